@@ -1,0 +1,72 @@
+// Array template of the class library: value semantics, int indices.
+#pragma once
+
+#include <cassert>
+#include <vector>
+
+template <class TYPE, class ARG_TYPE = const TYPE&> class CArray
+{
+public:
+    CArray() = default;
+    virtual ~CArray() = default;
+
+    int GetSize() const { return (int)m_data.size(); }
+    int GetCount() const { return (int)m_data.size(); }
+    int GetUpperBound() const { return (int)m_data.size() - 1; }
+    bool IsEmpty() const { return m_data.empty(); }
+    void SetSize(int newSize, int /*growBy*/ = -1) { m_data.resize(newSize > 0 ? newSize : 0); }
+    void RemoveAll() { m_data.clear(); }
+    void FreeExtra() { m_data.shrink_to_fit(); }
+
+    const TYPE& GetAt(int i) const
+    {
+        assert(i >= 0 && i < GetSize() && "CArray index out of range");
+        return m_data[i];
+    }
+    TYPE& ElementAt(int i)
+    {
+        assert(i >= 0 && i < GetSize() && "CArray index out of range");
+        return m_data[i];
+    }
+    void SetAt(int i, ARG_TYPE v) { ElementAt(i) = v; }
+    const TYPE& operator[](int i) const { return GetAt(i); }
+    TYPE& operator[](int i) { return ElementAt(i); }
+    const TYPE* GetData() const { return m_data.data(); }
+    TYPE* GetData() { return m_data.data(); }
+
+    int Add(ARG_TYPE v)
+    {
+        m_data.push_back(v);
+        return GetUpperBound();
+    }
+    void SetAtGrow(int i, ARG_TYPE v)
+    {
+        if (i >= GetSize()) SetSize(i + 1);
+        m_data[i] = v;
+    }
+    void InsertAt(int i, ARG_TYPE v, int count = 1)
+    {
+        if (i >= GetSize()) SetSize(i);
+        m_data.insert(m_data.begin() + i, count, v);
+    }
+    void RemoveAt(int i, int count = 1)
+    {
+        assert(i >= 0 && count >= 0 && i + count <= GetSize() && "CArray::RemoveAt out of range");
+        m_data.erase(m_data.begin() + i, m_data.begin() + i + count);
+    }
+    int Append(const CArray& src)
+    {
+        int old = GetSize();
+        m_data.insert(m_data.end(), src.m_data.begin(), src.m_data.end());
+        return old;
+    }
+    void Copy(const CArray& src) { m_data = src.m_data; }
+
+    auto begin() { return m_data.begin(); }
+    auto end() { return m_data.end(); }
+    auto begin() const { return m_data.begin(); }
+    auto end() const { return m_data.end(); }
+
+private:
+    std::vector<TYPE> m_data;
+};

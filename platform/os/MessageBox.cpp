@@ -1,0 +1,73 @@
+#include "os/MessageBox.h"
+#include "os/CodePage.h"
+
+#include <cstdio>
+#include <deque>
+#include <mutex>
+
+namespace
+{
+std::mutex gMutex;
+std::deque<int> gAnswers;
+std::vector<os::SMessageBoxRecord> gLog;
+} // namespace
+
+namespace os
+{
+int DefaultMessageBoxAnswer(UINT type)
+{
+    static const int kButtons[6][3] = {{IDOK, IDOK, IDOK},           {IDOK, IDCANCEL, IDCANCEL},
+                                       {IDABORT, IDRETRY, IDIGNORE}, {IDYES, IDNO, IDCANCEL},
+                                       {IDYES, IDNO, IDNO},          {IDRETRY, IDCANCEL, IDCANCEL}};
+    UINT kind = type & 0xF;
+    UINT def = (type >> 8) & 0xF;
+    if (kind > 5) kind = 0;
+    if (def > 2) def = 0;
+    return kButtons[kind][def];
+}
+
+void PushMessageBoxAnswer(int answer)
+{
+    std::lock_guard lock(gMutex);
+    gAnswers.push_back(answer);
+}
+
+void ClearMessageBoxAnswers()
+{
+    std::lock_guard lock(gMutex);
+    gAnswers.clear();
+}
+
+const std::vector<SMessageBoxRecord>& MessageBoxLog()
+{
+    return gLog;
+}
+
+void ClearMessageBoxLog()
+{
+    std::lock_guard lock(gMutex);
+    gLog.clear();
+}
+} // namespace os
+
+int MessageBoxW(HWND, const wchar_t* text, const wchar_t* caption, UINT type)
+{
+    std::lock_guard lock(gMutex);
+    int answer = os::DefaultMessageBoxAnswer(type);
+    if (!gAnswers.empty())
+    {
+        answer = gAnswers.front();
+        gAnswers.pop_front();
+    }
+    std::wstring t = text ? text : L"", c = caption ? caption : L"";
+    gLog.push_back({t, c, type, answer});
+    std::fprintf(stderr, "[MessageBox] %s\n%s\n[Answer] %d\n", os::WideToUtf8(c).c_str(),
+                 os::WideToUtf8(t).c_str(), answer);
+    std::fflush(stderr);
+    return answer;
+}
+
+HWND GetFocus()
+{
+    return nullptr;
+}

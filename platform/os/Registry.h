@@ -1,0 +1,57 @@
+// The registry: a per-user and a per-machine store, each a text file in the folder named
+// by STV_REGISTRY_DIR (default: the user's config folder, "stavrix7/registry").
+// Key and value names compare without regard to case. String data is native wchar_t text
+// with its terminating null; sizes count bytes of the caller's buffer.
+#pragma once
+
+#include "classlib/Types.h"
+
+#include <string>
+
+typedef struct HKEY__* HKEY;
+typedef DWORD REGSAM;
+
+#define HKEY_CLASSES_ROOT ((HKEY)(uintptr_t)0x80000000)
+#define HKEY_CURRENT_USER ((HKEY)(uintptr_t)0x80000001)
+#define HKEY_LOCAL_MACHINE ((HKEY)(uintptr_t)0x80000002)
+
+#define KEY_QUERY_VALUE 0x0001
+#define KEY_SET_VALUE 0x0002
+#define KEY_CREATE_SUB_KEY 0x0004
+#define KEY_ENUMERATE_SUB_KEYS 0x0008
+#define KEY_READ 0x20019
+#define KEY_WRITE 0x20006
+#define KEY_ALL_ACCESS 0xF003F
+#define KEY_WOW64_64KEY 0x0100
+
+#define REG_NONE 0
+#define REG_SZ 1
+#define REG_EXPAND_SZ 2
+#define REG_BINARY 3
+#define REG_DWORD 4
+#define REG_MULTI_SZ 7
+#define REG_QWORD 11
+
+#define REG_OPTION_NON_VOLATILE 0
+#define REG_CREATED_NEW_KEY 1
+#define REG_OPENED_EXISTING_KEY 2
+
+LONG RegOpenKeyExW(HKEY key, const wchar_t* subKey, DWORD options, REGSAM access, HKEY* result);
+LONG RegCreateKeyExW(HKEY key, const wchar_t* subKey, DWORD reserved, wchar_t* keyClass, DWORD options,
+                     REGSAM access, void* security, HKEY* result, DWORD* disposition);
+LONG RegCloseKey(HKEY key);
+LONG RegQueryValueExW(HKEY key, const wchar_t* name, DWORD* reserved, DWORD* type, BYTE* data, DWORD* size);
+LONG RegSetValueExW(HKEY key, const wchar_t* name, DWORD reserved, DWORD type, const BYTE* data, DWORD size);
+LONG RegDeleteValueW(HKEY key, const wchar_t* name);
+// Deletes a key that has no subkeys.
+LONG RegDeleteKeyW(HKEY key, const wchar_t* subKey);
+LONG RegEnumKeyExW(HKEY key, DWORD index, wchar_t* name, DWORD* nameLength, DWORD* reserved,
+                   wchar_t* keyClass, DWORD* classLength, void* lastWrite);
+LONG RegEnumValueW(HKEY key, DWORD index, wchar_t* name, DWORD* nameLength, DWORD* reserved, DWORD* type,
+                   BYTE* data, DWORD* size);
+
+namespace os
+{
+// The folder that holds the two store files.
+std::wstring RegistryFolder();
+} // namespace os

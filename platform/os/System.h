@@ -1,0 +1,70 @@
+// Operating-system services: last error, folders, environment, local time, process end,
+// debugger, dynamic libraries.
+#pragma once
+
+#include "classlib/Types.h"
+
+#include <string>
+
+#define ERROR_SUCCESS 0L
+#define ERROR_FILE_NOT_FOUND 2L
+#define ERROR_PATH_NOT_FOUND 3L
+#define ERROR_ACCESS_DENIED 5L
+#define ERROR_INVALID_HANDLE 6L
+#define ERROR_INVALID_DATA 13L
+#define ERROR_INVALID_PARAMETER 87L
+#define ERROR_MOD_NOT_FOUND 126L
+#define ERROR_PROC_NOT_FOUND 127L
+#define ERROR_BAD_EXE_FORMAT 193L
+#define ERROR_MORE_DATA 234L
+#define ERROR_NO_MORE_ITEMS 259L
+#define ERROR_KEY_DELETED 1018L
+
+struct SYSTEMTIME
+{
+    WORD wYear, wMonth, wDayOfWeek, wDay, wHour, wMinute, wSecond, wMilliseconds;
+};
+
+DWORD GetLastError();
+void SetLastError(DWORD code);
+// The system's message text for an error code (no trailing line break).
+std::wstring gfnSystemErrorText(DWORD code);
+
+DWORD GetCurrentDirectoryW(DWORD size, wchar_t* buffer);
+BOOL SetCurrentDirectoryW(const wchar_t* path);
+// An environment variable, or false when it is not set.
+bool gfnGetEnv(const wchar_t* name, std::wstring& value);
+void GetLocalTime(SYSTEMTIME* time);
+
+[[noreturn]] void ExitProcess(UINT exitCode);
+BOOL IsDebuggerPresent();
+void DebugBreak();
+
+// Dynamic libraries. A module handle is the loader's handle of the library.
+HMODULE LoadLibraryW(const wchar_t* path);
+HMODULE AfxLoadLibrary(const wchar_t* path);
+BOOL FreeLibrary(HMODULE module);
+BOOL AfxFreeLibrary(HMODULE module);
+void* GetProcAddress(HMODULE module, const char* name);
+// Full path of the module's file; the main program for a null handle. Returns the length
+// copied, 0 on failure.
+DWORD GetModuleFileNameW(HMODULE module, wchar_t* buffer, DWORD size);
+
+namespace os
+{
+// The library that holds the given address.
+HMODULE ModuleOfAddress(const void* address);
+} // namespace os
+
+// The module (plug-in, library or program) that the calling code is compiled into.
+inline HINSTANCE AfxGetInstanceHandle()
+{
+    static const char anchor = 0;
+    return os::ModuleOfAddress(&anchor);
+}
+
+namespace os
+{
+// Root folder of the current drive: STV_DRIVE_ROOT when set, else "/".
+std::wstring DriveRoot();
+} // namespace os
