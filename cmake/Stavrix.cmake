@@ -7,13 +7,17 @@ function(stv_module name)
     target_link_libraries(${name} PUBLIC stvplatform ${ARG_LINKS} PRIVATE s4assert)
 endfunction()
 
-# stv_test(<name> SOURCES ... [LINKS ...]): a GoogleTest executable in build/tests.
+# stv_test(<name> SOURCES ... [LINKS ...] [DIR <folder>]): a GoogleTest executable in
+# build/tests (or the given folder). Tests know the output folder as STV_BIN_DIR and the
+# source tree as STV_SOURCE_DIR.
 function(stv_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "DIR" "SOURCES;LINKS" ${ARGN})
+    if(NOT ARG_DIR)
+        set(ARG_DIR ${CMAKE_BINARY_DIR}/tests)
+    endif()
     add_executable(${name} ${ARG_SOURCES})
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ARG_DIR})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} stvplatform GTest::gtest GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-        PROPERTIES ENVIRONMENT "STV_BIN=${STV_BIN};STV_SOURCE=${CMAKE_SOURCE_DIR}")
+    target_compile_definitions(${name} PRIVATE STV_BIN_DIR="${STV_BIN}" STV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${ARG_DIR})
 endfunction()

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cwchar>
 #include <cwctype>
+#include <locale.h>
+#include <wctype.h>
 #include <vector>
 
 namespace
@@ -153,6 +155,17 @@ template <typename Ch> std::basic_string<Ch> TranslateFormat(const Ch* fmt, bool
 }
 
 const size_t kMaxFormatted = 64u << 20;
+
+// Case mapping by Unicode, whatever the process's locale.
+locale_t UnicodeLocale()
+{
+    static locale_t loc = []
+    {
+        locale_t l = newlocale(LC_CTYPE_MASK, "C.UTF-8", (locale_t)0);
+        return l ? l : newlocale(LC_CTYPE_MASK, "C", (locale_t)0);
+    }();
+    return loc;
+}
 } // namespace
 
 std::wstring gfnFormatV(const wchar_t* format, va_list args)
@@ -206,7 +219,7 @@ int CString::Compare(const wchar_t* psz) const
 
 int CString::CompareNoCase(const wchar_t* psz) const
 {
-    int r = wcscasecmp(m_str.c_str(), psz ? psz : L"");
+    int r = wcscasecmp_l(m_str.c_str(), psz ? psz : L"", UnicodeLocale());
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
@@ -295,14 +308,14 @@ int CString::Delete(int index, int count)
 CString& CString::MakeUpper()
 {
     for (wchar_t& c : m_str)
-        c = (wchar_t)towupper(c);
+        c = (wchar_t)towupper_l(c, UnicodeLocale());
     return *this;
 }
 
 CString& CString::MakeLower()
 {
     for (wchar_t& c : m_str)
-        c = (wchar_t)towlower(c);
+        c = (wchar_t)towlower_l(c, UnicodeLocale());
     return *this;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "classlib/Types.h"
+#include "os/System.h"
 
 #include <string>
 

@@ -1,0 +1,74 @@
+#include "classlib/CString.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+TEST(CStringFormat, FollowsThePlatformConventions)
+{
+    CString s;
+    s.Format(L"Dll load error <%s> loading function failed with code %d.\n", L"CoreSvc", 126);
+    EXPECT_EQ(s, L"Dll load error <CoreSvc> loading function failed with code 126.\n");
+    s.Format(L"[%s : %d]\n%s", L"Filer", 12, L"Poruka");
+    EXPECT_EQ(s, L"[Filer : 12]\nPoruka");
+    s.Format(L"%S|%hs|%ls|%c|%C", "narrow", "half", L"wide", L'\u0160', 'x');
+    EXPECT_EQ(s, L"narrow|half|wide|\u0160|x");
+    // long is 32 bits on the platform; I64 is 64 bits.
+    s.Format(L"%ld %lu %I64x %I64d", (int32_t)-5, (uint32_t)7, (unsigned long long)0x123456789abcdefULL,
+             (long long)-1);
+    EXPECT_EQ(s, L"-5 7 123456789abcdef -1");
+    s.Format(L"%04d%02d%2d|%5.2f|%-4s|%%|%g", 2026, 7, 3, 3.14159, L"ab", 0.5);
+    EXPECT_EQ(s, L"202607 3| 3.14|ab  |%|0.5");
+    s.Format(L"%s", L"\u010cak \u0161ta");
+    EXPECT_EQ(s, L"\u010cak \u0161ta");
+}
+
+TEST(CStringFormat, LongResultsGrowTheBuffer)
+{
+    std::wstring big(5000, L'x');
+    CString s;
+    s.Format(L"<%s>", big.c_str());
+    EXPECT_EQ(s.GetLength(), 5002);
+}
+
+TEST(CStringEdit, SubstringsSearchAndReplace)
+{
+    CString s(L"SOFTWARE\\Torvanex\\Stavrix7 (A10.x64)\\Init");
+    EXPECT_EQ(s.Left(8), L"SOFTWARE");
+    EXPECT_EQ(s.Right(4), L"Init");
+    EXPECT_EQ(s.Mid(9, 8), L"Torvanex");
+    EXPECT_EQ(s.Mid(100), L"");
+    EXPECT_EQ(s.Left(-3), L"");
+    EXPECT_EQ(s.Find(L"Stavrix7"), 18);
+    EXPECT_EQ(s.Find(L'\\', 9), 17);
+    EXPECT_EQ(s.ReverseFind(L'\\'), 36);
+    EXPECT_EQ(s.Find(L"x", 100), -1);
+    CString r = s;
+    EXPECT_EQ(r.Replace(L"Stavrix7", L"Stavrix6"), 1);
+    EXPECT_EQ(r, L"SOFTWARE\\Torvanex\\Stavrix6 (A10.x64)\\Init");
+    CString t(L"  a b \t\n");
+    EXPECT_EQ(t.Trim(), L"a b");
+    EXPECT_EQ(CString(L"AbC").MakeLower(), L"abc");
+    EXPECT_EQ(CString(L"\u010dab").MakeUpper(), L"\u010cAB");
+    EXPECT_EQ(CString(L"abc").CompareNoCase(L"ABC"), 0);
+    EXPECT_LT(CString(L"abc").Compare(L"abd"), 0);
+}
+
+TEST(CStringEdit, BufferAccess)
+{
+    CString s;
+    wchar_t* p = s.GetBuffer(10);
+    wcscpy(p, L"abc");
+    s.ReleaseBuffer();
+    EXPECT_EQ(s, L"abc");
+    EXPECT_EQ(s.GetLength(), 3);
+}
+
+TEST(CStringConvert, EightBitTextGoesThroughTheSystemCodePage)
+{
+    // 0x8A is S with caron in code page 1252.
+    EXPECT_EQ(CString("\x8a"
+                      "abac"),
+              L"\u0160abac");
+}
+} // namespace

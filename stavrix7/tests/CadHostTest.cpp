@@ -1,0 +1,111 @@
+// The host program end to end: it loads the plug-in, which loads the modules.
+#include "host/Arx.h"
+#include "os/Registry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+class CadHostTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() / ("stv_cadhost_" + std::to_string(getpid()));
+        fs::create_directories(folder);
+        registry = folder / "registry";
+        setenv("STV_REGISTRY_DIR", registry.c_str(), 1);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // Runs the host program and returns what it printed on standard output.
+    std::string Run(const std::string& args)
+    {
+        std::string cmd = std::string(STV_BIN_DIR) + "/cadhost " + args + " 2>/dev/null";
+        FILE* p = popen(cmd.c_str(), "r");
+        std::string out;
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+            out.append(buf, n);
+        exitCode = WEXITSTATUS(pclose(p));
+        return out;
+    }
+
+    fs::path folder, registry;
+    int exitCode = -1;
+};
+
+TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
+{
+    std::string out = Run(std::string(STV_SOURCE_DIR) + "/scripts/demo.scr");
+    EXPECT_EQ(exitCode, 0);
+    std::string expected = "\nLoading Stavrix7 modules:\n";
+    for (const char* name :
+         {"CoreSvc", "HostCadSvc", "Settings", "GeometryZVX", "UiControls", "GfxContext", "EntityStore",
+          "S3Convert", "SettingsDialogs", "Command", "CmdRefs", "CmdSections", "CmdMeshes", "CmdBarSeries",
+          "ReportZVX", "ElementWizards", "DirectGfx", "CmdBars", "ImportCmds"})
+        expected += std::string("Loading ") + name + " : Ok\n";
+    EXPECT_EQ(out.substr(0, expected.size()), expected);
+    EXPECT_NE(out.find("ZVXNEWVER"), std::string::npos);
+    EXPECT_EQ(out.substr(out.size() - 19), "Stavrix7 unloaded.\n");
+
+    // The complete chain registered the application for demand loading, per user.
+    HKEY key;
+    std::wstring path = std::wstring(acrxProductKey()) + L"\\Applications\\Stavrix7";
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
+    wchar_t text[512];
+    DWORD size = sizeof text, reasons = 0, type;
+    ASSERT_EQ(RegQueryValueExW(key, L"DESCRIPTION", nullptr, &type, (BYTE*)text, &size), ERROR_SUCCESS);
+    EXPECT_STREQ(text, L"Torvanex (R) Stavrix 7 Application");
+    size = 4;
+    ASSERT_EQ(RegQueryValueExW(key, L"LOADCTRLS", nullptr, &type, (BYTE*)&reasons, &size), ERROR_SUCCESS);
+    EXPECT_EQ(reasons, 13u);
+    size = sizeof text;
+    ASSERT_EQ(RegQueryValueExW(key, L"LOADER", nullptr, &type, (BYTE*)text, &size), ERROR_SUCCESS);
+    EXPECT_TRUE(std::wstring(text).ends_with(L"/Stavrix7.so"));
+    RegCloseKey(key);
+}
+
+TEST_F(CadHostTest, ChainStoppedByAFailedSetup)
+{
+    fs::path plugin = folder / "plugin";
+    fs::create_directories(plugin);
+    fs::path bin(STV_BIN_DIR);
+    fs::copy_file(bin / "Stavrix7.so", plugin / "Stavrix7.so");
+    fs::copy_file(bin / "CoreSvc.so", plugin / "CoreSvc.so");
+    fs::path fixtures = fs::read_symlink("/proc/self/exe").parent_path();
+    fs::copy_file(fixtures / "FixtureOk.so", plugin / "HostCadSvc.so");
+    fs::copy_file(fixtures / "FixtureFailSetup.so", plugin / "Settings.so");
+
+    std::string out = Run("--plugin " + (plugin / "Stavrix7.so").string());
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(out, "\nLoading Stavrix7 modules:\n"
+                   "Loading CoreSvc : Ok\n"
+                   "[HostCadSvc] Setup\n"
+                   "Loading HostCadSvc : Ok\n"
+                   "[Settings] Setup\n"
+                   "Loading Settings : Error\n"
+                   "[HostCadSvc] InitDocument\n"
+                   "Unknown command \"ZVXNEWVER\".\n"
+                   "[HostCadSvc] SignalShutdown\n"
+                   "[HostCadSvc] Unregister\n"
+                   "[HostCadSvc] Cleanup\n"
+                   "Stavrix7 unloaded.\n");
+    // No demand-load entry without the whole chain.
+    EXPECT_FALSE(fs::exists(registry / "HKEY_CURRENT_USER.reg"));
+}
+
+TEST_F(CadHostTest, MissingScriptIsAnError)
+{
+    Run((folder / "nothing.scr").string());
+    EXPECT_EQ(exitCode, 2);
+}
+} // namespace
