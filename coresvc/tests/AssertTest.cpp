@@ -75,26 +75,16 @@ std::string Record(const std::string& what, int line)
 }
 
 // The checks, each with the line it stands on.
-void FailCheck(int n)
-{
-    S4_ASSERT(n == 2);
-}
+// clang-format off
+void FailCheck(int n) { S4_ASSERT(n == 2); }
 const int kFailCheckLine = __LINE__ - 1;
-void FailFalse()
-{
-    S4_ASSERT(false);
-}
+void FailFalse() { S4_ASSERT(false); }
 const int kFailFalseLine = __LINE__ - 1;
-void Fatal()
-{
-    S4_FATAL(L"ClTranslator::Init Error1 (C:\\x\\Stavrix7.uln) 100%");
-}
+void Fatal() { S4_FATAL(L"ClTranslator::Init Error1 (C:\\x\\Stavrix7.uln) 100%"); }
 const int kFatalLine = __LINE__ - 1;
-void Warn(const char* message)
-{
-    S4_WARNING(message);
-}
+void Warn(const char* message) { S4_WARNING(message); }
 const int kWarnLine = __LINE__ - 1;
+// clang-format on
 
 TEST_F(AssertTest, FailedCheckLogsShowsAndEndsTheProcess)
 {
