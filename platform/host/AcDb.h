@@ -1,0 +1,92 @@
+// Error statuses, drawing-format versions and result buffers of the host's database.
+#pragma once
+
+#include "classlib/Types.h"
+
+namespace Acad
+{
+enum ErrorStatus
+{
+    eOk = 0,
+    eInvalidInput = 3,
+    eInvalidDxfCode = 52,
+    eEndOfFile = 56,
+    eBadDxfSequence = 151,
+    eMakeMeProxy = 301,
+};
+}
+
+namespace AcDb
+{
+// Drawing-format versions; the numbers below kDHL_2100 are the 2004 format and older.
+enum AcDbDwgVersion
+{
+    kDHL_1015 = 23,
+    kDHL_1500 = 25,
+    kDHL_1800 = 26,
+    kDHL_2100 = 27,
+    kDHL_2400 = 29,
+    kDHL_CURRENT = kDHL_2400,
+};
+enum MaintenanceReleaseVersion
+{
+    kMReleaseCurrent = 0,
+};
+enum FilerType
+{
+    kFileFiler = 0,
+    kCopyFiler = 1,
+    kUndoFiler = 2,
+};
+} // namespace AcDb
+
+namespace Adesk
+{
+typedef int8_t Int8;
+typedef uint8_t UInt8;
+typedef int16_t Int16;
+typedef uint16_t UInt16;
+typedef int32_t Int32;
+typedef uint32_t UInt32;
+typedef int64_t Int64;
+typedef bool Boolean;
+} // namespace Adesk
+
+// Kinds of values in a result buffer, chosen by the group code.
+enum ERbType
+{
+    RTNONE = 5000,
+    RTREAL = 5001,
+    RTPOINT = 5002,
+    RTSHORT = 5003,
+    RTSTR = 5005,
+    RT3DPOINT = 5009,
+    RTLONG = 5010,
+};
+
+struct ads_binary
+{
+    short clen;
+    char* buf;
+};
+
+union ads_u_val
+{
+    double rreal;
+    double rpoint[3];
+    short rint;
+    wchar_t* rstring;
+    int32_t rlong;
+    ads_binary rbinary;
+};
+
+// One group of a DXF stream: its group code and value.
+struct resbuf
+{
+    resbuf* rbnext;
+    short restype;
+    ads_u_val resval;
+};
+
+// Releases text that the host allocated for the caller.
+void acutDelBuffer(wchar_t*& buffer);

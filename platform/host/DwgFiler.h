@@ -1,0 +1,59 @@
+// The host's binary drawing filer: an in-memory byte stream written and read in order.
+#pragma once
+
+#include "host/AcDb.h"
+
+#include <vector>
+
+class AcDbDwgFiler
+{
+public:
+    // A filer for writing, or for reading the given bytes.
+    explicit AcDbDwgFiler(AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT,
+                          AcDb::FilerType type = AcDb::kFileFiler);
+    AcDbDwgFiler(const std::vector<BYTE>& bytes, AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT,
+                 AcDb::FilerType type = AcDb::kFileFiler);
+
+    Acad::ErrorStatus filerStatus() const { return m_status; }
+    void setFilerStatus(Acad::ErrorStatus status) { m_status = status; }
+    void resetFilerStatus() { m_status = Acad::eOk; }
+    AcDb::FilerType filerType() const { return m_type; }
+    Acad::ErrorStatus dwgVersion(AcDb::AcDbDwgVersion& version, AcDb::MaintenanceReleaseVersion& maint) const;
+
+    Acad::ErrorStatus writeInt8(Adesk::Int8 v) { return put(&v, 1); }
+    Acad::ErrorStatus writeUInt8(Adesk::UInt8 v) { return put(&v, 1); }
+    Acad::ErrorStatus writeInt16(Adesk::Int16 v) { return put(&v, 2); }
+    Acad::ErrorStatus writeUInt16(Adesk::UInt16 v) { return put(&v, 2); }
+    Acad::ErrorStatus writeInt32(Adesk::Int32 v) { return put(&v, 4); }
+    Acad::ErrorStatus writeUInt32(Adesk::UInt32 v) { return put(&v, 4); }
+    Acad::ErrorStatus writeDouble(double v) { return put(&v, 8); }
+    Acad::ErrorStatus writeBool(Adesk::Boolean v) { return writeUInt8(v ? 1 : 0); }
+    Acad::ErrorStatus writeBytes(const void* data, size_t count) { return put(data, count); }
+    // Text is stored as a 32-bit count of UTF-16 code units and the units.
+    Acad::ErrorStatus writeString(const wchar_t* text);
+
+    Acad::ErrorStatus readInt8(Adesk::Int8* v) { return get(v, 1); }
+    Acad::ErrorStatus readUInt8(Adesk::UInt8* v) { return get(v, 1); }
+    Acad::ErrorStatus readInt16(Adesk::Int16* v) { return get(v, 2); }
+    Acad::ErrorStatus readUInt16(Adesk::UInt16* v) { return get(v, 2); }
+    Acad::ErrorStatus readInt32(Adesk::Int32* v) { return get(v, 4); }
+    Acad::ErrorStatus readUInt32(Adesk::UInt32* v) { return get(v, 4); }
+    Acad::ErrorStatus readDouble(double* v) { return get(v, 8); }
+    Acad::ErrorStatus readBool(Adesk::Boolean* v);
+    Acad::ErrorStatus readBytes(void* data, size_t count) { return get(data, count); }
+    // The text is allocated for the caller, who releases it with acutDelBuffer.
+    Acad::ErrorStatus readString(wchar_t** text);
+
+    const std::vector<BYTE>& bytes() const { return m_bytes; }
+    size_t position() const { return m_pos; }
+
+private:
+    Acad::ErrorStatus put(const void* data, size_t count);
+    Acad::ErrorStatus get(void* data, size_t count);
+
+    std::vector<BYTE> m_bytes;
+    size_t m_pos = 0;
+    Acad::ErrorStatus m_status = Acad::eOk;
+    AcDb::AcDbDwgVersion m_version;
+    AcDb::FilerType m_type;
+};

@@ -1,0 +1,99 @@
+#include "host/DwgFiler.h"
+#include "host/DxfFiler.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+TEST(DwgFiler, ValuesReadBackInOrderAndShortDataFails)
+{
+    AcDbDwgFiler out;
+    out.writeUInt16(1);
+    out.writeInt32(-7);
+    out.writeDouble(2.5);
+    out.writeString(L"\u0160ipka \U0001F600");
+    EXPECT_EQ(out.bytes().size(), 2u + 4u + 8u + 4u + 2u * 8u);
+
+    AcDbDwgFiler in(out.bytes());
+    Adesk::UInt16 v;
+    Adesk::Int32 n;
+    double d;
+    wchar_t* s;
+    EXPECT_EQ(in.readUInt16(&v), Acad::eOk);
+    EXPECT_EQ(in.readInt32(&n), Acad::eOk);
+    EXPECT_EQ(in.readDouble(&d), Acad::eOk);
+    ASSERT_EQ(in.readString(&s), Acad::eOk);
+    EXPECT_EQ(v, 1);
+    EXPECT_EQ(n, -7);
+    EXPECT_EQ(d, 2.5);
+    EXPECT_STREQ(s, L"\u0160ipka \U0001F600");
+    acutDelBuffer(s);
+    EXPECT_EQ(s, nullptr);
+    EXPECT_EQ(in.readInt32(&n), Acad::eEndOfFile);
+    EXPECT_EQ(in.filerStatus(), Acad::eEndOfFile);
+
+    // A string count beyond the data is refused, not allocated.
+    AcDbDwgFiler bad;
+    bad.writeInt32(1 << 30);
+    AcDbDwgFiler badIn(bad.bytes());
+    EXPECT_EQ(badIn.readString(&s), Acad::eEndOfFile);
+    EXPECT_EQ(s, nullptr);
+}
+
+TEST(DxfFiler, GroupsRoundTripThroughTheTextForm)
+{
+    AcDbDxfFiler out;
+    out.writeString(100, L"CFilerWithAcadPersistence");
+    out.writeInt16(70, 1);
+    out.writeInt32(90, 130);
+    out.writeDouble(40, 0.1);
+    out.writeInt8(280, -3);
+    const double p[3] = {1, 2.5, -3};
+    out.writePoint3d(10, p);
+    out.writeString(1, L"line\nwith ^caret");
+    char bytes[] = {0, 1, (char)0xfe};
+    out.writeBinaryChunk(310, ads_binary{3, bytes});
+    EXPECT_EQ(out.writeDouble(70, 1.0), Acad::eInvalidDxfCode);
+
+    std::string text = out.toText();
+    EXPECT_EQ(text.substr(0, 34), "100\nCFilerWithAcadPersistence\n 70\n");
+    std::vector<AcDbDxfFiler::SGroup> groups;
+    std::string why;
+    ASSERT_TRUE(AcDbDxfFiler::fromText(text, groups, why)) << why;
+    AcDbDxfFiler in(groups);
+    EXPECT_TRUE(in.atSubclassData(L"CFilerWithAcadPersistence"));
+    resbuf rb;
+    ASSERT_EQ(in.readResBuf(&rb), Acad::eOk);
+    EXPECT_EQ(rb.restype, 70);
+    EXPECT_EQ(rb.resval.rint, 1);
+    in.readResBuf(&rb);
+    EXPECT_EQ(rb.resval.rlong, 130);
+    in.readResBuf(&rb);
+    EXPECT_EQ(rb.resval.rreal, 0.1);
+    in.readResBuf(&rb);
+    EXPECT_EQ(rb.resval.rint, -3);
+    in.readResBuf(&rb);
+    EXPECT_EQ(rb.resval.rpoint[1], 2.5);
+    in.readResBuf(&rb);
+    EXPECT_STREQ(rb.resval.rstring, L"line\nwith ^caret");
+    in.readResBuf(&rb);
+    EXPECT_EQ(rb.restype, 310);
+    ASSERT_EQ(rb.resval.rbinary.clen, 3);
+    EXPECT_EQ((unsigned char)rb.resval.rbinary.buf[2], 0xfe);
+    EXPECT_EQ(in.readResBuf(&rb), Acad::eEndOfFile);
+}
+
+TEST(DxfFiler, MalformedTextIsRefusedAndLeavesTheGroups)
+{
+    const char* bad[] = {"70\n",      "x\n1\n",         "70\n1.5\n",  "70\n40000\n", "310\nABC\n",
+                         "310\nZZ\n", "10\n1\n20\n2\n", "40\nnan?\n", "1\nbad^\n"};
+    for (const char* text : bad)
+    {
+        std::vector<AcDbDxfFiler::SGroup> groups(1);
+        std::string why;
+        EXPECT_FALSE(AcDbDxfFiler::fromText(text, groups, why)) << text;
+        EXPECT_FALSE(why.empty());
+        EXPECT_EQ(groups.size(), 1u);
+    }
+}
+} // namespace
