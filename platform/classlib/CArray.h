@@ -1,7 +1,9 @@
-// Array template of the class library: value semantics, int indices.
+// Array template of the class library: value semantics, int indices. An index outside the
+// array or a negative size throws the invalid-argument exception.
 #pragma once
 
-#include <cassert>
+#include "classlib/CException.h"
+
 #include <vector>
 
 template <class TYPE, class ARG_TYPE = const TYPE&> class CArray
@@ -14,18 +16,22 @@ public:
     int GetCount() const { return (int)m_data.size(); }
     int GetUpperBound() const { return (int)m_data.size() - 1; }
     bool IsEmpty() const { return m_data.empty(); }
-    void SetSize(int newSize, int /*growBy*/ = -1) { m_data.resize(newSize > 0 ? newSize : 0); }
+    void SetSize(int newSize, int /*growBy*/ = -1)
+    {
+        if (newSize < 0) AfxThrowInvalidArgException();
+        m_data.resize(newSize);
+    }
     void RemoveAll() { m_data.clear(); }
     void FreeExtra() { m_data.shrink_to_fit(); }
 
     const TYPE& GetAt(int i) const
     {
-        assert(i >= 0 && i < GetSize() && "CArray index out of range");
+        CheckIndex(i);
         return m_data[i];
     }
     TYPE& ElementAt(int i)
     {
-        assert(i >= 0 && i < GetSize() && "CArray index out of range");
+        CheckIndex(i);
         return m_data[i];
     }
     void SetAt(int i, ARG_TYPE v) { ElementAt(i) = v; }
@@ -41,17 +47,25 @@ public:
     }
     void SetAtGrow(int i, ARG_TYPE v)
     {
-        if (i >= GetSize()) SetSize(i + 1);
+        if (i < 0) AfxThrowInvalidArgException();
+        if (i >= GetSize())
+        {
+            TYPE copy(v); // v may be an element that growing moves
+            SetSize(i + 1);
+            m_data[i] = copy;
+            return;
+        }
         m_data[i] = v;
     }
     void InsertAt(int i, ARG_TYPE v, int count = 1)
     {
+        if (i < 0 || count <= 0) AfxThrowInvalidArgException();
         if (i >= GetSize()) SetSize(i);
         m_data.insert(m_data.begin() + i, count, v);
     }
     void RemoveAt(int i, int count = 1)
     {
-        assert(i >= 0 && count >= 0 && i + count <= GetSize() && "CArray::RemoveAt out of range");
+        if (i < 0 || count < 0 || count > GetSize() - i) AfxThrowInvalidArgException();
         m_data.erase(m_data.begin() + i, m_data.begin() + i + count);
     }
     int Append(const CArray& src)
@@ -68,5 +82,10 @@ public:
     auto end() const { return m_data.end(); }
 
 private:
+    void CheckIndex(int i) const
+    {
+        if (i < 0 || i >= GetSize()) AfxThrowInvalidArgException();
+    }
+
     std::vector<TYPE> m_data;
 };

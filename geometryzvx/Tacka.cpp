@@ -1,0 +1,106 @@
+#include "geometryzvx/Tacka.h"
+#include "geometryzvx/PolarniUgao.h"
+#include "geometryzvx/Tacka2d.h"
+#include "geometryzvx/Toler.h"
+#include "geometryzvx/Vektor.h"
+
+CTacka::CTacka(CTacka2d const& p) : m_Tacka(p.GetX(), p.GetY(), 0.0) {}
+
+void CTacka::SetPolar(double r, double alfa, double beta)
+{
+    Set(r * std::cos(alfa) * std::cos(beta), r * std::sin(alfa) * std::cos(beta), r * std::sin(beta));
+}
+
+CTacka2d CTacka::To2d() const
+{
+    return CTacka2d(m_Tacka.x, m_Tacka.y);
+}
+
+CVektor CTacka::ToVektor() const
+{
+    return CVektor(m_Tacka.x, m_Tacka.y, m_Tacka.z);
+}
+
+CTacka CTacka::operator+(CVektor const& v) const
+{
+    return CTacka(m_Tacka + v.GetAcGeVector());
+}
+
+CTacka CTacka::operator-(CVektor const& v) const
+{
+    return CTacka(m_Tacka - v.GetAcGeVector());
+}
+
+CTacka& CTacka::operator+=(CVektor const& v)
+{
+    m_Tacka += v.GetAcGeVector();
+    return *this;
+}
+
+CTacka& CTacka::operator-=(CVektor const& v)
+{
+    m_Tacka -= v.GetAcGeVector();
+    return *this;
+}
+
+CVektor CTacka::operator-(CTacka const& q) const
+{
+    return CVektor(m_Tacka - q.m_Tacka);
+}
+
+double CTacka::GetRadius() const
+{
+    return ToVektor().Duzina();
+}
+
+double CTacka::OdstojanjeTacaka(CTacka const& a, CTacka const& b)
+{
+    return a.m_Tacka.distanceTo(b.m_Tacka);
+}
+
+double CTacka::KvadratOdstojanjaTacaka(CTacka const& a, CTacka const& b)
+{
+    const double dx = a.GetX() - b.GetX(), dy = a.GetY() - b.GetY(), dz = a.GetZ() - b.GetZ();
+    return dx * dx + dy * dy + dz * dz;
+}
+
+bool CTacka::IsEqual(CTacka const& q, CToler const& tol) const
+{
+    return m_Tacka.isEqualTo(q.m_Tacka, tol.GetAcGeTol());
+}
+
+int CTacka::operator==(CTacka const& q) const
+{
+    return IsEqual(q, CToler::gDefltTol) ? 1 : 0;
+}
+
+bool CTacka::GetAlfa(double& alfa) const
+{
+    const AcGePoint3d origin;
+    if (m_Tacka.isEqualTo(origin, AcGeContext::gTol) ||
+        AcGePoint3d(m_Tacka.x, m_Tacka.y, 0.0).isEqualTo(origin, AcGeContext::gTol))
+    {
+        alfa = 0.0;
+        return false;
+    }
+    alfa = gfnPolarniUgao(m_Tacka.x, m_Tacka.y);
+    return true;
+}
+
+bool CTacka::GetBeta(double& beta) const
+{
+    if (m_Tacka.isEqualTo(AcGePoint3d(), AcGeContext::gTol))
+    {
+        beta = 0.0;
+        return false;
+    }
+    beta = std::asin(m_Tacka.z / GetRadius());
+    return true;
+}
+
+bool CTacka::Nekomplanarne(CTacka const* const p, CToler const& tol)
+{
+    const CVektor e = p[0] - p[1], f = p[0] - p[2], g = p[0] - p[3];
+    const CVektor N = e * f, M = e * g;
+    return !N.IsNull(tol) && !M.IsNull(tol) && !N.Kolinearan(M, tol);
+}

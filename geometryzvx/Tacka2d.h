@@ -1,0 +1,71 @@
+// 2D point in drawing units.
+#pragma once
+
+#include "geometryzvx/GeometryZVXApi.h"
+#include "host/ge/AcGePoint2d.h"
+
+class CToler;
+class CTacka;
+class CVektor2d;
+
+class GEOMETRYZVX_API CTacka2d
+{
+public:
+    static const int Verzija = 1;
+    static const int kCurrentVersionNumber = 1;
+
+    CTacka2d() = default;
+    CTacka2d(double x, double y) : m_Tacka(x, y) {}
+    CTacka2d(double const* const p) : m_Tacka(p[0], p[1]) {}
+    CTacka2d(CTacka const& p);
+    CTacka2d(AcGePoint2d const& p) : m_Tacka(p) {}
+    CTacka2d(CTacka2d const& p) = default;
+    CTacka2d& operator=(CTacka2d const& p) = default;
+    void Copy(CTacka2d const& p) { m_Tacka = p.m_Tacka; }
+
+    double GetX() const { return m_Tacka.x; }
+    double GetY() const { return m_Tacka.y; }
+    void SetX(double x) { m_Tacka.x = x; }
+    void SetY(double y) { m_Tacka.y = y; }
+    void Set(double x, double y) { m_Tacka = AcGePoint2d(x, y); }
+    // i = 0 for x, 1 for y.
+    double GetCoord(unsigned i) const { return i == 0 ? m_Tacka.x : m_Tacka.y; }
+    void SetCoord(unsigned i, double d) { (i == 0 ? m_Tacka.x : m_Tacka.y) = d; }
+    void SetCoords(double const* const p) { Set(p[0], p[1]); }
+    void GetCoords(double* const p) const { p[0] = m_Tacka.x, p[1] = m_Tacka.y; }
+    void SetPolar(double r, double alfa);
+
+    CTacka To3d(double z) const;
+    CVektor2d ToVektor2d() const;
+
+    CTacka2d operator+(CVektor2d const& v) const;
+    CTacka2d operator-(CVektor2d const& v) const;
+    CTacka2d& operator+=(CVektor2d const& v);
+    CTacka2d& operator-=(CVektor2d const& v);
+    // The vector from q to this point.
+    CVektor2d operator-(CTacka2d const& q) const;
+
+    double GetRadius() const;
+    static double OdstojanjeTacaka(CTacka2d const& a, CTacka2d const& b);
+    static double KvadratOdstojanjaTacaka(CTacka2d const& a, CTacka2d const& b);
+
+    bool IsEqual(CTacka2d const& q, CToler const& tol) const;
+    bool IsNotEqual(CTacka2d const& q, CToler const& tol) const { return !IsEqual(q, tol); }
+    // Equality within the default tolerance.
+    int operator==(CTacka2d const& q) const;
+    int operator!=(CTacka2d const& q) const { return !(*this == q); }
+    // Equality on a developed cylinder whose x repeats with period dPeriod (two periods
+    // are recognised).
+    bool CilIsEqual(CTacka2d const& q, double dPeriod, CToler const& tol) const;
+
+    // Angle from the x axis, -pi .. pi; false (and 0) at the origin.
+    bool GetAlfa(double& alfa) const;
+
+    // The midpoint, the point at three quarters and the point at two thirds from a to b.
+    static void Srediste(CTacka2d const& a, CTacka2d const& b, CTacka2d& out);
+    static void Podela3_4(CTacka2d const& a, CTacka2d const& b, CTacka2d& out);
+    static void Podela2_3(CTacka2d const& a, CTacka2d const& b, CTacka2d& out);
+
+private:
+    AcGePoint2d m_Tacka;
+};

@@ -1,0 +1,34 @@
+// 2D point of the host geometry library.
+#pragma once
+
+#include "host/ge/AcGeVector2d.h"
+
+class AcGePoint2d
+{
+public:
+    AcGePoint2d() = default;
+    AcGePoint2d(double xx, double yy) : x(xx), y(yy) {}
+
+    double distanceTo(const AcGePoint2d& p) const { return (*this - p).length(); }
+    // The points lie within the equal-point value of each other.
+    bool isEqualTo(const AcGePoint2d& p, const AcGeTol& tol = AcGeContext::gTol) const
+    {
+        return distanceTo(p) <= tol.equalPoint();
+    }
+
+    AcGeVector2d operator-(const AcGePoint2d& p) const { return AcGeVector2d(x - p.x, y - p.y); }
+    AcGePoint2d operator+(const AcGeVector2d& v) const { return AcGePoint2d(x + v.x, y + v.y); }
+    AcGePoint2d operator-(const AcGeVector2d& v) const { return AcGePoint2d(x - v.x, y - v.y); }
+    AcGePoint2d& operator+=(const AcGeVector2d& v)
+    {
+        x += v.x, y += v.y;
+        return *this;
+    }
+    AcGePoint2d& operator-=(const AcGeVector2d& v)
+    {
+        x -= v.x, y -= v.y;
+        return *this;
+    }
+
+    double x = 0.0, y = 0.0;
+};

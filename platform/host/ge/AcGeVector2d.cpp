@@ -1,0 +1,53 @@
+#include "host/ge/AcGeVector2d.h"
+#include "host/ge/GeVectorTests.h"
+
+double AcGeVector2d::length() const
+{
+    return std::sqrt(x * x + y * y);
+}
+
+double AcGeVector2d::angleTo(const AcGeVector2d& v) const
+{
+    return ge::AngleFrom(std::fabs(x * v.y - y * v.x), dotProduct(v));
+}
+
+bool AcGeVector2d::isZeroLength(const AcGeTol& tol) const
+{
+    return ge::IsZeroLength(*this, tol);
+}
+
+bool AcGeVector2d::isUnitLength(const AcGeTol& tol) const
+{
+    return ge::IsUnitLength(*this, tol);
+}
+
+bool AcGeVector2d::isEqualTo(const AcGeVector2d& v, const AcGeTol& tol) const
+{
+    return ge::IsEqual(*this, v, tol);
+}
+
+bool AcGeVector2d::isParallelTo(const AcGeVector2d& v, const AcGeTol& tol) const
+{
+    return ge::HasDirection(*this, v, ge::EDirection::Parallel, tol);
+}
+
+bool AcGeVector2d::isCodirectionalTo(const AcGeVector2d& v, const AcGeTol& tol) const
+{
+    return ge::HasDirection(*this, v, ge::EDirection::Codirectional, tol);
+}
+
+bool AcGeVector2d::isPerpendicularTo(const AcGeVector2d& v, const AcGeTol& tol) const
+{
+    return ge::HasDirection(*this, v, ge::EDirection::Perpendicular, tol);
+}
+
+AcGeVector2d& AcGeVector2d::normalize(const AcGeTol& tol)
+{
+    return ge::Normalize(*this, tol);
+}
+
+AcGeVector2d AcGeVector2d::normal(const AcGeTol& tol) const
+{
+    AcGeVector2d v(*this);
+    return v.normalize(tol);
+}

@@ -1,0 +1,73 @@
+#include "host/ge/AcGeVector3d.h"
+#include "host/ge/GeVectorTests.h"
+
+double AcGeVector3d::length() const
+{
+    return std::sqrt(x * x + y * y + z * z);
+}
+
+double AcGeVector3d::angleTo(const AcGeVector3d& v) const
+{
+    return ge::AngleFrom(crossProduct(v).length(), dotProduct(v));
+}
+
+double AcGeVector3d::angleTo(const AcGeVector3d& v, const AcGeVector3d& ref) const
+{
+    const double angle = angleTo(v);
+    if (crossProduct(v).dotProduct(ref) >= 0.0) return angle;
+    // Clockwise about ref: the rest of the full turn (a vanishing angle stays 0).
+    const double full = 2 * std::numbers::pi - angle;
+    return full < 2 * std::numbers::pi ? full : 0.0;
+}
+
+bool AcGeVector3d::isZeroLength(const AcGeTol& tol) const
+{
+    return ge::IsZeroLength(*this, tol);
+}
+
+bool AcGeVector3d::isUnitLength(const AcGeTol& tol) const
+{
+    return ge::IsUnitLength(*this, tol);
+}
+
+bool AcGeVector3d::isEqualTo(const AcGeVector3d& v, const AcGeTol& tol) const
+{
+    return ge::IsEqual(*this, v, tol);
+}
+
+bool AcGeVector3d::isParallelTo(const AcGeVector3d& v, const AcGeTol& tol) const
+{
+    return ge::HasDirection(*this, v, ge::EDirection::Parallel, tol);
+}
+
+bool AcGeVector3d::isCodirectionalTo(const AcGeVector3d& v, const AcGeTol& tol) const
+{
+    return ge::HasDirection(*this, v, ge::EDirection::Codirectional, tol);
+}
+
+bool AcGeVector3d::isPerpendicularTo(const AcGeVector3d& v, const AcGeTol& tol) const
+{
+    return ge::HasDirection(*this, v, ge::EDirection::Perpendicular, tol);
+}
+
+AcGeVector3d& AcGeVector3d::normalize(const AcGeTol& tol)
+{
+    return ge::Normalize(*this, tol);
+}
+
+AcGeVector3d AcGeVector3d::normal(const AcGeTol& tol) const
+{
+    AcGeVector3d v(*this);
+    return v.normalize(tol);
+}
+
+AcGeVector3d& AcGeVector3d::rotateBy(double angle, const AcGeVector3d& axis)
+{
+    const double len = axis.length();
+    if (len == 0.0) return *this;
+    // Rodrigues' rotation formula about the unit axis k.
+    const AcGeVector3d k = axis / len;
+    const double c = std::cos(angle), s = std::sin(angle);
+    *this = *this * c + k.crossProduct(*this) * s + k * (k.dotProduct(*this) * (1.0 - c));
+    return *this;
+}

@@ -1,0 +1,105 @@
+#include "host/ge/AcGePoint2d.h"
+#include "host/ge/AcGePoint3d.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+using std::numbers::pi;
+
+namespace
+{
+AcGeTol Tol(double point, double vector)
+{
+    AcGeTol tol;
+    tol.setEqualPoint(point);
+    tol.setEqualVector(vector);
+    return tol;
+}
+} // namespace
+
+TEST(AcGe, DirectionTests)
+{
+    const AcGeTol tol = Tol(1e-4, 1e-4);
+    const AcGeVector3d v(1, 2, 3), zero;
+    struct
+    {
+        AcGeVector3d w;
+        bool parallel, codirectional, perpendicular;
+    } const cases[] = {
+        {AcGeVector3d(2, 4, 6), true, true, false},
+        {AcGeVector3d(-0.1, -0.2, -0.3), true, false, false},
+        {AcGeVector3d(1, 2, 3.00001), true, true, false}, // within the angle tolerance
+        {AcGeVector3d(1, 2, 3.01), false, false, false},
+        {AcGeVector3d(3, 0, -1), false, false, true},
+        {AcGeVector3d(0, 3, -2), false, false, true},
+        {zero, false, false, false},
+    };
+    for (auto const& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.w.x << ", " << c.w.y << ", " << c.w.z);
+        EXPECT_EQ(v.isParallelTo(c.w, tol), c.parallel);
+        EXPECT_EQ(c.w.isParallelTo(v, tol), c.parallel);
+        EXPECT_EQ(v.isCodirectionalTo(c.w, tol), c.codirectional);
+        EXPECT_EQ(v.isPerpendicularTo(c.w, tol), c.perpendicular);
+    }
+    const AcGeVector2d a(1, 2);
+    EXPECT_TRUE(a.isParallelTo(AcGeVector2d(-2, -4), tol));
+    EXPECT_FALSE(a.isCodirectionalTo(AcGeVector2d(-2, -4), tol));
+    EXPECT_TRUE(a.isPerpendicularTo(AcGeVector2d(-2, 1), tol));
+    EXPECT_FALSE(a.isParallelTo(AcGeVector2d(), tol));
+}
+
+TEST(AcGe, LengthTestsAndNormalisation)
+{
+    const AcGeTol tol = Tol(1e-4, 1e-3);
+    EXPECT_TRUE(AcGeVector3d(0, 0.001, 0).isZeroLength(tol));
+    EXPECT_FALSE(AcGeVector3d(0, 0.0011, 0).isZeroLength(tol));
+    EXPECT_TRUE(AcGeVector3d(0, 1.0009, 0).isUnitLength(tol));
+    EXPECT_FALSE(AcGeVector2d(0, 1.0011).isUnitLength(tol));
+    EXPECT_TRUE(AcGeVector3d(1, 1, 1).isEqualTo(AcGeVector3d(1, 1.0005, 1), tol));
+    EXPECT_FALSE(AcGeVector2d(1, 1).isEqualTo(AcGeVector2d(1, 1.002), tol));
+
+    AcGeVector3d small(0, 0.0005, 0);
+    small.normalize(tol);
+    EXPECT_EQ(small.y, 0.0005);
+    const AcGeVector3d n = AcGeVector3d(0, 3, -4).normal(tol);
+    EXPECT_DOUBLE_EQ(n.y, 0.6);
+    EXPECT_DOUBLE_EQ(n.z, -0.8);
+    const AcGeVector2d n2 = AcGeVector2d(-5, 0).normal(tol);
+    EXPECT_EQ(n2.x, -1);
+
+    EXPECT_TRUE(AcGePoint3d(1, 1, 1).isEqualTo(AcGePoint3d(1, 1, 1.0001), tol));
+    EXPECT_FALSE(AcGePoint3d(1, 1, 1).isEqualTo(AcGePoint3d(1, 1.0001, 1.0001), tol));
+    EXPECT_TRUE(AcGePoint2d(0, 0).isEqualTo(AcGePoint2d(0.25, 0), Tol(0.25, 0)));
+    // The host's default: 1e-10 between points.
+    EXPECT_TRUE(AcGePoint3d(0, 0, 0).isEqualTo(AcGePoint3d(0, 0, 1e-11)));
+    EXPECT_FALSE(AcGePoint3d(0, 0, 0).isEqualTo(AcGePoint3d(0, 0, 1e-9)));
+}
+
+TEST(AcGe, AnglesAndRotation)
+{
+    const AcGeVector3d x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+    EXPECT_NEAR(x.angleTo(AcGeVector3d(-1, 0, 0)), pi, 1e-15);
+    EXPECT_NEAR(x.angleTo(AcGeVector3d(1, 1e-9, 0)), 1e-9, 1e-20); // exact near 0
+    EXPECT_NEAR(x.angleTo(y, z), pi / 2, 1e-15);
+    EXPECT_NEAR(y.angleTo(x, z), 3 * pi / 2, 1e-15);
+    EXPECT_NEAR(x.angleTo(AcGeVector3d(-1, 0, 0), z), pi, 1e-15);
+    EXPECT_EQ(x.angleTo(x * 3, z), 0);
+    EXPECT_NEAR(AcGeVector2d(1, 0).angleTo(AcGeVector2d(-1, -1)), 3 * pi / 4, 1e-15);
+
+    AcGeVector3d v = x;
+    v.rotateBy(pi / 2, z * 5);
+    EXPECT_NEAR(v.x, 0, 1e-15);
+    EXPECT_NEAR(v.y, 1, 1e-15);
+    v.rotateBy(pi / 2, x);
+    EXPECT_NEAR(v.z, 1, 1e-15);
+    v.rotateBy(1.0, AcGeVector3d());
+    EXPECT_NEAR(v.z, 1, 1e-15);
+
+    EXPECT_EQ(x.crossProduct(y).z, 1);
+    const AcGeVector3d d = AcGePoint3d(1, 2, 3) - AcGePoint3d(0, 2, 5);
+    EXPECT_EQ(d.x, 1);
+    EXPECT_EQ(d.z, -2);
+    EXPECT_EQ(AcGePoint3d(0, 0, 0).distanceTo(AcGePoint3d(2, 3, 6)), 7);
+}
