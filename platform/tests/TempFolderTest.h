@@ -17,12 +17,17 @@
 #include <string>
 #include <vector>
 
+inline void PrintTo(const CString& s, std::ostream* out)
+{
+    *out << '"' << os::WideToUtf8(s.Str()) << '"';
+}
+
 class CTempFolderTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "stv_coresvc_XXXXXX").string();
+        std::string tmpl = (std::filesystem::temp_directory_path() / "stv_test_XXXXXX").string();
         ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         m_dir = tmpl;
         m_cwd = std::filesystem::current_path();
