@@ -61,16 +61,9 @@ bool WriteHive(HKEY root, const wchar_t* path, const wchar_t* name, const void* 
     const bool warn = root == HKEY_CURRENT_USER;
     const REGSAM access = KEY_READ | KEY_CREATE_SUB_KEY | KEY_SET_VALUE;
     HKEY key;
-    if (RegOpenKeyExW(root, path, 0, access, &key) == ERROR_SUCCESS)
-    {
-        LONG r = RegSetValueExW(key, name, 0, type, (const BYTE*)data, size);
-        RegCloseKey(key);
-        if (r == ERROR_SUCCESS) return true;
-        if (warn) S4_WARNING((CString(L"CRegUtility::Write error\n") + path).GetString());
-        return false;
-    }
-    if (RegCreateKeyExW(root, path, 0, nullptr, REG_OPTION_NON_VOLATILE, access, nullptr, &key, nullptr) !=
-        ERROR_SUCCESS)
+    if (RegOpenKeyExW(root, path, 0, access, &key) != ERROR_SUCCESS &&
+        RegCreateKeyExW(root, path, 0, nullptr, REG_OPTION_NON_VOLATILE, access, nullptr, &key, nullptr) !=
+            ERROR_SUCCESS)
     {
         if (warn) S4_WARNING((CString(L"CRegUtility::Create error\n") + path).GetString());
         return false;
@@ -80,6 +73,18 @@ bool WriteHive(HKEY root, const wchar_t* path, const wchar_t* name, const void* 
     if (r == ERROR_SUCCESS) return true;
     if (warn) S4_WARNING((CString(L"CRegUtility::Write error\n") + path).GetString());
     return false;
+}
+
+// Reads a value of a fixed size.
+template <class T>
+int ReadFixed(CRegUtility& reg, const wchar_t* path, const wchar_t* keyName, T& value, T defaultValue,
+              DWORD type)
+{
+    T read;
+    DWORD size = sizeof read;
+    int r = reg.ReadGeneric(path, keyName, &read, &size, &defaultValue, sizeof defaultValue, type);
+    value = read;
+    return r;
 }
 
 DWORD TextSize(const wchar_t* text)
@@ -186,24 +191,14 @@ int CRegUtility::ReadInt(const wchar_t* section, const wchar_t* keyName, int& va
                          int relative)
 {
     CString path;
-    int read;
-    DWORD size = sizeof read;
-    int r = ReadGeneric(KeyPath(section, relative, path), keyName, &read, &size, &defaultValue,
-                        sizeof defaultValue, REG_DWORD);
-    value = read;
-    return r;
+    return ReadFixed(*this, KeyPath(section, relative, path), keyName, value, defaultValue, REG_DWORD);
 }
 
 int CRegUtility::ReadDouble(const wchar_t* section, const wchar_t* keyName, double& value,
                             double defaultValue, int relative)
 {
     CString path;
-    double read;
-    DWORD size = sizeof read;
-    int r = ReadGeneric(KeyPath(section, relative, path), keyName, &read, &size, &defaultValue,
-                        sizeof defaultValue, REG_BINARY);
-    value = read;
-    return r;
+    return ReadFixed(*this, KeyPath(section, relative, path), keyName, value, defaultValue, REG_BINARY);
 }
 
 int CRegUtility::ReadText(const wchar_t* section, const wchar_t* keyName, wchar_t* textBuffer,

@@ -1,6 +1,8 @@
 // Typed settings under the product key, and the registry persistence of objects.
 // A read looks at the current user's copy, then at the machine's, then takes the caller's
-// default; it never fails, and fills a value that is missing from a copy whose key exists.
+// default, and never fails. On the way it fills missing values: the user's copy receives the
+// machine's value, or the default, and a machine key without the value receives the default;
+// a stored value the read cannot use is left as it is. Nothing is created when neither key exists.
 // Writes go to the hives named by the flags: 1 the machine, 2 the current user, 4 the classes.
 #pragma once
 

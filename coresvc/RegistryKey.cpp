@@ -77,6 +77,14 @@ const SRelease kReleases[3] = {
     {gstrAcadKeyR18_1, L"R18.1", L"AutoCAD 2011"},
     {gstrAcadKeyR18_2, L"R18.2", L"AutoCAD 2012"},
 };
+// The release chosen at installation; there must be one.
+const SRelease& Chosen(EAutoCADVersion eVersion)
+{
+    S4_ASSERT(eVersion != eVer_NotInstalled);
+    if (eVersion >= eVer_2010 && eVersion <= eVer_2012) return kReleases[eVersion - 1];
+    S4_ASSERT(FALSE);
+    return kReleases[0];
+}
 } // namespace
 
 CRegistryKey::CRegistryKey(const wchar_t* path, ERegLocation location, ERegAccess access)
@@ -353,10 +361,7 @@ bool CRegistryKey::SetCADVersion(int version)
 CString CRegistryKey::GetAutoCADRoot()
 {
     static const EAutoCADVersion eVersion = GetAutoCADVersion(0);
-    S4_ASSERT(eVersion != eVer_NotInstalled);
-    if (eVersion >= eVer_2010 && eVersion <= eVer_2012) return kReleases[eVersion - 1].root;
-    S4_ASSERT(FALSE);
-    return CString();
+    return Chosen(eVersion).root;
 }
 
 CString CRegistryKey::GetCADRoot()
@@ -367,10 +372,7 @@ CString CRegistryKey::GetCADRoot()
 CString CRegistryKey::GetAutoCADRelease()
 {
     static const EAutoCADVersion eVersion = GetAutoCADVersion(0);
-    S4_ASSERT(eVersion != eVer_NotInstalled);
-    if (eVersion >= eVer_2010 && eVersion <= eVer_2012) return kReleases[eVersion - 1].release;
-    S4_ASSERT(FALSE);
-    return CString();
+    return Chosen(eVersion).release;
 }
 
 CString CRegistryKey::GetCADRelease()

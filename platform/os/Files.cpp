@@ -167,6 +167,19 @@ std::string NativePath(const wchar_t* path)
     return p;
 }
 
+bool MakeFolders(const std::string& folder)
+{
+    std::string cur;
+    for (size_t i = 0; i <= folder.size(); ++i)
+    {
+        if ((i == folder.size() || folder[i] == '/') && !cur.empty() && mkdir(cur.c_str(), 0755) != 0 &&
+            errno != EEXIST)
+            return false;
+        if (i < folder.size()) cur += folder[i];
+    }
+    return IsFolder(folder);
+}
+
 int OpenForReading(const wchar_t* path)
 {
     std::string p = NativePath(path);

@@ -86,6 +86,8 @@ struct SKernelObject
 
 // The path in the file system's form: UTF-8 with "/" separators.
 std::string NativePath(const wchar_t* path);
+// Makes a folder and the folders above it; true when it exists afterwards.
+bool MakeFolders(const std::string& folder);
 // A descriptor of an existing file (not a folder) open for reading; -1 with the last error set.
 int OpenForReading(const wchar_t* path);
 } // namespace os

@@ -1,8 +1,8 @@
 #include "os/Folders.h"
 #include "os/CodePage.h"
+#include "os/Files.h"
 #include "os/System.h"
 
-#include <cerrno>
 #include <cwchar>
 #include <cwctype>
 #include <dlfcn.h>
@@ -83,19 +83,6 @@ std::string FolderPath(const SFolder& f)
     return *f.below ? base + "/" + f.below : base;
 }
 
-bool MakeFolders(const std::string& folder)
-{
-    std::string cur;
-    for (size_t i = 0; i <= folder.size(); ++i)
-    {
-        if ((i == folder.size() || folder[i] == '/') && !cur.empty() && mkdir(cur.c_str(), 0755) != 0 &&
-            errno != EEXIST)
-            return false;
-        if (i < folder.size()) cur += folder[i];
-    }
-    struct stat st;
-    return stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 } // namespace
 
 HMODULE GetModuleHandleW(const wchar_t* moduleName)
@@ -134,7 +121,7 @@ HRESULT SHGetFolderPathW(HWND, int folder, HANDLE, DWORD, wchar_t* path)
     bool exists = stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
     if (!exists && (folder & CSIDL_FLAG_CREATE))
     {
-        if (!MakeFolders(p)) return E_FAIL;
+        if (!os::MakeFolders(p)) return E_FAIL;
         exists = true;
     }
     wmemcpy(path, w.c_str(), w.size() + 1);

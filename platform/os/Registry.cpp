@@ -1,5 +1,6 @@
 #include "os/Registry.h"
 #include "os/CodePage.h"
+#include "os/Files.h"
 #include "os/System.h"
 
 #include <cstdio>
@@ -474,20 +475,6 @@ SStore& Store(int index)
     return s;
 }
 
-bool MakeFolders(const std::string& folder)
-{
-    std::string cur;
-    for (size_t i = 0; i <= folder.size(); ++i)
-    {
-        if (i == folder.size() || folder[i] == '/')
-        {
-            if (!cur.empty() && mkdir(cur.c_str(), 0755) != 0 && errno != EEXIST) return false;
-        }
-        if (i < folder.size()) cur += folder[i];
-    }
-    return true;
-}
-
 LONG Save(SStore& s)
 {
     std::ostringstream out;
@@ -495,7 +482,7 @@ LONG Save(SStore& s)
     WriteKey(out, s.root, L"");
     std::string folder = s.file.substr(0, s.file.rfind('/'));
     std::string tmp = s.file + ".tmp";
-    bool ok = MakeFolders(folder);
+    bool ok = os::MakeFolders(folder);
     if (ok)
     {
         FILE* f = std::fopen(tmp.c_str(), "wb");
@@ -696,7 +683,7 @@ LONG RegDeleteValueW(HKEY key, const wchar_t* name)
     std::lock_guard lock(gMutex);
     SStore* s;
     SKey* k = OpenedKey(key, s);
-    if (!k) return ERROR_KEY_DELETED;
+    if (!k) return MissingKey(key);
     std::wstring n = name ? name : L"";
     for (size_t i = 0; i < k->values.size(); ++i)
         if (SameName(k->values[i].name, n))
