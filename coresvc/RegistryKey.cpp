@@ -77,6 +77,7 @@ const SRelease kReleases[3] = {
     {gstrAcadKeyR18_1, L"R18.1", L"AutoCAD 2011"},
     {gstrAcadKeyR18_2, L"R18.2", L"AutoCAD 2012"},
 };
+
 // The release chosen at installation; there must be one.
 const SRelease& Chosen(EAutoCADVersion eVersion)
 {
