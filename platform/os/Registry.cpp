@@ -1,10 +1,12 @@
 #include "os/Registry.h"
 #include "os/CodePage.h"
+#include "os/Files.h"
 #include "os/System.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <cwctype>
 #include <fstream>
 #include <map>
@@ -48,6 +50,9 @@ struct SStore
 std::mutex gMutex;
 SStore gStores[2];
 const char* kStoreFiles[2] = {"HKEY_CURRENT_USER.reg", "HKEY_LOCAL_MACHINE.reg"};
+// HKEY_CLASSES_ROOT: a store that stays empty and is never saved.
+const int kClassesRoot = 2;
+SStore gClassesRoot;
 const size_t kMaxStoreBytes = 64u << 20;
 
 std::wstring Lower(const std::wstring& s)
@@ -133,15 +138,26 @@ void AppendText(std::vector<BYTE>& data, const std::wstring& s)
     data.insert(data.end(), p, p + (s.size() + 1) * sizeof(wchar_t));
 }
 
+// Text data that reads back the same from its quoted form: whole characters, one null, at the end.
+bool IsPlainText(const std::vector<BYTE>& data)
+{
+    if (data.empty() || data.size() % sizeof(wchar_t) != 0) return false;
+    size_t end;
+    DataText(data, 0, &end);
+    return end == data.size();
+}
+
 std::string ValueText(const SValue& v)
 {
     char buf[32];
     switch (v.type)
     {
     case REG_SZ:
-        return Quote(DataText(v.data));
+        if (IsPlainText(v.data)) return Quote(DataText(v.data));
+        break;
     case REG_EXPAND_SZ:
-        return "expand:" + Quote(DataText(v.data));
+        if (IsPlainText(v.data)) return "expand:" + Quote(DataText(v.data));
+        break;
     case REG_MULTI_SZ:
     {
         std::string out = "multi:";
@@ -424,6 +440,7 @@ bool SameStat(const struct stat& a, const struct stat& b)
 // Brings the in-memory store up to date with its file.
 SStore& Store(int index)
 {
+    if (index == kClassesRoot) return gClassesRoot;
     SStore& s = gStores[index];
     std::string file = StoreFile(index);
     struct stat st;
@@ -458,20 +475,6 @@ SStore& Store(int index)
     return s;
 }
 
-bool MakeFolders(const std::string& folder)
-{
-    std::string cur;
-    for (size_t i = 0; i <= folder.size(); ++i)
-    {
-        if (i == folder.size() || folder[i] == '/')
-        {
-            if (!cur.empty() && mkdir(cur.c_str(), 0755) != 0 && errno != EEXIST) return false;
-        }
-        if (i < folder.size()) cur += folder[i];
-    }
-    return true;
-}
-
 LONG Save(SStore& s)
 {
     std::ostringstream out;
@@ -479,7 +482,7 @@ LONG Save(SStore& s)
     WriteKey(out, s.root, L"");
     std::string folder = s.file.substr(0, s.file.rfind('/'));
     std::string tmp = s.file + ".tmp";
-    bool ok = MakeFolders(folder);
+    bool ok = os::MakeFolders(folder);
     if (ok)
     {
         FILE* f = std::fopen(tmp.c_str(), "wb");
@@ -504,6 +507,7 @@ int StoreOf(HKEY key)
 {
     if (key == HKEY_CURRENT_USER) return 0;
     if (key == HKEY_LOCAL_MACHINE) return 1;
+    if (key == HKEY_CLASSES_ROOT) return kClassesRoot;
     return -1;
 }
 
@@ -530,6 +534,12 @@ bool Resolve(HKEY key, const wchar_t* subKey, int& store, std::vector<std::wstri
     for (auto& p : SplitPath(subKey))
         path.push_back(p);
     return true;
+}
+
+// The code for a key handle whose key is not there.
+LONG MissingKey(HKEY key)
+{
+    return key && !IsPredefined(key) && key->store != kClassesRoot ? ERROR_KEY_DELETED : ERROR_FILE_NOT_FOUND;
 }
 
 SKey* OpenedKey(HKEY key, SStore*& store)
@@ -602,7 +612,7 @@ LONG RegCreateKeyExW(HKEY key, const wchar_t* subKey, DWORD, wchar_t*, DWORD, RE
     if (!Resolve(key, subKey, store, path)) return ERROR_INVALID_HANDLE;
     SStore& s = Store(store);
     bool created = false;
-    if (!FindKey(s.root, path, false))
+    if (store != kClassesRoot && !FindKey(s.root, path, false))
     {
         if (s.damaged) return ERROR_ACCESS_DENIED;
         FindKey(s.root, path, true, &created);
@@ -625,7 +635,7 @@ LONG RegQueryValueExW(HKEY key, const wchar_t* name, DWORD*, DWORD* type, BYTE* 
     std::lock_guard lock(gMutex);
     SStore* s;
     SKey* k = OpenedKey(key, s);
-    if (!k) return key && !IsPredefined(key) ? ERROR_KEY_DELETED : ERROR_FILE_NOT_FOUND;
+    if (!k) return MissingKey(key);
     SValue* v = FindValue(*k, name ? name : L"");
     if (!v) return ERROR_FILE_NOT_FOUND;
     return CopyData(*v, type, data, size);
@@ -634,6 +644,8 @@ LONG RegQueryValueExW(HKEY key, const wchar_t* name, DWORD*, DWORD* type, BYTE* 
 LONG RegSetValueExW(HKEY key, const wchar_t* name, DWORD, DWORD type, const BYTE* data, DWORD size)
 {
     std::lock_guard lock(gMutex);
+    if (key == HKEY_CLASSES_ROOT || (key && !IsPredefined(key) && key->store == kClassesRoot))
+        return ERROR_SUCCESS; // dropped
     SStore* s;
     SKey* k = OpenedKey(key, s);
     if (!k) return ERROR_KEY_DELETED;
@@ -643,12 +655,7 @@ LONG RegSetValueExW(HKEY key, const wchar_t* name, DWORD, DWORD type, const BYTE
     v.type = type;
     if ((type == REG_DWORD && size != 4) || (type == REG_QWORD && size != 8) || (size && !data))
         return ERROR_INVALID_PARAMETER;
-    if (type == REG_SZ || type == REG_EXPAND_SZ)
-    {
-        std::vector<BYTE> raw(data, data + size);
-        AppendText(v.data, DataText(raw));
-    }
-    else if (type == REG_MULTI_SZ)
+    if (type == REG_MULTI_SZ)
     {
         std::vector<BYTE> raw(data, data + size);
         size_t pos = 0;
@@ -676,7 +683,7 @@ LONG RegDeleteValueW(HKEY key, const wchar_t* name)
     std::lock_guard lock(gMutex);
     SStore* s;
     SKey* k = OpenedKey(key, s);
-    if (!k) return ERROR_KEY_DELETED;
+    if (!k) return MissingKey(key);
     std::wstring n = name ? name : L"";
     for (size_t i = 0; i < k->values.size(); ++i)
         if (SameName(k->values[i].name, n))
@@ -705,6 +712,11 @@ LONG RegDeleteKeyW(HKEY key, const wchar_t* subKey)
     return Save(s);
 }
 
+LONG RegDeleteKeyExW(HKEY key, const wchar_t* subKey, REGSAM, DWORD)
+{
+    return RegDeleteKeyW(key, subKey);
+}
+
 LONG RegEnumKeyExW(HKEY key, DWORD index, wchar_t* name, DWORD* nameLength, DWORD*, wchar_t*, DWORD*, void*)
 {
     std::lock_guard lock(gMutex);
@@ -728,4 +740,35 @@ LONG RegEnumValueW(HKEY key, DWORD index, wchar_t* name, DWORD* nameLength, DWOR
     const SValue& v = k->values[index];
     if (LONG r = CopyName(v.name, name, nameLength); r != ERROR_SUCCESS) return r;
     return CopyData(v, type, data, size);
+}
+
+LONG RegQueryInfoKeyW(HKEY key, wchar_t*, DWORD* classLength, DWORD*, DWORD* subKeys, DWORD* maxSubKeyLength,
+                      DWORD* maxClassLength, DWORD* values, DWORD* maxValueNameLength, DWORD* maxValueLength,
+                      DWORD* securityDescriptor, void*)
+{
+    std::lock_guard lock(gMutex);
+    SStore* s;
+    SKey* k = OpenedKey(key, s);
+    if (!k) return MissingKey(key);
+    DWORD maxSub = 0, maxName = 0, maxData = 0;
+    for (const auto& [lower, sub] : k->subkeys)
+        maxSub = std::max(maxSub, (DWORD)sub->name.size());
+    for (const SValue& v : k->values)
+    {
+        maxName = std::max(maxName, (DWORD)v.name.size());
+        maxData = std::max(maxData, (DWORD)v.data.size());
+    }
+    auto set = [](DWORD* out, DWORD v)
+    {
+        if (out) *out = v;
+    };
+    set(classLength, 0);
+    set(subKeys, (DWORD)k->subkeys.size());
+    set(maxSubKeyLength, maxSub);
+    set(maxClassLength, 0);
+    set(values, (DWORD)k->values.size());
+    set(maxValueNameLength, maxName);
+    set(maxValueLength, maxData);
+    set(securityDescriptor, 0);
+    return ERROR_SUCCESS;
 }

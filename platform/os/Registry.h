@@ -1,7 +1,10 @@
 // The registry: a per-user and a per-machine store, each a text file in the folder named
 // by STV_REGISTRY_DIR (default: the user's config folder, "stavrix7/registry").
 // Key and value names compare without regard to case. String data is native wchar_t text
-// with its terminating null; sizes count bytes of the caller's buffer.
+// with its terminating null; sizes count bytes of the caller's buffer. Text data is kept as
+// the caller gave it, so a value written without its null reads back without it.
+// HKEY_CLASSES_ROOT has no store: its keys can be created and written, the writes are
+// dropped, and nothing is ever found there.
 #pragma once
 
 #include "classlib/Types.h"
@@ -24,6 +27,7 @@ typedef DWORD REGSAM;
 #define KEY_WRITE 0x20006
 #define KEY_ALL_ACCESS 0xF003F
 #define KEY_WOW64_64KEY 0x0100
+#define KEY_WOW64_32KEY 0x0200
 
 #define REG_NONE 0
 #define REG_SZ 1
@@ -46,10 +50,18 @@ LONG RegSetValueExW(HKEY key, const wchar_t* name, DWORD reserved, DWORD type, c
 LONG RegDeleteValueW(HKEY key, const wchar_t* name);
 // Deletes a key that has no subkeys.
 LONG RegDeleteKeyW(HKEY key, const wchar_t* subKey);
+// The same with a registry view (the view bits are accepted and have no effect). It is an
+// export of the system library "Advapi32.dll", so it has C linkage and is found by name.
+extern "C" LONG RegDeleteKeyExW(HKEY key, const wchar_t* subKey, REGSAM view, DWORD reserved);
 LONG RegEnumKeyExW(HKEY key, DWORD index, wchar_t* name, DWORD* nameLength, DWORD* reserved,
                    wchar_t* keyClass, DWORD* classLength, void* lastWrite);
 LONG RegEnumValueW(HKEY key, DWORD index, wchar_t* name, DWORD* nameLength, DWORD* reserved, DWORD* type,
                    BYTE* data, DWORD* size);
+// Counts and largest sizes of a key: names in characters without the null, data in bytes.
+// Every output may be null.
+LONG RegQueryInfoKeyW(HKEY key, wchar_t* keyClass, DWORD* classLength, DWORD* reserved, DWORD* subKeys,
+                      DWORD* maxSubKeyLength, DWORD* maxClassLength, DWORD* values, DWORD* maxValueNameLength,
+                      DWORD* maxValueLength, DWORD* securityDescriptor, void* lastWriteTime);
 
 namespace os
 {

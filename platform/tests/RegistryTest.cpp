@@ -148,10 +148,9 @@ TEST_F(RegistryTest, MalformedLinesAreRefused)
     }
 }
 
-TEST_F(RegistryTest, OtherRootsAndNullHandlesAreRefused)
+TEST_F(RegistryTest, NullHandlesAreRefused)
 {
     HKEY key;
-    EXPECT_EQ(RegOpenKeyExW(HKEY_CLASSES_ROOT, L"X", 0, KEY_READ, &key), ERROR_INVALID_HANDLE);
     EXPECT_EQ(RegOpenKeyExW(nullptr, L"X", 0, KEY_READ, &key), ERROR_INVALID_HANDLE);
 }
 } // namespace

@@ -1,0 +1,6 @@
+// What CoreSvc exports to the other modules.
+#pragma once
+
+#include "classlib/Types.h"
+
+#define CORESVC_API STV_EXPORT

@@ -1,0 +1,140 @@
+#include "classlib/CFile.h"
+#include "os/Files.h"
+#include "TempFolderTest.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace
+{
+class FilesTest : public CTempFolderTest
+{
+protected:
+    std::string Make(const std::string& name, const std::string& content = "", time_t written = 1000000)
+    {
+        std::string path = Path(name);
+        WriteFile(path, content);
+        timespec times[2] = {{written, 0}, {written, 0}};
+        EXPECT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+        return path;
+    }
+    std::vector<std::string> Find(const std::string& pattern)
+    {
+        std::vector<std::string> names;
+        WIN32_FIND_DATAW data;
+        HANDLE find = FindFirstFileW(WidePath(pattern), &data);
+        if (find == INVALID_HANDLE_VALUE) return names;
+        do
+            names.push_back(os::WideToUtf8(data.cFileName));
+        while (FindNextFileW(find, &data));
+        EXPECT_EQ(GetLastError(), (DWORD)ERROR_NO_MORE_FILES);
+        FindClose(find);
+        return names;
+    }
+};
+
+TEST_F(FilesTest, FindMatchesWildcardsWithoutRegardToCase)
+{
+    Make("d/abc.txt");
+    Make("d/ABD.TXT");
+    Make("d/abc");
+    Make("d/x.png");
+    using V = std::vector<std::string>;
+    struct
+    {
+        const char* pattern;
+        V names;
+    } cases[] = {
+        {"d/*", {".", "..", "abc", "abc.txt", "ABD.TXT", "x.png"}},
+        {"d/*.*", {".", "..", "abc", "abc.txt", "ABD.TXT", "x.png"}},
+        {"d/ab?.txt", {"abc.txt", "ABD.TXT"}},
+        {"d\\*.PNG", {"x.png"}},
+        {"d/abc", {"abc"}},
+        {"d/*c*", {"abc", "abc.txt"}},
+        {"d/none*", {}},
+        {"missing/*", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Find(c.pattern), c.names) << c.pattern;
+}
+
+TEST_F(FilesTest, FileTimesCountFrom1601)
+{
+    std::string path = Make("f", "", 1);
+    HANDLE h = CreateFileW(WidePath("f"), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    FILETIME written;
+    ASSERT_TRUE(GetFileTime(h, nullptr, nullptr, &written));
+    CloseHandle(h);
+    uint64_t ticks = ((uint64_t)written.dwHighDateTime << 32) | written.dwLowDateTime;
+    EXPECT_EQ(ticks, (11644473600ull + 1) * 10000000ull);
+    FILETIME later = {written.dwLowDateTime + 1, written.dwHighDateTime};
+    EXPECT_EQ(CompareFileTime(&written, &later), -1);
+    EXPECT_EQ(CompareFileTime(&later, &written), 1);
+    EXPECT_EQ(CompareFileTime(&written, &written), 0);
+
+    std::filesystem::create_directories(Path("folder"));
+    for (const char* bad : {"missing", "folder", "no/such/file"})
+        EXPECT_EQ(CreateFileW(WidePath(bad), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr),
+                  INVALID_HANDLE_VALUE);
+}
+
+TEST_F(FilesTest, CopyCodesAndWhatTheCopyKeeps)
+{
+    std::string source = Make("source", "data", 2000000);
+    chmod(source.c_str(), 0444);
+    struct
+    {
+        const char* target;
+        BOOL failIfExists;
+        DWORD error;
+    } failures[] = {
+        {"existing", TRUE, ERROR_FILE_EXISTS},
+        {"readonly", FALSE, ERROR_ACCESS_DENIED},
+        {"no/folder/target", FALSE, ERROR_PATH_NOT_FOUND},
+    };
+    Make("existing", "old");
+    Make("readonly", "old");
+    chmod(Path("readonly").c_str(), 0444);
+    for (const auto& f : failures)
+    {
+        EXPECT_FALSE(CopyFileW(WidePath("source"), WidePath(f.target), f.failIfExists)) << f.target;
+        EXPECT_EQ(GetLastError(), f.error) << f.target;
+    }
+    EXPECT_EQ(ReadFile(Path("existing")), "old");
+    EXPECT_FALSE(CopyFileW(WidePath("missing"), WidePath("t"), FALSE));
+    EXPECT_EQ(GetLastError(), (DWORD)ERROR_FILE_NOT_FOUND);
+
+    ASSERT_TRUE(CopyFileW(WidePath("source"), WidePath("existing"), FALSE));
+    EXPECT_EQ(ReadFile(Path("existing")), "data");
+    EXPECT_EQ(GetFileAttributesW(WidePath("existing")), (DWORD)FILE_ATTRIBUTE_READONLY);
+    struct stat st;
+    ASSERT_EQ(stat(Path("existing").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mtime, 2000000);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir), {}), 3); // no temporary left
+
+    EXPECT_TRUE(SetFileAttributesW(WidePath("existing"), FILE_ATTRIBUTE_NORMAL));
+    EXPECT_EQ(GetFileAttributesW(WidePath("existing")), (DWORD)FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(GetFileAttributesW(WidePath("missing")), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(FilesTest, StreamsAndCFileByWideName)
+{
+    Make("dir/f.txt", "x", 3000000);
+    FILE* f = _wfsopen(WidePath("dir\\f.txt"), L"rt", _SH_DENYNO);
+    ASSERT_NE(f, nullptr);
+    fclose(f);
+    EXPECT_EQ(_wfopen(WidePath("dir"), L"rb"), nullptr);
+
+    CFile file;
+    EXPECT_FALSE(file.Open(WidePath("missing"), CFile::modeRead | CFile::shareDenyNone));
+    EXPECT_FALSE(file.Open(WidePath("dir/f.txt"), CFile::modeWrite));
+    ASSERT_TRUE(file.Open(WidePath("dir/f.txt"), CFile::modeRead | CFile::shareDenyNone));
+    CFileStatus status;
+    ASSERT_TRUE(file.GetStatus(status));
+    EXPECT_EQ(status.m_mtime, CTime(3000000));
+    EXPECT_EQ(status.m_size, 1u);
+    file.Close();
+    EXPECT_FALSE(file.GetStatus(status));
+}
+} // namespace
