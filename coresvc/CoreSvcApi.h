@@ -1,0 +1,3 @@
+#pragma once
+#include "classlib/Types.h"
+#define CORESVC_API STV_EXPORT
