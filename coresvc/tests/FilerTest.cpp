@@ -1,5 +1,6 @@
 #include "coresvc/Filer.h"
 #include "coresvc/Assert.h"
+#include "coresvc/tests/LoadedFiler.h"
 #include "coresvc/tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -11,20 +12,6 @@
 
 namespace
 {
-// Shows the block count and fills the filer as a load from a file does.
-class CFilerProbe : public CFiler
-{
-public:
-    using CFiler::CFiler;
-    LONG Blocks() const { return m_brojBlokova; }
-    LONG BlockSize() const { return m_velicinaBloka; }
-    void Load(const std::string& bytes)
-    {
-        unsigned char* buffer = PripremiUcitavanje((LONG)bytes.size());
-        if (buffer) std::memcpy(buffer, bytes.data(), bytes.size());
-    }
-};
-
 std::string ReadAll(CFiler& filer)
 {
     std::string bytes(filer.GetEOF(), '\0');
@@ -37,7 +24,7 @@ std::string ReadAll(CFiler& filer)
 
 TEST(FilerTest, BufferGrowsInWholeBlocksAndAtLeastDoubles)
 {
-    CFilerProbe filer;
+    CLoadedFiler filer;
     std::vector<char> block(4096, 'x');
     ASSERT_EQ(AFiler::rOk, filer.open(AFiler::omWrite));
     EXPECT_EQ(AFiler::rOk, filer.write(block.data(), 1, 4096));
@@ -133,7 +120,7 @@ TEST(FilerTest, CalcOptHashTableSize)
 // buffer has as many blocks of another size.
 TEST(FilerTest, CopyTakesBlockSizeAndBytes)
 {
-    CFilerProbe big(4096);
+    CLoadedFiler big(4096);
     std::vector<char> bytes(9000);
     for (size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = (char)(i * 7);
@@ -143,7 +130,7 @@ TEST(FilerTest, CopyTakesBlockSizeAndBytes)
     ASSERT_EQ(3, big.Blocks());
     big.SetParam(42);
 
-    CFilerProbe small(1024);
+    CLoadedFiler small(1024);
     small.open(AFiler::omWrite);
     small.write(bytes.data(), 1, 2500);
     small.close();
@@ -158,7 +145,7 @@ TEST(FilerTest, CopyTakesBlockSizeAndBytes)
 
     small = small;
     EXPECT_EQ(1, small.IsBufferEqualTo(big));
-    CFilerProbe empty(1024);
+    CLoadedFiler empty(1024);
     small = empty;
     EXPECT_EQ(0, small.Blocks());
     EXPECT_EQ(0, small.GetEOF());
@@ -206,7 +193,7 @@ TEST(FilerTest, BadSizesFail)
 // Data loaded from a file or a drawing may be damaged: reading past its end is an error.
 TEST(FilerTest, ReadingPastLoadedDataFails)
 {
-    CFilerProbe filer(4);
+    CLoadedFiler filer(4);
     filer.Load("abcdef");
     EXPECT_EQ(6, filer.GetEOF());
     EXPECT_EQ(2, filer.Blocks());
