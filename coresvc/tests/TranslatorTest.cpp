@@ -305,7 +305,10 @@ TEST(TranslatorTest, NumberLists)
         CArray<int, int> flags;
         flags.Add(7);
         EXPECT_EQ(c.result, ClTranslator::Str2FlagsArray(c.text, flags, 6)) << c.text;
-        EXPECT_EQ(c.flags, std::vector<int>(flags.begin(), flags.end())) << c.text;
+        std::vector<int> got;
+        for (int i = 0; i < flags.GetSize(); ++i)
+            got.push_back(flags[i]);
+        EXPECT_EQ(c.flags, got) << c.text;
     }
 }
 
