@@ -280,36 +280,21 @@ const char* ClTranslator::WideToAsci(const wchar_t* text, UINT codePage)
     return buffer.c_str();
 }
 
+// Character sets and their code pages (1252 gives 0 either way).
+const int kCharsetCodePages[][2] = {{0, 1252}, {161, 1253}, {204, 1251}, {238, 1250}};
+
 int ClTranslator::ConvertCharsetToCodePage(int charset)
 {
-    switch (charset)
-    {
-    case 0:
-        return 1252;
-    case 161:
-        return 1253;
-    case 204:
-        return 1251;
-    case 238:
-        return 1250;
-    default:
-        return 0;
-    }
+    for (const auto& pair : kCharsetCodePages)
+        if (pair[0] == charset) return pair[1];
+    return 0;
 }
 
 int ClTranslator::ConvertCodePageToCharset(int codePage)
 {
-    switch (codePage)
-    {
-    case 1250:
-        return 238;
-    case 1251:
-        return 204;
-    case 1253:
-        return 161;
-    default:
-        return 0;
-    }
+    for (const auto& pair : kCharsetCodePages)
+        if (pair[1] == codePage) return pair[0];
+    return 0;
 }
 
 BYTE ClTranslator::GetDisplayCharacterSet()
