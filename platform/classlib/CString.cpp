@@ -166,12 +166,223 @@ locale_t UnicodeLocale()
     }();
     return loc;
 }
+
+// The platform writes the exponent of %e and %g with at least three digits ("1.5e+003").
+template <typename Ch> bool HasExponentConversion(const std::basic_string<Ch>& fmt)
+{
+    for (size_t i = 0; i < fmt.size(); ++i)
+    {
+        if (fmt[i] != '%') continue;
+        size_t j = i + 1;
+        while (j < fmt.size() &&
+               std::wstring(L"-+ #0123456789.*hlLzjt").find((wchar_t)fmt[j]) != std::wstring::npos)
+            ++j;
+        if (j < fmt.size() && (fmt[j] == 'e' || fmt[j] == 'E' || fmt[j] == 'g' || fmt[j] == 'G')) return true;
+        i = j;
+    }
+    return false;
+}
+
+// Widens a two-digit exponent to three digits, keeping the field width.
+template <typename Ch> void WidenExponent(std::basic_string<Ch>& s, int width, bool left, bool zero)
+{
+    size_t e = s.find_first_of(std::basic_string<Ch>{'e', 'E'});
+    if (e == std::basic_string<Ch>::npos || e + 1 >= s.size() || (s[e + 1] != '+' && s[e + 1] != '-')) return;
+    size_t digits = 0;
+    while (e + 2 + digits < s.size() && s[e + 2 + digits] >= '0' && s[e + 2 + digits] <= '9')
+        ++digits;
+    if (digits >= 3) return;
+    s.insert(e + 2, 3 - digits, (Ch)'0');
+    for (size_t extra = s.size() > (size_t)width ? s.size() - width : 0; extra > 0; --extra)
+    {
+        if (left && s.back() == ' ')
+            s.pop_back();
+        else if (!left && s.front() == ' ')
+            s.erase(0, 1);
+        else if (!left && zero)
+        {
+            size_t z = (s[0] == '-' || s[0] == '+' || s[0] == ' ') ? 1 : 0;
+            if (s.size() > z + 1 && s[z] == '0' && s[z + 1] != '.' && s[z + 1] != 'e' && s[z + 1] != 'E')
+                s.erase(z, 1);
+            else
+                break;
+        }
+        else
+            break;
+    }
+}
+
+template <typename Ch> int PrintOne(Ch* buf, size_t size, const Ch* spec, ...);
+template <> int PrintOne<wchar_t>(wchar_t* buf, size_t size, const wchar_t* spec, ...)
+{
+    va_list args;
+    va_start(args, spec);
+    int n = vswprintf(buf, size, spec, args);
+    va_end(args);
+    return n;
+}
+template <> int PrintOne<char>(char* buf, size_t size, const char* spec, ...)
+{
+    va_list args;
+    va_start(args, spec);
+    int n = vsnprintf(buf, size, spec, args);
+    va_end(args);
+    return n;
+}
+
+template <typename Ch, typename T>
+std::basic_string<Ch> PrintValue(const std::basic_string<Ch>& spec, T value)
+{
+    std::vector<Ch> buf(128);
+    for (;;)
+    {
+        int n = PrintOne<Ch>(buf.data(), buf.size(), spec.c_str(), value);
+        if (n >= 0 && (size_t)n < buf.size()) return std::basic_string<Ch>(buf.data(), n);
+        if (buf.size() >= kMaxFormatted) return std::basic_string<Ch>();
+        buf.resize(buf.size() * 4);
+    }
+}
+
+// Formats a translated format one conversion at a time, so that exponents can be widened.
+template <typename Ch>
+std::basic_string<Ch> FormatByConversion(const std::basic_string<Ch>& fmt, va_list args)
+{
+    std::basic_string<Ch> out;
+    for (size_t i = 0; i < fmt.size();)
+    {
+        if (fmt[i] != '%')
+        {
+            out += fmt[i++];
+            continue;
+        }
+        if (i + 1 < fmt.size() && fmt[i + 1] == '%')
+        {
+            out += (Ch)'%';
+            i += 2;
+            continue;
+        }
+        std::basic_string<Ch> spec(1, (Ch)'%');
+        bool left = false, zero = false;
+        ++i;
+        while (i < fmt.size() && std::wstring(L"-+ #0").find((wchar_t)fmt[i]) != std::wstring::npos)
+        {
+            left = left || fmt[i] == '-';
+            zero = zero || fmt[i] == '0';
+            spec += fmt[i++];
+        }
+        int width = 0;
+        if (i < fmt.size() && fmt[i] == '*')
+        {
+            width = va_arg(args, int);
+            if (width < 0)
+            {
+                left = true;
+                spec += (Ch)'-';
+                width = -width;
+            }
+            for (char c : std::to_string(width))
+                spec += (Ch)c;
+            ++i;
+        }
+        else
+            for (; i < fmt.size() && fmt[i] >= '0' && fmt[i] <= '9'; ++i)
+            {
+                width = width * 10 + (fmt[i] - '0');
+                spec += fmt[i];
+            }
+        if (i < fmt.size() && fmt[i] == '.')
+        {
+            ++i;
+            if (i < fmt.size() && fmt[i] == '*')
+            {
+                int precision = va_arg(args, int);
+                if (precision >= 0)
+                    for (char c : "." + std::to_string(precision))
+                        spec += (Ch)c;
+                ++i;
+            }
+            else
+            {
+                spec += (Ch)'.';
+                for (; i < fmt.size() && fmt[i] >= '0' && fmt[i] <= '9'; ++i)
+                    spec += fmt[i];
+            }
+        }
+        std::string len;
+        while (i < fmt.size() && std::wstring(L"hlLzjt").find((wchar_t)fmt[i]) != std::wstring::npos)
+        {
+            len += (char)fmt[i];
+            spec += fmt[i++];
+        }
+        if (i >= fmt.size()) break;
+        Ch conv = fmt[i++];
+        spec += conv;
+        switch (conv)
+        {
+        case 'd':
+        case 'i':
+            if (len == "ll" || len == "j")
+                out += PrintValue<Ch>(spec, va_arg(args, long long));
+            else if (len == "l" || len == "z" || len == "t")
+                out += PrintValue<Ch>(spec, va_arg(args, long));
+            else
+                out += PrintValue<Ch>(spec, va_arg(args, int));
+            break;
+        case 'u':
+        case 'o':
+        case 'x':
+        case 'X':
+            if (len == "ll" || len == "j")
+                out += PrintValue<Ch>(spec, va_arg(args, unsigned long long));
+            else if (len == "l" || len == "z" || len == "t")
+                out += PrintValue<Ch>(spec, va_arg(args, unsigned long));
+            else
+                out += PrintValue<Ch>(spec, va_arg(args, unsigned int));
+            break;
+        case 'c':
+            out += PrintValue<Ch>(spec, va_arg(args, int));
+            break;
+        case 's':
+            if (len == "l")
+                out += PrintValue<Ch>(spec, va_arg(args, const wchar_t*));
+            else
+                out += PrintValue<Ch>(spec, va_arg(args, const char*));
+            break;
+        case 'p':
+            out += PrintValue<Ch>(spec, va_arg(args, void*));
+            break;
+        case 'n':
+            (void)va_arg(args, int*);
+            break;
+        case 'e':
+        case 'E':
+        case 'g':
+        case 'G':
+        case 'f':
+        case 'F':
+        case 'a':
+        case 'A':
+        {
+            std::basic_string<Ch> s = len == "L" ? PrintValue<Ch>(spec, va_arg(args, long double))
+                                                 : PrintValue<Ch>(spec, va_arg(args, double));
+            if (conv == 'e' || conv == 'E' || conv == 'g' || conv == 'G') WidenExponent(s, width, left, zero);
+            out += s;
+            break;
+        }
+        default:
+            out += spec;
+            break;
+        }
+    }
+    return out;
+}
 } // namespace
 
 std::wstring gfnFormatV(const wchar_t* format, va_list args)
 {
     if (!format) return std::wstring();
     std::wstring fmt = TranslateFormat<wchar_t>(format, true);
+    if (HasExponentConversion(fmt)) return FormatByConversion(fmt, args);
     std::vector<wchar_t> buf(256);
     for (;;)
     {
@@ -198,6 +409,7 @@ std::string gfnFormatV(const char* format, va_list args)
 {
     if (!format) return std::string();
     std::string fmt = TranslateFormat<char>(format, false);
+    if (HasExponentConversion(fmt)) return FormatByConversion(fmt, args);
     va_list copy;
     va_copy(copy, args);
     int n = vsnprintf(nullptr, 0, fmt.c_str(), copy);

@@ -33,6 +33,7 @@ typedef void* HMODULE;
 typedef void* HINSTANCE;
 typedef struct HWND__* HWND;
 typedef DWORD COLORREF;
+typedef DWORD LCID;
 
 #ifndef TRUE
 #define TRUE 1

@@ -1,26 +1,247 @@
 #include "os/CodePage.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <iconv.h>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 
 namespace
 {
+const char* kWideName = sizeof(wchar_t) == 4 ? "UTF-32LE" : "UTF-16LE";
+
+// One 8-bit code page: the character of every byte, and the byte of every character.
+struct SSingleByteTable
+{
+    wchar_t toWide[256];
+    std::unordered_map<wchar_t, unsigned char> toByte;
+};
+
+UINT ResolveCodePage(UINT cp)
+{
+    return (cp == CP_ACP || cp == CP_THREAD_ACP) ? os::GetACP() : cp;
+}
+
 std::string IconvName(UINT cp)
 {
-    if (cp == CP_ACP) cp = os::GetACP();
-    if (cp == CP_UTF8) return "UTF-8";
     if (cp == 20127) return "ASCII";
-    if (cp == 28591) return "ISO-8859-1";
-    if (cp == 28592) return "ISO-8859-2";
-    if (cp == 28595) return "ISO-8859-5";
+    if (cp >= 28591 && cp <= 28599) return "ISO-8859-" + std::to_string(cp - 28590);
     return "CP" + std::to_string(cp);
 }
 
-const char* kWideName = sizeof(wchar_t) == 4 ? "UTF-32LE" : "UTF-16LE";
+// The character of an undefined byte, as the system gives it.
+wchar_t UndefinedByte(UINT cp, unsigned char b)
+{
+    if (cp == 1253 && b == 0xAA) return 0xF8F9;
+    if (cp == 1253 && b == 0xD2) return 0xF8FA;
+    if (cp == 1253 && b == 0xFF) return 0xF8FB;
+    return b;
+}
+
+// Builds the table through iconv; null when iconv does not know the code page or the code
+// page is not a single-byte one.
+std::unique_ptr<SSingleByteTable> BuildTable(UINT cp)
+{
+    iconv_t cd = iconv_open(kWideName, IconvName(cp).c_str());
+    if (cd == (iconv_t)-1) return nullptr;
+    auto table = std::make_unique<SSingleByteTable>();
+    bool singleByte = true;
+    for (int b = 0; b < 256 && singleByte; ++b)
+    {
+        char in = (char)b;
+        wchar_t out[2];
+        char* pin = &in;
+        size_t inLeft = 1;
+        char* pout = (char*)out;
+        size_t outLeft = sizeof out;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        size_t r = iconv(cd, &pin, &inLeft, &pout, &outLeft);
+        if (r == (size_t)-1 && errno == EINVAL)
+            singleByte = false;
+        else if (r == (size_t)-1 || pout != (char*)out + sizeof(wchar_t))
+            table->toWide[b] = UndefinedByte(cp, (unsigned char)b);
+        else
+            table->toWide[b] = out[0];
+    }
+    iconv_close(cd);
+    if (!singleByte) return nullptr;
+    for (int b = 255; b >= 0; --b)
+        table->toByte[table->toWide[b]] = (unsigned char)b;
+    return table;
+}
+
+const SSingleByteTable* Table(UINT cp)
+{
+    static std::mutex mutex;
+    static std::map<UINT, std::unique_ptr<SSingleByteTable>> tables;
+    std::lock_guard lock(mutex);
+    auto it = tables.find(cp);
+    if (it == tables.end()) it = tables.emplace(cp, BuildTable(cp)).first;
+    return it->second.get();
+}
+
+void AppendUtf8(std::string& out, uint32_t c)
+{
+    if ((c >= 0xD800 && c < 0xE000) || c > 0x10FFFF) c = 0xFFFD;
+    if (c < 0x80)
+        out += (char)c;
+    else if (c < 0x800)
+    {
+        out += (char)(0xC0 | (c >> 6));
+        out += (char)(0x80 | (c & 0x3F));
+    }
+    else if (c < 0x10000)
+    {
+        out += (char)(0xE0 | (c >> 12));
+        out += (char)(0x80 | ((c >> 6) & 0x3F));
+        out += (char)(0x80 | (c & 0x3F));
+    }
+    else
+    {
+        out += (char)(0xF0 | (c >> 18));
+        out += (char)(0x80 | ((c >> 12) & 0x3F));
+        out += (char)(0x80 | ((c >> 6) & 0x3F));
+        out += (char)(0x80 | (c & 0x3F));
+    }
+}
+
+// Decodes UTF-8; every byte of a malformed sequence becomes U+FFFD.
+std::wstring DecodeUtf8(const unsigned char* p, size_t n)
+{
+    std::wstring out;
+    out.reserve(n);
+    for (size_t i = 0; i < n;)
+    {
+        unsigned char b = p[i];
+        int extra = b < 0x80             ? 0
+                    : (b & 0xE0) == 0xC0 ? 1
+                    : (b & 0xF0) == 0xE0 ? 2
+                    : (b & 0xF8) == 0xF0 ? 3
+                                         : -1;
+        uint32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+        bool ok = extra >= 0;
+        for (int k = 1; ok && k <= extra; ++k)
+        {
+            if (i + k >= n || (p[i + k] & 0xC0) != 0x80)
+                ok = false;
+            else
+                c = (c << 6) | (p[i + k] & 0x3F);
+        }
+        static const uint32_t kMin[4] = {0, 0x80, 0x800, 0x10000};
+        if (ok && (c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000))) ok = false;
+        if (!ok)
+        {
+            out += (wchar_t)0xFFFD;
+            ++i;
+            continue;
+        }
+        out += (wchar_t)c;
+        i += extra + 1;
+    }
+    return out;
+}
+
+// Converts n bytes; false for a code page that is not supported.
+bool ToWide(UINT cp, const char* text, size_t n, std::wstring& out)
+{
+    cp = ResolveCodePage(cp);
+    if (cp == CP_UTF8)
+    {
+        out = DecodeUtf8((const unsigned char*)text, n);
+        return true;
+    }
+    const SSingleByteTable* table = Table(cp);
+    if (!table) return false;
+    out.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        out[i] = table->toWide[(unsigned char)text[i]];
+    return true;
+}
+
+// Converts n characters; false for a code page that is not supported.
+bool FromWide(UINT cp, const wchar_t* text, size_t n, char defaultChar, std::string& out, bool& usedDefault)
+{
+    cp = ResolveCodePage(cp);
+    out.clear();
+    usedDefault = false;
+    if (cp == CP_UTF8)
+    {
+        out.reserve(n);
+        for (size_t i = 0; i < n; ++i)
+            AppendUtf8(out, (uint32_t)text[i]);
+        return true;
+    }
+    const SSingleByteTable* table = Table(cp);
+    if (!table) return false;
+    out.resize(n);
+    for (size_t i = 0; i < n; ++i)
+    {
+        auto it = table->toByte.find(text[i]);
+        if (it != table->toByte.end())
+            out[i] = (char)it->second;
+        else
+        {
+            out[i] = defaultChar;
+            usedDefault = true;
+        }
+    }
+    return true;
+}
+
+template <typename Out> int CopyResult(const Out& result, typename Out::value_type* out, int outSize)
+{
+    if (outSize == 0) return (int)result.size();
+    if (result.size() > (size_t)outSize)
+    {
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return 0;
+    }
+    std::copy(result.begin(), result.end(), out);
+    return (int)result.size();
+}
 } // namespace
+
+int MultiByteToWideChar(UINT codePage, DWORD, const char* text, int length, wchar_t* out, int outSize)
+{
+    if (!text || length == 0 || length < -1 || outSize < 0 || (outSize > 0 && !out))
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    size_t n = length == -1 ? std::strlen(text) + 1 : (size_t)length;
+    std::wstring result;
+    if (!ToWide(codePage, text, n, result))
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    return CopyResult(result, out, outSize);
+}
+
+int WideCharToMultiByte(UINT codePage, DWORD, const wchar_t* text, int length, char* out, int outSize,
+                        const char* defaultChar, BOOL* usedDefaultChar)
+{
+    if (!text || length == 0 || length < -1 || outSize < 0 || (outSize > 0 && !out))
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    size_t n = length == -1 ? std::wcslen(text) + 1 : (size_t)length;
+    std::string result;
+    bool usedDefault = false;
+    if (!FromWide(codePage, text, n, defaultChar ? *defaultChar : '?', result, usedDefault))
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (usedDefaultChar) *usedDefaultChar = usedDefault ? TRUE : FALSE;
+    return CopyResult(result, out, outSize);
+}
 
 namespace os
 {
@@ -34,63 +255,20 @@ UINT GetACP()
 std::string WideToCodePage(const std::wstring& text, UINT codePage)
 {
     std::string out;
-    iconv_t cd = iconv_open(IconvName(codePage).c_str(), kWideName);
-    if (cd == (iconv_t)-1)
-    {
-        for (wchar_t c : text)
-            out += (c < 0x80) ? (char)c : '?';
-        return out;
-    }
+    bool usedDefault;
+    if (FromWide(codePage, text.data(), text.size(), '?', out, usedDefault)) return out;
     for (wchar_t c : text)
-    {
-        char in[sizeof(wchar_t)];
-        memcpy(in, &c, sizeof c);
-        char buf[8];
-        char* pin = in;
-        size_t inLeft = sizeof c;
-        char* pout = buf;
-        size_t outLeft = sizeof buf;
-        if (iconv(cd, &pin, &inLeft, &pout, &outLeft) == (size_t)-1)
-        {
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
-            out += '?';
-        }
-        else
-            out.append(buf, pout - buf);
-    }
-    iconv_close(cd);
+        out += (c < 0x80) ? (char)c : '?';
     return out;
 }
 
 std::wstring CodePageToWide(const std::string& text, UINT codePage)
 {
     std::wstring out;
-    iconv_t cd = iconv_open(kWideName, IconvName(codePage).c_str());
-    if (cd == (iconv_t)-1)
-    {
-        for (unsigned char c : text)
-            out += (c < 0x80) ? (wchar_t)c : (wchar_t)0xFFFD;
-        return out;
-    }
-    char* pin = const_cast<char*>(text.data());
-    size_t inLeft = text.size();
-    while (inLeft > 0)
-    {
-        wchar_t buf[256];
-        char* pout = (char*)buf;
-        size_t outLeft = sizeof buf;
-        size_t r = iconv(cd, &pin, &inLeft, &pout, &outLeft);
-        out.append(buf, (wchar_t*)pout - buf);
-        if (r == (size_t)-1 && errno != E2BIG)
-        {
-            // An undefined or cut-off byte: replace it and go on.
-            out += (wchar_t)0xFFFD;
-            ++pin;
-            --inLeft;
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        }
-    }
-    iconv_close(cd);
+    if (ToWide(codePage, text.data(), text.size(), out)) return out;
+    out.clear();
+    for (unsigned char c : text)
+        out += (c < 0x80) ? (wchar_t)c : (wchar_t)0xFFFD;
     return out;
 }
 

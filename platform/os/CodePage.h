@@ -2,11 +2,23 @@
 #pragma once
 
 #include "classlib/Types.h"
+#include "os/System.h"
 
 #include <string>
 
 #define CP_ACP 0
+#define CP_THREAD_ACP 3
 #define CP_UTF8 65001
+
+// The system's conversions. A length of -1 takes the text up to and including its
+// terminator; an output size of 0 asks for the size needed. Bytes a code page leaves undefined
+// convert to the characters of the same value (in 1253 0xAA, 0xD2, 0xFF to U+F8F9..U+F8FB) and
+// back; characters a code page lacks become the default character ("?" unless one is given).
+// Returns the count written, or 0 with the last error set (ERROR_INSUFFICIENT_BUFFER,
+// ERROR_INVALID_PARAMETER for a code page that is not supported).
+int MultiByteToWideChar(UINT codePage, DWORD flags, const char* text, int length, wchar_t* out, int outSize);
+int WideCharToMultiByte(UINT codePage, DWORD flags, const wchar_t* text, int length, char* out, int outSize,
+                        const char* defaultChar, BOOL* usedDefaultChar);
 
 namespace os
 {
@@ -14,7 +26,8 @@ namespace os
 UINT GetACP();
 // Converts through the code page; characters it cannot hold become '?'.
 std::string WideToCodePage(const std::wstring& text, UINT codePage);
-// Converts from the code page; bytes it does not define become U+FFFD.
+// Converts from the code page (undefined bytes as MultiByteToWideChar gives them; malformed
+// UTF-8 and every byte of a code page that is not supported beyond ASCII become U+FFFD).
 std::wstring CodePageToWide(const std::string& text, UINT codePage);
 inline std::string WideToAnsi(const std::wstring& text)
 {

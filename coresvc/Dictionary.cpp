@@ -1,0 +1,250 @@
+#include "coresvc/Dictionary.h"
+#include "coresvc/Assert.h"
+#include "coresvc/Translator.h"
+#include "os/CodePage.h"
+
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace
+{
+// Reads the fields of a dictionary file held in memory; every read checks the bytes left.
+class CCitac
+{
+public:
+    explicit CCitac(const std::vector<char>& bytes) : m_bajtovi(bytes) {}
+
+    int64_t Ostalo() const { return (int64_t)m_bajtovi.size() - (int64_t)m_pozicija; }
+
+    bool Int32(int32_t& value)
+    {
+        if (Ostalo() < 4) return false;
+        std::memcpy(&value, m_bajtovi.data() + m_pozicija, 4);
+        m_pozicija += 4;
+        return true;
+    }
+    bool UInt32(ULONG& value)
+    {
+        int32_t v;
+        if (!Int32(v)) return false;
+        value = (ULONG)v;
+        return true;
+    }
+    // A count of records of at least minSize bytes each that the rest of the file can hold.
+    bool Broj(int32_t& count, int64_t minSize)
+    {
+        return Int32(count) && count >= 0 && (int64_t)count * minSize <= Ostalo();
+    }
+    // -2, a length and UTF-16 code units; or n, n characters of code page 1252 and a zero byte.
+    bool Tekst(CString& text)
+    {
+        int32_t marker;
+        if (!Int32(marker)) return false;
+        if (marker == ClTranslator::stringVersion)
+        {
+            int32_t length;
+            if (!Int32(length)) return false;
+            text.Empty();
+            if (length <= 0) return true;
+            if (2 * (int64_t)length > Ostalo()) return false;
+            std::u16string units(length, u'\0');
+            std::memcpy(units.data(), m_bajtovi.data() + m_pozicija, 2 * (size_t)length);
+            m_pozicija += 2 * (size_t)length;
+            text = os::Utf16ToWide(units);
+            return true;
+        }
+        if (marker < 0 || (int64_t)marker + 1 > Ostalo()) return false;
+        std::string bytes(m_bajtovi.data() + m_pozicija, marker);
+        m_pozicija += (size_t)marker + 1;
+        text = ClTranslator::AsciToWide(bytes.c_str(), 1252);
+        return true;
+    }
+
+private:
+    const std::vector<char>& m_bajtovi;
+    size_t m_pozicija = 0;
+};
+
+// Smallest sizes of a language and of an entry with L translations.
+const int64_t kMinJezik = 8;
+int64_t MinStavka(int32_t languages)
+{
+    return 12 + 12 * (int64_t)languages;
+}
+} // namespace
+
+ClStraniPrevod::ClStraniPrevod() : m_vreme((int64_t)std::time(nullptr)) {}
+
+ClDictionary::ClDictionary()
+{
+    m_imenaJezika.Add(L"Serbian");
+    m_kodneStrane.Add(1250);
+    m_idJezika.Add(0);
+    ClSrpski prazna;
+    prazna.m_prevodi.SetSize(1);
+    prazna.m_crc = 0xFFFFFFFF;
+    m_stavke.Add(prazna);
+    CCRCLink red;
+    red.m_crc = 0xFFFFFFFF;
+    m_crcTabela.Add(red);
+    m_redosled.Add(0);
+}
+
+int ClDictionary::Load(const wchar_t* path)
+{
+    std::vector<char> bytes;
+    {
+        std::ifstream file(os::WideToUtf8(path ? path : L""), std::ios::binary);
+        if (!file) return 0;
+        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        if (file.bad()) return 0;
+    }
+    CCitac citac(bytes);
+
+    int32_t magic1 = 0, magic2 = 0, version = 0;
+    if (!citac.Int32(magic1) || !citac.Int32(magic2) || magic1 != kMagic1 || magic2 != kMagic2)
+    {
+        S4_WARNING("Unsupported file format.");
+        return 0;
+    }
+    if (!citac.Int32(version)) return 0;
+    if (version != 1 && version != 2)
+    {
+        CString message;
+        message.Format(L"Version error break %ld", version);
+        S4_WARNING(message.GetString());
+        return 0;
+    }
+
+    CArray<int, int> ids;
+    int32_t count = 0;
+    if (version == 2)
+    {
+        if (!citac.Broj(count, 4)) return 0;
+        ids.SetSize(count);
+        for (int i = 0; i < count; ++i)
+            if (!citac.Int32(ids[i])) return 0;
+    }
+
+    int32_t languages = 0;
+    if (!citac.Broj(languages, kMinJezik) || languages < 1) return 0;
+    if (version == 1) ids.SetSize(languages);
+    if (ids.GetSize() != languages) return 0;
+    CArray<CString> names;
+    CArray<int, int> codePages;
+    names.SetSize(languages);
+    codePages.SetSize(languages);
+    for (int i = 0; i < languages; ++i)
+    {
+        int32_t stored;
+        if (!citac.Tekst(names[i]) || !citac.Int32(stored)) return 0;
+        codePages[i] = ClTranslator::GetLanguageCodePage(ids[i], stored);
+    }
+
+    int32_t entries = 0;
+    if (!citac.Broj(entries, MinStavka(languages))) return 0;
+    CArray<ClSrpski> stavke;
+    stavke.SetSize(entries);
+    for (int e = 0; e < entries; ++e)
+    {
+        ClSrpski& stavka = stavke[e];
+        int32_t translations;
+        if (!citac.Tekst(stavka.m_komentar) || !citac.Int32(translations) || translations != languages)
+            return 0;
+        stavka.m_prevodi.SetSize(languages);
+        for (int t = 0; t < languages; ++t)
+        {
+            ClStraniPrevod& prevod = stavka.m_prevodi[t];
+            int32_t time;
+            if (!citac.Tekst(prevod.m_tekst) || !citac.Int32(time) || !citac.Int32(prevod.m_stanje)) return 0;
+            prevod.m_vreme = time;
+        }
+        if (!citac.UInt32(stavka.m_crc)) return 0;
+    }
+
+    // The translator's binary search needs every index in range and the CRCs in order.
+    int32_t rows = 0;
+    if (!citac.Broj(rows, 12) || rows != entries) return 0;
+    CArray<CCRCLink> tabela;
+    tabela.SetSize(rows);
+    for (int i = 0; i < rows; ++i)
+    {
+        int32_t reserved;
+        CCRCLink& red = tabela[i];
+        if (!citac.Int32(reserved) || !citac.UInt32(red.m_crc) || !citac.Int32(red.m_indeks)) return 0;
+        if (red.m_indeks < 0 || red.m_indeks >= entries) return 0;
+        if (i > 0 && red.m_crc < tabela[i - 1].m_crc) return 0;
+    }
+
+    m_imenaJezika.Copy(names);
+    m_kodneStrane.Copy(codePages);
+    m_idJezika.Copy(ids);
+    m_stavke.Copy(stavke);
+    m_crcTabela.Copy(tabela);
+    m_redosled.SetSize(entries);
+    for (int i = 0; i < entries; ++i)
+        m_redosled[i] = i;
+    m_kursor = 0;
+    return 1;
+}
+
+void ClDictionary::SetLanguage(int language)
+{
+    if (language >= 0 && language < GetLanguageCount()) m_jezik = language;
+}
+
+CString ClDictionary::GetLanguageName(int language) const
+{
+    return language >= 0 && language < GetLanguageCount() ? m_imenaJezika[language] : CString();
+}
+
+int ClDictionary::GetCodePage(int language) const
+{
+    return language >= 0 && language < m_kodneStrane.GetSize() ? m_kodneStrane[language] : 1250;
+}
+
+int ClDictionary::GetLanguageId(int language) const
+{
+    return language >= 0 && language < m_idJezika.GetSize() ? m_idJezika[language] : -1;
+}
+
+void ClDictionary::Next()
+{
+    if (m_kursor + 1 < m_redosled.GetSize()) ++m_kursor;
+}
+
+void ClDictionary::Last()
+{
+    m_kursor = m_redosled.GetSize() > 0 ? m_redosled.GetSize() - 1 : 0;
+}
+
+const ClSrpski* ClDictionary::StavkaKursora() const
+{
+    if (m_kursor < 0 || m_kursor >= m_redosled.GetSize()) return nullptr;
+    return &m_stavke[m_redosled[m_kursor]];
+}
+
+CString ClDictionary::GetSourceText() const
+{
+    const ClSrpski* stavka = StavkaKursora();
+    return stavka && stavka->m_prevodi.GetSize() > 0 ? stavka->m_prevodi[0].m_tekst : CString();
+}
+
+CString ClDictionary::GetText() const
+{
+    const ClSrpski* stavka = StavkaKursora();
+    return stavka && m_jezik < stavka->m_prevodi.GetSize() ? stavka->m_prevodi[m_jezik].m_tekst : CString();
+}
+
+ULONG ClDictionary::GetCrc() const
+{
+    return m_kursor >= 0 && m_kursor < m_crcTabela.GetSize() ? m_crcTabela[m_kursor].m_crc : 0;
+}
+
+int ClDictionary::GetIndex() const
+{
+    return m_kursor >= 0 && m_kursor < m_crcTabela.GetSize() ? m_crcTabela[m_kursor].m_indeks : 0;
+}

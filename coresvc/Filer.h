@@ -1,0 +1,142 @@
+// Filers: the byte streams through which every stored value is written and read.
+// AFiler is the interface, CTrFiler counts what is written without storing it, CFiler keeps
+// it in a growable memory buffer.
+#pragma once
+
+#include "coresvc/CoreSvcApi.h"
+#include "classlib/CMap.h"
+
+class CORESVC_API AFiler
+{
+public:
+    enum EOpenMode
+    {
+        omRead = 0,
+        omWrite = 1,
+        omAppend = 2,
+        omReadWrite = 3,
+        omReadAppend = 4,
+    };
+    enum ESeekOrigin
+    {
+        soBegin = 0,
+        soCurrent = 1,
+        soEnd = 2,
+    };
+    enum EResult
+    {
+        rOk = 0,
+        rReadError = 3,
+        rNoBookmark = 4,
+        rCantOpen = 5,
+        rBadFile = 6,
+        rDataError = 7,
+        rWriteError = 8,
+    };
+    // A tag the caller stores in the filer; the filer does not interpret it.
+    enum EFilerType
+    {
+        ftDefault = 0,
+    };
+
+    virtual ~AFiler() = default;
+    virtual EResult open(EOpenMode mode) = 0;
+    virtual void close() = 0;
+    // Transfer size x count bytes.
+    virtual EResult write(const void* data, LONG size, LONG count) = 0;
+    virtual EResult read(void* data, LONG size, LONG count) = 0;
+    virtual EResult seek(ESeekOrigin origin, LONG offset) = 0;
+    virtual EResult grow(LONG bytes) = 0;
+    virtual int SetBookmark(const LONG& number) = 0;
+    virtual EResult GotoBookmark(const LONG& number) = 0;
+    virtual ULONG GetParam() const = 0;
+    virtual void SetParam(ULONG param) = 0;
+};
+
+class CORESVC_API CTrFiler : public AFiler
+{
+public:
+    explicit CTrFiler(EFilerType type = ftDefault);
+    CTrFiler(const CTrFiler& other);
+    CTrFiler& operator=(const CTrFiler& other);
+    ~CTrFiler() override = default;
+
+    // Only omWrite and omAppend.
+    EResult open(EOpenMode mode) override;
+    void close() override;
+    EResult write(const void* data, LONG size, LONG count) override;
+    EResult read(void* data, LONG size, LONG count) override;
+    EResult seek(ESeekOrigin origin, LONG offset) override;
+    EResult grow(LONG bytes) override;
+    // 1 when the number was not yet set and now records the position, else 0.
+    int SetBookmark(const LONG& number) override;
+    EResult GotoBookmark(const LONG& number) override;
+    ULONG GetParam() const override { return m_param; }
+    void SetParam(ULONG param) override { m_param = param; }
+
+    LONG GetCurrentPosition() const { return m_pozicija; }
+    LONG GetEOF() const { return m_kraj; }
+    int IsWriteEnabled() const { return m_upis; }
+    int IsEOF() const { return m_pozicija >= m_kraj; }
+    int IsOpened() const { return m_otvoren; }
+    EFilerType GetType() const { return m_tip; }
+    void SetType(EFilerType type) { m_tip = type; }
+
+protected:
+    // size x count, or -1 when it is negative or does not fit a filer.
+    static LONG BrojBajtova(LONG size, LONG count);
+
+    LONG m_pozicija = 0;
+    LONG m_kraj = 0;
+    int m_upis = 0;
+    int m_citanje = 0;
+    int m_otvoren = 0;
+    EFilerType m_tip;
+    ULONG m_param = 0;
+    CMap<LONG, LONG, LONG, LONG> m_bookmarks;
+};
+
+class CORESVC_API CFiler : public CTrFiler
+{
+public:
+    static constexpr LONG s_DefaultBlockSize = 4096;
+
+    explicit CFiler(LONG blockSize = s_DefaultBlockSize, EFilerType type = ftDefault);
+    CFiler(const CFiler& other);
+    CFiler& operator=(const CFiler& other);
+    ~CFiler() override;
+
+    EResult open(EOpenMode mode) override;
+    EResult write(const void* data, LONG size, LONG count) override;
+    // Reading past the end of data that came from a file or a drawing fails with rDataError
+    // and leaves the position where it was.
+    EResult read(void* data, LONG size, LONG count) override;
+    EResult grow(LONG bytes) override;
+
+    // Both filers closed: 1 when their contents are equal.
+    virtual int IsBufferEqualTo(const CFiler& original) const;
+
+    int IsReadEnabled() const { return m_citanje; }
+    int IsPozvanaFjaLoadfile() const { return m_bPozvanaFjaLoadfile; }
+
+    // 1 when the file opens for reading.
+    static int fileexists(const wchar_t* path);
+    // Bucket count for a table of count bookmarks.
+    static LONG CalcOptHashTableSize(LONG count);
+
+protected:
+    // Replaces the contents by length bytes that come from a file or a drawing: whole blocks
+    // for them, the end mark at their end. Returns the buffer to fill (null for no bytes).
+    unsigned char* PripremiUcitavanje(LONG length);
+
+    LONG m_velicinaBloka;
+    unsigned char* m_podaci = nullptr;
+    LONG m_brojBlokova = 0;
+    int m_bPozvanaFjaLoadfile = 0;
+    int m_bUcitaniPodaci = 0;
+
+private:
+    void Alloc(LONG blocks);
+    void Oslobodi();
+    void KopirajBafer(const CFiler& other);
+};

@@ -1,0 +1,472 @@
+#include "coresvc/Translator.h"
+#include "coresvc/RegistryNames.h"
+#include "gfx/CFont.h"
+#include "os/CodePage.h"
+#include "os/Locale.h"
+#include "os/Registry.h"
+#include "ui/CWnd.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <cwchar>
+#include <cwctype>
+#include <initializer_list>
+#include <string>
+
+ClTranslator gPyLang;
+ClTranslator gPySubLang;
+
+namespace
+{
+// The languages a dictionary can name, by language id. Id 0, the base language, depends on
+// the code page and is handled apart.
+struct SJezik
+{
+    int id;
+    const wchar_t* locale;
+    int codePage;
+    int charset;
+    LCID lcid;
+    int primaryLanguage;
+};
+
+const SJezik kJezici[] = {
+    {1, L"English", 1252, 0, 1033, 9},   {2, L"Deutsch", 1252, 0, 2055, 7},
+    {3, L"Russian", 1251, 204, 25, 25},  {4, L"Hungarian", 1250, 238, 14, 14},
+    {5, L"Bulgarian", 1251, 204, 2, 2},  {6, L"Slovenian", 1250, 238, 36, 36},
+    {7, L"Croatian", 1250, 238, 26, 26}, {8, L"Spanish", 1252, 0, 10, 10},
+    {9, L"Albanian", 1250, 238, 28, 28}, {10, L"Macedonian", 1251, 204, 47, 47},
+    {11, L"Greek", 1253, 161, 8, 8},
+};
+
+const SJezik* NadjiJezik(int id)
+{
+    for (const SJezik& j : kJezici)
+        if (j.id == id) return &j;
+    return nullptr;
+}
+
+// An integer of the product's "Init" section: per user, then per machine, else the default.
+int ProcitajInit(const wchar_t* name, int defaultValue)
+{
+    for (HKEY hive : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE})
+    {
+        HKEY key;
+        if (RegOpenKeyExW(hive, gstrProductInitKey, 0, KEY_READ, &key) != ERROR_SUCCESS) continue;
+        int32_t value = 0;
+        DWORD size = sizeof value;
+        LONG result = RegQueryValueExW(key, name, nullptr, nullptr, (BYTE*)&value, &size);
+        RegCloseKey(key);
+        if (result == ERROR_SUCCESS && size == sizeof value) return value;
+    }
+    return defaultValue;
+}
+
+// Puts the runtime's character-type locale to a name for the lifetime of the object, and
+// back when the name was accepted.
+class CCtypeLocale
+{
+public:
+    explicit CCtypeLocale(const wchar_t* name)
+    {
+        const wchar_t* current = _wsetlocale(LC_CTYPE, nullptr);
+        m_prethodni = current ? current : L"C";
+        m_postavljen = _wsetlocale(LC_CTYPE, name) != nullptr;
+    }
+    ~CCtypeLocale()
+    {
+        if (m_postavljen) _wsetlocale(LC_CTYPE, m_prethodni.c_str());
+    }
+    CCtypeLocale(const CCtypeLocale&) = delete;
+    CCtypeLocale& operator=(const CCtypeLocale&) = delete;
+
+private:
+    std::wstring m_prethodni;
+    bool m_postavljen;
+};
+
+// Reads count bytes in pieces, so that a damaged length fails at the end of the data
+// instead of asking for a huge buffer first.
+AFiler::EResult ProcitajBajtove(AFiler& filer, std::string& bytes, int64_t count)
+{
+    const int64_t kDeo = 64 * 1024;
+    bytes.clear();
+    while ((int64_t)bytes.size() < count)
+    {
+        LONG n = (LONG)std::min(kDeo, count - (int64_t)bytes.size());
+        size_t old = bytes.size();
+        bytes.resize(old + n);
+        AFiler::EResult result = filer.read(bytes.data() + old, 1, n);
+        if (result != AFiler::rOk) return result;
+    }
+    return AFiler::rOk;
+}
+
+// A decimal integer with an optional sign; text that is not a number reads as 0.
+int CeoBroj(const CString& text)
+{
+    long long n = std::wcstoll(text.GetString(), nullptr, 10);
+    return (int)std::clamp<long long>(n, INT_MIN, INT_MAX);
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Construction and the language table
+
+ClTranslator::ClTranslator()
+{
+    std::memset(m_baferi, 0, sizeof m_baferi);
+}
+
+ClTranslator::ClTranslator(const ClTranslator& other)
+{
+    *this = other;
+}
+
+// The language names, ids and the dictionary path stay with each object.
+ClTranslator& ClTranslator::operator=(const ClTranslator& other)
+{
+    if (this == &other) return *this;
+    m_trenutniJezik = other.m_trenutniJezik;
+    m_kodnaStrana = other.m_kodnaStrana;
+    m_pozicijaBafera = other.m_pozicijaBafera;
+    std::memcpy(m_baferi, other.m_baferi, sizeof m_baferi);
+    m_tekstovi.Copy(other.m_tekstovi);
+    m_crcTabela.Copy(other.m_crcTabela);
+    m_inicijalizovan = other.m_inicijalizovan;
+    m_latinizacija = other.m_latinizacija;
+    return *this;
+}
+
+ClTranslator::~ClTranslator() = default;
+
+int ClTranslator::GetLanguageName(int language, CString& name) const
+{
+    if (language < 0 || language >= m_imenaJezika.GetSize()) return 0;
+    name = m_imenaJezika[language];
+    return 1;
+}
+
+int ClTranslator::GetLanguageId(int language, int& id) const
+{
+    if (language < 0 || language >= m_idJezika.GetSize()) return 0;
+    id = m_idJezika[language];
+    return 1;
+}
+
+int ClTranslator::IdTrenutnogJezika() const
+{
+    int id = -1;
+    return GetLanguageId(m_trenutniJezik, id) ? id : -1;
+}
+
+int ClTranslator::GetLanguageCodePage(int languageId, int storedCodePage)
+{
+    if (languageId == 0) return storedCodePage == 1251 ? 1251 : 1250;
+    const SJezik* jezik = NadjiJezik(languageId);
+    return jezik ? jezik->codePage : storedCodePage;
+}
+
+BYTE ClTranslator::GetCurrentCharacterSet() const
+{
+    if (ProcitajInit(L"OverrideCS", 0))
+    {
+        int custom = ProcitajInit(L"CustomCS", 1);
+        if (custom >= 0 && custom <= 255 && custom != 1) return (BYTE)custom;
+    }
+    int id = IdTrenutnogJezika();
+    if (id == 0) return m_kodnaStrana == 1251 ? 204 : 238;
+    const SJezik* jezik = NadjiJezik(id);
+    return jezik ? (BYTE)jezik->charset : 1;
+}
+
+LCID ClTranslator::GetCurrentLCID() const
+{
+    int id = IdTrenutnogJezika();
+    if (id == 0) return m_kodnaStrana == 1251 ? 3098 : 2074;
+    const SJezik* jezik = NadjiJezik(id);
+    return jezik ? jezik->lcid : 0;
+}
+
+int ClTranslator::IsLCIDOfCurrentLanguage(LCID lcid) const
+{
+    int primary = lcid & 0x3FF;
+    int id = IdTrenutnogJezika();
+    if (id == 0) return primary == 26 && (int)((lcid >> 10) & 0x3F) == (m_kodnaStrana == 1251 ? 3 : 2);
+    const SJezik* jezik = NadjiJezik(id);
+    return jezik && primary == jezik->primaryLanguage;
+}
+
+const wchar_t* ClTranslator::GetCurrentLocaleString() const
+{
+    int id = IdTrenutnogJezika();
+    if (id == 0) return m_kodnaStrana == 1251 ? L"Serbian (Cyrillic)" : L"Serbian (Latin)";
+    const SJezik* jezik = NadjiJezik(id);
+    return jezik ? jezik->locale : L"English";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Texts in filers and code pages
+
+AFiler::EResult ClTranslator::ToFiler(const CString& text, AFiler& filer, UINT)
+{
+    std::u16string units = os::WideToUtf16(text.Str());
+    LONG marker = stringVersion;
+    LONG length = (LONG)units.size();
+    AFiler::EResult result = filer.write(&marker, sizeof marker, 1);
+    if (result == AFiler::rOk) result = filer.write(&length, sizeof length, 1);
+    if (result == AFiler::rOk && length > 0) result = filer.write(units.data(), sizeof(char16_t), length);
+    return result;
+}
+
+AFiler::EResult ClTranslator::FromFiler(CString& text, AFiler& filer, UINT codePage)
+{
+    text.Empty();
+    LONG marker = 0;
+    AFiler::EResult result = filer.read(&marker, sizeof marker, 1);
+    if (result != AFiler::rOk) return result;
+    std::string bytes;
+    if (marker == stringVersion)
+    {
+        LONG length = 0;
+        result = filer.read(&length, sizeof length, 1);
+        if (result != AFiler::rOk || length <= 0) return result;
+        result = ProcitajBajtove(filer, bytes, 2 * (int64_t)length);
+        if (result != AFiler::rOk) return result;
+        std::u16string units(length, u'\0');
+        std::memcpy(units.data(), bytes.data(), bytes.size());
+        text = os::Utf16ToWide(units);
+        return AFiler::rOk;
+    }
+    if (marker < 0) return AFiler::rDataError;
+    result = ProcitajBajtove(filer, bytes, marker);
+    if (result != AFiler::rOk) return result;
+    bytes.resize(std::strlen(bytes.c_str()));
+    if (bytes.empty()) return AFiler::rOk;
+    int n = MultiByteToWideChar(codePage, 0, bytes.data(), (int)bytes.size(), nullptr, 0);
+    if (n <= 0) return AFiler::rDataError;
+    std::wstring wide(n, L'\0');
+    MultiByteToWideChar(codePage, 0, bytes.data(), (int)bytes.size(), wide.data(), n);
+    text = wide;
+    return AFiler::rOk;
+}
+
+const wchar_t* ClTranslator::AsciToWide(const char* text, UINT codePage)
+{
+    static std::wstring buffer;
+    buffer.clear();
+    int n = text ? MultiByteToWideChar(codePage, 0, text, -1, nullptr, 0) : 0;
+    if (n > 0)
+    {
+        buffer.resize(n);
+        MultiByteToWideChar(codePage, 0, text, -1, buffer.data(), n);
+        buffer.resize(n - 1);
+    }
+    return buffer.c_str();
+}
+
+const char* ClTranslator::WideToAsci(const wchar_t* text, UINT codePage)
+{
+    static std::string buffer;
+    buffer.clear();
+    int n = text ? WideCharToMultiByte(codePage, 0, text, -1, nullptr, 0, nullptr, nullptr) : 0;
+    if (n > 0)
+    {
+        buffer.resize(n);
+        WideCharToMultiByte(codePage, 0, text, -1, buffer.data(), n, nullptr, nullptr);
+        buffer.resize(n - 1);
+    }
+    return buffer.c_str();
+}
+
+// Character sets and their code pages (1252 gives 0 either way).
+const int kCharsetCodePages[][2] = {{0, 1252}, {161, 1253}, {204, 1251}, {238, 1250}};
+
+int ClTranslator::ConvertCharsetToCodePage(int charset)
+{
+    for (const auto& pair : kCharsetCodePages)
+        if (pair[0] == charset) return pair[1];
+    return 0;
+}
+
+int ClTranslator::ConvertCodePageToCharset(int codePage)
+{
+    for (const auto& pair : kCharsetCodePages)
+        if (pair[1] == codePage) return pair[0];
+    return 0;
+}
+
+BYTE ClTranslator::GetDisplayCharacterSet()
+{
+    static const BYTE charset = []
+    {
+        HDC dc = CreateCompatibleDC(nullptr);
+        BYTE cs = (BYTE)GetTextCharset(dc);
+        DeleteDC(dc);
+        return cs;
+    }();
+    return charset;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Number lists and formats
+
+CString ClTranslator::IntArray2String(const CArray<int, int>& values)
+{
+    CString text;
+    for (int i = 0; i < values.GetSize();)
+    {
+        int j = i;
+        while (j + 1 < values.GetSize() && (int64_t)values[j + 1] == (int64_t)values[j] + 1)
+            ++j;
+        if (!text.IsEmpty()) text += L",";
+        CString item;
+        if (j == i)
+            item.Format(L"%d", values[i]);
+        else
+            item.Format(j == i + 1 ? L"%d,%d" : L"%d-%d", values[i], values[j]);
+        text += item;
+        i = j + 1;
+    }
+    return text;
+}
+
+int ClTranslator::Str2FlagsArray(const CString& text, CArray<int, int>& flags, int count)
+{
+    flags.SetSize(0);
+    flags.SetSize(std::max(count, 0));
+    CString rest = text;
+    while (!rest.IsEmpty())
+    {
+        CString item;
+        int comma = rest.Find(L',');
+        if (comma > 0)
+        {
+            item = rest.Left(comma);
+            rest = rest.Mid(comma + 1);
+        }
+        else
+        {
+            item = rest;
+            rest.Empty();
+        }
+        int dash = item.Find(L'-');
+        if (dash <= 0)
+        {
+            int n = CeoBroj(item);
+            if (n < 1 || n > count) return 0;
+            flags[n - 1] = 1;
+        }
+        else
+        {
+            if (item.ReverseFind(L'-') != dash) return 0;
+            int a = CeoBroj(item.Left(dash)), b = CeoBroj(item.Mid(dash + 1));
+            if (a <= 0 || b <= 0 || a >= b || b > count) return 0;
+            for (int k = a - 1; k < b; ++k)
+                flags[k] = 1;
+        }
+    }
+    return 1;
+}
+
+CString ClTranslator::MakeEStr(const wchar_t* format, double x)
+{
+    CString text;
+    text.Format(format, x);
+    int n = text.GetLength();
+    if (n >= 3 && text[n - 3] == L'0')
+    {
+        bool drugaNula = text[n - 2] == L'0';
+        text.Delete(n - 3);
+        if (drugaNula) text.Delete(n - 3);
+    }
+    return text;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Case mapping and letters
+
+wchar_t ClTranslator::ToUpper(wchar_t c) const
+{
+    CCtypeLocale locale(GetCurrentLocaleString());
+    return (wchar_t)std::towupper(c);
+}
+
+wchar_t ClTranslator::ToLower(wchar_t c) const
+{
+    CCtypeLocale locale(GetCurrentLocaleString());
+    return (wchar_t)std::towlower(c);
+}
+
+void ClTranslator::ToUpper(CString& text) const
+{
+    CCtypeLocale locale(GetCurrentLocaleString());
+    for (int i = 0; i < text.GetLength(); ++i)
+        text.SetAt(i, (wchar_t)std::towupper(text[i]));
+}
+
+void ClTranslator::ToLower(CString& text) const
+{
+    CCtypeLocale locale(GetCurrentLocaleString());
+    for (int i = 0; i < text.GetLength(); ++i)
+        text.SetAt(i, (wchar_t)std::towlower(text[i]));
+}
+
+int ClTranslator::IsUpper(wchar_t c) const
+{
+    return c == ToUpper(c);
+}
+
+int ClTranslator::IsLower(wchar_t c) const
+{
+    return c == ToLower(c);
+}
+
+int ClTranslator::IsAlpha(wchar_t c) const
+{
+    CCtypeLocale locale(GetCurrentLocaleString());
+    return std::iswalpha(c) ? 1 : 0;
+}
+
+int ClTranslator::GetUppercaseKeyword(const wchar_t* keyword, CString& abbreviation) const
+{
+    abbreviation.Empty();
+    if (!keyword || !*keyword) return 0;
+    CCtypeLocale locale(GetCurrentLocaleString());
+    const wchar_t* p = keyword[0] == L'#' ? keyword + 1 : keyword;
+    for (; *p; ++p)
+    {
+        if ((wchar_t)std::towupper(*p) == *p)
+            abbreviation += *p;
+        else if (!abbreviation.IsEmpty())
+            break;
+    }
+    return abbreviation.IsEmpty() ? 0 : 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Control fonts
+
+void ClTranslator::LocalizeControl(CWnd* window, const wchar_t* faceName, int height, BYTE charset) const
+{
+    // A control's font lives until a hundred further calls.
+    static CFont ring[100];
+    static int next = 0;
+    if (!window) return;
+    LOGFONTW font;
+    CFont* current = window->GetFont();
+    if (!current || !current->GetLogFont(&font))
+    {
+        std::memset(&font, 0, sizeof font);
+        font.lfWeight = FW_NORMAL;
+    }
+    font.lfHeight = height;
+    font.lfCharSet = charset;
+    std::wcsncpy(font.lfFaceName, faceName ? faceName : L"", LF_FACESIZE - 1);
+    font.lfFaceName[LF_FACESIZE - 1] = 0;
+    ring[next].DeleteObject();
+    ring[next].CreateFontIndirect(&font);
+    window->SetFont(&ring[next], TRUE);
+    next = (next + 1) % 100;
+}

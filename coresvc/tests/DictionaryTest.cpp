@@ -1,0 +1,343 @@
+#include "coresvc/Dictionary.h"
+#include "coresvc/Assert.h"
+#include "coresvc/tests/ScratchFolder.h"
+#include "os/CodePage.h"
+#include "os/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+// The parts of a dictionary file, written as the file layout has them.
+struct SDictionaryFile
+{
+    struct SLanguage
+    {
+        std::wstring name;
+        int32_t codePage;
+    };
+    struct SEntry
+    {
+        std::wstring comment;
+        std::vector<std::wstring> texts;
+        uint32_t crc;
+    };
+    struct SRow
+    {
+        uint32_t crc;
+        int32_t index;
+    };
+
+    int32_t version = 2;
+    std::vector<int32_t> ids{0, 1};
+    std::vector<SLanguage> languages{{L"Serbian", 1252}, {L"English", 1250}};
+    std::vector<SEntry> entries{{L"NO COMMENT", {L"Du\u017Eina", L"Length"}, 0x20},
+                                {L"kratko", {L"Ugao", L""}, 0x10}};
+    std::vector<SRow> rows{{0x10, 1}, {0x20, 0}};
+    // Older 8-bit form for the texts of the entries (code page 1252).
+    bool olderTexts = false;
+
+    static void Int(std::string& out, int32_t v) { out.append((const char*)&v, 4); }
+    void Text(std::string& out, const std::wstring& text) const
+    {
+        if (olderTexts)
+        {
+            std::string bytes = os::WideToCodePage(text, 1252);
+            Int(out, (int32_t)bytes.size());
+            out += bytes;
+            out += '\0';
+            return;
+        }
+        std::u16string units = os::WideToUtf16(text);
+        Int(out, -2);
+        Int(out, (int32_t)units.size());
+        out.append((const char*)units.data(), 2 * units.size());
+    }
+    std::string Bytes() const
+    {
+        std::string out;
+        Int(out, 0x00F4A0DE);
+        Int(out, 0x0131D0EE);
+        Int(out, version);
+        if (version == 2)
+        {
+            Int(out, (int32_t)ids.size());
+            for (int32_t id : ids)
+                Int(out, id);
+        }
+        Int(out, (int32_t)languages.size());
+        for (const SLanguage& l : languages)
+        {
+            Text(out, l.name);
+            Int(out, l.codePage);
+        }
+        Int(out, (int32_t)entries.size());
+        for (const SEntry& e : entries)
+        {
+            Text(out, e.comment);
+            Int(out, (int32_t)e.texts.size());
+            for (const std::wstring& t : e.texts)
+            {
+                Text(out, t);
+                Int(out, 1000000);
+                Int(out, 7);
+            }
+            Int(out, (int32_t)e.crc);
+        }
+        Int(out, (int32_t)rows.size());
+        for (const SRow& r : rows)
+        {
+            Int(out, 0);
+            Int(out, (int32_t)r.crc);
+            Int(out, r.index);
+        }
+        return out;
+    }
+};
+
+class DictionaryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        os::ClearMessageBoxLog();
+        os::ClearMessageBoxAnswers();
+    }
+    std::wstring Write(const std::string& bytes, const char* name = "test.uln")
+    {
+        std::filesystem::path path = m_folder.Path() / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.wstring();
+    }
+    int Load(ClDictionary& dictionary, const std::string& bytes)
+    {
+        return dictionary.Load(Write(bytes).c_str());
+    }
+
+    CScratchFolder m_folder;
+};
+
+std::vector<std::wstring> Texts(ClDictionary& d)
+{
+    std::vector<std::wstring> texts;
+    d.First();
+    for (int i = 0; i < d.GetEntryCount(); ++i, d.Next())
+        texts.push_back(d.GetSourceText().Str() + L"=" + d.GetText().Str());
+    return texts;
+}
+} // namespace
+
+TEST_F(DictionaryTest, ReadsLanguagesEntriesAndTable)
+{
+    ClDictionary d;
+    ASSERT_EQ(1, Load(d, SDictionaryFile().Bytes()));
+    ASSERT_EQ(2, d.GetLanguageCount());
+    EXPECT_EQ(CString(L"Serbian"), d.GetLanguageName(0));
+    EXPECT_EQ(CString(L"English"), d.GetLanguageName(1));
+    EXPECT_EQ(CString(), d.GetLanguageName(2));
+    // Code pages follow the language ids, not what is stored.
+    EXPECT_EQ(1250, d.GetCodePage(0));
+    EXPECT_EQ(1252, d.GetCodePage(1));
+    EXPECT_EQ(1250, d.GetCodePage(5));
+    EXPECT_EQ(1, d.GetLanguageId(1));
+
+    EXPECT_EQ(2, d.GetEntryCount());
+    EXPECT_EQ((std::vector<std::wstring>{L"Du\u017Eina=Du\u017Eina", L"Ugao=Ugao"}), Texts(d));
+    d.SetLanguage(1);
+    d.SetLanguage(2); // outside the list: kept
+    EXPECT_EQ(1, d.GetLanguage());
+    EXPECT_EQ((std::vector<std::wstring>{L"Du\u017Eina=Length", L"Ugao="}), Texts(d));
+
+    d.First();
+    EXPECT_EQ(0x10u, d.GetCrc());
+    EXPECT_EQ(1, d.GetIndex());
+    d.Last();
+    d.Next(); // stays on the last position
+    EXPECT_EQ(0x20u, d.GetCrc());
+    EXPECT_EQ(0, d.GetIndex());
+    EXPECT_EQ(CString(L"Ugao"), d.GetSourceText());
+}
+
+TEST_F(DictionaryTest, FirstVersionAndOlderTexts)
+{
+    struct
+    {
+        int32_t stored;
+        int expected;
+    } const kCodePages[] = {{1251, 1251}, {1252, 1250}, {1250, 1250}};
+    for (const auto& c : kCodePages)
+    {
+        SDictionaryFile file;
+        file.version = 1;
+        file.languages = {{L"Srpski", c.stored}};
+        file.entries = {{L"", {L"abc"}, 1}, {L"", {L"\u00E9t\u00E9"}, 2}};
+        file.rows = {{1, 0}, {2, 1}};
+        file.olderTexts = true;
+        ClDictionary d;
+        ASSERT_EQ(1, Load(d, file.Bytes()));
+        EXPECT_EQ(c.expected, d.GetCodePage(0));
+        EXPECT_EQ(0, d.GetLanguageId(0));
+        EXPECT_EQ((std::vector<std::wstring>{L"abc=abc", L"\u00E9t\u00E9=\u00E9t\u00E9"}), Texts(d));
+    }
+
+    // Older texts have no length limit of their own.
+    SDictionaryFile file;
+    file.olderTexts = true;
+    file.entries[0].texts[1] = std::wstring(3000, L'x');
+    ClDictionary d;
+    ASSERT_EQ(1, Load(d, file.Bytes()));
+    d.SetLanguage(1);
+    d.First();
+    EXPECT_EQ(3000, d.GetText().GetLength());
+}
+
+TEST_F(DictionaryTest, OtherFormatsAndVersionsWarn)
+{
+    struct
+    {
+        std::string bytes;
+        const wchar_t* message;
+    } const kCases[] = {
+        {std::string("\xDE\xA0\xF4", 3), L"Unsupported file format."},
+        {std::string("\xDE\xA0\xF4\x00\xEE\xD0\x31\x02\x02\x00\x00\x00", 12), L"Unsupported file format."},
+        {[]
+         {
+             SDictionaryFile f;
+             f.version = 3;
+             return f.Bytes();
+         }(),
+         L"Version error break 3"},
+        {[]
+         {
+             SDictionaryFile f;
+             f.version = 0;
+             return f.Bytes();
+         }(),
+         L"Version error break 0"},
+    };
+    for (const auto& c : kCases)
+    {
+        os::ClearMessageBoxLog();
+        ClDictionary d;
+        EXPECT_EQ(0, Load(d, c.bytes));
+        ASSERT_EQ(1u, os::MessageBoxLog().size());
+        EXPECT_NE(std::wstring::npos, os::MessageBoxLog()[0].text.find(c.message)) << c.message;
+        EXPECT_EQ(L"INTERNAL WARNING", os::MessageBoxLog()[0].caption);
+    }
+    os::ClearMessageBoxLog();
+    ClDictionary d;
+    EXPECT_EQ(0, d.Load((m_folder.Path() / "missing.uln").wstring().c_str()));
+    EXPECT_TRUE(os::MessageBoxLog().empty());
+}
+
+TEST_F(DictionaryTest, DecliningTheWarningEndsTheProcess)
+{
+    SDictionaryFile file;
+    file.version = 3;
+    std::wstring path = Write(file.Bytes());
+    EXPECT_EXIT(
+        {
+            os::PushMessageBoxAnswer(IDNO);
+            ClDictionary d;
+            d.Load(path.c_str());
+        },
+        ::testing::ExitedWithCode(kAssertExitCode), "Version error break 3");
+}
+
+// A file cut anywhere is refused and leaves the dictionary as it was.
+TEST_F(DictionaryTest, TruncatedFilesAreRefused)
+{
+    std::string full = SDictionaryFile().Bytes();
+    SDictionaryFile other;
+    other.entries = {{L"", {L"Jedan", L"One"}, 5}};
+    other.rows = {{5, 0}};
+    ClDictionary d;
+    ASSERT_EQ(1, Load(d, other.Bytes()));
+    for (size_t n = 12; n < full.size(); ++n)
+    {
+        EXPECT_EQ(0, Load(d, full.substr(0, n))) << n;
+        ASSERT_EQ(1, d.GetEntryCount());
+        d.SetLanguage(1);
+        d.First();
+        EXPECT_EQ(CString(L"One"), d.GetText());
+    }
+    EXPECT_TRUE(os::MessageBoxLog().empty());
+}
+
+// Counts, lengths and table rows that do not hold together refuse the file.
+TEST_F(DictionaryTest, InconsistentFilesAreRefused)
+{
+    const std::function<void(SDictionaryFile&)> kDamage[] = {
+        [](SDictionaryFile& f) { f.ids = {0}; }, // K != L
+        [](SDictionaryFile& f) {
+            f.ids = {0, 1, 2};
+        },                                                              // K != L
+        [](SDictionaryFile& f) { f.entries[1].texts.push_back(L"x"); }, // translations != L
+        [](SDictionaryFile& f) { f.entries[0].texts.pop_back(); },      // translations != L
+        [](SDictionaryFile& f) { f.rows.pop_back(); },                  // M != N
+        [](SDictionaryFile& f) {
+            f.rows.push_back({0x30, 1});
+        },                                                           // M != N
+        [](SDictionaryFile& f) { f.rows[1].index = 2; },             // index past the entries
+        [](SDictionaryFile& f) { f.rows[0].index = -1; },            // negative index
+        [](SDictionaryFile& f) { std::swap(f.rows[0], f.rows[1]); }, // CRCs out of order
+        [](SDictionaryFile& f) {
+            f.rows = {{0xFFFFFFF0, 1}, {0x20, 0}};
+        }, // unsigned order
+        [](SDictionaryFile& f)
+        {
+            f.languages.clear(), f.ids.clear();
+            f.entries.clear(), f.rows.clear();
+        },
+    };
+    ClDictionary d;
+    for (size_t i = 0; i < std::size(kDamage); ++i)
+    {
+        SDictionaryFile file;
+        kDamage[i](file);
+        EXPECT_EQ(0, Load(d, file.Bytes())) << i;
+        EXPECT_EQ(1, d.GetEntryCount()) << i; // the built-in empty entry
+    }
+
+    // Damaged counts and string lengths inside an otherwise valid file.
+    std::string good = SDictionaryFile().Bytes();
+    auto patched = [&](size_t offset, int32_t value)
+    {
+        std::string bytes = good;
+        std::memcpy(bytes.data() + offset, &value, 4);
+        return bytes;
+    };
+    const size_t kLanguageCount = 24, kFirstName = 28, kFirstNameLength = 32;
+    const struct
+    {
+        size_t offset;
+        int32_t value;
+    } kPatches[] = {
+        {12, 0x7FFFFFFF}, {kLanguageCount, 0x7FFFFFFF}, {kLanguageCount, -1},           {kFirstName, -1},
+        {kFirstName, -3}, {kFirstName, 0x7FFFFFF0},     {kFirstNameLength, 0x7FFFFFFF},
+    };
+    for (const auto& p : kPatches)
+        EXPECT_EQ(0, Load(d, patched(p.offset, p.value))) << p.offset << " " << p.value;
+    EXPECT_EQ(1, Load(d, good));
+    EXPECT_TRUE(os::MessageBoxLog().empty());
+}
+
+TEST(DictionaryDefaultTest, FreshDictionaryHoldsTheEmptyText)
+{
+    ClDictionary d;
+    EXPECT_EQ(1, d.GetLanguageCount());
+    EXPECT_EQ(CString(L"Serbian"), d.GetLanguageName(0));
+    EXPECT_EQ(1250, d.GetCodePage(0));
+    ASSERT_EQ(1, d.GetEntryCount());
+    EXPECT_EQ(CString(), d.GetSourceText());
+    EXPECT_EQ(0xFFFFFFFFu, d.GetCrc());
+    ClSrpski entry;
+    EXPECT_EQ(CString(L"NO COMMENT"), entry.m_komentar);
+}

@@ -1,0 +1,89 @@
+#include "os/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+struct SCase
+{
+    UINT codePage;
+    std::string bytes;
+    std::wstring text;
+};
+
+// Byte and character pairs that must convert both ways.
+const SCase kRoundTrips[] = {
+    {1250,
+     "\xC8"
+     "a\x9A",
+     L"\u010C"
+     L"a\u0161"},
+    {1251, "\xD8\xE0", L"\u0428\u0430"},
+    {1252, "\xE9\x80", L"\u00E9\u20AC"},
+    {1253, "\xE1\xD9", L"\u03B1\u03A9"},
+    {1252, "\x81\x8D", L"\u0081\u008D"},           // undefined bytes keep their value
+    {1253, "\xAA\xD2\xFF", L"\uF8F9\uF8FA\uF8FB"}, // except these three of 1253
+    {CP_UTF8, "\xC3\xA9\xE2\x82\xAC", L"\u00E9\u20AC"},
+    {CP_ACP, "\xE9", L"\u00E9"},
+    {CP_THREAD_ACP, "\xE9", L"\u00E9"},
+};
+} // namespace
+
+TEST(CodePageTest, ConvertsBothWays)
+{
+    for (const SCase& c : kRoundTrips)
+    {
+        wchar_t wide[16] = {};
+        int n = MultiByteToWideChar(c.codePage, 0, c.bytes.data(), (int)c.bytes.size(), wide, 16);
+        EXPECT_EQ(c.text, std::wstring(wide, n)) << c.codePage;
+        char bytes[16] = {};
+        BOOL usedDefault = FALSE;
+        n = WideCharToMultiByte(c.codePage, 0, c.text.data(), (int)c.text.size(), bytes, 16, nullptr,
+                                &usedDefault);
+        EXPECT_EQ(c.bytes, std::string(bytes, n)) << c.codePage;
+        EXPECT_FALSE(usedDefault) << c.codePage;
+    }
+}
+
+TEST(CodePageTest, SizesTerminatorsAndFailures)
+{
+    // -1 takes the terminator too; an output size of 0 asks for the size.
+    EXPECT_EQ(4, MultiByteToWideChar(1252, 0, "abc", -1, nullptr, 0));
+    wchar_t wide[4];
+    EXPECT_EQ(4, MultiByteToWideChar(1252, 0, "abc", -1, wide, 4));
+    EXPECT_STREQ(L"abc", wide);
+
+    SetLastError(0);
+    EXPECT_EQ(0, MultiByteToWideChar(1252, 0, "abc", -1, wide, 3));
+    EXPECT_EQ((DWORD)ERROR_INSUFFICIENT_BUFFER, GetLastError());
+    char bytes[4];
+    EXPECT_EQ(0, WideCharToMultiByte(1250, 0, L"abcd", 4, bytes, 3, nullptr, nullptr));
+    EXPECT_EQ((DWORD)ERROR_INSUFFICIENT_BUFFER, GetLastError());
+
+    SetLastError(0);
+    EXPECT_EQ(0, MultiByteToWideChar(12345, 0, "a", 1, wide, 4));
+    EXPECT_EQ((DWORD)ERROR_INVALID_PARAMETER, GetLastError());
+    EXPECT_EQ(0, MultiByteToWideChar(1252, 0, "a", 0, wide, 4));
+
+    // Characters the code page lacks become the default character.
+    BOOL usedDefault = FALSE;
+    EXPECT_EQ(3, WideCharToMultiByte(1252, 0, L"a\u0428b", 3, bytes, 4, nullptr, &usedDefault));
+    EXPECT_EQ("a?b", std::string(bytes, 3));
+    EXPECT_TRUE(usedDefault);
+    EXPECT_EQ(1, WideCharToMultiByte(1251, 0, L"\u00E9", 1, bytes, 4, "*", nullptr));
+    EXPECT_EQ('*', bytes[0]);
+}
+
+TEST(CodePageTest, SystemCodePageFollowsTheEnvironment)
+{
+    setenv("STV_ACP", "1251", 1);
+    wchar_t wide[2];
+    EXPECT_EQ(1, MultiByteToWideChar(CP_ACP, 0, "\xD8", 1, wide, 2));
+    EXPECT_EQ(L'\u0428', wide[0]);
+    EXPECT_EQ("\xD8", os::WideToAnsi(L"\u0428"));
+    unsetenv("STV_ACP");
+    EXPECT_EQ(L"\u00D8", os::AnsiToWide("\xD8"));
+}
