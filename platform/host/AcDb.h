@@ -13,6 +13,8 @@ enum ErrorStatus
     eEndOfFile = 56,
     eBadDxfSequence = 151,
     eMakeMeProxy = 301,
+    eKeyNotFound = 1001,
+    eDuplicateKey = 1002,
 };
 }
 

@@ -1,6 +1,7 @@
 // The host program: loads the plug-in, opens a drawing, runs a command script and quits,
 // sending the application messages in the host's order.
 #include "host/Arx.h"
+#include "host/EdCommandStack.h"
 #include "os/CodePage.h"
 #include "os/System.h"
 

@@ -1,0 +1,95 @@
+#include "host/EdCommandStack.h"
+
+#include <algorithm>
+#include <cwchar>
+
+namespace
+{
+bool Same(const std::wstring& a, const wchar_t* b)
+{
+    return b && wcscasecmp(a.c_str(), b) == 0;
+}
+} // namespace
+
+AcEdCommandStack::~AcEdCommandStack()
+{
+    for (AcEdCommand* c : m_commands)
+        delete c;
+}
+
+Acad::ErrorStatus AcEdCommandStack::addCommand(const wchar_t* group, const wchar_t* globalName,
+                                               const wchar_t* localName, int flags, AcRxFunctionPtr function,
+                                               AcEdUIContext*, int functionCode, HINSTANCE,
+                                               AcEdCommand** command)
+{
+    if (!group || !globalName || !localName || !*globalName || !*localName || !function)
+        return Acad::eInvalidInput;
+    for (AcEdCommand* c : m_commands)
+        if (Same(c->group, group) && (Same(c->globalName, globalName) || Same(c->localName, localName)))
+            return Acad::eDuplicateKey;
+    auto* c = new AcEdCommand{group, globalName, localName, flags, function, functionCode};
+    m_commands.push_back(c);
+    if (command) *command = c;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcEdCommandStack::removeGroup(const wchar_t* group)
+{
+    size_t before = m_commands.size();
+    std::erase_if(m_commands,
+                  [&](AcEdCommand* c)
+                  {
+                      if (!Same(c->group, group)) return false;
+                      delete c;
+                      return true;
+                  });
+    return m_commands.size() < before ? Acad::eOk : Acad::eKeyNotFound;
+}
+
+Acad::ErrorStatus AcEdCommandStack::removeCmd(const wchar_t* group, const wchar_t* globalName)
+{
+    for (size_t i = 0; i < m_commands.size(); ++i)
+        if (Same(m_commands[i]->group, group) && Same(m_commands[i]->globalName, globalName))
+        {
+            delete m_commands[i];
+            m_commands.erase(m_commands.begin() + i);
+            return Acad::eOk;
+        }
+    return Acad::eKeyNotFound;
+}
+
+AcEdCommand* AcEdCommandStack::lookupGlobalCmd(const wchar_t* name) const
+{
+    if (name && *name == L'_') ++name;
+    // The most recently added command wins, as the host's stack is searched from its top.
+    for (auto it = m_commands.rbegin(); it != m_commands.rend(); ++it)
+        if (Same((*it)->globalName, name)) return *it;
+    return nullptr;
+}
+
+AcEdCommand* AcEdCommandStack::lookupLocalCmd(const wchar_t* name) const
+{
+    for (auto it = m_commands.rbegin(); it != m_commands.rend(); ++it)
+        if (Same((*it)->localName, name)) return *it;
+    return nullptr;
+}
+
+AcEdCommand* AcEdCommandStack::lookupTyped(const wchar_t* name) const
+{
+    if (!name) return nullptr;
+    if (*name == L'_') return lookupGlobalCmd(name);
+    AcEdCommand* c = lookupLocalCmd(name);
+    return c ? c : lookupGlobalCmd(name);
+}
+
+AcRxObject* AcRxDictionary::at(const wchar_t* key) const
+{
+    static AcEdCommandStack stack;
+    return key && std::wstring(key) == ACRX_COMMAND_DOCK ? &stack : nullptr;
+}
+
+AcRxDictionary* acrxSysRegistry()
+{
+    static AcRxDictionary registry;
+    return &registry;
+}

@@ -1,0 +1,65 @@
+// The host's command stack: commands in named groups, each with a global and a local name.
+#pragma once
+
+#include "host/AcDb.h"
+
+#include <string>
+#include <vector>
+
+#define ACRX_CMD_MODAL 0x00000000
+#define ACRX_CMD_TRANSPARENT 0x00000001
+#define ACRX_COMMAND_DOCK L"ACAD_REGISTERED_COMMANDS"
+
+typedef void (*AcRxFunctionPtr)();
+
+class AcRxObject
+{
+public:
+    virtual ~AcRxObject() = default;
+};
+
+class AcEdUIContext;
+
+class AcEdCommand
+{
+public:
+    std::wstring group, globalName, localName;
+    int flags = 0;
+    AcRxFunctionPtr function = nullptr;
+    int functionCode = -1;
+};
+
+class AcEdCommandStack : public AcRxObject
+{
+public:
+    static AcEdCommandStack* cast(AcRxObject* object) { return dynamic_cast<AcEdCommandStack*>(object); }
+
+    // Refuses an empty or duplicate name within the group.
+    Acad::ErrorStatus addCommand(const wchar_t* group, const wchar_t* globalName, const wchar_t* localName,
+                                 int flags, AcRxFunctionPtr function, AcEdUIContext* context = nullptr,
+                                 int functionCode = -1, HINSTANCE resource = nullptr,
+                                 AcEdCommand** command = nullptr);
+    Acad::ErrorStatus removeGroup(const wchar_t* group);
+    Acad::ErrorStatus removeCmd(const wchar_t* group, const wchar_t* globalName);
+    // A global name is looked up with or without its leading "_"; names ignore case.
+    AcEdCommand* lookupGlobalCmd(const wchar_t* name) const;
+    AcEdCommand* lookupLocalCmd(const wchar_t* name) const;
+    // The command the user means by a typed name: "_NAME" is global, else local then global.
+    AcEdCommand* lookupTyped(const wchar_t* name) const;
+    const std::vector<AcEdCommand*>& commands() const { return m_commands; }
+
+    ~AcEdCommandStack() override;
+
+private:
+    std::vector<AcEdCommand*> m_commands;
+};
+
+// The host's system registry of named objects.
+class AcRxDictionary
+{
+public:
+    AcRxObject* at(const wchar_t* key) const;
+};
+
+AcRxDictionary* acrxSysRegistry();
+#define acedRegCmds (AcEdCommandStack::cast(acrxSysRegistry()->at(ACRX_COMMAND_DOCK)))
