@@ -17,6 +17,31 @@ bool Is2004OrOlder(AcDb::AcDbDwgVersion version)
 {
     return version < AcDb::kDHL_2100;
 }
+
+// The block after the class version that the stream wrote.
+template <class Stream, class Host>
+Acad::ErrorStatus WriteBlock(Stream& stream, Host* filer, const CFilerWithAcadPersistence& self)
+{
+    if (stream.Status() != Acad::eOk) return stream.Status();
+    CByteArray blob;
+    self.GetBlob(blob);
+    stream << blob;
+    return filer->filerStatus();
+}
+
+// The block after the class version that the stream read; the content changes only when the
+// whole block was read.
+template <class Stream, class Host>
+Acad::ErrorStatus ReadBlock(Stream& stream, unsigned short version, Host* filer,
+                            CFilerWithAcadPersistence& self)
+{
+    if (stream.Status() != Acad::eOk) return stream.Status();
+    if (version != CFilerWithAcadPersistence::kCurrentVersionNumber) return Acad::eMakeMeProxy;
+    CByteArray blob;
+    if ((stream >> blob).Status() != Acad::eOk) return stream.Status();
+    self.SetBlob(blob);
+    return filer->filerStatus();
+}
 } // namespace
 
 CFilerWithAcadPersistence::CFilerWithAcadPersistence(LONG blockSize, EFilerType type)
@@ -77,11 +102,7 @@ bool CFilerWithAcadPersistence::isVersion2004orOlder(AcDbDxfFiler* filer)
 Acad::ErrorStatus CFilerWithAcadPersistence::ZapisiDWG(AcDbDwgFiler* filer) const
 {
     CDwgWriteStream stream(filer, kCurrentVersionNumber);
-    if (stream.Status() != Acad::eOk) return stream.Status();
-    CByteArray blob;
-    GetBlob(blob);
-    stream << blob;
-    return filer->filerStatus();
+    return WriteBlock(stream, filer, *this);
 }
 
 Acad::ErrorStatus CFilerWithAcadPersistence::WriteToDWG(AcDbDwgFiler* filer) const
@@ -100,32 +121,18 @@ Acad::ErrorStatus CFilerWithAcadPersistence::ReadFromDWG(AcDbDwgFiler* filer)
 {
     unsigned short version = 0;
     CDwgReadStream stream(filer, &version);
-    if (stream.Status() != Acad::eOk) return stream.Status();
-    if (version != kCurrentVersionNumber) return Acad::eMakeMeProxy;
-    CByteArray blob;
-    if ((stream >> blob).Status() != Acad::eOk) return stream.Status();
-    SetBlob(blob);
-    return filer->filerStatus();
+    return ReadBlock(stream, version, filer, *this);
 }
 
 Acad::ErrorStatus CFilerWithAcadPersistence::WriteToDXF(AcDbDxfFiler* filer) const
 {
     CDxfWriteStream stream(filer, kSubclass, kCurrentVersionNumber);
-    if (stream.Status() != Acad::eOk) return stream.Status();
-    CByteArray blob;
-    GetBlob(blob);
-    stream << blob;
-    return filer->filerStatus();
+    return WriteBlock(stream, filer, *this);
 }
 
 Acad::ErrorStatus CFilerWithAcadPersistence::ReadFromDXF(AcDbDxfFiler* filer)
 {
     unsigned short version = 0;
     CDxfReadStream stream(filer, kSubclass, &version);
-    if (stream.Status() != Acad::eOk) return stream.Status();
-    if (version != kCurrentVersionNumber) return Acad::eMakeMeProxy;
-    CByteArray blob;
-    if ((stream >> blob).Status() != Acad::eOk) return stream.Status();
-    SetBlob(blob);
-    return filer->filerStatus();
+    return ReadBlock(stream, version, filer, *this);
 }
