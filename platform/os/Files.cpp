@@ -3,6 +3,7 @@
 #include "os/System.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cwchar>
 #include <cwctype>
@@ -215,7 +216,7 @@ bool CTempFile::Create(const wchar_t* target)
         return false;
     }
     // A new name beside the target; the file gets the target's mode, or that of a new file.
-    static unsigned counter = 0;
+    static std::atomic<unsigned> counter{0};
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt)
     {
