@@ -1,16 +1,69 @@
 #include "coresvc/Filer.h"
 #include "coresvc/Assert.h"
+#include "coresvc/CfgUtility.h"
+#include "coresvc/CrcFiler.h"
 #include "os/CodePage.h"
+#include "os/Files.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <new>
 
+static_assert(std::endian::native == std::endian::little, "filer files are little-endian");
+
 namespace
 {
 const LONG kLongMax = INT32_MAX;
+const char kSignature[] = "Torvanex";
+
+constexpr std::array<uint32_t, 256> MakeCrcTable()
+{
+    std::array<uint32_t, 256> table{};
+    for (uint32_t i = 0; i < 256; ++i)
+    {
+        uint32_t c = i;
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[i] = c;
+    }
+    return table;
+}
+constexpr std::array<uint32_t, 256> kCrcTable = MakeCrcTable();
+
+bool Pisi(FILE* f, const void* data, size_t n)
+{
+    return n == 0 || std::fwrite(data, 1, n, f) == n;
+}
+template <class T> bool PisiBroj(FILE* f, T v)
+{
+    return Pisi(f, &v, sizeof v);
+}
+bool Citaj(FILE* f, void* data, size_t n)
+{
+    return n == 0 || std::fread(data, 1, n, f) == n;
+}
+template <class T> bool CitajBroj(FILE* f, T& v)
+{
+    return Citaj(f, &v, sizeof v);
+}
+// Skips n bytes, which must lie within the file.
+bool Preskoci(FILE* f, int64_t n, long fileSize)
+{
+    long pos = std::ftell(f);
+    return n >= 0 && pos >= 0 && n <= fileSize - pos && std::fseek(f, (long)n, SEEK_CUR) == 0;
+}
+// Reads n bytes into the array; n must lie within the file.
+bool CitajNiz(FILE* f, CByteArray& bytes, int64_t n, long fileSize)
+{
+    long pos = std::ftell(f);
+    if (n < 0 || pos < 0 || n > fileSize - pos) return false;
+    bytes.SetSize((int)n);
+    return Citaj(f, bytes.GetData(), (size_t)n);
+}
 
 const LONG kHashTableSizes[] = {
     5,     17,    31,    47,    67,    83,    103,   127,   149,   167,   241,   331,   419,   499,
@@ -265,6 +318,7 @@ int CFiler::IsBufferEqualTo(const CFiler& original) const
     S4_ASSERT(!m_otvoren);
     S4_ASSERT(!original.m_otvoren);
     S4_ASSERT(m_podaci);
+    if (const CCrcFiler* crc = dynamic_cast<const CCrcFiler*>(&original)) return crc->IsBufferEqualTo(*this);
     S4_ASSERT(original.m_podaci);
     if (m_kraj != original.m_kraj) return 0;
     return std::memcmp(m_podaci, original.m_podaci, m_kraj) == 0 ? 1 : 0;
@@ -279,6 +333,18 @@ unsigned char* CFiler::PripremiUcitavanje(LONG length)
     m_kraj = length;
     m_bUcitaniPodaci = 1;
     return m_podaci;
+}
+
+void CFiler::PreuzmiStanje(const CFiler& other)
+{
+    m_pozicija = other.m_pozicija;
+    m_kraj = other.m_kraj;
+    m_upis = other.m_upis;
+    m_citanje = other.m_citanje;
+    m_otvoren = other.m_otvoren;
+    m_tip = other.m_tip;
+    m_param = other.m_param;
+    m_velicinaBloka = other.m_velicinaBloka;
 }
 
 int CFiler::fileexists(const wchar_t* path)
@@ -296,4 +362,224 @@ LONG CFiler::CalcOptHashTableSize(LONG count)
     for (LONG size : kHashTableSizes)
         if (size >= m) return size;
     return m;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Filer files
+
+const char CFiler::s_newline[3] = "\r\n";
+const char* CFiler::SSaveInfo::s_lpszDefaultComment = "Torvanex Stavrix7";
+
+const char* CFiler::GetSignature()
+{
+    return kSignature;
+}
+
+ULONG CFiler::CalcCRC(const unsigned char* data, LONG length, ULONG start)
+{
+    uint32_t crc = start;
+    for (LONG i = 0; i < length; ++i)
+        crc = (crc >> 8) ^ kCrcTable[(crc ^ data[i]) & 0xFF];
+    return crc;
+}
+
+ULONG CFiler::GetCRC() const
+{
+    return m_kraj <= 0 || !m_podaci ? 0 : CalcCRC(m_podaci, m_kraj, 0);
+}
+
+AFiler::EResult CFiler::ZapisiZaglavlje(FILE* f, const SSaveInfo& info, LONG dataLength,
+                                        SPoljaZaglavlja& polja) const
+{
+    if (m_otvoren) S4_FATAL(L"CFiler::savefile\nFiler nije zatvoren pre poziva ove funkcije!");
+    const char* comment = info.comment ? info.comment : "";
+    size_t commentLength = std::strlen(comment);
+    LONG previewLength = info.preview ? info.preview->GetSize() : 0;
+    const void* preview = info.preview && previewLength > 0 ? info.preview->GetData() : nullptr;
+    bool ok = commentLength <= (size_t)kLongMax && previewLength >= 0 && (preview || previewLength == 0);
+    ok = ok && Pisi(f, kSignature, 8) && Pisi(f, s_newline, 2) && PisiBroj<int16_t>(f, GetVerMajor()) &&
+         PisiBroj<int16_t>(f, GetVerMinor()) && PisiBroj<int16_t>(f, info.type) &&
+         PisiBroj<int32_t>(f, (int32_t)commentLength) && Pisi(f, s_newline, 2) &&
+         Pisi(f, comment, commentLength) && Pisi(f, s_newline, 2) && PisiBroj<int32_t>(f, previewLength) &&
+         Pisi(f, preview, previewLength);
+    polja.brojBookmarka = ok ? std::ftell(f) : -1;
+    ok = ok && PisiBroj<int32_t>(f, 0) && PisiBroj<int32_t>(f, info.extra.GetSize()) &&
+         Pisi(f, info.extra.GetData(), info.extra.GetSize());
+    polja.duzinaPodataka = ok ? std::ftell(f) : -1;
+    ok = ok && PisiBroj<int32_t>(f, dataLength);
+    polja.pocetakPodataka = ok ? std::ftell(f) : -1;
+    return ok && polja.pocetakPodataka >= 0 ? rOk : rWriteError;
+}
+
+AFiler::EResult CFiler::ZapisiPodnozje(FILE* f, const SPoljaZaglavlja& polja) const
+{
+    bool ok = true;
+    LONG count = m_bookmarks.GetCount();
+    if (count > 0)
+    {
+        ok = PisiBroj<int32_t>(f, CalcOptHashTableSize(count));
+        LONG number, position;
+        for (POSITION pos = m_bookmarks.GetStartPosition(); ok && pos;)
+        {
+            m_bookmarks.GetNextAssoc(pos, number, position);
+            ok = PisiBroj<int32_t>(f, number) && PisiBroj<int32_t>(f, position);
+        }
+        ok = ok && std::fseek(f, polja.brojBookmarka, SEEK_SET) == 0 && PisiBroj<int32_t>(f, count);
+    }
+    ok = ok && std::fseek(f, polja.duzinaPodataka, SEEK_SET) == 0 && PisiBroj<int32_t>(f, m_kraj) &&
+         std::fseek(f, 0, SEEK_END) == 0;
+    return ok ? rOk : rWriteError;
+}
+
+AFiler::EResult CFiler::savefile(const SSaveInfo& info)
+{
+    if (m_otvoren) S4_FATAL(L"CFiler::savefile\nFiler nije zatvoren pre poziva ove funkcije!");
+    os::CTempFile file;
+    if (!file.Create(info.path)) return rCantOpen;
+    SPoljaZaglavlja polja;
+    EResult result = ZapisiZaglavlje(file.Stream(), info, m_kraj, polja);
+    if (result != rOk) return result;
+    if (info.type != 0 || m_kraj <= 0 || !m_podaci || !Pisi(file.Stream(), m_podaci, m_kraj))
+        return rWriteError;
+    result = ZapisiPodnozje(file.Stream(), polja);
+    if (result != rOk) return result;
+    return file.Commit() ? rOk : rWriteError;
+}
+
+AFiler::EResult CFiler::savefile(const wchar_t* path, const char* comment, FileType type)
+{
+    CString target(path ? path : L"");
+    for (const CString& name : CCfgUtility::strImportedCfgFileArr)
+        if (!name.IsEmpty() && target.GetLength() >= name.GetLength() &&
+            target.Right(name.GetLength()).CompareNoCase(name) == 0)
+            return rOk;
+    return savefilewithpreview(nullptr, path, comment, type);
+}
+
+AFiler::EResult CFiler::savefilewithpreview(const APreviewDataForFiler* preview, const wchar_t* path,
+                                            const char* comment, FileType type)
+{
+    SSaveInfo info;
+    info.path = path ? path : L"";
+    info.comment = comment;
+    info.preview = preview;
+    info.type = type;
+    return savefile(info);
+}
+
+AFiler::EResult CFiler::CitajZaglavlje(const wchar_t* path, FILE*& f, SLoadInfo* info,
+                                       APreviewDataForFiler* preview, SZaglavlje& z) const
+{
+    if (m_otvoren) S4_FATAL(L"CFiler::loadfile\nFiler nije zatvoren pre poziva ove funkcije!");
+    f = path ? _wfopen(path, L"rb") : nullptr;
+    if (!f) return rCantOpen;
+    auto fail = [&f](EResult result)
+    {
+        std::fclose(f);
+        f = nullptr;
+        return result;
+    };
+    long size = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+    if (size < 0 || std::fseek(f, 0, SEEK_SET) != 0) return fail(rBadFile);
+    z.velicinaFajla = size;
+
+    char signature[8];
+    int32_t commentLength = 0;
+    bool valid = Citaj(f, signature, 8) && Preskoci(f, 2, size) && CitajBroj(f, z.major) &&
+                 CitajBroj(f, z.minor) && CitajBroj(f, z.type) && CitajBroj(f, commentLength) &&
+                 Preskoci(f, (int64_t)commentLength + 4, size) && commentLength >= 0;
+    valid = valid && z.major >= 1 && z.major <= GetVerMajor() && z.minor >= 0 && z.minor <= GetVerMinor() &&
+            std::memcmp(signature, kSignature, 8) == 0;
+    if (z.major >= 2)
+    {
+        int32_t previewLength = 0;
+        valid = valid && CitajBroj(f, previewLength) && previewLength >= 0;
+        if (valid && preview && previewLength > 0)
+        {
+            CByteArray bytes;
+            valid = CitajNiz(f, bytes, previewLength, size);
+            if (valid) preview->SetData(bytes.GetData(), previewLength);
+        }
+        else if (valid)
+            valid = Preskoci(f, previewLength, size);
+        if (!valid) return fail(rBadFile);
+    }
+    z.brojBookmarka = 0;
+    if (z.major >= 3) valid = valid && CitajBroj(f, z.brojBookmarka) && z.brojBookmarka >= 0;
+    CByteArray extra;
+    if (z.major >= 4)
+    {
+        int32_t extraLength = 0;
+        valid = valid && CitajBroj(f, extraLength) && CitajNiz(f, extra, extraLength, size);
+    }
+    if (!valid) return fail(rBadFile);
+    if (!CitajBroj(f, z.duzinaPodataka) || z.duzinaPodataka < 0) return fail(rBadFile);
+    z.pocetakPodataka = std::ftell(f);
+    if (info) info->extra.Copy(extra);
+    return rOk;
+}
+
+bool CFiler::CitajPodnozje(FILE* f, const SZaglavlje& z, SPodnozje& p)
+{
+    p.bookmarks.clear();
+    if (z.brojBookmarka == 0) return true;
+    long pos = std::ftell(f);
+    if (pos < 0 || (int64_t)z.brojBookmarka * 8 + 4 > z.velicinaFajla - pos) return false;
+    // A table without buckets or a bookmark outside the data would fail later uses.
+    if (!CitajBroj(f, p.velicinaTabele) || p.velicinaTabele < 1) return false;
+    p.bookmarks.resize(z.brojBookmarka);
+    for (auto& [number, position] : p.bookmarks)
+        if (!CitajBroj(f, number) || !CitajBroj(f, position) || position < 0 || position > z.duzinaPodataka)
+            return false;
+    return true;
+}
+
+void CFiler::PostaviBookmarke(const SPodnozje& p)
+{
+    m_bookmarks.RemoveAll();
+    if (p.bookmarks.empty()) return;
+    // The stored size, within the size that the count calls for.
+    m_bookmarks.InitHashTable(std::min(p.velicinaTabele, CalcOptHashTableSize((LONG)p.bookmarks.size())));
+    for (const auto& [number, position] : p.bookmarks)
+        m_bookmarks.SetAt(number, position);
+}
+
+AFiler::EResult CFiler::loadfile(SLoadInfo& info)
+{
+    FILE* f = nullptr;
+    SZaglavlje z;
+    SLoadInfo ucitano;
+    EResult result = CitajZaglavlje(info.path, f, &ucitano, nullptr, z);
+    if (result != rOk) return result;
+    CByteArray data;
+    SPodnozje p;
+    if (z.type != 0 || z.duzinaPodataka == 0 || !CitajNiz(f, data, z.duzinaPodataka, z.velicinaFajla))
+        result = rDataError;
+    else if (z.major >= 3 && !CitajPodnozje(f, z, p))
+        result = rBadFile;
+    std::fclose(f);
+    if (result != rOk) return result;
+
+    std::memcpy(PripremiUcitavanje(z.duzinaPodataka), data.GetData(), z.duzinaPodataka);
+    if (z.major >= 3) PostaviBookmarke(p);
+    info.extra.Copy(ucitano.extra);
+    m_bPozvanaFjaLoadfile = 1;
+    return rOk;
+}
+
+AFiler::EResult CFiler::loadfile(const wchar_t* path)
+{
+    SLoadInfo info;
+    info.path = path ? path : L"";
+    return loadfile(info);
+}
+
+AFiler::EResult CFiler::loadpreview(const wchar_t* path, APreviewDataForFiler& preview)
+{
+    FILE* f = nullptr;
+    SZaglavlje z;
+    EResult result = CitajZaglavlje(path, f, nullptr, &preview, z);
+    if (f) std::fclose(f);
+    return result;
 }

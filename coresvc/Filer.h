@@ -1,10 +1,15 @@
 // Filers: the byte streams through which every stored value is written and read.
 // AFiler is the interface, CTrFiler counts what is written without storing it, CFiler keeps
-// it in a growable memory buffer.
+// it in a growable memory buffer and saves it to and loads it from a filer file.
 #pragma once
 
 #include "coresvc/CoreSvcApi.h"
 #include "classlib/CMap.h"
+#include "classlib/CStringArray.h"
+
+#include <cstdio>
+#include <utility>
+#include <vector>
 
 class CORESVC_API AFiler
 {
@@ -96,10 +101,42 @@ protected:
     CMap<LONG, LONG, LONG, LONG> m_bookmarks;
 };
 
+// Holder of the preview bytes that a filer file may carry before its data.
+class CORESVC_API APreviewDataForFiler
+{
+public:
+    virtual ~APreviewDataForFiler() = default;
+    // A load hands over the preview bytes of the file.
+    virtual void SetData(const void* bytes, LONG size) = 0;
+    virtual LONG GetSize() const = 0;
+    virtual const void* GetData() const = 0;
+};
+
 class CORESVC_API CFiler : public CTrFiler
 {
 public:
     static constexpr LONG s_DefaultBlockSize = 4096;
+    static const char s_newline[3];
+
+    // 0: the file holds a data block.
+    typedef short FileType;
+
+    struct CORESVC_API SSaveInfo
+    {
+        // The comment line of the product's files.
+        static const char* s_lpszDefaultComment;
+
+        CString path;
+        const char* comment = s_lpszDefaultComment; // 8-bit text
+        const APreviewDataForFiler* preview = nullptr;
+        FileType type = 0;
+        CByteArray extra;
+    };
+    struct SLoadInfo
+    {
+        CString path;
+        CByteArray extra; // filled by a load
+    };
 
     explicit CFiler(LONG blockSize = s_DefaultBlockSize, EFilerType type = ftDefault);
     CFiler(const CFiler& other);
@@ -115,6 +152,27 @@ public:
 
     // Both filers closed: 1 when their contents are equal.
     virtual int IsBufferEqualTo(const CFiler& original) const;
+    // The filer closed. A failed save leaves the file as it was; a failed load leaves the filer
+    // as it was.
+    virtual EResult savefile(const SSaveInfo& info);
+    virtual EResult loadfile(SLoadInfo& info);
+    // 0 for no data.
+    virtual ULONG GetCRC() const;
+
+    // Writes nothing and answers rOk for the imported configuration files.
+    EResult savefile(const wchar_t* path, const char* comment, FileType type);
+    EResult savefilewithpreview(const APreviewDataForFiler* preview, const wchar_t* path, const char* comment,
+                                FileType type);
+    EResult loadfile(const wchar_t* path);
+    // Reads only the header and hands its preview bytes to the object.
+    EResult loadpreview(const wchar_t* path, APreviewDataForFiler& preview);
+
+    static const char* GetSignature();
+    static short GetVerMajor() { return 4; }
+    static short GetVerMinor() { return 0; }
+    static LONG GetVersion() { return ((LONG)GetVerMajor() << 16) | GetVerMinor(); }
+    // Reflected CRC-32 (0xEDB88320) continued from start, without final inversion.
+    static ULONG CalcCRC(const unsigned char* data, LONG length, ULONG start);
 
     int IsReadEnabled() const { return m_citanje; }
     int IsPozvanaFjaLoadfile() const { return m_bPozvanaFjaLoadfile; }
@@ -128,6 +186,45 @@ protected:
     // Replaces the contents by length bytes that come from a file or a drawing: whole blocks
     // for them, the end mark at their end. Returns the buffer to fill (null for no bytes).
     unsigned char* PripremiUcitavanje(LONG length);
+
+    // File offsets of the header fields that are filled in when the data is complete.
+    struct SPoljaZaglavlja
+    {
+        long brojBookmarka = 0;
+        long duzinaPodataka = 0;
+        long pocetakPodataka = 0;
+    };
+    // A header as read, with the file left at the data.
+    struct SZaglavlje
+    {
+        short major = 0;
+        short minor = 0;
+        FileType type = 0;
+        LONG duzinaPodataka = 0;
+        LONG brojBookmarka = 0;
+        long pocetakPodataka = 0;
+        long velicinaFajla = 0;
+    };
+    // The bookmark table of a file: its stored size and the pairs (number, position).
+    struct SPodnozje
+    {
+        LONG velicinaTabele = 0;
+        std::vector<std::pair<LONG, LONG>> bookmarks;
+    };
+
+    // Header fields up to the data length, which is written as dataLength.
+    EResult ZapisiZaglavlje(FILE* file, const SSaveInfo& info, LONG dataLength, SPoljaZaglavlja& polja) const;
+    // The bookmark table after the data, then the count and the data length in the header.
+    EResult ZapisiPodnozje(FILE* file, const SPoljaZaglavlja& polja) const;
+    // Opens the file and reads its header; on rOk the file is open at the data, else closed.
+    EResult CitajZaglavlje(const wchar_t* path, FILE*& file, SLoadInfo* info, APreviewDataForFiler* preview,
+                           SZaglavlje& zaglavlje) const;
+    // The bookmark table of a file of major version 3 or later, the file being just after the
+    // data; false when it is short or does not fit the data.
+    static bool CitajPodnozje(FILE* file, const SZaglavlje& zaglavlje, SPodnozje& podnozje);
+    void PostaviBookmarke(const SPodnozje& podnozje);
+    // Position, end mark, flags, type, parameter and block size of another filer.
+    void PreuzmiStanje(const CFiler& other);
 
     LONG m_velicinaBloka;
     unsigned char* m_podaci = nullptr;

@@ -3,6 +3,7 @@
 #include "os/System.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cwchar>
 #include <cwctype>
@@ -197,6 +198,69 @@ int OpenForReading(const wchar_t* path)
         return -1;
     }
     return fd;
+}
+CTempFile::~CTempFile()
+{
+    Discard();
+}
+
+bool CTempFile::Create(const wchar_t* target)
+{
+    Discard();
+    m_target = NativePath(target);
+    struct stat st;
+    bool exists = stat(m_target.c_str(), &st) == 0;
+    if (exists && (S_ISDIR(st.st_mode) || !(st.st_mode & 0222)))
+    {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
+    // A new name beside the target; the file gets the target's mode, or that of a new file.
+    static std::atomic<unsigned> counter{0};
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt)
+    {
+        m_temp = m_target + ".tmp" + std::to_string(getpid()) + "_" + std::to_string(++counter);
+        fd = open(m_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0 || (exists && fchmod(fd, st.st_mode & 07777) != 0) || !(m_file = fdopen(fd, "wb")))
+    {
+        SetLastError(ErrorOf(errno, m_target));
+        if (fd >= 0)
+        {
+            close(fd);
+            unlink(m_temp.c_str());
+        }
+        m_temp.clear();
+        return false;
+    }
+    return true;
+}
+
+bool CTempFile::Commit()
+{
+    if (!m_file) return false;
+    bool ok = std::fflush(m_file) == 0 && fsync(fileno(m_file)) == 0;
+    ok = std::fclose(m_file) == 0 && ok;
+    m_file = nullptr;
+    ok = ok && rename(m_temp.c_str(), m_target.c_str()) == 0;
+    if (!ok)
+    {
+        SetLastError(ErrorOf(errno, m_target));
+        unlink(m_temp.c_str());
+    }
+    m_temp.clear();
+    return ok;
+}
+
+void CTempFile::Discard()
+{
+    if (!m_file) return;
+    std::fclose(m_file);
+    m_file = nullptr;
+    unlink(m_temp.c_str());
+    m_temp.clear();
 }
 } // namespace os
 

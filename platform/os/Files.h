@@ -90,4 +90,30 @@ std::string NativePath(const wchar_t* path);
 bool MakeFolders(const std::string& folder);
 // A descriptor of an existing file (not a folder) open for reading; -1 with the last error set.
 int OpenForReading(const wchar_t* path);
+
+// A file written through a temporary file beside it: the target is replaced only by Commit, so
+// a write that fails or is abandoned leaves the old file as it was.
+class CTempFile
+{
+public:
+    CTempFile() = default;
+    CTempFile(const CTempFile&) = delete;
+    CTempFile& operator=(const CTempFile&) = delete;
+    // Discards a temporary file that was not committed.
+    ~CTempFile();
+
+    // Opens a new temporary file for raw bytes; false (last error set) when the target is a
+    // folder or read-only, or its folder takes no new file.
+    bool Create(const wchar_t* target);
+    FILE* Stream() const { return m_file; }
+    // Writes the temporary file out and puts it in place of the target; false when that fails,
+    // the target unchanged and the temporary file removed.
+    bool Commit();
+    void Discard();
+
+private:
+    FILE* m_file = nullptr;
+    std::string m_temp;
+    std::string m_target;
+};
 } // namespace os

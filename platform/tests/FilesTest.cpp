@@ -138,3 +138,47 @@ TEST_F(FilesTest, StreamsAndCFileByWideName)
     EXPECT_FALSE(file.GetStatus(status));
 }
 } // namespace
+
+namespace
+{
+// The folder holds only the target: no temporary file is left behind.
+std::vector<std::string> Entries(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    return names;
+}
+
+TEST_F(FilesTest, TempFileReplacesTheTargetOnlyOnCommit)
+{
+    std::string target = Make("t/data.bin", "old");
+    chmod(target.c_str(), 0640);
+    {
+        os::CTempFile file;
+        ASSERT_TRUE(file.Create(WidePath("t/data.bin")));
+        std::fputs("new", file.Stream());
+        EXPECT_EQ(ReadFile(target), "old");
+    } // abandoned
+    EXPECT_EQ(ReadFile(target), "old");
+    EXPECT_EQ(Entries(Path("t")), std::vector<std::string>{"data.bin"});
+
+    os::CTempFile file;
+    ASSERT_TRUE(file.Create(WidePath("t\\data.bin")));
+    std::fputs("new", file.Stream());
+    ASSERT_TRUE(file.Commit());
+    EXPECT_EQ(ReadFile(target), "new");
+    struct stat st;
+    ASSERT_EQ(stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(Entries(Path("t")), std::vector<std::string>{"data.bin"});
+
+    // A read-only target, a folder and a missing folder are refused.
+    chmod(target.c_str(), 0444);
+    EXPECT_FALSE(file.Create(WidePath("t/data.bin")));
+    EXPECT_FALSE(file.Create(WidePath("t")));
+    EXPECT_FALSE(file.Create(WidePath("missing/data.bin")));
+    EXPECT_FALSE(file.Commit());
+    EXPECT_EQ(ReadFile(target), "new");
+}
+} // namespace
