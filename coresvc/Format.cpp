@@ -13,6 +13,20 @@ int gImperialnoNaOsmine = 1;
 const double kStepeni10[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11};
 
 const wchar_t kInc = L'"';
+
+// Feet, whole inches and the rest of an inch in parts (rounded; a full inch of parts carries).
+void Rastavi(double inches, int parts, int& feet, int& whole, int& part)
+{
+    feet = (int)(inches / 12);
+    double rest = inches - 12.0 * feet;
+    whole = (int)rest;
+    part = (int)gfnRoundDbl((rest - whole) * parts, 0, 0);
+    if (part == parts)
+    {
+        ++whole;
+        part = 0;
+    }
+}
 } // namespace
 
 void gfnSetImperialnoZaokruzivanjeNaOsmine(int osmine)
@@ -90,15 +104,8 @@ void mixedImperialFormat12(CString& out, double inches)
 {
     static const int kRazlomci[12][2] = {{0, 0}, {1, 12}, {1, 6}, {1, 4}, {1, 3}, {5, 12},
                                          {1, 2}, {7, 12}, {2, 3}, {3, 4}, {5, 6}, {11, 12}};
-    int feet = (int)(inches / 12);
-    double rest = inches - 12.0 * feet;
-    int whole = (int)rest;
-    int t = (int)gfnRoundDbl((rest - whole) * 12, 0, 0);
-    if (t == 12)
-    {
-        ++whole;
-        t = 0;
-    }
+    int feet, whole, t;
+    Rastavi(inches, 12, feet, whole, t);
     out.Empty();
     if (feet != 0) out.Format(L"%d'", feet);
     CString part;
@@ -121,15 +128,8 @@ void mixedImperialFormat8(CString& out, double inches)
 {
     static const wchar_t kOsmine[8] = {0,         L'\u215B', L'\u00BC', L'\u215C',
                                        L'\u00BD', L'\u215D', L'\u00BE', L'\u215E'};
-    int feet = (int)(inches / 12);
-    double rest = inches - 12.0 * feet;
-    int whole = (int)rest;
-    int e = (int)gfnRoundDbl((rest - whole) * 8, 0, 0);
-    if (e == 8)
-    {
-        ++whole;
-        e = 0;
-    }
+    int feet, whole, e;
+    Rastavi(inches, 8, feet, whole, e);
     out.Empty();
     CString part;
     if (feet != 0) out.Format(L"%d'", feet);
