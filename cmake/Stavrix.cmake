@@ -19,5 +19,7 @@ function(stv_test name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ARG_DIR})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} stvplatform GTest::gtest GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE STV_BIN_DIR="${STV_BIN}" STV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${ARG_DIR})
+    # CoreSvc reads settings as it loads: tests never reach the user's own registry store.
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${ARG_DIR}
+        PROPERTIES ENVIRONMENT "STV_REGISTRY_DIR=${CMAKE_BINARY_DIR}/tests/registry")
 endfunction()

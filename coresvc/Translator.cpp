@@ -1,10 +1,17 @@
 #include "coresvc/Translator.h"
-#include "coresvc/RegistryNames.h"
+#include "coresvc/Assert.h"
+#include "coresvc/Dictionary.h"
+#include "coresvc/HostText.h"
+#include "coresvc/RegUtility.h"
+#include "coresvc/TextCrc.h"
 #include "gfx/CFont.h"
 #include "os/CodePage.h"
+#include "os/Files.h"
 #include "os/Locale.h"
-#include "os/Registry.h"
-#include "ui/CWnd.h"
+#include "os/MessageBox.h"
+#include "ui/CEdit.h"
+#include "ui/Menu.h"
+#include "ui/Window.h"
 
 #include <algorithm>
 #include <climits>
@@ -13,9 +20,6 @@
 #include <cwctype>
 #include <initializer_list>
 #include <string>
-
-ClTranslator gPyLang;
-ClTranslator gPySubLang;
 
 namespace
 {
@@ -47,20 +51,34 @@ const SJezik* NadjiJezik(int id)
     return nullptr;
 }
 
-// An integer of the product's "Init" section: per user, then per machine, else the default.
+// An integer of the product's "Init" section.
 int ProcitajInit(const wchar_t* name, int defaultValue)
 {
-    for (HKEY hive : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE})
-    {
-        HKEY key;
-        if (RegOpenKeyExW(hive, gstrProductInitKey, 0, KEY_READ, &key) != ERROR_SUCCESS) continue;
-        int32_t value = 0;
-        DWORD size = sizeof value;
-        LONG result = RegQueryValueExW(key, name, nullptr, nullptr, (BYTE*)&value, &size);
-        RegCloseKey(key);
-        if (result == ERROR_SUCCESS && size == sizeof value) return value;
-    }
-    return defaultValue;
+    int value = defaultValue;
+    CRegUtility().ReadInt(L"Init", name, value, defaultValue, 1);
+    return value;
+}
+
+// Room of a result buffer: 1023 UTF-16 units and the terminator.
+const int kMaxJedinica = ClTranslator::m_buffLength - 1;
+
+// Writes prefix and text into a result buffer, cut to 1023 UTF-16 units without splitting a
+// character.
+void UpisiRezultat(wchar_t* buffer, const wchar_t* prefix, const wchar_t* text)
+{
+    int jedinica = 0, n = 0;
+    for (const wchar_t* deo : {prefix, text})
+        for (const wchar_t* p = deo; *p; ++p)
+        {
+            jedinica += (uint32_t)*p > 0xFFFF ? 2 : 1;
+            if (jedinica > kMaxJedinica)
+            {
+                buffer[n] = 0;
+                return;
+            }
+            buffer[n++] = *p;
+        }
+    buffer[n] = 0;
 }
 
 // Puts the runtime's character-type locale to a name for the lifetime of the object, and
@@ -135,11 +153,250 @@ ClTranslator& ClTranslator::operator=(const ClTranslator& other)
     m_tekstovi.Copy(other.m_tekstovi);
     m_crcTabela.Copy(other.m_crcTabela);
     m_inicijalizovan = other.m_inicijalizovan;
+    m_prijavljen = other.m_prijavljen;
     m_latinizacija = other.m_latinizacija;
     return *this;
 }
 
 ClTranslator::~ClTranslator() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Loading and looking up texts
+
+int ClTranslator::Init(int language, const wchar_t* path)
+{
+    m_tekstovi.RemoveAll();
+    m_crcTabela.RemoveAll();
+    std::memset(m_baferi, 0, sizeof m_baferi);
+    m_putanja = path;
+    m_trenutniJezik = language;
+    m_pozicijaBafera = 0;
+    m_inicijalizovan = 0;
+    m_prijavljen = 0;
+    int popunjen = FillDictionaryAndCRCTable();
+    if (popunjen && m_tekstovi.IsEmpty())
+    {
+        CString message;
+        message.Format(L"ClTranslator::Init Error2 (%s)", m_putanja.GetString());
+        Poruka(message);
+        popunjen = 0;
+    }
+    if (!popunjen)
+    {
+        // Without a dictionary the texts pass through in the base language; the user was told.
+        m_tekstovi.RemoveAll();
+        m_crcTabela.RemoveAll();
+        m_imenaJezika.RemoveAll();
+        m_idJezika.RemoveAll();
+        m_trenutniJezik = 0;
+        m_kodnaStrana = 1252;
+        m_prijavljen = 1;
+        return 0;
+    }
+    m_inicijalizovan = 1;
+    return 1;
+}
+
+int ClTranslator::FillDictionaryAndCRCTable()
+{
+    CString message;
+    FILE* file = _wfopen(m_putanja, L"rb");
+    if (!file)
+    {
+        message.Format(L"%s file is missing!", m_putanja.GetString());
+        Poruka(message);
+        return 0;
+    }
+    std::fclose(file);
+
+    ClDictionary dictionary;
+    if (!dictionary.Load(m_putanja))
+    {
+        message.Format(L"%s file is invalid language base!", m_putanja.GetString());
+        Poruka(message);
+        return 0;
+    }
+    dictionary.SetLanguage(m_trenutniJezik);
+    m_kodnaStrana = dictionary.GetCodePage(m_trenutniJezik);
+    if (m_trenutniJezik < 0 || m_trenutniJezik >= dictionary.GetLanguageCount())
+    {
+        Poruka(L"The Specified language is not supported!");
+        return 0;
+    }
+
+    // Texts in entry order, the CRC table in the file's order (ascending CRCs).
+    dictionary.First();
+    for (int i = 0; i < dictionary.GetEntryCount(); ++i, dictionary.Next())
+    {
+        CString text = dictionary.GetText();
+        if (m_trenutniJezik != 0 && text.IsEmpty()) text = dictionary.GetSourceText();
+        AddToDictAndSortedCRCTable(dictionary.GetIndex(), dictionary.GetCrc(), text);
+    }
+    m_imenaJezika.RemoveAll();
+    m_idJezika.RemoveAll();
+    for (int i = 0; i < dictionary.GetLanguageCount(); ++i)
+    {
+        m_imenaJezika.Add(dictionary.GetLanguageName(i));
+        m_idJezika.Add(dictionary.GetLanguageId(i));
+    }
+    return 1;
+}
+
+void ClTranslator::AddToDictAndSortedCRCTable(int index, ULONG crc, const CString& text)
+{
+    LanCRCLink link;
+    link.crc = crc;
+    link.index = index;
+    m_crcTabela.Add(link);
+    m_tekstovi.Add(text);
+}
+
+void ClTranslator::Poruka(const CString& text)
+{
+    MessageBoxW(GetFocus(), text, nullptr, MB_OK);
+}
+
+void ClTranslator::PrijaviNeinicijalizovan()
+{
+    if (m_prijavljen) return;
+    m_prijavljen = 1;
+    Poruka(L"ClTranslator not initialized!");
+}
+
+int ClTranslator::FindIndexByCrc(ULONG crc, int& index)
+{
+    index = 0;
+    if (!m_inicijalizovan)
+    {
+        PrijaviNeinicijalizovan();
+        return 0;
+    }
+    int count = m_crcTabela.GetSize();
+    if (count == 0 || crc < m_crcTabela[0].crc || crc > m_crcTabela[count - 1].crc) return 0;
+    int low = 0, high = count - 1;
+    while (low <= high)
+    {
+        int middle = (low + high) / 2;
+        if (crc < m_crcTabela[middle].crc)
+            high = middle - 1;
+        else if (crc > m_crcTabela[middle].crc)
+            low = middle + 1;
+        else
+        {
+            index = m_crcTabela[middle].index;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int ClTranslator::TranslateAutomatic(const wchar_t* source, wchar_t* buffer, int strip, int quiet)
+{
+    if (source[0] == L'$' && source[1] == L'$' && source[2])
+    {
+        UpisiRezultat(buffer, L"", source + 2);
+        return 1;
+    }
+    if (!m_inicijalizovan)
+    {
+        PrijaviNeinicijalizovan();
+        UpisiRezultat(buffer, L"", source);
+        return 1;
+    }
+    int index = 0;
+    if (!FindIndexByCrc(gfnTextCrc(source), index))
+    {
+        UpisiRezultat(buffer, quiet ? L"" : L"#", source);
+        return 0;
+    }
+    // In the base language a text may carry a prefix "@x@" or "@xx@" that is not shown.
+    const CString& text = m_tekstovi[index];
+    const wchar_t* t = text;
+    int n = text.GetLength();
+    if (strip && t[0] == L'@')
+    {
+        if (n > 4 && t[3] == L'@')
+            t += 4;
+        else if (n > 3 && t[2] == L'@')
+            t += 3;
+    }
+    UpisiRezultat(buffer, L"", t);
+    return 1;
+}
+
+const wchar_t* ClTranslator::Rezultat(const wchar_t* source, int quiet)
+{
+    if (!source) return nullptr;
+    m_pozicijaBafera = (m_pozicijaBafera + 1) % 64;
+    wchar_t* buffer = m_baferi[m_pozicijaBafera];
+    buffer[0] = 0;
+    TranslateAutomatic(source, buffer, m_trenutniJezik == 0, quiet);
+    if (m_latinizacija) UpisiRezultat(buffer, L"", Latinizator(buffer, m_kodnaStrana));
+    return buffer;
+}
+
+const wchar_t* ClTranslator::Do(const wchar_t* source)
+{
+    return Rezultat(source, 0);
+}
+
+const wchar_t* ClTranslator::DoAutomatic(const wchar_t* source, int quiet)
+{
+    return Rezultat(source, quiet);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dialogs and menus
+
+void ClTranslator::TranslateDialog(HWND window, int mark)
+{
+    if (!window) return;
+    EnumChildWindows(window, TranslateSingleControl, (LPARAM)this);
+    wchar_t caption[m_buffLength];
+    GetWindowTextW(window, caption, m_buffLength);
+    if (caption[0]) SetWindowTextW(window, DoAutomatic(caption, !mark));
+}
+
+BOOL ClTranslator::TranslateSingleControl(HWND window, LPARAM translator)
+{
+    ClTranslator* pTr = (ClTranslator*)translator;
+    S4_ASSERT(pTr);
+    // Edits keep what the user typed.
+    wchar_t className[256];
+    GetClassNameW(window, className, 256);
+    if (std::wcscmp(className, L"Edit") == 0 || dynamic_cast<CEdit*>(CWnd::FromHandlePermanent(window)))
+        return TRUE;
+    wchar_t text[m_buffLength];
+    GetWindowTextW(window, text, m_buffLength);
+    if (text[0]) SetWindowTextW(window, pTr->Do(text));
+    return TRUE;
+}
+
+void ClTranslator::TranslateMenu(HMENU menu, int mark)
+{
+    if (!menu) return;
+    int count = GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i)
+    {
+        wchar_t text[m_buffLength] = {};
+        MENUITEMINFOW item = {};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_TYPE | MIIM_SUBMENU;
+        item.dwTypeData = text;
+        item.cch = m_buffLength;
+        if (!GetMenuItemInfoW(menu, i, TRUE, &item)) continue;
+        if ((item.fType & (MFT_BITMAP | MFT_OWNERDRAW | MFT_SEPARATOR)) == 0 && text[0])
+        {
+            MENUITEMINFOW translated = {};
+            translated.cbSize = sizeof translated;
+            translated.fMask = MIIM_TYPE;
+            translated.fType = item.fType;
+            translated.dwTypeData = const_cast<wchar_t*>(DoAutomatic(text, !mark));
+            SetMenuItemInfoW(menu, i, TRUE, &translated);
+        }
+        if (item.hSubMenu) TranslateMenu(item.hSubMenu, mark);
+    }
+}
 
 int ClTranslator::GetLanguageName(int language, CString& name) const
 {

@@ -29,6 +29,29 @@ public:
     ClTranslator& operator=(const ClTranslator& other);
     ~ClTranslator();
 
+    // Loads the translations of a language from the dictionary file: 1. A file that is missing
+    // or invalid, a language the file lacks and a file without entries are told to the user in
+    // a box and give 0: the translator then passes texts through (see Do).
+    int Init(int language, const wchar_t* path);
+    // Whether a dictionary is loaded. Before a successful Init every text passes through as it
+    // is, without a leading "$$" (the first such text tells the user once).
+    bool IsInitialized() const { return m_inicijalizovan != 0; }
+    // The text in the current language, in one of 64 rotating buffers: valid for the next 63
+    // calls of Do and DoAutomatic, cut to 1023 UTF-16 units; null for null. A text that begins
+    // with "$$" comes back without it, untranslated; a text the dictionary lacks comes back
+    // with "#" in front (DoAutomatic with quiet set: unchanged).
+    const wchar_t* Do(const wchar_t* source);
+    const wchar_t* DoAutomatic(const wchar_t* source, int quiet);
+    // Translates the texts of every descendant control but edits, and the caption; mark set:
+    // a caption the dictionary lacks gets the "#".
+    void TranslateDialog(HWND window, int mark);
+    // Translates every string item of the menu and of its submenus.
+    void TranslateMenu(HMENU menu, int mark);
+    // The per-control step of TranslateDialog; translator is the ClTranslator*.
+    static BOOL TranslateSingleControl(HWND window, LPARAM translator);
+    // The binary search of the CRC table: 1 and the entry index, or 0 and index 0.
+    int FindIndexByCrc(ULONG crc, int& index);
+
     int GetCurrentLanguage() const { return m_trenutniJezik; }
     int GetCurrentCodePage() const { return m_kodnaStrana; }
     int GetLanguagesCount() const { return m_imenaJezika.GetSize(); }
@@ -83,6 +106,18 @@ protected:
     // The language id of the current language; -1 when the list does not hold it.
     int IdTrenutnogJezika() const;
 
+private:
+    // The next result buffer with the translation of the source; Do is the step without quiet.
+    const wchar_t* Rezultat(const wchar_t* source, int quiet);
+    // 1 when the text was found or passed through, else 0.
+    int TranslateAutomatic(const wchar_t* source, wchar_t* buffer, int strip, int quiet);
+    int FillDictionaryAndCRCTable();
+    void AddToDictAndSortedCRCTable(int index, ULONG crc, const CString& text);
+    // Tells the user once that texts pass through untranslated.
+    void PrijaviNeinicijalizovan();
+    void Poruka(const CString& text);
+
+protected:
     int m_trenutniJezik = 0;
     int m_kodnaStrana = 1252;
     int m_pozicijaBafera = 0;
@@ -94,6 +129,8 @@ protected:
     int m_inicijalizovan = 0;
     CArray<CString> m_imenaJezika;
     CArray<int, int> m_idJezika;
+    // The user was told that this translator passes texts through.
+    int m_prijavljen = 0;
 };
 
 // The interface language and the second language of reports.

@@ -32,6 +32,7 @@ typedef void* HANDLE;
 typedef void* HMODULE;
 typedef void* HINSTANCE;
 typedef struct HWND__* HWND;
+typedef struct HMENU__* HMENU;
 typedef DWORD COLORREF;
 typedef DWORD LCID;
 

@@ -1,4 +1,32 @@
 #include "ui/CWnd.h"
+#include "ui/Window.h"
+
+CWnd::~CWnd()
+{
+    m_fontHandle.Detach();
+    if (m_hWnd) DestroyWindow(m_hWnd);
+}
+
+BOOL CWnd::Attach(HWND window)
+{
+    if (m_hWnd || !IsWindow(window) || os::GetWindowObject(window)) return FALSE;
+    os::SetWindowObject(window, this);
+    m_hWnd = window;
+    return TRUE;
+}
+
+HWND CWnd::Detach()
+{
+    HWND window = m_hWnd;
+    if (window) os::SetWindowObject(window, nullptr);
+    m_hWnd = nullptr;
+    return window;
+}
+
+CWnd* CWnd::FromHandlePermanent(HWND window)
+{
+    return os::GetWindowObject(window);
+}
 
 CFont* CWnd::GetFont() const
 {

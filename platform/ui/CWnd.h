@@ -1,4 +1,5 @@
-// Window of the class library, headless: it keeps the font it was given.
+// Window of the class library, headless: it wraps a window handle (ui/Window.h) and keeps the
+// font it was given.
 #pragma once
 
 #include "gfx/CFont.h"
@@ -9,11 +10,21 @@ public:
     CWnd() = default;
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
-    virtual ~CWnd() { m_fontHandle.Detach(); }
+    // Destroys the window that is still attached.
+    virtual ~CWnd();
+
+    // Attaches the object to a window that has none; the object answers FromHandlePermanent.
+    BOOL Attach(HWND window);
+    HWND Detach();
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    // The object attached to the window, or null.
+    static CWnd* FromHandlePermanent(HWND window);
 
     // The window's font, or null when it has none; the object does not own the handle.
     CFont* GetFont() const;
     void SetFont(CFont* font, BOOL redraw = TRUE);
+
+    HWND m_hWnd = nullptr;
 
 private:
     HFONT m_hFont = nullptr;

@@ -1,0 +1,169 @@
+#include "coresvc/Format.h"
+#include "coresvc/Assert.h"
+#include "os/Float.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace
+{
+int gImperialnoNaOsmine = 1;
+
+const double kStepeni10[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11};
+
+const wchar_t kInc = L'"';
+
+// Feet, whole inches and the rest of an inch in parts (rounded; a full inch of parts carries).
+void Rastavi(double inches, int parts, int& feet, int& whole, int& part)
+{
+    feet = (int)(inches / 12);
+    double rest = inches - 12.0 * feet;
+    whole = (int)rest;
+    part = (int)gfnRoundDbl((rest - whole) * parts, 0, 0);
+    if (part == parts)
+    {
+        ++whole;
+        part = 0;
+    }
+}
+} // namespace
+
+void gfnSetImperialnoZaokruzivanjeNaOsmine(int osmine)
+{
+    gImperialnoNaOsmine = osmine;
+}
+
+int imperialnoZaokruzivanjeNaOsmine()
+{
+    return gImperialnoNaOsmine;
+}
+
+void gfnFormatDouble(CString& out, double x, int decimals, int plusSign)
+{
+    int precision = decimals + 1;
+    if (x != 0 && std::isfinite(x))
+    {
+        precision = decimals + (int)std::floor(std::log10(std::fabs(x))) + 1;
+        if (precision < 0) precision = 0;
+    }
+    CString format;
+    format.Format(L"%%%s.%dg", plusSign ? L"+" : L"", precision);
+    out.Format(format, x);
+}
+
+void gfnFormatDoubleExact(CString& out, double x, int decimals, int plusSign)
+{
+    CString format;
+    format.Format(L"%%%s.%df", plusSign ? L"+" : L"", decimals);
+    out.Format(format, x);
+}
+
+void gfnDoubleFormatMinimizer(CString& text)
+{
+    if (text.Find(L'.') < 0) return;
+    int n = text.GetLength();
+    while (n > 0 && text[n - 1] == L'0')
+        --n;
+    if (n > 0 && text[n - 1] == L'.') --n;
+    text = text.Left(n);
+}
+
+double gfnRoundDbl(double x, int decimals, int imperial)
+{
+    if (x == 0) return 0;
+    if (imperial)
+    {
+        double q = (gImperialnoNaOsmine ? 8 : 12) / 0.0254;
+        return gfnRoundDbl(x * q, 0, 0) / q;
+    }
+    double p = decimals >= 0 && decimals <= 11 ? kStepeni10[decimals] : 1e11;
+    return std::floor(x * p + 0.5) / p;
+}
+
+int gfnPotrebanBrojDecimala(double value, double step)
+{
+    int count = 0;
+    while (value > step * 1.01)
+    {
+        // An infinity, or a step that cannot be reached, would never end.
+        double next = value * 0.1;
+        if (next == value) break;
+        ++count;
+        value = next;
+    }
+    return count;
+}
+
+int gfnAcuEditBrojDecimala(double value)
+{
+    return gfnPotrebanBrojDecimala(value, 0.0001);
+}
+
+void mixedImperialFormat12(CString& out, double inches)
+{
+    static const int kRazlomci[12][2] = {{0, 0}, {1, 12}, {1, 6}, {1, 4}, {1, 3}, {5, 12},
+                                         {1, 2}, {7, 12}, {2, 3}, {3, 4}, {5, 6}, {11, 12}};
+    int feet, whole, t;
+    Rastavi(inches, 12, feet, whole, t);
+    out.Empty();
+    if (feet != 0) out.Format(L"%d'", feet);
+    CString part;
+    if (t > 0 && t < 12)
+    {
+        if (!out.IsEmpty()) out += L"-";
+        part.Format(L"%d %d/%d", whole, kRazlomci[t][0], kRazlomci[t][1]);
+    }
+    else
+    {
+        if (!out.IsEmpty() && whole == 0) return;
+        if (!out.IsEmpty()) out += L"-";
+        part.Format(L"%d", whole);
+    }
+    out += part;
+    out += kInc;
+}
+
+void mixedImperialFormat8(CString& out, double inches)
+{
+    static const wchar_t kOsmine[8] = {0,         L'\u215B', L'\u00BC', L'\u215C',
+                                       L'\u00BD', L'\u215D', L'\u00BE', L'\u215E'};
+    int feet, whole, e;
+    Rastavi(inches, 8, feet, whole, e);
+    out.Empty();
+    CString part;
+    if (feet != 0) out.Format(L"%d'", feet);
+    if (whole != 0)
+    {
+        part.Format(L"%d", whole);
+        out += part;
+    }
+    if (e > 0 && e < 8) out += kOsmine[e];
+    if (whole != 0 || e != 0) out += kInc;
+}
+
+bool gfnIsDouble(const void* eightBytes)
+{
+    uint64_t bits;
+    std::memcpy(&bits, eightBytes, sizeof bits);
+    uint64_t exponent = (bits >> 52) & 0x7FF, fraction = bits & ((uint64_t(1) << 52) - 1);
+    if (exponent != 0 && exponent != 0x7FF) return true;
+    return fraction == 0;
+}
+
+void gfnAssertValidDouble(double x)
+{
+    switch (_fpclass(x))
+    {
+    case _FPCLASS_SNAN:
+        S4_FATAL(L"_FPCLASS_SNAN");
+    case _FPCLASS_QNAN:
+        S4_FATAL(L"_FPCLASS_QNAN");
+    case _FPCLASS_NINF:
+        S4_FATAL(L"_FPCLASS_NINF");
+    case _FPCLASS_PINF:
+        S4_FATAL(L"_FPCLASS_PINF");
+    default:
+        break;
+    }
+}

@@ -1,0 +1,150 @@
+#include "ui/Menu.h"
+#include "os/System.h"
+
+#include <algorithm>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+struct HMENU__
+{
+    struct SItem
+    {
+        UINT type = MFT_STRING;
+        UINT id = 0;
+        HMENU subMenu = nullptr;
+        std::wstring text;
+    };
+    std::vector<SItem> items;
+};
+
+namespace
+{
+std::mutex gMutex;
+std::set<HMENU> gMenus;
+
+HMENU__* Live(HMENU menu)
+{
+    if (menu && gMenus.count(menu)) return menu;
+    SetLastError(ERROR_INVALID_MENU_HANDLE);
+    return nullptr;
+}
+
+void Destroy(HMENU menu)
+{
+    if (!gMenus.erase(menu)) return;
+    for (const HMENU__::SItem& item : menu->items)
+        if (item.subMenu) Destroy(item.subMenu);
+    delete menu;
+}
+
+// The item by position or by id (searched in submenus too).
+HMENU__::SItem* Item(HMENU menu, UINT item, BOOL byPosition)
+{
+    if (byPosition) return item < menu->items.size() ? &menu->items[item] : nullptr;
+    for (HMENU__::SItem& i : menu->items)
+    {
+        if (!i.subMenu && i.id == item) return &i;
+        if (i.subMenu && gMenus.count(i.subMenu))
+            if (HMENU__::SItem* found = Item(i.subMenu, item, FALSE)) return found;
+    }
+    return nullptr;
+}
+
+bool IsString(UINT type)
+{
+    return (type & (MFT_BITMAP | MFT_OWNERDRAW | MFT_SEPARATOR)) == 0;
+}
+
+HMENU Create()
+{
+    std::lock_guard lock(gMutex);
+    HMENU menu = new HMENU__;
+    gMenus.insert(menu);
+    return menu;
+}
+} // namespace
+
+HMENU CreateMenu()
+{
+    return Create();
+}
+
+HMENU CreatePopupMenu()
+{
+    return Create();
+}
+
+BOOL DestroyMenu(HMENU menu)
+{
+    std::lock_guard lock(gMutex);
+    if (!Live(menu)) return FALSE;
+    Destroy(menu);
+    return TRUE;
+}
+
+BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR idNewItem, const wchar_t* newItem)
+{
+    std::lock_guard lock(gMutex);
+    if (!Live(menu)) return FALSE;
+    HMENU__::SItem item;
+    if (flags & MF_SEPARATOR)
+        item.type = MFT_SEPARATOR;
+    else
+        item.text = newItem ? newItem : L"";
+    if (flags & MF_POPUP)
+    {
+        item.subMenu = (HMENU)idNewItem;
+        if (!Live(item.subMenu) || item.subMenu == menu) return FALSE;
+    }
+    else
+        item.id = (UINT)idNewItem;
+    menu->items.push_back(item);
+    return TRUE;
+}
+
+int GetMenuItemCount(HMENU menu)
+{
+    std::lock_guard lock(gMutex);
+    return Live(menu) ? (int)menu->items.size() : -1;
+}
+
+BOOL GetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, MENUITEMINFOW* info)
+{
+    std::lock_guard lock(gMutex);
+    HMENU__::SItem* i = Live(menu) && info ? Item(menu, item, byPosition) : nullptr;
+    if (!i) return FALSE;
+    if (info->fMask & (MIIM_TYPE | MIIM_FTYPE)) info->fType = i->type;
+    if (info->fMask & MIIM_ID) info->wID = i->id;
+    if (info->fMask & MIIM_SUBMENU) info->hSubMenu = i->subMenu;
+    if ((info->fMask & MIIM_STRING) || ((info->fMask & MIIM_TYPE) && IsString(i->type)))
+    {
+        if (!info->dwTypeData)
+            info->cch = (UINT)i->text.size();
+        else if (info->cch > 0)
+        {
+            UINT n = std::min((UINT)i->text.size(), info->cch - 1);
+            std::copy(i->text.begin(), i->text.begin() + n, info->dwTypeData);
+            info->dwTypeData[n] = 0;
+            info->cch = n;
+        }
+    }
+    return TRUE;
+}
+
+BOOL SetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFOW* info)
+{
+    std::lock_guard lock(gMutex);
+    HMENU__::SItem* i = Live(menu) && info ? Item(menu, item, byPosition) : nullptr;
+    if (!i) return FALSE;
+    if ((info->fMask & MIIM_SUBMENU) && info->hSubMenu &&
+        (!gMenus.count(info->hSubMenu) || info->hSubMenu == menu))
+        return FALSE;
+    if (info->fMask & (MIIM_TYPE | MIIM_FTYPE)) i->type = info->fType;
+    if (info->fMask & MIIM_ID) i->id = info->wID;
+    if (info->fMask & MIIM_SUBMENU) i->subMenu = info->hSubMenu;
+    if ((info->fMask & MIIM_STRING) || ((info->fMask & MIIM_TYPE) && IsString(info->fType)))
+        i->text = info->dwTypeData ? info->dwTypeData : L"";
+    return TRUE;
+}

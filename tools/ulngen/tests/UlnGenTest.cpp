@@ -1,0 +1,118 @@
+#include "tools/ulngen/TextGatherer.h"
+#include "tools/ulngen/UlnWriter.h"
+#include "coresvc/Dictionary.h"
+#include "coresvc/Translator.h"
+#include "os/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+class CTempFolder
+{
+public:
+    CTempFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "stv-ulngen-XXXXXX").string();
+        m_path = mkdtemp(pattern.data());
+    }
+    ~CTempFolder()
+    {
+        std::error_code ec;
+        fs::remove_all(m_path, ec);
+    }
+    const fs::path& Path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
+} // namespace
+
+TEST(UlnGenTest, GathersTheLiteralArgumentsOfTranslatorCalls)
+{
+    struct
+    {
+        const char* source;
+        std::vector<std::wstring> texts;
+    } const kCases[] = {
+        {"gPyLang.Do(L\"Duzina\");", {L"Duzina"}},
+        {"pTr->DoAutomatic(L\"Ugao\", 1);", {L"Ugao"}},
+        {"gPyLang.Do( L\"Prva \"\n   L\"tacka\" )", {L"Prva tacka"}},
+        {"gPyLang.Do(L\"a\\n\\\"q\\\"\\x41\\u017E\\101\\\\\")", {L"a\n\"q\"A\u017EA\\"}},
+        {"gPyLang.Do(L\"Du\xC5\xBEina\")", {L"Du\u017Eina"}},
+        {"gPyLang.Do(LR\"(Sirovo \"x\")\")", {L"Sirovo \"x\""}},
+        {"gPyLang.Do(L\"$$cm\"); gPyLang.Do(L\"$$\");", {L"$$"}},
+        {"int n = 1'000; char c = '\"'; gPyLang.Do(L\"posle\");", {L"posle"}},
+        {"gPySubLang.Do(L\"\")", {L""}},
+        // Not literal texts of a translator call.
+        {"// gPyLang.Do(L\"komentar\")\n/* gPyLang.Do(L\"blok\") */", {}},
+        {"f(\"gPyLang.Do(L\\\"u tekstu\\\")\");", {}},
+        {"gPyLang.Do(text); gPyLang.Do(L\"a\" + b); Do(L\"slobodna\"); x.Dox(L\"druga\");", {}},
+        {"gPyLang.Do(L\"nezavrseno", {}},
+    };
+    for (const auto& c : kCases)
+    {
+        std::vector<std::wstring> texts;
+        gfnGatherTexts(c.source, texts);
+        EXPECT_EQ(c.texts, texts) << c.source;
+    }
+}
+
+TEST(UlnGenTest, WrittenDictionaryServesTheTranslator)
+{
+    CTempFolder folder;
+    fs::path path = folder.Path() / "Test.uln";
+    std::vector<std::wstring> dropped;
+    std::string error;
+    ASSERT_TRUE(gfnWriteUln(path, {{L"Serbian", 0, 1250}, {L"English", 1, 1252}},
+                            {{L"Duzina", L"Length"}, {L"Ugao", L"Angle"}, {L"Du zina", L"Other"}, {L"", L""}},
+                            dropped, error))
+        << error;
+    EXPECT_EQ(std::vector<std::wstring>{L"Du zina"}, dropped);
+
+    ClDictionary dictionary;
+    ASSERT_EQ(1, dictionary.Load(path.wstring().c_str()));
+    EXPECT_EQ(3, dictionary.GetEntryCount());
+    EXPECT_EQ(1252, dictionary.GetCodePage(1));
+
+    ClTranslator tr;
+    ASSERT_EQ(1, tr.Init(1, path.wstring().c_str()));
+    EXPECT_STREQ(L"Length", tr.Do(L"Duzina"));
+    EXPECT_STREQ(L"Length", tr.Do(L"Du zina"));
+    EXPECT_STREQ(L"Angle", tr.Do(L"Ugao"));
+    EXPECT_STREQ(L"#Nema", tr.Do(L"Nema"));
+}
+
+TEST(UlnGenTest, RefusesWhatItCannotWrite)
+{
+    CTempFolder folder;
+    std::vector<std::wstring> dropped;
+    std::string error;
+    fs::path path = folder.Path() / "Test.uln";
+    EXPECT_FALSE(gfnWriteUln(path, {{L"Serbian", 0, 1250}}, {{L"a", L"b"}}, dropped, error));
+    EXPECT_FALSE(gfnWriteUln(path, {}, {}, dropped, error));
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_FALSE(gfnWriteUln(folder.Path() / "missing" / "Test.uln", {{L"Serbian", 0, 1250}}, {{L"a"}},
+                             dropped, error));
+    EXPECT_FALSE(error.empty());
+}
+
+// The dictionary the build makes beside CoreSvc holds the base language and the empty text.
+TEST(UlnGenTest, ProductDictionaryLoads)
+{
+    fs::path path = fs::path(STV_BIN_DIR) / "Stavrix7.uln";
+    os::ClearMessageBoxLog();
+    ClTranslator tr;
+    ASSERT_EQ(1, tr.Init(0, path.wstring().c_str()));
+    EXPECT_EQ(1, tr.GetLanguagesCount());
+    EXPECT_EQ(1250, tr.GetCurrentCodePage());
+    EXPECT_STREQ(L"", tr.Do(L""));
+    EXPECT_TRUE(os::MessageBoxLog().empty());
+}
