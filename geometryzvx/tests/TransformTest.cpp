@@ -217,8 +217,19 @@ TEST(Transform, ChangesOfCoordinateSystem)
     EXPECT_TRUE(ista2.IsEqual(t2, kFina));
 }
 
+// Puts the host's UCS and view back to the world when a test ends.
+struct SSvetskiSistemi
+{
+    ~SSvetskiSistemi()
+    {
+        host::SetViewMatrix(AcGeMatrix3d());
+        host::SetUcsMatrix(AcGeMatrix3d());
+    }
+};
+
 TEST(Transform, HostCoordinateSystems)
 {
+    SSvetskiSistemi vrati;
     CVektor ose[3];
     CTacka o(9, 9, 9);
     CTransform prikaz = Opsta();
@@ -254,9 +265,6 @@ TEST(Transform, HostCoordinateSystems)
     EXPECT_TRUE(Slika(u, Slika(ucs, CTacka(1, 2, 3))).IsEqual(CTacka(1, 2, 3), kFina));
     EXPECT_TRUE(CTransform::GetConvert3dTo2d().IsEqual(u, kFina));
     EXPECT_TRUE(CTransform::GetConvert2dTo3d().IsEqual(ucs, kFina));
-
-    host::SetViewMatrix(AcGeMatrix3d());
-    host::SetUcsMatrix(AcGeMatrix3d());
 }
 
 TEST(Transform, InversionNullAndComparison)

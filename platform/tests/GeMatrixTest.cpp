@@ -154,8 +154,19 @@ TEST(AcGeMatrix, ComparisonAndScale)
     EXPECT_DOUBLE_EQ(AcGeMatrix2d::scaling(-3, AcGePoint2d(5, 5)).scale(), 3);
 }
 
+// Puts the UCS and the view back to the world when a test ends.
+struct SWorldSystems
+{
+    ~SWorldSystems()
+    {
+        host::SetUcsMatrix(AcGeMatrix3d());
+        host::SetViewMatrix(AcGeMatrix3d());
+    }
+};
+
 TEST(AcGeMatrix, HostCoordinateSystems)
 {
+    SWorldSystems restore;
     AcGeMatrix3d m;
     m(0, 0) = 5;
     ASSERT_TRUE(acdbUcsMatrix(m));
@@ -185,8 +196,5 @@ TEST(AcGeMatrix, HostCoordinateSystems)
     ExpectPoint(AcGePoint3d(out[0], out[1], out[2]), 10, 1, -5);
     EXPECT_EQ(RTERROR, acedTrans(p, &bad, &wcs, 0, out));
     EXPECT_EQ(RTERROR, acedTrans(p, nullptr, &wcs, 0, out));
-
-    host::SetUcsMatrix(AcGeMatrix3d());
-    host::SetViewMatrix(AcGeMatrix3d());
 }
 } // namespace
