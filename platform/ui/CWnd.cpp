@@ -1,5 +1,7 @@
 #include "ui/CWnd.h"
 
+IMPLEMENT_DYNAMIC(CWnd, CObject)
+
 CFont* CWnd::GetFont() const
 {
     if (!m_hFont) return nullptr;
