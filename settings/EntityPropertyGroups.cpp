@@ -313,47 +313,17 @@ int epgBojaMreze::FromFiler(AFiler& filer)
     }
 }
 
-int epgSerijaSipkaBoja::ToFiler(AFiler& filer) const
+int epgJednaBoja::ToFiler(AFiler& filer) const
 {
     return ToFiler2005(filer);
 }
 
-int epgSerijaSipkaBoja::ToFiler2005(AFiler& filer) const
+int epgJednaBoja::ToFiler2005(AFiler& filer) const
 {
     return Zapisi(filer, 1, m_nBoja);
 }
 
-int epgSerijaSipkaBoja::FromFiler(AFiler& filer)
-{
-    return CitajVerziju1(filer, __LINE__, m_nBoja);
-}
-
-int epgSerijaPunPrikaz::ToFiler(AFiler& filer) const
-{
-    return ToFiler2005(filer);
-}
-
-int epgSerijaPunPrikaz::ToFiler2005(AFiler& filer) const
-{
-    return Zapisi(filer, 1, m_nBoja);
-}
-
-int epgSerijaPunPrikaz::FromFiler(AFiler& filer)
-{
-    return CitajVerziju1(filer, __LINE__, m_nBoja);
-}
-
-int epgPoprecniPresekSipkaBoja::ToFiler(AFiler& filer) const
-{
-    return ToFiler2005(filer);
-}
-
-int epgPoprecniPresekSipkaBoja::ToFiler2005(AFiler& filer) const
-{
-    return Zapisi(filer, 1, m_nBoja);
-}
-
-int epgPoprecniPresekSipkaBoja::FromFiler(AFiler& filer)
+int epgJednaBoja::FromFiler(AFiler& filer)
 {
     return CitajVerziju1(filer, __LINE__, m_nBoja);
 }

@@ -135,8 +135,8 @@ public:
     int m_nBojaDijagonale = 7;
 };
 
-// One colour of a series element.
-class SETTINGS_API epgSerijaSipkaBoja : public CFilerUser
+// A group of one colour; the classes below give it its roles.
+class SETTINGS_API epgJednaBoja : public CFilerUser
 {
 public:
     static constexpr int Verzija = 1;
@@ -145,30 +145,21 @@ public:
     int FromFiler(AFiler& filer) override;
 
     int m_nBoja = 7;
+};
+
+// One colour of a series element.
+class SETTINGS_API epgSerijaSipkaBoja : public epgJednaBoja
+{
 };
 
 // Full display of a series.
-class SETTINGS_API epgSerijaPunPrikaz : public CFilerUser
+class SETTINGS_API epgSerijaPunPrikaz : public epgJednaBoja
 {
-public:
-    static constexpr int Verzija = 1;
-    int ToFiler(AFiler& filer) const override;
-    int ToFiler2005(AFiler& filer) const override;
-    int FromFiler(AFiler& filer) override;
-
-    int m_nBoja = 7;
 };
 
 // Bars in cross section.
-class SETTINGS_API epgPoprecniPresekSipkaBoja : public CFilerUser
+class SETTINGS_API epgPoprecniPresekSipkaBoja : public epgJednaBoja
 {
-public:
-    static constexpr int Verzija = 1;
-    int ToFiler(AFiler& filer) const override;
-    int ToFiler2005(AFiler& filer) const override;
-    int FromFiler(AFiler& filer) override;
-
-    int m_nBoja = 7;
 };
 
 // Dimension line in cross section.
