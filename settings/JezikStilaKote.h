@@ -76,7 +76,6 @@ enum EModifikacijaEscSekvence : int32_t
 class SETTINGS_API CTabeleJezikaKote
 {
 public:
-    CTabeleJezikaKote();
     CTabeleJezikaKote(const CTabeleJezikaKote&) = delete;
     CTabeleJezikaKote& operator=(const CTabeleJezikaKote&) = delete;
 
@@ -92,6 +91,9 @@ public:
     CString IspisKoda(EJezikStilaKote jezik, EEscSekvencaStilaKote kod) const;
 
 private:
+    friend class CObjektiStilaKote;
+    CTabeleJezikaKote();
+
     CString m_tekstovi[eeskBrojSekvenci];
     int m_argumenti[eeskBrojSekvenci];
     EModifikacijaEscSekvence m_matrica[ejskBrojJezika][eeskBrojSekvenci];
