@@ -1,4 +1,5 @@
 // The module interface of HostCadSvc.
+#include "hostcadsvc/AcadCmndRegistry.h"
 #include "stavrix7/TvDllInterface.h"
 #include "host/Arx.h"
 
@@ -10,7 +11,7 @@ public:
     int Setup(void*) override { return 1; }
     void Cleanup(void*) override {}
     void InitDocument(void*) override {}
-    ACommandRegistry* GetCommandRegistry() override { return nullptr; }
+    ACommandRegistry* GetCommandRegistry() override { return CAcadCmndRegistry::Instance(); }
     AClassRegistry* GetClassRegistry() override { return nullptr; }
 };
 } // namespace

@@ -93,3 +93,15 @@ AcRxDictionary* acrxSysRegistry()
     static AcRxDictionary registry;
     return &registry;
 }
+
+namespace host
+{
+bool RunTypedCommand(const wchar_t* name)
+{
+    AcEdCommandStack* stack = acedRegCmds;
+    AcEdCommand* c = stack ? stack->lookupTyped(name) : nullptr;
+    if (!c || !c->function) return false;
+    c->function();
+    return true;
+}
+} // namespace host

@@ -63,3 +63,10 @@ public:
 
 AcRxDictionary* acrxSysRegistry();
 #define acedRegCmds (AcEdCommandStack::cast(acrxSysRegistry()->at(ACRX_COMMAND_DOCK)))
+
+namespace host
+{
+// Runs the command of the registered-command stack that the user means by a typed name;
+// false when there is none.
+bool RunTypedCommand(const wchar_t* name);
+} // namespace host

@@ -443,3 +443,73 @@ FILE* _wfopen(const wchar_t* path, const wchar_t* mode)
 {
     return _wfsopen(path, mode, _SH_DENYNO);
 }
+
+namespace
+{
+bool Put(const std::wstring& part, wchar_t* buffer, size_t size)
+{
+    if (!buffer) return size == 0 || part.empty();
+    if (part.size() + 1 > size) return false;
+    wmemcpy(buffer, part.c_str(), part.size() + 1);
+    return true;
+}
+
+void Clear(wchar_t* buffer, size_t size)
+{
+    if (buffer && size) *buffer = 0;
+}
+} // namespace
+
+int _wsplitpath_s(const wchar_t* path, wchar_t* drive, size_t driveSize, wchar_t* dir, size_t dirSize,
+                  wchar_t* fname, size_t fnameSize, wchar_t* ext, size_t extSize)
+{
+    if (!path) return EINVAL;
+    std::wstring rest(path), d, f, n, e;
+    if (rest.size() >= 2 && rest[1] == L':')
+    {
+        d = rest.substr(0, 2);
+        rest.erase(0, 2);
+    }
+    size_t slash = rest.find_last_of(L"\\/");
+    if (slash != std::wstring::npos)
+    {
+        f = rest.substr(0, slash + 1);
+        rest.erase(0, slash + 1);
+    }
+    size_t dot = rest.rfind(L'.');
+    n = rest.substr(0, dot);
+    if (dot != std::wstring::npos) e = rest.substr(dot);
+    if (Put(d, drive, driveSize) && Put(f, dir, dirSize) && Put(n, fname, fnameSize) && Put(e, ext, extSize))
+        return 0;
+    Clear(drive, driveSize);
+    Clear(dir, dirSize);
+    Clear(fname, fnameSize);
+    Clear(ext, extSize);
+    return ERANGE;
+}
+
+int _wmakepath_s(wchar_t* path, size_t size, const wchar_t* drive, const wchar_t* dir, const wchar_t* fname,
+                 const wchar_t* ext)
+{
+    if (!path || size == 0) return EINVAL;
+    std::wstring s;
+    if (drive && *drive)
+    {
+        s += drive[0];
+        s += L':';
+    }
+    if (dir && *dir)
+    {
+        s += dir;
+        if (s.back() != L'\\' && s.back() != L'/') s += L'\\';
+    }
+    if (fname) s += fname;
+    if (ext && *ext)
+    {
+        if (*ext != L'.') s += L'.';
+        s += ext;
+    }
+    if (Put(s, path, size)) return 0;
+    *path = 0;
+    return ERANGE;
+}

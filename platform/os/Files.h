@@ -76,6 +76,20 @@ BOOL FindClose(HANDLE find);
 FILE* _wfsopen(const wchar_t* path, const wchar_t* mode, int shareFlag);
 FILE* _wfopen(const wchar_t* path, const wchar_t* mode);
 
+#define _MAX_DRIVE 3
+#define _MAX_DIR 256
+#define _MAX_FNAME 256
+#define _MAX_EXT 256
+
+// Splits a path into drive ("C:"), folder (up to its last "\\" or "/"), file name and extension
+// (from the last "." of the name). 0, or EINVAL/ERANGE with every part emptied.
+int _wsplitpath_s(const wchar_t* path, wchar_t* drive, size_t driveSize, wchar_t* dir, size_t dirSize,
+                  wchar_t* fname, size_t fnameSize, wchar_t* ext, size_t extSize);
+// Joins the parts again, adding ":" after a drive letter, "\\" after a folder without a closing
+// separator and "." before an extension without one. 0, or EINVAL/ERANGE with the result emptied.
+int _wmakepath_s(wchar_t* path, size_t size, const wchar_t* drive, const wchar_t* dir, const wchar_t* fname,
+                 const wchar_t* ext);
+
 namespace os
 {
 // Base of the objects behind a HANDLE that CloseHandle ends.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <ctime>
 #include <dlfcn.h>
 #include <fstream>
@@ -35,12 +36,17 @@ void SetLastError(DWORD code)
     tLastError = code;
 }
 
-std::wstring gfnSystemErrorText(DWORD code)
+namespace
+{
+// The system's texts of the error codes it knows, without the line break.
+const wchar_t* KnownErrorText(DWORD code)
 {
     switch (code)
     {
     case ERROR_SUCCESS:
         return L"The operation completed successfully.";
+    case ERROR_INVALID_FUNCTION:
+        return L"Incorrect function.";
     case ERROR_FILE_NOT_FOUND:
         return L"The system cannot find the file specified.";
     case ERROR_PATH_NOT_FOUND:
@@ -55,15 +61,68 @@ std::wstring gfnSystemErrorText(DWORD code)
         return L"The specified module could not be found.";
     case ERROR_PROC_NOT_FOUND:
         return L"The specified procedure could not be found.";
-    case ERROR_BAD_EXE_FORMAT:
-        return L"The module is not a valid library. " + os::Utf8ToWide(tLastLoaderText);
     case ERROR_MORE_DATA:
         return L"More data is available.";
     case ERROR_NO_MORE_ITEMS:
         return L"No more data is available.";
+    // Result codes of the component object model.
+    case 0x80004002:
+        return L"No such interface supported";
+    case 0x80004003:
+        return L"Invalid pointer";
+    case 0x80004005:
+        return L"Unspecified error";
     default:
-        return L"Error " + std::to_wstring(code) + L".";
+        // A system error code carried in a result code.
+        if ((code & 0xFFFF0000) == 0x80070000) return KnownErrorText(code & 0xFFFF);
+        return nullptr;
     }
+}
+} // namespace
+
+std::wstring gfnSystemErrorText(DWORD code)
+{
+    if (code == ERROR_BAD_EXE_FORMAT)
+        return L"The module is not a valid library. " + os::Utf8ToWide(tLastLoaderText);
+    const wchar_t* text = KnownErrorText(code);
+    return text ? text : L"Error " + std::to_wstring(code) + L".";
+}
+
+DWORD FormatMessageW(DWORD flags, const void*, DWORD messageId, DWORD, wchar_t* buffer, DWORD size, va_list*)
+{
+    const wchar_t* known = (flags & FORMAT_MESSAGE_FROM_SYSTEM) ? KnownErrorText(messageId) : nullptr;
+    if (!known)
+    {
+        SetLastError(ERROR_MR_MID_NOT_FOUND);
+        return 0;
+    }
+    std::wstring text = std::wstring(known) + L"\r\n";
+    if (!CopyOut(text, buffer, size))
+    {
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return 0;
+    }
+    return (DWORD)text.size();
+}
+
+DWORD ExpandEnvironmentStringsW(const wchar_t* source, wchar_t* buffer, DWORD size)
+{
+    if (!source) return 0;
+    std::wstring text, value;
+    for (const wchar_t* p = source; *p;)
+    {
+        const wchar_t* end = *p == L'%' ? wcschr(p + 1, L'%') : nullptr;
+        if (end && end > p + 1 && gfnGetEnv(std::wstring(p + 1, end).c_str(), value))
+        {
+            text += value;
+            p = end + 1;
+        }
+        else
+            text += *p++;
+    }
+    // A buffer too small is left as it was; the size it needs is returned all the same.
+    CopyOut(text, buffer, size);
+    return (DWORD)text.size() + 1;
 }
 
 DWORD GetCurrentDirectoryW(DWORD size, wchar_t* buffer)

@@ -4,9 +4,11 @@
 
 #include "classlib/Types.h"
 
+#include <cstdarg>
 #include <string>
 
 #define ERROR_SUCCESS 0L
+#define ERROR_INVALID_FUNCTION 1L
 #define ERROR_FILE_NOT_FOUND 2L
 #define ERROR_PATH_NOT_FOUND 3L
 #define ERROR_ACCESS_DENIED 5L
@@ -20,6 +22,13 @@
 #define ERROR_MORE_DATA 234L
 #define ERROR_NO_MORE_ITEMS 259L
 #define ERROR_KEY_DELETED 1018L
+#define ERROR_MR_MID_NOT_FOUND 317L
+
+#define FORMAT_MESSAGE_IGNORE_INSERTS 0x00000200
+#define FORMAT_MESSAGE_FROM_SYSTEM 0x00001000
+#define LANG_NEUTRAL 0x00
+#define SUBLANG_DEFAULT 0x01
+#define MAKELANGID(primary, sub) ((((WORD)(sub)) << 10) | (WORD)(primary))
 
 struct SYSTEMTIME
 {
@@ -30,6 +39,13 @@ DWORD GetLastError();
 void SetLastError(DWORD code);
 // The system's message text for an error code (no trailing line break).
 std::wstring gfnSystemErrorText(DWORD code);
+// The system's message for an error or result code, ending in "\r\n"; the length, or 0 when
+// the system has no message or the buffer is too small. Only FORMAT_MESSAGE_FROM_SYSTEM is offered.
+DWORD FormatMessageW(DWORD flags, const void* source, DWORD messageId, DWORD languageId, wchar_t* buffer,
+                     DWORD size, va_list* args);
+// Replaces each %NAME% of a variable that is set by its value. Returns the length of the
+// result with its null; when that exceeds size the buffer is left as it was.
+DWORD ExpandEnvironmentStringsW(const wchar_t* source, wchar_t* buffer, DWORD size);
 
 DWORD GetCurrentDirectoryW(DWORD size, wchar_t* buffer);
 BOOL SetCurrentDirectoryW(const wchar_t* path);

@@ -29,7 +29,7 @@ std::wstring Trim(const std::wstring& s)
 
 void RunCommand(const std::wstring& name)
 {
-    acutPrintf(L"Unknown command \"%s\".\n", name.c_str());
+    if (!host::RunTypedCommand(name.c_str())) acutPrintf(L"Unknown command \"%s\".\n", name.c_str());
 }
 
 // Runs what the plug-in queued, such as (command "NAME").

@@ -1,0 +1,142 @@
+#include "hostcadsvc/AcadMenuImp2006.h"
+#include "hostcadsvc/MenuDocument.h"
+#include "host/Arx.h"
+
+namespace
+{
+const wchar_t* const kNazivProizvoda = L"Stavrix";
+
+int32_t gnSledeciMeni = 1;
+int32_t gnSledeciSeparator = 1;
+
+CString SledecaOznaka(const wchar_t* format, int32_t& brojac)
+{
+    CString tag;
+    tag.Format(format, brojac++);
+    return tag;
+}
+
+CString NextMenuTag()
+{
+    return SledecaOznaka(L"ID_S4Mnu_%03d", gnSledeciMeni);
+}
+
+CString NextSeparatorTag()
+{
+    return SledecaOznaka(L"ID_S4Sep_%03d", gnSledeciSeparator);
+}
+
+// The caption of an item or a sub-menu; null for a separator.
+const CString* Naslov(const AMenuNode* node)
+{
+    switch (node ? node->GetType() : -1)
+    {
+    case 0:
+        return &static_cast<const CMenuNodeItem*>(node)->m_strCaption;
+    case 2:
+        return &static_cast<const CMenuNodeSubmenu*>(node)->m_strCaption;
+    default:
+        return nullptr;
+    }
+}
+} // namespace
+
+AAcadMenuBarImp* NewMenuBarImp()
+{
+    return new CAcadMenuBarImp2006;
+}
+
+CAcadMenuBarImp2006::CAcadMenuBarImp2006()
+{
+    CMenuDocument& document = GetMenuDocument();
+    if (!document.m_pRoot)
+        document.m_pRoot =
+            new CMenuNodeSubmenu(nullptr, CString(L"ID_mnu") + kNazivProizvoda, kNazivProizvoda);
+    if (document.m_pRoot->GetType() == 2) m_pRoot = static_cast<CMenuNodeSubmenu*>(document.m_pRoot);
+    m_bValid = m_pRoot != nullptr;
+}
+
+bool CAcadMenuBarImp2006::MenuExists(const CString& name) const
+{
+    return m_pRoot && name == m_pRoot->m_strCaption;
+}
+
+CString CAcadMenuBarImp2006::GetMenuName(int) const
+{
+    return m_pRoot ? m_pRoot->m_strCaption : CString();
+}
+
+AAcadMenuImp* CAcadMenuBarImp2006::CreateMenu(const CString& name, int)
+{
+    return GetMenu(name);
+}
+
+void CAcadMenuBarImp2006::RemoveMenu(const CString& name)
+{
+    if (!MenuExists(name)) return;
+    CMenuDocument& document = GetMenuDocument();
+    if (document.m_pRoot == m_pRoot) document.m_pRoot = nullptr;
+    delete m_pRoot;
+    m_pRoot = nullptr;
+    m_bValid = false;
+}
+
+AAcadMenuImp* CAcadMenuBarImp2006::GetMenu(const CString& name)
+{
+    return MenuExists(name) ? new CAcadMenuImp2006(m_pRoot) : nullptr;
+}
+
+// There is no customisation file writer yet: nothing is written.
+bool CAcadMenuBarImp2006::Save()
+{
+    return false;
+}
+
+// The running host's menus cannot be reached yet: nothing is reloaded.
+void CAcadMenuBarImp2006::ReloadMenu(const CString&) {}
+
+void CAcadMenuBarImp2006::Dump(const CString& name) const
+{
+    if (!m_pRoot)
+    {
+        acutPrintf(L"MenuBar=NULL\n");
+        return;
+    }
+    if (!(name == m_pRoot->m_strCaption)) acutPrintf(L"MenuBar=UNKNOWN\n");
+    acutPrintf(L"MenuBar=<%s> Menus=%d\n", (const wchar_t*)m_pRoot->m_strCaption,
+               m_pRoot->m_children.GetSize());
+    acutPrintf(L"%s", (const wchar_t*)m_pRoot->Dump(0));
+}
+
+void CAcadMenuImp2006::AddMenuItem(const CString& name, const CString& command, const CString& help,
+                                   const CString& tag)
+{
+    m_pNode->m_children.Add(new CMenuNodeItem(m_pNode, tag, name, command, help));
+}
+
+void CAcadMenuImp2006::AddSeparator()
+{
+    m_pNode->m_children.Add(new CMenuNodeSeparator(m_pNode, NextSeparatorTag()));
+}
+
+AAcadMenuImp* CAcadMenuImp2006::AddSubMenu(const CString& name)
+{
+    auto* sub = new CMenuNodeSubmenu(m_pNode, NextMenuTag(), name);
+    m_pNode->m_children.Add(sub);
+    return new CAcadMenuImp2006(sub);
+}
+
+bool CAcadMenuImp2006::ExistsItem(const CString& name) const
+{
+    for (const AMenuNode* child : m_pNode->m_children)
+        if (const CString* caption = Naslov(child); caption && *caption == name) return true;
+    return false;
+}
+
+AAcadMenuImp* CAcadMenuImp2006::GetSubMenu(const CString& name)
+{
+    for (AMenuNode* child : m_pNode->m_children)
+        if (child && child->GetType() == 2 && static_cast<CMenuNodeSubmenu*>(child)->m_strCaption == name)
+            return new CAcadMenuImp2006(static_cast<CMenuNodeSubmenu*>(child));
+    return nullptr;
+}

@@ -1,0 +1,47 @@
+// The menu implementation that builds the product's one pop-up menu in the
+// menu-customisation document. Bars and menus only point into the document's tree.
+#pragma once
+
+#include "hostcadsvc/AcadMenuImp.h"
+
+class CMenuNodeSubmenu;
+
+class CAcadMenuBarImp2006 : public AAcadMenuBarImp
+{
+public:
+    // Makes the document's root menu "Stavrix" when it has none.
+    CAcadMenuBarImp2006();
+
+    bool Valid() const override { return m_bValid; }
+    bool MenuExists(const CString& name) const override;
+    int CountMenus() const override { return 1; }
+    CString GetMenuName(int position) const override;
+    AAcadMenuImp* CreateMenu(const CString& name, int position) override;
+    void RemoveMenu(const CString& name) override;
+    AAcadMenuImp* GetMenu(const CString& name) override;
+    bool Save() override;
+    void ReloadMenu(const CString& name) override;
+    void Dump(const CString& name) const override;
+
+private:
+    bool m_bValid = false;
+    CMenuNodeSubmenu* m_pRoot = nullptr;
+};
+
+class CAcadMenuImp2006 : public AAcadMenuImp
+{
+public:
+    explicit CAcadMenuImp2006(CMenuNodeSubmenu* node) : m_pNode(node) {}
+
+    void AddMenuItem(const CString& name, const CString& command, const CString& help,
+                     const CString& tag) override;
+    void AddSeparator() override;
+    AAcadMenuImp* AddSubMenu(const CString& name) override;
+    bool ExistsItem(const CString& name) const override;
+    bool IsItemEnabled(const CString&) const override { return true; }
+    bool IsItemChecked(const CString&) const override { return false; }
+    AAcadMenuImp* GetSubMenu(const CString& name) override;
+
+private:
+    CMenuNodeSubmenu* m_pNode;
+};

@@ -1,0 +1,57 @@
+// The host program runs the commands that the modules handed the registry.
+#include "platform/tests/TempFolderTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+class HostProgramTest : public CTempFolderTest
+{
+protected:
+    // Runs the host program with the plug-in of the folder; what it printed on standard output.
+    std::string Run(const fs::path& plugin, const std::string& script)
+    {
+        WriteFile(Path("commands.scr"), script);
+        std::string cmd = std::string(STV_BIN_DIR) + "/cadhost --plugin " +
+                          (plugin / "Stavrix7.so").string() + " " + Path("commands.scr") + " 2>/dev/null";
+        FILE* p = popen(cmd.c_str(), "r");
+        std::string out;
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+            out.append(buf, n);
+        exitCode = WEXITSTATUS(pclose(p));
+        return out;
+    }
+
+    int exitCode = -1;
+};
+
+TEST_F(HostProgramTest, ScriptRunsRegisteredCommandsByTheirNames)
+{
+    // The whole module chain, with the probe in the place of a module that registers nothing.
+    // Without a dictionary the local names are the names themselves.
+    fs::path plugin = Path("plugin");
+    fs::create_directories(plugin);
+    for (const fs::directory_entry& entry : fs::directory_iterator(STV_BIN_DIR))
+        if (entry.path().extension() == ".so" && entry.path().filename() != "CmdBars.so")
+            fs::create_symlink(entry.path(), plugin / entry.path().filename());
+    fs::copy_file(STV_COMMAND_PROBE, plugin / "CmdBars.so");
+
+    std::string out = Run(plugin, "Proba\n_TVS7_Druga\nDRUGA\ntvs7_proba\n_Proba\n");
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_NE(out.find("Loading ImportCmds : Ok\n"), std::string::npos) << out;
+    const std::string expected = "Command: Proba\nProba ran\n"
+                                 "Command: _TVS7_Druga\nDruga ran\n"
+                                 "Command: DRUGA\nDruga ran\n"
+                                 "Command: tvs7_proba\nProba ran\n"
+                                 "Command: _Proba\nUnknown command \"_Proba\".\n";
+    EXPECT_NE(out.find(expected), std::string::npos) << out;
+}
+} // namespace

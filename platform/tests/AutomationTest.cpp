@@ -1,0 +1,168 @@
+#include "host/AcadAutomation.h"
+#include "os/System.h"
+#include "TempFolderTest.h"
+
+namespace
+{
+class AutomationTest : public CTempFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        CTempFolderTest::SetUp();
+        host::automation::Reset();
+    }
+    void TearDown() override
+    {
+        host::automation::Reset();
+        CTempFolderTest::TearDown();
+    }
+
+    static CComPtr<IAcadMenuGroups> Groups()
+    {
+        CComPtr<IDispatch> dispatch;
+        dispatch.Attach(AcadGetIDispatch(TRUE));
+        CComPtr<IAcadApplication> app;
+        EXPECT_EQ(dispatch->QueryInterface(IID_IAcadApplication, (void**)&app), S_OK);
+        CComPtr<IAcadMenuGroups> groups;
+        EXPECT_EQ(app->get_MenuGroups(&groups), S_OK);
+        return groups;
+    }
+
+    static std::wstring Name(IAcadMenuGroup* group)
+    {
+        CComBSTR name;
+        EXPECT_EQ(group->get_Name(&name), S_OK);
+        EXPECT_EQ(SysStringLen(name), wcslen(name));
+        return (const wchar_t*)name;
+    }
+
+    static VARIANT Int(LONG value)
+    {
+        VARIANT v;
+        VariantInit(&v);
+        v.vt = VT_I4;
+        v.lVal = value;
+        return v;
+    }
+};
+
+TEST_F(AutomationTest, ApplicationAndMenuGroups)
+{
+    {
+        CComPtr<IAcadMenuGroups> groups = Groups();
+        LONG count = 0;
+        EXPECT_EQ(groups->get_Count(&count), S_OK);
+        EXPECT_EQ(count, 1);
+        CComPtr<IAcadMenuGroup> acad;
+        EXPECT_EQ(groups->Item(Int(0), &acad), S_OK);
+        EXPECT_EQ(Name(acad), L"ACAD");
+        EXPECT_GT(host::automation::OutstandingReferences(), 0);
+
+        // The model may change while a client holds a group.
+        host::automation::SetMenuGroups({L"A", L"B"});
+        EXPECT_EQ(Name(acad), L"ACAD");
+        EXPECT_EQ(host::automation::MenuGroupNames(), (std::vector<std::wstring>{L"A", L"B"}));
+
+        IAcadMenuGroup* none = acad;
+        VARIANT text;
+        VariantInit(&text);
+        text.vt = VT_BSTR;
+        text.bstrVal = SysAllocString(L"A");
+        EXPECT_EQ(groups->Item(text, &none), E_INVALIDARG);
+        EXPECT_EQ(none, nullptr);
+        VariantClear(&text);
+        EXPECT_EQ(text.vt, VT_EMPTY);
+        EXPECT_EQ(groups->Item(Int(2), &none), E_INVALIDARG);
+        EXPECT_EQ(groups->Item(Int(0), nullptr), E_POINTER);
+    }
+    EXPECT_EQ(host::automation::OutstandingReferences(), 0);
+
+    // Other interfaces are refused.
+    CComPtr<IDispatch> dispatch;
+    dispatch.Attach(AcadGetIDispatch(TRUE));
+    const IID other = {1, 2, 3, {4, 5, 6, 7, 8, 9, 10, 11}};
+    void* object = dispatch;
+    EXPECT_EQ(dispatch->QueryInterface(other, &object), E_NOINTERFACE);
+    EXPECT_EQ(object, nullptr);
+}
+
+TEST_F(AutomationTest, LoadAndFaults)
+{
+    CComPtr<IAcadMenuGroups> groups = Groups();
+    std::wstring file = os::Utf8ToWide(Path("menus/S7Stavrix.mnu"));
+    IAcadMenuGroup* group = nullptr;
+    CComBSTR name(file.c_str());
+    EXPECT_EQ(groups->Load(name, Int(1), &group), E_FAIL);
+    EXPECT_EQ(group, nullptr);
+    WriteFile(Path("menus/S7Stavrix.mnu"), "***MENUGROUP=STAVRIX7\n");
+    EXPECT_EQ(groups->Load(name, Int(0), &group), S_OK);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(Name(group), L"S7Stavrix");
+    group->Release();
+    EXPECT_EQ(host::automation::MenuGroupNames(), (std::vector<std::wstring>{L"ACAD", L"S7Stavrix"}));
+    ASSERT_EQ(host::automation::Loads().size(), 2u);
+    EXPECT_EQ(host::automation::Loads()[0].file, file);
+    EXPECT_EQ(host::automation::Loads()[0].value, 1);
+    EXPECT_EQ(host::automation::Loads()[1].type, VT_I4);
+
+    host::automation::SetFault(L"IAcadMenuGroups::get_Count", E_ACCESSDENIED);
+    host::automation::SetFault(L"IAcadMenuGroup::get_Name", E_POINTER, true);
+    LONG count = -1;
+    EXPECT_EQ(groups->get_Count(&count), E_ACCESSDENIED);
+    EXPECT_EQ(count, -1);
+    CComPtr<IAcadMenuGroup> acad;
+    groups->Item(Int(0), &acad);
+    BSTR text = nullptr;
+    try
+    {
+        acad->get_Name(&text);
+        ADD_FAILURE();
+    }
+    catch (const _com_error& e)
+    {
+        EXPECT_EQ(e.Error(), E_POINTER);
+    }
+    EXPECT_EQ(AcadGetIDispatch(FALSE) != nullptr, true);
+    host::automation::SetFault(L"AcadGetIDispatch", E_FAIL);
+    EXPECT_EQ(AcadGetIDispatch(TRUE), nullptr);
+    host::automation::ClearFaults();
+    EXPECT_EQ(groups->get_Count(&count), S_OK);
+    EXPECT_EQ(count, 2);
+}
+
+TEST(SystemTextsTest, MessagesAndEnvironment)
+{
+    wchar_t buffer[64];
+    const DWORD flags = FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
+    EXPECT_EQ(FormatMessageW(flags, nullptr, 0x80070005, 0, buffer, 64, nullptr), 19u);
+    EXPECT_STREQ(buffer, L"Access is denied.\r\n");
+    EXPECT_EQ(FormatMessageW(flags, nullptr, 0x80004003, 0, buffer, 64, nullptr), 17u);
+    EXPECT_STREQ(buffer, L"Invalid pointer\r\n");
+    EXPECT_EQ(FormatMessageW(flags, nullptr, 0x8004abcd, 0, buffer, 64, nullptr), 0u);
+    EXPECT_EQ(FormatMessageW(flags, nullptr, 0x80070005, 0, buffer, 5, nullptr), 0u);
+
+    setenv("STV_TEST_A", "/a", 1);
+    unsetenv("STV_TEST_NONE");
+    struct SCase
+    {
+        const wchar_t *source, *result;
+    } cases[] = {
+        {L"%STV_TEST_A%\\x", L"/a\\x"},
+        {L"%STV_TEST_NONE%\\x", L"%STV_TEST_NONE%\\x"},
+        {L"50% %STV_TEST_A%", L"50% /a"},
+        {L"%%", L"%%"},
+        {L"", L""},
+    };
+    for (const SCase& c : cases)
+    {
+        EXPECT_EQ(ExpandEnvironmentStringsW(c.source, buffer, 64), wcslen(c.result) + 1) << c.source;
+        EXPECT_STREQ(buffer, c.result);
+    }
+    // A buffer too small keeps what it held and learns the size needed.
+    wchar_t small[4] = L"old";
+    EXPECT_EQ(ExpandEnvironmentStringsW(L"%STV_TEST_A%\\xyz", small, 4), 7u);
+    EXPECT_STREQ(small, L"old");
+    unsetenv("STV_TEST_A");
+}
+} // namespace
