@@ -324,6 +324,74 @@ BOOL CopyFileW(const wchar_t* existingFile, const wchar_t* newFile, BOOL failIfE
     return TRUE;
 }
 
+BOOL DeleteFileW(const wchar_t* path)
+{
+    std::string p = os::NativePath(path);
+    struct stat st;
+    if (lstat(p.c_str(), &st) != 0) return Fail(ErrorOf(errno, p));
+    // As on the original system: folders and read-only files are not deleted.
+    if (S_ISDIR(st.st_mode) || !(st.st_mode & 0222)) return Fail(ERROR_ACCESS_DENIED);
+    if (unlink(p.c_str()) != 0) return Fail(ErrorOf(errno, p));
+    return TRUE;
+}
+
+namespace
+{
+bool CopyPart(wchar_t* out, size_t size, const wchar_t* from, size_t length)
+{
+    if (!out) return true;
+    if (length + 1 > size) return false;
+    wmemcpy(out, from, length);
+    out[length] = 0;
+    return true;
+}
+} // namespace
+
+int _wsplitpath_s(const wchar_t* path, wchar_t* drive, size_t driveSize, wchar_t* folder, size_t folderSize,
+                  wchar_t* name, size_t nameSize, wchar_t* extension, size_t extensionSize)
+{
+    if (!path) return EINVAL;
+    size_t length = wcslen(path), nameStart = 0;
+    for (size_t i = 0; i < length; ++i)
+        if (path[i] == L'/' || path[i] == L'\\') nameStart = i + 1;
+    size_t dot = length;
+    for (size_t i = length; i > nameStart; --i)
+        if (path[i - 1] == L'.')
+        {
+            dot = i - 1;
+            break;
+        }
+    bool ok = CopyPart(drive, driveSize, path, 0) && CopyPart(folder, folderSize, path, nameStart) &&
+              CopyPart(name, nameSize, path + nameStart, dot - nameStart) &&
+              CopyPart(extension, extensionSize, path + dot, length - dot);
+    return ok ? 0 : EINVAL;
+}
+
+int _wmakepath_s(wchar_t* path, size_t size, const wchar_t* drive, const wchar_t* folder, const wchar_t* name,
+                 const wchar_t* extension)
+{
+    if (!path) return EINVAL;
+    std::wstring out = drive ? drive : L"";
+    if (folder && *folder)
+    {
+        out += folder;
+        if (out.back() != L'/' && out.back() != L'\\') out += L'/';
+    }
+    if (name) out += name;
+    if (extension && *extension)
+    {
+        if (*extension != L'.') out += L'.';
+        out += extension;
+    }
+    if (out.size() + 1 > size)
+    {
+        if (size) path[0] = 0;
+        return ERANGE;
+    }
+    wcscpy(path, out.c_str());
+    return 0;
+}
+
 HANDLE CreateFileW(const wchar_t* path, DWORD access, DWORD, void*, DWORD disposition, DWORD, HANDLE)
 {
     if (access != GENERIC_READ || disposition != OPEN_EXISTING)

@@ -94,6 +94,27 @@ bool gfnGetEnv(const wchar_t* name, std::wstring& value)
     return true;
 }
 
+DWORD ExpandEnvironmentStringsW(const wchar_t* source, wchar_t* destination, DWORD size)
+{
+    std::wstring out, text = source ? source : L"";
+    for (size_t i = 0; i < text.size();)
+    {
+        size_t end = text[i] == L'%' ? text.find(L'%', i + 1) : std::wstring::npos;
+        std::wstring value;
+        if (end != std::wstring::npos && end > i + 1 &&
+            gfnGetEnv(text.substr(i + 1, end - i - 1).c_str(), value))
+        {
+            out += value;
+            i = end + 1;
+        }
+        else
+            out += text[i++];
+    }
+    DWORD needed = (DWORD)out.size() + 1;
+    if (destination && needed <= size) wcscpy(destination, out.c_str());
+    return needed;
+}
+
 void GetLocalTime(SYSTEMTIME* t)
 {
     timeval tv;

@@ -35,6 +35,10 @@ DWORD GetCurrentDirectoryW(DWORD size, wchar_t* buffer);
 BOOL SetCurrentDirectoryW(const wchar_t* path);
 // An environment variable, or false when it is not set.
 bool gfnGetEnv(const wchar_t* name, std::wstring& value);
+// Replaces every %NAME% of the source by the variable's value; a name that is not set stays as
+// written. Returns the characters the result needs, its terminating null included; the result
+// is written only when that fits into size characters.
+DWORD ExpandEnvironmentStringsW(const wchar_t* source, wchar_t* destination, DWORD size);
 void GetLocalTime(SYSTEMTIME* time);
 
 [[noreturn]] void ExitProcess(UINT exitCode);
