@@ -1,8 +1,11 @@
 #include "geometryzvx/Tacka.h"
+#include "coresvc/FilerUser.h"
 #include "geometryzvx/PolarniUgao.h"
 #include "geometryzvx/Tacka2d.h"
 #include "geometryzvx/Toler.h"
+#include "geometryzvx/Transform.h"
 #include "geometryzvx/Vektor.h"
+#include "geometryzvx/ZapisBrojeva.h"
 
 CTacka::CTacka(CTacka2d const& p) : m_Tacka(p.GetX(), p.GetY(), 0.0) {}
 
@@ -103,4 +106,66 @@ bool CTacka::Nekomplanarne(CTacka const* const p, CToler const& tol)
     const CVektor e = p[0] - p[1], f = p[0] - p[2], g = p[0] - p[3];
     const CVektor N = e * f, M = e * g;
     return !N.IsNull(tol) && !M.IsNull(tol) && !N.Kolinearan(M, tol);
+}
+
+int CTacka::ToFiler(AFiler& filer) const
+{
+    if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
+    const double v[3] = {m_Tacka.x, m_Tacka.y, m_Tacka.z};
+    return CZapisBrojeva::UFiler(filer, Verzija, v, 3);
+}
+
+int CTacka::ToFiler2005(AFiler& filer) const
+{
+    const double v[3] = {m_Tacka.x, m_Tacka.y, m_Tacka.z};
+    return CZapisBrojeva::UFiler(filer, 1, v, 3);
+}
+
+int CTacka::FromFiler(AFiler& filer)
+{
+    double v[3];
+    if (!CZapisBrojeva::IzFilera(filer, Verzija, v, 3, __FILE__, __LINE__)) return 0;
+    Set(v[0], v[1], v[2]);
+    return 1;
+}
+
+Acad::ErrorStatus CTacka::WriteToDWG(AcDbDwgFiler* filer) const
+{
+    if (CFilerUser::GetSaveTo2005Format()) return WriteToDWG2005(filer);
+    const double v[3] = {m_Tacka.x, m_Tacka.y, m_Tacka.z};
+    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, v, 3);
+}
+
+Acad::ErrorStatus CTacka::WriteToDWG2005(AcDbDwgFiler* filer) const
+{
+    CPrebacivacFileraNaFormat2005 format2005;
+    const double v[3] = {m_Tacka.x, m_Tacka.y, m_Tacka.z};
+    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, v, 3);
+}
+
+Acad::ErrorStatus CTacka::ReadFromDWG(AcDbDwgFiler* filer)
+{
+    double v[3] = {m_Tacka.x, m_Tacka.y, m_Tacka.z};
+    const Acad::ErrorStatus es = CZapisBrojeva::IzDwg(filer, kCurrentVersionNumber, v, 3);
+    Set(v[0], v[1], v[2]);
+    return es;
+}
+
+Acad::ErrorStatus CTacka::WriteToDXF(AcDbDxfFiler* filer) const
+{
+    const double v[3] = {m_Tacka.x, m_Tacka.y, m_Tacka.z};
+    return CZapisBrojeva::UDxf(filer, kCurrentVersionNumber, v, 3);
+}
+
+Acad::ErrorStatus CTacka::ReadFromDXF(AcDbDxfFiler* filer)
+{
+    double v[3] = {m_Tacka.x, m_Tacka.y, m_Tacka.z};
+    const Acad::ErrorStatus es = CZapisBrojeva::IzDxf(filer, kCurrentVersionNumber, v, 3);
+    Set(v[0], v[1], v[2]);
+    return es;
+}
+
+void CTacka::Transformisi(CTransform const& t)
+{
+    m_Tacka.transformBy(t.GetAcGeMatrix3d());
 }

@@ -2,9 +2,14 @@
 #pragma once
 
 #include "geometryzvx/GeometryZVXApi.h"
+#include "host/AcDb.h"
 #include "host/ge/AcGePoint3d.h"
 
+class AFiler;
+class AcDbDwgFiler;
+class AcDbDxfFiler;
 class CToler;
+class CTransform;
 class CTacka2d;
 class CVektor;
 
@@ -12,7 +17,6 @@ class GEOMETRYZVX_API CTacka
 {
 public:
     static const int Verzija = 1;
-    static const int kCurrentVersionNumber = 1;
 
     CTacka() = default;
     CTacka(double x, double y, double z) : m_Tacka(x, y, z) {}
@@ -61,6 +65,22 @@ public:
     // coplanar.
     static bool Nekomplanarne(CTacka const* const p, CToler const& tol);
 
+    // Applies the transformation.
+    void Transformisi(CTransform const& t);
+
+    // Stored as the version and the coordinates; a failed read leaves the point as it was
+    // (an unknown drawing version answers eMakeMeProxy).
+    virtual int ToFiler(AFiler& filer) const;
+    virtual int ToFiler2005(AFiler& filer) const;
+    virtual int FromFiler(AFiler& filer);
+    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus WriteToDWG2005(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
+    Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
+    Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
+
 private:
+    static const unsigned short kCurrentVersionNumber = 1;
+
     AcGePoint3d m_Tacka;
 };

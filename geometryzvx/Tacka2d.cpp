@@ -1,8 +1,14 @@
 #include "geometryzvx/Tacka2d.h"
+#include "coresvc/FilerUser.h"
+#include "coresvc/OCArray.h"
 #include "geometryzvx/PolarniUgao.h"
 #include "geometryzvx/Tacka.h"
 #include "geometryzvx/Toler.h"
+#include "geometryzvx/Transform2d.h"
 #include "geometryzvx/Vektor2d.h"
+#include "geometryzvx/ZapisBrojeva.h"
+
+#include <vector>
 
 CTacka2d::CTacka2d(CTacka const& p) : m_Tacka(p.GetX(), p.GetY()) {}
 
@@ -106,4 +112,100 @@ void CTacka2d::Podela3_4(CTacka2d const& a, CTacka2d const& b, CTacka2d& out)
 void CTacka2d::Podela2_3(CTacka2d const& a, CTacka2d const& b, CTacka2d& out)
 {
     out.Set((a.GetX() + 2 * b.GetX()) / 3, (a.GetY() + 2 * b.GetY()) / 3);
+}
+
+int CTacka2d::ToFiler(AFiler& filer) const
+{
+    if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
+    const double v[2] = {m_Tacka.x, m_Tacka.y};
+    return CZapisBrojeva::UFiler(filer, Verzija, v, 2);
+}
+
+int CTacka2d::ToFiler2005(AFiler& filer) const
+{
+    const double v[2] = {m_Tacka.x, m_Tacka.y};
+    return CZapisBrojeva::UFiler(filer, 1, v, 2);
+}
+
+int CTacka2d::FromFiler(AFiler& filer)
+{
+    double v[2];
+    if (!CZapisBrojeva::IzFilera(filer, Verzija, v, 2, __FILE__, __LINE__)) return 0;
+    Set(v[0], v[1]);
+    return 1;
+}
+
+Acad::ErrorStatus CTacka2d::WriteToDWG(AcDbDwgFiler* filer) const
+{
+    if (CFilerUser::GetSaveTo2005Format()) return WriteToDWG2005(filer);
+    const double v[2] = {m_Tacka.x, m_Tacka.y};
+    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, v, 2);
+}
+
+Acad::ErrorStatus CTacka2d::WriteToDWG2005(AcDbDwgFiler* filer) const
+{
+    CPrebacivacFileraNaFormat2005 format2005;
+    const double v[2] = {m_Tacka.x, m_Tacka.y};
+    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, v, 2);
+}
+
+Acad::ErrorStatus CTacka2d::ReadFromDWG(AcDbDwgFiler* filer)
+{
+    double v[2] = {m_Tacka.x, m_Tacka.y};
+    const Acad::ErrorStatus es = CZapisBrojeva::IzDwg(filer, kCurrentVersionNumber, v, 2);
+    Set(v[0], v[1]);
+    return es;
+}
+
+Acad::ErrorStatus CTacka2d::WriteToDXF(AcDbDxfFiler* filer) const
+{
+    const double v[2] = {m_Tacka.x, m_Tacka.y};
+    return CZapisBrojeva::UDxf(filer, kCurrentVersionNumber, v, 2);
+}
+
+Acad::ErrorStatus CTacka2d::ReadFromDXF(AcDbDxfFiler* filer)
+{
+    double v[2] = {m_Tacka.x, m_Tacka.y};
+    const Acad::ErrorStatus es = CZapisBrojeva::IzDxf(filer, kCurrentVersionNumber, v, 2);
+    Set(v[0], v[1]);
+    return es;
+}
+
+void CTacka2d::Transformisi(CTransform2d const& t)
+{
+    m_Tacka.transformBy(t.GetAcGeMatrix2d());
+}
+
+int CTacka2d::NizTacakaToFiler(OCArray<CTacka2d> const& niz, AFiler& filer)
+{
+    const int verzija = 1, n = niz.GetSize();
+    filer.write(&verzija, sizeof(int), 1);
+    filer.write(&n, sizeof(int), 1);
+    for (int i = 0; i < n; ++i)
+    {
+        filer.write(&niz[i].m_Tacka.x, sizeof(double), 1);
+        filer.write(&niz[i].m_Tacka.y, sizeof(double), 1);
+    }
+    return 1;
+}
+
+int CTacka2d::NizTacakaFromFiler(OCArray<CTacka2d>& niz, AFiler& filer)
+{
+    int n = 0;
+    if (!CZapisBrojeva::VerzijaIzFilera(filer, 1, __FILE__, __LINE__)) return 0;
+    if (filer.read(&n, sizeof(int), 1) != AFiler::rOk || n < 0) return 0;
+    // The points grow with what the record really holds, so a damaged count cannot claim
+    // more memory than that.
+    std::vector<CTacka2d> procitano;
+    for (int i = 0; i < n; ++i)
+    {
+        double xy[2];
+        if (!CZapisBrojeva::BrojeviIzFilera(filer, xy, 2)) return 0;
+        procitano.emplace_back(xy[0], xy[1]);
+    }
+    niz.SetSize(0);
+    niz.SetSize(n);
+    for (int i = 0; i < n; ++i)
+        niz[i] = procitano[i];
+    return 1;
 }

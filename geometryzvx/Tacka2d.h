@@ -2,17 +2,22 @@
 #pragma once
 
 #include "geometryzvx/GeometryZVXApi.h"
+#include "host/AcDb.h"
 #include "host/ge/AcGePoint2d.h"
 
+class AFiler;
+class AcDbDwgFiler;
+class AcDbDxfFiler;
 class CToler;
+class CTransform2d;
 class CTacka;
 class CVektor2d;
+template <class T> class OCArray;
 
 class GEOMETRYZVX_API CTacka2d
 {
 public:
     static const int Verzija = 1;
-    static const int kCurrentVersionNumber = 1;
 
     CTacka2d() = default;
     CTacka2d(double x, double y) : m_Tacka(x, y) {}
@@ -34,6 +39,7 @@ public:
     void SetCoords(double const* const p) { Set(p[0], p[1]); }
     void GetCoords(double* const p) const { p[0] = m_Tacka.x, p[1] = m_Tacka.y; }
     void SetPolar(double r, double alfa);
+    AcGePoint2d const& GetAcGePoint() const { return m_Tacka; }
 
     CTacka To3d(double z) const;
     CVektor2d ToVektor2d() const;
@@ -66,6 +72,26 @@ public:
     static void Podela3_4(CTacka2d const& a, CTacka2d const& b, CTacka2d& out);
     static void Podela2_3(CTacka2d const& a, CTacka2d const& b, CTacka2d& out);
 
+    // Applies the transformation.
+    void Transformisi(CTransform2d const& t);
+    // Stored as the version, the count and the coordinates (no version per point). A
+    // negative count or one beyond the record is refused (0), the array unchanged.
+    static int NizTacakaToFiler(OCArray<CTacka2d> const& niz, AFiler& filer);
+    static int NizTacakaFromFiler(OCArray<CTacka2d>& niz, AFiler& filer);
+
+    // Stored as the version and the coordinates; a failed read leaves the point as it was
+    // (an unknown drawing version answers eMakeMeProxy).
+    virtual int ToFiler(AFiler& filer) const;
+    virtual int ToFiler2005(AFiler& filer) const;
+    virtual int FromFiler(AFiler& filer);
+    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus WriteToDWG2005(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
+    Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
+    Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
+
 private:
+    static const unsigned short kCurrentVersionNumber = 1;
+
     AcGePoint2d m_Tacka;
 };

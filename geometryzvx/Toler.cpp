@@ -1,4 +1,7 @@
 #include "geometryzvx/Toler.h"
+#include "geometryzvx/ZapisBrojeva.h"
+
+#include <memory>
 
 namespace
 {
@@ -50,6 +53,56 @@ void CToler::Copy(CToler const& tol)
         m_pHigherTolerance = new CToler;
         *m_pHigherTolerance = *tol.m_pHigherTolerance;
     }
+}
+
+int CToler::ToFiler(AFiler& filer) const
+{
+    if (GetSaveTo2005Format()) return ToFiler2005(filer);
+    return Zapisi(filer, Verzija, false, 0);
+}
+
+int CToler::ToFiler2005(AFiler& filer) const
+{
+    return Zapisi(filer, 1, true, 0);
+}
+
+int CToler::Zapisi(AFiler& filer, int verzija, bool b2005, int dubina) const
+{
+    const double v[3] = {GetTackaToler(), GetVektorToler(), m_dMatToler};
+    CZapisBrojeva::UFiler(filer, verzija, v, 3);
+    const unsigned char imaVisu = m_pHigherTolerance ? 1 : 0;
+    filer.write(&imaVisu, 1, 1);
+    if (!m_pHigherTolerance) return 1;
+    // A deeper chain would not read back.
+    if (dubina >= kNajvecaDubina) return 0;
+    return m_pHigherTolerance->Zapisi(filer, b2005 ? 1 : Verzija, b2005, dubina + 1);
+}
+
+int CToler::FromFiler(AFiler& filer)
+{
+    CToler tol;
+    if (!Procitaj(filer, tol, 0)) return 0;
+    *this = tol;
+    return 1;
+}
+
+bool CToler::Procitaj(AFiler& filer, CToler& tol, int dubina)
+{
+    if (!CZapisBrojeva::VerzijaIzFilera(filer, Verzija, __FILE__, __LINE__)) return false;
+    double v[3];
+    for (double& d : v)
+        if (!CZapisBrojeva::BrojeviIzFilera(filer, &d, 1) || d < 0.0) return false;
+    unsigned char imaVisu = 0;
+    if (filer.read(&imaVisu, 1, 1) != AFiler::rOk) return false;
+    tol.SetTackaToler(v[0]);
+    tol.SetVektorToler(v[1]);
+    tol.SetMatToler(v[2]);
+    if (!imaVisu) return true;
+    if (dubina >= kNajvecaDubina) return false;
+    auto visa = std::make_unique<CToler>();
+    if (!Procitaj(filer, *visa, dubina + 1)) return false;
+    tol.m_pHigherTolerance = visa.release();
+    return true;
 }
 
 void CToler::SetTackaToler(double d)

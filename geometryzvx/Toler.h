@@ -3,9 +3,10 @@
 #pragma once
 
 #include "geometryzvx/GeometryZVXApi.h"
+#include "coresvc/FilerUser.h"
 #include "host/ge/AcGeTol.h"
 
-class GEOMETRYZVX_API CToler
+class GEOMETRYZVX_API CToler : public CFilerUser
 {
 public:
     static const int Verzija = 1;
@@ -17,7 +18,14 @@ public:
     CToler(double dTackaToler, double dVektorToler, double dMatToler, CToler* pHigherTolerance);
     CToler(CToler const& tol);
     CToler& operator=(CToler const& tol);
-    virtual ~CToler();
+    ~CToler() override;
+
+    // The three tolerances, then a flag and the higher tolerance when there is one. A
+    // negative tolerance, a chain of higher tolerances deeper than kNajvecaDubina or a short
+    // record is refused (0) and leaves the object as it was.
+    int ToFiler(AFiler& filer) const override;
+    int ToFiler2005(AFiler& filer) const override;
+    int FromFiler(AFiler& filer) override;
 
     double GetTackaToler() const { return m_Tol.equalPoint(); }
     double GetVektorToler() const { return m_Tol.equalVector(); }
@@ -38,7 +46,12 @@ public:
     static bool VeciJednak(double a, double b, CToler const& tol);
 
 private:
+    // Higher tolerances that one record may chain.
+    static const int kNajvecaDubina = 8;
+
     void Copy(CToler const& tol);
+    int Zapisi(AFiler& filer, int verzija, bool b2005, int dubina) const;
+    static bool Procitaj(AFiler& filer, CToler& tol, int dubina);
 
     AcGeTol m_Tol;
     double m_dMatToler;

@@ -1,9 +1,12 @@
 #include "geometryzvx/Vektor.h"
 #include "coresvc/Assert.h"
+#include "coresvc/FilerUser.h"
 #include "geometryzvx/PolarniUgao.h"
 #include "geometryzvx/Tacka.h"
 #include "geometryzvx/Toler.h"
+#include "geometryzvx/Transform.h"
 #include "geometryzvx/Vektor2d.h"
+#include "geometryzvx/ZapisBrojeva.h"
 
 #include <cmath>
 #include <utility>
@@ -241,4 +244,78 @@ void CVektor::IzbaciShumove(CToler const& tol)
         else if (std::fabs(c) < t)
             SetCoord(i, 0.0);
     }
+}
+
+int CVektor::ToFiler(AFiler& filer) const
+{
+    if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
+    const double v[3] = {m_Vektor.x, m_Vektor.y, m_Vektor.z};
+    return CZapisBrojeva::UFiler(filer, Verzija, v, 3);
+}
+
+int CVektor::ToFiler2005(AFiler& filer) const
+{
+    const double v[3] = {m_Vektor.x, m_Vektor.y, m_Vektor.z};
+    return CZapisBrojeva::UFiler(filer, 1, v, 3);
+}
+
+int CVektor::FromFiler(AFiler& filer)
+{
+    double v[3];
+    if (!CZapisBrojeva::IzFilera(filer, Verzija, v, 3, __FILE__, __LINE__)) return 0;
+    Set(v[0], v[1], v[2]);
+    return 1;
+}
+
+Acad::ErrorStatus CVektor::WriteToDWG(AcDbDwgFiler* filer) const
+{
+    if (CFilerUser::GetSaveTo2005Format()) return WriteToDWG2005(filer);
+    const double v[3] = {m_Vektor.x, m_Vektor.y, m_Vektor.z};
+    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, v, 3);
+}
+
+Acad::ErrorStatus CVektor::WriteToDWG2005(AcDbDwgFiler* filer) const
+{
+    CPrebacivacFileraNaFormat2005 format2005;
+    const double v[3] = {m_Vektor.x, m_Vektor.y, m_Vektor.z};
+    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, v, 3);
+}
+
+Acad::ErrorStatus CVektor::ReadFromDWG(AcDbDwgFiler* filer)
+{
+    double v[3] = {m_Vektor.x, m_Vektor.y, m_Vektor.z};
+    const Acad::ErrorStatus es = CZapisBrojeva::IzDwg(filer, kCurrentVersionNumber, v, 3);
+    Set(v[0], v[1], v[2]);
+    return es;
+}
+
+Acad::ErrorStatus CVektor::WriteToDXF(AcDbDxfFiler* filer) const
+{
+    const double v[3] = {m_Vektor.x, m_Vektor.y, m_Vektor.z};
+    return CZapisBrojeva::UDxf(filer, kCurrentVersionNumber, v, 3);
+}
+
+Acad::ErrorStatus CVektor::ReadFromDXF(AcDbDxfFiler* filer)
+{
+    double v[3] = {m_Vektor.x, m_Vektor.y, m_Vektor.z};
+    const Acad::ErrorStatus es = CZapisBrojeva::IzDxf(filer, kCurrentVersionNumber, v, 3);
+    Set(v[0], v[1], v[2]);
+    return es;
+}
+
+void CVektor::Transformisi(CTransform const& t)
+{
+    m_Vektor.transformBy(t.GetAcGeMatrix3d());
+}
+
+int CVektor::GetVektorIzRavniPodUglom(CVektor const& v, CVektor& out, CVektor const& w, double ugao,
+                                      CToler const& tol)
+{
+    const CVektor n = v * w;
+    if (n.IsNull(tol)) return 0;
+    CTransform t;
+    t.Rotiraj(CTacka(), n * v, ugao);
+    out = v;
+    out.Transformisi(t);
+    return 1;
 }

@@ -2,9 +2,14 @@
 #pragma once
 
 #include "geometryzvx/GeometryZVXApi.h"
+#include "host/AcDb.h"
 #include "host/ge/AcGeVector3d.h"
 
+class AFiler;
+class AcDbDwgFiler;
+class AcDbDxfFiler;
 class CToler;
+class CTransform;
 class CTacka;
 class CVektor2d;
 
@@ -12,7 +17,6 @@ class GEOMETRYZVX_API CVektor
 {
 public:
     static const int Verzija = 1;
-    static const int kCurrentVersionNumber = 1;
 
     CVektor() = default;
     CVektor(double x, double y, double z) : m_Vektor(x, y, z) {}
@@ -104,6 +108,27 @@ public:
     // or -1.
     void IzbaciShumove(CToler const& tol);
 
+    // Applies the transformation (a vector only its linear part).
+    void Transformisi(CTransform const& t);
+    // out := v turned by ugao out of the plane of v and w, about the axis in that plane
+    // perpendicular to v (towards w x v for a positive angle); 0, out unchanged, when v and w
+    // are parallel. out may be v.
+    static int GetVektorIzRavniPodUglom(CVektor const& v, CVektor& out, CVektor const& w, double ugao,
+                                        CToler const& tol);
+
+    // Stored as the version and the coordinates; a failed read leaves the vector as it was
+    // (an unknown drawing version answers eMakeMeProxy).
+    virtual int ToFiler(AFiler& filer) const;
+    virtual int ToFiler2005(AFiler& filer) const;
+    virtual int FromFiler(AFiler& filer);
+    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus WriteToDWG2005(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
+    Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
+    Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
+
 private:
+    static const unsigned short kCurrentVersionNumber = 1;
+
     AcGeVector3d m_Vektor;
 };

@@ -1,9 +1,12 @@
 #include "geometryzvx/Vektor2d.h"
 #include "coresvc/Assert.h"
+#include "coresvc/FilerUser.h"
 #include "geometryzvx/PolarniUgao.h"
 #include "geometryzvx/Tacka2d.h"
 #include "geometryzvx/Toler.h"
+#include "geometryzvx/Transform2d.h"
 #include "geometryzvx/Vektor.h"
+#include "geometryzvx/ZapisBrojeva.h"
 
 CVektor2d::CVektor2d(CTacka2d const& p) : m_Vektor(p.GetX(), p.GetY()) {}
 
@@ -133,4 +136,66 @@ void CVektor2d::Rotacija(double ugao)
 {
     const double c = std::cos(ugao), s = std::sin(ugao);
     Set(GetX() * c - GetY() * s, GetY() * c + GetX() * s);
+}
+
+int CVektor2d::ToFiler(AFiler& filer) const
+{
+    if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
+    const double v[2] = {m_Vektor.x, m_Vektor.y};
+    return CZapisBrojeva::UFiler(filer, Verzija, v, 2);
+}
+
+int CVektor2d::ToFiler2005(AFiler& filer) const
+{
+    const double v[2] = {m_Vektor.x, m_Vektor.y};
+    return CZapisBrojeva::UFiler(filer, 1, v, 2);
+}
+
+int CVektor2d::FromFiler(AFiler& filer)
+{
+    double v[2];
+    if (!CZapisBrojeva::IzFilera(filer, Verzija, v, 2, __FILE__, __LINE__)) return 0;
+    Set(v[0], v[1]);
+    return 1;
+}
+
+Acad::ErrorStatus CVektor2d::WriteToDWG(AcDbDwgFiler* filer) const
+{
+    if (CFilerUser::GetSaveTo2005Format()) return WriteToDWG2005(filer);
+    const double v[2] = {m_Vektor.x, m_Vektor.y};
+    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, v, 2);
+}
+
+Acad::ErrorStatus CVektor2d::WriteToDWG2005(AcDbDwgFiler* filer) const
+{
+    CPrebacivacFileraNaFormat2005 format2005;
+    const double v[2] = {m_Vektor.x, m_Vektor.y};
+    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, v, 2);
+}
+
+Acad::ErrorStatus CVektor2d::ReadFromDWG(AcDbDwgFiler* filer)
+{
+    double v[2] = {m_Vektor.x, m_Vektor.y};
+    const Acad::ErrorStatus es = CZapisBrojeva::IzDwg(filer, kCurrentVersionNumber, v, 2);
+    Set(v[0], v[1]);
+    return es;
+}
+
+Acad::ErrorStatus CVektor2d::WriteToDXF(AcDbDxfFiler* filer) const
+{
+    const double v[2] = {m_Vektor.x, m_Vektor.y};
+    return CZapisBrojeva::UDxf(filer, kCurrentVersionNumber, v, 2);
+}
+
+Acad::ErrorStatus CVektor2d::ReadFromDXF(AcDbDxfFiler* filer)
+{
+    double v[2] = {m_Vektor.x, m_Vektor.y};
+    const Acad::ErrorStatus es = CZapisBrojeva::IzDxf(filer, kCurrentVersionNumber, v, 2);
+    Set(v[0], v[1]);
+    return es;
+}
+
+void CVektor2d::Transformisi(CTransform2d const& t)
+{
+    m_Vektor.transformBy(t.GetAcGeMatrix2d());
 }

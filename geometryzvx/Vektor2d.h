@@ -2,9 +2,14 @@
 #pragma once
 
 #include "geometryzvx/GeometryZVXApi.h"
+#include "host/AcDb.h"
 #include "host/ge/AcGeVector2d.h"
 
+class AFiler;
+class AcDbDwgFiler;
+class AcDbDxfFiler;
 class CToler;
+class CTransform2d;
 class CTacka2d;
 class CVektor;
 
@@ -12,7 +17,6 @@ class GEOMETRYZVX_API CVektor2d
 {
 public:
     static const int Verzija = 1;
-    static const int kCurrentVersionNumber = 1;
 
     CVektor2d() = default;
     CVektor2d(double x, double y) : m_Vektor(x, y) {}
@@ -90,6 +94,22 @@ public:
     // Counter-clockwise rotation.
     void Rotacija(double ugao);
 
+    // Applies the transformation (a vector only its linear part).
+    void Transformisi(CTransform2d const& t);
+
+    // Stored as the version and the coordinates; a failed read leaves the vector as it was
+    // (an unknown drawing version answers eMakeMeProxy).
+    virtual int ToFiler(AFiler& filer) const;
+    virtual int ToFiler2005(AFiler& filer) const;
+    virtual int FromFiler(AFiler& filer);
+    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus WriteToDWG2005(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
+    Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
+    Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
+
 private:
+    static const unsigned short kCurrentVersionNumber = 1;
+
     AcGeVector2d m_Vektor;
 };

@@ -24,6 +24,15 @@ template <class ARG_KEY> inline uint32_t HashKey(ARG_KEY key)
     return (uint32_t)(((uintptr_t)(intptr_t)key) >> 4);
 }
 
+// Text keys: the class library's string hash.
+template <> inline uint32_t HashKey<const wchar_t*>(const wchar_t* key)
+{
+    uint32_t hash = 0;
+    while (*key)
+        hash = (hash << 5) + hash + (uint32_t)*key++;
+    return hash;
+}
+
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE> class CMap
 {
 public:
@@ -159,4 +168,11 @@ private:
     unsigned m_nHashTableSize = 17;
     int m_nCount = 0;
     int m_nBlockSize;
+};
+
+// Map of pointers to pointers of the class library.
+class CMapPtrToPtr : public CMap<void*, void*, void*, void*>
+{
+public:
+    explicit CMapPtrToPtr(int nBlockSize = 10) : CMap(nBlockSize) {}
 };

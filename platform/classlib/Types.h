@@ -18,6 +18,7 @@ typedef uintptr_t UINT_PTR;
 typedef intptr_t LRESULT;
 typedef uintptr_t WPARAM;
 typedef intptr_t LPARAM;
+typedef intptr_t LONG_PTR;
 typedef wchar_t WCHAR;
 typedef wchar_t TCHAR;
 typedef wchar_t* LPWSTR;
@@ -42,6 +43,7 @@ typedef DWORD LCID;
 #endif
 
 #define _T(x) L##x
+#define CALLBACK
 #define _MAX_PATH 260
 #define MAX_PATH 260
 

@@ -9,8 +9,10 @@ enum ErrorStatus
 {
     eOk = 0,
     eInvalidInput = 3,
+    eBufferTooSmall = 7,
     eInvalidDxfCode = 52,
     eEndOfFile = 56,
+    eFileNotFound = 80,
     eBadDxfSequence = 151,
     eMakeMeProxy = 301,
     eKeyNotFound = 1001,

@@ -28,6 +28,8 @@ CWnd* CWnd::FromHandlePermanent(HWND window)
     return os::GetWindowObject(window);
 }
 
+IMPLEMENT_DYNAMIC(CWnd, CObject)
+
 CFont* CWnd::GetFont() const
 {
     if (!m_hFont) return nullptr;

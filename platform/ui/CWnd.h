@@ -2,10 +2,13 @@
 // font it was given.
 #pragma once
 
+#include "classlib/CObject.h"
 #include "gfx/CFont.h"
 
-class CWnd
+class CWnd : public CObject
 {
+    DECLARE_DYNAMIC(CWnd)
+
 public:
     CWnd() = default;
     CWnd(const CWnd&) = delete;

@@ -1,4 +1,5 @@
 #include "ui/Window.h"
+#include "ui/WindowProc.h"
 #include "os/System.h"
 #include "ui/CWnd.h"
 
@@ -17,6 +18,7 @@ struct HWND__
     HWND parent = nullptr;
     std::vector<HWND> children;
     CWnd* object = nullptr;
+    WNDPROC proc = nullptr;
 };
 
 namespace
@@ -32,10 +34,20 @@ HWND__* Live(HWND window)
     return nullptr;
 }
 
+WNDPROC ProcOf(HWND window)
+{
+    std::lock_guard lock(gMutex);
+    return window && gWindows.count(window) ? window->proc : nullptr;
+}
+
+// WM_DESTROY goes to a window before its children, WM_NCDESTROY after them.
 void Destroy(HWND window)
 {
-    for (HWND child : window->children)
+    SendMessageW(window, WM_DESTROY, 0, 0);
+    for (HWND child : std::vector<HWND>(window->children))
         Destroy(child);
+    SendMessageW(window, WM_NCDESTROY, 0, 0);
+    std::lock_guard lock(gMutex);
     if (window->object) window->object->m_hWnd = nullptr;
     gWindows.erase(window);
     delete window;
@@ -82,12 +94,14 @@ HWND CreateWindowExW(DWORD, const wchar_t* className, const wchar_t* windowName,
 
 BOOL DestroyWindow(HWND window)
 {
-    std::lock_guard lock(gMutex);
-    if (!Live(window)) return FALSE;
-    if (window->parent)
     {
-        auto& siblings = window->parent->children;
-        siblings.erase(std::find(siblings.begin(), siblings.end(), window));
+        std::lock_guard lock(gMutex);
+        if (!Live(window)) return FALSE;
+        if (window->parent)
+        {
+            auto& siblings = window->parent->children;
+            siblings.erase(std::find(siblings.begin(), siblings.end(), window));
+        }
     }
     Destroy(window);
     return TRUE;
@@ -150,6 +164,56 @@ BOOL SetWindowTextW(HWND window, const wchar_t* text)
     if (!Live(window)) return FALSE;
     window->text = text ? text : L"";
     return TRUE;
+}
+
+HWND ui::CreateWindowHandle(WNDPROC proc)
+{
+    std::lock_guard lock(gMutex);
+    HWND window = new HWND__;
+    window->proc = proc;
+    gWindows.insert(window);
+    return window;
+}
+
+LONG_PTR SetWindowLongPtrW(HWND window, int index, LONG_PTR value)
+{
+    std::lock_guard lock(gMutex);
+    if (!Live(window)) return 0;
+    if (index != GWLP_WNDPROC)
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    WNDPROC old = window->proc;
+    window->proc = (WNDPROC)value;
+    return (LONG_PTR)old;
+}
+
+LONG_PTR GetWindowLongPtrW(HWND window, int index)
+{
+    if (index != GWLP_WNDPROC) return 0;
+    return (LONG_PTR)ProcOf(window);
+}
+
+LRESULT CallWindowProcW(WNDPROC proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return proc ? proc(window, message, wParam, lParam) : 0;
+}
+
+LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return CallWindowProcW(ProcOf(window), window, message, wParam, lParam);
+}
+
+LRESULT DefWindowProcW(HWND, UINT, WPARAM, LPARAM)
+{
+    return 0;
+}
+
+_AFX_THREAD_STATE* AfxGetThreadState()
+{
+    thread_local _AFX_THREAD_STATE state{};
+    return &state;
 }
 
 namespace os

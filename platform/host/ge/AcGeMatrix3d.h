@@ -1,16 +1,39 @@
-// 3D transformation matrix of the host geometry library: 4 x 4 entries, row by row.
+// 3D transformation matrix of the host geometry library: 4 x 4 entries, row by row. A point
+// is a column: the matrix maps p to M * p; the translation is column 3.
 #pragma once
+
+#include "host/ge/AcGePoint3d.h"
 
 class AcGeMatrix3d
 {
 public:
     // The identity.
-    AcGeMatrix3d()
-    {
-        for (int r = 0; r < 4; ++r)
-            for (int c = 0; c < 4; ++c)
-                entry[r][c] = r == c ? 1.0 : 0.0;
-    }
+    AcGeMatrix3d();
+
+    AcGeMatrix3d& setToIdentity();
+    double operator()(unsigned row, unsigned column) const { return entry[row][column]; }
+    double& operator()(unsigned row, unsigned column) { return entry[row][column]; }
+
+    double det() const;
+    // A singular matrix has no inverse: inverse() gives it unchanged, invert() leaves it so.
+    AcGeMatrix3d inverse() const;
+    AcGeMatrix3d& invert();
+    AcGeMatrix3d operator*(const AcGeMatrix3d& m) const;
+    AcGeMatrix3d& operator*=(const AcGeMatrix3d& m);
+    // this = m * this.
+    AcGeMatrix3d& preMultiplyBy(const AcGeMatrix3d& m);
+    // Entry by entry: the translation within the equal-point value, the rest within the
+    // equal-vector value.
+    bool isEqualTo(const AcGeMatrix3d& m, const AcGeTol& tol = AcGeContext::gTol) const;
+    // The largest length of a column of the linear part.
+    double scale() const;
+
+    // Right-hand rotation about the axis through center; a zero axis gives the identity.
+    static AcGeMatrix3d rotation(double angle, const AcGeVector3d& axis,
+                                 const AcGePoint3d& center = AcGePoint3d());
+    static AcGeMatrix3d scaling(double scale, const AcGePoint3d& center = AcGePoint3d());
+    // Reflection through a point.
+    static AcGeMatrix3d mirroring(const AcGePoint3d& point);
 
     double entry[4][4];
 };

@@ -3,6 +3,8 @@
 
 #include "host/ge/AcGeVector2d.h"
 
+class AcGeMatrix2d;
+
 class AcGePoint2d
 {
 public:
@@ -15,6 +17,8 @@ public:
     {
         return distanceTo(p) <= tol.equalPoint();
     }
+    // Applies the whole affine transformation.
+    AcGePoint2d& transformBy(const AcGeMatrix2d& m);
 
     AcGeVector2d operator-(const AcGePoint2d& p) const { return AcGeVector2d(x - p.x, y - p.y); }
     AcGePoint2d operator+(const AcGeVector2d& v) const { return AcGePoint2d(x + v.x, y + v.y); }

@@ -3,6 +3,8 @@
 
 #include "host/ge/AcGeVector3d.h"
 
+class AcGeMatrix3d;
+
 class AcGePoint3d
 {
 public:
@@ -15,6 +17,8 @@ public:
     {
         return distanceTo(p) <= tol.equalPoint();
     }
+    // Applies the whole affine transformation.
+    AcGePoint3d& transformBy(const AcGeMatrix3d& m);
 
     AcGeVector3d operator-(const AcGePoint3d& p) const { return AcGeVector3d(x - p.x, y - p.y, z - p.z); }
     AcGePoint3d operator+(const AcGeVector3d& v) const { return AcGePoint3d(x + v.x, y + v.y, z + v.z); }

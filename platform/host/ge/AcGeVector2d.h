@@ -3,6 +3,8 @@
 
 #include "host/ge/AcGeTol.h"
 
+class AcGeMatrix2d;
+
 class AcGeVector2d
 {
 public:
@@ -24,6 +26,8 @@ public:
 
     AcGeVector2d& normalize(const AcGeTol& tol = AcGeContext::gTol);
     AcGeVector2d normal(const AcGeTol& tol = AcGeContext::gTol) const;
+    // Applies the linear part of the transformation (no translation).
+    AcGeVector2d& transformBy(const AcGeMatrix2d& m);
 
     AcGeVector2d operator+(const AcGeVector2d& v) const { return AcGeVector2d(x + v.x, y + v.y); }
     AcGeVector2d operator-(const AcGeVector2d& v) const { return AcGeVector2d(x - v.x, y - v.y); }

@@ -3,6 +3,8 @@
 
 #include "host/ge/AcGeTol.h"
 
+class AcGeMatrix3d;
+
 class AcGeVector3d
 {
 public:
@@ -37,6 +39,8 @@ public:
     AcGeVector3d normal(const AcGeTol& tol = AcGeContext::gTol) const;
     // Right-hand rotation about axis; a zero axis leaves the vector as it is.
     AcGeVector3d& rotateBy(double angle, const AcGeVector3d& axis);
+    // Applies the linear part of the transformation (no translation).
+    AcGeVector3d& transformBy(const AcGeMatrix3d& m);
 
     AcGeVector3d operator+(const AcGeVector3d& v) const { return AcGeVector3d(x + v.x, y + v.y, z + v.z); }
     AcGeVector3d operator-(const AcGeVector3d& v) const { return AcGeVector3d(x - v.x, y - v.y, z - v.z); }

@@ -1,0 +1,36 @@
+// The stored form of a value that is a fixed run of doubles: in a filer its int version and
+// the doubles; in a drawing its 16-bit class version and the doubles (DXF: group 70, then
+// groups 40). A read fills the numbers only when the whole record was read and its version is
+// the one given; another filer version raises the version warning, another drawing version
+// answers eMakeMeProxy.
+#pragma once
+
+#include "host/AcDb.h"
+
+class AFiler;
+class AcDbDwgFiler;
+class AcDbDxfFiler;
+
+class CZapisBrojeva
+{
+public:
+    // Returns 1.
+    static int UFiler(AFiler& filer, int verzija, double const* v, int n);
+    // 1 when the record was read; 0 for an unknown version (file and line name the reader in
+    // the warning) or a short record.
+    static int IzFilera(AFiler& filer, int verzija, double* v, int n, char const* file, int line);
+    // Reads the version; false, after the warning, when it is not verzija.
+    static bool VerzijaIzFilera(AFiler& filer, int verzija, char const* file, int line);
+    // Reads n doubles; false for a short record, v then unchanged.
+    static bool BrojeviIzFilera(AFiler& filer, double* v, int n);
+
+    // The result of opening a drawing record: the stream's status, else eMakeMeProxy for a
+    // class version procitana other than verzija.
+    static Acad::ErrorStatus Zaglavlje(Acad::ErrorStatus status, unsigned short procitana,
+                                       unsigned short verzija);
+
+    static Acad::ErrorStatus UDwg(AcDbDwgFiler* filer, unsigned short verzija, double const* v, int n);
+    static Acad::ErrorStatus IzDwg(AcDbDwgFiler* filer, unsigned short verzija, double* v, int n);
+    static Acad::ErrorStatus UDxf(AcDbDxfFiler* filer, unsigned short verzija, double const* v, int n);
+    static Acad::ErrorStatus IzDxf(AcDbDxfFiler* filer, unsigned short verzija, double* v, int n);
+};

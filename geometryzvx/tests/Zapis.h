@@ -1,0 +1,51 @@
+// Records of values for the tests: the bytes a value writes into a filer, records built
+// number by number, and filers that hold given bytes as a load from a file holds them.
+#pragma once
+
+#include "coresvc/tests/LoadedFiler.h"
+
+#include <cstdint>
+#include <string>
+
+// The bytes that write(filer) leaves in a memory filer.
+template <class F> std::string Slika(F write)
+{
+    CFiler filer;
+    filer.open(AFiler::omWrite);
+    write(filer);
+    filer.close();
+    std::string bytes(filer.GetEOF(), '\0');
+    filer.open(AFiler::omRead);
+    filer.read(bytes.data(), 1, filer.GetEOF());
+    filer.close();
+    return bytes;
+}
+
+// A record in the filer's native form: int 4 bytes, double 8, flag 1.
+class CZapis
+{
+public:
+    CZapis& I(int32_t v) { return Dodaj(&v, 4); }
+    CZapis& D(double v) { return Dodaj(&v, 8); }
+    CZapis& B(uint8_t v) { return Dodaj(&v, 1); }
+    std::string const& Bajtovi() const { return m_bajtovi; }
+
+private:
+    CZapis& Dodaj(void const* p, size_t n)
+    {
+        m_bajtovi.append(static_cast<char const*>(p), n);
+        return *this;
+    }
+    std::string m_bajtovi;
+};
+
+// Open for reading bytes that came from a file: a read past their end fails.
+class CUcitanFiler : public CLoadedFiler
+{
+public:
+    explicit CUcitanFiler(std::string const& bytes)
+    {
+        Load(bytes);
+        open(omRead);
+    }
+};

@@ -1,0 +1,372 @@
+#include "gfx/Fonts.h"
+#include "os/CodePage.h"
+#include "os/Folders.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <cwchar>
+#include <cwctype>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <tuple>
+
+namespace
+{
+// Unicode of the characters 0x20 to 0xFF of the Symbol face; 0 where nothing is drawn.
+// clang-format off
+const wchar_t kSymbolTable[224] = {
+    /* 20 */ 0x0020, 0x0021, 0x2200, 0x0023, 0x2203, 0x0025, 0x0026, 0x220B, 0x0028, 0x0029, 0x2217, 0x002B, 0x002C, 0x2212, 0x002E, 0x002F,
+    /* 30 */ 0x0030, 0x0031, 0x0032, 0x0033, 0x0034, 0x0035, 0x0036, 0x0037, 0x0038, 0x0039, 0x003A, 0x003B, 0x003C, 0x003D, 0x003E, 0x003F,
+    /* 40 */ 0x2245, 0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393, 0x0397, 0x0399, 0x03D1, 0x039A, 0x039B, 0x039C, 0x039D, 0x039F,
+    /* 50 */ 0x03A0, 0x0398, 0x03A1, 0x03A3, 0x03A4, 0x03A5, 0x03C2, 0x03A9, 0x039E, 0x03A8, 0x0396, 0x005B, 0x2234, 0x005D, 0x22A5, 0x005F,
+    /* 60 */ 0x203E, 0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3, 0x03B7, 0x03B9, 0x03D5, 0x03BA, 0x03BB, 0x03BC, 0x03BD, 0x03BF,
+    /* 70 */ 0x03C0, 0x03B8, 0x03C1, 0x03C3, 0x03C4, 0x03C5, 0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6, 0x007B, 0x007C, 0x007D, 0x223C, 0,
+    /* 80 */ 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    /* 90 */ 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    /* A0 */ 0x20AC, 0x03D2, 0x2032, 0x2264, 0x2044, 0x221E, 0x0192, 0x2663, 0x2666, 0x2665, 0x2660, 0x2194, 0x2190, 0x2191, 0x2192, 0x2193,
+    /* B0 */ 0x00B0, 0x00B1, 0x2033, 0x2265, 0x00D7, 0x221D, 0x2202, 0x2022, 0x00F7, 0x2260, 0x2261, 0x2248, 0x2026, 0x23D0, 0x23AF, 0x21B5,
+    /* C0 */ 0x2135, 0x2111, 0x211C, 0x2118, 0x2297, 0x2295, 0x2205, 0x2229, 0x222A, 0x2283, 0x2287, 0x2284, 0x2282, 0x2286, 0x2208, 0x2209,
+    /* D0 */ 0x2220, 0x2207, 0x00AE, 0x00A9, 0x2122, 0x220F, 0x221A, 0x22C5, 0x00AC, 0x2227, 0x2228, 0x21D4, 0x21D0, 0x21D1, 0x21D2, 0x21D3,
+    /* E0 */ 0x25CA, 0x2329, 0x00AE, 0x00A9, 0x2122, 0x2211, 0x239B, 0x239C, 0x239D, 0x23A1, 0x23A2, 0x23A3, 0x23A7, 0x23A8, 0x23A9, 0x23AA,
+    /* F0 */ 0, 0x232A, 0x222B, 0x2320, 0x23AE, 0x2321, 0x239E, 0x239F, 0x23A0, 0x23A4, 0x23A5, 0x23A6, 0x23AB, 0x23AC, 0x23AD, 0,
+};
+// clang-format on
+
+// The Symbol face takes its characters both as 0x20..0xFF and as 0xF020..0xF0FF.
+wchar_t SymbolToUnicode(wchar_t c)
+{
+    if (c >= 0xF020 && c <= 0xF0FF) c -= 0xF000;
+    if (c >= 0x20 && c <= 0xFF && kSymbolTable[c - 0x20]) return kSymbolTable[c - 0x20];
+    return c;
+}
+
+bool IsFace(const LOGFONTW& font, const wchar_t* name)
+{
+    return wcsncasecmp(font.lfFaceName, name, LF_FACESIZE) == 0;
+}
+
+// Cell height of a font whose description asks for height 0.
+const double kDefaultCell = 16;
+
+// Design metrics of a font file in font units; without a file, plain stand-in metrics.
+struct SFace
+{
+    FT_Face face = nullptr;
+    double upem = 1000, winAscent = 800, winDescent = 200, aveWidth = 500, maxWidth = 1000;
+    LONG weight = FW_NORMAL;
+    bool italic = false, fixedPitch = false, symbolEncoded = false;
+};
+
+struct SFonts
+{
+    std::mutex mutex;
+    FT_Library library = nullptr;
+    bool configured = false;
+    std::string folder;
+    FcConfig* config = nullptr;
+    std::map<std::pair<std::string, int>, SFace> faces;
+    std::map<std::tuple<std::string, LONG, bool>, std::pair<std::string, int>> matches;
+};
+
+SFonts& Fonts()
+{
+    static SFonts* fonts = new SFonts; // lives to the end of the process
+    return *fonts;
+}
+
+std::string FontsFolder()
+{
+    wchar_t path[MAX_PATH];
+    if (SHGetFolderPathW(nullptr, CSIDL_FONTS, nullptr, SHGFP_TYPE_CURRENT, path) != S_OK) return "";
+    return os::WideToUtf8(path);
+}
+
+// The fonts of the current fonts folder; null when there are none.
+FcConfig* Config(SFonts& f)
+{
+    std::string folder = FontsFolder();
+    if (f.configured && folder == f.folder) return f.config;
+    for (auto& [key, face] : f.faces)
+        if (face.face) FT_Done_Face(face.face);
+    f.faces.clear();
+    f.matches.clear();
+    if (f.config) FcConfigDestroy(f.config);
+    f.config = nullptr;
+    if (!folder.empty() && (f.config = FcConfigCreate()))
+    {
+        // File by file: fontconfig keeps no cache of this folder.
+        std::error_code ec;
+        std::vector<std::string> files;
+        for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+            if (it->is_regular_file(ec)) files.push_back(it->path().string());
+        std::sort(files.begin(), files.end());
+        for (const std::string& file : files)
+            FcConfigAppFontAddFile(f.config, (const FcChar8*)file.c_str());
+    }
+    f.folder = folder;
+    f.configured = true;
+    return f.config;
+}
+
+const SFace& LoadFace(SFonts& f, const std::string& file, int index)
+{
+    auto [it, added] = f.faces.try_emplace({file, index});
+    SFace& s = it->second;
+    if (!added || file.empty()) return s;
+    if (!f.library && FT_Init_FreeType(&f.library)) f.library = nullptr;
+    FT_Face face = nullptr;
+    if (!f.library || FT_New_Face(f.library, file.c_str(), index, &face)) return s;
+    if (!FT_IS_SCALABLE(face) || face->units_per_EM == 0)
+    {
+        FT_Done_Face(face);
+        return s;
+    }
+    s.face = face;
+    s.upem = face->units_per_EM;
+    s.maxWidth = face->bbox.xMax - face->bbox.xMin;
+    s.fixedPitch = FT_IS_FIXED_WIDTH(face);
+    s.italic = (face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
+    s.weight = (face->style_flags & FT_STYLE_FLAG_BOLD) ? FW_BOLD : FW_NORMAL;
+    s.symbolEncoded = face->charmap == nullptr;
+    for (int i = 0; i < face->num_charmaps; ++i)
+        if (face->charmaps[i]->encoding == FT_ENCODING_MS_SYMBOL) s.symbolEncoded = true;
+    if (auto* os2 = (TT_OS2*)FT_Get_Sfnt_Table(face, FT_SFNT_OS2); os2 && os2->version != 0xFFFF)
+    {
+        s.winAscent = os2->usWinAscent;
+        s.winDescent = os2->usWinDescent;
+        s.aveWidth = os2->xAvgCharWidth;
+        s.weight = os2->usWeightClass;
+    }
+    else
+    {
+        s.winAscent = face->ascender;
+        s.winDescent = -face->descender;
+        s.aveWidth = s.upem / 2;
+    }
+    if (s.winAscent + s.winDescent <= 0)
+    {
+        s.winAscent = s.upem * 0.8;
+        s.winDescent = s.upem * 0.2;
+    }
+    return s;
+}
+
+// The font file a description is drawn with.
+const SFace& Resolve(SFonts& f, const LOGFONTW& font)
+{
+    FcConfig* config = Config(f);
+    const char* family = IsFace(font, L"Arial") ? "Liberation Sans" : "DejaVu Sans";
+    LONG weight = font.lfWeight > 0 ? std::min<LONG>(font.lfWeight, 1000) : FW_NORMAL;
+    bool italic = font.lfItalic != 0;
+    auto key = std::make_tuple(std::string(family), weight, italic);
+    auto found = f.matches.find(key);
+    if (found == f.matches.end())
+    {
+        std::pair<std::string, int> file;
+        if (config)
+        {
+            FcPattern* pattern = FcPatternCreate();
+            FcPatternAddString(pattern, FC_FAMILY, (const FcChar8*)family);
+            FcPatternAddDouble(pattern, FC_WEIGHT, FcWeightFromOpenTypeDouble(weight));
+            FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+            FcPatternAddInteger(pattern, FC_WIDTH, FC_WIDTH_NORMAL);
+            FcDefaultSubstitute(pattern);
+            FcResult result;
+            if (FcPattern* match = FcFontMatch(config, pattern, &result))
+            {
+                FcChar8* path = nullptr;
+                int index = 0;
+                if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
+                {
+                    FcPatternGetInteger(match, FC_INDEX, 0, &index);
+                    file = {(const char*)path, index};
+                }
+                FcPatternDestroy(match);
+            }
+            FcPatternDestroy(pattern);
+        }
+        found = f.matches.emplace(key, file).first;
+    }
+    return LoadFace(f, found->second.first, found->second.second);
+}
+
+// Pixels per font unit for a description's height.
+double Scale(const SFace& s, LONG height)
+{
+    if (height < 0) return -(double)height / s.upem;
+    return (height > 0 ? height : kDefaultCell) / (s.winAscent + s.winDescent);
+}
+
+void Metrics(const SFace& s, LONG height, TEXTMETRICW& tm)
+{
+    double scale = Scale(s, height);
+    tm = TEXTMETRICW{};
+    tm.tmAscent = std::lround(s.winAscent * scale);
+    tm.tmDescent = std::lround(s.winDescent * scale);
+    tm.tmHeight = tm.tmAscent + tm.tmDescent;
+    tm.tmInternalLeading = std::max<LONG>(0, tm.tmHeight - std::lround(s.upem * scale));
+    tm.tmAveCharWidth = std::lround(s.aveWidth * scale);
+    tm.tmMaxCharWidth = std::lround(s.maxWidth * scale);
+    tm.tmWeight = s.weight;
+    tm.tmItalic = s.italic;
+    tm.tmDigitizedAspectX = tm.tmDigitizedAspectY = 96;
+    tm.tmFirstChar = 0x20;
+    tm.tmLastChar = 0xFFFC;
+    tm.tmDefaultChar = 0x1F;
+    tm.tmBreakChar = 0x20;
+    tm.tmPitchAndFamily = TMPF_VECTOR | TMPF_TRUETYPE | (s.fixedPitch ? 0 : TMPF_FIXED_PITCH);
+    tm.tmCharSet = s.symbolEncoded ? SYMBOL_CHARSET : ANSI_CHARSET;
+}
+
+// The face name of a listed font: its English family name that the platform's font
+// interface knows (the last one fontconfig lists in English).
+std::wstring FaceName(FcPattern* p)
+{
+    std::string first, english;
+    FcChar8* family;
+    for (int i = 0; FcPatternGetString(p, FC_FAMILY, i, &family) == FcResultMatch; ++i)
+    {
+        FcChar8* lang;
+        if (first.empty()) first = (const char*)family;
+        if (FcPatternGetString(p, FC_FAMILYLANG, i, &lang) == FcResultMatch &&
+            std::strcmp((const char*)lang, "en") == 0)
+            english = (const char*)family;
+    }
+    return os::Utf8ToWide(english.empty() ? first : english);
+}
+
+struct SListed
+{
+    LOGFONTW font;
+    TEXTMETRICW metrics;
+    DWORD type;
+    std::wstring key; // lower-case face name
+    double rank;      // distance from the regular style
+    std::string file;
+};
+} // namespace
+
+namespace gfx
+{
+void FontMetrics(const LOGFONTW& font, TEXTMETRICW& metrics)
+{
+    SFonts& f = Fonts();
+    std::lock_guard lock(f.mutex);
+    Metrics(Resolve(f, font), font.lfHeight, metrics);
+    metrics.tmWeight = font.lfWeight > 0 ? font.lfWeight : FW_NORMAL;
+    metrics.tmItalic = font.lfItalic;
+    metrics.tmUnderlined = font.lfUnderline;
+    metrics.tmStruckOut = font.lfStrikeOut;
+    metrics.tmCharSet = font.lfCharSet;
+}
+
+int TextWidth(const LOGFONTW& font, const wchar_t* text, int count)
+{
+    SFonts& f = Fonts();
+    std::lock_guard lock(f.mutex);
+    const SFace& s = Resolve(f, font);
+    double scale = Scale(s, font.lfHeight);
+    bool symbol = IsFace(font, L"Symbol");
+    long width = 0;
+    for (int i = 0; i < count; ++i)
+    {
+        wchar_t c = symbol ? SymbolToUnicode(text[i]) : text[i];
+        FT_Fixed advance = (FT_Fixed)s.aveWidth;
+        if (s.face &&
+            FT_Get_Advance(s.face, FT_Get_Char_Index(s.face, (FT_ULong)c), FT_LOAD_NO_SCALE, &advance))
+            advance = (FT_Fixed)s.aveWidth;
+        width += std::lround(advance * scale);
+    }
+    return (int)width;
+}
+
+int EnumerateFonts(const wchar_t* face, FONTENUMPROCW proc, LPARAM lParam)
+{
+    std::vector<SListed> listed;
+    {
+        SFonts& f = Fonts();
+        std::lock_guard lock(f.mutex);
+        FcConfig* config = Config(f);
+        FcPattern* all = FcPatternCreate();
+        FcObjectSet* objects =
+            FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_FILE, FC_INDEX, FC_FONTFORMAT, FC_OUTLINE,
+                             FC_WEIGHT, FC_SLANT, FC_WIDTH, FC_PIXEL_SIZE, nullptr);
+        FcFontSet* set = config ? FcFontList(config, all, objects) : nullptr;
+        for (int i = 0; set && i < set->nfont; ++i)
+        {
+            FcPattern* p = set->fonts[i];
+            std::wstring name = FaceName(p);
+            if (name.empty() || (face && wcscasecmp(name.c_str(), face) != 0)) continue;
+            FcChar8 *format = nullptr, *path = nullptr;
+            FcBool outline = FcFalse;
+            int index = 0, slant = FC_SLANT_ROMAN;
+            double weight = FC_WEIGHT_REGULAR, width = FC_WIDTH_NORMAL, pixels = 0;
+            FcPatternGetString(p, FC_FONTFORMAT, 0, &format);
+            FcPatternGetString(p, FC_FILE, 0, &path);
+            FcPatternGetInteger(p, FC_INDEX, 0, &index);
+            FcPatternGetBool(p, FC_OUTLINE, 0, &outline);
+            FcPatternGetDouble(p, FC_WEIGHT, 0, &weight);
+            FcPatternGetInteger(p, FC_SLANT, 0, &slant);
+            FcPatternGetDouble(p, FC_WIDTH, 0, &width);
+            FcPatternGetDouble(p, FC_PIXEL_SIZE, 0, &pixels);
+            std::string fmt = format ? (const char*)format : "";
+
+            SListed l{};
+            l.file = path ? (const char*)path : "";
+            l.rank = std::abs(weight - FC_WEIGHT_REGULAR) + std::abs(width - FC_WIDTH_NORMAL) +
+                     (slant != FC_SLANT_ROMAN ? 1000 : 0);
+            if (fmt == "TrueType" || fmt == "CFF")
+            {
+                l.type = TRUETYPE_FONTTYPE;
+                Metrics(LoadFace(f, l.file, index), (LONG)kDefaultCell, l.metrics);
+            }
+            else
+            {
+                l.type = outline ? 0 : RASTER_FONTTYPE;
+                l.metrics.tmHeight = pixels > 0 ? std::lround(pixels) : (LONG)kDefaultCell;
+                l.metrics.tmAscent = std::lround(l.metrics.tmHeight * 0.8);
+                l.metrics.tmDescent = l.metrics.tmHeight - l.metrics.tmAscent;
+                l.metrics.tmAveCharWidth = l.metrics.tmHeight / 2;
+                l.metrics.tmWeight = FW_NORMAL;
+                l.metrics.tmPitchAndFamily = outline ? TMPF_VECTOR : 0;
+            }
+            l.font.lfHeight = l.metrics.tmHeight;
+            l.font.lfWidth = l.metrics.tmAveCharWidth;
+            l.font.lfWeight = l.metrics.tmWeight;
+            l.font.lfItalic = slant != FC_SLANT_ROMAN;
+            l.metrics.tmItalic = l.font.lfItalic;
+            l.font.lfCharSet = l.metrics.tmCharSet;
+            l.font.lfPitchAndFamily =
+                (l.metrics.tmPitchAndFamily & TMPF_FIXED_PITCH) ? VARIABLE_PITCH : FIXED_PITCH;
+            wcsncpy(l.font.lfFaceName, name.c_str(), LF_FACESIZE - 1);
+            l.key = name;
+            for (wchar_t& c : l.key)
+                c = (wchar_t)towlower(c);
+            listed.push_back(l);
+        }
+        if (set) FcFontSetDestroy(set);
+        FcObjectSetDestroy(objects);
+        FcPatternDestroy(all);
+    }
+    std::sort(listed.begin(), listed.end(),
+              [](const SListed& a, const SListed& b)
+              { return std::tie(a.key, a.rank, a.file) < std::tie(b.key, b.rank, b.file); });
+    if (!face)
+        listed.erase(std::unique(listed.begin(), listed.end(),
+                                 [](const SListed& a, const SListed& b) { return a.key == b.key; }),
+                     listed.end());
+    int result = 1;
+    for (const SListed& l : listed)
+        if ((result = proc(&l.font, &l.metrics, l.type, lParam)) == 0) break;
+    return result;
+}
+} // namespace gfx

@@ -1,0 +1,105 @@
+#include "host/ge/AcGeMatrix3d.h"
+#include "host/ge/GeMatrixOps.h"
+
+AcGeMatrix3d::AcGeMatrix3d()
+{
+    ge::SetIdentity<4>(entry);
+}
+
+AcGeMatrix3d& AcGeMatrix3d::setToIdentity()
+{
+    ge::SetIdentity<4>(entry);
+    return *this;
+}
+
+double AcGeMatrix3d::det() const
+{
+    return ge::Det<4>(entry);
+}
+
+AcGeMatrix3d AcGeMatrix3d::inverse() const
+{
+    AcGeMatrix3d m(*this);
+    return m.invert();
+}
+
+AcGeMatrix3d& AcGeMatrix3d::invert()
+{
+    ge::Invert<4>(entry, entry);
+    return *this;
+}
+
+AcGeMatrix3d AcGeMatrix3d::operator*(const AcGeMatrix3d& m) const
+{
+    AcGeMatrix3d p;
+    ge::Multiply<4>(entry, m.entry, p.entry);
+    return p;
+}
+
+AcGeMatrix3d& AcGeMatrix3d::operator*=(const AcGeMatrix3d& m)
+{
+    ge::Multiply<4>(entry, m.entry, entry);
+    return *this;
+}
+
+AcGeMatrix3d& AcGeMatrix3d::preMultiplyBy(const AcGeMatrix3d& m)
+{
+    ge::Multiply<4>(m.entry, entry, entry);
+    return *this;
+}
+
+bool AcGeMatrix3d::isEqualTo(const AcGeMatrix3d& m, const AcGeTol& tol) const
+{
+    return ge::IsEqual<4>(entry, m.entry, tol);
+}
+
+double AcGeMatrix3d::scale() const
+{
+    return ge::Scale<4>(entry);
+}
+
+AcGeMatrix3d AcGeMatrix3d::rotation(double angle, const AcGeVector3d& axis, const AcGePoint3d& center)
+{
+    AcGeMatrix3d m;
+    const double len = axis.length();
+    if (len == 0.0) return m;
+    // Rodrigues: R = c I + s [k]x + (1 - c) k k^T for the unit axis k.
+    const double k[3] = {axis.x / len, axis.y / len, axis.z / len};
+    const double c = std::cos(angle), s = std::sin(angle);
+    const double cross[3][3] = {{0, -k[2], k[1]}, {k[2], 0, -k[0]}, {-k[1], k[0], 0}};
+    for (int r = 0; r < 3; ++r)
+        for (int col = 0; col < 3; ++col)
+            m.entry[r][col] = (r == col ? c : 0.0) + s * cross[r][col] + (1.0 - c) * k[r] * k[col];
+    ge::AboutCentre<4>(m.entry, {center.x, center.y, center.z});
+    return m;
+}
+
+AcGeMatrix3d AcGeMatrix3d::scaling(double scale, const AcGePoint3d& center)
+{
+    AcGeMatrix3d m;
+    m.entry[0][0] = m.entry[1][1] = m.entry[2][2] = scale;
+    ge::AboutCentre<4>(m.entry, {center.x, center.y, center.z});
+    return m;
+}
+
+AcGeMatrix3d AcGeMatrix3d::mirroring(const AcGePoint3d& point)
+{
+    return scaling(-1.0, point);
+}
+
+AcGePoint3d& AcGePoint3d::transformBy(const AcGeMatrix3d& m)
+{
+    const auto& e = m.entry;
+    *this = AcGePoint3d(e[0][0] * x + e[0][1] * y + e[0][2] * z + e[0][3],
+                        e[1][0] * x + e[1][1] * y + e[1][2] * z + e[1][3],
+                        e[2][0] * x + e[2][1] * y + e[2][2] * z + e[2][3]);
+    return *this;
+}
+
+AcGeVector3d& AcGeVector3d::transformBy(const AcGeMatrix3d& m)
+{
+    const auto& e = m.entry;
+    *this = AcGeVector3d(e[0][0] * x + e[0][1] * y + e[0][2] * z, e[1][0] * x + e[1][1] * y + e[1][2] * z,
+                         e[2][0] * x + e[2][1] * y + e[2][2] * z);
+    return *this;
+}

@@ -1,0 +1,139 @@
+// The entry-wise operations that the 2D (3 x 3) and the 3D (4 x 4) matrix share (used by
+// their sources only). The last column above the last row is the translation.
+#pragma once
+
+#include "host/ge/AcGeTol.h"
+
+#include <cmath>
+#include <utility>
+
+namespace ge
+{
+template <int N> using Entries = double[N][N];
+
+template <int N> void SetIdentity(Entries<N>& e)
+{
+    for (int r = 0; r < N; ++r)
+        for (int c = 0; c < N; ++c)
+            e[r][c] = r == c ? 1.0 : 0.0;
+}
+
+// out = a * b; out may be a or b.
+template <int N> void Multiply(const Entries<N>& a, const Entries<N>& b, Entries<N>& out)
+{
+    Entries<N> p;
+    for (int r = 0; r < N; ++r)
+        for (int c = 0; c < N; ++c)
+        {
+            double s = 0.0;
+            for (int k = 0; k < N; ++k)
+                s += a[r][k] * b[k][c];
+            p[r][c] = s;
+        }
+    for (int r = 0; r < N; ++r)
+        for (int c = 0; c < N; ++c)
+            out[r][c] = p[r][c];
+}
+
+// Gaussian elimination with partial pivoting.
+template <int N> double Det(const Entries<N>& e)
+{
+    Entries<N> a;
+    for (int r = 0; r < N; ++r)
+        for (int c = 0; c < N; ++c)
+            a[r][c] = e[r][c];
+    double det = 1.0;
+    for (int k = 0; k < N; ++k)
+    {
+        int p = k;
+        for (int r = k + 1; r < N; ++r)
+            if (std::fabs(a[r][k]) > std::fabs(a[p][k])) p = r;
+        if (a[p][k] == 0.0) return 0.0;
+        if (p != k)
+        {
+            std::swap(a[p], a[k]);
+            det = -det;
+        }
+        det *= a[k][k];
+        for (int r = k + 1; r < N; ++r)
+        {
+            const double f = a[r][k] / a[k][k];
+            for (int c = k; c < N; ++c)
+                a[r][c] -= f * a[k][c];
+        }
+    }
+    return det;
+}
+
+// Gauss-Jordan elimination; false, out untouched, when a pivot vanishes (or is not a number).
+template <int N> bool Invert(const Entries<N>& e, Entries<N>& out)
+{
+    Entries<N> a, inv;
+    for (int r = 0; r < N; ++r)
+        for (int c = 0; c < N; ++c)
+            a[r][c] = e[r][c];
+    SetIdentity<N>(inv);
+    for (int k = 0; k < N; ++k)
+    {
+        int p = k;
+        for (int r = k + 1; r < N; ++r)
+            if (std::fabs(a[r][k]) > std::fabs(a[p][k])) p = r;
+        if (!(std::fabs(a[p][k]) > 0.0)) return false;
+        std::swap(a[p], a[k]);
+        std::swap(inv[p], inv[k]);
+        const double d = a[k][k];
+        for (int c = 0; c < N; ++c)
+            a[k][c] /= d, inv[k][c] /= d;
+        for (int r = 0; r < N; ++r)
+        {
+            if (r == k) continue;
+            const double f = a[r][k];
+            for (int c = 0; c < N; ++c)
+                a[r][c] -= f * a[k][c], inv[r][c] -= f * inv[k][c];
+        }
+    }
+    for (int r = 0; r < N; ++r)
+        for (int c = 0; c < N; ++c)
+            out[r][c] = inv[r][c];
+    return true;
+}
+
+// Entry by entry: the translation within the equal-point value, the others within the
+// equal-vector value.
+template <int N> bool IsEqual(const Entries<N>& a, const Entries<N>& b, const AcGeTol& tol)
+{
+    for (int r = 0; r < N; ++r)
+        for (int c = 0; c < N; ++c)
+        {
+            const double t = c == N - 1 && r < N - 1 ? tol.equalPoint() : tol.equalVector();
+            if (!(std::fabs(a[r][c] - b[r][c]) <= t)) return false;
+        }
+    return true;
+}
+
+// Makes the linear part act about centre: the translation becomes centre - L * centre.
+template <int N> void AboutCentre(Entries<N>& e, const double (&centre)[N - 1])
+{
+    for (int r = 0; r < N - 1; ++r)
+    {
+        double moved = 0.0;
+        for (int c = 0; c < N - 1; ++c)
+            moved += e[r][c] * centre[c];
+        e[r][N - 1] = centre[r] - moved;
+    }
+}
+
+// The largest length of a column of the linear part.
+template <int N> double Scale(const Entries<N>& e)
+{
+    double largest = 0.0;
+    for (int c = 0; c < N - 1; ++c)
+    {
+        double s = 0.0;
+        for (int r = 0; r < N - 1; ++r)
+            s += e[r][c] * e[r][c];
+        largest = std::fmax(largest, std::sqrt(s));
+    }
+    return largest;
+}
+} // namespace ge

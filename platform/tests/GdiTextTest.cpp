@@ -1,0 +1,150 @@
+#include "gfx/CDC.h"
+#include "FontFolder.h"
+#include "TempFolderTest.h"
+
+#include <cwchar>
+
+namespace
+{
+class GdiTextTest : public CTempFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        CTempFolderTest::SetUp();
+        m_fonts = Path("shell/FONTS");
+        for (const char* file : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "DejaVuSans.ttf",
+                                 "DejaVuSans-Bold.ttf"})
+            ASSERT_TRUE(test_fonts::Link(m_fonts, file)) << file;
+        ASSERT_TRUE(m_dc.CreateCompatibleDC(nullptr));
+    }
+
+    // Selects a new font of the face and height; the fixture keeps it.
+    void Select(const wchar_t* face, LONG height, LONG weight = FW_NORMAL)
+    {
+        LOGFONTW lf{};
+        lf.lfHeight = height;
+        lf.lfWeight = weight;
+        wcscpy(lf.lfFaceName, face);
+        m_font.push_back(std::make_unique<CFont>());
+        m_font.back()->CreateFontIndirect(&lf);
+        m_dc.SelectObject(m_font.back().get());
+    }
+
+    std::string m_fonts;
+    std::vector<std::unique_ptr<CFont>> m_font;
+    CDC m_dc;
+};
+
+struct SListed
+{
+    std::wstring face;
+    DWORD type;
+    LONG weight;
+};
+
+int CALLBACK Collect(const LOGFONTW* lf, const TEXTMETRICW* tm, DWORD type, LPARAM lParam)
+{
+    EXPECT_EQ(lf->lfHeight, tm->tmHeight);
+    EXPECT_EQ(tm->tmHeight, tm->tmAscent + tm->tmDescent);
+    auto* listed = (std::vector<SListed>*)lParam;
+    listed->push_back({lf->lfFaceName, type, lf->lfWeight});
+    return listed->size() < 99 ? 1 : 0;
+}
+
+TEST_F(GdiTextTest, MetricsFollowTheFontFilesAndTheRequestedHeight)
+{
+    struct SCase
+    {
+        const wchar_t* face;
+        LONG height;
+        LONG ascent, descent, internalLeading;
+    } cases[] = {
+        {L"Arial", -100, 91, 21, 12},           // Liberation Sans: the metrics of Arial
+        {L"Arial", 112, 91, 21, 12},            // a positive height is the cell height
+        {L"Times New Roman", -100, 93, 24, 17}, // every other face: DejaVu Sans
+        {L"Symbol", -100, 93, 24, 17},
+    };
+    for (const SCase& c : cases)
+    {
+        Select(c.face, c.height);
+        TEXTMETRICW tm;
+        ASSERT_TRUE(m_dc.GetTextMetrics(&tm));
+        EXPECT_EQ(tm.tmAscent, c.ascent) << c.face << " " << c.height;
+        EXPECT_EQ(tm.tmDescent, c.descent) << c.face;
+        EXPECT_EQ(tm.tmHeight, c.ascent + c.descent) << c.face;
+        EXPECT_EQ(tm.tmInternalLeading, c.internalLeading) << c.face;
+    }
+
+    Select(L"Arial", -100);
+    EXPECT_EQ(m_dc.GetTextExtent(L"Wi"), CSize(94 + 22, 112)); // Arial's advances
+    EXPECT_EQ(m_dc.GetTextExtent(L""), CSize(0, 112));
+    Select(L"Arial", -100, FW_BOLD);
+    EXPECT_GT(m_dc.GetTextExtent(L"Wi").cx, 116);
+
+    // Without fonts in the fonts folder the text still has plain metrics.
+    SetEnv("STV_FOLDER_FONTS", Path("nofonts"));
+    Select(L"Arial", -100);
+    EXPECT_EQ(m_dc.GetTextExtent(L"Wi"), CSize(100, 100));
+}
+
+TEST_F(GdiTextTest, SymbolFaceShowsGreekLetters)
+{
+    Select(L"Tahoma", -100);
+    const int omega = m_dc.GetTextExtent(L"\u03A9").cx, latinW = m_dc.GetTextExtent(L"W").cx;
+    ASSERT_NE(omega, latinW);
+    Select(L"Symbol", -100);
+    EXPECT_EQ(m_dc.GetTextExtent(L"W").cx, omega);
+    EXPECT_EQ(m_dc.GetTextExtent(L"\xF057").cx, omega); // the same character in the private range
+}
+
+TEST_F(GdiTextTest, EnumerationListsEachFaceOnceWithItsFontType)
+{
+    test_fonts::WriteBitmapFont(m_fonts, "StvBitmap");
+    std::vector<SListed> listed;
+    EXPECT_EQ(EnumFontsW(m_dc, nullptr, Collect, (LPARAM)&listed), 1);
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_EQ(listed[0].face, L"DejaVu Sans");
+    EXPECT_EQ(listed[0].type, (DWORD)TRUETYPE_FONTTYPE);
+    EXPECT_EQ(listed[0].weight, FW_NORMAL); // the regular one stands for the face
+    EXPECT_EQ(listed[1].face, L"Liberation Sans");
+    EXPECT_EQ(listed[2].face, L"StvBitmap");
+    EXPECT_EQ(listed[2].type, (DWORD)RASTER_FONTTYPE);
+
+    listed.clear();
+    EnumFontsW(m_dc, L"liberation sans", Collect, (LPARAM)&listed);
+    ASSERT_EQ(listed.size(), 2u); // every font of a named face
+    EXPECT_EQ(listed[0].weight, FW_NORMAL);
+    EXPECT_EQ(listed[1].weight, FW_BOLD);
+
+    listed.assign(98, {});
+    EXPECT_EQ(EnumFontsW(m_dc, nullptr, Collect, (LPARAM)&listed), 0); // the callback stops it
+    EXPECT_EQ(listed.size(), 99u);
+}
+
+TEST_F(GdiTextTest, TextOutIsRecordedWithFontAndAlignment)
+{
+    HGDIOBJ defaultFont = GetCurrentObject(m_dc, OBJ_FONT);
+    ASSERT_NE(defaultFont, nullptr);
+    EXPECT_EQ(m_dc.GetTextAlign(), (UINT)(TA_TOP | TA_LEFT));
+    Select(L"Arial", -20);
+    EXPECT_EQ(m_dc.SelectObject(m_font.back().get())->m_hObject, m_font.back()->m_hObject);
+    EXPECT_EQ(m_dc.SetTextAlign(TA_BOTTOM), (UINT)(TA_TOP | TA_LEFT));
+    m_dc.TextOut(10, 20, L"Text");
+    SelectObject(m_dc, defaultFont);
+    m_dc.SetTextAlign(TA_TOP);
+    m_dc.TextOut(1, 2, L"Rest", 2);
+
+    std::vector<gfx::STextOut> calls = gfx::TextOutCalls(m_dc);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].x, 10);
+    EXPECT_EQ(calls[0].y, 20);
+    EXPECT_EQ(calls[0].text, L"Text");
+    EXPECT_STREQ(calls[0].font.lfFaceName, L"Arial");
+    EXPECT_EQ(calls[0].font.lfHeight, -20);
+    EXPECT_EQ(calls[0].align, (UINT)TA_BOTTOM);
+    EXPECT_EQ(calls[1].text, L"Re");
+    EXPECT_STREQ(calls[1].font.lfFaceName, L"System");
+    EXPECT_FALSE(DeleteObject(defaultFont));
+}
+} // namespace
