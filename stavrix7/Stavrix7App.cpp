@@ -1,6 +1,7 @@
 #include "stavrix7/Stavrix7App.h"
 #include "stavrix7/ModuleLoader.h"
 #include "stavrix7/StartupGate.h"
+#include "stavrix7/UnloadCuiDocManagerReactor.h"
 #include "classlib/CString.h"
 #include "os/System.h"
 
@@ -53,6 +54,7 @@ AcRx::AppRetCode CStavrix7App::On_kInitAppMsg(void* pkt)
     AcRx::AppRetCode result = AcRxArxApp::On_kInitAppMsg(pkt);
     acrxDynamicLinker->unlockApplication(pkt);
     acrxDynamicLinker->registerAppMDIAware(pkt);
+    gfnInstallDocReactor();
 
     acutPrintf(L"\nLoading Stavrix7 modules:\n");
     CModuleLoader& loader = CModuleLoader::Instance();
@@ -85,6 +87,7 @@ AcRx::AppRetCode CStavrix7App::On_kUnloadAppMsg(void* pkt)
     CModuleLoader& loader = CModuleLoader::Instance();
     loader.Unregister();
     loader.CleanupAll(pkt);
+    gfnRemoveDocReactor();
     acutPrintf(L"Stavrix7 unloaded.\n");
     return result;
 }

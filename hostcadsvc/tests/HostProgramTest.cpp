@@ -1,4 +1,5 @@
 // The host program runs the commands that the modules handed the registry.
+#include "coresvc/tests/DictionaryFile.h"
 #include "platform/tests/TempFolderTest.h"
 
 #include <gtest/gtest.h>
@@ -35,14 +36,16 @@ protected:
 
 TEST_F(HostProgramTest, ScriptRunsRegisteredCommandsByTheirNames)
 {
-    // The whole module chain, with the probe in the place of a module that registers nothing.
-    // Without a dictionary the local names are the names themselves.
+    // The whole module chain, with the probe in the place of a module that registers nothing,
+    // and a dictionary in which the local names are the names themselves.
     fs::path plugin = Path("plugin");
     fs::create_directories(plugin);
     for (const fs::directory_entry& entry : fs::directory_iterator(STV_BIN_DIR))
-        if (entry.path().extension() == ".so" && entry.path().filename() != "CmdBars.so")
+        if (entry.path().filename() != "CmdBars.so" && entry.path().filename() != "Stavrix7.uln")
             fs::create_symlink(entry.path(), plugin / entry.path().filename());
     fs::copy_file(STV_COMMAND_PROBE, plugin / "CmdBars.so");
+    WriteFile((plugin / "Stavrix7.uln").string(),
+              SDictionaryFile::FromTexts({{L"Proba", L"Proba"}, {L"Druga", L"Druga"}}).Bytes());
 
     std::string out = Run(plugin, "Proba\n_TVS7_Druga\nDRUGA\ntvs7_proba\n_Proba\n");
     EXPECT_EQ(exitCode, 0);

@@ -324,6 +324,74 @@ BOOL CopyFileW(const wchar_t* existingFile, const wchar_t* newFile, BOOL failIfE
     return TRUE;
 }
 
+BOOL DeleteFileW(const wchar_t* path)
+{
+    std::string p = os::NativePath(path);
+    struct stat st;
+    if (lstat(p.c_str(), &st) != 0) return Fail(ErrorOf(errno, p));
+    // As on the original system: folders and read-only files are not deleted.
+    if (S_ISDIR(st.st_mode) || !(st.st_mode & 0222)) return Fail(ERROR_ACCESS_DENIED);
+    if (unlink(p.c_str()) != 0) return Fail(ErrorOf(errno, p));
+    return TRUE;
+}
+
+namespace
+{
+bool CopyPart(wchar_t* out, size_t size, const wchar_t* from, size_t length)
+{
+    if (!out) return true;
+    if (length + 1 > size) return false;
+    wmemcpy(out, from, length);
+    out[length] = 0;
+    return true;
+}
+} // namespace
+
+int _wsplitpath_s(const wchar_t* path, wchar_t* drive, size_t driveSize, wchar_t* folder, size_t folderSize,
+                  wchar_t* name, size_t nameSize, wchar_t* extension, size_t extensionSize)
+{
+    if (!path) return EINVAL;
+    size_t length = wcslen(path), nameStart = 0;
+    for (size_t i = 0; i < length; ++i)
+        if (path[i] == L'/' || path[i] == L'\\') nameStart = i + 1;
+    size_t dot = length;
+    for (size_t i = length; i > nameStart; --i)
+        if (path[i - 1] == L'.')
+        {
+            dot = i - 1;
+            break;
+        }
+    bool ok = CopyPart(drive, driveSize, path, 0) && CopyPart(folder, folderSize, path, nameStart) &&
+              CopyPart(name, nameSize, path + nameStart, dot - nameStart) &&
+              CopyPart(extension, extensionSize, path + dot, length - dot);
+    return ok ? 0 : EINVAL;
+}
+
+int _wmakepath_s(wchar_t* path, size_t size, const wchar_t* drive, const wchar_t* folder, const wchar_t* name,
+                 const wchar_t* extension)
+{
+    if (!path) return EINVAL;
+    std::wstring out = drive ? drive : L"";
+    if (folder && *folder)
+    {
+        out += folder;
+        if (out.back() != L'/' && out.back() != L'\\') out += L'/';
+    }
+    if (name) out += name;
+    if (extension && *extension)
+    {
+        if (*extension != L'.') out += L'.';
+        out += extension;
+    }
+    if (out.size() + 1 > size)
+    {
+        if (size) path[0] = 0;
+        return ERANGE;
+    }
+    wcscpy(path, out.c_str());
+    return 0;
+}
+
 HANDLE CreateFileW(const wchar_t* path, DWORD access, DWORD, void*, DWORD disposition, DWORD, HANDLE)
 {
     if (access != GENERIC_READ || disposition != OPEN_EXISTING)
@@ -442,74 +510,4 @@ FILE* _wfsopen(const wchar_t* path, const wchar_t* mode, int)
 FILE* _wfopen(const wchar_t* path, const wchar_t* mode)
 {
     return _wfsopen(path, mode, _SH_DENYNO);
-}
-
-namespace
-{
-bool Put(const std::wstring& part, wchar_t* buffer, size_t size)
-{
-    if (!buffer) return size == 0 || part.empty();
-    if (part.size() + 1 > size) return false;
-    wmemcpy(buffer, part.c_str(), part.size() + 1);
-    return true;
-}
-
-void Clear(wchar_t* buffer, size_t size)
-{
-    if (buffer && size) *buffer = 0;
-}
-} // namespace
-
-int _wsplitpath_s(const wchar_t* path, wchar_t* drive, size_t driveSize, wchar_t* dir, size_t dirSize,
-                  wchar_t* fname, size_t fnameSize, wchar_t* ext, size_t extSize)
-{
-    if (!path) return EINVAL;
-    std::wstring rest(path), d, f, n, e;
-    if (rest.size() >= 2 && rest[1] == L':')
-    {
-        d = rest.substr(0, 2);
-        rest.erase(0, 2);
-    }
-    size_t slash = rest.find_last_of(L"\\/");
-    if (slash != std::wstring::npos)
-    {
-        f = rest.substr(0, slash + 1);
-        rest.erase(0, slash + 1);
-    }
-    size_t dot = rest.rfind(L'.');
-    n = rest.substr(0, dot);
-    if (dot != std::wstring::npos) e = rest.substr(dot);
-    if (Put(d, drive, driveSize) && Put(f, dir, dirSize) && Put(n, fname, fnameSize) && Put(e, ext, extSize))
-        return 0;
-    Clear(drive, driveSize);
-    Clear(dir, dirSize);
-    Clear(fname, fnameSize);
-    Clear(ext, extSize);
-    return ERANGE;
-}
-
-int _wmakepath_s(wchar_t* path, size_t size, const wchar_t* drive, const wchar_t* dir, const wchar_t* fname,
-                 const wchar_t* ext)
-{
-    if (!path || size == 0) return EINVAL;
-    std::wstring s;
-    if (drive && *drive)
-    {
-        s += drive[0];
-        s += L':';
-    }
-    if (dir && *dir)
-    {
-        s += dir;
-        if (s.back() != L'\\' && s.back() != L'/') s += L'\\';
-    }
-    if (fname) s += fname;
-    if (ext && *ext)
-    {
-        if (*ext != L'.') s += L'.';
-        s += ext;
-    }
-    if (Put(s, path, size)) return 0;
-    *path = 0;
-    return ERANGE;
 }

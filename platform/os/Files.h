@@ -72,6 +72,17 @@ HANDLE FindFirstFileW(const wchar_t* pattern, WIN32_FIND_DATAW* data);
 BOOL FindNextFileW(HANDLE find, WIN32_FIND_DATAW* data);
 BOOL FindClose(HANDLE find);
 
+BOOL DeleteFileW(const wchar_t* path);
+
+// Splits a path into drive (always empty here), folder with its closing separator, file name
+// and extension with its dot; each part may be null. 0, or EINVAL when a part does not fit.
+int _wsplitpath_s(const wchar_t* path, wchar_t* drive, size_t driveSize, wchar_t* folder, size_t folderSize,
+                  wchar_t* name, size_t nameSize, wchar_t* extension, size_t extensionSize);
+// Joins the parts, adding a separator after the folder and a dot before the extension where
+// they lack one. 0, or ERANGE when the result does not fit.
+int _wmakepath_s(wchar_t* path, size_t size, const wchar_t* drive, const wchar_t* folder, const wchar_t* name,
+                 const wchar_t* extension);
+
 // fopen by wide name; "t" (text translation) has no effect. Folders are not opened.
 FILE* _wfsopen(const wchar_t* path, const wchar_t* mode, int shareFlag);
 FILE* _wfopen(const wchar_t* path, const wchar_t* mode);
@@ -80,15 +91,6 @@ FILE* _wfopen(const wchar_t* path, const wchar_t* mode);
 #define _MAX_DIR 256
 #define _MAX_FNAME 256
 #define _MAX_EXT 256
-
-// Splits a path into drive ("C:"), folder (up to its last "\\" or "/"), file name and extension
-// (from the last "." of the name). 0, or EINVAL/ERANGE with every part emptied.
-int _wsplitpath_s(const wchar_t* path, wchar_t* drive, size_t driveSize, wchar_t* dir, size_t dirSize,
-                  wchar_t* fname, size_t fnameSize, wchar_t* ext, size_t extSize);
-// Joins the parts again, adding ":" after a drive letter, "\\" after a folder without a closing
-// separator and "." before an extension without one. 0, or EINVAL/ERANGE with the result emptied.
-int _wmakepath_s(wchar_t* path, size_t size, const wchar_t* drive, const wchar_t* dir, const wchar_t* fname,
-                 const wchar_t* ext);
 
 namespace os
 {

@@ -1,5 +1,6 @@
 #include "os/MessageBox.h"
 #include "os/CodePage.h"
+#include "os/System.h"
 
 #include <cstdio>
 #include <deque>
@@ -65,6 +66,14 @@ int MessageBoxW(HWND, const wchar_t* text, const wchar_t* caption, UINT type)
                  os::WideToUtf8(t).c_str(), answer);
     std::fflush(stderr);
     return answer;
+}
+
+int AfxMessageBox(const wchar_t* text, UINT type)
+{
+    wchar_t program[4096];
+    std::wstring name = GetModuleFileNameW(nullptr, program, 4096) ? program : L"";
+    name = name.substr(name.find_last_of(L"/\\") + 1);
+    return MessageBoxW(nullptr, text, name.substr(0, name.rfind(L'.')).c_str(), type);
 }
 
 HWND GetFocus()

@@ -36,6 +36,8 @@
 #define IDNO 7
 
 int MessageBoxW(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type);
+// A box of the application, captioned with the running program's name.
+int AfxMessageBox(const wchar_t* text, UINT type = MB_OK);
 // The window that has the keyboard focus; none in a headless session.
 HWND GetFocus();
 

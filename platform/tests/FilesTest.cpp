@@ -182,42 +182,35 @@ TEST_F(FilesTest, TempFileReplacesTheTargetOnlyOnCommit)
     EXPECT_EQ(ReadFile(target), "new");
 }
 
-TEST(PathPartsTest, SplitAndJoin)
+// Paths have no drives here: a "C:" stays part of the folder, and split parts join back.
+TEST(PathSplitTest, SplitAndJoinRoundTrip)
 {
     struct SCase
     {
-        const wchar_t *path, *drive, *dir, *fname, *ext;
+        const wchar_t *path, *dir, *fname, *ext;
     } cases[] = {
-        {L"C:\\P\\acad", L"C:", L"\\P\\", L"acad", L""},
-        {L"C:\\P.d\\acad.cuix", L"C:", L"\\P.d\\", L"acad", L".cuix"},
-        {L"/home/u/a.b.mnu", L"", L"/home/u/", L"a.b", L".mnu"},
-        {L"%APPDATA%\\Support/x.", L"", L"%APPDATA%\\Support/", L"x", L"."},
-        {L"name", L"", L"", L"name", L""},
+        {L"C:\\P\\acad", L"C:\\P\\", L"acad", L""},
+        {L"C:\\P.d\\acad.cuix", L"C:\\P.d\\", L"acad", L".cuix"},
+        {L"/home/u/a.b.mnu", L"/home/u/", L"a.b", L".mnu"},
+        {L"%APPDATA%\\Support/x.", L"%APPDATA%\\Support/", L"x", L"."},
+        {L"name", L"", L"name", L""},
     };
     for (const SCase& c : cases)
     {
-        wchar_t drive[_MAX_DRIVE], dir[_MAX_DIR], fname[_MAX_FNAME], ext[_MAX_EXT], joined[MAX_PATH];
-        ASSERT_EQ(_wsplitpath_s(c.path, drive, _MAX_DRIVE, dir, _MAX_DIR, fname, _MAX_FNAME, ext, _MAX_EXT),
+        wchar_t drive[_MAX_PATH], dir[_MAX_PATH], fname[_MAX_PATH], ext[_MAX_PATH], joined[MAX_PATH];
+        ASSERT_EQ(_wsplitpath_s(c.path, drive, _MAX_PATH, dir, _MAX_PATH, fname, _MAX_PATH, ext, _MAX_PATH),
                   0);
-        EXPECT_STREQ(drive, c.drive);
+        EXPECT_STREQ(drive, L"");
         EXPECT_STREQ(dir, c.dir);
         EXPECT_STREQ(fname, c.fname);
         EXPECT_STREQ(ext, c.ext);
         ASSERT_EQ(_wmakepath_s(joined, MAX_PATH, drive, dir, fname, ext), 0);
         EXPECT_STREQ(joined, c.path);
     }
-
-    wchar_t joined[MAX_PATH];
-    ASSERT_EQ(_wmakepath_s(joined, MAX_PATH, L"D", L"x", L"f", L"txt"), 0);
-    EXPECT_STREQ(joined, L"D:x\\f.txt");
-    // Parts that do not fit leave empty results.
-    wchar_t drive[_MAX_DRIVE], dir[4], fname[_MAX_FNAME], ext[_MAX_EXT];
-    EXPECT_EQ(_wsplitpath_s(L"C:\\long\\f.e", drive, _MAX_DRIVE, dir, 4, fname, _MAX_FNAME, ext, _MAX_EXT),
-              ERANGE);
-    EXPECT_STREQ(drive, L"");
-    EXPECT_STREQ(fname, L"");
+    wchar_t dir[4], fname[_MAX_PATH];
+    EXPECT_EQ(_wsplitpath_s(L"/long/f.e", nullptr, 0, dir, 4, fname, _MAX_PATH, nullptr, 0), EINVAL);
     wchar_t small[4] = L"old";
-    EXPECT_EQ(_wmakepath_s(small, 4, L"C:", L"\\x\\", L"f", L""), ERANGE);
+    EXPECT_EQ(_wmakepath_s(small, 4, nullptr, L"/x/", L"f", L""), ERANGE);
     EXPECT_STREQ(small, L"");
 }
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -81,6 +82,8 @@ TEST_F(CadHostTest, ChainStoppedByAFailedSetup)
     fs::path bin(STV_BIN_DIR);
     fs::copy_file(bin / "Stavrix7.so", plugin / "Stavrix7.so");
     fs::copy_file(bin / "CoreSvc.so", plugin / "CoreSvc.so");
+    fs::copy_file(bin / "Stavrix7.uln", plugin / "Stavrix7.uln");
+    fs::copy_file(bin / "Stavrix7.dwt", plugin / "Stavrix7.dwt");
     fs::path fixtures = fs::read_symlink("/proc/self/exe").parent_path();
     fs::copy_file(fixtures / "FixtureOk.so", plugin / "HostCadSvc.so");
     fs::copy_file(fixtures / "FixtureFailSetup.so", plugin / "Settings.so");
@@ -100,7 +103,48 @@ TEST_F(CadHostTest, ChainStoppedByAFailedSetup)
                    "[HostCadSvc] Cleanup\n"
                    "Stavrix7 unloaded.\n");
     // No demand-load entry without the whole chain.
-    EXPECT_FALSE(fs::exists(registry / "HKEY_CURRENT_USER.reg"));
+    HKEY key;
+    std::wstring path = std::wstring(acrxProductKey()) + L"\\Applications";
+    EXPECT_NE(RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
+}
+
+// The host starts without the product's dictionary: the product refuses to load, and the host
+// goes on without it.
+TEST_F(CadHostTest, ProductWithoutItsDictionaryDoesNotLoad)
+{
+    fs::path plugin = folder / "plugin";
+    fs::create_directories(plugin);
+    fs::path bin(STV_BIN_DIR);
+    for (const char* file : {"Stavrix7.so", "CoreSvc.so", "Stavrix7.dwt"})
+        fs::copy_file(bin / file, plugin / file);
+    std::string out = Run("--plugin " + (plugin / "Stavrix7.so").string());
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_EQ(out.find("Loading"), std::string::npos);
+}
+
+// The host's commands pass through the product's reactor: PURGE after the product's preparation,
+// EXIT as a QUIT that ends the script.
+TEST_F(CadHostTest, PurgeAndExitThroughTheProductsReactor)
+{
+    fs::path script = folder / "commands.scr";
+    std::ofstream(script) << "PURGE\nPURGE\nEXIT\nPURGE\n";
+    std::string out = Run(script.string());
+    EXPECT_EQ(exitCode, 0);
+    size_t start = out.find("Command: PURGE\n");
+    ASSERT_NE(start, std::string::npos) << out;
+    EXPECT_EQ(out.substr(start), "Command: PURGE\n"
+                                 "Command: ZVXPREPURGE\n"
+                                 "Unknown command \"ZVXPREPURGE\".\n"
+                                 "Command: PURGE\n"
+                                 "Command: PURGE\n"
+                                 "Command: EXIT\n"
+                                 "Command: QUIT\n"
+                                 "Stavrix7 unloaded.\n");
+    // The host's own registry was set up, and the product with it.
+    HKEY key;
+    std::wstring profiles = std::wstring(acrxProductKey()) + L"\\Profiles\\Stavrix7";
+    EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, profiles.c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
+    EXPECT_TRUE(fs::exists(folder / "cadhost/Template/Stavrix7.dwt"));
 }
 
 TEST_F(CadHostTest, MissingScriptIsAnError)

@@ -1,9 +1,9 @@
 #include "stavrix7/ModuleLoader.h"
 #include "stavrix7/Stavrix7App.h"
+#include "stavrix7/UnloadCuiDocManagerReactor.h"
+#include "coresvc/tests/HostInstallationTest.h"
 #include "host/Arx.h"
 #include "os/System.h"
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
@@ -17,27 +17,24 @@ std::wstring CurrentFolder()
     return buf;
 }
 
-class Stavrix7AppTest : public ::testing::Test
+class Stavrix7AppTest : public CHostInstallationTest
 {
 protected:
     void SetUp() override
     {
-        start = std::filesystem::current_path();
-        folder = std::filesystem::temp_directory_path() / ("stv_app_" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder);
-        setenv("STV_REGISTRY_DIR", folder.c_str(), 1);
+        CHostInstallationTest::SetUp();
+        MakeCurrent();
         host::ClearCommandLineOutput();
         host::TakeQueuedExpressions();
     }
     void TearDown() override
     {
         CModuleLoader::Instance().CleanupAll(nullptr);
+        gfnRemoveDocReactor();
         acrxDynamicLinker->setModuleRefused(L"acISMobj18.dbx", false);
-        std::filesystem::current_path(start);
-        std::filesystem::remove_all(folder);
+        CHostInstallationTest::TearDown();
     }
 
-    std::filesystem::path start, folder;
     CStavrix7App app;
 };
 
@@ -50,7 +47,7 @@ TEST_F(Stavrix7AppTest, UnloadWithNothingLoadedOnlySaysSo)
 TEST_F(Stavrix7AppTest, StoppedChainRestoresFolderAndStillQueuesNewVersionCommand)
 {
     // Beside the test program no product module exists, so the chain stops at the first one.
-    std::filesystem::path work = folder / "work";
+    std::filesystem::path work = Path("work");
     std::filesystem::create_directories(work);
     SetCurrentDirectoryW(work.wstring().c_str());
 
@@ -63,8 +60,34 @@ TEST_F(Stavrix7AppTest, StoppedChainRestoresFolderAndStillQueuesNewVersionComman
     EXPECT_EQ(out.find(L"\nLoading Stavrix7 modules:\n"), 0u);
     EXPECT_NE(out.find(L"Loading CoreSvc : Error\n"), std::wstring::npos);
     EXPECT_EQ(host::TakeQueuedExpressions(), std::vector<std::wstring>{L"(command \"ZVXNEWVER\")"});
-    // Not registered for demand loading: the host key was never written.
-    EXPECT_FALSE(std::filesystem::exists(folder / "HKEY_CURRENT_USER.reg"));
+    // Not registered for demand loading; the reactor watches the commands.
+    EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, (std::wstring(acrxProductKey()) + L"\\Applications").c_str()));
+    EXPECT_EQ(acDocManager->reactors(), std::vector<AcApDocManagerReactor*>{gpUnloadCuiReactor});
+    EXPECT_EQ(app.On_kUnloadAppMsg(&appId), AcRx::kRetOK);
+    EXPECT_TRUE(acDocManager->reactors().empty());
+    EXPECT_EQ(gpUnloadCuiReactor, nullptr);
+}
+
+TEST_F(Stavrix7AppTest, GateOutcomesLeaveNothingInstalled)
+{
+    std::filesystem::path work = Path("work");
+    std::filesystem::create_directories(work);
+    SetCurrentDirectoryW(work.wstring().c_str());
+    SetDword(HKEY_CURRENT_USER, L"SOFTWARE\\Torvanex\\Stavrix7 (A10.x64)\\Funkcionalnost\\Generalno",
+             L"LoadOnDwg", 0);
+    int appId = 0;
+    EXPECT_EQ(app.On_kInitAppMsg(&appId), AcRx::kRetOK);
+    EXPECT_EQ(host::CommandLineOutput(), L"Stavrix7 will not be automaticaly loaded on DWG open.\n");
+
+    SetDword(HKEY_CURRENT_USER, L"SOFTWARE\\Torvanex\\Stavrix7 (A10.x64)\\Funkcionalnost\\Generalno",
+             L"LoadOnDwg", 1);
+    RemoveValue(HKEY_LOCAL_MACHINE, gstrProductInitKey.Str(), gstrAcadVer);
+    EXPECT_EQ(app.On_kInitAppMsg(&appId), AcRx::kRetError);
+    for (const std::wstring& expr : host::TakeQueuedExpressions())
+        ADD_FAILURE() << os::WideToUtf8(expr);
+    EXPECT_EQ(CurrentFolder(), work.wstring());
+    EXPECT_TRUE(acDocManager->reactors().empty());
+    EXPECT_EQ(CModuleLoader::Instance().GetCount(), 0);
 }
 
 TEST_F(Stavrix7AppTest, DrawingLoadInitialisesModulesUnlessTheObjectEnablerIsRefused)

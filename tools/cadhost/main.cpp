@@ -1,7 +1,11 @@
 // The host program: loads the plug-in, opens a drawing, runs a command script and quits,
 // sending the application messages in the host's order.
+#include "host/Aced.h"
 #include "host/Arx.h"
+#include "host/DocManager.h"
 #include "host/EdCommandStack.h"
+#include "host/HostRegistry.h"
+#include "os/Registry.h"
 #include "os/CodePage.h"
 #include "os/System.h"
 
@@ -9,6 +13,8 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
+#include <cwctype>
 
 namespace
 {
@@ -27,22 +33,93 @@ std::wstring Trim(const std::wstring& s)
     return s.substr(a, b - a + 1);
 }
 
-void RunCommand(const std::wstring& name)
+bool gQuit = false;
+
+// The global name of a typed host command ("_.purge" -> "PURGE").
+std::wstring GlobalName(const std::wstring& typed)
 {
-    if (!host::RunTypedCommand(name.c_str())) acutPrintf(L"Unknown command \"%s\".\n", name.c_str());
+    size_t start = typed.find_first_not_of(L"_.");
+    std::wstring name = start == std::wstring::npos ? L"" : typed.substr(start);
+    for (wchar_t& c : name)
+        c = (wchar_t)towupper(c);
+    return name;
+}
+
+bool IsHostCommand(const std::wstring& global)
+{
+    for (const wchar_t* name : {L"QUIT", L"EXIT", L"PURGE", L"-PURGE", L"CUIUNLOAD"})
+        if (global == name) return true;
+    return false;
+}
+
+void RunSent();
+
+// Runs a host command after its document lock, which the plug-in's reactors may veto; then
+// what they sent to the document.
+void RunCommand(const std::wstring& name, const std::vector<std::wstring>& args = {})
+{
+    std::wstring global = GlobalName(name);
+    if (!IsHostCommand(global))
+    {
+        if (!host::RunTypedCommand(name.c_str())) acutPrintf(L"Unknown command \"%s\".\n", name.c_str());
+        RunSent();
+        return;
+    }
+    if (acDocManager->lockForCommand(global.c_str()))
+    {
+        if (global == L"QUIT" || global == L"EXIT")
+            gQuit = true;
+        else if (global == L"CUIUNLOAD" && !args.empty() && !host::UnloadMenuGroup(args[0].c_str()))
+            acutPrintf(L"Menu group \"%s\" is not loaded.\n", args[0].c_str());
+        acDocManager->unlockAfterCommand();
+    }
+    RunSent();
+}
+
+// Evaluates (command "NAME" "ARG" ...); false for any other expression.
+bool EvaluateCommand(const std::wstring& expr)
+{
+    const std::wstring prefix = L"(command";
+    if (expr.rfind(prefix, 0) != 0 || expr.back() != L')') return false;
+    std::vector<std::wstring> words;
+    for (size_t i = prefix.size(); i < expr.size() - 1;)
+    {
+        if (expr[i] == L' ')
+        {
+            ++i;
+            continue;
+        }
+        size_t end = expr[i] == L'"' ? expr.find(L'"', i + 1) : std::wstring::npos;
+        if (end == std::wstring::npos || end >= expr.size() - 1) return false;
+        words.push_back(expr.substr(i + 1, end - i - 1));
+        i = end + 1;
+    }
+    if (words.empty()) return false;
+    RunCommand(words[0], std::vector<std::wstring>(words.begin() + 1, words.end()));
+    return true;
 }
 
 // Runs what the plug-in queued, such as (command "NAME").
 void RunQueued()
 {
     for (const std::wstring& expr : host::TakeQueuedExpressions())
+        if (!EvaluateCommand(expr)) acutPrintf(L"Cannot evaluate %s\n", expr.c_str());
+}
+
+// Runs the texts sent to the document as typed input, each echoed.
+void RunSent()
+{
+    for (const std::wstring& text : acDocManager->takeSentStrings())
     {
-        const std::wstring prefix = L"(command \"";
-        if (expr.rfind(prefix, 0) == 0 && expr.size() > prefix.size() + 2 &&
-            expr.substr(expr.size() - 2) == L"\")")
-            RunCommand(expr.substr(prefix.size(), expr.size() - prefix.size() - 2));
+        std::wstring input = Trim(text);
+        if (input.empty() || gQuit) continue;
+        acutPrintf(L"Command: %s\n", input.c_str());
+        if (input[0] == L'(')
+        {
+            if (!EvaluateCommand(input)) acutPrintf(L"Cannot evaluate %s\n", input.c_str());
+        }
         else
-            acutPrintf(L"Cannot evaluate %s\n", expr.c_str());
+            RunCommand(input);
     }
 }
 } // namespace
@@ -86,6 +163,23 @@ int main(int argc, char** argv)
         }
     }
 
+    // A fresh machine gets the host's registry tree, and the plug-in counts as installed for
+    // this host release, as its set-up would have recorded it.
+    std::wstring registry = os::RegistryFolder();
+    if (host::SeedHostRegistry(registry.substr(0, registry.find_last_of(L'/') + 1) + L"cadhost"))
+    {
+        HKEY key;
+        DWORD release = 1;
+        if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Torvanex\\Stavrix7 (A10.x64)\\Init", 0, nullptr,
+                            0, KEY_WRITE, nullptr, &key, nullptr) == ERROR_SUCCESS)
+        {
+            RegSetValueExW(key, L"AcadVer", 0, REG_DWORD, (const BYTE*)&release, sizeof release);
+            RegCloseKey(key);
+        }
+    }
+    std::wstring profile = host::CurrentProfileFromRegistry();
+    if (!profile.empty()) host::SetSystemVariable(L"CPROFILE", profile.c_str());
+
     void* app = acrxDynamicLinker->loadApp(plugin.c_str());
     if (!app)
     {
@@ -97,7 +191,7 @@ int main(int argc, char** argv)
     RunQueued();
 
     std::string line;
-    while (std::getline(in, line))
+    while (!gQuit && std::getline(in, line))
     {
         std::wstring cmd = Trim(os::Utf8ToWide(line));
         if (cmd.empty() || cmd[0] == L';') continue;

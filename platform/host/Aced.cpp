@@ -1,0 +1,67 @@
+#include "host/Aced.h"
+
+#include <cwchar>
+#include <cwctype>
+#include <map>
+#include <set>
+
+namespace
+{
+std::wstring Upper(const wchar_t* s)
+{
+    std::wstring r = s ? s : L"";
+    for (wchar_t& c : r)
+        c = (wchar_t)towupper(c);
+    return r;
+}
+
+std::map<std::wstring, std::wstring>& Variables()
+{
+    static std::map<std::wstring, std::wstring> variables;
+    return variables;
+}
+
+std::set<std::wstring>& MenuGroups()
+{
+    static std::set<std::wstring> groups;
+    return groups;
+}
+} // namespace
+
+int acedGetVar(const wchar_t* name, resbuf* result)
+{
+    if (!result) return RTERROR;
+    auto it = Variables().find(Upper(name));
+    if (it == Variables().end()) return RTERROR;
+    result->rbnext = nullptr;
+    result->restype = RTSTR;
+    result->resval.rstring = new wchar_t[it->second.size() + 1];
+    wcscpy(result->resval.rstring, it->second.c_str());
+    return RTNORM;
+}
+
+bool acedIsMenuGroupLoaded(const wchar_t* groupName)
+{
+    return MenuGroups().count(Upper(groupName)) != 0;
+}
+
+namespace host
+{
+void SetSystemVariable(const wchar_t* name, const wchar_t* value)
+{
+    if (value)
+        Variables()[Upper(name)] = value;
+    else
+        Variables().erase(Upper(name));
+}
+
+void LoadMenuGroup(const wchar_t* groupName)
+{
+    MenuGroups().insert(Upper(groupName));
+}
+
+bool UnloadMenuGroup(const wchar_t* groupName)
+{
+    return MenuGroups().erase(Upper(groupName)) != 0;
+}
+} // namespace host

@@ -1,0 +1,72 @@
+#include "host/DocManager.h"
+
+#include <algorithm>
+
+Acad::ErrorStatus AcApDocManagerReactor::veto()
+{
+    AcApDocManager* manager = acDocManagerPtr();
+    if (!manager->m_telling) return Acad::eInvalidInput;
+    manager->m_vetoed = true;
+    return Acad::eOk;
+}
+
+AcApDocument* AcApDocManager::curDocument()
+{
+    return &m_document;
+}
+
+AcApDocument* AcApDocManager::mdiActiveDocument()
+{
+    return &m_document;
+}
+
+void AcApDocManager::addReactor(AcApDocManagerReactor* reactor)
+{
+    if (reactor && std::find(m_reactors.begin(), m_reactors.end(), reactor) == m_reactors.end())
+        m_reactors.push_back(reactor);
+}
+
+void AcApDocManager::removeReactor(AcApDocManagerReactor* reactor)
+{
+    m_reactors.erase(std::remove(m_reactors.begin(), m_reactors.end(), reactor), m_reactors.end());
+}
+
+Acad::ErrorStatus AcApDocManager::sendStringToExecute(AcApDocument* doc, const wchar_t* text, bool, bool,
+                                                      bool)
+{
+    if (doc != &m_document || !text) return Acad::eInvalidInput;
+    m_sent.push_back(text);
+    return Acad::eOk;
+}
+
+bool AcApDocManager::lockForCommand(const wchar_t* globalName)
+{
+    AcAp::DocLockMode previous = m_document.m_lockMode;
+    m_document.m_lockMode = AcAp::kWrite;
+    m_vetoed = false;
+    m_telling = true;
+    std::vector<AcApDocManagerReactor*> reactors = m_reactors;
+    for (AcApDocManagerReactor* r : reactors)
+        r->documentLockModeChanged(&m_document, previous, AcAp::kWrite, AcAp::kWrite, globalName);
+    m_telling = false;
+    if (m_vetoed) m_document.m_lockMode = previous;
+    return !m_vetoed;
+}
+
+void AcApDocManager::unlockAfterCommand()
+{
+    m_document.m_lockMode = AcAp::kNotLocked;
+}
+
+std::vector<std::wstring> AcApDocManager::takeSentStrings()
+{
+    std::vector<std::wstring> sent;
+    sent.swap(m_sent);
+    return sent;
+}
+
+AcApDocManager* acDocManagerPtr()
+{
+    static AcApDocManager manager;
+    return &manager;
+}

@@ -1,0 +1,82 @@
+// The host's document manager: the open documents, reactors told of lock-mode changes, and
+// text sent to a document as if the user typed it.
+#pragma once
+
+#include "host/AcDb.h"
+
+#include <string>
+#include <vector>
+
+namespace AcAp
+{
+enum DocLockMode
+{
+    kNone = 0x00,
+    kAutoWrite = 0x01,
+    kNotLocked = 0x02,
+    kWrite = 0x04,
+    kProtectedAutoWrite = 0x14,
+    kRead = 0x20,
+    kXWrite = 0x40,
+};
+} // namespace AcAp
+
+class AcApDocument
+{
+public:
+    AcAp::DocLockMode myLockMode() const { return m_lockMode; }
+
+private:
+    friend class AcApDocManager;
+    AcAp::DocLockMode m_lockMode = AcAp::kNotLocked;
+};
+
+// Told of changes in the documents; the defaults do nothing.
+class AcApDocManagerReactor
+{
+public:
+    virtual ~AcApDocManagerReactor() = default;
+
+    // A document's lock mode changed for the command of that global name; the reactor may veto
+    // the command from here.
+    virtual void documentLockModeChanged(AcApDocument*, AcAp::DocLockMode /*myPreviousMode*/,
+                                         AcAp::DocLockMode /*myCurrentMode*/,
+                                         AcAp::DocLockMode /*currentMode*/, const wchar_t* /*pGlobalCmdName*/)
+    {
+    }
+
+protected:
+    // Refuses the command whose lock change is being told.
+    Acad::ErrorStatus veto();
+};
+
+class AcApDocManager
+{
+public:
+    AcApDocument* curDocument();
+    AcApDocument* mdiActiveDocument();
+    void addReactor(AcApDocManagerReactor* reactor);
+    void removeReactor(AcApDocManagerReactor* reactor);
+    // Queues the text as the user's input to the document, run when the current command ends.
+    Acad::ErrorStatus sendStringToExecute(AcApDocument* doc, const wchar_t* text, bool activate = true,
+                                          bool wrapUpInactiveDoc = false, bool echoString = true);
+
+    // The host side: locks the current document for a command (telling every reactor) and
+    // answers false when a reactor vetoed it; unlocks it after the command.
+    bool lockForCommand(const wchar_t* globalName);
+    void unlockAfterCommand();
+    // Takes the texts sent so far.
+    std::vector<std::wstring> takeSentStrings();
+    const std::vector<AcApDocManagerReactor*>& reactors() const { return m_reactors; }
+
+private:
+    friend class AcApDocManagerReactor;
+    AcApDocument m_document;
+    std::vector<AcApDocManagerReactor*> m_reactors;
+    std::vector<std::wstring> m_sent;
+    bool m_vetoed = false;
+    bool m_telling = false;
+};
+
+AcApDocManager* acDocManagerPtr();
+#define acDocManager (acDocManagerPtr())
