@@ -141,56 +141,61 @@ TEST(Persistence2d, ValuesReadBack)
     EXPECT_TRUE(lukovi[1].IsEqual(CLuk2d(), tol));
 }
 
-// What a record that is refused must leave behind: the value as it was.
-struct SProcitaj
+// Readers of every record, each with a test that the value is still what it was before and a
+// whole record of version 1.
+class Persistence2dCitanje : public testing::Test
 {
-    const char* name;
-    std::function<int(AFiler&)> read;
-    std::function<bool()> unchanged;
-    std::string record; // a whole record of version 1
-};
-
-std::vector<SProcitaj> Citaci(CDuz2d& d, CGabarit2d& g, CKrug2d& k, CLuk2d& l, OCArray<CDuz2d>& duzi,
-                              OCArray<CLuk2d>& lukovi)
-{
-    d = CDuz2d(CTacka2d(5, 5), CTacka2d(6, 6));
-    g = CGabarit2d(CTacka2d(5, 5), CTacka2d(6, 6));
-    k = CKrug2d(CTacka2d(5, 5), 5);
-    int err = 0;
-    l = CLuk2d(CTacka2d(5, 5), CTacka2d(6, 6), 0.5, err);
-    duzi = Duzi();
-    lukovi = Lukovi();
-    const CLuk2d luk(l);
-    return {
-        {"segment", [&](AFiler& f) { return d.FromFiler(f); },
-         [&] { return d.IsEqual(CDuz2d(CTacka2d(5, 5), CTacka2d(6, 6)), tol) && d.Duzina() > 1; },
-         CZapis().I(1).D(1).D(2).D(3).D(4).Bajtovi()},
-        {"extents", [&](AFiler& f) { return g.FromFiler(f); },
-         [&] { return g.IsEqual(CGabarit2d(CTacka2d(5, 5), CTacka2d(6, 6)), tol); },
-         CZapis().I(1).D(1).D(2).D(3).D(4).Bajtovi()},
-        {"circle", [&](AFiler& f) { return k.FromFiler(f); }, [&] { return k == CKrug2d(CTacka2d(5, 5), 5); },
-         CZapis().I(1).D(1).D(2).D(3).Bajtovi()},
-        {"arc", [&](AFiler& f) { return l.FromFiler(f); },
-         [&, luk] { return l.IsEqual(luk, tol) && std::fabs(l.GetRadius() - luk.GetRadius()) < 1e-12; },
-         CZapis().I(1).D(1).D(0).D(-1).D(0).D(0).D(1).Bajtovi()},
-        {"segments", [&](AFiler& f) { return CDuz2d::NizDuziFromFiler(duzi, f); },
-         [&] { return duzi.GetSize() == 2 && duzi[0].IsEqual(Duzi()[0], tol); },
-         CZapis().I(1).I(1).D(1).D(2).D(3).D(4).Bajtovi()},
-        {"arcs", [&](AFiler& f) { return CLuk2d::NizLukovaFromFiler(lukovi, f); },
-         [&] { return lukovi.GetSize() == 2 && lukovi[1].IsEqual(Lukovi()[1], tol); },
-         CZapis().I(1).I(1).D(1).D(0).D(-1).D(0).D(0).D(1).Bajtovi()},
+protected:
+    struct SProcitaj
+    {
+        const char* name;
+        std::function<int(AFiler&)> read;
+        std::function<bool()> unchanged;
+        std::string record;
     };
-}
 
-TEST(Persistence2d, UnknownVersionWarnsAndChangesNothing)
-{
+    std::vector<SProcitaj> Citaci()
+    {
+        d = CDuz2d(CTacka2d(5, 5), CTacka2d(6, 6));
+        g = CGabarit2d(CTacka2d(5, 5), CTacka2d(6, 6));
+        k = CKrug2d(CTacka2d(5, 5), 5);
+        int err = 0;
+        l = CLuk2d(CTacka2d(5, 5), CTacka2d(6, 6), 0.5, err);
+        duzi = Duzi();
+        lukovi = Lukovi();
+        const CLuk2d luk(l);
+        return {
+            {"segment", [&](AFiler& f) { return d.FromFiler(f); },
+             [&] { return d.IsEqual(CDuz2d(CTacka2d(5, 5), CTacka2d(6, 6)), tol) && d.Duzina() > 1; },
+             CZapis().I(1).D(1).D(2).D(3).D(4).Bajtovi()},
+            {"extents", [&](AFiler& f) { return g.FromFiler(f); },
+             [&] { return g.IsEqual(CGabarit2d(CTacka2d(5, 5), CTacka2d(6, 6)), tol); },
+             CZapis().I(1).D(1).D(2).D(3).D(4).Bajtovi()},
+            {"circle", [&](AFiler& f) { return k.FromFiler(f); },
+             [&] { return k == CKrug2d(CTacka2d(5, 5), 5); }, CZapis().I(1).D(1).D(2).D(3).Bajtovi()},
+            {"arc", [&](AFiler& f) { return l.FromFiler(f); },
+             [&, luk] { return l.IsEqual(luk, tol) && std::fabs(l.GetRadius() - luk.GetRadius()) < 1e-12; },
+             CZapis().I(1).D(1).D(0).D(-1).D(0).D(0).D(1).Bajtovi()},
+            {"segments", [&](AFiler& f) { return CDuz2d::NizDuziFromFiler(duzi, f); },
+             [&] { return duzi.GetSize() == 2 && duzi[0].IsEqual(Duzi()[0], tol); },
+             CZapis().I(1).I(1).D(1).D(2).D(3).D(4).Bajtovi()},
+            {"arcs", [&](AFiler& f) { return CLuk2d::NizLukovaFromFiler(lukovi, f); },
+             [&] { return lukovi.GetSize() == 2 && lukovi[1].IsEqual(Lukovi()[1], tol); },
+             CZapis().I(1).I(1).D(1).D(0).D(-1).D(0).D(0).D(1).Bajtovi()},
+        };
+    }
+
     CDuz2d d;
     CGabarit2d g;
     CKrug2d k;
     CLuk2d l;
     OCArray<CDuz2d> duzi;
     OCArray<CLuk2d> lukovi;
-    for (auto const& c : Citaci(d, g, k, l, duzi, lukovi))
+};
+
+TEST_F(Persistence2dCitanje, UnknownVersionWarnsAndChangesNothing)
+{
+    for (auto const& c : Citaci())
     {
         SCOPED_TRACE(c.name);
         os::ClearMessageBoxLog();
@@ -206,15 +211,9 @@ TEST(Persistence2d, UnknownVersionWarnsAndChangesNothing)
     os::ClearMessageBoxLog();
 }
 
-TEST(Persistence2d, ShortRecordsChangeNothing)
+TEST_F(Persistence2dCitanje, ShortRecordsChangeNothing)
 {
-    CDuz2d d;
-    CGabarit2d g;
-    CKrug2d k;
-    CLuk2d l;
-    OCArray<CDuz2d> duzi;
-    OCArray<CLuk2d> lukovi;
-    for (auto const& c : Citaci(d, g, k, l, duzi, lukovi))
+    for (auto const& c : Citaci())
         for (size_t n = 0; n < c.record.size(); n += 4)
         {
             SCOPED_TRACE(testing::Message() << c.name << " cut to " << n << " bytes");
