@@ -2,6 +2,7 @@
 #include "coresvc/FilerUser.h"
 #include "coresvc/OCArray.h"
 #include "geometryzvx/PolarniUgao.h"
+#include "geometryzvx/Prava2d.h"
 #include "geometryzvx/Tacka.h"
 #include "geometryzvx/Toler.h"
 #include "geometryzvx/Transform2d.h"
@@ -99,6 +100,21 @@ bool CTacka2d::GetAlfa(double& alfa) const
     return true;
 }
 
+bool CTacka2d::Nekolinearne(CTacka2d const& a, CTacka2d const& b, CTacka2d const& c, CToler const& tol)
+{
+    const AcGeTol& t = tol.GetAcGeTol();
+    const AcGeVector2d u = c.m_Tacka - a.m_Tacka, v = b.m_Tacka - a.m_Tacka, w = c.m_Tacka - b.m_Tacka;
+    if (u.isZeroLength(t) || v.isZeroLength(t) || w.isZeroLength(t)) return false;
+    if (!u.isParallelTo(v, t) && !u.isParallelTo(w, t) && !v.isParallelTo(w, t)) return true;
+    // The line through the two points farthest apart, and the third point.
+    const double dAB = KvadratOdstojanjaTacaka(a, b), dAC = KvadratOdstojanjaTacaka(a, c),
+                 dBC = KvadratOdstojanjaTacaka(b, c);
+    int err = 0;
+    if (dAB >= dAC && dAB >= dBC) return !CPrava2d(a, b, err, tol).PripadaTacka(c, tol);
+    if (dAC >= dAB && dAC >= dBC) return !CPrava2d(a, c, err, tol).PripadaTacka(b, tol);
+    return !CPrava2d(b, c, err, tol).PripadaTacka(a, tol);
+}
+
 void CTacka2d::Srediste(CTacka2d const& a, CTacka2d const& b, CTacka2d& out)
 {
     out.Set((a.GetX() + b.GetX()) / 2, (a.GetY() + b.GetY()) / 2);
@@ -178,34 +194,20 @@ void CTacka2d::Transformisi(CTransform2d const& t)
 
 int CTacka2d::NizTacakaToFiler(OCArray<CTacka2d> const& niz, AFiler& filer)
 {
-    const int verzija = 1, n = niz.GetSize();
-    filer.write(&verzija, sizeof(int), 1);
-    filer.write(&n, sizeof(int), 1);
-    for (int i = 0; i < n; ++i)
-    {
-        filer.write(&niz[i].m_Tacka.x, sizeof(double), 1);
-        filer.write(&niz[i].m_Tacka.y, sizeof(double), 1);
-    }
-    return 1;
+    std::vector<double> v;
+    for (int i = 0; i < niz.GetSize(); ++i)
+        v.insert(v.end(), {niz[i].GetX(), niz[i].GetY()});
+    return CZapisBrojeva::NizUFiler(filer, 1, v, 2);
 }
 
 int CTacka2d::NizTacakaFromFiler(OCArray<CTacka2d>& niz, AFiler& filer)
 {
-    int n = 0;
-    if (!CZapisBrojeva::VerzijaIzFilera(filer, 1, __FILE__, __LINE__)) return 0;
-    if (filer.read(&n, sizeof(int), 1) != AFiler::rOk || n < 0) return 0;
-    // The points grow with what the record really holds, so a damaged count cannot claim
-    // more memory than that.
-    std::vector<CTacka2d> procitano;
-    for (int i = 0; i < n; ++i)
-    {
-        double xy[2];
-        if (!CZapisBrojeva::BrojeviIzFilera(filer, xy, 2)) return 0;
-        procitano.emplace_back(xy[0], xy[1]);
-    }
+    std::vector<double> v;
+    if (!CZapisBrojeva::NizIzFilera(filer, 1, 2, v, __FILE__, __LINE__)) return 0;
+    const int n = (int)v.size() / 2;
     niz.SetSize(0);
     niz.SetSize(n);
     for (int i = 0; i < n; ++i)
-        niz[i] = procitano[i];
+        niz[i].Set(v[2 * i], v[2 * i + 1]);
     return 1;
 }

@@ -66,6 +66,8 @@ public:
 
     // Angle from the x axis, -pi .. pi; false (and 0) at the origin.
     bool GetAlfa(double& alfa) const;
+    // True when the three points do not lie on one line (tol); two equal points give false.
+    static bool Nekolinearne(CTacka2d const& a, CTacka2d const& b, CTacka2d const& c, CToler const& tol);
 
     // The midpoint, the point at three quarters and the point at two thirds from a to b.
     static void Srediste(CTacka2d const& a, CTacka2d const& b, CTacka2d& out);

@@ -36,9 +36,39 @@ Acad::ErrorStatus Procitaj(Stream& s, unsigned short procitana, unsigned short v
 
 int CZapisBrojeva::UFiler(AFiler& filer, int verzija, double const* v, int n)
 {
-    filer.write(&verzija, sizeof(int), 1);
+    if (filer.write(&verzija, sizeof(int), 1) != AFiler::rOk) return 0;
     for (int i = 0; i < n; ++i)
-        filer.write(&v[i], sizeof(double), 1);
+        if (filer.write(&v[i], sizeof(double), 1) != AFiler::rOk) return 0;
+    return 1;
+}
+
+int CZapisBrojeva::NizUFiler(AFiler& filer, int verzija, std::vector<double> const& v, int k)
+{
+    const int n = (int)v.size() / k;
+    if (filer.write(&verzija, sizeof(int), 1) != AFiler::rOk ||
+        filer.write(&n, sizeof(int), 1) != AFiler::rOk)
+        return 0;
+    for (double d : v)
+        if (filer.write(&d, sizeof(double), 1) != AFiler::rOk) return 0;
+    return 1;
+}
+
+int CZapisBrojeva::NizIzFilera(AFiler& filer, int verzija, int k, std::vector<double>& v, char const* file,
+                               int line)
+{
+    int n = 0;
+    if (!VerzijaIzFilera(filer, verzija, file, line)) return 0;
+    if (filer.read(&n, sizeof(int), 1) != AFiler::rOk || n < 0) return 0;
+    // The numbers grow with what the record really holds, so a damaged count cannot claim
+    // more memory than that.
+    std::vector<double> procitano;
+    for (int i = 0; i < n; ++i)
+    {
+        const size_t pocetak = procitano.size();
+        procitano.resize(pocetak + k);
+        if (!BrojeviIzFilera(filer, procitano.data() + pocetak, k)) return 0;
+    }
+    v.swap(procitano);
     return 1;
 }
 

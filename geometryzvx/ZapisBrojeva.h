@@ -7,6 +7,8 @@
 
 #include "host/AcDb.h"
 
+#include <vector>
+
 class AFiler;
 class AcDbDwgFiler;
 class AcDbDxfFiler;
@@ -14,7 +16,7 @@ class AcDbDxfFiler;
 class CZapisBrojeva
 {
 public:
-    // Returns 1.
+    // 1, or 0 when a write failed.
     static int UFiler(AFiler& filer, int verzija, double const* v, int n);
     // 1 when the record was read; 0 for an unknown version (file and line name the reader in
     // the warning) or a short record.
@@ -23,6 +25,14 @@ public:
     static bool VerzijaIzFilera(AFiler& filer, int verzija, char const* file, int line);
     // Reads n doubles; false for a short record, v then unchanged.
     static bool BrojeviIzFilera(AFiler& filer, double* v, int n);
+
+    // An array record: the version, the element count and k numbers per element (v holds
+    // them all). 1, or 0 when a write failed.
+    static int NizUFiler(AFiler& filer, int verzija, std::vector<double> const& v, int k);
+    // 1 with the numbers of every element in v; 0 for an unknown version (after the warning),
+    // a negative count or a record shorter than its count says, v then unchanged.
+    static int NizIzFilera(AFiler& filer, int verzija, int k, std::vector<double>& v, char const* file,
+                           int line);
 
     // The result of opening a drawing record: the stream's status, else eMakeMeProxy for a
     // class version procitana other than verzija.

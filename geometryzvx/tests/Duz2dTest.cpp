@@ -1,0 +1,281 @@
+#include "geometryzvx/Duz2d.h"
+#include "geometryzvx/Gabarit2d.h"
+#include "geometryzvx/Luk2d.h"
+#include "geometryzvx/Prava2d.h"
+#include "geometryzvx/Toler.h"
+#include "geometryzvx/Transform2d.h"
+#include "geometryzvx/tests/Blizu.h"
+#include "coresvc/tests/ScratchFolder.h"
+#include "coresvc/Assert.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+
+using std::numbers::pi;
+
+namespace
+{
+CToler const& tol = CToler::gDefltTol;
+
+CPrava2d Prava(CTacka2d const& a, CTacka2d const& b)
+{
+    int err = 0;
+    return CPrava2d(a, b, err, tol);
+}
+
+TEST(Duz2d, VerticesByIndex)
+{
+    CDuz2d d;
+    EXPECT_TRUE(Blizu(d.GetTeme1(), 0, 0));
+    EXPECT_TRUE(Blizu(d.GetTeme2(), 1, 0));
+    EXPECT_EQ(&d.GetTeme(7), &d.GetTeme2());
+    EXPECT_EQ(&d.GetTeme(0), &d.GetTeme1());
+    d.SetTeme(3, CTacka2d(5, 6));
+    EXPECT_TRUE(Blizu(d.GetTeme2(), 5, 6));
+    d.SetTeme(0, CTacka2d(1, 2));
+    EXPECT_TRUE(Blizu(d.GetTeme1(), 1, 2));
+    // The host segment follows every change of a vertex.
+    EXPECT_NEAR(d.Duzina(), std::sqrt(32.0), 1e-12);
+    EXPECT_TRUE(Blizu(d.SrednjaTacka(), 3, 4));
+    EXPECT_TRUE(Blizu(d.Linear(2), 9, 10));
+
+    CTacka2d p[2];
+    CDuz2d(CTacka2d(1, 1), CVektor2d(2, -1)).GetTemena(p);
+    EXPECT_TRUE(Blizu(p[1], 3, 0));
+    d.SetEmpty();
+    EXPECT_TRUE(Blizu(d.GetTeme2(), 1, 2));
+    EXPECT_TRUE(d.IsEmpty(tol));
+    EXPECT_EQ(d.Duzina(), 0);
+}
+
+TEST(Duz2d, ParamTacke)
+{
+    const CDuz2d d(CTacka2d(0, 0), CTacka2d(1, 0)), prazna(CTacka2d(3, 3), CTacka2d(3, 3));
+    const struct
+    {
+        CDuz2d const& d;
+        CTacka2d p;
+        bool on;
+        double t;
+    } cases[] = {
+        {d, CTacka2d(2, 0), false, 2},      {d, CTacka2d(-1, 0), false, -1},
+        {d, CTacka2d(0.25, 0), true, 0.25}, {d, CTacka2d(0.5, 1), false, 0.5},
+        {d, CTacka2d(1.00005, 0), true, 1}, {d, CTacka2d(0, 0.00005), true, 0},
+        {prazna, CTacka2d(3, 3), true, 0},  {prazna, CTacka2d(4, 3), false, 0},
+    };
+    for (auto const& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.p.GetX() << ", " << c.p.GetY());
+        double t = 99;
+        EXPECT_EQ(c.d.ParamTacke(c.p, t, tol), c.on);
+        EXPECT_DOUBLE_EQ(t, c.t);
+    }
+}
+
+TEST(Duz2d, ProduziSegment)
+{
+    const struct
+    {
+        double d;
+        int odPocetka, rezultat;
+        CTacka2d p1, p2;
+    } cases[] = {
+        {0, 0, 1, {0, 0}, {1, 0}},        {1, 1, 1, {-1, 0}, {1, 0}}, {0.5, 0, 1, {0, 0}, {1.5, 0}},
+        {-0.25, 1, 1, {0.25, 0}, {1, 0}}, {-1, 0, 0, {0, 0}, {1, 0}}, {-2, 1, 0, {0, 0}, {1, 0}},
+        {-0.99995, 0, 0, {0, 0}, {1, 0}}, // what would be left is within the tolerance
+    };
+    for (auto const& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.d << " from start " << c.odPocetka);
+        CDuz2d d(CTacka2d(0, 0), CTacka2d(1, 0));
+        EXPECT_EQ(d.ProduziSegment(c.d, c.odPocetka, tol), c.rezultat);
+        EXPECT_TRUE(Blizu(d.GetTeme1(), c.p1.GetX(), c.p1.GetY()));
+        EXPECT_TRUE(Blizu(d.GetTeme2(), c.p2.GetX(), c.p2.GetY()));
+    }
+    // An empty segment has no direction to grow along.
+    CDuz2d prazna(CTacka2d(2, 2), CTacka2d(2, 2));
+    EXPECT_EQ(prazna.ProduziSegment(1, 0, tol), 0);
+    EXPECT_TRUE(Blizu(prazna.GetTeme2(), 2, 2));
+}
+
+TEST(Duz2d, DirectionsAndAngles)
+{
+    const CDuz2d d(CTacka2d(0, 0), CTacka2d(2, 0));
+    EXPECT_TRUE(Blizu(d.NormalaUTacki(CTacka2d(50, -7)), 0, 1));
+    EXPECT_TRUE(Blizu(d.TangentaNaTacku(CTacka2d(50, -7), tol), 1, 0));
+    EXPECT_TRUE(Blizu(CDuz2d(CTacka2d(1, 1), CTacka2d(1, -2)).NormalaUTacki(CTacka2d()), 1, 0));
+    EXPECT_TRUE(Blizu(d.GetVektor(), 2, 0));
+
+    const CDuz2d suprotna(CTacka2d(5, 1), CTacka2d(3, 1));
+    EXPECT_NEAR(d.UgaoSaDuzi(suprotna), 0, 1e-12);
+    EXPECT_NEAR(d.UgaoSaVektorom(CVektor2d(-1, 1)), pi / 4, 1e-12);
+    EXPECT_NEAR(d.UgaoSaVektorom(CVektor2d(0, -3)), pi / 2, 1e-12);
+    EXPECT_NEAR(d.UgaoSaPravom(Prava(CTacka2d(0, 0), CTacka2d(-1, -3))), std::atan(3.0), 1e-12);
+    EXPECT_TRUE(d.ParalelanSaPravom(Prava(CTacka2d(0, 5), CTacka2d(-1, 5)), tol));
+    EXPECT_FALSE(d.ParalelanSaPravom(Prava(CTacka2d(0, 5), CTacka2d(1, 6)), tol));
+}
+
+TEST(Duz2d, Comparisons)
+{
+    const CDuz2d d(CTacka2d(0, 0), CTacka2d(1, 0)), obrnuta(CTacka2d(1, 0), CTacka2d(0, 0));
+    const CDuz2d blizu(CTacka2d(0.00005, 0), CTacka2d(1, 0.00005));
+    const CToler fina(1e-6, 1e-6, 1e-6, nullptr);
+    EXPECT_TRUE(d == blizu);
+    EXPECT_FALSE(d != blizu);
+    EXPECT_FALSE(d.IsEqual(blizu, fina));
+    EXPECT_TRUE(d.IsNotEqual(blizu, fina));
+    EXPECT_FALSE(d.IsEqual(obrnuta, tol));
+    EXPECT_TRUE(d.IsMathEqual(obrnuta, tol));
+    EXPECT_FALSE(d.IsNotMathEqual(obrnuta, tol));
+    EXPECT_TRUE(d != obrnuta);
+
+    CDuz2d o(d);
+    o.Obrni();
+    EXPECT_TRUE(o.IsEqual(obrnuta, fina));
+    EXPECT_TRUE(Blizu(o.Linear(0.25), 0.75, 0));
+}
+
+TEST(Duz2d, PointsAndLines)
+{
+    const CDuz2d d(CTacka2d(0, 0), CTacka2d(4, 0));
+    CTacka2d p(9, 9);
+    EXPECT_TRUE(d.ProjekcijaTacke(CTacka2d(1, 3), p));
+    EXPECT_TRUE(Blizu(p, 1, 0));
+    p.Set(9, 9);
+    EXPECT_FALSE(d.ProjekcijaTacke(CTacka2d(5, 3), p));
+    EXPECT_TRUE(Blizu(p, 9, 9));
+
+    d.NajblizaTacka(CTacka2d(6, 3), p, tol);
+    EXPECT_TRUE(Blizu(p, 4, 0));
+    EXPECT_NEAR(d.OdstojanjeDoTacke(CTacka2d(7, 4), tol), 5, 1e-12);
+    EXPECT_TRUE(d.PripadaTacka(CTacka2d(2, 0.00005), tol));
+    EXPECT_FALSE(d.PripadaTacka(CTacka2d(4.001, 0), tol));
+
+    EXPECT_TRUE(d.PripadaPravi(Prava(CTacka2d(-5, 0), CTacka2d(-6, 0)), tol));
+    EXPECT_FALSE(d.PripadaPravi(Prava(CTacka2d(-5, 1), CTacka2d(-6, 1)), tol));
+
+    // Against the infinite line: 0 when it crosses the segment, else from the nearer end.
+    EXPECT_NEAR(d.OdstojanjeDoPrave(Prava(CTacka2d(2, -1), CTacka2d(3, 1))), 0, 1e-12);
+    EXPECT_NEAR(d.OdstojanjeDoPrave(Prava(CTacka2d(6, 0), CTacka2d(7, 1))), 2 / std::sqrt(2.0), 1e-12);
+    EXPECT_NEAR(d.OdstojanjeDoPrave(Prava(CTacka2d(0, 3), CTacka2d(1, 3))), 3, 1e-12);
+
+    CDuz2d projekcija;
+    d.ProjekcijaNaPravu(Prava(CTacka2d(0, 0), CTacka2d(1, 1)), projekcija, tol);
+    EXPECT_TRUE(Blizu(projekcija.GetTeme1(), 0, 0));
+    EXPECT_TRUE(Blizu(projekcija.GetTeme2(), 2, 2));
+
+    EXPECT_TRUE(Blizu(CDuz2d(CTacka2d(1, 1), CTacka2d(1, 1)).GetPrava(tol).GetVektor(), 1, 0));
+    EXPECT_TRUE(Blizu(CDuz2d(CTacka2d(1, 1), CTacka2d(1, 1)).GetPrava(tol).GetTacka(), 0, 0));
+}
+
+TEST(Duz2d, Podela)
+{
+    const CDuz2d d(CTacka2d(0, 0), CTacka2d(4, 0));
+    CDuz2d prvi, drugi;
+    EXPECT_FALSE(d.Podela(CTacka2d(0, 0), prvi, drugi, tol));
+    EXPECT_FALSE(d.Podela(CTacka2d(4, 0.00005), prvi, drugi, tol));
+    EXPECT_FALSE(d.Podela(CTacka2d(2, 1), prvi, drugi, tol));
+    EXPECT_TRUE(Blizu(prvi.GetTeme2(), 1, 0));
+    ASSERT_TRUE(d.Podela(CTacka2d(1, 0), prvi, drugi, tol));
+    EXPECT_TRUE(prvi.IsEqual(CDuz2d(CTacka2d(0, 0), CTacka2d(1, 0)), tol));
+    EXPECT_TRUE(drugi.IsEqual(CDuz2d(CTacka2d(1, 0), CTacka2d(4, 0)), tol));
+}
+
+TEST(Duz2d, IntersectionsAndShortestDistance)
+{
+    const CDuz2d d(CTacka2d(0, 0), CTacka2d(2, 0));
+    int err = 0;
+    const CLuk2d luk(CTacka2d(1, -1), CTacka2d(2, 0), CTacka2d(1, 1), err);
+    const struct
+    {
+        const char* name;
+        CSegment2d const& s;
+        int n;
+        CTacka2d p1;
+    } cases[] = {
+        {"crossing", CDuz2d(CTacka2d(1, -1), CTacka2d(1, 1)), 1, {1, 0}},
+        {"touching at an end", CDuz2d(CTacka2d(2, 0), CTacka2d(3, 3)), 1, {2, 0}},
+        {"apart", CDuz2d(CTacka2d(3, -1), CTacka2d(3, 1)), 0, {}},
+        {"collinear and overlapping", CDuz2d(CTacka2d(1, 0), CTacka2d(3, 0)), 0, {}},
+        {"an arc through the end", luk, 1, {2, 0}},
+        {"an arc missing it", CLuk2d(CTacka2d(5, 0), CTacka2d(6, 1), CTacka2d(7, 0), err), 0, {}},
+    };
+    for (auto const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CTacka2d p1, p2;
+        EXPECT_EQ(d.PreseciSaSegmentom(c.s, p1, p2, tol), c.n);
+        EXPECT_EQ(d.DaLiSeSeku(&c.s, tol), c.n > 0);
+        if (c.n > 0)
+        {
+            EXPECT_TRUE(Blizu(p1, c.p1.GetX(), c.p1.GetY(), 1e-6));
+        }
+    }
+    CTacka2d p1, p2;
+    EXPECT_EQ(d.PreseciSaSegmentom(CLuk2d(CTacka2d(0.5, -1), CTacka2d(1, 0.5), CTacka2d(1.5, -1), err), p1,
+                                   p2, tol),
+              2);
+
+    const struct
+    {
+        CDuz2d b;
+        double d;
+    } rastojanja[] = {
+        {CDuz2d(CTacka2d(1, -1), CTacka2d(1, 1)), 0}, {CDuz2d(CTacka2d(0, 3), CTacka2d(2, 3)), 3},
+        {CDuz2d(CTacka2d(1, 1), CTacka2d(1, 5)), 1},  {CDuz2d(CTacka2d(5, 4), CTacka2d(8, 4)), 5},
+        {CDuz2d(CTacka2d(3, 0), CTacka2d(4, 0)), 1},
+    };
+    for (auto const& r : rastojanja)
+    {
+        EXPECT_NEAR(CDuz2d::NajkraceOdstojanjeDvejuDuzi(d, r.b, tol), r.d, 1e-12);
+        EXPECT_NEAR(CDuz2d::NajkraceOdstojanjeDvejuDuzi(r.b, d, tol), r.d, 1e-12);
+    }
+}
+
+TEST(Duz2d, TransformAndExtents)
+{
+    CDuz2d d(CTacka2d(1, 0), CTacka2d(3, -2));
+    CGabarit2d g;
+    d.GetGabarit(g);
+    EXPECT_TRUE(Blizu(g.GetMinTeme(), 1, -2));
+    EXPECT_TRUE(Blizu(g.GetMaxTeme(), 3, 0));
+    CTransform2d t;
+    t.Rotiraj(CTacka2d(0, 0), pi / 2);
+    t.Transliraj(CVektor2d(1, 1));
+    d.Transformisi(t);
+    EXPECT_TRUE(Blizu(d.GetTeme1(), 1, 2));
+    EXPECT_TRUE(Blizu(d.GetTeme2(), 3, 4));
+    EXPECT_TRUE(Blizu(d.SrednjaTacka(), 2, 3));
+}
+
+// The checks of a segment that must not be empty end the process.
+class Duz2dDeathTest : public testing::Test
+{
+protected:
+    std::string Log() const
+    {
+        std::ifstream f(m_folder.Path() / "s4error.log");
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+    CScratchFolder m_folder;
+};
+
+TEST_F(Duz2dDeathTest, EmptySegmentsHaveNoLine)
+{
+    const CDuz2d prazna(CTacka2d(1, 1), CTacka2d(1, 1.00005));
+    const CPrava2d prava = Prava(CTacka2d(0, 0), CTacka2d(1, 0));
+    EXPECT_EXIT(prazna.PripadaPravi(prava, tol), testing::ExitedWithCode(kAssertExitCode),
+                "ASSERT\\(!IsEmpty\\(tol\\)\\)");
+    EXPECT_NE(Log().find("FILE: Duz2d\n"), std::string::npos) << Log();
+    EXPECT_EXIT(prazna.UgaoSaPravom(prava), testing::ExitedWithCode(kAssertExitCode),
+                "ASSERT\\(!IsEmpty\\(\\)\\)");
+    EXPECT_EXIT(prazna.ParalelanSaPravom(prava, CToler()), testing::ExitedWithCode(kAssertExitCode),
+                "ASSERT\\(!IsEmpty\\(\\)\\)");
+}
+} // namespace
