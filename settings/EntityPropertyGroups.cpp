@@ -1,14 +1,13 @@
 #include "settings/EntityPropertyGroups.h"
+#include "settings/ZapisPolja.h"
 #include "coresvc/Roman.h"
-#include "coresvc/Translator.h"
 #include "hostcadsvc/FilerWithAcadPersistence.h"
 
 #include <algorithm>
-#include <type_traits>
 
 namespace
 {
-static_assert(sizeof(int) == 4 && sizeof(double) == 8, "groups store 4-byte ints and 8-byte doubles");
+using namespace ZapisPolja;
 
 // Sizes of the symbol sets.
 const int kKrajeviLinijeSerije = 21;
@@ -26,120 +25,6 @@ const int kStariKrajeviKotneLinije[] = {2, 5, 0, 1, 8, 9, 10};
 template <size_t N> int PrevediKod(int kod, const int (&tabela)[N])
 {
     return kod >= 0 && kod < (int)N ? tabela[kod] : 0;
-}
-
-// Texts are stored in the translator's form; the older 8-bit form reads through code page 0.
-const UINT kKodnaStrana = 0;
-
-// A member group in its 2005 layout.
-struct S2005
-{
-    const CFilerUser& grupa;
-};
-
-bool Pisi(AFiler& filer, int value)
-{
-    return filer.write(&value, sizeof value, 1) == AFiler::rOk;
-}
-
-bool Pisi(AFiler& filer, double value)
-{
-    return filer.write(&value, sizeof value, 1) == AFiler::rOk;
-}
-
-bool Pisi(AFiler& filer, const CString& text)
-{
-    return ClTranslator::ToFiler(text, filer, kKodnaStrana) == AFiler::rOk;
-}
-
-bool Pisi(AFiler& filer, const CFilerUser& group)
-{
-    return group.ToFiler(filer) != 0;
-}
-
-bool Pisi(AFiler& filer, S2005 member)
-{
-    return member.grupa.ToFiler2005(filer) != 0;
-}
-
-// 1 when every value was written, 0 at the first that failed.
-template <class... T> int Zapisi(AFiler& filer, const T&... values)
-{
-    return (Pisi(filer, values) && ...) ? 1 : 0;
-}
-
-bool Citaj(AFiler& filer, int& value)
-{
-    return filer.read(&value, sizeof value, 1) == AFiler::rOk;
-}
-
-bool Citaj(AFiler& filer, double& value)
-{
-    return filer.read(&value, sizeof value, 1) == AFiler::rOk;
-}
-
-bool Citaj(AFiler& filer, CString& text)
-{
-    CString read;
-    if (ClTranslator::FromFiler(read, filer, kKodnaStrana) != AFiler::rOk) return false;
-    text = read;
-    return true;
-}
-
-bool Citaj(AFiler& filer, CFilerUser& group)
-{
-    return group.FromFiler(filer) != 0;
-}
-
-template <class E>
-requires std::is_enum_v<E>
-bool Citaj(AFiler& filer, E& value)
-{
-    int stored = 0;
-    if (!Citaj(filer, stored)) return false;
-    value = static_cast<E>(stored);
-    return true;
-}
-
-// A kind read from outside: a value outside the set becomes the group's default.
-template <class T> struct SVrsta
-{
-    T& polje;
-    int broj;
-    T podrazumevana;
-};
-
-template <class T> SVrsta<T> Vrsta(T& polje, int broj, T podrazumevana)
-{
-    return {polje, broj, podrazumevana};
-}
-
-template <class T> bool Citaj(AFiler& filer, SVrsta<T> kind)
-{
-    if (!Citaj(filer, kind.polje)) return false;
-    if ((int)kind.polje < 0 || (int)kind.polje >= kind.broj) kind.polje = kind.podrazumevana;
-    return true;
-}
-
-// True when every value was read; the values read before a failure keep what they read.
-template <class... T> bool Ucitaj(AFiler& filer, T&&... values)
-{
-    return (Citaj(filer, values) && ...);
-}
-
-int OdbijVerziju(int verzija, int linija)
-{
-    CFilerUser::ObjectVersionError(verzija, __FILE__, linija);
-    return 0;
-}
-
-// The reader of a group that has only version 1.
-template <class... T> int CitajVerziju1(AFiler& filer, int linija, T&&... values)
-{
-    int verzija = 0;
-    if (!Citaj(filer, verzija)) return 0;
-    if (verzija != 1) return OdbijVerziju(verzija, linija);
-    return Ucitaj(filer, values...) ? 1 : 0;
 }
 } // namespace
 
@@ -163,7 +48,7 @@ int epgLinijaSerije::FromFiler(AFiler& filer)
         return Ucitaj(filer, m_nBoja,
                       Vrsta(m_nTipSimbola, kKrajeviLinijeSerije, epgLinijaSerije().m_nTipSimbola),
                       m_dVelicinaSimbola, m_dVelicinaGranicnika);
-    if (verzija != 1) return OdbijVerziju(verzija, __LINE__);
+    if (verzija != 1) return OdbijVerziju(verzija, __FILE__, __LINE__);
     int kod = 0;
     if (!Ucitaj(filer, m_nBoja, kod)) return 0;
     m_nTipSimbola = PrevediKod(kod, kStariKrajeviLinijeSerije);
@@ -182,7 +67,8 @@ int epgRibljaKost::ToFiler2005(AFiler& filer) const
 
 int epgRibljaKost::FromFiler(AFiler& filer)
 {
-    return CitajVerziju1(filer, __LINE__, m_nBoja, m_dVelicinaSimbola, m_dVelicinaCrtica, m_dVelicinaTackica);
+    return CitajVerziju1(filer, __FILE__, __LINE__, m_nBoja, m_dVelicinaSimbola, m_dVelicinaCrtica,
+                         m_dVelicinaTackica);
 }
 
 int epgVezaSipkeISerije::ToFiler(AFiler& filer) const
@@ -197,7 +83,7 @@ int epgVezaSipkeISerije::ToFiler2005(AFiler& filer) const
 
 int epgVezaSipkeISerije::FromFiler(AFiler& filer)
 {
-    return CitajVerziju1(filer, __LINE__, m_nBoja,
+    return CitajVerziju1(filer, __FILE__, __LINE__, m_nBoja,
                          Vrsta(m_nTipSimbola, kSimboliVeze, epgVezaSipkeISerije().m_nTipSimbola),
                          m_dVelicinaSimbola);
 }
@@ -214,7 +100,7 @@ int epgPokazivac::ToFiler2005(AFiler& filer) const
 
 int epgPokazivac::FromFiler(AFiler& filer)
 {
-    return CitajVerziju1(filer, __LINE__, m_bSopstvenaBoja, m_nBoja, m_dVelicina);
+    return CitajVerziju1(filer, __FILE__, __LINE__, m_bSopstvenaBoja, m_nBoja, m_dVelicina);
 }
 
 int epgSimbolNavojaSpojnice::ToFiler(AFiler& filer) const
@@ -231,7 +117,7 @@ int epgSimbolNavojaSpojnice::ToFiler2005(AFiler&) const
 int epgSimbolNavojaSpojnice::FromFiler(AFiler& filer)
 {
     return CitajVerziju1(
-        filer, __LINE__,
+        filer, __FILE__, __LINE__,
         Vrsta(m_nIndeksBrojaNavoja, kBrojeviNavoja, epgSimbolNavojaSpojnice().m_nIndeksBrojaNavoja),
         m_bSopstvenaBoja, m_nBoja, m_dVisina, m_dSirina);
 }
@@ -249,7 +135,7 @@ int epgSimbolSloja::ToFiler2005(AFiler&) const
 
 int epgSimbolSloja::FromFiler(AFiler& filer)
 {
-    return CitajVerziju1(filer, __LINE__, m_bSopstvenaBoja, m_nBoja, m_dVisina, m_dSirina);
+    return CitajVerziju1(filer, __FILE__, __LINE__, m_bSopstvenaBoja, m_nBoja, m_dVisina, m_dSirina);
 }
 
 int epgBojaSipke::ToFiler(AFiler& filer) const
@@ -283,7 +169,7 @@ int epgBojaSipke::FromFiler(AFiler& filer)
     case 1:
         return Ucitaj(filer, m_nBojaSipke, m_nBojaUzengije, m_nBojaReprezentaSipke);
     default:
-        return OdbijVerziju(verzija, __LINE__);
+        return OdbijVerziju(verzija, __FILE__, __LINE__);
     }
 }
 
@@ -309,7 +195,7 @@ int epgBojaMreze::FromFiler(AFiler& filer)
     case 1:
         return Ucitaj(filer, m_nBojaMreze, m_nBojaReprezenta, m_nBojaSimbolaUPreseku);
     default:
-        return OdbijVerziju(verzija, __LINE__);
+        return OdbijVerziju(verzija, __FILE__, __LINE__);
     }
 }
 
@@ -325,7 +211,7 @@ int epgJednaBoja::ToFiler2005(AFiler& filer) const
 
 int epgJednaBoja::FromFiler(AFiler& filer)
 {
-    return CitajVerziju1(filer, __LINE__, m_nBoja);
+    return CitajVerziju1(filer, __FILE__, __LINE__, m_nBoja);
 }
 
 int epgPoprecniPresekKotnaLinijaBoja::ToFiler(AFiler& filer) const
@@ -352,7 +238,7 @@ int epgPoprecniPresekKotnaLinijaBoja::FromFiler(AFiler& filer)
     case 1:
         return Citaj(filer, m_nBoja);
     default:
-        return OdbijVerziju(verzija, __LINE__);
+        return OdbijVerziju(verzija, __FILE__, __LINE__);
     }
 }
 
@@ -368,7 +254,7 @@ int epgPravacNosenjaMreze::ToFiler2005(AFiler& filer) const
 
 int epgPravacNosenjaMreze::FromFiler(AFiler& filer)
 {
-    return CitajVerziju1(filer, __LINE__, m_nTipSimbola, m_nBoja, m_nZastavica, m_dVelicina);
+    return CitajVerziju1(filer, __FILE__, __LINE__, m_nTipSimbola, m_nBoja, m_nZastavica, m_dVelicina);
 }
 
 int epgSimbolPresekaZavrsetak::ToFiler(AFiler& filer) const
@@ -383,7 +269,7 @@ int epgSimbolPresekaZavrsetak::ToFiler2005(AFiler& filer) const
 
 int epgSimbolPresekaZavrsetak::FromFiler(AFiler& filer)
 {
-    return CitajVerziju1(filer, __LINE__,
+    return CitajVerziju1(filer, __FILE__, __LINE__,
                          Vrsta(m_nTipSimbola, kZavrseciPreseka, epgSimbolPresekaZavrsetak().m_nTipSimbola),
                          m_nBoja, m_dVisina, m_dSirina);
 }
@@ -400,7 +286,7 @@ int epgSimbolPresekaLinija::ToFiler2005(AFiler& filer) const
 
 int epgSimbolPresekaLinija::FromFiler(AFiler& filer)
 {
-    return CitajVerziju1(filer, __LINE__,
+    return CitajVerziju1(filer, __FILE__, __LINE__,
                          Vrsta(m_nTipLinije, kLinijePreseka, epgSimbolPresekaLinija().m_nTipLinije), m_nBoja,
                          m_dRelGustina);
 }
@@ -431,7 +317,7 @@ int epgFont::FromFiler(AFiler& filer)
     case 1:
         return Ucitaj(filer, m_strImeFonta, m_dVisina, m_nBoja, m_bPodebljan, m_bKurziv, m_bPodvucen);
     default:
-        return OdbijVerziju(verzija, __LINE__);
+        return OdbijVerziju(verzija, __FILE__, __LINE__);
     }
 }
 
@@ -459,7 +345,7 @@ int epgFormatPozicije::FromFiler(AFiler& filer)
     case 1:
         return Ucitaj(filer, m_bRimskiBrojevi, m_strSeparator, m_bPrikazIndeksaSecenja);
     default:
-        return OdbijVerziju(verzija, __LINE__);
+        return OdbijVerziju(verzija, __FILE__, __LINE__);
     }
 }
 
@@ -561,7 +447,7 @@ int epgKotnaLinija::FromFiler(AFiler& filer)
         return Citaj(filer, m_dVelicinaSimbola);
     }
     default:
-        return OdbijVerziju(verzija, __LINE__);
+        return OdbijVerziju(verzija, __FILE__, __LINE__);
     }
 }
 
@@ -601,7 +487,7 @@ int epgTekstKote::FromFiler(AFiler& filer)
         return Ucitaj(filer, m_FontPozicije, Vrsta(m_eTipSimbola, kSimboliTekstaKote, etsKrug),
                       m_nBojaSimbola, m_FontKote);
     default:
-        return OdbijVerziju(verzija, __LINE__);
+        return OdbijVerziju(verzija, __FILE__, __LINE__);
     }
 }
 
@@ -623,7 +509,7 @@ int epgSimbolPresekaIzvoriste::ToFiler2005(AFiler& filer) const
 
 int epgSimbolPresekaIzvoriste::FromFiler(AFiler& filer)
 {
-    return CitajVerziju1(filer, __LINE__, m_Font, m_Zavrsetak, m_Linija);
+    return CitajVerziju1(filer, __FILE__, __LINE__, m_Font, m_Zavrsetak, m_Linija);
 }
 
 int epgSimbolPresekaOdrediste::ToFiler(AFiler& filer) const
@@ -642,7 +528,7 @@ int epgSimbolPresekaOdrediste::FromFiler(AFiler& filer)
     int verzija = 0;
     if (!Citaj(filer, verzija)) return 0;
     if (verzija == 2) return Ucitaj(filer, m_Font, m_nBojaLinije);
-    if (verzija != 1) return OdbijVerziju(verzija, __LINE__);
+    if (verzija != 1) return OdbijVerziju(verzija, __FILE__, __LINE__);
     // Version 1 held a second font and a whole line group; only the line colour stays.
     epgFont drugiFont;
     epgSimbolPresekaLinija linija;
@@ -667,7 +553,7 @@ int epgSpecifikatorSipke::FromFiler(AFiler& filer)
     int verzija = 0;
     if (!Citaj(filer, verzija)) return 0;
     if (verzija == 2) return Ucitaj(filer, m_nBojaSpecifikatoraSipke, m_nBojaSpecifikatoraUzengije, m_Font);
-    if (verzija != 1) return OdbijVerziju(verzija, __LINE__);
+    if (verzija != 1) return OdbijVerziju(verzija, __FILE__, __LINE__);
     if (!Citaj(filer, m_Font)) return 0;
     // The colours of version 1.
     m_nBojaSpecifikatoraSipke = 5;
@@ -691,7 +577,7 @@ int epgBojaBamTeca::ToFiler2005(AFiler&) const
 
 int epgBojaBamTeca::FromFiler(AFiler& filer)
 {
-    return CitajVerziju1(filer, __LINE__, m_nBoja1, m_nBoja2, m_nBoja3, m_nBoja4, m_nBoja5);
+    return CitajVerziju1(filer, __FILE__, __LINE__, m_nBoja1, m_nBoja2, m_nBoja3, m_nBoja4, m_nBoja5);
 }
 
 int epgSimvolBamTeca::ToFiler(AFiler& filer) const
@@ -707,7 +593,7 @@ int epgSimvolBamTeca::ToFiler2005(AFiler&) const
 
 int epgSimvolBamTeca::FromFiler(AFiler& filer)
 {
-    return CitajVerziju1(filer, __LINE__, m_nBoja1, m_nBoja2, m_Tekst, m_nBoja3);
+    return CitajVerziju1(filer, __FILE__, __LINE__, m_nBoja1, m_nBoja2, m_Tekst, m_nBoja3);
 }
 
 int epgBamTecVelicinaSimvola::ToFiler(AFiler& filer) const
@@ -723,7 +609,7 @@ int epgBamTecVelicinaSimvola::ToFiler2005(AFiler&) const
 
 int epgBamTecVelicinaSimvola::FromFiler(AFiler& filer)
 {
-    return CitajVerziju1(filer, __LINE__, m_nBoja, m_dVelicina1, m_dVelicina2);
+    return CitajVerziju1(filer, __FILE__, __LINE__, m_nBoja, m_dVelicina1, m_dVelicina2);
 }
 
 int epgBamTecRadionickiCrtez::ToFiler(AFiler& filer) const
@@ -739,5 +625,5 @@ int epgBamTecRadionickiCrtez::ToFiler2005(AFiler&) const
 
 int epgBamTecRadionickiCrtez::FromFiler(AFiler& filer)
 {
-    return CitajVerziju1(filer, __LINE__, m_nBoja, m_dVelicina1, m_dVelicina2, m_Tekst);
+    return CitajVerziju1(filer, __FILE__, __LINE__, m_nBoja, m_dVelicina1, m_dVelicina2, m_Tekst);
 }
