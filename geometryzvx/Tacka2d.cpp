@@ -178,13 +178,12 @@ void CTacka2d::Transformisi(CTransform2d const& t)
 
 int CTacka2d::NizTacakaToFiler(OCArray<CTacka2d> const& niz, AFiler& filer)
 {
-    const int verzija = 1, n = niz.GetSize();
-    filer.write(&verzija, sizeof(int), 1);
-    filer.write(&n, sizeof(int), 1);
+    const int n = niz.GetSize();
+    if (!CZapisBrojeva::VerzijaUFiler(filer, 1) || filer.write(&n, sizeof(int), 1) != AFiler::rOk) return 0;
     for (int i = 0; i < n; ++i)
     {
-        filer.write(&niz[i].m_Tacka.x, sizeof(double), 1);
-        filer.write(&niz[i].m_Tacka.y, sizeof(double), 1);
+        const double v[2] = {niz[i].m_Tacka.x, niz[i].m_Tacka.y};
+        if (filer.write(v, sizeof(double), 2) != AFiler::rOk) return 0;
     }
     return 1;
 }
