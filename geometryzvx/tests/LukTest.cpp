@@ -14,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 #include <numbers>
 
 using std::numbers::pi;
@@ -290,5 +291,297 @@ TEST(Luk, HostEntityAndDrawing)
     EXPECT_TACKA(CTacka(p[0].points[0]), l.GetTeme1());
     EXPECT_TACKA(CTacka(p[0].points[1]), l.SrednjaTacka());
     EXPECT_TACKA(CTacka(p[0].points[2]), l.GetTeme2());
+}
+
+// The points found, in either order.
+void ExpectTacke(int n, CTacka const& P1, CTacka const& P2, std::vector<CTacka> const& ocekivane)
+{
+    ASSERT_EQ(n, (int)ocekivane.size());
+    if (n == 1) EXPECT_TACKA(P1, ocekivane[0]);
+    if (n == 2)
+    {
+        const bool redom = P1.IsEqual(ocekivane[0], kFina);
+        EXPECT_TACKA(P1, ocekivane[redom ? 0 : 1]);
+        EXPECT_TACKA(P2, ocekivane[redom ? 1 : 0]);
+    }
+}
+
+TEST(Luk, IntersectionsWithLinesAndPlanes)
+{
+    const CLuk d;
+    const double s = std::sqrt(0.75);
+    struct
+    {
+        const char* name;
+        CDuz duz;
+        std::vector<CTacka> tacke;
+    } const cases[] = {
+        {"across", CDuz(CTacka(-2, 0.5, 0), CTacka(2, 0.5, 0)), {CTacka(-s, 0.5, 0), CTacka(s, 0.5, 0)}},
+        {"from inside", CDuz(CTacka(0, 0.5, 0), CTacka(2, 0.5, 0)), {CTacka(s, 0.5, 0)}},
+        {"tangent", CDuz(CTacka(-2, 1, 0), CTacka(2, 1, 0)), {CTacka(0, 1, 0)}},
+        {"across the circle, off the arc", CDuz(CTacka(-2, -0.5, 0), CTacka(2, -0.5, 0)), {}},
+        {"through the plane", CDuz(CTacka(0, 1, -1), CTacka(0, 1, 1)), {CTacka(0, 1, 0)}},
+        {"through the plane, off the arc", CDuz(CTacka(0, 0.5, -1), CTacka(0, 0.5, 1)), {}},
+        {"parallel to the plane", CDuz(CTacka(-2, 0.5, 1), CTacka(2, 0.5, 1)), {}},
+    };
+    for (auto const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CTacka P1, P2;
+        ExpectTacke(d.PreseciSaDuzi(c.duz, P1, P2, kTol), P1, P2, c.tacke);
+    }
+
+    int err = 0;
+    CTacka P1, P2;
+    ExpectTacke(d.PreseciSaPravom(CPrava(CTacka(0.5, 7, 0), CTacka(0.5, 6, 0), err), P1, P2, kTol), P1, P2,
+                {CTacka(0.5, s, 0)});
+    ExpectTacke(d.PreseciSaPravom(CPrava(CTacka(0, -0.5, 0), CTacka(1, -0.5, 0), err), P1, P2, kTol), P1, P2,
+                {});
+    ExpectTacke(
+        d.PreseciSaRavni(CRavan(CTacka(0.5, 0, 0), CTacka(0.5, 1, 0), CTacka(0.5, 0, 1), err), P1, P2, kTol),
+        P1, P2, {CTacka(0.5, s, 0)});
+    ExpectTacke(
+        d.PreseciSaRavni(CRavan(CTacka(0, 0.5, 0), CTacka(1, 0.5, 0), CTacka(0, 0.5, 1), err), P1, P2, kTol),
+        P1, P2, {CTacka(-s, 0.5, 0), CTacka(s, 0.5, 0)});
+    // The plane of the arc itself, and a parallel one, give none.
+    ExpectTacke(d.PreseciSaRavni(CRavan(), P1, P2, kTol), P1, P2, {});
+    ExpectTacke(
+        d.PreseciSaRavni(CRavan(CTacka(0, 0, 1), CTacka(1, 0, 1), CTacka(0, 1, 1), err), P1, P2, kTol), P1,
+        P2, {});
+
+    // Parameters: t on the arc, u on the segment.
+    double t1 = 9, u1 = 9, t2 = 9, u2 = 9;
+    const CDuz preko(CTacka(-2, 0.5, 0), CTacka(2, 0.5, 0));
+    ASSERT_EQ(2, d.Presek(preko, P1, t1, u1, P2, t2, u2, kTol));
+    const bool redom = P1.GetX() > 0;
+    EXPECT_NEAR(redom ? t1 : t2, 1.0 / 6, 1e-12);
+    EXPECT_NEAR(redom ? u1 : u2, (2 + s) / 4, 1e-12);
+    EXPECT_NEAR(redom ? t2 : t1, 5.0 / 6, 1e-12);
+    EXPECT_NEAR(redom ? u2 : u1, (2 - s) / 4, 1e-12);
+}
+
+TEST(Luk, IntersectionsOfArcs)
+{
+    const CLuk d;
+    const double s = std::sqrt(0.75);
+    struct
+    {
+        const char* name;
+        CLuk other;
+        std::vector<CTacka> tacke;
+    } const cases[] = {
+        {"one plane, crossing circles",
+         Luk(CTacka(2, 0, 0), CTacka(1, 1, 0), CTacka(0, 0, 0)),
+         {CTacka(0.5, s, 0)}},
+        {"one plane, circles apart", Luk(CTacka(5, 0, 0), CTacka(4, 1, 0), CTacka(3, 0, 0)), {}},
+        {"the same arc", CLuk(), {}},
+        {"the rest of the circle", Luk(CTacka(-1, 0, 0), CTacka(0, -1, 0), CTacka(1, 0, 0)), {}},
+        {"crossing planes, both ends shared",
+         Luk(CTacka(1, 0, 0), CTacka(0, 0, 1), CTacka(-1, 0, 0)),
+         {CTacka(1, 0, 0), CTacka(-1, 0, 0)}},
+        {"crossing planes, one point",
+         Luk(CTacka(0, 1, 0), CTacka(0, 2, 1), CTacka(0, 1, 2)),
+         {CTacka(0, 1, 0)}},
+        // The circles meet the common line at (1, 0, 0), (-1, 0, 0) and (3, 0, 0): one is shared.
+        {"crossing planes, one of two",
+         Luk(CTacka(3, 0, 0), CTacka(2, 0, 1), CTacka(1, 0, 0)),
+         {CTacka(1, 0, 0)}},
+        {"crossing planes, the other of two",
+         Luk(CTacka(-1, 0, 0), CTacka(-2, 0, 1), CTacka(-3, 0, 0)),
+         {CTacka(-1, 0, 0)}},
+        {"crossing planes, no shared point", Luk(CTacka(0, -1, 0), CTacka(0, -2, 1), CTacka(0, -1, 2)), {}},
+    };
+    for (auto const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CTacka P1, P2;
+        ExpectTacke(CLuk::PreseciLukova(d, c.other, P1, P2, kTol), P1, P2, c.tacke);
+        double t1 = 9, u1 = 9, t2 = 9, u2 = 9;
+        ASSERT_EQ(d.Presek(c.other, P1, t1, u1, P2, t2, u2, kTol), (int)c.tacke.size());
+        if (c.tacke.empty()) continue;
+        double t = 0, u = 0;
+        ASSERT_TRUE(d.ParamTacke(P1, t, kTol));
+        ASSERT_TRUE(c.other.ParamTacke(P1, u, kTol));
+        EXPECT_EQ(t1, t);
+        EXPECT_EQ(u1, u);
+    }
+}
+
+TEST(Luk, PresekIpreklapanjeSaLukom)
+{
+    const CLuk d;
+    const double s = std::sqrt(0.75);
+    struct
+    {
+        const char* name;
+        CLuk other;
+        bool ok;
+        CTacka P;
+        double t;
+    } const cases[] = {
+        {"crossing", Luk(CTacka(2, 0, 0), CTacka(1, 1, 0), CTacka(0, 0, 0)), true, CTacka(0.5, s, 0),
+         1.0 / 3},
+        {"two points: the one nearer the start", Luk(CTacka(-1, 0, 0), CTacka(0, 0, 1), CTacka(1, 0, 0)),
+         true, CTacka(1, 0, 0), 0},
+        {"one circle, overlapping", Luk(CTacka(0, 1, 0), CTacka(-kH, kH, 0), CTacka(-1, 0, 0)), true,
+         CTacka(0, 1, 0), 0.5},
+        {"one circle, inside", Luk(CTacka(-kH, kH, 0), CTacka(0, 1, 0), CTacka(kH, kH, 0)), true,
+         CTacka(kH, kH, 0), 0.25},
+        {"one circle, touching ends", Luk(CTacka(-1, 0, 0), CTacka(0, -1, 0), CTacka(1, 0, 0)), true,
+         CTacka(1, 0, 0), 0},
+        {"one circle, apart", Luk(CTacka(kH, -kH, 0), CTacka(0, -1, 0), CTacka(-kH, -kH, 0)), false, {}, 0},
+        {"apart", Luk(CTacka(5, 0, 0), CTacka(4, 1, 0), CTacka(3, 0, 0)), false, {}, 0},
+    };
+    for (auto const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CTacka P;
+        double t = 9;
+        ASSERT_EQ(d.PresekIpreklapanjeSaLukom(c.other, P, t, kTol), c.ok);
+        if (!c.ok) continue;
+        EXPECT_TACKA(P, c.P);
+        EXPECT_NEAR(t, c.t, 1e-12);
+    }
+}
+
+TEST(Luk, Preklapanje)
+{
+    const CLuk d;
+    CTacka P1, P2;
+    double t1 = 9, u1 = 9, t2 = 9, u2 = 9;
+    ASSERT_EQ(1, d.Preklapanje(Luk(CTacka(-kH, kH, 0), CTacka(0, 1, 0), CTacka(kH, kH, 0)), P1, t1, u1, P2,
+                               t2, u2, kTol));
+    EXPECT_TACKA(P1, CTacka(-kH, kH, 0));
+    EXPECT_TACKA(P2, CTacka(kH, kH, 0));
+    EXPECT_NEAR(t1, 0.75, 1e-12);
+    EXPECT_EQ(u1, 0);
+    EXPECT_NEAR(t2, 0.25, 1e-12);
+    EXPECT_EQ(u2, 1);
+    // Touching at one end, another circle, another plane.
+    EXPECT_EQ(0, d.Preklapanje(Luk(CTacka(-1, 0, 0), CTacka(-kH, -kH, 0), CTacka(0, -1, 0)), P1, t1, u1, P2,
+                               t2, u2, kTol));
+    EXPECT_EQ(0, d.Preklapanje(Luk(CTacka(1, 0, 0), CTacka(0, 2, 0), CTacka(-1, 0, 0)), P1, t1, u1, P2, t2,
+                               u2, kTol));
+    EXPECT_EQ(0, d.Preklapanje(Luk(CTacka(1, 0, 0), CTacka(0, 0, 1), CTacka(-1, 0, 0)), P1, t1, u1, P2, t2,
+                               u2, kTol));
+}
+
+TEST(Luk, NearestPoints)
+{
+    const CLuk d;
+    CTacka p1, p2;
+    d.NajblizeTacke(CDuz(CTacka(-3, 2, 0), CTacka(3, 2, 0)), p1, p2, kTol);
+    EXPECT_TACKA(p1, CTacka(0, 1, 0));
+    EXPECT_TACKA(p2, CTacka(0, 2, 0));
+    d.NajblizeTacke(CDuz(CTacka(2, -1, 0), CTacka(2, -1, 5)), p1, p2, kTol);
+    EXPECT_TACKA(p1, CTacka(1, 0, 0));
+    EXPECT_TACKA(p2, CTacka(2, -1, 0));
+    CLuk::NajblizeTacke(d, Luk(CTacka(3.5, 0, 0), CTacka(2.5, 0, 1), CTacka(1.5, 0, 0)), p1, p2, kTol);
+    EXPECT_TACKA(p1, CTacka(1, 0, 0));
+    EXPECT_TACKA(p2, CTacka(1.5, 0, 0));
+}
+
+TEST(Luk, ProduziSegment)
+{
+    const double q = pi / 2;
+    struct
+    {
+        const char* name;
+        std::function<int(CLuk&)> produzi;
+        int result;
+        CTacka S, M, E;
+    } const cases[] = {
+        {"by 0", [](CLuk& l) { return l.ProduziSegment(0.0, 0, kTol); }, 1, CTacka(1, 0, 0), CTacka(0, 1, 0),
+         CTacka(-1, 0, 0)},
+        {"lengthened at the end", [&](CLuk& l) { return l.ProduziSegment(q, 0, kTol); }, 1, CTacka(1, 0, 0),
+         CTacka(-kH, kH, 0), CTacka(0, -1, 0)},
+        {"lengthened at the start", [&](CLuk& l) { return l.ProduziSegment(q, 1, kTol); }, 1,
+         CTacka(0, -1, 0), CTacka(kH, kH, 0), CTacka(-1, 0, 0)},
+        {"shortened at the end", [&](CLuk& l) { return l.ProduziSegment(-q, 0, kTol); }, 1, CTacka(1, 0, 0),
+         CTacka(kH, kH, 0), CTacka(0, 1, 0)},
+        {"shortened at the start", [&](CLuk& l) { return l.ProduziSegment(-q, 1, kTol); }, 1, CTacka(0, 1, 0),
+         CTacka(-kH, kH, 0), CTacka(-1, 0, 0)},
+        {"by the rest of the circle", [](CLuk& l) { return l.ProduziSegment(pi, 0, kTol); }, 0,
+         CTacka(1, 0, 0), CTacka(0, 1, 0), CTacka(-1, 0, 0)},
+        {"by minus the length", [](CLuk& l) { return l.ProduziSegment(-pi, 1, kTol); }, 0, CTacka(1, 0, 0),
+         CTacka(0, 1, 0), CTacka(-1, 0, 0)},
+        {"to a point past the end", [](CLuk& l) { return l.ProduziSegment(CTacka(0, -1, 0), 0, kTol); }, 1,
+         CTacka(1, 0, 0), CTacka(-kH, kH, 0), CTacka(0, -1, 0)},
+        {"the start to a point behind it",
+         [](CLuk& l) { return l.ProduziSegment(CTacka(0, -1, 0), 1, kTol); }, 1, CTacka(0, -1, 0),
+         CTacka(kH, kH, 0), CTacka(-1, 0, 0)},
+        {"to a point on the arc", [](CLuk& l) { return l.ProduziSegment(CTacka(0, 1, 0), 0, kTol); }, 1,
+         CTacka(1, 0, 0), CTacka(kH, kH, 0), CTacka(0, 1, 0)},
+        {"the start to a point on the arc",
+         [](CLuk& l) { return l.ProduziSegment(CTacka(0, 1, 0), 1, kTol); }, 1, CTacka(0, 1, 0),
+         CTacka(-kH, kH, 0), CTacka(-1, 0, 0)},
+        {"the end to the start", [](CLuk& l) { return l.ProduziSegment(CTacka(1, 0, 0), 0, kTol); }, 0,
+         CTacka(1, 0, 0), CTacka(0, 1, 0), CTacka(-1, 0, 0)},
+        {"to a point off the circle", [](CLuk& l) { return l.ProduziSegment(CTacka(0, -2, 0), 0, kTol); }, 0,
+         CTacka(1, 0, 0), CTacka(0, 1, 0), CTacka(-1, 0, 0)},
+    };
+    for (auto const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CLuk l;
+        EXPECT_EQ(c.produzi(l), c.result);
+        EXPECT_TACKA(l.GetTeme1(), c.S);
+        EXPECT_TACKA(l.SrednjaTacka(), c.M);
+        EXPECT_TACKA(l.GetTeme2(), c.E);
+    }
+
+    // Just short of the full circle; an arc already that long stays.
+    CLuk l;
+    l.ProduziSegmentDoBeskonacnosti(0, kTol);
+    EXPECT_NEAR(l.Duzina(), 2 * pi - 100 * 1e-4, 1e-9);
+    EXPECT_TACKA(l.GetTeme1(), CTacka(1, 0, 0));
+    const CLuk dug(l);
+    l.ProduziSegmentDoBeskonacnosti(1, kTol);
+    EXPECT_TRUE(l.IsEqual(dug, CToler(0, 0, 0, nullptr)));
+}
+
+TEST(Luk, RadiusChordSplitAndComplement)
+{
+    CLuk l;
+    EXPECT_EQ(0, l.PostaviPoluprecnik(1e-4, kTol));
+    EXPECT_TRUE(l.IsEqual(CLuk(), kFina));
+    EXPECT_EQ(1, l.PostaviPoluprecnik(2, kTol));
+    EXPECT_TRUE(l.IsEqual(Luk(CTacka(2, 0, 0), CTacka(0, 2, 0), CTacka(-2, 0, 0)), kFina));
+
+    struct
+    {
+        const char* name;
+        CVektor V;
+        int result;
+        CTacka M, E;
+    } const tetive[] = {
+        {"turned", CVektor(0, 2, 0), 1, CTacka(2, 1, 0), CTacka(1, 2, 0)},
+        {"turned and longer", CVektor(0, 4, 0), 1, CTacka(3, 2, 0), CTacka(1, 4, 0)},
+        {"turned out of the plane", CVektor(0, 0, -2), 1, CTacka(1, 1, -1), CTacka(1, 0, -2)},
+        {"longer", CVektor(-4, 0, 0), 1, CTacka(-1, 2, 0), CTacka(-3, 0, 0)},
+        {"turned back", CVektor(4, 0, 0), 1, CTacka(3, -2, 0), CTacka(5, 0, 0)},
+        {"null", CVektor(0, 0, 0), 0, CTacka(0, 1, 0), CTacka(-1, 0, 0)},
+    };
+    for (auto const& c : tetive)
+    {
+        SCOPED_TRACE(c.name);
+        CLuk t;
+        EXPECT_EQ(t.PromeniTetivu(c.V, kTol), c.result);
+        EXPECT_TACKA(t.GetTeme1(), CTacka(1, 0, 0));
+        EXPECT_TACKA(t.SrednjaTacka(), c.M);
+        EXPECT_TACKA(t.GetTeme2(), c.E);
+    }
+
+    const CLuk d;
+    CLuk a, b;
+    ASSERT_TRUE(d.Podela(CTacka(0, 1, 0), a, b));
+    EXPECT_TRUE(a.IsEqual(Luk(CTacka(1, 0, 0), CTacka(kH, kH, 0), CTacka(0, 1, 0)), kFina));
+    EXPECT_TRUE(b.IsEqual(Luk(CTacka(0, 1, 0), CTacka(-kH, kH, 0), CTacka(-1, 0, 0)), kFina));
+    EXPECT_FALSE(d.Podela(CTacka(1, 0, 0), a, b));
+    EXPECT_FALSE(d.Podela(CTacka(0, -1, 0), a, b));
+
+    CLuk k;
+    ASSERT_EQ(1, d.GetKomplementarniLuk(k, kTol));
+    EXPECT_TRUE(k.IsEqual(Luk(CTacka(-1, 0, 0), CTacka(0, -1, 0), CTacka(1, 0, 0)), kFina));
 }
 } // namespace
