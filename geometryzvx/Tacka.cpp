@@ -1,6 +1,7 @@
 #include "geometryzvx/Tacka.h"
 #include "coresvc/FilerUser.h"
 #include "geometryzvx/PolarniUgao.h"
+#include "geometryzvx/Prava.h"
 #include "geometryzvx/Tacka2d.h"
 #include "geometryzvx/Toler.h"
 #include "geometryzvx/Transform.h"
@@ -99,6 +100,22 @@ bool CTacka::GetBeta(double& beta) const
     }
     beta = std::asin(m_Tacka.z / GetRadius());
     return true;
+}
+
+bool CTacka::Nekolinearne(CTacka const& a, CTacka const& b, CTacka const& c, CToler const& tol)
+{
+    if ((c - a).IsNull(tol) || (b - a).IsNull(tol)) return false;
+    const double dAB = KvadratOdstojanjaTacaka(a, b), dAC = KvadratOdstojanjaTacaka(a, c),
+                 dBC = KvadratOdstojanjaTacaka(b, c);
+    int err = 0;
+    if (dAB >= dAC && dAB >= dBC) return !CPrava(a, b, err).PripadaTacka(c, tol);
+    if (dAC >= dAB && dAC >= dBC) return !CPrava(a, c, err).PripadaTacka(b, tol);
+    return !CPrava(b, c, err).PripadaTacka(a, tol);
+}
+
+bool CTacka::Nekolinearne(CTacka const* const p, CToler const& tol)
+{
+    return Nekolinearne(p[0], p[1], p[2], tol);
 }
 
 bool CTacka::Nekomplanarne(CTacka const* const p, CToler const& tol)

@@ -61,6 +61,11 @@ public:
     // Elevation, -pi/2 .. pi/2; false (and 0) at the origin.
     bool GetBeta(double& beta) const;
 
+    // Whether three points span a triangle: false when c or b coincides with a (as vectors
+    // from a, within the vector tolerance), else whether the point off the longest side lies
+    // off the line of that side.
+    static bool Nekolinearne(CTacka const& a, CTacka const& b, CTacka const& c, CToler const& tol);
+    static bool Nekolinearne(CTacka const* const p, CToler const& tol);
     // Whether the four points p[0] .. p[3] span a volume; three collinear points count as
     // coplanar.
     static bool Nekomplanarne(CTacka const* const p, CToler const& tol);

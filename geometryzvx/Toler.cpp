@@ -69,9 +69,8 @@ int CToler::ToFiler2005(AFiler& filer) const
 int CToler::Zapisi(AFiler& filer, int verzija, bool b2005, int dubina) const
 {
     const double v[3] = {GetTackaToler(), GetVektorToler(), m_dMatToler};
-    CZapisBrojeva::UFiler(filer, verzija, v, 3);
     const unsigned char imaVisu = m_pHigherTolerance ? 1 : 0;
-    filer.write(&imaVisu, 1, 1);
+    if (!CZapisBrojeva::UFiler(filer, verzija, v, 3) || filer.write(&imaVisu, 1, 1) != AFiler::rOk) return 0;
     if (!m_pHigherTolerance) return 1;
     // A deeper chain would not read back.
     if (dubina >= kNajvecaDubina) return 0;

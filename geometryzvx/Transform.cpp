@@ -237,15 +237,13 @@ void CTransform::Dump(int uvlaka, wchar_t const* naslov) const
 int CTransform::ToFiler(AFiler& filer) const
 {
     if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
-    const int verzija = Verzija;
-    filer.write(&verzija, sizeof(int), 1);
+    if (!CZapisBrojeva::VerzijaUFiler(filer, Verzija)) return 0;
     return m_Matrica.ToFiler(filer);
 }
 
 int CTransform::ToFiler2005(AFiler& filer) const
 {
-    const int verzija = 1;
-    filer.write(&verzija, sizeof(int), 1);
+    if (!CZapisBrojeva::VerzijaUFiler(filer, 1)) return 0;
     return m_Matrica.ToFiler2005(filer);
 }
 

@@ -115,15 +115,13 @@ bool CTransform2d::IsEqual(CTransform2d const& t, CToler const& tol) const
 int CTransform2d::ToFiler(AFiler& filer) const
 {
     if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    const int verzija = Verzija;
-    filer.write(&verzija, sizeof(int), 1);
+    if (!CZapisBrojeva::VerzijaUFiler(filer, Verzija)) return 0;
     return m_Matrica.ToFiler(filer);
 }
 
 int CTransform2d::ToFiler2005(AFiler& filer) const
 {
-    const int verzija = 1;
-    filer.write(&verzija, sizeof(int), 1);
+    if (!CZapisBrojeva::VerzijaUFiler(filer, 1)) return 0;
     return m_Matrica.ToFiler2005(filer);
 }
 

@@ -36,7 +36,7 @@ Acad::ErrorStatus Procitaj(Stream& s, unsigned short procitana, unsigned short v
 
 int CZapisBrojeva::UFiler(AFiler& filer, int verzija, double const* v, int n)
 {
-    if (filer.write(&verzija, sizeof(int), 1) != AFiler::rOk) return 0;
+    if (!VerzijaUFiler(filer, verzija)) return 0;
     for (int i = 0; i < n; ++i)
         if (filer.write(&v[i], sizeof(double), 1) != AFiler::rOk) return 0;
     return 1;
@@ -70,6 +70,11 @@ int CZapisBrojeva::NizIzFilera(AFiler& filer, int verzija, int k, std::vector<do
     }
     v.swap(procitano);
     return 1;
+}
+
+bool CZapisBrojeva::VerzijaUFiler(AFiler& filer, int verzija)
+{
+    return filer.write(&verzija, sizeof(int), 1) == AFiler::rOk;
 }
 
 int CZapisBrojeva::IzFilera(AFiler& filer, int verzija, double* v, int n, char const* file, int line)

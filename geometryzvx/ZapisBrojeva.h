@@ -18,6 +18,8 @@ class CZapisBrojeva
 public:
     // 1, or 0 when a write failed.
     static int UFiler(AFiler& filer, int verzija, double const* v, int n);
+    // Writes the version; false when the write fails.
+    static bool VerzijaUFiler(AFiler& filer, int verzija);
     // 1 when the record was read; 0 for an unknown version (file and line name the reader in
     // the warning) or a short record.
     static int IzFilera(AFiler& filer, int verzija, double* v, int n, char const* file, int line);

@@ -49,3 +49,18 @@ public:
         open(omRead);
     }
 };
+
+// A filer whose writes fail once it holds capacity bytes, as a full disk fails them.
+class CPunFiler : public CFiler
+{
+public:
+    explicit CPunFiler(LONG capacity) : m_capacity(capacity) { open(omWrite); }
+    EResult write(const void* data, LONG size, LONG count) override
+    {
+        if ((int64_t)GetCurrentPosition() + (int64_t)size * count > m_capacity) return rWriteError;
+        return CFiler::write(data, size, count);
+    }
+
+private:
+    LONG m_capacity;
+};

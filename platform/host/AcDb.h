@@ -54,6 +54,8 @@ typedef int32_t Int32;
 typedef uint32_t UInt32;
 typedef int64_t Int64;
 typedef bool Boolean;
+// Pointer-sized integers (selection markers).
+typedef intptr_t LongPtr;
 } // namespace Adesk
 
 // Kinds of values in a result buffer, chosen by the group code.

@@ -87,6 +87,34 @@ AcGeMatrix3d AcGeMatrix3d::mirroring(const AcGePoint3d& point)
     return scaling(-1.0, point);
 }
 
+namespace
+{
+// The matrix whose columns are the axes and whose translation is the origin.
+AcGeMatrix3d CoordSys(const AcGePoint3d& o, const AcGeVector3d& x, const AcGeVector3d& y,
+                      const AcGeVector3d& z)
+{
+    AcGeMatrix3d m;
+    const AcGeVector3d* axes[3] = {&x, &y, &z};
+    for (int c = 0; c < 3; ++c)
+    {
+        m.entry[0][c] = axes[c]->x;
+        m.entry[1][c] = axes[c]->y;
+        m.entry[2][c] = axes[c]->z;
+    }
+    m.entry[0][3] = o.x, m.entry[1][3] = o.y, m.entry[2][3] = o.z;
+    return m;
+}
+} // namespace
+
+AcGeMatrix3d AcGeMatrix3d::alignCoordSys(const AcGePoint3d& fromOrigin, const AcGeVector3d& fromXAxis,
+                                         const AcGeVector3d& fromYAxis, const AcGeVector3d& fromZAxis,
+                                         const AcGePoint3d& toOrigin, const AcGeVector3d& toXAxis,
+                                         const AcGeVector3d& toYAxis, const AcGeVector3d& toZAxis)
+{
+    return CoordSys(toOrigin, toXAxis, toYAxis, toZAxis) *
+           CoordSys(fromOrigin, fromXAxis, fromYAxis, fromZAxis).inverse();
+}
+
 AcGePoint3d& AcGePoint3d::transformBy(const AcGeMatrix3d& m)
 {
     const auto& e = m.entry;

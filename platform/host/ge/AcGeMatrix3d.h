@@ -34,6 +34,11 @@ public:
     static AcGeMatrix3d scaling(double scale, const AcGePoint3d& center = AcGePoint3d());
     // Reflection through a point.
     static AcGeMatrix3d mirroring(const AcGePoint3d& point);
+    // The map that takes the first coordinate system (origin and axes) onto the second.
+    static AcGeMatrix3d alignCoordSys(const AcGePoint3d& fromOrigin, const AcGeVector3d& fromXAxis,
+                                      const AcGeVector3d& fromYAxis, const AcGeVector3d& fromZAxis,
+                                      const AcGePoint3d& toOrigin, const AcGeVector3d& toXAxis,
+                                      const AcGeVector3d& toYAxis, const AcGeVector3d& toZAxis);
 
     double entry[4][4];
 };

@@ -4,6 +4,7 @@
 #include "host/ge/AcGeVector3d.h"
 
 class AcGeMatrix3d;
+class AcGePlane;
 
 class AcGePoint3d
 {
@@ -19,6 +20,10 @@ public:
     }
     // Applies the whole affine transformation.
     AcGePoint3d& transformBy(const AcGeMatrix3d& m);
+    // The point moved along vec onto the plane; itself when vec is parallel to the plane.
+    AcGePoint3d project(const AcGePlane& plane, const AcGeVector3d& vec) const;
+    // The foot of the perpendicular on the plane.
+    AcGePoint3d orthoProject(const AcGePlane& plane) const;
 
     AcGeVector3d operator-(const AcGePoint3d& p) const { return AcGeVector3d(x - p.x, y - p.y, z - p.z); }
     AcGePoint3d operator+(const AcGeVector3d& v) const { return AcGePoint3d(x + v.x, y + v.y, z + v.z); }

@@ -1,0 +1,41 @@
+// Arc entity of the host's drawing database: centre, radius, normal and two angles measured
+// counter-clockwise about the normal from the x axis of the normal's object coordinate system
+// (the arbitrary-axis rule of the drawing format).
+#pragma once
+
+#include "host/AcDbEntity.h"
+
+class AcDbArc : public AcDbCurve
+{
+public:
+    AcDbArc() = default;
+    // In a plane parallel to XY.
+    AcDbArc(const AcGePoint3d& center, double radius, double startAngle, double endAngle);
+    AcDbArc(const AcGePoint3d& center, const AcGeVector3d& normal, double radius, double startAngle,
+            double endAngle);
+
+    AcGePoint3d center() const { return m_center; }
+    double radius() const { return m_radius; }
+    AcGeVector3d normal() const { return m_normal; }
+    // 0 .. 2 pi.
+    double startAngle() const { return m_startAngle; }
+    double endAngle() const { return m_endAngle; }
+
+    Acad::ErrorStatus getStartPoint(AcGePoint3d& p) const override;
+    Acad::ErrorStatus getEndPoint(AcGePoint3d& p) const override;
+    // Moves, turns, mirrors and scales uniformly; another scaling is refused (eInvalidInput).
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+
+    // The x axis of the object coordinate system of the normal n.
+    static AcGeVector3d ocsXAxis(const AcGeVector3d& n);
+
+private:
+    AcGePoint3d pointAt(double angle) const;
+    double angleOf(const AcGePoint3d& p) const;
+
+    AcGePoint3d m_center;
+    double m_radius = 0.0;
+    AcGeVector3d m_normal{0, 0, 1};
+    double m_startAngle = 0.0;
+    double m_endAngle = 0.0;
+};

@@ -1,0 +1,23 @@
+// Line entity of the host's drawing database.
+#pragma once
+
+#include "host/AcDbEntity.h"
+
+class AcDbLine : public AcDbCurve
+{
+public:
+    AcDbLine() = default;
+    AcDbLine(const AcGePoint3d& start, const AcGePoint3d& end) : m_start(start), m_end(end) {}
+
+    AcGePoint3d startPoint() const { return m_start; }
+    AcGePoint3d endPoint() const { return m_end; }
+    Acad::ErrorStatus setStartPoint(const AcGePoint3d& p);
+    Acad::ErrorStatus setEndPoint(const AcGePoint3d& p);
+
+    Acad::ErrorStatus getStartPoint(AcGePoint3d& p) const override;
+    Acad::ErrorStatus getEndPoint(AcGePoint3d& p) const override;
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+
+private:
+    AcGePoint3d m_start, m_end;
+};

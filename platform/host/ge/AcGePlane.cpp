@@ -1,0 +1,89 @@
+#include "host/ge/AcGePlane.h"
+#include "host/ge/AcGeLine3d.h"
+
+#include <cmath>
+
+AcGePlane::AcGePlane() : m_axis1(1, 0, 0), m_axis2(0, 1, 0), m_normal(0, 0, 1) {}
+
+AcGePlane::AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& normal)
+    : m_origin(origin), m_normal(normal.normal())
+{
+    // The first axis along the coordinate axis least parallel to the normal.
+    const AcGeVector3d& n = m_normal;
+    const AcGeVector3d k =
+        std::fabs(n.x) <= std::fabs(n.y) && std::fabs(n.x) <= std::fabs(n.z)
+            ? AcGeVector3d(1, 0, 0)
+            : (std::fabs(n.y) <= std::fabs(n.z) ? AcGeVector3d(0, 1, 0) : AcGeVector3d(0, 0, 1));
+    m_axis1 = k.crossProduct(n).normal();
+    m_axis2 = n.crossProduct(m_axis1);
+}
+
+AcGePlane::AcGePlane(const AcGePoint3d& pntU, const AcGePoint3d& org, const AcGePoint3d& pntV)
+    : m_origin(org), m_axis1(pntU - org), m_axis2(pntV - org)
+{
+    const AcGeVector3d n = m_axis1.crossProduct(m_axis2);
+    const double len = n.length();
+    m_normal = len > 0.0 ? n / len : AcGeVector3d();
+}
+
+void AcGePlane::getCoordSystem(AcGePoint3d& origin, AcGeVector3d& axis1, AcGeVector3d& axis2) const
+{
+    origin = m_origin;
+    axis1 = m_axis1;
+    axis2 = m_axis2;
+}
+
+bool AcGePlane::isOn(const AcGePoint3d& p, const AcGeTol& tol) const
+{
+    return distanceTo(p) <= tol.equalPoint();
+}
+
+double AcGePlane::distanceTo(const AcGePoint3d& p) const
+{
+    return std::fabs((p - m_origin).dotProduct(m_normal));
+}
+
+AcGePoint3d AcGePlane::closestPointTo(const AcGePoint3d& p) const
+{
+    return p - m_normal * (p - m_origin).dotProduct(m_normal);
+}
+
+bool AcGePlane::isParallelTo(const AcGePlane& other, const AcGeTol& tol) const
+{
+    return m_normal.isParallelTo(other.m_normal, tol);
+}
+
+bool AcGePlane::isCoplanarTo(const AcGePlane& other, const AcGeTol& tol) const
+{
+    return isParallelTo(other, tol) && isOn(other.m_origin, tol);
+}
+
+bool AcGePlane::intersectWith(const AcGePlane& other, AcGeLine3d& line, const AcGeTol& tol) const
+{
+    if (m_normal.isZeroLength(tol) || other.m_normal.isZeroLength(tol) || isParallelTo(other, tol))
+        return false;
+    // The point of the line nearest the origin lies in the span of the two normals.
+    const AcGeVector3d& n1 = m_normal;
+    const AcGeVector3d& n2 = other.m_normal;
+    const double h1 = n1.dotProduct(m_origin - AcGePoint3d()),
+                 h2 = n2.dotProduct(other.m_origin - AcGePoint3d());
+    const double c = n1.dotProduct(n2);
+    const AcGeVector3d dir = n1.crossProduct(n2);
+    const double den = dir.dotProduct(dir);
+    const AcGePoint3d p = AcGePoint3d() + (n1 * (h1 - h2 * c) + n2 * (h2 - h1 * c)) / den;
+    line.set(p, dir.normal());
+    return true;
+}
+
+AcGePoint3d AcGePoint3d::project(const AcGePlane& plane, const AcGeVector3d& vec) const
+{
+    const AcGeVector3d n = plane.normal();
+    const double along = vec.dotProduct(n);
+    if (along == 0.0) return *this;
+    return *this + vec * ((plane.pointOnPlane() - *this).dotProduct(n) / along);
+}
+
+AcGePoint3d AcGePoint3d::orthoProject(const AcGePlane& plane) const
+{
+    return plane.closestPointTo(*this);
+}
