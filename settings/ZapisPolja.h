@@ -1,0 +1,337 @@
+// The fields of a stored record, written and read in one medium (filer, DWG or DXF) up to the
+// first that fails. A record lists its fields once, newest first; a version starts the list at
+// the first field it holds. Values: 32-bit numbers (enums as int), texts, numbers that must lie
+// in a range when read, and member objects that store themselves.
+#pragma once
+
+#include "coresvc/FilerUser.h"
+#include "coresvc/Translator.h"
+#include "hostcadsvc/DwgReadStream.h"
+#include "hostcadsvc/DwgWriteStream.h"
+#include "hostcadsvc/DxfReadStream.h"
+#include "hostcadsvc/DxfWriteStream.h"
+#include "host/DwgFiler.h"
+#include "host/DxfFiler.h"
+
+#include <cstdint>
+#include <type_traits>
+
+// A number read from outside that must lie within [min, max]: any other value fails the read.
+template <class T> struct SUOpsegu
+{
+    T& vrednost;
+    int min;
+    int max;
+};
+
+template <class T> SUOpsegu<T> UOpsegu(T& vrednost, int min, int max)
+{
+    return {vrednost, min, max};
+}
+
+class CZapisPolja
+{
+public:
+    // Applies op to the fields from index prvo on, up to the first that fails.
+    template <class Op, class... T> static bool Polja(int prvo, Op& op, T&&... polja)
+    {
+        int i = 0;
+        bool uspeh = true;
+        ((uspeh = uspeh && (i++ < prvo || op(polja))), ...);
+        return uspeh;
+    }
+
+    // A filer version the class does not know: told to the user; 0.
+    static int OdbijVerziju(int verzija, const char* file, int line)
+    {
+        CFilerUser::ObjectVersionError(verzija, file, line);
+        return 0;
+    }
+    // A drawing version the class does not know: told to the user; the record is not read.
+    static Acad::ErrorStatus PrekidVerzije(const char* file, int line);
+
+    // Writers of a whole record: the version, then polja(writer) writes the fields.
+    template <class F> static int UFiler(AFiler& filer, int verzija, F polja, bool u2005 = false)
+    {
+        CFilerPisac pisac(filer, u2005);
+        return pisac(verzija) && polja(pisac) ? 1 : 0;
+    }
+    template <class F> static Acad::ErrorStatus UDwg(AcDbDwgFiler* filer, unsigned short verzija, F polja);
+    template <class F>
+    static Acad::ErrorStatus UDxf(AcDbDxfFiler* filer, const wchar_t* podklasa, unsigned short verzija,
+                                  F polja);
+
+    // Readers of a whole record: the version (1 to najnovija), then polja(copy, version, reader)
+    // reads the fields of that version into a copy of the object, which replaces the object
+    // only when every field was read. An unknown version is refused as the medium refuses it.
+    template <class T, class F>
+    static int IzFilera(AFiler& filer, T& objekat, int najnovija, F polja, const char* file, int line,
+                        UINT kodnaStrana = 0);
+    template <class T, class F>
+    static Acad::ErrorStatus IzDwg(AcDbDwgFiler* filer, T& objekat, int najnovija, F polja, const char* file,
+                                   int line);
+    // An unknown version answers 301.
+    template <class T, class F>
+    static Acad::ErrorStatus IzDxf(AcDbDxfFiler* filer, const wchar_t* podklasa, T& objekat, int najnovija,
+                                   F polja);
+
+    class CFilerPisac
+    {
+    public:
+        // u2005: member objects write their 2005 layouts.
+        explicit CFilerPisac(AFiler& filer, bool u2005 = false) : m_filer(filer), m_u2005(u2005) {}
+        template <class T> bool operator()(const T& v)
+        {
+            if constexpr (std::is_same_v<T, CString>)
+                return ClTranslator::ToFiler(v, m_filer, 0) == AFiler::rOk;
+            else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
+            {
+                static_assert(sizeof(T) == 4, "numbers are stored in 32 bits");
+                return m_filer.write(&v, 4, 1) == AFiler::rOk;
+            }
+            else if constexpr (JeOpseg<T>::value)
+                return (*this)(static_cast<const std::remove_cvref_t<decltype(v.vrednost)>&>(v.vrednost));
+            else
+                return (m_u2005 ? v.ToFiler2005(m_filer) : v.ToFiler(m_filer)) != 0;
+        }
+
+    private:
+        AFiler& m_filer;
+        bool m_u2005;
+    };
+
+    class CFilerCitac
+    {
+    public:
+        explicit CFilerCitac(AFiler& filer, UINT kodnaStrana = 0) : m_filer(filer), m_kodnaStrana(kodnaStrana)
+        {
+        }
+        template <class T> bool operator()(T& v)
+        {
+            if constexpr (std::is_same_v<T, CString>)
+            {
+                CString tekst;
+                if (ClTranslator::FromFiler(tekst, m_filer, m_kodnaStrana) != AFiler::rOk) return false;
+                v = tekst;
+                return true;
+            }
+            else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
+            {
+                static_assert(sizeof(T) == 4, "numbers are stored in 32 bits");
+                return m_filer.read(&v, 4, 1) == AFiler::rOk;
+            }
+            else if constexpr (JeOpseg<T>::value)
+            {
+                int32_t n = 0;
+                if (m_filer.read(&n, 4, 1) != AFiler::rOk || n < v.min || n > v.max) return false;
+                v.vrednost = static_cast<std::remove_reference_t<decltype(v.vrednost)>>(n);
+                return true;
+            }
+            else
+                return v.FromFiler(m_filer) != 0;
+        }
+
+    private:
+        AFiler& m_filer;
+        UINT m_kodnaStrana;
+    };
+
+    // The drawing media: the stream opens the record; Kraj gives the status of the first field
+    // that failed, else the host filer's status.
+    template <class Filer, class Stream> class CCrtez
+    {
+    public:
+        Acad::ErrorStatus Status() const { return m_status; }
+        Acad::ErrorStatus Kraj() const { return m_status != Acad::eOk ? m_status : m_filer->filerStatus(); }
+
+    protected:
+        template <class... A> CCrtez(Filer* filer, A... a) : m_filer(filer), m_stream(filer, a...)
+        {
+            m_status = m_stream.Status();
+        }
+
+        Filer* m_filer;
+        Stream m_stream;
+        Acad::ErrorStatus m_status = Acad::eOk;
+    };
+
+    class CDwgPisac : public CCrtez<AcDbDwgFiler, CDwgWriteStream>
+    {
+    public:
+        CDwgPisac(AcDbDwgFiler* filer, unsigned short verzija) : CCrtez(filer, verzija) {}
+        template <class T> bool operator()(const T& v)
+        {
+            if (m_status != Acad::eOk) return false;
+            if constexpr (JeOpseg<T>::value)
+                return (*this)(static_cast<const std::remove_cvref_t<decltype(v.vrednost)>&>(v.vrednost));
+            else if constexpr (JeObjekat<T>())
+                m_status = v.WriteToDWG(m_filer);
+            else
+                m_status = (m_stream << Broj(v)).Status();
+            return m_status == Acad::eOk;
+        }
+    };
+
+    class CDwgCitac : public CCrtez<AcDbDwgFiler, CDwgReadStream>
+    {
+    public:
+        CDwgCitac(AcDbDwgFiler* filer, unsigned short* verzija) : CCrtez(filer, verzija) {}
+        template <class T> bool operator()(T& v)
+        {
+            if (m_status != Acad::eOk) return false;
+            if constexpr (JeOpseg<T>::value)
+                m_status = UOpseg(m_stream, v);
+            else if constexpr (JeObjekat<T>())
+                m_status = v.ReadFromDWG(m_filer);
+            else
+                m_status = Citaj(m_stream, v);
+            return m_status == Acad::eOk;
+        }
+    };
+
+    class CDxfPisac : public CCrtez<AcDbDxfFiler, CDxfWriteStream>
+    {
+    public:
+        CDxfPisac(AcDbDxfFiler* filer, const wchar_t* podklasa, unsigned short verzija)
+            : CCrtez(filer, podklasa, verzija)
+        {
+        }
+        template <class T> bool operator()(const T& v)
+        {
+            if (m_status != Acad::eOk) return false;
+            if constexpr (JeOpseg<T>::value)
+                return (*this)(static_cast<const std::remove_cvref_t<decltype(v.vrednost)>&>(v.vrednost));
+            else if constexpr (JeObjekat<T>())
+                m_status = v.WriteToDXF(m_filer);
+            else
+                m_status = (m_stream << Broj(v)).Status();
+            return m_status == Acad::eOk;
+        }
+    };
+
+    class CDxfCitac : public CCrtez<AcDbDxfFiler, CDxfReadStream>
+    {
+    public:
+        CDxfCitac(AcDbDxfFiler* filer, const wchar_t* podklasa, unsigned short* verzija)
+            : CCrtez(filer, podklasa, verzija)
+        {
+        }
+        template <class T> bool operator()(T& v)
+        {
+            if (m_status != Acad::eOk) return false;
+            if constexpr (JeOpseg<T>::value)
+                m_status = UOpseg(m_stream, v);
+            else if constexpr (JeObjekat<T>())
+                m_status = v.ReadFromDXF(m_filer);
+            else
+                m_status = Citaj(m_stream, v);
+            return m_status == Acad::eOk;
+        }
+    };
+
+private:
+    template <class T> struct JeOpseg : std::false_type
+    {
+    };
+    template <class T> struct JeOpseg<SUOpsegu<T>> : std::true_type
+    {
+    };
+    template <class T> static constexpr bool JeObjekat()
+    {
+        return std::is_class_v<T> && !std::is_same_v<T, CString> && !JeOpseg<T>::value;
+    }
+
+    // What a stream writes for a value: texts as they are, enums as int.
+    static const CString& Broj(const CString& v) { return v; }
+    template <class T> static auto Broj(const T& v)
+    {
+        static_assert(sizeof(T) == 4, "numbers are stored in 32 bits");
+        if constexpr (std::is_enum_v<T>)
+            return (int)v;
+        else if constexpr (std::is_signed_v<T>)
+            return (int)v;
+        else
+            return (unsigned int)v;
+    }
+
+    template <class Stream, class T> static Acad::ErrorStatus Citaj(Stream& stream, T& v)
+    {
+        if constexpr (std::is_same_v<T, CString>)
+            return (stream >> v).Status();
+        else
+        {
+            decltype(Broj(v)) n = Broj(v);
+            Acad::ErrorStatus es = (stream >> n).Status();
+            if (es == Acad::eOk) v = static_cast<T>(n);
+            return es;
+        }
+    }
+
+    template <class Stream, class T> static Acad::ErrorStatus UOpseg(Stream& stream, SUOpsegu<T>& v)
+    {
+        int n = 0;
+        Acad::ErrorStatus es = (stream >> n).Status();
+        if (es != Acad::eOk) return es;
+        if (n < v.min || n > v.max) return Acad::eInvalidInput;
+        v.vrednost = static_cast<T>(n);
+        return Acad::eOk;
+    }
+};
+
+template <class T, class F>
+int CZapisPolja::IzFilera(AFiler& filer, T& objekat, int najnovija, F polja, const char* file, int line,
+                          UINT kodnaStrana)
+{
+    CFilerCitac citac(filer, kodnaStrana);
+    int verzija = 0;
+    if (!citac(verzija)) return 0;
+    if (verzija < 1 || verzija > najnovija) return OdbijVerziju(verzija, file, line);
+    T procitan(objekat);
+    if (!polja(procitan, verzija, citac)) return 0;
+    objekat = procitan;
+    return 1;
+}
+
+template <class T, class F>
+Acad::ErrorStatus CZapisPolja::IzDwg(AcDbDwgFiler* filer, T& objekat, int najnovija, F polja,
+                                     const char* file, int line)
+{
+    unsigned short verzija = 0;
+    CDwgCitac citac(filer, &verzija);
+    if (citac.Status() != Acad::eOk) return citac.Status();
+    if (verzija < 1 || verzija > najnovija) return PrekidVerzije(file, line);
+    T procitan(objekat);
+    polja(procitan, (int)verzija, citac);
+    if (citac.Kraj() == Acad::eOk) objekat = procitan;
+    return citac.Kraj();
+}
+
+template <class T, class F>
+Acad::ErrorStatus CZapisPolja::IzDxf(AcDbDxfFiler* filer, const wchar_t* podklasa, T& objekat, int najnovija,
+                                     F polja)
+{
+    unsigned short verzija = 0;
+    CDxfCitac citac(filer, podklasa, &verzija);
+    if (citac.Status() != Acad::eOk) return citac.Status();
+    if (verzija < 1 || verzija > najnovija) return Acad::eMakeMeProxy;
+    T procitan(objekat);
+    polja(procitan, (int)verzija, citac);
+    if (citac.Kraj() == Acad::eOk) objekat = procitan;
+    return citac.Kraj();
+}
+
+template <class F> Acad::ErrorStatus CZapisPolja::UDwg(AcDbDwgFiler* filer, unsigned short verzija, F polja)
+{
+    CDwgPisac pisac(filer, verzija);
+    polja(pisac);
+    return pisac.Kraj();
+}
+
+template <class F>
+Acad::ErrorStatus CZapisPolja::UDxf(AcDbDxfFiler* filer, const wchar_t* podklasa, unsigned short verzija,
+                                    F polja)
+{
+    CDxfPisac pisac(filer, podklasa, verzija);
+    polja(pisac);
+    return pisac.Kraj();
+}
