@@ -22,17 +22,18 @@ auto Polja(auto& s, int verzija)
     };
 }
 
-template <bool dxf> auto Citanje()
+auto Citanje()
 {
     return [](CPodaciStilaKote_Sipka& s, int verzija, auto& citac)
     {
+        const auto medij = std::remove_cvref_t<decltype(citac)>::kMedij;
         if (!Polja(s, verzija)(citac)) return false;
         if (verzija <= 3)
         {
             s.m_formatDuzine.m_iBrojDecimala = 2;
             s.m_bSpajanjeKota = 1;
             s.m_bRavnanjePoSredini = 0;
-            if (dxf) s.m_bNx1UN = 1;
+            if (medij == CZapisPolja::emDxf) s.m_bNx1UN = 1;
         }
         return true;
     };
@@ -66,7 +67,7 @@ int CPodaciStilaKote_Sipka::ToFiler2005(AFiler& filer) const
 
 int CPodaciStilaKote_Sipka::FromFiler(AFiler& filer)
 {
-    return CZapisPolja::IzFilera(filer, *this, Verzija, Citanje<false>(), __FILE__, __LINE__);
+    return CZapisPolja::IzFilera(filer, *this, Verzija, Citanje(), __FILE__, __LINE__);
 }
 
 Acad::ErrorStatus CPodaciStilaKote_Sipka::WriteToDWG(AcDbDwgFiler* filer) const
@@ -83,7 +84,7 @@ Acad::ErrorStatus CPodaciStilaKote_Sipka::WriteToDWG2005(AcDbDwgFiler* filer) co
 
 Acad::ErrorStatus CPodaciStilaKote_Sipka::ReadFromDWG(AcDbDwgFiler* filer)
 {
-    return CZapisPolja::IzDwg(filer, *this, kCurrentVersionNumber, Citanje<false>(), __FILE__, __LINE__);
+    return CZapisPolja::IzDwg(filer, *this, kCurrentVersionNumber, Citanje(), __FILE__, __LINE__);
 }
 
 Acad::ErrorStatus CPodaciStilaKote_Sipka::WriteToDXF(AcDbDxfFiler* filer) const
@@ -93,5 +94,5 @@ Acad::ErrorStatus CPodaciStilaKote_Sipka::WriteToDXF(AcDbDxfFiler* filer) const
 
 Acad::ErrorStatus CPodaciStilaKote_Sipka::ReadFromDXF(AcDbDxfFiler* filer)
 {
-    return CZapisPolja::IzDxf(filer, kPodklasa, *this, kCurrentVersionNumber, Citanje<true>());
+    return CZapisPolja::IzDxf(filer, kPodklasa, *this, kCurrentVersionNumber, Citanje());
 }

@@ -26,24 +26,18 @@ auto Polja(auto& p, int verzija)
 }
 
 // What the medium sets around the fields of a version.
-enum EMedij
-{
-    emFiler,
-    emDwg,
-    emDxf,
-};
-
-template <EMedij medij> auto Citanje()
+auto Citanje()
 {
     return [](CPodaci& p, int verzija, auto& citac)
     {
+        const auto medij = std::remove_cvref_t<decltype(citac)>::kMedij;
         p.m_bAutomatskaMedjukota = 0;
         p.m_bSimbolNaGranicamaSegmenta = 0;
         p.m_bSimbolNaKrajevima = 0;
         p.m_nRetko = 1;
         if (!Polja(p, verzija)(citac)) return false;
-        if (medij == emFiler && verzija == 1) p.m_bPovezanaMedjukota = 0;
-        if (medij != emDxf && verzija >= 4) p.m_bRibljaKostUPunomPrikazu = 1;
+        if (medij == CZapisPolja::emFiler && verzija == 1) p.m_bPovezanaMedjukota = 0;
+        if (medij != CZapisPolja::emDxf && verzija >= 4) p.m_bRibljaKostUPunomPrikazu = 1;
         return true;
     };
 }
@@ -74,7 +68,7 @@ int CPodaciStilaOznSerije_UOsnovi::ToFiler2005(AFiler& filer) const
 
 int CPodaciStilaOznSerije_UOsnovi::FromFiler(AFiler& filer)
 {
-    return CZapisPolja::IzFilera(filer, *this, Verzija, Citanje<emFiler>(), __FILE__, __LINE__);
+    return CZapisPolja::IzFilera(filer, *this, Verzija, Citanje(), __FILE__, __LINE__);
 }
 
 Acad::ErrorStatus CPodaciStilaOznSerije_UOsnovi::WriteToDWG(AcDbDwgFiler* filer) const
@@ -91,7 +85,7 @@ Acad::ErrorStatus CPodaciStilaOznSerije_UOsnovi::WriteToDWG2005(AcDbDwgFiler* fi
 
 Acad::ErrorStatus CPodaciStilaOznSerije_UOsnovi::ReadFromDWG(AcDbDwgFiler* filer)
 {
-    return CZapisPolja::IzDwg(filer, *this, kCurrentVersionNumber, Citanje<emDwg>(), __FILE__, __LINE__);
+    return CZapisPolja::IzDwg(filer, *this, kCurrentVersionNumber, Citanje(), __FILE__, __LINE__);
 }
 
 Acad::ErrorStatus CPodaciStilaOznSerije_UOsnovi::WriteToDXF(AcDbDxfFiler* filer) const
@@ -101,5 +95,5 @@ Acad::ErrorStatus CPodaciStilaOznSerije_UOsnovi::WriteToDXF(AcDbDxfFiler* filer)
 
 Acad::ErrorStatus CPodaciStilaOznSerije_UOsnovi::ReadFromDXF(AcDbDxfFiler* filer)
 {
-    return CZapisPolja::IzDxf(filer, kPodklasa, *this, kCurrentVersionNumber, Citanje<emDxf>());
+    return CZapisPolja::IzDxf(filer, kPodklasa, *this, kCurrentVersionNumber, Citanje());
 }

@@ -25,21 +25,15 @@ auto Polja(auto& p, int verzija)
 }
 
 // What the medium sets around the fields of a version.
-enum EMedij
-{
-    emFiler,
-    emDwg,
-    emDxf,
-};
-
-template <EMedij medij> auto Citanje()
+auto Citanje()
 {
     return [](CPodaci& p, int verzija, auto& citac)
     {
-        if (medij != emDxf) p.m_bAutomatskaMedjukota = 0;
+        const auto medij = std::remove_cvref_t<decltype(citac)>::kMedij;
+        if (medij != CZapisPolja::emDxf) p.m_bAutomatskaMedjukota = 0;
         p.m_bKotnaLinija = 1;
         if (!Polja(p, verzija)(citac)) return false;
-        if (medij == emFiler && verzija == 1)
+        if (medij == CZapisPolja::emFiler && verzija == 1)
         {
             p.m_bPovezanaMedjukota = 0;
             p.m_bJednostranaRibljaKost = 1;
@@ -73,7 +67,7 @@ int CPodaciStilaOznSerije_UPreseku::ToFiler2005(AFiler& filer) const
 
 int CPodaciStilaOznSerije_UPreseku::FromFiler(AFiler& filer)
 {
-    return CZapisPolja::IzFilera(filer, *this, Verzija, Citanje<emFiler>(), __FILE__, __LINE__);
+    return CZapisPolja::IzFilera(filer, *this, Verzija, Citanje(), __FILE__, __LINE__);
 }
 
 Acad::ErrorStatus CPodaciStilaOznSerije_UPreseku::WriteToDWG(AcDbDwgFiler* filer) const
@@ -90,7 +84,7 @@ Acad::ErrorStatus CPodaciStilaOznSerije_UPreseku::WriteToDWG2005(AcDbDwgFiler* f
 
 Acad::ErrorStatus CPodaciStilaOznSerije_UPreseku::ReadFromDWG(AcDbDwgFiler* filer)
 {
-    return CZapisPolja::IzDwg(filer, *this, kCurrentVersionNumber, Citanje<emDwg>(), __FILE__, __LINE__);
+    return CZapisPolja::IzDwg(filer, *this, kCurrentVersionNumber, Citanje(), __FILE__, __LINE__);
 }
 
 Acad::ErrorStatus CPodaciStilaOznSerije_UPreseku::WriteToDXF(AcDbDxfFiler* filer) const
@@ -100,5 +94,5 @@ Acad::ErrorStatus CPodaciStilaOznSerije_UPreseku::WriteToDXF(AcDbDxfFiler* filer
 
 Acad::ErrorStatus CPodaciStilaOznSerije_UPreseku::ReadFromDXF(AcDbDxfFiler* filer)
 {
-    return CZapisPolja::IzDxf(filer, kPodklasa, *this, kCurrentVersionNumber, Citanje<emDxf>());
+    return CZapisPolja::IzDxf(filer, kPodklasa, *this, kCurrentVersionNumber, Citanje());
 }

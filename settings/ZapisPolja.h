@@ -32,6 +32,14 @@ template <class T> SUOpsegu<T> UOpsegu(T& vrednost, int min, int max)
 class CZapisPolja
 {
 public:
+    // Where a record is read from: readers tell it by kMedij.
+    enum EMedij
+    {
+        emFiler,
+        emDwg,
+        emDxf,
+    };
+
     // Applies op to the fields from index prvo on, up to the first that fails.
     template <class Op, class... T> static bool Polja(int prvo, Op& op, T&&... polja)
     {
@@ -103,6 +111,7 @@ public:
     class CFilerCitac
     {
     public:
+        static constexpr EMedij kMedij = emFiler;
         explicit CFilerCitac(AFiler& filer, UINT kodnaStrana = 0) : m_filer(filer), m_kodnaStrana(kodnaStrana)
         {
         }
@@ -136,98 +145,74 @@ public:
         UINT m_kodnaStrana;
     };
 
-    // The drawing media: the stream opens the record; Kraj gives the status of the first field
-    // that failed, else the host filer's status.
-    template <class Filer, class Stream> class CCrtez
+    // The drawing media: the stream opens the record (the constructor takes what the stream
+    // takes after the filer); Kraj gives the status of the first field that failed, else the
+    // host filer's status.
+    template <class Filer, class Stream> class CPisacCrteza
     {
     public:
-        Acad::ErrorStatus Status() const { return m_status; }
-        Acad::ErrorStatus Kraj() const { return m_status != Acad::eOk ? m_status : m_filer->filerStatus(); }
-
-    protected:
-        template <class... A> CCrtez(Filer* filer, A... a) : m_filer(filer), m_stream(filer, a...)
+        template <class... A> CPisacCrteza(Filer* filer, A... a) : m_filer(filer), m_stream(filer, a...)
         {
             m_status = m_stream.Status();
         }
+        Acad::ErrorStatus Status() const { return m_status; }
+        Acad::ErrorStatus Kraj() const { return m_status != Acad::eOk ? m_status : m_filer->filerStatus(); }
 
+        template <class T> bool operator()(const T& v)
+        {
+            if (m_status != Acad::eOk) return false;
+            if constexpr (JeOpseg<T>::value)
+                return (*this)(static_cast<const std::remove_cvref_t<decltype(v.vrednost)>&>(v.vrednost));
+            else if constexpr (JeObjekat<T>())
+                m_status = Upisi(v, m_filer);
+            else
+                m_status = (m_stream << Broj(v)).Status();
+            return m_status == Acad::eOk;
+        }
+
+    private:
         Filer* m_filer;
         Stream m_stream;
         Acad::ErrorStatus m_status = Acad::eOk;
     };
 
-    class CDwgPisac : public CCrtez<AcDbDwgFiler, CDwgWriteStream>
+    template <class Filer, class Stream> class CCitacCrteza
     {
     public:
-        CDwgPisac(AcDbDwgFiler* filer, unsigned short verzija) : CCrtez(filer, verzija) {}
-        template <class T> bool operator()(const T& v)
+        static constexpr EMedij kMedij = std::is_same_v<Filer, AcDbDxfFiler> ? emDxf : emDwg;
+        template <class... A> CCitacCrteza(Filer* filer, A... a) : m_filer(filer), m_stream(filer, a...)
         {
-            if (m_status != Acad::eOk) return false;
-            if constexpr (JeOpseg<T>::value)
-                return (*this)(static_cast<const std::remove_cvref_t<decltype(v.vrednost)>&>(v.vrednost));
-            else if constexpr (JeObjekat<T>())
-                m_status = v.WriteToDWG(m_filer);
-            else
-                m_status = (m_stream << Broj(v)).Status();
-            return m_status == Acad::eOk;
+            m_status = m_stream.Status();
         }
-    };
+        Acad::ErrorStatus Status() const { return m_status; }
+        Acad::ErrorStatus Kraj() const { return m_status != Acad::eOk ? m_status : m_filer->filerStatus(); }
 
-    class CDwgCitac : public CCrtez<AcDbDwgFiler, CDwgReadStream>
-    {
-    public:
-        CDwgCitac(AcDbDwgFiler* filer, unsigned short* verzija) : CCrtez(filer, verzija) {}
         template <class T> bool operator()(T& v)
         {
             if (m_status != Acad::eOk) return false;
             if constexpr (JeOpseg<T>::value)
                 m_status = UOpseg(m_stream, v);
             else if constexpr (JeObjekat<T>())
-                m_status = v.ReadFromDWG(m_filer);
+                m_status = Procitaj(v, m_filer);
             else
                 m_status = Citaj(m_stream, v);
             return m_status == Acad::eOk;
         }
+
+    private:
+        Filer* m_filer;
+        Stream m_stream;
+        Acad::ErrorStatus m_status = Acad::eOk;
     };
 
-    class CDxfPisac : public CCrtez<AcDbDxfFiler, CDxfWriteStream>
-    {
-    public:
-        CDxfPisac(AcDbDxfFiler* filer, const wchar_t* podklasa, unsigned short verzija)
-            : CCrtez(filer, podklasa, verzija)
-        {
-        }
-        template <class T> bool operator()(const T& v)
-        {
-            if (m_status != Acad::eOk) return false;
-            if constexpr (JeOpseg<T>::value)
-                return (*this)(static_cast<const std::remove_cvref_t<decltype(v.vrednost)>&>(v.vrednost));
-            else if constexpr (JeObjekat<T>())
-                m_status = v.WriteToDXF(m_filer);
-            else
-                m_status = (m_stream << Broj(v)).Status();
-            return m_status == Acad::eOk;
-        }
-    };
-
-    class CDxfCitac : public CCrtez<AcDbDxfFiler, CDxfReadStream>
-    {
-    public:
-        CDxfCitac(AcDbDxfFiler* filer, const wchar_t* podklasa, unsigned short* verzija)
-            : CCrtez(filer, podklasa, verzija)
-        {
-        }
-        template <class T> bool operator()(T& v)
-        {
-            if (m_status != Acad::eOk) return false;
-            if constexpr (JeOpseg<T>::value)
-                m_status = UOpseg(m_stream, v);
-            else if constexpr (JeObjekat<T>())
-                m_status = v.ReadFromDXF(m_filer);
-            else
-                m_status = Citaj(m_stream, v);
-            return m_status == Acad::eOk;
-        }
-    };
+    // (filer, version)
+    using CDwgPisac = CPisacCrteza<AcDbDwgFiler, CDwgWriteStream>;
+    // (filer, &version)
+    using CDwgCitac = CCitacCrteza<AcDbDwgFiler, CDwgReadStream>;
+    // (filer, subclass marker or null, version)
+    using CDxfPisac = CPisacCrteza<AcDbDxfFiler, CDxfWriteStream>;
+    // (filer, subclass marker or null, &version)
+    using CDxfCitac = CCitacCrteza<AcDbDxfFiler, CDxfReadStream>;
 
 private:
     template <class T> struct JeOpseg : std::false_type
@@ -253,6 +238,12 @@ private:
         else
             return (unsigned int)v;
     }
+
+    // A member object in the medium of the filer.
+    template <class T> static Acad::ErrorStatus Upisi(const T& v, AcDbDwgFiler* f) { return v.WriteToDWG(f); }
+    template <class T> static Acad::ErrorStatus Upisi(const T& v, AcDbDxfFiler* f) { return v.WriteToDXF(f); }
+    template <class T> static Acad::ErrorStatus Procitaj(T& v, AcDbDwgFiler* f) { return v.ReadFromDWG(f); }
+    template <class T> static Acad::ErrorStatus Procitaj(T& v, AcDbDxfFiler* f) { return v.ReadFromDXF(f); }
 
     template <class Stream, class T> static Acad::ErrorStatus Citaj(Stream& stream, T& v)
     {

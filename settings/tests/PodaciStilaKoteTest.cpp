@@ -145,15 +145,7 @@ TEST(PodaciStilaKoteTest, BarStyle)
 TEST(PodaciStilaKoteTest, BarStyleIn2005Layout)
 {
     const CPodaciStilaKote_Sipka s = Sipka();
-    std::string filer;
-    std::vector<BYTE> dwg;
-    {
-        CPrebacivacFileraNaFormat2005 format2005;
-        filer = Filer(s);
-        dwg = Dwg(s);
-    }
-    EXPECT_EQ(Filer(s, true), filer);
-    EXPECT_EQ(Dwg(s, true), dwg);
+    const auto [filer, dwg] = S2005(s);
     EXPECT_EQ(CZapis().i(5).i(0).Bytes() + Filer(s.m_kota, true) + Filer(s.m_kotaSpirale, true) +
                   CZapis().s(u"2x").Bytes() + Filer(s.m_formatDuzine, true),
               filer);
@@ -317,15 +309,7 @@ TEST(PodaciStilaKoteTest, SeriesStyles)
 TEST(PodaciStilaKoteTest, SeriesStylesIn2005AndOlderLayouts)
 {
     const auto s = Serija<CPodaciStilaKote_SerijaUPreseku>();
-    std::string filer;
-    std::vector<BYTE> dwg;
-    {
-        CPrebacivacFileraNaFormat2005 format2005;
-        filer = Filer(s);
-        dwg = Dwg(s);
-    }
-    EXPECT_EQ(Filer(s, true), filer);
-    EXPECT_EQ(Dwg(s, true), dwg);
+    const auto [filer, dwg] = S2005(s);
     EXPECT_EQ(CZapis().i(3).raw(Filer(s.m_kotaBezMedjukote, true)).Bytes(),
               filer.substr(0, 4 + Filer(s.m_kotaBezMedjukote, true).size()));
     EXPECT_EQ(CZapis().i(1).raw(Filer(s.m_stilOznake, true)).Bytes(),

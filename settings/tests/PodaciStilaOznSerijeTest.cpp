@@ -111,15 +111,7 @@ TEST(PodaciStilaOznSerijeTest, RoundTripsInEveryMedium)
 
 TEST(PodaciStilaOznSerijeTest, The2005LayoutFillsWhatItLacks)
 {
-    std::string filer;
-    std::vector<BYTE> dwg;
-    {
-        CPrebacivacFileraNaFormat2005 format2005;
-        filer = Filer(PunaOsnova());
-        dwg = Dwg(PunaOsnova());
-    }
-    EXPECT_EQ(Filer(PunaOsnova(), true), filer);
-    EXPECT_EQ(Dwg(PunaOsnova(), true), dwg);
+    const auto [filer, dwg] = S2005(PunaOsnova());
 
     // Fields 2, 3 and 8 become 0 and field 10 becomes 1; field 4 keeps what the object held.
     COsnova o = PunaOsnova();

@@ -63,6 +63,24 @@ template <class T> Acad::ErrorStatus IzDxf(T& v, const std::vector<AcDbDxfFiler:
     return v.ReadFromDXF(&filer);
 }
 
+// What ToFiler and WriteToDWG write while the 2005 switch is on; they must be what ToFiler2005
+// and WriteToDWG2005 write.
+template <class T> struct S2005
+{
+    explicit S2005(const T& v)
+    {
+        {
+            CPrebacivacFileraNaFormat2005 format2005;
+            filer = Filer(v);
+            dwg = Dwg(v);
+        }
+        EXPECT_EQ(Filer(v, true), filer);
+        EXPECT_EQ(Dwg(v, true), dwg);
+    }
+    std::string filer;
+    std::vector<BYTE> dwg;
+};
+
 // Raw DWG records: a 16-bit version, then 32-bit values.
 class CDwgZapis
 {
