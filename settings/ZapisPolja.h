@@ -55,7 +55,7 @@ public:
         CFilerUser::ObjectVersionError(verzija, file, line);
         return 0;
     }
-    // A drawing version the class does not know: told to the user; the record is not read.
+    // A drawing version the class does not know: told to the user; 301, nothing read.
     static Acad::ErrorStatus PrekidVerzije(const char* file, int line);
 
     // Writers of a whole record: the version, then polja(writer) writes the fields.
