@@ -1,129 +1,328 @@
-// Writing and reading the fields of a settings record through a filer: 4-byte ints, 8-byte
-// doubles, texts in the translator's form and member records, one after the other. Writers
-// stop at the first field that fails; readers leave the fields read before a failure as read.
+// The fields of a stored record, written and read in one medium (filer, DWG or DXF) up to the
+// first that fails. A record lists its fields once, newest first; a version starts the list at
+// the first field it holds. Values: 32-bit numbers (enums as int), texts, numbers that must lie
+// in a range when read, and member objects that store themselves.
 #pragma once
 
 #include "coresvc/FilerUser.h"
 #include "coresvc/Translator.h"
+#include "hostcadsvc/DwgReadStream.h"
+#include "hostcadsvc/DwgWriteStream.h"
+#include "hostcadsvc/DxfReadStream.h"
+#include "hostcadsvc/DxfWriteStream.h"
+#include "host/DwgFiler.h"
+#include "host/DxfFiler.h"
 
+#include <cstdint>
 #include <type_traits>
 
-namespace ZapisPolja
+// A number read from outside that must lie within [min, max]: any other value fails the read.
+template <class T> struct SUOpsegu
 {
-static_assert(sizeof(int) == 4 && sizeof(double) == 8, "records store 4-byte ints and 8-byte doubles");
-
-// Texts are stored in the translator's form; the older 8-bit form reads through code page 0.
-inline const UINT kKodnaStrana = 0;
-
-// A member record in its 2005 layout.
-struct S2005
-{
-    const CFilerUser& grupa;
+    T& vrednost;
+    int min;
+    int max;
 };
 
-inline bool Pisi(AFiler& filer, int value)
+template <class T> SUOpsegu<T> UOpsegu(T& vrednost, int min, int max)
 {
-    return filer.write(&value, sizeof value, 1) == AFiler::rOk;
+    return {vrednost, min, max};
 }
 
-inline bool Pisi(AFiler& filer, double value)
+class CZapisPolja
 {
-    return filer.write(&value, sizeof value, 1) == AFiler::rOk;
-}
+public:
+    // Where a record is read from: readers tell it by kMedij.
+    enum EMedij
+    {
+        emFiler,
+        emDwg,
+        emDxf,
+    };
 
-inline bool Pisi(AFiler& filer, const CString& text)
-{
-    return ClTranslator::ToFiler(text, filer, kKodnaStrana) == AFiler::rOk;
-}
+    // Applies op to the fields from index prvo on, up to the first that fails.
+    template <class Op, class... T> static bool Polja(int prvo, Op& op, T&&... polja)
+    {
+        int i = 0;
+        bool uspeh = true;
+        ((uspeh = uspeh && (i++ < prvo || op(polja))), ...);
+        return uspeh;
+    }
 
-inline bool Pisi(AFiler& filer, const CFilerUser& group)
-{
-    return group.ToFiler(filer) != 0;
-}
+    // A filer version the class does not know: told to the user; 0.
+    static int OdbijVerziju(int verzija, const char* file, int line)
+    {
+        CFilerUser::ObjectVersionError(verzija, file, line);
+        return 0;
+    }
+    // A drawing version the class does not know: told to the user; 301, nothing read.
+    static Acad::ErrorStatus PrekidVerzije(const char* file, int line);
 
-inline bool Pisi(AFiler& filer, S2005 member)
-{
-    return member.grupa.ToFiler2005(filer) != 0;
-}
+    // Writers of a whole record: the version, then polja(writer) writes the fields.
+    template <class F> static int UFiler(AFiler& filer, int verzija, F polja, bool u2005 = false)
+    {
+        CFilerPisac pisac(filer, u2005);
+        return pisac(verzija) && polja(pisac) ? 1 : 0;
+    }
+    template <class F> static Acad::ErrorStatus UDwg(AcDbDwgFiler* filer, unsigned short verzija, F polja);
+    template <class F>
+    static Acad::ErrorStatus UDxf(AcDbDxfFiler* filer, const wchar_t* podklasa, unsigned short verzija,
+                                  F polja);
 
-// 1 when every value was written, 0 at the first that failed.
-template <class... T> int Zapisi(AFiler& filer, const T&... values)
-{
-    return (Pisi(filer, values) && ...) ? 1 : 0;
-}
+    // Readers of a whole record: the version (1 to najnovija), then polja(copy, version, reader)
+    // reads the fields of that version into a copy of the object, which replaces the object
+    // only when every field was read. An unknown version is refused as the medium refuses it.
+    template <class T, class F>
+    static int IzFilera(AFiler& filer, T& objekat, int najnovija, F polja, const char* file, int line,
+                        UINT kodnaStrana = 0);
+    template <class T, class F>
+    static Acad::ErrorStatus IzDwg(AcDbDwgFiler* filer, T& objekat, int najnovija, F polja, const char* file,
+                                   int line);
+    // An unknown version answers 301.
+    template <class T, class F>
+    static Acad::ErrorStatus IzDxf(AcDbDxfFiler* filer, const wchar_t* podklasa, T& objekat, int najnovija,
+                                   F polja);
 
-inline bool Citaj(AFiler& filer, int& value)
-{
-    return filer.read(&value, sizeof value, 1) == AFiler::rOk;
-}
+    class CFilerPisac
+    {
+    public:
+        // u2005: member objects write their 2005 layouts.
+        explicit CFilerPisac(AFiler& filer, bool u2005 = false) : m_filer(filer), m_u2005(u2005) {}
+        template <class T> bool operator()(const T& v)
+        {
+            if constexpr (std::is_same_v<T, CString>)
+                return ClTranslator::ToFiler(v, m_filer, 0) == AFiler::rOk;
+            else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
+            {
+                static_assert(sizeof(T) == 4, "numbers are stored in 32 bits");
+                return m_filer.write(&v, 4, 1) == AFiler::rOk;
+            }
+            else if constexpr (JeOpseg<T>::value)
+                return (*this)(static_cast<const std::remove_cvref_t<decltype(v.vrednost)>&>(v.vrednost));
+            else
+                return (m_u2005 ? v.ToFiler2005(m_filer) : v.ToFiler(m_filer)) != 0;
+        }
 
-inline bool Citaj(AFiler& filer, double& value)
-{
-    return filer.read(&value, sizeof value, 1) == AFiler::rOk;
-}
+    private:
+        AFiler& m_filer;
+        bool m_u2005;
+    };
 
-inline bool Citaj(AFiler& filer, CString& text)
-{
-    CString read;
-    if (ClTranslator::FromFiler(read, filer, kKodnaStrana) != AFiler::rOk) return false;
-    text = read;
-    return true;
-}
+    class CFilerCitac
+    {
+    public:
+        static constexpr EMedij kMedij = emFiler;
+        explicit CFilerCitac(AFiler& filer, UINT kodnaStrana = 0) : m_filer(filer), m_kodnaStrana(kodnaStrana)
+        {
+        }
+        template <class T> bool operator()(T& v)
+        {
+            if constexpr (std::is_same_v<T, CString>)
+            {
+                CString tekst;
+                if (ClTranslator::FromFiler(tekst, m_filer, m_kodnaStrana) != AFiler::rOk) return false;
+                v = tekst;
+                return true;
+            }
+            else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
+            {
+                static_assert(sizeof(T) == 4, "numbers are stored in 32 bits");
+                return m_filer.read(&v, 4, 1) == AFiler::rOk;
+            }
+            else if constexpr (JeOpseg<T>::value)
+            {
+                int32_t n = 0;
+                if (m_filer.read(&n, 4, 1) != AFiler::rOk || n < v.min || n > v.max) return false;
+                v.vrednost = static_cast<std::remove_reference_t<decltype(v.vrednost)>>(n);
+                return true;
+            }
+            else
+                return v.FromFiler(m_filer) != 0;
+        }
 
-inline bool Citaj(AFiler& filer, CFilerUser& group)
-{
-    return group.FromFiler(filer) != 0;
-}
+    private:
+        AFiler& m_filer;
+        UINT m_kodnaStrana;
+    };
 
-template <class E>
-requires std::is_enum_v<E>
-bool Citaj(AFiler& filer, E& value)
-{
-    int stored = 0;
-    if (!Citaj(filer, stored)) return false;
-    value = static_cast<E>(stored);
-    return true;
-}
+    // The drawing media: the stream opens the record (the constructor takes what the stream
+    // takes after the filer); Kraj gives the status of the first field that failed, else the
+    // host filer's status.
+    template <class Filer, class Stream> class CPisacCrteza
+    {
+    public:
+        template <class... A> CPisacCrteza(Filer* filer, A... a) : m_filer(filer), m_stream(filer, a...)
+        {
+            m_status = m_stream.Status();
+        }
+        Acad::ErrorStatus Status() const { return m_status; }
+        Acad::ErrorStatus Kraj() const { return m_status != Acad::eOk ? m_status : m_filer->filerStatus(); }
 
-// A kind read from outside: a value outside the set becomes the given default.
-template <class T> struct SVrsta
-{
-    T& polje;
-    int broj;
-    T podrazumevana;
+        template <class T> bool operator()(const T& v)
+        {
+            if (m_status != Acad::eOk) return false;
+            if constexpr (JeOpseg<T>::value)
+                return (*this)(static_cast<const std::remove_cvref_t<decltype(v.vrednost)>&>(v.vrednost));
+            else if constexpr (JeObjekat<T>())
+                m_status = Upisi(v, m_filer);
+            else
+                m_status = (m_stream << Broj(v)).Status();
+            return m_status == Acad::eOk;
+        }
+
+    private:
+        Filer* m_filer;
+        Stream m_stream;
+        Acad::ErrorStatus m_status = Acad::eOk;
+    };
+
+    template <class Filer, class Stream> class CCitacCrteza
+    {
+    public:
+        static constexpr EMedij kMedij = std::is_same_v<Filer, AcDbDxfFiler> ? emDxf : emDwg;
+        template <class... A> CCitacCrteza(Filer* filer, A... a) : m_filer(filer), m_stream(filer, a...)
+        {
+            m_status = m_stream.Status();
+        }
+        Acad::ErrorStatus Status() const { return m_status; }
+        Acad::ErrorStatus Kraj() const { return m_status != Acad::eOk ? m_status : m_filer->filerStatus(); }
+
+        template <class T> bool operator()(T& v)
+        {
+            if (m_status != Acad::eOk) return false;
+            if constexpr (JeOpseg<T>::value)
+                m_status = UOpseg(m_stream, v);
+            else if constexpr (JeObjekat<T>())
+                m_status = Procitaj(v, m_filer);
+            else
+                m_status = Citaj(m_stream, v);
+            return m_status == Acad::eOk;
+        }
+
+    private:
+        Filer* m_filer;
+        Stream m_stream;
+        Acad::ErrorStatus m_status = Acad::eOk;
+    };
+
+    // (filer, version)
+    using CDwgPisac = CPisacCrteza<AcDbDwgFiler, CDwgWriteStream>;
+    // (filer, &version)
+    using CDwgCitac = CCitacCrteza<AcDbDwgFiler, CDwgReadStream>;
+    // (filer, subclass marker or null, version)
+    using CDxfPisac = CPisacCrteza<AcDbDxfFiler, CDxfWriteStream>;
+    // (filer, subclass marker or null, &version)
+    using CDxfCitac = CCitacCrteza<AcDbDxfFiler, CDxfReadStream>;
+
+private:
+    template <class T> struct JeOpseg : std::false_type
+    {
+    };
+    template <class T> struct JeOpseg<SUOpsegu<T>> : std::true_type
+    {
+    };
+    template <class T> static constexpr bool JeObjekat()
+    {
+        return std::is_class_v<T> && !std::is_same_v<T, CString> && !JeOpseg<T>::value;
+    }
+
+    // What a stream writes for a value: texts as they are, enums as int.
+    static const CString& Broj(const CString& v) { return v; }
+    template <class T> static auto Broj(const T& v)
+    {
+        static_assert(sizeof(T) == 4, "numbers are stored in 32 bits");
+        if constexpr (std::is_enum_v<T>)
+            return (int)v;
+        else if constexpr (std::is_signed_v<T>)
+            return (int)v;
+        else
+            return (unsigned int)v;
+    }
+
+    // A member object in the medium of the filer.
+    template <class T> static Acad::ErrorStatus Upisi(const T& v, AcDbDwgFiler* f) { return v.WriteToDWG(f); }
+    template <class T> static Acad::ErrorStatus Upisi(const T& v, AcDbDxfFiler* f) { return v.WriteToDXF(f); }
+    template <class T> static Acad::ErrorStatus Procitaj(T& v, AcDbDwgFiler* f) { return v.ReadFromDWG(f); }
+    template <class T> static Acad::ErrorStatus Procitaj(T& v, AcDbDxfFiler* f) { return v.ReadFromDXF(f); }
+
+    template <class Stream, class T> static Acad::ErrorStatus Citaj(Stream& stream, T& v)
+    {
+        if constexpr (std::is_same_v<T, CString>)
+            return (stream >> v).Status();
+        else
+        {
+            decltype(Broj(v)) n = Broj(v);
+            Acad::ErrorStatus es = (stream >> n).Status();
+            if (es == Acad::eOk) v = static_cast<T>(n);
+            return es;
+        }
+    }
+
+    template <class Stream, class T> static Acad::ErrorStatus UOpseg(Stream& stream, SUOpsegu<T>& v)
+    {
+        int n = 0;
+        Acad::ErrorStatus es = (stream >> n).Status();
+        if (es != Acad::eOk) return es;
+        if (n < v.min || n > v.max) return Acad::eInvalidInput;
+        v.vrednost = static_cast<T>(n);
+        return Acad::eOk;
+    }
 };
 
-template <class T> SVrsta<T> Vrsta(T& polje, int broj, T podrazumevana)
+template <class T, class F>
+int CZapisPolja::IzFilera(AFiler& filer, T& objekat, int najnovija, F polja, const char* file, int line,
+                          UINT kodnaStrana)
 {
-    return {polje, broj, podrazumevana};
-}
-
-template <class T> bool Citaj(AFiler& filer, SVrsta<T> kind)
-{
-    if (!Citaj(filer, kind.polje)) return false;
-    if ((int)kind.polje < 0 || (int)kind.polje >= kind.broj) kind.polje = kind.podrazumevana;
-    return true;
-}
-
-// True when every value was read.
-template <class... T> bool Ucitaj(AFiler& filer, T&&... values)
-{
-    return (Citaj(filer, values) && ...);
-}
-
-// Reports a stored version that the reader does not know; 0 for the reader to return.
-inline int OdbijVerziju(int verzija, const char* fajl, int linija)
-{
-    CFilerUser::ObjectVersionError(verzija, fajl, linija);
-    return 0;
-}
-
-// The reader of a record that has only version 1.
-template <class... T> int CitajVerziju1(AFiler& filer, const char* fajl, int linija, T&&... values)
-{
+    CFilerCitac citac(filer, kodnaStrana);
     int verzija = 0;
-    if (!Citaj(filer, verzija)) return 0;
-    if (verzija != 1) return OdbijVerziju(verzija, fajl, linija);
-    return Ucitaj(filer, values...) ? 1 : 0;
+    if (!citac(verzija)) return 0;
+    if (verzija < 1 || verzija > najnovija) return OdbijVerziju(verzija, file, line);
+    T procitan(objekat);
+    if (!polja(procitan, verzija, citac)) return 0;
+    objekat = procitan;
+    return 1;
 }
-} // namespace ZapisPolja
+
+template <class T, class F>
+Acad::ErrorStatus CZapisPolja::IzDwg(AcDbDwgFiler* filer, T& objekat, int najnovija, F polja,
+                                     const char* file, int line)
+{
+    unsigned short verzija = 0;
+    CDwgCitac citac(filer, &verzija);
+    if (citac.Status() != Acad::eOk) return citac.Status();
+    if (verzija < 1 || verzija > najnovija) return PrekidVerzije(file, line);
+    T procitan(objekat);
+    polja(procitan, (int)verzija, citac);
+    if (citac.Kraj() == Acad::eOk) objekat = procitan;
+    return citac.Kraj();
+}
+
+template <class T, class F>
+Acad::ErrorStatus CZapisPolja::IzDxf(AcDbDxfFiler* filer, const wchar_t* podklasa, T& objekat, int najnovija,
+                                     F polja)
+{
+    unsigned short verzija = 0;
+    CDxfCitac citac(filer, podklasa, &verzija);
+    if (citac.Status() != Acad::eOk) return citac.Status();
+    if (verzija < 1 || verzija > najnovija) return Acad::eMakeMeProxy;
+    T procitan(objekat);
+    polja(procitan, (int)verzija, citac);
+    if (citac.Kraj() == Acad::eOk) objekat = procitan;
+    return citac.Kraj();
+}
+
+template <class F> Acad::ErrorStatus CZapisPolja::UDwg(AcDbDwgFiler* filer, unsigned short verzija, F polja)
+{
+    CDwgPisac pisac(filer, verzija);
+    polja(pisac);
+    return pisac.Kraj();
+}
+
+template <class F>
+Acad::ErrorStatus CZapisPolja::UDxf(AcDbDxfFiler* filer, const wchar_t* podklasa, unsigned short verzija,
+                                    F polja)
+{
+    CDxfPisac pisac(filer, podklasa, verzija);
+    polja(pisac);
+    return pisac.Kraj();
+}

@@ -1,0 +1,43 @@
+// The dimension style of bars: label templates of bars and spirals, the two-sided mark, the
+// length format and how labels are placed.
+#pragma once
+
+#include "settings/DvaFormataTekstaKote.h"
+#include "settings/FormatJedinice.h"
+#include "settings/ZajednickiPodaciStilaKote.h"
+
+class SETTINGS_API CPodaciStilaKote_Sipka : public CFilerUser, public AAcadFilerUser
+{
+public:
+    static const int Verzija = 8;
+    static const unsigned short kCurrentVersionNumber = 8;
+
+    CPodaciStilaKote_Sipka();
+    CPodaciStilaKote_Sipka(const CPodaciStilaKote_Sipka& other) = default;
+    CPodaciStilaKote_Sipka& operator=(const CPodaciStilaKote_Sipka& other) = default;
+
+    bool operator==(const CPodaciStilaKote_Sipka& other) const;
+    bool operator!=(const CPodaciStilaKote_Sipka& other) const { return !(*this == other); }
+
+    // Fields that an older record lacks keep their values; records of versions 1 to 3 set two
+    // decimals, joining on and centring off. A record that cannot be read leaves the style as
+    // it was.
+    int ToFiler(AFiler& filer) const override;
+    int ToFiler2005(AFiler& filer) const override;
+    int FromFiler(AFiler& filer) override;
+
+    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus WriteToDWG2005(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const override;
+    Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer) override;
+
+    CDvaFormataTekstaKote m_kota;
+    CDvaFormataTekstaKote m_kotaSpirale;
+    CString m_strObostrano; // empty: the plus-minus sign
+    CFormatJedinice m_formatDuzine;
+    int m_bSpajanjeKota = 1;
+    int m_bRavnanjePoSredini = 0;
+    CZajednickiPodaciStilaKote m_zajednicki;
+    int m_bNx1UN = 1; // N groups of one bar are written N
+};

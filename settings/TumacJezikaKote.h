@@ -1,0 +1,149 @@
+// Label interpreters: an interpreter holds the values of one labelled entity and turns a
+// label template of its language into pieces of label text.
+#pragma once
+
+#include "settings/FormatTekstaKote.h"
+#include "settings/KlasaStilaKotiranja.h"
+#include "settings/OznaceniTekst.h"
+
+class CDokument;
+class CFormatJedinice;
+class epgFormatPozicije;
+
+class SETTINGS_API ATumacJezikaKote
+{
+public:
+    virtual ~ATumacJezikaKote() = default;
+    // Fills the array with the pieces of the template. A template of another language: false,
+    // the array untouched. A code the interpreter does not serve: false, the array emptied.
+    // The document is not read.
+    virtual bool DajNizOznacenihTekstova(const CFormatTekstaKote& format, OCArray<COznaceniTekst>& niz,
+                                         const CDokument* dokument) const = 0;
+
+    // A new interpreter, which the caller deletes; null for a value without one.
+    static ATumacJezikaKote* Factory(EJezikStilaKote jezik);
+    static ATumacJezikaKote* Factory(EKlasaStilaKotiranja klasa, int podrazred);
+
+protected:
+    // What an item of a template gives.
+    enum EDeo
+    {
+        edDeo,      // a piece
+        edBezDela,  // no piece
+        edNeusluzen // a code the interpreter does not serve
+    };
+
+    // The walk every interpreter shares: deo(item, text, mark) gives the piece of a code item.
+    template <class FDeo>
+    static bool Evaluiraj(EJezikStilaKote jezik, const CFormatTekstaKote& format,
+                          OCArray<COznaceniTekst>& niz, FDeo deo);
+
+    // The pieces the bar and series interpreters give alike; edNeusluzen for the other codes.
+    // ukupno is the total count of the entity.
+    template <class T>
+    static EDeo ZajednickiDeo(const T& tumac, const CStavkaStilaKote& stavka, int ukupno, CString& tekst,
+                              bool& oznacen);
+
+    // A number below 1 gives an empty text.
+    static CString Broj(int broj);
+    // The mark, or the plus-minus sign when the mark is empty.
+    static CString Obostrano(const CString& oznaka);
+    // "#g", the letter, "#g": drawn as a Greek letter.
+    static CString GrckoSlovo(uint32_t slovo);
+    // "%%" and the letter: the host's special character.
+    static CString SpecZnak(uint32_t slovo);
+    // t x f, or an empty text for 0.
+    static CString Ukupno(int ukupno, int brojOplata);
+    // "2x10" (formwork factor first), t alone for one formwork, empty for 0.
+    static CString UkupnoSaFaktorom(int ukupno, int brojOplata);
+    // "~" for a value that was not given (-1).
+    static CString VrednostIliTilda(double vrednost, const CFormatJedinice& format);
+    // The different spacings joined by the separator, the unit symbol only after the last.
+    static CString ListaRazmaka(const OCArray<double>& razmaci, const CFormatJedinice& format,
+                                const CString& separator);
+};
+
+template <class FDeo>
+bool ATumacJezikaKote::Evaluiraj(EJezikStilaKote jezik, const CFormatTekstaKote& format,
+                                 OCArray<COznaceniTekst>& niz, FDeo deo)
+{
+    if (format.DajJezik() != jezik) return false;
+    niz.SetSize(format.BrojStavki());
+    int k = 0;
+    for (int i = 0; i < format.BrojStavki(); ++i)
+    {
+        const CStavkaStilaKote& stavka = format.Stavka(i);
+        CString tekst;
+        bool oznacen = false;
+        EDeo ishod = edNeusluzen;
+        if (stavka.DajKod() == eeskTekst)
+        {
+            // A stored template may name a text it lacks.
+            if (stavka.DajArgument() < (uint32_t)format.BrojTekstovaStavki())
+            {
+                tekst = format.TekstStavke((int)stavka.DajArgument());
+                ishod = edDeo;
+            }
+        }
+        else
+            ishod = deo(stavka, tekst, oznacen);
+        if (ishod == edNeusluzen)
+        {
+            niz.RemoveAll();
+            return false;
+        }
+        if (ishod == edBezDela) continue;
+        niz[k].m_sTekst = tekst;
+        niz[k].m_bOznacen = oznacen;
+        ++k;
+    }
+    niz.SetSize(k);
+    return true;
+}
+
+template <class T>
+ATumacJezikaKote::EDeo ATumacJezikaKote::ZajednickiDeo(const T& t, const CStavkaStilaKote& stavka, int ukupno,
+                                                       CString& tekst, bool& oznacen)
+{
+    switch (stavka.DajKod())
+    {
+    case eeskPozicija:
+        tekst = t.m_FormatPozicije.Formatiraj(t.m_nPozicija, -1, t.m_sTekstPozicije);
+        oznacen = true;
+        return edDeo;
+    case eeskPrecnik:
+        tekst = t.m_sPrecnik;
+        return edDeo;
+    case eeskArmatura:
+        tekst = t.m_sVrstaArmature;
+        return edDeo;
+    case eeskObostrano:
+        if (!t.m_bObostrano) return edBezDela;
+        tekst = Obostrano(t.m_sOznakaObostrano);
+        return edDeo;
+    case eeskGrckoSlovo:
+        tekst = GrckoSlovo(stavka.DajArgument());
+        return edDeo;
+    case eeskUzengija:
+        if (!t.m_bUzengija) return edBezDela;
+        tekst = t.m_sOznakaUzengije;
+        return edDeo;
+    case eeskSpecZnak:
+        tekst = SpecZnak(stavka.DajArgument());
+        return edDeo;
+    case eeskOznakaOplate:
+        tekst = t.m_sOznakaOplate;
+        return edDeo;
+    case eeskUkupanBroj:
+        tekst = Ukupno(ukupno, t.m_nBrojOplata);
+        return edDeo;
+    case eeskUkupanBrojXFaktor:
+        tekst = UkupnoSaFaktorom(ukupno, t.m_nBrojOplata);
+        return edDeo;
+    case eeskBrojOplata:
+        tekst.Format(L"%d", t.m_nBrojOplata);
+        return edDeo;
+    default:
+        return edNeusluzen;
+    }
+}
