@@ -1,6 +1,6 @@
-// Writing and reading the fields of a settings record through a filer (namespace ZapisPolja): 4-byte ints, 8-byte
-// doubles, texts in the translator's form and member records, one after the other. Writers
-// stop at the first field that fails; readers leave the fields read before a failure as read.
+// Writing and reading the fields of a settings record through a filer (namespace ZapisPolja): 4-byte ints,
+// 8-byte doubles, texts in the translator's form and member records, one after the other. Writers stop at the
+// first field that fails; readers leave the fields read before a failure as read.
 #pragma once
 
 #include "coresvc/FilerUser.h"
