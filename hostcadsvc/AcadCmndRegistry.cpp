@@ -1,9 +1,20 @@
 #include "hostcadsvc/AcadCmndRegistry.h"
+#include "hostcadsvc/AcadMenu.h"
+#include "hostcadsvc/AcadMenuBar.h"
 #include "hostcadsvc/AcadOleHelper.h"
+#include "hostcadsvc/AcadToolbar.h"
+#include "hostcadsvc/AcadToolbars.h"
+#include "coresvc/Path.h"
 #include "coresvc/Translator.h"
+#include "classlib/CMap.h"
+#include "host/Arx.h"
 #include "host/EdCommandStack.h"
+#include "os/CodePage.h"
+#include "os/Files.h"
+#include "os/Locale.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace
 {
@@ -11,6 +22,34 @@ const wchar_t* const kCommandGroup = L"TVS7_COMMANDS";
 
 // The identifier counter of all commands of the process.
 int32_t gnSledeciIdKomande = 1;
+
+const wchar_t* const kProductMenu = L"Stavrix";
+const wchar_t* const kMenuScript = L"ZvxCUIScript.txt";
+
+CString Tr(const CString& text)
+{
+    return gPyLang.Do(text);
+}
+
+CString GlobalnoIme(const CAcadInfo& info)
+{
+    return L"TVS7_" + info.m_strName;
+}
+
+CString Makro(const CAcadInfo& info)
+{
+    return CString(info.m_bTransparent ? L"'" : L"^C^C") + GlobalnoIme(info) + L" ";
+}
+
+CString ImePodmenija(const CAcadInfo& info)
+{
+    return info.m_strMenu.IsEmpty() ? CString() : Tr(info.m_strMenu);
+}
+
+CString KljucTulbara(const CAcadInfo& info)
+{
+    return Tr(info.m_toolbar.m_strToolbar) + L" (Stavrix)";
+}
 
 void Sortiraj(OCArray<SSortInfo>& niz)
 {
@@ -102,9 +141,137 @@ void CAcadCmndRegistry::SignalShutdown()
     m_bShutdown = true;
 }
 
-// The product menu and toolbars are built through the menu and toolbar facade, which does not
-// exist yet: nothing is built.
-void CAcadCmndRegistry::NapraviMenijeITulbare(const OCArray<SSortInfo>&, const OCArray<SSortInfo>&) {}
+void CAcadCmndRegistry::NapraviMenijeITulbare(const OCArray<SSortInfo>& poMenijima,
+                                              const OCArray<SSortInfo>& poTulbarima)
+{
+    if (!gPyLang.IsLCIDOfCurrentLanguage(GetThreadLocale())) SetThreadLocale(gPyLang.GetCurrentLCID());
 
-// The menu script file is written with the menus: nothing is written yet.
-void CAcadCmndRegistry::NapisiSkriptMenija(const OCArray<SSortInfo>&, const OCArray<SSortInfo>&) {}
+    CAcadMenuBar menuBar;
+    const bool bMeniValidan = menuBar.Valid();
+    CAcadToolbars toolbars;
+    const bool bTulbariValidni = toolbars.Valid();
+
+    if (bMeniValidan)
+        for (const SSortInfo& sort : poMenijima)
+        {
+            const CAcadInfo& info = m_entries[sort.m_nIndex];
+            if (!info.m_bHasMenu) continue;
+            std::unique_ptr<CAcadMenu> product(m_bProductMenuPresent ? menuBar.GetMenu(kProductMenu)
+                                                                     : menuBar.CreateMenu(kProductMenu, -1));
+            m_bProductMenuPresent = true;
+            if (!product) continue;
+
+            std::unique_ptr<CAcadMenu> sub;
+            CString subName = ImePodmenija(info);
+            if (!subName.IsEmpty())
+            {
+                sub.reset(product->ExistsItem(subName) ? product->GetSubMenu(subName)
+                                                       : product->AddSubMenu(subName));
+                if (!sub) continue;
+            }
+            CAcadMenu& target = sub ? *sub : *product;
+            if (info.m_bHasCommand)
+            {
+                CString label = Tr(info.m_strItem);
+                if (info.m_bShowCommandName) label += L"\t(" + Tr(info.m_strName) + L")";
+                target.AddMenuItem(label, Makro(info), Tr(info.m_strDescription), info.m_strId);
+            }
+            else
+                target.AddSeparator();
+        }
+
+    if (!bTulbariValidni) return;
+
+    OCArray<int32_t> noviTulbari;
+    CMap<CString, LPCWSTR, void*, void*> separatori(10);
+    for (int i = 0; i < poTulbarima.GetSize(); ++i)
+    {
+        const CAcadInfo& info = m_entries[poTulbarima[i].m_nIndex];
+        if (!info.m_bHasToolbar) continue;
+        CString key = KljucTulbara(info);
+        std::unique_ptr<CAcadToolbar> toolbar;
+        if (toolbars.ExistToolbar(key))
+            toolbar.reset(toolbars.GetToolbar(key));
+        else
+        {
+            toolbar.reset(toolbars.CreateToolbar(key));
+            noviTulbari.Add(i);
+        }
+        if (!toolbar) continue;
+        if (info.m_bHasCommand)
+        {
+            toolbar->AddButton(Tr(info.m_toolbar.m_strButton), Makro(info),
+                               Tr(info.m_strDescription) + L" (" + Tr(info.m_strName) + L")",
+                               info.m_toolbar.m_strSmallImage, info.m_toolbar.m_strLargeImage, info.m_strId);
+            void* nista;
+            if (separatori.Lookup(key, nista))
+            {
+                toolbar->AddSeparator();
+                separatori.RemoveKey(key);
+            }
+        }
+        else
+            separatori[key] = nullptr;
+    }
+
+    // New toolbars float in a cascade.
+    CAcadToolbars cascade;
+    if (!cascade.Valid()) return;
+    SToolbarPosition position;
+    position.nDockStatus = 4;
+    position.ptPosition = CPoint(60, 60);
+    position.nFloatingRows = 1;
+    for (int32_t i : noviTulbari)
+    {
+        std::unique_ptr<CAcadToolbar> toolbar(
+            cascade.GetToolbar(KljucTulbara(m_entries[poTulbarima[i].m_nIndex])));
+        if (!toolbar) continue;
+        toolbar->SetPosition(position);
+        position.ptPosition.x += 32;
+        position.ptPosition.y += 32;
+    }
+}
+
+// One line per menu and toolbar record, in UTF-16LE with CR LF, in the product's local folder.
+void CAcadCmndRegistry::NapisiSkriptMenija(const OCArray<SSortInfo>& poMenijima,
+                                           const OCArray<SSortInfo>& poTulbarima)
+{
+    CString folder = GetLocalPath();
+    // Without a local folder the file would land in whatever folder the host runs in.
+    if (folder.IsEmpty()) return;
+    if (folder.Right(1) != L"/" && folder.Right(1) != L"\\") folder += L"/";
+    CString path = folder + kMenuScript;
+    acutPrintf(L"\n[%s]\n", (const wchar_t*)path);
+
+    std::wstring text;
+    for (const SSortInfo& sort : poMenijima)
+    {
+        const CAcadInfo& info = m_entries[sort.m_nIndex];
+        if (!info.m_bHasMenu) continue;
+        CString line = L"menu|" + ImePodmenija(info) + L"|" + Tr(info.m_strItem) + L"|" + Tr(info.m_strName) +
+                       L"|" + GlobalnoIme(info) + L"|" + info.m_strId + L"|" +
+                       (info.m_bHasToolbar ? info.m_toolbar.m_strSmallImage : CString()) + L"\r\n";
+        text += (const wchar_t*)line;
+    }
+    for (const SSortInfo& sort : poTulbarima)
+    {
+        const CAcadInfo& info = m_entries[sort.m_nIndex];
+        if (!info.m_bHasToolbar) continue;
+        const CString& extra = info.m_toolbar.m_strExtra;
+        CString line = L"tool|" + KljucTulbara(info) + L"|" + info.m_strId + L"|" + Tr(info.m_strItem) +
+                       L"|" + Tr(info.m_strDescription) + L"|" + (extra.IsEmpty() ? CString() : Tr(extra)) +
+                       L"\r\n";
+        text += (const wchar_t*)line;
+    }
+
+    std::string bytes;
+    for (char16_t unit : os::WideToUtf16(text))
+    {
+        bytes += (char)(unit & 0xFF);
+        bytes += (char)(unit >> 8);
+    }
+    os::CTempFile file;
+    if (!file.Create(path)) return;
+    if (fwrite(bytes.data(), 1, bytes.size(), file.Stream()) != bytes.size()) return;
+    file.Commit();
+}

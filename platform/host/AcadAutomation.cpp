@@ -82,10 +82,115 @@ template <class T> HRESULT Deliver(T* object, T** out)
     return S_OK;
 }
 
+// Reads one property through a fault check.
+template <class T, class V> HRESULT Property(const wchar_t* call, T* out, V value)
+{
+    if (!out) return E_POINTER;
+    if (HRESULT hr = Fault(call)) return hr;
+    *out = (T)value;
+    return S_OK;
+}
+
+class CToolbar : public CObject<IAcadToolbar>
+{
+public:
+    explicit CToolbar(const host::automation::SToolbar& state) : m_state(state) {}
+
+    HRESULT get_Name(BSTR* name) override
+    {
+        if (!name) return E_POINTER;
+        *name = nullptr;
+        if (HRESULT hr = Fault(L"IAcadToolbar::get_Name")) return hr;
+        *name = SysAllocString(m_state.name.c_str());
+        return S_OK;
+    }
+    HRESULT get_DockStatus(AcToolbarDockStatus* status) override
+    {
+        return Property(L"IAcadToolbar::get_DockStatus", status, m_state.dockStatus);
+    }
+    HRESULT get_Left(LONG* left) override { return Property(L"IAcadToolbar::get_Left", left, m_state.left); }
+    HRESULT get_Top(LONG* top) override { return Property(L"IAcadToolbar::get_Top", top, m_state.top); }
+    HRESULT get_FloatingRows(LONG* rows) override
+    {
+        return Property(L"IAcadToolbar::get_FloatingRows", rows, m_state.floatingRows);
+    }
+    HRESULT get_Visible(VARIANT_BOOL* visible) override
+    {
+        return Property(L"IAcadToolbar::get_Visible", visible,
+                        m_state.visible ? VARIANT_TRUE : VARIANT_FALSE);
+    }
+    HRESULT Float(LONG top, LONG left, LONG rows) override
+    {
+        if (HRESULT hr = Fault(L"IAcadToolbar::Float")) return hr;
+        if (rows < 1) return E_INVALIDARG;
+        m_state.dockStatus = acToolbarFloating;
+        m_state.top = top;
+        m_state.left = left;
+        m_state.floatingRows = rows;
+        return S_OK;
+    }
+    HRESULT Dock(AcToolbarDockStatus side) override
+    {
+        if (HRESULT hr = Fault(L"IAcadToolbar::Dock")) return hr;
+        if (side < acToolbarDockTop || side > acToolbarDockRight) return E_INVALIDARG;
+        m_state.dockStatus = side;
+        return S_OK;
+    }
+
+    const host::automation::SToolbar& State() const { return m_state; }
+
+private:
+    host::automation::SToolbar m_state;
+};
+
+class CToolbars : public CObject<IAcadToolbars>
+{
+public:
+    ~CToolbars() override { Clear(); }
+
+    HRESULT get_Count(LONG* count) override
+    {
+        return Property(L"IAcadToolbars::get_Count", count, m_toolbars.size());
+    }
+    HRESULT Item(VARIANT index, IAcadToolbar** toolbar) override
+    {
+        if (!toolbar) return E_POINTER;
+        *toolbar = nullptr;
+        if (HRESULT hr = Fault(L"IAcadToolbars::Item")) return hr;
+        if (index.vt != VT_I4 || index.lVal < 0 || index.lVal >= (LONG)m_toolbars.size()) return E_INVALIDARG;
+        return Deliver<IAcadToolbar>(m_toolbars[index.lVal], toolbar);
+    }
+
+    void Set(const std::vector<host::automation::SToolbar>& toolbars)
+    {
+        Clear();
+        for (const host::automation::SToolbar& t : toolbars)
+            m_toolbars.push_back(new CToolbar(t));
+    }
+    std::vector<host::automation::SToolbar> States() const
+    {
+        std::vector<host::automation::SToolbar> states;
+        for (CToolbar* t : m_toolbars)
+            states.push_back(t->State());
+        return states;
+    }
+
+private:
+    void Clear()
+    {
+        for (CToolbar* t : m_toolbars)
+            t->Drop();
+        m_toolbars.clear();
+    }
+
+    std::vector<CToolbar*> m_toolbars;
+};
+
 class CMenuGroup : public CObject<IAcadMenuGroup>
 {
 public:
     explicit CMenuGroup(std::wstring name) : m_name(std::move(name)) {}
+    ~CMenuGroup() override { m_toolbars->Drop(); }
 
     HRESULT get_Name(BSTR* name) override
     {
@@ -95,11 +200,20 @@ public:
         *name = SysAllocString(m_name.c_str());
         return S_OK;
     }
+    HRESULT get_Toolbars(IAcadToolbars** toolbars) override
+    {
+        if (!toolbars) return E_POINTER;
+        *toolbars = nullptr;
+        if (HRESULT hr = Fault(L"IAcadMenuGroup::get_Toolbars")) return hr;
+        return Deliver<IAcadToolbars>(m_toolbars, toolbars);
+    }
 
     const std::wstring& Name() const { return m_name; }
+    CToolbars& Toolbars() { return *m_toolbars; }
 
 private:
     std::wstring m_name;
+    CToolbars* m_toolbars = new CToolbars;
 };
 
 class CMenuGroups : public CObject<IAcadMenuGroups>
@@ -144,6 +258,12 @@ public:
         for (CMenuGroup* g : m_groups)
             g->Drop();
         m_groups.clear();
+    }
+    CMenuGroup* Find(const std::wstring& name) const
+    {
+        for (CMenuGroup* g : m_groups)
+            if (g->Name() == name) return g;
+        return nullptr;
     }
     std::vector<std::wstring> Names() const
     {
@@ -223,6 +343,20 @@ void SetMenuGroups(const std::vector<std::wstring>& names)
 std::vector<std::wstring> MenuGroupNames()
 {
     return Application().Groups().Names();
+}
+
+bool SetToolbars(const std::wstring& group, const std::vector<SToolbar>& toolbars)
+{
+    CMenuGroup* g = Application().Groups().Find(group);
+    if (!g) return false;
+    g->Toolbars().Set(toolbars);
+    return true;
+}
+
+std::vector<SToolbar> Toolbars(const std::wstring& group)
+{
+    CMenuGroup* g = Application().Groups().Find(group);
+    return g ? g->Toolbars().States() : std::vector<SToolbar>();
 }
 
 const std::vector<SLoad>& Loads()

@@ -59,6 +59,11 @@ BSTR SysAllocString(const wchar_t* text);
 void SysFreeString(BSTR text);
 UINT SysStringLen(BSTR text);
 
+// Automation booleans: true is all bits set.
+typedef short VARIANT_BOOL;
+#define VARIANT_TRUE ((VARIANT_BOOL)-1)
+#define VARIANT_FALSE ((VARIANT_BOOL)0)
+
 typedef unsigned short VARTYPE;
 enum VARENUM : VARTYPE
 {

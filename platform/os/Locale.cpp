@@ -182,3 +182,19 @@ char* _strrev(char* text)
     if (text) std::reverse(text, text + std::strlen(text));
     return text;
 }
+
+namespace
+{
+thread_local LCID gThreadLocale = 0x0409;
+}
+
+LCID GetThreadLocale()
+{
+    return gThreadLocale;
+}
+
+BOOL SetThreadLocale(LCID locale)
+{
+    gThreadLocale = locale;
+    return TRUE;
+}

@@ -25,3 +25,8 @@ int _stricoll(const char* a, const char* b);
 char* _strupr(char* text);
 char* _strlwr(char* text);
 char* _strrev(char* text);
+
+// The calling thread's locale identifier: it starts as the user's default (English, United
+// States) and is only kept, nothing else follows it.
+LCID GetThreadLocale();
+BOOL SetThreadLocale(LCID locale);
