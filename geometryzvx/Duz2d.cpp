@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -297,6 +298,178 @@ bool CDuz2d::PresekSaDuzi(CDuz2d const& d, CTacka2d& p, CToler const& tol) const
 int CDuz2d::PresekSaLukom(CLuk2d const& luk, CTacka2d& p1, CTacka2d& p2, CToler const& tol) const
 {
     return luk.PreseciSaDuzi(*this, p1, p2, tol);
+}
+
+bool CDuz2d::PresekSaDuzi(CDuz2d const& d, double& t, CTacka2d& p, CToler const& tol) const
+{
+    if (!PresekSaDuzi(d, p, tol)) return false;
+    const double dx = m_Teme2.GetX() - m_Teme1.GetX(), dy = m_Teme2.GetY() - m_Teme1.GetY();
+    if (p.IsEqual(m_Teme1, tol))
+        t = 0;
+    else if (p.IsEqual(m_Teme2, tol))
+        t = 1;
+    else if (std::fabs(dx) > std::fabs(dy))
+        t = (p.GetX() - m_Teme1.GetX()) / dx;
+    else
+        t = (p.GetY() - m_Teme1.GetY()) / dy;
+    return true;
+}
+
+bool CDuz2d::PresekSaPravom(CPrava2d const& prava, CTacka2d& p, CToler const& tol) const
+{
+    S4_ASSERT(!IsEmpty(tol));
+    AcGePoint2d presek;
+    if (!m_Duz.intersectWith(prava.GetAcGeLine2d(), presek, tol.GetAcGeTol())) return false;
+    p = CTacka2d(presek);
+    return true;
+}
+
+int CDuz2d::PresekSaLukom(CLuk2d const& luk, CTacka2d& p1, CTacka2d& p2, double& t1, double& t2,
+                          CToler const& tol) const
+{
+    const int n = PresekSaLukom(luk, p1, p2, tol);
+    // The host parameter over the segment's interval, snapped to the vertices.
+    const auto param = [&](CTacka2d const& p)
+    {
+        if (p.IsEqual(m_Teme1, tol)) return 0.0;
+        if (p.IsEqual(m_Teme2, tol)) return 1.0;
+        AcGeInterval interval;
+        m_Duz.getInterval(interval);
+        const double raspon = interval.upperBound() - interval.lowerBound();
+        if (raspon <= 0) return 0.0;
+        return (m_Duz.paramOf(p.GetAcGePoint(), CToler::gDefltTol.GetAcGeTol()) - interval.lowerBound()) /
+               raspon;
+    };
+    if (n >= 1) t1 = param(p1);
+    if (n == 2) t2 = param(p2);
+    return n;
+}
+
+bool CDuz2d::PresekIpreklapanjeSaDuzi(CDuz2d const& d, CTacka2d& p, double& t, CToler const& tol) const
+{
+    AcGePoint2d res;
+    if (m_Duz.intersectWith(d.m_Duz, res, tol.GetAcGeTol()))
+    {
+        double dParam = 0;
+        if (!ParamTacke(CTacka2d(res), dParam, tol))
+            gfnAssertFailed("ParamTacke(res,dParam,tol)", __FILE__, __LINE__);
+        p = CTacka2d(res);
+        t = dParam;
+        return true;
+    }
+    AcGeLinearEnt2d* preklapanje = nullptr;
+    if (!m_Duz.overlap(d.m_Duz, preklapanje, tol.GetAcGeTol())) return false;
+    const std::unique_ptr<AcGeLineSeg2d> pAcGeLineSeg2d(static_cast<AcGeLineSeg2d*>(preklapanje));
+    double d1 = 0, d2 = 0;
+    if (!ParamTacke(CTacka2d(pAcGeLineSeg2d->endPoint()), d1, tol))
+        gfnAssertFailed("ParamTacke(pAcGeLineSeg2d->endPoint(),d1,tol)", __FILE__, __LINE__);
+    if (!ParamTacke(CTacka2d(pAcGeLineSeg2d->startPoint()), d2, tol))
+        gfnAssertFailed("ParamTacke(pAcGeLineSeg2d->startPoint(),d2,tol)", __FILE__, __LINE__);
+    // The common point nearest this segment's start.
+    if (d2 > d1)
+    {
+        p = CTacka2d(pAcGeLineSeg2d->endPoint());
+        t = d1;
+    }
+    else
+    {
+        p = CTacka2d(pAcGeLineSeg2d->startPoint());
+        t = d2;
+    }
+    return true;
+}
+
+bool CDuz2d::PreklapanjeDuzi(CDuz2d const& d, CToler const& tol) const
+{
+    if (IsMathEqual(d, tol)) return true;
+    if (GetPrava(tol).IsNotEqual(d.GetPrava(tol), tol)) return false;
+    // A vertex of one lies inside the other; a common vertex alone is no overlap.
+    const auto unutra = [&tol](CDuz2d const& s, CTacka2d const& p)
+    { return s.PripadaTacka(p, tol) && p.IsNotEqual(s.m_Teme1, tol) && p.IsNotEqual(s.m_Teme2, tol); };
+    return unutra(*this, d.m_Teme1) || unutra(*this, d.m_Teme2) || unutra(d, m_Teme1) || unutra(d, m_Teme2);
+}
+
+bool CDuz2d::PreklapanjeDuzi(CDuz2d const& d, double& t1, double& t2, CToler const& tol) const
+{
+    if (IsMathEqual(d, tol))
+    {
+        t1 = 0;
+        t2 = 1;
+        return true;
+    }
+    if (GetPrava(CToler::gDefltTol).IsNotEqual(d.GetPrava(CToler::gDefltTol), tol)) return false;
+    ParamTacke(d.m_Teme1, t1, tol);
+    ParamTacke(d.m_Teme2, t2, tol);
+    if (t1 > t2) std::swap(t1, t2);
+    return t1 <= 1 && t2 >= 0;
+}
+
+bool CDuz2d::UzajamnoPreklapanjeDuzi(CDuz2d const& a, CDuz2d const& b, int& na, int& nb, double* const ta,
+                                     double* const tb, CToler const& tol)
+{
+    if (b.GetPrava(tol).IsNotEqual(a.GetPrava(tol), tol)) return false;
+    na = nb = 0;
+    // The parameters of s's vertices on d, in order.
+    const auto parametri = [&tol](CDuz2d const& d, CDuz2d const& s, double& lo, double& hi)
+    {
+        d.ParamTacke(s.m_Teme1, lo, tol);
+        d.ParamTacke(s.m_Teme2, hi, tol);
+        if (lo > hi) std::swap(lo, hi);
+    };
+    double lo = 0, hi = 0;
+    parametri(a, b, lo, hi);
+    if (lo >= 1 || hi <= 0) return false;
+    if (lo > 0) ta[na++] = lo;
+    if (hi < 1) ta[na++] = hi;
+    parametri(b, a, lo, hi);
+    if (lo > 0 && lo < 1) tb[nb++] = lo;
+    if (hi > 0 && hi < 1) tb[nb++] = hi;
+    return true;
+}
+
+bool CDuz2d::SeceGabarit(CGabarit2d const& g, CToler const& tol) const
+{
+    CGabarit2d svoj;
+    GetGabarit(svoj);
+    if (g.Podskup(svoj, tol)) return true;
+    if (CGabarit2d::Disjunktni(g, svoj, CToler::gDefltTol)) return false;
+    const CVektor2d u = GetVektor().Normal(CToler::gDefltTol);
+    const double ux = u.GetX(), uy = u.GetY(), tv = tol.GetVektorToler();
+    const double x1 = m_Teme1.GetX(), y1 = m_Teme1.GetY(), x2 = m_Teme2.GetX(), y2 = m_Teme2.GetY();
+    const CTacka2d &min = g.GetMinTeme(), &max = g.GetMaxTeme();
+    const auto strogoIzmedju = [](double v, double a, double b)
+    { return std::min(a, b) < v && v < std::max(a, b); };
+    // Where the segment crosses the lines of the box's edges, strictly inside the other axis.
+    if (std::fabs(ux) > tv)
+        for (double x : {min.GetX(), max.GetX()})
+            if (strogoIzmedju(x, x1, x2) && strogoIzmedju((x - x1) / ux * uy + y1, min.GetY(), max.GetY()))
+                return true;
+    if (std::fabs(uy) > tv)
+        for (double y : {min.GetY(), max.GetY()})
+            if (strogoIzmedju(y, y1, y2) && strogoIzmedju((y - y1) / uy * ux + x1, min.GetX(), max.GetX()))
+                return true;
+    return false;
+}
+
+bool CDuz2d::PresekSaGabaritom(CGabarit2d const& g, CDuz2d& out, CToler const& tol) const
+{
+    CGabarit2d svoj;
+    GetGabarit(svoj);
+    if (g.Podskup(svoj, tol))
+    {
+        out = *this;
+        return !out.IsEmpty(tol);
+    }
+    if (CGabarit2d::Disjunktni(g, svoj, CToler::gDefltTol)) return false;
+    CDuz2d presek;
+    if (!GetPrava(CToler::gDefltTol).PresekSaGabaritom(g, presek, tol)) return false;
+    double lo = 0, hi = 0;
+    ParamTacke(presek.m_Teme1, lo, tol);
+    ParamTacke(presek.m_Teme2, hi, tol);
+    if (lo > hi) std::swap(lo, hi);
+    if (hi < 0 || lo > 1) return false;
+    out.Set(Linear(std::max(lo, 0.0)), Linear(std::min(hi, 1.0)));
+    return !out.IsEmpty(tol);
 }
 
 double CDuz2d::NajkraceOdstojanjeDvejuDuzi(CDuz2d const& a, CDuz2d const& b, CToler const& tol)

@@ -10,6 +10,7 @@
 class AFiler;
 class AcDbDwgFiler;
 class AcDbDxfFiler;
+class CGabarit2d;
 class CLuk2d;
 class CPrava2d;
 template <class T> class OCArray;
@@ -101,8 +102,31 @@ public:
     int PreseciSaSegmentom(CSegment2d const& s, CTacka2d& p1, CTacka2d& p2, CToler const& tol) const override;
     // The one common point; collinear segments give none.
     bool PresekSaDuzi(CDuz2d const& d, CTacka2d& p, CToler const& tol) const;
+    // Also the point's parameter on this segment.
+    bool PresekSaDuzi(CDuz2d const& d, double& t, CTacka2d& p, CToler const& tol) const;
+    // The segment must not be empty.
+    bool PresekSaPravom(CPrava2d const& prava, CTacka2d& p, CToler const& tol) const;
     // The number of common points with the arc (0, 1 or 2).
     int PresekSaLukom(CLuk2d const& luk, CTacka2d& p1, CTacka2d& p2, CToler const& tol) const;
+    // Also their parameters on this segment.
+    int PresekSaLukom(CLuk2d const& luk, CTacka2d& p1, CTacka2d& p2, double& t1, double& t2,
+                      CToler const& tol) const;
+    // The first common point along this segment, also where collinear segments overlap.
+    bool PresekIpreklapanjeSaDuzi(CDuz2d const& d, CTacka2d& p, double& t, CToler const& tol) const;
+
+    // The two share more than a point.
+    bool PreklapanjeDuzi(CDuz2d const& d, CToler const& tol) const;
+    // The parameters of d's vertices on this segment, t1 <= t2; true when they share a point.
+    bool PreklapanjeDuzi(CDuz2d const& d, double& t1, double& t2, CToler const& tol) const;
+    // The parameters at which each of two collinear segments must be cut so that their
+    // overlap becomes whole pieces: na of them into ta, nb into tb (room for two each).
+    static bool UzajamnoPreklapanjeDuzi(CDuz2d const& a, CDuz2d const& b, int& na, int& nb, double* const ta,
+                                        double* const tb, CToler const& tol);
+
+    // Lies in g or crosses it.
+    bool SeceGabarit(CGabarit2d const& g, CToler const& tol) const;
+    // The part inside g; false when there is none.
+    bool PresekSaGabaritom(CGabarit2d const& g, CDuz2d& out, CToler const& tol) const;
     static double NajkraceOdstojanjeDvejuDuzi(CDuz2d const& a, CDuz2d const& b, CToler const& tol);
 
     // The version and start x, start y, end x, end y; a record is read whole or not at all

@@ -1,4 +1,5 @@
 #include "geometryzvx/Luk2d.h"
+#include "coresvc/Assert.h"
 #include "coresvc/FilerUser.h"
 #include "coresvc/OCArray.h"
 #include "geometryzvx/Duz2d.h"
@@ -525,4 +526,256 @@ int CLuk2d::NizLukovaFromFiler(OCArray<CLuk2d>& niz, AFiler& filer)
         niz[i].Init(CTacka2d(e[0], e[1]), CTacka2d(e[4], e[5]), CTacka2d(e[2], e[3]), CToler::gDefltTol);
     }
     return 1;
+}
+
+namespace
+{
+// Radii within the point tolerance and equal centres.
+bool IstiKrug(CLuk2d const& a, CLuk2d const& b, CToler const& tol)
+{
+    return std::fabs(a.GetRadius() - b.GetRadius()) <= tol.GetTackaToler() &&
+           !a.GetCentar().IsNotEqual(b.GetCentar(), tol);
+}
+
+// The arc through p, m and q with the default tolerance into out; out untouched on failure.
+bool KrozTriTacke(CTacka2d const& p, CTacka2d const& m, CTacka2d const& q, CLuk2d& out)
+{
+    CLuk2d l;
+    if (!l.Init(p, m, q, CToler::gDefltTol)) return false;
+    out = l;
+    return true;
+}
+
+// Up to three pieces of an arc.
+struct SDelovi
+{
+    CLuk2d luk[3];
+    int n = 0;
+};
+
+// The arc cut at p, then the first piece that q cuts.
+SDelovi Iseci(CLuk2d const& l, CTacka2d const& p, CTacka2d const& q, CToler const& tol)
+{
+    SDelovi d;
+    if (l.Podela(p, d.luk[0], d.luk[1], tol))
+        d.n = 2;
+    else
+        d.luk[d.n++] = l;
+    for (int i = 0; i < d.n; ++i)
+    {
+        CLuk2d prvi, drugi;
+        if (!d.luk[i].Podela(q, prvi, drugi, tol)) continue;
+        d.luk[i] = prvi;
+        d.luk[d.n++] = drugi;
+        break;
+    }
+    return d;
+}
+} // namespace
+
+bool CLuk2d::Podela(CTacka2d const& p, CLuk2d& prvi, CLuk2d& drugi, CToler const& tol) const
+{
+    double s = 0;
+    if (!m_Luk.isOn(p.GetAcGePoint(), s, CToler::gDefltTol.GetAcGeTol())) return false;
+    if (p.IsEqual(m_Teme1, tol) || p.IsEqual(m_Teme2, tol)) return false;
+    AcGeInterval interval;
+    m_Luk.getInterval(interval);
+    CLuk2d a, b;
+    if (!KrozTriTacke(m_Teme1, CTacka2d(m_Luk.evalPoint((interval.lowerBound() + s) / 2)), p, a))
+        return false;
+    if (!KrozTriTacke(p, CTacka2d(m_Luk.evalPoint((interval.upperBound() + s) / 2)), m_Teme2, b))
+        return false;
+    prvi = a;
+    drugi = b;
+    return true;
+}
+
+bool CLuk2d::PreklapanjeLukova(CLuk2d const& l, CToler const& tol) const
+{
+    if (IsMathEqual(l, tol)) return true;
+    if (!IstiKrug(*this, l, tol)) return false;
+    // A vertex of one inside the other; a common vertex alone is no overlap.
+    const auto unutra = [&tol](CLuk2d const& luk, CTacka2d const& p)
+    { return luk.PripadaTacka(p, tol) && p.IsNotEqual(luk.m_Teme1, tol) && p.IsNotEqual(luk.m_Teme2, tol); };
+    return unutra(*this, l.m_Teme1) || unutra(*this, l.m_Teme2) || unutra(l, m_Teme1) || unutra(l, m_Teme2);
+}
+
+bool CLuk2d::UzajamnoPreklapanjeLukova(CLuk2d const& a, CLuk2d const& b, int& na, int& nb, double* const ta,
+                                       double* const tb, CToler const& tol)
+{
+    if (!IstiKrug(a, b, tol)) return false;
+    na = nb = 0;
+    const auto preseci = [&tol](CLuk2d const& luk, CLuk2d const& drugi, int& n, double* const t)
+    {
+        for (CTacka2d const* p : {&drugi.m_Teme1, &drugi.m_Teme2})
+        {
+            double u = 0;
+            if (luk.ParamTacke(*p, u, tol) && u > 0 && u < 1) t[n++] = u;
+        }
+    };
+    preseci(a, b, na, ta);
+    preseci(b, a, nb, tb);
+    return na + nb != 0;
+}
+
+bool CLuk2d::PresekIPreklapanje(CLuk2d const& l, int& nOstatakOvog, CLuk2d& ostatakOvog1,
+                                CLuk2d& ostatakOvog2, int& nOstatakDrugog, CLuk2d& ostatakDrugog1,
+                                CLuk2d& ostatakDrugog2, int& nZajednickih, CLuk2d& zajednicki1,
+                                CLuk2d& zajednicki2, CToler const& tol) const
+{
+    nOstatakOvog = nOstatakDrugog = nZajednickih = 0;
+    if (!IstiKrug(*this, l, tol)) return false;
+    const SDelovi ovi = Iseci(*this, l.m_Teme1, l.m_Teme2, tol);
+    const SDelovi drugi = Iseci(l, m_Teme1, m_Teme2, tol);
+    // Each kept piece goes to the first of its two outputs that is free.
+    const auto zapisi = [](CLuk2d const& luk, int& n, CLuk2d& out1, CLuk2d& out2)
+    {
+        if (n == 0) out1 = luk;
+        if (n == 1) out2 = luk;
+        ++n;
+    };
+    bool upareni[3] = {false, false, false};
+    for (int i = 0; i < ovi.n; ++i)
+    {
+        int j = 0;
+        while (j < drugi.n && (upareni[j] || !ovi.luk[i].IsMathEqual(drugi.luk[j], tol)))
+            ++j;
+        if (j < drugi.n)
+        {
+            upareni[j] = true;
+            zapisi(ovi.luk[i], nZajednickih, zajednicki1, zajednicki2);
+        }
+        else
+            zapisi(ovi.luk[i], nOstatakOvog, ostatakOvog1, ostatakOvog2);
+    }
+    for (int j = 0; j < drugi.n; ++j)
+        if (!upareni[j]) zapisi(drugi.luk[j], nOstatakDrugog, ostatakDrugog1, ostatakDrugog2);
+    return true;
+}
+
+bool CLuk2d::PresekIpreklapanjeSaLukom(CLuk2d const& l, CTacka2d& p, double& t, CToler const& tol) const
+{
+    CTacka2d t1, t2;
+    const int n = PreseciLukova(*this, l, t1, t2, tol);
+    if (n == 1)
+    {
+        double dParam = 0;
+        if (!ParamTacke(t1, dParam, tol))
+            gfnAssertFailed("ParamTacke(res = t1,dParam,tol)", __FILE__, __LINE__);
+        p = t1;
+        t = dParam;
+        return true;
+    }
+    if (n == 2)
+    {
+        double d1 = 0, d2 = 0;
+        if (!ParamTacke(t1, d1, tol)) gfnAssertFailed("ParamTacke(t1,d1,tol)", __FILE__, __LINE__);
+        if (!ParamTacke(t2, d2, tol)) gfnAssertFailed("ParamTacke(t2,d2,tol)", __FILE__, __LINE__);
+        p = d2 <= d1 ? t2 : t1;
+        t = d2 <= d1 ? d2 : d1;
+        return true;
+    }
+    if (!m_Luk.center().isEqualTo(l.m_Luk.center(), tol.GetAcGeTol())) return false;
+    // Arcs of one circle: the other's end or start on this arc, whichever comes first.
+    bool nadjena = false;
+    CTacka2d kandidat;
+    double dKandidat = 0, d = 0;
+    const CTacka2d kraj(l.m_Luk.endPoint()), pocetak(l.m_Luk.startPoint());
+    if (ParamTacke(kraj, d, tol))
+    {
+        kandidat = kraj;
+        dKandidat = d;
+        nadjena = true;
+    }
+    if (ParamTacke(pocetak, d, tol) && (!nadjena || d < dKandidat))
+    {
+        kandidat = pocetak;
+        dKandidat = d;
+        nadjena = true;
+    }
+    if (!nadjena) return false;
+    p = kandidat;
+    t = dKandidat;
+    return true;
+}
+
+bool CLuk2d::SpojiLukove(CLuk2d const& l, CLuk2d& out, CToler const& tol) const
+{
+    if (IsEqual(l, tol))
+    {
+        out = *this;
+        return true;
+    }
+    if (!IstiKrug(*this, l, tol)) return false;
+    // Both counter-clockwise.
+    CLuk2d a(*this), b(l);
+    if (!a.GetSmer()) a.Obrni();
+    if (!b.GetSmer()) b.Obrni();
+    if (a.IsEqual(b, tol))
+    {
+        out = a;
+        return true;
+    }
+    double a0 = a.GetFromAngle(), a1 = a.GetToAngle(), b0 = b.GetFromAngle(), b1 = b.GetToAngle();
+    if (a1 < a0) a1 += 2 * pi;
+    if (b1 < b0) b1 += 2 * pi;
+    const auto izmedju = [](double v, double lo, double hi) { return lo <= v && v <= hi; };
+    if (izmedju(a0, b0, b1) && izmedju(a1, b0, b1))
+    {
+        out = b;
+        return true;
+    }
+    if (izmedju(b0, a0, a1) && izmedju(b1, a0, a1))
+    {
+        out = a;
+        return true;
+    }
+    CToler const& d = CToler::gDefltTol;
+    // One continues the other: the arc from the first's start over the common vertex to the
+    // second's end, in this arc's direction.
+    const auto nastavak = [this, &out](CLuk2d const& prvi, CLuk2d const& drugi)
+    {
+        CLuk2d spojen;
+        if (!KrozTriTacke(prvi.m_Teme1, prvi.m_Teme2, drugi.m_Teme2, spojen)) return false;
+        if (spojen.GetSmer() != GetSmer()) spojen.Obrni();
+        out = spojen;
+        return true;
+    };
+    if (a.m_Teme2.IsEqual(b.m_Teme1, tol))
+    {
+        if (a.m_Teme1.IsEqual(b.m_Teme2, d)) return false;
+        return nastavak(a, b);
+    }
+    if (b.m_Teme2.IsEqual(a.m_Teme1, d))
+    {
+        if (b.m_Teme1.IsEqual(a.m_Teme2, d)) return false;
+        return nastavak(b, a);
+    }
+    if (!izmedju(a0, b0, b1) && !izmedju(a0 + 2 * pi, b0, b1) && !izmedju(a1 - 2 * pi, b0, b1) &&
+        !izmedju(a1, b0, b1))
+        return false;
+    if (b0 > a1)
+        a0 += 2 * pi, a1 += 2 * pi;
+    else if (b1 < a0)
+        a0 -= 2 * pi, a1 -= 2 * pi;
+    const double pocetak = std::min(a0, b0), kraj = std::max(a1, b1);
+    if (kraj - pocetak >= 2 * pi - tol.GetVektorToler()) return false;
+    const CTacka2d c = a.GetCentar();
+    const double r = a.GetRadius();
+    const auto tacka = [&c, r](double ugao) { return c + CVektor2d(r * std::cos(ugao), r * std::sin(ugao)); };
+    return KrozTriTacke(tacka(pocetak), tacka((pocetak + kraj) / 2), tacka(kraj), out);
+}
+
+int CLuk2d::GetKomplementarniLuk(CLuk2d& out, CToler const&) const
+{
+    const CTacka2d c = GetCentar();
+    return KrozTriTacke(m_Teme2, c - (m_Sredina - c), m_Teme1, out) ? 1 : 0;
+}
+
+int CLuk2d::PostaviPoluprecnik(double r, CToler const& tol)
+{
+    if (r <= tol.GetTackaToler()) return 0;
+    const CTacka2d c = GetCentar();
+    const auto naRadijusu = [&](CTacka2d const& p) { return c + (p - c).Normal(tol) * r; };
+    return KrozTriTacke(naRadijusu(m_Teme1), naRadijusu(m_Sredina), naRadijusu(m_Teme2), *this) ? 1 : 0;
 }

@@ -114,6 +114,33 @@ public:
     // Lies inside g or meets one of its edges.
     bool SeceGabarit(CGabarit2d const& g, CToler const& tol) const;
 
+    // Splits at p, a point inside the arc, into (start, p) and (p, end); false at a vertex or
+    // off the arc.
+    bool Podela(CTacka2d const& p, CLuk2d& prvi, CLuk2d& drugi, CToler const& tol) const;
+    // Arcs of one circle that share more than a point.
+    bool PreklapanjeLukova(CLuk2d const& l, CToler const& tol) const;
+    // The parameters, in vertex order, at which a is cut by b's ends (na of them into ta) and b
+    // by a's (nb into tb); room for two each. False for arcs of different circles (counts
+    // untouched) or when neither is cut.
+    static bool UzajamnoPreklapanjeLukova(CLuk2d const& a, CLuk2d const& b, int& na, int& nb,
+                                          double* const ta, double* const tb, CToler const& tol);
+    // Both arcs cut by the other's ends: the pieces they share (in this arc's direction) and
+    // the rest of each; every count may exceed the two pieces kept. False for arcs of
+    // different circles.
+    bool PresekIPreklapanje(CLuk2d const& l, int& nOstatakOvog, CLuk2d& ostatakOvog1, CLuk2d& ostatakOvog2,
+                            int& nOstatakDrugog, CLuk2d& ostatakDrugog1, CLuk2d& ostatakDrugog2,
+                            int& nZajednickih, CLuk2d& zajednicki1, CLuk2d& zajednicki2,
+                            CToler const& tol) const;
+    // The first point that the arcs share, walking along this arc, with its parameter.
+    bool PresekIpreklapanjeSaLukom(CLuk2d const& l, CTacka2d& p, double& t, CToler const& tol) const;
+    // The union of two arcs of one circle that meet or overlap; false when they are apart or
+    // would close the circle.
+    bool SpojiLukove(CLuk2d const& l, CLuk2d& out, CToler const& tol) const;
+    // The rest of the circle, from this arc's end to its start; 1, or 0 with out untouched.
+    int GetKomplementarniLuk(CLuk2d& out, CToler const& tol) const;
+    // Same centre and angles, radius r; 1, or 0 with the arc unchanged.
+    int PostaviPoluprecnik(double r, CToler const& tol);
+
     // Swaps the ends; the direction reverses.
     void Obrni() override;
     // A mirroring reverses the direction.

@@ -4,6 +4,8 @@
 #include "geometryzvx/GeometryZVXApi.h"
 #include "host/ge/AcGeLine2d.h"
 
+class CDuz2d;
+class CGabarit2d;
 class CTacka2d;
 class CToler;
 class CVektor2d;
@@ -30,8 +32,12 @@ public:
 
     // Both lie on one line.
     bool IsEqual(CPrava2d const& p, CToler const& tol) const;
+    bool IsNotEqual(CPrava2d const& p, CToler const& tol) const { return !IsEqual(p, tol); }
     bool PripadaTacka(CTacka2d const& p, CToler const& tol) const;
     double OdstojanjeDoTacke(CTacka2d const& p, CToler const& tol) const;
+    // The part of the line inside g, between two distinct points of its boundary; false when
+    // the line misses g.
+    bool PresekSaGabaritom(CGabarit2d const& g, CDuz2d& out, CToler const& tol) const;
 
 private:
     void Copy(CPrava2d const& p) { m_Linija = p.m_Linija; }

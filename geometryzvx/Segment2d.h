@@ -54,5 +54,9 @@ public:
     virtual int ProduziSegment(double d, int bOdPocetka, CToler const& tol) = 0;
     // Of unit length, in the direction of travel.
     virtual CVektor2d TangentaNaTacku(CTacka2d const& p, CToler const& tol) const = 0;
+    // The stretch that two segments of one kind share: 1 with its ends p1 and p2, their
+    // parameters a on this segment and b on s; 0 when they share no more than a point.
+    virtual int Preklapanje(CSegment2d const& s, CTacka2d& p1, double& a1, double& b1, CTacka2d& p2,
+                            double& a2, double& b2, CToler const& tol) const;
     virtual ~CSegment2d() = default;
 };

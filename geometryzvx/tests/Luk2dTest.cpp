@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <tuple>
+#include <vector>
 
 using std::numbers::pi;
 
@@ -450,6 +452,210 @@ TEST(Luk2d, ProduziSegment)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.l.ProduziSegment(c.d, c.odPocetka, tol), c.rezultat);
         EXPECT_TRUE(c.l.IsEqual(c.posle, CToler(1e-9, 1e-9, 1e-9, nullptr)));
+    }
+}
+
+const double kS = std::sqrt(0.5);
+
+TEST(Luk2d, Podela)
+{
+    const CLuk2d polukrug = Luk(0, 180);
+    CLuk2d prvi, drugi;
+    ASSERT_TRUE(polukrug.Podela(CTacka2d(0, 1), prvi, drugi, tol));
+    EXPECT_TRUE(Tacke(prvi, CTacka2d(1, 0), CTacka2d(kS, kS), CTacka2d(0, 1)));
+    EXPECT_TRUE(Tacke(drugi, CTacka2d(0, 1), CTacka2d(-kS, kS), CTacka2d(-1, 0)));
+
+    // A clockwise arc keeps its direction in both pieces.
+    ASSERT_TRUE(Luk(90, -90).Podela(CTacka2d(1, 0), prvi, drugi, tol));
+    EXPECT_TRUE(prvi.IsEqual(Luk(90, 0), tol));
+    EXPECT_TRUE(drugi.IsEqual(Luk(0, -90), tol));
+
+    // At a vertex or off the arc: the outputs stay as they were.
+    const CLuk2d a = Luk(10, 20), b = Luk(30, 40);
+    for (CTacka2d const& p : {CTacka2d(1, 0), CTacka2d(-1, 0), CTacka2d(0, -1), CTacka2d(0, 0.5)})
+    {
+        prvi = a, drugi = b;
+        EXPECT_FALSE(polukrug.Podela(p, prvi, drugi, tol));
+        EXPECT_TRUE(prvi.IsEqual(a, tol));
+        EXPECT_TRUE(drugi.IsEqual(b, tol));
+    }
+}
+
+// Arcs of one circle overlap when they share more than a point; UzajamnoPreklapanjeLukova
+// gives where each is cut by the other's ends.
+TEST(Luk2d, PreklapanjeLukova)
+{
+    const struct
+    {
+        const char* ime;
+        CLuk2d a, b;
+        bool preklapanje, presecen;
+        std::vector<double> ta, tb;
+    } slucajevi[] = {
+        {"touching", Luk(0, 90), Luk(90, 180), false, false, {}, {}},
+        {"partly", Luk(0, 90), Luk(45, 135), true, true, {0.5}, {0.5}},
+        {"reversed copy", Luk(0, 90), Luk(90, 0), true, false, {}, {}},
+        {"inside", Luk(0, 90), Luk(20, 70), true, true, {2.0 / 9, 7.0 / 9}, {}},
+        {"two ends in common", Luk(0, 180), Luk(180, 360), false, false, {}, {}},
+        {"apart", Luk(0, 90), Luk(180, 270), false, false, {}, {}},
+    };
+    for (auto const& s : slucajevi)
+    {
+        EXPECT_EQ(s.a.PreklapanjeLukova(s.b, tol), s.preklapanje) << s.ime;
+        int na = -1, nb = -1;
+        double ta[2] = {}, tb[2] = {};
+        EXPECT_EQ(CLuk2d::UzajamnoPreklapanjeLukova(s.a, s.b, na, nb, ta, tb, tol), s.presecen) << s.ime;
+        ASSERT_EQ(na, (int)s.ta.size()) << s.ime;
+        ASSERT_EQ(nb, (int)s.tb.size()) << s.ime;
+        for (int i = 0; i < na; ++i)
+            EXPECT_NEAR(ta[i], s.ta[i], 1e-9) << s.ime;
+        for (int i = 0; i < nb; ++i)
+            EXPECT_NEAR(tb[i], s.tb[i], 1e-9) << s.ime;
+    }
+    // Different circles: the counts stay as they were.
+    const CLuk2d veci = Luk(0, 90, CTacka2d(0, 0), 2);
+    EXPECT_FALSE(Luk(0, 90).PreklapanjeLukova(veci, tol));
+    int na = -1, nb = -1;
+    double ta[2], tb[2];
+    EXPECT_FALSE(CLuk2d::UzajamnoPreklapanjeLukova(Luk(0, 90), veci, na, nb, ta, tb, tol));
+    EXPECT_EQ(na, -1);
+    EXPECT_EQ(nb, -1);
+}
+
+TEST(Luk2d, PresekIPreklapanje)
+{
+    struct SRezultat
+    {
+        std::vector<CLuk2d> ostatakOvog, ostatakDrugog, zajednicki;
+    };
+    const auto presek = [](CLuk2d const& a, CLuk2d const& b, bool& ok)
+    {
+        int n[3] = {-1, -1, -1};
+        CLuk2d l[6];
+        ok = a.PresekIPreklapanje(b, n[0], l[0], l[1], n[1], l[2], l[3], n[2], l[4], l[5], tol);
+        SRezultat r;
+        std::vector<CLuk2d>* liste[3] = {&r.ostatakOvog, &r.ostatakDrugog, &r.zajednicki};
+        for (int i = 0; i < 3; ++i)
+            liste[i]->assign(l + 2 * i, l + 2 * i + std::min(n[i], 2));
+        return r;
+    };
+    const auto jednaki = [](std::vector<CLuk2d> const& a, std::vector<CLuk2d> const& b)
+    {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (!a[i].IsEqual(b[i], tol)) return false;
+        return true;
+    };
+    const struct
+    {
+        const char* ime;
+        CLuk2d a, b;
+        SRezultat r;
+    } slucajevi[] = {
+        {"partly", Luk(0, 180), Luk(90, 270), {{Luk(0, 90)}, {Luk(180, 270)}, {Luk(90, 180)}}},
+        {"inside", Luk(0, 180), Luk(45, 90), {{Luk(0, 45), Luk(90, 180)}, {}, {Luk(45, 90)}}},
+        {"reversed copy", Luk(0, 90), Luk(90, 0), {{}, {}, {Luk(0, 90)}}},
+        {"opposite directions", Luk(0, 180), Luk(270, 90), {{Luk(0, 90)}, {Luk(270, 180)}, {Luk(90, 180)}}},
+        {"apart", Luk(0, 90), Luk(180, 270), {{Luk(0, 90)}, {Luk(180, 270)}, {}}},
+    };
+    for (auto const& s : slucajevi)
+    {
+        bool ok = false;
+        const SRezultat r = presek(s.a, s.b, ok);
+        EXPECT_TRUE(ok) << s.ime;
+        EXPECT_TRUE(jednaki(r.ostatakOvog, s.r.ostatakOvog)) << s.ime;
+        EXPECT_TRUE(jednaki(r.ostatakDrugog, s.r.ostatakDrugog)) << s.ime;
+        EXPECT_TRUE(jednaki(r.zajednicki, s.r.zajednicki)) << s.ime;
+    }
+    bool ok = true;
+    const SRezultat r = presek(Luk(0, 90), Luk(0, 90, CTacka2d(0, 0), 2), ok);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(r.ostatakOvog.empty() && r.ostatakDrugog.empty() && r.zajednicki.empty());
+}
+
+// The first common point along this arc, crossing or on one circle.
+TEST(Luk2d, PresekIpreklapanjeSaLukom)
+{
+    const double s3 = std::sqrt(3.0) / 2;
+    const struct
+    {
+        const char* ime;
+        CLuk2d a, b;
+        bool nadjena;
+        double t, x, y;
+    } slucajevi[] = {
+        {"one crossing", Luk(0, 180), Luk(90, 270, CTacka2d(1, 0)), true, 1.0 / 3, 0.5, s3},
+        {"two crossings", Luk(0, 180), Luk(180, 360, CTacka2d(0, 1)), true, 1.0 / 6, s3, 0.5},
+        {"two crossings, reversed", Luk(180, 0), Luk(180, 360, CTacka2d(0, 1)), true, 1.0 / 6, -s3, 0.5},
+        {"one circle, the other's start", Luk(0, 180), Luk(90, 270), true, 0.5, 0, 1},
+        {"one circle, the earlier end", Luk(0, 180), Luk(135, 45), true, 0.25, kS, kS},
+        {"one circle, apart", Luk(0, 90), Luk(180, 270), false, 0, 0, 0},
+        {"one centre, another radius", Luk(0, 90), Luk(0, 90, CTacka2d(0, 0), 2), false, 0, 0, 0},
+        {"no crossing", Luk(0, 90), Luk(0, 90, CTacka2d(5, 0)), false, 0, 0, 0},
+    };
+    for (auto const& s : slucajevi)
+    {
+        CTacka2d p(7, 7);
+        double t = -1;
+        EXPECT_EQ(s.a.PresekIpreklapanjeSaLukom(s.b, p, t, tol), s.nadjena) << s.ime;
+        if (!s.nadjena)
+        {
+            EXPECT_EQ(t, -1) << s.ime;
+            continue;
+        }
+        EXPECT_NEAR(t, s.t, 1e-9) << s.ime;
+        EXPECT_TRUE(Blizu(p, s.x, s.y)) << s.ime;
+    }
+}
+
+TEST(Luk2d, SpojiLukove)
+{
+    const struct
+    {
+        const char* ime;
+        CLuk2d a, b;
+        bool spojeni;
+        CLuk2d rezultat;
+    } slucajevi[] = {
+        {"end to start", Luk(0, 90), Luk(90, 180), true, Luk(0, 180)},
+        {"start to end", Luk(90, 180), Luk(0, 90), true, Luk(0, 180)},
+        {"clockwise with counter-clockwise", Luk(180, 90), Luk(0, 90), true, Luk(180, 0)},
+        {"closing the circle", Luk(0, 180), Luk(180, 360), false, CLuk2d()},
+        {"apart", Luk(0, 90), Luk(180, 270), false, CLuk2d()},
+        {"reversed copy", Luk(0, 90), Luk(90, 0), true, Luk(0, 90)},
+        {"inside", Luk(20, 70), Luk(0, 90), true, Luk(0, 90)},
+        {"around", Luk(0, 90), Luk(20, 70), true, Luk(0, 90)},
+        {"overlapping", Luk(0, 90), Luk(45, 135), true, Luk(0, 135)},
+        {"over the zero angle", Luk(300, 390), Luk(0, 60), true, Luk(-60, 60)},
+        {"overlapping all round", Luk(0, 270), Luk(180, 450), false, CLuk2d()},
+        {"another circle", Luk(0, 90), Luk(90, 180, CTacka2d(0, 0), 2), false, CLuk2d()},
+    };
+    for (auto const& s : slucajevi)
+    {
+        CLuk2d out = Luk(200, 210);
+        EXPECT_EQ(s.a.SpojiLukove(s.b, out, tol), s.spojeni) << s.ime;
+        EXPECT_TRUE(out.IsEqual(s.spojeni ? s.rezultat : Luk(200, 210), tol)) << s.ime;
+    }
+}
+
+TEST(Luk2d, KomplementIPoluprecnik)
+{
+    CLuk2d out;
+    ASSERT_EQ(Luk(0, 180).GetKomplementarniLuk(out, tol), 1);
+    EXPECT_TRUE(Tacke(out, CTacka2d(-1, 0), CTacka2d(0, -1), CTacka2d(1, 0)));
+    ASSERT_EQ(Luk(0, 90).GetKomplementarniLuk(out, tol), 1);
+    EXPECT_TRUE(out.IsEqual(Luk(90, 360), tol));
+
+    CLuk2d l = Luk(0, 180);
+    EXPECT_EQ(l.PostaviPoluprecnik(2, tol), 1);
+    EXPECT_TRUE(Tacke(l, CTacka2d(2, 0), CTacka2d(0, 2), CTacka2d(-2, 0)));
+    CLuk2d pomeren = Luk(90, 0, CTacka2d(3, 4), 5);
+    EXPECT_EQ(pomeren.PostaviPoluprecnik(1, tol), 1);
+    EXPECT_TRUE(pomeren.IsEqual(Luk(90, 0, CTacka2d(3, 4), 1), tol));
+    for (double r : {0.0, 1e-5, -3.0})
+    {
+        EXPECT_EQ(l.PostaviPoluprecnik(r, tol), 0);
+        EXPECT_TRUE(Tacke(l, CTacka2d(2, 0), CTacka2d(0, 2), CTacka2d(-2, 0)));
     }
 }
 } // namespace

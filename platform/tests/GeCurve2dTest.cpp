@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 using std::numbers::pi;
@@ -212,4 +213,56 @@ TEST(AcGeCurve2d, ArcTransformationAndEquality)
     EXPECT_TRUE(a.tangent(AcGePoint2d(0, -2), t, kTol));
     EXPECT_NEAR(t.direction().x, -1, 1e-12);
     EXPECT_FALSE(a.tangent(AcGePoint2d(0, 2), t, kTol));
+}
+
+// The common part of collinear linear entities runs in the first one's direction; segments
+// that only touch share a zero-length segment.
+TEST(AcGeCurve2d, LinearOverlap)
+{
+    const AcGeLineSeg2d s(AcGePoint2d(0, 0), AcGePoint2d(4, 0));
+    const struct
+    {
+        const char* name;
+        AcGeLineSeg2d other;
+        bool found;
+        double x1, x2;
+    } cases[] = {
+        {"inside, reversed", AcGeLineSeg2d(AcGePoint2d(3, 0), AcGePoint2d(1, 0)), true, 1, 3},
+        {"partly", AcGeLineSeg2d(AcGePoint2d(3, 0), AcGePoint2d(6, 0)), true, 3, 4},
+        {"around", AcGeLineSeg2d(AcGePoint2d(-1, 0), AcGePoint2d(5, 0)), true, 0, 4},
+        {"touching", AcGeLineSeg2d(AcGePoint2d(4.00005, 0), AcGePoint2d(6, 0)), true, 4.000025, 4.000025},
+        {"apart", AcGeLineSeg2d(AcGePoint2d(5, 0), AcGePoint2d(6, 0)), false, 0, 0},
+        {"parallel", AcGeLineSeg2d(AcGePoint2d(0, 1), AcGePoint2d(4, 1)), false, 0, 0},
+        {"crossing", AcGeLineSeg2d(AcGePoint2d(1, -1), AcGePoint2d(1, 1)), false, 0, 0},
+        {"point on it", AcGeLineSeg2d(AcGePoint2d(2, 0), AcGePoint2d(2, 0)), true, 2, 2},
+    };
+    for (const auto& c : cases)
+    {
+        AcGeLinearEnt2d* overlap = nullptr;
+        EXPECT_EQ(s.overlap(c.other, overlap, kTol), c.found) << c.name;
+        std::unique_ptr<AcGeLinearEnt2d> owned(overlap);
+        if (!c.found)
+        {
+            EXPECT_EQ(overlap, nullptr) << c.name;
+            continue;
+        }
+        auto* seg = dynamic_cast<AcGeLineSeg2d*>(overlap);
+        ASSERT_NE(seg, nullptr) << c.name;
+        EXPECT_TRUE(Near(seg->startPoint(), c.x1, 0)) << c.name;
+        EXPECT_TRUE(Near(seg->endPoint(), c.x2, 0)) << c.name;
+    }
+
+    // A segment on a line gives the segment, two lines a line.
+    AcGeLinearEnt2d* overlap = nullptr;
+    ASSERT_TRUE(AcGeLine2d(AcGePoint2d(0, 1), AcGeVector2d(-1, 0))
+                    .overlap(AcGeLineSeg2d(AcGePoint2d(2, 1), AcGePoint2d(5, 1)), overlap, kTol));
+    std::unique_ptr<AcGeLinearEnt2d> owned(overlap);
+    auto* seg = dynamic_cast<AcGeLineSeg2d*>(overlap);
+    ASSERT_NE(seg, nullptr);
+    EXPECT_TRUE(Near(seg->startPoint(), 5, 1));
+    EXPECT_TRUE(Near(seg->endPoint(), 2, 1));
+    ASSERT_TRUE(AcGeLine2d(AcGePoint2d(0, 0), AcGeVector2d(1, 1))
+                    .overlap(AcGeLine2d(AcGePoint2d(3, 3), AcGeVector2d(-2, -2)), overlap, kTol));
+    owned.reset(overlap);
+    EXPECT_NE(dynamic_cast<AcGeLine2d*>(overlap), nullptr);
 }

@@ -1,5 +1,6 @@
 #include "host/ge/AcGeLinearEnt2d.h"
 #include "host/ge/AcGeLine2d.h"
+#include "host/ge/AcGeLineSeg2d.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,4 +80,42 @@ bool AcGeLinearEnt2d::intersectWith(const AcGeLinearEnt2d& e, AcGePoint2d& p, co
 void AcGeLinearEnt2d::getPerpLine(const AcGePoint2d& p, AcGeLine2d& line) const
 {
     line.set(p, AcGeVector2d(-m_vector.y, m_vector.x));
+}
+
+bool AcGeLinearEnt2d::overlap(const AcGeLinearEnt2d& e, AcGeLinearEnt2d*& result, const AcGeTol& tol) const
+{
+    // A segment of zero length is a point: the common part is that point or nothing.
+    const bool point = m_bounded && m_vector.isZeroLength(tol);
+    const bool otherPoint = e.m_bounded && e.m_vector.isZeroLength(tol);
+    if (point || otherPoint)
+    {
+        const AcGePoint2d q = point ? m_point : e.m_point;
+        if (!isOn(q, tol) || !e.isOn(q, tol)) return false;
+        result = new AcGeLineSeg2d(q, q);
+        return true;
+    }
+    if (!isColinearTo(e, tol)) return false;
+    if (!m_bounded && !e.m_bounded)
+    {
+        result = new AcGeLine2d(m_point, m_vector);
+        return true;
+    }
+    // The other's bounds as parameters of this entity.
+    const double vv = m_vector.dotProduct(m_vector);
+    const double inf = std::numeric_limits<double>::infinity();
+    double lo = m_bounded ? 0.0 : -inf, hi = m_bounded ? 1.0 : inf;
+    if (e.m_bounded)
+    {
+        double a = (e.m_point - m_point).dotProduct(m_vector) / vv;
+        double b = (e.pointAt(1.0) - m_point).dotProduct(m_vector) / vv;
+        if (a > b) std::swap(a, b);
+        lo = std::max(lo, a);
+        hi = std::min(hi, b);
+    }
+    // Ends closer than the point tolerance count as touching.
+    const double slack = tol.equalPoint() / std::sqrt(vv);
+    if (hi < lo - slack) return false;
+    if (hi < lo) lo = hi = (lo + hi) / 2;
+    result = new AcGeLineSeg2d(pointAt(lo), pointAt(hi));
+    return true;
 }

@@ -9,6 +9,11 @@ class AcGeLine2d;
 class AcGeLinearEnt2d
 {
 public:
+    // Owned through this base by the caller of overlap.
+    virtual ~AcGeLinearEnt2d() = default;
+    AcGeLinearEnt2d(const AcGeLinearEnt2d&) = default;
+    AcGeLinearEnt2d& operator=(const AcGeLinearEnt2d&) = default;
+
     AcGePoint2d pointOnLine() const { return m_point; }
     // Of unit length; zero for a segment of zero length.
     AcGeVector2d direction() const;
@@ -26,6 +31,11 @@ public:
                        const AcGeTol& tol = AcGeContext::gTol) const;
     // The line through p perpendicular to this one.
     void getPerpLine(const AcGePoint2d& p, AcGeLine2d& line) const;
+    // The common part of two collinear entities, new and owned by the caller: a line when both
+    // are lines, else a segment running in this entity's direction (of zero length where two
+    // segments only touch). False, nothing made, when they have no common part.
+    bool overlap(const AcGeLinearEnt2d& e, AcGeLinearEnt2d*& result,
+                 const AcGeTol& tol = AcGeContext::gTol) const;
 
 protected:
     AcGeLinearEnt2d(const AcGePoint2d& p, const AcGeVector2d& v, bool bounded)
