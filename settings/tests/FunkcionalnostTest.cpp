@@ -7,6 +7,19 @@
 
 namespace
 {
+// The options are written back when the library unloads, after the tests: each test process
+// writes them into a temporary store of its own, not into the store that parallel runs share.
+class CZasebanRegistar : public ::testing::Environment
+{
+public:
+    void TearDown() override
+    {
+        std::string folder = (std::filesystem::temp_directory_path() / "stv_funk_XXXXXX").string();
+        if (mkdtemp(folder.data())) setenv("STV_REGISTRY_DIR", folder.c_str(), 1);
+    }
+};
+const auto* const kZasebanRegistar = ::testing::AddGlobalTestEnvironment(new CZasebanRegistar);
+
 const std::wstring kKljuc = std::wstring(gstrProductKey.Str()) + L"\\Funkcionalnost";
 
 class FunkcionalnostTest : public CTempFolderTest
