@@ -25,6 +25,13 @@ public:
     // path does not fit bufferLength characters with its terminating null.
     virtual Acad::ErrorStatus findFile(wchar_t* fullPathOut, int bufferLength, const wchar_t* fileName,
                                        AcDbDatabase* db = nullptr, FindFileHint hint = kDefault);
+
+    // The database of the current document; null when no drawing is open.
+    AcDbDatabase* workingDatabase() const { return m_workingDatabase; }
+    void setWorkingDatabase(AcDbDatabase* database) { m_workingDatabase = database; }
+
+private:
+    AcDbDatabase* m_workingDatabase = nullptr;
 };
 
 AcDbHostApplicationServices* acdbHostApplicationServices();

@@ -1,0 +1,3 @@
+#include "settings/SettingsDocumentInterface.h"
+
+ASettingsDocumentInterface::FactoryFn ASettingsDocumentInterface::s_fnFactory = nullptr;
