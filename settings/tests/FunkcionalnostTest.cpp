@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace
 {
 // The options are written back when the library unloads, after the tests: each test process
@@ -14,8 +16,10 @@ class CZasebanRegistar : public ::testing::Environment
 public:
     void TearDown() override
     {
-        std::string folder = (std::filesystem::temp_directory_path() / "stv_funk_XXXXXX").string();
-        if (mkdtemp(folder.data())) setenv("STV_REGISTRY_DIR", folder.c_str(), 1);
+        // A folder of the build's own, per process: the tests' temporary folders are gone by then.
+        std::string folder =
+            std::string(STV_BIN_DIR) + "/../tests/registry-at-exit/" + std::to_string(getpid());
+        setenv("STV_REGISTRY_DIR", folder.c_str(), 1);
     }
 };
 const auto* const kZasebanRegistar = ::testing::AddGlobalTestEnvironment(new CZasebanRegistar);
