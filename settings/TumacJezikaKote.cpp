@@ -1,8 +1,15 @@
 #include "settings/TumacJezikaKote.h"
 #include "settings/FormatJedinice.h"
+#include "settings/TumacJezikaKote_MontArm.h"
+#include "settings/TumacJezikaKote_Mreza.h"
+#include "settings/TumacJezikaKote_PoprecniPresek.h"
 #include "settings/TumacJezikaKote_Serija.h"
+#include "settings/TumacJezikaKote_SimbolPresekaIzvoriste.h"
+#include "settings/TumacJezikaKote_SimbolPresekaOdrediste.h"
 #include "settings/TumacJezikaKote_Sipka.h"
+#include "settings/TumacJezikaKote_SpecMrezeUPoprecnomPreseku.h"
 #include "settings/TumacJezikaKote_SpecifikatorSerija.h"
+#include "settings/TumacJezikaKote_SpecifikatorSipka.h"
 
 #include <cmath>
 
@@ -25,8 +32,24 @@ ATumacJezikaKote* ATumacJezikaKote::Factory(EJezikStilaKote jezik)
         return new CTumacJezikaKote_Sipka;
     case ejskSerija:
         return new CTumacJezikaKote_Serija;
+    case ejskPoprecniPresek:
+        return new CTumacJezikaKote_PoprecniPresek;
+    case ejskSpecifikatorSipka:
+        return new CTumacJezikaKote_SpecifikatorSipka;
     case ejskSpecifikatorSerija:
         return new CTumacJezikaKote_SpecifikatorSerija;
+    case ejskMreza:
+        return new CTumacJezikaKote_Mreza;
+    case ejskMrezaUPoprecnomPreseku:
+        return new CTumacJezikaKote_MrezaUPoprecnomPreseku;
+    case ejskSimbolPresekaIzvoriste:
+        return new CTumacJezikaKote_SimbolPresekaIzvoriste;
+    case ejskSimbolPresekaOdrediste:
+        return new CTumacJezikaKote_SimbolPresekaOdrediste;
+    case ejskMontArm:
+        return new CTumacJezikaKote_MontArm;
+    case ejskSpecMrezeUPoprecnomPreseku:
+        return new CTumacJezikaKote_SpecMrezeUPoprecnomPreseku;
     default:
         return nullptr;
     }
@@ -42,8 +65,27 @@ ATumacJezikaKote* ATumacJezikaKote::Factory(EKlasaStilaKotiranja klasa, int podr
     case SerijaUPoduznomPreseku:
     case SerijaUPoprecnomPreseku:
         return Factory(ejskSerija);
+    case PoprecniPresek:
+        return Factory(ejskPoprecniPresek);
     case Specifikator:
-        return podrazred == 1 ? Factory(ejskSpecifikatorSerija) : nullptr;
+        switch (podrazred)
+        {
+        case 0:
+            return Factory(ejskSpecifikatorSipka);
+        case 1:
+            return Factory(ejskSpecifikatorSerija);
+        case 2:
+            return Factory(ejskSpecMrezeUPoprecnomPreseku);
+        default:
+            return nullptr;
+        }
+    case Mreza:
+        if (podrazred == 0) return Factory(ejskMreza);
+        return podrazred == 1 ? Factory(ejskMrezaUPoprecnomPreseku) : nullptr;
+    case SimbolPreseka:
+        return Factory(podrazred == 0 ? ejskSimbolPresekaIzvoriste : ejskSimbolPresekaOdrediste);
+    case MontArm:
+        return Factory(ejskMontArm);
     default:
         return nullptr;
     }

@@ -38,7 +38,8 @@ protected:
     static bool Evaluiraj(EJezikStilaKote jezik, const CFormatTekstaKote& format,
                           OCArray<COznaceniTekst>& niz, FDeo deo);
 
-    // The pieces the bar and series interpreters give alike; edNeusluzen for the other codes.
+    // The pieces the interpreters give alike; edNeusluzen for the other codes and for a code
+    // whose field the interpreter lacks. Mesh interpreters show their sub-number.
     // ukupno is the total count of the entity.
     template <class T>
     static EDeo ZajednickiDeo(const T& tumac, const CStavkaStilaKote& stavka, int ukupno, CString& tekst,
@@ -108,32 +109,60 @@ ATumacJezikaKote::EDeo ATumacJezikaKote::ZajednickiDeo(const T& t, const CStavka
     switch (stavka.DajKod())
     {
     case eeskPozicija:
-        tekst = t.m_FormatPozicije.Formatiraj(t.m_nPozicija, -1, t.m_sTekstPozicije);
+        if constexpr (requires { t.m_nPodbroj; })
+            tekst = t.m_FormatPozicije.Formatiraj(t.m_nPozicija, t.m_nPodbroj, t.m_sTekstPozicije);
+        else
+            tekst = t.m_FormatPozicije.Formatiraj(t.m_nPozicija, -1, t.m_sTekstPozicije);
         oznacen = true;
         return edDeo;
     case eeskPrecnik:
-        tekst = t.m_sPrecnik;
-        return edDeo;
+        if constexpr (!requires { t.m_sPrecnik; })
+            return edNeusluzen;
+        else
+        {
+            tekst = t.m_sPrecnik;
+            return edDeo;
+        }
     case eeskArmatura:
-        tekst = t.m_sVrstaArmature;
-        return edDeo;
+        if constexpr (!requires { t.m_sVrstaArmature; })
+            return edNeusluzen;
+        else
+        {
+            tekst = t.m_sVrstaArmature;
+            return edDeo;
+        }
     case eeskObostrano:
-        if (!t.m_bObostrano) return edBezDela;
-        tekst = Obostrano(t.m_sOznakaObostrano);
-        return edDeo;
+        if constexpr (!requires { t.m_bObostrano; })
+            return edNeusluzen;
+        else
+        {
+            if (!t.m_bObostrano) return edBezDela;
+            tekst = Obostrano(t.m_sOznakaObostrano);
+            return edDeo;
+        }
     case eeskGrckoSlovo:
         tekst = GrckoSlovo(stavka.DajArgument());
         return edDeo;
     case eeskUzengija:
-        if (!t.m_bUzengija) return edBezDela;
-        tekst = t.m_sOznakaUzengije;
-        return edDeo;
+        if constexpr (!requires { t.m_bUzengija; })
+            return edNeusluzen;
+        else
+        {
+            if (!t.m_bUzengija) return edBezDela;
+            tekst = t.m_sOznakaUzengije;
+            return edDeo;
+        }
     case eeskSpecZnak:
         tekst = SpecZnak(stavka.DajArgument());
         return edDeo;
     case eeskOznakaOplate:
-        tekst = t.m_sOznakaOplate;
-        return edDeo;
+        if constexpr (!requires { t.m_sOznakaOplate; })
+            return edNeusluzen;
+        else
+        {
+            tekst = t.m_sOznakaOplate;
+            return edDeo;
+        }
     case eeskUkupanBroj:
         tekst = Ukupno(ukupno, t.m_nBrojOplata);
         return edDeo;

@@ -7,15 +7,6 @@
 
 namespace
 {
-CFormatJedinice Format(int jedinica, int simbol, int decimale)
-{
-    CFormatJedinice f;
-    f.m_eJedinica = (ELengthUnit)jedinica;
-    f.m_bPrikazSimbola = simbol;
-    f.m_iBrojDecimala = decimale;
-    return f;
-}
-
 // The feet-and-inch text of the process's setting.
 std::wstring Inci(const wchar_t* osmine, const wchar_t* dvanaestine)
 {

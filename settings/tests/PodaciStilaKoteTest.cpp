@@ -6,23 +6,6 @@
 
 namespace
 {
-CDvaFormataTekstaKote Par(EJezikStilaKote jezik, const wchar_t* prvi, const wchar_t* drugi = L"")
-{
-    CDvaFormataTekstaKote par;
-    EXPECT_TRUE(par.m_prviFormat.Postavi(jezik, prvi));
-    EXPECT_TRUE(par.m_drugiFormat.Postavi(jezik, drugi));
-    return par;
-}
-
-CFormatJedinice Format(ELengthUnit jedinica, int simbol, int decimale)
-{
-    CFormatJedinice f;
-    f.m_eJedinica = jedinica;
-    f.m_bPrikazSimbola = simbol;
-    f.m_iBrojDecimala = decimale;
-    return f;
-}
-
 // A bar style with every field away from its default.
 CPodaciStilaKote_Sipka Sipka()
 {
@@ -53,18 +36,6 @@ template <class T> T Serija()
     s.m_zajednicki.PostaviMaskuSkupina(0x80000000u);
     s.m_stilOznake.m_nRibljaKost = 2;
     return s;
-}
-
-// Reads the record in each medium into a default object and compares with the original.
-template <class T> void ProveriKruzenje(const T& original)
-{
-    T f, dwg, dxf;
-    EXPECT_TRUE(IzFilera(f, Filer(original)));
-    EXPECT_EQ(original, f);
-    EXPECT_EQ(Acad::eOk, IzDwg(dwg, Dwg(original)));
-    EXPECT_EQ(original, dwg);
-    EXPECT_EQ(Acad::eOk, IzDxf(dxf, Dxf(original)));
-    EXPECT_EQ(original, dxf);
 }
 
 TEST(PodaciStilaKoteTest, CommonPartHoldsDescriptionAndGroups)

@@ -1,6 +1,14 @@
+#include "settings/TumacJezikaKote_MontArm.h"
+#include "settings/TumacJezikaKote_Mreza.h"
+#include "settings/TumacJezikaKote_PoprecniPresek.h"
 #include "settings/TumacJezikaKote_Serija.h"
+#include "settings/TumacJezikaKote_SimbolPresekaIzvoriste.h"
+#include "settings/TumacJezikaKote_SimbolPresekaOdrediste.h"
 #include "settings/TumacJezikaKote_Sipka.h"
+#include "settings/TumacJezikaKote_SpecMrezeUPoprecnomPreseku.h"
 #include "settings/TumacJezikaKote_SpecifikatorSerija.h"
+#include "settings/TumacJezikaKote_SpecifikatorSipka.h"
+#include "settings/tests/DeloviTumaca.h"
 #include "settings/tests/ZapisStila.h"
 
 #include <memory>
@@ -8,24 +16,6 @@
 
 namespace
 {
-CFormatTekstaKote Sablon(EJezikStilaKote jezik, const wchar_t* tekst)
-{
-    CFormatTekstaKote format;
-    EXPECT_TRUE(format.Postavi(jezik, tekst)) << tekst;
-    return format;
-}
-
-// The pieces as "[text]", a marked piece as "[text*]".
-template <class T> std::wstring Delovi(const T& tumac, EJezikStilaKote jezik, const wchar_t* tekst)
-{
-    OCArray<COznaceniTekst> niz;
-    if (!tumac.DajNizOznacenihTekstova(Sablon(jezik, tekst), niz, nullptr)) return L"false";
-    std::wstring rezultat;
-    for (const COznaceniTekst& d : niz)
-        rezultat += L"[" + d.m_sTekst.Str() + (d.m_bOznacen ? L"*]" : L"]");
-    return rezultat;
-}
-
 std::string Ime(const std::type_info* tip)
 {
     return tip ? tip->name() : "null";
@@ -272,8 +262,16 @@ TEST(TumacJezikaKoteTest, Factories)
     } jezici[] = {
         {ejskSipka, &typeid(CTumacJezikaKote_Sipka)},
         {ejskSerija, &typeid(CTumacJezikaKote_Serija)},
+        {ejskPoprecniPresek, &typeid(CTumacJezikaKote_PoprecniPresek)},
+        {ejskSpecifikatorSipka, &typeid(CTumacJezikaKote_SpecifikatorSipka)},
         {ejskSpecifikatorSerija, &typeid(CTumacJezikaKote_SpecifikatorSerija)},
+        {ejskMreza, &typeid(CTumacJezikaKote_Mreza)},
+        {ejskMrezaUPoprecnomPreseku, &typeid(CTumacJezikaKote_MrezaUPoprecnomPreseku)},
+        {ejskSimbolPresekaIzvoriste, &typeid(CTumacJezikaKote_SimbolPresekaIzvoriste)},
+        {ejskSimbolPresekaOdrediste, &typeid(CTumacJezikaKote_SimbolPresekaOdrediste)},
+        {ejskMontArm, &typeid(CTumacJezikaKote_MontArm)},
         {ejskSpecProizvogjackeSipke, nullptr},
+        {ejskSpecMrezeUPoprecnomPreseku, &typeid(CTumacJezikaKote_SpecMrezeUPoprecnomPreseku)},
         {12, nullptr},
         {-1, nullptr},
     };
@@ -291,8 +289,19 @@ TEST(TumacJezikaKoteTest, Factories)
         {SerijaUOsnovi, 0, &typeid(CTumacJezikaKote_Serija)},
         {SerijaUPoduznomPreseku, 3, &typeid(CTumacJezikaKote_Serija)},
         {SerijaUPoprecnomPreseku, -1, &typeid(CTumacJezikaKote_Serija)},
+        {PoprecniPresek, 9, &typeid(CTumacJezikaKote_PoprecniPresek)},
+        {Specifikator, 0, &typeid(CTumacJezikaKote_SpecifikatorSipka)},
         {Specifikator, 1, &typeid(CTumacJezikaKote_SpecifikatorSerija)},
+        {Specifikator, 2, &typeid(CTumacJezikaKote_SpecMrezeUPoprecnomPreseku)},
         {Specifikator, 3, nullptr},
+        {Specifikator, -1, nullptr},
+        {Mreza, 0, &typeid(CTumacJezikaKote_Mreza)},
+        {Mreza, 1, &typeid(CTumacJezikaKote_MrezaUPoprecnomPreseku)},
+        {Mreza, 2, nullptr},
+        {SimbolPreseka, 0, &typeid(CTumacJezikaKote_SimbolPresekaIzvoriste)},
+        {SimbolPreseka, 5, &typeid(CTumacJezikaKote_SimbolPresekaOdrediste)},
+        {SimbolPreseka, -1, &typeid(CTumacJezikaKote_SimbolPresekaOdrediste)},
+        {MontArm, 4, &typeid(CTumacJezikaKote_MontArm)},
         {9, 0, nullptr},
         {-1, 0, nullptr},
     };

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "settings/tests/GroupRecords.h"
+#include "settings/DvaFormataTekstaKote.h"
+#include "settings/FormatJedinice.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
 #include "os/MessageBox.h"
@@ -133,3 +135,33 @@ public:
         return broj;
     }
 };
+
+// Test values of styles.
+inline CDvaFormataTekstaKote Par(EJezikStilaKote jezik, const wchar_t* prvi, const wchar_t* drugi = L"")
+{
+    CDvaFormataTekstaKote par;
+    EXPECT_TRUE(par.m_prviFormat.Postavi(jezik, prvi));
+    EXPECT_TRUE(par.m_drugiFormat.Postavi(jezik, drugi));
+    return par;
+}
+
+inline CFormatJedinice Format(int jedinica, int simbol, int decimale)
+{
+    CFormatJedinice f;
+    f.m_eJedinica = (ELengthUnit)jedinica;
+    f.m_bPrikazSimbola = simbol;
+    f.m_iBrojDecimala = decimale;
+    return f;
+}
+
+// Reads the record in each medium into a default object and compares with the original.
+template <class T> void ProveriKruzenje(const T& original)
+{
+    T f, dwg, dxf;
+    EXPECT_TRUE(IzFilera(f, Filer(original)));
+    EXPECT_EQ(original, f);
+    EXPECT_EQ(Acad::eOk, IzDwg(dwg, Dwg(original)));
+    EXPECT_EQ(original, dwg);
+    EXPECT_EQ(Acad::eOk, IzDxf(dxf, Dxf(original)));
+    EXPECT_EQ(original, dxf);
+}
