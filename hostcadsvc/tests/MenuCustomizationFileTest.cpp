@@ -97,7 +97,6 @@ TEST_F(MenuCustomizationFileTest, FillsTheTemplateAsTheGoldenFileOnceOnly)
     Template(Golden("Template.cuix.xml"));
     ASSERT_TRUE(WriteMenuCustomizationFile());
     std::string written = Written();
-    if (getenv("STV_UPDATE_GOLDEN")) WriteFile(kData + "/Filled.cuix.xml", written);
     EXPECT_EQ(written, Golden("Filled.cuix.xml"));
 
     // The product's menu is there now: nothing more is written.
