@@ -1,4 +1,5 @@
 #include "hostcadsvc/AcadMenuImp2006.h"
+#include "hostcadsvc/MenuCustomizationFile.h"
 #include "hostcadsvc/MenuDocument.h"
 #include "host/Arx.h"
 
@@ -86,10 +87,9 @@ AAcadMenuImp* CAcadMenuBarImp2006::GetMenu(const CString& name)
     return MenuExists(name) ? new CAcadMenuImp2006(m_pRoot) : nullptr;
 }
 
-// There is no customisation file writer yet: nothing is written.
 bool CAcadMenuBarImp2006::Save()
 {
-    return false;
+    return WriteMenuCustomizationFile();
 }
 
 // The running host's menus cannot be reached yet: nothing is reloaded.

@@ -1,0 +1,73 @@
+#include "xml/Markup.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+std::wstring Doc(const CMarkup& xml)
+{
+    return xml.GetDoc().Str();
+}
+
+TEST(MarkupTest, AddsElementsOnTheirOwnLinesAndKeepsTheRestOfTheText)
+{
+    CMarkup xml;
+    ASSERT_TRUE(
+        xml.SetDoc(L"<?xml version=\"1.0\"?>\r\n<Root a='1' >\r\n  <Empty />\r\n  <Box>\r\n  </Box>\r\n"
+                   L"  <!-- <Box/> -->\r\n</Root>\r\n"));
+    ASSERT_TRUE(xml.FindElem(L"Root"));
+    EXPECT_EQ(xml.GetAttrib(L"a"), L"1");
+    xml.IntoElem();
+    ASSERT_TRUE(xml.FindElem(L"Empty"));
+    xml.IntoElem();
+    ASSERT_TRUE(xml.AddElem(L"A", L"x<&>'\""));
+    ASSERT_TRUE(xml.SetAttrib(L"v", L"&lt;'\""));
+    ASSERT_TRUE(xml.SetAttrib(L"n", 7));
+    ASSERT_TRUE(xml.AddElem(L"B"));
+    xml.OutOfElem();
+    ASSERT_TRUE(xml.FindElem(L"Box"));
+    xml.IntoElem();
+    ASSERT_TRUE(xml.AddElem(L"C"));
+    xml.IntoElem();
+    ASSERT_TRUE(xml.AddElem(L"D"));
+    xml.OutOfElem();
+    ASSERT_TRUE(xml.AddElem(L"E"));
+    xml.OutOfElem();
+    EXPECT_FALSE(xml.FindElem(L"Box")); // the one in the comment is no element
+    EXPECT_EQ(Doc(xml), L"<?xml version=\"1.0\"?>\r\n<Root a='1' >\r\n  <Empty>\n"
+                        L"<A v=\"&amp;lt;&apos;&quot;\" n=\"7\">x&lt;&amp;&gt;'\"</A>\n<B/>\n</Empty>\r\n"
+                        L"  <Box>\r\n<C>\n<D/>\n</C>\n<E/>\n  </Box>\r\n  <!-- <Box/> -->\r\n</Root>\r\n");
+    CMarkup again;
+    EXPECT_TRUE(again.SetDoc(xml.GetDoc()));
+}
+
+TEST(MarkupTest, FindsForwardAmongSiblingsAndChildren)
+{
+    CMarkup xml;
+    ASSERT_TRUE(xml.SetDoc(L"<R><A n=\"1\"><X/></A><B/><A n=\"2\"/></R>"));
+    ASSERT_TRUE(xml.FindElem());
+    ASSERT_TRUE(xml.FindChildElem(L"A"));
+    ASSERT_TRUE(xml.FindChildElem(L"A"));
+    xml.IntoElem();
+    EXPECT_EQ(xml.GetAttrib(L"n"), L"2");
+    EXPECT_FALSE(xml.FindElem(L"B")); // only forward
+    xml.OutOfElem();
+    xml.ResetPos();
+    ASSERT_TRUE(xml.FindChildElem(L"B"));
+    xml.IntoElem();
+    ASSERT_TRUE(xml.AddElem(L"N"));
+    xml.OutOfElem();
+    EXPECT_EQ(Doc(xml), L"<R><A n=\"1\"><X/></A><B/>\n<N/>\n<A n=\"2\"/></R>");
+}
+
+TEST(MarkupTest, RejectsTextThatIsNotXml)
+{
+    for (const wchar_t* text : {L"", L"plain text", L"<a><b></a>", L"<a x=\"1></a>"})
+    {
+        CMarkup xml;
+        EXPECT_FALSE(xml.SetDoc(text)) << text;
+        EXPECT_FALSE(xml.GetError().IsEmpty());
+        EXPECT_FALSE(xml.FindElem());
+    }
+}
+} // namespace
