@@ -6,6 +6,7 @@
 #include "os/Registry.h"
 #include "stavrix7/TvDllInterface.h"
 
+#include "platform/tests/RunProgram.h"
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -57,13 +58,9 @@ protected:
         std::string command = "env LD_LIBRARY_PATH=" + m_folder.Path().string() +
                               " STV_ACP=" + std::to_string(codePage) + " " + STV_BIN_DIR +
                               "/../tests/coresvc_probe Du\xC5\xBEina 2>/dev/null";
-        FILE* pipe = popen(command.c_str(), "r");
-        std::string out;
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        EXPECT_EQ(0, WEXITSTATUS(pclose(pipe)));
+        int exitCode;
+        std::string out = RunProgram(command, exitCode);
+        EXPECT_EQ(0, exitCode);
         SIzlaz izlaz;
         size_t start = 0;
         for (size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)

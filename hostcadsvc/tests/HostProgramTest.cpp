@@ -2,6 +2,7 @@
 #include "coresvc/tests/DictionaryFile.h"
 #include "platform/tests/TempFolderTest.h"
 
+#include "platform/tests/RunProgram.h"
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -21,14 +22,7 @@ protected:
         WriteFile(Path("commands.scr"), script);
         std::string cmd = std::string(STV_BIN_DIR) + "/cadhost --plugin " +
                           (plugin / "Stavrix7.so").string() + " " + Path("commands.scr") + " 2>/dev/null";
-        FILE* p = popen(cmd.c_str(), "r");
-        std::string out;
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-            out.append(buf, n);
-        exitCode = WEXITSTATUS(pclose(p));
-        return out;
+        return RunProgram(cmd, exitCode);
     }
 
     int exitCode = -1;

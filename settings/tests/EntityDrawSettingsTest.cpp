@@ -2,6 +2,7 @@
 #include "settings/tests/GroupRecords.h"
 #include "coresvc/tests/ScratchFolder.h"
 
+#include "platform/tests/RunProgram.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -233,17 +234,17 @@ protected:
     {
         std::string komanda = "env STV_REGISTRY_DIR=" + (m_folder.Path() / "registry").string() + " " +
                               STV_BIN_DIR + "/../tests/settings_probe " + argumenti + " 2>/dev/null";
-        FILE* cev = popen(komanda.c_str(), "r");
+        int kod;
+        std::string ispis = RunProgram(komanda, kod);
+        EXPECT_EQ(0, kod);
         std::map<std::string, std::string> izlaz;
-        char red[512];
-        while (cev && fgets(red, sizeof red, cev))
+        size_t pocetak = 0;
+        for (size_t kraj; (kraj = ispis.find('\n', pocetak)) != std::string::npos; pocetak = kraj + 1)
         {
-            std::string s(red);
-            if (!s.empty() && s.back() == '\n') s.pop_back();
+            std::string s = ispis.substr(pocetak, kraj - pocetak);
             size_t jednako = s.find('=');
             if (jednako != std::string::npos) izlaz[s.substr(0, jednako)] = s.substr(jednako + 1);
         }
-        EXPECT_EQ(0, cev ? WEXITSTATUS(pclose(cev)) : -1);
         return izlaz;
     }
     std::string Sadrzaj() const

@@ -2,6 +2,7 @@
 #include "host/Arx.h"
 #include "os/Registry.h"
 
+#include "platform/tests/RunProgram.h"
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -30,14 +31,7 @@ protected:
     std::string Run(const std::string& args)
     {
         std::string cmd = std::string(STV_BIN_DIR) + "/cadhost " + args + " 2>/dev/null";
-        FILE* p = popen(cmd.c_str(), "r");
-        std::string out;
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-            out.append(buf, n);
-        exitCode = WEXITSTATUS(pclose(p));
-        return out;
+        return RunProgram(cmd, exitCode);
     }
 
     fs::path folder, registry;
