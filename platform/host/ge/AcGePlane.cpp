@@ -19,7 +19,12 @@ AcGePlane::AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& normal)
 }
 
 AcGePlane::AcGePlane(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3)
-    : m_origin(p1), m_axis1(p2 - p1), m_axis2(p3 - p1)
+    : AcGePlane(p1, p2 - p1, p3 - p1)
+{
+}
+
+AcGePlane::AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& axis1, const AcGeVector3d& axis2)
+    : m_origin(origin), m_axis1(axis1), m_axis2(axis2)
 {
     const AcGeVector3d n = m_axis1.crossProduct(m_axis2);
     const double len = n.length();

@@ -13,6 +13,8 @@ public:
     AcGePlane();
     // Through origin, perpendicular to normal; the axes are chosen.
     AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& normal);
+    // Origin and two axes; collinear axes give a null normal.
+    AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& axis1, const AcGeVector3d& axis2);
     // Origin p1, axes p2 - p1 and p3 - p1, normal along their cross product; collinear
     // points give a null normal.
     AcGePlane(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3);
