@@ -1,4 +1,13 @@
 #include "geometryzvx/CoordMapping.h"
+#include "geometryzvx/ApproxSegGeom.h"
+#include "geometryzvx/Duz.h"
+#include "geometryzvx/Duz2d.h"
+#include "geometryzvx/Gabarit.h"
+#include "geometryzvx/Luk.h"
+#include "geometryzvx/Luk2d.h"
+#include "geometryzvx/PoliLinija2d.h"
+#include "geometryzvx/PoliLinija3d.h"
+#include "geometryzvx/Ravan.h"
 #include "geometryzvx/Tacka.h"
 #include "geometryzvx/Tacka2d.h"
 #include "geometryzvx/Toler.h"
@@ -108,6 +117,90 @@ CVektor CCoordMapping::To3d(CVektor2d const& v) const
     CVektor r(w);
     r.Transformisi(m_UModel);
     return r;
+}
+
+namespace
+{
+// g (when given) holds the single point q.
+void ZapamtiTacku(SApproxSegGeom* g, CTacka2d const& q)
+{
+    if (!g) return;
+    g->m_Poli.BrisiSve();
+    g->m_Tacke.RemoveAll();
+    g->m_Tacke.Add(q);
+}
+} // namespace
+
+ASegment3d* CCoordMapping::To3d(CSegment2d const* s) const
+{
+    if (s->tip() == CSegment2d::SG_DUZ2D) return new CDuz(To3d(s->GetTeme1()), To3d(s->GetTeme2()));
+    if (s->tip() != CSegment2d::SG_LUK2D) return nullptr;
+    int err = 0;
+    CLuk* luk = new CLuk(To3d(s->GetTeme1()), To3d(s->SrednjaTacka()), To3d(s->GetTeme2()), err);
+    if (err == 0) return luk;
+    delete luk;
+    return nullptr;
+}
+
+CSegment2d* CCoordMapping::To2d(ASegment3d const* s, SApproxSegGeom* g, CToler const& tol) const
+{
+    const CTacka2d a = To2d(s->GetTeme1()), b = To2d(s->GetTeme2());
+    if (s->tip() == ASegment3d::SG_DUZ3D)
+    {
+        if (a.IsNotEqual(b, tol)) return new CDuz2d(a, b);
+        ZapamtiTacku(g, a);
+        return nullptr;
+    }
+    if (s->tip() != ASegment3d::SG_LUK3D) return nullptr;
+    CLuk const& luk = static_cast<CLuk const&>(*s);
+    const CTacka2d m = To2d(luk.SrednjaTacka());
+    if (CTacka2d::Nekolinearne(a, m, b, tol))
+    {
+        CRavan ravan;
+        luk.GetRavan(ravan);
+        CVektor n = ravan.GetNormal().Normal(CToler::gDefltTol);
+        n.Transformisi(m_URavan);
+        n = n.Normal(CToler::gDefltTol);
+        if ((n * CVektor(0, 0, 1)).IsNull(CToler::gDefltTol))
+        {
+            int err = 0;
+            CLuk2d* luk2d = new CLuk2d(a, m, b, err);
+            if (err == 0) return luk2d;
+            delete luk2d;
+            return nullptr;
+        }
+        // An oblique arc projects to a piece of an ellipse: only its chords are given.
+        if (g)
+        {
+            g->m_Poli.BrisiSve();
+            g->m_Tacke.RemoveAll();
+            CPoliLinija3d poli;
+            poli.DodajSegment(luk, TPL_BILO_KOJI, 0, CToler::gDefltTol);
+            poli.Transformisi(m_URavan);
+            poli.GetProjektovanuPoli2d(g->m_Poli, CToler::gDefltTol);
+            g->m_Poli.Transformisi(m_UnutarRavniInverzna);
+        }
+        return nullptr;
+    }
+    // Seen edge-on: the diagonal of the projected extents.
+    CLuk kopija(luk);
+    kopija.Transformisi(m_URavan);
+    CGabarit gab;
+    kopija.GetGabarit(gab);
+    CTacka2d p = gab.GetMinTeme().To2d(), q = gab.GetMaxTeme().To2d();
+    p.Transformisi(m_UnutarRavniInverzna);
+    q.Transformisi(m_UnutarRavniInverzna);
+    if (p.IsNotEqual(q, tol)) return new CDuz2d(p, q);
+    ZapamtiTacku(g, p);
+    return nullptr;
+}
+
+void CCoordMapping::To3d(CPoliLinija2d const& p, CPoliLinija3d& out) const
+{
+    CPoliLinija2d ravna(p);
+    ravna.Transformisi(m_UnutarRavni);
+    out = CPoliLinija3d(ravna, CToler::gDefltTol);
+    out.Transformisi(m_UModel);
 }
 
 CVektor CCoordMapping::GetNormal() const

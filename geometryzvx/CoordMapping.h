@@ -7,11 +7,16 @@
 #include "geometryzvx/Transform.h"
 #include "geometryzvx/Transform2d.h"
 
+class ASegment3d;
+class CPoliLinija2d;
+class CPoliLinija3d;
+class CSegment2d;
 class CTacka;
 class CTacka2d;
 class CToler;
 class CVektor;
 class CVektor2d;
+struct SApproxSegGeom;
 
 class GEOMETRYZVX_API CCoordMapping
 {
@@ -30,6 +35,14 @@ public:
     CTacka To3d(CTacka2d const& p) const;
     CVektor2d To2d(CVektor const& v) const;
     CVektor To3d(CVektor2d const& v) const;
+    // A new 3D line or arc that the caller owns; null for an arc whose lifted points are
+    // collinear and for other kinds.
+    ASegment3d* To3d(CSegment2d const* s) const;
+    // A new 2D segment that the caller owns, or null when the projection is no exact segment:
+    // g (when given) then gets the point a line or an edge-on arc shrinks to, or the chords of
+    // an oblique arc.
+    CSegment2d* To2d(ASegment3d const* s, SApproxSegGeom* g, CToler const& tol) const;
+    void To3d(CPoliLinija2d const& p, CPoliLinija3d& out) const;
     // The plane's normal.
     CVektor GetNormal() const;
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-const CGabarit CGabarit::gMaxModelGabarit(CTacka(-15000, -15000, -15000), CTacka(15000, 15000, 15000));
 int CGabarit::gbPrekoracenMaxGabarit = 0;
 
 namespace

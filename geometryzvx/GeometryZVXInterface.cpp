@@ -4,9 +4,9 @@
 
 namespace
 {
-class CGeometryZVXInterface : public TvDllInterface
+// The library needs no set-up and registers no commands or classes.
+class CGeometryInterface : public TvDllInterface
 {
-public:
     int Setup(void*) override { return 1; }
     void Cleanup(void*) override {}
     void InitDocument(void*) override {}
@@ -17,7 +17,7 @@ public:
 
 TV_DLL_INTERFACE_EXPORT
 {
-    static CGeometryZVXInterface theInterface;
+    static CGeometryInterface theInterface;
     return &theInterface;
 }
 

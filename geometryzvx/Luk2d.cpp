@@ -5,6 +5,7 @@
 #include "geometryzvx/Duz2d.h"
 #include "geometryzvx/Gabarit2d.h"
 #include "geometryzvx/Krug2d.h"
+#include "geometryzvx/Luk.h"
 #include "geometryzvx/Prava2d.h"
 #include "geometryzvx/PresekLuka.h"
 #include "geometryzvx/Toler.h"
@@ -44,6 +45,14 @@ CLuk2d::CLuk2d(CTacka2d const& p, CTacka2d const& m, CTacka2d const& q, int& err
 CLuk2d::CLuk2d(CTacka2d const& p, CTacka2d const& q, double bulge, int& err)
 {
     err = Init(p, q, bulge) ? 0 : 1;
+}
+
+CLuk2d::CLuk2d(CLuk const& arc3d, int& err)
+{
+    err =
+        Init(arc3d.GetTeme1().To2d(), arc3d.SrednjaTacka().To2d(), arc3d.GetTeme2().To2d(), CToler::gDefltTol)
+            ? 0
+            : 1;
 }
 
 CLuk2d& CLuk2d::operator=(CLuk2d const& l)

@@ -9,6 +9,7 @@
 class AFiler;
 class CDuz2d;
 class CKrug2d;
+class CLuk;
 class CPrava2d;
 template <class T> class OCArray;
 
@@ -24,6 +25,8 @@ public:
     // From p to q with the bulge (tan of a quarter of the sweep; positive for a clockwise
     // arc); err = 1 and the default arc when they do not make an arc.
     CLuk2d(CTacka2d const& p, CTacka2d const& q, double bulge, int& err);
+    // A 3D arc with z dropped; err as above.
+    CLuk2d(CLuk const& arc3d, int& err);
     CLuk2d(CLuk2d const& l) : CSegment2d(l) { Copy(l); }
     CLuk2d& operator=(CLuk2d const& l);
     ~CLuk2d() override = default;

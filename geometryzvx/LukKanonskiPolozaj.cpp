@@ -1,5 +1,7 @@
 // The canonical position of an arc and where a point lies with respect to it.
 #include "geometryzvx/Luk.h"
+#include "geometryzvx/Luk2d.h"
+#include "geometryzvx/Tacka2d.h"
 #include "geometryzvx/Ravan.h"
 #include "geometryzvx/Toler.h"
 #include "geometryzvx/Transform.h"
@@ -13,28 +15,23 @@ namespace
 {
 using std::numbers::pi;
 
-CTacka URavni(CTacka const& p)
-{
-    return CTacka(p.GetX(), p.GetY(), 0.0);
-}
-
-// The arc moved into its canonical position and laid into the XY plane (the default arc and
-// false when the flat points do not make an arc).
-bool KanonskiLuk(CLuk const& luk, CTransform& T, CLuk& ravan, CToler const& tol)
+// The arc moved into its canonical position as a 2D arc (the default arc and false when its
+// points do not make one).
+bool KanonskiLuk(CLuk const& luk, CTransform& T, CLuk2d& ravan, CToler const& tol)
 {
     CLuk::GetTransformToKanonskiPolozaj(luk, T, nullptr, tol);
     CLuk kopija(luk);
     kopija.Transformisi(T);
     int err = 0;
-    ravan = CLuk(URavni(kopija.GetTeme1()), URavni(kopija.SrednjaTacka()), URavni(kopija.GetTeme2()), err);
+    ravan = CLuk2d(kopija, err);
     return err == 0;
 }
 
-// The point moved by T, laid into the XY plane.
-CTacka URavan(CTacka p, CTransform const& T)
+// The point moved by T, in the XY plane.
+CTacka2d URavan(CTacka p, CTransform const& T)
 {
     p.Transformisi(T);
-    return URavni(p);
+    return p.To2d();
 }
 } // namespace
 
@@ -64,14 +61,14 @@ void CLuk::GetTransformToKanonskiPolozaj(CLuk const& arc, CTransform& T, CVektor
 void CLuk::GetRelativneKoordinateTacke(CTacka const& P, double& pos, double& dr, CToler const& tol) const
 {
     CTransform T;
-    CLuk luk;
+    CLuk2d luk;
     if (!KanonskiLuk(*this, T, luk, tol))
     {
         pos = 0.5;
         dr = 0.0;
         return;
     }
-    const CTacka p = URavan(P, T);
+    const CTacka2d p = URavan(P, T);
     const double R = luk.GetRadius();
     double a = 0.0;
     if (!p.GetAlfa(a))
@@ -83,7 +80,7 @@ void CLuk::GetRelativneKoordinateTacke(CTacka const& P, double& pos, double& dr,
     if (a < -pi / 2) a += 2 * pi;
     if (a >= 3 * pi / 2) a -= 2 * pi;
     dr = p.GetRadius() - R;
-    const double h = std::fabs(luk.UgaonaDuzina()) / 2, lo = pi / 2 - h, hi = pi / 2 + h;
+    const double h = luk.UgaonaDuzinaLuka() / 2, lo = pi / 2 - h, hi = pi / 2 + h;
     if (CToler::VeciJednak(a, lo, tol) && CToler::ManjiJednak(a, hi, tol))
     {
         double t = 0.0;
@@ -111,9 +108,9 @@ CTacka CLuk::GetTackuRelativnihKoordinata(double pos, double dr, CToler const& t
         return GetKomplementarniLuk(komplement, tol) ? komplement.Linear(pos - 1) : m_Teme1;
     }
     CTransform T;
-    CLuk luk;
+    CLuk2d luk;
     if (!KanonskiLuk(*this, T, luk, tol)) return m_Srednja;
-    const double h = std::fabs(luk.UgaonaDuzina()) / 2, lo = pi / 2 - h, hi = pi / 2 + h;
+    const double h = luk.UgaonaDuzinaLuka() / 2, lo = pi / 2 - h, hi = pi / 2 + h;
     const double e = pos <= 1.0   ? hi + (lo - hi) * pos
                      : pos <= 1.5 ? lo + 2 * (pos - 1) * (-pi / 2 - lo)
                                   : hi + 2 * (2 - pos) * (3 * pi / 2 - hi);
@@ -129,13 +126,13 @@ CTacka CLuk::GetTackuRelativnihKoordinata(double pos, double dr, CToler const& t
 double CLuk::GetParamTacke(CTacka const& P, CToler const& tol) const
 {
     CTransform T;
-    CLuk luk;
+    CLuk2d luk;
     KanonskiLuk(*this, T, luk, tol);
-    const CTacka p = URavan(P, T);
+    const CTacka2d p = URavan(P, T);
     double a = 0.0;
     if (!p.GetAlfa(a)) return 0.5;
     const double R = luk.GetRadius();
-    const CTacka Q(R * std::cos(a), R * std::sin(a), 0.0);
+    const CTacka2d Q(R * std::cos(a), R * std::sin(a));
     if (Q.IsEqual(luk.GetTeme1(), tol)) return 0.0;
     if (Q.IsEqual(luk.GetTeme2(), tol)) return 1.0;
     double b = 0.0;

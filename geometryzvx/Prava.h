@@ -11,6 +11,9 @@ class CVektor;
 class GEOMETRYZVX_API CPrava
 {
 public:
+    // The coordinate axes.
+    static const CPrava xOsa, yOsa, zOsa;
+
     // The x axis.
     CPrava() = default;
     // Through a and b, directed from a to b; err = 1 when they coincide within the default

@@ -13,6 +13,9 @@ class CVektor2d;
 class GEOMETRYZVX_API CPrava2d
 {
 public:
+    // The coordinate axes.
+    static const CPrava2d xOsa, yOsa;
+
     // The x axis.
     CPrava2d() = default;
     // Through a and b; for a equal to b (tol) the x axis and err = 1, else err = 0.

@@ -14,6 +14,13 @@ CRavan::CRavan(CTacka const& a, CTacka const& b, CTacka const& c, int& err)
     err = CTacka::Nekolinearne(a, b, c, CToler::gDefltTol) ? 0 : 1;
 }
 
+CRavan::CRavan(CTacka const& p, CVektor const& u, CVektor const& w, int& err)
+    : m_Ravan(p.GetAcGePoint(), u.GetAcGeVector(), w.GetAcGeVector())
+{
+    const CToler& tol = CToler::gDefltTol;
+    err = u.IsNull(tol) || w.IsNull(tol) || u.Kolinearan(w, tol) ? 1 : 0;
+}
+
 CRavan& CRavan::operator=(CRavan const& r)
 {
     if (this != &r) Copy(r);

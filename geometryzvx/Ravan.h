@@ -11,10 +11,15 @@ class CVektor;
 class GEOMETRYZVX_API CRavan
 {
 public:
+    // The coordinate planes; their normals are +z, +x and -y.
+    static const CRavan ravanxy, ravanyz, ravanxz;
+
     // The plane z = 0.
     CRavan();
     // Through a, b and c; err = 1 when they are collinear within the default tolerance.
     CRavan(CTacka const& a, CTacka const& b, CTacka const& c, int& err);
+    // Origin p, axes u and w; err = 1 when either is null or they are collinear.
+    CRavan(CTacka const& p, CVektor const& u, CVektor const& w, int& err);
     CRavan(CRavan const& r) { Copy(r); }
     CRavan& operator=(CRavan const& r);
 

@@ -16,6 +16,8 @@ class CVektor;
 class GEOMETRYZVX_API CTacka
 {
 public:
+    static const CTacka origin;
+
     static const int Verzija = 1;
 
     CTacka() = default;

@@ -17,6 +17,8 @@ template <class T> class OCArray;
 class GEOMETRYZVX_API CTacka2d
 {
 public:
+    static const CTacka2d origin;
+
     static const int Verzija = 1;
 
     CTacka2d() = default;

@@ -12,8 +12,6 @@ double Abs(double d)
 }
 } // namespace
 
-CToler CToler::gDefltTol(1e-4, 1e-4, 1e-4, new CToler(1e-5, 1e-5, 1e-5, nullptr));
-
 CToler::CToler() : m_dMatToler(1e-10), m_pHigherTolerance(nullptr) {}
 
 CToler::CToler(double dTackaToler, double dVektorToler, double dMatToler, CToler* pHigherTolerance)

@@ -16,6 +16,8 @@ class CVektor2d;
 class GEOMETRYZVX_API CVektor
 {
 public:
+    static const CVektor xVektor, yVektor, zVektor;
+
     static const int Verzija = 1;
 
     CVektor() = default;

@@ -16,6 +16,8 @@ class CVektor;
 class GEOMETRYZVX_API CVektor2d
 {
 public:
+    static const CVektor2d xVektor, yVektor;
+
     static const int Verzija = 1;
 
     CVektor2d() = default;

@@ -1,4 +1,10 @@
 #include "geometryzvx/CoordMapping.h"
+#include "geometryzvx/ApproxSegGeom.h"
+#include "geometryzvx/Duz.h"
+#include "geometryzvx/Duz2d.h"
+#include "geometryzvx/Luk.h"
+#include "geometryzvx/Luk2d.h"
+#include "geometryzvx/PoliLinija3d.h"
 #include "geometryzvx/Tacka.h"
 #include "geometryzvx/Tacka2d.h"
 #include "geometryzvx/Toler.h"
@@ -12,6 +18,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <memory>
 #include <utility>
 
 namespace
@@ -164,5 +171,125 @@ TEST(CoordMapping, FromATransformation)
     EXPECT_TRUE(Blizu3(m.To3d(CTacka2d(1, 0)), 1, 3, 3));
     EXPECT_TRUE(Blizu(m.To2d(CTacka(1, 3, 3)), 1, 0));
     EXPECT_TRUE(Blizu3(m.GetNormal(), 0, 0, 1));
+}
+// Lines and arcs are lifted into the plane; an arc of collinear points gives nothing.
+TEST(CoordMapping, LiftingSegments)
+{
+    int err = 1;
+    const CCoordMapping m(CTacka(1, 0, 0), CVektor(1, 0, 0), err, tol);
+    ASSERT_EQ(err, 0);
+    const std::unique_ptr<ASegment3d> duz(
+        m.To3d(std::make_unique<CDuz2d>(CTacka2d(0, 0), CTacka2d(2, 7)).get()));
+    ASSERT_TRUE(duz);
+    ASSERT_EQ(duz->tip(), ASegment3d::SG_DUZ3D);
+    EXPECT_TRUE(Blizu3(duz->GetTeme1(), 1, 0, 0));
+    EXPECT_TRUE(Blizu3(duz->GetTeme2(), 1, 2, 7));
+    const CLuk2d luk2d(CTacka2d(1, 0), CTacka2d(0, 1), CTacka2d(-1, 0), err);
+    const std::unique_ptr<ASegment3d> luk(m.To3d(&luk2d));
+    ASSERT_TRUE(luk);
+    ASSERT_EQ(luk->tip(), ASegment3d::SG_LUK3D);
+    EXPECT_TRUE(Blizu3(luk->GetTeme1(), 1, 1, 0));
+    EXPECT_TRUE(Blizu3(luk->SrednjaTacka(), 1, 0, 1));
+    EXPECT_TRUE(Blizu3(luk->GetTeme2(), 1, -1, 0));
+    EXPECT_TRUE(Blizu3(static_cast<CLuk const&>(*luk).GetCentar(), 1, 0, 0));
+}
+
+// A line projects to a line, or to its foot point when it stands perpendicular to the plane;
+// the record then holds that point alone.
+TEST(CoordMapping, ProjectingLines)
+{
+    int err = 1;
+    const CCoordMapping m(CTacka(0, 0, 0), CVektor(0, 0, -1), err, tol);
+    SApproxSegGeom g;
+    g.m_Tacke.Add(CTacka2d(9, 9));
+    const CDuz kosa(CTacka(3, 4, 0), CTacka(1, 1, 5));
+    std::unique_ptr<CSegment2d> s(m.To2d(&kosa, &g, tol));
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->tip(), CSegment2d::SG_DUZ2D);
+    EXPECT_TRUE(Blizu(s->GetTeme1(), -3, 4));
+    EXPECT_TRUE(Blizu(s->GetTeme2(), -1, 1));
+    EXPECT_EQ(1, g.m_Tacke.GetSize());
+    const CDuz okomita(CTacka(3, 4, 2), CTacka(3, 4, -6));
+    s.reset(m.To2d(&okomita, &g, tol));
+    EXPECT_FALSE(s);
+    ASSERT_EQ(1, g.m_Tacke.GetSize());
+    EXPECT_TRUE(Blizu(g.m_Tacke[0], -3, 4));
+    EXPECT_EQ(0, g.m_Poli.BrojCvorova());
+    EXPECT_FALSE(m.To2d(&okomita, nullptr, tol));
+}
+
+// An arc parallel to the plane stays an arc; a tilted one gives its chords; one seen edge-on
+// gives the diagonal of its extents.
+TEST(CoordMapping, ProjectingArcs)
+{
+    int err = 1;
+    const CCoordMapping m(CTacka(0, 0, 2), CVektor(0, 0, 1), err, tol);
+    ASSERT_EQ(err, 0);
+    // A quarter circle of radius 1 about the origin, turned about the x axis.
+    const auto Luk = [](double nagib)
+    {
+        const double c = std::cos(nagib), s = std::sin(nagib), k = std::sqrt(0.5);
+        int e = 1;
+        CLuk l(CTacka(1, 0, 0), CTacka(k, k * c, k * s), CTacka(0, c, s), e);
+        EXPECT_EQ(e, 0);
+        return l;
+    };
+    SApproxSegGeom g;
+    const CLuk paralelan = Luk(0);
+    std::unique_ptr<CSegment2d> s(m.To2d(&paralelan, &g, tol));
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->tip(), CSegment2d::SG_LUK2D);
+    EXPECT_TRUE(Blizu(s->GetTeme1(), 1, 0));
+    EXPECT_TRUE(Blizu(s->GetTeme2(), 0, 1));
+    EXPECT_TRUE(Blizu(static_cast<CLuk2d const&>(*s).GetCentar(), 0, 0));
+
+    const double nagib = std::numbers::pi / 6;
+    const CLuk nagnut = Luk(nagib);
+    s.reset(m.To2d(&nagnut, &g, tol));
+    EXPECT_FALSE(s);
+    EXPECT_EQ(0, g.m_Tacke.GetSize());
+    ASSERT_EQ(19, g.m_Poli.BrojCvorova()); // 90 degrees in 5 degree steps
+    EXPECT_TRUE(Blizu(g.m_Poli.GetCvor(0), 1, 0));
+    EXPECT_TRUE(Blizu(g.m_Poli.GetCvor(18), 0, std::cos(nagib)));
+    for (int i = 0; i < 19; i++)
+    {
+        // Every chord node lies on the ellipse x^2 + (y / cos)^2 = 1.
+        const CTacka2d q = g.m_Poli.GetCvor(i);
+        EXPECT_NEAR(1, q.GetX() * q.GetX() + std::pow(q.GetY() / std::cos(nagib), 2), 1e-9) << i;
+    }
+
+    const CLuk uspravan = Luk(std::numbers::pi / 2);
+    s.reset(m.To2d(&uspravan, &g, tol));
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->tip(), CSegment2d::SG_DUZ2D);
+    EXPECT_TRUE(Blizu(s->GetTeme1(), 0, 0));
+    EXPECT_TRUE(Blizu(s->GetTeme2(), 1, 0));
+    EXPECT_EQ(19, g.m_Poli.BrojCvorova()); // the record is left alone
+}
+
+// A polyline goes into space through the transformation inside the plane, then the plane;
+// lines project back to where they came from.
+TEST(CoordMapping, PolylineRoundTrip)
+{
+    int err = 1;
+    CCoordMapping m(CTacka(0, 0, 0), CVektor(1, 0, 0), err, tol);
+    CTransform2d okret;
+    okret.Rotiraj(CTacka2d(0, 0), std::numbers::pi / 2);
+    m.DodajTransform2d(okret);
+    CPoliLinija2d p2;
+    p2.DodajDuzBezProvereSamopresec(CDuz2d(CTacka2d(0, 0), CTacka2d(2, 0)), tol, false);
+    p2.DodajDuzBezProvereSamopresec(CDuz2d(CTacka2d(2, 0), CTacka2d(2, 3)), tol, false);
+    CPoliLinija3d p3;
+    m.To3d(p2, p3);
+    ASSERT_EQ(3, p3.BrojCvorova());
+    EXPECT_TRUE(Blizu3(p3.GetCvor(1), 0, 0, 2));
+    EXPECT_TRUE(Blizu3(p3.GetCvor(2), 0, -3, 2));
+    CDuz duz;
+    CLuk luk;
+    p3.GetSegment(1, duz, luk, tol);
+    const std::unique_ptr<CSegment2d> nazad(m.To2d(&duz, nullptr, tol));
+    ASSERT_TRUE(nazad);
+    EXPECT_TRUE(Blizu(nazad->GetTeme1(), 2, 0));
+    EXPECT_TRUE(Blizu(nazad->GetTeme2(), 2, 3));
 }
 } // namespace

@@ -1,3 +1,4 @@
+#include "geometryzvx/Luk.h"
 #include "geometryzvx/Prava.h"
 #include "geometryzvx/Ravan.h"
 #include "geometryzvx/Tacka.h"
@@ -66,6 +67,24 @@ TEST(Ravan, ConstructionAndRelations)
 
     const CRavan los(CTacka(0, 0, 0), CTacka(1, 1, 1), CTacka(2, 2, 2.00005), err);
     EXPECT_EQ(err, 1);
+}
+
+// Three points: the first is the origin and the normal turns from the second towards the
+// third, so an arc's plane has the normal about which the arc turns.
+TEST(Ravan, ThreePointOrientation)
+{
+    EXPECT_TRUE(CVektor(CRavan().GetNormal()).IsEqual(CVektor(0, 0, 1), kFina));
+    int err = 9;
+    const CRavan r(CTacka(1, 1, 2), CTacka(1, 3, 2), CTacka(1, 1, 5), err);
+    EXPECT_TRUE(r.GetTacka().IsEqual(CTacka(1, 1, 2), kFina));
+    EXPECT_TRUE(r.GetNormal().IsEqual(CVektor(1, 0, 0), kFina));
+    for (double smer : {1.0, -1.0})
+    {
+        const CLuk luk(CTacka(1, 0, 0), CTacka(0, smer, 0), CTacka(-1, 0, 0), err);
+        CRavan ravan;
+        luk.GetRavan(ravan);
+        EXPECT_TRUE(ravan.GetNormal().IsEqual(luk.Normala(kFina), kFina)) << smer;
+    }
 }
 
 TEST(Tacka, Nekolinearne)

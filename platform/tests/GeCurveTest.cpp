@@ -127,8 +127,8 @@ TEST(AcGeLinear, OverlapAndNearestPoints)
 
 TEST(AcGePlane, FormsAndRelations)
 {
-    // Three points: the middle one is the origin, the others end the two axes.
-    const AcGePlane p(AcGePoint3d(1, 0, 0), AcGePoint3d(0, 0, 0), AcGePoint3d(0, 1, 0));
+    // Three points: the first one is the origin, the others end the two axes.
+    const AcGePlane p(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0), AcGePoint3d(0, 1, 0));
     AcGePoint3d o;
     AcGeVector3d u, v;
     p.getCoordSystem(o, u, v);
@@ -136,8 +136,12 @@ TEST(AcGePlane, FormsAndRelations)
     EXPECT_POINT(AcGePoint3d() + u, AcGePoint3d(1, 0, 0));
     EXPECT_POINT(AcGePoint3d() + p.normal(), AcGePoint3d(0, 0, 1));
     EXPECT_POINT(AcGePoint3d() +
-                     AcGePlane(AcGePoint3d(0, 1, 0), AcGePoint3d(), AcGePoint3d(1, 0, 0)).normal(),
+                     AcGePlane(AcGePoint3d(), AcGePoint3d(0, 1, 0), AcGePoint3d(1, 0, 0)).normal(),
                  AcGePoint3d(0, 0, -1));
+    const AcGePlane tri(AcGePoint3d(1, 1, 0), AcGePoint3d(2, 1, 0), AcGePoint3d(1, 2, 0));
+    tri.getCoordSystem(o, u, v);
+    EXPECT_POINT(o, AcGePoint3d(1, 1, 0));
+    EXPECT_POINT(AcGePoint3d() + tri.normal(), AcGePoint3d(0, 0, 1));
     EXPECT_EQ(AcGePlane(AcGePoint3d(1, 1, 1), AcGePoint3d(), AcGePoint3d(2, 2, 2)).normal().length(), 0);
 
     const AcGePlane n(AcGePoint3d(0, 0, 2), AcGeVector3d(0, 0, -3));

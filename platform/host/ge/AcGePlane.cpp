@@ -18,8 +18,13 @@ AcGePlane::AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& normal)
     m_axis2 = n.crossProduct(m_axis1);
 }
 
-AcGePlane::AcGePlane(const AcGePoint3d& pntU, const AcGePoint3d& org, const AcGePoint3d& pntV)
-    : m_origin(org), m_axis1(pntU - org), m_axis2(pntV - org)
+AcGePlane::AcGePlane(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3)
+    : AcGePlane(p1, p2 - p1, p3 - p1)
+{
+}
+
+AcGePlane::AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& axis1, const AcGeVector3d& axis2)
+    : m_origin(origin), m_axis1(axis1), m_axis2(axis2)
 {
     const AcGeVector3d n = m_axis1.crossProduct(m_axis2);
     const double len = n.length();

@@ -13,8 +13,11 @@ public:
     AcGePlane();
     // Through origin, perpendicular to normal; the axes are chosen.
     AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& normal);
-    // Origin org, axes pntU - org and pntV - org; collinear points give a null normal.
-    AcGePlane(const AcGePoint3d& pntU, const AcGePoint3d& org, const AcGePoint3d& pntV);
+    // Origin and two axes; collinear axes give a null normal.
+    AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& axis1, const AcGeVector3d& axis2);
+    // Origin p1, axes p2 - p1 and p3 - p1, normal along their cross product; collinear
+    // points give a null normal.
+    AcGePlane(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3);
 
     AcGeVector3d normal() const { return m_normal; }
     AcGePoint3d pointOnPlane() const { return m_origin; }
