@@ -268,4 +268,15 @@ TEST_F(TextStyleTest, ReactorsLeaveNoDanglingPointers)
     zapis->close();
     EXPECT_DOUBLE_EQ(0.0015, GetSettingsFont(ES4StilTeksta(3)).m_dVisina);
 }
+
+TEST_F(TextStyleTest, WithoutADocumentTheReactorTakesACentimetreUnitAtScaleOne)
+{
+    ASSERT_TRUE(UpdateDatabaseTextStyles(0.01, 50.0));
+    ASettingsDocumentInterface::RegisterFactory(nullptr);
+    AcDbTextStyleTableRecord* zapis = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(zapis, TextStyleId_ExistingOnly(ES4StilTeksta(5)), AcDb::kForWrite));
+    zapis->setTextSize(20.0);
+    zapis->close();
+    EXPECT_DOUBLE_EQ(0.2, GetSettingsFont(ES4StilTeksta(5)).m_dVisina);
+}
 } // namespace
