@@ -25,6 +25,13 @@ Acad::ErrorStatus AcDbObject::upgradeOpen()
     return Acad::eOk;
 }
 
+AcDbObject::~AcDbObject()
+{
+    std::vector<AcDbObjectReactor*> reactors = m_reactors;
+    for (AcDbObjectReactor* reactor : reactors)
+        reactor->goodbye(this);
+}
+
 Acad::ErrorStatus AcDbObject::close()
 {
     if (m_openMode == AcDb::kForWrite)

@@ -41,12 +41,15 @@ public:
     virtual ~AcDbObjectReactor() = default;
     // After an object opened for writing is closed.
     virtual void modified(const AcDbObject*) {}
+    // When the object is deleted from memory.
+    virtual void goodbye(const AcDbObject*) {}
 };
 
 class AcDbObject
 {
 public:
-    virtual ~AcDbObject() = default;
+    // Tells the reactors goodbye.
+    virtual ~AcDbObject();
 
     AcDbObjectId objectId() const;
     AcDbDatabase* database() const { return m_database; }

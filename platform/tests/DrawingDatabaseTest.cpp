@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 class CBrojac : public AcDbObjectReactor
 {
 public:
     void modified(const AcDbObject*) override { ++m_broj; }
+    void goodbye(const AcDbObject* object) override { m_otisli.push_back(object); }
     int m_broj = 0;
+    std::vector<const AcDbObject*> m_otisli;
 };
 
 TEST(DrawingDatabaseTest, NamesIgnoreCaseAndWritesTellReactors)
@@ -47,5 +51,25 @@ TEST(DrawingDatabaseTest, NamesIgnoreCaseAndWritesTellReactors)
     zapis->close();
     EXPECT_EQ(1, brojac.m_broj);
     zapis->removeReactor(&brojac);
+}
+TEST(DrawingDatabaseTest, RecordsSayGoodbyeToTheirReactorsWhenTheDrawingGoes)
+{
+    CBrojac brojac;
+    const AcDbObject* standard = nullptr;
+    {
+        AcDbDatabase db;
+        AcDbTextStyleTable* table = nullptr;
+        ASSERT_EQ(Acad::eOk, db.getTextStyleTable(table, AcDb::kForRead));
+        AcDbTextStyleTableRecord* zapis = nullptr;
+        ASSERT_EQ(Acad::eOk, table->getAt(L"STANDARD", zapis, AcDb::kForRead));
+        zapis->addReactor(&brojac);
+        standard = zapis;
+        zapis->close();
+        table->close();
+        EXPECT_TRUE(brojac.m_otisli.empty());
+    }
+    ASSERT_EQ(1u, brojac.m_otisli.size());
+    EXPECT_EQ(standard, brojac.m_otisli[0]);
+    EXPECT_EQ(0, brojac.m_broj);
 }
 } // namespace

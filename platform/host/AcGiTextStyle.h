@@ -1,0 +1,33 @@
+// The host's graphics text style: the font and size that text is drawn with.
+#pragma once
+
+#include "host/AcDb.h"
+
+#include <string>
+
+class AcGiTextStyle
+{
+public:
+    const wchar_t* fileName() const { return m_fileName.c_str(); }
+    Acad::ErrorStatus setFileName(const wchar_t* name);
+    const wchar_t* bigFontFileName() const { return m_bigFontFileName.c_str(); }
+    Acad::ErrorStatus setBigFontFileName(const wchar_t* name);
+    double textSize() const { return m_textSize; }
+    void setTextSize(double size) { m_textSize = size; }
+    double xScale() const { return m_xScale; }
+    void setXScale(double scale) { m_xScale = scale; }
+    double obliquingAngle() const { return m_obliquingAngle; }
+    void setObliquingAngle(double angle) { m_obliquingAngle = angle; }
+
+    // Makes the font ready for drawing; returns 1.
+    int loadStyleRec() const;
+    bool isLoaded() const { return m_loaded; }
+
+private:
+    std::wstring m_fileName = L"txt";
+    std::wstring m_bigFontFileName;
+    double m_textSize = 0.0;
+    double m_xScale = 1.0;
+    double m_obliquingAngle = 0.0;
+    mutable bool m_loaded = false;
+};
