@@ -271,10 +271,17 @@ TEST_F(EntityDrawSettingsFileTest, LoadedAtStartWrittenWhenModified)
     EXPECT_EQ("5", izlaz["boja"]);
     EXPECT_FALSE(fs::exists(Fajl()));
 
-    // A set stored under a name is written at the end, and nothing else is left in the folder.
+    // A set stored under a name is written at the end, and no temporary file is left in the
+    // folder: it holds only the settings files (this one and the dimension-style lists).
     Pokreni("dodaj Temelji");
     ASSERT_TRUE(fs::exists(Fajl()));
-    EXPECT_EQ(1, std::distance(fs::directory_iterator(Lokalni()), fs::directory_iterator()));
+    int fajlova = 0;
+    for (const auto& f : fs::directory_iterator(Lokalni()))
+    {
+        EXPECT_EQ(0u, f.path().filename().string().rfind("Stavrix7.$", 0)) << f.path();
+        ++fajlova;
+    }
+    EXPECT_EQ(10, fajlova);
 
     std::string sadrzaj = Sadrzaj();
     ino_t inode = Inode();
