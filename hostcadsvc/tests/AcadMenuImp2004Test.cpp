@@ -91,6 +91,30 @@ TEST_F(AcadMenuImp2004Test, NewMenuGoesOnTheMenuBarWhenItsObjectIsDeleted)
         << Output();
 }
 
+TEST_F(AcadMenuImp2004Test, BarWithoutThePopupMenusDoesNothing)
+{
+    const wchar_t* faults[] = {L"AcadGetIDispatch", L"IAcadApplication::get_MenuBar",
+                               L"IAcadMenuGroup::get_Menus"};
+    for (const wchar_t* fault : faults)
+    {
+        host::automation::SetFault(fault, E_FAIL);
+        CAcadMenuBarImp2004 bar;
+        EXPECT_FALSE(bar.Valid()) << fault;
+        host::ClearCommandLineOutput();
+        EXPECT_EQ(bar.CountMenus(), 0);
+        EXPECT_EQ(bar.GetMenuName(0), L"");
+        EXPECT_FALSE(bar.MenuExists(L"Stavrix"));
+        EXPECT_EQ(bar.CreateMenu(L"Stavrix", -1), nullptr);
+        EXPECT_EQ(bar.GetMenu(L"Stavrix"), nullptr);
+        EXPECT_FALSE(bar.Save());
+        bar.ReloadMenu(L"Stavrix");
+        bar.Dump(L"Stavrix");
+        EXPECT_EQ(Output(), L"") << fault;
+        EXPECT_TRUE(host::automation::MenuBarNames().empty());
+        host::automation::ClearFaults();
+    }
+}
+
 TEST_F(AcadMenuImp2004Test, AppendsTagsLevelsAndDuplicates)
 {
     CAcadMenuBarImp2004 bar;
