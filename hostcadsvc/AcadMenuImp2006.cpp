@@ -1,4 +1,5 @@
 #include "hostcadsvc/AcadMenuImp2006.h"
+#include "hostcadsvc/AcadMenuImp2004.h"
 #include "hostcadsvc/MenuCustomizationFile.h"
 #include "hostcadsvc/MenuDocument.h"
 #include "host/Arx.h"
@@ -93,7 +94,11 @@ bool CAcadMenuBarImp2006::Save()
 }
 
 // The running host's menus cannot be reached yet: nothing is reloaded.
-void CAcadMenuBarImp2006::ReloadMenu(const CString&) {}
+void CAcadMenuBarImp2006::ReloadMenu(const CString& name)
+{
+    CAcadMenuBarImp2004 bar;
+    bar.ReloadMenu(name);
+}
 
 void CAcadMenuBarImp2006::Dump(const CString& name) const
 {

@@ -1,6 +1,9 @@
 #include "host/AcadAutomation.h"
+#include "os/CodePage.h"
 #include "os/Files.h"
 
+#include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -186,11 +189,409 @@ private:
     std::vector<CToolbar*> m_toolbars;
 };
 
+HRESULT Text(const wchar_t* call, BSTR* out, const std::wstring& value)
+{
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (HRESULT hr = Fault(call)) return hr;
+    *out = SysAllocString(value.c_str());
+    return S_OK;
+}
+
+// A position given as a 4-byte integer within 0..limit; -1 otherwise.
+LONG Position(const VARIANT& index, size_t limit)
+{
+    if (index.vt != VT_I4 || index.lVal < 0 || index.lVal > (LONG)limit) return -1;
+    return index.lVal;
+}
+
+class CPopupMenu;
+class CMenuGroup;
+void MenuBarInsert(CPopupMenu* menu, LONG position, HRESULT& hr);
+void MenuBarRemove(CPopupMenu* menu);
+
+class CPopupMenuItem : public CObject<IAcadPopupMenuItem>
+{
+public:
+    CPopupMenuItem(CPopupMenu* parent, host::automation::SEntry entry);
+    ~CPopupMenuItem() override;
+
+    HRESULT put_TagString(BSTR tag) override
+    {
+        return Put(L"IAcadPopupMenuItem::put_TagString", m_entry.tag, tag);
+    }
+    HRESULT get_TagString(BSTR* tag) override
+    {
+        return Text(L"IAcadPopupMenuItem::get_TagString", tag, m_entry.tag);
+    }
+    HRESULT put_HelpString(BSTR help) override
+    {
+        return Put(L"IAcadPopupMenuItem::put_HelpString", m_entry.help, help);
+    }
+    HRESULT get_HelpString(BSTR* help) override
+    {
+        return Text(L"IAcadPopupMenuItem::get_HelpString", help, m_entry.help);
+    }
+    HRESULT put_EndSubMenuLevel(LONG level) override
+    {
+        if (HRESULT hr = Fault(L"IAcadPopupMenuItem::put_EndSubMenuLevel")) return hr;
+        m_entry.endSubMenuLevel = level;
+        return S_OK;
+    }
+    HRESULT get_EndSubMenuLevel(LONG* level) override
+    {
+        return Property(L"IAcadPopupMenuItem::get_EndSubMenuLevel", level, m_entry.endSubMenuLevel);
+    }
+    HRESULT get_Index(LONG* index) override;
+    HRESULT get_Parent(IAcadPopupMenu** menu) override;
+    HRESULT get_Label(BSTR* label) override
+    {
+        return Text(L"IAcadPopupMenuItem::get_Label", label, m_entry.label);
+    }
+    HRESULT get_Caption(BSTR* caption) override
+    {
+        std::wstring text = m_entry.label;
+        text.erase(std::remove(text.begin(), text.end(), L'&'), text.end());
+        return Text(L"IAcadPopupMenuItem::get_Caption", caption, text);
+    }
+    HRESULT get_Macro(BSTR* macro) override
+    {
+        return Text(L"IAcadPopupMenuItem::get_Macro", macro, m_entry.macro);
+    }
+    HRESULT get_Type(AcMenuItemType* type) override
+    {
+        return Property(L"IAcadPopupMenuItem::get_Type", type, m_entry.type);
+    }
+    HRESULT get_Check(VARIANT_BOOL* check) override
+    {
+        return Property(L"IAcadPopupMenuItem::get_Check", check,
+                        m_entry.checked ? VARIANT_TRUE : VARIANT_FALSE);
+    }
+    HRESULT get_Enable(VARIANT_BOOL* enable) override
+    {
+        return Property(L"IAcadPopupMenuItem::get_Enable", enable,
+                        m_entry.enabled ? VARIANT_TRUE : VARIANT_FALSE);
+    }
+    HRESULT get_SubMenu(IAcadPopupMenu** menu) override;
+
+    host::automation::SEntry& Entry() { return m_entry; }
+    void Orphan() { m_parent = nullptr; }
+
+private:
+    static HRESULT Put(const wchar_t* call, std::wstring& field, BSTR value)
+    {
+        if (HRESULT hr = Fault(call)) return hr;
+        field = value ? value : L"";
+        return S_OK;
+    }
+
+    CPopupMenu* m_parent;
+    host::automation::SEntry m_entry;
+    CPopupMenu* m_subMenu = nullptr;
+
+    friend class CPopupMenu;
+};
+
+class CPopupMenu : public CObject<IAcadPopupMenu>
+{
+public:
+    explicit CPopupMenu(std::wstring name) : m_name(std::move(name)) {}
+    ~CPopupMenu() override
+    {
+        MenuBarRemove(this);
+        Clear();
+    }
+
+    HRESULT get_Name(BSTR* name) override { return Text(L"IAcadPopupMenu::get_Name", name, m_name); }
+    HRESULT get_NameNoMnemonic(BSTR* name) override
+    {
+        std::wstring text = m_name;
+        text.erase(std::remove(text.begin(), text.end(), L'&'), text.end());
+        return Text(L"IAcadPopupMenu::get_NameNoMnemonic", name, text);
+    }
+    HRESULT get_TagString(BSTR* tag) override { return Text(L"IAcadPopupMenu::get_TagString", tag, m_tag); }
+    HRESULT get_Count(LONG* count) override
+    {
+        return Property(L"IAcadPopupMenu::get_Count", count, m_items.size());
+    }
+    HRESULT Item(VARIANT index, IAcadPopupMenuItem** item) override
+    {
+        if (!item) return E_POINTER;
+        *item = nullptr;
+        if (HRESULT hr = Fault(L"IAcadPopupMenu::Item")) return hr;
+        LONG i = Position(index, m_items.size());
+        if (i < 0 || i == (LONG)m_items.size()) return E_INVALIDARG;
+        return Deliver<IAcadPopupMenuItem>(m_items[i], item);
+    }
+    HRESULT AddMenuItem(VARIANT index, BSTR label, BSTR macro, IAcadPopupMenuItem** item) override
+    {
+        host::automation::SEntry entry;
+        entry.label = label ? label : L"";
+        entry.macro = macro ? macro : L"";
+        return Insert(L"IAcadPopupMenu::AddMenuItem", index, entry, item);
+    }
+    HRESULT AddSeparator(VARIANT index, IAcadPopupMenuItem** item) override
+    {
+        host::automation::SEntry entry;
+        entry.type = acMenuSeparator;
+        return Insert(L"IAcadPopupMenu::AddSeparator", index, entry, item);
+    }
+    HRESULT AddSubMenu(VARIANT index, BSTR label, IAcadPopupMenu** menu) override;
+    HRESULT InsertInMenuBar(VARIANT index) override
+    {
+        if (HRESULT hr = Fault(L"IAcadPopupMenu::InsertInMenuBar")) return hr;
+        if (index.vt != VT_I4 || index.lVal < 0) return E_INVALIDARG;
+        HRESULT hr = S_OK;
+        MenuBarInsert(this, index.lVal, hr);
+        return hr;
+    }
+
+    const std::wstring& Name() const { return m_name; }
+    LONG IndexOf(const CPopupMenuItem* item) const
+    {
+        auto it = std::find(m_items.begin(), m_items.end(), item);
+        return it == m_items.end() ? -1 : (LONG)(it - m_items.begin());
+    }
+    std::vector<host::automation::SEntry> Entries() const
+    {
+        std::vector<host::automation::SEntry> entries;
+        for (CPopupMenuItem* i : m_items)
+            entries.push_back(i->Entry());
+        return entries;
+    }
+    CPopupMenuItem* At(size_t i) { return i < m_items.size() ? m_items[i] : nullptr; }
+
+private:
+    HRESULT Insert(const wchar_t* call, VARIANT index, const host::automation::SEntry& entry,
+                   IAcadPopupMenuItem** item)
+    {
+        if (!item) return E_POINTER;
+        *item = nullptr;
+        if (HRESULT hr = Fault(call)) return hr;
+        LONG i = Position(index, m_items.size());
+        if (i < 0) return E_INVALIDARG;
+        m_items.insert(m_items.begin() + i, new CPopupMenuItem(this, entry));
+        return Deliver<IAcadPopupMenuItem>(m_items[i], item);
+    }
+    void Clear()
+    {
+        for (CPopupMenuItem* i : m_items)
+        {
+            i->Orphan();
+            i->Drop();
+        }
+        m_items.clear();
+    }
+
+    std::wstring m_name;
+    std::wstring m_tag;
+    std::vector<CPopupMenuItem*> m_items;
+
+    friend class CPopupMenuItem;
+};
+
+CPopupMenuItem::CPopupMenuItem(CPopupMenu* parent, host::automation::SEntry entry)
+    : m_parent(parent), m_entry(std::move(entry))
+{
+}
+
+CPopupMenuItem::~CPopupMenuItem()
+{
+    if (m_subMenu) m_subMenu->Drop();
+}
+
+HRESULT CPopupMenuItem::get_Index(LONG* index)
+{
+    return Property(L"IAcadPopupMenuItem::get_Index", index, m_parent ? m_parent->IndexOf(this) : -1);
+}
+
+HRESULT CPopupMenuItem::get_Parent(IAcadPopupMenu** menu)
+{
+    if (!menu) return E_POINTER;
+    *menu = nullptr;
+    if (HRESULT hr = Fault(L"IAcadPopupMenuItem::get_Parent")) return hr;
+    if (!m_parent) return E_FAIL;
+    return Deliver<IAcadPopupMenu>(m_parent, menu);
+}
+
+HRESULT CPopupMenuItem::get_SubMenu(IAcadPopupMenu** menu)
+{
+    if (!menu) return E_POINTER;
+    *menu = nullptr;
+    if (HRESULT hr = Fault(L"IAcadPopupMenuItem::get_SubMenu")) return hr;
+    if (!m_subMenu) return E_FAIL;
+    return Deliver<IAcadPopupMenu>(m_subMenu, menu);
+}
+
+HRESULT CPopupMenu::AddSubMenu(VARIANT index, BSTR label, IAcadPopupMenu** menu)
+{
+    if (!menu) return E_POINTER;
+    *menu = nullptr;
+    if (HRESULT hr = Fault(L"IAcadPopupMenu::AddSubMenu")) return hr;
+    LONG i = Position(index, m_items.size());
+    if (i < 0) return E_INVALIDARG;
+    host::automation::SEntry entry;
+    entry.type = acMenuSubMenu;
+    entry.label = label ? label : L"";
+    CPopupMenuItem* item = new CPopupMenuItem(this, entry);
+    item->m_subMenu = new CPopupMenu(entry.label);
+    m_items.insert(m_items.begin() + i, item);
+    return Deliver<IAcadPopupMenu>(item->m_subMenu, menu);
+}
+
+class CPopupMenus : public CObject<IAcadPopupMenus>
+{
+public:
+    explicit CPopupMenus(CMenuGroup* group) : m_group(group) {}
+    ~CPopupMenus() override { Clear(); }
+
+    HRESULT Add(BSTR name, IAcadPopupMenu** menu) override
+    {
+        if (!menu) return E_POINTER;
+        *menu = nullptr;
+        if (HRESULT hr = Fault(L"IAcadPopupMenus::Add")) return hr;
+        std::wstring text = name ? name : L"";
+        CPopupMenu* found = Find(text);
+        if (!found)
+        {
+            found = new CPopupMenu(text);
+            m_menus.push_back(found);
+        }
+        return Deliver<IAcadPopupMenu>(found, menu);
+    }
+    HRESULT Item(VARIANT index, IAcadPopupMenu** menu) override
+    {
+        if (!menu) return E_POINTER;
+        *menu = nullptr;
+        if (HRESULT hr = Fault(L"IAcadPopupMenus::Item")) return hr;
+        CPopupMenu* found = nullptr;
+        if (index.vt == VT_BSTR)
+            found = Find(index.bstrVal ? index.bstrVal : L"");
+        else if (index.vt == VT_I4 && index.lVal >= 0 && index.lVal < (LONG)m_menus.size())
+            found = m_menus[index.lVal];
+        if (!found) return E_INVALIDARG;
+        return Deliver<IAcadPopupMenu>(found, menu);
+    }
+    HRESULT RemoveMenuFromMenuBar(VARIANT index) override
+    {
+        if (HRESULT hr = Fault(L"IAcadPopupMenus::RemoveMenuFromMenuBar")) return hr;
+        CPopupMenu* found = index.vt == VT_BSTR ? Find(index.bstrVal ? index.bstrVal : L"") : nullptr;
+        if (!found) return E_INVALIDARG;
+        MenuBarRemove(found);
+        return S_OK;
+    }
+    HRESULT get_Parent(IAcadMenuGroup** group) override;
+
+    void Set(const std::vector<std::wstring>& names)
+    {
+        Clear();
+        for (const std::wstring& name : names)
+            m_menus.push_back(new CPopupMenu(name));
+    }
+    void Clear()
+    {
+        for (CPopupMenu* m : m_menus)
+        {
+            MenuBarRemove(m);
+            m->Drop();
+        }
+        m_menus.clear();
+    }
+    CPopupMenu* Find(const std::wstring& name) const
+    {
+        for (CPopupMenu* m : m_menus)
+            if (m->Name() == name) return m;
+        return nullptr;
+    }
+    const std::vector<CPopupMenu*>& Menus() const { return m_menus; }
+    void Orphan() { m_group = nullptr; }
+
+private:
+    CMenuGroup* m_group;
+    std::vector<CPopupMenu*> m_menus;
+};
+
+class CMenuBar : public CObject<IAcadMenuBar>
+{
+public:
+    ~CMenuBar() override { Set({}); }
+
+    HRESULT get_Count(LONG* count) override
+    {
+        return Property(L"IAcadMenuBar::get_Count", count, m_bar.size());
+    }
+    HRESULT Item(VARIANT index, IAcadPopupMenu** menu) override
+    {
+        if (!menu) return E_POINTER;
+        *menu = nullptr;
+        if (HRESULT hr = Fault(L"IAcadMenuBar::Item")) return hr;
+        LONG i = Position(index, m_bar.size());
+        if (i < 0 || i == (LONG)m_bar.size()) return E_INVALIDARG;
+        return Deliver<IAcadPopupMenu>(m_bar[i], menu);
+    }
+
+    HRESULT Insert(CPopupMenu* menu, LONG position)
+    {
+        if (std::find(m_bar.begin(), m_bar.end(), menu) != m_bar.end()) return E_FAIL;
+        m_bar.insert(m_bar.begin() + std::min<size_t>(position, m_bar.size()), menu);
+        return S_OK;
+    }
+    void Remove(CPopupMenu* menu) { m_bar.erase(std::remove(m_bar.begin(), m_bar.end(), menu), m_bar.end()); }
+    // The host's own pop-ups of these names, in place of all the bar shows.
+    void Set(const std::vector<std::wstring>& names)
+    {
+        m_bar.clear();
+        for (CPopupMenu* m : m_own)
+            m->Drop();
+        m_own.clear();
+        for (const std::wstring& name : names)
+        {
+            m_own.push_back(new CPopupMenu(name));
+            m_bar.push_back(m_own.back());
+        }
+    }
+    std::vector<std::wstring> Names() const
+    {
+        std::vector<std::wstring> names;
+        for (CPopupMenu* m : m_bar)
+            names.push_back(m->Name());
+        return names;
+    }
+
+private:
+    std::vector<CPopupMenu*> m_bar; // not owned
+    std::vector<CPopupMenu*> m_own;
+};
+
+CMenuBar*& TheMenuBar()
+{
+    static CMenuBar* bar = nullptr;
+    return bar;
+}
+
+void MenuBarInsert(CPopupMenu* menu, LONG position, HRESULT& hr)
+{
+    hr = TheMenuBar() ? TheMenuBar()->Insert(menu, position) : E_FAIL;
+}
+
+void MenuBarRemove(CPopupMenu* menu)
+{
+    if (TheMenuBar()) TheMenuBar()->Remove(menu);
+}
+
 class CMenuGroup : public CObject<IAcadMenuGroup>
 {
 public:
-    explicit CMenuGroup(std::wstring name) : m_name(std::move(name)) {}
-    ~CMenuGroup() override { m_toolbars->Drop(); }
+    CMenuGroup(std::wstring name, std::wstring file = L"") : m_name(std::move(name)), m_file(std::move(file))
+    {
+    }
+    ~CMenuGroup() override
+    {
+        m_toolbars->Drop();
+        m_menus->Orphan();
+        m_menus->Clear();
+        m_menus->Drop();
+    }
 
     HRESULT get_Name(BSTR* name) override
     {
@@ -207,14 +608,47 @@ public:
         if (HRESULT hr = Fault(L"IAcadMenuGroup::get_Toolbars")) return hr;
         return Deliver<IAcadToolbars>(m_toolbars, toolbars);
     }
+    HRESULT get_Menus(IAcadPopupMenus** menus) override
+    {
+        if (!menus) return E_POINTER;
+        *menus = nullptr;
+        if (HRESULT hr = Fault(L"IAcadMenuGroup::get_Menus")) return hr;
+        return Deliver<IAcadPopupMenus>(m_menus, menus);
+    }
+    HRESULT Save(AcMenuFileType type) override
+    {
+        if (HRESULT hr = Fault(L"IAcadMenuGroup::Save")) return hr;
+        if (type != acMenuFileSource || m_file.empty()) return E_FAIL;
+        std::wstring file = m_file;
+        size_t slash = file.find_last_of(L"\\/");
+        size_t dot = file.rfind(L'.');
+        if (dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash)) file.erase(dot);
+        std::ofstream out(os::WideToUtf8(file + L".mns"), std::ios::binary | std::ios::trunc);
+        for (CPopupMenu* m : m_menus->Menus())
+            out << "**" << os::WideToUtf8(m->Name()) << "\n";
+        return out.flush() ? S_OK : E_FAIL;
+    }
+    HRESULT Unload() override;
 
     const std::wstring& Name() const { return m_name; }
     CToolbars& Toolbars() { return *m_toolbars; }
+    CPopupMenus& Menus() { return *m_menus; }
 
 private:
     std::wstring m_name;
+    std::wstring m_file;
     CToolbars* m_toolbars = new CToolbars;
+    CPopupMenus* m_menus = new CPopupMenus(this);
 };
+
+HRESULT CPopupMenus::get_Parent(IAcadMenuGroup** group)
+{
+    if (!group) return E_POINTER;
+    *group = nullptr;
+    if (HRESULT hr = Fault(L"IAcadPopupMenus::get_Parent")) return hr;
+    if (!m_group) return E_FAIL;
+    return Deliver<IAcadMenuGroup>(m_group, group);
+}
 
 class CMenuGroups : public CObject<IAcadMenuGroups>
 {
@@ -248,11 +682,25 @@ public:
         std::wstring name(fileName);
         name.erase(0, name.find_last_of(L"\\/") + 1);
         name = name.substr(0, name.rfind(L'.'));
-        Add(name);
+        m_groups.push_back(new CMenuGroup(name, fileName));
+        std::ifstream in(os::WideToUtf8(fileName), std::ios::binary);
+        std::vector<std::wstring> menus;
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("**", 0) == 0) menus.push_back(os::Utf8ToWide(line.substr(2)));
+        m_groups.back()->Menus().Set(menus);
         return Deliver<IAcadMenuGroup>(m_groups.back(), group);
     }
 
     void Add(const std::wstring& name) { m_groups.push_back(new CMenuGroup(name)); }
+    bool Remove(CMenuGroup* group)
+    {
+        auto it = std::find(m_groups.begin(), m_groups.end(), group);
+        if (it == m_groups.end()) return false;
+        m_groups.erase(it);
+        group->Menus().Clear();
+        group->Drop();
+        return true;
+    }
     void Clear()
     {
         for (CMenuGroup* g : m_groups)
@@ -280,7 +728,11 @@ private:
 class CApplication : public CObject<IAcadApplication>
 {
 public:
-    CApplication() { m_groups->Add(L"ACAD"); }
+    CApplication()
+    {
+        m_groups->Add(L"ACAD");
+        TheMenuBar() = m_menuBar;
+    }
 
     HRESULT QueryInterface(REFIID iid, void** object) override
     {
@@ -301,10 +753,28 @@ public:
         return Deliver<IAcadMenuGroups>(m_groups, groups);
     }
 
+    HRESULT get_MenuBar(IAcadMenuBar** menuBar) override
+    {
+        if (!menuBar) return E_POINTER;
+        *menuBar = nullptr;
+        if (HRESULT hr = Fault(L"IAcadApplication::get_MenuBar")) return hr;
+        return Deliver<IAcadMenuBar>(m_menuBar, menuBar);
+    }
+    HRESULT put_Visible(VARIANT_BOOL visible) override
+    {
+        if (HRESULT hr = Fault(L"IAcadApplication::put_Visible")) return hr;
+        m_visible = visible != VARIANT_FALSE;
+        return S_OK;
+    }
+
     CMenuGroups& Groups() { return *m_groups; }
+    CMenuBar& MenuBar() { return *m_menuBar; }
+    bool& Visible() { return m_visible; }
 
 private:
+    CMenuBar* m_menuBar = new CMenuBar;
     CMenuGroups* m_groups = new CMenuGroups;
+    bool m_visible = false;
 };
 
 // The host's one application object; it lives as long as the process.
@@ -312,6 +782,11 @@ CApplication& Application()
 {
     static CApplication* app = new CApplication;
     return *app;
+}
+HRESULT CMenuGroup::Unload()
+{
+    if (HRESULT hr = Fault(L"IAcadMenuGroup::Unload")) return hr;
+    return Application().Groups().Remove(this) ? S_OK : E_FAIL;
 }
 } // namespace
 
@@ -328,6 +803,8 @@ namespace host::automation
 void Reset()
 {
     SetMenuGroups({L"ACAD"});
+    Application().MenuBar().Set({});
+    Application().Visible() = false;
     ClearFaults();
     gLoads.clear();
 }
@@ -357,6 +834,52 @@ std::vector<SToolbar> Toolbars(const std::wstring& group)
 {
     CMenuGroup* g = Application().Groups().Find(group);
     return g ? g->Toolbars().States() : std::vector<SToolbar>();
+}
+
+bool SetPopupMenus(const std::wstring& group, const std::vector<std::wstring>& names)
+{
+    CMenuGroup* g = Application().Groups().Find(group);
+    if (!g) return false;
+    g->Menus().Set(names);
+    return true;
+}
+
+void SetMenuBar(const std::vector<std::wstring>& names)
+{
+    Application().MenuBar().Set(names);
+}
+
+std::vector<std::wstring> MenuBarNames()
+{
+    return Application().MenuBar().Names();
+}
+
+bool Visible()
+{
+    return Application().Visible();
+}
+
+static CPopupMenu* FindPopup(const std::wstring& group, const std::wstring& popup)
+{
+    CMenuGroup* g = Application().Groups().Find(group);
+    return g ? g->Menus().Find(popup) : nullptr;
+}
+
+std::vector<SEntry> PopupEntries(const std::wstring& group, const std::wstring& popup)
+{
+    CPopupMenu* m = FindPopup(group, popup);
+    return m ? m->Entries() : std::vector<SEntry>();
+}
+
+bool SetEntryFlags(const std::wstring& group, const std::wstring& popup, int position, bool enabled,
+                   bool checked)
+{
+    CPopupMenu* m = FindPopup(group, popup);
+    CPopupMenuItem* item = m ? m->At(position) : nullptr;
+    if (!item) return false;
+    item->Entry().enabled = enabled;
+    item->Entry().checked = checked;
+    return true;
 }
 
 const std::vector<SLoad>& Loads()

@@ -151,6 +151,33 @@ private:
     BSTR m_str = nullptr;
 };
 
+// Owns one variant: a 4-byte integer or a string.
+class CComVariant
+{
+public:
+    explicit CComVariant(int value)
+    {
+        VariantInit(&m_v);
+        m_v.vt = VT_I4;
+        m_v.lVal = value;
+    }
+    explicit CComVariant(const wchar_t* text)
+    {
+        VariantInit(&m_v);
+        m_v.vt = VT_BSTR;
+        m_v.bstrVal = SysAllocString(text);
+    }
+    CComVariant(const CComVariant&) = delete;
+    CComVariant& operator=(const CComVariant&) = delete;
+    ~CComVariant() { VariantClear(&m_v); }
+
+    // A view of the variant for passing by value; it stays owned here.
+    operator VARIANT() const { return m_v; }
+
+private:
+    VARIANT m_v;
+};
+
 // The exception by which the platform reports a failed call.
 class _com_error
 {
