@@ -179,3 +179,35 @@ TEST(Prava2d, Filer)
     EXPECT_TRUE(q.GetVektor().IsEqual(CVektor2d(0, -1), kFina));
 }
 } // namespace
+
+namespace
+{
+TEST(Prava2d, TackaIVektorPremaPravoj)
+{
+    int err;
+    const CPrava2d kosa(CTacka2d(0, 1), CVektor2d(1, 1), err, kTol);
+    const CDuz2d d(CTacka2d(0, 0), CTacka2d(4, 0));
+    EXPECT_NEAR(CTacka2d(2, 1).OdstojanjeOdPrave(kosa), std::sqrt(2.0), 1e-12);
+    EXPECT_NEAR(CTacka2d(7, 4).OdstojanjeOdDuzi(d), 5, 1e-12);
+    CTacka2d t;
+    CTacka2d(2, 1).ProjekcijaNaPravu(kosa, t);
+    EXPECT_TRUE(t.IsEqual(CTacka2d(1, 2), kFina));
+    EXPECT_TRUE(CTacka2d(3, 5).ProjekcijaNaDuz(d, t));
+    EXPECT_TRUE(t.IsEqual(CTacka2d(3, 0), kFina));
+    EXPECT_FALSE(CTacka2d(5, 5).ProjekcijaNaDuz(d, t));
+    EXPECT_TRUE(CTacka2d(-3, -2).PripadaPravi(kosa, kTol));
+    EXPECT_FALSE(CTacka2d(5, 0).PripadaDuzi(d, kTol));
+    EXPECT_TRUE(CTacka2d(4, 0).PripadaDuzi(d, kTol));
+
+    EXPECT_NEAR(CVektor2d(0, 1).UgaoSaPravom(kosa), pi / 4, 1e-12);
+    EXPECT_NEAR(CVektor2d(-1, 1).UgaoSaDuzi(d), pi / 4, 1e-12);
+    EXPECT_TRUE(CVektor2d(-2, -2).PripadaPravi(kosa, kTol));
+    EXPECT_TRUE(CVektor2d(-3, 0).PripadaDuzi(d, kTol));
+    EXPECT_FALSE(CVektor2d(1, 1).PripadaDuzi(d, kTol));
+
+    const CTacka2d tri[3] = {CTacka2d(0, 0), CTacka2d(1, 0), CTacka2d(2, 1e-9)};
+    EXPECT_FALSE(CTacka2d::Nekolinearne(tri, kTol));
+    const CTacka2d trougao[3] = {CTacka2d(0, 0), CTacka2d(1, 0), CTacka2d(0, 1)};
+    EXPECT_TRUE(CTacka2d::Nekolinearne(trougao, kTol));
+}
+} // namespace
