@@ -1,7 +1,9 @@
 #include "geometryzvx/Prava.h"
+#include "coresvc/FilerUser.h"
 #include "geometryzvx/Tacka.h"
 #include "geometryzvx/Toler.h"
 #include "geometryzvx/Vektor.h"
+#include "geometryzvx/ZapisBrojeva.h"
 
 CPrava::CPrava(CTacka const& a, CTacka const& b, int& err)
 {
@@ -43,4 +45,29 @@ bool CPrava::IsEqual(CPrava const& p, CToler const& tol) const
 bool CPrava::PripadaTacka(CTacka const& p, CToler const& tol) const
 {
     return m_Linija.isOn(p.GetAcGePoint(), tol.GetAcGeTol());
+}
+
+int CPrava::ToFiler(AFiler& filer) const
+{
+    if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
+    const AcGePoint3d p = m_Linija.pointOnLine(), q = p + m_Linija.direction();
+    const double v[6] = {p.x, p.y, p.z, q.x, q.y, q.z};
+    return CZapisBrojeva::UFiler(filer, Verzija, v, 6);
+}
+
+int CPrava::ToFiler2005(AFiler& filer) const
+{
+    const AcGePoint3d p = m_Linija.pointOnLine(), q = p + m_Linija.direction();
+    const double v[6] = {p.x, p.y, p.z, q.x, q.y, q.z};
+    return CZapisBrojeva::UFiler(filer, 1, v, 6);
+}
+
+int CPrava::FromFiler(AFiler& filer)
+{
+    double v[6];
+    if (!CZapisBrojeva::IzFilera(filer, Verzija, v, 6, __FILE__, __LINE__)) return 0;
+    const CTacka a(v[0], v[1], v[2]), b(v[3], v[4], v[5]);
+    if (a == b) return 0;
+    m_Linija.set(a.GetAcGePoint(), b.GetAcGePoint());
+    return 1;
 }
