@@ -71,3 +71,17 @@ int CPrava::FromFiler(AFiler& filer)
     m_Linija.set(a.GetAcGePoint(), b.GetAcGePoint());
     return 1;
 }
+
+int CPrava::OdnosSaPravom(CPrava const& p, CTacka& presek, CToler const& tol) const
+{
+    const AcGeTol& t = tol.GetAcGeTol();
+    if (m_Linija.isParallelTo(p.m_Linija, t)) return m_Linija.isOn(p.m_Linija.pointOnLine(), t) ? 0 : 1;
+    const AcGePoint3d p1 = m_Linija.pointOnLine(), p2 = p.m_Linija.pointOnLine();
+    const CTacka cetiri[4] = {CTacka(p1), CTacka(p2), CTacka(p1 + m_Linija.direction()),
+                              CTacka(p2 + p.m_Linija.direction())};
+    if (CTacka::Nekomplanarne(cetiri, tol)) return 2;
+    AcGePoint3d tacka;
+    m_Linija.intersectWith(p.m_Linija, tacka, t);
+    presek = CTacka(tacka);
+    return 3;
+}

@@ -34,6 +34,8 @@ public:
     // The two lines are one line.
     bool IsEqual(CPrava const& p, CToler const& tol) const;
     bool PripadaTacka(CTacka const& p, CToler const& tol) const;
+    // 0 the same line, 1 parallel, 2 skew, 3 intersecting with the point in presek.
+    int OdnosSaPravom(CPrava const& p, CTacka& presek, CToler const& tol) const;
 
     // The point and the point one direction further; a record of two equal points is refused.
     virtual int ToFiler(AFiler& filer) const;

@@ -43,6 +43,27 @@ TEST(Prava, ConstructionAndRelations)
     EXPECT_TRUE(q.GetVektor().IsEqual(CVektor(0, 1, 0), kFina));
 }
 
+TEST(Prava, OdnosSaPravom)
+{
+    const CPrava x;
+    CPrava ista, paralelna, mimoilazna, y;
+    ista.Set(CTacka(4, 0, 0), CVektor(-2, 0, 0));
+    paralelna.Set(CTacka(0, 1, 0), CVektor(1, 0, 0));
+    mimoilazna.Set(CTacka(0, 1, 1), CVektor(0, 1, 0));
+    y.Set(CTacka(0, 3, 0), CVektor(0, 1, 0));
+    struct Slucaj
+    {
+        CPrava const& druga;
+        int odnos;
+    } const slucajevi[] = {{ista, 0}, {paralelna, 1}, {mimoilazna, 2}, {y, 3}};
+    for (auto const& s : slucajevi)
+    {
+        CTacka t(9, 9, 9);
+        EXPECT_EQ(x.OdnosSaPravom(s.druga, t, kTol), s.odnos);
+        EXPECT_TRUE(t.IsEqual(s.odnos == 3 ? CTacka(0, 0, 0) : CTacka(9, 9, 9), kFina));
+    }
+}
+
 TEST(Prava, Filer)
 {
     CPrava p;
