@@ -33,6 +33,7 @@ public:
     void Init(CTacka2d const& c, CTacka2d const& p);
 
     CTacka2d GetCentar() const;
+    AcGeCircArc2d const& GetAcGeCircArc2d() const { return m_Krug; }
     double GetRadius() const;
     void GetGabarit(CGabarit2d& g) const;
     void Transformisi(CTransform2d const& t);

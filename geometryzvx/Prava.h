@@ -4,6 +4,7 @@
 #include "geometryzvx/GeometryZVXApi.h"
 #include "host/ge/AcGeLine3d.h"
 
+class AFiler;
 class CTacka;
 class CToler;
 class CVektor;
@@ -13,6 +14,7 @@ class GEOMETRYZVX_API CPrava
 public:
     // The coordinate axes.
     static const CPrava xOsa, yOsa, zOsa;
+    static const int Verzija = 1;
 
     // The x axis.
     CPrava() = default;
@@ -32,6 +34,13 @@ public:
     // The two lines are one line.
     bool IsEqual(CPrava const& p, CToler const& tol) const;
     bool PripadaTacka(CTacka const& p, CToler const& tol) const;
+    // 0 the same line, 1 parallel, 2 skew, 3 intersecting with the point in presek.
+    int OdnosSaPravom(CPrava const& p, CTacka& presek, CToler const& tol) const;
+
+    // The point and the point one direction further; a record of two equal points is refused.
+    virtual int ToFiler(AFiler& filer) const;
+    virtual int ToFiler2005(AFiler& filer) const;
+    virtual int FromFiler(AFiler& filer);
 
 private:
     void Copy(CPrava const& p);

@@ -8,6 +8,8 @@
 class AFiler;
 class AcDbDwgFiler;
 class AcDbDxfFiler;
+class CDuz2d;
+class CPrava2d;
 class CToler;
 class CTransform2d;
 class CTacka;
@@ -70,6 +72,15 @@ public:
     bool GetAlfa(double& alfa) const;
     // True when the three points do not lie on one line (tol); two equal points give false.
     static bool Nekolinearne(CTacka2d const& a, CTacka2d const& b, CTacka2d const& c, CToler const& tol);
+    static bool Nekolinearne(CTacka2d const* const p, CToler const& tol);
+
+    double OdstojanjeOdPrave(CPrava2d const& prava) const;
+    double OdstojanjeOdDuzi(CDuz2d const& duz) const;
+    void ProjekcijaNaPravu(CPrava2d const& prava, CTacka2d& out) const;
+    // The foot of the perpendicular; false, out not to be used, when it is off the segment.
+    bool ProjekcijaNaDuz(CDuz2d const& duz, CTacka2d& out) const;
+    bool PripadaPravi(CPrava2d const& prava, CToler const& tol) const;
+    bool PripadaDuzi(CDuz2d const& duz, CToler const& tol) const;
 
     // The midpoint, the point at three quarters and the point at two thirds from a to b.
     static void Srediste(CTacka2d const& a, CTacka2d const& b, CTacka2d& out);

@@ -1,4 +1,5 @@
 #include "geometryzvx/Transform2d.h"
+#include "geometryzvx/Prava2d.h"
 #include "geometryzvx/Tacka2d.h"
 #include "geometryzvx/Toler.h"
 #include "geometryzvx/Transform.h"
@@ -72,6 +73,11 @@ void CTransform2d::Skaliraj(CTacka2d const& c, double faktor)
 void CTransform2d::Simetrija(CTacka2d const& p)
 {
     Dodaj(AcGeMatrix2d::mirroring(p.GetAcGePoint()));
+}
+
+void CTransform2d::Simetrija(CPrava2d const& l)
+{
+    Dodaj(AcGeMatrix2d::mirroring(l.GetAcGeLine2d()));
 }
 
 void CTransform2d::DodajTransform(CTransform2d const& t)

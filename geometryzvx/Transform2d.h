@@ -5,6 +5,7 @@
 #include "geometryzvx/GeometryZVXApi.h"
 #include "geometryzvx/Matrica2d.h"
 
+class CPrava2d;
 class CTacka2d;
 class CToler;
 class CTransform;
@@ -33,6 +34,8 @@ public:
     void Skaliraj(CTacka2d const& c, double faktor);
     // Reflection through the point p.
     void Simetrija(CTacka2d const& p);
+    // The mirror in a line.
+    void Simetrija(CPrava2d const& l);
     // t after this transformation.
     void DodajTransform(CTransform2d const& t);
 

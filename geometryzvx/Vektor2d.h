@@ -8,6 +8,8 @@
 class AFiler;
 class AcDbDwgFiler;
 class AcDbDxfFiler;
+class CDuz2d;
+class CPrava2d;
 class CToler;
 class CTransform2d;
 class CTacka2d;
@@ -76,6 +78,13 @@ public:
     static double PunUgao(CVektor2d const& a, CVektor2d const& b);
     // Angle from the x axis, -pi .. pi; false (and 0) for a null vector.
     bool GetAlfa(double& alfa, CToler const& tol) const;
+
+    // Angles with a line's or segment's direction, folded into 0 .. pi/2.
+    double UgaoSaPravom(CPrava2d const& prava) const;
+    double UgaoSaDuzi(CDuz2d const& duz) const;
+    // Parallel to the direction of the line or segment.
+    bool PripadaPravi(CPrava2d const& prava, CToler const& tol) const;
+    bool PripadaDuzi(CDuz2d const& duz, CToler const& tol) const;
 
     bool IsNull(CToler const& tol) const;
     bool IsUnit(CToler const& tol) const;

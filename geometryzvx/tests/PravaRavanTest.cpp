@@ -4,6 +4,7 @@
 #include "geometryzvx/Tacka.h"
 #include "geometryzvx/Toler.h"
 #include "geometryzvx/Vektor.h"
+#include "geometryzvx/tests/Zapis.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,44 @@ TEST(Prava, ConstructionAndRelations)
     q.Set(CTacka(0, 0, 3), CVektor(0, 2, 0));
     EXPECT_TRUE(q.PripadaTacka(CTacka(0, -5, 3), kTol));
     EXPECT_TRUE(q.GetVektor().IsEqual(CVektor(0, 1, 0), kFina));
+}
+
+TEST(Prava, OdnosSaPravom)
+{
+    const CPrava x;
+    CPrava ista, paralelna, mimoilazna, y;
+    ista.Set(CTacka(4, 0, 0), CVektor(-2, 0, 0));
+    paralelna.Set(CTacka(0, 1, 0), CVektor(1, 0, 0));
+    mimoilazna.Set(CTacka(0, 1, 1), CVektor(0, 1, 0));
+    y.Set(CTacka(0, 3, 0), CVektor(0, 1, 0));
+    struct Slucaj
+    {
+        CPrava const& druga;
+        int odnos;
+    } const slucajevi[] = {{ista, 0}, {paralelna, 1}, {mimoilazna, 2}, {y, 3}};
+    for (auto const& s : slucajevi)
+    {
+        CTacka t(9, 9, 9);
+        EXPECT_EQ(x.OdnosSaPravom(s.druga, t, kTol), s.odnos);
+        EXPECT_TRUE(t.IsEqual(s.odnos == 3 ? CTacka(0, 0, 0) : CTacka(9, 9, 9), kFina));
+    }
+}
+
+TEST(Prava, Filer)
+{
+    CPrava p;
+    p.Set(CTacka(1, 2, 3), CVektor(0, 0, -2));
+    EXPECT_EQ(Slika([&](AFiler& f) { p.ToFiler(f); }), CZapis().I(1).D(1).D(2).D(3).D(1).D(2).D(2).Bajtovi());
+    CUcitanFiler f(Slika([&](AFiler& f) { p.ToFiler2005(f); }));
+    CPrava q;
+    EXPECT_EQ(q.FromFiler(f), 1);
+    EXPECT_TRUE(q.GetTacka().IsEqual(CTacka(1, 2, 3), kFina));
+    EXPECT_TRUE(q.GetVektor().IsEqual(CVektor(0, 0, -1), kFina));
+
+    CUcitanFiler isto(CZapis().I(1).D(3).D(3).D(3).D(3).D(3).D(3).Bajtovi());
+    EXPECT_EQ(q.FromFiler(isto), 0);
+    EXPECT_TRUE(q.GetTacka().IsEqual(CTacka(1, 2, 3), kFina));
+    EXPECT_TRUE(q.GetVektor().IsEqual(CVektor(0, 0, -1), kFina));
 }
 
 TEST(Ravan, ConstructionAndRelations)

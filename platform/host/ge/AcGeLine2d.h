@@ -3,6 +3,8 @@
 
 #include "host/ge/AcGeLinearEnt2d.h"
 
+class AcGeMatrix2d;
+
 class AcGeLine2d : public AcGeLinearEnt2d
 {
 public:
@@ -17,4 +19,5 @@ public:
         return *this;
     }
     AcGeLine2d& set(const AcGePoint2d& p1, const AcGePoint2d& p2) { return set(p1, p2 - p1); }
+    AcGeLine2d& transformBy(const AcGeMatrix2d& m);
 };

@@ -1,10 +1,18 @@
 #include "host/ge/AcGeLinearEnt2d.h"
 #include "host/ge/AcGeLine2d.h"
 #include "host/ge/AcGeLineSeg2d.h"
+#include "host/ge/AcGeMatrix2d.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+AcGeLine2d& AcGeLine2d::transformBy(const AcGeMatrix2d& m)
+{
+    m_point.transformBy(m);
+    m_vector.transformBy(m);
+    return *this;
+}
 
 AcGeVector2d AcGeLinearEnt2d::direction() const
 {

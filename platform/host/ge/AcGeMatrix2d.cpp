@@ -1,4 +1,5 @@
 #include "host/ge/AcGeMatrix2d.h"
+#include "host/ge/AcGeLine2d.h"
 #include "host/ge/GeMatrixOps.h"
 
 AcGeMatrix2d::AcGeMatrix2d()
@@ -79,6 +80,19 @@ AcGeMatrix2d AcGeMatrix2d::scaling(double scale, const AcGePoint2d& center)
 AcGeMatrix2d AcGeMatrix2d::mirroring(const AcGePoint2d& point)
 {
     return scaling(-1.0, point);
+}
+
+AcGeMatrix2d AcGeMatrix2d::mirroring(const AcGeLine2d& line)
+{
+    const AcGeVector2d d = line.direction();
+    const AcGePoint2d p = line.pointOnLine();
+    AcGeMatrix2d m;
+    m.entry[0][0] = d.x * d.x - d.y * d.y;
+    m.entry[0][1] = m.entry[1][0] = 2 * d.x * d.y;
+    m.entry[1][1] = d.y * d.y - d.x * d.x;
+    m.entry[0][2] = p.x - (m.entry[0][0] * p.x + m.entry[0][1] * p.y);
+    m.entry[1][2] = p.y - (m.entry[1][0] * p.x + m.entry[1][1] * p.y);
+    return m;
 }
 
 AcGePoint2d& AcGePoint2d::transformBy(const AcGeMatrix2d& m)

@@ -4,6 +4,8 @@
 
 #include "host/ge/AcGePoint2d.h"
 
+class AcGeLine2d;
+
 class AcGeMatrix2d
 {
 public:
@@ -32,6 +34,8 @@ public:
     static AcGeMatrix2d scaling(double scale, const AcGePoint2d& center = AcGePoint2d());
     // Reflection through a point.
     static AcGeMatrix2d mirroring(const AcGePoint2d& point);
+    // Reflection in a line.
+    static AcGeMatrix2d mirroring(const AcGeLine2d& line);
 
     double entry[3][3];
 };
