@@ -29,13 +29,20 @@ CModuleLoader& CModuleLoader::Instance()
     return loader;
 }
 
-bool CModuleLoader::BuildModulePath(const wchar_t* name, CString& path)
+bool CModuleLoader::OwnFolder(CString& folder)
 {
     wchar_t own[_MAX_PATH * 4];
     if (GetModuleFileNameW(AfxGetInstanceHandle(), own, sizeof own / sizeof own[0]) == 0) return false;
-    CString folder(own);
-    int slash = std::max(folder.ReverseFind(L'/'), folder.ReverseFind(L'\\'));
-    path = folder.Left(slash + 1) + name + L".so";
+    CString path(own);
+    folder = path.Left(std::max(path.ReverseFind(L'/'), path.ReverseFind(L'\\')) + 1);
+    return true;
+}
+
+bool CModuleLoader::BuildModulePath(const wchar_t* name, CString& path)
+{
+    CString folder;
+    if (!OwnFolder(folder)) return false;
+    path = folder + name + L".so";
     return true;
 }
 

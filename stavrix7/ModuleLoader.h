@@ -28,6 +28,8 @@ public:
     bool Unregister();
     bool CleanupAll(void* appId);
 
+    // Folder of the plug-in's own file, with its closing separator; false when the file is unknown.
+    static bool OwnFolder(CString& folder);
     // Full path of a module beside the plug-in's own file; false when that file is unknown.
     static bool BuildModulePath(const wchar_t* name, CString& path);
     static SModuleSlot OpenModule(const wchar_t* name);

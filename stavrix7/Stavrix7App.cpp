@@ -26,20 +26,13 @@ private:
     CString m_folder;
 };
 
-CString OwnFolder()
-{
-    wchar_t own[_MAX_PATH * 4];
-    if (GetModuleFileNameW(AfxGetInstanceHandle(), own, sizeof own / sizeof own[0]) == 0) return CString();
-    CString path(own);
-    return path.Left(path.ReverseFind(L'/') + 1);
-}
 } // namespace
 
 AcRx::AppRetCode CStavrix7App::On_kInitAppMsg(void* pkt)
 {
     CFolderRestorer restorer;
-    CString folder = OwnFolder();
-    if (!folder.IsEmpty()) SetCurrentDirectoryW(folder);
+    CString folder;
+    if (CModuleLoader::OwnFolder(folder)) SetCurrentDirectoryW(folder);
 
     switch (gfnStartupGate())
     {
