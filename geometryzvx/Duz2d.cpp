@@ -115,6 +115,11 @@ CPrava2d CDuz2d::GetPrava(CToler const& tol) const
     return CPrava2d(m_Teme1, m_Teme2, err, tol);
 }
 
+void CDuz2d::GetPrava(CPrava2d& out, CToler const& tol) const
+{
+    out = GetPrava(tol);
+}
+
 CVektor2d CDuz2d::TangentaNaTacku(CTacka2d const&, CToler const& tol) const
 {
     return GetVektor().Normal(tol);

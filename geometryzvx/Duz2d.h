@@ -53,6 +53,7 @@ public:
     AcGeLineSeg2d const& GetAcGeLineSeg2d() const { return m_Duz; }
     // The carrying line; the x axis for an empty segment.
     CPrava2d GetPrava(CToler const& tol) const;
+    void GetPrava(CPrava2d& out, CToler const& tol) const;
     // The direction whatever p is.
     CVektor2d TangentaNaTacku(CTacka2d const& p, CToler const& tol) const override;
     // The direction turned left by 90 degrees, whatever p is.

@@ -89,6 +89,8 @@ public:
     static void Unija(CGabarit2d const& a, CGabarit2d const& b, CGabarit2d& out);
     // Apart by more than the point tolerance on at least one axis.
     static bool Disjunktni(CGabarit2d const& a, CGabarit2d const& b, CToler const& tol);
+    // This box and b.
+    bool Disjunktni(CGabarit2d const& b, CToler const& tol) const { return Disjunktni(*this, b, tol); }
     static bool DisjunktniPoX(CGabarit2d const& a, CGabarit2d const& b, CToler const& tol);
     static bool DisjunktniPoY(CGabarit2d const& a, CGabarit2d const& b, CToler const& tol);
     // Overlapping by at least the point tolerance on both axes; touching boxes neither overlap

@@ -9,10 +9,10 @@
 
 inline AcGeLine3d gfnHostPrava(CPrava const& p)
 {
-    return AcGeLine3d(p.GetTacka().GetAcGePoint(), p.GetVektor().GetAcGeVector());
+    return p.GetAcGeLine3d();
 }
 
 inline AcGePlane gfnHostRavan(CRavan const& r)
 {
-    return AcGePlane(r.GetTacka().GetAcGePoint(), r.GetNormal().GetAcGeVector());
+    return r.GetAcGePlane();
 }

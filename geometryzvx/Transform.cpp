@@ -1,5 +1,7 @@
 #include "geometryzvx/Transform.h"
 #include "coresvc/FilerUser.h"
+#include "geometryzvx/Prava.h"
+#include "geometryzvx/Ravan.h"
 #include "geometryzvx/Tacka.h"
 #include "geometryzvx/Toler.h"
 #include "geometryzvx/Transform2d.h"
@@ -102,6 +104,18 @@ void CTransform::Simetrija(CTacka const& p)
 {
     Dodaj(AcGeMatrix3d::mirroring(p.GetAcGePoint()));
 }
+
+void CTransform::Simetrija(CPrava const& l)
+{
+    Dodaj(AcGeMatrix3d::mirroring(l.GetAcGeLine3d()));
+}
+
+void CTransform::Simetrija(CRavan const& r)
+{
+    Dodaj(AcGeMatrix3d::mirroring(r.GetAcGePlane()));
+}
+
+CTransform::CTransform(CRavan const& r) : m_Matrica(AcGeMatrix3d::planeToWorld(r.GetAcGePlane())) {}
 
 void CTransform::DodajTransform(CTransform const& t)
 {

@@ -5,6 +5,8 @@
 #include "geometryzvx/GeometryZVXApi.h"
 #include "geometryzvx/Matrica.h"
 
+class CPrava;
+class CRavan;
 class CTacka;
 class CToler;
 class CTransform2d;
@@ -22,6 +24,8 @@ public:
     CTransform(CTransform const& t) { Copy(t); }
     // The 2D transformation acting on x and y; z stays.
     CTransform(CTransform2d const& t);
+    // The host's map from the plane's coordinate system (origin, axes, normal) to the world.
+    explicit CTransform(CRavan const& r);
     CTransform& operator=(CTransform const& t);
 
     void SetJed();
@@ -35,6 +39,10 @@ public:
     void Skaliraj(CTacka const& p, double faktor);
     // Reflection through the point p.
     void Simetrija(CTacka const& p);
+    // Reflection about the line: the half-turn about it.
+    void Simetrija(CPrava const& l);
+    // Reflection in the plane.
+    void Simetrija(CRavan const& r);
     // t after this transformation.
     void DodajTransform(CTransform const& t);
 

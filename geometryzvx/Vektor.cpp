@@ -1,7 +1,10 @@
 #include "geometryzvx/Vektor.h"
 #include "coresvc/Assert.h"
 #include "coresvc/FilerUser.h"
+#include "geometryzvx/Duz.h"
 #include "geometryzvx/PolarniUgao.h"
+#include "geometryzvx/Prava.h"
+#include "geometryzvx/Ravan.h"
 #include "geometryzvx/Tacka.h"
 #include "geometryzvx/Toler.h"
 #include "geometryzvx/Transform.h"
@@ -9,6 +12,7 @@
 #include "geometryzvx/ZapisBrojeva.h"
 
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 CVektor::CVektor(CTacka const& p) : m_Vektor(p.GetX(), p.GetY(), p.GetZ()) {}
@@ -318,4 +322,43 @@ int CVektor::GetVektorIzRavniPodUglom(CVektor const& v, CVektor& out, CVektor co
     out = v;
     out.Transformisi(t);
     return 1;
+}
+
+namespace
+{
+double OstarUgao(AcGeVector3d const& a, AcGeVector3d const& b)
+{
+    const double ugao = a.angleTo(b);
+    return ugao > std::numbers::pi / 2 ? std::numbers::pi - ugao : ugao;
+}
+} // namespace
+
+bool CVektor::PripadaPravi(CPrava const& p, CToler const& tol) const
+{
+    return p.PripadaVektor(*this, tol);
+}
+
+bool CVektor::PripadaDuzi(CDuz const& d, CToler const& tol) const
+{
+    return Kolinearan(d.GetVektor(), tol);
+}
+
+bool CVektor::PripadaRavni(CRavan const& r, CToler const& tol) const
+{
+    return r.PripadaVektor(*this, tol);
+}
+
+double CVektor::UgaoSaDuzi(CDuz const& d) const
+{
+    return OstarUgao(m_Vektor, d.GetVektor().GetAcGeVector());
+}
+
+double CVektor::UgaoSaPravom(CPrava const& p) const
+{
+    return OstarUgao(m_Vektor, p.GetVektor().GetAcGeVector());
+}
+
+double CVektor::UgaoSaRavni(CRavan const& r) const
+{
+    return std::numbers::pi / 2 - OstarUgao(m_Vektor, r.GetNormal().GetAcGeVector());
 }

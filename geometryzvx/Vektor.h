@@ -8,6 +8,9 @@
 class AFiler;
 class AcDbDwgFiler;
 class AcDbDxfFiler;
+class CDuz;
+class CPrava;
+class CRavan;
 class CToler;
 class CTransform;
 class CTacka;
@@ -110,6 +113,15 @@ public:
     // or -1.
     void IzbaciShumove(CToler const& tol);
 
+    // Parallel to the line's direction, to the segment (end minus start), in the plane.
+    bool PripadaPravi(CPrava const& p, CToler const& tol) const;
+    bool PripadaDuzi(CDuz const& d, CToler const& tol) const;
+    bool PripadaRavni(CRavan const& r, CToler const& tol) const;
+    // Angles with the direction of a segment or line folded into 0 .. pi/2; with a plane the
+    // angle between the vector and the plane, 0 .. pi/2.
+    double UgaoSaDuzi(CDuz const& d) const;
+    double UgaoSaPravom(CPrava const& p) const;
+    double UgaoSaRavni(CRavan const& r) const;
     // Applies the transformation (a vector only its linear part).
     void Transformisi(CTransform const& t);
     // out := v turned by ugao out of the plane of v and w, about the axis in that plane

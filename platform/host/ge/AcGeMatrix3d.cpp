@@ -1,4 +1,6 @@
 #include "host/ge/AcGeMatrix3d.h"
+#include "host/ge/AcGeLine3d.h"
+#include "host/ge/AcGePlane.h"
 #include "host/ge/GeMatrixOps.h"
 
 AcGeMatrix3d::AcGeMatrix3d()
@@ -113,6 +115,51 @@ AcGeMatrix3d AcGeMatrix3d::alignCoordSys(const AcGePoint3d& fromOrigin, const Ac
 {
     return CoordSys(toOrigin, toXAxis, toYAxis, toZAxis) *
            CoordSys(fromOrigin, fromXAxis, fromYAxis, fromZAxis).inverse();
+}
+
+AcGeMatrix3d AcGeMatrix3d::mirroring(const AcGePlane& plane)
+{
+    // p - 2 n (n . (p - o)) for the unit normal n and the origin o.
+    const AcGeVector3d n = plane.normal();
+    const AcGePoint3d o = plane.pointOnPlane();
+    const double k[3] = {n.x, n.y, n.z};
+    const double h = 2.0 * n.dotProduct(o - AcGePoint3d());
+    AcGeMatrix3d m;
+    for (int r = 0; r < 3; ++r)
+    {
+        for (int c = 0; c < 3; ++c)
+            m.entry[r][c] = (r == c ? 1.0 : 0.0) - 2.0 * k[r] * k[c];
+        m.entry[r][3] = h * k[r];
+    }
+    return m;
+}
+
+AcGeMatrix3d AcGeMatrix3d::mirroring(const AcGeLine3d& line)
+{
+    // 2 c - p for the foot c = o + d (d . (p - o)) of the perpendicular on the line.
+    const AcGeVector3d d = line.direction();
+    const AcGePoint3d o = line.pointOnLine();
+    const double k[3] = {d.x, d.y, d.z}, q[3] = {o.x, o.y, o.z};
+    AcGeMatrix3d m;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            m.entry[r][c] = 2.0 * k[r] * k[c] - (r == c ? 1.0 : 0.0);
+    for (int r = 0; r < 3; ++r)
+        m.entry[r][3] = q[r] - (m.entry[r][0] * q[0] + m.entry[r][1] * q[1] + m.entry[r][2] * q[2]);
+    return m;
+}
+
+AcGeMatrix3d& AcGeMatrix3d::setToPlaneToWorld(const AcGePlane& plane)
+{
+    AcGePoint3d o;
+    AcGeVector3d u, v;
+    plane.getCoordSystem(o, u, v);
+    return *this = CoordSys(o, u, v, plane.normal());
+}
+
+AcGeMatrix3d AcGeMatrix3d::planeToWorld(const AcGePlane& plane)
+{
+    return AcGeMatrix3d().setToPlaneToWorld(plane);
 }
 
 AcGePoint3d& AcGePoint3d::transformBy(const AcGeMatrix3d& m)

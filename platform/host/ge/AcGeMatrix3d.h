@@ -4,6 +4,9 @@
 
 #include "host/ge/AcGePoint3d.h"
 
+class AcGeLine3d;
+class AcGePlane;
+
 class AcGeMatrix3d
 {
 public:
@@ -34,6 +37,14 @@ public:
     static AcGeMatrix3d scaling(double scale, const AcGePoint3d& center = AcGePoint3d());
     // Reflection through a point.
     static AcGeMatrix3d mirroring(const AcGePoint3d& point);
+    // Reflection in a plane.
+    static AcGeMatrix3d mirroring(const AcGePlane& plane);
+    // Reflection about a line: the half-turn about it.
+    static AcGeMatrix3d mirroring(const AcGeLine3d& line);
+    // The map from the plane's coordinate system (origin, axes of getCoordSystem and the
+    // normal) to the world.
+    AcGeMatrix3d& setToPlaneToWorld(const AcGePlane& plane);
+    static AcGeMatrix3d planeToWorld(const AcGePlane& plane);
     // The map that takes the first coordinate system (origin and axes) onto the second.
     static AcGeMatrix3d alignCoordSys(const AcGePoint3d& fromOrigin, const AcGeVector3d& fromXAxis,
                                       const AcGeVector3d& fromYAxis, const AcGeVector3d& fromZAxis,

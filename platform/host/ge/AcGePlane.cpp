@@ -1,13 +1,20 @@
 #include "host/ge/AcGePlane.h"
 #include "host/ge/AcGeLine3d.h"
+#include "host/ge/AcGeMatrix3d.h"
 
 #include <cmath>
 
 AcGePlane::AcGePlane() : m_axis1(1, 0, 0), m_axis2(0, 1, 0), m_normal(0, 0, 1) {}
 
 AcGePlane::AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& normal)
-    : m_origin(origin), m_normal(normal.normal())
 {
+    set(origin, normal);
+}
+
+AcGePlane& AcGePlane::set(const AcGePoint3d& origin, const AcGeVector3d& normal)
+{
+    m_origin = origin;
+    m_normal = normal.normal();
     // The first axis along the coordinate axis least parallel to the normal.
     const AcGeVector3d& n = m_normal;
     const AcGeVector3d k =
@@ -16,6 +23,19 @@ AcGePlane::AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& normal)
             : (std::fabs(n.y) <= std::fabs(n.z) ? AcGeVector3d(0, 1, 0) : AcGeVector3d(0, 0, 1));
     m_axis1 = k.crossProduct(n).normal();
     m_axis2 = n.crossProduct(m_axis1);
+    return *this;
+}
+
+AcGePlane::AcGePlane(double a, double b, double c, double d)
+{
+    set(a, b, c, d);
+}
+
+AcGePlane& AcGePlane::set(double a, double b, double c, double d)
+{
+    const AcGeVector3d n(a, b, c);
+    const double len2 = n.dotProduct(n);
+    return set(len2 > 0.0 ? AcGePoint3d() - n * (d / len2) : AcGePoint3d(), n);
 }
 
 AcGePlane::AcGePlane(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3)
@@ -24,11 +44,35 @@ AcGePlane::AcGePlane(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoi
 }
 
 AcGePlane::AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& axis1, const AcGeVector3d& axis2)
-    : m_origin(origin), m_axis1(axis1), m_axis2(axis2)
 {
+    set(origin, axis1, axis2);
+}
+
+AcGePlane& AcGePlane::set(const AcGePoint3d& origin, const AcGeVector3d& axis1, const AcGeVector3d& axis2)
+{
+    m_origin = origin, m_axis1 = axis1, m_axis2 = axis2;
     const AcGeVector3d n = m_axis1.crossProduct(m_axis2);
     const double len = n.length();
     m_normal = len > 0.0 ? n / len : AcGeVector3d();
+    return *this;
+}
+
+void AcGePlane::getCoefficients(double& a, double& b, double& c, double& d) const
+{
+    a = m_normal.x, b = m_normal.y, c = m_normal.z;
+    d = -m_normal.dotProduct(m_origin - AcGePoint3d());
+}
+
+bool AcGePlane::intersectWith(const AcGeLinearEnt3d& line, AcGePoint3d& p, const AcGeTol& tol) const
+{
+    return line.intersectWith(*this, p, tol);
+}
+
+AcGePlane& AcGePlane::transformBy(const AcGeMatrix3d& m)
+{
+    AcGePoint3d o = m_origin;
+    AcGeVector3d u = m_axis1, v = m_axis2;
+    return set(o.transformBy(m), u.transformBy(m), v.transformBy(m));
 }
 
 void AcGePlane::getCoordSystem(AcGePoint3d& origin, AcGeVector3d& axis1, AcGeVector3d& axis2) const
@@ -91,4 +135,12 @@ AcGePoint3d AcGePoint3d::project(const AcGePlane& plane, const AcGeVector3d& vec
 AcGePoint3d AcGePoint3d::orthoProject(const AcGePlane& plane) const
 {
     return plane.closestPointTo(*this);
+}
+
+AcGeVector3d AcGeVector3d::project(const AcGeVector3d& planeNormal,
+                                   const AcGeVector3d& projectDirection) const
+{
+    const double along = projectDirection.dotProduct(planeNormal);
+    if (along == 0.0) return *this;
+    return *this - projectDirection * (dotProduct(planeNormal) / along);
 }

@@ -39,6 +39,9 @@ public:
     AcGeVector3d normal(const AcGeTol& tol = AcGeContext::gTol) const;
     // Right-hand rotation about axis; a zero axis leaves the vector as it is.
     AcGeVector3d& rotateBy(double angle, const AcGeVector3d& axis);
+    // The vector moved along projectDirection into the plane with the normal planeNormal;
+    // itself when the direction lies in such a plane.
+    AcGeVector3d project(const AcGeVector3d& planeNormal, const AcGeVector3d& projectDirection) const;
     // Applies the linear part of the transformation (no translation).
     AcGeVector3d& transformBy(const AcGeMatrix3d& m);
 
