@@ -1,8 +1,6 @@
 #include "settings/KonfigListaStilaKote_Sipka.h"
 #include "settings/tests/LokalniFolderTest.h"
-#include "platform/tests/RunProgram.h"
-
-#include <map>
+#include "settings/tests/IspisProbe.h"
 
 namespace
 {
@@ -16,19 +14,7 @@ protected:
     // What the probe printed, by class ("negativan" too).
     std::map<std::string, std::string> Pokreni(const std::string& argumenti = "")
     {
-        int kod;
-        std::string ispis =
-            RunProgram(std::string(STV_BIN_DIR) + "/../tests/settings_default_style_probe " + argumenti, kod);
-        EXPECT_EQ(0, kod);
-        std::map<std::string, std::string> izlaz;
-        size_t pocetak = 0;
-        for (size_t kraj; (kraj = ispis.find('\n', pocetak)) != std::string::npos; pocetak = kraj + 1)
-        {
-            std::string red = ispis.substr(pocetak, kraj - pocetak);
-            size_t jednako = red.find('=');
-            if (jednako != std::string::npos) izlaz[red.substr(0, jednako)] = red.substr(jednako + 1);
-        }
-        return izlaz;
+        return IspisProbe(std::string(STV_BIN_DIR) + "/../tests/settings_default_style_probe " + argumenti);
     }
     static std::wstring Tekst(HKEY koren, const wchar_t* ime)
     {
