@@ -1,4 +1,5 @@
 #include "settings/ConfigList.h"
+#include "settings/SkupinePodesavanja.h"
 #include "coresvc/Assert.h"
 
 #include <set>
@@ -67,5 +68,15 @@ void PrijaviNecitljivFajl(const CString& fajl)
     static std::set<std::wstring> prijavljeni;
     if (!prijavljeni.insert(fajl.Str()).second) return;
     acutPrintf(L"The settings file %s could not be read; it is kept as it is.\n", (const wchar_t*)fajl);
+}
+
+unsigned MaskaPostojecihSkupina()
+{
+    return DajSkupinePodesavanja().DajMaskuPostojecihSkupina();
+}
+
+unsigned TekuceSkupine()
+{
+    return DajSkupinePodesavanja().DajTekuceSkupine();
 }
 } // namespace ConfigListDetail

@@ -37,6 +37,17 @@ enum EConfigRefStatus : int32_t
     crsReferenced = 1,
 };
 
+// Told by Merge which styles it renames.
+class SETTINGS_API AMergeNotification
+{
+public:
+    // The result is not used.
+    virtual bool OnRename(EKlasaStilaKotiranja klasa, const CString& staroIme, const CString& novoIme) = 0;
+
+protected:
+    ~AMergeNotification() = default;
+};
+
 class SETTINGS_API AConfigList : public CFilerUser
 {
 public:
@@ -53,6 +64,10 @@ public:
     virtual int Match(const CFilerUser& data) const = 0;
     virtual const CFilerUser* DataR(int i) const = 0;
     virtual CFilerUser* DataW(int i) = 0;
+    // Takes a copy of the other list and appends the former entries it does not hold with equal
+    // data, as entries of the drawing; a former name it uses for other data is made unique. False
+    // for a list of another type.
+    virtual bool Merge(const AConfigList& other, AMergeNotification* notification) = 0;
     // -1 adds the built-in data set.
     virtual bool Add(int i) = 0;
     virtual bool Remove(int i) = 0;
@@ -64,6 +79,10 @@ public:
     virtual bool Serialize() = 0;
     virtual bool Deserialize() = 0;
     virtual CString Dump(const CString& title) const = 0;
+    // What a style picker offers: see TConfigList::DajPodatkeZaComboBox.
+    virtual void DajPodatkeZaComboBox2(const OCArray<CString>& uvek, const CString& tekuce,
+                                       CArray<CString, CString>& imena, CArray<int, int>& indeksi,
+                                       int& izabran) const = 0;
 };
 
 namespace ConfigListDetail
@@ -77,10 +96,14 @@ SETTINGS_API const wchar_t* ImePostojanosti(int postojanost);
 // The checks of a copy's source: its class, then its type.
 SETTINGS_API void ProveriIzvor(bool bKlasa, bool bTip);
 SETTINGS_API void PrijaviNecitljivFajl(const CString& fajl);
+// Of the process-wide settings groups: the bits of the existing groups, and the current ones.
+SETTINGS_API unsigned MaskaPostojecihSkupina();
+SETTINGS_API unsigned TekuceSkupine();
 } // namespace ConfigListDetail
 
-// T: default and copy constructible, operator==, CFilerUser and AAcadFilerUser operations.
-// Each T supplies DefaultFileName and DefaultDataSet.
+// T: default and copy constructible, operator==, CFilerUser and AAcadFilerUser operations, and
+// the common part of a dimension style as m_zajednicki. Each T supplies DefaultFileName and
+// DefaultDataSet.
 template <class T> class TConfigList : public AConfigList
 {
 public:
@@ -109,6 +132,7 @@ public:
     int Match(const CFilerUser& data) const override;
     const CFilerUser* DataR(int i) const override { return &m_DataSets[i]; }
     CFilerUser* DataW(int i) override { return &m_DataSets[i]; }
+    bool Merge(const AConfigList& other, AMergeNotification* notification) override;
     bool Add(int i) override;
     bool Remove(int i) override;
     bool RemoveAll() override;
@@ -117,6 +141,18 @@ public:
     bool Serialize() override;
     bool Deserialize() override;
     CString Dump(const CString& title) const override;
+    void DajPodatkeZaComboBox2(const OCArray<CString>& uvek, const CString& tekuce,
+                               CArray<CString, CString>& imena, CArray<int, int>& indeksi,
+                               int& izabran) const override
+    {
+        DajPodatkeZaComboBox(uvek, tekuce, imena, indeksi, izabran);
+    }
+
+    // The names a style picker offers, the index of each in the list, and the item to select (-1
+    // for an empty list). While styles of the current settings groups exist only they are
+    // offered, besides the current name, the drawing's own entries and the names always offered.
+    void DajPodatkeZaComboBox(const OCArray<CString>& uvek, const CString& tekuce,
+                              CArray<CString, CString>& imena, CArray<int, int>& indeksi, int& izabran) const;
 
     const T& DataSetR(int i) const { return m_DataSets[i]; }
     T& DataSetW(int i) { return m_DataSets[i]; }
@@ -296,6 +332,39 @@ template <class T> void TConfigList<T>::Dodaj(const T& skup, const CString& ime)
     m_RefStatuses.Add(crsFree);
 }
 
+template <class T> bool TConfigList<T>::Merge(const AConfigList& other, AMergeNotification* notification)
+{
+    const TConfigList* pOther = dynamic_cast<const TConfigList*>(&other);
+    if (!pOther) return false;
+    const unsigned postojece = ConfigListDetail::MaskaPostojecihSkupina();
+    OCArray<T> skupovi = m_DataSets;
+    OCArray<CString> imena = m_Names;
+    *this = *pOther;
+    for (int i = 0; i < skupovi.GetSize(); ++i)
+    {
+        CString ime = imena[i];
+        int d = Find(ime);
+        if (d >= 0 && skupovi[i] == m_DataSets[d])
+        {
+            m_Origins[d] = coApplication;
+            continue;
+        }
+        if (d >= 0)
+        {
+            CString novo = UniqueName(ime);
+            if (notification) notification->OnRename(Class(), ime, novo);
+            ime = novo;
+        }
+        T skup = skupovi[i];
+        skup.m_zajednicki.m_uMaskaSkupina &= postojece;
+        m_DataSets.Add(skup);
+        m_Names.Add(ime);
+        m_Origins.Add(coDocument);
+        m_RefStatuses.Add(crsFree);
+    }
+    return true;
+}
+
 template <class T> bool TConfigList<T>::Add(int i)
 {
     if (i == -1)
@@ -401,6 +470,32 @@ template <class T> CString TConfigList<T>::Dump(const CString& title) const
     }
     tekst += L"}\n";
     return tekst;
+}
+
+template <class T>
+void TConfigList<T>::DajPodatkeZaComboBox(const OCArray<CString>& uvek, const CString& tekuce,
+                                          CArray<CString, CString>& imena, CArray<int, int>& indeksi,
+                                          int& izabran) const
+{
+    const unsigned tekuceSkupine = ConfigListDetail::TekuceSkupine();
+    imena.RemoveAll();
+    indeksi.RemoveAll();
+    izabran = -1;
+    bool bFiltriraj = false;
+    for (int k = 0; k < Count() && tekuceSkupine != 0; ++k)
+        if (m_DataSets[k].m_zajednicki.m_uMaskaSkupina & tekuceSkupine) bFiltriraj = true;
+    for (int k = 0; k < Count(); ++k)
+    {
+        bool bPonudi = !bFiltriraj || m_Names[k] == tekuce || m_Origins[k] == coDocument ||
+                       (m_DataSets[k].m_zajednicki.m_uMaskaSkupina & tekuceSkupine) != 0;
+        for (int u = 0; u < uvek.GetSize() && !bPonudi; ++u)
+            bPonudi = m_Names[k] == uvek[u];
+        if (!bPonudi) continue;
+        int polozaj = imena.Add(m_Names[k]);
+        indeksi.Add(k);
+        if (m_Names[k] == tekuce) izabran = polozaj;
+    }
+    if (Count() != 0 && izabran == -1) izabran = 0;
 }
 
 template <class T> bool TConfigList<T>::LoadFile(const wchar_t* path)

@@ -15,3 +15,7 @@ enum EKlasaStilaKotiranja : int32_t
     SimbolPreseka = 7,
     MontArm = 8,
 };
+
+// A subclass within a style class where a class remembers more than one default style: 0 the
+// ordinary one, 1 stirrups in the bar class.
+using EPodRazredStilaKotiranja = int32_t;

@@ -23,6 +23,7 @@ void CObjektiStilaKote::NapraviListe()
     m_stilKoteMreza = std::make_unique<CKonfigListaStilaKote_Mreza>();
     m_stilKoteSimbolPreseka = std::make_unique<CKonfigListaStilaKote_SimbolPreseka>();
     m_stilKoteMontArm = std::make_unique<CKonfigListaStilaKote_MontArm>();
+    m_skupinePodesavanja = std::make_unique<CSkupinePodesavanja>();
 }
 
 AConfigList* CObjektiStilaKote::StilKote(int klasa)
@@ -71,3 +72,10 @@ CKonfigListaStilaKote_SimbolPreseka& gStilKoteSimbolPreseka =
     *static_cast<CKonfigListaStilaKote_SimbolPreseka*>(CObjektiStilaKote::Objekat().StilKote(SimbolPreseka));
 CKonfigListaStilaKote_MontArm& gStilKoteMontArm =
     *static_cast<CKonfigListaStilaKote_MontArm*>(CObjektiStilaKote::Objekat().StilKote(MontArm));
+
+CSkupinePodesavanja& DajSkupinePodesavanja()
+{
+    return CObjektiStilaKote::Objekat().SkupinePodesavanja();
+}
+
+CSkupinePodesavanja& gSkupinePodesavanja = DajSkupinePodesavanja();

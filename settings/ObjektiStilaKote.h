@@ -15,6 +15,7 @@
 #include "settings/KonfigListaStilaKote_Mreza.h"
 #include "settings/KonfigListaStilaKote_SimbolPreseka.h"
 #include "settings/KonfigListaStilaKote_MontArm.h"
+#include "settings/SkupinePodesavanja.h"
 
 class CObjektiStilaKote
 {
@@ -25,13 +26,15 @@ public:
     const CTabeleJezikaKote& TabeleJezika() const { return m_tabeleJezika; }
     // The application's style list of a class; null outside the classes.
     AConfigList* StilKote(int klasa);
+    CSkupinePodesavanja& SkupinePodesavanja() { return *m_skupinePodesavanja; }
 
     CObjektiStilaKote(const CObjektiStilaKote&) = delete;
     CObjektiStilaKote& operator=(const CObjektiStilaKote&) = delete;
 
 private:
     CObjektiStilaKote() = default;
-    // The style lists read their files with the label language already built.
+    // The style lists read their files with the label language already built, the settings
+    // groups theirs after them.
     void NapraviListe();
     ~CObjektiStilaKote() = default;
 
@@ -46,6 +49,7 @@ private:
     std::unique_ptr<CKonfigListaStilaKote_Mreza> m_stilKoteMreza;
     std::unique_ptr<CKonfigListaStilaKote_SimbolPreseka> m_stilKoteSimbolPreseka;
     std::unique_ptr<CKonfigListaStilaKote_MontArm> m_stilKoteMontArm;
+    std::unique_ptr<CSkupinePodesavanja> m_skupinePodesavanja;
 };
 
 // The process-wide style list of a class; null outside 0 to 8.

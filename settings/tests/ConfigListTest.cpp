@@ -41,6 +41,7 @@ public:
         return s.Status();
     }
     int32_t m_n = 7;
+    CZajednickiPodaciStilaKote m_zajednicki;
 };
 
 CString gFajl;

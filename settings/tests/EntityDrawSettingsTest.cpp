@@ -2,7 +2,7 @@
 #include "settings/tests/GroupRecords.h"
 #include "coresvc/tests/ScratchFolder.h"
 
-#include "platform/tests/RunProgram.h"
+#include "settings/tests/IspisProbe.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -234,18 +234,7 @@ protected:
     {
         std::string komanda = "env STV_REGISTRY_DIR=" + (m_folder.Path() / "registry").string() + " " +
                               STV_BIN_DIR + "/../tests/settings_probe " + argumenti + " 2>/dev/null";
-        int kod;
-        std::string ispis = RunProgram(komanda, kod);
-        EXPECT_EQ(0, kod);
-        std::map<std::string, std::string> izlaz;
-        size_t pocetak = 0;
-        for (size_t kraj; (kraj = ispis.find('\n', pocetak)) != std::string::npos; pocetak = kraj + 1)
-        {
-            std::string s = ispis.substr(pocetak, kraj - pocetak);
-            size_t jednako = s.find('=');
-            if (jednako != std::string::npos) izlaz[s.substr(0, jednako)] = s.substr(jednako + 1);
-        }
-        return izlaz;
+        return IspisProbe(komanda);
     }
     std::string Sadrzaj() const
     {

@@ -1,23 +1,11 @@
 #include "settings/ObjektiStilaKote.h"
-#include "platform/tests/TempFolderTest.h"
-
-#include <filesystem>
-#include <fstream>
+#include "settings/tests/LokalniFolderTest.h"
 
 namespace
 {
-class KonfigListaStilaKoteTest : public CTempFolderTest
+class KonfigListaStilaKoteTest : public CLokalniFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        CTempFolderTest::SetUp();
-        std::filesystem::create_directories(Path("registry"));
-        std::filesystem::create_directories(Path("local"));
-        std::ofstream(Path("registry/HKEY_CURRENT_USER.reg"))
-            << "[SOFTWARE\\Torvanex\\Stavrix7 (A10.x64)\\Path]\n\"LocalPath\"=\"" << Path("local") << "/\"\n";
-    }
-
     // A file list of an empty folder holds the built-in style and writes its file at the end.
     template <class L> void ProveriNovu(EKlasaStilaKotiranja klasa, const char* ekstenzija)
     {
@@ -75,4 +63,165 @@ TEST_F(KonfigListaStilaKoteTest, CloneIsIndependent)
     EXPECT_EQ(2, klon->Count());
     EXPECT_FALSE(CKonfigListaStilaKote_Sipka::DajDefault() == CPodaciStilaKote_Sipka());
     EXPECT_TRUE(CKonfigListaStilaKote_Mreza::DajImeFajla().Str().ends_with(L"Stavrix7.$skm"));
+}
+
+namespace
+{
+// Style lists of the bar class over the process-wide settings groups, which come back as they
+// were at the end.
+class SpajanjeStilovaTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { m_sacuvane = std::make_unique<CSkupinePodesavanja>(DajSkupinePodesavanja()); }
+    void TearDown() override { DajSkupinePodesavanja() = *m_sacuvane; }
+
+    // Groups with these bit indices exist; the mask of the current groups.
+    static void Grupe(std::initializer_list<int> indeksi, unsigned tekuce = 0)
+    {
+        CNizSkupinaPodesavanja niz;
+        for (int i : indeksi)
+        {
+            CPodaciSkupinePodesavanja s;
+            s.PostaviIndeksBita(i);
+            niz.Add(s);
+        }
+        DajSkupinePodesavanja().PostaviNizSkupina(niz);
+        DajSkupinePodesavanja().PostaviTekuceSkupine(tekuce);
+    }
+
+    // A style told apart by its two-sided mark, in groups.
+    static CPodaciStilaKote_Sipka Stil(const wchar_t* oznaka, unsigned grupe = 0)
+    {
+        CPodaciStilaKote_Sipka s;
+        s.m_strObostrano = oznaka;
+        s.m_zajednicki.m_uMaskaSkupina = grupe;
+        return s;
+    }
+    static void Dodaj(CKonfigListaStilaKote_Sipka& l, const wchar_t* ime, const CPodaciStilaKote_Sipka& s,
+                      EConfigOrigin poreklo = coApplication)
+    {
+        l.Add(-1);
+        l.SetName(l.Count() - 1, ime);
+        l.DataSetW(l.Count() - 1) = s;
+        l.SetOrigin(l.Count() - 1, poreklo);
+    }
+    static std::wstring Imena(const CArray<CString, CString>& imena)
+    {
+        std::wstring tekst;
+        for (const CString& ime : imena)
+            tekst += ime.Str() + L" ";
+        return tekst;
+    }
+
+    std::unique_ptr<CSkupinePodesavanja> m_sacuvane;
+};
+
+class CBeleznica : public AMergeNotification
+{
+public:
+    bool OnRename(EKlasaStilaKotiranja klasa, const CString& staro, const CString& novo) override
+    {
+        m_zapis += std::to_wstring(klasa) + L":" + staro.Str() + L">" + novo.Str() + L" ";
+        return true;
+    }
+    std::wstring m_zapis;
+};
+} // namespace
+
+TEST_F(SpajanjeStilovaTest, MergeTakesOtherListThenFormerEntries)
+{
+    Grupe({});
+    CKonfigListaStilaKote_Sipka crtez(None), aplikacija(None);
+    Dodaj(crtez, L"A", Stil(L"1"), coDocument);
+    Dodaj(crtez, L"B", Stil(L"2"), coDocument);
+    Dodaj(aplikacija, L"A", Stil(L"1"));
+    Dodaj(aplikacija, L"C", Stil(L"3"));
+    CBeleznica beleznica;
+    ASSERT_TRUE(crtez.Merge(aplikacija, &beleznica));
+    EXPECT_EQ(L"CfgList<Sipka> P:None N:3 {A[FA]*, C[FA]*, B[FD]*}\n", crtez.Dump(L"").Str());
+    EXPECT_TRUE(crtez.DataSetR(2) == Stil(L"2"));
+    EXPECT_EQ(L"", beleznica.m_zapis);
+
+    // A former style under a name the other list uses for another style comes back renamed.
+    CKonfigListaStilaKote_Sipka drugi(None);
+    Dodaj(drugi, L"A", Stil(L"1'"), coDocument);
+    ASSERT_TRUE(drugi.Merge(aplikacija, &beleznica));
+    EXPECT_EQ(L"CfgList<Sipka> P:None N:3 {A[FA]*, C[FA]*, A_1[FD]*}\n", drugi.Dump(L"").Str());
+    EXPECT_TRUE(drugi.DataSetR(0) == Stil(L"1"));
+    EXPECT_TRUE(drugi.DataSetR(2) == Stil(L"1'"));
+    EXPECT_EQ(L"0:A>A_1 ", beleznica.m_zapis);
+    ASSERT_TRUE(drugi.Merge(aplikacija, nullptr));
+
+    // An empty list gives the former entries, all of the drawing; a list merged with itself
+    // keeps its entries.
+    CKonfigListaStilaKote_Sipka prazna(None);
+    ASSERT_TRUE(crtez.Merge(prazna, nullptr));
+    EXPECT_EQ(L"CfgList<Sipka> P:None N:3 {A[FD]*, C[FD]*, B[FD]*}\n", crtez.Dump(L"").Str());
+    ASSERT_TRUE(crtez.Merge(crtez, nullptr));
+    EXPECT_EQ(L"CfgList<Sipka> P:None N:3 {A[FA]*, C[FA]*, B[FA]*}\n", crtez.Dump(L"").Str());
+}
+
+TEST_F(SpajanjeStilovaTest, MergeDropsMissingGroupsAndRefusesOtherTypes)
+{
+    Grupe({1, 2});
+    CKonfigListaStilaKote_Sipka crtez(None), aplikacija(None);
+    Dodaj(crtez, L"A", Stil(L"1", 0b1010), coDocument);
+    Dodaj(aplikacija, L"B", Stil(L"1", 0b1010));
+    ASSERT_TRUE(crtez.Merge(aplikacija, nullptr));
+    ASSERT_EQ(2, crtez.Count());
+    EXPECT_EQ(0b1010u, crtez.DataSetR(0).m_zajednicki.m_uMaskaSkupina);
+    EXPECT_EQ(0b0010u, crtez.DataSetR(1).m_zajednicki.m_uMaskaSkupina);
+
+    CKonfigListaStilaKote_Mreza mreze(None);
+    mreze.Add(-1);
+    const CString pre = crtez.Dump(L"");
+    EXPECT_FALSE(crtez.Merge(mreze, nullptr));
+    EXPECT_EQ(pre, crtez.Dump(L""));
+}
+
+TEST_F(SpajanjeStilovaTest, PickerOffersStylesOfCurrentGroups)
+{
+    CKonfigListaStilaKote_Sipka l(None);
+    Dodaj(l, L"X", Stil(L"x", 0b0001));
+    Dodaj(l, L"Y", Stil(L"y", 0b0010));
+    Dodaj(l, L"Z", Stil(L"z"), coDocument);
+    struct
+    {
+        unsigned tekuce;
+        std::vector<const wchar_t*> uvek;
+        const wchar_t* tekuceIme;
+        const wchar_t* ponudjena;
+        std::vector<int> indeksi;
+        int izabran;
+    } slucajevi[] = {
+        {0b0001, {}, L"X", L"X Z ", {0, 2}, 0},
+        {0b0001, {}, L"Y", L"X Y Z ", {0, 1, 2}, 1},
+        {0b0001, {L"Y"}, L"Q", L"X Y Z ", {0, 1, 2}, 0},
+        {0b0011, {}, L"Z", L"X Y Z ", {0, 1, 2}, 2},
+        {0, {}, L"Y", L"X Y Z ", {0, 1, 2}, 1},
+        {0, {}, L"Q", L"X Y Z ", {0, 1, 2}, 0},
+        // No style belongs to the current group: all are offered.
+        {0b0100, {}, L"Q", L"X Y Z ", {0, 1, 2}, 0},
+    };
+    for (auto& s : slucajevi)
+    {
+        Grupe({0, 1, 2}, s.tekuce);
+        OCArray<CString> uvek;
+        for (const wchar_t* ime : s.uvek)
+            uvek.Add(ime);
+        CArray<CString, CString> imena;
+        CArray<int, int> indeksi;
+        int izabran = -2;
+        static_cast<const AConfigList&>(l).DajPodatkeZaComboBox2(uvek, s.tekuceIme, imena, indeksi, izabran);
+        EXPECT_EQ(s.ponudjena, Imena(imena)) << s.tekuce << " " << s.tekuceIme;
+        EXPECT_EQ(s.indeksi, std::vector<int>(indeksi.begin(), indeksi.end()));
+        EXPECT_EQ(s.izabran, izabran);
+    }
+    CKonfigListaStilaKote_Sipka prazna(None);
+    CArray<CString, CString> imena;
+    CArray<int, int> indeksi;
+    int izabran = 5;
+    prazna.DajPodatkeZaComboBox({}, L"X", imena, indeksi, izabran);
+    EXPECT_EQ(0, imena.GetSize());
+    EXPECT_EQ(-1, izabran);
 }
