@@ -19,6 +19,19 @@ namespace
 {
 // Serialises the refresh of the caches of all 3D polylines.
 std::recursive_mutex gKesPoliLinija3d;
+
+// The segments of p one by one at the end kraj of cilj, silently; 0 at the first refusal.
+int DodajSve(CPoliLinija3d& cilj, CPoliLinija3d const& p, ETemePoliLinije kraj, CToler const& tol)
+{
+    CDuz duz;
+    CLuk luk;
+    for (int i = 0; i < p.BrojSegmenata(); i++)
+    {
+        const bool jeLuk = p.GetSegment(i, duz, luk, CToler::gDefltTol) == ASegment3d::SG_LUK3D;
+        if (!cilj.DodajSegment(jeLuk ? static_cast<ASegment3d const&>(luk) : duz, kraj, 0, tol)) return 0;
+    }
+    return 1;
+}
 } // namespace
 
 CPoliLinija3d::CPoliLinija3d()
@@ -232,20 +245,12 @@ int CPoliLinija3d::DodajSegment(ASegment3d const& seg, ETemePoliLinije kraj, int
 
 int CPoliLinija3d::DodajNaKraj(CPoliLinija3d const& p, CToler const& tol)
 {
-    CDuz duz;
-    CLuk luk;
-    for (int i = 0; i < p.BrojSegmenata(); i++)
-        if (!DodajSegment(p.Segment(i, duz, luk, CToler::gDefltTol), TPL_KRAJ, 0, tol)) return 0;
-    return 1;
+    return DodajSve(*this, p, TPL_KRAJ, tol);
 }
 
 int CPoliLinija3d::DodajNaPocetak(CPoliLinija3d const& p, CToler const& tol)
 {
-    CDuz duz;
-    CLuk luk;
-    for (int i = 0; i < p.BrojSegmenata(); i++)
-        if (!DodajSegment(p.Segment(i, duz, luk, CToler::gDefltTol), TPL_POCETAK, 0, tol)) return 0;
-    return 1;
+    return DodajSve(*this, p, TPL_POCETAK, tol);
 }
 
 int CPoliLinija3d::Nadovezi(CPoliLinija3d const& p, CToler const& tol)

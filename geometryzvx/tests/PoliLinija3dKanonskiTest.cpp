@@ -6,6 +6,7 @@
 #include "geometryzvx/Toler.h"
 #include "geometryzvx/Transform.h"
 #include "geometryzvx/Vektor.h"
+#include "geometryzvx/tests/PoliLinija3dPomoc.h"
 #include "host/AcDbLine.h"
 #include "host/AcDbPolyline.h"
 
@@ -20,22 +21,6 @@ namespace
 using std::numbers::pi;
 CToler const& tol = CToler::gDefltTol;
 const CToler kTacno(1e-9, 1e-9, 1e-9, nullptr);
-
-CLuk Luk(CTacka const& s, CTacka const& m, CTacka const& e)
-{
-    int err = 1;
-    CLuk luk(s, m, e, err);
-    EXPECT_EQ(err, 0);
-    return luk;
-}
-
-CPoliLinija3d Linije(std::vector<CTacka> const& tacke)
-{
-    CPoliLinija3d p;
-    for (size_t i = 1; i < tacke.size(); i++)
-        EXPECT_EQ(1, p.DodajSegment(CDuz(tacke[i - 1], tacke[i]), TPL_KRAJ, 0, tol)) << i;
-    return p;
-}
 
 CPoliLinija3d Pomerena(CPoliLinija3d p, CTransform const& T)
 {
@@ -79,7 +64,7 @@ TEST(PoliLinija3dKanonski, CanonicalPosition)
 
     // The same shapes anywhere in space come to the same place.
     CPoliLinija3d sLukom = Linije({CTacka(0, 0, 0), CTacka(5, 0, 0), CTacka(5, 2, 0)});
-    sLukom.DodajSegment(Luk(CTacka(5, 2, 0), CTacka(4, 3, 0), CTacka(3, 2, 0)), TPL_KRAJ, 0, tol);
+    sLukom.DodajSegment(Luk3(CTacka(5, 2, 0), CTacka(4, 3, 0), CTacka(3, 2, 0)), TPL_KRAJ, 0, tol);
     const std::vector<CPoliLinija3d> oblici = {
         L,
         sLukom,
@@ -102,7 +87,7 @@ TEST(PoliLinija3dKanonski, Podudarne)
     const CPoliLinija3d prostorna =
         Linije({CTacka(0, 0, 0), CTacka(1, 0, 0), CTacka(1, 1, 0), CTacka(1, 1, 1)});
     CPoliLinija3d ravna = Linije({CTacka(0, 0, 0), CTacka(3, 0, 0), CTacka(3, 2, 0)});
-    ravna.DodajSegment(Luk(CTacka(3, 2, 0), CTacka(2, 3, 0), CTacka(1, 2, 0)), TPL_KRAJ, 0, tol);
+    ravna.DodajSegment(Luk3(CTacka(3, 2, 0), CTacka(2, 3, 0), CTacka(1, 2, 0)), TPL_KRAJ, 0, tol);
     CTransform pomak;
     pomak.Transliraj(CVektor(10, 0, 0));
     CTransform ogledaloURavni;
@@ -153,7 +138,7 @@ TEST(PoliLinija3dKanonski, MakeAcDbPolyline)
     for (auto const& s : slucajevi)
     {
         CPoliLinija3d p;
-        p.DodajSegment(Luk(CTacka(1, 0, 0), CTacka(0, s.y, 0), CTacka(-1, 0, 0)), TPL_KRAJ, 0, tol);
+        p.DodajSegment(Luk3(CTacka(1, 0, 0), CTacka(0, s.y, 0), CTacka(-1, 0, 0)), TPL_KRAJ, 0, tol);
         AcDbPolyline pl;
         ASSERT_EQ(1, p.MakeAcDbPolyline(pl, 0.5, tol));
         ASSERT_EQ(2u, pl.numVerts());
@@ -178,8 +163,8 @@ TEST(PoliLinija3dKanonski, MakeAcDbPolyline)
 TEST(PoliLinija3dKanonski, HostPolylineRoundTrip)
 {
     CPoliLinija3d p = Linije({CTacka(0, 0, 0), CTacka(4, 0, 0), CTacka(4, 3, 0)});
-    p.DodajSegment(Luk(CTacka(4, 3, 0), CTacka(2, 4, 0), CTacka(0, 3, 0)), TPL_KRAJ, 0, tol);
-    p.DodajSegment(Luk(CTacka(0, 3, 0), CTacka(-0.5, 1.5, 0), CTacka(0, 0, 0)), TPL_KRAJ, 0, tol);
+    p.DodajSegment(Luk3(CTacka(4, 3, 0), CTacka(2, 4, 0), CTacka(0, 3, 0)), TPL_KRAJ, 0, tol);
+    p.DodajSegment(Luk3(CTacka(0, 3, 0), CTacka(-0.5, 1.5, 0), CTacka(0, 0, 0)), TPL_KRAJ, 0, tol);
     for (CTransform const& T : {CTransform(), Kretanje(), Ogledalo()})
     {
         const CPoliLinija3d prostorna = Pomerena(p, T);

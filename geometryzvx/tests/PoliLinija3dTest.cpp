@@ -7,6 +7,7 @@
 #include "geometryzvx/Toler.h"
 #include "geometryzvx/Transform.h"
 #include "geometryzvx/Vektor.h"
+#include "geometryzvx/tests/PoliLinija3dPomoc.h"
 #include "geometryzvx/tests/Zapis.h"
 #include "os/MessageBox.h"
 
@@ -29,40 +30,12 @@ using std::numbers::pi;
 CToler const& tol = CToler::gDefltTol;
 const CToler kTacno(1e-9, 1e-9, 1e-9, nullptr);
 
-testing::AssertionResult Cvorovi(CPoliLinija3d const& p, std::vector<CTacka> const& ocekivani)
-{
-    if (p.BrojCvorova() != (int)ocekivani.size())
-        return testing::AssertionFailure() << p.BrojCvorova() << " nodes, not " << ocekivani.size();
-    for (int i = 0; i < p.BrojCvorova(); i++)
-        if (!p.GetCvor(i).IsEqual(ocekivani[i], kTacno))
-            return testing::AssertionFailure() << "node " << i << " is (" << p.GetCvor(i).GetX() << ", "
-                                               << p.GetCvor(i).GetY() << ", " << p.GetCvor(i).GetZ() << ")";
-    return testing::AssertionSuccess();
-}
-
-CLuk Luk(CTacka const& s, CTacka const& m, CTacka const& e)
-{
-    int err = 1;
-    CLuk luk(s, m, e, err);
-    EXPECT_EQ(err, 0);
-    return luk;
-}
-
-// Lines through the points in order.
-CPoliLinija3d Linije(std::vector<CTacka> const& tacke)
-{
-    CPoliLinija3d p;
-    for (size_t i = 1; i < tacke.size(); i++)
-        EXPECT_EQ(1, p.DodajSegment(CDuz(tacke[i - 1], tacke[i]), TPL_KRAJ, 0, tol)) << i;
-    return p;
-}
-
 // The arc of the circle of radius r about the origin in the XY plane from angle a to angle b.
 CLuk KruzniLuk(double a, double b, double r = 1)
 {
     const double m = (a + b) / 2;
-    return Luk(CTacka(r * std::cos(a), r * std::sin(a), 0), CTacka(r * std::cos(m), r * std::sin(m), 0),
-               CTacka(r * std::cos(b), r * std::sin(b), 0));
+    return Luk3(CTacka(r * std::cos(a), r * std::sin(a), 0), CTacka(r * std::cos(m), r * std::sin(m), 0),
+                CTacka(r * std::cos(b), r * std::sin(b), 0));
 }
 
 // A polyline read from a filer record of nodes (x, y, z, arc flag, middle point).
@@ -88,8 +61,8 @@ TEST(PoliLinija3dEdit, IzbaciSegment)
 {
     const CTacka A(0, 0, 0), B(1, 0, 0), C(1, 1, 0), D(2, 1, 0);
     CPoliLinija3d sLukom = Linije({A, B, C});
-    ASSERT_EQ(1, sLukom.DodajSegment(Luk(C, CTacka(2, 2, 0), CTacka(3, 1, 0)), TPL_KRAJ, 0, tol));
-    ASSERT_EQ(1, sLukom.DodajSegment(Luk(A, CTacka(-1, -1, 0), CTacka(-2, 0, 0)), TPL_POCETAK, 0, tol));
+    ASSERT_EQ(1, sLukom.DodajSegment(Luk3(C, CTacka(2, 2, 0), CTacka(3, 1, 0)), TPL_KRAJ, 0, tol));
+    ASSERT_EQ(1, sLukom.DodajSegment(Luk3(A, CTacka(-1, -1, 0), CTacka(-2, 0, 0)), TPL_POCETAK, 0, tol));
     // Now: (-2,0,0) arc0(index 1) A - B - C arc(index 0) (3,1,0).
     const struct
     {
@@ -113,7 +86,7 @@ TEST(PoliLinija3dEdit, IzbaciSegment)
     {
         CPoliLinija3d p = s.p;
         p.IzbaciSegment(s.i);
-        EXPECT_TRUE(Cvorovi(p, s.cvorovi)) << s.ime;
+        EXPECT_TRUE(Cvorovi3d(p, s.cvorovi)) << s.ime;
         ASSERT_EQ((int)s.luci.size(), p.BrojLukova()) << s.ime;
         OCArray<CTacka> grip;
         p.DajGripTacke(grip);
@@ -146,7 +119,7 @@ TEST(PoliLinija3dEdit, Nadovezi)
     {
         CPoliLinija3d p = Linije({A, B, C});
         EXPECT_EQ(s.rezultat, p.Nadovezi(s.dodatak, tol)) << s.ime;
-        EXPECT_TRUE(Cvorovi(p, s.cvorovi)) << s.ime;
+        EXPECT_TRUE(Cvorovi3d(p, s.cvorovi)) << s.ime;
     }
 }
 
@@ -155,11 +128,11 @@ TEST(PoliLinija3dEdit, Nadovezi)
 TEST(PoliLinija3dEdit, ObrniAndEquality)
 {
     CPoliLinija3d p = Linije({CTacka(0, 0, 0), CTacka(1, 0, 0)});
-    p.DodajSegment(Luk(CTacka(1, 0, 0), CTacka(2, 1, 0), CTacka(3, 0, 0)), TPL_KRAJ, 0, tol);
+    p.DodajSegment(Luk3(CTacka(1, 0, 0), CTacka(2, 1, 0), CTacka(3, 0, 0)), TPL_KRAJ, 0, tol);
     CPoliLinija3d q(p);
     q.Obrni();
     EXPECT_FALSE(q == p);
-    EXPECT_TRUE(Cvorovi(q, {CTacka(3, 0, 0), CTacka(1, 0, 0), CTacka(0, 0, 0)}));
+    EXPECT_TRUE(Cvorovi3d(q, {CTacka(3, 0, 0), CTacka(1, 0, 0), CTacka(0, 0, 0)}));
     EXPECT_EQ(ASegment3d::SG_LUK3D, q.GetTipSegmenta(0));
     EXPECT_EQ(ASegment3d::SG_DUZ3D, q.GetTipSegmenta(1));
     q.Obrni();
@@ -168,7 +141,7 @@ TEST(PoliLinija3dEdit, ObrniAndEquality)
     CPoliLinija3d r = Linije({CTacka(0, 0, 0), CTacka(1, 0, 0), CTacka(3, 0, 0)});
     EXPECT_FALSE(r == p);
     CPoliLinija3d s = Linije({CTacka(0, 0, 0), CTacka(1, 0, 0)});
-    s.DodajSegment(Luk(CTacka(1, 0, 0), CTacka(2, -1, 0), CTacka(3, 0, 0)), TPL_KRAJ, 0, tol);
+    s.DodajSegment(Luk3(CTacka(1, 0, 0), CTacka(2, -1, 0), CTacka(3, 0, 0)), TPL_KRAJ, 0, tol);
     EXPECT_FALSE(s == p);
     EXPECT_EQ(1, s.Uporedive(p, tol));
     EXPECT_EQ(0, r.Uporedive(p, tol));
@@ -208,7 +181,7 @@ TEST(PoliLinija3dEdit, ReportedRefusals)
     {
         os::ClearMessageBoxLog();
         os::PushMessageBoxAnswer(IDYES);
-        const int r = s.luk ? p.DodajSegment(Luk(CTacka(12, 0, 0), CTacka(13, 1, 0), CTacka(14, 0, 0)),
+        const int r = s.luk ? p.DodajSegment(Luk3(CTacka(12, 0, 0), CTacka(13, 1, 0), CTacka(14, 0, 0)),
                                              TPL_BILO_KOJI, 1, tol)
                             : p.DodajSegment(s.duz, TPL_BILO_KOJI, 1, tol);
         EXPECT_EQ(0, r) << s.ime;
@@ -227,8 +200,8 @@ TEST(PoliLinija3dEdit, PodeliSaPreklopom)
     CPoliLinija3d prvi, drugi;
     int razlog = -1;
     ASSERT_EQ(1, p.PodeliSaPreklopom(CTacka(4, 2, 0), 1.0, prvi, drugi, razlog, tol, 0.0));
-    EXPECT_TRUE(Cvorovi(prvi, {CTacka(0, 0, 0), CTacka(4, 0, 0), CTacka(4, 2.5, 0)}));
-    EXPECT_TRUE(Cvorovi(drugi, {CTacka(4, 1.5, 0), CTacka(4, 4, 0), CTacka(8, 4, 0)}));
+    EXPECT_TRUE(Cvorovi3d(prvi, {CTacka(0, 0, 0), CTacka(4, 0, 0), CTacka(4, 2.5, 0)}));
+    EXPECT_TRUE(Cvorovi3d(drugi, {CTacka(4, 1.5, 0), CTacka(4, 4, 0), CTacka(8, 4, 0)}));
     EXPECT_EQ(-1, razlog);
 
     const struct
@@ -424,7 +397,7 @@ TEST(PoliLinija3dQuery, LineAndPlane)
 
     // A tilted polyline with an arc comes into the plane z = 0.
     CPoliLinija3d nagnuta = Linije({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)});
-    nagnuta.DodajSegment(Luk(CTacka(2, 1, 0), CTacka(1, 2, 0), CTacka(0, 1, 0)), TPL_KRAJ, 0, tol);
+    nagnuta.DodajSegment(Luk3(CTacka(2, 1, 0), CTacka(1, 2, 0), CTacka(0, 1, 0)), TPL_KRAJ, 0, tol);
     CTransform nagib;
     nagib.Rotiraj(CTacka(1, 1, 1), CVektor(1, 2, 3), 0.7);
     nagnuta.Transformisi(nagib);
@@ -441,7 +414,7 @@ TEST(PoliLinija3dQuery, LineAndPlane)
     EXPECT_EQ(0,
               Linije({CTacka(0, 0, 0), CTacka(1, 0, 0), CTacka(1, 1, 0), CTacka(1, 1, 1)}).Ravanska(T, tol));
     CPoliLinija3d dveRavni = Linije({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)});
-    dveRavni.DodajSegment(Luk(CTacka(2, 1, 0), CTacka(2, 2, 1), CTacka(2, 3, 0)), TPL_KRAJ, 0, tol);
+    dveRavni.DodajSegment(Luk3(CTacka(2, 1, 0), CTacka(2, 2, 1), CTacka(2, 3, 0)), TPL_KRAJ, 0, tol);
     EXPECT_EQ(0, dveRavni.Ravanska(T, tol));
     // One straight segment lies in some plane through it.
     const CPoliLinija3d duz = Linije({CTacka(1, 2, 3), CTacka(4, 6, 8)});

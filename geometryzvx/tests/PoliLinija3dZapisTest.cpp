@@ -5,6 +5,7 @@
 #include "geometryzvx/PoliLinija3d.h"
 #include "geometryzvx/Tacka.h"
 #include "geometryzvx/Toler.h"
+#include "geometryzvx/tests/PoliLinija3dPomoc.h"
 #include "geometryzvx/tests/Zapis.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/DwgFiler.h"
@@ -22,22 +23,14 @@ namespace
 CToler const& tol = CToler::gDefltTol;
 const CToler kTacno(1e-12, 1e-12, 1e-12, nullptr);
 
-CLuk Luk(CTacka const& s, CTacka const& m, CTacka const& e)
-{
-    int err = 1;
-    CLuk luk(s, m, e, err);
-    EXPECT_EQ(err, 0);
-    return luk;
-}
-
 // A line and two arcs, the second arc added at the start: its middle point has index 1 but
 // stands first along the polyline.
 CPoliLinija3d SaLukovima()
 {
     CPoliLinija3d p;
     p.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(2, 0, 0)), TPL_KRAJ, 0, tol);
-    p.DodajSegment(Luk(CTacka(2, 0, 0), CTacka(3, 1, 0), CTacka(4, 0, 0)), TPL_KRAJ, 0, tol);
-    p.DodajSegment(Luk(CTacka(-2, 0, 0), CTacka(-1, 0, 1), CTacka(0, 0, 0)), TPL_POCETAK, 0, tol);
+    p.DodajSegment(Luk3(CTacka(2, 0, 0), CTacka(3, 1, 0), CTacka(4, 0, 0)), TPL_KRAJ, 0, tol);
+    p.DodajSegment(Luk3(CTacka(-2, 0, 0), CTacka(-1, 0, 1), CTacka(0, 0, 0)), TPL_POCETAK, 0, tol);
     return p;
 }
 
@@ -218,7 +211,7 @@ TEST(PoliLinija3dZapis, Dump)
     EXPECT_EQ(CString(L"{C=3 S=2 L=0 (0,0,0)-(1,0,0)-(1,1,0)}"), p.Dump());
     CPoliLinija3d luk;
     const double h = std::sqrt(0.5);
-    luk.DodajSegment(Luk(CTacka(0, 0, 0), CTacka(h, 1 - h, 0), CTacka(1, 1, 0)), TPL_KRAJ, 0, tol);
+    luk.DodajSegment(Luk3(CTacka(0, 0, 0), CTacka(h, 1 - h, 0), CTacka(1, 1, 0)), TPL_KRAJ, 0, tol);
     EXPECT_EQ(CString(L"{C=2 S=1 L=1 (0,0,0)-(L:0.707107,0.292893,0)-(1,1,0)}"), luk.Dump());
 }
 
@@ -228,7 +221,7 @@ TEST(PoliLinija3dZapis, WorldDraw)
 {
     CPoliLinija3d p;
     p.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(2, 0, 0)), TPL_KRAJ, 0, tol);
-    p.DodajSegment(Luk(CTacka(2, 0, 0), CTacka(3, 1, 0), CTacka(4, 0, 0)), TPL_KRAJ, 0, tol);
+    p.DodajSegment(Luk3(CTacka(2, 0, 0), CTacka(3, 1, 0), CTacka(4, 0, 0)), TPL_KRAJ, 0, tol);
     p.DodajSegment(CDuz(CTacka(4, 0, 0), CTacka(4, 3, 0)), TPL_KRAJ, 0, tol);
     const struct
     {

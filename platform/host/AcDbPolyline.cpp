@@ -4,8 +4,6 @@
 #include "host/ge/AcGeLineSeg3d.h"
 #include "host/ge/AcGeMatrix3d.h"
 
-#include <cmath>
-
 Acad::ErrorStatus AcDbPolyline::reset(bool reuse, unsigned numVerts)
 {
     if (!reuse)
@@ -124,13 +122,8 @@ Acad::ErrorStatus AcDbPolyline::getEndPoint(AcGePoint3d& p) const
 
 Acad::ErrorStatus AcDbPolyline::transformBy(const AcGeMatrix3d& xform)
 {
-    AcGeVector3d c[3];
-    for (int j = 0; j < 3; ++j)
-        c[j] = AcGeVector3d(xform.entry[0][j], xform.entry[1][j], xform.entry[2][j]);
-    const double s = c[0].length(), e = 1e-9 * s;
-    for (int j = 0; j < 3; ++j)
-        if (!(std::fabs(c[j].length() - s) <= e) || !(std::fabs(c[j].dotProduct(c[(j + 1) % 3])) <= e * s))
-            return Acad::eInvalidInput;
+    double s = 0.0;
+    if (!AcDbArc::uniformScale(xform, s)) return Acad::eInvalidInput;
     // The plane's origin and the vertices in the world, carried over.
     AcGePoint3d o = AcGePoint3d() + m_normal * m_elevation;
     o.transformBy(xform);
