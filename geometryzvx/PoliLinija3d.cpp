@@ -8,6 +8,7 @@
 #include "geometryzvx/Tacka2d.h"
 #include "geometryzvx/Toler.h"
 #include "geometryzvx/Transform.h"
+#include "geometryzvx/Vektor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,19 @@ namespace
 {
 // Serialises the refresh of the caches of all 3D polylines.
 std::recursive_mutex gKesPoliLinija3d;
+
+// The segments of p one by one at the end kraj of cilj, silently; 0 at the first refusal.
+int DodajSve(CPoliLinija3d& cilj, CPoliLinija3d const& p, ETemePoliLinije kraj, CToler const& tol)
+{
+    CDuz duz;
+    CLuk luk;
+    for (int i = 0; i < p.BrojSegmenata(); i++)
+    {
+        const bool jeLuk = p.GetSegment(i, duz, luk, CToler::gDefltTol) == ASegment3d::SG_LUK3D;
+        if (!cilj.DodajSegment(jeLuk ? static_cast<ASegment3d const&>(luk) : duz, kraj, 0, tol)) return 0;
+    }
+    return 1;
+}
 } // namespace
 
 CPoliLinija3d::CPoliLinija3d()
@@ -53,6 +67,7 @@ CPoliLinija3d::CPoliLinija3d(CPoliLinija2d const& p2d, CToler const& tol) : CPol
 CPoliLinija3d::~CPoliLinija3d()
 {
     delete m_pBezLukova;
+    OslobodiStareKopije();
 }
 
 CPoliLinija3d& CPoliLinija3d::operator=(CPoliLinija3d const& p)
@@ -60,6 +75,7 @@ CPoliLinija3d& CPoliLinija3d::operator=(CPoliLinija3d const& p)
     if (this == &p) return *this;
     delete m_pBezLukova;
     m_pBezLukova = nullptr;
+    OslobodiStareKopije();
     Copy(p);
     return *this;
 }
@@ -76,17 +92,76 @@ void CPoliLinija3d::Copy(CPoliLinija3d const& p)
     m_dUgaoBezLukova = p.m_pBezLukova ? p.m_dUgaoBezLukova : 0.0;
 }
 
-int CPoliLinija3d::GetSegment(int i, CDuz& duz, CLuk& luk, CToler const& tol) const
+int CPoliLinija3d::operator==(CPoliLinija3d const& p) const
 {
-    const int luka = m_IndeksiLukova[i + 1];
-    if (luka != -1)
+    return PodudarniCvorovi(p, CToler::gDefltTol);
+}
+
+int CPoliLinija3d::PodudarniCvorovi(CPoliLinija3d const& p, CToler const& tol) const
+{
+    if (BrojCvorova() != p.BrojCvorova()) return 0;
+    for (int i = 0; i < BrojCvorova(); i++)
+    {
+        if (!m_Cvorovi[i].IsEqual(p.m_Cvorovi[i], tol)) return 0;
+        const int a = m_IndeksiLukova[i], b = p.m_IndeksiLukova[i];
+        if ((a == -1) != (b == -1)) return 0;
+        if (a != -1 && !m_saLuka[a].IsEqual(p.m_saLuka[b], tol)) return 0;
+    }
+    return 1;
+}
+
+void CPoliLinija3d::setDirtyBezLukova()
+{
+    m_bDirtyBezLukova = 1;
+    OslobodiStareKopije();
+}
+
+void CPoliLinija3d::setDirtySve()
+{
+    m_bDirtyGab = 1;
+    setDirtyBezLukova();
+}
+
+void CPoliLinija3d::OslobodiStareKopije()
+{
+    for (CPoliLinija3d* p : m_StareKopije)
+        delete p;
+    m_StareKopije.RemoveAll();
+}
+
+ASegment3d::tip_seg3d CPoliLinija3d::GetTipSegmenta(int i) const
+{
+    if (i < 0 || i >= BrojSegmenata()) AfxThrowInvalidArgException();
+    return m_IndeksiLukova[i + 1] == -1 ? ASegment3d::SG_DUZ3D : ASegment3d::SG_LUK3D;
+}
+
+ASegment3d::tip_seg3d CPoliLinija3d::GetSegment(int i, CDuz& duz, CLuk& luk, CToler const& tol) const
+{
+    if (GetTipSegmenta(i) == ASegment3d::SG_LUK3D)
     {
         int err = 0;
-        luk.Init(m_Cvorovi[i], m_saLuka[luka], m_Cvorovi[i + 1], err, tol);
+        luk.Init(m_Cvorovi[i], m_saLuka[m_IndeksiLukova[i + 1]], m_Cvorovi[i + 1], err, tol);
         if (err == 0) return ASegment3d::SG_LUK3D;
     }
     duz = CDuz(m_Cvorovi[i], m_Cvorovi[i + 1]);
     return ASegment3d::SG_DUZ3D;
+}
+
+int CPoliLinija3d::GetSegment(int i, ASegment3d*& seg) const
+{
+    CDuz duz;
+    CLuk luk;
+    if (GetSegment(i, duz, luk, CToler::gDefltTol) == ASegment3d::SG_LUK3D)
+        seg = new CLuk(luk);
+    else
+        seg = new CDuz(duz);
+    return 1;
+}
+
+ASegment3d const& CPoliLinija3d::Segment(int i, CDuz& duz, CLuk& luk, CToler const& tol) const
+{
+    if (GetSegment(i, duz, luk, tol) == ASegment3d::SG_LUK3D) return luk;
+    return duz;
 }
 
 void CPoliLinija3d::BrisiSve()
@@ -168,6 +243,163 @@ int CPoliLinija3d::DodajSegment(ASegment3d const& seg, ETemePoliLinije kraj, int
     return 0;
 }
 
+int CPoliLinija3d::DodajNaKraj(CPoliLinija3d const& p, CToler const& tol)
+{
+    return DodajSve(*this, p, TPL_KRAJ, tol);
+}
+
+int CPoliLinija3d::DodajNaPocetak(CPoliLinija3d const& p, CToler const& tol)
+{
+    return DodajSve(*this, p, TPL_POCETAK, tol);
+}
+
+int CPoliLinija3d::Nadovezi(CPoliLinija3d const& p, CToler const& tol)
+{
+    if (DodajNaKraj(p, tol) || DodajNaPocetak(p, tol)) return 1;
+    CPoliLinija3d obrnuta(p);
+    obrnuta.Obrni();
+    return DodajNaKraj(obrnuta, tol) || DodajNaPocetak(obrnuta, tol) ? 1 : 0;
+}
+
+void CPoliLinija3d::IzbaciSrednjuTacku(int d)
+{
+    if (d < 0) return;
+    m_saLuka.RemoveAt(d);
+    for (int& e : m_IndeksiLukova)
+        if (e > d) e--;
+}
+
+void CPoliLinija3d::IzbaciSegment(int i)
+{
+    const int S = BrojSegmenata();
+    if (i < 0 || i >= S) AfxThrowInvalidArgException();
+    const int d = m_IndeksiLukova[i + 1];
+    if (S == 1)
+    {
+        BrisiSve();
+        return;
+    }
+    if (i == S - 1)
+    {
+        m_Cvorovi.RemoveAt(S);
+        IzbaciSrednjuTacku(d);
+        m_IndeksiLukova.RemoveAt(S);
+    }
+    else if (i == 0)
+    {
+        m_Cvorovi.RemoveAt(0);
+        IzbaciSrednjuTacku(d);
+        m_IndeksiLukova.RemoveAt(1);
+    }
+    else
+    {
+        // The tail moves rigidly back to node i.
+        const CVektor v = m_Cvorovi[i] - m_Cvorovi[i + 1];
+        for (int k = i + 2; k < m_Cvorovi.GetSize(); k++)
+        {
+            m_Cvorovi[k] += v;
+            if (m_IndeksiLukova[k] >= 0) m_saLuka[m_IndeksiLukova[k]] += v;
+        }
+        m_Cvorovi.RemoveAt(i + 1);
+        IzbaciSrednjuTacku(d);
+        m_IndeksiLukova.RemoveAt(i + 1);
+    }
+    setDirtySve();
+}
+
+void CPoliLinija3d::KopirajDoCvora(int n, CPoliLinija3d const& izvor)
+{
+    if (&izvor == this)
+    {
+        const CPoliLinija3d kopija(izvor);
+        KopirajDoCvora(n, kopija);
+        return;
+    }
+    setDirtySve();
+    m_Cvorovi.RemoveAll();
+    m_IndeksiLukova.RemoveAll();
+    m_saLuka.RemoveAll();
+    for (int k = 0; k < n; k++)
+    {
+        m_Cvorovi.Add(izvor.m_Cvorovi[k]);
+        const int d = izvor.m_IndeksiLukova[k];
+        m_IndeksiLukova.Add(d < 0 ? -1 : m_saLuka.Add(izvor.m_saLuka[d]));
+    }
+}
+
+int CPoliLinija3d::PodeliSaPreklopom(CTacka const& p, double preklop, CPoliLinija3d& prvi,
+                                     CPoliLinija3d& drugi, int& razlog, CToler const& tol,
+                                     double minDuzina) const
+{
+    const CToler& dtol = CToler::gDefltTol;
+    const double L = Duzina();
+    const double t = GetParam(p, L, dtol);
+    if (t < 0)
+    {
+        razlog = 0;
+        return 0;
+    }
+    int s = 0;
+    double u = 0;
+    GetTackuOdParam(t, L, s, u, dtol);
+    CDuz duz;
+    CLuk luk;
+    const bool jeLuk = GetSegment(s, duz, luk, tol) == ASegment3d::SG_LUK3D;
+    const double f = jeLuk ? luk.Duzina() : duz.Duzina();
+    const double h = preklop * 0.5;
+    if (CToler::Manji(f * u, h, tol) || CToler::Manji((1 - u) * f, h, tol))
+    {
+        razlog = 1;
+        return 0;
+    }
+    prvi.BrisiSve();
+    drugi.BrisiSve();
+    CDuz d;
+    CLuk l;
+    for (int i = 0; i < s; i++)
+        if (!prvi.DodajSegment(Segment(i, d, l, tol), TPL_KRAJ, 1, tol))
+        {
+            razlog = 2;
+            return 0;
+        }
+    const double a = preklop / (2 * f);
+    const double m = std::min(1.0, u + a), g = std::max(0.0, u - a);
+    // A piece of segment s, attached only when it is long enough.
+    auto dodaj = [&](CPoliLinija3d& cilj, ASegment3d const& komad)
+    {
+        if (!CToler::VeciJednak(komad.Duzina(), minDuzina, tol)) return true;
+        return cilj.DodajSegment(komad, TPL_KRAJ, 1, tol) != 0;
+    };
+    bool uspeh = true;
+    if (!jeLuk)
+    {
+        const CDuz prviKomad(duz.GetTeme1(), duz.Linear(m)), drugiKomad(duz.Linear(g), duz.GetTeme2());
+        if (!prviKomad.IsEmpty(tol)) uspeh = dodaj(prvi, prviKomad);
+        if (uspeh && !drugiKomad.IsEmpty(tol)) uspeh = dodaj(drugi, drugiKomad);
+    }
+    else
+    {
+        int e1 = 1, e2 = 1;
+        const CLuk prviKomad(luk.GetTeme1(), luk.Linear(m / 2), luk.Linear(m), e1);
+        const CLuk drugiKomad(luk.Linear(g), luk.Linear((g + 1) / 2), luk.GetTeme2(), e2);
+        if (e1 == 0) uspeh = dodaj(prvi, prviKomad);
+        if (uspeh && e2 == 0) uspeh = dodaj(drugi, drugiKomad);
+    }
+    for (int i = s + 1; uspeh && i < BrojSegmenata(); i++)
+        uspeh = drugi.DodajSegment(Segment(i, d, l, tol), TPL_KRAJ, 1, tol) != 0;
+    if (!uspeh)
+    {
+        razlog = 2;
+        return 0;
+    }
+    if (prvi.BrojSegmenata() == 0 || drugi.BrojSegmenata() == 0)
+    {
+        razlog = 3;
+        return 0;
+    }
+    return 1;
+}
+
 void CPoliLinija3d::Transformisi(CTransform const& t)
 {
     for (int i = 0; i < m_Cvorovi.GetSize(); i++)
@@ -175,6 +407,52 @@ void CPoliLinija3d::Transformisi(CTransform const& t)
     for (int i = 0; i < m_saLuka.GetSize(); i++)
         m_saLuka[i].Transformisi(t);
     setDirtySve();
+}
+
+void CPoliLinija3d::Obrni()
+{
+    const int n = m_Cvorovi.GetSize();
+    for (int k = 0; k < n / 2; k++)
+        std::swap(m_Cvorovi[k], m_Cvorovi[n - 1 - k]);
+    if (n > 1) std::reverse(m_IndeksiLukova.begin() + 1, m_IndeksiLukova.end());
+    setDirtyBezLukova();
+}
+
+void CPoliLinija3d::GetGabarit(CGabarit& g) const
+{
+    g = GetGabarit();
+}
+
+CGabarit const& CPoliLinija3d::GetGabarit() const
+{
+    NadjiGabarit();
+    return m_Gabarit;
+}
+
+void CPoliLinija3d::NadjiGabarit() const
+{
+    std::lock_guard<std::recursive_mutex> lock(gKesPoliLinija3d);
+    if (!m_bDirtyGab) return;
+    if (BrojSegmenata() == 0)
+        m_Gabarit.SetEmpty();
+    else
+    {
+        m_Gabarit.SetTemena(m_Cvorovi[0], m_Cvorovi[1]);
+        CDuz duz;
+        CLuk luk;
+        for (int i = 0; i < BrojSegmenata(); i++)
+        {
+            if (GetSegment(i, duz, luk, CToler::gDefltTol) == ASegment3d::SG_DUZ3D)
+            {
+                m_Gabarit.ProsiriZaTacku(m_Cvorovi[i + 1]);
+                continue;
+            }
+            CGabarit g;
+            luk.GetGabarit(g);
+            m_Gabarit.Prosiri(g);
+        }
+    }
+    m_bDirtyGab = 0;
 }
 
 void CPoliLinija3d::GetPoliLinijuBezLukova(CPoliLinija3d const*& p) const
@@ -191,8 +469,12 @@ void CPoliLinija3d::GetPoliLinijuBezLukova(CPoliLinija3d const*& p) const
     const double a = GetUgaoPodeleLukova();
     if (m_bDirtyBezLukova || !m_pBezLukova || m_dUgaoBezLukova != a)
     {
-        delete m_pBezLukova;
+        // Another thread may still read the copy it got before; it goes when this polyline
+        // changes.
+        if (m_pBezLukova) m_StareKopije.Add(m_pBezLukova);
         m_pBezLukova = new CPoliLinija3d;
+        // Chords are attached silently: one shorter than the tolerance is left out and the
+        // next one starts where the last attached one ended.
         const CToler& tol = CToler::gDefltTol;
         CDuz duz;
         CLuk luk;
@@ -200,7 +482,7 @@ void CPoliLinija3d::GetPoliLinijuBezLukova(CPoliLinija3d const*& p) const
         {
             if (GetSegment(i, duz, luk, tol) == ASegment3d::SG_DUZ3D)
             {
-                m_pBezLukova->DodajSegment(duz, TPL_BILO_KOJI, 1, tol);
+                m_pBezLukova->DodajSegment(duz, TPL_BILO_KOJI, 0, tol);
                 continue;
             }
             const int n = std::max(2, (int)(std::fabs(luk.UgaonaDuzina()) / a + 0.5));
@@ -208,8 +490,7 @@ void CPoliLinija3d::GetPoliLinijuBezLukova(CPoliLinija3d const*& p) const
             for (int j = 0; j < n; j++)
             {
                 const CTacka kraj = j == n - 1 ? luk.GetTeme2() : luk.Linear((j + 1) / (double)n);
-                m_pBezLukova->DodajSegment(CDuz(pocetak, kraj), TPL_BILO_KOJI, 1, tol);
-                pocetak = kraj;
+                if (m_pBezLukova->DodajSegment(CDuz(pocetak, kraj), TPL_BILO_KOJI, 0, tol)) pocetak = kraj;
             }
         }
         m_bDirtyBezLukova = 0;

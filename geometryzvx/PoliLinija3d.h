@@ -3,16 +3,27 @@
 
 #include "classlib/CArray.h"
 #include "coresvc/OCArray.h"
+#include "geometryzvx/ASegment3d.h"
 #include "geometryzvx/Gabarit.h"
 #include "geometryzvx/GeometryZVXApi.h"
 #include "geometryzvx/Tacka.h"
+#include "host/AcDb.h"
 
-class ASegment3d;
+class AFiler;
+class AcDbCurve;
+class AcDbDwgFiler;
+class AcDbDxfFiler;
+class AcDbLine;
+class AcDbPolyline;
+class AcGiWorldDraw;
 class CDuz;
 class CLuk;
 class CPoliLinija2d;
+class CRavan;
+class CString;
 class CToler;
 class CTransform;
+class CVektor;
 
 // The end at which a segment is attached.
 enum ETemePoliLinije
@@ -22,43 +33,153 @@ enum ETemePoliLinije
     TPL_BILO_KOJI = 2, // either, the end tried first
 };
 
-class GEOMETRYZVX_API CPoliLinija3d
+// A plain value; nothing derives from it.
+class GEOMETRYZVX_API CPoliLinija3d final
 {
 public:
+    static const int Verzija = 1;
+
     CPoliLinija3d();
     CPoliLinija3d(CPoliLinija3d const& p);
     // The 2D polyline in the plane z = 0; empty lines are skipped.
     CPoliLinija3d(CPoliLinija2d const& p2d, CToler const& tol);
+    // The host polyline with its arcs and, when it is closed, its closing segment.
+    explicit CPoliLinija3d(AcDbPolyline const& hostPolilinija);
+    // One line, or empty for a line without length.
+    explicit CPoliLinija3d(AcDbLine const& hostLinija);
     ~CPoliLinija3d();
     CPoliLinija3d& operator=(CPoliLinija3d const& p);
+
+    // Equal nodes and segment kinds in the same order, within the default tolerance.
+    int operator==(CPoliLinija3d const& p) const;
+    int PodudarniCvorovi(CPoliLinija3d const& p, CToler const& tol) const;
 
     int BrojCvorova() const { return m_Cvorovi.GetSize(); }
     int BrojSegmenata() const { return m_Cvorovi.GetSize() < 2 ? 0 : m_Cvorovi.GetSize() - 1; }
     int BrojLukova() const { return m_saLuka.GetSize(); }
     CTacka const& GetCvor(int i) const { return m_Cvorovi.GetData()[i]; }
-    // Segment i into duz (result 1) or luk (result 2); an arc whose points are collinear
-    // comes as a line.
-    int GetSegment(int i, CDuz& duz, CLuk& luk, CToler const& tol) const;
+    OCArray<CTacka> const& GetNizCvorova() const { return m_Cvorovi; }
+    ASegment3d::tip_seg3d GetTipSegmenta(int i) const;
+    // Segment i into duz or luk; an arc whose points are collinear comes as a line.
+    ASegment3d::tip_seg3d GetSegment(int i, CDuz& duz, CLuk& luk, CToler const& tol) const;
+    // A new CDuz or CLuk that the caller deletes; returns 1.
+    int GetSegment(int i, ASegment3d*& seg) const;
 
     void BrisiSve();
     // Attaches a line or an arc at a matching end; 0 for an empty segment or one that
     // connects nowhere, reported as an internal warning when prijavi is not 0.
     int DodajSegment(ASegment3d const& seg, ETemePoliLinije kraj, int prijavi, CToler const& tol);
+    // Attach the segments of p one by one; at a refusal the ones attached stay.
+    int DodajNaKraj(CPoliLinija3d const& p, CToler const& tol);
+    int DodajNaPocetak(CPoliLinija3d const& p, CToler const& tol);
+    // p at the end or at the start, in its own or the reversed direction.
+    int Nadovezi(CPoliLinija3d const& p, CToler const& tol);
+    // Removes segment i; an inner one collapses and the tail moves to join node i.
+    void IzbaciSegment(int i);
+    // Splits at p into a part up to a little past p and one from a little before it, the two
+    // overlapping by preklop. razlog on failure: 0 p off the polyline, 1 p too close to a
+    // node, 2 a segment refused, 3 an empty part.
+    int PodeliSaPreklopom(CTacka const& p, double preklop, CPoliLinija3d& prvi, CPoliLinija3d& drugi,
+                          int& razlog, CToler const& tol, double minDuzina) const;
     void Transformisi(CTransform const& t);
+    void Obrni();
 
+    void GetGabarit(CGabarit& g) const;
+    CGabarit const& GetGabarit() const;
     // p is this polyline when it has no arcs, else its cached copy with the arcs divided into
     // chords; valid until the next change of this polyline.
     void GetPoliLinijuBezLukova(CPoliLinija3d const*& p) const;
+
+    // Queries.
+    int Zatvorena(CToler const& tol) const;
+    // The first (last) node lies on another segment.
+    int ZatvorenaNaPocetku(CToler const& tol) const;
+    int ZatvorenaNaKraju(CToler const& tol) const;
+    int ImaSamopresecanja(CToler const& tol) const;
+    // The same number and kinds of segments.
+    int Uporedive(CPoliLinija3d const& p, CToler const& tol) const;
+    double Duzina() const;
+    int PripadaTacka(CTacka const& p, CToler const& tol) const;
+    int DaLiJeLinija(CToler const& tol) const;
+    // 1 for a planar polyline, with T taking the world into a system whose XY plane is the
+    // polyline's plane; a plane parallel to XY keeps x and y.
+    int Ravanska(CTransform& T, CToler const& tol) const;
+    // With produzi the end segments count as extended without limit.
+    CTacka const NajblizaTacka(CTacka const& p, bool produzi, CToler const& tol) const;
+    bool TangentaUTacki(CTacka const& p, CVektor& v, CToler const& tol) const;
+    // Derivatives by the normalised parameter; duzina < 0 stands for the total length.
+    bool PrviIzvod(CTacka const& p, double duzina, CVektor& v, CToler const& tol) const;
+    bool DrugiIzvod(CTacka const& p, double duzina, CVektor& v, CToler const& tol) const;
+    CTacka Teziste(CToler const& tol) const;
+    // The length from the first node to p over the total length (duzina when it is above 0);
+    // -1 for a point off the polyline, 0 for a polyline without length.
+    double GetParam(CTacka const& p, double duzina, CToler const& tol) const;
+    double GetParamNajblizheTacke(CTacka const& p, double duzina, CToler const& tol) const;
+    // The point at parameter t with its segment and position u on it; a joint node belongs to
+    // the segment that ends there.
+    CTacka const GetTackuOdParam(double t, double duzina, int& segment, double& u, CToler const& tol) const;
     // The arc-free version with z dropped, one 2D line per chord; empty chords are skipped.
     void GetProjektovanuPoli2d(CPoliLinija2d& out, CToler const& tol) const;
+    // Whether d crosses the polyline; with tacke every crossing point in segment order.
+    int PresecaDuz(CDuz const& d, OCArray<CTacka>* tacke, CToler const& tol) const;
+    // Segment i as a new host line or arc, extended without limit at the start (bit 0 of
+    // produzi) and the end (bit 1).
+    AcDbCurve* GetAcDbSegment(int i, int produzi, CToler const& tol) const;
+    // The nodes, then the arc midpoints in the order the arcs were added.
+    void DajGripTacke(OCArray<CTacka>& g) const;
+    bool GripujTacku(int grip, CVektor const& pomak, CToler const& tol);
+
+    // Persistence: the version, the node count and per node its point, an arc flag and the
+    // arc's middle point. A record that cannot be read leaves the polyline as it was.
+    virtual int ToFiler(AFiler& filer) const;
+    virtual int ToFiler2005(AFiler& filer) const;
+    virtual int FromFiler(AFiler& filer);
+    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus WriteToDWG2005(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
+    Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
+    Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
+    // One line: {C=nodes S=segments L=arcs (x,y,z)-(L:arc middle)-(x,y,z)}.
+    CString Dump() const;
+    // Every segment; marker > 0 gives segment i the selection marker marker + i, marker < 0
+    // gives all -marker. Returns 1.
+    int worldDraw(AcGiWorldDraw* draw, int marker) const;
+
+    // The map into a position that depends only on the shape: node 0 at the origin, flat as
+    // far as it goes, longest along x. T0 starts the search for a polyline not flat along an
+    // axis.
+    void GetTransformacijuUkanonskiPolozaj(CTransform& T, CToler const& tol, CTransform const* T0) const;
+    // 1 when A and B are congruent, T taking A onto B.
+    static int Podudarne(CPoliLinija3d const& A, CPoliLinija3d const& B, CTransform& T, CToler const& tol);
+    // A planar polyline into pl with constant width; 0, pl untouched, otherwise.
+    int MakeAcDbPolyline(AcDbPolyline& pl, double sirina, CToler const& tol) const;
 
 private:
+    friend struct PoliLinija3dStanje;
+    static const unsigned short kCurrentVersionNumber = 1;
+
     void Copy(CPoliLinija3d const& p);
     void setDirtyGab() { m_bDirtyGab = 1; }
-    void setDirtyBezLukova() { m_bDirtyBezLukova = 1; }
-    void setDirtySve() { m_bDirtyGab = m_bDirtyBezLukova = 1; }
+    void setDirtyBezLukova();
+    void setDirtySve();
     // Appends node p with the kind of seg.
     void DodajCvor(CTacka const& p, ASegment3d const& seg);
+    // Segment i as filled into duz or luk.
+    ASegment3d const& Segment(int i, CDuz& duz, CLuk& luk, CToler const& tol) const;
+    // Removes arc middle point d and renumbers the entries above it.
+    void IzbaciSrednjuTacku(int d);
+    // This polyline becomes the first n nodes of izvor, arcs renumbered along it.
+    void KopirajDoCvora(int n, CPoliLinija3d const& izvor);
+    // Replaces the arrays by those of a record read.
+    void PostaviNizove(OCArray<CTacka> const& cvorovi, CArray<int> const& indeksi,
+                       OCArray<CTacka> const& luci);
+    void NadjiGabarit() const;
+    bool DajSrednjeTackeLukova(OCArray<CTacka>& m) const;
+    // Frees arc-free copies replaced while they might still have been read.
+    void OslobodiStareKopije();
+    void ProveriJeLiPogodnaRavan(CVektor const& normala, CTacka const& p, int i1, int i2, CVektor& najbolja,
+                                 OCArray<CVektor>& normale, OCArray<CRavan>& ravni, int& brojNajbolje,
+                                 double& duzinaNajbolje, CToler const& tol) const;
 
     OCArray<CTacka> m_Cvorovi;
     // Per node: -1, or for the segment ending at the node, the index of its arc point.
@@ -69,4 +190,7 @@ private:
     mutable CGabarit m_Gabarit;
     mutable CPoliLinija3d* m_pBezLukova;
     mutable double m_dUgaoBezLukova;
+    // Copies replaced by a rebuild in a const call: a reader on another thread may still hold
+    // one, so they live until the polyline itself changes.
+    mutable CArray<CPoliLinija3d*> m_StareKopije;
 };

@@ -59,7 +59,7 @@ Acad::ErrorStatus AcDbArc::getEndPoint(AcGePoint3d& p) const
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbArc::transformBy(const AcGeMatrix3d& xform)
+bool AcDbArc::uniformScale(const AcGeMatrix3d& xform, double& scale)
 {
     AcGeVector3d c[3];
     for (int j = 0; j < 3; ++j)
@@ -67,7 +67,15 @@ Acad::ErrorStatus AcDbArc::transformBy(const AcGeMatrix3d& xform)
     const double s = c[0].length(), e = 1e-9 * s;
     for (int j = 0; j < 3; ++j)
         if (!(std::fabs(c[j].length() - s) <= e) || !(std::fabs(c[j].dotProduct(c[(j + 1) % 3])) <= e * s))
-            return Acad::eInvalidInput;
+            return false;
+    scale = s;
+    return true;
+}
+
+Acad::ErrorStatus AcDbArc::transformBy(const AcGeMatrix3d& xform)
+{
+    double s = 0.0;
+    if (!uniformScale(xform, s)) return Acad::eInvalidInput;
     AcGePoint3d start = pointAt(m_startAngle), end = pointAt(m_endAngle);
     start.transformBy(xform);
     end.transformBy(xform);

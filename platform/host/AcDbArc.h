@@ -28,6 +28,8 @@ public:
 
     // The x axis of the object coordinate system of the normal n.
     static AcGeVector3d ocsXAxis(const AcGeVector3d& n);
+    // The scale of a map that moves, turns, mirrors and scales uniformly; false for another.
+    static bool uniformScale(const AcGeMatrix3d& xform, double& scale);
 
 private:
     AcGePoint3d pointAt(double angle) const;
