@@ -73,6 +73,9 @@ void CPoliLinija2d::ZameniLukoveDuzima(int od, int broj)
 int CPoliLinija2d::GetParentSegmentIndex(int n) const
 {
     const int m = m_ParentSegmentIndex.GetSize();
-    S4_ASSERT(n >= 0 && n < BrojSegmenata() && (m == 0 || n < m));
+    // The check's text is reported as written.
+    // clang-format off
+    S4_ASSERT(n >= 0 && n < BrojSegmenata() && (m == 0 || n<m));
+    // clang-format on
     return m == 0 ? n : m_ParentSegmentIndex[n];
 }
