@@ -6,6 +6,7 @@
 #include "geometryzvx/PoliLinija2dInterno.h"
 #include "geometryzvx/Toler.h"
 #include "geometryzvx/tests/Blizu.h"
+#include "geometryzvx/tests/PoliLinija2dPrimeri.h"
 #include "geometryzvx/tests/PoliLinija2dStanje.h"
 #include "coresvc/Assert.h"
 #include "os/MessageBox.h"
@@ -31,22 +32,6 @@ CPoliLinija2d Linije(std::vector<CTacka2d> const& cvorovi)
     CPoliLinija2d p;
     for (size_t i = 1; i < cvorovi.size(); i++)
         EXPECT_TRUE(p.DodajDuzBezProvereSamopresec(CDuz2d(cvorovi[i - 1], cvorovi[i]), tol, false));
-    return p;
-}
-
-CLuk2d Luk(CTacka2d const& a, CTacka2d const& m, CTacka2d const& b)
-{
-    int err = 1;
-    CLuk2d luk(a, m, b, err);
-    EXPECT_EQ(err, 0);
-    return luk;
-}
-
-// Arc (0,0)-(0.5,0.5)-(1,0) and line (1,0)-(2,0).
-CPoliLinija2d LukPaDuz()
-{
-    CPoliLinija2d p(Luk(CTacka2d(0, 0), CTacka2d(0.5, 0.5), CTacka2d(1, 0)), tol);
-    p.DodajDuzBezProvereSamopresec(CDuz2d(CTacka2d(1, 0), CTacka2d(2, 0)), tol, false);
     return p;
 }
 

@@ -5,6 +5,7 @@
 #include "geometryzvx/PoliLinija2d.h"
 #include "geometryzvx/Toler.h"
 #include "geometryzvx/tests/Blizu.h"
+#include "geometryzvx/tests/PoliLinija2dPrimeri.h"
 #include "geometryzvx/tests/PoliLinija2dStanje.h"
 #include "geometryzvx/tests/Zapis.h"
 #include "host/Arx.h"
@@ -22,22 +23,6 @@ namespace
 using S = PoliLinija2dStanje;
 CToler const& tol = CToler::gDefltTol;
 const CToler tacna(1e-12, 1e-12, 1e-12, nullptr);
-
-CLuk2d Luk(CTacka2d const& a, CTacka2d const& m, CTacka2d const& b)
-{
-    int err = 1;
-    CLuk2d luk(a, m, b, err);
-    EXPECT_EQ(err, 0);
-    return luk;
-}
-
-// Arc (0,0)-(0.5,0.5)-(1,0) and line (1,0)-(2,0).
-CPoliLinija2d LukPaDuz()
-{
-    CPoliLinija2d p(Luk(CTacka2d(0, 0), CTacka2d(0.5, 0.5), CTacka2d(1, 0)), tol);
-    p.DodajDuzBezProvereSamopresec(CDuz2d(CTacka2d(1, 0), CTacka2d(2, 0)), tol, false);
-    return p;
-}
 
 // Arcs added at the end and at the start: their points are stored out of node order.
 CPoliLinija2d MesaniLukovi()
