@@ -6,44 +6,144 @@
 #include "coresvc/OCArray.h"
 #include "geometryzvx/Gabarit2d.h"
 #include "geometryzvx/GeometryZVXApi.h"
+#include "geometryzvx/Segment2d.h"
+#include "host/AcDb.h"
 #include "host/ge/AcGePoint2d.h"
 
+class AFiler;
+class AcDbDwgFiler;
+class AcDbDxfFiler;
 class CDuz2d;
+class CKrug2d;
 class CLuk2d;
+class CString;
 class CTacka2d;
 class CToler;
 class CTransform2d;
 
 // The angle step (radians) at which the arc-free copies of polylines replace arcs by chords.
 GEOMETRYZVX_API double GetUgaoPodeleLukova();
+// 0 restores 5 degrees; other angles outside 3 .. 20 degrees are refused.
+GEOMETRYZVX_API bool SetUgaoPodeleLukova(double ugao);
+// n chords per full circle, n from 18 to 120.
+GEOMETRYZVX_API bool SetUgaoPodeleLukova(int n);
 
-class GEOMETRYZVX_API CPoliLinija2d
+class GEOMETRYZVX_API CPoliLinija2d final
 {
 public:
+    static const int Verzija = 1;
+    static const unsigned short kCurrentVersionNumber = 1;
+
     CPoliLinija2d();
     CPoliLinija2d(CPoliLinija2d const& p);
+    // The one segment, added without the self-intersection check.
+    CPoliLinija2d(CSegment2d const& seg, CToler const& tol);
+    // The rectangle of g, counter-clockwise from its minimum corner; empty for empty extents.
+    explicit CPoliLinija2d(CGabarit2d const& g);
+    // Two half circles, clockwise from the leftmost point; a radius not above the point
+    // tolerance becomes four times the tolerance.
+    CPoliLinija2d(CKrug2d const& k, CToler const& tol);
     ~CPoliLinija2d();
     CPoliLinija2d& operator=(CPoliLinija2d const& p);
 
     // 1 when a > e, -1 when a < -e, else 0.
     static int Sgn(double a, double e);
 
+    // Node by node, entry by entry and arc point by arc point, as stored.
+    int Jednaki(CPoliLinija2d const& p, CToler const& tol) const;
+    int operator==(CPoliLinija2d const& p) const;
+    int operator!=(CPoliLinija2d const& p) const;
+
+    // Counts.
     int BrojCvorova() const { return m_Cvorovi.GetSize(); }
     int BrojSegmenata() const { return m_Cvorovi.GetSize() < 2 ? 0 : m_Cvorovi.GetSize() - 1; }
     int BrojLukova() const { return m_saLuka.GetSize(); }
-    CTacka2d GetCvor(int n) const;
-    // Segment n into duz (result 1) or luk (result 2); an arc whose points are collinear
-    // within tol comes as a line.
-    int GetSegment(int n, CDuz2d& duz, CLuk2d& luk, CToler const& tol) const;
 
+    // Nodes and arc points.
+    CTacka2d GetCvor(int n) const;
+    void GetCvor(int n, CTacka2d& t) const;
+    // The first node equal to t; n = -1 and false when there is none.
+    bool GetCvor(int& n, CTacka2d const& t, CToler const& tol) const;
+    CTacka2d GetZadnjiCvor() const;
+    CTacka2d GetTackaSaLuka(int n) const;
+    // The arc point of segment n; false for a straight segment.
+    bool GetTackaSaLukaOdSegmenta(int n, CTacka2d& t) const;
+
+    // Segments.
+    bool SegmentDuz(int n) const;
+    // Segment n into duz or luk; an arc whose points are collinear within tol comes as a line.
+    CSegment2d::tip_seg GetSegment(int n, CDuz2d& duz, CLuk2d& luk, CToler const& tol) const;
+    // A new line or arc owned by the caller; always true.
+    bool GetSegment(int n, CSegment2d*& seg) const;
+    // The point at position t of segment n.
+    bool GetTacka(int n, double t, CTacka2d& p) const;
+
+    // Shape.
+    bool Zatvoren(CToler const& tol) const;
+    bool IsTacka(CToler const& tol) const;
+    bool DeformisanUtacku(CToler const& tol) const;
+    bool DaLiJeLinija(CToler const& tol) const;
+    double Duzina() const;
+    void GetGabarit(CGabarit2d& g) const;
+    CGabarit2d GetGabarit() const;
+
+    // Points and parameters: a parameter is a segment index plus the position on it.
+    double NajblizaTackaNaPoliliniji(CTacka2d const& p, CTacka2d& q, int& n, CToler const& tol) const;
+    bool SadrziSegment(CSegment2d const& seg, CToler const& tol) const;
+    // -1 when p is not on the polyline.
+    double ParamTacke(CTacka2d const& p, CToler const& tol) const;
+    const CTacka2d TackaOdParama(double t, CToler const& tol) const;
+    // The piece of one segment between two parameters on it; false when it has no length.
+    bool SegmentOd2Parama(double a, double b, CSegment2d*& seg, CToler const& tol) const;
+
+    // Whole-polyline changes.
+    void ObrniPoligon();
+    void Transformisi(CTransform2d const& t);
+
+    // Self-intersection, cached per point tolerance.
+    bool ImaSamopresecanja(CToler const& tol) const;
+    // Records whether the polyline crosses itself as a known answer.
+    void ForceSamopresecanje(bool ima) const;
+    // Closed and free of self-intersections.
+    bool IspravnaKontura(CToler const& tol) const;
+
+    // Building. A refusal is reported as an internal warning when prijavi is set.
     // Removes every node and arc; the cached arc-free copy stays, marked stale.
     void BrisiSve();
-    // Adds the line at a matching end, without the self-intersection check; a refusal is
-    // reported as an internal warning when prijavi is set.
+    // At either end, after the overlap and crossing checks.
+    bool DodajSegment(CSegment2d const& seg, CToler const& tol, bool prijavi);
+    // Whether DodajSegment would accept seg; else the reason: 0 empty line, 1 closed,
+    // 2 lines overlap, 3 arcs overlap, 4 crossing, 5 no common end.
+    bool MozeDodatiSegment(CSegment2d const& seg, int& razlog, CToler const& tol) const;
+    // At either end, with the connection test only.
     bool DodajDuzBezProvereSamopresec(CDuz2d const& duz, CToler const& tol, bool prijavi);
-    void Transformisi(CTransform2d const& t);
-    // Records whether the polyline crosses itself as a known answer.
-    void ForceSamopresecanje(bool b) const;
+    bool DodajLukBezProvereSamopresec(CLuk2d const& luk, CToler const& tol, bool prijavi);
+    bool DodajSegmentBezProvereSamopresec(CSegment2d const& seg, CToler const& tol, bool prijavi);
+    // Appends druga, which must start at this polyline's last node; on refusal the polyline
+    // stays as it was.
+    bool NadoveziPoliliniju(CPoliLinija2d const& druga, bool saProverom, CToler const& tol);
+
+    // Partial copies and arc replacement.
+    // p becomes segments nFrom .. nTo of this polyline.
+    void GetPodPoliLinija(int nFrom, int nTo, CPoliLinija2d& p, CToler const& tol) const;
+    // p becomes a copy with the arcs flagged in zameni (by segment index) replaced by chords.
+    void ZameniOdredjeneLukoveDuzima(CPoliLinija2d& p, CArray<bool, bool> const& zameni) const;
+    // The segment of the source polyline from which segment n of an arc-free copy came.
+    int GetParentSegmentIndex(int n) const;
+
+    // Persistence: per node x, y, an arc flag and the arc point after a set flag.
+    virtual int ToFiler(AFiler& filer) const;
+    virtual int ToFiler2005(AFiler& filer) const;
+    virtual int FromFiler(AFiler& filer);
+    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus WriteToDWG2005(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
+    Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
+    Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
+    // "{C=.. S=.. L=.. (x,y)-(L:x,y)-(x,y)}".
+    CString Dump() const;
+    // Lists the segments on the command line under the title ("Polilinija" for null).
+    void PrintajSe(wchar_t const* naslov) const;
 
 protected:
     void Copy(CPoliLinija2d const& p);
@@ -55,6 +155,40 @@ private:
     void setDirty();
     // The arc-free copy stale, parent map emptied.
     void setDirty2();
+
+    // Attaches the segment t1 -> t2 (arc point sredina, or null for a line) at a matching
+    // end; with zatvori a new last node equal to the first is its exact copy. False when
+    // neither end matches.
+    bool Prikljuci(CTacka2d const& t1, CTacka2d const& t2, AcGePoint2d const* sredina, bool zatvori,
+                   CToler const& tol);
+    // The refusal of a segment that meets neither end, reported when prijavi is set.
+    bool NePrikljucen(char const* funkcija, CTacka2d const& t1, CTacka2d const& t2, bool prijavi,
+                      CToler const& tol) const;
+    // The checks of DodajSegment: -1 when seg may be added, else the reason code.
+    int Provera(CSegment2d const& seg, CToler const& tol) const;
+
+    // The first of the start nodes of the segments equal to p, else -1.
+    int IndexTemena(AcGePoint2d const& p, CToler const& tol) const;
+    // i taken round the segments.
+    int GetCircularIndexSegmenta(int i) const;
+    // Segment n moved by (-dx, -dy).
+    CSegment2d::tip_seg GetSegment(int n, CDuz2d& duz, CLuk2d& luk, double dx, double dy) const;
+    void NadjiGabarit() const;
+    // The scan behind ImaSamopresecanja.
+    bool Samopresecanje(CToler const& tol) const;
+    // Takes over the nodes, entries and arc points of a record that was read whole.
+    void Preuzmi(OCArray<AcGePoint2d>& cvorovi, CArray<int>& indeksi, OCArray<AcGePoint2d>& luka);
+
+    // This polyline becomes the first n nodes of izvor.
+    void KopirajDoCvora(int n, CPoliLinija2d const& izvor);
+    // Appends the nodes od .. N-1 of izvor, each with the segment that ends at it.
+    void KopirajOdCvora(int od, CPoliLinija2d const& izvor);
+    // Removes arc point a; the entry that referred to it is the caller's.
+    void BrisiTrecuT(int a);
+    // The arcs of segments od .. od + broj - 1 become their chords.
+    void ZameniLukoveDuzima(int od, int broj);
+    // Appends node k of izvor with the segment that ends at it, its arc point re-indexed.
+    void DodajCvorIz(CPoliLinija2d const& izvor, int k, bool saLukom);
 
     OCArray<AcGePoint2d> m_Cvorovi;
     // Per node: -1, or for the segment ending at the node, the index of its arc point.

@@ -10,6 +10,7 @@
 #include "geometryzvx/Transform2d.h"
 #include "geometryzvx/Vektor.h"
 #include "geometryzvx/tests/Blizu.h"
+#include "geometryzvx/tests/PoliLinija2dStanje.h"
 #include "os/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -18,18 +19,6 @@
 #include <numbers>
 #include <string>
 #include <vector>
-
-// The cache flags of a 2D polyline, as bits 0 to 3 and the tolerance code.
-struct PoliLinija2dStanje
-{
-    static unsigned Bitovi(CPoliLinija2d const& p)
-    {
-        return p.m_bDirtySamopresecanje | p.m_bSamopresecanje << 1 | p.m_bDirtyGab << 2 |
-               p.m_bDirtyBezLukova << 3;
-    }
-    static void PostaviKod(CPoliLinija2d& p, int kod) { p.m_nTolSamopresecanja = kod; }
-    static int Kod(CPoliLinija2d const& p) { return p.m_nTolSamopresecanja; }
-};
 
 namespace
 {

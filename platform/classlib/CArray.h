@@ -4,7 +4,18 @@
 
 #include "classlib/CException.h"
 
+#include <type_traits>
 #include <vector>
+
+// std::vector<bool> packs its elements and gives no references to them; the array keeps each
+// bool in an element of its own.
+struct CArrayBool
+{
+    bool b;
+    CArrayBool(bool v = false) : b(v) {}
+    operator bool&() { return b; }
+    operator const bool&() const { return b; }
+};
 
 template <class TYPE, class ARG_TYPE = const TYPE&> class CArray
 {
@@ -37,8 +48,8 @@ public:
     void SetAt(int i, ARG_TYPE v) { ElementAt(i) = v; }
     const TYPE& operator[](int i) const { return GetAt(i); }
     TYPE& operator[](int i) { return ElementAt(i); }
-    const TYPE* GetData() const { return m_data.data(); }
-    TYPE* GetData() { return m_data.data(); }
+    const TYPE* GetData() const { return reinterpret_cast<const TYPE*>(m_data.data()); }
+    TYPE* GetData() { return reinterpret_cast<TYPE*>(m_data.data()); }
 
     int Add(ARG_TYPE v)
     {
@@ -87,5 +98,6 @@ private:
         if (i < 0 || i >= GetSize()) AfxThrowInvalidArgException();
     }
 
-    std::vector<TYPE> m_data;
+    using Element = std::conditional_t<std::is_same_v<TYPE, bool>, CArrayBool, TYPE>;
+    std::vector<Element> m_data;
 };

@@ -23,6 +23,8 @@ struct SApp
 std::vector<std::unique_ptr<SApp>> gApps;
 std::set<std::wstring> gRefusedModules;
 std::wstring gOutput;
+// The length of each print since the output was last cleared.
+std::vector<size_t> gPrintLengths;
 std::vector<std::wstring> gQueue;
 
 SApp* FindApp(void* appId)
@@ -200,6 +202,7 @@ void acutPrintf(const wchar_t* format, ...)
     std::wstring text = gfnFormatV(format, args);
     va_end(args);
     gOutput += text;
+    gPrintLengths.push_back(text.size());
     std::fputs(os::WideToUtf8(text).c_str(), stdout);
     std::fflush(stdout);
 }
@@ -220,6 +223,11 @@ const std::wstring& CommandLineOutput()
 void ClearCommandLineOutput()
 {
     gOutput.clear();
+    gPrintLengths.clear();
+}
+const std::vector<size_t>& CommandLinePrintLengths()
+{
+    return gPrintLengths;
 }
 
 std::vector<std::wstring> TakeQueuedExpressions()

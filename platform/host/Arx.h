@@ -143,6 +143,8 @@ namespace host
 {
 const std::wstring& CommandLineOutput();
 void ClearCommandLineOutput();
+// The number of characters of each print since the output was last cleared.
+const std::vector<size_t>& CommandLinePrintLengths();
 // Takes the expressions queued so far.
 std::vector<std::wstring> TakeQueuedExpressions();
 } // namespace host
