@@ -128,6 +128,9 @@ public:
 private:
     friend class CGeometrijaSipkeZapis;
 
+    // Makes this a ring or a spiral; the summed lap stays.
+    void Postavi(ETipGeometrijeSipke tip, CTacka const& t1, CTacka const& t2, double poluprecnik,
+                 double preklop, CVektor const& normala);
     // The bar frame of a ring or spiral at m_Tacka1: towards m_Tacka2, normal x that, normal.
     void Okvir(CVektor ose[3]) const;
 

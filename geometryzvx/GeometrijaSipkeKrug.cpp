@@ -19,6 +19,12 @@ double NajveciPreklop(double poluprecnik)
     return 0.9 * 2.0 * M_PI * poluprecnik;
 }
 
+// A normal that is not null and is perpendicular to the line from a to b.
+bool NormalaOkomita(CVektor const& n, CTacka const& a, CTacka const& b)
+{
+    return !n.IsNull(CToler::gDefltTol) && CVektor(a, b).Ortogonalan(n, CToler::gDefltTol);
+}
+
 // Appends the segment from a to b unless it is shorter than the tolerance.
 bool DodajDuz(CPoliLinija3d& out, CTacka const& a, CTacka const& b)
 {
@@ -28,24 +34,28 @@ bool DodajDuz(CPoliLinija3d& out, CTacka const& a, CTacka const& b)
 }
 } // namespace
 
+void CGeometrijaSipke::Postavi(ETipGeometrijeSipke tip, CTacka const& t1, CTacka const& t2,
+                               double poluprecnik, double preklop, CVektor const& normala)
+{
+    m_Tacka1 = t1;
+    m_Tacka2 = t2;
+    m_dPoluprecnik = poluprecnik;
+    m_dPreklop = preklop;
+    m_Normala = normala;
+    m_Normala.Normalizuj(CToler::gDefltTol);
+    m_PoliLinija3d.BrisiSve();
+    m_tip = tip;
+}
+
 int CGeometrijaSipke::SetKrug(CTacka const& centar, CTacka const& tackaNaKrugu, double preklop,
                               CVektor const& normala)
 {
     if (preklop < 0.0) return 0;
     const double R = CTacka::OdstojanjeTacaka(centar, tackaNaKrugu);
     if (R <= Toler()) return 0;
-    if (normala.IsNull(CToler::gDefltTol) ||
-        !CVektor(centar, tackaNaKrugu).Ortogonalan(normala, CToler::gDefltTol))
-        return 0;
+    if (!NormalaOkomita(normala, centar, tackaNaKrugu)) return 0;
     if (preklop >= NajveciPreklop(R)) return 0;
-    m_Tacka1 = centar;
-    m_Tacka2 = tackaNaKrugu;
-    m_dPoluprecnik = R;
-    m_dPreklop = preklop;
-    m_Normala = normala;
-    m_Normala.Normalizuj(CToler::gDefltTol);
-    m_PoliLinija3d.BrisiSve();
-    m_tip = tgsKrug;
+    Postavi(tgsKrug, centar, tackaNaKrugu, R, preklop, normala);
     return 1;
 }
 
@@ -140,16 +150,8 @@ int CGeometrijaSipke::SetSpirala(CTacka const& pocetak, CTacka const& kraj, doub
     if (poluprecnik <= Toler() || visinaFaze <= Toler()) return 0;
     const double L = CTacka::OdstojanjeTacaka(pocetak, kraj);
     if (L <= Toler() || CToler::Manji(L, visinaFaze, CToler::gDefltTol)) return 0;
-    if (normala.IsNull(CToler::gDefltTol) || !CVektor(pocetak, kraj).Ortogonalan(normala, CToler::gDefltTol))
-        return 0;
-    m_Tacka1 = pocetak;
-    m_Tacka2 = kraj;
-    m_dPoluprecnik = poluprecnik;
-    m_dPreklop = visinaFaze;
-    m_Normala = normala;
-    m_Normala.Normalizuj(CToler::gDefltTol);
-    m_PoliLinija3d.BrisiSve();
-    m_tip = tgsSpirala;
+    if (!NormalaOkomita(normala, pocetak, kraj)) return 0;
+    Postavi(tgsSpirala, pocetak, kraj, poluprecnik, visinaFaze, normala);
     return 1;
 }
 
