@@ -1,0 +1,145 @@
+// The geometry of the centre line of one bar: a polyline, a ring with a lap or a spiral.
+// A plain value, copied freely and stored only inside drawings.
+#pragma once
+
+#include "classlib/CArray.h"
+#include "geometryzvx/GeometryZVXApi.h"
+#include "geometryzvx/PoliLinija3d.h"
+#include "geometryzvx/Tacka.h"
+#include "geometryzvx/Vektor.h"
+#include "host/AcDb.h"
+
+class AcDbDwgFiler;
+class AcDbDxfFiler;
+class AcGiWorldDraw;
+class CString;
+class CToler;
+class CTransform;
+
+// Stored as a 32-bit signed integer.
+enum ETipGeometrijeSipke
+{
+    tgsPoli = 0,
+    tgsKrug = 1,
+    tgsSpirala = 2,
+};
+
+class GEOMETRYZVX_API CGeometrijaSipke
+{
+public:
+    // The version written by the drawing writers.
+    static const unsigned short kCurrentVersionNumber = 3;
+    static const int gm_bDozvoliPodeluIVanGlavnogaSegmenta = 0;
+    // The number of standard 3D views of a bar.
+    static int BrojMogucihPogleda3dSipke() { return 9; }
+
+    CGeometrijaSipke();
+    // A polyline bar, set with the default tolerance.
+    CGeometrijaSipke(CPoliLinija3d const& p);
+    CGeometrijaSipke(CGeometrijaSipke const& g) = default;
+    CGeometrijaSipke& operator=(CGeometrijaSipke const& g) = default;
+    ~CGeometrijaSipke() = default;
+
+    ETipGeometrijeSipke GetTip() const { return m_tip; }
+    CPoliLinija3d const& GetPoliLinija3d() const { return m_PoliLinija3d; }
+    CVektor const& GetNormala() const { return m_Normala; }
+    CVektor const& GetNormalaKruga() const { return m_Normala; }
+    CVektor const& GetNormalaSpirale() const { return m_Normala; }
+    CTacka const& GetCentarKruga() const { return m_Tacka1; }
+    CTacka const& GetPocetakOseSpirale() const { return m_Tacka1; }
+    CTacka const& GetTackaNaKrugu() const { return m_Tacka2; }
+    CTacka const& GetKrajOseSpirale() const { return m_Tacka2; }
+    double GetPoluprecnikKruga() const { return m_dPoluprecnik; }
+    double GetPoluprecnikOsnoveSpirale() const { return m_dPoluprecnik; }
+    double GetDuzinaPreklopa() const { return m_dPreklop; }
+    double GetVisinuFazeSpirale() const { return m_dPreklop; }
+    double DajZbirPreklopaSpirale() const { return m_dZbirPreklopaSpirale; }
+
+    // Makes this a polyline bar. A straight line keeps a normal perpendicular to it or gets
+    // one from the geometry held so far; any other polyline gets the null normal.
+    void SetPoliLinija3d(CPoliLinija3d const& p, CToler const& tol);
+    // Stores the vector normalised, whatever the kind.
+    void SetNormala(CVektor const& n, CToler const& tol);
+    // A straight polyline bar gets a usable normal, preferring the drawing's z axis.
+    void PokusajPostavitiNormaluPoliLinijskojAkoJeNema(CToler const& tol);
+
+    // Rings: lap in [0, 0.9 of the circumference), normal perpendicular to centre-point.
+    int SetKrug(CTacka const& centar, CTacka const& tackaNaKrugu, double preklop, CVektor const& normala);
+    void GetKrug(CTacka& centar, CTacka& tackaNaKrugu, double& preklop, CVektor& normala) const;
+    // A ring's lap; anything else, or a lap out of range, is ignored.
+    void SetDuzinaPreklopa(double preklop);
+    // Moves the ring inward by d and lengthens its lap.
+    int OfsetKruga(double d, double dodatniPreklop);
+    // Two overlapping arcs whose overlap is the lap, centred on the point on the ring.
+    void GetPoliLinijuKrugaZaCrtanje(CPoliLinija3d& out) const;
+    // A polyline bar of two arcs of one circle that overlap becomes that ring.
+    int PokusajPrevestiUKrug(CToler const& tol);
+
+    // Spirals: radius and pitch above the tolerance, axis not shorter than the pitch, normal
+    // perpendicular to the axis.
+    int SetSpirala(CTacka const& pocetak, CTacka const& kraj, double poluprecnik, double visinaFaze,
+                   CVektor const& normala);
+    void GetSpirala(CTacka& pocetak, CTacka& kraj, double& poluprecnik, double& visinaFaze,
+                    CVektor& normala) const;
+    // 1 for any other kind.
+    int IspravnaSpirala() const;
+    CTacka GetSredinuOseSpirale() const;
+    void PostaviZbirPreklopaSpirale(double d) { m_dZbirPreklopaSpirale = d; }
+    // Shrinks the radius by d and shortens the axis by a at the start and b at the end.
+    int OfsetSpirale(double d, double a, double b);
+    // The side view: straight crossings of the full width, each half a pitch along the axis.
+    void GetPoliLinijuSpiraleZaCrtanje(CPoliLinija3d& out) const;
+
+    // A ring or a spiral becomes the polyline bar of its drawing polyline.
+    void PoliLinearizuj();
+
+    double Duzina() const;
+    void GetTransformacijuUkanonskiPolozaj(CTransform& T, CToler const& tol) const;
+    CTacka GetCentarGabarita() const;
+    // The normal of the plane in which segment i lies.
+    CVektor DajNormaluSegmenta(int i, CToler const& tol) const;
+    CString Dump() const;
+    void Transformisi(CTransform const& t);
+
+    // 1 when A can be moved rigidly onto B, T then taking A onto B. With pravaSipka, straight
+    // bars also compare the planes of their normals.
+    static int Podudarne(CGeometrijaSipke const& A, CGeometrijaSipke const& B, CTransform& T,
+                         CToler const& tol, int pravaSipka);
+    // Offsets a planar polyline bar in its plane, one distance per segment; 0, unchanged,
+    // when it cannot. Only for polyline bars.
+    int OfsetPolilinije(CArray<double, double> const& ofseti, double promenaPocetka, double promenaKraja,
+                        int opcija);
+    // 1 for a closed stirrup or one whose last side repeats its first; alternative[0] and
+    // alternative[1] are then its other drawings, the maps give the segment of this bar that
+    // each of their segments repeats, and greska is set to 0.
+    int JesteLiPravaUzengija(int& greska, CGeometrijaSipke* const alternative, CArray<int, int>& mapa1,
+                             CArray<int, int>& mapa2, CToler const& tol) const;
+
+    // A negative marker m marks every segment -m, a positive one segment i m + i, 0 none.
+    int worldDraw(AcGiWorldDraw* draw, int marker) const;
+
+    // A record that cannot be read leaves the geometry as it was.
+    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus WriteToDWG2005(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
+    Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
+    Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
+
+private:
+    friend class CGeometrijaSipkeZapis;
+
+    // Makes this a ring or a spiral; the summed lap stays.
+    void Postavi(ETipGeometrijeSipke tip, CTacka const& t1, CTacka const& t2, double poluprecnik,
+                 double preklop, CVektor const& normala);
+    // The bar frame of a ring or spiral at m_Tacka1: towards m_Tacka2, normal x that, normal.
+    void Okvir(CVektor ose[3]) const;
+
+    ETipGeometrijeSipke m_tip;
+    CPoliLinija3d m_PoliLinija3d;
+    CVektor m_Normala;
+    CTacka m_Tacka1;
+    CTacka m_Tacka2;
+    double m_dPoluprecnik;
+    double m_dZbirPreklopaSpirale;
+    double m_dPreklop;
+};
