@@ -6,7 +6,6 @@
 #include "geometryzvx/tests/Blizu.h"
 #include "geometryzvx/tests/PoliLinija2dPrimeri.h"
 #include "geometryzvx/tests/PoliLinija2dStanje.h"
-#include "geometryzvx/tests/Zapis.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +19,6 @@ using std::numbers::pi;
 using S = PoliLinija2dStanje;
 CToler const& tol = CToler::gDefltTol;
 const CToler tacna(1e-12, 1e-12, 1e-12, nullptr);
-
-CPoliLinija2d Kvadrat()
-{
-    return Linije({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
-}
 
 // Line (0, 0)-(10, 0), arc (10, 0)-(15, 5)-(20, 0), line (20, 0)-(30, 0).
 CPoliLinija2d LinijaLukLinija()
@@ -92,9 +86,7 @@ TEST(PoliLinija2dSkaliranje, Grips)
 {
     // An arc from (5, 0) to (-5, 0) stored with its point at 45 degrees.
     const double r = 5 * std::sqrt(0.5);
-    CPoliLinija2d vanSredine;
-    CUcitanFiler f(CZapis().I(1).I(2).D(5).D(0).B(0).D(-5).D(0).B(1).D(r).D(r).Bajtovi());
-    EXPECT_EQ(1, vanSredine.FromFiler(f));
+    const CPoliLinija2d vanSredine = IzZapisa({{5, 0}, {-5, 0, true, r, r}});
     const struct
     {
         const char* ime;
@@ -198,10 +190,7 @@ TEST(PoliLinija2dSkaliranje, Stretch)
     EXPECT_EQ(0, rezultat.BrojLukova());
 
     // An arc entry whose points are collinear is stretched as its chord.
-    CPoliLinija2d kolinearan;
-    CUcitanFiler f(CZapis().I(1).I(2).D(0).D(0).B(0).D(2).D(0).B(1).D(1).D(0).Bajtovi());
-    ASSERT_EQ(1, kolinearan.FromFiler(f));
-    kolinearan.Stretch(CVektor2d(0, 1), Indeksi({1}), rezultat, tol);
+    IzZapisa({{0, 0}, {2, 0, true, 1, 0}}).Stretch(CVektor2d(0, 1), Indeksi({1}), rezultat, tol);
     EXPECT_TRUE(Cvorovi(rezultat, {{0, 0}, {2, 1}}));
     EXPECT_EQ(0, rezultat.BrojLukova());
 
