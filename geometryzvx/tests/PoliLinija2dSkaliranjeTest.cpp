@@ -136,6 +136,7 @@ TEST(PoliLinija2dSkaliranje, GripujTacke)
         {"a segment would cross", Linije({{0, 0}, {10, 0}, {10, 10}, {5, 10}}), {3}, {0, -15}, 0, {}},
         {"grip index beyond the grips", Kvadrat(), {5}, {1, 1}, 0, {}},
         {"negative grip index", Kvadrat(), {-1}, {1, 1}, 0, {}},
+        {"no segments", CPoliLinija2d(), {0}, {1, 1}, 0, {}},
         {"middle grip", LinijaLukLinija(), {2}, {0, 1}, 1, {{0, 0}, {10, 0}, {20, 0}, {30, 0}}},
         {"node grip at an arc", LinijaLukLinija(), {1}, {0, -1}, 1, {{0, 0}, {10, -1}, {20, 0}, {30, 0}}},
     };
