@@ -5,8 +5,11 @@
 #include "geometryzvx/Luk2d.h"
 #include "geometryzvx/PoliLinija2d.h"
 #include "geometryzvx/Toler.h"
+#include "geometryzvx/tests/Blizu.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 inline CLuk2d Luk(CTacka2d const& a, CTacka2d const& m, CTacka2d const& b)
 {
@@ -22,4 +25,25 @@ inline CPoliLinija2d LukPaDuz()
     CPoliLinija2d p(Luk(CTacka2d(0, 0), CTacka2d(0.5, 0.5), CTacka2d(1, 0)), CToler::gDefltTol);
     p.DodajDuzBezProvereSamopresec(CDuz2d(CTacka2d(1, 0), CTacka2d(2, 0)), CToler::gDefltTol, false);
     return p;
+}
+
+// Lines through the nodes in order.
+inline CPoliLinija2d Linije(std::vector<CTacka2d> const& cvorovi)
+{
+    CPoliLinija2d p;
+    for (size_t i = 1; i < cvorovi.size(); i++)
+        EXPECT_TRUE(
+            p.DodajDuzBezProvereSamopresec(CDuz2d(cvorovi[i - 1], cvorovi[i]), CToler::gDefltTol, false));
+    return p;
+}
+
+// The nodes within 1e-9.
+inline testing::AssertionResult Cvorovi(CPoliLinija2d const& p, std::vector<CTacka2d> const& ocekivani)
+{
+    if (p.BrojCvorova() != (int)ocekivani.size())
+        return testing::AssertionFailure() << p.BrojCvorova() << " nodes, not " << ocekivani.size();
+    for (int i = 0; i < p.BrojCvorova(); i++)
+        if (!Blizu(p.GetCvor(i), ocekivani[i].GetX(), ocekivani[i].GetY()))
+            return testing::AssertionFailure() << "node " << i << ": " << Blizu(p.GetCvor(i), 0, 0).message();
+    return testing::AssertionSuccess();
 }

@@ -27,24 +27,6 @@ CToler const& tol = CToler::gDefltTol;
 const CToler tol5(1e-5, 1e-5, 1e-10, nullptr);
 const double r2 = std::sqrt(0.5);
 
-CPoliLinija2d Linije(std::vector<CTacka2d> const& cvorovi)
-{
-    CPoliLinija2d p;
-    for (size_t i = 1; i < cvorovi.size(); i++)
-        EXPECT_TRUE(p.DodajDuzBezProvereSamopresec(CDuz2d(cvorovi[i - 1], cvorovi[i]), tol, false));
-    return p;
-}
-
-testing::AssertionResult Cvorovi(CPoliLinija2d const& p, std::vector<CTacka2d> const& ocekivani)
-{
-    if (p.BrojCvorova() != (int)ocekivani.size())
-        return testing::AssertionFailure() << p.BrojCvorova() << " nodes, not " << ocekivani.size();
-    for (int i = 0; i < p.BrojCvorova(); i++)
-        if (!Blizu(p.GetCvor(i), ocekivani[i].GetX(), ocekivani[i].GetY()))
-            return testing::AssertionFailure() << "node " << i << ": " << Blizu(p.GetCvor(i), 0, 0).message();
-    return testing::AssertionSuccess();
-}
-
 // Every refusal has its code, its text when reported, and leaves the polyline as it was.
 TEST(PoliLinija2d, DodajSegmentRefusals)
 {
