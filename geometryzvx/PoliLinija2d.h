@@ -20,6 +20,7 @@ class CString;
 class CTacka2d;
 class CToler;
 class CTransform2d;
+class CVektor2d;
 
 // The angle step (radians) at which the arc-free copies of polylines replace arcs by chords.
 GEOMETRYZVX_API double GetUgaoPodeleLukova();
@@ -145,6 +146,60 @@ public:
     // Lists the segments on the command line under the title ("Polilinija" for null).
     void PrintajSe(wchar_t const* naslov) const;
 
+    // Editing
+    // Each edit is built aside; a refusal (false or 0) leaves the nodes and arcs as they were.
+    // Replaces segment n by seg, which must share its start with node n or its end with node
+    // n+1; the part beyond the vertex that is not shared moves rigidly with it.
+    bool ZameniSegment(int n, CSegment2d const& seg, CToler const& tol);
+    // Deletes segment n; the part after it moves back to attach at node n.
+    bool BrisiSegment(int n, CToler const& tol);
+    // Deletes node n; the two segments at an inner node become one line.
+    bool BrisiCvor(int n, CToler const& tol);
+    // As BrisiCvor on a closed contour; node 0 joins the last and the first segment into a line.
+    bool BrisiCvorZatvoreneKonture(int n, CToler const& tol);
+    // Removes segment n by moving the start of the part after it onto node n.
+    bool IzbaciSegment(int n, CToler const& tol);
+    // Moves node n to p; neighbouring arcs stay on their circle where p lies on it, unless
+    // zadrziZakrivljenost asks them to keep their bulge.
+    bool PomeriCvor(int n, CTacka2d const& p, CToler const& tol, bool zadrziZakrivljenost);
+    // Divides segment n at the positions pd (0 .. 1 along it), sorted in place first when
+    // sortiraj is set; positions not above the previous one add nothing.
+    bool PodeliSegment(int n, unsigned int brojPozicija, double* pd, bool sortiraj, CToler const& tol);
+    // Removes lines shorter than faktor times the point tolerance; 0 for a polyline with arcs or
+    // one that would shrink to a point.
+    int IzbaciKratkeDuzi(double faktor, CToler const& tol);
+
+    // Smoothing, subdivision and intersections.
+    // Removes the nodes inside straight runs and between arcs of one circle turning the same
+    // way; true when the node count fell.
+    bool Peglanje(CToler const& tol);
+    // Divides a and b at all their common points and at the ends of their overlaps.
+    static void UzajamnoUsitnjavanje(CPoliLinija2d& a, CPoliLinija2d& b, CToler const& tol);
+    // Divides this polyline where druga meets it; the parent map follows the pieces.
+    void UsitniSa(CPoliLinija2d const& druga, CToler const& tol);
+    // Divides only the segments flagged in odabrani where druga crosses them; odabrani and mapa
+    // (one element per segment) grow with the pieces.
+    void UsitniOdredjeneSegmenteSa(CPoliLinija2d const& druga, CArray<bool, bool>& odabrani,
+                                   CArray<int, int>& mapa, CToler const& tol);
+    // The common points as pairs of length fractions, pa along a and pb along b, in a's order.
+    static void Preseci(CPoliLinija2d const& a, CPoliLinija2d const& b, CArray<double, double>& pa,
+                        CArray<double, double>& pb, CToler const& tol);
+
+    // Scaling, stretching and grips.
+    // All coordinates times k; 0 when a segment degenerates.
+    int Skaliranje(double k, CToler const& tol);
+    // rezultat becomes this polyline with the nodes cvorovi moved by v; arcs at moved nodes
+    // keep their bulge. An index outside the nodes leaves rezultat as it was.
+    void Stretch(CVektor2d const& v, CArray<int, int> const& cvorovi, CPoliLinija2d& rezultat,
+                 CToler const& tol) const;
+    // Every segment's start and every arc's middle, then the last node unless the polyline is
+    // a proper contour.
+    void GetGripTacke(OCArray<CTacka2d>& tacke, CToler const& tol) const;
+    int BrojTacakaZaRazvlacenje(CToler const& tol) const;
+    // Moves the listed grips by v; 0 (unchanged) on a refused segment or a grip index out of
+    // range.
+    int GripujTacke(CVektor2d const& v, CArray<int, int> const& indeksi, CToler const& tol);
+
     // Contours and measures
     // The direction angle of the segment along which the polyline is narrowest across; 0 without
     // segments.
@@ -249,6 +304,15 @@ private:
     void ZameniLukoveDuzima(int od, int broj);
     // Appends node k of izvor with the segment that ends at it, its arc point re-indexed.
     void DodajCvorIz(CPoliLinija2d const& izvor, int k, bool saLukom);
+
+    // Editing
+    // Starts a closed contour at node k (0 <= k <= S).
+    void ShiftujPoli2d(int k, CToler const& tol);
+    // Appends segment i of izvor to this polyline, moved by d, keeping izvor's exact nodes
+    // and arc point; false when it is refused.
+    bool PreuzmiSegment(CPoliLinija2d const& izvor, int i, CVektor2d const& d, CToler const& tol);
+    // The grip count under tol.
+    int BrojGripova(CToler const& tol) const;
 
     OCArray<AcGePoint2d> m_Cvorovi;
     // Per node: -1, or for the segment ending at the node, the index of its arc point.

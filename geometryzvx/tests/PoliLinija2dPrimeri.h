@@ -27,7 +27,7 @@ inline CPoliLinija2d LukPaDuz()
     return p;
 }
 
-// Lines through the nodes in order.
+// The lines through the points, in order.
 inline CPoliLinija2d Linije(std::vector<CTacka2d> const& cvorovi)
 {
     CPoliLinija2d p;
@@ -37,7 +37,6 @@ inline CPoliLinija2d Linije(std::vector<CTacka2d> const& cvorovi)
     return p;
 }
 
-// The nodes within 1e-9.
 inline testing::AssertionResult Cvorovi(CPoliLinija2d const& p, std::vector<CTacka2d> const& ocekivani)
 {
     if (p.BrojCvorova() != (int)ocekivani.size())

@@ -35,5 +35,6 @@ struct PoliLinija2dStanje
     }
     static void ZameniLukoveDuzima(CPoliLinija2d& p, int od, int broj) { p.ZameniLukoveDuzima(od, broj); }
     static void BrisiTrecuT(CPoliLinija2d& p, int a) { p.BrisiTrecuT(a); }
+    static void ShiftujPoli2d(CPoliLinija2d& p, int k, CToler const& tol) { p.ShiftujPoli2d(k, tol); }
     static void PostaviIndeks(CPoliLinija2d& p, int i, int v) { p.m_IndeksiLukova[i] = v; }
 };
