@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -274,6 +275,179 @@ double CPoliLinija2d::Povrsina(CToler const& tol) const
         if (!SegmentDuz(i) && GetSegment(i, duz, luk, CToler::gDefltTol) == CSegment2d::SG_LUK2D)
             povrsina += (luk.GetSmer() == smer ? 1 : -1) * luk.PovrsinaOdsecka();
     return povrsina;
+}
+
+int CPoliLinija2d::PripadaPolilinija(CPoliLinija2d const& other, CToler const& tol) const
+{
+    if (other.IsTacka(tol)) return TackaPripadaKonturi(other.GetCvor(0), tol) != 0 ? 2 : 0;
+    CPoliLinija2d kontura(*this), druga(other);
+    UzajamnoUsitnjavanje(kontura, druga, tol);
+    bool unutra = false, van = false;
+    for (int i = 0; i < druga.BrojSegmenata(); i++)
+    {
+        CSegment2d* s = nullptr;
+        druga.GetSegment(i, s);
+        const std::unique_ptr<CSegment2d> seg(s);
+        (kontura.TackaPripadaKonturi(seg->SrednjaTacka(), tol) != 0 ? unutra : van) = true;
+        if (unutra && van) return 1;
+    }
+    return unutra ? 2 : 0;
+}
+
+int CPoliLinija2d::PripadaDuz(CDuz2d const& d, CToler const& tol) const
+{
+    CPoliLinija2d p;
+    p.DodajSegment(d, tol, false);
+    return PripadaPolilinija(p, tol);
+}
+
+int CPoliLinija2d::PripadaLuk(CLuk2d const& a, CToler const& tol) const
+{
+    CPoliLinija2d p;
+    p.DodajSegment(a, tol, false);
+    return PripadaPolilinija(p, tol);
+}
+
+bool CPoliLinija2d::UsitniSaTackom(CTacka2d const& p, CToler const& tol)
+{
+    int segment = 0;
+    return UsitniSaTackom(p, segment, tol);
+}
+
+bool CPoliLinija2d::UsitniSaTackom(CTacka2d const& p, int& segment, CToler const& tol)
+{
+    double t = 0;
+    if (!TackaPripadaPoliLiniji(p, segment, t, tol)) return false;
+    if (t > 0 && t < 1) PodeliSegment(segment, 1, &t, false, tol);
+    return true;
+}
+
+void CPoliLinija2d::UsitniSaDuzi(CDuz2d const& d, CToler const& tol)
+{
+    if (d.IsEmpty(tol))
+    {
+        UsitniSaTackom(d.GetTeme1(), tol);
+        return;
+    }
+    CGabarit2d gd;
+    d.GetGabarit(gd);
+    if (CGabarit2d::Disjunktni(GetGabarit(), gd, tol)) return;
+    // The split positions of every segment, found before any split.
+    struct Podela
+    {
+        int broj = 0;
+        double t[2] = {0, 0};
+    };
+    const int S = BrojSegmenata();
+    std::vector<Podela> podele(S);
+    CDuz2d duz;
+    CLuk2d luk;
+    for (int k = 0; k < S; k++)
+    {
+        Podela& p = podele[k];
+        const bool jeDuz = GetSegment(k, duz, luk, CToler::gDefltTol) == CSegment2d::SG_DUZ2D;
+        CGabarit2d gs;
+        if (jeDuz)
+            duz.GetGabarit(gs);
+        else
+            luk.GetGabarit(gs);
+        if (S > 1 && CGabarit2d::Disjunktni(gs, gd, tol)) continue;
+        CTacka2d p1, p2;
+        if (!jeDuz)
+            p.broj = luk.PreseciSaDuzi(d, p1, p2, p.t[0], p.t[1], tol);
+        else if (duz.PresekSaDuzi(d, p.t[0], p1, tol))
+            p.broj = 1;
+        else
+        {
+            int nb = 0;
+            double tb[2];
+            if (!CDuz2d::UzajamnoPreklapanjeDuzi(duz, d, p.broj, nb, p.t, tb, tol)) p.broj = 0;
+        }
+        if (p.broj == 2 && p.t[1] < p.t[0]) std::swap(p.t[0], p.t[1]);
+    }
+    int dodato = 0;
+    for (int k = 0; k < S; k++)
+    {
+        if (podele[k].broj == 0) continue;
+        const int pre = BrojSegmenata();
+        PodeliSegment(k + dodato, podele[k].broj, podele[k].t, true, tol);
+        dodato += BrojSegmenata() - pre;
+    }
+    setDirty();
+}
+
+bool CPoliLinija2d::TackaSaUnutrasnjosti(CTacka2d& out, CToler const& tol) const
+{
+    const CGabarit2d g = GetGabarit();
+    const CTacka2d min = g.GetMinTeme(), max = g.GetMaxTeme();
+    CPoliLinija2d dijagonale[2] = {
+        CPoliLinija2d(CDuz2d(min, max), CToler::gDefltTol),
+        CPoliLinija2d(CDuz2d(CTacka2d(min.GetX(), max.GetY()), CTacka2d(max.GetX(), min.GetY())),
+                      CToler::gDefltTol)};
+    // The midpoint of the longest piece inside.
+    double najduzi = -1;
+    for (CPoliLinija2d& d : dijagonale)
+    {
+        d.UsitniSa(*this, tol);
+        for (int i = 0; i < d.BrojSegmenata(); i++)
+        {
+            const CTacka2d a = d.GetCvor(i), b = d.GetCvor(i + 1);
+            CTacka2d sredina;
+            CTacka2d::Srediste(a, b, sredina);
+            const double kvadrat = CTacka2d::KvadratOdstojanjaTacaka(a, b);
+            if (kvadrat > najduzi && TackaPripadaKonturi(sredina, tol) == 2)
+            {
+                najduzi = kvadrat;
+                out = sredina;
+            }
+        }
+    }
+    if (najduzi >= 0) return true;
+    out = g.GetCentar();
+    return false;
+}
+
+bool CPoliLinija2d::IsEqual(CPoliLinija2d const& other, CToler const& tol) const
+{
+    if (GetGabarit().IsNotEqual(other.GetGabarit(), tol)) return false;
+    CPoliLinija2d a(*this), b(other);
+    a.Peglanje(tol);
+    b.Peglanje(tol);
+    if (a.BrojCvorova() != b.BrojCvorova() || a.BrojLukova() != b.BrojLukova()) return false;
+    const bool konturaA = a.Zatvoren(tol) && !a.ImaSamopresecanja(tol);
+    const bool konturaB = b.Zatvoren(tol) && !b.ImaSamopresecanja(tol);
+    if (konturaA != konturaB) return false;
+    if (konturaA ? a.GetSmer() != b.GetSmer()
+                 : a.BrojCvorova() > 0 && a.GetCvor(0).IsNotEqual(b.GetCvor(0), tol))
+        b.ObrniPoligon();
+    for (int i = 0; i < a.BrojCvorova(); i++)
+    {
+        if (a.GetCvor(i).IsNotEqual(b.GetCvor(i), tol)) return false;
+        if (i == 0) continue;
+        CTacka2d ma, mb;
+        const bool lukA = a.GetTackaSaLukaOdSegmenta(i - 1, ma), lukB = b.GetTackaSaLukaOdSegmenta(i - 1, mb);
+        if (lukA != lukB || (lukA && ma.IsNotEqual(mb, tol))) return false;
+    }
+    return true;
+}
+
+bool CPoliLinija2d::IsNotEqual(CPoliLinija2d const& other, CToler const& tol) const
+{
+    return !IsEqual(other, tol);
+}
+
+int CPoliLinija2d::JednakeKonture(CPoliLinija2d const& a, CPoliLinija2d const& b, CToler const& tol)
+{
+    CPoliLinija2d prva(a), druga(b);
+    prva.Peglanje(tol);
+    druga.Peglanje(tol);
+    if (prva.BrojSegmenata() != druga.BrojSegmenata()) return 0;
+    // Polylines without nodes have no start to match.
+    if (prva.BrojCvorova() == 0) return prva.IsEqual(druga, tol) ? 1 : 0;
+    int pocetak = 0;
+    if (!druga.GetCvor(pocetak, prva.GetCvor(0), tol)) return 0;
+    druga.ShiftujPoli2d(pocetak, tol);
+    return prva.IsEqual(druga, tol) ? 1 : 0;
 }
 
 int CPoliLinija2d::compareDouble(void const* a, void const* b)

@@ -278,3 +278,157 @@ TEST(PoliLinija2dKontura, CompareDouble)
     EXPECT_EQ(1, CPoliLinija2d::compareDouble(&b, &a));
     EXPECT_EQ(0, CPoliLinija2d::compareDouble(&a, &a));
 }
+
+// A polyline, line or arc in a contour: all pieces in or on it, some out, or all out.
+TEST(PoliLinija2dKontura, PripadaPolilinija)
+{
+    const CPoliLinija2d kvadrat = Linije(kKvadrat);
+    const struct
+    {
+        const char* ime;
+        CPoliLinija2d p;
+        int kod;
+    } slucajevi[] = {
+        {"inside", Linije({{2, 2}, {8, 2}, {8, 8}}), 2},
+        {"along the boundary", Linije({{0, 0}, {10, 0}, {10, 5}}), 2},
+        {"crossing the boundary", Linije({{5, 5}, {15, 5}}), 1},
+        {"outside", Linije({{12, 0}, {20, 5}}), 0},
+        {"point inside", Linije({{5, 5}, {5, 5.00001}}), 2},
+        {"point outside", Linije({{15, 5}, {15, 5.00001}}), 0},
+        {"arc bulging out", CPoliLinija2d(Luk({10, 2}, {12, 5}, {10, 8}), tol), 0},
+        {"arc crossing", CPoliLinija2d(Luk({5, 5}, {10, 10}, {15, 5}), tol), 1},
+        {"no segments", CPoliLinija2d(), 0},
+    };
+    for (auto const& s : slucajevi)
+        EXPECT_EQ(s.kod, kvadrat.PripadaPolilinija(s.p, tol)) << s.ime;
+    EXPECT_EQ(2, kvadrat.PripadaDuz(CDuz2d(CTacka2d(1, 1), CTacka2d(9, 9)), tol));
+    EXPECT_EQ(1, kvadrat.PripadaDuz(CDuz2d(CTacka2d(-1, 1), CTacka2d(9, 9)), tol));
+    EXPECT_EQ(2, kvadrat.PripadaLuk(Luk({2, 2}, {5, 1}, {8, 2}), tol));
+    EXPECT_EQ(1, kvadrat.PripadaLuk(Luk({2, 2}, {5, -1}, {8, 2}), tol));
+}
+
+// Splitting at a point of a segment; a node or a point off the polyline changes nothing.
+TEST(PoliLinija2dKontura, UsitniSaTackom)
+{
+    const CPoliLinija2d izvor = Linije({{0, 0}, {10, 0}, {10, 10}});
+    const struct
+    {
+        const char* ime;
+        CTacka2d t;
+        bool na;
+        int segment;
+        std::vector<CTacka2d> cvorovi;
+    } slucajevi[] = {
+        {"inside a segment", {10, 4}, true, 1, {{0, 0}, {10, 0}, {10, 4}, {10, 10}}},
+        {"at a node", {10, 0}, true, 0, {{0, 0}, {10, 0}, {10, 10}}},
+        {"off the polyline", {5, 5}, false, -1, {{0, 0}, {10, 0}, {10, 10}}},
+    };
+    for (auto const& s : slucajevi)
+    {
+        CPoliLinija2d p = izvor;
+        int segment = -1;
+        EXPECT_EQ(s.na, p.UsitniSaTackom(s.t, segment, tol)) << s.ime;
+        EXPECT_EQ(s.segment, segment) << s.ime;
+        EXPECT_TRUE(Cvorovi(p, s.cvorovi)) << s.ime;
+    }
+    CPoliLinija2d luk(Luk({-1, 0}, {0, 1}, {1, 0}), tol);
+    ASSERT_TRUE(luk.UsitniSaTackom(CTacka2d(0, 1), tol));
+    ASSERT_EQ(2, luk.BrojLukova());
+    EXPECT_TRUE(Blizu(luk.GetCvor(1), 0, 1));
+}
+
+// Splitting wherever a line segment meets the polyline: crossings, overlaps and arcs, each
+// segment at all its points at once.
+TEST(PoliLinija2dKontura, UsitniSaDuzi)
+{
+    const double r2 = std::sqrt(0.5) * 10;
+    const struct
+    {
+        const char* ime;
+        CPoliLinija2d p;
+        CDuz2d d;
+        std::vector<CTacka2d> cvorovi;
+    } slucajevi[] = {
+        {"crossing two segments",
+         Linije(kKvadrat),
+         CDuz2d(CTacka2d(5, -1), CTacka2d(5, 11)),
+         {{0, 0}, {5, 0}, {10, 0}, {10, 10}, {5, 10}, {0, 10}, {0, 0}}},
+        {"overlapping",
+         Linije({{0, 0}, {10, 0}}),
+         CDuz2d(CTacka2d(2, 0), CTacka2d(4, 0)),
+         {{0, 0}, {2, 0}, {4, 0}, {10, 0}}},
+        {"across an arc twice",
+         CPoliLinija2d(Luk({-10, 0}, {0, 10}, {10, 0}), tol),
+         CDuz2d(CTacka2d(-10, r2), CTacka2d(10, r2)),
+         {{-10, 0}, {-r2, r2}, {r2, r2}, {10, 0}}},
+        {"a point",
+         Linije({{0, 0}, {10, 0}}),
+         CDuz2d(CTacka2d(3, 0), CTacka2d(3, 0)),
+         {{0, 0}, {3, 0}, {10, 0}}},
+        {"apart", Linije({{0, 0}, {10, 0}}), CDuz2d(CTacka2d(3, 1), CTacka2d(3, 5)), {{0, 0}, {10, 0}}},
+    };
+    for (auto const& s : slucajevi)
+    {
+        CPoliLinija2d p = s.p;
+        p.UsitniSaDuzi(s.d, tol);
+        EXPECT_TRUE(Cvorovi(p, s.cvorovi)) << s.ime;
+    }
+}
+
+// The midpoint of the longest piece of the two diagonals inside the contour; none found gives
+// the centre of the extents and false.
+TEST(PoliLinija2dKontura, TackaSaUnutrasnjosti)
+{
+    const CPoliLinija2d elka = Linije({{0, 0}, {10, 0}, {10, 2}, {2, 2}, {2, 10}, {0, 10}, {0, 0}});
+    CTacka2d t(-1, -1);
+    EXPECT_TRUE(elka.TackaSaUnutrasnjosti(t, tol));
+    EXPECT_TRUE(Blizu(t, 1, 1));
+    EXPECT_EQ(2, elka.TackaPripadaKonturi(t, tol));
+
+    EXPECT_TRUE(Linije(kKvadrat).TackaSaUnutrasnjosti(t, tol));
+    EXPECT_TRUE(Blizu(t, 5, 5));
+
+    t = CTacka2d(-1, -1);
+    EXPECT_FALSE(Linije({{0, 0}, {10, 0}, {10, 10}}).TackaSaUnutrasnjosti(t, tol));
+    EXPECT_TRUE(Blizu(t, 5, 5));
+}
+
+// Equality does not depend on direction, but a closed contour must start at the same node;
+// equal contours may start anywhere. Superfluous nodes do not count.
+TEST(PoliLinija2dKontura, IsEqualJednakeKonture)
+{
+    const CPoliLinija2d kvadrat = Linije(kKvadrat);
+    CPoliLinija2d obrnut = kvadrat;
+    obrnut.ObrniPoligon();
+    CPoliLinija2d otvorena = Linije({{0, 0}, {10, 0}, {10, 10}});
+    CPoliLinija2d otvorenaObrnuta = otvorena;
+    otvorenaObrnuta.ObrniPoligon();
+    CPoliLinija2d lukObrnut = SaLukom(kKvadrat, 1, {15, 5});
+    lukObrnut.ObrniPoligon();
+    const struct
+    {
+        const char* ime;
+        CPoliLinija2d a, b;
+        bool jednake;
+        int konture;
+    } slucajevi[] = {
+        {"same", kvadrat, kvadrat, true, 1},
+        {"reversed", kvadrat, obrnut, true, 1},
+        {"other start", kvadrat, Linije({{10, 10}, {0, 10}, {0, 0}, {10, 0}, {10, 10}}), false, 1},
+        {"other start, reversed", kvadrat, Linije({{10, 10}, {10, 0}, {0, 0}, {0, 10}, {10, 10}}), false, 1},
+        {"node in a straight run", kvadrat, Linije({{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}),
+         true, 1},
+        {"other shape", kvadrat, Linije({{0, 0}, {10, 0}, {10, 10}, {1, 10}, {0, 0}}), false, 0},
+        {"arc reversed", SaLukom(kKvadrat, 1, {15, 5}), lukObrnut, true, 1},
+        {"arc against a line", SaLukom(kKvadrat, 1, {15, 5}),
+         Linije({{0, 0}, {10, 0}, {15, 5}, {10, 10}, {0, 10}, {0, 0}}), false, 0},
+        {"open reversed", otvorena, otvorenaObrnuta, true, 1},
+    };
+    for (auto const& s : slucajevi)
+    {
+        EXPECT_EQ(s.jednake, s.a.IsEqual(s.b, tol)) << s.ime;
+        EXPECT_NE(s.jednake, s.a.IsNotEqual(s.b, tol)) << s.ime;
+        EXPECT_EQ(s.konture, CPoliLinija2d::JednakeKonture(s.a, s.b, tol)) << s.ime;
+    }
+    EXPECT_EQ(1, CPoliLinija2d::JednakeKonture(CPoliLinija2d(), CPoliLinija2d(), tol));
+}
