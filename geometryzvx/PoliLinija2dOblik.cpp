@@ -90,6 +90,8 @@ void CPoliLinija2d::GetPoliLinijuBezLukova(CPoliLinija2d const*& p) const
 void CPoliLinija2d::GetPoliLinijuBezLukova(CPoliLinija2d const*& p, CArray<double, double> const& vrednosti,
                                            CArray<double, double>& noveVrednosti) const
 {
+    // The chord counts follow the angle the copy was built with.
+    std::lock_guard<std::recursive_mutex> lock(gfnKesPoliLinija2d());
     GetPoliLinijuBezLukova(p);
     noveVrednosti.RemoveAll();
     if (p == this)
