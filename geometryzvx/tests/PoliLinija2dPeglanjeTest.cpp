@@ -6,7 +6,6 @@
 #include "geometryzvx/tests/Blizu.h"
 #include "geometryzvx/tests/PoliLinija2dPrimeri.h"
 #include "geometryzvx/tests/PoliLinija2dStanje.h"
-#include "geometryzvx/tests/Zapis.h"
 
 #include <gtest/gtest.h>
 
@@ -49,9 +48,7 @@ void OcekujNiz(std::vector<double> const& ocekivani, CArray<double, double> cons
 TEST(PoliLinija2dPeglanje, StraightRuns)
 {
     // (0, 0) to (2, 0) stored as an arc entry through (1, 0), then on to (4, 0).
-    CPoliLinija2d kolinearan;
-    CUcitanFiler f(CZapis().I(1).I(3).D(0).D(0).B(0).D(2).D(0).B(1).D(1).D(0).D(4).D(0).B(0).Bajtovi());
-    ASSERT_EQ(1, kolinearan.FromFiler(f));
+    const CPoliLinija2d kolinearan = IzZapisa({{0, 0}, {2, 0, true, 1, 0}, {4, 0}});
     const std::vector<CTacka2d> kvadrat = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
     const struct
     {

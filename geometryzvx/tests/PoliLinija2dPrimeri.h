@@ -6,6 +6,7 @@
 #include "geometryzvx/PoliLinija2d.h"
 #include "geometryzvx/Toler.h"
 #include "geometryzvx/tests/Blizu.h"
+#include "geometryzvx/tests/Zapis.h"
 
 #include <gtest/gtest.h>
 
@@ -45,4 +46,34 @@ inline testing::AssertionResult Cvorovi(CPoliLinija2d const& p, std::vector<CTac
         if (!Blizu(p.GetCvor(i), ocekivani[i].GetX(), ocekivani[i].GetY()))
             return testing::AssertionFailure() << "node " << i << ": " << Blizu(p.GetCvor(i), 0, 0).message();
     return testing::AssertionSuccess();
+}
+
+// The closed square (0, 0), (10, 0), (10, 10), (0, 10), (0, 0).
+inline CPoliLinija2d Kvadrat()
+{
+    return Linije({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
+}
+
+// A node of a stored record; with luk set, the segment that ends at it is an arc entry through
+// (lx, ly), whatever its three points make, as a file may hold it.
+struct CvorZapisa
+{
+    double x, y;
+    bool luk = false;
+    double lx = 0, ly = 0;
+};
+
+inline CPoliLinija2d IzZapisa(std::vector<CvorZapisa> const& cvorovi)
+{
+    CZapis z;
+    z.I(1).I((int)cvorovi.size());
+    for (auto const& c : cvorovi)
+    {
+        z.D(c.x).D(c.y).B(c.luk ? 1 : 0);
+        if (c.luk) z.D(c.lx).D(c.ly);
+    }
+    CPoliLinija2d p;
+    CUcitanFiler f(z.Bajtovi());
+    EXPECT_EQ(1, p.FromFiler(f));
+    return p;
 }

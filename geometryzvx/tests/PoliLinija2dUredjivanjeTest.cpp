@@ -7,7 +7,6 @@
 #include "geometryzvx/tests/Blizu.h"
 #include "geometryzvx/tests/PoliLinija2dPrimeri.h"
 #include "geometryzvx/tests/PoliLinija2dStanje.h"
-#include "geometryzvx/tests/Zapis.h"
 #include "os/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -26,19 +25,10 @@ CToler const& tol = CToler::gDefltTol;
 const CToler tacna(1e-12, 1e-12, 1e-12, nullptr);
 const double r2 = std::sqrt(0.5);
 
-CPoliLinija2d Kvadrat()
-{
-    return Linije({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
-}
-
-// (0, 0) to (2, 0) stored as an arc entry through (1, 0), then a line to (2, 2), as a file
-// may hold it.
+// (0, 0) to (2, 0) stored as an arc entry through (1, 0), then a line to (2, 2).
 CPoliLinija2d SaKolinearnimLukom()
 {
-    CPoliLinija2d p;
-    CUcitanFiler f(CZapis().I(1).I(3).D(0).D(0).B(0).D(2).D(0).B(1).D(1).D(0).D(2).D(2).B(0).Bajtovi());
-    EXPECT_EQ(1, p.FromFiler(f));
-    return p;
+    return IzZapisa({{0, 0}, {2, 0, true, 1, 0}, {2, 2}});
 }
 
 // Runs edit, which must refuse after exactly one warning with the given text, and checks
