@@ -36,7 +36,7 @@ CPoliLinija2d Okrenuta(CPoliLinija2d p, double ugao)
 // on the inner side of a contour or the left of an open polyline.
 TEST(PoliLinija2dGabarit, GetRadijalniGabarit)
 {
-    CPoliLinija2d kvadratObrnut = Linije({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
+    CPoliLinija2d kvadratObrnut = Kvadrat();
     kvadratObrnut.ObrniPoligon();
     const double r2 = std::sqrt(2.0);
     const struct
@@ -58,13 +58,7 @@ TEST(PoliLinija2dGabarit, GetRadijalniGabarit)
          5.05223,
          2,
          std::sqrt(10.0)},
-        {"contour about a point of its bottom edge",
-         Linije({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}),
-         {5, 0},
-         0,
-         pi,
-         0,
-         std::sqrt(125.0)},
+        {"contour about a point of its bottom edge", Kvadrat(), {5, 0}, 0, pi, 0, std::sqrt(125.0)},
         {"clockwise contour about the same point", kvadratObrnut, {5, 0}, 0, pi, 0, std::sqrt(125.0)},
     };
     for (auto const& s : slucajevi)

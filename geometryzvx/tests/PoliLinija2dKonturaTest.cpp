@@ -1,4 +1,3 @@
-#include "coresvc/tests/LoadedFiler.h"
 #include "geometryzvx/Duz2d.h"
 #include "geometryzvx/Krug2d.h"
 #include "geometryzvx/Luk2d.h"
@@ -7,7 +6,6 @@
 #include "geometryzvx/Toler.h"
 #include "geometryzvx/tests/Blizu.h"
 #include "geometryzvx/tests/PoliLinija2dPrimeri.h"
-#include "geometryzvx/tests/Zapis.h"
 #include "host/Arx.h"
 #include "os/MessageBox.h"
 
@@ -46,7 +44,7 @@ const std::vector<CTacka2d> kKvadrat = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 
 // through nodes or meets arcs.
 TEST(PoliLinija2dKontura, TackaPripadaKonturi)
 {
-    const CPoliLinija2d kvadrat = Linije(kKvadrat);
+    const CPoliLinija2d kvadrat = Kvadrat();
     // A run along the ray's line entered from below and left upwards, and the same contour
     // starting on that run to the right of the point.
     const CPoliLinija2d stepenik = Linije({{0, 0}, {10, 0}, {10, 5}, {20, 5}, {20, 10}, {0, 10}, {0, 0}});
@@ -114,7 +112,7 @@ TEST(PoliLinija2dKontura, TackaPripadaKonturi)
 // the origin; a polyline without area warns and answers true.
 TEST(PoliLinija2dKontura, GetSmer)
 {
-    CPoliLinija2d obrnuti = Linije(kKvadrat);
+    CPoliLinija2d obrnuti = Kvadrat();
     obrnuti.ObrniPoligon();
     const CPoliLinija2d kroz = Linije({{-1, 0}, {0, 0}, {0, 1}});
     CPoliLinija2d krozObrnuta = kroz;
@@ -127,7 +125,7 @@ TEST(PoliLinija2dKontura, GetSmer)
         CPoliLinija2d p;
         bool smer;
     } slucajevi[] = {
-        {"counter-clockwise square", Linije(kKvadrat), true},
+        {"counter-clockwise square", Kvadrat(), true},
         {"clockwise square", obrnuti, false},
         {"open, 0 about the origin, left turn", kroz, true},
         {"open, 0 about the origin, right turn", krozObrnuta, false},
@@ -152,16 +150,13 @@ TEST(PoliLinija2dKontura, GetSmer)
 // orientation; an arc entry whose points are collinear is its chord.
 TEST(PoliLinija2dKontura, Povrsina)
 {
-    CPoliLinija2d obrnuti = Linije(kKvadrat);
+    CPoliLinija2d obrnuti = Kvadrat();
     obrnuti.ObrniPoligon();
     const CPoliLinija2d van = SaLukom(kKvadrat, 1, {15, 5});
     const CPoliLinija2d unutra = SaLukom(kKvadrat, 1, {5, 5});
     CPoliLinija2d vanObrnuta = van;
     vanObrnuta.ObrniPoligon();
-    CPoliLinija2d kolinearan;
-    CUcitanFiler f(
-        CZapis().I(1).I(4).D(0).D(0).B(0).D(10).D(0).B(1).D(5).D(0).D(0).D(10).B(0).D(0).D(0).B(0).Bajtovi());
-    ASSERT_EQ(1, kolinearan.FromFiler(f));
+    const CPoliLinija2d kolinearan = IzZapisa({{0, 0}, {10, 0, true, 5, 0}, {0, 10}, {0, 0}});
     const double polukrug = 12.5 * pi;
     const struct
     {
@@ -169,7 +164,7 @@ TEST(PoliLinija2dKontura, Povrsina)
         CPoliLinija2d p;
         double povrsina;
     } slucajevi[] = {
-        {"square", Linije(kKvadrat), 100},
+        {"square", Kvadrat(), 100},
         {"clockwise square", obrnuti, 100},
         {"open", Linije({{0, 0}, {10, 0}, {10, 10}}), 0},
         {"half disc out", van, 100 + polukrug},
@@ -186,7 +181,7 @@ TEST(PoliLinija2dKontura, Povrsina)
 // extents instead of dividing by zero.
 TEST(PoliLinija2dKontura, GetTeziste)
 {
-    CPoliLinija2d obrnuti = Linije(kKvadrat);
+    CPoliLinija2d obrnuti = Kvadrat();
     obrnuti.ObrniPoligon();
     // Half disc of radius 5 above the x axis.
     const CPoliLinija2d poludisk = SaLukom({{-5, 0}, {5, 0}, {-5, 0}}, 1, {0, 5});
@@ -198,7 +193,7 @@ TEST(PoliLinija2dKontura, GetTeziste)
         CPoliLinija2d p;
         double x, y;
     } slucajevi[] = {
-        {"square", Linije(kKvadrat), 5, 5},
+        {"square", Kvadrat(), 5, 5},
         {"clockwise square", obrnuti, 5, 5},
         {"triangle", Linije({{0, 0}, {6, 0}, {0, 3}, {0, 0}}), 2, 1},
         {"half disc", poludisk, 0, 20 / (3 * pi)},
@@ -245,7 +240,7 @@ TEST(PoliLinija2dKontura, TackaPripadaPoliLiniji)
 
 TEST(PoliLinija2dKontura, SecePoliLiniju)
 {
-    const CPoliLinija2d kvadrat = Linije(kKvadrat);
+    const CPoliLinija2d kvadrat = Kvadrat();
     // A zero-length segment meets what it lies on, and is passed over in the other polyline.
     const struct
     {
@@ -282,7 +277,7 @@ TEST(PoliLinija2dKontura, CompareDouble)
 // A polyline, line or arc in a contour: all pieces in or on it, some out, or all out.
 TEST(PoliLinija2dKontura, PripadaPolilinija)
 {
-    const CPoliLinija2d kvadrat = Linije(kKvadrat);
+    const CPoliLinija2d kvadrat = Kvadrat();
     const struct
     {
         const char* ime;
@@ -350,7 +345,7 @@ TEST(PoliLinija2dKontura, UsitniSaDuzi)
         std::vector<CTacka2d> cvorovi;
     } slucajevi[] = {
         {"crossing two segments",
-         Linije(kKvadrat),
+         Kvadrat(),
          CDuz2d(CTacka2d(5, -1), CTacka2d(5, 11)),
          {{0, 0}, {5, 0}, {10, 0}, {10, 10}, {5, 10}, {0, 10}, {0, 0}}},
         {"overlapping",
@@ -385,7 +380,7 @@ TEST(PoliLinija2dKontura, TackaSaUnutrasnjosti)
     EXPECT_TRUE(Blizu(t, 1, 1));
     EXPECT_EQ(2, elka.TackaPripadaKonturi(t, tol));
 
-    EXPECT_TRUE(Linije(kKvadrat).TackaSaUnutrasnjosti(t, tol));
+    EXPECT_TRUE(Kvadrat().TackaSaUnutrasnjosti(t, tol));
     EXPECT_TRUE(Blizu(t, 5, 5));
 
     t = CTacka2d(-1, -1);
@@ -397,7 +392,7 @@ TEST(PoliLinija2dKontura, TackaSaUnutrasnjosti)
 // equal contours may start anywhere. Superfluous nodes do not count.
 TEST(PoliLinija2dKontura, IsEqualJednakeKonture)
 {
-    const CPoliLinija2d kvadrat = Linije(kKvadrat);
+    const CPoliLinija2d kvadrat = Kvadrat();
     CPoliLinija2d obrnut = kvadrat;
     obrnut.ObrniPoligon();
     CPoliLinija2d otvorena = Linije({{0, 0}, {10, 0}, {10, 10}});
