@@ -96,6 +96,7 @@ CPoliLinija2d::CPoliLinija2d(CKrug2d const& k, CToler const& tol) : CPoliLinija2
 CPoliLinija2d::~CPoliLinija2d()
 {
     delete m_pBezLukova;
+    OslobodiStareKopije();
 }
 
 CPoliLinija2d& CPoliLinija2d::operator=(CPoliLinija2d const& p)
@@ -103,6 +104,7 @@ CPoliLinija2d& CPoliLinija2d::operator=(CPoliLinija2d const& p)
     if (this == &p) return *this;
     delete m_pBezLukova;
     m_pBezLukova = nullptr;
+    OslobodiStareKopije();
     Copy(p);
     return *this;
 }
@@ -347,10 +349,12 @@ void CPoliLinija2d::setDirty()
     m_bDirtyBezLukova = 1;
     m_nTolSamopresecanja = 0;
     m_ParentSegmentIndex.RemoveAll();
+    OslobodiStareKopije();
 }
 
 void CPoliLinija2d::setDirty2()
 {
     m_bDirtyBezLukova = 1;
     m_ParentSegmentIndex.RemoveAll();
+    OslobodiStareKopije();
 }

@@ -200,6 +200,66 @@ public:
     // range.
     int GripujTacke(CVektor2d const& v, CArray<int, int> const& indeksi, CToler const& tol);
 
+    // Contours and measures
+    // The direction angle of the segment along which the polyline is narrowest across; 0 without
+    // segments.
+    double GetUgaoMinSirineGabarita(CToler const& tol) const;
+    // g becomes the range of angles (x, radians, continuous, at most [0, 2 pi]) and distances (y)
+    // under which the polyline is seen from centar.
+    void GetRadijalniGabarit(CGabarit2d& g, CTacka2d const& centar, CToler const& tol) const;
+    // p becomes this polyline when it has no arcs, else its cached copy with every arc replaced
+    // by chords at the arc-division angle; a copy handed out lives until this polyline changes.
+    void GetPoliLinijuBezLukova(CPoliLinija2d const*& p) const;
+    // Also the values, read as positions at the start of each segment, spread over the chords.
+    void GetPoliLinijuBezLukova(CPoliLinija2d const*& p, CArray<double, double> const& vrednosti,
+                                CArray<double, double>& noveVrednosti) const;
+    // A valid contour of arcs of one centre.
+    bool JeLiKrug(CToler const& tol) const;
+    // 1 for a right trapezoid with two vertical sides, or a right triangle with a vertical and a
+    // horizontal leg: strana 1 when the horizontal side is the bottom, mera the width, kosa1 and
+    // kosa2 the slanted side's ends from left to right.
+    int JeLiUspravanTrapez(int& strana, double& mera, CTacka2d& kosa1, CTacka2d& kosa2,
+                           CToler const& tol) const;
+    // The same with the axes exchanged: strana 1 when the vertical side is at the left, mera the
+    // height, kosa1 and kosa2 from bottom to top.
+    int JeLiVodoravanTrapez(int& strana, double& mera, CTacka2d& kosa1, CTacka2d& kosa2,
+                            CToler const& tol) const;
+    // t takes a valid contour to its canonical position with p at the origin; 0, t unchanged,
+    // for any other polyline.
+    int GetTransformacijuUkanonskiPolozaj(CTransform2d& t, CTacka2d const& p, CToler const& tol) const;
+
+    // 0 outside (also for a polyline that is no contour), 1 on the contour, 2 inside.
+    int TackaPripadaKonturi(CTacka2d const& p, CToler const& tol) const;
+    // True for a counter-clockwise polyline.
+    bool GetSmer() const;
+    // Whether p lies on a segment; segment becomes the lowest such index, param the position on it.
+    bool TackaPripadaPoliLiniji(CTacka2d const& p, int& segment, CToler const& tol) const;
+    bool TackaPripadaPoliLiniji(CTacka2d const& p, int& segment, double& param, CToler const& tol) const;
+    // 0 every piece of other outside this contour, 1 some in and some out, 2 all inside or on it.
+    int PripadaPolilinija(CPoliLinija2d const& other, CToler const& tol) const;
+    int PripadaDuz(CDuz2d const& d, CToler const& tol) const;
+    int PripadaLuk(CLuk2d const& a, CToler const& tol) const;
+    // Whether p lies on the polyline; the segment that holds it is split there.
+    bool UsitniSaTackom(CTacka2d const& p, CToler const& tol);
+    bool UsitniSaTackom(CTacka2d const& p, int& segment, CToler const& tol);
+    // Splits the polyline wherever it meets d.
+    void UsitniSaDuzi(CDuz2d const& d, CToler const& tol);
+    bool SecePoliLiniju(CPoliLinija2d const& other, CToler const& tol) const;
+    // The centroid of the enclosed region; the centre of the extents for a contour without area.
+    CTacka2d const GetTeziste(CToler const& tol) const;
+    // out becomes a point strictly inside the contour; false, out the centre of the extents, when
+    // none is found.
+    bool TackaSaUnutrasnjosti(CTacka2d& out, CToler const& tol) const;
+    // Equal shape and start node, in either direction.
+    bool IsEqual(CPoliLinija2d const& other, CToler const& tol) const;
+    bool IsNotEqual(CPoliLinija2d const& other, CToler const& tol) const;
+    // The enclosed area; 0 for an open polyline.
+    double Povrsina(CToler const& tol) const;
+    // 1 when the contours are equal from any start node.
+    static int JednakeKonture(CPoliLinija2d const& a, CPoliLinija2d const& b, CToler const& tol);
+    // Sort comparator of doubles: -1, 0 or 1.
+    static int compareDouble(void const* a, void const* b);
+
 protected:
     void Copy(CPoliLinija2d const& p);
 
@@ -269,4 +329,10 @@ private:
     mutable CGabarit2d m_Gabarit;
     mutable CPoliLinija2d* m_pBezLukova;
     mutable double m_dUgaoBezLukova;
+
+    // Frees the arc-free copies that a rebuild replaced.
+    void OslobodiStareKopije();
+    // Copies replaced by a rebuild in a const call: a reader on another thread may still hold
+    // one, so they live until this polyline changes.
+    mutable CArray<CPoliLinija2d*> m_StareKopije;
 };

@@ -120,6 +120,8 @@ public:
     CTacka const GetTackuOdParam(double t, double duzina, int& segment, double& u, CToler const& tol) const;
     // The arc-free version with z dropped, one 2D line per chord; empty chords are skipped.
     void GetProjektovanuPoli2d(CPoliLinija2d& out, CToler const& tol) const;
+    // The same with the arcs kept; an arc seen edge-on becomes its chord.
+    void GetProjektovanuPoli2dSaLukovima(CPoliLinija2d& out, CToler const& tol) const;
     // Whether d crosses the polyline; with tacke every crossing point in segment order.
     int PresecaDuz(CDuz const& d, OCArray<CTacka>* tacke, CToler const& tol) const;
     // Segment i as a new host line or arc, extended without limit at the start (bit 0 of

@@ -1,6 +1,9 @@
 // Read-only questions of the 3D polyline, and moving its grip points.
 #include "geometryzvx/Duz.h"
+#include "geometryzvx/Duz2d.h"
 #include "geometryzvx/Luk.h"
+#include "geometryzvx/Luk2d.h"
+#include "geometryzvx/PoliLinija2d.h"
 #include "geometryzvx/PoliLinija3d.h"
 #include "geometryzvx/Ravan.h"
 #include "geometryzvx/Toler.h"
@@ -399,6 +402,26 @@ CTacka const CPoliLinija3d::GetTackuOdParam(double t, double duzina, int& segmen
     segment = S - 1;
     u = 1;
     return poslednji;
+}
+
+void CPoliLinija3d::GetProjektovanuPoli2dSaLukovima(CPoliLinija2d& out, CToler const& tol) const
+{
+    out.BrisiSve();
+    CDuz duz;
+    CLuk luk;
+    for (int i = 0; i < BrojSegmenata(); i++)
+    {
+        CLuk2d luk2d;
+        if (GetSegment(i, duz, luk, CToler::gDefltTol) == ASegment3d::SG_LUK3D &&
+            luk2d.Init(luk.GetTeme1().To2d(), luk.SrednjaTacka().To2d(), luk.GetTeme2().To2d(),
+                       CToler::gDefltTol))
+        {
+            out.DodajSegmentBezProvereSamopresec(luk2d, tol, true);
+            continue;
+        }
+        const CDuz2d tetiva(GetCvor(i).To2d(), GetCvor(i + 1).To2d());
+        if (!tetiva.IsEmpty(tol)) out.DodajSegmentBezProvereSamopresec(tetiva, tol, true);
+    }
 }
 
 int CPoliLinija3d::PresecaDuz(CDuz const& d, OCArray<CTacka>* tacke, CToler const& tol) const

@@ -9,6 +9,7 @@ class AFiler;
 class AcDbDwgFiler;
 class AcDbDxfFiler;
 class CDuz2d;
+class CPoliLinija2d;
 class CPrava2d;
 class CToler;
 class CTransform2d;
@@ -81,6 +82,9 @@ public:
     bool ProjekcijaNaDuz(CDuz2d const& duz, CTacka2d& out) const;
     bool PripadaPravi(CPrava2d const& prava, CToler const& tol) const;
     bool PripadaDuzi(CDuz2d const& duz, CToler const& tol) const;
+    // CPoliLinija2d::TackaPripadaKonturi and CPoliLinija2d::TackaPripadaPoliLiniji of this point.
+    int PripadaKonturi(CPoliLinija2d const& kontura, CToler const& tol) const;
+    bool PripadaPoliliniji(CPoliLinija2d const& p, int& segment, CToler const& tol) const;
 
     // The midpoint, the point at three quarters and the point at two thirds from a to b.
     static void Srediste(CTacka2d const& a, CTacka2d const& b, CTacka2d& out);

@@ -1,9 +1,11 @@
 #include "coresvc/tests/LoadedFiler.h"
 #include "geometryzvx/Duz.h"
+#include "geometryzvx/Duz2d.h"
 #include "geometryzvx/Luk.h"
 #include "geometryzvx/PoliLinija2d.h"
 #include "geometryzvx/PoliLinija3d.h"
 #include "geometryzvx/Tacka.h"
+#include "geometryzvx/Tacka2d.h"
 #include "geometryzvx/Toler.h"
 #include "geometryzvx/Transform.h"
 #include "geometryzvx/Vektor.h"
@@ -257,6 +259,56 @@ TEST(PoliLinija3dCache, ArcFreeCopy)
     CPoliLinija3d const* bez = nullptr;
     prava.GetPoliLinijuBezLukova(bez);
     EXPECT_EQ(bez, &prava);
+}
+
+// The division angle decides the chords: at 7 degrees a 30 degree arc gives 4; a new angle
+// rebuilds the copy although the polyline did not change, and the copy handed out before stays
+// readable.
+TEST(PoliLinija3dCache, ArcFreeCopyFollowsTheAngle)
+{
+    struct Vrati
+    {
+        ~Vrati() { SetUgaoPodeleLukova(0.0); }
+    } vrati;
+    CPoliLinija3d p;
+    p.DodajSegment(KruzniLuk(0, pi / 6, 10), TPL_KRAJ, 0, tol);
+    CPoliLinija3d const* pre = nullptr;
+    p.GetPoliLinijuBezLukova(pre);
+    EXPECT_EQ(6, pre->BrojSegmenata());
+    ASSERT_TRUE(SetUgaoPodeleLukova(7 * pi / 180));
+    CPoliLinija3d const* posle = nullptr;
+    p.GetPoliLinijuBezLukova(posle);
+    EXPECT_EQ(4, posle->BrojSegmenata());
+    EXPECT_EQ(6, pre->BrojSegmenata());
+    EXPECT_TRUE(posle->GetCvor(4).IsEqual(p.GetCvor(1), kTacno));
+}
+
+// The projection onto XY with the arcs kept: an arc seen edge-on becomes its chord, a segment
+// perpendicular to XY vanishes.
+TEST(PoliLinija3dQuery, ProjectionWithArcs)
+{
+    CPoliLinija3d p;
+    p.DodajSegment(KruzniLuk(0, pi / 2), TPL_KRAJ, 0, tol);
+    p.DodajSegment(CDuz(CTacka(0, 1, 0), CTacka(0, 1, 5)), TPL_KRAJ, 0, tol);
+    p.DodajSegment(CDuz(CTacka(0, 1, 5), CTacka(-1, 1, 6)), TPL_KRAJ, 0, tol);
+    // An arc in the plane y = 1, seen edge-on from above.
+    p.DodajSegment(Luk3(CTacka(-1, 1, 6), CTacka(-2, 1, 7), CTacka(-3, 1, 6)), TPL_KRAJ, 0, tol);
+    // An arc in a tilted plane stays an arc through the projected points.
+    p.DodajSegment(Luk3(CTacka(-3, 1, 6), CTacka(-4, 2, 7), CTacka(-3, 3, 8)), TPL_KRAJ, 0, tol);
+    ASSERT_EQ(5, p.BrojSegmenata());
+    CPoliLinija2d p2(CDuz2d(CTacka2d(9, 9), CTacka2d(8, 8)), tol);
+    p.GetProjektovanuPoli2dSaLukovima(p2, tol);
+    ASSERT_EQ(5, p2.BrojCvorova());
+    ASSERT_EQ(2, p2.BrojLukova());
+    const CTacka2d cvorovi[] = {{1, 0}, {0, 1}, {-1, 1}, {-3, 1}, {-3, 3}};
+    for (int i = 0; i < 5; i++)
+        EXPECT_TRUE(p2.GetCvor(i).IsEqual(cvorovi[i], kTacno)) << i;
+    CTacka2d m;
+    ASSERT_TRUE(p2.GetTackaSaLukaOdSegmenta(0, m));
+    EXPECT_TRUE(m.IsEqual(CTacka2d(std::sqrt(0.5), std::sqrt(0.5)), kTacno));
+    EXPECT_FALSE(p2.GetTackaSaLukaOdSegmenta(2, m));
+    ASSERT_TRUE(p2.GetTackaSaLukaOdSegmenta(3, m));
+    EXPECT_TRUE(m.IsEqual(CTacka2d(-4, 2), kTacno));
 }
 
 // An arc so small that its chords fall below the tolerance gives a copy without a report: the
