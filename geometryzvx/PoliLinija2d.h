@@ -6,6 +6,7 @@
 #include "coresvc/OCArray.h"
 #include "geometryzvx/Gabarit2d.h"
 #include "geometryzvx/GeometryZVXApi.h"
+#include "geometryzvx/OdnosPoliLinija.h"
 #include "geometryzvx/Segment2d.h"
 #include "host/AcDb.h"
 #include "host/ge/AcGePoint2d.h"
@@ -259,6 +260,43 @@ public:
     static int JednakeKonture(CPoliLinija2d const& a, CPoliLinija2d const& b, CToler const& tol);
     // Sort comparator of doubles: -1, 0 or 1.
     static int compareDouble(void const* a, void const* b);
+
+    // Boolean operations
+    // The last node takes the exact coordinates of the first; caches stay as they are.
+    void IzjednaciZadnjiCvor();
+    // Per segment of a contour subdivided against another: visited flag, position of the
+    // midpoint against the other contour, and for a shared segment whether both interiors lie
+    // on the same side of it.
+    struct SegData
+    {
+        bool bObidjen = false;
+        int nPozicija = 0;
+        bool bIstaStrana = false;
+    };
+    // The outputs are emptied first; every contour placed in them is smoothed.
+    static OdnosPoliLinija PresekKontura(CPoliLinija2d const& a, CPoliLinija2d const& b,
+                                         OCArray<CPoliLinija2d>& presek, CToler const& tol);
+    static OdnosPoliLinija RazlikaKontura(CPoliLinija2d const& a, CPoliLinija2d const& b,
+                                          OCArray<CPoliLinija2d>& razlika, CToler const& tol);
+    // a - b, b - a and a & b.
+    static OdnosPoliLinija RazlaganjeKonture(CPoliLinija2d const& a, CPoliLinija2d const& b,
+                                             OCArray<CPoliLinija2d>& aMinusB, OCArray<CPoliLinija2d>& bMinusA,
+                                             OCArray<CPoliLinija2d>& presek, CToler const& tol);
+    static OdnosPoliLinija OdnosKontura(CPoliLinija2d const& a, CPoliLinija2d const& b, CToler const& tol);
+    // The outer contour of a | b and the holes it encloses.
+    static OdnosPoliLinija UnijaKontura(CPoliLinija2d const& a, CPoliLinija2d const& b, CPoliLinija2d& unija,
+                                        OCArray<CPoliLinija2d>& rupe, CToler const& tol);
+
+private:
+    // A and B become a and b subdivided against each other; false when either is no contour.
+    // cvorovi receives i, j, k, l (nodes of A inside and on B, of B inside and on A) and true
+    // is returned in imaOdnosCvorova when at most one segment was split.
+    static bool PripremiKonture(CPoliLinija2d const& a, CPoliLinija2d const& b, CPoliLinija2d& A,
+                                CPoliLinija2d& B, int cvorovi[4], bool& imaOdnosCvorova, CToler const& tol);
+    // rezim 0 relation only, 1 intersection, 2 all three, 3 a - b.
+    static OdnosPoliLinija RazlaganjeKonture(CPoliLinija2d const& a, CPoliLinija2d const& b,
+                                             OCArray<CPoliLinija2d>& aMinusB, OCArray<CPoliLinija2d>& bMinusA,
+                                             OCArray<CPoliLinija2d>& presek, int rezim, CToler const& tol);
 
 protected:
     void Copy(CPoliLinija2d const& p);

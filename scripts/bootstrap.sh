@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need. Safe to run again.
 set -euo pipefail
-packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev
+packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libcairo2-dev libpugixml-dev libfontconfig-dev libfreetype-dev fontconfig fonts-liberation fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
