@@ -1,4 +1,7 @@
+#include "coresvc/Assert.h"
 #include "coresvc/OCArray.h"
+#include "coresvc/tests/ScratchFolder.h"
+#include "geometryzvx/AnalizatorModifikovanePoliLinije3d.h"
 #include "geometryzvx/ModifikatorPoliLinije3d.h"
 #include "geometryzvx/Toler.h"
 #include "geometryzvx/tests/GeometrijaSipkePomoc.h"
@@ -178,5 +181,21 @@ TEST(ModifikatorPoliLinije3d, HooksOfKind1TurnInward)
     ASSERT_TRUE(savijanje.Modifikuj(uspeh, prava, CVektor(), nullptr));
     EXPECT_TRUE(Blizu3d(prava.GetCvor(0), 0, 1.5, 0));
     EXPECT_TRUE(Blizu3d(prava.GetCvor(prava.BrojCvorova() - 1), 10, 1.5, 0));
+}
+
+// A map that does not belong to the polyline is a broken precondition, not a silent mix-up.
+TEST(ModifikatorPoliLinije3dDeathTest, MapOfAnotherPolyline)
+{
+    const CScratchFolder folder;
+    const CSavijanjePoliLinije3d savijanje = Kuke(1, 1, 90, 0.1, 0.05, 0.01, 0.01);
+    CPoliLinija3d p = Linije({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 100, 0)});
+    OCArray<int> mapa = Mapa({0, 1, 2});
+    int uspeh = 0;
+    EXPECT_EXIT(savijanje.Modifikuj(uspeh, p, CVektor(), &mapa), testing::ExitedWithCode(kAssertExitCode),
+                "segment map does not match the polyline");
+    mapa = Mapa({0});
+    EXPECT_EXIT(
+        CAnalizatorModifikovanePoliLinije3d(p, &mapa, CAnalizatorModifikovanePoliLinije3d::pOdvojiPokazivace),
+        testing::ExitedWithCode(kAssertExitCode), "segment map shorter than the polyline");
 }
 } // namespace
