@@ -327,6 +327,37 @@ void CPoliLinija3d::KopirajDoCvora(int n, CPoliLinija3d const& izvor)
     }
 }
 
+void CPoliLinija3d::KopirajSegmente(int s1, int s2, CPoliLinija3d const& izvor)
+{
+    setDirtySve();
+    m_Cvorovi.RemoveAll();
+    m_IndeksiLukova.RemoveAll();
+    m_saLuka.RemoveAll();
+    for (int k = s1; s1 <= s2 && k <= s2 + 1; k++)
+    {
+        m_Cvorovi.Add(izvor.m_Cvorovi[k]);
+        const int d = k == s1 ? -1 : izvor.m_IndeksiLukova[k];
+        m_IndeksiLukova.Add(d < 0 ? -1 : m_saLuka.Add(izvor.m_saLuka[d]));
+    }
+}
+
+void CPoliLinija3d::RastaviNa3Dela(int a, int b, CPoliLinija3d* pocetak, CPoliLinija3d* sredina,
+                                   CPoliLinija3d* kraj) const
+{
+    if (pocetak == this || sredina == this || kraj == this)
+    {
+        const CPoliLinija3d kopija(*this);
+        kopija.RastaviNa3Dela(a, b, pocetak, sredina, kraj);
+        return;
+    }
+    const int n = BrojSegmenata();
+    const int prvi = a == -1 ? 0 : a, poslednji = b == -1 ? n - 1 : b;
+    if (a < -1 || b < -1 || a >= n || b >= n || (n > 0 && prvi > poslednji)) return;
+    if (pocetak) pocetak->KopirajSegmente(0, prvi - 1, *this);
+    if (sredina) sredina->KopirajSegmente(prvi, poslednji, *this);
+    if (kraj) kraj->KopirajSegmente(poslednji + 1, n - 1, *this);
+}
+
 int CPoliLinija3d::PodeliSaPreklopom(CTacka const& p, double preklop, CPoliLinija3d& prvi,
                                      CPoliLinija3d& drugi, int& razlog, CToler const& tol,
                                      double minDuzina) const

@@ -76,6 +76,11 @@ public:
     int Nadovezi(CPoliLinija3d const& p, CToler const& tol);
     // Removes segment i; an inner one collapses and the tail moves to join node i.
     void IzbaciSegment(int i);
+    // Splits at segments a and b: pocetak gets the segments before a, sredina a to b, kraj those
+    // after b; a = -1 stands for the first, b = -1 for the last. Indices out of range leave the
+    // parts as they were; a null part is skipped.
+    void RastaviNa3Dela(int a, int b, CPoliLinija3d* pocetak, CPoliLinija3d* sredina,
+                        CPoliLinija3d* kraj) const;
     // Splits at p into a part up to a little past p and one from a little before it, the two
     // overlapping by preklop. razlog on failure: 0 p off the polyline, 1 p too close to a
     // node, 2 a segment refused, 3 an empty part.
@@ -172,6 +177,8 @@ private:
     void IzbaciSrednjuTacku(int d);
     // This polyline becomes the first n nodes of izvor, arcs renumbered along it.
     void KopirajDoCvora(int n, CPoliLinija3d const& izvor);
+    // This polyline becomes segments s1 to s2 of izvor (empty when s1 > s2).
+    void KopirajSegmente(int s1, int s2, CPoliLinija3d const& izvor);
     // Replaces the arrays by those of a record read.
     void PostaviNizove(OCArray<CTacka> const& cvorovi, CArray<int> const& indeksi,
                        OCArray<CTacka> const& luci);

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The two cache flags of a 3D polyline as bits 0 (extents) and 1 (arc-free copy).
@@ -228,6 +229,54 @@ TEST(PoliLinija3dEdit, PodeliSaPreklopom)
     ASSERT_EQ(1, drugi.BrojLukova());
     EXPECT_NEAR(prvi.Duzina(), pi / 2 + 0.1, 1e-9);
     EXPECT_NEAR(drugi.Duzina(), pi / 2 + 0.1, 1e-9);
+}
+
+// Three parts at two segment indices; -1 stands for the first or the last segment.
+TEST(PoliLinija3dEdit, RastaviNa3Dela)
+{
+    // Segments: line, arc, line, line.
+    CPoliLinija3d p = Linije({CTacka(-1, 0, 0), CTacka(1, 0, 0)});
+    ASSERT_EQ(1, p.DodajSegment(KruzniLuk(0, pi), TPL_KRAJ, 0, tol));
+    ASSERT_EQ(1, p.DodajSegment(CDuz(CTacka(-1, 0, 0), CTacka(-1, -2, 0)), TPL_KRAJ, 0, tol));
+    ASSERT_EQ(1, p.DodajSegment(CDuz(CTacka(-1, -2, 0), CTacka(3, -2, 0)), TPL_KRAJ, 0, tol));
+    const struct
+    {
+        int a, b;
+        int pocetak, sredina, kraj; // segment counts
+        int lukovaUSredini;
+    } slucajevi[] = {
+        {1, 2, 1, 2, 1, 1},  {0, 3, 0, 4, 0, 1},  {-1, -1, 0, 4, 0, 1},
+        {2, -1, 2, 2, 0, 0}, {-1, 0, 0, 1, 3, 0}, {3, 3, 3, 1, 0, 0},
+    };
+    for (auto const& s : slucajevi)
+    {
+        CPoliLinija3d pocetak, sredina, kraj;
+        p.RastaviNa3Dela(s.a, s.b, &pocetak, &sredina, &kraj);
+        EXPECT_EQ(s.pocetak, pocetak.BrojSegmenata()) << s.a << " " << s.b;
+        EXPECT_EQ(s.sredina, sredina.BrojSegmenata()) << s.a << " " << s.b;
+        EXPECT_EQ(s.kraj, kraj.BrojSegmenata()) << s.a << " " << s.b;
+        EXPECT_EQ(s.lukovaUSredini, sredina.BrojLukova()) << s.a << " " << s.b;
+        // Put together again they give the polyline.
+        CPoliLinija3d celina(pocetak);
+        celina.DodajNaKraj(sredina, tol);
+        celina.DodajNaKraj(kraj, tol);
+        EXPECT_TRUE(celina == p) << s.a << " " << s.b;
+    }
+    // Out of range: the parts stay as they were; a null part is skipped; a part may be the polyline.
+    const CPoliLinija3d staro = Linije({CTacka(5, 5, 0), CTacka(6, 5, 0)});
+    const std::pair<int, int> vanOpsega[] = {{-2, 1}, {4, -1}, {0, 4}, {2, 1}};
+    for (auto [a, b] : vanOpsega)
+    {
+        CPoliLinija3d pocetak(staro), sredina(staro), kraj(staro);
+        p.RastaviNa3Dela(a, b, &pocetak, &sredina, &kraj);
+        EXPECT_TRUE(pocetak == staro && sredina == staro && kraj == staro) << a << " " << b;
+    }
+    CPoliLinija3d sredina;
+    p.RastaviNa3Dela(1, 1, nullptr, &sredina, nullptr);
+    EXPECT_TRUE(Cvorovi3d(sredina, {CTacka(1, 0, 0), CTacka(-1, 0, 0)}));
+    CPoliLinija3d q(p);
+    q.RastaviNa3Dela(2, 3, nullptr, &q, nullptr);
+    EXPECT_TRUE(Cvorovi3d(q, {CTacka(-1, 0, 0), CTacka(-1, -2, 0), CTacka(3, -2, 0)}));
 }
 
 // The arc-free copy: n = trunc(sweep / angle + 0.5) chords, at least 2; a polyline without
