@@ -20,6 +20,9 @@ function(stv_test name)
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ARG_DIR})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} stvplatform GTest::gtest GTest::gtest_main)
+    # Test sources are mostly test macros: light optimisation and no debug data halve their
+    # compile time.
+    target_compile_options(${name} PRIVATE -O1 -g0)
     target_compile_definitions(${name} PRIVATE STV_BIN_DIR="${STV_BIN}" STV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     if(ARG_ENVIRONMENT)
         find_program(STV_ENV_PROGRAM env REQUIRED)
