@@ -51,6 +51,22 @@ bool SpojBlizimUglom(CDuz2d& duz, CLuk2d& luk, CTacka2d const& A, CTacka2d const
     return true;
 }
 
+void PoredajPreseke(CDuz2d const& duz, CTacka2d& A, CTacka2d& B, double& lo, double& hi, CToler const& tol)
+{
+    duz.ParamTacke(A, lo, tol);
+    duz.ParamTacke(B, hi, tol);
+    if (hi < lo) std::swap(lo, hi), std::swap(A, B);
+}
+
+bool ZatvoriDva(CDuz2d& duz, CLuk2d& luk, CTacka2d const& A, CTacka2d const& B, CToler const& tol)
+{
+    CLuk2d novi = luk;
+    if (!PrilagodiLuk(novi, B, A, tol)) return false;
+    duz.Set(A, B);
+    luk = novi;
+    return true;
+}
+
 bool SpojPunKrug(CLuk2d& a, CLuk2d& b, CToler const& tol)
 {
     CKrug2d ka, kb;
@@ -198,18 +214,9 @@ int SpojDuzPaLuk(CDuz2d& duz, CLuk2d& luk, double hDuz, double hLuk, CTacka2d co
         return spoj(i1);
     }
     double lo = 0, hi = 0;
-    duz.ParamTacke(i1, lo, tol);
-    duz.ParamTacke(i2, hi, tol);
     CTacka2d A = i1, B = i2;
-    if (hi < lo) std::swap(lo, hi), std::swap(A, B);
-    if (zatvorenaDva)
-    {
-        CLuk2d novi = luk;
-        if (!PrilagodiLuk(novi, B, A, tol)) return 5;
-        duz.Set(A, B);
-        luk = novi;
-        return 0;
-    }
+    PoredajPreseke(duz, A, B, lo, hi, tol);
+    if (zatvorenaDva) return ZatvoriDva(duz, luk, A, B, tol) ? 0 : 5;
     if (lo > 0 && hi >= 1)
     {
         if (unutra && luk.PripadaTacka(A, tol))

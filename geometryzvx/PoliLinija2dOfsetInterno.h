@@ -31,6 +31,14 @@ inline CLuk2d& KaoLuk(SegmentPtr const& s)
 bool SpojLukoveUDveTacke(CLuk2d& P, CLuk2d& S, CTacka2d const& t1, CTacka2d const& t2,
                          CSegment2d const& izvor, CToler const& tol);
 
+// Orders the two points where a line's carrier meets a circle by their parameters on the line:
+// A at lo, B at hi (lo <= hi).
+void PoredajPreseke(CDuz2d const& duz, CTacka2d& A, CTacka2d& B, double& lo, double& hi, CToler const& tol);
+
+// The join of a closed polyline of a line and an arc: the line becomes A -> B and the arc, on
+// its circle and in its sense, B -> A; false, both unchanged, when the arc cannot be built.
+bool ZatvoriDva(CDuz2d& duz, CLuk2d& luk, CTacka2d const& A, CTacka2d const& B, CToler const& tol);
+
 // The line ends where the offset arc, rebuilt from A or from B to its end, keeps the sweep
 // nearer to its own (A on a tie); false when neither arc can be built.
 bool SpojBlizimUglom(CDuz2d& duz, CLuk2d& luk, CTacka2d const& A, CTacka2d const& B, CToler const& tol);

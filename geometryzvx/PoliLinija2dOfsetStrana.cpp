@@ -59,18 +59,9 @@ bool SpojDuzPaLuk(CDuz2d& duz, CLuk2d& luk, double f, CTacka2d const& daleko, CL
         return spoj(i1);
     }
     double lo = 0, hi = 0;
-    duz.ParamTacke(i1, lo, tol);
-    duz.ParamTacke(i2, hi, tol);
     CTacka2d A = i1, B = i2;
-    if (hi < lo) std::swap(lo, hi), std::swap(A, B);
-    if (zatvorenaDva)
-    {
-        CLuk2d novi = luk;
-        if (!PrilagodiLuk(novi, B, A, tol)) return false;
-        duz.Set(A, B);
-        luk = novi;
-        return true;
-    }
+    PoredajPreseke(duz, A, B, lo, hi, tol);
+    if (zatvorenaDva) return ZatvoriDva(duz, luk, A, B, tol);
     if (lo > 0 && hi >= 1)
     {
         if (luk.GetSmer() != (f > 0) && luk.PripadaTacka(A, tol)) return false;

@@ -1,16 +1,9 @@
+#include "geometryzvx/tests/PoliLinija2dOfsetPomoc.h"
 #include "geometryzvx/tests/PoliLinija2dPrimeri.h"
 
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
-
-CArray<double, double> Niz(std::vector<double> const& v)
-{
-    CArray<double, double> a;
-    for (double d : v)
-        a.Add(d);
-    return a;
-}
 
 TEST(PoliLinija2dOfsetKonture, EdgesMoveInwards)
 {

@@ -1,6 +1,7 @@
 #include "coresvc/Assert.h"
 #include "coresvc/tests/ScratchFolder.h"
 #include "geometryzvx/Krug2d.h"
+#include "geometryzvx/tests/PoliLinija2dOfsetPomoc.h"
 #include "geometryzvx/tests/PoliLinija2dPrimeri.h"
 
 #include <fstream>
@@ -9,14 +10,6 @@
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
-
-CArray<double, double> Niz(std::vector<double> const& v)
-{
-    CArray<double, double> a;
-    for (double d : v)
-        a.Add(d);
-    return a;
-}
 
 TEST(PoliLinija2dOfset, AdvancedOffsetStatus)
 {
