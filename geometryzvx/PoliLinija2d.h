@@ -283,6 +283,11 @@ public:
     // orientation; 1 when rezultat holds it, else 0 with the edges moved so far.
     int AdvancedOffsetKonture(CArray<double, double> const& nizOfseta, CPoliLinija2d& rezultat,
                               CToler const& tol) const;
+    // A contour with one edge moved (positive inwards) and its neighbours trimmed or extended;
+    // rezultat starts with the edge's predecessor. mapa gets, per segment, the segment of
+    // rezultat that came from it or -1 when it vanished.
+    int OffsetJednogSegmentaKonture(int segment, double distanca, CPoliLinija2d& rezultat,
+                                    CArray<int, int>& mapa, CToler const& tol) const;
 
 protected:
     void Copy(CPoliLinija2d const& p);
