@@ -66,3 +66,30 @@ TEST(PoliLinija2dOfsetStrana, RoundJoinOfArcs)
     EXPECT_TRUE(Blizu(spoj.SrednjaTacka(), 10, -1));
 }
 } // namespace
+
+namespace
+{
+TEST(PoliLinija2dOfsetStrana, OffsetTouchingThePolyline)
+{
+    // The inner offset of the bottom runs through the end node (5, 1).
+    const CPoliLinija2d kuka = Linije({{0, 0}, {10, 0}, {10, 3}, {4, 3}, {5, 1}});
+    CPoliLinija2d r;
+    const bool levo = false;
+    EXPECT_FALSE(kuka.Offset(1, CTacka2d(), r, tol, &levo));
+    ASSERT_EQ(4, r.BrojSegmenata());
+    EXPECT_TRUE(Blizu(r.GetCvor(1), 9, 1));
+    // Without the end node under it the same offset is accepted.
+    EXPECT_TRUE(Linije({{0, 0}, {10, 0}, {10, 3}, {4, 3}, {5, 1.2}}).Offset(1, CTacka2d(), r, tol, &levo));
+}
+
+TEST(PoliLinija2dOfsetStrana, RefusedInput)
+{
+    CPoliLinija2d r = Linije({{0, 0}, {1, 0}});
+    const bool desno = true;
+    EXPECT_FALSE(CPoliLinija2d().Offset(1, CTacka2d(), r, tol, &desno));
+    EXPECT_EQ(1, r.BrojSegmenata());
+    // A self-crossing polyline leaves the result as it was.
+    EXPECT_FALSE(Linije({{0, 0}, {10, 0}, {10, 10}, {5, -5}}).Offset(1, CTacka2d(), r, tol, &desno));
+    EXPECT_EQ(1, r.BrojSegmenata());
+}
+} // namespace
