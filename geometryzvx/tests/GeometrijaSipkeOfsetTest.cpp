@@ -1,6 +1,8 @@
 #include "coresvc/Assert.h"
 #include "coresvc/tests/ScratchFolder.h"
+#include "geometryzvx/Duz.h"
 #include "geometryzvx/GeometrijaSipke.h"
+#include "geometryzvx/Luk.h"
 #include "geometryzvx/tests/GeometrijaSipkePomoc.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +74,22 @@ TEST(GeometrijaSipkeOfset, TowardsTheMiddleInItsPlane)
         EXPECT_EQ(tgsPoli, g.GetTip()) << s.ime;
         EXPECT_TRUE(Blizu3d(g.GetNormala(), normala.GetX(), normala.GetY(), normala.GetZ())) << s.ime;
     }
+}
+
+TEST(GeometrijaSipkeOfset, ArcsStayArcs)
+{
+    // A line and a half circle about (4, 0, 2) in the XZ plane.
+    CPoliLinija3d p = Linije({CTacka(0, 0, 0), CTacka(4, 0, 0)});
+    ASSERT_EQ(1, p.DodajSegment(Luk3(CTacka(4, 0, 0), CTacka(6, 0, 2), CTacka(4, 0, 4)), TPL_KRAJ, 0,
+                                CToler::gDefltTol));
+    CGeometrijaSipke g(p);
+    ASSERT_EQ(1, g.OfsetPolilinije(Ofseti(2), 0, 0, 1));
+    EXPECT_TRUE(Cvorovi(g, {CTacka(0, 0, 0.5), CTacka(4, 0, 0.5), CTacka(4, 0, 3.5)}));
+    CDuz duz;
+    CLuk luk;
+    ASSERT_EQ(ASegment3d::SG_LUK3D, g.GetPoliLinija3d().GetSegment(1, duz, luk, CToler::gDefltTol));
+    EXPECT_NEAR(1.5, luk.GetRadius(), 1e-9);
+    EXPECT_TRUE(Blizu3d(luk.GetCentar(), 4, 0, 2));
 }
 
 TEST(GeometrijaSipkeOfset, EndsLengthenedAndShortened)
