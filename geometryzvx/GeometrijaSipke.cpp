@@ -6,6 +6,7 @@
 #include "geometryzvx/Duz.h"
 #include "geometryzvx/Gabarit.h"
 #include "geometryzvx/Luk.h"
+#include "geometryzvx/PoliLinija2d.h"
 #include "geometryzvx/Toler.h"
 #include "geometryzvx/Transform.h"
 
@@ -33,12 +34,18 @@ bool NormalaRavni(CPoliLinija3d const& p, CVektor& n, CToler const& tol)
 }
 
 // The offset of a polyline lying in the plane z = 0, in that plane: the projection with its
-// arcs, the per-segment offset and back into 3D. It waits for the 2D polyline offset; until
-// then no offset is made.
-int OfsetURavni(CPoliLinija3d const& /*uRavni*/, CArray<double, double> const& /*ofseti*/, double /*pocetak*/,
-                double /*kraj*/, int /*opcija*/, CPoliLinija3d& /*ofset*/)
+// arcs, the per-segment offset and back into 3D.
+int OfsetURavni(CPoliLinija3d const& uRavni, CArray<double, double> const& ofseti, double pocetak,
+                double kraj, int opcija, CPoliLinija3d& ofset)
 {
-    return 0;
+    CToler const& tol = CToler::gDefltTol;
+    CPoliLinija2d p2d, r2d;
+    uRavni.GetProjektovanuPoli2dSaLukovima(p2d, tol);
+    int status = 0;
+    if (!p2d.AdvancedOffset(ofseti, status, r2d, pocetak, kraj, opcija, tol)) return 0;
+    if (r2d.BrojSegmenata() != p2d.BrojSegmenata()) return 0;
+    ofset = CPoliLinija3d(r2d, tol);
+    return 1;
 }
 } // namespace
 

@@ -261,6 +261,35 @@ public:
     // Sort comparator of doubles: -1, 0 or 1.
     static int compareDouble(void const* a, void const* b);
 
+    // Offsets
+    // A positive distance moves a segment to the right of its direction of travel. Each
+    // segment by its own distance in nizOfseta (one per segment); the first offset segment is
+    // lengthened at its start by pocetak, the last at its end by kraj (negative shortens). With
+    // premaSredini set the distances point towards the middle of the extents. Closing corners
+    // of closed polylines stay unjoined. 1, or 0 with status (1 no nodes, 2 parallel offsets
+    // that do not meet, 3 a line vanishes at a corner, 4 an extension failed, 5 no join of a
+    // line and an arc, 6 an arc vanished, 7 a segment could not be appended, 8 no join of two
+    // arcs); rezultat then keeps what was appended so far.
+    int AdvancedOffset(CArray<double, double> const& nizOfseta, int& status, CPoliLinija2d& rezultat,
+                       double pocetak, double kraj, int premaSredini, CToler const& tol) const;
+    // The band of the given width around this axis: the right and left offsets and the two end
+    // caps; 0, with the axis alone in out, when it cannot be built.
+    int NapraviOkvirOkoOse(OCArray<CPoliLinija2d>& out, double sirina, CToler const& tol) const;
+    // The offset by |dist| to the right (strana true) or left (false), or with strana null to
+    // the side of tackaStrane; outer corners get round joins. False when no valid offset exists
+    // or the offset meets this polyline.
+    bool Offset(double dist, CTacka2d const& tackaStrane, CPoliLinija2d& rezultat, CToler const& tol,
+                bool const* strana) const;
+    // A contour with each edge moved by its own distance, positive inwards whatever the
+    // orientation; 1 when rezultat holds it, else 0 with the edges moved so far.
+    int AdvancedOffsetKonture(CArray<double, double> const& nizOfseta, CPoliLinija2d& rezultat,
+                              CToler const& tol) const;
+    // A contour with one edge moved (positive inwards) and its neighbours trimmed or extended;
+    // rezultat starts with the edge's predecessor. mapa gets, per segment, the segment of
+    // rezultat that came from it or -1 when it vanished.
+    int OffsetJednogSegmentaKonture(int segment, double distanca, CPoliLinija2d& rezultat,
+                                    CArray<int, int>& mapa, CToler const& tol) const;
+
     // Boolean operations
     // The last node takes the exact coordinates of the first; caches stay as they are.
     void IzjednaciZadnjiCvor();
@@ -351,6 +380,13 @@ private:
     bool PreuzmiSegment(CPoliLinija2d const& izvor, int i, CVektor2d const& d, CToler const& tol);
     // The grip count under tol.
     int BrojGripova(CToler const& tol) const;
+
+    // Offsets
+    // A new copy of segment i moved by d (positive right); false, nothing made, when an arc
+    // would vanish.
+    bool GetOffsetovanSegment(int i, CSegment2d*& out, double d, CToler const& tol) const;
+    // Per segment, 1 when its distance must be negated to point towards the middle.
+    void ModifikujSmerOfseta(CArray<int, int>& flags) const;
 
     OCArray<AcGePoint2d> m_Cvorovi;
     // Per node: -1, or for the segment ending at the node, the index of its arc point.
