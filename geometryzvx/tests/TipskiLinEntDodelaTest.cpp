@@ -63,6 +63,12 @@ TEST(TipskiLinEntDodela, SegmentLength)
         EXPECT_DOUBLE_EQ(600, t.GetSegmentTLE(0, 1).GetSetedValue());
         EXPECT_EQ(L"600", std::wstring(t.GetSegmentTLE(0, 1).GetStringZaIspis()));
     }
+
+    // A projection of the other axis that shares a letter follows it.
+    CTipskiLinEnt t = DvaPodJednim();
+    t.DodeliProjekcijiPromenljivu(3, 1, 0.5);
+    EXPECT_EQ(1, t.DodeliSegmentuDuzinu(0, 1, 600));
+    EXPECT_EQ(L"C 100 ", Ispis(t.GetNizVrednostiProjY()));
 }
 
 // Negative and tiny lengths are refused; exactly 0 clears the datum.
@@ -103,6 +109,11 @@ TEST(TipskiLinEntDodela, FractionsOfLOnTheAxis)
     EXPECT_EQ(0, mesana.DodeliProjekcijiProcL(1, 0.4));
     EXPECT_EQ(L"0.6L B C ", X(mesana));
     EXPECT_EQ(1, mesana.DodeliProjekcijiProcL(1, 0.3));
+    // The last constant on the L axis makes it pure: its fraction must complete the whole.
+    mesana.DodeliProjekcijiKonstVrednost(2, 70);
+    EXPECT_EQ(0, mesana.DodeliProjekcijiProcL(2, 0.05));
+    EXPECT_EQ(1, mesana.DodeliProjekcijiProcL(2, 0.1));
+    EXPECT_EQ(L"0.6L 0.3L 0.1L ", X(mesana));
 
     CTipskiLinEnt cista = Cik({100, 30});
     EXPECT_EQ(1, cista.DodeliProjekcijiProcL(0, 0.6));

@@ -138,6 +138,25 @@ TEST(TipskiLinEntMarkeri, RefreshMovesToFreeProjection)
     Markeri(t, 0, 0, 6, 2);
 }
 
+// With a fraction of L the markers go to the outer ends of their axes.
+TEST(TipskiLinEntMarkeri, FractionMovesMarkersOut)
+{
+    for (int azuriraj : {1, 0})
+    {
+        CTipskiLinEnt t = Cik({100, 30, 70});
+        t.SetOfsetDesno(5);
+        if (!azuriraj) t.DontUpdateMarkers();
+        t.SetPocMarker(1, 0);
+        t.SetKrajMarker(5, 2);
+        t.DodeliProjekcijiProcL(0, 0.3);
+        if (azuriraj)
+            Markeri(t, 0, 0, 7, 2);
+        else
+            Markeri(t, 1, 0, 5, 2);
+        EXPECT_EQ(1, t.RefreshMarkere(0));
+    }
+}
+
 // Coupled axes (one letter on both) need one distance.
 TEST(TipskiLinEntMarkeri, CoupledAxes)
 {
