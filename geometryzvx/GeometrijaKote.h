@@ -88,8 +88,6 @@ public:
     CString Dump() const;
 
 private:
-    friend class CGeometrijaKoteZapis;
-
     bool DodajSegmente(CTacka const& kraj, bool preskociPrazne, CPoliLinija3d& out) const;
 
     OCArray<CTacka> m_Tacke;
@@ -154,7 +152,5 @@ public:
     CString Dump() const;
 
 private:
-    friend class CGeometrijaKoteZapis;
-
     OCArray<CGeometrijaKotneLinije> m_Linije;
 };
