@@ -6,6 +6,7 @@
 #pragma once
 
 #include "settings/SettingsApi.h"
+#include "settings/TipSimbolaTekstaKote.h"
 #include "coresvc/FilerUser.h"
 #include "classlib/CString.h"
 
@@ -291,19 +292,9 @@ public:
 class SETTINGS_API epgTekstKote : public CFilerUser
 {
 public:
-    // Symbol around the position number; 5 to 8 are 0 to 3 crossed along the text.
-    enum ETipSimbola : int
-    {
-        etsKrug = 0,
-        etsPravougaonik = 1,
-        etsRomb = 2,
-        etsOsmougao = 3,
-        etsBezSimbola = 4,
-        etsPrecrtanKrug = 5,
-        etsPrecrtanPravougaonik = 6,
-        etsPrecrtanRomb = 7,
-        etsPrecrtanOsmougao = 8,
-    };
+    // Symbol around the position number.
+    using ETipSimbola = STipSimbolaTekstaKote::ETipSimbola;
+    using enum STipSimbolaTekstaKote::ETipSimbola;
 
     static constexpr int Verzija = 5;
     int ToFiler(AFiler& filer) const override;
