@@ -1,0 +1,123 @@
+// Persistence of the 2D area in filers and drawings, and its text dumps.
+#include "classlib/CString.h"
+#include "coresvc/FilerUser.h"
+#include "geometryzvx/Povrsina2d.h"
+#include "geometryzvx/ZapisSaListom.h"
+#include "host/Arx.h"
+#include "host/DwgFiler.h"
+#include "host/DxfFiler.h"
+#include "hostcadsvc/DwgReadStream.h"
+#include "hostcadsvc/DwgWriteStream.h"
+#include "hostcadsvc/DxfReadStream.h"
+#include "hostcadsvc/DxfWriteStream.h"
+#include "os/MessageBox.h"
+
+#include <string>
+
+int CPovrsina2d::ToFiler(AFiler& filer) const
+{
+    if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
+    return ZapisSaListom::UFiler(filer, Verzija, m_Kontura, m_Rupe,
+                                 [&](auto const& p) { return p.ToFiler(filer); });
+}
+
+int CPovrsina2d::ToFiler2005(AFiler& filer) const
+{
+    return ZapisSaListom::UFiler(filer, 1, m_Kontura, m_Rupe,
+                                 [&](auto const& p) { return p.ToFiler2005(filer); });
+}
+
+int CPovrsina2d::FromFiler(AFiler& filer)
+{
+    CPovrsina2d p;
+    if (!ZapisSaListom::IzFilera(filer, Verzija, p.m_Kontura, p.m_Rupe, __FILE__, __LINE__)) return 0;
+    *this = p;
+    return 1;
+}
+
+Acad::ErrorStatus CPovrsina2d::WriteToDWG(AcDbDwgFiler* filer) const
+{
+    if (CFilerUser::GetSaveTo2005Format()) return WriteToDWG2005(filer);
+    const Acad::ErrorStatus es =
+        ZapisSaListom::UCrtez(CDwgWriteStream(filer, kCurrentVersionNumber), m_Kontura, m_Rupe,
+                              [&](auto const& p) { return p.WriteToDWG(filer); });
+    return es != Acad::eOk ? es : filer->filerStatus();
+}
+
+Acad::ErrorStatus CPovrsina2d::WriteToDWG2005(AcDbDwgFiler* filer) const
+{
+    // The polylines write their 2005 forms.
+    CPrebacivacFileraNaFormat2005 format2005;
+    const Acad::ErrorStatus es =
+        ZapisSaListom::UCrtez(CDwgWriteStream(filer, kCurrentVersionNumber), m_Kontura, m_Rupe,
+                              [&](auto const& p) { return p.WriteToDWG(filer); });
+    return es != Acad::eOk ? es : filer->filerStatus();
+}
+
+Acad::ErrorStatus CPovrsina2d::ReadFromDWG(AcDbDwgFiler* filer)
+{
+    unsigned short verzija = 0;
+    CDwgReadStream s(filer, &verzija);
+    CPovrsina2d p;
+    const Acad::ErrorStatus es =
+        ZapisSaListom::IzCrteza(s, verzija, kCurrentVersionNumber, p.m_Kontura, p.m_Rupe,
+                                [&](auto& v) { return v.ReadFromDWG(filer); });
+    if (es != Acad::eOk) return es;
+    *this = p;
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus CPovrsina2d::WriteToDXF(AcDbDxfFiler* filer) const
+{
+    const Acad::ErrorStatus es =
+        ZapisSaListom::UCrtez(CDxfWriteStream(filer, nullptr, kCurrentVersionNumber), m_Kontura, m_Rupe,
+                              [&](auto const& p) { return p.WriteToDXF(filer); });
+    return es != Acad::eOk ? es : filer->filerStatus();
+}
+
+Acad::ErrorStatus CPovrsina2d::ReadFromDXF(AcDbDxfFiler* filer)
+{
+    unsigned short verzija = 0;
+    CDxfReadStream s(filer, nullptr, &verzija);
+    CPovrsina2d p;
+    const Acad::ErrorStatus es =
+        ZapisSaListom::IzCrteza(s, verzija, kCurrentVersionNumber, p.m_Kontura, p.m_Rupe,
+                                [&](auto& v) { return v.ReadFromDXF(filer); });
+    if (es != Acad::eOk) return es;
+    *this = p;
+    return filer->filerStatus();
+}
+
+void CPovrsina2d::PrintajSe(wchar_t const* naslov) const
+{
+    std::wstring tekst = gfnFormat(L"Broj rupa: %d\nKontura: \n", BrojRupa());
+    tekst += gfnFormat(L"cvorova = %d  seg = %d  lukova = %d\n", m_Kontura.BrojCvorova(),
+                       m_Kontura.BrojSegmenata(), m_Kontura.BrojLukova());
+    for (int k = 1; k < m_Kontura.BrojCvorova(); k++)
+    {
+        const CTacka2d a = m_Kontura.GetCvor(k - 1), b = m_Kontura.GetCvor(k);
+        CTacka2d s;
+        if (m_Kontura.GetTackaSaLukaOdSegmenta(k - 1, s))
+            tekst += gfnFormat(L"LUK T1 = (%lg,%lg); S = (%lg,%lg); T2 = (%lg,%lg)\n", a.GetX(), a.GetY(),
+                               s.GetX(), s.GetY(), b.GetX(), b.GetY());
+        else
+            tekst +=
+                gfnFormat(L"DUZ T1 = (%lg,%lg); T2 = (%lg,%lg)\n", a.GetX(), a.GetY(), b.GetX(), b.GetY());
+    }
+    MessageBoxW(nullptr, tekst.c_str(), naslov ? naslov : L"Povrsina", MB_OK);
+    for (int j = 0; j < BrojRupa(); j++)
+        m_Rupe[j].PrintajSe(gfnFormat(L"%s - Rupa: %d", naslov ? naslov : L"Povrsina2d", j).c_str());
+}
+
+CString CPovrsina2d::Dump() const
+{
+    CString s = L"{K:";
+    s += m_Kontura.Dump();
+    for (int i = 0; i < BrojRupa(); i++)
+    {
+        s.AppendFormat(L" R%d:", i);
+        s += m_Rupe[i].Dump();
+    }
+    s += L"}";
+    return s;
+}
