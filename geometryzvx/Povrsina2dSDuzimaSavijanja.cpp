@@ -2,12 +2,6 @@
 
 #include "coresvc/FilerUser.h"
 #include "geometryzvx/ZapisSaListom.h"
-#include "host/DwgFiler.h"
-#include "host/DxfFiler.h"
-#include "hostcadsvc/DwgReadStream.h"
-#include "hostcadsvc/DwgWriteStream.h"
-#include "hostcadsvc/DxfReadStream.h"
-#include "hostcadsvc/DxfWriteStream.h"
 
 CPovrsina2dSDuzimaSavijanja::CPovrsina2dSDuzimaSavijanja(CPovrsina2dSDuzimaSavijanja const& p)
     : m_Povrsina2d(p.m_Povrsina2d)
@@ -98,51 +92,35 @@ int CPovrsina2dSDuzimaSavijanja::FromFiler(AFiler& filer)
 Acad::ErrorStatus CPovrsina2dSDuzimaSavijanja::WriteToDWG(AcDbDwgFiler* filer) const
 {
     if (CFilerUser::GetSaveTo2005Format()) return WriteToDWG2005(filer);
-    const Acad::ErrorStatus es =
-        ZapisSaListom::UCrtez(CDwgWriteStream(filer, kCurrentVersionNumber), m_Povrsina2d,
-                              m_NizDuzijSavijanja2d, [&](auto const& v) { return v.WriteToDWG(filer); });
-    return es != Acad::eOk ? es : filer->filerStatus();
+    return ZapisSaListom::UDwg(filer, kCurrentVersionNumber, m_Povrsina2d, m_NizDuzijSavijanja2d);
 }
 
 Acad::ErrorStatus CPovrsina2dSDuzimaSavijanja::WriteToDWG2005(AcDbDwgFiler* filer) const
 {
+    // The nested values write their 2005 forms.
     CPrebacivacFileraNaFormat2005 format2005;
-    const Acad::ErrorStatus es =
-        ZapisSaListom::UCrtez(CDwgWriteStream(filer, kCurrentVersionNumber), m_Povrsina2d,
-                              m_NizDuzijSavijanja2d, [&](auto const& v) { return v.WriteToDWG(filer); });
-    return es != Acad::eOk ? es : filer->filerStatus();
+    return ZapisSaListom::UDwg(filer, kCurrentVersionNumber, m_Povrsina2d, m_NizDuzijSavijanja2d);
 }
 
 Acad::ErrorStatus CPovrsina2dSDuzimaSavijanja::ReadFromDWG(AcDbDwgFiler* filer)
 {
-    unsigned short verzija = 0;
-    CDwgReadStream s(filer, &verzija);
     CPovrsina2dSDuzimaSavijanja p;
     const Acad::ErrorStatus es =
-        ZapisSaListom::IzCrteza(s, verzija, kCurrentVersionNumber, p.m_Povrsina2d, p.m_NizDuzijSavijanja2d,
-                                [&](auto& v) { return v.ReadFromDWG(filer); });
-    if (es != Acad::eOk) return es;
-    *this = p;
-    return filer->filerStatus();
+        ZapisSaListom::IzDwg(filer, kCurrentVersionNumber, p.m_Povrsina2d, p.m_NizDuzijSavijanja2d);
+    if (es == Acad::eOk) *this = p;
+    return es;
 }
 
 Acad::ErrorStatus CPovrsina2dSDuzimaSavijanja::WriteToDXF(AcDbDxfFiler* filer) const
 {
-    const Acad::ErrorStatus es =
-        ZapisSaListom::UCrtez(CDxfWriteStream(filer, nullptr, kCurrentVersionNumber), m_Povrsina2d,
-                              m_NizDuzijSavijanja2d, [&](auto const& v) { return v.WriteToDXF(filer); });
-    return es != Acad::eOk ? es : filer->filerStatus();
+    return ZapisSaListom::UDxf(filer, kCurrentVersionNumber, m_Povrsina2d, m_NizDuzijSavijanja2d);
 }
 
 Acad::ErrorStatus CPovrsina2dSDuzimaSavijanja::ReadFromDXF(AcDbDxfFiler* filer)
 {
-    unsigned short verzija = 0;
-    CDxfReadStream s(filer, nullptr, &verzija);
     CPovrsina2dSDuzimaSavijanja p;
     const Acad::ErrorStatus es =
-        ZapisSaListom::IzCrteza(s, verzija, kCurrentVersionNumber, p.m_Povrsina2d, p.m_NizDuzijSavijanja2d,
-                                [&](auto& v) { return v.ReadFromDXF(filer); });
-    if (es != Acad::eOk) return es;
-    *this = p;
-    return filer->filerStatus();
+        ZapisSaListom::IzDxf(filer, kCurrentVersionNumber, p.m_Povrsina2d, p.m_NizDuzijSavijanja2d);
+    if (es == Acad::eOk) *this = p;
+    return es;
 }

@@ -4,12 +4,6 @@
 #include "geometryzvx/Povrsina2d.h"
 #include "geometryzvx/ZapisSaListom.h"
 #include "host/Arx.h"
-#include "host/DwgFiler.h"
-#include "host/DxfFiler.h"
-#include "hostcadsvc/DwgReadStream.h"
-#include "hostcadsvc/DwgWriteStream.h"
-#include "hostcadsvc/DxfReadStream.h"
-#include "hostcadsvc/DxfWriteStream.h"
 #include "os/MessageBox.h"
 
 #include <string>
@@ -38,54 +32,35 @@ int CPovrsina2d::FromFiler(AFiler& filer)
 Acad::ErrorStatus CPovrsina2d::WriteToDWG(AcDbDwgFiler* filer) const
 {
     if (CFilerUser::GetSaveTo2005Format()) return WriteToDWG2005(filer);
-    const Acad::ErrorStatus es =
-        ZapisSaListom::UCrtez(CDwgWriteStream(filer, kCurrentVersionNumber), m_Kontura, m_Rupe,
-                              [&](auto const& p) { return p.WriteToDWG(filer); });
-    return es != Acad::eOk ? es : filer->filerStatus();
+    return ZapisSaListom::UDwg(filer, kCurrentVersionNumber, m_Kontura, m_Rupe);
 }
 
 Acad::ErrorStatus CPovrsina2d::WriteToDWG2005(AcDbDwgFiler* filer) const
 {
-    // The polylines write their 2005 forms.
+    // The nested values write their 2005 forms.
     CPrebacivacFileraNaFormat2005 format2005;
-    const Acad::ErrorStatus es =
-        ZapisSaListom::UCrtez(CDwgWriteStream(filer, kCurrentVersionNumber), m_Kontura, m_Rupe,
-                              [&](auto const& p) { return p.WriteToDWG(filer); });
-    return es != Acad::eOk ? es : filer->filerStatus();
+    return ZapisSaListom::UDwg(filer, kCurrentVersionNumber, m_Kontura, m_Rupe);
 }
 
 Acad::ErrorStatus CPovrsina2d::ReadFromDWG(AcDbDwgFiler* filer)
 {
-    unsigned short verzija = 0;
-    CDwgReadStream s(filer, &verzija);
     CPovrsina2d p;
-    const Acad::ErrorStatus es =
-        ZapisSaListom::IzCrteza(s, verzija, kCurrentVersionNumber, p.m_Kontura, p.m_Rupe,
-                                [&](auto& v) { return v.ReadFromDWG(filer); });
-    if (es != Acad::eOk) return es;
-    *this = p;
-    return filer->filerStatus();
+    const Acad::ErrorStatus es = ZapisSaListom::IzDwg(filer, kCurrentVersionNumber, p.m_Kontura, p.m_Rupe);
+    if (es == Acad::eOk) *this = p;
+    return es;
 }
 
 Acad::ErrorStatus CPovrsina2d::WriteToDXF(AcDbDxfFiler* filer) const
 {
-    const Acad::ErrorStatus es =
-        ZapisSaListom::UCrtez(CDxfWriteStream(filer, nullptr, kCurrentVersionNumber), m_Kontura, m_Rupe,
-                              [&](auto const& p) { return p.WriteToDXF(filer); });
-    return es != Acad::eOk ? es : filer->filerStatus();
+    return ZapisSaListom::UDxf(filer, kCurrentVersionNumber, m_Kontura, m_Rupe);
 }
 
 Acad::ErrorStatus CPovrsina2d::ReadFromDXF(AcDbDxfFiler* filer)
 {
-    unsigned short verzija = 0;
-    CDxfReadStream s(filer, nullptr, &verzija);
     CPovrsina2d p;
-    const Acad::ErrorStatus es =
-        ZapisSaListom::IzCrteza(s, verzija, kCurrentVersionNumber, p.m_Kontura, p.m_Rupe,
-                                [&](auto& v) { return v.ReadFromDXF(filer); });
-    if (es != Acad::eOk) return es;
-    *this = p;
-    return filer->filerStatus();
+    const Acad::ErrorStatus es = ZapisSaListom::IzDxf(filer, kCurrentVersionNumber, p.m_Kontura, p.m_Rupe);
+    if (es == Acad::eOk) *this = p;
+    return es;
 }
 
 void CPovrsina2d::PrintajSe(wchar_t const* naslov) const

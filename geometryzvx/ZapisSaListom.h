@@ -6,6 +6,12 @@
 #include "coresvc/Filer.h"
 #include "geometryzvx/ZapisBrojeva.h"
 #include "host/AcDb.h"
+#include "host/DwgFiler.h"
+#include "host/DxfFiler.h"
+#include "hostcadsvc/DwgReadStream.h"
+#include "hostcadsvc/DwgWriteStream.h"
+#include "hostcadsvc/DxfReadStream.h"
+#include "hostcadsvc/DxfWriteStream.h"
 
 #include <type_traits>
 
@@ -71,5 +77,42 @@ Acad::ErrorStatus IzCrteza(Stream& s, unsigned short procitana, unsigned short v
         lista.Add(e);
     }
     return Acad::eOk;
+}
+
+// Whole drawing records: the first failing status, else the filer's.
+template <class Glava, class Lista>
+Acad::ErrorStatus UDwg(AcDbDwgFiler* filer, unsigned short verzija, Glava const& glava, Lista const& lista)
+{
+    const Acad::ErrorStatus es = UCrtez(CDwgWriteStream(filer, verzija), glava, lista,
+                                        [&](auto const& v) { return v.WriteToDWG(filer); });
+    return es != Acad::eOk ? es : filer->filerStatus();
+}
+
+template <class Glava, class Lista>
+Acad::ErrorStatus UDxf(AcDbDxfFiler* filer, unsigned short verzija, Glava const& glava, Lista const& lista)
+{
+    const Acad::ErrorStatus es = UCrtez(CDxfWriteStream(filer, nullptr, verzija), glava, lista,
+                                        [&](auto const& v) { return v.WriteToDXF(filer); });
+    return es != Acad::eOk ? es : filer->filerStatus();
+}
+
+template <class Glava, class Lista>
+Acad::ErrorStatus IzDwg(AcDbDwgFiler* filer, unsigned short verzija, Glava& glava, Lista& lista)
+{
+    unsigned short procitana = 0;
+    CDwgReadStream s(filer, &procitana);
+    const Acad::ErrorStatus es =
+        IzCrteza(s, procitana, verzija, glava, lista, [&](auto& v) { return v.ReadFromDWG(filer); });
+    return es != Acad::eOk ? es : filer->filerStatus();
+}
+
+template <class Glava, class Lista>
+Acad::ErrorStatus IzDxf(AcDbDxfFiler* filer, unsigned short verzija, Glava& glava, Lista& lista)
+{
+    unsigned short procitana = 0;
+    CDxfReadStream s(filer, nullptr, &procitana);
+    const Acad::ErrorStatus es =
+        IzCrteza(s, procitana, verzija, glava, lista, [&](auto& v) { return v.ReadFromDXF(filer); });
+    return es != Acad::eOk ? es : filer->filerStatus();
 }
 } // namespace ZapisSaListom
