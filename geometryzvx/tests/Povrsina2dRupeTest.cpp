@@ -97,7 +97,9 @@ TEST(Povrsina2dRupe, DodajRupu)
         EXPECT_EQ(s.promenjeno, CPovrsina2d::DodajRupu(s.oblast, s.rupa, rezultat, odnos, tol)) << s.ime;
         EXPECT_EQ(s.odnos, odnos) << s.ime;
         if (s.promenjeno || odnos == OPL_DISJUNKTNE || odnos == OPL_NIJE_KONTURA)
+        {
             EXPECT_TRUE(Oblasti(rezultat, s.oblasti)) << s.ime;
+        }
     }
 }
 
