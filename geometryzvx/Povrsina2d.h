@@ -5,7 +5,12 @@
 #include "geometryzvx/GeometryZVXApi.h"
 #include "geometryzvx/PoliLinija2d.h"
 
+class AFiler;
+class AcDbDwgFiler;
+class AcDbDxfFiler;
 class CDuz2d;
+class CPrava2d;
+class CString;
 class CGabarit2d;
 class CLuk2d;
 class CSegment2d;
@@ -16,6 +21,9 @@ class CTransform2d;
 class GEOMETRYZVX_API CPovrsina2d
 {
 public:
+    static const int Verzija = 1;
+    static const unsigned short kCurrentVersionNumber = 1;
+
     CPovrsina2d();
     CPovrsina2d(CPovrsina2d const& p);
     // greska 1, and an empty contour, when kontura has nodes but is no contour.
@@ -83,6 +91,57 @@ public:
     int MozeSeDodatiRupa(CPoliLinija2d const& p, CToler const& tol) const;
     void UsitniKonturuSa(CPoliLinija2d const& p, CToler const& tol);
     void UsitniRupuSa(int n, CPoliLinija2d const& p, CToler const& tol);
+
+    // Holes and cuts. Every result lands in rezultat; odnos tells how the polyline relates to
+    // the contour (on a false result rezultat means nothing).
+    // Cuts rupa out of oblast: true when something changed; the areas left, possibly none,
+    // islands that a merge of holes encloses before the main area.
+    static bool DodajRupu(CPovrsina2d const& oblast, CPoliLinija2d const& rupa,
+                          OCArray<CPovrsina2d>& rezultat, OdnosPoliLinija& odnos, CToler const& tol);
+    // Cuts every polyline in turn; rezultat always holds the areas (oblast when nothing was cut).
+    static bool DodajRupe(CPovrsina2d const& oblast, OCArray<CPoliLinija2d> const& rupe,
+                          OCArray<CPovrsina2d>& rezultat, CToler const& tol);
+    // The parts of oblast inside the contour p.
+    static bool NadjiPresek(CPovrsina2d const& oblast, CPoliLinija2d const& p, OCArray<CPovrsina2d>& rezultat,
+                            OdnosPoliLinija& odnos, CToler const& tol);
+    // NadjiPresek with p shifted by small trial offsets, never unshifted.
+    static bool SafePreseci(CPovrsina2d const& oblast, CPoliLinija2d const& p, OCArray<CPovrsina2d>& rezultat,
+                            OdnosPoliLinija& odnos, CToler const& tol);
+    // The areas that the holes of oblast leave of the new contour.
+    static bool SetKontura(CPovrsina2d const& oblast, CPoliLinija2d const& kontura,
+                           OCArray<CPovrsina2d>& rezultat, CToler const& tol);
+    // The maximal runs of p inside the area (saIvicom: or on its boundary); tacke, when given,
+    // the start of every outside piece that follows another outside piece.
+    void PresekSaPoliLinijom(CPoliLinija2d const& p, OCArray<CPoliLinija2d>& delovi, CToler const& tol,
+                             bool saIvicom, OCArray<CTacka2d>* tacke) const;
+    // The pieces of the line inside the area or on its boundary.
+    void PresekSaPravom(CPrava2d const& prava, OCArray<CPoliLinija2d>& delovi, CToler const& tol) const;
+
+    // Relations of two areas.
+    // The boundaries share a piece.
+    static bool DodirujuSe(CPovrsina2d const& a, CPovrsina2d const& b, CToler const& tol);
+    // A piece of a's boundary lies strictly inside b (not symmetric).
+    static bool SekuSe(CPovrsina2d const& a, CPovrsina2d const& b, CToler const& tol);
+    // 1 when a and b are congruent; t carries a onto b.
+    static int Podudarne(CPovrsina2d const& a, CPovrsina2d const& b, CTransform2d& t, CToler const& tol);
+    // 1 when congruent and the boundaries coincide in place.
+    static int Jednake(CPovrsina2d const& a, CPovrsina2d const& b, CToler const& tol);
+
+    // Persistence: the version, the contour, the hole count and the holes. A reader changes
+    // the area only when the whole record was read.
+    virtual int ToFiler(AFiler& filer) const;
+    virtual int ToFiler2005(AFiler& filer) const;
+    virtual int FromFiler(AFiler& filer);
+    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus WriteToDWG2005(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
+    Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
+    Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
+    // The contour in a message box titled naslov ("Povrsina" for null), the holes on the
+    // command line.
+    void PrintajSe(wchar_t const* naslov) const;
+    // "{K:<contour> R0:<hole 0> ...}".
+    CString Dump() const;
 
 protected:
     void Copy(CPovrsina2d const& p);

@@ -2,18 +2,13 @@
 #include "geometryzvx/Povrsina2d.h"
 #include "geometryzvx/Tacka2d.h"
 #include "geometryzvx/Toler.h"
-#include "geometryzvx/tests/PoliLinija2dPrimeri.h"
+#include "geometryzvx/tests/Povrsina2dPrimeri.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
-
-CPoliLinija2d Pravougaonik(double x0, double y0, double x1, double y1)
-{
-    return Linije({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}});
-}
 
 // The square 0 .. 10 with the hole 2 .. 4.
 CPovrsina2d SaRupom()
