@@ -22,10 +22,7 @@ protected:
         if (folder.IsEmpty() || folder[folder.GetLength() - 1] != L'/') return L"<not a folder>";
         return Wide(std::filesystem::canonical(os::WideToUtf8(folder.Str())).string() + "/");
     }
-    static std::string Bin()
-    {
-        return std::filesystem::canonical(STV_BIN_DIR).string();
-    }
+    static std::string Bin() { return std::filesystem::canonical(STV_BIN_DIR).string(); }
 };
 
 TEST_F(PathTest, AddFolderAppendsANameAndASeparator)
