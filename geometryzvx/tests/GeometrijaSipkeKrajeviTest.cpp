@@ -55,6 +55,15 @@ TEST(GeometrijaSipkeKrajevi, StraightExtension)
         // The added part alone, from the old end outward.
         EXPECT_TRUE(Cvorovi3d(out, {s.staroTeme, s.novoTeme})) << s.naPocetku;
     }
+    // An arc end goes on round its circle.
+    CGeometrijaSipke g = LukNaKraju();
+    CPoliLinija3d out;
+    ASSERT_EQ(1, g.Sidrenje(out, eosProduzenje, 10, 0, 0, 0, 0, 0, tol));
+    EXPECT_NEAR(10 * std::numbers::pi + 10, g.Duzina(), 1e-9);
+    ASSERT_EQ(1, out.BrojSegmenata());
+    EXPECT_TRUE(Blizu3d(out.GetCvor(0), 0, 20, 0));
+    EXPECT_NEAR(20, LukSegmenta(out, 0).GetRadius(), 1e-9);
+    EXPECT_NEAR(10, LukSegmenta(out, 0).Duzina(), 1e-9);
 }
 
 TEST(GeometrijaSipkeKrajevi, LegsAtAStraightEnd)
@@ -123,6 +132,15 @@ TEST(GeometrijaSipkeKrajevi, TheFirstLegOfABentBar)
         EXPECT_NEAR(svetska ? 0 : 1, std::fabs(N.GetZ()), 1e-9) << svetska;
         EXPECT_NEAR(svetska ? 1 : 0, std::fabs(N.GetY()), 1e-9) << svetska;
     }
+    // A straight bar without a normal still gets a leg across it.
+    CGeometrijaSipke g(Linije({CTacka(0, 0, 0), CTacka(100, 0, 0)}));
+    g.SetNormala(CVektor(), tol);
+    CPoliLinija3d out;
+    ASSERT_EQ(1, g.Sidrenje(out, eosJedanKrak, 10, 0, 0, 0, 0, 0, tol));
+    ASSERT_EQ(2, out.BrojCvorova());
+    const CVektor N = out.GetCvor(1) - out.GetCvor(0);
+    EXPECT_NEAR(10, N.Duzina(), 1e-9);
+    EXPECT_NEAR(0, N.GetX(), 1e-9);
 }
 
 TEST(GeometrijaSipkeKrajevi, RefusedAnchorageChangesNothing)
