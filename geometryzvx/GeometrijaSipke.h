@@ -24,6 +24,25 @@ enum ETipGeometrijeSipke
     tgsSpirala = 2,
 };
 
+// The shape of an anchorage added at a bar end; any other value takes the rule of eosTriKraka.
+enum eOblikSidrenja
+{
+    eosProduzenje = 1, // the end segment extended
+    eosJedanKrak = 2,  // one leg across the end
+    eosDvaKraka = 3,   // a leg across, then one back along the bar
+    eosTriKraka = 4,   // a leg across, one back along the bar and one back toward it
+};
+
+// The symbol drawn at a bar end: 1 to 8 pointers, 9 the small circle, 10 to 12 couplers and
+// threads.
+enum ETipPokazivaca
+{
+    tpBezSimbola = 0,
+    tpKruzic = 9,
+    tpPrvaSpojnica = 10,
+    tpPoslednjaSpojnica = 12,
+};
+
 class GEOMETRYZVX_API CGeometrijaSipke
 {
 public:
@@ -114,6 +133,42 @@ public:
     // each of their segments repeats, and greska is set to 0.
     int JesteLiPravaUzengija(int& greska, CGeometrijaSipke* const alternative, CArray<int, int>& mapa1,
                              CArray<int, int>& mapa2, CToler const& tol) const;
+
+    // Bar ends. Sidrenje adds an anchorage at the start (naPocetku) or the end of a polyline bar:
+    // L the total length, a the first leg, b the last leg; obrni turns the first leg to the
+    // other side, uSvetskojRavni keeps it in the world XY plane. out gets the added part,
+    // starting at the old end. 0, bar unchanged and out empty, when it cannot be built.
+    int Sidrenje(CPoliLinija3d& out, eOblikSidrenja oblik, double L, double a, double b, int obrni,
+                 int naPocetku, int uSvetskojRavni, CToler const& tol);
+    // The direction into which a hook at that end of p turns.
+    static CVektor GetVektorKaKuki(CPoliLinija3d const& p, CVektor const& normala, int naPocetku,
+                                   int prvaVrsta);
+    static int JestePokazivac(int tip) { return tip >= 1 && tip <= 8; }
+    static int NijePokazivac(int tip) { return !JestePokazivac(tip); }
+    static int JesteKruzic(int tip) { return tip == tpKruzic; }
+    static int NijeKruzic(int tip) { return !JesteKruzic(tip); }
+    static int JesteSpojnica(int tip) { return tip >= tpPrvaSpojnica && tip <= tpPoslednjaSpojnica; }
+    static int NijeSpojnica(int tip) { return !JesteSpojnica(tip); }
+    // The segment at which the bar is cut for splicing: the first of the longest (arcs only with
+    // lukovi; a ring gives 0 with krug); -1 when there is none.
+    int PogodnaZaNastavljanje(int lukovi, int krug) const;
+    // The segment of the largest extent along x, straight ones first; -1 when there is none.
+    int PogodnaZaNastavljanje2() const;
+
+    // Symbols on a bar, one line polyline per stroke. The coupler thread at the start (naPocetku)
+    // or the end: kinds 0 zigzag of brojNavoja strokes, 1 framed strip, 2 and 3 strips with
+    // diagonals, others the frame only.
+    void DajPoliLinijeZaCrtanjeNavojaSpojnice(int naPocetku, int vrsta, double duzinaNavoja, double sirina,
+                                              int brojNavoja, OCArray<CPoliLinija3d>& out,
+                                              CToler const& tol) const;
+    // The default place of the layer symbols as a fraction of the bar's length: 30 % into the first
+    // of its longest segments; 0 for a bar without length.
+    double NagjiPodrazumevaniPolozajZaSimvolSloja(CToler const& tol) const;
+    // A row of broj triangles centred at the fraction polozaj of the length, on the side of the
+    // segment normal x tangent (the other side when strana is 0), razmak / 2 off the centre line.
+    void DajPoliLinijeZaCrtanjeSimvolovSlojev(int broj, double polozaj, int strana, double osnova,
+                                              double visina, double razmak, OCArray<CPoliLinija3d>& out,
+                                              CToler const& tol) const;
 
     // A negative marker m marks every segment -m, a positive one segment i m + i, 0 none.
     int worldDraw(AcGiWorldDraw* draw, int marker) const;

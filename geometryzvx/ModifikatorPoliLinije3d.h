@@ -1,5 +1,6 @@
 // The chain of modifiers of a bar's centre-line polyline. Each link edits the polyline in place,
-// keeps the segment map and then hands both to its inner link: hooks at the ends, end marks.
+// keeps the segment map and then hands both to its inner link: hooks at the ends, rounded
+// corners, end marks, hook outlines.
 #pragma once
 
 #include "geometryzvx/GeometryZVXApi.h"
@@ -105,4 +106,51 @@ private:
     // One mark of the given length in drawing units.
     static bool _Markiraj(CPoliLinija3d& p, OCArray<int>* mapa, double ugao, double duzina, bool naPocetku,
                           CVektor const& osa);
+};
+
+// Rounds every corner between two straight segments with an arc of the bar's bending radius
+// (mandrel radius plus bar radius); the segments on both sides are cut back to the arc.
+class GEOMETRYZVX_API CZaobljavanjePoliLinije3d : public AModifikatorPoliLinije3d
+{
+public:
+    explicit CZaobljavanjePoliLinije3d(AModifikatorPoliLinije3d const* pUnutrasnji = nullptr);
+
+    bool m_bZaobli = false;
+    double m_dPrecnikTrna = 0.0; // metres
+    double m_dPrecnikSipke = 0.0;
+    double m_dMetaraPoJedinici = 0.0;
+
+protected:
+    // The normal is not used.
+    bool _Modifikuj(CPoliLinija3d& p, CVektor const& normala, OCArray<int>* mapa, int& uspeh) const override;
+
+private:
+    // Radii in drawing units. A corner left sharp between two segments of the input (map codes 0
+    // or more) clears uspeh.
+    static bool _Zaobli(CPoliLinija3d& p, OCArray<int>* mapa, double rTrna, double rSipke, int& uspeh);
+};
+
+// For stirrups in cross sections: outlines at each end the space a hook would take instead of
+// bending it. The bar itself is not shortened.
+class GEOMETRYZVX_API CPravougaonoSavijanjePoliLinije3d : public AModifikatorPoliLinije3d
+{
+public:
+    explicit CPravougaonoSavijanjePoliLinije3d(AModifikatorPoliLinije3d const* pUnutrasnji = nullptr);
+
+    // Hook kinds: 0 and 1 on the side of the polyline's own turn, others on the opposite side;
+    // 0 also bends about the bar's own radius.
+    int m_eKukaPocetak = 0;
+    int m_eKukaKraj = 0;
+    double m_dUgaoKuke = 0.0;   // radians; 0 switches the outlines off
+    double m_dDuzinaKuke = 0.0; // metres
+    double m_dPrecnikTrna = 0.0;
+    double m_dPrecnikSipke = 0.0;
+    double m_dMetaraPoJedinici = 0.0;
+
+protected:
+    bool _Modifikuj(CPoliLinija3d& p, CVektor const& normala, OCArray<int>* mapa, int& uspeh) const override;
+    // The outline at one end, lengths in drawing units; an end that cannot be outlined is left as
+    // it was.
+    static void _PravougaonoSavij(CPoliLinija3d& p, OCArray<int>* mapa, double rSavijanja, double ugao,
+                                  double duzina, double rSipke, bool naPocetku, CVektor const& osa);
 };

@@ -4,6 +4,8 @@
 #include "geometryzvx/Tacka.h"
 #include "geometryzvx/Vektor.h"
 
+#include <numbers>
+
 class ASegment3d;
 class CDuz;
 class CLuk;
@@ -44,3 +46,12 @@ bool NadjiKrugSavijanja(CLuk const& luk, double R, bool naPocetku, CVektor const
 
 // The side of the bend on an end arc: +1 when the turn about osa goes to its concave side.
 int StranaSavijanjaNaLuku(CLuk const& luk, bool naPocetku, CVektor const& osa);
+
+// The straight part after a hook arc: the hook length is measured as for a right-angled hook.
+inline double DuzinaRepa(double duzina, double ugao, double R)
+{
+    return duzina - (ugao - std::numbers::pi / 2) * R;
+}
+
+// The end arc cut back to T, which must lie on it: T to the far end.
+bool SkraceniLuk(CLuk const& luk, CTacka const& T, bool naPocetku, CLuk& skraceni);

@@ -27,29 +27,10 @@ bool ImaPosla(CPoliLinija3d const& p, double ugao, CVektor const& osa, bool& odg
     return odgovor && !CToler::Jednaki(ugao, 0.0, tol);
 }
 
-// The straight part after a hook arc: the hook length is measured as for a right-angled hook.
-double DuzinaRepa(double duzina, double ugao, double R)
-{
-    return duzina - (ugao - std::numbers::pi / 2) * R;
-}
-
 CVektor NapoljeNaDuzi(CDuz const& duz, bool naPocetku)
 {
     const CVektor u = duz.GetVektor().Normal(tol);
     return naPocetku ? -u : u;
-}
-
-// The end arc cut back to T, which must lie on it.
-bool SkraceniLuk(CLuk const& luk, CTacka const& T, bool naPocetku, CLuk& skraceni)
-{
-    double tau = 0.0;
-    if (!luk.ParamTacke(T, tau, tol)) return false;
-    int err = 1;
-    if (naPocetku)
-        skraceni.Init(T, luk.Linear((1 + tau) / 2), luk.GetTeme2(), err, tol);
-    else
-        skraceni.Init(luk.GetTeme1(), luk.Linear(tau / 2), T, err, tol);
-    return err == 0;
 }
 
 // The hook arc about C from C + R h through the angle, then the tail.
@@ -110,6 +91,18 @@ struct SKuke
     double r = 0, d = 0, c = 0; // mandrel and bar radius, hook length
 };
 } // namespace
+
+bool SkraceniLuk(CLuk const& luk, CTacka const& T, bool naPocetku, CLuk& skraceni)
+{
+    double tau = 0.0;
+    if (!luk.ParamTacke(T, tau, tol)) return false;
+    int err = 1;
+    if (naPocetku)
+        skraceni.Init(T, luk.Linear((1 + tau) / 2), luk.GetTeme2(), err, tol);
+    else
+        skraceni.Init(luk.GetTeme1(), luk.Linear(tau / 2), T, err, tol);
+    return err == 0;
+}
 
 CSavijanjePoliLinije3d::CSavijanjePoliLinije3d(AModifikatorPoliLinije3d const* pUnutrasnji)
     : AModifikatorPoliLinije3d(pUnutrasnji)
