@@ -8,9 +8,11 @@
 #include "geometryzvx/Tacka.h"
 #include "geometryzvx/Vektor.h"
 #include "host/AcDb.h"
+#include "host/AcDbOsnapMode.h"
 
 class AcDbDwgFiler;
 class AcDbDxfFiler;
+class AcGeMatrix3d;
 class AcGiWorldDraw;
 class CString;
 class CToler;
@@ -179,6 +181,31 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
+
+    // Views, placements, snaps and division.
+    // The rotation that lays a polyline bar out widest and flattest with one of its segments
+    // along x or y; the identity for a ring or a spiral.
+    AcGeMatrix3d MakeMostHorizontalPolyline(CToler const& tol) const;
+    // out := standard view pogled (0 .. 8); any other value picks the view in which no segment
+    // of the polyline is seen nearly end-on.
+    void JedanPogled3dSipke(int pogled, AcGeMatrix3d& out, CToler const& tol) const;
+    // The placements that sketch the bar in the XY plane from the origin, with their running
+    // numbers; zeljeniBroj >= 0 asks for that one only. 0 for a ring or a spiral.
+    int DajTransfZaSpecifikaciju(int zeljeniBroj, OCArray<CTransform>& polozaji, CArray<int, int>& brojevi,
+                                 int saKukama, CToler const& tol) const;
+    // Appends at most one snap point of segment i of a polyline bar.
+    void DajOsnapTacke(AcDb::OsnapMode mod, int i, CTacka const& tackaIzbora, CTacka const& poslednjaTacka,
+                       OCArray<CTacka>& out) const;
+    // A ring in n equal pieces lapped by preklop: deo is the piece in canonical position,
+    // polozaji put it in place along the ring. duzinaDela 0 makes the pieces cover the ring;
+    // greska is 1 when one piece would take the whole ring.
+    int PodeliKruznuNaDelove(int n, double preklop, CPoliLinija3d& deo,
+                             CArray<CTransform, CTransform const&>& polozaji, CToler const& tol,
+                             double duzinaDela = 0.0, int* greska = nullptr) const;
+    // Replaces the pieces of a division of the straightened bar by the matching arcs of this
+    // ring; 0, both arrays unchanged, when an arc cannot be built.
+    int PreuzmiPodeluKruzne(OCArray<CGeometrijaSipke>& delovi, OCArray<CTransform>& polozaji,
+                            CToler const& tol) const;
 
 private:
     friend class CGeometrijaSipkeZapis;

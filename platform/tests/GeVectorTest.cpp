@@ -1,4 +1,5 @@
 #include "host/ge/AcGePoint2d.h"
+#include "host/ge/AcGeMatrix3d.h"
 #include "host/ge/AcGePoint3d.h"
 
 #include <gtest/gtest.h>
@@ -102,4 +103,33 @@ TEST(AcGe, AnglesAndRotation)
     EXPECT_EQ(d.x, 1);
     EXPECT_EQ(d.z, -2);
     EXPECT_EQ(AcGePoint3d(0, 0, 0).distanceTo(AcGePoint3d(2, 3, 6)), 7);
+}
+
+TEST(AcGe, RotateToTurnsOneDirectionOntoAnother)
+{
+    const AcGeVector3d x(1, 0, 0), y(0, 1, 0), z(0, 0, 1), o;
+    const struct
+    {
+        AcGeVector3d od, ka, osa;
+        AcGeVector3d probna, ocekivana; // probna under the matrix
+    } slucajevi[] = {
+        {x * 2, y * 3, z, x, y},                                 // a quarter turn about z
+        {z, x, o, z * 4, x * 4},                                 // lengths stay
+        {x, x * 7, z, y, y},                                     // the same direction: identity
+        {x, -x, z, y, -y},                                       // opposite: a half-turn about z
+        {x, -x, y + x, z, -z},                                   // about the part of the axis across x
+        {x, -x, x, x, -x},                                       // an axis along x: any perpendicular
+        {o, x, z, AcGeVector3d(1, 2, 3), AcGeVector3d(1, 2, 3)}, // null: identity
+        {x, o, z, AcGeVector3d(1, 2, 3), AcGeVector3d(1, 2, 3)},
+    };
+    for (auto const& s : slucajevi)
+    {
+        AcGeVector3d v = s.probna;
+        v.transformBy(s.od.rotateTo(s.ka, s.osa));
+        EXPECT_TRUE(v.isEqualTo(s.ocekivana)) << v.x << " " << v.y << " " << v.z;
+        AcGeVector3d jedinicni = s.od;
+        jedinicni.transformBy(s.od.rotateTo(s.ka, s.osa));
+        if (!s.od.isZeroLength() && !s.ka.isZeroLength())
+            EXPECT_TRUE(jedinicni.normal().isEqualTo(s.ka.normal()));
+    }
 }

@@ -1,4 +1,5 @@
 #include "host/ge/AcGeVector3d.h"
+#include "host/ge/AcGeMatrix3d.h"
 #include "host/ge/GeVectorTests.h"
 
 double AcGeVector3d::length() const
@@ -59,6 +60,22 @@ AcGeVector3d AcGeVector3d::normal(const AcGeTol& tol) const
 {
     AcGeVector3d v(*this);
     return v.normalize(tol);
+}
+
+AcGeMatrix3d AcGeVector3d::rotateTo(const AcGeVector3d& vec, const AcGeVector3d& axis) const
+{
+    const AcGeVector3d a = normal(), b = vec.normal();
+    if (a.isZeroLength() || b.isZeroLength()) return AcGeMatrix3d();
+    const AcGeVector3d osa = a.crossProduct(b);
+    const double cosinus = a.dotProduct(b);
+    if (!osa.isZeroLength()) return AcGeMatrix3d::rotation(ge::AngleFrom(osa.length(), cosinus), osa);
+    if (cosinus > 0.0) return AcGeMatrix3d();
+    // Opposite: a half-turn about the part of axis perpendicular to a.
+    AcGeVector3d okret = axis - a * axis.dotProduct(a);
+    if (okret.isZeroLength())
+        okret = std::fabs(a.x) < 0.9 ? a.crossProduct(AcGeVector3d(1, 0, 0))
+                                     : a.crossProduct(AcGeVector3d(0, 1, 0));
+    return AcGeMatrix3d::rotation(ge::AngleFrom(0.0, -1.0), okret);
 }
 
 AcGeVector3d& AcGeVector3d::rotateBy(double angle, const AcGeVector3d& axis)

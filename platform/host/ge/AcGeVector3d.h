@@ -39,6 +39,10 @@ public:
     AcGeVector3d normal(const AcGeTol& tol = AcGeContext::gTol) const;
     // Right-hand rotation about axis; a zero axis leaves the vector as it is.
     AcGeVector3d& rotateBy(double angle, const AcGeVector3d& axis);
+    // The rotation that turns this vector's direction onto vec's, about their common
+    // perpendicular; opposite vectors turn by a half-turn about axis (made perpendicular, or any
+    // perpendicular when it cannot be). The identity when either vector is null.
+    AcGeMatrix3d rotateTo(const AcGeVector3d& vec, const AcGeVector3d& axis) const;
     // The vector moved along projectDirection into the plane with the normal planeNormal;
     // itself when the direction lies in such a plane.
     AcGeVector3d project(const AcGeVector3d& planeNormal, const AcGeVector3d& projectDirection) const;
