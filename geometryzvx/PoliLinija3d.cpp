@@ -352,7 +352,8 @@ void CPoliLinija3d::RastaviNa3Dela(int a, int b, CPoliLinija3d* pocetak, CPoliLi
     }
     const int n = BrojSegmenata();
     const int prvi = a == -1 ? 0 : a, poslednji = b == -1 ? n - 1 : b;
-    if (a < -1 || b < -1 || a >= n || b >= n || (n > 0 && prvi > poslednji)) return;
+    // b = a - 1 leaves the middle empty.
+    if (a < -1 || b < -1 || a >= n || b >= n || (n > 0 && prvi > poslednji + (a >= 1 ? 1 : 0))) return;
     if (pocetak) pocetak->KopirajSegmente(0, prvi - 1, *this);
     if (sredina) sredina->KopirajSegmente(prvi, poslednji, *this);
     if (kraj) kraj->KopirajSegmente(poslednji + 1, n - 1, *this);

@@ -15,12 +15,14 @@ class AcDbDwgFiler;
 class AcDbDxfFiler;
 class AcDbLine;
 class AcDbPolyline;
+class AcGiCommonDraw;
 class AcGiWorldDraw;
 class CDuz;
 class CLuk;
 class CPoliLinija2d;
 class CRavan;
 class CString;
+class CTacka2d;
 class CToler;
 class CTransform;
 class CVektor;
@@ -77,8 +79,8 @@ public:
     // Removes segment i; an inner one collapses and the tail moves to join node i.
     void IzbaciSegment(int i);
     // Splits at segments a and b: pocetak gets the segments before a, sredina a to b, kraj those
-    // after b; a = -1 stands for the first, b = -1 for the last. Indices out of range leave the
-    // parts as they were; a null part is skipped.
+    // after b; a = -1 stands for the first, b = -1 for the last, b = a - 1 for an empty middle.
+    // Indices out of range leave the parts as they were; a null part is skipped.
     void RastaviNa3Dela(int a, int b, CPoliLinija3d* pocetak, CPoliLinija3d* sredina,
                         CPoliLinija3d* kraj) const;
     // Splits at p into a part up to a little past p and one from a little before it, the two
@@ -160,6 +162,85 @@ public:
     static int Podudarne(CPoliLinija3d const& A, CPoliLinija3d const& B, CTransform& T, CToler const& tol);
     // A planar polyline into pl with constant width; 0, pl untouched, otherwise.
     int MakeAcDbPolyline(AcDbPolyline& pl, double sirina, CToler const& tol) const;
+
+    // Extending, intersections, division, clean-up.
+    // The chosen end is trimmed back to doTacke when it lies on the polyline, else extended to
+    // it along the end segment; false, unchanged, for a closed polyline or a point out of reach.
+    bool Produzi(bool naPocetku, CTacka const& doTacke, CToler const& tol);
+    // Extends the start (parametar < 0) or the end (> 1) by the excess times the length.
+    bool Produzi(double parametar, CToler const& tol);
+    void ProduziDoBeskonacnosti(bool naPocetku, CToler const& tol);
+    // Removes the part before (naPocetku) or after the normalised parameter.
+    bool Skrati(bool naPocetku, double parametar, CToler const& tol);
+    // Cuts out the stretch between the parameters and bridges the gap with a line, or keeps
+    // only that stretch.
+    bool Skrati(bool izbaciSredinu, double param1, double param2, CToler const& tol);
+    // The stretch between two lengths from the first node; 0 when a piece was refused.
+    int DajPodPoliLiniju3d(double duzinaOd, double duzinaDo, CPoliLinija3d& deo, CToler const& tol) const;
+    // prviDeo gets the segments before k, drugiDeo the rest; k = -1 splits after the last.
+    void RastaviNa2Dela(int k, CPoliLinija3d* prviDeo, CPoliLinija3d* drugiDeo) const;
+    // Inserts a node at a point inside a segment.
+    int PodeliSegment(CTacka const& tackaPodele, CToler const& tol);
+    // Replaces segment n by seg, the rest translated to follow it; false, unchanged, when a
+    // segment does not connect.
+    bool ZameniSegment(int n, ASegment3d const& seg, CToler const& tol);
+    // Moves node i and drops everything after it; an arc before it is kept through the new
+    // end unless izbaciLuk.
+    int PomeriCvor(int i, CTacka const& novaPozicija, CToler const& tol, int izbaciLuk);
+    // Segment i keeps its start and direction and gets the length; the rest follows its end.
+    int PostaviDuzinuSegmenta(int i, double novaDuzina, CToler const& tol);
+    // The X extent becomes duzinaX by changing the length of segment i.
+    int PostaviDuzinuGabaritaPoli(int i, double duzinaX, int zadrziPocetak, CToler const& tol);
+
+    // Common points as pairs of normalised parameters, ordered along a; with istiKrug two arcs
+    // of one circle meet only at their end points.
+    static void Preseci(CPoliLinija3d const& a, CPoliLinija3d const& b, CArray<double, double>& parametriA,
+                        CArray<double, double>& parametriB, CToler const& tol, int istiKrug);
+    // 1 when druga lies wholly on this polyline.
+    int Podskup(CPoliLinija3d const& druga, CToler const& tol) const;
+    void PreseciSaRavni(CRavan const& ravanPreseka, OCArray<CTacka>& presecneTacke, CToler const& tol) const;
+    // The segment whose plan view is nearest to tackaXY; segments seen end-on are ignored.
+    int NajbliziSegmentNaProjekciji(CTacka2d const& tackaXY, double& odstojanje, CToler const& tol) const;
+    // 1 when every polyline is reached from the first through common points.
+    static int PovezanNiz(OCArray<CPoliLinija3d> const& niz, CToler const& tol);
+    // 1 when the start (naPocetku) or end segment of a runs on along a segment of b within
+    // odstojanje.
+    static int TrebaPokazivac(CPoliLinija3d const& a, CPoliLinija3d const& b, int naPocetku,
+                              double odstojanje, CToler const& tol);
+
+    // A one-segment bar in brojDelova pieces lapped by preklop: deo is one piece in canonical
+    // position, transformacije put it in place. duzinaDela 0 makes the last piece end at the
+    // bar's end; bezPodele is 1 when one piece covers the bar.
+    int PodeliNaDelove(int brojDelova, double preklop, CPoliLinija3d& deo,
+                       CArray<CTransform, CTransform const&>& transformacije, CToler const& tol,
+                       double duzinaDela = 0.0, int* bezPodele = nullptr) const;
+    // Full pieces of maxDuzina (the rest spread when tiny) and a shorter last piece.
+    int PodeliNaDelove2(double maxDuzina, double preklop, CPoliLinija3d& deo,
+                        CArray<CTransform, CTransform const&>& transformacije, CPoliLinija3d& poslednjiDeo,
+                        CArray<CTransform, CTransform const&>& transformacijePoslednjeg,
+                        CToler const& tol) const;
+    // Planar pieces as 2D polylines with the maps that place them.
+    void PodeliNaRavanske(OCArray<CPoliLinija2d>& delovi, OCArray<CTransform>& polozaji,
+                          CToler const& tol) const;
+    // The corners of a closed polyline, arcs divided into chords.
+    void GetNizTacakaKonture(CArray<AcGePoint3d, AcGePoint3d const&>& tackeKonture, CToler const& tol) const;
+    // The rotation under which the most foreshortened segment is foreshortened least.
+    void NapraviNajbolji3dPogled(CTransform& pogled, CToler const& tol) const;
+
+    // A closed circle of two half arcs from tackaNaKrugu, clockwise seen from the normal's tip.
+    int NapraviKrug(CTacka const& centarKruga, CTacka const& tackaNaKrugu, CVektor const& normalaKruga,
+                    CToler const& tol);
+    // Closed outlines of the band of width sirina about this polyline as axis.
+    int NapraviOkvirOkoOse(OCArray<CPoliLinija3d>& okviri, double sirina, CToler const& tol) const;
+    // Draws a filled wide line; a spatial polyline segment by segment. Returns 1.
+    int worldDrawThick(AcGiCommonDraw* crtez, double sirina, int marker) const;
+
+    // Merges neighbouring segments that continue one another.
+    void Peglanje(CToler const& tol);
+    // Drops end segments that lie on other segments.
+    void IzbaciPreklopljeneSegmente(CToler const& tol);
+    // Replaces every arc between two lines by their corner; 0, unchanged, otherwise.
+    int IzbaciLukoveSavijanjaZaobl(CToler const& tol);
 
 private:
     friend struct PoliLinija3dStanje;

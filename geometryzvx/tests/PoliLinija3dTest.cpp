@@ -245,8 +245,8 @@ TEST(PoliLinija3dEdit, RastaviNa3Dela)
         int pocetak, sredina, kraj; // segment counts
         int lukovaUSredini;
     } slucajevi[] = {
-        {1, 2, 1, 2, 1, 1},  {0, 3, 0, 4, 0, 1},  {-1, -1, 0, 4, 0, 1},
-        {2, -1, 2, 2, 0, 0}, {-1, 0, 0, 1, 3, 0}, {3, 3, 3, 1, 0, 0},
+        {1, 2, 1, 2, 1, 1},  {0, 3, 0, 4, 0, 1}, {-1, -1, 0, 4, 0, 1}, {2, -1, 2, 2, 0, 0},
+        {-1, 0, 0, 1, 3, 0}, {3, 3, 3, 1, 0, 0}, {2, 1, 2, 0, 2, 0}, // an empty middle
     };
     for (auto const& s : slucajevi)
     {
@@ -264,7 +264,7 @@ TEST(PoliLinija3dEdit, RastaviNa3Dela)
     }
     // Out of range: the parts stay as they were; a null part is skipped; a part may be the polyline.
     const CPoliLinija3d staro = Linije({CTacka(5, 5, 0), CTacka(6, 5, 0)});
-    const std::pair<int, int> vanOpsega[] = {{-2, 1}, {4, -1}, {0, 4}, {2, 1}};
+    const std::pair<int, int> vanOpsega[] = {{-2, 1}, {4, -1}, {0, 4}, {3, 1}};
     for (auto [a, b] : vanOpsega)
     {
         CPoliLinija3d pocetak(staro), sredina(staro), kraj(staro);

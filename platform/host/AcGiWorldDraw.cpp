@@ -1,4 +1,7 @@
 #include "host/AcGiWorldDraw.h"
+#include "host/AcDbPolyline.h"
+
+#include <algorithm>
 
 Adesk::Boolean AcGiWorldGeometry::polyline(Adesk::UInt32 nbPoints, const AcGePoint3d* pVertexList,
                                            const AcGeVector3d* pNormal, Adesk::LongPtr lBaseSubEntMarker)
@@ -21,6 +24,32 @@ Adesk::Boolean AcGiWorldGeometry::circularArc(const AcGePoint3d& start, const Ac
     p.kind = Primitive::kCircularArc;
     p.points = {start, point, end};
     p.arcType = arcType;
+    p.selectionMarker = m_traits.selectionMarker();
+    m_primitives.push_back(p);
+    return false;
+}
+
+Adesk::Boolean AcGiWorldGeometry::pline(const AcDbPolyline& lwBuf, Adesk::UInt32 fromIndex,
+                                        Adesk::UInt32 numSegs)
+{
+    Primitive p;
+    p.kind = Primitive::kPline;
+    const unsigned n = lwBuf.numVerts();
+    const unsigned last = numSegs == 0 ? n : std::min(n, fromIndex + numSegs + 1);
+    for (unsigned i = fromIndex; i < last; i++)
+    {
+        AcGePoint3d q;
+        double bulge = 0.0;
+        lwBuf.getPointAt(i, q);
+        lwBuf.getBulgeAt(i, bulge);
+        p.points.push_back(q);
+        p.bulges.push_back(bulge);
+    }
+    double endWidth = 0.0;
+    if (n > 0) lwBuf.getWidthsAt(fromIndex, p.width, endWidth);
+    p.hasNormal = true;
+    p.normal = lwBuf.normal();
+    p.fillType = m_traits.fillType();
     p.selectionMarker = m_traits.selectionMarker();
     m_primitives.push_back(p);
     return false;

@@ -15,14 +15,25 @@ enum AcGiArcType
     kAcGiArcChord = 2,
 };
 
+enum AcGiFillType
+{
+    kAcGiFillAlways = 1,
+    kAcGiFillNever = 2,
+};
+
+class AcDbPolyline;
+
 class AcGiSubEntityTraits
 {
 public:
     void setSelectionMarker(Adesk::LongPtr marker) { m_marker = marker; }
     Adesk::LongPtr selectionMarker() const { return m_marker; }
+    void setFillType(AcGiFillType fill) { m_fill = fill; }
+    AcGiFillType fillType() const { return m_fill; }
 
 private:
     Adesk::LongPtr m_marker = 0;
+    AcGiFillType m_fill = kAcGiFillNever;
 };
 
 class AcGiWorldGeometry
@@ -34,6 +45,7 @@ public:
         {
             kPolyline,
             kCircularArc,
+            kPline,
         };
         Kind kind;
         std::vector<AcGePoint3d> points;
@@ -43,6 +55,11 @@ public:
         AcGiArcType arcType = kAcGiArcSimple;
         // The selection marker of the traits when the primitive was drawn.
         Adesk::LongPtr selectionMarker = 0;
+        // For a lightweight polyline: the vertices in the world, their bulges, the start width
+        // of vertex 0 and the fill type in force.
+        std::vector<double> bulges;
+        double width = 0.0;
+        AcGiFillType fillType = kAcGiFillNever;
     };
 
     explicit AcGiWorldGeometry(const AcGiSubEntityTraits& traits) : m_traits(traits) {}
@@ -52,6 +69,8 @@ public:
                             const AcGeVector3d* pNormal = nullptr, Adesk::LongPtr lBaseSubEntMarker = -1);
     Adesk::Boolean circularArc(const AcGePoint3d& start, const AcGePoint3d& point, const AcGePoint3d& end,
                                AcGiArcType arcType = kAcGiArcSimple);
+    // numSegs 0 draws every segment from fromIndex on.
+    Adesk::Boolean pline(const AcDbPolyline& lwBuf, Adesk::UInt32 fromIndex = 0, Adesk::UInt32 numSegs = 0);
 
     const std::vector<Primitive>& primitives() const { return m_primitives; }
 
@@ -60,7 +79,16 @@ private:
     std::vector<Primitive> m_primitives;
 };
 
-class AcGiWorldDraw
+// What world and viewport drawing share.
+class AcGiCommonDraw
+{
+public:
+    virtual ~AcGiCommonDraw() = default;
+    virtual AcGiSubEntityTraits& subEntityTraits() = 0;
+    virtual AcGiWorldGeometry* rawGeometry() = 0;
+};
+
+class AcGiWorldDraw : public AcGiCommonDraw
 {
 public:
     AcGiWorldDraw() : m_geometry(m_traits) {}
@@ -68,7 +96,8 @@ public:
     AcGiWorldDraw& operator=(const AcGiWorldDraw&) = delete;
 
     AcGiWorldGeometry& geometry() { return m_geometry; }
-    AcGiSubEntityTraits& subEntityTraits() { return m_traits; }
+    AcGiSubEntityTraits& subEntityTraits() override { return m_traits; }
+    AcGiWorldGeometry* rawGeometry() override { return &m_geometry; }
 
 private:
     AcGiSubEntityTraits m_traits;
