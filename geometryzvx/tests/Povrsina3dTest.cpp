@@ -80,7 +80,7 @@ testing::AssertionResult InverznaTacna(CPovrsina3d const& p)
     return testing::AssertionSuccess();
 }
 
-std::vector<CTacka> Cvorovi(CPoliLinija3d const& p)
+std::vector<CTacka> CvoroviOd(CPoliLinija3d const& p)
 {
     std::vector<CTacka> c;
     for (int i = 0; i < p.BrojCvorova(); i++)
@@ -213,8 +213,8 @@ TEST(Povrsina3d, IspraviRavanOsnoveAkoJeXY)
 
         p.GetKaoPoli3d(-1, posle, CToler::gDefltTol);
         p.GetKaoPoli3d(0, rupaPosle, CToler::gDefltTol);
-        EXPECT_TRUE(Cvorovi3d(posle, Cvorovi(pre))) << s.ime;
-        EXPECT_TRUE(Cvorovi3d(rupaPosle, Cvorovi(rupaPre))) << s.ime;
+        EXPECT_TRUE(Cvorovi3d(posle, CvoroviOd(pre))) << s.ime;
+        EXPECT_TRUE(Cvorovi3d(rupaPosle, CvoroviOd(rupaPre))) << s.ime;
         EXPECT_TRUE(p.GetGabarit().IsEqual(gabarit, CToler::gDefltTol)) << s.ime;
         EXPECT_TRUE(InverznaTacna(p)) << s.ime;
         if (s.ispravlja)
