@@ -151,3 +151,22 @@ void CPovrsina3d::IspraviRavanOsnoveAkoJeXY(CToler const& tol)
     m_InvTransform.SetJed();
     m_InvTransform.SetKoef(2, 3, -h);
 }
+
+void CPovrsina3d::GetGripTacke(OCArray<CTacka>& tacke, CToler const& tol) const
+{
+    OCArray<CTacka2d> ravanske;
+    m_Povrsina2d.GetGripTacke(ravanske, tol);
+    tacke.RemoveAll();
+    tacke.SetSize(ravanske.GetSize());
+    for (int i = 0; i < ravanske.GetSize(); i++)
+        tacke[i] = Postavi(ravanske[i], m_Transform);
+}
+
+// The part of v along the plane's normal is dropped.
+int CPovrsina3d::GripujTacke(CVektor const& v, CArray<int, int> const& indeksi, CToler const& tol)
+{
+    CVektor u = v;
+    u.Transformisi(m_InvTransform);
+    m_bDirtyGab = 1;
+    return m_Povrsina2d.GripujTacke(CVektor2d(u.GetX(), u.GetY()), indeksi, tol);
+}

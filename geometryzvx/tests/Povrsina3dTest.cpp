@@ -234,6 +234,32 @@ TEST(Povrsina3d, IspraviRavanOsnoveAkoJeXY)
     EXPECT_TRUE(Gabarit(p.GetPovrsina2d(), -1, 0, 0, 2));
 }
 
+// Grips are the 2D area's, placed; a drag moves them by its in-plane part only.
+TEST(Povrsina3d, Grips)
+{
+    CPovrsina3d p(Oblast(Pravougaonik(0, 0, 1, 1)), Rotacija(CVektor(1, 0, 0), pi / 2, 1));
+    OCArray<CTacka> tacke;
+    tacke.Add(CTacka(9, 9, 9));
+    p.GetGripTacke(tacke, CToler::gDefltTol);
+    ASSERT_EQ(p.GetPovrsina2d().BrojTacakaZaRazvlacenje(), tacke.GetSize());
+    const std::vector<CTacka> uglovi{{0, 0, 1}, {1, 0, 1}, {1, 0, 2}, {0, 0, 2}};
+    for (int i = 0; i < tacke.GetSize(); i++)
+        EXPECT_TRUE(Blizu3(tacke[i], uglovi[i])) << i;
+    ASSERT_TRUE(Gabarit3(p.GetGabarit(), {0, 0, 1}, {1, 0, 2}));
+
+    CArray<int, int> indeksi;
+    indeksi.Add(2);
+    // Along the plane's normal (the drawing's y): nothing moves.
+    EXPECT_EQ(1, p.GripujTacke(CVektor(0, 5, 0), indeksi, CToler::gDefltTol));
+    EXPECT_EQ(1, p.GetPovrsina2d() == Oblast(Pravougaonik(0, 0, 1, 1)));
+    // Up the drawing's z is the plane's y.
+    EXPECT_EQ(1, p.GripujTacke(CVektor(0, 3, 1), indeksi, CToler::gDefltTol));
+    EXPECT_TRUE(Cvorovi(*p.GetPovrsina2d().GetKontura(), {{0, 0}, {1, 0}, {1, 2}, {0, 1}, {0, 0}}));
+    EXPECT_TRUE(Gabarit3(p.GetGabarit(), {0, 0, 1}, {1, 0, 3}));
+    p.GetGripTacke(tacke, CToler::gDefltTol);
+    EXPECT_TRUE(Blizu3(tacke[2], {1, 0, 3}));
+}
+
 TEST(Povrsina3d, Dump)
 {
     host::ClearCommandLineOutput();
