@@ -9,6 +9,7 @@
 #include "geometryzvx/PoliLinija2d.h"
 #include "geometryzvx/Toler.h"
 #include "geometryzvx/Transform.h"
+#include "host/AcGiWorldDraw.h"
 
 #include <cmath>
 
@@ -263,23 +264,36 @@ CString CGeometrijaSipke::Dump() const
     return s;
 }
 
-int CGeometrijaSipke::worldDraw(AcGiWorldDraw* draw, int marker) const
+CPoliLinija3d const* CGeometrijaSipke::PoliLinijaZaCrtanje(CPoliLinija3d& pomocna) const
 {
-    CPoliLinija3d p;
     switch (m_tip)
     {
     case tgsPoli:
-        return m_PoliLinija3d.worldDraw(draw, marker);
+        return &m_PoliLinija3d;
     case tgsSpirala:
         // A spiral without a usable pitch, radius or axis has nothing to draw.
-        if (!IspravnaSpirala()) return 1;
-        GetPoliLinijuSpiraleZaCrtanje(p);
-        return p.worldDraw(draw, marker);
+        if (!IspravnaSpirala()) return nullptr;
+        GetPoliLinijuSpiraleZaCrtanje(pomocna);
+        return &pomocna;
     case tgsKrug:
-        GetPoliLinijuKrugaZaCrtanje(p);
-        return p.worldDraw(draw, marker);
+        GetPoliLinijuKrugaZaCrtanje(pomocna);
+        return &pomocna;
     }
-    return 1;
+    return nullptr;
+}
+
+int CGeometrijaSipke::worldDraw(AcGiWorldDraw* draw, int marker) const
+{
+    CPoliLinija3d pomocna;
+    CPoliLinija3d const* p = PoliLinijaZaCrtanje(pomocna);
+    return p ? p->worldDraw(draw, marker) : 1;
+}
+
+int CGeometrijaSipke::worldDrawThick(AcGiWorldDraw* draw, double debljina, int marker) const
+{
+    CPoliLinija3d pomocna;
+    CPoliLinija3d const* p = PoliLinijaZaCrtanje(pomocna);
+    return p ? p->worldDrawThick(draw, debljina, marker) : 1;
 }
 
 int CGeometrijaSipke::OfsetPolilinije(CArray<double, double> const& ofseti, double promenaPocetka,

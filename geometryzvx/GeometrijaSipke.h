@@ -174,6 +174,8 @@ public:
 
     // A negative marker m marks every segment -m, a positive one segment i m + i, 0 none.
     int worldDraw(AcGiWorldDraw* draw, int marker) const;
+    // The same as a filled line of width debljina.
+    int worldDrawThick(AcGiWorldDraw* draw, double debljina, int marker) const;
 
     // A record that cannot be read leaves the geometry as it was.
     Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* filer) const;
@@ -208,6 +210,9 @@ public:
                             CToler const& tol) const;
 
 private:
+    // The polyline drawn for the bar, built into pomocna for a spiral or a circle; null for a
+    // spiral that cannot be drawn.
+    CPoliLinija3d const* PoliLinijaZaCrtanje(CPoliLinija3d& pomocna) const;
     friend class CGeometrijaSipkeZapis;
 
     // Makes this a ring or a spiral; the summed lap stays.

@@ -195,7 +195,7 @@ void CPoliLinija3d::PodeliNaRavanske(OCArray<CPoliLinija2d>& delovi, OCArray<CTr
     {
         niz.DodajSegment(Segment(i, duz, luk, tol), TPL_KRAJ, 1, tol);
         const bool ravan = niz.Ravanska(T, tol) != 0;
-        if (!ravan || (niz.BrojSegmenata() > 1 && horizontalan[i] != horizontalan[i - 1]))
+        if (niz.BrojSegmenata() > 1 && (!ravan || horizontalan[i] != horizontalan[i - 1]))
         {
             niz.IzbaciSegment(niz.BrojSegmenata() - 1);
             niz.Ravanska(T, tol);

@@ -53,10 +53,13 @@ bool CPoliLinija3d::Produzi(bool naPocetku, CTacka const& doTacke, CToler const&
         std::unique_ptr<ASegment3d> g = NoviSegment(*this, i);
         double t = 0;
         if (!g->ParamTacke(doTacke, t, tol)) continue;
-        if (t == 0)
-            IzbaciNaKraju(*this, naPocetku ? i : S - i, naPocetku);
-        else if (t == 1)
-            IzbaciNaKraju(*this, naPocetku ? i + 1 : S - i - 1, naPocetku);
+        if (t == 0 || t == 1)
+        {
+            // The point is a node: the segments beyond it go, but not all of them.
+            const int k = naPocetku ? i + (t == 1 ? 1 : 0) : S - i - (t == 1 ? 1 : 0);
+            if (k >= S) return false;
+            IzbaciNaKraju(*this, k, naPocetku);
+        }
         else
         {
             if (!g->ProduziSegment(doTacke, naPocetku, tol)) return false;

@@ -17,6 +17,7 @@ class CSegment2d;
 class CTacka2d;
 class CToler;
 class CTransform2d;
+class CVektor2d;
 
 class GEOMETRYZVX_API CPovrsina2d
 {
@@ -142,6 +143,31 @@ public:
     void PrintajSe(wchar_t const* naslov) const;
     // "{K:<contour> R0:<hole 0> ...}".
     CString Dump() const;
+
+    // Editing and offsets
+    // Every boundary and p gain nodes where they meet.
+    void UzajamnoUsitniSa(CPoliLinija2d& p, CToler const& tol);
+    // Inserts t into the first boundary it lies on; false when it lies on none.
+    bool UsitniSaTackom(CTacka2d const& t, CToler const& tol);
+    // Divides the boundaries wherever the boundaries of p meet them.
+    void UsitniSa(CPovrsina2d const& p, CToler const& tol);
+    // p becomes boundary i when it is a contour that keeps the area valid; else false, unchanged.
+    bool ZameniPoli(int i, CPoliLinija2d const& p, CToler const& tol);
+    bool PomeriCvor(int i, int j, CTacka2d const& p, CToler const& tol, bool zadrziZakrivljenost);
+    // Deletes the node at t; a changed hole moves to the end of the hole list.
+    bool ObrisiCvor(CTacka2d const& t, CToler const& tol);
+    // The grips of the contour, then of each hole.
+    void GetGripTacke(OCArray<CTacka2d>& tacke, CToler const& tol) const;
+    // Moves the listed grips by v; 0, unchanged, when the area would not stay valid or an index
+    // is out of range.
+    int GripujTacke(CVektor2d const& v, CArray<int, int> const& indeksi, CToler const& tol);
+    // Moves the front of the area seen from direction v by d along v; 0, unchanged, on failure.
+    int ProduziUZadatomPravcu(CVektor2d const& v, double d, CToler const& tol);
+    // rezultat becomes this area with the segments (the contour's first, then each hole's) moved
+    // by pomeraji, positive enlarging the area, and bent into arcs of the heights in lukovi.
+    // 0 when it cannot be built; a failed arc leaves rezultat without arcs.
+    int UradiPomerajPov2d(CArray<double, double> const& pomeraji, CPovrsina2d& rezultat,
+                          CArray<double, double> const& lukovi, CToler const& tol) const;
 
 protected:
     void Copy(CPovrsina2d const& p);

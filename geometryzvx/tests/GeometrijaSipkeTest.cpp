@@ -228,4 +228,41 @@ TEST(GeometrijaSipke, WorldDraw)
     ASSERT_EQ(2u, sipka.geometry().primitives().size());
     EXPECT_EQ(0, sipka.geometry().primitives()[1].selectionMarker);
 }
+
+// The wide drawing: a flat bar as one filled polyline, a bar in space segment by segment.
+TEST(GeometrijaSipke, WorldDrawThick)
+{
+    AcGiWorldDraw krug;
+    EXPECT_EQ(1, Krug(10, 5).worldDrawThick(&krug, 0.8, 4));
+    auto const& prsten = krug.geometry().primitives();
+    ASSERT_EQ(1u, prsten.size());
+    EXPECT_EQ(AcGiWorldGeometry::Primitive::kPline, prsten[0].kind);
+    EXPECT_EQ(3u, prsten[0].points.size());
+    EXPECT_DOUBLE_EQ(0.8, prsten[0].width);
+    EXPECT_EQ(kAcGiFillAlways, prsten[0].fillType);
+    EXPECT_EQ(kAcGiFillNever, krug.subEntityTraits().fillType());
+
+    AcGiWorldDraw sipka;
+    CGeometrijaSipke(Linije({CTacka(0, 0, 0), CTacka(1, 0, 0), CTacka(1, 1, 0)}))
+        .worldDrawThick(&sipka, 0.8, 0);
+    ASSERT_EQ(1u, sipka.geometry().primitives().size());
+    EXPECT_EQ(3u, sipka.geometry().primitives()[0].points.size());
+
+    // A spiral is drawn as its crossings, which lie in one plane.
+    AcGiWorldDraw spirala;
+    EXPECT_EQ(1, Spirala(25, 5, 10).worldDrawThick(&spirala, 0.8, -3));
+    ASSERT_EQ(1u, spirala.geometry().primitives().size());
+    EXPECT_EQ(9u, spirala.geometry().primitives()[0].points.size());
+
+    AcGiWorldDraw prostorna;
+    CGeometrijaSipke(Linije({CTacka(0, 0, 0), CTacka(1, 0, 0), CTacka(1, 0, 1), CTacka(1, 1, 1)}))
+        .worldDrawThick(&prostorna, 0.8, 0);
+    auto const& delovi = prostorna.geometry().primitives();
+    ASSERT_EQ(3u, delovi.size());
+    for (auto const& d : delovi)
+    {
+        EXPECT_EQ(2u, d.points.size());
+        EXPECT_EQ(kAcGiFillAlways, d.fillType);
+    }
+}
 } // namespace
