@@ -58,6 +58,30 @@ TEST(GeometrijaSipkePodela, RingInEqualLappedPieces)
     }
 }
 
+TEST(GeometrijaSipkePodela, HalfTurnPiecesAreStillPlacedAlongTheRing)
+{
+    // Pieces of exactly half a turn span no plane of their own.
+    CGeometrijaSipke g;
+    ASSERT_EQ(1, g.SetKrug(CTacka(0, 0, 0), CTacka(100, 0, 0), 0, CVektor(0, 0, 1)));
+    CPoliLinija3d crtez;
+    g.GetPoliLinijuKrugaZaCrtanje(crtez);
+    CPoliLinija3d deo;
+    CArray<CTransform, CTransform const&> polozaji;
+    ASSERT_EQ(1, g.PodeliKruznuNaDelove(2, 0, deo, polozaji, tol));
+    ASSERT_EQ(2, polozaji.GetSize());
+    const CPoliLinija3d prvi = Postavljen(deo, polozaji[0]), drugi = Postavljen(deo, polozaji[1]);
+    EXPECT_TRUE(prvi.GetCvor(0).IsEqual(crtez.GetCvor(0), tol));
+    EXPECT_TRUE(drugi.GetCvor(0).IsEqual(prvi.GetCvor(1), tol));
+    EXPECT_TRUE(drugi.GetCvor(1).IsEqual(prvi.GetCvor(0), tol));
+    CDuz duz;
+    CLuk luk1, luk2;
+    ASSERT_EQ(ASegment3d::SG_LUK3D, prvi.GetSegment(0, duz, luk1, tol));
+    ASSERT_EQ(ASegment3d::SG_LUK3D, drugi.GetSegment(0, duz, luk2, tol));
+    // The second half bulges the other way.
+    const CVektor m1 = luk1.SrednjaTacka() - luk1.GetCentar(), m2 = luk2.SrednjaTacka() - luk2.GetCentar();
+    EXPECT_TRUE(Blizu3d(m1 + m2, 0, 0, 0, 1e-6));
+}
+
 TEST(GeometrijaSipkePodela, RefusedDivisionsLeaveEmptyOutputs)
 {
     const CGeometrijaSipke g = Prsten(CVektor(0, 0, 1));
