@@ -128,58 +128,44 @@ bool CTacka::Nekomplanarne(CTacka const* const p, CToler const& tol)
 int CTacka::ToFiler(AFiler& filer) const
 {
     if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
-    const double v[3] = {m_Tacka.x, m_Tacka.y, m_Tacka.z};
-    return CZapisBrojeva::UFiler(filer, Verzija, v, 3);
+    return CZapisBrojeva::UFiler(filer, Verzija, m_Tacka);
 }
 
 int CTacka::ToFiler2005(AFiler& filer) const
 {
-    const double v[3] = {m_Tacka.x, m_Tacka.y, m_Tacka.z};
-    return CZapisBrojeva::UFiler(filer, 1, v, 3);
+    return CZapisBrojeva::UFiler(filer, 1, m_Tacka);
 }
 
 int CTacka::FromFiler(AFiler& filer)
 {
-    double v[3];
-    if (!CZapisBrojeva::IzFilera(filer, Verzija, v, 3, __FILE__, __LINE__)) return 0;
-    Set(v[0], v[1], v[2]);
-    return 1;
+    return CZapisBrojeva::IzFilera(filer, Verzija, m_Tacka, __FILE__, __LINE__);
 }
 
 Acad::ErrorStatus CTacka::WriteToDWG(AcDbDwgFiler* filer) const
 {
     if (CFilerUser::GetSaveTo2005Format()) return WriteToDWG2005(filer);
-    const double v[3] = {m_Tacka.x, m_Tacka.y, m_Tacka.z};
-    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, v, 3);
+    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, m_Tacka);
 }
 
 Acad::ErrorStatus CTacka::WriteToDWG2005(AcDbDwgFiler* filer) const
 {
     CPrebacivacFileraNaFormat2005 format2005;
-    const double v[3] = {m_Tacka.x, m_Tacka.y, m_Tacka.z};
-    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, v, 3);
+    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, m_Tacka);
 }
 
 Acad::ErrorStatus CTacka::ReadFromDWG(AcDbDwgFiler* filer)
 {
-    double v[3] = {m_Tacka.x, m_Tacka.y, m_Tacka.z};
-    const Acad::ErrorStatus es = CZapisBrojeva::IzDwg(filer, kCurrentVersionNumber, v, 3);
-    Set(v[0], v[1], v[2]);
-    return es;
+    return CZapisBrojeva::IzDwg(filer, kCurrentVersionNumber, m_Tacka);
 }
 
 Acad::ErrorStatus CTacka::WriteToDXF(AcDbDxfFiler* filer) const
 {
-    const double v[3] = {m_Tacka.x, m_Tacka.y, m_Tacka.z};
-    return CZapisBrojeva::UDxf(filer, kCurrentVersionNumber, v, 3);
+    return CZapisBrojeva::UDxf(filer, kCurrentVersionNumber, m_Tacka);
 }
 
 Acad::ErrorStatus CTacka::ReadFromDXF(AcDbDxfFiler* filer)
 {
-    double v[3] = {m_Tacka.x, m_Tacka.y, m_Tacka.z};
-    const Acad::ErrorStatus es = CZapisBrojeva::IzDxf(filer, kCurrentVersionNumber, v, 3);
-    Set(v[0], v[1], v[2]);
-    return es;
+    return CZapisBrojeva::IzDxf(filer, kCurrentVersionNumber, m_Tacka);
 }
 
 void CTacka::Transformisi(CTransform const& t)

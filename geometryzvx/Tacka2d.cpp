@@ -174,58 +174,44 @@ void CTacka2d::Podela2_3(CTacka2d const& a, CTacka2d const& b, CTacka2d& out)
 int CTacka2d::ToFiler(AFiler& filer) const
 {
     if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
-    const double v[2] = {m_Tacka.x, m_Tacka.y};
-    return CZapisBrojeva::UFiler(filer, Verzija, v, 2);
+    return CZapisBrojeva::UFiler(filer, Verzija, m_Tacka);
 }
 
 int CTacka2d::ToFiler2005(AFiler& filer) const
 {
-    const double v[2] = {m_Tacka.x, m_Tacka.y};
-    return CZapisBrojeva::UFiler(filer, 1, v, 2);
+    return CZapisBrojeva::UFiler(filer, 1, m_Tacka);
 }
 
 int CTacka2d::FromFiler(AFiler& filer)
 {
-    double v[2];
-    if (!CZapisBrojeva::IzFilera(filer, Verzija, v, 2, __FILE__, __LINE__)) return 0;
-    Set(v[0], v[1]);
-    return 1;
+    return CZapisBrojeva::IzFilera(filer, Verzija, m_Tacka, __FILE__, __LINE__);
 }
 
 Acad::ErrorStatus CTacka2d::WriteToDWG(AcDbDwgFiler* filer) const
 {
     if (CFilerUser::GetSaveTo2005Format()) return WriteToDWG2005(filer);
-    const double v[2] = {m_Tacka.x, m_Tacka.y};
-    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, v, 2);
+    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, m_Tacka);
 }
 
 Acad::ErrorStatus CTacka2d::WriteToDWG2005(AcDbDwgFiler* filer) const
 {
     CPrebacivacFileraNaFormat2005 format2005;
-    const double v[2] = {m_Tacka.x, m_Tacka.y};
-    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, v, 2);
+    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, m_Tacka);
 }
 
 Acad::ErrorStatus CTacka2d::ReadFromDWG(AcDbDwgFiler* filer)
 {
-    double v[2] = {m_Tacka.x, m_Tacka.y};
-    const Acad::ErrorStatus es = CZapisBrojeva::IzDwg(filer, kCurrentVersionNumber, v, 2);
-    Set(v[0], v[1]);
-    return es;
+    return CZapisBrojeva::IzDwg(filer, kCurrentVersionNumber, m_Tacka);
 }
 
 Acad::ErrorStatus CTacka2d::WriteToDXF(AcDbDxfFiler* filer) const
 {
-    const double v[2] = {m_Tacka.x, m_Tacka.y};
-    return CZapisBrojeva::UDxf(filer, kCurrentVersionNumber, v, 2);
+    return CZapisBrojeva::UDxf(filer, kCurrentVersionNumber, m_Tacka);
 }
 
 Acad::ErrorStatus CTacka2d::ReadFromDXF(AcDbDxfFiler* filer)
 {
-    double v[2] = {m_Tacka.x, m_Tacka.y};
-    const Acad::ErrorStatus es = CZapisBrojeva::IzDxf(filer, kCurrentVersionNumber, v, 2);
-    Set(v[0], v[1]);
-    return es;
+    return CZapisBrojeva::IzDxf(filer, kCurrentVersionNumber, m_Tacka);
 }
 
 void CTacka2d::Transformisi(CTransform2d const& t)

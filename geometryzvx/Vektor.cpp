@@ -253,58 +253,44 @@ void CVektor::IzbaciShumove(CToler const& tol)
 int CVektor::ToFiler(AFiler& filer) const
 {
     if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
-    const double v[3] = {m_Vektor.x, m_Vektor.y, m_Vektor.z};
-    return CZapisBrojeva::UFiler(filer, Verzija, v, 3);
+    return CZapisBrojeva::UFiler(filer, Verzija, m_Vektor);
 }
 
 int CVektor::ToFiler2005(AFiler& filer) const
 {
-    const double v[3] = {m_Vektor.x, m_Vektor.y, m_Vektor.z};
-    return CZapisBrojeva::UFiler(filer, 1, v, 3);
+    return CZapisBrojeva::UFiler(filer, 1, m_Vektor);
 }
 
 int CVektor::FromFiler(AFiler& filer)
 {
-    double v[3];
-    if (!CZapisBrojeva::IzFilera(filer, Verzija, v, 3, __FILE__, __LINE__)) return 0;
-    Set(v[0], v[1], v[2]);
-    return 1;
+    return CZapisBrojeva::IzFilera(filer, Verzija, m_Vektor, __FILE__, __LINE__);
 }
 
 Acad::ErrorStatus CVektor::WriteToDWG(AcDbDwgFiler* filer) const
 {
     if (CFilerUser::GetSaveTo2005Format()) return WriteToDWG2005(filer);
-    const double v[3] = {m_Vektor.x, m_Vektor.y, m_Vektor.z};
-    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, v, 3);
+    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, m_Vektor);
 }
 
 Acad::ErrorStatus CVektor::WriteToDWG2005(AcDbDwgFiler* filer) const
 {
     CPrebacivacFileraNaFormat2005 format2005;
-    const double v[3] = {m_Vektor.x, m_Vektor.y, m_Vektor.z};
-    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, v, 3);
+    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, m_Vektor);
 }
 
 Acad::ErrorStatus CVektor::ReadFromDWG(AcDbDwgFiler* filer)
 {
-    double v[3] = {m_Vektor.x, m_Vektor.y, m_Vektor.z};
-    const Acad::ErrorStatus es = CZapisBrojeva::IzDwg(filer, kCurrentVersionNumber, v, 3);
-    Set(v[0], v[1], v[2]);
-    return es;
+    return CZapisBrojeva::IzDwg(filer, kCurrentVersionNumber, m_Vektor);
 }
 
 Acad::ErrorStatus CVektor::WriteToDXF(AcDbDxfFiler* filer) const
 {
-    const double v[3] = {m_Vektor.x, m_Vektor.y, m_Vektor.z};
-    return CZapisBrojeva::UDxf(filer, kCurrentVersionNumber, v, 3);
+    return CZapisBrojeva::UDxf(filer, kCurrentVersionNumber, m_Vektor);
 }
 
 Acad::ErrorStatus CVektor::ReadFromDXF(AcDbDxfFiler* filer)
 {
-    double v[3] = {m_Vektor.x, m_Vektor.y, m_Vektor.z};
-    const Acad::ErrorStatus es = CZapisBrojeva::IzDxf(filer, kCurrentVersionNumber, v, 3);
-    Set(v[0], v[1], v[2]);
-    return es;
+    return CZapisBrojeva::IzDxf(filer, kCurrentVersionNumber, m_Vektor);
 }
 
 void CVektor::Transformisi(CTransform const& t)

@@ -164,58 +164,44 @@ void CVektor2d::Rotacija(double ugao)
 int CVektor2d::ToFiler(AFiler& filer) const
 {
     if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
-    const double v[2] = {m_Vektor.x, m_Vektor.y};
-    return CZapisBrojeva::UFiler(filer, Verzija, v, 2);
+    return CZapisBrojeva::UFiler(filer, Verzija, m_Vektor);
 }
 
 int CVektor2d::ToFiler2005(AFiler& filer) const
 {
-    const double v[2] = {m_Vektor.x, m_Vektor.y};
-    return CZapisBrojeva::UFiler(filer, 1, v, 2);
+    return CZapisBrojeva::UFiler(filer, 1, m_Vektor);
 }
 
 int CVektor2d::FromFiler(AFiler& filer)
 {
-    double v[2];
-    if (!CZapisBrojeva::IzFilera(filer, Verzija, v, 2, __FILE__, __LINE__)) return 0;
-    Set(v[0], v[1]);
-    return 1;
+    return CZapisBrojeva::IzFilera(filer, Verzija, m_Vektor, __FILE__, __LINE__);
 }
 
 Acad::ErrorStatus CVektor2d::WriteToDWG(AcDbDwgFiler* filer) const
 {
     if (CFilerUser::GetSaveTo2005Format()) return WriteToDWG2005(filer);
-    const double v[2] = {m_Vektor.x, m_Vektor.y};
-    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, v, 2);
+    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, m_Vektor);
 }
 
 Acad::ErrorStatus CVektor2d::WriteToDWG2005(AcDbDwgFiler* filer) const
 {
     CPrebacivacFileraNaFormat2005 format2005;
-    const double v[2] = {m_Vektor.x, m_Vektor.y};
-    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, v, 2);
+    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, m_Vektor);
 }
 
 Acad::ErrorStatus CVektor2d::ReadFromDWG(AcDbDwgFiler* filer)
 {
-    double v[2] = {m_Vektor.x, m_Vektor.y};
-    const Acad::ErrorStatus es = CZapisBrojeva::IzDwg(filer, kCurrentVersionNumber, v, 2);
-    Set(v[0], v[1]);
-    return es;
+    return CZapisBrojeva::IzDwg(filer, kCurrentVersionNumber, m_Vektor);
 }
 
 Acad::ErrorStatus CVektor2d::WriteToDXF(AcDbDxfFiler* filer) const
 {
-    const double v[2] = {m_Vektor.x, m_Vektor.y};
-    return CZapisBrojeva::UDxf(filer, kCurrentVersionNumber, v, 2);
+    return CZapisBrojeva::UDxf(filer, kCurrentVersionNumber, m_Vektor);
 }
 
 Acad::ErrorStatus CVektor2d::ReadFromDXF(AcDbDxfFiler* filer)
 {
-    double v[2] = {m_Vektor.x, m_Vektor.y};
-    const Acad::ErrorStatus es = CZapisBrojeva::IzDxf(filer, kCurrentVersionNumber, v, 2);
-    Set(v[0], v[1]);
-    return es;
+    return CZapisBrojeva::IzDxf(filer, kCurrentVersionNumber, m_Vektor);
 }
 
 void CVektor2d::Transformisi(CTransform2d const& t)

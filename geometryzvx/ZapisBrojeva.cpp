@@ -6,6 +6,10 @@
 #include "hostcadsvc/DwgWriteStream.h"
 #include "hostcadsvc/DxfReadStream.h"
 #include "hostcadsvc/DxfWriteStream.h"
+#include "host/ge/AcGePoint2d.h"
+#include "host/ge/AcGePoint3d.h"
+#include "host/ge/AcGeVector2d.h"
+#include "host/ge/AcGeVector3d.h"
 
 #include <algorithm>
 #include <vector>
@@ -31,6 +35,25 @@ Acad::ErrorStatus Procitaj(Stream& s, unsigned short procitana, unsigned short v
         if ((s >> procitano[i]).Status() != Acad::eOk) return s.Status();
     std::copy(procitano.begin(), procitano.end(), v);
     return Acad::eOk;
+}
+
+// The coordinates of a point or vector as an array.
+template <class G> constexpr int Broj = requires(G g)
+{
+    g.z;
+}
+? 3 : 2;
+
+template <class G> void Uzmi(G const& g, double* v)
+{
+    v[0] = g.x, v[1] = g.y;
+    if constexpr (Broj<G> == 3) v[2] = g.z;
+}
+
+template <class G> void Vrati(G& g, double const* v)
+{
+    g.x = v[0], g.y = v[1];
+    if constexpr (Broj<G> == 3) g.z = v[2];
 }
 } // namespace
 
@@ -136,3 +159,65 @@ Acad::ErrorStatus CZapisBrojeva::IzDxf(AcDbDxfFiler* filer, unsigned short verzi
     if (Acad::ErrorStatus es = Procitaj(s, procitana, verzija, v, n); es != Acad::eOk) return es;
     return filer->filerStatus();
 }
+
+template <class G> int CZapisBrojeva::UFiler(AFiler& filer, int verzija, G const& g)
+{
+    double v[Broj<G>];
+    Uzmi(g, v);
+    return UFiler(filer, verzija, v, Broj<G>);
+}
+
+template <class G> int CZapisBrojeva::IzFilera(AFiler& filer, int verzija, G& g, char const* file, int line)
+{
+    double v[Broj<G>];
+    if (!IzFilera(filer, verzija, v, Broj<G>, file, line)) return 0;
+    Vrati(g, v);
+    return 1;
+}
+
+template <class G>
+Acad::ErrorStatus CZapisBrojeva::UDwg(AcDbDwgFiler* filer, unsigned short verzija, G const& g)
+{
+    double v[Broj<G>];
+    Uzmi(g, v);
+    return UDwg(filer, verzija, v, Broj<G>);
+}
+
+template <class G> Acad::ErrorStatus CZapisBrojeva::IzDwg(AcDbDwgFiler* filer, unsigned short verzija, G& g)
+{
+    double v[Broj<G>];
+    Uzmi(g, v);
+    const Acad::ErrorStatus es = IzDwg(filer, verzija, v, Broj<G>);
+    Vrati(g, v);
+    return es;
+}
+
+template <class G>
+Acad::ErrorStatus CZapisBrojeva::UDxf(AcDbDxfFiler* filer, unsigned short verzija, G const& g)
+{
+    double v[Broj<G>];
+    Uzmi(g, v);
+    return UDxf(filer, verzija, v, Broj<G>);
+}
+
+template <class G> Acad::ErrorStatus CZapisBrojeva::IzDxf(AcDbDxfFiler* filer, unsigned short verzija, G& g)
+{
+    double v[Broj<G>];
+    Uzmi(g, v);
+    const Acad::ErrorStatus es = IzDxf(filer, verzija, v, Broj<G>);
+    Vrati(g, v);
+    return es;
+}
+
+#define ZAPIS_KOORDINATA(G)                                                                                  \
+    template int CZapisBrojeva::UFiler(AFiler&, int, G const&);                                              \
+    template int CZapisBrojeva::IzFilera(AFiler&, int, G&, char const*, int);                                \
+    template Acad::ErrorStatus CZapisBrojeva::UDwg(AcDbDwgFiler*, unsigned short, G const&);                 \
+    template Acad::ErrorStatus CZapisBrojeva::IzDwg(AcDbDwgFiler*, unsigned short, G&);                      \
+    template Acad::ErrorStatus CZapisBrojeva::UDxf(AcDbDxfFiler*, unsigned short, G const&);                 \
+    template Acad::ErrorStatus CZapisBrojeva::IzDxf(AcDbDxfFiler*, unsigned short, G&);
+ZAPIS_KOORDINATA(AcGePoint3d)
+ZAPIS_KOORDINATA(AcGeVector3d)
+ZAPIS_KOORDINATA(AcGePoint2d)
+ZAPIS_KOORDINATA(AcGeVector2d)
+#undef ZAPIS_KOORDINATA

@@ -45,4 +45,14 @@ public:
     static Acad::ErrorStatus IzDwg(AcDbDwgFiler* filer, unsigned short verzija, double* v, int n);
     static Acad::ErrorStatus UDxf(AcDbDxfFiler* filer, unsigned short verzija, double const* v, int n);
     static Acad::ErrorStatus IzDxf(AcDbDxfFiler* filer, unsigned short verzija, double* v, int n);
+
+    // The same records for the coordinates of a point or vector g (x, y and z when it has one);
+    // defined for the 2D and 3D points and vectors. A drawing read stores back what the number
+    // read left, as it does in its array.
+    template <class G> static int UFiler(AFiler& filer, int verzija, G const& g);
+    template <class G> static int IzFilera(AFiler& filer, int verzija, G& g, char const* file, int line);
+    template <class G> static Acad::ErrorStatus UDwg(AcDbDwgFiler* filer, unsigned short verzija, G const& g);
+    template <class G> static Acad::ErrorStatus IzDwg(AcDbDwgFiler* filer, unsigned short verzija, G& g);
+    template <class G> static Acad::ErrorStatus UDxf(AcDbDxfFiler* filer, unsigned short verzija, G const& g);
+    template <class G> static Acad::ErrorStatus IzDxf(AcDbDxfFiler* filer, unsigned short verzija, G& g);
 };
