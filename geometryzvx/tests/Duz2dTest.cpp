@@ -5,16 +5,14 @@
 #include "geometryzvx/Toler.h"
 #include "geometryzvx/Transform2d.h"
 #include "geometryzvx/tests/Blizu.h"
-#include "coresvc/tests/ScratchFolder.h"
+#include "geometryzvx/tests/DnevnikGresaka.h"
 #include "coresvc/Assert.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <numbers>
-#include <sstream>
 #include <vector>
 
 using std::numbers::pi;
@@ -255,17 +253,8 @@ TEST(Duz2d, TransformAndExtents)
 }
 
 // The checks of a segment that must not be empty end the process.
-class Duz2dDeathTest : public testing::Test
+class Duz2dDeathTest : public CDnevnikGresakaTest
 {
-protected:
-    std::string Log() const
-    {
-        std::ifstream f(m_folder.Path() / "s4error.log");
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
-    CScratchFolder m_folder;
 };
 
 TEST_F(Duz2dDeathTest, EmptySegmentsHaveNoLine)

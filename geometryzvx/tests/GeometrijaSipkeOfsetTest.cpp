@@ -1,15 +1,12 @@
 #include "coresvc/Assert.h"
-#include "coresvc/tests/ScratchFolder.h"
 #include "geometryzvx/Duz.h"
 #include "geometryzvx/GeometrijaSipke.h"
 #include "geometryzvx/Luk.h"
+#include "geometryzvx/tests/DnevnikGresaka.h"
 #include "geometryzvx/tests/GeometrijaSipkePomoc.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace
@@ -111,21 +108,13 @@ TEST(GeometrijaSipkeOfset, FailedOffsetLeavesTheBar)
     EXPECT_EQ(pre, g.Dump());
 }
 
-std::string Procitaj(std::filesystem::path const& put)
-{
-    std::ifstream f(put);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 TEST(GeometrijaSipkeOfsetDeathTest, OnlyPolylineBars)
 {
     const CScratchFolder folder;
     CGeometrijaSipke krug = Krug(10, 5);
     EXPECT_EXIT(krug.OfsetPolilinije(Ofseti(2), 0, 0, 0), testing::ExitedWithCode(kAssertExitCode),
                 "ASSERT\\(m_tip == tgsPoli\\)");
-    const std::string log = Procitaj(folder.Path() / "s4error.log");
+    const std::string log = ProcitajDnevnik(folder.Path());
     EXPECT_NE(log.find("##### BEGINING OF STACK DUMP"), std::string::npos) << log;
     EXPECT_NE(log.find("ASSERT(m_tip == tgsPoli)\nFILE: GeometrijaSipke\n"), std::string::npos) << log;
 }

@@ -1,11 +1,8 @@
 #include "coresvc/Assert.h"
-#include "coresvc/tests/ScratchFolder.h"
 #include "geometryzvx/Krug2d.h"
+#include "geometryzvx/tests/DnevnikGresaka.h"
 #include "geometryzvx/tests/PoliLinija2dOfsetPomoc.h"
 #include "geometryzvx/tests/PoliLinija2dPrimeri.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace
 {
@@ -119,17 +116,8 @@ TEST(PoliLinija2dOfset, FrameAroundAnAxis)
     EXPECT_TRUE(okvir[0].IsEqual(luk, tol));
 }
 
-class PoliLinija2dOfsetDeathTest : public testing::Test
+class PoliLinija2dOfsetDeathTest : public CDnevnikGresakaTest
 {
-protected:
-    std::string Log() const
-    {
-        std::ifstream f(m_folder.Path() / "s4error.log");
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
-    CScratchFolder m_folder;
 };
 
 TEST_F(PoliLinija2dOfsetDeathTest, OneDistancePerSegment)

@@ -4,16 +4,15 @@
 #include "geometryzvx/Toler.h"
 #include "geometryzvx/Vektor.h"
 #include "geometryzvx/Vektor2d.h"
+#include "geometryzvx/tests/DnevnikGresaka.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <numbers>
-#include <sstream>
 
 using std::numbers::pi;
 
@@ -247,13 +246,7 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(m_dir); }
 
-    std::string Log() const
-    {
-        std::ifstream f(m_dir / "s4error.log");
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
+    std::string Log() const { return ProcitajDnevnik(m_dir); }
 
     std::filesystem::path m_dir;
 };
