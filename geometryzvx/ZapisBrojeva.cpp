@@ -38,11 +38,11 @@ Acad::ErrorStatus Procitaj(Stream& s, unsigned short procitana, unsigned short v
 }
 
 // The coordinates of a point or vector as an array.
-template <class G> constexpr int Broj = requires(G g)
+template <class G> constexpr bool Ima3 = requires(G g)
 {
     g.z;
-}
-? 3 : 2;
+};
+template <class G> constexpr int Broj = Ima3<G> ? 3 : 2;
 
 template <class G> void Uzmi(G const& g, double* v)
 {
@@ -54,6 +54,24 @@ template <class G> void Vrati(G& g, double const* v)
 {
     g.x = v[0], g.y = v[1];
     if constexpr (Broj<G> == 3) g.z = v[2];
+}
+
+// Runs zapis on the coordinates of g as an array.
+template <class G, class Zapis> auto SaNizom(G const& g, Zapis zapis)
+{
+    double v[Broj<G>];
+    Uzmi(g, v);
+    return zapis(v, Broj<G>);
+}
+
+// The same, storing back into g what zapis left in the array.
+template <class G, class Zapis> auto UNiz(G& g, Zapis zapis)
+{
+    double v[Broj<G>];
+    Uzmi(g, v);
+    const auto rezultat = zapis(v, Broj<G>);
+    Vrati(g, v);
+    return rezultat;
 }
 } // namespace
 
@@ -162,51 +180,35 @@ Acad::ErrorStatus CZapisBrojeva::IzDxf(AcDbDxfFiler* filer, unsigned short verzi
 
 template <class G> int CZapisBrojeva::UFiler(AFiler& filer, int verzija, G const& g)
 {
-    double v[Broj<G>];
-    Uzmi(g, v);
-    return UFiler(filer, verzija, v, Broj<G>);
+    return SaNizom(g, [&](double* v, int n) { return UFiler(filer, verzija, v, n); });
 }
 
+// A read that fails leaves the array, so storing it back changes nothing.
 template <class G> int CZapisBrojeva::IzFilera(AFiler& filer, int verzija, G& g, char const* file, int line)
 {
-    double v[Broj<G>];
-    if (!IzFilera(filer, verzija, v, Broj<G>, file, line)) return 0;
-    Vrati(g, v);
-    return 1;
+    return UNiz(g, [&](double* v, int n) { return IzFilera(filer, verzija, v, n, file, line); });
 }
 
 template <class G>
 Acad::ErrorStatus CZapisBrojeva::UDwg(AcDbDwgFiler* filer, unsigned short verzija, G const& g)
 {
-    double v[Broj<G>];
-    Uzmi(g, v);
-    return UDwg(filer, verzija, v, Broj<G>);
+    return SaNizom(g, [&](double* v, int n) { return UDwg(filer, verzija, v, n); });
 }
 
 template <class G> Acad::ErrorStatus CZapisBrojeva::IzDwg(AcDbDwgFiler* filer, unsigned short verzija, G& g)
 {
-    double v[Broj<G>];
-    Uzmi(g, v);
-    const Acad::ErrorStatus es = IzDwg(filer, verzija, v, Broj<G>);
-    Vrati(g, v);
-    return es;
+    return UNiz(g, [&](double* v, int n) { return IzDwg(filer, verzija, v, n); });
 }
 
 template <class G>
 Acad::ErrorStatus CZapisBrojeva::UDxf(AcDbDxfFiler* filer, unsigned short verzija, G const& g)
 {
-    double v[Broj<G>];
-    Uzmi(g, v);
-    return UDxf(filer, verzija, v, Broj<G>);
+    return SaNizom(g, [&](double* v, int n) { return UDxf(filer, verzija, v, n); });
 }
 
 template <class G> Acad::ErrorStatus CZapisBrojeva::IzDxf(AcDbDxfFiler* filer, unsigned short verzija, G& g)
 {
-    double v[Broj<G>];
-    Uzmi(g, v);
-    const Acad::ErrorStatus es = IzDxf(filer, verzija, v, Broj<G>);
-    Vrati(g, v);
-    return es;
+    return UNiz(g, [&](double* v, int n) { return IzDxf(filer, verzija, v, n); });
 }
 
 #define ZAPIS_KOORDINATA(G)                                                                                  \
