@@ -1,7 +1,8 @@
 // The fields of a stored record, written and read in one medium (filer, DWG or DXF) up to the
 // first that fails. A record lists its fields once, newest first; a version starts the list at
 // the first field it holds. Values: 32-bit numbers (enums as int), texts, numbers that must lie
-// in a range when read, and member objects that store themselves.
+// in a range when read, and member objects that store themselves; in a filer also 8-byte
+// doubles, kinds (Vrsta) and members in their 2005 layout (S2005).
 #pragma once
 
 #include "coresvc/FilerUser.h"
