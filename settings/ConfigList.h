@@ -182,6 +182,13 @@ private:
     uint32_t CalcCRC() const;
     int Zapisi(AFiler& filer, int (T::*zapisiSkup)(AFiler&) const) const;
     Acad::ErrorStatus ZapisiDwg(AcDbDwgFiler* filer) const;
+    // The count, then each entry and its name, in an opened drawing stream; a read changes all or nothing.
+    template <class Stream, class Filer> Acad::ErrorStatus ZapisiUnose(Stream& stream, Filer* filer) const;
+    template <class Stream, class Filer> Acad::ErrorStatus CitajUnose(Stream& stream, Filer* filer);
+    static Acad::ErrorStatus Upisi(const T& skup, AcDbDwgFiler* filer) { return skup.WriteToDWG(filer); }
+    static Acad::ErrorStatus Upisi(const T& skup, AcDbDxfFiler* filer) { return skup.WriteToDXF(filer); }
+    static Acad::ErrorStatus Procitaj(T& skup, AcDbDwgFiler* filer) { return skup.ReadFromDWG(filer); }
+    static Acad::ErrorStatus Procitaj(T& skup, AcDbDxfFiler* filer) { return skup.ReadFromDXF(filer); }
     void Dodaj(const T& skup, const CString& ime);
     // Takes read entries: origin 1, reference status 0.
     void Preuzmi(OCArray<T>& skupovi, OCArray<CString>& imena);
@@ -560,14 +567,7 @@ template <class T> bool TConfigList<T>::Deserialize()
 template <class T> Acad::ErrorStatus TConfigList<T>::ZapisiDwg(AcDbDwgFiler* filer) const
 {
     CDwgWriteStream stream(filer, kCurrentVersionNumber);
-    if (stream.Status() != Acad::eOk) return stream.Status();
-    stream << static_cast<int>(m_DataSets.GetSize());
-    for (int i = 0; i < m_DataSets.GetSize(); ++i)
-    {
-        m_DataSets[i].WriteToDWG(filer);
-        stream << m_Names[i];
-    }
-    return filer->filerStatus();
+    return ZapisiUnose(stream, filer);
 }
 
 template <class T> Acad::ErrorStatus TConfigList<T>::WriteToDWG(AcDbDwgFiler* filer) const
@@ -591,6 +591,42 @@ template <class T> Acad::ErrorStatus TConfigList<T>::ReadFromDWG(AcDbDwgFiler* f
         acutPrintf(L"!%s@%d: %s\n", L"settings/ConfigList", __LINE__, L"Class Version Control Break");
         return Acad::eMakeMeProxy;
     }
+    return CitajUnose(stream, filer);
+}
+
+template <class T> Acad::ErrorStatus TConfigList<T>::WriteToDXF(AcDbDxfFiler* filer) const
+{
+    CDxfWriteStream stream(filer, kPodklasa, kCurrentVersionNumber);
+    return ZapisiUnose(stream, filer);
+}
+
+template <class T> Acad::ErrorStatus TConfigList<T>::ReadFromDXF(AcDbDxfFiler* filer)
+{
+    unsigned short verzija = 0;
+    CDxfReadStream stream(filer, kPodklasa, &verzija);
+    if (stream.Status() != Acad::eOk) return stream.Status();
+    if (verzija != kCurrentVersionNumber) return Acad::eMakeMeProxy;
+    return CitajUnose(stream, filer);
+}
+
+template <class T>
+template <class Stream, class Filer>
+Acad::ErrorStatus TConfigList<T>::ZapisiUnose(Stream& stream, Filer* filer) const
+{
+    if (stream.Status() != Acad::eOk) return stream.Status();
+    stream << static_cast<int>(m_DataSets.GetSize());
+    for (int i = 0; i < m_DataSets.GetSize(); ++i)
+    {
+        Upisi(m_DataSets[i], filer);
+        stream << m_Names[i];
+    }
+    return filer->filerStatus();
+}
+
+template <class T>
+template <class Stream, class Filer>
+Acad::ErrorStatus TConfigList<T>::CitajUnose(Stream& stream, Filer* filer)
+{
     int broj = 0;
     stream >> broj;
     if (stream.Status() != Acad::eOk) return stream.Status();
@@ -602,48 +638,7 @@ template <class T> Acad::ErrorStatus TConfigList<T>::ReadFromDWG(AcDbDwgFiler* f
     {
         T skup;
         CString ime;
-        Acad::ErrorStatus es = skup.ReadFromDWG(filer);
-        if (es != Acad::eOk) return es;
-        stream >> ime;
-        if (stream.Status() != Acad::eOk) return stream.Status();
-        skupovi.Add(skup);
-        imena.Add(ime);
-    }
-    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    Preuzmi(skupovi, imena);
-    return Acad::eOk;
-}
-
-template <class T> Acad::ErrorStatus TConfigList<T>::WriteToDXF(AcDbDxfFiler* filer) const
-{
-    CDxfWriteStream stream(filer, kPodklasa, kCurrentVersionNumber);
-    if (stream.Status() != Acad::eOk) return stream.Status();
-    stream << static_cast<int>(m_DataSets.GetSize());
-    for (int i = 0; i < m_DataSets.GetSize(); ++i)
-    {
-        m_DataSets[i].WriteToDXF(filer);
-        stream << m_Names[i];
-    }
-    return filer->filerStatus();
-}
-
-template <class T> Acad::ErrorStatus TConfigList<T>::ReadFromDXF(AcDbDxfFiler* filer)
-{
-    unsigned short verzija = 0;
-    CDxfReadStream stream(filer, kPodklasa, &verzija);
-    if (stream.Status() != Acad::eOk) return stream.Status();
-    if (verzija != kCurrentVersionNumber) return Acad::eMakeMeProxy;
-    int broj = 0;
-    stream >> broj;
-    if (stream.Status() != Acad::eOk) return stream.Status();
-    if (broj < 0) return static_cast<Acad::ErrorStatus>(29);
-    OCArray<T> skupovi;
-    OCArray<CString> imena;
-    for (int i = 0; i < broj; ++i)
-    {
-        T skup;
-        CString ime;
-        Acad::ErrorStatus es = skup.ReadFromDXF(filer);
+        Acad::ErrorStatus es = Procitaj(skup, filer);
         if (es != Acad::eOk) return es;
         stream >> ime;
         if (stream.Status() != Acad::eOk) return stream.Status();

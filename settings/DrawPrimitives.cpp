@@ -1,5 +1,5 @@
 #include "settings/DrawPrimitives.h"
-#include "settings/ZapisPoljaFilera.h"
+#include "settings/ZapisPolja.h"
 
 using namespace ZapisPolja;
 
@@ -17,7 +17,7 @@ bool pgPersistentLinija::ToFiler(AFiler& filer) const
 bool pgPersistentLinija::FromFiler(AFiler& filer)
 {
     int verzija = 0;
-    if (!Citaj(filer, verzija) || verzija != s_Verzija) return false;
+    if (!Ucitaj(filer, verzija) || verzija != s_Verzija) return false;
     pgLinija procitana;
     int boja = 0;
     if (!Ucitaj(filer, procitana.m_nTip, procitana.m_dDebljina, procitana.m_bDebljinaUPikselima, boja))
@@ -41,10 +41,10 @@ bool pgTekstSaImenomFonta::ToFiler(AFiler& filer) const
 bool pgTekstSaImenomFonta::FromFiler(AFiler& filer)
 {
     int verzija = 0;
-    if (!Citaj(filer, verzija) || (verzija != 1 && verzija != 2)) return false;
+    if (!Ucitaj(filer, verzija) || (verzija != 1 && verzija != 2)) return false;
     pgTekstSaImenomFonta procitan;
     procitan.m_dFaktorSirine = 1.0;
-    if (verzija == 2 && !Citaj(filer, procitan.m_dFaktorSirine)) return false;
+    if (verzija == 2 && !Ucitaj(filer, procitan.m_dFaktorSirine)) return false;
     int boja = 0;
     if (!Ucitaj(filer, procitan.m_dVisina, procitan.m_bVisinaUPikselima, boja, procitan.m_bBold,
                 procitan.m_bItalic, procitan.m_bUnderline, procitan.m_strImeFonta))

@@ -1,5 +1,5 @@
 #include "settings/EntityPropertyDataSet.h"
-#include "settings/ZapisPoljaFilera.h"
+#include "settings/ZapisPolja.h"
 #include "hostcadsvc/DwgReadStream.h"
 #include "hostcadsvc/DwgWriteStream.h"
 #include "hostcadsvc/DxfReadStream.h"
@@ -19,9 +19,9 @@ const wchar_t kPodklasa[] = L"AWizardData";
 // Reads a stored version and checks it against the versions the reader knows.
 bool CitajVerziju(AFiler& filer, int& verzija, int najstarija, int najnovija, int linija)
 {
-    if (!Citaj(filer, verzija)) return false;
+    if (!Ucitaj(filer, verzija)) return false;
     if (verzija >= najstarija && verzija <= najnovija) return true;
-    OdbijVerziju(verzija, __FILE__, linija);
+    CZapisPolja::OdbijVerziju(verzija, __FILE__, linija);
     return false;
 }
 } // namespace
@@ -55,7 +55,7 @@ int CEntPrDataSet_Sipka::FromFiler(AFiler& filer)
 {
     int verzija = 0;
     if (!CitajVerziju(filer, verzija, 1, Verzija, __LINE__)) return 0;
-    if (verzija >= 3 && !Citaj(filer, m_SimbolSloja)) return 0;
+    if (verzija >= 3 && !Ucitaj(filer, m_SimbolSloja)) return 0;
     if (verzija >= 2 && !Ucitaj(filer, m_SimbolNavojaSpojnice[0], m_SimbolNavojaSpojnice[1],
                                 m_SimbolNavojaSpojnice[2], m_SimbolNavojaSpojnice[3]))
         return 0;
@@ -100,10 +100,10 @@ int CEntPrDataSet_SerijaUOsnovi::FromFiler(AFiler& filer)
     if (!CEntPrDataSet_SerijaBazna::FromFiler(filer)) return 0;
     int verzija = 0;
     if (!CitajVerziju(filer, verzija, 1, Verzija, __LINE__)) return 0;
-    if (verzija >= 4 && !Citaj(filer, m_BojaOkvira)) return 0;
-    if (verzija >= 3 && !Citaj(filer, m_BojaReprezenta)) return 0;
-    if (verzija >= 2 && !Citaj(filer, m_VezaSipkeISerije)) return 0;
-    if (!Citaj(filer, m_PunPrikaz)) return 0;
+    if (verzija >= 4 && !Ucitaj(filer, m_BojaOkvira)) return 0;
+    if (verzija >= 3 && !Ucitaj(filer, m_BojaReprezenta)) return 0;
+    if (verzija >= 2 && !Ucitaj(filer, m_VezaSipkeISerije)) return 0;
+    if (!Ucitaj(filer, m_PunPrikaz)) return 0;
     if (verzija < 3) m_BojaReprezenta.m_nBoja = m_BojaSipke.m_nBoja;
     if (verzija < 4) m_BojaOkvira.m_nBoja = m_BojaSipke.m_nBoja;
     return 1;
@@ -112,12 +112,12 @@ int CEntPrDataSet_SerijaUOsnovi::FromFiler(AFiler& filer)
 int CEntPrDataSet_SerijaUPreseku::ToFiler(AFiler& filer) const
 {
     if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return CEntPrDataSet_SerijaBazna::ToFiler(filer) && Pisi(filer, Verzija) ? 1 : 0;
+    return CEntPrDataSet_SerijaBazna::ToFiler(filer) && Zapisi(filer, Verzija) ? 1 : 0;
 }
 
 int CEntPrDataSet_SerijaUPreseku::ToFiler2005(AFiler& filer) const
 {
-    return CEntPrDataSet_SerijaBazna::ToFiler2005(filer) && Pisi(filer, Verzija) ? 1 : 0;
+    return CEntPrDataSet_SerijaBazna::ToFiler2005(filer) && Zapisi(filer, Verzija) ? 1 : 0;
 }
 
 int CEntPrDataSet_SerijaUPreseku::FromFiler(AFiler& filer)
@@ -160,7 +160,7 @@ int CEntPrDataSet_Mreza::FromFiler(AFiler& filer)
 {
     int verzija = 0;
     if (!CitajVerziju(filer, verzija, 1, Verzija, __LINE__)) return 0;
-    if (verzija >= 2 && !Citaj(filer, m_PravacNosenja)) return 0;
+    if (verzija >= 2 && !Ucitaj(filer, m_PravacNosenja)) return 0;
     return Ucitaj(filer, m_Boja, m_KotnaLinija, m_TekstKote) ? 1 : 0;
 }
 
@@ -198,7 +198,7 @@ int CEntPrDataSet_MontArm::FromFiler(AFiler& filer)
 {
     int verzija = 0;
     if (!CitajVerziju(filer, verzija, 1, Verzija, __LINE__)) return 0;
-    if (verzija >= 4 && !Citaj(filer, m_KotnaLinija)) return 0;
+    if (verzija >= 4 && !Ucitaj(filer, m_KotnaLinija)) return 0;
     if (verzija >= 3 && !Ucitaj(filer, m_BojaPoprecnogPreseka, m_VezaSipkeISerije, m_BojaSipke)) return 0;
     if (verzija >= 2 && !Ucitaj(filer, m_PunPrikaz, m_BojaOkvira)) return 0;
     return Ucitaj(filer, m_LinijaSerije, m_TekstKote) ? 1 : 0;
@@ -223,7 +223,7 @@ int CEntPrDataSet_Dijalog::FromFiler(AFiler& filer)
 {
     int verzija = 0;
     if (!CitajVerziju(filer, verzija, 1, Verzija, __LINE__)) return 0;
-    if (verzija >= 2 && !Citaj(filer, m_PomocnaLinija)) return 0;
+    if (verzija >= 2 && !Ucitaj(filer, m_PomocnaLinija)) return 0;
     return Ucitaj(filer, m_SelektovaniTekst, m_NormalanTekst, m_SelektovanaLinija, m_NormalnaLinija,
                   m_SekundarnaLinija, m_TackastiSimbol)
                ? 1
@@ -247,8 +247,8 @@ int CEntPrDataSet_BamTec::FromFiler(AFiler& filer)
 {
     int verzija = 0;
     if (!CitajVerziju(filer, verzija, 1, Verzija, __LINE__)) return 0;
-    if (verzija >= 3 && !Citaj(filer, m_RadionickiCrtez)) return 0;
-    if (verzija >= 2 && !Citaj(filer, m_VelicinaSimbola)) return 0;
+    if (verzija >= 3 && !Ucitaj(filer, m_RadionickiCrtez)) return 0;
+    if (verzija >= 2 && !Ucitaj(filer, m_VelicinaSimbola)) return 0;
     return Ucitaj(filer, m_Boja, m_Simbol) ? 1 : 0;
 }
 
@@ -281,10 +281,10 @@ int CEntityPropertyDataSet::CitajPolja(AFiler& filer)
 {
     int verzija = 0;
     if (!CitajVerziju(filer, verzija, 1, Verzija, __LINE__)) return 0;
-    if (verzija >= 5 && !Citaj(filer, m_BamTec)) return 0;
-    if (verzija >= 4 && !Citaj(filer, m_MontArm)) return 0;
-    if (verzija >= 3 && !Citaj(filer, m_SimbolPreseka)) return 0;
-    if (verzija >= 2 && !Citaj(filer, m_Dijalog)) return 0;
+    if (verzija >= 5 && !Ucitaj(filer, m_BamTec)) return 0;
+    if (verzija >= 4 && !Ucitaj(filer, m_MontArm)) return 0;
+    if (verzija >= 3 && !Ucitaj(filer, m_SimbolPreseka)) return 0;
+    if (verzija >= 2 && !Ucitaj(filer, m_Dijalog)) return 0;
     // Older files hold the name as 8-bit text in the code page of the user-interface language.
     CString naziv;
     if (ClTranslator::FromFiler(naziv, filer, gPyLang.GetCurrentCodePage()) != AFiler::rOk) return 0;

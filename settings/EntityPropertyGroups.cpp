@@ -1,5 +1,5 @@
 #include "settings/EntityPropertyGroups.h"
-#include "settings/ZapisPoljaFilera.h"
+#include "settings/ZapisPolja.h"
 #include "coresvc/Roman.h"
 #include "hostcadsvc/FilerWithAcadPersistence.h"
 
@@ -43,12 +43,12 @@ int epgLinijaSerije::ToFiler2005(AFiler& filer) const
 int epgLinijaSerije::FromFiler(AFiler& filer)
 {
     int verzija = 0;
-    if (!Citaj(filer, verzija)) return 0;
+    if (!Ucitaj(filer, verzija)) return 0;
     if (verzija == 2)
         return Ucitaj(filer, m_nBoja,
                       Vrsta(m_nTipSimbola, kKrajeviLinijeSerije, epgLinijaSerije().m_nTipSimbola),
                       m_dVelicinaSimbola, m_dVelicinaGranicnika);
-    if (verzija != 1) return OdbijVerziju(verzija, __FILE__, __LINE__);
+    if (verzija != 1) return CZapisPolja::OdbijVerziju(verzija, __FILE__, __LINE__);
     int kod = 0;
     if (!Ucitaj(filer, m_nBoja, kod)) return 0;
     m_nTipSimbola = PrevediKod(kod, kStariKrajeviLinijeSerije);
@@ -154,22 +154,22 @@ int epgBojaSipke::ToFiler2005(AFiler& filer) const
 int epgBojaSipke::FromFiler(AFiler& filer)
 {
     int verzija = 0;
-    if (!Citaj(filer, verzija)) return 0;
+    if (!Ucitaj(filer, verzija)) return 0;
     switch (verzija)
     {
     case 4:
-        if (!Citaj(filer, m_Tacka)) return 0;
+        if (!Ucitaj(filer, m_Tacka)) return 0;
         [[fallthrough]];
     case 3:
-        if (!Citaj(filer, m_PokazivacSipke)) return 0;
+        if (!Ucitaj(filer, m_PokazivacSipke)) return 0;
         [[fallthrough]];
     case 2:
-        if (!Citaj(filer, m_nBojaReprezentaUzengije)) return 0;
+        if (!Ucitaj(filer, m_nBojaReprezentaUzengije)) return 0;
         [[fallthrough]];
     case 1:
         return Ucitaj(filer, m_nBojaSipke, m_nBojaUzengije, m_nBojaReprezentaSipke);
     default:
-        return OdbijVerziju(verzija, __FILE__, __LINE__);
+        return CZapisPolja::OdbijVerziju(verzija, __FILE__, __LINE__);
     }
 }
 
@@ -186,16 +186,16 @@ int epgBojaMreze::ToFiler2005(AFiler& filer) const
 int epgBojaMreze::FromFiler(AFiler& filer)
 {
     int verzija = 0;
-    if (!Citaj(filer, verzija)) return 0;
+    if (!Ucitaj(filer, verzija)) return 0;
     switch (verzija)
     {
     case 2:
-        if (!Citaj(filer, m_nBojaDijagonale)) return 0;
+        if (!Ucitaj(filer, m_nBojaDijagonale)) return 0;
         [[fallthrough]];
     case 1:
         return Ucitaj(filer, m_nBojaMreze, m_nBojaReprezenta, m_nBojaSimbolaUPreseku);
     default:
-        return OdbijVerziju(verzija, __FILE__, __LINE__);
+        return CZapisPolja::OdbijVerziju(verzija, __FILE__, __LINE__);
     }
 }
 
@@ -229,16 +229,16 @@ int epgPoprecniPresekKotnaLinijaBoja::FromFiler(AFiler& filer)
 {
     m_dZazor = epgPoprecniPresekKotnaLinijaBoja().m_dZazor;
     int verzija = 0;
-    if (!Citaj(filer, verzija)) return 0;
+    if (!Ucitaj(filer, verzija)) return 0;
     switch (verzija)
     {
     case 2:
-        if (!Citaj(filer, m_dZazor)) return 0;
+        if (!Ucitaj(filer, m_dZazor)) return 0;
         [[fallthrough]];
     case 1:
-        return Citaj(filer, m_nBoja);
+        return Ucitaj(filer, m_nBoja);
     default:
-        return OdbijVerziju(verzija, __FILE__, __LINE__);
+        return CZapisPolja::OdbijVerziju(verzija, __FILE__, __LINE__);
     }
 }
 
@@ -305,19 +305,19 @@ int epgFont::ToFiler2005(AFiler& filer) const
 int epgFont::FromFiler(AFiler& filer)
 {
     int verzija = 0;
-    if (!Citaj(filer, verzija)) return 0;
+    if (!Ucitaj(filer, verzija)) return 0;
     switch (verzija)
     {
     case 3:
-        if (!Citaj(filer, m_dFaktorSirine)) return 0;
+        if (!Ucitaj(filer, m_dFaktorSirine)) return 0;
         [[fallthrough]];
     case 2:
-        if (!Citaj(filer, m_nKlasaFonta)) return 0;
+        if (!Ucitaj(filer, m_nKlasaFonta)) return 0;
         [[fallthrough]];
     case 1:
         return Ucitaj(filer, m_strImeFonta, m_dVisina, m_nBoja, m_bPodebljan, m_bKurziv, m_bPodvucen);
     default:
-        return OdbijVerziju(verzija, __FILE__, __LINE__);
+        return CZapisPolja::OdbijVerziju(verzija, __FILE__, __LINE__);
     }
 }
 
@@ -336,16 +336,16 @@ int epgFormatPozicije::ToFiler2005(AFiler& filer) const
 int epgFormatPozicije::FromFiler(AFiler& filer)
 {
     int verzija = 0;
-    if (!Citaj(filer, verzija)) return 0;
+    if (!Ucitaj(filer, verzija)) return 0;
     switch (verzija)
     {
     case 2:
-        if (!Citaj(filer, m_eDodatnaOznaka)) return 0;
+        if (!Ucitaj(filer, m_eDodatnaOznaka)) return 0;
         [[fallthrough]];
     case 1:
         return Ucitaj(filer, m_bRimskiBrojevi, m_strSeparator, m_bPrikazIndeksaSecenja);
     default:
-        return OdbijVerziju(verzija, __FILE__, __LINE__);
+        return CZapisPolja::OdbijVerziju(verzija, __FILE__, __LINE__);
     }
 }
 
@@ -423,17 +423,17 @@ int epgKotnaLinija::ToFiler2005(AFiler& filer) const
 int epgKotnaLinija::FromFiler(AFiler& filer)
 {
     int verzija = 0;
-    if (!Citaj(filer, verzija)) return 0;
+    if (!Ucitaj(filer, verzija)) return 0;
     switch (verzija)
     {
     case 5:
-        if (!Citaj(filer, m_dZazor)) return 0;
+        if (!Ucitaj(filer, m_dZazor)) return 0;
         [[fallthrough]];
     case 4:
-        if (!Citaj(filer, m_nBojaPokazivaca)) return 0;
+        if (!Ucitaj(filer, m_nBojaPokazivaca)) return 0;
         [[fallthrough]];
     case 3:
-        if (!Citaj(filer, m_dUgaoStrelice)) return 0;
+        if (!Ucitaj(filer, m_dUgaoStrelice)) return 0;
         [[fallthrough]];
     case 2:
         return Ucitaj(filer, m_nBoja,
@@ -444,10 +444,10 @@ int epgKotnaLinija::FromFiler(AFiler& filer)
         int kod = 0;
         if (!Ucitaj(filer, m_nBoja, kod)) return 0;
         m_nTipSimbola = PrevediKod(kod, kStariKrajeviKotneLinije);
-        return Citaj(filer, m_dVelicinaSimbola);
+        return Ucitaj(filer, m_dVelicinaSimbola);
     }
     default:
-        return OdbijVerziju(verzija, __FILE__, __LINE__);
+        return CZapisPolja::OdbijVerziju(verzija, __FILE__, __LINE__);
     }
 }
 
@@ -468,26 +468,26 @@ int epgTekstKote::ToFiler2005(AFiler& filer) const
 int epgTekstKote::FromFiler(AFiler& filer)
 {
     int verzija = 0;
-    if (!Citaj(filer, verzija)) return 0;
+    if (!Ucitaj(filer, verzija)) return 0;
     switch (verzija)
     {
     case 5:
-        if (!Citaj(filer, m_dRelVelicinaMalogSimbola)) return 0;
+        if (!Ucitaj(filer, m_dRelVelicinaMalogSimbola)) return 0;
         [[fallthrough]];
     case 4:
-        if (!Citaj(filer, m_dRelRazmakSimbola)) return 0;
+        if (!Ucitaj(filer, m_dRelRazmakSimbola)) return 0;
         [[fallthrough]];
     case 3:
-        if (!Citaj(filer, m_FormatPozicije)) return 0;
+        if (!Ucitaj(filer, m_FormatPozicije)) return 0;
         [[fallthrough]];
     case 2:
-        if (!Citaj(filer, m_dRelVelicinaSimbola)) return 0;
+        if (!Ucitaj(filer, m_dRelVelicinaSimbola)) return 0;
         [[fallthrough]];
     case 1:
         return Ucitaj(filer, m_FontPozicije, Vrsta(m_eTipSimbola, kSimboliTekstaKote, etsKrug),
                       m_nBojaSimbola, m_FontKote);
     default:
-        return OdbijVerziju(verzija, __FILE__, __LINE__);
+        return CZapisPolja::OdbijVerziju(verzija, __FILE__, __LINE__);
     }
 }
 
@@ -526,9 +526,9 @@ int epgSimbolPresekaOdrediste::ToFiler2005(AFiler& filer) const
 int epgSimbolPresekaOdrediste::FromFiler(AFiler& filer)
 {
     int verzija = 0;
-    if (!Citaj(filer, verzija)) return 0;
+    if (!Ucitaj(filer, verzija)) return 0;
     if (verzija == 2) return Ucitaj(filer, m_Font, m_nBojaLinije);
-    if (verzija != 1) return OdbijVerziju(verzija, __FILE__, __LINE__);
+    if (verzija != 1) return CZapisPolja::OdbijVerziju(verzija, __FILE__, __LINE__);
     // Version 1 held a second font and a whole line group; only the line colour stays.
     epgFont drugiFont;
     epgSimbolPresekaLinija linija;
@@ -551,10 +551,10 @@ int epgSpecifikatorSipke::ToFiler2005(AFiler& filer) const
 int epgSpecifikatorSipke::FromFiler(AFiler& filer)
 {
     int verzija = 0;
-    if (!Citaj(filer, verzija)) return 0;
+    if (!Ucitaj(filer, verzija)) return 0;
     if (verzija == 2) return Ucitaj(filer, m_nBojaSpecifikatoraSipke, m_nBojaSpecifikatoraUzengije, m_Font);
-    if (verzija != 1) return OdbijVerziju(verzija, __FILE__, __LINE__);
-    if (!Citaj(filer, m_Font)) return 0;
+    if (verzija != 1) return CZapisPolja::OdbijVerziju(verzija, __FILE__, __LINE__);
+    if (!Ucitaj(filer, m_Font)) return 0;
     // The colours of version 1.
     m_nBojaSpecifikatoraSipke = 5;
     m_nBojaSpecifikatoraUzengije = 4;

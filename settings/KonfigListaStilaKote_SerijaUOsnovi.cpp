@@ -2,7 +2,7 @@
 #include "settings/PodesavanjaStilaKote.h"
 #include "coresvc/Path.h"
 
-using ConfigListDetail::Par;
+using ConfigListDetail::KoteSerije;
 
 template <>
 CString TConfigList<CPodaciStilaKote_SerijaUOsnovi>::DefaultFileName(const CPodaciStilaKote_SerijaUOsnovi*)
@@ -18,9 +18,7 @@ const CPodaciStilaKote_SerijaUOsnovi& TConfigList<CPodaciStilaKote_SerijaUOsnovi
     if (bPodesi)
     {
         bPodesi = false;
-        Par(s.m_kotaBezMedjukote, ejskSerija, L"%p%+%n%%c%f/%e");
-        Par(s.m_kotaSaMedjukotom, ejskSerija, L"%p%+%f");
-        Par(s.m_medjukota, ejskSerija, L"a=%e", L"%n");
+        KoteSerije(s);
         s.m_stilOznake.m_bSimbolUnutarSerije = 1;
         s.m_stilOznake.m_bSimbolNaKrajevima = 0;
         s.m_stilOznake.m_bSimbolNaGranicamaSegmenta = 0;

@@ -2,7 +2,7 @@
 #include "settings/PodesavanjaStilaKote.h"
 #include "coresvc/Path.h"
 
-using ConfigListDetail::Par;
+using ConfigListDetail::SerijaUPreseku;
 
 template <>
 CString TConfigList<CPodaciStilaKote_SerijaUPoprecnomPreseku>::DefaultFileName(
@@ -20,17 +20,7 @@ TConfigList<CPodaciStilaKote_SerijaUPoprecnomPreseku>::DefaultDataSet()
     if (bPodesi)
     {
         bPodesi = false;
-        Par(s.m_kotaBezMedjukote, ejskSerija, L"%p%+%n%%c%f/%e");
-        Par(s.m_kotaSaMedjukotom, ejskSerija, L"%p%+%f");
-        Par(s.m_medjukota, ejskSerija, L"a=%e", L"%n");
-        s.m_stilOznake.m_nSimbolSipke = 2;
-        s.m_stilOznake.m_bPovezanaKota = 1;
-        s.m_stilOznake.m_nMedjukota = 1;
-        s.m_stilOznake.m_bPovezanaMedjukota = 0;
-        s.m_stilOznake.m_bAutomatskaMedjukota = 0;
-        s.m_stilOznake.m_nRibljaKost = 1;
-        s.m_stilOznake.m_bJednostranaRibljaKost = 1;
-        s.m_stilOznake.m_bKotnaLinija = 1;
+        SerijaUPreseku(s);
     }
     return s;
 }

@@ -13,4 +13,24 @@ void Par(CDvaFormataTekstaKote& par, EJezikStilaKote jezik, const wchar_t* prvi,
     ProveriUgradjeni(par.m_prviFormat.Postavi(jezik, prvi));
     ProveriUgradjeni(par.m_drugiFormat.Postavi(jezik, drugi));
 }
+
+void KoteSerije(CPodaciStilaKote_Serija& s)
+{
+    Par(s.m_kotaBezMedjukote, ejskSerija, L"%p%+%n%%c%f/%e");
+    Par(s.m_kotaSaMedjukotom, ejskSerija, L"%p%+%f");
+    Par(s.m_medjukota, ejskSerija, L"a=%e", L"%n");
+}
+
+void SerijaUPreseku(CPodaciStilaKote_SerijaUPreseku& s)
+{
+    KoteSerije(s);
+    s.m_stilOznake.m_nSimbolSipke = 2;
+    s.m_stilOznake.m_bPovezanaKota = 1;
+    s.m_stilOznake.m_nMedjukota = 1;
+    s.m_stilOznake.m_bPovezanaMedjukota = 0;
+    s.m_stilOznake.m_bAutomatskaMedjukota = 0;
+    s.m_stilOznake.m_nRibljaKost = 1;
+    s.m_stilOznake.m_bJednostranaRibljaKost = 1;
+    s.m_stilOznake.m_bKotnaLinija = 1;
+}
 } // namespace ConfigListDetail

@@ -1,7 +1,8 @@
 // The fields of a stored record, written and read in one medium (filer, DWG or DXF) up to the
 // first that fails. A record lists its fields once, newest first; a version starts the list at
 // the first field it holds. Values: 32-bit numbers (enums as int), texts, numbers that must lie
-// in a range when read, and member objects that store themselves.
+// in a range when read, and member objects that store themselves; in a filer also 8-byte
+// doubles, kinds (Vrsta) and members in their 2005 layout (S2005).
 #pragma once
 
 #include "coresvc/FilerUser.h"
@@ -15,6 +16,27 @@
 
 #include <cstdint>
 #include <type_traits>
+
+static_assert(sizeof(int) == 4 && sizeof(double) == 8, "records store 4-byte ints and 8-byte doubles");
+
+// A member object written in its 2005 layout, whatever layout the writer uses.
+struct S2005
+{
+    const CFilerUser& grupa;
+};
+
+// A kind read from outside: a value outside [0, broj) becomes the given default.
+template <class T> struct SVrsta
+{
+    T& polje;
+    int broj;
+    T podrazumevana;
+};
+
+template <class T> SVrsta<T> Vrsta(T& polje, int broj, T podrazumevana)
+{
+    return {polje, broj, podrazumevana};
+}
 
 // A number read from outside that must lie within [min, max]: any other value fails the read.
 template <class T> struct SUOpsegu
@@ -97,8 +119,12 @@ public:
                 static_assert(sizeof(T) == 4, "numbers are stored in 32 bits");
                 return m_filer.write(&v, 4, 1) == AFiler::rOk;
             }
+            else if constexpr (std::is_same_v<T, double>)
+                return m_filer.write(&v, 8, 1) == AFiler::rOk;
             else if constexpr (JeOpseg<T>::value)
                 return (*this)(static_cast<const std::remove_cvref_t<decltype(v.vrednost)>&>(v.vrednost));
+            else if constexpr (std::is_same_v<T, S2005>)
+                return v.grupa.ToFiler2005(m_filer) != 0;
             else
                 return (m_u2005 ? v.ToFiler2005(m_filer) : v.ToFiler(m_filer)) != 0;
         }
@@ -124,16 +150,31 @@ public:
                 v = tekst;
                 return true;
             }
-            else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
+            else if constexpr (std::is_integral_v<T>)
             {
                 static_assert(sizeof(T) == 4, "numbers are stored in 32 bits");
                 return m_filer.read(&v, 4, 1) == AFiler::rOk;
             }
+            else if constexpr (std::is_enum_v<T>)
+            {
+                int32_t n = 0;
+                if (m_filer.read(&n, 4, 1) != AFiler::rOk) return false;
+                v = static_cast<T>(n);
+                return true;
+            }
+            else if constexpr (std::is_same_v<T, double>)
+                return m_filer.read(&v, 8, 1) == AFiler::rOk;
             else if constexpr (JeOpseg<T>::value)
             {
                 int32_t n = 0;
                 if (m_filer.read(&n, 4, 1) != AFiler::rOk || n < v.min || n > v.max) return false;
                 v.vrednost = static_cast<std::remove_reference_t<decltype(v.vrednost)>>(n);
+                return true;
+            }
+            else if constexpr (JeVrsta<T>::value)
+            {
+                if (!(*this)(v.polje)) return false;
+                if ((int)v.polje < 0 || (int)v.polje >= v.broj) v.polje = v.podrazumevana;
                 return true;
             }
             else
@@ -219,6 +260,12 @@ private:
     {
     };
     template <class T> struct JeOpseg<SUOpsegu<T>> : std::true_type
+    {
+    };
+    template <class T> struct JeVrsta : std::false_type
+    {
+    };
+    template <class T> struct JeVrsta<SVrsta<T>> : std::true_type
     {
     };
     template <class T> static constexpr bool JeObjekat()
@@ -326,3 +373,30 @@ Acad::ErrorStatus CZapisPolja::UDxf(AcDbDxfFiler* filer, const wchar_t* podklasa
     polja(pisac);
     return pisac.Kraj();
 }
+
+// Records kept only in a filer, field by field in their order.
+namespace ZapisPolja
+{
+// 1 when every value was written, 0 at the first that failed.
+template <class... T> int Zapisi(AFiler& filer, const T&... vrednosti)
+{
+    CZapisPolja::CFilerPisac pisac(filer);
+    return (pisac(vrednosti) && ...) ? 1 : 0;
+}
+
+// True when every value was read; the values read before a failure stay read.
+template <class... T> bool Ucitaj(AFiler& filer, T&&... vrednosti)
+{
+    CZapisPolja::CFilerCitac citac(filer);
+    return (citac(vrednosti) && ...);
+}
+
+// The reader of a record that has only version 1.
+template <class... T> int CitajVerziju1(AFiler& filer, const char* file, int line, T&&... vrednosti)
+{
+    int verzija = 0;
+    if (!Ucitaj(filer, verzija)) return 0;
+    if (verzija != 1) return CZapisPolja::OdbijVerziju(verzija, file, line);
+    return Ucitaj(filer, vrednosti...) ? 1 : 0;
+}
+} // namespace ZapisPolja

@@ -1,5 +1,5 @@
 #include "settings/ConfigSet.h"
-#include "settings/ZapisPoljaFilera.h"
+#include "settings/ZapisPolja.h"
 #include "settings/tests/GroupRecords.h"
 #include "coresvc/tests/ScratchFolder.h"
 
