@@ -51,6 +51,16 @@ bool SpojBlizimUglom(CDuz2d& duz, CLuk2d& luk, CTacka2d const& A, CTacka2d const
     return true;
 }
 
+unsigned PreseciNosacSaKrugom(CDuz2d const& duz, CLuk2d const& luk, CTacka2d& i1, CTacka2d& i2,
+                              CToler const& tol)
+{
+    CKrug2d k;
+    luk.SadrzuciKrug(k);
+    int err = 0;
+    const CPrava2d prava(duz.GetTeme1(), duz.GetTeme2(), err, CToler::gDefltTol);
+    return prava.PresekSaKrugom(k, i1, i2, tol);
+}
+
 void PoredajPreseke(CDuz2d const& duz, CTacka2d& A, CTacka2d& B, double& lo, double& hi, CToler const& tol)
 {
     duz.ParamTacke(A, lo, tol);
@@ -187,12 +197,8 @@ int SpojLukova(CLuk2d& P, CLuk2d& S, CSegment2d const& izvor, CToler const& tol)
 int SpojDuzPaLuk(CDuz2d& duz, CLuk2d& luk, double hDuz, double hLuk, CTacka2d const& daleko,
                  CLuk2d const* izvorLuk, bool zatvorenaDva, CToler const& tol)
 {
-    CKrug2d k;
-    luk.SadrzuciKrug(k);
-    int err = 0;
-    const CPrava2d prava(duz.GetTeme1(), duz.GetTeme2(), err, CToler::gDefltTol);
     CTacka2d i1, i2;
-    const unsigned n = prava.PresekSaKrugom(k, i1, i2, tol);
+    const unsigned n = PreseciNosacSaKrugom(duz, luk, i1, i2, tol);
     if (zatvorenaDva && n < 2) return 5;
     if (n == 0) return 5;
     // Both offsets on the arc's inner side.

@@ -31,6 +31,10 @@ inline CLuk2d& KaoLuk(SegmentPtr const& s)
 bool SpojLukoveUDveTacke(CLuk2d& P, CLuk2d& S, CTacka2d const& t1, CTacka2d const& t2,
                          CSegment2d const& izvor, CToler const& tol);
 
+// Where the carrier of duz meets the circle of luk: the number of points (0 to 2) in i1, i2.
+unsigned PreseciNosacSaKrugom(CDuz2d const& duz, CLuk2d const& luk, CTacka2d& i1, CTacka2d& i2,
+                              CToler const& tol);
+
 // Orders the two points where a line's carrier meets a circle by their parameters on the line:
 // A at lo, B at hi (lo <= hi).
 void PoredajPreseke(CDuz2d const& duz, CTacka2d& A, CTacka2d& B, double& lo, double& hi, CToler const& tol);

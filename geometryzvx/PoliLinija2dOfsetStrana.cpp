@@ -29,12 +29,8 @@ bool SpojDuzi(CDuz2d& P, CDuz2d& S, double f, CToler const& tol)
 bool SpojDuzPaLuk(CDuz2d& duz, CLuk2d& luk, double f, CTacka2d const& daleko, CLuk2d const* izvorLuk,
                   bool zatvorenaDva, SegmentPtr& spojni, CToler const& tol)
 {
-    CKrug2d k;
-    luk.SadrzuciKrug(k);
-    int err = 0;
-    const CPrava2d prava(duz.GetTeme1(), duz.GetTeme2(), err, CToler::gDefltTol);
     CTacka2d i1, i2;
-    const unsigned n = prava.PresekSaKrugom(k, i1, i2, tol);
+    const unsigned n = PreseciNosacSaKrugom(duz, luk, i1, i2, tol);
     if (zatvorenaDva && n < 2) return false;
     auto spoj = [&](CTacka2d const& t)
     {
@@ -46,6 +42,8 @@ bool SpojDuzPaLuk(CDuz2d& duz, CLuk2d& luk, double f, CTacka2d const& daleko, CL
     };
     if (n == 0)
     {
+        CKrug2d k;
+        luk.SadrzuciKrug(k);
         auto s = std::make_unique<CLuk2d>();
         if (!k.GetLuk(duz.GetTeme2(), luk.GetTeme1(), !luk.GetSmer(), *s, tol)) return false;
         spojni = std::move(s);
