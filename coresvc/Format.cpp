@@ -14,18 +14,19 @@ const double kStepeni10[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10
 
 const wchar_t kInc = L'"';
 
-// Feet, whole inches and the rest of an inch in parts (rounded; a full inch of parts carries).
-void Rastavi(double inches, int parts, int& feet, int& whole, int& part)
+// Feet, whole inches and the rest of an inch in parts of the length's size, rounded to the
+// nearest part; a full inch of parts carries into the inches and twelve inches into the feet.
+// Answers whether a negative length is left after rounding.
+bool Rastavi(double inches, int parts, int& feet, int& whole, int& part)
 {
-    feet = (int)(inches / 12);
-    double rest = inches - 12.0 * feet;
-    whole = (int)rest;
-    part = (int)gfnRoundDbl((rest - whole) * parts, 0, 0);
-    if (part == parts)
-    {
-        ++whole;
-        part = 0;
-    }
+    double n = gfnRoundDbl(std::fabs(inches) * parts, 0, 0);
+    double perFoot = 12.0 * parts;
+    double f = std::floor(n / perFoot);
+    double rest = n - f * perFoot;
+    feet = (int)f;
+    whole = (int)(rest / parts);
+    part = (int)(rest - (double)whole * parts);
+    return inches < 0 && n > 0;
 }
 } // namespace
 
@@ -105,19 +106,23 @@ void mixedImperialFormat12(CString& out, double inches)
     static const int kRazlomci[12][2] = {{0, 0}, {1, 12}, {1, 6}, {1, 4}, {1, 3}, {5, 12},
                                          {1, 2}, {7, 12}, {2, 3}, {3, 4}, {5, 6}, {11, 12}};
     int feet, whole, t;
-    Rastavi(inches, 12, feet, whole, t);
-    out.Empty();
-    if (feet != 0) out.Format(L"%d'", feet);
+    bool negative = Rastavi(inches, 12, feet, whole, t);
+    out = negative ? L"-" : L"";
     CString part;
-    if (t > 0 && t < 12)
+    if (feet != 0)
     {
-        if (!out.IsEmpty()) out += L"-";
+        part.Format(L"%d'", feet);
+        out += part;
+    }
+    if (t > 0)
+    {
+        if (feet != 0) out += L"-";
         part.Format(L"%d %d/%d", whole, kRazlomci[t][0], kRazlomci[t][1]);
     }
     else
     {
-        if (!out.IsEmpty() && whole == 0) return;
-        if (!out.IsEmpty()) out += L"-";
+        if (feet != 0 && whole == 0) return;
+        if (feet != 0) out += L"-";
         part.Format(L"%d", whole);
     }
     out += part;
@@ -129,10 +134,14 @@ void mixedImperialFormat8(CString& out, double inches)
     static const wchar_t kOsmine[8] = {0,         L'\u215B', L'\u00BC', L'\u215C',
                                        L'\u00BD', L'\u215D', L'\u00BE', L'\u215E'};
     int feet, whole, e;
-    Rastavi(inches, 8, feet, whole, e);
-    out.Empty();
+    bool negative = Rastavi(inches, 8, feet, whole, e);
+    out = negative ? L"-" : L"";
     CString part;
-    if (feet != 0) out.Format(L"%d'", feet);
+    if (feet != 0)
+    {
+        part.Format(L"%d'", feet);
+        out += part;
+    }
     if (whole != 0)
     {
         part.Format(L"%d", whole);

@@ -127,7 +127,16 @@ TEST(FormatTest, FeetAndInches)
         {0.99, L"1\"", L"1\""},
         {13.0 + 1.0 / 12, L"1'-1 1/12\"", L"1'1\u215B\""},
         {0.875, L"0 11/12\"", L"\u215E\""},
-        {35.99, L"2'-12\"", L"2'12\""}, // a rounded-up inch does not carry into the feet
+        // A rounded-up inch carries into the feet.
+        {35.99, L"3'", L"3'"},
+        {11.0 + 63.0 / 64, L"1'", L"1'"},
+        {23.96, L"2'", L"2'"},
+        {11.95, L"11 11/12\"", L"1'"},
+        {-30.5, L"-2'-6 1/2\"", L"-2'6\u00BD\""},
+        {-35.99, L"-3'", L"-3'"},
+        {-0.875, L"-0 11/12\"", L"-\u215E\""},
+        {-0.01, L"0\"", L""}, // rounds to nothing: no sign
+        {-5.96, L"-6\"", L"-6\""},
     };
     for (const auto& c : kCases)
     {
