@@ -151,8 +151,17 @@ int CRegUtility::ReadGeneric(const wchar_t* subFolder, const wchar_t* keyName, v
     if (machine != eNoKey && user == eNoKey)
         WriteGeneric(subFolder, keyName, lpDefaultData, defaultDataSize, 2, type);
 
-    S4_ASSERT(defaultDataSize <= *lpcbData);
-    memcpy(lpData, lpDefaultData, defaultDataSize);
+    if (defaultDataSize <= room)
+    {
+        memcpy(lpData, lpDefaultData, defaultDataSize);
+        return 1;
+    }
+    // Only a text default can outgrow its buffer (the caller went on under the warning): it is
+    // cut to fit and terminated. A buffer without room for the terminator takes nothing.
+    if (type != REG_SZ || room < sizeof(wchar_t)) return 0;
+    size_t characters = room / sizeof(wchar_t) - 1;
+    memcpy(lpData, lpDefaultData, characters * sizeof(wchar_t));
+    static_cast<wchar_t*>(lpData)[characters] = L'\0';
     return 1;
 }
 

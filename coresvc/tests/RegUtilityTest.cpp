@@ -180,6 +180,16 @@ TEST_F(RegUtilityTest, ReadTextWithABufferSmallerThanTheDefaultWarns)
     ASSERT_EQ(os::MessageBoxLog().size(), 1u);
     EXPECT_NE(os::MessageBoxLog()[0].text.find(L"textBufferSize < defaultDataSize"), std::wstring::npos);
     EXPECT_EQ(os::MessageBoxLog()[0].caption, L"INTERNAL WARNING");
+
+    // Going on with no stored value takes as much of the default as fits.
+    wchar_t cut[5] = L"####";
+    os::PushMessageBoxAnswer(IDYES);
+    EXPECT_EQ(CRegUtility().ReadText(L"Sec", L"none", cut, 4, L"long", 1), 1);
+    EXPECT_STREQ(cut, L"lon");
+    EXPECT_EQ(cut[4], L'\0');
+    os::PushMessageBoxAnswer(IDYES);
+    EXPECT_EQ(CRegUtility().ReadText(L"Sec", L"none", cut, 0, L"long", 1), 0); // no room at all
+    EXPECT_STREQ(cut, L"lon");
 }
 
 TEST_F(RegUtilityTest, ReadTextCurrentUserReadsOnlyTheUsersCopy)
@@ -284,9 +294,6 @@ TEST_F(RegUtilityTest, MissingArgumentsAreFatal)
                 "ASSERT\\(lpDefaultData\\)");
     EXPECT_EXIT(reg.ReadTextCurrentUser(nullptr, L"v", text, 4, L"", 0),
                 ::testing::ExitedWithCode(kAssertExitCode), "ASSERT\\(keyFolder\\)");
-    // Going on past the warning with no value to read: the default does not fit.
-    EXPECT_EXIT(reg.ReadText(L"Sec", L"v", text, 2, L"long", 1), ::testing::ExitedWithCode(kAssertExitCode),
-                "ASSERT\\(defaultDataSize <= \\*lpcbData\\)");
 }
 
 // ---- persistence ----
