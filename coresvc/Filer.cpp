@@ -452,7 +452,7 @@ AFiler::EResult CFiler::savefile(const wchar_t* path, const char* comment, FileT
     for (const CString& name : CCfgUtility::strImportedCfgFileArr)
         if (!name.IsEmpty() && target.GetLength() >= name.GetLength() &&
             target.Right(name.GetLength()).CompareNoCase(name) == 0)
-            return rOk;
+            return rCantOpen; // imported configurations are not written over
     return savefilewithpreview(nullptr, path, comment, type);
 }
 

@@ -159,7 +159,7 @@ public:
     // 0 for no data.
     virtual ULONG GetCRC() const;
 
-    // Writes nothing and answers rOk for the imported configuration files.
+    // Refuses (rCantOpen) to write over an imported configuration file.
     EResult savefile(const wchar_t* path, const char* comment, FileType type);
     EResult savefilewithpreview(const APreviewDataForFiler* preview, const wchar_t* path, const char* comment,
                                 FileType type);

@@ -239,7 +239,7 @@ TEST_F(FilerFileTest, ImportedConfigurationFilesAreNotWritten)
 {
     CCfgUtility::strImportedCfgFileArr.Add(L"Stavrix7.$bk");
     CFiler filer = Filled("abc");
-    EXPECT_EQ(AFiler::rOk, filer.savefile(WidePath("STAVRIX7.$BK"), "x", 0));
+    EXPECT_EQ(AFiler::rCantOpen, filer.savefile(WidePath("STAVRIX7.$BK"), "x", 0)); // not success
     EXPECT_EQ(AFiler::rOk, filer.savefile(WidePath("Stavrix7.$bkx"), "x", 0));
     CCfgUtility::strImportedCfgFileArr.RemoveAll();
     EXPECT_EQ(std::vector<std::string>{"Stavrix7.$bkx"}, Folder());
