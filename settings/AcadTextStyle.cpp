@@ -105,6 +105,16 @@ epgFont* FontUPodesavanjima(int stil)
     }
 }
 
+// Set while UpdateDatabaseTextStyles writes the records: the reactors do not take back what it
+// wrote (with the document's numbers they would rescale the heights of the caller's numbers).
+int gUpisujuSeStilovi = 0;
+
+struct SUpisStilova
+{
+    SUpisStilova() { ++gUpisujuSeStilovi; }
+    ~SUpisStilova() { --gUpisujuSeStilovi; }
+};
+
 // Metres per drawing unit and drawing scale of the current document; 0.01 and 1.0 without one.
 void ParametriDokumenta(double& m, double& r)
 {
@@ -194,7 +204,7 @@ void CTextStyleReactor::goodbye(const AcDbObject* object)
 void CTextStyleReactor::modified(const AcDbObject* object)
 {
     auto* zapis = dynamic_cast<const AcDbTextStyleTableRecord*>(object);
-    if (!zapis) return;
+    if (!zapis || gUpisujuSeStilovi) return;
     double m, r;
     ParametriDokumenta(m, r);
     ES4StilTeksta stil;
@@ -295,6 +305,7 @@ bool TextStyleObject(ES4StilTeksta stil, AcGiTextStyle& style, double dScaleFact
 
 bool UpdateDatabaseTextStyles(double m, double r)
 {
+    SUpisStilova upis;
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     AcDbTextStyleTable* pTable = nullptr;
     if (!db || db->getTextStyleTable(pTable, AcDb::kForRead) != Acad::eOk) return false;

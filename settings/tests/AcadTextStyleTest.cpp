@@ -269,6 +269,30 @@ TEST_F(TextStyleTest, ReactorsLeaveNoDanglingPointers)
     EXPECT_DOUBLE_EQ(0.0015, GetSettingsFont(ES4StilTeksta(3)).m_dVisina);
 }
 
+// The reactors do not take back what the update writes with numbers other than the document's.
+TEST_F(TextStyleTest, UpdateKeepsTheSettingsHeightsWithOtherNumbers)
+{
+    epgFont font = GetSettingsFont(ES4StilTeksta(0));
+    font.m_dVisina = 0.0025;
+    SetSettingsFont(ES4StilTeksta(0), font);
+    for (int poziv = 0; poziv < 2; ++poziv) // new records, then records with reactors
+    {
+        ASSERT_TRUE(UpdateDatabaseTextStyles(0.02, 10.0));
+        EXPECT_DOUBLE_EQ(0.0025, GetSettingsFont(ES4StilTeksta(0)).m_dVisina) << poziv;
+        AcDbTextStyleTableRecord* zapis = nullptr;
+        ASSERT_EQ(Acad::eOk,
+                  acdbOpenObject(zapis, TextStyleId_ExistingOnly(ES4StilTeksta(0)), AcDb::kForRead));
+        EXPECT_DOUBLE_EQ(1.25, zapis->textSize());
+        zapis->close();
+    }
+    // A change made in the host still comes back, with the document's numbers.
+    AcDbTextStyleTableRecord* zapis = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(zapis, TextStyleId_ExistingOnly(ES4StilTeksta(0)), AcDb::kForWrite));
+    zapis->setTextSize(5.0);
+    zapis->close();
+    EXPECT_DOUBLE_EQ(0.001, GetSettingsFont(ES4StilTeksta(0)).m_dVisina);
+}
+
 TEST_F(TextStyleTest, WithoutADocumentTheReactorTakesACentimetreUnitAtScaleOne)
 {
     ASSERT_TRUE(UpdateDatabaseTextStyles(0.01, 50.0));
