@@ -6,9 +6,10 @@
 
 #include <numbers>
 
-void CSavijacGeometrijeSipke::PopuniDefault(int saKukama, double metaraPoJedinici, double razmera,
+bool CSavijacGeometrijeSipke::PopuniDefault(int saKukama, double metaraPoJedinici, double razmera,
                                             double duzinaPokazivaca)
 {
+    if (!(metaraPoJedinici > 0)) return false; // the sizes would be infinite
     m_eKukaPocetak = m_eKukaKraj = saKukama ? 1 : 0;
     m_ePokazivacPocetak = m_ePokazivacKraj = 0;
     m_dUgaoKuke = 3 * std::numbers::pi / 4;
@@ -18,6 +19,7 @@ void CSavijacGeometrijeSipke::PopuniDefault(int saKukama, double metaraPoJedinic
     m_dDuzinaPokazivaca = duzinaPokazivaca;
     m_dMetaraPoJedinici = metaraPoJedinici;
     m_dRazmera = razmera;
+    return true;
 }
 
 bool CSavijacGeometrijeSipke::Modifikuj(int& uspeh, CGeometrijaSipke const& izvor, CGeometrijaSipke& rezultat,

@@ -41,6 +41,19 @@ TEST(SavijacGeometrijeSipke, Defaults)
     s.PopuniDefault(0, 0.01, 50, 0.1);
     EXPECT_EQ(0, s.m_eKukaPocetak);
     EXPECT_EQ(0, s.m_eKukaKraj);
+
+    // Sizes that cannot be are refused and the set-up stays as it was.
+    for (double m : {0.0, -0.01, std::nan("")})
+    {
+        EXPECT_FALSE(s.PopuniDefault(1, m, 20, 0.2)) << m;
+        EXPECT_EQ(0, s.m_eKukaPocetak);
+        EXPECT_DOUBLE_EQ(10, s.m_dDuzinaKuke);
+        EXPECT_DOUBLE_EQ(5, s.m_dPrecnikTrna);
+        EXPECT_DOUBLE_EQ(1, s.m_dPrecnikSipke);
+        EXPECT_EQ(0.1, s.m_dDuzinaPokazivaca);
+        EXPECT_EQ(0.01, s.m_dMetaraPoJedinici);
+        EXPECT_EQ(50.0, s.m_dRazmera);
+    }
 }
 
 // Without hooks and marks a ring only becomes its polyline.
