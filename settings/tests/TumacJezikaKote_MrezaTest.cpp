@@ -67,6 +67,11 @@ TEST(TumacJezikaKote_MrezaTest, MeshInPlan)
     t.m_nBrojKomada = 0;
     t.m_sOpisPozicije = L"P1";
     EXPECT_EQ(L"[0][P1][-100][-100]", Delovi(t, ejskMreza, L"%n%w%dL%dB"));
+    // Each overlap in its own code.
+    t.m_dPreklopPoDuzini = 0.5;
+    t.m_dPreklopPoSirini = 0.25;
+    t.m_FormatDuzine = Format(eLength_cm, 1, 0);
+    EXPECT_EQ(L"[50 cm][25 cm]", Delovi(t, ejskMreza, L"%dL%dB"));
     // Greek letters are no mesh code.
     EXPECT_FALSE(Prolazi(t, SaKodom(ejskMreza, L"%p%n", eeskGrckoSlovo)));
 }
