@@ -2,6 +2,13 @@
 #include "classlib/CStringArray.h"
 #include "os/Files.h"
 #include "os/System.h"
+#include "host/Arx.h"
+#include "os/CodePage.h"
+
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <string>
 
 namespace
 {
@@ -63,5 +70,47 @@ void Dir(const wchar_t* pattern, CStringArray& names)
         names.Add(data.cFileName);
     while (FindNextFileW(find, &data));
     FindClose(find);
+}
+
+bool SetAsideDamaged(const wchar_t* path)
+{
+    namespace fs = std::filesystem;
+    static std::mutex mutex;
+    static std::set<std::wstring> reported;
+    std::error_code error;
+    const std::wstring file = path ? path : L"";
+    auto Path = [](const std::wstring& name) { return fs::path(os::WideToUtf8(name)); };
+    if (file.empty() || !fs::exists(Path(file), error)) return true;
+
+    const std::wstring damaged = file + L".damaged";
+    bool moved = true;
+    if (fs::exists(Path(damaged), error))
+    {
+        std::wstring older;
+        for (int n = 1; older.empty() || fs::exists(Path(older), error); ++n)
+            older = damaged + L"." + std::to_wstring(n);
+        fs::rename(Path(damaged), Path(older), error);
+        moved = !error;
+    }
+    if (moved)
+    {
+        fs::rename(Path(file), Path(damaged), error);
+        moved = !error;
+    }
+
+    if (moved)
+    {
+        acutPrintf(L"The settings file %s could not be read; it was renamed to %s and a new one is "
+                   L"written at the next save.\n",
+                   file.c_str(), damaged.c_str());
+        return true;
+    }
+    // A file that stays where it is would be met again at every load: reported once.
+    std::lock_guard<std::mutex> lock(mutex);
+    if (reported.insert(file).second)
+        acutPrintf(L"The settings file %s could not be read nor renamed; it is kept as it is and "
+                   L"not saved over.\n",
+                   file.c_str());
+    return moved;
 }
 } // namespace file_util

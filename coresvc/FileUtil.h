@@ -16,4 +16,10 @@ CORESVC_API bool Exist(const wchar_t* path);
 CORESVC_API bool Newer(const wchar_t* a, const wchar_t* b, DWORD* error = nullptr);
 // Names (without folder) of the entries matching the pattern, "." and ".." included.
 CORESVC_API void Dir(const wchar_t* pattern, CStringArray& names);
+// The rule for a settings or database file that exists but cannot be read: it is renamed to
+// "<path>.damaged" (an older file of that name moves to the first free "<path>.damaged.N", 1 up) so
+// that the next save writes a fresh file, and reported once on the command line. True when the
+// path is free: the file was missing or has been renamed. False when it could not be renamed;
+// the caller must then not save over it.
+CORESVC_API bool SetAsideDamaged(const wchar_t* path);
 } // namespace file_util

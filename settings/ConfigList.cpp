@@ -2,7 +2,6 @@
 #include "settings/SkupinePodesavanja.h"
 #include "coresvc/Assert.h"
 
-#include <set>
 #include <string>
 
 namespace ConfigListDetail
@@ -61,13 +60,6 @@ void ProveriIzvor(bool bKlasa, bool bTip)
 {
     if (!bKlasa) gfnAssertFailed("Class() == SrcList.Class()", __FILE__, __LINE__);
     if (!bTip) gfnAssertFailed("pOther", __FILE__, __LINE__);
-}
-
-void PrijaviNecitljivFajl(const CString& fajl)
-{
-    static std::set<std::wstring> prijavljeni;
-    if (!prijavljeni.insert(fajl.Str()).second) return;
-    acutPrintf(L"The settings file %s could not be read; it is kept as it is.\n", (const wchar_t*)fajl);
 }
 
 unsigned MaskaPostojecihSkupina()

@@ -4,6 +4,7 @@
 
 #include "settings/SettingsApi.h"
 #include "settings/KlasaStilaKotiranja.h"
+#include "coresvc/FileUtil.h"
 #include "coresvc/FilerUser.h"
 #include "coresvc/OCArray.h"
 #include "coresvc/Translator.h"
@@ -15,8 +16,6 @@
 #include "host/Arx.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
-
-#include <filesystem>
 
 enum EConfigListPersistence : int32_t
 {
@@ -92,10 +91,8 @@ SETTINGS_API CString SledeceIme(const CString& ime);
 SETTINGS_API CString SaSufiksom(const CString& osnova, int brojac);
 SETTINGS_API const wchar_t* ImeKlase(int klasa);
 SETTINGS_API const wchar_t* ImePostojanosti(int postojanost);
-// Tells once per path that a settings file could not be read and will not be overwritten.
 // The checks of a copy's source: its class, then its type.
 SETTINGS_API void ProveriIzvor(bool bKlasa, bool bTip);
-SETTINGS_API void PrijaviNecitljivFajl(const CString& fajl);
 // Of the process-wide settings groups: the bits of the existing groups, and the current ones.
 SETTINGS_API unsigned MaskaPostojecihSkupina();
 SETTINGS_API unsigned TekuceSkupine();
@@ -199,7 +196,7 @@ private:
     OCArray<EConfigOrigin> m_Origins;
     OCArray<EConfigRefStatus> m_RefStatuses;
     const EConfigListPersistence m_Persistence;
-    // The default file exists but could not be read: it is never written over.
+    // The default file could not be read nor set aside: it is never written over.
     bool m_bFajlNecitljiv = false;
 };
 
@@ -539,11 +536,7 @@ template <class T> bool TConfigList<T>::SaveFile(const wchar_t* path)
 template <class T> bool TConfigList<T>::Serialize()
 {
     if (m_Persistence != ConfigFile || !IsModified()) return true;
-    if (m_bFajlNecitljiv)
-    {
-        ConfigListDetail::PrijaviNecitljivFajl(DefaultFileName(nullptr));
-        return true;
-    }
+    if (m_bFajlNecitljiv) return false;
     return SaveFile(nullptr);
 }
 
@@ -555,10 +548,7 @@ template <class T> bool TConfigList<T>::Deserialize()
     {
         RemoveAll();
         m_CRC = CalcCRC();
-        std::error_code greska;
-        m_bFajlNecitljiv =
-            std::filesystem::exists(std::filesystem::path(DefaultFileName(nullptr).Str()), greska);
-        if (m_bFajlNecitljiv) ConfigListDetail::PrijaviNecitljivFajl(DefaultFileName(nullptr));
+        m_bFajlNecitljiv = !file_util::SetAsideDamaged(DefaultFileName(nullptr));
     }
     if (Count() == 0) Dodaj(DefaultDataSet(), gPyLang.Do(L"Default"));
     return bUcitano;

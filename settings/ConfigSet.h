@@ -4,6 +4,7 @@
 #pragma once
 
 #include "settings/SettingsApi.h"
+#include "coresvc/FileUtil.h"
 #include "coresvc/FilerUser.h"
 #include "coresvc/OCArray.h"
 #include "classlib/CStringArray.h"
@@ -84,13 +85,16 @@ private:
     T m_Tekuci;
     uint32_t m_dwCRC = 0;
     bool m_bAutomatski;
+    // The default file could not be read nor set aside: it is never written over.
+    bool m_bFajlNecitljiv = false;
 };
 
 template <class T> TConfigSet<T>::TConfigSet(bool bAutomatski) : m_bAutomatski(bAutomatski)
 {
     m_Tekuci = DefaultDataSet();
     m_dwCRC = CalcCRC();
-    if (m_bAutomatski) Load(nullptr);
+    if (m_bAutomatski && !Load(nullptr))
+        m_bFajlNecitljiv = !file_util::SetAsideDamaged(DefaultFileName(nullptr));
 }
 
 template <class T> TConfigSet<T>::TConfigSet(const TConfigSet& other) : AConfigSet(), m_bAutomatski(false)
@@ -110,7 +114,7 @@ template <class T> TConfigSet<T>& TConfigSet<T>::operator=(const TConfigSet& oth
 
 template <class T> TConfigSet<T>::~TConfigSet()
 {
-    if (m_bAutomatski && IsModified()) Save(nullptr);
+    if (m_bAutomatski && !m_bFajlNecitljiv && IsModified()) Save(nullptr);
 }
 
 template <class T> int TConfigSet<T>::Zapisi(AFiler& filer, int (T::*zapisiSkup)(AFiler&) const) const

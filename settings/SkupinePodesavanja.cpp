@@ -9,6 +9,7 @@
 #include "settings/PodaciStilaKote_Sipka.h"
 #include "settings/PodaciStilaKote_Specifikator.h"
 #include "settings/ZapisPolja.h"
+#include "coresvc/FileUtil.h"
 #include "coresvc/Filer.h"
 #include "coresvc/Path.h"
 
@@ -52,7 +53,7 @@ CZajednickiPodaciStilaKote* ZajednickiKlase(EKlasaStilaKotiranja klasa, CFilerUs
 
 CSkupinePodesavanja::CSkupinePodesavanja()
 {
-    LoadFile();
+    if (!LoadFile()) m_bFajlNecitljiv = !file_util::SetAsideDamaged(ImeFajla());
 }
 
 CSkupinePodesavanja::CSkupinePodesavanja(const CSkupinePodesavanja& other)
@@ -126,6 +127,7 @@ int CSkupinePodesavanja::LoadFile()
 
 int CSkupinePodesavanja::SaveFile()
 {
+    if (m_bFajlNecitljiv) return 0;
     CFiler filer(CFiler::s_DefaultBlockSize, AFiler::ftDefault);
     if (filer.open(AFiler::omWrite) != AFiler::rOk) return 0;
     int zapisano = ToFiler(filer);

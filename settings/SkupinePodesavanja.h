@@ -59,7 +59,8 @@ public:
     unsigned DajMaskuPostojecihSkupina() const;
 
     // "Stavrix7.$grc" of the local folder; non-zero on success. A file that does not read whole
-    // leaves the groups as they were.
+    // leaves the groups as they were. A default-constructed object sets aside a file it cannot
+    // read; one that could not be set aside is never saved over (SaveFile answers 0).
     int LoadFile();
     int SaveFile();
 
@@ -89,6 +90,7 @@ private:
 
     CNizSkupinaPodesavanja m_nizSkupina;
     uint32_t m_uTekuceSkupine = 0;
+    bool m_bFajlNecitljiv = false;
 };
 
 // The process-wide groups, read when the library loads.

@@ -1,5 +1,6 @@
 #include "coresvc/FileUtil.h"
 #include "classlib/CStringArray.h"
+#include "host/Arx.h"
 #include "platform/tests/TempFolderTest.h"
 
 #include <fcntl.h>
@@ -119,5 +120,37 @@ TEST_F(FileUtilTest, DirListsMatchingNames)
     names.Add(L"stale");
     file_util::Dir(W(Path("missing/*")), names);
     EXPECT_EQ(names.GetSize(), 0);
+}
+
+// A file that cannot be read is moved out of the way; older damaged copies are all kept.
+TEST_F(FileUtilTest, DamagedFileIsSetAsideKeepingOlderOnes)
+{
+    const std::string file = Path("s.$eds");
+    EXPECT_TRUE(file_util::SetAsideDamaged(W(file))); // missing: nothing to do
+    EXPECT_TRUE(file_util::SetAsideDamaged(nullptr));
+
+    host::ClearCommandLineOutput();
+    for (const char* content : {"first", "second", "third"})
+    {
+        WriteFile(file, content);
+        EXPECT_TRUE(file_util::SetAsideDamaged(W(file))) << content;
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+    EXPECT_EQ("third", ReadFile(file + ".damaged"));
+    EXPECT_EQ("first", ReadFile(file + ".damaged.1")); // numbered in the order they came
+    EXPECT_EQ("second", ReadFile(file + ".damaged.2"));
+    const std::wstring& out = host::CommandLineOutput();
+    EXPECT_NE(std::wstring::npos, out.find(W(file).Str() + L" could not be read; it was renamed to " +
+                                           W(file).Str() + L".damaged"));
+
+    // A file that cannot be renamed (its new name would be too long) stays, reported once.
+    const std::string longName = Path(std::string(250, 'x'));
+    WriteFile(longName, "kept");
+    host::ClearCommandLineOutput();
+    EXPECT_FALSE(file_util::SetAsideDamaged(W(longName)));
+    EXPECT_FALSE(file_util::SetAsideDamaged(W(longName)));
+    EXPECT_EQ("kept", ReadFile(longName));
+    EXPECT_EQ(1u, host::CommandLinePrintLengths().size());
+    EXPECT_NE(std::wstring::npos, host::CommandLineOutput().find(L"it is kept as it is and not saved over"));
 }
 } // namespace

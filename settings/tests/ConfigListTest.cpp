@@ -198,15 +198,16 @@ TEST_F(ConfigListTest, File2005IsRewritten)
     EXPECT_FALSE(l.IsModified());
 }
 
-// A file that does not read whole leaves the list as it was, and a file list never writes
-// its defaults over it.
-TEST_F(ConfigListTest, DamagedFileIsKept)
+// A file that does not read whole leaves the list as it was. A file list sets its default file
+// aside as "<name>.damaged" (an older one keeps a number) and writes a fresh one.
+TEST_F(ConfigListTest, DamagedFileIsSetAsideAndNotLost)
 {
     CLista l(None);
     l.Add(-1);
     l.Add(-1);
     ASSERT_TRUE(l.SaveFile(Fajl()));
     // Version 2 and a truncated list, each in a sound frame.
+    std::vector<std::string> osteceni;
     for (std::string slika : {CZapis().i(2).i(0).Bytes(), CZapis().i(1).i(3).i(2).i(5).Bytes()})
     {
         CFiler w;
@@ -214,18 +215,24 @@ TEST_F(ConfigListTest, DamagedFileIsKept)
         w.write(slika.data(), 1, slika.size());
         w.close();
         ASSERT_EQ(AFiler::rOk, w.savefile(Fajl(), CFiler::SSaveInfo::s_lpszDefaultComment, 0));
-        std::string pre = ReadFile(Path("lista.$"));
+        osteceni.push_back(ReadFile(Path("lista.$")));
         CLista p(None);
         p.Add(-1);
         EXPECT_FALSE(p.LoadFile(Fajl()));
         EXPECT_EQ(L"CfgList<Sipka> P:None N:1 {Default[FA]*}\n", p.Dump(L"").Str());
+        EXPECT_EQ(osteceni.back(), ReadFile(Path("lista.$")));
         {
             CLista g;
             EXPECT_EQ(1, g.Count());
             EXPECT_TRUE(g.IsModified());
+            EXPECT_FALSE(std::filesystem::exists(Path("lista.$")));
         }
-        EXPECT_EQ(pre, ReadFile(Path("lista.$")));
+        CLista n(None);
+        EXPECT_TRUE(n.LoadFile(Fajl()));
+        EXPECT_EQ(1, n.Count());
     }
+    EXPECT_EQ(osteceni[1], ReadFile(Path("lista.$.damaged")));
+    EXPECT_EQ(osteceni[0], ReadFile(Path("lista.$.damaged.1")));
 }
 
 TEST_F(ConfigListTest, DocumentListTouchesNoFile)

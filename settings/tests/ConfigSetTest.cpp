@@ -2,6 +2,7 @@
 #include "settings/ZapisPolja.h"
 #include "settings/tests/GroupRecords.h"
 #include "coresvc/tests/ScratchFolder.h"
+#include "host/Arx.h"
 
 #include <gtest/gtest.h>
 
@@ -253,9 +254,9 @@ TEST_F(ConfigSetTest, StoredCurrentIndexOutOfRangeLoadsAsDefault)
     }
 }
 
-// A file that does not read whole changes nothing, neither the collection nor, at the end,
-// the file itself.
-TEST_F(ConfigSetTest, DamagedFileChangesNothing)
+// A file that does not read whole changes nothing when loaded by name. The default file is set
+// aside as "<name>.damaged" and a fresh one is written at the next save.
+TEST_F(ConfigSetTest, DamagedFileIsSetAsideAndNotLost)
 {
     const std::string dva = CZapis().raw(Vrednost(u"A", 1)).raw(Vrednost(u"B", 2));
     const struct
@@ -270,26 +271,42 @@ TEST_F(ConfigSetTest, DamagedFileChangesNothing)
         {"count beyond the data", CZapis().i(1).i(0).i(0x7FFFFFFF).raw(dva)},
         {"short header", CZapis().i(1).i(0)},
     };
+    const fs::path ostecen = fs::path(gFajl + L".damaged");
     for (const auto& slucaj : kSlucajevi)
     {
+        SCOPED_TRACE(slucaj.ime);
+        fs::remove(ostecen);
         ZapisiFajl(slucaj.podaci);
         std::string sadrzaj = Sadrzaj();
         {
-            Skupovi skup;
-            EXPECT_EQ(0, skup.CountDataSets(nullptr)) << slucaj.ime;
-            EXPECT_EQ(42, skup.getR().m_nVrednost);
-            EXPECT_FALSE(skup.IsModified()) << slucaj.ime;
-
             Skupovi drugi(false);
             drugi.getW().m_nVrednost = 3;
             ASSERT_TRUE(drugi.ArrayAdd(L"X"));
-            EXPECT_FALSE(drugi.Load(nullptr)) << slucaj.ime;
+            EXPECT_FALSE(drugi.Load(nullptr));
             EXPECT_EQ(1, drugi.CountDataSets(nullptr));
             EXPECT_EQ(0, drugi.GetCurrentConfigIndex());
             EXPECT_EQ(3, drugi.getR().m_nVrednost);
             EXPECT_TRUE(drugi.IsModified());
         }
-        EXPECT_EQ(sadrzaj, Sadrzaj()) << slucaj.ime;
+        EXPECT_EQ(sadrzaj, Sadrzaj());
+
+        host::ClearCommandLineOutput();
+        {
+            Skupovi skup;
+            EXPECT_EQ(0, skup.CountDataSets(nullptr));
+            EXPECT_EQ(42, skup.getR().m_nVrednost);
+            EXPECT_FALSE(skup.IsModified());
+            EXPECT_FALSE(fs::exists(fs::path(gFajl)));
+            std::ifstream in(ostecen, std::ios::binary);
+            EXPECT_EQ(sadrzaj, std::string(std::istreambuf_iterator<char>(in), {}));
+            EXPECT_NE(std::wstring::npos, host::CommandLineOutput().find(L"could not be read"));
+            skup.getW().m_nVrednost = 9;
+            ASSERT_TRUE(skup.ArrayAdd(L"N"));
+        }
+        Skupovi novi(false);
+        ASSERT_TRUE(novi.Load(nullptr));
+        EXPECT_EQ(1, novi.CountDataSets(nullptr));
+        EXPECT_EQ(9, novi.getR().m_nVrednost);
     }
 }
 

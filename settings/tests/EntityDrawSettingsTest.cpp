@@ -290,8 +290,9 @@ TEST_F(EntityDrawSettingsFileTest, LoadedAtStartWrittenWhenModified)
     EXPECT_EQ("Zidovi", izlaz["naziv"]);
 }
 
-// A file that does not read whole is neither used nor overwritten.
-TEST_F(EntityDrawSettingsFileTest, DamagedFileIsLeftAlone)
+// A file that does not read whole is not used: it is set aside as "<name>.damaged", and the
+// session's changes go into a fresh file.
+TEST_F(EntityDrawSettingsFileTest, DamagedFileIsSetAsideAndNotLost)
 {
     Pokreni("dodaj Temelji");
     std::string sadrzaj = Sadrzaj();
@@ -306,10 +307,14 @@ TEST_F(EntityDrawSettingsFileTest, DamagedFileIsLeftAlone)
     ASSERT_EQ(AFiler::rOk, kratak.savefile(Fajl().wstring().c_str(), "test", 0));
     sadrzaj = Sadrzaj();
 
-    auto izlaz = Pokreni("menjaj");
+    auto izlaz = Pokreni("dodaj Zidovi");
     EXPECT_EQ("0", izlaz["broj"]);
     EXPECT_EQ("-1", izlaz["tekuci"]);
     EXPECT_EQ("5", izlaz["boja"]);
-    EXPECT_EQ(sadrzaj, Sadrzaj());
+    std::ifstream in(Fajl().string() + ".damaged", std::ios::binary);
+    EXPECT_EQ(sadrzaj, std::string(std::istreambuf_iterator<char>(in), {}));
+    izlaz = Pokreni();
+    EXPECT_EQ("1", izlaz["broj"]);
+    EXPECT_EQ("Zidovi", izlaz["naziv"]);
 }
 } // namespace

@@ -145,6 +145,22 @@ TEST_F(SkupinePodesavanjaTest, DamagedRecordsChangeNothing)
     EXPECT_EQ("0", Opis(s));
 }
 
+// The groups file that does not read is set aside when the groups are made; the next save
+// writes a fresh one.
+TEST_F(SkupinePodesavanjaTest, DamagedFileIsSetAside)
+{
+    UpisiFajl(CZapis().i(1).i(33).i(0).Bytes());
+    const std::string ostecen = ReadFile(Fajl());
+    CSkupinePodesavanja s;
+    EXPECT_EQ("0", Opis(s));
+    EXPECT_FALSE(std::filesystem::exists(Fajl()));
+    EXPECT_EQ(ostecen, ReadFile(Fajl() + ".damaged"));
+    s.PostaviNizSkupina(Skupine({{2, L"C"}}));
+    ASSERT_EQ(1, s.SaveFile());
+    CSkupinePodesavanja ponovo;
+    EXPECT_EQ("2:C 0", Opis(ponovo));
+}
+
 TEST_F(SkupinePodesavanjaTest, DrawingRecords)
 {
     CSkupinePodesavanja s;
