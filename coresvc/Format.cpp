@@ -14,9 +14,9 @@ const double kStepeni10[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10
 
 const wchar_t kInc = L'"';
 
-// Feet, whole inches and the rest of an inch in parts of the length's size, rounded to the
-// nearest part; a full inch of parts carries into the inches and twelve inches into the feet.
-// Answers whether a negative length is left after rounding.
+// Feet, whole inches and parts of an inch (eighths or twelfths) of the length's size, rounded
+// to the nearest part, so a full inch of parts carries into the inches and twelve inches into
+// the feet. Answers whether a negative length is left after rounding.
 bool Rastavi(double inches, int parts, int& feet, int& whole, int& part)
 {
     double n = gfnRoundDbl(std::fabs(inches) * parts, 0, 0);
