@@ -1,3 +1,4 @@
+#include "coresvc/tests/ScratchFolder.h"
 #include "geometryzvx/Duz2d.h"
 #include "geometryzvx/Gabarit2d.h"
 #include "geometryzvx/Krug2d.h"
@@ -561,6 +562,7 @@ TEST(PoliLinija2d, PrilagodiLuk)
 
 TEST(PoliLinija2d, IndexChecks)
 {
+    const CScratchFolder folder; // for the error log
     const CPoliLinija2d p = LukPaDuz();
     CPoliLinija2d deo;
     CDuz2d duz;
