@@ -299,7 +299,12 @@ int CGeometrijaSipke::worldDrawThick(AcGiWorldDraw* draw, double debljina, int m
 int CGeometrijaSipke::OfsetPolilinije(CArray<double, double> const& ofseti, double promenaPocetka,
                                       double promenaKraja, int opcija)
 {
-    S4_ASSERT(m_tip == tgsPoli);
+    // A ring or spiral picked by the user has no per-segment offset.
+    if (m_tip != tgsPoli)
+    {
+        S4_WARNING("Only a polyline bar can be offset in CGeometrijaSipke::OfsetPolilinije(...)");
+        return 0;
+    }
     CTransform T;
     if (!m_PoliLinija3d.Ravanska(T, CToler::gDefltTol)) return 0;
     if (ofseti.GetSize() != m_PoliLinija3d.BrojSegmenata()) return 0;

@@ -110,7 +110,9 @@ void CLuk::Init(CTacka const& S, CTacka const& M, CTacka const& E, int& err, CTo
 {
     err = 0;
     const AcGeCircArc3d luk(S.GetAcGePoint(), M.GetAcGePoint(), E.GetAcGePoint());
-    if (!CTacka::Nekolinearne(S, M, E, tol) || luk.isDegenerate(HostToler(tol)))
+    // A finer tolerance than the default may not admit points that span no plane under the default.
+    if (!CTacka::Nekolinearne(S, M, E, tol) || !CTacka::Nekolinearne(S, M, E, CToler::gDefltTol) ||
+        luk.isDegenerate(HostToler(tol)))
     {
         Init();
         err = 1;

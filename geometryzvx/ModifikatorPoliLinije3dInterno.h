@@ -12,6 +12,18 @@ class CLuk;
 class CPoliLinija3d;
 template <class T> class OCArray;
 
+// Hook kinds 1 and 2 make a hook.
+inline bool JeKuka(int vrsta)
+{
+    return vrsta == 1 || vrsta == 2;
+}
+
+// Sizes a bend can be made with: a positive scale and no negative mandrel or bar diameter.
+inline bool IspravneVelicineSavijanja(double precnikTrna, double precnikSipke, double metaraPoJedinici)
+{
+    return metaraPoJedinici > 0 && precnikTrna >= 0 && precnikSipke >= 0;
+}
+
 // v turned by ugao about osa (right-hand rule).
 inline CVektor Rotiran(CVektor v, double ugao, CVektor const& osa)
 {

@@ -114,8 +114,8 @@ bool CPravougaonoSavijanjePoliLinije3d::_Modifikuj(CPoliLinija3d& p, CVektor con
     const CVektor osaKraja =
         CSavijanjePoliLinije3d::DajPravacSavijanja(p, normala, false, PrvaStrana(m_eKukaKraj));
     const bool ukljuceno = !CToler::Jednaki(m_dUgaoKuke, 0.0, tol);
-    // Without a scale every length would be infinite.
-    if (ukljuceno && !(m_dMetaraPoJedinici > 0))
+    // Without a scale every length would be infinite; a negative diameter makes no bend.
+    if (ukljuceno && !IspravneVelicineSavijanja(m_dPrecnikTrna, m_dPrecnikSipke, m_dMetaraPoJedinici))
     {
         uspeh = 0;
         return true;

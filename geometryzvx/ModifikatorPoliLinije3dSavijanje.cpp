@@ -14,11 +14,6 @@ namespace
 {
 CToler const& tol = CToler::gDefltTol;
 
-bool JeKuka(int vrsta)
-{
-    return vrsta == 1 || vrsta == 2;
-}
-
 // The checks that open every end. False when they settle it, with the answer in odgovor: no
 // segments or no axis refuse, a hook angle of 0 is done with nothing to do.
 bool ImaPosla(CPoliLinija3d const& p, double ugao, CVektor const& osa, bool& odgovor)
@@ -74,7 +69,7 @@ struct SKuke
 {
     SKuke(CSavijanjePoliLinije3d const& s, CPoliLinija3d const& p, CVektor const& normala)
         : pocetak(JeKuka(s.m_eKukaPocetak)), kraj(JeKuka(s.m_eKukaKraj)),
-          uJedinicama(s.m_dMetaraPoJedinici > 0)
+          uJedinicama(IspravneVelicineSavijanja(s.m_dPrecnikTrna, s.m_dPrecnikSipke, s.m_dMetaraPoJedinici))
     {
         if ((!pocetak && !kraj) || !uJedinicama) return;
         if (pocetak)
@@ -86,6 +81,7 @@ struct SKuke
         c = s.m_dDuzinaKuke / s.m_dMetaraPoJedinici;
     }
 
+    // False without a scale (every length would be infinite) or with a negative diameter.
     bool pocetak, kraj, uJedinicama;
     CVektor osaPocetka, osaKraja;
     double r = 0, d = 0, c = 0; // mandrel and bar radius, hook length
@@ -115,7 +111,7 @@ bool CSavijanjePoliLinije3d::_Modifikuj(CPoliLinija3d& p, CVektor const& normala
     uspeh = 1;
     const SKuke k(*this, p, normala);
     if (!k.pocetak && !k.kraj) return false;
-    // Without a scale every length would be infinite.
+    // Sizes that cannot be leave the polyline as it was.
     if (!k.uJedinicama)
     {
         uspeh = 0;

@@ -3,6 +3,7 @@
 #include "geometryzvx/Duz.h"
 #include "geometryzvx/Luk.h"
 #include "geometryzvx/ModifikatorPoliLinije3d.h"
+#include "geometryzvx/ModifikatorPoliLinije3dInterno.h"
 #include "geometryzvx/PoliLinija3d.h"
 #include "geometryzvx/Toler.h"
 #include "geometryzvx/Vektor.h"
@@ -36,8 +37,8 @@ bool CZaobljavanjePoliLinije3d::_Modifikuj(CPoliLinija3d& p, CVektor const&, OCA
 {
     uspeh = 1;
     if (!m_bZaobli) return false;
-    // Without a scale every radius would be infinite.
-    if (!(m_dMetaraPoJedinici > 0))
+    // Without a scale every radius would be infinite; a negative diameter makes no bend.
+    if (!IspravneVelicineSavijanja(m_dPrecnikTrna, m_dPrecnikSipke, m_dMetaraPoJedinici))
     {
         uspeh = 0;
         return true;

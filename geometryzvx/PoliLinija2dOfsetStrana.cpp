@@ -1,5 +1,4 @@
 // The offset of a 2D polyline by one distance towards a side, with round outer joins.
-#include "coresvc/Assert.h"
 #include "geometryzvx/Krug2d.h"
 #include "geometryzvx/PoliLinija2d.h"
 #include "geometryzvx/PoliLinija2dInterno.h"
@@ -100,17 +99,16 @@ bool CPoliLinija2d::Offset(double dist, CTacka2d const& tackaStrane, CPoliLinija
             const double d = CTacka2d::OdstojanjeTacaka(seg->SrednjaTacka(), tackaStrane);
             if (najmanje < 0 || d < najmanje) najmanje = d, n = i;
         }
-        if (SegmentDuz(n))
+        CDuz2d duz;
+        CLuk2d luk;
+        // An arc whose points are collinear counts as its chord.
+        if (GetSegment(n, duz, luk, tol) != CSegment2d::SG_LUK2D)
         {
             const CTacka2d A = GetCvor(n);
             desno = (tackaStrane - A).ZVektorskogProizvoda(GetCvor(n + 1) - A) > 0;
         }
         else
         {
-            CDuz2d duz;
-            CLuk2d luk;
-            if (GetSegment(n, duz, luk, tol) != CSegment2d::SG_LUK2D)
-                gfnAssertFailed("GetSegment(n,duz,luk) == CSegment2d::SG_LUK2D", __FILE__, __LINE__);
             int err = 0;
             const CPrava2d tetiva(luk.GetTeme1(), luk.GetTeme2(), err, CToler::gDefltTol);
             CTacka2d presek;

@@ -49,6 +49,8 @@ bool CPoliLinija2d::Samopresecanje(CToler const& tol) const
         if (m_Cvorovi[i].isEqualTo(m_Cvorovi[i - 1], tol.GetAcGeTol())) return true;
     const int s = BrojSegmenata();
     if (s < 2) return false;
+    // The first and last segments meet at a joint only when the polyline is closed.
+    const bool zatvoren = Zatvoren(tol);
     std::vector<std::unique_ptr<CSegment2d>> segmenti;
     segmenti.reserve(s);
     for (int j = 0; j < s; j++)
@@ -67,7 +69,7 @@ bool CPoliLinija2d::Samopresecanje(CToler const& tol) const
             const int n = ZajednickeTacke(sj, *segmenti[k], p[0], p[1], tol);
             if (n < 0) return true;
             if (n == 0) continue;
-            if (k != j - 1 && !(k == 0 && j == s - 1)) return true;
+            if (k != j - 1 && !(zatvoren && k == 0 && j == s - 1)) return true;
             const CTacka2d cvorK(m_Cvorovi[k]), cvorK1(m_Cvorovi[k + 1]);
             for (int i = 0; i < n; i++)
                 if (!(p[i].IsEqual(cvorK, tol) || p[i].IsEqual(cvorK1, tol)) ||

@@ -114,7 +114,12 @@ bool CPoliLinija2d::BrisiCvor(int n, CToler const& tol)
 
 bool CPoliLinija2d::BrisiCvorZatvoreneKonture(int n, CToler const& tol)
 {
-    if (!Zatvoren(CToler::gDefltTol)) gfnAssertFailed("Zatvoren()", __FILE__, __LINE__);
+    // A stored area can hold an open boundary.
+    if (!Zatvoren(CToler::gDefltTol))
+    {
+        S4_WARNING("The polyline is not closed in CPoliLinija2d::BrisiCvorZatvoreneKonture(int n,...)");
+        return false;
+    }
     S4_ASSERT(n >= 0 && n < BrojCvorova());
     if (n >= 1 && n <= BrojCvorova() - 2) return BrisiCvor(n, tol);
     const int s = BrojSegmenata();
@@ -273,18 +278,15 @@ int CPoliLinija2d::IzbaciKratkeDuzi(double faktor, CToler const& tol)
     for (int j = 0; j < s && !ima; j++)
         ima = kratka(j);
     if (!ima) return 1;
-    // A short segment goes by moving its start onto its end; a short first one is absorbed by
-    // the next segment.
-    std::vector<CTacka2d> tacke;
+    // A short segment goes by moving its start onto its end; a short one that starts at node 0
+    // is absorbed by the next segment instead, so that the start point stays.
+    std::vector<CTacka2d> tacke{GetCvor(0)};
     for (int j = 0; j < s; j++)
     {
-        if (j == 0)
+        if (kratka(j))
         {
-            tacke.push_back(GetCvor(0));
-            if (!kratka(0)) tacke.push_back(GetCvor(1));
+            if (tacke.size() > 1) tacke.back() = GetCvor(j + 1);
         }
-        else if (kratka(j))
-            tacke.back() = GetCvor(j + 1);
         else
             tacke.push_back(GetCvor(j + 1));
     }

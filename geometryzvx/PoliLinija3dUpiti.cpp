@@ -72,6 +72,8 @@ int CPoliLinija3d::ImaSamopresecanja(CToler const& tol) const
     for (int i = 0; i + 1 < N; i++)
         if (m_Cvorovi[i].IsEqual(m_Cvorovi[i + 1], tol)) return 1;
     if (S < 2) return 0;
+    // The first and last segments meet at a joint only when the polyline is closed.
+    const bool zatvorena = Zatvorena(tol) != 0;
     CDuz dj, dk;
     CLuk lj, lk;
     for (int j = 1; j < S; j++)
@@ -83,7 +85,7 @@ int CPoliLinija3d::ImaSamopresecanja(CToler const& tol) const
             CTacka P[2];
             double t1, u1, t2, u2;
             const int f = sj.Presek(sk, P[0], t1, u1, P[1], t2, u2, tol);
-            const bool susedi = k == j - 1 || (k == 0 && j == S - 1);
+            const bool susedi = k == j - 1 || (zatvorena && k == 0 && j == S - 1);
             for (int q = 0; q < f; q++)
             {
                 if (!susedi) return 1;

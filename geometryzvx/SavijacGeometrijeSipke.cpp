@@ -2,14 +2,17 @@
 #include "coresvc/OCArray.h"
 #include "geometryzvx/GeometrijaSipke.h"
 #include "geometryzvx/ModifikatorPoliLinije3d.h"
+#include "geometryzvx/ModifikatorPoliLinije3dInterno.h"
 #include "geometryzvx/Toler.h"
 
+#include <cmath>
 #include <numbers>
 
 bool CSavijacGeometrijeSipke::PopuniDefault(int saKukama, double metaraPoJedinici, double razmera,
                                             double duzinaPokazivaca)
 {
-    if (!(metaraPoJedinici > 0)) return false; // the sizes would be infinite
+    // Every size would be infinite or negative.
+    if (!(metaraPoJedinici > 0) || !std::isfinite(metaraPoJedinici)) return false;
     m_eKukaPocetak = m_eKukaKraj = saKukama ? 1 : 0;
     m_ePokazivacPocetak = m_ePokazivacKraj = 0;
     m_dUgaoKuke = 3 * std::numbers::pi / 4;
@@ -43,6 +46,13 @@ bool CSavijacGeometrijeSipke::Modifikuj(int& uspeh, CGeometrijaSipke const& izvo
 
     rezultat = izvor;
     rezultat.PoliLinearizuj();
+    // Hooks of sizes that cannot be: nothing is bent or marked.
+    if ((JeKuka(m_eKukaPocetak) || JeKuka(m_eKukaKraj)) &&
+        !IspravneVelicineSavijanja(m_dPrecnikTrna, m_dPrecnikSipke, m_dMetaraPoJedinici))
+    {
+        uspeh = 0;
+        return true;
+    }
     CToler const& tol = CToler::gDefltTol;
     CPoliLinija3d p(rezultat.GetPoliLinija3d());
     const CVektor normala = p.DaLiJeLinija(tol) ? rezultat.GetNormala() : CVektor();

@@ -10,8 +10,8 @@ class GEOMETRYZVX_API CSavijacGeometrijeSipke
 {
 public:
     // With hooks: 135 degree hooks of 0.1 m on a mandrel of 0.05 m and a bar of 0.01 m at both
-    // ends; no marks. Lengths go into drawing units. Metres per unit that are not above 0 are
-    // refused (false) with the members unchanged.
+    // ends; no marks. Lengths go into drawing units. Metres per unit that are not positive are
+    // refused (false) and nothing changes.
     bool PopuniDefault(int saKukama, double metaraPoJedinici, double razmera, double duzinaPokazivaca);
     // result becomes source as a polyline bar with its ends bent and marked, whatever the outcome;
     // uspeh tells whether every asked-for hook and mark was made.

@@ -125,11 +125,10 @@ void CTransform::DodajTransform(CTransform const& t)
 bool CTransform::PrevediSistemUSistem(CVektor const* const ose1, CTacka o1, CVektor const* const ose2,
                                       CTacka o2)
 {
-    const CMatrica s2 = MatricaSistema(ose2, o2);
-    if (Degenerisana(s2)) return false;
+    // Both systems are checked before either is applied, so a refusal changes nothing.
+    const CMatrica s2 = MatricaSistema(ose2, o2), s1 = MatricaSistema(ose1, o1);
+    if (Degenerisana(s2) || Degenerisana(s1)) return false;
     Dodaj(s2.GetAcGeMatrix3d().inverse());
-    const CMatrica s1 = MatricaSistema(ose1, o1);
-    if (Degenerisana(s1)) return false;
     Dodaj(s1.GetAcGeMatrix3d());
     return !Degenerisana(m_Matrica);
 }
@@ -137,11 +136,9 @@ bool CTransform::PrevediSistemUSistem(CVektor const* const ose1, CTacka o1, CVek
 bool CTransform::DodajKonverzijuBazeUBazu(CVektor const* const ose1, CTacka o1, CVektor const* const ose2,
                                           CTacka o2)
 {
-    const CMatrica s1 = MatricaSistema(ose1, o1);
-    if (Degenerisana(s1)) return false;
+    const CMatrica s1 = MatricaSistema(ose1, o1), s2 = MatricaSistema(ose2, o2);
+    if (Degenerisana(s1) || Degenerisana(s2)) return false;
     Dodaj(s1.GetAcGeMatrix3d());
-    const CMatrica s2 = MatricaSistema(ose2, o2);
-    if (Degenerisana(s2)) return false;
     Dodaj(s2.GetAcGeMatrix3d().inverse());
     return !Degenerisana(m_Matrica);
 }

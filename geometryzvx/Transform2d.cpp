@@ -88,11 +88,10 @@ void CTransform2d::DodajTransform(CTransform2d const& t)
 bool CTransform2d::PrevediSistemUSistem(CVektor2d const* const ose1, CTacka2d o1, CVektor2d const* const ose2,
                                         CTacka2d o2)
 {
-    const CMatrica2d s2 = MatricaSistema(ose2, o2);
-    if (Degenerisana(s2)) return false;
+    // Both systems are checked before either is applied, so a refusal changes nothing.
+    const CMatrica2d s2 = MatricaSistema(ose2, o2), s1 = MatricaSistema(ose1, o1);
+    if (Degenerisana(s2) || Degenerisana(s1)) return false;
     Dodaj(s2.GetAcGeMatrix2d().inverse());
-    const CMatrica2d s1 = MatricaSistema(ose1, o1);
-    if (Degenerisana(s1)) return false;
     Dodaj(s1.GetAcGeMatrix2d());
     return !Degenerisana(m_Matrica);
 }

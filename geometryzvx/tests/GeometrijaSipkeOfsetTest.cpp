@@ -1,9 +1,8 @@
-#include "coresvc/Assert.h"
 #include "geometryzvx/Duz.h"
 #include "geometryzvx/GeometrijaSipke.h"
 #include "geometryzvx/Luk.h"
-#include "geometryzvx/tests/DnevnikGresaka.h"
 #include "geometryzvx/tests/GeometrijaSipkePomoc.h"
+#include "os/MessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -108,14 +107,17 @@ TEST(GeometrijaSipkeOfset, FailedOffsetLeavesTheBar)
     EXPECT_EQ(pre, g.Dump());
 }
 
-TEST(GeometrijaSipkeOfsetDeathTest, OnlyPolylineBars)
+// A ring is refused with a warning and stays as it was.
+TEST(GeometrijaSipkeOfset, OnlyPolylineBars)
 {
-    const CScratchFolder folder;
     CGeometrijaSipke krug = Krug(10, 5);
-    EXPECT_EXIT(krug.OfsetPolilinije(Ofseti(2), 0, 0, 0), testing::ExitedWithCode(kAssertExitCode),
-                "ASSERT\\(m_tip == tgsPoli\\)");
-    const std::string log = ProcitajDnevnik(folder.Path());
-    EXPECT_NE(log.find("##### BEGINING OF STACK DUMP"), std::string::npos) << log;
-    EXPECT_NE(log.find("ASSERT(m_tip == tgsPoli)\nFILE: GeometrijaSipke\n"), std::string::npos) << log;
+    const CString pre = krug.Dump();
+    os::ClearMessageBoxLog();
+    os::PushMessageBoxAnswer(IDYES);
+    EXPECT_EQ(0, krug.OfsetPolilinije(Ofseti(2), 0, 0, 0));
+    ASSERT_EQ(1u, os::MessageBoxLog().size());
+    EXPECT_NE(std::wstring::npos, os::MessageBoxLog()[0].text.find(L"Only a polyline bar can be offset"));
+    EXPECT_EQ(pre, krug.Dump());
+    os::ClearMessageBoxLog();
 }
 } // namespace

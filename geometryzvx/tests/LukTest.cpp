@@ -68,11 +68,15 @@ TEST(Luk, ConstructionThroughThreePoints)
     {
         const char* name;
         CTacka S, M, E;
+        CToler const* tol; // of Init
     } const losi[] = {
-        {"collinear", CTacka(0, 0, 0), CTacka(1, 1, 1), CTacka(3, 3, 3)},
-        {"collinear within the tolerance", CTacka(0, 0, 0), CTacka(1, 5e-5, 0), CTacka(2, 0, 0)},
-        {"start and end coincide", CTacka(0, 0, 0), CTacka(1, 1, 0), CTacka(0, 0, 0)},
-        {"middle on the start", CTacka(0, 0, 0), CTacka(0, 0, 0), CTacka(2, 0, 0)},
+        {"collinear", CTacka(0, 0, 0), CTacka(1, 1, 1), CTacka(3, 3, 3), &kTol},
+        {"collinear within the tolerance", CTacka(0, 0, 0), CTacka(1, 5e-5, 0), CTacka(2, 0, 0), &kTol},
+        // The plane of such an arc could not be built.
+        {"collinear within the default tolerance, finer one asked", CTacka(0, 0, 0), CTacka(1, 5e-5, 0),
+         CTacka(2, 0, 0), &kFina},
+        {"start and end coincide", CTacka(0, 0, 0), CTacka(1, 1, 0), CTacka(0, 0, 0), &kTol},
+        {"middle on the start", CTacka(0, 0, 0), CTacka(0, 0, 0), CTacka(2, 0, 0), &kTol},
     };
     for (auto const& c : losi)
     {
@@ -82,7 +86,7 @@ TEST(Luk, ConstructionThroughThreePoints)
         EXPECT_EQ(err, 1);
         EXPECT_TRUE(l.IsEqual(CLuk(), kFina));
         CLuk i = Nagnut();
-        i.Init(c.S, c.M, c.E, err, kTol);
+        i.Init(c.S, c.M, c.E, err, *c.tol);
         EXPECT_EQ(err, 1);
         EXPECT_TRUE(i.IsEqual(CLuk(), kFina));
     }

@@ -10,17 +10,23 @@ TEST(PoliLinija2dOfsetStrana, DistanceAndSide)
     const CPoliLinija2d p = Linije({{0, 0}, {10, 0}});
     CPoliLinija2d r;
     EXPECT_FALSE(p.Offset(0, CTacka2d(5, 5), r, tol, nullptr));
+    // A stored arc entry whose points are collinear is its chord.
+    const CPoliLinija2d tetiva = IzZapisa({{0, 0}, {10, 0, true, 5, 0}});
     struct Slucaj
     {
         char const* ime;
+        CPoliLinija2d const& p;
         CTacka2d tacka;
         double y;
     };
-    const Slucaj slucajevi[] = {
-        {"point on the polyline", {5, 0}, -2}, {"point above", {5, 3}, 2}, {"point below", {5, -3}, -2}};
+    const Slucaj slucajevi[] = {{"point on the polyline", p, {5, 0}, -2},
+                                {"point above", p, {5, 3}, 2},
+                                {"point below", p, {5, -3}, -2},
+                                {"collinear arc entry, point above", tetiva, {5, 3}, 2},
+                                {"collinear arc entry, point below", tetiva, {5, -3}, -2}};
     for (auto const& s : slucajevi)
     {
-        ASSERT_TRUE(p.Offset(-2, s.tacka, r, tol, nullptr)) << s.ime;
+        ASSERT_TRUE(s.p.Offset(-2, s.tacka, r, tol, nullptr)) << s.ime;
         EXPECT_TRUE(Cvorovi(r, {{0, s.y}, {10, s.y}})) << s.ime;
     }
     // The flag wins over the point.

@@ -1,3 +1,4 @@
+#include "coresvc/tests/ScratchFolder.h"
 #include "geometryzvx/Duz2d.h"
 #include "geometryzvx/Gabarit2d.h"
 #include "geometryzvx/Krug2d.h"
@@ -415,6 +416,10 @@ TEST(PoliLinija2d, SelfIntersection)
     presekLukom.DodajLukBezProvereSamopresec(Luk(CTacka2d(2, 0), CTacka2d(1, -1), CTacka2d(0, 0)), tol,
                                              false);
     presekLukom.DodajDuzBezProvereSamopresec(CDuz2d(CTacka2d(0, 0), CTacka2d(1, 1)), tol, false);
+    // A line, then a full circle from its end back to that end.
+    CPoliLinija2d naCvor1 = Linije({{0, 0}, {2, 0}});
+    naCvor1.DodajLukBezProvereSamopresec(Luk(CTacka2d(2, 0), CTacka2d(3, 1), CTacka2d(4, 0)), tol, false);
+    naCvor1.DodajLukBezProvereSamopresec(Luk(CTacka2d(4, 0), CTacka2d(3, -1), CTacka2d(2, 0)), tol, false);
     const struct
     {
         const char* ime;
@@ -431,7 +436,8 @@ TEST(PoliLinija2d, SelfIntersection)
         {"open, through node 0", Linije({{0, 0}, {2, 0}, {2, 2}, {-1, -1}}), true},
         {"open triangle", Linije({{0, 0}, {2, 0}, {2, 2}}), false},
         {"line and arc", d, false},
-        {"going on from the start of a closed part", presekLukom, false},
+        {"open, back through node 0 and on", presekLukom, true},
+        {"open, ending on node 1", naCvor1, true},
         {"empty", CPoliLinija2d(), false},
         {"a point", Linije({{1, 1}, {1, 1}}), true},
     };
@@ -556,6 +562,7 @@ TEST(PoliLinija2d, PrilagodiLuk)
 
 TEST(PoliLinija2d, IndexChecks)
 {
+    const CScratchFolder folder; // for the error log
     const CPoliLinija2d p = LukPaDuz();
     CPoliLinija2d deo;
     CDuz2d duz;

@@ -1,4 +1,3 @@
-#include "coresvc/Assert.h"
 #include "geometryzvx/Duz2d.h"
 #include "geometryzvx/Krug2d.h"
 #include "geometryzvx/Luk2d.h"
@@ -158,8 +157,11 @@ TEST(PoliLinija2dUredjivanje, BrisiCvorZatvoreneKonture)
     CPoliLinija2d p = Kvadrat();
     ASSERT_TRUE(p.BrisiCvorZatvoreneKonture(0, tol));
     EXPECT_TRUE(p.GetCvor(0).IsEqual(p.GetZadnjiCvor(), tacna));
-    EXPECT_EXIT(Linije({{0, 0}, {10, 0}, {10, 10}, {0, 10}}).BrisiCvorZatvoreneKonture(0, tol),
-                testing::ExitedWithCode(kAssertExitCode), "Zatvoren\\(\\)");
+    // An open polyline (a stored area can hold one as its boundary) is refused.
+    CPoliLinija2d otvorena = Linije({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    Upozorenje(
+        otvorena, [&] { return otvorena.BrisiCvorZatvoreneKonture(0, tol); },
+        L"The polyline is not closed in CPoliLinija2d::BrisiCvorZatvoreneKonture(int n,...)");
 }
 
 TEST(PoliLinija2dUredjivanje, IzbaciSegment)
@@ -363,6 +365,14 @@ TEST(PoliLinija2dUredjivanje, IzbaciKratkeDuzi)
          Linije({{0, 0}, {10, 0}, {10, 0.0005}, {10, 0.001}, {20, 0}}),
          1,
          {{0, 0}, {10, 0.001}, {20, 0}}},
+        {"two short lines at the start keep the start point",
+         Linije({{0, 0}, {0.0005, 0}, {0.0005, 0.0005}, {10, 0}, {10, 10}}),
+         1,
+         {{0, 0}, {10, 0}, {10, 10}}},
+        {"a contour starting with two short lines stays closed",
+         Linije({{0, 0}, {0.0005, 0}, {0.0005, 0.0005}, {10, 0}, {10, 10}, {0, 0}}),
+         1,
+         {{0, 0}, {10, 0}, {10, 10}, {0, 0}}},
         {"nothing short", Linije({{0, 0}, {10, 0}, {10, 10}}), 1, {{0, 0}, {10, 0}, {10, 10}}},
         {"shrinks to a point", Linije({{0, 0}, {0.0005, 0}}), 0, {{0, 0}, {0.0005, 0}}},
         {"with an arc", LukPaDuz(), 0, {{0, 0}, {1, 0}, {2, 0}}},

@@ -418,6 +418,8 @@ TEST(PoliLinija3dQuery, ClosureAndSelfIntersection)
         {"folding back", Linije({A, B, CTacka(2, 0, 0)}), 0, 1},
         {"zero-length segment", IzZapisa({{0, 0, 0}, {4, 0, 0}, {4, 0, 0}, {4, 4, 0}}), 0, 1},
         {"two equal nodes", IzZapisa({{1, 1, 1}, {1, 1, 1}}), 0, 1},
+        {"open, back through node 0 and on", IzZapisa({{0, 0, 0}, {2, 0, 0}, {0, 0, 0, 1, 1, 0}, {0, -1, 0}}),
+         0, 1},
     };
     for (auto const& s : slucajevi)
     {

@@ -75,6 +75,8 @@ TEST(PravougaonoSavijanjePoliLinije3d, ShortEndAndSwitchedOff)
 
     CPravougaonoSavijanjePoliLinije3d bezRazmere = Okvir(1, 1, 90);
     bezRazmere.m_dMetaraPoJedinici = 0;
+    CPravougaonoSavijanjePoliLinije3d negativnaSipka = Okvir(1, 1, 90);
+    negativnaSipka.m_dPrecnikSipke = -0.02;
     const struct
     {
         const char* ime;
@@ -83,6 +85,8 @@ TEST(PravougaonoSavijanjePoliLinije3d, ShortEndAndSwitchedOff)
     } slucajevi[] = {
         {"no hook angle", Okvir(1, 1, 0), 1},
         {"no metres per unit", bezRazmere, 0},
+        {"negative mandrel diameter", Okvir(1, 1, 90, -0.04), 0},
+        {"negative bar diameter", negativnaSipka, 0},
         // A 180 degree hook of 5 bar diameters on a mandrel of 7: the tail would run back over
         // the bend.
         {"a tail that would run back", Okvir(1, 1, 180, 0.14, 0.1), 1},

@@ -110,18 +110,32 @@ TEST(SavijacGeometrijeSipke, StraightBarUsesItsNormal)
     EXPECT_GT(std::fabs(p.GetCvor(0).GetZ()), 1.0);
 }
 
-// Without metres per unit nothing is bent and nothing becomes infinite.
-TEST(SavijacGeometrijeSipke, NoMetresPerUnit)
+// Sizes that cannot be: nothing is bent and nothing becomes infinite.
+TEST(SavijacGeometrijeSipke, SizesThatCannotBe)
 {
-    CSavijacGeometrijeSipke s;
-    s.PopuniDefault(1, 0.01, 50, 0.002);
-    s.m_ePokazivacPocetak = 1;
-    s.m_dMetaraPoJedinici = 0;
+    const struct
+    {
+        const char* ime;
+        double metaraPoJedinici, trn, sipka;
+    } slucajevi[] = {
+        {"no metres per unit", 0, 5, 1},
+        {"negative mandrel diameter", 0.01, -5, 1},
+        {"negative bar diameter", 0.01, 5, -1},
+    };
     const CPoliLinija3d p = Linije({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 100, 0)});
-    CGeometrijaSipke rezultat;
-    int uspeh = -1;
-    EXPECT_TRUE(s.Modifikuj(uspeh, CGeometrijaSipke(p), rezultat, nullptr));
-    EXPECT_EQ(0, uspeh);
-    EXPECT_TRUE(rezultat.GetPoliLinija3d() == p);
+    for (auto const& c : slucajevi)
+    {
+        CSavijacGeometrijeSipke s;
+        s.PopuniDefault(1, 0.01, 50, 0.002);
+        s.m_ePokazivacPocetak = 1;
+        s.m_dMetaraPoJedinici = c.metaraPoJedinici;
+        s.m_dPrecnikTrna = c.trn;
+        s.m_dPrecnikSipke = c.sipka;
+        CGeometrijaSipke rezultat;
+        int uspeh = -1;
+        EXPECT_TRUE(s.Modifikuj(uspeh, CGeometrijaSipke(p), rezultat, nullptr)) << c.ime;
+        EXPECT_EQ(0, uspeh) << c.ime;
+        EXPECT_TRUE(rezultat.GetPoliLinija3d() == p) << c.ime;
+    }
 }
 } // namespace

@@ -221,19 +221,38 @@ TEST(TipskiLinEntOdstojanja, DistanceBetweenMarkers)
     EXPECT_EQ(L"200 50 200 ", X(v));
 }
 
+// "A", 50, "A" (drawn 100, 50, 100) with one X marker in the middle of an "A".
 TEST(TipskiLinEntOdstojanja, HalfProjectionsAndMinimum)
 {
-    CTipskiLinEnt t = Cik({100, 50, 100});
-    t.DodeliProjekcijiKonstVrednost(1, 50);
-    t.SetPocMarker(1, 0); // middle of the first "A"
-    int izvodljivo = 0;
-    double mx = 0, my = 0;
-    t.GetMinOdstojanjaMedjuMarkerima(mx, my);
-    EXPECT_DOUBLE_EQ(50.5, mx);
-    EXPECT_EQ(1, t.SetOdstojanjeMedjuMarkerima(1, 350, izvodljivo));
-    EXPECT_EQ(L"200 50 200 ", X(t));
-    t.GetMinOdstojanjaMedjuMarkerima(mx, my);
-    EXPECT_DOUBLE_EQ(1e-3, mx);
+    const struct
+    {
+        const char* ime;
+        int poc, kraj; // X markers
+        double odstojanje;
+        const wchar_t* ocekivano;
+        double promenljive; // the value the "A" projections get
+    } slucajevi[] = {
+        {"start marker in the middle of the first projection", 1, 6, 350, L"200 50 200 ", 200},
+        {"end marker in the middle of the last projection", 0, 5, 300, L"166.667 50 166.667 ", 500.0 / 3},
+    };
+    for (auto const& c : slucajevi)
+    {
+        CTipskiLinEnt t = Cik({100, 50, 100});
+        t.DodeliProjekcijiKonstVrednost(1, 50);
+        t.SetPocMarker(c.poc, t.GetPocMarkerY());
+        t.SetKrajMarker(c.kraj, t.GetKrajMarkerY());
+        int izvodljivo = 0;
+        double mx = 0, my = 0;
+        t.GetMinOdstojanjaMedjuMarkerima(mx, my);
+        EXPECT_DOUBLE_EQ(50.5, mx) << c.ime;
+        EXPECT_EQ(1, t.SetOdstojanjeMedjuMarkerima(1, c.odstojanje, izvodljivo)) << c.ime;
+        EXPECT_EQ(1, izvodljivo) << c.ime;
+        EXPECT_EQ(c.ocekivano, X(t)) << c.ime;
+        EXPECT_NEAR(c.promenljive, t.GetNizVrednostiProjX()[0].GetConst(), 1e-9) << c.ime;
+        EXPECT_NEAR(c.promenljive, t.GetNizVrednostiProjX()[2].GetConst(), 1e-9) << c.ime;
+        t.GetMinOdstojanjaMedjuMarkerima(mx, my);
+        EXPECT_DOUBLE_EQ(1e-3, mx) << c.ime;
+    }
 }
 
 TEST(TipskiLinEntOdstojanja, DraggedDistanceByDrawnWidths)

@@ -198,13 +198,30 @@ TEST(Transform, ChangesOfCoordinateSystem)
     ASSERT_TRUE(nazad.PrevediSistemUSistem(ose, o, kSvet, CTacka()));
     EXPECT_TRUE(Slika(nazad, CTacka(5, 2, 3)).IsEqual(CTacka(4, 7, 5), kFina));
 
-    // A degenerate system 2 changes nothing.
+    // A degenerate system changes nothing, whichever of the two it is.
     const CVektor losa[3] = {CVektor(1, 0, 0), CVektor(1, 0, 0), CVektor(0, 0, 1)};
-    CTransform ista = Opsta();
-    EXPECT_FALSE(ista.PrevediSistemUSistem(kSvet, CTacka(), losa, CTacka(1, 1, 1)));
-    EXPECT_TRUE(ista.IsEqual(Opsta(), kFina));
-    EXPECT_FALSE(ista.DodajKonverzijuBazeUBazu(losa, CTacka(1, 1, 1), kSvet, CTacka()));
-    EXPECT_TRUE(ista.IsEqual(Opsta(), kFina));
+    const CTacka lo(1, 1, 1);
+    const struct
+    {
+        const char* ime;
+        bool (CTransform::*f)(CVektor const* const, CTacka, CVektor const* const, CTacka);
+        CVektor const* ose1;
+        CTacka o1;
+        CVektor const* ose2;
+        CTacka o2;
+    } losi[] = {
+        {"into a degenerate system", &CTransform::PrevediSistemUSistem, kSvet, CTacka(), losa, lo},
+        {"from a degenerate system", &CTransform::PrevediSistemUSistem, losa, lo, ose, o},
+        {"conversion from a degenerate base", &CTransform::DodajKonverzijuBazeUBazu, losa, lo, kSvet,
+         CTacka()},
+        {"conversion to a degenerate base", &CTransform::DodajKonverzijuBazeUBazu, ose, o, losa, lo},
+    };
+    for (auto const& c : losi)
+    {
+        CTransform ista = Opsta();
+        EXPECT_FALSE((ista.*c.f)(c.ose1, c.o1, c.ose2, c.o2)) << c.ime;
+        EXPECT_TRUE(ista.IsEqual(Opsta(), kFina)) << c.ime;
+    }
 
     const CVektor2d svet2[2] = {CVektor2d(1, 0), CVektor2d(0, 1)};
     const CVektor2d ose2[2] = {CVektor2d(0, 1), CVektor2d(-1, 0)};
@@ -214,6 +231,8 @@ TEST(Transform, ChangesOfCoordinateSystem)
     const CVektor2d losa2[2] = {CVektor2d(1, 1), CVektor2d(2, 2)};
     CTransform2d ista2 = t2;
     EXPECT_FALSE(ista2.PrevediSistemUSistem(svet2, CTacka2d(), losa2, CTacka2d()));
+    EXPECT_TRUE(ista2.IsEqual(t2, kFina));
+    EXPECT_FALSE(ista2.PrevediSistemUSistem(losa2, CTacka2d(), ose2, CTacka2d(2, 0)));
     EXPECT_TRUE(ista2.IsEqual(t2, kFina));
 }
 

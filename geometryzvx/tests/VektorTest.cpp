@@ -232,23 +232,8 @@ TEST(Vektor, ArithmeticAndNormalisation)
 namespace
 {
 // Death tests whose checks write the error log into a temporary folder.
-class VektorDeathTest : public testing::Test
+class VektorDeathTest : public CDnevnikGresakaTest
 {
-protected:
-    void SetUp() override
-    {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("geom_death_" + std::to_string(::getpid()) + "_" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(m_dir);
-        setenv("STV_DRIVE_ROOT", m_dir.c_str(), 1);
-        setenv("TMP", m_dir.c_str(), 1);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-
-    std::string Log() const { return ProcitajDnevnik(m_dir); }
-
-    std::filesystem::path m_dir;
 };
 } // namespace
 

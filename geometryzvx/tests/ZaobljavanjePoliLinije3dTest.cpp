@@ -134,13 +134,19 @@ TEST(ZaobljavanjePoliLinije3d, SwitchedOffOrWithoutScale)
     iskljuceno.m_bZaobli = false;
     CZaobljavanjePoliLinije3d bezRazmere = Zaobljavanje();
     bezRazmere.m_dMetaraPoJedinici = 0;
+    CZaobljavanjePoliLinije3d negativanTrn = Zaobljavanje(), negativnaSipka = Zaobljavanje();
+    negativanTrn.m_dPrecnikTrna = -0.05;
+    negativnaSipka.m_dPrecnikSipke = -0.005;
     const struct
     {
         const char* ime;
         CZaobljavanjePoliLinije3d const& z;
         bool rezultat;
         int uspeh;
-    } slucajevi[] = {{"switched off", iskljuceno, false, 1}, {"no metres per unit", bezRazmere, true, 0}};
+    } slucajevi[] = {{"switched off", iskljuceno, false, 1},
+                     {"no metres per unit", bezRazmere, true, 0},
+                     {"negative mandrel diameter", negativanTrn, true, 0},
+                     {"negative bar diameter", negativnaSipka, true, 0}};
     for (auto const& s : slucajevi)
     {
         CPoliLinija3d p = u;
