@@ -30,10 +30,11 @@ template <class T> struct SVrsta
 {
     T& polje;
     int broj;
-    T podrazumevana;
+    std::remove_const_t<T> podrazumevana;
 };
 
-template <class T> SVrsta<T> Vrsta(T& polje, int broj, T podrazumevana)
+template <class T>
+SVrsta<T> Vrsta(T& polje, int broj, std::type_identity_t<std::remove_const_t<T>> podrazumevana)
 {
     return {polje, broj, podrazumevana};
 }
@@ -71,6 +72,13 @@ public:
         return uspeh;
     }
 
+    // The index of the first field of a version (1 on) in a list, newest first, whose versions
+    // start at these indexes, oldest first.
+    template <size_t N> static int Prvo(int verzija, const int (&pocetak)[N])
+    {
+        return verzija >= 1 && verzija <= (int)N ? pocetak[verzija - 1] : 0;
+    }
+
     // A filer version the class does not know: told to the user; 0.
     static int OdbijVerziju(int verzija, const char* file, int line)
     {
@@ -97,6 +105,10 @@ public:
     template <class T, class F>
     static int IzFilera(AFiler& filer, T& objekat, int najnovija, F polja, const char* file, int line,
                         UINT kodnaStrana = 0);
+    // The same into the object itself: the fields read before a failure stay read.
+    template <class T, class F>
+    static int IzFileraUMestu(AFiler& filer, T& objekat, int najnovija, F polja, const char* file, int line,
+                              UINT kodnaStrana = 0);
     template <class T, class F>
     static Acad::ErrorStatus IzDwg(AcDbDwgFiler* filer, T& objekat, int najnovija, F polja, const char* file,
                                    int line);
@@ -123,6 +135,8 @@ public:
                 return m_filer.write(&v, 8, 1) == AFiler::rOk;
             else if constexpr (JeOpseg<T>::value)
                 return (*this)(static_cast<const std::remove_cvref_t<decltype(v.vrednost)>&>(v.vrednost));
+            else if constexpr (JeVrsta<T>::value)
+                return (*this)(static_cast<const std::remove_cvref_t<decltype(v.polje)>&>(v.polje));
             else if constexpr (std::is_same_v<T, S2005>)
                 return v.grupa.ToFiler2005(m_filer) != 0;
             else
@@ -317,15 +331,22 @@ private:
 };
 
 template <class T, class F>
-int CZapisPolja::IzFilera(AFiler& filer, T& objekat, int najnovija, F polja, const char* file, int line,
-                          UINT kodnaStrana)
+int CZapisPolja::IzFileraUMestu(AFiler& filer, T& objekat, int najnovija, F polja, const char* file, int line,
+                                UINT kodnaStrana)
 {
     CFilerCitac citac(filer, kodnaStrana);
     int verzija = 0;
     if (!citac(verzija)) return 0;
     if (verzija < 1 || verzija > najnovija) return OdbijVerziju(verzija, file, line);
+    return polja(objekat, verzija, citac) ? 1 : 0;
+}
+
+template <class T, class F>
+int CZapisPolja::IzFilera(AFiler& filer, T& objekat, int najnovija, F polja, const char* file, int line,
+                          UINT kodnaStrana)
+{
     T procitan(objekat);
-    if (!polja(procitan, verzija, citac)) return 0;
+    if (!IzFileraUMestu(filer, procitan, najnovija, polja, file, line, kodnaStrana)) return 0;
     objekat = procitan;
     return 1;
 }
