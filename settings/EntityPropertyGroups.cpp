@@ -25,38 +25,38 @@ template <size_t N> int PrevediKod(int kod, const int (&tabela)[N])
     return kod >= 0 && kod < (int)N ? tabela[kod] : 0;
 }
 
-template <class G> using Tip = std::type_identity<G>;
+} // namespace
 
-// Each group lists its fields once, newest first. Version v of a group holds the fields from
-// index Verzija - v on, unless its reader says otherwise; the 2005 and 2004 layouts are such
-// versions too. The one list writes every layout and reads every version of the current order.
+using namespace ListaPolja;
 
-bool Lista(Tip<epgLinijaSerije>, auto& g, int prvo, auto& op)
+// Each group lists its fields once, newest first (see ListaPolja).
+
+static bool Lista(Tip<epgLinijaSerije>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_nBoja,
                               Vrsta(g.m_nTipSimbola, kKrajeviLinijeSerije, epgLinijaSerije().m_nTipSimbola),
                               g.m_dVelicinaSimbola, g.m_dVelicinaGranicnika);
 }
 
-bool Lista(Tip<epgRibljaKost>, auto& g, int prvo, auto& op)
+static bool Lista(Tip<epgRibljaKost>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_nBoja, g.m_dVelicinaSimbola, g.m_dVelicinaCrtica,
                               g.m_dVelicinaTackica);
 }
 
-bool Lista(Tip<epgVezaSipkeISerije>, auto& g, int prvo, auto& op)
+static bool Lista(Tip<epgVezaSipkeISerije>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_nBoja,
                               Vrsta(g.m_nTipSimbola, kSimboliVeze, epgVezaSipkeISerije().m_nTipSimbola),
                               g.m_dVelicinaSimbola);
 }
 
-bool Lista(Tip<epgPokazivac>, auto& g, int prvo, auto& op)
+static bool Lista(Tip<epgPokazivac>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_bSopstvenaBoja, g.m_nBoja, g.m_dVelicina);
 }
 
-bool Lista(Tip<epgSimbolNavojaSpojnice>, auto& g, int prvo, auto& op)
+static bool Lista(Tip<epgSimbolNavojaSpojnice>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(
         prvo, op,
@@ -64,72 +64,72 @@ bool Lista(Tip<epgSimbolNavojaSpojnice>, auto& g, int prvo, auto& op)
         g.m_bSopstvenaBoja, g.m_nBoja, g.m_dVisina, g.m_dSirina);
 }
 
-bool Lista(Tip<epgSimbolSloja>, auto& g, int prvo, auto& op)
+static bool Lista(Tip<epgSimbolSloja>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_bSopstvenaBoja, g.m_nBoja, g.m_dVisina, g.m_dSirina);
 }
 
-bool Lista(Tip<epgBojaSipke>, auto& g, int prvo, auto& op)
+static bool Lista(Tip<epgBojaSipke>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_Tacka, g.m_PokazivacSipke, g.m_nBojaReprezentaUzengije,
                               g.m_nBojaSipke, g.m_nBojaUzengije, g.m_nBojaReprezentaSipke);
 }
 
-bool Lista(Tip<epgBojaMreze>, auto& g, int prvo, auto& op)
+static bool Lista(Tip<epgBojaMreze>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_nBojaDijagonale, g.m_nBojaMreze, g.m_nBojaReprezenta,
                               g.m_nBojaSimbolaUPreseku);
 }
 
-bool Lista(Tip<epgJednaBoja>, auto& g, int prvo, auto& op)
+static bool Lista(Tip<epgJednaBoja>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_nBoja);
 }
 
-bool Lista(Tip<epgPoprecniPresekKotnaLinijaBoja>, auto& g, int prvo, auto& op)
+static bool Lista(Tip<epgPoprecniPresekKotnaLinijaBoja>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_dZazor, g.m_nBoja);
 }
 
-bool Lista(Tip<epgPravacNosenjaMreze>, auto& g, int prvo, auto& op)
+static bool Lista(Tip<epgPravacNosenjaMreze>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_nTipSimbola, g.m_nBoja, g.m_nZastavica, g.m_dVelicina);
 }
 
-bool Lista(Tip<epgSimbolPresekaZavrsetak>, auto& g, int prvo, auto& op)
+static bool Lista(Tip<epgSimbolPresekaZavrsetak>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(
         prvo, op, Vrsta(g.m_nTipSimbola, kZavrseciPreseka, epgSimbolPresekaZavrsetak().m_nTipSimbola),
         g.m_nBoja, g.m_dVisina, g.m_dSirina);
 }
 
-bool Lista(Tip<epgSimbolPresekaLinija>, auto& g, int prvo, auto& op)
+static bool Lista(Tip<epgSimbolPresekaLinija>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op,
                               Vrsta(g.m_nTipLinije, kLinijePreseka, epgSimbolPresekaLinija().m_nTipLinije),
                               g.m_nBoja, g.m_dRelGustina);
 }
 
-bool Lista(Tip<epgFont>, auto& g, int prvo, auto& op)
+static bool Lista(Tip<epgFont>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_dFaktorSirine, g.m_nKlasaFonta, g.m_strImeFonta, g.m_dVisina,
                               g.m_nBoja, g.m_bPodebljan, g.m_bKurziv, g.m_bPodvucen);
 }
 
-bool Lista(Tip<epgFormatPozicije>, auto& g, int prvo, auto& op)
+static bool Lista(Tip<epgFormatPozicije>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_eDodatnaOznaka, g.m_bRimskiBrojevi, g.m_strSeparator,
                               g.m_bPrikazIndeksaSecenja);
 }
 
-bool Lista(Tip<epgKotnaLinija>, auto& g, int prvo, auto& op)
+static bool Lista(Tip<epgKotnaLinija>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_dZazor, g.m_nBojaPokazivaca, g.m_dUgaoStrelice, g.m_nBoja,
                               Vrsta(g.m_nTipSimbola, kKrajeviKotneLinije, epgKotnaLinija().m_nTipSimbola),
                               g.m_dVelicinaSimbola);
 }
 
-bool Lista(Tip<epgTekstKote>, auto& g, int prvo, auto& op)
+static bool Lista(Tip<epgTekstKote>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_dRelVelicinaMalogSimbola, g.m_dRelRazmakSimbola,
                               g.m_FormatPozicije, g.m_dRelVelicinaSimbola, g.m_FontPozicije,
@@ -137,69 +137,41 @@ bool Lista(Tip<epgTekstKote>, auto& g, int prvo, auto& op)
                               g.m_nBojaSimbola, g.m_FontKote);
 }
 
-bool Lista(Tip<epgSimbolPresekaIzvoriste>, auto& g, int prvo, auto& op)
+static bool Lista(Tip<epgSimbolPresekaIzvoriste>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_Font, g.m_Zavrsetak, g.m_Linija);
 }
 
-bool Lista(Tip<epgSimbolPresekaOdrediste>, auto& g, int prvo, auto& op)
+static bool Lista(Tip<epgSimbolPresekaOdrediste>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_Font, g.m_nBojaLinije);
 }
 
-bool Lista(Tip<epgSpecifikatorSipke>, auto& g, int prvo, auto& op)
+static bool Lista(Tip<epgSpecifikatorSipke>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_nBojaSpecifikatoraSipke, g.m_nBojaSpecifikatoraUzengije,
                               g.m_Font);
 }
 
-bool Lista(Tip<epgBojaBamTeca>, auto& g, int prvo, auto& op)
+static bool Lista(Tip<epgBojaBamTeca>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_nBoja1, g.m_nBoja2, g.m_nBoja3, g.m_nBoja4, g.m_nBoja5);
 }
 
-bool Lista(Tip<epgSimvolBamTeca>, auto& g, int prvo, auto& op)
+static bool Lista(Tip<epgSimvolBamTeca>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_nBoja1, g.m_nBoja2, g.m_Tekst, g.m_nBoja3);
 }
 
-bool Lista(Tip<epgBamTecVelicinaSimvola>, auto& g, int prvo, auto& op)
+static bool Lista(Tip<epgBamTecVelicinaSimvola>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_nBoja, g.m_dVelicina1, g.m_dVelicina2);
 }
 
-bool Lista(Tip<epgBamTecRadionickiCrtez>, auto& g, int prvo, auto& op)
+static bool Lista(Tip<epgBamTecRadionickiCrtez>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_nBoja, g.m_dVelicina1, g.m_dVelicina2, g.m_Tekst);
 }
-
-// Writes a version of a group: its number, then its fields; u2005: members in their 2005 layouts.
-template <class G> int Upisi(const G& g, AFiler& filer, int verzija, bool u2005 = false)
-{
-    return CZapisPolja::UFiler(
-        filer, verzija, [&](auto& op) { return Lista(Tip<G>(), g, G::Verzija - verzija, op); }, u2005);
-}
-
-// Reads the fields of a version of the current order.
-template <class G> bool CitajTekucu(G& g, int verzija, auto& citac)
-{
-    return Lista(Tip<G>(), g, G::Verzija - verzija, citac);
-}
-
-// Reads a group of any version into the group itself: the fields read before a failure stay
-// read. Versions the group does not know are refused; staro reads versions of an older order.
-template <class G> int Procitaj(G& g, AFiler& filer, int line)
-{
-    return CZapisPolja::IzFileraUMestu(
-        filer, g, G::Verzija, [](G& g, int verzija, auto& citac) { return CitajTekucu(g, verzija, citac); },
-        __FILE__, line);
-}
-
-template <class G, class F> int Procitaj(G& g, AFiler& filer, int line, F staro)
-{
-    return CZapisPolja::IzFileraUMestu(filer, g, G::Verzija, staro, __FILE__, line);
-}
-} // namespace
 
 // Groups whose 2005 layout is their current one write it in both cases.
 
@@ -215,7 +187,7 @@ int epgLinijaSerije::ToFiler2005(AFiler& filer) const
 
 int epgLinijaSerije::FromFiler(AFiler& filer)
 {
-    return Procitaj(*this, filer, __LINE__,
+    return Procitaj(*this, filer, __FILE__, __LINE__,
                     [](epgLinijaSerije& g, int verzija, auto& citac)
                     {
                         if (verzija > 1) return CitajTekucu(g, verzija, citac);
@@ -239,7 +211,7 @@ int epgRibljaKost::ToFiler2005(AFiler& filer) const
 
 int epgRibljaKost::FromFiler(AFiler& filer)
 {
-    return Procitaj(*this, filer, __LINE__);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgVezaSipkeISerije::ToFiler(AFiler& filer) const
@@ -254,7 +226,7 @@ int epgVezaSipkeISerije::ToFiler2005(AFiler& filer) const
 
 int epgVezaSipkeISerije::FromFiler(AFiler& filer)
 {
-    return Procitaj(*this, filer, __LINE__);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgPokazivac::ToFiler(AFiler& filer) const
@@ -269,7 +241,7 @@ int epgPokazivac::ToFiler2005(AFiler& filer) const
 
 int epgPokazivac::FromFiler(AFiler& filer)
 {
-    return Procitaj(*this, filer, __LINE__);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgSimbolNavojaSpojnice::ToFiler(AFiler& filer) const
@@ -285,7 +257,7 @@ int epgSimbolNavojaSpojnice::ToFiler2005(AFiler&) const
 
 int epgSimbolNavojaSpojnice::FromFiler(AFiler& filer)
 {
-    return Procitaj(*this, filer, __LINE__);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgSimbolSloja::ToFiler(AFiler& filer) const
@@ -301,7 +273,7 @@ int epgSimbolSloja::ToFiler2005(AFiler&) const
 
 int epgSimbolSloja::FromFiler(AFiler& filer)
 {
-    return Procitaj(*this, filer, __LINE__);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgBojaSipke::ToFiler(AFiler& filer) const
@@ -317,7 +289,7 @@ int epgBojaSipke::ToFiler2005(AFiler& filer) const
 
 int epgBojaSipke::FromFiler(AFiler& filer)
 {
-    return Procitaj(*this, filer, __LINE__);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgBojaMreze::ToFiler(AFiler& filer) const
@@ -332,7 +304,7 @@ int epgBojaMreze::ToFiler2005(AFiler& filer) const
 
 int epgBojaMreze::FromFiler(AFiler& filer)
 {
-    return Procitaj(*this, filer, __LINE__);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgJednaBoja::ToFiler(AFiler& filer) const
@@ -347,7 +319,7 @@ int epgJednaBoja::ToFiler2005(AFiler& filer) const
 
 int epgJednaBoja::FromFiler(AFiler& filer)
 {
-    return Procitaj(*this, filer, __LINE__);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgPoprecniPresekKotnaLinijaBoja::ToFiler(AFiler& filer) const
@@ -364,7 +336,7 @@ int epgPoprecniPresekKotnaLinijaBoja::ToFiler2005(AFiler& filer) const
 int epgPoprecniPresekKotnaLinijaBoja::FromFiler(AFiler& filer)
 {
     m_dZazor = epgPoprecniPresekKotnaLinijaBoja().m_dZazor;
-    return Procitaj(*this, filer, __LINE__);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgPravacNosenjaMreze::ToFiler(AFiler& filer) const
@@ -379,7 +351,7 @@ int epgPravacNosenjaMreze::ToFiler2005(AFiler& filer) const
 
 int epgPravacNosenjaMreze::FromFiler(AFiler& filer)
 {
-    return Procitaj(*this, filer, __LINE__);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgSimbolPresekaZavrsetak::ToFiler(AFiler& filer) const
@@ -394,7 +366,7 @@ int epgSimbolPresekaZavrsetak::ToFiler2005(AFiler& filer) const
 
 int epgSimbolPresekaZavrsetak::FromFiler(AFiler& filer)
 {
-    return Procitaj(*this, filer, __LINE__);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgSimbolPresekaLinija::ToFiler(AFiler& filer) const
@@ -409,7 +381,7 @@ int epgSimbolPresekaLinija::ToFiler2005(AFiler& filer) const
 
 int epgSimbolPresekaLinija::FromFiler(AFiler& filer)
 {
-    return Procitaj(*this, filer, __LINE__);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgFont::ToFiler(AFiler& filer) const
@@ -424,7 +396,7 @@ int epgFont::ToFiler2005(AFiler& filer) const
 
 int epgFont::FromFiler(AFiler& filer)
 {
-    return Procitaj(*this, filer, __LINE__);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgFormatPozicije::ToFiler(AFiler& filer) const
@@ -440,7 +412,7 @@ int epgFormatPozicije::ToFiler2005(AFiler& filer) const
 
 int epgFormatPozicije::FromFiler(AFiler& filer)
 {
-    return Procitaj(*this, filer, __LINE__);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 bool epgFormatPozicije::operator==(const epgFormatPozicije& other) const
@@ -505,7 +477,7 @@ int epgKotnaLinija::ToFiler2005(AFiler& filer) const
 
 int epgKotnaLinija::FromFiler(AFiler& filer)
 {
-    return Procitaj(*this, filer, __LINE__,
+    return Procitaj(*this, filer, __FILE__, __LINE__,
                     [](epgKotnaLinija& g, int verzija, auto& citac)
                     {
                         if (verzija > 1) return CitajTekucu(g, verzija, citac);
@@ -533,7 +505,7 @@ int epgTekstKote::ToFiler2005(AFiler& filer) const
 
 int epgTekstKote::FromFiler(AFiler& filer)
 {
-    return Procitaj(*this, filer, __LINE__);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 double epgTekstKote::VisinaKote() const
@@ -554,7 +526,7 @@ int epgSimbolPresekaIzvoriste::ToFiler2005(AFiler& filer) const
 
 int epgSimbolPresekaIzvoriste::FromFiler(AFiler& filer)
 {
-    return Procitaj(*this, filer, __LINE__);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgSimbolPresekaOdrediste::ToFiler(AFiler& filer) const
@@ -570,7 +542,7 @@ int epgSimbolPresekaOdrediste::ToFiler2005(AFiler& filer) const
 
 int epgSimbolPresekaOdrediste::FromFiler(AFiler& filer)
 {
-    return Procitaj(*this, filer, __LINE__,
+    return Procitaj(*this, filer, __FILE__, __LINE__,
                     [](epgSimbolPresekaOdrediste& g, int verzija, auto& citac)
                     {
                         if (verzija > 1) return CitajTekucu(g, verzija, citac);
@@ -597,7 +569,7 @@ int epgSpecifikatorSipke::ToFiler2005(AFiler& filer) const
 
 int epgSpecifikatorSipke::FromFiler(AFiler& filer)
 {
-    return Procitaj(*this, filer, __LINE__,
+    return Procitaj(*this, filer, __FILE__, __LINE__,
                     [](epgSpecifikatorSipke& g, int verzija, auto& citac)
                     {
                         if (verzija > 1) return CitajTekucu(g, verzija, citac);
@@ -625,7 +597,7 @@ int epgBojaBamTeca::ToFiler2005(AFiler&) const
 
 int epgBojaBamTeca::FromFiler(AFiler& filer)
 {
-    return Procitaj(*this, filer, __LINE__);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgSimvolBamTeca::ToFiler(AFiler& filer) const
@@ -641,7 +613,7 @@ int epgSimvolBamTeca::ToFiler2005(AFiler&) const
 
 int epgSimvolBamTeca::FromFiler(AFiler& filer)
 {
-    return Procitaj(*this, filer, __LINE__);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgBamTecVelicinaSimvola::ToFiler(AFiler& filer) const
@@ -657,7 +629,7 @@ int epgBamTecVelicinaSimvola::ToFiler2005(AFiler&) const
 
 int epgBamTecVelicinaSimvola::FromFiler(AFiler& filer)
 {
-    return Procitaj(*this, filer, __LINE__);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgBamTecRadionickiCrtez::ToFiler(AFiler& filer) const
@@ -673,5 +645,5 @@ int epgBamTecRadionickiCrtez::ToFiler2005(AFiler&) const
 
 int epgBamTecRadionickiCrtez::FromFiler(AFiler& filer)
 {
-    return Procitaj(*this, filer, __LINE__);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }

@@ -421,3 +421,47 @@ template <class... T> int CitajVerziju1(AFiler& filer, const char* file, int lin
     return Ucitaj(filer, vrednosti...) ? 1 : 0;
 }
 } // namespace ZapisPolja
+
+// Records that list their fields once. The file of a record G defines, in the global namespace,
+//   static bool Lista(ListaPolja::Tip<G>, auto& g, int prvo, auto& op)
+// which applies op to the fields of g, newest first, from index prvo on. Version v of the
+// record holds the fields from PrvoPolje(v) on: G::Verzija - v, unless the file defines
+//   static int PrvoPolje(ListaPolja::Tip<G>, int v)
+// The 2005 and 2004 layouts are such versions too. The one list writes every layout and reads
+// every version of the current order.
+namespace ListaPolja
+{
+template <class G> using Tip = std::type_identity<G>;
+
+template <class G> int PrvoPolje(Tip<G>, int verzija)
+{
+    return G::Verzija - verzija;
+}
+
+// Writes a version: its number, then its fields; u2005: member objects in their 2005 layouts.
+template <class G> int Upisi(const G& g, AFiler& filer, int verzija, bool u2005 = false)
+{
+    auto polja = [&](auto& op) { return Lista(Tip<G>(), g, PrvoPolje(Tip<G>(), verzija), op); };
+    return CZapisPolja::UFiler(filer, verzija, polja, u2005);
+}
+
+// Reads the fields of a version of the current order.
+template <class G> bool CitajTekucu(G& g, int verzija, auto& citac)
+{
+    return Lista(Tip<G>(), g, PrvoPolje(Tip<G>(), verzija), citac);
+}
+
+// Reads a record of any version into the record itself: the fields read before a failure stay
+// read; unknown versions are refused. polja(g, version, reader) reads the fields of a version,
+// by default those of the current order.
+template <class G, class F> int Procitaj(G& g, AFiler& filer, const char* file, int line, F polja)
+{
+    return CZapisPolja::IzFileraUMestu(filer, g, G::Verzija, polja, file, line);
+}
+
+template <class G> int Procitaj(G& g, AFiler& filer, const char* file, int line)
+{
+    return Procitaj(g, filer, file, line,
+                    [](G& g, int verzija, auto& citac) { return CitajTekucu(g, verzija, citac); });
+}
+} // namespace ListaPolja
