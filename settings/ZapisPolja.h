@@ -411,15 +411,6 @@ template <class... T> bool Ucitaj(AFiler& filer, T&&... vrednosti)
     CZapisPolja::CFilerCitac citac(filer);
     return (citac(vrednosti) && ...);
 }
-
-// The reader of a record that has only version 1.
-template <class... T> int CitajVerziju1(AFiler& filer, const char* file, int line, T&&... vrednosti)
-{
-    int verzija = 0;
-    if (!Ucitaj(filer, verzija)) return 0;
-    if (verzija != 1) return CZapisPolja::OdbijVerziju(verzija, file, line);
-    return Ucitaj(filer, vrednosti...) ? 1 : 0;
-}
 } // namespace ZapisPolja
 
 // Records that list their fields once. The file of a record G defines, in the global namespace,
