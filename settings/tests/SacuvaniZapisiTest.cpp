@@ -3,6 +3,8 @@
 // 2004-drawing layouts), DWG and DXF forms. A record that reads its fixture back writes the
 // same bytes again.
 #include "settings/EntityPropertyDataSet.h"
+#include "settings/PodaciFunkcionalnosti.h"
+#include "coresvc/tests/ScratchFolder.h"
 #include "settings/tests/GroupRecords.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
@@ -431,5 +433,79 @@ TEST(SacuvaniZapisiTest, TheFixturesReadBackIntoTheSameSet)
     CEntityPropertyDataSet izDxf;
     ASSERT_EQ(Acad::eOk, izDxf.ReadFromDXF(&dxfIn));
     EXPECT_TRUE(izDxf.generic_is_equal(pun));
+}
+
+// Functionality options with every stored value away from its default.
+CPodaciFunkcionalnosti PuneOpcije()
+{
+    CPodaciFunkcionalnosti p;
+    CPodaciFunk_Generalno& g = p.m_Generalno;
+    for (int* b :
+         {&g.m_bDijalogRazmera, &g.m_bTultipEntiteta, &g.m_bViseSegKota, &g.m_bFormat2005, &g.m_bProvVelKoord,
+          &g.m_bOdvPoslKorUzeng, &g.m_bDX9, &g.m_bVelikiOrbit, &g.m_bProvIsprCrt})
+        *b = *b ? 0 : 1;
+    g.m_dGranVelKoord = 2500.5;
+    p.m_Sipka = {};
+    p.m_Sipka.m_bPostojecaPozicija = 0;
+    p.m_Sipka.m_eProceduraKotiranja = epkDveTackeOrtogonalna;
+    p.m_Sipka.m_bProceduraKotiranjaSpirale = 0;
+    p.m_Sipka.m_bSpajanjeKota = 0;
+    p.m_Sipka.m_dDuzinaSeg = 0.02;
+    p.m_Sipka.m_nPrikazSaDeb = 1;
+    p.m_Sipka.m_dDebljinaMM = 0.0007;
+    p.m_Sipka.m_dDebljinaACU = 0.3;
+    p.m_SveSerije.m_dRazmak = 0.035;
+    double debljina = 0.001;
+    for (CPodaciFunk_Serija* s :
+         {(CPodaciFunk_Serija*)&p.m_SerijaUOsnovi, (CPodaciFunk_Serija*)&p.m_SerijaUPoduznomPreseku,
+          (CPodaciFunk_Serija*)&p.m_SerijaUPoprecnomPreseku, (CPodaciFunk_Serija*)&p.m_Specifikator})
+    {
+        s->m_nPrikazSaDeb = 1;
+        s->m_dDebljinaMM = debljina;
+        s->m_dDebljinaACU = debljina * 100;
+        debljina += 0.001;
+    }
+    p.m_SerijaUOsnovi.m_eProceduraKotiranja = epkDveTackeNajbliza;
+    p.m_SerijaUOsnovi.m_bGripGeomPoz = 1;
+    p.m_SerijaUPoduznomPreseku.m_eProceduraKotiranja = epkTriTacke;
+    p.m_SerijaUPoprecnomPreseku.m_eProceduraKotiranja = epkDveTackeOrtogonalna;
+    p.m_PoprecniPresek.m_CeoPresek.m_bUzengije = 0;
+    p.m_PoprecniPresek.m_VadjenjePreseka.m_dTolerancija = 0.25;
+    p.m_PoprecniPresek.m_VadjenjePreseka.m_bSimbolPreseka = 0;
+    p.m_PoprecniPresek.m_nPrikazSaDeb = 1;
+    p.m_PoprecniPresek.m_dDebljinaMM = 0.009;
+    p.m_PoprecniPresek.m_dDebljinaACU = 0.9;
+    p.m_Mreza.m_bPostojecaPozicija = 0;
+    p.m_MrezaUPoprecnomPreseku.m_eProceduraKotiranja = epkNema;
+    p.m_Podupiraci.m_nSnimanje = 0;
+    p.m_Izvestaj.m_bOznaciNeazurne = 1;
+    return p;
+}
+
+// The per-user registry store after the options were written into an empty one.
+std::string Registar(const CPodaciFunkcionalnosti& p)
+{
+    CScratchFolder folder;
+    CRegFiler koren(L"", nullptr);
+    p.ToRegistry(koren, L"Funkcionalnost");
+    return Procitaj(folder.Path() / "registry" / "HKEY_CURRENT_USER.reg");
+}
+
+TEST(SacuvaniZapisiTest, FunctionalityOptionsWriteTheRegistryOfTheFixture)
+{
+    const std::string registar = Registar(PuneOpcije());
+    ASSERT_FALSE(registar.empty());
+    if (std::getenv("STV_WRITE_FIXTURES"))
+        std::ofstream(Fikstura("Funkcionalnost.registry"), std::ios::binary) << registar;
+    EXPECT_EQ(Procitaj(Fikstura("Funkcionalnost.registry")), registar);
+
+    // Read back from that store, the options write it again.
+    CScratchFolder folder;
+    fs::create_directories(folder.Path() / "registry");
+    std::ofstream(folder.Path() / "registry" / "HKEY_CURRENT_USER.reg", std::ios::binary) << registar;
+    CPodaciFunkcionalnosti procitane;
+    CRegFiler koren(L"", nullptr);
+    procitane.FromRegistry(koren, L"Funkcionalnost");
+    EXPECT_EQ(registar, Registar(procitane));
 }
 } // namespace

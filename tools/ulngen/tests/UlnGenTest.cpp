@@ -1,12 +1,18 @@
 #include "tools/ulngen/TextGatherer.h"
 #include "tools/ulngen/UlnWriter.h"
+#include "hostcadsvc/AcadCmndRegistry.h"
 #include "coresvc/Dictionary.h"
 #include "coresvc/Translator.h"
+#include "coresvc/tests/ScratchFolder.h"
+#include "stavrix7/ModuleLoader.h"
+#include "os/CodePage.h"
 #include "os/MessageBox.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <dlfcn.h>
+#include <fstream>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -56,6 +62,12 @@ TEST(UlnGenTest, GathersTheLiteralArgumentsOfTranslatorCalls)
         {"f(\"gPyLang.Do(L\\\"u tekstu\\\")\");", {}},
         {"gPyLang.Do(text); gPyLang.Do(L\"a\" + b); Do(L\"slobodna\"); x.Dox(L\"druga\");", {}},
         {"gPyLang.Do(L\"nezavrseno", {}},
+        // Texts that reach the translator later: marked ones, and the fields of command records.
+        {"const S k[] = {{1, ZA_PREVOD(L\"opis\")}, {2, ZA_PREVOD(L\"dva \" L\"dela\")}};",
+         {L"opis", L"dva dela"}},
+        {"k.m_strName = L\"ZVXNEWVER\"; p->m_strDescription = L\"Opis\";", {L"ZVXNEWVER", L"Opis"}},
+        {"CAcadMenuInfo m{.m_strMenu = L\"Meni\", .m_strItem = L\"Stavka\"};", {L"Meni", L"Stavka"}},
+        {"k.m_strName = ime; k.m_strNaziv = L\"ne\"; k.m_strName == L\"ne\"; ZA_PREVOD(tekst);", {}},
     };
     for (const auto& c : kCases)
     {
@@ -115,4 +127,47 @@ TEST(UlnGenTest, ProductDictionaryLoads)
     EXPECT_EQ(1250, tr.GetCurrentCodePage());
     EXPECT_STREQ(L"", tr.Do(L""));
     EXPECT_TRUE(os::MessageBoxLog().empty());
+}
+
+// Every command that the modules register, with its description and menu texts, has an entry in
+// the product's dictionary, so that the host shows the local names without the mark of a
+// missing translation.
+TEST(UlnGenTest, ProductDictionaryHoldsEveryRegisteredCommand)
+{
+    CScratchFolder folder;
+    fs::create_directories(folder.Path() / "registry");
+    std::ofstream(folder.Path() / "registry" / "HKEY_CURRENT_USER.reg")
+        << "[SOFTWARE\\Torvanex\\Stavrix7 (A10.x64)\\Path]\n\"LocalPath\"=\"" << folder.Path().string()
+        << "/\"\n";
+
+    // The modules as the plug-in sets them up, in order.
+    std::vector<std::pair<void*, TvDllInterface*>> moduli;
+    for (int i = 0; i < gnModuleCount; ++i)
+    {
+        std::string put = std::string(STV_BIN_DIR) + "/" + os::WideToUtf8(gaModuleNames[i]) + ".so";
+        void* modul = dlopen(put.c_str(), RTLD_NOW);
+        ASSERT_NE(nullptr, modul) << put;
+        auto fn = (TvGetDllInterfaceFn)dlsym(modul, "TvGetDllInterface");
+        ASSERT_NE(nullptr, fn) << put;
+        moduli.push_back({modul, fn()});
+        ASSERT_TRUE(moduli.back().second->Setup(nullptr)) << put;
+    }
+
+    ClTranslator tr;
+    ASSERT_EQ(1, tr.Init(0, (fs::path(STV_BIN_DIR) / "Stavrix7.uln").wstring().c_str()));
+    int komandi = 0;
+    for (const CAcadInfo& info : CAcadCmndRegistry::Instance()->GetEntries())
+    {
+        for (const CString& tekst : {info.m_strName, info.m_strDescription, info.m_strMenu, info.m_strItem,
+                                     info.m_toolbar.m_strToolbar, info.m_toolbar.m_strButton})
+            if (!tekst.IsEmpty()) EXPECT_NE(L'#', tr.Do(tekst)[0]) << os::WideToUtf8((const wchar_t*)tekst);
+        komandi += info.m_bHasCommand ? 1 : 0;
+    }
+    EXPECT_GT(komandi, 0);
+
+    for (auto m = moduli.rbegin(); m != moduli.rend(); ++m)
+    {
+        m->second->Cleanup(nullptr);
+        dlclose(m->first);
+    }
 }
