@@ -160,7 +160,12 @@ TEST(UlnGenTest, ProductDictionaryHoldsEveryRegisteredCommand)
     {
         for (const CString& tekst : {info.m_strName, info.m_strDescription, info.m_strMenu, info.m_strItem,
                                      info.m_toolbar.m_strToolbar, info.m_toolbar.m_strButton})
-            if (!tekst.IsEmpty()) EXPECT_NE(L'#', tr.Do(tekst)[0]) << os::WideToUtf8((const wchar_t*)tekst);
+        {
+            if (!tekst.IsEmpty())
+            {
+                EXPECT_NE(L'#', tr.Do(tekst)[0]) << os::WideToUtf8((const wchar_t*)tekst);
+            }
+        }
         komandi += info.m_bHasCommand ? 1 : 0;
     }
     EXPECT_GT(komandi, 0);
