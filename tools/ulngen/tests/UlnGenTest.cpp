@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <fstream>
@@ -129,9 +130,36 @@ TEST(UlnGenTest, ProductDictionaryLoads)
     EXPECT_TRUE(os::MessageBoxLog().empty());
 }
 
-// Every command that the modules register, with its description and menu texts, has an entry in
-// the product's dictionary, so that the host shows the local names without the mark of a
-// missing translation.
+// The texts of the registered commands (names, descriptions, menu and toolbar texts) that the
+// product's dictionary has no entry for, after the modules were set up as the plug-in sets
+// them up; an error when a module does not set up.
+std::string TekstoviBezPrevoda()
+{
+    for (int i = 0; i < gnModuleCount; ++i)
+    {
+        std::string put = std::string(STV_BIN_DIR) + "/" + os::WideToUtf8(gaModuleNames[i]) + ".so";
+        void* modul = dlopen(put.c_str(), RTLD_NOW);
+        auto fn = modul ? (TvGetDllInterfaceFn)dlsym(modul, "TvGetDllInterface") : nullptr;
+        if (!fn || !fn()->Setup(nullptr)) return "no set-up of " + put;
+    }
+    ClTranslator tr;
+    if (tr.Init(0, (fs::path(STV_BIN_DIR) / "Stavrix7.uln").wstring().c_str()) != 1) return "no dictionary";
+    std::string bez;
+    int komandi = 0;
+    for (const CAcadInfo& info : CAcadCmndRegistry::Instance()->GetEntries())
+    {
+        for (const CString& tekst : {info.m_strName, info.m_strDescription, info.m_strMenu, info.m_strItem,
+                                     info.m_toolbar.m_strToolbar, info.m_toolbar.m_strButton})
+            if (!tekst.IsEmpty() && tr.Do(tekst)[0] == L'#')
+                bez += os::WideToUtf8((const wchar_t*)tekst) + "\n";
+        komandi += info.m_bHasCommand ? 1 : 0;
+    }
+    return komandi > 0 ? bez : "no command registered";
+}
+
+// Every command that the modules register has its texts in the product's dictionary, so that
+// the host shows the local names without the mark of a missing translation. The modules live
+// in a child process, whose settings are written at its exit into the test's own folders.
 TEST(UlnGenTest, ProductDictionaryHoldsEveryRegisteredCommand)
 {
     CScratchFolder folder;
@@ -139,40 +167,11 @@ TEST(UlnGenTest, ProductDictionaryHoldsEveryRegisteredCommand)
     std::ofstream(folder.Path() / "registry" / "HKEY_CURRENT_USER.reg")
         << "[SOFTWARE\\Torvanex\\Stavrix7 (A10.x64)\\Path]\n\"LocalPath\"=\"" << folder.Path().string()
         << "/\"\n";
-
-    // The modules as the plug-in sets them up, in order.
-    std::vector<std::pair<void*, TvDllInterface*>> moduli;
-    for (int i = 0; i < gnModuleCount; ++i)
-    {
-        std::string put = std::string(STV_BIN_DIR) + "/" + os::WideToUtf8(gaModuleNames[i]) + ".so";
-        void* modul = dlopen(put.c_str(), RTLD_NOW);
-        ASSERT_NE(nullptr, modul) << put;
-        auto fn = (TvGetDllInterfaceFn)dlsym(modul, "TvGetDllInterface");
-        ASSERT_NE(nullptr, fn) << put;
-        moduli.push_back({modul, fn()});
-        ASSERT_TRUE(moduli.back().second->Setup(nullptr)) << put;
-    }
-
-    ClTranslator tr;
-    ASSERT_EQ(1, tr.Init(0, (fs::path(STV_BIN_DIR) / "Stavrix7.uln").wstring().c_str()));
-    int komandi = 0;
-    for (const CAcadInfo& info : CAcadCmndRegistry::Instance()->GetEntries())
-    {
-        for (const CString& tekst : {info.m_strName, info.m_strDescription, info.m_strMenu, info.m_strItem,
-                                     info.m_toolbar.m_strToolbar, info.m_toolbar.m_strButton})
+    EXPECT_EXIT(
         {
-            if (!tekst.IsEmpty())
-            {
-                EXPECT_NE(L'#', tr.Do(tekst)[0]) << os::WideToUtf8((const wchar_t*)tekst);
-            }
-        }
-        komandi += info.m_bHasCommand ? 1 : 0;
-    }
-    EXPECT_GT(komandi, 0);
-
-    for (auto m = moduli.rbegin(); m != moduli.rend(); ++m)
-    {
-        m->second->Cleanup(nullptr);
-        dlclose(m->first);
-    }
+            std::string bez = TekstoviBezPrevoda();
+            std::fprintf(stderr, "%s", bez.c_str());
+            std::exit(bez.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
