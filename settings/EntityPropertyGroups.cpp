@@ -24,7 +24,6 @@ template <size_t N> int PrevediKod(int kod, const int (&tabela)[N])
 {
     return kod >= 0 && kod < (int)N ? tabela[kod] : 0;
 }
-
 } // namespace
 
 using namespace ListaPolja;

@@ -2,6 +2,8 @@
 #include "coresvc/Path.h"
 #include "coresvc/Translator.h"
 
+#include <type_traits>
+
 namespace
 {
 // A stored number that must lie in [min, max]; any other reads as inace.
