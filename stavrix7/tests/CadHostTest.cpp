@@ -58,6 +58,11 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     EXPECT_EQ(out.find("Unknown command"), std::string::npos) << out;
     EXPECT_EQ(out.substr(out.size() - 19), "Stavrix7 unloaded.\n");
 
+    // The product's settings files went to the local folder recorded beside the registry store,
+    // not to the folder the host was started in.
+    EXPECT_TRUE(fs::exists(folder / "local" / "Stavrix7.$sks"));
+    EXPECT_FALSE(fs::exists(fs::current_path() / "Stavrix7.$sks"));
+
     // The complete chain registered the application for demand loading, per user.
     HKEY key;
     std::wstring path = std::wstring(acrxProductKey()) + L"\\Applications\\Stavrix7";
