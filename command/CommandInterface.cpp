@@ -1,4 +1,5 @@
 // The module interface of Command.
+#include "command/NovaVerzija.h"
 #include "stavrix7/TvDllInterface.h"
 #include "host/Arx.h"
 
@@ -7,7 +8,11 @@ namespace
 class CCommandInterface : public TvDllInterface
 {
 public:
-    int Setup(void*) override { return 1; }
+    int Setup(void*) override
+    {
+        NovaVerzija::Registruj();
+        return 1;
+    }
     void Cleanup(void*) override {}
     void InitDocument(void*) override {}
     ACommandRegistry* GetCommandRegistry() override { return nullptr; }

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Builds the product and runs the host program on the example script.
+# Builds the product and runs the host program on the example script. The run has a registry
+# store and a settings folder of its own, never the user's: the host program records the
+# product's settings folder beside the store ($demo/local/). At the end it names what the run
+# produced.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/bootstrap.sh
@@ -7,4 +10,18 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
 demo=$(mktemp -d)
 trap 'rm -rf "$demo"' EXIT
-STV_REGISTRY_DIR="$demo/registry" build/bin/cadhost scripts/demo.scr
+STV_REGISTRY_DIR="$demo/registry" TMP="$demo" STV_DRIVE_ROOT="$demo" \
+    build/bin/cadhost scripts/demo.scr | tee "$demo/output.txt"
+
+echo
+echo "The run produced:"
+modules=$(sed -n 's/^Loading \(.*\) : Ok$/\1/p' "$demo/output.txt" | paste -sd ' ' -)
+echo "  modules loaded: ${modules:-none}"
+echo "  settings files written in the scratch settings folder:"
+found=0
+for f in "$demo"/local/*; do
+    [ -f "$f" ] || continue
+    echo "    $(basename "$f") ($(stat -c %s "$f") bytes)"
+    found=1
+done
+[ "$found" = 1 ] || echo "    none"

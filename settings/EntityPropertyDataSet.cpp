@@ -11,20 +11,90 @@
 
 namespace
 {
-using namespace ZapisPolja;
-
 // The subclass marker of a set in DXF.
 const wchar_t kPodklasa[] = L"AWizardData";
-
-// Reads a stored version and checks it against the versions the reader knows.
-bool CitajVerziju(AFiler& filer, int& verzija, int najstarija, int najnovija, int linija)
-{
-    if (!Ucitaj(filer, verzija)) return false;
-    if (verzija >= najstarija && verzija <= najnovija) return true;
-    CZapisPolja::OdbijVerziju(verzija, __FILE__, linija);
-    return false;
-}
 } // namespace
+
+using namespace ListaPolja;
+
+// Each set lists its groups once, newest first (see ListaPolja).
+
+static bool Lista(Tip<CEntPrDataSet_Sipka>, auto& s, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op, s.m_SimbolSloja, s.m_SimbolNavojaSpojnice[0],
+                              s.m_SimbolNavojaSpojnice[1], s.m_SimbolNavojaSpojnice[2],
+                              s.m_SimbolNavojaSpojnice[3], s.m_Boja, s.m_KotnaLinija, s.m_TekstKote,
+                              s.m_Specifikator);
+}
+
+static int PrvoPolje(Tip<CEntPrDataSet_Sipka>, int verzija)
+{
+    return CZapisPolja::Prvo(verzija, {5, 1, 0});
+}
+
+static bool Lista(Tip<CEntPrDataSet_SerijaBazna>, auto& s, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op, s.m_BojaSipke, s.m_LinijaSerije, s.m_RibljaKost, s.m_KotnaLinija,
+                              s.m_TekstKote);
+}
+
+// The part that a series in plan adds, after its own version.
+static bool Lista(Tip<CEntPrDataSet_SerijaUOsnovi>, auto& s, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op, s.m_BojaOkvira, s.m_BojaReprezenta, s.m_VezaSipkeISerije,
+                              s.m_PunPrikaz);
+}
+
+// A series in section adds its own version only.
+static bool Lista(Tip<CEntPrDataSet_SerijaUPreseku>, auto&, int, auto&)
+{
+    return true;
+}
+
+static bool Lista(Tip<CEntPrDataSet_PoprecniPresek>, auto& s, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op, s.m_BojaSipke, s.m_KotnaLinija, s.m_TekstKote);
+}
+
+static bool Lista(Tip<CEntPrDataSet_Mreza>, auto& s, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op, s.m_PravacNosenja, s.m_Boja, s.m_KotnaLinija, s.m_TekstKote);
+}
+
+static bool Lista(Tip<CEntPrDataSet_SimbolPreseka>, auto& s, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op, s.m_Izvoriste, s.m_Odrediste);
+}
+
+static bool Lista(Tip<CEntPrDataSet_MontArm>, auto& s, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op, s.m_KotnaLinija, s.m_BojaPoprecnogPreseka, s.m_VezaSipkeISerije,
+                              s.m_BojaSipke, s.m_PunPrikaz, s.m_BojaOkvira, s.m_LinijaSerije, s.m_TekstKote);
+}
+
+static int PrvoPolje(Tip<CEntPrDataSet_MontArm>, int verzija)
+{
+    return CZapisPolja::Prvo(verzija, {6, 4, 1, 0});
+}
+
+static bool Lista(Tip<CEntPrDataSet_Dijalog>, auto& s, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op, s.m_PomocnaLinija, s.m_SelektovaniTekst, s.m_NormalanTekst,
+                              s.m_SelektovanaLinija, s.m_NormalnaLinija, s.m_SekundarnaLinija,
+                              s.m_TackastiSimbol);
+}
+
+static bool Lista(Tip<CEntPrDataSet_BamTec>, auto& s, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op, s.m_RadionickiCrtez, s.m_VelicinaSimbola, s.m_Boja, s.m_Simbol);
+}
+
+static bool Lista(Tip<CEntityPropertyDataSet>, auto& s, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op, s.m_BamTec, s.m_MontArm, s.m_SimbolPreseka, s.m_Dijalog, s.m_strNaziv,
+                              s.m_Sipka, s.m_SerijaUOsnovi, s.m_SerijaUPoprecnomPreseku,
+                              s.m_SerijaUPoduznomPreseku, s.m_PoprecniPresek, s.m_Mreza);
+}
 
 // Single bars.
 
@@ -41,25 +111,17 @@ epgSimbolNavojaSpojnice& CEntPrDataSet_Sipka::DajSimbolNavojaSpojniceP(int tip)
 int CEntPrDataSet_Sipka::ToFiler(AFiler& filer) const
 {
     if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Zapisi(filer, Verzija, m_SimbolSloja, m_SimbolNavojaSpojnice[0], m_SimbolNavojaSpojnice[1],
-                  m_SimbolNavojaSpojnice[2], m_SimbolNavojaSpojnice[3], m_Boja, m_KotnaLinija, m_TekstKote,
-                  m_Specifikator);
+    return Upisi(*this, filer, Verzija);
 }
 
 int CEntPrDataSet_Sipka::ToFiler2005(AFiler& filer) const
 {
-    return Zapisi(filer, 1, S2005{m_Boja}, S2005{m_KotnaLinija}, S2005{m_TekstKote}, S2005{m_Specifikator});
+    return Upisi(*this, filer, 1, true);
 }
 
 int CEntPrDataSet_Sipka::FromFiler(AFiler& filer)
 {
-    int verzija = 0;
-    if (!CitajVerziju(filer, verzija, 1, Verzija, __LINE__)) return 0;
-    if (verzija >= 3 && !Ucitaj(filer, m_SimbolSloja)) return 0;
-    if (verzija >= 2 && !Ucitaj(filer, m_SimbolNavojaSpojnice[0], m_SimbolNavojaSpojnice[1],
-                                m_SimbolNavojaSpojnice[2], m_SimbolNavojaSpojnice[3]))
-        return 0;
-    return Ucitaj(filer, m_Boja, m_KotnaLinija, m_TekstKote, m_Specifikator) ? 1 : 0;
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 // Bar series.
@@ -67,63 +129,58 @@ int CEntPrDataSet_Sipka::FromFiler(AFiler& filer)
 int CEntPrDataSet_SerijaBazna::ToFiler(AFiler& filer) const
 {
     if (GetSaveTo2005Format()) return CEntPrDataSet_SerijaBazna::ToFiler2005(filer);
-    return Zapisi(filer, Verzija, m_BojaSipke, m_LinijaSerije, m_RibljaKost, m_KotnaLinija, m_TekstKote);
+    return Upisi<CEntPrDataSet_SerijaBazna>(*this, filer, Verzija);
 }
 
 int CEntPrDataSet_SerijaBazna::ToFiler2005(AFiler& filer) const
 {
-    return Zapisi(filer, Verzija, S2005{m_BojaSipke}, S2005{m_LinijaSerije}, S2005{m_RibljaKost},
-                  S2005{m_KotnaLinija}, S2005{m_TekstKote});
+    return Upisi<CEntPrDataSet_SerijaBazna>(*this, filer, Verzija, true);
 }
 
 int CEntPrDataSet_SerijaBazna::FromFiler(AFiler& filer)
 {
-    return CitajVerziju1(filer, __FILE__, __LINE__, m_BojaSipke, m_LinijaSerije, m_RibljaKost, m_KotnaLinija,
-                         m_TekstKote);
+    return Procitaj<CEntPrDataSet_SerijaBazna>(*this, filer, __FILE__, __LINE__);
 }
 
 int CEntPrDataSet_SerijaUOsnovi::ToFiler(AFiler& filer) const
 {
     if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    if (!CEntPrDataSet_SerijaBazna::ToFiler(filer)) return 0;
-    return Zapisi(filer, Verzija, m_BojaOkvira, m_BojaReprezenta, m_VezaSipkeISerije, m_PunPrikaz);
+    return CEntPrDataSet_SerijaBazna::ToFiler(filer) && Upisi(*this, filer, Verzija) ? 1 : 0;
 }
 
 int CEntPrDataSet_SerijaUOsnovi::ToFiler2005(AFiler& filer) const
 {
-    if (!CEntPrDataSet_SerijaBazna::ToFiler2005(filer)) return 0;
-    return Zapisi(filer, 3, S2005{m_BojaReprezenta}, S2005{m_VezaSipkeISerije}, S2005{m_PunPrikaz});
+    return CEntPrDataSet_SerijaBazna::ToFiler2005(filer) && Upisi(*this, filer, 3, true) ? 1 : 0;
 }
 
 int CEntPrDataSet_SerijaUOsnovi::FromFiler(AFiler& filer)
 {
     if (!CEntPrDataSet_SerijaBazna::FromFiler(filer)) return 0;
-    int verzija = 0;
-    if (!CitajVerziju(filer, verzija, 1, Verzija, __LINE__)) return 0;
-    if (verzija >= 4 && !Ucitaj(filer, m_BojaOkvira)) return 0;
-    if (verzija >= 3 && !Ucitaj(filer, m_BojaReprezenta)) return 0;
-    if (verzija >= 2 && !Ucitaj(filer, m_VezaSipkeISerije)) return 0;
-    if (!Ucitaj(filer, m_PunPrikaz)) return 0;
-    if (verzija < 3) m_BojaReprezenta.m_nBoja = m_BojaSipke.m_nBoja;
-    if (verzija < 4) m_BojaOkvira.m_nBoja = m_BojaSipke.m_nBoja;
-    return 1;
+    return Procitaj(*this, filer, __FILE__, __LINE__,
+                    [](CEntPrDataSet_SerijaUOsnovi& s, int verzija, auto& citac)
+                    {
+                        if (!CitajTekucu(s, verzija, citac)) return false;
+                        // Older records take the representative and frame colours from the bars.
+                        if (verzija < 3) s.m_BojaReprezenta.m_nBoja = s.m_BojaSipke.m_nBoja;
+                        if (verzija < 4) s.m_BojaOkvira.m_nBoja = s.m_BojaSipke.m_nBoja;
+                        return true;
+                    });
 }
 
 int CEntPrDataSet_SerijaUPreseku::ToFiler(AFiler& filer) const
 {
     if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return CEntPrDataSet_SerijaBazna::ToFiler(filer) && Zapisi(filer, Verzija) ? 1 : 0;
+    return CEntPrDataSet_SerijaBazna::ToFiler(filer) && Upisi(*this, filer, Verzija) ? 1 : 0;
 }
 
 int CEntPrDataSet_SerijaUPreseku::ToFiler2005(AFiler& filer) const
 {
-    return CEntPrDataSet_SerijaBazna::ToFiler2005(filer) && Zapisi(filer, Verzija) ? 1 : 0;
+    return CEntPrDataSet_SerijaBazna::ToFiler2005(filer) && Upisi(*this, filer, Verzija) ? 1 : 0;
 }
 
 int CEntPrDataSet_SerijaUPreseku::FromFiler(AFiler& filer)
 {
-    if (!CEntPrDataSet_SerijaBazna::FromFiler(filer)) return 0;
-    return CitajVerziju1(filer, __FILE__, __LINE__);
+    return CEntPrDataSet_SerijaBazna::FromFiler(filer) && Procitaj(*this, filer, __FILE__, __LINE__) ? 1 : 0;
 }
 
 // Cross sections, meshes, section symbols.
@@ -131,53 +188,49 @@ int CEntPrDataSet_SerijaUPreseku::FromFiler(AFiler& filer)
 int CEntPrDataSet_PoprecniPresek::ToFiler(AFiler& filer) const
 {
     if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Zapisi(filer, Verzija, m_BojaSipke, m_KotnaLinija, m_TekstKote);
+    return Upisi(*this, filer, Verzija);
 }
 
 int CEntPrDataSet_PoprecniPresek::ToFiler2005(AFiler& filer) const
 {
-    return Zapisi(filer, Verzija, S2005{m_BojaSipke}, S2005{m_KotnaLinija}, S2005{m_TekstKote});
+    return Upisi(*this, filer, Verzija, true);
 }
 
 int CEntPrDataSet_PoprecniPresek::FromFiler(AFiler& filer)
 {
-    return CitajVerziju1(filer, __FILE__, __LINE__, m_BojaSipke, m_KotnaLinija, m_TekstKote);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int CEntPrDataSet_Mreza::ToFiler(AFiler& filer) const
 {
     if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Zapisi(filer, Verzija, m_PravacNosenja, m_Boja, m_KotnaLinija, m_TekstKote);
+    return Upisi(*this, filer, Verzija);
 }
 
 int CEntPrDataSet_Mreza::ToFiler2005(AFiler& filer) const
 {
-    return Zapisi(filer, Verzija, S2005{m_PravacNosenja}, S2005{m_Boja}, S2005{m_KotnaLinija},
-                  S2005{m_TekstKote});
+    return Upisi(*this, filer, Verzija, true);
 }
 
 int CEntPrDataSet_Mreza::FromFiler(AFiler& filer)
 {
-    int verzija = 0;
-    if (!CitajVerziju(filer, verzija, 1, Verzija, __LINE__)) return 0;
-    if (verzija >= 2 && !Ucitaj(filer, m_PravacNosenja)) return 0;
-    return Ucitaj(filer, m_Boja, m_KotnaLinija, m_TekstKote) ? 1 : 0;
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int CEntPrDataSet_SimbolPreseka::ToFiler(AFiler& filer) const
 {
     if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Zapisi(filer, Verzija, m_Izvoriste, m_Odrediste);
+    return Upisi(*this, filer, Verzija);
 }
 
 int CEntPrDataSet_SimbolPreseka::ToFiler2005(AFiler& filer) const
 {
-    return Zapisi(filer, Verzija, S2005{m_Izvoriste}, S2005{m_Odrediste});
+    return Upisi(*this, filer, Verzija, true);
 }
 
 int CEntPrDataSet_SimbolPreseka::FromFiler(AFiler& filer)
 {
-    return CitajVerziju1(filer, __FILE__, __LINE__, m_Izvoriste, m_Odrediste);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 // Assembly reinforcement.
@@ -185,23 +238,17 @@ int CEntPrDataSet_SimbolPreseka::FromFiler(AFiler& filer)
 int CEntPrDataSet_MontArm::ToFiler(AFiler& filer) const
 {
     if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Zapisi(filer, Verzija, m_KotnaLinija, m_BojaPoprecnogPreseka, m_VezaSipkeISerije, m_BojaSipke,
-                  m_PunPrikaz, m_BojaOkvira, m_LinijaSerije, m_TekstKote);
+    return Upisi(*this, filer, Verzija);
 }
 
 int CEntPrDataSet_MontArm::ToFiler2005(AFiler& filer) const
 {
-    return Zapisi(filer, 1, S2005{m_LinijaSerije}, S2005{m_TekstKote});
+    return Upisi(*this, filer, 1, true);
 }
 
 int CEntPrDataSet_MontArm::FromFiler(AFiler& filer)
 {
-    int verzija = 0;
-    if (!CitajVerziju(filer, verzija, 1, Verzija, __LINE__)) return 0;
-    if (verzija >= 4 && !Ucitaj(filer, m_KotnaLinija)) return 0;
-    if (verzija >= 3 && !Ucitaj(filer, m_BojaPoprecnogPreseka, m_VezaSipkeISerije, m_BojaSipke)) return 0;
-    if (verzija >= 2 && !Ucitaj(filer, m_PunPrikaz, m_BojaOkvira)) return 0;
-    return Ucitaj(filer, m_LinijaSerije, m_TekstKote) ? 1 : 0;
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 // Preview colours.
@@ -209,25 +256,17 @@ int CEntPrDataSet_MontArm::FromFiler(AFiler& filer)
 int CEntPrDataSet_Dijalog::ToFiler(AFiler& filer) const
 {
     if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Zapisi(filer, Verzija, m_PomocnaLinija, m_SelektovaniTekst, m_NormalanTekst, m_SelektovanaLinija,
-                  m_NormalnaLinija, m_SekundarnaLinija, m_TackastiSimbol);
+    return Upisi(*this, filer, Verzija);
 }
 
 int CEntPrDataSet_Dijalog::ToFiler2005(AFiler& filer) const
 {
-    return Zapisi(filer, 1, m_SelektovaniTekst, m_NormalanTekst, m_SelektovanaLinija, m_NormalnaLinija,
-                  m_SekundarnaLinija, m_TackastiSimbol);
+    return Upisi(*this, filer, 1);
 }
 
 int CEntPrDataSet_Dijalog::FromFiler(AFiler& filer)
 {
-    int verzija = 0;
-    if (!CitajVerziju(filer, verzija, 1, Verzija, __LINE__)) return 0;
-    if (verzija >= 2 && !Ucitaj(filer, m_PomocnaLinija)) return 0;
-    return Ucitaj(filer, m_SelektovaniTekst, m_NormalanTekst, m_SelektovanaLinija, m_NormalnaLinija,
-                  m_SekundarnaLinija, m_TackastiSimbol)
-               ? 1
-               : 0;
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 // BAMTEC carpets.
@@ -235,7 +274,7 @@ int CEntPrDataSet_Dijalog::FromFiler(AFiler& filer)
 int CEntPrDataSet_BamTec::ToFiler(AFiler& filer) const
 {
     if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Zapisi(filer, Verzija, m_RadionickiCrtez, m_VelicinaSimbola, m_Boja, m_Simbol);
+    return Upisi(*this, filer, Verzija);
 }
 
 int CEntPrDataSet_BamTec::ToFiler2005(AFiler&) const
@@ -245,11 +284,7 @@ int CEntPrDataSet_BamTec::ToFiler2005(AFiler&) const
 
 int CEntPrDataSet_BamTec::FromFiler(AFiler& filer)
 {
-    int verzija = 0;
-    if (!CitajVerziju(filer, verzija, 1, Verzija, __LINE__)) return 0;
-    if (verzija >= 3 && !Ucitaj(filer, m_RadionickiCrtez)) return 0;
-    if (verzija >= 2 && !Ucitaj(filer, m_VelicinaSimbola)) return 0;
-    return Ucitaj(filer, m_Boja, m_Simbol) ? 1 : 0;
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 // The aggregate.
@@ -257,42 +292,21 @@ int CEntPrDataSet_BamTec::FromFiler(AFiler& filer)
 int CEntityPropertyDataSet::ToFiler(AFiler& filer) const
 {
     if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Zapisi(filer, Verzija, m_BamTec, m_MontArm, m_SimbolPreseka, m_Dijalog, m_strNaziv, m_Sipka,
-                  m_SerijaUOsnovi, m_SerijaUPoprecnomPreseku, m_SerijaUPoduznomPreseku, m_PoprecniPresek,
-                  m_Mreza);
+    return Upisi(*this, filer, Verzija);
 }
 
 int CEntityPropertyDataSet::ToFiler2005(AFiler& filer) const
 {
-    return Zapisi(filer, 4, S2005{m_MontArm}, S2005{m_SimbolPreseka}, S2005{m_Dijalog}, m_strNaziv,
-                  S2005{m_Sipka}, S2005{m_SerijaUOsnovi}, S2005{m_SerijaUPoprecnomPreseku},
-                  S2005{m_SerijaUPoduznomPreseku}, S2005{m_PoprecniPresek}, S2005{m_Mreza});
+    return Upisi(*this, filer, 4, true);
 }
 
+// Older files hold the name as 8-bit text in the code page of the user-interface language.
 int CEntityPropertyDataSet::FromFiler(AFiler& filer)
 {
-    CEntityPropertyDataSet procitan(*this);
-    if (!procitan.CitajPolja(filer)) return 0;
-    *this = procitan;
-    return 1;
-}
-
-int CEntityPropertyDataSet::CitajPolja(AFiler& filer)
-{
-    int verzija = 0;
-    if (!CitajVerziju(filer, verzija, 1, Verzija, __LINE__)) return 0;
-    if (verzija >= 5 && !Ucitaj(filer, m_BamTec)) return 0;
-    if (verzija >= 4 && !Ucitaj(filer, m_MontArm)) return 0;
-    if (verzija >= 3 && !Ucitaj(filer, m_SimbolPreseka)) return 0;
-    if (verzija >= 2 && !Ucitaj(filer, m_Dijalog)) return 0;
-    // Older files hold the name as 8-bit text in the code page of the user-interface language.
-    CString naziv;
-    if (ClTranslator::FromFiler(naziv, filer, gPyLang.GetCurrentCodePage()) != AFiler::rOk) return 0;
-    m_strNaziv = naziv;
-    return Ucitaj(filer, m_Sipka, m_SerijaUOsnovi, m_SerijaUPoprecnomPreseku, m_SerijaUPoduznomPreseku,
-                  m_PoprecniPresek, m_Mreza)
-               ? 1
-               : 0;
+    return CZapisPolja::IzFilera(
+        filer, *this, Verzija,
+        [](CEntityPropertyDataSet& s, int verzija, auto& citac) { return CitajTekucu(s, verzija, citac); },
+        __FILE__, __LINE__, gPyLang.GetCurrentCodePage());
 }
 
 namespace

@@ -207,7 +207,4 @@ public:
 
 private:
     static const unsigned short kCurrentVersionNumber = 1;
-
-    // The fields of the stored version, read into this set.
-    int CitajPolja(AFiler& filer);
 };

@@ -7,8 +7,6 @@
 
 namespace
 {
-using namespace ZapisPolja;
-
 // Sizes of the symbol sets.
 const int kKrajeviLinijeSerije = 21;
 const int kSimboliVeze = 11;
@@ -28,6 +26,152 @@ template <size_t N> int PrevediKod(int kod, const int (&tabela)[N])
 }
 } // namespace
 
+using namespace ListaPolja;
+
+// Each group lists its fields once, newest first (see ListaPolja).
+
+static bool Lista(Tip<epgLinijaSerije>, auto& g, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op, g.m_nBoja,
+                              Vrsta(g.m_nTipSimbola, kKrajeviLinijeSerije, epgLinijaSerije().m_nTipSimbola),
+                              g.m_dVelicinaSimbola, g.m_dVelicinaGranicnika);
+}
+
+static bool Lista(Tip<epgRibljaKost>, auto& g, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op, g.m_nBoja, g.m_dVelicinaSimbola, g.m_dVelicinaCrtica,
+                              g.m_dVelicinaTackica);
+}
+
+static bool Lista(Tip<epgVezaSipkeISerije>, auto& g, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op, g.m_nBoja,
+                              Vrsta(g.m_nTipSimbola, kSimboliVeze, epgVezaSipkeISerije().m_nTipSimbola),
+                              g.m_dVelicinaSimbola);
+}
+
+static bool Lista(Tip<epgPokazivac>, auto& g, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op, g.m_bSopstvenaBoja, g.m_nBoja, g.m_dVelicina);
+}
+
+static bool Lista(Tip<epgSimbolNavojaSpojnice>, auto& g, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(
+        prvo, op,
+        Vrsta(g.m_nIndeksBrojaNavoja, kBrojeviNavoja, epgSimbolNavojaSpojnice().m_nIndeksBrojaNavoja),
+        g.m_bSopstvenaBoja, g.m_nBoja, g.m_dVisina, g.m_dSirina);
+}
+
+static bool Lista(Tip<epgSimbolSloja>, auto& g, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op, g.m_bSopstvenaBoja, g.m_nBoja, g.m_dVisina, g.m_dSirina);
+}
+
+static bool Lista(Tip<epgBojaSipke>, auto& g, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op, g.m_Tacka, g.m_PokazivacSipke, g.m_nBojaReprezentaUzengije,
+                              g.m_nBojaSipke, g.m_nBojaUzengije, g.m_nBojaReprezentaSipke);
+}
+
+static bool Lista(Tip<epgBojaMreze>, auto& g, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op, g.m_nBojaDijagonale, g.m_nBojaMreze, g.m_nBojaReprezenta,
+                              g.m_nBojaSimbolaUPreseku);
+}
+
+static bool Lista(Tip<epgJednaBoja>, auto& g, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op, g.m_nBoja);
+}
+
+static bool Lista(Tip<epgPoprecniPresekKotnaLinijaBoja>, auto& g, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op, g.m_dZazor, g.m_nBoja);
+}
+
+static bool Lista(Tip<epgPravacNosenjaMreze>, auto& g, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op, g.m_nTipSimbola, g.m_nBoja, g.m_nZastavica, g.m_dVelicina);
+}
+
+static bool Lista(Tip<epgSimbolPresekaZavrsetak>, auto& g, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(
+        prvo, op, Vrsta(g.m_nTipSimbola, kZavrseciPreseka, epgSimbolPresekaZavrsetak().m_nTipSimbola),
+        g.m_nBoja, g.m_dVisina, g.m_dSirina);
+}
+
+static bool Lista(Tip<epgSimbolPresekaLinija>, auto& g, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op,
+                              Vrsta(g.m_nTipLinije, kLinijePreseka, epgSimbolPresekaLinija().m_nTipLinije),
+                              g.m_nBoja, g.m_dRelGustina);
+}
+
+static bool Lista(Tip<epgFont>, auto& g, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op, g.m_dFaktorSirine, g.m_nKlasaFonta, g.m_strImeFonta, g.m_dVisina,
+                              g.m_nBoja, g.m_bPodebljan, g.m_bKurziv, g.m_bPodvucen);
+}
+
+static bool Lista(Tip<epgFormatPozicije>, auto& g, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op, g.m_eDodatnaOznaka, g.m_bRimskiBrojevi, g.m_strSeparator,
+                              g.m_bPrikazIndeksaSecenja);
+}
+
+static bool Lista(Tip<epgKotnaLinija>, auto& g, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op, g.m_dZazor, g.m_nBojaPokazivaca, g.m_dUgaoStrelice, g.m_nBoja,
+                              Vrsta(g.m_nTipSimbola, kKrajeviKotneLinije, epgKotnaLinija().m_nTipSimbola),
+                              g.m_dVelicinaSimbola);
+}
+
+static bool Lista(Tip<epgTekstKote>, auto& g, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op, g.m_dRelVelicinaMalogSimbola, g.m_dRelRazmakSimbola,
+                              g.m_FormatPozicije, g.m_dRelVelicinaSimbola, g.m_FontPozicije,
+                              Vrsta(g.m_eTipSimbola, kSimboliTekstaKote, STipSimbolaTekstaKote::etsKrug),
+                              g.m_nBojaSimbola, g.m_FontKote);
+}
+
+static bool Lista(Tip<epgSimbolPresekaIzvoriste>, auto& g, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op, g.m_Font, g.m_Zavrsetak, g.m_Linija);
+}
+
+static bool Lista(Tip<epgSimbolPresekaOdrediste>, auto& g, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op, g.m_Font, g.m_nBojaLinije);
+}
+
+static bool Lista(Tip<epgSpecifikatorSipke>, auto& g, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op, g.m_nBojaSpecifikatoraSipke, g.m_nBojaSpecifikatoraUzengije,
+                              g.m_Font);
+}
+
+static bool Lista(Tip<epgBojaBamTeca>, auto& g, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op, g.m_nBoja1, g.m_nBoja2, g.m_nBoja3, g.m_nBoja4, g.m_nBoja5);
+}
+
+static bool Lista(Tip<epgSimvolBamTeca>, auto& g, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op, g.m_nBoja1, g.m_nBoja2, g.m_Tekst, g.m_nBoja3);
+}
+
+static bool Lista(Tip<epgBamTecVelicinaSimvola>, auto& g, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op, g.m_nBoja, g.m_dVelicina1, g.m_dVelicina2);
+}
+
+static bool Lista(Tip<epgBamTecRadionickiCrtez>, auto& g, int prvo, auto& op)
+{
+    return CZapisPolja::Polja(prvo, op, g.m_nBoja, g.m_dVelicina1, g.m_dVelicina2, g.m_Tekst);
+}
+
 // Groups whose 2005 layout is their current one write it in both cases.
 
 int epgLinijaSerije::ToFiler(AFiler& filer) const
@@ -37,22 +181,21 @@ int epgLinijaSerije::ToFiler(AFiler& filer) const
 
 int epgLinijaSerije::ToFiler2005(AFiler& filer) const
 {
-    return Zapisi(filer, 2, m_nBoja, m_nTipSimbola, m_dVelicinaSimbola, m_dVelicinaGranicnika);
+    return Upisi(*this, filer, Verzija);
 }
 
 int epgLinijaSerije::FromFiler(AFiler& filer)
 {
-    int verzija = 0;
-    if (!Ucitaj(filer, verzija)) return 0;
-    if (verzija == 2)
-        return Ucitaj(filer, m_nBoja,
-                      Vrsta(m_nTipSimbola, kKrajeviLinijeSerije, epgLinijaSerije().m_nTipSimbola),
-                      m_dVelicinaSimbola, m_dVelicinaGranicnika);
-    if (verzija != 1) return CZapisPolja::OdbijVerziju(verzija, __FILE__, __LINE__);
-    int kod = 0;
-    if (!Ucitaj(filer, m_nBoja, kod)) return 0;
-    m_nTipSimbola = PrevediKod(kod, kStariKrajeviLinijeSerije);
-    return Ucitaj(filer, m_dVelicinaSimbola, m_dVelicinaGranicnika);
+    return Procitaj(*this, filer, __FILE__, __LINE__,
+                    [](epgLinijaSerije& g, int verzija, auto& citac)
+                    {
+                        if (verzija > 1) return CitajTekucu(g, verzija, citac);
+                        // Version 1 stored an older end code.
+                        int kod = 0;
+                        if (!citac(g.m_nBoja) || !citac(kod)) return false;
+                        g.m_nTipSimbola = PrevediKod(kod, kStariKrajeviLinijeSerije);
+                        return citac(g.m_dVelicinaSimbola) && citac(g.m_dVelicinaGranicnika);
+                    });
 }
 
 int epgRibljaKost::ToFiler(AFiler& filer) const
@@ -62,13 +205,12 @@ int epgRibljaKost::ToFiler(AFiler& filer) const
 
 int epgRibljaKost::ToFiler2005(AFiler& filer) const
 {
-    return Zapisi(filer, 1, m_nBoja, m_dVelicinaSimbola, m_dVelicinaCrtica, m_dVelicinaTackica);
+    return Upisi(*this, filer, Verzija);
 }
 
 int epgRibljaKost::FromFiler(AFiler& filer)
 {
-    return CitajVerziju1(filer, __FILE__, __LINE__, m_nBoja, m_dVelicinaSimbola, m_dVelicinaCrtica,
-                         m_dVelicinaTackica);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgVezaSipkeISerije::ToFiler(AFiler& filer) const
@@ -78,14 +220,12 @@ int epgVezaSipkeISerije::ToFiler(AFiler& filer) const
 
 int epgVezaSipkeISerije::ToFiler2005(AFiler& filer) const
 {
-    return Zapisi(filer, 1, m_nBoja, m_nTipSimbola, m_dVelicinaSimbola);
+    return Upisi(*this, filer, Verzija);
 }
 
 int epgVezaSipkeISerije::FromFiler(AFiler& filer)
 {
-    return CitajVerziju1(filer, __FILE__, __LINE__, m_nBoja,
-                         Vrsta(m_nTipSimbola, kSimboliVeze, epgVezaSipkeISerije().m_nTipSimbola),
-                         m_dVelicinaSimbola);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgPokazivac::ToFiler(AFiler& filer) const
@@ -95,18 +235,18 @@ int epgPokazivac::ToFiler(AFiler& filer) const
 
 int epgPokazivac::ToFiler2005(AFiler& filer) const
 {
-    return Zapisi(filer, 1, m_bSopstvenaBoja, m_nBoja, m_dVelicina);
+    return Upisi(*this, filer, Verzija);
 }
 
 int epgPokazivac::FromFiler(AFiler& filer)
 {
-    return CitajVerziju1(filer, __FILE__, __LINE__, m_bSopstvenaBoja, m_nBoja, m_dVelicina);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgSimbolNavojaSpojnice::ToFiler(AFiler& filer) const
 {
     if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Zapisi(filer, Verzija, m_nIndeksBrojaNavoja, m_bSopstvenaBoja, m_nBoja, m_dVisina, m_dSirina);
+    return Upisi(*this, filer, Verzija);
 }
 
 int epgSimbolNavojaSpojnice::ToFiler2005(AFiler&) const
@@ -116,16 +256,13 @@ int epgSimbolNavojaSpojnice::ToFiler2005(AFiler&) const
 
 int epgSimbolNavojaSpojnice::FromFiler(AFiler& filer)
 {
-    return CitajVerziju1(
-        filer, __FILE__, __LINE__,
-        Vrsta(m_nIndeksBrojaNavoja, kBrojeviNavoja, epgSimbolNavojaSpojnice().m_nIndeksBrojaNavoja),
-        m_bSopstvenaBoja, m_nBoja, m_dVisina, m_dSirina);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgSimbolSloja::ToFiler(AFiler& filer) const
 {
     if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Zapisi(filer, Verzija, m_bSopstvenaBoja, m_nBoja, m_dVisina, m_dSirina);
+    return Upisi(*this, filer, Verzija);
 }
 
 int epgSimbolSloja::ToFiler2005(AFiler&) const
@@ -135,42 +272,23 @@ int epgSimbolSloja::ToFiler2005(AFiler&) const
 
 int epgSimbolSloja::FromFiler(AFiler& filer)
 {
-    return CitajVerziju1(filer, __FILE__, __LINE__, m_bSopstvenaBoja, m_nBoja, m_dVisina, m_dSirina);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgBojaSipke::ToFiler(AFiler& filer) const
 {
     if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Zapisi(filer, Verzija, m_Tacka, m_PokazivacSipke, m_nBojaReprezentaUzengije, m_nBojaSipke,
-                  m_nBojaUzengije, m_nBojaReprezentaSipke);
+    return Upisi(*this, filer, Verzija);
 }
 
 int epgBojaSipke::ToFiler2005(AFiler& filer) const
 {
-    return Zapisi(filer, 3, m_PokazivacSipke, m_nBojaReprezentaUzengije, m_nBojaSipke, m_nBojaUzengije,
-                  m_nBojaReprezentaSipke);
+    return Upisi(*this, filer, 3);
 }
 
 int epgBojaSipke::FromFiler(AFiler& filer)
 {
-    int verzija = 0;
-    if (!Ucitaj(filer, verzija)) return 0;
-    switch (verzija)
-    {
-    case 4:
-        if (!Ucitaj(filer, m_Tacka)) return 0;
-        [[fallthrough]];
-    case 3:
-        if (!Ucitaj(filer, m_PokazivacSipke)) return 0;
-        [[fallthrough]];
-    case 2:
-        if (!Ucitaj(filer, m_nBojaReprezentaUzengije)) return 0;
-        [[fallthrough]];
-    case 1:
-        return Ucitaj(filer, m_nBojaSipke, m_nBojaUzengije, m_nBojaReprezentaSipke);
-    default:
-        return CZapisPolja::OdbijVerziju(verzija, __FILE__, __LINE__);
-    }
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgBojaMreze::ToFiler(AFiler& filer) const
@@ -180,23 +298,12 @@ int epgBojaMreze::ToFiler(AFiler& filer) const
 
 int epgBojaMreze::ToFiler2005(AFiler& filer) const
 {
-    return Zapisi(filer, 2, m_nBojaDijagonale, m_nBojaMreze, m_nBojaReprezenta, m_nBojaSimbolaUPreseku);
+    return Upisi(*this, filer, Verzija);
 }
 
 int epgBojaMreze::FromFiler(AFiler& filer)
 {
-    int verzija = 0;
-    if (!Ucitaj(filer, verzija)) return 0;
-    switch (verzija)
-    {
-    case 2:
-        if (!Ucitaj(filer, m_nBojaDijagonale)) return 0;
-        [[fallthrough]];
-    case 1:
-        return Ucitaj(filer, m_nBojaMreze, m_nBojaReprezenta, m_nBojaSimbolaUPreseku);
-    default:
-        return CZapisPolja::OdbijVerziju(verzija, __FILE__, __LINE__);
-    }
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgJednaBoja::ToFiler(AFiler& filer) const
@@ -206,40 +313,29 @@ int epgJednaBoja::ToFiler(AFiler& filer) const
 
 int epgJednaBoja::ToFiler2005(AFiler& filer) const
 {
-    return Zapisi(filer, 1, m_nBoja);
+    return Upisi(*this, filer, Verzija);
 }
 
 int epgJednaBoja::FromFiler(AFiler& filer)
 {
-    return CitajVerziju1(filer, __FILE__, __LINE__, m_nBoja);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgPoprecniPresekKotnaLinijaBoja::ToFiler(AFiler& filer) const
 {
     if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Zapisi(filer, Verzija, m_dZazor, m_nBoja);
+    return Upisi(*this, filer, Verzija);
 }
 
 int epgPoprecniPresekKotnaLinijaBoja::ToFiler2005(AFiler& filer) const
 {
-    return Zapisi(filer, 1, m_nBoja);
+    return Upisi(*this, filer, 1);
 }
 
 int epgPoprecniPresekKotnaLinijaBoja::FromFiler(AFiler& filer)
 {
     m_dZazor = epgPoprecniPresekKotnaLinijaBoja().m_dZazor;
-    int verzija = 0;
-    if (!Ucitaj(filer, verzija)) return 0;
-    switch (verzija)
-    {
-    case 2:
-        if (!Ucitaj(filer, m_dZazor)) return 0;
-        [[fallthrough]];
-    case 1:
-        return Ucitaj(filer, m_nBoja);
-    default:
-        return CZapisPolja::OdbijVerziju(verzija, __FILE__, __LINE__);
-    }
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgPravacNosenjaMreze::ToFiler(AFiler& filer) const
@@ -249,12 +345,12 @@ int epgPravacNosenjaMreze::ToFiler(AFiler& filer) const
 
 int epgPravacNosenjaMreze::ToFiler2005(AFiler& filer) const
 {
-    return Zapisi(filer, 1, m_nTipSimbola, m_nBoja, m_nZastavica, m_dVelicina);
+    return Upisi(*this, filer, Verzija);
 }
 
 int epgPravacNosenjaMreze::FromFiler(AFiler& filer)
 {
-    return CitajVerziju1(filer, __FILE__, __LINE__, m_nTipSimbola, m_nBoja, m_nZastavica, m_dVelicina);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgSimbolPresekaZavrsetak::ToFiler(AFiler& filer) const
@@ -264,14 +360,12 @@ int epgSimbolPresekaZavrsetak::ToFiler(AFiler& filer) const
 
 int epgSimbolPresekaZavrsetak::ToFiler2005(AFiler& filer) const
 {
-    return Zapisi(filer, 1, m_nTipSimbola, m_nBoja, m_dVisina, m_dSirina);
+    return Upisi(*this, filer, Verzija);
 }
 
 int epgSimbolPresekaZavrsetak::FromFiler(AFiler& filer)
 {
-    return CitajVerziju1(filer, __FILE__, __LINE__,
-                         Vrsta(m_nTipSimbola, kZavrseciPreseka, epgSimbolPresekaZavrsetak().m_nTipSimbola),
-                         m_nBoja, m_dVisina, m_dSirina);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgSimbolPresekaLinija::ToFiler(AFiler& filer) const
@@ -281,14 +375,12 @@ int epgSimbolPresekaLinija::ToFiler(AFiler& filer) const
 
 int epgSimbolPresekaLinija::ToFiler2005(AFiler& filer) const
 {
-    return Zapisi(filer, 1, m_nTipLinije, m_nBoja, m_dRelGustina);
+    return Upisi(*this, filer, Verzija);
 }
 
 int epgSimbolPresekaLinija::FromFiler(AFiler& filer)
 {
-    return CitajVerziju1(filer, __FILE__, __LINE__,
-                         Vrsta(m_nTipLinije, kLinijePreseka, epgSimbolPresekaLinija().m_nTipLinije), m_nBoja,
-                         m_dRelGustina);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgFont::ToFiler(AFiler& filer) const
@@ -298,55 +390,28 @@ int epgFont::ToFiler(AFiler& filer) const
 
 int epgFont::ToFiler2005(AFiler& filer) const
 {
-    return Zapisi(filer, 3, m_dFaktorSirine, m_nKlasaFonta, m_strImeFonta, m_dVisina, m_nBoja, m_bPodebljan,
-                  m_bKurziv, m_bPodvucen);
+    return Upisi(*this, filer, Verzija);
 }
 
 int epgFont::FromFiler(AFiler& filer)
 {
-    int verzija = 0;
-    if (!Ucitaj(filer, verzija)) return 0;
-    switch (verzija)
-    {
-    case 3:
-        if (!Ucitaj(filer, m_dFaktorSirine)) return 0;
-        [[fallthrough]];
-    case 2:
-        if (!Ucitaj(filer, m_nKlasaFonta)) return 0;
-        [[fallthrough]];
-    case 1:
-        return Ucitaj(filer, m_strImeFonta, m_dVisina, m_nBoja, m_bPodebljan, m_bKurziv, m_bPodvucen);
-    default:
-        return CZapisPolja::OdbijVerziju(verzija, __FILE__, __LINE__);
-    }
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgFormatPozicije::ToFiler(AFiler& filer) const
 {
     if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Zapisi(filer, Verzija, m_eDodatnaOznaka, m_bRimskiBrojevi, m_strSeparator,
-                  m_bPrikazIndeksaSecenja);
+    return Upisi(*this, filer, Verzija);
 }
 
 int epgFormatPozicije::ToFiler2005(AFiler& filer) const
 {
-    return Zapisi(filer, 1, m_bRimskiBrojevi, m_strSeparator, m_bPrikazIndeksaSecenja);
+    return Upisi(*this, filer, 1);
 }
 
 int epgFormatPozicije::FromFiler(AFiler& filer)
 {
-    int verzija = 0;
-    if (!Ucitaj(filer, verzija)) return 0;
-    switch (verzija)
-    {
-    case 2:
-        if (!Ucitaj(filer, m_eDodatnaOznaka)) return 0;
-        [[fallthrough]];
-    case 1:
-        return Ucitaj(filer, m_bRimskiBrojevi, m_strSeparator, m_bPrikazIndeksaSecenja);
-    default:
-        return CZapisPolja::OdbijVerziju(verzija, __FILE__, __LINE__);
-    }
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 bool epgFormatPozicije::operator==(const epgFormatPozicije& other) const
@@ -395,100 +460,51 @@ CString epgFormatPozicije::Formatiraj(int nBroj, int nIndeks, const CString& str
     return text;
 }
 
-namespace
-{
-// The layout of the 2004 drawing format.
-int ZapisiKotnuLinijuVerzije2(const epgKotnaLinija& linija, AFiler& filer)
-{
-    return Zapisi(filer, 2, linija.m_nBoja, linija.m_nTipSimbola, linija.m_dVelicinaSimbola);
-}
-} // namespace
+// A drawing of the 2004 format or older takes the version 2 layout of a dimension line.
 
 int epgKotnaLinija::ToFiler(AFiler& filer) const
 {
-    if (CFilerWithAcadPersistence::isVersion2004orOlder(filer))
-        return ZapisiKotnuLinijuVerzije2(*this, filer);
+    if (CFilerWithAcadPersistence::isVersion2004orOlder(filer)) return Upisi(*this, filer, 2);
     if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Zapisi(filer, Verzija, m_dZazor, m_nBojaPokazivaca, m_dUgaoStrelice, m_nBoja, m_nTipSimbola,
-                  m_dVelicinaSimbola);
+    return Upisi(*this, filer, Verzija);
 }
 
 int epgKotnaLinija::ToFiler2005(AFiler& filer) const
 {
-    if (CFilerWithAcadPersistence::isVersion2004orOlder(filer))
-        return ZapisiKotnuLinijuVerzije2(*this, filer);
-    return Zapisi(filer, 3, m_dUgaoStrelice, m_nBoja, m_nTipSimbola, m_dVelicinaSimbola);
+    return Upisi(*this, filer, CFilerWithAcadPersistence::isVersion2004orOlder(filer) ? 2 : 3);
 }
 
 int epgKotnaLinija::FromFiler(AFiler& filer)
 {
-    int verzija = 0;
-    if (!Ucitaj(filer, verzija)) return 0;
-    switch (verzija)
-    {
-    case 5:
-        if (!Ucitaj(filer, m_dZazor)) return 0;
-        [[fallthrough]];
-    case 4:
-        if (!Ucitaj(filer, m_nBojaPokazivaca)) return 0;
-        [[fallthrough]];
-    case 3:
-        if (!Ucitaj(filer, m_dUgaoStrelice)) return 0;
-        [[fallthrough]];
-    case 2:
-        return Ucitaj(filer, m_nBoja,
-                      Vrsta(m_nTipSimbola, kKrajeviKotneLinije, epgKotnaLinija().m_nTipSimbola),
-                      m_dVelicinaSimbola);
-    case 1:
-    {
-        int kod = 0;
-        if (!Ucitaj(filer, m_nBoja, kod)) return 0;
-        m_nTipSimbola = PrevediKod(kod, kStariKrajeviKotneLinije);
-        return Ucitaj(filer, m_dVelicinaSimbola);
-    }
-    default:
-        return CZapisPolja::OdbijVerziju(verzija, __FILE__, __LINE__);
-    }
+    return Procitaj(*this, filer, __FILE__, __LINE__,
+                    [](epgKotnaLinija& g, int verzija, auto& citac)
+                    {
+                        if (verzija > 1) return CitajTekucu(g, verzija, citac);
+                        // Version 1 stored an older end code.
+                        int kod = 0;
+                        if (!citac(g.m_nBoja) || !citac(kod)) return false;
+                        g.m_nTipSimbola = PrevediKod(kod, kStariKrajeviKotneLinije);
+                        return citac(g.m_dVelicinaSimbola);
+                    });
 }
 
 int epgTekstKote::ToFiler(AFiler& filer) const
 {
     if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Zapisi(filer, Verzija, m_dRelVelicinaMalogSimbola, m_dRelRazmakSimbola, m_FormatPozicije,
-                  m_dRelVelicinaSimbola, m_FontPozicije, m_eTipSimbola, m_nBojaSimbola, m_FontKote);
+    return Upisi(*this, filer, Verzija);
 }
 
 int epgTekstKote::ToFiler2005(AFiler& filer) const
 {
-    int tip = m_eTipSimbola >= etsPrecrtanKrug ? m_eTipSimbola - etsPrecrtanKrug : m_eTipSimbola;
-    return Zapisi(filer, 3, S2005{m_FormatPozicije}, m_dRelVelicinaSimbola, S2005{m_FontPozicije}, tip,
-                  m_nBojaSimbola, S2005{m_FontKote});
+    epgTekstKote tekst(*this);
+    if (tekst.m_eTipSimbola >= etsPrecrtanKrug)
+        tekst.m_eTipSimbola = ETipSimbola(m_eTipSimbola - etsPrecrtanKrug);
+    return Upisi(tekst, filer, 3, true);
 }
 
 int epgTekstKote::FromFiler(AFiler& filer)
 {
-    int verzija = 0;
-    if (!Ucitaj(filer, verzija)) return 0;
-    switch (verzija)
-    {
-    case 5:
-        if (!Ucitaj(filer, m_dRelVelicinaMalogSimbola)) return 0;
-        [[fallthrough]];
-    case 4:
-        if (!Ucitaj(filer, m_dRelRazmakSimbola)) return 0;
-        [[fallthrough]];
-    case 3:
-        if (!Ucitaj(filer, m_FormatPozicije)) return 0;
-        [[fallthrough]];
-    case 2:
-        if (!Ucitaj(filer, m_dRelVelicinaSimbola)) return 0;
-        [[fallthrough]];
-    case 1:
-        return Ucitaj(filer, m_FontPozicije, Vrsta(m_eTipSimbola, kSimboliTekstaKote, etsKrug),
-                      m_nBojaSimbola, m_FontKote);
-    default:
-        return CZapisPolja::OdbijVerziju(verzija, __FILE__, __LINE__);
-    }
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 double epgTekstKote::VisinaKote() const
@@ -499,66 +515,69 @@ double epgTekstKote::VisinaKote() const
 int epgSimbolPresekaIzvoriste::ToFiler(AFiler& filer) const
 {
     if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Zapisi(filer, Verzija, m_Font, m_Zavrsetak, m_Linija);
+    return Upisi(*this, filer, Verzija);
 }
 
 int epgSimbolPresekaIzvoriste::ToFiler2005(AFiler& filer) const
 {
-    return Zapisi(filer, 1, S2005{m_Font}, S2005{m_Zavrsetak}, S2005{m_Linija});
+    return Upisi(*this, filer, Verzija, true);
 }
 
 int epgSimbolPresekaIzvoriste::FromFiler(AFiler& filer)
 {
-    return CitajVerziju1(filer, __FILE__, __LINE__, m_Font, m_Zavrsetak, m_Linija);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgSimbolPresekaOdrediste::ToFiler(AFiler& filer) const
 {
     if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Zapisi(filer, Verzija, m_Font, m_nBojaLinije);
+    return Upisi(*this, filer, Verzija);
 }
 
 int epgSimbolPresekaOdrediste::ToFiler2005(AFiler& filer) const
 {
-    return Zapisi(filer, 2, S2005{m_Font}, m_nBojaLinije);
+    return Upisi(*this, filer, Verzija, true);
 }
 
 int epgSimbolPresekaOdrediste::FromFiler(AFiler& filer)
 {
-    int verzija = 0;
-    if (!Ucitaj(filer, verzija)) return 0;
-    if (verzija == 2) return Ucitaj(filer, m_Font, m_nBojaLinije);
-    if (verzija != 1) return CZapisPolja::OdbijVerziju(verzija, __FILE__, __LINE__);
-    // Version 1 held a second font and a whole line group; only the line colour stays.
-    epgFont drugiFont;
-    epgSimbolPresekaLinija linija;
-    if (!Ucitaj(filer, m_Font, drugiFont, linija)) return 0;
-    m_nBojaLinije = linija.m_nBoja;
-    return 1;
+    return Procitaj(*this, filer, __FILE__, __LINE__,
+                    [](epgSimbolPresekaOdrediste& g, int verzija, auto& citac)
+                    {
+                        if (verzija > 1) return CitajTekucu(g, verzija, citac);
+                        // Version 1 held a second font and a whole line group; only the line
+                        // colour stays.
+                        epgFont drugiFont;
+                        epgSimbolPresekaLinija linija;
+                        if (!citac(g.m_Font) || !citac(drugiFont) || !citac(linija)) return false;
+                        g.m_nBojaLinije = linija.m_nBoja;
+                        return true;
+                    });
 }
 
 int epgSpecifikatorSipke::ToFiler(AFiler& filer) const
 {
     if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Zapisi(filer, Verzija, m_nBojaSpecifikatoraSipke, m_nBojaSpecifikatoraUzengije, m_Font);
+    return Upisi(*this, filer, Verzija);
 }
 
 int epgSpecifikatorSipke::ToFiler2005(AFiler& filer) const
 {
-    return Zapisi(filer, 2, m_nBojaSpecifikatoraSipke, m_nBojaSpecifikatoraUzengije, S2005{m_Font});
+    return Upisi(*this, filer, Verzija, true);
 }
 
 int epgSpecifikatorSipke::FromFiler(AFiler& filer)
 {
-    int verzija = 0;
-    if (!Ucitaj(filer, verzija)) return 0;
-    if (verzija == 2) return Ucitaj(filer, m_nBojaSpecifikatoraSipke, m_nBojaSpecifikatoraUzengije, m_Font);
-    if (verzija != 1) return CZapisPolja::OdbijVerziju(verzija, __FILE__, __LINE__);
-    if (!Ucitaj(filer, m_Font)) return 0;
-    // The colours of version 1.
-    m_nBojaSpecifikatoraSipke = 5;
-    m_nBojaSpecifikatoraUzengije = 4;
-    return 1;
+    return Procitaj(*this, filer, __FILE__, __LINE__,
+                    [](epgSpecifikatorSipke& g, int verzija, auto& citac)
+                    {
+                        if (verzija > 1) return CitajTekucu(g, verzija, citac);
+                        // Version 1 held the font only, and these colours.
+                        if (!citac(g.m_Font)) return false;
+                        g.m_nBojaSpecifikatoraSipke = 5;
+                        g.m_nBojaSpecifikatoraUzengije = 4;
+                        return true;
+                    });
 }
 
 // The BAMTEC groups have no 2005 layout: they write nothing and fail, and the writer of
@@ -567,7 +586,7 @@ int epgSpecifikatorSipke::FromFiler(AFiler& filer)
 int epgBojaBamTeca::ToFiler(AFiler& filer) const
 {
     if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Zapisi(filer, Verzija, m_nBoja1, m_nBoja2, m_nBoja3, m_nBoja4, m_nBoja5);
+    return Upisi(*this, filer, Verzija);
 }
 
 int epgBojaBamTeca::ToFiler2005(AFiler&) const
@@ -577,13 +596,13 @@ int epgBojaBamTeca::ToFiler2005(AFiler&) const
 
 int epgBojaBamTeca::FromFiler(AFiler& filer)
 {
-    return CitajVerziju1(filer, __FILE__, __LINE__, m_nBoja1, m_nBoja2, m_nBoja3, m_nBoja4, m_nBoja5);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgSimvolBamTeca::ToFiler(AFiler& filer) const
 {
     if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Zapisi(filer, Verzija, m_nBoja1, m_nBoja2, m_Tekst, m_nBoja3);
+    return Upisi(*this, filer, Verzija);
 }
 
 int epgSimvolBamTeca::ToFiler2005(AFiler&) const
@@ -593,13 +612,13 @@ int epgSimvolBamTeca::ToFiler2005(AFiler&) const
 
 int epgSimvolBamTeca::FromFiler(AFiler& filer)
 {
-    return CitajVerziju1(filer, __FILE__, __LINE__, m_nBoja1, m_nBoja2, m_Tekst, m_nBoja3);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgBamTecVelicinaSimvola::ToFiler(AFiler& filer) const
 {
     if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Zapisi(filer, Verzija, m_nBoja, m_dVelicina1, m_dVelicina2);
+    return Upisi(*this, filer, Verzija);
 }
 
 int epgBamTecVelicinaSimvola::ToFiler2005(AFiler&) const
@@ -609,13 +628,13 @@ int epgBamTecVelicinaSimvola::ToFiler2005(AFiler&) const
 
 int epgBamTecVelicinaSimvola::FromFiler(AFiler& filer)
 {
-    return CitajVerziju1(filer, __FILE__, __LINE__, m_nBoja, m_dVelicina1, m_dVelicina2);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
 int epgBamTecRadionickiCrtez::ToFiler(AFiler& filer) const
 {
     if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Zapisi(filer, Verzija, m_nBoja, m_dVelicina1, m_dVelicina2, m_Tekst);
+    return Upisi(*this, filer, Verzija);
 }
 
 int epgBamTecRadionickiCrtez::ToFiler2005(AFiler&) const
@@ -625,5 +644,5 @@ int epgBamTecRadionickiCrtez::ToFiler2005(AFiler&) const
 
 int epgBamTecRadionickiCrtez::FromFiler(AFiler& filer)
 {
-    return CitajVerziju1(filer, __FILE__, __LINE__, m_nBoja, m_dVelicina1, m_dVelicina2, m_Tekst);
+    return Procitaj(*this, filer, __FILE__, __LINE__);
 }

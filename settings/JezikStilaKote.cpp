@@ -3,6 +3,7 @@
 #include "settings/ObjektiStilaKote.h"
 #include "coresvc/Assert.h"
 #include "coresvc/Translator.h"
+#include "coresvc/ZaPrevod.h"
 
 #include <span>
 
@@ -17,169 +18,169 @@ struct SKodJezika
 };
 
 const SKodJezika kSipka[] = {
-    {eeskPozicija, L"redni broj pozicije"},
-    {eeskBrojKomada, L"broj komada sipki"},
-    {eeskUkupanBroj, L"ukupan broj komada sipki"},
-    {eeskUkupanBrojXFaktor, L"ukupan broj komada sipki (faktor op.)"},
-    {eeskBrojOplata, L"broj oplata"},
-    {eeskPrecnik, L"precnik sipke"},
-    {eeskArmatura, L"vrsta armature"},
-    {eeskDuzina, L"duzina sipke"},
-    {eeskKomentar, L"proizvoljan komentar"},
-    {eeskObostrano, L"oznaka za obostrano"},
-    {eeskGrckoSlovo, L"oznaka za grcko slovo"},
-    {eeskUzengija, L"oznaka za uzengiju"},
-    {eeskRazmak, L"hod spirale"},
-    {eeskSirina, L"precnik navoja spirale", emesMalaSlova},
-    {eeskOznakaOplate, L"oznaka oplate"},
-    {eeskSpecZnak, L"oznaka za fi"},
-    {eeskPreklopSpirale, L"ukupan preklop spirale"},
+    {eeskPozicija, ZA_PREVOD(L"redni broj pozicije")},
+    {eeskBrojKomada, ZA_PREVOD(L"broj komada sipki")},
+    {eeskUkupanBroj, ZA_PREVOD(L"ukupan broj komada sipki")},
+    {eeskUkupanBrojXFaktor, ZA_PREVOD(L"ukupan broj komada sipki (faktor op.)")},
+    {eeskBrojOplata, ZA_PREVOD(L"broj oplata")},
+    {eeskPrecnik, ZA_PREVOD(L"precnik sipke")},
+    {eeskArmatura, ZA_PREVOD(L"vrsta armature")},
+    {eeskDuzina, ZA_PREVOD(L"duzina sipke")},
+    {eeskKomentar, ZA_PREVOD(L"proizvoljan komentar")},
+    {eeskObostrano, ZA_PREVOD(L"oznaka za obostrano")},
+    {eeskGrckoSlovo, ZA_PREVOD(L"oznaka za grcko slovo")},
+    {eeskUzengija, ZA_PREVOD(L"oznaka za uzengiju")},
+    {eeskRazmak, ZA_PREVOD(L"hod spirale")},
+    {eeskSirina, ZA_PREVOD(L"precnik navoja spirale"), emesMalaSlova},
+    {eeskOznakaOplate, ZA_PREVOD(L"oznaka oplate")},
+    {eeskSpecZnak, ZA_PREVOD(L"oznaka za fi")},
+    {eeskPreklopSpirale, ZA_PREVOD(L"ukupan preklop spirale")},
 };
 
 const SKodJezika kSerija[] = {
-    {eeskPozicija, L"redni broj pozicije"},
-    {eeskBrojKomada, L"broj sipki"},
-    {eeskUkupanBroj, L"ukupan broj komada sipki"},
-    {eeskUkupanBrojXFaktor, L"ukupan broj komada sipki (faktor op.)"},
-    {eeskBrojOplata, L"broj oplata"},
-    {eeskPrecnik, L"precnik sipke"},
-    {eeskArmatura, L"vrsta armature"},
-    {eeskDuzina, L"duzina serije"},
-    {eeskKomentar, L"proizvoljan komentar"},
-    {eeskObostrano, L"oznaka za obostrano"},
-    {eeskGrckoSlovo, L"oznaka za grcko slovo"},
-    {eeskUzengija, L"oznaka za uzengiju"},
-    {eeskRazmak, L"razmak sipki u seriji"},
-    {eeskDeltaL, L"duzina sipke"},
-    {eeskOznakaOplate, L"oznaka oplate"},
-    {eeskSpecZnak, L"oznaka za fi"},
+    {eeskPozicija, ZA_PREVOD(L"redni broj pozicije")},
+    {eeskBrojKomada, ZA_PREVOD(L"broj sipki")},
+    {eeskUkupanBroj, ZA_PREVOD(L"ukupan broj komada sipki")},
+    {eeskUkupanBrojXFaktor, ZA_PREVOD(L"ukupan broj komada sipki (faktor op.)")},
+    {eeskBrojOplata, ZA_PREVOD(L"broj oplata")},
+    {eeskPrecnik, ZA_PREVOD(L"precnik sipke")},
+    {eeskArmatura, ZA_PREVOD(L"vrsta armature")},
+    {eeskDuzina, ZA_PREVOD(L"duzina serije")},
+    {eeskKomentar, ZA_PREVOD(L"proizvoljan komentar")},
+    {eeskObostrano, ZA_PREVOD(L"oznaka za obostrano")},
+    {eeskGrckoSlovo, ZA_PREVOD(L"oznaka za grcko slovo")},
+    {eeskUzengija, ZA_PREVOD(L"oznaka za uzengiju")},
+    {eeskRazmak, ZA_PREVOD(L"razmak sipki u seriji")},
+    {eeskDeltaL, ZA_PREVOD(L"duzina sipke")},
+    {eeskOznakaOplate, ZA_PREVOD(L"oznaka oplate")},
+    {eeskSpecZnak, ZA_PREVOD(L"oznaka za fi")},
 };
 
 const SKodJezika kPoprecniPresek[] = {
-    {eeskPozicija, L"redni broj pozicije"},
-    {eeskBrojKomada, L"broj komada sipki"},
-    {eeskUkupanBroj, L"ukupan broj komada sipki"},
-    {eeskUkupanBrojXFaktor, L"ukupan broj komada sipki (faktor op.)"},
-    {eeskBrojOplata, L"broj oplata"},
-    {eeskPrecnik, L"precnik sipke"},
-    {eeskArmatura, L"vrsta armature"},
-    {eeskDuzina, L"duzina sipke"},
-    {eeskKomentar, L"proizvoljan komentar"},
-    {eeskGrckoSlovo, L"oznaka za grcko slovo"},
-    {eeskUzengija, L"oznaka za uzengiju"},
-    {eeskOznakaOplate, L"oznaka oplate"},
-    {eeskSpecZnak, L"oznaka za fi"},
+    {eeskPozicija, ZA_PREVOD(L"redni broj pozicije")},
+    {eeskBrojKomada, ZA_PREVOD(L"broj komada sipki")},
+    {eeskUkupanBroj, ZA_PREVOD(L"ukupan broj komada sipki")},
+    {eeskUkupanBrojXFaktor, ZA_PREVOD(L"ukupan broj komada sipki (faktor op.)")},
+    {eeskBrojOplata, ZA_PREVOD(L"broj oplata")},
+    {eeskPrecnik, ZA_PREVOD(L"precnik sipke")},
+    {eeskArmatura, ZA_PREVOD(L"vrsta armature")},
+    {eeskDuzina, ZA_PREVOD(L"duzina sipke")},
+    {eeskKomentar, ZA_PREVOD(L"proizvoljan komentar")},
+    {eeskGrckoSlovo, ZA_PREVOD(L"oznaka za grcko slovo")},
+    {eeskUzengija, ZA_PREVOD(L"oznaka za uzengiju")},
+    {eeskOznakaOplate, ZA_PREVOD(L"oznaka oplate")},
+    {eeskSpecZnak, ZA_PREVOD(L"oznaka za fi")},
 };
 
 const SKodJezika kSpecifikatorSipka[] = {
-    {eeskPozicija, L"redni broj pozicije"},
-    {eeskBrojKomada, L"broj komada sipki"},
-    {eeskUkupanBroj, L"ukupan broj komada sipki"},
-    {eeskUkupanBrojXFaktor, L"ukupan broj komada sipki (faktor op.)"},
-    {eeskBrojOplata, L"broj oplata"},
-    {eeskPrecnik, L"precnik sipke"},
-    {eeskArmatura, L"vrsta armature"},
-    {eeskDuzina, L"duzina sipke"},
-    {eeskObostrano, L"oznaka za obostrano"},
-    {eeskGrckoSlovo, L"oznaka za grcko slovo"},
-    {eeskUzengija, L"oznaka za uzengiju"},
-    {eeskRazmak, L"hod spirale"},
-    {eeskUkupnoNaCrtezu, L"ukupan broj komada sipki na crtezu"},
-    {eeskSirina, L"precnik navoja spirale"},
-    {eeskOznakaOplate, L"oznaka oplate"},
-    {eeskSpecZnak, L"oznaka za fi"},
-    {eeskPreklopSpirale, L"ukupan preklop spirale"},
+    {eeskPozicija, ZA_PREVOD(L"redni broj pozicije")},
+    {eeskBrojKomada, ZA_PREVOD(L"broj komada sipki")},
+    {eeskUkupanBroj, ZA_PREVOD(L"ukupan broj komada sipki")},
+    {eeskUkupanBrojXFaktor, ZA_PREVOD(L"ukupan broj komada sipki (faktor op.)")},
+    {eeskBrojOplata, ZA_PREVOD(L"broj oplata")},
+    {eeskPrecnik, ZA_PREVOD(L"precnik sipke")},
+    {eeskArmatura, ZA_PREVOD(L"vrsta armature")},
+    {eeskDuzina, ZA_PREVOD(L"duzina sipke")},
+    {eeskObostrano, ZA_PREVOD(L"oznaka za obostrano")},
+    {eeskGrckoSlovo, ZA_PREVOD(L"oznaka za grcko slovo")},
+    {eeskUzengija, ZA_PREVOD(L"oznaka za uzengiju")},
+    {eeskRazmak, ZA_PREVOD(L"hod spirale")},
+    {eeskUkupnoNaCrtezu, ZA_PREVOD(L"ukupan broj komada sipki na crtezu")},
+    {eeskSirina, ZA_PREVOD(L"precnik navoja spirale")},
+    {eeskOznakaOplate, ZA_PREVOD(L"oznaka oplate")},
+    {eeskSpecZnak, ZA_PREVOD(L"oznaka za fi")},
+    {eeskPreklopSpirale, ZA_PREVOD(L"ukupan preklop spirale")},
 };
 
 const SKodJezika kSpecifikatorSerija[] = {
-    {eeskPozicija, L"redni broj pozicije"},
-    {eeskBrojKomada, L"broj sipki"},
-    {eeskUkupanBroj, L"ukupan broj komada sipki"},
-    {eeskUkupanBrojXFaktor, L"ukupan broj komada sipki (faktor op.)"},
-    {eeskBrojOplata, L"broj oplata"},
-    {eeskPrecnik, L"precnik sipke"},
-    {eeskArmatura, L"vrsta armature"},
-    {eeskDuzina, L"duzina sipke"},
-    {eeskObostrano, L"oznaka za obostrano"},
-    {eeskGrckoSlovo, L"oznaka za grcko slovo"},
-    {eeskUzengija, L"oznaka za uzengiju"},
-    {eeskRazmak, L"razmak sipki u seriji"},
-    {eeskUkupnoNaCrtezu, L"ukupan broj komada sipki na crtezu"},
-    {eeskOznakaOplate, L"oznaka oplate"},
-    {eeskSpecZnak, L"oznaka za fi"},
+    {eeskPozicija, ZA_PREVOD(L"redni broj pozicije")},
+    {eeskBrojKomada, ZA_PREVOD(L"broj sipki")},
+    {eeskUkupanBroj, ZA_PREVOD(L"ukupan broj komada sipki")},
+    {eeskUkupanBrojXFaktor, ZA_PREVOD(L"ukupan broj komada sipki (faktor op.)")},
+    {eeskBrojOplata, ZA_PREVOD(L"broj oplata")},
+    {eeskPrecnik, ZA_PREVOD(L"precnik sipke")},
+    {eeskArmatura, ZA_PREVOD(L"vrsta armature")},
+    {eeskDuzina, ZA_PREVOD(L"duzina sipke")},
+    {eeskObostrano, ZA_PREVOD(L"oznaka za obostrano")},
+    {eeskGrckoSlovo, ZA_PREVOD(L"oznaka za grcko slovo")},
+    {eeskUzengija, ZA_PREVOD(L"oznaka za uzengiju")},
+    {eeskRazmak, ZA_PREVOD(L"razmak sipki u seriji")},
+    {eeskUkupnoNaCrtezu, ZA_PREVOD(L"ukupan broj komada sipki na crtezu")},
+    {eeskOznakaOplate, ZA_PREVOD(L"oznaka oplate")},
+    {eeskSpecZnak, ZA_PREVOD(L"oznaka za fi")},
 };
 
 const SKodJezika kMreza[] = {
-    {eeskPozicija, L"redni broj pozicije"},
-    {eeskBrojKomada, L"broj parcica mreze"},
-    {eeskUkupanBroj, L"ukupan broj parcica mreze"},
-    {eeskUkupanBrojXFaktor, L"broj parcica mreze x faktor oplate"},
-    {eeskBrojOplata, L"broj oplata"},
-    {eeskPrecnik, L"oznaka mreze"},
-    {eeskDuzina, L"duzina table"},
-    {eeskKomentar, L"proizvoljan komentar"},
-    {eeskObostrano, L"oznaka za obostrano"},
-    {eeskSirina, L"sirina table"},
-    {eeskDeltaB, L"preklop u pravcu sirine"},
-    {eeskDeltaL, L"preklop u pravcu duzine"},
-    {eeskOznakaOplate, L"opis pozicije"},
-    {eeskSpecZnak, L"oznaka za fi"},
+    {eeskPozicija, ZA_PREVOD(L"redni broj pozicije")},
+    {eeskBrojKomada, ZA_PREVOD(L"broj parcica mreze")},
+    {eeskUkupanBroj, ZA_PREVOD(L"ukupan broj parcica mreze")},
+    {eeskUkupanBrojXFaktor, ZA_PREVOD(L"broj parcica mreze x faktor oplate")},
+    {eeskBrojOplata, ZA_PREVOD(L"broj oplata")},
+    {eeskPrecnik, ZA_PREVOD(L"oznaka mreze")},
+    {eeskDuzina, ZA_PREVOD(L"duzina table")},
+    {eeskKomentar, ZA_PREVOD(L"proizvoljan komentar")},
+    {eeskObostrano, ZA_PREVOD(L"oznaka za obostrano")},
+    {eeskSirina, ZA_PREVOD(L"sirina table")},
+    {eeskDeltaB, ZA_PREVOD(L"preklop u pravcu sirine")},
+    {eeskDeltaL, ZA_PREVOD(L"preklop u pravcu duzine")},
+    {eeskOznakaOplate, ZA_PREVOD(L"opis pozicije")},
+    {eeskSpecZnak, ZA_PREVOD(L"oznaka za fi")},
 };
 
 // Meshes in cross section and their specifier.
 const SKodJezika kMrezaUPoprecnomPreseku[] = {
-    {eeskPozicija, L"redni broj pozicije"},
-    {eeskBrojKomada, L"broj parcica mreze"},
-    {eeskUkupanBroj, L"ukupan broj parcica mreze"},
-    {eeskUkupanBrojXFaktor, L"broj parcica mreze x faktor oplate"},
-    {eeskBrojOplata, L"broj oplata"},
-    {eeskPrecnik, L"oznaka mreze"},
-    {eeskDuzina, L"duzina table"},
-    {eeskKomentar, L"proizvoljan komentar"},
-    {eeskSirina, L"sirina table"},
-    {eeskDeltaB, L"preklop u pravcu sirine"},
-    {eeskDeltaL, L"preklop u pravcu duzine"},
-    {eeskOznakaOplate, L"oznaka oplate"},
-    {eeskSpecZnak, L"oznaka za fi"},
+    {eeskPozicija, ZA_PREVOD(L"redni broj pozicije")},
+    {eeskBrojKomada, ZA_PREVOD(L"broj parcica mreze")},
+    {eeskUkupanBroj, ZA_PREVOD(L"ukupan broj parcica mreze")},
+    {eeskUkupanBrojXFaktor, ZA_PREVOD(L"broj parcica mreze x faktor oplate")},
+    {eeskBrojOplata, ZA_PREVOD(L"broj oplata")},
+    {eeskPrecnik, ZA_PREVOD(L"oznaka mreze")},
+    {eeskDuzina, ZA_PREVOD(L"duzina table")},
+    {eeskKomentar, ZA_PREVOD(L"proizvoljan komentar")},
+    {eeskSirina, ZA_PREVOD(L"sirina table")},
+    {eeskDeltaB, ZA_PREVOD(L"preklop u pravcu sirine")},
+    {eeskDeltaL, ZA_PREVOD(L"preklop u pravcu duzine")},
+    {eeskOznakaOplate, ZA_PREVOD(L"oznaka oplate")},
+    {eeskSpecZnak, ZA_PREVOD(L"oznaka za fi")},
 };
 
 const SKodJezika kSimbolPresekaIzvoriste[] = {
-    {eeskPozicija, L"labela"},
+    {eeskPozicija, ZA_PREVOD(L"labela")},
 };
 
 const SKodJezika kSimbolPresekaOdrediste[] = {
-    {eeskPozicija, L"labela"},
-    {eeskPrecnik, L"razmera"},
+    {eeskPozicija, ZA_PREVOD(L"labela")},
+    {eeskPrecnik, ZA_PREVOD(L"razmera")},
 };
 
 const SKodJezika kMontArm[] = {
-    {eeskBrojKomada, L"broj sipki"},
-    {eeskUkupanBroj, L"ukupan broj komada sipki"},
-    {eeskUkupanBrojXFaktor, L"ukupan broj komada sipki (faktor op.)"},
-    {eeskBrojOplata, L"broj oplata"},
-    {eeskPrecnik, L"precnik sipke"},
-    {eeskArmatura, L"vrsta armature"},
-    {eeskDuzina, L"duzina serije"},
-    {eeskKomentar, L"proizvoljan komentar"},
-    {eeskObostrano, L"oznaka za obostrano"},
-    {eeskGrckoSlovo, L"oznaka za grcko slovo"},
-    {eeskRazmak, L"razmak sipki u seriji"},
-    {eeskDeltaL, L"duzina sipke"},
-    {eeskOznakaOplate, L"oznaka oplate"},
-    {eeskSpecZnak, L"oznaka za fi"},
+    {eeskBrojKomada, ZA_PREVOD(L"broj sipki")},
+    {eeskUkupanBroj, ZA_PREVOD(L"ukupan broj komada sipki")},
+    {eeskUkupanBrojXFaktor, ZA_PREVOD(L"ukupan broj komada sipki (faktor op.)")},
+    {eeskBrojOplata, ZA_PREVOD(L"broj oplata")},
+    {eeskPrecnik, ZA_PREVOD(L"precnik sipke")},
+    {eeskArmatura, ZA_PREVOD(L"vrsta armature")},
+    {eeskDuzina, ZA_PREVOD(L"duzina serije")},
+    {eeskKomentar, ZA_PREVOD(L"proizvoljan komentar")},
+    {eeskObostrano, ZA_PREVOD(L"oznaka za obostrano")},
+    {eeskGrckoSlovo, ZA_PREVOD(L"oznaka za grcko slovo")},
+    {eeskRazmak, ZA_PREVOD(L"razmak sipki u seriji")},
+    {eeskDeltaL, ZA_PREVOD(L"duzina sipke")},
+    {eeskOznakaOplate, ZA_PREVOD(L"oznaka oplate")},
+    {eeskSpecZnak, ZA_PREVOD(L"oznaka za fi")},
 };
 
 const SKodJezika kSpecProizvogjackeSipke[] = {
-    {eeskPrecnik, L"precnik sipke"},
-    {eeskTransportnaDuzina, L"transportna duzina sipke"},
-    {eeskArmatura, L"vrsta armature"},
-    {eeskBrojKomada, L"redni broj nacina secenja"},
-    {eeskBrojPonavljanja, L"broj ponavljanja nacina secenja"},
-    {eeskIskorisceno, L"iskoriscena duzina"},
-    {eeskPozicija, L"postotak iskoriscene duzine"},
-    {eeskNeiskorisceno, L"neiskoriscena duzina"},
-    {eeskProcenatNeiskoriscenog, L"postotak neiskoriscene duzine"},
-    {eeskSpecZnak, L"oznaka za fi"},
+    {eeskPrecnik, ZA_PREVOD(L"precnik sipke")},
+    {eeskTransportnaDuzina, ZA_PREVOD(L"transportna duzina sipke")},
+    {eeskArmatura, ZA_PREVOD(L"vrsta armature")},
+    {eeskBrojKomada, ZA_PREVOD(L"redni broj nacina secenja")},
+    {eeskBrojPonavljanja, ZA_PREVOD(L"broj ponavljanja nacina secenja")},
+    {eeskIskorisceno, ZA_PREVOD(L"iskoriscena duzina")},
+    {eeskPozicija, ZA_PREVOD(L"postotak iskoriscene duzine")},
+    {eeskNeiskorisceno, ZA_PREVOD(L"neiskoriscena duzina")},
+    {eeskProcenatNeiskoriscenog, ZA_PREVOD(L"postotak neiskoriscene duzine")},
+    {eeskSpecZnak, ZA_PREVOD(L"oznaka za fi")},
 };
 
 // The table of each language, by its value.
@@ -465,7 +466,7 @@ bool AJezikStilaKote::TokenizujTekst(const CString& tekst, OCArray<CStavkaStilaK
                 if (kod.GetLength() > 1 && IstoSlovo(kod[0], prvoSlovo) && IstoSlovo(kod[1], c)) break;
             }
             if (k == kodovi.GetSize())
-                return neuspeh(CString(L'%') + prvoSlovo + c, L"nepoznata escape sekvenca");
+                return neuspeh(CString(L'%') + prvoSlovo + c, ZA_PREVOD(L"nepoznata escape sekvenca"));
             stavke.Add(CStavkaStilaKote(kodovi[k], 0));
             stanje = kPocetak;
             break;
@@ -473,7 +474,7 @@ bool AJezikStilaKote::TokenizujTekst(const CString& tekst, OCArray<CStavkaStilaK
         case kArgument:
             if (kodSaArgumentom != eeskSpecZnak && c == L'%')
                 return neuspeh(L"%" + tabele.TekstKoda(kodSaArgumentom),
-                               L"nedostaje argument escape sekvence");
+                               ZA_PREVOD(L"nedostaje argument escape sekvence"));
             stavke.Add(CStavkaStilaKote(kodSaArgumentom, (uint32_t)c));
             stanje = kPocetak;
             break;
@@ -486,11 +487,12 @@ bool AJezikStilaKote::TokenizujTekst(const CString& tekst, OCArray<CStavkaStilaK
         dodajTekst();
         return true;
     case kPosleZnaka:
-        return neuspeh(L"%", L"nezavrsena escape sekvenca");
+        return neuspeh(L"%", ZA_PREVOD(L"nezavrsena escape sekvenca"));
     case kDrugoSlovo:
-        return neuspeh(CString(L'%') + prvoSlovo, L"nezavrsena escape sekvenca");
+        return neuspeh(CString(L'%') + prvoSlovo, ZA_PREVOD(L"nezavrsena escape sekvenca"));
     case kArgument:
-        return neuspeh(L"%" + tabele.TekstKoda(kodSaArgumentom), L"nedostaje argument escape sekvence");
+        return neuspeh(L"%" + tabele.TekstKoda(kodSaArgumentom),
+                       ZA_PREVOD(L"nedostaje argument escape sekvence"));
     default:
         return true;
     }

@@ -2,23 +2,219 @@
 #include "coresvc/Path.h"
 #include "coresvc/Translator.h"
 
+#include <type_traits>
+
 namespace
 {
-// A procedure outside 0 to 3 reads as by three points.
-EProceduraKotiranja CitajProceduru(CRegFiler& filer, int podrazumevana)
+// A stored number that must lie in [min, max]; any other reads as inace.
+template <class T> struct SOpseg
 {
-    int v = filer.readInt(L"ProceduraKotiranja", podrazumevana);
-    return (v < 0 || v > 3) ? epkTriTacke : (EProceduraKotiranja)v;
+    T& vrednost;
+    int min, max;
+    T inace;
+};
+
+template <class T> SOpseg<T> Opseg(T& vrednost, int min, int max, std::remove_const_t<T> inace)
+{
+    return {vrednost, min, max, inace};
 }
 
-// Lengths and limits divide or round by these values: a value that is not positive reads as
-// the default.
-double CitajPozitivan(CRegFiler& filer, const wchar_t* ime, double podrazumevana)
+// A stored switch: any value but 0 reads as 1.
+template <class T> struct SPrekidac
 {
-    double v = filer.readDouble(ime, podrazumevana);
-    return v > 0.0 ? v : podrazumevana;
+    T& vrednost;
+};
+
+template <class T> SPrekidac<T> Prekidac(T& vrednost)
+{
+    return {vrednost};
+}
+
+// Writes the values of a list into a section.
+class CPisac
+{
+public:
+    explicit CPisac(CRegFiler& filer) : m_filer(filer) {}
+    void operator()(const wchar_t* ime, int v, int) { m_filer.writeInt(ime, v); }
+    void operator()(const wchar_t* ime, double v, double) { m_filer.writeDouble(ime, v); }
+    template <class T> void operator()(const wchar_t* ime, SOpseg<T> v, int)
+    {
+        m_filer.writeInt(ime, v.vrednost);
+    }
+    template <class T> void operator()(const wchar_t* ime, SPrekidac<T> v, int)
+    {
+        m_filer.writeInt(ime, v.vrednost);
+    }
+    void operator()(const wchar_t* ime, const ARegPersistent& grupa) { grupa.ToRegistry(m_filer, ime); }
+
+private:
+    CRegFiler& m_filer;
+};
+
+// Reads the values of a list from a section; a missing value takes its default. Lengths and
+// limits divide or round by the stored numbers: a number that is not positive reads as the
+// default.
+class CCitac
+{
+public:
+    explicit CCitac(CRegFiler& filer) : m_filer(filer) {}
+    void operator()(const wchar_t* ime, int& v, int podrazumevana)
+    {
+        v = m_filer.readInt(ime, podrazumevana);
+    }
+    void operator()(const wchar_t* ime, double& v, double podrazumevana)
+    {
+        double procitan = m_filer.readDouble(ime, podrazumevana);
+        v = procitan > 0.0 ? procitan : podrazumevana;
+    }
+    template <class T> void operator()(const wchar_t* ime, SOpseg<T> v, int podrazumevana)
+    {
+        int procitan = m_filer.readInt(ime, podrazumevana);
+        v.vrednost = procitan < v.min || procitan > v.max ? v.inace : (T)procitan;
+    }
+    template <class T> void operator()(const wchar_t* ime, SPrekidac<T> v, int podrazumevana)
+    {
+        v.vrednost = m_filer.readInt(ime, podrazumevana) != 0 ? 1 : 0;
+    }
+    void operator()(const wchar_t* ime, ARegPersistent& grupa) { grupa.FromRegistry(m_filer, ime); }
+
+private:
+    CRegFiler& m_filer;
+};
+
+// A dimensioning procedure outside 0 to 3 reads as by three points.
+template <class T> SOpseg<T> Procedura(T& vrednost)
+{
+    return Opseg(vrednost, epkNema, epkDveTackeOrtogonalna, epkTriTacke);
 }
 } // namespace
+
+// Each group lists its values once, in their stored order, with the defaults their reader
+// takes; the list drives both the writer and the reader.
+
+template <class G> using Tip = std::type_identity<G>;
+
+static void Lista(Tip<CPodaciFunk_Generalno>, auto& g, auto& op)
+{
+    op(L"DijalogRazmera", g.m_bDijalogRazmera, 1);
+    op(L"TultipEntiteta", g.m_bTultipEntiteta, 1);
+    op(L"ViseSegKota", g.m_bViseSegKota, 0);
+    op(L"FormatStavrix2005", g.m_bFormat2005, 0);
+    op(L"ProvVelKoord", g.m_bProvVelKoord, 1);
+    op(L"GranVelKoord", g.m_dGranVelKoord, 100000.0);
+    op(L"OdvPoslKorUzeng", g.m_bOdvPoslKorUzeng, 1);
+    op(L"DX9", g.m_bDX9, 1);
+    op(L"VelikiOrbit", g.m_bVelikiOrbit, 1);
+    op(L"ProvIsprCrt", g.m_bProvIsprCrt, 1);
+}
+
+static void Lista(Tip<CPodaciFunk_Sipka>, auto& g, auto& op)
+{
+    op(L"PostojecaPozicija", g.m_bPostojecaPozicija, 1);
+    op(L"ProceduraKotiranja", Procedura(g.m_eProceduraKotiranja), 1);
+    op(L"ProceduraKotiranjaSpirale", g.m_bProceduraKotiranjaSpirale, 1);
+    op(L"SpajanjeKota", g.m_bSpajanjeKota, 1);
+    op(L"DuzinaSeg", g.m_dDuzinaSeg, 0.01);
+    op(L"DebljinaMM", g.m_dDebljinaMM, 0.0005);
+    op(L"DebljinaACU", g.m_dDebljinaACU, 0.2);
+    op(L"PrikazSaDeb", g.m_nPrikazSaDeb, 0);
+}
+
+static void Lista(Tip<CPodaciFunk_SveSerije>, auto& g, auto& op)
+{
+    op(L"Razmak", g.m_dRazmak, 0.025);
+}
+
+static void Lista(Tip<CPodaciFunk_Serija>, auto& g, auto& op)
+{
+    op(L"DebljinaMM", g.m_dDebljinaMM, 0.0005);
+    op(L"DebljinaACU", g.m_dDebljinaACU, 0.2);
+    op(L"PrikazSaDeb", g.m_nPrikazSaDeb, 0);
+}
+
+static void Lista(Tip<CPodaciFunk_SerijaUOsnovi>, auto& g, auto& op)
+{
+    Lista(Tip<CPodaciFunk_Serija>(), g, op);
+    op(L"ProceduraKotiranja", Procedura(g.m_eProceduraKotiranja), 1);
+    op(L"GripGeomPoz", Prekidac(g.m_bGripGeomPoz), 0);
+}
+
+static void Lista(Tip<CPodaciFunk_SerijaUPreseku>, auto& g, auto& op)
+{
+    Lista(Tip<CPodaciFunk_Serija>(), g, op);
+    op(L"ProceduraKotiranja", Procedura(g.m_eProceduraKotiranja), 0);
+}
+
+static void Lista(Tip<CPodaciFunk_PP_Ceo>, auto& g, auto& op)
+{
+    op(L"Uzengije", g.m_bUzengije, 1);
+}
+
+static void Lista(Tip<CPodaciFunk_PP_Vadjenje>, auto& g, auto& op)
+{
+    op(L"Tolerancija", g.m_dTolerancija, 0.1);
+    op(L"SimbolPreseka", g.m_bSimbolPreseka, 1);
+}
+
+static void Lista(Tip<CPodaciFunk_PoprecniPresek>, auto& g, auto& op)
+{
+    op(L"CeoPresek", g.m_CeoPresek);
+    op(L"VadjenjePreseka", g.m_VadjenjePreseka);
+    op(L"DebljinaMM", g.m_dDebljinaMM, 0.0005);
+    op(L"DebljinaACU", g.m_dDebljinaACU, 0.2);
+    op(L"PrikazSaDeb", g.m_nPrikazSaDeb, 0);
+}
+
+static void Lista(Tip<CPodaciFunk_Mreza>, auto& g, auto& op)
+{
+    op(L"PostojecaPozicija", g.m_bPostojecaPozicija, 1);
+}
+
+static void Lista(Tip<CPodaciFunk_MrezaUPoprecnomPreseku>, auto& g, auto& op)
+{
+    op(L"ProceduraKotiranja", Procedura(g.m_eProceduraKotiranja), 1);
+}
+
+static void Lista(Tip<CPodaciFunk_Podupiraci>, auto& g, auto& op)
+{
+    op(L"Snimanje", Opseg(g.m_nSnimanje, 0, 1, 1), 1);
+}
+
+static void Lista(Tip<CPodaciFunk_Izvestaj>, auto& g, auto& op)
+{
+    op(L"OznaciNeazurne", g.m_bOznaciNeazurne, 0);
+}
+
+static void Lista(Tip<CPodaciFunkcionalnosti>, auto& g, auto& op)
+{
+    op(L"Generalno", g.m_Generalno);
+    op(L"Sipka", g.m_Sipka);
+    op(L"SveSerije", g.m_SveSerije);
+    op(L"SerijaUOsnovi", g.m_SerijaUOsnovi);
+    op(L"Specifikator", g.m_Specifikator);
+    op(L"SerijaUPoduznomPreseku", g.m_SerijaUPoduznomPreseku);
+    op(L"SerijaUPoprecnomPreseku", g.m_SerijaUPoprecnomPreseku);
+    op(L"PoprecniPresek", g.m_PoprecniPresek);
+    op(L"Mreza", g.m_Mreza);
+    op(L"MrezaUPoprecnomPreseku", g.m_MrezaUPoprecnomPreseku);
+    op(L"Podupiraci", g.m_Podupiraci);
+    op(L"Izvestaj", g.m_Izvestaj);
+    op(L"BamTec", g.m_BamTec);
+}
+
+template <class G> static void UpisiGrupu(const G& g, CRegFiler& parent, const CString& section)
+{
+    CRegFiler filer(section, &parent);
+    CPisac pisac(filer);
+    Lista(Tip<G>(), g, pisac);
+}
+
+template <class G> static void CitajGrupu(G& g, CRegFiler& parent, const CString& section)
+{
+    CRegFiler filer(section, &parent);
+    CCitac citac(filer);
+    Lista(Tip<G>(), g, citac);
+}
 
 int CPodaciFunk_Generalno::GetLang() const
 {
@@ -50,229 +246,151 @@ void CPodaciFunk_Generalno::ReinitSubLang() const
     gPySubLang.Init(m_nPodJezik, put);
 }
 
+// The chosen languages go to the product's "Init" section, beside the group's own values.
 void CPodaciFunk_Generalno::ToRegistry(CRegFiler& parent, const CString& section) const
 {
-    CRegFiler filer(section, &parent);
-    filer.writeInt(L"DijalogRazmera", m_bDijalogRazmera);
-    filer.writeInt(L"TultipEntiteta", m_bTultipEntiteta);
-    filer.writeInt(L"ViseSegKota", m_bViseSegKota);
-    filer.writeInt(L"FormatStavrix2005", m_bFormat2005);
+    UpisiGrupu(*this, parent, section);
     if (IsModifiedLang() || IsModifiedSubLang())
     {
         CRegFiler init(L"Init", nullptr);
         if (IsModifiedLang()) init.writeInt(L"Language", m_nJezik);
         if (IsModifiedSubLang()) init.writeInt(L"SubLanguage", m_nPodJezik);
     }
-    filer.writeInt(L"ProvVelKoord", m_bProvVelKoord);
-    filer.writeDouble(L"GranVelKoord", m_dGranVelKoord);
-    filer.writeInt(L"OdvPoslKorUzeng", m_bOdvPoslKorUzeng);
-    filer.writeInt(L"DX9", m_bDX9);
-    filer.writeInt(L"VelikiOrbit", m_bVelikiOrbit);
-    filer.writeInt(L"ProvIsprCrt", m_bProvIsprCrt);
 }
 
 void CPodaciFunk_Generalno::FromRegistry(CRegFiler& parent, const CString& section)
 {
-    CRegFiler filer(section, &parent);
-    m_bDijalogRazmera = filer.readInt(L"DijalogRazmera", 1);
-    m_bTultipEntiteta = filer.readInt(L"TultipEntiteta", 1);
-    m_bViseSegKota = filer.readInt(L"ViseSegKota", 0);
-    m_bFormat2005 = filer.readInt(L"FormatStavrix2005", 0);
-    m_bProvVelKoord = filer.readInt(L"ProvVelKoord", 1);
-    m_dGranVelKoord = CitajPozitivan(filer, L"GranVelKoord", 100000.0);
-    m_bOdvPoslKorUzeng = filer.readInt(L"OdvPoslKorUzeng", 1);
-    m_bDX9 = filer.readInt(L"DX9", 1);
-    m_bVelikiOrbit = filer.readInt(L"VelikiOrbit", 1);
-    m_bProvIsprCrt = filer.readInt(L"ProvIsprCrt", 1);
+    CitajGrupu(*this, parent, section);
 }
 
 void CPodaciFunk_Sipka::ToRegistry(CRegFiler& parent, const CString& section) const
 {
-    CRegFiler filer(section, &parent);
-    filer.writeInt(L"PostojecaPozicija", m_bPostojecaPozicija);
-    filer.writeInt(L"ProceduraKotiranja", m_eProceduraKotiranja);
-    filer.writeInt(L"ProceduraKotiranjaSpirale", m_bProceduraKotiranjaSpirale);
-    filer.writeInt(L"SpajanjeKota", m_bSpajanjeKota);
-    filer.writeDouble(L"DuzinaSeg", m_dDuzinaSeg);
-    filer.writeDouble(L"DebljinaMM", m_dDebljinaMM);
-    filer.writeDouble(L"DebljinaACU", m_dDebljinaACU);
-    filer.writeInt(L"PrikazSaDeb", m_nPrikazSaDeb);
+    UpisiGrupu(*this, parent, section);
 }
 
 void CPodaciFunk_Sipka::FromRegistry(CRegFiler& parent, const CString& section)
 {
-    CRegFiler filer(section, &parent);
-    m_bPostojecaPozicija = filer.readInt(L"PostojecaPozicija", 1);
-    m_eProceduraKotiranja = CitajProceduru(filer, 1);
-    m_bProceduraKotiranjaSpirale = filer.readInt(L"ProceduraKotiranjaSpirale", 1);
-    m_bSpajanjeKota = filer.readInt(L"SpajanjeKota", 1);
-    m_dDuzinaSeg = CitajPozitivan(filer, L"DuzinaSeg", 0.01);
-    m_dDebljinaMM = CitajPozitivan(filer, L"DebljinaMM", 0.0005);
-    m_dDebljinaACU = CitajPozitivan(filer, L"DebljinaACU", 0.2);
-    m_nPrikazSaDeb = filer.readInt(L"PrikazSaDeb", 0);
+    CitajGrupu(*this, parent, section);
 }
 
 void CPodaciFunk_SveSerije::ToRegistry(CRegFiler& parent, const CString& section) const
 {
-    CRegFiler filer(section, &parent);
-    filer.writeDouble(L"Razmak", m_dRazmak);
+    UpisiGrupu(*this, parent, section);
 }
 
 void CPodaciFunk_SveSerije::FromRegistry(CRegFiler& parent, const CString& section)
 {
-    CRegFiler filer(section, &parent);
-    m_dRazmak = CitajPozitivan(filer, L"Razmak", 0.025);
-}
-
-void CPodaciFunk_Serija::Pisi(CRegFiler& filer) const
-{
-    filer.writeDouble(L"DebljinaMM", m_dDebljinaMM);
-    filer.writeDouble(L"DebljinaACU", m_dDebljinaACU);
-    filer.writeInt(L"PrikazSaDeb", m_nPrikazSaDeb);
-}
-
-void CPodaciFunk_Serija::Citaj(CRegFiler& filer)
-{
-    m_dDebljinaMM = CitajPozitivan(filer, L"DebljinaMM", 0.0005);
-    m_dDebljinaACU = CitajPozitivan(filer, L"DebljinaACU", 0.2);
-    m_nPrikazSaDeb = filer.readInt(L"PrikazSaDeb", 0);
+    CitajGrupu(*this, parent, section);
 }
 
 void CPodaciFunk_Serija::ToRegistry(CRegFiler& parent, const CString& section) const
 {
-    CRegFiler filer(section, &parent);
-    Pisi(filer);
+    UpisiGrupu(*this, parent, section);
 }
 
 void CPodaciFunk_Serija::FromRegistry(CRegFiler& parent, const CString& section)
 {
-    CRegFiler filer(section, &parent);
-    Citaj(filer);
+    CitajGrupu(*this, parent, section);
 }
 
 void CPodaciFunk_SerijaUOsnovi::ToRegistry(CRegFiler& parent, const CString& section) const
 {
-    CRegFiler filer(section, &parent);
-    Pisi(filer);
-    filer.writeInt(L"ProceduraKotiranja", m_eProceduraKotiranja);
-    filer.writeInt(L"GripGeomPoz", m_bGripGeomPoz);
+    UpisiGrupu(*this, parent, section);
 }
 
 void CPodaciFunk_SerijaUOsnovi::FromRegistry(CRegFiler& parent, const CString& section)
 {
-    CRegFiler filer(section, &parent);
-    Citaj(filer);
-    m_eProceduraKotiranja = CitajProceduru(filer, 1);
-    m_bGripGeomPoz = filer.readInt(L"GripGeomPoz", 0) != 0 ? 1 : 0;
+    CitajGrupu(*this, parent, section);
 }
 
 void CPodaciFunk_SerijaUPreseku::ToRegistry(CRegFiler& parent, const CString& section) const
 {
-    CRegFiler filer(section, &parent);
-    Pisi(filer);
-    filer.writeInt(L"ProceduraKotiranja", m_eProceduraKotiranja);
+    UpisiGrupu(*this, parent, section);
 }
 
 void CPodaciFunk_SerijaUPreseku::FromRegistry(CRegFiler& parent, const CString& section)
 {
-    CRegFiler filer(section, &parent);
-    Citaj(filer);
-    m_eProceduraKotiranja = CitajProceduru(filer, 0);
+    CitajGrupu(*this, parent, section);
 }
 
 void CPodaciFunk_PP_Ceo::ToRegistry(CRegFiler& parent, const CString& section) const
 {
-    CRegFiler filer(section, &parent);
-    filer.writeInt(L"Uzengije", m_bUzengije);
+    UpisiGrupu(*this, parent, section);
 }
 
 void CPodaciFunk_PP_Ceo::FromRegistry(CRegFiler& parent, const CString& section)
 {
-    CRegFiler filer(section, &parent);
-    m_bUzengije = filer.readInt(L"Uzengije", 1);
+    CitajGrupu(*this, parent, section);
 }
 
 void CPodaciFunk_PP_Vadjenje::ToRegistry(CRegFiler& parent, const CString& section) const
 {
-    CRegFiler filer(section, &parent);
-    filer.writeDouble(L"Tolerancija", m_dTolerancija);
-    filer.writeInt(L"SimbolPreseka", m_bSimbolPreseka);
+    UpisiGrupu(*this, parent, section);
 }
 
 void CPodaciFunk_PP_Vadjenje::FromRegistry(CRegFiler& parent, const CString& section)
 {
-    CRegFiler filer(section, &parent);
-    m_dTolerancija = CitajPozitivan(filer, L"Tolerancija", 0.1);
-    m_bSimbolPreseka = filer.readInt(L"SimbolPreseka", 1);
+    CitajGrupu(*this, parent, section);
 }
 
 void CPodaciFunk_PoprecniPresek::ToRegistry(CRegFiler& parent, const CString& section) const
 {
-    CRegFiler filer(section, &parent);
-    m_CeoPresek.ToRegistry(filer, L"CeoPresek");
-    m_VadjenjePreseka.ToRegistry(filer, L"VadjenjePreseka");
-    filer.writeDouble(L"DebljinaMM", m_dDebljinaMM);
-    filer.writeDouble(L"DebljinaACU", m_dDebljinaACU);
-    filer.writeInt(L"PrikazSaDeb", m_nPrikazSaDeb);
+    UpisiGrupu(*this, parent, section);
 }
 
 void CPodaciFunk_PoprecniPresek::FromRegistry(CRegFiler& parent, const CString& section)
 {
-    CRegFiler filer(section, &parent);
-    m_CeoPresek.FromRegistry(filer, L"CeoPresek");
-    m_VadjenjePreseka.FromRegistry(filer, L"VadjenjePreseka");
-    m_dDebljinaMM = CitajPozitivan(filer, L"DebljinaMM", 0.0005);
-    m_dDebljinaACU = CitajPozitivan(filer, L"DebljinaACU", 0.2);
-    m_nPrikazSaDeb = filer.readInt(L"PrikazSaDeb", 0);
+    CitajGrupu(*this, parent, section);
 }
 
 void CPodaciFunk_Mreza::ToRegistry(CRegFiler& parent, const CString& section) const
 {
-    CRegFiler filer(section, &parent);
-    filer.writeInt(L"PostojecaPozicija", m_bPostojecaPozicija);
+    UpisiGrupu(*this, parent, section);
 }
 
 void CPodaciFunk_Mreza::FromRegistry(CRegFiler& parent, const CString& section)
 {
-    CRegFiler filer(section, &parent);
-    m_bPostojecaPozicija = filer.readInt(L"PostojecaPozicija", 1);
+    CitajGrupu(*this, parent, section);
 }
 
 void CPodaciFunk_MrezaUPoprecnomPreseku::ToRegistry(CRegFiler& parent, const CString& section) const
 {
-    CRegFiler filer(section, &parent);
-    filer.writeInt(L"ProceduraKotiranja", m_eProceduraKotiranja);
+    UpisiGrupu(*this, parent, section);
 }
 
 void CPodaciFunk_MrezaUPoprecnomPreseku::FromRegistry(CRegFiler& parent, const CString& section)
 {
-    CRegFiler filer(section, &parent);
-    m_eProceduraKotiranja = CitajProceduru(filer, 1);
+    CitajGrupu(*this, parent, section);
 }
 
 void CPodaciFunk_Podupiraci::ToRegistry(CRegFiler& parent, const CString& section) const
 {
-    CRegFiler filer(section, &parent);
-    filer.writeInt(L"Snimanje", m_nSnimanje);
+    UpisiGrupu(*this, parent, section);
 }
 
 void CPodaciFunk_Podupiraci::FromRegistry(CRegFiler& parent, const CString& section)
 {
-    CRegFiler filer(section, &parent);
-    int v = filer.readInt(L"Snimanje", 1);
-    m_nSnimanje = (v < 0 || v > 1) ? 1 : v;
+    CitajGrupu(*this, parent, section);
 }
 
 void CPodaciFunk_Izvestaj::ToRegistry(CRegFiler& parent, const CString& section) const
 {
-    CRegFiler filer(section, &parent);
-    filer.writeInt(L"OznaciNeazurne", m_bOznaciNeazurne);
+    UpisiGrupu(*this, parent, section);
 }
 
 void CPodaciFunk_Izvestaj::FromRegistry(CRegFiler& parent, const CString& section)
 {
-    CRegFiler filer(section, &parent);
-    m_bOznaciNeazurne = filer.readInt(L"OznaciNeazurne", 0);
+    CitajGrupu(*this, parent, section);
+}
+
+void CPodaciFunkcionalnosti::ToRegistry(CRegFiler& parent, const CString& section) const
+{
+    UpisiGrupu(*this, parent, section);
+}
+
+void CPodaciFunkcionalnosti::FromRegistry(CRegFiler& parent, const CString& section)
+{
+    CitajGrupu(*this, parent, section);
 }
 
 CPodaciFunk_BamTec::CPodaciFunk_BamTec()
@@ -282,40 +400,4 @@ CPodaciFunk_BamTec::CPodaciFunk_BamTec()
         m_nizPrecnika.Add(0.008 + 0.002 * i);
         m_nizBoja.Add(5);
     }
-}
-
-void CPodaciFunkcionalnosti::ToRegistry(CRegFiler& parent, const CString& section) const
-{
-    CRegFiler filer(section, &parent);
-    m_Generalno.ToRegistry(filer, L"Generalno");
-    m_Sipka.ToRegistry(filer, L"Sipka");
-    m_SveSerije.ToRegistry(filer, L"SveSerije");
-    m_SerijaUOsnovi.ToRegistry(filer, L"SerijaUOsnovi");
-    m_Specifikator.ToRegistry(filer, L"Specifikator");
-    m_SerijaUPoduznomPreseku.ToRegistry(filer, L"SerijaUPoduznomPreseku");
-    m_SerijaUPoprecnomPreseku.ToRegistry(filer, L"SerijaUPoprecnomPreseku");
-    m_PoprecniPresek.ToRegistry(filer, L"PoprecniPresek");
-    m_Mreza.ToRegistry(filer, L"Mreza");
-    m_MrezaUPoprecnomPreseku.ToRegistry(filer, L"MrezaUPoprecnomPreseku");
-    m_Podupiraci.ToRegistry(filer, L"Podupiraci");
-    m_Izvestaj.ToRegistry(filer, L"Izvestaj");
-    m_BamTec.ToRegistry(filer, L"BamTec");
-}
-
-void CPodaciFunkcionalnosti::FromRegistry(CRegFiler& parent, const CString& section)
-{
-    CRegFiler filer(section, &parent);
-    m_Generalno.FromRegistry(filer, L"Generalno");
-    m_Sipka.FromRegistry(filer, L"Sipka");
-    m_SveSerije.FromRegistry(filer, L"SveSerije");
-    m_SerijaUOsnovi.FromRegistry(filer, L"SerijaUOsnovi");
-    m_Specifikator.FromRegistry(filer, L"Specifikator");
-    m_SerijaUPoduznomPreseku.FromRegistry(filer, L"SerijaUPoduznomPreseku");
-    m_SerijaUPoprecnomPreseku.FromRegistry(filer, L"SerijaUPoprecnomPreseku");
-    m_PoprecniPresek.FromRegistry(filer, L"PoprecniPresek");
-    m_Mreza.FromRegistry(filer, L"Mreza");
-    m_MrezaUPoprecnomPreseku.FromRegistry(filer, L"MrezaUPoprecnomPreseku");
-    m_Podupiraci.FromRegistry(filer, L"Podupiraci");
-    m_Izvestaj.FromRegistry(filer, L"Izvestaj");
-    m_BamTec.FromRegistry(filer, L"BamTec");
 }

@@ -97,10 +97,6 @@ public:
     int m_nPrikazSaDeb = 0;
     double m_dDebljinaMM = 0.0005;
     double m_dDebljinaACU = 0.2;
-
-protected:
-    void Pisi(CRegFiler& filer) const;
-    void Citaj(CRegFiler& filer);
 };
 
 class SETTINGS_API CPodaciFunk_SerijaUOsnovi : public CPodaciFunk_Serija

@@ -30,10 +30,11 @@ template <class T> struct SVrsta
 {
     T& polje;
     int broj;
-    T podrazumevana;
+    std::remove_const_t<T> podrazumevana;
 };
 
-template <class T> SVrsta<T> Vrsta(T& polje, int broj, T podrazumevana)
+template <class T>
+SVrsta<T> Vrsta(T& polje, int broj, std::type_identity_t<std::remove_const_t<T>> podrazumevana)
 {
     return {polje, broj, podrazumevana};
 }
@@ -71,6 +72,13 @@ public:
         return uspeh;
     }
 
+    // The index of the first field of a version (1 on) in a list, newest first, whose versions
+    // start at these indexes, oldest first.
+    template <size_t N> static int Prvo(int verzija, const int (&pocetak)[N])
+    {
+        return verzija >= 1 && verzija <= (int)N ? pocetak[verzija - 1] : 0;
+    }
+
     // A filer version the class does not know: told to the user; 0.
     static int OdbijVerziju(int verzija, const char* file, int line)
     {
@@ -97,6 +105,10 @@ public:
     template <class T, class F>
     static int IzFilera(AFiler& filer, T& objekat, int najnovija, F polja, const char* file, int line,
                         UINT kodnaStrana = 0);
+    // The same into the object itself: the fields read before a failure stay read.
+    template <class T, class F>
+    static int IzFileraUMestu(AFiler& filer, T& objekat, int najnovija, F polja, const char* file, int line,
+                              UINT kodnaStrana = 0);
     template <class T, class F>
     static Acad::ErrorStatus IzDwg(AcDbDwgFiler* filer, T& objekat, int najnovija, F polja, const char* file,
                                    int line);
@@ -123,6 +135,8 @@ public:
                 return m_filer.write(&v, 8, 1) == AFiler::rOk;
             else if constexpr (JeOpseg<T>::value)
                 return (*this)(static_cast<const std::remove_cvref_t<decltype(v.vrednost)>&>(v.vrednost));
+            else if constexpr (JeVrsta<T>::value)
+                return (*this)(static_cast<const std::remove_cvref_t<decltype(v.polje)>&>(v.polje));
             else if constexpr (std::is_same_v<T, S2005>)
                 return v.grupa.ToFiler2005(m_filer) != 0;
             else
@@ -317,15 +331,22 @@ private:
 };
 
 template <class T, class F>
-int CZapisPolja::IzFilera(AFiler& filer, T& objekat, int najnovija, F polja, const char* file, int line,
-                          UINT kodnaStrana)
+int CZapisPolja::IzFileraUMestu(AFiler& filer, T& objekat, int najnovija, F polja, const char* file, int line,
+                                UINT kodnaStrana)
 {
     CFilerCitac citac(filer, kodnaStrana);
     int verzija = 0;
     if (!citac(verzija)) return 0;
     if (verzija < 1 || verzija > najnovija) return OdbijVerziju(verzija, file, line);
+    return polja(objekat, verzija, citac) ? 1 : 0;
+}
+
+template <class T, class F>
+int CZapisPolja::IzFilera(AFiler& filer, T& objekat, int najnovija, F polja, const char* file, int line,
+                          UINT kodnaStrana)
+{
     T procitan(objekat);
-    if (!polja(procitan, verzija, citac)) return 0;
+    if (!IzFileraUMestu(filer, procitan, najnovija, polja, file, line, kodnaStrana)) return 0;
     objekat = procitan;
     return 1;
 }
@@ -390,13 +411,48 @@ template <class... T> bool Ucitaj(AFiler& filer, T&&... vrednosti)
     CZapisPolja::CFilerCitac citac(filer);
     return (citac(vrednosti) && ...);
 }
-
-// The reader of a record that has only version 1.
-template <class... T> int CitajVerziju1(AFiler& filer, const char* file, int line, T&&... vrednosti)
-{
-    int verzija = 0;
-    if (!Ucitaj(filer, verzija)) return 0;
-    if (verzija != 1) return CZapisPolja::OdbijVerziju(verzija, file, line);
-    return Ucitaj(filer, vrednosti...) ? 1 : 0;
-}
 } // namespace ZapisPolja
+
+// Records that list their fields once. The file of a record G defines, in the global namespace,
+//   static bool Lista(ListaPolja::Tip<G>, auto& g, int prvo, auto& op)
+// which applies op to the fields of g, newest first, from index prvo on. Version v of the
+// record holds the fields from PrvoPolje(v) on: G::Verzija - v, unless the file defines
+//   static int PrvoPolje(ListaPolja::Tip<G>, int v)
+// The 2005 and 2004 layouts are such versions too. The one list writes every layout and reads
+// every version of the current order.
+namespace ListaPolja
+{
+template <class G> using Tip = std::type_identity<G>;
+
+template <class G> int PrvoPolje(Tip<G>, int verzija)
+{
+    return G::Verzija - verzija;
+}
+
+// Writes a version: its number, then its fields; u2005: member objects in their 2005 layouts.
+template <class G> int Upisi(const G& g, AFiler& filer, int verzija, bool u2005 = false)
+{
+    auto polja = [&](auto& op) { return Lista(Tip<G>(), g, PrvoPolje(Tip<G>(), verzija), op); };
+    return CZapisPolja::UFiler(filer, verzija, polja, u2005);
+}
+
+// Reads the fields of a version of the current order.
+template <class G> bool CitajTekucu(G& g, int verzija, auto& citac)
+{
+    return Lista(Tip<G>(), g, PrvoPolje(Tip<G>(), verzija), citac);
+}
+
+// Reads a record of any version into the record itself: the fields read before a failure stay
+// read; unknown versions are refused. polja(g, version, reader) reads the fields of a version,
+// by default those of the current order.
+template <class G, class F> int Procitaj(G& g, AFiler& filer, const char* file, int line, F polja)
+{
+    return CZapisPolja::IzFileraUMestu(filer, g, G::Verzija, polja, file, line);
+}
+
+template <class G> int Procitaj(G& g, AFiler& filer, const char* file, int line)
+{
+    return Procitaj(g, filer, file, line,
+                    [](G& g, int verzija, auto& citac) { return CitajTekucu(g, verzija, citac); });
+}
+} // namespace ListaPolja

@@ -29,7 +29,10 @@ struct SProba : public CFilerUser
     int ToFiler2005(AFiler& filer) const override { return ZapisPolja::Zapisi(filer, 1, m_strNaziv); }
     int FromFiler(AFiler& filer) override
     {
-        return ZapisPolja::CitajVerziju1(filer, __FILE__, __LINE__, m_strNaziv, m_nVrednost);
+        return CZapisPolja::IzFileraUMestu(
+            filer, *this, 1,
+            [](SProba& p, int, auto& citac) { return citac(p.m_strNaziv) && citac(p.m_nVrednost); }, __FILE__,
+            __LINE__);
     }
 
     CString m_strNaziv;

@@ -155,39 +155,38 @@ TEST_F(EntityDrawSettingsTest, DimensionTexts)
     EXPECT_EQ(CString(L"Drugi"), simbol.m_FontKote.m_strImeFonta);
 }
 
+// Replaces every occurrence of one byte image by another.
+std::string Zameni(std::string tekst, const std::string& staro, const std::string& novo)
+{
+    for (size_t i = tekst.find(staro); i != std::string::npos; i = tekst.find(staro, i + novo.size()))
+        tekst.replace(i, staro.size(), novo);
+    return tekst;
+}
+
 TEST_F(EntityDrawSettingsTest, OneFontForAll)
 {
-    const CEntityPropertyDataSet pre = gEntDrawSett.getR();
+    // A set of default groups holds the default font in every place. Given one font for all, the
+    // stored set must be that set with every default font replaced, except in the BAMTEC set,
+    // which the stored layout puts first.
+    const CEntityPropertyDataSet pre;
     epgFont font;
     font.m_strImeFonta = L"Jedan";
     font.m_dVisina = 0.0035;
+    gEntDrawSett.getW() = pre;
     CEntityDrawSettings::PostaviSveFontove(font);
-
     const CEntityPropertyDataSet& s = gEntDrawSett.getR();
-    const epgFont* kPostavljeni[] = {
-        &s.m_Sipka.m_TekstKote.m_FontPozicije,
-        &s.m_Sipka.m_TekstKote.m_FontKote,
-        &s.m_Sipka.m_Specifikator.m_Font,
-        &s.m_SerijaUOsnovi.m_TekstKote.m_FontPozicije,
-        &s.m_SerijaUOsnovi.m_TekstKote.m_FontKote,
-        &s.m_SerijaUPoduznomPreseku.m_TekstKote.m_FontPozicije,
-        &s.m_SerijaUPoduznomPreseku.m_TekstKote.m_FontKote,
-        &s.m_SerijaUPoprecnomPreseku.m_TekstKote.m_FontPozicije,
-        &s.m_SerijaUPoprecnomPreseku.m_TekstKote.m_FontKote,
-        &s.m_PoprecniPresek.m_TekstKote.m_FontPozicije,
-        &s.m_PoprecniPresek.m_TekstKote.m_FontKote,
-        &s.m_Mreza.m_TekstKote.m_FontPozicije,
-        &s.m_Mreza.m_TekstKote.m_FontKote,
-        &s.m_SimbolPreseka.m_Izvoriste.m_Font,
-        &s.m_SimbolPreseka.m_Odrediste.m_Font,
-        &s.m_MontArm.m_TekstKote.m_FontPozicije,
-        &s.m_MontArm.m_TekstKote.m_FontKote,
-    };
-    ASSERT_EQ(17u, std::size(kPostavljeni));
-    for (const epgFont* f : kPostavljeni)
-        EXPECT_TRUE(f->generic_is_equal(font)) << f - &s.m_Sipka.m_TekstKote.m_FontPozicije;
-    EXPECT_TRUE(s.m_BamTec.generic_is_equal(pre.m_BamTec));
-    EXPECT_EQ(pre.m_Sipka.m_TekstKote.m_nBojaSimbola, s.m_Sipka.m_TekstKote.m_nBojaSimbola);
+
+    const std::string slika = Slika(pre);
+    const size_t bamTec = 4 + Slika(pre.m_BamTec).size();
+    const std::string ocekivano =
+        slika.substr(0, bamTec) + Zameni(slika.substr(bamTec), Slika(epgFont()), Slika(font));
+    ASSERT_NE(slika, ocekivano);
+    EXPECT_TRUE(Slika(s) == ocekivano);
+
+    // The set reads back from its image as it is.
+    CEntityPropertyDataSet procitan;
+    EXPECT_EQ(1, Procitaj(procitan, Slika(s)).rezultat);
+    EXPECT_TRUE(procitan.generic_is_equal(s));
 }
 
 TEST_F(EntityDrawSettingsTest, PlaceOfTheAdditionalMark)

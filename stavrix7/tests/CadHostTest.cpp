@@ -49,8 +49,19 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
           "ReportZVX", "ElementWizards", "DirectGfx", "CmdBars", "ImportCmds"})
         expected += std::string("Loading ") + name + " : Ok\n";
     EXPECT_EQ(out.substr(0, expected.size()), expected);
-    EXPECT_NE(out.find("ZVXNEWVER"), std::string::npos);
+    // The command queued after start-up shows the product once; the script runs it again.
+    const std::string proizvod = "Torvanex (R) Stavrix 7 7.0\n";
+    size_t prikaz = out.find(proizvod);
+    EXPECT_NE(prikaz, std::string::npos) << out;
+    EXPECT_EQ(out.find(proizvod, prikaz + 1), std::string::npos) << out;
+    EXPECT_NE(out.find("Command: ZVXNEWVER\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Unknown command"), std::string::npos) << out;
     EXPECT_EQ(out.substr(out.size() - 19), "Stavrix7 unloaded.\n");
+
+    // The product's settings files went to the local folder recorded beside the registry store,
+    // not to the folder the host was started in.
+    EXPECT_TRUE(fs::exists(folder / "local" / "Stavrix7.$sks"));
+    EXPECT_FALSE(fs::exists(fs::current_path() / "Stavrix7.$sks"));
 
     // The complete chain registered the application for demand loading, per user.
     HKEY key;

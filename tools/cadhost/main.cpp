@@ -7,6 +7,7 @@
 #include "host/HostRegistry.h"
 #include "os/Registry.h"
 #include "os/CodePage.h"
+#include "os/Files.h"
 #include "os/System.h"
 
 #include <cstdio>
@@ -122,6 +123,24 @@ void RunSent()
             RunCommand(input);
     }
 }
+// Records the product's local settings folder for the user when the registry has none, and
+// creates the folder.
+void SeedLocalFolder(const std::wstring& folder)
+{
+    const wchar_t* key = L"SOFTWARE\\Torvanex\\Stavrix7 (A10.x64)\\Path";
+    HKEY h;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &h, nullptr) !=
+        ERROR_SUCCESS)
+        return;
+    DWORD type = 0, size = 0;
+    if (RegQueryValueExW(h, L"LocalPath", nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
+    {
+        os::MakeFolders(os::WideToUtf8(folder));
+        RegSetValueExW(h, L"LocalPath", 0, REG_SZ, (const BYTE*)folder.c_str(),
+                       (DWORD)((folder.size() + 1) * sizeof(wchar_t)));
+    }
+    RegCloseKey(h);
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -177,6 +196,9 @@ int main(int argc, char** argv)
             RegCloseKey(key);
         }
     }
+    // The product's per-user settings folder, as its set-up records it: beside the registry
+    // store, so that a scratch store brings a scratch settings folder with it.
+    SeedLocalFolder(registry.substr(0, registry.find_last_of(L'/') + 1) + L"local/");
     std::wstring profile = host::CurrentProfileFromRegistry();
     if (!profile.empty()) host::SetSystemVariable(L"CPROFILE", profile.c_str());
 

@@ -186,24 +186,63 @@ bool Is(const std::vector<SToken>& tokens, size_t i, SToken::EKind kind, const c
 {
     return i < tokens.size() && tokens[i].kind == kind && (!text || tokens[i].text == text);
 }
+
+// The texts of adjacent string literals from tokens[k] on; k ends after them. False when there
+// is none.
+bool Literals(const std::vector<SToken>& tokens, size_t& k, std::wstring& text)
+{
+    size_t start = k;
+    for (; Is(tokens, k, SToken::eString); ++k)
+        text += tokens[k].value;
+    return k > start;
+}
+
+// The fields of the command, menu and toolbar records that the command registry translates.
+bool IsTranslatedField(const std::string& name)
+{
+    for (const char* field : {"m_strName", "m_strDescription", "m_strMenu", "m_strItem", "m_strToolbar",
+                              "m_strButton", "m_strExtra"})
+        if (name == field) return true;
+    return false;
+}
+
+// At tokens[i] a call of Do or DoAutomatic through "." or "->", or of the marker ZA_PREVOD:
+// the index of its first argument, else 0.
+size_t TranslatorArgument(const std::vector<SToken>& tokens, size_t i)
+{
+    if (Is(tokens, i, SToken::eIdentifier, "ZA_PREVOD") && Is(tokens, i + 1, SToken::ePunctuation, "("))
+        return i + 2;
+    if (!Is(tokens, i, SToken::ePunctuation, ".") && !Is(tokens, i, SToken::ePunctuation, "->")) return 0;
+    if (!Is(tokens, i + 1, SToken::eIdentifier, "Do") &&
+        !Is(tokens, i + 1, SToken::eIdentifier, "DoAutomatic"))
+        return 0;
+    return Is(tokens, i + 2, SToken::ePunctuation, "(") ? i + 3 : 0;
+}
 } // namespace
 
 void gfnGatherTexts(const std::string& source, std::vector<std::wstring>& texts)
 {
     std::vector<SToken> tokens = Tokens(source);
-    for (size_t i = 0; i + 3 < tokens.size(); ++i)
+    for (size_t i = 0; i < tokens.size(); ++i)
     {
-        if (!Is(tokens, i, SToken::ePunctuation, ".") && !Is(tokens, i, SToken::ePunctuation, "->")) continue;
-        if (!Is(tokens, i + 1, SToken::eIdentifier, "Do") &&
-            !Is(tokens, i + 1, SToken::eIdentifier, "DoAutomatic"))
-            continue;
-        if (!Is(tokens, i + 2, SToken::ePunctuation, "(")) continue;
         std::wstring text;
-        size_t k = i + 3;
-        for (; Is(tokens, k, SToken::eString); ++k)
-            text += tokens[k].value;
-        if (k == i + 3 ||
-            !(Is(tokens, k, SToken::ePunctuation, ",") || Is(tokens, k, SToken::ePunctuation, ")")))
+        size_t k = TranslatorArgument(tokens, i);
+        if (k)
+        {
+            if (!Literals(tokens, k, text) ||
+                !(Is(tokens, k, SToken::ePunctuation, ",") || Is(tokens, k, SToken::ePunctuation, ")")))
+                continue;
+        }
+        else if (Is(tokens, i, SToken::eIdentifier) && IsTranslatedField(tokens[i].text) &&
+                 Is(tokens, i + 1, SToken::ePunctuation, "="))
+        {
+            k = i + 2;
+            if (!Literals(tokens, k, text) ||
+                !(Is(tokens, k, SToken::ePunctuation, ";") || Is(tokens, k, SToken::ePunctuation, ",") ||
+                  Is(tokens, k, SToken::ePunctuation, "}")))
+                continue;
+        }
+        else
             continue;
         if (text.size() > 2 && text.compare(0, 2, L"$$") == 0) continue;
         texts.push_back(text);

@@ -1,7 +1,11 @@
 // Finds the texts that a source file passes to the translator: the literal first argument of
-// every call of Do or DoAutomatic made through "." or "->", one string literal or several
-// adjacent ones. Texts built at run time cannot be found; texts beginning with "$$" are never
-// looked up and are left out.
+// every call of Do or DoAutomatic made through "." or "->"; the literal argument of the marker
+// ZA_PREVOD, which marks a text that reaches the translator later (from a table, a variable or a
+// dialog); and the literal assigned to a field of the command, menu and toolbar records
+// (m_strName, m_strDescription, m_strMenu, m_strItem, m_strToolbar, m_strButton, m_strExtra),
+// which the command registry translates. A literal is one string literal or several adjacent
+// ones. Texts built at run time cannot be found; texts beginning with "$$" are never looked up
+// and are left out.
 #pragma once
 
 #include <string>

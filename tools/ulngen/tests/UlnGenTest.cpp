@@ -1,12 +1,19 @@
 #include "tools/ulngen/TextGatherer.h"
 #include "tools/ulngen/UlnWriter.h"
+#include "hostcadsvc/AcadCmndRegistry.h"
 #include "coresvc/Dictionary.h"
 #include "coresvc/Translator.h"
+#include "coresvc/tests/ScratchFolder.h"
+#include "stavrix7/ModuleLoader.h"
+#include "os/CodePage.h"
 #include "os/MessageBox.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
+#include <fstream>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -56,6 +63,12 @@ TEST(UlnGenTest, GathersTheLiteralArgumentsOfTranslatorCalls)
         {"f(\"gPyLang.Do(L\\\"u tekstu\\\")\");", {}},
         {"gPyLang.Do(text); gPyLang.Do(L\"a\" + b); Do(L\"slobodna\"); x.Dox(L\"druga\");", {}},
         {"gPyLang.Do(L\"nezavrseno", {}},
+        // Texts that reach the translator later: marked ones, and the fields of command records.
+        {"const S k[] = {{1, ZA_PREVOD(L\"opis\")}, {2, ZA_PREVOD(L\"dva \" L\"dela\")}};",
+         {L"opis", L"dva dela"}},
+        {"k.m_strName = L\"ZVXNEWVER\"; p->m_strDescription = L\"Opis\";", {L"ZVXNEWVER", L"Opis"}},
+        {"CAcadMenuInfo m{.m_strMenu = L\"Meni\", .m_strItem = L\"Stavka\"};", {L"Meni", L"Stavka"}},
+        {"k.m_strName = ime; k.m_strNaziv = L\"ne\"; k.m_strName == L\"ne\"; ZA_PREVOD(tekst);", {}},
     };
     for (const auto& c : kCases)
     {
@@ -115,4 +128,50 @@ TEST(UlnGenTest, ProductDictionaryLoads)
     EXPECT_EQ(1250, tr.GetCurrentCodePage());
     EXPECT_STREQ(L"", tr.Do(L""));
     EXPECT_TRUE(os::MessageBoxLog().empty());
+}
+
+// The texts of the registered commands (names, descriptions, menu and toolbar texts) that the
+// product's dictionary has no entry for, after the modules were set up as the plug-in sets
+// them up; an error when a module does not set up.
+std::string TekstoviBezPrevoda()
+{
+    for (int i = 0; i < gnModuleCount; ++i)
+    {
+        std::string put = std::string(STV_BIN_DIR) + "/" + os::WideToUtf8(gaModuleNames[i]) + ".so";
+        void* modul = dlopen(put.c_str(), RTLD_NOW);
+        auto fn = modul ? (TvGetDllInterfaceFn)dlsym(modul, "TvGetDllInterface") : nullptr;
+        if (!fn || !fn()->Setup(nullptr)) return "no set-up of " + put;
+    }
+    ClTranslator tr;
+    if (tr.Init(0, (fs::path(STV_BIN_DIR) / "Stavrix7.uln").wstring().c_str()) != 1) return "no dictionary";
+    std::string bez;
+    int komandi = 0;
+    for (const CAcadInfo& info : CAcadCmndRegistry::Instance()->GetEntries())
+    {
+        for (const CString& tekst : {info.m_strName, info.m_strDescription, info.m_strMenu, info.m_strItem,
+                                     info.m_toolbar.m_strToolbar, info.m_toolbar.m_strButton})
+            if (!tekst.IsEmpty() && tr.Do(tekst)[0] == L'#')
+                bez += os::WideToUtf8((const wchar_t*)tekst) + "\n";
+        komandi += info.m_bHasCommand ? 1 : 0;
+    }
+    return komandi > 0 ? bez : "no command registered";
+}
+
+// Every command that the modules register has its texts in the product's dictionary, so that
+// the host shows the local names without the mark of a missing translation. The modules live
+// in a child process, whose settings are written at its exit into the test's own folders.
+TEST(UlnGenTest, ProductDictionaryHoldsEveryRegisteredCommand)
+{
+    CScratchFolder folder;
+    fs::create_directories(folder.Path() / "registry");
+    std::ofstream(folder.Path() / "registry" / "HKEY_CURRENT_USER.reg")
+        << "[SOFTWARE\\Torvanex\\Stavrix7 (A10.x64)\\Path]\n\"LocalPath\"=\"" << folder.Path().string()
+        << "/\"\n";
+    EXPECT_EXIT(
+        {
+            std::string bez = TekstoviBezPrevoda();
+            std::fprintf(stderr, "%s", bez.c_str());
+            std::exit(bez.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
