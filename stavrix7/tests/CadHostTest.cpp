@@ -27,10 +27,13 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    // Runs the host program and returns what it printed on standard output.
+    // Runs the host program from a folder of its own and returns what it printed on standard
+    // output.
     std::string Run(const std::string& args)
     {
-        std::string cmd = std::string(STV_BIN_DIR) + "/cadhost " + args + " 2>/dev/null";
+        fs::create_directories(folder / "start");
+        std::string cmd = "cd '" + (folder / "start").string() + "' && " + std::string(STV_BIN_DIR) +
+                          "/cadhost " + args + " 2>/dev/null";
         return RunProgram(cmd, exitCode);
     }
 
@@ -61,7 +64,7 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The product's settings files went to the local folder recorded beside the registry store,
     // not to the folder the host was started in.
     EXPECT_TRUE(fs::exists(folder / "local" / "Stavrix7.$sks"));
-    EXPECT_FALSE(fs::exists(fs::current_path() / "Stavrix7.$sks"));
+    EXPECT_TRUE(fs::is_empty(folder / "start"));
 
     // The complete chain registered the application for demand loading, per user.
     HKEY key;
