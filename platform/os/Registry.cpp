@@ -640,14 +640,19 @@ private:
     int m_fd = -1;
 };
 
-// Writes the store in place of its file; the caller holds the store's lock.
-LONG Save(SStore& s)
+std::string StoreText(const SKey& root)
 {
     std::ostringstream out;
     out << "; Stavrix7 registry store\n\n";
     std::vector<std::wstring> path;
-    WriteKey(out, s.root, path);
-    std::string text = out.str();
+    WriteKey(out, root, path);
+    return out.str();
+}
+
+// Writes the store in place of its file; the caller holds the store's lock.
+LONG Save(SStore& s)
+{
+    std::string text = StoreText(s.root);
     os::CTempFile file;
     bool ok = file.Create(os::Utf8ToWide(s.file).c_str()) &&
               std::fwrite(text.data(), 1, text.size(), file.Stream()) == text.size() && file.Commit();
@@ -761,6 +766,19 @@ std::wstring RegistryFolder()
     if (gfnGetEnv(L"XDG_CONFIG_HOME", v) && !v.empty()) return v + L"/stavrix7/registry";
     gfnGetEnv(L"HOME", v);
     return v + L"/.config/stavrix7/registry";
+}
+
+bool RewriteRegistryStore(const std::string& text, std::string& written, std::string& why)
+{
+    SKey root;
+    why.clear();
+    if (text.size() > kMaxStoreBytes)
+        why = "the text is larger than the store allows";
+    else
+        Parse(text, root, why);
+    if (!why.empty()) return false;
+    written = StoreText(root);
+    return true;
 }
 } // namespace os
 

@@ -67,4 +67,7 @@ namespace os
 {
 // The folder that holds the two store files.
 std::wstring RegistryFolder();
+// Reads the text of a store file and writes the store back as text, as a store file is read
+// and written; false, with the reason, when the text is damaged. Touches no store.
+bool RewriteRegistryStore(const std::string& text, std::string& written, std::string& why);
 } // namespace os

@@ -162,6 +162,11 @@ TEST_F(RegistryTest, MalformedLinesAreRefused)
         "[SOFTWARE]\n\"Value\"=hex:1,2\n",
         "[SOFTWARE]\n\"Value\"=dword:123456789\n",
         "[SOFTWARE]\n\"Value\"=\"bad \\q escape\"\n",
+        "[SOFTWARE]\n\"Value\"=\"short \\u12\"\n",
+        "[SOFTWARE]\n\"Value\"=\"null \\u0000\"\n",
+        "key:\"SOFTWARE\",\n",
+        "key:\"SOFTWARE\\\\X\"\n",
+        "key:SOFTWARE\n",
     };
     fs::create_directories(folder);
     for (const char* text : bad)
@@ -171,6 +176,9 @@ TEST_F(RegistryTest, MalformedLinesAreRefused)
         HKEY key;
         EXPECT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Ok", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND)
             << text;
+        std::string written, why;
+        EXPECT_FALSE(os::RewriteRegistryStore(text, written, why)) << text;
+        EXPECT_FALSE(why.empty());
     }
 }
 
@@ -238,6 +246,9 @@ TEST_F(RegistryTest, OldStoresReadTheSameAndKeepTheirForm)
     ASSERT_EQ(RegSetValueExW(key, nullptr, 0, REG_DWORD, (const BYTE*)&seven, 4), ERROR_SUCCESS);
     RegCloseKey(key);
     EXPECT_EQ(FileText("HKEY_LOCAL_MACHINE.reg"), old);
+    std::string written, why;
+    EXPECT_TRUE(os::RewriteRegistryStore(old, written, why)) << why;
+    EXPECT_EQ(written, old);
 }
 
 // Key and value names fold their case by Unicode whatever the process's locale.
