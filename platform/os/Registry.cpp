@@ -561,9 +561,16 @@ void Load(SStore& s, const std::string& file)
     int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) return;
     std::string why, content;
-    struct stat st;
-    if (fd < 0 || fstat(fd, &st) != 0)
+    struct stat st = {};
+    const bool held = fd >= 0 && fstat(fd, &st) == 0;
+    if (!held)
+    {
+        if (fd >= 0) close(fd);
         why = "the file cannot be read";
+        // Read again only once it changes.
+        s.seenValid = stat(file.c_str(), &st) == 0;
+        s.seen = st;
+    }
     else if (st.st_size > (off_t)kMaxStoreBytes)
         why = "the file is larger than the store allows";
     else
@@ -579,7 +586,7 @@ void Load(SStore& s, const std::string& file)
         else
             Parse(content, s.root, why);
     }
-    if (fd >= 0)
+    if (held)
     {
         s.fd = fd;
         s.seen = st;
