@@ -6,8 +6,10 @@
 #include "os/Files.h"
 #include "xml/Markup.h"
 
+#include <cctype>
 #include <cstdio>
 #include <set>
+#include <string>
 
 namespace
 {
