@@ -150,7 +150,8 @@ IAcadMenuGroup* GetOrLoadProductMenuGroup(IAcadMenuGroups* pMenuGroups)
 CString GetProductMenuFilePath()
 {
     // Without a chosen host release there is no host key to read.
-    CString root = CRegistryKey::GetAutoCADRoot();
+    CString root;
+    if (CRegistryKey::GetAutoCADVersion(0) != eVer_NotInstalled) root = CRegistryKey::GetAutoCADRoot();
     if (root.IsEmpty())
     {
         acutPrintf(L"\nNo host release is chosen: the product menu file is unknown.\n");
