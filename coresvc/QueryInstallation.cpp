@@ -19,13 +19,14 @@ const int kNameLength = 256;
 const int kPathLength = 260;
 const DWORD kExpandedLength = 1300;
 
-// The host's profiles key; empty when its current version cannot be read, so that no key of
-// the host's root is taken for it.
+// The host's profiles key; empty when no host release is chosen or its current version cannot
+// be read, so that no key of the host's root is taken for it.
 CString ProfilesKey()
 {
-    CString curVer = CRegistryKey::GetCADCurVer();
+    CString root = CRegistryKey::GetCADRoot();
+    CString curVer = root.IsEmpty() ? CString() : CRegistryKey::GetCADCurVer();
     if (curVer.IsEmpty()) return CString();
-    return CRegistryKey::GetCADRoot() + L"\\" + curVer + L"\\" + gstrProfiles;
+    return root + L"\\" + curVer + L"\\" + gstrProfiles;
 }
 
 // The key of a profile; empty for an empty name, which would name the profiles key itself.

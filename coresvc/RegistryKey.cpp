@@ -1,5 +1,4 @@
 #include "coresvc/RegistryKey.h"
-#include "coresvc/Assert.h"
 #include "coresvc/RegistryNames.h"
 #include "classlib/CStringArray.h"
 #include "os/Folders.h"
@@ -78,13 +77,15 @@ const SRelease kReleases[3] = {
     {gstrAcadKeyR18_2, L"R18.2", L"AutoCAD 2012"},
 };
 
-// The release chosen at installation; there must be one.
-const SRelease& Chosen(EAutoCADVersion eVersion)
+// The release chosen at installation, taken at the first call that finds one and kept for the
+// process; null, the last error set, while none is chosen.
+const SRelease* Chosen(EAutoCADVersion& cache)
 {
-    S4_ASSERT(eVersion != eVer_NotInstalled);
-    if (eVersion >= eVer_2010 && eVersion <= eVer_2012) return kReleases[eVersion - 1];
-    S4_ASSERT(FALSE);
-    return kReleases[0];
+    if (cache == eVer_NotInstalled) cache = CRegistryKey::GetAutoCADVersion(0);
+    if (cache >= eVer_2010 && cache <= eVer_2012) return &kReleases[cache - 1];
+    cache = eVer_NotInstalled;
+    SetLastError(ERROR_FILE_NOT_FOUND);
+    return nullptr;
 }
 } // namespace
 
@@ -361,8 +362,9 @@ bool CRegistryKey::SetCADVersion(int version)
 
 CString CRegistryKey::GetAutoCADRoot()
 {
-    static const EAutoCADVersion eVersion = GetAutoCADVersion(0);
-    return Chosen(eVersion).root;
+    static EAutoCADVersion eVersion = eVer_NotInstalled;
+    const SRelease* chosen = Chosen(eVersion);
+    return chosen ? chosen->root : CString();
 }
 
 CString CRegistryKey::GetCADRoot()
@@ -372,8 +374,9 @@ CString CRegistryKey::GetCADRoot()
 
 CString CRegistryKey::GetAutoCADRelease()
 {
-    static const EAutoCADVersion eVersion = GetAutoCADVersion(0);
-    return Chosen(eVersion).release;
+    static EAutoCADVersion eVersion = eVer_NotInstalled;
+    const SRelease* chosen = Chosen(eVersion);
+    return chosen ? CString(chosen->release) : CString();
 }
 
 CString CRegistryKey::GetCADRelease()
@@ -383,7 +386,9 @@ CString CRegistryKey::GetCADRelease()
 
 CString CRegistryKey::GetAutoCADCurVer()
 {
-    CRegistryKey key(GetAutoCADRoot(), eLoc_CurrentUser, eAcc_Read);
+    CString root = GetAutoCADRoot();
+    if (root.IsEmpty()) return CString(); // not the current user's root key
+    CRegistryKey key(root, eLoc_CurrentUser, eAcc_Read);
     CString curVer;
     if (!key.ReadString(gstrCurVer, 256, curVer)) curVer.Empty();
     return curVer;

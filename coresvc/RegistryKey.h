@@ -75,12 +75,14 @@ public:
     static int GetCADVersion(int generation = 0);
     static bool SetAutoCADVersion(EAutoCADVersion version);
     static bool SetCADVersion(int version);
-    // Root key and release text of the chosen release, fixed at the first call.
+    // Root key and release text of the chosen release, fixed at the first call that finds one;
+    // empty, with the last error set, while no release is chosen.
     static CString GetAutoCADRoot();
     static CString GetCADRoot();
     static CString GetAutoCADRelease();
     static CString GetCADRelease();
-    // The host's current-version subkey name under its root, empty when it cannot be read.
+    // The host's current-version subkey name under its root, empty when it cannot be read or no
+    // release is chosen.
     static CString GetAutoCADCurVer();
     static CString GetCADCurVer();
     static CString GetAcadName(EAutoCADVersion version);

@@ -48,7 +48,7 @@ AAcadMenuBarImp* NewMenuBarImp()
     return new CAcadMenuBarImp2006;
 }
 
-CAcadMenuBarImp2006::CAcadMenuBarImp2006()
+CAcadMenuBarImp2006::CAcadMenuBarImp2006() : m_nRootsDeleted(GetMenuDocument().RootsDeleted())
 {
     CMenuDocument& document = GetMenuDocument();
     if (!document.m_pRoot)
@@ -58,14 +58,19 @@ CAcadMenuBarImp2006::CAcadMenuBarImp2006()
     m_bValid = m_pRoot != nullptr;
 }
 
+CMenuNodeSubmenu* CAcadMenuBarImp2006::Root() const
+{
+    return m_bValid && GetMenuDocument().RootsDeleted() == m_nRootsDeleted ? m_pRoot : nullptr;
+}
+
 bool CAcadMenuBarImp2006::MenuExists(const CString& name) const
 {
-    return m_pRoot && name == m_pRoot->m_strCaption;
+    return Root() && name == Root()->m_strCaption;
 }
 
 CString CAcadMenuBarImp2006::GetMenuName(int) const
 {
-    return m_pRoot ? m_pRoot->m_strCaption : CString();
+    return Root() ? Root()->m_strCaption : CString();
 }
 
 AAcadMenuImp* CAcadMenuBarImp2006::CreateMenu(const CString& name, int)
@@ -76,16 +81,14 @@ AAcadMenuImp* CAcadMenuBarImp2006::CreateMenu(const CString& name, int)
 void CAcadMenuBarImp2006::RemoveMenu(const CString& name)
 {
     if (!MenuExists(name)) return;
-    CMenuDocument& document = GetMenuDocument();
-    if (document.m_pRoot == m_pRoot) document.m_pRoot = nullptr;
-    delete m_pRoot;
+    GetMenuDocument().DeleteRoot();
     m_pRoot = nullptr;
     m_bValid = false;
 }
 
 AAcadMenuImp* CAcadMenuBarImp2006::GetMenu(const CString& name)
 {
-    return MenuExists(name) ? new CAcadMenuImp2006(m_pRoot) : nullptr;
+    return MenuExists(name) ? new CAcadMenuImp2006(Root()) : nullptr;
 }
 
 bool CAcadMenuBarImp2006::Save()
@@ -102,45 +105,62 @@ void CAcadMenuBarImp2006::ReloadMenu(const CString& name)
 
 void CAcadMenuBarImp2006::Dump(const CString& name) const
 {
-    if (!m_pRoot)
+    const CMenuNodeSubmenu* root = Root();
+    if (!root)
     {
         acutPrintf(L"MenuBar=NULL\n");
         return;
     }
-    if (!(name == m_pRoot->m_strCaption)) acutPrintf(L"MenuBar=UNKNOWN\n");
-    acutPrintf(L"MenuBar=<%s> Menus=%d\n", (const wchar_t*)m_pRoot->m_strCaption,
-               m_pRoot->m_children.GetSize());
-    acutPrintf(L"%s", (const wchar_t*)m_pRoot->Dump(0));
+    if (!(name == root->m_strCaption)) acutPrintf(L"MenuBar=UNKNOWN\n");
+    acutPrintf(L"MenuBar=<%s> Menus=%d\n", (const wchar_t*)root->m_strCaption, root->m_children.GetSize());
+    acutPrintf(L"%s", (const wchar_t*)root->Dump(0));
+}
+
+CAcadMenuImp2006::CAcadMenuImp2006(CMenuNodeSubmenu* node)
+    : m_pNode(node), m_nRootsDeleted(GetMenuDocument().RootsDeleted())
+{
+}
+
+CMenuNodeSubmenu* CAcadMenuImp2006::Node() const
+{
+    return GetMenuDocument().RootsDeleted() == m_nRootsDeleted ? m_pNode : nullptr;
 }
 
 void CAcadMenuImp2006::AddMenuItem(const CString& name, const CString& command, const CString& help,
                                    const CString& tag)
 {
-    m_pNode->m_children.Add(new CMenuNodeItem(m_pNode, tag, name, command, help));
+    if (CMenuNodeSubmenu* node = Node())
+        node->m_children.Add(new CMenuNodeItem(node, tag, name, command, help));
 }
 
 void CAcadMenuImp2006::AddSeparator()
 {
-    m_pNode->m_children.Add(new CMenuNodeSeparator(m_pNode, NextSeparatorTag()));
+    if (CMenuNodeSubmenu* node = Node())
+        node->m_children.Add(new CMenuNodeSeparator(node, NextSeparatorTag()));
 }
 
 AAcadMenuImp* CAcadMenuImp2006::AddSubMenu(const CString& name)
 {
-    auto* sub = new CMenuNodeSubmenu(m_pNode, NextMenuTag(), name);
-    m_pNode->m_children.Add(sub);
+    CMenuNodeSubmenu* node = Node();
+    if (!node) return nullptr;
+    auto* sub = new CMenuNodeSubmenu(node, NextMenuTag(), name);
+    node->m_children.Add(sub);
     return new CAcadMenuImp2006(sub);
 }
 
 bool CAcadMenuImp2006::ExistsItem(const CString& name) const
 {
-    for (const AMenuNode* child : m_pNode->m_children)
-        if (const CString* caption = Naslov(child); caption && *caption == name) return true;
+    if (const CMenuNodeSubmenu* node = Node())
+        for (const AMenuNode* child : node->m_children)
+            if (const CString* caption = Naslov(child); caption && *caption == name) return true;
     return false;
 }
 
 AAcadMenuImp* CAcadMenuImp2006::GetSubMenu(const CString& name)
 {
-    for (AMenuNode* child : m_pNode->m_children)
+    CMenuNodeSubmenu* node = Node();
+    if (!node) return nullptr;
+    for (AMenuNode* child : node->m_children)
         if (child && child->GetType() == 2 && static_cast<CMenuNodeSubmenu*>(child)->m_strCaption == name)
             return new CAcadMenuImp2006(static_cast<CMenuNodeSubmenu*>(child));
     return nullptr;

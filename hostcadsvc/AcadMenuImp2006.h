@@ -1,5 +1,6 @@
 // The menu implementation that builds the product's one pop-up menu in the
-// menu-customisation document. Bars and menus only point into the document's tree.
+// menu-customisation document. Bars and menus only point into the document's tree; once its
+// root is removed, through any bar, they hold nothing and change nothing.
 #pragma once
 
 #include "hostcadsvc/AcadMenuImp.h"
@@ -12,7 +13,7 @@ public:
     // Makes the document's root menu "Stavrix" when it has none.
     CAcadMenuBarImp2006();
 
-    bool Valid() const override { return m_bValid; }
+    bool Valid() const override { return Root() != nullptr; }
     bool MenuExists(const CString& name) const override;
     int CountMenus() const override { return 1; }
     CString GetMenuName(int position) const override;
@@ -24,14 +25,18 @@ public:
     void Dump(const CString& name) const override;
 
 private:
+    // The root, or null when the bar has none or it was removed.
+    CMenuNodeSubmenu* Root() const;
+
     bool m_bValid = false;
     CMenuNodeSubmenu* m_pRoot = nullptr;
+    unsigned m_nRootsDeleted; // as the document counted them when the root was taken
 };
 
 class CAcadMenuImp2006 : public AAcadMenuImp
 {
 public:
-    explicit CAcadMenuImp2006(CMenuNodeSubmenu* node) : m_pNode(node) {}
+    explicit CAcadMenuImp2006(CMenuNodeSubmenu* node);
 
     void AddMenuItem(const CString& name, const CString& command, const CString& help,
                      const CString& tag) override;
@@ -43,5 +48,9 @@ public:
     AAcadMenuImp* GetSubMenu(const CString& name) override;
 
 private:
+    // The node, or null when its tree was removed.
+    CMenuNodeSubmenu* Node() const;
+
     CMenuNodeSubmenu* m_pNode;
+    unsigned m_nRootsDeleted;
 };

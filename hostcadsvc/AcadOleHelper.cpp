@@ -150,13 +150,15 @@ IAcadMenuGroup* GetOrLoadProductMenuGroup(IAcadMenuGroups* pMenuGroups)
 CString GetProductMenuFilePath()
 {
     // Without a chosen host release there is no host key to read.
-    if (CRegistryKey::GetAutoCADVersion(0) == eVer_NotInstalled)
+    CString root;
+    if (CRegistryKey::GetAutoCADVersion(0) != eVer_NotInstalled) root = CRegistryKey::GetAutoCADRoot();
+    if (root.IsEmpty())
     {
         acutPrintf(L"\nNo host release is chosen: the product menu file is unknown.\n");
         return CString();
     }
-    CString path = CRegistryKey::GetAutoCADRoot() + L"\\" + CRegistryKey::GetAutoCADCurVer() + L"\\" +
-                   gstrProfiles + L"\\" + gstrProductProfile + L"\\" + L"General Configuration";
+    CString path = root + L"\\" + CRegistryKey::GetAutoCADCurVer() + L"\\" + gstrProfiles + L"\\" +
+                   gstrProductProfile + L"\\" + L"General Configuration";
     CRegistryKey keyGeneralConfiguration(path, eLoc_CurrentUser, eAcc_Read);
     if (!keyGeneralConfiguration.bValid)
     {

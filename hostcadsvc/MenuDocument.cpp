@@ -6,6 +6,13 @@ CMenuDocument::~CMenuDocument()
     delete m_pRoot;
 }
 
+void CMenuDocument::DeleteRoot()
+{
+    delete m_pRoot;
+    m_pRoot = nullptr;
+    ++m_nRootsDeleted;
+}
+
 CMenuDocument& GetMenuDocument()
 {
     static CMenuDocument document;

@@ -13,8 +13,16 @@ public:
     CMenuDocument& operator=(const CMenuDocument&) = delete;
     ~CMenuDocument();
 
+    // Deletes the root and every node below it. Menu bars and menus that point into the tree
+    // compare the count of deleted roots with the one they saw to learn that it is gone.
+    void DeleteRoot();
+    unsigned RootsDeleted() const { return m_nRootsDeleted; }
+
     AMenuNode* m_pRoot = nullptr;   // owned; a sub-menu when present
     OCArray<CTool_Bar*> m_toolbars; // owned, in creation order
+
+private:
+    unsigned m_nRootsDeleted = 0;
 };
 
 // The one document, made at the first call and destroyed when the module unloads.

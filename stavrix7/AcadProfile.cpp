@@ -14,10 +14,10 @@ CString gfnGetAcadProfile()
     }
     // A host missing from the registry gives no name; it does not end the host.
     if (!CRegistryKey::IsCADInstalled()) return CString();
-    CString curVer = CRegistryKey::GetCADCurVer(), name;
+    CString root = CRegistryKey::GetCADRoot();
+    CString curVer = root.IsEmpty() ? CString() : CRegistryKey::GetCADCurVer(), name;
     if (curVer.IsEmpty()) return CString();
-    CRegistryKey keyProfRoot(CRegistryKey::GetCADRoot() + L"\\" + curVer + L"\\" + gstrProfiles,
-                             eLoc_CurrentUser, eAcc_Read);
+    CRegistryKey keyProfRoot(root + L"\\" + curVer + L"\\" + gstrProfiles, eLoc_CurrentUser, eAcc_Read);
     if (!keyProfRoot.ReadString(L"", 256, name)) name.Empty();
     return name;
 }

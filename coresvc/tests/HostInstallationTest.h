@@ -80,5 +80,10 @@ protected:
     }
 
     // Every write to the per-user store fails from now on; reads still work.
-    void BlockUserStore() { WriteFile(Path("registry/HKEY_CURRENT_USER.reg.tmp/blocked"), ""); }
+    // A folder where the store keeps its lock file: no write of the store can take the lock.
+    void BlockUserStore()
+    {
+        std::filesystem::remove(Path("registry/HKEY_CURRENT_USER.reg.lock"));
+        WriteFile(Path("registry/HKEY_CURRENT_USER.reg.lock/blocked"), "");
+    }
 };

@@ -60,6 +60,14 @@ TEST_F(RegUtilityTest, ReadIntFallsBackAndFillsOnlyMissingValues)
          true},
         {"machine key without the value", [] { MakeKey(HKEY_LOCAL_MACHINE, kSection); }, 42, Int(42), Int(42),
          true},
+        // The default written per user must not hide the machine's value.
+        {"per-user key without the value, machine value",
+         []
+         {
+             MakeKey(HKEY_CURRENT_USER, kSection);
+             Store(HKEY_LOCAL_MACHINE, Int(9), REG_DWORD);
+         },
+         9, Int(9), Int(9), true},
         {"both keys without the value",
          []
          {
@@ -92,6 +100,10 @@ TEST_F(RegUtilityTest, ReadIntFallsBackAndFillsOnlyMissingValues)
         EXPECT_EQ(Stored(HKEY_CURRENT_USER), c.user);
         EXPECT_EQ(Stored(HKEY_LOCAL_MACHINE), c.machine);
         EXPECT_EQ(Stores() != before, c.written);
+        // What the read left behind reads the same.
+        value = -1;
+        CRegUtility().ReadInt(L"Sec", L"v", value, 42, 1);
+        EXPECT_EQ(value, c.expected);
     }
 }
 

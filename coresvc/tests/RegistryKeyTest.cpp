@@ -363,16 +363,25 @@ TEST_F(HostLookupTest, CurrentVersionIsEmptyWhenItCannotBeRead)
     EXPECT_EXIT(std::exit(CRegistryKey::GetCADCurVer().IsEmpty() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
-TEST_F(HostLookupTest, NoChosenReleaseIsFatal)
+// Without a chosen release the root, the release and the current version are empty, with an
+// error; the first query after a release is chosen fills the caches.
+TEST_F(HostLookupTest, NoChosenReleaseGivesEmptyAnswers)
 {
-    EXPECT_EXIT(CRegistryKey::GetCADRoot(), ::testing::ExitedWithCode(kAssertExitCode),
-                "eVersion != eVer_NotInstalled");
-    EXPECT_NE(
-        ReadFile(Path("s4error.log")).find("ASSERT(eVersion != eVer_NotInstalled)\nFILE: RegistryKey\n"),
-        std::string::npos);
-    EXPECT_EXIT(CRegistryKey::GetCADRelease(), ::testing::ExitedWithCode(kAssertExitCode),
-                "eVersion != eVer_NotInstalled");
-    EXPECT_EXIT(CRegistryKey::GetCADCurVer(), ::testing::ExitedWithCode(kAssertExitCode),
-                "eVersion != eVer_NotInstalled");
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // caches as a new process has them
+    EXPECT_EXIT(
+        {
+            bool ok = true;
+            SetLastError(0);
+            ok = ok && CRegistryKey::GetCADRoot().IsEmpty() && GetLastError() == ERROR_FILE_NOT_FOUND;
+            SetLastError(0);
+            ok = ok && CRegistryKey::GetCADRelease().IsEmpty() && GetLastError() == ERROR_FILE_NOT_FOUND;
+            ok = ok && CRegistryKey::GetCADCurVer().IsEmpty();
+            Choose(2);
+            ok = ok && CRegistryKey::GetAutoCADRoot() == gstrAcadKeyR18_1;
+            ok = ok && CRegistryKey::GetAutoCADRelease() == L"R18.1";
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(ReadFile(Path("s4error.log")), "<absent>");
 }
 } // namespace

@@ -206,6 +206,77 @@ TEST_F(MenuCustomizationFileTest, ReadsLongLinesAndAnsiBytesAndWritesUtf8)
     EXPECT_TRUE(written.starts_with("<?xml")); // no byte-order mark
 }
 
+// The file is read by its declared encoding: the texts of the other menu groups come back byte
+// for byte, and a byte-order mark stays.
+TEST_F(MenuCustomizationFileTest, KeepsTheTextOfOtherMenuGroupsByteForByte)
+{
+    Example();
+    const std::string tmpl = Golden("Template.cuix.xml");
+    const std::string declaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+    const std::string german = "\xC3\x96"
+                               "ffnen \xE2\x80\x93 \xC5\xBD";
+    const struct
+    {
+        const char* what;
+        std::string prefix, declaration, name, written;
+    } cases[] = {
+        {"UTF-8", "", declaration, german, german},
+        {"UTF-8 with its byte-order mark", "\xEF\xBB\xBF", declaration, german, german},
+        {"no encoding declared", "", "<?xml version=\"1.0\"?>", german, german},
+        {"another encoding declared", "", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>",
+         "\xD6"
+         "ffnen",
+         "\xC3\x96"
+         "ffnen"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::string text = tmpl;
+        text.replace(0, declaration.size(), c.declaration);
+        text.replace(text.find("Name=\"ACAD\">"), 13, "Name=\"ACAD\"><!-- " + c.name + " -->");
+        Template(c.prefix + text);
+        ASSERT_TRUE(WriteMenuCustomizationFile());
+        std::string written = Written();
+        EXPECT_TRUE(written.starts_with(c.prefix + "<?xml"));
+        EXPECT_NE(written.find("Name=\"ACAD\"><!-- " + c.written + " -->"), std::string::npos) << written;
+    }
+}
+
+// Whatever containers the template has, a second run finds the product's elements and writes
+// nothing.
+TEST_F(MenuCustomizationFileTest, ASecondRunChangesNothing)
+{
+    Example();
+    const std::string tmpl = Golden("Template.cuix.xml");
+    auto without = [&](std::vector<std::string> parts)
+    {
+        std::string text = tmpl;
+        for (const std::string& part : parts)
+            text.erase(text.find(part), part.size());
+        return text;
+    };
+    const std::string popMenuRoot = "      <PopMenuRoot>\r\n      </PopMenuRoot>\r\n";
+    const std::string ribbon = "      <Ribbon>\r\n      </Ribbon>\r\n";
+    const std::string toolbars = "      <ToolbarRoot/>\r\n";
+    const std::string cases[] = {
+        without({popMenuRoot}),
+        without({popMenuRoot, ribbon}),
+        without({popMenuRoot, ribbon, toolbars}),
+    };
+    for (const std::string& text : cases)
+    {
+        Template(text);
+        ASSERT_TRUE(WriteMenuCustomizationFile()) << text;
+        const std::string once = Written();
+        for (int run = 2; run <= 3; ++run)
+        {
+            EXPECT_FALSE(WriteMenuCustomizationFile()) << run;
+            EXPECT_EQ(Written(), once) << run;
+        }
+    }
+}
+
 TEST_F(MenuCustomizationFileTest, RefusesFilesItCannotFillAndLeavesThemUntouched)
 {
     Example();

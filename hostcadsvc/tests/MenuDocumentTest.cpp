@@ -168,6 +168,43 @@ TEST_F(MenuDocumentTest, BarDumpsTheMenuTree)
     EXPECT_EQ(Kinds(Root()), L"");
 }
 
+// A menu removed through one bar is gone for every other bar and menu: none of them reaches
+// into the deleted tree, nor into the new root that a later bar makes.
+TEST_F(MenuDocumentTest, RemovingTheMenuThroughOneBarLeavesNoOtherPointingIntoIt)
+{
+    CAcadMenuBarImp2006 first, second;
+    PMenu menu(second.GetMenu(L"Stavrix"));
+    PMenu sub(menu->AddSubMenu(L"Sipka"));
+    sub->AddMenuItem(L"Tipska", L"", L"", L"ID_S7Cmd_001");
+    first.RemoveMenu(L"Stavrix");
+
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round == 0 ? "no root" : "a new root");
+        EXPECT_FALSE(second.Valid());
+        EXPECT_FALSE(second.MenuExists(L"Stavrix"));
+        EXPECT_EQ(second.GetMenuName(0), L"");
+        EXPECT_EQ(PMenu(second.GetMenu(L"Stavrix")), nullptr);
+        EXPECT_EQ(PMenu(second.CreateMenu(L"Stavrix", 0)), nullptr);
+        second.RemoveMenu(L"Stavrix");
+        host::ClearCommandLineOutput();
+        second.Dump(L"Stavrix");
+        EXPECT_EQ(host::CommandLineOutput(), L"MenuBar=NULL\n");
+
+        menu->AddMenuItem(L"Posle", L"", L"", L"ID_S7Cmd_002");
+        menu->AddSeparator();
+        sub->AddMenuItem(L"Posle", L"", L"", L"ID_S7Cmd_003");
+        EXPECT_EQ(PMenu(menu->AddSubMenu(L"Nova")), nullptr);
+        EXPECT_FALSE(menu->ExistsItem(L"Sipka"));
+        EXPECT_EQ(PMenu(menu->GetSubMenu(L"Sipka")), nullptr);
+        EXPECT_FALSE(sub->ExistsItem(L"Tipska"));
+
+        CAcadMenuBarImp2006 next; // makes a new, empty root
+        ASSERT_TRUE(next.Valid());
+        EXPECT_EQ(Kinds(Root()), L"");
+    }
+}
+
 // Counts the tools that are deleted.
 int gObrisano = 0;
 class CBrojaniAlat : public CTool_Separator

@@ -1,4 +1,5 @@
 #include "os/Registry.h"
+#include "classlib/CString.h"
 #include "os/CodePage.h"
 #include "os/Files.h"
 #include "os/System.h"
@@ -7,13 +8,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <algorithm>
-#include <cwctype>
-#include <fstream>
+#include <fcntl.h>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 struct HKEY__
@@ -34,7 +36,8 @@ struct SValue
 struct SKey
 {
     std::wstring name;
-    std::vector<SValue> values;
+    std::vector<SValue> values;                            // in the order written
+    std::map<std::wstring, size_t> byName;                 // lower-case name -> index in values
     std::map<std::wstring, std::unique_ptr<SKey>> subkeys; // by lower-case name
 };
 
@@ -42,6 +45,8 @@ struct SStore
 {
     std::string file;
     bool damaged = false;
+    // The file as last read, held open so that no other file can take its identity.
+    int fd = -1;
     struct stat seen = {};
     bool seenValid = false;
     SKey root;
@@ -55,17 +60,10 @@ const int kClassesRoot = 2;
 SStore gClassesRoot;
 const size_t kMaxStoreBytes = 64u << 20;
 
+// Unicode case folding, whatever the process's locale.
 std::wstring Lower(const std::wstring& s)
 {
-    std::wstring r(s);
-    for (wchar_t& c : r)
-        c = (wchar_t)towlower(c);
-    return r;
-}
-
-bool SameName(const std::wstring& a, const std::wstring& b)
-{
-    return Lower(a) == Lower(b);
+    return CString(s).MakeLower().Str();
 }
 
 std::vector<std::wstring> SplitPath(const wchar_t* path)
@@ -88,32 +86,67 @@ std::vector<std::wstring> SplitPath(const wchar_t* path)
 
 // ---- text form of a store ----
 
-std::string Quote(const std::wstring& s)
+bool IsScalar(wchar_t c)
+{
+    return (uint32_t)c <= 0x10FFFF && !((uint32_t)c >= 0xD800 && (uint32_t)c < 0xE000);
+}
+
+bool IsControl(wchar_t c)
+{
+    return (uint32_t)c < 0x20 || c == 0x7F;
+}
+
+// A quoted text: UTF-8 with backslash escapes. Code units that are no character (a lone
+// surrogate) are written as \uXXXX (or \UXXXXXXXX); names also write their control characters
+// that way, while data keeps them as they are, as older stores hold them.
+std::string Quote(const std::wstring& s, bool name = false)
 {
     std::string out = "\"";
-    for (char c : os::WideToUtf8(s))
+    std::wstring plain;
+    auto flush = [&]
     {
+        out += os::WideToUtf8(plain);
+        plain.clear();
+    };
+    for (wchar_t c : s)
+    {
+        const char* escape = nullptr;
         switch (c)
         {
-        case '\\':
-            out += "\\\\";
+        case L'\\':
+            escape = "\\\\";
             break;
-        case '"':
-            out += "\\\"";
+        case L'"':
+            escape = "\\\"";
             break;
-        case '\n':
-            out += "\\n";
+        case L'\n':
+            escape = "\\n";
             break;
-        case '\r':
-            out += "\\r";
+        case L'\r':
+            escape = "\\r";
             break;
-        case '\t':
-            out += "\\t";
+        case L'\t':
+            escape = "\\t";
             break;
-        default:
-            out += c;
         }
+        char code[16] = "";
+        if (!escape && (!IsScalar(c) || (name && IsControl(c))))
+        {
+            if ((uint32_t)c <= 0xFFFF)
+                snprintf(code, sizeof code, "\\u%04x", (unsigned)c);
+            else
+                snprintf(code, sizeof code, "\\U%08x", (unsigned)c);
+            escape = code;
+        }
+        if (!escape)
+        {
+            plain += c;
+            continue;
+        }
+        flush();
+        out += escape;
     }
+    flush();
     return out + "\"";
 }
 
@@ -202,17 +235,38 @@ std::string ValueText(const SValue& v)
     return out;
 }
 
-void WriteKey(std::ostringstream& out, const SKey& key, const std::wstring& path)
+// A key line: "[path]" as older stores hold it, or, for a path with a character that form
+// cannot carry, key: and its names quoted, separated by commas.
+std::string KeyLine(const std::vector<std::wstring>& path)
+{
+    bool plain = true;
+    for (const std::wstring& part : path)
+        for (wchar_t c : part)
+            plain = plain && IsScalar(c) && !IsControl(c);
+    std::string out;
+    for (const std::wstring& part : path)
+        if (plain)
+            out += (out.empty() ? "" : "\\") + os::WideToUtf8(part);
+        else
+            out += (out.empty() ? "" : ",") + Quote(part, true);
+    return plain ? "[" + out + "]" : "key:" + out;
+}
+
+void WriteKey(std::ostringstream& out, const SKey& key, std::vector<std::wstring>& path)
 {
     if (!path.empty())
     {
-        out << "[" << os::WideToUtf8(path) << "]\n";
+        out << KeyLine(path) << "\n";
         for (const SValue& v : key.values)
-            out << (v.name.empty() ? std::string("@") : Quote(v.name)) << "=" << ValueText(v) << "\n";
+            out << (v.name.empty() ? std::string("@") : Quote(v.name, true)) << "=" << ValueText(v) << "\n";
         out << "\n";
     }
     for (const auto& [lower, sub] : key.subkeys)
-        WriteKey(out, *sub, path.empty() ? sub->name : path + L"\\" + sub->name);
+    {
+        path.push_back(sub->name);
+        WriteKey(out, *sub, path);
+        path.pop_back();
+    }
 }
 
 SKey* FindKey(SKey& root, const std::vector<std::wstring>& path, bool create, bool* created = nullptr)
@@ -236,9 +290,28 @@ SKey* FindKey(SKey& root, const std::vector<std::wstring>& path, bool create, bo
 
 SValue* FindValue(SKey& key, const std::wstring& name)
 {
-    for (SValue& v : key.values)
-        if (SameName(v.name, name)) return &v;
-    return nullptr;
+    auto it = key.byName.find(Lower(name));
+    return it == key.byName.end() ? nullptr : &key.values[it->second];
+}
+
+void PutValue(SKey& key, SValue v)
+{
+    auto [it, added] = key.byName.emplace(Lower(v.name), key.values.size());
+    if (added)
+        key.values.push_back(std::move(v));
+    else
+        key.values[it->second] = std::move(v);
+}
+
+void EraseValue(SKey& key, const std::wstring& name)
+{
+    auto it = key.byName.find(Lower(name));
+    if (it == key.byName.end()) return;
+    size_t index = it->second;
+    key.values.erase(key.values.begin() + (ptrdiff_t)index);
+    key.byName.erase(it);
+    for (auto& [lower, i] : key.byName)
+        if (i > index) --i;
 }
 
 // Parses a quoted string at s[i] (on the opening quote); leaves i after the closing quote.
@@ -246,41 +319,61 @@ bool ParseQuoted(const std::string& s, size_t& i, std::wstring& out)
 {
     if (i >= s.size() || s[i] != '"') return false;
     std::string raw;
+    out.clear();
     for (++i; i < s.size(); ++i)
     {
         char c = s[i];
         if (c == '"')
         {
             ++i;
-            out = os::Utf8ToWide(raw);
+            out += os::Utf8ToWide(raw);
             return true;
         }
-        if (c == '\\')
+        if (c != '\\')
         {
-            if (++i >= s.size()) return false;
-            switch (s[i])
-            {
-            case 'n':
-                raw += '\n';
-                break;
-            case 'r':
-                raw += '\r';
-                break;
-            case 't':
-                raw += '\t';
-                break;
-            case '\\':
-                raw += '\\';
-                break;
-            case '"':
-                raw += '"';
-                break;
-            default:
-                return false;
-            }
-        }
-        else
             raw += c;
+            continue;
+        }
+        if (++i >= s.size()) return false;
+        switch (s[i])
+        {
+        case 'n':
+            raw += '\n';
+            break;
+        case 'r':
+            raw += '\r';
+            break;
+        case 't':
+            raw += '\t';
+            break;
+        case '\\':
+            raw += '\\';
+            break;
+        case '"':
+            raw += '"';
+            break;
+        case 'u':
+        case 'U':
+        {
+            size_t digits = s[i] == 'u' ? 4 : 8;
+            if (s.size() - i - 1 < digits) return false;
+            uint32_t code = 0;
+            for (size_t d = 1; d <= digits; ++d)
+            {
+                char h = s[i + d];
+                if (!isxdigit((unsigned char)h)) return false;
+                code = code * 16 + (uint32_t)(isdigit((unsigned char)h) ? h - '0' : (h | 0x20) - 'a' + 10);
+            }
+            if (code == 0) return false; // a name or text ends at its null
+            out += os::Utf8ToWide(raw);
+            raw.clear();
+            out += (wchar_t)code;
+            i += digits;
+            break;
+        }
+        default:
+            return false;
+        }
     }
     return false;
 }
@@ -409,6 +502,21 @@ bool Parse(const std::string& content, SKey& root, std::string& why)
             cur = FindKey(root, path, true);
             continue;
         }
+        if (line.starts_with("key:"))
+        {
+            std::vector<std::wstring> path;
+            for (size_t i = 4; i <= line.size(); ++i)
+            {
+                std::wstring part;
+                if (!ParseQuoted(line, i, part)) return fail("a key name must be quoted");
+                if (part.empty() || part.find(L'\\') != std::wstring::npos)
+                    return fail("a key name must be a name of one key");
+                path.push_back(part);
+                if (i < line.size() && line[i] != ',') return fail("',' expected between key names");
+            }
+            cur = FindKey(root, path, true);
+            continue;
+        }
         if (!cur) return fail("a value before the first key");
         SValue v;
         size_t i = 0;
@@ -418,10 +526,7 @@ bool Parse(const std::string& content, SKey& root, std::string& why)
             return fail("a value name must be quoted");
         if (i >= line.size() || line[i] != '=') return fail("'=' expected after the value name");
         if (!ParseValue(line.substr(i + 1), v)) return fail("malformed value data");
-        if (SValue* old = FindValue(*cur, v.name))
-            *old = v;
-        else
-            cur->values.push_back(v);
+        PutValue(*cur, std::move(v));
     }
     return true;
 }
@@ -437,7 +542,67 @@ bool SameStat(const struct stat& a, const struct stat& b)
            a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
-// Brings the in-memory store up to date with its file.
+void Forget(SStore& s)
+{
+    if (s.fd >= 0) close(s.fd);
+    s.fd = -1;
+    s.file.clear();
+    s.seenValid = false;
+}
+
+// Reads the file that is now in place. A damaged store is kept as it is on disk: readable
+// defaults, no writes.
+void Load(SStore& s, const std::string& file)
+{
+    Forget(s);
+    s.file = file;
+    s.root = SKey();
+    s.damaged = false;
+    int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) return;
+    std::string why, content;
+    struct stat st = {};
+    const bool held = fd >= 0 && fstat(fd, &st) == 0;
+    if (!held)
+    {
+        if (fd >= 0) close(fd);
+        why = "the file cannot be read";
+        // Read again only once it changes.
+        s.seenValid = stat(file.c_str(), &st) == 0;
+        s.seen = st;
+    }
+    else if (st.st_size > (off_t)kMaxStoreBytes)
+        why = "the file is larger than the store allows";
+    else
+    {
+        char buffer[65536];
+        ssize_t n;
+        while ((n = read(fd, buffer, sizeof buffer)) > 0 && content.size() <= kMaxStoreBytes)
+            content.append(buffer, (size_t)n);
+        if (n < 0)
+            why = "the file cannot be read";
+        else if (content.size() > kMaxStoreBytes)
+            why = "the file is larger than the store allows";
+        else
+            Parse(content, s.root, why);
+    }
+    if (held)
+    {
+        s.fd = fd;
+        s.seen = st;
+        s.seenValid = true;
+    }
+    if (!why.empty())
+    {
+        std::fprintf(stderr, "Registry store %s is damaged (%s); it is left unchanged and read as empty.\n",
+                     file.c_str(), why.c_str());
+        s.root = SKey();
+        s.damaged = true;
+    }
+}
+
+// Brings the in-memory store up to date with its file. Writers replace the file, never change
+// it in place, so a file of the identity last read holds what was read.
 SStore& Store(int index)
 {
     if (index == kClassesRoot) return gClassesRoot;
@@ -445,61 +610,77 @@ SStore& Store(int index)
     std::string file = StoreFile(index);
     struct stat st;
     bool exists = stat(file.c_str(), &st) == 0;
-    if (file == s.file && exists == s.seenValid && (!exists || SameStat(st, s.seen))) return s;
-    s.file = file;
-    s.root = SKey();
-    s.damaged = false;
-    s.seenValid = exists;
-    if (!exists) return s;
-    s.seen = st;
-    std::string why;
-    if (st.st_size > (off_t)kMaxStoreBytes)
-        why = "the file is larger than the store allows";
-    else
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!in.good() && !in.eof())
-            why = "the file cannot be read";
-        else
-            Parse(content, s.root, why);
-    }
-    if (!why.empty())
-    {
-        // A damaged store is kept as it is on disk: readable defaults, no writes.
-        std::fprintf(stderr, "Registry store %s is damaged (%s); it is left unchanged and read as empty.\n",
-                     file.c_str(), why.c_str());
-        s.root = SKey();
-        s.damaged = true;
-    }
+    if (file != s.file || exists != s.seenValid || (exists && !SameStat(st, s.seen))) Load(s, file);
     return s;
 }
 
-LONG Save(SStore& s)
+// Holds the lock of a store file against the other processes that write it: a read, a change
+// and the write of the changed store run as one step.
+class CStoreLock
+{
+public:
+    explicit CStoreLock(int index)
+    {
+        if (index != 0 && index != 1) return;
+        std::string file = StoreFile(index);
+        if (!os::MakeFolders(file.substr(0, file.rfind('/')))) return;
+        m_fd = open((file + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (m_fd < 0) return;
+        int r;
+        while ((r = flock(m_fd, LOCK_EX)) != 0 && errno == EINTR)
+            ;
+        if (r != 0)
+        {
+            close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~CStoreLock()
+    {
+        if (m_fd >= 0) close(m_fd); // releases the lock
+    }
+    CStoreLock(const CStoreLock&) = delete;
+    CStoreLock& operator=(const CStoreLock&) = delete;
+    bool Held() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
+
+std::string StoreText(const SKey& root)
 {
     std::ostringstream out;
     out << "; Stavrix7 registry store\n\n";
-    WriteKey(out, s.root, L"");
-    std::string folder = s.file.substr(0, s.file.rfind('/'));
-    std::string tmp = s.file + ".tmp";
-    bool ok = os::MakeFolders(folder);
-    if (ok)
-    {
-        FILE* f = std::fopen(tmp.c_str(), "wb");
-        std::string text = out.str();
-        ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
-        if (f) ok = (std::fclose(f) == 0) && ok;
-        ok = ok && std::rename(tmp.c_str(), s.file.c_str()) == 0;
-        if (!ok) std::remove(tmp.c_str());
-    }
+    std::vector<std::wstring> path;
+    WriteKey(out, root, path);
+    return out.str();
+}
+
+// Writes the store in place of its file; the caller holds the store's lock.
+LONG Save(SStore& s)
+{
+    std::string text = StoreText(s.root);
+    os::CTempFile file;
+    bool ok = file.Create(os::Utf8ToWide(s.file).c_str()) &&
+              std::fwrite(text.data(), 1, text.size(), file.Stream()) == text.size() && file.Commit();
     if (!ok)
     {
-        s.file.clear(); // reread the file as it stayed
+        Forget(s); // reread the file as it stayed
         return ERROR_ACCESS_DENIED;
     }
+    // The file just written is the one read: held open, its identity kept.
+    int fd = open(s.file.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat st;
-    s.seenValid = stat(s.file.c_str(), &st) == 0;
+    if (fd < 0 || fstat(fd, &st) != 0)
+    {
+        if (fd >= 0) close(fd);
+        Forget(s);
+        return ERROR_SUCCESS;
+    }
+    if (s.fd >= 0) close(s.fd);
+    s.fd = fd;
     s.seen = st;
+    s.seenValid = true;
     return ERROR_SUCCESS;
 }
 
@@ -540,6 +721,13 @@ bool Resolve(HKEY key, const wchar_t* subKey, int& store, std::vector<std::wstri
 LONG MissingKey(HKEY key)
 {
     return key && !IsPredefined(key) && key->store != kClassesRoot ? ERROR_KEY_DELETED : ERROR_FILE_NOT_FOUND;
+}
+
+int StoreIndex(HKEY key)
+{
+    int index;
+    std::vector<std::wstring> path;
+    return Resolve(key, nullptr, index, path) ? index : -1;
 }
 
 SKey* OpenedKey(HKEY key, SStore*& store)
@@ -586,6 +774,19 @@ std::wstring RegistryFolder()
     gfnGetEnv(L"HOME", v);
     return v + L"/.config/stavrix7/registry";
 }
+
+bool RewriteRegistryStore(const std::string& text, std::string& written, std::string& why)
+{
+    SKey root;
+    why.clear();
+    if (text.size() > kMaxStoreBytes)
+        why = "the text is larger than the store allows";
+    else
+        Parse(text, root, why);
+    if (!why.empty()) return false;
+    written = StoreText(root);
+    return true;
+}
 } // namespace os
 
 LONG RegOpenKeyExW(HKEY key, const wchar_t* subKey, DWORD, REGSAM, HKEY* result)
@@ -610,13 +811,18 @@ LONG RegCreateKeyExW(HKEY key, const wchar_t* subKey, DWORD, wchar_t*, DWORD, RE
     if (!result) return ERROR_INVALID_PARAMETER;
     *result = nullptr;
     if (!Resolve(key, subKey, store, path)) return ERROR_INVALID_HANDLE;
-    SStore& s = Store(store);
     bool created = false;
-    if (store != kClassesRoot && !FindKey(s.root, path, false))
+    if (store != kClassesRoot && !FindKey(Store(store).root, path, false))
     {
-        if (s.damaged) return ERROR_ACCESS_DENIED;
-        FindKey(s.root, path, true, &created);
-        if (LONG r = Save(s); r != ERROR_SUCCESS) return r;
+        CStoreLock fileLock(store);
+        if (!fileLock.Held()) return ERROR_ACCESS_DENIED;
+        SStore& s = Store(store); // as another process may have left it
+        if (!FindKey(s.root, path, false))
+        {
+            if (s.damaged) return ERROR_ACCESS_DENIED;
+            FindKey(s.root, path, true, &created);
+            if (LONG r = Save(s); r != ERROR_SUCCESS) return r;
+        }
     }
     if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
     *result = new HKEY__{store, path};
@@ -646,6 +852,10 @@ LONG RegSetValueExW(HKEY key, const wchar_t* name, DWORD, DWORD type, const BYTE
     std::lock_guard lock(gMutex);
     if (key == HKEY_CLASSES_ROOT || (key && !IsPredefined(key) && key->store == kClassesRoot))
         return ERROR_SUCCESS; // dropped
+    int index = StoreIndex(key);
+    if (index < 0) return ERROR_KEY_DELETED;
+    CStoreLock fileLock(index);
+    if (!fileLock.Held()) return ERROR_ACCESS_DENIED;
     SStore* s;
     SKey* k = OpenedKey(key, s);
     if (!k) return ERROR_KEY_DELETED;
@@ -671,10 +881,7 @@ LONG RegSetValueExW(HKEY key, const wchar_t* name, DWORD, DWORD type, const BYTE
     }
     else
         v.data.assign(data, data + size);
-    if (SValue* old = FindValue(*k, v.name))
-        *old = v;
-    else
-        k->values.push_back(v);
+    PutValue(*k, std::move(v));
     return Save(*s);
 }
 
@@ -683,16 +890,17 @@ LONG RegDeleteValueW(HKEY key, const wchar_t* name)
     std::lock_guard lock(gMutex);
     SStore* s;
     SKey* k = OpenedKey(key, s);
-    if (!k) return MissingKey(key);
     std::wstring n = name ? name : L"";
-    for (size_t i = 0; i < k->values.size(); ++i)
-        if (SameName(k->values[i].name, n))
-        {
-            if (s->damaged) return ERROR_ACCESS_DENIED;
-            k->values.erase(k->values.begin() + i);
-            return Save(*s);
-        }
-    return ERROR_FILE_NOT_FOUND;
+    if (!k) return MissingKey(key);
+    if (!FindValue(*k, n)) return ERROR_FILE_NOT_FOUND;
+    CStoreLock fileLock(StoreIndex(key));
+    if (!fileLock.Held()) return ERROR_ACCESS_DENIED;
+    k = OpenedKey(key, s); // as another process may have left it
+    if (!k) return MissingKey(key);
+    if (!FindValue(*k, n)) return ERROR_FILE_NOT_FOUND;
+    if (s->damaged) return ERROR_ACCESS_DENIED;
+    EraseValue(*k, n);
+    return Save(*s);
 }
 
 LONG RegDeleteKeyW(HKEY key, const wchar_t* subKey)
@@ -702,7 +910,10 @@ LONG RegDeleteKeyW(HKEY key, const wchar_t* subKey)
     std::vector<std::wstring> path;
     if (!Resolve(key, subKey, store, path)) return ERROR_INVALID_HANDLE;
     if (path.empty()) return ERROR_ACCESS_DENIED;
-    SStore& s = Store(store);
+    if (!FindKey(Store(store).root, path, false)) return ERROR_FILE_NOT_FOUND;
+    CStoreLock fileLock(store);
+    if (!fileLock.Held()) return ERROR_ACCESS_DENIED;
+    SStore& s = Store(store); // as another process may have left it
     SKey* k = FindKey(s.root, path, false);
     if (!k) return ERROR_FILE_NOT_FOUND;
     if (!k->subkeys.empty() || s.damaged) return ERROR_ACCESS_DENIED;

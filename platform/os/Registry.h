@@ -1,8 +1,11 @@
 // The registry: a per-user and a per-machine store, each a text file in the folder named
 // by STV_REGISTRY_DIR (default: the user's config folder, "stavrix7/registry").
-// Key and value names compare without regard to case. String data is native wchar_t text
-// with its terminating null; sizes count bytes of the caller's buffer. Text data is kept as
-// the caller gave it, so a value written without its null reads back without it.
+// Key and value names compare without regard to case, folded by Unicode whatever the process's
+// locale. Each write reads the store, changes it and replaces the file while it holds the lock
+// file beside it ("<store>.lock"), so that processes writing one store at once keep each other's
+// writes. String data is native wchar_t text with its terminating null; sizes count bytes of
+// the caller's buffer. Text data is kept as the caller gave it, so a value written without its
+// null reads back without it.
 // HKEY_CLASSES_ROOT has no store: its keys can be created and written, the writes are
 // dropped, and nothing is ever found there.
 #pragma once
@@ -67,4 +70,7 @@ namespace os
 {
 // The folder that holds the two store files.
 std::wstring RegistryFolder();
+// Reads the text of a store file and writes the store back as text, as a store file is read
+// and written; false, with the reason, when the text is damaged. Touches no store.
+bool RewriteRegistryStore(const std::string& text, std::string& written, std::string& why);
 } // namespace os

@@ -1,10 +1,17 @@
+#include "os/CodePage.h"
 #include "os/Registry.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <clocale>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -36,6 +43,25 @@ protected:
         EXPECT_EQ(RegCreateKeyExW(root, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
                   ERROR_SUCCESS);
         return key;
+    }
+
+    // Makes the store be read anew, as another process finds it.
+    void Reread(const char* name)
+    {
+        std::string text = FileText(name);
+        fs::remove(folder / name);
+        std::ofstream(folder / name, std::ios::binary) << text;
+    }
+
+    static std::wstring ReadText(HKEY root, const std::wstring& path, const std::wstring& name)
+    {
+        HKEY key;
+        if (RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return L"<no key>";
+        wchar_t buf[64] = {};
+        DWORD size = sizeof buf - sizeof(wchar_t);
+        LONG r = RegQueryValueExW(key, name.c_str(), nullptr, nullptr, (BYTE*)buf, &size);
+        RegCloseKey(key);
+        return r == ERROR_SUCCESS ? std::wstring(buf) : L"<no value>";
     }
 
     fs::path folder;
@@ -136,6 +162,11 @@ TEST_F(RegistryTest, MalformedLinesAreRefused)
         "[SOFTWARE]\n\"Value\"=hex:1,2\n",
         "[SOFTWARE]\n\"Value\"=dword:123456789\n",
         "[SOFTWARE]\n\"Value\"=\"bad \\q escape\"\n",
+        "[SOFTWARE]\n\"Value\"=\"short \\u12\"\n",
+        "[SOFTWARE]\n\"Value\"=\"null \\u0000\"\n",
+        "key:\"SOFTWARE\",\n",
+        "key:\"SOFTWARE\\\\X\"\n",
+        "key:SOFTWARE\n",
     };
     fs::create_directories(folder);
     for (const char* text : bad)
@@ -145,7 +176,173 @@ TEST_F(RegistryTest, MalformedLinesAreRefused)
         HKEY key;
         EXPECT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Ok", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND)
             << text;
+        std::string written, why;
+        EXPECT_FALSE(os::RewriteRegistryStore(text, written, why)) << text;
+        EXPECT_FALSE(why.empty());
     }
+}
+
+// Names and texts that a line of the store cannot carry as they are read back exactly, and the
+// store stays usable for the next process.
+TEST_F(RegistryTest, NamesWithControlCharactersAndLoneSurrogatesReadBackExactly)
+{
+    const struct
+    {
+        std::wstring key, name, text;
+    } cases[] = {
+        {L"Bad\nKey", L"v", L"text"},
+        {L"Tab\tKey\\Bell\x07", L"Bad\nValue",
+         L"a\x01"
+         L"b"},
+        {L"CR at end\r", L"\x1f", L"\r\n"},
+        {L"\xD800lone", L"\xDC00", L"x\xDBFFy\xD83D\xDE00"},
+        {L"plain\\\"quoted\" [x]", L"", L"\\\"\t"},
+    };
+    HKEY root = HKEY_CURRENT_USER;
+    for (const auto& c : cases)
+    {
+        HKEY key = Create(root, (L"SOFTWARE\\" + c.key).c_str());
+        ASSERT_EQ(RegSetValueExW(key, c.name.c_str(), 0, REG_SZ, (const BYTE*)c.text.c_str(),
+                                 (DWORD)((c.text.size() + 1) * sizeof(wchar_t))),
+                  ERROR_SUCCESS);
+        RegCloseKey(key);
+    }
+    Reread("HKEY_CURRENT_USER.reg");
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadText(root, L"SOFTWARE\\" + c.key, c.name), c.text) << os::WideToUtf8(c.key);
+    HKEY software, key;
+    ASSERT_EQ(RegOpenKeyExW(root, L"SOFTWARE", 0, KEY_READ, &software), ERROR_SUCCESS);
+    wchar_t name[32];
+    DWORD length = 32;
+    ASSERT_EQ(RegEnumKeyExW(software, 0, name, &length, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+    EXPECT_EQ(std::wstring(name, length), L"Bad\nKey");
+    RegCloseKey(software);
+    // Not damaged: it takes further writes.
+    EXPECT_EQ(
+        RegCreateKeyExW(root, L"SOFTWARE\\Later", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+        ERROR_SUCCESS);
+    RegCloseKey(key);
+    // Only the names that need it take the escaped form.
+    std::string text = FileText("HKEY_CURRENT_USER.reg");
+    EXPECT_NE(text.find("\nkey:\"SOFTWARE\",\"Bad\\nKey\"\n\"v\"=\"text\"\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n[SOFTWARE\\plain\\\"quoted\" [x]]\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"\\u001f\"=\"\\r\\n\"\n"), std::string::npos) << text;
+}
+
+// A store as older versions wrote it reads the same and, rewritten, keeps its bytes.
+TEST_F(RegistryTest, OldStoresReadTheSameAndKeepTheirForm)
+{
+    const std::string old = "; Stavrix7 registry store\n\n"
+                            "[SOFTWARE]\n\n"
+                            "[SOFTWARE\\\"Quoted\" ;x]\n"
+                            "\"Path\"=\"C:\\\\A\\n\xc5\xa0\x01\"\n"
+                            "@=dword:00000007\n"
+                            "\"List\"=multi:\"a\",\"b\"\n\n";
+    fs::create_directories(folder);
+    std::ofstream(folder / "HKEY_LOCAL_MACHINE.reg", std::ios::binary) << old;
+    EXPECT_EQ(ReadText(HKEY_LOCAL_MACHINE, L"SOFTWARE\\\"Quoted\" ;x", L"Path"), L"C:\\A\n\u0160\x01");
+    HKEY key = Create(HKEY_LOCAL_MACHINE, L"SOFTWARE\\\"quoted\" ;X");
+    DWORD seven = 7;
+    ASSERT_EQ(RegSetValueExW(key, nullptr, 0, REG_DWORD, (const BYTE*)&seven, 4), ERROR_SUCCESS);
+    RegCloseKey(key);
+    EXPECT_EQ(FileText("HKEY_LOCAL_MACHINE.reg"), old);
+    std::string written, why;
+    EXPECT_TRUE(os::RewriteRegistryStore(old, written, why)) << why;
+    EXPECT_EQ(written, old);
+}
+
+// Key and value names fold their case by Unicode whatever the process's locale.
+TEST_F(RegistryTest, NamesFoldTheirCaseWhateverTheLocale)
+{
+    std::string saved = std::setlocale(LC_CTYPE, nullptr);
+    HKEY key = Create(HKEY_CURRENT_USER, L"\u0160uma\\\u010Celik");
+    DWORD one = 1;
+    ASSERT_EQ(RegSetValueExW(key, L"\u0416", 0, REG_DWORD, (const BYTE*)&one, 4), ERROR_SUCCESS);
+    RegCloseKey(key);
+    for (const char* locale : {"C", "C.UTF-8"})
+    {
+        if (!std::setlocale(LC_CTYPE, locale)) continue;
+        Reread("HKEY_CURRENT_USER.reg");
+        HKEY found;
+        ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"\u0161UMA\\\u010DELIK", 0, KEY_READ, &found),
+                  ERROR_SUCCESS)
+            << locale;
+        DWORD value = 0, size = 4;
+        EXPECT_EQ(RegQueryValueExW(found, L"\u0436", nullptr, nullptr, (BYTE*)&value, &size), ERROR_SUCCESS)
+            << locale;
+        RegCloseKey(found);
+    }
+    std::setlocale(LC_CTYPE, saved.c_str());
+}
+
+// Two processes writing one store at once: every write of each is kept, and neither finds the
+// store damaged.
+TEST_F(RegistryTest, TwoProcessesWritingAtOnceLoseNothing)
+{
+    const int kWrites = 200;
+    const wchar_t* kShared = L"SOFTWARE\\Shared";
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w)
+    {
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0)
+        {
+            int failures = 0;
+            for (int i = 0; i < kWrites; ++i)
+            {
+                HKEY key;
+                if (RegCreateKeyExW(HKEY_CURRENT_USER, kShared, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                                    nullptr) != ERROR_SUCCESS)
+                {
+                    ++failures;
+                    continue;
+                }
+                std::wstring name = std::to_wstring(w) + L"_" + std::to_wstring(i);
+                DWORD value = (DWORD)i;
+                if (RegSetValueExW(key, name.c_str(), 0, REG_DWORD, (const BYTE*)&value, 4) != ERROR_SUCCESS)
+                    ++failures;
+                RegCloseKey(key);
+            }
+            _exit(failures == 0 ? 0 : 1);
+        }
+        writers[w] = pid;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (pid_t pid : writers)
+    {
+        int status = 0;
+        pid_t r;
+        while ((r = waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (r == 0)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            ADD_FAILURE() << "a writer did not end in time";
+            continue;
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed";
+    }
+    HKEY key;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kShared, 0, KEY_READ, &key), ERROR_SUCCESS);
+    int missing = 0;
+    for (int w = 0; w < 2; ++w)
+        for (int i = 0; i < kWrites; ++i)
+        {
+            DWORD value = 0, size = 4;
+            std::wstring name = std::to_wstring(w) + L"_" + std::to_wstring(i);
+            if (RegQueryValueExW(key, name.c_str(), nullptr, nullptr, (BYTE*)&value, &size) !=
+                    ERROR_SUCCESS ||
+                value != (DWORD)i)
+                ++missing;
+        }
+    RegCloseKey(key);
+    EXPECT_EQ(missing, 0);
+    // No temporary file is left behind.
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_TRUE(entry.path().extension() == ".reg" || entry.path().extension() == ".lock")
+            << entry.path();
 }
 
 TEST_F(RegistryTest, NullHandlesAreRefused)
