@@ -1,10 +1,10 @@
 // Contour Booleans and contour assembly on polygons of 10, 100 and 1000 vertices.
-#include "geometryzvx/Duz2d.h"
-#include "geometryzvx/PoliLinija2d.h"
-#include "geometryzvx/Povrsina2d.h"
-#include "geometryzvx/PravljenjeKonturaOd2dSegmenata.h"
-#include "geometryzvx/Tacka2d.h"
-#include "geometryzvx/Toler.h"
+#include "geometryzvx/primitives/Duz2d.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/areas/Povrsina2d.h"
+#include "geometryzvx/contours/PravljenjeKonturaOd2dSegmenata.h"
+#include "geometryzvx/primitives/Tacka2d.h"
+#include "geometryzvx/primitives/Toler.h"
 
 #include <benchmark/benchmark.h>
 

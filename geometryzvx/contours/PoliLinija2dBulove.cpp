@@ -1,0 +1,483 @@
+// Intersection and differences of contours, traced on the two contours split at each other's
+// crossings.
+#include "geometryzvx/primitives/Duz2d.h"
+#include "geometryzvx/primitives/Gabarit2d.h"
+#include "geometryzvx/primitives/Luk2d.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/areas/Povrsina2d.h"
+#include "geometryzvx/contours/PravljenjeKonturaOd2dSegmenata.h"
+#include "geometryzvx/primitives/Tacka2d.h"
+#include "geometryzvx/primitives/Toler.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace
+{
+using SegData = CPoliLinija2d::SegData;
+
+// The segment of a closed polyline starting at t, else -1.
+int Teme(CPoliLinija2d const& p, CTacka2d const& t, CToler const& tol)
+{
+    int n = -1;
+    if (!p.GetCvor(n, t, tol)) return -1;
+    return n >= p.BrojSegmenata() ? 0 : n;
+}
+
+int Kruzno(int i, int n)
+{
+    return ((i % n) + n) % n;
+}
+
+void DodajUglacanu(OCArray<CPoliLinija2d>& niz, CPoliLinija2d const& p, CToler const& tol)
+{
+    CPoliLinija2d q(p);
+    q.Peglanje(tol);
+    niz.Add(q);
+}
+
+// Appends segment n of p, reversed when unazad is set; false when it does not attach.
+bool DodajSegmentIz(CPoliLinija2d& kontura, CPoliLinija2d const& p, int n, bool unazad)
+{
+    CToler const& dt = CToler::gDefltTol;
+    CDuz2d duz;
+    CLuk2d luk;
+    if (p.GetSegment(n, duz, luk, dt) == CSegment2d::SG_DUZ2D)
+    {
+        if (unazad) duz.Obrni();
+        return kontura.DodajDuzBezProvereSamopresec(duz, dt, true);
+    }
+    if (unazad) luk.Obrni();
+    return kontura.DodajLukBezProvereSamopresec(luk, dt, true);
+}
+
+// Traces F - S, or F & S when presek is set, into izlaz; false when the tracing gets lost.
+bool Trasiraj(CPoliLinija2d const& F, CPoliLinija2d const& S, OCArray<CPoliLinija2d>& izlaz,
+              std::vector<SegData>& recF, std::vector<SegData>& recS, bool smerF, bool smerS, bool presek,
+              CToler const& tol)
+{
+    const int nF = F.BrojSegmenata();
+    const int nS = S.BrojSegmenata();
+    for (auto& r : recF)
+        r.bObidjen = false;
+    for (auto& r : recS)
+        r.bObidjen = false;
+    auto moze = [&](int k)
+    {
+        const int p = recF[k].nPozicija;
+        return presek ? p == 2 || (p == 1 && recF[k].bIstaStrana) : p == 0;
+    };
+    const int zeljenaF = presek ? 2 : 0;
+    const int zavisna = presek ? 0 : 2;
+    const bool napred = presek ? smerF == smerS : smerF != smerS;
+    auto povratak = [&](int g) { return presek ? recF[g].nPozicija != 0 : recF[g].nPozicija != 2; };
+
+    CPoliLinija2d kontura;
+    CTacka2d pocetak;
+    bool poslednjiSaF = false;
+    int poslednjiF = -1;
+    // Closes the contour when the node reached is its start.
+    auto zatvori = [&](CTacka2d const& dostignut)
+    {
+        if (!dostignut.IsEqual(pocetak, tol)) return false;
+        kontura.Peglanje(tol);
+        if (kontura.IspravnaKontura(tol)) izlaz.Add(kontura);
+        kontura.BrisiSve();
+        poslednjiSaF = false;
+        poslednjiF = -1;
+        return true;
+    };
+
+    int i = 0;
+    for (;;)
+    {
+        // Along F.
+        bool naS = false;
+        while (i < nF)
+        {
+            const bool uToku = kontura.BrojSegmenata() > 0;
+            if (moze(i))
+            {
+                if (uToku && poslednjiSaF && i > 0 && poslednjiF == i - 1 &&
+                    recF[i - 1].nPozicija == zeljenaF && (!presek || recF[i].nPozicija == 2))
+                {
+                    const int c = Teme(S, F.GetCvor(i), tol);
+                    if (c >= 0 && recS[c].nPozicija == 2)
+                    {
+                        naS = true;
+                        break;
+                    }
+                }
+                if (recF[i].bObidjen)
+                {
+                    i++;
+                    continue;
+                }
+                if (!uToku) pocetak = F.GetCvor(i);
+                if (!DodajSegmentIz(kontura, F, i, false)) return false;
+                recF[i].bObidjen = true;
+                poslednjiF = i;
+                poslednjiSaF = true;
+                if (zatvori(F.GetCvor(i + 1)))
+                    i = 0;
+                else
+                    i++;
+            }
+            else
+            {
+                if (uToku)
+                {
+                    naS = true;
+                    break;
+                }
+                recF[i].bObidjen = true;
+                i++;
+            }
+        }
+        if (!naS && kontura.BrojSegmenata() == 0) return true;
+
+        // Over to S at node i of F.
+        const int fi = i % nF;
+        const int c = Teme(S, F.GetCvor(fi), tol);
+        if (c < 0) return false;
+        int smer, sk;
+        if (recF[fi].nPozicija == zavisna)
+        {
+            const int kraj = Kruzno(c - 1, nS);
+            if (presek ? recS[kraj].nPozicija == 2 : recS[kraj].nPozicija != 0)
+            {
+                smer = -1;
+                sk = kraj;
+            }
+            else if (recS[c].nPozicija != 0)
+            {
+                smer = 1;
+                sk = c;
+            }
+            else
+                return false;
+        }
+        else
+        {
+            smer = napred ? 1 : -1;
+            sk = napred ? c : Kruzno(c - 1, nS);
+        }
+
+        // Along S; a walk that meets neither the start nor a way back within one round is lost.
+        bool nastavi = false;
+        for (int korak = 0; korak < nS && !nastavi; korak++)
+        {
+            if (!DodajSegmentIz(kontura, S, sk, smer < 0)) return false;
+            poslednjiSaF = false;
+            const CTacka2d dostignut = S.GetCvor(smer > 0 ? sk + 1 : sk);
+            if (zatvori(dostignut))
+            {
+                i = 0;
+                nastavi = true;
+                break;
+            }
+            const int g = Teme(F, dostignut, tol);
+            if (g >= 0 && povratak(g))
+            {
+                i = g;
+                nastavi = true;
+                break;
+            }
+            sk = Kruzno(sk + smer, nS);
+        }
+        if (!nastavi) return false;
+    }
+}
+
+// F - S.
+bool PrviMinusDrugi(CPoliLinija2d const& F, CPoliLinija2d const& S, OCArray<CPoliLinija2d>& izlaz,
+                    std::vector<SegData>& recF, std::vector<SegData>& recS, bool smerF, bool smerS,
+                    CToler const& tol)
+{
+    return Trasiraj(F, S, izlaz, recF, recS, smerF, smerS, false, tol);
+}
+
+// The arcs' middle points of p all lie on q.
+bool LukoviNa(CPoliLinija2d const& p, CPoliLinija2d const& q, CToler const& tol)
+{
+    for (int s = 0; s < p.BrojSegmenata(); s++)
+    {
+        if (p.SegmentDuz(s)) continue;
+        CSegment2d* seg = nullptr;
+        p.GetSegment(s, seg);
+        const CTacka2d m = seg->Linear(0.5);
+        delete seg;
+        int n = -1;
+        if (!q.TackaPripadaPoliLiniji(m, n, tol)) return false;
+    }
+    return true;
+}
+} // namespace
+
+void CPoliLinija2d::IzjednaciZadnjiCvor()
+{
+    if (BrojCvorova() > 0) m_Cvorovi[BrojCvorova() - 1] = m_Cvorovi[0];
+}
+
+bool CPoliLinija2d::PripremiKonture(CPoliLinija2d const& a, CPoliLinija2d const& b, CPoliLinija2d& A,
+                                    CPoliLinija2d& B, int cvorovi[4], bool& imaOdnosCvorova,
+                                    CToler const& tol)
+{
+    imaOdnosCvorova = false;
+    if (!a.IspravnaKontura(tol) || !b.IspravnaKontura(tol)) return false;
+    A = a;
+    B = b;
+    UzajamnoUsitnjavanje(A, B, tol);
+    A.IzjednaciZadnjiCvor();
+    B.IzjednaciZadnjiCvor();
+    const int m = a.BrojSegmenata(), n = b.BrojSegmenata();
+    const int m1 = A.BrojSegmenata(), n1 = B.BrojSegmenata();
+    if ((m1 == m && n1 == n) || m + n + 1 == m1 + n1)
+    {
+        imaOdnosCvorova = true;
+        auto broji = [&tol](CPoliLinija2d const& p, CPoliLinija2d const& q, int& unutra, int& na)
+        {
+            unutra = na = 0;
+            for (int k = 0; k < p.BrojSegmenata(); k++)
+            {
+                const int r = q.TackaPripadaKonturi(p.GetCvor(k), tol);
+                unutra += r == 2;
+                na += r == 1;
+            }
+        };
+        broji(A, B, cvorovi[0], cvorovi[1]);
+        broji(B, A, cvorovi[2], cvorovi[3]);
+    }
+    return true;
+}
+
+OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLinija2d const& b,
+                                                 OCArray<CPoliLinija2d>& aMinusB,
+                                                 OCArray<CPoliLinija2d>& bMinusA,
+                                                 OCArray<CPoliLinija2d>& presek, int rezim, CToler const& tol)
+{
+    CToler const& dt = CToler::gDefltTol;
+    aMinusB.RemoveAll();
+    bMinusA.RemoveAll();
+    presek.RemoveAll();
+    CPoliLinija2d A, B;
+    int cv[4] = {0, 0, 0, 0};
+    bool odnosCvorova = false;
+    if (!PripremiKonture(a, b, A, B, cv, odnosCvorova, tol)) return OPL_NIJE_KONTURA;
+
+    auto razdvojene = [&]()
+    {
+        DodajUglacanu(aMinusB, a, tol);
+        DodajUglacanu(bMinusA, b, tol);
+    };
+    if (CGabarit2d::Disjunktni(a.GetGabarit(), b.GetGabarit(), dt))
+    {
+        razdvojene();
+        return OPL_DISJUNKTNE;
+    }
+    if (a.IsEqual(b, tol))
+    {
+        DodajUglacanu(presek, a, dt);
+        return OPL_JEDNAKE;
+    }
+
+    const int m1 = A.BrojSegmenata(), n1 = B.BrojSegmenata();
+    if (odnosCvorova)
+    {
+        const int i = cv[0], j = cv[1], k = cv[2], l = cv[3];
+        if (i == m1)
+        {
+            razdvojene();
+            DodajUglacanu(presek, a, tol);
+            return OPL_PRVA_U_DRUGOJ;
+        }
+        if (k == n1)
+        {
+            razdvojene();
+            DodajUglacanu(presek, b, tol);
+            return OPL_DRUGA_U_PRVOJ;
+        }
+        if (m1 == n1 && i == 0 && k == 0 && j == m1 && l == n1 && LukoviNa(A, B, tol) && LukoviNa(B, A, tol))
+        {
+            DodajUglacanu(presek, a, dt);
+            return OPL_JEDNAKE;
+        }
+        if ((i == m1 - 1 && j == 1) || (k == n1 - 1 && l == 1))
+        {
+            if (rezim != 1) return OPL_NEMA_REZULTATA;
+            DodajUglacanu(presek, i == m1 - 1 && j == 1 ? a : b, tol);
+            return OPL_PREKLAPANJE;
+        }
+        if (i + j == 0 && k + l == 0)
+        {
+            razdvojene();
+            return OPL_DISJUNKTNE;
+        }
+    }
+
+    // Positions of the segments' midpoints against the other contour.
+    CToler const& vt = *tol.GetHigherTolerance();
+    std::vector<SegData> recA(m1), recB(n1);
+    for (int s = 0; s < n1; s++)
+    {
+        CSegment2d* seg = nullptr;
+        B.GetSegment(s, seg);
+        recB[s].nPozicija = A.TackaPripadaKonturi(seg->Linear(0.5), vt);
+        delete seg;
+    }
+    const bool smerA = a.GetSmer(), smerB = b.GetSmer();
+    for (int s = 0; s < m1; s++)
+    {
+        CSegment2d* seg = nullptr;
+        A.GetSegment(s, seg);
+        const CTacka2d sredina = seg->Linear(0.5);
+        delete seg;
+        recA[s].nPozicija = B.TackaPripadaKonturi(sredina, vt);
+        if (recA[s].nPozicija != 1) continue;
+        int p = B.IndexTemena(A.m_Cvorovi[s], tol);
+        int e = B.IndexTemena(A.m_Cvorovi[s + 1], tol);
+        if (p < 0 || e < 0) return OPL_NEMA_REZULTATA;
+        if (n1 > 2)
+        {
+            if (e == 0 && p == n1 - 1) e = n1;
+            if (p == 0 && e == n1 - 1) p = n1;
+        }
+        else
+        {
+            CSegment2d* drugi = nullptr;
+            B.GetSegment(1, drugi);
+            if (drugi->PripadaTacka(sredina, vt))
+            {
+                if (p == 0) p = 2;
+                if (e == 0) e = 2;
+            }
+            delete drugi;
+        }
+        if (std::abs(p - e) != 1) return OPL_NEMA_REZULTATA;
+        const bool ista = (smerA == smerB) == (e == p + 1);
+        recA[s].bIstaStrana = ista;
+        recB[Kruzno(std::min(p, e), n1)].bIstaStrana = ista;
+    }
+
+    bool unutraA = false, unutraB = false, sveA = true, sveB = true;
+    for (auto const& r : recA)
+    {
+        unutraA |= r.nPozicija == 2;
+        sveA &= r.nPozicija == 2;
+    }
+    for (auto const& r : recB)
+    {
+        unutraB |= r.nPozicija == 2;
+        sveB &= r.nPozicija == 2;
+    }
+    if (!unutraA && !unutraB)
+    {
+        razdvojene();
+        return OPL_DISJUNKTNE;
+    }
+    if (rezim == 3)
+        return PrviMinusDrugi(A, B, aMinusB, recA, recB, smerA, smerB, tol) ? OPL_PREKLAPANJE
+                                                                            : OPL_NEMA_REZULTATA;
+
+    if (sveA)
+        DodajUglacanu(presek, a, tol);
+    else if (sveB)
+        DodajUglacanu(presek, b, tol);
+    else if (!Trasiraj(A, B, presek, recA, recB, smerA, smerB, true, tol))
+        return OPL_NEMA_REZULTATA;
+    if (presek.GetSize() == 0) return OPL_DISJUNKTNE;
+    if (rezim == 2 && (!PrviMinusDrugi(A, B, aMinusB, recA, recB, smerA, smerB, tol) ||
+                       !PrviMinusDrugi(B, A, bMinusA, recB, recA, smerB, smerA, tol)))
+        return OPL_NEMA_REZULTATA;
+    return OPL_PREKLAPANJE;
+}
+
+OdnosPoliLinija CPoliLinija2d::PresekKontura(CPoliLinija2d const& a, CPoliLinija2d const& b,
+                                             OCArray<CPoliLinija2d>& presek, CToler const& tol)
+{
+    OCArray<CPoliLinija2d> x, y;
+    return RazlaganjeKonture(a, b, x, y, presek, 1, tol);
+}
+
+OdnosPoliLinija CPoliLinija2d::RazlikaKontura(CPoliLinija2d const& a, CPoliLinija2d const& b,
+                                              OCArray<CPoliLinija2d>& razlika, CToler const& tol)
+{
+    OCArray<CPoliLinija2d> y, z;
+    return RazlaganjeKonture(a, b, razlika, y, z, 3, tol);
+}
+
+OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLinija2d const& b,
+                                                 OCArray<CPoliLinija2d>& aMinusB,
+                                                 OCArray<CPoliLinija2d>& bMinusA,
+                                                 OCArray<CPoliLinija2d>& presek, CToler const& tol)
+{
+    return RazlaganjeKonture(a, b, aMinusB, bMinusA, presek, 2, tol);
+}
+
+OdnosPoliLinija CPoliLinija2d::OdnosKontura(CPoliLinija2d const& a, CPoliLinija2d const& b, CToler const& tol)
+{
+    OCArray<CPoliLinija2d> x, y, z;
+    return RazlaganjeKonture(a, b, x, y, z, 0, tol);
+}
+
+OdnosPoliLinija CPoliLinija2d::UnijaKontura(CPoliLinija2d const& a, CPoliLinija2d const& b,
+                                            CPoliLinija2d& unija, OCArray<CPoliLinija2d>& rupe,
+                                            CToler const& tol)
+{
+    CToler const& dt = CToler::gDefltTol;
+    unija.BrisiSve();
+    rupe.RemoveAll();
+    CPoliLinija2d A, B;
+    int cv[4] = {0, 0, 0, 0};
+    bool odnosCvorova = false;
+    if (!PripremiKonture(a, b, A, B, cv, odnosCvorova, tol)) return OPL_NIJE_KONTURA;
+    if (CGabarit2d::Disjunktni(a.GetGabarit(), b.GetGabarit(), dt)) return OPL_DISJUNKTNE;
+    auto uglacana = [&dt](CPoliLinija2d const& p)
+    {
+        CPoliLinija2d q(p);
+        q.Peglanje(dt);
+        return q;
+    };
+    if (a.IsEqual(b, tol))
+    {
+        unija = uglacana(a);
+        return OPL_JEDNAKE;
+    }
+    if (odnosCvorova)
+    {
+        const int i = cv[0], j = cv[1], k = cv[2], l = cv[3];
+        if (i == A.BrojSegmenata())
+        {
+            unija = uglacana(b);
+            return OPL_PRVA_U_DRUGOJ;
+        }
+        if (k == B.BrojSegmenata())
+        {
+            unija = uglacana(a);
+            return OPL_DRUGA_U_PRVOJ;
+        }
+        if ((i == 0 && j == 1) || (k == 0 && l == 1)) return OPL_NEMA_REZULTATA;
+        if (i + j + k + l == 0) return OPL_DISJUNKTNE;
+    }
+    CPravljenjeKonturaOd2dSegmenata sklop(tol);
+    for (CPoliLinija2d const* p : {&A, &B})
+        for (int s = 0; s < p->BrojSegmenata(); s++)
+        {
+            CSegment2d* seg = nullptr;
+            p->GetSegment(s, seg);
+            sklop.DodajSegment(*seg, 0, 0);
+            delete seg;
+        }
+    sklop.MegjusobnoUsitnjavanje();
+    OCArray<CPoliLinija2d> konture;
+    CArray<int, int> spoljne;
+    sklop.SpajanjeSegmenata(konture, spoljne, nullptr, 0);
+    OCArray<CPovrsina2d> povrsine;
+    CPravljenjeKonturaOd2dSegmenata::NapraviPov2dOdIzlaza(povrsine, konture, spoljne, tol);
+    if (povrsine.GetSize() == 0) return OPL_NEMA_REZULTATA;
+    if (povrsine.GetSize() > 1) return OPL_DISJUNKTNE;
+    unija = *povrsine[0].GetKontura();
+    for (int h = 0; h < povrsine[0].BrojRupa(); h++)
+        rupe.Add(*povrsine[0].GetRupu(h));
+    return OPL_PREKLAPANJE;
+}

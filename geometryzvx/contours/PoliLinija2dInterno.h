@@ -1,0 +1,46 @@
+// What the sources of the 2D polyline share inside the library (not exported).
+#pragma once
+
+#include "geometryzvx/primitives/Luk2d.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Vektor2d.h"
+
+#include <cmath>
+#include <mutex>
+#include <numbers>
+
+// Serialises the refresh of the caches of all 2D polylines.
+std::recursive_mutex& gfnKesPoliLinija2d();
+
+// Replaces luk by the arc of its centre and turning sense from a to b; false, luk unchanged,
+// when no such arc can be built.
+inline bool PrilagodiLuk(CLuk2d& luk, CTacka2d const& a, CTacka2d const& b, CToler const& tol)
+{
+    const CTacka2d c = luk.GetCentar();
+    const double r = CTacka2d::OdstojanjeTacaka(c, a);
+    double alfa = 0, beta = 0;
+    (a - c).GetAlfa(alfa, tol);
+    (b - c).GetAlfa(beta, tol);
+    const double teta = (alfa + beta) / 2;
+    CLuk2d novi;
+    if (!novi.Init(a, c + CVektor2d(r * std::cos(teta), r * std::sin(teta)), b, tol)) return false;
+    if (novi.GetSmer() != luk.GetSmer())
+    {
+        const double suprotni = teta + std::numbers::pi;
+        if (!novi.Init(a, c + CVektor2d(r * std::cos(suprotni), r * std::sin(suprotni)), b, tol))
+            return false;
+    }
+    luk = novi;
+    return true;
+}
+
+// The code under which a self-intersection answer for the point tolerance of tol is cached,
+// or -1 when that tolerance has none.
+inline int gfnKodTolerancije(CToler const& tol)
+{
+    const double t = tol.GetTackaToler();
+    const double kodirane[] = {1e-4, 1e-5, 1e-7, 1e-8, 1e-10};
+    for (int kod = 0; kod < 5; kod++)
+        if (t == kodirane[kod]) return kod;
+    return -1;
+}

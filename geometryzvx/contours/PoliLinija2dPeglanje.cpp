@@ -1,0 +1,408 @@
+// Smoothing of the 2D polyline, its subdivision at the points it shares with another one,
+// and the list of their crossings.
+#include "geometryzvx/primitives/Duz2d.h"
+#include "geometryzvx/primitives/Gabarit2d.h"
+#include "geometryzvx/primitives/Luk2d.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/primitives/Tacka2d.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Vektor2d.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace
+{
+// A crossing found on one segment of the first polyline.
+struct ZaSortPres
+{
+    double ta;
+    double tb;
+    int tacka;
+    int segment;
+};
+
+// Segment i as an object, with its extents.
+struct Komad
+{
+    std::unique_ptr<CSegment2d> seg;
+    CGabarit2d gabarit;
+};
+
+std::vector<Komad> Komadi(CPoliLinija2d const& p)
+{
+    std::vector<Komad> komadi(p.BrojSegmenata());
+    for (int i = 0; i < p.BrojSegmenata(); i++)
+    {
+        CSegment2d* s = nullptr;
+        p.GetSegment(i, s);
+        komadi[i].seg.reset(s);
+        s->GetGabarit(komadi[i].gabarit);
+    }
+    return komadi;
+}
+
+CDuz2d const& Duz(CSegment2d const& s)
+{
+    return static_cast<CDuz2d const&>(s);
+}
+
+CLuk2d const& Luk(CSegment2d const& s)
+{
+    return static_cast<CLuk2d const&>(s);
+}
+
+bool JeDuz(CSegment2d const& s)
+{
+    return s.tip() == CSegment2d::SG_DUZ2D;
+}
+
+void Dodaj(std::vector<double>& lista, int n, double const* t)
+{
+    lista.insert(lista.end(), t, t + std::max(n, 0));
+}
+
+// The positions at which a and b meet, on a into la and on b into lb (when lb is given);
+// with preklapanja also the ends of the stretches they share.
+void PozicijePreseka(CSegment2d const& a, CSegment2d const& b, std::vector<double>& la,
+                     std::vector<double>* lb, bool preklapanja, CToler const& tol)
+{
+    CTacka2d p1, p2;
+    double t[2] = {0, 0}, u[2] = {0, 0};
+    int na = 0, nb = 0;
+    if (JeDuz(a) && JeDuz(b))
+    {
+        CTacka2d p;
+        if (Duz(a).PresekSaDuzi(Duz(b), t[0], p, tol))
+        {
+            la.push_back(t[0]);
+            if (lb && Duz(b).PresekSaDuzi(Duz(a), u[0], p, tol)) lb->push_back(u[0]);
+        }
+        if (preklapanja && CDuz2d::UzajamnoPreklapanjeDuzi(Duz(a), Duz(b), na, nb, t, u, tol))
+        {
+            Dodaj(la, na, t);
+            if (lb) Dodaj(*lb, nb, u);
+        }
+    }
+    else if (JeDuz(a))
+    {
+        const int h = Duz(a).PresekSaLukom(Luk(b), p1, p2, t[0], t[1], tol);
+        Dodaj(la, h, t);
+        if (lb && h >= 1) Dodaj(*lb, Luk(b).PreseciSaDuzi(Duz(a), p1, p2, u[0], u[1], tol), u);
+    }
+    else if (JeDuz(b))
+    {
+        const int h = Luk(a).PreseciSaDuzi(Duz(b), p1, p2, t[0], t[1], tol);
+        Dodaj(la, h, t);
+        if (lb && h >= 1) Dodaj(*lb, Duz(b).PresekSaLukom(Luk(a), p1, p2, u[0], u[1], tol), u);
+    }
+    else
+    {
+        const int h = CLuk2d::PreseciLukova(Luk(a), Luk(b), p1, p2, t[0], t[1], tol);
+        Dodaj(la, h, t);
+        if (lb && h >= 1) Dodaj(*lb, CLuk2d::PreseciLukova(Luk(b), Luk(a), p1, p2, u[0], u[1], tol), u);
+        if (preklapanja && CLuk2d::UzajamnoPreklapanjeLukova(Luk(a), Luk(b), na, nb, t, u, tol))
+        {
+            Dodaj(la, na, t);
+            if (lb) Dodaj(*lb, nb, u);
+        }
+    }
+}
+
+// Divides the segments of p at their positions, each segment once, in increasing order;
+// posle(h, m) learns that segment h gave m new segments.
+template <class F>
+void Podeli(CPoliLinija2d& p, std::vector<std::vector<double>>& pozicije, CToler const& tol, F posle)
+{
+    const int pre = p.BrojSegmenata();
+    for (int i = 0; i < (int)pozicije.size(); i++)
+    {
+        if (pozicije[i].empty()) continue;
+        const int h = i + p.BrojSegmenata() - pre, s = p.BrojSegmenata();
+        p.PodeliSegment(h, (unsigned)pozicije[i].size(), pozicije[i].data(), true, tol);
+        posle(h, p.BrojSegmenata() - s);
+    }
+}
+
+// The point at length fraction f of p, whose segments have the lengths duzine.
+CTacka2d TackaNaDelu(std::vector<Komad> const& komadi, std::vector<double> const& duzine, double ukupno,
+                     double f)
+{
+    double s = f * ukupno;
+    for (size_t i = 0; i < komadi.size(); i++)
+    {
+        if (s <= duzine[i] || i + 1 == komadi.size())
+            return komadi[i].seg->Linear(duzine[i] > 0 ? std::clamp(s / duzine[i], 0.0, 1.0) : 0.0);
+        s -= duzine[i];
+    }
+    return CTacka2d();
+}
+} // namespace
+
+bool CPoliLinija2d::Peglanje(CToler const& tol)
+{
+    const int s = BrojSegmenata(), n = BrojCvorova();
+    if (s < 2 || (s == 2 && BrojLukova() != 0 && Zatvoren(tol))) return false;
+    // An arc entry whose points are collinear counts as a straight segment.
+    auto luk = [](CPoliLinija2d const& p, int k, CLuk2d& l)
+    {
+        CDuz2d duz;
+        return p.m_IndeksiLukova[k + 1] != -1 &&
+               p.GetSegment(k, duz, l, CToler::gDefltTol) == CSegment2d::SG_LUK2D;
+    };
+    CPoliLinija2d r;
+    r.m_Cvorovi.Add(m_Cvorovi[0]);
+    r.m_IndeksiLukova.Add(-1);
+    enum
+    {
+        nema,
+        prava,
+        lukovi
+    } niz = nema;
+    int pocetak = -1;
+    CTacka2d centar;
+    bool smer = true;
+    auto pravaDo = [&](int k)
+    {
+        r.m_Cvorovi.Add(m_Cvorovi[k]);
+        r.m_IndeksiLukova.Add(-1);
+    };
+    auto lukDo = [&](int k)
+    {
+        r.m_Cvorovi.Add(m_Cvorovi[k]);
+        r.m_IndeksiLukova.Add(r.m_saLuka.Add(m_saLuka[m_IndeksiLukova[pocetak + 1]]));
+        CLuk2d spojeni;
+        if (luk(r, r.BrojSegmenata() - 1, spojeni))
+            r.m_saLuka[r.BrojLukova() - 1] = spojeni.SrednjaTacka().GetAcGePoint();
+    };
+    auto otvoriLuk = [&](int k, CLuk2d const& l)
+    {
+        niz = lukovi;
+        pocetak = k;
+        centar = l.GetCentar();
+        smer = l.GetSmer();
+    };
+    for (int i = 1; i < n; i++)
+    {
+        const int k = i - 1;
+        CLuk2d l;
+        const bool jeLuk = luk(*this, k, l);
+        if (niz == nema)
+        {
+            if (jeLuk)
+                otvoriLuk(k, l);
+            else
+            {
+                niz = prava;
+                pocetak = k;
+            }
+        }
+        else if (niz == prava)
+        {
+            if (jeLuk)
+            {
+                pravaDo(k);
+                otvoriLuk(k, l);
+                continue;
+            }
+            const CTacka2d a(m_Cvorovi[pocetak]), b(m_Cvorovi[pocetak + 1]), c(m_Cvorovi[i]);
+            if (!CTacka2d::Nekolinearne(a, b, c, tol) && CVektor2d::SkalarniProizvod(b - a, c - b) >= 0)
+                continue;
+            pravaDo(k);
+            pocetak = k;
+        }
+        else if (!jeLuk)
+        {
+            lukDo(k);
+            niz = prava;
+            pocetak = k;
+        }
+        else
+        {
+            // Arcs of one circle merge while they turn the same way and do not close the circle.
+            if (CTacka2d(m_Cvorovi[pocetak]).IsNotEqual(CTacka2d(m_Cvorovi[i]), tol) &&
+                centar.GetAcGePoint().isEqualTo(l.GetCentar().GetAcGePoint(), tol.GetAcGeTol()) &&
+                smer == l.GetSmer())
+                continue;
+            lukDo(k);
+            otvoriLuk(k, l);
+        }
+    }
+    r.KopirajOdCvora(n - 1, *this);
+    CLuk2d zadnji;
+    if (r.m_IndeksiLukova[r.BrojCvorova() - 1] != -1 && !luk(*this, s - 1, zadnji))
+        r.ZameniLukoveDuzima(r.BrojSegmenata() - 1, 1);
+    if (r.Zatvoren(tol))
+    {
+        const int m = r.BrojCvorova();
+        CLuk2d prvi, posl;
+        const bool prviLuk = luk(r, 0, prvi), poslLuk = luk(r, m - 2, posl);
+        const CTacka2d a(r.m_Cvorovi[m - 2]), b(r.m_Cvorovi[0]), c(r.m_Cvorovi[1]);
+        bool spoji = false;
+        if (!prviLuk && !poslLuk)
+            spoji = !CTacka2d::Nekolinearne(a, b, c, tol) && CVektor2d::SkalarniProizvod(b - a, c - b) > 0;
+        else if (prviLuk && poslLuk && m - 1 > 2)
+            spoji = prvi.GetCentar().GetAcGePoint().isEqualTo(posl.GetCentar().GetAcGePoint(),
+                                                              tol.GetAcGeTol()) &&
+                    prvi.GetSmer() == posl.GetSmer();
+        if (spoji)
+        {
+            const int tackaLuka = r.m_IndeksiLukova[m - 1];
+            r.m_Cvorovi[0] = r.m_Cvorovi[m - 2];
+            r.m_Cvorovi.RemoveAt(m - 1);
+            r.m_IndeksiLukova.RemoveAt(m - 1);
+            if (prviLuk)
+            {
+                r.BrisiTrecuT(tackaLuka);
+                CLuk2d spojeni;
+                if (luk(r, 0, spojeni))
+                    r.m_saLuka[r.m_IndeksiLukova[1]] = spojeni.SrednjaTacka().GetAcGePoint();
+            }
+        }
+    }
+    if (r.BrojCvorova() == n) return false;
+    *this = r;
+    setDirty2();
+    return true;
+}
+
+void CPoliLinija2d::UzajamnoUsitnjavanje(CPoliLinija2d& a, CPoliLinija2d& b, CToler const& tol)
+{
+    if (a.BrojSegmenata() == 0 || b.BrojSegmenata() == 0) return;
+    const CGabarit2d ga = a.GetGabarit(), gb = b.GetGabarit();
+    if (CGabarit2d::Disjunktni(ga, gb, tol)) return;
+    const std::vector<Komad> ka = Komadi(a), kb = Komadi(b);
+    const bool viseA = ka.size() > 1, viseB = kb.size() > 1;
+    std::vector<std::vector<double>> la(ka.size()), lb(kb.size());
+    for (size_t i = 0; i < ka.size(); i++)
+    {
+        if (viseA && CGabarit2d::Disjunktni(ka[i].gabarit, gb, tol)) continue;
+        for (size_t j = 0; j < kb.size(); j++)
+        {
+            if (viseB && CGabarit2d::Disjunktni(ka[i].gabarit, kb[j].gabarit, tol)) continue;
+            // An empty line of b has no position of its own to give.
+            if (JeDuz(*kb[j].seg) && Duz(*kb[j].seg).IsEmpty(tol)) continue;
+            PozicijePreseka(*ka[i].seg, *kb[j].seg, la[i], &lb[j], true, tol);
+        }
+    }
+    Podeli(a, la, tol, [](int, int) {});
+    Podeli(b, lb, tol, [](int, int) {});
+    a.setDirty2();
+    b.setDirty2();
+}
+
+void CPoliLinija2d::UsitniSa(CPoliLinija2d const& druga, CToler const& tol)
+{
+    if (BrojSegmenata() == 0 || druga.BrojSegmenata() == 0) return;
+    const CGabarit2d gd = druga.GetGabarit();
+    if (CGabarit2d::Disjunktni(GetGabarit(), gd, tol)) return;
+    CArray<int> roditelji;
+    if (m_ParentSegmentIndex.GetSize() != 0)
+        roditelji.Copy(m_ParentSegmentIndex);
+    else
+        for (int i = 0; i < BrojSegmenata(); i++)
+            roditelji.Add(i);
+    const std::vector<Komad> ovi = Komadi(*this), kd = Komadi(druga);
+    std::vector<std::vector<double>> l(ovi.size());
+    for (size_t i = 0; i < ovi.size(); i++)
+    {
+        if (ovi.size() > 1 && CGabarit2d::Disjunktni(ovi[i].gabarit, gd, tol)) continue;
+        for (auto const& d : kd)
+            PozicijePreseka(*ovi[i].seg, *d.seg, l[i], nullptr, true, tol);
+    }
+    Podeli(*this, l, tol,
+           [&](int h, int m)
+           {
+               const int roditelj = roditelji[h];
+               if (m > 0) roditelji.InsertAt(h, roditelj, m);
+           });
+    setDirty();
+    m_ParentSegmentIndex.Copy(roditelji);
+}
+
+void CPoliLinija2d::UsitniOdredjeneSegmenteSa(CPoliLinija2d const& druga, CArray<bool, bool>& odabrani,
+                                              CArray<int, int>& mapa, CToler const& tol)
+{
+    if (BrojSegmenata() == 0 || druga.BrojSegmenata() == 0) return;
+    if (CGabarit2d::Disjunktni(GetGabarit(), druga.GetGabarit(), CToler::gDefltTol)) return;
+    const std::vector<Komad> ovi = Komadi(*this), kd = Komadi(druga);
+    std::vector<std::vector<double>> l(ovi.size());
+    for (size_t i = 0; i < ovi.size(); i++)
+    {
+        if (!odabrani[(int)i]) continue;
+        for (auto const& d : kd)
+            PozicijePreseka(*ovi[i].seg, *d.seg, l[i], nullptr, false, tol);
+    }
+    Podeli(*this, l, tol,
+           [&](int h, int m)
+           {
+               if (m <= 0) return;
+               mapa.InsertAt(h, mapa[h], m);
+               odabrani.InsertAt(h, true, m);
+           });
+    setDirty();
+}
+
+void CPoliLinija2d::Preseci(CPoliLinija2d const& a, CPoliLinija2d const& b, CArray<double, double>& pa,
+                            CArray<double, double>& pb, CToler const& tol)
+{
+    pa.RemoveAll();
+    pb.RemoveAll();
+    if (a.BrojSegmenata() == 0 || b.BrojSegmenata() == 0) return;
+    const std::vector<Komad> ka = Komadi(a), kb = Komadi(b);
+    const double ukupnoA = a.Duzina(), ukupnoB = b.Duzina();
+    std::vector<double> duzineA, duzineB, pocetakB;
+    for (auto const& k : ka)
+        duzineA.push_back(k.seg->Duzina());
+    double s = 0;
+    for (auto const& k : kb)
+    {
+        pocetakB.push_back(s);
+        duzineB.push_back(k.seg->Duzina());
+        s += duzineB.back();
+    }
+    const CGabarit2d gb = b.GetGabarit();
+    s = 0;
+    for (size_t i = 0; i < ka.size(); s += duzineA[i], i++)
+    {
+        if (CGabarit2d::Disjunktni(ka[i].gabarit, gb, tol)) continue;
+        std::vector<ZaSortPres> zapisi;
+        std::vector<CTacka2d> tacke;
+        CSegment2d const& si = *ka[i].seg;
+        for (size_t j = 0; j < kb.size(); j++)
+        {
+            if (CGabarit2d::Disjunktni(ka[i].gabarit, kb[j].gabarit, tol)) continue;
+            CSegment2d const& sj = *kb[j].seg;
+            CTacka2d p[2];
+            int k = si.PreseciSaSegmentom(sj, p[0], p[1], tol);
+            double t1, u1, t2, u2;
+            if (k == 0 && si.Preklapanje(sj, p[0], t1, u1, p[1], t2, u2, tol)) k = 2;
+            for (int m = 0; m < k; m++)
+            {
+                ZaSortPres z{0, 0, (int)tacke.size(), (int)j};
+                si.ParamTacke(p[m], z.ta, CToler::gDefltTol);
+                sj.ParamTacke(p[m], z.tb, CToler::gDefltTol);
+                tacke.push_back(p[m]);
+                zapisi.push_back(z);
+            }
+        }
+        std::sort(zapisi.begin(), zapisi.end(),
+                  [](ZaSortPres const& x, ZaSortPres const& y) { return x.ta < y.ta; });
+        for (auto const& z : zapisi)
+        {
+            pa.Add(std::clamp((duzineA[i] * z.ta + s) / ukupnoA, 0.0, 1.0));
+            pb.Add(std::clamp((z.tb * duzineB[z.segment] + pocetakB[z.segment]) / ukupnoB, 0.0, 1.0));
+        }
+    }
+    // A point found on two segments of a (at their common node) is listed once.
+    for (int q = pa.GetSize() - 1; q >= 1; q--)
+        if (TackaNaDelu(ka, duzineA, ukupnoA, pa[q])
+                .IsEqual(TackaNaDelu(ka, duzineA, ukupnoA, pa[q - 1]), tol) &&
+            TackaNaDelu(kb, duzineB, ukupnoB, pb[q])
+                .IsEqual(TackaNaDelu(kb, duzineB, ukupnoB, pb[q - 1]), tol))
+        {
+            pa.RemoveAt(q);
+            pb.RemoveAt(q);
+        }
+}

@@ -1,0 +1,92 @@
+// The self-intersection test of the 2D polyline and its cache.
+#include "geometryzvx/primitives/Duz2d.h"
+#include "geometryzvx/primitives/Luk2d.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/contours/PoliLinija2dInterno.h"
+#include "geometryzvx/primitives/Tacka2d.h"
+#include "geometryzvx/primitives/Toler.h"
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+// The common points of segment j with an earlier segment k; -1 when they overlap.
+int ZajednickeTacke(CSegment2d const& j, CSegment2d const& k, CTacka2d& p1, CTacka2d& p2, CToler const& tol)
+{
+    const bool duzJ = j.tip() == CSegment2d::SG_DUZ2D, duzK = k.tip() == CSegment2d::SG_DUZ2D;
+    if (duzJ && duzK)
+    {
+        auto const &a = static_cast<CDuz2d const&>(j), &b = static_cast<CDuz2d const&>(k);
+        if (a.PreklapanjeDuzi(b, tol)) return -1;
+        return a.PresekSaDuzi(b, p1, tol) ? 1 : 0;
+    }
+    if (duzJ) return static_cast<CDuz2d const&>(j).PresekSaLukom(static_cast<CLuk2d const&>(k), p1, p2, tol);
+    if (duzK) return static_cast<CLuk2d const&>(j).PreseciSaDuzi(static_cast<CDuz2d const&>(k), p1, p2, tol);
+    auto const &a = static_cast<CLuk2d const&>(j), &b = static_cast<CLuk2d const&>(k);
+    if (a.PreklapanjeLukova(b, tol)) return -1;
+    return CLuk2d::PreseciLukova(a, b, p1, p2, tol);
+}
+} // namespace
+
+bool CPoliLinija2d::ImaSamopresecanja(CToler const& tol) const
+{
+    std::lock_guard<std::recursive_mutex> lock(gfnKesPoliLinija2d());
+    const int kod = gfnKodTolerancije(tol);
+    // An answer under a tolerance without a code is not cached.
+    if (kod < 0) return Samopresecanje(tol);
+    if (!m_bDirtySamopresecanje && m_nTolSamopresecanja == kod) return m_bSamopresecanje;
+    m_nTolSamopresecanja = kod;
+    m_bSamopresecanje = Samopresecanje(tol) ? 1 : 0;
+    m_bDirtySamopresecanje = 0;
+    return m_bSamopresecanje;
+}
+
+bool CPoliLinija2d::Samopresecanje(CToler const& tol) const
+{
+    if (BrojCvorova() == 0) return false;
+    for (int i = 1; i < BrojCvorova(); i++)
+        if (m_Cvorovi[i].isEqualTo(m_Cvorovi[i - 1], tol.GetAcGeTol())) return true;
+    const int s = BrojSegmenata();
+    if (s < 2) return false;
+    // The first and last segments meet at a joint only when the polyline is closed.
+    const bool zatvoren = Zatvoren(tol);
+    std::vector<std::unique_ptr<CSegment2d>> segmenti;
+    segmenti.reserve(s);
+    for (int j = 0; j < s; j++)
+    {
+        CDuz2d duz;
+        CLuk2d luk;
+        if (GetSegment(j, duz, luk, tol) == CSegment2d::SG_LUK2D)
+            segmenti.push_back(std::make_unique<CLuk2d>(luk));
+        else
+            segmenti.push_back(std::make_unique<CDuz2d>(duz));
+        CSegment2d const& sj = *segmenti.back();
+        const CTacka2d &a = sj.GetTeme1(), &b = sj.GetTeme2();
+        for (int k = 0; k < j; k++)
+        {
+            CTacka2d p[2];
+            const int n = ZajednickeTacke(sj, *segmenti[k], p[0], p[1], tol);
+            if (n < 0) return true;
+            if (n == 0) continue;
+            if (k != j - 1 && !(zatvoren && k == 0 && j == s - 1)) return true;
+            const CTacka2d cvorK(m_Cvorovi[k]), cvorK1(m_Cvorovi[k + 1]);
+            for (int i = 0; i < n; i++)
+                if (!(p[i].IsEqual(cvorK, tol) || p[i].IsEqual(cvorK1, tol)) ||
+                    !(p[i].IsEqual(a, tol) || p[i].IsEqual(b, tol)))
+                    return true;
+        }
+    }
+    return false;
+}
+
+void CPoliLinija2d::ForceSamopresecanje(bool ima) const
+{
+    m_bDirtySamopresecanje = 0;
+    m_bSamopresecanje = ima ? 1 : 0;
+}
+
+bool CPoliLinija2d::IspravnaKontura(CToler const& tol) const
+{
+    return Zatvoren(tol) && !ImaSamopresecanja(tol);
+}

@@ -1,0 +1,321 @@
+// Canonical position and congruence of 3D polylines.
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Luk.h"
+#include "geometryzvx/primitives/Matrica.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Prava.h"
+#include "geometryzvx/primitives/Ravan.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Transform.h"
+#include "geometryzvx/primitives/Vektor.h"
+
+#include <numbers>
+
+namespace
+{
+// The target axis triples, the third axis being the product of the first two.
+struct STrojka
+{
+    CVektor prva, druga;
+};
+const STrojka kTrojke[6] = {
+    {CVektor::xVektor, CVektor::yVektor}, {CVektor::yVektor, CVektor::xVektor},
+    {CVektor::xVektor, CVektor::zVektor}, {CVektor::zVektor, CVektor::xVektor},
+    {CVektor::yVektor, CVektor::zVektor}, {CVektor::zVektor, CVektor::yVektor},
+};
+
+// The map that takes the axes X, Y, Z at o onto the triple at the origin.
+CTransform NaTrojku(CVektor const& X, CVektor const& Y, CVektor const& Z, CTacka const& o, STrojka const& t)
+{
+    const CVektor ose[3] = {X, Y, Z};
+    const CVektor cilj[3] = {t.prva, t.druga, t.prva * t.druga};
+    CTransform T;
+    T.PrevediSistemUSistem(cilj, CTacka::origin, ose, o);
+    return T;
+}
+
+// The map that takes frame a at oa onto frame b at ob.
+CTransform OkvirNaOkvir(CVektor const* a, CTacka const& oa, CVektor const* b, CTacka const& ob)
+{
+    CTransform T;
+    T.PrevediSistemUSistem(b, ob, a, oa);
+    return T;
+}
+
+// The sizes of the copy's extents, each 0 below the point tolerance.
+struct SVelicine
+{
+    double x, y, z;
+};
+SVelicine Velicine(CPoliLinija3d const& kopija, CToler const& tol)
+{
+    CGabarit const& g = kopija.GetGabarit();
+    auto nula = [&](double d) { return d < tol.GetTackaToler() ? 0.0 : d; };
+    return {nula(g.GetDeltaX()), nula(g.GetDeltaY()), nula(g.GetDeltaZ())};
+}
+
+// Flatter first, then narrower, then longer.
+bool Bolje(SVelicine const& d, SVelicine const& b, CToler const& tol)
+{
+    if (CToler::Manji(d.z, b.z, tol)) return true;
+    if (!CToler::Jednaki(d.z, b.z, tol)) return false;
+    if (CToler::Manji(d.y, b.y, tol)) return true;
+    return CToler::Jednaki(d.y, b.y, tol) && CToler::Veci(d.x, b.x, tol);
+}
+
+// The rotation by pi about the y axis, after T.
+void DodajPoluokret(CTransform& T)
+{
+    CMatrica m;
+    m.SetKoef(0, 0, -1);
+    m.SetKoef(2, 2, -1);
+    T.DodajTransform(CTransform(m));
+}
+
+CPoliLinija3d Transformisana(CPoliLinija3d const& p, CTransform const& T)
+{
+    CPoliLinija3d kopija(p);
+    kopija.Transformisi(T);
+    return kopija;
+}
+
+// Takes C as the best candidate when it is better; the half-turn puts node a at x >= 0. The
+// first phase also wants z no longer than y and compares with the default tolerance.
+void Kandidat(CPoliLinija3d const& p, CTransform C, int a, bool prvaFaza, CTransform& T, SVelicine& najbolje,
+              CToler const& tol)
+{
+    const CPoliLinija3d kopija = Transformisana(p, C);
+    const SVelicine d = Velicine(kopija, tol);
+    if (d.y > d.x || (prvaFaza && d.z > d.y)) return;
+    CToler const& poredjenje = prvaFaza ? CToler::gDefltTol : tol;
+    if (!Bolje(d, najbolje, poredjenje)) return;
+    if (a > 0 && CToler::Manji(kopija.GetCvor(a).GetX(), 0, poredjenje)) DodajPoluokret(C);
+    T = C;
+    najbolje = d;
+}
+} // namespace
+
+void CPoliLinija3d::GetTransformacijuUkanonskiPolozaj(CTransform& T, CToler const& tol,
+                                                      CTransform const* T0) const
+{
+    const int N = BrojCvorova(), S = BrojSegmenata();
+    T.SetJed();
+    int a = -1;
+    for (int k = N - 1; k >= 1 && a < 0; k--)
+        if (m_Cvorovi[k].IsNotEqual(m_Cvorovi[0], tol)) a = k;
+
+    // Phase 1: frames along each segment onto the axis triples.
+    SVelicine najbolje = {0, 1e30, 1e30};
+    CDuz duz;
+    CLuk luk;
+    for (int e = 0; e < S; e++)
+    {
+        const int f = e + 1;
+        const CVektor X = (m_Cvorovi[f] - m_Cvorovi[e]).Normal(tol);
+        CVektor Y, Z;
+        bool nadjen = false;
+        // Z from P off the line of X, seen from node o.
+        auto probaj = [&](CTacka const& P, CTacka const& o)
+        {
+            const CVektor D = P - o;
+            if (D.IsNull(tol)) return false;
+            const CVektor z = X * D.Normal(tol);
+            if (z.IsNull(tol)) return false;
+            Z = z.Normal(tol);
+            Y = (Z * X).Normal(tol);
+            return true;
+        };
+        if (GetSegment(e, duz, luk, tol) == ASegment3d::SG_LUK3D)
+        {
+            Z = luk.Normala(tol);
+            Y = (Z * X).Normal(tol);
+            nadjen = true;
+        }
+        for (int m = f + 1; m < N && !nadjen; m++)
+            nadjen = probaj(m_Cvorovi[m], m_Cvorovi[f]) ||
+                     (m_IndeksiLukova[m] >= 0 && probaj(m_saLuka[m_IndeksiLukova[m]], m_Cvorovi[f]));
+        for (int k = 1; k <= e && !nadjen; k++)
+            nadjen = probaj(m_Cvorovi[e - k], m_Cvorovi[e]) ||
+                     (m_IndeksiLukova[e - k + 1] >= 0 &&
+                      probaj(m_saLuka[m_IndeksiLukova[e - k + 1]], m_Cvorovi[e]));
+        if (!nadjen)
+        {
+            Y = X.GetProizvoljnuNormalu(tol);
+            Z = (X * Y).Normal(tol);
+            if (Z.GetZ() < 0)
+            {
+                Z = -Z;
+                Y = -Y;
+            }
+        }
+        for (STrojka const& t : kTrojke)
+            Kandidat(*this, NaTrojku(X, Y, Z, m_Cvorovi[0], t), a, true, T, najbolje, tol);
+    }
+
+    // Flat along a world axis: phase 1 decides.
+    CGabarit const& g = GetGabarit();
+    if (!CToler::Razliciti(g.GetDeltaX(), 0, tol) || !CToler::Razliciti(g.GetDeltaY(), 0, tol) ||
+        !CToler::Razliciti(g.GetDeltaZ(), 0, tol))
+        return;
+
+    if (T0)
+    {
+        T = *T0;
+        const SVelicine d = Velicine(Transformisana(*this, T), tol);
+        if (CToler::Veci(d.y, d.x, tol)) T.Rotiraj(CTacka::origin, CVektor::zVektor, -std::numbers::pi / 2);
+        T.Transliraj(CTacka::origin - Transformisana(*this, T).GetCvor(0));
+        const CPoliLinija3d kopija = Transformisana(*this, T);
+        if (a > 0 && CToler::Manji(kopija.GetCvor(a).GetX(), kopija.GetCvor(0).GetX(), tol))
+            DodajPoluokret(T);
+        return;
+    }
+
+    // The plane that carries the most of the polyline.
+    CVektor n;
+    int broj = -1;
+    double duzina = 0;
+    OCArray<CVektor> normale;
+    OCArray<CRavan> ravni;
+    CDuz dj;
+    CLuk lj;
+    for (int i = 0; i < S; i++)
+    {
+        if (GetSegment(i, duz, luk, tol) == ASegment3d::SG_LUK3D)
+        {
+            ProveriJeLiPogodnaRavan(luk.Normala(tol), luk.GetTeme1(), i, -1, n, normale, ravni, broj, duzina,
+                                    tol);
+            continue;
+        }
+        for (int j = i + 1; j < S; j++)
+        {
+            if (GetSegment(j, dj, lj, tol) != ASegment3d::SG_DUZ3D) continue;
+            const CVektor c = duz.GetVektor().Normal(tol) * dj.GetVektor().Normal(tol);
+            if (c.IsNull(tol)) continue;
+            int e1 = 0, e2 = 0;
+            const CPrava pi(duz.GetTeme1(), duz.GetTeme2(), e1), pj(dj.GetTeme1(), dj.GetTeme2(), e2);
+            CTacka presek;
+            if (e1 || e2 || pi.OdnosSaPravom(pj, presek, tol) != 3) continue;
+            ProveriJeLiPogodnaRavan(c.Normal(tol), duz.GetTeme1(), i, j, n, normale, ravni, broj, duzina,
+                                    tol);
+        }
+    }
+    if (n.IsNull(tol)) return;
+    najbolje = {0, 1e30, 1e30};
+    const CVektor Z = n.Normal(tol);
+    for (int i = 0; i < S; i++)
+    {
+        const CVektor X = (m_Cvorovi[i + 1] - m_Cvorovi[i]).Normal(tol);
+        if (!X.Ortogonalan(n, tol)) continue;
+        const CVektor Y = Z * X;
+        for (int k = 0; k < 2; k++)
+            Kandidat(*this, NaTrojku(X, Y, Z, m_Cvorovi[0], kTrojke[k]), a, false, T, najbolje, tol);
+    }
+}
+
+void CPoliLinija3d::ProveriJeLiPogodnaRavan(CVektor const& normala, CTacka const& p, int i1, int i2,
+                                            CVektor& najbolja, OCArray<CVektor>& normale,
+                                            OCArray<CRavan>& ravni, int& brojNajbolje, double& duzinaNajbolje,
+                                            CToler const& tol) const
+{
+    for (int k = 0; k < normale.GetSize(); k++)
+        if (normale[k].Kolinearan(normala, tol) && ravni[k].PripadaTacka(p, tol)) return;
+    const CVektor u = normala.GetProizvoljnuNormalu(tol);
+    int err = 0;
+    const CRavan ravan(p, u, normala * u, err);
+    normale.Add(normala);
+    ravni.Add(ravan);
+    int broj = 0;
+    double duzina = 0;
+    CDuz duz;
+    CLuk luk;
+    for (int s = 0; s < BrojSegmenata(); s++)
+    {
+        const bool jeLuk = GetSegment(s, duz, luk, tol) == ASegment3d::SG_LUK3D;
+        bool u_ravni = s == i1 || s == i2;
+        if (!u_ravni && jeLuk)
+            u_ravni = luk.Normala(tol).Kolinearan(normala, tol) && ravan.PripadaTacka(m_Cvorovi[s], tol);
+        else if (!u_ravni)
+            u_ravni = duz.GetVektor().Ortogonalan(normala, tol) && ravan.PripadaTacka(m_Cvorovi[s], tol);
+        if (!u_ravni) continue;
+        broj++;
+        duzina += jeLuk ? luk.Duzina() : duz.Duzina();
+    }
+    if (broj > brojNajbolje || (broj == brojNajbolje && CToler::Veci(duzina, duzinaNajbolje, tol)))
+    {
+        brojNajbolje = broj;
+        najbolja = normala;
+        duzinaNajbolje = duzina;
+    }
+}
+
+int CPoliLinija3d::Podudarne(CPoliLinija3d const& A, CPoliLinija3d const& B, CTransform& T, CToler const& tol)
+{
+    T.SetJed();
+    const int S = A.BrojSegmenata();
+    if (S != B.BrojSegmenata()) return 0;
+    if (S == 0) return 1;
+    const bool linijaA = A.DaLiJeLinija(tol) != 0, linijaB = B.DaLiJeLinija(tol) != 0;
+    if (linijaA != linijaB) return 0;
+    CVektor okvirA[3], okvirB[3];
+    if (linijaA)
+    {
+        const CVektor a = A.m_Cvorovi[1] - A.m_Cvorovi[0], b = B.m_Cvorovi[1] - B.m_Cvorovi[0];
+        if (CToler::Razliciti(a.Duzina(), b.Duzina(), tol)) return 0;
+        for (auto [v, okvir] : {std::pair{a, okvirA}, std::pair{b, okvirB}})
+        {
+            okvir[0] = v.Normal(tol);
+            okvir[1] = okvir[0].GetProizvoljnuNormalu(tol);
+            okvir[2] = (okvir[0] * okvir[1]).Normal(tol);
+        }
+        T = OkvirNaOkvir(okvirA, A.m_Cvorovi[0], okvirB, B.m_Cvorovi[0]);
+        return Transformisana(A, T) == B;
+    }
+    // Three points that span the plane of the start, found by one walk over both.
+    CTacka pa[3], pb[3];
+    int broj = 0;
+    CDuz da, db;
+    CLuk la, lb;
+    for (int i = 0; i < S && broj < 3; i++)
+    {
+        const ASegment3d::tip_seg3d tip = A.GetSegment(i, da, la, tol);
+        if (tip != B.GetSegment(i, db, lb, tol)) return 0;
+        ASegment3d const& sa = tip == ASegment3d::SG_LUK3D ? static_cast<ASegment3d const&>(la) : da;
+        ASegment3d const& sb = tip == ASegment3d::SG_LUK3D ? static_cast<ASegment3d const&>(lb) : db;
+        if (i == 0)
+        {
+            pa[0] = sa.GetTeme1(), pb[0] = sb.GetTeme1();
+            if (tip == ASegment3d::SG_LUK3D)
+            {
+                pa[1] = sa.SrednjaTacka(), pb[1] = sb.SrednjaTacka();
+                pa[2] = sa.GetTeme2(), pb[2] = sb.GetTeme2();
+                broj = 3;
+            }
+            else
+            {
+                pa[1] = sa.GetTeme2(), pb[1] = sb.GetTeme2();
+                broj = 2;
+            }
+            continue;
+        }
+        const int ponuda = tip == ASegment3d::SG_LUK3D ? 2 : 1;
+        for (int k = 0; k < ponuda && broj < 3; k++)
+        {
+            const CTacka qa = k == 0 ? sa.GetTeme2() : sa.SrednjaTacka();
+            const CTacka qb = k == 0 ? sb.GetTeme2() : sb.SrednjaTacka();
+            const bool uzmiA = CTacka::Nekolinearne(pa[0], pa[1], qa, tol);
+            if (uzmiA != CTacka::Nekolinearne(pb[0], pb[1], qb, tol)) return 0;
+            if (!uzmiA) continue;
+            pa[2] = qa, pb[2] = qb;
+            broj = 3;
+        }
+    }
+    if (broj < 3) return 0;
+    for (auto [p, okvir] : {std::pair{pa, okvirA}, std::pair{pb, okvirB}})
+    {
+        okvir[0] = (p[1] - p[0]).Normal(tol);
+        okvir[2] = (okvir[0] * (p[2] - p[0]).Normal(tol)).Normal(tol);
+        okvir[1] = (okvir[2] * okvir[0]).Normal(tol);
+    }
+    T = OkvirNaOkvir(okvirA, A.m_Cvorovi[0], okvirB, B.m_Cvorovi[0]);
+    return Transformisana(A, T).PodudarniCvorovi(B, tol);
+}

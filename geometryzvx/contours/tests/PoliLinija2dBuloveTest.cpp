@@ -1,0 +1,117 @@
+#include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/primitives/Tacka2d.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/contours/tests/PoliLinija2dPrimeri.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+CToler const& tol = CToler::gDefltTol;
+
+CPoliLinija2d Pravougaonik(double x0, double y0, double x1, double y1)
+{
+    return Linije({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}});
+}
+
+double Povrsine(OCArray<CPoliLinija2d> const& niz)
+{
+    double s = 0;
+    for (int i = 0; i < niz.GetSize(); i++)
+        s += niz[i].Povrsina(tol);
+    return s;
+}
+
+// Expected answers of one pair, with the summed areas of a - b, b - a and a & b.
+struct SlucajBulove
+{
+    std::string ime;
+    CPoliLinija2d a, b;
+    int odnos, presek, razlika, razlaganje;
+    double aMinusB, bMinusA, aIb;
+};
+} // namespace
+
+TEST(PoliLinija2dBulove, TabelaSlucajeva)
+{
+    const CPoliLinija2d kv = Pravougaonik(0, 0, 10, 10);
+    CPoliLinija2d obrnut = kv;
+    obrnut.ObrniPoligon();
+    const CPoliLinija2d odDrugog = Linije({{10, 10}, {0, 10}, {0, 0}, {10, 0}, {10, 10}});
+    const CPoliLinija2d romb = Linije({{5, 0}, {8, 3}, {5, 6}, {2, 3}, {5, 0}});
+    const CPoliLinija2d elka = Linije({{0, 0}, {20, 0}, {20, 20}, {10, 20}, {10, 10}, {0, 10}, {0, 0}});
+    const std::vector<SlucajBulove> slucajevi = {
+        {"ugao", kv, Pravougaonik(5, 5, 15, 15), 0, 0, 0, 0, 75, 75, 25},
+        {"jednaki", kv, kv, 2, 2, 2, 2, 0, 0, 100},
+        {"obrnut", kv, obrnut, 2, 2, 2, 2, 0, 0, 100},
+        {"drugi pocetak", kv, odDrugog, 2, 2, 2, 2, 0, 0, 100},
+        {"u drugom", Pravougaonik(2, 2, 8, 8), kv, 3, 3, 3, 3, 36, 100, 36},
+        {"drugi u prvom", kv, Pravougaonik(2, 2, 8, 8), 4, 4, 4, 4, 100, 36, 36},
+        {"dodir u temenu", romb, kv, 6, 0, 6, 6, 0, 0, 18},
+        {"dodir ivicom", kv, Pravougaonik(10, 0, 20, 10), 1, 1, 1, 1, 100, 100, 0},
+        {"u zarezu", Pravougaonik(2, 12, 8, 18), elka, 1, 1, 1, 1, 36, 300, 0},
+    };
+    for (auto const& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        EXPECT_EQ(s.odnos, CPoliLinija2d::OdnosKontura(s.a, s.b, tol));
+        OCArray<CPoliLinija2d> presek, razlika, amb, bma, aib;
+        EXPECT_EQ(s.presek, CPoliLinija2d::PresekKontura(s.a, s.b, presek, tol));
+        EXPECT_EQ(s.razlika, CPoliLinija2d::RazlikaKontura(s.a, s.b, razlika, tol));
+        EXPECT_EQ(s.razlaganje, CPoliLinija2d::RazlaganjeKonture(s.a, s.b, amb, bma, aib, tol));
+        if (s.razlaganje != 6)
+        {
+            EXPECT_NEAR(s.aMinusB, std::abs(Povrsine(amb)), 1e-6);
+            EXPECT_NEAR(s.bMinusA, std::abs(Povrsine(bma)), 1e-6);
+            EXPECT_NEAR(s.aIb, std::abs(Povrsine(aib)), 1e-6);
+        }
+        if (s.presek != 6)
+        {
+            EXPECT_NEAR(s.aIb, std::abs(Povrsine(presek)), 1e-6);
+        }
+        if (s.razlika != 6)
+        {
+            EXPECT_NEAR(s.aMinusB, std::abs(Povrsine(razlika)), 1e-6);
+        }
+    }
+}
+
+// The overlap of two squares: the intersection is one square, a - b one L of six nodes.
+TEST(PoliLinija2dBulove, OblikRezultata)
+{
+    OCArray<CPoliLinija2d> presek, razlika;
+    ASSERT_EQ(
+        0, CPoliLinija2d::PresekKontura(Pravougaonik(0, 0, 10, 10), Pravougaonik(5, 5, 15, 15), presek, tol));
+    ASSERT_EQ(1, presek.GetSize());
+    EXPECT_EQ(5, presek[0].BrojCvorova());
+    EXPECT_TRUE(presek[0].IspravnaKontura(tol));
+    ASSERT_EQ(0, CPoliLinija2d::RazlikaKontura(Pravougaonik(0, 0, 10, 10), Pravougaonik(5, 5, 15, 15),
+                                               razlika, tol));
+    ASSERT_EQ(1, razlika.GetSize());
+    EXPECT_EQ(7, razlika[0].BrojCvorova());
+    EXPECT_EQ(2, razlika[0].TackaPripadaKonturi(CTacka2d(2, 8), tol));
+    EXPECT_EQ(0, razlika[0].TackaPripadaKonturi(CTacka2d(8, 8), tol));
+}
+
+// An open or self-crossing input: 5 and every output emptied.
+TEST(PoliLinija2dBulove, NijeKontura)
+{
+    const CPoliLinija2d kv = Pravougaonik(0, 0, 10, 10);
+    const CPoliLinija2d otvorena = Linije({{0, 0}, {10, 0}, {10, 10}});
+    const CPoliLinija2d osmica = Linije({{0, 0}, {10, 10}, {10, 0}, {0, 10}, {0, 0}});
+    for (CPoliLinija2d const* los : {&otvorena, &osmica})
+    {
+        OCArray<CPoliLinija2d> x, y, z;
+        x.Add(kv);
+        y.Add(kv);
+        z.Add(kv);
+        EXPECT_EQ(5, CPoliLinija2d::RazlaganjeKonture(kv, *los, x, y, z, tol));
+        EXPECT_EQ(0, x.GetSize() + y.GetSize() + z.GetSize());
+        EXPECT_EQ(5, CPoliLinija2d::PresekKontura(*los, kv, x, tol));
+        EXPECT_EQ(5, CPoliLinija2d::OdnosKontura(*los, kv, tol));
+    }
+}

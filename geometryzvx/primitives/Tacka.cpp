@@ -1,0 +1,174 @@
+#include "geometryzvx/primitives/Tacka.h"
+#include "coresvc/FilerUser.h"
+#include "geometryzvx/primitives/PolarniUgao.h"
+#include "geometryzvx/primitives/Prava.h"
+#include "geometryzvx/primitives/Tacka2d.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Transform.h"
+#include "geometryzvx/primitives/Vektor.h"
+#include "geometryzvx/primitives/ZapisBrojeva.h"
+
+CTacka::CTacka(CTacka2d const& p) : m_Tacka(p.GetX(), p.GetY(), 0.0) {}
+
+void CTacka::SetPolar(double r, double alfa, double beta)
+{
+    Set(r * std::cos(alfa) * std::cos(beta), r * std::sin(alfa) * std::cos(beta), r * std::sin(beta));
+}
+
+CTacka2d CTacka::To2d() const
+{
+    return CTacka2d(m_Tacka.x, m_Tacka.y);
+}
+
+CVektor CTacka::ToVektor() const
+{
+    return CVektor(m_Tacka.x, m_Tacka.y, m_Tacka.z);
+}
+
+CTacka CTacka::operator+(CVektor const& v) const
+{
+    return CTacka(m_Tacka + v.GetAcGeVector());
+}
+
+CTacka CTacka::operator-(CVektor const& v) const
+{
+    return CTacka(m_Tacka - v.GetAcGeVector());
+}
+
+CTacka& CTacka::operator+=(CVektor const& v)
+{
+    m_Tacka += v.GetAcGeVector();
+    return *this;
+}
+
+CTacka& CTacka::operator-=(CVektor const& v)
+{
+    m_Tacka -= v.GetAcGeVector();
+    return *this;
+}
+
+CVektor CTacka::operator-(CTacka const& q) const
+{
+    return CVektor(m_Tacka - q.m_Tacka);
+}
+
+double CTacka::GetRadius() const
+{
+    return ToVektor().Duzina();
+}
+
+double CTacka::OdstojanjeTacaka(CTacka const& a, CTacka const& b)
+{
+    return a.m_Tacka.distanceTo(b.m_Tacka);
+}
+
+double CTacka::KvadratOdstojanjaTacaka(CTacka const& a, CTacka const& b)
+{
+    const double dx = a.GetX() - b.GetX(), dy = a.GetY() - b.GetY(), dz = a.GetZ() - b.GetZ();
+    return dx * dx + dy * dy + dz * dz;
+}
+
+bool CTacka::IsEqual(CTacka const& q, CToler const& tol) const
+{
+    return m_Tacka.isEqualTo(q.m_Tacka, tol.GetAcGeTol());
+}
+
+int CTacka::operator==(CTacka const& q) const
+{
+    return IsEqual(q, CToler::gDefltTol) ? 1 : 0;
+}
+
+bool CTacka::GetAlfa(double& alfa) const
+{
+    const AcGePoint3d origin;
+    if (m_Tacka.isEqualTo(origin, AcGeContext::gTol) ||
+        AcGePoint3d(m_Tacka.x, m_Tacka.y, 0.0).isEqualTo(origin, AcGeContext::gTol))
+    {
+        alfa = 0.0;
+        return false;
+    }
+    alfa = gfnPolarniUgao(m_Tacka.x, m_Tacka.y);
+    return true;
+}
+
+bool CTacka::GetBeta(double& beta) const
+{
+    if (m_Tacka.isEqualTo(AcGePoint3d(), AcGeContext::gTol))
+    {
+        beta = 0.0;
+        return false;
+    }
+    beta = std::asin(m_Tacka.z / GetRadius());
+    return true;
+}
+
+bool CTacka::Nekolinearne(CTacka const& a, CTacka const& b, CTacka const& c, CToler const& tol)
+{
+    if ((c - a).IsNull(tol) || (b - a).IsNull(tol)) return false;
+    const double dAB = KvadratOdstojanjaTacaka(a, b), dAC = KvadratOdstojanjaTacaka(a, c),
+                 dBC = KvadratOdstojanjaTacaka(b, c);
+    int err = 0;
+    if (dAB >= dAC && dAB >= dBC) return !CPrava(a, b, err).PripadaTacka(c, tol);
+    if (dAC >= dAB && dAC >= dBC) return !CPrava(a, c, err).PripadaTacka(b, tol);
+    return !CPrava(b, c, err).PripadaTacka(a, tol);
+}
+
+bool CTacka::Nekolinearne(CTacka const* const p, CToler const& tol)
+{
+    return Nekolinearne(p[0], p[1], p[2], tol);
+}
+
+bool CTacka::Nekomplanarne(CTacka const* const p, CToler const& tol)
+{
+    const CVektor e = p[0] - p[1], f = p[0] - p[2], g = p[0] - p[3];
+    const CVektor N = e * f, M = e * g;
+    return !N.IsNull(tol) && !M.IsNull(tol) && !N.Kolinearan(M, tol);
+}
+
+int CTacka::ToFiler(AFiler& filer) const
+{
+    if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
+    return CZapisBrojeva::UFiler(filer, Verzija, m_Tacka);
+}
+
+int CTacka::ToFiler2005(AFiler& filer) const
+{
+    return CZapisBrojeva::UFiler(filer, 1, m_Tacka);
+}
+
+int CTacka::FromFiler(AFiler& filer)
+{
+    return CZapisBrojeva::IzFilera(filer, Verzija, m_Tacka, __FILE__, __LINE__);
+}
+
+Acad::ErrorStatus CTacka::WriteToDWG(AcDbDwgFiler* filer) const
+{
+    if (CFilerUser::GetSaveTo2005Format()) return WriteToDWG2005(filer);
+    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, m_Tacka);
+}
+
+Acad::ErrorStatus CTacka::WriteToDWG2005(AcDbDwgFiler* filer) const
+{
+    CPrebacivacFileraNaFormat2005 format2005;
+    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, m_Tacka);
+}
+
+Acad::ErrorStatus CTacka::ReadFromDWG(AcDbDwgFiler* filer)
+{
+    return CZapisBrojeva::IzDwg(filer, kCurrentVersionNumber, m_Tacka);
+}
+
+Acad::ErrorStatus CTacka::WriteToDXF(AcDbDxfFiler* filer) const
+{
+    return CZapisBrojeva::UDxf(filer, kCurrentVersionNumber, m_Tacka);
+}
+
+Acad::ErrorStatus CTacka::ReadFromDXF(AcDbDxfFiler* filer)
+{
+    return CZapisBrojeva::IzDxf(filer, kCurrentVersionNumber, m_Tacka);
+}
+
+void CTacka::Transformisi(CTransform const& t)
+{
+    m_Tacka.transformBy(t.GetAcGeMatrix3d());
+}

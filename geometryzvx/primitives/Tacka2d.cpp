@@ -1,0 +1,240 @@
+#include "geometryzvx/primitives/Tacka2d.h"
+#include "coresvc/FilerUser.h"
+#include "coresvc/OCArray.h"
+#include "geometryzvx/primitives/Duz2d.h"
+#include "geometryzvx/primitives/PolarniUgao.h"
+#include "geometryzvx/primitives/Prava2d.h"
+#include "geometryzvx/primitives/Tacka.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Transform2d.h"
+#include "geometryzvx/primitives/Vektor2d.h"
+#include "geometryzvx/primitives/ZapisBrojeva.h"
+
+#include <vector>
+
+CTacka2d::CTacka2d(CTacka const& p) : m_Tacka(p.GetX(), p.GetY()) {}
+
+void CTacka2d::SetPolar(double r, double alfa)
+{
+    Set(r * std::cos(alfa), r * std::sin(alfa));
+}
+
+CTacka CTacka2d::To3d(double z) const
+{
+    return CTacka(m_Tacka.x, m_Tacka.y, z);
+}
+
+CVektor2d CTacka2d::ToVektor2d() const
+{
+    return CVektor2d(m_Tacka.x, m_Tacka.y);
+}
+
+CTacka2d CTacka2d::operator+(CVektor2d const& v) const
+{
+    return CTacka2d(m_Tacka + v.GetAcGeVector());
+}
+
+CTacka2d CTacka2d::operator-(CVektor2d const& v) const
+{
+    return CTacka2d(m_Tacka - v.GetAcGeVector());
+}
+
+CTacka2d& CTacka2d::operator+=(CVektor2d const& v)
+{
+    m_Tacka += v.GetAcGeVector();
+    return *this;
+}
+
+CTacka2d& CTacka2d::operator-=(CVektor2d const& v)
+{
+    m_Tacka -= v.GetAcGeVector();
+    return *this;
+}
+
+CVektor2d CTacka2d::operator-(CTacka2d const& q) const
+{
+    return CVektor2d(m_Tacka - q.m_Tacka);
+}
+
+double CTacka2d::GetRadius() const
+{
+    return ToVektor2d().Duzina();
+}
+
+double CTacka2d::OdstojanjeTacaka(CTacka2d const& a, CTacka2d const& b)
+{
+    return a.m_Tacka.distanceTo(b.m_Tacka);
+}
+
+double CTacka2d::KvadratOdstojanjaTacaka(CTacka2d const& a, CTacka2d const& b)
+{
+    const double dx = a.GetX() - b.GetX(), dy = a.GetY() - b.GetY();
+    return dx * dx + dy * dy;
+}
+
+bool CTacka2d::IsEqual(CTacka2d const& q, CToler const& tol) const
+{
+    return m_Tacka.isEqualTo(q.m_Tacka, tol.GetAcGeTol());
+}
+
+int CTacka2d::operator==(CTacka2d const& q) const
+{
+    return IsEqual(q, CToler::gDefltTol) ? 1 : 0;
+}
+
+bool CTacka2d::CilIsEqual(CTacka2d const& q, double dPeriod, CToler const& tol) const
+{
+    const double t = tol.GetTackaToler();
+    if (std::fabs(q.GetY() - GetY()) > t) return false;
+    const double dx = std::fabs(q.GetX() - GetX());
+    return std::fabs(dx) <= t || std::fabs(dx - dPeriod) <= t || std::fabs(dx - 2 * dPeriod) <= t;
+}
+
+bool CTacka2d::GetAlfa(double& alfa) const
+{
+    if (m_Tacka.isEqualTo(AcGePoint2d(), AcGeContext::gTol))
+    {
+        alfa = 0.0;
+        return false;
+    }
+    alfa = gfnPolarniUgao(m_Tacka.x, m_Tacka.y);
+    return true;
+}
+
+bool CTacka2d::Nekolinearne(CTacka2d const& a, CTacka2d const& b, CTacka2d const& c, CToler const& tol)
+{
+    const AcGeTol& t = tol.GetAcGeTol();
+    const AcGeVector2d u = c.m_Tacka - a.m_Tacka, v = b.m_Tacka - a.m_Tacka, w = c.m_Tacka - b.m_Tacka;
+    if (u.isZeroLength(t) || v.isZeroLength(t) || w.isZeroLength(t)) return false;
+    if (!u.isParallelTo(v, t) && !u.isParallelTo(w, t) && !v.isParallelTo(w, t)) return true;
+    // The line through the two points farthest apart, and the third point.
+    const double dAB = KvadratOdstojanjaTacaka(a, b), dAC = KvadratOdstojanjaTacaka(a, c),
+                 dBC = KvadratOdstojanjaTacaka(b, c);
+    int err = 0;
+    if (dAB >= dAC && dAB >= dBC) return !CPrava2d(a, b, err, tol).PripadaTacka(c, tol);
+    if (dAC >= dAB && dAC >= dBC) return !CPrava2d(a, c, err, tol).PripadaTacka(b, tol);
+    return !CPrava2d(b, c, err, tol).PripadaTacka(a, tol);
+}
+
+bool CTacka2d::Nekolinearne(CTacka2d const* const p, CToler const& tol)
+{
+    return Nekolinearne(p[0], p[1], p[2], tol);
+}
+
+double CTacka2d::OdstojanjeOdPrave(CPrava2d const& prava) const
+{
+    return prava.GetAcGeLine2d().distanceTo(m_Tacka, CToler::gDefltTol.GetAcGeTol());
+}
+
+double CTacka2d::OdstojanjeOdDuzi(CDuz2d const& duz) const
+{
+    return duz.GetAcGeLineSeg2d().distanceTo(m_Tacka, CToler::gDefltTol.GetAcGeTol());
+}
+
+void CTacka2d::ProjekcijaNaPravu(CPrava2d const& prava, CTacka2d& out) const
+{
+    out = CTacka2d(prava.GetAcGeLine2d().closestPointTo(m_Tacka, CToler::gDefltTol.GetAcGeTol()));
+}
+
+bool CTacka2d::ProjekcijaNaDuz(CDuz2d const& duz, CTacka2d& out) const
+{
+    AcGeLine2d normala;
+    duz.GetAcGeLineSeg2d().getPerpLine(m_Tacka, normala);
+    AcGePoint2d t;
+    if (!duz.GetAcGeLineSeg2d().intersectWith(normala, t, CToler::gDefltTol.GetAcGeTol())) return false;
+    out = CTacka2d(t);
+    return true;
+}
+
+bool CTacka2d::PripadaPravi(CPrava2d const& prava, CToler const& tol) const
+{
+    return prava.GetAcGeLine2d().isOn(m_Tacka, tol.GetAcGeTol());
+}
+
+bool CTacka2d::PripadaDuzi(CDuz2d const& duz, CToler const& tol) const
+{
+    return duz.GetAcGeLineSeg2d().isOn(m_Tacka, tol.GetAcGeTol());
+}
+
+void CTacka2d::Srediste(CTacka2d const& a, CTacka2d const& b, CTacka2d& out)
+{
+    out.Set((a.GetX() + b.GetX()) / 2, (a.GetY() + b.GetY()) / 2);
+}
+
+void CTacka2d::Podela3_4(CTacka2d const& a, CTacka2d const& b, CTacka2d& out)
+{
+    out.Set((a.GetX() + 3 * b.GetX()) / 4, (a.GetY() + 3 * b.GetY()) / 4);
+}
+
+void CTacka2d::Podela2_3(CTacka2d const& a, CTacka2d const& b, CTacka2d& out)
+{
+    out.Set((a.GetX() + 2 * b.GetX()) / 3, (a.GetY() + 2 * b.GetY()) / 3);
+}
+
+int CTacka2d::ToFiler(AFiler& filer) const
+{
+    if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
+    return CZapisBrojeva::UFiler(filer, Verzija, m_Tacka);
+}
+
+int CTacka2d::ToFiler2005(AFiler& filer) const
+{
+    return CZapisBrojeva::UFiler(filer, 1, m_Tacka);
+}
+
+int CTacka2d::FromFiler(AFiler& filer)
+{
+    return CZapisBrojeva::IzFilera(filer, Verzija, m_Tacka, __FILE__, __LINE__);
+}
+
+Acad::ErrorStatus CTacka2d::WriteToDWG(AcDbDwgFiler* filer) const
+{
+    if (CFilerUser::GetSaveTo2005Format()) return WriteToDWG2005(filer);
+    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, m_Tacka);
+}
+
+Acad::ErrorStatus CTacka2d::WriteToDWG2005(AcDbDwgFiler* filer) const
+{
+    CPrebacivacFileraNaFormat2005 format2005;
+    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, m_Tacka);
+}
+
+Acad::ErrorStatus CTacka2d::ReadFromDWG(AcDbDwgFiler* filer)
+{
+    return CZapisBrojeva::IzDwg(filer, kCurrentVersionNumber, m_Tacka);
+}
+
+Acad::ErrorStatus CTacka2d::WriteToDXF(AcDbDxfFiler* filer) const
+{
+    return CZapisBrojeva::UDxf(filer, kCurrentVersionNumber, m_Tacka);
+}
+
+Acad::ErrorStatus CTacka2d::ReadFromDXF(AcDbDxfFiler* filer)
+{
+    return CZapisBrojeva::IzDxf(filer, kCurrentVersionNumber, m_Tacka);
+}
+
+void CTacka2d::Transformisi(CTransform2d const& t)
+{
+    m_Tacka.transformBy(t.GetAcGeMatrix2d());
+}
+
+int CTacka2d::NizTacakaToFiler(OCArray<CTacka2d> const& niz, AFiler& filer)
+{
+    std::vector<double> v;
+    for (int i = 0; i < niz.GetSize(); ++i)
+        v.insert(v.end(), {niz[i].GetX(), niz[i].GetY()});
+    return CZapisBrojeva::NizUFiler(filer, 1, v, 2);
+}
+
+int CTacka2d::NizTacakaFromFiler(OCArray<CTacka2d>& niz, AFiler& filer)
+{
+    std::vector<double> v;
+    if (!CZapisBrojeva::NizIzFilera(filer, 1, 2, v, __FILE__, __LINE__)) return 0;
+    const int n = (int)v.size() / 2;
+    niz.SetSize(0);
+    niz.SetSize(n);
+    for (int i = 0; i < n; ++i)
+        niz[i].Set(v[2 * i], v[2 * i + 1]);
+    return 1;
+}

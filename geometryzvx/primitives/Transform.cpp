@@ -1,0 +1,313 @@
+#include "geometryzvx/primitives/Transform.h"
+#include "coresvc/FilerUser.h"
+#include "geometryzvx/primitives/Prava.h"
+#include "geometryzvx/primitives/Ravan.h"
+#include "geometryzvx/primitives/Tacka.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Transform2d.h"
+#include "geometryzvx/primitives/Vektor.h"
+#include "geometryzvx/primitives/ZapisBrojeva.h"
+#include "host/Arx.h"
+#include "host/CoordSystems.h"
+#include "host/DwgFiler.h"
+#include "host/DxfFiler.h"
+#include "hostcadsvc/DwgReadStream.h"
+#include "hostcadsvc/DwgWriteStream.h"
+#include "hostcadsvc/DxfReadStream.h"
+#include "hostcadsvc/DxfWriteStream.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace
+{
+// The matrix whose columns are the three axes and the origin.
+CMatrica MatricaSistema(CVektor const* const ose, CTacka const& o)
+{
+    CMatrica s;
+    for (int j = 0; j < 3; ++j)
+    {
+        s.SetKoef(0, j, ose[j].GetX());
+        s.SetKoef(1, j, ose[j].GetY());
+        s.SetKoef(2, j, ose[j].GetZ());
+    }
+    s.SetKoef(0, 3, o.GetX());
+    s.SetKoef(1, 3, o.GetY());
+    s.SetKoef(2, 3, o.GetZ());
+    return s;
+}
+
+bool Degenerisana(CMatrica const& m)
+{
+    return !(std::fabs(m.Determinanta()) > CToler::gDefltTol.GetMatToler());
+}
+
+resbuf Sistem(short kod)
+{
+    resbuf rb = {};
+    rb.restype = RTSHORT;
+    rb.resval.rint = kod;
+    return rb;
+}
+} // namespace
+
+CTransform::CTransform(CTransform2d const& t)
+{
+    Set(t);
+}
+
+CTransform& CTransform::operator=(CTransform const& t)
+{
+    if (this != &t) Copy(t);
+    return *this;
+}
+
+void CTransform::Copy(CTransform const& t)
+{
+    m_Matrica = t.m_Matrica;
+}
+
+void CTransform::SetJed()
+{
+    m_Matrica.SetJed();
+}
+
+void CTransform::Set(CTransform2d const& t)
+{
+    m_Matrica.Set(CMatrica2d(t.GetAcGeMatrix2d()));
+}
+
+void CTransform::Dodaj(AcGeMatrix3d const& x)
+{
+    m_Matrica = x * m_Matrica.GetAcGeMatrix3d();
+}
+
+void CTransform::Rotiraj(CTacka const& p, CVektor const& osa, double ugao)
+{
+    Dodaj(AcGeMatrix3d::rotation(ugao, osa.GetAcGeVector(), p.GetAcGePoint()));
+}
+
+void CTransform::Transliraj(CVektor const& v)
+{
+    CMatrica t;
+    t.SetTranslacija(v);
+    Dodaj(t.GetAcGeMatrix3d());
+}
+
+void CTransform::Skaliraj(CTacka const& p, double faktor)
+{
+    Dodaj(AcGeMatrix3d::scaling(faktor, p.GetAcGePoint()));
+}
+
+void CTransform::Simetrija(CTacka const& p)
+{
+    Dodaj(AcGeMatrix3d::mirroring(p.GetAcGePoint()));
+}
+
+void CTransform::Simetrija(CPrava const& l)
+{
+    Dodaj(AcGeMatrix3d::mirroring(l.GetAcGeLine3d()));
+}
+
+void CTransform::Simetrija(CRavan const& r)
+{
+    Dodaj(AcGeMatrix3d::mirroring(r.GetAcGePlane()));
+}
+
+CTransform::CTransform(CRavan const& r) : m_Matrica(AcGeMatrix3d::planeToWorld(r.GetAcGePlane())) {}
+
+void CTransform::DodajTransform(CTransform const& t)
+{
+    Dodaj(t.GetAcGeMatrix3d());
+}
+
+bool CTransform::PrevediSistemUSistem(CVektor const* const ose1, CTacka o1, CVektor const* const ose2,
+                                      CTacka o2)
+{
+    // Both systems are checked before either is applied, so a refusal changes nothing.
+    const CMatrica s2 = MatricaSistema(ose2, o2), s1 = MatricaSistema(ose1, o1);
+    if (Degenerisana(s2) || Degenerisana(s1)) return false;
+    Dodaj(s2.GetAcGeMatrix3d().inverse());
+    Dodaj(s1.GetAcGeMatrix3d());
+    return !Degenerisana(m_Matrica);
+}
+
+bool CTransform::DodajKonverzijuBazeUBazu(CVektor const* const ose1, CTacka o1, CVektor const* const ose2,
+                                          CTacka o2)
+{
+    const CMatrica s1 = MatricaSistema(ose1, o1), s2 = MatricaSistema(ose2, o2);
+    if (Degenerisana(s1) || Degenerisana(s2)) return false;
+    Dodaj(s1.GetAcGeMatrix3d());
+    Dodaj(s2.GetAcGeMatrix3d().inverse());
+    return !Degenerisana(m_Matrica);
+}
+
+void CTransform::DajKoordSistemPrikaza(CVektor* const ose, CTacka& o)
+{
+    SetJed();
+    const resbuf prikaz = Sistem(2), svet = Sistem(0);
+    const ads_point nula = {0.0, 0.0, 0.0};
+    ads_point p;
+    acedTrans(nula, &prikaz, &svet, 0, p);
+    o.Set(p[0], p[1], p[2]);
+    for (int j = 0; j < 3; ++j)
+    {
+        const ads_point osa = {j == 0 ? 1.0 : 0.0, j == 1 ? 1.0 : 0.0, j == 2 ? 1.0 : 0.0};
+        acedTrans(osa, &prikaz, &svet, 1, p);
+        ose[j].Set(p[0], p[1], p[2]);
+    }
+    const CVektor oseSveta[3] = {CVektor(1, 0, 0), CVektor(0, 1, 0), CVektor(0, 0, 1)};
+    DodajKonverzijuBazeUBazu(oseSveta, CTacka(), ose, o);
+}
+
+void CTransform::SetToConvert2dTo3d()
+{
+    AcGeMatrix3d ucs;
+    acdbUcsMatrix(ucs);
+    m_Matrica = ucs;
+}
+
+void CTransform::SetToConvert3dTo2d()
+{
+    SetToConvert2dTo3d();
+    m_Matrica.InvertujMatricu();
+}
+
+CTransform const CTransform::GetConvert2dTo3d()
+{
+    CTransform t;
+    t.SetToConvert2dTo3d();
+    return t;
+}
+
+CTransform const CTransform::GetConvert3dTo2d()
+{
+    CTransform t;
+    t.SetToConvert3dTo2d();
+    return t;
+}
+
+bool CTransform::InvertujTransformaciju()
+{
+    return m_Matrica.InvertujMatricu();
+}
+
+bool CTransform::Invertibilna() const
+{
+    CMatrica inverzna;
+    return m_Matrica.GetInverzna(inverzna);
+}
+
+int CTransform::operator==(CTransform const& t) const
+{
+    return m_Matrica == t.m_Matrica;
+}
+
+bool CTransform::IsEqual(CTransform const& t, CToler const& tol) const
+{
+    return m_Matrica.IsEqual(t.m_Matrica, tol);
+}
+
+void CTransform::SetNull()
+{
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c)
+            m_Matrica.SetKoef(r, c, 0.0);
+}
+
+bool CTransform::IsNull() const
+{
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c)
+            if (!(m_Matrica.GetKoef(r, c) == 0.0)) return false;
+    return true;
+}
+
+bool CTransform::DaLiRotiraZ(CToler const& tol) const
+{
+    const CVektor z(0, 0, 1);
+    CVektor slika(z);
+    slika.Transformisi(*this);
+    return !slika.Kolinearan(z, tol);
+}
+
+void CTransform::Dump(int uvlaka, wchar_t const* naslov) const
+{
+    const std::wstring razmak(2 * std::max(uvlaka, 0), L' ');
+    for (int r = 0; r < 4; ++r)
+    {
+        acutPrintf(L"%s", razmak.c_str());
+        acutPrintf(L"%s[%d]: ", naslov ? naslov : L"Tr", r);
+        for (int c = 0; c < 4; ++c)
+            acutPrintf(L"%g ", m_Matrica.GetKoef(r, c));
+        acutPrintf(L"\n");
+    }
+}
+
+int CTransform::ToFiler(AFiler& filer) const
+{
+    if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
+    if (!CZapisBrojeva::VerzijaUFiler(filer, Verzija)) return 0;
+    return m_Matrica.ToFiler(filer);
+}
+
+int CTransform::ToFiler2005(AFiler& filer) const
+{
+    if (!CZapisBrojeva::VerzijaUFiler(filer, 1)) return 0;
+    return m_Matrica.ToFiler2005(filer);
+}
+
+int CTransform::FromFiler(AFiler& filer)
+{
+    if (!CZapisBrojeva::VerzijaIzFilera(filer, Verzija, __FILE__, __LINE__)) return 0;
+    return m_Matrica.FromFiler(filer);
+}
+
+Acad::ErrorStatus CTransform::WriteToDWG(AcDbDwgFiler* filer) const
+{
+    if (CFilerUser::GetSaveTo2005Format()) return WriteToDWG2005(filer);
+    return UpisiDWG(filer);
+}
+
+Acad::ErrorStatus CTransform::WriteToDWG2005(AcDbDwgFiler* filer) const
+{
+    CPrebacivacFileraNaFormat2005 format2005;
+    return UpisiDWG(filer);
+}
+
+Acad::ErrorStatus CTransform::UpisiDWG(AcDbDwgFiler* filer) const
+{
+    CDwgWriteStream s(filer, kCurrentVersionNumber);
+    if (s.Status() != Acad::eOk) return s.Status();
+    if (Acad::ErrorStatus es = m_Matrica.WriteToDWG(filer); es != Acad::eOk) return es;
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus CTransform::ReadFromDWG(AcDbDwgFiler* filer)
+{
+    unsigned short verzija = 0;
+    CDwgReadStream s(filer, &verzija);
+    if (Acad::ErrorStatus es = CZapisBrojeva::Zaglavlje(s.Status(), verzija, kCurrentVersionNumber);
+        es != Acad::eOk)
+        return es;
+    return m_Matrica.ReadFromDWG(filer);
+}
+
+Acad::ErrorStatus CTransform::WriteToDXF(AcDbDxfFiler* filer) const
+{
+    CDxfWriteStream s(filer, nullptr, kCurrentVersionNumber);
+    if (s.Status() != Acad::eOk) return s.Status();
+    if (Acad::ErrorStatus es = m_Matrica.WriteToDXF(filer); es != Acad::eOk) return es;
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus CTransform::ReadFromDXF(AcDbDxfFiler* filer)
+{
+    unsigned short verzija = 0;
+    CDxfReadStream s(filer, nullptr, &verzija);
+    if (Acad::ErrorStatus es = CZapisBrojeva::Zaglavlje(s.Status(), verzija, kCurrentVersionNumber);
+        es != Acad::eOk)
+        return es;
+    return m_Matrica.ReadFromDXF(filer);
+}

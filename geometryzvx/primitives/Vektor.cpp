@@ -1,0 +1,350 @@
+#include "geometryzvx/primitives/Vektor.h"
+#include "coresvc/Assert.h"
+#include "coresvc/FilerUser.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/PolarniUgao.h"
+#include "geometryzvx/primitives/Prava.h"
+#include "geometryzvx/primitives/Ravan.h"
+#include "geometryzvx/primitives/Tacka.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Transform.h"
+#include "geometryzvx/primitives/Vektor2d.h"
+#include "geometryzvx/primitives/ZapisBrojeva.h"
+
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+CVektor::CVektor(CTacka const& p) : m_Vektor(p.GetX(), p.GetY(), p.GetZ()) {}
+
+CVektor::CVektor(CTacka const& a, CTacka const& b) : m_Vektor(b.GetAcGePoint() - a.GetAcGePoint()) {}
+
+CVektor::CVektor(CVektor2d const& v) : m_Vektor(v.GetX(), v.GetY(), 0.0) {}
+
+void CVektor::Set(CTacka const& a, CTacka const& b)
+{
+    m_Vektor = b.GetAcGePoint() - a.GetAcGePoint();
+}
+
+double CVektor::GetCoord(unsigned i) const
+{
+    return i == 0 ? m_Vektor.x : i == 1 ? m_Vektor.y : m_Vektor.z;
+}
+
+void CVektor::SetCoord(unsigned i, double d)
+{
+    (i == 0 ? m_Vektor.x : i == 1 ? m_Vektor.y : m_Vektor.z) = d;
+}
+
+void CVektor::SetPolar(double r, double alfa, double beta)
+{
+    CTacka p;
+    p.SetPolar(r, alfa, beta);
+    *this = CVektor(p);
+}
+
+CVektor2d CVektor::To2d() const
+{
+    return CVektor2d(m_Vektor.x, m_Vektor.y);
+}
+
+CTacka CVektor::ToTacka() const
+{
+    return CTacka(m_Vektor.x, m_Vektor.y, m_Vektor.z);
+}
+
+CVektor& CVektor::operator+=(CVektor const& v)
+{
+    m_Vektor += v.m_Vektor;
+    return *this;
+}
+
+CVektor& CVektor::operator-=(CVektor const& v)
+{
+    m_Vektor -= v.m_Vektor;
+    return *this;
+}
+
+CVektor& CVektor::operator*=(double d)
+{
+    m_Vektor *= d;
+    return *this;
+}
+
+CVektor& CVektor::operator/=(double d)
+{
+    S4_ASSERT(d != 0.);
+    m_Vektor /= d;
+    return *this;
+}
+
+CVektor& CVektor::operator*=(CVektor const& v)
+{
+    m_Vektor = m_Vektor.crossProduct(v.m_Vektor);
+    return *this;
+}
+
+double CVektor::SkalarniProizvod(CVektor const& a, CVektor const& b)
+{
+    return a.m_Vektor.dotProduct(b.m_Vektor);
+}
+
+double CVektor::Ugao(CVektor const& a, CVektor const& b)
+{
+    return a.m_Vektor.angleTo(b.m_Vektor);
+}
+
+double CVektor::UgaoRef(CVektor const& a, CVektor const& b, CVektor const& ref)
+{
+    return a.m_Vektor.angleTo(b.m_Vektor, ref.m_Vektor);
+}
+
+bool CVektor::GetAlfa(double& alfa) const
+{
+    if (IsNull(CToler::gDefltTol) || CVektor(m_Vektor.x, m_Vektor.y, 0.0).IsNull(CToler::gDefltTol))
+    {
+        alfa = 0.0;
+        return false;
+    }
+    alfa = gfnPolarniUgao(m_Vektor.x, m_Vektor.y);
+    return true;
+}
+
+bool CVektor::GetBeta(double& beta) const
+{
+    if (IsNull(CToler::gDefltTol))
+    {
+        beta = 0.0;
+        return false;
+    }
+    beta = std::asin(m_Vektor.z / Duzina());
+    return true;
+}
+
+bool CVektor::IsNull(CToler const& tol) const
+{
+    return m_Vektor.isZeroLength(tol.GetAcGeTol());
+}
+
+bool CVektor::IsUnit(CToler const& tol) const
+{
+    return m_Vektor.isUnitLength(tol.GetAcGeTol());
+}
+
+bool CVektor::IsEqual(CVektor const& v, CToler const& tol) const
+{
+    return m_Vektor.isEqualTo(v.m_Vektor, tol.GetAcGeTol());
+}
+
+int CVektor::operator==(CVektor const& v) const
+{
+    return IsEqual(v, CToler::gDefltTol) ? 1 : 0;
+}
+
+bool CVektor::Kolinearan(CVektor const& v, CToler const& tol) const
+{
+    return m_Vektor.isParallelTo(v.m_Vektor, tol.GetAcGeTol());
+}
+
+bool CVektor::Istosmeran(CVektor const& v, CToler const& tol) const
+{
+    return m_Vektor.isCodirectionalTo(v.m_Vektor, tol.GetAcGeTol());
+}
+
+bool CVektor::Ortogonalan(CVektor const& v, CToler const& tol) const
+{
+    return m_Vektor.isPerpendicularTo(v.m_Vektor, tol.GetAcGeTol());
+}
+
+void CVektor::Normalizuj(CToler const& tol)
+{
+    m_Vektor.normalize(tol.GetAcGeTol());
+}
+
+CVektor CVektor::Normal(CToler const& tol) const
+{
+    return CVektor(m_Vektor.normal(tol.GetAcGeTol()));
+}
+
+CVektor CVektor::Normalizovan(CVektor const& a, CVektor const& b, CToler const& tol) const
+{
+    CVektor r(*this);
+    if (r.IsNull(tol))
+    {
+        CVektor m = a * b;
+        if (!m.IsNull(tol)) m.Normalizuj(CToler::gDefltTol);
+        r = m * a;
+        if (r.IsNull(tol)) r = b;
+    }
+    r.Normalizuj(CToler::gDefltTol);
+    return r;
+}
+
+CVektor CVektor::GetProizvoljnuNormalu(CToler const& tol) const
+{
+    CVektor r(*this);
+    r.Normalizuj(tol);
+
+    struct SStavka
+    {
+        double dVrednost;
+        unsigned nIndeks;
+    } E[3];
+    for (unsigned i = 0; i < 3; i++)
+    {
+        const double c = r.GetCoord(i);
+        E[i] = {CToler::Jednaki(c, 0.0, tol) ? 0.0 : c, i};
+    }
+    // The two largest magnitudes first; on a tie an entry moves only for a larger one.
+    if (std::fabs(E[1].dVrednost) > std::fabs(E[0].dVrednost)) std::swap(E[0], E[1]);
+    if (std::fabs(E[2].dVrednost) > std::fabs(E[0].dVrednost)) std::swap(E[0], E[2]);
+    if (std::fabs(E[2].dVrednost) > std::fabs(E[1].dVrednost)) std::swap(E[1], E[2]);
+
+    r.SetCoord(E[0].nIndeks, -E[1].dVrednost);
+    r.SetCoord(E[1].nIndeks, E[0].dVrednost);
+    r.SetCoord(E[2].nIndeks, 0.0);
+    r.Normalizuj(tol);
+    return r;
+}
+
+CVektor CVektor::CrossProductNorm(CVektor a, CVektor b)
+{
+    CToler const& tol = CToler::gDefltTol;
+    if (a.IsNull(tol)) return CVektor();
+    a.Normalizuj(tol);
+    if (b.IsNull(tol)) return CVektor();
+    b.Normalizuj(tol);
+    CVektor c = a * b;
+    if (c.IsNull(tol)) return CVektor();
+    c.Normalizuj(tol);
+    return c;
+}
+
+void CVektor::Rotiranje(double ugao, CVektor const& osa)
+{
+    m_Vektor.rotateBy(ugao, osa.m_Vektor);
+}
+
+void CVektor::IzbaciShumove(CToler const& tol)
+{
+    static const CVektor osa[] = {CVektor(1, 0, 0),  CVektor(-1, 0, 0), CVektor(0, 1, 0),
+                                  CVektor(0, -1, 0), CVektor(0, 0, 1),  CVektor(0, 0, -1)};
+    for (CVektor const& v : osa)
+    {
+        if (Istosmeran(v, tol))
+        {
+            *this = v;
+            return;
+        }
+    }
+    const double t = tol.GetTackaToler();
+    for (unsigned i = 0; i < 3; i++)
+    {
+        const double c = GetCoord(i);
+        if (std::fabs(c - 1.0) < t)
+            SetCoord(i, 1.0);
+        else if (std::fabs(c + 1.0) < t)
+            SetCoord(i, -1.0);
+        else if (std::fabs(c) < t)
+            SetCoord(i, 0.0);
+    }
+}
+
+int CVektor::ToFiler(AFiler& filer) const
+{
+    if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
+    return CZapisBrojeva::UFiler(filer, Verzija, m_Vektor);
+}
+
+int CVektor::ToFiler2005(AFiler& filer) const
+{
+    return CZapisBrojeva::UFiler(filer, 1, m_Vektor);
+}
+
+int CVektor::FromFiler(AFiler& filer)
+{
+    return CZapisBrojeva::IzFilera(filer, Verzija, m_Vektor, __FILE__, __LINE__);
+}
+
+Acad::ErrorStatus CVektor::WriteToDWG(AcDbDwgFiler* filer) const
+{
+    if (CFilerUser::GetSaveTo2005Format()) return WriteToDWG2005(filer);
+    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, m_Vektor);
+}
+
+Acad::ErrorStatus CVektor::WriteToDWG2005(AcDbDwgFiler* filer) const
+{
+    CPrebacivacFileraNaFormat2005 format2005;
+    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, m_Vektor);
+}
+
+Acad::ErrorStatus CVektor::ReadFromDWG(AcDbDwgFiler* filer)
+{
+    return CZapisBrojeva::IzDwg(filer, kCurrentVersionNumber, m_Vektor);
+}
+
+Acad::ErrorStatus CVektor::WriteToDXF(AcDbDxfFiler* filer) const
+{
+    return CZapisBrojeva::UDxf(filer, kCurrentVersionNumber, m_Vektor);
+}
+
+Acad::ErrorStatus CVektor::ReadFromDXF(AcDbDxfFiler* filer)
+{
+    return CZapisBrojeva::IzDxf(filer, kCurrentVersionNumber, m_Vektor);
+}
+
+void CVektor::Transformisi(CTransform const& t)
+{
+    m_Vektor.transformBy(t.GetAcGeMatrix3d());
+}
+
+int CVektor::GetVektorIzRavniPodUglom(CVektor const& v, CVektor& out, CVektor const& w, double ugao,
+                                      CToler const& tol)
+{
+    const CVektor n = v * w;
+    if (n.IsNull(tol)) return 0;
+    CTransform t;
+    t.Rotiraj(CTacka(), n * v, ugao);
+    out = v;
+    out.Transformisi(t);
+    return 1;
+}
+
+namespace
+{
+double OstarUgao(AcGeVector3d const& a, AcGeVector3d const& b)
+{
+    const double ugao = a.angleTo(b);
+    return ugao > std::numbers::pi / 2 ? std::numbers::pi - ugao : ugao;
+}
+} // namespace
+
+bool CVektor::PripadaPravi(CPrava const& p, CToler const& tol) const
+{
+    return p.PripadaVektor(*this, tol);
+}
+
+bool CVektor::PripadaDuzi(CDuz const& d, CToler const& tol) const
+{
+    return Kolinearan(d.GetVektor(), tol);
+}
+
+bool CVektor::PripadaRavni(CRavan const& r, CToler const& tol) const
+{
+    return r.PripadaVektor(*this, tol);
+}
+
+double CVektor::UgaoSaDuzi(CDuz const& d) const
+{
+    return OstarUgao(m_Vektor, d.GetVektor().GetAcGeVector());
+}
+
+double CVektor::UgaoSaPravom(CPrava const& p) const
+{
+    return OstarUgao(m_Vektor, p.GetVektor().GetAcGeVector());
+}
+
+double CVektor::UgaoSaRavni(CRavan const& r) const
+{
+    return std::numbers::pi / 2 - OstarUgao(m_Vektor, r.GetNormal().GetAcGeVector());
+}
