@@ -256,12 +256,17 @@ void CDeviceContext::Stroke(const POINT* points, int count, bool closed, bool re
             const POINT a = points[i], b = points[(i + 1) % count];
             CRasteriser::Line(ink, opaque ? &gaps : nullptr, a.x, a.y, b.x, b.y, &m_style, bounds);
         }
-        ink.Normalize();
+        // The pixels of one segment are covered once already; segments may meet or cross.
+        const bool single = count == 2 && !closed;
+        if (!single) ink.Normalize();
         CCompositor::Fill(*m_surface, ink, PenPaint(pen.colour), m_rop2, Clip());
         if (opaque)
         {
-            gaps.Normalize();
-            gaps.Subtract(ink);
+            if (!single)
+            {
+                gaps.Normalize();
+                gaps.Subtract(ink);
+            }
             CCompositor::Fill(*m_surface, gaps, PenPaint(m_bkColour), m_rop2, Clip());
         }
         return;

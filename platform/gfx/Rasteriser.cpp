@@ -80,30 +80,46 @@ void CRasteriser::Line(CCoverageMask& ink, CCoverageMask* gaps, int x0, int y0, 
         for (int run : style->runs)
             total += run;
     CSpanCollector collect(ink, gaps);
+    if (first >= last)
+    {
+        if (total > 0) style->position = (int)((style->position + n) % total);
+        return;
+    }
+    // The minor coordinate rounds i * m / n, halves away from the start: the quotient q and
+    // remainder r of (2 i m + n) / 2n, stepped from the first pixel on.
+    const int64_t twoN = 2 * n, twoM = 2 * m;
+    const __int128 start = (__int128)2 * first * m + n;
+    int64_t q = (int64_t)(start / twoN), r = (int64_t)(start % twoN);
+    // The run of the style and the pixels left in it at the first pixel.
+    size_t run = 0;
+    int left = 0;
+    if (total > 0)
+    {
+        int p = (int)((style->position + first) % total);
+        while (p >= style->runs[run])
+            p -= style->runs[run++];
+        left = style->runs[run] - p;
+    }
     for (int64_t i = first; i < last; ++i)
     {
-        // The minor coordinate rounds i * m / n, halves away from the start.
-        const int64_t minor = b0 + minorSign * (int64_t)(((__int128)2 * i * m + n) / (2 * n));
-        if (minor < minorLow || minor >= minorHigh) continue;
-        bool gap = false;
-        if (total > 0)
+        const int64_t minor = b0 + minorSign * q;
+        const bool gap = run % 2 == 1;
+        if (minor >= minorLow && minor < minorHigh)
         {
-            int p = (int)((style->position + i) % total);
-            for (size_t k = 0; k < style->runs.size(); ++k)
-            {
-                if (p < style->runs[k])
-                {
-                    gap = k % 2 == 1;
-                    break;
-                }
-                p -= style->runs[k];
-            }
+            const int64_t major = a0 + majorSign * i;
+            if (xMajor)
+                collect.Pixel((int)major, (int)minor, gap);
+            else
+                collect.Pixel((int)minor, (int)major, gap);
         }
-        const int64_t major = a0 + majorSign * i;
-        if (xMajor)
-            collect.Pixel((int)major, (int)minor, gap);
-        else
-            collect.Pixel((int)minor, (int)major, gap);
+        r += twoM;
+        if (r >= twoN) r -= twoN, ++q;
+        if (total > 0 && --left == 0)
+            do
+            {
+                run = (run + 1) % style->runs.size();
+                left = style->runs[run];
+            } while (left == 0);
     }
     if (total > 0) style->position = (int)((style->position + n) % total);
 }
