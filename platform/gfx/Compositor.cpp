@@ -215,13 +215,16 @@ void CCompositor::Blit(const CSurface& surface, const RECT& target, const SBlitS
             for (int x = xFirst; x < xLast; ++x)
             {
                 const int64_t i = x - target.left;
-                int64_t sx0 = source->rect.left + i * sw / width, sx1 = source->rect.left + (i + 1) * sw / width;
+                int64_t sx0 = source->rect.left + i * sw / width,
+                        sx1 = source->rect.left + (i + 1) * sw / width;
                 const int64_t sxCentre = source->rect.left + ((2 * i + 1) * sw) / (2 * width);
                 if (!merge || sx1 <= sx0) sx0 = sxCentre, sx1 = sxCentre + 1;
                 bool any = false;
                 uint32_t v = source->stretchMode == WHITEONBLACK ? 0 : 0xFFFFFF;
-                for (int64_t sy = std::max<int64_t>(sy0, 0); sy < std::min<int64_t>(sy1, from->Height()); ++sy)
-                    for (int64_t sx = std::max<int64_t>(sx0, 0); sx < std::min<int64_t>(sx1, from->Width()); ++sx)
+                for (int64_t sy = std::max<int64_t>(sy0, 0); sy < std::min<int64_t>(sy1, from->Height());
+                     ++sy)
+                    for (int64_t sx = std::max<int64_t>(sx0, 0); sx < std::min<int64_t>(sx1, from->Width());
+                         ++sx)
                     {
                         const uint32_t s = sourceValue((int)sx, (int)sy);
                         v = source->stretchMode == WHITEONBLACK ? (v | s) : merge ? (v & s) : s;
@@ -236,34 +239,37 @@ void CCompositor::Blit(const CSurface& surface, const RECT& target, const SBlitS
 
     SDirtyBox dirty;
     const int dx = from ? source->rect.left - target.left : 0, dy = from ? source->rect.top - target.top : 0;
-    auto apply = [&](auto op) {
+    auto apply = [&](auto op)
+    {
         for (int y = yFirst; y < yLast; ++y)
-            clip.ForEachPart(y, xFirst, xLast, [&](int x0, int x1) {
-                dirty.Add(y, x0, x1);
-                const int sy = y + dy;
-                if (direct && (sy < 0 || sy >= from->Height())) return;
-                for (int x = x0; x < x1; ++x)
-                {
-                    uint32_t s = 0, p = 0;
-                    if (direct)
-                    {
-                        const int sx = x + dx;
-                        if (sx < 0 || sx >= from->Width()) continue;
-                        s = sourceValue(sx, sy);
-                    }
-                    else if (from)
-                    {
-                        const size_t k = (size_t)(y - yFirst) * cols + (x - xFirst);
-                        if (!present[k]) continue;
-                        s = values[k];
-                    }
-                    if (!pattern.IsNull() && !pattern.At(x, y, p)) continue;
-                    if (mono)
-                        surface.SetBit(x, y, op(p, s, surface.Bit(x, y) ? 0xFFFFFF : 0) & 1);
-                    else
-                        surface.Row(y)[x] = op(p, s, surface.Row(y)[x]) & 0xFFFFFF;
-                }
-            });
+            clip.ForEachPart(y, xFirst, xLast,
+                             [&](int x0, int x1)
+                             {
+                                 dirty.Add(y, x0, x1);
+                                 const int sy = y + dy;
+                                 if (direct && (sy < 0 || sy >= from->Height())) return;
+                                 for (int x = x0; x < x1; ++x)
+                                 {
+                                     uint32_t s = 0, p = 0;
+                                     if (direct)
+                                     {
+                                         const int sx = x + dx;
+                                         if (sx < 0 || sx >= from->Width()) continue;
+                                         s = sourceValue(sx, sy);
+                                     }
+                                     else if (from)
+                                     {
+                                         const size_t k = (size_t)(y - yFirst) * cols + (x - xFirst);
+                                         if (!present[k]) continue;
+                                         s = values[k];
+                                     }
+                                     if (!pattern.IsNull() && !pattern.At(x, y, p)) continue;
+                                     if (mono)
+                                         surface.SetBit(x, y, op(p, s, surface.Bit(x, y) ? 0xFFFFFF : 0) & 1);
+                                     else
+                                         surface.Row(y)[x] = op(p, s, surface.Row(y)[x]) & 0xFFFFFF;
+                                 }
+                             });
     };
     switch (rop)
     {

@@ -353,7 +353,12 @@ int MulDiv(int number, int numerator, int denominator)
 
 BOOL GdiFlush()
 {
-    // Drawing reaches the pixels before it returns; pixel readers flush cairo themselves.
+    // What cairo still holds reaches the pixels (readers of pixels flush on their own too).
+    for (const std::shared_ptr<CDeviceContext>& dc : Table().Dcs())
+    {
+        std::lock_guard lock(dc->Mutex());
+        dc->Surface().BeginDirect();
+    }
     return TRUE;
 }
 

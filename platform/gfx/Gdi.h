@@ -116,6 +116,7 @@ typedef struct HBRUSH__* HBRUSH;
 typedef struct HBITMAP__* HBITMAP;
 typedef struct HRGN__* HRGN;
 typedef void* HGDIOBJ;
+typedef uintptr_t ULONG_PTR;
 
 #define RGB(r, g, b) ((COLORREF)(((BYTE)(r)) | ((WORD)((BYTE)(g)) << 8) | (((DWORD)(BYTE)(b)) << 16)))
 #define GetRValue(c) ((BYTE)(c))

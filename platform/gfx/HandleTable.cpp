@@ -108,4 +108,12 @@ std::shared_ptr<CDeviceContext> CHandleTable::RemoveDc(HDC dc)
     m_dcs.erase(it);
     return removed;
 }
+std::vector<std::shared_ptr<CDeviceContext>> CHandleTable::Dcs() const
+{
+    std::lock_guard lock(m_mutex);
+    std::vector<std::shared_ptr<CDeviceContext>> dcs;
+    for (const auto& [id, dc] : m_dcs)
+        dcs.push_back(dc);
+    return dcs;
+}
 } // namespace gfx

@@ -84,6 +84,7 @@ public:
     HDC AddDc(std::shared_ptr<CDeviceContext> dc);
     std::shared_ptr<CDeviceContext> FindDc(HDC dc) const;
     std::shared_ptr<CDeviceContext> RemoveDc(HDC dc);
+    std::vector<std::shared_ptr<CDeviceContext>> Dcs() const;
 
     // Guards the table and the selection marks of bitmaps.
     std::mutex& Mutex() const { return m_mutex; }

@@ -114,8 +114,7 @@ void CRasteriser::Line(CCoverageMask& ink, CCoverageMask* gaps, int x0, int y0, 
         }
         r += twoM;
         if (r >= twoN) r -= twoN, ++q;
-        if (total > 0 && --left == 0)
-            do
+        if (total > 0 && --left == 0) do
             {
                 run = (run + 1) % style->runs.size();
                 left = style->runs[run];
