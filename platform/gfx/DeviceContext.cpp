@@ -409,11 +409,9 @@ bool CDeviceContext::Ellipse(int left, int top, int right, int bottom)
     {
         CCoverageMask inside, outline;
         CRasteriser::EllipseInside(inside, box, bounds);
-        CRasteriser::EllipseOutline(outline, box, bounds);
+        CRasteriser::EllipseOutline(pen.style == PS_NULL ? inside : outline, box, bounds);
         if (pen.style == PS_NULL)
         {
-            for (const SSpan& s : outline.Spans())
-                inside.Add(s.y, s.x0, s.x1);
             inside.Normalize();
             FillMask(inside, brush);
             return true;

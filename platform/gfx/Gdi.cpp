@@ -324,7 +324,7 @@ int GetDeviceCaps(HDC dc, int index)
                       case LOGPIXELSY:
                           return 96;
                       case BITSPIXEL:
-                          return d.Surface().Format() == gfx::EFormat::Mono ? 1 : 24;
+                          return d.Surface().Format() == gfx::EFormat::Mono ? 1 : 32;
                       case PLANES:
                           return 1;
                       case TECHNOLOGY:

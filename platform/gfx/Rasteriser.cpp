@@ -180,77 +180,51 @@ void CRasteriser::Polygon(CCoverageMask& mask, const POINT* points, const int* c
     if (fillMode == WINDING) mask.Normalize();
 }
 
-std::vector<std::pair<int, int>> CRasteriser::EllipseRows(const RECT& box)
+std::pair<int, int> CRasteriser::EllipseRow(const RECT& box, int y)
 {
-    std::vector<std::pair<int, int>> rows;
     const double cx = (box.left + (double)box.right) / 2, cy = (box.top + (double)box.bottom) / 2;
     const double a = (box.right - (double)box.left) / 2, b = (box.bottom - (double)box.top) / 2;
-    if (a <= 0 || b <= 0) return rows;
+    if (a <= 0 || b <= 0 || y < box.top || y >= box.bottom) return {0, 0};
+    // The pixels whose centres lie inside the ellipse or on it.
     const double eps = 1e-9;
-    for (int y = box.top; y < box.bottom; ++y)
-    {
-        const double d = (y + 0.5 - cy) / b;
-        const double w = a * std::sqrt(std::max(0.0, 1 - d * d));
-        int x0 = (int)std::ceil(cx - w - 0.5 - eps), x1 = (int)std::floor(cx + w - 0.5 + eps) + 1;
-        rows.push_back({x0, std::max(x0, x1)});
-    }
-    return rows;
+    const double d = (y + 0.5 - cy) / b;
+    const double w = a * std::sqrt(std::max(0.0, 1 - d * d));
+    const int x0 = (int)std::ceil(cx - w - 0.5 - eps), x1 = (int)std::floor(cx + w - 0.5 + eps) + 1;
+    return {x0, std::max(x0, x1)};
 }
 
 namespace
 {
-// Calls f(y, x0, x1) for the outline spans of the ellipse: its pixels that have a side
-// neighbour outside it.
-template <class F> void ForEachOutlineSpan(const RECT& box, F f)
+// Calls f(y, x0, x1, inner0, inner1) for the rows of the ellipse inside the bounds: the span of
+// the row and its part whose pixels have all four side neighbours inside the ellipse (empty
+// when inner0 >= inner1). The rest of the span is the outline.
+template <class F> void ForEachEllipseRow(const RECT& box, const RECT& bounds, F f)
 {
-    std::vector<std::pair<int, int>> rows = CRasteriser::EllipseRows(box);
-    const int n = (int)rows.size();
-    for (int i = 0; i < n; ++i)
+    const int first = std::max(box.top, bounds.top), last = std::min(box.bottom, bounds.bottom);
+    for (int y = first; y < last; ++y)
     {
-        const auto [x0, x1] = rows[i];
+        const auto [x0, x1] = CRasteriser::EllipseRow(box, y);
         if (x0 >= x1) continue;
         int inner0 = x0 + 1, inner1 = x1 - 1;
-        for (int j : {i - 1, i + 1})
+        for (int next : {y - 1, y + 1})
         {
-            if (j < 0 || j >= n)
+            const auto [n0, n1] = CRasteriser::EllipseRow(box, next);
+            if (n0 >= n1)
                 inner1 = inner0;
             else
-                inner0 = std::max(inner0, rows[j].first), inner1 = std::min(inner1, rows[j].second);
+                inner0 = std::max(inner0, n0), inner1 = std::min(inner1, n1);
         }
-        if (inner0 >= inner1)
-            f(box.top + i, x0, x1);
-        else
-            f(box.top + i, x0, inner0), f(box.top + i, inner1, x1);
+        f(y, x0, x1, inner0, inner1);
     }
 }
 } // namespace
 
 void CRasteriser::EllipseInside(CCoverageMask& mask, const RECT& box, const RECT& bounds)
 {
-    CCoverageMask outline;
-    ForEachOutlineSpan(box, [&](int y, int x0, int x1) { outline.Add(y, x0, x1); });
-    std::vector<std::pair<int, int>> rows = EllipseRows(box);
-    outline.Normalize();
-    size_t k = 0;
-    const std::vector<SSpan>& cut = outline.Spans();
-    for (int i = 0; i < (int)rows.size(); ++i)
-    {
-        const int y = box.top + i;
-        // The inside of a row lies between its outline spans.
-        std::vector<std::pair<int, int>> parts;
-        while (k < cut.size() && cut[k].y < y)
-            ++k;
-        int x = rows[i].first;
-        for (; k < cut.size() && cut[k].y == y; ++k)
-        {
-            if (cut[k].x0 > x) parts.push_back({x, cut[k].x0});
-            x = std::max(x, cut[k].x1);
-        }
-        if (x < rows[i].second) parts.push_back({x, rows[i].second});
-        if (y < bounds.top || y >= bounds.bottom) continue;
-        for (auto [a, b] : parts)
-            mask.Add(y, std::max<int>(a, bounds.left), std::min<int>(b, bounds.right));
-    }
+    ForEachEllipseRow(
+        box, bounds,
+        [&](int y, int, int, int inner0, int inner1)
+        { mask.Add(y, std::max<int>(inner0, bounds.left), std::min<int>(inner1, bounds.right)); });
 }
 
 void CRasteriser::EllipseOutline(CCoverageMask& mask, const RECT& box, const RECT& bounds, bool partial,
@@ -258,25 +232,31 @@ void CRasteriser::EllipseOutline(CCoverageMask& mask, const RECT& box, const REC
 {
     const double cx = (box.left + (double)box.right) / 2, cy = (box.top + (double)box.bottom) / 2;
     const double twoPi = 2 * M_PI;
-    ForEachOutlineSpan(box,
-                       [&](int y, int x0, int x1)
-                       {
-                           if (y < bounds.top || y >= bounds.bottom) return;
-                           x0 = std::max<int>(x0, bounds.left), x1 = std::min<int>(x1, bounds.right);
-                           if (!partial)
-                           {
-                               mask.Add(y, x0, x1);
-                               return;
-                           }
-                           for (int x = x0; x < x1; ++x)
-                           {
-                               // Angle of the pixel centre, counter-clockwise from the start, y up.
-                               double angle = std::atan2(cy - (y + 0.5), x + 0.5 - cx) - start;
-                               angle = std::fmod(std::fmod(angle, twoPi) + twoPi, twoPi);
-                               const double clockwise = angle == 0 ? 0 : twoPi - angle;
-                               if (sweep >= 0 ? angle <= sweep : clockwise <= -sweep) mask.Add(y, x, x + 1);
-                           }
-                       });
+    auto add = [&](int y, int x0, int x1)
+    {
+        x0 = std::max<int>(x0, bounds.left), x1 = std::min<int>(x1, bounds.right);
+        if (!partial)
+        {
+            mask.Add(y, x0, x1);
+            return;
+        }
+        for (int x = x0; x < x1; ++x)
+        {
+            // Angle of the pixel centre, counter-clockwise from the start, y up.
+            double angle = std::atan2(cy - (y + 0.5), x + 0.5 - cx) - start;
+            angle = std::fmod(std::fmod(angle, twoPi) + twoPi, twoPi);
+            const double clockwise = angle == 0 ? 0 : twoPi - angle;
+            if (sweep >= 0 ? angle <= sweep : clockwise <= -sweep) mask.Add(y, x, x + 1);
+        }
+    };
+    ForEachEllipseRow(box, bounds,
+                      [&](int y, int x0, int x1, int inner0, int inner1)
+                      {
+                          if (inner0 >= inner1)
+                              add(y, x0, x1);
+                          else
+                              add(y, x0, inner0), add(y, inner1, x1);
+                      });
     if (partial) mask.Normalize();
 }
 

@@ -32,8 +32,8 @@ public:
     // the fill mode, sampled at pixel centres.
     static void Polygon(CCoverageMask& mask, const POINT* points, const int* counts, int polygons,
                         int fillMode, const RECT& bounds);
-    // For each row of the box, the span [first, last) of the filled ellipse (may be empty).
-    static std::vector<std::pair<int, int>> EllipseRows(const RECT& box);
+    // The span [first, last) of row y of the filled ellipse in the box (may be empty).
+    static std::pair<int, int> EllipseRow(const RECT& box, int y);
     // The filled ellipse without its outline.
     static void EllipseInside(CCoverageMask& mask, const RECT& box, const RECT& bounds);
     // The outline of the ellipse; with sweep, only the pixels from the start angle through the

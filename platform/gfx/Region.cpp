@@ -1,6 +1,7 @@
 #include "gfx/Region.h"
 #include "gfx/Gdi.h"
 #include "gfx/Rasteriser.h"
+#include "gfx/Surface.h"
 
 #include <algorithm>
 
@@ -19,10 +20,17 @@ CRegion CRegion::Ellipse(const RECT& box)
 {
     RECT r{std::min(box.left, box.right), std::min(box.top, box.bottom), std::max(box.left, box.right),
            std::max(box.top, box.bottom)};
+    // Rows beyond where any surface reaches are left out.
+    const int first = std::max<int>(r.top, -CSurface::kMaxSide),
+              last = std::min<int>(r.bottom, 2 * CSurface::kMaxSide);
     std::vector<std::vector<std::pair<int, int>>> rows;
-    for (const std::pair<int, int>& span : CRasteriser::EllipseRows(r))
-        rows.push_back({span});
-    return FromRows(r.top, rows);
+    for (int y = first; y < last; ++y)
+    {
+        const std::pair<int, int> span = CRasteriser::EllipseRow(r, y);
+        rows.emplace_back();
+        if (span.first < span.second) rows.back().push_back(span);
+    }
+    return FromRows(first, rows);
 }
 
 CRegion CRegion::FromRows(int top, const std::vector<std::vector<std::pair<int, int>>>& rows)

@@ -29,7 +29,7 @@ TEST_F(GdiBlitTest, AFreshMemoryDcIsMonochromeUntilAColourBitmapIsSelected)
     EXPECT_GT(bm.bmBitsPixel, 1);
     EXPECT_EQ(SelectObject(dc, rgb), initial);
     EXPECT_EQ(GetCurrentObject(dc, OBJ_BITMAP), (HGDIOBJ)rgb);
-    EXPECT_EQ(GetDeviceCaps(dc, BITSPIXEL), 24);
+    EXPECT_EQ(GetDeviceCaps(dc, BITSPIXEL), bm.bmBitsPixel);
     // A bitmap is selected into one device context at a time and is not deleted while selected.
     HDC other = CreateCompatibleDC(nullptr);
     EXPECT_EQ(SelectObject(other, rgb), nullptr);

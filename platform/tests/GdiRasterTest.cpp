@@ -335,3 +335,23 @@ TEST_F(GdiRasterTest, ArcFromAPointBackToItselfIsTheWholeEllipse)
     EXPECT_EQ(CRect(box), CRect(2, 2, 25, 21));
 }
 } // namespace
+
+namespace
+{
+TEST_F(GdiRasterTest, FarCoordinatesCostOnlyWhatIsVisible)
+{
+    HDC dc = Colour(16, 16);
+    MoveToEx(dc, -2000000000, 5, nullptr);
+    LineTo(dc, 2000000000, 5);
+    EXPECT_EQ(gfx::Image(dc).Runs(5), (std::vector<gfx::Image::SRun>{{0, 16, 0}}));
+
+    SelectObject(dc, GetStockObject(NULL_PEN));
+    SelectObject(dc, GetStockObject(BLACK_BRUSH));
+    Ellipse(dc, -1000000000, -1000000000, 1000000000, 1000000000);
+    EXPECT_EQ(CRect(gfx::Image(dc).InkBox(0)), CRect());
+
+    HRGN huge = Keep(CreateEllipticRgn(-1000000000, -1000000000, 1000000000, 1000000000));
+    SelectClipRgn(dc, huge);
+    EXPECT_TRUE(PtVisible(dc, 8, 8));
+}
+} // namespace
