@@ -248,7 +248,10 @@ void CDeviceContext::Stroke(const POINT* points, int count, bool closed, bool re
     {
         m_style.runs = CosmeticRuns(pen);
         if (resetStyle) m_style.position = 0;
-        CCoverageMask ink, gaps;
+        // Scratch masks kept from line to line.
+        CCoverageMask& ink = m_ink;
+        CCoverageMask& gaps = m_gaps;
+        ink.Clear(), gaps.Clear();
         const bool opaque = m_bkMode == OPAQUE && !m_style.runs.empty();
         const RECT bounds = Bounds();
         for (int i = 0; i + 1 < count + (closed ? 1 : 0); ++i)

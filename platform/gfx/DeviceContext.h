@@ -97,6 +97,7 @@ private:
     std::optional<CRegion> m_clip;
     std::optional<CRegion> m_effectiveClip;
     SLineStyle m_style;
+    CCoverageMask m_ink, m_gaps;
     cairo_t* m_cairo = nullptr;
 };
 } // namespace gfx

@@ -180,9 +180,13 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
 
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height)
 {
-    gfx::EFormat format =
-        WithDc(dc, gfx::EFormat::Rgb24, [](CDeviceContext& d) { return d.Surface().Format(); });
-    if (!dc) return nullptr;
+    std::shared_ptr<CDeviceContext> d = Table().FindDc(dc);
+    if (!d) return nullptr;
+    gfx::EFormat format;
+    {
+        std::lock_guard lock(d->Mutex());
+        format = d->Surface().Format();
+    }
     return NewBitmap(width, height, format);
 }
 

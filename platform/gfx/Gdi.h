@@ -341,6 +341,8 @@ BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);
 // An arc of the ellipse in the box from the ray through the start point to the ray through the
 // end point in the arc direction; equal points give the full ellipse.
 BOOL Arc(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
+// Sets the pixel under the raster operation (drawn twice in R2_XORPEN it is restored); returns
+// the colour the pixel got, CLR_INVALID outside the clip region.
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour);
 BOOL SetPixelV(HDC dc, int x, int y, COLORREF colour);
 COLORREF GetPixel(HDC dc, int x, int y);
