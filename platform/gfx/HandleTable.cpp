@@ -11,8 +11,9 @@ const int kDefaultBitmapIndex = 21;
 
 CHandleTable& CHandleTable::Instance()
 {
-    static CHandleTable table;
-    return table;
+    // Never destroyed: module-wide device contexts and objects may go after it at exit.
+    static CHandleTable* table = new CHandleTable;
+    return *table;
 }
 
 HGDIOBJ CHandleTable::Stock(int index)
