@@ -63,6 +63,18 @@ TEST_F(GdiBlitTest, BadHandlesAreRefusedWithoutHarm)
     EXPECT_NE(Keep(ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE, 2, &solid, 8, nine)), nullptr);
     const DWORD zero[2] = {0, 0};
     EXPECT_EQ(ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE, 2, &solid, 2, zero), nullptr);
+
+    // A pen deleted while selected goes on drawing until it is replaced; its handle is gone.
+    HDC colour = Colour(8, 8);
+    HPEN red = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+    SelectObject(colour, red);
+    EXPECT_TRUE(DeleteObject(red));
+    LOGPEN log;
+    EXPECT_EQ(GetObjectW(red, sizeof log, &log), 0);
+    MoveToEx(colour, 0, 0, nullptr);
+    LineTo(colour, 3, 0);
+    EXPECT_EQ(GetPixel(colour, 1, 0), RGB(255, 0, 0));
+    EXPECT_EQ(SelectObject(colour, GetStockObject(BLACK_PEN)), (HGDIOBJ)red);
 }
 
 TEST_F(GdiBlitTest, MulDivRoundsHalfAwayFromZero)
