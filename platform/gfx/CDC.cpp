@@ -4,14 +4,15 @@ CDC::~CDC()
 {
     for (auto& [handle, font] : m_fonts)
         font->Detach();
+    for (auto& [handle, object] : m_objects)
+        object->Detach();
     DeleteDC();
 }
 
 BOOL CDC::CreateCompatibleDC(CDC* dc)
 {
     if (m_hDC) return FALSE;
-    m_hDC = ::CreateCompatibleDC(dc ? dc->m_hDC : nullptr);
-    return m_hDC != nullptr;
+    return Attach(::CreateCompatibleDC(dc ? dc->m_hDC : nullptr));
 }
 
 BOOL CDC::DeleteDC()
@@ -22,14 +23,14 @@ BOOL CDC::DeleteDC()
 BOOL CDC::Attach(HDC dc)
 {
     if (m_hDC || !dc) return FALSE;
-    m_hDC = dc;
+    m_hDC = m_hAttribDC = dc;
     return TRUE;
 }
 
 HDC CDC::Detach()
 {
     HDC dc = m_hDC;
-    m_hDC = nullptr;
+    m_hDC = m_hAttribDC = nullptr;
     return dc;
 }
 
@@ -47,7 +48,7 @@ CFont* CDC::FontObject(HGDIOBJ font) const
 
 CFont* CDC::GetCurrentFont() const
 {
-    return FontObject(::GetCurrentObject(m_hDC, OBJ_FONT));
+    return FontObject(::GetCurrentObject(m_hAttribDC, OBJ_FONT));
 }
 
 CFont* CDC::SelectObject(CFont* font)
@@ -55,9 +56,36 @@ CFont* CDC::SelectObject(CFont* font)
     return FontObject(font ? ::SelectObject(m_hDC, font->m_hObject) : nullptr);
 }
 
+CGdiObject* CDC::SelectStockObject(int index)
+{
+    HGDIOBJ stock = ::GetStockObject(index);
+    if (!stock) return nullptr;
+    HGDIOBJ previous = ::SelectObject(m_hDC, stock);
+    return ::GetObjectType(stock) == OBJ_PEN ? Wrapper<CPen>(previous) : Wrapper<CBrush>(previous);
+}
+
+CPoint CDC::MoveTo(int x, int y)
+{
+    POINT previous{0, 0};
+    ::MoveToEx(m_hDC, x, y, &previous);
+    return previous;
+}
+
+CPoint CDC::GetCurrentPosition() const
+{
+    POINT position{0, 0};
+    ::GetCurrentPositionEx(m_hAttribDC, &position);
+    return position;
+}
+
 CSize CDC::GetTextExtent(LPCTSTR text, int count) const
 {
     SIZE size{0, 0};
-    ::GetTextExtentPoint32W(m_hDC, text, count, &size);
+    ::GetTextExtentPoint32W(m_hAttribDC, text, count, &size);
     return size;
+}
+
+BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height)
+{
+    return dc ? Attach(::CreateCompatibleBitmap(dc->m_hDC, width, height)) : FALSE;
 }

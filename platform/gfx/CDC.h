@@ -1,8 +1,13 @@
-// Device context object of the class library.
+// Device context object of the class library: an output handle that it draws on and an
+// attribute handle that it asks (the same one unless set apart).
 #pragma once
 
 #include "classlib/CString.h"
+#include "gfx/CBitmap.h"
+#include "gfx/CBrush.h"
 #include "gfx/CFont.h"
+#include "gfx/CPen.h"
+#include "gfx/CRgn.h"
 
 #include <map>
 #include <memory>
@@ -27,19 +32,124 @@ public:
     CFont* GetCurrentFont() const;
     // Returns the font that was selected, as GetCurrentFont gives it.
     CFont* SelectObject(CFont* font);
+    // The other selections return the previous object as an object of this device context that
+    // does not own its handle.
+    CPen* SelectObject(CPen* pen) { return (CPen*)Select<CPen>(pen); }
+    CBrush* SelectObject(CBrush* brush) { return (CBrush*)Select<CBrush>(brush); }
+    CBitmap* SelectObject(CBitmap* bitmap) { return (CBitmap*)Select<CBitmap>(bitmap); }
+    // Copies the region into the clip region; returns the region type.
+    int SelectObject(CRgn* region) { return SelectClipRgn(region); }
+    CGdiObject* SelectStockObject(int index);
+    CPen* GetCurrentPen() const { return (CPen*)Wrapper<CPen>(::GetCurrentObject(m_hAttribDC, OBJ_PEN)); }
+    CBrush* GetCurrentBrush() const
+    {
+        return (CBrush*)Wrapper<CBrush>(::GetCurrentObject(m_hAttribDC, OBJ_BRUSH));
+    }
+    CBitmap* GetCurrentBitmap() const
+    {
+        return (CBitmap*)Wrapper<CBitmap>(::GetCurrentObject(m_hAttribDC, OBJ_BITMAP));
+    }
 
-    BOOL GetTextMetrics(TEXTMETRICW* metrics) const { return ::GetTextMetricsW(m_hDC, metrics); }
+    BOOL GetTextMetrics(TEXTMETRICW* metrics) const { return ::GetTextMetricsW(m_hAttribDC, metrics); }
     CSize GetTextExtent(LPCTSTR text, int count) const;
     CSize GetTextExtent(const CString& text) const { return GetTextExtent(text, text.GetLength()); }
     BOOL TextOut(int x, int y, LPCTSTR text, int count) { return ::TextOutW(m_hDC, x, y, text, count); }
     BOOL TextOut(int x, int y, const CString& text) { return TextOut(x, y, text, text.GetLength()); }
-    UINT GetTextAlign() const { return ::GetTextAlign(m_hDC); }
+    UINT GetTextAlign() const { return ::GetTextAlign(m_hAttribDC); }
     UINT SetTextAlign(UINT align) { return ::SetTextAlign(m_hDC, align); }
 
+    int GetDeviceCaps(int index) const { return ::GetDeviceCaps(m_hAttribDC, index); }
+    int SetBkMode(int mode) { return ::SetBkMode(m_hDC, mode); }
+    int GetBkMode() const { return ::GetBkMode(m_hAttribDC); }
+    COLORREF SetBkColor(COLORREF colour) { return ::SetBkColor(m_hDC, colour); }
+    COLORREF GetBkColor() const { return ::GetBkColor(m_hAttribDC); }
+    COLORREF SetTextColor(COLORREF colour) { return ::SetTextColor(m_hDC, colour); }
+    COLORREF GetTextColor() const { return ::GetTextColor(m_hAttribDC); }
+    int SetROP2(int rop) { return ::SetROP2(m_hDC, rop); }
+    int GetROP2() const { return ::GetROP2(m_hAttribDC); }
+    int SetPolyFillMode(int mode) { return ::SetPolyFillMode(m_hDC, mode); }
+    int GetPolyFillMode() const { return ::GetPolyFillMode(m_hAttribDC); }
+    int SetArcDirection(int direction) { return ::SetArcDirection(m_hDC, direction); }
+    int GetArcDirection() const { return ::GetArcDirection(m_hAttribDC); }
+    int SetStretchBltMode(int mode) { return ::SetStretchBltMode(m_hDC, mode); }
+    int GetStretchBltMode() const { return ::GetStretchBltMode(m_hAttribDC); }
+
+    CPoint MoveTo(int x, int y);
+    CPoint MoveTo(POINT point) { return MoveTo(point.x, point.y); }
+    CPoint GetCurrentPosition() const;
+    BOOL LineTo(int x, int y) { return ::LineTo(m_hDC, x, y); }
+    BOOL LineTo(POINT point) { return LineTo(point.x, point.y); }
+    BOOL Polyline(const POINT* points, int count) { return ::Polyline(m_hDC, points, count); }
+    BOOL Polygon(const POINT* points, int count) { return ::Polygon(m_hDC, points, count); }
+    BOOL Rectangle(int left, int top, int right, int bottom)
+    {
+        return ::Rectangle(m_hDC, left, top, right, bottom);
+    }
+    BOOL Rectangle(LPCRECT r) { return Rectangle(r->left, r->top, r->right, r->bottom); }
+    BOOL Ellipse(int left, int top, int right, int bottom)
+    {
+        return ::Ellipse(m_hDC, left, top, right, bottom);
+    }
+    BOOL Ellipse(LPCRECT r) { return Ellipse(r->left, r->top, r->right, r->bottom); }
+    BOOL Arc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2)
+    {
+        return ::Arc(m_hDC, left, top, right, bottom, x1, y1, x2, y2);
+    }
+    BOOL Arc(LPCRECT r, POINT start, POINT end)
+    {
+        return Arc(r->left, r->top, r->right, r->bottom, start.x, start.y, end.x, end.y);
+    }
+    COLORREF SetPixel(int x, int y, COLORREF colour) { return ::SetPixel(m_hDC, x, y, colour); }
+    COLORREF SetPixel(POINT point, COLORREF colour) { return SetPixel(point.x, point.y, colour); }
+    BOOL SetPixelV(int x, int y, COLORREF colour) { return ::SetPixelV(m_hDC, x, y, colour); }
+    COLORREF GetPixel(int x, int y) const { return ::GetPixel(m_hDC, x, y); }
+    COLORREF GetPixel(POINT point) const { return GetPixel(point.x, point.y); }
+    void FillRect(LPCRECT rect, CBrush* brush) { ::FillRect(m_hDC, rect, brush ? (HBRUSH)*brush : nullptr); }
+    BOOL PatBlt(int x, int y, int width, int height, DWORD rop)
+    {
+        return ::PatBlt(m_hDC, x, y, width, height, rop);
+    }
+    void InvertRect(LPCRECT rect) { ::InvertRect(m_hDC, rect); }
+    BOOL BitBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource, DWORD rop)
+    {
+        return ::BitBlt(m_hDC, x, y, width, height, source ? source->m_hDC : nullptr, xSource, ySource, rop);
+    }
+    BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource,
+                    int widthSource, int heightSource, DWORD rop)
+    {
+        return ::StretchBlt(m_hDC, x, y, width, height, source ? source->m_hDC : nullptr, xSource, ySource,
+                            widthSource, heightSource, rop);
+    }
+
+    // Null removes the clip region.
+    int SelectClipRgn(CRgn* region) { return ::SelectClipRgn(m_hDC, region ? (HRGN)*region : nullptr); }
+    int GetClipBox(LPRECT box) const { return ::GetClipBox(m_hDC, box); }
+    BOOL PtVisible(int x, int y) const { return ::PtVisible(m_hDC, x, y); }
+    BOOL PtVisible(POINT point) const { return PtVisible(point.x, point.y); }
+    BOOL RectVisible(LPCRECT rect) const { return ::RectVisible(m_hDC, rect); }
+
     HDC m_hDC = nullptr;
+    HDC m_hAttribDC = nullptr;
 
 private:
     CFont* FontObject(HGDIOBJ font) const;
+    // An object of this device context for the handle, which it does not own.
+    template <class T> CGdiObject* Wrapper(HGDIOBJ handle) const
+    {
+        if (!handle) return nullptr;
+        std::unique_ptr<CGdiObject>& object = m_objects[handle];
+        if (!object)
+        {
+            object = std::make_unique<T>();
+            object->m_hObject = handle;
+        }
+        return object.get();
+    }
+    template <class T> CGdiObject* Select(CGdiObject* object)
+    {
+        return object ? Wrapper<T>(::SelectObject(m_hDC, object->m_hObject)) : nullptr;
+    }
 
     mutable std::map<HGDIOBJ, std::unique_ptr<CFont>> m_fonts;
+    mutable std::map<HGDIOBJ, std::unique_ptr<CGdiObject>> m_objects;
 };

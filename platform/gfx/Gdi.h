@@ -1,11 +1,12 @@
-// Device contexts and fonts of the platform's graphics interface, headless: a font is its
-// description, a memory device context holds the font selected into it and records the text
-// drawn into it. Fonts come from the fonts folder through fontconfig and FreeType: "Arial" is
-// drawn with Liberation Sans, every other face with DejaVu Sans, and the "Symbol" face shows its
-// characters through the Symbol-to-Greek table.
+// Device contexts, drawing objects and fonts of the platform's graphics interface. A device
+// context draws into a colour surface (24-bit RGB) or into a monochrome bitmap (1 bit per pixel);
+// COLORREF values are 0x00BBGGRR. Text is recorded, not drawn. Fonts come from the fonts folder
+// through fontconfig and FreeType: "Arial" is measured with Liberation Sans, every other face
+// with DejaVu Sans, and the "Symbol" face shows its characters through the Symbol-to-Greek table.
 #pragma once
 
 #include "classlib/CPoint.h"
+#include "classlib/CRect.h"
 #include "classlib/Types.h"
 
 #include <string>
@@ -54,7 +55,13 @@
 #define TA_BASELINE 24
 #define GDI_ERROR 0xFFFFFFFFu
 
+#define OBJ_PEN 1
+#define OBJ_BRUSH 2
+#define OBJ_DC 3
 #define OBJ_FONT 6
+#define OBJ_BITMAP 7
+#define OBJ_REGION 8
+#define OBJ_MEMDC 10
 
 struct LOGFONTW
 {
@@ -104,22 +111,261 @@ typedef int(CALLBACK* FONTENUMPROCW)(const LOGFONTW*, const TEXTMETRICW*, DWORD,
 
 typedef struct HDC__* HDC;
 typedef struct HFONT__* HFONT;
+typedef struct HPEN__* HPEN;
+typedef struct HBRUSH__* HBRUSH;
+typedef struct HBITMAP__* HBITMAP;
+typedef struct HRGN__* HRGN;
 typedef void* HGDIOBJ;
+typedef uintptr_t ULONG_PTR;
+
+#define RGB(r, g, b) ((COLORREF)(((BYTE)(r)) | ((WORD)((BYTE)(g)) << 8) | (((DWORD)(BYTE)(b)) << 16)))
+#define GetRValue(c) ((BYTE)(c))
+#define GetGValue(c) ((BYTE)(((WORD)(c)) >> 8))
+#define GetBValue(c) ((BYTE)((c) >> 16))
+#define CLR_INVALID 0xFFFFFFFFu
+
+// Pen styles, end caps and joins.
+#define PS_SOLID 0
+#define PS_DASH 1
+#define PS_DOT 2
+#define PS_DASHDOT 3
+#define PS_DASHDOTDOT 4
+#define PS_NULL 5
+#define PS_INSIDEFRAME 6
+#define PS_USERSTYLE 7
+#define PS_STYLE_MASK 0x0000000F
+#define PS_ENDCAP_ROUND 0x00000000
+#define PS_ENDCAP_SQUARE 0x00000100
+#define PS_ENDCAP_FLAT 0x00000200
+#define PS_ENDCAP_MASK 0x00000F00
+#define PS_JOIN_ROUND 0x00000000
+#define PS_JOIN_BEVEL 0x00001000
+#define PS_JOIN_MITER 0x00002000
+#define PS_JOIN_MASK 0x0000F000
+#define PS_COSMETIC 0x00000000
+#define PS_GEOMETRIC 0x00010000
+#define PS_TYPE_MASK 0x000F0000
+
+// Brush styles and hatches.
+#define BS_SOLID 0
+#define BS_NULL 1
+#define BS_HOLLOW BS_NULL
+#define BS_HATCHED 2
+#define BS_PATTERN 3
+#define HS_HORIZONTAL 0
+#define HS_VERTICAL 1
+#define HS_FDIAGONAL 2
+#define HS_BDIAGONAL 3
+#define HS_CROSS 4
+#define HS_DIAGCROSS 5
+
+// Stock objects.
+#define WHITE_BRUSH 0
+#define LTGRAY_BRUSH 1
+#define GRAY_BRUSH 2
+#define DKGRAY_BRUSH 3
+#define BLACK_BRUSH 4
+#define NULL_BRUSH 5
+#define HOLLOW_BRUSH NULL_BRUSH
+#define WHITE_PEN 6
+#define BLACK_PEN 7
+#define NULL_PEN 8
+
+// Background modes, fill modes, arc directions, stretch modes.
+#define TRANSPARENT 1
+#define OPAQUE 2
+#define ALTERNATE 1
+#define WINDING 2
+#define AD_COUNTERCLOCKWISE 1
+#define AD_CLOCKWISE 2
+#define BLACKONWHITE 1
+#define WHITEONBLACK 2
+#define COLORONCOLOR 3
+#define HALFTONE 4
+
+// Binary raster operations: the result bit for pen bit P and destination bit D is bit 2P + D of
+// (code - 1).
+#define R2_BLACK 1
+#define R2_NOTMERGEPEN 2
+#define R2_MASKNOTPEN 3
+#define R2_NOTCOPYPEN 4
+#define R2_MASKPENNOT 5
+#define R2_NOT 6
+#define R2_XORPEN 7
+#define R2_NOTMASKPEN 8
+#define R2_MASKPEN 9
+#define R2_NOTXORPEN 10
+#define R2_NOP 11
+#define R2_MERGENOTPEN 12
+#define R2_COPYPEN 13
+#define R2_MERGEPENNOT 14
+#define R2_MERGEPEN 15
+#define R2_WHITE 16
+
+// Ternary raster operations of the blits: bits 16 to 23 hold the result for pattern P, source S
+// and destination D at bit 4P + 2S + D.
+#define SRCCOPY 0x00CC0020u
+#define SRCPAINT 0x00EE0086u
+#define SRCAND 0x008800C6u
+#define SRCINVERT 0x00660046u
+#define NOTSRCCOPY 0x00330008u
+#define PATCOPY 0x00F00021u
+#define PATINVERT 0x005A0049u
+#define DSTINVERT 0x00550009u
+#define BLACKNESS 0x00000042u
+#define WHITENESS 0x00FF0062u
+
+// Regions.
+#define ERROR 0
+#define NULLREGION 1
+#define SIMPLEREGION 2
+#define COMPLEXREGION 3
+#define RGN_AND 1
+#define RGN_COPY 5
+
+// Device capabilities.
+#define TECHNOLOGY 2
+#define HORZRES 8
+#define VERTRES 10
+#define BITSPIXEL 12
+#define PLANES 14
+#define LOGPIXELSX 88
+#define LOGPIXELSY 90
+#define DT_RASDISPLAY 1
+
+struct LOGPEN
+{
+    UINT lopnStyle;
+    POINT lopnWidth;
+    COLORREF lopnColor;
+};
+
+struct LOGBRUSH
+{
+    UINT lbStyle;
+    COLORREF lbColor;
+    ULONG_PTR lbHatch;
+};
+
+struct EXTLOGPEN
+{
+    DWORD elpPenStyle;
+    DWORD elpWidth;
+    UINT elpBrushStyle;
+    COLORREF elpColor;
+    ULONG_PTR elpHatch;
+    DWORD elpNumEntries;
+    DWORD elpStyleEntry[1];
+};
+
+struct BITMAP
+{
+    LONG bmType;
+    LONG bmWidth;
+    LONG bmHeight;
+    LONG bmWidthBytes;
+    WORD bmPlanes;
+    WORD bmBitsPixel;
+    LPVOID bmBits;
+};
 
 HFONT CreateFontIndirectW(const LOGFONTW* font);
-// Fills the description of a font; returns the bytes written, 0 for a deleted or unknown font.
+// A cosmetic pen of width 0 or 1 draws one pixel wide; a wider one is geometric.
+HPEN CreatePen(int style, int width, COLORREF colour);
+// Cosmetic pens (width 1, solid or styled) and geometric pens (solid or a user style of at most
+// 8 entries; round, square or flat caps; round or mitre joins). The brush must be solid.
+HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD styleCount, const DWORD* styles);
+HBRUSH CreateSolidBrush(COLORREF colour);
+HBRUSH CreateHatchBrush(int hatch, COLORREF colour);
+// A brush repeating the bitmap; the pixels of a monochrome bitmap take the text colour (0 bits)
+// and the background colour (1 bits) of the device context at fill time.
+HBRUSH CreatePatternBrush(HBITMAP bitmap);
+HGDIOBJ GetStockObject(int object);
+// A bitmap of one plane: 1 bit per pixel is monochrome, any other depth a colour bitmap.
+// The bits (rows padded to 2 bytes, as the platform keeps them) may be null.
+HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
+// A bitmap in the format of the bitmap selected into the device context (a fresh memory device
+// context holds a 1 x 1 monochrome bitmap).
+HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
+// Fills the description of a font (LOGFONTW), pen (LOGPEN, or EXTLOGPEN for ExtCreatePen),
+// brush (LOGBRUSH) or bitmap (BITMAP); returns the bytes written (the size needed for a null
+// buffer), 0 for a deleted or unknown object or a short buffer.
 int GetObjectW(HGDIOBJ object, int size, void* buffer);
+DWORD GetObjectType(HGDIOBJ object);
+// Stock objects and selected bitmaps are not deleted; a selected pen, brush or font is deleted
+// when it is replaced.
 BOOL DeleteObject(HGDIOBJ object);
 
-// A memory device context; null stands for the screen. Its default font has the character
-// set of the system's code page.
+// A memory device context compatible with the given one; null stands for the screen. It holds
+// a 1 x 1 monochrome bitmap until another is selected. Its default font has the character set
+// of the system's code page.
 HDC CreateCompatibleDC(HDC dc);
 BOOL DeleteDC(HDC dc);
+// Selects a font, pen, brush or bitmap and returns the previous one; a region is copied into
+// the clip region and the region type is returned.
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 // The character set of the font selected into the device context.
 int GetTextCharset(HDC dc);
-// The selected font; a device context that has none selected answers its default font.
+// The selected object of the type; a device context that has no font selected answers its
+// default font.
 HGDIOBJ GetCurrentObject(HDC dc, UINT type);
+int GetDeviceCaps(HDC dc, int index);
+int MulDiv(int number, int numerator, int denominator);
+// Makes everything drawn so far visible in the pixels.
+BOOL GdiFlush();
+DWORD GdiSetBatchLimit(DWORD limit);
+
+int SetBkMode(HDC dc, int mode);
+int GetBkMode(HDC dc);
+COLORREF SetBkColor(HDC dc, COLORREF colour);
+COLORREF GetBkColor(HDC dc);
+COLORREF SetTextColor(HDC dc, COLORREF colour);
+COLORREF GetTextColor(HDC dc);
+int SetROP2(HDC dc, int rop);
+int GetROP2(HDC dc);
+int SetPolyFillMode(HDC dc, int mode);
+int GetPolyFillMode(HDC dc);
+int SetArcDirection(HDC dc, int direction);
+int GetArcDirection(HDC dc);
+int SetStretchBltMode(HDC dc, int mode);
+int GetStretchBltMode(HDC dc);
+
+// Output. A cosmetic line sets the pixels from its start up to, not including, its end.
+BOOL MoveToEx(HDC dc, int x, int y, POINT* previous);
+BOOL GetCurrentPositionEx(HDC dc, POINT* position);
+BOOL LineTo(HDC dc, int x, int y);
+BOOL Polyline(HDC dc, const POINT* points, int count);
+BOOL Polygon(HDC dc, const POINT* points, int count);
+BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
+BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);
+// An arc of the ellipse in the box from the ray through the start point to the ray through the
+// end point in the arc direction; equal points give the full ellipse.
+BOOL Arc(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
+// Sets the pixel under the raster operation (drawn twice in R2_XORPEN it is restored); returns
+// the colour the pixel got, CLR_INVALID outside the clip region.
+COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour);
+BOOL SetPixelV(HDC dc, int x, int y, COLORREF colour);
+COLORREF GetPixel(HDC dc, int x, int y);
+int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
+BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
+BOOL InvertRect(HDC dc, const RECT* rect);
+BOOL BitBlt(HDC dc, int x, int y, int width, int height, HDC source, int xSource, int ySource, DWORD rop);
+// Nearest-neighbour scaling; the black-on-white and white-on-black modes keep the black or the
+// white pixels of the source pixels that fall together when shrinking.
+BOOL StretchBlt(HDC dc, int x, int y, int width, int height, HDC source, int xSource, int ySource,
+                int widthSource, int heightSource, DWORD rop);
+
+// Regions and clipping.
+HRGN CreateRectRgn(int left, int top, int right, int bottom);
+HRGN CreateRectRgnIndirect(const RECT* rect);
+HRGN CreateEllipticRgn(int left, int top, int right, int bottom);
+int CombineRgn(HRGN destination, HRGN source1, HRGN source2, int mode);
+int GetRgnBox(HRGN region, RECT* box);
+// Copies the region into the clip region of the device context; null removes the clip region.
+int SelectClipRgn(HDC dc, HRGN region);
+int GetClipBox(HDC dc, RECT* box);
+BOOL PtVisible(HDC dc, int x, int y);
+BOOL RectVisible(HDC dc, const RECT* rect);
 
 // Calls proc for the fonts of the fonts folder: one font of each face for a null face, else
 // every font of that face. Returns the last value of proc (enumeration stops at 0).
@@ -135,6 +381,9 @@ UINT SetTextAlign(HDC dc, UINT align);
 
 namespace gfx
 {
+// A device context over a colour surface of its own, the surface of a window.
+HDC CreateSurfaceDC(int width, int height);
+
 // One text output of a device context.
 struct STextOut
 {
@@ -146,4 +395,23 @@ struct STextOut
 };
 // The text drawn into the device context so far, in order.
 std::vector<STextOut> TextOutCalls(HDC dc);
+
+// One output call of a device context, with the pen and brush selected at the time.
+struct SOutputCall
+{
+    std::string name; // the function, "LineTo", "Polygon", "TextOut" ...
+    std::vector<POINT> points;
+    STextOut text;  // for "TextOut"
+    LOGPEN pen;     // style, width and colour
+    LOGBRUSH brush; // style, colour and hatch
+};
+// Every device context logs its text output; LogOutputCalls(dc, TRUE) makes it log every other
+// output call too, until it is switched off.
+void LogOutputCalls(HDC dc, BOOL on);
+std::vector<SOutputCall> OutputCalls(HDC dc);
+
+// Writes the pixels of the device context (its selected bitmap) or of the bitmap as a PNG file,
+// white for the set bits of a monochrome bitmap; false when it cannot be written.
+bool WritePng(HDC dc, const std::string& path);
+bool WritePng(HBITMAP bitmap, const std::string& path);
 } // namespace gfx

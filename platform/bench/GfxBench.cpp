@@ -1,0 +1,122 @@
+// Drawing benchmarks of the device contexts (not part of the tests):
+//   cmake --build build --target gfx_bench && build/bin/gfx_bench
+#include "gfx/Gdi.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+namespace
+{
+struct SLine
+{
+    POINT from, to;
+};
+
+std::vector<SLine> RandomLines(int count, int width, int height)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> x(0, width - 1), y(0, height - 1);
+    std::vector<SLine> lines(count);
+    for (SLine& line : lines)
+        line = {{x(random), y(random)}, {x(random), y(random)}};
+    return lines;
+}
+
+void CosmeticLines(benchmark::State& state)
+{
+    HDC dc = gfx::CreateSurfaceDC(2400, 1800);
+    SetROP2(dc, (int)state.range(0));
+    HPEN pen = CreatePen(PS_SOLID, 1, RGB(200, 40, 90));
+    SelectObject(dc, pen);
+    const std::vector<SLine> lines = RandomLines(10000, 2400, 1800);
+    for (auto _ : state)
+        for (const SLine& line : lines)
+        {
+            MoveToEx(dc, line.from.x, line.from.y, nullptr);
+            LineTo(dc, line.to.x, line.to.y);
+        }
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    DeleteObject(pen);
+    DeleteDC(dc);
+}
+BENCHMARK(CosmeticLines)->Arg(R2_COPYPEN)->Arg(R2_XORPEN)->Unit(benchmark::kMillisecond);
+
+// Polygons of an outer square and two square holes, bridged through the first outer point.
+void PolygonsWithTwoHoles(benchmark::State& state)
+{
+    HDC dc = gfx::CreateSurfaceDC(2400, 1800);
+    SetROP2(dc, (int)state.range(0));
+    HBRUSH brush = CreateSolidBrush(RGB(30, 160, 220));
+    SelectObject(dc, brush);
+    SelectObject(dc, GetStockObject(NULL_PEN));
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> x(0, 2300), y(0, 1700);
+    std::vector<std::vector<POINT>> polygons;
+    for (int i = 0; i < 1000; ++i)
+    {
+        const int l = x(random), t = y(random);
+        polygons.push_back({{l, t},
+                            {l + 10, t + 10},
+                            {l + 40, t + 10},
+                            {l + 40, t + 40},
+                            {l + 10, t + 40},
+                            {l + 10, t + 10},
+                            {l, t},
+                            {l + 55, t + 55},
+                            {l + 90, t + 55},
+                            {l + 90, t + 90},
+                            {l + 55, t + 90},
+                            {l + 55, t + 55},
+                            {l, t},
+                            {l + 100, t},
+                            {l + 100, t + 100},
+                            {l, t + 100}});
+    }
+    for (auto _ : state)
+        for (const std::vector<POINT>& polygon : polygons)
+            Polygon(dc, polygon.data(), (int)polygon.size());
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    DeleteObject(brush);
+    DeleteDC(dc);
+}
+BENCHMARK(PolygonsWithTwoHoles)->Arg(R2_COPYPEN)->Arg(R2_XORPEN)->Unit(benchmark::kMillisecond);
+
+void FullSurfaceBitBlt(benchmark::State& state)
+{
+    HDC source = gfx::CreateSurfaceDC(2400, 1800);
+    HDC target = gfx::CreateSurfaceDC(2400, 1800);
+    for (auto _ : state)
+        BitBlt(target, 0, 0, 2400, 1800, source, 0, 0, (DWORD)state.range(0));
+    DeleteDC(source);
+    DeleteDC(target);
+}
+BENCHMARK(FullSurfaceBitBlt)->Arg(SRCCOPY)->Arg(SRCINVERT)->Unit(benchmark::kMillisecond);
+
+// The preview cursor's full-window cross-hair: two 6000-pixel XOR lines clipped to 800 x 600.
+void XorCrossHair(benchmark::State& state)
+{
+    HDC dc = gfx::CreateSurfaceDC(800, 600);
+    HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
+    SelectObject(dc, pen);
+    SetROP2(dc, R2_XORPEN);
+    HRGN clip = CreateRectRgn(0, 0, 800, 600);
+    SelectClipRgn(dc, clip);
+    for (auto _ : state)
+    {
+        MoveToEx(dc, 400 - 3000, 300, nullptr);
+        LineTo(dc, 400 + 3000, 300);
+        MoveToEx(dc, 400, 300 - 3000, nullptr);
+        LineTo(dc, 400, 300 + 3000);
+    }
+    SelectClipRgn(dc, nullptr);
+    DeleteObject(clip);
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    DeleteObject(pen);
+    DeleteDC(dc);
+}
+BENCHMARK(XorCrossHair)->Unit(benchmark::kMicrosecond);
+} // namespace
+
+BENCHMARK_MAIN();

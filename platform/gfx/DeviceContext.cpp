@@ -1,0 +1,618 @@
+#include "gfx/DeviceContext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gfx
+{
+namespace
+{
+const SPen kNullPen = MakePen(PS_NULL, 0);
+const SBrush kNullBrush = MakeBrush(BS_NULL, 0);
+
+// The dashes and gaps of the styled cosmetic pens, in pixels.
+std::vector<int> CosmeticRuns(const SPen& pen)
+{
+    switch (pen.style)
+    {
+    case PS_DASH:
+        return {18, 6};
+    case PS_DOT:
+        return {3, 3};
+    case PS_DASHDOT:
+        return {9, 6, 3, 6};
+    case PS_DASHDOTDOT:
+        return {9, 3, 3, 3, 3, 3};
+    case PS_USERSTYLE:
+        return std::vector<int>(pen.user.begin(), pen.user.end());
+    default:
+        return {};
+    }
+}
+
+RECT Normalized(int left, int top, int right, int bottom)
+{
+    return RECT{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+}
+
+RECT Intersection(const RECT& a, const RECT& b)
+{
+    return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
+}
+
+void AddRectangle(CCoverageMask& mask, const RECT& rect, const RECT& bounds)
+{
+    RECT r = Intersection(rect, bounds);
+    for (int y = r.top; y < r.bottom; ++y)
+        mask.Add(y, r.left, r.right);
+}
+
+// The box of the points widened by the margin.
+RECT PointsBox(const POINT* points, int count, double margin)
+{
+    double left = points[0].x, top = points[0].y, right = left, bottom = top;
+    for (int i = 1; i < count; ++i)
+    {
+        left = std::min<double>(left, points[i].x), right = std::max<double>(right, points[i].x);
+        top = std::min<double>(top, points[i].y), bottom = std::max<double>(bottom, points[i].y);
+    }
+    auto clamp = [](double v) { return (LONG)std::clamp(v, -1e9, 1e9); };
+    return RECT{clamp(std::floor(left - margin)), clamp(std::floor(top - margin)),
+                clamp(std::ceil(right + margin) + 1), clamp(std::ceil(bottom + margin) + 1)};
+}
+} // namespace
+
+CDeviceContext::CDeviceContext()
+    : m_pen(CHandleTable::Stock(BLACK_PEN)), m_brush(CHandleTable::Stock(WHITE_BRUSH)), m_font(nullptr),
+      m_bitmap(CHandleTable::DefaultBitmap())
+{
+    CHandleTable& table = CHandleTable::Instance();
+    m_penObject = table.Find(m_pen);
+    m_brushObject = table.Find(m_brush);
+    m_bitmapObject = table.Find(m_bitmap);
+    m_surface = std::get<std::shared_ptr<CSurface>>(m_bitmapObject->data);
+}
+
+CDeviceContext::~CDeviceContext()
+{
+    ReleaseBitmap();
+    if (m_cairo) cairo_destroy(m_cairo);
+}
+
+void CDeviceContext::ReleaseBitmap()
+{
+    std::lock_guard lock(CHandleTable::Instance().Mutex());
+    if (m_bitmapObject && !m_bitmapObject->stock) m_bitmapObject->selectedInto = nullptr;
+}
+
+HGDIOBJ CDeviceContext::Select(HGDIOBJ handle, const std::shared_ptr<SObject>& object)
+{
+    HGDIOBJ previous = nullptr;
+    switch (object->type)
+    {
+    case OBJ_PEN:
+        previous = m_pen, m_pen = handle, m_penObject = object;
+        break;
+    case OBJ_BRUSH:
+        previous = m_brush, m_brush = handle, m_brushObject = object;
+        break;
+    case OBJ_FONT:
+        previous = m_font ? m_font : CHandleTable::DefaultFont(), m_font = handle;
+        break;
+    case OBJ_BITMAP:
+    {
+        std::lock_guard lock(CHandleTable::Instance().Mutex());
+        if (!object->stock && object->selectedInto && object->selectedInto != m_handle) return nullptr;
+        if (!m_bitmapObject->stock) m_bitmapObject->selectedInto = nullptr;
+        if (!object->stock) object->selectedInto = m_handle;
+        previous = m_bitmap, m_bitmap = handle, m_bitmapObject = object;
+        m_surface = std::get<std::shared_ptr<CSurface>>(object->data);
+        m_effectiveClip.reset();
+        if (m_cairo) cairo_destroy(m_cairo), m_cairo = nullptr;
+        break;
+    }
+    default:
+        return nullptr;
+    }
+    return previous;
+}
+
+HGDIOBJ CDeviceContext::Current(UINT type) const
+{
+    switch (type)
+    {
+    case OBJ_PEN:
+        return m_pen;
+    case OBJ_BRUSH:
+        return m_brush;
+    case OBJ_FONT:
+        return m_font;
+    case OBJ_BITMAP:
+        return m_bitmap;
+    default:
+        return nullptr;
+    }
+}
+
+const SPen& CDeviceContext::Pen() const
+{
+    return m_penObject ? std::get<SPen>(m_penObject->data) : kNullPen;
+}
+
+const SBrush& CDeviceContext::Brush() const
+{
+    return m_brushObject ? std::get<SBrush>(m_brushObject->data) : kNullBrush;
+}
+
+int CDeviceContext::SelectClip(const CRegion* region)
+{
+    if (region)
+        m_clip = *region;
+    else
+        m_clip.reset();
+    m_effectiveClip.reset();
+    return region ? Clip().Type() : SIMPLEREGION;
+}
+
+const CRegion& CDeviceContext::Clip()
+{
+    if (!m_effectiveClip)
+    {
+        CRegion whole = CRegion::Rectangle(RECT{0, 0, m_surface->Width(), m_surface->Height()});
+        m_effectiveClip = m_clip ? CRegion::Intersect(whole, *m_clip) : whole;
+    }
+    return *m_effectiveClip;
+}
+
+RECT CDeviceContext::Bounds()
+{
+    return Clip().Box();
+}
+
+bool CDeviceContext::CopyPath() const
+{
+    return m_rop2 == R2_COPYPEN && m_surface->Format() == EFormat::Rgb24 &&
+           (!m_clip || m_clip->IsRectangle());
+}
+
+cairo_t* CDeviceContext::Cairo()
+{
+    if (!m_cairo)
+    {
+        m_cairo = cairo_create(m_surface->Cairo());
+        cairo_set_antialias(m_cairo, CAIRO_ANTIALIAS_NONE);
+    }
+    const RECT& box = Clip().Box();
+    cairo_reset_clip(m_cairo);
+    cairo_new_path(m_cairo);
+    cairo_rectangle(m_cairo, box.left, box.top, box.right - box.left, box.bottom - box.top);
+    cairo_clip(m_cairo);
+    return m_cairo;
+}
+
+CPaint CDeviceContext::PenPaint(COLORREF colour) const
+{
+    return CPaint::Solid(colour, m_surface->Format());
+}
+
+void CDeviceContext::SetCairoPen(cairo_t* cr, const SPen& pen) const
+{
+    cairo_set_source_rgb(cr, GetRValue(pen.colour) / 255.0, GetGValue(pen.colour) / 255.0,
+                         GetBValue(pen.colour) / 255.0);
+    cairo_set_line_width(cr, pen.width);
+    cairo_set_line_cap(cr, pen.endCap == PS_ENDCAP_FLAT     ? CAIRO_LINE_CAP_BUTT
+                           : pen.endCap == PS_ENDCAP_SQUARE ? CAIRO_LINE_CAP_SQUARE
+                                                            : CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, pen.join == PS_JOIN_MITER   ? CAIRO_LINE_JOIN_MITER
+                            : pen.join == PS_JOIN_BEVEL ? CAIRO_LINE_JOIN_BEVEL
+                                                        : CAIRO_LINE_JOIN_ROUND);
+    std::vector<double> dashes(pen.user.begin(), pen.user.end());
+    cairo_set_dash(cr, dashes.data(), pen.style == PS_USERSTYLE ? (int)dashes.size() : 0, 0);
+}
+
+void CDeviceContext::FillMask(const CCoverageMask& mask, const SBrush& brush)
+{
+    CPaint paint = CPaint::Brush(brush, m_textColour, m_bkColour, m_bkMode, m_surface->Format());
+    CCompositor::Fill(*m_surface, mask, paint, m_rop2, Clip());
+}
+
+void CDeviceContext::StrokeWide(const std::function<void(cairo_t*)>& path, RECT box, CCoverageMask* covered)
+{
+    const SPen& pen = Pen();
+    if (!covered && CopyPath())
+    {
+        cairo_t* cr = Cairo();
+        path(cr);
+        SetCairoPen(cr, pen);
+        cairo_stroke(cr);
+        return;
+    }
+    CCoverageMask mask;
+    CRasteriser::Cairo(mask, Intersection(box, Bounds()),
+                       [&](cairo_t* cr)
+                       {
+                           path(cr);
+                           SetCairoPen(cr, pen);
+                           cairo_stroke(cr);
+                       });
+    CCompositor::Fill(*m_surface, mask, PenPaint(pen.colour), m_rop2, Clip());
+    if (covered) *covered = std::move(mask);
+}
+
+void CDeviceContext::Stroke(const POINT* points, int count, bool closed, bool resetStyle)
+{
+    const SPen& pen = Pen();
+    if (pen.style == PS_NULL || count < 2) return;
+    if (!pen.geometric)
+    {
+        m_style.runs = CosmeticRuns(pen);
+        if (resetStyle) m_style.position = 0;
+        // Scratch masks kept from line to line.
+        CCoverageMask& ink = m_ink;
+        CCoverageMask& gaps = m_gaps;
+        ink.Clear(), gaps.Clear();
+        const bool opaque = m_bkMode == OPAQUE && !m_style.runs.empty();
+        const RECT bounds = Bounds();
+        for (int i = 0; i + 1 < count + (closed ? 1 : 0); ++i)
+        {
+            const POINT a = points[i], b = points[(i + 1) % count];
+            CRasteriser::Line(ink, opaque ? &gaps : nullptr, a.x, a.y, b.x, b.y, &m_style, bounds);
+        }
+        // The pixels of one segment are covered once already; segments may meet or cross.
+        const bool single = count == 2 && !closed;
+        if (!single) ink.Normalize();
+        CCompositor::Fill(*m_surface, ink, PenPaint(pen.colour), m_rop2, Clip());
+        if (opaque)
+        {
+            if (!single)
+            {
+                gaps.Normalize();
+                gaps.Subtract(ink);
+            }
+            CCompositor::Fill(*m_surface, gaps, PenPaint(m_bkColour), m_rop2, Clip());
+        }
+        return;
+    }
+    // A wide pen strokes the path without its zero-length pieces: a point alone draws nothing.
+    std::vector<POINT> path;
+    for (int i = 0; i < count; ++i)
+        if (path.empty() || points[i].x != path.back().x || points[i].y != path.back().y)
+            path.push_back(points[i]);
+    if (closed && path.size() > 1 && path.front().x == path.back().x && path.front().y == path.back().y)
+        path.pop_back();
+    if (path.size() < 2) return;
+    const double margin = pen.width * (pen.join == PS_JOIN_MITER ? 6.0 : 1.0) + 2;
+    StrokeWide(
+        [&](cairo_t* cr)
+        {
+            cairo_move_to(cr, path[0].x + 0.5, path[0].y + 0.5);
+            for (size_t i = 1; i < path.size(); ++i)
+                cairo_line_to(cr, path[i].x + 0.5, path[i].y + 0.5);
+            if (closed) cairo_close_path(cr);
+        },
+        PointsBox(path.data(), (int)path.size(), margin), nullptr);
+}
+
+void CDeviceContext::MoveTo(int x, int y)
+{
+    m_position = POINT{x, y};
+    m_style.position = 0;
+}
+
+bool CDeviceContext::LineTo(int x, int y)
+{
+    const POINT points[2] = {m_position, POINT{x, y}};
+    Log("LineTo", points, 2);
+    Stroke(points, 2, false, false);
+    m_position = points[1];
+    return true;
+}
+
+bool CDeviceContext::Polyline(const POINT* points, int count)
+{
+    if (!points || count < 2) return false;
+    Log("Polyline", points, count);
+    Stroke(points, count, false, true);
+    return true;
+}
+
+bool CDeviceContext::Polygon(const POINT* points, int count)
+{
+    if (!points || count < 2) return false;
+    Log("Polygon", points, count);
+    const SBrush& brush = Brush();
+    if (brush.style != BS_NULL)
+    {
+        if (CopyPath() && brush.style == BS_SOLID)
+        {
+            cairo_t* cr = Cairo();
+            cairo_move_to(cr, points[0].x, points[0].y);
+            for (int i = 1; i < count; ++i)
+                cairo_line_to(cr, points[i].x, points[i].y);
+            cairo_close_path(cr);
+            cairo_set_fill_rule(cr,
+                                m_fillMode == WINDING ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_set_source_rgb(cr, GetRValue(brush.colour) / 255.0, GetGValue(brush.colour) / 255.0,
+                                 GetBValue(brush.colour) / 255.0);
+            cairo_fill(cr);
+        }
+        else
+        {
+            CCoverageMask mask;
+            CRasteriser::Polygon(mask, points, &count, 1, m_fillMode, Bounds());
+            FillMask(mask, brush);
+        }
+    }
+    Stroke(points, count, true, true);
+    return true;
+}
+
+bool CDeviceContext::Rectangle(int left, int top, int right, int bottom)
+{
+    const RECT box = Normalized(left, top, right, bottom);
+    const POINT corners[4] = {
+        {box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
+    Log("Rectangle", corners, 4);
+    const SPen& pen = Pen();
+    const SBrush& brush = Brush();
+    if (pen.style == PS_NULL)
+    {
+        // Without a pen the filled rectangle is one pixel smaller.
+        CCoverageMask mask;
+        AddRectangle(mask, RECT{box.left, box.top, box.right - 1, box.bottom - 1}, Bounds());
+        FillMask(mask, brush);
+        return true;
+    }
+    if (!pen.geometric)
+    {
+        CCoverageMask mask;
+        AddRectangle(mask, RECT{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, Bounds());
+        FillMask(mask, brush);
+        const POINT outline[4] = {{box.left, box.top},
+                                  {box.right - 1, box.top},
+                                  {box.right - 1, box.bottom - 1},
+                                  {box.left, box.bottom - 1}};
+        Stroke(outline, 4, true, true);
+        return true;
+    }
+    const double w = pen.width;
+    const bool inside = pen.style == PS_INSIDEFRAME;
+    const double x0 = inside ? box.left + w / 2 : box.left + 0.5,
+                 y0 = inside ? box.top + w / 2 : box.top + 0.5;
+    const double x1 = inside ? box.right - w / 2 : box.right - 0.5,
+                 y1 = inside ? box.bottom - w / 2 : box.bottom - 0.5;
+    auto path = [&](cairo_t* cr) { cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0); };
+    RECT strokeBox = PointsBox(corners, 4, w * 6 + 2);
+    CCoverageMask fill;
+    AddRectangle(fill, RECT{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, Bounds());
+    if (CopyPath())
+    {
+        FillMask(fill, brush);
+        StrokeWide(path, strokeBox, nullptr);
+        return true;
+    }
+    CCoverageMask covered;
+    StrokeWide(path, strokeBox, &covered);
+    covered.Normalize();
+    fill.Subtract(covered);
+    FillMask(fill, brush);
+    return true;
+}
+
+bool CDeviceContext::Ellipse(int left, int top, int right, int bottom)
+{
+    const RECT box = Normalized(left, top, right, bottom);
+    const POINT corners[2] = {{box.left, box.top}, {box.right, box.bottom}};
+    Log("Ellipse", corners, 2);
+    const SPen& pen = Pen();
+    const SBrush& brush = Brush();
+    const RECT bounds = Bounds();
+    if (pen.style == PS_NULL || !pen.geometric)
+    {
+        CCoverageMask inside, outline;
+        CRasteriser::EllipseInside(inside, box, bounds);
+        CRasteriser::EllipseOutline(pen.style == PS_NULL ? inside : outline, box, bounds);
+        if (pen.style == PS_NULL)
+        {
+            inside.Normalize();
+            FillMask(inside, brush);
+            return true;
+        }
+        FillMask(inside, brush);
+        CCompositor::Fill(*m_surface, outline, PenPaint(pen.colour), m_rop2, Clip());
+        return true;
+    }
+    const double w = pen.width;
+    const double shrink = pen.style == PS_INSIDEFRAME ? w / 2 : 0.5;
+    const double cx = (box.left + (double)box.right) / 2, cy = (box.top + (double)box.bottom) / 2;
+    const double rx = std::max(0.0, (box.right - box.left) / 2.0 - shrink);
+    const double ry = std::max(0.0, (box.bottom - box.top) / 2.0 - shrink);
+    auto path = [&](cairo_t* cr)
+    {
+        if (rx <= 0 || ry <= 0) return;
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, rx, ry);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+    };
+    RECT strokeBox = PointsBox(corners, 2, w + 2);
+    CCoverageMask fill;
+    CRasteriser::EllipseInside(fill, box, bounds);
+    CRasteriser::EllipseOutline(fill, box, bounds);
+    fill.Normalize();
+    if (CopyPath())
+    {
+        FillMask(fill, brush);
+        StrokeWide(path, strokeBox, nullptr);
+        return true;
+    }
+    CCoverageMask covered;
+    StrokeWide(path, strokeBox, &covered);
+    covered.Normalize();
+    fill.Subtract(covered);
+    FillMask(fill, brush);
+    return true;
+}
+
+bool CDeviceContext::Arc(const RECT& boxIn, POINT start, POINT end)
+{
+    const RECT box = Normalized(boxIn.left, boxIn.top, boxIn.right, boxIn.bottom);
+    const POINT points[4] = {{box.left, box.top}, {box.right, box.bottom}, start, end};
+    Log("Arc", points, 4);
+    const SPen& pen = Pen();
+    if (pen.style == PS_NULL) return true;
+    const double cx = (box.left + (double)box.right) / 2, cy = (box.top + (double)box.bottom) / 2;
+    const double a0 = std::atan2(cy - start.y, start.x - cx), a1 = std::atan2(cy - end.y, end.x - cx);
+    const double twoPi = 2 * M_PI;
+    double sweep = std::fmod(std::fmod(a1 - a0, twoPi) + twoPi, twoPi); // counter-clockwise
+    if (start.x == end.x && start.y == end.y) sweep = twoPi;
+    if (m_arcDirection == AD_CLOCKWISE) sweep = sweep == twoPi ? -twoPi : sweep - twoPi;
+    if (!pen.geometric)
+    {
+        CCoverageMask outline;
+        CRasteriser::EllipseOutline(outline, box, Bounds(), std::fabs(sweep) < twoPi, a0, sweep);
+        CCompositor::Fill(*m_surface, outline, PenPaint(pen.colour), m_rop2, Clip());
+        return true;
+    }
+    const double shrink = pen.style == PS_INSIDEFRAME ? pen.width / 2.0 : 0.5;
+    const double rx = (box.right - box.left) / 2.0 - shrink, ry = (box.bottom - box.top) / 2.0 - shrink;
+    if (rx <= 0 || ry <= 0) return true;
+    StrokeWide(
+        [&](cairo_t* cr)
+        {
+            cairo_save(cr);
+            cairo_translate(cr, cx, cy);
+            cairo_scale(cr, rx, ry);
+            // cairo's angles grow clockwise on the screen.
+            if (sweep >= 0)
+                cairo_arc_negative(cr, 0, 0, 1, -a0, -a0 - sweep);
+            else
+                cairo_arc(cr, 0, 0, 1, -a0, -a0 - sweep);
+            cairo_restore(cr);
+        },
+        PointsBox(points, 2, pen.width + 2), nullptr);
+    return true;
+}
+
+COLORREF CDeviceContext::SetPixel(int x, int y, COLORREF colour)
+{
+    const POINT point{x, y};
+    Log("SetPixel", &point, 1);
+    if (!Clip().Contains(x, y)) return CLR_INVALID;
+    CCoverageMask mask;
+    mask.Add(y, x, x + 1);
+    CCompositor::Fill(*m_surface, mask, PenPaint(colour), m_rop2, Clip());
+    return GetPixel(x, y);
+}
+
+COLORREF CDeviceContext::GetPixel(int x, int y)
+{
+    if (!Clip().Contains(x, y)) return CLR_INVALID;
+    m_surface->BeginDirect();
+    return SwapRedBlue(m_surface->Get(x, y));
+}
+
+bool CDeviceContext::FillRect(const RECT& rect, const SBrush& brush)
+{
+    const POINT corners[2] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
+    Log("FillRect", corners, 2);
+    const RECT r = Intersection(rect, Bounds());
+    if (r.right <= r.left || r.bottom <= r.top || brush.style == BS_NULL) return true;
+    if (brush.style == BS_SOLID && m_surface->Format() == EFormat::Rgb24 &&
+        (!m_clip || m_clip->IsRectangle()))
+    {
+        cairo_t* cr = Cairo();
+        cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
+        cairo_set_source_rgb(cr, GetRValue(brush.colour) / 255.0, GetGValue(brush.colour) / 255.0,
+                             GetBValue(brush.colour) / 255.0);
+        cairo_fill(cr);
+        return true;
+    }
+    CCoverageMask mask;
+    AddRectangle(mask, r, r);
+    CPaint paint = CPaint::Brush(brush, m_textColour, m_bkColour, m_bkMode, m_surface->Format());
+    CCompositor::Fill(*m_surface, mask, paint, R2_COPYPEN, Clip());
+    return true;
+}
+
+bool CDeviceContext::PatBlt(const RECT& rect, DWORD rop)
+{
+    if (rop == PATCOPY) return FillRect(rect, Brush());
+    const POINT corners[2] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
+    Log("PatBlt", corners, 2);
+    if (Rop3UsesSource(rop)) return false;
+    CPaint pattern;
+    if (Rop3UsesPattern(rop))
+    {
+        pattern = CPaint::Brush(Brush(), m_textColour, m_bkColour, m_bkMode, m_surface->Format());
+        if (pattern.IsNull()) return true;
+    }
+    CCompositor::Blit(*m_surface, rect, nullptr, pattern, rop, Clip());
+    return true;
+}
+
+bool CDeviceContext::Blt(const RECT& target, CDeviceContext* source, const RECT& sourceRect, DWORD rop)
+{
+    const POINT corners[4] = {{target.left, target.top},
+                              {target.right, target.bottom},
+                              {sourceRect.left, sourceRect.top},
+                              {sourceRect.right, sourceRect.bottom}};
+    Log("BitBlt", corners, 4);
+    if (target.right < target.left || target.bottom < target.top) return false;
+    if (!Rop3UsesSource(rop)) return PatBlt(target, rop);
+    if (!source || sourceRect.right < sourceRect.left || sourceRect.bottom < sourceRect.top) return false;
+    const CSurface& from = *source->m_surface;
+    const int width = target.right - target.left, height = target.bottom - target.top;
+    if (rop == SRCCOPY && source != this && m_surface->Format() == EFormat::Rgb24 &&
+        from.Format() == EFormat::Rgb24 && (!m_clip || m_clip->IsRectangle()) &&
+        sourceRect.right - sourceRect.left == width && sourceRect.bottom - sourceRect.top == height)
+    {
+        // Only where the source has pixels.
+        const int dx = target.left - sourceRect.left, dy = target.top - sourceRect.top;
+        const RECT have = Intersection(sourceRect, RECT{0, 0, from.Width(), from.Height()});
+        const RECT r =
+            Intersection(RECT{have.left + dx, have.top + dy, have.right + dx, have.bottom + dy}, target);
+        if (r.right <= r.left || r.bottom <= r.top) return true;
+        from.BeginDirect();
+        cairo_t* cr = Cairo();
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, from.Cairo(), dx, dy);
+        cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
+        cairo_fill(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        return true;
+    }
+    CPaint pattern;
+    if (Rop3UsesPattern(rop))
+    {
+        pattern = CPaint::Brush(Brush(), m_textColour, m_bkColour, m_bkMode, m_surface->Format());
+        if (pattern.IsNull()) return true;
+    }
+    const EFormat format = m_surface->Format();
+    SBlitSource blit;
+    blit.surface = &from;
+    blit.rect = sourceRect;
+    blit.monoZero = CPaint::Solid(m_textColour, format).SolidValue();
+    blit.monoOne = CPaint::Solid(m_bkColour, format).SolidValue();
+    blit.colourOne = SwapRedBlue(source->m_bkColour & 0xFFFFFF);
+    blit.stretchMode = m_stretchMode;
+    CCompositor::Blit(*m_surface, target, &blit, pattern, rop, Clip());
+    return true;
+}
+
+void CDeviceContext::Log(const char* name, const POINT* points, int count)
+{
+    if (!m_logAll) return;
+    SOutputCall call;
+    call.name = name;
+    call.points.assign(points, points + count);
+    call.text = STextOut{};
+    const SPen& pen = Pen();
+    call.pen = LOGPEN{pen.style, POINT{pen.width, 0}, pen.colour};
+    const SBrush& brush = Brush();
+    call.brush = LOGBRUSH{brush.style, brush.colour, (ULONG_PTR)brush.hatch};
+    m_log.push_back(std::move(call));
+}
+} // namespace gfx

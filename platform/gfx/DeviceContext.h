@@ -1,0 +1,103 @@
+// The one device context object behind every HDC: selected objects, drawing state, clip region,
+// the call log, and the drawing operations (inside the platform library).
+#pragma once
+
+#include "gfx/Compositor.h"
+#include "gfx/HandleTable.h"
+#include "gfx/Rasteriser.h"
+
+#include <cairo.h>
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gfx
+{
+class CDeviceContext
+{
+public:
+    // A memory device context holding the default 1 x 1 monochrome bitmap.
+    CDeviceContext();
+    ~CDeviceContext();
+    CDeviceContext(const CDeviceContext&) = delete;
+    CDeviceContext& operator=(const CDeviceContext&) = delete;
+
+    std::mutex& Mutex() { return m_mutex; }
+    HDC m_handle = nullptr;
+    // The bitmap made with the device context, deleted with it.
+    HGDIOBJ m_ownedBitmap = nullptr;
+
+    // Objects. Select returns the previous handle of the object's kind, null when it cannot be
+    // selected.
+    HGDIOBJ Select(HGDIOBJ handle, const std::shared_ptr<SObject>& object);
+    HGDIOBJ Current(UINT type) const;
+    const CSurface& Surface() const { return *m_surface; }
+    // Takes the bitmap out of the device context (when it is deleted).
+    void ReleaseBitmap();
+
+    // Drawing state.
+    int m_bkMode = OPAQUE;
+    COLORREF m_bkColour = 0xFFFFFF;
+    COLORREF m_textColour = 0;
+    int m_rop2 = R2_COPYPEN;
+    int m_fillMode = ALTERNATE;
+    int m_arcDirection = AD_COUNTERCLOCKWISE;
+    int m_stretchMode = BLACKONWHITE;
+    UINT m_textAlign = 0;
+    POINT m_position{0, 0};
+
+    // Clipping; null removes the clip region.
+    int SelectClip(const CRegion* region);
+    // The pixels drawing may touch: the surface inside the clip region.
+    const CRegion& Clip();
+    bool HasClipRegion() const { return m_clip.has_value(); }
+
+    // Output.
+    void MoveTo(int x, int y);
+    bool LineTo(int x, int y);
+    bool Polyline(const POINT* points, int count);
+    bool Polygon(const POINT* points, int count);
+    bool Rectangle(int left, int top, int right, int bottom);
+    bool Ellipse(int left, int top, int right, int bottom);
+    bool Arc(const RECT& box, POINT start, POINT end);
+    COLORREF SetPixel(int x, int y, COLORREF colour);
+    COLORREF GetPixel(int x, int y);
+    bool FillRect(const RECT& rect, const SBrush& brush);
+    bool PatBlt(const RECT& rect, DWORD rop);
+    // Blits from the source (which may be this device context) under the ternary operation.
+    bool Blt(const RECT& target, CDeviceContext* source, const RECT& sourceRect, DWORD rop);
+
+    // The call log.
+    bool m_logAll = false;
+    std::vector<SOutputCall> m_log;
+    void Log(const char* name, const POINT* points, int count);
+
+private:
+    const SPen& Pen() const;
+    const SBrush& Brush() const;
+    // Plain copy drawing in a solid colour with at most a rectangular clip goes to cairo.
+    bool CopyPath() const;
+    cairo_t* Cairo();
+    void SetCairoPen(cairo_t* cr, const SPen& pen) const;
+    // Strokes the outline with the pen; the cosmetic one-pixel pen leaves out the last point
+    // of an open outline. Adds the pixels of a wide pen to covered when it is given.
+    void Stroke(const POINT* points, int count, bool closed, bool resetStyle);
+    void StrokeWide(const std::function<void(cairo_t*)>& path, RECT box, CCoverageMask* covered);
+    void FillMask(const CCoverageMask& mask, const SBrush& brush);
+    RECT Bounds();
+    CPaint PenPaint(COLORREF colour) const;
+
+    std::mutex m_mutex;
+    HGDIOBJ m_pen, m_brush, m_font, m_bitmap;
+    std::shared_ptr<SObject> m_penObject, m_brushObject, m_bitmapObject;
+    std::shared_ptr<CSurface> m_surface;
+    std::optional<CRegion> m_clip;
+    std::optional<CRegion> m_effectiveClip;
+    SLineStyle m_style;
+    CCoverageMask m_ink, m_gaps;
+    cairo_t* m_cairo = nullptr;
+};
+} // namespace gfx
