@@ -2,6 +2,8 @@
 #include "coresvc/Path.h"
 #include "coresvc/Translator.h"
 
+#include <cmath>
+
 namespace
 {
 // A procedure outside 0 to 3 reads as by three points.
@@ -11,12 +13,12 @@ EProceduraKotiranja CitajProceduru(CRegFiler& filer, int podrazumevana)
     return (v < 0 || v > 3) ? epkTriTacke : (EProceduraKotiranja)v;
 }
 
-// Lengths and limits divide or round by these values: a value that is not positive reads as
-// the default.
+// Lengths and limits divide or round by these values: a value that is not positive and finite
+// reads as the default.
 double CitajPozitivan(CRegFiler& filer, const wchar_t* ime, double podrazumevana)
 {
     double v = filer.readDouble(ime, podrazumevana);
-    return v > 0.0 ? v : podrazumevana;
+    return v > 0.0 && std::isfinite(v) ? v : podrazumevana;
 }
 } // namespace
 
