@@ -28,11 +28,6 @@ namespace
 {
 using SJezik = ClJezici::SJezik;
 
-const SJezik* NadjiJezik(int id)
-{
-    return ClJezici::Nadji(id);
-}
-
 // An integer of the product's "Init" section.
 int ProcitajInit(const wchar_t* name, int defaultValue)
 {
@@ -386,7 +381,7 @@ BYTE ClTranslator::GetCurrentCharacterSet() const
     }
     int id = IdTrenutnogJezika();
     if (id == 0) return m_kodnaStrana == 1251 ? 204 : 238;
-    const SJezik* jezik = NadjiJezik(id);
+    const SJezik* jezik = ClJezici::Nadji(id);
     return jezik ? (BYTE)jezik->charset : 1;
 }
 
@@ -394,7 +389,7 @@ LCID ClTranslator::GetCurrentLCID() const
 {
     int id = IdTrenutnogJezika();
     if (id == 0) return m_kodnaStrana == 1251 ? 3098 : 2074;
-    const SJezik* jezik = NadjiJezik(id);
+    const SJezik* jezik = ClJezici::Nadji(id);
     return jezik ? jezik->lcid : 0;
 }
 
@@ -403,7 +398,7 @@ int ClTranslator::IsLCIDOfCurrentLanguage(LCID lcid) const
     int primary = lcid & 0x3FF;
     int id = IdTrenutnogJezika();
     if (id == 0) return primary == 26 && (int)((lcid >> 10) & 0x3F) == (m_kodnaStrana == 1251 ? 3 : 2);
-    const SJezik* jezik = NadjiJezik(id);
+    const SJezik* jezik = ClJezici::Nadji(id);
     return jezik && primary == jezik->primaryLanguage;
 }
 
@@ -411,7 +406,7 @@ const wchar_t* ClTranslator::GetCurrentLocaleString() const
 {
     int id = IdTrenutnogJezika();
     if (id == 0) return m_kodnaStrana == 1251 ? L"Serbian (Cyrillic)" : L"Serbian (Latin)";
-    const SJezik* jezik = NadjiJezik(id);
+    const SJezik* jezik = ClJezici::Nadji(id);
     return jezik ? jezik->locale : L"English";
 }
 
