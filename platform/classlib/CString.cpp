@@ -192,12 +192,6 @@ template <typename Ch> bool NeedsFormatByConversion(const std::basic_string<Ch>&
     return false;
 }
 
-// 8-bit text of an argument in a wide format, through the code page.
-std::wstring WidenArgument(const std::string& text)
-{
-    return os::AnsiToWide(text);
-}
-
 // Widens a two-digit exponent to three digits, keeping the field width.
 template <typename Ch> void WidenExponent(std::basic_string<Ch>& s, int width, bool left, bool zero)
 {
@@ -358,7 +352,7 @@ std::basic_string<Ch> FormatByConversion(const std::basic_string<Ch>& fmt, va_li
             if constexpr (std::is_same_v<Ch, wchar_t>)
                 if (len != "l")
                 {
-                    const std::wstring c = WidenArgument(std::string(1, (char)va_arg(args, int)));
+                    const std::wstring c = os::AnsiToWide(std::string(1, (char)va_arg(args, int)));
                     spec.insert(spec.size() - 1, L"l");
                     out += PrintValue<Ch>(spec, (wint_t)(c.empty() ? L'\0' : c[0]));
                     break;
@@ -370,7 +364,7 @@ std::basic_string<Ch> FormatByConversion(const std::basic_string<Ch>& fmt, va_li
                 if (len != "l")
                 {
                     const char* text8 = va_arg(args, const char*);
-                    const std::wstring text = WidenArgument(text8 ? text8 : "(null)");
+                    const std::wstring text = os::AnsiToWide(text8 ? text8 : "(null)");
                     spec.insert(spec.size() - 1, L"l");
                     out += PrintValue<Ch>(spec, text.c_str());
                     break;
