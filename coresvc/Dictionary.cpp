@@ -1,6 +1,6 @@
 #include "coresvc/Dictionary.h"
 #include "coresvc/Assert.h"
-#include "coresvc/Translator.h"
+#include "coresvc/Jezici.h"
 #include "os/CodePage.h"
 
 #include <cstring>
@@ -19,13 +19,14 @@ public:
 
     int64_t Ostalo() const { return (int64_t)m_bajtovi.size() - (int64_t)m_pozicija; }
 
-    bool Int32(int32_t& value)
+    bool Bajtovi(void* data, int64_t n)
     {
-        if (Ostalo() < 4) return false;
-        std::memcpy(&value, m_bajtovi.data() + m_pozicija, 4);
-        m_pozicija += 4;
+        if (n < 0 || Ostalo() < n) return false;
+        std::memcpy(data, m_bajtovi.data() + m_pozicija, (size_t)n);
+        m_pozicija += (size_t)n;
         return true;
     }
+    bool Int32(int32_t& value) { return Bajtovi(&value, 4); }
     bool UInt32(ULONG& value)
     {
         int32_t v;
@@ -43,23 +44,23 @@ public:
     {
         int32_t marker;
         if (!Int32(marker)) return false;
-        if (marker == ClTranslator::stringVersion)
+        if (marker == ClJezici::kOznakaTeksta)
         {
             int32_t length;
             if (!Int32(length)) return false;
-            text.Empty();
-            if (length <= 0) return true;
-            if (2 * (int64_t)length > Ostalo()) return false;
-            std::u16string units(length, u'\0');
-            std::memcpy(units.data(), m_bajtovi.data() + m_pozicija, 2 * (size_t)length);
-            m_pozicija += 2 * (size_t)length;
-            text = os::Utf16ToWide(units);
-            return true;
+            if (length <= 0)
+            {
+                text.Empty();
+                return true;
+            }
+            auto citaj = [this](void* data, LONG bytes)
+            { return Bajtovi(data, bytes) ? AFiler::rOk : AFiler::rDataError; };
+            return ClJezici::Jedinice(citaj, length, text) == AFiler::rOk;
         }
         if (marker < 0 || (int64_t)marker + 1 > Ostalo()) return false;
         std::string bytes(m_bajtovi.data() + m_pozicija, marker);
         m_pozicija += (size_t)marker + 1;
-        text = ClTranslator::AsciToWide(bytes.c_str(), 1252);
+        text = os::CodePageToWide(bytes.c_str(), 1252);
         return true;
     }
 
@@ -141,7 +142,7 @@ int ClDictionary::Load(const wchar_t* path)
     {
         int32_t stored;
         if (!citac.Tekst(names[i]) || !citac.Int32(stored)) return 0;
-        codePages[i] = ClTranslator::GetLanguageCodePage(ids[i], stored);
+        codePages[i] = ClJezici::KodnaStrana(ids[i], stored);
     }
 
     int32_t entries = 0;

@@ -40,6 +40,7 @@ AFiler::EResult CDiskFiler::OtvoriZaUpis()
     m_noviFajl = std::move(file);
     m_file = m_noviFajl->Stream();
     m_greskaUpisa = 0;
+    m_rezultatZatvaranja = rWriteError;
     m_kraj = 0;
     m_bookmarks.RemoveAll();
     return CFiler::open(omWrite);
@@ -66,7 +67,7 @@ AFiler::EResult CDiskFiler::OtvoriZaCitanje()
     m_file = f;
     m_polja.pocetakPodataka = z.pocetakPodataka;
     m_kraj = z.duzinaPodataka;
-    if (z.major >= 3) PostaviBookmarke(p);
+    PostaviBookmarke(p);
     m_bPozvanaFjaLoadfile = 1;
     m_bUcitaniPodaci = 1;
     return CFiler::open(omRead);
@@ -76,7 +77,8 @@ void CDiskFiler::close()
 {
     if (m_noviFajl && m_otvoren && m_upis)
     {
-        if (!m_greskaUpisa && ZapisiPodnozje(m_file, m_polja) == rOk) m_noviFajl->Commit();
+        const bool upisan = !m_greskaUpisa && ZapisiPodnozje(m_file, m_polja) == rOk && m_noviFajl->Commit();
+        m_rezultatZatvaranja = upisan ? rOk : rWriteError;
         m_file = nullptr;
         m_noviFajl.reset();
     }

@@ -24,8 +24,12 @@ public:
 
     // Only omRead and omWrite.
     EResult open(EOpenMode mode) override;
-    // After writing, a file that could not be written whole leaves the old file as it was.
+    // After writing, a file that could not be written whole leaves the old file as it was;
+    // GetCloseResult tells which happened.
     void close() override;
+    // rOk when the last writing ended in a close that put the new file in place, else
+    // rWriteError (also while it is still open, or when it was discarded unclosed).
+    EResult GetCloseResult() const { return m_rezultatZatvaranja; }
     EResult write(const void* data, LONG size, LONG count) override;
     // Reading past the end of the data fails with rDataError; a failed file read with rReadError.
     EResult read(void* data, LONG size, LONG count) override;
@@ -47,5 +51,6 @@ private:
     FILE* m_file = nullptr;
     std::unique_ptr<os::CTempFile> m_noviFajl; // while writing
     int m_greskaUpisa = 0;
+    EResult m_rezultatZatvaranja = rWriteError;
     SPoljaZaglavlja m_polja;
 };

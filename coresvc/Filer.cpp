@@ -562,7 +562,8 @@ AFiler::EResult CFiler::loadfile(SLoadInfo& info)
     if (result != rOk) return result;
 
     std::memcpy(PripremiUcitavanje(z.duzinaPodataka), data.GetData(), z.duzinaPodataka);
-    if (z.major >= 3) PostaviBookmarke(p);
+    // A file before version 3 stores no bookmarks: none of the earlier contents fit its data.
+    PostaviBookmarke(p);
     info.extra.Copy(ucitano.extra);
     m_bPozvanaFjaLoadfile = 1;
     return rOk;

@@ -7,7 +7,9 @@
 #include "classlib/CMap.h"
 #include "classlib/CStringArray.h"
 
+#include <cmath>
 #include <cstdio>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -56,6 +58,20 @@ public:
     virtual EResult GotoBookmark(const LONG& number) = 0;
     virtual ULONG GetParam() const = 0;
     virtual void SetParam(ULONG param) = 0;
+
+    // Reads a number stored as its bytes. A failed read, or a real number that is NaN or
+    // infinite (rDataError), leaves v as it was.
+    template <class T> EResult ReadNumber(T& v)
+    {
+        static_assert(std::is_arithmetic_v<T>, "numbers only");
+        T procitano{};
+        EResult result = read(&procitano, sizeof procitano, 1);
+        if (result != rOk) return result;
+        if constexpr (std::is_floating_point_v<T>)
+            if (!std::isfinite(procitano)) return rDataError;
+        v = procitano;
+        return rOk;
+    }
 };
 
 class CORESVC_API CTrFiler : public AFiler

@@ -2,6 +2,7 @@
 #include "coresvc/Assert.h"
 #include "coresvc/Dictionary.h"
 #include "coresvc/HostText.h"
+#include "coresvc/Jezici.h"
 #include "coresvc/RegUtility.h"
 #include "coresvc/TextCrc.h"
 #include "gfx/CFont.h"
@@ -19,37 +20,13 @@
 #include <cwchar>
 #include <cwctype>
 #include <initializer_list>
+#include <map>
+#include <mutex>
 #include <string>
 
 namespace
 {
-// The languages a dictionary can name, by language id. Id 0, the base language, depends on
-// the code page and is handled apart.
-struct SJezik
-{
-    int id;
-    const wchar_t* locale;
-    int codePage;
-    int charset;
-    LCID lcid;
-    int primaryLanguage;
-};
-
-const SJezik kJezici[] = {
-    {1, L"English", 1252, 0, 1033, 9},   {2, L"Deutsch", 1252, 0, 2055, 7},
-    {3, L"Russian", 1251, 204, 25, 25},  {4, L"Hungarian", 1250, 238, 14, 14},
-    {5, L"Bulgarian", 1251, 204, 2, 2},  {6, L"Slovenian", 1250, 238, 36, 36},
-    {7, L"Croatian", 1250, 238, 26, 26}, {8, L"Spanish", 1252, 0, 10, 10},
-    {9, L"Albanian", 1250, 238, 28, 28}, {10, L"Macedonian", 1251, 204, 47, 47},
-    {11, L"Greek", 1253, 161, 8, 8},
-};
-
-const SJezik* NadjiJezik(int id)
-{
-    for (const SJezik& j : kJezici)
-        if (j.id == id) return &j;
-    return nullptr;
-}
+using SJezik = ClJezici::SJezik;
 
 // An integer of the product's "Init" section.
 int ProcitajInit(const wchar_t* name, int defaultValue)
@@ -81,44 +58,17 @@ void UpisiRezultat(wchar_t* buffer, const wchar_t* prefix, const wchar_t* text)
     buffer[n] = 0;
 }
 
-// Puts the runtime's character-type locale to a name for the lifetime of the object, and
-// back when the name was accepted.
-class CCtypeLocale
+// The character-type locale of a language name, made on first use and kept for the process:
+// case mapping never touches the process's locale. Null when the runtime does not know the
+// name (the mapping then uses the locale in force).
+_locale_t LocaleJezika(const wchar_t* name)
 {
-public:
-    explicit CCtypeLocale(const wchar_t* name)
-    {
-        const wchar_t* current = _wsetlocale(LC_CTYPE, nullptr);
-        m_prethodni = current ? current : L"C";
-        m_postavljen = _wsetlocale(LC_CTYPE, name) != nullptr;
-    }
-    ~CCtypeLocale()
-    {
-        if (m_postavljen) _wsetlocale(LC_CTYPE, m_prethodni.c_str());
-    }
-    CCtypeLocale(const CCtypeLocale&) = delete;
-    CCtypeLocale& operator=(const CCtypeLocale&) = delete;
-
-private:
-    std::wstring m_prethodni;
-    bool m_postavljen;
-};
-
-// Reads count bytes in pieces, so that a damaged length fails at the end of the data
-// instead of asking for a huge buffer first.
-AFiler::EResult ProcitajBajtove(AFiler& filer, std::string& bytes, int64_t count)
-{
-    const int64_t kDeo = 64 * 1024;
-    bytes.clear();
-    while ((int64_t)bytes.size() < count)
-    {
-        LONG n = (LONG)std::min(kDeo, count - (int64_t)bytes.size());
-        size_t old = bytes.size();
-        bytes.resize(old + n);
-        AFiler::EResult result = filer.read(bytes.data() + old, 1, n);
-        if (result != AFiler::rOk) return result;
-    }
-    return AFiler::rOk;
+    static std::mutex zakljucavanje;
+    static std::map<std::wstring, _locale_t> lokali;
+    std::lock_guard<std::mutex> lock(zakljucavanje);
+    auto [it, nov] = lokali.try_emplace(name, nullptr);
+    if (nov) it->second = _wcreate_locale(LC_CTYPE, name);
+    return it->second;
 }
 
 // A decimal integer with an optional sign; text that is not a number reads as 0.
@@ -148,12 +98,12 @@ ClTranslator& ClTranslator::operator=(const ClTranslator& other)
     if (this == &other) return *this;
     m_trenutniJezik = other.m_trenutniJezik;
     m_kodnaStrana = other.m_kodnaStrana;
-    m_pozicijaBafera = other.m_pozicijaBafera;
+    m_pozicijaBafera = other.m_pozicijaBafera.load();
     std::memcpy(m_baferi, other.m_baferi, sizeof m_baferi);
     m_tekstovi.Copy(other.m_tekstovi);
     m_crcTabela.Copy(other.m_crcTabela);
     m_inicijalizovan = other.m_inicijalizovan;
-    m_prijavljen = other.m_prijavljen;
+    m_prijavljen = other.m_prijavljen.load();
     m_latinizacija = other.m_latinizacija;
     return *this;
 }
@@ -258,8 +208,7 @@ void ClTranslator::Poruka(const CString& text)
 
 void ClTranslator::PrijaviNeinicijalizovan()
 {
-    if (m_prijavljen) return;
-    m_prijavljen = 1;
+    if (m_prijavljen.exchange(1)) return;
     Poruka(L"ClTranslator not initialized!");
 }
 
@@ -327,8 +276,8 @@ int ClTranslator::TranslateAutomatic(const wchar_t* source, wchar_t* buffer, int
 const wchar_t* ClTranslator::Rezultat(const wchar_t* source, int quiet)
 {
     if (!source) return nullptr;
-    m_pozicijaBafera = (m_pozicijaBafera + 1) % 64;
-    wchar_t* buffer = m_baferi[m_pozicijaBafera];
+    // Each call takes a buffer of its own, from whichever thread it comes.
+    wchar_t* buffer = m_baferi[(m_pozicijaBafera.fetch_add(1) + 1) % 64];
     buffer[0] = 0;
     TranslateAutomatic(source, buffer, m_trenutniJezik == 0, quiet);
     if (m_latinizacija) UpisiRezultat(buffer, L"", Latinizator(buffer, m_kodnaStrana));
@@ -420,9 +369,7 @@ int ClTranslator::IdTrenutnogJezika() const
 
 int ClTranslator::GetLanguageCodePage(int languageId, int storedCodePage)
 {
-    if (languageId == 0) return storedCodePage == 1251 ? 1251 : 1250;
-    const SJezik* jezik = NadjiJezik(languageId);
-    return jezik ? jezik->codePage : storedCodePage;
+    return ClJezici::KodnaStrana(languageId, storedCodePage);
 }
 
 BYTE ClTranslator::GetCurrentCharacterSet() const
@@ -434,7 +381,7 @@ BYTE ClTranslator::GetCurrentCharacterSet() const
     }
     int id = IdTrenutnogJezika();
     if (id == 0) return m_kodnaStrana == 1251 ? 204 : 238;
-    const SJezik* jezik = NadjiJezik(id);
+    const SJezik* jezik = ClJezici::Nadji(id);
     return jezik ? (BYTE)jezik->charset : 1;
 }
 
@@ -442,7 +389,7 @@ LCID ClTranslator::GetCurrentLCID() const
 {
     int id = IdTrenutnogJezika();
     if (id == 0) return m_kodnaStrana == 1251 ? 3098 : 2074;
-    const SJezik* jezik = NadjiJezik(id);
+    const SJezik* jezik = ClJezici::Nadji(id);
     return jezik ? jezik->lcid : 0;
 }
 
@@ -451,7 +398,7 @@ int ClTranslator::IsLCIDOfCurrentLanguage(LCID lcid) const
     int primary = lcid & 0x3FF;
     int id = IdTrenutnogJezika();
     if (id == 0) return primary == 26 && (int)((lcid >> 10) & 0x3F) == (m_kodnaStrana == 1251 ? 3 : 2);
-    const SJezik* jezik = NadjiJezik(id);
+    const SJezik* jezik = ClJezici::Nadji(id);
     return jezik && primary == jezik->primaryLanguage;
 }
 
@@ -459,7 +406,7 @@ const wchar_t* ClTranslator::GetCurrentLocaleString() const
 {
     int id = IdTrenutnogJezika();
     if (id == 0) return m_kodnaStrana == 1251 ? L"Serbian (Cyrillic)" : L"Serbian (Latin)";
-    const SJezik* jezik = NadjiJezik(id);
+    const SJezik* jezik = ClJezici::Nadji(id);
     return jezik ? jezik->locale : L"English";
 }
 
@@ -483,22 +430,26 @@ AFiler::EResult ClTranslator::FromFiler(CString& text, AFiler& filer, UINT codeP
     LONG marker = 0;
     AFiler::EResult result = filer.read(&marker, sizeof marker, 1);
     if (result != AFiler::rOk) return result;
-    std::string bytes;
+    auto citaj = [&filer](void* data, LONG bytes) { return filer.read(data, 1, bytes); };
     if (marker == stringVersion)
     {
         LONG length = 0;
         result = filer.read(&length, sizeof length, 1);
-        if (result != AFiler::rOk || length <= 0) return result;
-        result = ProcitajBajtove(filer, bytes, 2 * (int64_t)length);
         if (result != AFiler::rOk) return result;
-        std::u16string units(length, u'\0');
-        std::memcpy(units.data(), bytes.data(), bytes.size());
-        text = os::Utf16ToWide(units);
-        return AFiler::rOk;
+        return length < 0 ? AFiler::rDataError : ClJezici::Jedinice(citaj, length, text);
     }
     if (marker < 0) return AFiler::rDataError;
-    result = ProcitajBajtove(filer, bytes, marker);
-    if (result != AFiler::rOk) return result;
+    // The older form: marker bytes, read in pieces so that a damaged count fails at the end of
+    // the data instead of asking for a huge buffer first.
+    std::string bytes;
+    for (LONG done = 0; done < marker;)
+    {
+        const LONG n = std::min<LONG>(64 * 1024, marker - done);
+        bytes.resize(done + n);
+        result = citaj(bytes.data() + done, n);
+        if (result != AFiler::rOk) return result;
+        done += n;
+    }
     bytes.resize(std::strlen(bytes.c_str()));
     if (bytes.empty()) return AFiler::rOk;
     int n = MultiByteToWideChar(codePage, 0, bytes.data(), (int)bytes.size(), nullptr, 0);
@@ -646,28 +597,26 @@ CString ClTranslator::MakeEStr(const wchar_t* format, double x)
 
 wchar_t ClTranslator::ToUpper(wchar_t c) const
 {
-    CCtypeLocale locale(GetCurrentLocaleString());
-    return (wchar_t)std::towupper(c);
+    return (wchar_t)_towupper_l(c, LocaleJezika(GetCurrentLocaleString()));
 }
 
 wchar_t ClTranslator::ToLower(wchar_t c) const
 {
-    CCtypeLocale locale(GetCurrentLocaleString());
-    return (wchar_t)std::towlower(c);
+    return (wchar_t)_towlower_l(c, LocaleJezika(GetCurrentLocaleString()));
 }
 
 void ClTranslator::ToUpper(CString& text) const
 {
-    CCtypeLocale locale(GetCurrentLocaleString());
+    _locale_t locale = LocaleJezika(GetCurrentLocaleString());
     for (int i = 0; i < text.GetLength(); ++i)
-        text.SetAt(i, (wchar_t)std::towupper(text[i]));
+        text.SetAt(i, (wchar_t)_towupper_l(text[i], locale));
 }
 
 void ClTranslator::ToLower(CString& text) const
 {
-    CCtypeLocale locale(GetCurrentLocaleString());
+    _locale_t locale = LocaleJezika(GetCurrentLocaleString());
     for (int i = 0; i < text.GetLength(); ++i)
-        text.SetAt(i, (wchar_t)std::towlower(text[i]));
+        text.SetAt(i, (wchar_t)_towlower_l(text[i], locale));
 }
 
 int ClTranslator::IsUpper(wchar_t c) const
@@ -682,19 +631,18 @@ int ClTranslator::IsLower(wchar_t c) const
 
 int ClTranslator::IsAlpha(wchar_t c) const
 {
-    CCtypeLocale locale(GetCurrentLocaleString());
-    return std::iswalpha(c) ? 1 : 0;
+    return _iswalpha_l(c, LocaleJezika(GetCurrentLocaleString())) ? 1 : 0;
 }
 
 int ClTranslator::GetUppercaseKeyword(const wchar_t* keyword, CString& abbreviation) const
 {
     abbreviation.Empty();
     if (!keyword || !*keyword) return 0;
-    CCtypeLocale locale(GetCurrentLocaleString());
+    _locale_t locale = LocaleJezika(GetCurrentLocaleString());
     const wchar_t* p = keyword[0] == L'#' ? keyword + 1 : keyword;
     for (; *p; ++p)
     {
-        if ((wchar_t)std::towupper(*p) == *p)
+        if ((wchar_t)_towupper_l(*p, locale) == *p)
             abbreviation += *p;
         else if (!abbreviation.IsEmpty())
             break;

@@ -5,8 +5,11 @@
 
 #include "coresvc/CoreSvcApi.h"
 #include "coresvc/Filer.h"
+#include "coresvc/Jezici.h"
 #include "classlib/CArray.h"
 #include "classlib/CString.h"
+
+#include <atomic>
 
 class CWnd;
 
@@ -22,7 +25,7 @@ class CORESVC_API ClTranslator
 public:
     static constexpr int m_buffLength = 1024;
     // Marker of the current string layout in filers.
-    static constexpr LONG stringVersion = -2;
+    static constexpr LONG stringVersion = ClJezici::kOznakaTeksta;
 
     ClTranslator();
     ClTranslator(const ClTranslator& other);
@@ -71,7 +74,8 @@ public:
 
     // Texts in filers: the marker -2, the length in UTF-16 code units and the code units.
     // The reader also takes the older form (a byte count and 8-bit text in the code page);
-    // a damaged length fails with rDataError. On failure the text is left empty.
+    // a damaged length (negative, or beyond the data) fails with rDataError. On failure the
+    // text is left empty.
     static AFiler::EResult ToFiler(const CString& text, AFiler& filer, UINT codePage);
     static AFiler::EResult FromFiler(CString& text, AFiler& filer, UINT codePage);
     // Converts a terminated text; the result stays valid until the next conversion in the
@@ -120,7 +124,8 @@ private:
 protected:
     int m_trenutniJezik = 0;
     int m_kodnaStrana = 1252;
-    int m_pozicijaBafera = 0;
+    // Unsigned, so that it wraps round without overflow; 2^32 is a multiple of 64.
+    std::atomic<unsigned> m_pozicijaBafera = 0;
     wchar_t m_baferi[64][m_buffLength];
     int m_latinizacija = 0;
     CArray<CString> m_tekstovi;
@@ -130,7 +135,7 @@ protected:
     CArray<CString> m_imenaJezika;
     CArray<int, int> m_idJezika;
     // The user was told that this translator passes texts through.
-    int m_prijavljen = 0;
+    std::atomic<int> m_prijavljen = 0;
 };
 
 // The interface language and the second language of reports.

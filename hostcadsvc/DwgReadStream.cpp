@@ -4,7 +4,16 @@
 #include "host/ge/AcGeMatrix3d.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
+
+namespace
+{
+bool Konacni(const double* v, size_t n)
+{
+    return std::all_of(v, v + n, [](double d) { return std::isfinite(d); });
+}
+} // namespace
 
 CDwgReadStream::CDwgReadStream(AcDbDwgFiler* filer, unsigned short* version) : m_filer(filer)
 {
@@ -62,13 +71,18 @@ CDwgReadStream& CDwgReadStream::operator>>(unsigned long& v)
 
 CDwgReadStream& CDwgReadStream::operator>>(double& v)
 {
-    return Citaj(v, &AcDbDwgFiler::readDouble);
+    double value = 0;
+    m_status = m_filer->readDouble(&value);
+    if (m_status == Acad::eOk && !Konacni(&value, 1)) m_status = Acad::eInvalidInput;
+    if (m_status == Acad::eOk) v = value;
+    return *this;
 }
 
 CDwgReadStream& CDwgReadStream::operator>>(AcGeMatrix3d& v)
 {
     AcGeMatrix3d value;
     m_status = m_filer->readBytes(value.entry, sizeof value.entry);
+    if (m_status == Acad::eOk && !Konacni(&value.entry[0][0], 16)) m_status = Acad::eInvalidInput;
     if (m_status == Acad::eOk) v = value;
     return *this;
 }
@@ -77,13 +91,8 @@ CDwgReadStream& CDwgReadStream::operator>>(CString& v)
 {
     wchar_t* text = nullptr;
     m_status = m_filer->readString(&text);
-    if (text)
-    {
-        v = text;
-        acutDelBuffer(text);
-    }
-    else
-        v.Empty();
+    if (m_status == Acad::eOk) v = text ? text : L"";
+    if (text) acutDelBuffer(text);
     return *this;
 }
 

@@ -1,5 +1,6 @@
 // Reads typed values, after an optional class version, through the host's DWG filer. A value
-// whose read fails stays as it was.
+// whose read fails stays as it was; a real number that is NaN or infinite fails with
+// eInvalidInput.
 #pragma once
 
 #include "hostcadsvc/HostCadSvcApi.h"
@@ -26,7 +27,7 @@ public:
     CDwgReadStream& operator>>(unsigned long& v);
     CDwgReadStream& operator>>(double& v);
     CDwgReadStream& operator>>(AcGeMatrix3d& v);
-    // Empty when the host gives no text.
+    // Empty when the host gives no text; as it was when the read fails.
     CDwgReadStream& operator>>(CString& v);
     // A negative count is refused (eInvalidInput); the bytes are taken as they come, so a
     // damaged count cannot claim more memory than the drawing holds.

@@ -3,6 +3,7 @@
 #include "host/DxfFiler.h"
 #include "host/ge/AcGeMatrix3d.h"
 
+#include <cmath>
 #include <vector>
 
 CDxfReadStream::CDxfReadStream(AcDbDxfFiler* filer, const wchar_t* subclass, unsigned short* version)
@@ -22,11 +23,13 @@ bool CDxfReadStream::Sledeca(short code)
 }
 
 // The value of the group as the type of its code: 8-bit (the low bits of a short), 16-bit,
-// 32-bit or real.
+// 32-bit or real (finite).
 template <class T> CDxfReadStream& CDxfReadStream::Citaj(T& v, short code)
 {
     if (!Sledeca(code)) return *this;
-    if (code == 280)
+    if (code == 40 && !std::isfinite(m_rb.resval.rreal))
+        m_status = Acad::eInvalidInput;
+    else if (code == 280)
         v = (T)(m_rb.resval.rint & 0xFF);
     else if (code == 70)
         v = (T)m_rb.resval.rint;
@@ -111,6 +114,7 @@ CDxfReadStream& CDxfReadStream::operator>>(CByteArray& v)
         else
             bytes.insert(bytes.end(), chunk.buf, chunk.buf + chunk.clen);
     }
+    if (m_status != Acad::eOk) return *this;
     v.SetSize((int)bytes.size());
     std::copy(bytes.begin(), bytes.end(), v.GetData());
     return *this;

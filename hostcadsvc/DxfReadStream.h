@@ -1,6 +1,7 @@
 // Reads typed values, after an optional subclass marker and class version, from the groups of
 // the host's DXF filer. A value whose group has another code than its type's gets status 52
-// (eInvalidDxfCode) and stays as it was.
+// (eInvalidDxfCode) and stays as it was; so does a real number that is NaN or infinite, with
+// eInvalidInput.
 #pragma once
 
 #include "hostcadsvc/HostCadSvcApi.h"
@@ -29,9 +30,9 @@ public:
     CDxfReadStream& operator>>(double& v);
     CDxfReadStream& operator>>(AcGeMatrix3d& v);
     CDxfReadStream& operator>>(CString& v);
-    // A failed read leaves the array with the bytes read before the failure: a group other than
-    // 310 gives 52; a negative count, or a chunk longer than the chunk size or than the bytes
-    // still expected, gives 151 (eBadDxfSequence).
+    // A failed read leaves the array as it was: a group other than 310 gives 52; a negative
+    // count, or a chunk longer than the chunk size or than the bytes still expected, gives 151
+    // (eBadDxfSequence).
     CDxfReadStream& operator>>(CByteArray& v);
 
     // The result of the last operation.

@@ -4,7 +4,7 @@
 #include "hostcadsvc/DwgWriteStream.h"
 #include "hostcadsvc/DxfReadStream.h"
 #include "hostcadsvc/DxfWriteStream.h"
-#include "host/Abort.h"
+#include "settings/ZapisPolja.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
 
@@ -16,11 +16,6 @@ namespace
 const wchar_t kPodklasa[] = L"CStavkaStilaKote";
 // The host's status for a negative element count.
 const Acad::ErrorStatus kNegativanBroj = (Acad::ErrorStatus)29;
-
-[[noreturn]] void PrekidVerzije(int linija)
-{
-    acrx_abort(L"!%s@%d: %s", L"FormatTekstaKote", linija, L"Class Version Control Break");
-}
 
 bool Pisi(AFiler& filer, int32_t vrednost)
 {
@@ -151,7 +146,7 @@ Acad::ErrorStatus CStavkaStilaKote::ReadFromDWG(AcDbDwgFiler* filer)
     unsigned short verzija = 0;
     CDwgReadStream stream(filer, &verzija);
     if (stream.Status() != Acad::eOk) return stream.Status();
-    if (verzija != kCurrentVersionNumber) PrekidVerzije(__LINE__);
+    if (verzija != kCurrentVersionNumber) return CZapisPolja::PrekidVerzije(__FILE__, __LINE__);
     int kod = 0;
     unsigned int argument = 0;
     if (Acad::ErrorStatus es = Procitaj(stream, kod, argument); es != Acad::eOk) return es;
@@ -288,7 +283,7 @@ Acad::ErrorStatus CFormatTekstaKote::ReadFromDWG(AcDbDwgFiler* filer)
     unsigned short verzija = 0;
     CDwgReadStream stream(filer, &verzija);
     if (stream.Status() != Acad::eOk) return stream.Status();
-    if (verzija != kCurrentVersionNumber) PrekidVerzije(__LINE__);
+    if (verzija != kCurrentVersionNumber) return CZapisPolja::PrekidVerzije(__FILE__, __LINE__);
     CFormatTekstaKote procitan;
     int jezik = 0;
     Acad::ErrorStatus es = CitajFormat(stream, filer, jezik, procitan.m_stavke, procitan.m_tekstovi,

@@ -2,6 +2,7 @@
 #include "coresvc/Path.h"
 #include "coresvc/Translator.h"
 
+#include <cmath>
 #include <type_traits>
 
 namespace
@@ -52,8 +53,8 @@ private:
 };
 
 // Reads the values of a list from a section; a missing value takes its default. Lengths and
-// limits divide or round by the stored numbers: a number that is not positive reads as the
-// default.
+// limits divide or round by the stored numbers: a number that is not positive and finite
+// reads as the default.
 class CCitac
 {
 public:
@@ -65,7 +66,7 @@ public:
     void operator()(const wchar_t* ime, double& v, double podrazumevana)
     {
         double procitan = m_filer.readDouble(ime, podrazumevana);
-        v = procitan > 0.0 ? procitan : podrazumevana;
+        v = procitan > 0.0 && std::isfinite(procitan) ? procitan : podrazumevana;
     }
     template <class T> void operator()(const wchar_t* ime, SOpseg<T> v, int podrazumevana)
     {

@@ -55,6 +55,10 @@ template <class T> SUOpsegu<T> UOpsegu(T& vrednost, int min, int max)
 class CZapisPolja
 {
 public:
+    // An enum that takes any stored number without undefined behaviour: one with a fixed
+    // underlying type (only such an enum is list-initialised from an integer).
+    template <class T> static constexpr bool JeCitljivoNabrajanje = requires { T{0}; };
+
     // Where a record is read from: readers tell it by kMedij.
     enum EMedij
     {
@@ -171,13 +175,15 @@ public:
             }
             else if constexpr (std::is_enum_v<T>)
             {
+                static_assert(JeCitljivoNabrajanje<T>,
+                              "an enum read from outside needs a fixed underlying type");
                 int32_t n = 0;
                 if (m_filer.read(&n, 4, 1) != AFiler::rOk) return false;
                 v = static_cast<T>(n);
                 return true;
             }
             else if constexpr (std::is_same_v<T, double>)
-                return m_filer.read(&v, 8, 1) == AFiler::rOk;
+                return m_filer.ReadNumber(v) == AFiler::rOk;
             else if constexpr (JeOpseg<T>::value)
             {
                 int32_t n = 0;
@@ -312,6 +318,8 @@ private:
             return (stream >> v).Status();
         else
         {
+            static_assert(!std::is_enum_v<T> || JeCitljivoNabrajanje<T>,
+                          "an enum read from outside needs a fixed underlying type");
             decltype(Broj(v)) n = Broj(v);
             Acad::ErrorStatus es = (stream >> n).Status();
             if (es == Acad::eOk) v = static_cast<T>(n);

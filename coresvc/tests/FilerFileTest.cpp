@@ -142,16 +142,54 @@ TEST_F(FilerFileTest, LoadsWhatWasSaved)
     EXPECT_EQ(8, load.extra[1]);
 }
 
-// A version 1 file has no preview, bookmark count or extra fields; the filer keeps its
-// bookmarks, as an older file stores none.
-TEST_F(FilerFileTest, LoadsVersionOneFiles)
+// Files of every version load with exactly the bookmarks they store: a file before version 3
+// stores none, so none of the filer's earlier ones survive.
+TEST_F(FilerFileTest, LoadsFilesOfEveryVersion)
 {
-    WriteFile(Path("v1.bin"), std::string("Torvanex\r\n") + Bytes({1, 0, 0, 0, 0, 0}) + Int32(1) +
-                                  "\r\nx\r\n" + Int32(2) + "ab");
-    CFiler filer = Filled("old", {{3, 1}});
-    ASSERT_EQ(AFiler::rOk, filer.loadfile(WidePath("v1.bin")));
-    EXPECT_EQ("ab", Contents(filer));
-    EXPECT_EQ(1, BookmarkPosition(filer, 3));
+    const std::string kComment = Int32(1) + "\r\nx\r\n";
+    auto header = [&](int major) {
+        return std::string("Torvanex\r\n") + Bytes({major, 0, 0, 0, 0, 0}) + kComment;
+    };
+    const std::string kMarks = Int32(5) + Int32(7) + Int32(1); // table size, bookmark 7 at 1
+    struct
+    {
+        const char* what;
+        std::string file;
+        LONG bookmark7;
+    } const kCases[] = {
+        {"version 1", header(1) + Int32(2) + "ab", -1},
+        {"version 2", header(2) + Int32(3) + "pic" + Int32(2) + "ab", -1},
+        {"version 3 without bookmarks", header(3) + Int32(0) + Int32(0) + Int32(2) + "ab", -1},
+        {"version 3 with a bookmark", header(3) + Int32(0) + Int32(1) + Int32(2) + "ab" + kMarks, 1},
+        {"version 4 with a bookmark", header(4) + Int32(0) + Int32(1) + Int32(0) + Int32(2) + "ab" + kMarks,
+         1},
+    };
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.what);
+        WriteFile(Path("old.bin"), c.file);
+        CFiler filer = Filled("old", {{3, 1}});
+        ASSERT_EQ(AFiler::rOk, filer.loadfile(WidePath("old.bin")));
+        EXPECT_EQ("ab", Contents(filer));
+        EXPECT_EQ(-1, BookmarkPosition(filer, 3));
+        EXPECT_EQ(c.bookmark7, BookmarkPosition(filer, 7));
+
+        // A disk filer that wrote a bookmark of its own, then reads the file.
+        CDiskFiler disk(WidePath("disk.bin"), "x");
+        ASSERT_EQ(AFiler::rOk, disk.open(AFiler::omWrite));
+        disk.write("old", 1, 3);
+        disk.SetBookmark(3);
+        disk.close();
+        ASSERT_EQ(AFiler::rOk, disk.GetCloseResult());
+        WriteFile(Path("disk.bin"), c.file);
+        ASSERT_EQ(AFiler::rOk, disk.open(AFiler::omRead));
+        EXPECT_EQ(AFiler::rNoBookmark, disk.GotoBookmark(3));
+        EXPECT_EQ(c.bookmark7 < 0 ? AFiler::rNoBookmark : AFiler::rOk, disk.GotoBookmark(7));
+        char byte = 0;
+        EXPECT_EQ(AFiler::rOk, disk.read(&byte, 1, 1));
+        EXPECT_EQ(c.bookmark7 < 0 ? 'a' : 'b', byte);
+        disk.close();
+    }
 }
 
 // Damaged files are refused by both loaders, and the filer keeps what it had.
@@ -233,6 +271,23 @@ TEST_F(FilerFileTest, FailedSaveKeepsTheOldFile)
     } // never closed
     EXPECT_EQ(old, ReadFile(Path("a.bin")));
     EXPECT_EQ(std::vector<std::string>{"a.bin"}, Folder());
+
+    // The disk filer tells its caller when the closing commit fails: here a folder has taken
+    // the target's name meanwhile.
+    CDiskFiler disk(WidePath("b.bin"), "x");
+    ASSERT_EQ(AFiler::rOk, disk.open(AFiler::omWrite));
+    disk.write("new", 1, 3);
+    EXPECT_EQ(AFiler::rWriteError, disk.GetCloseResult()); // not closed yet
+    std::filesystem::create_directory(Path("b.bin"));
+    disk.close();
+    EXPECT_EQ(AFiler::rWriteError, disk.GetCloseResult());
+    EXPECT_TRUE(std::filesystem::is_directory(Path("b.bin")));
+    EXPECT_EQ((std::vector<std::string>{"a.bin", "b.bin"}), Folder());
+    std::filesystem::remove(Path("b.bin"));
+    ASSERT_EQ(AFiler::rOk, disk.open(AFiler::omWrite));
+    disk.write("new", 1, 3);
+    disk.close();
+    EXPECT_EQ(AFiler::rOk, disk.GetCloseResult());
 }
 
 TEST_F(FilerFileTest, ImportedConfigurationFilesAreNotWritten)

@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cwctype>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -24,6 +27,8 @@ public:
         m_idJezika.Add(languageId);
         m_kodnaStrana = codePage;
     }
+    // Result buffers handed out so far.
+    unsigned Poziva() const { return m_pozicijaBafera.load(); }
 };
 
 std::unique_ptr<CTestTranslator> Translator(int languageId, int codePage)
@@ -97,7 +102,9 @@ TEST(TranslatorTest, OlderStringLayoutAndDamagedLengths)
          1250, AFiler::rOk, L"\u010Dab"}, // no terminator stored
         {Int32(2) + "\xE9" + std::string(1, '\0'), 0, AFiler::rOk, L"\u00E9"},
         {Int32(0), 1252, AFiler::rOk, L""},
-        {Int32(-2) + Int32(-5), 1252, AFiler::rOk, L""},
+        {Int32(-2) + Int32(0), 1252, AFiler::rOk, L""},
+        {Int32(-2) + Int32(-5), 1252, AFiler::rDataError, L""},
+        {Int32(-2) + Int32(-1), 1252, AFiler::rDataError, L""},
         {Int32(-1) + "abcd", 1252, AFiler::rDataError, L""},
         {Int32(-3) + "abcd", 1252, AFiler::rDataError, L""},
         {Int32(100) + "abc", 1252, AFiler::rDataError, L""},
@@ -240,6 +247,52 @@ TEST(TranslatorTest, CaseMappingUnderTheLanguageLocale)
     EXPECT_EQ(L'\u0428', russian->ToUpper(L'\u0448'));
     EXPECT_STREQ(L"Greek.1253", _wsetlocale(LC_CTYPE, nullptr));
     _wsetlocale(LC_CTYPE, L"C");
+}
+
+// Case mapping never changes the process's locale, so another thread that maps under the
+// "C" locale meanwhile keeps its ASCII-only mapping.
+TEST(TranslatorTest, CaseMappingLeavesTheProcessLocaleAlone)
+{
+    auto serbian = Translator(0, 1250);
+    ASSERT_STREQ(L"C", _wsetlocale(LC_CTYPE, nullptr));
+    std::atomic<bool> gotovo = false;
+    std::thread mapira(
+        [&]
+        {
+            for (int i = 0; i < 20000; ++i)
+                serbian->ToUpper(L'\u010D');
+            gotovo = true;
+        });
+    int promene = 0;
+    while (!gotovo)
+        if (std::towupper(L'\u00E9') != L'\u00E9' || std::wcscmp(L"C", _wsetlocale(LC_CTYPE, nullptr)) != 0)
+            ++promene;
+    mapira.join();
+    EXPECT_EQ(0, promene);
+    EXPECT_EQ(L'\u010C', serbian->ToUpper(L'\u010D'));
+}
+
+// Two threads translating through one translator each get a result buffer of their own: a
+// result stays as it was while fewer than 63 further calls were made from either thread.
+TEST(TranslatorTest, ResultBuffersOfTwoThreads)
+{
+    auto tr = Translator(0, 1250);
+    std::atomic<int> pogresni = 0;
+    auto prevodi = [&](const wchar_t* tekst)
+    {
+        for (int i = 0; i < 50000; ++i)
+        {
+            const unsigned pre = tr->Poziva();
+            const wchar_t* rezultat = tr->DoAutomatic(tekst, 1);
+            const bool isti = std::wcscmp(rezultat, tekst + 2) == 0;
+            if (!isti && tr->Poziva() - pre < 60) ++pogresni;
+        }
+    };
+    std::thread prva(prevodi, L"$$prva nit");
+    std::thread druga(prevodi, L"$$druga nit");
+    prva.join();
+    druga.join();
+    EXPECT_EQ(0, pogresni);
 }
 
 TEST(TranslatorTest, GetUppercaseKeyword)

@@ -27,7 +27,8 @@ enum ETipGeometrijeSipke
 };
 
 // The shape of an anchorage added at a bar end; any other value takes the rule of eosTriKraka.
-enum eOblikSidrenja
+// A shape comes from stored settings: any number is a value of the type.
+enum eOblikSidrenja : int
 {
     eosProduzenje = 1, // the end segment extended
     eosJedanKrak = 2,  // one leg across the end

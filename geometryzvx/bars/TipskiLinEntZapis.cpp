@@ -19,7 +19,7 @@ template <class T> bool Pisi(AFiler& f, T v)
 
 template <class T> bool Citaj(AFiler& f, T& v)
 {
-    return f.read(&v, sizeof v, 1) == AFiler::rOk;
+    return f.ReadNumber(v) == AFiler::rOk;
 }
 
 bool PisiNiz(AFiler& f, CArray<int> const& niz)

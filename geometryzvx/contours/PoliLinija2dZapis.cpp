@@ -116,7 +116,7 @@ int CPoliLinija2d::FromFiler(AFiler& filer)
     if (!CZapisBrojeva::VerzijaIzFilera(filer, Verzija, __FILE__, __LINE__)) return 0;
     OCArray<AcGePoint2d> cvorovi, luka;
     CArray<int> indeksi;
-    if (ProcitajCvorove([&](auto& v) { return filer.read(&v, sizeof v, 1) == AFiler::rOk; }, cvorovi, indeksi,
+    if (ProcitajCvorove([&](auto& v) { return filer.ReadNumber(v) == AFiler::rOk; }, cvorovi, indeksi,
                         luka) != ECitanje::Procitano)
         return 0;
     Preuzmi(cvorovi, indeksi, luka);

@@ -119,7 +119,7 @@ int CPoliLinija3d::FromFiler(AFiler& filer)
     if (filer.read(&n, sizeof(int), 1) != AFiler::rOk) return 0;
     CProcitano p;
     if (!CitajCvorove(
-            n, [&](auto& v) { return filer.read(&v, sizeof v, 1) == AFiler::rOk; }, p))
+            n, [&](auto& v) { return filer.ReadNumber(v) == AFiler::rOk; }, p))
         return 0;
     PostaviNizove(p.cvorovi, p.indeksi, p.luci);
     return 1;

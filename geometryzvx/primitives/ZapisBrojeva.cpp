@@ -136,7 +136,7 @@ bool CZapisBrojeva::BrojeviIzFilera(AFiler& filer, double* v, int n)
 {
     std::vector<double> procitano(n);
     for (int i = 0; i < n; ++i)
-        if (filer.read(&procitano[i], sizeof(double), 1) != AFiler::rOk) return false;
+        if (filer.ReadNumber(procitano[i]) != AFiler::rOk) return false;
     std::copy(procitano.begin(), procitano.end(), v);
     return true;
 }

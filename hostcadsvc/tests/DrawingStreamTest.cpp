@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -127,12 +128,38 @@ TEST(DrawingStreamTest, DwgArraysWithBadCounts)
         ASSERT_EQ(1, bytes.GetSize()) << c.count;
         EXPECT_EQ(9, bytes[0]);
     }
-    // A string the host does not give reads as empty.
+}
+
+// Every DWG read that fails leaves its value as it was: at the end of the data, and for real
+// numbers that are NaN or infinite.
+TEST(DrawingStreamTest, DwgReadsThatFailLeaveTheValue)
+{
+    const SValues sample = SValues::Sample();
     AcDbDwgFiler empty;
-    CString text = L"old";
     CDwgReadStream reader(&empty, nullptr);
-    EXPECT_EQ(Acad::eEndOfFile, (reader >> text).Status());
-    EXPECT_EQ(L"", text);
+    SValues read = sample;
+    read.Read(reader);
+    EXPECT_EQ(Acad::eEndOfFile, reader.Status());
+    EXPECT_TRUE(read == sample);
+
+    AcDbDwgFiler out;
+    for (double d : {std::nan(""), HUGE_VAL, -HUGE_VAL})
+        out.writeDouble(d);
+    AcGeMatrix3d m = sample.m;
+    m.entry[3][3] = std::nan("");
+    out.writeBytes(m.entry, sizeof m.entry);
+    AcDbDwgFiler in(out.bytes());
+    CDwgReadStream numbers(&in, nullptr);
+    for (int k = 0; k < 4; ++k)
+    {
+        SValues one = sample;
+        if (k < 3)
+            numbers >> one.d;
+        else
+            numbers >> one.m;
+        EXPECT_EQ(Acad::eInvalidInput, numbers.Status()) << k;
+        EXPECT_TRUE(one == sample) << k;
+    }
 }
 
 TEST(DrawingStreamTest, DxfValuesRoundTripWithTheirGroupCodes)
@@ -186,6 +213,22 @@ TEST(DrawingStreamTest, DxfReadsCheckTheGroupCode)
     EXPECT_EQ(Acad::eEndOfFile, (reader >> i).Status());
     EXPECT_EQ(6, i);
 
+    // Real numbers that are NaN or infinite are refused, the value as it was.
+    for (double bad : {std::nan(""), HUGE_VAL})
+    {
+        AcDbDxfFiler::SGroup g = Group(40);
+        g.real[0] = bad;
+        AcDbDxfFiler numbers({g, g});
+        CDxfReadStream real(&numbers, nullptr, nullptr);
+        double kept = 2.5;
+        EXPECT_EQ(Acad::eInvalidInput, (real >> kept).Status());
+        EXPECT_EQ(2.5, kept);
+        AcGeMatrix3d m;
+        m.entry[0][0] = 7;
+        EXPECT_EQ(Acad::eInvalidInput, (real >> m).Status());
+        EXPECT_EQ(7, m.entry[0][0]);
+    }
+
     // Another subclass: nothing is read, the version stays.
     AcDbDxfFiler other({Group(100), Group(70, 1)});
     unsigned short version = 9;
@@ -194,7 +237,7 @@ TEST(DrawingStreamTest, DxfReadsCheckTheGroupCode)
     EXPECT_EQ(9, version);
 }
 
-// A failed array read leaves the bytes read before the failure.
+// A failed array read leaves the array as it was.
 TEST(DrawingStreamTest, DxfArraysWithBadChunks)
 {
     const std::vector<BYTE> full(64, 1), two(2, 2), big(65, 3);
@@ -210,20 +253,20 @@ TEST(DrawingStreamTest, DxfArraysWithBadChunks)
         {"chunk above the chunk size",
          {Group(90, 130), Group(90, 64), Group(310, 0, full), Group(310, 0, big)},
          Acad::eBadDxfSequence,
-         64},
+         5},
         {"chunk above the count",
          {Group(90, 65), Group(90, 64), Group(310, 0, full), Group(310, 0, two)},
          Acad::eBadDxfSequence,
-         64},
+         5},
         {"another group",
          {Group(90, 66), Group(90, 64), Group(310, 0, full), Group(90, 2)},
          Acad::eInvalidDxfCode,
-         64},
-        {"negative count", {Group(90, -1), Group(90, 64)}, Acad::eBadDxfSequence, 0},
+         5},
+        {"negative count", {Group(90, -1), Group(90, 64)}, Acad::eBadDxfSequence, 5},
         {"count past the end",
          {Group(90, INT32_MAX), Group(90, 64), Group(310, 0, two)},
          Acad::eEndOfFile,
-         2},
+         5},
         {"no chunk size", {Group(90, 2), Group(310, 0, two)}, Acad::eInvalidDxfCode, 5},
     };
     for (const auto& c : kCases)

@@ -6,6 +6,7 @@
 #include <cwctype>
 #include <locale.h>
 #include <wctype.h>
+#include <type_traits>
 #include <vector>
 
 namespace
@@ -167,17 +168,25 @@ locale_t UnicodeLocale()
     return loc;
 }
 
-// The platform writes the exponent of %e and %g with at least three digits ("1.5e+003").
-template <typename Ch> bool HasExponentConversion(const std::basic_string<Ch>& fmt)
+// Whether a translated format must be formatted one conversion at a time: the platform writes
+// the exponent of %e and %g with at least three digits ("1.5e+003"), and in a wide format 8-bit
+// text (%s or %c without "l") converts through the code page, not the C library's locale.
+template <typename Ch> bool NeedsFormatByConversion(const std::basic_string<Ch>& fmt)
 {
     for (size_t i = 0; i < fmt.size(); ++i)
     {
         if (fmt[i] != '%') continue;
         size_t j = i + 1;
+        bool wideArg = false;
         while (j < fmt.size() &&
                std::wstring(L"-+ #0123456789.*hlLzjt").find((wchar_t)fmt[j]) != std::wstring::npos)
+        {
+            if (fmt[j] == 'l') wideArg = true;
             ++j;
-        if (j < fmt.size() && (fmt[j] == 'e' || fmt[j] == 'E' || fmt[j] == 'g' || fmt[j] == 'G')) return true;
+        }
+        if (j >= fmt.size()) break;
+        if (fmt[j] == 'e' || fmt[j] == 'E' || fmt[j] == 'g' || fmt[j] == 'G') return true;
+        if (std::is_same_v<Ch, wchar_t> && !wideArg && (fmt[j] == 's' || fmt[j] == 'c')) return true;
         i = j;
     }
     return false;
@@ -340,9 +349,26 @@ std::basic_string<Ch> FormatByConversion(const std::basic_string<Ch>& fmt, va_li
                 out += PrintValue<Ch>(spec, va_arg(args, unsigned int));
             break;
         case 'c':
+            if constexpr (std::is_same_v<Ch, wchar_t>)
+                if (len != "l")
+                {
+                    const std::wstring c = os::AnsiToWide(std::string(1, (char)va_arg(args, int)));
+                    spec.insert(spec.size() - 1, L"l");
+                    out += PrintValue<Ch>(spec, (wint_t)(c.empty() ? L'\0' : c[0]));
+                    break;
+                }
             out += PrintValue<Ch>(spec, va_arg(args, int));
             break;
         case 's':
+            if constexpr (std::is_same_v<Ch, wchar_t>)
+                if (len != "l")
+                {
+                    const char* text8 = va_arg(args, const char*);
+                    const std::wstring text = os::AnsiToWide(text8 ? text8 : "(null)");
+                    spec.insert(spec.size() - 1, L"l");
+                    out += PrintValue<Ch>(spec, text.c_str());
+                    break;
+                }
             if (len == "l")
                 out += PrintValue<Ch>(spec, va_arg(args, const wchar_t*));
             else
@@ -382,7 +408,7 @@ std::wstring gfnFormatV(const wchar_t* format, va_list args)
 {
     if (!format) return std::wstring();
     std::wstring fmt = TranslateFormat<wchar_t>(format, true);
-    if (HasExponentConversion(fmt)) return FormatByConversion(fmt, args);
+    if (NeedsFormatByConversion(fmt)) return FormatByConversion(fmt, args);
     std::vector<wchar_t> buf(256);
     for (;;)
     {
@@ -409,7 +435,7 @@ std::string gfnFormatV(const char* format, va_list args)
 {
     if (!format) return std::string();
     std::string fmt = TranslateFormat<char>(format, false);
-    if (HasExponentConversion(fmt)) return FormatByConversion(fmt, args);
+    if (NeedsFormatByConversion(fmt)) return FormatByConversion(fmt, args);
     va_list copy;
     va_copy(copy, args);
     int n = vsnprintf(nullptr, 0, fmt.c_str(), copy);

@@ -2,6 +2,7 @@
 #include "os/CodePage.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -58,13 +59,14 @@ bool Unescape(const std::string& line, std::wstring& text)
     return true;
 }
 
+// A finite number: "nan", "inf" and values too large for a double are refused; the smallest
+// (subnormal) ones, for which the C library reports a range error, are taken.
 bool ParseReal(const std::string& s, double& v)
 {
     if (s.empty()) return false;
     char* end = nullptr;
-    errno = 0;
     v = std::strtod(s.c_str(), &end);
-    return end == s.c_str() + s.size() && errno == 0;
+    return end == s.c_str() + s.size() && std::isfinite(v);
 }
 
 bool ParseInt(const std::string& s, int64_t& v)

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 #include <cwctype>
+#include <locale.h>
+#include <wctype.h>
 #include <string>
 
 namespace
@@ -197,4 +199,43 @@ BOOL SetThreadLocale(LCID locale)
 {
     gThreadLocale = locale;
     return TRUE;
+}
+
+struct SLocaleObject
+{
+    locale_t locale;
+};
+
+_locale_t _wcreate_locale(int category, const wchar_t* locale)
+{
+    std::wstring name;
+    UINT codePage = 0;
+    if ((category != LC_CTYPE && category != LC_ALL) || !locale || !ParseLocale(locale, name, codePage))
+        return nullptr;
+    // As the process's locale maps under a language: the whole of Unicode, else ASCII.
+    locale_t l = codePage != 0 ? newlocale(LC_CTYPE_MASK, "C.UTF-8", (locale_t)0) : (locale_t)0;
+    if (!l) l = newlocale(LC_CTYPE_MASK, "C", (locale_t)0);
+    return l ? new SLocaleObject{l} : nullptr;
+}
+
+void _free_locale(_locale_t locale)
+{
+    if (!locale) return;
+    freelocale(locale->locale);
+    delete locale;
+}
+
+wint_t _towupper_l(wint_t c, _locale_t locale)
+{
+    return locale ? towupper_l(c, locale->locale) : std::towupper(c);
+}
+
+wint_t _towlower_l(wint_t c, _locale_t locale)
+{
+    return locale ? towlower_l(c, locale->locale) : std::towlower(c);
+}
+
+int _iswalpha_l(wint_t c, _locale_t locale)
+{
+    return locale ? iswalpha_l(c, locale->locale) : std::iswalpha(c);
 }

@@ -9,6 +9,7 @@
 #include "classlib/Types.h"
 
 #include <clocale>
+#include <cwchar>
 
 // Sets or (with a null locale) queries the locale of a category; returns the locale now in
 // force, or null when the name is not known and nothing changed. The text stays valid until
@@ -16,6 +17,16 @@
 wchar_t* _wsetlocale(int category, const wchar_t* locale);
 // The code page of the character-type locale; 0 for the "C" locale.
 UINT ___lc_codepage_func();
+
+// A locale object of its own, named as for _wsetlocale: the _l functions map and classify
+// under it whatever locale is in force in the process. Null when the name is not known (the
+// _l functions then use the locale in force).
+typedef struct SLocaleObject* _locale_t;
+_locale_t _wcreate_locale(int category, const wchar_t* locale);
+void _free_locale(_locale_t locale);
+wint_t _towupper_l(wint_t c, _locale_t locale);
+wint_t _towlower_l(wint_t c, _locale_t locale);
+int _iswalpha_l(wint_t c, _locale_t locale);
 
 // Case-blind comparison, case mapping in place and reversal of 8-bit text under the
 // character-type locale (the "C" locale maps ASCII letters only). _stricoll compares as

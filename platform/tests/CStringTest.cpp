@@ -23,6 +23,37 @@ TEST(CStringFormat, FollowsThePlatformConventions)
     EXPECT_EQ(s, L"\u010cak \u0161ta");
 }
 
+// 8-bit arguments of a wide format go through the system code page (1252: 0x8A is S with
+// caron, 0xE9 e acute), with or without an exponent conversion beside them.
+TEST(CStringFormat, EightBitArgumentsGoThroughTheCodePage)
+{
+    struct
+    {
+        const wchar_t* format;
+        const char* text;
+        const wchar_t* expected;
+    } const kCases[] = {
+        {L"<%S>",
+         "\x8a"
+         "ab\xe9",
+         L"<\u0160ab\u00e9>"},
+        {L"<%hs>", "caf\xe9", L"<caf\u00e9>"},
+        {L"<%6S|%-5hs>", "\xe9", L"<     \u00e9|\u00e9    >"},
+        {L"<%.2S>", "\xe9\xe9\xe9", L"<\u00e9\u00e9>"},
+    };
+    for (const auto& c : kCases)
+    {
+        CString s;
+        s.Format(c.format, c.text, c.text);
+        EXPECT_EQ(CString(c.expected), s) << c.format;
+    }
+    CString s;
+    s.Format(L"%hs %.1e %C|%hc", "\xe9", 1500.0, '\x8a', 'a');
+    EXPECT_EQ(CString(L"\u00e9 1.5e+003 \u0160|a"), s);
+    s.Format(L"%S", (const char*)nullptr);
+    EXPECT_EQ(CString(L"(null)"), s);
+}
+
 TEST(CStringFormat, LongResultsGrowTheBuffer)
 {
     std::wstring big(5000, L'x');

@@ -83,10 +83,29 @@ TEST(DxfFiler, GroupsRoundTripThroughTheTextForm)
     EXPECT_EQ(in.readResBuf(&rb), Acad::eEndOfFile);
 }
 
+// Every finite number the writer gives reads back exactly, the smallest ones too.
+TEST(DxfFiler, FiniteRealsRoundTripThroughTheTextForm)
+{
+    const double kValues[] = {4.9406564584124654e-324, 2.2250738585072014e-308, -1e-310,
+                              1.7976931348623157e308};
+    AcDbDxfFiler out;
+    for (double v : kValues)
+        out.writeDouble(40, v);
+    std::vector<AcDbDxfFiler::SGroup> groups;
+    std::string why;
+    ASSERT_TRUE(AcDbDxfFiler::fromText(out.toText(), groups, why)) << why;
+    ASSERT_EQ(std::size(kValues), groups.size());
+    for (size_t k = 0; k < groups.size(); ++k)
+        EXPECT_EQ(kValues[k], groups[k].real[0]) << k;
+}
+
 TEST(DxfFiler, MalformedTextIsRefusedAndLeavesTheGroups)
 {
-    const char* bad[] = {"70\n",      "x\n1\n",         "70\n1.5\n",  "70\n40000\n", "310\nABC\n",
-                         "310\nZZ\n", "10\n1\n20\n2\n", "40\nnan?\n", "1\nbad^\n"};
+    const char* bad[] = {"70\n", "x\n1\n", "70\n1.5\n", "70\n40000\n", "310\nABC\n", "310\nZZ\n",
+                         "10\n1\n20\n2\n", "40\nnan?\n", "1\nbad^\n",
+                         // Real numbers are finite.
+                         "40\nnan\n", "40\n-inf\n", "40\nInfinity\n", "40\n1e999\n",
+                         "10\n1\n20\nnan\n30\n0\n"};
     for (const char* text : bad)
     {
         std::vector<AcDbDxfFiler::SGroup> groups(1);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -427,6 +429,18 @@ TEST_F(EntityPropertyGroupsTest, AShortRecordKeepsWhatItReadAndLeavesTheRest)
     epgFont font;
     EXPECT_EQ(0, Procitaj(font, Z().i(1).i(-2).i(5).i(0)).rezultat);
     EXPECT_EQ(CString(L"Arial"), font.m_strImeFonta);
+}
+
+// A number that is NaN or infinite fails the read and is not taken.
+TEST_F(EntityPropertyGroupsTest, NumbersThatAreNotFiniteAreRefused)
+{
+    for (double los : {std::nan(""), HUGE_VAL, -HUGE_VAL})
+    {
+        epgSimbolPresekaLinija g;
+        g.m_dRelGustina = 0.5;
+        EXPECT_EQ(0, Procitaj(g, Z().i(1).i(4).i(3).d(los)).rezultat) << los;
+        EXPECT_EQ(0.5, g.m_dRelGustina);
+    }
 }
 
 TEST_F(EntityPropertyGroupsTest, OldEndCodesOfSeriesAndDimensionLinesBecomeTheCurrentKinds)

@@ -1,5 +1,4 @@
 #include "settings/FormatTekstaKote.h"
-#include "host/Abort.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
 #include "os/MessageBox.h"
@@ -324,26 +323,27 @@ TEST(FormatTekstaKoteZapisTest, DxfRecordsOfAnotherVersionOrClassAreRefused)
     EXPECT_EQ(Uzorak(), format);
 }
 
-TEST(FormatTekstaKoteZapisTest, DwgRecordOfAnotherVersionStopsTheHost)
+// A template or an item of another version in a drawing is refused like every other record:
+// told once, 301, the object as it was.
+TEST(FormatTekstaKoteZapisTest, DwgRecordsOfAnotherVersionAreRefused)
 {
-    EXPECT_EXIT(
-        {
-            AcDbDwgFiler dwg(DwgZapis(2, 0, 1));
-            CFormatTekstaKote format;
-            format.ReadFromDWG(&dwg);
-        },
-        testing::ExitedWithCode(kHostAbortExitCode), "!FormatTekstaKote@[0-9]+: Class Version Control Break");
+    os::ClearMessageBoxLog();
+    AcDbDwgFiler dwg(DwgZapis(2, 0, 1));
+    CFormatTekstaKote format = Uzorak();
+    EXPECT_EQ(Acad::eMakeMeProxy, format.ReadFromDWG(&dwg));
+    EXPECT_EQ(Uzorak(), format);
 
-    EXPECT_EXIT(
-        {
-            AcDbDwgFiler dwg;
-            dwg.writeUInt16(2);
-            dwg.writeInt32(0);
-            dwg.writeUInt32(0);
-            AcDbDwgFiler citac(dwg.bytes());
-            CStavkaStilaKote stavka;
-            stavka.ReadFromDWG(&citac);
-        },
-        testing::ExitedWithCode(kHostAbortExitCode), "Class Version Control Break");
+    AcDbDwgFiler pisac;
+    pisac.writeUInt16(2);
+    pisac.writeInt32(eeskGrckoSlovo);
+    pisac.writeUInt32(7);
+    AcDbDwgFiler citac(pisac.bytes());
+    CStavkaStilaKote stavka = Uzorak().Stavka(0);
+    const CStavkaStilaKote pre = stavka;
+    EXPECT_EQ(Acad::eMakeMeProxy, stavka.ReadFromDWG(&citac));
+    EXPECT_TRUE(stavka == pre);
+    ASSERT_EQ(2u, os::MessageBoxLog().size());
+    for (const auto& poruka : os::MessageBoxLog())
+        EXPECT_NE(std::wstring::npos, poruka.text.find(L"Class Version Control Break"));
 }
 } // namespace

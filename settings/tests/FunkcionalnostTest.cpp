@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <unistd.h>
 
 namespace
@@ -161,6 +163,7 @@ TEST_F(FunkcionalnostTest, LengthsThatAreNotPositiveReadAsDefaults)
     CRegFiler vadjenje(L"VadjenjePreseka", &pp);
     sipka.writeDouble(L"DuzinaSeg", 0.0);
     sipka.writeDouble(L"DebljinaMM", -1.0);
+    sipka.writeDouble(L"DebljinaACU", HUGE_VAL);
     serije.writeDouble(L"Razmak", -0.025);
     gen.writeDouble(L"GranVelKoord", 0.0);
     vadjenje.writeDouble(L"Tolerancija", -0.5);
@@ -168,6 +171,7 @@ TEST_F(FunkcionalnostTest, LengthsThatAreNotPositiveReadAsDefaults)
     CPodaciFunkcionalnosti p = Procitaj();
     EXPECT_EQ(0.01, p.m_Sipka.m_dDuzinaSeg);
     EXPECT_EQ(0.0005, p.m_Sipka.m_dDebljinaMM);
+    EXPECT_EQ(0.2, p.m_Sipka.m_dDebljinaACU);
     EXPECT_EQ(0.025, p.m_SveSerije.m_dRazmak);
     EXPECT_EQ(100000.0, p.m_Generalno.m_dGranVelKoord);
     EXPECT_EQ(0.1, p.m_PoprecniPresek.m_VadjenjePreseka.m_dTolerancija);

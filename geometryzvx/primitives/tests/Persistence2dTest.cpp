@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <functional>
 
 namespace
@@ -222,6 +224,37 @@ TEST_F(Persistence2dCitanje, ShortRecordsChangeNothing)
             EXPECT_TRUE(c.unchanged());
         }
     EXPECT_TRUE(os::MessageBoxLog().empty());
+}
+
+// A NaN or an infinity in any number of a record refuses it and changes nothing.
+TEST_F(Persistence2dCitanje, NumbersThatAreNotFiniteChangeNothing)
+{
+    for (auto const& c : Citaci())
+    {
+        const size_t pocetak = c.record.size() % 8 == 4 ? 4 : 8; // after the version (and count)
+        for (size_t at = pocetak; at < c.record.size(); at += 8)
+            for (double los : {std::nan(""), HUGE_VAL, -HUGE_VAL})
+            {
+                SCOPED_TRACE(testing::Message() << c.name << ", " << los << " at " << at);
+                std::string record = c.record;
+                std::memcpy(record.data() + at, &los, 8);
+                CUcitanFiler f(record);
+                EXPECT_EQ(c.read(f), 0);
+                EXPECT_TRUE(c.unchanged());
+            }
+        CUcitanFiler f(c.record);
+        EXPECT_EQ(c.read(f), 1) << c.name;
+    }
+    // The arc of a NaN centre coordinate, byte for byte.
+    const unsigned char kLuk[] = {1, 0, 0, 0, 0, 0, 0,    0,    0, 0,    0xf8, 0x7f, 0, 0, 0,    0,   0, 0,
+                                  0, 0, 0, 0, 0, 0, 0,    0,    0, 0x40, 0,    0,    0, 0, 0,    0,   0, 0,
+                                  0, 0, 0, 0, 0, 0, 0xf0, 0x3f, 0, 0,    0,    0,    0, 0, 0xf0, 0x3f};
+    CLuk2d l;
+    const CLuk2d pre(l);
+    CUcitanFiler f(std::string((const char*)kLuk, sizeof kLuk));
+    EXPECT_EQ(l.FromFiler(f), 0);
+    EXPECT_TRUE(std::isfinite(l.GetRadius()));
+    EXPECT_TRUE(l.IsEqual(pre, tol));
 }
 
 TEST(Persistence2d, ArraysRefuseCountsTheRecordDoesNotHold)
