@@ -18,7 +18,7 @@
 
 #include <filesystem>
 
-enum EConfigListPersistence : int32_t
+enum class EConfigListPersistence : int32_t
 {
     None = 0,
     ConfigFile = 1,
@@ -91,7 +91,7 @@ namespace ConfigListDetail
 SETTINGS_API CString SledeceIme(const CString& ime);
 SETTINGS_API CString SaSufiksom(const CString& osnova, int brojac);
 SETTINGS_API const wchar_t* ImeKlase(int klasa);
-SETTINGS_API const wchar_t* ImePostojanosti(int postojanost);
+SETTINGS_API const wchar_t* ImePostojanosti(EConfigListPersistence postojanost);
 // Tells once per path that a settings file could not be read and will not be overwritten.
 // The checks of a copy's source: its class, then its type.
 SETTINGS_API void ProveriIzvor(bool bKlasa, bool bTip);
@@ -109,7 +109,7 @@ template <class T> class TConfigList : public AConfigList
 public:
     static const int Verzija = 1;
 
-    explicit TConfigList(EConfigListPersistence persistence = ConfigFile);
+    explicit TConfigList(EConfigListPersistence persistence = EConfigListPersistence::ConfigFile);
     // A copy has no persistence.
     TConfigList(const TConfigList& other);
     ~TConfigList() override;
@@ -210,7 +210,9 @@ TConfigList<T>::TConfigList(EConfigListPersistence persistence) : m_Persistence(
     Deserialize();
 }
 
-template <class T> TConfigList<T>::TConfigList(const TConfigList& other) : AConfigList(), m_Persistence(None)
+template <class T>
+TConfigList<T>::TConfigList(const TConfigList& other)
+    : AConfigList(), m_Persistence(EConfigListPersistence::None)
 {
     *this = other;
 }
@@ -538,7 +540,7 @@ template <class T> bool TConfigList<T>::SaveFile(const wchar_t* path)
 
 template <class T> bool TConfigList<T>::Serialize()
 {
-    if (m_Persistence != ConfigFile || !IsModified()) return true;
+    if (m_Persistence != EConfigListPersistence::ConfigFile || !IsModified()) return true;
     if (m_bFajlNecitljiv)
     {
         ConfigListDetail::PrijaviNecitljivFajl(DefaultFileName(nullptr));
@@ -549,7 +551,7 @@ template <class T> bool TConfigList<T>::Serialize()
 
 template <class T> bool TConfigList<T>::Deserialize()
 {
-    if (m_Persistence != ConfigFile) return true;
+    if (m_Persistence != EConfigListPersistence::ConfigFile) return true;
     bool bUcitano = LoadFile(nullptr);
     if (!bUcitano)
     {
@@ -630,7 +632,7 @@ Acad::ErrorStatus TConfigList<T>::CitajUnose(Stream& stream, Filer* filer)
     int broj = 0;
     stream >> broj;
     if (stream.Status() != Acad::eOk) return stream.Status();
-    if (broj < 0) return static_cast<Acad::ErrorStatus>(29);
+    if (broj < 0) return Acad::eNegativeValue;
     // Each entry takes its own bytes, so a damaged count ends with the data.
     OCArray<T> skupovi;
     OCArray<CString> imena;
