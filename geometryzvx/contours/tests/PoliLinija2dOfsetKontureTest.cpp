@@ -99,7 +99,10 @@ TEST(PoliLinija2dOfsetKonture, OneEdgeAndItsMap)
         CArray<int, int> mapa;
         ASSERT_EQ(1, s.kontura.OffsetJednogSegmentaKonture(s.segment, s.d, r, mapa, tol)) << s.ime;
         EXPECT_EQ(s.mapa, Vektor(mapa)) << s.ime;
-        if (!s.cvorovi.empty()) EXPECT_TRUE(Cvorovi(r, s.cvorovi)) << s.ime;
+        if (!s.cvorovi.empty())
+        {
+            EXPECT_TRUE(Cvorovi(r, s.cvorovi)) << s.ime;
+        }
         EXPECT_TRUE(r.IspravnaKontura(tol)) << s.ime;
     }
 }
