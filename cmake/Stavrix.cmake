@@ -1,10 +1,68 @@
-# stv_module(<Name> SOURCES ... [LINKS ...]): a product module, a shared library named
-# exactly <Name>.so in the output folder.
+# stv_headers(<target> <PUBLIC|PRIVATE|INTERFACE> [BASE <folder>] <path>...): hands the
+# headers under each path (a folder or a file below BASE, by default the source root) to the
+# target, and to its users when PUBLIC or INTERFACE, under the same path: "coresvc/Path.h".
+# Each target gets an include folder of its own in the build tree that holds links to its
+# paths and nothing else, so only the link graph decides which headers a target can include.
+function(stv_headers target scope)
+    cmake_parse_arguments(ARG "" "BASE" "" ${ARGN})
+    if(NOT ARG_BASE)
+        set(ARG_BASE ${CMAKE_SOURCE_DIR})
+    endif()
+    set(root ${CMAKE_BINARY_DIR}/include/${target})
+    if(scope STREQUAL "PRIVATE")
+        set(root ${root}.private)
+    endif()
+    # Made afresh by each configuration, so that no link outlives its path.
+    get_property(roots GLOBAL PROPERTY STV_HEADER_ROOTS)
+    if(NOT root IN_LIST roots)
+        file(REMOVE_RECURSE ${root})
+    endif()
+    foreach(path ${ARG_UNPARSED_ARGUMENTS})
+        get_filename_component(parent ${root}/${path} DIRECTORY)
+        file(MAKE_DIRECTORY ${parent})
+        file(CREATE_LINK ${ARG_BASE}/${path} ${root}/${path} SYMBOLIC)
+    endforeach()
+    target_include_directories(${target} ${scope} ${root})
+    set_property(GLOBAL APPEND PROPERTY STV_HEADER_ROOTS ${root})
+endfunction()
+
+# Fails the configuration when one include path names two different headers in the include
+# folders of the targets: which one a source got would hang on the order of its folders.
+function(stv_check_header_names)
+    get_property(roots GLOBAL PROPERTY STV_HEADER_ROOTS)
+    list(REMOVE_DUPLICATES roots)
+    foreach(root ${roots})
+        file(GLOB_RECURSE headers RELATIVE ${root} FOLLOW_SYMLINKS ${root}/*.h)
+        foreach(header ${headers})
+            file(REAL_PATH ${root}/${header} real)
+            if(DEFINED stv_header_${header} AND NOT stv_header_${header} STREQUAL real)
+                message(FATAL_ERROR "Two headers answer to \"${header}\": ${stv_header_${header}} and ${real}")
+            endif()
+            set(stv_header_${header} ${real})
+        endforeach()
+    endforeach()
+endfunction()
+
+# stv_module(<Name> SOURCES ... [LINKS ...] [HEADERS ...]): a product module, a shared library
+# named exactly <Name>.so in the output folder, speaking the module protocol. HEADERS are the
+# folders it hands to its users (stv_headers); by default the module's own folder.
 function(stv_module name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;HEADERS" ${ARGN})
     add_library(${name} SHARED ${ARG_SOURCES})
+    if(NOT ARG_HEADERS)
+        file(RELATIVE_PATH ARG_HEADERS ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    endif()
+    stv_headers(${name} PUBLIC ${ARG_HEADERS})
     set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".so" OUTPUT_NAME ${name})
-    target_link_libraries(${name} PUBLIC stvplatform ${ARG_LINKS} PRIVATE s4assert)
+    target_link_libraries(${name} PUBLIC stvplatform TvDll ${ARG_LINKS} PRIVATE s4assert)
+endfunction()
+
+# The compile settings of test sources, also for test sources built apart (an OBJECT library).
+function(stv_test_options target)
+    # Test sources are mostly test macros: light optimisation and no debug data halve their
+    # compile time.
+    target_compile_options(${target} PRIVATE -O1 -g0)
+    target_compile_definitions(${target} PRIVATE STV_BIN_DIR="${STV_BIN}" STV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endfunction()
 
 # stv_test(<name> SOURCES ... [LINKS ...] [DIR <folder>] [ENVIRONMENT VAR=value ...]): a
@@ -19,11 +77,8 @@ function(stv_test name)
     endif()
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ARG_DIR})
-    target_link_libraries(${name} PRIVATE ${ARG_LINKS} stvplatform GTest::gtest GTest::gtest_main)
-    # Test sources are mostly test macros: light optimisation and no debug data halve their
-    # compile time.
-    target_compile_options(${name} PRIVATE -O1 -g0)
-    target_compile_definitions(${name} PRIVATE STV_BIN_DIR="${STV_BIN}" STV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${name} PRIVATE ${ARG_LINKS} stvplatform stvtestsupport GTest::gtest GTest::gtest_main)
+    stv_test_options(${name})
     if(ARG_ENVIRONMENT)
         find_program(STV_ENV_PROGRAM env REQUIRED)
         set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${STV_ENV_PROGRAM};${ARG_ENVIRONMENT}")

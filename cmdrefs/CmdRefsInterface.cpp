@@ -1,5 +1,5 @@
 // The module interface of CmdRefs.
-#include "stavrix7/TvDllInterface.h"
+#include "tvdll/TvDllInterface.h"
 #include "host/Arx.h"
 
 namespace

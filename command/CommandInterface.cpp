@@ -1,6 +1,6 @@
 // The module interface of Command.
 #include "command/NovaVerzija.h"
-#include "stavrix7/TvDllInterface.h"
+#include "tvdll/TvDllInterface.h"
 #include "host/Arx.h"
 
 namespace

@@ -1,5 +1,5 @@
 // The module interface of CoreSvc, and the language start-up when the library loads.
-#include "stavrix7/TvDllInterface.h"
+#include "tvdll/TvDllInterface.h"
 #include "coresvc/Format.h"
 #include "coresvc/Path.h"
 #include "coresvc/RegistryNames.h"

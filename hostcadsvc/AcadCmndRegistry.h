@@ -4,7 +4,7 @@
 
 #include "hostcadsvc/HostCadSvcApi.h"
 #include "coresvc/OCArray.h"
-#include "stavrix7/TvDllInterface.h"
+#include "tvdll/TvDllInterface.h"
 #include "classlib/CString.h"
 
 typedef void (*TCmndHandler)();

@@ -50,10 +50,18 @@ const wchar_t* ImeKlase(int klasa)
     return klasa >= 0 && klasa < 9 ? imena[klasa] : L"?";
 }
 
-const wchar_t* ImePostojanosti(int postojanost)
+const wchar_t* ImePostojanosti(EConfigListPersistence postojanost)
 {
-    static const wchar_t* const imena[] = {L"None", L"ConfigFile", L"Document"};
-    return postojanost >= 0 && postojanost < 3 ? imena[postojanost] : L"?";
+    switch (postojanost)
+    {
+    case EConfigListPersistence::None:
+        return L"None";
+    case EConfigListPersistence::ConfigFile:
+        return L"ConfigFile";
+    case EConfigListPersistence::Document:
+        return L"Document";
+    }
+    return L"?";
 }
 
 void ProveriIzvor(bool bKlasa, bool bTip)

@@ -17,7 +17,7 @@
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
 
-enum EConfigListPersistence : int32_t
+enum class EConfigListPersistence : int32_t
 {
     None = 0,
     ConfigFile = 1,
@@ -90,7 +90,7 @@ namespace ConfigListDetail
 SETTINGS_API CString SledeceIme(const CString& ime);
 SETTINGS_API CString SaSufiksom(const CString& osnova, int brojac);
 SETTINGS_API const wchar_t* ImeKlase(int klasa);
-SETTINGS_API const wchar_t* ImePostojanosti(int postojanost);
+SETTINGS_API const wchar_t* ImePostojanosti(EConfigListPersistence postojanost);
 // The checks of a copy's source: its class, then its type.
 SETTINGS_API void ProveriIzvor(bool bKlasa, bool bTip);
 // Of the process-wide settings groups: the bits of the existing groups, and the current ones.
@@ -106,7 +106,7 @@ template <class T> class TConfigList : public AConfigList
 public:
     static const int Verzija = 1;
 
-    explicit TConfigList(EConfigListPersistence persistence = ConfigFile);
+    explicit TConfigList(EConfigListPersistence persistence = EConfigListPersistence::ConfigFile);
     // A copy has no persistence.
     TConfigList(const TConfigList& other);
     ~TConfigList() override;
@@ -207,7 +207,9 @@ TConfigList<T>::TConfigList(EConfigListPersistence persistence) : m_Persistence(
     Deserialize();
 }
 
-template <class T> TConfigList<T>::TConfigList(const TConfigList& other) : AConfigList(), m_Persistence(None)
+template <class T>
+TConfigList<T>::TConfigList(const TConfigList& other)
+    : AConfigList(), m_Persistence(EConfigListPersistence::None)
 {
     *this = other;
 }
@@ -535,14 +537,14 @@ template <class T> bool TConfigList<T>::SaveFile(const wchar_t* path)
 
 template <class T> bool TConfigList<T>::Serialize()
 {
-    if (m_Persistence != ConfigFile || !IsModified()) return true;
+    if (m_Persistence != EConfigListPersistence::ConfigFile || !IsModified()) return true;
     if (m_bFajlNecitljiv) return false;
     return SaveFile(nullptr);
 }
 
 template <class T> bool TConfigList<T>::Deserialize()
 {
-    if (m_Persistence != ConfigFile) return true;
+    if (m_Persistence != EConfigListPersistence::ConfigFile) return true;
     bool bUcitano = LoadFile(nullptr);
     if (!bUcitano)
     {
@@ -620,7 +622,7 @@ Acad::ErrorStatus TConfigList<T>::CitajUnose(Stream& stream, Filer* filer)
     int broj = 0;
     stream >> broj;
     if (stream.Status() != Acad::eOk) return stream.Status();
-    if (broj < 0) return static_cast<Acad::ErrorStatus>(29);
+    if (broj < 0) return Acad::eNegativeValue;
     // Each entry takes its own bytes, so a damaged count ends with the data.
     OCArray<T> skupovi;
     OCArray<CString> imena;

@@ -14,8 +14,6 @@ namespace
 {
 // The subclass marker of items and of templates alike.
 const wchar_t kPodklasa[] = L"CStavkaStilaKote";
-// The host's status for a negative element count.
-const Acad::ErrorStatus kNegativanBroj = (Acad::ErrorStatus)29;
 
 bool Pisi(AFiler& filer, int32_t vrednost)
 {
@@ -72,7 +70,7 @@ Acad::ErrorStatus CitajFormat(Stream& stream, Filer* filer, int& jezik, OCArray<
 {
     int brojStavki = 0, brojTekstova = 0;
     if (Acad::ErrorStatus es = Procitaj(stream, jezik, brojStavki); es != Acad::eOk) return es;
-    if (brojStavki < 0) return kNegativanBroj;
+    if (brojStavki < 0) return Acad::eNegativeValue;
     for (int i = 0; i < brojStavki; ++i)
     {
         CStavkaStilaKote stavka;
@@ -80,7 +78,7 @@ Acad::ErrorStatus CitajFormat(Stream& stream, Filer* filer, int& jezik, OCArray<
         stavke.Add(stavka);
     }
     if (Acad::ErrorStatus es = Procitaj(stream, brojTekstova); es != Acad::eOk) return es;
-    if (brojTekstova < 0) return kNegativanBroj;
+    if (brojTekstova < 0) return Acad::eNegativeValue;
     for (int i = 0; i < brojTekstova; ++i)
     {
         CString tekst;

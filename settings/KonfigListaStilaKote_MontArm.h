@@ -12,7 +12,8 @@ SETTINGS_API const CPodaciStilaKote_MontArm& TConfigList<CPodaciStilaKote_MontAr
 class SETTINGS_API CKonfigListaStilaKote_MontArm : public TConfigList<CPodaciStilaKote_MontArm>
 {
 public:
-    explicit CKonfigListaStilaKote_MontArm(EConfigListPersistence persistence = ConfigFile);
+    explicit CKonfigListaStilaKote_MontArm(
+        EConfigListPersistence persistence = EConfigListPersistence::ConfigFile);
     CKonfigListaStilaKote_MontArm(const CKonfigListaStilaKote_MontArm& other) = default;
     CKonfigListaStilaKote_MontArm& operator=(const CKonfigListaStilaKote_MontArm& other) = default;
     ~CKonfigListaStilaKote_MontArm() override;

@@ -11,7 +11,8 @@ template <> SETTINGS_API const CPodaciStilaKote_Mreza& TConfigList<CPodaciStilaK
 class SETTINGS_API CKonfigListaStilaKote_Mreza : public TConfigList<CPodaciStilaKote_Mreza>
 {
 public:
-    explicit CKonfigListaStilaKote_Mreza(EConfigListPersistence persistence = ConfigFile);
+    explicit CKonfigListaStilaKote_Mreza(
+        EConfigListPersistence persistence = EConfigListPersistence::ConfigFile);
     CKonfigListaStilaKote_Mreza(const CKonfigListaStilaKote_Mreza& other) = default;
     CKonfigListaStilaKote_Mreza& operator=(const CKonfigListaStilaKote_Mreza& other) = default;
     ~CKonfigListaStilaKote_Mreza() override;

@@ -14,7 +14,8 @@ TConfigList<CPodaciStilaKote_PoprecniPresek>::DefaultDataSet();
 class SETTINGS_API CKonfigListaStilaKote_PoprecniPresek : public TConfigList<CPodaciStilaKote_PoprecniPresek>
 {
 public:
-    explicit CKonfigListaStilaKote_PoprecniPresek(EConfigListPersistence persistence = ConfigFile);
+    explicit CKonfigListaStilaKote_PoprecniPresek(
+        EConfigListPersistence persistence = EConfigListPersistence::ConfigFile);
     CKonfigListaStilaKote_PoprecniPresek(const CKonfigListaStilaKote_PoprecniPresek& other) = default;
     CKonfigListaStilaKote_PoprecniPresek&
     operator=(const CKonfigListaStilaKote_PoprecniPresek& other) = default;

@@ -14,7 +14,8 @@ TConfigList<CPodaciStilaKote_SerijaUOsnovi>::DefaultDataSet();
 class SETTINGS_API CKonfigListaStilaKote_SerijaUOsnovi : public TConfigList<CPodaciStilaKote_SerijaUOsnovi>
 {
 public:
-    explicit CKonfigListaStilaKote_SerijaUOsnovi(EConfigListPersistence persistence = ConfigFile);
+    explicit CKonfigListaStilaKote_SerijaUOsnovi(
+        EConfigListPersistence persistence = EConfigListPersistence::ConfigFile);
     CKonfigListaStilaKote_SerijaUOsnovi(const CKonfigListaStilaKote_SerijaUOsnovi& other) = default;
     CKonfigListaStilaKote_SerijaUOsnovi&
     operator=(const CKonfigListaStilaKote_SerijaUOsnovi& other) = default;

@@ -15,7 +15,8 @@ class SETTINGS_API CKonfigListaStilaKote_SerijaUPoduznomPreseku
     : public TConfigList<CPodaciStilaKote_SerijaUPoduznomPreseku>
 {
 public:
-    explicit CKonfigListaStilaKote_SerijaUPoduznomPreseku(EConfigListPersistence persistence = ConfigFile);
+    explicit CKonfigListaStilaKote_SerijaUPoduznomPreseku(
+        EConfigListPersistence persistence = EConfigListPersistence::ConfigFile);
     CKonfigListaStilaKote_SerijaUPoduznomPreseku(const CKonfigListaStilaKote_SerijaUPoduznomPreseku& other) =
         default;
     CKonfigListaStilaKote_SerijaUPoduznomPreseku&

@@ -15,7 +15,8 @@ class SETTINGS_API CKonfigListaStilaKote_SerijaUPoprecnomPreseku
     : public TConfigList<CPodaciStilaKote_SerijaUPoprecnomPreseku>
 {
 public:
-    explicit CKonfigListaStilaKote_SerijaUPoprecnomPreseku(EConfigListPersistence persistence = ConfigFile);
+    explicit CKonfigListaStilaKote_SerijaUPoprecnomPreseku(
+        EConfigListPersistence persistence = EConfigListPersistence::ConfigFile);
     CKonfigListaStilaKote_SerijaUPoprecnomPreseku(
         const CKonfigListaStilaKote_SerijaUPoprecnomPreseku& other) = default;
     CKonfigListaStilaKote_SerijaUPoprecnomPreseku&

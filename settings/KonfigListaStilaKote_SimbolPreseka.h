@@ -14,7 +14,8 @@ TConfigList<CPodaciStilaKote_SimbolPreseka>::DefaultDataSet();
 class SETTINGS_API CKonfigListaStilaKote_SimbolPreseka : public TConfigList<CPodaciStilaKote_SimbolPreseka>
 {
 public:
-    explicit CKonfigListaStilaKote_SimbolPreseka(EConfigListPersistence persistence = ConfigFile);
+    explicit CKonfigListaStilaKote_SimbolPreseka(
+        EConfigListPersistence persistence = EConfigListPersistence::ConfigFile);
     CKonfigListaStilaKote_SimbolPreseka(const CKonfigListaStilaKote_SimbolPreseka& other) = default;
     CKonfigListaStilaKote_SimbolPreseka&
     operator=(const CKonfigListaStilaKote_SimbolPreseka& other) = default;

@@ -11,7 +11,8 @@ template <> SETTINGS_API const CPodaciStilaKote_Sipka& TConfigList<CPodaciStilaK
 class SETTINGS_API CKonfigListaStilaKote_Sipka : public TConfigList<CPodaciStilaKote_Sipka>
 {
 public:
-    explicit CKonfigListaStilaKote_Sipka(EConfigListPersistence persistence = ConfigFile);
+    explicit CKonfigListaStilaKote_Sipka(
+        EConfigListPersistence persistence = EConfigListPersistence::ConfigFile);
     CKonfigListaStilaKote_Sipka(const CKonfigListaStilaKote_Sipka& other) = default;
     CKonfigListaStilaKote_Sipka& operator=(const CKonfigListaStilaKote_Sipka& other) = default;
     ~CKonfigListaStilaKote_Sipka() override;

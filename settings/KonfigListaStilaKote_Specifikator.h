@@ -14,7 +14,8 @@ TConfigList<CPodaciStilaKote_Specifikator>::DefaultDataSet();
 class SETTINGS_API CKonfigListaStilaKote_Specifikator : public TConfigList<CPodaciStilaKote_Specifikator>
 {
 public:
-    explicit CKonfigListaStilaKote_Specifikator(EConfigListPersistence persistence = ConfigFile);
+    explicit CKonfigListaStilaKote_Specifikator(
+        EConfigListPersistence persistence = EConfigListPersistence::ConfigFile);
     CKonfigListaStilaKote_Specifikator(const CKonfigListaStilaKote_Specifikator& other) = default;
     CKonfigListaStilaKote_Specifikator& operator=(const CKonfigListaStilaKote_Specifikator& other) = default;
     ~CKonfigListaStilaKote_Specifikator() override;

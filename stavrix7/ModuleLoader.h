@@ -2,7 +2,7 @@
 // releases them in reverse order.
 #pragma once
 
-#include "stavrix7/TvDllInterface.h"
+#include "tvdll/TvDllInterface.h"
 #include "classlib/CString.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "coresvc/tests/DictionaryFile.h"
 #include "coresvc/tests/ScratchFolder.h"
 #include "os/Registry.h"
-#include "stavrix7/TvDllInterface.h"
+#include "tvdll/TvDllInterface.h"
 
 #include "platform/tests/RunProgram.h"
 #include <gtest/gtest.h>

@@ -4,7 +4,6 @@
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Luk2d.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
-#include "geometryzvx/areas/Povrsina2d.h"
 #include "geometryzvx/contours/PravljenjeKonturaOd2dSegmenata.h"
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -418,66 +417,4 @@ OdnosPoliLinija CPoliLinija2d::OdnosKontura(CPoliLinija2d const& a, CPoliLinija2
 {
     OCArray<CPoliLinija2d> x, y, z;
     return RazlaganjeKonture(a, b, x, y, z, 0, tol);
-}
-
-OdnosPoliLinija CPoliLinija2d::UnijaKontura(CPoliLinija2d const& a, CPoliLinija2d const& b,
-                                            CPoliLinija2d& unija, OCArray<CPoliLinija2d>& rupe,
-                                            CToler const& tol)
-{
-    CToler const& dt = CToler::gDefltTol;
-    unija.BrisiSve();
-    rupe.RemoveAll();
-    CPoliLinija2d A, B;
-    int cv[4] = {0, 0, 0, 0};
-    bool odnosCvorova = false;
-    if (!PripremiKonture(a, b, A, B, cv, odnosCvorova, tol)) return OPL_NIJE_KONTURA;
-    if (CGabarit2d::Disjunktni(a.GetGabarit(), b.GetGabarit(), dt)) return OPL_DISJUNKTNE;
-    auto uglacana = [&dt](CPoliLinija2d const& p)
-    {
-        CPoliLinija2d q(p);
-        q.Peglanje(dt);
-        return q;
-    };
-    if (a.IsEqual(b, tol))
-    {
-        unija = uglacana(a);
-        return OPL_JEDNAKE;
-    }
-    if (odnosCvorova)
-    {
-        const int i = cv[0], j = cv[1], k = cv[2], l = cv[3];
-        if (i == A.BrojSegmenata())
-        {
-            unija = uglacana(b);
-            return OPL_PRVA_U_DRUGOJ;
-        }
-        if (k == B.BrojSegmenata())
-        {
-            unija = uglacana(a);
-            return OPL_DRUGA_U_PRVOJ;
-        }
-        if ((i == 0 && j == 1) || (k == 0 && l == 1)) return OPL_NEMA_REZULTATA;
-        if (i + j + k + l == 0) return OPL_DISJUNKTNE;
-    }
-    CPravljenjeKonturaOd2dSegmenata sklop(tol);
-    for (CPoliLinija2d const* p : {&A, &B})
-        for (int s = 0; s < p->BrojSegmenata(); s++)
-        {
-            CSegment2d* seg = nullptr;
-            p->GetSegment(s, seg);
-            sklop.DodajSegment(*seg, 0, 0);
-            delete seg;
-        }
-    sklop.MegjusobnoUsitnjavanje();
-    OCArray<CPoliLinija2d> konture;
-    CArray<int, int> spoljne;
-    sklop.SpajanjeSegmenata(konture, spoljne, nullptr, 0);
-    OCArray<CPovrsina2d> povrsine;
-    CPravljenjeKonturaOd2dSegmenata::NapraviPov2dOdIzlaza(povrsine, konture, spoljne, tol);
-    if (povrsine.GetSize() == 0) return OPL_NEMA_REZULTATA;
-    if (povrsine.GetSize() > 1) return OPL_DISJUNKTNE;
-    unija = *povrsine[0].GetKontura();
-    for (int h = 0; h < povrsine[0].BrojRupa(); h++)
-        rupe.Add(*povrsine[0].GetRupu(h));
-    return OPL_PREKLAPANJE;
 }

@@ -4,7 +4,6 @@
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Luk2d.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
-#include "geometryzvx/areas/Povrsina2d.h"
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Vektor2d.h"
 
@@ -368,36 +367,4 @@ void CPravljenjeKonturaOd2dSegmenata::SortirajKonturePoPovrsini(OCArray<CPoliLin
     for (int i = 0; i < n; i++)
         nove.Add(konture[red[i]]);
     konture = nove;
-}
-
-void CPravljenjeKonturaOd2dSegmenata::NapraviPov2dOdIzlaza(OCArray<CPovrsina2d>& povrsine,
-                                                           OCArray<CPoliLinija2d> const& konture,
-                                                           CArray<int, int> const& spoljne, CToler const& tol)
-{
-    povrsine.RemoveAll();
-    OCArray<CPoliLinija2d> spolja, rupe;
-    for (int i = 0; i < konture.GetSize(); i++)
-        (spoljne[i] ? spolja : rupe).Add(konture[i]);
-    SortirajKonturePoPovrsini(spolja);
-    for (int j = 0; j < spolja.GetSize(); j++)
-    {
-        CTacka2d t(0, 0);
-        spolja[j].TackaSaUnutrasnjosti(t, tol);
-        bool unutra = false;
-        for (int k = 0; k < j && !unutra; k++)
-            unutra = spolja[k].TackaPripadaKonturi(t, tol) == 2;
-        if (unutra) continue;
-        int greska = 0;
-        povrsine.Add(CPovrsina2d(spolja[j], greska));
-    }
-    SortirajKonturePoPovrsini(rupe);
-    for (int h = 0; h < rupe.GetSize(); h++)
-        for (int i = 0; i < povrsine.GetSize(); i++)
-            if (povrsine[i].MozeSeDodatiRupa(rupe[h], tol))
-            {
-                povrsine[i].DodajRupu(rupe[h]);
-                break;
-            }
-    for (int i = 0; i < povrsine.GetSize(); i++)
-        povrsine[i].Peglanje(tol);
 }

@@ -328,12 +328,6 @@ bool CGeometrijaKote::PostaviKrivu(CPoliLinija3d const& p)
 
 // Stored forms: a version, a count and the elements in their own records.
 
-namespace
-{
-// The host's status for a negative value where none is allowed.
-const Acad::ErrorStatus eNegativnaVrednost = static_cast<Acad::ErrorStatus>(29);
-} // namespace
-
 // The records of both classes, over the array of their elements.
 class CGeometrijaKoteZapis
 {
@@ -389,7 +383,7 @@ public:
         }
         int n = 0;
         if ((s >> n).Status() != Acad::eOk) return s.Status();
-        if (n < 0) return eNegativnaVrednost;
+        if (n < 0) return Acad::eNegativeValue;
         OCArray<T> procitano;
         for (int i = 0; i < n; i++)
         {

@@ -7,6 +7,8 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/primitives/ZapisBrojeva.h"
+#include "geometryzvx/primitives/Vektor.h"
+#include "geometryzvx/primitives/OstarUgao.h"
 #include "host/AcDbLine.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/DwgFiler.h"
@@ -25,8 +27,7 @@ namespace
 // An angle between two directions folded into 0 .. pi/2.
 double OstarUgao(CVektor const& a, CVektor const& b)
 {
-    const double ugao = CVektor::Ugao(a, b);
-    return ugao > std::numbers::pi / 2 ? std::numbers::pi - ugao : ugao;
+    return gfnOstarUgao(a.GetAcGeVector(), b.GetAcGeVector());
 }
 
 AcGeTol const& HostToler(CToler const& tol)
@@ -526,4 +527,14 @@ Acad::ErrorStatus CDuz::ReadFromDXF(AcDbDxfFiler* filer)
     if (Acad::ErrorStatus es = b.ReadFromDXF(filer); es != Acad::eOk) return es;
     SetTemena(a, b);
     return filer->filerStatus();
+}
+
+bool CVektor::PripadaDuzi(CDuz const& d, CToler const& tol) const
+{
+    return Kolinearan(d.GetVektor(), tol);
+}
+
+double CVektor::UgaoSaDuzi(CDuz const& d) const
+{
+    return OstarUgao(*this, d.GetVektor());
 }

@@ -9,6 +9,7 @@
 #include "geometryzvx/primitives/Transform2d.h"
 #include "geometryzvx/primitives/Vektor2d.h"
 #include "geometryzvx/primitives/ZapisBrojeva.h"
+#include "geometryzvx/primitives/Tacka2d.h"
 #include "hostcadsvc/DwgReadStream.h"
 #include "hostcadsvc/DwgWriteStream.h"
 #include "hostcadsvc/DxfReadStream.h"
@@ -571,4 +572,35 @@ Acad::ErrorStatus CDuz2d::ReadFromDXF(AcDbDxfFiler* filer)
     const Acad::ErrorStatus es = ProcitajTemena(s, verzija, filer, a, b, &CTacka2d::ReadFromDXF);
     if (es == Acad::eOk) Set(a, b);
     return es;
+}
+
+double CTacka2d::OdstojanjeOdDuzi(CDuz2d const& duz) const
+{
+    return duz.GetAcGeLineSeg2d().distanceTo(m_Tacka, CToler::gDefltTol.GetAcGeTol());
+}
+
+bool CTacka2d::ProjekcijaNaDuz(CDuz2d const& duz, CTacka2d& out) const
+{
+    AcGeLine2d normala;
+    duz.GetAcGeLineSeg2d().getPerpLine(m_Tacka, normala);
+    AcGePoint2d t;
+    if (!duz.GetAcGeLineSeg2d().intersectWith(normala, t, CToler::gDefltTol.GetAcGeTol())) return false;
+    out = CTacka2d(t);
+    return true;
+}
+
+bool CTacka2d::PripadaDuzi(CDuz2d const& duz, CToler const& tol) const
+{
+    return duz.GetAcGeLineSeg2d().isOn(m_Tacka, tol.GetAcGeTol());
+}
+
+double CVektor2d::UgaoSaDuzi(CDuz2d const& duz) const
+{
+    const double fi = duz.GetAcGeLineSeg2d().direction().angleTo(m_Vektor);
+    return fi > M_PI / 2 ? M_PI - fi : fi;
+}
+
+bool CVektor2d::PripadaDuzi(CDuz2d const& duz, CToler const& tol) const
+{
+    return duz.GetAcGeLineSeg2d().direction().isParallelTo(m_Vektor, tol.GetAcGeTol());
 }

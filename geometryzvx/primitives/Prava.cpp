@@ -10,6 +10,7 @@
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/primitives/Vektor.h"
 #include "geometryzvx/primitives/ZapisBrojeva.h"
+#include "geometryzvx/primitives/OstarUgao.h"
 
 #include <numbers>
 
@@ -158,8 +159,7 @@ bool CPrava::OdstojanjeDoRavni(CRavan const& r, double& d, CToler const& tol) co
 
 double CPrava::UgaoSaVektorom(CVektor const& v) const
 {
-    const double ugao = m_Linija.direction().angleTo(v.GetAcGeVector());
-    return ugao > std::numbers::pi / 2 ? std::numbers::pi - ugao : ugao;
+    return gfnOstarUgao(m_Linija.direction(), v.GetAcGeVector());
 }
 
 double CPrava::UgaoSaPravom(CPrava const& p) const
@@ -299,4 +299,30 @@ int CPrava::ProjekcijaNaRavan(CRavan const& r, CPrava& out, CVektor const* dir, 
 void CPrava::Transformisi(CTransform const& t)
 {
     m_Linija.transformBy(t.GetAcGeMatrix3d());
+}
+
+bool CTacka::Nekolinearne(CTacka const& a, CTacka const& b, CTacka const& c, CToler const& tol)
+{
+    if ((c - a).IsNull(tol) || (b - a).IsNull(tol)) return false;
+    const double dAB = KvadratOdstojanjaTacaka(a, b), dAC = KvadratOdstojanjaTacaka(a, c),
+                 dBC = KvadratOdstojanjaTacaka(b, c);
+    int err = 0;
+    if (dAB >= dAC && dAB >= dBC) return !CPrava(a, b, err).PripadaTacka(c, tol);
+    if (dAC >= dAB && dAC >= dBC) return !CPrava(a, c, err).PripadaTacka(b, tol);
+    return !CPrava(b, c, err).PripadaTacka(a, tol);
+}
+
+bool CVektor::PripadaPravi(CPrava const& p, CToler const& tol) const
+{
+    return p.PripadaVektor(*this, tol);
+}
+
+double CVektor::UgaoSaPravom(CPrava const& p) const
+{
+    return gfnOstarUgao(m_Vektor, p.GetVektor().GetAcGeVector());
+}
+
+void CTransform::Simetrija(CPrava const& l)
+{
+    Dodaj(AcGeMatrix3d::mirroring(l.GetAcGeLine3d()));
 }

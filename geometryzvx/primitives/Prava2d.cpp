@@ -337,3 +337,48 @@ bool CPrava2d::PresekSaGabaritom(CGabarit2d const& g, CDuz2d& out, CToler const&
         }
     return false;
 }
+
+bool CTacka2d::Nekolinearne(CTacka2d const& a, CTacka2d const& b, CTacka2d const& c, CToler const& tol)
+{
+    const AcGeTol& t = tol.GetAcGeTol();
+    const AcGeVector2d u = c.m_Tacka - a.m_Tacka, v = b.m_Tacka - a.m_Tacka, w = c.m_Tacka - b.m_Tacka;
+    if (u.isZeroLength(t) || v.isZeroLength(t) || w.isZeroLength(t)) return false;
+    if (!u.isParallelTo(v, t) && !u.isParallelTo(w, t) && !v.isParallelTo(w, t)) return true;
+    // The line through the two points farthest apart, and the third point.
+    const double dAB = KvadratOdstojanjaTacaka(a, b), dAC = KvadratOdstojanjaTacaka(a, c),
+                 dBC = KvadratOdstojanjaTacaka(b, c);
+    int err = 0;
+    if (dAB >= dAC && dAB >= dBC) return !CPrava2d(a, b, err, tol).PripadaTacka(c, tol);
+    if (dAC >= dAB && dAC >= dBC) return !CPrava2d(a, c, err, tol).PripadaTacka(b, tol);
+    return !CPrava2d(b, c, err, tol).PripadaTacka(a, tol);
+}
+
+double CTacka2d::OdstojanjeOdPrave(CPrava2d const& prava) const
+{
+    return prava.GetAcGeLine2d().distanceTo(m_Tacka, CToler::gDefltTol.GetAcGeTol());
+}
+
+void CTacka2d::ProjekcijaNaPravu(CPrava2d const& prava, CTacka2d& out) const
+{
+    out = CTacka2d(prava.GetAcGeLine2d().closestPointTo(m_Tacka, CToler::gDefltTol.GetAcGeTol()));
+}
+
+bool CTacka2d::PripadaPravi(CPrava2d const& prava, CToler const& tol) const
+{
+    return prava.GetAcGeLine2d().isOn(m_Tacka, tol.GetAcGeTol());
+}
+
+double CVektor2d::UgaoSaPravom(CPrava2d const& prava) const
+{
+    return prava.UgaoSaVektorom(*this);
+}
+
+bool CVektor2d::PripadaPravi(CPrava2d const& prava, CToler const& tol) const
+{
+    return prava.PripadaVektor(*this, tol);
+}
+
+void CTransform2d::Simetrija(CPrava2d const& l)
+{
+    Dodaj(AcGeMatrix2d::mirroring(l.GetAcGeLine2d()));
+}

@@ -7,6 +7,7 @@
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/primitives/Vektor.h"
 #include "geometryzvx/primitives/ZapisBrojeva.h"
+#include "geometryzvx/primitives/OstarUgao.h"
 #include "os/MessageBox.h"
 
 #include <algorithm>
@@ -336,3 +337,20 @@ int CRavan::FromFiler(AFiler& filer)
     m_Ravan.set(AcGePoint3d(v[0], v[1], v[2]), u.GetAcGeVector(), w.GetAcGeVector());
     return 1;
 }
+
+bool CVektor::PripadaRavni(CRavan const& r, CToler const& tol) const
+{
+    return r.PripadaVektor(*this, tol);
+}
+
+double CVektor::UgaoSaRavni(CRavan const& r) const
+{
+    return std::numbers::pi / 2 - gfnOstarUgao(m_Vektor, r.GetNormal().GetAcGeVector());
+}
+
+void CTransform::Simetrija(CRavan const& r)
+{
+    Dodaj(AcGeMatrix3d::mirroring(r.GetAcGePlane()));
+}
+
+CTransform::CTransform(CRavan const& r) : m_Matrica(AcGeMatrix3d::planeToWorld(r.GetAcGePlane())) {}

@@ -1,7 +1,6 @@
 #include "geometryzvx/primitives/Tacka.h"
 #include "coresvc/FilerUser.h"
 #include "geometryzvx/primitives/PolarniUgao.h"
-#include "geometryzvx/primitives/Prava.h"
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
@@ -100,17 +99,6 @@ bool CTacka::GetBeta(double& beta) const
     }
     beta = std::asin(m_Tacka.z / GetRadius());
     return true;
-}
-
-bool CTacka::Nekolinearne(CTacka const& a, CTacka const& b, CTacka const& c, CToler const& tol)
-{
-    if ((c - a).IsNull(tol) || (b - a).IsNull(tol)) return false;
-    const double dAB = KvadratOdstojanjaTacaka(a, b), dAC = KvadratOdstojanjaTacaka(a, c),
-                 dBC = KvadratOdstojanjaTacaka(b, c);
-    int err = 0;
-    if (dAB >= dAC && dAB >= dBC) return !CPrava(a, b, err).PripadaTacka(c, tol);
-    if (dAC >= dAB && dAC >= dBC) return !CPrava(a, c, err).PripadaTacka(b, tol);
-    return !CPrava(b, c, err).PripadaTacka(a, tol);
 }
 
 bool CTacka::Nekolinearne(CTacka const* const p, CToler const& tol)

@@ -1,9 +1,7 @@
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "coresvc/FilerUser.h"
 #include "coresvc/OCArray.h"
-#include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/PolarniUgao.h"
-#include "geometryzvx/primitives/Prava2d.h"
 #include "geometryzvx/primitives/Tacka.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform2d.h"
@@ -101,59 +99,9 @@ bool CTacka2d::GetAlfa(double& alfa) const
     return true;
 }
 
-bool CTacka2d::Nekolinearne(CTacka2d const& a, CTacka2d const& b, CTacka2d const& c, CToler const& tol)
-{
-    const AcGeTol& t = tol.GetAcGeTol();
-    const AcGeVector2d u = c.m_Tacka - a.m_Tacka, v = b.m_Tacka - a.m_Tacka, w = c.m_Tacka - b.m_Tacka;
-    if (u.isZeroLength(t) || v.isZeroLength(t) || w.isZeroLength(t)) return false;
-    if (!u.isParallelTo(v, t) && !u.isParallelTo(w, t) && !v.isParallelTo(w, t)) return true;
-    // The line through the two points farthest apart, and the third point.
-    const double dAB = KvadratOdstojanjaTacaka(a, b), dAC = KvadratOdstojanjaTacaka(a, c),
-                 dBC = KvadratOdstojanjaTacaka(b, c);
-    int err = 0;
-    if (dAB >= dAC && dAB >= dBC) return !CPrava2d(a, b, err, tol).PripadaTacka(c, tol);
-    if (dAC >= dAB && dAC >= dBC) return !CPrava2d(a, c, err, tol).PripadaTacka(b, tol);
-    return !CPrava2d(b, c, err, tol).PripadaTacka(a, tol);
-}
-
 bool CTacka2d::Nekolinearne(CTacka2d const* const p, CToler const& tol)
 {
     return Nekolinearne(p[0], p[1], p[2], tol);
-}
-
-double CTacka2d::OdstojanjeOdPrave(CPrava2d const& prava) const
-{
-    return prava.GetAcGeLine2d().distanceTo(m_Tacka, CToler::gDefltTol.GetAcGeTol());
-}
-
-double CTacka2d::OdstojanjeOdDuzi(CDuz2d const& duz) const
-{
-    return duz.GetAcGeLineSeg2d().distanceTo(m_Tacka, CToler::gDefltTol.GetAcGeTol());
-}
-
-void CTacka2d::ProjekcijaNaPravu(CPrava2d const& prava, CTacka2d& out) const
-{
-    out = CTacka2d(prava.GetAcGeLine2d().closestPointTo(m_Tacka, CToler::gDefltTol.GetAcGeTol()));
-}
-
-bool CTacka2d::ProjekcijaNaDuz(CDuz2d const& duz, CTacka2d& out) const
-{
-    AcGeLine2d normala;
-    duz.GetAcGeLineSeg2d().getPerpLine(m_Tacka, normala);
-    AcGePoint2d t;
-    if (!duz.GetAcGeLineSeg2d().intersectWith(normala, t, CToler::gDefltTol.GetAcGeTol())) return false;
-    out = CTacka2d(t);
-    return true;
-}
-
-bool CTacka2d::PripadaPravi(CPrava2d const& prava, CToler const& tol) const
-{
-    return prava.GetAcGeLine2d().isOn(m_Tacka, tol.GetAcGeTol());
-}
-
-bool CTacka2d::PripadaDuzi(CDuz2d const& duz, CToler const& tol) const
-{
-    return duz.GetAcGeLineSeg2d().isOn(m_Tacka, tol.GetAcGeTol());
 }
 
 void CTacka2d::Srediste(CTacka2d const& a, CTacka2d const& b, CTacka2d& out)

@@ -1,7 +1,5 @@
 #include "geometryzvx/primitives/Transform.h"
 #include "coresvc/FilerUser.h"
-#include "geometryzvx/primitives/Prava.h"
-#include "geometryzvx/primitives/Ravan.h"
 #include "geometryzvx/primitives/Tacka.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform2d.h"
@@ -104,18 +102,6 @@ void CTransform::Simetrija(CTacka const& p)
 {
     Dodaj(AcGeMatrix3d::mirroring(p.GetAcGePoint()));
 }
-
-void CTransform::Simetrija(CPrava const& l)
-{
-    Dodaj(AcGeMatrix3d::mirroring(l.GetAcGeLine3d()));
-}
-
-void CTransform::Simetrija(CRavan const& r)
-{
-    Dodaj(AcGeMatrix3d::mirroring(r.GetAcGePlane()));
-}
-
-CTransform::CTransform(CRavan const& r) : m_Matrica(AcGeMatrix3d::planeToWorld(r.GetAcGePlane())) {}
 
 void CTransform::DodajTransform(CTransform const& t)
 {

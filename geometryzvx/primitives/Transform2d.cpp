@@ -1,5 +1,4 @@
 #include "geometryzvx/primitives/Transform2d.h"
-#include "geometryzvx/primitives/Prava2d.h"
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
@@ -73,11 +72,6 @@ void CTransform2d::Skaliraj(CTacka2d const& c, double faktor)
 void CTransform2d::Simetrija(CTacka2d const& p)
 {
     Dodaj(AcGeMatrix2d::mirroring(p.GetAcGePoint()));
-}
-
-void CTransform2d::Simetrija(CPrava2d const& l)
-{
-    Dodaj(AcGeMatrix2d::mirroring(l.GetAcGeLine2d()));
 }
 
 void CTransform2d::DodajTransform(CTransform2d const& t)

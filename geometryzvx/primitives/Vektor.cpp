@@ -1,10 +1,7 @@
 #include "geometryzvx/primitives/Vektor.h"
 #include "coresvc/Assert.h"
 #include "coresvc/FilerUser.h"
-#include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/PolarniUgao.h"
-#include "geometryzvx/primitives/Prava.h"
-#include "geometryzvx/primitives/Ravan.h"
 #include "geometryzvx/primitives/Tacka.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
@@ -308,43 +305,4 @@ int CVektor::GetVektorIzRavniPodUglom(CVektor const& v, CVektor& out, CVektor co
     out = v;
     out.Transformisi(t);
     return 1;
-}
-
-namespace
-{
-double OstarUgao(AcGeVector3d const& a, AcGeVector3d const& b)
-{
-    const double ugao = a.angleTo(b);
-    return ugao > std::numbers::pi / 2 ? std::numbers::pi - ugao : ugao;
-}
-} // namespace
-
-bool CVektor::PripadaPravi(CPrava const& p, CToler const& tol) const
-{
-    return p.PripadaVektor(*this, tol);
-}
-
-bool CVektor::PripadaDuzi(CDuz const& d, CToler const& tol) const
-{
-    return Kolinearan(d.GetVektor(), tol);
-}
-
-bool CVektor::PripadaRavni(CRavan const& r, CToler const& tol) const
-{
-    return r.PripadaVektor(*this, tol);
-}
-
-double CVektor::UgaoSaDuzi(CDuz const& d) const
-{
-    return OstarUgao(m_Vektor, d.GetVektor().GetAcGeVector());
-}
-
-double CVektor::UgaoSaPravom(CPrava const& p) const
-{
-    return OstarUgao(m_Vektor, p.GetVektor().GetAcGeVector());
-}
-
-double CVektor::UgaoSaRavni(CRavan const& r) const
-{
-    return std::numbers::pi / 2 - OstarUgao(m_Vektor, r.GetNormal().GetAcGeVector());
 }

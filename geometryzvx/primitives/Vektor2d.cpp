@@ -1,9 +1,7 @@
 #include "geometryzvx/primitives/Vektor2d.h"
 #include "coresvc/Assert.h"
 #include "coresvc/FilerUser.h"
-#include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/PolarniUgao.h"
-#include "geometryzvx/primitives/Prava2d.h"
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform2d.h"
@@ -87,27 +85,6 @@ bool CVektor2d::GetAlfa(double& alfa, CToler const& tol) const
     }
     alfa = gfnPolarniUgao(m_Vektor.x, m_Vektor.y);
     return true;
-}
-
-double CVektor2d::UgaoSaPravom(CPrava2d const& prava) const
-{
-    return prava.UgaoSaVektorom(*this);
-}
-
-double CVektor2d::UgaoSaDuzi(CDuz2d const& duz) const
-{
-    const double fi = duz.GetAcGeLineSeg2d().direction().angleTo(m_Vektor);
-    return fi > M_PI / 2 ? M_PI - fi : fi;
-}
-
-bool CVektor2d::PripadaPravi(CPrava2d const& prava, CToler const& tol) const
-{
-    return prava.PripadaVektor(*this, tol);
-}
-
-bool CVektor2d::PripadaDuzi(CDuz2d const& duz, CToler const& tol) const
-{
-    return duz.GetAcGeLineSeg2d().direction().isParallelTo(m_Vektor, tol.GetAcGeTol());
 }
 
 bool CVektor2d::IsNull(CToler const& tol) const

@@ -17,6 +17,8 @@ enum ErrorStatus
     eFileNotFound = 80,
     eNullObjectId = 5,
     eNotThatKindOfClass = 24,
+    // A count or size read from a drawing is negative.
+    eNegativeValue = 29,
     eNotOpenForWrite = 61,
     eWasOpenForWrite = 82,
     eWasOpenForRead = 83,

@@ -130,6 +130,8 @@ TEST(AcGe, RotateToTurnsOneDirectionOntoAnother)
         AcGeVector3d jedinicni = s.od;
         jedinicni.transformBy(s.od.rotateTo(s.ka, s.osa));
         if (!s.od.isZeroLength() && !s.ka.isZeroLength())
+        {
             EXPECT_TRUE(jedinicni.normal().isEqualTo(s.ka.normal()));
+        }
     }
 }

@@ -110,7 +110,7 @@ TEST_F(ConfigListTest, NewFileListHoldsDefaultAndDumps)
 
 TEST_F(ConfigListTest, UniqueNames)
 {
-    CLista l(None);
+    CLista l(EConfigListPersistence::None);
     const wchar_t* zauzeta[] = {L"Stil9", L"A09", L"007", L"", L"Stil", L"S99999999999", L"X", L"X_1"};
     for (const wchar_t* ime : zauzeta)
     {
@@ -135,7 +135,7 @@ TEST_F(ConfigListTest, UniqueNames)
 
 TEST_F(ConfigListTest, EntriesChangeWithinBounds)
 {
-    CLista l(None);
+    CLista l(EConfigListPersistence::None);
     l.Add(-1);
     EXPECT_FALSE(l.SetName(0, l.Name(0)));
     EXPECT_TRUE(l.SetName(0, L"default"));
@@ -158,7 +158,7 @@ TEST_F(ConfigListTest, EntriesChangeWithinBounds)
 
 TEST_F(ConfigListTest, FilerImage)
 {
-    CLista l(None);
+    CLista l(EConfigListPersistence::None);
     EXPECT_EQ(CZapis().i(1).i(0).Bytes(), Slika(l));
     l.Add(-1);
     l.SetName(0, L"AB");
@@ -168,14 +168,14 @@ TEST_F(ConfigListTest, FilerImage)
 
 TEST_F(ConfigListTest, SaveAndLoadRoundTrip)
 {
-    CLista l(None);
+    CLista l(EConfigListPersistence::None);
     l.Add(-1);
     l.Add(0);
     l.DataSetW(1).m_n = 42;
     l.SetOrigin(0, coDocument);
     ASSERT_TRUE(l.SaveFile(Fajl()));
     EXPECT_FALSE(l.IsModified());
-    CLista p(None);
+    CLista p(EConfigListPersistence::None);
     ASSERT_TRUE(p.LoadFile(Fajl()));
     EXPECT_FALSE(p.IsModified());
     EXPECT_EQ(L"CfgList<Sipka> P:None N:2 {Default[FA], Default_1[FA]}\n", p.Dump(L"").Str());
@@ -185,7 +185,7 @@ TEST_F(ConfigListTest, SaveAndLoadRoundTrip)
 TEST_F(ConfigListTest, File2005IsRewritten)
 {
     {
-        CLista l(None);
+        CLista l(EConfigListPersistence::None);
         l.Add(-1);
         CPrebacivacFileraNaFormat2005 f;
         ASSERT_TRUE(l.SaveFile(Fajl()));
@@ -202,7 +202,7 @@ TEST_F(ConfigListTest, File2005IsRewritten)
 // aside as "<name>.damaged" (an older one keeps a number) and writes a fresh one.
 TEST_F(ConfigListTest, DamagedFileIsSetAsideAndNotLost)
 {
-    CLista l(None);
+    CLista l(EConfigListPersistence::None);
     l.Add(-1);
     l.Add(-1);
     ASSERT_TRUE(l.SaveFile(Fajl()));
@@ -216,7 +216,7 @@ TEST_F(ConfigListTest, DamagedFileIsSetAsideAndNotLost)
         w.close();
         ASSERT_EQ(AFiler::rOk, w.savefile(Fajl(), CFiler::SSaveInfo::s_lpszDefaultComment, 0));
         osteceni.push_back(ReadFile(Path("lista.$")));
-        CLista p(None);
+        CLista p(EConfigListPersistence::None);
         p.Add(-1);
         EXPECT_FALSE(p.LoadFile(Fajl()));
         EXPECT_EQ(L"CfgList<Sipka> P:None N:1 {Default[FA]*}\n", p.Dump(L"").Str());
@@ -227,7 +227,7 @@ TEST_F(ConfigListTest, DamagedFileIsSetAsideAndNotLost)
             EXPECT_TRUE(g.IsModified());
             EXPECT_FALSE(std::filesystem::exists(Path("lista.$")));
         }
-        CLista n(None);
+        CLista n(EConfigListPersistence::None);
         EXPECT_TRUE(n.LoadFile(Fajl()));
         EXPECT_EQ(1, n.Count());
     }
@@ -237,7 +237,7 @@ TEST_F(ConfigListTest, DamagedFileIsSetAsideAndNotLost)
 
 TEST_F(ConfigListTest, DocumentListTouchesNoFile)
 {
-    CLista l(Document);
+    CLista l(EConfigListPersistence::Document);
     EXPECT_EQ(0, l.Count());
     l.Add(-1);
     EXPECT_TRUE(l.Serialize());
@@ -247,16 +247,16 @@ TEST_F(ConfigListTest, DocumentListTouchesNoFile)
 
 TEST_F(ConfigListTest, DrawingRoundTrips)
 {
-    CLista l(None);
+    CLista l(EConfigListPersistence::None);
     l.Add(-1);
     l.Add(0);
     l.DataSetW(1).m_n = 9;
     l.OnInitDocument();
-    CLista p(None);
+    CLista p(EConfigListPersistence::None);
     ASSERT_EQ(Acad::eOk, IzDwg(p, Dwg(l)));
     EXPECT_EQ(L"CfgList<Sipka> P:None N:2 {Default[FA]*, Default_1[FA]*}\n", p.Dump(L"").Str());
     EXPECT_EQ(9, p.DataSetR(1).m_n);
-    CLista d(None);
+    CLista d(EConfigListPersistence::None);
     ASSERT_EQ(Acad::eOk, IzDxf(d, Dxf(l)));
     EXPECT_EQ(9, d.DataSetR(1).m_n);
     EXPECT_EQ(L"Default_1", d.Name(1).Str());
@@ -269,8 +269,7 @@ TEST_F(ConfigListTest, DrawingRoundTrips)
     } slucajevi[] = {
         {{Grupa(70, 1), Grupa(90, 0)}, Acad::eInvalidDxfCode},
         {{Grupa(100, 0, L"TConfigList<TDataSet>"), Grupa(70, 2), Grupa(90, 0)}, Acad::eMakeMeProxy},
-        {{Grupa(100, 0, L"TConfigList<TDataSet>"), Grupa(70, 1), Grupa(90, -1)},
-         static_cast<Acad::ErrorStatus>(29)},
+        {{Grupa(100, 0, L"TConfigList<TDataSet>"), Grupa(70, 1), Grupa(90, -1)}, Acad::eNegativeValue},
         {{Grupa(100, 0, L"TConfigList<TDataSet>"), Grupa(70, 1), Grupa(1, 0, L"x")}, Acad::eInvalidDxfCode},
         {{dobro.begin(), dobro.end() - 1}, Acad::eEndOfFile},
     };
@@ -279,7 +278,7 @@ TEST_F(ConfigListTest, DrawingRoundTrips)
         EXPECT_EQ(s.status, IzDxf(d, s.grupe));
         EXPECT_EQ(2, d.Count());
     }
-    EXPECT_EQ(static_cast<Acad::ErrorStatus>(29), IzDwg(d, CDwgZapis(1).i(-1)));
+    EXPECT_EQ(Acad::eNegativeValue, IzDwg(d, CDwgZapis(1).i(-1)));
     EXPECT_EQ(Acad::eMakeMeProxy, IzDwg(d, CDwgZapis(2).i(0)));
     EXPECT_NE(Acad::eOk, IzDwg(d, CDwgZapis(1).i(0x7FFFFFFF).i(1)));
     EXPECT_EQ(2, d.Count());

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(DefaultStilKoteEntitetaTest, FreshRegistryProposesFirstStyles)
 {
-    CKonfigListaStilaKote_Sipka sipke(None);
+    CKonfigListaStilaKote_Sipka sipke(EConfigListPersistence::None);
     sipke.Add(-1);
     sipke.SetName(0, L"Prvi");
     sipke.Add(-1);

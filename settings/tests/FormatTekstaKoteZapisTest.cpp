@@ -273,8 +273,8 @@ TEST(FormatTekstaKoteZapisTest, DrawingCountsAreChecked)
         int brojStavki, brojTekstova;
         Acad::ErrorStatus dxf, dwg;
     } slucajevi[] = {
-        {"negative item count", -1, 1, (Acad::ErrorStatus)29, (Acad::ErrorStatus)29},
-        {"negative text count", 0, -5, (Acad::ErrorStatus)29, (Acad::ErrorStatus)29},
+        {"negative item count", -1, 1, Acad::eNegativeValue, Acad::eNegativeValue},
+        {"negative text count", 0, -5, Acad::eNegativeValue, Acad::eNegativeValue},
         {"item count beyond the data", 0x7FFFFFFF, 1, Acad::eInvalidDxfCode, Acad::eEndOfFile},
         {"text count beyond the data", 0, 0x7FFFFFFF, Acad::eEndOfFile, Acad::eEndOfFile},
     };

@@ -21,7 +21,7 @@ protected:
             << ekstenzija;
         L ucitana;
         EXPECT_FALSE(ucitana.IsModified());
-        L dokument(Document);
+        L dokument(EConfigListPersistence::Document);
         EXPECT_EQ(0, dokument.Count());
     }
 };
@@ -54,7 +54,7 @@ TEST_F(KonfigListaStilaKoteTest, GlobalListsByClass)
 
 TEST_F(KonfigListaStilaKoteTest, CloneIsIndependent)
 {
-    CKonfigListaStilaKote_Sipka lista(None);
+    CKonfigListaStilaKote_Sipka lista(EConfigListPersistence::None);
     lista.Add(-1);
     std::unique_ptr<AConfigList> klon(lista.Clone());
     EXPECT_EQ(0, klon->Dump(L"").Find(L"CfgList<Sipka> P:None N:1 {Default[FA]"));
@@ -131,7 +131,7 @@ public:
 TEST_F(SpajanjeStilovaTest, MergeTakesOtherListThenFormerEntries)
 {
     Grupe({});
-    CKonfigListaStilaKote_Sipka crtez(None), aplikacija(None);
+    CKonfigListaStilaKote_Sipka crtez(EConfigListPersistence::None), aplikacija(EConfigListPersistence::None);
     Dodaj(crtez, L"A", Stil(L"1"), coDocument);
     Dodaj(crtez, L"B", Stil(L"2"), coDocument);
     Dodaj(aplikacija, L"A", Stil(L"1"));
@@ -143,7 +143,7 @@ TEST_F(SpajanjeStilovaTest, MergeTakesOtherListThenFormerEntries)
     EXPECT_EQ(L"", beleznica.m_zapis);
 
     // A former style under a name the other list uses for another style comes back renamed.
-    CKonfigListaStilaKote_Sipka drugi(None);
+    CKonfigListaStilaKote_Sipka drugi(EConfigListPersistence::None);
     Dodaj(drugi, L"A", Stil(L"1'"), coDocument);
     ASSERT_TRUE(drugi.Merge(aplikacija, &beleznica));
     EXPECT_EQ(L"CfgList<Sipka> P:None N:3 {A[FA]*, C[FA]*, A_1[FD]*}\n", drugi.Dump(L"").Str());
@@ -154,7 +154,7 @@ TEST_F(SpajanjeStilovaTest, MergeTakesOtherListThenFormerEntries)
 
     // An empty list gives the former entries, all of the drawing; a list merged with itself
     // keeps its entries.
-    CKonfigListaStilaKote_Sipka prazna(None);
+    CKonfigListaStilaKote_Sipka prazna(EConfigListPersistence::None);
     ASSERT_TRUE(crtez.Merge(prazna, nullptr));
     EXPECT_EQ(L"CfgList<Sipka> P:None N:3 {A[FD]*, C[FD]*, B[FD]*}\n", crtez.Dump(L"").Str());
     ASSERT_TRUE(crtez.Merge(crtez, nullptr));
@@ -164,7 +164,7 @@ TEST_F(SpajanjeStilovaTest, MergeTakesOtherListThenFormerEntries)
 TEST_F(SpajanjeStilovaTest, MergeDropsMissingGroupsAndRefusesOtherTypes)
 {
     Grupe({1, 2});
-    CKonfigListaStilaKote_Sipka crtez(None), aplikacija(None);
+    CKonfigListaStilaKote_Sipka crtez(EConfigListPersistence::None), aplikacija(EConfigListPersistence::None);
     Dodaj(crtez, L"A", Stil(L"1", 0b1010), coDocument);
     Dodaj(aplikacija, L"B", Stil(L"1", 0b1010));
     ASSERT_TRUE(crtez.Merge(aplikacija, nullptr));
@@ -172,7 +172,7 @@ TEST_F(SpajanjeStilovaTest, MergeDropsMissingGroupsAndRefusesOtherTypes)
     EXPECT_EQ(0b1010u, crtez.DataSetR(0).m_zajednicki.m_uMaskaSkupina);
     EXPECT_EQ(0b0010u, crtez.DataSetR(1).m_zajednicki.m_uMaskaSkupina);
 
-    CKonfigListaStilaKote_Mreza mreze(None);
+    CKonfigListaStilaKote_Mreza mreze(EConfigListPersistence::None);
     mreze.Add(-1);
     const CString pre = crtez.Dump(L"");
     EXPECT_FALSE(crtez.Merge(mreze, nullptr));
@@ -181,7 +181,7 @@ TEST_F(SpajanjeStilovaTest, MergeDropsMissingGroupsAndRefusesOtherTypes)
 
 TEST_F(SpajanjeStilovaTest, PickerOffersStylesOfCurrentGroups)
 {
-    CKonfigListaStilaKote_Sipka l(None);
+    CKonfigListaStilaKote_Sipka l(EConfigListPersistence::None);
     Dodaj(l, L"X", Stil(L"x", 0b0001));
     Dodaj(l, L"Y", Stil(L"y", 0b0010));
     Dodaj(l, L"Z", Stil(L"z"), coDocument);
@@ -217,7 +217,7 @@ TEST_F(SpajanjeStilovaTest, PickerOffersStylesOfCurrentGroups)
         EXPECT_EQ(s.indeksi, std::vector<int>(indeksi.begin(), indeksi.end()));
         EXPECT_EQ(s.izabran, izabran);
     }
-    CKonfigListaStilaKote_Sipka prazna(None);
+    CKonfigListaStilaKote_Sipka prazna(EConfigListPersistence::None);
     CArray<CString, CString> imena;
     CArray<int, int> indeksi;
     int izabran = 5;

@@ -1,5 +1,5 @@
 #include "settings/SettingsDocumentInterface.h"
-#include "stavrix7/TvDllInterface.h"
+#include "tvdll/TvDllInterface.h"
 
 #include <gtest/gtest.h>
 

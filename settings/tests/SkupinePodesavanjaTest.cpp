@@ -205,7 +205,7 @@ TEST_F(SkupinePodesavanjaTest, DrawingRecords)
 
 TEST_F(SkupinePodesavanjaTest, StyleGroupsTrimmedToAllowed)
 {
-    CKonfigListaStilaKote_Sipka lista(None);
+    CKonfigListaStilaKote_Sipka lista(EConfigListPersistence::None);
     lista.Add(-1);
     lista.Add(-1);
     lista.DataSetW(0).m_zajednicki.m_uMaskaSkupina = 0b0111;
@@ -219,7 +219,7 @@ TEST_F(SkupinePodesavanjaTest, StyleGroupsTrimmedToAllowed)
     CSkupinePodesavanja::OdbaciSuvishneBitoveSkupina(Mreza, 0, &lista, 0);
     CSkupinePodesavanja::OdbaciSuvishneBitoveSkupina(EKlasaStilaKotiranja(9), 0, &lista, 0);
     EXPECT_EQ(0b0111u, lista.DataSetR(0).m_zajednicki.m_uMaskaSkupina);
-    CKonfigListaStilaKote_Mreza mreze(None);
+    CKonfigListaStilaKote_Mreza mreze(EConfigListPersistence::None);
     mreze.Add(-1);
     mreze.DataSetW(0).m_zajednicki.m_uMaskaSkupina = 0b11;
     CSkupinePodesavanja::OdbaciSuvishneBitoveSkupina(Mreza, 0b10, &mreze, 0);

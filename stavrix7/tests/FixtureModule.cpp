@@ -1,6 +1,6 @@
 // A module for the loader's tests. It reports every call on the command line under the
 // name of its own file, so one build serves under several names.
-#include "stavrix7/TvDllInterface.h"
+#include "tvdll/TvDllInterface.h"
 #include "classlib/CString.h"
 #include "host/Arx.h"
 #include "os/System.h"

@@ -31,7 +31,7 @@ struct SlucajBulove
 {
     std::string ime;
     CPoliLinija2d a, b;
-    int odnos, presek, razlika, razlaganje;
+    OdnosPoliLinija odnos, presek, razlika, razlaganje;
     double aMinusB, bMinusA, aIb;
 };
 } // namespace
@@ -45,15 +45,21 @@ TEST(PoliLinija2dBulove, TabelaSlucajeva)
     const CPoliLinija2d romb = Linije({{5, 0}, {8, 3}, {5, 6}, {2, 3}, {5, 0}});
     const CPoliLinija2d elka = Linije({{0, 0}, {20, 0}, {20, 20}, {10, 20}, {10, 10}, {0, 10}, {0, 0}});
     const std::vector<SlucajBulove> slucajevi = {
-        {"ugao", kv, Pravougaonik(5, 5, 15, 15), 0, 0, 0, 0, 75, 75, 25},
-        {"jednaki", kv, kv, 2, 2, 2, 2, 0, 0, 100},
-        {"obrnut", kv, obrnut, 2, 2, 2, 2, 0, 0, 100},
-        {"drugi pocetak", kv, odDrugog, 2, 2, 2, 2, 0, 0, 100},
-        {"u drugom", Pravougaonik(2, 2, 8, 8), kv, 3, 3, 3, 3, 36, 100, 36},
-        {"drugi u prvom", kv, Pravougaonik(2, 2, 8, 8), 4, 4, 4, 4, 100, 36, 36},
-        {"dodir u temenu", romb, kv, 6, 0, 6, 6, 0, 0, 18},
-        {"dodir ivicom", kv, Pravougaonik(10, 0, 20, 10), 1, 1, 1, 1, 100, 100, 0},
-        {"u zarezu", Pravougaonik(2, 12, 8, 18), elka, 1, 1, 1, 1, 36, 300, 0},
+        {"ugao", kv, Pravougaonik(5, 5, 15, 15), OPL_PREKLAPANJE, OPL_PREKLAPANJE, OPL_PREKLAPANJE,
+         OPL_PREKLAPANJE, 75, 75, 25},
+        {"jednaki", kv, kv, OPL_JEDNAKE, OPL_JEDNAKE, OPL_JEDNAKE, OPL_JEDNAKE, 0, 0, 100},
+        {"obrnut", kv, obrnut, OPL_JEDNAKE, OPL_JEDNAKE, OPL_JEDNAKE, OPL_JEDNAKE, 0, 0, 100},
+        {"drugi pocetak", kv, odDrugog, OPL_JEDNAKE, OPL_JEDNAKE, OPL_JEDNAKE, OPL_JEDNAKE, 0, 0, 100},
+        {"u drugom", Pravougaonik(2, 2, 8, 8), kv, OPL_PRVA_U_DRUGOJ, OPL_PRVA_U_DRUGOJ, OPL_PRVA_U_DRUGOJ,
+         OPL_PRVA_U_DRUGOJ, 36, 100, 36},
+        {"drugi u prvom", kv, Pravougaonik(2, 2, 8, 8), OPL_DRUGA_U_PRVOJ, OPL_DRUGA_U_PRVOJ,
+         OPL_DRUGA_U_PRVOJ, OPL_DRUGA_U_PRVOJ, 100, 36, 36},
+        {"dodir u temenu", romb, kv, OPL_NEMA_REZULTATA, OPL_PREKLAPANJE, OPL_NEMA_REZULTATA,
+         OPL_NEMA_REZULTATA, 0, 0, 18},
+        {"dodir ivicom", kv, Pravougaonik(10, 0, 20, 10), OPL_DISJUNKTNE, OPL_DISJUNKTNE, OPL_DISJUNKTNE,
+         OPL_DISJUNKTNE, 100, 100, 0},
+        {"u zarezu", Pravougaonik(2, 12, 8, 18), elka, OPL_DISJUNKTNE, OPL_DISJUNKTNE, OPL_DISJUNKTNE,
+         OPL_DISJUNKTNE, 36, 300, 0},
     };
     for (auto const& s : slucajevi)
     {
@@ -63,17 +69,17 @@ TEST(PoliLinija2dBulove, TabelaSlucajeva)
         EXPECT_EQ(s.presek, CPoliLinija2d::PresekKontura(s.a, s.b, presek, tol));
         EXPECT_EQ(s.razlika, CPoliLinija2d::RazlikaKontura(s.a, s.b, razlika, tol));
         EXPECT_EQ(s.razlaganje, CPoliLinija2d::RazlaganjeKonture(s.a, s.b, amb, bma, aib, tol));
-        if (s.razlaganje != 6)
+        if (s.razlaganje != OPL_NEMA_REZULTATA)
         {
             EXPECT_NEAR(s.aMinusB, std::abs(Povrsine(amb)), 1e-6);
             EXPECT_NEAR(s.bMinusA, std::abs(Povrsine(bma)), 1e-6);
             EXPECT_NEAR(s.aIb, std::abs(Povrsine(aib)), 1e-6);
         }
-        if (s.presek != 6)
+        if (s.presek != OPL_NEMA_REZULTATA)
         {
             EXPECT_NEAR(s.aIb, std::abs(Povrsine(presek)), 1e-6);
         }
-        if (s.razlika != 6)
+        if (s.razlika != OPL_NEMA_REZULTATA)
         {
             EXPECT_NEAR(s.aMinusB, std::abs(Povrsine(razlika)), 1e-6);
         }
@@ -84,20 +90,20 @@ TEST(PoliLinija2dBulove, TabelaSlucajeva)
 TEST(PoliLinija2dBulove, OblikRezultata)
 {
     OCArray<CPoliLinija2d> presek, razlika;
-    ASSERT_EQ(
-        0, CPoliLinija2d::PresekKontura(Pravougaonik(0, 0, 10, 10), Pravougaonik(5, 5, 15, 15), presek, tol));
+    ASSERT_EQ(OPL_PREKLAPANJE, CPoliLinija2d::PresekKontura(Pravougaonik(0, 0, 10, 10),
+                                                            Pravougaonik(5, 5, 15, 15), presek, tol));
     ASSERT_EQ(1, presek.GetSize());
     EXPECT_EQ(5, presek[0].BrojCvorova());
     EXPECT_TRUE(presek[0].IspravnaKontura(tol));
-    ASSERT_EQ(0, CPoliLinija2d::RazlikaKontura(Pravougaonik(0, 0, 10, 10), Pravougaonik(5, 5, 15, 15),
-                                               razlika, tol));
+    ASSERT_EQ(OPL_PREKLAPANJE, CPoliLinija2d::RazlikaKontura(Pravougaonik(0, 0, 10, 10),
+                                                             Pravougaonik(5, 5, 15, 15), razlika, tol));
     ASSERT_EQ(1, razlika.GetSize());
     EXPECT_EQ(7, razlika[0].BrojCvorova());
     EXPECT_EQ(2, razlika[0].TackaPripadaKonturi(CTacka2d(2, 8), tol));
     EXPECT_EQ(0, razlika[0].TackaPripadaKonturi(CTacka2d(8, 8), tol));
 }
 
-// An open or self-crossing input: 5 and every output emptied.
+// An open or self-crossing input: not a contour, and every output emptied.
 TEST(PoliLinija2dBulove, NijeKontura)
 {
     const CPoliLinija2d kv = Pravougaonik(0, 0, 10, 10);
@@ -109,9 +115,9 @@ TEST(PoliLinija2dBulove, NijeKontura)
         x.Add(kv);
         y.Add(kv);
         z.Add(kv);
-        EXPECT_EQ(5, CPoliLinija2d::RazlaganjeKonture(kv, *los, x, y, z, tol));
+        EXPECT_EQ(OPL_NIJE_KONTURA, CPoliLinija2d::RazlaganjeKonture(kv, *los, x, y, z, tol));
         EXPECT_EQ(0, x.GetSize() + y.GetSize() + z.GetSize());
-        EXPECT_EQ(5, CPoliLinija2d::PresekKontura(*los, kv, x, tol));
-        EXPECT_EQ(5, CPoliLinija2d::OdnosKontura(*los, kv, tol));
+        EXPECT_EQ(OPL_NIJE_KONTURA, CPoliLinija2d::PresekKontura(*los, kv, x, tol));
+        EXPECT_EQ(OPL_NIJE_KONTURA, CPoliLinija2d::OdnosKontura(*los, kv, tol));
     }
 }

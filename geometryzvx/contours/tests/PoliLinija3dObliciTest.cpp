@@ -89,9 +89,13 @@ TEST(PoliLinija3dOblici, NapraviOkvirOkoOse)
         {
             const CTacka& c = okviri[i].GetCvor(k);
             if (i < ravni.GetSize())
+            {
                 EXPECT_NEAR(0, c.GetZ(), 1e-9) << i << " " << k;
+            }
             else if (i < ravni.GetSize() + 2)
+            {
                 EXPECT_NEAR(1, std::hypot(c.GetX() - 4, c.GetY() - 6), 1e-9) << i << " " << k;
+            }
         }
 }
 

@@ -171,7 +171,6 @@ TEST(GeometrijaKoteZapis, RefusedDrawingRecords)
     const std::vector<BYTE> kratak(dwg.bytes().begin(), dwg.bytes().end() - 4);
     std::vector<AcDbDxfFiler::SGroup> dxfKratak = dxf.groups();
     dxfKratak.pop_back();
-    const Acad::ErrorStatus negativan = static_cast<Acad::ErrorStatus>(29);
     const struct
     {
         const char* ime;
@@ -180,8 +179,9 @@ TEST(GeometrijaKoteZapis, RefusedDrawingRecords)
         Acad::ErrorStatus status;
     } slucajevi[] = {
         {"class version 2", dwgSa(0, {2, 0}), dxfSa(0, 70, 2), Acad::eMakeMeProxy},
-        {"negative count", dwgSa(2, {0xff, 0xff, 0xff, 0xff}), dxfSa(1, 90, -1), negativan},
-        {"negative count of a line", dwgSa(8, {0xfe, 0xff, 0xff, 0xff}), dxfSa(3, 90, -2), negativan},
+        {"negative count", dwgSa(2, {0xff, 0xff, 0xff, 0xff}), dxfSa(1, 90, -1), Acad::eNegativeValue},
+        {"negative count of a line", dwgSa(8, {0xfe, 0xff, 0xff, 0xff}), dxfSa(3, 90, -2),
+         Acad::eNegativeValue},
         {"huge count", dwgSa(2, {0xff, 0xff, 0xff, 0x7f}), dxfSa(1, 90, 0x7fffffff), Acad::eEndOfFile},
         {"cut short", kratak, dxfKratak, Acad::eEndOfFile},
     };

@@ -8,7 +8,7 @@
 #include "geometryzvx/primitives/Vektor.h"
 #include "geometryzvx/primitives/Vektor2d.h"
 #include "os/System.h"
-#include "stavrix7/TvDllInterface.h"
+#include "tvdll/TvDllInterface.h"
 
 #include <gtest/gtest.h>
 

@@ -66,8 +66,8 @@ TEST(Ravan, Constructors)
         std::function<CRavan(int&)> gradi;
         int err;
         // For a sound plane: a point on it and its normal's direction.
-        CTacka tacka;
-        CVektor normala;
+        CTacka tacka = CTacka();
+        CVektor normala = CVektor();
     } const slucajevi[] = {
         {"two points and a vector",
          [](int& e) { return CRavan(CTacka(1, 1, 1), CTacka(2, 1, 1), CVektor(0, 0, 3), e); }, 0,
@@ -105,7 +105,10 @@ TEST(Ravan, Constructors)
         int err = 9;
         const CRavan r = c.gradi(err);
         EXPECT_EQ(err, c.err);
-        if (c.err == 0) EXPECT_TRUE(Je(r, c.tacka, c.normala));
+        if (c.err == 0)
+        {
+            EXPECT_TRUE(Je(r, c.tacka, c.normala));
+        }
     }
 
     // The intersecting lines give a plane whose origin is their common point.
@@ -285,8 +288,8 @@ TEST(Ravan, Lines)
         CPrava prava;
         CVektor const* dir;
         int kod;
-        CTacka tacka;
-        CVektor smer;
+        CTacka tacka = CTacka();
+        CVektor smer = CVektor();
     } const projekcije[] = {
         {"the z axis along the normal", CPrava::zOsa, nullptr, 2},
         {"a slanted line along the normal", kosa, nullptr, 0, CTacka(0, 0, 0), CVektor(1, 0, 0)},

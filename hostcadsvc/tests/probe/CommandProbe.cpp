@@ -1,7 +1,7 @@
 // A module for the host program's test: in the loader's chain it hands the command registry
 // two commands, whose handlers say on the command line that they ran.
 #include "hostcadsvc/AcadCmndRegistry.h"
-#include "stavrix7/TvDllInterface.h"
+#include "tvdll/TvDllInterface.h"
 #include "host/Arx.h"
 
 namespace

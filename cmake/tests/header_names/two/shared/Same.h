@@ -1,0 +1,2 @@
+// One of two headers that answer to "shared/Same.h".
+#pragma once

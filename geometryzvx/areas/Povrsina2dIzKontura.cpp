@@ -1,0 +1,102 @@
+// The contour operations whose answer is an area: areas from assembled contours, and the union
+// of two contours with its holes.
+#include "geometryzvx/primitives/Gabarit2d.h"
+#include "geometryzvx/primitives/Tacka2d.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/contours/PravljenjeKonturaOd2dSegmenata.h"
+#include "geometryzvx/areas/Povrsina2d.h"
+
+void CPravljenjeKonturaOd2dSegmenata::NapraviPov2dOdIzlaza(OCArray<CPovrsina2d>& povrsine,
+                                                           OCArray<CPoliLinija2d> const& konture,
+                                                           CArray<int, int> const& spoljne, CToler const& tol)
+{
+    povrsine.RemoveAll();
+    OCArray<CPoliLinija2d> spolja, rupe;
+    for (int i = 0; i < konture.GetSize(); i++)
+        (spoljne[i] ? spolja : rupe).Add(konture[i]);
+    SortirajKonturePoPovrsini(spolja);
+    for (int j = 0; j < spolja.GetSize(); j++)
+    {
+        CTacka2d t(0, 0);
+        spolja[j].TackaSaUnutrasnjosti(t, tol);
+        bool unutra = false;
+        for (int k = 0; k < j && !unutra; k++)
+            unutra = spolja[k].TackaPripadaKonturi(t, tol) == 2;
+        if (unutra) continue;
+        int greska = 0;
+        povrsine.Add(CPovrsina2d(spolja[j], greska));
+    }
+    SortirajKonturePoPovrsini(rupe);
+    for (int h = 0; h < rupe.GetSize(); h++)
+        for (int i = 0; i < povrsine.GetSize(); i++)
+            if (povrsine[i].MozeSeDodatiRupa(rupe[h], tol))
+            {
+                povrsine[i].DodajRupu(rupe[h]);
+                break;
+            }
+    for (int i = 0; i < povrsine.GetSize(); i++)
+        povrsine[i].Peglanje(tol);
+}
+
+OdnosPoliLinija CPoliLinija2d::UnijaKontura(CPoliLinija2d const& a, CPoliLinija2d const& b,
+                                            CPoliLinija2d& unija, OCArray<CPoliLinija2d>& rupe,
+                                            CToler const& tol)
+{
+    CToler const& dt = CToler::gDefltTol;
+    unija.BrisiSve();
+    rupe.RemoveAll();
+    CPoliLinija2d A, B;
+    int cv[4] = {0, 0, 0, 0};
+    bool odnosCvorova = false;
+    if (!PripremiKonture(a, b, A, B, cv, odnosCvorova, tol)) return OPL_NIJE_KONTURA;
+    if (CGabarit2d::Disjunktni(a.GetGabarit(), b.GetGabarit(), dt)) return OPL_DISJUNKTNE;
+    auto uglacana = [&dt](CPoliLinija2d const& p)
+    {
+        CPoliLinija2d q(p);
+        q.Peglanje(dt);
+        return q;
+    };
+    if (a.IsEqual(b, tol))
+    {
+        unija = uglacana(a);
+        return OPL_JEDNAKE;
+    }
+    if (odnosCvorova)
+    {
+        const int i = cv[0], j = cv[1], k = cv[2], l = cv[3];
+        if (i == A.BrojSegmenata())
+        {
+            unija = uglacana(b);
+            return OPL_PRVA_U_DRUGOJ;
+        }
+        if (k == B.BrojSegmenata())
+        {
+            unija = uglacana(a);
+            return OPL_DRUGA_U_PRVOJ;
+        }
+        if ((i == 0 && j == 1) || (k == 0 && l == 1)) return OPL_NEMA_REZULTATA;
+        if (i + j + k + l == 0) return OPL_DISJUNKTNE;
+    }
+    CPravljenjeKonturaOd2dSegmenata sklop(tol);
+    for (CPoliLinija2d const* p : {&A, &B})
+        for (int s = 0; s < p->BrojSegmenata(); s++)
+        {
+            CSegment2d* seg = nullptr;
+            p->GetSegment(s, seg);
+            sklop.DodajSegment(*seg, 0, 0);
+            delete seg;
+        }
+    sklop.MegjusobnoUsitnjavanje();
+    OCArray<CPoliLinija2d> konture;
+    CArray<int, int> spoljne;
+    sklop.SpajanjeSegmenata(konture, spoljne, nullptr, 0);
+    OCArray<CPovrsina2d> povrsine;
+    CPravljenjeKonturaOd2dSegmenata::NapraviPov2dOdIzlaza(povrsine, konture, spoljne, tol);
+    if (povrsine.GetSize() == 0) return OPL_NEMA_REZULTATA;
+    if (povrsine.GetSize() > 1) return OPL_DISJUNKTNE;
+    unija = *povrsine[0].GetKontura();
+    for (int h = 0; h < povrsine[0].BrojRupa(); h++)
+        rupe.Add(*povrsine[0].GetRupu(h));
+    return OPL_PREKLAPANJE;
+}
