@@ -1,0 +1,95 @@
+// Stored records of the geometry classes: memory filer, DWG and DXF forms.
+#include "fuzz/Records.h"
+#include "geometryzvx/Duz.h"
+#include "geometryzvx/Duz2d.h"
+#include "geometryzvx/Gabarit2d.h"
+#include "geometryzvx/GeometrijaKote.h"
+#include "geometryzvx/GeometrijaSipke.h"
+#include "geometryzvx/Krug2d.h"
+#include "geometryzvx/Luk.h"
+#include "geometryzvx/Luk2d.h"
+#include "geometryzvx/Matrica.h"
+#include "geometryzvx/Matrica2d.h"
+#include "geometryzvx/PoliLinija2d.h"
+#include "geometryzvx/PoliLinija3d.h"
+#include "geometryzvx/Povrsina2d.h"
+#include "geometryzvx/Povrsina2dSDuzimaSavijanja.h"
+#include "geometryzvx/Povrsina3d.h"
+#include "geometryzvx/Prava.h"
+#include "geometryzvx/Prava2d.h"
+#include "geometryzvx/Ravan.h"
+#include "geometryzvx/Tacka.h"
+#include "geometryzvx/Tacka2d.h"
+#include "geometryzvx/TipskiLinEnt.h"
+#include "geometryzvx/Toler.h"
+#include "geometryzvx/Transform.h"
+#include "geometryzvx/Transform2d.h"
+#include "geometryzvx/Vektor.h"
+#include "geometryzvx/Vektor2d.h"
+
+namespace
+{
+CPoliLinija2d Pravougaonik()
+{
+    return CPoliLinija2d(CGabarit2d(CTacka2d(0, 0), CTacka2d(4, 3)));
+}
+
+CLuk2d Luk()
+{
+    int err = 0;
+    return CLuk2d(CTacka2d(0, 0), CTacka2d(1, 1), CTacka2d(2, 0), err);
+}
+
+const std::vector<fuzz::SRecordCase>& Cases()
+{
+    static const std::vector<fuzz::SRecordCase> cases = [] {
+        std::vector<fuzz::SRecordCase> c;
+        fuzz::AddRecordCases<CDuz>(c, "Duz");
+        fuzz::AddRecordCases<CDuz2d>(c, "Duz2d", [] { return CDuz2d(CTacka2d(0, 0), CTacka2d(1, 2)); });
+        fuzz::AddRecordCases<CGabarit2d>(c, "Gabarit2d");
+        fuzz::AddRecordCases<CGeometrijaKotneLinije>(c, "GeometrijaKotneLinije");
+        fuzz::AddRecordCases<CGeometrijaKote>(c, "GeometrijaKote");
+        fuzz::AddRecordCases<CGeometrijaSipke>(c, "GeometrijaSipke");
+        fuzz::AddRecordCases<CKrug2d>(c, "Krug2d");
+        fuzz::AddRecordCases<CLuk>(c, "Luk");
+        fuzz::AddRecordCases<CLuk2d>(c, "Luk2d", Luk);
+        fuzz::AddRecordCases<CMatrica>(c, "Matrica");
+        fuzz::AddRecordCases<CMatrica2d>(c, "Matrica2d");
+        fuzz::AddRecordCases<CPoliLinija2d>(c, "PoliLinija2d", Pravougaonik);
+        fuzz::AddRecordCases<CPoliLinija3d>(c, "PoliLinija3d");
+        fuzz::AddRecordCases<CPovrsina2d>(c, "Povrsina2d");
+        fuzz::AddRecordCases<CPovrsina2dSDuzimaSavijanja>(c, "Povrsina2dSDuzimaSavijanja");
+        fuzz::AddRecordCases<CPovrsina3d>(c, "Povrsina3d");
+        fuzz::AddRecordCases<CPrava>(c, "Prava");
+        fuzz::AddRecordCases<CPrava2d>(c, "Prava2d");
+        fuzz::AddRecordCases<CRavan>(c, "Ravan");
+        fuzz::AddRecordCases<CTacka>(c, "Tacka");
+        fuzz::AddRecordCases<CTacka2d>(c, "Tacka2d");
+        fuzz::AddRecordCases<CVrednostProjekcije>(c, "VrednostProjekcije");
+        fuzz::AddRecordCases<CSegmentTLE>(c, "SegmentTLE");
+        fuzz::AddRecordCases<CTipskiLinEnt>(c, "TipskiLinEnt");
+        fuzz::AddRecordCases<CToler>(c, "Toler");
+        fuzz::AddRecordCases<CTransform>(c, "Transform");
+        fuzz::AddRecordCases<CTransform2d>(c, "Transform2d");
+        fuzz::AddRecordCases<CVektor>(c, "Vektor");
+        fuzz::AddRecordCases<CVektor2d>(c, "Vektor2d");
+        return c;
+    }();
+    return cases;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    if (!fuzz::SeedFolder().empty())
+    {
+        fuzz::WriteRecordSeeds(Cases());
+        std::exit(0);
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    return fuzz::RunRecordCase(Cases(), data, size);
+}
