@@ -92,13 +92,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     os::ClearMessageBoxLog();
     if (!loaded)
     {
-        fuzz::Check(Dump(d, true) == before, "a failed load changed the dictionary");
+        fuzz::CheckEqual(Dump(d, true), before, "a failed load changed the dictionary");
         return 0;
     }
     const std::filesystem::path again = fuzz::Folder() / "again.uln";
     if (!Rewrite(d, again)) return 0; // texts the writer does not take (a repeated source text)
     ClDictionary reread;
     fuzz::Check(reread.Load(fuzz::Wide(again).c_str()) == 1, "a rewritten dictionary does not load");
-    fuzz::Check(Dump(reread, false) == Dump(d, false), "a rewritten dictionary loads other texts");
+    fuzz::CheckEqual(Dump(reread, false), Dump(d, false), "a rewritten dictionary loads other texts");
     return 0;
 }

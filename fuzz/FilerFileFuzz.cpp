@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::string read(disk.GetEOF(), '\0');
         fuzz::Check(read.empty() || disk.read(read.data(), 1, (LONG)read.size()) == AFiler::rOk,
                     "a disk filer does not read its own length");
-        fuzz::Check(read == bytes, "a disk filer reads other data than a load");
+        fuzz::CheckEqual(read, bytes, "a disk filer reads other data than a load");
         disk.close();
     }
 
@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CFiler::SLoadInfo againInfo;
     againInfo.path = save.path;
     fuzz::Check(again.loadfile(againInfo) == AFiler::rOk, "a saved filer does not load");
-    fuzz::Check(Data(again) == bytes, "a saved filer loads other data");
+    fuzz::CheckEqual(Data(again), bytes, "a saved filer loads other data");
     fuzz::Check(againInfo.extra.GetSize() == info.extra.GetSize() &&
                     std::equal(info.extra.GetData(), info.extra.GetData() + info.extra.GetSize(),
                                againInfo.extra.GetData()),

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <type_traits>
 #include <unistd.h>
 
 namespace fuzz
@@ -26,6 +27,23 @@ namespace fuzz
 inline void Check(bool ok, const char* what)
 {
     if (!ok) Fail(what);
+}
+
+// Equal values, else both shown (wide text as UTF-8, bytes as they are) before the stop.
+template <class S> void CheckEqual(const S& a, const S& b, const char* what)
+{
+    if (a == b) return;
+    auto show = [](const S& s) {
+        std::string out;
+        for (auto c : s)
+            if ((unsigned)c < 0x80 && (c >= 0x20 || c == '\n'))
+                out += (char)c;
+            else
+                out += "\\x" + std::to_string((unsigned long)(std::make_unsigned_t<decltype(c)>)c);
+        return out;
+    };
+    std::fprintf(stderr, "first:\n%s\nsecond:\n%s\n", show(a).c_str(), show(b).c_str());
+    Fail(what);
 }
 
 inline void WriteFile(const std::filesystem::path& path, const std::string& bytes)

@@ -89,7 +89,7 @@ void CheckRecord(const std::string& bytes, Image image, Read read, const std::fu
     if (!read(v, bytes))
     {
         bool ok = false;
-        if (wrote) Check(image(v, ok) == before, "a failed read changed the object");
+        if (wrote) CheckEqual(image(v, ok), before, "a failed read changed the object");
         return;
     }
     bool ok = false;
@@ -97,7 +97,7 @@ void CheckRecord(const std::string& bytes, Image image, Read read, const std::fu
     if (!ok) return; // a value the reader takes but the writer refuses: nothing to compare
     T again = make();
     Check(read(again, written), "what was read and written does not read back");
-    Check(image(again, ok) == written, "what was read back writes other bytes");
+    CheckEqual(image(again, ok), written, "what was read back writes other bytes");
 }
 
 // The entries of one class: one for each form it has. make gives the object a read starts
@@ -158,7 +158,7 @@ template <class T> void AddFileCase(std::vector<SRecordCase>& cases, const std::
                          if (!read(v, b))
                          {
                              bool ok = false;
-                             Check(image(v, ok) == before, "a failed load changed the object");
+                             CheckEqual(image(v, ok), before, "a failed load changed the object");
                              return;
                          }
                          const std::filesystem::path path = Folder() / "saved.file";
@@ -166,7 +166,7 @@ template <class T> void AddFileCase(std::vector<SRecordCase>& cases, const std::
                          T again = make();
                          Check(again.LoadFile(Wide(path).c_str()), "a saved file does not load");
                          bool ok = false;
-                         Check(image(again, ok) == image(v, wrote), "a saved file loads another value");
+                         CheckEqual(image(again, ok), image(v, wrote), "a saved file loads another value");
                      },
                      [=] {
                          T v = make();

@@ -121,6 +121,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The saved store, read anew from another folder, holds what the original held.
     const std::string saved = fuzz::ReadFile(file);
     fuzz::WriteFile(UseFolder() / "HKEY_CURRENT_USER.reg", saved);
-    fuzz::Check(Dump() == read, "the store written back reads other keys or values");
+    fuzz::CheckEqual(Dump(), read, "the store written back reads other keys or values");
     return 0;
 }

@@ -105,8 +105,9 @@ const std::vector<fuzz::SRecordCase>& Cases()
 }
 } // namespace
 
-// Takes the place of the host's fatal stop in this program (see SKnownAbort).
-[[noreturn]] void acrx_abort(const wchar_t*, ...)
+// Takes the place of the host's fatal stop in this program (see SKnownAbort): exported, so the
+// modules call it instead of the platform's.
+[[noreturn]] __attribute__((visibility("default"))) void acrx_abort(const wchar_t*, ...)
 {
     throw SKnownAbort();
 }
