@@ -5,11 +5,14 @@
 #include "os/MessageBox.h"
 #include "tools/ulngen/UlnWriter.h"
 
+#include <algorithm>
 #include <map>
 
 namespace
 {
-// Languages, then each entry in table order with its texts in every language.
+// Languages, then each entry with its texts in every language: in the order of the CRC table
+// with the CRCs and entry numbers, else (a rewrite orders the entries and the table by the CRCs
+// of the texts) sorted, without them.
 std::wstring Dump(ClDictionary& d, bool crcs)
 {
     std::wstring out;
@@ -17,19 +20,23 @@ std::wstring Dump(ClDictionary& d, bool crcs)
     for (int l = 0; l < d.GetLanguageCount(); ++l)
         out += std::wstring(d.GetLanguageName(l)) + L"/" + std::to_wstring(d.GetCodePage(l)) + L"/" +
                std::to_wstring(d.GetLanguageId(l)) + L"\n";
+    std::vector<std::wstring> lines;
     for (int l = 0; l < d.GetLanguageCount(); ++l)
     {
         d.SetLanguage(l);
         d.First();
         for (int i = 0; i < d.GetEntryCount(); ++i, d.Next())
         {
-            out += std::to_wstring(d.GetIndex()) + L":" + std::wstring(d.GetSourceText()) + L"=" +
-                   std::wstring(d.GetText());
-            if (crcs) out += L"#" + std::to_wstring(d.GetCrc());
-            out += L"\n";
+            std::wstring line = std::to_wstring(l) + L":" + std::wstring(d.GetSourceText()) + L"=" +
+                                std::wstring(d.GetText());
+            if (crcs) line += L"#" + std::to_wstring(d.GetIndex()) + L"#" + std::to_wstring(d.GetCrc());
+            lines.push_back(line);
         }
     }
     d.SetLanguage(language);
+    if (!crcs) std::sort(lines.begin(), lines.end());
+    for (const std::wstring& line : lines)
+        out += line + L"\n";
     return out;
 }
 

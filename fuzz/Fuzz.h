@@ -17,10 +17,13 @@
 
 namespace fuzz
 {
+// The name of the reader being fuzzed, for the report of a broken check.
+inline std::string gCase;
+
 // Ends the run so that libFuzzer keeps the input that broke the promise.
 [[noreturn]] inline void Fail(const char* what)
 {
-    std::fprintf(stderr, "fuzz check failed: %s\n", what);
+    std::fprintf(stderr, "fuzz check failed: %s%s%s\n", gCase.c_str(), gCase.empty() ? "" : ": ", what);
     std::abort();
 }
 
@@ -33,7 +36,8 @@ inline void Check(bool ok, const char* what)
 template <class S> void CheckEqual(const S& a, const S& b, const char* what)
 {
     if (a == b) return;
-    auto show = [](const S& s) {
+    auto show = [](const S& s)
+    {
         std::string out;
         for (auto c : s)
             if ((unsigned)c < 0x80 && (c >= 0x20 || c == '\n'))
@@ -61,10 +65,16 @@ inline std::string ReadFile(const std::filesystem::path& path)
 // A folder of this process, removed when it ends.
 inline const std::filesystem::path& Folder()
 {
-    static const std::filesystem::path folder = [] {
+    static const std::filesystem::path folder = []
+    {
         std::string pattern = (std::filesystem::temp_directory_path() / "stvfuzz.XXXXXX").string();
         if (!mkdtemp(pattern.data())) Fail("no scratch folder");
-        std::atexit([] { std::error_code ec; std::filesystem::remove_all(Folder(), ec); });
+        std::atexit(
+            []
+            {
+                std::error_code ec;
+                std::filesystem::remove_all(Folder(), ec);
+            });
         return std::filesystem::path(pattern);
     }();
     return folder;

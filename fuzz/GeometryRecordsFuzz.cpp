@@ -42,7 +42,8 @@ CLuk2d Luk()
 
 const std::vector<fuzz::SRecordCase>& Cases()
 {
-    static const std::vector<fuzz::SRecordCase> cases = [] {
+    static const std::vector<fuzz::SRecordCase> cases = []
+    {
         std::vector<fuzz::SRecordCase> c;
         fuzz::AddRecordCases<CDuz>(c, "Duz");
         fuzz::AddRecordCases<CDuz2d>(c, "Duz2d", [] { return CDuz2d(CTacka2d(0, 0), CTacka2d(1, 2)); });
@@ -60,8 +61,12 @@ const std::vector<fuzz::SRecordCase>& Cases()
         fuzz::AddRecordCases<CPovrsina2d>(c, "Povrsina2d");
         fuzz::AddRecordCases<CPovrsina2dSDuzimaSavijanja>(c, "Povrsina2dSDuzimaSavijanja");
         fuzz::AddRecordCases<CPovrsina3d>(c, "Povrsina3d");
-        fuzz::AddRecordCases<CPrava>(c, "Prava");
-        fuzz::AddRecordCases<CPrava2d>(c, "Prava2d");
+        // A line is stored as two points, the second one unit along it: reading it back
+        // computes the direction anew, whose last bit may differ.
+        fuzz::AddRecordCases<CPrava>(
+            c, "Prava", [] { return CPrava(); }, false);
+        fuzz::AddRecordCases<CPrava2d>(
+            c, "Prava2d", [] { return CPrava2d(); }, false);
         fuzz::AddRecordCases<CRavan>(c, "Ravan");
         fuzz::AddRecordCases<CTacka>(c, "Tacka");
         fuzz::AddRecordCases<CTacka2d>(c, "Tacka2d");

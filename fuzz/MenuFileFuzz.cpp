@@ -39,8 +39,8 @@ void MakeMenu()
     document.m_pRoot = root;
     auto* toolbar = new CTool_Bar;
     toolbar->m_strName = L"Bars (Stavrix)";
-    toolbar->m_tools.Add(new CTool_Button(toolbar, L"Bar A", L"^C^C_A", L"Tip A", L"RCDATA_16_A", L"RCDATA_16_AL",
-                                          L"ID_S7Cmd_001"));
+    toolbar->m_tools.Add(new CTool_Button(toolbar, L"Bar A", L"^C^C_A", L"Tip A", L"RCDATA_16_A",
+                                          L"RCDATA_16_AL", L"ID_S7Cmd_001"));
     document.m_toolbars.Add(toolbar);
 }
 } // namespace

@@ -12,8 +12,8 @@ namespace
 void Dump(HKEY key, const std::wstring& path, std::wstring& out)
 {
     DWORD subKeys = 0, maxSub = 0, values = 0, maxName = 0, maxData = 0;
-    if (RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subKeys, &maxSub, nullptr, &values, &maxName, &maxData,
-                         nullptr, nullptr) != ERROR_SUCCESS)
+    if (RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subKeys, &maxSub, nullptr, &values, &maxName,
+                         &maxData, nullptr, nullptr) != ERROR_SUCCESS)
         fuzz::Fail("an opened key cannot be queried");
     out += L"[" + path + L"]\n";
     std::vector<wchar_t> name(std::max(maxSub, maxName) + 1);
@@ -73,8 +73,8 @@ void WriteSeeds()
 {
     UseFolder();
     HKEY key = nullptr;
-    RegCreateKeyExW(HKEY_CURRENT_USER, L"SOFTWARE\\Torvanex\\Stavrix7\\Init", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                    &key, nullptr);
+    RegCreateKeyExW(HKEY_CURRENT_USER, L"SOFTWARE\\Torvanex\\Stavrix7\\Init", 0, nullptr, 0, KEY_ALL_ACCESS,
+                    nullptr, &key, nullptr);
     const wchar_t text[] = L"C:\\Program \"Files\"\n\u0160";
     const DWORD number = 7;
     const BYTE bytes[] = {0x00, 0xff, 0x10};

@@ -43,7 +43,8 @@ struct SKnownAbort
 template <class L> void AddList(std::vector<fuzz::SRecordCase>& c, const std::string& name)
 {
     // Lists kept nowhere, starting from the built-in style.
-    auto make = [] {
+    auto make = []
+    {
         L list(None);
         list.Add(-1);
         return list;
@@ -54,21 +55,15 @@ template <class L> void AddList(std::vector<fuzz::SRecordCase>& c, const std::st
 
 const std::vector<fuzz::SRecordCase>& Cases()
 {
-    static const std::vector<fuzz::SRecordCase> cases = [] {
+    static const std::vector<fuzz::SRecordCase> cases = []
+    {
         std::vector<fuzz::SRecordCase> c;
         fuzz::AddRecordCases<CDvaFormataTekstaKote>(c, "DvaFormataTekstaKote");
+        // The parts of the entity property set (CEntPrDataSet_...) are read only through the set,
+        // which reads into a copy and keeps it only when the whole record was read.
         fuzz::AddRecordCases<CEntityPropertyDataSet>(c, "EntityPropertyDataSet");
-        fuzz::AddRecordCases<CEntPrDataSet_Sipka>(c, "EntPrDataSet_Sipka");
-        fuzz::AddRecordCases<CEntPrDataSet_SerijaUOsnovi>(c, "EntPrDataSet_SerijaUOsnovi");
-        fuzz::AddRecordCases<CEntPrDataSet_SerijaUPoprecnomPreseku>(c, "EntPrDataSet_SerijaUPoprecnomPreseku");
-        fuzz::AddRecordCases<CEntPrDataSet_SerijaUPoduznomPreseku>(c, "EntPrDataSet_SerijaUPoduznomPreseku");
-        fuzz::AddRecordCases<CEntPrDataSet_PoprecniPresek>(c, "EntPrDataSet_PoprecniPresek");
-        fuzz::AddRecordCases<CEntPrDataSet_Mreza>(c, "EntPrDataSet_Mreza");
-        fuzz::AddRecordCases<CEntPrDataSet_SimbolPreseka>(c, "EntPrDataSet_SimbolPreseka");
-        fuzz::AddRecordCases<CEntPrDataSet_MontArm>(c, "EntPrDataSet_MontArm");
-        fuzz::AddRecordCases<CEntPrDataSet_Dijalog>(c, "EntPrDataSet_Dijalog");
-        fuzz::AddRecordCases<CEntPrDataSet_BamTec>(c, "EntPrDataSet_BamTec");
-        fuzz::AddRecordCases<CEntityDrawSettings>(c, "EntityDrawSettings", [] { return CEntityDrawSettings(false); });
+        fuzz::AddRecordCases<CEntityDrawSettings>(c, "EntityDrawSettings",
+                                                  [] { return CEntityDrawSettings(false); });
         fuzz::AddRecordCases<CFormatJedinice>(c, "FormatJedinice");
         fuzz::AddRecordCases<CFormatPozicijeMrezeSK>(c, "FormatPozicijeMrezeSK");
         fuzz::AddRecordCases<CStavkaStilaKote>(c, "StavkaStilaKote");
@@ -78,24 +73,30 @@ const std::vector<fuzz::SRecordCase>& Cases()
         fuzz::AddRecordCases<CPodaciStilaKote_Mreza>(c, "PodaciStilaKote_Mreza");
         fuzz::AddRecordCases<CPodaciStilaKote_PoprecniPresek>(c, "PodaciStilaKote_PoprecniPresek");
         fuzz::AddRecordCases<CPodaciStilaKote_SerijaUOsnovi>(c, "PodaciStilaKote_SerijaUOsnovi");
-        fuzz::AddRecordCases<CPodaciStilaKote_SerijaUPoduznomPreseku>(c, "PodaciStilaKote_SerijaUPoduznomPreseku");
-        fuzz::AddRecordCases<CPodaciStilaKote_SerijaUPoprecnomPreseku>(c, "PodaciStilaKote_SerijaUPoprecnomPreseku");
+        fuzz::AddRecordCases<CPodaciStilaKote_SerijaUPoduznomPreseku>(
+            c, "PodaciStilaKote_SerijaUPoduznomPreseku");
+        fuzz::AddRecordCases<CPodaciStilaKote_SerijaUPoprecnomPreseku>(
+            c, "PodaciStilaKote_SerijaUPoprecnomPreseku");
         fuzz::AddRecordCases<CPodaciStilaKote_SimbolPreseka>(c, "PodaciStilaKote_SimbolPreseka");
         fuzz::AddRecordCases<CPodaciStilaKote_Sipka>(c, "PodaciStilaKote_Sipka");
         fuzz::AddRecordCases<CPodaciStilaKote_Specifikator>(c, "PodaciStilaKote_Specifikator");
         fuzz::AddRecordCases<CPodaciStilaOznSerije_UOsnovi>(c, "PodaciStilaOznSerije_UOsnovi");
         fuzz::AddRecordCases<CPodaciStilaOznSerije_UPreseku>(c, "PodaciStilaOznSerije_UPreseku");
-        fuzz::AddRecordCases<CSkupinePodesavanja>(c, "SkupinePodesavanja", [] {
-            static const CSkupinePodesavanja procitane;
-            return CSkupinePodesavanja(procitane);
-        });
+        fuzz::AddRecordCases<CSkupinePodesavanja>(c, "SkupinePodesavanja",
+                                                  []
+                                                  {
+                                                      static const CSkupinePodesavanja procitane;
+                                                      return CSkupinePodesavanja(procitane);
+                                                  });
         fuzz::AddRecordCases<CZajednickiPodaciStilaKote>(c, "ZajednickiPodaciStilaKote");
         AddList<CKonfigListaStilaKote_MontArm>(c, "KonfigListaStilaKote_MontArm");
         AddList<CKonfigListaStilaKote_Mreza>(c, "KonfigListaStilaKote_Mreza");
         AddList<CKonfigListaStilaKote_PoprecniPresek>(c, "KonfigListaStilaKote_PoprecniPresek");
         AddList<CKonfigListaStilaKote_SerijaUOsnovi>(c, "KonfigListaStilaKote_SerijaUOsnovi");
-        AddList<CKonfigListaStilaKote_SerijaUPoduznomPreseku>(c, "KonfigListaStilaKote_SerijaUPoduznomPreseku");
-        AddList<CKonfigListaStilaKote_SerijaUPoprecnomPreseku>(c, "KonfigListaStilaKote_SerijaUPoprecnomPreseku");
+        AddList<CKonfigListaStilaKote_SerijaUPoduznomPreseku>(c,
+                                                              "KonfigListaStilaKote_SerijaUPoduznomPreseku");
+        AddList<CKonfigListaStilaKote_SerijaUPoprecnomPreseku>(
+            c, "KonfigListaStilaKote_SerijaUPoprecnomPreseku");
         AddList<CKonfigListaStilaKote_SimbolPreseka>(c, "KonfigListaStilaKote_SimbolPreseka");
         AddList<CKonfigListaStilaKote_Sipka>(c, "KonfigListaStilaKote_Sipka");
         AddList<CKonfigListaStilaKote_Specifikator>(c, "KonfigListaStilaKote_Specifikator");

@@ -2,7 +2,7 @@
 # run-harness.sh HARNESS SECONDS CORPUS: runs one fuzz harness for SECONDS on its committed seeds
 # (fuzz/seeds/<name>) and the growing corpus folder CORPUS; a crash input goes to CORPUS/../crashes.
 set -euo pipefail
-harness=$1 seconds=$2 corpus=$3
+harness=$(realpath "$1") seconds=$2 corpus=$(realpath -m "$3")
 name=$(basename "$harness")
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 crashes="$(dirname "$corpus")/crashes"
@@ -10,7 +10,9 @@ mkdir -p "$corpus" "$crashes"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 # The modules read settings as they load: never the user's own store or folders.
+# The settings files without a folder of their own land in the working folder: the scratch one.
 export STV_REGISTRY_DIR="$scratch/registry" HOME="$scratch/home"
+cd "$scratch"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$source_dir/scripts/lsan.supp}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"

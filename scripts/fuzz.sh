@@ -16,7 +16,8 @@ if [ "${1:-}" = --seeds ]; then
         name=$(basename "$h")
         rm -rf "fuzz/seeds/$name"
         scratch=$(mktemp -d)
-        STV_REGISTRY_DIR="$scratch/registry" HOME="$scratch/home" STV_FUZZ_SEEDS="$PWD/fuzz/seeds/$name" "$h" 2>/dev/null
+        (cd "$scratch" && STV_REGISTRY_DIR="$scratch/registry" HOME="$scratch/home" \
+            STV_FUZZ_SEEDS="$OLDPWD/fuzz/seeds/$name" "$OLDPWD/$h" 2>/dev/null)
         rm -rf "$scratch"
     done
     du -sh fuzz/seeds

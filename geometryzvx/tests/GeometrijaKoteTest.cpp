@@ -7,6 +7,7 @@
 #include "geometryzvx/PoliLinija3d.h"
 #include "geometryzvx/Transform.h"
 #include "geometryzvx/Vektor.h"
+#include "geometryzvx/tests/Odbija.h"
 #include "geometryzvx/tests/GeometrijaSipkePomoc.h"
 #include "geometryzvx/tests/PoliLinija3dPomoc.h"
 
@@ -45,21 +46,6 @@ testing::AssertionResult IsteTacke(CGeometrijaKotneLinije const& l, std::vector<
             return testing::AssertionFailure()
                    << "point " << i << " of " << std::wstring((const wchar_t*)l.Dump());
     return testing::AssertionSuccess();
-}
-
-// Whether f throws the invalid-argument exception.
-template <class F> bool Odbija(F f)
-{
-    try
-    {
-        f();
-    }
-    catch (CInvalidArgException* e)
-    {
-        e->Delete();
-        return true;
-    }
-    return false;
 }
 
 TEST(GeometrijaKote, IndexScheme)
