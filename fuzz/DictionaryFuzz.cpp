@@ -6,7 +6,6 @@
 #include "tools/ulngen/UlnWriter.h"
 
 #include <algorithm>
-#include <map>
 
 namespace
 {
@@ -46,23 +45,17 @@ bool Rewrite(ClDictionary& d, const std::filesystem::path& path)
     std::vector<SUlnLanguage> languages;
     for (int l = 0; l < d.GetLanguageCount(); ++l)
         languages.push_back({std::wstring(d.GetLanguageName(l)), d.GetLanguageId(l), d.GetCodePage(l)});
-    std::map<int, SUlnEntry> byIndex;
+    // One entry for each row of the table, in its order.
+    std::vector<SUlnEntry> entries(d.GetEntryCount(), SUlnEntry(d.GetLanguageCount()));
     const int language = d.GetLanguage();
     for (int l = 0; l < d.GetLanguageCount(); ++l)
     {
         d.SetLanguage(l);
         d.First();
         for (int i = 0; i < d.GetEntryCount(); ++i, d.Next())
-        {
-            SUlnEntry& e = byIndex[d.GetIndex()];
-            e.resize(d.GetLanguageCount());
-            e[l] = std::wstring(d.GetText());
-        }
+            entries[i][l] = std::wstring(d.GetText());
     }
     d.SetLanguage(language);
-    std::vector<SUlnEntry> entries;
-    for (auto& [index, e] : byIndex)
-        entries.push_back(e);
     std::vector<std::wstring> dropped;
     std::string error;
     return gfnWriteUln(path, languages, entries, dropped, error) && dropped.empty();
