@@ -14,7 +14,7 @@ class HOSTCADSVC_API CDxfWriteStream
 {
 public:
     // Bytes per group 310 of a byte array.
-    static const int kChunkSize = 64;
+    static constexpr int kChunkSize = 64;
 
     // Writes the subclass as group 100 unless it is null, and the version as group 70 unless it
     // is 0.

@@ -1,8 +1,47 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test.
+#   scripts/test.sh             the build in build/ and its tests; in CI (CI=true) then also the
+#                               checked suite below, on machines with at least min_cores cores
+#   scripts/test.sh --sanitize  only the checked suite: everything built in build-asan with clang,
+#                               AddressSanitizer (leaks checked) and UndefinedBehaviorSanitizer,
+#                               every finding fatal; every test, and each fuzz harness for 10 seconds
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/bootstrap.sh
+
+# The checked build costs about 1.4 times the plain one (clang with the sanitizers against g++):
+# on 8 cores the two builds and the suites take about 20 minutes, on fewer cores they would
+# not fit CI's time.
+min_cores=8
+
+checked_suite() {
+    CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTV_SANITIZE=ON \
+        -DSTV_FUZZ=ON >/dev/null
+    cmake --build build-asan
+    export ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    cd build-asan && ctest --output-on-failure -j "$(nproc)"
+}
+
+if [ "${1:-}" = --sanitize ]; then
+    checked_suite
+    exit
+fi
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTV_WERROR=ON >/dev/null
 cmake --build build
-cd build && ctest --output-on-failure -j "$(nproc)"
+if [ "${CI:-}" != true ]; then
+    cd build && ctest --output-on-failure -j "$(nproc)"
+    exit
+fi
+summary=$(mktemp)
+trap 'rm -f "$summary"' EXIT
+(cd build && ctest --output-on-failure -j "$(nproc)") | tee "$summary"
+if [ "$(nproc)" -lt "$min_cores" ]; then
+    echo "The sanitizer suite and the fuzz runs are skipped: this machine has $(nproc) cores, they need" \
+        "$min_cores to fit CI's time (scripts/test.sh --sanitize runs them)."
+    # The plain suite's summary stays the closing line.
+    grep "tests passed" "$summary"
+    exit
+fi
+checked_suite

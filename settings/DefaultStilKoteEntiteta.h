@@ -24,7 +24,7 @@ class SETTINGS_API CDefaultStilKoteEntiteta : public OCArray<CNizStringova>
 {
 public:
     // The most names a class keeps.
-    static const int kNajviseImena = 16;
+    static constexpr int kNajviseImena = 16;
 
     static CDefaultStilKoteEntiteta& Objekat();
 

@@ -15,7 +15,7 @@ public:
     static const int Verzija = 1;
     static const unsigned short kCurrentVersionNumber = 1;
     // The most decimals a format holds; a stored format with more is refused.
-    static const int kMaxBrojDecimala = 15;
+    static constexpr int kMaxBrojDecimala = 15;
 
     CFormatJedinice() = default;
     CFormatJedinice(const CFormatJedinice& other) = default;

@@ -111,7 +111,11 @@ int CPrava::FromFiler(AFiler& filer)
     if (!CZapisBrojeva::IzFilera(filer, Verzija, v, 6, __FILE__, __LINE__)) return 0;
     const CTacka a(v[0], v[1], v[2]), b(v[3], v[4], v[5]);
     if (a == b) return 0;
-    m_Linija.set(a.GetAcGePoint(), b.GetAcGePoint());
+    AcGeLine3d linija(a.GetAcGePoint(), b.GetAcGePoint());
+    // The record holds the point and the point one unit along the line: a line so far out that
+    // the two coincide could not be stored again.
+    if (CTacka(linija.pointOnLine()) == CTacka(linija.pointOnLine() + linija.direction())) return 0;
+    m_Linija = linija;
     return 1;
 }
 

@@ -268,7 +268,11 @@ int CPrava2d::FromFiler(AFiler& filer)
     if (!CZapisBrojeva::IzFilera(filer, Verzija, v, 4, __FILE__, __LINE__)) return 0;
     const CTacka2d a(v[0], v[1]), b(v[2], v[3]);
     if (a == b) return 0;
-    Set(a, b);
+    AcGeLine2d linija(a.GetAcGePoint(), b.GetAcGePoint());
+    // The record holds the point and the point one unit along the line: a line so far out that
+    // the two coincide could not be stored again.
+    if (CTacka2d(linija.pointOnLine()) == CTacka2d(linija.pointOnLine() + linija.direction())) return 0;
+    m_Linija = linija;
     return 1;
 }
 

@@ -1,6 +1,7 @@
 // A point in time to the second, as the class library keeps it.
 #pragma once
 
+#include <compare>
 #include <ctime>
 
 class CTime

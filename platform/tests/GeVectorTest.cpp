@@ -78,6 +78,18 @@ TEST(AcGe, LengthTestsAndNormalisation)
     EXPECT_FALSE(AcGePoint3d(0, 0, 0).isEqualTo(AcGePoint3d(0, 0, 1e-9)));
 }
 
+// Components whose squares overflow still have a length: a line through two far points read
+// from a record keeps its direction.
+TEST(AcGe, HugeComponentsKeepTheirLengthAndDirection)
+{
+    EXPECT_DOUBLE_EQ(AcGeVector2d(3e200, -4e200).length(), 5e200);
+    EXPECT_DOUBLE_EQ(AcGeVector3d(0, 3e200, -4e200).length(), 5e200);
+    const AcGeVector2d n2 = AcGeVector2d(-1.7e232, 3e-322).normal();
+    EXPECT_DOUBLE_EQ(n2.x, -1);
+    const AcGeVector3d n3 = AcGeVector3d(0, 0, 1e300).normal();
+    EXPECT_DOUBLE_EQ(n3.z, 1);
+}
+
 TEST(AcGe, AnglesAndRotation)
 {
     const AcGeVector3d x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);

@@ -149,9 +149,10 @@ TEST_F(CadHostTest, PurgeAndExitThroughTheProductsReactor)
                                  "Command: QUIT\n"
                                  "Stavrix7 unloaded.\n");
     // The host's own registry was set up, and the product with it.
-    HKEY key;
+    HKEY key = nullptr;
     std::wstring profiles = std::wstring(acrxProductKey()) + L"\\Profiles\\Stavrix7";
     EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, profiles.c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
+    if (key) RegCloseKey(key);
     EXPECT_TRUE(fs::exists(folder / "cadhost/Template/Stavrix7.dwt"));
 }
 

@@ -2,6 +2,7 @@
 #include "geometryzvx/primitives/Luk2d.h"
 #include "geometryzvx/primitives/tests/Blizu.h"
 #include "geometryzvx/bars/tests/TipskiLinEntPomoc.h"
+#include "geometryzvx/primitives/tests/Odbija.h"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +121,7 @@ TEST(TipskiLinEntInit, Frame)
     t.GetStepeneSlobodeZaUnos(x, y);
     EXPECT_EQ(0, x);
     EXPECT_EQ(0, y);
-    EXPECT_THROW(t.DajBrojSegmenataPoliLinije(1), CInvalidArgException*);
+    EXPECT_TRUE(Odbija([&] { t.DajBrojSegmenataPoliLinije(1); }));
 }
 
 // Equal gaps share a letter, letters follow first appearance, a segment that travels left

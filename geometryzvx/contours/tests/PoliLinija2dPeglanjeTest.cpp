@@ -6,6 +6,7 @@
 #include "geometryzvx/primitives/tests/Blizu.h"
 #include "geometryzvx/contours/tests/PoliLinija2dPrimeri.h"
 #include "geometryzvx/contours/tests/PoliLinija2dStanje.h"
+#include "geometryzvx/primitives/tests/Odbija.h"
 
 #include <gtest/gtest.h>
 
@@ -270,7 +271,7 @@ TEST(PoliLinija2dPeglanje, UsitniOdredjeneSegmenteSa)
     CArray<bool, bool> kratak;
     kratak.Add(false);
     CArray<int, int> mapa;
-    EXPECT_ANY_THROW(q.UsitniOdredjeneSegmenteSa(druga, kratak, mapa, tol));
+    EXPECT_TRUE(Odbija([&] { q.UsitniOdredjeneSegmenteSa(druga, kratak, mapa, tol); }));
 }
 
 TEST(PoliLinija2dPeglanje, Preseci)

@@ -11,6 +11,7 @@
 #include "geometryzvx/primitives/Vektor.h"
 #include "geometryzvx/contours/tests/PoliLinija3dPomoc.h"
 #include "geometryzvx/primitives/tests/Zapis.h"
+#include "geometryzvx/primitives/tests/Odbija.h"
 #include "os/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -97,7 +98,7 @@ TEST(PoliLinija3dEdit, IzbaciSegment)
             EXPECT_TRUE(grip[p.BrojCvorova() + (int)k].IsEqual(s.luci[k], kTacno)) << s.ime << " arc " << k;
     }
     CPoliLinija3d p = Linije({A, B});
-    EXPECT_THROW(p.IzbaciSegment(1), CInvalidArgException*);
+    EXPECT_TRUE(Odbija([&] { p.IzbaciSegment(1); }));
 }
 
 // Joining: at the end, reversed at the start, or as a reversed copy; nothing that touches

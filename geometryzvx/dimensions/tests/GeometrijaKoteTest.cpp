@@ -9,6 +9,7 @@
 #include "geometryzvx/primitives/Vektor.h"
 #include "geometryzvx/bars/tests/GeometrijaSipkePomoc.h"
 #include "geometryzvx/contours/tests/PoliLinija3dPomoc.h"
+#include "geometryzvx/primitives/tests/Odbija.h"
 
 #include <gtest/gtest.h>
 
@@ -45,21 +46,6 @@ testing::AssertionResult IsteTacke(CGeometrijaKotneLinije const& l, std::vector<
             return testing::AssertionFailure()
                    << "point " << i << " of " << std::wstring((const wchar_t*)l.Dump());
     return testing::AssertionSuccess();
-}
-
-// Whether f throws the invalid-argument exception.
-template <class F> bool Odbija(F f)
-{
-    try
-    {
-        f();
-    }
-    catch (CInvalidArgException* e)
-    {
-        e->Delete();
-        return true;
-    }
-    return false;
 }
 
 TEST(GeometrijaKote, IndexScheme)

@@ -173,10 +173,15 @@ TEST(Prava2d, Filer)
     EXPECT_TRUE(q.GetTacka().IsEqual(CTacka2d(1, 2), kFina));
     EXPECT_TRUE(q.GetVektor().IsEqual(CVektor2d(0, -1), kFina));
 
-    CUcitanFiler isto(CZapis().I(1).D(3).D(3).D(3).D(3).Bajtovi());
-    EXPECT_EQ(q.FromFiler(isto), 0);
-    EXPECT_TRUE(q.GetTacka().IsEqual(CTacka2d(1, 2), kFina));
-    EXPECT_TRUE(q.GetVektor().IsEqual(CVektor2d(0, -1), kFina));
+    // Coinciding points, and a line so far out that its record could not be written again.
+    for (std::string const& zapis :
+         {CZapis().I(1).D(3).D(3).D(3).D(3).Bajtovi(), CZapis().I(1).D(0).D(-6e307).D(2e164).D(0).Bajtovi()})
+    {
+        CUcitanFiler los(zapis);
+        EXPECT_EQ(q.FromFiler(los), 0);
+        EXPECT_TRUE(q.GetTacka().IsEqual(CTacka2d(1, 2), kFina));
+        EXPECT_TRUE(q.GetVektor().IsEqual(CVektor2d(0, -1), kFina));
+    }
 }
 } // namespace
 

@@ -3,7 +3,9 @@
 
 double AcGeVector2d::length() const
 {
-    return std::sqrt(x * x + y * y);
+    const double l = std::sqrt(x * x + y * y);
+    // Squares of components beyond 1e154 overflow: hypot gives their finite length.
+    return std::isinf(l) ? std::hypot(x, y) : l;
 }
 
 double AcGeVector2d::angleTo(const AcGeVector2d& v) const

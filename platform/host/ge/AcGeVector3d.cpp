@@ -4,7 +4,9 @@
 
 double AcGeVector3d::length() const
 {
-    return std::sqrt(x * x + y * y + z * z);
+    const double l = std::sqrt(x * x + y * y + z * z);
+    // Squares of components beyond 1e154 overflow: hypot gives their finite length.
+    return std::isinf(l) ? std::hypot(x, y, z) : l;
 }
 
 double AcGeVector3d::angleTo(const AcGeVector3d& v) const
