@@ -1,4 +1,5 @@
 #include "gfx/DeviceContext.h"
+#include "gfx/Fonts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -599,6 +600,115 @@ bool CDeviceContext::Blt(const RECT& target, CDeviceContext* source, const RECT&
     blit.colourOne = SwapRedBlue(source->m_bkColour & 0xFFFFFF);
     blit.stretchMode = m_stretchMode;
     CCompositor::Blit(*m_surface, target, &blit, pattern, rop, Clip());
+    return true;
+}
+
+bool CDeviceContext::HasTransform() const
+{
+    const XFORM& m = m_xform;
+    return m_graphicsMode == GM_ADVANCED &&
+           (m.eM11 != 1 || m.eM12 != 0 || m.eM21 != 0 || m.eM22 != 1 || m.eDx != 0 || m.eDy != 0);
+}
+
+void CDeviceContext::ToDevice(double x, double y, double& dx, double& dy) const
+{
+    if (m_graphicsMode != GM_ADVANCED)
+    {
+        dx = x, dy = y;
+        return;
+    }
+    dx = x * m_xform.eM11 + y * m_xform.eM21 + m_xform.eDx;
+    dy = x * m_xform.eM12 + y * m_xform.eM22 + m_xform.eDy;
+}
+
+bool CDeviceContext::Text(int x, int y, const LOGFONTW& font, const wchar_t* text, int count,
+                          const int* advances, UINT options, const RECT* rect)
+{
+    if (m_textAlign & TA_UPDATECP) x = m_position.x, y = m_position.y;
+    const RECT bounds = Bounds();
+    if (rect && (options & ETO_OPAQUE))
+    {
+        CCoverageMask mask;
+        AddRectangle(mask, Normalized(rect->left, rect->top, rect->right, rect->bottom), bounds);
+        CCompositor::Fill(*m_surface, mask, PenPaint(m_bkColour), R2_COPYPEN, Clip());
+    }
+    STextRun run;
+    LayoutText(font, text, count, advances, run);
+    const TEXTMETRICW& tm = run.metrics;
+    // The baseline start in the text's own frame (u along the baseline, v down).
+    const UINT horizontal = m_textAlign & TA_CENTER, vertical = m_textAlign & TA_BASELINE;
+    const double ou = horizontal == TA_CENTER ? -run.width / 2.0 : horizontal == TA_RIGHT ? -run.width : 0;
+    const double ov = vertical == TA_BASELINE ? 0 : vertical == TA_BOTTOM ? -tm.tmDescent : tm.tmAscent;
+    const double angle = font.lfEscapement / 10.0 * M_PI / 180;
+    const double c = std::cos(angle), s = std::sin(angle);
+    auto device = [&](double u, double v)
+    {
+        double dx, dy;
+        ToDevice(x + (ou + u) * c + (ov + v) * s, y - (ou + u) * s + (ov + v) * c, dx, dy);
+        return std::pair(dx, dy);
+    };
+    // The cell, and around it the box the glyphs may reach.
+    const double margin = run.em;
+    const double cell[4][2] = {{0, (double)-tm.tmAscent},
+                               {(double)run.width, (double)-tm.tmAscent},
+                               {(double)run.width, (double)tm.tmDescent},
+                               {0, (double)tm.tmDescent}};
+    POINT corners[4];
+    RECT box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (int i = 0; i < 4; ++i)
+    {
+        auto [dx, dy] = device(cell[i][0], cell[i][1]);
+        corners[i] = POINT{(LONG)std::lround(dx), (LONG)std::lround(dy)};
+        box = RECT{std::min(box.left, corners[i].x), std::min(box.top, corners[i].y),
+                   std::max(box.right, corners[i].x), std::max(box.bottom, corners[i].y)};
+    }
+    RECT limit = bounds;
+    if (rect && (options & ETO_CLIPPED))
+        limit = Intersection(limit, Normalized(rect->left, rect->top, rect->right, rect->bottom));
+    if (m_bkMode == OPAQUE)
+    {
+        CCoverageMask mask;
+        int four = 4;
+        CRasteriser::Polygon(mask, corners, &four, 1, ALTERNATE, limit);
+        CCompositor::Fill(*m_surface, mask, PenPaint(m_bkColour), R2_COPYPEN, Clip());
+    }
+    const double pad = margin + 2;
+    const RECT glyphBox =
+        Intersection(RECT{(LONG)std::floor(box.left - pad), (LONG)std::floor(box.top - pad),
+                          (LONG)std::ceil(box.right + pad), (LONG)std::ceil(box.bottom + pad)},
+                     limit);
+    CCoverageMask ink;
+    CRasteriser::Cairo(ink, glyphBox,
+                       [&](cairo_t* cr)
+                       {
+                           if (m_graphicsMode == GM_ADVANCED)
+                           {
+                               cairo_matrix_t world;
+                               cairo_matrix_init(&world, m_xform.eM11, m_xform.eM12, m_xform.eM21,
+                                                 m_xform.eM22, m_xform.eDx, m_xform.eDy);
+                               cairo_transform(cr, &world);
+                           }
+                           cairo_translate(cr, x, y);
+                           cairo_rotate(cr, -angle);
+                           cairo_translate(cr, ou, ov);
+                           cairo_set_source_rgb(cr, 0, 0, 0);
+                           ShowGlyphs(cr, font, run);
+                           if (font.lfUnderline && run.width > 0)
+                           {
+                               cairo_rectangle(cr, 0, run.underline, run.width, run.underlineThickness);
+                               cairo_fill(cr);
+                           }
+                           if (font.lfStrikeOut && run.width > 0)
+                           {
+                               cairo_rectangle(cr, 0, -tm.tmAscent / 3.0, run.width, run.underlineThickness);
+                               cairo_fill(cr);
+                           }
+                       });
+    ink.Normalize();
+    // Text is drawn as a copy whatever the raster operation.
+    CCompositor::Fill(*m_surface, ink, PenPaint(m_textColour), R2_COPYPEN, Clip());
+    if (m_textAlign & TA_UPDATECP) m_position.x += (LONG)std::lround(run.width * c);
+    if (m_textAlign & TA_UPDATECP) m_position.y -= (LONG)std::lround(run.width * s);
     return true;
 }
 

@@ -70,6 +70,20 @@ public:
     // Blits from the source (which may be this device context) under the ternary operation.
     bool Blt(const RECT& target, CDeviceContext* source, const RECT& sourceRect, DWORD rop);
 
+    // Text in the font at the reference point by the text alignment; advances (one per
+    // character) may be null. With ETO_OPAQUE the rectangle is filled with the background colour,
+    // with ETO_CLIPPED the text is clipped to it.
+    bool Text(int x, int y, const LOGFONTW& font, const wchar_t* text, int count, const int* advances,
+              UINT options, const RECT* rect);
+
+    // Coordinates: the world transform (in GM_ADVANCED) and the mapping mode.
+    int m_graphicsMode = GM_COMPATIBLE;
+    XFORM m_xform{1, 0, 0, 1, 0, 0};
+    int m_mapMode = MM_TEXT;
+    bool HasTransform() const;
+    // A logical point on the device.
+    void ToDevice(double x, double y, double& dx, double& dy) const;
+
     // The call log.
     bool m_logAll = false;
     std::vector<SOutputCall> m_log;

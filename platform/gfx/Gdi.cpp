@@ -142,7 +142,7 @@ HBRUSH CreatePatternBrush(HBITMAP bitmap)
 
 HGDIOBJ GetStockObject(int object)
 {
-    if (object < WHITE_BRUSH || object > NULL_PEN) return nullptr;
+    if ((object < WHITE_BRUSH || object > NULL_PEN) && object != DEFAULT_GUI_FONT) return nullptr;
     return CHandleTable::Stock(object);
 }
 
@@ -623,10 +623,11 @@ BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int count, SIZE* size)
     return TRUE;
 }
 
-BOOL TextOutW(HDC dc, int x, int y, LPCWSTR text, int count)
+BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count,
+                 const int* advances)
 {
     LOGFONTW font;
-    if (count < 0 || (count > 0 && !text) || !CurrentFont(dc, font)) return FALSE;
+    if (count > 0x7FFFFFFF || (count > 0 && !text) || !CurrentFont(dc, font)) return FALSE;
     return WithDc(
         dc, FALSE,
         [&](CDeviceContext& d)
@@ -636,8 +637,25 @@ BOOL TextOutW(HDC dc, int x, int y, LPCWSTR text, int count)
             call.points.push_back(POINT{x, y});
             call.text = gfx::STextOut{x, y, std::wstring(text ? text : L"", count), font, d.m_textAlign};
             d.m_log.push_back(std::move(call));
-            return TRUE;
+            return (BOOL)d.Text(x, y, font, text, (int)count, advances, options, rect);
         });
+}
+
+BOOL TextOutW(HDC dc, int x, int y, LPCWSTR text, int count)
+{
+    if (count < 0) return FALSE;
+    return ExtTextOutW(dc, x, y, 0, nullptr, text, (UINT)count, nullptr);
+}
+
+BOOL GetCharWidth32W(HDC dc, UINT first, UINT last, int* widths)
+{
+    LOGFONTW font;
+    if (!widths || last < first || last - first > 0xFFFF || !CurrentFont(dc, font)) return FALSE;
+    std::wstring text;
+    for (UINT c = first; c <= last; ++c)
+        text.push_back((wchar_t)c);
+    gfx::CharWidths(font, text.data(), (int)text.size(), widths);
+    return TRUE;
 }
 
 UINT GetTextAlign(HDC dc)
