@@ -603,6 +603,24 @@ bool CDeviceContext::Blt(const RECT& target, CDeviceContext* source, const RECT&
     return true;
 }
 
+bool CDeviceContext::BlitSurface(const RECT& target, const CSurface& from, const RECT& sourceRect, DWORD rop)
+{
+    CPaint pattern;
+    if (Rop3UsesPattern(rop))
+    {
+        pattern = CPaint::Brush(Brush(), m_textColour, m_bkColour, m_bkMode, m_surface->Format());
+        if (pattern.IsNull()) return true;
+    }
+    SBlitSource blit;
+    blit.surface = &from;
+    blit.rect = sourceRect;
+    blit.colourOne = SwapRedBlue(m_bkColour & 0xFFFFFF);
+    blit.stretchMode = m_stretchMode;
+    from.BeginDirect();
+    CCompositor::Blit(*m_surface, target, &blit, pattern, rop, Clip());
+    return true;
+}
+
 bool CDeviceContext::HasTransform() const
 {
     const XFORM& m = m_xform;

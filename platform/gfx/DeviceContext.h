@@ -70,6 +70,9 @@ public:
     // Blits from the source (which may be this device context) under the ternary operation.
     bool Blt(const RECT& target, CDeviceContext* source, const RECT& sourceRect, DWORD rop);
 
+    // Blits the colour surface (scaled by nearest neighbours) under the ternary operation.
+    bool BlitSurface(const RECT& target, const CSurface& from, const RECT& sourceRect, DWORD rop);
+
     // Text in the font at the reference point by the text alignment; advances (one per
     // character) may be null. With ETO_OPAQUE the rectangle is filled with the background colour,
     // with ETO_CLIPPED the text is clipped to it.
