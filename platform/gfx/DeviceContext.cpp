@@ -295,6 +295,51 @@ void CDeviceContext::Stroke(const POINT* points, int count, bool closed, bool re
         PointsBox(path.data(), (int)path.size(), margin), nullptr);
 }
 
+class CDeviceContext::CPlainCoordinates
+{
+public:
+    explicit CPlainCoordinates(CDeviceContext& dc) : m_dc(dc), m_mode(dc.m_graphicsMode)
+    {
+        dc.m_graphicsMode = GM_COMPATIBLE;
+    }
+    ~CPlainCoordinates() { m_dc.m_graphicsMode = m_mode; }
+    CPlainCoordinates(const CPlainCoordinates&) = delete;
+    CPlainCoordinates& operator=(const CPlainCoordinates&) = delete;
+
+private:
+    CDeviceContext& m_dc;
+    int m_mode;
+};
+
+POINT CDeviceContext::Device(POINT p) const
+{
+    double x, y;
+    ToDevice(p.x, p.y, x, y);
+    auto clamp = [](double v) { return (LONG)std::lround(std::clamp(v, -1e9, 1e9)); };
+    return POINT{clamp(x), clamp(y)};
+}
+
+bool CDeviceContext::Rotated() const
+{
+    return HasTransform() && (m_xform.eM12 != 0 || m_xform.eM21 != 0);
+}
+
+std::vector<POINT> CDeviceContext::EllipsePoints(const RECT& box, double start, double sweep) const
+{
+    const double cx = (box.left + (double)box.right) / 2, cy = (box.top + (double)box.bottom) / 2;
+    const double rx = (box.right - box.left) / 2.0, ry = (box.bottom - box.top) / 2.0;
+    const int steps = std::clamp((int)(std::fabs(sweep) * std::max(rx, ry) / 4), 8, 256);
+    std::vector<POINT> points;
+    for (int i = 0; i <= steps; ++i)
+    {
+        const double a = start + sweep * i / steps;
+        double x, y;
+        ToDevice(cx + rx * std::cos(a), cy - ry * std::sin(a), x, y);
+        points.push_back(POINT{(LONG)std::lround(x), (LONG)std::lround(y)});
+    }
+    return points;
+}
+
 void CDeviceContext::MoveTo(int x, int y)
 {
     m_position = POINT{x, y};
@@ -305,7 +350,13 @@ bool CDeviceContext::LineTo(int x, int y)
 {
     const POINT points[2] = {m_position, POINT{x, y}};
     Log("LineTo", points, 2);
-    Stroke(points, 2, false, false);
+    if (HasTransform())
+    {
+        const POINT device[2] = {Device(points[0]), Device(points[1])};
+        Stroke(device, 2, false, false);
+    }
+    else
+        Stroke(points, 2, false, false);
     m_position = points[1];
     return true;
 }
@@ -314,7 +365,15 @@ bool CDeviceContext::Polyline(const POINT* points, int count)
 {
     if (!points || count < 2) return false;
     Log("Polyline", points, count);
-    Stroke(points, count, false, true);
+    if (HasTransform())
+    {
+        std::vector<POINT> device;
+        for (int i = 0; i < count; ++i)
+            device.push_back(Device(points[i]));
+        Stroke(device.data(), count, false, true);
+    }
+    else
+        Stroke(points, count, false, true);
     return true;
 }
 
@@ -322,6 +381,18 @@ bool CDeviceContext::Polygon(const POINT* points, int count)
 {
     if (!points || count < 2) return false;
     Log("Polygon", points, count);
+    if (HasTransform())
+    {
+        std::vector<POINT> device;
+        for (int i = 0; i < count; ++i)
+            device.push_back(Device(points[i]));
+        return PolygonDevice(device.data(), count);
+    }
+    return PolygonDevice(points, count);
+}
+
+bool CDeviceContext::PolygonDevice(const POINT* points, int count)
+{
     const SBrush& brush = Brush();
     if (brush.style != BS_NULL)
     {
@@ -351,6 +422,18 @@ bool CDeviceContext::Polygon(const POINT* points, int count)
 
 bool CDeviceContext::Rectangle(int left, int top, int right, int bottom)
 {
+    if (HasTransform())
+    {
+        const POINT corners[4] = {Device({left, top}), Device({right, top}), Device({right, bottom}),
+                                  Device({left, bottom})};
+        if (Rotated())
+        {
+            Log("Rectangle", corners, 4);
+            return PolygonDevice(corners, 4);
+        }
+        CPlainCoordinates plain(*this);
+        return Rectangle(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+    }
     const RECT box = Normalized(left, top, right, bottom);
     const POINT corners[4] = {
         {box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
@@ -403,6 +486,19 @@ bool CDeviceContext::Rectangle(int left, int top, int right, int bottom)
 
 bool CDeviceContext::Ellipse(int left, int top, int right, int bottom)
 {
+    if (HasTransform())
+    {
+        if (Rotated())
+        {
+            const std::vector<POINT> outline =
+                EllipsePoints(Normalized(left, top, right, bottom), 0, 2 * M_PI);
+            Log("Ellipse", outline.data(), (int)outline.size());
+            return PolygonDevice(outline.data(), (int)outline.size() - 1);
+        }
+        const POINT a = Device({left, top}), b = Device({right, bottom});
+        CPlainCoordinates plain(*this);
+        return Ellipse(a.x, a.y, b.x, b.y);
+    }
     const RECT box = Normalized(left, top, right, bottom);
     const POINT corners[2] = {{box.left, box.top}, {box.right, box.bottom}};
     Log("Ellipse", corners, 2);
@@ -459,6 +555,13 @@ bool CDeviceContext::Ellipse(int left, int top, int right, int bottom)
 
 bool CDeviceContext::Arc(const RECT& boxIn, POINT start, POINT end)
 {
+    if (HasTransform() && !Rotated())
+    {
+        const POINT a = Device({boxIn.left, boxIn.top}), b = Device({boxIn.right, boxIn.bottom});
+        const POINT s = Device(start), e = Device(end);
+        CPlainCoordinates plain(*this);
+        return Arc(RECT{a.x, a.y, b.x, b.y}, s, e);
+    }
     const RECT box = Normalized(boxIn.left, boxIn.top, boxIn.right, boxIn.bottom);
     const POINT points[4] = {{box.left, box.top}, {box.right, box.bottom}, start, end};
     Log("Arc", points, 4);
@@ -470,6 +573,20 @@ bool CDeviceContext::Arc(const RECT& boxIn, POINT start, POINT end)
     double sweep = std::fmod(std::fmod(a1 - a0, twoPi) + twoPi, twoPi); // counter-clockwise
     if (start.x == end.x && start.y == end.y) sweep = twoPi;
     if (m_arcDirection == AD_CLOCKWISE) sweep = sweep == twoPi ? -twoPi : sweep - twoPi;
+    if (Rotated())
+    {
+        // The angles of the rays on the ellipse itself.
+        const double rx = std::max(1.0, (box.right - box.left) / 2.0),
+                     ry = std::max(1.0, (box.bottom - box.top) / 2.0);
+        const double t0 = std::atan2((cy - start.y) / ry, (start.x - cx) / rx);
+        double t1 = std::atan2((cy - end.y) / ry, (end.x - cx) / rx);
+        double turn = std::fmod(std::fmod(t1 - t0, twoPi) + twoPi, twoPi);
+        if (std::fabs(sweep) == twoPi) turn = twoPi;
+        if (sweep < 0) turn = turn == twoPi ? -twoPi : turn - twoPi;
+        const std::vector<POINT> outline = EllipsePoints(box, t0, turn);
+        Stroke(outline.data(), (int)outline.size(), false, true);
+        return true;
+    }
     if (!pen.geometric)
     {
         CCoverageMask outline;
@@ -499,6 +616,12 @@ bool CDeviceContext::Arc(const RECT& boxIn, POINT start, POINT end)
 
 COLORREF CDeviceContext::SetPixel(int x, int y, COLORREF colour)
 {
+    if (HasTransform())
+    {
+        const POINT p = Device({x, y});
+        CPlainCoordinates plain(*this);
+        return SetPixel(p.x, p.y, colour);
+    }
     const POINT point{x, y};
     Log("SetPixel", &point, 1);
     if (!Clip().Contains(x, y)) return CLR_INVALID;

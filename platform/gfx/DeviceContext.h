@@ -93,6 +93,15 @@ public:
     void Log(const char* name, const POINT* points, int count);
 
 private:
+    // A logical point on the device, rounded.
+    POINT Device(POINT p) const;
+    // The world transform turns or shears: rectangles and ellipses become polygons.
+    bool Rotated() const;
+    // Draws with the world transform set aside until it goes.
+    class CPlainCoordinates;
+    bool PolygonDevice(const POINT* points, int count);
+    // Points of the outline of the ellipse in the box, on the device.
+    std::vector<POINT> EllipsePoints(const RECT& box, double start, double sweep) const;
     const SPen& Pen() const;
     const SBrush& Brush() const;
     // Plain copy drawing in a solid colour with at most a rectangular clip goes to cairo.
