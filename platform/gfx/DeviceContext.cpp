@@ -640,6 +640,23 @@ COLORREF CDeviceContext::GetPixel(int x, int y)
 
 bool CDeviceContext::FillRect(const RECT& rect, const SBrush& brush)
 {
+    if (HasTransform())
+    {
+        const POINT corners[4] = {Device({rect.left, rect.top}), Device({rect.right, rect.top}),
+                                  Device({rect.right, rect.bottom}), Device({rect.left, rect.bottom})};
+        if (Rotated())
+        {
+            Log("FillRect", corners, 4);
+            CCoverageMask mask;
+            int four = 4;
+            CRasteriser::Polygon(mask, corners, &four, 1, ALTERNATE, Bounds());
+            CPaint paint = CPaint::Brush(brush, m_textColour, m_bkColour, m_bkMode, m_surface->Format());
+            CCompositor::Fill(*m_surface, mask, paint, R2_COPYPEN, Clip());
+            return true;
+        }
+        CPlainCoordinates plain(*this);
+        return FillRect(Normalized(corners[0].x, corners[0].y, corners[2].x, corners[2].y), brush);
+    }
     const POINT corners[2] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
     Log("FillRect", corners, 2);
     const RECT r = Intersection(rect, Bounds());

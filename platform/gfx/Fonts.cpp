@@ -337,8 +337,12 @@ int TextWidth(const LOGFONTW& font, const wchar_t* text, int count)
 {
     SFonts& f = Fonts();
     std::lock_guard lock(f.mutex);
-    // The key: what the widths depend on, then the text.
-    std::wstring key(reinterpret_cast<const wchar_t*>(&font), sizeof font / sizeof(wchar_t));
+    // The key: what the widths depend on (not the direction), then the text.
+    LOGFONTW upright = font;
+    upright.lfEscapement = upright.lfOrientation = 0;
+    const size_t name = wcsnlen(upright.lfFaceName, LF_FACESIZE);
+    std::fill(upright.lfFaceName + name, upright.lfFaceName + LF_FACESIZE, 0);
+    std::wstring key(reinterpret_cast<const wchar_t*>(&upright), sizeof upright / sizeof(wchar_t));
     key.append(text, (size_t)count);
     if (auto found = f.extents.find(key); found != f.extents.end()) return found->second;
     std::vector<int> widths((size_t)count);

@@ -46,6 +46,15 @@ TEST_F(GdiTransformTest, RotationTurnsLinesAndIdentityRestores)
     ink = gfx::Image(boxes).InkBox(0xFFFFFF);
     EXPECT_NEAR(ink.right - ink.left, 40, 1);
     EXPECT_NEAR(ink.bottom - ink.top, 20, 1);
+    HDC fills = Colour(100, 100);
+    SetGraphicsMode(fills, GM_ADVANCED);
+    SetWorldTransform(fills, &turn);
+    const RECT area{40, 30, 60, 70};
+    FillRect(fills, &area, (HBRUSH)GetStockObject(BLACK_BRUSH));
+    const RECT filled = gfx::Image(fills).InkBox(0xFFFFFF);
+    EXPECT_EQ(filled.right - filled.left, 40);
+    EXPECT_EQ(filled.bottom - filled.top, 20);
+    EXPECT_NEAR(filled.left, 30, 1);
 
     ASSERT_TRUE(ModifyWorldTransform(dc, nullptr, MWT_IDENTITY));
     EXPECT_EQ(SetGraphicsMode(dc, GM_COMPATIBLE), GM_ADVANCED);
