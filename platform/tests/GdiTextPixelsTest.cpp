@@ -263,3 +263,26 @@ TEST_F(GdiTextPixelsTest, PointFontAndStockGuiFont)
     EXPECT_STREQ(lf.lfFaceName, L"Tahoma");
 }
 } // namespace
+
+namespace
+{
+TEST_F(GdiTextPixelsTest, WithoutFontFilesTextKeepsItsCellAndDrawsNoGlyphs)
+{
+    SetEnv("STV_FOLDER_FONTS", Path("shell/EMPTY"));
+    HDC dc = Surface(200, 60);
+    Select(dc, Font(L"Arial", -20));
+    SIZE size;
+    ASSERT_TRUE(GetTextExtentPoint32W(dc, L"abc", 3, &size));
+    EXPECT_GT(size.cx, 0);
+    SetBkMode(dc, OPAQUE);
+    SetBkColor(dc, RGB(0, 0, 255));
+    ASSERT_TRUE(TextOutW(dc, 10, 10, L"abc", 3));
+    const gfx::Image image(dc);
+    EXPECT_EQ(CRect(image.InkBox(0xFFFFFF)), CRect(10, 10, 10 + size.cx, 10 + size.cy));
+    int glyphPixels = 0;
+    for (int y = 10; y < 10 + size.cy; ++y)
+        for (int x = 10; x < 10 + size.cx; ++x)
+            glyphPixels += image.At(x, y) != RGB(0, 0, 255);
+    EXPECT_EQ(glyphPixels, 0);
+}
+} // namespace
