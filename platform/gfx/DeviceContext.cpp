@@ -31,6 +31,12 @@ std::vector<int> CosmeticRuns(const SPen& pen)
     }
 }
 
+// A coordinate rounded into the range drawing works in.
+LONG Clamped(double v)
+{
+    return (LONG)std::lround(std::clamp(v, -1e9, 1e9));
+}
+
 RECT Normalized(int left, int top, int right, int bottom)
 {
     return RECT{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
@@ -315,8 +321,7 @@ POINT CDeviceContext::Device(POINT p) const
 {
     double x, y;
     ToDevice(p.x, p.y, x, y);
-    auto clamp = [](double v) { return (LONG)std::lround(std::clamp(v, -1e9, 1e9)); };
-    return POINT{clamp(x), clamp(y)};
+    return POINT{Clamped(x), Clamped(y)};
 }
 
 bool CDeviceContext::Rotated() const
@@ -335,7 +340,7 @@ std::vector<POINT> CDeviceContext::EllipsePoints(const RECT& box, double start, 
         const double a = start + sweep * i / steps;
         double x, y;
         ToDevice(cx + rx * std::cos(a), cy - ry * std::sin(a), x, y);
-        points.push_back(POINT{(LONG)std::lround(x), (LONG)std::lround(y)});
+        points.push_back(POINT{Clamped(x), Clamped(y)});
     }
     return points;
 }
@@ -816,7 +821,7 @@ bool CDeviceContext::Text(int x, int y, const LOGFONTW& font, const wchar_t* tex
     for (int i = 0; i < 4; ++i)
     {
         auto [dx, dy] = device(cell[i][0], cell[i][1]);
-        corners[i] = POINT{(LONG)std::lround(dx), (LONG)std::lround(dy)};
+        corners[i] = POINT{Clamped(dx), Clamped(dy)};
         box = RECT{std::min(box.left, corners[i].x), std::min(box.top, corners[i].y),
                    std::max(box.right, corners[i].x), std::max(box.bottom, corners[i].y)};
     }
@@ -831,10 +836,9 @@ bool CDeviceContext::Text(int x, int y, const LOGFONTW& font, const wchar_t* tex
         CCompositor::Fill(*m_surface, mask, PenPaint(m_bkColour), R2_COPYPEN, Clip());
     }
     const double pad = margin + 2;
-    const RECT glyphBox =
-        Intersection(RECT{(LONG)std::floor(box.left - pad), (LONG)std::floor(box.top - pad),
-                          (LONG)std::ceil(box.right + pad), (LONG)std::ceil(box.bottom + pad)},
-                     limit);
+    const RECT glyphBox = Intersection(RECT{Clamped(box.left - pad), Clamped(box.top - pad),
+                                            Clamped(box.right + pad), Clamped(box.bottom + pad)},
+                                       limit);
     CCoverageMask ink;
     CRasteriser::Cairo(ink, glyphBox,
                        [&](cairo_t* cr)

@@ -836,9 +836,21 @@ int GetGraphicsMode(HDC dc)
     return WithDc(dc, 0, [](CDeviceContext& d) { return d.m_graphicsMode; });
 }
 
+namespace
+{
+// A transform of finite numbers that can be undone.
+bool Invertible(const XFORM& x)
+{
+    for (float v : {x.eM11, x.eM12, x.eM21, x.eM22, x.eDx, x.eDy})
+        if (!std::isfinite(v)) return false;
+    const double det = (double)x.eM11 * x.eM22 - (double)x.eM12 * x.eM21;
+    return det != 0 && std::isfinite(det);
+}
+} // namespace
+
 BOOL SetWorldTransform(HDC dc, const XFORM* xform)
 {
-    if (!xform || (double)xform->eM11 * xform->eM22 - (double)xform->eM12 * xform->eM21 == 0) return FALSE;
+    if (!xform || !Invertible(*xform)) return FALSE;
     return WithDc(dc, FALSE,
                   [&](CDeviceContext& d)
                   {
@@ -887,7 +899,7 @@ BOOL ModifyWorldTransform(HDC dc, const XFORM* xform, DWORD mode)
                           if (!xform) return FALSE;
                           const XFORM r = mode == MWT_LEFTMULTIPLY ? Combine(*xform, d.m_xform)
                                                                    : Combine(d.m_xform, *xform);
-                          if ((double)r.eM11 * r.eM22 - (double)r.eM12 * r.eM21 == 0) return FALSE;
+                          if (!Invertible(r)) return FALSE;
                           d.m_xform = r;
                           return TRUE;
                       }

@@ -286,3 +286,18 @@ TEST_F(GdiTextPixelsTest, WithoutFontFilesTextKeepsItsCellAndDrawsNoGlyphs)
     EXPECT_EQ(glyphPixels, 0);
 }
 } // namespace
+
+namespace
+{
+TEST_F(GdiTextPixelsTest, AbsurdFontSizesStayInsideTheSurface)
+{
+    for (LONG height : {-100000000L, 100000000L, 0L, -1L})
+    {
+        HDC dc = Surface(50, 50);
+        Select(dc, Font(L"Arial", height, 450));
+        SetBkMode(dc, OPAQUE);
+        EXPECT_TRUE(TextOutW(dc, 25, 25, L"Wg", 2)) << height;
+        EXPECT_EQ(gfx::Image(dc).Width(), 50);
+    }
+}
+} // namespace

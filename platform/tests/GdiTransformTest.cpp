@@ -71,6 +71,8 @@ TEST_F(GdiTransformTest, RotationTurnsLinesAndIdentityRestores)
     EXPECT_TRUE(SetWorldTransform(again, &none));
     const XFORM singular{0, 0, 0, 0, 0, 0};
     EXPECT_FALSE(SetWorldTransform(again, &singular));
+    const XFORM endless{1, 0, 0, 1, INFINITY, 0};
+    EXPECT_FALSE(SetWorldTransform(again, &endless));
     EXPECT_FALSE(SetWorldTransform(plain, &turn)); // only in the advanced mode
 
     // The same drawing after the identity comes back: the rotated line, then the plain shapes.
