@@ -1,5 +1,6 @@
 #include "FontFolder.h"
 #include "GdiFixture.h"
+#include "gfx/CDC.h"
 
 #include <cmath>
 #include <cwchar>
@@ -163,6 +164,18 @@ TEST_F(GdiTransformTest, HimetricConvertsWithYUp)
     EXPECT_EQ(same.x, 7);
     EXPECT_EQ(same.y, 9);
     EXPECT_EQ(SetMapMode(dc, 99), 0);
+
+    // Sizes through the class library are lengths.
+    CDC wrapper;
+    ASSERT_TRUE(wrapper.Attach(dc));
+    wrapper.SetMapMode(MM_HIMETRIC);
+    CSize size(100, 100);
+    wrapper.DPtoLP(&size);
+    EXPECT_EQ(size, CSize(2646, 2646));
+    wrapper.LPtoDP(&size);
+    EXPECT_EQ(size, CSize(100, 100));
+    wrapper.SetMapMode(MM_TEXT);
+    wrapper.Detach();
     EXPECT_FALSE(DPtoLP(nullptr, &same, 1));
 }
 } // namespace
