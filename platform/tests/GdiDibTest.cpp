@@ -61,6 +61,30 @@ TEST_F(GdiDibTest, BitsGoInAndComeBackInTheirFormat)
     EXPECT_EQ(image.At(1, 0), RGB(0, 255, 0));
 }
 
+TEST_F(GdiDibTest, MonochromeBitmapsGoThroughOneBit)
+{
+    HDC dc = Colour(4, 4);
+    HBITMAP bitmap = Keep(CreateBitmap(9, 2, 1, 1, nullptr));
+    struct SInfo1
+    {
+        BITMAPINFOHEADER header;
+        RGBQUAD colours[2];
+    } info{Header(9, 2, 1).bmiHeader, {{0, 0, 0, 0}, {255, 255, 255, 0}}};
+    // Bottom row: pixels 0 and 8 set; top row: pixel 1.
+    const BYTE bits[8] = {0x80, 0x80, 0, 0, 0x40, 0, 0, 0};
+    ASSERT_EQ(SetDIBits(dc, bitmap, 0, 2, bits, (BITMAPINFO*)&info, DIB_RGB_COLORS), 2);
+    const gfx::Image image(bitmap);
+    EXPECT_EQ(image.At(0, 1), RGB(255, 255, 255));
+    EXPECT_EQ(image.At(8, 1), RGB(255, 255, 255));
+    EXPECT_EQ(image.At(1, 0), RGB(255, 255, 255));
+    EXPECT_EQ(image.At(0, 0), RGB(0, 0, 0));
+    SInfo1 out{Header(9, 2, 1).bmiHeader, {}};
+    BYTE back[8];
+    ASSERT_EQ(GetDIBits(dc, bitmap, 0, 2, back, (BITMAPINFO*)&out, DIB_RGB_COLORS), 2);
+    EXPECT_EQ(std::memcmp(bits, back, sizeof bits), 0);
+    EXPECT_EQ(out.colours[1].rgbGreen, 255);
+}
+
 TEST_F(GdiDibTest, BadHeadersAndShortBitsAreRefused)
 {
     HDC dc = Colour(4, 4);
