@@ -324,6 +324,15 @@ POINT CDeviceContext::Device(POINT p) const
     return POINT{Clamped(x), Clamped(y)};
 }
 
+bool CDeviceContext::DeviceRect(RECT& rect) const
+{
+    if (!HasTransform()) return true;
+    if (Rotated()) return false;
+    const POINT a = Device({rect.left, rect.top}), b = Device({rect.right, rect.bottom});
+    rect = Normalized(a.x, a.y, b.x, b.y);
+    return true;
+}
+
 bool CDeviceContext::Rotated() const
 {
     return HasTransform() && (m_xform.eM12 != 0 || m_xform.eM21 != 0);
@@ -686,6 +695,13 @@ bool CDeviceContext::FillRect(const RECT& rect, const SBrush& brush)
 bool CDeviceContext::PatBlt(const RECT& rect, DWORD rop)
 {
     if (rop == PATCOPY) return FillRect(rect, Brush());
+    if (HasTransform())
+    {
+        RECT r = rect;
+        if (!DeviceRect(r)) return false;
+        CPlainCoordinates plain(*this);
+        return PatBlt(r, rop);
+    }
     const POINT corners[2] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
     Log("PatBlt", corners, 2);
     if (Rop3UsesSource(rop)) return false;
@@ -701,6 +717,13 @@ bool CDeviceContext::PatBlt(const RECT& rect, DWORD rop)
 
 bool CDeviceContext::Blt(const RECT& target, CDeviceContext* source, const RECT& sourceRect, DWORD rop)
 {
+    if (HasTransform())
+    {
+        RECT r = target;
+        if (!DeviceRect(r)) return false;
+        CPlainCoordinates plain(*this);
+        return Blt(r, source, sourceRect, rop);
+    }
     const POINT corners[4] = {{target.left, target.top},
                               {target.right, target.bottom},
                               {sourceRect.left, sourceRect.top},
@@ -750,6 +773,13 @@ bool CDeviceContext::Blt(const RECT& target, CDeviceContext* source, const RECT&
 
 bool CDeviceContext::BlitSurface(const RECT& target, const CSurface& from, const RECT& sourceRect, DWORD rop)
 {
+    if (HasTransform())
+    {
+        RECT r = target;
+        if (!DeviceRect(r)) return false;
+        CPlainCoordinates plain(*this);
+        return BlitSurface(r, from, sourceRect, rop);
+    }
     CPaint pattern;
     if (Rop3UsesPattern(rop))
     {

@@ -99,6 +99,8 @@ private:
     bool Rotated() const;
     // Draws with the world transform set aside until it goes.
     class CPlainCoordinates;
+    // The rectangle on the device; false when the world transform turns it.
+    bool DeviceRect(RECT& rect) const;
     bool PolygonDevice(const POINT* points, int count);
     // Points of the outline of the ellipse in the box, on the device.
     std::vector<POINT> EllipsePoints(const RECT& box, double start, double sweep) const;

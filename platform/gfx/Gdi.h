@@ -443,7 +443,8 @@ UINT GetTextAlign(HDC dc);
 UINT SetTextAlign(HDC dc, UINT align);
 
 // World transforms (GM_ADVANCED only; a device context with a transform other than the identity
-// cannot go back to GM_COMPATIBLE).
+// cannot go back to GM_COMPATIBLE). Lines, shapes, fills, pixels and text follow the transform;
+// blits follow scaling and moving but fail under a turning transform.
 int SetGraphicsMode(HDC dc, int mode);
 int GetGraphicsMode(HDC dc);
 BOOL SetWorldTransform(HDC dc, const XFORM* xform);

@@ -89,6 +89,26 @@ TEST_F(GdiTransformTest, RotationTurnsLinesAndIdentityRestores)
     EXPECT_TRUE(gfx::Image(reference) == gfx::Image(dc));
 }
 
+TEST_F(GdiTransformTest, BlitsFollowScalingAndRefuseTurning)
+{
+    HDC source = Patterned(2, 2);
+    HDC dc = Colour(20, 20);
+    SetGraphicsMode(dc, GM_ADVANCED);
+    const XFORM scale{2, 0, 0, 2, 3, 4};
+    ASSERT_TRUE(SetWorldTransform(dc, &scale));
+    ASSERT_TRUE(BitBlt(dc, 0, 0, 2, 2, source, 0, 0, SRCCOPY));
+    const gfx::Image from(source), image(dc);
+    EXPECT_EQ(CRect(image.InkBox(0xFFFFFF)), CRect(3, 4, 7, 8));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(image.At(3 + x, 4 + y), from.At(x / 2, y / 2)) << x << "," << y;
+
+    const XFORM turn{0, 1, -1, 0, 10, 0};
+    ASSERT_TRUE(SetWorldTransform(dc, &turn));
+    EXPECT_FALSE(BitBlt(dc, 0, 0, 2, 2, source, 0, 0, SRCCOPY));
+    EXPECT_TRUE(gfx::Image(dc) == image);
+}
+
 TEST_F(GdiTransformTest, TransformsCombine)
 {
     HDC dc = Colour(10, 10);
