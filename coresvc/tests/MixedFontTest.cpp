@@ -1,5 +1,6 @@
 #include "coresvc/MixedFont.h"
 #include "gfx/CDC.h"
+#include "gfx/Image.h"
 #include "os/CodePage.h"
 #include "platform/tests/FontFolder.h"
 #include "ScratchFolder.h"
@@ -145,5 +146,38 @@ TEST_F(MixedFontTest, TextEndingAtThePointOnItsBottom)
     EXPECT_EQ(calls[0].align, (UINT)TA_BOTTOM);
     EXPECT_EQ(end, CPoint(1000 - whole, 400)); // where the text starts
     EXPECT_EQ(m_dc.GetTextAlign(), (UINT)(TA_TOP | TA_LEFT));
+}
+} // namespace
+
+namespace
+{
+TEST_F(MixedFontTest, SymbolRunsShowGreekPixels)
+{
+    HDC mixed = gfx::CreateSurfaceDC(400, 400), greek = gfx::CreateSurfaceDC(400, 400);
+    CDC dc;
+    ASSERT_TRUE(dc.Attach(mixed));
+    dc.SelectObject(m_arial.get());
+    CMixedFont::TextOutW(&dc, CPoint(10, 10), L"#ga");
+    dc.Detach();
+    const std::vector<gfx::STextOut> calls = gfx::TextOutCalls(mixed);
+    // An empty run before the mark, then the Symbol run.
+    ASSERT_EQ(calls.size(), 2u);
+    ASSERT_EQ(calls[0].text, L"");
+    const gfx::STextOut& run = calls[1];
+    ASSERT_STREQ(run.font.lfFaceName, L"Symbol");
+
+    // The same call with the Greek letter itself in the face the Symbol font is drawn with.
+    LOGFONTW lf = run.font;
+    wcscpy(lf.lfFaceName, L"DejaVu Sans");
+    HFONT font = CreateFontIndirectW(&lf);
+    SelectObject(greek, font);
+    SetTextAlign(greek, run.align);
+    const wchar_t alpha[] = {0x03B1, 0};
+    ASSERT_TRUE(TextOutW(greek, run.x, run.y, alpha, 1));
+    EXPECT_LT(gfx::Image(mixed).InkBox(0xFFFFFF).left, 400);
+    EXPECT_TRUE(gfx::Image(mixed) == gfx::Image(greek));
+    DeleteDC(mixed);
+    DeleteDC(greek);
+    DeleteObject(font);
 }
 } // namespace

@@ -1,10 +1,13 @@
 // Drawing benchmarks of the device contexts (not part of the tests):
 //   cmake --build build --target gfx_bench && build/bin/gfx_bench
+#include "gfx/Fonts.h"
 #include "gfx/Gdi.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cwchar>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace
@@ -117,6 +120,48 @@ void XorCrossHair(benchmark::State& state)
     DeleteDC(dc);
 }
 BENCHMARK(XorCrossHair)->Unit(benchmark::kMicrosecond);
+// 500 labels of 8 characters in 4 fonts, rotated (arg 1) or not, each with its font made anew,
+// then their extents. Fonts come from the fonts folder (STV_FOLDER_FONTS).
+void Labels(benchmark::State& state)
+{
+    HDC dc = gfx::CreateSurfaceDC(2400, 1800);
+    SetBkMode(dc, TRANSPARENT);
+    const wchar_t* faces[4] = {L"Arial", L"Tahoma", L"Symbol", L"Times New Roman"};
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> x(0, 2399), y(0, 1799), letter('A', 'Z');
+    struct SLabel
+    {
+        POINT at;
+        std::wstring text;
+    };
+    std::vector<SLabel> labels(500);
+    for (SLabel& label : labels)
+    {
+        label.at = {x(random), y(random)};
+        for (int i = 0; i < 8; ++i)
+            label.text.push_back((wchar_t)letter(random));
+    }
+    const int facesBefore = gfx::FontFacesCreated();
+    for (auto _ : state)
+        for (size_t i = 0; i < labels.size(); ++i)
+        {
+            LOGFONTW lf{};
+            lf.lfHeight = -12 - (int)(i % 4) * 2;
+            lf.lfEscapement = lf.lfOrientation = state.range(0) ? (int)(i * 37 % 3600) : 0;
+            wcscpy(lf.lfFaceName, faces[i % 4]);
+            HFONT font = CreateFontIndirectW(&lf);
+            HGDIOBJ old = SelectObject(dc, font);
+            SIZE size;
+            GetTextExtentPoint32W(dc, labels[i].text.c_str(), 8, &size);
+            TextOutW(dc, labels[i].at.x, labels[i].at.y, labels[i].text.c_str(), 8);
+            SelectObject(dc, old);
+            DeleteObject(font);
+        }
+    state.counters["faces_created"] = gfx::FontFacesCreated() - facesBefore; // 0 once cached
+    state.counters["faces_total"] = gfx::FontFacesCreated();
+    DeleteDC(dc);
+}
+BENCHMARK(Labels)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

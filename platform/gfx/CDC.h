@@ -9,6 +9,7 @@
 #include "gfx/CPen.h"
 #include "gfx/CRgn.h"
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -55,10 +56,27 @@ public:
     CSize GetTextExtent(const CString& text) const { return GetTextExtent(text, text.GetLength()); }
     BOOL TextOut(int x, int y, LPCTSTR text, int count) { return ::TextOutW(m_hDC, x, y, text, count); }
     BOOL TextOut(int x, int y, const CString& text) { return TextOut(x, y, text, text.GetLength()); }
+    BOOL ExtTextOut(int x, int y, UINT options, const RECT* rect, LPCTSTR text, UINT count,
+                    const int* advances)
+    {
+        return ::ExtTextOutW(m_hDC, x, y, options, rect, text, count, advances);
+    }
     UINT GetTextAlign() const { return ::GetTextAlign(m_hAttribDC); }
     UINT SetTextAlign(UINT align) { return ::SetTextAlign(m_hDC, align); }
 
     int GetDeviceCaps(int index) const { return ::GetDeviceCaps(m_hAttribDC, index); }
+    // The mapping mode of both handles; conversions ask the attribute handle.
+    int SetMapMode(int mode)
+    {
+        if (m_hAttribDC && m_hAttribDC != m_hDC) ::SetMapMode(m_hAttribDC, mode);
+        return ::SetMapMode(m_hDC, mode);
+    }
+    int GetMapMode() const { return ::GetMapMode(m_hAttribDC); }
+    void DPtoLP(POINT* points, int count = 1) const { ::DPtoLP(m_hAttribDC, points, count); }
+    void LPtoDP(POINT* points, int count = 1) const { ::LPtoDP(m_hAttribDC, points, count); }
+    // Sizes convert as lengths: never negative.
+    void DPtoLP(SIZE* size) const { ConvertSize(size, ::DPtoLP); }
+    void LPtoDP(SIZE* size) const { ConvertSize(size, ::LPtoDP); }
     int SetBkMode(int mode) { return ::SetBkMode(m_hDC, mode); }
     int GetBkMode() const { return ::GetBkMode(m_hAttribDC); }
     COLORREF SetBkColor(COLORREF colour) { return ::SetBkColor(m_hDC, colour); }
@@ -132,6 +150,14 @@ public:
     HDC m_hAttribDC = nullptr;
 
 private:
+    void ConvertSize(SIZE* size, BOOL (*convert)(HDC, POINT*, int)) const
+    {
+        POINT points[2] = {{0, 0}, {size->cx, size->cy}};
+        convert(m_hAttribDC, points, 2);
+        size->cx = std::abs(points[1].x - points[0].x);
+        size->cy = std::abs(points[1].y - points[0].y);
+    }
+
     CFont* FontObject(HGDIOBJ font) const;
     // An object of this device context for the handle, which it does not own.
     template <class T> CGdiObject* Wrapper(HGDIOBJ handle) const

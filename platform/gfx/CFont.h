@@ -3,6 +3,10 @@
 
 #include "gfx/Gdi.h"
 
+#include <cwchar>
+
+class CDC;
+
 class CFont
 {
 public:
@@ -16,6 +20,16 @@ public:
         if (m_hObject) return FALSE;
         m_hObject = CreateFontIndirectW(font);
         return m_hObject != nullptr;
+    }
+    // A font of the size in tenths of a point (at 96 pixels per inch) and the face.
+    BOOL CreatePointFont(int pointSize, LPCWSTR face, CDC* = nullptr)
+    {
+        LOGFONTW font{};
+        font.lfHeight = -MulDiv(pointSize, 96, 720);
+        font.lfWeight = FW_NORMAL;
+        font.lfCharSet = DEFAULT_CHARSET;
+        if (face) wcsncpy(font.lfFaceName, face, LF_FACESIZE - 1);
+        return CreateFontIndirect(&font);
     }
     int GetLogFont(LOGFONTW* font) const { return GetObjectW(m_hObject, sizeof(LOGFONTW), font); }
     BOOL DeleteObject()

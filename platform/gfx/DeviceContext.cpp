@@ -1,4 +1,5 @@
 #include "gfx/DeviceContext.h"
+#include "gfx/Fonts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,12 @@ std::vector<int> CosmeticRuns(const SPen& pen)
     default:
         return {};
     }
+}
+
+// A coordinate rounded into the range drawing works in.
+LONG Clamped(double v)
+{
+    return (LONG)std::lround(std::clamp(v, -1e9, 1e9));
 }
 
 RECT Normalized(int left, int top, int right, int bottom)
@@ -294,6 +301,59 @@ void CDeviceContext::Stroke(const POINT* points, int count, bool closed, bool re
         PointsBox(path.data(), (int)path.size(), margin), nullptr);
 }
 
+class CDeviceContext::CPlainCoordinates
+{
+public:
+    explicit CPlainCoordinates(CDeviceContext& dc) : m_dc(dc), m_mode(dc.m_graphicsMode)
+    {
+        dc.m_graphicsMode = GM_COMPATIBLE;
+    }
+    ~CPlainCoordinates() { m_dc.m_graphicsMode = m_mode; }
+    CPlainCoordinates(const CPlainCoordinates&) = delete;
+    CPlainCoordinates& operator=(const CPlainCoordinates&) = delete;
+
+private:
+    CDeviceContext& m_dc;
+    int m_mode;
+};
+
+POINT CDeviceContext::Device(POINT p) const
+{
+    double x, y;
+    ToDevice(p.x, p.y, x, y);
+    return POINT{Clamped(x), Clamped(y)};
+}
+
+bool CDeviceContext::DeviceRect(RECT& rect) const
+{
+    if (!HasTransform()) return true;
+    if (Rotated()) return false;
+    const POINT a = Device({rect.left, rect.top}), b = Device({rect.right, rect.bottom});
+    rect = Normalized(a.x, a.y, b.x, b.y);
+    return true;
+}
+
+bool CDeviceContext::Rotated() const
+{
+    return HasTransform() && (m_xform.eM12 != 0 || m_xform.eM21 != 0);
+}
+
+std::vector<POINT> CDeviceContext::EllipsePoints(const RECT& box, double start, double sweep) const
+{
+    const double cx = (box.left + (double)box.right) / 2, cy = (box.top + (double)box.bottom) / 2;
+    const double rx = (box.right - box.left) / 2.0, ry = (box.bottom - box.top) / 2.0;
+    const int steps = std::clamp((int)(std::fabs(sweep) * std::max(rx, ry) / 4), 8, 256);
+    std::vector<POINT> points;
+    for (int i = 0; i <= steps; ++i)
+    {
+        const double a = start + sweep * i / steps;
+        double x, y;
+        ToDevice(cx + rx * std::cos(a), cy - ry * std::sin(a), x, y);
+        points.push_back(POINT{Clamped(x), Clamped(y)});
+    }
+    return points;
+}
+
 void CDeviceContext::MoveTo(int x, int y)
 {
     m_position = POINT{x, y};
@@ -304,7 +364,13 @@ bool CDeviceContext::LineTo(int x, int y)
 {
     const POINT points[2] = {m_position, POINT{x, y}};
     Log("LineTo", points, 2);
-    Stroke(points, 2, false, false);
+    if (HasTransform())
+    {
+        const POINT device[2] = {Device(points[0]), Device(points[1])};
+        Stroke(device, 2, false, false);
+    }
+    else
+        Stroke(points, 2, false, false);
     m_position = points[1];
     return true;
 }
@@ -313,7 +379,15 @@ bool CDeviceContext::Polyline(const POINT* points, int count)
 {
     if (!points || count < 2) return false;
     Log("Polyline", points, count);
-    Stroke(points, count, false, true);
+    if (HasTransform())
+    {
+        std::vector<POINT> device;
+        for (int i = 0; i < count; ++i)
+            device.push_back(Device(points[i]));
+        Stroke(device.data(), count, false, true);
+    }
+    else
+        Stroke(points, count, false, true);
     return true;
 }
 
@@ -321,6 +395,18 @@ bool CDeviceContext::Polygon(const POINT* points, int count)
 {
     if (!points || count < 2) return false;
     Log("Polygon", points, count);
+    if (HasTransform())
+    {
+        std::vector<POINT> device;
+        for (int i = 0; i < count; ++i)
+            device.push_back(Device(points[i]));
+        return PolygonDevice(device.data(), count);
+    }
+    return PolygonDevice(points, count);
+}
+
+bool CDeviceContext::PolygonDevice(const POINT* points, int count)
+{
     const SBrush& brush = Brush();
     if (brush.style != BS_NULL)
     {
@@ -350,6 +436,18 @@ bool CDeviceContext::Polygon(const POINT* points, int count)
 
 bool CDeviceContext::Rectangle(int left, int top, int right, int bottom)
 {
+    if (HasTransform())
+    {
+        const POINT corners[4] = {Device({left, top}), Device({right, top}), Device({right, bottom}),
+                                  Device({left, bottom})};
+        if (Rotated())
+        {
+            Log("Rectangle", corners, 4);
+            return PolygonDevice(corners, 4);
+        }
+        CPlainCoordinates plain(*this);
+        return Rectangle(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+    }
     const RECT box = Normalized(left, top, right, bottom);
     const POINT corners[4] = {
         {box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
@@ -402,6 +500,19 @@ bool CDeviceContext::Rectangle(int left, int top, int right, int bottom)
 
 bool CDeviceContext::Ellipse(int left, int top, int right, int bottom)
 {
+    if (HasTransform())
+    {
+        if (Rotated())
+        {
+            const std::vector<POINT> outline =
+                EllipsePoints(Normalized(left, top, right, bottom), 0, 2 * M_PI);
+            Log("Ellipse", outline.data(), (int)outline.size());
+            return PolygonDevice(outline.data(), (int)outline.size() - 1);
+        }
+        const POINT a = Device({left, top}), b = Device({right, bottom});
+        CPlainCoordinates plain(*this);
+        return Ellipse(a.x, a.y, b.x, b.y);
+    }
     const RECT box = Normalized(left, top, right, bottom);
     const POINT corners[2] = {{box.left, box.top}, {box.right, box.bottom}};
     Log("Ellipse", corners, 2);
@@ -458,6 +569,13 @@ bool CDeviceContext::Ellipse(int left, int top, int right, int bottom)
 
 bool CDeviceContext::Arc(const RECT& boxIn, POINT start, POINT end)
 {
+    if (HasTransform() && !Rotated())
+    {
+        const POINT a = Device({boxIn.left, boxIn.top}), b = Device({boxIn.right, boxIn.bottom});
+        const POINT s = Device(start), e = Device(end);
+        CPlainCoordinates plain(*this);
+        return Arc(RECT{a.x, a.y, b.x, b.y}, s, e);
+    }
     const RECT box = Normalized(boxIn.left, boxIn.top, boxIn.right, boxIn.bottom);
     const POINT points[4] = {{box.left, box.top}, {box.right, box.bottom}, start, end};
     Log("Arc", points, 4);
@@ -469,6 +587,20 @@ bool CDeviceContext::Arc(const RECT& boxIn, POINT start, POINT end)
     double sweep = std::fmod(std::fmod(a1 - a0, twoPi) + twoPi, twoPi); // counter-clockwise
     if (start.x == end.x && start.y == end.y) sweep = twoPi;
     if (m_arcDirection == AD_CLOCKWISE) sweep = sweep == twoPi ? -twoPi : sweep - twoPi;
+    if (Rotated())
+    {
+        // The angles of the rays on the ellipse itself.
+        const double rx = std::max(1.0, (box.right - box.left) / 2.0),
+                     ry = std::max(1.0, (box.bottom - box.top) / 2.0);
+        const double t0 = std::atan2((cy - start.y) / ry, (start.x - cx) / rx);
+        double t1 = std::atan2((cy - end.y) / ry, (end.x - cx) / rx);
+        double turn = std::fmod(std::fmod(t1 - t0, twoPi) + twoPi, twoPi);
+        if (std::fabs(sweep) == twoPi) turn = twoPi;
+        if (sweep < 0) turn = turn == twoPi ? -twoPi : turn - twoPi;
+        const std::vector<POINT> outline = EllipsePoints(box, t0, turn);
+        Stroke(outline.data(), (int)outline.size(), false, true);
+        return true;
+    }
     if (!pen.geometric)
     {
         CCoverageMask outline;
@@ -498,6 +630,12 @@ bool CDeviceContext::Arc(const RECT& boxIn, POINT start, POINT end)
 
 COLORREF CDeviceContext::SetPixel(int x, int y, COLORREF colour)
 {
+    if (HasTransform())
+    {
+        const POINT p = Device({x, y});
+        CPlainCoordinates plain(*this);
+        return SetPixel(p.x, p.y, colour);
+    }
     const POINT point{x, y};
     Log("SetPixel", &point, 1);
     if (!Clip().Contains(x, y)) return CLR_INVALID;
@@ -516,6 +654,23 @@ COLORREF CDeviceContext::GetPixel(int x, int y)
 
 bool CDeviceContext::FillRect(const RECT& rect, const SBrush& brush)
 {
+    if (HasTransform())
+    {
+        const POINT corners[4] = {Device({rect.left, rect.top}), Device({rect.right, rect.top}),
+                                  Device({rect.right, rect.bottom}), Device({rect.left, rect.bottom})};
+        if (Rotated())
+        {
+            Log("FillRect", corners, 4);
+            CCoverageMask mask;
+            int four = 4;
+            CRasteriser::Polygon(mask, corners, &four, 1, ALTERNATE, Bounds());
+            CPaint paint = CPaint::Brush(brush, m_textColour, m_bkColour, m_bkMode, m_surface->Format());
+            CCompositor::Fill(*m_surface, mask, paint, R2_COPYPEN, Clip());
+            return true;
+        }
+        CPlainCoordinates plain(*this);
+        return FillRect(Normalized(corners[0].x, corners[0].y, corners[2].x, corners[2].y), brush);
+    }
     const POINT corners[2] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
     Log("FillRect", corners, 2);
     const RECT r = Intersection(rect, Bounds());
@@ -540,6 +695,13 @@ bool CDeviceContext::FillRect(const RECT& rect, const SBrush& brush)
 bool CDeviceContext::PatBlt(const RECT& rect, DWORD rop)
 {
     if (rop == PATCOPY) return FillRect(rect, Brush());
+    if (HasTransform())
+    {
+        RECT r = rect;
+        if (!DeviceRect(r)) return false;
+        CPlainCoordinates plain(*this);
+        return PatBlt(r, rop);
+    }
     const POINT corners[2] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
     Log("PatBlt", corners, 2);
     if (Rop3UsesSource(rop)) return false;
@@ -555,6 +717,13 @@ bool CDeviceContext::PatBlt(const RECT& rect, DWORD rop)
 
 bool CDeviceContext::Blt(const RECT& target, CDeviceContext* source, const RECT& sourceRect, DWORD rop)
 {
+    if (HasTransform())
+    {
+        RECT r = target;
+        if (!DeviceRect(r)) return false;
+        CPlainCoordinates plain(*this);
+        return Blt(r, source, sourceRect, rop);
+    }
     const POINT corners[4] = {{target.left, target.top},
                               {target.right, target.bottom},
                               {sourceRect.left, sourceRect.top},
@@ -599,6 +768,139 @@ bool CDeviceContext::Blt(const RECT& target, CDeviceContext* source, const RECT&
     blit.colourOne = SwapRedBlue(source->m_bkColour & 0xFFFFFF);
     blit.stretchMode = m_stretchMode;
     CCompositor::Blit(*m_surface, target, &blit, pattern, rop, Clip());
+    return true;
+}
+
+bool CDeviceContext::BlitSurface(const RECT& target, const CSurface& from, const RECT& sourceRect, DWORD rop)
+{
+    if (HasTransform())
+    {
+        RECT r = target;
+        if (!DeviceRect(r)) return false;
+        CPlainCoordinates plain(*this);
+        return BlitSurface(r, from, sourceRect, rop);
+    }
+    CPaint pattern;
+    if (Rop3UsesPattern(rop))
+    {
+        pattern = CPaint::Brush(Brush(), m_textColour, m_bkColour, m_bkMode, m_surface->Format());
+        if (pattern.IsNull()) return true;
+    }
+    SBlitSource blit;
+    blit.surface = &from;
+    blit.rect = sourceRect;
+    blit.colourOne = SwapRedBlue(m_bkColour & 0xFFFFFF);
+    blit.stretchMode = m_stretchMode;
+    from.BeginDirect();
+    CCompositor::Blit(*m_surface, target, &blit, pattern, rop, Clip());
+    return true;
+}
+
+bool CDeviceContext::HasTransform() const
+{
+    const XFORM& m = m_xform;
+    return m_graphicsMode == GM_ADVANCED &&
+           (m.eM11 != 1 || m.eM12 != 0 || m.eM21 != 0 || m.eM22 != 1 || m.eDx != 0 || m.eDy != 0);
+}
+
+void CDeviceContext::ToDevice(double x, double y, double& dx, double& dy) const
+{
+    if (m_graphicsMode != GM_ADVANCED)
+    {
+        dx = x, dy = y;
+        return;
+    }
+    dx = x * m_xform.eM11 + y * m_xform.eM21 + m_xform.eDx;
+    dy = x * m_xform.eM12 + y * m_xform.eM22 + m_xform.eDy;
+}
+
+bool CDeviceContext::Text(int x, int y, const LOGFONTW& font, const wchar_t* text, int count,
+                          const int* advances, UINT options, const RECT* rect)
+{
+    if (m_textAlign & TA_UPDATECP) x = m_position.x, y = m_position.y;
+    const RECT bounds = Bounds();
+    if (rect && (options & ETO_OPAQUE))
+    {
+        CCoverageMask mask;
+        AddRectangle(mask, Normalized(rect->left, rect->top, rect->right, rect->bottom), bounds);
+        CCompositor::Fill(*m_surface, mask, PenPaint(m_bkColour), R2_COPYPEN, Clip());
+    }
+    STextRun run;
+    LayoutText(font, text, count, advances, run);
+    const TEXTMETRICW& tm = run.metrics;
+    // The baseline start in the text's own frame (u along the baseline, v down).
+    const UINT horizontal = m_textAlign & TA_CENTER, vertical = m_textAlign & TA_BASELINE;
+    const double ou = horizontal == TA_CENTER ? -run.width / 2.0 : horizontal == TA_RIGHT ? -run.width : 0;
+    const double ov = vertical == TA_BASELINE ? 0 : vertical == TA_BOTTOM ? -tm.tmDescent : tm.tmAscent;
+    const double angle = font.lfEscapement / 10.0 * M_PI / 180;
+    const double c = std::cos(angle), s = std::sin(angle);
+    auto device = [&](double u, double v)
+    {
+        double dx, dy;
+        ToDevice(x + (ou + u) * c + (ov + v) * s, y - (ou + u) * s + (ov + v) * c, dx, dy);
+        return std::pair(dx, dy);
+    };
+    // The cell, and around it the box the glyphs may reach.
+    const double margin = run.em;
+    const double cell[4][2] = {{0, (double)-tm.tmAscent},
+                               {(double)run.width, (double)-tm.tmAscent},
+                               {(double)run.width, (double)tm.tmDescent},
+                               {0, (double)tm.tmDescent}};
+    POINT corners[4];
+    RECT box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (int i = 0; i < 4; ++i)
+    {
+        auto [dx, dy] = device(cell[i][0], cell[i][1]);
+        corners[i] = POINT{Clamped(dx), Clamped(dy)};
+        box = RECT{std::min(box.left, corners[i].x), std::min(box.top, corners[i].y),
+                   std::max(box.right, corners[i].x), std::max(box.bottom, corners[i].y)};
+    }
+    RECT limit = bounds;
+    if (rect && (options & ETO_CLIPPED))
+        limit = Intersection(limit, Normalized(rect->left, rect->top, rect->right, rect->bottom));
+    if (m_bkMode == OPAQUE)
+    {
+        CCoverageMask mask;
+        int four = 4;
+        CRasteriser::Polygon(mask, corners, &four, 1, ALTERNATE, limit);
+        CCompositor::Fill(*m_surface, mask, PenPaint(m_bkColour), R2_COPYPEN, Clip());
+    }
+    const double pad = margin + 2;
+    const RECT glyphBox = Intersection(RECT{Clamped(box.left - pad), Clamped(box.top - pad),
+                                            Clamped(box.right + pad), Clamped(box.bottom + pad)},
+                                       limit);
+    CCoverageMask ink;
+    CRasteriser::Cairo(ink, glyphBox,
+                       [&](cairo_t* cr)
+                       {
+                           if (m_graphicsMode == GM_ADVANCED)
+                           {
+                               cairo_matrix_t world;
+                               cairo_matrix_init(&world, m_xform.eM11, m_xform.eM12, m_xform.eM21,
+                                                 m_xform.eM22, m_xform.eDx, m_xform.eDy);
+                               cairo_transform(cr, &world);
+                           }
+                           cairo_translate(cr, x, y);
+                           cairo_rotate(cr, -angle);
+                           cairo_translate(cr, ou, ov);
+                           cairo_set_source_rgb(cr, 0, 0, 0);
+                           ShowGlyphs(cr, font, run);
+                           if (font.lfUnderline && run.width > 0)
+                           {
+                               cairo_rectangle(cr, 0, run.underline, run.width, run.underlineThickness);
+                               cairo_fill(cr);
+                           }
+                           if (font.lfStrikeOut && run.width > 0)
+                           {
+                               cairo_rectangle(cr, 0, -tm.tmAscent / 3.0, run.width, run.underlineThickness);
+                               cairo_fill(cr);
+                           }
+                       });
+    ink.Normalize();
+    // Text is drawn as a copy whatever the raster operation.
+    CCompositor::Fill(*m_surface, ink, PenPaint(m_textColour), R2_COPYPEN, Clip());
+    if (m_textAlign & TA_UPDATECP) m_position.x += (LONG)std::lround(run.width * c);
+    if (m_textAlign & TA_UPDATECP) m_position.y -= (LONG)std::lround(run.width * s);
     return true;
 }
 

@@ -70,12 +70,40 @@ public:
     // Blits from the source (which may be this device context) under the ternary operation.
     bool Blt(const RECT& target, CDeviceContext* source, const RECT& sourceRect, DWORD rop);
 
+    // Blits the colour surface (scaled by nearest neighbours) under the ternary operation.
+    bool BlitSurface(const RECT& target, const CSurface& from, const RECT& sourceRect, DWORD rop);
+
+    // Text in the font at the reference point by the text alignment; advances (one per
+    // character) may be null. With ETO_OPAQUE the rectangle is filled with the background colour,
+    // with ETO_CLIPPED the text is clipped to it.
+    bool Text(int x, int y, const LOGFONTW& font, const wchar_t* text, int count, const int* advances,
+              UINT options, const RECT* rect);
+
+    // Coordinates: the world transform (in GM_ADVANCED) and the mapping mode.
+    int m_graphicsMode = GM_COMPATIBLE;
+    XFORM m_xform{1, 0, 0, 1, 0, 0};
+    int m_mapMode = MM_TEXT;
+    bool HasTransform() const;
+    // A logical point on the device.
+    void ToDevice(double x, double y, double& dx, double& dy) const;
+
     // The call log.
     bool m_logAll = false;
     std::vector<SOutputCall> m_log;
     void Log(const char* name, const POINT* points, int count);
 
 private:
+    // A logical point on the device, rounded.
+    POINT Device(POINT p) const;
+    // The world transform turns or shears: rectangles and ellipses become polygons.
+    bool Rotated() const;
+    // Draws with the world transform set aside until it goes.
+    class CPlainCoordinates;
+    // The rectangle on the device; false when the world transform turns it.
+    bool DeviceRect(RECT& rect) const;
+    bool PolygonDevice(const POINT* points, int count);
+    // Points of the outline of the ellipse in the box, on the device.
+    std::vector<POINT> EllipsePoints(const RECT& box, double start, double sweep) const;
     const SPen& Pen() const;
     const SBrush& Brush() const;
     // Plain copy drawing in a solid colour with at most a rectangular clip goes to cairo.

@@ -7,6 +7,7 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_TRUETYPE_TABLES_H
+#include <cairo-ft.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,7 @@
 #include <map>
 #include <mutex>
 #include <tuple>
+#include <unordered_map>
 
 namespace
 {
@@ -60,6 +62,7 @@ const double kDefaultCell = 16;
 struct SFace
 {
     FT_Face face = nullptr;
+    cairo_font_face_t* cairo = nullptr; // made on first drawing; then owns face
     double upem = 1000, winAscent = 800, winDescent = 200, aveWidth = 500, maxWidth = 1000;
     LONG weight = FW_NORMAL;
     bool italic = false, fixedPitch = false, symbolEncoded = false;
@@ -74,7 +77,41 @@ struct SFonts
     FcConfig* config = nullptr;
     std::map<std::pair<std::string, int>, SFace> faces;
     std::map<std::tuple<std::string, LONG, bool>, std::pair<std::string, int>> matches;
+    // Widths of texts by font and text.
+    std::unordered_map<std::wstring, int> extents;
+    int facesCreated = 0;
 };
+
+// Frees the face, or leaves it to the cairo face that holds it.
+void ReleaseFace(SFace& face)
+{
+    if (face.cairo)
+        cairo_font_face_destroy(face.cairo);
+    else if (face.face)
+        FT_Done_Face(face.face);
+    face = SFace{};
+}
+
+const cairo_user_data_key_t kFaceKey{};
+
+void DoneFace(void* face)
+{
+    FT_Done_Face((FT_Face)face);
+}
+
+cairo_font_face_t* CairoFace(SFonts& f, SFace& s)
+{
+    if (s.cairo || !s.face) return s.cairo;
+    cairo_font_face_t* face = cairo_ft_font_face_create_for_ft_face(s.face, FT_LOAD_NO_HINTING);
+    if (cairo_font_face_status(face) != CAIRO_STATUS_SUCCESS ||
+        cairo_font_face_set_user_data(face, &kFaceKey, s.face, DoneFace) != CAIRO_STATUS_SUCCESS)
+    {
+        cairo_font_face_destroy(face);
+        return nullptr;
+    }
+    ++f.facesCreated;
+    return s.cairo = face;
+}
 
 SFonts& Fonts()
 {
@@ -95,8 +132,9 @@ FcConfig* Config(SFonts& f)
     std::string folder = FontsFolder();
     if (f.configured && folder == f.folder) return f.config;
     for (auto& [key, face] : f.faces)
-        if (face.face) FT_Done_Face(face.face);
+        ReleaseFace(face);
     f.faces.clear();
+    f.extents.clear();
     f.matches.clear();
     if (f.config) FcConfigDestroy(f.config);
     f.config = nullptr;
@@ -117,7 +155,7 @@ FcConfig* Config(SFonts& f)
     return f.config;
 }
 
-const SFace& LoadFace(SFonts& f, const std::string& file, int index)
+SFace& LoadFace(SFonts& f, const std::string& file, int index)
 {
     auto [it, added] = f.faces.try_emplace({file, index});
     SFace& s = it->second;
@@ -161,7 +199,7 @@ const SFace& LoadFace(SFonts& f, const std::string& file, int index)
 }
 
 // The font file a description is drawn with.
-const SFace& Resolve(SFonts& f, const LOGFONTW& font)
+SFace& Resolve(SFonts& f, const LOGFONTW& font)
 {
     FcConfig* config = Config(f);
     const char* family = IsFace(font, L"Arial") ? "Liberation Sans" : "DejaVu Sans";
@@ -244,6 +282,30 @@ std::wstring FaceName(FcPattern* p)
     return os::Utf8ToWide(english.empty() ? first : english);
 }
 
+// The horizontal stretch of a font with a non-zero width.
+double XScale(const SFace& s, const LOGFONTW& font)
+{
+    const double natural = s.aveWidth * Scale(s, font.lfHeight);
+    return font.lfWidth != 0 && natural > 0 ? std::abs(font.lfWidth) / natural : 1;
+}
+
+// The advance of each character in pixels.
+void Advances(SFonts& f, const LOGFONTW& font, const wchar_t* text, int count, int* widths)
+{
+    const SFace& s = Resolve(f, font);
+    const double scale = Scale(s, font.lfHeight) * XScale(s, font);
+    const bool symbol = IsFace(font, L"Symbol");
+    for (int i = 0; i < count; ++i)
+    {
+        wchar_t c = symbol ? SymbolToUnicode(text[i]) : text[i];
+        FT_Fixed advance = (FT_Fixed)s.aveWidth;
+        if (s.face &&
+            FT_Get_Advance(s.face, FT_Get_Char_Index(s.face, (FT_ULong)c), FT_LOAD_NO_SCALE, &advance))
+            advance = (FT_Fixed)s.aveWidth;
+        widths[i] = (int)std::lround(advance * scale);
+    }
+}
+
 struct SListed
 {
     LOGFONTW font;
@@ -261,7 +323,9 @@ void FontMetrics(const LOGFONTW& font, TEXTMETRICW& metrics)
 {
     SFonts& f = Fonts();
     std::lock_guard lock(f.mutex);
-    Metrics(Resolve(f, font), font.lfHeight, metrics);
+    const SFace& s = Resolve(f, font);
+    Metrics(s, font.lfHeight, metrics);
+    if (font.lfWidth != 0) metrics.tmAveCharWidth = std::abs(font.lfWidth);
     metrics.tmWeight = font.lfWeight > 0 ? font.lfWeight : FW_NORMAL;
     metrics.tmItalic = font.lfItalic;
     metrics.tmUnderlined = font.lfUnderline;
@@ -273,20 +337,87 @@ int TextWidth(const LOGFONTW& font, const wchar_t* text, int count)
 {
     SFonts& f = Fonts();
     std::lock_guard lock(f.mutex);
+    // The key: what the widths depend on (not the direction), then the text.
+    LOGFONTW upright = font;
+    upright.lfEscapement = upright.lfOrientation = 0;
+    const size_t name = wcsnlen(upright.lfFaceName, LF_FACESIZE);
+    std::fill(upright.lfFaceName + name, upright.lfFaceName + LF_FACESIZE, 0);
+    std::wstring key(reinterpret_cast<const wchar_t*>(&upright), sizeof upright / sizeof(wchar_t));
+    key.append(text, (size_t)count);
+    if (auto found = f.extents.find(key); found != f.extents.end()) return found->second;
+    std::vector<int> widths((size_t)count);
+    Advances(f, font, text, count, widths.data());
+    int width = 0;
+    for (int w : widths)
+        width += w;
+    if (f.extents.size() > 20000) f.extents.clear();
+    f.extents.emplace(std::move(key), width);
+    return width;
+}
+
+void CharWidths(const LOGFONTW& font, const wchar_t* text, int count, int* widths)
+{
+    SFonts& f = Fonts();
+    std::lock_guard lock(f.mutex);
+    Advances(f, font, text, count, widths);
+}
+
+void LayoutText(const LOGFONTW& font, const wchar_t* text, int count, const int* advances, STextRun& run)
+{
+    SFonts& f = Fonts();
+    std::lock_guard lock(f.mutex);
     const SFace& s = Resolve(f, font);
-    double scale = Scale(s, font.lfHeight);
-    bool symbol = IsFace(font, L"Symbol");
-    long width = 0;
+    const double scale = Scale(s, font.lfHeight);
+    Metrics(s, font.lfHeight, run.metrics);
+    run.em = s.upem * scale;
+    run.xScale = XScale(s, font);
+    std::vector<int> widths((size_t)count);
+    Advances(f, font, text, count, widths.data());
+    const bool symbol = IsFace(font, L"Symbol");
+    run.glyphs.clear();
+    int x = 0;
     for (int i = 0; i < count; ++i)
     {
-        wchar_t c = symbol ? SymbolToUnicode(text[i]) : text[i];
-        FT_Fixed advance = (FT_Fixed)s.aveWidth;
-        if (s.face &&
-            FT_Get_Advance(s.face, FT_Get_Char_Index(s.face, (FT_ULong)c), FT_LOAD_NO_SCALE, &advance))
-            advance = (FT_Fixed)s.aveWidth;
-        width += std::lround(advance * scale);
+        const wchar_t c = symbol ? SymbolToUnicode(text[i]) : text[i];
+        const unsigned long index = s.face ? FT_Get_Char_Index(s.face, (FT_ULong)c) : 0;
+        run.glyphs.push_back(STextRun::SGlyph{index, (double)x});
+        x += advances ? advances[i] : widths[(size_t)i];
     }
-    return (int)width;
+    run.width = x;
+    const double position = s.face ? -s.face->underline_position : s.upem / 10;
+    const double thickness =
+        s.face && s.face->underline_thickness > 0 ? s.face->underline_thickness : s.upem / 20;
+    run.underlineThickness = std::max(1, (int)std::lround(thickness * scale));
+    run.underline = (int)std::lround(position * scale - run.underlineThickness / 2.0);
+}
+
+void ShowGlyphs(cairo_t* cr, const LOGFONTW& font, const STextRun& run)
+{
+    SFonts& f = Fonts();
+    std::lock_guard lock(f.mutex);
+    cairo_font_face_t* face = CairoFace(f, Resolve(f, font));
+    if (!face || run.glyphs.empty()) return;
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+    cairo_set_font_face(cr, face);
+    cairo_matrix_t matrix;
+    cairo_matrix_init_scale(&matrix, run.em * run.xScale, run.em);
+    cairo_set_font_matrix(cr, &matrix);
+    std::vector<cairo_glyph_t> glyphs;
+    for (const STextRun::SGlyph& g : run.glyphs)
+        glyphs.push_back(cairo_glyph_t{g.index, g.x, 0});
+    cairo_show_glyphs(cr, glyphs.data(), (int)glyphs.size());
+}
+
+int FontFacesCreated()
+{
+    SFonts& f = Fonts();
+    std::lock_guard lock(f.mutex);
+    return f.facesCreated;
 }
 
 int EnumerateFonts(const wchar_t* face, FONTENUMPROCW proc, LPARAM lParam)

@@ -1,8 +1,11 @@
 #include "gfx/Gdi.h"
 #include "gfx/DeviceContext.h"
+#include "gfx/DibFormat.h"
 #include "gfx/Fonts.h"
 #include "os/CodePage.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <cwchar>
 #include <mutex>
@@ -142,7 +145,7 @@ HBRUSH CreatePatternBrush(HBITMAP bitmap)
 
 HGDIOBJ GetStockObject(int object)
 {
-    if (object < WHITE_BRUSH || object > NULL_PEN) return nullptr;
+    if ((object < WHITE_BRUSH || object > NULL_PEN) && object != DEFAULT_GUI_FONT) return nullptr;
     return CHandleTable::Stock(object);
 }
 
@@ -623,10 +626,11 @@ BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int count, SIZE* size)
     return TRUE;
 }
 
-BOOL TextOutW(HDC dc, int x, int y, LPCWSTR text, int count)
+BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count,
+                 const int* advances)
 {
     LOGFONTW font;
-    if (count < 0 || (count > 0 && !text) || !CurrentFont(dc, font)) return FALSE;
+    if (count > 0x7FFFFFFF || (count > 0 && !text) || !CurrentFont(dc, font)) return FALSE;
     return WithDc(
         dc, FALSE,
         [&](CDeviceContext& d)
@@ -636,8 +640,25 @@ BOOL TextOutW(HDC dc, int x, int y, LPCWSTR text, int count)
             call.points.push_back(POINT{x, y});
             call.text = gfx::STextOut{x, y, std::wstring(text ? text : L"", count), font, d.m_textAlign};
             d.m_log.push_back(std::move(call));
-            return TRUE;
+            return (BOOL)d.Text(x, y, font, text, (int)count, advances, options, rect);
         });
+}
+
+BOOL TextOutW(HDC dc, int x, int y, LPCWSTR text, int count)
+{
+    if (count < 0) return FALSE;
+    return ExtTextOutW(dc, x, y, 0, nullptr, text, (UINT)count, nullptr);
+}
+
+BOOL GetCharWidth32W(HDC dc, UINT first, UINT last, int* widths)
+{
+    LOGFONTW font;
+    if (!widths || last < first || last - first > 0xFFFF || !CurrentFont(dc, font)) return FALSE;
+    std::wstring text;
+    for (UINT c = first; c <= last; ++c)
+        text.push_back((wchar_t)c);
+    gfx::CharWidths(font, text.data(), (int)text.size(), widths);
+    return TRUE;
 }
 
 UINT GetTextAlign(HDC dc)
@@ -688,4 +709,250 @@ bool gfx::WritePng(HBITMAP bitmap, const std::string& path)
 {
     std::shared_ptr<SObject> object = Table().Find(bitmap, OBJ_BITMAP);
     return object && std::get<std::shared_ptr<CSurface>>(object->data)->WritePng(path.c_str());
+}
+
+namespace
+{
+std::shared_ptr<CSurface> BitmapSurface(HBITMAP bitmap)
+{
+    std::shared_ptr<SObject> object = Table().Find(bitmap, OBJ_BITMAP);
+    return object ? std::get<std::shared_ptr<CSurface>>(object->data) : nullptr;
+}
+
+// The rows of the bits that lie inside the bitmap; false when the bits are known to be short.
+bool DibRows(const BITMAPINFO* info, const gfx::CDibFormat& format, UINT start, UINT& lines)
+{
+    if (start >= (UINT)format.Height()) return false;
+    lines = std::min<UINT>(lines, (UINT)format.Height() - start);
+    const DWORD given = info->bmiHeader.biSizeImage;
+    return lines > 0 && (given == 0 || given >= format.Size((int)lines));
+}
+} // namespace
+
+int SetDIBits(HDC, HBITMAP bitmap, UINT start, UINT lines, const void* bits, const BITMAPINFO* info,
+              UINT usage)
+{
+    gfx::CDibFormat format;
+    std::shared_ptr<CSurface> surface = BitmapSurface(bitmap);
+    if (!surface || !bits || !format.Read(info, usage) || !DibRows(info, format, start, lines)) return 0;
+    const int width = std::min(format.Width(), surface->Width());
+    surface->BeginDirect();
+    for (UINT i = 0; i < lines; ++i)
+    {
+        const int y = format.SurfaceRow((int)(start + i));
+        if (y >= surface->Height()) continue;
+        const BYTE* row = (const BYTE*)bits + format.Size((int)i);
+        for (int x = 0; x < width; ++x)
+        {
+            const uint32_t pixel = format.Get(row, x);
+            if (surface->Format() == gfx::EFormat::Mono)
+                surface->SetBit(x, y, gfx::MonoBit(pixel));
+            else
+                surface->Row(y)[x] = pixel;
+        }
+    }
+    surface->EndDirect(0, 0, surface->Width(), surface->Height());
+    return (int)lines;
+}
+
+int GetDIBits(HDC, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAPINFO* info, UINT usage)
+{
+    std::shared_ptr<CSurface> surface = BitmapSurface(bitmap);
+    if (!surface || !info || usage != DIB_RGB_COLORS) return 0;
+    if (!bits)
+    {
+        // The header of the bitmap as it stands.
+        BITMAPINFOHEADER& h = info->bmiHeader;
+        if (h.biSize < sizeof(BITMAPINFOHEADER)) return 0;
+        h.biWidth = surface->Width();
+        h.biHeight = surface->Height();
+        h.biPlanes = 1;
+        if (h.biBitCount == 0) h.biBitCount = surface->Format() == gfx::EFormat::Mono ? 1 : 32;
+        h.biCompression = BI_RGB;
+        h.biSizeImage = (DWORD)(((size_t)h.biWidth * h.biBitCount + 31) / 32 * 4 * (size_t)h.biHeight);
+        return 1;
+    }
+    gfx::CDibFormat format;
+    if (!format.Read(info, usage) || !DibRows(info, format, start, lines)) return 0;
+    if (format.BitCount() == 1)
+    {
+        info->bmiColors[0] = RGBQUAD{0, 0, 0, 0};
+        (&info->bmiColors[0])[1] = RGBQUAD{255, 255, 255, 0};
+    }
+    surface->BeginDirect();
+    for (UINT i = 0; i < lines; ++i)
+    {
+        const int y = format.SurfaceRow((int)(start + i));
+        BYTE* row = (BYTE*)bits + format.Size((int)i);
+        std::memset(row, 0, format.Stride());
+        for (int x = 0; x < format.Width() && y < surface->Height(); ++x)
+            if (x < surface->Width()) format.Set(row, x, surface->Get(x, y));
+    }
+    return (int)lines;
+}
+
+int StretchDIBits(HDC dc, int x, int y, int width, int height, int xSource, int ySource, int widthSource,
+                  int heightSource, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop)
+{
+    gfx::CDibFormat format;
+    UINT lines = (UINT)-1;
+    if (!bits || !format.Read(info, usage) || !DibRows(info, format, 0, lines)) return (int)GDI_ERROR;
+    if (width < 0 || height < 0 || widthSource < 0 || heightSource < 0) return (int)GDI_ERROR;
+    CSurface picture(format.Width(), format.Height(), gfx::EFormat::Rgb24);
+    if (!picture.IsValid()) return (int)GDI_ERROR;
+    for (int row = 0; row < format.Height(); ++row)
+    {
+        const BYTE* from = (const BYTE*)bits + format.Size(row);
+        uint32_t* to = picture.Row(format.SurfaceRow(row));
+        for (int i = 0; i < format.Width(); ++i)
+            to[i] = format.Get(from, i);
+    }
+    picture.EndDirect(0, 0, format.Width(), format.Height());
+    // The source rectangle counts its y from the bottom row of a bottom-up picture.
+    const int top = format.SurfaceRow(0) == 0 ? ySource : format.Height() - ySource - heightSource;
+    const RECT target{x, y, x + width, y + height};
+    const RECT source{xSource, top, xSource + widthSource, top + heightSource};
+    const bool done =
+        WithDc(dc, false, [&](CDeviceContext& d) { return d.BlitSurface(target, picture, source, rop); });
+    return done ? heightSource : (int)GDI_ERROR;
+}
+
+int SetGraphicsMode(HDC dc, int mode)
+{
+    if (mode != GM_COMPATIBLE && mode != GM_ADVANCED) return 0;
+    return WithDc(dc, 0,
+                  [&](CDeviceContext& d)
+                  {
+                      // Leaving the advanced mode needs the identity transform.
+                      if (mode == GM_COMPATIBLE && d.HasTransform()) return 0;
+                      const int old = d.m_graphicsMode;
+                      d.m_graphicsMode = mode;
+                      return old;
+                  });
+}
+
+int GetGraphicsMode(HDC dc)
+{
+    return WithDc(dc, 0, [](CDeviceContext& d) { return d.m_graphicsMode; });
+}
+
+namespace
+{
+// A transform of finite numbers that can be undone.
+bool Invertible(const XFORM& x)
+{
+    for (float v : {x.eM11, x.eM12, x.eM21, x.eM22, x.eDx, x.eDy})
+        if (!std::isfinite(v)) return false;
+    const double det = (double)x.eM11 * x.eM22 - (double)x.eM12 * x.eM21;
+    return det != 0 && std::isfinite(det);
+}
+} // namespace
+
+BOOL SetWorldTransform(HDC dc, const XFORM* xform)
+{
+    if (!xform || !Invertible(*xform)) return FALSE;
+    return WithDc(dc, FALSE,
+                  [&](CDeviceContext& d)
+                  {
+                      if (d.m_graphicsMode != GM_ADVANCED) return FALSE;
+                      d.m_xform = *xform;
+                      return TRUE;
+                  });
+}
+
+BOOL GetWorldTransform(HDC dc, XFORM* xform)
+{
+    if (!xform) return FALSE;
+    return WithDc(dc, FALSE,
+                  [&](CDeviceContext& d)
+                  {
+                      *xform = d.m_xform;
+                      return TRUE;
+                  });
+}
+
+namespace
+{
+// a then b.
+XFORM Combine(const XFORM& a, const XFORM& b)
+{
+    return XFORM{a.eM11 * b.eM11 + a.eM12 * b.eM21,       a.eM11 * b.eM12 + a.eM12 * b.eM22,
+                 a.eM21 * b.eM11 + a.eM22 * b.eM21,       a.eM21 * b.eM12 + a.eM22 * b.eM22,
+                 a.eDx * b.eM11 + a.eDy * b.eM21 + b.eDx, a.eDx * b.eM12 + a.eDy * b.eM22 + b.eDy};
+}
+} // namespace
+
+BOOL ModifyWorldTransform(HDC dc, const XFORM* xform, DWORD mode)
+{
+    return WithDc(dc, FALSE,
+                  [&](CDeviceContext& d)
+                  {
+                      if (d.m_graphicsMode != GM_ADVANCED) return FALSE;
+                      switch (mode)
+                      {
+                      case MWT_IDENTITY:
+                          d.m_xform = XFORM{1, 0, 0, 1, 0, 0};
+                          return TRUE;
+                      case MWT_LEFTMULTIPLY:
+                      case MWT_RIGHTMULTIPLY:
+                      {
+                          if (!xform) return FALSE;
+                          const XFORM r = mode == MWT_LEFTMULTIPLY ? Combine(*xform, d.m_xform)
+                                                                   : Combine(d.m_xform, *xform);
+                          if (!Invertible(r)) return FALSE;
+                          d.m_xform = r;
+                          return TRUE;
+                      }
+                      default:
+                          return FALSE;
+                      }
+                  });
+}
+
+int SetMapMode(HDC dc, int mode)
+{
+    if (mode != MM_TEXT && mode != MM_HIMETRIC) return 0;
+    return WithDc(dc, 0,
+                  [&](CDeviceContext& d)
+                  {
+                      const int old = d.m_mapMode;
+                      d.m_mapMode = mode;
+                      return old;
+                  });
+}
+
+int GetMapMode(HDC dc)
+{
+    return WithDc(dc, 0, [](CDeviceContext& d) { return d.m_mapMode; });
+}
+
+namespace
+{
+// Hundredths of a millimetre per pixel at 96 pixels per inch.
+const double kHimetricPerPixel = 2540.0 / 96;
+
+BOOL MapPoints(HDC dc, POINT* points, int count, bool toLogical)
+{
+    if (!points || count < 0) return FALSE;
+    const int mode = GetMapMode(dc);
+    if (mode == 0) return FALSE;
+    if (mode == MM_HIMETRIC)
+        for (int i = 0; i < count; ++i)
+        {
+            const double f = toLogical ? kHimetricPerPixel : 1 / kHimetricPerPixel;
+            points[i].x = (LONG)std::lround(points[i].x * f);
+            points[i].y = (LONG)std::lround(-points[i].y * f); // y grows upwards
+        }
+    return TRUE;
+}
+} // namespace
+
+BOOL DPtoLP(HDC dc, POINT* points, int count)
+{
+    return MapPoints(dc, points, count, true);
+}
+
+BOOL LPtoDP(HDC dc, POINT* points, int count)
+{
+    return MapPoints(dc, points, count, false);
 }

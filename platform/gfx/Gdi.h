@@ -1,6 +1,6 @@
 // Device contexts, drawing objects and fonts of the platform's graphics interface. A device
 // context draws into a colour surface (24-bit RGB) or into a monochrome bitmap (1 bit per pixel);
-// COLORREF values are 0x00BBGGRR. Text is recorded, not drawn. Fonts come from the fonts folder
+// COLORREF values are 0x00BBGGRR. Text is drawn and recorded. Fonts come from the fonts folder
 // through fontconfig and FreeType: "Arial" is measured with Liberation Sans, every other face
 // with DejaVu Sans, and the "Symbol" face shows its characters through the Symbol-to-Greek table.
 #pragma once
@@ -170,6 +170,7 @@ typedef uintptr_t ULONG_PTR;
 #define WHITE_PEN 6
 #define BLACK_PEN 7
 #define NULL_PEN 8
+#define DEFAULT_GUI_FONT 17
 
 // Background modes, fill modes, arc directions, stretch modes.
 #define TRANSPARENT 1
@@ -232,6 +233,62 @@ typedef uintptr_t ULONG_PTR;
 #define LOGPIXELSX 88
 #define LOGPIXELSY 90
 #define DT_RASDISPLAY 1
+
+// Text output options.
+#define ETO_OPAQUE 0x0002
+#define ETO_CLIPPED 0x0004
+
+// Graphics modes, world transforms and mapping modes.
+#define GM_COMPATIBLE 1
+#define GM_ADVANCED 2
+#define MWT_IDENTITY 1
+#define MWT_LEFTMULTIPLY 2
+#define MWT_RIGHTMULTIPLY 3
+#define MM_TEXT 1
+#define MM_HIMETRIC 3
+
+// Device-independent bitmaps.
+#define BI_RGB 0
+#define DIB_RGB_COLORS 0
+
+struct XFORM
+{
+    float eM11;
+    float eM12;
+    float eM21;
+    float eM22;
+    float eDx;
+    float eDy;
+};
+
+struct BITMAPINFOHEADER
+{
+    DWORD biSize;
+    LONG biWidth;
+    LONG biHeight; // positive: bottom-up rows
+    WORD biPlanes;
+    WORD biBitCount;
+    DWORD biCompression;
+    DWORD biSizeImage;
+    LONG biXPelsPerMeter;
+    LONG biYPelsPerMeter;
+    DWORD biClrUsed;
+    DWORD biClrImportant;
+};
+
+struct RGBQUAD
+{
+    BYTE rgbBlue;
+    BYTE rgbGreen;
+    BYTE rgbRed;
+    BYTE rgbReserved;
+};
+
+struct BITMAPINFO
+{
+    BITMAPINFOHEADER bmiHeader;
+    RGBQUAD bmiColors[1];
+};
 
 struct LOGPEN
 {
@@ -375,9 +432,42 @@ BOOL GetTextMetricsW(HDC dc, TEXTMETRICW* metrics);
 // Width of the text in the selected font and the font's height.
 BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int count, SIZE* size);
 BOOL TextOutW(HDC dc, int x, int y, LPCWSTR text, int count);
+// Text with the character advances (null: the font's); ETO_OPAQUE fills the rectangle with the
+// background colour, ETO_CLIPPED clips the text to it.
+BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count,
+                 const int* advances);
+// The advances of the characters first to last.
+BOOL GetCharWidth32W(HDC dc, UINT first, UINT last, int* widths);
 UINT GetTextAlign(HDC dc);
 // Returns the previous alignment, GDI_ERROR for no device context.
 UINT SetTextAlign(HDC dc, UINT align);
+
+// World transforms (GM_ADVANCED only; a device context with a transform other than the identity
+// cannot go back to GM_COMPATIBLE). Lines, shapes, fills, pixels and text follow the transform;
+// blits follow scaling and moving but fail under a turning transform.
+int SetGraphicsMode(HDC dc, int mode);
+int GetGraphicsMode(HDC dc);
+BOOL SetWorldTransform(HDC dc, const XFORM* xform);
+BOOL GetWorldTransform(HDC dc, XFORM* xform);
+BOOL ModifyWorldTransform(HDC dc, const XFORM* xform, DWORD mode);
+// Mapping modes: MM_TEXT (pixels) and MM_HIMETRIC (hundredths of a millimetre, y up) for
+// converting; drawing is in pixels.
+int SetMapMode(HDC dc, int mode);
+int GetMapMode(HDC dc);
+BOOL DPtoLP(HDC dc, POINT* points, int count);
+BOOL LPtoDP(HDC dc, POINT* points, int count);
+
+// Device-independent bitmaps of 1, 16 (5-5-5), 24 or 32 bits per pixel, rows bottom-up (top-down
+// for a negative height) and padded to 4 bytes. The bitmap must not be selected into the device
+// context for GetDIBits. They return the rows copied, 0 on failure; a null buffer makes GetDIBits
+// fill in the header only.
+int SetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, const void* bits, const BITMAPINFO* info,
+              UINT usage);
+int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAPINFO* info, UINT usage);
+// Copies the source rectangle of the bits (y counted from the bottom row) onto the rectangle of
+// the device context; returns the rows copied, GDI_ERROR on failure.
+int StretchDIBits(HDC dc, int x, int y, int width, int height, int xSource, int ySource, int widthSource,
+                  int heightSource, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
 
 namespace gfx
 {

@@ -1,5 +1,7 @@
 #include "gfx/HandleTable.h"
 
+#include <cwchar>
+
 namespace gfx
 {
 namespace
@@ -45,6 +47,11 @@ CHandleTable::CHandleTable()
     stock(BLACK_PEN, OBJ_PEN, MakePen(PS_SOLID, 0));
     stock(NULL_PEN, OBJ_PEN, MakePen(PS_NULL, 0));
     stock(kDefaultFontIndex, OBJ_FONT, LOGFONTW{});
+    LOGFONTW gui{};
+    gui.lfHeight = -11;
+    gui.lfWeight = FW_NORMAL;
+    wcscpy(gui.lfFaceName, L"MS Shell Dlg");
+    stock(DEFAULT_GUI_FONT, OBJ_FONT, gui);
     stock(kDefaultBitmapIndex, OBJ_BITMAP, std::make_shared<CSurface>(1, 1, EFormat::Mono));
 }
 
