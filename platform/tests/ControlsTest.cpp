@@ -43,11 +43,12 @@ TEST(UiWindowTest, GeometryFramesAndZOrder)
         {WS_POPUP, {0, 0, 300, 200}},
         {WS_CHILD | WS_CAPTION, {0, 0, 300, 200}}, // controls have no frame
     };
-    HWND owner = CreateWindowExW(0, L"#32770", L"", WS_POPUP, 0, 0, 400, 400, nullptr, nullptr, nullptr, nullptr);
+    HWND owner =
+        CreateWindowExW(0, L"#32770", L"", WS_POPUP, 0, 0, 400, 400, nullptr, nullptr, nullptr, nullptr);
     for (const auto& c : kFrames)
     {
-        HWND w = CreateWindowExW(0, L"X", L"", c.style, 100, 50, 300, 200, (c.style & WS_CHILD) ? owner : nullptr,
-                                 nullptr, nullptr, nullptr);
+        HWND w = CreateWindowExW(0, L"X", L"", c.style, 100, 50, 300, 200,
+                                 (c.style & WS_CHILD) ? owner : nullptr, nullptr, nullptr, nullptr);
         RECT r;
         GetClientRect(w, &r);
         EXPECT_EQ(CRect(c.client), CRect(r)) << std::hex << c.style;

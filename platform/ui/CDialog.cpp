@@ -198,6 +198,9 @@ BOOL CDialog::CreateFromTemplate(BOOL modal)
 
 INT_PTR CDialog::DoModal()
 {
+    // The focus goes back where it was when the dialog ends, as to a modal's owner.
+    HWND focus = ::GetFocus();
+    HWND active = ::GetActiveWindow();
     if (!CreateFromTemplate(TRUE))
     {
         m_nModalResult = -1;
@@ -223,6 +226,8 @@ INT_PTR CDialog::DoModal()
     if (!m_bEnded) m_nModalResult = IDCANCEL;
     m_bEnded = true;
     if (IsWindow(self)) ::DestroyWindow(self);
+    if (IsWindow(active)) SetActiveWindow(active);
+    if (IsWindow(focus)) ::SetFocus(focus);
     ui::PumpMessages();
     m_bModal = false;
     return m_nModalResult;

@@ -154,7 +154,10 @@ LRESULT CALLBACK ui::EditProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     {
         LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
         DWORD style = Style(window);
-        if ((style & ES_MULTILINE) && (style & ES_WANTRETURN)) code |= DLGC_WANTALLKEYS;
+        // A multi-line edit that wants Enter takes every key but Tab, which still moves on.
+        const MSG* msg = (const MSG*)lParam;
+        bool tab = msg && msg->message == WM_KEYDOWN && msg->wParam == VK_TAB;
+        if ((style & ES_MULTILINE) && (style & ES_WANTRETURN) && !tab) code |= DLGC_WANTALLKEYS;
         return code;
     }
     case WM_CHAR:
