@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 #include "host/DocManager.h"
+#include "host/ScriptInput.h"
 #include "os/MessageBox.h"
 #include "ui/CButton.h"
 #include "ui/CComboBox.h"
@@ -347,4 +348,30 @@ TEST_F(DialogTest, MessageBoxesAndDialogsMarkedAsOne)
     Demo byEnter;
     ui::MarkAsMessageBox(&byEnter, {IDOK, IDCANCEL});
     EXPECT_EQ(IDOK, byEnter.DoModal());
+}
+
+TEST_F(DialogTest, ScriptLinesDriveNestedDialogsAndMessageBoxes)
+{
+    host::ScriptDriver script;
+    ui::SetDriver(&script);
+    host::InputQueue& input = host::Input();
+    input.Clear();
+    for (const wchar_t* line : {L"dialog Demo", L"type 1001 \"4\"", L"click 1002", L"dialog \"Nested\"",
+                                L"cancel", L"ok", L"msgbox no", L"NEXT", L"dialog 100", L"ok"})
+        input.Push(line, 1);
+    Demo outer;
+    outer.nestedOnCheck = true;
+    EXPECT_EQ(IDOK, outer.DoModal());
+    EXPECT_EQ(IDCANCEL, outer.nestedResult);
+    EXPECT_EQ(CString(L"4"), outer.m_text); // the first edit came focused with all selected
+    EXPECT_EQ(IDNO, MessageBoxW(nullptr, L"?", L"Q", MB_YESNO));
+    EXPECT_EQ(IDYES, MessageBoxW(nullptr, L"?", L"Q", MB_YESNO)); // no msgbox line: the default
+    // A dialog meeting a line that is no answer gets Cancel and leaves the line.
+    Demo other;
+    EXPECT_EQ(IDCANCEL, other.DoModal());
+    ASSERT_NE(nullptr, input.Front());
+    EXPECT_EQ(L"NEXT", input.Front()->text);
+    EXPECT_FALSE(input.Failed());
+    ui::SetDriver(&driver);
+    input.Clear();
 }

@@ -2,6 +2,7 @@
 // dialog to the driver) or modeless (Create).
 #pragma once
 
+#include "os/MessageBox.h"
 #include "ui/CWnd.h"
 
 #include <vector>
