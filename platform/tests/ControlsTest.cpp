@@ -156,7 +156,10 @@ TEST(UiDispatchTest, WindowDestroyedInItsOwnHandler)
         PostMessageW(w, WM_LBUTTONUP, 0, 0); // queued behind the destroying click
         ui::test::Click(w);
         EXPECT_FALSE(IsWindow(w));
-        if (!selfDeleting) EXPECT_EQ(nullptr, button->m_hWnd);
+        if (!selfDeleting)
+        {
+            EXPECT_EQ(nullptr, button->m_hWnd);
+        }
         EXPECT_EQ(selfDeleting ? 1 : 0, deleted);
         EXPECT_TRUE(d.rec.log.empty()); // no BN_CLICKED from the dead button
         EXPECT_EQ(nullptr, GetCapture());

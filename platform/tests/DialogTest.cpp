@@ -375,3 +375,34 @@ TEST_F(DialogTest, ScriptLinesDriveNestedDialogsAndMessageBoxes)
     ui::SetDriver(&driver);
     input.Clear();
 }
+
+TEST_F(DialogTest, ModelessDialogLivesUntilDestroyed)
+{
+    struct Modeless : Demo
+    {
+        explicit Modeless(int* gone) : gone(gone) {}
+        void OnOK() override
+        {
+            if (UpdateData(TRUE)) DestroyWindow();
+        }
+        void PostNcDestroy() override
+        {
+            ++*gone;
+            delete this;
+        }
+        int* gone;
+    };
+    int gone = 0;
+    auto* dlg = new Modeless(&gone);
+    ASSERT_TRUE(dlg->Create(100));
+    EXPECT_EQ(1, dlg->inits);
+    EXPECT_FALSE(dlg->IsModal());
+    HWND window = dlg->m_hWnd;
+    ui::test::ReplaceText(GetDlgItem(window, 1001), L"8");
+    ui::test::Click(GetDlgItem(window, IDOK)); // a hidden window takes no click
+    EXPECT_TRUE(IsWindow(window));
+    ShowWindow(window, SW_SHOW);
+    ui::test::Click(GetDlgItem(window, IDOK));
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(1, gone);
+}
