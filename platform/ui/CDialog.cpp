@@ -154,6 +154,11 @@ void DDX_CBString(CDataExchange* dx, int id, CString& value)
 
 // ---- dialog
 
+CDialog::~CDialog()
+{
+    ui::UnmarkAsMessageBox(this);
+}
+
 BOOL CDialog::CreateFromTemplate(BOOL modal)
 {
     HINSTANCE module = nullptr;

@@ -46,6 +46,7 @@ class CDialog : public CWnd
 public:
     CDialog() = default;
     explicit CDialog(UINT templateId, CWnd* parent = nullptr) : m_nIDHelp(templateId), m_pParentWnd(parent) {}
+    ~CDialog() override;
 
     // Runs the dialog modally: the value given to EndDialog, -1 when it has no template or
     // cannot be created.

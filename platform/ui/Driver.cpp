@@ -28,6 +28,11 @@ void ui::MarkAsMessageBox(CDialog* dialog, const std::vector<int>& buttonIds)
     if (dialog) gMessageBoxDialogs[dialog] = buttonIds;
 }
 
+void ui::UnmarkAsMessageBox(const CDialog* dialog)
+{
+    gMessageBoxDialogs.erase(dialog);
+}
+
 bool ui::AnswerAsMessageBox(CDialog& dialog)
 {
     auto it = gMessageBoxDialogs.find(&dialog);

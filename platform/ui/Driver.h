@@ -27,6 +27,8 @@ Driver* GetDriver();
 // Makes the modal dialog answered like a message box: by a message-box answer (one of the
 // buttons), else as by Enter.
 void MarkAsMessageBox(CDialog* dialog, const std::vector<int>& buttonIds);
+// Forgets the mark of a dialog that goes.
+void UnmarkAsMessageBox(const CDialog* dialog);
 // For a dialog marked as a message box: answers it and gives true; false for any other.
 bool AnswerAsMessageBox(CDialog& dialog);
 // Sends the dialog Escape, as a user would press it, and pumps the queue.
