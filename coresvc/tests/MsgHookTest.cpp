@@ -148,3 +148,30 @@ TEST_F(MsgHookTest, RunTimeClassNamesTheWindowClassAsBase)
     EXPECT_FALSE(m_wnd.IsKindOf(RUNTIME_CLASS(CMsgHook)));
 }
 } // namespace
+
+TEST(MsgHookOnEditTest, HookSeesTheTextFirstThenTheObjectThenTheEdit)
+{
+    gLog.clear();
+    struct Edit : CWnd
+    {
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+        {
+            if (message == WM_SETTEXT) gLog.push_back("object " + std::to_string(message));
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+    } edit;
+    HWND dialog = CreateWindowExW(0, L"#32770", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    HWND control = CreateWindowExW(0, L"Edit", L"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, dialog, (HMENU)1,
+                                   nullptr, nullptr);
+    ASSERT_TRUE(edit.SubclassWindow(control));
+    CTraceHook hook("hook");
+    ASSERT_TRUE(hook.HookWindow(&edit));
+    SetWindowTextW(control, L"12.5");
+    EXPECT_EQ((std::vector<std::string>{"hook 12", "object 12"}), gLog);
+    wchar_t text[8];
+    GetWindowTextW(control, text, 8);
+    EXPECT_STREQ(L"12.5", text); // the native edit kept it
+    hook.HookWindow(nullptr);
+    DestroyWindow(dialog);
+    EXPECT_EQ(nullptr, edit.m_hWnd);
+}

@@ -17,6 +17,8 @@ struct CRuntimeClass
 
     // The class is this one or one of its bases names it.
     BOOL IsDerivedFrom(const CRuntimeClass* base) const;
+    // A new object of a class declared DECLARE_DYNCREATE; null for any other.
+    CObject* CreateObject() const { return m_pfnCreateObject ? m_pfnCreateObject() : nullptr; }
 };
 
 #define RUNTIME_CLASS(class_name) (&class_name::class##class_name)
@@ -31,6 +33,24 @@ public:                                                                         
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                                       \
     const CRuntimeClass class_name::class##class_name = {#class_name, (int)sizeof(class_name), 0xFFFF,       \
                                                          nullptr, RUNTIME_CLASS(base_class_name)};           \
+    const CRuntimeClass* class_name::GetRuntimeClass() const                                                 \
+    {                                                                                                        \
+        return RUNTIME_CLASS(class_name);                                                                    \
+    }
+
+// In the class body: the run-time class, and objects of the class can be created from it.
+#define DECLARE_DYNCREATE(class_name)                                                                        \
+    DECLARE_DYNAMIC(class_name)                                                                              \
+    static CObject* CreateObject();
+
+#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                                     \
+    CObject* class_name::CreateObject()                                                                      \
+    {                                                                                                        \
+        return new class_name;                                                                               \
+    }                                                                                                        \
+    const CRuntimeClass class_name::class##class_name = {#class_name, (int)sizeof(class_name), 0xFFFF,       \
+                                                         class_name::CreateObject,                           \
+                                                         RUNTIME_CLASS(base_class_name)};                    \
     const CRuntimeClass* class_name::GetRuntimeClass() const                                                 \
     {                                                                                                        \
         return RUNTIME_CLASS(class_name);                                                                    \

@@ -15,6 +15,8 @@ struct SIZE
     LONG cy;
 };
 
+typedef POINT* LPPOINT;
+
 class CPoint : public POINT
 {
 public:

@@ -19,6 +19,8 @@ typedef intptr_t LRESULT;
 typedef uintptr_t WPARAM;
 typedef intptr_t LPARAM;
 typedef intptr_t LONG_PTR;
+typedef uintptr_t DWORD_PTR;
+typedef uintptr_t ULONG_PTR;
 typedef wchar_t WCHAR;
 typedef wchar_t TCHAR;
 typedef wchar_t* LPWSTR;

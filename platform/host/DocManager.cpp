@@ -1,4 +1,5 @@
 #include "host/DocManager.h"
+#include "ui/DialogTemplate.h"
 
 #include <algorithm>
 
@@ -69,4 +70,19 @@ AcApDocManager* acDocManagerPtr()
 {
     static AcApDocManager manager;
     return &manager;
+}
+
+void AcApDocManager::pushResourceHandle(HINSTANCE module)
+{
+    ui::PushResourceModule(module);
+}
+
+void AcApDocManager::popResourceHandle()
+{
+    ui::PopResourceModule();
+}
+
+int AcApDocManager::resourceHandleDepth() const
+{
+    return ui::ResourceModuleDepth();
 }

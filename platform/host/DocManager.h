@@ -69,6 +69,11 @@ public:
     std::vector<std::wstring> takeSentStrings();
     const std::vector<AcApDocManagerReactor*>& reactors() const { return m_reactors; }
 
+    // The module whose resources dialogs and strings look in first, while pushed.
+    void pushResourceHandle(HINSTANCE module);
+    void popResourceHandle();
+    int resourceHandleDepth() const;
+
 private:
     friend class AcApDocManagerReactor;
     AcApDocument m_document;

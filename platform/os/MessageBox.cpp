@@ -1,6 +1,7 @@
 #include "os/MessageBox.h"
 #include "os/CodePage.h"
 #include "os/System.h"
+#include "ui/Driver.h"
 
 #include <cstdio>
 #include <deque>
@@ -33,6 +34,15 @@ void PushMessageBoxAnswer(int answer)
     gAnswers.push_back(answer);
 }
 
+bool TakeMessageBoxAnswer(int& answer)
+{
+    std::lock_guard lock(gMutex);
+    if (gAnswers.empty()) return false;
+    answer = gAnswers.front();
+    gAnswers.pop_front();
+    return true;
+}
+
 void ClearMessageBoxAnswers()
 {
     std::lock_guard lock(gMutex);
@@ -53,13 +63,12 @@ void ClearMessageBoxLog()
 
 int MessageBoxW(HWND, const wchar_t* text, const wchar_t* caption, UINT type)
 {
+    int answer = 0;
+    // The queued answers first, then the driver of the dialogs.
+    if (!os::TakeMessageBoxAnswer(answer))
+        if (ui::Driver* driver = ui::GetDriver()) answer = driver->OnMessageBox(text, caption, type);
+    if (answer == 0) answer = os::DefaultMessageBoxAnswer(type);
     std::lock_guard lock(gMutex);
-    int answer = os::DefaultMessageBoxAnswer(type);
-    if (!gAnswers.empty())
-    {
-        answer = gAnswers.front();
-        gAnswers.pop_front();
-    }
     std::wstring t = text ? text : L"", c = caption ? caption : L"";
     gLog.push_back({t, c, type, answer});
     std::fprintf(stderr, "[MessageBox] %s\n%s\n[Answer] %d\n", os::WideToUtf8(c).c_str(),
@@ -74,9 +83,4 @@ int AfxMessageBox(const wchar_t* text, UINT type)
     std::wstring name = GetModuleFileNameW(nullptr, program, 4096) ? program : L"";
     name = name.substr(name.find_last_of(L"/\\") + 1);
     return MessageBoxW(nullptr, text, name.substr(0, name.rfind(L'.')).c_str(), type);
-}
-
-HWND GetFocus()
-{
-    return nullptr;
 }

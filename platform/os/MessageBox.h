@@ -4,6 +4,7 @@
 #pragma once
 
 #include "classlib/Types.h"
+#include "ui/Window.h"
 
 #include <string>
 #include <vector>
@@ -38,8 +39,6 @@
 int MessageBoxW(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type);
 // A box of the application, captioned with the running program's name.
 int AfxMessageBox(const wchar_t* text, UINT type = MB_OK);
-// The window that has the keyboard focus; none in a headless session.
-HWND GetFocus();
 
 namespace os
 {
@@ -52,6 +51,8 @@ struct SMessageBoxRecord
 };
 
 void PushMessageBoxAnswer(int answer);
+// Takes the first queued answer; false when none is queued.
+bool TakeMessageBoxAnswer(int& answer);
 void ClearMessageBoxAnswers();
 const std::vector<SMessageBoxRecord>& MessageBoxLog();
 void ClearMessageBoxLog();

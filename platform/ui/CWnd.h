@@ -1,9 +1,13 @@
-// Window of the class library, headless: it wraps a window handle (ui/Window.h) and keeps the
-// font it was given.
+// Window of the class library, headless: it wraps a window handle (ui/Window.h). Messages reach
+// WindowProc, whose OnWndMsg calls the virtual handler of the message (a switch, no message
+// maps); what no handler takes goes to Default, the procedure that was there before.
 #pragma once
 
 #include "classlib/CObject.h"
+#include "classlib/CRect.h"
+#include "classlib/CString.h"
 #include "gfx/CFont.h"
+#include "ui/WindowProc.h"
 
 class CWnd : public CObject
 {
@@ -14,14 +18,112 @@ public:
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
     // Destroys the window that is still attached.
-    virtual ~CWnd();
+    ~CWnd() override;
 
     // Attaches the object to a window that has none; the object answers FromHandlePermanent.
     BOOL Attach(HWND window);
     HWND Detach();
-    HWND GetSafeHwnd() const { return m_hWnd; }
+    HWND GetSafeHwnd() const { return this ? m_hWnd : nullptr; }
+    operator HWND() const { return m_hWnd; }
     // The object attached to the window, or null.
     static CWnd* FromHandlePermanent(HWND window);
+    // The attached object, else a temporary one that lives until the window is destroyed; null
+    // for no window.
+    static CWnd* FromHandle(HWND window);
+
+    // Creates the window with this object attached before WM_CREATE and the class library's
+    // procedure at the head of its chain.
+    virtual BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y,
+                          int width, int height, HWND parent, HMENU idOrMenu, LPVOID param = nullptr);
+    BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect,
+                  CWnd* parent, UINT id, LPVOID param = nullptr);
+    virtual BOOL Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+                        UINT id, void* context = nullptr);
+    virtual BOOL DestroyWindow();
+    // Attaches an existing window and puts the class library's procedure at its head.
+    BOOL SubclassWindow(HWND window);
+    BOOL SubclassDlgItem(UINT id, CWnd* parent);
+    HWND UnsubclassWindow();
+
+    // Called once when the object is attached to its window by subclassing or creation.
+    virtual void PreSubclassWindow() {}
+    // A message from the loop before it is translated and dispatched; TRUE takes it.
+    virtual BOOL PreTranslateMessage(MSG* msg);
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // Passes on the message being handled.
+    LRESULT Default();
+    // A notification this window sent its parent, before the parent handles it; TRUE stops it.
+    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // After WM_NCDESTROY, the window gone: objects that delete themselves do it here.
+    virtual void PostNcDestroy() {}
+
+    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
+    virtual int OnCreate(LPCREATESTRUCT cs);
+    virtual void OnDestroy();
+    virtual void OnNcDestroy();
+    virtual void OnSetFocus(CWnd* oldWnd);
+    virtual void OnKillFocus(CWnd* newWnd);
+    virtual void OnChar(UINT ch, UINT repeat, UINT flags);
+    virtual void OnKeyDown(UINT ch, UINT repeat, UINT flags);
+    virtual void OnKeyUp(UINT ch, UINT repeat, UINT flags);
+    virtual UINT OnGetDlgCode();
+    virtual void OnLButtonDown(UINT flags, CPoint point);
+    virtual void OnLButtonUp(UINT flags, CPoint point);
+    virtual void OnLButtonDblClk(UINT flags, CPoint point);
+    virtual void OnRButtonDown(UINT flags, CPoint point);
+    virtual void OnRButtonUp(UINT flags, CPoint point);
+    virtual void OnMouseMove(UINT flags, CPoint point);
+    virtual void OnSize(UINT type, int cx, int cy);
+    virtual void OnShowWindow(BOOL show, UINT status);
+    virtual void OnEnable(BOOL enable);
+    virtual void OnClose();
+    virtual void OnCaptureChanged(CWnd* wnd);
+
+    // Window queries and changes.
+    CWnd* GetParent() const;
+    CWnd* GetDlgItem(int id) const;
+    int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
+    DWORD GetStyle() const { return (DWORD)::GetWindowLongPtrW(m_hWnd, GWL_STYLE); }
+    DWORD GetExStyle() const { return (DWORD)::GetWindowLongPtrW(m_hWnd, GWL_EXSTYLE); }
+    BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
+    void SetWindowText(LPCTSTR text) { ::SetWindowTextW(m_hWnd, text); }
+    void GetWindowText(CString& text) const;
+    int GetWindowTextLength() const { return ::GetWindowTextLengthW(m_hWnd); }
+    void SetDlgItemText(int id, LPCTSTR text) { ::SetDlgItemTextW(m_hWnd, id, text); }
+    void GetWindowRect(LPRECT rect) const { ::GetWindowRect(m_hWnd, rect); }
+    void GetClientRect(LPRECT rect) const { ::GetClientRect(m_hWnd, rect); }
+    void ClientToScreen(LPPOINT point) const { ::ClientToScreen(m_hWnd, point); }
+    void ScreenToClient(LPPOINT point) const { ::ScreenToClient(m_hWnd, point); }
+    void ScreenToClient(LPRECT rect) const;
+    void ClientToScreen(LPRECT rect) const;
+    BOOL SetWindowPos(const CWnd* after, int x, int y, int cx, int cy, UINT flags);
+    void MoveWindow(int x, int y, int cx, int cy, BOOL repaint = TRUE)
+    {
+        ::MoveWindow(m_hWnd, x, y, cx, cy, repaint);
+    }
+    void MoveWindow(LPCRECT rect, BOOL repaint = TRUE);
+    BOOL ShowWindow(int command) { return ::ShowWindow(m_hWnd, command); }
+    BOOL IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
+    BOOL EnableWindow(BOOL enable = TRUE) { return ::EnableWindow(m_hWnd, enable); }
+    BOOL IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
+    CWnd* SetFocus();
+    static CWnd* GetFocus();
+    CWnd* SetCapture();
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const
+    {
+        return ::SendMessageW(m_hWnd, message, wParam, lParam);
+    }
+    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const
+    {
+        return ::PostMessageW(m_hWnd, message, wParam, lParam);
+    }
+    void CheckDlgButton(int id, UINT check);
+    UINT IsDlgButtonChecked(int id) const;
+    void CheckRadioButton(int first, int last, int id);
+    int GetCheckedRadioButton(int first, int last) const;
 
     // The window's font, or null when it has none; the object does not own the handle.
     CFont* GetFont() const;
@@ -29,7 +131,21 @@ public:
 
     HWND m_hWnd = nullptr;
 
+protected:
+    // The procedure that was at the head before the class library's.
+    WNDPROC m_pfnSuper = nullptr;
+
 private:
+    friend LRESULT CALLBACK AfxWndProc(HWND, UINT, WPARAM, LPARAM);
+    friend void AfxHookWindowCreate(HWND);
+    void Hook(HWND window);
+    // The font of an object without a window.
     HFONT m_hFont = nullptr;
     mutable CFont m_fontHandle;
+    bool m_temporary = false;
 };
+
+// The class library's window procedure: the attached object's WindowProc.
+LRESULT CALLBACK AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Called by window creation before WM_CREATE: attaches the object that CreateEx is creating.
+void AfxHookWindowCreate(HWND window);

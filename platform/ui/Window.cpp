@@ -1,61 +1,95 @@
 #include "ui/Window.h"
-#include "ui/WindowProc.h"
 #include "os/System.h"
 #include "ui/CWnd.h"
+#include "ui/Controls.h"
+#include "ui/WindowProc.h"
 
 #include <algorithm>
+#include <deque>
+#include <map>
+#include <memory>
 #include <mutex>
-#include <set>
 #include <string>
 #include <vector>
 
-struct HWND__
+namespace
+{
+struct Window
 {
     std::wstring className;
     std::wstring text;
     DWORD style = 0;
+    DWORD exStyle = 0;
     int id = 0;
     HWND parent = nullptr;
     std::vector<HWND> children;
     CWnd* object = nullptr;
     WNDPROC proc = nullptr;
+    RECT rect{};
+    HFONT font = nullptr;
+    HINSTANCE instance = nullptr;
+    LONG_PTR userData = 0;
+    LONG_PTR msgResult = 0;
+    LONG_PTR dlgUser = 0;
+    LONG_PTR defId = 0;
+    bool destroying = false;
 };
 
-namespace
-{
+// Handles are serial numbers that are never reused.
 std::recursive_mutex gMutex;
-std::set<HWND> gWindows;
+std::map<HWND, std::unique_ptr<Window>> gWindows;
+uintptr_t gNextHandle = 0x10000;
+std::deque<MSG> gQueue;
+HWND gCapture = nullptr;
+HWND gActive = nullptr;
+// The slot of a dialog's default button id.
+constexpr int kDefIdIndex = DWLP_USER + 8;
 
 // The window of a handle, or null with the last error set.
-HWND__* Live(HWND window)
+Window* Live(HWND handle)
 {
-    if (window && gWindows.count(window)) return window;
+    auto it = handle ? gWindows.find(handle) : gWindows.end();
+    if (it != gWindows.end()) return it->second.get();
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return nullptr;
 }
 
-WNDPROC ProcOf(HWND window)
+HWND NewHandle(std::unique_ptr<Window> window)
 {
-    std::lock_guard lock(gMutex);
-    return window && gWindows.count(window) ? window->proc : nullptr;
+    HWND handle = (HWND)(gNextHandle += 0x10);
+    gWindows[handle] = std::move(window);
+    return handle;
 }
 
-// WM_DESTROY goes to a window before its children, WM_NCDESTROY after them.
-void Destroy(HWND window)
+int Frame(const Window& w)
 {
-    SendMessageW(window, WM_DESTROY, 0, 0);
-    for (HWND child : std::vector<HWND>(window->children))
-        Destroy(child);
-    SendMessageW(window, WM_NCDESTROY, 0, 0);
-    std::lock_guard lock(gMutex);
-    if (window->object) window->object->m_hWnd = nullptr;
-    gWindows.erase(window);
-    delete window;
+    bool framed = (w.style & WS_POPUP) && ((w.style & (WS_DLGFRAME | WS_BORDER | DS_MODALFRAME)) ||
+                                           (w.exStyle & WS_EX_DLGMODALFRAME));
+    return framed ? 3 : 0;
 }
 
-void Descendants(HWND window, std::vector<HWND>& out)
+int Caption(const Window& w)
 {
-    for (HWND child : window->children)
+    return (w.style & WS_POPUP) && (w.style & WS_CAPTION) == WS_CAPTION ? 19 : 0;
+}
+
+// The screen position of the window's client origin.
+POINT ClientOrigin(HWND handle)
+{
+    POINT p{0, 0};
+    for (Window* w = Live(handle); w; w = w->parent ? Live(w->parent) : nullptr)
+    {
+        p.x += w->rect.left + Frame(*w);
+        p.y += w->rect.top + Frame(*w) + Caption(*w);
+    }
+    return p;
+}
+
+void Descendants(HWND handle, std::vector<HWND>& out)
+{
+    Window* w = Live(handle);
+    if (!w) return;
+    for (HWND child : w->children)
     {
         out.push_back(child);
         Descendants(child, out);
@@ -70,59 +104,188 @@ int CopyOut(const std::wstring& text, wchar_t* out, int maxCount)
     out[n] = 0;
     return n;
 }
-} // namespace
 
-HWND CreateWindowExW(DWORD, const wchar_t* className, const wchar_t* windowName, DWORD style, int, int, int,
-                     int, HWND parent, HMENU menuOrId, HINSTANCE, void*)
+bool SameClass(const std::wstring& a, const wchar_t* b)
 {
-    std::lock_guard lock(gMutex);
-    if (!className || !*className || (parent && !Live(parent)))
+    std::wstring x(a), y(b);
+    auto lower = [](std::wstring& s)
     {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return nullptr;
-    }
-    HWND window = new HWND__;
-    window->className = className;
-    window->text = windowName ? windowName : L"";
-    window->style = style;
-    window->parent = parent;
-    if (style & WS_CHILD) window->id = (int)(intptr_t)menuOrId;
-    if (parent) parent->children.push_back(window);
-    gWindows.insert(window);
-    return window;
+        for (wchar_t& c : s)
+            c = (wchar_t)towlower(c);
+    };
+    lower(x);
+    lower(y);
+    return x == y;
 }
 
-BOOL DestroyWindow(HWND window)
+WNDPROC ClassProc(const std::wstring& className)
+{
+    if (SameClass(className, L"Edit")) return ui::EditProc;
+    if (SameClass(className, L"Button")) return ui::ButtonProc;
+    if (SameClass(className, L"Static")) return ui::StaticProc;
+    if (SameClass(className, L"ComboBox")) return ui::ComboBoxProc;
+    if (className == L"#32770") return DefDlgProcW;
+    return DefWindowProcW;
+}
+
+// WM_DESTROY goes to a window before its children, WM_NCDESTROY after them; the window leaves
+// the table last, so that its handlers still find it.
+void Destroy(HWND handle)
+{
+    SendMessageW(handle, WM_DESTROY, 0, 0);
+    std::vector<HWND> children;
+    {
+        std::lock_guard lock(gMutex);
+        if (Window* w = Live(handle)) children = w->children;
+    }
+    for (HWND child : children)
+        if (IsWindow(child)) Destroy(child);
+    SendMessageW(handle, WM_NCDESTROY, 0, 0);
+    std::lock_guard lock(gMutex);
+    Window* w = Live(handle);
+    if (!w) return;
+    if (w->object && w->object->m_hWnd == handle) w->object->m_hWnd = nullptr;
+    if (w->parent)
+        if (Window* parent = Live(w->parent))
+        {
+            auto& siblings = parent->children;
+            siblings.erase(std::remove(siblings.begin(), siblings.end(), handle), siblings.end());
+        }
+    if (gCapture == handle) gCapture = nullptr;
+    if (gActive == handle) gActive = nullptr;
+    gWindows.erase(handle);
+}
+} // namespace
+
+HWND CreateWindowExW(DWORD exStyle, const wchar_t* className, const wchar_t* windowName, DWORD style, int x,
+                     int y, int width, int height, HWND parent, HMENU menuOrId, HINSTANCE instance,
+                     void* param)
+{
+    HWND handle;
+    {
+        std::lock_guard lock(gMutex);
+        if (!className || !*className || (parent && !Live(parent)))
+        {
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return nullptr;
+        }
+        auto window = std::make_unique<Window>();
+        window->className = className;
+        window->text = windowName ? windowName : L"";
+        window->style = style;
+        window->exStyle = exStyle;
+        window->parent = parent;
+        window->rect = RECT{x, y, x + std::max(width, 0), y + std::max(height, 0)};
+        window->instance = instance;
+        window->proc = ClassProc(window->className);
+        if (style & WS_CHILD) window->id = (int)(intptr_t)menuOrId;
+        handle = NewHandle(std::move(window));
+        if (parent) Live(parent)->children.push_back(handle);
+    }
+    AfxHookWindowCreate(handle);
+    CREATESTRUCTW cs{param, instance, menuOrId,    parent,     height,    width,
+                     y,     x,        (LONG)style, windowName, className, exStyle};
+    if (SendMessageW(handle, WM_CREATE, 0, (LPARAM)&cs) == -1)
+    {
+        DestroyWindow(handle);
+        return nullptr;
+    }
+    return IsWindow(handle) ? handle : nullptr;
+}
+
+BOOL DestroyWindow(HWND handle)
 {
     {
         std::lock_guard lock(gMutex);
-        if (!Live(window)) return FALSE;
-        if (window->parent)
-        {
-            auto& siblings = window->parent->children;
-            siblings.erase(std::find(siblings.begin(), siblings.end(), window));
-        }
+        Window* w = Live(handle);
+        if (!w || w->destroying) return w ? TRUE : FALSE;
+        w->destroying = true;
+        std::vector<HWND> all;
+        Descendants(handle, all);
+        for (HWND d : all)
+            Live(d)->destroying = true;
     }
-    Destroy(window);
+    HWND focus = GetFocus();
+    if (focus && (focus == handle || IsChild(handle, focus))) SetFocus(nullptr);
+    Destroy(handle);
     return TRUE;
 }
 
-BOOL IsWindow(HWND window)
+BOOL IsWindow(HWND handle)
 {
     std::lock_guard lock(gMutex);
-    return window && gWindows.count(window) ? TRUE : FALSE;
+    return handle && gWindows.count(handle) ? TRUE : FALSE;
 }
 
-HWND GetParent(HWND window)
+BOOL IsChild(HWND parent, HWND handle)
 {
     std::lock_guard lock(gMutex);
-    return Live(window) ? window->parent : nullptr;
+    for (Window* w = Live(handle); w && w->parent; w = Live(w->parent))
+        if (w->parent == parent) return TRUE;
+    return FALSE;
 }
 
-int GetDlgCtrlID(HWND window)
+HWND GetParent(HWND handle)
 {
     std::lock_guard lock(gMutex);
-    return Live(window) ? window->id : 0;
+    Window* w = Live(handle);
+    return w ? w->parent : nullptr;
+}
+
+HWND GetAncestor(HWND handle, UINT flags)
+{
+    std::lock_guard lock(gMutex);
+    Window* w = Live(handle);
+    if (!w) return nullptr;
+    if (flags == GA_PARENT) return w->parent;
+    while (w->parent)
+    {
+        handle = w->parent;
+        w = Live(handle);
+    }
+    return handle;
+}
+
+HWND GetWindow(HWND handle, UINT command)
+{
+    std::lock_guard lock(gMutex);
+    Window* w = Live(handle);
+    if (!w) return nullptr;
+    if (command == GW_CHILD) return w->children.empty() ? nullptr : w->children.front();
+    if (command == GW_OWNER) return nullptr;
+    Window* parent = w->parent ? Live(w->parent) : nullptr;
+    if (!parent) return command == GW_HWNDFIRST || command == GW_HWNDLAST ? handle : nullptr;
+    const auto& s = parent->children;
+    auto it = std::find(s.begin(), s.end(), handle);
+    switch (command)
+    {
+    case GW_HWNDFIRST:
+        return s.front();
+    case GW_HWNDLAST:
+        return s.back();
+    case GW_HWNDNEXT:
+        return it + 1 == s.end() ? nullptr : *(it + 1);
+    case GW_HWNDPREV:
+        return it == s.begin() ? nullptr : *(it - 1);
+    }
+    return nullptr;
+}
+
+HWND GetDlgItem(HWND dialog, int id)
+{
+    std::lock_guard lock(gMutex);
+    Window* w = Live(dialog);
+    if (!w) return nullptr;
+    for (HWND child : w->children)
+        if (Live(child)->id == id) return child;
+    return nullptr;
+}
+
+int GetDlgCtrlID(HWND handle)
+{
+    std::lock_guard lock(gMutex);
+    Window* w = Live(handle);
+    return w ? w->id : 0;
 }
 
 BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM param)
@@ -139,60 +302,366 @@ BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM param)
     return TRUE;
 }
 
-int GetClassNameW(HWND window, wchar_t* className, int maxCount)
+int GetClassNameW(HWND handle, wchar_t* className, int maxCount)
 {
     std::lock_guard lock(gMutex);
-    return Live(window) ? CopyOut(window->className, className, maxCount) : 0;
+    Window* w = Live(handle);
+    return w ? CopyOut(w->className, className, maxCount) : 0;
 }
 
-int GetWindowTextW(HWND window, wchar_t* text, int maxCount)
+int GetWindowTextW(HWND handle, wchar_t* text, int maxCount)
 {
     std::lock_guard lock(gMutex);
     if (text && maxCount > 0) text[0] = 0;
-    return Live(window) ? CopyOut(window->text, text, maxCount) : 0;
+    Window* w = Live(handle);
+    return w ? CopyOut(w->text, text, maxCount) : 0;
 }
 
-int GetWindowTextLengthW(HWND window)
+int GetWindowTextLengthW(HWND handle)
 {
     std::lock_guard lock(gMutex);
-    return Live(window) ? (int)window->text.size() : 0;
+    Window* w = Live(handle);
+    return w ? (int)w->text.size() : 0;
 }
 
-BOOL SetWindowTextW(HWND window, const wchar_t* text)
+BOOL SetWindowTextW(HWND handle, const wchar_t* text)
 {
-    std::lock_guard lock(gMutex);
-    if (!Live(window)) return FALSE;
-    window->text = text ? text : L"";
-    return TRUE;
+    if (!IsWindow(handle)) return FALSE;
+    return (BOOL)SendMessageW(handle, WM_SETTEXT, 0, (LPARAM)(text ? text : L""));
+}
+
+BOOL SetDlgItemTextW(HWND dialog, int id, const wchar_t* text)
+{
+    return SetWindowTextW(GetDlgItem(dialog, id), text);
+}
+
+UINT GetDlgItemTextW(HWND dialog, int id, wchar_t* text, int maxCount)
+{
+    return (UINT)GetWindowTextW(GetDlgItem(dialog, id), text, maxCount);
 }
 
 HWND ui::CreateWindowHandle(WNDPROC proc)
 {
     std::lock_guard lock(gMutex);
-    HWND window = new HWND__;
+    auto window = std::make_unique<Window>();
     window->proc = proc;
-    gWindows.insert(window);
-    return window;
+    return NewHandle(std::move(window));
 }
 
-LONG_PTR SetWindowLongPtrW(HWND window, int index, LONG_PTR value)
+LONG_PTR SetWindowLongPtrW(HWND handle, int index, LONG_PTR value)
 {
     std::lock_guard lock(gMutex);
-    if (!Live(window)) return 0;
-    if (index != GWLP_WNDPROC)
+    Window* w = Live(handle);
+    if (!w) return 0;
+    LONG_PTR old = 0;
+    switch (index)
     {
+    case GWLP_WNDPROC:
+        old = (LONG_PTR)w->proc;
+        w->proc = (WNDPROC)value;
+        break;
+    case GWL_STYLE:
+        old = (LONG_PTR)w->style;
+        w->style = (DWORD)value;
+        break;
+    case GWL_EXSTYLE:
+        old = (LONG_PTR)w->exStyle;
+        w->exStyle = (DWORD)value;
+        break;
+    case GWL_ID:
+        old = w->id;
+        w->id = (int)value;
+        break;
+    case GWLP_USERDATA:
+        old = w->userData;
+        w->userData = value;
+        break;
+    case DWLP_MSGRESULT:
+        old = w->msgResult;
+        w->msgResult = value;
+        break;
+    case DWLP_USER:
+        old = w->dlgUser;
+        w->dlgUser = value;
+        break;
+    case kDefIdIndex:
+        old = w->defId;
+        w->defId = value;
+        break;
+    default:
         SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
     }
-    WNDPROC old = window->proc;
-    window->proc = (WNDPROC)value;
-    return (LONG_PTR)old;
+    return old;
 }
 
-LONG_PTR GetWindowLongPtrW(HWND window, int index)
+LONG_PTR GetWindowLongPtrW(HWND handle, int index)
 {
-    if (index != GWLP_WNDPROC) return 0;
-    return (LONG_PTR)ProcOf(window);
+    std::lock_guard lock(gMutex);
+    Window* w = Live(handle);
+    if (!w) return 0;
+    switch (index)
+    {
+    case GWLP_WNDPROC:
+        return (LONG_PTR)w->proc;
+    case GWLP_HINSTANCE:
+        return (LONG_PTR)w->instance;
+    case GWLP_HWNDPARENT:
+        return (LONG_PTR)w->parent;
+    case GWL_STYLE:
+        return (LONG_PTR)w->style;
+    case GWL_EXSTYLE:
+        return (LONG_PTR)w->exStyle;
+    case GWL_ID:
+        return w->id;
+    case GWLP_USERDATA:
+        return w->userData;
+    case DWLP_MSGRESULT:
+        return w->msgResult;
+    case DWLP_USER:
+        return w->dlgUser;
+    case kDefIdIndex:
+        return w->defId;
+    }
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+}
+
+BOOL GetWindowRect(HWND handle, LPRECT rect)
+{
+    std::lock_guard lock(gMutex);
+    Window* w = Live(handle);
+    if (!w || !rect) return FALSE;
+    POINT origin = w->parent ? ClientOrigin(w->parent) : POINT{0, 0};
+    *rect = w->rect;
+    rect->left += origin.x;
+    rect->right += origin.x;
+    rect->top += origin.y;
+    rect->bottom += origin.y;
+    return TRUE;
+}
+
+BOOL GetClientRect(HWND handle, LPRECT rect)
+{
+    std::lock_guard lock(gMutex);
+    Window* w = Live(handle);
+    if (!w || !rect) return FALSE;
+    int frame = Frame(*w);
+    *rect = RECT{0, 0, std::max(0, (int)(w->rect.right - w->rect.left) - 2 * frame),
+                 std::max(0, (int)(w->rect.bottom - w->rect.top) - 2 * frame - Caption(*w))};
+    return TRUE;
+}
+
+BOOL ClientToScreen(HWND handle, POINT* point)
+{
+    std::lock_guard lock(gMutex);
+    if (!Live(handle) || !point) return FALSE;
+    POINT origin = ClientOrigin(handle);
+    point->x += origin.x;
+    point->y += origin.y;
+    return TRUE;
+}
+
+BOOL ScreenToClient(HWND handle, POINT* point)
+{
+    std::lock_guard lock(gMutex);
+    if (!Live(handle) || !point) return FALSE;
+    POINT origin = ClientOrigin(handle);
+    point->x -= origin.x;
+    point->y -= origin.y;
+    return TRUE;
+}
+
+int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count)
+{
+    std::lock_guard lock(gMutex);
+    POINT a = from ? ClientOrigin(from) : POINT{0, 0};
+    POINT b = to ? ClientOrigin(to) : POINT{0, 0};
+    int dx = a.x - b.x, dy = a.y - b.y;
+    for (UINT i = 0; i < count; ++i)
+    {
+        points[i].x += dx;
+        points[i].y += dy;
+    }
+    return MAKELONG(dx, dy);
+}
+
+BOOL SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int width, int height, UINT flags)
+{
+    bool resized = false;
+    {
+        std::lock_guard lock(gMutex);
+        Window* w = Live(handle);
+        if (!w) return FALSE;
+        if (!(flags & SWP_NOMOVE))
+        {
+            int cx = w->rect.right - w->rect.left, cy = w->rect.bottom - w->rect.top;
+            w->rect = RECT{x, y, x + cx, y + cy};
+        }
+        if (!(flags & SWP_NOSIZE))
+        {
+            resized = width != w->rect.right - w->rect.left || height != w->rect.bottom - w->rect.top;
+            w->rect.right = w->rect.left + std::max(width, 0);
+            w->rect.bottom = w->rect.top + std::max(height, 0);
+        }
+        Window* parent = w->parent ? Live(w->parent) : nullptr;
+        if (!(flags & SWP_NOZORDER) && parent && insertAfter != handle)
+        {
+            auto& s = parent->children;
+            s.erase(std::find(s.begin(), s.end(), handle));
+            if (insertAfter == HWND_TOP)
+                s.insert(s.begin(), handle);
+            else if (insertAfter == HWND_BOTTOM)
+                s.push_back(handle);
+            else
+            {
+                auto it = std::find(s.begin(), s.end(), insertAfter);
+                s.insert(it == s.end() ? s.end() : it + 1, handle);
+            }
+        }
+    }
+    if (flags & SWP_SHOWWINDOW) ShowWindow(handle, SW_SHOWNA);
+    if (flags & SWP_HIDEWINDOW) ShowWindow(handle, SW_HIDE);
+    if (resized)
+    {
+        RECT client;
+        GetClientRect(handle, &client);
+        SendMessageW(handle, WM_SIZE, 0, MAKELPARAM(client.right, client.bottom));
+    }
+    return TRUE;
+}
+
+BOOL MoveWindow(HWND handle, int x, int y, int width, int height, BOOL)
+{
+    return SetWindowPos(handle, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+BOOL ShowWindow(HWND handle, int command)
+{
+    bool was, show = command != SW_HIDE;
+    {
+        std::lock_guard lock(gMutex);
+        Window* w = Live(handle);
+        if (!w) return FALSE;
+        was = (w->style & WS_VISIBLE) != 0;
+        if (was == show) return was;
+        w->style = show ? w->style | WS_VISIBLE : w->style & ~WS_VISIBLE;
+    }
+    SendMessageW(handle, WM_SHOWWINDOW, show, 0);
+    if (!show)
+    {
+        HWND focus = GetFocus();
+        if (focus && (focus == handle || IsChild(handle, focus))) SetFocus(nullptr);
+    }
+    return was;
+}
+
+BOOL IsWindowVisible(HWND handle)
+{
+    std::lock_guard lock(gMutex);
+    Window* w = Live(handle);
+    for (; w; w = w->parent ? Live(w->parent) : nullptr)
+        if (!(w->style & WS_VISIBLE)) return FALSE;
+    return handle && Live(handle) ? TRUE : FALSE;
+}
+
+BOOL EnableWindow(HWND handle, BOOL enable)
+{
+    bool wasDisabled;
+    {
+        std::lock_guard lock(gMutex);
+        Window* w = Live(handle);
+        if (!w) return FALSE;
+        wasDisabled = (w->style & WS_DISABLED) != 0;
+        if (wasDisabled == !enable) return wasDisabled;
+        w->style = enable ? w->style & ~WS_DISABLED : w->style | WS_DISABLED;
+    }
+    if (!enable && GetFocus() == handle) SetFocus(nullptr);
+    if (!enable && GetCapture() == handle) ReleaseCapture();
+    SendMessageW(handle, WM_ENABLE, enable, 0);
+    return wasDisabled;
+}
+
+BOOL IsWindowEnabled(HWND handle)
+{
+    std::lock_guard lock(gMutex);
+    Window* w = Live(handle);
+    return w && !(w->style & WS_DISABLED) ? TRUE : FALSE;
+}
+
+HWND ChildWindowFromScreenPoint(HWND handle, POINT screen)
+{
+    std::lock_guard lock(gMutex);
+    Window* w = Live(handle);
+    if (!w || !(w->style & WS_VISIBLE) || (w->style & WS_DISABLED)) return nullptr;
+    RECT r;
+    GetWindowRect(handle, &r);
+    if (!CRect(r).PtInRect(screen)) return nullptr;
+    // The topmost child in z order (the first) that holds the point.
+    for (HWND child : w->children)
+    {
+        Window* c = Live(child);
+        if (!(c->style & WS_VISIBLE)) continue;
+        RECT cr;
+        GetWindowRect(child, &cr);
+        if (!CRect(cr).PtInRect(screen)) continue;
+        if (c->style & WS_DISABLED) return handle;
+        return ChildWindowFromScreenPoint(child, screen);
+    }
+    return handle;
+}
+
+HWND SetCapture(HWND handle)
+{
+    std::lock_guard lock(gMutex);
+    HWND old = gCapture;
+    gCapture = Live(handle) ? handle : nullptr;
+    return old;
+}
+
+BOOL ReleaseCapture()
+{
+    HWND old;
+    {
+        std::lock_guard lock(gMutex);
+        old = gCapture;
+        gCapture = nullptr;
+    }
+    if (old) SendMessageW(old, WM_CAPTURECHANGED, 0, 0);
+    return TRUE;
+}
+
+HWND GetCapture()
+{
+    std::lock_guard lock(gMutex);
+    return Live(gCapture) ? gCapture : nullptr;
+}
+
+HWND GetActiveWindow()
+{
+    std::lock_guard lock(gMutex);
+    return Live(gActive) ? gActive : nullptr;
+}
+
+HWND SetActiveWindow(HWND handle)
+{
+    std::lock_guard lock(gMutex);
+    HWND old = Live(gActive) ? gActive : nullptr;
+    gActive = Live(handle) ? GetAncestor(handle, GA_ROOT) : nullptr;
+    return old;
+}
+
+BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL, DWORD exStyle)
+{
+    if (!rect) return FALSE;
+    Window w;
+    w.style = style;
+    w.exStyle = exStyle;
+    int frame = Frame(w);
+    rect->left -= frame;
+    rect->right += frame;
+    rect->top -= frame + Caption(w);
+    rect->bottom += frame;
+    return TRUE;
 }
 
 LRESULT CallWindowProcW(WNDPROC proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -200,13 +669,107 @@ LRESULT CallWindowProcW(WNDPROC proc, HWND window, UINT message, WPARAM wParam, 
     return proc ? proc(window, message, wParam, lParam) : 0;
 }
 
-LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT SendMessageW(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return CallWindowProcW(ProcOf(window), window, message, wParam, lParam);
+    WNDPROC proc;
+    {
+        std::lock_guard lock(gMutex);
+        Window* w = Live(handle);
+        proc = w ? w->proc : nullptr;
+    }
+    return CallWindowProcW(proc, handle, message, wParam, lParam);
 }
 
-LRESULT DefWindowProcW(HWND, UINT, WPARAM, LPARAM)
+LRESULT SendDlgItemMessageW(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    return SendMessageW(GetDlgItem(dialog, id), message, wParam, lParam);
+}
+
+BOOL PostMessageW(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    std::lock_guard lock(gMutex);
+    if (handle && !Live(handle)) return FALSE;
+    gQueue.push_back(MSG{handle, message, wParam, lParam, 0, POINT{0, 0}});
+    return TRUE;
+}
+
+BOOL PeekMessageW(LPMSG msg, HWND handle, UINT filterMin, UINT filterMax, UINT remove)
+{
+    std::lock_guard lock(gMutex);
+    for (auto it = gQueue.begin(); it != gQueue.end();)
+    {
+        if (it->hwnd && !Live(it->hwnd))
+        {
+            it = gQueue.erase(it);
+            continue;
+        }
+        bool inRange =
+            (filterMin == 0 && filterMax == 0) || (it->message >= filterMin && it->message <= filterMax);
+        if ((!handle || it->hwnd == handle || IsChild(handle, it->hwnd)) && inRange)
+        {
+            if (msg) *msg = *it;
+            if (remove & PM_REMOVE) gQueue.erase(it);
+            return TRUE;
+        }
+        ++it;
+    }
+    return FALSE;
+}
+
+LRESULT DispatchMessageW(const MSG* msg)
+{
+    if (!msg || !IsWindow(msg->hwnd)) return 0;
+    return SendMessageW(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+}
+
+BOOL TranslateMessage(const MSG* msg)
+{
+    if (!msg || msg->message != WM_KEYDOWN) return FALSE;
+    int vk = (int)msg->wParam;
+    wchar_t c = 0;
+    bool shift = GetKeyState(VK_SHIFT) < 0;
+    if (vk >= 'A' && vk <= 'Z')
+        c = shift ? (wchar_t)vk : (wchar_t)(vk - 'A' + 'a');
+    else if ((vk >= '0' && vk <= '9') || vk == VK_SPACE || vk == VK_BACK || vk == VK_TAB || vk == VK_RETURN ||
+             vk == VK_ESCAPE)
+        c = (wchar_t)vk;
+    if (!c) return FALSE;
+    PostMessageW(msg->hwnd, WM_CHAR, c, msg->lParam);
+    return TRUE;
+}
+
+LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message)
+    {
+    case WM_SETTEXT:
+    {
+        std::lock_guard lock(gMutex);
+        Window* w = Live(handle);
+        if (!w) return FALSE;
+        w->text = lParam ? (const wchar_t*)lParam : L"";
+        return TRUE;
+    }
+    case WM_GETTEXT:
+        return GetWindowTextW(handle, (wchar_t*)lParam, (int)wParam);
+    case WM_GETTEXTLENGTH:
+        return GetWindowTextLengthW(handle);
+    case WM_SETFONT:
+    {
+        std::lock_guard lock(gMutex);
+        if (Window* w = Live(handle)) w->font = (HFONT)wParam;
+        return 0;
+    }
+    case WM_GETFONT:
+    {
+        std::lock_guard lock(gMutex);
+        Window* w = Live(handle);
+        return w ? (LRESULT)w->font : 0;
+    }
+    case WM_CLOSE:
+        DestroyWindow(handle);
+        return 0;
+    }
     return 0;
 }
 
@@ -216,17 +779,44 @@ _AFX_THREAD_STATE* AfxGetThreadState()
     return &state;
 }
 
-namespace os
+void ui::NotifyParent(HWND control, UINT code)
 {
-void SetWindowObject(HWND window, CWnd* object)
-{
-    std::lock_guard lock(gMutex);
-    if (Live(window)) window->object = object;
+    HWND parent = GetParent(control);
+    if (parent) SendMessageW(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code), (LPARAM)control);
 }
 
-CWnd* GetWindowObject(HWND window)
+void ui::ProcessMessage(MSG& msg)
+{
+    for (HWND w = msg.hwnd; w; w = GetParent(w))
+    {
+        CWnd* object = CWnd::FromHandlePermanent(w);
+        if (object && object->PreTranslateMessage(&msg)) return;
+        if (!IsWindow(msg.hwnd)) return;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+}
+
+void ui::PumpMessages()
+{
+    MSG msg;
+    // A handler that posts forever would never end: the pump stops after a large number.
+    for (int n = 0; n < 100000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++n)
+        ProcessMessage(msg);
+}
+
+namespace os
+{
+void SetWindowObject(HWND handle, CWnd* object)
 {
     std::lock_guard lock(gMutex);
-    return Live(window) ? window->object : nullptr;
+    if (Window* w = Live(handle)) w->object = object;
+}
+
+CWnd* GetWindowObject(HWND handle)
+{
+    std::lock_guard lock(gMutex);
+    Window* w = Live(handle);
+    return w ? w->object : nullptr;
 }
 } // namespace os

@@ -5,6 +5,7 @@
 #include "host/DocManager.h"
 #include "host/EdCommandStack.h"
 #include "host/HostRegistry.h"
+#include "host/ScriptInput.h"
 #include "os/Registry.h"
 #include "os/CodePage.h"
 #include "os/Files.h"
@@ -12,7 +13,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 #include <cwctype>
@@ -171,16 +171,13 @@ int main(int argc, char** argv)
         plugin = folder.substr(0, folder.rfind(L'/') + 1) + L"Stavrix7.so";
     }
 
-    std::ifstream in;
-    if (!script.empty())
+    if (!script.empty() && !host::Input().LoadFile(script))
     {
-        in.open(os::WideToUtf8(script));
-        if (!in)
-        {
-            std::fprintf(stderr, "cadhost: cannot open the script %s\n", os::WideToUtf8(script).c_str());
-            return 2;
-        }
+        std::fprintf(stderr, "cadhost: cannot open the script %s\n", os::WideToUtf8(script).c_str());
+        return 2;
     }
+    host::ScriptDriver driver;
+    ui::SetDriver(&driver);
 
     // A fresh machine gets the host's registry tree, and the plug-in counts as installed for
     // this host release, as its set-up would have recorded it.
@@ -212,11 +209,12 @@ int main(int argc, char** argv)
     acrxDynamicLinker->sendToAll(AcRx::kLoadDwgMsg, &drawing);
     RunQueued();
 
-    std::string line;
-    while (!gQuit && std::getline(in, line))
+    // The front of the input queue is the next command; the dialogs it opens take their
+    // answers from the lines after it.
+    while (!gQuit && !host::Input().Failed() && !host::Input().Empty())
     {
-        std::wstring cmd = Trim(os::Utf8ToWide(line));
-        if (cmd.empty() || cmd[0] == L';') continue;
+        std::wstring cmd = host::Input().Front()->text;
+        host::Input().Pop();
         acutPrintf(L"Command: %s\n", cmd.c_str());
         RunCommand(cmd);
         RunQueued();
@@ -225,5 +223,6 @@ int main(int argc, char** argv)
     acrxDynamicLinker->sendToAll(AcRx::kUnloadDwgMsg, &drawing);
     acrxDynamicLinker->sendToAll(AcRx::kPreQuitMsg, nullptr);
     acrxDynamicLinker->unloadApp(app);
-    return 0;
+    ui::SetDriver(nullptr);
+    return host::Input().Failed() ? 3 : 0;
 }

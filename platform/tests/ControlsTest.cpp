@@ -1,0 +1,327 @@
+#include "UiFixture.h"
+#include "ui/CComboBox.h"
+#include "ui/CEdit.h"
+#include "ui/DialogTemplate.h"
+
+#include <gtest/gtest.h>
+
+using namespace uitest;
+
+namespace
+{
+struct Dialog
+{
+    Dialog(DWORD style = WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME)
+    {
+        rec.CreateEx(0, L"#32770", L"Dlg", style, 100, 50, 300, 200, nullptr, nullptr);
+    }
+    ~Dialog() { rec.DestroyWindow(); }
+    HWND Add(const wchar_t* cls, int id, DWORD style, const wchar_t* text = L"")
+    {
+        return Control(rec.m_hWnd, cls, text, id, style);
+    }
+    Recorder rec;
+};
+
+std::wstring Text(HWND w)
+{
+    wchar_t buffer[256];
+    GetWindowTextW(w, buffer, 256);
+    return buffer;
+}
+} // namespace
+
+TEST(UiWindowTest, GeometryFramesAndZOrder)
+{
+    struct
+    {
+        DWORD style;
+        RECT client;
+    } const kFrames[] = {
+        {WS_POPUP | DS_MODALFRAME, {0, 0, 294, 194}},
+        {WS_POPUP | WS_CAPTION | DS_MODALFRAME, {0, 0, 294, 175}},
+        {WS_POPUP, {0, 0, 300, 200}},
+        {WS_CHILD | WS_CAPTION, {0, 0, 300, 200}}, // controls have no frame
+    };
+    HWND owner =
+        CreateWindowExW(0, L"#32770", L"", WS_POPUP, 0, 0, 400, 400, nullptr, nullptr, nullptr, nullptr);
+    for (const auto& c : kFrames)
+    {
+        HWND w = CreateWindowExW(0, L"X", L"", c.style, 100, 50, 300, 200,
+                                 (c.style & WS_CHILD) ? owner : nullptr, nullptr, nullptr, nullptr);
+        RECT r;
+        GetClientRect(w, &r);
+        EXPECT_EQ(CRect(c.client), CRect(r)) << std::hex << c.style;
+        DestroyWindow(w);
+    }
+    DestroyWindow(owner);
+
+    Dialog d;
+    HWND a = d.Add(L"Static", 1, 0), b = d.Add(L"Static", 2, 0), c = d.Add(L"Static", 3, 0);
+    SetWindowPos(a, nullptr, 20, 30, 40, 10, SWP_NOZORDER);
+    RECT r;
+    GetWindowRect(a, &r); // child rect is in client coordinates: screen adds frame and caption
+    EXPECT_EQ(CRect(123, 102, 163, 112), CRect(r));
+    POINT p{0, 0};
+    ClientToScreen(a, &p);
+    EXPECT_EQ(CPoint(123, 102), CPoint(p));
+    ScreenToClient(d.rec.m_hWnd, &p);
+    EXPECT_EQ(CPoint(20, 30), CPoint(p));
+    EXPECT_EQ(a, GetWindow(d.rec.m_hWnd, GW_CHILD));
+    SetWindowPos(a, c, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_EQ(b, GetWindow(d.rec.m_hWnd, GW_CHILD));
+    EXPECT_EQ(a, GetWindow(c, GW_HWNDNEXT));
+    SetWindowPos(a, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_EQ(a, GetWindow(d.rec.m_hWnd, GW_CHILD));
+    EXPECT_EQ(c, GetWindow(a, GW_HWNDLAST));
+
+    EXPECT_EQ(LONG_PTR(3), GetWindowLongPtrW(c, GWL_ID));
+    EXPECT_TRUE(GetWindowLongPtrW(c, GWL_STYLE) & WS_VISIBLE);
+    EXPECT_TRUE(ShowWindow(c, SW_HIDE));
+    EXPECT_FALSE(IsWindowVisible(c));
+    EXPECT_FALSE(EnableWindow(c, FALSE));
+    EXPECT_FALSE(IsWindowEnabled(c));
+    EXPECT_EQ(c, GetDlgItem(d.rec.m_hWnd, 3));
+}
+
+TEST(UiWindowTest, DialogUnitsRoundAsMulDiv)
+{
+    EXPECT_EQ(383, ui::DluToPixelX(255));
+    EXPECT_EQ(154, ui::DluToPixelY(95));
+    EXPECT_EQ(478, ui::DluToPixelX(255, 120)); // 478.125
+    struct
+    {
+        int a, b, c, result;
+    } const kCases[] = {{5, 1, 2, 3}, {-5, 1, 2, -3}, {7, 1, 3, 2}, {1, 1, 0, -1}, {4, 3, -2, -6}};
+    for (const auto& k : kCases)
+        EXPECT_EQ(k.result, MulDiv(k.a, k.b, k.c)) << k.a << "*" << k.b << "/" << k.c;
+}
+
+TEST(UiDispatchTest, PostedMessagesToDeadWindowsAreDropped)
+{
+    Dialog d;
+    HWND edit = d.Add(L"Edit", 5, 0);
+    EXPECT_TRUE(PostMessageW(edit, WM_CHAR, L'a', 0));
+    DestroyWindow(edit);
+    EXPECT_FALSE(PostMessageW(edit, WM_CHAR, L'b', 0));
+    ui::test::Pump(); // nothing reaches the dead window
+    MSG msg;
+    EXPECT_FALSE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(0, DispatchMessageW(&msg));
+    EXPECT_TRUE(d.rec.log.empty());
+    // A new window never takes a dead one's handle.
+    HWND again = d.Add(L"Edit", 5, 0);
+    EXPECT_NE(edit, again);
+    EXPECT_FALSE(IsWindow(edit));
+}
+
+namespace
+{
+// Destroys its window while handling a click; one that deletes itself when the window is gone
+// touches nothing after, one that stays passes the click on.
+class SelfDestroying : public CWnd
+{
+public:
+    SelfDestroying(int* deleted, bool selfDeleting) : m_deleted(deleted), m_selfDeleting(selfDeleting) {}
+    ~SelfDestroying() override { ++*m_deleted; }
+    void OnLButtonDown(UINT, CPoint) override
+    {
+        if (m_selfDeleting)
+        {
+            DestroyWindow();
+            return;
+        }
+        DestroyWindow();
+        Default(); // the window is gone: nothing to pass on to
+    }
+    void PostNcDestroy() override
+    {
+        if (m_selfDeleting) delete this;
+    }
+    int* m_deleted;
+    bool m_selfDeleting;
+};
+} // namespace
+
+TEST(UiDispatchTest, WindowDestroyedInItsOwnHandler)
+{
+    for (bool selfDeleting : {true, false})
+    {
+        Dialog d;
+        int deleted = 0;
+        auto* button = new SelfDestroying(&deleted, selfDeleting);
+        ASSERT_TRUE(button->CreateEx(0, L"Button", L"X", WS_CHILD | WS_VISIBLE, 10, 10, 40, 20, d.rec.m_hWnd,
+                                     (HMENU)7));
+        HWND w = button->m_hWnd;
+        PostMessageW(w, WM_LBUTTONUP, 0, 0); // queued behind the destroying click
+        ui::test::Click(w);
+        EXPECT_FALSE(IsWindow(w));
+        if (!selfDeleting)
+        {
+            EXPECT_EQ(nullptr, button->m_hWnd);
+        }
+        EXPECT_EQ(selfDeleting ? 1 : 0, deleted);
+        EXPECT_TRUE(d.rec.log.empty()); // no BN_CLICKED from the dead button
+        EXPECT_EQ(nullptr, GetCapture());
+        if (!selfDeleting) delete button;
+    }
+}
+
+TEST(UiDispatchTest, ChildNotificationsReachTheChildFirst)
+{
+    struct Edit : CEdit
+    {
+        BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM, LRESULT*) override
+        {
+            if (message == WM_COMMAND) seen.push_back(HIWORD(wParam));
+            return message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE && swallow;
+        }
+        bool swallow = false;
+        std::vector<int> seen;
+    };
+    for (bool swallow : {true, false})
+    {
+        Dialog d;
+        Edit edit;
+        edit.swallow = swallow;
+        ASSERT_TRUE(edit.SubclassWindow(d.Add(L"Edit", 9, 0)));
+        edit.SetWindowText(L"12");
+        EXPECT_EQ((std::vector<int>{EN_UPDATE, EN_CHANGE}), edit.seen);
+        std::vector<std::string> expected{"9:1024"};
+        if (!swallow) expected.push_back("9:768");
+        EXPECT_EQ(expected, d.rec.log);
+    }
+}
+
+TEST(UiDispatchTest, SubclassingAndCreationAttachOnce)
+{
+    struct Probe : CWnd
+    {
+        void PreSubclassWindow() override { log.push_back("pre"); }
+        int OnCreate(LPCREATESTRUCT cs) override
+        {
+            log.push_back(CWnd::FromHandlePermanent(m_hWnd) == this ? "create attached" : "create");
+            return CWnd::OnCreate(cs);
+        }
+        std::vector<std::string> log;
+    };
+    Dialog d;
+    Probe created;
+    ASSERT_TRUE(created.CreateEx(0, L"Edit", L"", WS_CHILD, 0, 0, 10, 10, d.rec.m_hWnd, (HMENU)3));
+    EXPECT_EQ((std::vector<std::string>{"pre", "create attached"}), created.log);
+    // The native edit still runs beneath the class library's procedure.
+    created.SetWindowText(L"ab");
+    EXPECT_EQ(2, created.SendMessage(EM_GETLIMITTEXT) > 0 ? 2 : 0);
+
+    Probe sub;
+    d.Add(L"Edit", 4, 0);
+    EXPECT_TRUE(sub.SubclassDlgItem(4, &d.rec));
+    EXPECT_FALSE(sub.SubclassDlgItem(4, &d.rec));
+    EXPECT_EQ((std::vector<std::string>{"pre"}), sub.log);
+    EXPECT_EQ((WNDPROC)&AfxWndProc, (WNDPROC)GetWindowLongPtrW(sub.m_hWnd, GWLP_WNDPROC));
+
+    HWND plain = d.Add(L"Static", 5, 0);
+    CWnd* temporary = CWnd::FromHandle(plain);
+    ASSERT_NE(nullptr, temporary);
+    EXPECT_EQ(plain, temporary->m_hWnd);
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(plain));
+    EXPECT_EQ(temporary, CWnd::FromHandle(plain));
+    EXPECT_EQ(nullptr, CWnd::FromHandle(nullptr));
+}
+
+TEST(UiControlsTest, EditTypingSelectionAndStyles)
+{
+    Dialog d;
+    HWND edit = d.Add(L"Edit", 1, ES_NUMBER);
+    ui::test::Type(edit, L"1a2");
+    EXPECT_EQ(L"12", Text(edit)); // ES_NUMBER refuses the letter
+    EXPECT_EQ((std::vector<std::string>{"1:256", "1:1024", "1:768", "1:1024", "1:768"}), d.rec.log);
+    SendMessageW(edit, EM_SETSEL, 0, 1);
+    PostMessageW(edit, WM_CHAR, L'7', 0);
+    ui::test::Pump();
+    EXPECT_EQ(L"72", Text(edit));
+    DWORD a = 9, b = 9;
+    SendMessageW(edit, EM_GETSEL, (WPARAM)&a, (LPARAM)&b);
+    EXPECT_EQ(1u, a);
+    EXPECT_EQ(1u, b);
+    PostMessageW(edit, WM_CHAR, VK_BACK, 0);
+    ui::test::Pump();
+    EXPECT_EQ(L"2", Text(edit));
+
+    HWND upper = d.Add(L"Edit", 2, ES_UPPERCASE);
+    SendMessageW(upper, EM_LIMITTEXT, 3, 0);
+    d.rec.log.clear();
+    ui::test::ReplaceText(upper, L"abcdef");
+    EXPECT_EQ(L"ABC", Text(upper));
+    EXPECT_EQ(1, std::count(d.rec.log.begin(), d.rec.log.end(), "2:768"));
+    SendMessageW(upper, EM_SETREADONLY, TRUE, 0);
+    ui::test::Type(upper, L"x");
+    EXPECT_EQ(L"ABC", Text(upper));
+}
+
+TEST(UiControlsTest, ButtonsToggleAndRadiosClearTheirGroup)
+{
+    Dialog d;
+    HWND check = d.Add(L"Button", 1, BS_AUTOCHECKBOX | WS_TABSTOP);
+    HWND r1 = d.Add(L"Button", 2, BS_AUTORADIOBUTTON | WS_GROUP);
+    HWND r2 = d.Add(L"Button", 3, BS_AUTORADIOBUTTON);
+    HWND r3 = d.Add(L"Button", 4, BS_AUTORADIOBUTTON);
+    HWND other = d.Add(L"Button", 5, BS_AUTORADIOBUTTON | WS_GROUP);
+    // The controls lie one on another: click through messages, not positions.
+    auto click = [](HWND w) { SendMessageW(w, BM_CLICK, 0, 0); };
+    click(check);
+    EXPECT_EQ(BST_CHECKED, IsDlgButtonChecked(d.rec.m_hWnd, 1));
+    EXPECT_EQ(check, GetFocus());
+    click(check);
+    EXPECT_EQ(BST_UNCHECKED, IsDlgButtonChecked(d.rec.m_hWnd, 1));
+    SendMessageW(other, BM_SETCHECK, BST_CHECKED, 0);
+    click(r1);
+    click(r3);
+    EXPECT_EQ((std::vector<UINT>{0, 0, 1, 1}),
+              (std::vector<UINT>{IsDlgButtonChecked(d.rec.m_hWnd, 2), IsDlgButtonChecked(d.rec.m_hWnd, 3),
+                                 IsDlgButtonChecked(d.rec.m_hWnd, 4), IsDlgButtonChecked(d.rec.m_hWnd, 5)}));
+    (void)r2;
+    EXPECT_EQ((std::vector<std::string>{"1:0", "1:0", "2:0", "4:0"}), d.rec.log);
+    EnableWindow(r2, FALSE);
+    SetWindowPos(r2, nullptr, 100, 100, 50, 20, SWP_NOZORDER);
+    d.rec.log.clear();
+    ui::test::Click(r2); // a disabled button takes no click
+    EXPECT_TRUE(d.rec.log.empty());
+}
+
+TEST(UiControlsTest, ComboBoxItemsSortingAndPicks)
+{
+    Dialog d;
+    CComboBox combo;
+    combo.SubclassWindow(d.Add(L"ComboBox", 3, CBS_DROPDOWNLIST | CBS_SORT));
+    for (const wchar_t* s : {L"Celik", L"beton", L"Armatura"})
+        combo.SetItemData(combo.AddString(s), s[0]);
+    CString text;
+    combo.GetLBText(1, text);
+    EXPECT_EQ(CString(L"beton"), text);
+    EXPECT_EQ(DWORD_PTR('b'), combo.GetItemData(1));
+    EXPECT_EQ(2, combo.FindStringExact(-1, L"CELIK"));
+    EXPECT_EQ(CB_ERR, combo.SetCurSel(7));
+    EXPECT_EQ(1, combo.SetCurSel(1));
+    EXPECT_TRUE(d.rec.log.empty()); // CB_SETCURSEL notifies nothing
+    combo.GetWindowText(text);
+    EXPECT_EQ(CString(L"beton"), text);
+    ui::test::DropDown(combo.m_hWnd);
+    EXPECT_TRUE(combo.GetDroppedState());
+    combo.SetDroppedWidth(500);
+    EXPECT_EQ(500, combo.GetDroppedWidth());
+    d.rec.log.clear();
+    ui::test::SelectItem(combo.m_hWnd, 0);
+    EXPECT_EQ(0, combo.GetCurSel());
+    EXPECT_EQ((std::vector<std::string>{"3:3", "3:1", "3:9"}), d.rec.log); // focus, change, end ok
+    combo.DeleteString(0);
+    EXPECT_EQ(-1, combo.GetCurSel());
+    EXPECT_EQ(2, combo.GetCount());
+
+    HWND editable = d.Add(L"ComboBox", 4, CBS_DROPDOWN);
+    SendMessageW(editable, CB_ADDSTRING, 0, (LPARAM)L"x");
+    d.rec.log.clear();
+    ui::test::ReplaceText(editable, L"12.5");
+    EXPECT_EQ(L"12.5", Text(editable));
+    EXPECT_EQ(-1, (int)SendMessageW(editable, CB_GETCURSEL, 0, 0));
+}

@@ -1,0 +1,20 @@
+// Button control of the class library (window class "Button").
+#pragma once
+
+#include "ui/CWnd.h"
+#include "ui/Controls.h"
+
+class CButton : public CWnd
+{
+public:
+    BOOL Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id)
+    {
+        return CWnd::Create(L"Button", caption, style, rect, parent, id);
+    }
+    int GetCheck() const { return (int)SendMessage(BM_GETCHECK); }
+    void SetCheck(int check) { SendMessage(BM_SETCHECK, (WPARAM)check); }
+    UINT GetState() const { return (UINT)SendMessage(BM_GETSTATE); }
+    void SetState(BOOL pushed) { SendMessage(BM_SETSTATE, pushed); }
+    UINT GetButtonStyle() const { return GetStyle() & 0xFFFF; }
+    void SetButtonStyle(UINT style, BOOL redraw = TRUE) { SendMessage(BM_SETSTYLE, style, redraw); }
+};

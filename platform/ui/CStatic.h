@@ -1,0 +1,14 @@
+// Static control of the class library (window class "Static").
+#pragma once
+
+#include "ui/CWnd.h"
+#include "ui/Controls.h"
+
+class CStatic : public CWnd
+{
+public:
+    BOOL Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id = 0xffff)
+    {
+        return CWnd::Create(L"Static", text, style, rect, parent, id);
+    }
+};

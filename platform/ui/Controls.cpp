@@ -1,0 +1,627 @@
+#include "ui/Controls.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <cwctype>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+DWORD Style(HWND window)
+{
+    return (DWORD)GetWindowLongPtrW(window, GWL_STYLE);
+}
+
+std::wstring Text(HWND window)
+{
+    std::wstring text(GetWindowTextLengthW(window) + 1, L'\0');
+    text.resize(GetWindowTextW(window, text.data(), (int)text.size()));
+    return text;
+}
+
+// Sets the window's text without the control's own handling of WM_SETTEXT.
+void StoreText(HWND window, const std::wstring& text)
+{
+    DefWindowProcW(window, WM_SETTEXT, 0, (LPARAM)text.c_str());
+}
+
+// ---- Edit
+
+struct EditState
+{
+    int start = 0;
+    int end = 0;
+    int limit = 30000;
+    bool modified = false;
+};
+std::map<HWND, EditState> gEdits;
+
+EditState* Edit(HWND window)
+{
+    auto it = gEdits.find(window);
+    return it == gEdits.end() ? nullptr : &it->second;
+}
+
+void ClampSel(HWND window, EditState& s)
+{
+    int n = GetWindowTextLengthW(window);
+    s.start = std::clamp(s.start, 0, n);
+    s.end = std::clamp(s.end, 0, n);
+}
+
+// Replaces the selection by the text; EN_CHANGE when something changed.
+void EditReplace(HWND window, std::wstring insert)
+{
+    EditState* s = Edit(window);
+    if (!s) return;
+    DWORD style = Style(window);
+    ClampSel(window, *s);
+    for (wchar_t& c : insert)
+        c = (style & ES_UPPERCASE) ? (wchar_t)towupper(c) : (style & ES_LOWERCASE) ? (wchar_t)towlower(c) : c;
+    std::wstring text = Text(window);
+    int a = std::min(s->start, s->end), b = std::max(s->start, s->end);
+    int room = s->limit - ((int)text.size() - (b - a));
+    if ((int)insert.size() > room) insert.resize(std::max(room, 0));
+    if (insert.empty() && a == b) return;
+    text.replace(a, b - a, insert);
+    s->start = s->end = a + (int)insert.size();
+    s->modified = true;
+    StoreText(window, text);
+    ui::NotifyParent(window, EN_UPDATE);
+    ui::NotifyParent(window, EN_CHANGE);
+}
+
+LRESULT EditChar(HWND window, wchar_t c)
+{
+    EditState* s = Edit(window);
+    DWORD style = Style(window);
+    if (!s || (style & ES_READONLY)) return 0;
+    if (c == VK_BACK)
+    {
+        ClampSel(window, *s);
+        if (s->start == s->end && s->start > 0) --s->start;
+        EditReplace(window, L"");
+        return 0;
+    }
+    if (c == VK_RETURN && !(style & ES_MULTILINE)) return 0;
+    if (c < 0x20 && c != VK_RETURN && c != VK_TAB) return 0;
+    if (c == VK_TAB && !(style & ES_MULTILINE)) return 0;
+    if ((style & ES_NUMBER) && !iswdigit(c)) return 0;
+    EditReplace(window, c == VK_RETURN ? std::wstring(L"\r\n") : std::wstring(1, c));
+    return 0;
+}
+
+void EditKey(HWND window, int vk)
+{
+    EditState* s = Edit(window);
+    if (!s) return;
+    ClampSel(window, *s);
+    int n = GetWindowTextLengthW(window);
+    bool shift = GetKeyState(VK_SHIFT) < 0;
+    int caret = s->end;
+    switch (vk)
+    {
+    case VK_LEFT:
+        caret = std::max(0, caret - 1);
+        break;
+    case VK_RIGHT:
+        caret = std::min(n, caret + 1);
+        break;
+    case VK_HOME:
+        caret = 0;
+        break;
+    case VK_END:
+        caret = n;
+        break;
+    case VK_DELETE:
+        if (Style(window) & ES_READONLY) return;
+        if (s->start == s->end) s->end = std::min(n, s->end + 1);
+        EditReplace(window, L"");
+        return;
+    default:
+        return;
+    }
+    s->end = caret;
+    if (!shift) s->start = caret;
+}
+} // namespace
+
+LRESULT CALLBACK ui::EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message)
+    {
+    case WM_CREATE:
+        gEdits[window] = EditState{};
+        return 0;
+    case WM_NCDESTROY:
+        gEdits.erase(window);
+        return 0;
+    case WM_SETTEXT:
+    {
+        DefWindowProcW(window, message, wParam, lParam);
+        if (EditState* s = Edit(window))
+        {
+            s->start = s->end = 0;
+            s->modified = false;
+        }
+        NotifyParent(window, EN_UPDATE);
+        NotifyParent(window, EN_CHANGE);
+        return TRUE;
+    }
+    case WM_GETDLGCODE:
+    {
+        LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+        DWORD style = Style(window);
+        // A multi-line edit that wants Enter takes every key but Tab, which still moves on.
+        const MSG* msg = (const MSG*)lParam;
+        bool tab = msg && msg->message == WM_KEYDOWN && msg->wParam == VK_TAB;
+        if ((style & ES_MULTILINE) && (style & ES_WANTRETURN) && !tab) code |= DLGC_WANTALLKEYS;
+        return code;
+    }
+    case WM_CHAR:
+        return EditChar(window, (wchar_t)wParam);
+    case WM_KEYDOWN:
+        EditKey(window, (int)wParam);
+        return 0;
+    case WM_SETFOCUS:
+        NotifyParent(window, EN_SETFOCUS);
+        return 0;
+    case WM_KILLFOCUS:
+        NotifyParent(window, EN_KILLFOCUS);
+        return 0;
+    case WM_LBUTTONDOWN:
+        SetFocus(window);
+        return 0;
+    case EM_GETSEL:
+    {
+        EditState* s = Edit(window);
+        if (!s) return 0;
+        ClampSel(window, *s);
+        int a = std::min(s->start, s->end), b = std::max(s->start, s->end);
+        if (wParam) *(DWORD*)wParam = (DWORD)a;
+        if (lParam) *(DWORD*)lParam = (DWORD)b;
+        return MAKELONG(a, b);
+    }
+    case EM_SETSEL:
+    {
+        EditState* s = Edit(window);
+        if (!s) return 0;
+        int n = GetWindowTextLengthW(window);
+        int a = (int)(LONG)wParam, b = (int)(LONG)lParam;
+        if (a == -1)
+            s->start = s->end = std::clamp(s->end, 0, n); // only the caret stays
+        else
+        {
+            s->start = a < 0 ? n : std::min(a, n);
+            s->end = b < 0 ? n : std::min(b, n);
+        }
+        return 0;
+    }
+    case EM_REPLACESEL:
+        EditReplace(window, lParam ? (const wchar_t*)lParam : L"");
+        return 0;
+    case EM_LIMITTEXT:
+        if (EditState* s = Edit(window)) s->limit = wParam ? (int)wParam : 0x7FFFFFFE;
+        return 0;
+    case EM_GETLIMITTEXT:
+        return Edit(window) ? Edit(window)->limit : 0;
+    case EM_GETMODIFY:
+        return Edit(window) && Edit(window)->modified;
+    case EM_SETMODIFY:
+        if (EditState* s = Edit(window)) s->modified = wParam != 0;
+        return 0;
+    case EM_SETREADONLY:
+    {
+        DWORD style = Style(window);
+        SetWindowLongPtrW(window, GWL_STYLE, wParam ? style | ES_READONLY : style & ~ES_READONLY);
+        return TRUE;
+    }
+    case EM_GETLINECOUNT:
+        return 1 + (LRESULT)std::count(Text(window).begin(), Text(window).end(), L'\n');
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// ---- Button
+
+namespace
+{
+struct ButtonState
+{
+    UINT check = BST_UNCHECKED;
+    bool pushed = false;
+};
+std::map<HWND, ButtonState> gButtons;
+
+UINT Kind(HWND window)
+{
+    return Style(window) & BS_TYPEMASK;
+}
+
+// Clears the other auto radio buttons of the button's group.
+void ClearGroup(HWND button)
+{
+    HWND dialog = GetParent(button);
+    if (!dialog) return;
+    for (HWND other = GetNextDlgGroupItem(dialog, button, FALSE); other && other != button;
+         other = GetNextDlgGroupItem(dialog, other, FALSE))
+    {
+        wchar_t cls[16];
+        GetClassNameW(other, cls, 16);
+        if (std::wstring(cls) == L"Button" && Kind(other) == BS_AUTORADIOBUTTON)
+            SendMessageW(other, BM_SETCHECK, BST_UNCHECKED, 0);
+    }
+}
+
+void ButtonClicked(HWND window)
+{
+    switch (Kind(window))
+    {
+    case BS_AUTOCHECKBOX:
+        SendMessageW(window, BM_SETCHECK,
+                     SendMessageW(window, BM_GETCHECK, 0, 0) ? BST_UNCHECKED : BST_CHECKED, 0);
+        break;
+    case BS_AUTO3STATE:
+        SendMessageW(window, BM_SETCHECK, (SendMessageW(window, BM_GETCHECK, 0, 0) + 1) % 3, 0);
+        break;
+    case BS_AUTORADIOBUTTON:
+        SendMessageW(window, BM_SETCHECK, BST_CHECKED, 0);
+        ClearGroup(window);
+        break;
+    }
+    ui::NotifyParent(window, BN_CLICKED);
+}
+} // namespace
+
+LRESULT CALLBACK ui::ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message)
+    {
+    case WM_CREATE:
+        gButtons[window] = ButtonState{};
+        return 0;
+    case WM_NCDESTROY:
+        gButtons.erase(window);
+        return 0;
+    case WM_GETDLGCODE:
+        switch (Kind(window))
+        {
+        case BS_DEFPUSHBUTTON:
+            return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+        case BS_PUSHBUTTON:
+        case BS_OWNERDRAW:
+            return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+        case BS_RADIOBUTTON:
+        case BS_AUTORADIOBUTTON:
+            return DLGC_BUTTON | DLGC_RADIOBUTTON;
+        case BS_GROUPBOX:
+            return DLGC_STATIC;
+        }
+        return DLGC_BUTTON;
+    case BM_GETCHECK:
+        return gButtons.count(window) ? gButtons[window].check : 0;
+    case BM_SETCHECK:
+        if (gButtons.count(window)) gButtons[window].check = (UINT)wParam;
+        return 0;
+    case BM_GETSTATE:
+    {
+        if (!gButtons.count(window)) return 0;
+        const ButtonState& s = gButtons[window];
+        return s.check | (s.pushed ? BST_PUSHED : 0) | (GetFocus() == window ? BST_FOCUS : 0);
+    }
+    case BM_SETSTATE:
+        if (gButtons.count(window)) gButtons[window].pushed = wParam != 0;
+        return 0;
+    case BM_SETSTYLE:
+        SetWindowLongPtrW(window, GWL_STYLE, (Style(window) & ~0xFFFFu) | (DWORD)(wParam & 0xFFFF));
+        return 0;
+    case BM_CLICK:
+        SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+        SendMessageW(window, WM_LBUTTONUP, 0, 0);
+        return 0;
+    case WM_LBUTTONDOWN:
+        if (Kind(window) == BS_GROUPBOX) return 0;
+        SetFocus(window);
+        SetCapture(window);
+        if (gButtons.count(window)) gButtons[window].pushed = true;
+        return 0;
+    case WM_LBUTTONUP:
+    {
+        if (!gButtons.count(window) || !gButtons[window].pushed) return 0;
+        gButtons[window].pushed = false;
+        if (GetCapture() == window) ReleaseCapture();
+        RECT r;
+        GetClientRect(window, &r);
+        POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        if (CRect(r).PtInRect(p) || (r.right == 0 && r.bottom == 0)) ButtonClicked(window);
+        return 0;
+    }
+    case WM_KEYDOWN:
+        if (wParam == VK_SPACE && gButtons.count(window)) gButtons[window].pushed = true;
+        return 0;
+    case WM_KEYUP:
+        if (wParam == VK_SPACE && gButtons.count(window) && gButtons[window].pushed)
+        {
+            gButtons[window].pushed = false;
+            ButtonClicked(window);
+        }
+        return 0;
+    case WM_SETFOCUS:
+        if (Style(window) & BS_NOTIFY) NotifyParent(window, BN_SETFOCUS);
+        return 0;
+    case WM_KILLFOCUS:
+        if (gButtons.count(window)) gButtons[window].pushed = false;
+        if (Style(window) & BS_NOTIFY) NotifyParent(window, BN_KILLFOCUS);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+BOOL CheckDlgButton(HWND dialog, int id, UINT check)
+{
+    HWND button = GetDlgItem(dialog, id);
+    if (!button) return FALSE;
+    SendMessageW(button, BM_SETCHECK, check, 0);
+    return TRUE;
+}
+
+UINT IsDlgButtonChecked(HWND dialog, int id)
+{
+    return (UINT)SendMessageW(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0);
+}
+
+BOOL CheckRadioButton(HWND dialog, int first, int last, int id)
+{
+    for (int i = first; i <= last; ++i)
+        SendMessageW(GetDlgItem(dialog, i), BM_SETCHECK, i == id ? BST_CHECKED : BST_UNCHECKED, 0);
+    return TRUE;
+}
+
+LRESULT CALLBACK ui::StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message)
+    {
+    case WM_GETDLGCODE:
+        return DLGC_STATIC;
+    case WM_LBUTTONUP:
+        if (Style(window) & SS_NOTIFY) NotifyParent(window, STN_CLICKED);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// ---- ComboBox
+
+namespace
+{
+struct ComboItem
+{
+    std::wstring text;
+    LONG_PTR data = 0;
+};
+
+struct ComboState
+{
+    std::vector<ComboItem> items;
+    int cur = -1;
+    bool dropped = false;
+    int droppedWidth = 0;
+    int limit = 0;
+};
+std::map<HWND, ComboState> gCombos;
+
+ComboState* Combo(HWND window)
+{
+    auto it = gCombos.find(window);
+    return it == gCombos.end() ? nullptr : &it->second;
+}
+
+bool IsList(HWND window)
+{
+    return (Style(window) & 3) == CBS_DROPDOWNLIST;
+}
+
+bool Prefix(const std::wstring& text, const wchar_t* part, bool exact)
+{
+    std::wstring a(text), b(part ? part : L"");
+    for (wchar_t& c : a)
+        c = (wchar_t)towlower(c);
+    for (wchar_t& c : b)
+        c = (wchar_t)towlower(c);
+    return exact ? a == b : a.rfind(b, 0) == 0;
+}
+
+LRESULT Find(const ComboState& s, WPARAM start, LPARAM text, bool exact)
+{
+    int n = (int)s.items.size();
+    int from = (int)(LONG)start;
+    for (int k = 1; k <= n; ++k)
+    {
+        int i = ((from < 0 ? -1 : from) + k) % n;
+        if (Prefix(s.items[i].text, (const wchar_t*)text, exact)) return i;
+    }
+    return CB_ERR;
+}
+
+// Selects the item; the text of the control follows it.
+void SetCur(HWND window, int index)
+{
+    ComboState* s = Combo(window);
+    if (!s) return;
+    s->cur = index >= 0 && index < (int)s->items.size() ? index : -1;
+    StoreText(window, s->cur >= 0 ? s->items[s->cur].text : L"");
+}
+} // namespace
+
+LRESULT CALLBACK ui::ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ComboState* s = Combo(window);
+    switch (message)
+    {
+    case WM_CREATE:
+        gCombos[window] = ComboState{};
+        return 0;
+    case WM_NCDESTROY:
+        gCombos.erase(window);
+        return 0;
+    }
+    if (!s) return DefWindowProcW(window, message, wParam, lParam);
+    int count = (int)s->items.size();
+    switch (message)
+    {
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS | (IsList(window) ? 0 : DLGC_WANTCHARS | DLGC_HASSETSEL);
+    case WM_SETFOCUS:
+        NotifyParent(window, CBN_SETFOCUS);
+        return 0;
+    case WM_KILLFOCUS:
+        if (s->dropped) SendMessageW(window, CB_SHOWDROPDOWN, FALSE, 0);
+        NotifyParent(window, CBN_KILLFOCUS);
+        return 0;
+    case WM_LBUTTONDOWN:
+        SetFocus(window);
+        return 0;
+    case WM_CHAR:
+    {
+        if (IsList(window)) return 0;
+        std::wstring text = Text(window);
+        wchar_t c = (wchar_t)wParam;
+        if (c == VK_BACK)
+        {
+            if (text.empty()) return 0;
+            text.pop_back();
+        }
+        else if (c >= 0x20 && (s->limit == 0 || (int)text.size() < s->limit))
+            text += c;
+        else
+            return 0;
+        StoreText(window, text);
+        s->cur = -1;
+        NotifyParent(window, CBN_EDITUPDATE);
+        NotifyParent(window, CBN_EDITCHANGE);
+        return 0;
+    }
+    case WM_KEYDOWN:
+    {
+        int vk = (int)wParam;
+        if ((vk == VK_DOWN || vk == VK_UP) && count > 0)
+        {
+            int next = std::clamp(s->cur < 0 ? 0 : s->cur + (vk == VK_DOWN ? 1 : -1), 0, count - 1);
+            if (next != s->cur) SendMessageW(window, CBM_USERPICK, next, 0);
+        }
+        return 0;
+    }
+    case WM_SETTEXT:
+        if (IsList(window))
+        {
+            LRESULT i = Find(*s, (WPARAM)-1, lParam, true);
+            if (i == CB_ERR) return CB_ERR;
+            s->cur = (int)i;
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
+    case CBM_USERPICK:
+        if ((int)wParam < 0 || (int)wParam >= count) return CB_ERR;
+        SetCur(window, (int)wParam);
+        NotifyParent(window, CBN_SELCHANGE);
+        if (IsWindow(window)) NotifyParent(window, CBN_SELENDOK);
+        return 0;
+    case CB_ADDSTRING:
+    case CB_INSERTSTRING:
+    {
+        ComboItem item{lParam ? (const wchar_t*)lParam : L"", 0};
+        int at = count;
+        if (message == CB_INSERTSTRING)
+        {
+            int want = (int)(LONG)wParam;
+            if (want > count) return CB_ERR;
+            at = want < 0 ? count : want;
+        }
+        else if (Style(window) & CBS_SORT)
+        {
+            auto it = std::upper_bound(s->items.begin(), s->items.end(), item,
+                                       [](auto& a, auto& b)
+                                       { return wcscasecmp(a.text.c_str(), b.text.c_str()) < 0; });
+            at = (int)(it - s->items.begin());
+        }
+        s->items.insert(s->items.begin() + at, item);
+        if (s->cur >= at) ++s->cur;
+        return at;
+    }
+    case CB_DELETESTRING:
+    {
+        int i = (int)wParam;
+        if (i < 0 || i >= count) return CB_ERR;
+        s->items.erase(s->items.begin() + i);
+        if (s->cur == i)
+            SetCur(window, -1);
+        else if (s->cur > i)
+            --s->cur;
+        return count - 1;
+    }
+    case CB_RESETCONTENT:
+        s->items.clear();
+        SetCur(window, -1);
+        return 0;
+    case CB_GETCOUNT:
+        return count;
+    case CB_GETCURSEL:
+        return s->cur;
+    case CB_SETCURSEL:
+        SetCur(window, (int)(LONG)wParam);
+        return (int)(LONG)wParam >= 0 && (int)wParam < count ? (LRESULT)wParam : CB_ERR;
+    case CB_GETLBTEXT:
+    {
+        int i = (int)wParam;
+        if (i < 0 || i >= count) return CB_ERR;
+        const std::wstring& t = s->items[i].text;
+        if (lParam) std::copy(t.c_str(), t.c_str() + t.size() + 1, (wchar_t*)lParam);
+        return (LRESULT)t.size();
+    }
+    case CB_GETLBTEXTLEN:
+        return (int)wParam >= 0 && (int)wParam < count ? (LRESULT)s->items[wParam].text.size() : CB_ERR;
+    case CB_GETITEMDATA:
+        return (int)wParam >= 0 && (int)wParam < count ? s->items[wParam].data : CB_ERR;
+    case CB_SETITEMDATA:
+        if ((int)wParam < 0 || (int)wParam >= count) return CB_ERR;
+        s->items[wParam].data = lParam;
+        return 0;
+    case CB_FINDSTRING:
+    case CB_FINDSTRINGEXACT:
+        return count ? Find(*s, wParam, lParam, message == CB_FINDSTRINGEXACT) : CB_ERR;
+    case CB_SELECTSTRING:
+    {
+        LRESULT i = count ? Find(*s, wParam, lParam, false) : CB_ERR;
+        if (i != CB_ERR) SetCur(window, (int)i);
+        return i;
+    }
+    case CB_SHOWDROPDOWN:
+        if ((wParam != 0) == s->dropped) return TRUE;
+        s->dropped = wParam != 0;
+        NotifyParent(window, s->dropped ? CBN_DROPDOWN : CBN_CLOSEUP);
+        return TRUE;
+    case CB_GETDROPPEDSTATE:
+        return s->dropped;
+    case CB_SETDROPPEDWIDTH:
+        s->droppedWidth = (int)wParam;
+        return s->droppedWidth;
+    case CB_GETDROPPEDWIDTH:
+    {
+        RECT r;
+        GetWindowRect(window, &r);
+        return std::max(s->droppedWidth, (int)(r.right - r.left));
+    }
+    case CB_GETDROPPEDCONTROLRECT:
+        if (lParam)
+        {
+            GetWindowRect(window, (RECT*)lParam);
+            ((RECT*)lParam)->bottom += 16 * std::min(count, 30);
+        }
+        return TRUE;
+    case CB_LIMITTEXT:
+        s->limit = (int)wParam;
+        return TRUE;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}

@@ -1,0 +1,88 @@
+#include "ui/DialogTemplate.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace
+{
+struct ModuleTable
+{
+    HINSTANCE module;
+    std::map<int, ui::DialogTemplate> templates;
+};
+std::vector<ModuleTable> gModules;
+std::vector<HINSTANCE> gStack;
+
+const ui::DialogTemplate* FindIn(HINSTANCE module, int id)
+{
+    for (const ModuleTable& table : gModules)
+        if (table.module == module)
+        {
+            auto it = table.templates.find(id);
+            return it == table.templates.end() ? nullptr : &it->second;
+        }
+    return nullptr;
+}
+} // namespace
+
+void ui::RegisterDialogTemplates(HINSTANCE module, const DialogTemplate* templates, int count)
+{
+    auto it = std::find_if(gModules.begin(), gModules.end(), [&](auto& t) { return t.module == module; });
+    if (it == gModules.end()) it = gModules.insert(gModules.end(), ModuleTable{module, {}});
+    for (int i = 0; templates && i < count; ++i)
+        it->templates[templates[i].id] = templates[i];
+}
+
+void ui::UnregisterDialogTemplates(HINSTANCE module)
+{
+    std::erase_if(gModules, [&](auto& t) { return t.module == module; });
+}
+
+const ui::DialogTemplate* ui::FindDialogTemplate(int id, HINSTANCE* module)
+{
+    if (!gStack.empty())
+        if (const DialogTemplate* t = FindIn(gStack.back(), id))
+        {
+            if (module) *module = gStack.back();
+            return t;
+        }
+    for (const ModuleTable& table : gModules)
+    {
+        auto it = table.templates.find(id);
+        if (it == table.templates.end()) continue;
+        if (module) *module = table.module;
+        return &it->second;
+    }
+    return nullptr;
+}
+
+void ui::PushResourceModule(HINSTANCE module)
+{
+    gStack.push_back(module);
+}
+
+void ui::PopResourceModule()
+{
+    if (!gStack.empty()) gStack.pop_back();
+}
+
+int ui::ResourceModuleDepth()
+{
+    return (int)gStack.size();
+}
+
+int ui::ScreenDpi()
+{
+    return 96;
+}
+
+int ui::DluToPixelX(int x, int dpi)
+{
+    return MulDiv(x, 6 * dpi, 4 * 96);
+}
+
+int ui::DluToPixelY(int y, int dpi)
+{
+    return MulDiv(y, 13 * dpi, 8 * 96);
+}

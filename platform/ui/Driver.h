@@ -1,0 +1,36 @@
+// The driver of modal dialogs and message boxes: a test, or the host program's script. Nothing
+// is shown on a screen; a modal dialog, once initialised and shown, is handed to the driver.
+#pragma once
+
+#include "classlib/Types.h"
+
+#include <vector>
+
+class CDialog;
+
+namespace ui
+{
+class Driver
+{
+public:
+    virtual ~Driver() = default;
+    // The live modal dialog: the driver works it and may end it; one left open gets IDCANCEL.
+    virtual void OnDialog(CDialog& dialog) = 0;
+    // A message box's answer, 0 for none (the box takes its default button).
+    virtual int OnMessageBox(const wchar_t* text, const wchar_t* caption, UINT type) = 0;
+};
+
+// The driver of this thread's dialogs (null: none; every modal dialog then ends with Cancel).
+void SetDriver(Driver* driver);
+Driver* GetDriver();
+
+// Makes the modal dialog answered like a message box: by a message-box answer (one of the
+// buttons), else as by Enter.
+void MarkAsMessageBox(CDialog* dialog, const std::vector<int>& buttonIds);
+// Forgets the mark of a dialog that goes.
+void UnmarkAsMessageBox(const CDialog* dialog);
+// For a dialog marked as a message box: answers it and gives true; false for any other.
+bool AnswerAsMessageBox(CDialog& dialog);
+// Sends the dialog Escape, as a user would press it, and pumps the queue.
+void CancelAsByEscape(CDialog& dialog);
+} // namespace ui

@@ -1,0 +1,71 @@
+// The driver of dialogs for tests, and the helpers that act as a user would. Every helper pumps
+// the message queue after its step, so that the notifications have run when it returns.
+#pragma once
+
+#include "classlib/CObject.h"
+#include "ui/Driver.h"
+#include "ui/WindowProc.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ui::test
+{
+// An ordered queue of expected dialogs and message boxes. A modal dialog takes the next
+// expectation (a nested modal the one after): one that does not match it is a failure and the
+// dialog gets Cancel; with nothing left it gets Cancel as from Escape. Installed as the driver
+// while it lives.
+class Driver : public ui::Driver
+{
+public:
+    using Steps = std::function<void(CDialog&)>;
+    Driver();
+    ~Driver() override;
+
+    void ExpectDialog(int templateId, Steps steps);
+    void ExpectDialog(const CRuntimeClass* runtimeClass, Steps steps);
+    void ExpectDialog(const std::wstring& caption, Steps steps);
+    void ExpectMessageBox(int answer);
+
+    const std::vector<std::string>& Failures() const { return m_failures; }
+    // Expectations not met yet.
+    size_t Pending() const { return m_queue.size(); }
+
+    void OnDialog(CDialog& dialog) override;
+    int OnMessageBox(const wchar_t* text, const wchar_t* caption, UINT type) override;
+
+private:
+    struct Expectation
+    {
+        bool messageBox = false;
+        int answer = 0;
+        int templateId = 0;
+        const CRuntimeClass* runtimeClass = nullptr;
+        std::wstring caption;
+        Steps steps;
+    };
+    std::deque<Expectation> m_queue;
+    std::vector<std::string> m_failures;
+    ui::Driver* m_previous;
+};
+
+// Runs every queued message.
+void Pump();
+void Focus(HWND window);
+// Focuses the control and types the text, one character (and one EN_CHANGE) at a time.
+void Type(HWND control, const std::wstring& text);
+// Focuses the control and replaces its whole text at once: one EN_CHANGE.
+void ReplaceText(HWND control, const std::wstring& text);
+// The key, down and up, to the focus window (else the active window), as the message loop runs it.
+void Key(int virtualKey, bool shift = false);
+// A left click in the middle of the window.
+void Click(HWND window);
+// A left click at the screen point: to the window with the capture, else to the deepest
+// visible, enabled window there within the top-level window (null: the active window).
+void ClickAt(POINT screen, HWND topLevel = nullptr);
+// Focuses the combo box and picks the item as from its list.
+void SelectItem(HWND combo, int index);
+void DropDown(HWND combo, bool dropped = true);
+} // namespace ui::test
