@@ -86,7 +86,7 @@ TEST(DxfFiler, GroupsRoundTripThroughTheTextForm)
 TEST(DxfFiler, MalformedTextIsRefusedAndLeavesTheGroups)
 {
     const char* bad[] = {"70\n",      "x\n1\n",         "70\n1.5\n",  "70\n40000\n", "310\nABC\n",
-                         "310\nZZ\n", "10\n1\n20\n2\n", "40\nnan?\n", "1\nbad^\n"};
+                         "310\nZZ\n", "10\n1\n30\n2\n", "40\nnan?\n", "1\nbad^\n"};
     for (const char* text : bad)
     {
         std::vector<AcDbDxfFiler::SGroup> groups(1);
