@@ -2,7 +2,8 @@
 # Installs the Debian packages the build and the tests need. Safe to run again.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libcairo2-dev libpugixml-dev libfontconfig-dev libfreetype-dev fontconfig fonts-liberation fonts-dejavu-core)
+          libcairo2-dev libpugixml-dev libfontconfig-dev libfreetype-dev fontconfig fonts-liberation fonts-dejavu-core
+          python3-ezdxf)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

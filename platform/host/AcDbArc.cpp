@@ -108,8 +108,8 @@ bool IsZAxis(const AcGeVector3d& n)
 Acad::ErrorStatus AcDbArc::dwgOutFields(AcDbDwgFiler* filer) const
 {
     AcDbEntity::dwgOutFields(filer);
-    for (double v : {m_center.x, m_center.y, m_center.z, m_normal.x, m_normal.y, m_normal.z, m_radius, m_startAngle,
-                     m_endAngle})
+    for (double v : {m_center.x, m_center.y, m_center.z, m_normal.x, m_normal.y, m_normal.z, m_radius,
+                     m_startAngle, m_endAngle})
         filer->writeDouble(v);
     return filer->filerStatus();
 }

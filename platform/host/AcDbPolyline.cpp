@@ -188,7 +188,8 @@ Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* filer)
         filer->readDouble(v);
     Adesk::Int32 n = 0;
     if (Acad::ErrorStatus es = filer->readInt32(&n)) return es;
-    if (n < 0 || (size_t)n > filer->bytes().size() / 40) {
+    if (n < 0 || (size_t)n > filer->bytes().size() / 40)
+    {
         filer->setFilerStatus(Acad::eEndOfFile);
         return Acad::eEndOfFile;
     }

@@ -7,9 +7,10 @@
 AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing)
 {
     if (!buildDefaultDrawing) return;
-    AcDbSymbolTable* tables[kTableCount] = {new AcDbViewportTable, new AcDbLinetypeTable, new AcDbLayerTable,
-                                            new AcDbTextStyleTable, new AcDbViewTable,     new AcDbUCSTable,
-                                            new AcDbRegAppTable,    new AcDbDimStyleTable, new AcDbBlockTable};
+    AcDbSymbolTable* tables[kTableCount] = {
+        new AcDbViewportTable,  new AcDbLinetypeTable, new AcDbLayerTable,
+        new AcDbTextStyleTable, new AcDbViewTable,     new AcDbUCSTable,
+        new AcDbRegAppTable,    new AcDbDimStyleTable, new AcDbBlockTable};
     for (int i = 0; i < kTableCount; ++i)
         addAcDbObject(m_tables[i], tables[i]);
     auto add = [&](ETable which, const wchar_t* name)
@@ -56,7 +57,8 @@ AcDbDatabase::~AcDbDatabase()
     }
 }
 
-template <class Table> Acad::ErrorStatus AcDbDatabase::openTable(ETable which, Table*& table, AcDb::OpenMode mode)
+template <class Table>
+Acad::ErrorStatus AcDbDatabase::openTable(ETable which, Table*& table, AcDb::OpenMode mode)
 {
     return acdbOpenObject(table, m_tables[which], mode);
 }

@@ -147,7 +147,6 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::setObliquingAngle(double angle)
     return Acad::eOk;
 }
 
-
 Acad::ErrorStatus AcDbSymbolTableRecord::dxfOutFields(AcDbDxfFiler* filer) const
 {
     AcDbObject::dxfOutFields(filer);
@@ -378,7 +377,8 @@ AcDbSymbolTableRecord* AcDbSymbolTable::find(const wchar_t* name) const
 {
     if (!name) return nullptr;
     auto it = m_index.find(Key(name));
-    return it == m_index.end() ? nullptr : static_cast<AcDbSymbolTableRecord*>(m_records[it->second].object());
+    return it == m_index.end() ? nullptr
+                               : static_cast<AcDbSymbolTableRecord*>(m_records[it->second].object());
 }
 
 Acad::ErrorStatus AcDbSymbolTable::getAt(const wchar_t* name, AcDbObjectId& id) const
@@ -468,8 +468,8 @@ Acad::ErrorStatus AcDbSymbolTable::dxfInFields(AcDbDxfFiler* filer)
 {
     if (Acad::ErrorStatus es = AcDbObject::dxfInFields(filer)) return es;
     resbuf rb;
-    if (!filer->atSubclassData(L"AcDbSymbolTable") || filer->readResBuf(&rb) != Acad::eOk || rb.restype != 70 ||
-        !filer->atEOF())
+    if (!filer->atSubclassData(L"AcDbSymbolTable") || filer->readResBuf(&rb) != Acad::eOk ||
+        rb.restype != 70 || !filer->atEOF())
         return filer->setFilerStatus(Acad::eInvalidDxfCode);
     return Acad::eOk;
 }

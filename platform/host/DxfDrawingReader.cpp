@@ -132,7 +132,8 @@ void DxfDrawingReader::readHeader(size_t first, size_t last)
         AcDbHandle seed;
         if (m_groups[k].text == L"$CLAYER" && value.code == 8)
             m_clayer = value.text;
-        else if (m_groups[k].text == L"$HANDSEED" && value.code == 5 && AcDbHandle::fromText(value.text.c_str(), seed))
+        else if (m_groups[k].text == L"$HANDSEED" && value.code == 5 &&
+                 AcDbHandle::fromText(value.text.c_str(), seed))
             m_handseed = seed.value();
     }
 }
@@ -186,7 +187,8 @@ bool DxfDrawingReader::readRecords(const std::wstring& section, size_t first, si
             }
             if (r.type == L"TABLE")
             {
-                if (r.first >= r.last || m_groups[r.first].code != 2 || TableIndex(m_groups[r.first].text) < 0)
+                if (r.first >= r.last || m_groups[r.first].code != 2 ||
+                    TableIndex(m_groups[r.first].text) < 0)
                 {
                     why = at(k, L"an unknown table");
                     return false;
@@ -218,8 +220,8 @@ bool DxfDrawingReader::readRecords(const std::wstring& section, size_t first, si
             continue;
         }
         // The handle, then the owner.
-        if (r.data >= r.last || m_groups[r.data].code != 5 || !AcDbHandle::fromText(m_groups[r.data].text.c_str(), r.handle) ||
-            r.handle.isNull())
+        if (r.data >= r.last || m_groups[r.data].code != 5 ||
+            !AcDbHandle::fromText(m_groups[r.data].text.c_str(), r.handle) || r.handle.isNull())
         {
             why = at(r.data, L"a record needs its handle (group 5)");
             return false;
@@ -361,7 +363,8 @@ bool DxfDrawingReader::link(std::wstring& why)
             }
             if (owner.object() != table || !table->adopt(record))
             {
-                why = at(r.first - 1, L"the " + r.type + L" record " + record->name() + L" does not fit its table");
+                why = at(r.first - 1,
+                         L"the " + r.type + L" record " + record->name() + L" does not fit its table");
                 return false;
             }
             continue;

@@ -223,7 +223,8 @@ Acad::ErrorStatus DxfDrawingWriter::write(const wchar_t* fileName, std::wstring*
     if (write(filer) != Acad::eOk) return fail(L"the drawing cannot be written as DXF", filer.filerStatus());
     std::string text = filer.toText();
     os::CTempFile file;
-    if (!fileName || !*fileName || !file.Create(fileName)) return fail(L"the file cannot be created", Acad::eFileNotFound);
+    if (!fileName || !*fileName || !file.Create(fileName))
+        return fail(L"the file cannot be created", Acad::eFileNotFound);
     if (std::fwrite(text.data(), 1, text.size(), file.Stream()) != text.size() || !file.Commit())
         return fail(L"the file cannot be written", Acad::eFileNotFound);
     return Acad::eOk;

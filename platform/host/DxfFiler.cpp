@@ -17,7 +17,7 @@ bool In(short c, int a, int b)
 
 bool IsPoint(short c)
 {
-    return In(c, 10, 18) || In(c, 1010, 1013);
+    return In(c, 10, 18) || c == 210 || In(c, 1010, 1013);
 }
 
 std::string Escape(const std::wstring& text)

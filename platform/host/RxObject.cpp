@@ -70,7 +70,8 @@ SRegistry& Registry()
             {L"AcDbLine", L"AcDbCurve", L"LINE", []() -> AcRxObject* { return new AcDbLine; }},
             {L"AcDbArc", L"AcDbCurve", L"ARC", []() -> AcRxObject* { return new AcDbArc; }},
             {L"AcDbPolyline", L"AcDbCurve", L"LWPOLYLINE", []() -> AcRxObject* { return new AcDbPolyline; }},
-            {L"AcDbDictionary", L"AcDbObject", L"DICTIONARY", []() -> AcRxObject* { return new AcDbDictionary; }},
+            {L"AcDbDictionary", L"AcDbObject", L"DICTIONARY",
+             []() -> AcRxObject* { return new AcDbDictionary; }},
             {L"AcDbProxyObject", L"AcDbObject", L""},
             {L"AcDbProxyEntity", L"AcDbEntity", L""},
             {L"AcDbSymbolTable", L"AcDbObject", L""},
@@ -126,7 +127,8 @@ bool AcRxObject::isKindOf(const AcRxClass* cls) const
 }
 
 AcRxClass* newAcRxClass(const wchar_t* className, const wchar_t* parentClassName, int, int, int proxyFlags,
-                        AcRxPseudoConstructor pseudoConstructor, const wchar_t* dxfName, const wchar_t* appName)
+                        AcRxPseudoConstructor pseudoConstructor, const wchar_t* dxfName,
+                        const wchar_t* appName)
 {
     if (!parentClassName) return nullptr;
     return Registry().add(className, parentClassName, pseudoConstructor, dxfName, appName, proxyFlags);

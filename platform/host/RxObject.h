@@ -28,12 +28,11 @@ public:
 
 typedef AcRxObject* (*AcRxPseudoConstructor)();
 
-
 class AcRxClass
 {
 public:
-    AcRxClass(const wchar_t* name, AcRxClass* parent, AcRxPseudoConstructor constructor, const wchar_t* dxfName,
-              const wchar_t* appName, int proxyFlags);
+    AcRxClass(const wchar_t* name, AcRxClass* parent, AcRxPseudoConstructor constructor,
+              const wchar_t* dxfName, const wchar_t* appName, int proxyFlags);
     AcRxClass(const AcRxClass&) = delete;
     AcRxClass& operator=(const AcRxClass&) = delete;
 
@@ -72,7 +71,7 @@ AcRxClass* acrxFindClassByDxfName(const wchar_t* dxfName);
     AcRxClass* isA() const override;                                                                         \
     static CLASS* cast(const AcRxObject* p)                                                                  \
     {                                                                                                        \
-        return p && p->isKindOf(desc()) ? static_cast<CLASS*>(const_cast<AcRxObject*>(p)) : nullptr;      \
+        return p && p->isKindOf(desc()) ? static_cast<CLASS*>(const_cast<AcRxObject*>(p)) : nullptr;         \
     }
 
 #define ACRX_DEFINE_MEMBERS(CLASS)                                                                           \
@@ -99,6 +98,6 @@ AcRxClass* acrxFindClassByDxfName(const wchar_t* dxfName);
     }                                                                                                        \
     bool CLASS::rxInit()                                                                                     \
     {                                                                                                        \
-        return newAcRxClass(L## #CLASS, L## #PARENT, 0, 0, PROXY_FLAGS, &CLASS::pseudoConstructor, DXF_NAME,     \
+        return newAcRxClass(L## #CLASS, L## #PARENT, 0, 0, PROXY_FLAGS, &CLASS::pseudoConstructor, DXF_NAME, \
                             APP_NAME) != nullptr;                                                            \
     }

@@ -1,0 +1,129 @@
+// Custom classes of the drawing tests: an object with a version, a number and a text, and an
+// entity with a size that points (soft) to such an object. Include in one source file.
+#pragma once
+
+#include "host/AcDbEntity.h"
+#include "host/AcDbLine.h"
+#include "host/DbDatabase.h"
+#include "host/DxfFiler.h"
+
+class CTestObject : public AcDbObject
+{
+public:
+    ACRX_DXF_DECLARE_MEMBERS(CTestObject)
+
+    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override
+    {
+        AcDbObject::dxfOutFields(filer);
+        filer->writeString(100, L"CTestObject");
+        filer->writeInt16(70, m_version);
+        filer->writeInt32(90, m_value);
+        return filer->writeString(1, m_text.c_str());
+    }
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override
+    {
+        if (Acad::ErrorStatus es = AcDbObject::dxfInFields(filer)) return es;
+        if (!filer->atSubclassData(L"CTestObject")) return Acad::eInvalidDxfCode;
+        resbuf rb;
+        if (filer->readResBuf(&rb) != Acad::eOk || rb.restype != 70) return Acad::eInvalidDxfCode;
+        if (rb.resval.rint != 1) return Acad::eMakeMeProxy;
+        if (filer->readResBuf(&rb) != Acad::eOk || rb.restype != 90) return Acad::eInvalidDxfCode;
+        m_value = rb.resval.rlong;
+        if (filer->readResBuf(&rb) != Acad::eOk || rb.restype != 1) return Acad::eInvalidDxfCode;
+        m_text = rb.resval.rstring;
+        return filer->filerStatus();
+    }
+
+    short m_version = 1;
+    int m_value = 0;
+    std::wstring m_text;
+};
+ACRX_DXF_DEFINE_MEMBERS(CTestObject, AcDbObject, 0, L"STVTESTOBJ", L"Stavrix7")
+
+class CTestEntity : public AcDbEntity
+{
+public:
+    ACRX_DXF_DECLARE_MEMBERS(CTestEntity)
+
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d&) override { return Acad::eOk; }
+    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override
+    {
+        AcDbEntity::dxfOutFields(filer);
+        filer->writeString(100, L"CTestEntity");
+        filer->writeDouble(40, m_size);
+        return filer->writeObjectId(330, m_target);
+    }
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override
+    {
+        if (Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer)) return es;
+        if (!filer->atSubclassData(L"CTestEntity")) return Acad::eInvalidDxfCode;
+        resbuf rb;
+        if (filer->readResBuf(&rb) != Acad::eOk || rb.restype != 40) return Acad::eInvalidDxfCode;
+        m_size = rb.resval.rreal;
+        return filer->readObjectId(m_target);
+    }
+
+    double m_size = 0.0;
+    AcDbObjectId m_target;
+};
+ACRX_DXF_DEFINE_MEMBERS(CTestEntity, AcDbEntity, 0, L"STVTEST", L"Stavrix7")
+
+// Registers the test classes for the life of the object.
+struct CTestClasses
+{
+    CTestClasses()
+    {
+        CTestObject::rxInit();
+        CTestEntity::rxInit();
+    }
+    ~CTestClasses()
+    {
+        deleteAcRxClass(CTestEntity::desc());
+        deleteAcRxClass(CTestObject::desc());
+    }
+};
+
+// Adds to the drawing: the test object (value 42, text "tekst") in the named-object dictionary
+// under "STVDATA", a test entity pointing to it, a line and a locked layer "A". The test
+// classes must be registered.
+inline void AddTestContent(AcDbDatabase& db, AcDbObjectId* objectId = nullptr,
+                           AcDbObjectId* entityId = nullptr)
+{
+    AcDbLayerTable* layers = nullptr;
+    db.getLayerTable(layers, AcDb::kForWrite);
+    auto* a = new AcDbLayerTableRecord;
+    a->setName(L"A");
+    a->setColorIndex(3);
+    a->setIsLocked(true);
+    layers->add(a);
+    a->close();
+    layers->close();
+
+    AcDbDictionary* named = nullptr;
+    db.getNamedObjectsDictionary(named, AcDb::kForWrite);
+    auto* object = new CTestObject;
+    object->m_value = 42;
+    object->m_text = L"tekst";
+    AcDbObjectId target;
+    named->setAt(L"STVDATA", object, target);
+    object->close();
+    named->close();
+
+    AcDbBlockTable* blocks = nullptr;
+    db.getBlockTable(blocks, AcDb::kForRead);
+    AcDbBlockTableRecord* model = nullptr;
+    blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+    blocks->close();
+    auto* entity = new CTestEntity;
+    entity->m_size = 0.1;
+    entity->m_target = target;
+    AcDbObjectId id;
+    model->appendAcDbEntity(id, entity);
+    entity->close();
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1.0 / 3, 2, 0));
+    model->appendAcDbEntity(line);
+    line->close();
+    model->close();
+    if (objectId) *objectId = target;
+    if (entityId) *entityId = id;
+}
