@@ -1,5 +1,5 @@
 // Custom classes of the drawing tests: an object with a version, a number and a text, and an
-// entity with a size that points (soft) to such an object. Include in one source file.
+// entity with a size that points (soft) to such an object.
 #pragma once
 
 #include "host/AcDbEntity.h"
@@ -38,7 +38,6 @@ public:
     int m_value = 0;
     std::wstring m_text;
 };
-ACRX_DXF_DEFINE_MEMBERS(CTestObject, AcDbObject, 0, L"STVTESTOBJ", L"Stavrix7")
 
 class CTestEntity : public AcDbEntity
 {
@@ -66,7 +65,6 @@ public:
     double m_size = 0.0;
     AcDbObjectId m_target;
 };
-ACRX_DXF_DEFINE_MEMBERS(CTestEntity, AcDbEntity, 0, L"STVTEST", L"Stavrix7")
 
 // Registers the test classes for the life of the object.
 struct CTestClasses
@@ -86,44 +84,4 @@ struct CTestClasses
 // Adds to the drawing: the test object (value 42, text "tekst") in the named-object dictionary
 // under "STVDATA", a test entity pointing to it, a line and a locked layer "A". The test
 // classes must be registered.
-inline void AddTestContent(AcDbDatabase& db, AcDbObjectId* objectId = nullptr,
-                           AcDbObjectId* entityId = nullptr)
-{
-    AcDbLayerTable* layers = nullptr;
-    db.getLayerTable(layers, AcDb::kForWrite);
-    auto* a = new AcDbLayerTableRecord;
-    a->setName(L"A");
-    a->setColorIndex(3);
-    a->setIsLocked(true);
-    layers->add(a);
-    a->close();
-    layers->close();
-
-    AcDbDictionary* named = nullptr;
-    db.getNamedObjectsDictionary(named, AcDb::kForWrite);
-    auto* object = new CTestObject;
-    object->m_value = 42;
-    object->m_text = L"tekst";
-    AcDbObjectId target;
-    named->setAt(L"STVDATA", object, target);
-    object->close();
-    named->close();
-
-    AcDbBlockTable* blocks = nullptr;
-    db.getBlockTable(blocks, AcDb::kForRead);
-    AcDbBlockTableRecord* model = nullptr;
-    blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
-    blocks->close();
-    auto* entity = new CTestEntity;
-    entity->m_size = 0.1;
-    entity->m_target = target;
-    AcDbObjectId id;
-    model->appendAcDbEntity(id, entity);
-    entity->close();
-    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1.0 / 3, 2, 0));
-    model->appendAcDbEntity(line);
-    line->close();
-    model->close();
-    if (objectId) *objectId = target;
-    if (entityId) *entityId = id;
-}
+void AddTestContent(AcDbDatabase& db, AcDbObjectId* objectId = nullptr, AcDbObjectId* entityId = nullptr);
