@@ -2,6 +2,8 @@
 // entity with a size that points (soft) to such an object.
 #pragma once
 
+#include <string>
+
 #include "host/AcDbEntity.h"
 #include "host/AcDbLine.h"
 #include "host/DbDatabase.h"
@@ -85,3 +87,10 @@ struct CTestClasses
 // under "STVDATA", a test entity pointing to it, a line and a locked layer "A". The test
 // classes must be registered.
 void AddTestContent(AcDbDatabase& db, AcDbObjectId* objectId = nullptr, AcDbObjectId* entityId = nullptr);
+
+// An independent check of a DXF text: code and value lines in pairs, sections opened and
+// closed, EOF last, every handle once, every pointer a handle of the file. Empty when sound.
+std::string ValidateDxf(const std::string& text);
+// Reads the file with the DXF library of Python and audits it; false when that library is not
+// installed, otherwise the audit's errors go to errors (empty when there are none).
+bool AuditWithIndependentReader(const std::string& path, std::string& errors);

@@ -26,50 +26,6 @@ protected:
     }
 };
 
-// An independent check of a DXF file: code and value lines in pairs, sections opened and
-// closed, EOF last, every handle once, every owner a handle of the file.
-std::string Validate(const std::string& text)
-{
-    std::vector<std::pair<int, std::string>> groups;
-    std::istringstream in(text);
-    for (std::string code, value; std::getline(in, code);)
-    {
-        if (!std::getline(in, value)) return "a code without a value";
-        char* end = nullptr;
-        long c = std::strtol(code.c_str(), &end, 10);
-        if (end == code.c_str()) return "a code that is not a number: " + code;
-        groups.push_back({(int)c, value});
-    }
-    std::set<std::string> handles;
-    std::vector<std::string> owners;
-    bool inSection = false;
-    for (size_t i = 0; i < groups.size(); ++i)
-    {
-        auto [code, value] = groups[i];
-        if (code == 0 && value == "SECTION")
-        {
-            if (inSection) return "a section inside a section";
-            inSection = true;
-        }
-        else if (code == 0 && value == "ENDSEC")
-        {
-            if (!inSection) return "ENDSEC without a section";
-            inSection = false;
-        }
-        else if (code == 0 && value == "EOF")
-        {
-            if (inSection || i + 1 != groups.size()) return "EOF not at the end";
-        }
-        if (code == 5 && i > 0 && groups[i - 1].first != 9 && !handles.insert(value).second)
-            return "handle twice: " + value;
-        if (code == 330 && value != "0") owners.push_back(value);
-    }
-    if (groups.empty() || groups.back() != std::pair<int, std::string>(0, "EOF")) return "no EOF";
-    for (const std::string& owner : owners)
-        if (!handles.count(owner)) return "a pointer to no record: " + owner;
-    return "";
-}
-
 TEST_F(DxfDrawingTest, SavedDrawingReadsBackWithEveryHandleAndSavesTheSameBytes)
 {
     CTestClasses classes;
@@ -124,7 +80,7 @@ TEST_F(DxfDrawingTest, SavedDrawingReadsBackWithEveryHandleAndSavesTheSameBytes)
 
     std::string a = Save(db, "a.dxf");
     EXPECT_EQ(a, Save(db, "again.dxf"));
-    EXPECT_EQ("", Validate(a));
+    EXPECT_EQ("", ValidateDxf(a));
     EXPECT_EQ(0u, a.find("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1024\n"));
     EXPECT_NE(std::string::npos,
               a.find("  0\nCLASS\n  1\nSTVTEST\n  2\nCTestEntity\n  3\nStavrix7\n 90\n0\n 91\n1\n"));
@@ -287,21 +243,13 @@ TEST_F(DxfDrawingTest, PointerToAMissingHandleReadsAsNullAndIsReported)
 
 TEST_F(DxfDrawingTest, AStrictIndependentReaderTakesTheDrawingWithoutAuditErrors)
 {
-    const char* python = "/usr/bin/python3";
-    if (std::system((std::string(python) + " -c 'import ezdxf' 2>/dev/null").c_str()) != 0)
-        GTEST_SKIP() << "python3 with ezdxf is not installed";
     CTestClasses classes;
     AcDbDatabase db;
     AddTestContent(db);
     Save(db, "a.dxf");
-    std::string script = "import ezdxf,sys\n"
-                         "doc = ezdxf.readfile(sys.argv[1])\n"
-                         "auditor = doc.audit()\n"
-                         "for e in auditor.errors: print(e.message)\n"
-                         "sys.exit(1 if auditor.has_errors else 0)\n";
-    WriteFile(Path("check.py"), script);
-    std::string command = std::string(python) + " " + Path("check.py") + " " + Path("a.dxf") + " > " +
-                          Path("audit.txt") + " 2>&1";
-    EXPECT_EQ(0, std::system(command.c_str())) << ReadFile(Path("audit.txt"));
+    std::string audit;
+    if (!AuditWithIndependentReader(Path("a.dxf"), audit))
+        GTEST_SKIP() << "python3 with ezdxf is not installed";
+    EXPECT_EQ("", audit);
 }
 } // namespace
