@@ -4,6 +4,7 @@
 
 #include "host/RxObject.h"
 
+#include <compare>
 #include <string>
 #include <vector>
 
