@@ -4,6 +4,7 @@
 #include "host/DxfDrawingWriter.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -21,7 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (DxfDrawingWriter(db).write(out) != Acad::eOk) return 0;
     std::string written = out.toText();
     AcDbDatabase again(false);
-    if (DxfDrawingReader(again).read(written, &why) != Acad::eOk) std::abort();
+    if (DxfDrawingReader(again).read(written, &why) != Acad::eOk)
+    {
+        std::fprintf(stderr, "the written drawing is refused: %ls\n", why.c_str());
+        std::abort();
+    }
     AcDbDxfFiler second;
     DxfDrawingWriter(again).write(second);
     if (second.toText() != written) std::abort();

@@ -38,6 +38,14 @@ AcDbSymbolTable* NewTable(int which)
     }
 }
 
+// A name without control characters.
+bool IsName(const std::wstring& text)
+{
+    for (wchar_t c : text)
+        if (c < 32) return false;
+    return !text.empty();
+}
+
 int TableIndex(const std::wstring& name)
 {
     for (int i = 0; i < kTableCount; ++i)
@@ -144,9 +152,9 @@ bool DxfDrawingReader::readRecords(const std::wstring& section, size_t first, si
     int table = -1;
     for (size_t k = first; k < last;)
     {
-        if (m_groups[k].code != 0 || m_groups[k].text.empty())
+        if (m_groups[k].code != 0 || !IsName(m_groups[k].text))
         {
-            why = at(k, L"a record must begin with its type (group 0)");
+            why = at(k, L"a record must begin with its type name (group 0)");
             return false;
         }
         SRecord r;

@@ -197,6 +197,8 @@ TEST_F(DxfDrawingTest, BrokenFilesAreRefusedByLineAndLeaveTheDrawing)
         {"abc as a real", replaceFirst(" 40\n0\n", " 40\nabc\n"), "a real value must be a number"},
         {"handle twice", replaceFirst("  5\n" + nod + "\n", "  5\n1\n"), "the handle 1 is used twice"},
         {"owner FFFF", replaceFirst("330\n" + nod + "\n", "330\nFFFF\n"), "the owner FFFF names no record"},
+        {"control character in a type", replaceFirst("  0\nDICTIONARY\n", "  0\nDICT^@\n"),
+         "a record must begin with its type name"},
     };
     for (const SCase& c : cases)
     {
