@@ -151,6 +151,9 @@ void DxfDrawingWriter::writeBlocks(AcDbDxfFiler& filer) const
 {
     Section(filer, L"BLOCKS");
     auto* blocks = static_cast<const AcDbSymbolTable*>(m_db.m_tables[AcDbDatabase::kBlockTable].object());
+    // Model space by the table's lookup, which ignores letter case.
+    AcDbObjectId model;
+    if (blocks) blocks->getAt(ACDB_MODEL_SPACE, model);
     for (const AcDbObjectId& id : blocks ? blocks->m_records : std::vector<AcDbObjectId>())
     {
         auto* block = static_cast<const AcDbBlockTableRecord*>(id.object());
@@ -167,7 +170,7 @@ void DxfDrawingWriter::writeBlocks(AcDbDxfFiler& filer) const
         filer.writePoint3d(10, origin);
         filer.writeString(3, block->name());
         filer.writeString(1, L"");
-        if (std::wstring(block->name()) != ACDB_MODEL_SPACE) writeEntities(filer, block);
+        if (id != model) writeEntities(filer, block);
         filer.writeString(0, L"ENDBLK");
         filer.writeString(5, block->m_endHandle.text().c_str());
         filer.writeObjectId(330, id);
@@ -177,9 +180,7 @@ void DxfDrawingWriter::writeBlocks(AcDbDxfFiler& filer) const
     }
     EndSection(filer);
     Section(filer, L"ENTITIES");
-    AcDbObjectId model;
-    if (blocks && blocks->getAt(ACDB_MODEL_SPACE, model) == Acad::eOk)
-        writeEntities(filer, static_cast<const AcDbBlockTableRecord*>(model.object()));
+    if (!model.isNull()) writeEntities(filer, static_cast<const AcDbBlockTableRecord*>(model.object()));
     EndSection(filer);
 }
 

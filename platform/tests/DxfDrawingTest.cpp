@@ -219,6 +219,22 @@ TEST_F(DxfDrawingTest, BrokenFilesAreRefusedByLineAndLeaveTheDrawing)
     }
 }
 
+TEST_F(DxfDrawingTest, ModelSpaceNamedInOtherLetterCaseSavesEachEntityOnce)
+{
+    CTestClasses classes;
+    AcDbDatabase db;
+    AddTestContent(db);
+    std::string text = Save(db, "a.dxf");
+    for (size_t at; (at = text.find("*Model_Space")) != std::string::npos;)
+        text.replace(at, 12, "*MODEL_SPACE");
+    WriteFile(Path("b.dxf"), text);
+    AcDbDatabase read;
+    ASSERT_EQ(Acad::eOk, read.dxfIn(W("b.dxf").c_str()));
+    std::string saved = Save(read, "c.dxf");
+    EXPECT_NE(std::string::npos, saved.find("  0\nLINE\n"));
+    EXPECT_EQ(saved.find("  0\nLINE\n"), saved.rfind("  0\nLINE\n"));
+}
+
 TEST_F(DxfDrawingTest, PointerToAMissingHandleReadsAsNullAndIsReported)
 {
     std::string text;
