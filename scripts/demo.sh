@@ -10,8 +10,10 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
 demo=$(mktemp -d)
 trap 'rm -rf "$demo"' EXIT
-STV_REGISTRY_DIR="$demo/registry" TMP="$demo" STV_DRIVE_ROOT="$demo" \
-    build/bin/cadhost scripts/demo.scr | tee "$demo/output.txt"
+root=$(pwd)
+# The host program runs in the scratch folder, where the script saves its drawing.
+(cd "$demo" && STV_REGISTRY_DIR="$demo/registry" TMP="$demo" STV_DRIVE_ROOT="$demo" \
+    "$root/build/bin/cadhost" "$root/scripts/demo.scr") | tee "$demo/output.txt"
 
 echo
 echo "The run produced:"
@@ -25,3 +27,9 @@ for f in "$demo"/local/*; do
     found=1
 done
 [ "$found" = 1 ] || echo "    none"
+if [ -f "$demo/demo.dxf" ]; then
+    cp "$demo/demo.dxf" build/demo.dxf
+    echo "  drawing saved: build/demo.dxf ($(stat -c %s build/demo.dxf) bytes)"
+else
+    echo "  drawing saved: none"
+fi

@@ -1,4 +1,7 @@
 #include "host/AcDbArc.h"
+#include "host/AcGiWorldDraw.h"
+#include "host/DwgFiler.h"
+#include "host/DxfFiler.h"
 #include "host/ge/AcGeMatrix3d.h"
 
 #include <cmath>
@@ -90,4 +93,101 @@ Acad::ErrorStatus AcDbArc::transformBy(const AcGeMatrix3d& xform)
     m_startAngle = angleOf(start);
     m_endAngle = angleOf(end);
     return Acad::eOk;
+}
+
+ACRX_DEFINE_MEMBERS(AcDbArc)
+
+namespace
+{
+bool IsZAxis(const AcGeVector3d& n)
+{
+    return n.x == 0.0 && n.y == 0.0 && n.z == 1.0;
+}
+} // namespace
+
+Acad::ErrorStatus AcDbArc::dwgOutFields(AcDbDwgFiler* filer) const
+{
+    AcDbEntity::dwgOutFields(filer);
+    for (double v : {m_center.x, m_center.y, m_center.z, m_normal.x, m_normal.y, m_normal.z, m_radius,
+                     m_startAngle, m_endAngle})
+        filer->writeDouble(v);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbArc::dwgInFields(AcDbDwgFiler* filer)
+{
+    if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer)) return es;
+    for (double* v : {&m_center.x, &m_center.y, &m_center.z, &m_normal.x, &m_normal.y, &m_normal.z, &m_radius,
+                      &m_startAngle, &m_endAngle})
+        filer->readDouble(v);
+    return filer->filerStatus();
+}
+
+// The centre is written in the object coordinate system of the normal.
+Acad::ErrorStatus AcDbArc::dxfOutFields(AcDbDxfFiler* filer) const
+{
+    AcDbEntity::dxfOutFields(filer);
+    filer->writeString(100, L"AcDbCircle");
+    double c[3] = {m_center.x, m_center.y, m_center.z};
+    if (!IsZAxis(m_normal))
+    {
+        const AcGeVector3d x = ocsXAxis(m_normal), y = m_normal.crossProduct(x), v = m_center - AcGePoint3d();
+        c[0] = v.dotProduct(x);
+        c[1] = v.dotProduct(y);
+        c[2] = v.dotProduct(m_normal);
+    }
+    filer->writePoint3d(10, c);
+    filer->writeDouble(40, m_radius);
+    double n[3] = {m_normal.x, m_normal.y, m_normal.z};
+    filer->writePoint3d(210, n);
+    filer->writeString(100, L"AcDbArc");
+    filer->writeDouble(50, AcDbDxfFiler::degreesOf(m_startAngle));
+    return filer->writeDouble(51, AcDbDxfFiler::degreesOf(m_endAngle));
+}
+
+Acad::ErrorStatus AcDbArc::dxfInFields(AcDbDxfFiler* filer)
+{
+    if (Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer)) return es;
+    if (!filer->atSubclassData(L"AcDbCircle")) return filer->setFilerStatus(Acad::eInvalidDxfCode);
+    resbuf rb;
+    double c[3] = {0, 0, 0};
+    AcGeVector3d n(0, 0, 1);
+    for (bool arc = false; !filer->atEOF();)
+    {
+        if (!arc && filer->atSubclassData(L"AcDbArc"))
+        {
+            arc = true;
+            continue;
+        }
+        if (Acad::ErrorStatus es = filer->readResBuf(&rb)) return es;
+        const double* v = rb.resval.rpoint;
+        if (!arc && rb.restype == 10)
+            c[0] = v[0], c[1] = v[1], c[2] = v[2];
+        else if (!arc && rb.restype == 40 && rb.resval.rreal > 0.0)
+            m_radius = rb.resval.rreal;
+        else if (!arc && rb.restype == 210 && AcGeVector3d(v[0], v[1], v[2]).length() > 0.0)
+            n = AcGeVector3d(v[0], v[1], v[2]);
+        else if (arc && rb.restype == 50)
+            m_startAngle = Normalised(AcDbDxfFiler::radiansOf(rb.resval.rreal));
+        else if (arc && rb.restype == 51)
+            m_endAngle = Normalised(AcDbDxfFiler::radiansOf(rb.resval.rreal));
+        else
+            return filer->setFilerStatus(Acad::eInvalidDxfCode);
+    }
+    m_normal = IsZAxis(n) ? n : n.normal();
+    if (IsZAxis(m_normal))
+        m_center = AcGePoint3d(c[0], c[1], c[2]);
+    else
+    {
+        const AcGeVector3d x = ocsXAxis(m_normal), y = m_normal.crossProduct(x);
+        m_center = AcGePoint3d() + x * c[0] + y * c[1] + m_normal * c[2];
+    }
+    return filer->filerStatus();
+}
+
+Adesk::Boolean AcDbArc::subWorldDraw(AcGiWorldDraw* wd)
+{
+    double end = m_endAngle < m_startAngle ? m_endAngle + k2Pi : m_endAngle;
+    wd->geometry().circularArc(pointAt(m_startAngle), pointAt((m_startAngle + end) / 2), pointAt(m_endAngle));
+    return true;
 }

@@ -8,6 +8,8 @@
 class AcDbArc : public AcDbCurve
 {
 public:
+    ACRX_DECLARE_MEMBERS(AcDbArc)
+
     AcDbArc() = default;
     // In a plane parallel to XY.
     AcDbArc(const AcGePoint3d& center, double radius, double startAngle, double endAngle);
@@ -26,10 +28,18 @@ public:
     // Moves, turns, mirrors and scales uniformly; another scaling is refused (eInvalidInput).
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
 
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+
     // The x axis of the object coordinate system of the normal n.
     static AcGeVector3d ocsXAxis(const AcGeVector3d& n);
     // The scale of a map that moves, turns, mirrors and scales uniformly; false for another.
     static bool uniformScale(const AcGeMatrix3d& xform, double& scale);
+
+protected:
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
 
 private:
     AcGePoint3d pointAt(double angle) const;

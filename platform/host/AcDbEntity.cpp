@@ -1,13 +1,127 @@
 #include "host/AcDbEntity.h"
+#include "host/DbDatabase.h"
+#include "host/DwgFiler.h"
+#include "host/DxfFiler.h"
 
-#include <new>
+#include <memory>
 
-void* AcHeapOperators::operator new(size_t size)
+ACRX_DEFINE_MEMBERS(AcDbEntity)
+ACRX_DEFINE_MEMBERS(AcDbCurve)
+
+namespace
 {
-    return ::operator new(size);
+Acad::ErrorStatus ReadString(AcDbDwgFiler* filer, std::wstring& text)
+{
+    wchar_t* read = nullptr;
+    Acad::ErrorStatus es = filer->readString(&read);
+    if (es == Acad::eOk) text = read;
+    acutDelBuffer(read);
+    return es;
+}
+} // namespace
+
+Acad::ErrorStatus AcDbEntity::setLayer(const wchar_t* name)
+{
+    if (!name || !*name) return Acad::eInvalidInput;
+    if (AcDbDatabase* db = database())
+    {
+        AcDbLayerTable* layers = nullptr;
+        if (Acad::ErrorStatus es = db->getLayerTable(layers, AcDb::kForRead)) return es;
+        bool known = layers->has(name);
+        layers->close();
+        if (!known) return Acad::eKeyNotFound;
+    }
+    m_layer = name;
+    return Acad::eOk;
 }
 
-void AcHeapOperators::operator delete(void* p)
+AcDbObjectId AcDbEntity::layerId() const
 {
-    ::operator delete(p);
+    AcDbObjectId id;
+    if (AcDbDatabase* db = database())
+    {
+        AcDbLayerTable* layers = nullptr;
+        if (db->getLayerTable(layers, AcDb::kForRead) == Acad::eOk)
+        {
+            layers->getAt(m_layer.c_str(), id);
+            layers->close();
+        }
+    }
+    return id;
+}
+
+Acad::ErrorStatus AcDbEntity::setColorIndex(int index)
+{
+    if (index < 0 || index > 256) return Acad::eInvalidInput;
+    m_colorIndex = index;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::setLinetype(const wchar_t* name)
+{
+    if (!name || !*name) return Acad::eInvalidInput;
+    m_linetype = name;
+    return Acad::eOk;
+}
+
+void AcDbEntity::setDatabaseDefaults(AcDbDatabase* database)
+{
+    if (database) m_layer = database->clayerName();
+    m_colorIndex = 256;
+    m_linetype = L"ByLayer";
+}
+
+Acad::ErrorStatus AcDbEntity::writeOpenRefusal() const
+{
+    AcDbDatabase* db = database();
+    if (!db) return Acad::eOk;
+    return db->isLayerLocked(m_layer.c_str()) ? Acad::eOnLockedLayer : Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const
+{
+    AcDbObject::dwgOutFields(filer);
+    filer->writeString(m_layer.c_str());
+    filer->writeInt16((Adesk::Int16)m_colorIndex);
+    return filer->writeString(m_linetype.c_str());
+}
+
+Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer)
+{
+    if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer)) return es;
+    Adesk::Int16 color = 256;
+    ReadString(filer, m_layer);
+    filer->readInt16(&color);
+    m_colorIndex = color;
+    return ReadString(filer, m_linetype);
+}
+
+Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const
+{
+    AcDbObject::dxfOutFields(filer);
+    filer->writeString(100, L"AcDbEntity");
+    filer->writeString(8, m_layer.c_str());
+    filer->writeString(6, m_linetype.c_str());
+    return filer->writeInt16(62, (Adesk::Int16)m_colorIndex);
+}
+
+Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer)
+{
+    if (Acad::ErrorStatus es = AcDbObject::dxfInFields(filer)) return es;
+    if (!filer->atSubclassData(L"AcDbEntity")) return filer->setFilerStatus(Acad::eInvalidDxfCode);
+    resbuf rb;
+    while (filer->peekCode() != 100 && filer->peekCode() != -1)
+    {
+        if (Acad::ErrorStatus es = filer->readResBuf(&rb)) return es;
+        if (rb.restype == 8)
+            m_layer = rb.resval.rstring;
+        else if (rb.restype == 6)
+            m_linetype = rb.resval.rstring;
+        else if (rb.restype == 62 && rb.resval.rint >= 0 && rb.resval.rint <= 256)
+            m_colorIndex = rb.resval.rint;
+        else
+            return filer->setFilerStatus(Acad::eInvalidDxfCode);
+    }
+    if (m_layer.empty() || m_linetype.empty()) return filer->setFilerStatus(Acad::eInvalidDxfCode);
+    return filer->filerStatus();
 }

@@ -1,33 +1,61 @@
-// Entities of the host's drawing database, as far as geometry makes them: the host allocates
-// and releases them on its own heap; a caller that does not add a new entity to a drawing
-// deletes it.
+// Entities of the host's drawing database: objects with a layer, a colour index and a line
+// type that draw themselves. The host allocates and releases them on its own heap; a caller
+// that does not add a new entity to a drawing deletes it.
 #pragma once
 
-#include "host/AcDb.h"
+#include "host/DbObject.h"
 #include "host/ge/AcGePoint3d.h"
 
-#include <cstddef>
-
 class AcGeMatrix3d;
+class AcGiWorldDraw;
 
-// Allocation of host objects through the host's heap.
-class AcHeapOperators
+class AcDbEntity : public AcDbObject
 {
 public:
-    static void* operator new(size_t size);
-    static void operator delete(void* p);
-};
+    ACRX_DECLARE_MEMBERS(AcDbEntity)
 
-class AcDbEntity : public AcHeapOperators
-{
-public:
-    virtual ~AcDbEntity() = default;
     virtual Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) = 0;
+
+    const wchar_t* layer() const { return m_layer.c_str(); }
+    // A drawing's entity takes only a layer that the drawing has (eKeyNotFound).
+    Acad::ErrorStatus setLayer(const wchar_t* name);
+    AcDbObjectId layerId() const;
+    // 256 is "by layer", 0 "by block".
+    int colorIndex() const { return m_colorIndex; }
+    Acad::ErrorStatus setColorIndex(int index);
+    const wchar_t* linetype() const { return m_linetype.c_str(); }
+    Acad::ErrorStatus setLinetype(const wchar_t* name);
+    // The current layer of the drawing, colour by layer and line type "ByLayer".
+    void setDatabaseDefaults(AcDbDatabase* database);
+
+    Adesk::Boolean worldDraw(AcGiWorldDraw* wd) { return subWorldDraw(wd); }
+
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+
+protected:
+    // Draws nothing; true when the drawing is finished.
+    virtual Adesk::Boolean subWorldDraw(AcGiWorldDraw*) { return true; }
+    Acad::ErrorStatus writeOpenRefusal() const override;
+
+private:
+    std::wstring m_layer = L"0";
+    int m_colorIndex = 256;
+    std::wstring m_linetype = L"ByLayer";
 };
 
 class AcDbCurve : public AcDbEntity
 {
 public:
+    ACRX_DECLARE_MEMBERS(AcDbCurve)
     virtual Acad::ErrorStatus getStartPoint(AcGePoint3d& p) const = 0;
     virtual Acad::ErrorStatus getEndPoint(AcGePoint3d& p) const = 0;
 };
+
+inline Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode,
+                                            bool openErased = false)
+{
+    return acdbOpenObject(entity, id, mode, openErased);
+}

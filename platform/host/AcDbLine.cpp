@@ -1,4 +1,7 @@
 #include "host/AcDbLine.h"
+#include "host/AcGiWorldDraw.h"
+#include "host/DwgFiler.h"
+#include "host/DxfFiler.h"
 #include "host/ge/AcGeMatrix3d.h"
 
 Acad::ErrorStatus AcDbLine::setStartPoint(const AcGePoint3d& p)
@@ -30,4 +33,59 @@ Acad::ErrorStatus AcDbLine::transformBy(const AcGeMatrix3d& xform)
     m_start.transformBy(xform);
     m_end.transformBy(xform);
     return Acad::eOk;
+}
+
+ACRX_DEFINE_MEMBERS(AcDbLine)
+
+Acad::ErrorStatus AcDbLine::dwgOutFields(AcDbDwgFiler* filer) const
+{
+    AcDbEntity::dwgOutFields(filer);
+    for (const AcGePoint3d* p : {&m_start, &m_end})
+        for (double v : {p->x, p->y, p->z})
+            filer->writeDouble(v);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbLine::dwgInFields(AcDbDwgFiler* filer)
+{
+    if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer)) return es;
+    for (AcGePoint3d* p : {&m_start, &m_end})
+        for (double* v : {&p->x, &p->y, &p->z})
+            filer->readDouble(v);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbLine::dxfOutFields(AcDbDxfFiler* filer) const
+{
+    AcDbEntity::dxfOutFields(filer);
+    filer->writeString(100, L"AcDbLine");
+    double s[3] = {m_start.x, m_start.y, m_start.z}, e[3] = {m_end.x, m_end.y, m_end.z};
+    filer->writePoint3d(10, s);
+    return filer->writePoint3d(11, e);
+}
+
+Acad::ErrorStatus AcDbLine::dxfInFields(AcDbDxfFiler* filer)
+{
+    if (Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer)) return es;
+    if (!filer->atSubclassData(L"AcDbLine")) return filer->setFilerStatus(Acad::eInvalidDxfCode);
+    resbuf rb;
+    while (!filer->atEOF())
+    {
+        if (Acad::ErrorStatus es = filer->readResBuf(&rb)) return es;
+        const double* v = rb.resval.rpoint;
+        if (rb.restype == 10)
+            m_start = AcGePoint3d(v[0], v[1], v[2]);
+        else if (rb.restype == 11)
+            m_end = AcGePoint3d(v[0], v[1], v[2]);
+        else
+            return filer->setFilerStatus(Acad::eInvalidDxfCode);
+    }
+    return filer->filerStatus();
+}
+
+Adesk::Boolean AcDbLine::subWorldDraw(AcGiWorldDraw* wd)
+{
+    AcGePoint3d points[2] = {m_start, m_end};
+    wd->geometry().polyline(2, points);
+    return true;
 }

@@ -6,6 +6,8 @@
 class AcDbLine : public AcDbCurve
 {
 public:
+    ACRX_DECLARE_MEMBERS(AcDbLine)
+
     AcDbLine() = default;
     AcDbLine(const AcGePoint3d& start, const AcGePoint3d& end) : m_start(start), m_end(end) {}
 
@@ -17,6 +19,14 @@ public:
     Acad::ErrorStatus getStartPoint(AcGePoint3d& p) const override;
     Acad::ErrorStatus getEndPoint(AcGePoint3d& p) const override;
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+
+protected:
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
 
 private:
     AcGePoint3d m_start, m_end;

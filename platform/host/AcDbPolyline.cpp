@@ -1,8 +1,13 @@
 #include "host/AcDbPolyline.h"
+#include "host/AcGiWorldDraw.h"
+#include "host/DwgFiler.h"
+#include "host/DxfFiler.h"
 #include "host/AcDbArc.h"
 #include "host/ge/AcGeCircArc3d.h"
 #include "host/ge/AcGeLineSeg3d.h"
 #include "host/ge/AcGeMatrix3d.h"
+
+#include <cmath>
 
 Acad::ErrorStatus AcDbPolyline::reset(bool reuse, unsigned numVerts)
 {
@@ -146,4 +151,113 @@ Acad::ErrorStatus AcDbPolyline::transformBy(const AcGeMatrix3d& xform)
         m_vertices[i].endWidth *= s;
     }
     return Acad::eOk;
+}
+
+ACRX_DEFINE_MEMBERS(AcDbPolyline)
+
+namespace
+{
+// A unit normal read back as written; another is made a unit vector.
+AcGeVector3d ReadNormal(const double* v)
+{
+    AcGeVector3d n(v[0], v[1], v[2]);
+    return std::fabs(n.length() - 1.0) < 1e-12 ? n : n.normal();
+}
+} // namespace
+
+Acad::ErrorStatus AcDbPolyline::dwgOutFields(AcDbDwgFiler* filer) const
+{
+    AcDbEntity::dwgOutFields(filer);
+    filer->writeBool(m_closed);
+    for (double v : {m_elevation, m_normal.x, m_normal.y, m_normal.z})
+        filer->writeDouble(v);
+    filer->writeInt32((Adesk::Int32)m_vertices.size());
+    for (const Vertex& v : m_vertices)
+        for (double d : {v.point.x, v.point.y, v.bulge, v.startWidth, v.endWidth})
+            filer->writeDouble(d);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* filer)
+{
+    if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer)) return es;
+    Adesk::Boolean closed = false;
+    filer->readBool(&closed);
+    m_closed = closed;
+    for (double* v : {&m_elevation, &m_normal.x, &m_normal.y, &m_normal.z})
+        filer->readDouble(v);
+    Adesk::Int32 n = 0;
+    if (Acad::ErrorStatus es = filer->readInt32(&n)) return es;
+    if (n < 0 || (size_t)n > filer->bytes().size() / 40)
+    {
+        filer->setFilerStatus(Acad::eEndOfFile);
+        return Acad::eEndOfFile;
+    }
+    m_vertices.assign(n, Vertex());
+    for (Vertex& v : m_vertices)
+        for (double* d : {&v.point.x, &v.point.y, &v.bulge, &v.startWidth, &v.endWidth})
+            filer->readDouble(d);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbPolyline::dxfOutFields(AcDbDxfFiler* filer) const
+{
+    AcDbEntity::dxfOutFields(filer);
+    filer->writeString(100, L"AcDbPolyline");
+    filer->writeInt32(90, (Adesk::Int32)m_vertices.size());
+    filer->writeInt16(70, m_closed ? 1 : 0);
+    filer->writeDouble(38, m_elevation);
+    for (const Vertex& v : m_vertices)
+    {
+        double xy[2] = {v.point.x, v.point.y};
+        filer->writePoint2d(10, xy);
+        filer->writeDouble(40, v.startWidth);
+        filer->writeDouble(41, v.endWidth);
+        filer->writeDouble(42, v.bulge);
+    }
+    double n[3] = {m_normal.x, m_normal.y, m_normal.z};
+    return filer->writePoint3d(210, n);
+}
+
+Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer)
+{
+    if (Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer)) return es;
+    if (!filer->atSubclassData(L"AcDbPolyline")) return filer->setFilerStatus(Acad::eInvalidDxfCode);
+    resbuf rb;
+    int32_t count = -1;
+    m_vertices.clear();
+    while (!filer->atEOF())
+    {
+        if (Acad::ErrorStatus es = filer->readResBuf(&rb)) return es;
+        const double* p = rb.resval.rpoint;
+        if (rb.restype == 90 && count < 0 && rb.resval.rlong >= 0)
+            count = rb.resval.rlong;
+        else if (rb.restype == 70)
+            m_closed = (rb.resval.rint & 1) != 0;
+        else if (rb.restype == 38)
+            m_elevation = rb.resval.rreal;
+        else if (rb.restype == 10 && (int32_t)m_vertices.size() < count)
+        {
+            Vertex v;
+            v.point = AcGePoint2d(p[0], p[1]);
+            m_vertices.push_back(v);
+        }
+        else if (!m_vertices.empty() && (rb.restype == 40 || rb.restype == 41 || rb.restype == 42))
+        {
+            Vertex& v = m_vertices.back();
+            (rb.restype == 40 ? v.startWidth : rb.restype == 41 ? v.endWidth : v.bulge) = rb.resval.rreal;
+        }
+        else if (rb.restype == 210 && AcGeVector3d(p[0], p[1], p[2]).length() > 0.0)
+            m_normal = ReadNormal(p);
+        else
+            return filer->setFilerStatus(Acad::eInvalidDxfCode);
+    }
+    if ((int32_t)m_vertices.size() != count) return filer->setFilerStatus(Acad::eInvalidDxfCode);
+    return filer->filerStatus();
+}
+
+Adesk::Boolean AcDbPolyline::subWorldDraw(AcGiWorldDraw* wd)
+{
+    wd->geometry().pline(*this);
+    return true;
 }

@@ -15,6 +15,8 @@ class AcGeLineSeg3d;
 class AcDbPolyline : public AcDbCurve
 {
 public:
+    ACRX_DECLARE_MEMBERS(AcDbPolyline)
+
     enum SegType
     {
         kLine = 0,
@@ -58,6 +60,14 @@ public:
     // Moves, turns, mirrors and scales uniformly (widths with it); another scaling is refused
     // (eInvalidInput).
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+
+protected:
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
 
 private:
     struct Vertex

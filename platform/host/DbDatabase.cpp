@@ -1,54 +1,192 @@
 #include "host/DbDatabase.h"
+#include "host/Arx.h"
+#include "host/DxfDrawingReader.h"
+#include "host/DxfDrawingWriter.h"
 #include "host/HostAppServices.h"
 
-namespace
+AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing)
 {
-template <class Table> Acad::ErrorStatus OpenTable(Table& table, Table*& opened, AcDb::OpenMode mode)
-{
-    AcDbObject* object = nullptr;
-    Acad::ErrorStatus es = acdbOpenObject(object, table.objectId(), mode);
-    opened = es == Acad::eOk ? &table : nullptr;
-    return es;
-}
-} // namespace
+    if (!buildDefaultDrawing) return;
+    AcDbSymbolTable* tables[kTableCount] = {
+        new AcDbViewportTable,  new AcDbLinetypeTable, new AcDbLayerTable,
+        new AcDbTextStyleTable, new AcDbViewTable,     new AcDbUCSTable,
+        new AcDbRegAppTable,    new AcDbDimStyleTable, new AcDbBlockTable};
+    for (int i = 0; i < kTableCount; ++i)
+        addAcDbObject(m_tables[i], tables[i]);
+    auto add = [&](ETable which, const wchar_t* name)
+    {
+        AcDbSymbolTableRecord* record = tables[which]->newRecord();
+        record->setName(name);
+        tables[which]->add(record);
+        record->close();
+        return record;
+    };
+    add(kViewportTable, L"*Active");
+    for (const wchar_t* name : {L"ByBlock", L"ByLayer", L"Continuous"})
+        add(kLinetypeTable, name);
+    m_clayer = add(kLayerTable, L"0")->objectId();
+    add(kStyleTable, L"STANDARD");
+    add(kRegAppTable, L"ACAD");
+    add(kDimStyleTable, L"Standard");
+    for (const wchar_t* name : {ACDB_MODEL_SPACE, ACDB_PAPER_SPACE})
+    {
+        auto* block = static_cast<AcDbBlockTableRecord*>(add(kBlockTable, name));
+        block->m_beginHandle = AcDbHandle(m_nextHandle++);
+        block->m_endHandle = AcDbHandle(m_nextHandle++);
+    }
+    for (AcDbSymbolTable* table : tables)
+        table->close();
 
-AcDbDatabase::AcDbDatabase()
-{
-    for (AcDbObject* table : {(AcDbObject*)&m_layers, (AcDbObject*)&m_linetypes, (AcDbObject*)&m_textStyles})
-        table->setOwnerDatabase(this);
-
-    m_layers.upgradeOpen();
-    auto* layer0 = new AcDbLayerTableRecord;
-    layer0->setName(L"0");
-    m_layers.add(layer0);
-    layer0->close();
-    m_layers.close();
-
-    m_textStyles.upgradeOpen();
-    auto* standard = new AcDbTextStyleTableRecord;
-    standard->setName(L"STANDARD");
-    m_textStyles.add(standard);
-    standard->close();
-    m_textStyles.close();
+    auto* named = new AcDbDictionary;
+    addAcDbObject(m_namedObjects, named);
+    AcDbObjectId groups;
+    auto* group = new AcDbDictionary;
+    named->setAt(L"ACAD_GROUP", group, groups);
+    group->close();
+    named->close();
 }
 
 AcDbDatabase::~AcDbDatabase()
 {
     if (acdbHostApplicationServices()->workingDatabase() == this)
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    for (auto& [handle, stub] : m_stubs)
+    {
+        delete stub->object;
+        stub->object = nullptr;
+    }
+}
+
+template <class Table>
+Acad::ErrorStatus AcDbDatabase::openTable(ETable which, Table*& table, AcDb::OpenMode mode)
+{
+    return acdbOpenObject(table, m_tables[which], mode);
 }
 
 Acad::ErrorStatus AcDbDatabase::getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode)
 {
-    return OpenTable(m_layers, table, mode);
+    return openTable(kLayerTable, table, mode);
 }
 
 Acad::ErrorStatus AcDbDatabase::getLinetypeTable(AcDbLinetypeTable*& table, AcDb::OpenMode mode)
 {
-    return OpenTable(m_linetypes, table, mode);
+    return openTable(kLinetypeTable, table, mode);
 }
 
 Acad::ErrorStatus AcDbDatabase::getTextStyleTable(AcDbTextStyleTable*& table, AcDb::OpenMode mode)
 {
-    return OpenTable(m_textStyles, table, mode);
+    return openTable(kStyleTable, table, mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode)
+{
+    return openTable(kBlockTable, table, mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getNamedObjectsDictionary(AcDbDictionary*& dictionary, AcDb::OpenMode mode)
+{
+    return acdbOpenObject(dictionary, m_namedObjects, mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* object)
+{
+    if (!object) return Acad::eInvalidInput;
+    if (object->database()) return Acad::eAlreadyInDb;
+    addWithHandle(object, AcDbHandle(m_nextHandle));
+    object->m_openMode = AcDb::kForWrite;
+    object->m_openCount = 1;
+    id = object->objectId();
+    return Acad::eOk;
+}
+
+bool AcDbDatabase::addWithHandle(AcDbObject* object, AcDbHandle handle)
+{
+    auto& stub = m_stubs[handle.value()];
+    if (stub) return false;
+    stub = std::make_unique<AcDbStub>();
+    stub->object = object;
+    stub->database = this;
+    stub->handle = handle;
+    object->m_database = this;
+    object->m_stub = stub.get();
+    if (handle.value() >= m_nextHandle) m_nextHandle = handle.value() + 1;
+    return true;
+}
+
+void AcDbDatabase::replace(AcDbObjectId id, AcDbObject* object)
+{
+    AcDbStub* stub = id.m_stub;
+    object->m_database = this;
+    object->m_stub = stub;
+    object->m_ownerId = stub->object->m_ownerId;
+    delete stub->object;
+    stub->object = object;
+}
+
+Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool, const AcDbHandle& handle,
+                                                Adesk::UInt32) const
+{
+    auto it = m_stubs.find(handle.value());
+    if (it == m_stubs.end()) return Acad::eKeyNotFound;
+    id.m_stub = it->second.get();
+    return Acad::eOk;
+}
+
+AcDbSymbolTableRecord* AcDbDatabase::record(ETable which, const wchar_t* name) const
+{
+    auto* table = static_cast<AcDbSymbolTable*>(m_tables[which].object());
+    AcDbObjectId id;
+    if (!table || table->getAt(name, id) != Acad::eOk) return nullptr;
+    return static_cast<AcDbSymbolTableRecord*>(id.object());
+}
+
+Acad::ErrorStatus AcDbDatabase::setClayer(AcDbObjectId layer)
+{
+    if (!dynamic_cast<AcDbLayerTableRecord*>(layer.object()) || layer.database() != this || layer.isErased())
+        return Acad::eInvalidInput;
+    m_clayer = layer;
+    return Acad::eOk;
+}
+
+const wchar_t* AcDbDatabase::clayerName() const
+{
+    auto* layer = static_cast<AcDbLayerTableRecord*>(m_clayer.object());
+    return layer ? layer->name() : L"0";
+}
+
+bool AcDbDatabase::isLayerLocked(const wchar_t* layer) const
+{
+    auto* found = static_cast<AcDbLayerTableRecord*>(record(kLayerTable, layer));
+    return found && found->isLocked();
+}
+
+void AcDbDatabase::swapContent(AcDbDatabase& other)
+{
+    std::swap(m_stubs, other.m_stubs);
+    std::swap(m_nextHandle, other.m_nextHandle);
+    std::swap(m_tables, other.m_tables);
+    std::swap(m_namedObjects, other.m_namedObjects);
+    std::swap(m_clayer, other.m_clayer);
+    for (AcDbDatabase* db : {this, &other})
+        for (auto& [handle, stub] : db->m_stubs)
+        {
+            stub->database = db;
+            if (stub->object) stub->object->m_database = db;
+        }
+}
+
+Acad::ErrorStatus AcDbDatabase::dxfOut(const wchar_t* fileName, std::wstring* why) const
+{
+    return DxfDrawingWriter(*this).write(fileName, why);
+}
+
+Acad::ErrorStatus AcDbDatabase::dxfIn(const wchar_t* fileName, std::wstring* why)
+{
+    AcDbDatabase read(false);
+    DxfDrawingReader reader(read);
+    if (Acad::ErrorStatus es = reader.readFile(fileName, why)) return es;
+    for (const std::wstring& report : reader.reports())
+        acutPrintf(L"%s\n", report.c_str());
+    swapContent(read);
+    return Acad::eOk;
 }

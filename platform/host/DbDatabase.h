@@ -1,20 +1,31 @@
-// The host's drawing database: its symbol tables, with the layer "0" and the text style
-// "STANDARD" that every drawing has.
+// The host's drawing database: the objects of one drawing under their handles, its symbol
+// tables, its blocks with model space, and its named-object dictionary. Saved and read as
+// DXF.
 #pragma once
 
+#include "host/DbDictionary.h"
 #include "host/DbSymbolTable.h"
+
+#include <map>
+#include <memory>
+#include <string>
 
 class AcDbDatabase
 {
 public:
-    AcDbDatabase();
+    // A default drawing: layer "0", the line types "ByBlock", "ByLayer" and "Continuous", the
+    // text style "STANDARD", the blocks "*Model_Space" and "*Paper_Space", the named-object
+    // dictionary with "ACAD_GROUP", and the tables' standard records; CLAYER is "0".
+    explicit AcDbDatabase(bool buildDefaultDrawing = true);
     AcDbDatabase(const AcDbDatabase&) = delete;
     AcDbDatabase& operator=(const AcDbDatabase&) = delete;
+    // Deletes every object of the drawing.
     ~AcDbDatabase();
 
     Acad::ErrorStatus getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode);
     Acad::ErrorStatus getLinetypeTable(AcDbLinetypeTable*& table, AcDb::OpenMode mode);
     Acad::ErrorStatus getTextStyleTable(AcDbTextStyleTable*& table, AcDb::OpenMode mode);
+    Acad::ErrorStatus getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode);
     Acad::ErrorStatus getSymbolTable(AcDbLayerTable*& table, AcDb::OpenMode mode)
     {
         return getLayerTable(table, mode);
@@ -27,9 +38,64 @@ public:
     {
         return getTextStyleTable(table, mode);
     }
+    Acad::ErrorStatus getSymbolTable(AcDbBlockTable*& table, AcDb::OpenMode mode)
+    {
+        return getBlockTable(table, mode);
+    }
+    Acad::ErrorStatus getNamedObjectsDictionary(AcDbDictionary*& dictionary, AcDb::OpenMode mode);
+    AcDbObjectId namedObjectsDictionaryId() const { return m_namedObjects; }
+
+    // Takes a new object into the drawing under the next handle, open for writing by the
+    // caller; its owner is the caller's to set.
+    Acad::ErrorStatus addAcDbObject(AcDbObjectId& id, AcDbObject* object);
+    // The id of the object with that handle; eKeyNotFound when the drawing has none.
+    Acad::ErrorStatus getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound, const AcDbHandle& handle,
+                                      Adesk::UInt32 xRefId = 0) const;
+    // Above every handle the drawing has given.
+    AcDbHandle handseed() const { return AcDbHandle(m_nextHandle); }
+
+    AcDbObjectId clayer() const { return m_clayer; }
+    Acad::ErrorStatus setClayer(AcDbObjectId layer);
+    const wchar_t* clayerName() const;
+    bool isLayerLocked(const wchar_t* layer) const;
+
+    // Writes the drawing as ASCII DXF through a temporary file: a failed write leaves the old
+    // file. The reason of a failure goes to why.
+    Acad::ErrorStatus dxfOut(const wchar_t* fileName, std::wstring* why = nullptr) const;
+    // Reads a DXF drawing into a new database and takes it in place of this drawing's content
+    // only when the whole file was read; otherwise the drawing is untouched and why says
+    // "line <n>: <reason>". Records kept as proxies and pointers to missing handles are
+    // reported on the command line.
+    Acad::ErrorStatus dxfIn(const wchar_t* fileName, std::wstring* why = nullptr);
 
 private:
-    AcDbLayerTable m_layers;
-    AcDbLinetypeTable m_linetypes;
-    AcDbTextStyleTable m_textStyles;
+    friend class DxfDrawingReader;
+    friend class DxfDrawingWriter;
+    enum ETable
+    {
+        kViewportTable,
+        kLinetypeTable,
+        kLayerTable,
+        kStyleTable,
+        kViewTable,
+        kUcsTable,
+        kRegAppTable,
+        kDimStyleTable,
+        kBlockTable,
+        kTableCount
+    };
+    template <class Table> Acad::ErrorStatus openTable(ETable which, Table*& table, AcDb::OpenMode mode);
+    // Takes an object under a handle read from a file; false for a handle already taken.
+    bool addWithHandle(AcDbObject* object, AcDbHandle handle);
+    // Puts the object in place of the one under its id (a proxy for a class that could not
+    // read its data); the old one is deleted.
+    void replace(AcDbObjectId id, AcDbObject* object);
+    void swapContent(AcDbDatabase& other);
+    AcDbSymbolTableRecord* record(ETable which, const wchar_t* name) const;
+
+    std::map<uint64_t, std::unique_ptr<AcDbStub>> m_stubs;
+    uint64_t m_nextHandle = 1;
+    AcDbObjectId m_tables[kTableCount];
+    AcDbObjectId m_namedObjects;
+    AcDbObjectId m_clayer;
 };

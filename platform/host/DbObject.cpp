@@ -1,27 +1,74 @@
 #include "host/DbObject.h"
+#include "host/DwgFiler.h"
+#include "host/DxfFiler.h"
 
 #include <algorithm>
+#include <cwchar>
+
+ACRX_DEFINE_MEMBERS(AcDbObject)
 
 AcDbObjectId AcDbObjectId::kNull;
+
+std::wstring AcDbHandle::text() const
+{
+    wchar_t buf[20];
+    std::swprintf(buf, 20, L"%llX", (unsigned long long)m_value);
+    return buf;
+}
+
+bool AcDbHandle::fromText(const wchar_t* text, AcDbHandle& handle)
+{
+    if (!text) return false;
+    size_t n = std::wcslen(text);
+    if (n == 0 || n > 16) return false;
+    uint64_t v = 0;
+    for (size_t i = 0; i < n; ++i)
+    {
+        wchar_t c = text[i];
+        int d = c >= L'0' && c <= L'9'   ? c - L'0'
+                : c >= L'A' && c <= L'F' ? c - L'A' + 10
+                : c >= L'a' && c <= L'f' ? c - L'a' + 10
+                                         : -1;
+        if (d < 0) return false;
+        v = v * 16 + d;
+    }
+    handle = AcDbHandle(v);
+    return true;
+}
+
+bool AcDbObjectId::isErased() const
+{
+    return m_stub && m_stub->object && m_stub->object->isErased();
+}
 
 AcDbObjectId AcDbObject::objectId() const
 {
     AcDbObjectId id;
-    if (m_database) id.m_object = const_cast<AcDbObject*>(this);
+    id.m_stub = m_stub;
     return id;
 }
 
-void AcDbObject::setOwnerDatabase(AcDbDatabase* database)
+Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId owner)
 {
-    m_database = database;
+    m_ownerId = owner;
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbObject::upgradeOpen()
 {
     if (m_openMode == AcDb::kForWrite) return Acad::eOk;
     if (m_openCount > 1) return Acad::eHadMultipleReaders;
+    if (m_database)
+        if (Acad::ErrorStatus es = writeOpenRefusal()) return es;
     m_openMode = AcDb::kForWrite;
     if (m_openCount == 0) m_openCount = 1;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::downgradeOpen()
+{
+    if (m_openMode != AcDb::kForWrite) return Acad::eWasNotOpenForWrite;
+    m_openMode = AcDb::kForRead;
     return Acad::eOk;
 }
 
@@ -48,6 +95,13 @@ Acad::ErrorStatus AcDbObject::close()
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbObject::erase(bool erasing)
+{
+    if (m_database && !isWriteEnabled()) return Acad::eNotOpenForWrite;
+    m_erased = erasing;
+    return Acad::eOk;
+}
+
 void AcDbObject::addReactor(AcDbObjectReactor* reactor)
 {
     if (reactor && std::find(m_reactors.begin(), m_reactors.end(), reactor) == m_reactors.end())
@@ -59,15 +113,42 @@ void AcDbObject::removeReactor(AcDbObjectReactor* reactor)
     m_reactors.erase(std::remove(m_reactors.begin(), m_reactors.end(), reactor), m_reactors.end());
 }
 
-Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode, bool)
+Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const
+{
+    return filer->writeSoftPointerId(m_ownerId);
+}
+
+Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer)
+{
+    return filer->readSoftPointerId(&m_ownerId);
+}
+
+Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const
+{
+    filer->writeString(5, getDbHandle().text().c_str());
+    return filer->writeObjectId(330, m_ownerId);
+}
+
+Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer)
+{
+    resbuf rb;
+    if (Acad::ErrorStatus es = filer->readResBuf(&rb)) return es;
+    if (rb.restype != 5) return filer->setFilerStatus(Acad::eInvalidDxfCode);
+    if (filer->peekCode() == 330) return filer->readObjectId(m_ownerId);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode, bool openErased)
 {
     object = nullptr;
-    AcDbObject* target = id.m_object;
+    AcDbObject* target = id.m_stub ? id.m_stub->object : nullptr;
     if (!target) return Acad::eNullObjectId;
+    if (target->m_erased && !openErased) return Acad::eWasErased;
     if (target->m_openCount > 0 && target->m_openMode == AcDb::kForWrite) return Acad::eWasOpenForWrite;
     if (mode == AcDb::kForWrite)
     {
         if (target->m_openCount > 0) return Acad::eWasOpenForRead;
+        if (Acad::ErrorStatus es = target->writeOpenRefusal()) return es;
         target->m_openMode = AcDb::kForWrite;
     }
     ++target->m_openCount;

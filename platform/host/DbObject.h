@@ -1,12 +1,17 @@
-// Objects of the host's drawing database: ids, open modes and object reactors.
+// Objects of the host's drawing database: handles, ids, open modes, erasure, filing and
+// object reactors.
 #pragma once
 
-#include "host/AcDb.h"
+#include "host/RxObject.h"
 
+#include <compare>
+#include <string>
 #include <vector>
 
 class AcDbObject;
 class AcDbDatabase;
+class AcDbDwgFiler;
+class AcDbDxfFiler;
 
 namespace AcDb
 {
@@ -18,20 +23,55 @@ enum OpenMode
 };
 } // namespace AcDb
 
+// The number that names an object in its drawing for good: unique, never reused; 0 for none.
+class AcDbHandle
+{
+public:
+    AcDbHandle() = default;
+    AcDbHandle(uint64_t value) : m_value(value) {}
+    bool isNull() const { return m_value == 0; }
+    uint64_t value() const { return m_value; }
+    bool operator==(const AcDbHandle& other) const = default;
+    auto operator<=>(const AcDbHandle& other) const = default;
+    // Upper-case hexadecimal without leading zeros ("0" for none).
+    std::wstring text() const;
+    // False for text that is not 1 to 16 hexadecimal digits.
+    static bool fromText(const wchar_t* text, AcDbHandle& handle);
+
+private:
+    uint64_t m_value = 0;
+};
+
+// The place of one object in its database; an id keeps naming it while the object is replaced
+// (a proxy by its class) or erased.
+struct AcDbStub
+{
+    AcDbObject* object = nullptr;
+    AcDbDatabase* database = nullptr;
+    AcDbHandle handle;
+};
+
 // The id of a database-resident object; null for none.
 class AcDbObjectId
 {
 public:
     AcDbObjectId() = default;
     static AcDbObjectId kNull;
-    bool isNull() const { return m_object == nullptr; }
-    void setNull() { m_object = nullptr; }
+    bool isNull() const { return m_stub == nullptr; }
+    void setNull() { m_stub = nullptr; }
     bool operator==(const AcDbObjectId& other) const = default;
+    bool operator<(const AcDbObjectId& other) const { return m_stub < other.m_stub; }
+    AcDbHandle handle() const { return m_stub ? m_stub->handle : AcDbHandle(); }
+    AcDbDatabase* database() const { return m_stub ? m_stub->database : nullptr; }
+    bool isErased() const;
+    // The object in memory, not opened: for the database's own containers.
+    AcDbObject* object() const { return m_stub ? m_stub->object : nullptr; }
 
 private:
     friend class AcDbObject;
+    friend class AcDbDatabase;
     friend Acad::ErrorStatus acdbOpenObject(AcDbObject*&, AcDbObjectId, AcDb::OpenMode, bool);
-    AcDbObject* m_object = nullptr;
+    AcDbStub* m_stub = nullptr;
 };
 
 // Told of changes of the objects it is attached to; the defaults do nothing.
@@ -45,55 +85,76 @@ public:
     virtual void goodbye(const AcDbObject*) {}
 };
 
-class AcDbObject
+class AcDbObject : public AcRxObject
 {
 public:
+    ACRX_DECLARE_MEMBERS(AcDbObject)
+
     // Tells the reactors goodbye.
     virtual ~AcDbObject();
 
     AcDbObjectId objectId() const;
+    AcDbHandle getDbHandle() const { return objectId().handle(); }
     AcDbDatabase* database() const { return m_database; }
+    AcDbObjectId ownerId() const { return m_ownerId; }
+    Acad::ErrorStatus setOwnerId(AcDbObjectId owner);
     bool isWriteEnabled() const { return m_openMode == AcDb::kForWrite; }
     bool isReadEnabled() const { return m_openCount > 0; }
+    bool isErased() const { return m_erased; }
 
     // Turns a read open into a write open; refused while others have it open.
     Acad::ErrorStatus upgradeOpen();
+    // Turns a write open back into a read open.
+    Acad::ErrorStatus downgradeOpen();
     // Ends one open; after a write the reactors are told of the change.
     Acad::ErrorStatus close();
+    // Erases (or brings back) an object open for writing.
+    Acad::ErrorStatus erase(bool erasing = true);
 
     void addReactor(AcDbObjectReactor* reactor);
     void removeReactor(AcDbObjectReactor* reactor);
     const std::vector<AcDbObjectReactor*>* reactors() const { return &m_reactors; }
 
+    // Filing: each class writes its base's data first, then its own; a read answers the
+    // filer's status (or eInvalidDxfCode / eMakeMeProxy for data it cannot take).
+    virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
+    virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
+    // The handle (5) and the owner (330).
+    virtual Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
+    virtual Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer);
+
 protected:
     AcDbObject() = default;
-    // A copy keeps neither its owner nor its reactors.
-    AcDbObject(const AcDbObject&) {}
+    // A copy keeps neither its place, its owner nor its reactors.
+    AcDbObject(const AcDbObject&) : AcRxObject() {}
     AcDbObject& operator=(const AcDbObject&) { return *this; }
 
-    // Puts a new object into a database, open for writing by the one who added it.
-    void setOwnerDatabase(AcDbDatabase* database);
+    // Refusals of a write open other than the open rule (an entity on a locked layer).
+    virtual Acad::ErrorStatus writeOpenRefusal() const { return Acad::eOk; }
 
 private:
     friend Acad::ErrorStatus acdbOpenObject(AcDbObject*&, AcDbObjectId, AcDb::OpenMode, bool);
     friend class AcDbDatabase;
-    friend class AcDbSymbolTable;
     AcDbDatabase* m_database = nullptr;
+    AcDbStub* m_stub = nullptr;
+    AcDbObjectId m_ownerId;
     int m_openCount = 0;
     AcDb::OpenMode m_openMode = AcDb::kForRead;
-    bool m_modified = false;
+    bool m_erased = false;
     std::vector<AcDbObjectReactor*> m_reactors;
 };
 
 // Opens the object of an id: many readers or one writer; eWasOpenForWrite / eWasOpenForRead
-// when that rule refuses, eNullObjectId for a null id.
+// when that rule refuses, eNullObjectId for a null id, eWasErased for an erased object unless
+// openErased.
 Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode,
                                  bool openErased = false);
 
-template <class T> Acad::ErrorStatus acdbOpenObject(T*& object, AcDbObjectId id, AcDb::OpenMode mode)
+template <class T>
+Acad::ErrorStatus acdbOpenObject(T*& object, AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false)
 {
     AcDbObject* opened = nullptr;
-    Acad::ErrorStatus es = acdbOpenObject(opened, id, mode);
+    Acad::ErrorStatus es = acdbOpenObject(opened, id, mode, openErased);
     object = dynamic_cast<T*>(opened);
     if (es == Acad::eOk && !object)
     {
@@ -101,4 +162,10 @@ template <class T> Acad::ErrorStatus acdbOpenObject(T*& object, AcDbObjectId id,
         return Acad::eNotThatKindOfClass;
     }
     return es;
+}
+
+inline Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode,
+                                            bool openErased = false)
+{
+    return acdbOpenObject(object, id, mode, openErased);
 }

@@ -1,17 +1,20 @@
 #include "host/DbSymbolTable.h"
+#include "host/AcDbEntity.h"
+#include "host/DbDatabase.h"
+#include "host/DwgFiler.h"
+#include "host/DxfFiler.h"
 
 #include <cstring>
 #include <cwctype>
 
 namespace
 {
-bool SameName(const std::wstring& a, const wchar_t* b)
+std::wstring Key(const wchar_t* name)
 {
-    size_t n = std::wcslen(b);
-    if (a.size() != n) return false;
-    for (size_t i = 0; i < n; ++i)
-        if (std::towupper(a[i]) != std::towupper(b[i])) return false;
-    return true;
+    std::wstring key(name);
+    for (wchar_t& c : key)
+        c = (wchar_t)std::towupper(c);
+    return key;
 }
 
 Acad::ErrorStatus Writable(const AcDbObject& object)
@@ -19,6 +22,13 @@ Acad::ErrorStatus Writable(const AcDbObject& object)
     return object.isWriteEnabled() || !object.database() ? Acad::eOk : Acad::eNotOpenForWrite;
 }
 } // namespace
+
+ACRX_DEFINE_MEMBERS(AcDbSymbolTableRecord)
+ACRX_DEFINE_MEMBERS(AcDbLayerTableRecord)
+ACRX_DEFINE_MEMBERS(AcDbLinetypeTableRecord)
+ACRX_DEFINE_MEMBERS(AcDbTextStyleTableRecord)
+ACRX_DEFINE_MEMBERS(AcDbBlockTableRecord)
+ACRX_DEFINE_MEMBERS(AcDbSymbolTable)
 
 Acad::ErrorStatus AcDbSymbolTableRecord::getName(const wchar_t*& name) const
 {
@@ -137,12 +147,238 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::setObliquingAngle(double angle)
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbSymbolTableRecord::dxfOutFields(AcDbDxfFiler* filer) const
+{
+    AcDbObject::dxfOutFields(filer);
+    filer->writeString(100, L"AcDbSymbolTableRecord");
+    filer->writeString(100, subclassName());
+    filer->writeString(2, m_name.c_str());
+    filer->writeInt16(70, (Adesk::Int16)flags());
+    dxfOutRecord(filer);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::dxfInFields(AcDbDxfFiler* filer)
+{
+    if (Acad::ErrorStatus es = AcDbObject::dxfInFields(filer)) return es;
+    if (!filer->atSubclassData(L"AcDbSymbolTableRecord") || !filer->atSubclassData(subclassName()))
+        return filer->setFilerStatus(Acad::eInvalidDxfCode);
+    resbuf rb;
+    while (!filer->atEOF())
+    {
+        if (Acad::ErrorStatus es = filer->readResBuf(&rb)) return es;
+        if (rb.restype == 2 && *rb.resval.rstring)
+            m_name = rb.resval.rstring;
+        else if (rb.restype == 70)
+            setFlags(rb.resval.rint);
+        else if (!dxfInGroup(rb))
+            return filer->setFilerStatus(Acad::eInvalidDxfCode);
+    }
+    if (m_name.empty() || !dxfInDone()) return filer->setFilerStatus(Acad::eInvalidDxfCode);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::dwgOutFields(AcDbDwgFiler* filer) const
+{
+    AcDbObject::dwgOutFields(filer);
+    return filer->writeString(m_name.c_str());
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::dwgInFields(AcDbDwgFiler* filer)
+{
+    if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer)) return es;
+    wchar_t* name = nullptr;
+    Acad::ErrorStatus es = filer->readString(&name);
+    if (es == Acad::eOk) m_name = name;
+    acutDelBuffer(name);
+    return es;
+}
+
+void AcDbLayerTableRecord::dxfOutRecord(AcDbDxfFiler* filer) const
+{
+    filer->writeInt16(62, (Adesk::Int16)m_colorIndex);
+    filer->writeString(6, m_linetype.c_str());
+}
+
+bool AcDbLayerTableRecord::dxfInGroup(const resbuf& rb)
+{
+    if (rb.restype == 62)
+        m_colorIndex = rb.resval.rint;
+    else if (rb.restype == 6 && *rb.resval.rstring)
+        m_linetype = rb.resval.rstring;
+    else
+        return false;
+    return true;
+}
+
+void AcDbLinetypeTableRecord::dxfOutRecord(AcDbDxfFiler* filer) const
+{
+    filer->writeString(3, L"");
+    filer->writeInt16(72, 65);
+    filer->writeInt16(73, (Adesk::Int16)m_dashes.size());
+    filer->writeDouble(40, m_patternLength);
+    for (double dash : m_dashes)
+    {
+        filer->writeDouble(49, dash);
+        filer->writeInt16(74, 0);
+    }
+}
+
+bool AcDbLinetypeTableRecord::dxfInGroup(const resbuf& rb)
+{
+    switch (rb.restype)
+    {
+    case 3:
+    case 72:
+        return true;
+    case 73:
+        if (m_dashesDeclared >= 0 || rb.resval.rint < 0 || rb.resval.rint > 12) return false;
+        m_dashesDeclared = rb.resval.rint;
+        m_dashes.assign(m_dashesDeclared, 0.0);
+        return true;
+    case 40:
+        m_patternLength = rb.resval.rreal;
+        return true;
+    case 49:
+        if (m_dashesRead >= m_dashesDeclared) return false;
+        m_dashes[m_dashesRead++] = rb.resval.rreal;
+        return true;
+    case 74:
+        return rb.resval.rint == 0;
+    }
+    return false;
+}
+
+bool AcDbLinetypeTableRecord::dxfInDone()
+{
+    bool whole = m_dashesRead == std::max(m_dashesDeclared, 0);
+    m_dashesRead = 0;
+    m_dashesDeclared = -1;
+    return whole;
+}
+
+namespace
+{
+const int kItalic = 0x01000000, kBold = 0x02000000;
+}
+
+// A Windows font goes with the extended data of the application "ACAD": the typeface and
+// the flags of bold, italic, character set and pitch.
+void AcDbTextStyleTableRecord::dxfOutRecord(AcDbDxfFiler* filer) const
+{
+    filer->writeDouble(40, m_textSize);
+    filer->writeDouble(41, m_xScale);
+    filer->writeDouble(50, AcDbDxfFiler::degreesOf(m_obliquingAngle));
+    filer->writeInt16(71, 0);
+    filer->writeDouble(42, m_textSize);
+    filer->writeString(3, m_fileName.c_str());
+    filer->writeString(4, m_bigFontFileName.c_str());
+    if (m_typeface.empty()) return;
+    filer->writeString(1001, L"ACAD");
+    filer->writeString(1000, m_typeface.c_str());
+    filer->writeInt32(1071, (m_italic ? kItalic : 0) | (m_bold ? kBold : 0) | (m_charset & 0xFF) << 8 |
+                                (m_pitchAndFamily & 0xFF));
+}
+
+bool AcDbTextStyleTableRecord::dxfInGroup(const resbuf& rb)
+{
+    switch (rb.restype)
+    {
+    case 40:
+        if (!(rb.resval.rreal >= 0.0)) return false;
+        m_textSize = rb.resval.rreal;
+        return true;
+    case 41:
+        if (!(rb.resval.rreal > 0.0)) return false;
+        m_xScale = rb.resval.rreal;
+        return true;
+    case 50:
+        m_obliquingAngle = AcDbDxfFiler::radiansOf(rb.resval.rreal);
+        return true;
+    case 71:
+    case 42:
+    case 1001:
+        return true;
+    case 3:
+        m_fileName = rb.resval.rstring;
+        return true;
+    case 4:
+        m_bigFontFileName = rb.resval.rstring;
+        return true;
+    case 1000:
+        m_typeface = rb.resval.rstring;
+        return true;
+    case 1071:
+        m_italic = (rb.resval.rlong & kItalic) != 0;
+        m_bold = (rb.resval.rlong & kBold) != 0;
+        m_charset = rb.resval.rlong >> 8 & 0xFF;
+        m_pitchAndFamily = rb.resval.rlong & 0xFF;
+        return true;
+    }
+    return false;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbEntity* entity)
+{
+    AcDbObjectId id;
+    return appendAcDbEntity(id, entity);
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbEntity* entity)
+{
+    if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+    if (!entity) return Acad::eInvalidInput;
+    if (entity->database()) return Acad::eAlreadyInDb;
+    AcDbDatabase* db = database();
+    if (!db) return Acad::eNotInDatabase;
+    entity->setDatabaseDefaults(db);
+    if (Acad::ErrorStatus es = db->addAcDbObject(id, entity)) return es;
+    entity->setOwnerId(objectId());
+    m_entities.push_back(id);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator*& iterator, bool atBeginning,
+                                                    bool skipDeleted) const
+{
+    iterator = new AcDbBlockTableRecordIterator;
+    iterator->m_record = this;
+    iterator->m_skipDeleted = skipDeleted;
+    if (atBeginning)
+        iterator->start();
+    else
+        iterator->m_index = m_entities.size();
+    return Acad::eOk;
+}
+
+void AcDbBlockTableRecordIterator::skip()
+{
+    while (m_skipDeleted && !done() && m_record->m_entities[m_index].isErased())
+        ++m_index;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntityId(AcDbObjectId& id) const
+{
+    if (done()) return Acad::eInvalidInput;
+    id = m_record->m_entities[m_index];
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntity(AcDbEntity*& entity, AcDb::OpenMode mode,
+                                                          bool openErased) const
+{
+    entity = nullptr;
+    AcDbObjectId id;
+    if (Acad::ErrorStatus es = getEntityId(id)) return es;
+    return acdbOpenObject(entity, id, mode, openErased);
+}
+
 AcDbSymbolTableRecord* AcDbSymbolTable::find(const wchar_t* name) const
 {
     if (!name) return nullptr;
-    for (const auto& record : m_records)
-        if (SameName(record->name(), name)) return record.get();
-    return nullptr;
+    auto it = m_index.find(Key(name));
+    return it == m_index.end() ? nullptr
+                               : static_cast<AcDbSymbolTableRecord*>(m_records[it->second].object());
 }
 
 Acad::ErrorStatus AcDbSymbolTable::getAt(const wchar_t* name, AcDbObjectId& id) const
@@ -173,24 +409,39 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& id, AcDbSymbolTableRecord* 
     if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
     if (!record || record->database() || !accepts(record) || !*record->name()) return Acad::eInvalidInput;
     if (find(record->name())) return Acad::eDuplicateKey;
-    record->setOwnerDatabase(database());
-    record->upgradeOpen();
-    m_records.emplace_back(record);
-    id = record->objectId();
+    if (Acad::ErrorStatus es = database()->addAcDbObject(id, record)) return es;
+    record->setOwnerId(objectId());
+    m_index[Key(record->name())] = m_records.size();
+    m_records.push_back(id);
     return Acad::eOk;
+}
+
+bool AcDbSymbolTable::adopt(AcDbSymbolTableRecord* record)
+{
+    if (!accepts(record) || find(record->name())) return false;
+    m_index[Key(record->name())] = m_records.size();
+    m_records.push_back(record->objectId());
+    return true;
 }
 
 Acad::ErrorStatus AcDbSymbolTable::newIterator(Iterator*& iterator) const
 {
     iterator = new Iterator;
     iterator->m_table = this;
+    iterator->skip();
     return Acad::eOk;
+}
+
+void AcDbSymbolTable::Iterator::skip()
+{
+    while (!done() && m_table->m_records[m_index].isErased())
+        ++m_index;
 }
 
 Acad::ErrorStatus AcDbSymbolTable::Iterator::getRecordId(AcDbObjectId& id) const
 {
     if (done()) return Acad::eInvalidInput;
-    id = m_table->m_records[m_index]->objectId();
+    id = m_table->m_records[m_index];
     return Acad::eOk;
 }
 
@@ -201,4 +452,24 @@ Acad::ErrorStatus AcDbSymbolTable::Iterator::getRecord(AcDbSymbolTableRecord*& r
     AcDbObjectId id;
     if (Acad::ErrorStatus es = getRecordId(id)) return es;
     return acdbOpenObject(record, id, mode);
+}
+
+Acad::ErrorStatus AcDbSymbolTable::dxfOutFields(AcDbDxfFiler* filer) const
+{
+    AcDbObject::dxfOutFields(filer);
+    filer->writeString(100, L"AcDbSymbolTable");
+    Adesk::Int16 count = 0;
+    for (const AcDbObjectId& id : m_records)
+        count += id.isErased() ? 0 : 1;
+    return filer->writeInt16(70, count);
+}
+
+Acad::ErrorStatus AcDbSymbolTable::dxfInFields(AcDbDxfFiler* filer)
+{
+    if (Acad::ErrorStatus es = AcDbObject::dxfInFields(filer)) return es;
+    resbuf rb;
+    if (!filer->atSubclassData(L"AcDbSymbolTable") || filer->readResBuf(&rb) != Acad::eOk ||
+        rb.restype != 70 || !filer->atEOF())
+        return filer->setFilerStatus(Acad::eInvalidDxfCode);
+    return Acad::eOk;
 }

@@ -1,18 +1,42 @@
-// Symbol tables of the drawing database and their records: layers, line types and text
-// styles. Record names are unique in their table, letter case ignored.
+// Symbol tables of the drawing database and their records: layers, line types, text styles,
+// blocks and the tables every drawing carries (viewports, views, coordinate systems,
+// registered applications, dimension styles). Record names are unique in their table,
+// letter case ignored.
 #pragma once
 
 #include "host/DbObject.h"
 
-#include <memory>
+#include <map>
 #include <string>
+
+struct resbuf;
 
 class AcDbSymbolTableRecord : public AcDbObject
 {
 public:
+    ACRX_DECLARE_MEMBERS(AcDbSymbolTableRecord)
+
     Acad::ErrorStatus getName(const wchar_t*& name) const;
     const wchar_t* name() const { return m_name.c_str(); }
     Acad::ErrorStatus setName(const wchar_t* name);
+
+    // 100 "AcDbSymbolTableRecord", 100 with the record's subclass, 2 name, 70 flags, and the
+    // record's own groups.
+    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+
+    virtual const wchar_t* subclassName() const = 0;
+
+protected:
+    virtual int flags() const { return 0; }
+    virtual void setFlags(int) {}
+    virtual void dxfOutRecord(AcDbDxfFiler*) const {}
+    // False for a group the record does not take.
+    virtual bool dxfInGroup(const resbuf&) { return false; }
+    // Called after every group was read; false when the groups do not make a record.
+    virtual bool dxfInDone() { return true; }
 
 private:
     std::wstring m_name;
@@ -21,32 +45,53 @@ private:
 class AcDbLayerTableRecord : public AcDbSymbolTableRecord
 {
 public:
+    ACRX_DECLARE_MEMBERS(AcDbLayerTableRecord)
     int colorIndex() const { return m_colorIndex; }
     void setColorIndex(int index) { m_colorIndex = index; }
+    bool isLocked() const { return m_locked; }
+    void setIsLocked(bool locked) { m_locked = locked; }
+    const wchar_t* subclassName() const override { return L"AcDbLayerTableRecord"; }
+
+protected:
+    int flags() const override { return m_locked ? 4 : 0; }
+    void setFlags(int flags) override { m_locked = (flags & 4) != 0; }
+    void dxfOutRecord(AcDbDxfFiler* filer) const override;
+    bool dxfInGroup(const resbuf& rb) override;
 
 private:
     int m_colorIndex = 7;
+    bool m_locked = false;
+    std::wstring m_linetype = L"Continuous";
 };
 
 // Dashes: a positive length is a dash, a negative one a gap, 0 a dot.
 class AcDbLinetypeTableRecord : public AcDbSymbolTableRecord
 {
 public:
+    ACRX_DECLARE_MEMBERS(AcDbLinetypeTableRecord)
     int numDashes() const { return (int)m_dashes.size(); }
     Acad::ErrorStatus setNumDashes(int count);
     double dashLengthAt(int index) const;
     Acad::ErrorStatus setDashLengthAt(int index, double length);
     double patternLength() const { return m_patternLength; }
     Acad::ErrorStatus setPatternLength(double length);
+    const wchar_t* subclassName() const override { return L"AcDbLinetypeTableRecord"; }
+
+protected:
+    void dxfOutRecord(AcDbDxfFiler* filer) const override;
+    bool dxfInGroup(const resbuf& rb) override;
+    bool dxfInDone() override;
 
 private:
     std::vector<double> m_dashes;
     double m_patternLength = 0.0;
+    int m_dashesRead = 0, m_dashesDeclared = -1;
 };
 
 class AcDbTextStyleTableRecord : public AcDbSymbolTableRecord
 {
 public:
+    ACRX_DECLARE_MEMBERS(AcDbTextStyleTableRecord)
     // The Windows font; an empty typeface when the style uses a font file. The typeface is
     // allocated for the caller (acutDelBuffer).
     Acad::ErrorStatus font(wchar_t*& typeface, bool& bold, bool& italic, int& charset,
@@ -63,9 +108,14 @@ public:
     Acad::ErrorStatus setXScale(double scale);
     double obliquingAngle() const { return m_obliquingAngle; }
     Acad::ErrorStatus setObliquingAngle(double angle);
+    const wchar_t* subclassName() const override { return L"AcDbTextStyleTableRecord"; }
 
     // A copy outside the database, without reactors.
     AcDbTextStyleTableRecord* clone() const { return new AcDbTextStyleTableRecord(*this); }
+
+protected:
+    void dxfOutRecord(AcDbDxfFiler* filer) const override;
+    bool dxfInGroup(const resbuf& rb) override;
 
 private:
     std::wstring m_typeface;
@@ -78,21 +128,87 @@ private:
     double m_obliquingAngle = 0.0;
 };
 
+class AcDbEntity;
+class AcDbBlockTableRecordIterator;
+
+// A block: its entities in the order they were appended.
+class AcDbBlockTableRecord : public AcDbSymbolTableRecord
+{
+public:
+    ACRX_DECLARE_MEMBERS(AcDbBlockTableRecord)
+    // Takes the new entity into the drawing, open for writing by the caller, with the
+    // drawing's current layer, colour by layer and line type "ByLayer". The record must be
+    // open for writing.
+    Acad::ErrorStatus appendAcDbEntity(AcDbObjectId& id, AcDbEntity* entity);
+    Acad::ErrorStatus appendAcDbEntity(AcDbEntity* entity);
+    // Steps over erased entities.
+    Acad::ErrorStatus newIterator(AcDbBlockTableRecordIterator*& iterator, bool atBeginning = true,
+                                  bool skipDeleted = true) const;
+    const wchar_t* subclassName() const override { return L"AcDbBlockTableRecord"; }
+
+private:
+    friend class AcDbBlockTableRecordIterator;
+    friend class AcDbDatabase;
+    friend class DxfDrawingReader;
+    friend class DxfDrawingWriter;
+    std::vector<AcDbObjectId> m_entities;
+    // The block's begin and end marks in a drawing file.
+    AcDbHandle m_beginHandle, m_endHandle;
+};
+
+class AcDbBlockTableRecordIterator
+{
+public:
+    void start() { m_index = 0, skip(); }
+    bool done() const { return m_index >= m_record->m_entities.size(); }
+    void step() { ++m_index, skip(); }
+    Acad::ErrorStatus getEntityId(AcDbObjectId& id) const;
+    Acad::ErrorStatus getEntity(AcDbEntity*& entity, AcDb::OpenMode mode, bool openErased = false) const;
+
+private:
+    friend class AcDbBlockTableRecord;
+    void skip();
+    const AcDbBlockTableRecord* m_record = nullptr;
+    size_t m_index = 0;
+    bool m_skipDeleted = true;
+};
+
+// A record of a table that this drawing only carries: a name and nothing else.
+template <const wchar_t* Subclass> class AcDbPlainTableRecord : public AcDbSymbolTableRecord
+{
+public:
+    AcRxClass* isA() const override { return AcDbSymbolTableRecord::desc(); }
+    const wchar_t* subclassName() const override { return Subclass; }
+};
+inline constexpr wchar_t kViewportRecordName[] = L"AcDbViewportTableRecord";
+inline constexpr wchar_t kViewRecordName[] = L"AcDbViewTableRecord";
+inline constexpr wchar_t kUcsRecordName[] = L"AcDbUCSTableRecord";
+inline constexpr wchar_t kRegAppRecordName[] = L"AcDbRegAppTableRecord";
+inline constexpr wchar_t kDimStyleRecordName[] = L"AcDbDimStyleTableRecord";
+using AcDbViewportTableRecord = AcDbPlainTableRecord<kViewportRecordName>;
+using AcDbViewTableRecord = AcDbPlainTableRecord<kViewRecordName>;
+using AcDbUCSTableRecord = AcDbPlainTableRecord<kUcsRecordName>;
+using AcDbRegAppTableRecord = AcDbPlainTableRecord<kRegAppRecordName>;
+using AcDbDimStyleTableRecord = AcDbPlainTableRecord<kDimStyleRecordName>;
+
 // The records of one table, in the order they were added.
 class AcDbSymbolTable : public AcDbObject
 {
 public:
+    ACRX_DECLARE_MEMBERS(AcDbSymbolTable)
+
     class Iterator
     {
     public:
-        void start() { m_index = 0; }
+        void start() { m_index = 0, skip(); }
         bool done() const { return m_index >= m_table->m_records.size(); }
-        void step() { ++m_index; }
+        void step() { ++m_index, skip(); }
         Acad::ErrorStatus getRecordId(AcDbObjectId& id) const;
         Acad::ErrorStatus getRecord(AcDbSymbolTableRecord*& record, AcDb::OpenMode mode) const;
 
     private:
         friend class AcDbSymbolTable;
+        void skip();
         const AcDbSymbolTable* m_table = nullptr;
         size_t m_index = 0;
     };
@@ -106,15 +222,30 @@ public:
     Acad::ErrorStatus add(AcDbObjectId& id, AcDbSymbolTableRecord* record);
     Acad::ErrorStatus newIterator(Iterator*& iterator) const;
 
+    // The table's name in a drawing file ("LAYER").
+    virtual const wchar_t* tableName() const = 0;
+    // A new, empty record of the table's kind.
+    virtual AcDbSymbolTableRecord* newRecord() const = 0;
+
+    // 100 "AcDbSymbolTable" and 70 with the number of records.
+    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+
 protected:
     AcDbSymbolTableRecord* find(const wchar_t* name) const;
     virtual bool accepts(const AcDbSymbolTableRecord* record) const = 0;
 
 private:
-    std::vector<std::unique_ptr<AcDbSymbolTableRecord>> m_records;
+    friend class DxfDrawingReader;
+    friend class DxfDrawingWriter;
+    // Keeps a record read from a file; false for a name the table has.
+    bool adopt(AcDbSymbolTableRecord* record);
+    std::vector<AcDbObjectId> m_records;
+    // Upper-case name to the index of its record.
+    std::map<std::wstring, size_t> m_index;
 };
 
-template <class Record> class AcDbSymbolTableOf : public AcDbSymbolTable
+template <class Record, const wchar_t* Name> class AcDbSymbolTableOf : public AcDbSymbolTable
 {
 public:
     using AcDbSymbolTable::getAt;
@@ -125,6 +256,8 @@ public:
         record = static_cast<Record*>(found);
         return es;
     }
+    const wchar_t* tableName() const override { return Name; }
+    AcDbSymbolTableRecord* newRecord() const override { return new Record; }
 
 protected:
     bool accepts(const AcDbSymbolTableRecord* record) const override
@@ -133,14 +266,45 @@ protected:
     }
 };
 
-class AcDbLayerTable : public AcDbSymbolTableOf<AcDbLayerTableRecord>
+inline constexpr wchar_t kLayerTableName[] = L"LAYER";
+inline constexpr wchar_t kLinetypeTableName[] = L"LTYPE";
+inline constexpr wchar_t kStyleTableName[] = L"STYLE";
+inline constexpr wchar_t kBlockTableName[] = L"BLOCK_RECORD";
+inline constexpr wchar_t kViewportTableName[] = L"VPORT";
+inline constexpr wchar_t kViewTableName[] = L"VIEW";
+inline constexpr wchar_t kUcsTableName[] = L"UCS";
+inline constexpr wchar_t kRegAppTableName[] = L"APPID";
+inline constexpr wchar_t kDimStyleTableName[] = L"DIMSTYLE";
+
+class AcDbLayerTable : public AcDbSymbolTableOf<AcDbLayerTableRecord, kLayerTableName>
 {
 };
-class AcDbLinetypeTable : public AcDbSymbolTableOf<AcDbLinetypeTableRecord>
+class AcDbLinetypeTable : public AcDbSymbolTableOf<AcDbLinetypeTableRecord, kLinetypeTableName>
 {
 };
-class AcDbTextStyleTable : public AcDbSymbolTableOf<AcDbTextStyleTableRecord>
+class AcDbTextStyleTable : public AcDbSymbolTableOf<AcDbTextStyleTableRecord, kStyleTableName>
+{
+};
+class AcDbBlockTable : public AcDbSymbolTableOf<AcDbBlockTableRecord, kBlockTableName>
+{
+};
+class AcDbViewportTable : public AcDbSymbolTableOf<AcDbViewportTableRecord, kViewportTableName>
+{
+};
+class AcDbViewTable : public AcDbSymbolTableOf<AcDbViewTableRecord, kViewTableName>
+{
+};
+class AcDbUCSTable : public AcDbSymbolTableOf<AcDbUCSTableRecord, kUcsTableName>
+{
+};
+class AcDbRegAppTable : public AcDbSymbolTableOf<AcDbRegAppTableRecord, kRegAppTableName>
+{
+};
+class AcDbDimStyleTable : public AcDbSymbolTableOf<AcDbDimStyleTableRecord, kDimStyleTableName>
 {
 };
 typedef AcDbSymbolTable::Iterator AcDbTextStyleTableIterator;
 typedef AcDbSymbolTable::Iterator AcDbSymbolTableIterator;
+
+#define ACDB_MODEL_SPACE L"*Model_Space"
+#define ACDB_PAPER_SPACE L"*Paper_Space"

@@ -1,4 +1,5 @@
 #include "host/DwgFiler.h"
+#include "host/DbDatabase.h"
 #include "os/CodePage.h"
 
 #include <cstring>
@@ -73,5 +74,20 @@ Acad::ErrorStatus AcDbDwgFiler::readString(wchar_t** text)
     std::wstring s = os::Utf16ToWide(units);
     *text = new wchar_t[s.size() + 1];
     wmemcpy(*text, s.c_str(), s.size() + 1);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDwgFiler::writeId(const AcDbObjectId& id)
+{
+    uint64_t handle = id.handle().value();
+    return put(&handle, 8);
+}
+
+Acad::ErrorStatus AcDbDwgFiler::readId(AcDbObjectId* id)
+{
+    uint64_t handle = 0;
+    if (Acad::ErrorStatus es = get(&handle, 8)) return es;
+    *id = AcDbObjectId();
+    if (handle && m_database) m_database->getAcDbObjectId(*id, false, AcDbHandle(handle));
     return Acad::eOk;
 }

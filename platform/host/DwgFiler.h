@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/AcDb.h"
+#include "host/DbObject.h"
 
 #include <vector>
 
@@ -44,16 +45,32 @@ public:
     // The text is allocated for the caller, who releases it with acutDelBuffer.
     Acad::ErrorStatus readString(wchar_t** text);
 
+    // Ids are stored as the 64-bit handles of their objects and read back as the ids of those
+    // handles in the filer's database (the null id for a handle it does not hold).
+    Acad::ErrorStatus writeSoftPointerId(const AcDbObjectId& id) { return writeId(id); }
+    Acad::ErrorStatus writeHardPointerId(const AcDbObjectId& id) { return writeId(id); }
+    Acad::ErrorStatus writeSoftOwnershipId(const AcDbObjectId& id) { return writeId(id); }
+    Acad::ErrorStatus writeHardOwnershipId(const AcDbObjectId& id) { return writeId(id); }
+    Acad::ErrorStatus readSoftPointerId(AcDbObjectId* id) { return readId(id); }
+    Acad::ErrorStatus readHardPointerId(AcDbObjectId* id) { return readId(id); }
+    Acad::ErrorStatus readSoftOwnershipId(AcDbObjectId* id) { return readId(id); }
+    Acad::ErrorStatus readHardOwnershipId(AcDbObjectId* id) { return readId(id); }
+    void setDatabase(AcDbDatabase* database) { m_database = database; }
+    AcDbDatabase* database() const { return m_database; }
+
     const std::vector<BYTE>& bytes() const { return m_bytes; }
     size_t position() const { return m_pos; }
 
 private:
     Acad::ErrorStatus put(const void* data, size_t count);
     Acad::ErrorStatus get(void* data, size_t count);
+    Acad::ErrorStatus writeId(const AcDbObjectId& id);
+    Acad::ErrorStatus readId(AcDbObjectId* id);
 
     std::vector<BYTE> m_bytes;
     size_t m_pos = 0;
     Acad::ErrorStatus m_status = Acad::eOk;
     AcDb::AcDbDwgVersion m_version;
     AcDb::FilerType m_type;
+    AcDbDatabase* m_database = nullptr;
 };

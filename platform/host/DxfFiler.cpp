@@ -1,4 +1,5 @@
 #include "host/DxfFiler.h"
+#include "host/DbDatabase.h"
 #include "os/CodePage.h"
 
 #include <cerrno>
@@ -16,7 +17,7 @@ bool In(short c, int a, int b)
 
 bool IsPoint(short c)
 {
-    return In(c, 10, 18) || In(c, 1010, 1013);
+    return In(c, 10, 18) || c == 210 || In(c, 1010, 1013);
 }
 
 std::string Escape(const std::wstring& text)
@@ -257,8 +258,11 @@ std::string AcDbDxfFiler::toText() const
             real(g.real[0]);
             code(g.code + 10);
             real(g.real[1]);
-            code(g.code + 20);
-            real(g.real[2]);
+            if (g.dimensions == 3)
+            {
+                code(g.code + 20);
+                real(g.real[2]);
+            }
             break;
         case RTREAL:
             real(g.real[0]);
@@ -276,6 +280,13 @@ std::string AcDbDxfFiler::toText() const
 
 bool AcDbDxfFiler::fromText(const std::string& text, std::vector<SGroup>& groups, std::string& why)
 {
+    std::vector<int> lineOf;
+    return fromText(text, groups, lineOf, why);
+}
+
+bool AcDbDxfFiler::fromText(const std::string& text, std::vector<SGroup>& groups, std::vector<int>& lineOf,
+                            std::string& why)
+{
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);)
@@ -284,6 +295,7 @@ bool AcDbDxfFiler::fromText(const std::string& text, std::vector<SGroup>& groups
         lines.push_back(line);
     }
     std::vector<SGroup> parsed;
+    std::vector<int> parsedLines;
     size_t i = 0;
     auto fail = [&](const std::string& what)
     {
@@ -298,6 +310,7 @@ bool AcDbDxfFiler::fromText(const std::string& text, std::vector<SGroup>& groups
         if (!readCode(c)) return fail("a group code must be a number");
         SGroup g;
         g.code = (short)c;
+        parsedLines.push_back((int)i + 1);
         const std::string& value = lines[i + 1];
         switch (valueKind(g.code))
         {
@@ -318,15 +331,22 @@ bool AcDbDxfFiler::fromText(const std::string& text, std::vector<SGroup>& groups
         }
         case RT3DPOINT:
         {
-            for (int k = 0; k < 3; ++k)
+            if (!ParseReal(Trim(value), g.real[0])) return fail("a coordinate must be a number");
+            for (int k = 1; k < 3; ++k)
             {
-                if (k > 0)
+                size_t j = i + 2;
+                int64_t ck = 0;
+                if (!(j + 1 < lines.size() && ParseInt(Trim(lines[j]), ck) && ck == g.code + 10 * k))
                 {
-                    i += 2;
-                    int64_t ck;
-                    if (i + 1 >= lines.size() || !readCode(ck) || ck != g.code + 10 * k)
-                        return fail("a point needs its three coordinates");
+                    // A point of two coordinates ends where no z group follows.
+                    if (k == 2)
+                    {
+                        g.dimensions = 2;
+                        break;
+                    }
+                    return fail("a point needs its coordinates");
                 }
+                i = j;
                 if (!ParseReal(Trim(lines[i + 1]), g.real[k])) return fail("a coordinate must be a number");
             }
             break;
@@ -351,5 +371,56 @@ bool AcDbDxfFiler::fromText(const std::string& text, std::vector<SGroup>& groups
         i += 2;
     }
     groups.swap(parsed);
+    lineOf.swap(parsedLines);
     return true;
+}
+
+Acad::ErrorStatus AcDbDxfFiler::writePoint2d(short code, const double xy[2])
+{
+    double xyz[3] = {xy[0], xy[1], 0.0};
+    if (Acad::ErrorStatus es = writePoint3d(code, xyz)) return es;
+    m_groups.back().dimensions = 2;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDxfFiler::writeObjectId(short code, const AcDbObjectId& id)
+{
+    if (!In(code, 330, 369)) return m_status = Acad::eInvalidDxfCode;
+    return writeString(code, id.handle().text().c_str());
+}
+
+Acad::ErrorStatus AcDbDxfFiler::readObjectId(AcDbObjectId& id)
+{
+    resbuf rb;
+    if (Acad::ErrorStatus es = readResBuf(&rb)) return es;
+    if (!In(rb.restype, 330, 369)) return m_status = Acad::eInvalidDxfCode;
+    AcDbHandle handle;
+    if (!AcDbHandle::fromText(rb.resval.rstring, handle)) return m_status = Acad::eInvalidDxfCode;
+    id = AcDbObjectId();
+    if (handle.isNull()) return Acad::eOk;
+    if (!m_database || m_database->getAcDbObjectId(id, false, handle) != Acad::eOk)
+    {
+        id = AcDbObjectId();
+        m_missing.push_back(handle.text());
+    }
+    return Acad::eOk;
+}
+
+double AcDbDxfFiler::degreesOf(double radians)
+{
+    return radians * 180.0 / M_PI;
+}
+
+double AcDbDxfFiler::radiansOf(double degrees)
+{
+    const double r = degrees * M_PI / 180.0;
+    double up = r, down = r;
+    for (int i = 0; i < 8; ++i)
+    {
+        if (degreesOf(up) == degrees) return up;
+        if (degreesOf(down) == degrees) return down;
+        up = std::nextafter(up, HUGE_VAL);
+        down = std::nextafter(down, -HUGE_VAL);
+    }
+    return r;
 }

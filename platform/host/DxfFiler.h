@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/AcDb.h"
+#include "host/DbObject.h"
 
 #include <string>
 #include <vector>
@@ -17,13 +18,14 @@ public:
         double real[3] = {0, 0, 0};
         int64_t integer = 0;
         std::vector<BYTE> binary;
+        int dimensions = 3; // of a point: 2 when it has no z group
     };
 
     explicit AcDbDxfFiler(AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT);
     AcDbDxfFiler(const std::vector<SGroup>& groups, AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT);
 
     Acad::ErrorStatus filerStatus() const { return m_status; }
-    void setFilerStatus(Acad::ErrorStatus status) { m_status = status; }
+    Acad::ErrorStatus setFilerStatus(Acad::ErrorStatus status) { return m_status = status; }
     void resetFilerStatus() { m_status = Acad::eOk; }
     Acad::ErrorStatus dxfVersion(AcDb::AcDbDwgVersion& version, AcDb::MaintenanceReleaseVersion& maint) const;
     int dxfVersion() const { return m_version; }
@@ -43,7 +45,26 @@ public:
     Acad::ErrorStatus writeBool(short code, bool v) { return writeInteger(code, v ? 1 : 0); }
     Acad::ErrorStatus writeDouble(short code, double v, int precision = 16);
     Acad::ErrorStatus writePoint3d(short code, const double xyz[3]);
+    Acad::ErrorStatus writePoint2d(short code, const double xy[2]);
     Acad::ErrorStatus writeBinaryChunk(short code, const ads_binary& chunk);
+    // A group exactly as it was read.
+    Acad::ErrorStatus writeGroup(const SGroup& group)
+    {
+        if (m_status == Acad::eOk) m_groups.push_back(group);
+        return m_status;
+    }
+    // Ids travel as handles, in the groups 330-369 (soft pointer, hard pointer, soft owner,
+    // hard owner); the null id as "0".
+    Acad::ErrorStatus writeObjectId(short code, const AcDbObjectId& id);
+    // The next group, which must be one of 330-369 (eInvalidDxfCode otherwise), as the id of
+    // its handle in the filer's database; a handle that names no object gives the null id and
+    // is noted in missingHandles().
+    Acad::ErrorStatus readObjectId(AcDbObjectId& id);
+    // The code of the next group, -1 at the end.
+    int peekCode() const { return m_pos < m_groups.size() ? m_groups[m_pos].code : -1; }
+    void setDatabase(AcDbDatabase* database) { m_database = database; }
+    AcDbDatabase* database() const { return m_database; }
+    const std::vector<std::wstring>& missingHandles() const { return m_missing; }
 
     // Reads the next group into the buffer; its text and bytes belong to the filer and stay
     // valid until the next read. At the end of the groups the status is eEndOfFile.
@@ -60,6 +81,15 @@ public:
     std::string toText() const;
     // Parses the text form; false with a reason on malformed text, the groups unchanged.
     static bool fromText(const std::string& text, std::vector<SGroup>& groups, std::string& why);
+    // The same, with the line number of each group's code.
+    static bool fromText(const std::string& text, std::vector<SGroup>& groups, std::vector<int>& lineOf,
+                         std::string& why);
+
+    // Angles are written in degrees. The radians of an angle read are those whose degrees are
+    // exactly the ones read, where such are near, so that a drawing read and saved again
+    // writes the same angles.
+    static double degreesOf(double radians);
+    static double radiansOf(double degrees);
 
     // The value kind of a group code (an RT... constant, or -1 for binary chunks).
     static int valueKind(short code);
@@ -73,4 +103,6 @@ private:
     std::vector<BYTE> m_readBinary;
     Acad::ErrorStatus m_status = Acad::eOk;
     AcDb::AcDbDwgVersion m_version;
+    AcDbDatabase* m_database = nullptr;
+    std::vector<std::wstring> m_missing;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/AcDb.h"
+#include "host/RxObject.h"
 
 #include <string>
 #include <vector>
@@ -11,12 +12,6 @@
 #define ACRX_COMMAND_DOCK L"ACAD_REGISTERED_COMMANDS"
 
 typedef void (*AcRxFunctionPtr)();
-
-class AcRxObject
-{
-public:
-    virtual ~AcRxObject() = default;
-};
 
 class AcEdUIContext;
 

@@ -1,7 +1,13 @@
+#include "DrawingTestClasses.h"
+#include "host/AcDbArc.h"
+#include "host/AcGiWorldDraw.h"
 #include "host/DbDatabase.h"
+#include "host/DwgFiler.h"
+#include "os/CodePage.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 namespace
@@ -71,5 +77,225 @@ TEST(DrawingDatabaseTest, RecordsSayGoodbyeToTheirReactorsWhenTheDrawingGoes)
     ASSERT_EQ(1u, brojac.m_otisli.size());
     EXPECT_EQ(standard, brojac.m_otisli[0]);
     EXPECT_EQ(0, brojac.m_broj);
+}
+
+AcDbBlockTableRecord* OpenModelSpace(AcDbDatabase& db, AcDb::OpenMode mode)
+{
+    AcDbBlockTable* blocks = nullptr;
+    EXPECT_EQ(Acad::eOk, db.getBlockTable(blocks, AcDb::kForRead));
+    AcDbBlockTableRecord* model = nullptr;
+    EXPECT_EQ(Acad::eOk, blocks->getAt(ACDB_MODEL_SPACE, model, mode));
+    blocks->close();
+    return model;
+}
+
+TEST(DrawingDatabaseTest, DefaultDrawingHasItsRecordsUnderHandlesThatFindThem)
+{
+    AcDbDatabase db;
+    struct SName
+    {
+        const wchar_t* name;
+        bool has;
+    };
+    AcDbLinetypeTable* types = nullptr;
+    ASSERT_EQ(Acad::eOk, db.getLinetypeTable(types, AcDb::kForRead));
+    for (const wchar_t* name : {L"ByBlock", L"ByLayer", L"Continuous"})
+        EXPECT_TRUE(types->has(name)) << os::WideToUtf8(name);
+    types->close();
+    AcDbBlockTable* blocks = nullptr;
+    ASSERT_EQ(Acad::eOk, db.getBlockTable(blocks, AcDb::kForRead));
+    EXPECT_TRUE(blocks->has(ACDB_MODEL_SPACE) && blocks->has(ACDB_PAPER_SPACE));
+    blocks->close();
+    EXPECT_STREQ(L"0", db.clayerName());
+    AcDbDictionary* named = nullptr;
+    ASSERT_EQ(Acad::eOk, db.getNamedObjectsDictionary(named, AcDb::kForRead));
+    AcDbObjectId groups;
+    ASSERT_EQ(Acad::eOk, named->getAt(L"ACAD_GROUP", groups));
+    named->close();
+
+    // Handles are unique and lead back to their objects; new ones are above all given.
+    std::set<uint64_t> seen;
+    for (uint64_t h = 1; h < db.handseed().value(); ++h)
+    {
+        AcDbObjectId id;
+        if (db.getAcDbObjectId(id, false, AcDbHandle(h)) != Acad::eOk) continue;
+        EXPECT_EQ(h, id.handle().value());
+        EXPECT_TRUE(seen.insert(h).second);
+    }
+    EXPECT_TRUE(seen.count(groups.handle().value()));
+    AcDbObjectId none;
+    EXPECT_EQ(Acad::eKeyNotFound, db.getAcDbObjectId(none, false, db.handseed()));
+}
+
+TEST(DrawingDatabaseTest, ModelSpaceKeepsAppendOrderSkipsErasedAndRefusesLockedLayers)
+{
+    AcDbDatabase db;
+    AcDbLayerTable* layers = nullptr;
+    db.getLayerTable(layers, AcDb::kForWrite);
+    auto* a = new AcDbLayerTableRecord;
+    a->setName(L"A");
+    AcDbObjectId layerA;
+    layers->add(layerA, a);
+    a->close();
+    layers->close();
+
+    AcDbBlockTableRecord* model = OpenModelSpace(db, AcDb::kForWrite);
+    AcDbObjectId first, second, third;
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+    line->setColorIndex(5);
+    line->setLayer(L"nowhere"); // not in a drawing yet: taken as it is
+    ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(first, line));
+    EXPECT_STREQ(L"0", line->layer());
+    EXPECT_EQ(256, line->colorIndex());
+    EXPECT_STREQ(L"ByLayer", line->linetype());
+    EXPECT_EQ(Acad::eKeyNotFound, line->setLayer(L"nowhere"));
+    EXPECT_EQ(Acad::eAlreadyInDb, model->appendAcDbEntity(line));
+    line->close();
+    ASSERT_EQ(Acad::eOk, db.setClayer(layerA));
+    auto* arc = new AcDbArc(AcGePoint3d(0, 0, 0), 1.0, 0.0, 1.0);
+    model->appendAcDbEntity(second, arc);
+    EXPECT_STREQ(L"A", arc->layer());
+    EXPECT_EQ(layerA, arc->layerId());
+    arc->close();
+    model->appendAcDbEntity(third, new AcDbLine);
+    third.object()->close();
+    model->close();
+
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenAcDbEntity(entity, second, AcDb::kForWrite));
+    ASSERT_EQ(Acad::eOk, entity->erase());
+    entity->close();
+    EXPECT_EQ(Acad::eWasErased, acdbOpenAcDbEntity(entity, second, AcDb::kForRead));
+    ASSERT_EQ(Acad::eOk, acdbOpenAcDbEntity(entity, second, AcDb::kForWrite, true));
+    EXPECT_TRUE(entity->isErased());
+    entity->close();
+
+    model = OpenModelSpace(db, AcDb::kForRead);
+    AcDbBlockTableRecordIterator* it = nullptr;
+    model->newIterator(it);
+    std::vector<AcDbObjectId> ids;
+    for (it->start(); !it->done(); it->step())
+    {
+        AcDbObjectId id;
+        it->getEntityId(id);
+        ids.push_back(id);
+    }
+    delete it;
+    model->close();
+    EXPECT_EQ((std::vector<AcDbObjectId>{first, third}), ids);
+
+    // The third entity lies on the current layer "A"; locked, it is opened for reading only.
+    a = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(a, layerA, AcDb::kForWrite));
+    a->setIsLocked(true);
+    a->close();
+    EXPECT_EQ(Acad::eOnLockedLayer, acdbOpenAcDbEntity(entity, third, AcDb::kForWrite));
+    ASSERT_EQ(Acad::eOk, acdbOpenAcDbEntity(entity, third, AcDb::kForRead));
+    EXPECT_EQ(Acad::eOnLockedLayer, entity->upgradeOpen());
+    entity->close();
+    ASSERT_EQ(Acad::eOk, acdbOpenAcDbEntity(entity, first, AcDb::kForWrite));
+    EXPECT_EQ(Acad::eOk, entity->downgradeOpen());
+    AcDbEntity* reader = nullptr;
+    EXPECT_EQ(Acad::eOk, acdbOpenAcDbEntity(reader, first, AcDb::kForRead));
+    reader->close();
+    entity->close();
+}
+
+TEST(DrawingDatabaseTest, DictionaryOwnsItsEntriesInInsertionOrder)
+{
+    AcDbDatabase db;
+    AcDbDictionary* named = nullptr;
+    db.getNamedObjectsDictionary(named, AcDb::kForWrite);
+    auto* dictionary = new AcDbDictionary;
+    AcDbObjectId dictionaryId, zId, aId, replacedId;
+    ASSERT_EQ(Acad::eOk, named->setAt(L"S4DICT", dictionary, dictionaryId));
+    EXPECT_EQ(named->objectId(), dictionary->ownerId());
+    for (auto [key, id] : {std::pair{L"Z", &zId}, {L"A", &aId}, {L"M", &replacedId}})
+    {
+        auto* entry = new AcDbDictionary;
+        ASSERT_EQ(Acad::eOk, dictionary->setAt(key, entry, *id));
+        entry->close();
+    }
+    auto* replacement = new AcDbDictionary;
+    AcDbObjectId replacementId;
+    dictionary->setAt(L"M", replacement, replacementId);
+    replacement->close();
+    EXPECT_TRUE(replacedId.isErased());
+    EXPECT_EQ(3u, dictionary->numEntries());
+    EXPECT_EQ(Acad::eOk, dictionary->remove(L"Z"));
+    EXPECT_EQ(Acad::eKeyNotFound, dictionary->remove(L"Z"));
+    std::vector<std::wstring> keys;
+    AcDbDictionaryIterator* it = dictionary->newIterator();
+    for (; !it->done(); it->next())
+        keys.push_back(it->name());
+    delete it;
+    EXPECT_EQ((std::vector<std::wstring>{L"A", L"M"}), keys);
+    AcDbObjectId found;
+    EXPECT_EQ(Acad::eOk, dictionary->getAt(L"M", found));
+    EXPECT_EQ(replacementId, found);
+    dictionary->close();
+    named->close();
+}
+
+TEST(DrawingDatabaseTest, ClassesAreFoundByDxfNameAndKnowTheirKind)
+{
+    {
+        CTestClasses classes;
+        EXPECT_FALSE(CTestEntity::rxInit()); // the name is taken
+        EXPECT_EQ(nullptr, newAcRxClass(L"COther", L"AcDbObject", 0, 0, 0, nullptr, L"STVTEST", L""));
+        AcRxClass* cls = acrxFindClassByDxfName(L"STVTEST");
+        ASSERT_NE(nullptr, cls);
+        EXPECT_STREQ(L"CTestEntity", cls->name());
+        EXPECT_STREQ(L"Stavrix7", cls->appName());
+        AcRxObject* made = cls->create();
+        EXPECT_TRUE(made->isKindOf(AcDbEntity::desc()));
+        EXPECT_FALSE(made->isKindOf(AcDbCurve::desc()));
+        EXPECT_NE(nullptr, CTestEntity::cast(made));
+        EXPECT_EQ(nullptr, CTestObject::cast(made));
+        EXPECT_EQ(nullptr, AcDbLine::cast(made));
+        delete made;
+        AcDbLine line;
+        EXPECT_TRUE(line.isKindOf(AcDbCurve::desc()));
+        EXPECT_STREQ(L"LINE", line.isA()->dxfName());
+    }
+    EXPECT_EQ(nullptr, acrxFindClassByDxfName(L"STVTEST"));
+    EXPECT_EQ(nullptr, CTestEntity::desc());
+}
+
+TEST(DrawingDatabaseTest, DwgFilingCarriesIdsAsHandlesOfTheDrawing)
+{
+    CTestClasses classes;
+    AcDbDatabase db;
+    AcDbObjectId entityId;
+    AddTestContent(db, nullptr, &entityId);
+    AcDbBlockTableRecord* model = OpenModelSpace(db, AcDb::kForRead);
+    AcDbBlockTableRecordIterator* it = nullptr;
+    model->newIterator(it);
+    it->step(); // the line after the test entity
+    AcDbEntity* line = nullptr;
+    ASSERT_EQ(Acad::eOk, it->getEntity(line, AcDb::kForRead));
+    delete it;
+    model->close();
+
+    AcDbDwgFiler out(AcDb::kDHL_CURRENT, AcDb::kCopyFiler);
+    out.setDatabase(&db);
+    ASSERT_EQ(Acad::eOk, line->dwgOutFields(&out));
+    out.writeHardPointerId(entityId);
+    AcDbDwgFiler in(out.bytes(), AcDb::kDHL_CURRENT, AcDb::kCopyFiler);
+    in.setDatabase(&db);
+    AcDbLine copy;
+    ASSERT_EQ(Acad::eOk, copy.dwgInFields(&in));
+    EXPECT_EQ(model->objectId(), copy.ownerId());
+    EXPECT_EQ(AcDb::kCopyFiler, in.filerType());
+    AcDbObjectId back;
+    in.readHardPointerId(&back);
+    EXPECT_EQ(entityId, back);
+    EXPECT_EQ(static_cast<AcDbLine*>(line)->endPoint().y, copy.endPoint().y);
+    line->close();
+
+    AcGiWorldDraw wd;
+    copy.worldDraw(&wd);
+    ASSERT_EQ(1u, wd.geometry().primitives().size());
+    EXPECT_EQ(2u, wd.geometry().primitives()[0].points.size());
 }
 } // namespace

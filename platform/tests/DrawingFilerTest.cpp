@@ -102,7 +102,7 @@ TEST(DxfFiler, FiniteRealsRoundTripThroughTheTextForm)
 TEST(DxfFiler, MalformedTextIsRefusedAndLeavesTheGroups)
 {
     const char* bad[] = {"70\n", "x\n1\n", "70\n1.5\n", "70\n40000\n", "310\nABC\n", "310\nZZ\n",
-                         "10\n1\n20\n2\n", "40\nnan?\n", "1\nbad^\n",
+                         "10\n1\n30\n2\n", "40\nnan?\n", "1\nbad^\n",
                          // Real numbers are finite.
                          "40\nnan\n", "40\n-inf\n", "40\nInfinity\n", "40\n1e999\n",
                          "10\n1\n20\nnan\n30\n0\n"};

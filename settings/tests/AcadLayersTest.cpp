@@ -57,7 +57,8 @@ TEST_F(DrawingTest, StandardLayerIsCreatedOnceAndKeepsItsColour)
 TEST_F(DrawingTest, LineTypesAreCreatedAndEditedOnesRestored)
 {
     EXPECT_TRUE(LineStyleId_ExistingOnly(eslsTackasta).isNull());
-    EXPECT_EQ(0, Broj<AcDbLinetypeTable>());
+    // A new drawing has its own line types ("ByBlock", "ByLayer", "Continuous").
+    const int prije = Broj<AcDbLinetypeTable>();
 
     struct
     {
@@ -85,7 +86,7 @@ TEST_F(DrawingTest, LineTypesAreCreatedAndEditedOnesRestored)
         EXPECT_EQ(c.duzina, zapis->patternLength());
         zapis->close();
     }
-    EXPECT_EQ(5, Broj<AcDbLinetypeTable>());
+    EXPECT_EQ(prije + 5, Broj<AcDbLinetypeTable>());
 
     // A user's edit of S4LS03: the lookup leaves it, the next request restores it.
     AcDbObjectId id = LineStyleId(eslsCrtaTacka);

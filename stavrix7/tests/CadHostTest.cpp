@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -61,10 +62,14 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     EXPECT_EQ(out.find("Unknown command"), std::string::npos) << out;
     EXPECT_EQ(out.substr(out.size() - 19), "Stavrix7 unloaded.\n");
 
-    // The product's settings files went to the local folder recorded beside the registry store,
-    // not to the folder the host was started in.
+    // The product's settings files went to the local folder recorded beside the registry store;
+    // the folder the host was started in holds only the drawing the script saved.
     EXPECT_TRUE(fs::exists(folder / "local" / "Stavrix7.$sks"));
-    EXPECT_TRUE(fs::is_empty(folder / "start"));
+    EXPECT_NE(out.find("Command: SAVEAS demo.dxf\nDrawing saved: demo.dxf\n"), std::string::npos) << out;
+    std::vector<std::string> started;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder / "start"))
+        started.push_back(entry.path().filename().string());
+    EXPECT_EQ(started, std::vector<std::string>{"demo.dxf"});
 
     // The complete chain registered the application for demand loading, per user.
     HKEY key;

@@ -1,5 +1,6 @@
 // The host program: loads the plug-in, opens a drawing, runs a command script and quits,
 // sending the application messages in the host's order.
+#include "DrawingSession.h"
 #include "host/Aced.h"
 #include "host/Arx.h"
 #include "host/DocManager.h"
@@ -21,8 +22,9 @@ namespace
 {
 void Usage()
 {
-    std::fprintf(stderr, "usage: cadhost [--plugin PATH] [SCRIPT]\n"
-                         "Loads the plug-in (default: Stavrix7.so beside cadhost), opens a new drawing,\n"
+    std::fprintf(stderr, "usage: cadhost [--plugin PATH] [--open DRAWING.dxf] [SCRIPT]\n"
+                         "Loads the plug-in (default: Stavrix7.so beside cadhost), opens a new drawing\n"
+                         "(or DRAWING.dxf),\n"
                          "runs the commands of SCRIPT, one a line (';' starts a comment), and quits.\n");
 }
 
@@ -145,11 +147,13 @@ void SeedLocalFolder(const std::wstring& folder)
 
 int main(int argc, char** argv)
 {
-    std::wstring plugin, script;
+    std::wstring plugin, script, drawingPath;
     for (int i = 1; i < argc; ++i)
     {
         if (std::strcmp(argv[i], "--plugin") == 0 && i + 1 < argc)
             plugin = os::Utf8ToWide(argv[++i]);
+        else if (std::strcmp(argv[i], "--open") == 0 && i + 1 < argc)
+            drawingPath = os::Utf8ToWide(argv[++i]);
         else if (std::strcmp(argv[i], "--help") == 0 || argv[i][0] == '-')
         {
             Usage();
@@ -205,8 +209,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cadhost: the plug-in %s did not load\n", os::WideToUtf8(plugin).c_str());
         return 1;
     }
-    static int drawing = 1;
-    acrxDynamicLinker->sendToAll(AcRx::kLoadDwgMsg, &drawing);
+    CDrawingSession drawing;
+    if (!drawing.Start(drawingPath))
+    {
+        acrxDynamicLinker->sendToAll(AcRx::kPreQuitMsg, nullptr);
+        acrxDynamicLinker->unloadApp(app);
+        return 1;
+    }
+    acrxDynamicLinker->sendToAll(AcRx::kLoadDwgMsg, drawing.Packet());
     RunQueued();
 
     // The front of the input queue is the next command; the dialogs it opens take their
@@ -216,11 +226,12 @@ int main(int argc, char** argv)
         std::wstring cmd = host::Input().Front()->text;
         host::Input().Pop();
         acutPrintf(L"Command: %s\n", cmd.c_str());
-        RunCommand(cmd);
+        if (!drawing.RunScriptLine(cmd)) RunCommand(cmd);
         RunQueued();
     }
 
-    acrxDynamicLinker->sendToAll(AcRx::kUnloadDwgMsg, &drawing);
+    acrxDynamicLinker->sendToAll(AcRx::kUnloadDwgMsg, drawing.Packet());
+    drawing.End();
     acrxDynamicLinker->sendToAll(AcRx::kPreQuitMsg, nullptr);
     acrxDynamicLinker->unloadApp(app);
     ui::SetDriver(nullptr);

@@ -1,0 +1,48 @@
+// Stand-ins for records of classes the host cannot read: they keep every group of the record
+// as it was read and write it back unchanged.
+#pragma once
+
+#include "host/AcDbEntity.h"
+#include "host/DxfFiler.h"
+
+// What a drawing file says of a record's class.
+struct SProxyClass
+{
+    std::wstring dxfName, className, appName;
+    int proxyFlags = 0;
+};
+
+class AcDbProxyObject : public AcDbObject
+{
+public:
+    ACRX_DECLARE_MEMBERS(AcDbProxyObject)
+    AcDbProxyObject(const SProxyClass& cls, const std::vector<AcDbDxfFiler::SGroup>& groups)
+        : m_class(cls), m_groups(groups)
+    {
+    }
+    const SProxyClass& originalClass() const { return m_class; }
+    // Every group after the record's type, handle and owner included.
+    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+private:
+    SProxyClass m_class;
+    std::vector<AcDbDxfFiler::SGroup> m_groups;
+};
+
+class AcDbProxyEntity : public AcDbEntity
+{
+public:
+    ACRX_DECLARE_MEMBERS(AcDbProxyEntity)
+    AcDbProxyEntity(const SProxyClass& cls, const std::vector<AcDbDxfFiler::SGroup>& groups)
+        : m_class(cls), m_groups(groups)
+    {
+    }
+    const SProxyClass& originalClass() const { return m_class; }
+    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    // A proxy entity cannot be changed.
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d&) override { return Acad::eNotApplicable; }
+
+private:
+    SProxyClass m_class;
+    std::vector<AcDbDxfFiler::SGroup> m_groups;
+};

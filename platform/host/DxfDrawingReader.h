@@ -1,0 +1,72 @@
+// Reads an ASCII DXF drawing, as the drawing writer writes it, into an empty database. Every
+// handle is kept; custom records are rebuilt by their registered classes, and a record that
+// no class reads stays a proxy that keeps its groups exactly. A file that is not a drawing is
+// refused with "line <n>: <reason>".
+#pragma once
+
+#include "host/DbDatabase.h"
+#include "host/DxfFiler.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class DxfDrawingReader
+{
+public:
+    // The database must be new and empty (made without the default drawing); after a refusal
+    // it holds whatever was read and is to be discarded.
+    explicit DxfDrawingReader(AcDbDatabase& database) : m_db(database) {}
+
+    Acad::ErrorStatus readFile(const wchar_t* fileName, std::wstring* why);
+    Acad::ErrorStatus read(const std::string& text, std::wstring* why);
+
+    // Records kept as proxies ("<DXF name> <handle>: status <n>") and pointers to handles the
+    // drawing does not have.
+    const std::vector<std::wstring>& reports() const { return m_reports; }
+
+private:
+    enum EKind
+    {
+        kTable,
+        kTableRecord,
+        kBlockBegin,
+        kBlockEnd,
+        kEntity,
+        kObject,
+    };
+    struct SRecord
+    {
+        std::wstring type;
+        EKind kind;
+        size_t first, last; // the groups after the type
+        size_t data;        // the first group given to the object (the handle)
+        AcDbHandle handle, owner;
+        int table = -1;
+        AcDbObject* object = nullptr;
+    };
+    struct SClass
+    {
+        std::wstring className, appName;
+        int proxyFlags = 0;
+    };
+
+    bool readSections(std::wstring& why);
+    void readHeader(size_t first, size_t last);
+    bool readRecords(const std::wstring& section, size_t first, size_t last, std::wstring& why);
+    bool makeObjects(std::wstring& why);
+    void readObjects();
+    bool link(std::wstring& why);
+    bool finish(std::wstring& why);
+    AcDbObject* proxyFor(const SRecord& record) const;
+    std::wstring at(size_t group, const std::wstring& reason) const;
+
+    AcDbDatabase& m_db;
+    std::vector<AcDbDxfFiler::SGroup> m_groups;
+    std::vector<int> m_lines;
+    std::vector<SRecord> m_records;
+    std::map<std::wstring, SClass> m_classes;
+    std::vector<std::wstring> m_reports;
+    std::wstring m_clayer;
+    uint64_t m_handseed = 0;
+};

@@ -1,0 +1,232 @@
+#include "host/DxfDrawingWriter.h"
+#include "host/DbProxy.h"
+#include "os/CodePage.h"
+#include "os/Files.h"
+
+#include <cstdio>
+#include <map>
+
+namespace
+{
+void Section(AcDbDxfFiler& filer, const wchar_t* name)
+{
+    filer.writeString(0, L"SECTION");
+    filer.writeString(2, name);
+}
+
+void EndSection(AcDbDxfFiler& filer)
+{
+    filer.writeString(0, L"ENDSEC");
+}
+
+bool IsStandardType(const std::wstring& name)
+{
+    for (const wchar_t* standard : {L"LINE", L"ARC", L"LWPOLYLINE", L"DICTIONARY"})
+        if (name == standard) return true;
+    return false;
+}
+
+const SProxyClass* ProxyClass(const AcDbObject* object)
+{
+    if (auto* proxy = dynamic_cast<const AcDbProxyObject*>(object)) return &proxy->originalClass();
+    if (auto* proxy = dynamic_cast<const AcDbProxyEntity*>(object)) return &proxy->originalClass();
+    return nullptr;
+}
+} // namespace
+
+std::wstring DxfDrawingWriter::typeName(const AcDbObject* object)
+{
+    if (const SProxyClass* cls = ProxyClass(object)) return cls->dxfName;
+    AcRxClass* cls = object->isA();
+    return cls ? cls->dxfName() : L"";
+}
+
+// An object is saved when neither it nor an owner of it is erased.
+bool DxfDrawingWriter::saved(const AcDbObject* object) const
+{
+    for (int depth = 0; object && depth < 64; ++depth)
+    {
+        if (object->isErased()) return false;
+        AcDbObjectId owner = object->ownerId();
+        if (owner.isNull()) return true;
+        if (owner.database() != &m_db) return false;
+        object = owner.object();
+    }
+    return object != nullptr;
+}
+
+void DxfDrawingWriter::writeRecord(AcDbDxfFiler& filer, const AcDbObject* object) const
+{
+    filer.writeString(0, typeName(object).c_str());
+    object->dxfOutFields(&filer);
+}
+
+void DxfDrawingWriter::writeHeader(AcDbDxfFiler& filer) const
+{
+    Section(filer, L"HEADER");
+    filer.writeString(9, L"$ACADVER");
+    filer.writeString(1, L"AC1024");
+    filer.writeString(9, L"$DWGCODEPAGE");
+    filer.writeString(3, L"ANSI_1252");
+    filer.writeString(9, L"$CLAYER");
+    filer.writeString(8, m_db.clayerName());
+    filer.writeString(9, L"$HANDSEED");
+    filer.writeString(5, m_db.handseed().text().c_str());
+    EndSection(filer);
+}
+
+// One class record per custom class in use, by DXF name.
+void DxfDrawingWriter::writeClasses(AcDbDxfFiler& filer) const
+{
+    struct SUse
+    {
+        SProxyClass cls;
+        int count = 0;
+        bool entity = false;
+    };
+    std::map<std::wstring, SUse> used;
+    for (const auto& [handle, stub] : m_db.m_stubs)
+    {
+        const AcDbObject* object = stub->object;
+        if (!object || !saved(object)) continue;
+        std::wstring name = typeName(object);
+        if (name.empty() || IsStandardType(name)) continue;
+        const SProxyClass* proxy = ProxyClass(object);
+        AcRxClass* cls = object->isA();
+        SUse& use = used[name];
+        if (proxy)
+            use.cls = *proxy;
+        else
+            use.cls = {cls->dxfName(), cls->name(), *cls->appName() ? cls->appName() : L"Stavrix7",
+                       cls->proxyFlags()};
+        ++use.count;
+        use.entity = dynamic_cast<const AcDbEntity*>(object) != nullptr;
+    }
+    Section(filer, L"CLASSES");
+    for (const auto& [name, use] : used)
+    {
+        filer.writeString(0, L"CLASS");
+        filer.writeString(1, use.cls.dxfName.c_str());
+        filer.writeString(2, use.cls.className.c_str());
+        filer.writeString(3, use.cls.appName.c_str());
+        filer.writeInt32(90, use.cls.proxyFlags);
+        filer.writeInt32(91, use.count);
+        filer.writeInt16(280, 0);
+        filer.writeInt16(281, use.entity ? 1 : 0);
+    }
+    EndSection(filer);
+}
+
+void DxfDrawingWriter::writeTables(AcDbDxfFiler& filer) const
+{
+    Section(filer, L"TABLES");
+    for (const AcDbObjectId& tableId : m_db.m_tables)
+    {
+        auto* table = static_cast<const AcDbSymbolTable*>(tableId.object());
+        if (!table) continue;
+        filer.writeString(0, L"TABLE");
+        filer.writeString(2, table->tableName());
+        table->dxfOutFields(&filer);
+        for (const AcDbObjectId& id : table->m_records)
+            if (!id.isErased())
+            {
+                filer.writeString(0, table->tableName());
+                id.object()->dxfOutFields(&filer);
+            }
+        filer.writeString(0, L"ENDTAB");
+    }
+    EndSection(filer);
+}
+
+void DxfDrawingWriter::writeEntities(AcDbDxfFiler& filer, const AcDbBlockTableRecord* block) const
+{
+    for (const AcDbObjectId& id : block->m_entities)
+        if (AcDbObject* entity = id.object(); entity && saved(entity) && !typeName(entity).empty())
+            writeRecord(filer, entity);
+}
+
+// Every block with its begin and end marks; the entities of model space go to the entities
+// section, those of other blocks between their marks.
+void DxfDrawingWriter::writeBlocks(AcDbDxfFiler& filer) const
+{
+    Section(filer, L"BLOCKS");
+    auto* blocks = static_cast<const AcDbSymbolTable*>(m_db.m_tables[AcDbDatabase::kBlockTable].object());
+    // Model space by the table's lookup, which ignores letter case.
+    AcDbObjectId model;
+    if (blocks) blocks->getAt(ACDB_MODEL_SPACE, model);
+    for (const AcDbObjectId& id : blocks ? blocks->m_records : std::vector<AcDbObjectId>())
+    {
+        auto* block = static_cast<const AcDbBlockTableRecord*>(id.object());
+        if (!block || block->isErased()) continue;
+        const double origin[3] = {0, 0, 0};
+        filer.writeString(0, L"BLOCK");
+        filer.writeString(5, block->m_beginHandle.text().c_str());
+        filer.writeObjectId(330, id);
+        filer.writeString(100, L"AcDbEntity");
+        filer.writeString(8, L"0");
+        filer.writeString(100, L"AcDbBlockBegin");
+        filer.writeString(2, block->name());
+        filer.writeInt16(70, 0);
+        filer.writePoint3d(10, origin);
+        filer.writeString(3, block->name());
+        filer.writeString(1, L"");
+        if (id != model) writeEntities(filer, block);
+        filer.writeString(0, L"ENDBLK");
+        filer.writeString(5, block->m_endHandle.text().c_str());
+        filer.writeObjectId(330, id);
+        filer.writeString(100, L"AcDbEntity");
+        filer.writeString(8, L"0");
+        filer.writeString(100, L"AcDbBlockEnd");
+    }
+    EndSection(filer);
+    Section(filer, L"ENTITIES");
+    if (!model.isNull()) writeEntities(filer, static_cast<const AcDbBlockTableRecord*>(model.object()));
+    EndSection(filer);
+}
+
+// The named-object dictionary first, then every other object in the order of its handle.
+void DxfDrawingWriter::writeObjects(AcDbDxfFiler& filer) const
+{
+    Section(filer, L"OBJECTS");
+    if (const AcDbObject* named = m_db.m_namedObjects.object()) writeRecord(filer, named);
+    for (const auto& [handle, stub] : m_db.m_stubs)
+    {
+        const AcDbObject* object = stub->object;
+        if (!object || object == m_db.m_namedObjects.object()) continue;
+        if (dynamic_cast<const AcDbEntity*>(object) || dynamic_cast<const AcDbSymbolTable*>(object) ||
+            dynamic_cast<const AcDbSymbolTableRecord*>(object))
+            continue;
+        if (saved(object) && !typeName(object).empty()) writeRecord(filer, object);
+    }
+    EndSection(filer);
+}
+
+Acad::ErrorStatus DxfDrawingWriter::write(AcDbDxfFiler& filer) const
+{
+    filer.setDatabase(const_cast<AcDbDatabase*>(&m_db));
+    writeHeader(filer);
+    writeClasses(filer);
+    writeTables(filer);
+    writeBlocks(filer);
+    writeObjects(filer);
+    filer.writeString(0, L"EOF");
+    return filer.filerStatus();
+}
+
+Acad::ErrorStatus DxfDrawingWriter::write(const wchar_t* fileName, std::wstring* why) const
+{
+    auto fail = [&](const wchar_t* reason, Acad::ErrorStatus es)
+    {
+        if (why) *why = reason;
+        return es;
+    };
+    AcDbDxfFiler filer;
+    if (write(filer) != Acad::eOk) return fail(L"the drawing cannot be written as DXF", filer.filerStatus());
+    std::string text = filer.toText();
+    os::CTempFile file;
+    if (!fileName || !*fileName || !file.Create(fileName))
+        return fail(L"the file cannot be created", Acad::eFileNotFound);
+    if (std::fwrite(text.data(), 1, text.size(), file.Stream()) != text.size() || !file.Commit())
+        return fail(L"the file cannot be written", Acad::eFileNotFound);
+    return Acad::eOk;
+}

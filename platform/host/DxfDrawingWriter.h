@@ -1,0 +1,32 @@
+// Writes a drawing database as an ASCII DXF file: header, classes, tables, blocks, entities,
+// objects. The same drawing always gives the same bytes.
+#pragma once
+
+#include "host/DbDatabase.h"
+#include "host/DxfFiler.h"
+
+class DxfDrawingWriter
+{
+public:
+    explicit DxfDrawingWriter(const AcDbDatabase& database) : m_db(database) {}
+
+    // The drawing's groups.
+    Acad::ErrorStatus write(AcDbDxfFiler& filer) const;
+    // Through a temporary file: a failed write leaves the old file.
+    Acad::ErrorStatus write(const wchar_t* fileName, std::wstring* why) const;
+
+    // The type name of an object in a file; empty for an object that is not saved.
+    static std::wstring typeName(const AcDbObject* object);
+
+private:
+    bool saved(const AcDbObject* object) const;
+    void writeRecord(AcDbDxfFiler& filer, const AcDbObject* object) const;
+    void writeHeader(AcDbDxfFiler& filer) const;
+    void writeClasses(AcDbDxfFiler& filer) const;
+    void writeTables(AcDbDxfFiler& filer) const;
+    void writeBlocks(AcDbDxfFiler& filer) const;
+    void writeEntities(AcDbDxfFiler& filer, const AcDbBlockTableRecord* block) const;
+    void writeObjects(AcDbDxfFiler& filer) const;
+
+    const AcDbDatabase& m_db;
+};

@@ -1,0 +1,161 @@
+#include "host/RxObject.h"
+#include "host/AcDbArc.h"
+#include "host/AcDbLine.h"
+#include "host/AcDbPolyline.h"
+#include "host/DbDictionary.h"
+
+#include <cwchar>
+#include <map>
+#include <memory>
+#include <new>
+#include <string>
+
+void* AcHeapOperators::operator new(size_t size)
+{
+    return ::operator new(size);
+}
+
+void AcHeapOperators::operator delete(void* p)
+{
+    ::operator delete(p);
+}
+
+namespace
+{
+struct SRegistry
+{
+    std::map<std::wstring, std::unique_ptr<AcRxClass>> byName;
+    std::map<std::wstring, AcRxClass*> byDxfName;
+
+    AcRxClass* add(const wchar_t* name, const wchar_t* parent, AcRxPseudoConstructor ctor, const wchar_t* dxf,
+                   const wchar_t* app, int flags)
+    {
+        AcRxClass* up = nullptr;
+        if (parent)
+        {
+            auto it = byName.find(parent);
+            if (it == byName.end()) return nullptr;
+            up = it->second.get();
+        }
+        if (!name || !*name || byName.count(name) || (dxf && *dxf && byDxfName.count(dxf))) return nullptr;
+        auto cls = std::make_unique<AcRxClass>(name, up, ctor, dxf, app, flags);
+        AcRxClass* raw = cls.get();
+        byName[name] = std::move(cls);
+        if (dxf && *dxf) byDxfName[dxf] = raw;
+        return raw;
+    }
+};
+
+AcRxObject* NoObject()
+{
+    return nullptr;
+}
+
+// The host's own classes, registered before any module's.
+SRegistry& Registry()
+{
+    static SRegistry registry = []
+    {
+        SRegistry r;
+        struct SBuiltIn
+        {
+            const wchar_t *name, *parent, *dxf;
+            AcRxPseudoConstructor make = NoObject;
+        };
+        const SBuiltIn builtIns[] = {
+            {L"AcRxObject", nullptr, L""},
+            {L"AcDbObject", L"AcRxObject", L""},
+            {L"AcDbEntity", L"AcDbObject", L""},
+            {L"AcDbCurve", L"AcDbEntity", L""},
+            {L"AcDbLine", L"AcDbCurve", L"LINE", []() -> AcRxObject* { return new AcDbLine; }},
+            {L"AcDbArc", L"AcDbCurve", L"ARC", []() -> AcRxObject* { return new AcDbArc; }},
+            {L"AcDbPolyline", L"AcDbCurve", L"LWPOLYLINE", []() -> AcRxObject* { return new AcDbPolyline; }},
+            {L"AcDbDictionary", L"AcDbObject", L"DICTIONARY",
+             []() -> AcRxObject* { return new AcDbDictionary; }},
+            {L"AcDbProxyObject", L"AcDbObject", L""},
+            {L"AcDbProxyEntity", L"AcDbEntity", L""},
+            {L"AcDbSymbolTable", L"AcDbObject", L""},
+            {L"AcDbSymbolTableRecord", L"AcDbObject", L""},
+            {L"AcDbLayerTableRecord", L"AcDbSymbolTableRecord", L""},
+            {L"AcDbLinetypeTableRecord", L"AcDbSymbolTableRecord", L""},
+            {L"AcDbTextStyleTableRecord", L"AcDbSymbolTableRecord", L""},
+            {L"AcDbBlockTableRecord", L"AcDbSymbolTableRecord", L""},
+        };
+        for (const SBuiltIn& b : builtIns)
+            r.add(b.name, b.parent, b.make, b.dxf, L"", 0);
+        return r;
+    }();
+    return registry;
+}
+
+void Copy(wchar_t (&to)[64], const wchar_t* from)
+{
+    std::wcsncpy(to, from ? from : L"", 63);
+}
+} // namespace
+
+AcRxClass::AcRxClass(const wchar_t* name, AcRxClass* parent, AcRxPseudoConstructor constructor,
+                     const wchar_t* dxfName, const wchar_t* appName, int proxyFlags)
+    : m_parent(parent), m_constructor(constructor), m_proxyFlags(proxyFlags)
+{
+    Copy(m_name, name);
+    Copy(m_dxfName, dxfName);
+    Copy(m_appName, appName);
+}
+
+bool AcRxClass::isDerivedFrom(const AcRxClass* other) const
+{
+    for (const AcRxClass* c = this; c; c = c->m_parent)
+        if (c == other) return true;
+    return false;
+}
+
+AcRxClass* AcRxObject::desc()
+{
+    return acrxFindClass(L"AcRxObject");
+}
+
+AcRxClass* AcRxObject::isA() const
+{
+    return desc();
+}
+
+bool AcRxObject::isKindOf(const AcRxClass* cls) const
+{
+    const AcRxClass* mine = isA();
+    return cls && mine && mine->isDerivedFrom(cls);
+}
+
+AcRxClass* newAcRxClass(const wchar_t* className, const wchar_t* parentClassName, int, int, int proxyFlags,
+                        AcRxPseudoConstructor pseudoConstructor, const wchar_t* dxfName,
+                        const wchar_t* appName)
+{
+    if (!parentClassName) return nullptr;
+    return Registry().add(className, parentClassName, pseudoConstructor, dxfName, appName, proxyFlags);
+}
+
+void deleteAcRxClass(AcRxClass* cls)
+{
+    SRegistry& r = Registry();
+    if (!cls) return;
+    auto it = r.byName.find(cls->name());
+    if (it == r.byName.end() || it->second.get() != cls) return;
+    for (const auto& [name, other] : r.byName)
+        if (other->myParent() == cls) return; // a class with children stays
+    if (*cls->dxfName()) r.byDxfName.erase(cls->dxfName());
+    r.byName.erase(it);
+}
+
+AcRxClass* acrxFindClass(const wchar_t* className)
+{
+    SRegistry& r = Registry();
+    auto it = className ? r.byName.find(className) : r.byName.end();
+    return it == r.byName.end() ? nullptr : it->second.get();
+}
+
+AcRxClass* acrxFindClassByDxfName(const wchar_t* dxfName)
+{
+    SRegistry& r = Registry();
+    auto it = dxfName ? r.byDxfName.find(dxfName) : r.byDxfName.end();
+    return it == r.byDxfName.end() ? nullptr : it->second;
+}

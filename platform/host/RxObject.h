@@ -1,0 +1,103 @@
+// Run-time classes of the host: every database object knows its class, a class its parent,
+// and custom classes are registered by their DXF names.
+#pragma once
+
+#include "host/AcDb.h"
+
+#include <cstddef>
+
+// Allocation of host objects through the host's heap.
+class AcHeapOperators
+{
+public:
+    static void* operator new(size_t size);
+    static void operator delete(void* p);
+};
+
+class AcRxClass;
+
+class AcRxObject : public AcHeapOperators
+{
+public:
+    virtual ~AcRxObject() = default;
+    static AcRxClass* desc();
+    virtual AcRxClass* isA() const;
+    bool isKindOf(const AcRxClass* cls) const;
+    static AcRxObject* cast(const AcRxObject* p) { return const_cast<AcRxObject*>(p); }
+};
+
+typedef AcRxObject* (*AcRxPseudoConstructor)();
+
+class AcRxClass
+{
+public:
+    AcRxClass(const wchar_t* name, AcRxClass* parent, AcRxPseudoConstructor constructor,
+              const wchar_t* dxfName, const wchar_t* appName, int proxyFlags);
+    AcRxClass(const AcRxClass&) = delete;
+    AcRxClass& operator=(const AcRxClass&) = delete;
+
+    const wchar_t* name() const { return m_name; }
+    const wchar_t* dxfName() const { return m_dxfName; }
+    const wchar_t* appName() const { return m_appName; }
+    AcRxClass* myParent() const { return m_parent; }
+    int proxyFlags() const { return m_proxyFlags; }
+    bool isDerivedFrom(const AcRxClass* other) const;
+    // A new object of the class; null for a class without a pseudo-constructor.
+    AcRxObject* create() const { return m_constructor ? m_constructor() : nullptr; }
+
+private:
+    wchar_t m_name[64] = {};
+    wchar_t m_dxfName[64] = {};
+    wchar_t m_appName[64] = {};
+    AcRxClass* m_parent;
+    AcRxPseudoConstructor m_constructor;
+    int m_proxyFlags;
+};
+
+// Registers a class under its C++ name and its DXF name; null when the parent is unknown or
+// either name is taken.
+AcRxClass* newAcRxClass(const wchar_t* className, const wchar_t* parentClassName, int dwgVersion,
+                        int maintenanceVersion, int proxyFlags, AcRxPseudoConstructor pseudoConstructor,
+                        const wchar_t* dxfName, const wchar_t* appName);
+// Removes a class that newAcRxClass made.
+void deleteAcRxClass(AcRxClass* cls);
+AcRxClass* acrxFindClass(const wchar_t* className);
+AcRxClass* acrxFindClassByDxfName(const wchar_t* dxfName);
+
+// The class members of a class: desc() finds the class by name, so that a class removed and
+// registered again is found anew.
+#define ACRX_DECLARE_MEMBERS(CLASS)                                                                          \
+    static AcRxClass* desc();                                                                                \
+    AcRxClass* isA() const override;                                                                         \
+    static CLASS* cast(const AcRxObject* p)                                                                  \
+    {                                                                                                        \
+        return p && p->isKindOf(desc()) ? static_cast<CLASS*>(const_cast<AcRxObject*>(p)) : nullptr;         \
+    }
+
+#define ACRX_DEFINE_MEMBERS(CLASS)                                                                           \
+    AcRxClass* CLASS::desc()                                                                                 \
+    {                                                                                                        \
+        return acrxFindClass(L## #CLASS);                                                                    \
+    }                                                                                                        \
+    AcRxClass* CLASS::isA() const                                                                            \
+    {                                                                                                        \
+        return desc();                                                                                       \
+    }
+
+// A custom class with a DXF name: rxInit() registers it (false when refused).
+#define ACRX_DXF_DECLARE_MEMBERS(CLASS)                                                                      \
+    ACRX_DECLARE_MEMBERS(CLASS)                                                                              \
+    static bool rxInit();                                                                                    \
+    static AcRxObject* pseudoConstructor();
+
+#define ACRX_DXF_DEFINE_MEMBERS(CLASS, PARENT, PROXY_FLAGS, DXF_NAME, APP_NAME)                              \
+    ACRX_DEFINE_MEMBERS(CLASS)                                                                               \
+    AcRxObject* CLASS::pseudoConstructor()                                                                   \
+    {                                                                                                        \
+        return new CLASS;                                                                                    \
+    }                                                                                                        \
+    bool CLASS::rxInit()                                                                                     \
+    {                                                                                                        \
+        return newAcRxClass(L## #CLASS, L## #PARENT, 0, 0, PROXY_FLAGS, &CLASS::pseudoConstructor, DXF_NAME, \
+                            APP_NAME) != nullptr;                                                            \
+    }

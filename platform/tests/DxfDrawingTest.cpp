@@ -1,0 +1,273 @@
+#include "DrawingTestClasses.h"
+#include "TempFolderTest.h"
+#include "host/AcDbArc.h"
+#include "host/AcDbPolyline.h"
+#include "host/Arx.h"
+#include "host/DbProxy.h"
+#include "host/DxfDrawingReader.h"
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
+
+namespace
+{
+class DxfDrawingTest : public CTempFolderTest
+{
+protected:
+    std::wstring W(const std::string& relative) const { return os::Utf8ToWide(Path(relative)); }
+
+    std::string Save(const AcDbDatabase& db, const std::string& name)
+    {
+        std::wstring why;
+        EXPECT_EQ(Acad::eOk, db.dxfOut(W(name).c_str(), &why)) << os::WideToUtf8(why);
+        return ReadFile(Path(name));
+    }
+};
+
+TEST_F(DxfDrawingTest, SavedDrawingReadsBackWithEveryHandleAndSavesTheSameBytes)
+{
+    CTestClasses classes;
+    AcDbDatabase db;
+    AcDbObjectId objectId, entityId;
+    AddTestContent(db, &objectId, &entityId);
+    {
+        AcDbLinetypeTable* types = nullptr;
+        db.getLinetypeTable(types, AcDb::kForWrite);
+        auto* dashed = new AcDbLinetypeTableRecord;
+        dashed->setName(L"DASHED");
+        dashed->setNumDashes(2);
+        dashed->setDashLengthAt(0, 0.5);
+        dashed->setDashLengthAt(1, -0.25);
+        dashed->setPatternLength(0.75);
+        types->add(dashed);
+        dashed->close();
+        types->close();
+        AcDbTextStyleTable* styles = nullptr;
+        db.getTextStyleTable(styles, AcDb::kForWrite);
+        auto* style = new AcDbTextStyleTableRecord;
+        style->setName(L"S4TS01");
+        style->setFont(L"Arial Narrow", true, true, 238, 34);
+        style->setTextSize(2.5);
+        style->setXScale(0.8);
+        style->setObliquingAngle(0.2617993877991494);
+        styles->add(style);
+        style->close();
+        styles->close();
+
+        AcDbBlockTable* blocks = nullptr;
+        db.getBlockTable(blocks, AcDb::kForRead);
+        AcDbBlockTableRecord* model = nullptr;
+        blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+        blocks->close();
+        auto* arc = new AcDbArc(AcGePoint3d(1, 2, 0), 3.0, 0.1, 2.0);
+        model->appendAcDbEntity(arc);
+        arc->setColorIndex(1);
+        arc->close();
+        auto* poly = new AcDbPolyline;
+        poly->addVertexAt(0, AcGePoint2d(0, 0), 0.5, 0.1, 0.2);
+        poly->addVertexAt(1, AcGePoint2d(1e-7, 7.25));
+        poly->setClosed(true);
+        model->appendAcDbEntity(poly);
+        poly->close();
+        auto* gone = new AcDbLine;
+        model->appendAcDbEntity(gone);
+        gone->erase();
+        gone->close();
+        model->close();
+    }
+
+    std::string a = Save(db, "a.dxf");
+    EXPECT_EQ(a, Save(db, "again.dxf"));
+    EXPECT_EQ("", ValidateDxf(a));
+    EXPECT_EQ(0u, a.find("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1024\n"));
+    EXPECT_NE(std::string::npos,
+              a.find("  0\nCLASS\n  1\nSTVTEST\n  2\nCTestEntity\n  3\nStavrix7\n 90\n0\n 91\n1\n"));
+    // The erased line is not saved.
+    EXPECT_EQ(a.find("  0\nLINE\n"), a.rfind("  0\nLINE\n"));
+
+    AcDbDatabase read;
+    std::wstring why;
+    ASSERT_EQ(Acad::eOk, read.dxfIn(W("a.dxf").c_str(), &why)) << os::WideToUtf8(why);
+    EXPECT_EQ(a, Save(read, "b.dxf"));
+    EXPECT_GE(read.handseed().value(), db.handseed().value());
+
+    CTestEntity* entity = nullptr;
+    AcDbObjectId sameEntity;
+    ASSERT_EQ(Acad::eOk, read.getAcDbObjectId(sameEntity, false, entityId.handle()));
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(entity, sameEntity, AcDb::kForRead));
+    EXPECT_EQ(0.1, entity->m_size);
+    EXPECT_STREQ(L"0", entity->layer());
+    CTestObject* object = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(object, entity->m_target, AcDb::kForRead));
+    EXPECT_EQ(objectId.handle(), object->getDbHandle());
+    EXPECT_EQ(42, object->m_value);
+    EXPECT_EQ(L"tekst", object->m_text);
+    object->close();
+    entity->close();
+
+    AcDbTextStyleTable* styles = nullptr;
+    read.getTextStyleTable(styles, AcDb::kForRead);
+    AcDbTextStyleTableRecord* style = nullptr;
+    ASSERT_EQ(Acad::eOk, styles->getAt(L"S4TS01", style, AcDb::kForRead));
+    wchar_t* face = nullptr;
+    bool bold = false, italic = false;
+    int charset = 0, pitch = 0;
+    style->font(face, bold, italic, charset, pitch);
+    EXPECT_STREQ(L"Arial Narrow", face);
+    EXPECT_TRUE(bold && italic);
+    EXPECT_EQ(238, charset);
+    EXPECT_EQ(34, pitch);
+    EXPECT_EQ(0.2617993877991494, style->obliquingAngle());
+    EXPECT_EQ(0.8, style->xScale());
+    acutDelBuffer(face);
+    style->close();
+    styles->close();
+    EXPECT_TRUE(read.isLayerLocked(L"A"));
+}
+
+TEST_F(DxfDrawingTest, RecordsNoClassReadsStayProxiesAndSaveTheirGroupsUnchanged)
+{
+    std::string a;
+    {
+        CTestClasses classes;
+        AcDbDatabase db;
+        AcDbObjectId objectId;
+        AddTestContent(db, &objectId);
+        // A second object of a version its class does not know.
+        AcDbDictionary* named = nullptr;
+        db.getNamedObjectsDictionary(named, AcDb::kForWrite);
+        auto* future = new CTestObject;
+        future->m_version = 2;
+        future->m_value = 280;
+        AcDbObjectId futureId;
+        named->setAt(L"FUTURE", future, futureId);
+        future->close();
+        named->close();
+        a = Save(db, "a.dxf");
+
+        host::ClearCommandLineOutput();
+        AcDbDatabase read;
+        ASSERT_EQ(Acad::eOk, read.dxfIn(W("a.dxf").c_str()));
+        EXPECT_EQ(os::WideToUtf8(L"STVTESTOBJ " + futureId.handle().text() + L": status 301\n"),
+                  os::WideToUtf8(host::CommandLineOutput()));
+        EXPECT_EQ(a, Save(read, "b.dxf"));
+    }
+
+    // Without the classes: both custom records become proxies.
+    host::ClearCommandLineOutput();
+    AcDbDatabase read;
+    ASSERT_EQ(Acad::eOk, read.dxfIn(W("a.dxf").c_str()));
+    std::wstring out = host::CommandLineOutput();
+    EXPECT_NE(std::wstring::npos, out.find(L"STVTEST ")) << os::WideToUtf8(out);
+    EXPECT_NE(std::wstring::npos, out.find(L"STVTESTOBJ ")) << os::WideToUtf8(out);
+    AcDbDictionary* named = nullptr;
+    read.getNamedObjectsDictionary(named, AcDb::kForRead);
+    AcDbObject* proxy = nullptr;
+    ASSERT_EQ(Acad::eOk, named->getAt(L"STVDATA", proxy, AcDb::kForRead));
+    EXPECT_TRUE(proxy->isKindOf(AcDbProxyObject::desc()));
+    proxy->close();
+    named->close();
+    EXPECT_EQ(a, Save(read, "c.dxf"));
+}
+
+TEST_F(DxfDrawingTest, BrokenFilesAreRefusedByLineAndLeaveTheDrawing)
+{
+    AcDbDatabase db;
+    std::string good = Save(db, "good.dxf");
+    auto cut = [&](const std::string& after) { return good.substr(0, good.find(after) + after.size()); };
+    auto replaceFirst = [&](const std::string& from, const std::string& to)
+    {
+        std::string text = good;
+        size_t at = text.find(from);
+        return text.replace(at, from.size(), to);
+    };
+    // The handle of the named-object dictionary, written first among the objects.
+    size_t objects = good.find("OBJECTS\n  0\nDICTIONARY\n  5\n") + 27;
+    std::string nod = good.substr(objects, good.find('\n', objects) - objects);
+    struct SCase
+    {
+        std::string name, text, reason;
+    } cases[] = {
+        {"not DXF", "hello\n", "line 1: "},
+        {"empty", "", "line 1: not a DXF drawing"},
+        {"cut after ENTITIES", cut("ENTITIES\n  0\nENDSEC\n"), "the file ends without EOF"},
+        {"open section", cut("  2\nOBJECTS\n"), "the section OBJECTS is not closed"},
+        {"abc as a real", replaceFirst(" 40\n0\n", " 40\nabc\n"), "a real value must be a number"},
+        {"handle twice", replaceFirst("  5\n" + nod + "\n", "  5\n1\n"), "the handle 1 is used twice"},
+        {"owner FFFF", replaceFirst("330\n" + nod + "\n", "330\nFFFF\n"), "the owner FFFF names no record"},
+        {"control character in a type", replaceFirst("  0\nDICTIONARY\n", "  0\nDICT^@\n"),
+         "a record must begin with its type name"},
+    };
+    for (const SCase& c : cases)
+    {
+        WriteFile(Path("bad.dxf"), c.text);
+        AcDbDatabase target;
+        AcDbObjectId id;
+        AddTestContent(target, nullptr, &id);
+        std::string before = Save(target, "before.dxf");
+        std::wstring why;
+        EXPECT_NE(Acad::eOk, target.dxfIn(W("bad.dxf").c_str(), &why)) << c.name;
+        std::string reason = os::WideToUtf8(why);
+        EXPECT_EQ(0u, reason.find("line ")) << c.name << ": " << reason;
+        EXPECT_NE(std::string::npos, reason.find(c.reason)) << c.name << ": " << reason;
+        EXPECT_EQ(before, Save(target, "after.dxf")) << c.name;
+        AcDbObject* entity = nullptr;
+        EXPECT_EQ(Acad::eOk, acdbOpenObject(entity, id, AcDb::kForRead)) << c.name;
+        if (entity) entity->close();
+    }
+}
+
+TEST_F(DxfDrawingTest, ModelSpaceNamedInOtherLetterCaseSavesEachEntityOnce)
+{
+    CTestClasses classes;
+    AcDbDatabase db;
+    AddTestContent(db);
+    std::string text = Save(db, "a.dxf");
+    for (size_t at; (at = text.find("*Model_Space")) != std::string::npos;)
+        text.replace(at, 12, "*MODEL_SPACE");
+    WriteFile(Path("b.dxf"), text);
+    AcDbDatabase read;
+    ASSERT_EQ(Acad::eOk, read.dxfIn(W("b.dxf").c_str()));
+    std::string saved = Save(read, "c.dxf");
+    EXPECT_NE(std::string::npos, saved.find("  0\nLINE\n"));
+    EXPECT_EQ(saved.find("  0\nLINE\n"), saved.rfind("  0\nLINE\n"));
+}
+
+TEST_F(DxfDrawingTest, PointerToAMissingHandleReadsAsNullAndIsReported)
+{
+    std::string text;
+    AcDbObjectId objectId;
+    {
+        CTestClasses classes;
+        AcDbDatabase db;
+        AddTestContent(db, &objectId);
+        text = Save(db, "a.dxf");
+    }
+    // The entity's own pointer is its last group.
+    std::string h = os::WideToUtf8(objectId.handle().text());
+    size_t at = text.find("330\n" + h + "\n  0\nLINE");
+    ASSERT_NE(std::string::npos, at);
+    text.replace(at, 5 + h.size(), "330\nABCDE\n");
+    WriteFile(Path("b.dxf"), text);
+    CTestClasses classes;
+    host::ClearCommandLineOutput();
+    AcDbDatabase read;
+    std::wstring why;
+    ASSERT_EQ(Acad::eOk, read.dxfIn(W("b.dxf").c_str(), &why)) << os::WideToUtf8(why);
+    EXPECT_NE(std::wstring::npos, host::CommandLineOutput().find(L"no object has the handle ABCDE"));
+}
+
+TEST_F(DxfDrawingTest, AStrictIndependentReaderTakesTheDrawingWithoutAuditErrors)
+{
+    CTestClasses classes;
+    AcDbDatabase db;
+    AddTestContent(db);
+    Save(db, "a.dxf");
+    std::string audit;
+    if (!AuditWithIndependentReader(Path("a.dxf"), audit))
+        GTEST_SKIP() << "python3 with ezdxf is not installed";
+    EXPECT_EQ("", audit);
+}
+} // namespace

@@ -1,0 +1,66 @@
+// An application for the host program's drawing test: it registers the test classes and two
+// commands, STVTESTADD (adds the test content to the drawing) and STVTESTCHECK (says where the
+// test entity's pointer leads).
+#include "../../../platform/tests/DrawingTestClasses.h"
+#include "host/Arx.h"
+#include "host/EdCommandStack.h"
+#include "host/HostAppServices.h"
+
+namespace
+{
+void Add()
+{
+    AddTestContent(*acdbHostApplicationServices()->workingDatabase());
+}
+
+void Check()
+{
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    AcDbBlockTable* blocks = nullptr;
+    db->getBlockTable(blocks, AcDb::kForRead);
+    AcDbBlockTableRecord* model = nullptr;
+    blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
+    blocks->close();
+    AcDbBlockTableRecordIterator* it = nullptr;
+    model->newIterator(it);
+    for (; !it->done(); it->step())
+    {
+        AcDbEntity* entity = nullptr;
+        if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+        if (auto* test = CTestEntity::cast(entity))
+        {
+            CTestObject* object = nullptr;
+            if (acdbOpenObject(object, test->m_target, AcDb::kForRead) == Acad::eOk)
+            {
+                acutPrintf(L"The pointer leads to %d \"%s\".\n", object->m_value, object->m_text.c_str());
+                object->close();
+            }
+            else
+                acutPrintf(L"The pointer leads nowhere.\n");
+        }
+        entity->close();
+    }
+    delete it;
+    model->close();
+}
+} // namespace
+
+extern "C" STV_EXPORT AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void*)
+{
+    if (msg == AcRx::kInitAppMsg)
+    {
+        CTestObject::rxInit();
+        CTestEntity::rxInit();
+        acedRegCmds->addCommand(L"STVDRAWINGPROBE", L"STVTESTADD", L"STVTESTADD", ACRX_CMD_MODAL, Add);
+        acedRegCmds->addCommand(L"STVDRAWINGPROBE", L"STVTESTCHECK", L"STVTESTCHECK", ACRX_CMD_MODAL, Check);
+    }
+    else if (msg == AcRx::kUnloadAppMsg)
+    {
+        acedRegCmds->removeGroup(L"STVDRAWINGPROBE");
+        deleteAcRxClass(CTestEntity::desc());
+        deleteAcRxClass(CTestObject::desc());
+    }
+    return AcRx::kRetOK;
+}
+
+ACRX_DEFINE_API_VERSION
