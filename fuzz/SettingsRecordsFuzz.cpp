@@ -37,7 +37,7 @@ template <class L> void AddList(std::vector<fuzz::SRecordCase>& c, const std::st
     // Lists kept nowhere, starting from the built-in style.
     auto make = []
     {
-        L list(None);
+        L list(EConfigListPersistence::None);
         list.Add(-1);
         return list;
     };
