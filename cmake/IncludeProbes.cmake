@@ -8,7 +8,8 @@ function(stv_include_probe name target header)
     add_library(${probe} OBJECT EXCLUDE_FROM_ALL ${source})
     target_link_libraries(${probe} PRIVATE ${target})
     add_test(NAME ${probe} COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${probe})
-    string(REPLACE "." "\\." pattern "${header}: No such file or directory")
+    # The words of g++ and of clang.
+    string(REPLACE "." "\\." pattern "${header}'?:? (No such file or directory|file not found)")
     # One build at a time in the build folder.
     set_tests_properties(${probe} PROPERTIES PASS_REGULAR_EXPRESSION "${pattern}" RESOURCE_LOCK stv_build_folder)
 endfunction()

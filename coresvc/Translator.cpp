@@ -64,9 +64,9 @@ void UpisiRezultat(wchar_t* buffer, const wchar_t* prefix, const wchar_t* text)
 _locale_t LocaleJezika(const wchar_t* name)
 {
     static std::mutex zakljucavanje;
-    static std::map<std::wstring, _locale_t> lokali;
+    static auto* lokali = new std::map<std::wstring, _locale_t>; // kept to the end of the process
     std::lock_guard<std::mutex> lock(zakljucavanje);
-    auto [it, nov] = lokali.try_emplace(name, nullptr);
+    auto [it, nov] = lokali->try_emplace(name, nullptr);
     if (nov) it->second = _wcreate_locale(LC_CTYPE, name);
     return it->second;
 }

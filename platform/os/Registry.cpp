@@ -480,6 +480,13 @@ bool ParseValue(const std::string& text, SValue& v)
 
 bool Parse(const std::string& content, SKey& root, std::string& why)
 {
+    // Names and texts end at their null: a null byte in the file is damage, not data.
+    if (size_t at = content.find('\0'); at != std::string::npos)
+    {
+        why = "line " + std::to_string(1 + std::count(content.begin(), content.begin() + at, '\n')) +
+              ": a null byte";
+        return false;
+    }
     std::istringstream in(content);
     std::string line;
     int lineNo = 0;

@@ -45,7 +45,15 @@ TEST(CListTest, InsertFindAndRemoveKeepTheChain)
     EXPECT_EQ(2, list.GetAt(pos));
     list.RemoveAll();
     EXPECT_TRUE(list.IsEmpty());
-    EXPECT_THROW(list.GetHead(), CInvalidArgException*);
+    try
+    {
+        list.GetHead();
+        ADD_FAILURE() << "GetHead of an empty list";
+    }
+    catch (CInvalidArgException* e)
+    {
+        e->Delete();
+    }
     list.AddHead(9); // a list emptied works as new
     EXPECT_EQ(9, list.GetTail());
 

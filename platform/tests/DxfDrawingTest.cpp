@@ -237,16 +237,16 @@ TEST_F(DxfDrawingTest, ModelSpaceNamedInOtherLetterCaseSavesEachEntityOnce)
 
 TEST_F(DxfDrawingTest, PointerToAMissingHandleReadsAsNullAndIsReported)
 {
-    std::string text;
-    AcDbObjectId objectId;
+    std::string text, h;
     {
         CTestClasses classes;
         AcDbDatabase db;
+        AcDbObjectId objectId;
         AddTestContent(db, &objectId);
         text = Save(db, "a.dxf");
+        h = os::WideToUtf8(objectId.handle().text());
     }
     // The entity's own pointer is its last group.
-    std::string h = os::WideToUtf8(objectId.handle().text());
     size_t at = text.find("330\n" + h + "\n  0\nLINE");
     ASSERT_NE(std::string::npos, at);
     text.replace(at, 5 + h.size(), "330\nABCDE\n");

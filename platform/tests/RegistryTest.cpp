@@ -180,6 +180,11 @@ TEST_F(RegistryTest, MalformedLinesAreRefused)
         EXPECT_FALSE(os::RewriteRegistryStore(text, written, why)) << text;
         EXPECT_FALSE(why.empty());
     }
+    // A null byte inside a quoted name: names end at their null, so the file is damaged.
+    std::string written, why;
+    const std::string withNull("[SOFTWARE]\n\"Va\0lue\"=dword:00000001\n", 35);
+    EXPECT_FALSE(os::RewriteRegistryStore(withNull, written, why));
+    EXPECT_EQ(why, "line 2: a null byte");
 }
 
 // Names and texts that a line of the store cannot carry as they are read back exactly, and the
