@@ -276,7 +276,10 @@ int ClTranslator::TranslateAutomatic(const wchar_t* source, wchar_t* buffer, int
 const wchar_t* ClTranslator::Rezultat(const wchar_t* source, int quiet)
 {
     if (!source) return nullptr;
-    // Each call takes a buffer of its own, from whichever thread it comes.
+    // Each call takes a buffer of its own, from whichever thread it comes, and fills it before
+    // another call takes one: a result is overwritten only by the 64th call after it.
+    static std::recursive_mutex punjenje; // a warning shown on the way may translate again
+    std::lock_guard<std::recursive_mutex> lock(punjenje);
     wchar_t* buffer = m_baferi[(m_pozicijaBafera.fetch_add(1) + 1) % 64];
     buffer[0] = 0;
     TranslateAutomatic(source, buffer, m_trenutniJezik == 0, quiet);
