@@ -11,8 +11,6 @@
 
 namespace host
 {
-namespace
-{
 std::wstring Trim(const std::wstring& s)
 {
     size_t a = s.find_first_not_of(L" \t\r\n");
@@ -21,6 +19,8 @@ std::wstring Trim(const std::wstring& s)
     return s.substr(a, b - a + 1);
 }
 
+namespace
+{
 std::wstring Lower(std::wstring s)
 {
     for (wchar_t& c : s)

@@ -46,6 +46,9 @@ private:
 // The host program's input queue.
 InputQueue& Input();
 
+// The line without the spaces, tabs and line ends around it.
+std::wstring Trim(const std::wstring& s);
+
 // Splits a script line into words; a word in double quotes keeps its spaces and comes without
 // its quotes. quoted (when given) tells which words were quoted. False for an unclosed quote.
 bool SplitWords(const std::wstring& line, std::vector<std::wstring>& words,

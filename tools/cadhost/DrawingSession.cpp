@@ -1,18 +1,12 @@
 #include "DrawingSession.h"
 #include "host/Arx.h"
 #include "host/HostAppServices.h"
+#include "host/ScriptInput.h"
 
 #include <cwctype>
 
 namespace
 {
-std::wstring Trim(const std::wstring& s)
-{
-    size_t a = s.find_first_not_of(L" \t\r\n");
-    if (a == std::wstring::npos) return L"";
-    return s.substr(a, s.find_last_not_of(L" \t\r\n") - a + 1);
-}
-
 std::wstring Unquoted(const std::wstring& s)
 {
     if (s.size() >= 2 && s.front() == L'"' && s.back() == L'"') return s.substr(1, s.size() - 2);
@@ -26,7 +20,7 @@ bool Word(const std::wstring& line, const wchar_t* word, std::wstring& rest)
     if (line.size() < n || (line.size() > n && !std::iswspace(line[n]))) return false;
     for (size_t i = 0; i < n; ++i)
         if (std::towupper(line[i]) != (wint_t)word[i]) return false;
-    rest = Unquoted(Trim(line.substr(n)));
+    rest = Unquoted(host::Trim(line.substr(n)));
     return true;
 }
 } // namespace

@@ -28,14 +28,6 @@ void Usage()
                          "runs the commands of SCRIPT, one a line (';' starts a comment), and quits.\n");
 }
 
-std::wstring Trim(const std::wstring& s)
-{
-    size_t a = s.find_first_not_of(L" \t\r\n");
-    if (a == std::wstring::npos) return L"";
-    size_t b = s.find_last_not_of(L" \t\r\n");
-    return s.substr(a, b - a + 1);
-}
-
 bool gQuit = false;
 
 // The global name of a typed host command ("_.purge" -> "PURGE").
@@ -114,7 +106,7 @@ void RunSent()
 {
     for (const std::wstring& text : acDocManager->takeSentStrings())
     {
-        std::wstring input = Trim(text);
+        std::wstring input = host::Trim(text);
         if (input.empty() || gQuit) continue;
         acutPrintf(L"Command: %s\n", input.c_str());
         if (input[0] == L'(')
