@@ -62,6 +62,7 @@ function(stv_test_options target)
     # Test sources are mostly test macros: light optimisation and no debug data halve their
     # compile time.
     target_compile_options(${target} PRIVATE -O1 -g0)
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
     target_compile_definitions(${target} PRIVATE STV_BIN_DIR="${STV_BIN}" STV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endfunction()
 

@@ -20,8 +20,9 @@ protected:
     std::string Run(const fs::path& plugin, const std::string& script)
     {
         WriteFile(Path("commands.scr"), script);
-        std::string cmd = std::string(STV_BIN_DIR) + "/cadhost --plugin " +
-                          (plugin / "Stavrix7.so").string() + " " + Path("commands.scr") + " 2>/dev/null";
+        std::string cmd = STV_BIN_DIR;
+        cmd += "/cadhost --plugin " + (plugin / "Stavrix7.so").string() + " " + Path("commands.scr") +
+               " 2>/dev/null";
         return RunProgram(cmd, exitCode);
     }
 

@@ -14,7 +14,9 @@ protected:
     // What the probe printed, by class ("negativan" too).
     std::map<std::string, std::string> Pokreni(const std::string& argumenti = "")
     {
-        return IspisProbe(std::string(STV_BIN_DIR) + "/../tests/settings_default_style_probe " + argumenti);
+        std::string komanda = STV_BIN_DIR;
+        komanda += "/../tests/settings_default_style_probe " + argumenti;
+        return IspisProbe(komanda);
     }
     static std::wstring Tekst(HKEY koren, const wchar_t* ime)
     {

@@ -19,8 +19,8 @@ public:
     void TearDown() override
     {
         // A folder of the build's own, per process: the tests' temporary folders are gone by then.
-        std::string folder =
-            std::string(STV_BIN_DIR) + "/../tests/registry-at-exit/" + std::to_string(getpid());
+        std::string folder = STV_BIN_DIR;
+        folder += "/../tests/registry-at-exit/" + std::to_string(getpid());
         setenv("STV_REGISTRY_DIR", folder.c_str(), 1);
     }
 };
