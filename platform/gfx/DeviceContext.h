@@ -16,6 +16,37 @@
 
 namespace gfx
 {
+class CEmfRecorder;
+
+// The transform a, then b.
+inline XFORM Combine(const XFORM& a, const XFORM& b)
+{
+    return XFORM{a.eM11 * b.eM11 + a.eM12 * b.eM21,       a.eM11 * b.eM12 + a.eM12 * b.eM22,
+                 a.eM21 * b.eM11 + a.eM22 * b.eM21,       a.eM21 * b.eM12 + a.eM22 * b.eM22,
+                 a.eDx * b.eM11 + a.eDy * b.eM21 + b.eDx, a.eDx * b.eM12 + a.eDy * b.eM22 + b.eDy};
+}
+
+// A playback of a metafile into a device context: the records' coordinates go through the
+// record's world transform and then the base, which fits the frame onto the target rectangle.
+struct SPlayback
+{
+    XFORM base{1, 0, 0, 1, 0, 0};
+    XFORM record{1, 0, 0, 1, 0, 0};
+    // The clip region the device context had before, which the records' regions stay inside.
+    std::optional<CRegion> clip;
+    // The SaveDC level the playback started from: the records cannot restore below it.
+    int level = 0;
+};
+
+// The capabilities of a device that is not the screen (a printer).
+struct SDeviceCaps
+{
+    int logPixels;
+    int width;
+    int height;
+    int technology;
+};
+
 class CDeviceContext
 {
 public:
@@ -87,6 +118,19 @@ public:
     // A logical point on the device.
     void ToDevice(double x, double y, double& dx, double& dy) const;
 
+    // SaveDC and RestoreDC: the selections, modes, colours, position, clip region and
+    // coordinates. Restore takes a negative level relative to the last save; false for a level
+    // that was not saved.
+    int Save();
+    bool Restore(int level);
+    int SaveLevel() const;
+    const std::optional<CRegion>& ClipRegion() const { return m_clip; }
+
+    // A recording device context turns its output calls into records and draws nothing.
+    std::unique_ptr<CEmfRecorder> m_recorder;
+    std::vector<SPlayback> m_playbacks;
+    std::optional<SDeviceCaps> m_caps;
+
     // The call log.
     bool m_logAll = false;
     std::vector<SOutputCall> m_log;
@@ -118,6 +162,8 @@ private:
     RECT Bounds();
     CPaint PenPaint(COLORREF colour) const;
 
+    struct SSaved;
+    std::vector<SSaved> m_saved;
     std::mutex m_mutex;
     HGDIOBJ m_pen, m_brush, m_font, m_bitmap;
     std::shared_ptr<SObject> m_penObject, m_brushObject, m_bitmapObject;

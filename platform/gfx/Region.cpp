@@ -61,6 +61,62 @@ CRegion CRegion::FromRows(int top, const std::vector<std::vector<std::pair<int, 
     return region;
 }
 
+CRegion CRegion::FromRectangles(std::vector<RECT> rects)
+{
+    std::erase_if(rects, [](const RECT& r) { return r.right <= r.left || r.bottom <= r.top; });
+    if (rects.empty()) return CRegion();
+    if (rects.size() == 1) return Rectangle(rects[0]);
+    std::sort(rects.begin(), rects.end(), [](const RECT& a, const RECT& b) { return a.top < b.top; });
+    int top = rects[0].top, bottom = INT32_MIN;
+    for (const RECT& r : rects)
+        bottom = std::max(bottom, (int)r.bottom);
+    top = std::max(top, -CSurface::kMaxSide);
+    bottom = std::min(bottom, 2 * CSurface::kMaxSide);
+    std::vector<std::vector<std::pair<int, int>>> rows;
+    std::vector<const RECT*> active;
+    size_t next = 0;
+    for (int y = top; y < bottom; ++y)
+    {
+        while (next < rects.size() && rects[next].top <= y)
+            active.push_back(&rects[next++]);
+        std::erase_if(active, [&](const RECT* r) { return r->bottom <= y; });
+        std::vector<std::pair<int, int>> spans;
+        for (const RECT* r : active)
+            spans.push_back({r->left, r->right});
+        std::sort(spans.begin(), spans.end());
+        std::vector<std::pair<int, int>> merged;
+        for (const std::pair<int, int>& s : spans)
+            if (!merged.empty() && s.first <= merged.back().second)
+                merged.back().second = std::max(merged.back().second, s.second);
+            else
+                merged.push_back(s);
+        rows.push_back(std::move(merged));
+    }
+    return FromRows(top, rows);
+}
+
+std::vector<RECT> CRegion::Rectangles() const
+{
+    std::vector<RECT> rects;
+    if (IsEmpty()) return rects;
+    if (IsRectangle()) return {m_box};
+    // Rows with the same spans make one band.
+    size_t bandStart = 0;
+    std::vector<std::pair<int, int>> band = RowSpans(m_box.top);
+    for (int y = m_box.top + 1; y <= m_box.bottom; ++y)
+    {
+        std::vector<std::pair<int, int>> spans;
+        if (y < m_box.bottom) spans = RowSpans(y);
+        if (y < m_box.bottom && spans == band) continue;
+        const int bandTop = m_box.top + (int)bandStart;
+        for (const std::pair<int, int>& s : band)
+            rects.push_back(RECT{s.first, bandTop, s.second, y});
+        bandStart = (size_t)(y - m_box.top);
+        band = std::move(spans);
+    }
+    return rects;
+}
+
 std::vector<std::pair<int, int>> CRegion::RowSpans(int y) const
 {
     std::vector<std::pair<int, int>> spans;
