@@ -1,6 +1,7 @@
 #include "gfx/DeviceContext.h"
 #include "gfx/EmfRecorder.h"
 #include "gfx/Fonts.h"
+#include "gfx/PdfDocument.h"
 
 #include <algorithm>
 #include <cmath>

@@ -17,6 +17,7 @@
 namespace gfx
 {
 class CEmfRecorder;
+class CPdfDocument;
 
 // The transform a, then b.
 inline XFORM Combine(const XFORM& a, const XFORM& b)
@@ -118,6 +119,10 @@ public:
     // A logical point on the device.
     void ToDevice(double x, double y, double& dx, double& dy) const;
 
+    // The selected pen and brush (null ones when none is).
+    const SPen& Pen() const;
+    const SBrush& Brush() const;
+
     // SaveDC and RestoreDC: the selections, modes, colours, position, clip region and
     // coordinates. Restore takes a negative level relative to the last save; false for a level
     // that was not saved.
@@ -130,6 +135,8 @@ public:
     std::unique_ptr<CEmfRecorder> m_recorder;
     std::vector<SPlayback> m_playbacks;
     std::optional<SDeviceCaps> m_caps;
+    // The document of a printer device context.
+    std::unique_ptr<CPdfDocument> m_printer;
 
     // The call log.
     bool m_logAll = false;
@@ -148,8 +155,6 @@ private:
     bool PolygonDevice(const POINT* points, int count);
     // Points of the outline of the ellipse in the box, on the device.
     std::vector<POINT> EllipsePoints(const RECT& box, double start, double sweep) const;
-    const SPen& Pen() const;
-    const SBrush& Brush() const;
     // Plain copy drawing in a solid colour with at most a rectangular clip goes to cairo.
     bool CopyPath() const;
     cairo_t* Cairo();
