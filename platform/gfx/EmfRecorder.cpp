@@ -125,11 +125,12 @@ bool CEmfRecorder::Select(HGDIOBJ handle, const SObject& object)
         slot = it->second;
     else
     {
-        slot = (DWORD)(std::find(m_used.begin(), m_used.end(), false) - m_used.begin());
-        if (slot > 0xFFFE) return false;
-        if (slot == m_used.size()) m_used.push_back(false);
-        if (!Create(slot, object)) return false;
-        m_used[slot] = true;
+        slot = m_free.empty() ? m_slotCount : m_free.top();
+        if (slot > 0xFFFE || !Create(slot, object)) return false;
+        if (m_free.empty())
+            ++m_slotCount;
+        else
+            m_free.pop();
         m_slots[handle] = slot;
     }
     Value(EMR_SELECTOBJECT, slot);
@@ -141,7 +142,7 @@ void CEmfRecorder::Deleted(HGDIOBJ handle)
     auto it = m_slots.find(handle);
     if (it == m_slots.end()) return;
     Value(EMR_DELETEOBJECT, it->second);
-    m_used[it->second] = false;
+    m_free.push(it->second);
     m_slots.erase(it);
 }
 
@@ -259,7 +260,7 @@ std::vector<BYTE> CEmfRecorder::Finish() const
     h.dSignature = ENHMETA_SIGNATURE;
     h.nVersion = 0x10000;
     h.nRecords = m_count + 2;
-    h.nHandles = (WORD)m_used.size();
+    h.nHandles = (WORD)m_slotCount;
     h.szlDevice = SIZE{horzRes, vertRes};
     h.szlMillimeters =
         SIZE{(LONG)std::lround(horzRes * 25.4 / dpiX), (LONG)std::lround(vertRes * 25.4 / dpiY)};

@@ -5,7 +5,9 @@
 #include "gfx/EnhMetaFile.h"
 #include "gfx/HandleTable.h"
 
+#include <functional>
 #include <optional>
+#include <queue>
 #include <unordered_map>
 #include <vector>
 
@@ -78,6 +80,8 @@ private:
     RECT m_bounds{0, 0, -1, -1};
     bool m_bounded = false;
     std::unordered_map<HGDIOBJ, DWORD> m_slots;
-    std::vector<bool> m_used{true}; // slot 0 is the metafile
+    // Slot 0 is the metafile; freed slots are taken again, the lowest first.
+    DWORD m_slotCount = 1;
+    std::priority_queue<DWORD, std::vector<DWORD>, std::greater<DWORD>> m_free;
 };
 } // namespace gfx

@@ -1189,21 +1189,22 @@ int GetMapMode(HDC dc)
 
 namespace
 {
-// Hundredths of a millimetre per pixel at 96 pixels per inch.
-const double kHimetricPerPixel = 2540.0 / 96;
-
 BOOL MapPoints(HDC dc, POINT* points, int count, bool toLogical)
 {
     if (!points || count < 0) return FALSE;
     const int mode = GetMapMode(dc);
     if (mode == 0) return FALSE;
     if (mode == MM_HIMETRIC)
+    {
+        // Hundredths of a millimetre per pixel at the device's resolution.
+        const double x = 2540.0 / std::max(1, GetDeviceCaps(dc, LOGPIXELSX));
+        const double y = 2540.0 / std::max(1, GetDeviceCaps(dc, LOGPIXELSY));
         for (int i = 0; i < count; ++i)
         {
-            const double f = toLogical ? kHimetricPerPixel : 1 / kHimetricPerPixel;
-            points[i].x = (LONG)std::lround(points[i].x * f);
-            points[i].y = (LONG)std::lround(-points[i].y * f); // y grows upwards
+            points[i].x = (LONG)std::lround(points[i].x * (toLogical ? x : 1 / x));
+            points[i].y = (LONG)std::lround(-points[i].y * (toLogical ? y : 1 / y)); // y grows upwards
         }
+    }
     return TRUE;
 }
 } // namespace

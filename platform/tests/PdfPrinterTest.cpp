@@ -66,6 +66,13 @@ TEST_F(PdfPrinterTest, PageWithTextAndLabelledHatchPrintsToAPdfThatReadsBack)
     EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 945); // 40 mm at 600 pixels per inch
     EXPECT_EQ(GetDeviceCaps(dc, VERTRES), 709);
     EXPECT_EQ(GetDeviceCaps(dc, TECHNOLOGY), DT_RASPRINTER);
+    // An inch of the page in hundredths of a millimetre.
+    SetMapMode(dc, MM_HIMETRIC);
+    POINT inch{600, 600};
+    DPtoLP(dc, &inch, 1);
+    EXPECT_EQ(inch.x, 2540);
+    EXPECT_EQ(inch.y, -2540);
+    SetMapMode(dc, MM_TEXT);
     DOCINFOW info{sizeof(DOCINFOW), L"Stavrix", nullptr, nullptr, 0};
     ASSERT_GT(StartDocW(dc, &info), 0);
     ASSERT_GT(StartPage(dc), 0);
