@@ -375,15 +375,17 @@ void LayoutText(const LOGFONTW& font, const wchar_t* text, int count, const int*
     Advances(f, font, text, count, widths.data());
     const bool symbol = IsFace(font, L"Symbol");
     run.glyphs.clear();
-    int x = 0;
+    // Advances given by the caller may be anything: the pen stays within reach of a coordinate.
+    const int64_t far = 1 << 30;
+    int64_t x = 0;
     for (int i = 0; i < count; ++i)
     {
         const wchar_t c = symbol ? SymbolToUnicode(text[i]) : text[i];
         const unsigned long index = s.face ? FT_Get_Char_Index(s.face, (FT_ULong)c) : 0;
         run.glyphs.push_back(STextRun::SGlyph{index, (double)x});
-        x += advances ? advances[i] : widths[(size_t)i];
+        x = std::clamp<int64_t>(x + (advances ? advances[i] : widths[(size_t)i]), -far, far);
     }
-    run.width = x;
+    run.width = (int)x;
     const double position = s.face ? -s.face->underline_position : s.upem / 10;
     const double thickness =
         s.face && s.face->underline_thickness > 0 ? s.face->underline_thickness : s.upem / 20;

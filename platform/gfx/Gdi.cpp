@@ -825,12 +825,15 @@ BOOL RecordText(CDeviceContext& d, int x, int y, UINT options, const RECT* rect,
             dx.push_back(widths[i]);
         }
     }
-    int total = 0;
+    int64_t sum = 0;
     for (int w : widths)
-        total += w;
+        sum += w;
+    const LONG total = (LONG)std::clamp<int64_t>(std::llabs(sum), 0, 1 << 30);
     TEXTMETRICW metrics;
     gfx::FontMetrics(font, metrics);
-    const POINT corners[2] = {{x - total, y - metrics.tmHeight}, {x + total, y + metrics.tmHeight}};
+    auto reach = [](int64_t v) { return (LONG)std::clamp<int64_t>(v, -1000000000, 1000000000); };
+    const POINT corners[2] = {{reach((int64_t)x - total), reach((int64_t)y - metrics.tmHeight)},
+                              {reach((int64_t)x + total), reach((int64_t)y + metrics.tmHeight)}};
     d.m_recorder->Bound(d, corners, 2, 0);
     const DWORD offString = sizeof(EMREXTTEXTOUTW);
     const DWORD offDx = offString + (DWORD)(units.size() * 2 + 3) / 4 * 4;
@@ -1031,6 +1034,12 @@ int StretchDIBits(HDC dc, int x, int y, int width, int height, int xSource, int 
     UINT lines = (UINT)-1;
     if (!bits || !format.Read(info, usage) || !DibRows(info, format, 0, lines)) return (int)GDI_ERROR;
     if (width < 0 || height < 0 || widthSource < 0 || heightSource < 0) return (int)GDI_ERROR;
+    // Rectangles whose far edges a coordinate cannot hold are refused.
+    const int64_t far[4] = {(int64_t)x + width, (int64_t)y + height, (int64_t)xSource + widthSource,
+                            (int64_t)format.Height() - ySource - heightSource};
+    for (int64_t v : far)
+        if (v < INT32_MIN || v > INT32_MAX || (int64_t)ySource + heightSource > INT32_MAX)
+            return (int)GDI_ERROR;
     CSurface picture(format.Width(), format.Height(), gfx::EFormat::Rgb24);
     if (!picture.IsValid()) return (int)GDI_ERROR;
     for (int row = 0; row < format.Height(); ++row)

@@ -344,14 +344,14 @@ private:
                 to[x] = format.Get(from, x);
         }
         cairo_surface_mark_dirty(picture);
-        const int top = format.SurfaceRow(0) == 0 ? r.ySrc : format.Height() - r.ySrc - r.cySrc;
+        const double top = format.SurfaceRow(0) == 0 ? r.ySrc : (double)format.Height() - r.ySrc - r.cySrc;
         Begin();
         World();
         cairo_rectangle(m_cr, r.xDest, r.yDest, r.cxDest, r.cyDest);
         cairo_clip(m_cr);
         cairo_translate(m_cr, r.xDest, r.yDest);
         cairo_scale(m_cr, (double)r.cxDest / r.cxSrc, (double)r.cyDest / r.cySrc);
-        cairo_set_source_surface(m_cr, picture, -r.xSrc, -top);
+        cairo_set_source_surface(m_cr, picture, -(double)r.xSrc, -top);
         cairo_pattern_set_filter(cairo_get_source(m_cr), CAIRO_FILTER_NEAREST);
         cairo_paint(m_cr);
         cairo_restore(m_cr);
