@@ -1,4 +1,5 @@
 #include "RunProgram.h"
+#include "gfx/EnhMetaFile.h"
 #include "gfx/PdfPrinter.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +133,36 @@ TEST_F(PdfPrinterTest, PageWithTextAndLabelledHatchPrintsToAPdfThatReadsBack)
     const int all = red + green2 + other;
     EXPECT_EQ(other, 0);
     EXPECT_NEAR((double)red / all, 14 / 64.0, 0.03); // 14 of the glyph's 64 bits are set
+}
+
+TEST_F(PdfPrinterTest, AMetafileRecordedForThePrinterDescribesThePrinter)
+{
+    HDC printer = gfx::CreatePdfPrinterDC((m_folder / "a4.pdf").wstring(), 210, 297);
+    const RECT frame{0, 0, 21000, 29700};
+    HDC dc = CreateEnhMetaFileW(printer, nullptr, &frame, nullptr);
+    EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), 600);
+    EXPECT_EQ(GetDeviceCaps(dc, TECHNOLOGY), DT_RASPRINTER);
+    Rectangle(dc, 0, 0, 4961, 7016);
+    HENHMETAFILE metafile = CloseEnhMetaFile(dc);
+    ENHMETAHEADER header{};
+    ASSERT_EQ(GetEnhMetaFileHeader(metafile, sizeof header, &header), sizeof header);
+    EXPECT_EQ(header.szlDevice.cx, 4961);
+    EXPECT_EQ(header.szlDevice.cy, 7016);
+    EXPECT_EQ(header.szlMillimeters.cx, 210);
+    EXPECT_EQ(header.szlMillimeters.cy, 297);
+    // Played onto a screen at 96 pixels per inch: the page's box shrinks by 96 / 600.
+    HDC screen = gfx::CreateSurfaceDC(800, 1200);
+    gfx::LogOutputCalls(screen, TRUE);
+    const RECT rect{0, 0, 794, 1123};
+    ASSERT_TRUE(PlayEnhMetaFile(screen, metafile, &rect));
+    const std::vector<gfx::SOutputCall> calls = gfx::OutputCalls(screen);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].name, "Rectangle");
+    EXPECT_NEAR(calls[0].points[2].x, 794, 1);
+    EXPECT_NEAR(calls[0].points[2].y, 1123, 1);
+    DeleteEnhMetaFile(metafile);
+    DeleteDC(screen);
+    DeleteDC(printer);
 }
 
 TEST_F(PdfPrinterTest, AnAbortedOrUnwritableDocumentLeavesWhatWasThere)
