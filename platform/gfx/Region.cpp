@@ -63,20 +63,26 @@ CRegion CRegion::FromRows(int top, const std::vector<std::vector<std::pair<int, 
 
 CRegion CRegion::FromRectangles(std::vector<RECT> rects)
 {
+    // Rows beyond where any surface reaches are left out.
+    for (RECT& r : rects)
+        r.top = std::max<LONG>(r.top, -CSurface::kMaxSide),
+        r.bottom = std::min<LONG>(r.bottom, 2 * CSurface::kMaxSide);
     std::erase_if(rects, [](const RECT& r) { return r.right <= r.left || r.bottom <= r.top; });
     if (rects.empty()) return CRegion();
     if (rects.size() == 1) return Rectangle(rects[0]);
-    std::sort(rects.begin(), rects.end(), [](const RECT& a, const RECT& b) { return a.top < b.top; });
-    int top = rects[0].top, bottom = INT32_MIN;
+    // Bands between the edges: the rows of a band have the same spans.
+    std::vector<int> edges;
     for (const RECT& r : rects)
-        bottom = std::max(bottom, (int)r.bottom);
-    top = std::max(top, -CSurface::kMaxSide);
-    bottom = std::min(bottom, 2 * CSurface::kMaxSide);
-    std::vector<std::vector<std::pair<int, int>>> rows;
+        edges.push_back(r.top), edges.push_back(r.bottom);
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::sort(rects.begin(), rects.end(), [](const RECT& a, const RECT& b) { return a.top < b.top; });
+    std::vector<std::pair<int, std::vector<std::pair<int, int>>>> bands; // top, spans
     std::vector<const RECT*> active;
     size_t next = 0;
-    for (int y = top; y < bottom; ++y)
+    for (size_t i = 0; i + 1 < edges.size(); ++i)
     {
+        const int y = edges[i];
         while (next < rects.size() && rects[next].top <= y)
             active.push_back(&rects[next++]);
         std::erase_if(active, [&](const RECT* r) { return r->bottom <= y; });
@@ -85,14 +91,39 @@ CRegion CRegion::FromRectangles(std::vector<RECT> rects)
             spans.push_back({r->left, r->right});
         std::sort(spans.begin(), spans.end());
         std::vector<std::pair<int, int>> merged;
-        for (const std::pair<int, int>& s : spans)
-            if (!merged.empty() && s.first <= merged.back().second)
-                merged.back().second = std::max(merged.back().second, s.second);
+        for (const std::pair<int, int>& span : spans)
+            if (!merged.empty() && span.first <= merged.back().second)
+                merged.back().second = std::max(merged.back().second, span.second);
             else
-                merged.push_back(s);
-        rows.push_back(std::move(merged));
+                merged.push_back(span);
+        bands.push_back({y, std::move(merged)});
     }
-    return FromRows(top, rows);
+    bands.push_back({edges.back(), {}});
+    // The box of the bands that hold spans.
+    size_t first = 0, last = bands.size() - 1;
+    while (first < last && bands[first].second.empty())
+        ++first;
+    while (last > first && bands[last - 1].second.empty())
+        --last;
+    CRegion region;
+    if (first == last) return region;
+    int left = INT32_MAX, right = INT32_MIN;
+    for (size_t i = first; i < last; ++i)
+        for (const std::pair<int, int>& span : bands[i].second)
+            left = std::min(left, span.first), right = std::max(right, span.second);
+    region.m_box = RECT{left, bands[first].first, right, bands[last].first};
+    bool rectangle = true;
+    for (size_t i = first; i < last; ++i)
+        rectangle = rectangle && bands[i].second.size() == 1 && bands[i].second == bands[first].second;
+    if (rectangle) return region;
+    region.m_rowStart.push_back(0);
+    for (size_t i = first; i < last; ++i)
+        for (int y = bands[i].first; y < bands[i + 1].first; ++y)
+        {
+            region.m_rows.insert(region.m_rows.end(), bands[i].second.begin(), bands[i].second.end());
+            region.m_rowStart.push_back((int)region.m_rows.size());
+        }
+    return region;
 }
 
 std::vector<RECT> CRegion::Rectangles() const
