@@ -1,5 +1,6 @@
 // Drawing benchmarks of the device contexts (not part of the tests):
 //   cmake --build build --target gfx_bench && build/bin/gfx_bench
+#include "gfx/EnhMetaFile.h"
 #include "gfx/Fonts.h"
 #include "gfx/Gdi.h"
 
@@ -163,5 +164,68 @@ void Labels(benchmark::State& state)
 }
 BENCHMARK(Labels)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 } // namespace
+
+// A report-like page recorded as a metafile: 1000 polylines and 500 texts on an A4 page at 96
+// pixels per inch (794 x 1123).
+HENHMETAFILE ReportPage()
+{
+    const RECT frame{0, 0, 21000, 29700};
+    HDC dc = CreateEnhMetaFileW(nullptr, nullptr, &frame, nullptr);
+    HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+    SelectObject(dc, pen);
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> x(20, 770), y(20, 1100);
+    for (int i = 0; i < 1000; ++i)
+    {
+        POINT points[6];
+        for (POINT& p : points)
+            p = POINT{x(random), y(random)};
+        Polyline(dc, points, 6);
+    }
+    LOGFONTW lf{};
+    lf.lfHeight = -12;
+    wcscpy(lf.lfFaceName, L"Arial");
+    HFONT font = CreateFontIndirectW(&lf);
+    SelectObject(dc, font);
+    for (int i = 0; i < 500; ++i)
+    {
+        const std::wstring text = L"Pos " + std::to_wstring(i) + L" \u00D812 L=2450";
+        TextOutW(dc, x(random), y(random), text.c_str(), (int)text.size());
+    }
+    HENHMETAFILE metafile = CloseEnhMetaFile(dc);
+    DeleteObject(pen);
+    DeleteObject(font);
+    return metafile;
+}
+
+int CopyAndPlay(HDC dc, HANDLETABLE* table, const ENHMETARECORD* record, int objects, LPARAM)
+{
+    std::vector<BYTE> copy((const BYTE*)record, (const BYTE*)record + record->nSize);
+    PlayEnhMetaFileRecord(dc, table, (const ENHMETARECORD*)copy.data(), (UINT)objects);
+    return 1;
+}
+
+// Plays the page at 2048 pixels high: plainly (0) or through a callback that copies each record (1).
+void PlayReportPage(benchmark::State& state)
+{
+    HENHMETAFILE metafile = ReportPage();
+    HDC dc = gfx::CreateSurfaceDC(1448, 2048);
+    const RECT rect{0, 0, 1448, 2048};
+    for (auto _ : state)
+        if (state.range(0))
+            EnumEnhMetaFile(dc, metafile, CopyAndPlay, nullptr, &rect);
+        else
+            PlayEnhMetaFile(dc, metafile, &rect);
+    DeleteDC(dc);
+    DeleteEnhMetaFile(metafile);
+}
+BENCHMARK(PlayReportPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void RecordReportPage(benchmark::State& state)
+{
+    for (auto _ : state)
+        DeleteEnhMetaFile(ReportPage());
+}
+BENCHMARK(RecordReportPage)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

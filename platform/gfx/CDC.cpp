@@ -1,5 +1,14 @@
 #include "gfx/CDC.h"
 
+IMPLEMENT_DYNAMIC(CDC, CObject)
+
+HGDIOBJ CDC::SelectBoth(HGDIOBJ object)
+{
+    HGDIOBJ previous = ::SelectObject(m_hDC, object);
+    if (m_hAttribDC && m_hAttribDC != m_hDC) previous = ::SelectObject(m_hAttribDC, object);
+    return previous;
+}
+
 CDC::~CDC()
 {
     for (auto& [handle, font] : m_fonts)
@@ -53,14 +62,14 @@ CFont* CDC::GetCurrentFont() const
 
 CFont* CDC::SelectObject(CFont* font)
 {
-    return FontObject(font ? ::SelectObject(m_hDC, font->m_hObject) : nullptr);
+    return FontObject(font ? SelectBoth(font->m_hObject) : nullptr);
 }
 
 CGdiObject* CDC::SelectStockObject(int index)
 {
     HGDIOBJ stock = ::GetStockObject(index);
     if (!stock) return nullptr;
-    HGDIOBJ previous = ::SelectObject(m_hDC, stock);
+    HGDIOBJ previous = SelectBoth(stock);
     return ::GetObjectType(stock) == OBJ_PEN ? Wrapper<CPen>(previous) : Wrapper<CBrush>(previous);
 }
 

@@ -1,7 +1,9 @@
 // Device context object of the class library: an output handle that it draws on and an
-// attribute handle that it asks (the same one unless set apart).
+// attribute handle that it asks (the same one unless set apart). Selections and the settings of
+// modes and colours go to both handles.
 #pragma once
 
+#include "classlib/CObject.h"
 #include "classlib/CString.h"
 #include "gfx/CBitmap.h"
 #include "gfx/CBrush.h"
@@ -13,8 +15,10 @@
 #include <map>
 #include <memory>
 
-class CDC
+class CDC : public CObject
 {
+    DECLARE_DYNAMIC(CDC)
+
 public:
     CDC() = default;
     CDC(const CDC&) = delete;
@@ -62,34 +66,30 @@ public:
         return ::ExtTextOutW(m_hDC, x, y, options, rect, text, count, advances);
     }
     UINT GetTextAlign() const { return ::GetTextAlign(m_hAttribDC); }
-    UINT SetTextAlign(UINT align) { return ::SetTextAlign(m_hDC, align); }
+    UINT SetTextAlign(UINT align) { return Both(::SetTextAlign, align); }
 
     int GetDeviceCaps(int index) const { return ::GetDeviceCaps(m_hAttribDC, index); }
     // The mapping mode of both handles; conversions ask the attribute handle.
-    int SetMapMode(int mode)
-    {
-        if (m_hAttribDC && m_hAttribDC != m_hDC) ::SetMapMode(m_hAttribDC, mode);
-        return ::SetMapMode(m_hDC, mode);
-    }
+    int SetMapMode(int mode) { return Both(::SetMapMode, mode); }
     int GetMapMode() const { return ::GetMapMode(m_hAttribDC); }
     void DPtoLP(POINT* points, int count = 1) const { ::DPtoLP(m_hAttribDC, points, count); }
     void LPtoDP(POINT* points, int count = 1) const { ::LPtoDP(m_hAttribDC, points, count); }
     // Sizes convert as lengths: never negative.
     void DPtoLP(SIZE* size) const { ConvertSize(size, ::DPtoLP); }
     void LPtoDP(SIZE* size) const { ConvertSize(size, ::LPtoDP); }
-    int SetBkMode(int mode) { return ::SetBkMode(m_hDC, mode); }
+    int SetBkMode(int mode) { return Both(::SetBkMode, mode); }
     int GetBkMode() const { return ::GetBkMode(m_hAttribDC); }
-    COLORREF SetBkColor(COLORREF colour) { return ::SetBkColor(m_hDC, colour); }
+    COLORREF SetBkColor(COLORREF colour) { return Both(::SetBkColor, colour); }
     COLORREF GetBkColor() const { return ::GetBkColor(m_hAttribDC); }
-    COLORREF SetTextColor(COLORREF colour) { return ::SetTextColor(m_hDC, colour); }
+    COLORREF SetTextColor(COLORREF colour) { return Both(::SetTextColor, colour); }
     COLORREF GetTextColor() const { return ::GetTextColor(m_hAttribDC); }
-    int SetROP2(int rop) { return ::SetROP2(m_hDC, rop); }
+    int SetROP2(int rop) { return Both(::SetROP2, rop); }
     int GetROP2() const { return ::GetROP2(m_hAttribDC); }
-    int SetPolyFillMode(int mode) { return ::SetPolyFillMode(m_hDC, mode); }
+    int SetPolyFillMode(int mode) { return Both(::SetPolyFillMode, mode); }
     int GetPolyFillMode() const { return ::GetPolyFillMode(m_hAttribDC); }
-    int SetArcDirection(int direction) { return ::SetArcDirection(m_hDC, direction); }
+    int SetArcDirection(int direction) { return Both(::SetArcDirection, direction); }
     int GetArcDirection() const { return ::GetArcDirection(m_hAttribDC); }
-    int SetStretchBltMode(int mode) { return ::SetStretchBltMode(m_hDC, mode); }
+    int SetStretchBltMode(int mode) { return Both(::SetStretchBltMode, mode); }
     int GetStretchBltMode() const { return ::GetStretchBltMode(m_hAttribDC); }
 
     CPoint MoveTo(int x, int y);
@@ -149,7 +149,18 @@ public:
     HDC m_hDC = nullptr;
     HDC m_hAttribDC = nullptr;
 
+    // Selects into the output handle and the attribute handle; the attribute handle's previous
+    // object.
+    HGDIOBJ SelectBoth(HGDIOBJ object);
+
 private:
+    // Sets the output handle and the attribute handle; the attribute handle's previous value.
+    template <class T, class R> R Both(R (*set)(HDC, T), T value)
+    {
+        R previous = set(m_hDC, value);
+        if (m_hAttribDC && m_hAttribDC != m_hDC) previous = set(m_hAttribDC, value);
+        return previous;
+    }
     void ConvertSize(SIZE* size, BOOL (*convert)(HDC, POINT*, int)) const
     {
         POINT points[2] = {{0, 0}, {size->cx, size->cy}};
@@ -173,7 +184,7 @@ private:
     }
     template <class T> CGdiObject* Select(CGdiObject* object)
     {
-        return object ? Wrapper<T>(::SelectObject(m_hDC, object->m_hObject)) : nullptr;
+        return object ? Wrapper<T>(SelectBoth(object->m_hObject)) : nullptr;
     }
 
     mutable std::map<HGDIOBJ, std::unique_ptr<CFont>> m_fonts;

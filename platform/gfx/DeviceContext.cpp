@@ -1,5 +1,7 @@
 #include "gfx/DeviceContext.h"
+#include "gfx/EmfRecorder.h"
 #include "gfx/Fonts.h"
+#include "gfx/PdfDocument.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,6 +71,51 @@ RECT PointsBox(const POINT* points, int count, double margin)
                 clamp(std::ceil(right + margin) + 1), clamp(std::ceil(bottom + margin) + 1)};
 }
 } // namespace
+
+struct CDeviceContext::SSaved
+{
+    HGDIOBJ pen, brush, font;
+    std::shared_ptr<SObject> penObject, brushObject;
+    int bkMode;
+    COLORREF bkColour, textColour;
+    int rop2, fillMode, arcDirection, stretchMode;
+    UINT textAlign;
+    POINT position;
+    std::optional<CRegion> clip;
+    int graphicsMode;
+    XFORM xform;
+    int mapMode;
+};
+
+int CDeviceContext::Save()
+{
+    m_saved.push_back(SSaved{m_pen, m_brush, m_font, m_penObject, m_brushObject, m_bkMode, m_bkColour,
+                             m_textColour, m_rop2, m_fillMode, m_arcDirection, m_stretchMode, m_textAlign,
+                             m_position, m_clip, m_graphicsMode, m_xform, m_mapMode});
+    return (int)m_saved.size();
+}
+
+int CDeviceContext::SaveLevel() const
+{
+    return (int)m_saved.size();
+}
+
+bool CDeviceContext::Restore(int level)
+{
+    const int64_t index = level < 0 ? (int64_t)m_saved.size() + level : (int64_t)level - 1;
+    if (level == 0 || index < 0 || index >= (int64_t)m_saved.size()) return false;
+    SSaved& s = m_saved[(size_t)index];
+    m_pen = s.pen, m_brush = s.brush, m_font = s.font;
+    m_penObject = s.penObject, m_brushObject = s.brushObject;
+    m_bkMode = s.bkMode, m_bkColour = s.bkColour, m_textColour = s.textColour;
+    m_rop2 = s.rop2, m_fillMode = s.fillMode, m_arcDirection = s.arcDirection, m_stretchMode = s.stretchMode;
+    m_textAlign = s.textAlign, m_position = s.position;
+    m_clip = s.clip;
+    m_effectiveClip.reset();
+    m_graphicsMode = s.graphicsMode, m_xform = s.xform, m_mapMode = s.mapMode;
+    m_saved.resize((size_t)index);
+    return true;
+}
 
 CDeviceContext::CDeviceContext()
     : m_pen(CHandleTable::Stock(BLACK_PEN)), m_brush(CHandleTable::Stock(WHITE_BRUSH)), m_font(nullptr),

@@ -16,6 +16,38 @@
 
 namespace gfx
 {
+class CEmfRecorder;
+class CPdfDocument;
+
+// The transform a, then b.
+inline XFORM Combine(const XFORM& a, const XFORM& b)
+{
+    return XFORM{a.eM11 * b.eM11 + a.eM12 * b.eM21,       a.eM11 * b.eM12 + a.eM12 * b.eM22,
+                 a.eM21 * b.eM11 + a.eM22 * b.eM21,       a.eM21 * b.eM12 + a.eM22 * b.eM22,
+                 a.eDx * b.eM11 + a.eDy * b.eM21 + b.eDx, a.eDx * b.eM12 + a.eDy * b.eM22 + b.eDy};
+}
+
+// A playback of a metafile into a device context: the records' coordinates go through the
+// record's world transform and then the base, which fits the frame onto the target rectangle.
+struct SPlayback
+{
+    XFORM base{1, 0, 0, 1, 0, 0};
+    XFORM record{1, 0, 0, 1, 0, 0};
+    // The clip region the device context had before, which the records' regions stay inside.
+    std::optional<CRegion> clip;
+    // The SaveDC level the playback started from: the records cannot restore below it.
+    int level = 0;
+};
+
+// The capabilities of a device that is not the screen (a printer).
+struct SDeviceCaps
+{
+    int logPixels;
+    int width;
+    int height;
+    int technology;
+};
+
 class CDeviceContext
 {
 public:
@@ -87,6 +119,25 @@ public:
     // A logical point on the device.
     void ToDevice(double x, double y, double& dx, double& dy) const;
 
+    // The selected pen and brush (null ones when none is).
+    const SPen& Pen() const;
+    const SBrush& Brush() const;
+
+    // SaveDC and RestoreDC: the selections, modes, colours, position, clip region and
+    // coordinates. Restore takes a negative level relative to the last save; false for a level
+    // that was not saved.
+    int Save();
+    bool Restore(int level);
+    int SaveLevel() const;
+    const std::optional<CRegion>& ClipRegion() const { return m_clip; }
+
+    // A recording device context turns its output calls into records and draws nothing.
+    std::unique_ptr<CEmfRecorder> m_recorder;
+    std::vector<SPlayback> m_playbacks;
+    std::optional<SDeviceCaps> m_caps;
+    // The document of a printer device context.
+    std::unique_ptr<CPdfDocument> m_printer;
+
     // The call log.
     bool m_logAll = false;
     std::vector<SOutputCall> m_log;
@@ -104,8 +155,6 @@ private:
     bool PolygonDevice(const POINT* points, int count);
     // Points of the outline of the ellipse in the box, on the device.
     std::vector<POINT> EllipsePoints(const RECT& box, double start, double sweep) const;
-    const SPen& Pen() const;
-    const SBrush& Brush() const;
     // Plain copy drawing in a solid colour with at most a rectangular clip goes to cairo.
     bool CopyPath() const;
     cairo_t* Cairo();
@@ -118,6 +167,8 @@ private:
     RECT Bounds();
     CPaint PenPaint(COLORREF colour) const;
 
+    struct SSaved;
+    std::vector<SSaved> m_saved;
     std::mutex m_mutex;
     HGDIOBJ m_pen, m_brush, m_font, m_bitmap;
     std::shared_ptr<SObject> m_penObject, m_brushObject, m_bitmapObject;

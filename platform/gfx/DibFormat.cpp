@@ -20,6 +20,7 @@ bool CDibFormat::Read(const BITMAPINFO* info, UINT usage)
     m_bottomUp = h.biHeight > 0;
     m_bits = h.biBitCount;
     m_stride = ((size_t)m_width * m_bits + 31) / 32 * 4;
+    m_infoSize = h.biSize + (m_bits == 1 ? 2 * sizeof(RGBQUAD) : 0);
     if (m_bits == 1)
         for (int i = 0; i < 2; ++i)
         {

@@ -22,6 +22,8 @@ public:
     size_t Stride() const { return m_stride; }
     // The bytes the bits of that many rows take.
     size_t Size(int rows) const { return m_stride * (size_t)rows; }
+    // The bytes of the header and colour table that Read took.
+    DWORD InfoSize() const { return m_infoSize; }
     // The surface row (top-down) of the row of the bits.
     int SurfaceRow(int row) const { return m_bottomUp ? m_height - 1 - row : row; }
 
@@ -36,6 +38,7 @@ private:
     int m_bits = 0;
     bool m_bottomUp = true;
     size_t m_stride = 0;
+    DWORD m_infoSize = 0;
     uint32_t m_palette[2] = {0, 0xFFFFFF};
 };
 } // namespace gfx

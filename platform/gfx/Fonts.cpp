@@ -375,15 +375,17 @@ void LayoutText(const LOGFONTW& font, const wchar_t* text, int count, const int*
     Advances(f, font, text, count, widths.data());
     const bool symbol = IsFace(font, L"Symbol");
     run.glyphs.clear();
-    int x = 0;
+    // Advances given by the caller may be anything: the pen stays within reach of a coordinate.
+    const int64_t far = 1 << 30;
+    int64_t x = 0;
     for (int i = 0; i < count; ++i)
     {
         const wchar_t c = symbol ? SymbolToUnicode(text[i]) : text[i];
         const unsigned long index = s.face ? FT_Get_Char_Index(s.face, (FT_ULong)c) : 0;
         run.glyphs.push_back(STextRun::SGlyph{index, (double)x});
-        x += advances ? advances[i] : widths[(size_t)i];
+        x = std::clamp<int64_t>(x + (advances ? advances[i] : widths[(size_t)i]), -far, far);
     }
-    run.width = x;
+    run.width = (int)x;
     const double position = s.face ? -s.face->underline_position : s.upem / 10;
     const double thickness =
         s.face && s.face->underline_thickness > 0 ? s.face->underline_thickness : s.upem / 20;
@@ -391,7 +393,7 @@ void LayoutText(const LOGFONTW& font, const wchar_t* text, int count, const int*
     run.underline = (int)std::lround(position * scale - run.underlineThickness / 2.0);
 }
 
-void ShowGlyphs(cairo_t* cr, const LOGFONTW& font, const STextRun& run)
+void ShowGlyphs(cairo_t* cr, const LOGFONTW& font, const STextRun& run, const wchar_t* text)
 {
     SFonts& f = Fonts();
     std::lock_guard lock(f.mutex);
@@ -410,7 +412,21 @@ void ShowGlyphs(cairo_t* cr, const LOGFONTW& font, const STextRun& run)
     std::vector<cairo_glyph_t> glyphs;
     for (const STextRun::SGlyph& g : run.glyphs)
         glyphs.push_back(cairo_glyph_t{g.index, g.x, 0});
-    cairo_show_glyphs(cr, glyphs.data(), (int)glyphs.size());
+    // One cluster of UTF-8 bytes for each glyph.
+    std::string utf8;
+    std::vector<cairo_text_cluster_t> clusters;
+    for (size_t i = 0; text && i < glyphs.size(); ++i)
+    {
+        const std::string c = os::WideToUtf8(std::wstring(1, text[i]));
+        if (c.empty()) break;
+        utf8 += c;
+        clusters.push_back(cairo_text_cluster_t{(int)c.size(), 1});
+    }
+    if (text && clusters.size() == glyphs.size())
+        cairo_show_text_glyphs(cr, utf8.data(), (int)utf8.size(), glyphs.data(), (int)glyphs.size(),
+                               clusters.data(), (int)clusters.size(), (cairo_text_cluster_flags_t)0);
+    else
+        cairo_show_glyphs(cr, glyphs.data(), (int)glyphs.size());
 }
 
 int FontFacesCreated()

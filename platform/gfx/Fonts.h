@@ -35,8 +35,9 @@ struct STextRun
 // Lays out the text; advances, when given, replace the font's (one per character).
 void LayoutText(const LOGFONTW& font, const wchar_t* text, int count, const int* advances, STextRun& run);
 // Draws the glyphs of the run into cr (its current point is the baseline start, its matrix
-// the text's orientation); nothing without a font file.
-void ShowGlyphs(cairo_t* cr, const LOGFONTW& font, const STextRun& run);
+// the text's orientation); nothing without a font file. With the text of the run (one character
+// for each glyph) a vector surface keeps the text with the glyphs.
+void ShowGlyphs(cairo_t* cr, const LOGFONTW& font, const STextRun& run, const wchar_t* text = nullptr);
 // Font faces made for drawing since the start: the cache makes one per font file.
 int FontFacesCreated();
 

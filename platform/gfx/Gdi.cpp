@@ -1,6 +1,7 @@
 #include "gfx/Gdi.h"
 #include "gfx/DeviceContext.h"
 #include "gfx/DibFormat.h"
+#include "gfx/EmfRecorder.h"
 #include "gfx/Fonts.h"
 #include "os/CodePage.h"
 
@@ -11,7 +12,9 @@
 #include <mutex>
 
 using gfx::CDeviceContext;
+using gfx::CEmfRecorder;
 using gfx::CHandleTable;
+using gfx::CRecordBytes;
 using gfx::CRegion;
 using gfx::CSurface;
 using gfx::SObject;
@@ -145,7 +148,8 @@ HBRUSH CreatePatternBrush(HBITMAP bitmap)
 
 HGDIOBJ GetStockObject(int object)
 {
-    if ((object < WHITE_BRUSH || object > NULL_PEN) && object != DEFAULT_GUI_FONT) return nullptr;
+    if ((object < WHITE_BRUSH || object > NULL_PEN) && object != DEFAULT_GUI_FONT && object != SYSTEM_FONT)
+        return nullptr;
     return CHandleTable::Stock(object);
 }
 
@@ -249,7 +253,14 @@ DWORD GetObjectType(HGDIOBJ handle)
 
 BOOL DeleteObject(HGDIOBJ object)
 {
-    return Table().Remove(object) ? TRUE : FALSE;
+    if (!Table().Remove(object)) return FALSE;
+    // Recordings that made the object free its slot.
+    for (const std::shared_ptr<CDeviceContext>& dc : Table().Dcs())
+    {
+        std::lock_guard lock(dc->Mutex());
+        if (dc->m_recorder) dc->m_recorder->Deleted(object);
+    }
+    return TRUE;
 }
 
 HDC CreateCompatibleDC(HDC)
@@ -295,7 +306,12 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ handle)
     std::shared_ptr<SObject> object = Table().Find(handle);
     if (!object) return nullptr;
     if (object->type == OBJ_REGION) return (HGDIOBJ)(uintptr_t)SelectClipRgn(dc, (HRGN)handle);
-    return WithDc(dc, (HGDIOBJ) nullptr, [&](CDeviceContext& d) { return d.Select(handle, object); });
+    return WithDc(dc, (HGDIOBJ) nullptr,
+                  [&](CDeviceContext& d) -> HGDIOBJ
+                  {
+                      if (d.m_recorder && !d.m_recorder->Select(handle, *object)) return nullptr;
+                      return d.Select(handle, object);
+                  });
 }
 
 int GetTextCharset(HDC dc)
@@ -322,28 +338,40 @@ HGDIOBJ GetCurrentObject(HDC dc, UINT type)
 
 int GetDeviceCaps(HDC dc, int index)
 {
-    return WithDc(dc, 0,
-                  [&](CDeviceContext& d)
-                  {
-                      switch (index)
-                      {
-                      case LOGPIXELSX:
-                      case LOGPIXELSY:
-                          return 96;
-                      case BITSPIXEL:
-                          return d.Surface().Format() == gfx::EFormat::Mono ? 1 : 32;
-                      case PLANES:
-                          return 1;
-                      case TECHNOLOGY:
-                          return DT_RASDISPLAY;
-                      case HORZRES:
-                          return d.Surface().Width();
-                      case VERTRES:
-                          return d.Surface().Height();
-                      default:
-                          return 0;
-                      }
-                  });
+    HDC reference = nullptr;
+    const int caps = WithDc(dc, 0,
+                            [&](CDeviceContext& d)
+                            {
+                                // A screen of 1920 x 1080 pixels, or the printer's page.
+                                const gfx::SDeviceCaps device =
+                                    d.m_caps ? *d.m_caps : gfx::SDeviceCaps{96, 1920, 1080, DT_RASDISPLAY};
+                                if (d.m_recorder && !d.m_caps) reference = d.m_recorder->Reference();
+                                switch (index)
+                                {
+                                case LOGPIXELSX:
+                                case LOGPIXELSY:
+                                    return device.logPixels;
+                                case BITSPIXEL:
+                                    return d.Surface().Format() == gfx::EFormat::Mono && !d.m_caps ? 1 : 32;
+                                case PLANES:
+                                    return 1;
+                                case TECHNOLOGY:
+                                    return device.technology;
+                                case HORZRES:
+                                    return device.width;
+                                case VERTRES:
+                                    return device.height;
+                                case HORZSIZE:
+                                    return (int)std::lround(device.width * 25.4 / device.logPixels);
+                                case VERTSIZE:
+                                    return (int)std::lround(device.height * 25.4 / device.logPixels);
+                                default:
+                                    return 0;
+                                }
+                            });
+    // A metafile device context answers what its reference answers.
+    if (reference && reference != dc) return GetDeviceCaps(reference, index);
+    return caps;
 }
 
 int MulDiv(int number, int numerator, int denominator)
@@ -374,7 +402,7 @@ DWORD GdiSetBatchLimit(DWORD)
     return 1;
 }
 
-#define STATE_ACCESSORS(Set, Get, Type, member, fallback, valid)                                             \
+#define STATE_ACCESSORS(Set, Get, Type, member, fallback, valid, record)                                     \
     Type Set(HDC dc, Type value)                                                                             \
     {                                                                                                        \
         return WithDc(dc, (Type)(fallback),                                                                  \
@@ -383,6 +411,7 @@ DWORD GdiSetBatchLimit(DWORD)
                           if (!(valid)) return (Type)(fallback);                                             \
                           Type old = d.member;                                                               \
                           d.member = value;                                                                  \
+                          if (d.m_recorder) d.m_recorder->Value(record, (DWORD)value);                       \
                           return old;                                                                        \
                       });                                                                                    \
     }                                                                                                        \
@@ -391,15 +420,39 @@ DWORD GdiSetBatchLimit(DWORD)
         return WithDc(dc, (Type)(fallback), [&](CDeviceContext& d) { return d.member; });                    \
     }
 
-STATE_ACCESSORS(SetBkMode, GetBkMode, int, m_bkMode, 0, value == TRANSPARENT || value == OPAQUE)
-STATE_ACCESSORS(SetBkColor, GetBkColor, COLORREF, m_bkColour, CLR_INVALID, true)
-STATE_ACCESSORS(SetTextColor, GetTextColor, COLORREF, m_textColour, CLR_INVALID, true)
-STATE_ACCESSORS(SetROP2, GetROP2, int, m_rop2, 0, value >= R2_BLACK && value <= R2_WHITE)
-STATE_ACCESSORS(SetPolyFillMode, GetPolyFillMode, int, m_fillMode, 0, value == ALTERNATE || value == WINDING)
+STATE_ACCESSORS(SetBkMode, GetBkMode, int, m_bkMode, 0, value == TRANSPARENT || value == OPAQUE,
+                EMR_SETBKMODE)
+STATE_ACCESSORS(SetBkColor, GetBkColor, COLORREF, m_bkColour, CLR_INVALID, true, EMR_SETBKCOLOR)
+STATE_ACCESSORS(SetTextColor, GetTextColor, COLORREF, m_textColour, CLR_INVALID, true, EMR_SETTEXTCOLOR)
+STATE_ACCESSORS(SetROP2, GetROP2, int, m_rop2, 0, value >= R2_BLACK && value <= R2_WHITE, EMR_SETROP2)
+STATE_ACCESSORS(SetPolyFillMode, GetPolyFillMode, int, m_fillMode, 0, value == ALTERNATE || value == WINDING,
+                EMR_SETPOLYFILLMODE)
 STATE_ACCESSORS(SetArcDirection, GetArcDirection, int, m_arcDirection, 0,
-                value == AD_COUNTERCLOCKWISE || value == AD_CLOCKWISE)
+                value == AD_COUNTERCLOCKWISE || value == AD_CLOCKWISE, EMR_SETARCDIRECTION)
 STATE_ACCESSORS(SetStretchBltMode, GetStretchBltMode, int, m_stretchMode, 0,
-                value >= BLACKONWHITE && value <= HALFTONE)
+                value >= BLACKONWHITE && value <= HALFTONE, EMR_SETSTRETCHBLTMODE)
+
+int SaveDC(HDC dc)
+{
+    return WithDc(dc, 0,
+                  [&](CDeviceContext& d)
+                  {
+                      if (d.m_recorder) d.m_recorder->Add(EMR_SAVEDC, CRecordBytes());
+                      return d.Save();
+                  });
+}
+
+BOOL RestoreDC(HDC dc, int level)
+{
+    return WithDc(dc, FALSE,
+                  [&](CDeviceContext& d)
+                  {
+                      const int relative = level < 0 ? level : level - d.SaveLevel() - 1;
+                      if (!d.Restore(level)) return FALSE;
+                      if (d.m_recorder) d.m_recorder->Value(EMR_RESTOREDC, (DWORD)relative);
+                      return TRUE;
+                  });
+}
 #undef STATE_ACCESSORS
 
 BOOL MoveToEx(HDC dc, int x, int y, POINT* previous)
@@ -409,9 +462,55 @@ BOOL MoveToEx(HDC dc, int x, int y, POINT* previous)
                   {
                       if (previous) *previous = d.m_position;
                       d.MoveTo(x, y);
+                      if (d.m_recorder)
+                      {
+                          CRecordBytes body;
+                          body.Point(POINT{x, y});
+                          d.m_recorder->Add(EMR_MOVETOEX, body);
+                      }
                       return TRUE;
                   });
 }
+
+namespace
+{
+// A record of the points: the 16-bit form when every point fits it.
+BOOL RecordPoints(CDeviceContext& d, DWORD type16, DWORD type32, const POINT* points, int count)
+{
+    if (!points || count < 2) return FALSE;
+    d.m_recorder->Bound(d, points, count, 0);
+    const bool small =
+        std::all_of(points, points + count,
+                    [](const POINT& p)
+                    { return p.x >= INT16_MIN && p.x <= INT16_MAX && p.y >= INT16_MIN && p.y <= INT16_MAX; });
+    CRecordBytes body;
+    body.Rect(RECT{0, 0, -1, -1});
+    body.U32((DWORD)count);
+    for (int i = 0; i < count; ++i)
+        if (small)
+        {
+            body.U16((uint16_t)(int16_t)points[i].x);
+            body.U16((uint16_t)(int16_t)points[i].y);
+        }
+        else
+            body.Point(points[i]);
+    d.m_recorder->Add(small ? type16 : type32, body);
+    return TRUE;
+}
+
+// A record of a box and the points after it.
+BOOL RecordBox(CDeviceContext& d, DWORD type, const RECT& box, std::initializer_list<POINT> points)
+{
+    const POINT corners[2] = {{box.left, box.top}, {box.right, box.bottom}};
+    d.m_recorder->Bound(d, corners, 2, 0);
+    CRecordBytes body;
+    body.Rect(box);
+    for (const POINT& p : points)
+        body.Point(p);
+    d.m_recorder->Add(type, body);
+    return TRUE;
+}
+} // namespace
 
 BOOL GetCurrentPositionEx(HDC dc, POINT* position)
 {
@@ -426,41 +525,88 @@ BOOL GetCurrentPositionEx(HDC dc, POINT* position)
 
 BOOL LineTo(HDC dc, int x, int y)
 {
-    return WithDc(dc, FALSE, [&](CDeviceContext& d) { return (BOOL)d.LineTo(x, y); });
+    return WithDc(dc, FALSE,
+                  [&](CDeviceContext& d)
+                  {
+                      if (!d.m_recorder) return (BOOL)d.LineTo(x, y);
+                      const POINT points[2] = {d.m_position, POINT{x, y}};
+                      d.m_recorder->Bound(d, points, 2, 0);
+                      CRecordBytes body;
+                      body.Point(points[1]);
+                      d.m_recorder->Add(EMR_LINETO, body);
+                      d.m_position = points[1];
+                      return TRUE;
+                  });
 }
 
 BOOL Polyline(HDC dc, const POINT* points, int count)
 {
-    return WithDc(dc, FALSE, [&](CDeviceContext& d) { return (BOOL)d.Polyline(points, count); });
+    return WithDc(dc, FALSE,
+                  [&](CDeviceContext& d)
+                  {
+                      if (d.m_recorder) return RecordPoints(d, EMR_POLYLINE16, EMR_POLYLINE, points, count);
+                      return (BOOL)d.Polyline(points, count);
+                  });
 }
 
 BOOL Polygon(HDC dc, const POINT* points, int count)
 {
-    return WithDc(dc, FALSE, [&](CDeviceContext& d) { return (BOOL)d.Polygon(points, count); });
+    return WithDc(dc, FALSE,
+                  [&](CDeviceContext& d)
+                  {
+                      if (d.m_recorder) return RecordPoints(d, EMR_POLYGON16, EMR_POLYGON, points, count);
+                      return (BOOL)d.Polygon(points, count);
+                  });
 }
 
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom)
 {
-    return WithDc(dc, FALSE, [&](CDeviceContext& d) { return (BOOL)d.Rectangle(left, top, right, bottom); });
+    return WithDc(dc, FALSE,
+                  [&](CDeviceContext& d)
+                  {
+                      if (d.m_recorder)
+                          return RecordBox(d, EMR_RECTANGLE, RECT{left, top, right, bottom}, {});
+                      return (BOOL)d.Rectangle(left, top, right, bottom);
+                  });
 }
 
 BOOL Ellipse(HDC dc, int left, int top, int right, int bottom)
 {
-    return WithDc(dc, FALSE, [&](CDeviceContext& d) { return (BOOL)d.Ellipse(left, top, right, bottom); });
+    return WithDc(dc, FALSE,
+                  [&](CDeviceContext& d)
+                  {
+                      if (d.m_recorder) return RecordBox(d, EMR_ELLIPSE, RECT{left, top, right, bottom}, {});
+                      return (BOOL)d.Ellipse(left, top, right, bottom);
+                  });
 }
 
 BOOL Arc(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd)
 {
     return WithDc(
         dc, FALSE,
-        [&](CDeviceContext& d) {
+        [&](CDeviceContext& d)
+        {
+            if (d.m_recorder)
+                return RecordBox(d, EMR_ARC, RECT{left, top, right, bottom},
+                                 {POINT{xStart, yStart}, POINT{xEnd, yEnd}});
             return (BOOL)d.Arc(RECT{left, top, right, bottom}, POINT{xStart, yStart}, POINT{xEnd, yEnd});
         });
 }
 
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour)
 {
-    return WithDc(dc, CLR_INVALID, [&](CDeviceContext& d) { return d.SetPixel(x, y, colour & 0xFFFFFF); });
+    return WithDc(dc, CLR_INVALID,
+                  [&](CDeviceContext& d)
+                  {
+                      if (!d.m_recorder) return d.SetPixel(x, y, colour & 0xFFFFFF);
+                      const POINT p{x, y};
+                      d.m_recorder->Bound(d, &p, 1, 0);
+                      CRecordBytes body;
+                      body.Point(p);
+                      body.U32(colour & 0xFFFFFF);
+                      d.m_recorder->Add(EMR_SETPIXELV, body);
+                      return colour & 0xFFFFFF;
+                  });
 }
 
 BOOL SetPixelV(HDC dc, int x, int y, COLORREF colour)
@@ -564,7 +710,31 @@ int SelectClipRgn(HDC dc, HRGN region)
     if (region && !object) return ERROR;
     return WithDc(dc, (int)ERROR,
                   [&](CDeviceContext& d)
-                  { return d.SelectClip(object ? &std::get<CRegion>(object->data) : nullptr); });
+                  {
+                      const CRegion* clip = object ? &std::get<CRegion>(object->data) : nullptr;
+                      if (d.m_recorder)
+                      {
+                          // The rectangles of the region, in device units.
+                          const std::vector<RECT> rects = clip ? clip->Rectangles() : std::vector<RECT>();
+                          CRecordBytes data;
+                          if (clip)
+                          {
+                              data.U32(sizeof(RGNDATAHEADER));
+                              data.U32(RDH_RECTANGLES);
+                              data.U32((DWORD)rects.size());
+                              data.U32((DWORD)(rects.size() * sizeof(RECT)));
+                              data.Rect(clip->IsEmpty() ? RECT{0, 0, 0, 0} : clip->Box());
+                              for (const RECT& r : rects)
+                                  data.Rect(r);
+                          }
+                          CRecordBytes body;
+                          body.U32((DWORD)data.Size());
+                          body.U32(RGN_COPY);
+                          body.Raw(data.Bytes().data(), data.Size());
+                          d.m_recorder->Add(EMR_EXTSELECTCLIPRGN, body);
+                      }
+                      return d.SelectClip(clip);
+                  });
 }
 
 int GetClipBox(HDC dc, RECT* box)
@@ -626,6 +796,70 @@ BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int count, SIZE* size)
     return TRUE;
 }
 
+namespace
+{
+// The text in UTF-16 with one advance for each code unit (the second unit of a pair gets 0).
+BOOL RecordText(CDeviceContext& d, int x, int y, UINT options, const RECT* rect, const LOGFONTW& font,
+                LPCWSTR text, UINT count, const int* advances)
+{
+    std::vector<int> widths(count);
+    if (advances)
+        std::copy_n(advances, count, widths.begin());
+    else if (count)
+        gfx::CharWidths(font, text, (int)count, widths.data());
+    std::vector<uint16_t> units;
+    std::vector<int32_t> dx;
+    for (UINT i = 0; i < count; ++i)
+    {
+        const uint32_t c = (uint32_t)text[i];
+        if (c >= 0x10000 && c <= 0x10FFFF)
+        {
+            units.push_back((uint16_t)(0xD800 + ((c - 0x10000) >> 10)));
+            units.push_back((uint16_t)(0xDC00 + ((c - 0x10000) & 0x3FF)));
+            dx.push_back(widths[i]);
+            dx.push_back(0);
+        }
+        else
+        {
+            units.push_back(c > 0xFFFF ? 0xFFFD : (uint16_t)c);
+            dx.push_back(widths[i]);
+        }
+    }
+    int64_t sum = 0;
+    for (int w : widths)
+        sum += w;
+    const LONG total = (LONG)std::clamp<int64_t>(std::llabs(sum), 0, 1 << 30);
+    TEXTMETRICW metrics;
+    gfx::FontMetrics(font, metrics);
+    auto reach = [](int64_t v) { return (LONG)std::clamp<int64_t>(v, -1000000000, 1000000000); };
+    const POINT corners[2] = {{reach((int64_t)x - total), reach((int64_t)y - metrics.tmHeight)},
+                              {reach((int64_t)x + total), reach((int64_t)y + metrics.tmHeight)}};
+    d.m_recorder->Bound(d, corners, 2, 0);
+    const DWORD offString = sizeof(EMREXTTEXTOUTW);
+    const DWORD offDx = offString + (DWORD)(units.size() * 2 + 3) / 4 * 4;
+    CRecordBytes body;
+    body.Rect(RECT{0, 0, -1, -1});
+    body.U32((DWORD)d.m_graphicsMode);
+    // Device units to hundredths of a millimetre at 96 pixels per inch, for the compatible mode.
+    const float scale = d.m_graphicsMode == GM_ADVANCED ? 0.0f : 2540.0f / 96;
+    body.Raw(&scale, 4);
+    body.Raw(&scale, 4);
+    body.Point(POINT{x, y});
+    body.U32((DWORD)units.size());
+    body.U32(offString);
+    body.U32(options);
+    body.Rect(rect ? *rect : RECT{0, 0, -1, -1});
+    body.U32(offDx);
+    for (uint16_t u : units)
+        body.U16(u);
+    body.Pad();
+    for (int32_t w : dx)
+        body.I32(w);
+    d.m_recorder->Add(EMR_EXTTEXTOUTW, body);
+    return TRUE;
+}
+} // namespace
+
 BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count,
                  const int* advances)
 {
@@ -640,6 +874,7 @@ BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR t
             call.points.push_back(POINT{x, y});
             call.text = gfx::STextOut{x, y, std::wstring(text ? text : L"", count), font, d.m_textAlign};
             d.m_log.push_back(std::move(call));
+            if (d.m_recorder) return RecordText(d, x, y, options, rect, font, text, count, advances);
             return (BOOL)d.Text(x, y, font, text, (int)count, advances, options, rect);
         });
 }
@@ -673,6 +908,7 @@ UINT SetTextAlign(HDC dc, UINT align)
                   {
                       UINT old = d.m_textAlign;
                       d.m_textAlign = align;
+                      if (d.m_recorder) d.m_recorder->Value(EMR_SETTEXTALIGN, align);
                       return old;
                   });
 }
@@ -798,6 +1034,12 @@ int StretchDIBits(HDC dc, int x, int y, int width, int height, int xSource, int 
     UINT lines = (UINT)-1;
     if (!bits || !format.Read(info, usage) || !DibRows(info, format, 0, lines)) return (int)GDI_ERROR;
     if (width < 0 || height < 0 || widthSource < 0 || heightSource < 0) return (int)GDI_ERROR;
+    // Rectangles whose far edges a coordinate cannot hold are refused.
+    const int64_t far[4] = {(int64_t)x + width, (int64_t)y + height, (int64_t)xSource + widthSource,
+                            (int64_t)format.Height() - ySource - heightSource};
+    for (int64_t v : far)
+        if (v < INT32_MIN || v > INT32_MAX || (int64_t)ySource + heightSource > INT32_MAX)
+            return (int)GDI_ERROR;
     CSurface picture(format.Width(), format.Height(), gfx::EFormat::Rgb24);
     if (!picture.IsValid()) return (int)GDI_ERROR;
     for (int row = 0; row < format.Height(); ++row)
@@ -812,8 +1054,32 @@ int StretchDIBits(HDC dc, int x, int y, int width, int height, int xSource, int 
     const int top = format.SurfaceRow(0) == 0 ? ySource : format.Height() - ySource - heightSource;
     const RECT target{x, y, x + width, y + height};
     const RECT source{xSource, top, xSource + widthSource, top + heightSource};
-    const bool done =
-        WithDc(dc, false, [&](CDeviceContext& d) { return d.BlitSurface(target, picture, source, rop); });
+    const bool done = WithDc(dc, false,
+                             [&](CDeviceContext& d)
+                             {
+                                 if (!d.m_recorder) return d.BlitSurface(target, picture, source, rop);
+                                 // The bitmap as it was given: its info and the bits of its rows.
+                                 const DWORD cbBmi = format.InfoSize();
+                                 const DWORD cbBits = (DWORD)format.Size(format.Height());
+                                 const POINT corners[2] = {{x, y}, {x + width, y + height}};
+                                 d.m_recorder->Bound(d, corners, 2, 0);
+                                 CRecordBytes body;
+                                 body.Rect(RECT{0, 0, -1, -1});
+                                 for (LONG v : {x, y, xSource, ySource, widthSource, heightSource})
+                                     body.I32(v);
+                                 body.U32(sizeof(EMRSTRETCHDIBITS));
+                                 body.U32(cbBmi);
+                                 body.U32(sizeof(EMRSTRETCHDIBITS) + cbBmi);
+                                 body.U32(cbBits);
+                                 body.U32(usage);
+                                 body.U32(rop);
+                                 body.I32(width);
+                                 body.I32(height);
+                                 body.Raw(info, cbBmi);
+                                 body.Raw(bits, cbBits);
+                                 d.m_recorder->Add(EMR_STRETCHDIBITS, body);
+                                 return true;
+                             });
     return done ? heightSource : (int)GDI_ERROR;
 }
 
@@ -856,6 +1122,12 @@ BOOL SetWorldTransform(HDC dc, const XFORM* xform)
                   {
                       if (d.m_graphicsMode != GM_ADVANCED) return FALSE;
                       d.m_xform = *xform;
+                      if (d.m_recorder)
+                      {
+                          CRecordBytes body;
+                          body.Raw(xform, sizeof *xform);
+                          d.m_recorder->Add(EMR_SETWORLDTRANSFORM, body);
+                      }
                       return TRUE;
                   });
 }
@@ -871,23 +1143,20 @@ BOOL GetWorldTransform(HDC dc, XFORM* xform)
                   });
 }
 
-namespace
-{
-// a then b.
-XFORM Combine(const XFORM& a, const XFORM& b)
-{
-    return XFORM{a.eM11 * b.eM11 + a.eM12 * b.eM21,       a.eM11 * b.eM12 + a.eM12 * b.eM22,
-                 a.eM21 * b.eM11 + a.eM22 * b.eM21,       a.eM21 * b.eM12 + a.eM22 * b.eM22,
-                 a.eDx * b.eM11 + a.eDy * b.eM21 + b.eDx, a.eDx * b.eM12 + a.eDy * b.eM22 + b.eDy};
-}
-} // namespace
-
 BOOL ModifyWorldTransform(HDC dc, const XFORM* xform, DWORD mode)
 {
     return WithDc(dc, FALSE,
                   [&](CDeviceContext& d)
                   {
                       if (d.m_graphicsMode != GM_ADVANCED) return FALSE;
+                      if (d.m_recorder && (mode == MWT_IDENTITY || (xform && mode <= MWT_RIGHTMULTIPLY)))
+                      {
+                          CRecordBytes body;
+                          const XFORM identity{1, 0, 0, 1, 0, 0};
+                          body.Raw(xform ? xform : &identity, sizeof(XFORM));
+                          body.U32(mode);
+                          d.m_recorder->Add(EMR_MODIFYWORLDTRANSFORM, body);
+                      }
                       switch (mode)
                       {
                       case MWT_IDENTITY:
@@ -897,8 +1166,8 @@ BOOL ModifyWorldTransform(HDC dc, const XFORM* xform, DWORD mode)
                       case MWT_RIGHTMULTIPLY:
                       {
                           if (!xform) return FALSE;
-                          const XFORM r = mode == MWT_LEFTMULTIPLY ? Combine(*xform, d.m_xform)
-                                                                   : Combine(d.m_xform, *xform);
+                          const XFORM r = mode == MWT_LEFTMULTIPLY ? gfx::Combine(*xform, d.m_xform)
+                                                                   : gfx::Combine(d.m_xform, *xform);
                           if (!Invertible(r)) return FALSE;
                           d.m_xform = r;
                           return TRUE;
@@ -917,6 +1186,7 @@ int SetMapMode(HDC dc, int mode)
                   {
                       const int old = d.m_mapMode;
                       d.m_mapMode = mode;
+                      if (d.m_recorder) d.m_recorder->Value(EMR_SETMAPMODE, (DWORD)mode);
                       return old;
                   });
 }
@@ -928,21 +1198,22 @@ int GetMapMode(HDC dc)
 
 namespace
 {
-// Hundredths of a millimetre per pixel at 96 pixels per inch.
-const double kHimetricPerPixel = 2540.0 / 96;
-
 BOOL MapPoints(HDC dc, POINT* points, int count, bool toLogical)
 {
     if (!points || count < 0) return FALSE;
     const int mode = GetMapMode(dc);
     if (mode == 0) return FALSE;
     if (mode == MM_HIMETRIC)
+    {
+        // Hundredths of a millimetre per pixel at the device's resolution.
+        const double x = 2540.0 / std::max(1, GetDeviceCaps(dc, LOGPIXELSX));
+        const double y = 2540.0 / std::max(1, GetDeviceCaps(dc, LOGPIXELSY));
         for (int i = 0; i < count; ++i)
         {
-            const double f = toLogical ? kHimetricPerPixel : 1 / kHimetricPerPixel;
-            points[i].x = (LONG)std::lround(points[i].x * f);
-            points[i].y = (LONG)std::lround(-points[i].y * f); // y grows upwards
+            points[i].x = (LONG)std::lround(points[i].x * (toLogical ? x : 1 / x));
+            points[i].y = (LONG)std::lround(-points[i].y * (toLogical ? y : 1 / y)); // y grows upwards
         }
+    }
     return TRUE;
 }
 } // namespace

@@ -170,6 +170,7 @@ typedef uintptr_t ULONG_PTR;
 #define WHITE_PEN 6
 #define BLACK_PEN 7
 #define NULL_PEN 8
+#define SYSTEM_FONT 13
 #define DEFAULT_GUI_FONT 17
 
 // Background modes, fill modes, arc directions, stretch modes.
@@ -226,6 +227,8 @@ typedef uintptr_t ULONG_PTR;
 
 // Device capabilities.
 #define TECHNOLOGY 2
+#define HORZSIZE 4
+#define VERTSIZE 6
 #define HORZRES 8
 #define VERTRES 10
 #define BITSPIXEL 12
@@ -233,6 +236,7 @@ typedef uintptr_t ULONG_PTR;
 #define LOGPIXELSX 88
 #define LOGPIXELSY 90
 #define DT_RASDISPLAY 1
+#define DT_RASPRINTER 2
 
 // Text output options.
 #define ETO_OPAQUE 0x0002
@@ -366,11 +370,20 @@ int GetTextCharset(HDC dc);
 // The selected object of the type; a device context that has no font selected answers its
 // default font.
 HGDIOBJ GetCurrentObject(HDC dc, UINT type);
+// The screen is 1920 x 1080 pixels at 96 per inch (HORZSIZE and VERTSIZE in millimetres), whatever
+// the bitmap of the device context; a printer answers its page and resolution, a metafile device
+// context its reference device context.
 int GetDeviceCaps(HDC dc, int index);
 int MulDiv(int number, int numerator, int denominator);
 // Makes everything drawn so far visible in the pixels.
 BOOL GdiFlush();
 DWORD GdiSetBatchLimit(DWORD limit);
+
+// Saves the selections, modes, colours, current position, clip region and coordinates; returns
+// the level of the save, 0 on failure. RestoreDC takes that level or a negative one counting back
+// from the last save, and drops the saves from there on.
+int SaveDC(HDC dc);
+BOOL RestoreDC(HDC dc, int level);
 
 int SetBkMode(HDC dc, int mode);
 int GetBkMode(HDC dc);

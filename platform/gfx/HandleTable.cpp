@@ -7,7 +7,7 @@ namespace gfx
 namespace
 {
 const uintptr_t kStockBase = 0x1000;
-const int kDefaultFontIndex = 13;
+const int kDefaultFontIndex = SYSTEM_FONT;
 const int kDefaultBitmapIndex = 21;
 } // namespace
 
@@ -31,6 +31,12 @@ HGDIOBJ CHandleTable::DefaultFont()
 HGDIOBJ CHandleTable::DefaultBitmap()
 {
     return Stock(kDefaultBitmapIndex);
+}
+
+int CHandleTable::StockIndex(HGDIOBJ handle)
+{
+    const uintptr_t h = (uintptr_t)handle;
+    return h >= kStockBase && h <= kStockBase + kDefaultBitmapIndex ? (int)(h - kStockBase) : -1;
 }
 
 CHandleTable::CHandleTable()

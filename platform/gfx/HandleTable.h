@@ -72,6 +72,8 @@ public:
     static HGDIOBJ Stock(int index);
     static HGDIOBJ DefaultFont();
     static HGDIOBJ DefaultBitmap();
+    // The number of a stock handle (the default font is SYSTEM_FONT), -1 for any other.
+    static int StockIndex(HGDIOBJ handle);
 
     HGDIOBJ Add(DWORD type, SObjectData data);
     // The object of the handle (of the type, when one is given), or null.

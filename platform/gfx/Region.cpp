@@ -61,6 +61,93 @@ CRegion CRegion::FromRows(int top, const std::vector<std::vector<std::pair<int, 
     return region;
 }
 
+CRegion CRegion::FromRectangles(std::vector<RECT> rects)
+{
+    // Rows beyond where any surface reaches are left out.
+    for (RECT& r : rects)
+        r.top = std::max<LONG>(r.top, -CSurface::kMaxSide),
+        r.bottom = std::min<LONG>(r.bottom, 2 * CSurface::kMaxSide);
+    std::erase_if(rects, [](const RECT& r) { return r.right <= r.left || r.bottom <= r.top; });
+    if (rects.empty()) return CRegion();
+    if (rects.size() == 1) return Rectangle(rects[0]);
+    // Bands between the edges: the rows of a band have the same spans.
+    std::vector<int> edges;
+    for (const RECT& r : rects)
+        edges.push_back(r.top), edges.push_back(r.bottom);
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::sort(rects.begin(), rects.end(), [](const RECT& a, const RECT& b) { return a.top < b.top; });
+    std::vector<std::pair<int, std::vector<std::pair<int, int>>>> bands; // top, spans
+    std::vector<const RECT*> active;
+    size_t next = 0;
+    for (size_t i = 0; i + 1 < edges.size(); ++i)
+    {
+        const int y = edges[i];
+        while (next < rects.size() && rects[next].top <= y)
+            active.push_back(&rects[next++]);
+        std::erase_if(active, [&](const RECT* r) { return r->bottom <= y; });
+        std::vector<std::pair<int, int>> spans;
+        for (const RECT* r : active)
+            spans.push_back({r->left, r->right});
+        std::sort(spans.begin(), spans.end());
+        std::vector<std::pair<int, int>> merged;
+        for (const std::pair<int, int>& span : spans)
+            if (!merged.empty() && span.first <= merged.back().second)
+                merged.back().second = std::max(merged.back().second, span.second);
+            else
+                merged.push_back(span);
+        bands.push_back({y, std::move(merged)});
+    }
+    bands.push_back({edges.back(), {}});
+    // The box of the bands that hold spans.
+    size_t first = 0, last = bands.size() - 1;
+    while (first < last && bands[first].second.empty())
+        ++first;
+    while (last > first && bands[last - 1].second.empty())
+        --last;
+    CRegion region;
+    if (first == last) return region;
+    int left = INT32_MAX, right = INT32_MIN;
+    for (size_t i = first; i < last; ++i)
+        for (const std::pair<int, int>& span : bands[i].second)
+            left = std::min(left, span.first), right = std::max(right, span.second);
+    region.m_box = RECT{left, bands[first].first, right, bands[last].first};
+    bool rectangle = true;
+    for (size_t i = first; i < last; ++i)
+        rectangle = rectangle && bands[i].second.size() == 1 && bands[i].second == bands[first].second;
+    if (rectangle) return region;
+    region.m_rowStart.push_back(0);
+    for (size_t i = first; i < last; ++i)
+        for (int y = bands[i].first; y < bands[i + 1].first; ++y)
+        {
+            region.m_rows.insert(region.m_rows.end(), bands[i].second.begin(), bands[i].second.end());
+            region.m_rowStart.push_back((int)region.m_rows.size());
+        }
+    return region;
+}
+
+std::vector<RECT> CRegion::Rectangles() const
+{
+    std::vector<RECT> rects;
+    if (IsEmpty()) return rects;
+    if (IsRectangle()) return {m_box};
+    // Rows with the same spans make one band.
+    size_t bandStart = 0;
+    std::vector<std::pair<int, int>> band = RowSpans(m_box.top);
+    for (int y = m_box.top + 1; y <= m_box.bottom; ++y)
+    {
+        std::vector<std::pair<int, int>> spans;
+        if (y < m_box.bottom) spans = RowSpans(y);
+        if (y < m_box.bottom && spans == band) continue;
+        const int bandTop = m_box.top + (int)bandStart;
+        for (const std::pair<int, int>& s : band)
+            rects.push_back(RECT{s.first, bandTop, s.second, y});
+        bandStart = (size_t)(y - m_box.top);
+        band = std::move(spans);
+    }
+    return rects;
+}
+
 std::vector<std::pair<int, int>> CRegion::RowSpans(int y) const
 {
     std::vector<std::pair<int, int>> spans;

@@ -17,6 +17,10 @@ public:
     // The pixels of the filled ellipse in the box (right and bottom outside).
     static CRegion Ellipse(const RECT& box);
     static CRegion Intersect(const CRegion& a, const CRegion& b);
+    // The union of the rectangles (rows beyond where any surface reaches are left out).
+    static CRegion FromRectangles(std::vector<RECT> rects);
+    // Disjoint rectangles, top to bottom, that make up the region.
+    std::vector<RECT> Rectangles() const;
 
     bool IsEmpty() const { return m_box.right <= m_box.left || m_box.bottom <= m_box.top; }
     bool IsRectangle() const { return m_rows.empty(); }

@@ -1,0 +1,93 @@
+#include "gfx/PdfPrinter.h"
+#include "gfx/DeviceContext.h"
+#include "gfx/EmfRecorder.h"
+#include "gfx/PdfDocument.h"
+#include "os/CodePage.h"
+
+#include <cmath>
+
+using gfx::CDeviceContext;
+using gfx::CHandleTable;
+
+namespace
+{
+const int kPrinterDpi = 600;
+
+// Runs f on the printer's device context and document; SP_ERROR for any other device context.
+template <class F> int WithPrinter(HDC dc, F f)
+{
+    std::shared_ptr<CDeviceContext> d = CHandleTable::Instance().FindDc(dc);
+    if (!d) return SP_ERROR;
+    std::unique_lock lock(d->Mutex());
+    if (!d->m_printer) return SP_ERROR;
+    return f(*d, *d->m_printer, lock);
+}
+
+// A new page's recording, which starts with the device context's selections and modes.
+void NewPage(CDeviceContext& d)
+{
+    d.m_recorder = std::make_unique<gfx::CEmfRecorder>(d.m_handle, nullptr);
+    d.m_recorder->Snapshot(d);
+}
+} // namespace
+
+HDC gfx::CreatePdfPrinterDC(const std::wstring& path, double widthMm, double heightMm)
+{
+    if (!(widthMm > 0 && heightMm > 0 && widthMm < 5000 && heightMm < 5000) || path.empty()) return nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    std::shared_ptr<CDeviceContext> d = CHandleTable::Instance().FindDc(dc);
+    std::lock_guard lock(d->Mutex());
+    const int width = (int)std::lround(widthMm / 25.4 * kPrinterDpi);
+    const int height = (int)std::lround(heightMm / 25.4 * kPrinterDpi);
+    d->m_caps = SDeviceCaps{kPrinterDpi, width, height, DT_RASPRINTER};
+    d->m_printer = std::make_unique<CPdfDocument>(os::WideToUtf8(path), width, height, kPrinterDpi);
+    NewPage(*d);
+    return dc;
+}
+
+int StartDocW(HDC dc, const DOCINFOW*)
+{
+    return WithPrinter(dc, [](CDeviceContext&, gfx::CPdfDocument& document, auto&)
+                       { return document.Start() ? 1 : SP_ERROR; });
+}
+
+int StartPage(HDC dc)
+{
+    return WithPrinter(dc,
+                       [](CDeviceContext& d, gfx::CPdfDocument& document, auto&)
+                       {
+                           if (!document.Started()) return SP_ERROR;
+                           NewPage(d);
+                           return 1;
+                       });
+}
+
+int EndPage(HDC dc)
+{
+    return WithPrinter(dc,
+                       [](CDeviceContext& d, gfx::CPdfDocument& document, std::unique_lock<std::mutex>& lock)
+                       {
+                           if (!document.Started()) return SP_ERROR;
+                           std::unique_ptr<gfx::CEmfRecorder> page = std::move(d.m_recorder);
+                           NewPage(d);
+                           // The page's header asks this device context: not while it is locked.
+                           lock.unlock();
+                           return document.AddPage(page->Finish()) ? 1 : SP_ERROR;
+                       });
+}
+
+int EndDoc(HDC dc)
+{
+    return WithPrinter(dc, [](CDeviceContext&, gfx::CPdfDocument& document, auto&)
+                       { return document.Finish() ? 1 : SP_ERROR; });
+}
+
+int AbortDoc(HDC dc)
+{
+    return WithPrinter(dc,
+                       [](CDeviceContext&, gfx::CPdfDocument& document, auto&)
+                       {
+                           document.Abort();
+                           return 1;
+                       });
+}

@@ -1,0 +1,188 @@
+#include "RunProgram.h"
+#include "gfx/EnhMetaFile.h"
+#include "gfx/PdfPrinter.h"
+
+#include <gtest/gtest.h>
+
+#include <cwchar>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+class PdfPrinterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "stv_pdf_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_folder = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
+
+    std::string Read(const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    std::filesystem::path m_folder;
+};
+
+// A labelled hatch as the graphic style draws it on a raster device: the digit 8 as an 8 x 8
+// monochrome pattern, first under the mask pen, then under the merge pen.
+void LabelledHatch(HDC dc, const RECT& area, COLORREF hatch)
+{
+    const WORD rows[8] = {0x00, 0x1c, 0x14, 0x1c, 0x14, 0x14, 0x1c, 0x00};
+    HBITMAP bits = CreateBitmap(8, 8, 1, 1, rows);
+    HBRUSH pattern = CreatePatternBrush(bits);
+    DeleteObject(bits);
+    HGDIOBJ oldBrush = SelectObject(dc, pattern);
+    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+    SetROP2(dc, R2_MASKPEN);
+    SetTextColor(dc, RGB(255, 255, 255));
+    SetBkColor(dc, 0);
+    Rectangle(dc, area.left, area.top, area.right, area.bottom);
+    SetROP2(dc, R2_MERGEPEN);
+    SetTextColor(dc, 0);
+    SetBkColor(dc, hatch);
+    Rectangle(dc, area.left, area.top, area.right, area.bottom);
+    SetROP2(dc, R2_COPYPEN);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    DeleteObject(pattern);
+}
+
+TEST_F(PdfPrinterTest, PageWithTextAndLabelledHatchPrintsToAPdfThatReadsBack)
+{
+    const std::filesystem::path pdf = m_folder / "page.pdf";
+    HDC dc = gfx::CreatePdfPrinterDC(pdf.wstring(), 40, 30);
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), 600);
+    EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSX), 600);
+    EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 945); // 40 mm at 600 pixels per inch
+    EXPECT_EQ(GetDeviceCaps(dc, VERTRES), 709);
+    EXPECT_EQ(GetDeviceCaps(dc, TECHNOLOGY), DT_RASPRINTER);
+    // An inch of the page in hundredths of a millimetre.
+    SetMapMode(dc, MM_HIMETRIC);
+    POINT inch{600, 600};
+    DPtoLP(dc, &inch, 1);
+    EXPECT_EQ(inch.x, 2540);
+    EXPECT_EQ(inch.y, -2540);
+    SetMapMode(dc, MM_TEXT);
+    DOCINFOW info{sizeof(DOCINFOW), L"Stavrix", nullptr, nullptr, 0};
+    ASSERT_GT(StartDocW(dc, &info), 0);
+    ASSERT_GT(StartPage(dc), 0);
+
+    HBRUSH green = CreateSolidBrush(RGB(0, 255, 0));
+    SelectObject(dc, green);
+    SelectObject(dc, GetStockObject(NULL_PEN));
+    const RECT area{100, 300, 500, 600};
+    Rectangle(dc, area.left, area.top, area.right, area.bottom);
+    LabelledHatch(dc, area, RGB(255, 0, 0));
+    LOGFONTW lf{};
+    lf.lfHeight = -MulDiv(12, GetDeviceCaps(dc, LOGPIXELSY), 72);
+    wcscpy(lf.lfFaceName, L"Arial");
+    HFONT font = CreateFontIndirectW(&lf);
+    SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    TextOutW(dc, 100, 100, L"Stavrix 123", 11);
+    SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    DeleteObject(font);
+    DeleteObject(green);
+    ASSERT_GT(EndPage(dc), 0);
+    ASSERT_GT(EndDoc(dc), 0);
+    DeleteDC(dc);
+
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "page.pdf.tmp"));
+    int exitCode = 0;
+    const std::string text = RunProgram("pdftotext '" + pdf.string() + "' -", exitCode);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_NE(text.find("Stavrix 123"), std::string::npos) << text;
+    EXPECT_NE(Read(pdf).find("FontFile"), std::string::npos); // the font is embedded
+
+    // At 600 pixels per inch the page shows the hatch's digits in red on the untouched green.
+    RunProgram("pdftoppm -r 600 -aa no -aaVector no -singlefile '" + pdf.string() + "' '" +
+                   (m_folder / "page").string() + "'",
+               exitCode);
+    ASSERT_EQ(exitCode, 0);
+    std::istringstream ppm(Read(m_folder / "page.ppm"));
+    std::string magic;
+    int width = 0, height = 0, maximum = 0;
+    ppm >> magic >> width >> height >> maximum;
+    ppm.get();
+    ASSERT_EQ(magic, "P6");
+    ASSERT_GE(width, area.right);
+    std::vector<unsigned char> rgb((size_t)width * height * 3);
+    ppm.read((char*)rgb.data(), (std::streamsize)rgb.size());
+    int red = 0, green2 = 0, other = 0;
+    for (int y = area.top + 4; y < area.bottom - 4; ++y)
+        for (int x = area.left + 4; x < area.right - 4; ++x)
+        {
+            const unsigned char* p = &rgb[((size_t)y * width + x) * 3];
+            const uint32_t pixel = (uint32_t)p[0] << 16 | (uint32_t)p[1] << 8 | p[2];
+            red += pixel == 0xFF0000, green2 += pixel == 0x00FF00;
+            other += pixel != 0xFF0000 && pixel != 0x00FF00;
+        }
+    const int all = red + green2 + other;
+    EXPECT_EQ(other, 0);
+    EXPECT_NEAR((double)red / all, 14 / 64.0, 0.03); // 14 of the glyph's 64 bits are set
+}
+
+TEST_F(PdfPrinterTest, AMetafileRecordedForThePrinterDescribesThePrinter)
+{
+    HDC printer = gfx::CreatePdfPrinterDC((m_folder / "a4.pdf").wstring(), 210, 297);
+    const RECT frame{0, 0, 21000, 29700};
+    HDC dc = CreateEnhMetaFileW(printer, nullptr, &frame, nullptr);
+    EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), 600);
+    EXPECT_EQ(GetDeviceCaps(dc, TECHNOLOGY), DT_RASPRINTER);
+    Rectangle(dc, 0, 0, 4961, 7016);
+    HENHMETAFILE metafile = CloseEnhMetaFile(dc);
+    ENHMETAHEADER header{};
+    ASSERT_EQ(GetEnhMetaFileHeader(metafile, sizeof header, &header), sizeof header);
+    EXPECT_EQ(header.szlDevice.cx, 4961);
+    EXPECT_EQ(header.szlDevice.cy, 7016);
+    EXPECT_EQ(header.szlMillimeters.cx, 210);
+    EXPECT_EQ(header.szlMillimeters.cy, 297);
+    // Played onto a screen at 96 pixels per inch: the page's box shrinks by 96 / 600.
+    HDC screen = gfx::CreateSurfaceDC(800, 1200);
+    gfx::LogOutputCalls(screen, TRUE);
+    const RECT rect{0, 0, 794, 1123};
+    ASSERT_TRUE(PlayEnhMetaFile(screen, metafile, &rect));
+    const std::vector<gfx::SOutputCall> calls = gfx::OutputCalls(screen);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].name, "Rectangle");
+    EXPECT_NEAR(calls[0].points[2].x, 794, 1);
+    EXPECT_NEAR(calls[0].points[2].y, 1123, 1);
+    DeleteEnhMetaFile(metafile);
+    DeleteDC(screen);
+    DeleteDC(printer);
+}
+
+TEST_F(PdfPrinterTest, AnAbortedOrUnwritableDocumentLeavesWhatWasThere)
+{
+    const std::filesystem::path pdf = m_folder / "old.pdf";
+    std::ofstream(pdf) << "old";
+    HDC dc = gfx::CreatePdfPrinterDC(pdf.wstring(), 210, 297);
+    DOCINFOW info{sizeof(DOCINFOW), L"Stavrix", nullptr, nullptr, 0};
+    ASSERT_GT(StartDocW(dc, &info), 0);
+    ASSERT_GT(StartPage(dc), 0);
+    Rectangle(dc, 10, 10, 100, 100);
+    ASSERT_GT(EndPage(dc), 0);
+    EXPECT_GT(AbortDoc(dc), 0);
+    DeleteDC(dc);
+    EXPECT_EQ(Read(pdf), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder), {}), 1);
+
+    HDC nowhere = gfx::CreatePdfPrinterDC((m_folder / "missing" / "x.pdf").wstring(), 210, 297);
+    EXPECT_EQ(StartDocW(nowhere, &info), SP_ERROR);
+    DeleteDC(nowhere);
+    EXPECT_EQ(gfx::CreatePdfPrinterDC(pdf.wstring(), 0, 297), nullptr);
+}
+} // namespace
