@@ -3,6 +3,7 @@
 #include "os/CodePage.h"
 #include "ui/CDialog.h"
 #include "ui/Controls.h"
+#include "ui/UpDown.h"
 
 #include <string>
 
@@ -173,6 +174,19 @@ void SelectItem(HWND combo, int index)
 void DropDown(HWND combo, bool dropped)
 {
     SendMessageW(combo, CB_SHOWDROPDOWN, dropped, 0);
+    Pump();
+}
+
+void Spin(HWND updown, int delta)
+{
+    SendMessageW(updown, UDM_USERSPIN, (WPARAM)delta, 0);
+    Pump();
+}
+
+void SelectTreeItem(HWND tree, HTREEITEM item)
+{
+    Focus(tree);
+    SendMessageW(tree, TVM_USERSELECT, 0, (LPARAM)item);
     Pump();
 }
 } // namespace ui::test

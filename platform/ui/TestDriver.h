@@ -4,6 +4,7 @@
 
 #include "classlib/CObject.h"
 #include "ui/Driver.h"
+#include "ui/TreeView.h"
 #include "ui/WindowProc.h"
 
 #include <deque>
@@ -68,4 +69,8 @@ void ClickAt(POINT screen, HWND topLevel = nullptr);
 // Focuses the combo box and picks the item as from its list.
 void SelectItem(HWND combo, int index);
 void DropDown(HWND combo, bool dropped = true);
+// A click on the up-down control's arrow: +1 up, -1 down (UDN_DELTAPOS, then the step).
+void Spin(HWND updown, int delta);
+// Focuses the tree and picks the item with the mouse.
+void SelectTreeItem(HWND tree, HTREEITEM item);
 } // namespace ui::test
