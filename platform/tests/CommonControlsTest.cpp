@@ -1,4 +1,10 @@
 #include "UiFixture.h"
+#include "ui/CEdit.h"
+#include "ui/CMenu.h"
+#include "ui/CProgressCtrl.h"
+#include "ui/CSpinButtonCtrl.h"
+#include "ui/CToolTipCtrl.h"
+#include "ui/CTreeCtrl.h"
 #include "ui/Progress.h"
 #include "ui/Tooltip.h"
 #include "ui/TreeView.h"
@@ -400,4 +406,79 @@ TEST(UiWindowIconTest, IconsAreKept)
     EXPECT_EQ(0x1111, SendMessageW(w, WM_SETICON, ICON_BIG, 0x3333));
     EXPECT_EQ(0x3333, SendMessageW(w, WM_GETICON, ICON_BIG, 0));
     EXPECT_EQ(0x2222, SendMessageW(w, WM_GETICON, ICON_SMALL, 0));
+}
+
+TEST(UiControlClassesTest, WrappersSendTheirArgumentsInOrder)
+{
+    NotifyLog dlg;
+    CEdit edit;
+    ASSERT_TRUE(edit.SubclassWindow(dlg.Add(L"Edit", 1, 0)));
+    CSpinButtonCtrl spin;
+    ASSERT_TRUE(spin.Create(WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT, CRect(0, 0, 5, 5), &dlg, 2));
+    EXPECT_EQ(nullptr, spin.SetBuddy(&edit));
+    EXPECT_EQ(&edit, spin.GetBuddy());
+    spin.SetRange(-3, 7);
+    int lower = 0, upper = 0;
+    spin.GetRange32(lower, upper);
+    EXPECT_EQ(-3, lower);
+    EXPECT_EQ(7, upper);
+    EXPECT_EQ(0, spin.SetPos(-2));
+    EXPECT_EQ(-2, spin.GetPos());
+    spin.SetRange32(0, 100000);
+    spin.SetPos32(70000);
+    EXPECT_EQ(70000, spin.GetPos32());
+
+    CProgressCtrl bar;
+    ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE, CRect(0, 40, 100, 50), &dlg, 3));
+    bar.SetRange(5, 50);
+    bar.GetRange(lower, upper);
+    EXPECT_EQ(5, lower);
+    EXPECT_EQ(50, upper);
+    EXPECT_EQ(5, bar.SetPos(20));
+    EXPECT_EQ(20, bar.GetPos());
+    bar.SetBarColor(RGB(64, 64, 64));
+    EXPECT_EQ(RGB(64, 64, 64), bar.GetBarColor());
+
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE, CRect(0, 60, 100, 160), &dlg, 4));
+    HTREEITEM top = tree.InsertItem(L"Strana 1");
+    HTREEITEM child = tree.InsertItem(L"Detalj", top);
+    tree.SetItemData(child, 77);
+    tree.SetItemText(top, L"Strana A");
+    EXPECT_EQ(CString(L"Strana A"), tree.GetItemText(top));
+    EXPECT_EQ(77u, tree.GetItemData(child));
+    EXPECT_EQ(top, tree.GetParentItem(child));
+    EXPECT_TRUE(tree.ItemHasChildren(top));
+    EXPECT_TRUE(tree.SelectItem(child));
+    EXPECT_EQ(child, tree.GetSelectedItem());
+    EXPECT_EQ(TVIS_SELECTED, tree.GetItemState(child, TVIS_SELECTED));
+    tree.SetItemState(top, TVIS_BOLD, TVIS_BOLD);
+    EXPECT_EQ(TVIS_BOLD, tree.GetItemState(top, 0xFF));
+    EXPECT_TRUE(tree.DeleteAllItems());
+    EXPECT_EQ(0u, tree.GetCount());
+
+    CToolTipCtrl tip;
+    ASSERT_TRUE(tip.Create(&dlg));
+    EXPECT_TRUE(tip.AddTool(&edit, L"Duzina"));
+    tip.SetDelayTime(TTDT_INITIAL, 750);
+    EXPECT_EQ(750, tip.GetDelayTime(TTDT_INITIAL));
+    EXPECT_EQ(1, tip.GetToolCount());
+    TOOLINFO ti{};
+    ti.cbSize = sizeof ti;
+    ti.hwnd = dlg.m_hWnd; // a window tool is told by its handle to its parent
+    ti.uId = (UINT_PTR)edit.m_hWnd;
+    EXPECT_TRUE(tip.SendMessage(TTM_GETTOOLINFO, 0, (LPARAM)&ti));
+
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendMenu(MF_STRING, 31, L"Levo");
+    ui::test::Driver driver;
+    driver.ExpectMenu(0);
+    EXPECT_TRUE(menu.TrackPopupMenu(TPM_LEFTALIGN, 5, 5, &dlg));
+    EXPECT_EQ(0u, driver.Pending());
+    EXPECT_EQ(dlg.m_hWnd, ui::LastPopupMenu().owner);
+    EXPECT_EQ(1u, menu.GetMenuItemCount());
+    HMENU handle = menu.GetSafeHmenu();
+    menu.DestroyMenu();
+    EXPECT_EQ(-1, GetMenuItemCount(handle));
 }
