@@ -209,8 +209,13 @@ TEST_F(FileDialogTest, DerivedInitialisationRunsAndOpenDialogNeedsTheFile)
     EXPECT_EQ(1u, found.m_ofn.nFilterIndex);
 }
 
-TEST_F(FileDialogTest, PathLongerThanTheBufferIsRefused)
+TEST_F(FileDialogTest, UnusablePathsAreRefused)
 {
+    // A name that is no valid text names no file that must exist.
+    CFileDialog mustExist(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST);
+    driver.ExpectFile(std::wstring(L"a") + (wchar_t)0xD800 + L"/b.txt");
+    EXPECT_EQ(IDCANCEL, mustExist.DoModal());
+
     CFileDialog dialog(FALSE, nullptr, L"staro.txt");
     wchar_t small[8] = L"x.txt";
     dialog.m_ofn.lpstrFile = small;

@@ -1,4 +1,5 @@
 #include "ui/CFileDialog.h"
+#include "os/CodePage.h"
 #include "ui/CComboBox.h"
 #include "ui/DialogTemplate.h"
 #include "ui/TestDriver.h"
@@ -157,7 +158,8 @@ void CFileDialog::OnOK()
     if (m_ofn.lpstrDefExt && *m_ofn.lpstrDefExt && path.find(L'.', name) == std::wstring::npos)
         path += std::wstring(L".") + m_ofn.lpstrDefExt;
     std::error_code error;
-    const std::filesystem::path file(path);
+    // Through UTF-8: a name that is no valid text names no file.
+    const std::filesystem::path file(os::WideToUtf8(path));
     if ((m_ofn.Flags & OFN_FILEMUSTEXIST) && !std::filesystem::is_regular_file(file, error)) return;
     if ((m_ofn.Flags & OFN_PATHMUSTEXIST) && file.has_parent_path() &&
         !std::filesystem::is_directory(file.parent_path(), error))

@@ -6,6 +6,8 @@
 
 #include "ui/CDialog.h"
 
+#include <string>
+
 #define OFN_READONLY 0x00000001u
 #define OFN_OVERWRITEPROMPT 0x00000002u
 #define OFN_HIDEREADONLY 0x00000004u
