@@ -288,6 +288,21 @@ TEST(UiTreeViewTest, InsertionOrderAndNavigation)
     SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, (LPARAM)b);
     EXPECT_EQ(L"Kote", ItemText(tree, NextItem(tree, TVGN_NEXTVISIBLE, b)));
     EXPECT_EQ(TVIS_EXPANDED, (UINT)SendMessageW(tree, TVM_GETITEMSTATE, (WPARAM)b, TVIS_EXPANDED));
+    // The shown items in order, both ways.
+    auto shown = [&](UINT code, HTREEITEM from)
+    {
+        std::vector<std::wstring> texts;
+        for (HTREEITEM i = from; i; i = NextItem(tree, code, i))
+            texts.push_back(ItemText(tree, i));
+        return texts;
+    };
+    using Texts = std::vector<std::wstring>;
+    EXPECT_EQ((Texts{L"Armatura", L"Cement", L"Beton", L"Kote", L"mreze", L"Sipke"}),
+              shown(TVGN_NEXTVISIBLE, a));
+    SendMessageW(tree, TVM_EXPAND, TVE_TOGGLE, (LPARAM)b1);
+    HTREEITEM last = NextItem(tree, TVGN_NEXT, b1);
+    EXPECT_EQ((Texts{L"Sipke", L"Q188", L"mreze", L"Kote", L"Beton", L"Cement", L"Armatura"}),
+              shown(TVGN_PREVIOUSVISIBLE, last));
 
     // Texts are cut to the buffer; items change by mask.
     EXPECT_EQ(L"Arm", ItemText(tree, a, 4));

@@ -98,13 +98,12 @@ void Erase(TreeState& t, HTREEITEM handle)
     t.items.erase(handle);
 }
 
-void Walk(TreeState& t, const std::vector<HTREEITEM>& level, bool expandedOnly, std::vector<HTREEITEM>& out)
+void Walk(TreeState& t, const std::vector<HTREEITEM>& level, std::vector<HTREEITEM>& out)
 {
     for (HTREEITEM h : level)
     {
         out.push_back(h);
-        const Item& item = t.items[h];
-        if (!expandedOnly || (item.state & TVIS_EXPANDED)) Walk(t, item.children, expandedOnly, out);
+        Walk(t, t.items[h].children, out);
     }
 }
 
@@ -135,11 +134,21 @@ HTREEITEM Next(TreeState& t, UINT code, HTREEITEM item)
     case TVGN_PREVIOUS:
         return found ? Neighbour(Siblings(t, found->parent), item, code == TVGN_NEXT ? 1 : -1) : nullptr;
     case TVGN_NEXTVISIBLE:
+        // The first child of an expanded item, else the next sibling of it or of an ancestor.
+        if (!found) return nullptr;
+        if ((found->state & TVIS_EXPANDED) && !found->children.empty()) return found->children.front();
+        for (HTREEITEM at = item; at; at = t.items[at].parent)
+            if (HTREEITEM next = Neighbour(Siblings(t, t.items[at].parent), at, 1)) return next;
+        return nullptr;
     case TVGN_PREVIOUSVISIBLE:
     {
-        std::vector<HTREEITEM> shown;
-        Walk(t, t.roots, true, shown);
-        return found ? Neighbour(shown, item, code == TVGN_NEXTVISIBLE ? 1 : -1) : nullptr;
+        // The last shown descendant of the previous sibling, else the parent.
+        if (!found) return nullptr;
+        HTREEITEM at = Neighbour(Siblings(t, found->parent), item, -1);
+        if (!at) return found->parent;
+        for (Item* i = &t.items[at]; (i->state & TVIS_EXPANDED) && !i->children.empty(); i = &t.items[at])
+            at = i->children.back();
+        return at;
     }
     }
     return nullptr;
@@ -277,6 +286,6 @@ LRESULT CALLBACK ui::TreeViewProc(HWND window, UINT message, WPARAM wParam, LPAR
 std::vector<HTREEITEM> ui::TreeItems(HWND tree)
 {
     std::vector<HTREEITEM> out;
-    if (TreeState* t = Tree(tree)) Walk(*t, t->roots, false, out);
+    if (TreeState* t = Tree(tree)) Walk(*t, t->roots, out);
     return out;
 }
