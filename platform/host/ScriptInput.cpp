@@ -1,7 +1,7 @@
 #include "host/ScriptInput.h"
-#include "host/ColorIndex.h"
 #include "os/CodePage.h"
 #include "os/MessageBox.h"
+#include "host/ColorIndex.h"
 #include "ui/CDialog.h"
 #include "ui/CFileDialog.h"
 #include "ui/Controls.h"
@@ -116,10 +116,9 @@ namespace
 {
 bool IsDialogAnswer(const std::wstring& word)
 {
-    for (const wchar_t* w :
-         {L"set", L"type", L"click", L"item", L"spin", L"focus", L"key", L"ok", L"cancel", L"end"})
+    for (const wchar_t* w : {L"set", L"type", L"click", L"item", L"focus", L"key", L"ok", L"cancel", L"end"})
         if (word == w) return true;
-    return false;
+    return word == L"spin";
 }
 
 std::wstring Describe(CDialog& dialog)

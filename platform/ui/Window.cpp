@@ -783,9 +783,6 @@ LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
         Window* w = Live(handle);
         return w ? (LRESULT)w->font : 0;
     }
-    case WM_CLOSE:
-        DestroyWindow(handle);
-        return 0;
     case WM_SETICON:
     case WM_GETICON:
     {
@@ -796,6 +793,9 @@ LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
         if (message == WM_SETICON) w->icons[wParam] = lParam;
         return old;
     }
+    case WM_CLOSE:
+        DestroyWindow(handle);
+        return 0;
     }
     return 0;
 }
