@@ -7,6 +7,7 @@
 class CToolTipCtrl : public CWnd
 {
 public:
+    using CWnd::Create;
     BOOL Create(CWnd* parent, DWORD style = 0)
     {
         return CWnd::CreateEx(0, L"tooltips_class32", nullptr, WS_POPUP | style, 0, 0, 0, 0,
