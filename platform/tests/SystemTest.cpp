@@ -145,6 +145,8 @@ TEST(UiSystemTest, MonitorsByPointRectAndWindow)
     EXPECT_EQ(m[1], MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST));
     DestroyWindow(window);
     EXPECT_EQ(m[0], MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY));
+    EXPECT_EQ(m[0], MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST));
+    EXPECT_EQ(nullptr, MonitorFromWindow(window, MONITOR_DEFAULTTONULL));
 
     MONITORINFOEXW info{};
     info.cbSize = sizeof info;

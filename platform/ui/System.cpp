@@ -213,7 +213,12 @@ HMONITOR MonitorFromRect(LPCRECT rect, DWORD flags)
 HMONITOR MonitorFromWindow(HWND window, DWORD flags)
 {
     RECT r;
-    if (!GetWindowRect(window, &r)) r = RECT{INT32_MIN / 2, INT32_MIN / 2, INT32_MIN / 2, INT32_MIN / 2};
+    if (!GetWindowRect(window, &r))
+    {
+        if (!(flags & (MONITOR_DEFAULTTOPRIMARY | MONITOR_DEFAULTTONEAREST))) return nullptr;
+        std::lock_guard lock(gMutex);
+        return Locked().monitors.front().handle;
+    }
     // An empty window rectangle is placed by its corner.
     if (r.right <= r.left || r.bottom <= r.top)
     {
