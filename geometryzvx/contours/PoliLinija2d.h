@@ -322,10 +322,18 @@ private:
     // is returned in imaOdnosCvorova when at most one segment was split.
     static bool PripremiKonture(CPoliLinija2d const& a, CPoliLinija2d const& b, CPoliLinija2d& A,
                                 CPoliLinija2d& B, int cvorovi[4], bool& imaOdnosCvorova, CToler const& tol);
-    // rezim 0 relation only, 1 intersection, 2 all three, 3 a - b.
+    // What the one engine behind the public operations builds: the relation only, the
+    // intersection, all three results, or a - b.
+    enum class Rezim
+    {
+        Odnos,
+        Presek,
+        Sve,
+        Razlika,
+    };
     static OdnosPoliLinija RazlaganjeKonture(CPoliLinija2d const& a, CPoliLinija2d const& b,
                                              OCArray<CPoliLinija2d>& aMinusB, OCArray<CPoliLinija2d>& bMinusA,
-                                             OCArray<CPoliLinija2d>& presek, int rezim, CToler const& tol);
+                                             OCArray<CPoliLinija2d>& presek, Rezim rezim, CToler const& tol);
 
 protected:
     void Copy(CPoliLinija2d const& p);

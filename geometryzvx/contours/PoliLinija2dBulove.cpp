@@ -35,26 +35,34 @@ void DodajUglacanu(OCArray<CPoliLinija2d>& niz, CPoliLinija2d const& p, CToler c
     niz.Add(q);
 }
 
-// Appends segment n of p, reversed when unazad is set; false when it does not attach.
-bool DodajSegmentIz(CPoliLinija2d& kontura, CPoliLinija2d const& p, int n, bool unazad)
+// Appends segment n of p, reversed when unazad is set; false when it does not attach. A piece
+// that does not attach is the caller's answer, not a message.
+bool DodajSegmentIz(CPoliLinija2d& kontura, CPoliLinija2d const& p, int n, bool unazad, CToler const& tol)
 {
-    CToler const& dt = CToler::gDefltTol;
     CDuz2d duz;
     CLuk2d luk;
-    if (p.GetSegment(n, duz, luk, dt) == CSegment2d::SG_DUZ2D)
+    if (p.GetSegment(n, duz, luk, tol) == CSegment2d::SG_DUZ2D)
     {
         if (unazad) duz.Obrni();
-        return kontura.DodajDuzBezProvereSamopresec(duz, dt, true);
+        return kontura.DodajDuzBezProvereSamopresec(duz, tol, false);
     }
     if (unazad) luk.Obrni();
-    return kontura.DodajLukBezProvereSamopresec(luk, dt, true);
+    return kontura.DodajLukBezProvereSamopresec(luk, tol, false);
 }
 
-// Traces F - S, or F & S when presek is set, into izlaz; false when the tracing gets lost.
+// What a tracing collects.
+enum class Trasa
+{
+    Razlika,
+    Presek,
+};
+
+// Traces F - S or F & S into izlaz; false when the tracing gets lost.
 bool Trasiraj(CPoliLinija2d const& F, CPoliLinija2d const& S, OCArray<CPoliLinija2d>& izlaz,
-              std::vector<SegData>& recF, std::vector<SegData>& recS, bool smerF, bool smerS, bool presek,
+              std::vector<SegData>& recF, std::vector<SegData>& recS, bool smerF, bool smerS, Trasa trasa,
               CToler const& tol)
 {
+    const bool presek = trasa == Trasa::Presek;
     const int nF = F.BrojSegmenata();
     const int nS = S.BrojSegmenata();
     for (auto& r : recF)
@@ -79,8 +87,15 @@ bool Trasiraj(CPoliLinija2d const& F, CPoliLinija2d const& S, OCArray<CPoliLinij
     auto zatvori = [&](CTacka2d const& dostignut)
     {
         if (!dostignut.IsEqual(pocetak, tol)) return false;
-        kontura.Peglanje(tol);
-        if (kontura.IspravnaKontura(tol)) izlaz.Add(kontura);
+        kontura.IzjednaciZadnjiCvor();
+        // Smoothing may fold a sliver whose edges are barely longer than the tolerance; the
+        // piece is then kept as traced rather than lost.
+        CPoliLinija2d uglacana(kontura);
+        uglacana.Peglanje(tol);
+        if (uglacana.IspravnaKontura(tol))
+            izlaz.Add(uglacana);
+        else if (kontura.IspravnaKontura(tol))
+            izlaz.Add(kontura);
         kontura.BrisiSve();
         poslednjiSaF = false;
         poslednjiF = -1;
@@ -113,7 +128,7 @@ bool Trasiraj(CPoliLinija2d const& F, CPoliLinija2d const& S, OCArray<CPoliLinij
                     continue;
                 }
                 if (!uToku) pocetak = F.GetCvor(i);
-                if (!DodajSegmentIz(kontura, F, i, false)) return false;
+                if (!DodajSegmentIz(kontura, F, i, false, tol)) return false;
                 recF[i].bObidjen = true;
                 poslednjiF = i;
                 poslednjiSaF = true;
@@ -166,7 +181,7 @@ bool Trasiraj(CPoliLinija2d const& F, CPoliLinija2d const& S, OCArray<CPoliLinij
         bool nastavi = false;
         for (int korak = 0; korak < nS && !nastavi; korak++)
         {
-            if (!DodajSegmentIz(kontura, S, sk, smer < 0)) return false;
+            if (!DodajSegmentIz(kontura, S, sk, smer < 0, tol)) return false;
             poslednjiSaF = false;
             const CTacka2d dostignut = S.GetCvor(smer > 0 ? sk + 1 : sk);
             if (zatvori(dostignut))
@@ -193,7 +208,7 @@ bool PrviMinusDrugi(CPoliLinija2d const& F, CPoliLinija2d const& S, OCArray<CPol
                     std::vector<SegData>& recF, std::vector<SegData>& recS, bool smerF, bool smerS,
                     CToler const& tol)
 {
-    return Trasiraj(F, S, izlaz, recF, recS, smerF, smerS, false, tol);
+    return Trasiraj(F, S, izlaz, recF, recS, smerF, smerS, Trasa::Razlika, tol);
 }
 
 // The arcs' middle points of p all lie on q.
@@ -253,32 +268,42 @@ bool CPoliLinija2d::PripremiKonture(CPoliLinija2d const& a, CPoliLinija2d const&
 OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLinija2d const& b,
                                                  OCArray<CPoliLinija2d>& aMinusB,
                                                  OCArray<CPoliLinija2d>& bMinusA,
-                                                 OCArray<CPoliLinija2d>& presek, int rezim, CToler const& tol)
+                                                 OCArray<CPoliLinija2d>& presek, Rezim rezim,
+                                                 CToler const& tol)
 {
-    CToler const& dt = CToler::gDefltTol;
     aMinusB.RemoveAll();
     bMinusA.RemoveAll();
     presek.RemoveAll();
-    CPoliLinija2d A, B;
-    int cv[4] = {0, 0, 0, 0};
-    bool odnosCvorova = false;
-    if (!PripremiKonture(a, b, A, B, cv, odnosCvorova, tol)) return OPL_NIJE_KONTURA;
+    // No result leaves every output empty.
+    auto nema = [&]()
+    {
+        aMinusB.RemoveAll();
+        bMinusA.RemoveAll();
+        presek.RemoveAll();
+        return OPL_NEMA_REZULTATA;
+    };
 
     auto razdvojene = [&]()
     {
         DodajUglacanu(aMinusB, a, tol);
         DodajUglacanu(bMinusA, b, tol);
     };
-    if (CGabarit2d::Disjunktni(a.GetGabarit(), b.GetGabarit(), dt))
+    if (!a.IspravnaKontura(tol) || !b.IspravnaKontura(tol)) return OPL_NIJE_KONTURA;
+    // The cheap test first: contours whose extents are apart need no subdivision.
+    if (CGabarit2d::Disjunktni(a.GetGabarit(), b.GetGabarit(), tol))
     {
         razdvojene();
         return OPL_DISJUNKTNE;
     }
     if (a.IsEqual(b, tol))
     {
-        DodajUglacanu(presek, a, dt);
+        DodajUglacanu(presek, a, tol);
         return OPL_JEDNAKE;
     }
+    CPoliLinija2d A, B;
+    int cv[4] = {0, 0, 0, 0};
+    bool odnosCvorova = false;
+    if (!PripremiKonture(a, b, A, B, cv, odnosCvorova, tol)) return OPL_NIJE_KONTURA;
 
     const int m1 = A.BrojSegmenata(), n1 = B.BrojSegmenata();
     if (odnosCvorova)
@@ -298,12 +323,12 @@ OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLi
         }
         if (m1 == n1 && i == 0 && k == 0 && j == m1 && l == n1 && LukoviNa(A, B, tol) && LukoviNa(B, A, tol))
         {
-            DodajUglacanu(presek, a, dt);
+            DodajUglacanu(presek, a, tol);
             return OPL_JEDNAKE;
         }
         if ((i == m1 - 1 && j == 1) || (k == n1 - 1 && l == 1))
         {
-            if (rezim != 1) return OPL_NEMA_REZULTATA;
+            if (rezim != Rezim::Presek) return nema();
             DodajUglacanu(presek, i == m1 - 1 && j == 1 ? a : b, tol);
             return OPL_PREKLAPANJE;
         }
@@ -335,7 +360,7 @@ OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLi
         if (recA[s].nPozicija != 1) continue;
         int p = B.IndexTemena(A.m_Cvorovi[s], tol);
         int e = B.IndexTemena(A.m_Cvorovi[s + 1], tol);
-        if (p < 0 || e < 0) return OPL_NEMA_REZULTATA;
+        if (p < 0 || e < 0) return nema();
         if (n1 > 2)
         {
             if (e == 0 && p == n1 - 1) e = n1;
@@ -352,7 +377,7 @@ OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLi
             }
             delete drugi;
         }
-        if (std::abs(p - e) != 1) return OPL_NEMA_REZULTATA;
+        if (std::abs(p - e) != 1) return nema();
         const bool ista = (smerA == smerB) == (e == p + 1);
         recA[s].bIstaStrana = ista;
         recB[Kruzno(std::min(p, e), n1)].bIstaStrana = ista;
@@ -374,20 +399,19 @@ OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLi
         razdvojene();
         return OPL_DISJUNKTNE;
     }
-    if (rezim == 3)
-        return PrviMinusDrugi(A, B, aMinusB, recA, recB, smerA, smerB, tol) ? OPL_PREKLAPANJE
-                                                                            : OPL_NEMA_REZULTATA;
+    if (rezim == Rezim::Razlika)
+        return PrviMinusDrugi(A, B, aMinusB, recA, recB, smerA, smerB, tol) ? OPL_PREKLAPANJE : nema();
 
     if (sveA)
         DodajUglacanu(presek, a, tol);
     else if (sveB)
         DodajUglacanu(presek, b, tol);
-    else if (!Trasiraj(A, B, presek, recA, recB, smerA, smerB, true, tol))
-        return OPL_NEMA_REZULTATA;
+    else if (!Trasiraj(A, B, presek, recA, recB, smerA, smerB, Trasa::Presek, tol))
+        return nema();
     if (presek.GetSize() == 0) return OPL_DISJUNKTNE;
-    if (rezim == 2 && (!PrviMinusDrugi(A, B, aMinusB, recA, recB, smerA, smerB, tol) ||
-                       !PrviMinusDrugi(B, A, bMinusA, recB, recA, smerB, smerA, tol)))
-        return OPL_NEMA_REZULTATA;
+    if (rezim == Rezim::Sve && (!PrviMinusDrugi(A, B, aMinusB, recA, recB, smerA, smerB, tol) ||
+                                !PrviMinusDrugi(B, A, bMinusA, recB, recA, smerB, smerA, tol)))
+        return nema();
     return OPL_PREKLAPANJE;
 }
 
@@ -395,14 +419,14 @@ OdnosPoliLinija CPoliLinija2d::PresekKontura(CPoliLinija2d const& a, CPoliLinija
                                              OCArray<CPoliLinija2d>& presek, CToler const& tol)
 {
     OCArray<CPoliLinija2d> x, y;
-    return RazlaganjeKonture(a, b, x, y, presek, 1, tol);
+    return RazlaganjeKonture(a, b, x, y, presek, Rezim::Presek, tol);
 }
 
 OdnosPoliLinija CPoliLinija2d::RazlikaKontura(CPoliLinija2d const& a, CPoliLinija2d const& b,
                                               OCArray<CPoliLinija2d>& razlika, CToler const& tol)
 {
     OCArray<CPoliLinija2d> y, z;
-    return RazlaganjeKonture(a, b, razlika, y, z, 3, tol);
+    return RazlaganjeKonture(a, b, razlika, y, z, Rezim::Razlika, tol);
 }
 
 OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLinija2d const& b,
@@ -410,11 +434,11 @@ OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLi
                                                  OCArray<CPoliLinija2d>& bMinusA,
                                                  OCArray<CPoliLinija2d>& presek, CToler const& tol)
 {
-    return RazlaganjeKonture(a, b, aMinusB, bMinusA, presek, 2, tol);
+    return RazlaganjeKonture(a, b, aMinusB, bMinusA, presek, Rezim::Sve, tol);
 }
 
 OdnosPoliLinija CPoliLinija2d::OdnosKontura(CPoliLinija2d const& a, CPoliLinija2d const& b, CToler const& tol)
 {
     OCArray<CPoliLinija2d> x, y, z;
-    return RazlaganjeKonture(a, b, x, y, z, 0, tol);
+    return RazlaganjeKonture(a, b, x, y, z, Rezim::Odnos, tol);
 }

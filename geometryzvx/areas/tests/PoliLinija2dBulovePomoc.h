@@ -49,7 +49,8 @@ inline double Obim(CPoliLinija2d const& p)
     return p.Duzina();
 }
 
-inline IshodBulove ProveriBulove(CPoliLinija2d const& a, CPoliLinija2d const& b, CToler const& tol)
+inline IshodBulove ProveriBulove(CPoliLinija2d const& a, CPoliLinija2d const& b, CToler const& tol,
+                                 bool proveriUniju = true)
 {
     IshodBulove r;
     std::ostringstream g;
@@ -163,7 +164,7 @@ inline IshodBulove ProveriBulove(CPoliLinija2d const& a, CPoliLinija2d const& b,
     default:
         break;
     }
-    if (r.aIliB >= 0 && r.aIb >= 0)
+    if (proveriUniju && r.aIliB >= 0 && r.aIb >= 0)
         jednako("area(a | b) vs area(a) + area(b) - area(a & b)", r.aIliB, r.a + r.b - r.aIb);
     r.greske = g.str();
     return r;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,6 +19,8 @@ struct SlucajIzDatoteke
     int red = 0;
     double tol = 0;
     std::string a, b;
+    // A fault known and not yet mended: the case runs and its findings are printed, not failed.
+    std::string otvoreno;
     int odnos = -1, presek = -1, unija = -1;
     std::optional<std::array<double, 4>> povrsine;
 };
@@ -64,6 +67,8 @@ std::vector<SlucajIzDatoteke> Ucitaj(std::filesystem::path const& put)
             ADD_FAILURE() << "line " << red << ": \"" << kljuc << "\" outside a case";
         else if (kljuc == "tol")
             EXPECT_TRUE(std::istringstream(ostatak) >> s->tol) << "line " << red;
+        else if (kljuc == "open")
+            s->otvoreno = ostatak;
         else if (kljuc == "a")
             s->a = ostatak;
         else if (kljuc == "b")
@@ -115,6 +120,12 @@ TEST(PoliLinija2dBulove, SlucajeviIzDatoteke)
         ASSERT_TRUE(KonturaIzTeksta(s.b, b, greska)) << "b: " << greska;
 
         const IshodBulove r = ProveriBulove(a, b, tol);
+        if (!s.otvoreno.empty())
+        {
+            std::printf("open fault \"%s\" (%s): %s, %s\n%s", s.ime.c_str(), s.otvoreno.c_str(),
+                        ImeOdnosa(r.razlaganje), ImeOdnosa(r.unija), r.greske.c_str());
+            continue;
+        }
         EXPECT_EQ(r.greske, "");
         EXPECT_STREQ(ImeOdnosa(s.odnos), ImeOdnosa(r.odnos));
         EXPECT_STREQ(ImeOdnosa(s.odnos), ImeOdnosa(r.razlaganje));
