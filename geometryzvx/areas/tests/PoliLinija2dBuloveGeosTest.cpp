@@ -171,8 +171,10 @@ TEST(PoliLinija2dBulove, PremaSpoljnojBiblioteci)
     PremaSpoljnojBiblioteci(false);
 }
 
-// Open fault: on about 2 % of the pairs the assembled union takes in a pocket that is open to
-// the outside (or leaves out a piece), so its area differs. Enable once the assembly is mended.
+// Open fault: on about 2 % of the pairs the union has a pocket outside both contours that
+// touches its outline in a node (seed 353: b's edge runs from a node it shares with a across a
+// notch of a). The area rule takes no hole that touches the outline, so the pocket is dropped
+// and the union's area includes it. Enable once the union can answer such a pocket.
 TEST(PoliLinija2dBulove, DISABLED_UnijaPremaSpoljnojBiblioteci)
 {
     PremaSpoljnojBiblioteci(true);

@@ -1,6 +1,7 @@
 // The contour Booleans on the pairs of tests/data/OperacijeKontura.txt: each pair's stored
 // relations and areas, and the invariants every pair must keep.
 #include "geometryzvx/areas/tests/PoliLinija2dBulovePomoc.h"
+#include "os/MessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +120,11 @@ TEST(PoliLinija2dBulove, SlucajeviIzDatoteke)
         ASSERT_TRUE(KonturaIzTeksta(s.a, a, greska)) << "a: " << greska;
         ASSERT_TRUE(KonturaIzTeksta(s.b, b, greska)) << "b: " << greska;
 
+        os::ClearMessageBoxLog();
         const IshodBulove r = ProveriBulove(a, b, tol);
+        // What happened is the relation's to say, not a message box's.
+        EXPECT_EQ(0u, os::MessageBoxLog().size());
+        os::ClearMessageBoxLog();
         if (!s.otvoreno.empty())
         {
             std::printf("open fault \"%s\" (%s): %s, %s\n%s", s.ime.c_str(), s.otvoreno.c_str(),
