@@ -3,6 +3,7 @@
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Luk2d.h"
+#include "geometryzvx/primitives/MrezaTacaka.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/contours/PravljenjeKonturaOd2dSegmenata.h"
 #include "geometryzvx/primitives/Tacka2d.h"
@@ -15,13 +16,31 @@ namespace
 {
 using SegData = CPoliLinija2d::SegData;
 
-// The segment of a closed polyline starting at t, else -1.
-int Teme(CPoliLinija2d const& p, CTacka2d const& t, CToler const& tol)
+// The nodes of a closed polyline by place: the first segment starting at a point, else -1
+// (as IndexTemena answers, without a search through every node).
+class CvoroviKonture
 {
-    int n = -1;
-    if (!p.GetCvor(n, t, tol)) return -1;
-    return n >= p.BrojSegmenata() ? 0 : n;
-}
+public:
+    CvoroviKonture(CPoliLinija2d const& p, CToler const& tol)
+        : m_P(p), m_Tol(tol), m_Mreza(tol.GetTackaToler())
+    {
+        for (int i = 0; i < p.BrojSegmenata(); i++)
+            m_Mreza.Dodaj(p.GetCvor(i).GetX(), p.GetCvor(i).GetY(), i);
+    }
+    int operator()(CTacka2d const& t) const
+    {
+        m_Mreza.Pretrazi(t.GetX(), t.GetY(), m_Nadjeni);
+        for (int i : m_Nadjeni)
+            if (m_P.GetCvor(i).GetAcGePoint().isEqualTo(t.GetAcGePoint(), m_Tol.GetAcGeTol())) return i;
+        return -1;
+    }
+
+private:
+    CPoliLinija2d const& m_P;
+    CToler const& m_Tol;
+    CMrezaTacaka m_Mreza;
+    mutable std::vector<int> m_Nadjeni;
+};
 
 int Kruzno(int i, int n)
 {
@@ -63,6 +82,7 @@ bool Trasiraj(CPoliLinija2d const& F, CPoliLinija2d const& S, OCArray<CPoliLinij
               CToler const& tol)
 {
     const bool presek = trasa == Trasa::Presek;
+    const CvoroviKonture cvoroviF(F, tol), cvoroviS(S, tol);
     const int nF = F.BrojSegmenata();
     const int nS = S.BrojSegmenata();
     for (auto& r : recF)
@@ -115,7 +135,7 @@ bool Trasiraj(CPoliLinija2d const& F, CPoliLinija2d const& S, OCArray<CPoliLinij
                 if (uToku && poslednjiSaF && i > 0 && poslednjiF == i - 1 &&
                     recF[i - 1].nPozicija == zeljenaF && (!presek || recF[i].nPozicija == 2))
                 {
-                    const int c = Teme(S, F.GetCvor(i), tol);
+                    const int c = cvoroviS(F.GetCvor(i));
                     if (c >= 0 && recS[c].nPozicija == 2)
                     {
                         naS = true;
@@ -152,7 +172,7 @@ bool Trasiraj(CPoliLinija2d const& F, CPoliLinija2d const& S, OCArray<CPoliLinij
 
         // Over to S at node i of F.
         const int fi = i % nF;
-        const int c = Teme(S, F.GetCvor(fi), tol);
+        const int c = cvoroviS(F.GetCvor(fi));
         if (c < 0) return false;
         int smer, sk;
         if (recF[fi].nPozicija == zavisna)
@@ -190,7 +210,7 @@ bool Trasiraj(CPoliLinija2d const& F, CPoliLinija2d const& S, OCArray<CPoliLinij
                 nastavi = true;
                 break;
             }
-            const int g = Teme(F, dostignut, tol);
+            const int g = cvoroviF(dostignut);
             if (g >= 0 && povratak(g))
             {
                 i = g;
@@ -350,6 +370,7 @@ OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLi
         delete seg;
     }
     const bool smerA = a.GetSmer(), smerB = b.GetSmer();
+    const CvoroviKonture cvoroviB(B, tol);
     for (int s = 0; s < m1; s++)
     {
         CSegment2d* seg = nullptr;
@@ -358,8 +379,8 @@ OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLi
         delete seg;
         recA[s].nPozicija = B.TackaPripadaKonturi(sredina, vt);
         if (recA[s].nPozicija != 1) continue;
-        int p = B.IndexTemena(A.m_Cvorovi[s], tol);
-        int e = B.IndexTemena(A.m_Cvorovi[s + 1], tol);
+        int p = cvoroviB(A.GetCvor(s));
+        int e = cvoroviB(A.GetCvor(s + 1));
         if (p < 0 || e < 0) return nema();
         if (n1 > 2)
         {

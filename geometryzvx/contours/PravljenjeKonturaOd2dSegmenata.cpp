@@ -3,15 +3,25 @@
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Luk2d.h"
+#include "geometryzvx/primitives/MrezaTacaka.h"
+#include "geometryzvx/primitives/StabloGabarita.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Vektor2d.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace
 {
+CStabloGabarita::Okvir Okvir(CGabarit2d const& g, double d)
+{
+    return CStabloGabarita::Okvir{g.GetMinTeme().GetX(), g.GetMinTeme().GetY(), g.GetMaxTeme().GetX(),
+                                  g.GetMaxTeme().GetY()}
+        .Prosiren(d);
+}
+
 CSegment2d* Kopija(CSegment2d const& seg)
 {
     if (seg.tip() == CSegment2d::SG_DUZ2D) return new CDuz2d(static_cast<CDuz2d const&>(seg));
@@ -79,9 +89,24 @@ void CPravljenjeKonturaOd2dSegmenata::MegjusobnoUsitnjavanje()
         q.DodajSegment(*m_Segmenti[i], tol, true);
         p.Add(q);
     }
+    // Only segments whose extents come within the tolerance can share a point; the others are
+    // left out of the pairs, in the same order as before.
+    std::vector<CStabloGabarita::Okvir> okviri;
+    okviri.reserve(n);
     for (int i = 0; i < n; i++)
-        for (int j = i + 1; j < n; j++)
-            CPoliLinija2d::UzajamnoUsitnjavanje(p[i], p[j], tol);
+    {
+        CGabarit2d g;
+        m_Segmenti[i]->GetGabarit(g);
+        okviri.push_back(Okvir(g, tol.GetTackaToler()));
+    }
+    const CStabloGabarita stablo(okviri);
+    std::vector<int> blizu;
+    for (int i = 0; i < n; i++)
+    {
+        stablo.Pretrazi(okviri[i], blizu);
+        for (int j : blizu)
+            if (j > i) CPoliLinija2d::UzajamnoUsitnjavanje(p[i], p[j], tol);
+    }
 
     CArray<CSegment2d*, CSegment2d*> segmenti;
     CArray<int, int> levo, desno;
@@ -90,6 +115,7 @@ void CPravljenjeKonturaOd2dSegmenata::MegjusobnoUsitnjavanje()
     levo.SetSize(0, 100);
     desno.SetSize(0, 100);
     gabariti.SetSize(0, 100);
+    CMrezaTacaka pocetci(tol.GetTackaToler());
     for (int i = 0; i < n; i++)
         for (int s = 0; s < p[i].BrojSegmenata(); s++)
         {
@@ -99,10 +125,19 @@ void CPravljenjeKonturaOd2dSegmenata::MegjusobnoUsitnjavanje()
             obrnut->Obrni();
             CGabarit2d g;
             deo->GetGabarit(g);
+            // A piece equal to this one, either way round, starts at one of its ends: the
+            // candidates come from the start points of the pieces kept so far.
+            std::vector<int> kandidati, k2;
+            pocetci.Pretrazi(deo->GetTeme1().GetX(), deo->GetTeme1().GetY(), kandidati);
+            pocetci.Pretrazi(deo->GetTeme2().GetX(), deo->GetTeme2().GetY(), k2);
+            kandidati.insert(kandidati.end(), k2.begin(), k2.end());
+            std::sort(kandidati.begin(), kandidati.end());
+            kandidati.erase(std::unique(kandidati.begin(), kandidati.end()), kandidati.end());
             int k = 0;
             bool isti = false, suprotan = false;
-            for (; k < segmenti.GetSize(); k++)
+            for (int kand : kandidati)
             {
+                k = kand;
                 if (segmenti[k]->tip() != deo->tip() || CGabarit2d::Disjunktni(gabariti[k], g, tol)) continue;
                 isti = JednakiSegmenti(*segmenti[k], *deo, tol);
                 suprotan = !isti && JednakiSegmenti(*segmenti[k], *obrnut, tol);
@@ -117,6 +152,7 @@ void CPravljenjeKonturaOd2dSegmenata::MegjusobnoUsitnjavanje()
                 delete deo;
                 continue;
             }
+            pocetci.Dodaj(deo->GetTeme1().GetX(), deo->GetTeme1().GetY(), segmenti.GetSize());
             segmenti.Add(deo);
             levo.Add(m_LevaStrana[i]);
             desno.Add(m_DesnaStrana[i]);
@@ -137,6 +173,10 @@ void CPravljenjeKonturaOd2dSegmenata::SpajanjeSegmenata(OCArray<CPoliLinija2d>& 
     m_nRezim = rezim;
     m_Temena.RemoveAll();
     m_KrajUTeme.RemoveAll();
+    // The vertices near an end come from a grid of their points: the nearest equal one is
+    // found without a search through every vertex.
+    CMrezaTacaka mreza(tol.GetTackaToler());
+    std::vector<int> blizu;
     for (int i = 0; i < m_Segmenti.GetSize(); i++)
     {
         int teme[2] = {-1, -1};
@@ -145,7 +185,8 @@ void CPravljenjeKonturaOd2dSegmenata::SpajanjeSegmenata(OCArray<CPoliLinija2d>& 
             const CTacka2d t = kraj == 0 ? m_Segmenti[i]->GetTeme1() : m_Segmenti[i]->GetTeme2();
             const int id = kraj == 0 ? i : -1 - i;
             double najblize = 0;
-            for (int v = 0; v < m_Temena.GetSize(); v++)
+            mreza.Pretrazi(t.GetX(), t.GetY(), blizu);
+            for (int v : blizu)
             {
                 if (!m_Temena[v].GetTacka().IsEqual(t, tol)) continue;
                 const double d = CTacka2d::KvadratOdstojanjaTacaka(m_Temena[v].GetTacka(), t);
@@ -160,6 +201,7 @@ void CPravljenjeKonturaOd2dSegmenata::SpajanjeSegmenata(OCArray<CPoliLinija2d>& 
                 CTemeViseSegmenata novo;
                 novo.SetTacka(t);
                 teme[kraj] = m_Temena.Add(novo);
+                mreza.Dodaj(t.GetX(), t.GetY(), teme[kraj]);
             }
             m_Temena[teme[kraj]].DodajIdTemena(id);
             m_KrajUTeme.SetAt(id, teme[kraj]);
