@@ -354,6 +354,9 @@ private:
     // The refusal of a segment that meets neither end, reported when prijavi is set.
     bool NePrikljucen(char const* funkcija, CTacka2d const& t1, CTacka2d const& t2, bool prijavi,
                       CToler const& tol) const;
+    // Extents x0, y0, x1, y1 of segment s, for an arc those of its circle; false when they
+    // cannot be told.
+    bool OkvirSegmenta(int s, double okvir[4]) const;
     // The checks of DodajSegment: -1 when seg may be added, else the reason code.
     int Provera(CSegment2d const& seg, CToler const& tol) const;
 
