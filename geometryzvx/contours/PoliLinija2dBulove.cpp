@@ -6,6 +6,7 @@
 #include "geometryzvx/primitives/MrezaTacaka.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/contours/PravljenjeKonturaOd2dSegmenata.h"
+#include "geometryzvx/contours/PripadnostKonturi.h"
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Toler.h"
 
@@ -272,9 +273,10 @@ bool CPoliLinija2d::PripremiKonture(CPoliLinija2d const& a, CPoliLinija2d const&
         auto broji = [&tol](CPoliLinija2d const& p, CPoliLinija2d const& q, int& unutra, int& na)
         {
             unutra = na = 0;
+            const CPripadnostKonturi uQ(q, tol);
             for (int k = 0; k < p.BrojSegmenata(); k++)
             {
-                const int r = q.TackaPripadaKonturi(p.GetCvor(k), tol);
+                const int r = uQ.Polozaj(p.GetCvor(k));
                 unutra += r == 2;
                 na += r == 1;
             }
@@ -362,11 +364,12 @@ OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLi
     // Positions of the segments' midpoints against the other contour.
     CToler const& vt = *tol.GetHigherTolerance();
     std::vector<SegData> recA(m1), recB(n1);
+    const CPripadnostKonturi uA(A, vt), uB(B, vt);
     for (int s = 0; s < n1; s++)
     {
         CSegment2d* seg = nullptr;
         B.GetSegment(s, seg);
-        recB[s].nPozicija = A.TackaPripadaKonturi(seg->Linear(0.5), vt);
+        recB[s].nPozicija = uA.Polozaj(seg->Linear(0.5));
         delete seg;
     }
     const bool smerA = a.GetSmer(), smerB = b.GetSmer();
@@ -377,7 +380,7 @@ OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLi
         A.GetSegment(s, seg);
         const CTacka2d sredina = seg->Linear(0.5);
         delete seg;
-        recA[s].nPozicija = B.TackaPripadaKonturi(sredina, vt);
+        recA[s].nPozicija = uB.Polozaj(sredina);
         if (recA[s].nPozicija != 1) continue;
         int p = cvoroviB(A.GetCvor(s));
         int e = cvoroviB(A.GetCvor(s + 1));

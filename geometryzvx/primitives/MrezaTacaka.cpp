@@ -12,14 +12,9 @@ std::int64_t CMrezaTacaka::Celija(double v) const
     return (std::int64_t)std::clamp(c, -1e15, 1e15);
 }
 
-std::uint64_t CMrezaTacaka::Kljuc(std::int64_t i, std::int64_t j)
-{
-    return (std::uint64_t)i * 0x9E3779B97F4A7C15ull ^ (std::uint64_t)j;
-}
-
 void CMrezaTacaka::Dodaj(double x, double y, int id)
 {
-    m_Celije[Kljuc(Celija(x), Celija(y))].push_back(id);
+    m_Celije[Kljuc{Celija(x), Celija(y)}].push_back(id);
 }
 
 void CMrezaTacaka::Pretrazi(double x, double y, std::vector<int>& nadjeni) const
@@ -29,7 +24,7 @@ void CMrezaTacaka::Pretrazi(double x, double y, std::vector<int>& nadjeni) const
     for (std::int64_t i = ci - 1; i <= ci + 1; i++)
         for (std::int64_t j = cj - 1; j <= cj + 1; j++)
         {
-            const auto it = m_Celije.find(Kljuc(i, j));
+            const auto it = m_Celije.find(Kljuc{i, j});
             if (it != m_Celije.end()) nadjeni.insert(nadjeni.end(), it->second.begin(), it->second.end());
         }
     std::sort(nadjeni.begin(), nadjeni.end());

@@ -2,11 +2,15 @@
 // given point are found among those of its own and the eight neighbouring cells.
 #pragma once
 
+#include "geometryzvx/primitives/GeometryZVXApi.h"
+
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
-class CMrezaTacaka
+class GEOMETRYZVX_API CMrezaTacaka
 {
 public:
     // d is the largest distance a search asks about; it must be positive.
@@ -17,9 +21,21 @@ public:
     void Pretrazi(double x, double y, std::vector<int>& nadjeni) const;
 
 private:
+    struct Kljuc
+    {
+        std::int64_t i, j;
+        bool operator==(Kljuc const&) const = default;
+    };
+    struct HesKljuca
+    {
+        std::size_t operator()(Kljuc const& k) const
+        {
+            return std::hash<std::uint64_t>()((std::uint64_t)k.i * 0x9E3779B97F4A7C15ull +
+                                              (std::uint64_t)k.j);
+        }
+    };
     std::int64_t Celija(double v) const;
-    static std::uint64_t Kljuc(std::int64_t i, std::int64_t j);
 
     double m_Korak;
-    std::unordered_map<std::uint64_t, std::vector<int>> m_Celije;
+    std::unordered_map<Kljuc, std::vector<int>, HesKljuca> m_Celije;
 };

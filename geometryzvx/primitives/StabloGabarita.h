@@ -1,9 +1,11 @@
 // A tree of axis-aligned boxes, built once, that lists the boxes meeting a query box.
 #pragma once
 
+#include "geometryzvx/primitives/GeometryZVXApi.h"
+
 #include <vector>
 
-class CStabloGabarita
+class GEOMETRYZVX_API CStabloGabarita
 {
 public:
     struct Okvir
