@@ -188,7 +188,7 @@ bool CPoliLinija2d::OkvirSegmenta(int s, double okvir[4]) const
     return true;
 }
 
-int CPoliLinija2d::Provera(CSegment2d const& seg, CToler const& tol) const
+int CPoliLinija2d::Provera(CSegment2d const& seg, CToler const& tol, std::vector<int> const* kandidati) const
 {
     const bool duz = seg.tip() == CSegment2d::SG_DUZ2D;
     if (duz && static_cast<CDuz2d const&>(seg).IsEmpty(tol)) return 0;
@@ -209,8 +209,10 @@ int CPoliLinija2d::Provera(CSegment2d const& seg, CToler const& tol) const
     const double d = 2 * tol.GetTackaToler();
     const double x0 = g.GetMinTeme().GetX() - d, y0 = g.GetMinTeme().GetY() - d,
                  x1 = g.GetMaxTeme().GetX() + d, y1 = g.GetMaxTeme().GetY() + d;
-    for (int s = 0; s <= n - 2; s++)
+    const int broj = kandidati ? (int)kandidati->size() : n - 1;
+    for (int i = 0; i < broj; i++)
     {
+        const int s = kandidati ? (*kandidati)[i] : i;
         double okvir[4];
         if (OkvirSegmenta(s, okvir) && (okvir[2] < x0 || okvir[0] > x1 || okvir[3] < y0 || okvir[1] > y1))
             continue;
@@ -252,6 +254,12 @@ bool CPoliLinija2d::DodajSegment(CSegment2d const& seg, CToler const& tol, bool 
         if (prijavi) S4_WARNING(kPoruke[r]);
         return false;
     }
+    DodajProveren(seg, tol);
+    return true;
+}
+
+void CPoliLinija2d::DodajProveren(CSegment2d const& seg, CToler const& tol)
+{
     const CTacka2d sredina = seg.SrednjaTacka();
     const bool luk = seg.tip() == CSegment2d::SG_LUK2D;
     const int kod = gfnKodTolerancije(tol);
@@ -272,7 +280,6 @@ bool CPoliLinija2d::DodajSegment(CSegment2d const& seg, CToler const& tol, bool 
     m_bDirtyGab = 1;
     m_bDirtyBezLukova = 1;
     m_ParentSegmentIndex.RemoveAll();
-    return true;
 }
 
 bool CPoliLinija2d::Prikljuci(CTacka2d const& t1, CTacka2d const& t2, AcGePoint2d const* sredina,

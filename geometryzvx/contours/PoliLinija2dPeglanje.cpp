@@ -127,18 +127,23 @@ void PozicijePreseka(CSegment2d const& a, CSegment2d const& b, std::vector<doubl
     }
 }
 
-// Divides the segments of p at their positions, each segment once, in increasing order;
-// posle(h, m) learns that segment h gave m new segments.
+// Divides the segments of p at their positions, in one pass; posle(h, m) learns that the
+// segment now at h gained m segments, segment by segment in increasing order.
 template <class F>
 void Podeli(CPoliLinija2d& p, std::vector<std::vector<double>>& pozicije, CToler const& tol, F posle)
 {
-    const int pre = p.BrojSegmenata();
+    bool ima = false;
+    for (auto const& l : pozicije)
+        ima |= !l.empty();
+    if (!ima) return;
+    std::vector<int> dodato;
+    p.PodeliSegmente(pozicije, dodato, tol);
+    int pomak = 0;
     for (int i = 0; i < (int)pozicije.size(); i++)
     {
         if (pozicije[i].empty()) continue;
-        const int h = i + p.BrojSegmenata() - pre, s = p.BrojSegmenata();
-        p.PodeliSegment(h, (unsigned)pozicije[i].size(), pozicije[i].data(), true, tol);
-        posle(h, p.BrojSegmenata() - s);
+        posle(i + pomak, dodato[i]);
+        pomak += dodato[i];
     }
 }
 

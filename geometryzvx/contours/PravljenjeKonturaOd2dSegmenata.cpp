@@ -255,6 +255,17 @@ void CPravljenjeKonturaOd2dSegmenata::SpajanjeSegmenata(
         idovi->SetSize(0, 400);
     }
     const int n = segmenti.GetSize();
+    // The append check looks only at the traced segments near the new one: those come from a
+    // tree of all segments' extents and the place each traced one has in the contour.
+    std::vector<CStabloGabarita::Okvir> okviri(n);
+    for (int i = 0; i < n; i++)
+    {
+        CGabarit2d g;
+        segmenti[i]->GetGabarit(g);
+        okviri[i] = Okvir(g, 2 * tol.GetTackaToler());
+    }
+    const CStabloGabarita stablo(okviri);
+    std::vector<int> mesto(n, -1), blizu, kandidati;
     int R = 0;
     for (int i = 0; i < n; i++)
         R += (levo[i] == 0) + (desno[i] == 0);
@@ -273,6 +284,8 @@ void CPravljenjeKonturaOd2dSegmenata::SpajanjeSegmenata(
         R--;
         kontura.DodajSegment(*segmenti[j], tol, true);
         lista.Add(j);
+        mesto[j] = 0;
+        bool mestaTacna = true;
         int c = j, a = -1 - j;
         bool cNapred = true;
         bool napusten = false;
@@ -358,9 +371,24 @@ void CPravljenjeKonturaOd2dSegmenata::SpajanjeSegmenata(
             R--;
             CSegment2d* seg = Kopija(*segmenti[c]);
             if (!cNapred) seg->Obrni();
-            int razlog = -1;
-            const bool moze = kontura.MozeDodatiSegment(*seg, razlog, tol);
-            if (moze) kontura.DodajSegment(*seg, tol, true);
+            std::vector<int> const* samo = nullptr;
+            if (mestaTacna)
+            {
+                stablo.Pretrazi(okviri[c], blizu);
+                kandidati.clear();
+                for (int b : blizu)
+                    if (mesto[b] >= 0) kandidati.push_back(mesto[b]);
+                std::sort(kandidati.begin(), kandidati.end());
+                samo = &kandidati;
+            }
+            const bool moze = kontura.Provera(*seg, tol, samo) < 0;
+            if (moze)
+            {
+                mesto[c] = kontura.BrojSegmenata();
+                kontura.DodajProveren(*seg, tol);
+                // A segment put before the start shifts the places: check in full from now on.
+                if (!kontura.GetZadnjiCvor().IsEqual(seg->GetTeme2(), tol)) mestaTacna = false;
+            }
             delete seg;
             if (!moze)
             {
@@ -369,6 +397,8 @@ void CPravljenjeKonturaOd2dSegmenata::SpajanjeSegmenata(
             }
             lista.Add(c);
         }
+        for (int k = 0; k < lista.GetSize(); k++)
+            mesto[lista[k]] = -1;
         if (!napusten && kontura.Zatvoren(tol) && !kontura.ImaSamopresecanja(tol))
         {
             if (idovi)
