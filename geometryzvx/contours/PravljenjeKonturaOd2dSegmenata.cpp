@@ -173,6 +173,8 @@ void CPravljenjeKonturaOd2dSegmenata::SpajanjeSegmenata(OCArray<CPoliLinija2d>& 
     m_nRezim = rezim;
     m_Temena.RemoveAll();
     m_KrajUTeme.RemoveAll();
+    // Two ends per segment: a table that size keeps the end map's lookups constant-time.
+    m_KrajUTeme.InitHashTable(4 * (unsigned)m_Segmenti.GetSize() + 17);
     // The vertices near an end come from a grid of their points: the nearest equal one is
     // found without a search through every vertex.
     CMrezaTacaka mreza(tol.GetTackaToler());
