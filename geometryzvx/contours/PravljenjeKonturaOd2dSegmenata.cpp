@@ -83,12 +83,9 @@ void CPravljenjeKonturaOd2dSegmenata::MegjusobnoUsitnjavanje()
     CToler const& tol = m_Toler;
     const int n = m_Segmenti.GetSize();
     OCArray<CPoliLinija2d> p;
+    p.SetSize(n);
     for (int i = 0; i < n; i++)
-    {
-        CPoliLinija2d q;
-        q.DodajSegment(*m_Segmenti[i], tol, true);
-        p.Add(q);
-    }
+        p[i].DodajSegment(*m_Segmenti[i], tol, true);
     // Only segments whose extents come within the tolerance can share a point; the others are
     // left out of the pairs, in the same order as before.
     std::vector<CStabloGabarita::Okvir> okviri;
