@@ -44,19 +44,12 @@ std::vector<Komad> Komadi(CPoliLinija2d const& p)
     return komadi;
 }
 
-CStabloGabarita::Okvir Okvir(CGabarit2d const& g, double d)
-{
-    return CStabloGabarita::Okvir{g.GetMinTeme().GetX(), g.GetMinTeme().GetY(), g.GetMaxTeme().GetX(),
-                                  g.GetMaxTeme().GetY()}
-        .Prosiren(d);
-}
-
 CStabloGabarita StabloKomada(std::vector<Komad> const& komadi, double d)
 {
     std::vector<CStabloGabarita::Okvir> okviri;
     okviri.reserve(komadi.size());
     for (auto const& k : komadi)
-        okviri.push_back(Okvir(k.gabarit, d));
+        okviri.push_back(CStabloGabarita::Okvir::Iz(k.gabarit, d));
     return CStabloGabarita(std::move(okviri));
 }
 
@@ -305,7 +298,7 @@ void CPoliLinija2d::UzajamnoUsitnjavanje(CPoliLinija2d& a, CPoliLinija2d& b, CTo
     {
         if (viseA && CGabarit2d::Disjunktni(ka[i].gabarit, gb, tol)) continue;
         if (viseB)
-            stabloB.Pretrazi(Okvir(ka[i].gabarit, 0), blizu);
+            stabloB.Pretrazi(CStabloGabarita::Okvir::Iz(ka[i].gabarit, 0), blizu);
         else
             blizu.assign(1, 0);
         for (int j : blizu)

@@ -69,9 +69,7 @@ bool CPoliLinija2d::Samopresecanje(CToler const& tol) const
             segmenti.push_back(std::make_unique<CDuz2d>(duz));
         CGabarit2d g;
         segmenti.back()->GetGabarit(g);
-        okviri.push_back(CStabloGabarita::Okvir{g.GetMinTeme().GetX(), g.GetMinTeme().GetY(),
-                                                g.GetMaxTeme().GetX(), g.GetMaxTeme().GetY()}
-                             .Prosiren(d));
+        okviri.push_back(CStabloGabarita::Okvir::Iz(g, d));
     }
     const CStabloGabarita stablo(okviri);
     std::vector<int> blizu;

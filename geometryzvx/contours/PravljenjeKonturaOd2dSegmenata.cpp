@@ -15,13 +15,6 @@
 
 namespace
 {
-CStabloGabarita::Okvir Okvir(CGabarit2d const& g, double d)
-{
-    return CStabloGabarita::Okvir{g.GetMinTeme().GetX(), g.GetMinTeme().GetY(), g.GetMaxTeme().GetX(),
-                                  g.GetMaxTeme().GetY()}
-        .Prosiren(d);
-}
-
 CSegment2d* Kopija(CSegment2d const& seg)
 {
     if (seg.tip() == CSegment2d::SG_DUZ2D) return new CDuz2d(static_cast<CDuz2d const&>(seg));
@@ -94,7 +87,7 @@ void CPravljenjeKonturaOd2dSegmenata::MegjusobnoUsitnjavanje()
     {
         CGabarit2d g;
         m_Segmenti[i]->GetGabarit(g);
-        okviri.push_back(Okvir(g, tol.GetTackaToler()));
+        okviri.push_back(CStabloGabarita::Okvir::Iz(g, tol.GetTackaToler()));
     }
     const CStabloGabarita stablo(okviri);
     std::vector<int> blizu;
@@ -261,7 +254,7 @@ void CPravljenjeKonturaOd2dSegmenata::SpajanjeSegmenata(
     {
         CGabarit2d g;
         segmenti[i]->GetGabarit(g);
-        okviri[i] = Okvir(g, 2 * tol.GetTackaToler());
+        okviri[i] = CStabloGabarita::Okvir::Iz(g, 2 * tol.GetTackaToler());
     }
     const CStabloGabarita stablo(okviri);
     std::vector<int> mesto(n, -1), blizu, kandidati;

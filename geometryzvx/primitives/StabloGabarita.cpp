@@ -1,10 +1,18 @@
 #include "geometryzvx/primitives/StabloGabarita.h"
 
+#include "geometryzvx/primitives/Gabarit2d.h"
+
 #include <algorithm>
 
 namespace
 {
 const int kListBroj = 8;
+}
+
+CStabloGabarita::Okvir CStabloGabarita::Okvir::Iz(CGabarit2d const& g, double d)
+{
+    return Okvir{g.GetMinTeme().GetX(), g.GetMinTeme().GetY(), g.GetMaxTeme().GetX(), g.GetMaxTeme().GetY()}
+        .Prosiren(d);
 }
 
 CStabloGabarita::CStabloGabarita(std::vector<Okvir> okviri) : m_Okviri(std::move(okviri))

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+class CGabarit2d;
+
 class GEOMETRYZVX_API CStabloGabarita
 {
 public:
@@ -14,6 +16,8 @@ public:
         // The box grown by d on every side.
         Okvir Prosiren(double d) const { return {x0 - d, y0 - d, x1 + d, y1 + d}; }
         bool Sece(Okvir const& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+        // The extents g grown by d.
+        static Okvir Iz(CGabarit2d const& g, double d);
     };
 
     // Box i of okviri is found as i.
