@@ -54,8 +54,9 @@ inline IshodBulove ProveriBulove(CPoliLinija2d const& a, CPoliLinija2d const& b,
 {
     IshodBulove r;
     std::ostringstream g;
-    r.a = std::abs(a.Povrsina(tol));
-    r.b = std::abs(b.Povrsina(tol));
+    // The area of a crossing outline means nothing (and its orientation asks for a message).
+    r.a = a.IspravnaKontura(tol) ? std::abs(a.Povrsina(tol)) : 0;
+    r.b = b.IspravnaKontura(tol) ? std::abs(b.Povrsina(tol)) : 0;
     // Snapping to the tolerance may move a crossing by the tolerance along either outline.
     const double eps = 1e-9 * (r.a + r.b) + 2 * tol.GetTackaToler() * (Obim(a) + Obim(b));
     auto jednako = [&](char const* sta, double x, double y)
