@@ -1,4 +1,5 @@
 #include "geometryzvx/areas/Povrsina2d.h"
+#include "geometryzvx/contours/PripadnostKonturi.h"
 
 #include "coresvc/Assert.h"
 #include "geometryzvx/primitives/Duz2d.h"
@@ -351,8 +352,26 @@ int CPovrsina2d::MozeSeDodatiRupa(CPoliLinija2d const& p, CToler const& tol) con
         CPoliLinija2d::UzajamnoUsitnjavanje(g, q, tol);
         if (g.BrojCvorova() != Granica(b).BrojCvorova() || q.BrojCvorova() != p.BrojCvorova()) return 0;
     }
+    // PripadaTackaEx of every node, each boundary indexed once for all of them.
+    const CPripadnostKonturi uKonturi(m_Kontura, tol);
+    std::vector<CPripadnostKonturi> uRupama;
+    uRupama.reserve(BrojRupa());
+    for (int i = 0; i < BrojRupa(); i++)
+        uRupama.emplace_back(m_Rupe[i], tol);
+    auto polozaj = [&](CTacka2d const& t)
+    {
+        const int r = uKonturi.Polozaj(t);
+        if (r < 2) return r;
+        for (auto const& u : uRupama)
+        {
+            const int h = u.Polozaj(t);
+            if (h == 2) return 0;
+            if (h == 1) return 1;
+        }
+        return 2;
+    };
     for (int k = 1; k < p.BrojSegmenata(); k++)
-        if (PripadaTackaEx(p.GetCvor(k), tol) != 2) return 0;
+        if (polozaj(p.GetCvor(k)) != 2) return 0;
     // Holes must not overlap: none may lie inside the new one.
     for (int i = 0; i < BrojRupa(); i++)
         if (p.TackaPripadaKonturi(m_Rupe[i].GetCvor(0), tol) == 2) return 0;

@@ -43,18 +43,15 @@ OdnosPoliLinija CPoliLinija2d::UnijaKontura(CPoliLinija2d const& a, CPoliLinija2
                                             CPoliLinija2d& unija, OCArray<CPoliLinija2d>& rupe,
                                             CToler const& tol)
 {
-    CToler const& dt = CToler::gDefltTol;
     unija.BrisiSve();
     rupe.RemoveAll();
-    CPoliLinija2d A, B;
-    int cv[4] = {0, 0, 0, 0};
-    bool odnosCvorova = false;
-    if (!PripremiKonture(a, b, A, B, cv, odnosCvorova, tol)) return OPL_NIJE_KONTURA;
-    if (CGabarit2d::Disjunktni(a.GetGabarit(), b.GetGabarit(), dt)) return OPL_DISJUNKTNE;
-    auto uglacana = [&dt](CPoliLinija2d const& p)
+    if (!a.IspravnaKontura(tol) || !b.IspravnaKontura(tol)) return OPL_NIJE_KONTURA;
+    // The cheap test first: contours whose extents are apart need no subdivision.
+    if (CGabarit2d::Disjunktni(a.GetGabarit(), b.GetGabarit(), tol)) return OPL_DISJUNKTNE;
+    auto uglacana = [&tol](CPoliLinija2d const& p)
     {
         CPoliLinija2d q(p);
-        q.Peglanje(dt);
+        q.Peglanje(tol);
         return q;
     };
     if (a.IsEqual(b, tol))
@@ -62,6 +59,10 @@ OdnosPoliLinija CPoliLinija2d::UnijaKontura(CPoliLinija2d const& a, CPoliLinija2
         unija = uglacana(a);
         return OPL_JEDNAKE;
     }
+    CPoliLinija2d A, B;
+    int cv[4] = {0, 0, 0, 0};
+    bool odnosCvorova = false;
+    if (!PripremiKonture(a, b, A, B, cv, odnosCvorova, tol)) return OPL_NIJE_KONTURA;
     if (odnosCvorova)
     {
         const int i = cv[0], j = cv[1], k = cv[2], l = cv[3];

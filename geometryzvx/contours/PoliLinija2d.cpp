@@ -1,4 +1,5 @@
 #include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/primitives/Gabarit2d.h"
 #include "coresvc/Assert.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Krug2d.h"
@@ -8,6 +9,7 @@
 #include "geometryzvx/primitives/Toler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <numbers>
@@ -161,7 +163,32 @@ void CPoliLinija2d::BrisiSve()
     setDirty();
 }
 
-int CPoliLinija2d::Provera(CSegment2d const& seg, CToler const& tol) const
+bool CPoliLinija2d::OkvirSegmenta(int s, double okvir[4]) const
+{
+    AcGePoint2d const &a = m_Cvorovi[s], &b = m_Cvorovi[s + 1];
+    okvir[0] = std::min(a.x, b.x);
+    okvir[1] = std::min(a.y, b.y);
+    okvir[2] = std::max(a.x, b.x);
+    okvir[3] = std::max(a.y, b.y);
+    const int luk = m_IndeksiLukova[s + 1];
+    if (luk == -1) return true;
+    // The circle through the three points of the arc entry.
+    AcGePoint2d const& m = m_saLuka[luk];
+    const double bx = b.x - a.x, by = b.y - a.y, mx = m.x - a.x, my = m.y - a.y;
+    const double den = 2 * (bx * my - by * mx);
+    if (den == 0 || !std::isfinite(den)) return false;
+    const double b2 = bx * bx + by * by, m2 = mx * mx + my * my;
+    const double cx = (my * b2 - by * m2) / den, cy = (bx * m2 - mx * b2) / den;
+    const double r = std::hypot(cx, cy) * (1 + 1e-9);
+    if (!std::isfinite(r)) return false;
+    okvir[0] = a.x + cx - r;
+    okvir[1] = a.y + cy - r;
+    okvir[2] = a.x + cx + r;
+    okvir[3] = a.y + cy + r;
+    return true;
+}
+
+int CPoliLinija2d::Provera(CSegment2d const& seg, CToler const& tol, std::vector<int> const* kandidati) const
 {
     const bool duz = seg.tip() == CSegment2d::SG_DUZ2D;
     if (duz && static_cast<CDuz2d const&>(seg).IsEmpty(tol)) return 0;
@@ -175,8 +202,20 @@ int CPoliLinija2d::Provera(CSegment2d const& seg, CToler const& tol) const
         return (p.IsEqual(prvi, tol) || p.IsEqual(poslednji, tol)) &&
                (p.IsEqual(t1, tol) || p.IsEqual(t2, tol));
     };
-    for (int s = 0; s <= n - 2; s++)
+    // A segment whose extents (for an arc, those of its whole circle) stay apart from seg's by
+    // more than the tolerance shares no point with it and need not be built.
+    CGabarit2d g;
+    seg.GetGabarit(g);
+    const double d = 2 * tol.GetTackaToler();
+    const double x0 = g.GetMinTeme().GetX() - d, y0 = g.GetMinTeme().GetY() - d,
+                 x1 = g.GetMaxTeme().GetX() + d, y1 = g.GetMaxTeme().GetY() + d;
+    const int broj = kandidati ? (int)kandidati->size() : n - 1;
+    for (int i = 0; i < broj; i++)
     {
+        const int s = kandidati ? (*kandidati)[i] : i;
+        double okvir[4];
+        if (OkvirSegmenta(s, okvir) && (okvir[2] < x0 || okvir[0] > x1 || okvir[3] < y0 || okvir[1] > y1))
+            continue;
         CSegment2d* p = nullptr;
         GetSegment(s, p);
         const std::unique_ptr<CSegment2d> postojeci(p);
@@ -215,6 +254,12 @@ bool CPoliLinija2d::DodajSegment(CSegment2d const& seg, CToler const& tol, bool 
         if (prijavi) S4_WARNING(kPoruke[r]);
         return false;
     }
+    DodajProveren(seg, tol);
+    return true;
+}
+
+void CPoliLinija2d::DodajProveren(CSegment2d const& seg, CToler const& tol)
+{
     const CTacka2d sredina = seg.SrednjaTacka();
     const bool luk = seg.tip() == CSegment2d::SG_LUK2D;
     const int kod = gfnKodTolerancije(tol);
@@ -235,7 +280,6 @@ bool CPoliLinija2d::DodajSegment(CSegment2d const& seg, CToler const& tol, bool 
     m_bDirtyGab = 1;
     m_bDirtyBezLukova = 1;
     m_ParentSegmentIndex.RemoveAll();
-    return true;
 }
 
 bool CPoliLinija2d::Prikljuci(CTacka2d const& t1, CTacka2d const& t2, AcGePoint2d const* sredina,

@@ -11,6 +11,8 @@
 #include "host/AcDb.h"
 #include "host/ge/AcGePoint2d.h"
 
+#include <vector>
+
 class AFiler;
 class AcDbDwgFiler;
 class AcDbDxfFiler;
@@ -166,6 +168,10 @@ public:
     // Divides segment n at the positions pd (0 .. 1 along it), sorted in place first when
     // sortiraj is set; positions not above the previous one add nothing.
     bool PodeliSegment(int n, unsigned int brojPozicija, double* pd, bool sortiraj, CToler const& tol);
+    // PodeliSegment of every segment i at pozicije[i] (sorted in place), in one pass over the
+    // polyline; dodato[i] receives the number of segments segment i gained.
+    void PodeliSegmente(std::vector<std::vector<double>>& pozicije, std::vector<int>& dodato,
+                        CToler const& tol);
     // Removes lines shorter than faktor times the point tolerance; 0 for a polyline with arcs or
     // one that would shrink to a point.
     int IzbaciKratkeDuzi(double faktor, CToler const& tol);
@@ -322,10 +328,18 @@ private:
     // is returned in imaOdnosCvorova when at most one segment was split.
     static bool PripremiKonture(CPoliLinija2d const& a, CPoliLinija2d const& b, CPoliLinija2d& A,
                                 CPoliLinija2d& B, int cvorovi[4], bool& imaOdnosCvorova, CToler const& tol);
-    // rezim 0 relation only, 1 intersection, 2 all three, 3 a - b.
+    // What the one engine behind the public operations builds: the relation only, the
+    // intersection, all three results, or a - b.
+    enum class Rezim
+    {
+        Odnos,
+        Presek,
+        Sve,
+        Razlika,
+    };
     static OdnosPoliLinija RazlaganjeKonture(CPoliLinija2d const& a, CPoliLinija2d const& b,
                                              OCArray<CPoliLinija2d>& aMinusB, OCArray<CPoliLinija2d>& bMinusA,
-                                             OCArray<CPoliLinija2d>& presek, int rezim, CToler const& tol);
+                                             OCArray<CPoliLinija2d>& presek, Rezim rezim, CToler const& tol);
 
 protected:
     void Copy(CPoliLinija2d const& p);
@@ -346,8 +360,25 @@ private:
     // The refusal of a segment that meets neither end, reported when prijavi is set.
     bool NePrikljucen(char const* funkcija, CTacka2d const& t1, CTacka2d const& t2, bool prijavi,
                       CToler const& tol) const;
-    // The checks of DodajSegment: -1 when seg may be added, else the reason code.
-    int Provera(CSegment2d const& seg, CToler const& tol) const;
+    friend class CPripadnostKonturi;
+    // TackaPripadaKonturi of a contour known to be valid, looking only at the given segments
+    // (all when null), in increasing order; those left out must neither meet the ray from p
+    // to the right nor come within the tolerance of p.
+    int PolozajTacke(CTacka2d const& p, CToler const& tol, std::vector<int> const* kandidati) const;
+    // Extents x0, y0, x1, y1 of segment s, for an arc those of its circle; false when they
+    // cannot be told.
+    bool OkvirSegmenta(int s, double okvir[4]) const;
+    friend class CPravljenjeKonturaOd2dSegmenata;
+    // The checks of DodajSegment: -1 when seg may be added, else the reason code. With
+    // kandidati only those segments are looked at (increasing); the others must stay apart from
+    // seg by more than the tolerance.
+    int Provera(CSegment2d const& seg, CToler const& tol, std::vector<int> const* kandidati = nullptr) const;
+    // Appends to r the nodes that divide segment n at the sorted positions pd, up to its end;
+    // false, r untouched, when a position lies outside 0 .. 1.
+    bool DodajDeloveSegmenta(CPoliLinija2d& r, int n, unsigned int brojPozicija, double const* pd,
+                             CToler const& tol) const;
+    // The append of DodajSegment for a segment Provera has accepted under tol.
+    void DodajProveren(CSegment2d const& seg, CToler const& tol);
 
     // The first of the start nodes of the segments equal to p, else -1.
     int IndexTemena(AcGePoint2d const& p, CToler const& tol) const;

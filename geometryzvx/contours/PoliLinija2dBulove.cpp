@@ -3,8 +3,10 @@
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Luk2d.h"
+#include "geometryzvx/primitives/MrezaTacaka.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/contours/PravljenjeKonturaOd2dSegmenata.h"
+#include "geometryzvx/contours/PripadnostKonturi.h"
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Toler.h"
 
@@ -15,13 +17,31 @@ namespace
 {
 using SegData = CPoliLinija2d::SegData;
 
-// The segment of a closed polyline starting at t, else -1.
-int Teme(CPoliLinija2d const& p, CTacka2d const& t, CToler const& tol)
+// The nodes of a closed polyline by place: the first segment starting at a point, else -1
+// (as IndexTemena answers, without a search through every node).
+class CvoroviKonture
 {
-    int n = -1;
-    if (!p.GetCvor(n, t, tol)) return -1;
-    return n >= p.BrojSegmenata() ? 0 : n;
-}
+public:
+    CvoroviKonture(CPoliLinija2d const& p, CToler const& tol)
+        : m_P(p), m_Tol(tol), m_Mreza(tol.GetTackaToler())
+    {
+        for (int i = 0; i < p.BrojSegmenata(); i++)
+            m_Mreza.Dodaj(p.GetCvor(i).GetX(), p.GetCvor(i).GetY(), i);
+    }
+    int operator()(CTacka2d const& t) const
+    {
+        m_Mreza.Pretrazi(t.GetX(), t.GetY(), m_Nadjeni);
+        for (int i : m_Nadjeni)
+            if (m_P.GetCvor(i).GetAcGePoint().isEqualTo(t.GetAcGePoint(), m_Tol.GetAcGeTol())) return i;
+        return -1;
+    }
+
+private:
+    CPoliLinija2d const& m_P;
+    CToler const& m_Tol;
+    CMrezaTacaka m_Mreza;
+    mutable std::vector<int> m_Nadjeni;
+};
 
 int Kruzno(int i, int n)
 {
@@ -35,26 +55,35 @@ void DodajUglacanu(OCArray<CPoliLinija2d>& niz, CPoliLinija2d const& p, CToler c
     niz.Add(q);
 }
 
-// Appends segment n of p, reversed when unazad is set; false when it does not attach.
-bool DodajSegmentIz(CPoliLinija2d& kontura, CPoliLinija2d const& p, int n, bool unazad)
+// Appends segment n of p, reversed when unazad is set; false when it does not attach. A piece
+// that does not attach is the caller's answer, not a message.
+bool DodajSegmentIz(CPoliLinija2d& kontura, CPoliLinija2d const& p, int n, bool unazad, CToler const& tol)
 {
-    CToler const& dt = CToler::gDefltTol;
     CDuz2d duz;
     CLuk2d luk;
-    if (p.GetSegment(n, duz, luk, dt) == CSegment2d::SG_DUZ2D)
+    if (p.GetSegment(n, duz, luk, tol) == CSegment2d::SG_DUZ2D)
     {
         if (unazad) duz.Obrni();
-        return kontura.DodajDuzBezProvereSamopresec(duz, dt, true);
+        return kontura.DodajDuzBezProvereSamopresec(duz, tol, false);
     }
     if (unazad) luk.Obrni();
-    return kontura.DodajLukBezProvereSamopresec(luk, dt, true);
+    return kontura.DodajLukBezProvereSamopresec(luk, tol, false);
 }
 
-// Traces F - S, or F & S when presek is set, into izlaz; false when the tracing gets lost.
+// What a tracing collects.
+enum class Trasa
+{
+    Razlika,
+    Presek,
+};
+
+// Traces F - S or F & S into izlaz; false when the tracing gets lost.
 bool Trasiraj(CPoliLinija2d const& F, CPoliLinija2d const& S, OCArray<CPoliLinija2d>& izlaz,
-              std::vector<SegData>& recF, std::vector<SegData>& recS, bool smerF, bool smerS, bool presek,
+              std::vector<SegData>& recF, std::vector<SegData>& recS, bool smerF, bool smerS, Trasa trasa,
               CToler const& tol)
 {
+    const bool presek = trasa == Trasa::Presek;
+    const CvoroviKonture cvoroviF(F, tol), cvoroviS(S, tol);
     const int nF = F.BrojSegmenata();
     const int nS = S.BrojSegmenata();
     for (auto& r : recF)
@@ -79,8 +108,15 @@ bool Trasiraj(CPoliLinija2d const& F, CPoliLinija2d const& S, OCArray<CPoliLinij
     auto zatvori = [&](CTacka2d const& dostignut)
     {
         if (!dostignut.IsEqual(pocetak, tol)) return false;
-        kontura.Peglanje(tol);
-        if (kontura.IspravnaKontura(tol)) izlaz.Add(kontura);
+        kontura.IzjednaciZadnjiCvor();
+        // Smoothing may fold a sliver whose edges are barely longer than the tolerance; the
+        // piece is then kept as traced rather than lost.
+        CPoliLinija2d uglacana(kontura);
+        uglacana.Peglanje(tol);
+        if (uglacana.IspravnaKontura(tol))
+            izlaz.Add(uglacana);
+        else if (kontura.IspravnaKontura(tol))
+            izlaz.Add(kontura);
         kontura.BrisiSve();
         poslednjiSaF = false;
         poslednjiF = -1;
@@ -100,7 +136,7 @@ bool Trasiraj(CPoliLinija2d const& F, CPoliLinija2d const& S, OCArray<CPoliLinij
                 if (uToku && poslednjiSaF && i > 0 && poslednjiF == i - 1 &&
                     recF[i - 1].nPozicija == zeljenaF && (!presek || recF[i].nPozicija == 2))
                 {
-                    const int c = Teme(S, F.GetCvor(i), tol);
+                    const int c = cvoroviS(F.GetCvor(i));
                     if (c >= 0 && recS[c].nPozicija == 2)
                     {
                         naS = true;
@@ -113,7 +149,7 @@ bool Trasiraj(CPoliLinija2d const& F, CPoliLinija2d const& S, OCArray<CPoliLinij
                     continue;
                 }
                 if (!uToku) pocetak = F.GetCvor(i);
-                if (!DodajSegmentIz(kontura, F, i, false)) return false;
+                if (!DodajSegmentIz(kontura, F, i, false, tol)) return false;
                 recF[i].bObidjen = true;
                 poslednjiF = i;
                 poslednjiSaF = true;
@@ -137,7 +173,7 @@ bool Trasiraj(CPoliLinija2d const& F, CPoliLinija2d const& S, OCArray<CPoliLinij
 
         // Over to S at node i of F.
         const int fi = i % nF;
-        const int c = Teme(S, F.GetCvor(fi), tol);
+        const int c = cvoroviS(F.GetCvor(fi));
         if (c < 0) return false;
         int smer, sk;
         if (recF[fi].nPozicija == zavisna)
@@ -166,7 +202,7 @@ bool Trasiraj(CPoliLinija2d const& F, CPoliLinija2d const& S, OCArray<CPoliLinij
         bool nastavi = false;
         for (int korak = 0; korak < nS && !nastavi; korak++)
         {
-            if (!DodajSegmentIz(kontura, S, sk, smer < 0)) return false;
+            if (!DodajSegmentIz(kontura, S, sk, smer < 0, tol)) return false;
             poslednjiSaF = false;
             const CTacka2d dostignut = S.GetCvor(smer > 0 ? sk + 1 : sk);
             if (zatvori(dostignut))
@@ -175,7 +211,7 @@ bool Trasiraj(CPoliLinija2d const& F, CPoliLinija2d const& S, OCArray<CPoliLinij
                 nastavi = true;
                 break;
             }
-            const int g = Teme(F, dostignut, tol);
+            const int g = cvoroviF(dostignut);
             if (g >= 0 && povratak(g))
             {
                 i = g;
@@ -193,7 +229,7 @@ bool PrviMinusDrugi(CPoliLinija2d const& F, CPoliLinija2d const& S, OCArray<CPol
                     std::vector<SegData>& recF, std::vector<SegData>& recS, bool smerF, bool smerS,
                     CToler const& tol)
 {
-    return Trasiraj(F, S, izlaz, recF, recS, smerF, smerS, false, tol);
+    return Trasiraj(F, S, izlaz, recF, recS, smerF, smerS, Trasa::Razlika, tol);
 }
 
 // The arcs' middle points of p all lie on q.
@@ -237,9 +273,10 @@ bool CPoliLinija2d::PripremiKonture(CPoliLinija2d const& a, CPoliLinija2d const&
         auto broji = [&tol](CPoliLinija2d const& p, CPoliLinija2d const& q, int& unutra, int& na)
         {
             unutra = na = 0;
+            const CPripadnostKonturi uQ(q, tol);
             for (int k = 0; k < p.BrojSegmenata(); k++)
             {
-                const int r = q.TackaPripadaKonturi(p.GetCvor(k), tol);
+                const int r = uQ.Polozaj(p.GetCvor(k));
                 unutra += r == 2;
                 na += r == 1;
             }
@@ -253,32 +290,42 @@ bool CPoliLinija2d::PripremiKonture(CPoliLinija2d const& a, CPoliLinija2d const&
 OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLinija2d const& b,
                                                  OCArray<CPoliLinija2d>& aMinusB,
                                                  OCArray<CPoliLinija2d>& bMinusA,
-                                                 OCArray<CPoliLinija2d>& presek, int rezim, CToler const& tol)
+                                                 OCArray<CPoliLinija2d>& presek, Rezim rezim,
+                                                 CToler const& tol)
 {
-    CToler const& dt = CToler::gDefltTol;
     aMinusB.RemoveAll();
     bMinusA.RemoveAll();
     presek.RemoveAll();
-    CPoliLinija2d A, B;
-    int cv[4] = {0, 0, 0, 0};
-    bool odnosCvorova = false;
-    if (!PripremiKonture(a, b, A, B, cv, odnosCvorova, tol)) return OPL_NIJE_KONTURA;
+    // No result leaves every output empty.
+    auto nema = [&]()
+    {
+        aMinusB.RemoveAll();
+        bMinusA.RemoveAll();
+        presek.RemoveAll();
+        return OPL_NEMA_REZULTATA;
+    };
 
     auto razdvojene = [&]()
     {
         DodajUglacanu(aMinusB, a, tol);
         DodajUglacanu(bMinusA, b, tol);
     };
-    if (CGabarit2d::Disjunktni(a.GetGabarit(), b.GetGabarit(), dt))
+    if (!a.IspravnaKontura(tol) || !b.IspravnaKontura(tol)) return OPL_NIJE_KONTURA;
+    // The cheap test first: contours whose extents are apart need no subdivision.
+    if (CGabarit2d::Disjunktni(a.GetGabarit(), b.GetGabarit(), tol))
     {
         razdvojene();
         return OPL_DISJUNKTNE;
     }
     if (a.IsEqual(b, tol))
     {
-        DodajUglacanu(presek, a, dt);
+        DodajUglacanu(presek, a, tol);
         return OPL_JEDNAKE;
     }
+    CPoliLinija2d A, B;
+    int cv[4] = {0, 0, 0, 0};
+    bool odnosCvorova = false;
+    if (!PripremiKonture(a, b, A, B, cv, odnosCvorova, tol)) return OPL_NIJE_KONTURA;
 
     const int m1 = A.BrojSegmenata(), n1 = B.BrojSegmenata();
     if (odnosCvorova)
@@ -298,12 +345,12 @@ OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLi
         }
         if (m1 == n1 && i == 0 && k == 0 && j == m1 && l == n1 && LukoviNa(A, B, tol) && LukoviNa(B, A, tol))
         {
-            DodajUglacanu(presek, a, dt);
+            DodajUglacanu(presek, a, tol);
             return OPL_JEDNAKE;
         }
         if ((i == m1 - 1 && j == 1) || (k == n1 - 1 && l == 1))
         {
-            if (rezim != 1) return OPL_NEMA_REZULTATA;
+            if (rezim != Rezim::Presek) return nema();
             DodajUglacanu(presek, i == m1 - 1 && j == 1 ? a : b, tol);
             return OPL_PREKLAPANJE;
         }
@@ -317,25 +364,27 @@ OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLi
     // Positions of the segments' midpoints against the other contour.
     CToler const& vt = *tol.GetHigherTolerance();
     std::vector<SegData> recA(m1), recB(n1);
+    const CPripadnostKonturi uA(A, vt), uB(B, vt);
     for (int s = 0; s < n1; s++)
     {
         CSegment2d* seg = nullptr;
         B.GetSegment(s, seg);
-        recB[s].nPozicija = A.TackaPripadaKonturi(seg->Linear(0.5), vt);
+        recB[s].nPozicija = uA.Polozaj(seg->Linear(0.5));
         delete seg;
     }
     const bool smerA = a.GetSmer(), smerB = b.GetSmer();
+    const CvoroviKonture cvoroviB(B, tol);
     for (int s = 0; s < m1; s++)
     {
         CSegment2d* seg = nullptr;
         A.GetSegment(s, seg);
         const CTacka2d sredina = seg->Linear(0.5);
         delete seg;
-        recA[s].nPozicija = B.TackaPripadaKonturi(sredina, vt);
+        recA[s].nPozicija = uB.Polozaj(sredina);
         if (recA[s].nPozicija != 1) continue;
-        int p = B.IndexTemena(A.m_Cvorovi[s], tol);
-        int e = B.IndexTemena(A.m_Cvorovi[s + 1], tol);
-        if (p < 0 || e < 0) return OPL_NEMA_REZULTATA;
+        int p = cvoroviB(A.GetCvor(s));
+        int e = cvoroviB(A.GetCvor(s + 1));
+        if (p < 0 || e < 0) return nema();
         if (n1 > 2)
         {
             if (e == 0 && p == n1 - 1) e = n1;
@@ -352,7 +401,7 @@ OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLi
             }
             delete drugi;
         }
-        if (std::abs(p - e) != 1) return OPL_NEMA_REZULTATA;
+        if (std::abs(p - e) != 1) return nema();
         const bool ista = (smerA == smerB) == (e == p + 1);
         recA[s].bIstaStrana = ista;
         recB[Kruzno(std::min(p, e), n1)].bIstaStrana = ista;
@@ -374,20 +423,19 @@ OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLi
         razdvojene();
         return OPL_DISJUNKTNE;
     }
-    if (rezim == 3)
-        return PrviMinusDrugi(A, B, aMinusB, recA, recB, smerA, smerB, tol) ? OPL_PREKLAPANJE
-                                                                            : OPL_NEMA_REZULTATA;
+    if (rezim == Rezim::Razlika)
+        return PrviMinusDrugi(A, B, aMinusB, recA, recB, smerA, smerB, tol) ? OPL_PREKLAPANJE : nema();
 
     if (sveA)
         DodajUglacanu(presek, a, tol);
     else if (sveB)
         DodajUglacanu(presek, b, tol);
-    else if (!Trasiraj(A, B, presek, recA, recB, smerA, smerB, true, tol))
-        return OPL_NEMA_REZULTATA;
+    else if (!Trasiraj(A, B, presek, recA, recB, smerA, smerB, Trasa::Presek, tol))
+        return nema();
     if (presek.GetSize() == 0) return OPL_DISJUNKTNE;
-    if (rezim == 2 && (!PrviMinusDrugi(A, B, aMinusB, recA, recB, smerA, smerB, tol) ||
-                       !PrviMinusDrugi(B, A, bMinusA, recB, recA, smerB, smerA, tol)))
-        return OPL_NEMA_REZULTATA;
+    if (rezim == Rezim::Sve && (!PrviMinusDrugi(A, B, aMinusB, recA, recB, smerA, smerB, tol) ||
+                                !PrviMinusDrugi(B, A, bMinusA, recB, recA, smerB, smerA, tol)))
+        return nema();
     return OPL_PREKLAPANJE;
 }
 
@@ -395,14 +443,14 @@ OdnosPoliLinija CPoliLinija2d::PresekKontura(CPoliLinija2d const& a, CPoliLinija
                                              OCArray<CPoliLinija2d>& presek, CToler const& tol)
 {
     OCArray<CPoliLinija2d> x, y;
-    return RazlaganjeKonture(a, b, x, y, presek, 1, tol);
+    return RazlaganjeKonture(a, b, x, y, presek, Rezim::Presek, tol);
 }
 
 OdnosPoliLinija CPoliLinija2d::RazlikaKontura(CPoliLinija2d const& a, CPoliLinija2d const& b,
                                               OCArray<CPoliLinija2d>& razlika, CToler const& tol)
 {
     OCArray<CPoliLinija2d> y, z;
-    return RazlaganjeKonture(a, b, razlika, y, z, 3, tol);
+    return RazlaganjeKonture(a, b, razlika, y, z, Rezim::Razlika, tol);
 }
 
 OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLinija2d const& b,
@@ -410,11 +458,11 @@ OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLi
                                                  OCArray<CPoliLinija2d>& bMinusA,
                                                  OCArray<CPoliLinija2d>& presek, CToler const& tol)
 {
-    return RazlaganjeKonture(a, b, aMinusB, bMinusA, presek, 2, tol);
+    return RazlaganjeKonture(a, b, aMinusB, bMinusA, presek, Rezim::Sve, tol);
 }
 
 OdnosPoliLinija CPoliLinija2d::OdnosKontura(CPoliLinija2d const& a, CPoliLinija2d const& b, CToler const& tol)
 {
     OCArray<CPoliLinija2d> x, y, z;
-    return RazlaganjeKonture(a, b, x, y, z, 0, tol);
+    return RazlaganjeKonture(a, b, x, y, z, Rezim::Odnos, tol);
 }

@@ -64,15 +64,34 @@ bool CPoliLinija2d::GetSmer() const
 
 int CPoliLinija2d::TackaPripadaKonturi(CTacka2d const& p, CToler const& tol) const
 {
-    if (!Zatvoren(tol) || ImaSamopresecanja(tol) || !GetGabarit().PripadaTacka(p, tol)) return 0;
+    if (!Zatvoren(tol) || ImaSamopresecanja(tol)) return 0;
+    return PolozajTacke(p, tol, nullptr);
+}
+
+int CPoliLinija2d::PolozajTacke(CTacka2d const& p, CToler const& tol, std::vector<int> const* kandidati) const
+{
+    if (!GetGabarit().PripadaTacka(p, tol)) return 0;
     const double t = tol.GetTackaToler(), px = p.GetX(), py = p.GetY();
     const int n = BrojCvorova();
     std::unique_ptr<int[]> klasa(new int[n]);
-    for (int i = 0; i < n; i++)
+    // Only the given segments can meet the ray or hold p; the others are passed over as the
+    // loop below would pass them.
+    std::vector<int> svi;
+    if (!kandidati)
+    {
+        svi.resize(n - 1);
+        for (int k = 0; k < n - 1; k++)
+            svi[k] = k;
+        kandidati = &svi;
+    }
+    auto klasifikuj = [&](int i)
     {
         klasa[i] = Strana(GetCvor(i).GetY(), py, t);
-        if (klasa[i] == 0 && GetCvor(i).IsEqual(p, tol)) return 1;
-    }
+        return klasa[i] == 0 && GetCvor(i).IsEqual(p, tol);
+    };
+    if (klasifikuj(0)) return 1;
+    for (int k : *kandidati)
+        if (klasifikuj(k) || klasifikuj(k + 1)) return 1;
     // A run along the ray's line counts as a crossing when it is left on the side opposite to
     // the one it was entered from (w); a run that starts at node 0 is closed at the end (c).
     int preseci = 0, w = 0, c = 0;
@@ -103,7 +122,7 @@ int CPoliLinija2d::TackaPripadaKonturi(CTacka2d const& p, CToler const& tol) con
     };
     CDuz2d duz;
     CLuk2d luk;
-    for (int k = 0; k < n - 1; k++)
+    for (int k : *kandidati)
     {
         const int s = klasa[k], s2 = klasa[k + 1];
         const double xa = GetCvor(k).GetX(), xb = GetCvor(k + 1).GetX();

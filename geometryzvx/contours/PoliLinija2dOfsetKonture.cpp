@@ -61,8 +61,7 @@ bool SpojiUglom(SegmentPtr& P, SegmentPtr& S, bool prvi, CTacka2d const& ugao, S
     CTacka2d i1, i2;
     if (JeDuz(P) && JeDuz(S))
     {
-        if (!CPrava2d::PresekPrava(KaoDuz(P).GetPrava(CToler::gDefltTol),
-                                   KaoDuz(S).GetPrava(CToler::gDefltTol), i1, tol))
+        if (!CPrava2d::PresekPrava(KaoDuz(P).GetPrava(tol), KaoDuz(S).GetPrava(tol), i1, tol))
             return poveziLinijom();
         double t = 0;
         O->ParamTacke(i1, t, tol);
@@ -88,7 +87,7 @@ bool SpojiUglom(SegmentPtr& P, SegmentPtr& S, bool prvi, CTacka2d const& ugao, S
     CKrug2d k;
     KaoLuk(luk).SadrzuciKrug(k);
     const CVektor2d smer = KaoDuz(duz).GetVektor();
-    const unsigned n = KaoDuz(duz).GetPrava(CToler::gDefltTol).PresekSaKrugom(k, i1, i2, tol);
+    const unsigned n = KaoDuz(duz).GetPrava(tol).PresekSaKrugom(k, i1, i2, tol);
     if (n == 0) return poveziLinijom();
     const CTacka2d I = Blizi((int)n, i1, i2, ugao);
     if (&duz == &P)

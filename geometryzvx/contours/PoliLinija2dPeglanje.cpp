@@ -3,6 +3,7 @@
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Luk2d.h"
+#include "geometryzvx/primitives/StabloGabarita.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -41,6 +42,15 @@ std::vector<Komad> Komadi(CPoliLinija2d const& p)
         s->GetGabarit(komadi[i].gabarit);
     }
     return komadi;
+}
+
+CStabloGabarita StabloKomada(std::vector<Komad> const& komadi, double d)
+{
+    std::vector<CStabloGabarita::Okvir> okviri;
+    okviri.reserve(komadi.size());
+    for (auto const& k : komadi)
+        okviri.push_back(CStabloGabarita::Okvir::Iz(k.gabarit, d));
+    return CStabloGabarita(std::move(okviri));
 }
 
 CDuz2d const& Duz(CSegment2d const& s)
@@ -110,18 +120,23 @@ void PozicijePreseka(CSegment2d const& a, CSegment2d const& b, std::vector<doubl
     }
 }
 
-// Divides the segments of p at their positions, each segment once, in increasing order;
-// posle(h, m) learns that segment h gave m new segments.
+// Divides the segments of p at their positions, in one pass; posle(h, m) learns that the
+// segment now at h gained m segments, segment by segment in increasing order.
 template <class F>
 void Podeli(CPoliLinija2d& p, std::vector<std::vector<double>>& pozicije, CToler const& tol, F posle)
 {
-    const int pre = p.BrojSegmenata();
+    bool ima = false;
+    for (auto const& l : pozicije)
+        ima |= !l.empty();
+    if (!ima) return;
+    std::vector<int> dodato;
+    p.PodeliSegmente(pozicije, dodato, tol);
+    int pomak = 0;
     for (int i = 0; i < (int)pozicije.size(); i++)
     {
         if (pozicije[i].empty()) continue;
-        const int h = i + p.BrojSegmenata() - pre, s = p.BrojSegmenata();
-        p.PodeliSegment(h, (unsigned)pozicije[i].size(), pozicije[i].data(), true, tol);
-        posle(h, p.BrojSegmenata() - s);
+        posle(i + pomak, dodato[i]);
+        pomak += dodato[i];
     }
 }
 
@@ -275,10 +290,18 @@ void CPoliLinija2d::UzajamnoUsitnjavanje(CPoliLinija2d& a, CPoliLinija2d& b, CTo
     const std::vector<Komad> ka = Komadi(a), kb = Komadi(b);
     const bool viseA = ka.size() > 1, viseB = kb.size() > 1;
     std::vector<std::vector<double>> la(ka.size()), lb(kb.size());
+    // The pieces of b near a piece of a come from a tree of their extents, grown by the
+    // tolerance so that it finds every pair the extents test below keeps.
+    const CStabloGabarita stabloB = StabloKomada(kb, 2 * tol.GetTackaToler());
+    std::vector<int> blizu;
     for (size_t i = 0; i < ka.size(); i++)
     {
         if (viseA && CGabarit2d::Disjunktni(ka[i].gabarit, gb, tol)) continue;
-        for (size_t j = 0; j < kb.size(); j++)
+        if (viseB)
+            stabloB.Pretrazi(CStabloGabarita::Okvir::Iz(ka[i].gabarit, 0), blizu);
+        else
+            blizu.assign(1, 0);
+        for (int j : blizu)
         {
             if (viseB && CGabarit2d::Disjunktni(ka[i].gabarit, kb[j].gabarit, tol)) continue;
             // An empty line of b has no position of its own to give.

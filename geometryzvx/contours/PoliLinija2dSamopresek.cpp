@@ -1,6 +1,8 @@
 // The self-intersection test of the 2D polyline and its cache.
 #include "geometryzvx/primitives/Duz2d.h"
+#include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Luk2d.h"
+#include "geometryzvx/primitives/StabloGabarita.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/contours/PoliLinija2dInterno.h"
 #include "geometryzvx/primitives/Tacka2d.h"
@@ -52,7 +54,11 @@ bool CPoliLinija2d::Samopresecanje(CToler const& tol) const
     // The first and last segments meet at a joint only when the polyline is closed.
     const bool zatvoren = Zatvoren(tol);
     std::vector<std::unique_ptr<CSegment2d>> segmenti;
+    std::vector<CStabloGabarita::Okvir> okviri;
     segmenti.reserve(s);
+    okviri.reserve(s);
+    // Segments whose extents are apart by more than the tolerance share no point.
+    const double d = tol.GetTackaToler();
     for (int j = 0; j < s; j++)
     {
         CDuz2d duz;
@@ -61,10 +67,20 @@ bool CPoliLinija2d::Samopresecanje(CToler const& tol) const
             segmenti.push_back(std::make_unique<CLuk2d>(luk));
         else
             segmenti.push_back(std::make_unique<CDuz2d>(duz));
-        CSegment2d const& sj = *segmenti.back();
+        CGabarit2d g;
+        segmenti.back()->GetGabarit(g);
+        okviri.push_back(CStabloGabarita::Okvir::Iz(g, d));
+    }
+    const CStabloGabarita stablo(okviri);
+    std::vector<int> blizu;
+    for (int j = 0; j < s; j++)
+    {
+        CSegment2d const& sj = *segmenti[j];
         const CTacka2d &a = sj.GetTeme1(), &b = sj.GetTeme2();
-        for (int k = 0; k < j; k++)
+        stablo.Pretrazi(okviri[j], blizu);
+        for (int k : blizu)
         {
+            if (k >= j) break;
             CTacka2d p[2];
             const int n = ZajednickeTacke(sj, *segmenti[k], p[0], p[1], tol);
             if (n < 0) return true;

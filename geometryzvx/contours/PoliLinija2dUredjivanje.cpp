@@ -217,6 +217,47 @@ bool CPoliLinija2d::PodeliSegment(int n, unsigned int brojPozicija, double* pd, 
     setDirty2();
     CPoliLinija2d r;
     r.KopirajDoCvora(n + 1, *this);
+    if (!DodajDeloveSegmenta(r, n, brojPozicija, pd, tol)) return false;
+    r.KopirajOdCvora(n + 2, *this);
+    *this = r;
+    return true;
+}
+
+void CPoliLinija2d::PodeliSegmente(std::vector<std::vector<double>>& pozicije, std::vector<int>& dodato,
+                                   CToler const& tol)
+{
+    const int s = BrojSegmenata();
+    dodato.assign(pozicije.size(), 0);
+    if (s == 0) return;
+    setDirty2();
+    CPoliLinija2d r;
+    r.KopirajDoCvora(1, *this);
+    for (int i = 0; i < s; i++)
+    {
+        const int pre = r.BrojSegmenata();
+        if (i < (int)pozicije.size() && !pozicije[i].empty())
+        {
+            std::sort(pozicije[i].begin(), pozicije[i].end());
+            if (DodajDeloveSegmenta(r, i, (unsigned)pozicije[i].size(), pozicije[i].data(), tol))
+            {
+                dodato[i] = r.BrojSegmenata() - pre - 1;
+                continue;
+            }
+        }
+        r.DodajCvorIz(*this, i + 1, true);
+    }
+    *this = r;
+}
+
+bool CPoliLinija2d::DodajDeloveSegmenta(CPoliLinija2d& r, int n, unsigned int brojPozicija, double const* pd,
+                                        CToler const& tol) const
+{
+    for (unsigned int k = 0; k < brojPozicija; k++)
+        if (pd[k] < 0 || pd[k] > 1)
+        {
+            S4_WARNING("Wrong argument in 'double pd[]' in CPoliLinija2d::PodeliSegment(int n,...)");
+            return false;
+        }
     const CTacka2d a = GetCvor(n), b = GetCvor(n + 1);
     CDuz2d duz;
     CLuk2d luk;
@@ -234,11 +275,6 @@ bool CPoliLinija2d::PodeliSegment(int n, unsigned int brojPozicija, double* pd, 
     for (unsigned int k = 0; k < brojPozicija; k++)
     {
         const double t = pd[k];
-        if (t < 0 || t > 1)
-        {
-            S4_WARNING("Wrong argument in 'double pd[]' in CPoliLinija2d::PodeliSegment(int n,...)");
-            return false;
-        }
         const CTacka2d x = jeLuk ? luk.GetTackaNaLuku(t) : CTacka2d(prava.baryComb(t));
         if (t > last && x.IsNotEqual(q, tol))
         {
@@ -248,8 +284,6 @@ bool CPoliLinija2d::PodeliSegment(int n, unsigned int brojPozicija, double* pd, 
         }
     }
     if (q.IsNotEqual(b, tol)) dodaj(b, last, 1);
-    r.KopirajOdCvora(n + 2, *this);
-    *this = r;
     return true;
 }
 

@@ -3,10 +3,13 @@
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Luk2d.h"
+#include "geometryzvx/primitives/MrezaTacaka.h"
+#include "geometryzvx/primitives/StabloGabarita.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Vektor2d.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -73,15 +76,27 @@ void CPravljenjeKonturaOd2dSegmenata::MegjusobnoUsitnjavanje()
     CToler const& tol = m_Toler;
     const int n = m_Segmenti.GetSize();
     OCArray<CPoliLinija2d> p;
+    p.SetSize(n);
+    for (int i = 0; i < n; i++)
+        p[i].DodajSegment(*m_Segmenti[i], tol, true);
+    // Only segments whose extents come within the tolerance can share a point; the others are
+    // left out of the pairs, in the same order as before.
+    std::vector<CStabloGabarita::Okvir> okviri;
+    okviri.reserve(n);
     for (int i = 0; i < n; i++)
     {
-        CPoliLinija2d q;
-        q.DodajSegment(*m_Segmenti[i], tol, true);
-        p.Add(q);
+        CGabarit2d g;
+        m_Segmenti[i]->GetGabarit(g);
+        okviri.push_back(CStabloGabarita::Okvir::Iz(g, tol.GetTackaToler()));
     }
+    const CStabloGabarita stablo(okviri);
+    std::vector<int> blizu;
     for (int i = 0; i < n; i++)
-        for (int j = i + 1; j < n; j++)
-            CPoliLinija2d::UzajamnoUsitnjavanje(p[i], p[j], tol);
+    {
+        stablo.Pretrazi(okviri[i], blizu);
+        for (int j : blizu)
+            if (j > i) CPoliLinija2d::UzajamnoUsitnjavanje(p[i], p[j], tol);
+    }
 
     CArray<CSegment2d*, CSegment2d*> segmenti;
     CArray<int, int> levo, desno;
@@ -90,6 +105,7 @@ void CPravljenjeKonturaOd2dSegmenata::MegjusobnoUsitnjavanje()
     levo.SetSize(0, 100);
     desno.SetSize(0, 100);
     gabariti.SetSize(0, 100);
+    CMrezaTacaka pocetci(tol.GetTackaToler());
     for (int i = 0; i < n; i++)
         for (int s = 0; s < p[i].BrojSegmenata(); s++)
         {
@@ -99,10 +115,19 @@ void CPravljenjeKonturaOd2dSegmenata::MegjusobnoUsitnjavanje()
             obrnut->Obrni();
             CGabarit2d g;
             deo->GetGabarit(g);
+            // A piece equal to this one, either way round, starts at one of its ends: the
+            // candidates come from the start points of the pieces kept so far.
+            std::vector<int> kandidati, k2;
+            pocetci.Pretrazi(deo->GetTeme1().GetX(), deo->GetTeme1().GetY(), kandidati);
+            pocetci.Pretrazi(deo->GetTeme2().GetX(), deo->GetTeme2().GetY(), k2);
+            kandidati.insert(kandidati.end(), k2.begin(), k2.end());
+            std::sort(kandidati.begin(), kandidati.end());
+            kandidati.erase(std::unique(kandidati.begin(), kandidati.end()), kandidati.end());
             int k = 0;
             bool isti = false, suprotan = false;
-            for (; k < segmenti.GetSize(); k++)
+            for (int kand : kandidati)
             {
+                k = kand;
                 if (segmenti[k]->tip() != deo->tip() || CGabarit2d::Disjunktni(gabariti[k], g, tol)) continue;
                 isti = JednakiSegmenti(*segmenti[k], *deo, tol);
                 suprotan = !isti && JednakiSegmenti(*segmenti[k], *obrnut, tol);
@@ -117,6 +142,7 @@ void CPravljenjeKonturaOd2dSegmenata::MegjusobnoUsitnjavanje()
                 delete deo;
                 continue;
             }
+            pocetci.Dodaj(deo->GetTeme1().GetX(), deo->GetTeme1().GetY(), segmenti.GetSize());
             segmenti.Add(deo);
             levo.Add(m_LevaStrana[i]);
             desno.Add(m_DesnaStrana[i]);
@@ -137,6 +163,12 @@ void CPravljenjeKonturaOd2dSegmenata::SpajanjeSegmenata(OCArray<CPoliLinija2d>& 
     m_nRezim = rezim;
     m_Temena.RemoveAll();
     m_KrajUTeme.RemoveAll();
+    // Two ends per segment: a table that size keeps the end map's lookups constant-time.
+    m_KrajUTeme.InitHashTable(4 * (unsigned)m_Segmenti.GetSize() + 17);
+    // The vertices near an end come from a grid of their points: the nearest equal one is
+    // found without a search through every vertex.
+    CMrezaTacaka mreza(tol.GetTackaToler());
+    std::vector<int> blizu;
     for (int i = 0; i < m_Segmenti.GetSize(); i++)
     {
         int teme[2] = {-1, -1};
@@ -145,7 +177,8 @@ void CPravljenjeKonturaOd2dSegmenata::SpajanjeSegmenata(OCArray<CPoliLinija2d>& 
             const CTacka2d t = kraj == 0 ? m_Segmenti[i]->GetTeme1() : m_Segmenti[i]->GetTeme2();
             const int id = kraj == 0 ? i : -1 - i;
             double najblize = 0;
-            for (int v = 0; v < m_Temena.GetSize(); v++)
+            mreza.Pretrazi(t.GetX(), t.GetY(), blizu);
+            for (int v : blizu)
             {
                 if (!m_Temena[v].GetTacka().IsEqual(t, tol)) continue;
                 const double d = CTacka2d::KvadratOdstojanjaTacaka(m_Temena[v].GetTacka(), t);
@@ -160,6 +193,7 @@ void CPravljenjeKonturaOd2dSegmenata::SpajanjeSegmenata(OCArray<CPoliLinija2d>& 
                 CTemeViseSegmenata novo;
                 novo.SetTacka(t);
                 teme[kraj] = m_Temena.Add(novo);
+                mreza.Dodaj(t.GetX(), t.GetY(), teme[kraj]);
             }
             m_Temena[teme[kraj]].DodajIdTemena(id);
             m_KrajUTeme.SetAt(id, teme[kraj]);
@@ -213,6 +247,17 @@ void CPravljenjeKonturaOd2dSegmenata::SpajanjeSegmenata(
         idovi->SetSize(0, 400);
     }
     const int n = segmenti.GetSize();
+    // The append check looks only at the traced segments near the new one: those come from a
+    // tree of all segments' extents and the place each traced one has in the contour.
+    std::vector<CStabloGabarita::Okvir> okviri(n);
+    for (int i = 0; i < n; i++)
+    {
+        CGabarit2d g;
+        segmenti[i]->GetGabarit(g);
+        okviri[i] = CStabloGabarita::Okvir::Iz(g, 2 * tol.GetTackaToler());
+    }
+    const CStabloGabarita stablo(okviri);
+    std::vector<int> mesto(n, -1), blizu, kandidati;
     int R = 0;
     for (int i = 0; i < n; i++)
         R += (levo[i] == 0) + (desno[i] == 0);
@@ -231,6 +276,8 @@ void CPravljenjeKonturaOd2dSegmenata::SpajanjeSegmenata(
         R--;
         kontura.DodajSegment(*segmenti[j], tol, true);
         lista.Add(j);
+        mesto[j] = 0;
+        bool mestaTacna = true;
         int c = j, a = -1 - j;
         bool cNapred = true;
         bool napusten = false;
@@ -316,9 +363,24 @@ void CPravljenjeKonturaOd2dSegmenata::SpajanjeSegmenata(
             R--;
             CSegment2d* seg = Kopija(*segmenti[c]);
             if (!cNapred) seg->Obrni();
-            int razlog = -1;
-            const bool moze = kontura.MozeDodatiSegment(*seg, razlog, tol);
-            if (moze) kontura.DodajSegment(*seg, tol, true);
+            std::vector<int> const* samo = nullptr;
+            if (mestaTacna)
+            {
+                stablo.Pretrazi(okviri[c], blizu);
+                kandidati.clear();
+                for (int b : blizu)
+                    if (mesto[b] >= 0) kandidati.push_back(mesto[b]);
+                std::sort(kandidati.begin(), kandidati.end());
+                samo = &kandidati;
+            }
+            const bool moze = kontura.Provera(*seg, tol, samo) < 0;
+            if (moze)
+            {
+                mesto[c] = kontura.BrojSegmenata();
+                kontura.DodajProveren(*seg, tol);
+                // A segment put before the start shifts the places: check in full from now on.
+                if (!kontura.GetZadnjiCvor().IsEqual(seg->GetTeme2(), tol)) mestaTacna = false;
+            }
             delete seg;
             if (!moze)
             {
@@ -327,6 +389,8 @@ void CPravljenjeKonturaOd2dSegmenata::SpajanjeSegmenata(
             }
             lista.Add(c);
         }
+        for (int k = 0; k < lista.GetSize(); k++)
+            mesto[lista[k]] = -1;
         if (!napusten && kontura.Zatvoren(tol) && !kontura.ImaSamopresecanja(tol))
         {
             if (idovi)

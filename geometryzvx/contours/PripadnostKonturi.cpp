@@ -1,0 +1,34 @@
+#include "geometryzvx/contours/PripadnostKonturi.h"
+
+#include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/primitives/Tacka2d.h"
+#include "geometryzvx/primitives/Toler.h"
+
+#include <limits>
+
+std::vector<CStabloGabarita::Okvir> CPripadnostKonturi::Okviri(CPoliLinija2d const& p, double d)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<CStabloGabarita::Okvir> okviri(p.BrojSegmenata());
+    for (int s = 0; s < p.BrojSegmenata(); s++)
+    {
+        double o[4];
+        okviri[s] = p.OkvirSegmenta(s, o) ? CStabloGabarita::Okvir{o[0], o[1], o[2], o[3]}.Prosiren(d)
+                                          : CStabloGabarita::Okvir{-inf, -inf, inf, inf};
+    }
+    return okviri;
+}
+
+CPripadnostKonturi::CPripadnostKonturi(CPoliLinija2d const& kontura, CToler const& tol)
+    : m_Kontura(kontura), m_Tol(tol), m_bIspravna(kontura.IspravnaKontura(tol)),
+      m_Stablo(Okviri(kontura, tol.GetTackaToler()))
+{
+}
+
+int CPripadnostKonturi::Polozaj(CTacka2d const& p) const
+{
+    if (!m_bIspravna) return 0;
+    // The ray from p to the right.
+    m_Stablo.Pretrazi({p.GetX(), p.GetY(), std::numeric_limits<double>::infinity(), p.GetY()}, m_Kandidati);
+    return m_Kontura.PolozajTacke(p, m_Tol, &m_Kandidati);
+}

@@ -1,0 +1,34 @@
+// Where many points lie against one contour (TackaPripadaKonturi of each), answered through a
+// tree of the contour's segment extents so that each point looks only at the segments near
+// the ray it casts.
+#pragma once
+
+#include "geometryzvx/primitives/GeometryZVXApi.h"
+#include "geometryzvx/primitives/StabloGabarita.h"
+
+#include <vector>
+
+class CPoliLinija2d;
+class CTacka2d;
+class CToler;
+
+class GEOMETRYZVX_API CPripadnostKonturi
+{
+public:
+    // The contour and the tolerance must outlive this object and stay unchanged.
+    CPripadnostKonturi(CPoliLinija2d const& kontura, CToler const& tol);
+
+    // 0 outside, 1 on the contour, 2 inside; 0 for every point when it is no valid contour.
+    int Polozaj(CTacka2d const& p) const;
+
+private:
+    // The extents of every segment (of an arc's whole circle), grown by d; a segment whose
+    // extents cannot be told gets a box that meets everything.
+    static std::vector<CStabloGabarita::Okvir> Okviri(CPoliLinija2d const& p, double d);
+
+    CPoliLinija2d const& m_Kontura;
+    CToler const& m_Tol;
+    bool m_bIspravna;
+    CStabloGabarita m_Stablo;
+    mutable std::vector<int> m_Kandidati;
+};

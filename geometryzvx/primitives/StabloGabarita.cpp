@@ -1,0 +1,79 @@
+#include "geometryzvx/primitives/StabloGabarita.h"
+
+#include "geometryzvx/primitives/Gabarit2d.h"
+
+#include <algorithm>
+
+namespace
+{
+const int kListBroj = 8;
+}
+
+CStabloGabarita::Okvir CStabloGabarita::Okvir::Iz(CGabarit2d const& g, double d)
+{
+    return Okvir{g.GetMinTeme().GetX(), g.GetMinTeme().GetY(), g.GetMaxTeme().GetX(), g.GetMaxTeme().GetY()}
+        .Prosiren(d);
+}
+
+CStabloGabarita::CStabloGabarita(std::vector<Okvir> okviri) : m_Okviri(std::move(okviri))
+{
+    const int n = (int)m_Okviri.size();
+    m_Redosled.resize(n);
+    for (int i = 0; i < n; i++)
+        m_Redosled[i] = i;
+    m_Cvorovi.reserve(n > 0 ? 2 * (n / kListBroj + 1) : 0);
+    if (n > 0) Gradi(0, n);
+}
+
+int CStabloGabarita::Gradi(int prvi, int broj)
+{
+    Okvir o = m_Okviri[m_Redosled[prvi]];
+    for (int k = prvi + 1; k < prvi + broj; k++)
+    {
+        Okvir const& b = m_Okviri[m_Redosled[k]];
+        o = {std::min(o.x0, b.x0), std::min(o.y0, b.y0), std::max(o.x1, b.x1), std::max(o.y1, b.y1)};
+    }
+    const int ja = (int)m_Cvorovi.size();
+    m_Cvorovi.push_back({o});
+    if (broj <= kListBroj)
+    {
+        m_Cvorovi[ja].prvi = prvi;
+        m_Cvorovi[ja].broj = broj;
+        return ja;
+    }
+    // Halves by the box centres along the longer side.
+    const bool poX = o.x1 - o.x0 >= o.y1 - o.y0;
+    auto centar = [&](int i)
+    { return poX ? m_Okviri[i].x0 + m_Okviri[i].x1 : m_Okviri[i].y0 + m_Okviri[i].y1; };
+    const int pola = broj / 2;
+    std::nth_element(m_Redosled.begin() + prvi, m_Redosled.begin() + prvi + pola,
+                     m_Redosled.begin() + prvi + broj, [&](int a, int b) { return centar(a) < centar(b); });
+    const int levo = Gradi(prvi, pola);
+    const int desno = Gradi(prvi + pola, broj - pola);
+    m_Cvorovi[ja].levo = levo;
+    m_Cvorovi[ja].desno = desno;
+    return ja;
+}
+
+void CStabloGabarita::Pretrazi(Okvir const& q, std::vector<int>& nadjeni) const
+{
+    nadjeni.clear();
+    if (m_Cvorovi.empty()) return;
+    int stek[128];
+    int vrh = 0;
+    stek[vrh++] = 0;
+    while (vrh > 0)
+    {
+        Cvor const& c = m_Cvorovi[stek[--vrh]];
+        if (!c.okvir.Sece(q)) continue;
+        if (c.levo < 0)
+        {
+            for (int k = c.prvi; k < c.prvi + c.broj; k++)
+                if (m_Okviri[m_Redosled[k]].Sece(q)) nadjeni.push_back(m_Redosled[k]);
+            continue;
+        }
+        stek[vrh++] = c.levo;
+        stek[vrh++] = c.desno;
+    }
+    std::sort(nadjeni.begin(), nadjeni.end());
+}

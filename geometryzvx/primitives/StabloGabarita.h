@@ -1,0 +1,41 @@
+// A tree of axis-aligned boxes, built once, that lists the boxes meeting a query box.
+#pragma once
+
+#include "geometryzvx/primitives/GeometryZVXApi.h"
+
+#include <vector>
+
+class CGabarit2d;
+
+class GEOMETRYZVX_API CStabloGabarita
+{
+public:
+    struct Okvir
+    {
+        double x0, y0, x1, y1;
+        // The box grown by d on every side.
+        Okvir Prosiren(double d) const { return {x0 - d, y0 - d, x1 + d, y1 + d}; }
+        bool Sece(Okvir const& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+        // The extents g grown by d.
+        static Okvir Iz(CGabarit2d const& g, double d);
+    };
+
+    // Box i of okviri is found as i.
+    explicit CStabloGabarita(std::vector<Okvir> okviri);
+
+    // The indices of the boxes that meet q (edges touching count), in increasing order.
+    void Pretrazi(Okvir const& q, std::vector<int>& nadjeni) const;
+
+private:
+    struct Cvor
+    {
+        Okvir okvir;
+        // Children for an inner node; for a leaf, the range of m_Redosled it holds.
+        int levo = -1, desno = -1, prvi = 0, broj = 0;
+    };
+    int Gradi(int prvi, int broj);
+
+    std::vector<Okvir> m_Okviri;
+    std::vector<int> m_Redosled;
+    std::vector<Cvor> m_Cvorovi;
+};

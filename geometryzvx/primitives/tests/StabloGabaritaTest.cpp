@@ -1,0 +1,38 @@
+#include "geometryzvx/primitives/StabloGabarita.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+// The tree finds exactly the boxes a search through all of them finds, touching edges included,
+// for few boxes (one leaf), many, and boxes that are points.
+TEST(StabloGabarita, IstoKaoPretragaSvih)
+{
+    std::mt19937_64 g(7);
+    std::uniform_real_distribution<double> x(0, 100), w(0, 5);
+    for (int n : {0, 1, 5, 300})
+    {
+        std::vector<CStabloGabarita::Okvir> okviri;
+        for (int i = 0; i < n; i++)
+        {
+            const double x0 = x(g), y0 = x(g);
+            const double sirina = i % 10 == 0 ? 0 : w(g);
+            okviri.push_back({x0, y0, x0 + sirina, y0 + w(g)});
+        }
+        const CStabloGabarita stablo(okviri);
+        std::vector<int> nadjeni;
+        for (int q = 0; q < 200; q++)
+        {
+            CStabloGabarita::Okvir upit{x(g), x(g), 0, 0};
+            upit.x1 = upit.x0 + 3 * w(g);
+            upit.y1 = upit.y0 + 3 * w(g);
+            // Now and then a query whose edge is exactly a box's edge.
+            if (q % 7 == 0 && n > 0) upit.x0 = okviri[q % n].x1;
+            stablo.Pretrazi(upit, nadjeni);
+            std::vector<int> ocekivani;
+            for (int i = 0; i < n; i++)
+                if (okviri[i].Sece(upit)) ocekivani.push_back(i);
+            ASSERT_EQ(ocekivani, nadjeni) << n << " boxes, query " << q;
+        }
+    }
+}
