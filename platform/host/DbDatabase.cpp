@@ -99,7 +99,7 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obje
     id = object->objectId();
     if (journaling())
     {
-        m_journal.push_back({SUndoEntry::kAppend, object->m_stub});
+        m_journal.emplace_back(SUndoEntry::kAppend, object->m_stub);
         m_marks.back().known.insert(object->m_stub);
     }
     return Acad::eOk;
@@ -119,7 +119,7 @@ Acad::ErrorStatus AcDbDatabase::rollBackToUndoMark(int mark)
     for (size_t i = m_journal.size(); i-- > from.first;)
         undo(m_journal[i]);
     m_replaying = false;
-    m_journal.resize(from.first);
+    m_journal.erase(m_journal.begin() + from.first, m_journal.end());
     m_nextHandle = from.nextHandle;
     m_marks.resize(mark - 1);
     return Acad::eOk;
@@ -148,15 +148,13 @@ void AcDbDatabase::journalWriteOpen(AcDbObject* object)
     AcDbDwgFiler filer(AcDb::kDHL_CURRENT, AcDb::kUndoFiler);
     filer.setDatabase(this);
     object->dwgOutFields(&filer);
-    m_journal.push_back({SUndoEntry::kSnapshot, object->m_stub, filer.bytes()});
+    m_journal.emplace_back(SUndoEntry::kSnapshot, object->m_stub).bytes = filer.bytes();
 }
 
 void AcDbDatabase::journalErase(AcDbObject* object)
 {
     if (!journaling()) return;
-    SUndoEntry entry{SUndoEntry::kErase, object->m_stub};
-    entry.erased = object->m_erased;
-    m_journal.push_back(entry);
+    m_journal.emplace_back(SUndoEntry::kErase, object->m_stub).erased = object->m_erased;
 }
 
 // Owners change without a write open (a dictionary takes or drops an entry); a snapshot or a
@@ -164,9 +162,7 @@ void AcDbDatabase::journalErase(AcDbObject* object)
 void AcDbDatabase::journalOwner(AcDbObject* object)
 {
     if (!journaling() || m_marks.back().known.count(object->m_stub)) return;
-    SUndoEntry entry{SUndoEntry::kOwner, object->m_stub};
-    entry.owner = object->m_ownerId;
-    m_journal.push_back(entry);
+    m_journal.emplace_back(SUndoEntry::kOwner, object->m_stub).owner = object->m_ownerId;
 }
 
 void AcDbDatabase::undo(SUndoEntry& entry)

@@ -101,6 +101,7 @@ private:
             kErase,
             kOwner,
         };
+        SUndoEntry(EKind what, AcDbStub* of) : kind(what), stub(of) {}
         EKind kind;
         AcDbStub* stub;
         std::vector<BYTE> bytes; // kSnapshot

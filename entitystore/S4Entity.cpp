@@ -1,0 +1,132 @@
+#include "entitystore/S4Entity.h"
+#include "entitystore/ArxSadrzalac.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/CeoZapis.h"
+#include "entitystore/EntityIterator.h"
+#include "entitystore/S4Object.h"
+#include "entitystore/ZapisS4.h"
+#include "host/AcGiWorldDraw.h"
+#include "host/HostAppServices.h"
+
+ACRX_DEFINE_MEMBERS(S4Entity)
+
+S4Entity::FnPosleBrisanja S4Entity::gm_fnPosleBrisanja = nullptr;
+
+int S4Entity::StatusSakrivanja() const
+{
+    if (m_bSakriven) return 1;
+    auto* parent = dynamic_cast<const S4Object*>(m_idParent.GetObjectId().object());
+    return parent && !parent->GetVidljiv() ? 2 : 0;
+}
+
+bool S4Entity::UnlockCurrentLayer(AcDbDatabase* db)
+{
+    if (!db) db = acdbHostApplicationServices()->workingDatabase();
+    AcDbLayerTableRecord* layer = nullptr;
+    if (!db || acdbOpenObject(layer, db->clayer(), AcDb::kForRead) != Acad::eOk) return false;
+    bool locked = layer->isLocked();
+    if (locked && layer->upgradeOpen() == Acad::eOk) layer->setIsLocked(false);
+    layer->close();
+    return locked;
+}
+
+Adesk::Boolean S4Entity::subWorldDraw(AcGiWorldDraw* wd)
+{
+    if (database() && !database()->productVisible()) return true;
+    return Nacrtaj(wd);
+}
+
+// The parent is opened for the change unless it is open for writing already (an erase that
+// came down from it, or a caller that holds it).
+Acad::ErrorStatus S4Entity::subErase(bool erasing)
+{
+    if (!erasing) return Acad::eOk;
+    AcDbObject* parent = m_idParent.GetObjectId().object();
+    if (parent && !parent->isErased())
+    {
+        bool opened = false;
+        if (!parent->isWriteEnabled())
+        {
+            AcDbObject* opening = nullptr;
+            opened = acdbOpenObject(opening, m_idParent.GetObjectId(), AcDb::kForWrite) == Acad::eOk;
+        }
+        if (auto* sadrzalac = dynamic_cast<AArxSadrzalac*>(parent); sadrzalac && parent->isWriteEnabled())
+            sadrzalac->IzbaciEntitet(objectId());
+        if (opened) parent->close();
+    }
+    if (gm_fnPosleBrisanja) gm_fnPosleBrisanja(database(), objectId());
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus S4Entity::UpisiPolja(AcDbDwgFiler* filer) const
+{
+    return ZapisS4::Upisi(filer, kPodklasa, kVerzija, [this](auto& op) { Polja(*this, op, kVerzija); });
+}
+
+Acad::ErrorStatus S4Entity::UpisiPolja(AcDbDxfFiler* filer) const
+{
+    return ZapisS4::Upisi(filer, kPodklasa, kVerzija, [this](auto& op) { Polja(*this, op, kVerzija); });
+}
+
+Acad::ErrorStatus S4Entity::CitajPolja(AcDbDwgFiler* filer)
+{
+    return ZapisS4::Citaj(filer, kPodklasa, kVerzija, [this](auto& op, int v) { Polja(*this, op, v); });
+}
+
+Acad::ErrorStatus S4Entity::CitajPolja(AcDbDxfFiler* filer)
+{
+    return ZapisS4::Citaj(filer, kPodklasa, kVerzija, [this](auto& op, int v) { Polja(*this, op, v); });
+}
+
+Acad::ErrorStatus S4Entity::dwgOutFields(AcDbDwgFiler* filer) const
+{
+    if (Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer)) return es;
+    return UpisiPolja(filer);
+}
+
+Acad::ErrorStatus S4Entity::dxfOutFields(AcDbDxfFiler* filer) const
+{
+    if (Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer)) return es;
+    return UpisiPolja(filer);
+}
+
+Acad::ErrorStatus S4Entity::CitajSve(AcDbDwgFiler* filer)
+{
+    if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer)) return es;
+    return CitajPolja(filer);
+}
+
+Acad::ErrorStatus S4Entity::dwgInFields(AcDbDwgFiler* filer)
+{
+    return CeoZapis::Procitaj(
+        *this, [&] { return CitajSve(filer); }, [&](AcDbDwgFiler* natrag) { CitajSve(natrag); });
+}
+
+Acad::ErrorStatus S4Entity::dxfInFields(AcDbDxfFiler* filer)
+{
+    return CeoZapis::Procitaj(
+        *this,
+        [&]
+        {
+            Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+            return es ? es : CitajPolja(filer);
+        },
+        [&](AcDbDwgFiler* natrag) { CitajSve(natrag); });
+}
+
+void RegenEntities(bool sve)
+{
+    CBaseManager manager(nullptr, etlLevel1);
+    for (CEntityIterator it(manager.database(), ACDB_MODEL_SPACE); !it.is_done(); it.next())
+    {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, it.getId().GetObjectId(), AcDb::kForRead) != Acad::eOk) continue;
+        if (sve || dynamic_cast<S4Entity*>(entity))
+        {
+            AcGiWorldDraw wd;
+            entity->worldDraw(&wd);
+            CBaseManager::ZapisiPrecrtavanje(it.getId());
+        }
+        entity->close();
+    }
+}

@@ -1,0 +1,56 @@
+// The base of the entity model's objects: a parent (soft id), visibility and locks, and the
+// record of each class level (see ZapisS4.h). A record that cannot be read leaves the object
+// as it was.
+#pragma once
+
+#include "entitystore/Id.h"
+
+class CBaseManager;
+
+class ENTITYSTORE_API S4Object : public AcDbObject
+{
+public:
+    ACRX_DECLARE_MEMBERS(S4Object)
+
+    static constexpr wchar_t kPodklasa[] = L"S4Object";
+    static constexpr unsigned short kVerzija = 1;
+
+    CId GetParent() const { return m_idParent; }
+    void SetParent(const CId& parent) { m_idParent = parent; }
+    int GetVidljiv() const { return m_bVidljiv; }
+    void SetVidljiv(int vidljiv) { m_bVidljiv = vidljiv; }
+    int GetZakljucan() const { return m_bZakljucan; }
+    void SetZakljucan(int zakljucan) { m_bZakljucan = zakljucan; }
+    int GetKoteZakljucane() const { return m_bKoteZakljucane; }
+    void SetKoteZakljucane(int zakljucane) { m_bKoteZakljucane = zakljucane; }
+
+    // Redraws the entities that depend on the object; the base has none.
+    virtual void deepRedraw(CBaseManager& manager);
+
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const final;
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) final;
+    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const final;
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) final;
+
+    template <class O, class Op> static void Polja(O& o, Op& op, int)
+    {
+        op(o.m_idParent) && op(o.m_bVidljiv) && op(o.m_bZakljucan) && op(o.m_bKoteZakljucane);
+    }
+
+protected:
+    S4Object() = default;
+
+    // The records of the class levels from S4Object down (S4_ZAPIS).
+    virtual Acad::ErrorStatus UpisiPolja(AcDbDwgFiler* filer) const;
+    virtual Acad::ErrorStatus UpisiPolja(AcDbDxfFiler* filer) const;
+    virtual Acad::ErrorStatus CitajPolja(AcDbDwgFiler* filer);
+    virtual Acad::ErrorStatus CitajPolja(AcDbDxfFiler* filer);
+
+private:
+    Acad::ErrorStatus CitajSve(AcDbDwgFiler* filer);
+
+    CId m_idParent;
+    int m_bVidljiv = 1;
+    int m_bZakljucan = 0;
+    int m_bKoteZakljucane = 0;
+};
