@@ -8,17 +8,19 @@
 namespace CeoZapis
 {
 // citaj() reads the record and answers its status; vrati(filer) reads the kept fields back.
+// The ids of an object outside a drawing are kept as ids of the drawing read from.
 template <class Citaj, class Vrati>
-Acad::ErrorStatus Procitaj(const AcDbObject& objekat, Citaj citaj, Vrati vrati)
+Acad::ErrorStatus Procitaj(const AcDbObject& objekat, AcDbDatabase* citanIz, Citaj citaj, Vrati vrati)
 {
+    AcDbDatabase* db = objekat.database() ? objekat.database() : citanIz;
     AcDbDwgFiler pre(AcDb::kDHL_CURRENT, AcDb::kUndoFiler);
-    pre.setDatabase(objekat.database());
+    pre.setDatabase(db);
     objekat.dwgOutFields(&pre);
     Acad::ErrorStatus es = citaj();
     if (es != Acad::eOk)
     {
         AcDbDwgFiler natrag(pre.bytes(), AcDb::kDHL_CURRENT, AcDb::kUndoFiler);
-        natrag.setDatabase(objekat.database());
+        natrag.setDatabase(db);
         vrati(&natrag);
     }
     return es;

@@ -99,13 +99,14 @@ Acad::ErrorStatus S4Entity::CitajSve(AcDbDwgFiler* filer)
 Acad::ErrorStatus S4Entity::dwgInFields(AcDbDwgFiler* filer)
 {
     return CeoZapis::Procitaj(
-        *this, [&] { return CitajSve(filer); }, [&](AcDbDwgFiler* natrag) { CitajSve(natrag); });
+        *this, filer->database(), [&] { return CitajSve(filer); },
+        [&](AcDbDwgFiler* natrag) { CitajSve(natrag); });
 }
 
 Acad::ErrorStatus S4Entity::dxfInFields(AcDbDxfFiler* filer)
 {
     return CeoZapis::Procitaj(
-        *this,
+        *this, filer->database(),
         [&]
         {
             Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);

@@ -47,13 +47,14 @@ Acad::ErrorStatus S4Object::CitajSve(AcDbDwgFiler* filer)
 Acad::ErrorStatus S4Object::dwgInFields(AcDbDwgFiler* filer)
 {
     return CeoZapis::Procitaj(
-        *this, [&] { return CitajSve(filer); }, [&](AcDbDwgFiler* natrag) { CitajSve(natrag); });
+        *this, filer->database(), [&] { return CitajSve(filer); },
+        [&](AcDbDwgFiler* natrag) { CitajSve(natrag); });
 }
 
 Acad::ErrorStatus S4Object::dxfInFields(AcDbDxfFiler* filer)
 {
     return CeoZapis::Procitaj(
-        *this,
+        *this, filer->database(),
         [&]
         {
             Acad::ErrorStatus es = AcDbObject::dxfInFields(filer);
