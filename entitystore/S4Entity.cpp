@@ -1,10 +1,8 @@
 #include "entitystore/S4Entity.h"
 #include "entitystore/ArxSadrzalac.h"
 #include "entitystore/BaseManager.h"
-#include "entitystore/CeoZapis.h"
 #include "entitystore/EntityIterator.h"
 #include "entitystore/S4Object.h"
-#include "entitystore/ZapisS4.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/HostAppServices.h"
 
@@ -56,63 +54,6 @@ Acad::ErrorStatus S4Entity::subErase(bool erasing)
     }
     if (gm_fnPosleBrisanja) gm_fnPosleBrisanja(database(), objectId());
     return Acad::eOk;
-}
-
-Acad::ErrorStatus S4Entity::UpisiPolja(AcDbDwgFiler* filer) const
-{
-    return ZapisS4::Upisi(filer, kPodklasa, kVerzija, [this](auto& op) { Polja(*this, op, kVerzija); });
-}
-
-Acad::ErrorStatus S4Entity::UpisiPolja(AcDbDxfFiler* filer) const
-{
-    return ZapisS4::Upisi(filer, kPodklasa, kVerzija, [this](auto& op) { Polja(*this, op, kVerzija); });
-}
-
-Acad::ErrorStatus S4Entity::CitajPolja(AcDbDwgFiler* filer)
-{
-    return ZapisS4::Citaj(filer, kPodklasa, kVerzija, [this](auto& op, int v) { Polja(*this, op, v); });
-}
-
-Acad::ErrorStatus S4Entity::CitajPolja(AcDbDxfFiler* filer)
-{
-    return ZapisS4::Citaj(filer, kPodklasa, kVerzija, [this](auto& op, int v) { Polja(*this, op, v); });
-}
-
-Acad::ErrorStatus S4Entity::dwgOutFields(AcDbDwgFiler* filer) const
-{
-    if (Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer)) return es;
-    return UpisiPolja(filer);
-}
-
-Acad::ErrorStatus S4Entity::dxfOutFields(AcDbDxfFiler* filer) const
-{
-    if (Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer)) return es;
-    return UpisiPolja(filer);
-}
-
-Acad::ErrorStatus S4Entity::CitajSve(AcDbDwgFiler* filer)
-{
-    if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer)) return es;
-    return CitajPolja(filer);
-}
-
-Acad::ErrorStatus S4Entity::dwgInFields(AcDbDwgFiler* filer)
-{
-    return CeoZapis::Procitaj(
-        *this, filer->database(), [&] { return CitajSve(filer); },
-        [&](AcDbDwgFiler* natrag) { CitajSve(natrag); });
-}
-
-Acad::ErrorStatus S4Entity::dxfInFields(AcDbDxfFiler* filer)
-{
-    return CeoZapis::Procitaj(
-        *this, filer->database(),
-        [&]
-        {
-            Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
-            return es ? es : CitajPolja(filer);
-        },
-        [&](AcDbDwgFiler* natrag) { CitajSve(natrag); });
 }
 
 void RegenEntities(bool sve)

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "entitystore/Id.h"
+#include "entitystore/S4Zapis.h"
+#include "entitystore/ZapisS4.h"
 #include "host/AcDbEntity.h"
 
-class ENTITYSTORE_API S4Entity : public AcDbEntity
+class ENTITYSTORE_API S4Entity : public TS4Zapis<AcDbEntity>
 {
 public:
     ACRX_DECLARE_MEMBERS(S4Entity)
@@ -41,11 +43,6 @@ public:
     // Unlocks the drawing's current layer; true when it was locked.
     static bool UnlockCurrentLayer(AcDbDatabase* db);
 
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const final;
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) final;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const final;
-    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) final;
-
     template <class O, class Op> static void Polja(O& o, Op& op, int)
     {
         op(o.m_idParent) && op(o.m_dKoefVelKote) && op(o.m_bSakriven);
@@ -60,14 +57,9 @@ protected:
     // Leaves the parent's entity lists.
     Acad::ErrorStatus subErase(bool erasing) override;
 
-    virtual Acad::ErrorStatus UpisiPolja(AcDbDwgFiler* filer) const;
-    virtual Acad::ErrorStatus UpisiPolja(AcDbDxfFiler* filer) const;
-    virtual Acad::ErrorStatus CitajPolja(AcDbDwgFiler* filer);
-    virtual Acad::ErrorStatus CitajPolja(AcDbDxfFiler* filer);
+    S4_ZAPIS(S4Entity, TS4Zapis<AcDbEntity>)
 
 private:
-    Acad::ErrorStatus CitajSve(AcDbDwgFiler* filer);
-
     CId m_idParent;
     double m_dKoefVelKote = 1.0;
     int m_bSakriven = 0;

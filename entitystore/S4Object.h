@@ -4,10 +4,12 @@
 #pragma once
 
 #include "entitystore/Id.h"
+#include "entitystore/S4Zapis.h"
+#include "entitystore/ZapisS4.h"
 
 class CBaseManager;
 
-class ENTITYSTORE_API S4Object : public AcDbObject
+class ENTITYSTORE_API S4Object : public TS4Zapis<AcDbObject>
 {
 public:
     ACRX_DECLARE_MEMBERS(S4Object)
@@ -27,11 +29,6 @@ public:
     // Redraws the entities that depend on the object; the base has none.
     virtual void deepRedraw(CBaseManager& manager);
 
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const final;
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) final;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const final;
-    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) final;
-
     template <class O, class Op> static void Polja(O& o, Op& op, int)
     {
         op(o.m_idParent) && op(o.m_bVidljiv) && op(o.m_bZakljucan) && op(o.m_bKoteZakljucane);
@@ -40,15 +37,9 @@ public:
 protected:
     S4Object() = default;
 
-    // The records of the class levels from S4Object down (S4_ZAPIS).
-    virtual Acad::ErrorStatus UpisiPolja(AcDbDwgFiler* filer) const;
-    virtual Acad::ErrorStatus UpisiPolja(AcDbDxfFiler* filer) const;
-    virtual Acad::ErrorStatus CitajPolja(AcDbDwgFiler* filer);
-    virtual Acad::ErrorStatus CitajPolja(AcDbDxfFiler* filer);
+    S4_ZAPIS(S4Object, TS4Zapis<AcDbObject>)
 
 private:
-    Acad::ErrorStatus CitajSve(AcDbDwgFiler* filer);
-
     CId m_idParent;
     int m_bVidljiv = 1;
     int m_bZakljucan = 0;

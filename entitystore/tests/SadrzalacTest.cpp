@@ -47,7 +47,7 @@ TEST(SadrzalacTest, ErasingAContainerErasesWhatItOwnsDepthFirst)
     ASSERT_TRUE(mgr.removeobj(c.kontejner));
     S4Entity::gm_fnPosleBrisanja = nullptr;
     for (const CId& id : {c.kontejner, c.objekat, c.prvi, c.drugi, unutra, treci})
-        EXPECT_TRUE(id.GetObjectId().isErased()) << id.GetDesc().Str().size();
+        EXPECT_TRUE(id.GetObjectId().isErased());
     EXPECT_EQ((std::vector<CId>{treci, c.prvi, c.drugi}), Obavesteni());
     EXPECT_TRUE(CEntityIterator(&c.db, ACDB_MODEL_SPACE).is_done());
 }
@@ -173,5 +173,40 @@ TEST(SadrzalacTest, IteratorGoesInAppendOrderPastErasedEntities)
     EXPECT_EQ((std::vector<CId>{c.prvi, treci}), ids);
     EXPECT_TRUE(it.getId().IsNull());
     EXPECT_TRUE(CEntityIterator(&c.db, L"*Nema").is_done());
+}
+} // namespace
+
+namespace
+{
+TEST(S4EntityTest, HiddenStateAndTheCurrentLayerLock)
+{
+    SCrtez c;
+    CBaseManager mgr(&c.db);
+    // Hidden itself, hidden with its parent (the container not visible), shown.
+    const struct
+    {
+        int sakriven, roditeljVidljiv, status;
+    } slucajevi[] = {{1, 1, 1}, {1, 0, 1}, {0, 0, 2}, {0, 1, 0}};
+    for (const auto& s : slucajevi)
+    {
+        S4Object* k = mgr.getobjW(c.kontejner);
+        k->SetVidljiv(s.roditeljVidljiv);
+        mgr.closeobj(k);
+        S4Entity* e = mgr.getentW(c.prvi);
+        e->SetSakriven(s.sakriven);
+        EXPECT_EQ(s.status, e->StatusSakrivanja());
+        mgr.closeent(e);
+    }
+
+    AcDbLayerTableRecord* sloj = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(sloj, c.db.clayer(), AcDb::kForWrite));
+    sloj->setIsLocked(true);
+    sloj->close();
+    EXPECT_EQ(nullptr, mgr.getentW(c.prvi)); // an entity on a locked layer
+    EXPECT_TRUE(S4Entity::UnlockCurrentLayer(&c.db));
+    EXPECT_FALSE(S4Entity::UnlockCurrentLayer(&c.db));
+    S4Entity* e = mgr.getentW(c.prvi);
+    EXPECT_NE(nullptr, e);
+    mgr.closeent(e);
 }
 } // namespace

@@ -2,35 +2,12 @@
 #include "host/DxfDrawingWriter.h"
 #include "tvdll/TvDllInterface.h"
 
-#include <gtest/gtest.h>
-
 #include <dlfcn.h>
 #include <memory>
 
 ACRX_DXF_DEFINE_MEMBERS(CTestObjekat, S4Object, 0, L"S4TESTOBJEKAT", L"Stavrix7")
 ACRX_DXF_DEFINE_MEMBERS(CTestKontejner, S4Object, 0, L"S4TESTKONTEJNER", L"Stavrix7")
 ACRX_DXF_DEFINE_MEMBERS(CTestEntitet, S4Entity, 0, L"S4TESTENTITET", L"Stavrix7")
-
-namespace
-{
-// The module sets up as the loader would, then the test classes join it.
-class CKlase : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        void* modul = dlopen(STV_BIN_DIR "/EntityStore.so", RTLD_NOW | RTLD_NOLOAD);
-        ASSERT_NE(nullptr, modul);
-        auto dajInterfejs = (TvGetDllInterfaceFn)dlsym(modul, "TvGetDllInterface");
-        ASSERT_NE(nullptr, dajInterfejs);
-        ASSERT_EQ(1, dajInterfejs()->Setup(nullptr));
-        ASSERT_TRUE(CTestObjekat::rxInit());
-        ASSERT_TRUE(CTestKontejner::rxInit());
-        ASSERT_TRUE(CTestEntitet::rxInit());
-    }
-};
-const auto* kKlase = ::testing::AddGlobalTestEnvironment(new CKlase);
-} // namespace
 
 SCrtez::SCrtez()
 {
@@ -58,4 +35,12 @@ std::string Tekst(const AcDbDatabase& db)
     AcDbDxfFiler filer;
     DxfDrawingWriter(db).write(filer);
     return filer.toText();
+}
+
+bool RegistrujKlase()
+{
+    void* modul = dlopen("EntityStore.so", RTLD_NOW | RTLD_NOLOAD);
+    auto dajInterfejs = modul ? (TvGetDllInterfaceFn)dlsym(modul, "TvGetDllInterface") : nullptr;
+    return dajInterfejs && dajInterfejs()->Setup(nullptr) && CTestObjekat::rxInit() &&
+           CTestKontejner::rxInit() && CTestEntitet::rxInit();
 }

@@ -81,3 +81,7 @@ struct SCrtez
 
 // The drawing as its DXF text.
 std::string Tekst(const AcDbDatabase& db);
+
+// Sets EntityStore up (its module interface) and registers the test classes; false when
+// either fails.
+bool RegistrujKlase();
