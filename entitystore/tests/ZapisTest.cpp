@@ -160,6 +160,21 @@ TEST(ZapisTest, ABadDwgCountLeavesTheObjectAsItWas)
         EXPECT_EQ(pre, Tekst(drugi));
         delete drugi;
     }
+
+    // An unknown class version is told to the user (who goes on) and answers 301.
+    const size_t kVerzija = 8 + 2 + 8 + 3 * 4; // after the owner and the base's record
+    std::vector<BYTE> b = bajtovi;
+    ASSERT_EQ(1, b[kVerzija]);
+    b[kVerzija] = 2;
+    auto* drugi = new CTestObjekat;
+    const std::string pre = Tekst(drugi);
+    AcDbDwgFiler filer(b);
+    os::ClearMessageBoxLog();
+    EXPECT_EQ(Acad::eMakeMeProxy, drugi->dwgInFields(&filer));
+    EXPECT_EQ(pre, Tekst(drugi));
+    ASSERT_EQ(1u, os::MessageBoxLog().size());
+    EXPECT_NE(std::wstring::npos, os::MessageBoxLog()[0].text.find(L"Class Version Control Break"));
+    delete drugi;
 }
 
 // A record of a version the drawing does not know stays a proxy and is saved back unchanged.
