@@ -13,6 +13,8 @@ typedef uint32_t ULONG;
 typedef uint32_t UINT;
 typedef int64_t LONGLONG;
 typedef uint64_t ULONGLONG;
+// The platform compiler's 64-bit integer (map keys of object ids).
+typedef long long __int64;
 typedef intptr_t INT_PTR;
 typedef uintptr_t UINT_PTR;
 typedef intptr_t LRESULT;

@@ -1,5 +1,6 @@
 #include "host/DbDatabase.h"
 #include "host/Arx.h"
+#include "host/DwgFiler.h"
 #include "host/DxfDrawingReader.h"
 #include "host/DxfDrawingWriter.h"
 #include "host/HostAppServices.h"
@@ -96,7 +97,116 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obje
     object->m_openMode = AcDb::kForWrite;
     object->m_openCount = 1;
     id = object->objectId();
+    if (journaling())
+    {
+        m_journal.emplace_back(SUndoEntry::kAppend, object->m_stub);
+        m_marks.back().known.insert(object->m_stub);
+    }
     return Acad::eOk;
+}
+
+int AcDbDatabase::beginUndoMark()
+{
+    m_marks.push_back({m_journal.size(), m_nextHandle, {}});
+    return (int)m_marks.size();
+}
+
+Acad::ErrorStatus AcDbDatabase::rollBackToUndoMark(int mark)
+{
+    if (mark < 1 || mark > (int)m_marks.size()) return Acad::eInvalidInput;
+    const SUndoMark& from = m_marks[mark - 1];
+    m_replaying = true;
+    for (size_t i = m_journal.size(); i-- > from.first;)
+        undo(m_journal[i]);
+    m_replaying = false;
+    m_journal.erase(m_journal.begin() + from.first, m_journal.end());
+    m_nextHandle = from.nextHandle;
+    m_marks.resize(mark - 1);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::dropUndoMark(int mark)
+{
+    if (mark < 1 || mark > (int)m_marks.size()) return Acad::eInvalidInput;
+    if (mark == 1)
+    {
+        m_journal.clear();
+        m_marks.clear();
+        return Acad::eOk;
+    }
+    SUndoMark& outer = m_marks[mark - 2];
+    for (size_t i = mark - 1; i < m_marks.size(); ++i)
+        outer.known.insert(m_marks[i].known.begin(), m_marks[i].known.end());
+    m_marks.resize(mark - 1);
+    return Acad::eOk;
+}
+
+// The first write open since the innermost mark keeps the object's fields as they were.
+void AcDbDatabase::journalWriteOpen(AcDbObject* object)
+{
+    if (!journaling() || !m_marks.back().known.insert(object->m_stub).second) return;
+    AcDbDwgFiler filer(AcDb::kDHL_CURRENT, AcDb::kUndoFiler);
+    filer.setDatabase(this);
+    object->dwgOutFields(&filer);
+    m_journal.emplace_back(SUndoEntry::kSnapshot, object->m_stub).bytes = filer.bytes();
+}
+
+void AcDbDatabase::journalErase(AcDbObject* object)
+{
+    if (!journaling()) return;
+    m_journal.emplace_back(SUndoEntry::kErase, object->m_stub).erased = object->m_erased;
+}
+
+// Owners change without a write open (a dictionary takes or drops an entry); a snapshot or a
+// new object covers the owner already.
+void AcDbDatabase::journalOwner(AcDbObject* object)
+{
+    if (!journaling() || m_marks.back().known.count(object->m_stub)) return;
+    m_journal.emplace_back(SUndoEntry::kOwner, object->m_stub).owner = object->m_ownerId;
+}
+
+void AcDbDatabase::undo(SUndoEntry& entry)
+{
+    AcDbObject* object = entry.stub->object;
+    if (!object) return;
+    switch (entry.kind)
+    {
+    case SUndoEntry::kSnapshot:
+    {
+        AcDbDwgFiler filer(entry.bytes, AcDb::kDHL_CURRENT, AcDb::kUndoFiler);
+        filer.setDatabase(this);
+        object->dwgInFields(&filer);
+        break;
+    }
+    case SUndoEntry::kAppend:
+        unappend(entry.stub);
+        break;
+    case SUndoEntry::kErase:
+        object->m_erased = entry.erased;
+        break;
+    case SUndoEntry::kOwner:
+        object->m_ownerId = entry.owner;
+        break;
+    }
+}
+
+void AcDbDatabase::unappend(AcDbStub* stub)
+{
+    AcDbObject* object = stub->object;
+    AcDbObjectId id = object->objectId();
+    AcDbObject* owner = object->m_ownerId.object();
+    if (auto* block = dynamic_cast<AcDbBlockTableRecord*>(owner))
+        std::erase(block->m_entities, id);
+    else if (auto* table = dynamic_cast<AcDbSymbolTable*>(owner))
+        table->forget(id);
+    delete object;
+    stub->object = nullptr;
+    auto it = m_stubs.find(stub->handle.value());
+    if (it != m_stubs.end() && it->second.get() == stub)
+    {
+        m_deadStubs.push_back(std::move(it->second));
+        m_stubs.erase(it);
+    }
 }
 
 bool AcDbDatabase::addWithHandle(AcDbObject* object, AcDbHandle handle)
@@ -162,6 +272,12 @@ bool AcDbDatabase::isLayerLocked(const wchar_t* layer) const
 
 void AcDbDatabase::swapContent(AcDbDatabase& other)
 {
+    // The journal speaks of the objects that go.
+    for (AcDbDatabase* db : {this, &other})
+    {
+        db->m_journal.clear();
+        db->m_marks.clear();
+    }
     std::swap(m_stubs, other.m_stubs);
     std::swap(m_nextHandle, other.m_nextHandle);
     std::swap(m_tables, other.m_tables);

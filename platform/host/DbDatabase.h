@@ -8,7 +8,9 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 class AcDbDatabase
 {
@@ -59,6 +61,23 @@ public:
     const wchar_t* clayerName() const;
     bool isLayerLocked(const wchar_t* layer) const;
 
+    // Undo marks. From a mark on the drawing journals the first write open of each object (a
+    // snapshot of its fields), new objects, erasures, owner changes and the handle counter.
+    // Marks nest: the answer is the new mark's depth (1 for the outermost).
+    int beginUndoMark();
+    // Undoes everything journaled since the mark, inner marks included: erased objects come
+    // back, new ones are deleted (ids of them name nothing any more), changed objects take
+    // their snapshots back in place, so that their ids stay valid. Entries of outer marks
+    // stay. eInvalidInput for a mark that is not open.
+    Acad::ErrorStatus rollBackToUndoMark(int mark);
+    // Ends the mark (and inner ones) keeping the changes; an outer mark takes over its entries.
+    Acad::ErrorStatus dropUndoMark(int mark);
+    int undoMarkDepth() const { return (int)m_marks.size(); }
+
+    // The product's objects draw only while this is on (per drawing; on by default).
+    bool productVisible() const { return m_productVisible; }
+    void setProductVisible(bool visible) { m_productVisible = visible; }
+
     // Writes the drawing as ASCII DXF through a temporary file: a failed write leaves the old
     // file. The reason of a failure goes to why.
     Acad::ErrorStatus dxfOut(const wchar_t* fileName, std::wstring* why = nullptr) const;
@@ -71,6 +90,39 @@ public:
 private:
     friend class DxfDrawingReader;
     friend class DxfDrawingWriter;
+    friend class AcDbObject;
+    friend Acad::ErrorStatus acdbOpenObject(AcDbObject*&, AcDbObjectId, AcDb::OpenMode, bool);
+    struct SUndoEntry
+    {
+        enum EKind
+        {
+            kSnapshot,
+            kAppend,
+            kErase,
+            kOwner,
+        };
+        SUndoEntry(EKind what, AcDbStub* of) : kind(what), stub(of) {}
+        EKind kind;
+        AcDbStub* stub;
+        std::vector<BYTE> bytes; // kSnapshot
+        bool erased = false;     // kErase: the flag before
+        AcDbObjectId owner;      // kOwner: the owner before
+    };
+    struct SUndoMark
+    {
+        size_t first;        // the mark's first journal entry
+        uint64_t nextHandle; // the handle counter when the mark began
+        // Objects new or snapshotted since the mark: they need no further snapshot.
+        std::set<const AcDbStub*> known;
+    };
+    bool journaling() const { return !m_marks.empty() && !m_replaying; }
+    void journalWriteOpen(AcDbObject* object);
+    void journalErase(AcDbObject* object);
+    void journalOwner(AcDbObject* object);
+    void undo(SUndoEntry& entry);
+    // Deletes an object that the rollback takes back, and takes it out of its owner's list.
+    void unappend(AcDbStub* stub);
+
     enum ETable
     {
         kViewportTable,
@@ -98,4 +150,10 @@ private:
     AcDbObjectId m_tables[kTableCount];
     AcDbObjectId m_namedObjects;
     AcDbObjectId m_clayer;
+    std::vector<SUndoEntry> m_journal;
+    std::vector<SUndoMark> m_marks;
+    // Places of objects a rollback deleted: ids of them stay safe to ask and name nothing.
+    std::vector<std::unique_ptr<AcDbStub>> m_deadStubs;
+    bool m_replaying = false;
+    bool m_productVisible = true;
 };

@@ -1,4 +1,5 @@
 #include "host/DbObject.h"
+#include "host/DbDatabase.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
 
@@ -50,6 +51,8 @@ AcDbObjectId AcDbObject::objectId() const
 
 Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId owner)
 {
+    if (owner == m_ownerId) return Acad::eOk;
+    if (m_database) m_database->journalOwner(this);
     m_ownerId = owner;
     return Acad::eOk;
 }
@@ -59,7 +62,10 @@ Acad::ErrorStatus AcDbObject::upgradeOpen()
     if (m_openMode == AcDb::kForWrite) return Acad::eOk;
     if (m_openCount > 1) return Acad::eHadMultipleReaders;
     if (m_database)
+    {
         if (Acad::ErrorStatus es = writeOpenRefusal()) return es;
+        m_database->journalWriteOpen(this);
+    }
     m_openMode = AcDb::kForWrite;
     if (m_openCount == 0) m_openCount = 1;
     return Acad::eOk;
@@ -98,6 +104,9 @@ Acad::ErrorStatus AcDbObject::close()
 Acad::ErrorStatus AcDbObject::erase(bool erasing)
 {
     if (m_database && !isWriteEnabled()) return Acad::eNotOpenForWrite;
+    if (m_erased == erasing) return Acad::eOk;
+    if (Acad::ErrorStatus es = subErase(erasing)) return es;
+    if (m_database) m_database->journalErase(this);
     m_erased = erasing;
     return Acad::eOk;
 }
@@ -149,6 +158,7 @@ Acad::ErrorStatus acdbOpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::Ope
     {
         if (target->m_openCount > 0) return Acad::eWasOpenForRead;
         if (Acad::ErrorStatus es = target->writeOpenRefusal()) return es;
+        if (target->m_database) target->m_database->journalWriteOpen(target);
         target->m_openMode = AcDb::kForWrite;
     }
     ++target->m_openCount;

@@ -108,7 +108,8 @@ public:
     Acad::ErrorStatus downgradeOpen();
     // Ends one open; after a write the reactors are told of the change.
     Acad::ErrorStatus close();
-    // Erases (or brings back) an object open for writing.
+    // Erases (or brings back) an object open for writing; subErase is asked first and may
+    // refuse.
     Acad::ErrorStatus erase(bool erasing = true);
 
     void addReactor(AcDbObjectReactor* reactor);
@@ -131,6 +132,9 @@ protected:
 
     // Refusals of a write open other than the open rule (an entity on a locked layer).
     virtual Acad::ErrorStatus writeOpenRefusal() const { return Acad::eOk; }
+    // Called by erase before the flag changes; an error refuses the erase. A class erases what
+    // it owns here.
+    virtual Acad::ErrorStatus subErase(bool /*erasing*/) { return Acad::eOk; }
 
 private:
     friend Acad::ErrorStatus acdbOpenObject(AcDbObject*&, AcDbObjectId, AcDb::OpenMode, bool);

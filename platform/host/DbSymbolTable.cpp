@@ -424,6 +424,15 @@ bool AcDbSymbolTable::adopt(AcDbSymbolTableRecord* record)
     return true;
 }
 
+void AcDbSymbolTable::forget(AcDbObjectId id)
+{
+    std::erase(m_records, id);
+    m_index.clear();
+    for (size_t i = 0; i < m_records.size(); ++i)
+        if (auto* record = static_cast<AcDbSymbolTableRecord*>(m_records[i].object()))
+            m_index[Key(record->name())] = i;
+}
+
 Acad::ErrorStatus AcDbSymbolTable::newIterator(Iterator*& iterator) const
 {
     iterator = new Iterator;

@@ -238,8 +238,11 @@ protected:
 private:
     friend class DxfDrawingReader;
     friend class DxfDrawingWriter;
+    friend class AcDbDatabase;
     // Keeps a record read from a file; false for a name the table has.
     bool adopt(AcDbSymbolTableRecord* record);
+    // Drops a record that an undo takes out of the drawing.
+    void forget(AcDbObjectId id);
     std::vector<AcDbObjectId> m_records;
     // Upper-case name to the index of its record.
     std::map<std::wstring, size_t> m_index;

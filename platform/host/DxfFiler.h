@@ -74,6 +74,7 @@ public:
     // True, moving past it, when the next group is the subclass marker (100) with this name.
     bool atSubclassData(const wchar_t* name);
     bool atEOF() const { return m_pos >= m_groups.size(); }
+    size_t groupsLeft() const { return m_pos < m_groups.size() ? m_groups.size() - m_pos : 0; }
 
     const std::vector<SGroup>& groups() const { return m_groups; }
 

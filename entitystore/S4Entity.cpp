@@ -1,0 +1,74 @@
+#include "entitystore/S4Entity.h"
+#include "entitystore/ArxSadrzalac.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/EntityIterator.h"
+#include "entitystore/S4Object.h"
+#include "host/AcGiWorldDraw.h"
+#include "host/HostAppServices.h"
+
+ACRX_DEFINE_MEMBERS(S4Entity)
+
+S4Entity::FnPosleBrisanja S4Entity::gm_fnPosleBrisanja = nullptr;
+
+int S4Entity::StatusSakrivanja() const
+{
+    if (m_bSakriven) return 1;
+    auto* parent = dynamic_cast<const S4Object*>(m_idParent.GetObjectId().object());
+    return parent && !parent->GetVidljiv() ? 2 : 0;
+}
+
+bool S4Entity::UnlockCurrentLayer(AcDbDatabase* db)
+{
+    if (!db) db = acdbHostApplicationServices()->workingDatabase();
+    AcDbLayerTableRecord* layer = nullptr;
+    if (!db || acdbOpenObject(layer, db->clayer(), AcDb::kForRead) != Acad::eOk) return false;
+    bool locked = layer->isLocked();
+    if (locked && layer->upgradeOpen() == Acad::eOk) layer->setIsLocked(false);
+    layer->close();
+    return locked;
+}
+
+Adesk::Boolean S4Entity::subWorldDraw(AcGiWorldDraw* wd)
+{
+    if (database() && !database()->productVisible()) return true;
+    return Nacrtaj(wd);
+}
+
+// The parent is opened for the change unless it is open for writing already (an erase that
+// came down from it, or a caller that holds it).
+Acad::ErrorStatus S4Entity::subErase(bool erasing)
+{
+    if (!erasing) return Acad::eOk;
+    AcDbObject* parent = m_idParent.GetObjectId().object();
+    if (parent && !parent->isErased())
+    {
+        bool opened = false;
+        if (!parent->isWriteEnabled())
+        {
+            AcDbObject* opening = nullptr;
+            opened = acdbOpenObject(opening, m_idParent.GetObjectId(), AcDb::kForWrite) == Acad::eOk;
+        }
+        if (auto* sadrzalac = dynamic_cast<AArxSadrzalac*>(parent); sadrzalac && parent->isWriteEnabled())
+            sadrzalac->IzbaciEntitet(objectId());
+        if (opened) parent->close();
+    }
+    if (gm_fnPosleBrisanja) gm_fnPosleBrisanja(database(), objectId());
+    return Acad::eOk;
+}
+
+void RegenEntities(bool sve)
+{
+    CBaseManager manager(nullptr, etlLevel1);
+    for (CEntityIterator it(manager.database(), ACDB_MODEL_SPACE); !it.is_done(); it.next())
+    {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, it.getId().GetObjectId(), AcDb::kForRead) != Acad::eOk) continue;
+        if (sve || dynamic_cast<S4Entity*>(entity))
+        {
+            AcGiWorldDraw wd;
+            entity->worldDraw(&wd);
+            CBaseManager::ZapisiPrecrtavanje(it.getId());
+        }
+        entity->close();
+    }
+}

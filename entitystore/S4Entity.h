@@ -1,0 +1,69 @@
+// The base of the entity model's entities: a parent (soft id), a dimension size factor and a
+// hidden flag. An entity draws nothing while its drawing's product visibility is off.
+#pragma once
+
+#include "entitystore/Id.h"
+#include "entitystore/S4Zapis.h"
+#include "entitystore/ZapisS4.h"
+#include "host/AcDbEntity.h"
+
+class ENTITYSTORE_API S4Entity : public TS4Zapis<AcDbEntity>
+{
+public:
+    ACRX_DECLARE_MEMBERS(S4Entity)
+
+    static constexpr wchar_t kPodklasa[] = L"S4Entity";
+    static constexpr unsigned short kVerzija = 1;
+
+    // Kinds of entity (KarakterEntiteta).
+    enum EKarakter
+    {
+        ekInstanca = 1,
+        ekReferenca = 2,
+        ekSimbol = 3,
+    };
+
+    // Told of every entity being erased (its id), after the entity left its parent's list:
+    // erases what is left with no entity.
+    typedef void (*FnPosleBrisanja)(AcDbDatabase* db, const CId& entitet);
+    static FnPosleBrisanja gm_fnPosleBrisanja;
+
+    virtual int TipEntiteta() const = 0;
+    virtual int KarakterEntiteta() const = 0;
+
+    CId GetParent() const { return m_idParent; }
+    void SetParent(const CId& parent) { m_idParent = parent; }
+    double GetKoefVelKote() const { return m_dKoefVelKote; }
+    void SetKoefVelKote(double koef) { m_dKoefVelKote = koef; }
+    int GetSakriven() const { return m_bSakriven; }
+    void SetSakriven(int sakriven) { m_bSakriven = sakriven; }
+    // 0 shown, 1 hidden itself, 2 hidden with its parent (the parent object is not visible).
+    int StatusSakrivanja() const;
+
+    // Unlocks the drawing's current layer; true when it was locked.
+    static bool UnlockCurrentLayer(AcDbDatabase* db);
+
+    template <class O, class Op> static void Polja(O& o, Op& op, int)
+    {
+        op(o.m_idParent) && op(o.m_dKoefVelKote) && op(o.m_bSakriven);
+    }
+
+protected:
+    S4Entity() = default;
+
+    // The entity's own drawing, while the product is visible.
+    virtual Adesk::Boolean Nacrtaj(AcGiWorldDraw*) { return true; }
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) final;
+    // Leaves the parent's entity lists.
+    Acad::ErrorStatus subErase(bool erasing) override;
+
+    S4_ZAPIS(S4Entity, TS4Zapis<AcDbEntity>)
+
+private:
+    CId m_idParent;
+    double m_dKoefVelKote = 1.0;
+    int m_bSakriven = 0;
+};
+
+// Regenerates the product's entities of the working drawing (all entities when sve).
+ENTITYSTORE_API void RegenEntities(bool sve);

@@ -1,0 +1,101 @@
+#include "entitystore/S4Sadrzalac.h"
+#include "entitystore/BaseManager.h"
+
+CS4Sadrzalac::CS4Sadrzalac(std::vector<const wchar_t*> objekti, std::vector<const wchar_t*> entiteti)
+{
+    for (const wchar_t* klasa : objekti)
+        m_objekti.push_back({klasa, CIdLista()});
+    for (const wchar_t* klasa : entiteti)
+        m_entiteti.push_back({klasa, CIdLista()});
+}
+
+AObjectIdArray* CS4Sadrzalac::ObjectArrayW(int k)
+{
+    if (k < 0 || k >= CountObjectArrays() || !isWriteEnabled()) return nullptr;
+    return new AObjectIdArray(this, &m_objekti[k].ids, true, m_objekti[k].klasa);
+}
+
+AObjectIdArray* CS4Sadrzalac::ObjectArrayR(int k) const
+{
+    if (k < 0 || k >= CountObjectArrays()) return nullptr;
+    auto* self = const_cast<CS4Sadrzalac*>(this);
+    return new AObjectIdArray(self, &self->m_objekti[k].ids, false, m_objekti[k].klasa);
+}
+
+AEntityIdArray* CS4Sadrzalac::EntityArrayW(int k)
+{
+    if (k < 0 || k >= CountEntityArrays() || !isWriteEnabled()) return nullptr;
+    return new AEntityIdArray(this, &m_entiteti[k].ids, true, m_entiteti[k].klasa);
+}
+
+AEntityIdArray* CS4Sadrzalac::EntityArrayR(int k) const
+{
+    if (k < 0 || k >= CountEntityArrays()) return nullptr;
+    auto* self = const_cast<CS4Sadrzalac*>(this);
+    return new AEntityIdArray(self, &self->m_entiteti[k].ids, false, m_entiteti[k].klasa);
+}
+
+int CS4Sadrzalac::IndeksKlase(const std::vector<SLista>& liste, const AcRxClass* cls)
+{
+    for (size_t k = 0; k < liste.size(); ++k)
+    {
+        AcRxClass* klasa = liste[k].klasa ? acrxFindClass(liste[k].klasa) : nullptr;
+        if (cls && (!liste[k].klasa || (klasa && cls->isDerivedFrom(klasa)))) return (int)k;
+    }
+    return -1;
+}
+
+int CS4Sadrzalac::ObjectClassIndex(const AcRxClass* cls) const
+{
+    return IndeksKlase(m_objekti, cls);
+}
+
+int CS4Sadrzalac::EntityClassIndex(const AcRxClass* cls) const
+{
+    return IndeksKlase(m_entiteti, cls);
+}
+
+void CS4Sadrzalac::SelfBind(CBaseManager& manager)
+{
+    for (const SLista& lista : m_objekti)
+        for (int i = 0; i < lista.ids.Broj(); ++i)
+            if (S4Object* objekat = manager.getobjW(lista.ids.Daj(i)))
+            {
+                objekat->SetParent(objectId());
+                manager.closeobj(objekat);
+            }
+    for (const SLista& lista : m_entiteti)
+        for (int i = 0; i < lista.ids.Broj(); ++i)
+            if (S4Entity* entitet = manager.getentW(lista.ids.Daj(i)))
+            {
+                entitet->SetParent(objectId());
+                manager.closeent(entitet);
+            }
+}
+
+void CS4Sadrzalac::deepRedraw(CBaseManager& manager)
+{
+    for (const auto* liste : {&m_objekti, &m_entiteti})
+        for (const SLista& lista : *liste)
+            for (int i = 0; i < lista.ids.Broj(); ++i)
+                manager.deepObjRedraw(lista.ids.Daj(i));
+}
+
+// Depth first: each object erases what it owns before it goes. A member open elsewhere stays.
+Acad::ErrorStatus CS4Sadrzalac::subErase(bool erasing)
+{
+    if (!erasing) return S4Object::subErase(erasing);
+    for (const auto* liste : {&m_objekti, &m_entiteti})
+        for (const SLista& lista : *liste)
+        {
+            CIdLista ids = lista.ids; // members leave the lists while they go
+            for (int i = 0; i < ids.Broj(); ++i)
+            {
+                AcDbObject* clan = nullptr;
+                if (acdbOpenObject(clan, ids.Daj(i).GetObjectId(), AcDb::kForWrite) != Acad::eOk) continue;
+                clan->erase();
+                clan->close();
+            }
+        }
+    return S4Object::subErase(erasing);
+}

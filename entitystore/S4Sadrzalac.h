@@ -1,0 +1,57 @@
+// An object of the entity model with lists of objects and of entities, each for one class
+// (any class when none is named). Erasing it erases what its lists hold, depth first; it
+// redraws the entities of its lists. The lists are stored after the object's fields.
+#pragma once
+
+#include "entitystore/ArxSadrzalac.h"
+#include "entitystore/S4Object.h"
+#include "entitystore/ZapisS4.h"
+
+#include <vector>
+
+class ENTITYSTORE_API CS4Sadrzalac : public S4Object, public AArxSadrzalac
+{
+public:
+    static constexpr wchar_t kPodklasa[] = L"CS4Sadrzalac";
+    static constexpr unsigned short kVerzija = 1;
+
+    int CountObjectArrays() const override { return (int)m_objekti.size(); }
+    AObjectIdArray* ObjectArrayW(int k) override;
+    AObjectIdArray* ObjectArrayR(int k) const override;
+    int ObjectClassIndex(const AcRxClass* cls) const override;
+    int CountEntityArrays() const override { return (int)m_entiteti.size(); }
+    AEntityIdArray* EntityArrayW(int k) override;
+    AEntityIdArray* EntityArrayR(int k) const override;
+    int EntityClassIndex(const AcRxClass* cls) const override;
+    void SelfBind(CBaseManager& manager) override;
+
+    void deepRedraw(CBaseManager& manager) override;
+
+    template <class O, class Op> static void Polja(O& o, Op& op, int)
+    {
+        bool dalje = true;
+        for (auto& lista : o.m_objekti)
+            dalje = dalje && op(lista.ids);
+        for (auto& lista : o.m_entiteti)
+            dalje = dalje && op(lista.ids);
+    }
+
+protected:
+    // The class names of the object lists and of the entity lists (null: any class).
+    CS4Sadrzalac(std::vector<const wchar_t*> objekti, std::vector<const wchar_t*> entiteti);
+
+    Acad::ErrorStatus subErase(bool erasing) override;
+
+    S4_ZAPIS(CS4Sadrzalac, S4Object)
+
+private:
+    struct SLista
+    {
+        const wchar_t* klasa;
+        CIdLista ids;
+    };
+    static int IndeksKlase(const std::vector<SLista>& liste, const AcRxClass* cls);
+
+    std::vector<SLista> m_objekti;
+    std::vector<SLista> m_entiteti;
+};
