@@ -1,5 +1,33 @@
 #include "gfx/CDC.h"
 
+#include <map>
+#include <memory>
+#include <mutex>
+
+CDC* CDC::FromHandle(HDC dc)
+{
+    if (!dc) return nullptr;
+    static std::mutex mutex;
+    static std::map<HDC, std::unique_ptr<CDC>> temporary;
+    std::lock_guard lock(mutex);
+    // Objects of deleted device contexts go (handles are never reused).
+    for (auto it = temporary.begin(); it != temporary.end();)
+        if (it->first != dc && GetObjectType(it->first) == 0)
+        {
+            it->second->Detach();
+            it = temporary.erase(it);
+        }
+        else
+            ++it;
+    std::unique_ptr<CDC>& object = temporary[dc];
+    if (!object)
+    {
+        object = std::make_unique<CDC>();
+        object->m_hDC = object->m_hAttribDC = dc;
+    }
+    return object.get();
+}
+
 CDC::~CDC()
 {
     for (auto& [handle, font] : m_fonts)
