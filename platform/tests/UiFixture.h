@@ -4,13 +4,24 @@
 
 #include "ui/CWnd.h"
 #include "ui/Controls.h"
+#include "ui/System.h"
 #include "ui/TestDriver.h"
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 namespace uitest
 {
+// Every test of a program that includes this header starts from the default system values.
+class SystemReset : public testing::EmptyTestEventListener
+{
+    void OnTestStart(const testing::TestInfo&) override { ui::System::Reset(); }
+};
+inline const bool kSystemResetPerTest =
+    (testing::UnitTest::GetInstance()->listeners().Append(new SystemReset), true);
+
 inline HWND Control(HWND parent, const wchar_t* cls, const wchar_t* text, int id, DWORD style,
                     RECT r = RECT{10, 10, 60, 30})
 {

@@ -315,6 +315,20 @@ BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM param)
     return TRUE;
 }
 
+BOOL EnumWindows(WNDENUMPROC proc, LPARAM param)
+{
+    std::vector<HWND> windows;
+    {
+        std::lock_guard lock(gMutex);
+        if (!proc) return FALSE;
+        for (const auto& [handle, window] : gWindows)
+            if (!window->parent) windows.push_back(handle);
+    }
+    for (HWND window : windows)
+        if (IsWindow(window) && !proc(window, param)) break;
+    return TRUE;
+}
+
 int GetClassNameW(HWND handle, wchar_t* className, int maxCount)
 {
     std::lock_guard lock(gMutex);

@@ -103,6 +103,8 @@ int GetDlgCtrlID(HWND window);
 // Calls proc for every descendant of the parent, each child followed by its own descendants,
 // until proc returns FALSE.
 BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM param);
+// Calls proc for every top-level window in creation order until proc returns FALSE.
+BOOL EnumWindows(WNDENUMPROC proc, LPARAM param);
 // Copy at most maxCount - 1 characters and a terminator; return the count copied.
 int GetClassNameW(HWND window, wchar_t* className, int maxCount);
 int GetWindowTextW(HWND window, wchar_t* text, int maxCount);
