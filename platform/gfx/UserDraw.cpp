@@ -1,4 +1,5 @@
 #include "gfx/UserDraw.h"
+#include "ui/System.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -158,5 +159,111 @@ BOOL DrawFocusRect(HDC dc, const RECT* rect)
         if (r - 1 != l) dot(r - 1, y);
     }
     SetROP2(dc, rop);
+    return TRUE;
+}
+
+namespace
+{
+void Fill(HDC dc, int left, int top, int right, int bottom, COLORREF colour)
+{
+    HBRUSH brush = CreateSolidBrush(colour);
+    RECT r{left, top, right, bottom};
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+}
+
+// Two one-pixel frames: the outer with topLeft and bottomRight colours, the inner likewise.
+void Edge(HDC dc, RECT r, COLORREF outerTopLeft, COLORREF outerBottomRight, COLORREF innerTopLeft,
+          COLORREF innerBottomRight)
+{
+    for (int ring = 0; ring < 2; ++ring)
+    {
+        COLORREF a = ring ? innerTopLeft : outerTopLeft, b = ring ? innerBottomRight : outerBottomRight;
+        Fill(dc, r.left, r.top, r.right - 1, r.top + 1, a);
+        Fill(dc, r.left, r.top, r.left + 1, r.bottom - 1, a);
+        Fill(dc, r.left, r.bottom - 1, r.right, r.bottom, b);
+        Fill(dc, r.right - 1, r.top, r.right, r.bottom, b);
+        r = RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+    }
+}
+} // namespace
+
+BOOL DrawFrameControl(HDC dc, LPRECT rect, UINT type, UINT state)
+{
+    if (!rect || type != DFC_BUTTON || GetObjectType(dc) == 0) return FALSE;
+    const COLORREF shadow = GetSysColor(COLOR_3DSHADOW), light = GetSysColor(COLOR_3DHILIGHT);
+    const COLORREF dark = GetSysColor(COLOR_3DDKSHADOW), face = GetSysColor(COLOR_BTNFACE);
+    if (state & DFCS_BUTTONPUSH)
+    {
+        RECT r = *rect;
+        Fill(dc, r.left, r.top, r.right, r.bottom, face);
+        if (state & DFCS_PUSHED)
+            Edge(dc, r, dark, dark, shadow, shadow);
+        else
+            Edge(dc, r, light, dark, face, shadow);
+        return TRUE;
+    }
+    const int x = rect->left + (rect->right - rect->left - 13) / 2;
+    const int y = rect->top + (rect->bottom - rect->top - 13) / 2;
+    const bool inactive = (state & DFCS_INACTIVE) != 0;
+    const COLORREF inside = inactive ? face : GetSysColor(COLOR_WINDOW);
+    const COLORREF mark = inactive ? GetSysColor(COLOR_GRAYTEXT) : GetSysColor(COLOR_WINDOWTEXT);
+    if (state & DFCS_BUTTONRADIO)
+    {
+        HPEN pen = CreatePen(PS_SOLID, 1, shadow);
+        HBRUSH brush = CreateSolidBrush(inside);
+        HGDIOBJ oldPen = SelectObject(dc, pen), oldBrush = SelectObject(dc, brush);
+        Ellipse(dc, x, y, x + 12, y + 12);
+        if (state & DFCS_CHECKED)
+        {
+            HBRUSH dot = CreateSolidBrush(mark);
+            HPEN dotPen = CreatePen(PS_SOLID, 1, mark);
+            SelectObject(dc, dot);
+            SelectObject(dc, dotPen);
+            Ellipse(dc, x + 4, y + 4, x + 8, y + 8);
+            SelectObject(dc, brush);
+            SelectObject(dc, pen);
+            DeleteObject(dot);
+            DeleteObject(dotPen);
+        }
+        SelectObject(dc, oldPen);
+        SelectObject(dc, oldBrush);
+        DeleteObject(pen);
+        DeleteObject(brush);
+        return TRUE;
+    }
+    Edge(dc, RECT{x, y, x + 13, y + 13}, shadow, light, dark, face);
+    Fill(dc, x + 2, y + 2, x + 11, y + 11, inside);
+    if (state & DFCS_CHECKED)
+        for (int i = 3; i <= 9; ++i)
+        {
+            const int top = i <= 5 ? 5 + (i - 3) : 7 - (i - 5);
+            Fill(dc, x + i, y + top, x + i + 1, y + top + 3, mark);
+        }
+    return TRUE;
+}
+
+BOOL DrawStateW(HDC dc, HBRUSH, DRAWSTATEPROC, LPARAM lParam, WPARAM, int x, int y, int width, int height,
+                UINT flags)
+{
+    HICON icon = (HICON)lParam;
+    SIZE size{};
+    if ((flags & 0xF) != DST_ICON || !gfx::GetIconSize(icon, size) || GetObjectType(dc) == 0) return FALSE;
+    if (width <= 0 || height <= 0) width = size.cx, height = size.cy;
+    if (!(flags & DSS_DISABLED)) return DrawIconEx(dc, x, y, icon, width, height, 0, nullptr, DI_NORMAL);
+    // Embossed: the icon's shape in the highlight colour one pixel down and right, then in the
+    // shadow colour at its place.
+    HDC shape = gfx::CreateSurfaceDC(width, height);
+    if (!shape) return FALSE;
+    DrawIconEx(shape, 0, 0, icon, width, height, 0, nullptr, DI_MASK);
+    const COLORREF colours[2] = {GetSysColor(COLOR_3DHILIGHT), GetSysColor(COLOR_3DSHADOW)};
+    const int rop = SetROP2(dc, R2_COPYPEN);
+    for (int pass = 0; pass < 2; ++pass)
+        for (int j = 0; j < height; ++j)
+            for (int i = 0; i < width; ++i)
+                if (GetPixel(shape, i, j) == 0)
+                    SetPixelV(dc, x + i + 1 - pass, y + j + 1 - pass, colours[pass]);
+    SetROP2(dc, rop);
+    DeleteDC(shape);
     return TRUE;
 }

@@ -74,6 +74,13 @@ void WindowGone(HWND window);
 // Fills the update rectangle with the background of the window's class (DefWindowProc's
 // WM_ERASEBKGND).
 void EraseBackground(HWND window, HDC dc);
+// WM_PAINT of the native controls: the plain classic look, owner-drawn buttons, statics and
+// combo boxes by WM_DRAWITEM to the parent, backgrounds by the parent's WM_CTLCOLOR* brush.
+void PaintControl(HWND window);
+// A control repaints after a message that changes its look.
+void ControlChanged(HWND window, UINT message);
+// WM_MEASUREITEM of an owner-drawn combo box, sent to its parent at creation: the item height.
+int MeasureOwnerDrawnCombo(HWND combo);
 } // namespace ui
 
 namespace ui::test
