@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "host/ScriptInput.h"
 #include "ui/CButton.h"
 #include "ui/CComboBox.h"
 #include "ui/CDialog.h"
@@ -231,5 +232,47 @@ TEST(OwnerDrawTest, AReflectedColourRequestIsTheControlsOwn)
     dialog.DestroyWindow();
     DeleteObject(label.brush);
     DeleteObject(dialog.green);
+    ui::UnregisterDialogTemplates(kModule);
+}
+
+TEST(OwnerDrawTest, ScriptWritesPicturesOfTheDialogAndItsControls)
+{
+    Register();
+    namespace fs = std::filesystem;
+    fs::path folder = fs::temp_directory_path() / "stv_png_word";
+    fs::create_directories(folder);
+    host::ScriptDriver script;
+    ui::Driver* previous = ui::GetDriver();
+    ui::SetDriver(&script);
+    host::InputQueue& input = host::Input();
+    struct Case
+    {
+        std::vector<std::wstring> lines;
+        bool fails;
+    } cases[] = {
+        {{L"dialog 4100", L"png 0 \"" + (folder / "dialog.png").wstring() + L"\"",
+          L"png 10 \"" + (folder / "button.png").wstring() + L"\"", L"ok"},
+         false},
+        {{L"dialog 4100", L"png 99 \"" + (folder / "none.png").wstring() + L"\""}, true},
+        {{L"dialog 4100", L"png 0 \"/nonexistent-folder/x.png\""}, true},
+        {{L"dialog 4100", L"png 0"}, true},
+    };
+    for (const Case& c : cases)
+    {
+        input.Clear();
+        for (const std::wstring& line : c.lines)
+            input.Push(line, 1);
+        Dialog dialog;
+        INT_PTR result = dialog.DoModal();
+        EXPECT_EQ(c.fails, input.Failed()) << c.lines[1].c_str();
+        EXPECT_EQ(c.fails ? IDCANCEL : IDOK, result);
+        DeleteObject(dialog.green);
+    }
+    EXPECT_TRUE(fs::exists(folder / "dialog.png"));
+    EXPECT_TRUE(fs::exists(folder / "button.png"));
+    EXPECT_FALSE(fs::exists(folder / "none.png"));
+    fs::remove_all(folder);
+    input.Clear();
+    ui::SetDriver(previous);
     ui::UnregisterDialogTemplates(kModule);
 }
