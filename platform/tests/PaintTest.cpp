@@ -1,4 +1,6 @@
 #include "gfx/CDC.h"
+#include "ui/CClientDC.h"
+#include "ui/CPaintDC.h"
 #include "ui/CWnd.h"
 #include "ui/Paint.h"
 
@@ -35,15 +37,12 @@ public:
     void OnPaint() override
     {
         log.push_back("paint");
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(&ps);
-        painted = ps.rcPaint;
-        font = (HFONT)GetCurrentObject(dc, OBJ_FONT);
-        RECT all{0, 0, 10000, 10000};
-        HBRUSH brush = CreateSolidBrush(colour);
-        FillRect(dc, &all, brush); // clipped to the update rectangle
-        DeleteObject(brush);
-        EndPaint(&ps);
+        {
+            CPaintDC dc(this);
+            painted = dc.m_ps.rcPaint;
+            font = (HFONT)GetCurrentObject(dc, OBJ_FONT);
+            dc.FillSolidRect(0, 0, 10000, 10000, colour); // clipped to the update rectangle
+        }
         if (destroyWhenPainting) DestroyWindow();
     }
 
@@ -206,11 +205,20 @@ TEST(PaintTest, GetDcDrawsOutsidePaintAndResizingRemakesTheSurface)
     Canvas canvas(kBlue);
     canvas.Make(nullptr, RECT{0, 0, 20, 20});
     ui::PumpMessages();
+    {
+        CClientDC dc(&canvas);
+        dc.SetPixel(3, 4, kRed);
+    }
+    EXPECT_EQ(kRed, ui::test::GetPixel(canvas, 3, 4));
     CDC* dc = canvas.GetDC();
     ASSERT_NE(nullptr, dc);
-    dc->SetPixel(3, 4, kRed);
-    canvas.ReleaseDC(dc);
-    EXPECT_EQ(kRed, ui::test::GetPixel(canvas, 3, 4));
+    dc->SetPixel(4, 4, kRed);
+    EXPECT_EQ(1, canvas.ReleaseDC(dc));
+    EXPECT_EQ(0, canvas.ReleaseDC(dc)) << "given back once";
+    EXPECT_EQ(kRed, ui::test::GetPixel(canvas, 4, 4));
+    HDC screen = GetDC(nullptr);
+    EXPECT_EQ(96, GetDeviceCaps(screen, LOGPIXELSY));
+    EXPECT_EQ(1, ReleaseDC(nullptr, screen));
 
     canvas.MoveWindow(0, 0, 50, 40);
     ui::PumpMessages();

@@ -330,8 +330,15 @@ BOOL RedrawWindow(HWND window, const RECT* rect, HRGN region, UINT flags)
 
 HDC GetDC(HWND window)
 {
-    if (!IsWindow(window)) return nullptr;
     std::lock_guard lock(gMutex);
+    if (!window)
+    {
+        // The screen: a device context that draws nowhere, for measuring.
+        HDC dc = CreateCompatibleDC(nullptr);
+        gStates[nullptr].dcs.push_back(dc);
+        return dc;
+    }
+    if (!IsWindow(window)) return nullptr;
     return NewDc(window, gStates[window]);
 }
 

@@ -50,7 +50,8 @@ BOOL GetUpdateRect(HWND window, LPRECT rect, BOOL erase);
 // Paints the window now when it is visible and has an update rectangle.
 BOOL UpdateWindow(HWND window);
 BOOL RedrawWindow(HWND window, const RECT* rect, HRGN region, UINT flags);
-// A device context on the window's surface for drawing outside WM_PAINT; ReleaseDC ends it.
+// A device context on the window's surface for drawing outside WM_PAINT (null: of the screen,
+// which shows nothing); ReleaseDC ends it.
 HDC GetDC(HWND window);
 int ReleaseDC(HWND window, HDC dc);
 
