@@ -17,7 +17,7 @@ const UINT kId = 42;
 
 std::string Record(BYTE kind, int width, int height, BYTE depth, const std::vector<BYTE>& data)
 {
-    std::string s{(char)kind, (char)(width & 0xFF), (char)(width >> 8), (char)(height & 0xFF),
+    std::string s{(char)kind,          (char)(width & 0xFF), (char)(width >> 8), (char)(height & 0xFF),
                   (char)(height >> 8), (char)depth};
     s.append(data.begin(), data.end());
     return s;
@@ -25,7 +25,8 @@ std::string Record(BYTE kind, int width, int height, BYTE depth, const std::vect
 
 void Draw(HDC target, HICON icon)
 {
-    fuzz::Check(DrawIconEx(target, -3, 2, icon, 0, 0, 0, nullptr, DI_NORMAL) != 0, "a loaded icon does not draw");
+    fuzz::Check(DrawIconEx(target, -3, 2, icon, 0, 0, 0, nullptr, DI_NORMAL) != 0,
+                "a loaded icon does not draw");
     CDC dc;
     dc.Attach(target);
     dc.DrawState(CPoint(1, 1), CSize(0, 0), icon, DSS_DISABLED);
@@ -36,12 +37,14 @@ void Icon(int size, const std::vector<BYTE>& data)
 {
     ui::SIconResource record{kId, size, data.data(), data.size()};
     const bool valid = size >= 1 && size <= gfx::kMaxIconSide && data.size() == (size_t)size * size * 4;
-    fuzz::Check(ui::RegisterIconResources(kModule, &record, 1) == (valid ? 1 : 0), "an icon record taken wrongly");
+    fuzz::Check(ui::RegisterIconResources(kModule, &record, 1) == (valid ? 1 : 0),
+                "an icon record taken wrongly");
     HICON icon = (HICON)LoadImageW(kModule, MAKEINTRESOURCEW(kId), IMAGE_ICON, 0, 0, 0);
     fuzz::Check((icon != nullptr) == valid, "an icon loads exactly when its record was taken");
     if (!icon) return;
     SIZE loaded{};
-    fuzz::Check(gfx::GetIconSize(icon, loaded) && loaded.cx == size && loaded.cy == size, "the icon has its size");
+    fuzz::Check(gfx::GetIconSize(icon, loaded) && loaded.cx == size && loaded.cy == size,
+                "the icon has its size");
     HDC dc = gfx::CreateSurfaceDC(20, 20);
     Draw(dc, icon);
     Draw(dc, LoadIconW(kModule, MAKEINTRESOURCEW(kId)));
@@ -56,9 +59,11 @@ void Icon(int size, const std::vector<BYTE>& data)
 void Bitmap(int width, int height, int depth, const std::vector<BYTE>& data)
 {
     ui::SBitmapResource record{kId, width, height, depth, data.data(), data.size()};
-    size_t expected = depth == 24 ? (size_t)width * height * 3 : depth == 1 ? (size_t)(width + 7) / 8 * height : 0;
-    const bool valid = width >= 1 && height >= 1 && width <= ui::kMaxBitmapSide && height <= ui::kMaxBitmapSide &&
-                       expected && data.size() == expected;
+    size_t expected = depth == 24  ? (size_t)width * height * 3
+                      : depth == 1 ? (size_t)(width + 7) / 8 * height
+                                   : 0;
+    const bool valid = width >= 1 && height >= 1 && width <= ui::kMaxBitmapSide &&
+                       height <= ui::kMaxBitmapSide && expected && data.size() == expected;
     fuzz::Check(ui::RegisterBitmapResources(kModule, &record, 1) == (valid ? 1 : 0),
                 "a bitmap record taken wrongly");
     HBITMAP bitmap = LoadBitmapW(kModule, MAKEINTRESOURCEW(kId));
@@ -72,7 +77,6 @@ void Bitmap(int width, int height, int depth, const std::vector<BYTE>& data)
     SelectObject(source, bitmap);
     BitBlt(dc, -1, -1, 22, 22, source, 0, 0, SRCCOPY);
     DeleteDC(source);
-    ui::PushResourceModule(kModule);
     CImageList list;
     if (list.Create(kId, std::max(1, std::min(width / 3, gfx::kMaxIconSide)), 1, RGB(255, 0, 255)))
     {
@@ -82,7 +86,6 @@ void Bitmap(int width, int height, int depth, const std::vector<BYTE>& data)
             list.Draw(&cdc, i, CPoint(i, 0), ILD_NORMAL);
         cdc.Detach();
     }
-    ui::PopResourceModule();
     DeleteObject(bitmap);
     DeleteDC(dc);
 }

@@ -102,8 +102,14 @@ BOOL DrawIconEx(HDC dc, int x, int y, HICON handle, int width, int height, UINT,
     if ((flags & DI_NORMAL) == 0) flags |= DI_NORMAL;
     // Icons draw as a copy whatever the raster operation.
     int rop = SetROP2(dc, R2_COPYPEN);
-    for (int j = 0; j < height; ++j)
-        for (int i = 0; i < width; ++i)
+    // Only the pixels that can show are visited (the clip box is in device pixels: without a
+    // world transform these are the drawing's).
+    RECT clip{x, y, x + width, y + height};
+    if (GetGraphicsMode(dc) == GM_COMPATIBLE) GetClipBox(dc, &clip);
+    const int i0 = std::max(0, (int)clip.left - x), i1 = std::min(width, (int)clip.right - x);
+    const int j0 = std::max(0, (int)clip.top - y), j1 = std::min(height, (int)clip.bottom - y);
+    for (int j = j0; j < j1; ++j)
+        for (int i = i0; i < i1; ++i)
         {
             const BYTE* p = Source(*icon, i, j, width, height);
             const int alpha = p[3];

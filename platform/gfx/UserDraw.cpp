@@ -138,9 +138,10 @@ BOOL DrawFocusRect(HDC dc, const RECT* rect)
     const int l = std::min(rect->left, rect->right), r = std::max(rect->left, rect->right);
     const int t = std::min(rect->top, rect->bottom), b = std::max(rect->top, rect->bottom);
     if (l == r || t == b) return TRUE;
-    // Only the pixels that can show are visited, however large the rectangle.
-    RECT clip{};
-    GetClipBox(dc, &clip);
+    // Only the pixels that can show are visited, however large the rectangle (the clip box is in
+    // device pixels: without a world transform these are the drawing's).
+    RECT clip{l, t, r, b};
+    if (GetGraphicsMode(dc) == GM_COMPATIBLE) GetClipBox(dc, &clip);
     const int x0 = std::max(l, (int)clip.left), x1 = std::min(r, (int)clip.right);
     const int y0 = std::max(t + 1, (int)clip.top), y1 = std::min(b - 1, (int)clip.bottom);
     const int rop = SetROP2(dc, R2_NOT);

@@ -8,7 +8,6 @@
 namespace
 {
 const COLORREF kWhite = RGB(255, 255, 255);
-const COLORREF kBlack = 0;
 
 // A font of the fixed-metrics face: every glyph a filled cell of width x height.
 HFONT Fixed(int width, int height)
