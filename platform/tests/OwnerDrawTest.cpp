@@ -3,6 +3,7 @@
 #include "ui/CButton.h"
 #include "ui/CComboBox.h"
 #include "ui/CDialog.h"
+#include "ui/CPaintDC.h"
 #include "ui/DialogTemplate.h"
 #include "ui/Paint.h"
 #include "ui/System.h"
@@ -274,5 +275,60 @@ TEST(OwnerDrawTest, ScriptWritesPicturesOfTheDialogAndItsControls)
     fs::remove_all(folder);
     input.Clear();
     ui::SetDriver(previous);
+    ui::UnregisterDialogTemplates(kModule);
+}
+
+TEST(OwnerDrawTest, APreviewPaintsBeforeTheDriversNextStep)
+{
+    // Template 4102: an edit whose every change invalidates a preview that reads it as it paints.
+    ui::DialogTemplate t;
+    t.id = 4102;
+    t.style = WS_POPUP | DS_MODALFRAME;
+    t.rect = {0, 0, 120, 60};
+    t.items = {Item(L"Edit", L"", 20, WS_TABSTOP | WS_BORDER, {5, 5, 50, 12})};
+    ui::RegisterDialogTemplates(kModule, &t, 1);
+    struct Preview : CWnd
+    {
+        void OnPaint() override
+        {
+            CPaintDC dc(this);
+            CString text;
+            GetParent()->GetDlgItem(20)->GetWindowText(text);
+            shown = text;
+            ++paints;
+        }
+        CString shown;
+        int paints = 0;
+    };
+    struct WithPreview : CDialog
+    {
+        WithPreview() : CDialog(4102) {}
+        BOOL OnInitDialog() override
+        {
+            preview.CreateEx(0, L"Preview", L"", WS_CHILD | WS_VISIBLE, CRect(10, 40, 60, 80), this, 21);
+            return CDialog::OnInitDialog();
+        }
+        BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+        {
+            if (LOWORD(wParam) == 20 && HIWORD(wParam) == EN_CHANGE) preview.Invalidate();
+            return CDialog::OnCommand(wParam, lParam);
+        }
+        Preview preview;
+    };
+    ui::test::Driver driver;
+    WithPreview dialog;
+    std::vector<CString> seen;
+    driver.ExpectDialog(4102,
+                        [&](CDialog& d)
+                        {
+                            seen.push_back(dialog.preview.shown);
+                            ui::test::ReplaceText(GetDlgItem(d, 20), L"12");
+                            seen.push_back(dialog.preview.shown);
+                            ui::test::Type(GetDlgItem(d, 20), L"5");
+                            seen.push_back(dialog.preview.shown);
+                        });
+    dialog.DoModal();
+    EXPECT_EQ((std::vector<CString>{L"", L"12", L"125"}), seen);
+    EXPECT_EQ(3, dialog.preview.paints);
     ui::UnregisterDialogTemplates(kModule);
 }
