@@ -42,8 +42,12 @@ public:
             painted = dc.m_ps.rcPaint;
             font = (HFONT)GetCurrentObject(dc, OBJ_FONT);
             dc.FillSolidRect(0, 0, 10000, 10000, colour); // clipped to the update rectangle
+            if (destroyWhenPainting)
+            {
+                DestroyWindow();
+                dc.FillSolidRect(0, 0, 5, 5, colour); // the device context went with the window
+            }
         }
-        if (destroyWhenPainting) DestroyWindow();
     }
 
     COLORREF colour;
@@ -155,8 +159,10 @@ TEST(PaintTest, RedrawOffHoldsPaintingUntilOnThenAllRepaints)
 
     parent.SetRedraw(FALSE);
     parent.Invalidate();
+    child.Invalidate();
     ui::PumpMessages();
     EXPECT_TRUE(parent.log.empty());
+    EXPECT_TRUE(child.log.empty()) << "the children are held with their parent";
     parent.SetRedraw(TRUE);
     ui::PumpMessages();
     EXPECT_EQ("erase paint", Joined(parent.log));
@@ -252,4 +258,21 @@ TEST(PaintTest, APaintHandlerMayDestroyItsWindow)
     EXPECT_FALSE(IsWindow(parent.m_hWnd));
     EXPECT_FALSE(IsWindow(child.m_hWnd));
     EXPECT_EQ(CLR_INVALID, ui::test::GetPixel(parent.m_hWnd, 0, 0));
+}
+
+TEST(PaintTest, AWindowThatInvalidatesItselfWhilePaintingDoesNotHoldThePump)
+{
+    struct Restless : Canvas
+    {
+        void OnPaint() override
+        {
+            Canvas::OnPaint();
+            Invalidate();
+        }
+    };
+    Restless canvas;
+    canvas.Make(nullptr, RECT{0, 0, 10, 10});
+    ui::PumpMessages();
+    EXPECT_GT(canvas.log.size(), 2u);
+    EXPECT_LT(canvas.log.size(), 1000u);
 }

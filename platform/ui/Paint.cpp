@@ -127,6 +127,14 @@ HDC ClippedDc(HWND window, PaintState& s, const RECT& clip)
     return dc;
 }
 
+// Whether the window or one of its ancestors holds its painting (WM_SETREDRAW FALSE).
+bool Held(HWND window)
+{
+    for (HWND w = window; w; w = GetParent(w))
+        if (auto it = gStates.find(w); it != gStates.end() && it->second.held) return true;
+    return false;
+}
+
 // Paints the window when it is visible, not held and has an update rectangle: WM_ERASEBKGND
 // when erasing, then WM_PAINT. True when it painted.
 bool PaintWindow(HWND window)
@@ -138,9 +146,9 @@ bool PaintWindow(HWND window)
         auto it = gStates.find(window);
         if (it == gStates.end()) return false;
         PaintState& s = it->second;
-        if (!s.invalid || s.held || s.painting) return false;
-        RECT r =
-            Intersect(s.update, RECT{0, 0, SurfaceSize(Client(window)).cx, SurfaceSize(Client(window)).cy});
+        if (!s.invalid || s.painting || Held(window)) return false;
+        const SIZE size = SurfaceSize(Client(window));
+        RECT r = Intersect(s.update, RECT{0, 0, size.cx, size.cy});
         bool erase = s.erase;
         s.invalid = s.erase = false;
         s.update = RECT{};
@@ -355,7 +363,7 @@ bool ui::PaintInvalidWindows()
     {
         std::lock_guard lock(gMutex);
         for (auto& [window, s] : gStates)
-            if (s.invalid && !s.held && !s.painting) invalid.push_back(window);
+            if (s.invalid && !s.painting) invalid.push_back(window);
     }
     bool painted = false;
     for (HWND window : invalid)

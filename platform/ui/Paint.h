@@ -63,8 +63,8 @@ constexpr int kMaxSurfaceSide = 4096;
 // Paints each visible window that has an update rectangle once, parents first; true when one
 // painted. The message pump calls it whenever its queue is empty.
 bool PaintInvalidWindows();
-// WM_SETREDRAW: FALSE holds the window's painting; TRUE lets it paint again, window and
-// descendants in whole.
+// WM_SETREDRAW: FALSE holds the painting of the window and its descendants; TRUE lets them
+// paint again, in whole.
 void SetRedraw(HWND window, bool redraw);
 // Invalidates the whole window for a change of its look (not counted as an invalidation).
 void Repaint(HWND window);
