@@ -32,7 +32,7 @@ public:
     BOOL OnEraseBkgnd(CDC* dc) override
     {
         log.push_back("erase");
-        return CWnd::OnEraseBkgnd(dc);
+        return keepBackground ? FALSE : CWnd::OnEraseBkgnd(dc);
     }
     void OnPaint() override
     {
@@ -40,6 +40,7 @@ public:
         {
             CPaintDC dc(this);
             painted = dc.m_ps.rcPaint;
+            eraseLeft = dc.m_ps.fErase;
             font = (HFONT)GetCurrentObject(dc, OBJ_FONT);
             dc.FillSolidRect(0, 0, 10000, 10000, colour); // clipped to the update rectangle
             if (destroyWhenPainting)
@@ -55,6 +56,8 @@ public:
     RECT painted{};
     HFONT font = nullptr;
     bool destroyWhenPainting = false;
+    bool keepBackground = false;
+    BOOL eraseLeft = FALSE;
 };
 
 std::string Joined(const std::vector<std::string>& log)
@@ -75,13 +78,16 @@ TEST(PaintTest, PumpPaintsNewVisibleWindowsOnceAndHiddenOnesNot)
     EXPECT_EQ("erase paint", Joined(shown.log));
     EXPECT_EQ(CRect(0, 0, 40, 30), CRect(shown.painted));
     EXPECT_EQ(kRed, ui::test::GetPixel(shown, 39, 29));
+    EXPECT_FALSE(shown.eraseLeft);
     EXPECT_TRUE(hidden.log.empty());
     ui::PumpMessages();
     EXPECT_EQ(2u, shown.log.size()) << "a valid window does not paint again";
 
+    hidden.keepBackground = true;
     hidden.ShowWindow(SW_SHOW);
     ui::PumpMessages();
     EXPECT_EQ("erase paint", Joined(hidden.log));
+    EXPECT_TRUE(hidden.eraseLeft) << "the paint is told that the background was not erased";
 }
 
 TEST(PaintTest, InvalidationsMergeCountAndClipThePaint)

@@ -15,10 +15,9 @@ struct PaintState
     bool erase = false;
     int invalidations = 0;
     bool held = false;
-    // While WM_PAINT runs: the rectangle it paints and whether the background was erased.
+    // While WM_PAINT runs: the rectangle it paints.
     bool painting = false;
     RECT paintRect{};
-    bool erased = false;
     HBITMAP surface = nullptr;
     SIZE size{};
     std::vector<HDC> dcs; // device contexts handed out and not yet given back
@@ -155,7 +154,6 @@ bool PaintWindow(HWND window)
         if (IsEmpty(r) || !Surface(window, s)) return false;
         s.painting = true;
         s.paintRect = r;
-        s.erased = false;
         if (erase) eraseDc = ClippedDc(window, s, r);
     }
     if (eraseDc)
@@ -165,7 +163,6 @@ bool PaintWindow(HWND window)
         std::lock_guard lock(gMutex);
         auto it = gStates.find(window);
         if (it == gStates.end()) return true; // the handler destroyed the window
-        it->second.erased = erased;
         // Unerased, the paint erases: BeginPaint reports it.
         if (!erased) it->second.erase = true;
     }
