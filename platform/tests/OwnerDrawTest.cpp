@@ -77,6 +77,7 @@ public:
     }
     HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind) override
     {
+        if (kind == CTLCOLOR_DLG && dialogBrush) return dialogBrush;
         if (kind == CTLCOLOR_STATIC && control->GetDlgCtrlID() == 11)
         {
             dc->SetTextColor(RGB(255, 255, 255));
@@ -98,6 +99,7 @@ public:
     std::vector<int> measured;
     RECT buttonRect{};
     HBRUSH green = CreateSolidBrush(kGreen);
+    HBRUSH dialogBrush = nullptr;
 };
 
 CPoint Centre(HWND dialog, int id)
@@ -177,6 +179,12 @@ TEST(OwnerDrawTest, ParentDrawsUnreflectedItemsAndColoursControls)
     GetWindowRect(GetDlgItem(dialog, 11), &sr);
     MapWindowPoints(nullptr, dialog, (POINT*)&sr, 2);
     EXPECT_EQ(kGreen, ui::test::GetPixel(dialog, sr.right - 1, sr.top));
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), ui::test::GetPixel(dialog, 1, 1));
+    dialog.dialogBrush = dialog.green;
+    dialog.Invalidate();
+    ui::PumpMessages();
+    EXPECT_EQ(kGreen, ui::test::GetPixel(dialog, 1, 1)) << "the dialog's own background";
+    dialog.dialogBrush = nullptr;
 
     // The combo box: the selection field (none, then item 1), then while dropped each item.
     HWND combo = GetDlgItem(dialog, 12);

@@ -215,9 +215,15 @@ void ui::EraseBackground(HWND window, HDC dc)
 {
     std::wstring name = ClassOf(window);
     bool face = name == L"#32770" || name == L"button" || name == L"static";
+    HBRUSH brush = GetSysColorBrush(face ? COLOR_BTNFACE : COLOR_WINDOW);
+    // A dialog asks itself for its background.
+    if (name == L"#32770")
+        if (HBRUSH own = (HBRUSH)SendMessageW(window, WM_CTLCOLORDLG, (WPARAM)dc, (LPARAM)window);
+            own && GetObjectType(own) == OBJ_BRUSH)
+            brush = own;
     RECT r;
     GetClipBox(dc, &r);
-    FillRect(dc, &r, GetSysColorBrush(face ? COLOR_BTNFACE : COLOR_WINDOW));
+    FillRect(dc, &r, brush);
 }
 
 void ui::PaintControl(HWND window)
