@@ -1,7 +1,11 @@
-// The host program's script: lines read into the input queue, split into words, and answers to
-// message boxes taken from the front of the queue.
+// The host program's script: lines read into the input queue, split into words, and the answers
+// to message boxes, popup menus, file dialogs, colour dialogs and colour-index dialogs taken
+// from the front of the queue.
 #include "fuzz/Fuzz.h"
+#include "host/ColorIndex.h"
 #include "host/ScriptInput.h"
+#include "ui/CFileDialog.h"
+#include "ui/Menu.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,9 +17,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     if (!fuzz::SeedFolder().empty())
     {
-        fuzz::WriteSeed("script.scr", "; a script\nZVXNEWVER\nUIDEMO\ndialog 100\nset 1001 \"12.5\"\n"
-                                      "click 1002\nitem 1003 \"Beton\"\nkey shift+tab\nok\nmsgbox yes\n"
-                                      "SAVEAS \"a b.dxf\"\n");
+        fuzz::WriteSeed("script.scr",
+                        "; a script\nZVXNEWVER\nUIDEMO\ndialog 100\nset 1001 \"12.5\"\n"
+                        "click 1002\nitem 1003 \"Beton\"\nkey shift+tab\nspin 1004 +1\nok\nmsgbox yes\n"
+                        "menu 0\nmenu none\nfile \"a b.txt\" 2\nfile cancel\nrgb 1,2,3\n"
+                        "rgb cancel\ncolor 7\ncolor cancel\nSAVEAS \"a b.dxf\"\n");
         std::exit(0);
     }
     return 0;
@@ -35,25 +41,72 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::filesystem::path file = fuzz::Folder() / "script.scr";
     fuzz::WriteFile(file, std::string(reinterpret_cast<const char*>(data), size));
     fuzz::Check(input.LoadFile(fuzz::Wide(file)), "a script file does not read");
+    std::vector<host::InputLine> lines;
     int last = 0;
     for (const host::InputLine* line = input.Front(); line; line = input.Front())
     {
         fuzz::Check(!line->text.empty() && line->text[0] != L';', "an empty line or a comment was queued");
         fuzz::Check(line->number > last, "line numbers do not grow");
         last = line->number;
+        lines.push_back(*line);
+        input.Pop();
+    }
+
+    // A popup menu of a string item, a separator and a grayed item; a file dialog with two filters.
+    ui::ShownMenu menu{{{MFT_STRING, 0, 11, false, L"a", nullptr},
+                        {MFT_SEPARATOR, 0, 0, false, L"", nullptr},
+                        {MFT_STRING, MFS_GRAYED, 13, false, L"c", nullptr}},
+                       POINT{0, 0},
+                       0,
+                       nullptr};
+    host::ScriptDriver driver;
+    ui::SetDriver(&driver);
+    for (const host::InputLine& line : lines)
+    {
         std::vector<std::wstring> words;
         std::vector<bool> quoted;
-        if (host::SplitWords(line->text, words, &quoted))
+        if (host::SplitWords(line.text, words, &quoted))
         {
             fuzz::Check(words.size() == quoted.size(), "words and quote marks differ in number");
             for (size_t i = 0; i < words.size(); ++i)
                 fuzz::Check(quoted[i] || (!words[i].empty() && words[i].find(L' ') == std::wstring::npos),
                             "an unquoted word is empty or holds a space");
         }
-        // A message box takes its answer from the front, or answers by default and leaves it.
-        host::ScriptDriver().OnMessageBox(L"Text", L"Caption", 0x4 /* yes, no */);
-        if (input.Front() && input.Front()->number == last) input.Pop();
+        // Each kind of answer takes the line when it is its own, or leaves it where it is.
+        auto left = [&] { return input.Front() && input.Front()->number == line.number; };
+        auto fresh = [&]
+        {
+            input.Clear();
+            input.Push(line.text, line.number);
+        };
+        fresh();
+        driver.OnMessageBox(L"Text", L"Caption", 0x4 /* yes, no */);
+        fresh();
+        int index = driver.OnPopupMenu(menu);
+        fuzz::Check(index == -1 || menu.CanChoose(index), "a menu item that cannot be chosen was picked");
+        fuzz::Check(index == -1 || !left(), "a picked menu item left its line");
+        fresh();
+        COLORREF colour = 0x01000000;
+        if (driver.OnColorDialog(colour))
+            fuzz::Check(colour <= 0xFFFFFF && !left(), "a colour beyond 24 bits, or its line left");
+        for (bool meta : {false, true})
+        {
+            fresh();
+            int colourIndex = -5;
+            if (driver.OnColorIndexDialog(colourIndex, meta))
+                fuzz::Check(host::IsColorIndexChoosable(colourIndex, meta), "a colour index not offered");
+            else
+                fuzz::Check(colourIndex == -5, "a cancelled colour index changed");
+        }
+        fresh();
+        CFileDialog dialog(TRUE, L"txt", L"initial.txt", OFN_HIDEREADONLY, L"A|*.a|B|*.b||");
+        INT_PTR result = dialog.DoModal();
+        fuzz::Check(result == IDOK || result == IDCANCEL, "a file dialog ended otherwise");
+        fuzz::Check(result == IDOK || dialog.GetPathName() == CString(L"initial.txt"),
+                    "a cancelled file dialog changed its path");
+        fuzz::Check(dialog.GetPathName().GetLength() < MAX_PATH, "a path beyond the buffer");
     }
+    ui::SetDriver(nullptr);
     input.Clear();
     return 0;
 }

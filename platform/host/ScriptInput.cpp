@@ -2,9 +2,13 @@
 #include "ui/Paint.h"
 #include "os/CodePage.h"
 #include "os/MessageBox.h"
+#include "host/ColorIndex.h"
 #include "ui/CDialog.h"
+#include "ui/CFileDialog.h"
 #include "ui/Controls.h"
 #include "ui/TestDriver.h"
+#include "ui/TreeView.h"
+#include "ui/UpDown.h"
 
 #include <cstdio>
 #include <cwctype>
@@ -116,7 +120,7 @@ bool IsDialogAnswer(const std::wstring& word)
     for (const wchar_t* w :
          {L"set", L"type", L"click", L"item", L"focus", L"key", L"ok", L"cancel", L"end", L"png"})
         if (word == w) return true;
-    return false;
+    return word == L"spin";
 }
 
 std::wstring Describe(CDialog& dialog)
@@ -140,6 +144,28 @@ bool Matches(CDialog& dialog, const std::wstring& word, bool quoted)
     for (const CRuntimeClass* c = dialog.GetRuntimeClass(); c; c = c->m_pBaseClass)
         if (word == os::Utf8ToWide(c->m_lpszClassName)) return true;
     return false;
+}
+
+// The control named by the line's second word has that window class.
+bool IsClass(CDialog& dialog, const std::vector<std::wstring>& words, const wchar_t* className)
+{
+    int id = 0;
+    if (words.size() < 2 || !Number(words[1], id)) return false;
+    wchar_t name[32] = L"";
+    GetClassNameW(::GetDlgItem(dialog.m_hWnd, id), name, 32);
+    return Lower(name) == Lower(className);
+}
+
+std::wstring TreeItemText(HWND tree, HTREEITEM item)
+{
+    wchar_t text[260] = L"";
+    TVITEMW ti{};
+    ti.mask = TVIF_TEXT;
+    ti.hItem = item;
+    ti.pszText = text;
+    ti.cchTextMax = 260;
+    SendMessageW(tree, TVM_GETITEMW, 0, (LPARAM)&ti);
+    return text;
 }
 
 // Runs one answer line on the dialog; false (with the script stopped) when it cannot.
@@ -180,6 +206,31 @@ bool Answer(CDialog& dialog, const InputLine& line, const std::vector<std::wstri
             ui::test::Click(window);
         else
             ui::test::Focus(window);
+    }
+    else if (verb == L"item" && IsClass(dialog, words, L"SysTreeView32"))
+    {
+        if (!control(window)) return false;
+        if (words.size() != 3) return fail(L"\"item\" needs a control id and an item");
+        std::vector<HTREEITEM> items = ui::TreeItems(window);
+        int index = -1;
+        if (quoted[2] || !Number(words[2], index))
+        {
+            index = -1;
+            for (size_t i = 0; i < items.size() && index < 0; ++i)
+                if (Lower(TreeItemText(window, items[i])) == Lower(words[2])) index = (int)i;
+        }
+        if (index < 0 || index >= (int)items.size())
+            return fail(L"control " + words[1] + L" has no item " + words[2]);
+        ui::test::SelectTreeItem(window, items[index]);
+    }
+    else if (verb == L"spin")
+    {
+        if (!control(window)) return false;
+        if (words.size() != 3 || (words[2] != L"+1" && words[2] != L"-1"))
+            return fail(L"\"spin\" needs a control id and +1 or -1");
+        if (!IsClass(dialog, words, L"msctls_updown32"))
+            return fail(L"control " + words[1] + L" is no up-down control");
+        ui::test::Spin(window, words[2] == L"+1" ? 1 : -1);
     }
     else if (verb == L"item")
     {
@@ -240,8 +291,65 @@ bool Answer(CDialog& dialog, const InputLine& line, const std::vector<std::wstri
 }
 } // namespace
 
+namespace
+{
+// The front line when its first word is the verb (letter case ignored), split into words with
+// the verb in lower case; else null. An unclosed quote stops the script.
+const InputLine* TakeAnswer(const wchar_t* verb, std::vector<std::wstring>& words, std::vector<bool>& quoted)
+{
+    InputQueue& input = Input();
+    const InputLine* front = input.Failed() ? nullptr : input.Front();
+    if (!front || Lower(front->text.substr(0, front->text.find_first_of(L" \t"))) != verb) return nullptr;
+    if (!SplitWords(front->text, words, &quoted))
+    {
+        input.Fail(front->number, L"a quote is not closed");
+        return nullptr;
+    }
+    words[0] = verb;
+    return front;
+}
+
+// "file "<path>" [<filter>]" or "file cancel".
+void AnswerFileDialog(CDialog& dialog)
+{
+    InputQueue& input = Input();
+    std::vector<std::wstring> words;
+    std::vector<bool> quoted;
+    const InputLine* front = TakeAnswer(L"file", words, quoted);
+    if (!front)
+    {
+        ui::CancelAsByEscape(dialog);
+        return;
+    }
+    InputLine line = *front;
+    input.Pop();
+    int filter = 0;
+    if (words.size() == 2 && !quoted[1] && Lower(words[1]) == L"cancel")
+        ui::CancelAsByEscape(dialog);
+    else if (words.size() < 2 || words.size() > 3 || words[1].empty() ||
+             (words.size() == 3 && (!Number(words[2], filter) || filter < 1)))
+    {
+        input.Fail(line.number,
+                   L"\"file\" needs a path and may have a filter number from 1, or takes cancel");
+        ui::CancelAsByEscape(dialog);
+    }
+    else if (!ui::ChooseFile(dialog, words[1], filter))
+    {
+        input.Fail(line.number, L"the file dialog has no filter " + words[2]);
+        ui::CancelAsByEscape(dialog);
+    }
+}
+} // namespace
+
 void ScriptDriver::OnDialog(CDialog& dialog)
 {
+    if (dialog.IsKindOf(RUNTIME_CLASS(CFileDialog)))
+    {
+        AnswerFileDialog(dialog);
+        HWND self = dialog.m_hWnd;
+        if (IsWindow(self) && !dialog.IsEnded()) ui::CancelAsByEscape(dialog);
+        return;
+    }
     InputQueue& input = Input();
     std::vector<std::wstring> words;
     std::vector<bool> quoted;
@@ -307,5 +415,74 @@ int ScriptDriver::OnMessageBox(const wchar_t*, const wchar_t*, UINT)
     }
     input.Fail(line.number, L"\"msgbox\" takes yes, no, ok, cancel, abort, retry, ignore or a number");
     return 0;
+}
+
+int ScriptDriver::OnPopupMenu(const ui::ShownMenu& menu)
+{
+    std::vector<std::wstring> words;
+    std::vector<bool> quoted;
+    const InputLine* front = TakeAnswer(L"menu", words, quoted);
+    if (!front) return -1;
+    InputLine line = *front;
+    Input().Pop();
+    int index = -1;
+    if (words.size() == 2 && Lower(words[1]) == L"none") return -1;
+    if (words.size() != 2 || !Number(words[1], index))
+        Input().Fail(line.number, L"\"menu\" takes an item number from 0 or none");
+    else if (!menu.CanChoose(index))
+        Input().Fail(line.number, L"the menu has no item " + words[1] + L" that can be chosen");
+    else
+        return index;
+    return -1;
+}
+
+bool ScriptDriver::OnColorDialog(COLORREF& colour)
+{
+    std::vector<std::wstring> words;
+    std::vector<bool> quoted;
+    const InputLine* front = TakeAnswer(L"rgb", words, quoted);
+    if (!front) return false;
+    InputLine line = *front;
+    Input().Pop();
+    if (words.size() == 2 && Lower(words[1]) == L"cancel") return false;
+    int rgb[3] = {};
+    std::vector<std::wstring> parts;
+    if (words.size() == 2)
+        for (size_t at = 0; at <= words[1].size();)
+        {
+            size_t comma = std::min(words[1].find(L',', at), words[1].size());
+            parts.push_back(words[1].substr(at, comma - at));
+            at = comma + 1;
+        }
+    bool valid = parts.size() == 3;
+    for (size_t i = 0; valid && i < 3; ++i)
+        valid = Number(parts[i], rgb[i]) && rgb[i] <= 255;
+    if (!valid)
+    {
+        Input().Fail(line.number, L"\"rgb\" takes red,green,blue from 0 to 255 or cancel");
+        return false;
+    }
+    colour = (COLORREF)(rgb[0] | (rgb[1] << 8) | (rgb[2] << 16));
+    return true;
+}
+
+bool ScriptDriver::OnColorIndexDialog(int& index, bool allowMetaColor)
+{
+    std::vector<std::wstring> words;
+    std::vector<bool> quoted;
+    const InputLine* front = TakeAnswer(L"color", words, quoted);
+    if (!front) return false;
+    InputLine line = *front;
+    Input().Pop();
+    if (words.size() == 2 && Lower(words[1]) == L"cancel") return false;
+    int value = -1;
+    if (words.size() != 2 || !Number(words[1], value) || !IsColorIndexChoosable(value, allowMetaColor))
+    {
+        Input().Fail(line.number, allowMetaColor ? L"\"color\" takes an index from 0 to 256 or cancel"
+                                                 : L"\"color\" takes an index from 1 to 255 or cancel");
+        return false;
+    }
+    index = value;
+    return true;
 }
 } // namespace host

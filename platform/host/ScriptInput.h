@@ -61,5 +61,8 @@ class ScriptDriver : public ui::Driver
 public:
     void OnDialog(CDialog& dialog) override;
     int OnMessageBox(const wchar_t* text, const wchar_t* caption, UINT type) override;
+    int OnPopupMenu(const ui::ShownMenu& menu) override;
+    bool OnColorDialog(COLORREF& colour) override;
+    bool OnColorIndexDialog(int& index, bool allowMetaColor) override;
 };
 } // namespace host

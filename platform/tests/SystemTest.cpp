@@ -72,9 +72,17 @@ TEST(UiSystemTest, ColourChangeReachesEveryWindow)
         CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     for (HWND w : {top, child, grandChild, other})
         SetWindowLongPtrW(w, GWLP_WNDPROC, (LONG_PTR)CountColourChanges);
+    // A class library object hears it as OnSysColorChange.
+    struct Listener : CWnd
+    {
+        void OnSysColorChange() override { ++changes; }
+        int changes = 0;
+    } listener;
+    listener.CreateEx(0, L"Static", L"", WS_CHILD, 0, 0, 5, 5, top, (HMENU)3);
     gColourChanges.clear();
     ui::System::SetColor(COLOR_WINDOW, RGB(250, 250, 250));
     EXPECT_EQ((std::vector<HWND>{top, child, grandChild, other}), gColourChanges);
+    EXPECT_EQ(1, listener.changes);
     DestroyWindow(top);
     DestroyWindow(other);
 }

@@ -1,6 +1,7 @@
 #include "ui/CWnd.h"
 #include "os/Resource.h"
 #include "ui/Controls.h"
+#include "ui/System.h"
 #include "ui/Window.h"
 
 #include <map>
@@ -288,6 +289,9 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     case WM_SIZE:
         OnSize((UINT)wParam, LOWORD(lParam), HIWORD(lParam));
         return TRUE;
+    case WM_SYSCOLORCHANGE:
+        OnSysColorChange();
+        return TRUE;
     case WM_SHOWWINDOW:
         OnShowWindow((BOOL)wParam, (UINT)lParam);
         return TRUE;
@@ -423,6 +427,11 @@ void CWnd::OnMouseMove(UINT, CPoint)
 }
 
 void CWnd::OnSize(UINT, int, int)
+{
+    Default();
+}
+
+void CWnd::OnSysColorChange()
 {
     Default();
 }

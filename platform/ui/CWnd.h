@@ -79,6 +79,8 @@ public:
     virtual void OnRButtonUp(UINT flags, CPoint point);
     virtual void OnMouseMove(UINT flags, CPoint point);
     virtual void OnSize(UINT type, int cx, int cy);
+    // Every window gets it after the system colours changed.
+    virtual void OnSysColorChange();
     virtual void OnShowWindow(BOOL show, UINT status);
     virtual void OnEnable(BOOL enable);
     virtual void OnClose();

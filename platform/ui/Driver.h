@@ -3,6 +3,7 @@
 #pragma once
 
 #include "classlib/Types.h"
+#include "ui/Menu.h"
 
 #include <vector>
 
@@ -18,6 +19,13 @@ public:
     virtual void OnDialog(CDialog& dialog) = 0;
     // A message box's answer, 0 for none (the box takes its default button).
     virtual int OnMessageBox(const wchar_t* text, const wchar_t* caption, UINT type) = 0;
+    // The index of the item picked from the popup menu; -1 dismisses it.
+    virtual int OnPopupMenu(const ShownMenu&) { return -1; }
+    // The colour dialog, starting from the colour: true with the colour picked, false for Cancel.
+    virtual bool OnColorDialog(COLORREF&) { return false; }
+    // The host's colour-index dialog, starting from the index (0 by block and 256 by layer may
+    // be picked when allowed): true with the index picked, false for Cancel.
+    virtual bool OnColorIndexDialog(int&, bool) { return false; }
 };
 
 // The driver of this thread's dialogs (null: none; every modal dialog then ends with Cancel).

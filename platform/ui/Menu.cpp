@@ -1,5 +1,7 @@
 #include "ui/Menu.h"
 #include "os/System.h"
+#include "ui/Driver.h"
+#include "ui/WindowProc.h"
 
 #include <algorithm>
 #include <mutex>
@@ -12,9 +14,11 @@ struct HMENU__
     struct SItem
     {
         UINT type = MFT_STRING;
+        UINT state = 0;
         UINT id = 0;
         HMENU subMenu = nullptr;
         std::wstring text;
+        void* bitmap = nullptr;
     };
     std::vector<SItem> items;
 };
@@ -91,8 +95,15 @@ BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR idNewItem, const wchar_t* newI
     HMENU__::SItem item;
     if (flags & MF_SEPARATOR)
         item.type = MFT_SEPARATOR;
+    else if (flags & MF_BITMAP)
+    {
+        item.type = MFT_BITMAP;
+        item.bitmap = (void*)newItem;
+    }
     else
         item.text = newItem ? newItem : L"";
+    if (flags & (MF_GRAYED | MF_DISABLED)) item.state |= MFS_GRAYED;
+    if (flags & MF_CHECKED) item.state |= MFS_CHECKED;
     if (flags & MF_POPUP)
     {
         item.subMenu = (HMENU)idNewItem;
@@ -117,6 +128,7 @@ BOOL GetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, MENUITEMINFOW* inf
     if (!i) return FALSE;
     if (info->fMask & (MIIM_TYPE | MIIM_FTYPE)) info->fType = i->type;
     if (info->fMask & MIIM_ID) info->wID = i->id;
+    if (info->fMask & MIIM_STATE) info->fState = i->state;
     if (info->fMask & MIIM_SUBMENU) info->hSubMenu = i->subMenu;
     if ((info->fMask & MIIM_STRING) || ((info->fMask & MIIM_TYPE) && IsString(i->type)))
     {
@@ -143,8 +155,46 @@ BOOL SetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFO
         return FALSE;
     if (info->fMask & (MIIM_TYPE | MIIM_FTYPE)) i->type = info->fType;
     if (info->fMask & MIIM_ID) i->id = info->wID;
+    if (info->fMask & MIIM_STATE) i->state = info->fState;
     if (info->fMask & MIIM_SUBMENU) i->subMenu = info->hSubMenu;
     if ((info->fMask & MIIM_STRING) || ((info->fMask & MIIM_TYPE) && IsString(info->fType)))
         i->text = info->dwTypeData ? info->dwTypeData : L"";
+    return TRUE;
+}
+
+namespace
+{
+ui::ShownMenu gLastShown{};
+} // namespace
+
+bool ui::ShownMenu::CanChoose(int index) const
+{
+    if (index < 0 || index >= (int)items.size()) return false;
+    const Item& item = items[index];
+    return !item.subMenu && !(item.type & MFT_SEPARATOR) && !(item.state & MFS_GRAYED);
+}
+
+const ui::ShownMenu& ui::LastPopupMenu()
+{
+    return gLastShown;
+}
+
+BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const RECT*)
+{
+    ui::ShownMenu shown{{}, POINT{x, y}, flags, owner};
+    {
+        std::lock_guard lock(gMutex);
+        if (!Live(menu) || !IsWindow(owner)) return FALSE;
+        for (const HMENU__::SItem& i : menu->items)
+            shown.items.push_back(
+                ui::ShownMenu::Item{i.type, i.state, i.id, i.subMenu != nullptr, i.text, i.bitmap});
+    }
+    gLastShown = shown;
+    ui::Driver* driver = ui::GetDriver();
+    int index = driver ? driver->OnPopupMenu(shown) : -1;
+    if (!shown.CanChoose(index)) return (flags & TPM_RETURNCMD) ? 0 : TRUE;
+    UINT id = shown.items[index].id;
+    if (flags & TPM_RETURNCMD) return (BOOL)id;
+    PostMessageW(owner, WM_COMMAND, MAKEWPARAM(id, 0), 0);
     return TRUE;
 }

@@ -1,8 +1,11 @@
 #include "ui/TestDriver.h"
 #include "classlib/CString.h"
 #include "os/CodePage.h"
+#include "host/ColorIndex.h"
 #include "ui/CDialog.h"
+#include "ui/CFileDialog.h"
 #include "ui/Controls.h"
+#include "ui/UpDown.h"
 
 #include <string>
 
@@ -20,22 +23,51 @@ Driver::~Driver()
 
 void Driver::ExpectDialog(int templateId, Steps steps)
 {
-    m_queue.push_back(Expectation{false, 0, templateId, nullptr, L"", std::move(steps)});
+    m_queue.push_back(Expectation{Kind::Dialog, 0, false, templateId, nullptr, L"", 0, std::move(steps)});
 }
 
 void Driver::ExpectDialog(const CRuntimeClass* runtimeClass, Steps steps)
 {
-    m_queue.push_back(Expectation{false, 0, 0, runtimeClass, L"", std::move(steps)});
+    m_queue.push_back(Expectation{Kind::Dialog, 0, false, 0, runtimeClass, L"", 0, std::move(steps)});
 }
 
 void Driver::ExpectDialog(const std::wstring& caption, Steps steps)
 {
-    m_queue.push_back(Expectation{false, 0, 0, nullptr, caption, std::move(steps)});
+    m_queue.push_back(Expectation{Kind::Dialog, 0, false, 0, nullptr, caption, 0, std::move(steps)});
 }
 
 void Driver::ExpectMessageBox(int answer)
 {
-    m_queue.push_back(Expectation{true, answer, 0, nullptr, L"", nullptr});
+    m_queue.push_back(Expectation{Kind::MessageBox, answer, false, 0, nullptr, L"", 0, nullptr});
+}
+
+void Driver::ExpectMenu(int index)
+{
+    m_queue.push_back(Expectation{Kind::Menu, index, index < 0, 0, nullptr, L"", 0, nullptr});
+}
+
+void Driver::ExpectFile(std::optional<std::wstring> path, int filterIndex, Steps steps)
+{
+    m_queue.push_back(
+        Expectation{Kind::File, filterIndex, !path, 0, nullptr, path.value_or(L""), 0, std::move(steps)});
+}
+
+void Driver::ExpectColor(std::optional<COLORREF> colour)
+{
+    m_queue.push_back(Expectation{Kind::Color, 0, !colour, 0, nullptr, L"", colour.value_or(0), nullptr});
+}
+
+void Driver::ExpectColorIndex(std::optional<int> index)
+{
+    m_queue.push_back(Expectation{Kind::ColorIndex, index.value_or(0), !index, 0, nullptr, L"", 0, nullptr});
+}
+
+const Driver::Expectation* Driver::Next(Kind kind, const char* what)
+{
+    if (m_queue.empty()) return nullptr;
+    if (m_queue.front().kind == kind) return &m_queue.front();
+    m_failures.push_back(std::string("unexpected ") + what);
+    return nullptr;
 }
 
 void Driver::OnDialog(CDialog& dialog)
@@ -45,10 +77,30 @@ void Driver::OnDialog(CDialog& dialog)
         CancelAsByEscape(dialog);
         return;
     }
+    if (dialog.IsKindOf(RUNTIME_CLASS(CFileDialog)))
+    {
+        const Expectation* next = Next(Kind::File, "file dialog");
+        if (!next)
+        {
+            CancelAsByEscape(dialog);
+            return;
+        }
+        Expectation file = *next;
+        m_queue.pop_front();
+        if (file.steps) file.steps(dialog);
+        if (file.cancel)
+            CancelAsByEscape(dialog);
+        else if (IsWindow(dialog.m_hWnd) && !dialog.IsEnded() &&
+                 !ChooseFile(dialog, file.caption, file.answer))
+            m_failures.push_back("the file dialog has no filter " + std::to_string(file.answer));
+        Pump();
+        return;
+    }
     Expectation next = m_queue.front();
     CString caption;
     dialog.GetWindowText(caption);
-    bool match = !next.messageBox && ((next.templateId && next.templateId == (int)dialog.GetTemplateId()) ||
+    bool match =
+        next.kind == Kind::Dialog && ((next.templateId && next.templateId == (int)dialog.GetTemplateId()) ||
                                       (next.runtimeClass && dialog.GetRuntimeClass() == next.runtimeClass) ||
                                       (!next.caption.empty() && next.caption == caption.GetString()));
     if (!match)
@@ -66,11 +118,51 @@ void Driver::OnDialog(CDialog& dialog)
 
 int Driver::OnMessageBox(const wchar_t* text, const wchar_t*, UINT)
 {
-    if (m_queue.empty() || !m_queue.front().messageBox) return 0;
+    if (m_queue.empty() || m_queue.front().kind != Kind::MessageBox) return 0;
     (void)text;
     int answer = m_queue.front().answer;
     m_queue.pop_front();
     return answer;
+}
+
+int Driver::OnPopupMenu(const ShownMenu& menu)
+{
+    const Expectation* next = Next(Kind::Menu, "popup menu");
+    if (!next) return -1;
+    int index = next->cancel ? -1 : next->answer;
+    m_queue.pop_front();
+    if (index >= 0 && !menu.CanChoose(index))
+    {
+        m_failures.push_back("menu item " + std::to_string(index) + " cannot be chosen");
+        return -1;
+    }
+    return index;
+}
+
+bool Driver::OnColorDialog(COLORREF& colour)
+{
+    const Expectation* next = Next(Kind::Color, "colour dialog");
+    if (!next) return false;
+    bool picked = !next->cancel;
+    if (picked) colour = next->colour;
+    m_queue.pop_front();
+    return picked;
+}
+
+bool Driver::OnColorIndexDialog(int& index, bool allowMetaColor)
+{
+    const Expectation* next = Next(Kind::ColorIndex, "colour index dialog");
+    if (!next) return false;
+    Expectation e = *next;
+    m_queue.pop_front();
+    if (e.cancel) return false;
+    if (!host::IsColorIndexChoosable(e.answer, allowMetaColor))
+    {
+        m_failures.push_back("colour index " + std::to_string(e.answer) + " cannot be chosen");
+        return false;
+    }
+    index = e.answer;
+    return true;
 }
 
 void Pump()
@@ -173,6 +265,19 @@ void SelectItem(HWND combo, int index)
 void DropDown(HWND combo, bool dropped)
 {
     SendMessageW(combo, CB_SHOWDROPDOWN, dropped, 0);
+    Pump();
+}
+
+void Spin(HWND updown, int delta)
+{
+    SendMessageW(updown, UDM_USERSPIN, (WPARAM)delta, 0);
+    Pump();
+}
+
+void SelectTreeItem(HWND tree, HTREEITEM item)
+{
+    Focus(tree);
+    SendMessageW(tree, TVM_USERSELECT, 0, (LPARAM)item);
     Pump();
 }
 } // namespace ui::test

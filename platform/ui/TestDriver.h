@@ -4,19 +4,23 @@
 
 #include "classlib/CObject.h"
 #include "ui/Driver.h"
+#include "ui/TreeView.h"
 #include "ui/WindowProc.h"
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace ui::test
 {
-// An ordered queue of expected dialogs and message boxes. A modal dialog takes the next
-// expectation (a nested modal the one after): one that does not match it is a failure and the
-// dialog gets Cancel; with nothing left it gets Cancel as from Escape. Installed as the driver
-// while it lives.
+// An ordered queue of expected dialogs, message boxes, popup menus, file and colour dialogs.
+// A modal dialog takes the next expectation (a nested modal the one after): one that does not
+// match it is a failure and the dialog gets Cancel; with nothing left it gets Cancel as from
+// Escape. A popup menu, a file dialog or a colour dialog whose expectation is of another kind
+// is a failure too: it is dismissed or cancelled and the expectation stays. Installed as the
+// driver while it lives.
 class Driver : public ui::Driver
 {
 public:
@@ -28,6 +32,15 @@ public:
     void ExpectDialog(const CRuntimeClass* runtimeClass, Steps steps);
     void ExpectDialog(const std::wstring& caption, Steps steps);
     void ExpectMessageBox(int answer);
+    // The item index to pick from the next popup menu; -1 dismisses it.
+    void ExpectMenu(int index);
+    // The path for the next file dialog, with the filter (from 1; 0 keeps the dialog's), or no
+    // path for Cancel. The dialog's window is live in steps, run before the answer.
+    void ExpectFile(std::optional<std::wstring> path, int filterIndex = 0, Steps steps = nullptr);
+    // The colour for the next colour dialog, or none for Cancel.
+    void ExpectColor(std::optional<COLORREF> colour);
+    // The index for the host's next colour-index dialog, or none for Cancel.
+    void ExpectColorIndex(std::optional<int> index);
 
     const std::vector<std::string>& Failures() const { return m_failures; }
     // Expectations not met yet.
@@ -35,17 +48,33 @@ public:
 
     void OnDialog(CDialog& dialog) override;
     int OnMessageBox(const wchar_t* text, const wchar_t* caption, UINT type) override;
+    int OnPopupMenu(const ShownMenu& menu) override;
+    bool OnColorDialog(COLORREF& colour) override;
+    bool OnColorIndexDialog(int& index, bool allowMetaColor) override;
 
 private:
+    enum class Kind
+    {
+        Dialog,
+        MessageBox,
+        Menu,
+        File,
+        Color,
+        ColorIndex
+    };
     struct Expectation
     {
-        bool messageBox = false;
-        int answer = 0;
+        Kind kind = Kind::Dialog;
+        int answer = 0; // message box, menu item, filter, colour index
+        bool cancel = false;
         int templateId = 0;
         const CRuntimeClass* runtimeClass = nullptr;
-        std::wstring caption;
+        std::wstring caption; // the dialog's caption, or the file's path
+        COLORREF colour = 0;
         Steps steps;
     };
+    // The next expectation when it is of the kind; else null, a failure noted when there is one.
+    const Expectation* Next(Kind kind, const char* what);
     std::deque<Expectation> m_queue;
     std::vector<std::string> m_failures;
     ui::Driver* m_previous;
@@ -68,4 +97,8 @@ void ClickAt(POINT screen, HWND topLevel = nullptr);
 // Focuses the combo box and picks the item as from its list.
 void SelectItem(HWND combo, int index);
 void DropDown(HWND combo, bool dropped = true);
+// A click on the up-down control's arrow: +1 up, -1 down (UDN_DELTAPOS, then the step).
+void Spin(HWND updown, int delta);
+// Focuses the tree and picks the item with the mouse.
+void SelectTreeItem(HWND tree, HTREEITEM item);
 } // namespace ui::test

@@ -1,6 +1,7 @@
 #include "ui/Window.h"
 #include "os/System.h"
 #include "ui/CWnd.h"
+#include "ui/CommonControls.h"
 #include "ui/Controls.h"
 #include "ui/Paint.h"
 #include "ui/WindowProc.h"
@@ -33,6 +34,7 @@ struct Window
     LONG_PTR msgResult = 0;
     LONG_PTR dlgUser = 0;
     LONG_PTR defId = 0;
+    LPARAM icons[2] = {}; // WM_SETICON: small, big
     bool destroying = false;
 };
 
@@ -126,6 +128,7 @@ WNDPROC ClassProc(const std::wstring& className)
     if (SameClass(className, L"Static")) return ui::StaticProc;
     if (SameClass(className, L"ComboBox")) return ui::ComboBoxProc;
     if (className == L"#32770") return DefDlgProcW;
+    if (WNDPROC common = ui::CommonControlProc(className.c_str())) return common;
     return DefWindowProcW;
 }
 
@@ -795,6 +798,16 @@ LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
         std::lock_guard lock(gMutex);
         Window* w = Live(handle);
         return w ? (LRESULT)w->font : 0;
+    }
+    case WM_SETICON:
+    case WM_GETICON:
+    {
+        std::lock_guard lock(gMutex);
+        Window* w = Live(handle);
+        if (!w || wParam > ICON_BIG) return 0;
+        LPARAM old = w->icons[wParam];
+        if (message == WM_SETICON) w->icons[wParam] = lParam;
+        return old;
     }
     case WM_CLOSE:
         DestroyWindow(handle);

@@ -1,0 +1,236 @@
+#include "TempFolderTest.h"
+#include "UiFixture.h"
+#include "host/ColorIndex.h"
+#include "host/ScriptInput.h"
+#include "ui/CColorDialog.h"
+#include "ui/CFileDialog.h"
+#include "ui/DialogTemplate.h"
+#include "ui/Menu.h"
+#include "ui/TreeView.h"
+#include "ui/UpDown.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace uitest;
+
+namespace
+{
+HINSTANCE const kModule = (HINSTANCE)0x5300;
+
+// Template 400: an edit 1001 with the up-down 1002 beside it, a tree 1003, a combo box 1004.
+class Controls : public CDialog
+{
+public:
+    Controls() : CDialog(400) {}
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        SendDlgItemMessageW(m_hWnd, 1002, UDM_SETRANGE32, 0, 10);
+        SendDlgItemMessageW(m_hWnd, 1002, UDM_SETPOS32, 0, 5);
+        HWND tree = ::GetDlgItem(m_hWnd, 1003);
+        for (const wchar_t* text : {L"Temelj", L"Zid"})
+        {
+            TVINSERTSTRUCTW is{};
+            is.hParent = TVI_ROOT;
+            is.hInsertAfter = TVI_LAST;
+            is.item.mask = TVIF_TEXT;
+            is.item.pszText = const_cast<wchar_t*>(text);
+            HTREEITEM parent = (HTREEITEM)::SendMessageW(tree, TVM_INSERTITEMW, 0, (LPARAM)&is);
+            is.hParent = parent;
+            is.item.pszText = const_cast<wchar_t*>(L"Sipke");
+            ::SendMessageW(tree, TVM_INSERTITEMW, 0, (LPARAM)&is);
+        }
+        SendDlgItemMessageW(m_hWnd, 1004, CB_ADDSTRING, 0, (LPARAM)L"Beton");
+        return TRUE;
+    }
+    void OnOK() override
+    {
+        position = (int)SendDlgItemMessageW(m_hWnd, 1002, UDM_GETPOS32, 0, 0);
+        HWND tree = ::GetDlgItem(m_hWnd, 1003);
+        HTREEITEM caret = (HTREEITEM)::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0);
+        std::vector<HTREEITEM> items = ui::TreeItems(tree);
+        selected = (int)(std::find(items.begin(), items.end(), caret) - items.begin());
+        CDialog::OnOK();
+    }
+    int position = -1;
+    int selected = -1;
+};
+
+class ScriptAnswersTest : public CTempFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        CTempFolderTest::SetUp();
+        ui::DialogTemplate t;
+        t.id = 400;
+        t.caption = L"Kontrole";
+        t.style = WS_POPUP | WS_CAPTION | DS_MODALFRAME;
+        t.rect = {0, 0, 200, 120};
+        auto item = [](const wchar_t* cls, int id, DWORD style, RECT r)
+        { return ui::DialogItem{cls, L"", id, style | WS_VISIBLE | WS_TABSTOP, 0, r}; };
+        t.items = {item(L"Edit", 1001, 0, {10, 10, 60, 12}),
+                   item(L"msctls_updown32", 1002, UDS_AUTOBUDDY | UDS_ALIGNRIGHT, {0, 0, 5, 5}),
+                   item(L"SysTreeView32", 1003, TVS_HASLINES, {10, 30, 100, 60}),
+                   item(L"ComboBox", 1004, CBS_DROPDOWNLIST, {120, 10, 60, 50}),
+                   item(L"Button", IDOK, BS_DEFPUSHBUTTON, {120, 90, 50, 14})};
+        ui::RegisterDialogTemplates(kModule, &t, 1);
+        owner.CreateEx(0, L"#32770", L"", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr);
+        ui::SetDriver(&script);
+        host::Input().Clear();
+    }
+    void TearDown() override
+    {
+        ui::SetDriver(nullptr);
+        owner.DestroyWindow();
+        ui::UnregisterDialogTemplates(kModule);
+        host::Input().Clear();
+        CTempFolderTest::TearDown();
+    }
+    void Push(std::initializer_list<const wchar_t*> lines)
+    {
+        int n = 1;
+        for (const wchar_t* line : lines)
+            host::Input().Push(line, n++);
+    }
+    std::wstring Front() const { return host::Input().Front() ? host::Input().Front()->text : L"(empty)"; }
+    int Menu(HMENU menu) { return TrackPopupMenu(menu, TPM_RETURNCMD, 0, 0, 0, owner.m_hWnd, nullptr); }
+
+    host::ScriptDriver script;
+    Recorder owner;
+};
+} // namespace
+
+TEST_F(ScriptAnswersTest, SpinAndTreeItemsInADialog)
+{
+    Push({L"dialog 400", L"spin 1002 +1", L"spin 1002 +1", L"spin 1002 -1", L"item 1003 \"zid\"", L"ok",
+          L"dialog 400", L"item 1003 3", L"item 1004 \"Beton\"", L"ok"});
+    Controls first, second;
+    EXPECT_EQ(IDOK, first.DoModal());
+    EXPECT_EQ(6, first.position);
+    EXPECT_EQ(2, first.selected); // Temelj, Sipke, Zid, Sipke
+    EXPECT_EQ(IDOK, second.DoModal());
+    EXPECT_EQ(3, second.selected);
+    EXPECT_FALSE(host::Input().Failed()) << os::WideToUtf8(host::Input().Failure());
+}
+
+TEST_F(ScriptAnswersTest, BadSpinAndTreeLinesStopTheScript)
+{
+    struct
+    {
+        const wchar_t* line;
+        const wchar_t* failure;
+    } const cases[] = {
+        {L"spin 1002 +2", L"Script line 2: \"spin\" needs a control id and +1 or -1"},
+        {L"spin 1002", L"Script line 2: \"spin\" needs a control id and +1 or -1"},
+        {L"spin 1001 +1", L"Script line 2: control 1001 is no up-down control"},
+        {L"item 1003 4", L"Script line 2: control 1003 has no item 4"},
+        {L"item 1003 \"Ploca\"", L"Script line 2: control 1003 has no item Ploca"},
+    };
+    for (const auto& c : cases)
+    {
+        host::Input().Clear();
+        Push({L"dialog 400", c.line, L"ok"});
+        Controls dialog;
+        EXPECT_EQ(IDCANCEL, dialog.DoModal()) << os::WideToUtf8(c.line);
+        EXPECT_EQ(c.failure, host::Input().Failure());
+    }
+}
+
+TEST_F(ScriptAnswersTest, MenuColourAndIndexAnswers)
+{
+    HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING, 21, L"Jedan");
+    AppendMenuW(menu, MF_STRING | MF_GRAYED, 22, L"Dva");
+    Push({L"menu 0", L"MENU none", L"rgb 255,128,0", L"rgb cancel", L"color 7", L"color cancel", L"NEXT"});
+    EXPECT_EQ(21, Menu(menu));
+    EXPECT_EQ(0, Menu(menu));
+    CColorDialog colour;
+    EXPECT_EQ(IDOK, colour.DoModal());
+    EXPECT_EQ(RGB(255, 128, 0), colour.GetColor());
+    EXPECT_EQ(IDCANCEL, colour.DoModal());
+    int index = 1;
+    EXPECT_TRUE(acedSetColorDialog(index, false, 0));
+    EXPECT_EQ(7, index);
+    EXPECT_FALSE(acedSetColorDialog(index, false, 0));
+    // A line of another kind is left for the command loop.
+    EXPECT_EQ(0, Menu(menu));
+    EXPECT_EQ(IDCANCEL, colour.DoModal());
+    EXPECT_FALSE(acedSetColorDialog(index, true, 0));
+    EXPECT_EQ(L"NEXT", Front());
+    EXPECT_FALSE(host::Input().Failed());
+    DestroyMenu(menu);
+}
+
+TEST_F(ScriptAnswersTest, BadMenuAndColourLinesStopTheScript)
+{
+    HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING, 21, L"Jedan");
+    AppendMenuW(menu, MF_STRING | MF_GRAYED, 22, L"Dva");
+    struct
+    {
+        const wchar_t* line;
+        const wchar_t* failure;
+    } const cases[] = {
+        {L"menu 1", L"Script line 1: the menu has no item 1 that can be chosen"},
+        {L"menu 2", L"Script line 1: the menu has no item 2 that can be chosen"},
+        {L"menu -1", L"Script line 1: \"menu\" takes an item number from 0 or none"},
+        {L"menu", L"Script line 1: \"menu\" takes an item number from 0 or none"},
+        {L"rgb 1,2", L"Script line 1: \"rgb\" takes red,green,blue from 0 to 255 or cancel"},
+        {L"rgb 1,2,256", L"Script line 1: \"rgb\" takes red,green,blue from 0 to 255 or cancel"},
+        {L"rgb 1,,3", L"Script line 1: \"rgb\" takes red,green,blue from 0 to 255 or cancel"},
+        {L"rgb 1, 2, 3", L"Script line 1: \"rgb\" takes red,green,blue from 0 to 255 or cancel"},
+        {L"color 0", L"Script line 1: \"color\" takes an index from 1 to 255 or cancel"},
+        {L"color 256", L"Script line 1: \"color\" takes an index from 1 to 255 or cancel"},
+        {L"color \"7", L"Script line 1: a quote is not closed"},
+    };
+    for (const auto& c : cases)
+    {
+        host::Input().Clear();
+        Push({c.line});
+        std::wstring verb = std::wstring(c.line).substr(0, 3);
+        CColorDialog colour(RGB(9, 9, 9));
+        int index = 3;
+        if (verb == L"men")
+            EXPECT_EQ(0, Menu(menu));
+        else if (verb == L"rgb")
+            EXPECT_EQ(IDCANCEL, colour.DoModal());
+        else
+            EXPECT_FALSE(acedSetColorDialog(index, false, 0));
+        EXPECT_EQ(RGB(9, 9, 9), colour.GetColor());
+        EXPECT_EQ(3, index);
+        EXPECT_EQ(c.failure, host::Input().Failure()) << os::WideToUtf8(c.line);
+    }
+    DestroyMenu(menu);
+}
+
+TEST_F(ScriptAnswersTest, FileAnswers)
+{
+    const std::wstring path = os::Utf8ToWide(Path("izvestaj.rtf"));
+    Push({(L"file \"" + path + L"\" 2").c_str(), L"FILE cancel", L"file \"cancel\"", L"NEXT"});
+    CFileDialog save(FALSE, L"rtf", L"staro.rtf", OFN_OVERWRITEPROMPT, L"RTF|*.rtf|Tekst|*.txt||");
+    EXPECT_EQ(IDOK, save.DoModal());
+    EXPECT_EQ(CString(path.c_str()), save.GetPathName());
+    EXPECT_EQ(2u, save.m_ofn.nFilterIndex);
+    CFileDialog cancelled(FALSE, nullptr, L"staro.rtf");
+    EXPECT_EQ(IDCANCEL, cancelled.DoModal());
+    EXPECT_EQ(CString(L"staro.rtf"), cancelled.GetPathName());
+    EXPECT_EQ(IDOK, cancelled.DoModal()); // a quoted "cancel" is a file name
+    EXPECT_EQ(CString(L"cancel"), cancelled.GetPathName());
+    EXPECT_EQ(IDCANCEL, cancelled.DoModal()); // no file line: Cancel, the line stays
+    EXPECT_EQ(L"NEXT", Front());
+    EXPECT_FALSE(host::Input().Failed());
+
+    for (const wchar_t* bad : {L"file", L"file \"a.rtf\" 0", L"file \"a.rtf\" 3", L"file a b c"})
+    {
+        host::Input().Clear();
+        Push({bad});
+        EXPECT_EQ(IDCANCEL, save.DoModal()) << os::WideToUtf8(bad);
+        EXPECT_TRUE(host::Input().Failed()) << os::WideToUtf8(bad);
+    }
+    EXPECT_EQ(L"Script line 1: \"file\" needs a path and may have a filter number from 1, or takes cancel",
+              host::Input().Failure());
+}

@@ -1,0 +1,158 @@
+#include "ui/Tooltip.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct Tool
+{
+    UINT flags;
+    HWND window;
+    UINT_PTR id;
+    RECT rect;
+    std::wstring text;
+    bool callback; // the text is asked for when shown
+    LPARAM param;
+};
+
+struct TooltipState
+{
+    bool active = true;
+    // The platform's defaults for a double-click time of 500 ms.
+    int initial = 500;
+    int autoPop = 5000;
+    int reshow = 100;
+    int maxWidth = -1;
+    std::vector<Tool> tools;
+};
+std::map<HWND, TooltipState> gTooltips;
+
+auto FindTool(TooltipState& s, const TOOLINFOW& info)
+{
+    return std::find_if(s.tools.begin(), s.tools.end(),
+                        [&](const Tool& t) { return t.window == info.hwnd && t.id == info.uId; });
+}
+
+// The text that the tool's owner gives when the tip shows.
+bool IsCallback(LPCWSTR text)
+{
+    return text == LPSTR_TEXTCALLBACKW;
+}
+} // namespace
+
+LRESULT CALLBACK ui::TooltipProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CREATE)
+    {
+        gTooltips[window] = TooltipState{};
+        return 0;
+    }
+    if (message == WM_NCDESTROY)
+    {
+        gTooltips.erase(window);
+        return 0;
+    }
+    auto it = gTooltips.find(window);
+    if (it == gTooltips.end()) return DefWindowProcW(window, message, wParam, lParam);
+    TooltipState& s = it->second;
+    switch (message)
+    {
+    case TTM_ACTIVATE:
+        s.active = wParam != 0;
+        return 0;
+    case TTM_SETDELAYTIME:
+    {
+        // A negative time restores the default.
+        int ms = (short)LOWORD(lParam);
+        switch (wParam)
+        {
+        case TTDT_AUTOMATIC:
+            s.initial = ms < 0 ? 500 : ms;
+            s.autoPop = ms < 0 ? 5000 : ms * 10;
+            s.reshow = ms < 0 ? 100 : ms / 5;
+            break;
+        case TTDT_INITIAL:
+            s.initial = ms < 0 ? 500 : ms;
+            break;
+        case TTDT_AUTOPOP:
+            s.autoPop = ms < 0 ? 5000 : ms;
+            break;
+        case TTDT_RESHOW:
+            s.reshow = ms < 0 ? 100 : ms;
+            break;
+        }
+        return 0;
+    }
+    case TTM_GETDELAYTIME:
+        switch (wParam)
+        {
+        case TTDT_AUTOPOP:
+            return s.autoPop;
+        case TTDT_RESHOW:
+            return s.reshow;
+        default:
+            return s.initial;
+        }
+    case TTM_SETMAXTIPWIDTH:
+    {
+        int old = s.maxWidth;
+        s.maxWidth = (int)lParam;
+        return old;
+    }
+    case TTM_ADDTOOLW:
+    {
+        auto* info = (const TOOLINFOW*)lParam;
+        if (!info) return FALSE;
+        bool callback = IsCallback(info->lpszText);
+        // A text given as a resource id (a small number) is kept as no text.
+        bool text = !callback && (uintptr_t)info->lpszText >= 0x10000;
+        Tool tool{info->uFlags, info->hwnd,  info->uId, info->rect, text ? info->lpszText : L"",
+                  callback,     info->lParam};
+        auto old = FindTool(s, *info);
+        if (old != s.tools.end())
+            *old = tool;
+        else
+            s.tools.push_back(tool);
+        return TRUE;
+    }
+    case TTM_DELTOOLW:
+        if (auto* info = (const TOOLINFOW*)lParam)
+        {
+            auto old = FindTool(s, *info);
+            if (old != s.tools.end()) s.tools.erase(old);
+        }
+        return 0;
+    case TTM_GETTOOLCOUNT:
+        return (LRESULT)s.tools.size();
+    case TTM_GETTOOLINFOW:
+    {
+        auto* info = (TOOLINFOW*)lParam;
+        if (!info) return FALSE;
+        auto tool = FindTool(s, *info);
+        if (tool == s.tools.end()) return FALSE;
+        info->uFlags = tool->flags;
+        info->rect = tool->rect;
+        info->lParam = tool->param;
+        // The caller's buffer holds at least 80 characters.
+        if (tool->callback)
+            info->lpszText = LPSTR_TEXTCALLBACKW;
+        else if (info->lpszText && !IsCallback(info->lpszText))
+        {
+            size_t n = std::min<size_t>(tool->text.size(), 79);
+            std::copy(tool->text.begin(), tool->text.begin() + n, info->lpszText);
+            info->lpszText[n] = 0;
+        }
+        return TRUE;
+    }
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+bool ui::IsTooltipActive(HWND tooltip)
+{
+    auto it = gTooltips.find(tooltip);
+    return it != gTooltips.end() && it->second.active;
+}
