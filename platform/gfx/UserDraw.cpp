@@ -1,7 +1,9 @@
 #include "gfx/UserDraw.h"
+#include "gfx/Fonts.h"
 #include "ui/System.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -31,32 +33,37 @@ std::wstring WithoutPrefixes(const std::wstring& text)
 }
 
 // Breaks a paragraph into lines no wider than width, between words; a word wider than the
-// line stands alone.
+// line stands alone. The widths come from the characters' advances, once for the paragraph.
 void BreakWords(HDC dc, const std::wstring& paragraph, int width, std::vector<std::wstring>& lines)
 {
+    const size_t n = paragraph.size();
+    std::vector<int> advances(n);
+    LOGFONTW font{};
+    GetObjectW(GetCurrentObject(dc, OBJ_FONT), sizeof font, &font);
+    gfx::CharWidths(font, paragraph.data(), (int)n, advances.data());
+    std::vector<int64_t> x(n + 1, 0); // x[i]: the width of the first i characters
+    for (size_t i = 0; i < n; ++i)
+        x[i + 1] = x[i] + advances[i];
     size_t start = 0;
-    while (true)
+    while (start < n)
     {
-        // The longest run of whole words from start that fits.
+        // The first word always stands on the line; more follow while the line fits.
         size_t end = paragraph.find(L' ', start);
-        if (end == std::wstring::npos) end = paragraph.size();
-        size_t fit = end;
-        while (fit < paragraph.size())
+        if (end == std::wstring::npos) end = n;
+        while (end < n)
         {
-            size_t next = paragraph.find(L' ', fit + 1);
-            if (next == std::wstring::npos) next = paragraph.size();
-            std::wstring candidate = paragraph.substr(start, next - start);
-            if (Width(dc, candidate) > width) break;
-            fit = next;
+            size_t next = end;
+            while (next < n && paragraph[next] == L' ')
+                ++next;
+            size_t after = paragraph.find(L' ', next);
+            if (after == std::wstring::npos) after = n;
+            if (next == n || x[after] - x[start] > width) break;
+            end = after;
         }
-        std::wstring line = paragraph.substr(start, fit - start);
-        while (!line.empty() && line.back() == L' ')
-            line.pop_back();
-        lines.push_back(line);
-        start = fit;
-        while (start < paragraph.size() && paragraph[start] == L' ')
+        lines.push_back(paragraph.substr(start, end - start));
+        start = end;
+        while (start < n && paragraph[start] == L' ')
             ++start;
-        if (start >= paragraph.size()) break;
     }
 }
 } // namespace
