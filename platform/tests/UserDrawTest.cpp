@@ -69,6 +69,7 @@ TEST_F(UserDrawTest, DrawTextMeasuresWithTheFixedFont)
         {L"ab cd", 35, DT_WORDBREAK | DT_CALCRECT, 35, 10},    // fits
         {L"ab cd", 30, DT_SINGLELINE | DT_CALCRECT, 35, 10},   // no break on one line
         {L"abcdefg", 30, DT_WORDBREAK | DT_CALCRECT, 49, 10},  // a long word stands alone
+        {L"ab  cd  ", 30, DT_WORDBREAK | DT_CALCRECT, 14, 20}, // spaces at a break go
         {L"ab\ncd\r\ne", 100, DT_CALCRECT, 14, 30},            // line ends
         {L"&ab&&c", 100, DT_SINGLELINE | DT_CALCRECT, 28, 10}, // prefixes
         {L"&ab", 100, DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT, 21, 10},
