@@ -186,10 +186,12 @@ void PaintCombo(HWND window, HDC dc)
         // The dropped list is a window of its own on the screen: its items draw on a list surface.
         const int count = (int)SendMessageW(window, CB_GETCOUNT, 0, 0);
         const int height = std::max(1, (int)SendMessageW(window, CB_GETITEMHEIGHT, 0, 0));
-        const int width = std::max(1, (int)SendMessageW(window, CB_GETDROPPEDWIDTH, 0, 0));
+        const int width =
+            std::clamp((int)SendMessageW(window, CB_GETDROPPEDWIDTH, 0, 0), 1, ui::kMaxSurfaceSide);
         const int shown = std::min(count, 30);
         if (shown <= 0) return;
-        HDC list = gfx::CreateSurfaceDC(width, shown * height);
+        HDC list = gfx::CreateSurfaceDC(width, std::min(shown * height, ui::kMaxSurfaceSide));
+        if (!list) return;
         for (int i = 0; i < shown && IsWindow(window); ++i)
         {
             RECT item{0, i * height, width, (i + 1) * height};
