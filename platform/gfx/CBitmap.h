@@ -13,6 +13,8 @@ public:
         return Attach(::CreateBitmap(width, height, planes, bitsPerPixel, bits));
     }
     BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
+    // The bitmap resource of the id, from the module that AfxFindResourceHandle finds.
+    BOOL LoadBitmap(UINT id);
     int GetBitmap(BITMAP* bitmap) const { return GetObject(sizeof(BITMAP), bitmap); }
     CSize GetBitmapDimension() const
     {

@@ -1,5 +1,9 @@
 #include "gfx/CDC.h"
 
+#include <map>
+#include <memory>
+#include <mutex>
+
 IMPLEMENT_DYNAMIC(CDC, CObject)
 
 HGDIOBJ CDC::SelectBoth(HGDIOBJ object)
@@ -7,6 +11,30 @@ HGDIOBJ CDC::SelectBoth(HGDIOBJ object)
     HGDIOBJ previous = ::SelectObject(m_hDC, object);
     if (m_hAttribDC && m_hAttribDC != m_hDC) previous = ::SelectObject(m_hAttribDC, object);
     return previous;
+}
+
+CDC* CDC::FromHandle(HDC dc)
+{
+    if (!dc) return nullptr;
+    static std::mutex mutex;
+    static std::map<HDC, std::unique_ptr<CDC>> temporary;
+    std::lock_guard lock(mutex);
+    // Objects of deleted device contexts go (handles are never reused).
+    for (auto it = temporary.begin(); it != temporary.end();)
+        if (it->first != dc && GetObjectType(it->first) == 0)
+        {
+            it->second->Detach();
+            it = temporary.erase(it);
+        }
+        else
+            ++it;
+    std::unique_ptr<CDC>& object = temporary[dc];
+    if (!object)
+    {
+        object = std::make_unique<CDC>();
+        object->m_hDC = object->m_hAttribDC = dc;
+    }
+    return object.get();
 }
 
 CDC::~CDC()

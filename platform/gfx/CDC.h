@@ -10,6 +10,7 @@
 #include "gfx/CFont.h"
 #include "gfx/CPen.h"
 #include "gfx/CRgn.h"
+#include "gfx/UserDraw.h"
 
 #include <cstdlib>
 #include <map>
@@ -25,6 +26,10 @@ public:
     CDC& operator=(const CDC&) = delete;
     // Deletes a device context it created or was given by Attach.
     virtual ~CDC();
+
+    // An object for the handle that does not own it, alive until the device context is deleted
+    // (or until the next FromHandle after that); null for no handle.
+    static CDC* FromHandle(HDC dc);
 
     BOOL CreateCompatibleDC(CDC* dc);
     BOOL DeleteDC();
@@ -137,6 +142,43 @@ public:
     {
         return ::StretchBlt(m_hDC, x, y, width, height, source ? source->m_hDC : nullptr, xSource, ySource,
                             widthSource, heightSource, rop);
+    }
+
+    // Drawing of the window layer (gfx/UserDraw.h).
+    int DrawText(LPCTSTR text, int count, LPRECT rect, UINT format)
+    {
+        return ::DrawTextW(m_hDC, text, count, rect, format);
+    }
+    int DrawText(const CString& text, LPRECT rect, UINT format)
+    {
+        return DrawText(text.GetString(), text.GetLength(), rect, format);
+    }
+    void DrawFocusRect(LPCRECT rect) { ::DrawFocusRect(m_hDC, rect); }
+    BOOL DrawFrameControl(LPRECT rect, UINT type, UINT state)
+    {
+        return ::DrawFrameControl(m_hDC, rect, type, state);
+    }
+    BOOL DrawIcon(int x, int y, HICON icon) { return ::DrawIcon(m_hDC, x, y, icon); }
+    BOOL DrawIcon(POINT point, HICON icon) { return DrawIcon(point.x, point.y, icon); }
+    BOOL DrawState(CPoint point, CSize size, HICON icon, UINT flags, HBRUSH brush = nullptr)
+    {
+        return ::DrawStateW(m_hDC, brush, nullptr, (LPARAM)icon, 0, point.x, point.y, size.cx, size.cy,
+                            flags | DST_ICON);
+    }
+    BOOL DrawState(CPoint point, CSize size, HICON icon, UINT flags, CBrush* brush)
+    {
+        return DrawState(point, size, icon, flags, brush ? (HBRUSH)*brush : nullptr);
+    }
+    // Fills the rectangle with the colour, which becomes the background colour.
+    void FillSolidRect(LPCRECT rect, COLORREF colour)
+    {
+        ::SetBkColor(m_hDC, colour);
+        ::ExtTextOutW(m_hDC, 0, 0, ETO_OPAQUE, rect, nullptr, 0, nullptr);
+    }
+    void FillSolidRect(int x, int y, int width, int height, COLORREF colour)
+    {
+        RECT r{x, y, x + width, y + height};
+        FillSolidRect(&r, colour);
     }
 
     // Null removes the clip region.

@@ -58,6 +58,30 @@ bool IsFace(const LOGFONTW& font, const wchar_t* name)
 // Cell height of a font whose description asks for height 0.
 const double kDefaultCell = 16;
 
+// The cell of the fixed-metrics font; false for any other face.
+bool FixedCell(const LOGFONTW& font, int& width, int& height)
+{
+    if (!IsFace(font, gfx::kFixedMetricsFace)) return false;
+    height = font.lfHeight != 0 ? (int)std::min<LONG>(std::abs(font.lfHeight), 4096) : (int)kDefaultCell;
+    width = font.lfWidth != 0 ? (int)std::min<LONG>(std::abs(font.lfWidth), 4096) : height / 2;
+    return true;
+}
+
+void FixedMetrics(const LOGFONTW& font, int width, int height, TEXTMETRICW& tm)
+{
+    tm = TEXTMETRICW{};
+    tm.tmHeight = tm.tmAscent = height;
+    tm.tmAveCharWidth = tm.tmMaxCharWidth = width;
+    tm.tmWeight = font.lfWeight > 0 ? font.lfWeight : FW_NORMAL;
+    tm.tmDigitizedAspectX = tm.tmDigitizedAspectY = 96;
+    tm.tmFirstChar = 0x20;
+    tm.tmLastChar = 0xFFFC;
+    tm.tmDefaultChar = 0x1F;
+    tm.tmBreakChar = 0x20;
+    tm.tmPitchAndFamily = TMPF_VECTOR | TMPF_TRUETYPE;
+    tm.tmCharSet = font.lfCharSet;
+}
+
 // Design metrics of a font file in font units; without a file, plain stand-in metrics.
 struct SFace
 {
@@ -292,6 +316,12 @@ double XScale(const SFace& s, const LOGFONTW& font)
 // The advance of each character in pixels.
 void Advances(SFonts& f, const LOGFONTW& font, const wchar_t* text, int count, int* widths)
 {
+    int cellWidth, cellHeight;
+    if (FixedCell(font, cellWidth, cellHeight))
+    {
+        std::fill(widths, widths + count, cellWidth);
+        return;
+    }
     const SFace& s = Resolve(f, font);
     const double scale = Scale(s, font.lfHeight) * XScale(s, font);
     const bool symbol = IsFace(font, L"Symbol");
@@ -321,6 +351,8 @@ namespace gfx
 {
 void FontMetrics(const LOGFONTW& font, TEXTMETRICW& metrics)
 {
+    int cellWidth, cellHeight;
+    if (FixedCell(font, cellWidth, cellHeight)) return FixedMetrics(font, cellWidth, cellHeight, metrics);
     SFonts& f = Fonts();
     std::lock_guard lock(f.mutex);
     const SFace& s = Resolve(f, font);
@@ -366,6 +398,25 @@ void LayoutText(const LOGFONTW& font, const wchar_t* text, int count, const int*
 {
     SFonts& f = Fonts();
     std::lock_guard lock(f.mutex);
+    int cellWidth, cellHeight;
+    if (FixedCell(font, cellWidth, cellHeight))
+    {
+        FixedMetrics(font, cellWidth, cellHeight, run.metrics);
+        run.em = cellHeight;
+        run.xScale = 1;
+        run.glyphs.clear();
+        int x = 0;
+        for (int i = 0; i < count; ++i)
+        {
+            // The glyph index is the character; the space (and a zero) draws nothing.
+            run.glyphs.push_back(STextRun::SGlyph{text[i] == L' ' ? 0ul : (unsigned long)text[i], (double)x});
+            x += advances ? advances[i] : cellWidth;
+        }
+        run.width = x;
+        run.underline = 0;
+        run.underlineThickness = 1;
+        return;
+    }
     const SFace& s = Resolve(f, font);
     const double scale = Scale(s, font.lfHeight);
     Metrics(s, font.lfHeight, run.metrics);
@@ -395,6 +446,14 @@ void LayoutText(const LOGFONTW& font, const wchar_t* text, int count, const int*
 
 void ShowGlyphs(cairo_t* cr, const LOGFONTW& font, const STextRun& run, const wchar_t* text)
 {
+    int cellWidth, cellHeight;
+    if (FixedCell(font, cellWidth, cellHeight))
+    {
+        for (const STextRun::SGlyph& g : run.glyphs)
+            if (g.index) cairo_rectangle(cr, g.x, -cellHeight, cellWidth, cellHeight);
+        cairo_fill(cr);
+        return;
+    }
     SFonts& f = Fonts();
     std::lock_guard lock(f.mutex);
     cairo_font_face_t* face = CairoFace(f, Resolve(f, font));

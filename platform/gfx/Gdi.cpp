@@ -287,6 +287,23 @@ HDC gfx::CreateSurfaceDC(int width, int height)
     return dc;
 }
 
+HDC gfx::CreateSharedSurfaceDC(HBITMAP bitmap)
+{
+    std::shared_ptr<SObject> object = Table().Find(bitmap, OBJ_BITMAP);
+    if (!object) return nullptr;
+    // A handle of its own for the same pixels, so that the selection marks stay one per handle.
+    HGDIOBJ alias = Table().Add(OBJ_BITMAP, std::get<std::shared_ptr<CSurface>>(object->data));
+    HDC dc = CreateCompatibleDC(nullptr);
+    SelectObject(dc, alias);
+    WithDc(dc, 0,
+           [&](CDeviceContext& d)
+           {
+               d.m_ownedBitmap = alias;
+               return 0;
+           });
+    return dc;
+}
+
 BOOL DeleteDC(HDC handle)
 {
     std::shared_ptr<CDeviceContext> dc = Table().RemoveDc(handle);

@@ -486,6 +486,15 @@ namespace gfx
 {
 // A device context over a colour surface of its own, the surface of a window.
 HDC CreateSurfaceDC(int width, int height);
+// A device context that draws on the bitmap's pixels beside any other device context that has
+// it selected (the device contexts of one window share its surface); the bitmap stays its
+// owner's. Null for a handle that is no bitmap.
+HDC CreateSharedSurfaceDC(HBITMAP bitmap);
+
+// The face of the fixed-metrics font that tests measure with: every character is lfWidth wide
+// (half the height when 0) and as tall as the height (|lfHeight|, 16 when 0), all of it ascent;
+// each character but the space is drawn as its whole cell filled.
+inline constexpr wchar_t kFixedMetricsFace[] = L"Fixed Metrics";
 
 // One text output of a device context.
 struct STextOut

@@ -1,4 +1,5 @@
 #include "host/ScriptInput.h"
+#include "ui/Paint.h"
 #include "os/CodePage.h"
 #include "os/MessageBox.h"
 #include "host/ColorIndex.h"
@@ -116,7 +117,8 @@ namespace
 {
 bool IsDialogAnswer(const std::wstring& word)
 {
-    for (const wchar_t* w : {L"set", L"type", L"click", L"item", L"focus", L"key", L"ok", L"cancel", L"end"})
+    for (const wchar_t* w :
+         {L"set", L"type", L"click", L"item", L"focus", L"key", L"ok", L"cancel", L"end", L"png"})
         if (word == w) return true;
     return word == L"spin";
 }
@@ -268,6 +270,16 @@ bool Answer(CDialog& dialog, const InputLine& line, const std::vector<std::wstri
         if (button && !IsWindowEnabled(button)) return fail(L"the " + verb + L" button is disabled");
         SendMessageW(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)button);
         ui::test::Pump();
+    }
+    else if (verb == L"png")
+    {
+        int id = -1;
+        if (words.size() != 3 || !Number(words[1], id))
+            return fail(L"\"png\" needs a control id (0: the dialog) and a file");
+        window = id == 0 ? dialog.m_hWnd : ::GetDlgItem(dialog.m_hWnd, id);
+        if (!window) return fail(L"dialog " + Describe(dialog) + L" has no control " + words[1]);
+        if (!ui::test::SavePng(window, os::WideToUtf8(words[2])))
+            return fail(L"the picture cannot be written to " + words[2]);
     }
     else if (verb == L"end")
     {

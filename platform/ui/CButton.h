@@ -17,4 +17,14 @@ public:
     void SetState(BOOL pushed) { SendMessage(BM_SETSTATE, pushed); }
     UINT GetButtonStyle() const { return GetStyle() & 0xFFFF; }
     void SetButtonStyle(UINT style, BOOL redraw = TRUE) { SendMessage(BM_SETSTYLE, style, redraw); }
+
+    // The painting of an owner-drawn button, reflected from its parent's WM_DRAWITEM.
+    virtual void DrawItem(LPDRAWITEMSTRUCT) {}
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override
+    {
+        if (message != WM_DRAWITEM) return CWnd::OnChildNotify(message, wParam, lParam, result);
+        DrawItem((LPDRAWITEMSTRUCT)lParam);
+        *result = TRUE;
+        return TRUE;
+    }
 };

@@ -56,4 +56,24 @@ public:
     int GetDroppedWidth() const { return (int)SendMessage(CB_GETDROPPEDWIDTH); }
     void GetDroppedControlRect(LPRECT rect) const { SendMessage(CB_GETDROPPEDCONTROLRECT, 0, (LPARAM)rect); }
     BOOL LimitText(int max) { return (BOOL)SendMessage(CB_LIMITTEXT, (WPARAM)max); }
+    int GetItemHeight(int index) const { return (int)SendMessage(CB_GETITEMHEIGHT, (WPARAM)index); }
+    int SetItemHeight(int index, UINT height)
+    {
+        return (int)SendMessage(CB_SETITEMHEIGHT, (WPARAM)index, (LPARAM)height);
+    }
+
+    // The drawing and measuring of an owner-drawn combo box, reflected from its parent.
+    virtual void DrawItem(LPDRAWITEMSTRUCT) {}
+    virtual void MeasureItem(LPMEASUREITEMSTRUCT) {}
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override
+    {
+        if (message == WM_DRAWITEM)
+            DrawItem((LPDRAWITEMSTRUCT)lParam);
+        else if (message == WM_MEASUREITEM)
+            MeasureItem((LPMEASUREITEMSTRUCT)lParam);
+        else
+            return CWnd::OnChildNotify(message, wParam, lParam, result);
+        *result = TRUE;
+        return TRUE;
+    }
 };

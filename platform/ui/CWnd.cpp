@@ -206,9 +206,21 @@ LRESULT CWnd::Default()
     return DefWindowProc(msg.message, msg.wParam, msg.lParam);
 }
 
-BOOL CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*)
+BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM, LRESULT* result)
 {
-    return FALSE;
+    if (message < WM_CTLCOLORMSGBOX || message > WM_CTLCOLORSTATIC) return FALSE;
+    CDC dc;
+    dc.m_hDC = dc.m_hAttribDC = (HDC)wParam;
+    HBRUSH brush = CtlColor(&dc, message - WM_CTLCOLORMSGBOX);
+    dc.Detach();
+    if (!brush) return FALSE;
+    *result = (LRESULT)brush;
+    return TRUE;
+}
+
+HBRUSH CWnd::CtlColor(CDC*, UINT)
+{
+    return nullptr;
 }
 
 BOOL CWnd::PreTranslateMessage(MSG*)
@@ -291,6 +303,33 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
         return TRUE;
     case WM_CAPTURECHANGED:
         OnCaptureChanged(FromHandle((HWND)lParam));
+        return TRUE;
+    case WM_PAINT:
+        OnPaint();
+        return TRUE;
+    case WM_ERASEBKGND:
+    {
+        CDC dc;
+        dc.m_hDC = dc.m_hAttribDC = (HDC)wParam;
+        *result = OnEraseBkgnd(&dc);
+        dc.Detach();
+        return TRUE;
+    }
+    case WM_DRAWITEM:
+        OnDrawItem((int)wParam, (LPDRAWITEMSTRUCT)lParam);
+        *result = TRUE;
+        return TRUE;
+    case WM_MEASUREITEM:
+        OnMeasureItem((int)wParam, (LPMEASUREITEMSTRUCT)lParam);
+        *result = TRUE;
+        return TRUE;
+    }
+    if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC)
+    {
+        CDC dc;
+        dc.m_hDC = dc.m_hAttribDC = (HDC)wParam;
+        *result = (LRESULT)OnCtlColor(&dc, FromHandle((HWND)lParam), message - WM_CTLCOLORMSGBOX);
+        dc.Detach();
         return TRUE;
     }
     return FALSE;
@@ -413,6 +452,31 @@ void CWnd::OnClose()
 }
 
 void CWnd::OnCaptureChanged(CWnd*)
+{
+    Default();
+}
+
+void CWnd::OnPaint()
+{
+    Default();
+}
+
+BOOL CWnd::OnEraseBkgnd(CDC*)
+{
+    return (BOOL)Default();
+}
+
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT)
+{
+    return (HBRUSH)Default();
+}
+
+void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT)
+{
+    Default();
+}
+
+void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT)
 {
     Default();
 }

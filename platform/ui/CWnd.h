@@ -6,7 +6,9 @@
 #include "classlib/CObject.h"
 #include "classlib/CRect.h"
 #include "classlib/CString.h"
+#include "gfx/CDC.h"
 #include "gfx/CFont.h"
+#include "ui/Paint.h"
 #include "ui/WindowProc.h"
 
 class CWnd : public CObject
@@ -83,6 +85,16 @@ public:
     virtual void OnEnable(BOOL enable);
     virtual void OnClose();
     virtual void OnCaptureChanged(CWnd* wnd);
+    virtual void OnPaint();
+    // Nonzero: the background is erased.
+    virtual BOOL OnEraseBkgnd(CDC* dc);
+    // The brush of a control's background (WM_CTLCOLOR*); null for the default.
+    virtual HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
+    virtual void OnDrawItem(int id, LPDRAWITEMSTRUCT item);
+    virtual void OnMeasureItem(int id, LPMEASUREITEMSTRUCT item);
+    // The colour request of this control, reflected from its parent before the parent handles it;
+    // a brush answers it, null leaves it to the parent.
+    virtual HBRUSH CtlColor(CDC* dc, UINT kind);
 
     // Window queries and changes.
     CWnd* GetParent() const;
@@ -126,6 +138,24 @@ public:
     UINT IsDlgButtonChecked(int id) const;
     void CheckRadioButton(int first, int last, int id);
     int GetCheckedRadioButton(int first, int last) const;
+
+    // Painting.
+    void Invalidate(BOOL erase = TRUE) { ::InvalidateRect(m_hWnd, nullptr, erase); }
+    void InvalidateRect(LPCRECT rect, BOOL erase = TRUE) { ::InvalidateRect(m_hWnd, rect, erase); }
+    void ValidateRect(LPCRECT rect) { ::ValidateRect(m_hWnd, rect); }
+    BOOL GetUpdateRect(LPRECT rect, BOOL erase = FALSE) { return ::GetUpdateRect(m_hWnd, rect, erase); }
+    void UpdateWindow() { ::UpdateWindow(m_hWnd); }
+    BOOL RedrawWindow(LPCRECT rect = nullptr, CRgn* region = nullptr,
+                      UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE)
+    {
+        return ::RedrawWindow(m_hWnd, rect, region ? (HRGN)*region : nullptr, flags);
+    }
+    void SetRedraw(BOOL redraw = TRUE) { ::SendMessageW(m_hWnd, WM_SETREDRAW, redraw, 0); }
+    // A device context of the class library on the window's surface, until ReleaseDC.
+    CDC* GetDC() { return CDC::FromHandle(::GetDC(m_hWnd)); }
+    int ReleaseDC(CDC* dc) { return dc ? ::ReleaseDC(m_hWnd, dc->m_hDC) : 0; }
+    HDC BeginPaint(LPPAINTSTRUCT paint) { return ::BeginPaint(m_hWnd, paint); }
+    void EndPaint(LPPAINTSTRUCT paint) { ::EndPaint(m_hWnd, paint); }
 
     // The window's font, or null when it has none; the object does not own the handle.
     CFont* GetFont() const;

@@ -1,4 +1,5 @@
 #include "ui/Controls.h"
+#include "ui/Paint.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -130,8 +131,12 @@ void EditKey(HWND window, int vk)
 
 LRESULT CALLBACK ui::EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    ControlChanged(window, message);
     switch (message)
     {
+    case WM_PAINT:
+        PaintControl(window);
+        return 0;
     case WM_CREATE:
         gEdits[window] = EditState{};
         return 0;
@@ -277,8 +282,12 @@ void ButtonClicked(HWND window)
 
 LRESULT CALLBACK ui::ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    ControlChanged(window, message);
     switch (message)
     {
+    case WM_PAINT:
+        PaintControl(window);
+        return 0;
     case WM_CREATE:
         gButtons[window] = ButtonState{};
         return 0;
@@ -381,8 +390,12 @@ BOOL CheckRadioButton(HWND dialog, int first, int last, int id)
 
 LRESULT CALLBACK ui::StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    ControlChanged(window, message);
     switch (message)
     {
+    case WM_PAINT:
+        PaintControl(window);
+        return 0;
     case WM_GETDLGCODE:
         return DLGC_STATIC;
     case WM_LBUTTONUP:
@@ -409,6 +422,7 @@ struct ComboState
     bool dropped = false;
     int droppedWidth = 0;
     int limit = 0;
+    int itemHeight = 16;
 };
 std::map<HWND, ComboState> gCombos;
 
@@ -457,11 +471,20 @@ void SetCur(HWND window, int index)
 
 LRESULT CALLBACK ui::ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    ControlChanged(window, message);
     ComboState* s = Combo(window);
     switch (message)
     {
     case WM_CREATE:
         gCombos[window] = ComboState{};
+        if (Style(window) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE))
+        {
+            int height = MeasureOwnerDrawnCombo(window);
+            if (ComboState* made = Combo(window)) made->itemHeight = height;
+        }
+        return 0;
+    case WM_PAINT:
+        PaintControl(window);
         return 0;
     case WM_NCDESTROY:
         gCombos.erase(window);
@@ -622,6 +645,12 @@ LRESULT CALLBACK ui::ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPAR
     case CB_LIMITTEXT:
         s->limit = (int)wParam;
         return TRUE;
+    case CB_GETITEMHEIGHT:
+        return s->itemHeight;
+    case CB_SETITEMHEIGHT:
+        if (lParam <= 0 || lParam > 255) return CB_ERR;
+        s->itemHeight = (int)lParam;
+        return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }

@@ -57,6 +57,24 @@ const ui::DialogTemplate* ui::FindDialogTemplate(int id, HINSTANCE* module)
     return nullptr;
 }
 
+const ui::DialogTemplate* ui::FindDialogTemplateIn(HINSTANCE module, int id)
+{
+    return FindIn(module, id);
+}
+
+std::vector<HINSTANCE> ui::DialogTemplateModules()
+{
+    std::vector<HINSTANCE> modules;
+    for (const ModuleTable& table : gModules)
+        modules.push_back(table.module);
+    return modules;
+}
+
+HINSTANCE ui::ResourceModuleTop()
+{
+    return gStack.empty() ? nullptr : gStack.back();
+}
+
 void ui::PushResourceModule(HINSTANCE module)
 {
     gStack.push_back(module);

@@ -42,10 +42,17 @@ void UnregisterDialogTemplates(HINSTANCE module);
 // in registration order; null when none has it. module receives the module it came from.
 const DialogTemplate* FindDialogTemplate(int id, HINSTANCE* module = nullptr);
 
+// The template of the id in that module only; null when it has none.
+const DialogTemplate* FindDialogTemplateIn(HINSTANCE module, int id);
+// The modules that registered templates, in registration order.
+std::vector<HINSTANCE> DialogTemplateModules();
+
 // The resource stack of the host (pushResourceHandle and popResourceHandle).
 void PushResourceModule(HINSTANCE module);
 void PopResourceModule();
 int ResourceModuleDepth();
+// The module on top of the stack; null when it is empty.
+HINSTANCE ResourceModuleTop();
 
 // Dialog units to pixels: x * 6 / 4 and y * 13 / 8 for the dialog font, times dpi / 96, each
 // rounded as MulDiv.

@@ -3,6 +3,7 @@
 #include "ui/CWnd.h"
 #include "ui/CommonControls.h"
 #include "ui/Controls.h"
+#include "ui/Paint.h"
 #include "ui/WindowProc.h"
 
 #include <algorithm>
@@ -144,6 +145,17 @@ void Destroy(HWND handle)
     for (HWND child : children)
         if (IsWindow(child)) Destroy(child);
     SendMessageW(handle, WM_NCDESTROY, 0, 0);
+    ui::WindowGone(handle);
+    HWND uncovered = nullptr;
+    {
+        std::lock_guard lock(gMutex);
+        Window* w = Live(handle);
+        if (!w) return;
+        // What the window covered shows its parent again.
+        if (w->parent && (w->style & WS_VISIBLE))
+            if (Window* parent = Live(w->parent); parent && !parent->destroying) uncovered = w->parent;
+    }
+    ui::Repaint(uncovered);
     std::lock_guard lock(gMutex);
     Window* w = Live(handle);
     if (!w) return;
@@ -193,6 +205,7 @@ HWND CreateWindowExW(DWORD exStyle, const wchar_t* className, const wchar_t* win
         DestroyWindow(handle);
         return nullptr;
     }
+    ui::Repaint(handle);
     return IsWindow(handle) ? handle : nullptr;
 }
 
@@ -504,7 +517,7 @@ int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count)
 
 BOOL SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int width, int height, UINT flags)
 {
-    bool resized = false;
+    bool resized = false, moved = false;
     {
         std::lock_guard lock(gMutex);
         Window* w = Live(handle);
@@ -512,6 +525,7 @@ BOOL SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int width, int he
         if (!(flags & SWP_NOMOVE))
         {
             int cx = w->rect.right - w->rect.left, cy = w->rect.bottom - w->rect.top;
+            moved = x != w->rect.left || y != w->rect.top;
             w->rect = RECT{x, y, x + cx, y + cy};
         }
         if (!(flags & SWP_NOSIZE))
@@ -538,6 +552,7 @@ BOOL SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int width, int he
     }
     if (flags & SWP_SHOWWINDOW) ShowWindow(handle, SW_SHOWNA);
     if (flags & SWP_HIDEWINDOW) ShowWindow(handle, SW_HIDE);
+    if (resized || moved) ui::WindowChanged(handle);
     if (resized)
     {
         RECT client;
@@ -564,6 +579,7 @@ BOOL ShowWindow(HWND handle, int command)
         w->style = show ? w->style | WS_VISIBLE : w->style & ~WS_VISIBLE;
     }
     SendMessageW(handle, WM_SHOWWINDOW, show, 0);
+    ui::WindowChanged(handle);
     if (!show)
     {
         HWND focus = GetFocus();
@@ -796,6 +812,18 @@ LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         DestroyWindow(handle);
         return 0;
+    case WM_SETREDRAW:
+        ui::SetRedraw(handle, wParam != 0);
+        return 0;
+    case WM_ERASEBKGND:
+        ui::EraseBackground(handle, (HDC)wParam);
+        return 1;
+    case WM_PAINT:
+    {
+        PAINTSTRUCT paint;
+        if (BeginPaint(handle, &paint)) EndPaint(handle, &paint);
+        return 0;
+    }
     }
     return 0;
 }
@@ -827,9 +855,19 @@ void ui::ProcessMessage(MSG& msg)
 void ui::PumpMessages()
 {
     MSG msg;
-    // A handler that posts forever would never end: the pump stops after a large number.
-    for (int n = 0; n < 100000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++n)
-        ProcessMessage(msg);
+    // When the queue is empty, the invalidated windows paint, and what their painting posted
+    // runs. A handler that posts or invalidates forever would never end: the pump stops after a
+    // large number of messages or paint rounds.
+    for (int n = 0, rounds = 0; n < 100000;)
+    {
+        if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        {
+            ProcessMessage(msg);
+            ++n;
+        }
+        else if (++rounds > 100 || !PaintInvalidWindows())
+            break;
+    }
 }
 
 namespace os

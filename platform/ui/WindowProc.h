@@ -171,6 +171,18 @@ struct DRAWITEMSTRUCT
     UINT_PTR itemData;
 };
 
+typedef DRAWITEMSTRUCT* LPDRAWITEMSTRUCT;
+#define ODA_DRAWENTIRE 0x0001
+#define ODA_SELECT 0x0002
+#define ODA_FOCUS 0x0004
+#define ODS_SELECTED 0x0001
+#define ODS_GRAYED 0x0002
+#define ODS_DISABLED 0x0004
+#define ODS_CHECKED 0x0008
+#define ODS_FOCUS 0x0010
+#define ODS_DEFAULT 0x0020
+#define ODS_COMBOBOXEDIT 0x1000
+
 struct MEASUREITEMSTRUCT
 {
     UINT CtlType;
@@ -180,6 +192,16 @@ struct MEASUREITEMSTRUCT
     UINT itemHeight;
     UINT_PTR itemData;
 };
+typedef MEASUREITEMSTRUCT* LPMEASUREITEMSTRUCT;
+
+// The kinds of WM_CTLCOLOR* (the message less WM_CTLCOLORMSGBOX).
+#define CTLCOLOR_MSGBOX 0
+#define CTLCOLOR_EDIT 1
+#define CTLCOLOR_LISTBOX 2
+#define CTLCOLOR_BTN 3
+#define CTLCOLOR_DLG 4
+#define CTLCOLOR_SCROLLBAR 5
+#define CTLCOLOR_STATIC 6
 
 // Calls the procedure; 0 when there is none.
 LRESULT CallWindowProcW(WNDPROC proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam);

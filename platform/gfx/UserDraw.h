@@ -1,0 +1,60 @@
+// Drawing of the window layer on device contexts: formatted text, focus rectangles, the classic
+// check and radio boxes, and drawn states of icons.
+#pragma once
+
+#include "gfx/Icon.h"
+
+#define DT_TOP 0x00000000
+#define DT_LEFT 0x00000000
+#define DT_CENTER 0x00000001
+#define DT_RIGHT 0x00000002
+#define DT_VCENTER 0x00000004
+#define DT_BOTTOM 0x00000008
+#define DT_WORDBREAK 0x00000010
+#define DT_SINGLELINE 0x00000020
+#define DT_EXPANDTABS 0x00000040
+#define DT_NOCLIP 0x00000100
+#define DT_CALCRECT 0x00000400
+#define DT_NOPREFIX 0x00000800
+
+#define DFC_CAPTION 1
+#define DFC_MENU 2
+#define DFC_SCROLL 3
+#define DFC_BUTTON 4
+#define DFCS_BUTTONCHECK 0x0000
+#define DFCS_BUTTONRADIO 0x0004
+#define DFCS_BUTTONPUSH 0x0010
+#define DFCS_INACTIVE 0x0100
+#define DFCS_PUSHED 0x0200
+#define DFCS_CHECKED 0x0400
+
+#define DST_COMPLEX 0x0000
+#define DST_TEXT 0x0001
+#define DST_PREFIXTEXT 0x0002
+#define DST_ICON 0x0003
+#define DST_BITMAP 0x0004
+#define DSS_NORMAL 0x0000
+#define DSS_UNION 0x0010
+#define DSS_DISABLED 0x0020
+#define DSS_MONO 0x0080
+
+typedef BOOL(CALLBACK* DRAWSTATEPROC)(HDC, LPARAM, WPARAM, int, int);
+
+// Text in the rectangle with the selected font, text colour and background mode: lines broken
+// at line ends (one line with DT_SINGLELINE) and, with DT_WORDBREAK, between words that pass
+// the right edge; "&x" marks x (DT_NOPREFIX keeps the ampersand); DT_VCENTER and DT_BOTTOM
+// place a single line. Clipped to the rectangle unless DT_NOCLIP. DT_CALCRECT draws nothing and
+// sets the rectangle's right and bottom to bound the text. Returns the height of the text (with
+// DT_VCENTER or DT_BOTTOM: from the top of the rectangle to the bottom of the text); 0 when it
+// cannot draw.
+int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format);
+// Inverts every other pixel of the rectangle's one-pixel outline: drawn twice it is gone.
+BOOL DrawFocusRect(HDC dc, const RECT* rect);
+// DFC_BUTTON: the classic 13 x 13 check box (DFCS_BUTTONCHECK) or radio button
+// (DFCS_BUTTONRADIO) in the middle of the rectangle, ticked with DFCS_CHECKED, greyed with
+// DFCS_INACTIVE; DFCS_BUTTONPUSH a raised (pushed: sunken) button face filling it.
+BOOL DrawFrameControl(HDC dc, LPRECT rect, UINT type, UINT state);
+// DST_ICON: the icon (lParam) at its own size, or scaled to width x height when both are given;
+// DSS_DISABLED draws it embossed in the highlight and shadow colours. Other kinds are refused.
+BOOL DrawStateW(HDC dc, HBRUSH brush, DRAWSTATEPROC proc, LPARAM lParam, WPARAM wParam, int x, int y,
+                int width, int height, UINT flags);

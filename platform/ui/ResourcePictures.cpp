@@ -1,0 +1,263 @@
+#include "gfx/CBitmap.h"
+#include "ui/DialogTemplate.h"
+#include "ui/Pictures.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <tuple>
+#include <vector>
+
+namespace
+{
+struct IconImage
+{
+    int size;
+    std::vector<BYTE> rgba;
+};
+
+struct Bitmap
+{
+    int width;
+    int height;
+    int bitsPerPixel;
+    std::vector<BYTE> bits;
+};
+
+struct ModulePictures
+{
+    HINSTANCE module;
+    std::map<UINT, std::vector<IconImage>> icons;
+    std::map<UINT, Bitmap> bitmaps;
+};
+
+std::recursive_mutex gMutex;
+std::vector<ModulePictures> gModules; // in registration order
+// Shared loads: module, type, id, width, height.
+std::map<std::tuple<HINSTANCE, UINT, UINT, int, int>, HANDLE> gShared;
+
+ModulePictures* Find(HINSTANCE module)
+{
+    for (ModulePictures& m : gModules)
+        if (m.module == module) return &m;
+    return nullptr;
+}
+
+ModulePictures& Table(HINSTANCE module)
+{
+    if (ModulePictures* m = Find(module)) return *m;
+    gModules.push_back(ModulePictures{module, {}, {}});
+    return gModules.back();
+}
+
+// The id of an integer resource name; false for a named one.
+bool IdOf(LPCWSTR name, UINT& id)
+{
+    if (!name || !IS_INTRESOURCE(name)) return false;
+    id = (UINT)(ULONG_PTR)name;
+    return true;
+}
+
+enum class Kind
+{
+    Icon,
+    Bitmap,
+    Dialog,
+    None
+};
+
+Kind KindOf(LPCWSTR type)
+{
+    if (type == RT_GROUP_ICON || type == RT_ICON) return Kind::Icon;
+    if (type == RT_BITMAP) return Kind::Bitmap;
+    if (type == RT_DIALOG) return Kind::Dialog;
+    return Kind::None;
+}
+
+// The stored resource as a token, or null.
+const void* Lookup(HINSTANCE module, UINT id, Kind kind)
+{
+    if (kind == Kind::Dialog) return ui::FindDialogTemplateIn(module, (int)id);
+    std::lock_guard lock(gMutex);
+    ModulePictures* m = Find(module);
+    if (!m) return nullptr;
+    if (kind == Kind::Icon)
+    {
+        auto it = m->icons.find(id);
+        return it == m->icons.end() ? nullptr : &it->second;
+    }
+    if (kind == Kind::Bitmap)
+    {
+        auto it = m->bitmaps.find(id);
+        return it == m->bitmaps.end() ? nullptr : &it->second;
+    }
+    return nullptr;
+}
+
+HICON MakeIcon(const std::vector<IconImage>& group, int width, int height)
+{
+    if (group.empty()) return nullptr;
+    if (width <= 0 || height <= 0)
+        return gfx::CreateIconRgba(group[0].size, group[0].size, group[0].rgba.data());
+    // The image of that size, else the nearest, scaled.
+    const IconImage* best = &group[0];
+    for (const IconImage& image : group)
+        if (std::abs(image.size - width) < std::abs(best->size - width)) best = &image;
+    if (best->size == width && best->size == height)
+        return gfx::CreateIconRgba(width, height, best->rgba.data());
+    width = std::min(width, gfx::kMaxIconSide);
+    height = std::min(height, gfx::kMaxIconSide);
+    std::vector<BYTE> scaled((size_t)width * height * 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const BYTE* p =
+                &best->rgba[((size_t)(y * best->size / height) * best->size + x * best->size / width) * 4];
+            std::copy(p, p + 4, &scaled[((size_t)y * width + x) * 4]);
+        }
+    return gfx::CreateIconRgba(width, height, scaled.data());
+}
+
+HBITMAP MakeBitmap(const Bitmap& b)
+{
+    // CreateBitmap takes rows padded to 2 bytes: blue, green, red, or bits from the high bit.
+    if (b.bitsPerPixel == 1)
+    {
+        const int from = (b.width + 7) / 8, to = (b.width + 15) / 16 * 2;
+        std::vector<BYTE> rows((size_t)to * b.height);
+        for (int y = 0; y < b.height; ++y)
+            std::copy_n(&b.bits[(size_t)y * from], from, &rows[(size_t)y * to]);
+        return CreateBitmap(b.width, b.height, 1, 1, rows.data());
+    }
+    const int to = (b.width * 3 + 1) / 2 * 2;
+    std::vector<BYTE> rows((size_t)to * b.height);
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x)
+        {
+            const BYTE* p = &b.bits[((size_t)y * b.width + x) * 3];
+            BYTE* q = &rows[(size_t)y * to + x * 3];
+            q[0] = p[2], q[1] = p[1], q[2] = p[0];
+        }
+    return CreateBitmap(b.width, b.height, 1, 24, rows.data());
+}
+
+// Whether a shared handle still stands for what it was loaded as.
+bool Alive(HANDLE handle, UINT type)
+{
+    SIZE size;
+    return type == IMAGE_ICON ? gfx::GetIconSize((HICON)handle, size) : GetObjectType(handle) == OBJ_BITMAP;
+}
+} // namespace
+
+HRSRC FindResourceW(HINSTANCE module, LPCWSTR name, LPCWSTR type)
+{
+    UINT id;
+    if (!IdOf(name, id)) return nullptr;
+    return (HRSRC)Lookup(module, id, KindOf(type));
+}
+
+HANDLE LoadImageW(HINSTANCE module, LPCWSTR name, UINT type, int width, int height, UINT flags)
+{
+    UINT id;
+    if (!IdOf(name, id) || (type != IMAGE_ICON && type != IMAGE_BITMAP)) return nullptr;
+    if (type == IMAGE_ICON && width <= 0 && height <= 0 && (flags & LR_DEFAULTSIZE)) width = height = 32;
+    if (type == IMAGE_ICON && (width <= 0) != (height <= 0)) width = height = std::max(width, height);
+    std::lock_guard lock(gMutex);
+    auto key = std::make_tuple(module, type, id, width, height);
+    if (flags & LR_SHARED)
+        if (auto it = gShared.find(key); it != gShared.end() && Alive(it->second, type)) return it->second;
+    HANDLE made = nullptr;
+    if (type == IMAGE_ICON)
+    {
+        if (auto* group = (const std::vector<IconImage>*)Lookup(module, id, Kind::Icon))
+            made = MakeIcon(*group, width, height);
+    }
+    else if (auto* bitmap = (const Bitmap*)Lookup(module, id, Kind::Bitmap))
+        made = MakeBitmap(*bitmap);
+    if (made && (flags & LR_SHARED)) gShared[key] = made;
+    return made;
+}
+
+HICON LoadIconW(HINSTANCE module, LPCWSTR name)
+{
+    return (HICON)LoadImageW(module, name, IMAGE_ICON, 32, 32, LR_SHARED);
+}
+
+HBITMAP LoadBitmapW(HINSTANCE module, LPCWSTR name)
+{
+    return (HBITMAP)LoadImageW(module, name, IMAGE_BITMAP, 0, 0, 0);
+}
+
+HINSTANCE AfxFindResourceHandle(LPCWSTR name, LPCWSTR type)
+{
+    UINT id;
+    Kind kind = KindOf(type);
+    if (!IdOf(name, id) || kind == Kind::None) return nullptr;
+    if (ui::ResourceModuleDepth() > 0 && Lookup(ui::ResourceModuleTop(), id, kind))
+        return ui::ResourceModuleTop();
+    std::vector<HINSTANCE> modules;
+    if (kind == Kind::Dialog)
+        modules = ui::DialogTemplateModules();
+    else
+    {
+        std::lock_guard lock(gMutex);
+        for (const ModulePictures& m : gModules)
+            modules.push_back(m.module);
+    }
+    for (HINSTANCE module : modules)
+        if (Lookup(module, id, kind)) return module;
+    return nullptr;
+}
+
+BOOL CBitmap::LoadBitmap(UINT id)
+{
+    return Attach(LoadBitmapW(AfxFindResourceHandle(MAKEINTRESOURCEW(id), RT_BITMAP), MAKEINTRESOURCEW(id)));
+}
+
+int ui::RegisterIconResources(HINSTANCE module, const SIconResource* icons, int count)
+{
+    std::lock_guard lock(gMutex);
+    ModulePictures& table = Table(module);
+    std::map<UINT, std::vector<IconImage>> groups;
+    int taken = 0;
+    for (int i = 0; icons && i < count; ++i)
+    {
+        const SIconResource& r = icons[i];
+        if (!r.rgba || r.size < 1 || r.size > gfx::kMaxIconSide || r.bytes != (size_t)r.size * r.size * 4)
+            continue;
+        groups[r.id].push_back(IconImage{r.size, std::vector<BYTE>(r.rgba, r.rgba + r.bytes)});
+        ++taken;
+    }
+    for (auto& [id, group] : groups)
+        table.icons[id] = std::move(group);
+    return taken;
+}
+
+int ui::RegisterBitmapResources(HINSTANCE module, const SBitmapResource* bitmaps, int count)
+{
+    std::lock_guard lock(gMutex);
+    ModulePictures& table = Table(module);
+    int taken = 0;
+    for (int i = 0; bitmaps && i < count; ++i)
+    {
+        const SBitmapResource& r = bitmaps[i];
+        if (!r.bits || r.width < 1 || r.height < 1 || r.width > kMaxBitmapSide || r.height > kMaxBitmapSide)
+            continue;
+        size_t expected = r.bitsPerPixel == 24  ? (size_t)r.width * r.height * 3
+                          : r.bitsPerPixel == 1 ? (size_t)(r.width + 7) / 8 * r.height
+                                                : 0;
+        if (!expected || r.bytes != expected) continue;
+        table.bitmaps[r.id] =
+            Bitmap{r.width, r.height, r.bitsPerPixel, std::vector<BYTE>(r.bits, r.bits + r.bytes)};
+        ++taken;
+    }
+    return taken;
+}
+
+void ui::UnregisterPictureResources(HINSTANCE module)
+{
+    std::lock_guard lock(gMutex);
+    std::erase_if(gModules, [&](const ModulePictures& m) { return m.module == module; });
+    std::erase_if(gShared, [&](const auto& entry) { return std::get<0>(entry.first) == module; });
+}
