@@ -286,6 +286,9 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     case WM_MOUSEMOVE:
         OnMouseMove((UINT)wParam, point);
         return TRUE;
+    case WM_TIMER:
+        OnTimer((UINT_PTR)wParam);
+        return TRUE;
     case WM_SIZE:
         OnSize((UINT)wParam, LOWORD(lParam), HIWORD(lParam));
         return TRUE;
@@ -417,6 +420,11 @@ void CWnd::OnRButtonDown(UINT, CPoint)
 }
 
 void CWnd::OnRButtonUp(UINT, CPoint)
+{
+    Default();
+}
+
+void CWnd::OnTimer(UINT_PTR)
 {
     Default();
 }
