@@ -79,6 +79,12 @@ public:
     virtual void OnRButtonDown(UINT flags, CPoint point);
     virtual void OnRButtonUp(UINT flags, CPoint point);
     virtual void OnMouseMove(UINT flags, CPoint point);
+    virtual void OnMButtonDown(UINT flags, CPoint point);
+    virtual void OnMButtonUp(UINT flags, CPoint point);
+    // The point is on the screen; nonzero when the wheel was used.
+    virtual BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+    // Nonzero when the cursor was set.
+    virtual BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
     virtual void OnTimer(UINT_PTR id);
     virtual void OnSize(UINT type, int cx, int cy);
     // Every window gets it after the system colours changed.
