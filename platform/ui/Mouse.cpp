@@ -142,6 +142,19 @@ void ui::test::MouseUp(HWND window, POINT client, Button button, UINT keys)
     Step(window, client, ButtonMessage(button, false));
 }
 
+void ui::test::MouseClick(HWND window, POINT client, Button button, UINT keys)
+{
+    MouseDown(window, client, button, keys);
+    MouseUp(window, client, button, keys);
+}
+
+void ui::test::Drag(HWND window, POINT from, POINT to, Button button, UINT keys)
+{
+    MouseDown(window, from, button, keys);
+    MouseMove(window, to, keys);
+    MouseUp(window, to, button, keys);
+}
+
 void ui::test::Wheel(HWND window, int delta, UINT keys)
 {
     if (!IsWindow(window)) return;

@@ -54,6 +54,10 @@ enum class Button
 void MouseMove(HWND window, POINT client, UINT keys = 0);
 void MouseDown(HWND window, POINT client, Button button = Button::Left, UINT keys = 0);
 void MouseUp(HWND window, POINT client, Button button = Button::Left, UINT keys = 0);
+// A press and release of the button at the point.
+void MouseClick(HWND window, POINT client, Button button = Button::Left, UINT keys = 0);
+// The button pressed at one point, the mouse moved to the other and the button released there.
+void Drag(HWND window, POINT from, POINT to, Button button = Button::Left, UINT keys = 0);
 // WM_MOUSEWHEEL at the cursor, whose point is on the screen.
 void Wheel(HWND window, int delta, UINT keys = 0);
 } // namespace ui::test
