@@ -1,5 +1,6 @@
 #include "TestKlase.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/DokumentZaPodesavanja.h"
 #include "entitystore/Oplata.h"
 #include "platform/tests/TempFolderTest.h"
 #include "host/Arx.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace
@@ -166,5 +168,159 @@ TEST(DokumentTest, FormworkNameAndQuantity)
     EXPECT_EQ(1, o.GetKolicina());
     o.SetKolicina(3);
     EXPECT_EQ(3, o.GetKolicina());
+}
+} // namespace
+
+namespace
+{
+// A document with a value in every field and two formworks with every field set.
+void Popuni(AcDbDatabase& db)
+{
+    ASSERT_TRUE(CDokument::InitDocument(&db));
+    CBaseManager mgr(&db);
+    CId druga = DodajOplatu(mgr, L"Ploca \"P1\"");
+    CDokument* d = CDokument::getW(mgr);
+    d->SetRazmera(75);
+    d->SetKolikoJeMetaraACADUnit(0.001);
+    d->SetJedinicaDuzineZaAcu(2);
+    d->SetTekucaOplata(druga);
+    d->SetImeTekGrupe(L"G1");
+    d->PostaviSavijanjeMrezUPreseku(1);
+    CPropis propis = d->GetPropis();
+    propis.m_betonArr.Add(CBeton(L"C50/60", 50));
+    d->SetPropis(propis);
+    epgFont font;
+    font.m_strImeFonta = L"Courier";
+    font.m_bKurziv = 1;
+    d->SetFont(2, font);
+    mgr.closeobj(d);
+    int i = 0;
+    for (const CId& id : Oplate(mgr))
+    {
+        auto* o = dynamic_cast<COplata*>(mgr.getobjW(id));
+        o->SetKolicina(3 + i);
+        o->SetImeGrupe(L"G1");
+        o->PostaviOpis(i ? L"opis 2" : L"opis 1");
+        o->SetMarka(i ? L"M2" : L"M1");
+        o->SetZapremina(1.25 + i);
+        mgr.closeobj(o);
+        ++i;
+    }
+}
+
+class DokumentZapisTest : public CTempFolderTest
+{
+protected:
+    // The drawing saved, opened again into `db` and saved once more; the two texts.
+    void SacuvajIOtvori(AcDbDatabase& izvor, AcDbDatabase& db, std::string& prvi, std::string& drugi)
+    {
+        ASSERT_EQ(Acad::eOk, izvor.dxfOut(WidePath("a.dxf")));
+        ASSERT_EQ(Acad::eOk, db.dxfIn(WidePath("a.dxf")));
+        ASSERT_EQ(Acad::eOk, db.dxfOut(WidePath("b.dxf")));
+        prvi = ReadFile(Path("a.dxf"));
+        drugi = ReadFile(Path("b.dxf"));
+    }
+};
+
+TEST_F(DokumentZapisTest, SavingAndOpeningKeepsEveryField)
+{
+    AcDbDatabase izvor;
+    Popuni(izvor);
+    AcDbDatabase db(false);
+    std::string prvi, drugi;
+    SacuvajIOtvori(izvor, db, prvi, drugi);
+    EXPECT_EQ(prvi, drugi);
+    CBaseManager mgr(&db);
+    ASSERT_TRUE(CDokument::InitDocument(&db));
+    EXPECT_EQ(L"1 - Oplata;*2 - Ploca \"P1\";", Stanje(mgr));
+    CDokument* d = CDokument::getR(mgr);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(75, d->GetRazmera());
+    EXPECT_EQ(0.001, d->GetKolikoJeMetaraACADUnit());
+    EXPECT_EQ(2, d->GetJedinicaDuzineZaAcu());
+    EXPECT_EQ(L"G1", d->GetImeTekGrupe());
+    EXPECT_EQ(1, d->DajSavijanjeMrezUPreseku());
+    EXPECT_EQ(50, d->GetPropis().GetBeton(L"C50/60")->GetFck());
+    EXPECT_EQ(CPropis::Ugradjeni().GetOblArm(L"GA240/360", L"32"), d->GetPropis().GetOblArm(L"GA240/360", L"32"));
+    EXPECT_EQ(L"Courier", d->GetFont(2).m_strImeFonta);
+    EXPECT_EQ(1, d->GetFont(2).m_bKurziv);
+    EXPECT_EQ(L"Arial", d->GetFont(3).m_strImeFonta);
+    mgr.closeobj(d);
+    int i = 0;
+    for (const CId& id : Oplate(mgr))
+    {
+        auto* o = dynamic_cast<COplata*>(mgr.getobjR(id));
+        EXPECT_EQ(3 + i, o->GetKolicina());
+        EXPECT_EQ(L"G1", o->GetImeGrupe());
+        EXPECT_EQ(i ? L"opis 2" : L"opis 1", o->GetOpis());
+        EXPECT_EQ(i ? L"M2" : L"M1", o->GetMarka());
+        EXPECT_EQ(1.25 + i, o->GetZapremina());
+        mgr.closeobj(o);
+        ++i;
+    }
+}
+
+// A record holding a value no drawing holds stays a proxy and is saved back unchanged.
+TEST_F(DokumentZapisTest, ARecordWithImpossibleValuesStaysAProxy)
+{
+    AcDbDatabase izvor;
+    Popuni(izvor);
+    ASSERT_EQ(Acad::eOk, izvor.dxfOut(WidePath("a.dxf")));
+    const std::string original = ReadFile(Path("a.dxf"));
+    const struct
+    {
+        const char *ime, *zapis, *zamena;
+    } slucajevi[] = {
+        {"scale 0", "CDokument\n 70\n1\n 40\n75\n", "CDokument\n 70\n1\n 40\n0\n"},
+        {"metres per unit below 0", "\n75\n 40\n0.001\n", "\n75\n 40\n-0.001\n"},
+        {"ordinal below 0", "COplata\n 70\n1\n  1\nOplata\n 90\n0\n", "COplata\n 70\n1\n  1\nOplata\n 90\n-1\n"},
+        {"quantity 0", "\nOplata\n 90\n0\n 90\n3\n", "\nOplata\n 90\n0\n 90\n0\n"},
+        {"diameter 0", "  1\n6\n 40\n0.0060000000000000001\n", "  1\n6\n 40\n0\n"},
+        {"count of items beyond the record", "  1\n8\n 90\n12\n", "  1\n8\n 90\n1200000\n"},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        std::string tekst = original;
+        size_t i = tekst.find(s.zapis);
+        ASSERT_NE(std::string::npos, i);
+        tekst.replace(i, strlen(s.zapis), s.zamena);
+        WriteFile(Path("izmenjen.dxf"), tekst);
+        AcDbDatabase db(false);
+        host::ClearCommandLineOutput();
+        ASSERT_EQ(Acad::eOk, db.dxfIn(WidePath("izmenjen.dxf")));
+        EXPECT_NE(std::wstring::npos, host::CommandLineOutput().find(L"status 151")) << host::CommandLineOutput();
+        ASSERT_EQ(Acad::eOk, db.dxfOut(WidePath("nazad.dxf")));
+        EXPECT_EQ(tekst, ReadFile(Path("nazad.dxf")));
+    }
+}
+
+TEST(DokumentZaPodesavanjaTest, AnswersTheWorkingDrawingsDocument)
+{
+    AcDbHostApplicationServices* servisi = acdbHostApplicationServices();
+    AcDbDatabase* bio = servisi->workingDatabase();
+    AcDbDatabase db;
+    servisi->setWorkingDatabase(&db);
+    std::unique_ptr<ASettingsDocumentInterface> pogled(ASettingsDocumentInterface::Factory());
+    ASSERT_TRUE(pogled);
+    EXPECT_EQ(0.01, pogled->GetKolikoJeMetaraACADUnit());
+    EXPECT_EQ(1.0, pogled->GetRazmera());
+    epgFont font;
+    font.m_strImeFonta = L"Courier";
+    pogled->SetFont(1, font);
+    EXPECT_EQ(L"Arial", pogled->GetFont(1).m_strImeFonta);
+    ASSERT_TRUE(CDokument::InitDocument(&db));
+    {
+        CBaseManager mgr(&db);
+        CDokument* d = CDokument::getW(mgr);
+        d->SetKolikoJeMetaraACADUnit(0.001);
+        mgr.closeobj(d);
+    }
+    EXPECT_EQ(0.001, pogled->GetKolikoJeMetaraACADUnit());
+    EXPECT_EQ(50, pogled->GetRazmera());
+    pogled->SetFont(1, font);
+    EXPECT_EQ(L"Courier", pogled->GetFont(1).m_strImeFonta);
+    EXPECT_EQ(L"Arial", pogled->GetFont(0).m_strImeFonta);
+    servisi->setWorkingDatabase(bio);
 }
 } // namespace
