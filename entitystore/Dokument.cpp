@@ -95,6 +95,7 @@ bool CDokument::InitDocument(AcDbDatabase* db)
     AcDbDictionary* recnik = OtvoriRecnik(Crtez(manager), AcDb::kForWrite, true);
     if (!recnik) return false;
     auto* dokument = new CDokument;
+    dokument->m_stilKote.PreuzmiIzAplikacije();
     AcDbObjectId id;
     Acad::ErrorStatus es = recnik->setAt(kKljuc, dokument, id);
     recnik->close();

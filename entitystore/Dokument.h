@@ -1,9 +1,10 @@
 // The drawing's one document, under key "DOKUMENT" of the dictionary "S4DICT" of the named
 // objects: scale, metres per drawing unit, length unit, the current formwork, positions and
-// group, the design standard, the mesh switches and the document fonts. Object list 0 holds
-// the formworks in ordinal order, list 1 the stored wizard inputs.
+// group, the design standard, the dimension styles, the mesh switches and the document fonts. Object list 0
+// holds the formworks in ordinal order, list 1 the stored wizard inputs.
 #pragma once
 
+#include "entitystore/DokumentStilKote.h"
 #include "entitystore/Propis.h"
 #include "entitystore/S4Sadrzalac.h"
 #include "settings/EntityPropertyGroups.h"
@@ -52,6 +53,9 @@ public:
     const CPropis& GetPropis() const { return m_propis; }
     void SetPropis(const CPropis& propis) { m_propis = propis; }
 
+    const CDokumentStilKote& GetStilKoteR() const { return m_stilKote; }
+    CDokumentStilKote& GetStilKoteW() { return m_stilKote; }
+
     int DajSavijanjeMrezUPreseku() const { return m_nSavijanjeMrezUPreseku; }
     void PostaviSavijanjeMrezUPreseku(int savijanje) { m_nSavijanjeMrezUPreseku = savijanje; }
 
@@ -71,7 +75,7 @@ public:
         bool dalje = op(o.m_dRazmera) && op(o.m_dKolikoJeMetaraACADUnit) && op(o.m_nJedinicaDuzineZaAcu) &&
                      op(o.m_idTekucaOplata) && op(o.m_idTekucaPozicija) && op(o.m_idTekucaPozicijaMreze) &&
                      op(o.m_strImeTekGrupe) && CPropis::Polja(o.m_propis, op) &&
-                     op(o.m_nSavijanjeMrezUPreseku) &&
+                     CDokumentStilKote::Polja(o.m_stilKote, op) && op(o.m_nSavijanjeMrezUPreseku) &&
                      ZapisS4::Uslov(op, o.m_dRazmera > 0 && o.m_dKolikoJeMetaraACADUnit > 0);
         for (auto& f : o.m_fontovi)
             dalje = dalje && op(f.m_strImeFonta) && op(f.m_dVisina) && op(f.m_nBoja) && op(f.m_bPodebljan) &&
@@ -94,6 +98,7 @@ private:
     CId m_idTekucaPozicijaMreze;
     CString m_strImeTekGrupe;
     CPropis m_propis;
+    CDokumentStilKote m_stilKote;
     int m_nSavijanjeMrezUPreseku = 0;
     epgFont m_fontovi[kBrojFontova];
 };

@@ -2,6 +2,7 @@
 #include "entitystore/Dokument.h"
 #include "entitystore/DokumentZaPodesavanja.h"
 #include "entitystore/Oplata.h"
+#include "settings/DefaultStilKoteEntiteta.h"
 #include "platform/tests/TempFolderTest.h"
 #include "host/Arx.h"
 #include "host/HostAppServices.h"
@@ -78,6 +79,47 @@ TEST(DokumentTest, ADrawingWithoutADocumentGetsOneWithACurrentFormwork)
     mgr.closeobj(o);
     ASSERT_TRUE(CDokument::InitDocument(&db));
     EXPECT_EQ(L"*1 - Oplata;", Stanje(mgr));
+}
+
+TEST(DokumentTest, StyleListsAreCopiesOfTheApplicationsOfDocumentOrigin)
+{
+    AcDbDatabase db;
+    ASSERT_TRUE(CDokument::InitDocument(&db));
+    CBaseManager mgr(&db);
+    CDokument* d = CDokument::getW(mgr);
+    CDokumentStilKote& stilovi = d->GetStilKoteW();
+    for (int klasa = 0; klasa < 9; ++klasa)
+    {
+        const AConfigList* aplikacija = GlobalConfigListStilKote((EKlasaStilaKotiranja)klasa);
+        const AConfigList* lista = stilovi.ConfigListR(klasa);
+        ASSERT_TRUE(lista && aplikacija);
+        EXPECT_EQ(klasa, lista->Class());
+        ASSERT_EQ(aplikacija->Count(), lista->Count());
+        ASSERT_GT(lista->Count(), 0);
+        for (int i = 0; i < lista->Count(); ++i)
+        {
+            EXPECT_EQ(aplikacija->Name(i), lista->Name(i));
+            EXPECT_EQ(coDocument, lista->Origin(i));
+        }
+    }
+    for (int klasa : {-1, 9})
+    {
+        EXPECT_EQ(nullptr, stilovi.ConfigListR(klasa));
+        EXPECT_EQ(nullptr, stilovi.ConfigListW(klasa));
+        EXPECT_EQ(L"", stilovi.DajDefaultNazivStila(klasa, 0));
+    }
+    // The remembered name when the list has it, else the list's first.
+    AConfigList* mreze = stilovi.ConfigListW(Mreza);
+    ASSERT_TRUE(mreze->Add(-1));
+    ASSERT_TRUE(mreze->SetName(mreze->Count() - 1, L"Drugi"));
+    CDefaultStilKoteEntiteta& zapamceni = CDefaultStilKoteEntiteta::Objekat();
+    const CString bio = zapamceni.Daj(Mreza, 0);
+    zapamceni.Postavi(Mreza, L"Drugi", 0);
+    EXPECT_EQ(L"Drugi", stilovi.DajDefaultNazivStila(Mreza, 0));
+    zapamceni.Postavi(Mreza, L"Nema ga", 0);
+    EXPECT_EQ(mreze->Name(0), stilovi.DajDefaultNazivStila(Mreza, 0));
+    zapamceni.Postavi(Mreza, bio, 0);
+    mgr.closeobj(d);
 }
 
 TEST(DokumentTest, RemovingAFormworkRenumbersTheRestAndMovesTheCurrentOne)
@@ -193,6 +235,7 @@ void Popuni(AcDbDatabase& db)
     font.m_strImeFonta = L"Courier";
     font.m_bKurziv = 1;
     d->SetFont(2, font);
+    ASSERT_TRUE(d->GetStilKoteW().ConfigListW(0)->SetName(0, L"Moj stil"));
     mgr.closeobj(d);
     int i = 0;
     for (const CId& id : Oplate(mgr))
@@ -241,10 +284,12 @@ TEST_F(DokumentZapisTest, SavingAndOpeningKeepsEveryField)
     EXPECT_EQ(L"G1", d->GetImeTekGrupe());
     EXPECT_EQ(1, d->DajSavijanjeMrezUPreseku());
     EXPECT_EQ(50, d->GetPropis().GetBeton(L"C50/60")->GetFck());
-    EXPECT_EQ(CPropis::Ugradjeni().GetOblArm(L"GA240/360", L"32"), d->GetPropis().GetOblArm(L"GA240/360", L"32"));
+    EXPECT_EQ(CPropis::Ugradjeni().GetOblArm(L"GA240/360", L"32"),
+              d->GetPropis().GetOblArm(L"GA240/360", L"32"));
     EXPECT_EQ(L"Courier", d->GetFont(2).m_strImeFonta);
     EXPECT_EQ(1, d->GetFont(2).m_bKurziv);
     EXPECT_EQ(L"Arial", d->GetFont(3).m_strImeFonta);
+    EXPECT_EQ(L"Moj stil", d->GetStilKoteR().ConfigListR(0)->Name(0));
     mgr.closeobj(d);
     int i = 0;
     for (const CId& id : Oplate(mgr))
@@ -273,7 +318,8 @@ TEST_F(DokumentZapisTest, ARecordWithImpossibleValuesStaysAProxy)
     } slucajevi[] = {
         {"scale 0", "CDokument\n 70\n1\n 40\n75\n", "CDokument\n 70\n1\n 40\n0\n"},
         {"metres per unit below 0", "\n75\n 40\n0.001\n", "\n75\n 40\n-0.001\n"},
-        {"ordinal below 0", "COplata\n 70\n1\n  1\nOplata\n 90\n0\n", "COplata\n 70\n1\n  1\nOplata\n 90\n-1\n"},
+        {"ordinal below 0", "COplata\n 70\n1\n  1\nOplata\n 90\n0\n",
+         "COplata\n 70\n1\n  1\nOplata\n 90\n-1\n"},
         {"quantity 0", "\nOplata\n 90\n0\n 90\n3\n", "\nOplata\n 90\n0\n 90\n0\n"},
         {"diameter 0", "  1\n6\n 40\n0.0060000000000000001\n", "  1\n6\n 40\n0\n"},
         {"count of items beyond the record", "  1\n8\n 90\n12\n", "  1\n8\n 90\n1200000\n"},
@@ -289,7 +335,8 @@ TEST_F(DokumentZapisTest, ARecordWithImpossibleValuesStaysAProxy)
         AcDbDatabase db(false);
         host::ClearCommandLineOutput();
         ASSERT_EQ(Acad::eOk, db.dxfIn(WidePath("izmenjen.dxf")));
-        EXPECT_NE(std::wstring::npos, host::CommandLineOutput().find(L"status 151")) << host::CommandLineOutput();
+        EXPECT_NE(std::wstring::npos, host::CommandLineOutput().find(L"status 151"))
+            << host::CommandLineOutput();
         ASSERT_EQ(Acad::eOk, db.dxfOut(WidePath("nazad.dxf")));
         EXPECT_EQ(tekst, ReadFile(Path("nazad.dxf")));
     }
