@@ -1,10 +1,11 @@
 // The drawing's one document, under key "DOKUMENT" of the dictionary "S4DICT" of the named
 // objects: scale, metres per drawing unit, length unit, the current formwork, positions and
-// group, the design standard, the dimension styles, the mesh switches and the document fonts. Object list 0
-// holds the formworks in ordinal order, list 1 the stored wizard inputs.
+// group, the design standard, the dimension styles, the stock bars, the mesh switches and the document fonts.
+// Object list 0 holds the formworks in ordinal order, list 1 the stored wizard inputs.
 #pragma once
 
 #include "entitystore/DokumentStilKote.h"
+#include "entitystore/PodaciSipkiPlanaSecenja.h"
 #include "entitystore/Propis.h"
 #include "entitystore/S4Sadrzalac.h"
 #include "settings/EntityPropertyGroups.h"
@@ -56,6 +57,9 @@ public:
     const CDokumentStilKote& GetStilKoteR() const { return m_stilKote; }
     CDokumentStilKote& GetStilKoteW() { return m_stilKote; }
 
+    const CPodaciSipkiPlanaSecenja& DajPodatkePlanaSecenja() const { return m_planSecenja; }
+    void PostaviPodatkePlanaSecenja(const CPodaciSipkiPlanaSecenja& podaci) { m_planSecenja = podaci; }
+
     int DajSavijanjeMrezUPreseku() const { return m_nSavijanjeMrezUPreseku; }
     void PostaviSavijanjeMrezUPreseku(int savijanje) { m_nSavijanjeMrezUPreseku = savijanje; }
 
@@ -75,7 +79,8 @@ public:
         bool dalje = op(o.m_dRazmera) && op(o.m_dKolikoJeMetaraACADUnit) && op(o.m_nJedinicaDuzineZaAcu) &&
                      op(o.m_idTekucaOplata) && op(o.m_idTekucaPozicija) && op(o.m_idTekucaPozicijaMreze) &&
                      op(o.m_strImeTekGrupe) && CPropis::Polja(o.m_propis, op) &&
-                     CDokumentStilKote::Polja(o.m_stilKote, op) && op(o.m_nSavijanjeMrezUPreseku) &&
+                     CDokumentStilKote::Polja(o.m_stilKote, op) &&
+                     CPodaciSipkiPlanaSecenja::Polja(o.m_planSecenja, op) && op(o.m_nSavijanjeMrezUPreseku) &&
                      ZapisS4::Uslov(op, o.m_dRazmera > 0 && o.m_dKolikoJeMetaraACADUnit > 0);
         for (auto& f : o.m_fontovi)
             dalje = dalje && op(f.m_strImeFonta) && op(f.m_dVisina) && op(f.m_nBoja) && op(f.m_bPodebljan) &&
@@ -99,6 +104,7 @@ private:
     CString m_strImeTekGrupe;
     CPropis m_propis;
     CDokumentStilKote m_stilKote;
+    CPodaciSipkiPlanaSecenja m_planSecenja;
     int m_nSavijanjeMrezUPreseku = 0;
     epgFont m_fontovi[kBrojFontova];
 };

@@ -200,6 +200,33 @@ TEST(DokumentTest, FreePositionNumbers)
     EXPECT_TRUE(out.empty());
 }
 
+TEST(DokumentTest, StockLengthsByExactNames)
+{
+    CPodaciSipkiPlanaSecenja plan;
+    EXPECT_EQ(12.0, plan.m_dGranicaZaPrevoz);
+    EXPECT_EQ(0, plan.m_nPlanSecenjaSipki);
+    EXPECT_TRUE(plan.PostaviDuzinu(L"B500B", L"12", 14));
+    EXPECT_TRUE(plan.PostaviDuzinu(L"B500B", L"14", 6));
+    EXPECT_TRUE(plan.PostaviDuzinu(L"B500B", L"12", 12));
+    EXPECT_FALSE(plan.PostaviDuzinu(L"B500B", L"16", 0));
+    const struct
+    {
+        const wchar_t *celik, *oblArm;
+        int ima;
+        double duzina;
+    } slucajevi[] = {{L"B500B", L"12", 1, 12},
+                     {L"B500B", L"14", 1, 6},
+                     {L"B500B", L"16", 0, -1},
+                     {L"b500b", L"12", 0, -1},
+                     {L"RA400/500", L"12", 0, -1}};
+    for (const auto& s : slucajevi)
+    {
+        double duzina = -1;
+        EXPECT_EQ(s.ima, plan.NagjiDuzinu(s.celik, s.oblArm, duzina)) << s.celik << L" " << s.oblArm;
+        EXPECT_EQ(s.duzina, duzina);
+    }
+}
+
 TEST(DokumentTest, FormworkNameAndQuantity)
 {
     COplata o;
@@ -236,6 +263,10 @@ void Popuni(AcDbDatabase& db)
     font.m_bKurziv = 1;
     d->SetFont(2, font);
     ASSERT_TRUE(d->GetStilKoteW().ConfigListW(0)->SetName(0, L"Moj stil"));
+    CPodaciSipkiPlanaSecenja plan;
+    plan.m_nPlanoviPoOplatama = 1;
+    plan.PostaviDuzinu(L"B500B", L"12", 14);
+    d->PostaviPodatkePlanaSecenja(plan);
     mgr.closeobj(d);
     int i = 0;
     for (const CId& id : Oplate(mgr))
@@ -290,6 +321,10 @@ TEST_F(DokumentZapisTest, SavingAndOpeningKeepsEveryField)
     EXPECT_EQ(1, d->GetFont(2).m_bKurziv);
     EXPECT_EQ(L"Arial", d->GetFont(3).m_strImeFonta);
     EXPECT_EQ(L"Moj stil", d->GetStilKoteR().ConfigListR(0)->Name(0));
+    double duzina = 0;
+    EXPECT_EQ(1, d->DajPodatkePlanaSecenja().m_nPlanoviPoOplatama);
+    EXPECT_TRUE(d->DajPodatkePlanaSecenja().NagjiDuzinu(L"B500B", L"12", duzina));
+    EXPECT_EQ(14, duzina);
     mgr.closeobj(d);
     int i = 0;
     for (const CId& id : Oplate(mgr))
