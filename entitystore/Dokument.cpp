@@ -2,6 +2,7 @@
 #include "entitystore/BaseManager.h"
 #include "entitystore/Oplata.h"
 #include "host/Arx.h"
+#include "host/DbDatabase.h"
 #include "host/DbDictionary.h"
 #include "host/HostAppServices.h"
 
@@ -112,6 +113,12 @@ bool CDokument::InitDocument(AcDbDatabase* db)
     otvoren->SetTekucaOplata(otvoren->DodajOplatu(manager, oplata));
     manager.closeobj(otvoren);
     return true;
+}
+
+void CDokument::SetVidljiv(int vidljiv)
+{
+    S4Object::SetVidljiv(vidljiv);
+    if (AcDbDatabase* db = database()) db->setProductVisible(vidljiv != 0);
 }
 
 bool CDokument::SetRazmera(double razmera)

@@ -32,6 +32,10 @@ public:
     // the drawing cannot take it.
     static bool InitDocument(AcDbDatabase* db);
 
+    // The product's visibility in its drawing too: while it is off the host draws none of the
+    // product's entities.
+    void SetVidljiv(int vidljiv);
+
     double GetRazmera() const { return m_dRazmera; }
     // False (nothing changed) for a value not above 0.
     bool SetRazmera(double razmera);

@@ -68,6 +68,12 @@ TEST(DokumentTest, ADrawingWithoutADocumentGetsOneWithACurrentFormwork)
     EXPECT_EQ(1, d->GetJedinicaDuzineZaAcu());
     EXPECT_EQ(0, d->DajSavijanjeMrezUPreseku());
     EXPECT_EQ(L"Ugradjeni propis", d->GetPropis().GetNaziv());
+    mgr.closeobj(d);
+    d = CDokument::getW(mgr);
+    d->SetVidljiv(0);
+    EXPECT_FALSE(db.productVisible());
+    d->SetVidljiv(1);
+    EXPECT_TRUE(db.productVisible());
     // One writer at a time: the second open is refused while the first is open.
     CBaseManager drugi(&db);
     EXPECT_EQ(nullptr, CDokument::getW(drugi));
@@ -127,7 +133,7 @@ TEST(DokumentTest, RemovingAFormworkRenumbersTheRestAndMovesTheCurrentOne)
     AcDbDatabase db;
     ASSERT_TRUE(CDokument::InitDocument(&db));
     CBaseManager mgr(&db);
-    CId b = DodajOplatu(mgr, L"B");
+    DodajOplatu(mgr, L"B");
     CId c = DodajOplatu(mgr, L"C");
     EXPECT_EQ(L"*1 - Oplata;2 - B;3 - C;", Stanje(mgr));
     const CId prva = Oplate(mgr)[0];
