@@ -29,9 +29,15 @@ void CDokumentStilKote::PreuzmiIzAplikacije()
         AConfigList* lista = m_liste[klasa];
         if (const AConfigList* aplikacija = GlobalConfigListStilKote((EKlasaStilaKotiranja)klasa))
             lista->Copy(*aplikacija);
+    }
+    UDokumentu();
+}
+
+void CDokumentStilKote::UDokumentu()
+{
+    for (AConfigList* lista : m_liste)
         for (int i = 0; i < lista->Count(); ++i)
             lista->SetOrigin(i, coDocument);
-    }
 }
 
 const AConfigList* CDokumentStilKote::ConfigListR(int klasa) const

@@ -24,14 +24,20 @@ public:
     // list's first name; empty for an empty list or another class.
     CString DajDefaultNazivStila(int klasa, int podRazred) const;
 
+    // The lists read take document origin again (their records do not hold it).
     template <class O, class Op> static bool Polja(O& o, Op& op)
     {
-        return op(o.m_sipka) && op(o.m_serijaUOsnovi) && op(o.m_serijaUPoduznomPreseku) &&
-               op(o.m_serijaUPoprecnomPreseku) && op(o.m_poprecniPresek) && op(o.m_specifikator) &&
-               op(o.m_mreza) && op(o.m_simbolPreseka) && op(o.m_montArm);
+        bool procitano = op(o.m_sipka) && op(o.m_serijaUOsnovi) && op(o.m_serijaUPoduznomPreseku) &&
+                         op(o.m_serijaUPoprecnomPreseku) && op(o.m_poprecniPresek) && op(o.m_specifikator) &&
+                         op(o.m_mreza) && op(o.m_simbolPreseka) && op(o.m_montArm);
+        if constexpr (!std::is_const_v<O>)
+            if (procitano) o.UDokumentu();
+        return procitano;
     }
 
 private:
+    void UDokumentu();
+
     CKonfigListaStilaKote_Sipka m_sipka;
     CKonfigListaStilaKote_SerijaUOsnovi m_serijaUOsnovi;
     CKonfigListaStilaKote_SerijaUPoduznomPreseku m_serijaUPoduznomPreseku;

@@ -327,6 +327,8 @@ TEST_F(DokumentZapisTest, SavingAndOpeningKeepsEveryField)
     EXPECT_EQ(1, d->GetFont(2).m_bKurziv);
     EXPECT_EQ(L"Arial", d->GetFont(3).m_strImeFonta);
     EXPECT_EQ(L"Moj stil", d->GetStilKoteR().ConfigListR(0)->Name(0));
+    for (int klasa = 0; klasa < CDokumentStilKote::kBrojKlasa; ++klasa)
+        EXPECT_EQ(coDocument, d->GetStilKoteR().ConfigListR(klasa)->Origin(0));
     double duzina = 0;
     EXPECT_EQ(1, d->DajPodatkePlanaSecenja().m_nPlanoviPoOplatama);
     EXPECT_TRUE(d->DajPodatkePlanaSecenja().NagjiDuzinu(L"B500B", L"12", duzina));
