@@ -68,9 +68,17 @@ endfunction()
 
 # stv_test(<name> SOURCES ... [LINKS ...] [DIR <folder>] [ENVIRONMENT VAR=value ...]): a
 # GoogleTest executable in build/tests (or the given folder). Tests know the output folder as
-# STV_BIN_DIR and the source tree as STV_SOURCE_DIR. The ENVIRONMENT variables are set for the
-# program whenever it runs, also while CTest lists its tests, for libraries that read settings
-# as they load.
+# STV_BIN_DIR and the source tree as STV_SOURCE_DIR. Each run, also while CTest lists the tests,
+# goes through cmake/TestRun.sh: a fresh temporary folder (STV_TEST_DIR) holds the registry store,
+# so tests never reach the user's own store nor share one; the ENVIRONMENT variables are set on
+# top ("@TMP@" names that folder). The store starts with "Path"/"LocalPath" naming the folder's
+# "local": libraries that write their settings files as they unload write them there.
+find_program(STV_SHELL sh REQUIRED)
+set(STV_TEST_SEED ${CMAKE_BINARY_DIR}/tests/seed)
+file(REMOVE_RECURSE ${STV_TEST_SEED})
+file(MAKE_DIRECTORY ${STV_TEST_SEED}/local)
+file(WRITE ${STV_TEST_SEED}/registry/HKEY_CURRENT_USER.reg
+    "[SOFTWARE\\Torvanex\\Stavrix7 (A10.x64)\\Path]\n\"LocalPath\"=\"@TMP@/local/\"\n")
 function(stv_test name)
     cmake_parse_arguments(ARG "" "DIR" "SOURCES;LINKS;ENVIRONMENT" ${ARGN})
     if(NOT ARG_DIR)
@@ -80,11 +88,7 @@ function(stv_test name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ARG_DIR})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} stvplatform stvtestsupport GTest::gtest GTest::gtest_main)
     stv_test_options(${name})
-    if(ARG_ENVIRONMENT)
-        find_program(STV_ENV_PROGRAM env REQUIRED)
-        set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${STV_ENV_PROGRAM};${ARG_ENVIRONMENT}")
-    endif()
-    # CoreSvc reads settings as it loads: tests never reach the user's own registry store.
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${ARG_DIR}
-        PROPERTIES ENVIRONMENT "STV_REGISTRY_DIR=${CMAKE_BINARY_DIR}/tests/registry")
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+        "${STV_SHELL};${CMAKE_SOURCE_DIR}/cmake/TestRun.sh;STV_TEST_SEED=${STV_TEST_SEED};${ARG_ENVIRONMENT}")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${ARG_DIR})
 endfunction()

@@ -4,6 +4,7 @@
 #include "host/Arx.h"
 #include "host/EdCommandStack.h"
 #include "os/System.h"
+#include "platform/tests/TempFolderTest.h"
 
 #include <gtest/gtest.h>
 
@@ -42,11 +43,13 @@ AcEdCommand* Global(const wchar_t* name)
     return acedRegCmds->lookupGlobalCmd(name);
 }
 
-class AcadCmndRegistryTest : public ::testing::Test
+// A registry store of its own without a local folder: no menu script is written.
+class AcadCmndRegistryTest : public CTempFolderTest
 {
 protected:
     void SetUp() override
     {
+        CTempFolderTest::SetUp();
         host::automation::Reset();
         host::ClearCommandLineOutput();
         gRan.clear();
@@ -55,6 +58,7 @@ protected:
     {
         CAcadCmndRegistry::Instance()->Unregister();
         host::automation::Reset();
+        CTempFolderTest::TearDown();
     }
     CAcadCmndRegistry& registry = *CAcadCmndRegistry::Instance();
 };

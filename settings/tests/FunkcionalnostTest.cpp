@@ -6,23 +6,31 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include <unistd.h>
 
 namespace
 {
-// The options are written back when the library unloads, after the tests: each test process
-// writes them into a temporary store of its own, not into the store that parallel runs share.
+// The options are written back when the library unloads, after the tests, into the registry
+// store of the process; the tests' own temporary folders are gone by then, so the store goes
+// back to the one of the process's own temporary folder.
 class CZasebanRegistar : public ::testing::Environment
 {
 public:
+    void SetUp() override
+    {
+        const char* folder = std::getenv("STV_REGISTRY_DIR");
+        if (folder) m_folder = folder;
+    }
     void TearDown() override
     {
-        // A folder of the build's own, per process: the tests' temporary folders are gone by then.
-        std::string folder = STV_BIN_DIR;
-        folder += "/../tests/registry-at-exit/" + std::to_string(getpid());
-        setenv("STV_REGISTRY_DIR", folder.c_str(), 1);
+        if (!m_folder.empty()) setenv("STV_REGISTRY_DIR", m_folder.c_str(), 1);
     }
+
+private:
+    std::string m_folder;
 };
 const auto* const kZasebanRegistar = ::testing::AddGlobalTestEnvironment(new CZasebanRegistar);
 
