@@ -163,7 +163,7 @@ class GFXCONTEXT_API CCmndParser
 
 public:
     // Exponents are kept at most this large: any larger power of ten is already infinite.
-    static const int kNajveciEksponent = 400;
+    static constexpr int kNajveciEksponent = 400;
 
     CCmndParser();
     CCmndParser(const CCmndParser&) = delete;
