@@ -144,7 +144,7 @@ public:
     CCmndParserState* Prelaz(wchar_t c) override;
 };
 
-// Serves one line.
+// The command bar makes one for each line; each parse starts afresh.
 class GFXCONTEXT_API CCmndParser
 {
     friend class CCmndPSPocetak;
