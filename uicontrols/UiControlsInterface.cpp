@@ -1,19 +1,25 @@
 // The module interface of UiControls.
-#include "tvdll/TvDllInterface.h"
+#include "uicontrols/UiControlsInterface.h"
 #include "host/Arx.h"
 
-namespace
+int CUiControlsInterface::Setup(void*)
 {
-class CUiControlsInterface : public TvDllInterface
+    return 1;
+}
+
+void CUiControlsInterface::Cleanup(void*) {}
+
+void CUiControlsInterface::InitDocument(void*) {}
+
+ACommandRegistry* CUiControlsInterface::GetCommandRegistry()
 {
-public:
-    int Setup(void*) override { return 1; }
-    void Cleanup(void*) override {}
-    void InitDocument(void*) override {}
-    ACommandRegistry* GetCommandRegistry() override { return nullptr; }
-    AClassRegistry* GetClassRegistry() override { return nullptr; }
-};
-} // namespace
+    return nullptr;
+}
+
+AClassRegistry* CUiControlsInterface::GetClassRegistry()
+{
+    return nullptr;
+}
 
 TV_DLL_INTERFACE_EXPORT
 {
