@@ -1,13 +1,21 @@
-// The module interface of UiControls.
+// The module interface of UiControls, and the loading of its pictures when the library loads.
 #include "uicontrols/UiControlsInterface.h"
 #include "host/Arx.h"
+#include "os/DllMain.h"
+#include "ui/buttonst/ButtonST.h"
+#include "uicontrols/SharedIconPictures.h"
 
 int CUiControlsInterface::Setup(void*)
 {
+    if (!CButtonST::pLocalTheme) CButtonST::pLocalTheme = new CThemeHelperST;
     return 1;
 }
 
-void CUiControlsInterface::Cleanup(void*) {}
+void CUiControlsInterface::Cleanup(void*)
+{
+    delete CButtonST::pLocalTheme;
+    CButtonST::pLocalTheme = nullptr;
+}
 
 void CUiControlsInterface::InitDocument(void*) {}
 
@@ -20,6 +28,22 @@ AClassRegistry* CUiControlsInterface::GetClassRegistry()
 {
     return nullptr;
 }
+
+namespace
+{
+// Registering its pictures enters the library in the resource chain.
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
+{
+    if (reason == DLL_PROCESS_ATTACH)
+    {
+        RegisterSharedIconPictures(instance);
+        CButtonST::LoadIcons();
+    }
+    return TRUE;
+}
+} // namespace
+
+STV_DLL_ENTRY_POINT(DllMain);
 
 TV_DLL_INTERFACE_EXPORT
 {
