@@ -1,7 +1,7 @@
 // A plain push button that reports its clicks to a handler.
 #pragma once
 
-#include "ui/buttonst/ButtonST.h"
+#include "uicontrols/ButtonST.h"
 #include "uicontrols/UiControlsApi.h"
 
 class UICONTROLS_API CExtButton : public CButton

@@ -1,6 +1,6 @@
 #include "uicontrols/SharedIconPictures.h"
 #include "ui/Pictures.h"
-#include "ui/buttonst/SharedIconList.h"
+#include "uicontrols/SharedIconList.h"
 
 #include <algorithm>
 #include <cmath>

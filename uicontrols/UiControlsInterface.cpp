@@ -2,7 +2,7 @@
 #include "uicontrols/UiControlsInterface.h"
 #include "host/Arx.h"
 #include "os/DllMain.h"
-#include "ui/buttonst/ButtonST.h"
+#include "uicontrols/ButtonST.h"
 #include "uicontrols/SharedIconPictures.h"
 
 int CUiControlsInterface::Setup(void*)

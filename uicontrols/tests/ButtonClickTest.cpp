@@ -1,4 +1,4 @@
-#include "ui/buttonst/ButtonST.h"
+#include "uicontrols/ButtonST.h"
 #include "uicontrols/ExtButton.h"
 
 #include "EditTestSupport.h"

@@ -1,7 +1,7 @@
 #include "host/DocManager.h"
 #include "ui/Pictures.h"
 #include "ui/System.h"
-#include "ui/buttonst/ButtonST.h"
+#include "uicontrols/ButtonST.h"
 #include "uicontrols/UiControlsInterface.h"
 
 #include <gtest/gtest.h>

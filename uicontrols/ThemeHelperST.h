@@ -1,9 +1,9 @@
 // The button kit's view of the visual theme of the application.
 #pragma once
 
-#include "classlib/Types.h"
+#include "uicontrols/UiControlsApi.h"
 
-class STV_EXPORT CThemeHelperST
+class UICONTROLS_API CThemeHelperST
 {
 public:
     virtual ~CThemeHelperST() = default;

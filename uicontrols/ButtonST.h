@@ -3,18 +3,19 @@
 
 #include "gfx/Icon.h"
 #include "ui/CButton.h"
-#include "ui/buttonst/SharedIconList.h"
-#include "ui/buttonst/ThemeHelperST.h"
+#include "uicontrols/SharedIconList.h"
+#include "uicontrols/UiControlsApi.h"
+#include "uicontrols/ThemeHelperST.h"
 
 // Told of every click of a button constructed with it; never owned by the button.
-class STV_EXPORT AButtonSTNotificationHandler
+class UICONTROLS_API AButtonSTNotificationHandler
 {
 public:
     virtual ~AButtonSTNotificationHandler() = default;
     virtual void OnButtonClicked(int id) = 0;
 };
 
-class STV_EXPORT CButtonST : public CButton
+class UICONTROLS_API CButtonST : public CButton
 {
 public:
     explicit CButtonST(AButtonSTNotificationHandler* handler = nullptr);

@@ -1,4 +1,4 @@
-#include "ui/buttonst/ButtonST.h"
+#include "uicontrols/ButtonST.h"
 #include "host/DocManager.h"
 #include "os/System.h"
 #include "ui/Pictures.h"
