@@ -1,4 +1,5 @@
 #include "uicontrols/EditN.h"
+#include "ui/Cursor.h"
 
 BOOL CEditN::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y,
                       int width, int height, HWND parent, HMENU idOrMenu, LPVOID param)
@@ -109,6 +110,13 @@ void CEditN::OnKeyDown(UINT ch, UINT repeat, UINT flags)
     default:
         CEdit::OnKeyDown(ch, repeat, flags);
     }
+}
+
+BOOL CEditN::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
+{
+    if (IsReadOnly()) return CEdit::OnSetCursor(wnd, hitTest, message);
+    ::SetCursor(LoadCursor(nullptr, IDC_IBEAM));
+    return TRUE;
 }
 
 void CEditN::OnChar(UINT ch, UINT repeat, UINT flags)

@@ -57,6 +57,7 @@ protected:
     UINT OnGetDlgCode() override;
     void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
     void OnChar(UINT ch, UINT repeat, UINT flags) override;
+    BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
 
     bool m_bSettingText = false;
     bool m_bChanged = false;

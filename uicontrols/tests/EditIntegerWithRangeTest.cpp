@@ -3,6 +3,8 @@
 
 #include "EditTestSupport.h"
 #include "gfx/Gdi.h"
+#include "ui/Cursor.h"
+#include "ui/Mouse.h"
 
 using edittest::Owner;
 using edittest::Text;
@@ -96,6 +98,23 @@ TEST(EditN, DialogKeysArePostedAndNeverTyped)
         EXPECT_EQ(seen, std::vector<std::string>{c.posted}) << c.key;
         EXPECT_EQ(Text(edit), L"0");
     }
+}
+
+TEST(EditN, TextCursorOnlyWhileEditable)
+{
+    Owner owner;
+    CEditIntegerWithRange edit(&owner);
+    owner.Attach(edit, 100);
+    const HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW), beam = LoadCursor(nullptr, IDC_IBEAM);
+    ASSERT_TRUE(beam);
+    ASSERT_NE(beam, arrow);
+    SetCursor(arrow);
+    uit::MouseMove(edit, POINT{5, 5});
+    EXPECT_EQ(GetCursor(), beam);
+    SetCursor(arrow);
+    edit.SetReadOnly(TRUE);
+    uit::MouseMove(edit, POINT{6, 5});
+    EXPECT_EQ(GetCursor(), arrow);
 }
 
 namespace
