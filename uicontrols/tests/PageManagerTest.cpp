@@ -151,7 +151,15 @@ struct Fixture
         manager.AddPage(c = new Page(L"C", e, 3), nullptr);
         gLog.clear();
     }
-    // The part of the log from the first entry that starts with the text.
+    // Shows page A with the focus in its single-line edit, and clears the log.
+    void ShowAWithTheFocusIn(NotingEdit& edit)
+    {
+        manager.PageSelected(a, nullptr);
+        edit.SubclassDlgItem(kSingleLine, d);
+        uit::Focus(edit);
+        gLog.clear();
+    }
+    // The entries of the log that start with the text.
     static std::vector<std::string> Only(const std::string& prefix)
     {
         std::vector<std::string> out;
@@ -231,11 +239,8 @@ TEST(PageManager, SwitchShowsTheNewPageFirstUnlessReversed)
 TEST(PageManager, PagesOfOneDialogRebindItAfterTheFocusedEditStored)
 {
     Fixture f;
-    f.manager.PageSelected(f.a, nullptr);
     NotingEdit edit;
-    edit.SubclassDlgItem(kSingleLine, f.d);
-    uit::Focus(edit);
-    gLog.clear();
+    f.ShowAWithTheFocusIn(edit);
     f.manager.PageSelected(f.b, f.a);
     ASSERT_FALSE(gLog.empty());
     EXPECT_EQ(gLog.front(), "killfocus 0,0");
@@ -258,11 +263,8 @@ TEST(PageManager, ReportFormattingFrameNeverTakesTheSharedPath)
 {
     Fixture f;
     f.frame.SetWindowText(gPyLang.Do(L"Formatiranje izvestaja"));
-    f.manager.PageSelected(f.a, nullptr);
     NotingEdit edit;
-    edit.SubclassDlgItem(kSingleLine, f.d);
-    uit::Focus(edit);
-    gLog.clear();
+    f.ShowAWithTheFocusIn(edit);
     f.manager.PageSelected(f.b, f.a);
     // Shown first, then hidden: the one dialog ends hidden, and no edit was asked to store.
     EXPECT_EQ(Fixture::Only("bind"), std::vector<std::string>{"bind B"});
