@@ -19,7 +19,8 @@ protected:
 class UICONTROLS_API CEditDoubleWithRange : public CEditWithValidation
 {
 public:
-    enum EDoubleFormat
+    // Any other value is a format too: it shows an empty text.
+    enum EDoubleFormat : int
     {
         General = 0,
         Fixed = 1,
