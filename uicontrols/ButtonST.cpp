@@ -304,11 +304,6 @@ void CButtonST::OnMouseMove(UINT flags, CPoint point)
     Invalidate();
 }
 
-void CButtonST::OnLButtonDown(UINT flags, CPoint point)
-{
-    CButton::OnLButtonDown(flags, point);
-}
-
 void CButtonST::OnCaptureChanged(CWnd* wnd)
 {
     CButton::OnCaptureChanged(wnd);

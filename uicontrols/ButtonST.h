@@ -84,7 +84,6 @@ protected:
     UINT OnGetDlgCode() override;
     void OnKillFocus(CWnd* newWnd) override;
     void OnMouseMove(UINT flags, CPoint point) override;
-    void OnLButtonDown(UINT flags, CPoint point) override;
     void OnCaptureChanged(CWnd* wnd) override;
     void OnEnable(BOOL enable) override;
     void OnSysColorChange() override;
