@@ -1,19 +1,49 @@
-// The module interface of UiControls.
-#include "tvdll/TvDllInterface.h"
+// The module interface of UiControls, and the loading of its pictures when the library loads.
+#include "uicontrols/UiControlsInterface.h"
 #include "host/Arx.h"
+#include "os/DllMain.h"
+#include "uicontrols/ButtonST.h"
+#include "uicontrols/SharedIconPictures.h"
+
+int CUiControlsInterface::Setup(void*)
+{
+    if (!CButtonST::pLocalTheme) CButtonST::pLocalTheme = new CThemeHelperST;
+    return 1;
+}
+
+void CUiControlsInterface::Cleanup(void*)
+{
+    delete CButtonST::pLocalTheme;
+    CButtonST::pLocalTheme = nullptr;
+}
+
+void CUiControlsInterface::InitDocument(void*) {}
+
+ACommandRegistry* CUiControlsInterface::GetCommandRegistry()
+{
+    return nullptr;
+}
+
+AClassRegistry* CUiControlsInterface::GetClassRegistry()
+{
+    return nullptr;
+}
 
 namespace
 {
-class CUiControlsInterface : public TvDllInterface
+// Registering its pictures enters the library in the resource chain.
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
 {
-public:
-    int Setup(void*) override { return 1; }
-    void Cleanup(void*) override {}
-    void InitDocument(void*) override {}
-    ACommandRegistry* GetCommandRegistry() override { return nullptr; }
-    AClassRegistry* GetClassRegistry() override { return nullptr; }
-};
+    if (reason == DLL_PROCESS_ATTACH)
+    {
+        RegisterSharedIconPictures(instance);
+        CButtonST::LoadIcons();
+    }
+    return TRUE;
+}
 } // namespace
+
+STV_DLL_ENTRY_POINT(DllMain);
 
 TV_DLL_INTERFACE_EXPORT
 {

@@ -80,6 +80,7 @@
 #define SS_OWNERDRAW 0xD
 #define SS_BITMAP 0xE
 #define SS_NOTIFY 0x100
+#define SS_CENTERIMAGE 0x200
 #define STN_CLICKED 0
 
 #define CBS_SIMPLE 0x0001

@@ -41,6 +41,12 @@ bool SystemCursor(UINT id, CursorImage& image)
             if (i < 20)
                 Put(image.rgba, i / 2, i, 0), Put(image.rgba, 0, i, 0), Put(image.rgba, i / 2, i / 2, 0);
             break;
+        case 32513: // text cursor: a bar with short serifs
+            Put(image.rgba, c, i, 0);
+            if (i == 2 || i == kSide - 3)
+                for (int dx = -2; dx <= 2; ++dx)
+                    Put(image.rgba, c + dx, i, 0);
+            break;
         case 32642:
             Put(image.rgba, i, i, 0);
             break;

@@ -1,0 +1,3 @@
+#include "uicontrols/ToolTipPodesavac.h"
+
+CToolTipPodesavac gToolTipPodesavac;

@@ -1,0 +1,35 @@
+#include "uicontrols/UiControlsUtil.h"
+#include "ui/System.h"
+
+namespace
+{
+CRect WorkArea(HMONITOR monitor)
+{
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (monitor && GetMonitorInfoW(monitor, &info)) return CRect(info.rcWork);
+    RECT primary{0, 0, 0, 0};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &primary, 0);
+    return CRect(primary);
+}
+} // namespace
+
+CRect CUiControlsUtil::GetWorkAreaRect(HWND window)
+{
+    return WorkArea(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST));
+}
+
+CRect CUiControlsUtil::GetWorkAreaRect(CPoint point)
+{
+    return WorkArea(MonitorFromPoint(point, MONITOR_DEFAULTTONULL));
+}
+
+void CUiControlsUtil::GetWorkArearRectAroundAnchorPoint(CPoint anchor, CRect& rect)
+{
+    CRect area = GetWorkAreaRect(anchor);
+    rect.OffsetRect(anchor.x - rect.left, anchor.y - rect.top);
+    if (rect.right > area.right) rect.OffsetRect(area.right - rect.right, 0);
+    if (rect.bottom > area.bottom) rect.OffsetRect(0, area.bottom - rect.bottom);
+    if (rect.top < area.top) rect.OffsetRect(0, area.top - rect.top);
+    if (rect.left < area.left) rect.OffsetRect(area.left - rect.left, 0);
+}
