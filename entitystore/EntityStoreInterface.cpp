@@ -1,8 +1,10 @@
 // The module interface of EntityStore: Setup registers the classes of the entity model and
-// the settings' view of the document; InitDocument makes the working drawing's document.
+// the settings' view of the document and reads the display parameters; InitDocument makes the working
+// drawing's document.
 #include "entitystore/Dokument.h"
 #include "entitystore/DokumentZaPodesavanja.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/ParametriPrikazaEntiteta.h"
 #include "entitystore/S4Entity.h"
 #include "entitystore/S4Object.h"
 #include "host/HostAppServices.h"
@@ -40,6 +42,7 @@ public:
         for (const SModelKlasa& k : kModel)
             if (!acrxFindClass(k.ime) && !k.rxInit()) return 0;
         ASettingsDocumentInterface::RegisterFactory(&CDokumentZaPodesavanja::Napravi);
+        CParametriPrikazaEntiteta::UcitajIzRegistra();
         return 1;
     }
     void Cleanup(void*) override
