@@ -5,6 +5,8 @@
 #include "entitystore/DokumentZaPodesavanja.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"
+#include "entitystore/Reprezent.h"
+#include "entitystore/VarPozicijaSipke.h"
 #include "entitystore/S4Entity.h"
 #include "entitystore/S4Object.h"
 #include "host/HostAppServices.h"
@@ -19,8 +21,9 @@ struct SKlasa
 };
 // The bases have no DXF names: no record is of their class alone.
 const SKlasa kKlase[] = {
-    {L"S4Object", L"AcDbObject", L""},
-    {L"S4Entity", L"AcDbEntity", L""},
+    {L"S4Object", L"AcDbObject", L""},     {L"S4Entity", L"AcDbEntity", L""},
+    {L"APozicijaSipke", L"S4Object", L""}, {L"AInstanca", L"S4Entity", L""},
+    {L"ASipka", L"AInstanca", L""},
 };
 
 struct SModelKlasa
@@ -28,7 +31,14 @@ struct SModelKlasa
     const wchar_t* ime;
     bool (*rxInit)();
 };
-const SModelKlasa kModel[] = {{L"COplata", &COplata::rxInit}, {L"CDokument", &CDokument::rxInit}};
+const SModelKlasa kModel[] = {
+    {L"COplata", &COplata::rxInit},
+    {L"CDokument", &CDokument::rxInit},
+    {L"CPozicijaSipke", &CPozicijaSipke::rxInit},
+    {L"CVarPozicijaSipke", &CVarPozicijaSipke::rxInit},
+    {L"CSipka", &CSipka::rxInit},
+    {L"CReprezent", &CReprezent::rxInit},
+};
 
 class CEntityStoreInterface : public TvDllInterface
 {

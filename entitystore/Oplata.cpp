@@ -4,7 +4,7 @@
 
 ACRX_DXF_DEFINE_MEMBERS(COplata, S4Object, 0, L"S4OPLATA", L"Stavrix7")
 
-COplata::COplata() : CS4Sadrzalac({nullptr, nullptr}, {nullptr})
+COplata::COplata() : CS4Sadrzalac({L"APozicijaSipke", L"CPozicijaMreze"}, {nullptr})
 {
     PostaviKapacitet(0, m_cnMaxPozPoOplati);
     PostaviKapacitet(1, m_cnMaxPozMrezaPoOplati);

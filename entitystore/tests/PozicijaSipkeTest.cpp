@@ -1,0 +1,406 @@
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/Reprezent.h"
+#include "entitystore/UgaoSimY.h"
+#include "entitystore/VarPozicijaSipke.h"
+#include "coresvc/OCArray.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "settings/EntityDrawSettings.h"
+#include "platform/tests/TempFolderTest.h"
+#include "host/AcGiWorldDraw.h"
+#include "host/Arx.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <numbers>
+
+namespace
+{
+constexpr double pi = std::numbers::pi;
+
+CPoliLinija3d Poli(std::initializer_list<CTacka> tacke)
+{
+    CPoliLinija3d p;
+    const CTacka* prethodna = nullptr;
+    for (const CTacka& t : tacke)
+    {
+        if (prethodna) p.DodajSegment(CDuz(*prethodna, t), TPL_KRAJ, 0, CToler::gDefltTol);
+        prethodna = &t;
+    }
+    return p;
+}
+
+// An L-shaped bar in the XY plane, 10 by 5.
+CGeometrijaSipke Geometrija()
+{
+    return CGeometrijaSipke(Poli({CTacka(0, 10, 0), CTacka(0, 0, 0), CTacka(5, 0, 0)}));
+}
+
+// A drawing with its document; positions go to its first formwork.
+class Crtez
+{
+public:
+    Crtez()
+    {
+        CDokument::InitDocument(&db);
+        CBaseManager mgr(&db);
+        CDokument* d = CDokument::getR(mgr);
+        oplata = d->GetTekucaOplata();
+        mgr.closeobj(d);
+    }
+
+    CId Pozicija(CBaseManager& mgr, APozicijaSipke* p, int broj)
+    {
+        p->SetRedniBr(broj);
+        auto* o = static_cast<COplata*>(mgr.getobjW(oplata));
+        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayW(0));
+        CId id = lista->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+        return id;
+    }
+
+    CId Instanca(CBaseManager& mgr, const CId& pozicija, ASipka* s)
+    {
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
+        std::unique_ptr<AEntityIdArray> lista(p->EntityArrayW(0));
+        CId id = lista->DodajNovi(s, mgr);
+        mgr.closeobj(p);
+        return id;
+    }
+
+    CId Sipka(CBaseManager& mgr, const CId& pozicija, int kolicina)
+    {
+        auto* s = new CSipka;
+        s->SetKolicina(kolicina);
+        return Instanca(mgr, pozicija, s);
+    }
+
+    std::vector<CId> Lista(CBaseManager& mgr, const CId& id, int k, bool entiteti = true)
+    {
+        auto* o = dynamic_cast<CS4Sadrzalac*>(mgr.getobjR(id));
+        std::unique_ptr<AIdArray> lista(entiteti ? (AIdArray*)o->EntityArrayR(k) : o->ObjectArrayR(k));
+        std::vector<CId> ids;
+        for (int i = 0; i < lista->BrojElemenata(); ++i)
+            ids.push_back(lista->DajId(i));
+        mgr.closeobj(o);
+        return ids;
+    }
+
+    static bool Obrisan(const CId& id)
+    {
+        return !id.GetObjectId().object() || id.GetObjectId().object()->isErased();
+    }
+
+    AcDbDatabase db;
+    CId oplata;
+};
+
+TEST(PozicijaSipkeTest, NumberEndsAndAdditionalMarkKeepTheirRanges)
+{
+    CPozicijaSipke p;
+    ASSERT_TRUE(p.SetRedniBr(7));
+    const struct
+    {
+        int broj;
+        bool prima;
+    } brojevi[] = {{0, false}, {10000, false}, {-3, false}, {1, true}, {9999, true}};
+    for (const auto& b : brojevi)
+    {
+        EXPECT_EQ(b.prima, p.SetRedniBr(b.broj)) << b.broj;
+        if (!b.prima)
+        {
+            EXPECT_NE(b.broj, p.GetRedniBroj());
+        }
+    }
+    EXPECT_EQ(9999, p.GetRedniBroj());
+
+    p.SetTipKuke(1, etkNavoj);
+    p.SetTipKuke(2, etkKukaObrnuta);
+    p.SetTipKuke(1, 5);
+    p.SetTipKuke(3, etkKuka);
+    EXPECT_EQ(etkNavoj, p.GetTipKuke(1));
+    EXPECT_EQ(etkKukaObrnuta, p.GetTipKuke(2));
+    EXPECT_EQ(etkSlobodan, p.GetTipKuke(0));
+
+    p.PostaviStrDodatnuOznaku(L"ABCDEFGHIJKL");
+    EXPECT_EQ(L"ABCDEFGH", p.DajStrDodatnuOznaku());
+    p.PostaviStrDodatnuOznaku(L"ab");
+    EXPECT_EQ(L"ab", p.DajStrDodatnuOznaku());
+}
+
+TEST(PozicijaSipkeTest, SpecialShapingAndTheCopyOfTheEssentialMembers)
+{
+    CPozicijaSipke a;
+    COblikovanjeArmatureItem posebno = CPropis::Ugradjeni().GetOblArm(L"B500B", L"12");
+    posebno.SetR1(0.5);
+    a.SetOblikovanje(posebno, 1);
+    COblikovanjeArmatureItem dobijeno;
+    ASSERT_TRUE(a.GetPosebnoOblikovanje(dobijeno));
+    EXPECT_EQ(posebno, dobijeno);
+
+    a.SetRedniBr(4);
+    a.SetDeltaKomada(3);
+    a.SetStrKomentar(L"napomena");
+    a.SetStrCelik(L"B500B");
+    a.SetStrOblArm(L"12");
+    a.SetUzengija(1);
+    a.SetTipKuke(2, etkSpojnica);
+    a.PostaviStrDodatnuOznaku(L"x");
+    a.SetGeometrijuSipke(Geometrija());
+    a.PostaviObelezavanjeRadijusaPovijanja(1);
+    a.PostaviIndexTransfZaCrtezSpecif(2);
+    CMnoziociPopravkeDuzineSipke m;
+    m.PostaviKoristeSeMnozioci(1);
+    m.PostaviMnozilacUzPrecnikSipke(-0.5);
+    a.PostaviMnoziocePopravkeDuzineSipke(m);
+
+    CVarPozicijaSipke b;
+    b.PrekopirajBitneClanove(&a);
+    EXPECT_EQ(1, b.GetRedniBroj());
+    EXPECT_EQ(0, b.GetDeltaKomada());
+    EXPECT_EQ(L"", b.GetStrKomentar());
+    EXPECT_EQ(L"B500B", b.GetStrCelik());
+    EXPECT_EQ(L"12", b.GetStrOblArm());
+    EXPECT_EQ(1, b.GetUzengija());
+    EXPECT_EQ(etkSpojnica, b.GetTipKuke(2));
+    EXPECT_EQ(L"x", b.DajStrDodatnuOznaku());
+    EXPECT_EQ(2, b.GetGeometrijuSipke().GetPoliLinija3d().BrojSegmenata());
+    EXPECT_EQ(1, b.DajObelezavanjeRadijusaPovijanja());
+    EXPECT_EQ(2, b.DajIndexTransfZaCrtezSpecif());
+    EXPECT_TRUE(m == b.DajMnoziocePopravkeDuzineSipke());
+    ASSERT_TRUE(b.GetPosebnoOblikovanje(dobijeno));
+    EXPECT_EQ(posebno, dobijeno);
+    EXPECT_EQ(0, b.Konstantna());
+    EXPECT_EQ(1, a.Konstantna());
+
+    b.SetOblikovanje(posebno, 0);
+    EXPECT_FALSE(b.GetPosebnoOblikovanje(dobijeno));
+}
+
+TEST(PozicijaSipkeTest, PiecesForTheScheduleCountBarsInItAndTheAddedQuantity)
+{
+    Crtez c;
+    CBaseManager mgr(&c.db);
+    CId poz = c.Pozicija(mgr, new CPozicijaSipke, 1);
+    c.Sipka(mgr, poz, 3);
+    CId druga = c.Sipka(mgr, poz, 1);
+    auto* s = static_cast<ASipka*>(mgr.getentW(druga));
+    s->SetSpecifikacija(0);
+    mgr.closeent(s);
+    auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(poz));
+    EXPECT_EQ(3, p->BrojKomadaZaSpecifikaciju());
+    p->SetDeltaKomada(2);
+    EXPECT_EQ(5, p->BrojKomadaZaSpecifikaciju());
+    p->SetDeltaKomada(-10);
+    EXPECT_EQ(0, p->BrojKomadaZaSpecifikaciju());
+    EXPECT_EQ(2, p->BrojEntiteta());
+    EXPECT_EQ(0, p->PotpunoPrazna());
+    mgr.closeobj(p);
+
+    CId prazna = c.Pozicija(mgr, new CVarPozicijaSipke, 2);
+    auto* v = static_cast<APozicijaSipke*>(mgr.getobjR(prazna));
+    EXPECT_EQ(1, v->PotpunoPrazna());
+    EXPECT_EQ(0, v->BrojKomadaZaSpecifikaciju());
+    mgr.closeobj(v);
+}
+
+TEST(PozicijaSipkeTest, KindsOfTheBarInstances)
+{
+    CSipka s;
+    CReprezent r;
+    EKlasaStilaKotiranja klasa = EKlasaStilaKotiranja::Mreza;
+    EXPECT_TRUE(s.KlasaStilaKotiranja(&klasa));
+    EXPECT_EQ(EKlasaStilaKotiranja::Sipka, klasa);
+    for (const ASipka* i : {(const ASipka*)&s, (const ASipka*)&r})
+    {
+        EXPECT_EQ(tiSipka, i->TipInstance());
+        EXPECT_EQ(S4Entity::ekInstanca, i->KarakterEntiteta());
+        EXPECT_EQ(1, i->GetSpecifikacija());
+        EXPECT_EQ(1, i->GetKolicina());
+        EXPECT_EQ(-1, i->GetSopstvenaBoja());
+    }
+    EXPECT_EQ(1, s.TipEntiteta());
+    EXPECT_EQ(2, r.TipEntiteta());
+    s.SetKolicina(-1);
+    EXPECT_EQ(1, s.GetKolicina());
+    s.SetTipPokazivaca(1, 13);
+    s.SetTipPokazivaca(2, tpKruzic);
+    EXPECT_EQ(tpBezSimbola, s.GetTipPokazivaca(1));
+    EXPECT_EQ(tpKruzic, s.GetTipPokazivaca(2, 1));
+    r.SetPodatkeReprezenta(Geometrija(), etkKuka, 9);
+    EXPECT_EQ(etkKuka, r.GetTipKuke(1));
+    EXPECT_EQ(etkSlobodan, r.GetTipKuke(2));
+}
+
+TEST(PozicijaSipkeTest, ErasingCascadesDownAndLeavesTheLists)
+{
+    Crtez c;
+    CBaseManager mgr(&c.db);
+    CId poz = c.Pozicija(mgr, new CPozicijaSipke, 1);
+    CId ostaje = c.Pozicija(mgr, new CPozicijaSipke, 2);
+    CId prva = c.Sipka(mgr, poz, 1);
+    CId druga = c.Sipka(mgr, poz, 1);
+    CId rep = c.Instanca(mgr, poz, new CReprezent);
+
+    ASSERT_TRUE(mgr.removeent(prva));
+    EXPECT_TRUE(Crtez::Obrisan(prva));
+    EXPECT_EQ((std::vector<CId>{druga, rep}), c.Lista(mgr, poz, 0));
+
+    ASSERT_TRUE(mgr.removeobj(poz));
+    EXPECT_TRUE(Crtez::Obrisan(druga));
+    EXPECT_TRUE(Crtez::Obrisan(rep));
+    EXPECT_EQ(std::vector<CId>{ostaje}, c.Lista(mgr, c.oplata, 0, false));
+
+    // A formwork takes its positions and their bars with it.
+    CId sipka = c.Sipka(mgr, ostaje, 2);
+    ASSERT_TRUE(mgr.removeobj(c.oplata));
+    EXPECT_TRUE(Crtez::Obrisan(ostaje));
+    EXPECT_TRUE(Crtez::Obrisan(sipka));
+}
+
+TEST(PozicijaSipkeTest, ABarOpenForReadCanBeReadAgainButNotWritten)
+{
+    Crtez c;
+    CId sipka;
+    {
+        CBaseManager mgr(&c.db);
+        sipka = c.Sipka(mgr, c.Pozicija(mgr, new CPozicijaSipke, 1), 1);
+    }
+    CBaseManager prvi(&c.db, etlLevel1), drugi(&c.db, etlLevel1);
+    S4Entity* citan = prvi.getentR(sipka);
+    ASSERT_TRUE(citan);
+    S4Entity* opet = drugi.getentR(sipka);
+    EXPECT_TRUE(opet);
+    EXPECT_FALSE(drugi.getentW(sipka));
+    drugi.closeent(opet);
+    prvi.closeent(citan);
+}
+
+TEST(PozicijaSipkeTest, ABarDrawsItsPositionsGeometryUnderItsTransform)
+{
+    Crtez c;
+    CBaseManager mgr(&c.db);
+    CId poz = c.Pozicija(mgr, new CPozicijaSipke, 1);
+    auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(poz));
+    p->SetGeometrijuSipke(Geometrija());
+    p->SetUzengija(1);
+    mgr.closeobj(p);
+    auto* s = new CSipka;
+    CTransform t;
+    t.Transliraj(CVektor(100, 0, 0));
+    s->SetTransform(t);
+    CId id = c.Instanca(mgr, poz, s);
+
+    const epgBojaSipke& boje = gEntDrawSett.getR().m_Sipka.m_Boja;
+    auto crtaj = [&]
+    {
+        auto wd = std::make_unique<AcGiWorldDraw>();
+        S4Entity* e = mgr.getentR(id);
+        e->worldDraw(wd.get());
+        mgr.closeent(e);
+        return wd;
+    };
+    auto wd = crtaj();
+    const auto& prim = wd->geometry().primitives();
+    ASSERT_EQ(2u, prim.size());
+    EXPECT_TRUE(prim[0].points.front().isEqualTo(AcGePoint3d(100, 10, 0)));
+    EXPECT_EQ(1, prim[0].selectionMarker);
+    EXPECT_EQ(2, prim[1].selectionMarker);
+    EXPECT_EQ(boje.m_nBojaUzengije, prim[0].color);
+
+    auto* w = static_cast<ASipka*>(mgr.getentW(id));
+    w->SetSopstvenaBoja(3);
+    mgr.closeent(w);
+    EXPECT_EQ(3, crtaj()->geometry().primitives()[0].color);
+
+    c.db.setProductVisible(false);
+    EXPECT_TRUE(crtaj()->geometry().primitives().empty());
+}
+
+TEST(PozicijaSipkeTest, CandidateViewAnglesOfTheBar)
+{
+    const CToler& tol = CToler::gDefltTol;
+    OCArray<CId> ids;
+    OCArray<CTransform> tr;
+    OCArray<CUgaoSimY> niz;
+    auto opis = [&]
+    {
+        std::string s;
+        for (int i = 0; i < niz.GetSize(); ++i)
+            s += std::to_string((int)std::lround(niz[i].m_dUgao * 180 / pi)) +
+                 (niz[i].m_bOkrenut ? "o " : " ");
+        return s;
+    };
+    const CPoliLinija3d ravanska = Geometrija().GetPoliLinija3d();
+    const CPoliLinija3d prava = Poli({CTacka(0, 0, 0), CTacka(5, 0, 0)});
+    const struct
+    {
+        const char* ime;
+        const CPoliLinija3d& poli;
+        double ugao;
+        int okrenut;
+        const char* niz;
+        int indeks;
+    } slucajevi[] = {
+        {"planar, none given", ravanska, 5 * pi, 0, "0 0o 90 90o 180 180o 270 270o ", 0},
+        {"planar, π/2 turned over", ravanska, pi / 2, 1, "0 0o 90 90o 180 180o 270 270o ", 3},
+        {"planar, −π/2 is 3π/2", ravanska, -pi / 2, 0, "0 0o 90 90o 180 180o 270 270o ", 6},
+        {"planar, 2π is 0", ravanska, 2 * pi, 1, "0 0o 90 90o 180 180o 270 270o ", 1},
+        {"planar, an angle of none is added", ravanska, 0.5, 0, "0 0o 29 90 90o 180 180o 270 270o ", 2},
+        {"straight", prava, 5 * pi, 0, "0 90 ", 0},
+        {"straight, turned over is added", prava, pi / 2, 1, "0 90 90o ", 2},
+    };
+    for (const auto& s : slucajevi)
+    {
+        int indeks = -7;
+        APozicijaSipke::InitNizUglova(CId(), s.poli, s.ugao, s.okrenut, ids, tr, niz, indeks, 1, tol, nullptr,
+                                      0);
+        EXPECT_EQ(s.niz, opis()) << s.ime;
+        EXPECT_EQ(s.indeks, indeks) << s.ime;
+    }
+
+    // Without a polyline a ring position still gets its candidates.
+    Crtez c;
+    CBaseManager mgr(&c.db);
+    auto* krug = new CPozicijaSipke;
+    CGeometrijaSipke g;
+    ASSERT_TRUE(g.SetKrug(CTacka(0, 0, 0), CTacka(10, 0, 0), 2, CVektor(0, 0, 1)));
+    krug->SetGeometrijuSipke(g);
+    CId id = c.Pozicija(mgr, krug, 1);
+    int indeks = -1;
+    APozicijaSipke::InitNizUglova(id, CPoliLinija3d(), 5 * pi, 0, ids, tr, niz, indeks, 1, tol, nullptr, 0);
+    EXPECT_EQ(8, niz.GetSize());
+    EXPECT_EQ(0, indeks);
+}
+
+TEST(PozicijaSipkeTest, DefaultLawsOfChangeFollowTheGeometry)
+{
+    CArray<SZakonPromene> zakoni;
+    CVarPozicijaSipke::DefaultInicijalizacijaZakonaPromeneSegmenata(Geometrija(), zakoni);
+    ASSERT_EQ(2, zakoni.GetSize());
+    EXPECT_EQ(SZakonPromene::etKonstanta, zakoni[0].m_nTip);
+    EXPECT_DOUBLE_EQ(10, zakoni[0].Konstanta());
+    EXPECT_DOUBLE_EQ(5, zakoni[1].Konstanta());
+
+    CGeometrijaSipke g;
+    ASSERT_TRUE(g.SetKrug(CTacka(0, 0, 0), CTacka(10, 0, 0), 2, CVektor(0, 0, 1)));
+    CVarPozicijaSipke::DefaultInicijalizacijaZakonaPromeneSegmenata(g, zakoni);
+    ASSERT_EQ(2, zakoni.GetSize());
+    EXPECT_DOUBLE_EQ(20, zakoni[0].Konstanta());
+    EXPECT_DOUBLE_EQ(2, zakoni[1].Konstanta());
+
+    ASSERT_TRUE(g.SetSpirala(CTacka(0, 0, 0), CTacka(0, 0, 30), 4, 3, CVektor(1, 0, 0)));
+    CVarPozicijaSipke::DefaultInicijalizacijaZakonaPromeneSegmenata(g, zakoni);
+    ASSERT_EQ(3, zakoni.GetSize());
+    EXPECT_DOUBLE_EQ(30, zakoni[0].Konstanta());
+    EXPECT_DOUBLE_EQ(8, zakoni[1].Konstanta());
+    EXPECT_DOUBLE_EQ(3, zakoni[2].Konstanta());
+
+    EXPECT_EQ(0, CVarPozicijaSipke::InicijalizacijaZakonaPromeneSegmenata(CId(), zakoni));
+    EXPECT_EQ(0, zakoni.GetSize());
+}
+} // namespace
