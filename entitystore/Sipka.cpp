@@ -1,4 +1,5 @@
 #include "entitystore/Sipka.h"
+#include "entitystore/EntityIterator.h"
 #include "entitystore/PozicijaSipke.h"
 #include "settings/EntityDrawSettings.h"
 #include "host/AcGiWorldDraw.h"
@@ -65,4 +66,14 @@ Adesk::Boolean ASipka::Nacrtaj(AcGiWorldDraw* wd)
     wd->subEntityTraits().setColor((Adesk::UInt16)boja);
     geometrija.worldDraw(wd, 1);
     return true;
+}
+
+int ASipka::BrojBezPozicije(AcDbDatabase* db)
+{
+    int broj = 0;
+    for (CEntityIterator it(db, ACDB_MODEL_SPACE); !it.is_done(); it.next())
+        if (auto* sipka = dynamic_cast<const ASipka*>(it.getId().GetObjectId().object());
+            sipka && !sipka->Pozicija())
+            ++broj;
+    return broj;
 }

@@ -46,6 +46,9 @@ public:
 
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
 
+    // The bars of the drawing's model space whose parent is no bar position.
+    static int BrojBezPozicije(AcDbDatabase* db);
+
     template <class O, class Op> static void Polja(O& o, Op& op, int)
     {
         op(o.m_transform) && op(o.m_nTipPokazivaca[0]) && op(o.m_nTipPokazivaca[1]) && op(o.m_nKolicina) &&

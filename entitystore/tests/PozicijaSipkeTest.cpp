@@ -404,3 +404,194 @@ TEST(PozicijaSipkeTest, DefaultLawsOfChangeFollowTheGeometry)
     EXPECT_EQ(0, zakoni.GetSize());
 }
 } // namespace
+
+namespace
+{
+// A constant position with every field set, a variable one with its flag, a bar and a
+// representative bar of the first.
+struct SPozicije
+{
+    CId konstantna, promenljiva, sipka, reprezent;
+};
+
+SPozicije Popuni(Crtez& c)
+{
+    SPozicije s;
+    CBaseManager mgr(&c.db);
+    auto* p = new CPozicijaSipke;
+    p->SetStrCelik(L"RA400/500");
+    p->SetStrOblArm(L"14");
+    p->SetUzengija(1);
+    p->SetTipKuke(1, etkKukaObrnuta);
+    p->SetTipKuke(2, etkSpojnica);
+    p->SetStrKomentar(L"napomena \"1\"");
+    p->PostaviStrDodatnuOznaku(L"D1");
+    p->SetGeometrijuSipke(Geometrija());
+    CTransform t;
+    t.Rotiraj(CTacka(1, 2, 3), CVektor(0, 0, 1), 0.25);
+    p->SetStvoriteljskuTr(t);
+    p->SetDeltaKomada(-2);
+    COblikovanjeArmatureItem posebno = CPropis::Ugradjeni().GetOblArm(L"RA400/500", L"14");
+    posebno.SetL1(0.33);
+    p->SetOblikovanje(posebno, 1);
+    p->PostaviObelezavanjeSkretnihUglova(1);
+    p->PostaviObelezavanjeRadijusaPovijanja(1);
+    CMnoziociPopravkeDuzineSipke m;
+    m.PostaviKoristeSeMnozioci(1);
+    m.PostaviAutomatskoOdregjivanje(0);
+    m.PostaviMnozilacUzPoluprecnikKrivineKuke(-0.5);
+    m.PostaviMnozilacUzPrecnikSipke(-1);
+    p->PostaviMnoziocePopravkeDuzineSipke(m);
+    p->PostaviIndexTransfZaCrtezSpecif(3);
+    s.konstantna = c.Pozicija(mgr, p, 5);
+    auto* v = new CVarPozicijaSipke;
+    v->m_bZakoniNaPoziciji = 1;
+    v->SetStrCelik(L"B500B");
+    s.promenljiva = c.Pozicija(mgr, v, 6);
+
+    auto* b = new CSipka;
+    CTransform tb;
+    tb.Transliraj(CVektor(7, 8, 9));
+    b->SetTransform(tb);
+    b->SetTipPokazivaca(1, 3);
+    b->SetTipPokazivaca(2, tpPrvaSpojnica);
+    b->SetKolicina(4);
+    b->SetKomentar(L"k");
+    b->SetSopstvenaBoja(5);
+    b->SetPrikazZaobljen(1);
+    b->SetPrikazSaDebljinom(2);
+    b->SetScaleFactor(2.5);
+    b->SetObostrano(1);
+    b->PostaviSlojSipke(2);
+    b->PostaviParametarSimvolaSloja(0.75);
+    s.sipka = c.Instanca(mgr, s.konstantna, b);
+    auto* r = new CReprezent;
+    r->SetPodatkeReprezenta(CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(3, 4, 0)})), etkNavoj, etkKuka);
+    r->SetSpecifikacija(0);
+    s.reprezent = c.Instanca(mgr, s.konstantna, r);
+    return s;
+}
+
+class PozicijaZapisTest : public CTempFolderTest
+{
+};
+
+TEST_F(PozicijaZapisTest, SavingAndOpeningKeepsEveryField)
+{
+    Crtez c;
+    SPozicije s = Popuni(c);
+    ASSERT_EQ(Acad::eOk, c.db.dxfOut(WidePath("a.dxf")));
+    AcDbDatabase db(false);
+    ASSERT_EQ(Acad::eOk, db.dxfIn(WidePath("a.dxf")));
+    ASSERT_EQ(Acad::eOk, db.dxfOut(WidePath("b.dxf")));
+    EXPECT_EQ(ReadFile(Path("a.dxf")), ReadFile(Path("b.dxf")));
+
+    CBaseManager mgr(&db);
+    auto* p = dynamic_cast<CPozicijaSipke*>(mgr.getobjR(s.konstantna));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(5, p->GetRedniBroj());
+    EXPECT_EQ(L"RA400/500", p->GetStrCelik());
+    EXPECT_EQ(L"14", p->GetStrOblArm());
+    EXPECT_EQ(1, p->GetUzengija());
+    EXPECT_EQ(etkKukaObrnuta, p->GetTipKuke(1));
+    EXPECT_EQ(etkSpojnica, p->GetTipKuke(2));
+    EXPECT_EQ(L"napomena \"1\"", p->GetStrKomentar());
+    EXPECT_EQ(L"D1", p->DajStrDodatnuOznaku());
+    EXPECT_TRUE(p->GetGeometrijuSipke().GetPoliLinija3d() == Geometrija().GetPoliLinija3d());
+    CTransform t;
+    t.Rotiraj(CTacka(1, 2, 3), CVektor(0, 0, 1), 0.25);
+    EXPECT_TRUE(p->GetStvoriteljskuTr() == t);
+    EXPECT_EQ(-2, p->GetDeltaKomada());
+    COblikovanjeArmatureItem posebno;
+    ASSERT_TRUE(p->GetPosebnoOblikovanje(posebno));
+    EXPECT_EQ(0.33, posebno.GetL1());
+    EXPECT_EQ(1, p->DajObelezavanjeSkretnihUglova());
+    EXPECT_EQ(1, p->DajObelezavanjeRadijusaPovijanja());
+    const CMnoziociPopravkeDuzineSipke& m = p->DajMnoziocePopravkeDuzineSipke();
+    EXPECT_EQ(1, m.DajKoristeSeMnozioci());
+    EXPECT_EQ(0, m.DajAutomatskoOdregjivanje());
+    EXPECT_EQ(-0.5, m.DajMnozilacUzPoluprecnikKrivineKuke());
+    EXPECT_EQ(-1, m.DajMnozilacUzPrecnikSipke());
+    EXPECT_EQ(3, p->DajIndexTransfZaCrtezSpecif());
+    EXPECT_EQ(2, p->BrojEntiteta());
+    EXPECT_EQ(2, p->BrojKomadaZaSpecifikaciju()); // 4 of the bar, −2 added; the representative is out
+    mgr.closeobj(p);
+
+    auto* v = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(s.promenljiva));
+    ASSERT_TRUE(v);
+    EXPECT_EQ(1, v->m_bZakoniNaPoziciji);
+    EXPECT_EQ(6, v->GetRedniBroj());
+    mgr.closeobj(v);
+
+    auto* b = dynamic_cast<CSipka*>(mgr.getentR(s.sipka));
+    ASSERT_TRUE(b);
+    CTransform tb;
+    tb.Transliraj(CVektor(7, 8, 9));
+    EXPECT_TRUE(b->GetTransform() == tb);
+    EXPECT_EQ(3, b->GetTipPokazivaca(1));
+    EXPECT_EQ(tpPrvaSpojnica, b->GetTipPokazivaca(2));
+    EXPECT_EQ(4, b->GetKolicina());
+    EXPECT_EQ(L"k", b->GetKomentar());
+    EXPECT_EQ(5, b->GetSopstvenaBoja());
+    EXPECT_EQ(1, b->GetPrikazZaobljen());
+    EXPECT_EQ(2, b->GetPrikazSaDebljinom());
+    EXPECT_EQ(2.5, b->GetScaleFactor());
+    EXPECT_EQ(1, b->GetObostrano());
+    EXPECT_EQ(2, b->DajSlojSipke());
+    EXPECT_EQ(0.75, b->DajParametarSimvolaSloja());
+    EXPECT_EQ(s.konstantna, b->GetParent());
+    mgr.closeent(b);
+
+    auto* r = dynamic_cast<CReprezent*>(mgr.getentR(s.reprezent));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(etkNavoj, r->GetTipKuke(1));
+    EXPECT_EQ(etkKuka, r->GetTipKuke(2));
+    EXPECT_EQ(0, r->GetSpecifikacija());
+    EXPECT_EQ(1, r->GetGeometrijuSipke().GetPoliLinija3d().BrojSegmenata());
+    mgr.closeent(r);
+}
+
+// A record holding a value no drawing holds stays a proxy and is saved back unchanged.
+TEST_F(PozicijaZapisTest, ARecordWithImpossibleValuesStaysAProxy)
+{
+    Crtez c;
+    Popuni(c);
+    ASSERT_EQ(Acad::eOk, c.db.dxfOut(WidePath("a.dxf")));
+    const std::string original = ReadFile(Path("a.dxf"));
+    const struct
+    {
+        const char *ime, *zapis, *zamena;
+        const wchar_t* bezPozicije; // what the open says of bars left without their position
+    } slucajevi[] = {
+        {"position number 0", "APozicijaSipke\n 70\n1\n 90\n5\n", "APozicijaSipke\n 70\n1\n 90\n0\n",
+         L"Sipke bez pozicije: 2."},
+        {"position number 10000", "APozicijaSipke\n 70\n1\n 90\n6\n", "APozicijaSipke\n 70\n1\n 90\n10000\n",
+         L""},
+        {"end kind 5", "\n14\n 90\n1\n 90\n2\n 90\n4\n", "\n14\n 90\n1\n 90\n5\n 90\n4\n",
+         L"Sipke bez pozicije: 2."},
+        {"pointer kind 13", "\n 90\n3\n 90\n10\n 90\n4\n", "\n 90\n3\n 90\n13\n 90\n4\n", L""},
+        {"quantity below 0", "\n 90\n3\n 90\n10\n 90\n4\n", "\n 90\n3\n 90\n10\n 90\n-1\n", L""},
+        {"representative's end kind", "\n 90\n3\n 90\n1\n  0\n", "\n 90\n3\n 90\n-1\n  0\n", L""},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        std::string tekst = original;
+        size_t i = tekst.find(s.zapis);
+        ASSERT_NE(std::string::npos, i);
+        tekst.replace(i, strlen(s.zapis), s.zamena);
+        WriteFile(Path("izmenjen.dxf"), tekst);
+        AcDbDatabase db(false);
+        host::ClearCommandLineOutput();
+        ASSERT_EQ(Acad::eOk, db.dxfIn(WidePath("izmenjen.dxf")));
+        EXPECT_NE(std::wstring::npos, host::CommandLineOutput().find(L"status 151"))
+            << host::CommandLineOutput();
+        ASSERT_EQ(Acad::eOk, db.dxfOut(WidePath("nazad.dxf")));
+        EXPECT_EQ(tekst, ReadFile(Path("nazad.dxf")));
+        host::ClearCommandLineOutput();
+        ASSERT_TRUE(CDokument::InitDocument(&db));
+        EXPECT_EQ(*s.bezPozicije ? L"\n" + std::wstring(s.bezPozicije) + L"\n" : L"",
+                  host::CommandLineOutput());
+    }
+}
+} // namespace
