@@ -208,6 +208,46 @@ TEST(PozicijaSipkeTest, PiecesForTheScheduleCountBarsInItAndTheAddedQuantity)
     mgr.closeobj(v);
 }
 
+TEST(PozicijaSipkeTest, TheFormworkKnowsItsPositionsAndTheirNumbers)
+{
+    Crtez c;
+    CBaseManager mgr(&c.db);
+    CId poz;
+    for (int broj : {5, 1, 2})
+        poz = c.Pozicija(mgr, new CPozicijaSipke, broj);
+    CId sipka = c.Sipka(mgr, poz, 1);
+
+    auto* o = static_cast<COplata*>(mgr.getobjW(c.oplata));
+    EXPECT_EQ(3, o->GetPrviNekorisceniRedniBrojPozicije());
+    CArray<int, int> slobodni;
+    ASSERT_TRUE(o->GetPrvihNSlobodnihRednihBrojevaPozicije(3, slobodni));
+    EXPECT_EQ((std::vector<int>{3, 4, 6}), std::vector<int>(slobodni.GetData(), slobodni.GetData() + 3));
+    EXPECT_FALSE(o->GetPrvihNSlobodnihRednihBrojevaPozicije(9997, slobodni));
+    EXPECT_EQ(0, slobodni.GetSize());
+    // Bar positions only: another object is refused by the list.
+    std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayW(0));
+    EXPECT_TRUE(lista->DodajNovi(new COplata, mgr).IsNull());
+    EXPECT_EQ(3, o->GetBrojIskoriscenihPozSipki());
+    mgr.closeobj(o);
+
+    CId p, f;
+    EXPECT_EQ(1, COplata::PronadjiIdPozicijeIOplateOdEntiteta(sipka, p, f));
+    EXPECT_EQ(poz, p);
+    EXPECT_EQ(c.oplata, f);
+    EXPECT_EQ(0, COplata::PronadjiIdPozicijeIOplateOdEntiteta(poz, p, f));
+    EXPECT_TRUE(p.IsNull() && f.IsNull());
+
+    CPozicijaSipke q;
+    q.SetStrCelik(L"RA400/500");
+    q.SetStrOblArm(L"14");
+    const CPropis& propis = CPropis::Ugradjeni();
+    EXPECT_EQ(propis.GetOblArm(L"RA400/500", L"14"), propis.GetOblArm(q));
+    q.SetStrCelik(L"X");
+    EXPECT_EQ(propis.GetOblArm(L"B500B", L"14"), propis.GetOblArm(q));
+    q.SetStrOblArm(L"99");
+    EXPECT_EQ(propis.GetOblArm(L"B500B", L"6"), propis.GetOblArm(q));
+}
+
 TEST(PozicijaSipkeTest, KindsOfTheBarInstances)
 {
     CSipka s;
