@@ -302,6 +302,33 @@ TEST(PozicijaSipkeTest, ErasingCascadesDownAndLeavesTheLists)
     EXPECT_TRUE(Crtez::Obrisan(sipka));
 }
 
+// A dialog's Cancel undoes the erase of a position with its bars, lists included.
+TEST(PozicijaSipkeTest, UndoingTheEraseBringsThePositionAndItsBarsBack)
+{
+    Crtez c;
+    CId poz, sipka;
+    {
+        CBaseManager mgr(&c.db);
+        poz = c.Pozicija(mgr, new CPozicijaSipke, 3);
+        sipka = c.Sipka(mgr, poz, 2);
+    }
+    {
+        CBaseManager dijalog(&c.db, etlLevel3);
+        ASSERT_TRUE(dijalog.removeobj(poz));
+        EXPECT_TRUE(Crtez::Obrisan(sipka));
+        EXPECT_TRUE(c.Lista(dijalog, c.oplata, 0, false).empty());
+        dijalog.commit(false);
+    }
+    CBaseManager mgr(&c.db);
+    EXPECT_FALSE(Crtez::Obrisan(poz));
+    EXPECT_FALSE(Crtez::Obrisan(sipka));
+    EXPECT_EQ(std::vector<CId>{poz}, c.Lista(mgr, c.oplata, 0, false));
+    EXPECT_EQ(std::vector<CId>{sipka}, c.Lista(mgr, poz, 0));
+    auto* p = static_cast<APozicijaSipke*>(mgr.getobjR(poz));
+    EXPECT_EQ(2, p->BrojKomadaZaSpecifikaciju());
+    mgr.closeobj(p);
+}
+
 TEST(PozicijaSipkeTest, ABarOpenForReadCanBeReadAgainButNotWritten)
 {
     Crtez c;
