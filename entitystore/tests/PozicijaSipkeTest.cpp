@@ -1,3 +1,4 @@
+#include "ProksiZapis.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/Oplata.h"
@@ -618,47 +619,30 @@ TEST_F(PozicijaZapisTest, SavingAndOpeningKeepsEveryField)
     mgr.closeent(r);
 }
 
-// A record holding a value no drawing holds stays a proxy and is saved back unchanged.
+// A record holding a value no drawing holds stays a proxy and is saved back unchanged; bars
+// left without their position are told when the drawing opens.
 TEST_F(PozicijaZapisTest, ARecordWithImpossibleValuesStaysAProxy)
 {
     Crtez c;
     Popuni(c);
-    ASSERT_EQ(Acad::eOk, c.db.dxfOut(WidePath("a.dxf")));
-    const std::string original = ReadFile(Path("a.dxf"));
-    const struct
-    {
-        const char *ime, *zapis, *zamena;
-        const wchar_t* bezPozicije; // what the open says of bars left without their position
-    } slucajevi[] = {
-        {"position number 0", "APozicijaSipke\n 70\n1\n 90\n5\n", "APozicijaSipke\n 70\n1\n 90\n0\n",
-         L"Sipke bez pozicije: 2."},
-        {"position number 10000", "APozicijaSipke\n 70\n1\n 90\n6\n", "APozicijaSipke\n 70\n1\n 90\n10000\n",
-         L""},
-        {"end kind 5", "\n14\n 90\n1\n 90\n2\n 90\n4\n", "\n14\n 90\n1\n 90\n5\n 90\n4\n",
-         L"Sipke bez pozicije: 2."},
-        {"pointer kind 13", "\n 90\n3\n 90\n10\n 90\n4\n", "\n 90\n3\n 90\n13\n 90\n4\n", L""},
-        {"quantity below 0", "\n 90\n3\n 90\n10\n 90\n4\n", "\n 90\n3\n 90\n10\n 90\n-1\n", L""},
-        {"representative's end kind", "\n 90\n3\n 90\n1\n  0\n", "\n 90\n3\n 90\n-1\n  0\n", L""},
-    };
-    for (const auto& s : slucajevi)
-    {
-        SCOPED_TRACE(s.ime);
-        std::string tekst = original;
-        size_t i = tekst.find(s.zapis);
-        ASSERT_NE(std::string::npos, i);
-        tekst.replace(i, strlen(s.zapis), s.zamena);
-        WriteFile(Path("izmenjen.dxf"), tekst);
-        AcDbDatabase db(false);
-        host::ClearCommandLineOutput();
-        ASSERT_EQ(Acad::eOk, db.dxfIn(WidePath("izmenjen.dxf")));
-        EXPECT_NE(std::wstring::npos, host::CommandLineOutput().find(L"status 151"))
-            << host::CommandLineOutput();
-        ASSERT_EQ(Acad::eOk, db.dxfOut(WidePath("nazad.dxf")));
-        EXPECT_EQ(tekst, ReadFile(Path("nazad.dxf")));
-        host::ClearCommandLineOutput();
-        ASSERT_TRUE(CDokument::InitDocument(&db));
-        EXPECT_EQ(*s.bezPozicije ? L"\n" + std::wstring(s.bezPozicije) + L"\n" : L"",
-                  host::CommandLineOutput());
-    }
+    ZapisiOstajuProksi(
+        m_dir, Tekst(c.db),
+        {
+            {"position number 0", "APozicijaSipke\n 70\n1\n 90\n5\n", "APozicijaSipke\n 70\n1\n 90\n0\n"},
+            {"position number 10000", "APozicijaSipke\n 70\n1\n 90\n6\n",
+             "APozicijaSipke\n 70\n1\n 90\n10000\n"},
+            {"end kind 5", "\n14\n 90\n1\n 90\n2\n 90\n4\n", "\n14\n 90\n1\n 90\n5\n 90\n4\n"},
+            {"pointer kind 13", "\n 90\n3\n 90\n10\n 90\n4\n", "\n 90\n3\n 90\n13\n 90\n4\n"},
+            {"quantity below 0", "\n 90\n3\n 90\n10\n 90\n4\n", "\n 90\n3\n 90\n10\n 90\n-1\n"},
+            {"representative's end kind", "\n 90\n3\n 90\n1\n  0\n", "\n 90\n3\n 90\n-1\n  0\n"},
+        },
+        [](const SOstecenje& s, AcDbDatabase& db)
+        {
+            // The damaged position of number 5 leaves its bar and representative bar.
+            const bool bezPozicije = strstr(s.zapis, "\n5\n") || strstr(s.zapis, "\n14\n");
+            host::ClearCommandLineOutput();
+            ASSERT_TRUE(CDokument::InitDocument(&db));
+            EXPECT_EQ(bezPozicije ? L"\nSipke bez pozicije: 2.\n" : L"", host::CommandLineOutput());
+        });
 }
 } // namespace
