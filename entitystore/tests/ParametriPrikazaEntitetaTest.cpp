@@ -163,15 +163,10 @@ TEST_F(ParametriPrikazaTest, OutOfRangeRegistryValuesGiveTheKindItsDefaultsAndSt
         ASSERT_TRUE(GetRaw(HKEY_CURRENT_USER, Kljuc(0), ime, sacuvano));
         EXPECT_EQ(vrednost, *(const DWORD*)sacuvano.data()) << ime;
         // The next value is tried alone.
-        ASSERT_EQ(ERROR_SUCCESS,
-                  [&]
-                  {
-                      HKEY k;
-                      RegOpenKeyExW(HKEY_CURRENT_USER, Kljuc(0), 0, KEY_WRITE, &k);
-                      LONG r = RegDeleteValueW(k, ime);
-                      RegCloseKey(k);
-                      return r;
-                  }());
+        HKEY k;
+        ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExW(HKEY_CURRENT_USER, Kljuc(0), 0, KEY_WRITE, &k));
+        EXPECT_EQ(ERROR_SUCCESS, RegDeleteValueW(k, ime));
+        RegCloseKey(k);
     }
 
     // A multiplier outside the dialog's range, or not a number.
