@@ -4,6 +4,7 @@
 #pragma once
 
 #include "entitystore/PozicijaSipke.h"
+#include "settings/BrojKomada.h"
 #include "settings/ZakonPromene.h"
 
 class ENTITYSTORE_API CVarPozicijaSipke : public APozicijaSipke
@@ -17,6 +18,9 @@ public:
     int Konstantna() const override { return 0; }
     // Also the flag when the other position is variable.
     void PrekopirajBitneClanove(const APozicijaSipke* other) override;
+    // The pieces for the schedule as a piece count (a plain number until the series of the
+    // position give their factors).
+    SBrojKomada SBrojKomadaZaSpecifikaciju() const { return SBrojKomada(BrojKomadaZaSpecifikaciju()); }
 
     // Constant laws (kind 2) of the geometry: each segment's length; a circle its diameter and
     // lap; a spiral its axis length, diameter and pitch.

@@ -203,9 +203,15 @@ TEST(PozicijaSipkeTest, PiecesForTheScheduleCountBarsInItAndTheAddedQuantity)
     mgr.closeobj(p);
 
     CId prazna = c.Pozicija(mgr, new CVarPozicijaSipke, 2);
-    auto* v = static_cast<APozicijaSipke*>(mgr.getobjR(prazna));
-    EXPECT_EQ(1, v->PotpunoPrazna());
-    EXPECT_EQ(0, v->BrojKomadaZaSpecifikaciju());
+    auto* pv = static_cast<APozicijaSipke*>(mgr.getobjR(prazna));
+    EXPECT_EQ(1, pv->PotpunoPrazna());
+    EXPECT_EQ(0, pv->BrojKomadaZaSpecifikaciju());
+    mgr.closeobj(pv);
+    c.Sipka(mgr, prazna, 0);
+    auto* v = static_cast<CVarPozicijaSipke*>(mgr.getobjW(prazna));
+    EXPECT_EQ(0, v->PotpunoPrazna());
+    v->SetDeltaKomada(4);
+    EXPECT_EQ(4, v->SBrojKomadaZaSpecifikaciju().Ukupno());
     mgr.closeobj(v);
 }
 
