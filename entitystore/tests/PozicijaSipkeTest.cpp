@@ -302,6 +302,23 @@ TEST(PozicijaSipkeTest, ErasingCascadesDownAndLeavesTheLists)
     EXPECT_TRUE(Crtez::Obrisan(rep));
     EXPECT_EQ(std::vector<CId>{ostaje}, c.Lista(mgr, c.oplata, 0, false));
 
+    // A bar open elsewhere cannot go: it stays, alone in the erased position's list.
+    CId zadrzana = c.Pozicija(mgr, new CPozicijaSipke, 3);
+    CId otvorena = c.Sipka(mgr, zadrzana, 1);
+    CId ide = c.Sipka(mgr, zadrzana, 1);
+    {
+        CBaseManager drugi(&c.db);
+        S4Entity* citana = drugi.getentR(otvorena);
+        ASSERT_TRUE(mgr.removeobj(zadrzana));
+        drugi.closeent(citana);
+    }
+    EXPECT_TRUE(Crtez::Obrisan(ide));
+    EXPECT_FALSE(Crtez::Obrisan(otvorena));
+    auto* obrisana = static_cast<APozicijaSipke*>(zadrzana.GetObjectId().object());
+    std::unique_ptr<AEntityIdArray> lista(obrisana->EntityArrayR(0));
+    ASSERT_EQ(1, lista->BrojElemenata());
+    EXPECT_EQ(otvorena, lista->DajId(0));
+
     // A formwork takes its positions and their bars with it.
     CId sipka = c.Sipka(mgr, ostaje, 2);
     ASSERT_TRUE(mgr.removeobj(c.oplata));
