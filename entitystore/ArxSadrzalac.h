@@ -26,4 +26,10 @@ public:
 
     // Takes the entity out of every entity list (the container is open for writing).
     void IzbaciEntitet(const CId& id);
+    // Takes the object out of every object list (the container is open for writing).
+    void IzbaciObjekat(const CId& id);
+    // Takes a member that is being erased out of the lists of its container, which is opened
+    // for the change unless it is open for writing already (an erase that came down from it, or
+    // a caller that holds it). Nothing happens when the container is gone or cannot be opened.
+    static void IzbaciIzRoditelja(const CId& roditelj, const CId& clan);
 };

@@ -1,4 +1,5 @@
 #include "entitystore/Dokument.h"
+#include "entitystore/Sipka.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Oplata.h"
 #include "host/Arx.h"
@@ -89,6 +90,8 @@ bool CDokument::InitDocument(AcDbDatabase* db)
         if (int promenjeno = dokument->PrenumerisiOplate(manager))
             acutPrintf(L"\nRedni brojevi oplata su sredjeni (%d).\n", promenjeno);
         manager.closeobj(dokument);
+        if (int bezPozicije = ASipka::BrojBezPozicije(Crtez(manager)))
+            acutPrintf(L"\nSipke bez pozicije: %d.\n", bezPozicije);
         return true;
     }
     CId postoji;

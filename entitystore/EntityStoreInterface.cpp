@@ -1,8 +1,12 @@
 // The module interface of EntityStore: Setup registers the classes of the entity model and
-// the settings' view of the document; InitDocument makes the working drawing's document.
+// the settings' view of the document and reads the display parameters; InitDocument makes the working
+// drawing's document.
 #include "entitystore/Dokument.h"
 #include "entitystore/DokumentZaPodesavanja.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/ParametriPrikazaEntiteta.h"
+#include "entitystore/Reprezent.h"
+#include "entitystore/VarPozicijaSipke.h"
 #include "entitystore/S4Entity.h"
 #include "entitystore/S4Object.h"
 #include "host/HostAppServices.h"
@@ -17,8 +21,9 @@ struct SKlasa
 };
 // The bases have no DXF names: no record is of their class alone.
 const SKlasa kKlase[] = {
-    {L"S4Object", L"AcDbObject", L""},
-    {L"S4Entity", L"AcDbEntity", L""},
+    {L"S4Object", L"AcDbObject", L""},     {L"S4Entity", L"AcDbEntity", L""},
+    {L"APozicijaSipke", L"S4Object", L""}, {L"AInstanca", L"S4Entity", L""},
+    {L"ASipka", L"AInstanca", L""},
 };
 
 struct SModelKlasa
@@ -26,7 +31,14 @@ struct SModelKlasa
     const wchar_t* ime;
     bool (*rxInit)();
 };
-const SModelKlasa kModel[] = {{L"COplata", &COplata::rxInit}, {L"CDokument", &CDokument::rxInit}};
+const SModelKlasa kModel[] = {
+    {L"COplata", &COplata::rxInit},
+    {L"CDokument", &CDokument::rxInit},
+    {L"CPozicijaSipke", &CPozicijaSipke::rxInit},
+    {L"CVarPozicijaSipke", &CVarPozicijaSipke::rxInit},
+    {L"CSipka", &CSipka::rxInit},
+    {L"CReprezent", &CReprezent::rxInit},
+};
 
 class CEntityStoreInterface : public TvDllInterface
 {
@@ -40,6 +52,7 @@ public:
         for (const SModelKlasa& k : kModel)
             if (!acrxFindClass(k.ime) && !k.rxInit()) return 0;
         ASettingsDocumentInterface::RegisterFactory(&CDokumentZaPodesavanja::Napravi);
+        CParametriPrikazaEntiteta::UcitajIzRegistra();
         return 1;
     }
     void Cleanup(void*) override

@@ -1,10 +1,12 @@
 #include "entitystore/Oplata.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/S4Entity.h"
 
 #include <memory>
 
 ACRX_DXF_DEFINE_MEMBERS(COplata, S4Object, 0, L"S4OPLATA", L"Stavrix7")
 
-COplata::COplata() : CS4Sadrzalac({nullptr, nullptr}, {nullptr})
+COplata::COplata() : CS4Sadrzalac({L"APozicijaSipke", L"CPozicijaMreze"}, {nullptr})
 {
     PostaviKapacitet(0, m_cnMaxPozPoOplati);
     PostaviKapacitet(1, m_cnMaxPozMrezaPoOplati);
@@ -50,4 +52,40 @@ int COplata::PrviSlobodan(const std::vector<int>& korisceni, int najvise)
 {
     std::vector<int> prvi;
     return PrvihNSlobodnih(korisceni, najvise, 1, prvi) ? prvi[0] : -1;
+}
+
+std::vector<int> COplata::BrojeviPozicijaSipki() const
+{
+    std::vector<int> brojevi;
+    std::unique_ptr<AObjectIdArray> lista(ObjectArrayR(0));
+    for (int i = 0; lista && i < lista->BrojElemenata(); ++i)
+        if (auto* p = dynamic_cast<const APozicijaSipke*>(lista->DajId(i).GetObjectId().object()))
+            brojevi.push_back(p->GetRedniBroj());
+    return brojevi;
+}
+
+int COplata::GetPrviNekorisceniRedniBrojPozicije() const
+{
+    return PrviSlobodan(BrojeviPozicijaSipki(), m_cnMaxPozPoOplati);
+}
+
+bool COplata::GetPrvihNSlobodnihRednihBrojevaPozicije(int n, CArray<int, int>& out) const
+{
+    out.RemoveAll();
+    std::vector<int> slobodni;
+    if (!PrvihNSlobodnih(BrojeviPozicijaSipki(), m_cnMaxPozPoOplati, n, slobodni)) return false;
+    for (int broj : slobodni)
+        out.Add(broj);
+    return true;
+}
+
+int COplata::PronadjiIdPozicijeIOplateOdEntiteta(const CId& entitet, CId& pozicija, CId& oplata)
+{
+    pozicija = oplata = CId();
+    auto* e = dynamic_cast<const S4Entity*>(entitet.GetObjectId().object());
+    auto* p = e ? dynamic_cast<const APozicijaSipke*>(e->GetParent().GetObjectId().object()) : nullptr;
+    if (!p || p->isErased()) return 0;
+    pozicija = e->GetParent();
+    oplata = p->GetParent();
+    return 1;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "entitystore/S4Sadrzalac.h"
+#include "classlib/CArray.h"
 
 #include <vector>
 
@@ -37,6 +38,14 @@ public:
     void SetZapremina(double zapremina) { m_dZapremina = zapremina; }
 
     int GetBrojIskoriscenihPozSipki() const;
+    // The smallest bar-position number of 1..9999 that no position of the formwork has; −1.
+    int GetPrviNekorisceniRedniBrojPozicije() const;
+    // The n smallest free bar-position numbers in rising order; false (out empty) when fewer
+    // are free.
+    bool GetPrvihNSlobodnihRednihBrojevaPozicije(int n, CArray<int, int>& out) const;
+    // The bar position an entity belongs to and that position's formwork; 0 (both null) when
+    // the entity's parent is no bar position.
+    static int PronadjiIdPozicijeIOplateOdEntiteta(const CId& entitet, CId& pozicija, CId& oplata);
     int GetBrojIskoriscenihPozMreza() const;
 
     // The smallest number of 1..najvise that `korisceni` lacks, −1 when all are used; numbers
@@ -57,6 +66,8 @@ protected:
 
 private:
     int BrojUListi(int k) const;
+    // The numbers of the bar positions of list 0.
+    std::vector<int> BrojeviPozicijaSipki() const;
 
     CString m_strNaziv;
     int m_nRedniBroj = 0;

@@ -1,4 +1,5 @@
 #include "entitystore/Propis.h"
+#include "entitystore/PozicijaSipke.h"
 
 #include <cmath>
 #include <mutex>
@@ -227,4 +228,9 @@ const CBeton* CPropis::GetBetonExample() const
 {
     if (const CBeton* beton = GetBeton(m_strBetonExample)) return beton;
     return m_betonArr.GetSize() ? &m_betonArr[0] : nullptr;
+}
+
+COblikovanjeArmatureItem CPropis::GetOblArm(const APozicijaSipke& pozicija) const
+{
+    return GetOblArm(pozicija.GetStrCelik(), pozicija.GetStrOblArm());
 }

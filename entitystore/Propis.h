@@ -6,6 +6,8 @@
 #include "entitystore/Beton.h"
 #include "entitystore/CelikItem.h"
 
+class APozicijaSipke;
+
 class ENTITYSTORE_API CPropis
 {
 public:
@@ -27,6 +29,8 @@ public:
     // The shaping item of a grade and item name: grade 0 and item 0 stand for names that match
     // nothing; an empty item when there is none.
     COblikovanjeArmatureItem GetOblArm(const CString& celik, const CString& oblArm) const;
+    // The standard's item of the position's grade and item names, with the same fallbacks.
+    COblikovanjeArmatureItem GetOblArm(const APozicijaSipke& pozicija) const;
     // Replaces an unknown grade by the example grade and an unknown item by the grade's example
     // for bars; true when both names were known.
     bool ValidCelikIOblArm(CString& celik, CString& oblArm) const;

@@ -34,24 +34,10 @@ Adesk::Boolean S4Entity::subWorldDraw(AcGiWorldDraw* wd)
     return Nacrtaj(wd);
 }
 
-// The parent is opened for the change unless it is open for writing already (an erase that
-// came down from it, or a caller that holds it).
 Acad::ErrorStatus S4Entity::subErase(bool erasing)
 {
     if (!erasing) return Acad::eOk;
-    AcDbObject* parent = m_idParent.GetObjectId().object();
-    if (parent && !parent->isErased())
-    {
-        bool opened = false;
-        if (!parent->isWriteEnabled())
-        {
-            AcDbObject* opening = nullptr;
-            opened = acdbOpenObject(opening, m_idParent.GetObjectId(), AcDb::kForWrite) == Acad::eOk;
-        }
-        if (auto* sadrzalac = dynamic_cast<AArxSadrzalac*>(parent); sadrzalac && parent->isWriteEnabled())
-            sadrzalac->IzbaciEntitet(objectId());
-        if (opened) parent->close();
-    }
+    AArxSadrzalac::IzbaciIzRoditelja(m_idParent, objectId());
     if (gm_fnPosleBrisanja) gm_fnPosleBrisanja(database(), objectId());
     return Acad::eOk;
 }

@@ -81,18 +81,24 @@ void CS4Sadrzalac::deepRedraw(CBaseManager& manager)
                 manager.deepObjRedraw(lista.ids.Daj(i));
 }
 
-// Depth first: each object erases what it owns before it goes. A member open elsewhere stays.
+// Depth first: each object erases what it owns before it goes. The lists are emptied first, so
+// that members leaving them find nothing to search; a member open elsewhere stays, in its list.
 Acad::ErrorStatus CS4Sadrzalac::subErase(bool erasing)
 {
     if (!erasing) return S4Object::subErase(erasing);
-    for (const auto* liste : {&m_objekti, &m_entiteti})
-        for (const SLista& lista : *liste)
+    for (auto* liste : {&m_objekti, &m_entiteti})
+        for (SLista& lista : *liste)
         {
-            CIdLista ids = lista.ids; // members leave the lists while they go
+            CIdLista ids = lista.ids;
+            lista.ids.UkloniSve();
             for (int i = 0; i < ids.Broj(); ++i)
             {
                 AcDbObject* clan = nullptr;
-                if (acdbOpenObject(clan, ids.Daj(i).GetObjectId(), AcDb::kForWrite) != Acad::eOk) continue;
+                if (acdbOpenObject(clan, ids.Daj(i).GetObjectId(), AcDb::kForWrite) != Acad::eOk)
+                {
+                    lista.ids.Dodaj(ids.Daj(i));
+                    continue;
+                }
                 clan->erase();
                 clan->close();
             }

@@ -1,11 +1,16 @@
-// Records of the entity model (object, entity, container with id lists, document, formwork)
-// on arbitrary bytes. The first byte picks the form: 0 a DXF drawing that holds such records,
-// 1 to 5 the DWG record of an object, a container, an entity, a document or a formwork. A drawing that reads
+// Records of the entity model (object, entity, container with id lists, document, formwork,
+// bar positions, bars) on arbitrary bytes. The first byte picks the form: 0 a DXF drawing that
+// holds such records, 1 to 9 the DWG record of an object, a container, an entity, a document, a
+// formwork, a constant and a variable bar position, a bar or a representative bar. A drawing that reads
 // must write, read back and write the same text; a DWG record that fails must leave its object as it was, one
 // that reads must write back, read again and write the same bytes.
 #include "fuzz/Fuzz.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/Reprezent.h"
+#include "entitystore/VarPozicijaSipke.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Toler.h"
 #include "entitystore/tests/TestKlase.h"
 #include "host/DxfDrawingReader.h"
 #include "host/DxfDrawingWriter.h"
@@ -40,6 +45,10 @@ AcDbObject* Make(int kind)
     if (kind == 2) return new CTestKontejner;
     if (kind == 4) return new CDokument;
     if (kind == 5) return new COplata;
+    if (kind == 6) return new CPozicijaSipke;
+    if (kind == 7) return new CVarPozicijaSipke;
+    if (kind == 8) return new CSipka;
+    if (kind == 9) return new CReprezent;
     return new CTestEntitet;
 }
 
@@ -102,6 +111,43 @@ void WriteSeeds()
     oplata.SetNaziv(L"Oplata");
     oplata.SetImeGrupe(L"G1");
     fuzz::WriteSeed("formwork.dwg", std::string(1, (char)5) + Dwg(&oplata, db));
+
+    // A position with its own shaping, a variable one, a bar and a representative bar.
+    CPoliLinija3d poli;
+    poli.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(0, 10, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
+    poli.DodajSegment(CDuz(CTacka(0, 10, 0), CTacka(5, 10, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
+    auto* pozicija = new CPozicijaSipke;
+    pozicija->SetRedniBr(3);
+    pozicija->SetStrCelik(L"B500B");
+    pozicija->SetStrOblArm(L"12");
+    pozicija->SetTipKuke(1, etkKuka);
+    pozicija->SetGeometrijuSipke(CGeometrijaSipke(poli));
+    pozicija->SetOblikovanje(CPropis::Ugradjeni().GetOblArm(L"B500B", L"12"), 1);
+    auto* var = new CVarPozicijaSipke;
+    var->m_bZakoniNaPoziciji = 1;
+    CDokument* d = CDokument::getR(uDokumentu);
+    CId idOplate = d->GetTekucaOplata();
+    uDokumentu.closeobj(d);
+    auto* o = static_cast<COplata*>(uDokumentu.getobjW(idOplate));
+    std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayW(0));
+    CId idPozicije = pozicije->DodajNovi(pozicija, uDokumentu);
+    CId idVar = pozicije->DodajNovi(var, uDokumentu);
+    uDokumentu.closeobj(o);
+    auto* p = static_cast<APozicijaSipke*>(uDokumentu.getobjW(idPozicije));
+    std::unique_ptr<AEntityIdArray> sipke(p->EntityArrayW(0));
+    auto* sipka = new CSipka;
+    sipka->SetKolicina(4);
+    sipka->SetTipPokazivaca(2, tpKruzic);
+    CId idSipke = sipke->DodajNovi(sipka, uDokumentu);
+    auto* reprezent = new CReprezent;
+    reprezent->SetPodatkeReprezenta(CGeometrijaSipke(poli), etkNavoj, etkSpojnica);
+    CId idReprezenta = sipke->DodajNovi(reprezent, uDokumentu);
+    uDokumentu.closeobj(p);
+    fuzz::WriteSeed("positions.dxf", std::string(1, '\0') + Crtez(db));
+    for (auto [kind, id, name] :
+         {std::tuple{6, idPozicije, "position.dwg"}, std::tuple{7, idVar, "variable-position.dwg"},
+          std::tuple{8, idSipke, "bar.dwg"}, std::tuple{9, idReprezenta, "representative.dwg"}})
+        fuzz::WriteSeed(name, std::string(1, (char)kind) + Dwg(id.GetObjectId().object(), db));
 }
 } // namespace
 
@@ -120,7 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0) return 0;
     const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
-    int kind = data[0] % 6;
+    int kind = data[0] % 10;
     fuzz::gCase = kind == 0 ? "drawing" : "dwg record";
     if (kind == 0)
         Drawing(rest);

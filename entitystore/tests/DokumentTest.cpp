@@ -1,3 +1,4 @@
+#include "ProksiZapis.h"
 #include "TestKlase.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/DokumentZaPodesavanja.h"
@@ -353,36 +354,17 @@ TEST_F(DokumentZapisTest, ARecordWithImpossibleValuesStaysAProxy)
 {
     AcDbDatabase izvor;
     Popuni(izvor);
-    ASSERT_EQ(Acad::eOk, izvor.dxfOut(WidePath("a.dxf")));
-    const std::string original = ReadFile(Path("a.dxf"));
-    const struct
-    {
-        const char *ime, *zapis, *zamena;
-    } slucajevi[] = {
-        {"scale 0", "CDokument\n 70\n1\n 40\n75\n", "CDokument\n 70\n1\n 40\n0\n"},
-        {"metres per unit below 0", "\n75\n 40\n0.001\n", "\n75\n 40\n-0.001\n"},
-        {"ordinal below 0", "COplata\n 70\n1\n  1\nOplata\n 90\n0\n",
-         "COplata\n 70\n1\n  1\nOplata\n 90\n-1\n"},
-        {"quantity 0", "\nOplata\n 90\n0\n 90\n3\n", "\nOplata\n 90\n0\n 90\n0\n"},
-        {"diameter 0", "  1\n6\n 40\n0.0060000000000000001\n", "  1\n6\n 40\n0\n"},
-        {"count of items beyond the record", "  1\n8\n 90\n12\n", "  1\n8\n 90\n1200000\n"},
-    };
-    for (const auto& s : slucajevi)
-    {
-        SCOPED_TRACE(s.ime);
-        std::string tekst = original;
-        size_t i = tekst.find(s.zapis);
-        ASSERT_NE(std::string::npos, i);
-        tekst.replace(i, strlen(s.zapis), s.zamena);
-        WriteFile(Path("izmenjen.dxf"), tekst);
-        AcDbDatabase db(false);
-        host::ClearCommandLineOutput();
-        ASSERT_EQ(Acad::eOk, db.dxfIn(WidePath("izmenjen.dxf")));
-        EXPECT_NE(std::wstring::npos, host::CommandLineOutput().find(L"status 151"))
-            << host::CommandLineOutput();
-        ASSERT_EQ(Acad::eOk, db.dxfOut(WidePath("nazad.dxf")));
-        EXPECT_EQ(tekst, ReadFile(Path("nazad.dxf")));
-    }
+    ZapisiOstajuProksi(
+        m_dir, Tekst(izvor),
+        {
+            {"scale 0", "CDokument\n 70\n1\n 40\n75\n", "CDokument\n 70\n1\n 40\n0\n"},
+            {"metres per unit below 0", "\n75\n 40\n0.001\n", "\n75\n 40\n-0.001\n"},
+            {"ordinal below 0", "COplata\n 70\n1\n  1\nOplata\n 90\n0\n",
+             "COplata\n 70\n1\n  1\nOplata\n 90\n-1\n"},
+            {"quantity 0", "\nOplata\n 90\n0\n 90\n3\n", "\nOplata\n 90\n0\n 90\n0\n"},
+            {"diameter 0", "  1\n6\n 40\n0.0060000000000000001\n", "  1\n6\n 40\n0\n"},
+            {"count of items beyond the record", "  1\n8\n 90\n12\n", "  1\n8\n 90\n1200000\n"},
+        });
 }
 
 TEST(DokumentZaPodesavanjaTest, AnswersTheWorkingDrawingsDocument)

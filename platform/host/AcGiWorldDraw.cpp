@@ -13,6 +13,7 @@ Adesk::Boolean AcGiWorldGeometry::polyline(Adesk::UInt32 nbPoints, const AcGePoi
     if (pNormal) p.normal = *pNormal;
     p.baseSubEntMarker = lBaseSubEntMarker;
     p.selectionMarker = m_traits.selectionMarker();
+    p.color = m_traits.color();
     m_primitives.push_back(p);
     return false;
 }
@@ -25,6 +26,7 @@ Adesk::Boolean AcGiWorldGeometry::circularArc(const AcGePoint3d& start, const Ac
     p.points = {start, point, end};
     p.arcType = arcType;
     p.selectionMarker = m_traits.selectionMarker();
+    p.color = m_traits.color();
     m_primitives.push_back(p);
     return false;
 }
@@ -51,6 +53,7 @@ Adesk::Boolean AcGiWorldGeometry::pline(const AcDbPolyline& lwBuf, Adesk::UInt32
     p.normal = lwBuf.normal();
     p.fillType = m_traits.fillType();
     p.selectionMarker = m_traits.selectionMarker();
+    p.color = m_traits.color();
     m_primitives.push_back(p);
     return false;
 }

@@ -30,9 +30,13 @@ public:
     Adesk::LongPtr selectionMarker() const { return m_marker; }
     void setFillType(AcGiFillType fill) { m_fill = fill; }
     AcGiFillType fillType() const { return m_fill; }
+    // A colour index; 256 (by layer) until set.
+    void setColor(Adesk::UInt16 color) { m_color = color; }
+    Adesk::UInt16 color() const { return m_color; }
 
 private:
     Adesk::LongPtr m_marker = 0;
+    Adesk::UInt16 m_color = 256;
     AcGiFillType m_fill = kAcGiFillNever;
 };
 
@@ -55,6 +59,8 @@ public:
         AcGiArcType arcType = kAcGiArcSimple;
         // The selection marker of the traits when the primitive was drawn.
         Adesk::LongPtr selectionMarker = 0;
+        // The colour of the traits when the primitive was drawn.
+        Adesk::UInt16 color = 256;
         // For a lightweight polyline: the vertices in the world, their bulges, the start width
         // of vertex 0 and the fill type in force.
         std::vector<double> bulges;

@@ -1,0 +1,3 @@
+#include "entitystore/Instanca.h"
+
+ACRX_DEFINE_MEMBERS(AInstanca)

@@ -1,0 +1,62 @@
+// A drawn piece of reinforcement that belongs to a position (its parent): its kind, dimension
+// style class, note, whether it is in the schedule, its own colour (−1 none), rounded and
+// thickness display, the wizard that made it, a scale factor and the two-sided flag.
+#pragma once
+
+#include "entitystore/S4Entity.h"
+#include "entitystore/TipInstance.h"
+#include "settings/KlasaStilaKotiranja.h"
+
+class ENTITYSTORE_API AInstanca : public S4Entity
+{
+public:
+    ACRX_DECLARE_MEMBERS(AInstanca)
+    static constexpr wchar_t kPodklasa[] = L"AInstanca";
+    static constexpr unsigned short kVerzija = 1;
+
+    virtual ETipInstance TipInstance() const = 0;
+    int KarakterEntiteta() const override { return ekInstanca; }
+    // The dimension style class of the instance; false when it has none.
+    virtual bool KlasaStilaKotiranja(EKlasaStilaKotiranja* klasa) const = 0;
+    // The pieces the instance puts in the schedule when it is in it.
+    virtual int KolicinaZaSpecifikaciju() const = 0;
+
+    const CString& GetKomentar() const { return m_strKomentar; }
+    void SetKomentar(const CString& komentar) { m_strKomentar = komentar; }
+    // 0 takes the instance out of the schedule.
+    int GetSpecifikacija() const { return m_bSpecifikacija; }
+    void SetSpecifikacija(int specifikacija) { m_bSpecifikacija = specifikacija; }
+    int GetSopstvenaBoja() const { return m_nSopstvenaBoja; }
+    void SetSopstvenaBoja(int boja) { m_nSopstvenaBoja = boja; }
+    int GetPrikazZaobljen() const { return m_bPrikazZaobljen; }
+    void SetPrikazZaobljen(int zaobljen) { m_bPrikazZaobljen = zaobljen; }
+    int GetPrikazSaDebljinom() const { return m_nPrikazSaDebljinom; }
+    void SetPrikazSaDebljinom(int prikaz) { m_nPrikazSaDebljinom = prikaz; }
+    CId GetWizard() const { return m_idWizard; }
+    void SetWizard(const CId& wizard) { m_idWizard = wizard; }
+    double GetScaleFactor() const { return m_dScaleFactor; }
+    void SetScaleFactor(double faktor) { m_dScaleFactor = faktor; }
+    int GetObostrano() const { return m_bObostrano; }
+    void SetObostrano(int obostrano) { m_bObostrano = obostrano; }
+
+    template <class O, class Op> static void Polja(O& o, Op& op, int)
+    {
+        op(o.m_strKomentar) && op(o.m_bSpecifikacija) && op(o.m_nSopstvenaBoja) && op(o.m_bPrikazZaobljen) &&
+            op(o.m_nPrikazSaDebljinom) && op(o.m_idWizard) && op(o.m_dScaleFactor) && op(o.m_bObostrano);
+    }
+
+protected:
+    AInstanca() = default;
+
+    S4_ZAPIS(AInstanca, S4Entity)
+
+private:
+    CString m_strKomentar;
+    int m_bSpecifikacija = 1;
+    int m_nSopstvenaBoja = -1;
+    int m_bPrikazZaobljen = 0;
+    int m_nPrikazSaDebljinom = 0;
+    CId m_idWizard;
+    double m_dScaleFactor = 1.0;
+    int m_bObostrano = 0;
+};

@@ -1,0 +1,207 @@
+#include "entitystore/ParametriPrikazaEntiteta.h"
+#include "coresvc/RegUtility.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "host/Arx.h"
+
+#include <cmath>
+
+namespace
+{
+using P = CParametriPrikazaEntiteta;
+
+// The stored int values: name, member, smallest and largest value besides −1.
+struct SCeoBroj
+{
+    const wchar_t* ime;
+    int P::*polje;
+    int najmanje, najvise;
+};
+constexpr SCeoBroj kCeliBrojevi[] = {
+    {L"PrikazSaDebljinom", &P::m_nPrikazSaDebljinom, 0, 3},
+    {L"PrikazZaobljen", &P::m_bPrikazZaobljen, 0, 1},
+    {L"ImaPodatke", &P::m_nImaPodatke, 0, 0x7FF},
+    {L"PunPrikaz", &P::m_bPunPrikaz, 0, 1},
+    {L"PravaGeometrijaReprezenta", &P::m_bPravaGeometrijaReprezenta, 0, 1},
+    {L"FarbajSopstvenomBojom", &P::m_bFarbajSopstvenomBojom, 0, 1},
+    {L"SopstvenaBoja", &P::m_nSopstvenaBoja, 0, 256},
+    {L"CrtajOkvir", &P::m_bCrtajOkvir, 0, 1},
+    {L"Retko", &P::m_bRetko, 0, 1},
+    {L"SopstvenaBojaRBRPozDa", &P::m_bSopstvenaBojaRBRPoz, 0, 1},
+    {L"SopstvenaBojaRBRPoz", &P::m_nSopstvenaBojaRBRPoz, 0, 256},
+    {L"SopstvenaVrstaSimbolaDa", &P::m_bSopstvenaVrstaSimbola, 0, 1},
+    {L"VrstaSimbola", &P::m_nVrstaSimbola, 0, 8},
+    {L"SopstvenaBojaSimbolaDa", &P::m_bSopstvenaBojaSimbola, 0, 1},
+    {L"SopstvenaBojaSimbola", &P::m_nSopstvenaBojaSimbola, 0, 256},
+    {L"SopstvenaBojaTekstaKoteDa", &P::m_bSopstvenaBojaTekstaKote, 0, 1},
+    {L"SopstvenaBojaTekstaKote", &P::m_nSopstvenaBojaTekstaKote, 0, 256},
+};
+const wchar_t* const kKoefVelKote = L"KoefVelKote";
+const double kNajmanjiKoef = 0.001, kNajveciKoef = 1000;
+
+// The groups of values behind each bit of the mask.
+struct SGrupa
+{
+    int bit;
+    int P::*polja[2];
+};
+constexpr SGrupa kGrupe[] = {
+    {P::eipDebljinaIZaobljenost, {&P::m_nPrikazSaDebljinom, &P::m_bPrikazZaobljen}},
+    {P::eipPunPrikaz, {&P::m_bPunPrikaz, nullptr}},
+    {P::eipSopstvenaBoja, {&P::m_bFarbajSopstvenomBojom, &P::m_nSopstvenaBoja}},
+    {P::eipSavijanjeURavni, {&P::m_bPravaGeometrijaReprezenta, nullptr}},
+    {P::eipOkvir, {&P::m_bCrtajOkvir, nullptr}},
+    {P::eipRetko, {&P::m_bRetko, nullptr}},
+    {P::eipBojaRBRPoz, {&P::m_bSopstvenaBojaRBRPoz, &P::m_nSopstvenaBojaRBRPoz}},
+    {P::eipVrstaSimbola, {&P::m_bSopstvenaVrstaSimbola, &P::m_nVrstaSimbola}},
+    {P::eipBojaSimbola, {&P::m_bSopstvenaBojaSimbola, &P::m_nSopstvenaBojaSimbola}},
+    {P::eipBojaTekstaKote, {&P::m_bSopstvenaBojaTekstaKote, &P::m_nSopstvenaBojaTekstaKote}},
+};
+
+CString Sekcija(int vrsta)
+{
+    CString sekcija;
+    sekcija.Format(L"PrikazEntiteta\\%d", vrsta);
+    return sekcija;
+}
+} // namespace
+
+CParametriPrikazaEntiteta::CParametriPrikazaEntiteta()
+{
+    PostaviPocetneVrednosti();
+}
+
+void CParametriPrikazaEntiteta::PostaviPocetneVrednosti()
+{
+    for (const SCeoBroj& b : kCeliBrojevi)
+        this->*b.polje = -1;
+    m_nImaPodatke = 0;
+    m_dKoefVelKote = -1.0;
+}
+
+bool CParametriPrikazaEntiteta::JednakaPodesavanja(const CParametriPrikazaEntiteta& other) const
+{
+    if (m_nImaPodatke != other.m_nImaPodatke) return false;
+    for (const SGrupa& g : kGrupe)
+        if (m_nImaPodatke & g.bit)
+            for (int P::*polje : g.polja)
+                if (polje && this->*polje != other.*polje) return false;
+    return !(m_nImaPodatke & eipKoefVelKote) ||
+           CToler::Jednaki(m_dKoefVelKote, other.m_dKoefVelKote, CToler::gDefltTol);
+}
+
+bool CParametriPrikazaEntiteta::Ispravna() const
+{
+    for (const SCeoBroj& b : kCeliBrojevi)
+    {
+        int v = this->*b.polje;
+        if (v != -1 && (v < b.najmanje || v > b.najvise)) return false;
+    }
+    return m_dKoefVelKote == -1.0 || (m_dKoefVelKote >= kNajmanjiKoef && m_dKoefVelKote <= kNajveciKoef);
+}
+
+CParametriPrikazaEntiteta* CParametriPrikazaEntiteta::DajGlobalne(int vrsta)
+{
+    switch (vrsta)
+    {
+    case evpSipka:
+        return &g_parametriIzgledaSipke;
+    case evpPoprecniPresek:
+        return &g_parametriIzgledaSipkePopPresek;
+    case evpMreza:
+        return &g_parametriIzgledaMreze;
+    case evpMrezaUPoprecnomPreseku:
+        return &g_parametriIzgledaMrezePopPresek;
+    case evpSerijaUOsnovi:
+        return &g_parametriIzgledaSerije;
+    case evpSerijaUPoprecnomPreseku:
+        return &g_parametriIzgledaSerijePopPresek;
+    case evpSerijaUPoduznomPreseku:
+        return &g_parametriIzgledaSerijePoduzPresek;
+    case evpKonstruktivnaArmatura:
+        return &g_parametriIzgledaKonstruktArm;
+    default:
+        return nullptr;
+    }
+}
+
+// Thin lines with sharp bends in the entity's layer colour, dimensions at their size; the mask
+// offers the groups that an entity of the kind has.
+CParametriPrikazaEntiteta CParametriPrikazaEntiteta::Podrazumevane(EVrstaParam vrsta)
+{
+    CParametriPrikazaEntiteta p;
+    p.m_eVrsta = vrsta;
+    p.m_nImaPodatke = eipDebljinaIZaobljenost | eipSopstvenaBoja | eipKoefVelKote;
+    if (vrsta == evpSerijaUOsnovi) p.m_nImaPodatke |= eipPunPrikaz | eipSavijanjeURavni | eipOkvir | eipRetko;
+    if (vrsta == evpKonstruktivnaArmatura) p.m_nImaPodatke |= eipPunPrikaz | eipOkvir;
+    p.m_nPrikazSaDebljinom = 0;
+    p.m_bPrikazZaobljen = 0;
+    p.m_bPunPrikaz = vrsta == evpSerijaUOsnovi ? 1 : 0;
+    p.m_bPravaGeometrijaReprezenta = 0;
+    p.m_bFarbajSopstvenomBojom = 0;
+    p.m_dKoefVelKote = 1.0;
+    p.m_bCrtajOkvir = 0;
+    p.m_bRetko = 0;
+    p.m_bSopstvenaBojaRBRPoz = 0;
+    p.m_bSopstvenaVrstaSimbola = 0;
+    p.m_bSopstvenaBojaSimbola = 0;
+    p.m_bSopstvenaBojaTekstaKote = 0;
+    return p;
+}
+
+void CParametriPrikazaEntiteta::UcitajIzRegistra()
+{
+    CRegUtility reg;
+    for (int vrsta = 0; vrsta < kBrojVrsta; ++vrsta)
+    {
+        CParametriPrikazaEntiteta* globalne = DajGlobalne(vrsta);
+        if (!globalne) continue;
+        const CParametriPrikazaEntiteta podrazumevane = Podrazumevane(EVrstaParam(vrsta));
+        CParametriPrikazaEntiteta procitane = podrazumevane;
+        const CString sekcija = Sekcija(vrsta);
+        for (const SCeoBroj& b : kCeliBrojevi)
+            reg.ReadInt(sekcija, b.ime, procitane.*b.polje, podrazumevane.*b.polje, 1);
+        reg.ReadDouble(sekcija, kKoefVelKote, procitane.m_dKoefVelKote, podrazumevane.m_dKoefVelKote, 1);
+        if (!procitane.Ispravna())
+        {
+            acutPrintf(
+                L"\nPodesavanja izgleda entiteta u registru (%s) nisu ispravna; uzete su podrazumevane "
+                L"vrednosti.\n",
+                (const wchar_t*)sekcija);
+            procitane = podrazumevane;
+        }
+        *globalne = procitane;
+        if (vrsta == evpSerijaUOsnovi) g_parametriIzgledaSerijeLucne = procitane;
+    }
+}
+
+int CParametriPrikazaEntiteta::SnimiUReg(int vrsta)
+{
+    const CParametriPrikazaEntiteta* globalne = DajGlobalne(vrsta);
+    if (!globalne) return 0;
+    CRegUtility reg;
+    const CString sekcija = Sekcija(vrsta);
+    int uspeh = 1;
+    for (const SCeoBroj& b : kCeliBrojevi)
+        uspeh &= reg.WriteInt(sekcija, b.ime, globalne->*b.polje, 3, 1);
+    uspeh &= reg.WriteDouble(sekcija, kKoefVelKote, globalne->m_dKoefVelKote, 3, 1);
+    return uspeh;
+}
+
+CParametriPrikazaEntiteta g_parametriIzgledaSipke =
+    CParametriPrikazaEntiteta::Podrazumevane(CParametriPrikazaEntiteta::evpSipka);
+CParametriPrikazaEntiteta g_parametriIzgledaSipkePopPresek =
+    CParametriPrikazaEntiteta::Podrazumevane(CParametriPrikazaEntiteta::evpPoprecniPresek);
+CParametriPrikazaEntiteta g_parametriIzgledaMreze =
+    CParametriPrikazaEntiteta::Podrazumevane(CParametriPrikazaEntiteta::evpMreza);
+CParametriPrikazaEntiteta g_parametriIzgledaMrezePopPresek =
+    CParametriPrikazaEntiteta::Podrazumevane(CParametriPrikazaEntiteta::evpMrezaUPoprecnomPreseku);
+CParametriPrikazaEntiteta g_parametriIzgledaSerije =
+    CParametriPrikazaEntiteta::Podrazumevane(CParametriPrikazaEntiteta::evpSerijaUOsnovi);
+CParametriPrikazaEntiteta g_parametriIzgledaSerijeLucne =
+    CParametriPrikazaEntiteta::Podrazumevane(CParametriPrikazaEntiteta::evpSerijaUOsnovi);
+CParametriPrikazaEntiteta g_parametriIzgledaSerijePopPresek =
+    CParametriPrikazaEntiteta::Podrazumevane(CParametriPrikazaEntiteta::evpSerijaUPoprecnomPreseku);
+CParametriPrikazaEntiteta g_parametriIzgledaSerijePoduzPresek =
+    CParametriPrikazaEntiteta::Podrazumevane(CParametriPrikazaEntiteta::evpSerijaUPoduznomPreseku);
+CParametriPrikazaEntiteta g_parametriIzgledaKonstruktArm =
+    CParametriPrikazaEntiteta::Podrazumevane(CParametriPrikazaEntiteta::evpKonstruktivnaArmatura);

@@ -1,0 +1,161 @@
+// A bar position (bar mark) of a formwork: its number (1..9999), steel grade and shaping item,
+// stirrup flag, the kinds of its two ends, note, additional mark, the bar geometry with the
+// transform it was made with, an added quantity, its own shaping, marking flags of the schedule
+// sketch, length multipliers and the chosen sketch orientation. Entity list 0 holds its bars and
+// representative bars, list 1 its series, list 2 its cross sections. Erasing a position erases
+// its entities and takes it out of its formwork's list.
+// CPozicijaSipke is the constant position; the variable one is CVarPozicijaSipke.
+#pragma once
+
+#include "entitystore/MnoziociPopravkeDuzineSipke.h"
+#include "entitystore/OblikovanjeArmatureItem.h"
+#include "entitystore/S4Sadrzalac.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
+#include "geometryzvx/primitives/Transform.h"
+
+template <class T> class OCArray;
+class CToler;
+class CUgaoSimY;
+
+// The kinds of a bar end.
+enum ETipKuke : int
+{
+    etkSlobodan = 0,
+    etkKuka = 1,
+    etkKukaObrnuta = 2,
+    etkNavoj = 3,
+    etkSpojnica = 4,
+};
+
+class ENTITYSTORE_API APozicijaSipke : public CS4Sadrzalac
+{
+public:
+    ACRX_DECLARE_MEMBERS(APozicijaSipke)
+    static constexpr wchar_t kPodklasa[] = L"APozicijaSipke";
+    static constexpr unsigned short kVerzija = 1;
+    static constexpr int kNajveciRedniBroj = 9999;
+    static constexpr int gm_cnNajvDuzinaDodatneOznake = 8;
+
+    // Non-zero for a constant position.
+    virtual int Konstantna() const = 0;
+
+    int GetRedniBroj() const { return m_nRedniBroj; }
+    // False, the number unchanged, outside 1..9999.
+    bool SetRedniBr(int redniBroj);
+
+    const CString& GetStrCelik() const { return m_strCelik; }
+    void SetStrCelik(const CString& celik) { m_strCelik = celik; }
+    const CString& GetStrOblArm() const { return m_strOblArm; }
+    void SetStrOblArm(const CString& oblArm) { m_strOblArm = oblArm; }
+    int GetUzengija() const { return m_bUzengija; }
+    void SetUzengija(int uzengija) { m_bUzengija = uzengija; }
+    // End 1 the start, 2 the end; 0 for another end. A kind outside 0..4 or another end is
+    // ignored.
+    int GetTipKuke(int kraj) const;
+    void SetTipKuke(int kraj, int tip);
+    const CString& GetStrKomentar() const { return m_strKomentar; }
+    void SetStrKomentar(const CString& komentar) { m_strKomentar = komentar; }
+    const CString& DajStrDodatnuOznaku() const { return m_strDodatnaOznaka; }
+    // Cut to gm_cnNajvDuzinaDodatneOznake characters.
+    void PostaviStrDodatnuOznaku(const CString& oznaka);
+
+    const CGeometrijaSipke& GetGeometrijuSipke() const { return m_geometrija; }
+    void SetGeometrijuSipke(const CGeometrijaSipke& geometrija) { m_geometrija = geometrija; }
+    const CTransform& GetStvoriteljskuTr() const { return m_stvoriteljskaTr; }
+    void SetStvoriteljskuTr(const CTransform& tr) { m_stvoriteljskaTr = tr; }
+    int GetDeltaKomada() const { return m_nDeltaKomada; }
+    void SetDeltaKomada(int delta) { m_nDeltaKomada = delta; }
+
+    // Non-zero, with the item, when the position has its own shaping.
+    int GetPosebnoOblikovanje(COblikovanjeArmatureItem& oblikovanje) const;
+    // With posebno 0 the position goes back to the standard's item.
+    void SetOblikovanje(const COblikovanjeArmatureItem& oblikovanje, int posebno);
+
+    int DajObelezavanjeSkretnihUglova() const { return m_bObelezavanjeSkretnihUglova; }
+    void PostaviObelezavanjeSkretnihUglova(int da) { m_bObelezavanjeSkretnihUglova = da; }
+    int DajObelezavanjeRadijusaPovijanja() const { return m_bObelezavanjeRadijusaPovijanja; }
+    void PostaviObelezavanjeRadijusaPovijanja(int da) { m_bObelezavanjeRadijusaPovijanja = da; }
+    const CMnoziociPopravkeDuzineSipke& DajMnoziocePopravkeDuzineSipke() const { return m_mnozioci; }
+    void PostaviMnoziocePopravkeDuzineSipke(const CMnoziociPopravkeDuzineSipke& m) { m_mnozioci = m; }
+    // The chosen orientation of the schedule sketch, −1 automatic.
+    int DajIndexTransfZaCrtezSpecif() const { return m_nIndexTransfZaCrtezSpecif; }
+    void PostaviIndexTransfZaCrtezSpecif(int index) { m_nIndexTransfZaCrtezSpecif = index; }
+
+    // Takes everything of the other position but its number, added quantity, note and lists.
+    virtual void PrekopirajBitneClanove(const APozicijaSipke* other);
+
+    // The quantities of the position's instances that are in the schedule, and the added
+    // quantity; never below 0.
+    int BrojKomadaZaSpecifikaciju() const;
+    // 1 when none of its entity lists holds an id.
+    int PotpunoPrazna() const;
+    // The number of entities that use the position.
+    int BrojEntiteta() const;
+
+    // The candidate orientations of the position's bar in a picture, sorted: a planar bar the
+    // quarter turns, each also turned over, a straight bar 0 and π/2. indeks becomes the entry
+    // of the given angle and turn-over within the tolerance (added when none is; 5π stands for
+    // none given and gives 0). The other arguments are the callers' (typical positions with
+    // their transforms, an option, a placement and a last flag) and change nothing here.
+    static void InitNizUglova(const CId& pozicija, const CPoliLinija3d& poli, double ugao, int okrenut,
+                              const OCArray<CId>& pozicije, const OCArray<CTransform>& transformacije,
+                              OCArray<CUgaoSimY>& niz, int& indeks, int opcija, const CToler& tol,
+                              const CTransform* polozaj, int poslednji);
+
+    template <class O, class Op> static void Polja(O& o, Op& op, int)
+    {
+        op(o.m_nRedniBroj) && op(o.m_strCelik) && op(o.m_strOblArm) && op(o.m_bUzengija) &&
+            op(o.m_nTipKuke[0]) && op(o.m_nTipKuke[1]) && op(o.m_strKomentar) && op(o.m_strDodatnaOznaka) &&
+            op(o.m_geometrija) && op(o.m_stvoriteljskaTr) && op(o.m_nDeltaKomada) &&
+            op(o.m_bPosebnoOblikovanje) &&
+            (!o.m_bPosebnoOblikovanje || COblikovanjeArmatureItem::Polja(o.m_oblikovanje, op)) &&
+            op(o.m_bObelezavanjeSkretnihUglova) && op(o.m_bObelezavanjeRadijusaPovijanja) &&
+            CMnoziociPopravkeDuzineSipke::Polja(o.m_mnozioci, op) && op(o.m_nIndexTransfZaCrtezSpecif) &&
+            ZapisS4::Uslov(op, o.m_nRedniBroj >= 1 && o.m_nRedniBroj <= kNajveciRedniBroj &&
+                                   IspravanTipKuke(o.m_nTipKuke[0]) && IspravanTipKuke(o.m_nTipKuke[1]) &&
+                                   o.m_nIndexTransfZaCrtezSpecif >= -1);
+    }
+
+    static bool IspravanTipKuke(int tip) { return tip >= etkSlobodan && tip <= etkSpojnica; }
+
+protected:
+    APozicijaSipke();
+
+    Acad::ErrorStatus subErase(bool erasing) override;
+
+    S4_ZAPIS(APozicijaSipke, CS4Sadrzalac)
+
+private:
+    int m_nRedniBroj = 1;
+    CString m_strCelik;
+    CString m_strOblArm;
+    int m_bUzengija = 0;
+    int m_nTipKuke[2] = {etkSlobodan, etkSlobodan};
+    CString m_strKomentar;
+    CString m_strDodatnaOznaka;
+    CGeometrijaSipke m_geometrija;
+    CTransform m_stvoriteljskaTr;
+    int m_nDeltaKomada = 0;
+    int m_bPosebnoOblikovanje = 0;
+    COblikovanjeArmatureItem m_oblikovanje;
+    int m_bObelezavanjeSkretnihUglova = 0;
+    int m_bObelezavanjeRadijusaPovijanja = 0;
+    CMnoziociPopravkeDuzineSipke m_mnozioci;
+    int m_nIndexTransfZaCrtezSpecif = -1;
+};
+
+class ENTITYSTORE_API CPozicijaSipke : public APozicijaSipke
+{
+public:
+    ACRX_DXF_DECLARE_MEMBERS(CPozicijaSipke)
+    static constexpr wchar_t kPodklasa[] = L"CPozicijaSipke";
+    static constexpr unsigned short kVerzija = 1;
+
+    CPozicijaSipke() = default;
+    int Konstantna() const override { return 1; }
+
+    template <class O, class Op> static void Polja(O&, Op&, int) {}
+
+protected:
+    S4_ZAPIS(CPozicijaSipke, APozicijaSipke)
+};

@@ -1,0 +1,38 @@
+// The representative bar of a series: a bar with its own geometry and end kinds.
+#pragma once
+
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Sipka.h"
+
+class ENTITYSTORE_API CReprezent : public ASipka
+{
+public:
+    ACRX_DXF_DECLARE_MEMBERS(CReprezent)
+    static constexpr wchar_t kPodklasa[] = L"CReprezent";
+    static constexpr unsigned short kVerzija = 1;
+
+    CReprezent() = default;
+    int TipEntiteta() const override { return 2; }
+
+    CGeometrijaSipke GetGeometrijuSipke() const override { return m_geometrija; }
+    // End 1 the start, 2 the end; 0 for another end.
+    int GetTipKuke(int kraj) const;
+    // The geometry and the kinds of both ends; kinds outside 0..4 are taken as free ends.
+    void SetPodatkeReprezenta(const CGeometrijaSipke& geometrija, int tipKuke1, int tipKuke2);
+
+    template <class O, class Op> static void Polja(O& o, Op& op, int)
+    {
+        op(o.m_geometrija) && op(o.m_nTipKuke[0]) && op(o.m_nTipKuke[1]) &&
+            ZapisS4::Uslov(op, APozicijaSipke::IspravanTipKuke(o.m_nTipKuke[0]) &&
+                                   APozicijaSipke::IspravanTipKuke(o.m_nTipKuke[1]));
+    }
+
+protected:
+    int BojaIzPodesavanja() const override;
+
+    S4_ZAPIS(CReprezent, ASipka)
+
+private:
+    CGeometrijaSipke m_geometrija;
+    int m_nTipKuke[2] = {etkSlobodan, etkSlobodan};
+};

@@ -1,0 +1,79 @@
+#include "entitystore/Sipka.h"
+#include "entitystore/EntityIterator.h"
+#include "entitystore/PozicijaSipke.h"
+#include "settings/EntityDrawSettings.h"
+#include "host/AcGiWorldDraw.h"
+
+ACRX_DEFINE_MEMBERS(ASipka)
+ACRX_DXF_DEFINE_MEMBERS(CSipka, ASipka, 0, L"S4SIPKA", L"Stavrix7")
+
+bool ASipka::KlasaStilaKotiranja(EKlasaStilaKotiranja* klasa) const
+{
+    if (klasa) *klasa = EKlasaStilaKotiranja::Sipka;
+    return true;
+}
+
+int ASipka::GetTipPokazivaca(int kraj, int) const
+{
+    return kraj == 1 || kraj == 2 ? m_nTipPokazivaca[kraj - 1] : tpBezSimbola;
+}
+
+void ASipka::SetTipPokazivaca(int kraj, int tip)
+{
+    if ((kraj == 1 || kraj == 2) && IspravanPokazivac(tip)) m_nTipPokazivaca[kraj - 1] = tip;
+}
+
+void ASipka::SetKolicina(int kolicina)
+{
+    if (kolicina >= 0) m_nKolicina = kolicina;
+}
+
+const APozicijaSipke* ASipka::Pozicija() const
+{
+    auto* pozicija = dynamic_cast<const APozicijaSipke*>(GetParent().GetObjectId().object());
+    return pozicija && !pozicija->isErased() ? pozicija : nullptr;
+}
+
+CGeometrijaSipke ASipka::GetGeometrijuSipke() const
+{
+    const APozicijaSipke* pozicija = Pozicija();
+    return pozicija ? pozicija->GetGeometrijuSipke() : CGeometrijaSipke();
+}
+
+int ASipka::JeUzengija() const
+{
+    const APozicijaSipke* pozicija = Pozicija();
+    return pozicija ? pozicija->GetUzengija() : 0;
+}
+
+Acad::ErrorStatus ASipka::transformBy(const AcGeMatrix3d& xform)
+{
+    m_transform.DodajTransform(CTransform(xform));
+    return Acad::eOk;
+}
+
+int ASipka::BojaIzPodesavanja() const
+{
+    const epgBojaSipke& boje = gEntDrawSett.getR().m_Sipka.m_Boja;
+    return JeUzengija() ? boje.m_nBojaUzengije : boje.m_nBojaSipke;
+}
+
+Adesk::Boolean ASipka::Nacrtaj(AcGiWorldDraw* wd)
+{
+    CGeometrijaSipke geometrija = GetGeometrijuSipke();
+    geometrija.Transformisi(m_transform);
+    int boja = GetSopstvenaBoja() >= 0 ? GetSopstvenaBoja() : BojaIzPodesavanja();
+    wd->subEntityTraits().setColor((Adesk::UInt16)boja);
+    geometrija.worldDraw(wd, 1);
+    return true;
+}
+
+int ASipka::BrojBezPozicije(AcDbDatabase* db)
+{
+    int broj = 0;
+    for (CEntityIterator it(db, ACDB_MODEL_SPACE); !it.is_done(); it.next())
+        if (auto* sipka = dynamic_cast<const ASipka*>(it.getId().GetObjectId().object());
+            sipka && !sipka->Pozicija())
+            ++broj;
+    return broj;
+}

@@ -1,0 +1,94 @@
+// A drawn bar: the geometry of its position (ASipka::GetGeometrijuSipke) placed by its
+// transform, with pointer symbols at its ends, a quantity, and the layer it lies in with the
+// place of the layer symbol. CSipka is the single bar; the representative bar of a series is
+// CReprezent.
+#pragma once
+
+#include "entitystore/Instanca.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
+#include "geometryzvx/primitives/Transform.h"
+
+class APozicijaSipke;
+
+class ENTITYSTORE_API ASipka : public AInstanca
+{
+public:
+    ACRX_DECLARE_MEMBERS(ASipka)
+    static constexpr wchar_t kPodklasa[] = L"ASipka";
+    static constexpr unsigned short kVerzija = 1;
+
+    ETipInstance TipInstance() const override { return tiSipka; }
+    bool KlasaStilaKotiranja(EKlasaStilaKotiranja* klasa) const override;
+    int KolicinaZaSpecifikaciju() const override { return m_nKolicina; }
+
+    const CTransform& GetTransform() const { return m_transform; }
+    void SetTransform(const CTransform& transform) { m_transform = transform; }
+    // End 1 the start, 2 the end (tpBezSimbola for another end); the second argument is the
+    // callers' and changes nothing. A kind outside 0..12 or another end is ignored.
+    int GetTipPokazivaca(int kraj, int = 1) const;
+    void SetTipPokazivaca(int kraj, int tip);
+    int GetKolicina() const { return m_nKolicina; }
+    // Below 0 is ignored.
+    void SetKolicina(int kolicina);
+    int DajSlojSipke() const { return m_nSloj; }
+    void PostaviSlojSipke(int sloj) { m_nSloj = sloj; }
+    // The place of the layer symbol as a fraction of the bar's length; −1 the default place.
+    double DajParametarSimvolaSloja() const { return m_dParametarSimvolaSloja; }
+    void PostaviParametarSimvolaSloja(double parametar) { m_dParametarSimvolaSloja = parametar; }
+
+    // The geometry of the bar before its transform: the position's (an empty one when the
+    // parent is no open bar position).
+    virtual CGeometrijaSipke GetGeometrijuSipke() const;
+    // The bar's stirrup flag (its position's).
+    int JeUzengija() const;
+    // The parent as a bar position, null when it is none.
+    const APozicijaSipke* Pozicija() const;
+
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+
+    // The bars of the drawing's model space whose parent is no bar position.
+    static int BrojBezPozicije(AcDbDatabase* db);
+
+    template <class O, class Op> static void Polja(O& o, Op& op, int)
+    {
+        op(o.m_transform) && op(o.m_nTipPokazivaca[0]) && op(o.m_nTipPokazivaca[1]) && op(o.m_nKolicina) &&
+            op(o.m_nSloj) && op(o.m_dParametarSimvolaSloja) &&
+            ZapisS4::Uslov(op, IspravanPokazivac(o.m_nTipPokazivaca[0]) &&
+                                   IspravanPokazivac(o.m_nTipPokazivaca[1]) && o.m_nKolicina >= 0);
+    }
+    static bool IspravanPokazivac(int tip) { return tip >= tpBezSimbola && tip <= tpPoslednjaSpojnica; }
+
+protected:
+    ASipka() = default;
+
+    // The geometry under the transform, in the own colour or the settings' bar or stirrup
+    // colour, one selection marker per segment.
+    Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override;
+    // The settings' colour of the bar when it has no own colour.
+    virtual int BojaIzPodesavanja() const;
+
+    S4_ZAPIS(ASipka, AInstanca)
+
+private:
+    CTransform m_transform;
+    int m_nTipPokazivaca[2] = {tpBezSimbola, tpBezSimbola};
+    int m_nKolicina = 1;
+    int m_nSloj = 0;
+    double m_dParametarSimvolaSloja = -1.0;
+};
+
+class ENTITYSTORE_API CSipka : public ASipka
+{
+public:
+    ACRX_DXF_DECLARE_MEMBERS(CSipka)
+    static constexpr wchar_t kPodklasa[] = L"CSipka";
+    static constexpr unsigned short kVerzija = 1;
+
+    CSipka() = default;
+    int TipEntiteta() const override { return 1; }
+
+    template <class O, class Op> static void Polja(O&, Op&, int) {}
+
+protected:
+    S4_ZAPIS(CSipka, ASipka)
+};
