@@ -194,8 +194,12 @@ TEST(LinijaSerijeParametri, FixedPoints)
     const double x[] = {0, 12.5, 25, 62.5, 100};
     for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(tacke[i].IsEqual(CTacka(x[i], 0, 0), tol)) << i;
-    prava.SetIndexFiksneTacke(4);
-    EXPECT_TRUE(prava.GetFiksnuTacku(tol).IsEqual(CTacka(100, 0, 0), tol));
+    // An index out of range, as a damaged record may hold one, names the nearest end.
+    for (auto [indeks, x] : {std::pair{4, 100.0}, {99, 100.0}, {-3, 0.0}})
+    {
+        prava.SetIndexFiksneTacke(indeks);
+        EXPECT_TRUE(prava.GetFiksnuTacku(tol).IsEqual(CTacka(x, 0, 0), tol)) << indeks;
+    }
 
     // The middle of the chord's scale is the top of the half circle.
     CLinijaSerije paralelni = Polukrug(0);
