@@ -64,17 +64,20 @@ public:
         if (verzija >= 4)
         {
             int k = 0;
-            if (!(s >> k, ok())) return s.Status();
+            s >> k;
+            if (!ok()) return s.Status();
             if (k < 0 || k > CSegmentLinijeSerije::kMaxBrojKomada) return Acad::eInvalidInput;
             p.m_nizIndeksaZaRedakPrikaz.RemoveAll();
             for (int i = 0; i < k; ++i)
             {
                 int indeks = 0;
-                if (!(s >> indeks, ok())) return s.Status();
+                s >> indeks;
+                if (!ok()) return s.Status();
                 p.m_nizIndeksaZaRedakPrikaz.Add(indeks);
             }
         }
-        if (verzija >= 2 && !(s >> p.m_dParamTackeNaSeg, ok())) return s.Status();
+        if (verzija >= 2) s >> p.m_dParamTackeNaSeg;
+        if (!ok()) return s.Status();
         int zastavice = 0;
         s >> p.m_dPocParam;
         if (ok()) s >> p.m_nBrojKomada;
@@ -135,22 +138,29 @@ public:
         CLinijaSerije& p = l;
         p.m_dParamPresekaSipkePoc = -1.0;
         p.m_dParamPresekaSipkeKraj = -1.0;
-        if (verzija >= 2 &&
-            !(s >> p.m_dParamPresekaSipkePoc, ok() && (s >> p.m_dParamPresekaSipkeKraj, ok())))
-            return s.Status();
+        if (verzija >= 2)
+        {
+            s >> p.m_dParamPresekaSipkePoc;
+            if (ok()) s >> p.m_dParamPresekaSipkeKraj;
+            if (!ok()) return s.Status();
+        }
         int tip = 0;
-        if (!(s >> tip, ok())) return s.Status();
+        s >> tip;
+        if (!ok()) return s.Status();
         if (tip < CLinijaSerije::eDuz || tip > CLinijaSerije::eKrug) return Acad::eInvalidInput;
         p.m_eTipGeomLinije = (CLinijaSerije::ETipGeomLinije)tip;
         Acad::ErrorStatus es = citaj(p.m_Poli3d);
         if (es != Acad::eOk) return es;
         int n = 0;
-        if (!(s >> n, ok())) return s.Status();
+        s >> n;
+        if (!ok()) return s.Status();
         if (n < 1 || n > CLinijaSerije::kMaxBrojSegmenata) return Acad::eInvalidInput;
         p.m_nizSegmenata.SetSize(n);
         for (int i = 0; i < n; ++i)
             if ((es = citaj(p.m_nizSegmenata[i])) != Acad::eOk) return es;
-        if (!(s >> p.m_bRadijalno, ok() && (s >> p.m_dVisina, ok()))) return s.Status();
+        s >> p.m_bRadijalno;
+        if (ok()) s >> p.m_dVisina;
+        if (!ok()) return s.Status();
         if ((es = citaj(p.m_Normala)) != Acad::eOk) return es;
         s >> p.m_dUgao;
         if (ok()) s >> p.m_dParamPresekaLS;
