@@ -23,6 +23,7 @@ stv_include_probe(primitives_above geometryzvx_primitives geometryzvx/contours/P
 stv_include_probe(contours_above geometryzvx_contours geometryzvx/areas/Povrsina2d.h)
 stv_include_probe(areas_above geometryzvx_areas geometryzvx/bars/GeometrijaSipke.h)
 stv_include_probe(bars_above geometryzvx_bars geometryzvx/dimensions/GeometrijaKote.h)
+stv_include_probe(dimensions_above geometryzvx_dimensions geometryzvx/series/LinijaSerije.h)
 # The flat paths of geometry headers from before the layer folders name nothing.
 stv_include_probe(flat_geometry_path GeometryZVX geometryzvx/Tacka.h)
 

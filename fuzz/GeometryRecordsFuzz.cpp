@@ -6,6 +6,7 @@
 #include "geometryzvx/dimensions/GeometrijaKote.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Krug2d.h"
+#include "geometryzvx/series/LinijaSerije.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Luk2d.h"
 #include "geometryzvx/primitives/Matrica.h"
@@ -78,6 +79,8 @@ const std::vector<fuzz::SRecordCase>& Cases()
         fuzz::AddRecordCases<CTransform2d>(c, "Transform2d");
         fuzz::AddRecordCases<CVektor>(c, "Vektor");
         fuzz::AddRecordCases<CVektor2d>(c, "Vektor2d");
+        fuzz::AddRecordCases<CLinijaSerije>(c, "LinijaSerije");
+        fuzz::AddRecordCases<CSegmentLinijeSerije>(c, "SegmentLinijeSerije");
         return c;
     }();
     return cases;

@@ -1,0 +1,183 @@
+// The series line: the straight line, arc or circle along which the bars of a series lie, cut
+// into segments with their own piece counts and spacings. A plain value.
+#pragma once
+
+#include "classlib/CArray.h"
+#include "coresvc/OCArray.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/GeometryZVXApi.h"
+#include "geometryzvx/primitives/Tacka.h"
+#include "geometryzvx/primitives/Vektor.h"
+#include "geometryzvx/series/SegmentLinijeSerije.h"
+#include "host/AcDb.h"
+
+class AcDbDwgFiler;
+class AcDbDxfFiler;
+class CDuz;
+class CLuk;
+class CRavan;
+class CString;
+class CToler;
+class CTransform;
+
+// The kind of series a series line serves.
+enum EtipSerije
+{
+    eKonstSerijaUOsnovi = 0,
+    eKonstSerijaUPoduznomPreseku = 1,
+    eKonstSerijaUPoprecnomPreseku = 2,
+    ePromSerijaUOsnovi = 3,
+    ePromSerijaUPoduznomPreseku = 4,
+    ePromSerijaUPoprecnomPreseku = 5,
+};
+
+class GEOMETRYZVX_API CLinijaSerije
+{
+public:
+    enum ETipGeomLinije : int
+    {
+        eDuz = 0,
+        eLuk = 1,
+        eKrug = 2,
+    };
+
+    static const unsigned short kCurrentVersionNumber = 2;
+    // The smallest acute bar angle, 5 degrees.
+    static const double gm_cdMinDozvoljeniUgao;
+    // The spacing the user gave last; new segments of a division take it.
+    static double gm_dPoslednjiZadatRazmak;
+    // The most segments a stored line may have.
+    static const int kMaxBrojSegmenata = 10000;
+
+    // A straight line from (0,0,0) to (100,0,0) with one default segment.
+    CLinijaSerije();
+    CLinijaSerije(CLinijaSerije const&) = default;
+    CLinijaSerije& operator=(CLinijaSerije const&) = default;
+
+    int Jednake(CLinijaSerije const& l, CToler const& tol) const;
+    // Several lines, each indented by twice the level.
+    CString Dump(int nivo) const;
+
+    // The record. A read that fails or is refused leaves the line as it was and answers its
+    // status: the stream's, eMakeMeProxy for an unknown version, eInvalidInput for values
+    // that cannot make a line.
+    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus WriteToDWG2005(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
+    Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
+    Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
+
+    ETipGeomLinije GetTipGeomLinije() const { return m_eTipGeomLinije; }
+    CPoliLinija3d const& GetPoli3d() const { return m_Poli3d; }
+    OCArray<CSegmentLinijeSerije> const& GetSegmenteLS() const { return m_nizSegmenata; }
+    int GetRadijalno() const { return m_bRadijalno; }
+    double GetDuzinaVisine() const { return m_dVisina; }
+    CVektor const& GetNormala() const { return m_Normala; }
+    double GetUgao() const { return m_dUgao; }
+    double GetParamPresekaLS() const { return m_dParamPresekaLS; }
+    double GetParamPresekaSipkeSred() const { return m_dParamPresekaSipkeSred; }
+    void SetParamPresekaSipkeSred(double p) { m_dParamPresekaSipkeSred = p; }
+    double GetParamPresekaSipkePoc() const { return m_dParamPresekaSipkePoc; }
+    void SetParamPresekaSipkePoc(double p) { m_dParamPresekaSipkePoc = p; }
+    double GetParamPresekaSipkeKraj() const { return m_dParamPresekaSipkeKraj; }
+    void SetParamPresekaSipkeKraj(double p) { m_dParamPresekaSipkeKraj = p; }
+    double GetParamKL2() const { return m_dParamKL2; }
+    void SetParamKL2(double p) { m_dParamKL2 = p; }
+    int GetUodnosuNaLS() const { return m_bUodnosuNaLS; }
+    void SetUodnosuNaLS(int u) { m_bUodnosuNaLS = u; }
+    int GetIndexFiksneTacke() const { return m_nIndexFiksneTacke; }
+    void SetIndexFiksneTacke(int i) { m_nIndexFiksneTacke = i; }
+    double GetNagib() const { return m_dNagib; }
+
+    // Lengths, counts and spacings of the segments.
+    // The length the bars cover (sve 0) or the full length (sve not 0).
+    double GetSumaL(CToler const& tol, int sve) const;
+    double GetSumaLzaDlg(CToler const& tol) const;
+    double GetDuzinaSegmenta(int i, int uProcentima, CToler const& tol) const;
+    double GetPravaDuzinaSegmenta(int i, CToler const& tol) const;
+    int SetBrojKomadaNaSegmentu(int i, int n);
+    int SetRazmakNaSegmentu(int i, double e);
+    // After a change of length: each segment keeps its spacing (zadrziRazmak), or its count,
+    // or, by poKeepCount, what its keep-count flag says.
+    void OsveziDuzineSegmenata(CToler const& tol, int zadrziRazmak, int poKeepCount);
+    void PostaviOdrzavajBrojKomada(int i, int p) { m_nizSegmenata[i].PostaviOdrzavajBrojKomada(p); }
+    int DajOdrzavajBrojKomada(int i) const { return m_nizSegmenata[i].DajOdrzavajBrojKomada(); }
+    void PostaviRedakPrikazNaPodrazumevano(int i);
+    void PostaviNizIndeksovZaRedakPrikaz(int i, CArray<int> const& niz);
+    // 0, nothing copied, when the lines differ in segments or counts.
+    int PrebaciNizoveIndeksovZaRedakPrikaz(CLinijaSerije const& l);
+    // One entry per owned bar: segment, bar, parameter, shown, end bar.
+    void DajPodatkeCrtaZaIzbor(CArray<int>& segmenti, CArray<int>& sipke, CArray<double>& parametri,
+                               CArray<int>& prikazane, CArray<int>& krajnje) const;
+    void PostaviPodatkeCrtaZaIzbor(CArray<int> const& segmenti, CArray<int> const& sipke,
+                                   CArray<int> const& prikazane);
+
+    // Kinds and placement; a refused setter leaves the line as it was.
+    int SetDuz(CDuz const& duz, CVektor const& normala, CToler const& tol);
+    int SetLuk(CLuk const& luk, CToler const& tol);
+    int SetKrug(CTacka const& centar, CTacka const& tackaNaKrugu, CVektor const& normala, CToler const& tol);
+    // The arc that stands for a circle: it ends one spacing of the last segment before the start.
+    void NapraviSkraceniLukOdKruga(CLuk& luk, CToler const& tol) const;
+    void Transformisi(CTransform const& t);
+    CVektor GetNormaluNaRavan() const;
+    CTransform GetTransformZaSrednjuLiniju(CToler const& tol) const;
+    // The angle snapped to the nearest right angle of the world axes or of the direction.
+    static double SvediUgaoNaUpravne(double ugao, CVektor const& pravac, CVektor const& normala,
+                                     CToler const& tol);
+
+    // Parameters along the line: the polyline scale and the series-line (LS) scale.
+    void ConvertParamLS_toParamPoli(CArray<double, double> const& ls, CArray<double, double>& poli,
+                                    CToler const& tol) const;
+    void ConvertParamPoli_toParamLS(CArray<double, double> const& poli, CArray<double, double>& ls,
+                                    CToler const& tol) const;
+    void GetTackeOdParamPoli(CArray<double, double> const& poli, OCArray<CTacka>& tacke,
+                             CToler const& tol) const;
+    int NadjiSegmentOdParamPoli(double param, CToler const& tol) const;
+    // 1 with the segment in duz, 0 with it in luk.
+    int GetGeometrijuSegmenta(int i, CDuz& duz, CLuk& luk, CToler const& tol) const;
+    void GetParametrePresekaZaCrtanje(CArray<double, double>& parametri, int samoRetko,
+                                      CArray<int, int>* prikaz, int zadrziNeposedovaniKraj) const;
+    void GetParametrePresekaZaCrtanjePodrazumevanoRetko(CArray<double, double>& parametri,
+                                                        CArray<int, int>* prikaz) const;
+    CTacka GetFiksnuTacku(CToler const& tol) const;
+    void GetMoguceFiksneTacke(OCArray<CTacka>& tacke, CToler const& tol) const;
+
+private:
+    friend class CLinijaSerijeZapis;
+    friend struct LinijaSerijeStanje;
+
+    // The end parameter of segment i.
+    double KrajSegmenta(int i) const;
+    int PoslednjiNaKrugu(int i) const
+    {
+        return m_eTipGeomLinije == eKrug && i == m_nizSegmenata.GetSize() - 1;
+    }
+    int ParalelniLuk() const { return m_eTipGeomLinije == eLuk && !m_bRadijalno; }
+    // The length of the whole circle, through both halves.
+    double DuzinaKruga() const;
+    // The length along the slope over which segment i lays its bars, with its least count.
+    double DuzinaZaBrojKomada(int i, int& nMin) const;
+    void OdrediPripadnostSipkiNaIvicahSegmenata();
+    CRavan GetRavanLS() const;
+    // The direction of the bars: the line (chord) turned by the bar angle in the plane.
+    CVektor PravacSipki(CToler const& tol) const;
+    double ParamFiksneTacke(int indeks) const;
+    void VratiFiksnuTackuNaPrethodniPolozaj(CTacka const& prethodna, CToler const& tol);
+
+    ETipGeomLinije m_eTipGeomLinije = eDuz;
+    CPoliLinija3d m_Poli3d;
+    OCArray<CSegmentLinijeSerije> m_nizSegmenata;
+    int m_bRadijalno = 0;
+    double m_dVisina = 0.0;
+    CVektor m_Normala = CVektor(0, 0, 1);
+    double m_dUgao = 0.0;
+    double m_dParamPresekaLS = 0.0;
+    double m_dParamPresekaSipkeSred = 0.0;
+    double m_dParamPresekaSipkePoc = 0.0;
+    double m_dParamPresekaSipkeKraj = 0.0;
+    double m_dParamKL1 = 0.0;
+    double m_dParamKL2 = 0.0;
+    int m_bUodnosuNaLS = 1;
+    int m_nIndexFiksneTacke = 0;
+    double m_dNagib = 0.0;
+};
