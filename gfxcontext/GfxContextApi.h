@@ -1,4 +1,4 @@
-// Symbols that GfxContext exports.
+// What GfxContext exports to the other modules.
 #pragma once
 
 #include "classlib/Types.h"
