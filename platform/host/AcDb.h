@@ -85,6 +85,15 @@ enum ERbType
     RTLONG = 5010,
 };
 
+// Results of the host's editor functions (RTNONE above: empty input).
+enum EEdResult
+{
+    RTNORM = 5100,
+    RTERROR = -5001,
+    RTCAN = -5002,
+    RTKWORD = -5005,
+};
+
 struct ads_binary
 {
     short clen;

@@ -5,9 +5,6 @@
 
 #include <string>
 
-#define RTNORM 5100
-#define RTERROR (-5001)
-
 // A system variable into the result buffer; a text value is allocated for the caller, who
 // releases it with acutDelBuffer. RTERROR for a variable the host does not have.
 int acedGetVar(const wchar_t* name, resbuf* result);
