@@ -1,12 +1,14 @@
 // The host program's script: lines read into the input queue, split into words, and the answers
 // to message boxes, popup menus, file dialogs, colour dialogs and colour-index dialogs taken
-// from the front of the queue.
+// from the front of the queue; the answers to command-line prompts.
 #include "fuzz/Fuzz.h"
 #include "host/ColorIndex.h"
+#include "host/EdInput.h"
 #include "host/ScriptInput.h"
 #include "ui/CFileDialog.h"
 #include "ui/Menu.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -17,11 +19,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     if (!fuzz::SeedFolder().empty())
     {
-        fuzz::WriteSeed("script.scr",
-                        "; a script\nZVXNEWVER\nUIDEMO\ndialog 100\nset 1001 \"12.5\"\n"
-                        "click 1002\nitem 1003 \"Beton\"\nkey shift+tab\nspin 1004 +1\nok\nmsgbox yes\n"
-                        "menu 0\nmenu none\nfile \"a b.txt\" 2\nfile cancel\nrgb 1,2,3\n"
-                        "rgb cancel\ncolor 7\ncolor cancel\nSAVEAS \"a b.dxf\"\n");
+        fuzz::WriteSeed(
+            "script.scr",
+            "; a script\nZVXNEWVER\nUIDEMO\ndialog 100\nset 1001 \"12.5\"\n"
+            "click 1002\nitem 1003 \"Beton\"\nkey shift+tab\nspin 1004 +1\nok\nmsgbox yes\n"
+            "menu 0\nmenu none\nfile \"a b.txt\" 2\nfile cancel\nrgb 1,2,3\n"
+            "rgb cancel\ncolor 7\ncolor cancel\nSAVEAS \"a b.dxf\"\nQZTTEXT\nint 45\nreal -2.5e3\n"
+            "text \"dva dela\"\nkw kraj\nkw N\nenter\nesc\n");
         std::exit(0);
     }
     return 0;
@@ -97,6 +101,39 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 fuzz::Check(host::IsColorIndexChoosable(colourIndex, meta), "a colour index not offered");
             else
                 fuzz::Check(colourIndex == -5, "a cancelled colour index changed");
+        }
+        // A prompt always takes its line: answered, or invalid and then cancelled by the end.
+        for (int request = 0; request < 5; ++request)
+        {
+            fresh();
+            acedInitGet(request == 4 ? RSG_OTHER : 0, L"LUK,L NAZAD,N KRAJ,K dalje ");
+            int whole = 0;
+            double real = 0;
+            wchar_t text[8] = L"-------";
+            int rc = RTERROR;
+            switch (request)
+            {
+            case 0:
+                rc = acedGetInt(L"", &whole);
+                break;
+            case 1:
+                rc = acedGetReal(L"", &real);
+                break;
+            case 2:
+                rc = acedGetString(1, L"", text, 8);
+                break;
+            case 3:
+                rc = acedGetKword(L"", text, 8);
+                break;
+            default:
+                rc = acedGetInt(L"", &whole);
+                if (rc == RTKWORD) acedGetInput(text, 8);
+            }
+            fuzz::Check(rc == RTNORM || rc == RTNONE || rc == RTCAN || rc == RTKWORD,
+                        "a prompt result unknown");
+            fuzz::Check(input.Empty(), "a prompt left its line");
+            fuzz::Check(std::char_traits<wchar_t>::length(text) < 8, "a prompt answer beyond its buffer");
+            fuzz::Check(rc != RTNORM || request != 1 || std::isfinite(real), "a real answer not finite");
         }
         fresh();
         CFileDialog dialog(TRUE, L"txt", L"initial.txt", OFN_HIDEREADONLY, L"A|*.a|B|*.b||");
