@@ -1,6 +1,11 @@
-// The module interface of EntityStore: Setup registers the classes of the entity model.
+// The module interface of EntityStore: Setup registers the classes of the entity model and
+// the settings' view of the document; InitDocument makes the working drawing's document.
+#include "entitystore/Dokument.h"
+#include "entitystore/DokumentZaPodesavanja.h"
+#include "entitystore/Oplata.h"
 #include "entitystore/S4Entity.h"
 #include "entitystore/S4Object.h"
+#include "host/HostAppServices.h"
 #include "tvdll/TvDllInterface.h"
 #include "host/Arx.h"
 
@@ -16,6 +21,13 @@ const SKlasa kKlase[] = {
     {L"S4Entity", L"AcDbEntity", L""},
 };
 
+struct SModelKlasa
+{
+    const wchar_t* ime;
+    bool (*rxInit)();
+};
+const SModelKlasa kModel[] = {{L"COplata", &COplata::rxInit}, {L"CDokument", &CDokument::rxInit}};
+
 class CEntityStoreInterface : public TvDllInterface
 {
 public:
@@ -25,14 +37,23 @@ public:
             if (!acrxFindClass(k.ime) &&
                 !newAcRxClass(k.ime, k.roditelj, 0, 0, 0, nullptr, k.dxfIme, L"Stavrix7"))
                 return 0;
+        for (const SModelKlasa& k : kModel)
+            if (!acrxFindClass(k.ime) && !k.rxInit()) return 0;
+        ASettingsDocumentInterface::RegisterFactory(&CDokumentZaPodesavanja::Napravi);
         return 1;
     }
     void Cleanup(void*) override
     {
+        ASettingsDocumentInterface::RegisterFactory(nullptr);
+        for (const SModelKlasa& k : kModel)
+            if (AcRxClass* cls = acrxFindClass(k.ime)) deleteAcRxClass(cls);
         for (const SKlasa& k : kKlase)
             if (AcRxClass* cls = acrxFindClass(k.ime)) deleteAcRxClass(cls);
     }
-    void InitDocument(void*) override {}
+    void InitDocument(void*) override
+    {
+        CDokument::InitDocument(acdbHostApplicationServices()->workingDatabase());
+    }
     ACommandRegistry* GetCommandRegistry() override { return nullptr; }
     AClassRegistry* GetClassRegistry() override { return nullptr; }
 };

@@ -41,6 +41,8 @@ protected:
     CS4Sadrzalac(std::vector<const wchar_t*> objekti, std::vector<const wchar_t*> entiteti);
 
     Acad::ErrorStatus subErase(bool erasing) override;
+    // The room limit of object list k.
+    void PostaviKapacitet(int k, int kapacitet) { m_objekti[k].ids.PostaviKapacitet(kapacitet); }
 
     S4_ZAPIS(CS4Sadrzalac, S4Object)
 

@@ -42,6 +42,8 @@ public:
             m_status = (m_stream << v).Status();
         return m_status == Acad::eOk;
     }
+    bool Uslov(bool) const { return m_status == Acad::eOk; }
+    bool Stane(int) const { return true; }
 
 private:
     template <class T> static Acad::ErrorStatus Upisi(const T& v, AcDbDwgFiler* f) { return v.WriteToDWG(f); }
@@ -70,6 +72,21 @@ public:
             m_status = (m_stream >> v).Status();
         return m_status == Acad::eOk;
     }
+    // A read value that no drawing holds refuses the record (151).
+    bool Uslov(bool uslov)
+    {
+        if (!uslov && m_status == Acad::eOk) m_status = Acad::eBadDxfSequence;
+        return m_status == Acad::eOk;
+    }
+    // Whether n elements, each taking a byte or a group at least, fit in what is left.
+    bool Stane(int n) const
+    {
+        if (n < 0) return false;
+        if constexpr (std::is_same_v<Filer, AcDbDwgFiler>)
+            return (size_t)n <= m_filer->bytes().size() - m_filer->position();
+        else
+            return (size_t)n <= m_filer->groupsLeft();
+    }
 
 private:
     template <class T> static Acad::ErrorStatus Procitaj(T& v, AcDbDwgFiler* f) { return v.ReadFromDWG(f); }
@@ -79,6 +96,24 @@ private:
     Stream m_stream;
     Acad::ErrorStatus m_status = Acad::eOk;
 };
+
+// A condition a read record must meet (true when writing): false refuses the record.
+template <class Op> bool Uslov(Op& op, bool uslov)
+{
+    return op.Uslov(uslov);
+}
+
+// An array of a record: its count, then polja(op, element) for each element. A read count that
+// cannot fit in the rest of the record refuses it.
+template <class Op, class N, class F> bool Niz(Op& op, N& niz, F polja)
+{
+    int n = (int)niz.GetSize();
+    if (!op(n) || !op.Uslov(op.Stane(n))) return false;
+    if constexpr (!std::is_const_v<N>) niz.SetSize(n);
+    for (int i = 0; i < n; ++i)
+        if (!polja(niz[i])) return false;
+    return true;
+}
 
 template <class F>
 Acad::ErrorStatus Upisi(AcDbDwgFiler* filer, const wchar_t*, unsigned short verzija, F polja)

@@ -1,9 +1,11 @@
-// Records of the entity model's bases (object, entity, container with id lists) on arbitrary
-// bytes. The first byte picks the form: 0 a DXF drawing that holds such records, 1 to 3 the
-// DWG record of an object, a container or an entity. A drawing that reads must write, read
-// back and write the same text; a DWG record that fails must leave its object as it was, one
+// Records of the entity model (object, entity, container with id lists, document, formwork)
+// on arbitrary bytes. The first byte picks the form: 0 a DXF drawing that holds such records,
+// 1 to 5 the DWG record of an object, a container, an entity, a document or a formwork. A drawing that reads
+// must write, read back and write the same text; a DWG record that fails must leave its object as it was, one
 // that reads must write back, read again and write the same bytes.
 #include "fuzz/Fuzz.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/Oplata.h"
 #include "entitystore/tests/TestKlase.h"
 #include "host/DxfDrawingReader.h"
 #include "host/DxfDrawingWriter.h"
@@ -36,6 +38,8 @@ AcDbObject* Make(int kind)
 {
     if (kind == 1) return new CTestObjekat;
     if (kind == 2) return new CTestKontejner;
+    if (kind == 4) return new CDokument;
+    if (kind == 5) return new COplata;
     return new CTestEntitet;
 }
 
@@ -83,6 +87,21 @@ void WriteSeeds()
         AcDbObject* object = id.GetObjectId().object();
         fuzz::WriteSeed(name, std::string(1, (char)kind) + Dwg(object, c.db));
     }
+    AcDbDatabase db;
+    CDokument::InitDocument(&db);
+    CId id;
+    CBaseManager uDokumentu(&db);
+    CDokument::exists(uDokumentu, id);
+    CDokument* dokument = CDokument::getW(uDokumentu);
+    dokument->DodajOplatu(uDokumentu, new COplata);
+    uDokumentu.closeobj(dokument);
+    fuzz::WriteSeed("document.dxf", std::string(1, '\0') + Crtez(db));
+    AcDbObject* object = id.GetObjectId().object();
+    fuzz::WriteSeed("document.dwg", std::string(1, (char)4) + Dwg(object, db));
+    COplata oplata;
+    oplata.SetNaziv(L"Oplata");
+    oplata.SetImeGrupe(L"G1");
+    fuzz::WriteSeed("formwork.dwg", std::string(1, (char)5) + Dwg(&oplata, db));
 }
 } // namespace
 
@@ -101,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0) return 0;
     const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
-    int kind = data[0] % 4;
+    int kind = data[0] % 6;
     fuzz::gCase = kind == 0 ? "drawing" : "dwg record";
     if (kind == 0)
         Drawing(rest);

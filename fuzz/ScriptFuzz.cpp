@@ -1,11 +1,14 @@
 // The host program's script: lines read into the input queue, split into words, and the answers
 // to message boxes, popup menus, file dialogs, colour dialogs and colour-index dialogs taken
-// from the front of the queue; the answers to command-line prompts.
+// from the front of the queue; the answers to command-line prompts; each line also as the answer
+// of a dialog with an edit control that ticks a timer.
 #include "fuzz/Fuzz.h"
 #include "host/ColorIndex.h"
 #include "host/EdInput.h"
 #include "host/ScriptInput.h"
 #include "ui/CFileDialog.h"
+#include "ui/DialogTemplate.h"
+#include "ui/Timers.h"
 #include "ui/Menu.h"
 
 #include <cmath>
@@ -15,19 +18,42 @@
 #include <string>
 #include <vector>
 
+namespace
+{
+HINSTANCE const kModule = (HINSTANCE)0x7702;
+
+class Ticking : public CDialog
+{
+public:
+    Ticking() : CDialog(100) {}
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        SetTimer(9009, 100, nullptr);
+        return TRUE;
+    }
+};
+} // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     if (!fuzz::SeedFolder().empty())
     {
-        fuzz::WriteSeed(
-            "script.scr",
-            "; a script\nZVXNEWVER\nUIDEMO\ndialog 100\nset 1001 \"12.5\"\n"
-            "click 1002\nitem 1003 \"Beton\"\nkey shift+tab\nspin 1004 +1\nok\nmsgbox yes\n"
-            "menu 0\nmenu none\nfile \"a b.txt\" 2\nfile cancel\nrgb 1,2,3\n"
-            "rgb cancel\ncolor 7\ncolor cancel\nSAVEAS \"a b.dxf\"\nQZTTEXT\nint 45\nreal -2.5e3\n"
-            "text \"dva dela\"\nkw kraj\nkw N\nenter\nesc\n");
+        fuzz::WriteSeed("script.scr",
+                        "; a script\nZVXNEWVER\nUIDEMO\ndialog 100\nset 1001 \"12.5\"\n"
+                        "click 1002\nitem 1003 \"Beton\"\nkey shift+tab\nspin 1004 +1\nok\nmsgbox yes\n"
+                        "menu 0\nmenu none\nfile \"a b.txt\" 2\nfile cancel\nrgb 1,2,3\n"
+                        "rgb cancel\ncolor 7\ncolor cancel\nSAVEAS \"a b.dxf\"\nmouse 1001 3,4 right ctrl\n"
+                        "drag 1001 1,2 -5,9 middle\nwheel 1001 -120 ctrl\nwait 250\nQZTTEXT\nint 45\n"
+                        "real -2.5e3\ntext \"dva dela\"\nkw kraj\nkw N\nenter\nesc\n");
         std::exit(0);
     }
+    ui::DialogTemplate t;
+    t.id = 100;
+    t.style = WS_POPUP | WS_CAPTION | DS_MODALFRAME;
+    t.rect = {0, 0, 100, 60};
+    t.items = {ui::DialogItem{L"Edit", L"", 1001, WS_VISIBLE | WS_TABSTOP, 0, {5, 5, 60, 12}}};
+    ui::RegisterDialogTemplates(kModule, &t, 1);
     return 0;
 }
 
@@ -142,6 +168,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::Check(result == IDOK || dialog.GetPathName() == CString(L"initial.txt"),
                     "a cancelled file dialog changed its path");
         fuzz::Check(dialog.GetPathName().GetLength() < MAX_PATH, "a path beyond the buffer");
+        // As the answer of a dialog: it ends, and a line it cannot use stops the script.
+        input.Clear();
+        input.Push(L"dialog 100", 0);
+        input.Push(line.text, line.number);
+        Ticking ticking;
+        ticking.DoModal();
+        fuzz::Check(!ticking.m_hWnd, "a dialog stayed open");
     }
     ui::SetDriver(nullptr);
     input.Clear();

@@ -5,7 +5,13 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/contours/PravljenjeKonturaOd2dSegmenata.h"
+#include "geometryzvx/contours/PripadnostKonturi.h"
 #include "geometryzvx/areas/Povrsina2d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 void CPravljenjeKonturaOd2dSegmenata::NapraviPov2dOdIzlaza(OCArray<CPovrsina2d>& povrsine,
                                                            OCArray<CPoliLinija2d> const& konture,
@@ -97,7 +103,24 @@ OdnosPoliLinija CPoliLinija2d::UnijaKontura(CPoliLinija2d const& a, CPoliLinija2
     if (povrsine.GetSize() == 0) return OPL_NEMA_REZULTATA;
     if (povrsine.GetSize() > 1) return OPL_DISJUNKTNE;
     unija = *povrsine[0].GetKontura();
-    for (int h = 0; h < povrsine[0].BrojRupa(); h++)
-        rupe.Add(*povrsine[0].GetRupu(h));
+    // The holes are the faces outside both contours, the larger first. The area takes none
+    // that touches its outline in a node, yet such a pocket is no part of the union either.
+    const CPripadnostKonturi uA(a, tol), uB(b, tol);
+    std::vector<std::pair<double, int>> dzepovi;
+    for (int i = 0; i < konture.GetSize(); i++)
+    {
+        CTacka2d t(0, 0);
+        if (spoljne[i] || !konture[i].TackaSaUnutrasnjosti(t, tol)) continue;
+        if (uA.Polozaj(t) == 0 && uB.Polozaj(t) == 0)
+            dzepovi.emplace_back(-std::abs(konture[i].Povrsina(CToler::gDefltTol)), i);
+    }
+    std::stable_sort(dzepovi.begin(), dzepovi.end(),
+                     [](auto const& x, auto const& y) { return x.first < y.first; });
+    for (auto const& d : dzepovi)
+    {
+        CPoliLinija2d rupa(konture[d.second]);
+        rupa.Peglanje(tol);
+        rupe.Add(rupa);
+    }
     return OPL_PREKLAPANJE;
 }

@@ -117,10 +117,11 @@ void Sklapanje(benchmark::State& st)
 void Samopresecanje(benchmark::State& st)
 {
     const CPoliLinija2d a = Mnogougao((int)st.range(0), 0);
-    // A tolerance the cache keeps no answer for: every call computes.
-    const CToler tol(2e-4, 2e-4, 2e-4, nullptr);
+    // Two tolerances in turn: the cache keeps the answer of one, so every call computes.
+    const CToler tol[2] = {CToler(2e-4, 2e-4, 2e-4, nullptr), CToler(3e-4, 3e-4, 3e-4, nullptr)};
+    int k = 0;
     for (auto _ : st)
-        benchmark::DoNotOptimize(a.ImaSamopresecanja(tol));
+        benchmark::DoNotOptimize(a.ImaSamopresecanja(tol[k ^= 1]));
 }
 } // namespace
 

@@ -59,7 +59,7 @@ bool SetUgaoPodeleLukova(int n)
 
 CPoliLinija2d::CPoliLinija2d()
     : m_bDirtySamopresecanje(1), m_bSamopresecanje(0), m_bDirtyGab(1), m_bDirtyBezLukova(1),
-      m_nTolSamopresecanja(0), m_pBezLukova(nullptr), m_dUgaoBezLukova(0.0)
+      m_nTolSamopresecanja(0), m_dTolSamopresecanja(0.0), m_pBezLukova(nullptr), m_dUgaoBezLukova(0.0)
 {
 }
 
@@ -122,6 +122,7 @@ void CPoliLinija2d::Copy(CPoliLinija2d const& p)
     m_bDirtyGab = p.m_bDirtyGab;
     m_bDirtyBezLukova = p.m_bDirtyBezLukova;
     m_nTolSamopresecanja = p.m_nTolSamopresecanja;
+    m_dTolSamopresecanja = p.m_dTolSamopresecanja;
     m_Gabarit = p.m_Gabarit;
     m_pBezLukova = p.m_pBezLukova ? new CPoliLinija2d(*p.m_pBezLukova) : nullptr;
     m_dUgaoBezLukova = p.m_pBezLukova ? p.m_dUgaoBezLukova : 0.0;
@@ -268,14 +269,14 @@ void CPoliLinija2d::DodajProveren(CSegment2d const& seg, CToler const& tol)
         Prikljuci(seg.GetTeme1(), seg.GetTeme2(), luk ? &sredina.GetAcGePoint() : nullptr, true, tol);
         // One segment crosses nothing; the answer holds for the tolerance it was checked with.
         m_bSamopresecanje = 0;
-        m_bDirtySamopresecanje = kod < 0 ? 1 : 0;
-        if (kod >= 0) m_nTolSamopresecanja = kod;
+        m_bDirtySamopresecanje = 0;
+        PostaviTolSamopresecanja(kod, tol.GetTackaToler());
     }
     else
     {
         Prikljuci(seg.GetTeme1(), seg.GetTeme2(), luk ? &sredina.GetAcGePoint() : nullptr, true, tol);
         // The new segment was checked only under tol.
-        if (kod != m_nTolSamopresecanja) m_bDirtySamopresecanje = 1;
+        if (!IstaTolSamopresecanja(kod, tol.GetTackaToler())) m_bDirtySamopresecanje = 1;
     }
     m_bDirtyGab = 1;
     m_bDirtyBezLukova = 1;
@@ -391,7 +392,7 @@ void CPoliLinija2d::setDirty()
     m_bDirtySamopresecanje = 1;
     m_bDirtyGab = 1;
     m_bDirtyBezLukova = 1;
-    m_nTolSamopresecanja = 0;
+    PostaviTolSamopresecanja(0, 0.0);
     m_ParentSegmentIndex.RemoveAll();
     OslobodiStareKopije();
 }

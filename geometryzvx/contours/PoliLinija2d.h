@@ -429,8 +429,20 @@ private:
     mutable unsigned m_bSamopresecanje : 1;
     mutable unsigned m_bDirtyGab : 1;
     mutable unsigned m_bDirtyBezLukova : 1;
-    // The point tolerance of the cached self-intersection answer, as a signed code.
+    // The point tolerance of the cached self-intersection answer, as a signed code; -1 for a
+    // tolerance without a code, whose value m_dTolSamopresecanja holds.
     mutable int m_nTolSamopresecanja : 4;
+    mutable double m_dTolSamopresecanja;
+    // The cached answer, when valid, holds for the tolerance of this code and value.
+    bool IstaTolSamopresecanja(int kod, double t) const
+    {
+        return m_nTolSamopresecanja == kod && (kod >= 0 || m_dTolSamopresecanja == t);
+    }
+    void PostaviTolSamopresecanja(int kod, double t) const
+    {
+        m_nTolSamopresecanja = kod;
+        m_dTolSamopresecanja = kod >= 0 ? 0.0 : t;
+    }
     mutable CGabarit2d m_Gabarit;
     mutable CPoliLinija2d* m_pBezLukova;
     mutable double m_dUgaoBezLukova;

@@ -8,8 +8,10 @@
 #include "geometryzvx/contours/PravljenjeKonturaOd2dSegmenata.h"
 #include "geometryzvx/contours/PripadnostKonturi.h"
 #include "geometryzvx/primitives/Tacka2d.h"
+#include "geometryzvx/primitives/StabloGabarita.h"
 #include "geometryzvx/primitives/Toler.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -70,6 +72,97 @@ bool DodajSegmentIz(CPoliLinija2d& kontura, CPoliLinija2d const& p, int n, bool 
     return kontura.DodajLukBezProvereSamopresec(luk, tol, false);
 }
 
+// The area enclosed by the nodes of a closed polyline, whether it crosses itself or not.
+double PovrsinaTetiva(CPoliLinija2d const& p)
+{
+    double s = 0;
+    for (int i = 0; i + 1 < p.BrojCvorova(); i++)
+        s += p.GetCvor(i).GetX() * p.GetCvor(i + 1).GetY() - p.GetCvor(i).GetY() * p.GetCvor(i + 1).GetX();
+    return std::abs(s / 2);
+}
+
+// A closed piece without its hooks: nodes between two lines that lie within the tolerance of
+// another segment of the piece and within twice the tolerance of the chord that skips them, so
+// that dropping them moves the outline by no more than that. False when there is none.
+bool BezKuka(CPoliLinija2d const& p, CPoliLinija2d& izlaz, CToler const& tol)
+{
+    const int n = p.BrojSegmenata();
+    if (n < 4) return false;
+    const double t = tol.GetTackaToler();
+    std::vector<CStabloGabarita::Okvir> okviri;
+    okviri.reserve(n);
+    for (int s = 0; s < n; s++)
+    {
+        CSegment2d* seg = nullptr;
+        p.GetSegment(s, seg);
+        CGabarit2d g;
+        seg->GetGabarit(g);
+        delete seg;
+        okviri.push_back(CStabloGabarita::Okvir::Iz(g, t));
+    }
+    const CStabloGabarita stablo(okviri);
+    std::vector<bool> kuka(n, false);
+    std::vector<int> blizu;
+    bool ima = false;
+    for (int i = 0; i < n; i++)
+    {
+        const int pre = Kruzno(i - 1, n);
+        if (!p.SegmentDuz(pre) || !p.SegmentDuz(i) || kuka[pre]) continue;
+        const CTacka2d c = p.GetCvor(i);
+        if (CDuz2d(p.GetCvor(pre), p.GetCvor(i + 1)).OdstojanjeDoTacke(c, tol) > 2 * t) continue;
+        stablo.Pretrazi({c.GetX(), c.GetY(), c.GetX(), c.GetY()}, blizu);
+        for (int s : blizu)
+        {
+            if (s == pre || s == i) continue;
+            CSegment2d* seg = nullptr;
+            p.GetSegment(s, seg);
+            const bool dodir = seg->OdstojanjeDoTacke(c, tol) <= t;
+            delete seg;
+            if (dodir)
+            {
+                kuka[i] = ima = true;
+                break;
+            }
+        }
+    }
+    if (!ima) return false;
+    izlaz.BrisiSve();
+    int prvi = 0;
+    while (kuka[prvi])
+        prvi++;
+    for (int k = 0, od = prvi; k < n;)
+    {
+        int m = 1;
+        while (kuka[(od + m) % n])
+            m++;
+        bool dodat;
+        if (m == 1)
+            dodat = DodajSegmentIz(izlaz, p, od, false, tol);
+        else
+            dodat = izlaz.DodajDuzBezProvereSamopresec(CDuz2d(p.GetCvor(od), p.GetCvor((od + m) % n)), tol,
+                                                       false);
+        if (!dodat) return false;
+        k += m;
+        od = (od + m) % n;
+    }
+    izlaz.IzjednaciZadnjiCvor();
+    return true;
+}
+
+// Appends p smoothed, or else as it is, when that is a valid contour.
+bool DodajIspravnu(OCArray<CPoliLinija2d>& izlaz, CPoliLinija2d const& p, CToler const& tol)
+{
+    CPoliLinija2d uglacana(p);
+    uglacana.Peglanje(tol);
+    if (uglacana.IspravnaKontura(tol))
+        izlaz.Add(uglacana);
+    else if (p.IspravnaKontura(tol))
+        izlaz.Add(p);
+    else
+        return false;
+    return true;
+}
+
 // What a tracing collects.
 enum class Trasa
 {
@@ -104,19 +197,21 @@ bool Trasiraj(CPoliLinija2d const& F, CPoliLinija2d const& S, OCArray<CPoliLinij
     CTacka2d pocetak;
     bool poslednjiSaF = false;
     int poslednjiF = -1;
+    // A piece of more than a sliver's area that no repair makes a contour loses the tracing.
+    bool izgubljen = false;
     // Closes the contour when the node reached is its start.
     auto zatvori = [&](CTacka2d const& dostignut)
     {
         if (!dostignut.IsEqual(pocetak, tol)) return false;
         kontura.IzjednaciZadnjiCvor();
-        // Smoothing may fold a sliver whose edges are barely longer than the tolerance; the
-        // piece is then kept as traced rather than lost.
-        CPoliLinija2d uglacana(kontura);
-        uglacana.Peglanje(tol);
-        if (uglacana.IspravnaKontura(tol))
-            izlaz.Add(uglacana);
-        else if (kontura.IspravnaKontura(tol))
-            izlaz.Add(kontura);
+        // Smoothing may fold a sliver whose edges are barely longer than the tolerance, and a
+        // node a hair off the other contour may leave a hook; the piece is then kept as traced,
+        // or without its hooks, rather than lost.
+        CPoliLinija2d bezKuka;
+        if (!DodajIspravnu(izlaz, kontura, tol) &&
+            !(BezKuka(kontura, bezKuka, tol) && DodajIspravnu(izlaz, bezKuka, tol)) &&
+            PovrsinaTetiva(kontura) > tol.GetTackaToler() * kontura.Duzina())
+            izgubljen = true;
         kontura.BrisiSve();
         poslednjiSaF = false;
         poslednjiF = -1;
@@ -169,7 +264,7 @@ bool Trasiraj(CPoliLinija2d const& F, CPoliLinija2d const& S, OCArray<CPoliLinij
                 i++;
             }
         }
-        if (!naS && kontura.BrojSegmenata() == 0) return true;
+        if (!naS && kontura.BrojSegmenata() == 0) return !izgubljen;
 
         // Over to S at node i of F.
         const int fi = i % nF;

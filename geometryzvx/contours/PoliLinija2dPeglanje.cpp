@@ -328,11 +328,15 @@ void CPoliLinija2d::UsitniSa(CPoliLinija2d const& druga, CToler const& tol)
             roditelji.Add(i);
     const std::vector<Komad> ovi = Komadi(*this), kd = Komadi(druga);
     std::vector<std::vector<double>> l(ovi.size());
+    // Only the pieces of the other polyline near a piece can meet it.
+    const CStabloGabarita stablo = StabloKomada(kd, 2 * tol.GetTackaToler());
+    std::vector<int> blizu;
     for (size_t i = 0; i < ovi.size(); i++)
     {
         if (ovi.size() > 1 && CGabarit2d::Disjunktni(ovi[i].gabarit, gd, tol)) continue;
-        for (auto const& d : kd)
-            PozicijePreseka(*ovi[i].seg, *d.seg, l[i], nullptr, true, tol);
+        stablo.Pretrazi(CStabloGabarita::Okvir::Iz(ovi[i].gabarit, 0), blizu);
+        for (int j : blizu)
+            PozicijePreseka(*ovi[i].seg, *kd[j].seg, l[i], nullptr, true, tol);
     }
     Podeli(*this, l, tol,
            [&](int h, int m)

@@ -35,10 +35,9 @@ bool CPoliLinija2d::ImaSamopresecanja(CToler const& tol) const
 {
     std::lock_guard<std::recursive_mutex> lock(gfnKesPoliLinija2d());
     const int kod = gfnKodTolerancije(tol);
-    // An answer under a tolerance without a code is not cached.
-    if (kod < 0) return Samopresecanje(tol);
-    if (!m_bDirtySamopresecanje && m_nTolSamopresecanja == kod) return m_bSamopresecanje;
-    m_nTolSamopresecanja = kod;
+    // A tolerance without a code is kept aside by its value.
+    if (!m_bDirtySamopresecanje && IstaTolSamopresecanja(kod, tol.GetTackaToler())) return m_bSamopresecanje;
+    PostaviTolSamopresecanja(kod, tol.GetTackaToler());
     m_bSamopresecanje = Samopresecanje(tol) ? 1 : 0;
     m_bDirtySamopresecanje = 0;
     return m_bSamopresecanje;

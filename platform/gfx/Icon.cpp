@@ -13,6 +13,8 @@ struct SIcon
     int width = 0;
     int height = 0;
     std::vector<BYTE> rgba;
+    bool cursor = false;
+    POINT hotspot{};
 };
 
 std::mutex gMutex;
@@ -44,6 +46,19 @@ HICON gfx::CreateIconRgba(int width, int height, const BYTE* rgba)
     std::lock_guard lock(gMutex);
     HICON handle = (HICON)(gNext += 0x10);
     gIcons[handle] = std::move(icon);
+    return handle;
+}
+
+HCURSOR gfx::CreateCursorRgba(int width, int height, const BYTE* rgba, POINT hotspot)
+{
+    HICON handle = CreateIconRgba(width, height, rgba);
+    if (!handle) return nullptr;
+    std::lock_guard lock(gMutex);
+    auto cursor = std::make_shared<SIcon>(*gIcons[handle]);
+    cursor->cursor = true;
+    cursor->hotspot =
+        POINT{std::clamp((int)hotspot.x, 0, width - 1), std::clamp((int)hotspot.y, 0, height - 1)};
+    gIcons[handle] = std::move(cursor);
     return handle;
 }
 
@@ -79,9 +94,9 @@ BOOL GetIconInfo(HICON handle, PICONINFO info)
             if (!transparent) c[0] = p[2], c[1] = p[1], c[2] = p[0];
             if (transparent) mask[(size_t)y * maskRow + x / 8] |= (BYTE)(0x80 >> (x % 8));
         }
-    info->fIcon = TRUE;
-    info->xHotspot = (DWORD)(w / 2);
-    info->yHotspot = (DWORD)(h / 2);
+    info->fIcon = icon->cursor ? FALSE : TRUE;
+    info->xHotspot = (DWORD)(icon->cursor ? icon->hotspot.x : w / 2);
+    info->yHotspot = (DWORD)(icon->cursor ? icon->hotspot.y : h / 2);
     info->hbmColor = CreateBitmap(w, h, 1, 24, colour.data());
     info->hbmMask = CreateBitmap(w, h, 1, 1, mask.data());
     return TRUE;

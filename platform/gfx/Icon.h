@@ -22,9 +22,9 @@ struct ICONINFO
 };
 typedef ICONINFO* PICONINFO;
 
-// Fills the description: the hot spot is the centre, the colour bitmap holds the pixels (black
-// where transparent) and the monochrome mask is set where the icon is transparent. The caller
-// deletes both bitmaps. FALSE for a handle that is no icon.
+// Fills the description: the hot spot is the centre (a cursor's own), the colour bitmap holds the pixels
+// (black where transparent) and the monochrome mask is set where the icon is transparent. The caller deletes
+// both bitmaps. FALSE for a handle that is no icon.
 BOOL GetIconInfo(HICON icon, PICONINFO info);
 // FALSE for a handle that is no icon (also one destroyed before).
 BOOL DestroyIcon(HICON icon);
@@ -42,6 +42,8 @@ constexpr int kMaxIconSide = 256;
 // An icon of width x height RGBA pixels (rows top-down, 4 bytes each: red, green, blue, alpha);
 // null for a side outside 1 .. kMaxIconSide or no pixels.
 HICON CreateIconRgba(int width, int height, const BYTE* rgba);
+// A cursor: an icon whose description (GetIconInfo) tells it as a cursor with its hot spot.
+HCURSOR CreateCursorRgba(int width, int height, const BYTE* rgba, POINT hotspot);
 // The size of the icon; false for a handle that is no icon.
 bool GetIconSize(HICON icon, SIZE& size);
 } // namespace gfx

@@ -6,6 +6,8 @@
 #include "ui/CDialog.h"
 #include "ui/CFileDialog.h"
 #include "ui/Controls.h"
+#include "ui/Mouse.h"
+#include "ui/Timers.h"
 #include "ui/TestDriver.h"
 #include "ui/TreeView.h"
 #include "ui/UpDown.h"
@@ -117,10 +119,60 @@ namespace
 {
 bool IsDialogAnswer(const std::wstring& word)
 {
-    for (const wchar_t* w :
-         {L"set", L"type", L"click", L"item", L"focus", L"key", L"ok", L"cancel", L"end", L"png"})
+    for (const wchar_t* w : {L"set", L"type", L"click", L"item", L"focus", L"key", L"ok", L"cancel", L"end",
+                             L"png", L"spin", L"mouse", L"drag", L"wheel", L"wait"})
         if (word == w) return true;
-    return word == L"spin";
+    return false;
+}
+
+// The longest wait of a script line: an hour.
+constexpr int kMaxWait = 3600000;
+
+// A whole number with an optional minus sign.
+bool SignedNumber(const std::wstring& word, int& value)
+{
+    bool negative = !word.empty() && word[0] == L'-';
+    if (!Number(negative ? word.substr(1) : word, value)) return false;
+    if (negative) value = -value;
+    return true;
+}
+
+// "<x>,<y>" without spaces.
+bool PointOf(const std::wstring& word, POINT& point)
+{
+    size_t comma = word.find(L',');
+    int x = 0, y = 0;
+    if (comma == std::wstring::npos || !SignedNumber(word.substr(0, comma), x) ||
+        !SignedNumber(word.substr(comma + 1), y))
+        return false;
+    point = POINT{x, y};
+    return true;
+}
+
+// The words after the first ones: a button among those allowed (none: no button word), then
+// "ctrl", each at most once and in that order.
+bool MouseOptions(const std::vector<std::wstring>& words, size_t first,
+                  const std::vector<std::wstring>& buttons, ui::test::Button& button, UINT& keys)
+{
+    size_t i = first;
+    button = ui::test::Button::Left;
+    keys = 0;
+    if (i < words.size())
+        for (const std::wstring& name : buttons)
+            if (Lower(words[i]) == name)
+            {
+                button = name == L"right"    ? ui::test::Button::Right
+                         : name == L"middle" ? ui::test::Button::Middle
+                                             : ui::test::Button::Left;
+                ++i;
+                break;
+            }
+    if (i < words.size() && Lower(words[i]) == L"ctrl")
+    {
+        keys = MK_CONTROL;
+        ++i;
+    }
+    return i == words.size();
 }
 
 std::wstring Describe(CDialog& dialog)
@@ -280,6 +332,45 @@ bool Answer(CDialog& dialog, const InputLine& line, const std::vector<std::wstri
         if (!window) return fail(L"dialog " + Describe(dialog) + L" has no control " + words[1]);
         if (!ui::test::SavePng(window, os::WideToUtf8(words[2])))
             return fail(L"the picture cannot be written to " + words[2]);
+    }
+    else if (verb == L"mouse" || verb == L"drag")
+    {
+        if (!control(window)) return false;
+        const bool drag = verb == L"drag";
+        POINT from{}, to{};
+        ui::test::Button button;
+        UINT keys;
+        const size_t points = drag ? 2 : 1;
+        if (words.size() < 2 + points || !PointOf(words[2], from) || (drag && !PointOf(words[3], to)) ||
+            !MouseOptions(words, 2 + points,
+                          drag ? std::vector<std::wstring>{L"left", L"middle"}
+                               : std::vector<std::wstring>{L"left", L"right", L"middle"},
+                          button, keys))
+            return fail(
+                drag
+                    ? L"\"drag\" needs a control id, x1,y1 and x2,y2, then left or middle and ctrl if wanted"
+                    : L"\"mouse\" needs a control id and x,y, then left, right or middle and ctrl if wanted");
+        if (drag)
+            ui::test::Drag(window, from, to, button, keys);
+        else
+            ui::test::MouseClick(window, from, button, keys);
+    }
+    else if (verb == L"wheel")
+    {
+        if (!control(window)) return false;
+        int delta = 0;
+        ui::test::Button button;
+        UINT keys;
+        if (words.size() < 3 || !SignedNumber(words[2], delta) || !MouseOptions(words, 3, {}, button, keys))
+            return fail(L"\"wheel\" needs a control id and a step, then ctrl if wanted");
+        ui::test::Wheel(window, delta, keys);
+    }
+    else if (verb == L"wait")
+    {
+        int ms = 0;
+        if (words.size() != 2 || !Number(words[1], ms) || ms > kMaxWait)
+            return fail(L"\"wait\" needs milliseconds from 0 to 3600000");
+        ui::test::AdvanceClock((uint64_t)ms);
     }
     else if (verb == L"end")
     {

@@ -1,4 +1,5 @@
 #include "gfx/CDC.h"
+#include "gfx/CPen.h"
 #include "ui/CClientDC.h"
 #include "ui/CPaintDC.h"
 #include "ui/CWnd.h"
@@ -281,4 +282,57 @@ TEST(PaintTest, AWindowThatInvalidatesItselfWhilePaintingDoesNotHoldThePump)
     ui::PumpMessages();
     EXPECT_GT(canvas.log.size(), 2u);
     EXPECT_LT(canvas.log.size(), 1000u);
+}
+
+TEST(PaintTest, AnXorLineThroughAClientDcBetweenPaintsIsErasedByDrawingItAgain)
+{
+    Canvas canvas(kBlue);
+    canvas.Make(nullptr, RECT{0, 0, 40, 30});
+    ui::PumpMessages();
+    auto xorLine = [&]
+    {
+        CClientDC dc(&canvas);
+        dc.SetROP2(R2_XORPEN);
+        CPen pen(PS_SOLID, 1, RGB(255, 255, 255));
+        CPen* old = dc.SelectObject(&pen);
+        dc.MoveTo(0, 10);
+        dc.LineTo(40, 10);
+        dc.SelectObject(old);
+    };
+    xorLine();
+    EXPECT_EQ(RGB(255, 255, 0), ui::test::GetPixel(canvas, 20, 10));
+    const std::string file = testing::TempDir() + "xor-line.png";
+    ASSERT_TRUE(ui::test::SavePng(canvas, file));
+    std::filesystem::remove(file);
+
+    // A paint of another part keeps the line: the surface lives while the size stays.
+    RECT top{0, 0, 40, 5};
+    canvas.colour = kRed;
+    canvas.InvalidateRect(&top, FALSE);
+    ui::PumpMessages();
+    EXPECT_EQ(kRed, ui::test::GetPixel(canvas, 20, 2));
+    EXPECT_EQ(RGB(255, 255, 0), ui::test::GetPixel(canvas, 20, 10));
+    xorLine();
+    EXPECT_EQ(kBlue, ui::test::GetPixel(canvas, 20, 10));
+    EXPECT_EQ(kBlue, ui::test::GetPixel(canvas, 39, 10));
+}
+
+TEST(PaintTest, BeginPaintOutsideThePumpClipsToTheUpdateRectangleAndValidatesIt)
+{
+    Canvas canvas(kBlue);
+    canvas.Make(nullptr, RECT{0, 0, 40, 30});
+    ui::PumpMessages();
+    canvas.colour = kRed;
+    // No update rectangle: the paint draws nothing.
+    canvas.SendMessage(WM_PAINT);
+    EXPECT_TRUE(CRect(canvas.painted).IsRectEmpty());
+    EXPECT_EQ(kBlue, ui::test::GetPixel(canvas, 5, 5));
+
+    RECT part{0, 0, 10, 10};
+    canvas.InvalidateRect(&part, FALSE);
+    canvas.SendMessage(WM_PAINT);
+    EXPECT_EQ(CRect(part), CRect(canvas.painted));
+    EXPECT_EQ(kRed, ui::test::GetPixel(canvas, 5, 5));
+    EXPECT_EQ(kBlue, ui::test::GetPixel(canvas, 15, 15));
+    EXPECT_FALSE(GetUpdateRect(canvas, nullptr, FALSE));
 }

@@ -2,6 +2,7 @@
 #include "UiFixture.h"
 #include "host/ColorIndex.h"
 #include "host/ScriptInput.h"
+#include "os/Clock.h"
 #include "ui/CColorDialog.h"
 #include "ui/CFileDialog.h"
 #include "ui/DialogTemplate.h"
@@ -57,6 +58,45 @@ public:
     }
     int position = -1;
     int selected = -1;
+};
+
+// The edit control 1001 of template 400, subclassed: it logs the mouse and the timer.
+class MouseLog : public CWnd
+{
+public:
+    void OnLButtonDown(UINT flags, CPoint p) override { Log(L"ldown", flags, p); }
+    void OnLButtonUp(UINT flags, CPoint p) override { Log(L"lup", flags, p); }
+    void OnRButtonDown(UINT flags, CPoint p) override { Log(L"rdown", flags, p); }
+    void OnMButtonDown(UINT flags, CPoint p) override { Log(L"mdown", flags, p); }
+    void OnMouseMove(UINT flags, CPoint p) override { Log(L"move", flags, p); }
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint screen) override
+    {
+        ScreenToClient(&screen);
+        Log(L"wheel" + std::to_wstring(delta), flags, screen);
+        return TRUE;
+    }
+    void OnTimer(UINT_PTR id) override { ticks += id == 9009 ? 1 : 0; }
+    void Log(const std::wstring& what, UINT flags, CPoint p)
+    {
+        log.push_back(what + L" " + std::to_wstring(flags) + L" " + std::to_wstring(p.x) + L"," +
+                      std::to_wstring(p.y));
+    }
+    std::vector<std::wstring> log;
+    int ticks = 0;
+};
+
+class MouseDialog : public CDialog
+{
+public:
+    MouseDialog() : CDialog(400) {}
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        edit.SubclassDlgItem(1001, this);
+        edit.SetTimer(9009, 100, nullptr);
+        return TRUE;
+    }
+    MouseLog edit;
 };
 
 class ScriptAnswersTest : public CTempFolderTest
@@ -233,4 +273,56 @@ TEST_F(ScriptAnswersTest, FileAnswers)
     }
     EXPECT_EQ(L"Script line 1: \"file\" needs a path and may have a filter number from 1, or takes cancel",
               host::Input().Failure());
+}
+
+TEST_F(ScriptAnswersTest, MouseWheelAndWaitLinesDriveAControl)
+{
+    Push({L"dialog 400", L"mouse 1001 5,6", L"mouse 1001 3,4 right ctrl", L"drag 1001 1,2 8,9 middle",
+          L"wheel 1001 -120 ctrl", L"wait 1000", L"ok"});
+    MouseDialog dialog;
+    EXPECT_EQ(IDOK, dialog.DoModal());
+    EXPECT_FALSE(host::Input().Failed()) << os::WideToUtf8(host::Input().Failure());
+    EXPECT_EQ((std::vector<std::wstring>{L"ldown 1 5,6", L"lup 0 5,6", L"rdown 10 3,4", L"mdown 16 1,2",
+                                         L"move 16 8,9", L"wheel-120 8 8,9"}),
+              dialog.edit.log);
+    EXPECT_EQ(10, dialog.edit.ticks);
+    os::Clock::SetFake(false);
+}
+
+TEST_F(ScriptAnswersTest, BadMouseLinesStopTheScript)
+{
+    const std::wstring mouse =
+        L"Script line 2: \"mouse\" needs a control id and x,y, then left, right or middle and ctrl if wanted";
+    const std::wstring drag = L"Script line 2: \"drag\" needs a control id, x1,y1 and x2,y2, then left or "
+                              L"middle and ctrl if wanted";
+    const std::wstring wheel = L"Script line 2: \"wheel\" needs a control id and a step, then ctrl if wanted";
+    const std::wstring wait = L"Script line 2: \"wait\" needs milliseconds from 0 to 3600000";
+    struct
+    {
+        const wchar_t* line;
+        std::wstring failure;
+    } const cases[] = {
+        {L"mouse 1001", mouse},
+        {L"mouse 1001 5", mouse},
+        {L"mouse 1001 5,x", mouse},
+        {L"mouse 1001 5,6 ctrl left", mouse},
+        {L"mouse 1001 5,6 left left", mouse},
+        {L"mouse 1009 5,6", L"Script line 2: dialog 400 \"Kontrole\" (CDialog) has no control 1009"},
+        {L"drag 1001 1,2 3,4 right", drag},
+        {L"drag 1001 1,2", drag},
+        {L"wheel 1001", wheel},
+        {L"wheel 1001 120 left", wheel},
+        {L"wait -5", wait},
+        {L"wait 3600001", wait},
+        {L"wait", wait},
+    };
+    for (const auto& c : cases)
+    {
+        host::Input().Clear();
+        Push({L"dialog 400", c.line, L"ok"});
+        MouseDialog dialog;
+        EXPECT_EQ(IDCANCEL, dialog.DoModal()) << os::WideToUtf8(c.line);
+        EXPECT_EQ(c.failure, host::Input().Failure()) << os::WideToUtf8(c.line);
+        EXPECT_TRUE(dialog.edit.log.empty()) << os::WideToUtf8(c.line);
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "gfx/CDC.h"
 #include "gfx/Icon.h"
+#include "ui/CommonControls.h"
 
 #include <vector>
 
@@ -15,8 +16,6 @@
 #define ILC_COLOR32 0x0020
 #define ILD_NORMAL 0x0000
 #define ILD_TRANSPARENT 0x0001
-#define CLR_NONE 0xFFFFFFFFu
-#define CLR_DEFAULT 0xFF000000u
 
 typedef struct _IMAGELIST* HIMAGELIST;
 

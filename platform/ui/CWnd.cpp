@@ -1,4 +1,5 @@
 #include "ui/CWnd.h"
+#include "ui/Mouse.h"
 #include "os/Resource.h"
 #include "ui/Controls.h"
 #include "ui/System.h"
@@ -286,6 +287,21 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     case WM_MOUSEMOVE:
         OnMouseMove((UINT)wParam, point);
         return TRUE;
+    case WM_TIMER:
+        OnTimer((UINT_PTR)wParam);
+        return TRUE;
+    case WM_MBUTTONDOWN:
+        OnMButtonDown((UINT)wParam, point);
+        return TRUE;
+    case WM_MBUTTONUP:
+        OnMButtonUp((UINT)wParam, point);
+        return TRUE;
+    case WM_MOUSEWHEEL:
+        *result = OnMouseWheel(GET_KEYSTATE_WPARAM(wParam), GET_WHEEL_DELTA_WPARAM(wParam), point);
+        return TRUE;
+    case WM_SETCURSOR:
+        *result = OnSetCursor(CWnd::FromHandle((HWND)wParam), LOWORD(lParam), HIWORD(lParam));
+        return TRUE;
     case WM_SIZE:
         OnSize((UINT)wParam, LOWORD(lParam), HIWORD(lParam));
         return TRUE;
@@ -417,6 +433,31 @@ void CWnd::OnRButtonDown(UINT, CPoint)
 }
 
 void CWnd::OnRButtonUp(UINT, CPoint)
+{
+    Default();
+}
+
+void CWnd::OnMButtonDown(UINT, CPoint)
+{
+    Default();
+}
+
+void CWnd::OnMButtonUp(UINT, CPoint)
+{
+    Default();
+}
+
+BOOL CWnd::OnMouseWheel(UINT, short, CPoint)
+{
+    return (BOOL)Default();
+}
+
+BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT)
+{
+    return (BOOL)Default();
+}
+
+void CWnd::OnTimer(UINT_PTR)
 {
     Default();
 }

@@ -9,6 +9,7 @@
 #include "gfx/CDC.h"
 #include "gfx/CFont.h"
 #include "ui/Paint.h"
+#include "ui/Timers.h"
 #include "ui/WindowProc.h"
 
 class CWnd : public CObject
@@ -78,6 +79,13 @@ public:
     virtual void OnRButtonDown(UINT flags, CPoint point);
     virtual void OnRButtonUp(UINT flags, CPoint point);
     virtual void OnMouseMove(UINT flags, CPoint point);
+    virtual void OnMButtonDown(UINT flags, CPoint point);
+    virtual void OnMButtonUp(UINT flags, CPoint point);
+    // The point is on the screen; nonzero when the wheel was used.
+    virtual BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+    // Nonzero when the cursor was set.
+    virtual BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
+    virtual void OnTimer(UINT_PTR id);
     virtual void OnSize(UINT type, int cx, int cy);
     // Every window gets it after the system colours changed.
     virtual void OnSysColorChange();
@@ -153,6 +161,11 @@ public:
     void SetRedraw(BOOL redraw = TRUE) { ::SendMessageW(m_hWnd, WM_SETREDRAW, redraw, 0); }
     // A device context of the class library on the window's surface, until ReleaseDC.
     CDC* GetDC() { return CDC::FromHandle(::GetDC(m_hWnd)); }
+    UINT_PTR SetTimer(UINT_PTR id, UINT elapse, TIMERPROC proc)
+    {
+        return ::SetTimer(m_hWnd, id, elapse, proc);
+    }
+    BOOL KillTimer(UINT_PTR id) { return ::KillTimer(m_hWnd, id); }
     int ReleaseDC(CDC* dc) { return dc ? ::ReleaseDC(m_hWnd, dc->m_hDC) : 0; }
     HDC BeginPaint(LPPAINTSTRUCT paint) { return ::BeginPaint(m_hWnd, paint); }
     void EndPaint(LPPAINTSTRUCT paint) { ::EndPaint(m_hWnd, paint); }

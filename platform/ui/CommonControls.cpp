@@ -1,5 +1,6 @@
 #include "ui/CommonControls.h"
 #include "ui/Progress.h"
+#include "ui/StatusBar.h"
 #include "ui/Tooltip.h"
 #include "ui/TreeView.h"
 #include "ui/UpDown.h"
@@ -27,6 +28,7 @@ WNDPROC CommonControlProc(const wchar_t* className)
     if (name == L"msctls_progress32") return ProgressProc;
     if (name == L"systreeview32") return TreeViewProc;
     if (name == L"tooltips_class32") return TooltipProc;
+    if (name == L"msctls_statusbar32") return StatusBarProc;
     return nullptr;
 }
 } // namespace ui

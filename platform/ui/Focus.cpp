@@ -1,5 +1,6 @@
 // Keyboard focus, key states and the keyboard handling of dialogs.
 #include "ui/Controls.h"
+#include "ui/Mouse.h"
 #include "ui/WindowProc.h"
 
 #include <algorithm>
@@ -81,7 +82,22 @@ HWND GetFocus()
 
 short GetKeyState(int virtualKey)
 {
-    return gDownKeys.count(virtualKey) ? (short)0x8000 : 0;
+    // Shift, Ctrl and Alt are down when either of their sides is.
+    int left = 0;
+    switch (virtualKey)
+    {
+    case VK_SHIFT:
+        left = VK_LSHIFT;
+        break;
+    case VK_CONTROL:
+        left = VK_LCONTROL;
+        break;
+    case VK_MENU:
+        left = VK_LMENU;
+        break;
+    }
+    bool down = gDownKeys.count(virtualKey) || (left && (gDownKeys.count(left) || gDownKeys.count(left + 1)));
+    return down ? (short)0x8000 : 0;
 }
 
 void ui::SetKeyDown(int virtualKey, bool down)

@@ -1,4 +1,5 @@
 #include "ui/Window.h"
+#include "ui/Timers.h"
 #include "os/System.h"
 #include "ui/CWnd.h"
 #include "ui/CommonControls.h"
@@ -746,7 +747,7 @@ BOOL PeekMessageW(LPMSG msg, HWND handle, UINT filterMin, UINT filterMax, UINT r
         }
         ++it;
     }
-    return FALSE;
+    return ui::DueTimerMessage(handle, filterMin, filterMax, msg, remove & PM_REMOVE) ? TRUE : FALSE;
 }
 
 LRESULT DispatchMessageW(const MSG* msg)

@@ -175,7 +175,7 @@ TEST(PoliLinija2dBulove, PremaSpoljnojBiblioteci)
 // touches its outline in a node (seed 353: b's edge runs from a node it shares with a across a
 // notch of a). The area rule takes no hole that touches the outline, so the pocket is dropped
 // and the union's area includes it. Enable once the union can answer such a pocket.
-TEST(PoliLinija2dBulove, DISABLED_UnijaPremaSpoljnojBiblioteci)
+TEST(PoliLinija2dBulove, UnijaPremaSpoljnojBiblioteci)
 {
     PremaSpoljnojBiblioteci(true);
 }

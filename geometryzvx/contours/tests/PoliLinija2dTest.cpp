@@ -163,9 +163,15 @@ TEST(PoliLinija2d, DodajSegmentKeepsTheAnswerOnlyUnderItsTolerance)
     EXPECT_EQ(0x0Cu, S::Bitovi(p));
     p.DodajSegment(CDuz2d(CTacka2d(1, 1), CTacka2d(0, 1)), tol5, false);
     EXPECT_EQ(0x0Du, S::Bitovi(p));
-    // Another tolerance without a code checks, but never keeps its answer.
+    // A tolerance without a code keeps its answer by its value.
     CPoliLinija2d q;
-    q.DodajSegment(CDuz2d(CTacka2d(0, 0), CTacka2d(1, 0)), CToler(3e-5, 3e-5, 1e-10, nullptr), false);
+    const CToler bezKoda(3e-5, 3e-5, 1e-10, nullptr);
+    q.DodajSegment(CDuz2d(CTacka2d(0, 0), CTacka2d(1, 0)), bezKoda, false);
+    EXPECT_EQ(0x0Cu, S::Bitovi(q));
+    EXPECT_EQ(-1, S::Kod(q));
+    q.DodajSegment(CDuz2d(CTacka2d(1, 0), CTacka2d(1, 1)), bezKoda, false);
+    EXPECT_EQ(0x0Cu, S::Bitovi(q));
+    q.DodajSegment(CDuz2d(CTacka2d(1, 1), CTacka2d(0, 1)), CToler(2e-5, 2e-5, 1e-10, nullptr), false);
     EXPECT_EQ(0x0Du, S::Bitovi(q));
 }
 
@@ -447,7 +453,8 @@ TEST(PoliLinija2d, SelfIntersection)
     EXPECT_FALSE(Linije({{0, 0}, {2, 0}, {2, 2}}).IspravnaKontura(tol));
 }
 
-// The answer is kept per tolerance code; a forced answer shows when it is reused.
+// The answer is kept per tolerance code, or by the value of a tolerance without one; a forced
+// answer shows when it is reused.
 TEST(PoliLinija2d, SelfIntersectionCache)
 {
     const CToler tol10(1e-10, 1e-10, 1e-10, nullptr), bezKoda(3e-5, 3e-5, 1e-10, nullptr);
@@ -462,7 +469,16 @@ TEST(PoliLinija2d, SelfIntersectionCache)
     EXPECT_FALSE(p.ImaSamopresecanja(tol10));
     EXPECT_EQ(4, S::Kod(p));
     p.ForceSamopresecanje(true);
+    EXPECT_TRUE(p.ImaSamopresecanja(tol10));
+    // A tolerance without a code is kept by its value.
     EXPECT_FALSE(p.ImaSamopresecanja(bezKoda));
+    EXPECT_EQ(-1, S::Kod(p));
+    p.ForceSamopresecanje(true);
+    EXPECT_TRUE(p.ImaSamopresecanja(bezKoda));
+    EXPECT_FALSE(p.ImaSamopresecanja(CToler(2e-5, 2e-5, 1e-10, nullptr)));
+    p.ForceSamopresecanje(true);
+    EXPECT_FALSE(p.ImaSamopresecanja(tol10));
+    p.ForceSamopresecanje(true);
     EXPECT_TRUE(p.ImaSamopresecanja(tol10));
     // A change makes the answer stale: going on from the closing node touches node 0.
     p.ForceSamopresecanje(false);

@@ -1,0 +1,114 @@
+// The drawing's one document, under key "DOKUMENT" of the dictionary "S4DICT" of the named
+// objects: scale, metres per drawing unit, length unit, the current formwork, positions and
+// group, the design standard, the dimension styles, the stock bars, the mesh switches and the document fonts.
+// Object list 0 holds the formworks in ordinal order, list 1 the stored wizard inputs.
+#pragma once
+
+#include "entitystore/DokumentStilKote.h"
+#include "entitystore/PodaciSipkiPlanaSecenja.h"
+#include "entitystore/Propis.h"
+#include "entitystore/S4Sadrzalac.h"
+#include "settings/EntityPropertyGroups.h"
+
+class COplata;
+
+class ENTITYSTORE_API CDokument : public CS4Sadrzalac
+{
+public:
+    ACRX_DXF_DECLARE_MEMBERS(CDokument)
+    static constexpr wchar_t kPodklasa[] = L"CDokument";
+    static constexpr unsigned short kVerzija = 1;
+    static constexpr int kBrojFontova = 4;
+
+    CDokument();
+
+    // The document of the manager's drawing, null when it has none or the open is refused;
+    // closed with closeobj.
+    static CDokument* getR(CBaseManager& manager);
+    static CDokument* getW(CBaseManager& manager);
+    static bool exists(const CBaseManager& manager, CId& id);
+    // Makes the document of a drawing that has none (one current formwork "Oplata"); renumbers
+    // formworks whose ordinals are not 0..n−1 in list order, saying so in one line. False when
+    // the drawing cannot take it.
+    static bool InitDocument(AcDbDatabase* db);
+
+    // The product's visibility in its drawing too: while it is off the host draws none of the
+    // product's entities.
+    void SetVidljiv(int vidljiv);
+
+    double GetRazmera() const { return m_dRazmera; }
+    // False (nothing changed) for a value not above 0.
+    bool SetRazmera(double razmera);
+    double GetKolikoJeMetaraACADUnit() const { return m_dKolikoJeMetaraACADUnit; }
+    bool SetKolikoJeMetaraACADUnit(double metara);
+    int GetJedinicaDuzineZaAcu() const { return m_nJedinicaDuzineZaAcu; }
+    void SetJedinicaDuzineZaAcu(int jedinica) { m_nJedinicaDuzineZaAcu = jedinica; }
+
+    CId GetTekucaOplata() const { return m_idTekucaOplata; }
+    void SetTekucaOplata(const CId& id) { m_idTekucaOplata = id; }
+    CId GetTekucaPozicija() const { return m_idTekucaPozicija; }
+    void SetTekucaPozicija(const CId& id) { m_idTekucaPozicija = id; }
+    CId GetTekucaPozicijaMreze() const { return m_idTekucaPozicijaMreze; }
+    void SetTekucaPozicijaMreze(const CId& id) { m_idTekucaPozicijaMreze = id; }
+    const CString& GetImeTekGrupe() const { return m_strImeTekGrupe; }
+    void SetImeTekGrupe(const CString& ime) { m_strImeTekGrupe = ime; }
+    // Whether a formwork of the document has that group name (the document is open).
+    bool PostojiGrupaOplataSaOvimImenom(CBaseManager& manager, const CString& ime) const;
+
+    const CPropis& GetPropis() const { return m_propis; }
+    void SetPropis(const CPropis& propis) { m_propis = propis; }
+
+    const CDokumentStilKote& GetStilKoteR() const { return m_stilKote; }
+    CDokumentStilKote& GetStilKoteW() { return m_stilKote; }
+
+    const CPodaciSipkiPlanaSecenja& DajPodatkePlanaSecenja() const { return m_planSecenja; }
+    void PostaviPodatkePlanaSecenja(const CPodaciSipkiPlanaSecenja& podaci) { m_planSecenja = podaci; }
+
+    int DajSavijanjeMrezUPreseku() const { return m_nSavijanjeMrezUPreseku; }
+    void PostaviSavijanjeMrezUPreseku(int savijanje) { m_nSavijanjeMrezUPreseku = savijanje; }
+
+    // Fonts 0 to 3; the default font for another index, which SetFont ignores.
+    epgFont GetFont(int indeks) const;
+    void SetFont(int indeks, const epgFont& font);
+
+    // Appends the formwork with the next ordinal (the document is open for writing); its id,
+    // null when refused (the formwork is then deleted).
+    CId DodajOplatu(CBaseManager& manager, COplata* oplata);
+    // Erases the formwork with its positions and renumbers those after it; when it was the
+    // current one, ordinal 0 becomes current. False when it is not a formwork of the document.
+    bool UkloniOplatu(CBaseManager& manager, const CId& id);
+
+    template <class O, class Op> static void Polja(O& o, Op& op, int)
+    {
+        bool dalje = op(o.m_dRazmera) && op(o.m_dKolikoJeMetaraACADUnit) && op(o.m_nJedinicaDuzineZaAcu) &&
+                     op(o.m_idTekucaOplata) && op(o.m_idTekucaPozicija) && op(o.m_idTekucaPozicijaMreze) &&
+                     op(o.m_strImeTekGrupe) && CPropis::Polja(o.m_propis, op) &&
+                     CDokumentStilKote::Polja(o.m_stilKote, op) &&
+                     CPodaciSipkiPlanaSecenja::Polja(o.m_planSecenja, op) && op(o.m_nSavijanjeMrezUPreseku) &&
+                     ZapisS4::Uslov(op, o.m_dRazmera > 0 && o.m_dKolikoJeMetaraACADUnit > 0);
+        for (auto& f : o.m_fontovi)
+            dalje = dalje && op(f.m_strImeFonta) && op(f.m_dVisina) && op(f.m_nBoja) && op(f.m_bPodebljan) &&
+                    op(f.m_bKurziv) && op(f.m_bPodvucen) && op(f.m_nKlasaFonta) && op(f.m_dFaktorSirine);
+    }
+
+protected:
+    S4_ZAPIS(CDokument, CS4Sadrzalac)
+
+private:
+    static CDokument* Otvori(CBaseManager& manager, bool upis);
+    // Sets the ordinals of the formworks to their list order; the count of those changed.
+    int PrenumerisiOplate(CBaseManager& manager);
+
+    double m_dRazmera = 50;
+    double m_dKolikoJeMetaraACADUnit = 0.01;
+    int m_nJedinicaDuzineZaAcu = 1;
+    CId m_idTekucaOplata;
+    CId m_idTekucaPozicija;
+    CId m_idTekucaPozicijaMreze;
+    CString m_strImeTekGrupe;
+    CPropis m_propis;
+    CDokumentStilKote m_stilKote;
+    CPodaciSipkiPlanaSecenja m_planSecenja;
+    int m_nSavijanjeMrezUPreseku = 0;
+    epgFont m_fontovi[kBrojFontova];
+};

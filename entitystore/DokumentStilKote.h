@@ -1,0 +1,51 @@
+// The dimension styles of a drawing: one style list for each class 0 to 8, taken from the
+// application's lists when the document is made, its entries of document origin.
+#pragma once
+
+#include "entitystore/ZapisS4.h"
+#include "settings/ObjektiStilaKote.h"
+
+class ENTITYSTORE_API CDokumentStilKote
+{
+public:
+    static constexpr int kBrojKlasa = 9;
+
+    CDokumentStilKote();
+    CDokumentStilKote(const CDokumentStilKote&) = delete;
+    CDokumentStilKote& operator=(const CDokumentStilKote&) = delete;
+
+    // Copies of the application's lists, every entry of document origin.
+    void PreuzmiIzAplikacije();
+
+    // Null outside the classes 0 to 8.
+    const AConfigList* ConfigListR(int klasa) const;
+    AConfigList* ConfigListW(int klasa);
+    // The name the user chose last for the class and subclass when the list has it, else the
+    // list's first name; empty for an empty list or another class.
+    CString DajDefaultNazivStila(int klasa, int podRazred) const;
+
+    // The lists read take document origin again (their records do not hold it).
+    template <class O, class Op> static bool Polja(O& o, Op& op)
+    {
+        bool procitano = op(o.m_sipka) && op(o.m_serijaUOsnovi) && op(o.m_serijaUPoduznomPreseku) &&
+                         op(o.m_serijaUPoprecnomPreseku) && op(o.m_poprecniPresek) && op(o.m_specifikator) &&
+                         op(o.m_mreza) && op(o.m_simbolPreseka) && op(o.m_montArm);
+        if constexpr (!std::is_const_v<O>)
+            if (procitano) o.UDokumentu();
+        return procitano;
+    }
+
+private:
+    void UDokumentu();
+
+    CKonfigListaStilaKote_Sipka m_sipka;
+    CKonfigListaStilaKote_SerijaUOsnovi m_serijaUOsnovi;
+    CKonfigListaStilaKote_SerijaUPoduznomPreseku m_serijaUPoduznomPreseku;
+    CKonfigListaStilaKote_SerijaUPoprecnomPreseku m_serijaUPoprecnomPreseku;
+    CKonfigListaStilaKote_PoprecniPresek m_poprecniPresek;
+    CKonfigListaStilaKote_Specifikator m_specifikator;
+    CKonfigListaStilaKote_Mreza m_mreza;
+    CKonfigListaStilaKote_SimbolPreseka m_simbolPreseka;
+    CKonfigListaStilaKote_MontArm m_montArm;
+    AConfigList* m_liste[kBrojKlasa];
+};

@@ -1,0 +1,68 @@
+// A formwork of the drawing: its name, ordinal among the document's formworks (from 0),
+// quantity, group, description, mark and volume. Object list 0 holds its bar positions,
+// list 1 its mesh positions, entity list 0 its assembly reinforcement.
+#pragma once
+
+#include "entitystore/S4Sadrzalac.h"
+
+#include <vector>
+
+class ENTITYSTORE_API COplata : public CS4Sadrzalac
+{
+public:
+    ACRX_DXF_DECLARE_MEMBERS(COplata)
+    static constexpr wchar_t kPodklasa[] = L"COplata";
+    static constexpr unsigned short kVerzija = 1;
+    static constexpr int m_cnMaxPozPoOplati = 9999;
+    static constexpr int m_cnMaxPozMrezaPoOplati = 500;
+
+    COplata();
+
+    const CString& GetNaziv() const { return m_strNaziv; }
+    void SetNaziv(const CString& naziv) { m_strNaziv = naziv; }
+    int GetRedniBroj() const { return m_nRedniBroj; }
+    void SetRedniBroj(int redniBroj) { m_nRedniBroj = redniBroj; }
+    // "ordinal + 1 - name"
+    CString GetNazivSaRbr() const;
+    int GetKolicina() const { return m_nKolicina; }
+    // Below 1 is taken as 1.
+    void SetKolicina(int kolicina) { m_nKolicina = kolicina < 1 ? 1 : kolicina; }
+    const CString& GetImeGrupe() const { return m_strImeGrupe; }
+    void SetImeGrupe(const CString& ime) { m_strImeGrupe = ime; }
+    const CString& GetOpis() const { return m_strOpis; }
+    void PostaviOpis(const CString& opis) { m_strOpis = opis; }
+    const CString& GetMarka() const { return m_strMarka; }
+    void SetMarka(const CString& marka) { m_strMarka = marka; }
+    double GetZapremina() const { return m_dZapremina; }
+    void SetZapremina(double zapremina) { m_dZapremina = zapremina; }
+
+    int GetBrojIskoriscenihPozSipki() const;
+    int GetBrojIskoriscenihPozMreza() const;
+
+    // The smallest number of 1..najvise that `korisceni` lacks, −1 when all are used; numbers
+    // outside 1..najvise are ignored.
+    static int PrviSlobodan(const std::vector<int>& korisceni, int najvise);
+    // The n smallest free numbers in rising order; false (out empty) when fewer are free.
+    static bool PrvihNSlobodnih(const std::vector<int>& korisceni, int najvise, int n, std::vector<int>& out);
+
+    template <class O, class Op> static void Polja(O& o, Op& op, int)
+    {
+        op(o.m_strNaziv) && op(o.m_nRedniBroj) && op(o.m_nKolicina) && op(o.m_strImeGrupe) &&
+            op(o.m_strOpis) && op(o.m_strMarka) && op(o.m_dZapremina) &&
+            ZapisS4::Uslov(op, o.m_nRedniBroj >= 0 && o.m_nKolicina >= 1);
+    }
+
+protected:
+    S4_ZAPIS(COplata, CS4Sadrzalac)
+
+private:
+    int BrojUListi(int k) const;
+
+    CString m_strNaziv;
+    int m_nRedniBroj = 0;
+    int m_nKolicina = 1;
+    CString m_strImeGrupe;
+    CString m_strOpis;
+    CString m_strMarka;
+    double m_dZapremina = 0;
+};

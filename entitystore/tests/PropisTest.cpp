@@ -1,0 +1,158 @@
+#include "entitystore/Propis.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+const CPropis& P()
+{
+    return CPropis::Ugradjeni();
+}
+
+TEST(PropisTest, BuiltInGradesAndItems)
+{
+    ASSERT_EQ(P().m_celikItemArr.GetSize(), 3);
+    EXPECT_EQ(P().GetNaziv(), L"Ugradjeni propis");
+    const struct
+    {
+        const wchar_t* celik;
+        double granica;
+        int kuka;
+        double alfa, l1d12;
+    } slucajevi[] = {{L"B500B", 500000, 0, 3 * std::numbers::pi / 4, 0.12},
+                     {L"RA400/500", 400000, 0, 3 * std::numbers::pi / 4, 0.12},
+                     {L"GA240/360", 240000, 1, std::numbers::pi, 0.06}};
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << s.celik);
+        const CCelikItem* c = P().GetCelik(s.celik);
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->GetGranicaRazvlacenja(), s.granica);
+        EXPECT_EQ(c->GetKuka(), s.kuka);
+        EXPECT_EQ(c->GetOznakaUzengije(), L"U");
+        ASSERT_EQ(c->m_oaiArr.GetSize(), 12);
+        EXPECT_EQ(c->m_oaiArr[0].GetNaziv(), L"6");
+        EXPECT_EQ(c->m_oaiArr[11].GetNaziv(), L"32");
+        const COblikovanjeArmatureItem* d12 = c->GetOblArm(L"12");
+        ASSERT_TRUE(d12);
+        EXPECT_DOUBLE_EQ(d12->GetPrecnik(), 0.012);
+        EXPECT_DOUBLE_EQ(d12->GetMasa(), 0.888);
+        EXPECT_DOUBLE_EQ(d12->GetR1(), 0.048);
+        EXPECT_DOUBLE_EQ(d12->GetR3(), 0.048);
+        EXPECT_DOUBLE_EQ(d12->GetL1(), s.l1d12);
+        EXPECT_DOUBLE_EQ(d12->GetL2(), 0.12);
+        EXPECT_DOUBLE_EQ(d12->GetAlfa(), s.alfa);
+        EXPECT_DOUBLE_EQ(d12->GetAlfa_u(), 3 * std::numbers::pi / 4);
+        EXPECT_DOUBLE_EQ(c->GetOblArm(L"20")->GetR2(), 0.14);
+        EXPECT_DOUBLE_EQ(c->GetOblArm(L"16")->GetR2(), 0.064);
+        EXPECT_EQ(c->GetOblArmExampleZaSipke()->GetNaziv(), L"12");
+        EXPECT_EQ(c->GetOblArmExampleZaUzengije()->GetNaziv(), L"8");
+    }
+    EXPECT_EQ(P().GetCelikExample()->GetNaziv(), L"B500B");
+    EXPECT_EQ(P().GetCelikOznakaZaUzengijuUKotiStr(), L"U");
+    EXPECT_EQ(P().GetSidrenjeIliPreklop(), 1);
+    ASSERT_EQ(P().m_betonArr.GetSize(), 5);
+    EXPECT_EQ(P().GetBetonExample()->GetNaziv(), L"C25/30");
+    EXPECT_EQ(P().GetBeton(L"C40/50")->GetFck(), 40);
+    EXPECT_FALSE(P().DaLiPostojiBeton(L"C45/55"));
+}
+
+TEST(PropisTest, LookupsByNameTakeTheLastMatch)
+{
+    CPropis p = P();
+    CCelikItem dvojnik = p.m_celikItemArr[2];
+    dvojnik.m_strNaziv = L"B500B";
+    p.m_celikItemArr.Add(dvojnik);
+    const struct
+    {
+        const wchar_t* naziv;
+        int indeks;
+    } slucajevi[] = {{L"B500B", 3}, {L"RA400/500", 1}, {L"X", -1}, {L"b500b", -1}, {L"", -1}};
+    for (const auto& s : slucajevi)
+    {
+        EXPECT_EQ(p.GetCelikIndex(s.naziv), s.indeks) << s.naziv;
+        EXPECT_EQ(p.GetCelik(s.naziv) ? p.GetCelik(s.naziv) - &p.m_celikItemArr[0] : -1, s.indeks);
+    }
+    EXPECT_EQ(P().GetCelikIndex(L"B500B"), 0);
+    // Grade 0 and item 0 stand for names that match nothing.
+    EXPECT_EQ(P().GetOblArm(L"X", L"14").GetPrecnik(), 0.014);
+    EXPECT_EQ(P().GetOblArm(L"GA240/360", L"99").GetNaziv(), L"6");
+    EXPECT_EQ(P().GetOblArm(L"GA240/360", L"12").GetAlfa(), std::numbers::pi);
+    EXPECT_EQ(CPropis().GetOblArm(L"B500B", L"12"), COblikovanjeArmatureItem());
+}
+
+TEST(PropisTest, NearestGradeAndDiameterTakeTheFirstOnTies)
+{
+    const struct
+    {
+        double granica;
+        const wchar_t* celik;
+    } celici[] = {{400000, L"RA400/500"}, {450000, L"B500B"}, {0, L"GA240/360"}, {1e9, L"B500B"}};
+    for (const auto& s : celici)
+        EXPECT_EQ(P().NajslicnijiCelik(CCelikItem(L"", s.granica, 0, L""))->GetNaziv(), s.celik) << s.granica;
+    const CCelikItem& b500 = *P().GetCelik(L"B500B");
+    const struct
+    {
+        double d;
+        const wchar_t* oblArm;
+    } precnici[] = {{0.013, L"12"}, {0.03, L"28"}, {0.0265, L"25"}, {0.001, L"6"}, {0.012, L"12"}};
+    for (const auto& s : precnici)
+        EXPECT_EQ(b500.NajslicnijiOblArm(COblikovanjeArmatureItem(L"", s.d, 0), 0)->GetNaziv(), s.oblArm)
+            << s.d;
+    EXPECT_FALSE(CPropis().NajslicnijiCelik(b500));
+    EXPECT_FALSE(CCelikItem().NajslicnijiOblArm(b500.m_oaiArr[0], 0));
+}
+
+TEST(PropisTest, AlphaOutsideTheOpenHalfTurnIsReplaced)
+{
+    COblikovanjeArmatureItem item;
+    const double pi = std::numbers::pi;
+    const struct
+    {
+        double zapisan, vidljiv;
+    } slucajevi[] = {{0, 3 * pi / 4}, {-1, 3 * pi / 4}, {pi, pi}, {pi + 1e-9, 3 * pi / 4}, {0.5, 0.5}};
+    for (const auto& s : slucajevi)
+    {
+        item.SetAlfa(s.zapisan);
+        item.SetAlfa_u(s.zapisan);
+        EXPECT_EQ(item.GetAlfa(), s.vidljiv) << s.zapisan;
+        EXPECT_EQ(item.GetAlfa_u(), s.vidljiv) << s.zapisan;
+        EXPECT_EQ(item.GetAlfaBezZamene(), s.zapisan);
+    }
+}
+
+TEST(PropisTest, ValidPairReplacesUnknownNames)
+{
+    const struct
+    {
+        const wchar_t *celik, *oblArm, *celikPosle, *oblArmPosle;
+        bool valjan;
+    } slucajevi[] = {{L"RA400/500", L"20", L"RA400/500", L"20", true},
+                     {L"X", L"20", L"B500B", L"20", false},
+                     {L"GA240/360", L"7", L"GA240/360", L"12", false},
+                     {L"X", L"Y", L"B500B", L"12", false}};
+    for (const auto& s : slucajevi)
+    {
+        CString celik = s.celik, oblArm = s.oblArm;
+        EXPECT_EQ(P().ValidCelikIOblArm(celik, oblArm), s.valjan);
+        EXPECT_EQ(celik, s.celikPosle);
+        EXPECT_EQ(oblArm, s.oblArmPosle);
+    }
+}
+
+TEST(PropisTest, CurrentPairFallsBackToTheExamplesWhileNotValid)
+{
+    CString celik, oblArm;
+    CPropis::SetTekuciCelikIOblArm(L"GA240/360", L"10");
+    CPropis::GetTekuciCelikIOblArm(celik, oblArm);
+    EXPECT_EQ(celik, L"GA240/360");
+    EXPECT_EQ(oblArm, L"10");
+    CPropis::SetTekuciCelikIOblArm(L"GA240/360", L"11");
+    CPropis::GetTekuciCelikIOblArm(celik, oblArm);
+    EXPECT_EQ(celik, L"B500B");
+    EXPECT_EQ(oblArm, L"12");
+}
+} // namespace
