@@ -48,6 +48,16 @@ void CAcadCommandLine::_MakeCmdLine(wchar_t* promptOut, wchar_t* keywordListOut,
                  keywords.IsEmpty() ? nullptr : (const wchar_t*)keywords, defaultIndex);
 }
 
+void CAcadCommandLine::_MakeCmdLine(wchar_t* promptOut, wchar_t* keywordListOut,
+                                    AcArray<wchar_t*>& keywordBuffers, const wchar_t* prompt,
+                                    const wchar_t* keywords, int& defaultIndex)
+{
+    CArray<CString> reci;
+    _MakeCmdLine(promptOut, keywordListOut, reci, prompt, keywords, defaultIndex);
+    for (int i = 0; i < reci.GetSize() && i < keywordBuffers.length(); ++i)
+        Upisi(keywordBuffers[i], reci[i]);
+}
+
 void CAcadCommandLine::_MakeCmdLine(wchar_t* promptOut, wchar_t* keywordListOut, CArray<CString>& keywordsOut,
                                     const wchar_t* prompt, const wchar_t* keywords, int& defaultIndex)
 {

@@ -6,6 +6,7 @@
 #include "command/CommandApi.h"
 #include "classlib/CArray.h"
 #include "classlib/CString.h"
+#include "host/AcArray.h"
 
 class COMMAND_API CAcadCommandLine
 {
@@ -37,6 +38,10 @@ public:
                              const wchar_t* prompt, const wchar_t* keywords, int& defaultIndex);
     static void _MakeCmdLine(wchar_t* promptOut, wchar_t* keywordListOut, CArray<CString>& keywordsOut,
                              const CString& prompt, const CString& keywords, int& defaultIndex);
+    // Copies keyword i into buffer i (each of kDuzina characters, the keyword cut to fit), for
+    // as many keywords as there are buffers.
+    static void _MakeCmdLine(wchar_t* promptOut, wchar_t* keywordListOut, AcArray<wchar_t*>& keywordBuffers,
+                             const wchar_t* prompt, const wchar_t* keywords, int& defaultIndex);
 
 private:
     wchar_t m_prompt[kDuzina];

@@ -1,4 +1,5 @@
 // The module interface of Command and its command table.
+#include "command/AcadTooltipManager.h"
 #include "command/CommandHandlers.h"
 #include "command/DocReactor.h"
 #include "command/Misc.h"
@@ -153,6 +154,8 @@ public:
     }
     void InitDocument(void*) override
     {
+        // It lives as long as the drawing's database.
+        new CAcadTooltipManager;
         UkloniDocReactor();
         gpDocReactor = new CDocReactor;
         acDocManager->addReactor(gpDocReactor);

@@ -20,6 +20,8 @@ enum ErrorStatus
     eOnLockedLayer = 87,
     eFileNotFound = 80,
     eNullObjectId = 5,
+    // The host refuses a registration (a point monitor).
+    eRefused = 23,
     eNotThatKindOfClass = 24,
     // A count or size read from a drawing is negative.
     eNegativeValue = 29,
