@@ -6,9 +6,13 @@
 #include "coresvc/tests/ScratchFolder.h"
 #include "geometryzvx/dimensions/PravciTekstova.h"
 #include "tvdll/TvDllInterface.h"
+#include "host/DbDatabase.h"
+#include "host/DocManager.h"
+#include "host/HostAppServices.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -113,6 +117,46 @@ TEST(CommandInterfaceTest, OneDocumentReactorForAllDrawingsRemovedAtCleanup)
     // Nothing left to remove.
     module->Cleanup(nullptr);
     EXPECT_EQ(before, acDocManager->reactors().size());
+}
+
+TEST(CommandInterfaceTest, EachDrawingHasATooltipMonitorAsLongAsItsDatabase)
+{
+    CScratchFolder folder;
+    TvDllInterface* module = TvGetDllInterface();
+    AcEdInputPointManager* points = curDoc()->inputPointManager();
+    const size_t monitors = points->monitors().size();
+    const size_t reactors = acDocManager->reactors().size();
+    std::unique_ptr<AcDbDatabase> drawings[3];
+    for (auto& db : drawings)
+    {
+        db = std::make_unique<AcDbDatabase>();
+        acdbHostApplicationServices()->setWorkingDatabase(db.get());
+        module->InitDocument(nullptr);
+        EXPECT_EQ(1u, db->reactors().size());
+    }
+    EXPECT_EQ(monitors + 3, points->monitors().size());
+    EXPECT_EQ(reactors + 1, acDocManager->reactors().size());
+
+    // A drawing that goes takes its monitor with it, the working one or another.
+    drawings[0].reset();
+    EXPECT_EQ(monitors + 2, points->monitors().size());
+    drawings[2].reset();
+    EXPECT_EQ(monitors + 1, points->monitors().size());
+
+    // A refused monitor is gone at once and watches no database.
+    auto refused = std::make_unique<AcDbDatabase>();
+    acdbHostApplicationServices()->setWorkingDatabase(refused.get());
+    host::RefusePointMonitors(true);
+    module->InitDocument(nullptr);
+    host::RefusePointMonitors(false);
+    EXPECT_EQ(monitors + 1, points->monitors().size());
+    EXPECT_TRUE(refused->reactors().empty());
+
+    module->Cleanup(nullptr);
+    EXPECT_EQ(reactors, acDocManager->reactors().size());
+    refused.reset();
+    drawings[1].reset();
+    EXPECT_EQ(monitors, points->monitors().size());
 }
 
 TEST(CommandInterfaceTest, TiltLimitsAreLoadedAtSetupOnlyInRangeAndSavedAtCleanup)
