@@ -22,22 +22,6 @@ std::vector<int>& Cursors()
     return cursors;
 }
 
-// The index of the keyword in the list ("KEYWORD,abbreviation " entries); -1 when absent.
-int KeywordIndex(const std::wstring& list, const std::wstring& keyword)
-{
-    int index = 0;
-    size_t pos = 0;
-    while (pos < list.size())
-    {
-        const size_t end = std::min(list.find(L' ', pos), list.size());
-        const std::wstring entry = list.substr(pos, end - pos);
-        pos = end + 1;
-        if (entry.empty()) continue;
-        if (entry.substr(0, entry.find(L',')) == keyword) return index;
-        ++index;
-    }
-    return -1;
-}
 } // namespace
 
 void AcEdJig::setSpecialCursorType(CursorType cursor)
@@ -129,8 +113,10 @@ AcEdJig::DragStatus AcEdJig::Acquire(EAcquire kind, const AcGePoint3d* base, AcG
             if (words.size() != 2) return false;
             if (word == L"kw" || word == L"text")
             {
-                const std::wstring keyword = word == L"kw" ? host::MatchKeyword(m_keywords, words[1]) : L"";
-                rc = keyword.empty() ? kOther : kKW1 + KeywordIndex(m_keywords, keyword);
+                int index = -1;
+                const std::wstring keyword =
+                    word == L"kw" ? host::MatchKeyword(m_keywords, words[1], &index) : L"";
+                rc = keyword.empty() ? kOther : kKW1 + index;
                 host::SetLastInput(keyword.empty() ? words[1] : keyword);
                 return true;
             }

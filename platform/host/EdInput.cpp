@@ -485,9 +485,11 @@ AcGePoint3d WorldToUcs(const AcGePoint3d& p)
     return local;
 }
 
-std::wstring MatchKeyword(const std::wstring& list, const std::wstring& text)
+std::wstring MatchKeyword(const std::wstring& list, const std::wstring& text, int* index)
 {
+    if (index) *index = -1;
     if (text.empty()) return L"";
+    int n = 0;
     size_t pos = 0;
     while (pos < list.size())
     {
@@ -498,10 +500,14 @@ std::wstring MatchKeyword(const std::wstring& list, const std::wstring& text)
         const size_t comma = entry.find(L',');
         const std::wstring keyword = entry.substr(0, comma);
         const std::wstring abbreviation = comma == std::wstring::npos ? keyword : entry.substr(comma + 1);
-        if (EqualNoCase(text, keyword) || EqualNoCase(text, abbreviation)) return keyword;
-        if (text.size() >= abbreviation.size() && text.size() < keyword.size() &&
-            EqualNoCase(text, keyword.substr(0, text.size())))
+        if (EqualNoCase(text, keyword) || EqualNoCase(text, abbreviation) ||
+            (text.size() >= abbreviation.size() && text.size() < keyword.size() &&
+             EqualNoCase(text, keyword.substr(0, text.size()))))
+        {
+            if (index) *index = n;
             return keyword;
+        }
+        ++n;
     }
     return L"";
 }

@@ -71,8 +71,9 @@ bool ParsePoint(const std::wstring& text, AcGePoint3d& point);
 AcGePoint3d UcsToWorld(const AcGePoint3d& p);
 AcGePoint3d WorldToUcs(const AcGePoint3d& p);
 // The keyword of the list that the text names: the keyword itself, its abbreviation, or a
-// start of it at least as long as the abbreviation, case ignored; empty when none.
-std::wstring MatchKeyword(const std::wstring& list, const std::wstring& text);
+// start of it at least as long as the abbreviation, case ignored; empty when none. index (when
+// given) gets its place in the list, -1 for none.
+std::wstring MatchKeyword(const std::wstring& list, const std::wstring& text, int* index = nullptr);
 // The text that acedGetInput gives from now on.
 void SetLastInput(const std::wstring& text);
 } // namespace host

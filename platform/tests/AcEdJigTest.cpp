@@ -5,6 +5,7 @@
 #include "host/EdInput.h"
 #include "host/ScriptInput.h"
 #include "host/ge/AcGeMatrix3d.h"
+#include "PromptFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -43,25 +44,19 @@ public:
     int m_samples = 0, m_updates = 0;
 };
 
-class AcEdJigTest : public ::testing::Test
+class AcEdJigTest : public PromptFixture
 {
 protected:
     void SetUp() override
     {
-        host::Input().Clear();
-        host::ClearCommandLineOutput();
+        PromptFixture::SetUp();
         host::TakeJigDrawings();
         host::TakeJigCursors();
     }
     void TearDown() override
     {
-        host::Input().Clear();
+        PromptFixture::TearDown();
         host::SetUcsMatrix(AcGeMatrix3d());
-    }
-    static void Answer(std::initializer_list<const wchar_t*> lines)
-    {
-        for (const wchar_t* line : lines)
-            host::Input().Push(line);
     }
 };
 

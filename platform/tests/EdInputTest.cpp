@@ -7,6 +7,7 @@
 #include "host/HostAppServices.h"
 #include "host/ScriptInput.h"
 #include "host/ge/AcGeMatrix3d.h"
+#include "PromptFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,22 +16,7 @@
 
 namespace
 {
-class EdInputTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        host::Input().Clear();
-        host::ClearCommandLineOutput();
-    }
-    void TearDown() override { host::Input().Clear(); }
-
-    static void Answer(std::initializer_list<const wchar_t*> lines)
-    {
-        for (const wchar_t* line : lines)
-            host::Input().Push(line);
-    }
-};
+using EdInputTest = PromptFixture;
 
 TEST_F(EdInputTest, NumbersFromTheScript)
 {
