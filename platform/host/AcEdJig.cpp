@@ -116,7 +116,8 @@ AcEdJig::DragStatus AcEdJig::Acquire(EAcquire kind, const AcGePoint3d* base, AcG
                 int index = -1;
                 const std::wstring keyword =
                     word == L"kw" ? host::MatchKeyword(m_keywords, words[1], &index) : L"";
-                rc = keyword.empty() ? kOther : kKW1 + index;
+                // The drag statuses name 30 keywords at most.
+                rc = keyword.empty() || index >= kKW30 ? kOther : kKW1 + index;
                 host::SetLastInput(keyword.empty() ? words[1] : keyword);
                 return true;
             }
