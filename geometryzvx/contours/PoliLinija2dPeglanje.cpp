@@ -5,6 +5,7 @@
 #include "geometryzvx/primitives/Luk2d.h"
 #include "geometryzvx/primitives/StabloGabarita.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/contours/PripadnostKonturi.h"
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor2d.h"
@@ -52,6 +53,56 @@ CStabloGabarita StabloKomada(std::vector<Komad> const& komadi, double d)
         okviri.push_back(CStabloGabarita::Okvir::Iz(k.gabarit, d));
     return CStabloGabarita(std::move(okviri));
 }
+
+// The pieces of a polyline near a box, each built the first time it is asked for. The boxes
+// told from the nodes (an arc's whole circle) pick the candidates, through a tree when many
+// boxes will be asked about; a candidate is found when its own extents, grown by d, meet the
+// box.
+class KomadiBlizu
+{
+public:
+    KomadiBlizu(CPoliLinija2d const& p, double d, bool mnogoUpita)
+        : m_P(p), m_D(d), m_Okviri(CPripadnostKonturi::Okviri(p, d)), m_Komadi(m_Okviri.size())
+    {
+        if (mnogoUpita) m_Stablo = std::make_unique<CStabloGabarita>(m_Okviri);
+    }
+    int Broj() const { return (int)m_Komadi.size(); }
+    Komad const& operator[](int j)
+    {
+        Komad& k = m_Komadi[j];
+        if (!k.seg)
+        {
+            CSegment2d* s = nullptr;
+            m_P.GetSegment(j, s);
+            k.seg.reset(s);
+            s->GetGabarit(k.gabarit);
+        }
+        return k;
+    }
+    // In increasing order.
+    void Pretrazi(CStabloGabarita::Okvir const& q, std::vector<int>& nadjeni)
+    {
+        if (m_Stablo)
+            m_Stablo->Pretrazi(q, m_Kandidati);
+        else
+        {
+            m_Kandidati.clear();
+            for (int j = 0; j < Broj(); j++)
+                if (m_Okviri[j].Sece(q)) m_Kandidati.push_back(j);
+        }
+        nadjeni.clear();
+        for (int j : m_Kandidati)
+            if (CStabloGabarita::Okvir::Iz((*this)[j].gabarit, m_D).Sece(q)) nadjeni.push_back(j);
+    }
+
+private:
+    CPoliLinija2d const& m_P;
+    double m_D;
+    std::vector<CStabloGabarita::Okvir> m_Okviri;
+    std::vector<Komad> m_Komadi;
+    std::unique_ptr<CStabloGabarita> m_Stablo;
+    std::vector<int> m_Kandidati;
+};
 
 CDuz2d const& Duz(CSegment2d const& s)
 {
@@ -287,18 +338,18 @@ void CPoliLinija2d::UzajamnoUsitnjavanje(CPoliLinija2d& a, CPoliLinija2d& b, CTo
     if (a.BrojSegmenata() == 0 || b.BrojSegmenata() == 0) return;
     const CGabarit2d ga = a.GetGabarit(), gb = b.GetGabarit();
     if (CGabarit2d::Disjunktni(ga, gb, tol)) return;
-    const std::vector<Komad> ka = Komadi(a), kb = Komadi(b);
-    const bool viseA = ka.size() > 1, viseB = kb.size() > 1;
-    std::vector<std::vector<double>> la(ka.size()), lb(kb.size());
-    // The pieces of b near a piece of a come from a tree of their extents, grown by the
-    // tolerance so that it finds every pair the extents test below keeps.
-    const CStabloGabarita stabloB = StabloKomada(kb, 2 * tol.GetTackaToler());
+    const std::vector<Komad> ka = Komadi(a);
+    // The pieces of b near a piece of a: their extents grown by the tolerance, so that every
+    // pair the extents test below keeps is found.
+    KomadiBlizu kb(b, 2 * tol.GetTackaToler(), ka.size() > 1);
+    const bool viseA = ka.size() > 1, viseB = kb.Broj() > 1;
+    std::vector<std::vector<double>> la(ka.size()), lb(kb.Broj());
     std::vector<int> blizu;
     for (size_t i = 0; i < ka.size(); i++)
     {
         if (viseA && CGabarit2d::Disjunktni(ka[i].gabarit, gb, tol)) continue;
         if (viseB)
-            stabloB.Pretrazi(CStabloGabarita::Okvir::Iz(ka[i].gabarit, 0), blizu);
+            kb.Pretrazi(CStabloGabarita::Okvir::Iz(ka[i].gabarit, 0), blizu);
         else
             blizu.assign(1, 0);
         for (int j : blizu)
@@ -326,15 +377,15 @@ void CPoliLinija2d::UsitniSa(CPoliLinija2d const& druga, CToler const& tol)
     else
         for (int i = 0; i < BrojSegmenata(); i++)
             roditelji.Add(i);
-    const std::vector<Komad> ovi = Komadi(*this), kd = Komadi(druga);
+    const std::vector<Komad> ovi = Komadi(*this);
     std::vector<std::vector<double>> l(ovi.size());
     // Only the pieces of the other polyline near a piece can meet it.
-    const CStabloGabarita stablo = StabloKomada(kd, 2 * tol.GetTackaToler());
+    KomadiBlizu kd(druga, 2 * tol.GetTackaToler(), ovi.size() > 1);
     std::vector<int> blizu;
     for (size_t i = 0; i < ovi.size(); i++)
     {
         if (ovi.size() > 1 && CGabarit2d::Disjunktni(ovi[i].gabarit, gd, tol)) continue;
-        stablo.Pretrazi(CStabloGabarita::Okvir::Iz(ovi[i].gabarit, 0), blizu);
+        kd.Pretrazi(CStabloGabarita::Okvir::Iz(ovi[i].gabarit, 0), blizu);
         for (int j : blizu)
             PozicijePreseka(*ovi[i].seg, *kd[j].seg, l[i], nullptr, true, tol);
     }
@@ -390,6 +441,10 @@ void CPoliLinija2d::Preseci(CPoliLinija2d const& a, CPoliLinija2d const& b, CArr
         s += duzineB.back();
     }
     const CGabarit2d gb = b.GetGabarit();
+    // The pieces of b near a piece of a, from a tree of their extents grown past the
+    // tolerance of the extents test below.
+    const CStabloGabarita stabloB = StabloKomada(kb, 2 * tol.GetTackaToler());
+    std::vector<int> blizu;
     s = 0;
     for (size_t i = 0; i < ka.size(); s += duzineA[i], i++)
     {
@@ -397,7 +452,8 @@ void CPoliLinija2d::Preseci(CPoliLinija2d const& a, CPoliLinija2d const& b, CArr
         std::vector<ZaSortPres> zapisi;
         std::vector<CTacka2d> tacke;
         CSegment2d const& si = *ka[i].seg;
-        for (size_t j = 0; j < kb.size(); j++)
+        stabloB.Pretrazi(CStabloGabarita::Okvir::Iz(ka[i].gabarit, 0), blizu);
+        for (int j : blizu)
         {
             if (CGabarit2d::Disjunktni(ka[i].gabarit, kb[j].gabarit, tol)) continue;
             CSegment2d const& sj = *kb[j].seg;
@@ -407,7 +463,7 @@ void CPoliLinija2d::Preseci(CPoliLinija2d const& a, CPoliLinija2d const& b, CArr
             if (k == 0 && si.Preklapanje(sj, p[0], t1, u1, p[1], t2, u2, tol)) k = 2;
             for (int m = 0; m < k; m++)
             {
-                ZaSortPres z{0, 0, (int)tacke.size(), (int)j};
+                ZaSortPres z{0, 0, (int)tacke.size(), j};
                 si.ParamTacke(p[m], z.ta, CToler::gDefltTol);
                 sj.ParamTacke(p[m], z.tb, CToler::gDefltTol);
                 tacke.push_back(p[m]);
