@@ -79,9 +79,11 @@ public:
         }
         return k;
     }
-    // In increasing order.
-    void Pretrazi(CStabloGabarita::Okvir const& q, std::vector<int>& nadjeni)
+    // In increasing order. For a line, the pieces whose boxes lie wholly to one side of its
+    // infinite line are left out as well: they stay apart from it by more than d.
+    void Pretrazi(CSegment2d const& deo, CGabarit2d const& g, std::vector<int>& nadjeni)
     {
+        const CStabloGabarita::Okvir q = CStabloGabarita::Okvir::Iz(g, 0);
         if (m_Stablo)
             m_Stablo->Pretrazi(q, m_Kandidati);
         else
@@ -90,9 +92,27 @@ public:
             for (int j = 0; j < Broj(); j++)
                 if (m_Okviri[j].Sece(q)) m_Kandidati.push_back(j);
         }
+        const bool duz = deo.tip() == CSegment2d::SG_DUZ2D;
+        const double ax = deo.GetTeme1().GetX(), ay = deo.GetTeme1().GetY();
+        const double ux = deo.GetTeme2().GetX() - ax, uy = deo.GetTeme2().GetY() - ay;
+        // The sign of the side of a corner of the box.
+        auto strana = [&](double x, double y)
+        {
+            const double z = ux * (y - ay) - uy * (x - ax);
+            return z > 0 ? 1 : z < 0 ? -1 : 0;
+        };
         nadjeni.clear();
         for (int j : m_Kandidati)
+        {
+            if (duz)
+            {
+                CStabloGabarita::Okvir const& o = m_Okviri[j];
+                const int s = strana(o.x0, o.y0);
+                if (s != 0 && strana(o.x1, o.y0) == s && strana(o.x0, o.y1) == s && strana(o.x1, o.y1) == s)
+                    continue;
+            }
             if (CStabloGabarita::Okvir::Iz((*this)[j].gabarit, m_D).Sece(q)) nadjeni.push_back(j);
+        }
     }
 
 private:
@@ -349,7 +369,7 @@ void CPoliLinija2d::UzajamnoUsitnjavanje(CPoliLinija2d& a, CPoliLinija2d& b, CTo
     {
         if (viseA && CGabarit2d::Disjunktni(ka[i].gabarit, gb, tol)) continue;
         if (viseB)
-            kb.Pretrazi(CStabloGabarita::Okvir::Iz(ka[i].gabarit, 0), blizu);
+            kb.Pretrazi(*ka[i].seg, ka[i].gabarit, blizu);
         else
             blizu.assign(1, 0);
         for (int j : blizu)
@@ -385,7 +405,7 @@ void CPoliLinija2d::UsitniSa(CPoliLinija2d const& druga, CToler const& tol)
     for (size_t i = 0; i < ovi.size(); i++)
     {
         if (ovi.size() > 1 && CGabarit2d::Disjunktni(ovi[i].gabarit, gd, tol)) continue;
-        kd.Pretrazi(CStabloGabarita::Okvir::Iz(ovi[i].gabarit, 0), blizu);
+        kd.Pretrazi(*ovi[i].seg, ovi[i].gabarit, blizu);
         for (int j : blizu)
             PozicijePreseka(*ovi[i].seg, *kd[j].seg, l[i], nullptr, true, tol);
     }
