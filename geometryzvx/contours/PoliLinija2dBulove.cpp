@@ -27,6 +27,7 @@ public:
     CvoroviKonture(CPoliLinija2d const& p, CToler const& tol)
         : m_P(p), m_Tol(tol), m_Mreza(tol.GetTackaToler())
     {
+        m_Mreza.Rezervisi(p.BrojSegmenata());
         for (int i = 0; i < p.BrojSegmenata(); i++)
             m_Mreza.Dodaj(p.GetCvor(i).GetX(), p.GetCvor(i).GetY(), i);
     }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace
 {
@@ -100,12 +101,13 @@ void CPravljenjeKonturaOd2dSegmenata::MegjusobnoUsitnjavanje()
 
     CArray<CSegment2d*, CSegment2d*> segmenti;
     CArray<int, int> levo, desno;
-    OCArray<CGabarit2d> gabariti;
+    std::vector<CGabarit2d> gabariti;
     segmenti.SetSize(0, 100);
     levo.SetSize(0, 100);
     desno.SetSize(0, 100);
-    gabariti.SetSize(0, 100);
+    gabariti.reserve(n);
     CMrezaTacaka pocetci(tol.GetTackaToler());
+    pocetci.Rezervisi(n);
     for (int i = 0; i < n; i++)
         for (int s = 0; s < p[i].BrojSegmenata(); s++)
         {
@@ -146,7 +148,7 @@ void CPravljenjeKonturaOd2dSegmenata::MegjusobnoUsitnjavanje()
             segmenti.Add(deo);
             levo.Add(m_LevaStrana[i]);
             desno.Add(m_DesnaStrana[i]);
-            gabariti.Add(g);
+            gabariti.push_back(g);
         }
     for (int i = 0; i < n; i++)
         delete m_Segmenti[i];
@@ -168,6 +170,7 @@ void CPravljenjeKonturaOd2dSegmenata::SpajanjeSegmenata(OCArray<CPoliLinija2d>& 
     // The vertices near an end come from a grid of their points: the nearest equal one is
     // found without a search through every vertex.
     CMrezaTacaka mreza(tol.GetTackaToler());
+    mreza.Rezervisi(2 * m_Segmenti.GetSize());
     std::vector<int> blizu;
     for (int i = 0; i < m_Segmenti.GetSize(); i++)
     {

@@ -14,6 +14,12 @@ std::int64_t CMrezaTacaka::Celija(double v) const
     return std::isnan(c) ? 0 : (std::int64_t)std::clamp(c, -1e15, 1e15);
 }
 
+void CMrezaTacaka::Rezervisi(int n)
+{
+    m_Tacke.reserve(n);
+    m_Poslednja.reserve(n);
+}
+
 void CMrezaTacaka::Dodaj(double x, double y, int id)
 {
     const int n = (int)m_Tacke.size();

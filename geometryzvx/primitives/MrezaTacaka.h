@@ -17,6 +17,8 @@ public:
     // d is the largest distance a search asks about; it must be positive.
     explicit CMrezaTacaka(double d);
 
+    // Room for n points without growing.
+    void Rezervisi(int n);
     void Dodaj(double x, double y, int id);
     // The ids of every point within d of (x, y), and maybe a few more, in increasing order.
     void Pretrazi(double x, double y, std::vector<int>& nadjeni) const;
