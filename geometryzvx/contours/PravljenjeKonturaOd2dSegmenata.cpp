@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -113,8 +114,8 @@ void CPravljenjeKonturaOd2dSegmenata::MegjusobnoUsitnjavanje()
         {
             CSegment2d* deo = nullptr;
             p[i].GetSegment(s, deo);
-            CSegment2d* obrnut = Kopija(*deo);
-            obrnut->Obrni();
+            // Its reversed copy, made the first time a candidate asks for it.
+            std::unique_ptr<CSegment2d> obrnut;
             CGabarit2d g;
             deo->GetGabarit(g);
             // A piece equal to this one, either way round, starts at one of its ends: the
@@ -132,10 +133,14 @@ void CPravljenjeKonturaOd2dSegmenata::MegjusobnoUsitnjavanje()
                 k = kand;
                 if (segmenti[k]->tip() != deo->tip() || CGabarit2d::Disjunktni(gabariti[k], g, tol)) continue;
                 isti = JednakiSegmenti(*segmenti[k], *deo, tol);
+                if (!isti && !obrnut)
+                {
+                    obrnut.reset(Kopija(*deo));
+                    obrnut->Obrni();
+                }
                 suprotan = !isti && JednakiSegmenti(*segmenti[k], *obrnut, tol);
                 if (isti || suprotan) break;
             }
-            delete obrnut;
             if (isti || suprotan)
             {
                 // A side stays left out only when every coincident copy leaves it out.
