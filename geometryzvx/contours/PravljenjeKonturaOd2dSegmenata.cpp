@@ -168,6 +168,8 @@ void CPravljenjeKonturaOd2dSegmenata::SpajanjeSegmenata(OCArray<CPoliLinija2d>& 
 {
     CToler const& tol = m_Toler;
     m_nRezim = rezim;
+    // Room for a vertex per end up front: a growing array would copy every vertex's list.
+    m_Temena.SetSize(2 * m_Segmenti.GetSize());
     m_Temena.RemoveAll();
     m_KrajUTeme.RemoveAll();
     // Two ends per segment: a table that size keeps the end map's lookups constant-time.
