@@ -56,15 +56,16 @@ CStabloGabarita StabloKomada(std::vector<Komad> const& komadi, double d)
 
 // The pieces of a polyline near a box, each built the first time it is asked for. The boxes
 // told from the nodes (an arc's whole circle) pick the candidates, through a tree when many
-// boxes will be asked about; a candidate is found when its own extents, grown by d, meet the
-// box.
+// boxes are asked about many times; a candidate is found when its own extents, grown by d,
+// meet the box.
 class KomadiBlizu
 {
 public:
     KomadiBlizu(CPoliLinija2d const& p, double d, bool mnogoUpita)
         : m_P(p), m_D(d), m_Okviri(CPripadnostKonturi::Okviri(p, d)), m_Komadi(m_Okviri.size())
     {
-        if (mnogoUpita) m_Stablo = std::make_unique<CStabloGabarita>(m_Okviri);
+        // A few boxes are as quickly looked through one by one.
+        if (mnogoUpita && m_Okviri.size() > 16) m_Stablo = std::make_unique<CStabloGabarita>(m_Okviri);
     }
     int Broj() const { return (int)m_Komadi.size(); }
     Komad const& operator[](int j)
