@@ -290,8 +290,7 @@ TEST(CmndOptionTest, KeysFollowTheInterfaceLanguage)
     std::vector<std::wstring> dropped;
     std::string error;
     ASSERT_TRUE(gfnWriteUln(path, {{L"Serbian", 0, 1250}}, {{L"Kraj"}}, dropped, error)) << error;
-    // The translator stays in this language for the rest of the process; no other test here
-    // depends on the language.
+    // The translator stays in this language for the rest of the process.
     ASSERT_EQ(1, gPyLang.Init(0, path.wstring().c_str()));
     ASSERT_STREQ(L"Serbian (Latin)", gPyLang.GetCurrentLocaleString());
 

@@ -21,6 +21,9 @@ HMODULE GfxContextModule()
     return os::ModuleOfAddress((const void*)&TvGetDllInterface);
 }
 
+// Taken before any test runs: a test may switch the translator's language later.
+const BYTE kCharsetAtAttach = gPyLang.GetCurrentCharacterSet();
+
 TEST(GfxContextModule, InterfaceReportsSuccessAndRegistersNothing)
 {
     TvDllInterface* iface = TvGetDllInterface();
@@ -38,7 +41,7 @@ TEST(GfxContextModule, AttachChainsTheModuleAndTakesTheTranslatorsCharacterSet)
     CDynLinkLibrary* library = CDynLinkLibrary::Find(GfxContextModule());
     ASSERT_NE(library, nullptr);
     EXPECT_EQ(library->m_hResource, GfxContextModule());
-    EXPECT_EQ(CGraphicStyle::GetCharset(), gPyLang.GetCurrentCharacterSet());
+    EXPECT_EQ(CGraphicStyle::GetCharset(), kCharsetAtAttach);
 }
 
 TEST(GfxContextModule, SharedConstants)
