@@ -41,6 +41,9 @@ bool RegistrujKlase()
 {
     void* modul = dlopen("EntityStore.so", RTLD_NOW | RTLD_NOLOAD);
     auto dajInterfejs = modul ? (TvGetDllInterfaceFn)dlsym(modul, "TvGetDllInterface") : nullptr;
-    return dajInterfejs && dajInterfejs()->Setup(nullptr) && CTestObjekat::rxInit() &&
-           CTestKontejner::rxInit() && CTestEntitet::rxInit();
+    // A second call in the same process finds the classes already registered.
+    return dajInterfejs && dajInterfejs()->Setup(nullptr) &&
+           (acrxFindClass(L"CTestObjekat") || CTestObjekat::rxInit()) &&
+           (acrxFindClass(L"CTestKontejner") || CTestKontejner::rxInit()) &&
+           (acrxFindClass(L"CTestEntitet") || CTestEntitet::rxInit());
 }
