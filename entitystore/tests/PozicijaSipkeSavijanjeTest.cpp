@@ -1,0 +1,253 @@
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/PozicijaSipke.h"
+#include "coresvc/OCArray.h"
+#include "geometryzvx/bars/ModifikatorPoliLinije3d.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Luk.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "host/Arx.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+namespace
+{
+constexpr double pi = std::numbers::pi;
+
+CPoliLinija3d Poli(std::initializer_list<CTacka> tacke)
+{
+    CPoliLinija3d p;
+    const CTacka* prethodna = nullptr;
+    for (const CTacka& t : tacke)
+    {
+        if (prethodna) p.DodajSegment(CDuz(*prethodna, t), TPL_KRAJ, 0, CToler::gDefltTol);
+        prethodna = &t;
+    }
+    return p;
+}
+
+// A drawing at the given metres per unit; the position is added to its formwork and read back.
+class Crtez
+{
+public:
+    explicit Crtez(double metaraPoJedinici = 0.01)
+    {
+        CDokument::InitDocument(&db);
+        CBaseManager mgr(&db);
+        CDokument* d = CDokument::getW(mgr);
+        d->SetKolikoJeMetaraACADUnit(metaraPoJedinici);
+        oplata = d->GetTekucaOplata();
+        mgr.closeobj(d);
+    }
+
+    CId Dodaj(APozicijaSipke* p)
+    {
+        CBaseManager mgr(&db);
+        auto* o = static_cast<S4Object*>(mgr.getobjW(oplata));
+        std::unique_ptr<AObjectIdArray> lista(dynamic_cast<CS4Sadrzalac*>(o)->ObjectArrayW(0));
+        CId id = lista->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+        return id;
+    }
+
+    AcDbDatabase db;
+    CId oplata;
+};
+
+CPozicijaSipke* Pozicija(const CPoliLinija3d& p, int kuka1 = etkSlobodan, int kuka2 = etkSlobodan)
+{
+    auto* poz = new CPozicijaSipke;
+    poz->SetStrCelik(L"B500B");
+    poz->SetStrOblArm(L"12");
+    poz->SetGeometrijuSipke(CGeometrijaSipke(p));
+    poz->SetTipKuke(1, kuka1);
+    poz->SetTipKuke(2, kuka2);
+    return poz;
+}
+
+double Luk(double r, double ugao)
+{
+    return r * ugao;
+}
+
+// A hook's arc and tail; the tail is the straight length less the arc beyond a quarter turn.
+double Kuka(double r, double ugao, double prava)
+{
+    return Luk(r, ugao) + prava - (ugao - pi / 2) * r;
+}
+} // namespace
+
+TEST(PozicijaSipkeSavijanjeTest, AStraightBarAndAHookedOneHaveTheirDevelopedLengths)
+{
+    Crtez crtez;
+    auto* prava = Pozicija(Poli({CTacka(0, 0, 0), CTacka(200, 0, 0)}));
+    crtez.Dodaj(prava);
+    EXPECT_NEAR(2.0, prava->DuzinaGeometrijeZaSpecifikaciju(0).Konstanta(), 1e-6);
+    double h1 = -1, h2 = -1;
+    prava->DuzineKukaZaSpecifikaciju(h1, h2);
+    EXPECT_EQ(0.0, h1);
+    EXPECT_EQ(0.0, h2);
+
+    auto* saKukom = Pozicija(Poli({CTacka(0, 0, 0), CTacka(200, 0, 0)}), etkKuka);
+    crtez.Dodaj(saKukom);
+    CPoliLinija3d savijena;
+    OCArray<int> mapa;
+    int ok = -1;
+    EXPECT_EQ(
+        1, saKukom->DajSavijenuPoliliniju(saKukom->GetGeometrijuSipke(), savijena, &mapa, true, true, &ok));
+    EXPECT_EQ(1, ok);
+    // Hook tail, hook arc, then the bar cut back by the arc's radius.
+    ASSERT_EQ(3, savijena.BrojSegmenata());
+    ASSERT_EQ(3, mapa.GetSize());
+    EXPECT_EQ(AModifikatorPoliLinije3d::dsKuka, mapa[0]);
+    EXPECT_EQ(AModifikatorPoliLinije3d::dsKuka, mapa[1]);
+    EXPECT_EQ(0, mapa[2]);
+    CDuz d;
+    CLuk l;
+    ASSERT_EQ(ASegment3d::SG_LUK3D, savijena.GetSegment(1, d, l, CToler::gDefltTol));
+    EXPECT_NEAR(3.0, l.GetRadius(), 1e-9);
+    EXPECT_NEAR(3 * pi / 4, std::fabs(l.UgaonaDuzina()), 1e-9);
+    ASSERT_EQ(ASegment3d::SG_DUZ3D, savijena.GetSegment(0, d, l, CToler::gDefltTol));
+    EXPECT_NEAR(12.0 - 3 * pi / 4, d.Duzina(), 1e-9);
+    ASSERT_EQ(ASegment3d::SG_DUZ3D, savijena.GetSegment(2, d, l, CToler::gDefltTol));
+    EXPECT_NEAR(197.0, d.Duzina(), 1e-9);
+
+    const double kuka = Kuka(0.030, 3 * pi / 4, 0.12);
+    EXPECT_NEAR(1.97 + kuka, saKukom->DuzinaGeometrijeZaSpecifikaciju(0).Konstanta(), 1e-6);
+    saKukom->DuzineKukaZaSpecifikaciju(h1, h2);
+    EXPECT_NEAR(kuka, h1, 1e-9);
+    EXPECT_EQ(0.0, h2);
+    // Kinds given in place of the position's own: thread and coupler ends have no hook.
+    const int navoj = etkNavoj, obrnuta = etkKukaObrnuta;
+    saKukom->DuzineKukaZaSpecifikaciju(h1, h2, &navoj, &obrnuta);
+    EXPECT_EQ(0.0, h1);
+    EXPECT_NEAR(kuka, h2, 1e-9);
+}
+
+TEST(PozicijaSipkeSavijanjeTest, CornersAreRoundedByTheBendValueAndLengthsFollowTheDocumentsUnit)
+{
+    // 1 mm per unit: an L of 1000 by 500 units.
+    Crtez crtez(0.001);
+    auto* l = Pozicija(Poli({CTacka(0, 1000, 0), CTacka(0, 0, 0), CTacka(500, 0, 0)}));
+    crtez.Dodaj(l);
+    // Rounding radius R2 / 2 + d / 2 = 0.030 m.
+    const double duzina = 1.5 - 2 * 0.030 + Luk(0.030, pi / 2);
+    EXPECT_NEAR(duzina, l->DuzinaGeometrijeZaSpecifikaciju(0).Konstanta(), 1e-6);
+
+    CPoliLinija3d ostra;
+    EXPECT_EQ(1, l->DajSavijenuPoliliniju(l->GetGeometrijuSipke(), ostra, nullptr, false, true, nullptr));
+    EXPECT_EQ(0, ostra.BrojLukova());
+    EXPECT_NEAR(1500.0, ostra.Duzina(), 1e-9);
+
+    // The multipliers add Kr R2 / 2 + Kd d for k = 1 only.
+    CMnoziociPopravkeDuzineSipke m;
+    m.PostaviKoristeSeMnozioci(1);
+    m.PostaviMnozilacUzPoluprecnikKrivineKuke(2);
+    m.PostaviMnozilacUzPrecnikSipke(-3);
+    l->PostaviMnoziocePopravkeDuzineSipke(m);
+    EXPECT_NEAR(duzina, l->DuzinaGeometrijeZaSpecifikaciju(0).Konstanta(), 1e-6);
+    EXPECT_NEAR(duzina + 2 * 0.048 / 2 - 3 * 0.012, l->DuzinaGeometrijeZaSpecifikaciju(1).Konstanta(), 1e-6);
+    m.PostaviKoristeSeMnozioci(0);
+    l->PostaviMnoziocePopravkeDuzineSipke(m);
+    EXPECT_NEAR(duzina, l->DuzinaGeometrijeZaSpecifikaciju(1).Konstanta(), 1e-6);
+}
+
+TEST(PozicijaSipkeSavijanjeTest, StirrupsBendWithTheirOwnValues)
+{
+    Crtez crtez;
+    COblikovanjeArmatureItem item = CPropis::Ugradjeni().GetOblArm(L"B500B", L"12");
+    item.SetR1(0.048);
+    item.SetR3(0.088); // hook arc radius 0.05 m
+    item.SetL1(0.12);
+    item.SetL2(0.20);
+    item.SetAlfa(3 * pi / 4);
+    item.SetAlfa_u(pi / 2);
+    const struct
+    {
+        int uzengija;
+        double r, ugao, prava;
+    } slucajevi[] = {{0, 0.030, 3 * pi / 4, 0.12}, {1, 0.050, pi / 2, 0.20}};
+    for (const auto& s : slucajevi)
+    {
+        auto* p = Pozicija(Poli({CTacka(0, 0, 0), CTacka(200, 0, 0)}), etkSlobodan, etkKuka);
+        p->SetOblikovanje(item, 1);
+        p->SetUzengija(s.uzengija);
+        crtez.Dodaj(p);
+        double h1 = -1, h2 = -1;
+        p->DuzineKukaZaSpecifikaciju(h1, h2);
+        EXPECT_EQ(0.0, h1) << s.uzengija;
+        EXPECT_NEAR(Kuka(s.r, s.ugao, s.prava), h2, 1e-9) << s.uzengija;
+        EXPECT_NEAR(2.0 - s.r + h2, p->DuzinaGeometrijeZaSpecifikaciju(0).Konstanta(), 1e-6) << s.uzengija;
+    }
+}
+
+TEST(PozicijaSipkeSavijanjeTest, AnItemMissingFromTheStandardBendsWithItsFirstItemAndIsNotOk)
+{
+    Crtez crtez;
+    auto* p = Pozicija(Poli({CTacka(0, 100, 0), CTacka(0, 0, 0), CTacka(50, 0, 0)}), etkKuka, etkKuka);
+    p->SetStrCelik(L"S400");
+    p->SetStrOblArm(L"13");
+    crtez.Dodaj(p);
+    CPoliLinija3d savijena;
+    OCArray<int> mapa;
+    int ok = -1;
+    p->DajSavijenuKanonizovanuPolilinijuPozicije(savijena, &mapa, true, &ok);
+    EXPECT_EQ(0, ok);
+    // Grade 0, item 0 of the standard: Ø6 with hooks at both ends and a rounded corner.
+    EXPECT_EQ(7, savijena.BrojSegmenata());
+    EXPECT_EQ(3, savijena.BrojLukova());
+    EXPECT_NEAR(0.006, p->DajOblikovanjeZaSavijanje().GetPrecnik(), 1e-12);
+
+    CPoliLinija3d prazna;
+    auto* bezGeometrije = new CPozicijaSipke;
+    crtez.Dodaj(bezGeometrije);
+    bezGeometrije->DajSavijenuKanonizovanuPolilinijuPozicije(prazna, nullptr, true, &ok);
+    EXPECT_EQ(0, ok);
+    EXPECT_EQ(0, prazna.BrojSegmenata());
+}
+
+TEST(PozicijaSipkeSavijanjeTest, ThreeDimensionalBarsAndTheCellPolyline)
+{
+    CPozicijaSipke p;
+    p.SetStrCelik(L"B500B");
+    p.SetStrOblArm(L"12");
+    const struct
+    {
+        const char* ime;
+        CGeometrijaSipke g;
+        int treca;
+    } slucajevi[] = {
+        {"planar L", CGeometrijaSipke(Poli({CTacka(0, 10, 0), CTacka(0, 0, 0), CTacka(5, 0, 0)})), 0},
+        {"tilted L", CGeometrijaSipke(Poli({CTacka(0, 10, 3), CTacka(0, 0, 0), CTacka(5, 0, 7)})), 0},
+        {"space bar",
+         CGeometrijaSipke(Poli({CTacka(0, 10, 0), CTacka(0, 0, 0), CTacka(5, 0, 0), CTacka(5, 0, 5)})), 1},
+    };
+    for (const auto& s : slucajevi)
+    {
+        p.SetGeometrijuSipke(s.g);
+        EXPECT_EQ(s.treca, p.JeLiSipka3d()) << s.ime;
+    }
+
+    CGeometrijaSipke krug;
+    ASSERT_TRUE(krug.SetKrug(CTacka(5, 5, 0), CTacka(15, 5, 0), 5, CVektor(0, 0, 1)));
+    p.SetGeometrijuSipke(krug);
+    EXPECT_EQ(0, p.JeLiSipka3d());
+    CPoliLinija3d celija;
+    p.DajGeomZaPrikazUCelijiRazgovoraZa3dSipke(celija);
+    EXPECT_NEAR(2 * pi * 10 + 5, celija.Duzina(), 1e-6);
+
+    CGeometrijaSipke spirala;
+    ASSERT_TRUE(spirala.SetSpirala(CTacka(0, 0, 0), CTacka(0, 0, 40), 10, 10, CVektor(1, 0, 0)));
+    p.SetGeometrijuSipke(spirala);
+    EXPECT_EQ(1, p.JeLiSipka3d());
+    CPoliLinija3d crtez;
+    spirala.GetPoliLinijuSpiraleZaCrtanje(crtez);
+    p.DajGeomZaPrikazUCelijiRazgovoraZa3dSipke(celija);
+    EXPECT_NEAR(crtez.Duzina(), celija.Duzina(), 1e-6);
+    // A spiral's length is its developed helix.
+    EXPECT_NEAR(spirala.Duzina() * 0.01, p.DuzinaGeometrijeZaSpecifikaciju(0).Konstanta(), 1e-9);
+}
