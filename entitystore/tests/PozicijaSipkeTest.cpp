@@ -371,7 +371,7 @@ TEST(PozicijaSipkeTest, ABarOpenForReadCanBeReadAgainButNotWritten)
     prvi.closeent(citan);
 }
 
-TEST(PozicijaSipkeTest, ABarDrawsItsPositionsGeometryUnderItsTransform)
+TEST(PozicijaSipkeTest, ABarDrawsItsPositionsBentGeometryUnderItsTransform)
 {
     Crtez c;
     CBaseManager mgr(&c.db);
@@ -397,10 +397,12 @@ TEST(PozicijaSipkeTest, ABarDrawsItsPositionsGeometryUnderItsTransform)
     };
     auto wd = crtaj();
     const auto& prim = wd->geometry().primitives();
-    ASSERT_EQ(2u, prim.size());
+    // Two legs and the rounded corner between them.
+    ASSERT_EQ(3u, prim.size());
     EXPECT_TRUE(prim[0].points.front().isEqualTo(AcGePoint3d(100, 10, 0)));
     EXPECT_EQ(1, prim[0].selectionMarker);
     EXPECT_EQ(2, prim[1].selectionMarker);
+    EXPECT_EQ(3, prim[2].selectionMarker);
     EXPECT_EQ(boje.m_nBojaUzengije, prim[0].color);
 
     auto* w = static_cast<ASipka*>(mgr.getentW(id));
