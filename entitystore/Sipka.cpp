@@ -65,7 +65,8 @@ Adesk::Boolean ASipka::Nacrtaj(AcGiWorldDraw* wd)
     if (const APozicijaSipke* pozicija = Pozicija())
     {
         CPoliLinija3d savijena;
-        pozicija->DajSavijenuPoliliniju(pozicija->GetGeometrijuSipke(), savijena, nullptr, true, true, nullptr);
+        pozicija->DajSavijenuPoliliniju(pozicija->GetGeometrijuSipke(), savijena, nullptr, true, true,
+                                        nullptr);
         geometrija = CGeometrijaSipke(savijena);
     }
     geometrija.Transformisi(m_transform);

@@ -1,6 +1,7 @@
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
-#include "entitystore/PozicijaSipke.h"
+#include "entitystore/ManagerZaPromenuVarijabilnostiPozicija.h"
+#include "entitystore/VarPozicijaSipke.h"
 #include "coresvc/OCArray.h"
 #include "geometryzvx/bars/ModifikatorPoliLinije3d.h"
 #include "geometryzvx/primitives/Duz.h"
@@ -250,4 +251,45 @@ TEST(PozicijaSipkeSavijanjeTest, ThreeDimensionalBarsAndTheCellPolyline)
     EXPECT_NEAR(crtez.Duzina(), celija.Duzina(), 1e-6);
     // A spiral's length is its developed helix.
     EXPECT_NEAR(spirala.Duzina() * 0.01, p.DuzinaGeometrijeZaSpecifikaciju(0).Konstanta(), 1e-9);
+}
+
+TEST(PozicijaSipkeSavijanjeTest, AVariablePositionIsOneBarOfItsOwnGeometryAndStaysVariable)
+{
+    Crtez crtez;
+    const CPoliLinija3d l = Poli({CTacka(0, 100, 0), CTacka(0, 0, 0), CTacka(50, 0, 0)});
+    auto* konstantna = Pozicija(l, etkKuka);
+    auto* var = new CVarPozicijaSipke;
+    var->PrekopirajBitneClanove(konstantna);
+    crtez.Dodaj(konstantna);
+    const CId idVar = crtez.Dodaj(var);
+
+    CPoliLinija3d ocekivana;
+    konstantna->DajSavijenuPoliliniju(konstantna->GetGeometrijuSipke(), ocekivana, nullptr, true, true,
+                                      nullptr);
+    OCArray<CPoliLinija3d> sipke;
+    OCArray<CTransform> polozaji;
+    int ok = -1;
+    var->GetIzracunateGeometrijeSipki(sipke, 1, 0, 0, &polozaji, 0, 0, CToler::gDefltTol, 0, nullptr, nullptr,
+                                      true, &ok);
+    ASSERT_EQ(1, sipke.GetSize());
+    EXPECT_EQ(1, polozaji.GetSize());
+    EXPECT_EQ(1, ok);
+    EXPECT_EQ(ocekivana.BrojSegmenata(), sipke[0].BrojSegmenata());
+    EXPECT_NEAR(ocekivana.Duzina(), sipke[0].Duzina(), 1e-9);
+    var->GetIzracunateGeometrijeSipki(sipke, 0, 0, 0, nullptr, 0, 0, CToler::gDefltTol, 0, nullptr, nullptr,
+                                      true, &ok);
+    ASSERT_EQ(1, sipke.GetSize());
+    EXPECT_NEAR(150.0, sipke[0].Duzina(), 1e-9);
+
+    CArray<double, double> duzine;
+    var->VratiDuzinePojedinacnihSipakaZaSpecifikaciju(duzine);
+    ASSERT_EQ(1, duzine.GetSize());
+    const SZakonPromene zakon = var->DuzinaGeometrijeZaSpecifikaciju(0);
+    EXPECT_EQ(SZakonPromene::etKonstanta, zakon.m_nTip);
+    EXPECT_NEAR(konstantna->DuzinaGeometrijeZaSpecifikaciju(0).Konstanta(), duzine[0], 1e-9);
+    EXPECT_NEAR(duzine[0], zakon.Konstanta(), 1e-9);
+
+    EXPECT_EQ(0, CManagerZaPromenuVarijabilnostiPozicija::PozicijaMozeDaPostanePromenljiva(idVar));
+    EXPECT_TRUE(CManagerZaPromenuVarijabilnostiPozicija::KonstantnaUPromenljivu(idVar, CId()).IsNull());
+    EXPECT_TRUE(CManagerZaPromenuVarijabilnostiPozicija::PromenljivaUKonstantnu(idVar, CId()).IsNull());
 }
