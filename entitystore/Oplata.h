@@ -8,6 +8,9 @@
 
 #include <vector>
 
+class CBaseManager;
+class CPodaciSipkiPlanaSecenja;
+
 class ENTITYSTORE_API COplata : public CS4Sadrzalac
 {
 public:
@@ -47,6 +50,9 @@ public:
     // the entity's parent is no bar position.
     static int PronadjiIdPozicijeIOplateOdEntiteta(const CId& entitet, CId& pozicija, CId& oplata);
     int GetBrojIskoriscenihPozMreza() const;
+    // Whether every bar position of the formwork fits the transport limits of the plan.
+    bool JesuLiDuzinePozicijaUGraniciZaPrevoz(CBaseManager& mgr, const CPodaciSipkiPlanaSecenja& plan,
+                                              double jedinicaPoMetru) const;
 
     // The smallest number of 1..najvise that `korisceni` lacks, −1 when all are used; numbers
     // outside 1..najvise are ignored.

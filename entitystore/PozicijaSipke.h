@@ -15,6 +15,7 @@
 #include "settings/ZakonPromene.h"
 
 template <class T> class OCArray;
+class CPodaciSipkiPlanaSecenja;
 class CToler;
 class CUgaoSimY;
 
@@ -149,6 +150,12 @@ public:
     // position's own.
     void DuzineKukaZaSpecifikaciju(double& pocetak, double& kraj, const int* tip1 = nullptr,
                                    const int* tip2 = nullptr) const;
+    // Whether the schedule length (k = 1; the longest bar of a variable position) is not above
+    // the stock length of the grade and item in the plan (zadata 1), else the plan's transport
+    // limit (zadata 0). Lengths come in metres from the position's document; the caller's units
+    // per metre are the same and change nothing.
+    bool JeLiDuzinaSipkeUGraniciZaPrevoz(const CPodaciSipkiPlanaSecenja& plan, int& zadata,
+                                         double jedinicaPoMetru) const;
 
 protected:
     APozicijaSipke();

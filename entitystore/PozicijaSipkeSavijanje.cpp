@@ -1,13 +1,16 @@
 // Bending a position's bar through the modifier chain, and the lengths of the bent bar.
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/PodaciSipkiPlanaSecenja.h"
 #include "entitystore/PozicijaSipke.h"
+#include "entitystore/VarPozicijaSipke.h"
 #include "coresvc/OCArray.h"
 #include "geometryzvx/bars/ModifikatorPoliLinije3d.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -229,4 +232,21 @@ void APozicijaSipke::DuzineKukaZaSpecifikaciju(double& pocetak, double& kraj, co
     }
     pocetak = duzine[0];
     kraj = duzine[1];
+}
+
+bool APozicijaSipke::JeLiDuzinaSipkeUGraniciZaPrevoz(const CPodaciSipkiPlanaSecenja& plan, int& zadata,
+                                                     double) const
+{
+    double granica = 0;
+    zadata = plan.NagjiDuzinu(GetStrCelik(), GetStrOblArm(), granica) ? 1 : 0;
+    if (!zadata) granica = plan.m_dGranicaZaPrevoz;
+    double duzina = DuzinaGeometrijeZaSpecifikaciju(1).Konstanta();
+    if (auto* var = dynamic_cast<const CVarPozicijaSipke*>(this))
+    {
+        CArray<double, double> duzine;
+        var->VratiDuzinePojedinacnihSipakaZaSpecifikaciju(duzine);
+        for (int i = 0; i < duzine.GetSize(); ++i)
+            duzina = i ? std::max(duzina, duzine[i]) : duzine[i];
+    }
+    return duzina <= granica + 1e-9;
 }

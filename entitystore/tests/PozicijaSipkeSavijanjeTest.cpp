@@ -1,6 +1,8 @@
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/ManagerZaPromenuVarijabilnostiPozicija.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PodaciSipkiPlanaSecenja.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "coresvc/OCArray.h"
 #include "geometryzvx/bars/ModifikatorPoliLinije3d.h"
@@ -292,4 +294,50 @@ TEST(PozicijaSipkeSavijanjeTest, AVariablePositionIsOneBarOfItsOwnGeometryAndSta
     EXPECT_EQ(0, CManagerZaPromenuVarijabilnostiPozicija::PozicijaMozeDaPostanePromenljiva(idVar));
     EXPECT_TRUE(CManagerZaPromenuVarijabilnostiPozicija::KonstantnaUPromenljivu(idVar, CId()).IsNull());
     EXPECT_TRUE(CManagerZaPromenuVarijabilnostiPozicija::PromenljivaUKonstantnu(idVar, CId()).IsNull());
+}
+
+TEST(PozicijaSipkeSavijanjeTest, TransportLimitIsTheStockLengthElseTheTransportLimit)
+{
+    Crtez crtez;
+    auto* p = Pozicija(Poli({CTacka(0, 0, 0), CTacka(250, 0, 0)}));
+    crtez.Dodaj(p);
+    CPodaciSipkiPlanaSecenja plan;
+    const struct
+    {
+        const wchar_t* celik;
+        const wchar_t* oblArm;
+        double nabavna; // 0: none given
+        bool staje;
+        int zadata;
+    } slucajevi[] = {
+        {L"B500B", L"12", 0, true, 0},   {L"B500B", L"12", 2.0, false, 1}, {L"B500B", L"12", 2.5, true, 1},
+        {L"b500b", L"12", 2.0, true, 0}, {L"B500B", L"14", 2.0, true, 0},
+    };
+    for (const auto& s : slucajevi)
+    {
+        CPodaciSipkiPlanaSecenja podaci;
+        if (s.nabavna) podaci.PostaviDuzinu(s.celik, s.oblArm, s.nabavna);
+        int zadata = -1;
+        EXPECT_EQ(s.staje, p->JeLiDuzinaSipkeUGraniciZaPrevoz(podaci, zadata, 100)) << s.nabavna;
+        EXPECT_EQ(s.zadata, zadata) << s.nabavna;
+    }
+
+    // The length corrected by the multipliers is the one that counts.
+    CPodaciSipkiPlanaSecenja tesno;
+    tesno.PostaviDuzinu(L"B500B", L"12", 2.5);
+    CMnoziociPopravkeDuzineSipke m;
+    m.PostaviKoristeSeMnozioci(1);
+    m.PostaviMnozilacUzPrecnikSipke(1);
+    p->PostaviMnoziocePopravkeDuzineSipke(m);
+    int zadata = 0;
+    EXPECT_FALSE(p->JeLiDuzinaSipkeUGraniciZaPrevoz(tesno, zadata, 100));
+
+    CBaseManager mgr(&crtez.db);
+    auto* oplata = static_cast<const COplata*>(mgr.getobjR(crtez.oplata));
+    EXPECT_TRUE(oplata->JesuLiDuzinePozicijaUGraniciZaPrevoz(mgr, plan, 100));
+    mgr.closeobj(oplata);
+    crtez.Dodaj(Pozicija(Poli({CTacka(0, 0, 0), CTacka(1300, 0, 0)})));
+    oplata = static_cast<const COplata*>(mgr.getobjR(crtez.oplata));
+    EXPECT_FALSE(oplata->JesuLiDuzinePozicijaUGraniciZaPrevoz(mgr, plan, 100));
+    mgr.closeobj(oplata);
 }
