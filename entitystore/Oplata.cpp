@@ -106,3 +106,20 @@ bool COplata::JesuLiDuzinePozicijaUGraniciZaPrevoz(CBaseManager& mgr, const CPod
     }
     return sve;
 }
+
+int COplata::NadjiJednakuPozicijuSipke(const APozicijaSipke* p, CTransform* transformacija, int* obrnuta,
+                                       const CToler& tol) const
+{
+    if (!p) return -1;
+    std::unique_ptr<AObjectIdArray> lista(ObjectArrayR(0));
+    CBaseManager mgr(database());
+    for (int i = 0; lista && i < lista->BrojElemenata(); ++i)
+    {
+        S4Object* o = mgr.getobjR(lista->DajId(i));
+        auto* druga = dynamic_cast<const APozicijaSipke*>(o);
+        const bool jednaka = druga && druga != p && p->JednakaSa(druga, transformacija, obrnuta, tol, 1);
+        mgr.closeobj(o);
+        if (jednaka) return i;
+    }
+    return -1;
+}

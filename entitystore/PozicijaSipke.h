@@ -154,6 +154,13 @@ public:
     // the stock length of the grade and item in the plan (zadata 1), else the plan's transport
     // limit (zadata 0). Lengths come in metres from the position's document; the caller's units
     // per metre are the same and change nothing.
+    // 1 when both positions are constant with the same grade and item (exact names), stirrup flag,
+    // multipliers and shaping, and the other's geometry moves rigidly onto this one with its end
+    // kinds matching: *obrnuta is 1 when it matches drawn from its other end, the end kinds then
+    // swapped. *transformacija takes the other's geometry onto this one. pravaSipka as for
+    // CGeometrijaSipke::Podudarne.
+    int JednakaSa(const APozicijaSipke* druga, CTransform* transformacija, int* obrnuta, const CToler& tol,
+                  int pravaSipka) const;
     bool JeLiDuzinaSipkeUGraniciZaPrevoz(const CPodaciSipkiPlanaSecenja& plan, int& zadata,
                                          double jedinicaPoMetru) const;
 

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 
@@ -339,5 +340,82 @@ TEST(PozicijaSipkeSavijanjeTest, TransportLimitIsTheStockLengthElseTheTransportL
     crtez.Dodaj(Pozicija(Poli({CTacka(0, 0, 0), CTacka(1300, 0, 0)})));
     oplata = static_cast<const COplata*>(mgr.getobjR(crtez.oplata));
     EXPECT_FALSE(oplata->JesuLiDuzinePozicijaUGraniciZaPrevoz(mgr, plan, 100));
+    mgr.closeobj(oplata);
+}
+
+TEST(PozicijaSipkeSavijanjeTest, EqualPositionsAreCongruentWithMatchingEnds)
+{
+    const CPoliLinija3d l = Poli({CTacka(0, 100, 0), CTacka(0, 0, 0), CTacka(50, 0, 0)});
+    std::unique_ptr<CPozicijaSipke> ova(Pozicija(l, etkKuka, etkSlobodan));
+
+    CPoliLinija3d obrnuta = Poli({CTacka(50, 0, 0), CTacka(0, 0, 0), CTacka(0, 100, 0)});
+    CPoliLinija3d pomerena(l);
+    CTransform t;
+    t.Rotiraj(CTacka(0, 0, 0), CVektor(0, 0, 1), pi / 2);
+    t.Transliraj(CVektor(300, 40, 0));
+    pomerena.Transformisi(t);
+    CMnoziociPopravkeDuzineSipke mnozioci;
+    mnozioci.PostaviKoristeSeMnozioci(1);
+
+    const struct
+    {
+        const char* ime;
+        CPoliLinija3d poli;
+        int kuka1, kuka2;
+        std::function<void(APozicijaSipke&)> izmena;
+        int jednaka, obrnutaOcekivana;
+    } slucajevi[] = {
+        {"drawn from its other end", obrnuta, etkSlobodan, etkKuka, nullptr, 1, 1},
+        {"other end, ends not swapped", obrnuta, etkKuka, etkSlobodan, nullptr, 0, 0},
+        {"moved and turned", pomerena, etkKuka, etkSlobodan, nullptr, 1, 0},
+        {"hook turned the other way", pomerena, etkKukaObrnuta, etkSlobodan, nullptr, 0, 0},
+        {"grade in other case", l, etkKuka, etkSlobodan, [](APozicijaSipke& p) { p.SetStrCelik(L"b500b"); },
+         0, 0},
+        {"stirrup", l, etkKuka, etkSlobodan, [](APozicijaSipke& p) { p.SetUzengija(1); }, 0, 0},
+        {"multipliers", l, etkKuka, etkSlobodan,
+         [&](APozicijaSipke& p) { p.PostaviMnoziocePopravkeDuzineSipke(mnozioci); }, 0, 0},
+        {"own shaping", l, etkKuka, etkSlobodan,
+         [](APozicijaSipke& p) { p.SetOblikovanje(CPropis::Ugradjeni().GetOblArm(L"B500B", L"12"), 1); }, 0,
+         0},
+        {"longer leg", Poli({CTacka(0, 101, 0), CTacka(0, 0, 0), CTacka(50, 0, 0)}), etkKuka, etkSlobodan,
+         nullptr, 0, 0},
+    };
+    for (const auto& s : slucajevi)
+    {
+        std::unique_ptr<CPozicijaSipke> druga(Pozicija(s.poli, s.kuka1, s.kuka2));
+        if (s.izmena) s.izmena(*druga);
+        CTransform T;
+        int obrnutaDobijena = -1;
+        EXPECT_EQ(s.jednaka, ova->JednakaSa(druga.get(), &T, &obrnutaDobijena, CToler::gDefltTol, 1))
+            << s.ime;
+        if (!s.jednaka) continue;
+        EXPECT_EQ(s.obrnutaOcekivana, obrnutaDobijena) << s.ime;
+        CPoliLinija3d preneta(s.poli);
+        preneta.Transformisi(T);
+        EXPECT_NEAR(0, CTacka::OdstojanjeTacaka(preneta.GetCvor(s.obrnutaOcekivana ? 2 : 0), l.GetCvor(0)),
+                    1e-9)
+            << s.ime;
+    }
+
+    // Variable positions are never equal, not even to a copy.
+    CVarPozicijaSipke var;
+    var.PrekopirajBitneClanove(ova.get());
+    EXPECT_EQ(0, ova->JednakaSa(&var, nullptr, nullptr, CToler::gDefltTol, 1));
+    EXPECT_EQ(0, var.JednakaSa(ova.get(), nullptr, nullptr, CToler::gDefltTol, 1));
+
+    // A formwork gives its first equal position, skipping the asking one.
+    Crtez crtez;
+    crtez.Dodaj(Pozicija(Poli({CTacka(0, 0, 0), CTacka(10, 0, 0)})));
+    auto* prva = Pozicija(obrnuta, etkSlobodan, etkKuka);
+    crtez.Dodaj(prva);
+    crtez.Dodaj(Pozicija(pomerena, etkKuka, etkSlobodan));
+    CBaseManager mgr(&crtez.db);
+    auto* oplata = static_cast<const COplata*>(mgr.getobjR(crtez.oplata));
+    int obrnutaDobijena = -1;
+    EXPECT_EQ(1, oplata->NadjiJednakuPozicijuSipke(ova.get(), nullptr, &obrnutaDobijena, CToler::gDefltTol));
+    EXPECT_EQ(1, obrnutaDobijena);
+    EXPECT_EQ(2, oplata->NadjiJednakuPozicijuSipke(prva, nullptr, nullptr, CToler::gDefltTol));
+    std::unique_ptr<CPozicijaSipke> nijedna(Pozicija(Poli({CTacka(0, 0, 0), CTacka(11, 0, 0)})));
+    EXPECT_EQ(-1, oplata->NadjiJednakuPozicijuSipke(nijedna.get(), nullptr, nullptr, CToler::gDefltTol));
     mgr.closeobj(oplata);
 }
