@@ -161,6 +161,14 @@ public:
     // CGeometrijaSipke::Podudarne.
     int JednakaSa(const APozicijaSipke* druga, CTransform* transformacija, int* obrnuta, const CToler& tol,
                   int pravaSipka) const;
+    // The shape code of the bent constant bar, hooks included, with its parameters A, B, ... in
+    // drawing units: 0 one straight segment (A); 11 two legs at 90° ± 1° (A, B each leg plus
+    // d / 2); 21 three legs with two such bends turning the same way (A, C legs plus d / 2, B the
+    // web plus d); 75 a ring (A = 2r + d, B lap); 77 a spiral (A = 2r + d, B pitch, C turns).
+    // Another shape or a variable position: 0, kod −1, no parameters. skica is the bent bar in
+    // its canonical position with sharp corners (a ring or spiral itself).
+    int DajBritanskiKodSipke(CGeometrijaSipke& skica, int& kod, OCArray<double>& parametri, const CToler& tol,
+                             int opcija) const;
     bool JeLiDuzinaSipkeUGraniciZaPrevoz(const CPodaciSipkiPlanaSecenja& plan, int& zadata,
                                          double jedinicaPoMetru) const;
 

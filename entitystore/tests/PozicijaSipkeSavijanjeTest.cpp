@@ -419,3 +419,90 @@ TEST(PozicijaSipkeSavijanjeTest, EqualPositionsAreCongruentWithMatchingEnds)
     EXPECT_EQ(-1, oplata->NadjiJednakuPozicijuSipke(nijedna.get(), nullptr, nullptr, CToler::gDefltTol));
     mgr.closeobj(oplata);
 }
+
+TEST(PozicijaSipkeSavijanjeTest, ShapeCodesOfBentBars)
+{
+    // 0.01 m per unit: Ø12 is 1.2 units.
+    Crtez crtez;
+    const double c45 = 50 * std::cos(pi / 4), u905 = 90.5 * pi / 180;
+    CGeometrijaSipke krug, spirala;
+    ASSERT_TRUE(krug.SetKrug(CTacka(5, 5, 0), CTacka(15, 5, 0), 5, CVektor(0, 0, 1)));
+    ASSERT_TRUE(spirala.SetSpirala(CTacka(0, 0, 0), CTacka(0, 0, 40), 10, 10, CVektor(1, 0, 0)));
+    const struct
+    {
+        const char* ime;
+        CGeometrijaSipke g;
+        int kuka1;
+        int kod;
+        std::vector<double> parametri;
+    } slucajevi[] = {
+        {"straight", CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(200, 0, 0)})), etkSlobodan, 0, {200}},
+        {"L",
+         CGeometrijaSipke(Poli({CTacka(0, 100, 0), CTacka(0, 0, 0), CTacka(50, 0, 0)})),
+         etkSlobodan,
+         11,
+         {100.6, 50.6}},
+        {"L at 90.5 degrees",
+         CGeometrijaSipke(
+             Poli({CTacka(100, 0, 0), CTacka(0, 0, 0), CTacka(50 * std::cos(u905), 50 * std::sin(u905), 0)})),
+         etkSlobodan,
+         11,
+         {100.6, 50.6}},
+        {"U",
+         CGeometrijaSipke(Poli({CTacka(0, 50, 0), CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 50, 0)})),
+         etkSlobodan,
+         21,
+         {50.6, 101.2, 50.6}},
+        {"Z",
+         CGeometrijaSipke(Poli({CTacka(0, 50, 0), CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, -50, 0)})),
+         etkSlobodan,
+         -1,
+         {}},
+        {"U out of plane",
+         CGeometrijaSipke(Poli({CTacka(0, 50, 0), CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 0, 50)})),
+         etkSlobodan,
+         -1,
+         {}},
+        {"135 degree bend",
+         CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100 - c45, c45, 0)})),
+         etkSlobodan,
+         -1,
+         {}},
+        {"straight with a hook",
+         CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(200, 0, 0)})),
+         etkKuka,
+         -1,
+         {}},
+        {"ring", krug, etkSlobodan, 75, {21.2, 5}},
+        {"spiral", spirala, etkSlobodan, 77, {21.2, 10, 4}},
+    };
+    for (const auto& s : slucajevi)
+    {
+        auto* p = Pozicija(CPoliLinija3d(), s.kuka1);
+        p->SetGeometrijuSipke(s.g);
+        crtez.Dodaj(p);
+        CGeometrijaSipke skica;
+        int kod = -2;
+        OCArray<double> parametri;
+        parametri.Add(99);
+        EXPECT_EQ(s.kod >= 0 ? 1 : 0, p->DajBritanskiKodSipke(skica, kod, parametri, CToler::gDefltTol, 1))
+            << s.ime;
+        EXPECT_EQ(s.kod, kod) << s.ime;
+        ASSERT_EQ((int)s.parametri.size(), parametri.GetSize()) << s.ime;
+        for (int i = 0; i < parametri.GetSize(); ++i)
+            EXPECT_NEAR(s.parametri[i], parametri[i], 1e-6) << s.ime << " " << i;
+        if (s.kod == 11)
+        {
+            EXPECT_NEAR(150.0, skica.Duzina(), 1e-6);
+        }
+    }
+
+    CVarPozicijaSipke var;
+    var.SetGeometrijuSipke(CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(200, 0, 0)})));
+    CGeometrijaSipke skica;
+    int kod = 5;
+    OCArray<double> parametri;
+    EXPECT_EQ(0, var.DajBritanskiKodSipke(skica, kod, parametri, CToler::gDefltTol, 1));
+    EXPECT_EQ(-1, kod);
+    EXPECT_EQ(0, parametri.GetSize());
+}
