@@ -1,6 +1,5 @@
 // Shape codes of bent bars.
-#include "entitystore/BaseManager.h"
-#include "entitystore/Dokument.h"
+#include "entitystore/DokumentSavijanja.h"
 #include "entitystore/PozicijaSipke.h"
 #include "coresvc/OCArray.h"
 #include "geometryzvx/primitives/Duz.h"
@@ -15,18 +14,6 @@
 namespace
 {
 constexpr double gcm_dOdstupanjeUgla = std::numbers::pi / 180;
-
-double MetaraPoJedinici(const APozicijaSipke& p)
-{
-    CBaseManager mgr(p.database());
-    double metara = 0.01;
-    if (CDokument* d = CDokument::getR(mgr))
-    {
-        metara = d->GetKolikoJeMetaraACADUnit();
-        mgr.closeobj(d);
-    }
-    return metara;
-}
 
 // A right angle between two directions, within one degree.
 bool PraviUgao(const CVektor& a, const CVektor& b)
@@ -47,7 +34,8 @@ int APozicijaSipke::DajBritanskiKodSipke(CGeometrijaSipke& skica, int& kod, OCAr
     CTransform T;
     g.GetTransformacijuUkanonskiPolozaj(T, tol);
     g.Transformisi(T);
-    const double d = DajOblikovanjeZaSavijanje().GetPrecnik() / MetaraPoJedinici(*this);
+    const SDokumentSavijanja dokument = SDokumentSavijanja::Procitaj(*this);
+    const double d = dokument.Oblikovanje(*this).GetPrecnik() / dokument.metaraPoJedinici;
 
     if (g.GetTip() == tgsKrug || g.GetTip() == tgsSpirala)
     {

@@ -1,6 +1,5 @@
 // Bending a position's bar through the modifier chain, and the lengths of the bent bar.
-#include "entitystore/BaseManager.h"
-#include "entitystore/Dokument.h"
+#include "entitystore/DokumentSavijanja.h"
 #include "entitystore/PodaciSipkiPlanaSecenja.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/VarPozicijaSipke.h"
@@ -11,57 +10,19 @@
 #include "geometryzvx/primitives/Toler.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace
 {
-// What bending reads from the position's document.
-struct SDokumentSavijanja
-{
-    double metaraPoJedinici = 0.01;
-    double razmera = 50;
-    std::unique_ptr<CPropis> propis; // null: the built-in standard
-};
-
-SDokumentSavijanja PodaciDokumenta(const APozicijaSipke& pozicija)
-{
-    SDokumentSavijanja podaci;
-    CBaseManager mgr(pozicija.database());
-    if (CDokument* d = CDokument::getR(mgr))
-    {
-        podaci.metaraPoJedinici = d->GetKolikoJeMetaraACADUnit();
-        podaci.razmera = d->GetRazmera();
-        podaci.propis = std::make_unique<CPropis>(d->GetPropis());
-        mgr.closeobj(d);
-    }
-    return podaci;
-}
-
 // The end kinds the hook link knows: 1 toward the bar's turn, 2 away from it.
 int KukaZaSavijanje(int tip)
 {
     return tip == etkKuka || tip == etkKukaObrnuta ? tip : 0;
 }
-
-COblikovanjeArmatureItem Oblikovanje(const APozicijaSipke& p, const CPropis& propis, int* ispravno)
-{
-    COblikovanjeArmatureItem item;
-    int valjano = 1;
-    if (!p.GetPosebnoOblikovanje(item))
-    {
-        const CCelikItem* celik = propis.GetCelik(p.GetStrCelik());
-        valjano = celik && celik->DaLiPostojiOblArm(p.GetStrOblArm());
-        item = propis.GetOblArm(p.GetStrCelik(), p.GetStrOblArm());
-    }
-    if (ispravno) *ispravno = valjano;
-    return item;
-}
 } // namespace
 
 COblikovanjeArmatureItem APozicijaSipke::DajOblikovanjeZaSavijanje(int* ispravno) const
 {
-    const SDokumentSavijanja d = PodaciDokumenta(*this);
-    return Oblikovanje(*this, d.propis ? *d.propis : CPropis::Ugradjeni(), ispravno);
+    return SDokumentSavijanja::Procitaj(*this).Oblikovanje(*this, ispravno);
 }
 
 namespace
@@ -72,10 +33,9 @@ int Savij(const APozicijaSipke& p, const CGeometrijaSipke& g, CPoliLinija3d& out
           bool zaobli, int kuka1, int kuka2, bool bezLukova)
 {
     if (mapa) mapa->RemoveAll();
-    const SDokumentSavijanja d = PodaciDokumenta(p);
+    const SDokumentSavijanja d = SDokumentSavijanja::Procitaj(p);
     int ispravno = 1;
-    const COblikovanjeArmatureItem item =
-        Oblikovanje(p, d.propis ? *d.propis : CPropis::Ugradjeni(), &ispravno);
+    const COblikovanjeArmatureItem item = d.Oblikovanje(p, &ispravno);
     const bool uzengija = p.GetUzengija() != 0;
 
     CMarkiranjePoliLinije3d markiranje;
@@ -175,9 +135,8 @@ int APozicijaSipke::JeLiSipka3d() const
 
 SZakonPromene APozicijaSipke::DuzinaGeometrijeZaSpecifikaciju(int k) const
 {
-    const SDokumentSavijanja d = PodaciDokumenta(*this);
-    const COblikovanjeArmatureItem item =
-        Oblikovanje(*this, d.propis ? *d.propis : CPropis::Ugradjeni(), nullptr);
+    const SDokumentSavijanja d = SDokumentSavijanja::Procitaj(*this);
+    const COblikovanjeArmatureItem item = d.Oblikovanje(*this);
     double duzina = 0;
     if (GetGeometrijuSipke().GetTip() == tgsSpirala)
         duzina = GetGeometrijuSipke().Duzina() * d.metaraPoJedinici;
@@ -205,11 +164,11 @@ void APozicijaSipke::DuzineKukaZaSpecifikaciju(double& pocetak, double& kraj, co
         pocetak = kraj = 0;
         return;
     }
-    const double metaraPoJedinici = PodaciDokumenta(*this).metaraPoJedinici;
-    const COblikovanjeArmatureItem item = DajOblikovanjeZaSavijanje();
+    const SDokumentSavijanja dokument = SDokumentSavijanja::Procitaj(*this);
+    const COblikovanjeArmatureItem item = dokument.Oblikovanje(*this);
     const double duzinaPrave =
         (10 * (item.GetL1() + item.GetL2() + item.GetR1() + item.GetR3() + item.GetPrecnik()) + 1) /
-        metaraPoJedinici;
+        dokument.metaraPoJedinici;
     CPoliLinija3d prava;
     prava.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(duzinaPrave, 0, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
     CGeometrijaSipke g(prava);
@@ -228,7 +187,7 @@ void APozicijaSipke::DuzineKukaZaSpecifikaciju(double& pocetak, double& kraj, co
             duzine[i] += savijena.GetSegment(s, d, l, CToler::gDefltTol) == ASegment3d::SG_LUK3D ? l.Duzina()
                                                                                                  : d.Duzina();
         }
-        duzine[i] *= metaraPoJedinici;
+        duzine[i] *= dokument.metaraPoJedinici;
     }
     pocetak = duzine[0];
     kraj = duzine[1];

@@ -1,3 +1,4 @@
+#include "PoliLinijaIzTacaka.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/ManagerZaPromenuVarijabilnostiPozicija.h"
@@ -21,18 +22,6 @@
 namespace
 {
 constexpr double pi = std::numbers::pi;
-
-CPoliLinija3d Poli(std::initializer_list<CTacka> tacke)
-{
-    CPoliLinija3d p;
-    const CTacka* prethodna = nullptr;
-    for (const CTacka& t : tacke)
-    {
-        if (prethodna) p.DodajSegment(CDuz(*prethodna, t), TPL_KRAJ, 0, CToler::gDefltTol);
-        prethodna = &t;
-    }
-    return p;
-}
 
 // A drawing at the given metres per unit; the position is added to its formwork and read back.
 class Crtez
@@ -212,6 +201,78 @@ TEST(PozicijaSipkeSavijanjeTest, AnItemMissingFromTheStandardBendsWithItsFirstIt
     bezGeometrije->DajSavijenuKanonizovanuPolilinijuPozicije(prazna, nullptr, true, &ok);
     EXPECT_EQ(0, ok);
     EXPECT_EQ(0, prazna.BrojSegmenata());
+}
+
+// The canonical bend does not depend on where the bar lies; hooks that do not fit fail it.
+TEST(PozicijaSipkeSavijanjeTest, TheCanonicalBendIsTheSameWhereverTheBarLies)
+{
+    Crtez crtez;
+    const CPoliLinija3d l = Poli({CTacka(0, 100, 0), CTacka(0, 0, 0), CTacka(50, 0, 0)});
+    CPoliLinija3d pomerena(l);
+    CTransform t;
+    t.Rotiraj(CTacka(0, 0, 0), CVektor(1, 1, 0), pi / 3);
+    t.Transliraj(CVektor(300, -40, 25));
+    pomerena.Transformisi(t);
+    auto* ova = Pozicija(l, etkKuka, etkKukaObrnuta);
+    auto* druga = Pozicija(pomerena, etkKuka, etkKukaObrnuta);
+    crtez.Dodaj(ova);
+    crtez.Dodaj(druga);
+
+    CPoliLinija3d a, b;
+    OCArray<int> mapa;
+    int ok = -1;
+    ova->DajSavijenuKanonizovanuPolilinijuPozicije(a, &mapa, true, &ok);
+    EXPECT_EQ(1, ok);
+    druga->DajSavijenuKanonizovanuPolilinijuPozicije(b, nullptr, true, &ok);
+    EXPECT_EQ(1, ok);
+    // Two hooks of an arc and a tail each, the two legs and the rounded corner.
+    ASSERT_EQ(7, a.BrojSegmenata());
+    ASSERT_EQ(7, mapa.GetSize());
+    ASSERT_EQ(a.BrojCvorova(), b.BrojCvorova());
+    for (int i = 0; i < a.BrojCvorova(); ++i)
+        EXPECT_NEAR(0, CTacka::OdstojanjeTacaka(a.GetCvor(i), b.GetCvor(i)), 1e-9) << i;
+    // The dialog's cell shows that same polyline for a bar.
+    CPoliLinija3d celija;
+    druga->DajGeomZaPrikazUCelijiRazgovoraZa3dSipke(celija);
+    ASSERT_EQ(a.BrojCvorova(), celija.BrojCvorova());
+    for (int i = 0; i < a.BrojCvorova(); ++i)
+        EXPECT_NEAR(0, CTacka::OdstojanjeTacaka(a.GetCvor(i), celija.GetCvor(i)), 1e-9) << i;
+
+    // A leg shorter than the hook's bend radius (3 units) cannot take the hook.
+    auto* kratka = Pozicija(Poli({CTacka(0, 2, 0), CTacka(0, 0, 0), CTacka(50, 0, 0)}), etkKuka);
+    crtez.Dodaj(kratka);
+    kratka->DajSavijenuKanonizovanuPolilinijuPozicije(a, nullptr, false, &ok);
+    EXPECT_EQ(0, ok);
+    EXPECT_EQ(0,
+              kratka->DajSavijenuPoliliniju(kratka->GetGeometrijuSipke(), a, nullptr, false, true, nullptr));
+}
+
+// Without arcs the corners stay sharp and each hook is a bare tail of the full hook length at
+// the hook angle.
+TEST(PozicijaSipkeSavijanjeTest, TheArclessBendKeepsTheLegsAndAddsBareTails)
+{
+    Crtez crtez;
+    auto* p = Pozicija(Poli({CTacka(0, 100, 0), CTacka(0, 0, 0), CTacka(50, 0, 0)}), etkKuka);
+    crtez.Dodaj(p);
+    CPoliLinija3d savijena;
+    OCArray<int> mapa;
+    EXPECT_EQ(1, p->DajPolilinijuSavijenuBezLukova(p->GetGeometrijuSipke(), savijena, &mapa));
+    ASSERT_EQ(3, savijena.BrojSegmenata());
+    EXPECT_EQ(0, savijena.BrojLukova());
+    ASSERT_EQ(3, mapa.GetSize());
+    EXPECT_EQ(AModifikatorPoliLinije3d::dsKuka, mapa[0]);
+    EXPECT_EQ(0, mapa[1]);
+    EXPECT_EQ(1, mapa[2]);
+    CDuz rep, krak;
+    CLuk l;
+    ASSERT_EQ(ASegment3d::SG_DUZ3D, savijena.GetSegment(0, rep, l, CToler::gDefltTol));
+    ASSERT_EQ(ASegment3d::SG_DUZ3D, savijena.GetSegment(1, krak, l, CToler::gDefltTol));
+    EXPECT_NEAR(12.0, rep.Duzina(), 1e-9);
+    EXPECT_NEAR(100.0, krak.Duzina(), 1e-9);
+    // The tail turns 135 degrees from the leg's outward direction.
+    const double kos = CVektor::SkalarniProizvod(rep.GetVektor(), krak.GetVektor()) / (12.0 * 100.0);
+    EXPECT_NEAR(std::cos(3 * pi / 4), kos, 1e-9);
+    EXPECT_NEAR(0, CTacka::OdstojanjeTacaka(savijena.GetCvor(1), CTacka(0, 100, 0)), 1e-9);
 }
 
 TEST(PozicijaSipkeSavijanjeTest, ThreeDimensionalBarsAndTheCellPolyline)

@@ -1,3 +1,4 @@
+#include "PoliLinijaIzTacaka.h"
 #include "ProksiZapis.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
@@ -22,18 +23,6 @@
 namespace
 {
 constexpr double pi = std::numbers::pi;
-
-CPoliLinija3d Poli(std::initializer_list<CTacka> tacke)
-{
-    CPoliLinija3d p;
-    const CTacka* prethodna = nullptr;
-    for (const CTacka& t : tacke)
-    {
-        if (prethodna) p.DodajSegment(CDuz(*prethodna, t), TPL_KRAJ, 0, CToler::gDefltTol);
-        prethodna = &t;
-    }
-    return p;
-}
 
 // An L-shaped bar in the XY plane, 10 by 5.
 CGeometrijaSipke Geometrija()
