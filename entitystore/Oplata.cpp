@@ -1,4 +1,5 @@
 #include "entitystore/Oplata.h"
+#include "entitystore/BaseManager.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/S4Entity.h"
 
@@ -88,4 +89,37 @@ int COplata::PronadjiIdPozicijeIOplateOdEntiteta(const CId& entitet, CId& pozici
     pozicija = e->GetParent();
     oplata = p->GetParent();
     return 1;
+}
+
+bool COplata::JesuLiDuzinePozicijaUGraniciZaPrevoz(CBaseManager& mgr, const CPodaciSipkiPlanaSecenja& plan,
+                                                   double jedinicaPoMetru) const
+{
+    std::unique_ptr<AObjectIdArray> lista(ObjectArrayR(0));
+    bool sve = true;
+    for (int i = 0; lista && sve && i < lista->BrojElemenata(); ++i)
+    {
+        S4Object* o = mgr.getobjR(lista->DajId(i));
+        int zadata = 0;
+        if (auto* p = dynamic_cast<const APozicijaSipke*>(o))
+            sve = p->JeLiDuzinaSipkeUGraniciZaPrevoz(plan, zadata, jedinicaPoMetru);
+        mgr.closeobj(o);
+    }
+    return sve;
+}
+
+int COplata::NadjiJednakuPozicijuSipke(const APozicijaSipke* p, CTransform* transformacija, int* obrnuta,
+                                       const CToler& tol) const
+{
+    if (!p) return -1;
+    std::unique_ptr<AObjectIdArray> lista(ObjectArrayR(0));
+    CBaseManager mgr(database());
+    for (int i = 0; lista && i < lista->BrojElemenata(); ++i)
+    {
+        S4Object* o = mgr.getobjR(lista->DajId(i));
+        auto* druga = dynamic_cast<const APozicijaSipke*>(o);
+        const bool jednaka = druga && druga != p && p->JednakaSa(druga, transformacija, obrnuta, tol, 1);
+        mgr.closeobj(o);
+        if (jednaka) return i;
+    }
+    return -1;
 }

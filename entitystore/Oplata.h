@@ -8,6 +8,12 @@
 
 #include <vector>
 
+class APozicijaSipke;
+class CBaseManager;
+class CToler;
+class CTransform;
+class CPodaciSipkiPlanaSecenja;
+
 class ENTITYSTORE_API COplata : public CS4Sadrzalac
 {
 public:
@@ -47,6 +53,13 @@ public:
     // the entity's parent is no bar position.
     static int PronadjiIdPozicijeIOplateOdEntiteta(const CId& entitet, CId& pozicija, CId& oplata);
     int GetBrojIskoriscenihPozMreza() const;
+    // The index in the position list of the first position equal to p (JednakaSa, straight bars
+    // compared with their planes), −1 when none is; p itself is skipped.
+    int NadjiJednakuPozicijuSipke(const APozicijaSipke* p, CTransform* transformacija, int* obrnuta,
+                                  const CToler& tol) const;
+    // Whether every bar position of the formwork fits the transport limits of the plan.
+    bool JesuLiDuzinePozicijaUGraniciZaPrevoz(CBaseManager& mgr, const CPodaciSipkiPlanaSecenja& plan,
+                                              double jedinicaPoMetru) const;
 
     // The smallest number of 1..najvise that `korisceni` lacks, −1 when all are used; numbers
     // outside 1..najvise are ignored.

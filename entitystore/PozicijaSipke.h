@@ -12,8 +12,10 @@
 #include "entitystore/S4Sadrzalac.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Transform.h"
+#include "settings/ZakonPromene.h"
 
 template <class T> class OCArray;
+class CPodaciSipkiPlanaSecenja;
 class CToler;
 class CUgaoSimY;
 
@@ -117,6 +119,58 @@ public:
     }
 
     static bool IspravanTipKuke(int tip) { return tip >= etkSlobodan && tip <= etkSpojnica; }
+
+    // Bending. The shaping item is the position's own, else the standard's of its drawing (the
+    // working drawing's, the built-in one without a document); lengths go into drawing units by
+    // the document's metres per unit. ok is 0 when the standard has no item of the position's
+    // grade and name (its grade 0, item 0 bend the bar then), when a hook or bend cannot be made
+    // or when the geometry is empty.
+
+    // The shaping item the position bends with; ispravno 0 when it is a stand-in.
+    COblikovanjeArmatureItem DajOblikovanjeZaSavijanje(int* ispravno = nullptr) const;
+    // g bent with the position's end kinds (none without saKukama) and, with zaobli, rounded
+    // corners; mapa gets the source segment of each output segment for a polyline bar. Returns ok.
+    int DajSavijenuPoliliniju(const CGeometrijaSipke& g, CPoliLinija3d& out, OCArray<int>* mapa, bool zaobli,
+                              bool saKukama, int* ok) const;
+    // Hooks drawn without arcs, corners sharp.
+    int DajPolilinijuSavijenuBezLukova(const CGeometrijaSipke& g, CPoliLinija3d& out,
+                                       OCArray<int>* mapa) const;
+    // The position's geometry moved to its canonical position, as a polyline.
+    void DajKanonizovanuPolilinijuPozicije(CPoliLinija3d& out) const;
+    void DajSavijenuKanonizovanuPolilinijuPozicije(CPoliLinija3d& out, OCArray<int>* mapa, bool zaobli,
+                                                   int* ok) const;
+    // The bent canonical polyline; the drawing polyline of a ring or a spiral.
+    void DajGeomZaPrikazUCelijiRazgovoraZa3dSipke(CPoliLinija3d& out) const;
+    // 1 for a spiral or a polyline that does not lie in one plane.
+    int JeLiSipka3d() const;
+    // The schedule length in metres: the developed centre line of the bent bar; with k = 1 and
+    // the multipliers in use plus Kr R2 / 2 + Kd d.
+    virtual SZakonPromene DuzinaGeometrijeZaSpecifikaciju(int k) const;
+    // The developed hook of each end in metres (straight part and arc); a null kind is the
+    // position's own.
+    void DuzineKukaZaSpecifikaciju(double& pocetak, double& kraj, const int* tip1 = nullptr,
+                                   const int* tip2 = nullptr) const;
+    // Whether the schedule length (k = 1; the longest bar of a variable position) is not above
+    // the stock length of the grade and item in the plan (zadata 1), else the plan's transport
+    // limit (zadata 0). Lengths come in metres from the position's document; the caller's units
+    // per metre are the same and change nothing.
+    // 1 when both positions are constant with the same grade and item (exact names), stirrup flag,
+    // multipliers and shaping, and the other's geometry moves rigidly onto this one with its end
+    // kinds matching: *obrnuta is 1 when it matches drawn from its other end, the end kinds then
+    // swapped. *transformacija takes the other's geometry onto this one. pravaSipka as for
+    // CGeometrijaSipke::Podudarne.
+    int JednakaSa(const APozicijaSipke* druga, CTransform* transformacija, int* obrnuta, const CToler& tol,
+                  int pravaSipka) const;
+    // The shape code of the bent constant bar, hooks included, with its parameters A, B, ... in
+    // drawing units: 0 one straight segment (A); 11 two legs at 90° ± 1° (A, B each leg plus
+    // d / 2); 21 three legs with two such bends turning the same way (A, C legs plus d / 2, B the
+    // web plus d); 75 a ring (A = 2r + d, B lap); 77 a spiral (A = 2r + d, B pitch, C turns).
+    // Another shape or a variable position: 0, kod −1, no parameters. skica is the bent bar in
+    // its canonical position with sharp corners (a ring or spiral itself).
+    int DajBritanskiKodSipke(CGeometrijaSipke& skica, int& kod, OCArray<double>& parametri, const CToler& tol,
+                             int opcija) const;
+    bool JeLiDuzinaSipkeUGraniciZaPrevoz(const CPodaciSipkiPlanaSecenja& plan, int& zadata,
+                                         double jedinicaPoMetru) const;
 
 protected:
     APozicijaSipke();

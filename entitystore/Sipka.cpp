@@ -60,7 +60,15 @@ int ASipka::BojaIzPodesavanja() const
 
 Adesk::Boolean ASipka::Nacrtaj(AcGiWorldDraw* wd)
 {
-    CGeometrijaSipke geometrija = GetGeometrijuSipke();
+    // The bar is drawn bent: hooks at its ends and rounded corners.
+    CGeometrijaSipke geometrija;
+    if (const APozicijaSipke* pozicija = Pozicija())
+    {
+        CPoliLinija3d savijena;
+        pozicija->DajSavijenuPoliliniju(pozicija->GetGeometrijuSipke(), savijena, nullptr, true, true,
+                                        nullptr);
+        geometrija = CGeometrijaSipke(savijena);
+    }
     geometrija.Transformisi(m_transform);
     int boja = GetSopstvenaBoja() >= 0 ? GetSopstvenaBoja() : BojaIzPodesavanja();
     wd->subEntityTraits().setColor((Adesk::UInt16)boja);

@@ -1,4 +1,5 @@
 #include "entitystore/VarPozicijaSipke.h"
+#include "coresvc/OCArray.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Tacka.h"
@@ -51,4 +52,32 @@ int CVarPozicijaSipke::InicijalizacijaZakonaPromeneSegmenata(const CId& pozicija
     if (!p) return 0;
     DefaultInicijalizacijaZakonaPromeneSegmenata(p->GetGeometrijuSipke(), zakoni);
     return 1;
+}
+
+void CVarPozicijaSipke::GetIzracunateGeometrijeSipki(OCArray<CPoliLinija3d>& out, int savijene, int, int,
+                                                     OCArray<CTransform>* polozaji, double, double,
+                                                     const CToler&, int, const CLinijaSerije*,
+                                                     const COblastSerije*, bool, int* ok) const
+{
+    out.RemoveAll();
+    if (polozaji) polozaji->RemoveAll();
+    CPoliLinija3d sipka;
+    int uspeh = 1;
+    if (savijene)
+        DajSavijenuPoliliniju(GetGeometrijuSipke(), sipka, nullptr, true, true, &uspeh);
+    else
+    {
+        CGeometrijaSipke g(GetGeometrijuSipke());
+        g.PoliLinearizuj();
+        sipka = g.GetPoliLinija3d();
+    }
+    out.Add(sipka);
+    if (polozaji) polozaji->Add(CTransform());
+    if (ok) *ok = uspeh;
+}
+
+void CVarPozicijaSipke::VratiDuzinePojedinacnihSipakaZaSpecifikaciju(CArray<double, double>& duzine) const
+{
+    duzine.RemoveAll();
+    duzine.Add(DuzinaGeometrijeZaSpecifikaciju(0).Konstanta());
 }

@@ -7,6 +7,9 @@
 #include "settings/BrojKomada.h"
 #include "settings/ZakonPromene.h"
 
+class CLinijaSerije;
+class COblastSerije;
+
 class ENTITYSTORE_API CVarPozicijaSipke : public APozicijaSipke
 {
 public:
@@ -28,6 +31,17 @@ public:
                                                              CArray<SZakonPromene>& zakoni);
     // The laws of the position's geometry; 0, the laws emptied, when the id is no bar position.
     static int InicijalizacijaZakonaPromeneSegmenata(const CId& pozicija, CArray<SZakonPromene>& zakoni);
+
+    // The bars of the position; until series give it laws, one bar: its own geometry, bent with
+    // savijene 1 (ok from the bending), else straight with the identity placement. The mirror
+    // flags, parameters, option, series line and area change nothing yet.
+    void GetIzracunateGeometrijeSipki(OCArray<CPoliLinija3d>& out, int savijene, int okoX, int okoY,
+                                      OCArray<CTransform>* polozaji, double osnovniParametar,
+                                      double parametar, const CToler& tol, int opcija,
+                                      const CLinijaSerije* linija, const COblastSerije* oblast,
+                                      bool saProverom, int* ok) const;
+    // The schedule length of each bar in metres.
+    void VratiDuzinePojedinacnihSipakaZaSpecifikaciju(CArray<double, double>& duzine) const;
 
     template <class O, class Op> static void Polja(O& o, Op& op, int) { op(o.m_bZakoniNaPoziciji); }
 

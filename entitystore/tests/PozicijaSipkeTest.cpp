@@ -1,3 +1,4 @@
+#include "PoliLinijaIzTacaka.h"
 #include "ProksiZapis.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
@@ -22,18 +23,6 @@
 namespace
 {
 constexpr double pi = std::numbers::pi;
-
-CPoliLinija3d Poli(std::initializer_list<CTacka> tacke)
-{
-    CPoliLinija3d p;
-    const CTacka* prethodna = nullptr;
-    for (const CTacka& t : tacke)
-    {
-        if (prethodna) p.DodajSegment(CDuz(*prethodna, t), TPL_KRAJ, 0, CToler::gDefltTol);
-        prethodna = &t;
-    }
-    return p;
-}
 
 // An L-shaped bar in the XY plane, 10 by 5.
 CGeometrijaSipke Geometrija()
@@ -371,7 +360,7 @@ TEST(PozicijaSipkeTest, ABarOpenForReadCanBeReadAgainButNotWritten)
     prvi.closeent(citan);
 }
 
-TEST(PozicijaSipkeTest, ABarDrawsItsPositionsGeometryUnderItsTransform)
+TEST(PozicijaSipkeTest, ABarDrawsItsPositionsBentGeometryUnderItsTransform)
 {
     Crtez c;
     CBaseManager mgr(&c.db);
@@ -397,10 +386,12 @@ TEST(PozicijaSipkeTest, ABarDrawsItsPositionsGeometryUnderItsTransform)
     };
     auto wd = crtaj();
     const auto& prim = wd->geometry().primitives();
-    ASSERT_EQ(2u, prim.size());
+    // Two legs and the rounded corner between them.
+    ASSERT_EQ(3u, prim.size());
     EXPECT_TRUE(prim[0].points.front().isEqualTo(AcGePoint3d(100, 10, 0)));
     EXPECT_EQ(1, prim[0].selectionMarker);
     EXPECT_EQ(2, prim[1].selectionMarker);
+    EXPECT_EQ(3, prim[2].selectionMarker);
     EXPECT_EQ(boje.m_nBojaUzengije, prim[0].color);
 
     auto* w = static_cast<ASipka*>(mgr.getentW(id));
