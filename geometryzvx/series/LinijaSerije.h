@@ -125,6 +125,20 @@ public:
     static double SvediUgaoNaUpravne(double ugao, CVektor const& pravac, CVektor const& normala,
                                      CToler const& tol);
 
+    // Height and second row. The derivation and the setter answer 1 when applied and 0,
+    // unchanged, when refused; q 1 skips the radial shortcut of an arc.
+    int OdrediVisinuPrekoTacke(CTacka const& p, CToler const& tol, int q);
+    void OdrediOdstojanjeDrugogReda0(CToler const& tol);
+    CTacka GetTackuZaVucenjeVisine() const;
+    int SetDuzinaVisine(double h, EtipSerije tip, CToler const& tol);
+    // Negative for a radial series with bars inwards.
+    double GetOznacenaVisina() const;
+    // Where p lies across the band from the line (0) to the second row (1), with the overshoot
+    // margin as a fraction of the height; 1 with r clamped into [0, 1] when p lies within it,
+    // dir the direction in which r grows.
+    int GetRelativnuVisinuTacke(CTacka const& p, double margina, double& r, CVektor const& ref, CVektor& dir,
+                                CToler const& tol) const;
+
     // Parameters along the line: the polyline scale and the series-line (LS) scale.
     void ConvertParamLS_toParamPoli(CArray<double, double> const& ls, CArray<double, double>& poli,
                                     CToler const& tol) const;
