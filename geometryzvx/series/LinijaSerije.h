@@ -139,6 +139,11 @@ public:
     int GetRelativnuVisinuTacke(CTacka const& p, double margina, double& r, CVektor const& ref, CVektor& dir,
                                 CToler const& tol) const;
 
+    // Into the cache system: a straight line from the origin along +x, with the plane normal
+    // as +z; an arc (a circle by its shortened arc) centred at the origin with its chord along
+    // +x and its normal turned towards the z axis of the user coordinate system.
+    void GetTransformToKesh(CTransform& t, CToler const& tol) const;
+
     // Parameters along the line: the polyline scale and the series-line (LS) scale.
     void ConvertParamLS_toParamPoli(CArray<double, double> const& ls, CArray<double, double>& poli,
                                     CToler const& tol) const;
