@@ -14,6 +14,7 @@
 class AcDbDwgFiler;
 class AcDbDxfFiler;
 class CDuz;
+class CKeshZaCrtanjeLinijeSerije;
 class CLuk;
 class CRavan;
 class CString;
@@ -144,6 +145,11 @@ public:
     // +x and its normal turned towards the z axis of the user coordinate system.
     void GetTransformToKesh(CTransform& t, CToler const& tol) const;
 
+    // Refills the cache for the series kind: frames, bars, offset outline and the ranges of the
+    // segments. With redakPrikaz the bars chosen for sparse display go to their own arrays.
+    void NapuniKesh(CKeshZaCrtanjeLinijeSerije& kesh, EtipSerije vrsta, double ofsPoc, double ofsKraj,
+                    double ofsGore, double ofsDole, CToler const& tol, int redakPrikaz) const;
+
     // Parameters along the line: the polyline scale and the series-line (LS) scale.
     void ConvertParamLS_toParamPoli(CArray<double, double> const& ls, CArray<double, double>& poli,
                                     CToler const& tol) const;
@@ -181,6 +187,12 @@ private:
     // The direction of the bars: the line (chord) turned by the bar angle in the plane.
     CVektor PravacSipki(CToler const& tol) const;
     double ParamFiksneTacke(int indeks) const;
+    // The bars of segment i a drawing considers (on the last segment of a circle without the
+    // one that meets the first bar): their parameters and, in sparse mode, 1 for each bar
+    // chosen for sparse display.
+    void SipkeZaCrtanje(int i, int redakPrikaz, CArray<double>& parametri, CArray<int>& izabrane) const;
+    void NapuniKeshDuzi(CKeshZaCrtanjeLinijeSerije& kesh, EtipSerije vrsta, double ofsPoc, double ofsKraj,
+                        double ofsGore, double ofsDole, CToler const& tol, int redakPrikaz) const;
     void VratiFiksnuTackuNaPrethodniPolozaj(CTacka const& prethodna, CToler const& tol);
 
     ETipGeomLinije m_eTipGeomLinije = eDuz;
