@@ -42,7 +42,8 @@ COblastSerije Oblast()
     int err = 0;
     CPoliLinija2d p = Pravougaonik();
     CPoliLinija2d kontura;
-    kontura.DodajSegment(CLuk2d(CTacka2d(0, 0), CTacka2d(2, -1), CTacka2d(4, 0), err), CToler::gDefltTol, false);
+    kontura.DodajSegment(CLuk2d(CTacka2d(0, 0), CTacka2d(2, -1), CTacka2d(4, 0), err), CToler::gDefltTol,
+                         false);
     for (int i = 1; i < 4; ++i)
     {
         CSegment2d* s = nullptr;
