@@ -7,6 +7,7 @@
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Krug2d.h"
 #include "geometryzvx/series/LinijaSerije.h"
+#include "geometryzvx/series/OblastSerije.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Luk2d.h"
 #include "geometryzvx/primitives/Matrica.h"
@@ -33,6 +34,26 @@ namespace
 CPoliLinija2d Pravougaonik()
 {
     return CPoliLinija2d(CGabarit2d(CTacka2d(0, 0), CTacka2d(4, 3)));
+}
+
+// A series area of a rectangle with an arc side: the empty area writes no readable record.
+COblastSerije Oblast()
+{
+    int err = 0;
+    CPoliLinija2d p = Pravougaonik();
+    CPoliLinija2d kontura;
+    kontura.DodajSegment(CLuk2d(CTacka2d(0, 0), CTacka2d(2, -1), CTacka2d(4, 0), err), CToler::gDefltTol,
+                         false);
+    for (int i = 1; i < 4; ++i)
+    {
+        CSegment2d* s = nullptr;
+        p.GetSegment(i, s);
+        kontura.DodajSegment(*s, CToler::gDefltTol, false);
+        delete s;
+    }
+    COblastSerije o;
+    o.Init(CPoliLinija3d(kontura, CToler::gDefltTol), 0, CToler::gDefltTol);
+    return o;
 }
 
 CLuk2d Luk()
@@ -81,6 +102,7 @@ const std::vector<fuzz::SRecordCase>& Cases()
         fuzz::AddRecordCases<CVektor2d>(c, "Vektor2d");
         fuzz::AddRecordCases<CLinijaSerije>(c, "LinijaSerije");
         fuzz::AddRecordCases<CSegmentLinijeSerije>(c, "SegmentLinijeSerije");
+        fuzz::AddRecordCases<COblastSerije>(c, "OblastSerije", Oblast);
         return c;
     }();
     return cases;

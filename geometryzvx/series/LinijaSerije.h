@@ -14,6 +14,7 @@
 class AcDbDwgFiler;
 class AcDbDxfFiler;
 class CDuz;
+class CKeshZaCrtanjeLinijeSerije;
 class CLuk;
 class CRavan;
 class CString;
@@ -125,6 +126,30 @@ public:
     static double SvediUgaoNaUpravne(double ugao, CVektor const& pravac, CVektor const& normala,
                                      CToler const& tol);
 
+    // Height and second row. The derivation and the setter answer 1 when applied and 0,
+    // unchanged, when refused; q 1 skips the radial shortcut of an arc.
+    int OdrediVisinuPrekoTacke(CTacka const& p, CToler const& tol, int q);
+    void OdrediOdstojanjeDrugogReda0(CToler const& tol);
+    CTacka GetTackuZaVucenjeVisine() const;
+    int SetDuzinaVisine(double h, EtipSerije tip, CToler const& tol);
+    // Negative for a radial series with bars inwards.
+    double GetOznacenaVisina() const;
+    // Where p lies across the band from the line (0) to the second row (1), with the overshoot
+    // margin as a fraction of the height; 1 with r clamped into [0, 1] when p lies within it,
+    // dir the direction in which r grows.
+    int GetRelativnuVisinuTacke(CTacka const& p, double margina, double& r, CVektor const& ref, CVektor& dir,
+                                CToler const& tol) const;
+
+    // Into the cache system: a straight line from the origin along +x, with the plane normal
+    // as +z; an arc (a circle by its shortened arc) centred at the origin with its chord along
+    // +x and its normal turned towards the z axis of the user coordinate system.
+    void GetTransformToKesh(CTransform& t, CToler const& tol) const;
+
+    // Refills the cache for the series kind: frames, bars, offset outline and the ranges of the
+    // segments. With redakPrikaz the bars chosen for sparse display go to their own arrays.
+    void NapuniKesh(CKeshZaCrtanjeLinijeSerije& kesh, EtipSerije vrsta, double ofsPoc, double ofsKraj,
+                    double ofsGore, double ofsDole, CToler const& tol, int redakPrikaz) const;
+
     // Parameters along the line: the polyline scale and the series-line (LS) scale.
     void ConvertParamLS_toParamPoli(CArray<double, double> const& ls, CArray<double, double>& poli,
                                     CToler const& tol) const;
@@ -162,6 +187,12 @@ private:
     // The direction of the bars: the line (chord) turned by the bar angle in the plane.
     CVektor PravacSipki(CToler const& tol) const;
     double ParamFiksneTacke(int indeks) const;
+    // The bars of segment i a drawing considers (on the last segment of a circle without the
+    // one that meets the first bar): their parameters and, in sparse mode, 1 for each bar
+    // chosen for sparse display.
+    void SipkeZaCrtanje(int i, int redakPrikaz, CArray<double>& parametri, CArray<int>& izabrane) const;
+    void NapuniKeshDuzi(CKeshZaCrtanjeLinijeSerije& kesh, EtipSerije vrsta, double ofsPoc, double ofsKraj,
+                        double ofsGore, double ofsDole, CToler const& tol, int redakPrikaz) const;
     void VratiFiksnuTackuNaPrethodniPolozaj(CTacka const& prethodna, CToler const& tol);
 
     ETipGeomLinije m_eTipGeomLinije = eDuz;

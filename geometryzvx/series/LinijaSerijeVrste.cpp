@@ -199,3 +199,31 @@ double CLinijaSerije::SvediUgaoNaUpravne(double ugao, CVektor const& pravac, CVe
         if (std::fabs(ugao - kandidati[i]) < std::fabs(ugao - najblizi)) najblizi = kandidati[i];
     return uOpseg(najblizi);
 }
+
+void CLinijaSerije::GetTransformToKesh(CTransform& t, CToler const& tol) const
+{
+    if (m_Poli3d.BrojSegmenata() < 1) return;
+    CDuz duz;
+    CLuk luk;
+    if (m_eTipGeomLinije == eDuz)
+    {
+        CVektor x(m_Poli3d.GetCvor(0), m_Poli3d.GetCvor(1));
+        x.Normalizuj(tol);
+        CVektor z = GetNormaluNaRavan();
+        z.Normalizuj(tol);
+        CVektor y = z * x;
+        y.Normalizuj(tol);
+        const CVektor svet[3] = {CVektor::xVektor, CVektor::yVektor, CVektor::zVektor};
+        const CVektor linija[3] = {x, y, z};
+        t.SetJed();
+        t.PrevediSistemUSistem(svet, CTacka(0, 0, 0), linija, m_Poli3d.GetCvor(0));
+        return;
+    }
+    if (m_eTipGeomLinije == eKrug)
+        NapraviSkraceniLukOdKruga(luk, tol);
+    else if (m_Poli3d.GetSegment(0, duz, luk, tol) != ASegment3d::SG_LUK3D)
+        return;
+    CVektor z(0, 0, 1);
+    z.Transformisi(CTransform::GetConvert2dTo3d());
+    CLuk::GetTransformToKanonskiPolozaj(luk, t, &z, tol);
+}

@@ -1,0 +1,84 @@
+// The series area: the four-sided region of a slab that one series of bars covers. A closed
+// planar contour in the area's own plane and the placement that puts that plane into the
+// drawing. Bars run across from side 0 to side 2; sides 1 and 3 are the first and the last bar.
+// A plain value.
+#pragma once
+
+#include "classlib/CArray.h"
+#include "coresvc/OCArray.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/primitives/Duz2d.h"
+#include "geometryzvx/primitives/GeometryZVXApi.h"
+#include "geometryzvx/primitives/Transform.h"
+#include "host/AcDb.h"
+
+class AcDbDwgFiler;
+class AcDbDxfFiler;
+class CPoliLinija3d;
+class CToler;
+
+class GEOMETRYZVX_API COblastSerije
+{
+public:
+    static const unsigned short kCurrentVersionNumber = 1;
+
+    // Empty contour, identity placement, both dimension-line parameters 0.
+    COblastSerije();
+    COblastSerije(COblastSerije const& o);
+    COblastSerije& operator=(COblastSerije const& o);
+    ~COblastSerije();
+
+    CPoliLinija2d const& GetPoli2d() const { return m_Poli2d; }
+    CTransform const& GetTransform() const { return m_Transform; }
+    double GetParamKL2() const { return m_dParamKL2; }
+
+    // Non-zero for equal contours (default tolerance), placements and parameters (tol).
+    int Jednake(COblastSerije const& o, CToler const& tol) const;
+    // The contour lifted to z = 0 and placed.
+    void GetKaoPoli3d(CPoliLinija3d& p, CToler const& tol) const;
+    // t after the placement: the area moves with it.
+    void Transformisi(CTransform const& t);
+    // Brings the contour into its canonical position; the area keeps its place in the drawing.
+    void DovediPoli2dUKanonPoz(CToler const& tol);
+    // The area of a closed planar polyline of four sides, of which sides 1 and 3 are straight
+    // (renumbered by one when needed). With preferenca a contour without arcs whose sides 0
+    // and 2 alone are parallel is renumbered so that they become sides 1 and 3. 1, or 0 with
+    // the area unchanged.
+    int Init(CPoliLinija3d const& p, int preferenca, CToler const& tol);
+
+    // On the command line, indented by twice the level.
+    void Dump(int nivo) const;
+
+    // The record: version, contour, placement, both parameters. A read that fails leaves the
+    // area as it was and answers its status: the stream's, eMakeMeProxy for an unknown
+    // version, eInvalidInput for a contour that is not closed with four sides.
+    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus WriteToDWG2005(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
+    Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
+    Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
+
+    // Bars across an area, in its plane. Per series-line parameter: the parameter on side 0
+    // where the bar starts, the one on side 2 where it ends and the bar from side 0 to side 2.
+    // A probe that misses side 0 or side 2 gives -1 for that parameter and a bar of no length
+    // at the probe's point.
+    static void GetPruzanjaSipki(CPoliLinija2d const& kontura, CPoliLinija2d const& linijaSerije,
+                                 CArray<double, double> const& parametri, CArray<double, double>& naNultoj,
+                                 CArray<double, double>& naDrugoj, OCArray<CDuz2d>& sipke, CToler const& tol);
+    // 1 when side 0 lies above side 2 along the probe through the middle of the series line
+    // (for a line at the bar angle ugao, for an arc vertical).
+    static int NultiSegmentGore(CPoliLinija2d const& kontura, CPoliLinija2d const& linijaSerije, double ugao,
+                                CToler const& tol);
+
+private:
+    friend class COblastSerijeZapis;
+    friend struct OblastSerijeStanje;
+
+    // Old side a of a four-sided contour becomes side 0.
+    static void ShiftujPoli2d(CPoliLinija2d& kontura, int a, CToler const& tol);
+
+    CPoliLinija2d m_Poli2d;
+    CTransform m_Transform;
+    double m_dParamKL1 = 0.0;
+    double m_dParamKL2 = 0.0;
+};
