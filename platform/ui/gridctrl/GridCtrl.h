@@ -39,11 +39,12 @@ class CInPlaceEdit;
 // The id of the in-place editors.
 #define IDC_INPLACE_CONTROL 8
 
+// Row and column first, so that a GV_DISPINFO read as NM_GRIDVIEW gives the cell.
 struct GV_ITEM
 {
-    UINT mask = 0;
     int row = -1;
     int col = -1;
+    UINT mask = 0;
     UINT nState = 0;
     UINT nFormat = 0;
     int iImage = -1;
