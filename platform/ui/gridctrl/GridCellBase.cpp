@@ -93,7 +93,8 @@ BOOL CGridCellBase::Draw(CDC* pDC, int, int, CRect rect, BOOL bEraseBkgnd)
     return DrawStandard(pDC, rect, bEraseBkgnd, true);
 }
 
-BOOL CGridCellBase::DrawStandard(CDC* pDC, CRect rect, BOOL bEraseBkgnd, bool honourVariant)
+BOOL CGridCellBase::DrawStandard(CDC* pDC, CRect rect, BOOL bEraseBkgnd, bool honourVariant,
+                                 const BackgroundFill& fill)
 {
     CGridCtrl* grid = GetGrid();
     if (!pDC || !grid || !GetDefaultCell()) return FALSE;
@@ -107,7 +108,14 @@ BOOL CGridCellBase::DrawStandard(CDC* pDC, CRect rect, BOOL bEraseBkgnd, bool ho
     bool highlighted = IsDropHighlighted() || (IsSelected() && !focused);
     COLORREF textClr = highlighted ? GetSysColor(COLOR_HIGHLIGHTTEXT) : ShownTextClr();
     COLORREF backClr = highlighted ? GetSysColor(COLOR_HIGHLIGHT) : ShownBackClr();
-    if (bEraseBkgnd || focused || highlighted) pDC->FillSolidRect(&rect, backClr);
+    if (bEraseBkgnd || focused || highlighted)
+    {
+        // A fill of its own where the cell has a colour of its own or is marked.
+        if (fill && (GetBackClr() != CLR_DEFAULT || focused || highlighted))
+            fill(pDC, rect, backClr);
+        else
+            pDC->FillSolidRect(&rect, backClr);
+    }
     if (focused)
     {
         // The focus frame: one black pixel inside the cell's edge.

@@ -8,6 +8,8 @@
 #include "classlib/CString.h"
 #include "gfx/Gdi.h"
 
+#include <functional>
+
 class CDC;
 class CFont;
 class CGridCtrl;
@@ -107,8 +109,12 @@ public:
     int GetTopOffset() const { return m_nTopOffset; }
 
 protected:
-    // The drawing without this variant's ignore-focus flag and top offset.
-    BOOL DrawStandard(CDC* pDC, CRect rect, BOOL bEraseBkgnd, bool honourVariant);
+    // Fills the cell's background rectangle with the colour.
+    using BackgroundFill = std::function<void(CDC* pDC, const CRect& rect, COLORREF colour)>;
+    // The drawing, with or without this variant's ignore-focus flag and top offset, and with
+    // the fill of the background when one is given.
+    BOOL DrawStandard(CDC* pDC, CRect rect, BOOL bEraseBkgnd, bool honourVariant,
+                      const BackgroundFill& fill = {});
     // The text colour to draw with: the cell's own, else the default cell's.
     COLORREF ShownTextClr() const;
     COLORREF ShownBackClr() const;
