@@ -25,6 +25,8 @@ int CEditCtrlAnsiMsgHook::HookWindow(CWnd* pWnd)
 
 void CEditCtrlAnsiMsgHook::_CreateCustomFont(BYTE charset)
 {
+    // A font made for an edit that has gone is made anew for this one.
+    if (m_bCustomFontMade && !::IsWindow(m_hEdit)) _DeleteCustomFont();
     if (m_bCustomFontMade || !m_pWndHooked) return;
     LOGFONTW lf{};
     CFont* font = m_pWndHooked->GetFont();

@@ -2,6 +2,8 @@
 
 #include "ui/gridctrl/GridCtrl.h"
 
+#include <string>
+
 CInPlaceEdit* CInPlaceEdit::Start(CGridCtrl* grid, const CRect& rect, DWORD style, UINT id, int row, int col,
                                   const CString& text, UINT firstChar)
 {
@@ -44,10 +46,11 @@ void CInPlaceEdit::EndEdit(UINT key, bool cancelled)
     CGridCtrl* grid = m_pGrid;
     int row = m_nRow, col = m_nCol;
     bool shift = GetKeyState(VK_SHIFT) < 0;
-    CString text;
-    GetWindowText(text);
+    // Read through the window's procedures, which may convert it.
+    std::wstring text((size_t)SendMessage(WM_GETTEXTLENGTH) + 1, L'\0');
+    text.resize((size_t)SendMessage(WM_GETTEXT, (WPARAM)text.size(), (LPARAM)text.data()));
     DestroyWindow();
-    grid->OnEndInPlaceEdit(row, col, text, key, shift, cancelled);
+    grid->OnEndInPlaceEdit(row, col, text.c_str(), key, shift, cancelled);
 }
 
 LRESULT CInPlaceEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

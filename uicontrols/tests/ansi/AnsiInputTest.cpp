@@ -2,6 +2,8 @@
 #include "uicontrols/EditCtrlAnsiMsgHook.h"
 
 #include "../EditTestSupport.h"
+#include "../GridTestSupport.h"
+#include "uicontrols/AnsiGridCell.h"
 
 #include "coresvc/RegUtility.h"
 #include "coresvc/Translator.h"
@@ -108,4 +110,46 @@ TEST(EditCtrlAnsi, InterfaceKeepsTheSelection)
     EXPECT_EQ(start, 1);
     EXPECT_EQ(end, 3);
     EXPECT_EQ(std::wstring(ansi.GetText(true).GetString()), L"Жица ?");
+}
+
+TEST(AnsiGridCell, GridEditsInTheSecondLanguage)
+{
+    SetLanguages(1251, 204);
+    gridtest::Owner owner;
+    gridtest::Grid grid(owner, 2, 2, 1, 1);
+    CAnsiGridCell::InitializeAnsiGrid(grid, nullptr);
+    for (BOOL fixedRow : {FALSE, TRUE})
+        for (BOOL fixedCol : {FALSE, TRUE})
+            EXPECT_EQ(grid.GetDefaultCell(fixedRow, fixedCol)->GetFont()->lfCharSet, 204);
+    EXPECT_FALSE(grid.GetCell(1, 1)->IsKindOf(RUNTIME_CLASS(CAnsiGridCell)));
+    grid.SetRowCount(3);
+    ASSERT_TRUE(grid.GetCell(2, 1)->IsKindOf(RUNTIME_CLASS(CAnsiGridCell)));
+
+    // The editor gets the character set and the cell's text, and holds what the code page can.
+    grid.SetItemText(2, 1, L"Жица");
+    HWND edit = (HWND)SendMessageW(grid, ui::GRIDM_EDITCELL, MAKEWPARAM(2, 1), 0);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(FontOf(edit).lfCharSet, 204);
+    EXPECT_EQ(Text(edit), L"Жица");
+    ui::test::ReplaceText(edit, L"Łódź Жица");
+    ui::test::Key(VK_RETURN);
+    EXPECT_EQ(grid.GetItemText(2, 1), CString(L"??d? Жица"));
+    // A second editor of the cell gets the character set too.
+    ASSERT_TRUE(ui::test::EditCell(grid, 2, 1, L"Ж", VK_TAB));
+    EXPECT_EQ(grid.GetItemText(2, 1), CString(L"Ж"));
+    edit = (HWND)SendMessageW(grid, ui::GRIDM_EDITCELL, MAKEWPARAM(2, 1), 0);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(FontOf(edit).lfCharSet, 204);
+}
+
+TEST(AnsiGridCell, SameCharacterSetChangesNothing)
+{
+    SetLanguages(1250, 238);
+    gridtest::Owner owner;
+    gridtest::Grid grid(owner, 2, 2, 1, 1);
+    BYTE before = grid.GetDefaultCell(FALSE, FALSE)->GetFont()->lfCharSet;
+    CAnsiGridCell::InitializeAnsiGrid(grid, nullptr);
+    EXPECT_EQ(grid.GetDefaultCell(FALSE, FALSE)->GetFont()->lfCharSet, before);
+    EXPECT_EQ(grid.GetDefaultCellType(), RUNTIME_CLASS(CGridCell));
+    EXPECT_FALSE(CAnsiGridCell().IsAnsiMode());
 }
