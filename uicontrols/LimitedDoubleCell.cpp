@@ -11,16 +11,12 @@ IMPLEMENT_DYNCREATE(CLimitedQuestionMarkDoubleCell, CLimitedDoubleCell)
 
 void CLimitedDoubleCell::SetLocalMin(double min, int included)
 {
-    m_dMin = min;
-    m_bHasMin = 1;
-    m_bMinIncluded = included;
+    m_limits.SetMin(min, included);
 }
 
 void CLimitedDoubleCell::SetLocalMax(double max, int included)
 {
-    m_dMax = max;
-    m_bHasMax = 1;
-    m_bMaxIncluded = included;
+    m_limits.SetMax(max, included);
 }
 
 void CLimitedDoubleCell::SetBrojDecimala(int decimals)
@@ -39,13 +35,6 @@ bool CLimitedDoubleCell::Read(LPCTSTR str, double& value) const
     return end != str;
 }
 
-bool CLimitedDoubleCell::WithinLimits(double value) const
-{
-    if (m_bHasMin && (value < m_dMin || (value == m_dMin && !m_bMinIncluded))) return false;
-    if (m_bHasMax && (value > m_dMax || (value == m_dMax && !m_bMaxIncluded))) return false;
-    return true;
-}
-
 CString CLimitedDoubleCell::Fixed(double value) const
 {
     CString text;
@@ -61,7 +50,7 @@ CString CLimitedDoubleCell::Shown(double value) const
 BOOL CLimitedDoubleCell::ValidateEdit(LPCTSTR str)
 {
     double value = 0;
-    if (!Read(str, value) || !WithinLimits(value)) return FALSE;
+    if (!Read(str, value) || !m_limits.Allow(value)) return FALSE;
     m_dValue = value;
     SetText(Shown(value));
     return TRUE;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "uicontrols/UiControlsApi.h"
+#include "uicontrols/CellLimits.h"
 #include "ui/gridctrl/GridCell.h"
 
 class UICONTROLS_API CLimitedDoubleCell : public CGridCell
@@ -35,16 +36,10 @@ protected:
     virtual CString Shown(double value) const;
     // Reads the text as a number; false when it holds none or has another character.
     bool Read(LPCTSTR str, double& value) const;
-    bool WithinLimits(double value) const;
     CString Fixed(double value) const;
 
     double m_dValue = 0;
-    double m_dMin = 0;
-    double m_dMax = 0;
-    int m_bHasMin = 0;
-    int m_bHasMax = 0;
-    int m_bMinIncluded = 0;
-    int m_bMaxIncluded = 0;
+    cells::Limits<double> m_limits;
     int m_nDecimals = 2;
 };
 

@@ -16,10 +16,8 @@ BOOL CLimitedIntCell::ValidateEdit(LPCTSTR str)
     errno = 0;
     long long read = wcstoll(str, &end, 10);
     if (end == str || errno == ERANGE || read < INT_MIN || read > INT_MAX) return FALSE;
-    int value = (int)read;
-    if (m_bHasMin && (value < m_nMin || (value == m_nMin && !m_bMinIncluded))) return FALSE;
-    if (m_bHasMax && (value > m_nMax || (value == m_nMax && !m_bMaxIncluded))) return FALSE;
-    Set(value);
+    if (!m_limits.Allow((int)read)) return FALSE;
+    Set((int)read);
     return TRUE;
 }
 
@@ -29,18 +27,4 @@ void CLimitedIntCell::Set(int value)
     CString text;
     text.Format(L"%d", value);
     SetText(text);
-}
-
-void CLimitedIntCell::SetMin(int min, int included)
-{
-    m_nMin = min;
-    m_bHasMin = 1;
-    m_bMinIncluded = included;
-}
-
-void CLimitedIntCell::SetMax(int max, int included)
-{
-    m_nMax = max;
-    m_bHasMax = 1;
-    m_bMaxIncluded = included;
 }

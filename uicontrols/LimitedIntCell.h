@@ -3,6 +3,7 @@
 #pragma once
 
 #include "uicontrols/UiControlsApi.h"
+#include "uicontrols/CellLimits.h"
 #include "ui/gridctrl/GridCell.h"
 
 class UICONTROLS_API CLimitedIntCell : public CGridCell
@@ -18,15 +19,10 @@ public:
     void Set(int value);
     int Get() const { return m_nValue; }
     // Included: the limit itself is allowed.
-    void SetMin(int min, int included);
-    void SetMax(int max, int included);
+    void SetMin(int min, int included) { m_limits.SetMin(min, included); }
+    void SetMax(int max, int included) { m_limits.SetMax(max, included); }
 
 private:
     int m_nValue = 0;
-    int m_nMin = 0;
-    int m_nMax = 0;
-    int m_bHasMin = 0;
-    int m_bHasMax = 0;
-    int m_bMinIncluded = 0;
-    int m_bMaxIncluded = 0;
+    cells::Limits<int> m_limits;
 };

@@ -233,119 +233,104 @@ CGridDefaultCell* CGridCtrl::GetDefaultCell(BOOL bFixedRow, BOOL bFixedCol) cons
     return &m_cellDefault;
 }
 
+namespace
+{
+// Changes the cell with the step and redraws it; false for a cell outside the grid.
+template <class Step> BOOL ChangeCell(CGridCtrl& grid, int nRow, int nCol, Step step)
+{
+    CGridCellBase* cell = grid.GetCell(nRow, nCol);
+    if (!cell) return FALSE;
+    step(*cell);
+    grid.RedrawCell(nRow, nCol);
+    return TRUE;
+}
+
+// What the step reads of the cell, or the fallback for a cell outside the grid.
+template <class T, class Step> T ReadCell(const CGridCtrl& grid, int nRow, int nCol, T fallback, Step step)
+{
+    CGridCellBase* cell = grid.GetCell(nRow, nCol);
+    return cell ? (T)step(*cell) : fallback;
+}
+} // namespace
+
 BOOL CGridCtrl::SetItemText(int nRow, int nCol, LPCTSTR str)
 {
-    CGridCellBase* cell = GetCell(nRow, nCol);
-    if (!cell) return FALSE;
-    cell->SetText(str);
-    RedrawCell(nRow, nCol);
-    return TRUE;
+    return ChangeCell(*this, nRow, nCol, [&](CGridCellBase& cell) { cell.SetText(str); });
 }
 
 CString CGridCtrl::GetItemText(int nRow, int nCol) const
 {
-    CGridCellBase* cell = GetCell(nRow, nCol);
-    return cell ? CString(cell->GetText()) : CString();
+    return ReadCell(*this, nRow, nCol, CString(),
+                    [](CGridCellBase& cell) { return CString(cell.GetText()); });
 }
 
 BOOL CGridCtrl::SetItemData(int nRow, int nCol, LPARAM lParam)
 {
-    CGridCellBase* cell = GetCell(nRow, nCol);
-    if (!cell) return FALSE;
-    cell->SetData(lParam);
-    return TRUE;
+    return ChangeCell(*this, nRow, nCol, [&](CGridCellBase& cell) { cell.SetData(lParam); });
 }
 
 LPARAM CGridCtrl::GetItemData(int nRow, int nCol) const
 {
-    CGridCellBase* cell = GetCell(nRow, nCol);
-    return cell ? cell->GetData() : 0;
+    return ReadCell(*this, nRow, nCol, (LPARAM)0, [](CGridCellBase& cell) { return cell.GetData(); });
 }
 
 BOOL CGridCtrl::SetItemImage(int nRow, int nCol, int iImage)
 {
-    CGridCellBase* cell = GetCell(nRow, nCol);
-    if (!cell) return FALSE;
-    cell->SetImage(iImage);
-    RedrawCell(nRow, nCol);
-    return TRUE;
+    return ChangeCell(*this, nRow, nCol, [&](CGridCellBase& cell) { cell.SetImage(iImage); });
 }
 
 int CGridCtrl::GetItemImage(int nRow, int nCol) const
 {
-    CGridCellBase* cell = GetCell(nRow, nCol);
-    return cell ? cell->GetImage() : -1;
+    return ReadCell(*this, nRow, nCol, -1, [](CGridCellBase& cell) { return cell.GetImage(); });
 }
 
 BOOL CGridCtrl::SetItemState(int nRow, int nCol, UINT state)
 {
-    CGridCellBase* cell = GetCell(nRow, nCol);
-    if (!cell) return FALSE;
     // The fixed and focus states stay the grid's.
     const DWORD kept = GVIS_FIXED | GVIS_FIXEDROW | GVIS_FIXEDCOL | GVIS_FOCUSED;
-    cell->SetState((state & ~kept) | (cell->GetState() & kept));
-    RedrawCell(nRow, nCol);
-    return TRUE;
+    return ChangeCell(*this, nRow, nCol,
+                      [&](CGridCellBase& cell)
+                      { cell.SetState((state & ~kept) | (cell.GetState() & kept)); });
 }
 
 UINT CGridCtrl::GetItemState(int nRow, int nCol) const
 {
-    CGridCellBase* cell = GetCell(nRow, nCol);
-    return cell ? (UINT)cell->GetState() : 0;
+    return ReadCell(*this, nRow, nCol, 0u, [](CGridCellBase& cell) { return cell.GetState(); });
 }
 
 BOOL CGridCtrl::SetItemFormat(int nRow, int nCol, UINT nFormat)
 {
-    CGridCellBase* cell = GetCell(nRow, nCol);
-    if (!cell) return FALSE;
-    cell->SetFormat(nFormat);
-    RedrawCell(nRow, nCol);
-    return TRUE;
+    return ChangeCell(*this, nRow, nCol, [&](CGridCellBase& cell) { cell.SetFormat(nFormat); });
 }
 
 UINT CGridCtrl::GetItemFormat(int nRow, int nCol) const
 {
-    CGridCellBase* cell = GetCell(nRow, nCol);
-    return cell ? (UINT)cell->GetFormat() : 0;
+    return ReadCell(*this, nRow, nCol, 0u, [](CGridCellBase& cell) { return cell.GetFormat(); });
 }
 
 BOOL CGridCtrl::SetItemBkColour(int nRow, int nCol, COLORREF cr)
 {
-    CGridCellBase* cell = GetCell(nRow, nCol);
-    if (!cell) return FALSE;
-    cell->SetBackClr(cr);
-    RedrawCell(nRow, nCol);
-    return TRUE;
+    return ChangeCell(*this, nRow, nCol, [&](CGridCellBase& cell) { cell.SetBackClr(cr); });
 }
 
 COLORREF CGridCtrl::GetItemBkColour(int nRow, int nCol) const
 {
-    CGridCellBase* cell = GetCell(nRow, nCol);
-    return cell ? cell->GetBackClr() : CLR_DEFAULT;
+    return ReadCell(*this, nRow, nCol, CLR_DEFAULT, [](CGridCellBase& cell) { return cell.GetBackClr(); });
 }
 
 BOOL CGridCtrl::SetItemFgColour(int nRow, int nCol, COLORREF cr)
 {
-    CGridCellBase* cell = GetCell(nRow, nCol);
-    if (!cell) return FALSE;
-    cell->SetTextClr(cr);
-    RedrawCell(nRow, nCol);
-    return TRUE;
+    return ChangeCell(*this, nRow, nCol, [&](CGridCellBase& cell) { cell.SetTextClr(cr); });
 }
 
 COLORREF CGridCtrl::GetItemFgColour(int nRow, int nCol) const
 {
-    CGridCellBase* cell = GetCell(nRow, nCol);
-    return cell ? cell->GetTextClr() : CLR_DEFAULT;
+    return ReadCell(*this, nRow, nCol, CLR_DEFAULT, [](CGridCellBase& cell) { return cell.GetTextClr(); });
 }
 
 BOOL CGridCtrl::SetItemFont(int nRow, int nCol, const LOGFONTW* plf)
 {
-    CGridCellBase* cell = GetCell(nRow, nCol);
-    if (!cell) return FALSE;
-    cell->SetFont(plf);
-    RedrawCell(nRow, nCol);
-    return TRUE;
+    return ChangeCell(*this, nRow, nCol, [&](CGridCellBase& cell) { cell.SetFont(plf); });
 }
 
 // Focus, geometry and painting
