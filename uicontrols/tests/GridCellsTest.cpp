@@ -28,10 +28,11 @@ const COLORREF kWhite = RGB(255, 255, 255);
 // The box of the pixels in the rectangle that are not of the background; empty for none.
 CRect InkBox(HWND window, const CRect& rect, COLORREF background)
 {
+    gridtest::Surface pixel(window);
     CRect box(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
     for (int y = rect.top; y < rect.bottom; ++y)
         for (int x = rect.left; x < rect.right; ++x)
-            if (uit::GetPixel(window, x, y) != background)
+            if (pixel(x, y) != background)
                 box = CRect(std::min<int>(box.left, x), std::min<int>(box.top, y),
                             std::max<int>(box.right, x + 1), std::max<int>(box.bottom, y + 1));
     return box.left == INT_MAX ? CRect() : box;

@@ -28,9 +28,10 @@ IMPLEMENT_DYNCREATE(PickyCell, CGridCell)
 // The highest row of the cell's rectangle that holds a pixel of the colour; -1 for none.
 int TopOfColour(HWND window, const CRect& rect, COLORREF colour)
 {
+    gridtest::Surface pixel(window);
     for (int y = rect.top; y < rect.bottom; ++y)
         for (int x = rect.left; x < rect.right; ++x)
-            if (uit::GetPixel(window, x, y) == colour) return y;
+            if (pixel(x, y) == colour) return y;
     return -1;
 }
 } // namespace

@@ -76,6 +76,22 @@ private:
     std::vector<std::string>* m_hookLog;
 };
 
+// The grid's own surface as it was last painted (a grid has no child windows but its editor),
+// read pixel by pixel without putting the window's picture together for each.
+class Surface
+{
+public:
+    explicit Surface(HWND window) : m_window(window), m_dc(::GetDC(window)) {}
+    ~Surface() { ::ReleaseDC(m_window, m_dc); }
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    COLORREF operator()(int x, int y) const { return ::GetPixel(m_dc, x, y); }
+
+private:
+    HWND m_window;
+    HDC m_dc;
+};
+
 inline std::string Focus(const CGridCtrl& grid)
 {
     return Owner::Cell(grid.GetFocusCell().row, grid.GetFocusCell().col);
