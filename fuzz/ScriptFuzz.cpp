@@ -1,7 +1,7 @@
 // The host program's script: lines read into the input queue, split into words, and the answers
 // to message boxes, popup menus, file dialogs, colour dialogs and colour-index dialogs taken
 // from the front of the queue; the answers to command-line prompts; each line also as the answer
-// of a dialog with an edit control that ticks a timer; entity picks, selections and a jig's
+// of a dialog with an edit control that ticks a timer and a grid; entity picks, selections and a jig's
 // drag and its angle and distance requests.
 #include "fuzz/Fuzz.h"
 #include "host/AcDbLine.h"
@@ -13,6 +13,7 @@
 #include "host/ScriptInput.h"
 #include "ui/CFileDialog.h"
 #include "ui/DialogTemplate.h"
+#include "ui/gridctrl/GridCtrl.h"
 #include "ui/Timers.h"
 #include "ui/Menu.h"
 
@@ -80,8 +81,15 @@ public:
     {
         CDialog::OnInitDialog();
         SetTimer(9009, 100, nullptr);
+        grid.SubclassDlgItem(1002, this);
+        grid.SetRowCount(3);
+        grid.SetColumnCount(3);
+        grid.SetFixedRowCount(1);
+        grid.SetFixedColumnCount(1);
+        grid.SetEnterIsTab(TRUE);
         return TRUE;
     }
+    CGridCtrl grid;
 };
 } // namespace
 
@@ -89,22 +97,24 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     if (!fuzz::SeedFolder().empty())
     {
-        fuzz::WriteSeed("script.scr",
-                        "; a script\nZVXNEWVER\nUIDEMO\ndialog 100\nset 1001 \"12.5\"\n"
-                        "click 1002\nitem 1003 \"Beton\"\nkey shift+tab\nspin 1004 +1\nok\nmsgbox yes\n"
-                        "menu 0\nmenu none\nfile \"a b.txt\" 2\nfile cancel\nrgb 1,2,3\n"
-                        "rgb cancel\ncolor 7\ncolor cancel\nSAVEAS \"a b.dxf\"\nmouse 1001 3,4 right ctrl\n"
-                        "drag 1001 1,2 -5,9 middle\nwheel 1001 -120 ctrl\nwait 250\nQZTTEXT\nint 45\n"
-                        "real -2.5e3\ntext \"dva dela\"\nkw kraj\nkw N\nenter\nesc\npt 1.5,-2\npt 1,2,3\n"
-                        "drag 4,5\nangle 30\ndist 2.5\npick 1 @1,2\npick last\npick last:LINE\npick none\n"
-                        "select 1 2\nselect all:LINE\nUCS 0,0 1,0 0,1\n");
+        fuzz::WriteSeed(
+            "script.scr",
+            "; a script\nZVXNEWVER\nUIDEMO\ndialog 100\nset 1001 \"12.5\"\n"
+            "click 1002\nitem 1003 \"Beton\"\nkey shift+tab\nspin 1004 +1\nok\nmsgbox yes\n"
+            "menu 0\nmenu none\nfile \"a b.txt\" 2\nfile cancel\nrgb 1,2,3\n"
+            "rgb cancel\ncolor 7\ncolor cancel\nSAVEAS \"a b.dxf\"\nmouse 1001 3,4 right ctrl\n"
+            "drag 1001 1,2 -5,9 middle\nwheel 1001 -120 ctrl\nwait 250\nQZTTEXT\nint 45\n"
+            "real -2.5e3\ntext \"dva dela\"\nkw kraj\nkw N\nenter\nesc\npt 1.5,-2\npt 1,2,3\n"
+            "drag 4,5\nangle 30\ndist 2.5\npick 1 @1,2\npick last\npick last:LINE\npick none\n"
+            "select 1 2\nselect all:LINE\nUCS 0,0 1,0 0,1\ncell 1002 1 2 \"1,5\"\ncell 1002 0 1 \"x\"\n");
         std::exit(0);
     }
     ui::DialogTemplate t;
     t.id = 100;
     t.style = WS_POPUP | WS_CAPTION | DS_MODALFRAME;
     t.rect = {0, 0, 100, 60};
-    t.items = {ui::DialogItem{L"Edit", L"", 1001, WS_VISIBLE | WS_TABSTOP, 0, {5, 5, 60, 12}}};
+    t.items = {ui::DialogItem{L"Edit", L"", 1001, WS_VISIBLE | WS_TABSTOP, 0, {5, 5, 60, 12}},
+               ui::DialogItem{L"MFCGridCtrl", L"", 1002, WS_VISIBLE | WS_TABSTOP, 0, {5, 20, 90, 35}}};
     ui::RegisterDialogTemplates(kModule, &t, 1);
     return 0;
 }

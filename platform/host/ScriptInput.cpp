@@ -120,7 +120,7 @@ namespace
 bool IsDialogAnswer(const std::wstring& word)
 {
     for (const wchar_t* w : {L"set", L"type", L"click", L"item", L"focus", L"key", L"ok", L"cancel", L"end",
-                             L"png", L"spin", L"mouse", L"drag", L"wheel", L"wait"})
+                             L"png", L"spin", L"mouse", L"drag", L"wheel", L"wait", L"cell"})
         if (word == w) return true;
     return false;
 }
@@ -283,6 +283,16 @@ bool Answer(CDialog& dialog, const InputLine& line, const std::vector<std::wstri
         if (!IsClass(dialog, words, L"msctls_updown32"))
             return fail(L"control " + words[1] + L" is no up-down control");
         ui::test::Spin(window, words[2] == L"+1" ? 1 : -1);
+    }
+    else if (verb == L"cell")
+    {
+        if (!control(window)) return false;
+        int row = -1, col = -1;
+        if (words.size() != 5 || !Number(words[2], row) || !Number(words[3], col))
+            return fail(L"\"cell\" needs a control id, a row, a column and a text");
+        if (!IsClass(dialog, words, L"MFCGridCtrl")) return fail(L"control " + words[1] + L" is no grid");
+        if (!ui::test::EditCell(window, row, col, words[4], VK_RETURN))
+            return fail(L"grid " + words[1] + L" cannot edit the cell " + words[2] + L" " + words[3]);
     }
     else if (verb == L"item")
     {

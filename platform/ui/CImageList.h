@@ -19,6 +19,15 @@
 
 typedef struct _IMAGELIST* HIMAGELIST;
 
+struct IMAGEINFO
+{
+    HBITMAP hbmImage;
+    HBITMAP hbmMask;
+    int Unused1;
+    int Unused2;
+    RECT rcImage;
+};
+
 class CImageList
 {
 public:
@@ -38,6 +47,13 @@ public:
     int Add(CBitmap* bitmap, COLORREF mask);
     // Draws the image with its corner at the point; FALSE for an index outside the list.
     BOOL Draw(CDC* dc, int image, POINT point, UINT style);
+    // The image's rectangle (at 0,0; no bitmaps given); FALSE for an index outside the list.
+    BOOL GetImageInfo(int image, IMAGEINFO* info) const
+    {
+        if (!info || image < 0 || image >= GetImageCount()) return FALSE;
+        *info = IMAGEINFO{nullptr, nullptr, 0, 0, RECT{0, 0, m_width, m_height}};
+        return TRUE;
+    }
     HIMAGELIST GetSafeHandle() const { return m_hImageList; }
     operator HIMAGELIST() const { return m_hImageList; }
 

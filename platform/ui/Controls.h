@@ -149,4 +149,11 @@ LRESULT CALLBACK ComboBoxProc(HWND, UINT, WPARAM, LPARAM);
 // A user's pick of a combo box item (as from its list): the selection, then CBN_SELCHANGE and
 // CBN_SELENDOK; wParam is the item.
 constexpr UINT CBM_USERPICK = WM_USER + 0x3F00;
+// Steps of tests and scripts on a grid (window class "MFCGridCtrl"); wParam is MAKEWPARAM(row,
+// column). The cell's rectangle in the grid's client coordinates into the RECT* of lParam, the
+// cell scrolled into view first; FALSE for a cell outside the grid.
+constexpr UINT GRIDM_GETCELLRECT = WM_USER + 0x3F10;
+// The user double-clicks the cell: it takes the focus and its in-place editor opens; the
+// editor's window, or null when the cell cannot be edited.
+constexpr UINT GRIDM_EDITCELL = WM_USER + 0x3F11;
 } // namespace ui

@@ -5,6 +5,7 @@
 #include "ui/CDialog.h"
 #include "ui/CFileDialog.h"
 #include "ui/Controls.h"
+#include "ui/Mouse.h"
 #include "ui/UpDown.h"
 
 #include <string>
@@ -279,5 +280,25 @@ void SelectTreeItem(HWND tree, HTREEITEM item)
     Focus(tree);
     SendMessageW(tree, TVM_USERSELECT, 0, (LPARAM)item);
     Pump();
+}
+
+bool EditCell(HWND grid, int row, int col, const std::wstring& text, int endKey)
+{
+    Focus(grid);
+    HWND edit = (HWND)SendMessageW(grid, GRIDM_EDITCELL, MAKEWPARAM(row, col), 0);
+    Pump();
+    if (!edit || !IsWindow(edit)) return false;
+    ReplaceText(edit, text);
+    Key(endKey);
+    return true;
+}
+
+bool RClickCell(HWND grid, int row, int col)
+{
+    RECT rect{};
+    if (!SendMessageW(grid, GRIDM_GETCELLRECT, MAKEWPARAM(row, col), (LPARAM)&rect)) return false;
+    Pump();
+    MouseClick(grid, POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}, Button::Right);
+    return true;
 }
 } // namespace ui::test

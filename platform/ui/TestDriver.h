@@ -101,4 +101,10 @@ void DropDown(HWND combo, bool dropped = true);
 void Spin(HWND updown, int delta);
 // Focuses the tree and picks the item with the mouse.
 void SelectTreeItem(HWND tree, HTREEITEM item);
+// The user opens the grid cell's editor, replaces its text at once and ends the edit with the
+// key (Enter, Tab, Escape, an arrow); false when the cell cannot be edited.
+bool EditCell(HWND grid, int row, int col, const std::wstring& text, int endKey = VK_RETURN);
+// A right click in the middle of the grid cell, scrolled into view first; false for a cell
+// outside the grid.
+bool RClickCell(HWND grid, int row, int col);
 } // namespace ui::test

@@ -103,6 +103,7 @@
 #define VK_RIGHT 0x27
 #define VK_DOWN 0x28
 #define VK_DELETE 0x2E
+#define VK_F2 0x71
 #define VK_F4 0x73
 
 #define MK_LBUTTON 0x0001

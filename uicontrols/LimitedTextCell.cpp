@@ -1,0 +1,3 @@
+#include "uicontrols/LimitedTextCell.h"
+
+IMPLEMENT_DYNCREATE(CLimitedTextCell, CGridCell)
