@@ -208,15 +208,16 @@ int CGfxContext::InitializePaintDC(CDC* pDC, double scale)
     if (m_bPendingChange)
     {
         const double tol = CMappingWorldDevice::GetZoomToler();
-        if (std::fabs(m_PendingWorldWindow.GetDeltaX()) > tol && std::fabs(m_PendingWorldWindow.GetDeltaY()) > tol)
+        if (std::fabs(m_PendingWorldWindow.GetDeltaX()) > tol &&
+            std::fabs(m_PendingWorldWindow.GetDeltaY()) > tol)
             m_WorldWindow = m_PendingWorldWindow;
         CRect device(m_PendingDeviceWindow);
         if (device.right < device.left + 2) device.right = device.left + 2;
         if (device.bottom < device.top + 2) device.bottom = device.top + 2;
         m_DeviceWindow = device;
-        const int bUspelaInicMapWD =
-            m_pMapping->Initialize(m_WorldWindow, m_bVirtualScreen ? m_rcVirtualScreen : m_DeviceWindow,
-                                   GetMarginSafe(), m_bVirtualScreen ? m_rcVirtualScreen.TopLeft() : CPoint(0, 0));
+        const int bUspelaInicMapWD = m_pMapping->Initialize(
+            m_WorldWindow, m_bVirtualScreen ? m_rcVirtualScreen : m_DeviceWindow, GetMarginSafe(),
+            m_bVirtualScreen ? m_rcVirtualScreen.TopLeft() : CPoint(0, 0));
         S4_ASSERT(bUspelaInicMapWD);
         m_bPendingChange = 0;
     }
@@ -296,8 +297,8 @@ void CGfxContext::Flush()
         if (m_bLocalFullRefresh)
         {
             CDC* pBufferDC = m_pBufferedDC->LockDC();
-            m_pLocalPolies->DrawLocalPolies2d(pBufferDC, GetXORColor(CDialogDrawSettings::Instance().Get_Drag()),
-                                              *m_pMapping);
+            m_pLocalPolies->DrawLocalPolies2d(
+                pBufferDC, GetXORColor(CDialogDrawSettings::Instance().Get_Drag()), *m_pMapping);
             m_pBufferedDC->UnlockDC();
         }
         m_pBufferedDC->Flush(m_pDC);

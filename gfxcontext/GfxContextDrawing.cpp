@@ -141,14 +141,14 @@ void CGfxContext::Text(CString const& text, CTacka2d const& p, unsigned align, d
 double CGfxContext::_HalfTextHeight() const
 {
     pgTekst const& font = m_pStyle->GetFont();
-    double height =
-        font.m_bVisinaUPikselima ? ToWorld((long)font.m_dVisina, 0) : font.m_dVisina * m_pStyle->GetKoefW02W();
+    double height = font.m_bVisinaUPikselima ? ToWorld((long)font.m_dVisina, 0)
+                                             : font.m_dVisina * m_pStyle->GetKoefW02W();
     if (m_nType == MetaFileWithTexts) height /= m_pStyle->GetKoefW02W();
     return height / 2.0;
 }
 
-void CGfxContext::TextParameters(CTacka2d const& p1, CTacka2d const& p2, int above, double offset, unsigned& align,
-                                 double& angle, CVektor2d& offsetVector) const
+void CGfxContext::TextParameters(CTacka2d const& p1, CTacka2d const& p2, int above, double offset,
+                                 unsigned& align, double& angle, CVektor2d& offsetVector) const
 {
     CVektor2d d = p2 - p1;
     ReadingDirection(d);
@@ -238,7 +238,8 @@ void CGfxContext::TextML(CString const& text, CTacka2d const& p, unsigned align,
     SelectFont(font, face, 0.0, 0.0);
     CDC* pDC = GetSafeDC();
     SIZE extent{};
-    const BOOL measured = ::GetTextExtentPoint32W(pDC->m_hDC, lines[0].GetString(), lines[0].GetLength(), &extent);
+    const BOOL measured =
+        ::GetTextExtentPoint32W(pDC->m_hDC, lines[0].GetString(), lines[0].GetLength(), &extent);
     ReleaseSafeDC();
     const double height = measured ? ToWorld((long)extent.cy, 0) : 1.5 * font.m_dVisina;
     SelectFont(font, face, angle, 0.0);
@@ -264,7 +265,9 @@ void CGfxContext::MultilineText(OCArray<CString> const& lines, CTacka2d const& p
     if (m_bSimulateDraw) return;
     const CString packed = CMultilineTextPacker().Pack(lines);
     if (packed.IsEmpty()) return;
-    unsigned align = vertical == VerticalBottom ? TA_BOTTOM : vertical == VerticalCentre ? TA_BASELINE : TA_TOP;
+    unsigned align = vertical == VerticalBottom   ? TA_BOTTOM
+                     : vertical == VerticalCentre ? TA_BASELINE
+                                                  : TA_TOP;
     if (horizontal == HorizontalCentre) align |= TA_CENTER;
     double alfa = 0.0;
     const double angle = direction.GetAlfa(alfa, CToler::gDefltTol) ? alfa * kDegrees : 0.0;

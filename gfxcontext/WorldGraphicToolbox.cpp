@@ -28,7 +28,8 @@ void Widen(CZoomAllGabarit& zoom, CPoliLinija2d const& poly)
 } // namespace
 
 CWorldGraphicToolbox::CWorldGraphicToolbox(int noClipping)
-    : m_pDeviceToolbox(new CDeviceGraphicToolbox(noClipping)), m_nChunkSize(CDeviceGraphicToolbox::s_maxNumPolyPt)
+    : m_pDeviceToolbox(new CDeviceGraphicToolbox(noClipping)),
+      m_nChunkSize(CDeviceGraphicToolbox::s_maxNumPolyPt)
 {
     m_pPointBuffer = new CPoint[m_nChunkSize];
 }
@@ -39,7 +40,8 @@ CWorldGraphicToolbox::~CWorldGraphicToolbox()
     delete m_pDeviceToolbox;
 }
 
-void CWorldGraphicToolbox::Line(Target const& t, CTacka2d const& p1, CTacka2d const& p2, SelectionType selection)
+void CWorldGraphicToolbox::Line(Target const& t, CTacka2d const& p1, CTacka2d const& p2,
+                                SelectionType selection)
 {
     t.zoom.UpdateObjectGabarit(p1);
     t.zoom.UpdateObjectGabarit(p2);
@@ -108,7 +110,8 @@ void CWorldGraphicToolbox::Polyarea(Target const& t, CPovrsina2d const& area, Se
                                m_HoleSizes.Buffer(), background, t.device, t.style, selections);
 }
 
-void CWorldGraphicToolbox::DrawOutline(Target const& t, CTacka2d const& p1, CTacka2d const& p2, double halfWidth)
+void CWorldGraphicToolbox::DrawOutline(Target const& t, CTacka2d const& p1, CTacka2d const& p2,
+                                       double halfWidth)
 {
     CVektor2d normal(-(p2.GetY() - p1.GetY()), p2.GetX() - p1.GetX());
     normal.Normalizuj(g_tolNormaleDebeleLinije);
@@ -119,7 +122,8 @@ void CWorldGraphicToolbox::DrawOutline(Target const& t, CTacka2d const& p1, CTac
     m_pDeviceToolbox->Polyline(outline, 5, t.device, t.style, 0);
 }
 
-void CWorldGraphicToolbox::LineThick(Target const& t, CTacka2d const& p1, CTacka2d const& p2, double thickness)
+void CWorldGraphicToolbox::LineThick(Target const& t, CTacka2d const& p1, CTacka2d const& p2,
+                                     double thickness)
 {
     t.zoom.UpdateObjectGabarit(p1);
     t.zoom.UpdateObjectGabarit(p2);
@@ -146,8 +150,8 @@ void CWorldGraphicToolbox::Pixel(Target const& t, CTacka2d const& p, unsigned lo
     t.zoom.UpdateObjectGabarit(p);
 }
 
-void CWorldGraphicToolbox::Text(Target const& t, CString const& text, CTacka2d const& p, CVektor2d const& offset,
-                                unsigned const* align, double const* angle)
+void CWorldGraphicToolbox::Text(Target const& t, CString const& text, CTacka2d const& p,
+                                CVektor2d const& offset, unsigned const* align, double const* angle)
 {
     if (t.simulate) return;
     CDC* pDC = t.device.LockDC();
@@ -176,7 +180,8 @@ void CWorldGraphicToolbox::Text(Target const& t, CString const& text, CTacka2d c
     t.device.UnlockDC();
 }
 
-void CWorldGraphicToolbox::MixedFontText(Target const& t, CString const& text, CTacka2d const& p, unsigned align)
+void CWorldGraphicToolbox::MixedFontText(Target const& t, CString const& text, CTacka2d const& p,
+                                         unsigned align)
 {
     CDC* pDC = t.device.LockDC();
     CPoint at = t.mapping.ToDevice(p);
