@@ -155,8 +155,6 @@ void CWorldGraphicToolbox::Text(Target const& t, CString const& text, CTacka2d c
 {
     if (t.simulate) return;
     CDC* pDC = t.device.LockDC();
-    UINT oldAlign = 0;
-    if (align) oldAlign = pDC->SetTextAlign(*align);
     if (angle)
     {
         // The rotated font stays selected after the text.
@@ -164,6 +162,8 @@ void CWorldGraphicToolbox::Text(Target const& t, CString const& text, CTacka2d c
         const CString face = t.style.GetFontName();
         t.style.SelectFont(pDC, font, face, *angle, 0);
     }
+    UINT oldAlign = 0;
+    if (align) oldAlign = pDC->SetTextAlign(*align);
     if (m_bTextOpacity)
     {
         m_nSavedBkMode = pDC->SetBkMode(OPAQUE);
