@@ -182,6 +182,8 @@ TEST_F(GfxContextDrawingTest, TextParametersReadLeftToRightOrUpwards)
         // 5 |dx| >= |dy| still reads left to right, a little steeper reads upwards.
         {CTacka2d(0, 10), CTacka2d(2, 0), 1, TA_BOTTOM | TA_CENTER, -78.69, CVektor2d(1.961, 0.392)},
         {CTacka2d(0, 10.1), CTacka2d(2, 0), 1, TA_BOTTOM | TA_CENTER, 101.20, CVektor2d(-1.962, -0.388)},
+        // A segment of no length has no normal: no offset rather than one of NaNs.
+        {CTacka2d(3, 3), CTacka2d(3, 3), 1, TA_BOTTOM | TA_CENTER, 0.0, CVektor2d(0, 0)},
     };
     for (const Case& c : cases)
     {
