@@ -229,6 +229,9 @@ private:
     void _Constructor(CGabarit2d const& window, Type type, long margin);
     // What the world toolbox draws with in this pass.
     CWorldGraphicToolbox::Target _Target() const;
+    // A text at the middle of p1-p2, above or below it; on its baseline when asked.
+    void _TextAtSegment(CString const& text, CTacka2d const& p1, CTacka2d const& p2, int above, double offset,
+                        int onBaseline);
     // Half the style's current text height in world units, as text offsets use it.
     double _HalfTextHeight() const;
     double _Factor() const;

@@ -184,35 +184,32 @@ void CGfxContext::TextParameters(CTacka2d const&, CVektor2d const& direction, EV
     align = (reversed ? TA_RIGHT : TA_LEFT) | verticalBits;
 }
 
-void CGfxContext::TextBelowLine(CString const& text, CTacka2d const& p1, CTacka2d const& p2, double offset)
+void CGfxContext::_TextAtSegment(CString const& text, CTacka2d const& p1, CTacka2d const& p2, int above,
+                                 double offset, int onBaseline)
 {
     if (m_bSimulateDraw) return;
     unsigned align = 0;
     double angle = 0.0;
     CVektor2d offsetVector;
-    TextParameters(p1, p2, 0, offset, align, angle, offsetVector);
+    TextParameters(p1, p2, above, offset, align, angle, offsetVector);
+    if (onBaseline) align = (align & ~(unsigned)TA_BASELINE) | TA_BASELINE;
     Text(text, p1 + (p2 - p1) * 0.5, align, angle, offsetVector);
+}
+
+void CGfxContext::TextBelowLine(CString const& text, CTacka2d const& p1, CTacka2d const& p2, double offset)
+{
+    _TextAtSegment(text, p1, p2, 0, offset, 0);
 }
 
 void CGfxContext::TextAboveLine(CString const& text, CTacka2d const& p1, CTacka2d const& p2, double offset)
 {
-    if (m_bSimulateDraw) return;
-    unsigned align = 0;
-    double angle = 0.0;
-    CVektor2d offsetVector;
-    TextParameters(p1, p2, 1, offset, align, angle, offsetVector);
-    Text(text, p1 + (p2 - p1) * 0.5, align, angle, offsetVector);
+    _TextAtSegment(text, p1, p2, 1, offset, 0);
 }
 
 void CGfxContext::TextOverLine(CString const& text, CTacka2d const& p1, CTacka2d const& p2, double offset)
 {
     if (m_bSimulateDraw) return;
-    unsigned align = 0;
-    double angle = 0.0;
-    CVektor2d offsetVector;
-    TextParameters(p1, p2, 1, offset - _HalfTextHeight(), align, angle, offsetVector);
-    align = (align & ~(unsigned)TA_BASELINE) | TA_BASELINE;
-    Text(text, p1 + (p2 - p1) * 0.5, align, angle, offsetVector);
+    _TextAtSegment(text, p1, p2, 1, offset - _HalfTextHeight(), 1);
 }
 
 void CGfxContext::TextInDirection(CString const& text, CTacka2d const& p, CVektor2d const& direction,

@@ -4,6 +4,7 @@
 // 50 vertices, 1 000 areas with two holes and 1 000 texts. The counters give the heap
 // allocations of one steady pass, of its drawing calls, and of each kind of drawing.
 #include "gfxcontext/GfxContext.h"
+#include "../tests/WorldShapes.h"
 #include "geometryzvx/areas/Povrsina2d.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Duz2d.h"
@@ -42,19 +43,7 @@ std::atomic<long> g_nAllocations{0};
 
 namespace
 {
-CPoliLinija2d Poly(std::vector<CTacka2d> const& points)
-{
-    CPoliLinija2d poly;
-    for (size_t i = 1; i < points.size(); ++i)
-        poly.DodajDuzBezProvereSamopresec(CDuz2d(points[i - 1], points[i]), CToler::gDefltTol, true);
-    return poly;
-}
-
-CPoliLinija2d Square(double x, double y, double side)
-{
-    return Poly({CTacka2d(x, y), CTacka2d(x + side, y), CTacka2d(x + side, y + side), CTacka2d(x, y + side),
-                 CTacka2d(x, y)});
-}
+using namespace world_shapes;
 
 struct Scene
 {
@@ -96,15 +85,11 @@ Scene const& TheScene()
 void Draw(CGfxContext& gc, long counts[3])
 {
     Scene const& scene = TheScene();
-    pgLinija line;
-    line.m_nTip = 0;
-    line.m_dDebljina = 1;
-    line.m_bDebljinaUPikselima = 1;
     pgSrafura hatch;
     hatch.m_nTip = 0;
     hatch.m_bProvidna = 0;
     hatch.m_crIspuna = RGB(30, 160, 220);
-    gc.SelectPen(line);
+    gc.SelectPen(Pen(RGB(0, 0, 0)));
     gc.SelectBrush(hatch);
 
     long before = g_nAllocations;

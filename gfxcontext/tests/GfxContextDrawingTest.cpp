@@ -3,6 +3,7 @@
 // directions, texts of several lines, mixed-font texts and opaque texts.
 #include "gfxcontext/GfxContext.h"
 #include "gfxcontext/MultilineTextPacker.h"
+#include "WorldShapes.h"
 #include "coresvc/MixedFont.h"
 #include "geometryzvx/areas/Povrsina2d.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
@@ -18,19 +19,11 @@
 
 namespace
 {
+using namespace world_shapes;
+
 const COLORREF kWhite = RGB(255, 255, 255);
 const COLORREF kBlack = RGB(0, 0, 0);
 constexpr int W = 200, H = 100;
-
-pgLinija Pen(COLORREF colour)
-{
-    pgLinija line;
-    line.m_nTip = 0;
-    line.m_dDebljina = 1;
-    line.m_bDebljinaUPikselima = 1;
-    line.m_crBoja = colour;
-    return line;
-}
 
 // A text of the fixed-metrics face, its height in pixels.
 pgTekst Font(double pixels)
@@ -39,20 +32,6 @@ pgTekst Font(double pixels)
     text.m_dVisina = pixels;
     text.m_bVisinaUPikselima = 1;
     return text;
-}
-
-CPoliLinija2d Poly(std::vector<CTacka2d> const& points)
-{
-    CPoliLinija2d poly;
-    for (size_t i = 1; i < points.size(); ++i)
-        poly.DodajDuzBezProvereSamopresec(CDuz2d(points[i - 1], points[i]), CToler::gDefltTol, true);
-    return poly;
-}
-
-CPoliLinija2d Square(double x, double y, double side)
-{
-    return Poly({CTacka2d(x, y), CTacka2d(x + side, y), CTacka2d(x + side, y + side), CTacka2d(x, y + side),
-                 CTacka2d(x, y)});
 }
 
 class GfxContextDrawingTest : public ::testing::Test

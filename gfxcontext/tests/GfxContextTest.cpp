@@ -3,6 +3,7 @@
 // display DC and the local polylines.
 #include "gfxcontext/GfxContext.h"
 #include "gfxcontext/MappingWorldDevice.h"
+#include "WorldShapes.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -16,6 +17,8 @@
 
 namespace
 {
+using namespace world_shapes;
+
 const COLORREF kWhite = RGB(255, 255, 255);
 const COLORREF kBlack = RGB(0, 0, 0);
 const COLORREF kWindow = RGB(10, 20, 30);
@@ -24,16 +27,6 @@ constexpr int W = 200, H = 100;
 CGabarit2d Window(double x1, double y1, double x2, double y2)
 {
     return CGabarit2d(CTacka2d(x1, y1), CTacka2d(x2, y2));
-}
-
-pgLinija Pen(COLORREF colour)
-{
-    pgLinija line;
-    line.m_nTip = 0;
-    line.m_dDebljina = 1;
-    line.m_bDebljinaUPikselima = 1;
-    line.m_crBoja = colour;
-    return line;
 }
 
 std::vector<COLORREF> Pixels(HDC dc, int cx, int cy)
