@@ -1,6 +1,7 @@
 // The graphic context: types and margins, passes and what they redraw, pending windows,
 // simulated passes and their zoom-all extents, colours, units of the settings records, the
 // display DC and the local polylines.
+#include "gfxcontext/DeviceGraphicToolbox.h"
 #include "gfxcontext/GfxContext.h"
 #include "gfxcontext/MappingWorldDevice.h"
 #include "WorldShapes.h"
@@ -365,6 +366,13 @@ TEST_F(GfxContextTest, MisuseEndsTheProgramWithTheCheckThatFailed)
                             0);
              CDC* none = nullptr;
              gc.ReleaseSafeDisplayDC(none);
+         }},
+        {"s_nObjectCount == 0",
+         [](CDC*)
+         {
+             CGfxContext gc(Window(0, 0, 1, 1), CGfxContext::OffScreen, CGraphicDevice(CRect(0, 0, 10, 10)),
+                            0);
+             CDeviceGraphicToolbox::Set(2048);
          }},
         {"!IsDeviceAttached\\(\\)",
          [](CDC*)
