@@ -1,0 +1,172 @@
+// Passes of a screen context over a large picture (not part of the tests):
+//   cmake --build build --target gfxcontext_bench && build/bin/gfxcontext_bench
+// A window of 800 x 600 with a margin of 100 % (a buffer of 2400 x 1800): 10 000 polylines of
+// 50 vertices, 1 000 areas with two holes and 1 000 texts. The counters give the heap
+// allocations of one steady pass, of its drawing calls, and of each kind of drawing.
+#include "gfxcontext/GfxContext.h"
+#include "../tests/WorldShapes.h"
+#include "geometryzvx/areas/Povrsina2d.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/primitives/Duz2d.h"
+#include "geometryzvx/primitives/Toler.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <random>
+#include <vector>
+
+namespace
+{
+std::atomic<long> g_nAllocations{0};
+} // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t size)
+{
+    ++g_nAllocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+
+// Not inlined, so that the compiler does not pair the free with a new it cannot see through.
+[[gnu::noinline]] void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+namespace
+{
+using namespace world_shapes;
+
+struct Scene
+{
+    Scene()
+    {
+        std::mt19937 random(5);
+        std::uniform_real_distribution<double> x(0, 800), y(0, 600), step(-8, 8);
+        for (int i = 0; i < 10000; ++i)
+        {
+            std::vector<CTacka2d> points{CTacka2d(x(random), y(random))};
+            for (int k = 1; k < 50; ++k)
+                points.push_back(points.back() + CVektor2d(step(random), step(random)));
+            polylines.push_back(Poly(points));
+        }
+        for (int i = 0; i < 1000; ++i)
+        {
+            const double ax = x(random), ay = y(random);
+            int status = 0;
+            CPovrsina2d area(Square(ax, ay, 30), status);
+            area.DodajRupu(Square(ax + 3, ay + 3, 10));
+            area.DodajRupu(Square(ax + 17, ay + 3, 10));
+            areas.push_back(area);
+            texts.push_back(CTacka2d(x(random), y(random)));
+        }
+    }
+
+    std::vector<CPoliLinija2d> polylines;
+    std::vector<CPovrsina2d> areas;
+    std::vector<CTacka2d> texts;
+};
+
+Scene const& TheScene()
+{
+    static const Scene scene;
+    return scene;
+}
+
+// Draws the scene; the allocations of each kind of drawing go to the three counts.
+void Draw(CGfxContext& gc, long counts[3])
+{
+    Scene const& scene = TheScene();
+    pgSrafura hatch;
+    hatch.m_nTip = 0;
+    hatch.m_bProvidna = 0;
+    hatch.m_crIspuna = RGB(30, 160, 220);
+    gc.SelectPen(Pen(RGB(0, 0, 0)));
+    gc.SelectBrush(hatch);
+
+    long before = g_nAllocations;
+    for (CPoliLinija2d const& poly : scene.polylines)
+        gc.Polyline(poly, CGfxContext::Plain);
+    counts[0] += g_nAllocations - before;
+    before = g_nAllocations;
+    for (CPovrsina2d const& area : scene.areas)
+        gc.Polyarea(area, nullptr);
+    counts[1] += g_nAllocations - before;
+    before = g_nAllocations;
+    const CString label(L"Pos 12");
+    for (CTacka2d const& p : scene.texts)
+        gc.Text(label, p, TA_LEFT | TA_BASELINE);
+    counts[2] += g_nAllocations - before;
+}
+
+struct Preview
+{
+    Preview()
+        : gc(CGabarit2d(CTacka2d(0, 0), CTacka2d(800, 600)), CGfxContext::Screen,
+             CGraphicDevice(CRect(0, 0, 800, 600)), 100)
+    {
+        window.Attach(gfx::CreateSurfaceDC(800, 600));
+        gc.SetBackgroundColor(RGB(255, 255, 255));
+        long counts[3] = {};
+        gc.InitializePaintDC(&window, 1.0);
+        Draw(gc, counts);
+        gc.Flush();
+    }
+
+    CDC window;
+    CGfxContext gc;
+};
+
+void Report(benchmark::State& state, long passAllocations, long counts[3])
+{
+    const double n = (double)state.iterations();
+    state.counters["allocs_per_pass"] = passAllocations / n;
+    state.counters["allocs_polylines"] = counts[0] / n;
+    state.counters["allocs_areas"] = counts[1] / n;
+    state.counters["allocs_texts"] = counts[2] / n;
+}
+
+// Everything drawn again.
+void FullPass(benchmark::State& state)
+{
+    Preview preview;
+    long counts[3] = {}, pass = 0;
+    for (auto _ : state)
+    {
+        preview.gc.Invalidate(1);
+        const long before = g_nAllocations;
+        preview.gc.InitializePaintDC(&preview.window, 1.0);
+        Draw(preview.gc, counts);
+        preview.gc.Flush();
+        pass += g_nAllocations - before;
+    }
+    Report(state, pass, counts);
+}
+BENCHMARK(FullPass)->Unit(benchmark::kMillisecond);
+
+// The kept buffer copied to the window, nothing drawn; aims at under 5 ms.
+void RefreshPass(benchmark::State& state)
+{
+    Preview preview;
+    long counts[3] = {}, pass = 0;
+    for (auto _ : state)
+    {
+        const long before = g_nAllocations;
+        if (preview.gc.InitializePaintDC(&preview.window, 1.0)) Draw(preview.gc, counts);
+        preview.gc.Flush();
+        pass += g_nAllocations - before;
+    }
+    Report(state, pass, counts);
+}
+BENCHMARK(RefreshPass)->Unit(benchmark::kMillisecond);
+} // namespace
+
+BENCHMARK_MAIN();
