@@ -24,8 +24,9 @@ void CPravljenjeKonturaOd2dSegmenata::NapraviPov2dOdIzlaza(OCArray<CPovrsina2d>&
     SortirajKonturePoPovrsini(spolja);
     for (int j = 0; j < spolja.GetSize(); j++)
     {
+        // The largest has no earlier one to lie in, and needs no inner point.
         CTacka2d t(0, 0);
-        spolja[j].TackaSaUnutrasnjosti(t, tol);
+        if (j > 0) spolja[j].TackaSaUnutrasnjosti(t, tol);
         bool unutra = false;
         for (int k = 0; k < j && !unutra; k++)
             unutra = spolja[k].TackaPripadaKonturi(t, tol) == 2;
@@ -94,7 +95,8 @@ OdnosPoliLinija CPoliLinija2d::UnijaKontura(CPoliLinija2d const& a, CPoliLinija2
             sklop.DodajSegment(*seg, 0, 0);
             delete seg;
         }
-    sklop.MegjusobnoUsitnjavanje();
+    // A' and B' are already split at each other's crossings.
+    sklop.Usitnjavanje(false);
     OCArray<CPoliLinija2d> konture;
     CArray<int, int> spoljne;
     sklop.SpajanjeSegmenata(konture, spoljne, nullptr, 0);

@@ -75,6 +75,11 @@ void CPravljenjeKonturaOd2dSegmenata::DodajSegment(CSegment2d const& seg, int le
 
 void CPravljenjeKonturaOd2dSegmenata::MegjusobnoUsitnjavanje()
 {
+    Usitnjavanje(true);
+}
+
+void CPravljenjeKonturaOd2dSegmenata::Usitnjavanje(bool usitni)
+{
     CToler const& tol = m_Toler;
     const int n = m_Segmenti.GetSize();
     // The one-segment polyline of each segment, made when it is first needed and dropped once
@@ -96,8 +101,8 @@ void CPravljenjeKonturaOd2dSegmenata::MegjusobnoUsitnjavanje()
     // Only segments whose extents come within the tolerance can share a point; the others are
     // left out of the pairs, in the same order as before.
     std::vector<CStabloGabarita::Okvir> okviri;
-    okviri.reserve(n);
-    for (int i = 0; i < n; i++)
+    okviri.reserve(usitni ? n : 0);
+    for (int i = 0; usitni && i < n; i++)
     {
         CGabarit2d g;
         m_Segmenti[i]->GetGabarit(g);
@@ -118,9 +123,12 @@ void CPravljenjeKonturaOd2dSegmenata::MegjusobnoUsitnjavanje()
     std::vector<int> kandidati, k2;
     for (int i = 0; i < n; i++)
     {
-        stablo.Pretrazi(okviri[i], blizu);
-        for (int j : blizu)
-            if (j > i) CPoliLinija2d::UzajamnoUsitnjavanje(P(i), P(j), tol);
+        if (usitni)
+        {
+            stablo.Pretrazi(okviri[i], blizu);
+            for (int j : blizu)
+                if (j > i) CPoliLinija2d::UzajamnoUsitnjavanje(P(i), P(j), tol);
+        }
         // Later pairs join only later segments: the pieces of segment i are final.
         CPoliLinija2d const& pi = P(i);
         for (int s = 0; s < pi.BrojSegmenata(); s++)

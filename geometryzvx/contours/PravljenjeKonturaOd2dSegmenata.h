@@ -43,6 +43,12 @@ public:
                                      CArray<int, int> const& spoljne, CToler const& tol);
 
 private:
+    // The union hands in two contours already split at each other's crossings: their segments
+    // meet only at end points, and only the coincident ones need merging.
+    friend class CPoliLinija2d;
+    // MegjusobnoUsitnjavanje; without usitni the segments are taken as they are and only the
+    // coincident ones are merged.
+    void Usitnjavanje(bool usitni);
     static void SortirajKonturePoPovrsini(OCArray<CPoliLinija2d>& konture);
 
     CArray<CSegment2d*, CSegment2d*> m_Segmenti;
