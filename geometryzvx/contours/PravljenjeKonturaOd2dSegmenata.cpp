@@ -78,8 +78,9 @@ void CPravljenjeKonturaOd2dSegmenata::MegjusobnoUsitnjavanje()
     Usitnjavanje(true);
 }
 
-void CPravljenjeKonturaOd2dSegmenata::Usitnjavanje(bool usitni)
+void CPravljenjeKonturaOd2dSegmenata::Usitnjavanje(bool usitni, std::vector<int>* izvori)
 {
+    if (izvori) izvori->clear();
     CToler const& tol = m_Toler;
     const int n = m_Segmenti.GetSize();
     // The one-segment polyline of each segment, made when it is first needed and dropped once
@@ -166,11 +167,13 @@ void CPravljenjeKonturaOd2dSegmenata::Usitnjavanje(bool usitni)
                 // A side stays left out only when every coincident copy leaves it out.
                 if ((isti ? m_LevaStrana[i] : m_DesnaStrana[i]) == 0) levo[k] = 0;
                 if ((isti ? m_DesnaStrana[i] : m_LevaStrana[i]) == 0) desno[k] = 0;
+                if (izvori) (*izvori)[k] = -1;
                 delete deo;
                 continue;
             }
             pocetci.Dodaj(deo->GetTeme1().GetX(), deo->GetTeme1().GetY(), segmenti.GetSize());
             segmenti.Add(deo);
+            if (izvori) izvori->push_back(i);
             levo.Add(m_LevaStrana[i]);
             desno.Add(m_DesnaStrana[i]);
             gabariti.push_back(g);
@@ -187,6 +190,13 @@ void CPravljenjeKonturaOd2dSegmenata::Usitnjavanje(bool usitni)
 void CPravljenjeKonturaOd2dSegmenata::SpajanjeSegmenata(OCArray<CPoliLinija2d>& konture,
                                                         CArray<int, int>& spoljne, OCArray<int*>* idovi,
                                                         int rezim)
+{
+    Spajanje(konture, spoljne, idovi, rezim, nullptr);
+}
+
+void CPravljenjeKonturaOd2dSegmenata::Spajanje(OCArray<CPoliLinija2d>& konture, CArray<int, int>& spoljne,
+                                               OCArray<int*>* idovi, int rezim,
+                                               std::vector<std::pair<int, bool>>* pocetci)
 {
     CToler const& tol = m_Toler;
     m_nRezim = rezim;
@@ -257,8 +267,8 @@ void CPravljenjeKonturaOd2dSegmenata::SpajanjeSegmenata(OCArray<CPoliLinija2d>& 
         const int g = idovi1[0] >= 0 ? idovi1[0] : -1 - idovi1[0];
         m_LevaStrana[g] = m_DesnaStrana[g] = 1;
     }
-    SpajanjeSegmenata(konture, spoljne, m_Segmenti, m_LevaStrana, m_DesnaStrana, m_Temena, m_KrajUTeme, idovi,
-                      tol, rezim);
+    Trasiranje(konture, spoljne, m_Segmenti, m_LevaStrana, m_DesnaStrana, m_Temena, m_KrajUTeme, idovi, tol,
+               pocetci);
 }
 
 void CPravljenjeKonturaOd2dSegmenata::SpajanjeSegmenata(
@@ -267,6 +277,18 @@ void CPravljenjeKonturaOd2dSegmenata::SpajanjeSegmenata(
     OCArray<CTemeViseSegmenata> const& temena, CMap<int, int, int, int> const& krajUTeme,
     OCArray<int*>* idovi, CToler const& tol, int /*rezim*/)
 {
+    Trasiranje(konture, spoljne, segmenti, levo, desno, temena, krajUTeme, idovi, tol, nullptr);
+}
+
+void CPravljenjeKonturaOd2dSegmenata::Trasiranje(OCArray<CPoliLinija2d>& konture, CArray<int, int>& spoljne,
+                                                 CArray<CSegment2d*, CSegment2d*> const& segmenti,
+                                                 CArray<int, int>& levo, CArray<int, int>& desno,
+                                                 OCArray<CTemeViseSegmenata> const& temena,
+                                                 CMap<int, int, int, int> const& krajUTeme,
+                                                 OCArray<int*>* idovi, CToler const& tol,
+                                                 std::vector<std::pair<int, bool>>* pocetci)
+{
+    if (pocetci) pocetci->clear();
     const double pi = std::numbers::pi;
     const double v = tol.GetVektorToler();
     konture.RemoveAll();
@@ -435,6 +457,7 @@ void CPravljenjeKonturaOd2dSegmenata::SpajanjeSegmenata(
             else
                 kontura.Peglanje(tol);
             konture.Add(kontura);
+            if (pocetci) pocetci->emplace_back(j, sLevo);
             const bool smer = kontura.GetSmer();
             spoljne.Add((sLevo && !smer) || (!sLevo && smer) ? 1 : 0);
         }
