@@ -131,11 +131,17 @@ void CPravljenjeKonturaOd2dSegmenata::Usitnjavanje(bool usitni, std::vector<int>
                 if (j > i) CPoliLinija2d::UzajamnoUsitnjavanje(P(i), P(j), tol);
         }
         // Later pairs join only later segments: the pieces of segment i are final.
-        CPoliLinija2d const& pi = P(i);
-        for (int s = 0; s < pi.BrojSegmenata(); s++)
+        // Unsplit, a line that is not empty (those have their polyline already) is its own
+        // piece, just as its polyline would give it back.
+        const bool cela = !usitni && !p[i] && m_Segmenti[i]->tip() == CSegment2d::SG_DUZ2D;
+        const int delova = cela ? 1 : P(i).BrojSegmenata();
+        for (int s = 0; s < delova; s++)
         {
             CSegment2d* deo = nullptr;
-            pi.GetSegment(s, deo);
+            if (cela)
+                deo = Kopija(*m_Segmenti[i]);
+            else
+                P(i).GetSegment(s, deo);
             // Its reversed copy, made the first time a candidate asks for it.
             std::unique_ptr<CSegment2d> obrnut;
             CGabarit2d g;
