@@ -24,8 +24,9 @@ void CPravljenjeKonturaOd2dSegmenata::NapraviPov2dOdIzlaza(OCArray<CPovrsina2d>&
     SortirajKonturePoPovrsini(spolja);
     for (int j = 0; j < spolja.GetSize(); j++)
     {
+        // The largest has no earlier one to lie in, and needs no inner point.
         CTacka2d t(0, 0);
-        spolja[j].TackaSaUnutrasnjosti(t, tol);
+        if (j > 0) spolja[j].TackaSaUnutrasnjosti(t, tol);
         bool unutra = false;
         for (int k = 0; k < j && !unutra; k++)
             unutra = spolja[k].TackaPripadaKonturi(t, tol) == 2;
@@ -94,10 +95,13 @@ OdnosPoliLinija CPoliLinija2d::UnijaKontura(CPoliLinija2d const& a, CPoliLinija2
             sklop.DodajSegment(*seg, 0, 0);
             delete seg;
         }
-    sklop.MegjusobnoUsitnjavanje();
+    // A' and B' are already split at each other's crossings.
+    std::vector<int> izvori;
+    sklop.Usitnjavanje(false, &izvori);
     OCArray<CPoliLinija2d> konture;
     CArray<int, int> spoljne;
-    sklop.SpajanjeSegmenata(konture, spoljne, nullptr, 0);
+    std::vector<std::pair<int, bool>> pocetci;
+    sklop.Spajanje(konture, spoljne, nullptr, 0, &pocetci);
     // Only the outer contours make the areas; the holes are chosen below, so the areas are
     // built without them.
     OCArray<CPoliLinija2d> spolja;
@@ -116,11 +120,24 @@ OdnosPoliLinija CPoliLinija2d::UnijaKontura(CPoliLinija2d const& a, CPoliLinija2
     // The holes are the faces outside both contours, the larger first. The area takes none
     // that touches its outline in a node, yet such a pocket is no part of the union either.
     const CPripadnostKonturi uA(a, tol), uB(b, tol);
+    const int m1 = A.BrojSegmenata();
+    const bool smerA = a.GetSmer(), smerB = b.GetSmer();
+    // A face on the inner side of its first segment's contour, or beside a first segment that
+    // lies inside the other contour, is no pocket; only the others need an inner point.
+    auto unutra = [&](int i)
+    {
+        const auto [j, levo] = pocetci[i];
+        const int izvor = izvori[j];
+        if (izvor < 0) return false;
+        const bool izA = izvor < m1;
+        if (levo == (izA ? smerA : smerB)) return true;
+        return (izA ? uB : uA).Polozaj(sklop.m_Segmenti[j]->Linear(0.5)) == 2;
+    };
     std::vector<std::pair<double, int>> dzepovi;
     for (int i = 0; i < konture.GetSize(); i++)
     {
         CTacka2d t(0, 0);
-        if (spoljne[i] || !konture[i].TackaSaUnutrasnjosti(t, tol)) continue;
+        if (spoljne[i] || unutra(i) || !konture[i].TackaSaUnutrasnjosti(t, tol)) continue;
         if (uA.Polozaj(t) == 0 && uB.Polozaj(t) == 0)
             dzepovi.emplace_back(-std::abs(konture[i].Povrsina(CToler::gDefltTol)), i);
     }

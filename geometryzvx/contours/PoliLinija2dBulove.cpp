@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace
@@ -330,6 +331,17 @@ bool PrviMinusDrugi(CPoliLinija2d const& F, CPoliLinija2d const& S, OCArray<CPol
     return Trasiraj(F, S, izlaz, recF, recS, smerF, smerS, Trasa::Razlika, tol);
 }
 
+// Segment s of p, whose middle lies on the other contour q: when one end is a node of q and the
+// other is not, the segment only passes close by a crossing and shares no piece with q; it lies
+// on the side of its far end. Otherwise, or when that end too lies on q, it stays on q (1).
+int PolozajProlaznog(CPoliLinija2d const& p, int s, CvoroviKonture const& cvoroviQ,
+                     CPripadnostKonturi const& uQ)
+{
+    const bool pocetak = cvoroviQ(p.GetCvor(s)) >= 0, kraj = cvoroviQ(p.GetCvor(s + 1)) >= 0;
+    if (pocetak == kraj) return 1;
+    return uQ.Polozaj(p.GetCvor(pocetak ? s + 1 : s));
+}
+
 // The arcs' middle points of p all lie on q.
 bool LukoviNa(CPoliLinija2d const& p, CPoliLinija2d const& q, CToler const& tol)
 {
@@ -472,6 +484,13 @@ OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLi
     }
     const bool smerA = a.GetSmer(), smerB = b.GetSmer();
     const CvoroviKonture cvoroviB(B, tol);
+    std::optional<CvoroviKonture> cvoroviA;
+    for (int s = 0; s < n1; s++)
+        if (recB[s].nPozicija == 1)
+        {
+            if (!cvoroviA) cvoroviA.emplace(A, tol);
+            recB[s].nPozicija = PolozajProlaznog(B, s, *cvoroviA, uA);
+        }
     for (int s = 0; s < m1; s++)
     {
         CSegment2d* seg = nullptr;
@@ -479,6 +498,7 @@ OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLi
         const CTacka2d sredina = seg->Linear(0.5);
         delete seg;
         recA[s].nPozicija = uB.Polozaj(sredina);
+        if (recA[s].nPozicija == 1) recA[s].nPozicija = PolozajProlaznog(A, s, cvoroviB, uB);
         if (recA[s].nPozicija != 1) continue;
         int p = cvoroviB(A.GetCvor(s));
         int e = cvoroviB(A.GetCvor(s + 1));

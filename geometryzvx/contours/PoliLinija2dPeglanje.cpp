@@ -294,7 +294,10 @@ bool CPoliLinija2d::Peglanje(CToler const& tol)
                 continue;
             }
             const CTacka2d a(m_Cvorovi[pocetak]), b(m_Cvorovi[pocetak + 1]), c(m_Cvorovi[i]);
-            if (!CTacka2d::Nekolinearne(a, b, c, tol) && CVektor2d::SkalarniProizvod(b - a, c - b) >= 0)
+            // The node dropped last must lie on the new chord as well: a first segment shorter
+            // than the tolerance is collinear with almost anything and would swallow corners.
+            if (!CTacka2d::Nekolinearne(a, b, c, tol) && CVektor2d::SkalarniProizvod(b - a, c - b) >= 0 &&
+                (k == pocetak + 1 || !CTacka2d::Nekolinearne(a, CTacka2d(m_Cvorovi[k]), c, tol)))
                 continue;
             pravaDo(k);
             pocetak = k;

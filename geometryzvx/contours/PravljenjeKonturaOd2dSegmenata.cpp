@@ -75,6 +75,12 @@ void CPravljenjeKonturaOd2dSegmenata::DodajSegment(CSegment2d const& seg, int le
 
 void CPravljenjeKonturaOd2dSegmenata::MegjusobnoUsitnjavanje()
 {
+    Usitnjavanje(true);
+}
+
+void CPravljenjeKonturaOd2dSegmenata::Usitnjavanje(bool usitni, std::vector<int>* izvori)
+{
+    if (izvori) izvori->clear();
     CToler const& tol = m_Toler;
     const int n = m_Segmenti.GetSize();
     // The one-segment polyline of each segment, made when it is first needed and dropped once
@@ -96,8 +102,8 @@ void CPravljenjeKonturaOd2dSegmenata::MegjusobnoUsitnjavanje()
     // Only segments whose extents come within the tolerance can share a point; the others are
     // left out of the pairs, in the same order as before.
     std::vector<CStabloGabarita::Okvir> okviri;
-    okviri.reserve(n);
-    for (int i = 0; i < n; i++)
+    okviri.reserve(usitni ? n : 0);
+    for (int i = 0; usitni && i < n; i++)
     {
         CGabarit2d g;
         m_Segmenti[i]->GetGabarit(g);
@@ -118,15 +124,24 @@ void CPravljenjeKonturaOd2dSegmenata::MegjusobnoUsitnjavanje()
     std::vector<int> kandidati, k2;
     for (int i = 0; i < n; i++)
     {
-        stablo.Pretrazi(okviri[i], blizu);
-        for (int j : blizu)
-            if (j > i) CPoliLinija2d::UzajamnoUsitnjavanje(P(i), P(j), tol);
+        if (usitni)
+        {
+            stablo.Pretrazi(okviri[i], blizu);
+            for (int j : blizu)
+                if (j > i) CPoliLinija2d::UzajamnoUsitnjavanje(P(i), P(j), tol);
+        }
         // Later pairs join only later segments: the pieces of segment i are final.
-        CPoliLinija2d const& pi = P(i);
-        for (int s = 0; s < pi.BrojSegmenata(); s++)
+        // Unsplit, a line that is not empty (those have their polyline already) is its own
+        // piece, just as its polyline would give it back.
+        const bool cela = !usitni && !p[i] && m_Segmenti[i]->tip() == CSegment2d::SG_DUZ2D;
+        const int delova = cela ? 1 : P(i).BrojSegmenata();
+        for (int s = 0; s < delova; s++)
         {
             CSegment2d* deo = nullptr;
-            pi.GetSegment(s, deo);
+            if (cela)
+                deo = Kopija(*m_Segmenti[i]);
+            else
+                P(i).GetSegment(s, deo);
             // Its reversed copy, made the first time a candidate asks for it.
             std::unique_ptr<CSegment2d> obrnut;
             CGabarit2d g;
@@ -158,11 +173,13 @@ void CPravljenjeKonturaOd2dSegmenata::MegjusobnoUsitnjavanje()
                 // A side stays left out only when every coincident copy leaves it out.
                 if ((isti ? m_LevaStrana[i] : m_DesnaStrana[i]) == 0) levo[k] = 0;
                 if ((isti ? m_DesnaStrana[i] : m_LevaStrana[i]) == 0) desno[k] = 0;
+                if (izvori) (*izvori)[k] = -1;
                 delete deo;
                 continue;
             }
             pocetci.Dodaj(deo->GetTeme1().GetX(), deo->GetTeme1().GetY(), segmenti.GetSize());
             segmenti.Add(deo);
+            if (izvori) izvori->push_back(i);
             levo.Add(m_LevaStrana[i]);
             desno.Add(m_DesnaStrana[i]);
             gabariti.push_back(g);
@@ -179,6 +196,13 @@ void CPravljenjeKonturaOd2dSegmenata::MegjusobnoUsitnjavanje()
 void CPravljenjeKonturaOd2dSegmenata::SpajanjeSegmenata(OCArray<CPoliLinija2d>& konture,
                                                         CArray<int, int>& spoljne, OCArray<int*>* idovi,
                                                         int rezim)
+{
+    Spajanje(konture, spoljne, idovi, rezim, nullptr);
+}
+
+void CPravljenjeKonturaOd2dSegmenata::Spajanje(OCArray<CPoliLinija2d>& konture, CArray<int, int>& spoljne,
+                                               OCArray<int*>* idovi, int rezim,
+                                               std::vector<std::pair<int, bool>>* pocetci)
 {
     CToler const& tol = m_Toler;
     m_nRezim = rezim;
@@ -249,8 +273,8 @@ void CPravljenjeKonturaOd2dSegmenata::SpajanjeSegmenata(OCArray<CPoliLinija2d>& 
         const int g = idovi1[0] >= 0 ? idovi1[0] : -1 - idovi1[0];
         m_LevaStrana[g] = m_DesnaStrana[g] = 1;
     }
-    SpajanjeSegmenata(konture, spoljne, m_Segmenti, m_LevaStrana, m_DesnaStrana, m_Temena, m_KrajUTeme, idovi,
-                      tol, rezim);
+    Trasiranje(konture, spoljne, m_Segmenti, m_LevaStrana, m_DesnaStrana, m_Temena, m_KrajUTeme, idovi, tol,
+               pocetci);
 }
 
 void CPravljenjeKonturaOd2dSegmenata::SpajanjeSegmenata(
@@ -259,6 +283,18 @@ void CPravljenjeKonturaOd2dSegmenata::SpajanjeSegmenata(
     OCArray<CTemeViseSegmenata> const& temena, CMap<int, int, int, int> const& krajUTeme,
     OCArray<int*>* idovi, CToler const& tol, int /*rezim*/)
 {
+    Trasiranje(konture, spoljne, segmenti, levo, desno, temena, krajUTeme, idovi, tol, nullptr);
+}
+
+void CPravljenjeKonturaOd2dSegmenata::Trasiranje(OCArray<CPoliLinija2d>& konture, CArray<int, int>& spoljne,
+                                                 CArray<CSegment2d*, CSegment2d*> const& segmenti,
+                                                 CArray<int, int>& levo, CArray<int, int>& desno,
+                                                 OCArray<CTemeViseSegmenata> const& temena,
+                                                 CMap<int, int, int, int> const& krajUTeme,
+                                                 OCArray<int*>* idovi, CToler const& tol,
+                                                 std::vector<std::pair<int, bool>>* pocetci)
+{
+    if (pocetci) pocetci->clear();
     const double pi = std::numbers::pi;
     const double v = tol.GetVektorToler();
     konture.RemoveAll();
@@ -427,6 +463,7 @@ void CPravljenjeKonturaOd2dSegmenata::SpajanjeSegmenata(
             else
                 kontura.Peglanje(tol);
             konture.Add(kontura);
+            if (pocetci) pocetci->emplace_back(j, sLevo);
             const bool smer = kontura.GetSmer();
             spoljne.Add((sLevo && !smer) || (!sLevo && smer) ? 1 : 0);
         }

@@ -9,6 +9,9 @@
 #include "geometryzvx/contours/TemeViseSegmenata.h"
 #include "geometryzvx/primitives/Toler.h"
 
+#include <utility>
+#include <vector>
+
 class CPoliLinija2d;
 class CPovrsina2d;
 class CSegment2d;
@@ -43,6 +46,23 @@ public:
                                      CArray<int, int> const& spoljne, CToler const& tol);
 
 private:
+    // The union hands in two contours already split at each other's crossings: their segments
+    // meet only at end points, and only the coincident ones need merging.
+    friend class CPoliLinija2d;
+    // MegjusobnoUsitnjavanje; without usitni the segments are taken as they are and only the
+    // coincident ones are merged. izvori (optional) gets, per segment kept, the index of the
+    // segment handed in that it came from, or -1 when coincident copies were merged into it.
+    void Usitnjavanje(bool usitni, std::vector<int>* izvori = nullptr);
+    // The member SpajanjeSegmenata; pocetci (optional) gets, per contour, its first segment and
+    // whether its face lies on that segment's left.
+    void Spajanje(OCArray<CPoliLinija2d>& konture, CArray<int, int>& spoljne, OCArray<int*>* idovi, int rezim,
+                  std::vector<std::pair<int, bool>>* pocetci);
+    // The static SpajanjeSegmenata, with pocetci as above.
+    static void Trasiranje(OCArray<CPoliLinija2d>& konture, CArray<int, int>& spoljne,
+                           CArray<CSegment2d*, CSegment2d*> const& segmenti, CArray<int, int>& levo,
+                           CArray<int, int>& desno, OCArray<CTemeViseSegmenata> const& temena,
+                           CMap<int, int, int, int> const& krajUTeme, OCArray<int*>* idovi, CToler const& tol,
+                           std::vector<std::pair<int, bool>>* pocetci);
     static void SortirajKonturePoPovrsini(OCArray<CPoliLinija2d>& konture);
 
     CArray<CSegment2d*, CSegment2d*> m_Segmenti;

@@ -179,3 +179,44 @@ TEST(PoliLinija2dBulove, UnijaPremaSpoljnojBiblioteci)
 {
     PremaSpoljnojBiblioteci(true);
 }
+
+// Two regular polygons of 1000 vertices whose crossings cut an edge a hair from its end: the
+// short piece that starts the intersection's outline once made smoothing take it for the line
+// of the next hundred edges, and the intersection lost area. Each result has the outside
+// library's area.
+TEST(PoliLinija2dBulove, MnogouglovePremaSpoljnojBiblioteci)
+{
+    Geos geos;
+    auto mnogougao = [](double cx)
+    {
+        Tacke t;
+        for (int k = 0; k < 1000; k++)
+        {
+            const double u = 2 * std::numbers::pi * k / 1000 + 0.1;
+            t.emplace_back(cx + 10 * std::cos(u), 10 * std::sin(u));
+        }
+        return t;
+    };
+    const Tacke a = mnogougao(0), b = mnogougao(7);
+    CPoliLinija2d pa, pb;
+    ASSERT_TRUE(Kontura(a, pa));
+    ASSERT_TRUE(Kontura(b, pb));
+    GEOSGeometry* ga = geos.Poligon(a);
+    GEOSGeometry* gb = geos.Poligon(b);
+    const double presek = geos.Povrsina(GEOSIntersection_r(geos.h, ga, gb));
+    const double unija = geos.Povrsina(GEOSUnion_r(geos.h, ga, gb));
+    const double aMinusB = geos.Povrsina(GEOSDifference_r(geos.h, ga, gb));
+    const double bMinusA = geos.Povrsina(GEOSDifference_r(geos.h, gb, ga));
+    GEOSGeom_destroy_r(geos.h, ga);
+    GEOSGeom_destroy_r(geos.h, gb);
+
+    const IshodBulove r = ProveriBulove(pa, pb, CToler::gDefltTol);
+    EXPECT_EQ("", r.greske);
+    EXPECT_STREQ("OPL_PREKLAPANJE", ImeOdnosa(r.razlaganje));
+    EXPECT_STREQ("OPL_PREKLAPANJE", ImeOdnosa(r.unija));
+    const double eps = 1e-9 * (r.a + r.b);
+    EXPECT_NEAR(presek, r.aIb, eps);
+    EXPECT_NEAR(aMinusB, r.aMinusB, eps);
+    EXPECT_NEAR(bMinusA, r.bMinusA, eps);
+    EXPECT_NEAR(unija, r.aIliB, eps);
+}

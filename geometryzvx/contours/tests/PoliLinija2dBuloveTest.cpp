@@ -122,10 +122,12 @@ TEST(PoliLinija2dBulove, NijeKontura)
     }
 }
 
-// Two stars at a coarse tolerance without a higher one: tracing b - a leaves b for a, comes
-// back and leaves again without end. The tracing is lost: no result and empty outputs, where
-// the contour under construction used to grow until memory ran out.
-TEST(PoliLinija2dBulove, TrasiranjeKojeKruziJeIzgubljeno)
+// Two stars at a coarse tolerance without a higher one. a leaves the crossing at node 1 of its
+// subdivided copy with a segment barely longer than the tolerance, whose middle lies within
+// the tolerance of b: it passes by the crossing, it is no piece of b. Taken as shared, its far
+// end found no node of b and a - b was lost (first the contour under construction grew until
+// memory ran out, then no result). The areas are those of the outside library.
+TEST(PoliLinija2dBulove, SegmentPoredPresekaNijeZajednicki)
 {
     const CPoliLinija2d a = Linije({{2.2221041543312174, 1.9911782662177742},
                                     {-2.2528597677242748, 3.1676048794958933},
@@ -153,7 +155,16 @@ TEST(PoliLinija2dBulove, TrasiranjeKojeKruziJeIzgubljeno)
                 {8.0265794675902473, 2.7426424376287368},   {10.049067910512234, 3.3502352799571837},
                 {4.5718058735390308, 4.044238590347323}});
     const CToler grub(1e-2, 1e-2, 1e-2, nullptr);
+    const double aMinusB = 75.978575, bMinusA = 61.243990, presek = 30.003746;
+    // Smoothing at the coarse tolerance moves the outlines by a hair.
+    const double eps = 1e-2;
     OCArray<CPoliLinija2d> x, y, z;
-    EXPECT_EQ(OPL_NEMA_REZULTATA, CPoliLinija2d::RazlaganjeKonture(b, a, x, y, z, grub));
-    EXPECT_EQ(0, x.GetSize() + y.GetSize() + z.GetSize());
+    EXPECT_EQ(OPL_PREKLAPANJE, CPoliLinija2d::RazlaganjeKonture(b, a, x, y, z, grub));
+    EXPECT_NEAR(bMinusA, Povrsine(x), eps);
+    EXPECT_NEAR(aMinusB, Povrsine(y), eps);
+    EXPECT_NEAR(presek, Povrsine(z), eps);
+    EXPECT_EQ(OPL_PREKLAPANJE, CPoliLinija2d::RazlikaKontura(a, b, x, grub));
+    EXPECT_NEAR(aMinusB, Povrsine(x), eps);
+    EXPECT_EQ(OPL_PREKLAPANJE, CPoliLinija2d::PresekKontura(a, b, z, grub));
+    EXPECT_NEAR(presek, Povrsine(z), eps);
 }

@@ -62,6 +62,12 @@ TEST(PoliLinija2dPeglanje, StraightRuns)
         {"run that turns back", Linije({{0, 0}, {5, 0}, {2, 0}}), false, {{0, 0}, {5, 0}, {2, 0}}},
         {"one segment", Linije({{0, 0}, {5, 0}}), false, {{0, 0}, {5, 0}}},
         {"corner kept", Linije({{0, 0}, {5, 0}, {10, 0}, {10, 5}}), true, {{0, 0}, {10, 0}, {10, 5}}},
+        // The first segment is so short that the next corner lies within the tolerance of the
+        // line through it and the node after that corner.
+        {"corner kept after a segment barely longer than the tolerance",
+         Linije({{0, 0}, {1.5e-4, 0}, {5, 0}, {5, 2}}),
+         true,
+         {{0, 0}, {5, 0}, {5, 2}}},
         {"closed square starting inside an edge",
          Linije({{5, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {5, 0}}), true, kvadrat},
         {"closed square with a node inside an edge",
