@@ -4,6 +4,7 @@
 #include "os/DllMain.h"
 #include "uicontrols/ButtonST.h"
 #include "uicontrols/SharedIconPictures.h"
+#include "uicontrols/StavrixMessageBox.h"
 
 int CUiControlsInterface::Setup(void*)
 {
@@ -37,6 +38,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
     if (reason == DLL_PROCESS_ATTACH)
     {
         RegisterSharedIconPictures(instance);
+        RegisterMessageBoxTemplate(instance);
         CButtonST::LoadIcons();
     }
     return TRUE;

@@ -17,6 +17,8 @@ public:
     virtual ~Driver() = default;
     // The live modal dialog: the driver works it and may end it; one left open gets IDCANCEL.
     virtual void OnDialog(CDialog& dialog) = 0;
+    // Whether the driver works the dialog itself even when it is marked as a message box.
+    virtual bool TakesDialog(const CDialog&) const { return false; }
     // A message box's answer, 0 for none (the box takes its default button).
     virtual int OnMessageBox(const wchar_t* text, const wchar_t* caption, UINT type) = 0;
     // The index of the item picked from the popup menu; -1 dismisses it.

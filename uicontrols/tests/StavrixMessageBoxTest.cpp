@@ -1,0 +1,192 @@
+#include "uicontrols/StavrixMessageBox.h"
+#include "coresvc/Assert.h"
+#include "host/DocManager.h"
+#include "os/System.h"
+
+#include "platform/tests/UiFixture.h"
+#include "ui/DialogTemplate.h"
+#include "ui/TestDriver.h"
+
+#include <functional>
+
+namespace uit = ui::test;
+
+namespace
+{
+enum class EAction
+{
+    Escape,
+    Close,
+    Enter,
+    Button2,
+    Button3,
+};
+
+void Act(CDialog& dialog, EAction action)
+{
+    switch (action)
+    {
+    case EAction::Escape:
+        uit::Key(VK_ESCAPE);
+        break;
+    case EAction::Close:
+        dialog.SendMessage(WM_CLOSE);
+        uit::Pump();
+        break;
+    case EAction::Enter:
+        uit::Key(VK_RETURN);
+        break;
+    case EAction::Button2:
+        uit::Click(::GetDlgItem(dialog.m_hWnd, 15004));
+        break;
+    case EAction::Button3:
+        uit::Click(::GetDlgItem(dialog.m_hWnd, 15005));
+        break;
+    }
+}
+
+CRect ChildRect(CDialog& dialog, int id)
+{
+    CRect r;
+    ::GetWindowRect(::GetDlgItem(dialog.m_hWnd, id), &r);
+    dialog.ScreenToClient(&r);
+    return r;
+}
+
+CString Text(CDialog& dialog, int id)
+{
+    CString text;
+    dialog.GetDlgItem(id)->GetWindowText(text);
+    return text;
+}
+} // namespace
+
+TEST(StavrixMessageBox, AnswersOfTheStandardBox)
+{
+    struct Case
+    {
+        UINT flags;
+        EAction action;
+        int expected;
+    } const cases[] = {
+        {MB_YESNO, EAction::Escape, IDNO},
+        {MB_YESNO, EAction::Enter, IDYES},
+        {MB_YESNOCANCEL, EAction::Close, IDCANCEL},
+        {MB_YESNOCANCEL, EAction::Button2, IDNO},
+        {MB_YESNOCANCEL, EAction::Button3, IDCANCEL},
+        {MB_OKCANCEL, EAction::Button2, IDCANCEL},
+        {MB_OKCANCEL, EAction::Enter, IDOK},
+        {MB_OKCANCEL, EAction::Escape, IDCANCEL},
+        {MB_OK, EAction::Escape, IDOK},
+        {MB_OK | MB_ICONWARNING, EAction::Close, IDOK},
+    };
+    const int depth = acDocManager->resourceHandleDepth();
+    for (const Case& c : cases)
+    {
+        uit::Driver driver;
+        driver.ExpectDialog(CStavrixMessageBoxA::IDD, [&](CDialog& d) { Act(d, c.action); });
+        EXPECT_EQ(c.expected, CStavrixMessageBox::MessageBoxW(L"$$Question?", L"Title", c.flags))
+            << c.flags << " " << (int)c.action;
+        EXPECT_EQ(0u, driver.Pending());
+        EXPECT_TRUE(driver.Failures().empty());
+        EXPECT_EQ(depth, acDocManager->resourceHandleDepth());
+    }
+}
+
+TEST(StavrixMessageBox, CallersButtons)
+{
+    uit::Driver driver;
+    driver.ExpectDialog(CStavrixMessageBoxA::IDD,
+                        [&](CDialog& d)
+                        {
+                            EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(d.m_hWnd, 15005)));
+                            EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(d.m_hWnd, 15006)));
+                            EXPECT_EQ(CString(L""), Text(d, 15004));
+                            uit::Key(VK_ESCAPE);
+                        });
+    EXPECT_EQ(3, CStavrixMessageBox::MessageBoxW(L"$$m", L"t", 0, L"$$One", L"", L"$$Three", L""));
+
+    driver.ExpectDialog(CStavrixMessageBoxA::IDD, [&](CDialog& d) { Act(d, EAction::Close); });
+    EXPECT_EQ(0, CStavrixMessageBox::MessageBoxW(L"$$m", L"t", 0, L"", L"", L"", L""));
+    driver.ExpectDialog(CStavrixMessageBoxA::IDD, [&](CDialog& d) { Act(d, EAction::Button2); });
+    EXPECT_EQ(2, CStavrixMessageBox::MessageBoxW(L"$$m", L"t", 0, L"$$a", L"$$b", L"", L""));
+}
+
+TEST(StavrixMessageBox, LayoutFollowsTheMessageAndTheIcon)
+{
+    struct Case
+    {
+        const wchar_t* text;
+        UINT flags;
+        CRect message;
+        int clientWidth;
+    } const cases[] = {
+        {L"$$One line", MB_OK, CRect(12, 12, 212, 51), 222},
+        {L"$$One line", MB_OK | MB_ICONERROR, CRect(56, 12, 256, 51), 266},
+        {L"$$A long line without any break that would need far more than two hundred pixels to show", MB_OK,
+         CRect(12, 12, 212, 51), 222},
+        {L"$$1\n2\n3\n4\n5", MB_OK, CRect(12, 12, 217, 77), 227},
+        {L"$$m", MB_YESNOCANCEL, CRect(12, 12, 253, 51), 263}, // buttons wider: 3 * 83 - 8
+    };
+    for (const Case& c : cases)
+    {
+        uit::Driver driver;
+        driver.ExpectDialog(CStavrixMessageBoxA::IDD,
+                            [&](CDialog& d)
+                            {
+                                EXPECT_EQ(c.message, ChildRect(d, 15002));
+                                CRect client;
+                                d.GetClientRect(&client);
+                                EXPECT_EQ(c.clientWidth, client.Width());
+                                EXPECT_EQ(c.message.Height() + 58, client.Height());
+                                EXPECT_EQ(c.message.Height() + 24, ChildRect(d, IDOK).top);
+                                EXPECT_EQ((LRESULT)CButtonST::hIconStavrix,
+                                          d.SendMessage(WM_GETICON, ICON_SMALL));
+                            });
+        CStavrixMessageBox::MessageBoxW(c.text, L"t", c.flags);
+    }
+    // The row is centred: x = inner / 2 - (2 * 83 - 8) / 2.
+    uit::Driver driver;
+    driver.ExpectDialog(CStavrixMessageBoxA::IDD,
+                        [&](CDialog& d)
+                        {
+                            EXPECT_EQ(224 / 2 - 158 / 2, ChildRect(d, IDOK).left);
+                            EXPECT_EQ(CString(L"Yes"), Text(d, IDOK));
+                            EXPECT_EQ(83, ChildRect(d, 15004).left - ChildRect(d, IDOK).left);
+                        });
+    CStavrixMessageBox::MessageBoxW(L"$$m", L"t", MB_YESNO);
+}
+
+TEST(StavrixMessageBox, FocusOnTheMessageGoesToTheFirstButton)
+{
+    uit::Driver driver;
+    driver.ExpectDialog(CStavrixMessageBoxA::IDD,
+                        [&](CDialog& d)
+                        {
+                            uit::Focus(::GetDlgItem(d.m_hWnd, 15002));
+                            EXPECT_EQ(::GetDlgItem(d.m_hWnd, IDOK), ::GetFocus());
+                        });
+    CStavrixMessageBox::MessageBoxW(L"$$m", L"t", MB_OK);
+}
+
+TEST(StavrixMessageBox, ErrorBoxShowsTheSystemText)
+{
+    os::ClearMessageBoxLog();
+    EXPECT_EQ(0, CStavrixMessageBox::ErrorBox(2));
+    // A code the system has no text for still says something.
+    EXPECT_EQ(0, CStavrixMessageBox::ErrorBox(4711));
+    const auto& log = os::MessageBoxLog();
+    ASSERT_EQ(2u, log.size());
+    EXPECT_EQ(L"The system cannot find the file specified.", log[0].text);
+    EXPECT_EQ(MB_ICONERROR | MB_TASKMODAL, log[0].type);
+    EXPECT_EQ(L"Error 4711.", log[1].text);
+}
+
+TEST(StavrixMessageBoxDeathTest, InvalidValuesEndTheProcess)
+{
+    EXPECT_EXIT(CStavrixMessageBox(nullptr).SetButtonText(5, L"x"), testing::ExitedWithCode(kAssertExitCode),
+                "\\[StavrixMessageBox : [0-9]+\\]\nVrednost za 5 mora biti od 1 do 4!");
+    EXPECT_EXIT(CStavrixMessageBox::MessageBoxW(L"m", L"t", MB_OK | 0x50),
+                testing::ExitedWithCode(kAssertExitCode),
+                "\\[StavrixMessageBox : [0-9]+\\]\nNedozvoljena vrednost.");
+}
