@@ -78,11 +78,11 @@ void CStavrixMessageBoxA::DoDataExchange(CDataExchange* dx)
 
 INT_PTR CStavrixMessageBoxA::DoModal()
 {
-    // A script or test answers the box as a message box: button 1 for ok and yes, 2 for no.
+    // A script or test answers the box as a message box: by button number, else as by Enter.
     std::vector<int> buttons;
     for (int n = 1; n <= m_nBrojDugmadi; ++n)
         buttons.push_back(ButtonId(n));
-    ui::MarkAsMessageBox(this, buttons);
+    ui::MarkAsNumberedMessageBox(this, buttons);
     CDialog::DoModal();
     ui::UnmarkAsMessageBox(this);
     return m_nOdgovor;

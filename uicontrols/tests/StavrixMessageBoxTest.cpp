@@ -1,6 +1,7 @@
 #include "uicontrols/StavrixMessageBox.h"
 #include "coresvc/Assert.h"
 #include "host/DocManager.h"
+#include "host/ScriptInput.h"
 #include "os/System.h"
 
 #include "platform/tests/UiFixture.h"
@@ -189,4 +190,35 @@ TEST(StavrixMessageBoxDeathTest, InvalidValuesEndTheProcess)
     EXPECT_EXIT(CStavrixMessageBox::MessageBoxW(L"m", L"t", MB_OK | 0x50),
                 testing::ExitedWithCode(kAssertExitCode),
                 "\\[StavrixMessageBox : [0-9]+\\]\nNedozvoljena vrednost.");
+}
+
+TEST(StavrixMessageBox, ScriptAnswersPressButtonsByNumber)
+{
+    host::ScriptDriver script;
+    ui::SetDriver(&script);
+    host::InputQueue& input = host::Input();
+    input.Clear();
+    struct Case
+    {
+        const wchar_t* line; // null: no answer line
+        UINT flags;
+        int expected;
+    } const cases[] = {
+        {L"msgbox yes", MB_YESNOCANCEL, IDYES},    {L"msgbox ok", MB_OKCANCEL, IDOK},
+        {L"msgbox no", MB_YESNOCANCEL, IDNO},      {L"msgbox 2", MB_YESNOCANCEL, IDNO},
+        {L"msgbox 3", MB_YESNOCANCEL, IDCANCEL},   {L"msgbox cancel", MB_YESNO, IDNO},
+        {L"msgbox cancel", MB_OKCANCEL, IDCANCEL}, {nullptr, MB_YESNO, IDYES},
+        {L"msgbox retry", MB_OKCANCEL, IDOK},
+    };
+    for (const Case& c : cases)
+    {
+        if (c.line) input.Push(c.line, 1);
+        EXPECT_EQ(c.expected, CStavrixMessageBox::MessageBoxW(L"$$m", L"t", c.flags))
+            << (c.line ? "line" : "none");
+        EXPECT_FALSE(input.Failed());
+        EXPECT_TRUE(input.Empty());
+    }
+    input.Push(L"msgbox 4", 1);
+    EXPECT_EQ(4, CStavrixMessageBox::MessageBoxW(L"$$m", L"t", 0, L"$$a", L"", L"", L"$$d"));
+    ui::SetDriver(nullptr);
 }
