@@ -180,6 +180,7 @@ TEST(StavrixMessageBox, ErrorBoxShowsTheSystemText)
     ASSERT_EQ(2u, log.size());
     EXPECT_EQ(L"The system cannot find the file specified.", log[0].text);
     EXPECT_EQ(MB_ICONERROR | MB_TASKMODAL, log[0].type);
+    EXPECT_EQ(L"Greska", log[0].caption); // no dictionary loaded: the source text
     EXPECT_EQ(L"Error 4711.", log[1].text);
 }
 
