@@ -794,6 +794,11 @@ int EnumFontsW(HDC, LPCWSTR face, FONTENUMPROCW proc, LPARAM lParam)
     return gfx::EnumerateFonts(face, proc, lParam);
 }
 
+int EnumFontFamiliesExW(HDC dc, LOGFONTW* font, FONTENUMPROCW proc, LPARAM lParam, DWORD)
+{
+    return EnumFontsW(dc, font && font->lfFaceName[0] ? font->lfFaceName : nullptr, proc, lParam);
+}
+
 BOOL GetTextMetricsW(HDC dc, TEXTMETRICW* metrics)
 {
     LOGFONTW font;
