@@ -1,15 +1,22 @@
 // The host program's script: lines read into the input queue, split into words, and the answers
 // to message boxes, popup menus, file dialogs, colour dialogs and colour-index dialogs taken
-// from the front of the queue; each line also as the answer of a dialog with an edit control
-// that ticks a timer.
+// from the front of the queue; the answers to command-line prompts; each line also as the answer
+// of a dialog with an edit control that ticks a timer; entity picks, selections and a jig's
+// drag and its angle and distance requests.
 #include "fuzz/Fuzz.h"
+#include "host/AcDbLine.h"
+#include "host/AcEdJig.h"
 #include "host/ColorIndex.h"
+#include "host/DbDatabase.h"
+#include "host/EdInput.h"
+#include "host/HostAppServices.h"
 #include "host/ScriptInput.h"
 #include "ui/CFileDialog.h"
 #include "ui/DialogTemplate.h"
 #include "ui/Timers.h"
 #include "ui/Menu.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +26,51 @@
 namespace
 {
 HINSTANCE const kModule = (HINSTANCE)0x7702;
+
+// A rubber line from (1, 1) with two keywords.
+class Rubber : public AcEdJig
+{
+public:
+    DragStatus sampler() override
+    {
+        setUserInputControls(static_cast<UserInputControls>(kNullResponseAccepted | kAccept3dCoordinates));
+        setKeywordList(L"LUK,L KRAJ,K ");
+        AcGePoint3d p;
+        const DragStatus status = acquirePoint(p, line.startPoint());
+        fuzz::Check(status != kNormal || (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)),
+                    "a sampled point not finite");
+        if (status != kNormal) return status;
+        if (p.isEqualTo(line.endPoint())) return kNoChange;
+        line.setEndPoint(p);
+        return kNormal;
+    }
+    AcDbEntity* entity() const override { return const_cast<AcDbLine*>(&line); }
+    AcDbLine line{AcGePoint3d(1, 1, 0), AcGePoint3d(1, 1, 0)};
+};
+
+// The working drawing of the picks: two lines of model space.
+AcDbDatabase* Drawing(AcDbObjectId ids[2])
+{
+    static AcDbDatabase db;
+    static AcDbObjectId made[2];
+    if (made[0].isNull())
+    {
+        AcDbBlockTable* blocks = nullptr;
+        db.getBlockTable(blocks, AcDb::kForRead);
+        AcDbBlockTableRecord* model = nullptr;
+        blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+        blocks->close();
+        for (AcDbObjectId& id : made)
+        {
+            AcDbLine* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+            model->appendAcDbEntity(id, line);
+            line->close();
+        }
+        model->close();
+    }
+    ids[0] = made[0], ids[1] = made[1];
+    return &db;
+}
 
 class Ticking : public CDialog
 {
@@ -42,7 +94,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
                         "click 1002\nitem 1003 \"Beton\"\nkey shift+tab\nspin 1004 +1\nok\nmsgbox yes\n"
                         "menu 0\nmenu none\nfile \"a b.txt\" 2\nfile cancel\nrgb 1,2,3\n"
                         "rgb cancel\ncolor 7\ncolor cancel\nSAVEAS \"a b.dxf\"\nmouse 1001 3,4 right ctrl\n"
-                        "drag 1001 1,2 -5,9 middle\nwheel 1001 -120 ctrl\nwait 250\n");
+                        "drag 1001 1,2 -5,9 middle\nwheel 1001 -120 ctrl\nwait 250\nQZTTEXT\nint 45\n"
+                        "real -2.5e3\ntext \"dva dela\"\nkw kraj\nkw N\nenter\nesc\npt 1.5,-2\npt 1,2,3\n"
+                        "drag 4,5\nangle 30\ndist 2.5\npick 1 @1,2\npick last\npick last:LINE\npick none\n"
+                        "select 1 2\nselect all:LINE\nUCS 0,0 1,0 0,1\n");
         std::exit(0);
     }
     ui::DialogTemplate t;
@@ -125,6 +180,93 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             else
                 fuzz::Check(colourIndex == -5, "a cancelled colour index changed");
         }
+        // A prompt always takes its line: answered, or invalid and then cancelled by the end.
+        for (int request = 0; request < 5; ++request)
+        {
+            fresh();
+            acedInitGet(request == 4 ? RSG_OTHER : 0, L"LUK,L NAZAD,N KRAJ,K dalje ");
+            int whole = 0;
+            double real = 0;
+            wchar_t text[8] = L"-------";
+            int rc = RTERROR;
+            switch (request)
+            {
+            case 0:
+                rc = acedGetInt(L"", &whole);
+                break;
+            case 1:
+                rc = acedGetReal(L"", &real);
+                break;
+            case 2:
+                rc = acedGetString(1, L"", text, 8);
+                break;
+            case 3:
+                rc = acedGetKword(L"", text, 8);
+                break;
+            default:
+                rc = acedGetInt(L"", &whole);
+                if (rc == RTKWORD) acedGetInput(text, 8);
+            }
+            fuzz::Check(rc == RTNORM || rc == RTNONE || rc == RTCAN || rc == RTKWORD,
+                        "a prompt result unknown");
+            fuzz::Check(input.Empty(), "a prompt left its line");
+            fuzz::Check(std::char_traits<wchar_t>::length(text) < 8, "a prompt answer beyond its buffer");
+            fuzz::Check(rc != RTNORM || request != 1 || std::isfinite(real), "a real answer not finite");
+        }
+        // A pick and a selection take their line: answered, or invalid and then cancelled.
+        AcDbObjectId lines[2];
+        acdbHostApplicationServices()->setWorkingDatabase(Drawing(lines));
+        for (int flags : {0, RSG_OTHER})
+        {
+            fresh();
+            acedInitGet(flags, L"LUK,L KRAJ,K ");
+            ads_name name = {0, 0};
+            ads_point at = {0, 0, 0};
+            const int rc = acedEntSel(L"", name, at);
+            fuzz::Check(rc == RTNORM || rc == RTERROR || rc == RTCAN || rc == RTKWORD,
+                        "a pick result unknown");
+            fuzz::Check(input.Empty(), "a pick left its line");
+            AcDbObjectId id;
+            fuzz::Check(rc != RTNORM ||
+                            (acdbGetObjectId(id, name) == Acad::eOk && (id == lines[0] || id == lines[1])),
+                        "a pick gave no entity of the drawing");
+            fuzz::Check(std::isfinite(at[0]) && std::isfinite(at[1]) && std::isfinite(at[2]),
+                        "a pick point not finite");
+        }
+        fresh();
+        const wchar_t* prompts[2] = {L"", L""};
+        ads_name set = {0, 0};
+        const int selected = acedSSGet(L"_:$", prompts, nullptr, nullptr, set);
+        fuzz::Check(selected == RTNORM || selected == RTERROR || selected == RTCAN,
+                    "a selection result unknown");
+        fuzz::Check(input.Empty(), "a selection left its line");
+        if (selected == RTNORM)
+        {
+            int32_t length = 0;
+            fuzz::Check(acedSSLength(set, &length) == RTNORM && length >= 1 && length <= 2,
+                        "a selection's length");
+            acedSSFree(set);
+        }
+        fuzz::Check(host::OpenSelectionSets() == 0, "a selection set left open");
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+
+        // A drag ends with its line, or takes the next ones as samples until it ends.
+        fresh();
+        Rubber rubber;
+        const AcEdJig::DragStatus status = rubber.drag();
+        fuzz::Check(status == AcEdJig::kNormal || status == AcEdJig::kNull || status == AcEdJig::kCancel ||
+                        status == AcEdJig::kOther || status == AcEdJig::kKW1 || status == AcEdJig::kKW1 + 1,
+                    "a drag status unknown");
+        fuzz::Check(input.Empty(), "a drag left its line");
+        host::TakeJigDrawings();
+        host::TakeJigCursors();
+        fresh();
+        double angle = 0, distance = 0;
+        rubber.acquireAngle(angle, AcGePoint3d(1, 1, 0));
+        fresh();
+        rubber.acquireDist(distance, AcGePoint3d(1, 1, 0));
+        fuzz::Check(std::isfinite(angle) && std::isfinite(distance), "an angle or distance not finite");
+
         fresh();
         CFileDialog dialog(TRUE, L"txt", L"initial.txt", OFN_HIDEREADONLY, L"A|*.a|B|*.b||");
         INT_PTR result = dialog.DoModal();

@@ -27,6 +27,8 @@ for f in "$demo"/local/*; do
     found=1
 done
 [ "$found" = 1 ] || echo "    none"
+echo "  display settings in the registry store:"
+grep -A2 -F 'ParamPrikaza]' "$demo/registry/HKEY_CURRENT_USER.reg" | sed 's/^/    /' || echo "    none"
 if [ -f "$demo/demo.dxf" ]; then
     cp "$demo/demo.dxf" build/demo.dxf
     echo "  drawing saved: build/demo.dxf ($(stat -c %s build/demo.dxf) bytes)"

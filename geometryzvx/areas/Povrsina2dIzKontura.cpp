@@ -98,8 +98,18 @@ OdnosPoliLinija CPoliLinija2d::UnijaKontura(CPoliLinija2d const& a, CPoliLinija2
     OCArray<CPoliLinija2d> konture;
     CArray<int, int> spoljne;
     sklop.SpajanjeSegmenata(konture, spoljne, nullptr, 0);
+    // Only the outer contours make the areas; the holes are chosen below, so the areas are
+    // built without them.
+    OCArray<CPoliLinija2d> spolja;
+    CArray<int, int> jedinice;
+    for (int i = 0; i < konture.GetSize(); i++)
+        if (spoljne[i])
+        {
+            spolja.Add(konture[i]);
+            jedinice.Add(1);
+        }
     OCArray<CPovrsina2d> povrsine;
-    CPravljenjeKonturaOd2dSegmenata::NapraviPov2dOdIzlaza(povrsine, konture, spoljne, tol);
+    CPravljenjeKonturaOd2dSegmenata::NapraviPov2dOdIzlaza(povrsine, spolja, jedinice, tol);
     if (povrsine.GetSize() == 0) return OPL_NEMA_REZULTATA;
     if (povrsine.GetSize() > 1) return OPL_DISJUNKTNE;
     unija = *povrsine[0].GetKontura();

@@ -217,17 +217,15 @@ int CPoliLinija2d::Provera(CSegment2d const& seg, CToler const& tol, std::vector
         double okvir[4];
         if (OkvirSegmenta(s, okvir) && (okvir[2] < x0 || okvir[0] > x1 || okvir[3] < y0 || okvir[1] > y1))
             continue;
-        CSegment2d* p = nullptr;
-        GetSegment(s, p);
-        const std::unique_ptr<CSegment2d> postojeci(p);
-        if (duz && p->tip() == CSegment2d::SG_DUZ2D &&
-            static_cast<CDuz2d const&>(*p).PreklapanjeDuzi(static_cast<CDuz2d const&>(seg), tol))
-            return 2;
-        if (!duz && p->tip() == CSegment2d::SG_LUK2D &&
-            static_cast<CLuk2d const&>(*p).PreklapanjeLukova(static_cast<CLuk2d const&>(seg), tol))
-            return 3;
+        // Segment s as the default tolerance makes it, on the stack.
+        CDuz2d duzS;
+        CLuk2d lukS;
+        const bool lukJe = GetSegment(s, duzS, lukS, CToler::gDefltTol) == CSegment2d::SG_LUK2D;
+        CSegment2d const& p = lukJe ? static_cast<CSegment2d const&>(lukS) : duzS;
+        if (duz && !lukJe && duzS.PreklapanjeDuzi(static_cast<CDuz2d const&>(seg), tol)) return 2;
+        if (!duz && lukJe && lukS.PreklapanjeLukova(static_cast<CLuk2d const&>(seg), tol)) return 3;
         CTacka2d p1, p2;
-        const int k = seg.PreseciSaSegmentom(*p, p1, p2, tol);
+        const int k = seg.PreseciSaSegmentom(p, p1, p2, tol);
         if (k == 0) continue;
         if (s >= 1 && s <= n - 4) return 4;
         if (!dozvoljen(p1) || (k == 2 && !dozvoljen(p2))) return 4;

@@ -27,6 +27,7 @@ public:
     CvoroviKonture(CPoliLinija2d const& p, CToler const& tol)
         : m_P(p), m_Tol(tol), m_Mreza(tol.GetTackaToler())
     {
+        m_Mreza.Rezervisi(p.BrojSegmenata());
         for (int i = 0; i < p.BrojSegmenata(); i++)
             m_Mreza.Dodaj(p.GetCvor(i).GetX(), p.GetCvor(i).GetY(), i);
     }
@@ -298,6 +299,8 @@ bool Trasiraj(CPoliLinija2d const& F, CPoliLinija2d const& S, OCArray<CPoliLinij
         for (int korak = 0; korak < nS && !nastavi; korak++)
         {
             if (!DodajSegmentIz(kontura, S, sk, smer < 0, tol)) return false;
+            // A contour longer than both outlines together goes round in circles and never closes.
+            if (kontura.BrojSegmenata() > nF + nS) return false;
             poslednjiSaF = false;
             const CTacka2d dostignut = S.GetCvor(smer > 0 ? sk + 1 : sk);
             if (zatvori(dostignut))

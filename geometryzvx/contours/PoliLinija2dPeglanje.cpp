@@ -5,6 +5,7 @@
 #include "geometryzvx/primitives/Luk2d.h"
 #include "geometryzvx/primitives/StabloGabarita.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/contours/PripadnostKonturi.h"
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor2d.h"
@@ -52,6 +53,77 @@ CStabloGabarita StabloKomada(std::vector<Komad> const& komadi, double d)
         okviri.push_back(CStabloGabarita::Okvir::Iz(k.gabarit, d));
     return CStabloGabarita(std::move(okviri));
 }
+
+// The pieces of a polyline near a box, each built the first time it is asked for. The boxes
+// told from the nodes (an arc's whole circle) pick the candidates, through a tree when many
+// boxes are asked about many times; a candidate is found when its own extents, grown by d,
+// meet the box.
+class KomadiBlizu
+{
+public:
+    KomadiBlizu(CPoliLinija2d const& p, double d, bool mnogoUpita)
+        : m_P(p), m_D(d), m_Okviri(CPripadnostKonturi::Okviri(p, d)), m_Komadi(m_Okviri.size())
+    {
+        // A few boxes are as quickly looked through one by one.
+        if (mnogoUpita && m_Okviri.size() > 16) m_Stablo = std::make_unique<CStabloGabarita>(m_Okviri);
+    }
+    int Broj() const { return (int)m_Komadi.size(); }
+    Komad const& operator[](int j)
+    {
+        Komad& k = m_Komadi[j];
+        if (!k.seg)
+        {
+            CSegment2d* s = nullptr;
+            m_P.GetSegment(j, s);
+            k.seg.reset(s);
+            s->GetGabarit(k.gabarit);
+        }
+        return k;
+    }
+    // In increasing order. For a line, the pieces whose boxes lie wholly to one side of its
+    // infinite line are left out as well: they stay apart from it by more than d.
+    void Pretrazi(CSegment2d const& deo, CGabarit2d const& g, std::vector<int>& nadjeni)
+    {
+        const CStabloGabarita::Okvir q = CStabloGabarita::Okvir::Iz(g, 0);
+        if (m_Stablo)
+            m_Stablo->Pretrazi(q, m_Kandidati);
+        else
+        {
+            m_Kandidati.clear();
+            for (int j = 0; j < Broj(); j++)
+                if (m_Okviri[j].Sece(q)) m_Kandidati.push_back(j);
+        }
+        const bool duz = deo.tip() == CSegment2d::SG_DUZ2D;
+        const double ax = deo.GetTeme1().GetX(), ay = deo.GetTeme1().GetY();
+        const double ux = deo.GetTeme2().GetX() - ax, uy = deo.GetTeme2().GetY() - ay;
+        // The sign of the side of a corner of the box.
+        auto strana = [&](double x, double y)
+        {
+            const double z = ux * (y - ay) - uy * (x - ax);
+            return z > 0 ? 1 : z < 0 ? -1 : 0;
+        };
+        nadjeni.clear();
+        for (int j : m_Kandidati)
+        {
+            if (duz)
+            {
+                CStabloGabarita::Okvir const& o = m_Okviri[j];
+                const int s = strana(o.x0, o.y0);
+                if (s != 0 && strana(o.x1, o.y0) == s && strana(o.x0, o.y1) == s && strana(o.x1, o.y1) == s)
+                    continue;
+            }
+            if (CStabloGabarita::Okvir::Iz((*this)[j].gabarit, m_D).Sece(q)) nadjeni.push_back(j);
+        }
+    }
+
+private:
+    CPoliLinija2d const& m_P;
+    double m_D;
+    std::vector<CStabloGabarita::Okvir> m_Okviri;
+    std::vector<Komad> m_Komadi;
+    std::unique_ptr<CStabloGabarita> m_Stablo;
+    std::vector<int> m_Kandidati;
+};
 
 CDuz2d const& Duz(CSegment2d const& s)
 {
@@ -287,18 +359,18 @@ void CPoliLinija2d::UzajamnoUsitnjavanje(CPoliLinija2d& a, CPoliLinija2d& b, CTo
     if (a.BrojSegmenata() == 0 || b.BrojSegmenata() == 0) return;
     const CGabarit2d ga = a.GetGabarit(), gb = b.GetGabarit();
     if (CGabarit2d::Disjunktni(ga, gb, tol)) return;
-    const std::vector<Komad> ka = Komadi(a), kb = Komadi(b);
-    const bool viseA = ka.size() > 1, viseB = kb.size() > 1;
-    std::vector<std::vector<double>> la(ka.size()), lb(kb.size());
-    // The pieces of b near a piece of a come from a tree of their extents, grown by the
-    // tolerance so that it finds every pair the extents test below keeps.
-    const CStabloGabarita stabloB = StabloKomada(kb, 2 * tol.GetTackaToler());
+    const std::vector<Komad> ka = Komadi(a);
+    // The pieces of b near a piece of a: their extents grown by the tolerance, so that every
+    // pair the extents test below keeps is found.
+    KomadiBlizu kb(b, 2 * tol.GetTackaToler(), ka.size() > 1);
+    const bool viseA = ka.size() > 1, viseB = kb.Broj() > 1;
+    std::vector<std::vector<double>> la(ka.size()), lb(kb.Broj());
     std::vector<int> blizu;
     for (size_t i = 0; i < ka.size(); i++)
     {
         if (viseA && CGabarit2d::Disjunktni(ka[i].gabarit, gb, tol)) continue;
         if (viseB)
-            stabloB.Pretrazi(CStabloGabarita::Okvir::Iz(ka[i].gabarit, 0), blizu);
+            kb.Pretrazi(*ka[i].seg, ka[i].gabarit, blizu);
         else
             blizu.assign(1, 0);
         for (int j : blizu)
@@ -326,15 +398,15 @@ void CPoliLinija2d::UsitniSa(CPoliLinija2d const& druga, CToler const& tol)
     else
         for (int i = 0; i < BrojSegmenata(); i++)
             roditelji.Add(i);
-    const std::vector<Komad> ovi = Komadi(*this), kd = Komadi(druga);
+    const std::vector<Komad> ovi = Komadi(*this);
     std::vector<std::vector<double>> l(ovi.size());
     // Only the pieces of the other polyline near a piece can meet it.
-    const CStabloGabarita stablo = StabloKomada(kd, 2 * tol.GetTackaToler());
+    KomadiBlizu kd(druga, 2 * tol.GetTackaToler(), ovi.size() > 1);
     std::vector<int> blizu;
     for (size_t i = 0; i < ovi.size(); i++)
     {
         if (ovi.size() > 1 && CGabarit2d::Disjunktni(ovi[i].gabarit, gd, tol)) continue;
-        stablo.Pretrazi(CStabloGabarita::Okvir::Iz(ovi[i].gabarit, 0), blizu);
+        kd.Pretrazi(*ovi[i].seg, ovi[i].gabarit, blizu);
         for (int j : blizu)
             PozicijePreseka(*ovi[i].seg, *kd[j].seg, l[i], nullptr, true, tol);
     }
@@ -390,6 +462,10 @@ void CPoliLinija2d::Preseci(CPoliLinija2d const& a, CPoliLinija2d const& b, CArr
         s += duzineB.back();
     }
     const CGabarit2d gb = b.GetGabarit();
+    // The pieces of b near a piece of a, from a tree of their extents grown past the
+    // tolerance of the extents test below.
+    const CStabloGabarita stabloB = StabloKomada(kb, 2 * tol.GetTackaToler());
+    std::vector<int> blizu;
     s = 0;
     for (size_t i = 0; i < ka.size(); s += duzineA[i], i++)
     {
@@ -397,7 +473,8 @@ void CPoliLinija2d::Preseci(CPoliLinija2d const& a, CPoliLinija2d const& b, CArr
         std::vector<ZaSortPres> zapisi;
         std::vector<CTacka2d> tacke;
         CSegment2d const& si = *ka[i].seg;
-        for (size_t j = 0; j < kb.size(); j++)
+        stabloB.Pretrazi(CStabloGabarita::Okvir::Iz(ka[i].gabarit, 0), blizu);
+        for (int j : blizu)
         {
             if (CGabarit2d::Disjunktni(ka[i].gabarit, kb[j].gabarit, tol)) continue;
             CSegment2d const& sj = *kb[j].seg;
@@ -407,7 +484,7 @@ void CPoliLinija2d::Preseci(CPoliLinija2d const& a, CPoliLinija2d const& b, CArr
             if (k == 0 && si.Preklapanje(sj, p[0], t1, u1, p[1], t2, u2, tol)) k = 2;
             for (int m = 0; m < k; m++)
             {
-                ZaSortPres z{0, 0, (int)tacke.size(), (int)j};
+                ZaSortPres z{0, 0, (int)tacke.size(), j};
                 si.ParamTacke(p[m], z.ta, CToler::gDefltTol);
                 sj.ParamTacke(p[m], z.tb, CToler::gDefltTol);
                 tacke.push_back(p[m]);

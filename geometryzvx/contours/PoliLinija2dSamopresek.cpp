@@ -8,7 +8,6 @@
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Toler.h"
 
-#include <memory>
 #include <vector>
 
 namespace
@@ -52,8 +51,14 @@ bool CPoliLinija2d::Samopresecanje(CToler const& tol) const
     if (s < 2) return false;
     // The first and last segments meet at a joint only when the polyline is closed.
     const bool zatvoren = Zatvoren(tol);
-    std::vector<std::unique_ptr<CSegment2d>> segmenti;
+    // The lines and arcs side by side; the arrays never grow past their room, so the
+    // pointers to them stay valid.
+    std::vector<CDuz2d> duzi;
+    std::vector<CLuk2d> lukovi;
+    std::vector<CSegment2d const*> segmenti;
     std::vector<CStabloGabarita::Okvir> okviri;
+    duzi.reserve(s);
+    lukovi.reserve(s);
     segmenti.reserve(s);
     okviri.reserve(s);
     // Segments whose extents are apart by more than the tolerance share no point.
@@ -63,9 +68,15 @@ bool CPoliLinija2d::Samopresecanje(CToler const& tol) const
         CDuz2d duz;
         CLuk2d luk;
         if (GetSegment(j, duz, luk, tol) == CSegment2d::SG_LUK2D)
-            segmenti.push_back(std::make_unique<CLuk2d>(luk));
+        {
+            lukovi.push_back(luk);
+            segmenti.push_back(&lukovi.back());
+        }
         else
-            segmenti.push_back(std::make_unique<CDuz2d>(duz));
+        {
+            duzi.push_back(duz);
+            segmenti.push_back(&duzi.back());
+        }
         CGabarit2d g;
         segmenti.back()->GetGabarit(g);
         okviri.push_back(CStabloGabarita::Okvir::Iz(g, d));

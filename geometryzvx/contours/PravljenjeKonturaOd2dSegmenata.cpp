@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
+#include <vector>
 
 namespace
 {
@@ -75,10 +77,22 @@ void CPravljenjeKonturaOd2dSegmenata::MegjusobnoUsitnjavanje()
 {
     CToler const& tol = m_Toler;
     const int n = m_Segmenti.GetSize();
-    OCArray<CPoliLinija2d> p;
-    p.SetSize(n);
+    // The one-segment polyline of each segment, made when it is first needed and dropped once
+    // its pieces are sorted out, so that only those under way take room.
+    std::vector<std::unique_ptr<CPoliLinija2d>> p(n);
+    auto P = [&](int i) -> CPoliLinija2d&
+    {
+        if (!p[i])
+        {
+            p[i] = std::make_unique<CPoliLinija2d>();
+            p[i]->DodajSegment(*m_Segmenti[i], tol, true);
+        }
+        return *p[i];
+    };
+    // Only an empty line is refused, with a report: those reports come first, in order.
     for (int i = 0; i < n; i++)
-        p[i].DodajSegment(*m_Segmenti[i], tol, true);
+        if (m_Segmenti[i]->tip() == CSegment2d::SG_DUZ2D && static_cast<CDuz2d*>(m_Segmenti[i])->IsEmpty(tol))
+            P(i);
     // Only segments whose extents come within the tolerance can share a point; the others are
     // left out of the pairs, in the same order as before.
     std::vector<CStabloGabarita::Okvir> okviri;
@@ -91,33 +105,34 @@ void CPravljenjeKonturaOd2dSegmenata::MegjusobnoUsitnjavanje()
     }
     const CStabloGabarita stablo(okviri);
     std::vector<int> blizu;
+
+    CArray<CSegment2d*, CSegment2d*> segmenti;
+    CArray<int, int> levo, desno;
+    std::vector<CGabarit2d> gabariti;
+    segmenti.SetSize(0, 100);
+    levo.SetSize(0, 100);
+    desno.SetSize(0, 100);
+    gabariti.reserve(n);
+    CMrezaTacaka pocetci(tol.GetTackaToler());
+    pocetci.Rezervisi(n);
+    std::vector<int> kandidati, k2;
     for (int i = 0; i < n; i++)
     {
         stablo.Pretrazi(okviri[i], blizu);
         for (int j : blizu)
-            if (j > i) CPoliLinija2d::UzajamnoUsitnjavanje(p[i], p[j], tol);
-    }
-
-    CArray<CSegment2d*, CSegment2d*> segmenti;
-    CArray<int, int> levo, desno;
-    OCArray<CGabarit2d> gabariti;
-    segmenti.SetSize(0, 100);
-    levo.SetSize(0, 100);
-    desno.SetSize(0, 100);
-    gabariti.SetSize(0, 100);
-    CMrezaTacaka pocetci(tol.GetTackaToler());
-    for (int i = 0; i < n; i++)
-        for (int s = 0; s < p[i].BrojSegmenata(); s++)
+            if (j > i) CPoliLinija2d::UzajamnoUsitnjavanje(P(i), P(j), tol);
+        // Later pairs join only later segments: the pieces of segment i are final.
+        CPoliLinija2d const& pi = P(i);
+        for (int s = 0; s < pi.BrojSegmenata(); s++)
         {
             CSegment2d* deo = nullptr;
-            p[i].GetSegment(s, deo);
-            CSegment2d* obrnut = Kopija(*deo);
-            obrnut->Obrni();
+            pi.GetSegment(s, deo);
+            // Its reversed copy, made the first time a candidate asks for it.
+            std::unique_ptr<CSegment2d> obrnut;
             CGabarit2d g;
             deo->GetGabarit(g);
             // A piece equal to this one, either way round, starts at one of its ends: the
             // candidates come from the start points of the pieces kept so far.
-            std::vector<int> kandidati, k2;
             pocetci.Pretrazi(deo->GetTeme1().GetX(), deo->GetTeme1().GetY(), kandidati);
             pocetci.Pretrazi(deo->GetTeme2().GetX(), deo->GetTeme2().GetY(), k2);
             kandidati.insert(kandidati.end(), k2.begin(), k2.end());
@@ -130,10 +145,14 @@ void CPravljenjeKonturaOd2dSegmenata::MegjusobnoUsitnjavanje()
                 k = kand;
                 if (segmenti[k]->tip() != deo->tip() || CGabarit2d::Disjunktni(gabariti[k], g, tol)) continue;
                 isti = JednakiSegmenti(*segmenti[k], *deo, tol);
+                if (!isti && !obrnut)
+                {
+                    obrnut.reset(Kopija(*deo));
+                    obrnut->Obrni();
+                }
                 suprotan = !isti && JednakiSegmenti(*segmenti[k], *obrnut, tol);
                 if (isti || suprotan) break;
             }
-            delete obrnut;
             if (isti || suprotan)
             {
                 // A side stays left out only when every coincident copy leaves it out.
@@ -146,8 +165,10 @@ void CPravljenjeKonturaOd2dSegmenata::MegjusobnoUsitnjavanje()
             segmenti.Add(deo);
             levo.Add(m_LevaStrana[i]);
             desno.Add(m_DesnaStrana[i]);
-            gabariti.Add(g);
+            gabariti.push_back(g);
         }
+        p[i].reset();
+    }
     for (int i = 0; i < n; i++)
         delete m_Segmenti[i];
     m_Segmenti.Copy(segmenti);
@@ -161,6 +182,8 @@ void CPravljenjeKonturaOd2dSegmenata::SpajanjeSegmenata(OCArray<CPoliLinija2d>& 
 {
     CToler const& tol = m_Toler;
     m_nRezim = rezim;
+    // Room for a vertex per end up front: a growing array would copy every vertex's list.
+    m_Temena.SetSize(2 * m_Segmenti.GetSize());
     m_Temena.RemoveAll();
     m_KrajUTeme.RemoveAll();
     // Two ends per segment: a table that size keeps the end map's lookups constant-time.
@@ -168,6 +191,7 @@ void CPravljenjeKonturaOd2dSegmenata::SpajanjeSegmenata(OCArray<CPoliLinija2d>& 
     // The vertices near an end come from a grid of their points: the nearest equal one is
     // found without a search through every vertex.
     CMrezaTacaka mreza(tol.GetTackaToler());
+    mreza.Rezervisi(2 * m_Segmenti.GetSize());
     std::vector<int> blizu;
     for (int i = 0; i < m_Segmenti.GetSize(); i++)
     {

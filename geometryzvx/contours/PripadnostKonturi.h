@@ -21,11 +21,11 @@ public:
     // 0 outside, 1 on the contour, 2 inside; 0 for every point when it is no valid contour.
     int Polozaj(CTacka2d const& p) const;
 
-private:
-    // The extents of every segment (of an arc's whole circle), grown by d; a segment whose
-    // extents cannot be told gets a box that meets everything.
+    // The extents of every segment of p (of an arc's whole circle), grown by d, without building
+    // the segments; a segment whose extents cannot be told gets a box that meets everything.
     static std::vector<CStabloGabarita::Okvir> Okviri(CPoliLinija2d const& p, double d);
 
+private:
     CPoliLinija2d const& m_Kontura;
     CToler const& m_Tol;
     bool m_bIspravna;

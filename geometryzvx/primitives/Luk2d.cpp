@@ -79,7 +79,17 @@ void CLuk2d::Postavi(CTacka2d const& p, CTacka2d const& m, CTacka2d const& q)
 
 void CLuk2d::Init()
 {
-    Postavi(CTacka2d(1, 0), CTacka2d(0, 1), CTacka2d(-1, 0));
+    // Every default arc is the same: its circle is worked out once.
+    static const AcGeCircArc2d polukrug = []
+    {
+        AcGeCircArc2d l;
+        l.set(AcGePoint2d(1, 0), AcGePoint2d(0, 1), AcGePoint2d(-1, 0));
+        return l;
+    }();
+    m_Teme1 = CTacka2d(1, 0);
+    m_Sredina = CTacka2d(0, 1);
+    m_Teme2 = CTacka2d(-1, 0);
+    m_Luk = polukrug;
 }
 
 bool CLuk2d::Init(CTacka2d const& p, CTacka2d const& m, CTacka2d const& q, CToler const& tol)

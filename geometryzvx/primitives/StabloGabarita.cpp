@@ -19,10 +19,21 @@ CStabloGabarita::CStabloGabarita(std::vector<Okvir> okviri) : m_Okviri(std::move
 {
     const int n = (int)m_Okviri.size();
     m_Redosled.resize(n);
+    m_Centri.resize(2 * (size_t)n);
     for (int i = 0; i < n; i++)
+    {
         m_Redosled[i] = i;
+        m_Centri[2 * i] = m_Okviri[i].x0 + m_Okviri[i].x1;
+        m_Centri[2 * i + 1] = m_Okviri[i].y0 + m_Okviri[i].y1;
+    }
     m_Cvorovi.reserve(n > 0 ? 2 * (n / kListBroj + 1) : 0);
     if (n > 0) Gradi(0, n);
+    // The leaves' boxes side by side, in the order the leaves hold them.
+    std::vector<Okvir> poRedu(n);
+    for (int k = 0; k < n; k++)
+        poRedu[k] = m_Okviri[m_Redosled[k]];
+    m_Okviri = std::move(poRedu);
+    std::vector<double>().swap(m_Centri);
 }
 
 int CStabloGabarita::Gradi(int prvi, int broj)
@@ -43,11 +54,10 @@ int CStabloGabarita::Gradi(int prvi, int broj)
     }
     // Halves by the box centres along the longer side.
     const bool poX = o.x1 - o.x0 >= o.y1 - o.y0;
-    auto centar = [&](int i)
-    { return poX ? m_Okviri[i].x0 + m_Okviri[i].x1 : m_Okviri[i].y0 + m_Okviri[i].y1; };
+    double const* c = m_Centri.data() + (poX ? 0 : 1);
     const int pola = broj / 2;
     std::nth_element(m_Redosled.begin() + prvi, m_Redosled.begin() + prvi + pola,
-                     m_Redosled.begin() + prvi + broj, [&](int a, int b) { return centar(a) < centar(b); });
+                     m_Redosled.begin() + prvi + broj, [c](int a, int b) { return c[2 * a] < c[2 * b]; });
     const int levo = Gradi(prvi, pola);
     const int desno = Gradi(prvi + pola, broj - pola);
     m_Cvorovi[ja].levo = levo;
@@ -69,7 +79,7 @@ void CStabloGabarita::Pretrazi(Okvir const& q, std::vector<int>& nadjeni) const
         if (c.levo < 0)
         {
             for (int k = c.prvi; k < c.prvi + c.broj; k++)
-                if (m_Okviri[m_Redosled[k]].Sece(q)) nadjeni.push_back(m_Redosled[k]);
+                if (m_Okviri[k].Sece(q)) nadjeni.push_back(m_Redosled[k]);
             continue;
         }
         stek[vrh++] = c.levo;

@@ -35,7 +35,10 @@ private:
     };
     int Gradi(int prvi, int broj);
 
+    // The boxes, in the leaves' order once built; m_Redosled gives their indices.
     std::vector<Okvir> m_Okviri;
     std::vector<int> m_Redosled;
+    // While building: the doubled centre x, y of each box.
+    std::vector<double> m_Centri;
     std::vector<Cvor> m_Cvorovi;
 };

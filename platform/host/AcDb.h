@@ -20,6 +20,8 @@ enum ErrorStatus
     eOnLockedLayer = 87,
     eFileNotFound = 80,
     eNullObjectId = 5,
+    // The host refuses a registration (a point monitor).
+    eRefused = 23,
     eNotThatKindOfClass = 24,
     // A count or size read from a drawing is negative.
     eNegativeValue = 29,
@@ -83,6 +85,15 @@ enum ERbType
     RTSTR = 5005,
     RT3DPOINT = 5009,
     RTLONG = 5010,
+};
+
+// Results of the host's editor functions (RTNONE above: empty input).
+enum EEdResult
+{
+    RTNORM = 5100,
+    RTERROR = -5001,
+    RTCAN = -5002,
+    RTKWORD = -5005,
 };
 
 struct ads_binary

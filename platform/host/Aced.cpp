@@ -15,9 +15,17 @@ std::wstring Upper(const wchar_t* s)
     return r;
 }
 
-std::map<std::wstring, std::wstring>& Variables()
+// A text variable, or a whole number (integer set).
+struct SVariable
 {
-    static std::map<std::wstring, std::wstring> variables;
+    std::wstring text;
+    bool integer = false;
+    int number = 0;
+};
+
+std::map<std::wstring, SVariable>& Variables()
+{
+    static std::map<std::wstring, SVariable> variables;
     return variables;
 }
 
@@ -34,9 +42,15 @@ int acedGetVar(const wchar_t* name, resbuf* result)
     auto it = Variables().find(Upper(name));
     if (it == Variables().end()) return RTERROR;
     result->rbnext = nullptr;
+    if (it->second.integer)
+    {
+        result->restype = RTSHORT;
+        result->resval.rint = static_cast<short>(it->second.number);
+        return RTNORM;
+    }
     result->restype = RTSTR;
-    result->resval.rstring = new wchar_t[it->second.size() + 1];
-    wcscpy(result->resval.rstring, it->second.c_str());
+    result->resval.rstring = new wchar_t[it->second.text.size() + 1];
+    wcscpy(result->resval.rstring, it->second.text.c_str());
     return RTNORM;
 }
 
@@ -50,9 +64,14 @@ namespace host
 void SetSystemVariable(const wchar_t* name, const wchar_t* value)
 {
     if (value)
-        Variables()[Upper(name)] = value;
+        Variables()[Upper(name)] = SVariable{value};
     else
         Variables().erase(Upper(name));
+}
+
+void SetSystemVariableInt(const wchar_t* name, int value)
+{
+    Variables()[Upper(name)] = SVariable{L"", true, value};
 }
 
 void LoadMenuGroup(const wchar_t* groupName)

@@ -5,11 +5,8 @@
 
 #include <string>
 
-#define RTNORM 5100
-#define RTERROR (-5001)
-
-// A system variable into the result buffer; a text value is allocated for the caller, who
-// releases it with acutDelBuffer. RTERROR for a variable the host does not have.
+// A system variable into the result buffer: a whole number as RTSHORT; a text value is allocated for the
+// caller, who releases it with acutDelBuffer. RTERROR for a variable the host does not have.
 int acedGetVar(const wchar_t* name, resbuf* result);
 // The menu group of that name (letter case ignored) is loaded.
 bool acedIsMenuGroupLoaded(const wchar_t* groupName);
@@ -18,6 +15,8 @@ namespace host
 {
 // Sets a text system variable; a null value removes it.
 void SetSystemVariable(const wchar_t* name, const wchar_t* value);
+// Sets a whole-number system variable (ERRNO).
+void SetSystemVariableInt(const wchar_t* name, int value);
 void LoadMenuGroup(const wchar_t* groupName);
 // False when no such group was loaded.
 bool UnloadMenuGroup(const wchar_t* groupName);

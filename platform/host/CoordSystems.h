@@ -8,13 +8,6 @@
 
 typedef double ads_point[3];
 
-// Results of the host's editor functions.
-enum EEdResult
-{
-    RTNORM = 5100,
-    RTERROR = -5001,
-};
-
 // The matrix that maps UCS coordinates of the working drawing to WCS.
 bool acdbUcsMatrix(AcGeMatrix3d& mat);
 // Converts pt between systems given as RTSHORT buffers (0 WCS, 1 UCS, 2 DCS); with disp

@@ -5,6 +5,8 @@
 #include "host/DxfDrawingWriter.h"
 #include "host/HostAppServices.h"
 
+#include <algorithm>
+
 AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing)
 {
     if (!buildDefaultDrawing) return;
@@ -49,6 +51,14 @@ AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing)
 
 AcDbDatabase::~AcDbDatabase()
 {
+    // A reactor may remove or delete itself, or others, while it is told.
+    const std::vector<AcDbDatabaseReactor*> told = m_reactors;
+    for (AcDbDatabaseReactor* reactor : told)
+        if (std::find(m_reactors.begin(), m_reactors.end(), reactor) != m_reactors.end())
+        {
+            std::erase(m_reactors, reactor);
+            reactor->goodbye(this);
+        }
     if (acdbHostApplicationServices()->workingDatabase() == this)
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     for (auto& [handle, stub] : m_stubs)
@@ -56,6 +66,17 @@ AcDbDatabase::~AcDbDatabase()
         delete stub->object;
         stub->object = nullptr;
     }
+}
+
+void AcDbDatabase::addReactor(AcDbDatabaseReactor* reactor)
+{
+    if (reactor && std::find(m_reactors.begin(), m_reactors.end(), reactor) == m_reactors.end())
+        m_reactors.push_back(reactor);
+}
+
+void AcDbDatabase::removeReactor(AcDbDatabaseReactor* reactor)
+{
+    std::erase(m_reactors, reactor);
 }
 
 template <class Table>

@@ -12,6 +12,16 @@
 #include <string>
 #include <vector>
 
+class AcDbDatabase;
+
+// Told of events of a drawing it was added to; the defaults do nothing.
+class AcDbDatabaseReactor : public AcRxObject
+{
+public:
+    // The drawing is being destroyed. The reactor may remove itself, or delete itself.
+    virtual void goodbye(const AcDbDatabase* /*db*/) {}
+};
+
 class AcDbDatabase
 {
 public:
@@ -21,8 +31,13 @@ public:
     explicit AcDbDatabase(bool buildDefaultDrawing = true);
     AcDbDatabase(const AcDbDatabase&) = delete;
     AcDbDatabase& operator=(const AcDbDatabase&) = delete;
-    // Deletes every object of the drawing.
+    // Tells the reactors goodbye, then deletes every object of the drawing.
     ~AcDbDatabase();
+
+    // A reactor is told once however often it was added.
+    void addReactor(AcDbDatabaseReactor* reactor);
+    void removeReactor(AcDbDatabaseReactor* reactor);
+    const std::vector<AcDbDatabaseReactor*>& reactors() const { return m_reactors; }
 
     Acad::ErrorStatus getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode);
     Acad::ErrorStatus getLinetypeTable(AcDbLinetypeTable*& table, AcDb::OpenMode mode);
@@ -156,4 +171,5 @@ private:
     std::vector<std::unique_ptr<AcDbStub>> m_deadStubs;
     bool m_replaying = false;
     bool m_productVisible = true;
+    std::vector<AcDbDatabaseReactor*> m_reactors;
 };

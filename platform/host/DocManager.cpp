@@ -86,3 +86,8 @@ int AcApDocManager::resourceHandleDepth() const
 {
     return ui::ResourceModuleDepth();
 }
+
+AcApDocument* curDoc()
+{
+    return acDocManager->curDocument();
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/AcDb.h"
+#include "host/InputPointManager.h"
 
 #include <string>
 #include <vector>
@@ -25,10 +26,12 @@ class AcApDocument
 {
 public:
     AcAp::DocLockMode myLockMode() const { return m_lockMode; }
+    AcEdInputPointManager* inputPointManager() { return &m_inputPoints; }
 
 private:
     friend class AcApDocManager;
     AcAp::DocLockMode m_lockMode = AcAp::kNotLocked;
+    AcEdInputPointManager m_inputPoints;
 };
 
 // Told of changes in the documents; the defaults do nothing.
@@ -84,4 +87,6 @@ private:
 };
 
 AcApDocManager* acDocManagerPtr();
+// The current document.
+AcApDocument* curDoc();
 #define acDocManager (acDocManagerPtr())

@@ -1,4 +1,5 @@
 #include "host/Aced.h"
+#include "host/DbDatabase.h"
 #include "host/DocManager.h"
 
 #include <gtest/gtest.h>
@@ -71,5 +72,89 @@ TEST(DocManagerTest, SystemVariablesAndMenuGroups)
     EXPECT_TRUE(host::UnloadMenuGroup(L"stavrix7"));
     EXPECT_FALSE(host::UnloadMenuGroup(L"STAVRIX7"));
     EXPECT_FALSE(acedIsMenuGroupLoaded(L"STAVRIX7"));
+}
+} // namespace
+
+namespace
+{
+class CCountingReactor : public AcDbDatabaseReactor
+{
+public:
+    explicit CCountingReactor(int& told) : m_told(told) {}
+    void goodbye(const AcDbDatabase*) override { ++m_told; }
+
+private:
+    int& m_told;
+};
+
+// Deletes itself, and removes its partner, when told.
+class CSelfDeletingReactor : public AcDbDatabaseReactor
+{
+public:
+    CSelfDeletingReactor(AcDbDatabase& db, AcDbDatabaseReactor* partner, int& told)
+        : m_db(db), m_partner(partner), m_told(told)
+    {
+    }
+    ~CSelfDeletingReactor() override { ++m_told; }
+    void goodbye(const AcDbDatabase* db) override
+    {
+        EXPECT_EQ(&m_db, db);
+        m_db.removeReactor(m_partner);
+        delete this;
+    }
+
+private:
+    AcDbDatabase& m_db;
+    AcDbDatabaseReactor* m_partner;
+    int& m_told;
+};
+
+TEST(DatabaseReactorTest, GoodbyeOnceToEachReactorStillAdded)
+{
+    int first = 0, removed = 0, deleted = 0, partner = 0;
+    CCountingReactor a(first), b(removed), c(partner);
+    {
+        AcDbDatabase db(false);
+        db.addReactor(&a);
+        db.addReactor(&a);
+        db.addReactor(&b);
+        db.removeReactor(&b);
+        db.addReactor(new CSelfDeletingReactor(db, &c, deleted));
+        db.addReactor(&c);
+        EXPECT_EQ(3u, db.reactors().size());
+    }
+    EXPECT_EQ(1, first);
+    EXPECT_EQ(0, removed);
+    EXPECT_EQ(1, deleted);
+    EXPECT_EQ(0, partner); // removed by the reactor told before it
+}
+
+class CMonitor : public AcEdInputPointMonitor
+{
+public:
+    Acad::ErrorStatus monitorInputPoint(bool& append, wchar_t*&, AcGiViewportDraw*, AcApDocument*, bool, int,
+                                        const AcGePoint3d&, const AcGePoint3d&, const AcGePoint3d&,
+                                        const AcGePoint3d&, const AcGePoint3d&,
+                                        const AcArray<AcDbObjectIdArray>&) override
+    {
+        append = false;
+        return Acad::eOk;
+    }
+};
+
+TEST(InputPointManagerTest, MonitorsAreAddedOnceAndCanBeRefused)
+{
+    AcEdInputPointManager* manager = curDoc()->inputPointManager();
+    const size_t before = manager->monitors().size();
+    CMonitor first, second;
+    EXPECT_EQ(Acad::eOk, manager->addPointMonitor(&first));
+    EXPECT_EQ(Acad::eDuplicateKey, manager->addPointMonitor(&first));
+    host::RefusePointMonitors(true);
+    EXPECT_EQ(23, manager->addPointMonitor(&second));
+    host::RefusePointMonitors(false);
+    EXPECT_EQ(before + 1, manager->monitors().size());
+    EXPECT_EQ(Acad::eKeyNotFound, manager->removePointMonitor(&second));
+    EXPECT_EQ(Acad::eOk, manager->removePointMonitor(&first));
+    EXPECT_EQ(before, manager->monitors().size());
 }
 } // namespace

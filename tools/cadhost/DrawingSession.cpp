@@ -1,5 +1,7 @@
 #include "DrawingSession.h"
 #include "host/Arx.h"
+#include "host/CoordSystems.h"
+#include "host/EdInput.h"
 #include "host/HostAppServices.h"
 #include "host/ScriptInput.h"
 
@@ -51,6 +53,8 @@ bool CDrawingSession::RunScriptLine(const std::wstring& line)
         SaveAs(file);
     else if (Word(line, L"OPEN", file))
         Open(file);
+    else if (Word(line, L"UCS", file))
+        SetUcs(file);
     else
         return false;
     return true;
@@ -80,4 +84,28 @@ void CDrawingSession::Open(const std::wstring& file)
     acdbHostApplicationServices()->setWorkingDatabase(m_db.get());
     acrxDynamicLinker->sendToAll(AcRx::kLoadDwgMsg, Packet());
     acutPrintf(L"Drawing opened: %s\n", file.c_str());
+}
+
+// "UCS" alone: the world; "UCS <origin> <x axis> <y axis>": the origin and the directions of
+// the axes in the world (the y axis is made square to the x axis in their plane).
+void CDrawingSession::SetUcs(const std::wstring& rest)
+{
+    std::vector<std::wstring> words;
+    AcGePoint3d p[3];
+    bool ok = host::SplitWords(rest, words) && (words.empty() || words.size() == 3);
+    for (size_t i = 0; ok && i < words.size(); ++i)
+        ok = host::ParsePoint(words[i], p[i]);
+    const AcGeVector3d x(p[1].x, p[1].y, p[1].z), y(p[2].x, p[2].y, p[2].z);
+    const AcGeVector3d z = x.crossProduct(y);
+    if (!ok || (!words.empty() && (x.isZeroLength() || z.isZeroLength())))
+    {
+        acutPrintf(L"Invalid UCS: %s\n", rest.c_str());
+        return;
+    }
+    AcGeMatrix3d ucs;
+    if (!words.empty())
+        ucs = AcGeMatrix3d::alignCoordSys(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0),
+                                          AcGeVector3d(0, 0, 1), p[0], x.normal(), z.crossProduct(x).normal(),
+                                          z.normal());
+    host::SetUcsMatrix(ucs);
 }

@@ -18,13 +18,14 @@ public:
     // The packet of the drawing messages.
     void* Packet() { return &m_drawing; }
 
-    // Runs "SAVEAS <file>" and "OPEN <file>" (the rest of the line, double quotes allowed);
-    // false for any other line.
+    // Runs "SAVEAS <file>" and "OPEN <file>" (the rest of the line, double quotes allowed) and
+    // "UCS [<origin> <x axis> <y axis>]"; false for any other line.
     bool RunScriptLine(const std::wstring& line);
 
 private:
     void SaveAs(const std::wstring& file);
     void Open(const std::wstring& file);
+    void SetUcs(const std::wstring& rest);
 
     std::unique_ptr<AcDbDatabase> m_db;
     int m_drawing = 1;

@@ -15,7 +15,16 @@ public:
     // The points lie within the equal-point value of each other.
     bool isEqualTo(const AcGePoint2d& p, const AcGeTol& tol = AcGeContext::gTol) const
     {
-        return distanceTo(p) <= tol.equalPoint();
+        // Points clearly apart or clearly together are told without the square root: the
+        // squared distance against four times and a quarter of the squared value.
+        const double e = tol.equalPoint();
+        if (e > 1e-150 && e < 1e150)
+        {
+            const double dx = x - p.x, dy = y - p.y, s = dx * dx + dy * dy;
+            if (s > 4 * e * e) return false;
+            if (s < 0.25 * e * e) return true;
+        }
+        return distanceTo(p) <= e;
     }
     // Applies the whole affine transformation.
     AcGePoint2d& transformBy(const AcGeMatrix2d& m);

@@ -30,6 +30,11 @@ bool AcGeVector2d::isEqualTo(const AcGeVector2d& v, const AcGeTol& tol) const
 
 bool AcGeVector2d::isParallelTo(const AcGeVector2d& v, const AcGeTol& tol) const
 {
+    // Directions clearly apart are told without the angle: a cross product above twice the
+    // tolerance times the dot product keeps the angle off 0 and pi by more than the tolerance.
+    const double t = tol.equalVector();
+    if (t >= 1e-12 && t <= 0.5 && std::fabs(x * v.y - y * v.x) > 2 * t * std::fabs(dotProduct(v)))
+        return false;
     return ge::HasDirection(*this, v, ge::EDirection::Parallel, tol);
 }
 

@@ -1,7 +1,8 @@
-// An application for the host program's drawing test: it registers the test classes and two
-// commands, STVTESTADD (adds the test content to the drawing) and STVTESTCHECK (says where the
-// test entity's pointer leads).
+// An application for the host program's drawing test: it registers the test classes and three
+// commands, STVTESTADD (adds the test content to the drawing), STVTESTCHECK (says where the
+// test entity's pointer leads) and STVTESTPOINT (asks a point and prints it in the world).
 #include "../../../platform/tests/DrawingTestClasses.h"
+#include "host/AcEdJig.h"
 #include "host/Arx.h"
 #include "host/EdCommandStack.h"
 #include "host/HostAppServices.h"
@@ -11,6 +12,13 @@ namespace
 void Add()
 {
     AddTestContent(*acdbHostApplicationServices()->workingDatabase());
+}
+
+void Point()
+{
+    AcEdJig jig;
+    AcGePoint3d p;
+    if (jig.acquirePoint(p) == AcEdJig::kNormal) acutPrintf(L"Point %g,%g,%g\n", p.x, p.y, p.z);
 }
 
 void Check()
@@ -53,6 +61,7 @@ extern "C" STV_EXPORT AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void
         CTestEntity::rxInit();
         acedRegCmds->addCommand(L"STVDRAWINGPROBE", L"STVTESTADD", L"STVTESTADD", ACRX_CMD_MODAL, Add);
         acedRegCmds->addCommand(L"STVDRAWINGPROBE", L"STVTESTCHECK", L"STVTESTCHECK", ACRX_CMD_MODAL, Check);
+        acedRegCmds->addCommand(L"STVDRAWINGPROBE", L"STVTESTPOINT", L"STVTESTPOINT", ACRX_CMD_MODAL, Point);
     }
     else if (msg == AcRx::kUnloadAppMsg)
     {

@@ -45,6 +45,20 @@ TEST_F(DrawingSessionTest, SavedDrawingOpensInAFreshHostAndSavesTheSameBytes)
     EXPECT_NE(std::string::npos, out.find("Cannot open missing.dxf: ")) << out;
 }
 
+TEST_F(DrawingSessionTest, UcsLineSetsTheSystemOfScriptPoints)
+{
+    const std::string out =
+        Run("", "UCS 10,0 0,2 -1,0\nSTVTESTPOINT\npt 2,1\nucs 0,0 1,0 -3,0\nSTVTESTPOINT\n"
+                "pt 2,1\nUCS 1,1 x\nUCS\nSTVTESTPOINT\npt 2,1\n");
+    EXPECT_EQ(0, exitCode);
+    EXPECT_NE(std::string::npos, out.find("Point 9,2,0\n")) << out;
+    // Axes in one line leave the UCS as it was; a bare UCS line sets the world.
+    EXPECT_NE(std::string::npos, out.find("Invalid UCS: 0,0 1,0 -3,0\nCommand: STVTESTPOINT\nPoint 9,2,0\n"))
+        << out;
+    EXPECT_NE(std::string::npos, out.find("Invalid UCS: 1,1 x\n")) << out;
+    EXPECT_NE(std::string::npos, out.find("Point 2,1,0\n")) << out;
+}
+
 TEST_F(DrawingSessionTest, BrokenFilesAreRefusedAndTheDrawingStays)
 {
     Run("", "STVTESTADD\nSAVEAS good.dxf\n");
@@ -60,7 +74,8 @@ TEST_F(DrawingSessionTest, BrokenFilesAreRefusedAndTheDrawingStays)
     {
         std::string file, text, message;
     } cases[] = {
-        {"cut.dxf", good.substr(0, good.find("  0\nENDSEC\n", good.find("  2\nENTITIES\n")) + 11), "the file ends without EOF"},
+        {"cut.dxf", good.substr(0, good.find("  0\nENDSEC\n", good.find("  2\nENTITIES\n")) + 11),
+         "the file ends without EOF"},
         {"real.dxf", replaced(" 40\n0.10000000000000001\n", " 40\nabc\n"), "a real value must be a number"},
         {"twice.dxf", replaced("  5\n" + nod + "\n", "  5\n1\n"), "the handle 1 is used twice"},
         {"owner.dxf", replaced("330\n" + nod + "\n", "330\nFFFF\n"), "the owner FFFF names no record"},

@@ -1,0 +1,48 @@
+// The command-line input of every command: an integer, a real number, a text, a point, one
+// keyword of a list, one entity of given classes or a selection of entities. Prompts and
+// keywords are source texts, translated here; the host's result codes pass through.
+#pragma once
+
+#include "command/CommandApi.h"
+#include "classlib/CString.h"
+#include "coresvc/OCArray.h"
+#include "entitystore/Id.h"
+#include "geometryzvx/primitives/Tacka.h"
+#include "host/AcArray.h"
+
+class AcRxClass;
+
+class COMMAND_API CAds
+{
+public:
+    // Non-zero when a value was given (stored) or the input was empty (the value kept, as
+    // shown in the prompt); zero when cancelled or in error.
+    static int GetInt(CString prompt, int& value);
+    static int GetDouble(CString prompt, double& value);
+    // Non-zero only when a text was given (it may be empty); text is replaced only then.
+    static int GetText(CString prompt, int spacesAllowed, CString& text);
+    // One keyword of the list: non-zero when one was chosen (index set) or the input was empty
+    // (index kept, the default); with index -1 empty input is not taken.
+    static int GetOption(CString prompt, CString keywords, int& index);
+
+    // A point through the point jig, with a rubber band from basePoint when given: RTNORM with
+    // the point (moved by the active point modifier), RTKWORD with keywordIndex set (Enter
+    // with a default keyword chooses it), RTNONE for Enter without one, RTCAN.
+    static int GetPoint3d(CString prompt, CString keywords, int& keywordIndex, CTacka& point,
+                          const CTacka* basePoint);
+
+    // One entity of the class (or derived from it), picked at the prompt "\n<prompt>:"; picks of
+    // other entities and picks that hit nothing ask again. The null id when cancelled, also by
+    // an input error other than a miss. The pick point is in the current UCS.
+    static CId SelectEntity(CString prompt, AcRxClass* cls);
+    static CId SelectEntity(CString prompt, AcRxClass* cls, CTacka& pickPoint);
+    static CId SelectEntity(CString prompt, const OCArray<AcRxClass*>& classes, CTacka& pickPoint);
+    // As above with keywords (no default): a keyword gives the null id with keywordIndex set
+    // (-1 for a text that is no keyword); an entity or a cancel sets keywordIndex to -1.
+    static CId SelectEntity(CString prompt, CString keywords, const OCArray<AcRxClass*>& classes,
+                            CTacka& pickPoint, int& keywordIndex);
+
+    // The entities of a selection with the host's select and remove prompts (untranslated, up
+    // to 255 characters used); empty when cancelled.
+    static AcArray<AcDbObjectId> SelectEntities(const wchar_t* selectPrompt, const wchar_t* removePrompt);
+};

@@ -1,0 +1,5 @@
+#include "command/DocReactor.h"
+
+void RemoveEditorReactor() {}
+
+void CloseFormworkBrowser() {}

@@ -1,0 +1,41 @@
+// The host's array template: a growing array indexed from 0.
+#pragma once
+
+#include "host/DbObject.h"
+
+#include <vector>
+
+template <class T> class AcArray
+{
+public:
+    AcArray() = default;
+
+    int length() const { return static_cast<int>(m_items.size()); }
+    int logicalLength() const { return length(); }
+    bool isEmpty() const { return m_items.empty(); }
+    AcArray& append(const T& item)
+    {
+        m_items.push_back(item);
+        return *this;
+    }
+    AcArray& removeAll()
+    {
+        m_items.clear();
+        return *this;
+    }
+    T& at(int i) { return m_items.at(static_cast<size_t>(i)); }
+    const T& at(int i) const { return m_items.at(static_cast<size_t>(i)); }
+    T& operator[](int i) { return at(i); }
+    const T& operator[](int i) const { return at(i); }
+    bool contains(const T& item) const
+    {
+        for (const T& x : m_items)
+            if (x == item) return true;
+        return false;
+    }
+
+private:
+    std::vector<T> m_items;
+};
+
+typedef AcArray<AcDbObjectId> AcDbObjectIdArray;

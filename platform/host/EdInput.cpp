@@ -1,0 +1,519 @@
+#include "host/EdInput.h"
+#include "host/Aced.h"
+#include "host/AcDbEntity.h"
+#include "host/Arx.h"
+#include "host/DbDatabase.h"
+#include "host/HostAppServices.h"
+#include "host/ScriptInput.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdlib>
+#include <cwchar>
+#include <cwctype>
+#include <map>
+
+namespace
+{
+struct SInitGet
+{
+    int flags = 0;
+    std::wstring keywords;
+};
+
+SInitGet& NextInitGet()
+{
+    static SInitGet initGet;
+    return initGet;
+}
+
+// The input control of this request; the next one starts without.
+SInitGet TakeInitGet()
+{
+    const SInitGet initGet = NextInitGet();
+    NextInitGet() = SInitGet();
+    return initGet;
+}
+
+std::wstring& LastInput()
+{
+    static std::wstring input;
+    return input;
+}
+
+std::vector<std::wstring>& Recorded()
+{
+    static std::vector<std::wstring> commands;
+    return commands;
+}
+
+// ERRNO values of the host.
+constexpr int kErrnoMissed = 7;
+constexpr int kErrnoNull = 52;
+
+bool EqualNoCase(const std::wstring& a, const std::wstring& b)
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (towupper(a[i]) != towupper(b[i])) return false;
+    return true;
+}
+
+void CopyOut(const std::wstring& text, wchar_t* result, size_t bufLen)
+{
+    if (!result || bufLen == 0) return;
+    const size_t n = std::min(text.size(), bufLen - 1);
+    wmemcpy(result, text.data(), n);
+    result[n] = 0;
+}
+
+bool ParseInt(const std::wstring& s, int& value)
+{
+    if (s.empty()) return false;
+    wchar_t* end = nullptr;
+    errno = 0;
+    const long v = wcstol(s.c_str(), &end, 10);
+    if (*end || errno || v < INT32_MIN || v > INT32_MAX) return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+bool ParseReal(const std::wstring& s, double& value)
+{
+    if (s.empty() || iswspace(s[0])) return false;
+    wchar_t* end = nullptr;
+    const double v = wcstod(s.c_str(), &end);
+    if (*end || !std::isfinite(v)) return false;
+    value = v;
+    return true;
+}
+
+// A keyword answer: the keyword of the list, or any text where arbitrary input is allowed.
+bool TakeKeyword(const SInitGet& initGet, const std::wstring& text)
+{
+    const std::wstring keyword = host::MatchKeyword(initGet.keywords, text);
+    if (keyword.empty() && !(initGet.flags & RSG_OTHER)) return false;
+    LastInput() = keyword.empty() ? text : keyword;
+    return true;
+}
+
+enum class EKind
+{
+    Int,
+    Real,
+    String,
+    Kword
+};
+
+// A number, a text or a keyword: value gets the number, text the text.
+int Request(EKind kind, const wchar_t* prompt, int cronly, std::wstring& text, double& number)
+{
+    const SInitGet initGet = TakeInitGet();
+    return host::TakeAnswer(prompt,
+                            [&](const std::vector<std::wstring>& words, int& rc)
+                            {
+                                const std::wstring& word = words[0];
+                                const std::wstring arg = words.size() == 2 ? words[1] : L"";
+                                if (words.size() == 1 && word == L"enter")
+                                {
+                                    text.clear();
+                                    rc = RTNONE;
+                                    if (kind == EKind::String) rc = RTNORM;
+                                    return kind == EKind::String || !(initGet.flags & RSG_NONULL);
+                                }
+                                if (words.size() != 2) return false;
+                                if (word == L"kw")
+                                {
+                                    if (!TakeKeyword(initGet, arg)) return false;
+                                    text = LastInput();
+                                    rc = kind == EKind::Kword ? RTNORM : RTKWORD;
+                                    return true;
+                                }
+                                rc = RTNORM;
+                                int whole = 0;
+                                if (word == L"int" && (kind == EKind::Int || kind == EKind::Real) &&
+                                    ParseInt(arg, whole))
+                                {
+                                    number = whole;
+                                    return true;
+                                }
+                                if (word == L"real" && kind == EKind::Real) return ParseReal(arg, number);
+                                if (word == L"text" && kind == EKind::String)
+                                {
+                                    text = cronly ? arg : arg.substr(0, arg.find(L' '));
+                                    return true;
+                                }
+                                return false;
+                            });
+}
+
+AcDbDatabase* Working()
+{
+    return acdbHostApplicationServices()->workingDatabase();
+}
+
+// The entities of the working drawing's model space in the order they were added, with their
+// DXF names.
+std::vector<std::pair<AcDbObjectId, std::wstring>> ModelSpace()
+{
+    std::vector<std::pair<AcDbObjectId, std::wstring>> entities;
+    AcDbDatabase* db = Working();
+    AcDbBlockTable* table = nullptr;
+    if (!db || db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return entities;
+    AcDbBlockTableRecord* model = nullptr;
+    const Acad::ErrorStatus es = table->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
+    table->close();
+    if (es != Acad::eOk) return entities;
+    AcDbBlockTableRecordIterator* it = nullptr;
+    if (model->newIterator(it) == Acad::eOk)
+    {
+        for (; !it->done(); it->step())
+        {
+            AcDbEntity* entity = nullptr;
+            if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+            entities.emplace_back(entity->objectId(), entity->isA() ? entity->isA()->dxfName() : L"");
+            entity->close();
+        }
+        delete it;
+    }
+    model->close();
+    return entities;
+}
+
+// The entity that a pick word names: "none", "last", "last:<DXF name>" or a handle. False for a
+// malformed word; a null id for a miss (nothing there, or no entity of model space).
+bool FindPick(const std::wstring& word, AcDbObjectId& id)
+{
+    id = AcDbObjectId();
+    if (word == L"none") return true;
+    const auto entities = ModelSpace();
+    if (word == L"last" || word.rfind(L"last:", 0) == 0)
+    {
+        const std::wstring dxfName = word.size() > 5 ? word.substr(5) : L"";
+        if (word.size() == 5) return false;
+        for (auto it = entities.rbegin(); it != entities.rend(); ++it)
+            if (dxfName.empty() || EqualNoCase(dxfName, it->second))
+            {
+                id = it->first;
+                break;
+            }
+        return true;
+    }
+    AcDbHandle handle;
+    if (!AcDbHandle::fromText(word.c_str(), handle)) return false;
+    for (const auto& [entity, name] : entities)
+        if (entity.handle() == handle) id = entity;
+    return true;
+}
+
+void ToName(const AcDbObjectId& id, ads_name name)
+{
+    name[0] = static_cast<int64_t>(id.handle().value());
+    name[1] = 0;
+}
+
+std::map<int64_t, std::vector<AcDbObjectId>>& SelectionSets()
+{
+    static std::map<int64_t, std::vector<AcDbObjectId>> sets;
+    return sets;
+}
+} // namespace
+
+int acedInitGet(int flags, const wchar_t* keywordList)
+{
+    NextInitGet().flags = flags;
+    NextInitGet().keywords = keywordList ? keywordList : L"";
+    return RTNORM;
+}
+
+int acedGetInt(const wchar_t* prompt, int* result)
+{
+    std::wstring text;
+    double number = 0;
+    const int rc = Request(EKind::Int, prompt, 0, text, number);
+    if (rc == RTNORM && result) *result = static_cast<int>(number);
+    return rc;
+}
+
+int acedGetReal(const wchar_t* prompt, double* result)
+{
+    std::wstring text;
+    double number = 0;
+    const int rc = Request(EKind::Real, prompt, 0, text, number);
+    if (rc == RTNORM && result) *result = number;
+    return rc;
+}
+
+int acedGetString(int cronly, const wchar_t* prompt, wchar_t* result, size_t bufLen)
+{
+    std::wstring text;
+    double number = 0;
+    const int rc = Request(EKind::String, prompt, cronly, text, number);
+    if (rc == RTNORM) CopyOut(text, result, bufLen);
+    return rc;
+}
+
+int acedGetKword(const wchar_t* prompt, wchar_t* result, size_t bufLen)
+{
+    std::wstring text;
+    double number = 0;
+    const int rc = Request(EKind::Kword, prompt, 0, text, number);
+    if (rc == RTNORM) CopyOut(text, result, bufLen);
+    return rc;
+}
+
+int acedGetInput(wchar_t* result, size_t bufLen)
+{
+    CopyOut(LastInput(), result, bufLen);
+    return RTNORM;
+}
+
+int acedEntSel(const wchar_t* prompt, ads_name entity, ads_point point)
+{
+    const SInitGet initGet = TakeInitGet();
+    int error = 0;
+    const int rc =
+        host::TakeAnswer(prompt,
+                         [&](const std::vector<std::wstring>& words, int& rc)
+                         {
+                             if (words.size() == 1 && words[0] == L"enter")
+                             {
+                                 error = kErrnoNull;
+                                 rc = RTERROR;
+                                 return true;
+                             }
+                             if (words.size() == 2 && words[0] == L"kw")
+                             {
+                                 rc = RTKWORD;
+                                 return TakeKeyword(initGet, words[1]);
+                             }
+                             if (words[0] != L"pick" || words.size() < 2 || words.size() > 3) return false;
+                             AcGePoint3d at(0, 0, 0);
+                             if (words.size() == 3 && (words[2].size() < 2 || words[2][0] != L'@' ||
+                                                       !host::ParsePoint(words[2].substr(1), at)))
+                                 return false;
+                             AcDbObjectId id;
+                             if (!FindPick(words[1], id)) return false;
+                             point[0] = at.x, point[1] = at.y, point[2] = at.z;
+                             if (id.isNull())
+                             {
+                                 error = kErrnoMissed;
+                                 rc = RTERROR;
+                             }
+                             else
+                             {
+                                 ToName(id, entity);
+                                 rc = RTNORM;
+                             }
+                             return true;
+                         });
+    host::SetSystemVariableInt(L"ERRNO", error);
+    return rc;
+}
+
+int acedSSGet(const wchar_t* mode, const void* pt1, const void*, const resbuf*, ads_name ss)
+{
+    if (!mode || std::wstring(mode) != L"_:$" || !pt1) return RTERROR;
+    const wchar_t* const* prompts = static_cast<const wchar_t* const*>(pt1);
+    std::vector<AcDbObjectId> chosen;
+    const int rc = host::TakeAnswer(prompts[0],
+                                    [&](const std::vector<std::wstring>& words, int& rc)
+                                    {
+                                        chosen.clear();
+                                        rc = RTERROR;
+                                        if (words.size() == 1 && words[0] == L"enter") return true;
+                                        if (words[0] != L"select" || words.size() < 2) return false;
+                                        const auto entities = ModelSpace();
+                                        for (size_t i = 1; i < words.size(); ++i)
+                                        {
+                                            if (words[i].rfind(L"all:", 0) == 0 && words[i].size() > 4)
+                                            {
+                                                for (const auto& [id, name] : entities)
+                                                    if (EqualNoCase(name, words[i].substr(4)))
+                                                        chosen.push_back(id);
+                                                continue;
+                                            }
+                                            AcDbObjectId id;
+                                            if (words[i] == L"none" || words[i].rfind(L"last", 0) == 0 ||
+                                                !FindPick(words[i], id) || id.isNull())
+                                                return false;
+                                            chosen.push_back(id);
+                                        }
+                                        // Each entity once, in the order first named.
+                                        std::vector<AcDbObjectId> once;
+                                        for (const AcDbObjectId& id : chosen)
+                                            if (std::find(once.begin(), once.end(), id) == once.end())
+                                                once.push_back(id);
+                                        chosen.swap(once);
+                                        if (!chosen.empty()) rc = RTNORM;
+                                        return true;
+                                    });
+    if (rc != RTNORM) return rc;
+    static int64_t next = 0;
+    ss[0] = ++next;
+    ss[1] = 0;
+    SelectionSets()[ss[0]] = chosen;
+    return RTNORM;
+}
+
+int acedSSLength(const ads_name ss, int32_t* length)
+{
+    const auto it = SelectionSets().find(ss[0]);
+    if (it == SelectionSets().end() || !length) return RTERROR;
+    *length = static_cast<int32_t>(it->second.size());
+    return RTNORM;
+}
+
+int acedSSName(const ads_name ss, int32_t i, ads_name entity)
+{
+    const auto it = SelectionSets().find(ss[0]);
+    if (it == SelectionSets().end() || i < 0 || i >= static_cast<int32_t>(it->second.size())) return RTERROR;
+    ToName(it->second[i], entity);
+    return RTNORM;
+}
+
+int acedSSFree(const ads_name ss)
+{
+    return SelectionSets().erase(ss[0]) ? RTNORM : RTERROR;
+}
+
+Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& id, const ads_name entity)
+{
+    AcDbDatabase* db = Working();
+    if (!db) return Acad::eNullObjectId;
+    return db->getAcDbObjectId(id, false, AcDbHandle(static_cast<uint64_t>(entity[0])));
+}
+
+int acedCommand(int rtype, ...)
+{
+    va_list args;
+    va_start(args, rtype);
+    std::wstring command;
+    for (int type = rtype; type != 0 && type != RTNONE; type = va_arg(args, int))
+    {
+        std::wstring word;
+        if (type == RTSTR)
+            word = va_arg(args, const wchar_t*);
+        else if (type == RTSHORT)
+            word = std::to_wstring(va_arg(args, int));
+        else if (type == RTREAL)
+            word = std::to_wstring(va_arg(args, double));
+        else
+        {
+            va_end(args);
+            return RTERROR;
+        }
+        command += (command.empty() ? L"" : L" ") + word;
+    }
+    va_end(args);
+    Recorded().push_back(command);
+    return RTNORM;
+}
+
+namespace host
+{
+std::vector<std::wstring> TakeRecordedCommands()
+{
+    std::vector<std::wstring> commands;
+    commands.swap(Recorded());
+    return commands;
+}
+
+int OpenSelectionSets()
+{
+    return static_cast<int>(SelectionSets().size());
+}
+
+int TakeAnswer(const wchar_t* prompt, const std::function<bool(const std::vector<std::wstring>&, int&)>& take,
+               bool showFirst)
+{
+    InputQueue& input = Input();
+    if (showFirst) acutPrintf(L"%s", prompt ? prompt : L"");
+    for (;;)
+    {
+        const InputLine* line = input.Front();
+        if (!line) return RTCAN;
+        std::vector<std::wstring> words;
+        const bool split = SplitWords(line->text, words);
+        input.Pop();
+        if (split && words.size() == 1 && words[0] == L"esc") return RTCAN;
+        int rc = RTERROR;
+        if (split && !words.empty() && take(words, rc)) return rc;
+        acutPrintf(L"\nInvalid input.%s", prompt ? prompt : L"");
+    }
+}
+
+bool ParsePoint(const std::wstring& text, AcGePoint3d& point)
+{
+    double xyz[3] = {0, 0, 0};
+    size_t start = 0;
+    for (int i = 0; i < 3; ++i)
+    {
+        const size_t comma = text.find(L',', start);
+        const std::wstring part =
+            text.substr(start, comma == std::wstring::npos ? std::wstring::npos : comma - start);
+        if (!ParseReal(part, xyz[i])) return false;
+        if (comma == std::wstring::npos)
+        {
+            if (i == 0) return false;
+            point = AcGePoint3d(xyz[0], xyz[1], xyz[2]);
+            return true;
+        }
+        start = comma + 1;
+    }
+    return false;
+}
+
+AcGePoint3d UcsToWorld(const AcGePoint3d& p)
+{
+    AcGeMatrix3d ucs;
+    acdbUcsMatrix(ucs);
+    AcGePoint3d world = p;
+    world.transformBy(ucs);
+    return world;
+}
+
+AcGePoint3d WorldToUcs(const AcGePoint3d& p)
+{
+    AcGeMatrix3d ucs;
+    acdbUcsMatrix(ucs);
+    AcGePoint3d local = p;
+    local.transformBy(ucs.inverse());
+    return local;
+}
+
+std::wstring MatchKeyword(const std::wstring& list, const std::wstring& text, int* index)
+{
+    if (index) *index = -1;
+    if (text.empty()) return L"";
+    int n = 0;
+    size_t pos = 0;
+    while (pos < list.size())
+    {
+        const size_t end = std::min(list.find(L' ', pos), list.size());
+        const std::wstring entry = list.substr(pos, end - pos);
+        pos = end + 1;
+        if (entry.empty()) continue;
+        const size_t comma = entry.find(L',');
+        const std::wstring keyword = entry.substr(0, comma);
+        const std::wstring abbreviation = comma == std::wstring::npos ? keyword : entry.substr(comma + 1);
+        if (EqualNoCase(text, keyword) || EqualNoCase(text, abbreviation) ||
+            (text.size() >= abbreviation.size() && text.size() < keyword.size() &&
+             EqualNoCase(text, keyword.substr(0, text.size()))))
+        {
+            if (index) *index = n;
+            return keyword;
+        }
+        ++n;
+    }
+    return L"";
+}
+
+void SetLastInput(const std::wstring& text)
+{
+    LastInput() = text;
+}
+} // namespace host
