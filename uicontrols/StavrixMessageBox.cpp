@@ -1,8 +1,8 @@
 #include "uicontrols/StavrixMessageBox.h"
 #include "coresvc/Assert.h"
 #include "coresvc/Translator.h"
-#include "host/DocManager.h"
 #include "os/System.h"
+#include "uicontrols/ResourceScope.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -17,16 +17,6 @@ namespace
 const int kPoruka = 15002;
 const int kDugme2 = 15004;
 const int kDugme4 = 15006;
-
-// The modules's resources are found first while the box lives.
-class CResourceScope
-{
-public:
-    CResourceScope() { acDocManager->pushResourceHandle(AfxGetInstanceHandle()); }
-    ~CResourceScope() { acDocManager->popResourceHandle(); }
-    CResourceScope(const CResourceScope&) = delete;
-    CResourceScope& operator=(const CResourceScope&) = delete;
-};
 
 int ButtonId(int n)
 {
@@ -251,7 +241,7 @@ void CStavrixMessageBox::SetButtonText(int n, const CString& text)
 
 int CStavrixMessageBox::MessageBoxW(const CString& text, const CString& caption, UINT flags)
 {
-    CResourceScope scope;
+    CResourceScope scope(AfxGetInstanceHandle());
     CStavrixMessageBox box(FocusWindow());
     box.Set(text, caption);
     const UINT vrsta = flags & 0xF;
@@ -296,7 +286,7 @@ int CStavrixMessageBox::MessageBoxW(const CString& text, const CString& caption,
                                     const CString& button1, const CString& button2, const CString& button3,
                                     const CString& button4)
 {
-    CResourceScope scope;
+    CResourceScope scope(AfxGetInstanceHandle());
     CStavrixMessageBox box(FocusWindow());
     box.Set(text, caption);
     const CString* tekstovi[4] = {&button1, &button2, &button3, &button4};

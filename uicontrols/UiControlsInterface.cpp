@@ -3,6 +3,7 @@
 #include "host/Arx.h"
 #include "os/DllMain.h"
 #include "uicontrols/ButtonST.h"
+#include "uicontrols/FontSelectionComboBox.h"
 #include "uicontrols/SharedIconPictures.h"
 #include "uicontrols/StavrixMessageBox.h"
 
@@ -40,6 +41,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
         RegisterSharedIconPictures(instance);
         RegisterMessageBoxTemplate(instance);
         CButtonST::LoadIcons();
+        CFontSelectionComboBox::LoadIcons();
     }
     return TRUE;
 }
