@@ -99,7 +99,7 @@ BOOL CStavrixMessageBoxA::OnInitDialog()
         if (text == L"OK") dugmad[n - 1]->SetIcon(CButtonST::hIconOk);
         if (text == L"Cancel") dugmad[n - 1]->SetIcon(CButtonST::hIconCancel);
     }
-    gPyLang.TranslateDialog(m_hWnd, FALSE);
+    gPyLang.TranslateDialog(m_hWnd, TRUE);
     Layout();
     return TRUE;
 }

@@ -1,14 +1,20 @@
 #include "uicontrols/StavrixMessageBox.h"
 #include "coresvc/Assert.h"
+#include "coresvc/Translator.h"
+#include "gfx/ScreenDpi.h"
 #include "host/DocManager.h"
 #include "host/ScriptInput.h"
 #include "os/System.h"
+#include "tools/ulngen/UlnWriter.h"
 
 #include "platform/tests/UiFixture.h"
 #include "ui/DialogTemplate.h"
 #include "ui/TestDriver.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <memory>
 
 namespace uit = ui::test;
 
@@ -60,6 +66,42 @@ CString Text(CDialog& dialog, int id)
     dialog.GetDlgItem(id)->GetWindowText(text);
     return text;
 }
+
+// The icon a kit button shows.
+struct IconOf : CButtonST
+{
+    static HICON In(const CButtonST& button) { return button.*(&IconOf::m_hIconIn); }
+};
+
+// The user-interface language read from a small dictionary while it lives; the translator
+// passes texts through again afterwards.
+class CSmallDictionary
+{
+public:
+    explicit CSmallDictionary(const std::vector<SUlnEntry>& entries)
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "stv-msgbox-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return;
+        m_dir = pattern;
+        std::vector<std::wstring> dropped;
+        std::string error;
+        const std::filesystem::path path = m_dir / "Jezik.uln";
+        m_ready =
+            gfnWriteUln(path, {{L"Serbian", 0, 1250}, {L"English", 9, 1252}}, entries, dropped, error) &&
+            gPyLang.Init(1, path.wstring().c_str()) == 1;
+    }
+    ~CSmallDictionary()
+    {
+        gPyLang = *std::make_unique<ClTranslator>();
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
+    }
+    bool Ready() const { return m_ready; }
+
+private:
+    std::filesystem::path m_dir;
+    bool m_ready = false;
+};
 } // namespace
 
 TEST(StavrixMessageBox, AnswersOfTheStandardBox)
@@ -156,6 +198,111 @@ TEST(StavrixMessageBox, LayoutFollowsTheMessageAndTheIcon)
                             EXPECT_EQ(83, ChildRect(d, 15004).left - ChildRect(d, IDOK).left);
                         });
     CStavrixMessageBox::MessageBoxW(L"$$m", L"t", MB_YESNO);
+}
+
+TEST(StavrixMessageBox, LayoutAt120DotsPerInch)
+{
+    gfx::SetScreenLogPixels(120);
+    struct Case
+    {
+        UINT flags;
+        int inner;      // before scaling
+        int buttons[3]; // left edges of the shown buttons
+    } const cases[] = {
+        // B = (83 - 8) * 1.25 = 93: x = 224 / 2 - 93 / 2 = 66.
+        {MB_OK, 224, {82}},
+        // B = (3 * 83 - 8) * 1.25 = 301: x = 325 / 2 - 301 / 2 = 12, then steps of 83 * 1.25 = 103.
+        {MB_YESNOCANCEL, 325, {15, 143, 272}},
+    };
+    for (const Case& c : cases)
+    {
+        uit::Driver driver;
+        driver.ExpectDialog(CStavrixMessageBoxA::IDD,
+                            [&](CDialog& d)
+                            {
+                                CRect window, client;
+                                d.GetWindowRect(&window);
+                                d.GetClientRect(&client);
+                                const int frameX = window.Width() - client.Width();
+                                const int frameY = window.Height() - client.Height();
+                                EXPECT_EQ((int)((c.inner + frameX - 2) * 1.25), window.Width());
+                                EXPECT_EQ((int)((frameY - 2 + 39 + 60) * 1.25), window.Height());
+                                const int ids[3] = {IDOK, 15004, 15005};
+                                for (int n = 0; n < 3 && c.buttons[n]; ++n)
+                                {
+                                    EXPECT_EQ(c.buttons[n], ChildRect(d, ids[n]).left) << n;
+                                    EXPECT_EQ((int)((39 + 24) * 1.25), ChildRect(d, ids[n]).top) << n;
+                                }
+                            });
+        CStavrixMessageBox::MessageBoxW(L"$$m", L"t", c.flags);
+    }
+}
+
+TEST(StavrixMessageBox, TextsAreTranslatedAndOkAndCancelGetTheirIcons)
+{
+    CSmallDictionary dictionary({{L"Pitanje", L"Question"},
+                                 {L"Naslov", L"Title"},
+                                 {L"Yes", L"Yes"},
+                                 {L"No", L"No"},
+                                 {L"OK", L"OK"},
+                                 {L"Cancel", L"Cancel"},
+                                 {L"Odustani", L"Cancel"}});
+    ASSERT_TRUE(dictionary.Ready());
+    struct Shown
+    {
+        CString message, caption, buttons[3];
+        HICON icons[3];
+    };
+    auto show = [](std::function<void()> box)
+    {
+        Shown shown;
+        uit::Driver driver;
+        driver.ExpectDialog(CStavrixMessageBoxA::IDD,
+                            [&](CDialog& d)
+                            {
+                                auto& dialog = static_cast<CStavrixMessageBoxA&>(d);
+                                shown.message = Text(d, 15002);
+                                d.GetWindowText(shown.caption);
+                                CButtonST* buttons[3] = {&dialog.m_btn1, &dialog.m_btn2, &dialog.m_btn3};
+                                for (int n = 0; n < 3; ++n)
+                                {
+                                    buttons[n]->GetWindowText(shown.buttons[n]);
+                                    shown.icons[n] = IconOf::In(*buttons[n]);
+                                }
+                            });
+        box();
+        EXPECT_EQ(0u, driver.Pending());
+        return shown;
+    };
+    const HICON ok = CButtonST::hIconOk, cancel = CButtonST::hIconCancel;
+    ASSERT_TRUE(ok && cancel);
+
+    Shown s = show([] { CStavrixMessageBox::MessageBoxW(L"Pitanje", L"Naslov", MB_YESNOCANCEL); });
+    EXPECT_EQ(CString(L"Question"), s.message);
+    EXPECT_EQ(CString(L"Title"), s.caption);
+    EXPECT_EQ(CString(L"Cancel"), s.buttons[2]);
+    EXPECT_EQ(nullptr, s.icons[0]);
+    EXPECT_EQ(nullptr, s.icons[1]);
+    EXPECT_EQ(cancel, s.icons[2]);
+
+    // Texts the dictionary lacks are marked, the caption too; "$$" texts stand as they are.
+    s = show([] { CStavrixMessageBox::MessageBoxW(L"Nepoznato", L"Nema", MB_OKCANCEL); });
+    EXPECT_EQ(CString(L"#Nepoznato"), s.message);
+    EXPECT_EQ(CString(L"#Nema"), s.caption);
+    EXPECT_EQ(ok, s.icons[0]);
+    EXPECT_EQ(cancel, s.icons[1]);
+    s = show([] { CStavrixMessageBox::MessageBoxW(L"$$Sirov tekst", L"$$Sirov", MB_OK); });
+    EXPECT_EQ(CString(L"Sirov tekst"), s.message);
+    EXPECT_EQ(CString(L"Sirov"), s.caption);
+
+    // A caller's word that reads "Cancel" only once translated gets no icon.
+    s = show(
+        [] { CStavrixMessageBox::MessageBoxW(L"Pitanje", L"Naslov", 0, L"", L"Odustani", L"Cancel", L""); });
+    EXPECT_EQ(CString(L"OK"), s.buttons[0]);
+    EXPECT_EQ(ok, s.icons[0]);
+    EXPECT_EQ(CString(L"Cancel"), s.buttons[1]);
+    EXPECT_EQ(nullptr, s.icons[1]);
+    EXPECT_EQ(cancel, s.icons[2]);
 }
 
 TEST(StavrixMessageBox, FocusOnTheMessageGoesToTheFirstButton)
