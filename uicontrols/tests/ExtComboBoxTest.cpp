@@ -1,9 +1,6 @@
 #include "uicontrols/ExtComboBox.h"
-#include "gfx/Gdi.h"
 
 #include "EditTestSupport.h"
-
-#include <cwchar>
 
 using edittest::Owner;
 namespace uit = ui::test;
@@ -62,12 +59,8 @@ TEST(ExtComboBox, TabEnterAndEscapeMoveTheFocusOrCancel)
 TEST(ExtComboBox, DropDownWidensToTheLongestEntry)
 {
     Owner owner;
-    LOGFONTW lf{};
-    lf.lfHeight = 16;
-    lf.lfWidth = 8;
-    wcscpy(lf.lfFaceName, gfx::kFixedMetricsFace);
     CFont font;
-    font.CreateFontIndirect(&lf);
+    edittest::CreateEightPixelFont(font);
     for (int before : {0, 300})
     {
         CExtComboBox combo;

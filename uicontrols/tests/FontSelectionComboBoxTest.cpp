@@ -7,7 +7,6 @@
 #include "platform/tests/FontFolder.h"
 
 #include <cstdlib>
-#include <cwchar>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -266,12 +265,8 @@ TEST_F(FontSelectionComboBoxTest, DropDownMakesRoomForTheMark)
 {
     CFontSelectionComboBox combo;
     HWND window = Attach(combo);
-    LOGFONTW lf{};
-    lf.lfHeight = 16;
-    lf.lfWidth = 8;
-    wcscpy(lf.lfFaceName, gfx::kFixedMetricsFace);
     CFont font;
-    font.CreateFontIndirect(&lf);
+    edittest::CreateEightPixelFont(font);
     combo.SetFont(&font);
     uit::DropDown(window);
     // "Liberation Sans" of 15 characters, the scroll bar, the mark and 4, the "0".
