@@ -194,7 +194,7 @@ TEST(StavrixMessageBox, LayoutFollowsTheMessageAndTheIcon)
                         [&](CDialog& d)
                         {
                             EXPECT_EQ(224 / 2 - 158 / 2, ChildRect(d, IDOK).left);
-                            EXPECT_EQ(CString(L"Yes"), Text(d, IDOK));
+                            EXPECT_EQ(CString(gPyLang.Do(L"Yes")), Text(d, IDOK));
                             EXPECT_EQ(83, ChildRect(d, 15004).left - ChildRect(d, IDOK).left);
                         });
     CStavrixMessageBox::MessageBoxW(L"$$m", L"t", MB_YESNO);
