@@ -1,4 +1,5 @@
 #include "uicontrols/EditN.h"
+#include "uicontrols/UiControlsUtil.h"
 #include "ui/Cursor.h"
 
 BOOL CEditN::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y,
@@ -95,21 +96,7 @@ UINT CEditN::OnGetDlgCode()
 
 void CEditN::OnKeyDown(UINT ch, UINT repeat, UINT flags)
 {
-    CWnd* parent = GetParent();
-    switch (ch)
-    {
-    case VK_TAB:
-        if (parent) parent->PostMessage(WM_NEXTDLGCTL, GetKeyState(VK_SHIFT) < 0 ? 1 : 0, 0);
-        return;
-    case VK_RETURN:
-        if (parent) parent->PostMessage(WM_NEXTDLGCTL, 0, 0);
-        return;
-    case VK_ESCAPE:
-        if (parent) parent->PostMessage(WM_COMMAND, 2, 0);
-        return;
-    default:
-        CEdit::OnKeyDown(ch, repeat, flags);
-    }
+    if (!gfnMoveFocusOnKeyDown(*this, ch)) CEdit::OnKeyDown(ch, repeat, flags);
 }
 
 BOOL CEditN::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
@@ -121,6 +108,6 @@ BOOL CEditN::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
 
 void CEditN::OnChar(UINT ch, UINT repeat, UINT flags)
 {
-    if (ch == VK_TAB || ch == VK_RETURN || ch == VK_ESCAPE) return;
+    if (gfnIsFocusKeyChar(ch)) return;
     CEdit::OnChar(ch, repeat, flags);
 }

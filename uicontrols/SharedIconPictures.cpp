@@ -542,10 +542,47 @@ void Draw(Canvas& c, UINT id)
         c.Line(10, 12, 14, 12, w, kBlack);
         break;
     }
+    case 15089: // error: white cross on a red disc
+        c.Disc(8, 8, 7, kRed);
+        c.Line(5, 5, 11, 11, 2, kWhite);
+        c.Line(11, 5, 5, 11, 2, kWhite);
+        break;
+    case 15088: // question: blue disc with a question mark
+        c.Disc(8, 8, 7, kBlue);
+        c.Line(6, 5, 8, 3.5, 1.5, kWhite);
+        c.Line(8, 3.5, 10, 5, 1.5, kWhite);
+        c.Line(10, 5, 8, 8, 1.5, kWhite);
+        c.Line(8, 8, 8, 9.5, 1.5, kWhite);
+        c.Box(7.3, 11, 8.7, 12.4, kWhite);
+        break;
+    case 15086: // warning: black mark on a yellow triangle
+        c.Triangle(8, 1, 15, 14, 1, 14, kYellow);
+        c.Line(8, 5, 8, 10, 2, kBlack);
+        c.Box(7.2, 11.5, 8.8, 13, kBlack);
+        break;
+    case 15087: // information: white "i" on a blue disc
+        c.Disc(8, 8, 7, kBlue);
+        c.Box(7.2, 3.5, 8.8, 5, kWhite);
+        c.Box(7.2, 6.5, 8.8, 12.5, kWhite);
+        break;
+    case 15044: // TrueType face: two letters T
+        c.Box(1, 3, 9, 4.5, kBlue);
+        c.Box(4.3, 3, 5.7, 13, kBlue);
+        c.Box(7, 7, 15, 8.5, kGrey);
+        c.Box(10.3, 7, 11.7, 14, kGrey);
+        break;
+    case 15045: // shape font: a stroked letter A
+        c.Line(3, 14, 8, 2, 1.5, kRed);
+        c.Line(8, 2, 13, 14, 1.5, kRed);
+        c.Line(5, 10, 11, 10, 1.5, kRed);
+        break;
     default:
         break;
     }
 }
+
+// The icons of the message box and of the font list, each 16 x 16 only.
+const UINT kOtherIcons[] = {15086, 15087, 15088, 15089, 15044, 15045};
 
 #define STV_PICTURE_ENTRY(name, id, big) {id, big},
 struct SEntry
@@ -559,7 +596,8 @@ struct SEntry
 std::vector<BYTE> SharedIconPicture(UINT id, int size)
 {
     bool known =
-        std::any_of(std::begin(kEntries), std::end(kEntries), [&](const SEntry& e) { return e.id == id; });
+        std::any_of(std::begin(kEntries), std::end(kEntries), [&](const SEntry& e) { return e.id == id; }) ||
+        std::find(std::begin(kOtherIcons), std::end(kOtherIcons), id) != std::end(kOtherIcons);
     if (!known || size < 1 || size > 256) return {};
     Canvas canvas(size);
     Draw(canvas, id);
@@ -577,6 +615,12 @@ int RegisterSharedIconPictures(HINSTANCE module)
         ui::SIconResource images[2] = {{entry.id, 16, small.data(), small.size()},
                                        {entry.id, 32, large.data(), large.size()}};
         taken += ui::RegisterIconResources(module, images, entry.big ? 2 : 1);
+    }
+    for (UINT id : kOtherIcons)
+    {
+        std::vector<BYTE> small = SharedIconPicture(id, 16);
+        ui::SIconResource image{id, 16, small.data(), small.size()};
+        taken += ui::RegisterIconResources(module, &image, 1);
     }
     return taken;
 }

@@ -3,7 +3,9 @@
 #include "host/Arx.h"
 #include "os/DllMain.h"
 #include "uicontrols/ButtonST.h"
+#include "uicontrols/FontSelectionComboBox.h"
 #include "uicontrols/SharedIconPictures.h"
+#include "uicontrols/StavrixMessageBox.h"
 
 int CUiControlsInterface::Setup(void*)
 {
@@ -37,7 +39,9 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
     if (reason == DLL_PROCESS_ATTACH)
     {
         RegisterSharedIconPictures(instance);
+        RegisterMessageBoxTemplate(instance);
         CButtonST::LoadIcons();
+        CFontSelectionComboBox::LoadIcons();
     }
     return TRUE;
 }

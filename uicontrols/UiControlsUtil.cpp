@@ -33,3 +33,27 @@ void CUiControlsUtil::GetWorkArearRectAroundAnchorPoint(CPoint anchor, CRect& re
     if (rect.top < area.top) rect.OffsetRect(0, area.top - rect.top);
     if (rect.left < area.left) rect.OffsetRect(area.left - rect.left, 0);
 }
+
+bool gfnMoveFocusOnKeyDown(CWnd& control, UINT key)
+{
+    CWnd* parent = control.GetParent();
+    switch (key)
+    {
+    case VK_TAB:
+        if (parent) parent->PostMessage(WM_NEXTDLGCTL, GetKeyState(VK_SHIFT) < 0 ? 1 : 0, 0);
+        return true;
+    case VK_RETURN:
+        if (parent) parent->PostMessage(WM_NEXTDLGCTL, 0, 0);
+        return true;
+    case VK_ESCAPE:
+        if (parent) parent->PostMessage(WM_COMMAND, 2, 0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool gfnIsFocusKeyChar(UINT ch)
+{
+    return ch == VK_TAB || ch == VK_RETURN || ch == VK_ESCAPE;
+}

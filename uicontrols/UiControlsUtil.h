@@ -1,8 +1,10 @@
-// Shared utilities of the controls: work areas of monitors.
+// Shared utilities of the controls: work areas of monitors, the keyboard of the edits and combo
+// boxes that move the focus themselves.
 #pragma once
 
 #include "classlib/CPoint.h"
 #include "classlib/CRect.h"
+#include "ui/CWnd.h"
 #include "uicontrols/UiControlsApi.h"
 
 class UICONTROLS_API CUiControlsUtil
@@ -18,3 +20,10 @@ public:
     // the anchor's monitor; a rectangle larger than the work area ends at its top-left corner.
     static void GetWorkArearRectAroundAnchorPoint(CPoint anchor, CRect& rect);
 };
+
+// Key down in a control that wants all keys: Tab posts the parent WM_NEXTDLGCTL (1 with Shift,
+// the previous control), Enter WM_NEXTDLGCTL 0, Escape the command of Cancel (2). True when the
+// key was one of them.
+bool gfnMoveFocusOnKeyDown(CWnd& control, UINT key);
+// The characters of those keys, which the control swallows.
+bool gfnIsFocusKeyChar(UINT ch);

@@ -31,6 +31,14 @@ public:
         if (face) wcsncpy(font.lfFaceName, face, LF_FACESIZE - 1);
         return CreateFontIndirect(&font);
     }
+    // A font of the record whose height is in tenths of a point (at 96 pixels per inch).
+    BOOL CreatePointFontIndirect(const LOGFONTW* font, CDC* = nullptr)
+    {
+        if (!font) return FALSE;
+        LOGFONTW scaled = *font;
+        scaled.lfHeight = -MulDiv(font->lfHeight < 0 ? -font->lfHeight : font->lfHeight, 96, 720);
+        return CreateFontIndirect(&scaled);
+    }
     int GetLogFont(LOGFONTW* font) const { return GetObjectW(m_hObject, sizeof(LOGFONTW), font); }
     BOOL DeleteObject()
     {

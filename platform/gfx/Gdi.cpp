@@ -3,9 +3,11 @@
 #include "gfx/DibFormat.h"
 #include "gfx/EmfRecorder.h"
 #include "gfx/Fonts.h"
+#include "gfx/ScreenDpi.h"
 #include "os/CodePage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <cwchar>
@@ -353,6 +355,17 @@ HGDIOBJ GetCurrentObject(HDC dc, UINT type)
     return CHandleTable::DefaultFont();
 }
 
+namespace
+{
+// The screen's dots per inch.
+std::atomic<int> gDpi{96};
+} // namespace
+
+void gfx::SetScreenLogPixels(int dpi)
+{
+    gDpi = std::max(1, dpi);
+}
+
 int GetDeviceCaps(HDC dc, int index)
 {
     HDC reference = nullptr;
@@ -361,7 +374,7 @@ int GetDeviceCaps(HDC dc, int index)
                             {
                                 // A screen of 1920 x 1080 pixels, or the printer's page.
                                 const gfx::SDeviceCaps device =
-                                    d.m_caps ? *d.m_caps : gfx::SDeviceCaps{96, 1920, 1080, DT_RASDISPLAY};
+                                    d.m_caps ? *d.m_caps : gfx::SDeviceCaps{gDpi, 1920, 1080, DT_RASDISPLAY};
                                 if (d.m_recorder && !d.m_caps) reference = d.m_recorder->Reference();
                                 switch (index)
                                 {
@@ -792,6 +805,11 @@ int EnumFontsW(HDC, LPCWSTR face, FONTENUMPROCW proc, LPARAM lParam)
 {
     if (!proc) return 0;
     return gfx::EnumerateFonts(face, proc, lParam);
+}
+
+int EnumFontFamiliesExW(HDC dc, LOGFONTW* font, FONTENUMPROCW proc, LPARAM lParam, DWORD)
+{
+    return EnumFontsW(dc, font && font->lfFaceName[0] ? font->lfFaceName : nullptr, proc, lParam);
 }
 
 BOOL GetTextMetricsW(HDC dc, TEXTMETRICW* metrics)

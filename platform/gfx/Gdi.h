@@ -440,6 +440,9 @@ BOOL RectVisible(HDC dc, const RECT* rect);
 // Calls proc for the fonts of the fonts folder: one font of each face for a null face, else
 // every font of that face. Returns the last value of proc (enumeration stops at 0).
 int EnumFontsW(HDC dc, LPCWSTR face, FONTENUMPROCW proc, LPARAM lParam);
+// As EnumFontsW with the face of the record (an empty face: one font of each face); the
+// character set and the flags are not looked at.
+int EnumFontFamiliesExW(HDC dc, LOGFONTW* font, FONTENUMPROCW proc, LPARAM lParam, DWORD flags);
 // Metrics of the selected font: height = ascent + descent.
 BOOL GetTextMetricsW(HDC dc, TEXTMETRICW* metrics);
 // Width of the text in the selected font and the font's height.

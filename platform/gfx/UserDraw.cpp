@@ -257,13 +257,28 @@ BOOL DrawStateW(HDC dc, HBRUSH, DRAWSTATEPROC, LPARAM lParam, WPARAM, int x, int
     HICON icon = (HICON)lParam;
     SIZE size{};
     if ((flags & 0xF) != DST_ICON || !gfx::GetIconSize(icon, size) || GetObjectType(dc) == 0) return FALSE;
+    // The room given bounds the icon; it is never scaled.
     if (width <= 0 || height <= 0) width = size.cx, height = size.cy;
-    if (!(flags & DSS_DISABLED)) return DrawIconEx(dc, x, y, icon, width, height, 0, nullptr, DI_NORMAL);
+    width = std::min(width, (int)size.cx);
+    height = std::min(height, (int)size.cy);
+    if (!(flags & DSS_DISABLED))
+    {
+        if (width == size.cx && height == size.cy)
+            return DrawIconEx(dc, x, y, icon, 0, 0, 0, nullptr, DI_NORMAL);
+        // Drawn over a copy of what is there, of which the room goes back.
+        HDC room = gfx::CreateSurfaceDC(size.cx, size.cy);
+        if (!room) return FALSE;
+        BitBlt(room, 0, 0, width, height, dc, x, y, SRCCOPY);
+        DrawIconEx(room, 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL);
+        BitBlt(dc, x, y, width, height, room, 0, 0, SRCCOPY);
+        DeleteDC(room);
+        return TRUE;
+    }
     // Embossed: the icon's shape in the highlight colour one pixel down and right, then in the
     // shadow colour at its place.
-    HDC shape = gfx::CreateSurfaceDC(width, height);
+    HDC shape = gfx::CreateSurfaceDC(size.cx, size.cy);
     if (!shape) return FALSE;
-    DrawIconEx(shape, 0, 0, icon, width, height, 0, nullptr, DI_MASK);
+    DrawIconEx(shape, 0, 0, icon, 0, 0, 0, nullptr, DI_MASK);
     const COLORREF colours[2] = {GetSysColor(COLOR_3DHILIGHT), GetSysColor(COLOR_3DSHADOW)};
     const int rop = SetROP2(dc, R2_COPYPEN);
     for (int pass = 0; pass < 2; ++pass)

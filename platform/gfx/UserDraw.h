@@ -54,7 +54,7 @@ BOOL DrawFocusRect(HDC dc, const RECT* rect);
 // (DFCS_BUTTONRADIO) in the middle of the rectangle, ticked with DFCS_CHECKED, greyed with
 // DFCS_INACTIVE; DFCS_BUTTONPUSH a raised (pushed: sunken) button face filling it.
 BOOL DrawFrameControl(HDC dc, LPRECT rect, UINT type, UINT state);
-// DST_ICON: the icon (lParam) at its own size, or scaled to width x height when both are given;
-// DSS_DISABLED draws it embossed in the highlight and shadow colours. Other kinds are refused.
+// DST_ICON: the icon (lParam) at its own size, cut to width x height when both are given, never
+// scaled; DSS_DISABLED draws it embossed in highlight and shadow colours. Other kinds refused.
 BOOL DrawStateW(HDC dc, HBRUSH brush, DRAWSTATEPROC proc, LPARAM lParam, WPARAM wParam, int x, int y,
                 int width, int height, UINT flags);

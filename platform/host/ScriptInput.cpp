@@ -493,29 +493,62 @@ void ScriptDriver::OnDialog(CDialog& dialog)
     if (IsWindow(self) && !dialog.IsEnded()) ui::CancelAsByEscape(dialog);
 }
 
-int ScriptDriver::OnMessageBox(const wchar_t*, const wchar_t*, UINT)
+namespace
+{
+const struct
+{
+    const wchar_t* name;
+    int id;
+} kMessageBoxAnswers[] = {{L"ok", IDOK},       {L"cancel", IDCANCEL}, {L"yes", IDYES},      {L"no", IDNO},
+                          {L"abort", IDABORT}, {L"retry", IDRETRY},   {L"ignore", IDIGNORE}};
+// A positive number; 0 for any other word.
+int PositiveNumber(const std::wstring& word)
+{
+    int value = 0;
+    return Number(word, value) && value > 0 ? value : 0;
+}
+
+// Takes the front line when it is a msgbox line: its answer word in lower case, true. A line
+// without exactly one known answer fails the script.
+bool TakeMessageBoxWord(std::wstring& word)
 {
     InputQueue& input = Input();
     std::vector<std::wstring> words;
     const InputLine* front = input.Failed() ? nullptr : input.Front();
-    if (!front || !SplitWords(front->text, words) || words.empty() || Lower(words[0]) != L"msgbox") return 0;
+    if (!front || !SplitWords(front->text, words) || words.empty() || Lower(words[0]) != L"msgbox")
+        return false;
     InputLine line = *front;
     input.Pop();
-    static const struct
-    {
-        const wchar_t* name;
-        int id;
-    } kAnswers[] = {{L"ok", IDOK},       {L"cancel", IDCANCEL}, {L"yes", IDYES},      {L"no", IDNO},
-                    {L"abort", IDABORT}, {L"retry", IDRETRY},   {L"ignore", IDIGNORE}};
-    int value = 0;
     if (words.size() == 2)
     {
-        for (const auto& a : kAnswers)
-            if (Lower(words[1]) == a.name) return a.id;
-        if (Number(words[1], value) && value > 0) return value;
+        word = Lower(words[1]);
+        for (const auto& a : kMessageBoxAnswers)
+            if (word == a.name) return true;
+        if (PositiveNumber(word)) return true;
     }
     input.Fail(line.number, L"\"msgbox\" takes yes, no, ok, cancel, abort, retry, ignore or a number");
-    return 0;
+    return false;
+}
+
+} // namespace
+
+int ScriptDriver::OnMessageBox(const wchar_t*, const wchar_t*, UINT)
+{
+    std::wstring word;
+    if (!TakeMessageBoxWord(word)) return 0;
+    for (const auto& a : kMessageBoxAnswers)
+        if (word == a.name) return a.id;
+    return PositiveNumber(word);
+}
+
+int ScriptDriver::OnNumberedMessageBox(const wchar_t*)
+{
+    std::wstring word;
+    if (!TakeMessageBoxWord(word)) return 0;
+    if (word == L"yes" || word == L"ok") return 1;
+    if (word == L"no") return 2;
+    if (word == L"cancel") return ui::kEscapeAnswer;
+    return PositiveNumber(word);
 }
 
 int ScriptDriver::OnPopupMenu(const ui::ShownMenu& menu)

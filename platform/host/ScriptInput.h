@@ -61,6 +61,7 @@ class ScriptDriver : public ui::Driver
 public:
     void OnDialog(CDialog& dialog) override;
     int OnMessageBox(const wchar_t* text, const wchar_t* caption, UINT type) override;
+    int OnNumberedMessageBox(const wchar_t* caption) override;
     int OnPopupMenu(const ui::ShownMenu& menu) override;
     bool OnColorDialog(COLORREF& colour) override;
     bool OnColorIndexDialog(int& index, bool allowMetaColor) override;

@@ -1,5 +1,6 @@
 #include "os/System.h"
 #include "os/CodePage.h"
+#include "os/Files.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -55,8 +56,16 @@ const wchar_t* KnownErrorText(DWORD code)
         return L"Access is denied.";
     case ERROR_INVALID_HANDLE:
         return L"The handle is invalid.";
+    case ERROR_SHARING_VIOLATION:
+        return L"The process cannot access the file because it is being used by another process.";
+    case ERROR_FILE_EXISTS:
+        return L"The file exists.";
     case ERROR_INVALID_PARAMETER:
         return L"The parameter is incorrect.";
+    case ERROR_DISK_FULL:
+        return L"There is not enough space on the disk.";
+    case ERROR_ALREADY_EXISTS:
+        return L"Cannot create a file when that file already exists.";
     case ERROR_MOD_NOT_FOUND:
         return L"The specified module could not be found.";
     case ERROR_PROC_NOT_FOUND:

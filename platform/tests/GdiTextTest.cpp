@@ -110,6 +110,10 @@ TEST_F(GdiTextTest, EnumerationListsEachFaceOnceWithItsFontType)
     EXPECT_EQ(listed[1].face, L"Liberation Sans");
     EXPECT_EQ(listed[2].face, L"StvBitmap");
     EXPECT_EQ(listed[2].type, (DWORD)RASTER_FONTTYPE);
+    std::vector<SListed> families;
+    LOGFONTW any{};
+    EXPECT_EQ(EnumFontFamiliesExW(m_dc, &any, Collect, (LPARAM)&families, 0), 1);
+    EXPECT_EQ(families.size(), listed.size());
 
     listed.clear();
     EnumFontsW(m_dc, L"liberation sans", Collect, (LPARAM)&listed);
@@ -120,6 +124,21 @@ TEST_F(GdiTextTest, EnumerationListsEachFaceOnceWithItsFontType)
     listed.assign(98, {});
     EXPECT_EQ(EnumFontsW(m_dc, nullptr, Collect, (LPARAM)&listed), 0); // the callback stops it
     EXPECT_EQ(listed.size(), 99u);
+}
+
+TEST(CFontTest, PointFontOfARecordKeepsItsFaceAndScalesItsHeight)
+{
+    LOGFONTW record{};
+    record.lfHeight = 90; // tenths of a point
+    record.lfWeight = FW_BOLD;
+    wcscpy(record.lfFaceName, L"Liberation Sans");
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFontIndirect(&record));
+    LOGFONTW made{};
+    font.GetLogFont(&made);
+    EXPECT_EQ(made.lfHeight, -12);
+    EXPECT_EQ(made.lfWeight, FW_BOLD);
+    EXPECT_EQ(std::wstring(made.lfFaceName), L"Liberation Sans");
 }
 
 TEST_F(GdiTextTest, TextOutIsRecordedWithFontAndAlignment)

@@ -224,3 +224,27 @@ TEST_F(UserDrawTest, DisabledIconStateIsEmbossed)
     cdc.Detach();
     DestroyIcon(icon);
 }
+
+TEST_F(UserDrawTest, IconStateKeepsTheIconsSizeInsideItsRoom)
+{
+    HICON icon = TestIcon(8);
+    HDC dc = Colour(40, 20);
+    CDC cdc;
+    cdc.Attach(dc);
+    // A larger room does not stretch it.
+    EXPECT_TRUE(cdc.DrawState(CPoint(0, 0), CSize(30, 20), icon, DSS_NORMAL));
+    EXPECT_EQ(RGB(255, 0, 0), GetPixel(dc, 1, 1));
+    EXPECT_EQ(RGB(127, 127, 255), GetPixel(dc, 7, 1)) << "half blue over white";
+    EXPECT_EQ(kWhite, GetPixel(dc, 8, 1));
+    EXPECT_EQ(kWhite, GetPixel(dc, 1, 8));
+    // A smaller room cuts it.
+    EXPECT_TRUE(cdc.DrawState(CPoint(20, 0), CSize(4, 3), icon, DSS_NORMAL));
+    EXPECT_EQ(RGB(255, 0, 0), GetPixel(dc, 23, 2));
+    EXPECT_EQ(kWhite, GetPixel(dc, 24, 2));
+    EXPECT_EQ(kWhite, GetPixel(dc, 23, 3));
+    EXPECT_TRUE(cdc.DrawState(CPoint(30, 10), CSize(4, 3), icon, DSS_DISABLED));
+    EXPECT_EQ(GetSysColor(COLOR_3DSHADOW), GetPixel(dc, 31, 11));
+    EXPECT_EQ(kWhite, GetPixel(dc, 31, 15));
+    cdc.Detach();
+    DestroyIcon(icon);
+}

@@ -219,9 +219,12 @@ INT_PTR CDialog::DoModal()
     }
     if (!m_bEnded && IsWindow(self))
     {
-        if (ui::AnswerAsMessageBox(*this))
+        ui::Driver* driver = ui::GetDriver();
+        if (driver && driver->TakesDialog(*this))
+            driver->OnDialog(*this);
+        else if (ui::AnswerAsMessageBox(*this))
             ;
-        else if (ui::Driver* driver = ui::GetDriver())
+        else if (driver)
             driver->OnDialog(*this);
         else
             ui::CancelAsByEscape(*this);

@@ -224,7 +224,10 @@ LRESULT CALLBACK ui::EditProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         return TRUE;
     }
     case EM_GETLINECOUNT:
-        return 1 + (LRESULT)std::count(Text(window).begin(), Text(window).end(), L'\n');
+    {
+        const std::wstring text = Text(window);
+        return 1 + (LRESULT)std::count(text.begin(), text.end(), L'\n');
+    }
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }

@@ -10,7 +10,29 @@
 namespace
 {
 thread_local ui::Driver* tDriver = nullptr;
-std::map<const CDialog*, std::vector<int>> gMessageBoxDialogs;
+struct SMarked
+{
+    std::vector<int> buttons;
+    bool numbered = false;
+};
+std::map<const CDialog*, SMarked> gMessageBoxDialogs;
+
+// A queued answer of a numbered box.
+int ButtonNumber(int answer)
+{
+    switch (answer)
+    {
+    case IDOK:
+    case IDYES:
+        return 1;
+    case IDNO:
+        return 2;
+    case IDCANCEL:
+        return ui::kEscapeAnswer;
+    default:
+        return 0;
+    }
+}
 } // namespace
 
 void ui::SetDriver(Driver* driver)
@@ -25,7 +47,12 @@ ui::Driver* ui::GetDriver()
 
 void ui::MarkAsMessageBox(CDialog* dialog, const std::vector<int>& buttonIds)
 {
-    if (dialog) gMessageBoxDialogs[dialog] = buttonIds;
+    if (dialog) gMessageBoxDialogs[dialog] = {buttonIds, false};
+}
+
+void ui::MarkAsNumberedMessageBox(CDialog* dialog, const std::vector<int>& buttonIds)
+{
+    if (dialog) gMessageBoxDialogs[dialog] = {buttonIds, true};
 }
 
 void ui::UnmarkAsMessageBox(const CDialog* dialog)
@@ -37,19 +64,36 @@ bool ui::AnswerAsMessageBox(CDialog& dialog)
 {
     auto it = gMessageBoxDialogs.find(&dialog);
     if (it == gMessageBoxDialogs.end()) return false;
-    std::vector<int> buttons = it->second;
+    const SMarked marked = it->second;
     gMessageBoxDialogs.erase(it);
+    CString caption;
+    dialog.GetWindowText(caption);
     int answer = 0;
-    if (!os::TakeMessageBoxAnswer(answer) && tDriver)
+    int pressed = 0; // the id of the button pressed
+    if (marked.numbered)
     {
-        CString caption;
-        dialog.GetWindowText(caption);
-        answer = tDriver->OnMessageBox(L"", caption.GetString(), MB_OK);
+        if (os::TakeMessageBoxAnswer(answer))
+            answer = ButtonNumber(answer);
+        else if (tDriver)
+            answer = tDriver->OnNumberedMessageBox(caption.GetString());
+        if (answer == kEscapeAnswer)
+        {
+            CancelAsByEscape(dialog);
+            return true;
+        }
+        if (answer >= 1 && answer <= (int)marked.buttons.size()) pressed = marked.buttons[answer - 1];
     }
-    if (answer && std::find(buttons.begin(), buttons.end(), answer) != buttons.end())
+    else
     {
-        HWND button = ::GetDlgItem(dialog.m_hWnd, answer);
-        ::SendMessageW(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), (LPARAM)button);
+        if (!os::TakeMessageBoxAnswer(answer) && tDriver)
+            answer = tDriver->OnMessageBox(L"", caption.GetString(), MB_OK);
+        if (answer && std::find(marked.buttons.begin(), marked.buttons.end(), answer) != marked.buttons.end())
+            pressed = answer;
+    }
+    if (pressed)
+    {
+        HWND button = ::GetDlgItem(dialog.m_hWnd, pressed);
+        ::SendMessageW(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(pressed, BN_CLICKED), (LPARAM)button);
     }
     else
         test::Key(VK_RETURN);

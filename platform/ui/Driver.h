@@ -17,6 +17,11 @@ public:
     virtual ~Driver() = default;
     // The live modal dialog: the driver works it and may end it; one left open gets IDCANCEL.
     virtual void OnDialog(CDialog& dialog) = 0;
+    // The answer of a box marked with numbered buttons: the number of the button pressed (from 1),
+    // kEscapeAnswer for Escape, 0 for none (as by Enter).
+    virtual int OnNumberedMessageBox(const wchar_t*) { return 0; }
+    // Whether the driver works the dialog itself even when it is marked as a message box.
+    virtual bool TakesDialog(const CDialog&) const { return false; }
     // A message box's answer, 0 for none (the box takes its default button).
     virtual int OnMessageBox(const wchar_t* text, const wchar_t* caption, UINT type) = 0;
     // The index of the item picked from the popup menu; -1 dismisses it.
@@ -35,6 +40,11 @@ Driver* GetDriver();
 // Makes the modal dialog answered like a message box: by a message-box answer (one of the
 // buttons), else as by Enter.
 void MarkAsMessageBox(CDialog* dialog, const std::vector<int>& buttonIds);
+// Makes the modal dialog answered like a message box whose buttons, in order, are numbered from 1:
+// yes and ok press the first, no the second, cancel is Escape, a number presses that button;
+// anything else is as by Enter.
+void MarkAsNumberedMessageBox(CDialog* dialog, const std::vector<int>& buttonIds);
+const int kEscapeAnswer = -1;
 // Forgets the mark of a dialog that goes.
 void UnmarkAsMessageBox(const CDialog* dialog);
 // For a dialog marked as a message box: answers it and gives true; false for any other.

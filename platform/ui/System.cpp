@@ -1,5 +1,6 @@
 #include "ui/System.h"
 #include "gfx/HandleTable.h"
+#include "gfx/ScreenDpi.h"
 #include "ui/WindowProc.h"
 
 #include <algorithm>
@@ -262,6 +263,7 @@ void System::Reset()
 {
     std::lock_guard lock(gMutex);
     ResetLocked(Locked());
+    gfx::SetScreenLogPixels(96);
 }
 
 void System::SetColor(int index, COLORREF colour)

@@ -71,6 +71,21 @@ const Driver::Expectation* Driver::Next(Kind kind, const char* what)
     return nullptr;
 }
 
+bool Driver::Matches(const Expectation& next, const CDialog& dialog) const
+{
+    CString caption;
+    dialog.GetWindowText(caption);
+    return next.kind == Kind::Dialog &&
+           ((next.templateId && next.templateId == (int)dialog.GetTemplateId()) ||
+            (next.runtimeClass && dialog.GetRuntimeClass() == next.runtimeClass) ||
+            (!next.caption.empty() && next.caption == caption.GetString()));
+}
+
+bool Driver::TakesDialog(const CDialog& dialog) const
+{
+    return !m_queue.empty() && Matches(m_queue.front(), dialog);
+}
+
 void Driver::OnDialog(CDialog& dialog)
 {
     if (m_queue.empty())
@@ -100,11 +115,7 @@ void Driver::OnDialog(CDialog& dialog)
     Expectation next = m_queue.front();
     CString caption;
     dialog.GetWindowText(caption);
-    bool match =
-        next.kind == Kind::Dialog && ((next.templateId && next.templateId == (int)dialog.GetTemplateId()) ||
-                                      (next.runtimeClass && dialog.GetRuntimeClass() == next.runtimeClass) ||
-                                      (!next.caption.empty() && next.caption == caption.GetString()));
-    if (!match)
+    if (!Matches(next, dialog))
     {
         m_failures.push_back("unexpected dialog " + std::to_string(dialog.GetTemplateId()) + " \"" +
                              os::WideToUtf8(caption.GetString()) + "\" (" +

@@ -47,6 +47,8 @@ public:
     size_t Pending() const { return m_queue.size(); }
 
     void OnDialog(CDialog& dialog) override;
+    // A dialog expected next is worked by its steps, also one marked as a message box.
+    bool TakesDialog(const CDialog& dialog) const override;
     int OnMessageBox(const wchar_t* text, const wchar_t* caption, UINT type) override;
     int OnPopupMenu(const ShownMenu& menu) override;
     bool OnColorDialog(COLORREF& colour) override;
@@ -73,6 +75,7 @@ private:
         COLORREF colour = 0;
         Steps steps;
     };
+    bool Matches(const Expectation& next, const CDialog& dialog) const;
     // The next expectation when it is of the kind; else null, a failure noted when there is one.
     const Expectation* Next(Kind kind, const char* what);
     std::deque<Expectation> m_queue;

@@ -1,12 +1,14 @@
 // A parent window that is also the edits' handler: it records the callbacks, the commands and
-// the focus requests it gets, in order.
+// the focus requests it gets, in order; and the fixed-metrics font the measuring tests use.
 #pragma once
 
+#include "gfx/Gdi.h"
 #include "uicontrols/EditN.h"
 
 #include "platform/tests/UiFixture.h"
 #include "ui/TestDriver.h"
 
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,16 @@ public:
 private:
     void Note(const char* what, int id) { log.push_back(std::string(what) + " " + std::to_string(id)); }
 };
+
+// The fixed-metrics test font whose characters are 8 pixels wide.
+inline void CreateEightPixelFont(CFont& font)
+{
+    LOGFONTW lf{};
+    lf.lfHeight = 16;
+    lf.lfWidth = 8;
+    wcscpy(lf.lfFaceName, gfx::kFixedMetricsFace);
+    font.CreateFontIndirect(&lf);
+}
 
 inline std::wstring Text(const CWnd& window)
 {

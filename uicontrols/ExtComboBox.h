@@ -1,0 +1,33 @@
+// The combo box of the dialogs: it reports a change of selection to its handler, moves the
+// focus on Tab and Enter, cancels the dialog on Escape and widens its list to the longest entry.
+#pragma once
+
+#include "ui/CComboBox.h"
+#include "uicontrols/UiControlsApi.h"
+
+class UICONTROLS_API AExtComboBoxNotificationHandler
+{
+public:
+    virtual ~AExtComboBoxNotificationHandler() = default;
+    // The control id and the index of the new selection (-1 when none).
+    virtual void OnExtComboBoxSelChanged(int id, int index) = 0;
+};
+
+class UICONTROLS_API CExtComboBox : public CComboBox
+{
+    DECLARE_DYNAMIC(CExtComboBox)
+
+public:
+    explicit CExtComboBox(AExtComboBoxNotificationHandler* handler = nullptr) : m_pHandler(handler) {}
+
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    UINT OnGetDlgCode() override;
+    void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
+    void OnChar(UINT ch, UINT repeat, UINT flags) override;
+
+    AExtComboBoxNotificationHandler* m_pHandler;
+};
+
+// Widens the combo box's list, when it is narrower, to the widest entry measured in the control's
+// font, plus the scroll bar, the extra pixels and the width of "0".
+void gfnWidenDroppedWidth(CComboBox& combo, int extra);
