@@ -2,7 +2,9 @@
 #include "uicontrols/UiControlsInterface.h"
 #include "host/Arx.h"
 #include "os/DllMain.h"
+#include "uicontrols/BitmapBtnST.h"
 #include "uicontrols/ButtonST.h"
+#include "uicontrols/OptionPictures.h"
 #include "uicontrols/SharedIconPictures.h"
 
 int CUiControlsInterface::Setup(void*)
@@ -13,6 +15,7 @@ int CUiControlsInterface::Setup(void*)
 
 void CUiControlsInterface::Cleanup(void*)
 {
+    OslobodiSlikeDugmadi();
     delete CButtonST::pLocalTheme;
     CButtonST::pLocalTheme = nullptr;
 }
@@ -38,6 +41,8 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
     {
         RegisterSharedIconPictures(instance);
         CButtonST::LoadIcons();
+        RegisterOptionPictures(instance);
+        UcitajSlikeDugmadi(instance);
     }
     return TRUE;
 }
