@@ -152,19 +152,6 @@ void CBitmapBtnST::OnSysColorChange()
     PripremiMeni();
 }
 
-UINT CBitmapBtnST::OnGetDlgCode()
-{
-    return CButton::OnGetDlgCode();
-}
-
-BOOL CBitmapBtnST::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
-{
-    // The style and check-state messages get the platform button's own handling.
-    if (message == BM_SETSTYLE || message == BM_SETCHECK || message == BM_GETCHECK)
-        return CButton::OnWndMsg(message, wParam, lParam, result);
-    return CButtonST::OnWndMsg(message, wParam, lParam, result);
-}
-
 BOOL CBitmapBtnST::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED)

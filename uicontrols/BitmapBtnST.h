@@ -77,8 +77,6 @@ protected:
     DWORD OnDrawBackground(CDC* dc, CRect* rect) override;
     void PreSubclassWindow() override;
     void OnSysColorChange() override;
-    UINT OnGetDlgCode() override;
-    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
     // Makes the menu anew: a copy of each picture on the menu's colour, one bitmap item each.
     void PripremiMeni();

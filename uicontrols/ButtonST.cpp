@@ -279,6 +279,7 @@ void CButtonST::CancelHover()
 
 UINT CButtonST::OnGetDlgCode()
 {
+    if (m_bPlatformButtonMessages) return CButton::OnGetDlgCode();
     if (m_bIsCheckBox) return DLGC_BUTTON;
     return DLGC_BUTTON | (m_bIsDefault ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
 }
@@ -352,6 +353,9 @@ LRESULT CButtonST::OnSetStyle(WPARAM style, LPARAM redraw)
 
 BOOL CButtonST::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
+    if (m_bPlatformButtonMessages &&
+        (message == BM_SETCHECK || message == BM_GETCHECK || message == BM_SETSTYLE))
+        return CButton::OnWndMsg(message, wParam, lParam, result);
     switch (message)
     {
     case BM_SETCHECK:
