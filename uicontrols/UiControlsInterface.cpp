@@ -4,6 +4,7 @@
 #include "os/DllMain.h"
 #include "uicontrols/BitmapBtnST.h"
 #include "uicontrols/ButtonST.h"
+#include "uicontrols/ColorBtnST.h"
 #include "uicontrols/OptionPictures.h"
 #include "uicontrols/SharedIconPictures.h"
 
@@ -43,6 +44,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
         CButtonST::LoadIcons();
         RegisterOptionPictures(instance);
         UcitajSlikeDugmadi(instance);
+        RegisterColorSelectTemplate(instance);
     }
     return TRUE;
 }
