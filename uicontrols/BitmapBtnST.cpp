@@ -1,5 +1,5 @@
 #include "uicontrols/BitmapBtnST.h"
-#include "host/DocManager.h"
+#include "uicontrols/ResourceScope.h"
 #include "ui/Pictures.h"
 #include "ui/CClientDC.h"
 #include "ui/System.h"
@@ -32,16 +32,6 @@ CSize SizeOf(HBITMAP bitmap)
     if (!bitmap || !GetObjectW(bitmap, sizeof info, &info)) return CSize(0, 0);
     return CSize(info.bmWidth, info.bmHeight);
 }
-
-// Pops the resource handle also when loading ends early.
-class CResourceScope
-{
-public:
-    explicit CResourceScope(HINSTANCE module) { acDocManager->pushResourceHandle(module); }
-    ~CResourceScope() { acDocManager->popResourceHandle(); }
-    CResourceScope(const CResourceScope&) = delete;
-    CResourceScope& operator=(const CResourceScope&) = delete;
-};
 } // namespace
 
 COLORREF NacrtajStrelicu(CDC* dc, int right, int y, BOOL disabled)
@@ -64,6 +54,16 @@ COLORREF NacrtajStrelicu(CDC* dc, int right, int y, BOOL disabled)
     else
         dc->SetPixel(right - 8, y + 1, colour);
     return colour;
+}
+
+void PrikaziMeniDugmeta(CWnd* button, CMenu& menu)
+{
+    button->SendMessage(WM_KILLFOCUS);
+    CRect client;
+    button->GetClientRect(&client);
+    CPoint at(client.right + 1, client.top);
+    button->ClientToScreen(&at);
+    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON | TPM_RIGHTBUTTON, at.x, at.y, button);
 }
 
 void CSlikeFamilije::Ucitaj(HINSTANCE instance)
@@ -157,12 +157,7 @@ BOOL CBitmapBtnST::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRE
     if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED)
         return CButtonST::OnChildNotify(message, wParam, lParam, result);
     CButtonST::OnChildNotify(message, wParam, lParam, result);
-    SendMessage(WM_KILLFOCUS);
-    CRect client;
-    GetClientRect(&client);
-    CPoint at(client.right + 1, client.top);
-    ClientToScreen(&at);
-    m_meni.TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON | TPM_RIGHTBUTTON, at.x, at.y, this);
+    PrikaziMeniDugmeta(this, m_meni);
     // The parent does not hear of the click.
     *result = 0;
     return TRUE;

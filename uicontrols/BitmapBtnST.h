@@ -22,6 +22,9 @@ public:
 // one pixels ending at x = right - 6 on row y - 1; engraved when disabled. Returns the colour of
 // its pen.
 UICONTROLS_API COLORREF NacrtajStrelicu(CDC* dc, int right, int y, BOOL disabled);
+// Opens the menu of such a button: the button loses the focus and the menu opens one pixel right
+// of it, level with its top, picked with either mouse button.
+UICONTROLS_API void PrikaziMeniDugmeta(CWnd* button, CMenu& menu);
 
 // The shared pictures of one family, in the order of their resource ids; a picture that cannot
 // be loaded stays null. Built at compile time, so that the library's attach finds it ready.

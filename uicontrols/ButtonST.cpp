@@ -1,5 +1,5 @@
 #include "uicontrols/ButtonST.h"
-#include "host/DocManager.h"
+#include "uicontrols/ResourceScope.h"
 #include "os/System.h"
 #include "ui/Pictures.h"
 #include "ui/System.h"
@@ -22,15 +22,6 @@ struct SSharedIcon
 const SSharedIcon kSharedIcons[] = {STV_SHARED_ICONS(STV_SHARED_ICON_ENTRY)};
 #undef STV_SHARED_ICON_ENTRY
 
-// Pops the resource handle also when loading ends early.
-class CResourceScope
-{
-public:
-    explicit CResourceScope(HINSTANCE module) { acDocManager->pushResourceHandle(module); }
-    ~CResourceScope() { acDocManager->popResourceHandle(); }
-    CResourceScope(const CResourceScope&) = delete;
-    CResourceScope& operator=(const CResourceScope&) = delete;
-};
 } // namespace
 
 CButtonST::CButtonST(AButtonSTNotificationHandler* handler)

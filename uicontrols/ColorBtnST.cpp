@@ -1,7 +1,7 @@
 #include "uicontrols/ColorBtnST.h"
+#include "uicontrols/ResourceScope.h"
 #include "coresvc/Assert.h"
 #include "host/CWinApp.h"
-#include "host/DocManager.h"
 #include "os/System.h"
 #include "ui/CColorDialog.h"
 #include "ui/DialogTemplate.h"
@@ -52,15 +52,6 @@ bool JePermutacija(const BYTE* ranks)
     return true;
 }
 
-// Pops the resource handle also when the click ends early.
-class CResourceScope
-{
-public:
-    explicit CResourceScope(HINSTANCE module) { acDocManager->pushResourceHandle(module); }
-    ~CResourceScope() { acDocManager->popResourceHandle(); }
-    CResourceScope(const CResourceScope&) = delete;
-    CResourceScope& operator=(const CResourceScope&) = delete;
-};
 } // namespace
 
 void RegisterColorSelectTemplate(HINSTANCE module)

@@ -60,15 +60,7 @@ BOOL CTextBtnST::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESU
     if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED)
         return CButtonST::OnChildNotify(message, wParam, lParam, result);
     CButtonST::OnChildNotify(message, wParam, lParam, result);
-    if (m_meni.GetSafeHmenu())
-    {
-        SendMessage(WM_KILLFOCUS);
-        CRect client;
-        GetClientRect(&client);
-        CPoint at(client.right + 1, client.top);
-        ClientToScreen(&at);
-        m_meni.TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON | TPM_RIGHTBUTTON, at.x, at.y, this);
-    }
+    if (m_meni.GetSafeHmenu()) PrikaziMeniDugmeta(this, m_meni);
     // The parent does not hear of the click.
     *result = 0;
     return TRUE;
