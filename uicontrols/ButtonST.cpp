@@ -1,5 +1,5 @@
 #include "uicontrols/ButtonST.h"
-#include "host/DocManager.h"
+#include "uicontrols/ResourceScope.h"
 #include "os/System.h"
 #include "ui/Pictures.h"
 #include "ui/System.h"
@@ -22,15 +22,6 @@ struct SSharedIcon
 const SSharedIcon kSharedIcons[] = {STV_SHARED_ICONS(STV_SHARED_ICON_ENTRY)};
 #undef STV_SHARED_ICON_ENTRY
 
-// Pops the resource handle also when loading ends early.
-class CResourceScope
-{
-public:
-    explicit CResourceScope(HINSTANCE module) { acDocManager->pushResourceHandle(module); }
-    ~CResourceScope() { acDocManager->popResourceHandle(); }
-    CResourceScope(const CResourceScope&) = delete;
-    CResourceScope& operator=(const CResourceScope&) = delete;
-};
 } // namespace
 
 CButtonST::CButtonST(AButtonSTNotificationHandler* handler)
@@ -279,6 +270,7 @@ void CButtonST::CancelHover()
 
 UINT CButtonST::OnGetDlgCode()
 {
+    if (m_bPlatformButtonMessages) return CButton::OnGetDlgCode();
     if (m_bIsCheckBox) return DLGC_BUTTON;
     return DLGC_BUTTON | (m_bIsDefault ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
 }
@@ -352,6 +344,9 @@ LRESULT CButtonST::OnSetStyle(WPARAM style, LPARAM redraw)
 
 BOOL CButtonST::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
+    if (m_bPlatformButtonMessages &&
+        (message == BM_SETCHECK || message == BM_GETCHECK || message == BM_SETSTYLE))
+        return CButton::OnWndMsg(message, wParam, lParam, result);
     switch (message)
     {
     case BM_SETCHECK:

@@ -105,6 +105,9 @@ protected:
 
     AButtonSTNotificationHandler* m_pNotificationHandler;
     CThemeHelperST* m_pTheme;
+    // Set by buttons that leave the dialog code, style and check-state messages to the platform
+    // button.
+    BOOL m_bPlatformButtonMessages = FALSE;
     BOOL m_bIsFlat = FALSE;
     BOOL m_bDrawBorder = TRUE;
     BOOL m_bIsCheckBox = FALSE;

@@ -2,8 +2,11 @@
 #include "uicontrols/UiControlsInterface.h"
 #include "host/Arx.h"
 #include "os/DllMain.h"
+#include "uicontrols/BitmapBtnST.h"
 #include "uicontrols/ButtonST.h"
+#include "uicontrols/ColorBtnST.h"
 #include "uicontrols/FontSelectionComboBox.h"
+#include "uicontrols/OptionPictures.h"
 #include "uicontrols/SharedIconPictures.h"
 #include "uicontrols/StavrixMessageBox.h"
 
@@ -15,6 +18,7 @@ int CUiControlsInterface::Setup(void*)
 
 void CUiControlsInterface::Cleanup(void*)
 {
+    OslobodiSlikeDugmadi();
     delete CButtonST::pLocalTheme;
     CButtonST::pLocalTheme = nullptr;
 }
@@ -42,6 +46,9 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
         RegisterMessageBoxTemplate(instance);
         CButtonST::LoadIcons();
         CFontSelectionComboBox::LoadIcons();
+        RegisterOptionPictures(instance);
+        UcitajSlikeDugmadi(instance);
+        RegisterColorSelectTemplate(instance);
     }
     return TRUE;
 }
