@@ -37,8 +37,8 @@ struct SRazmera
     const wchar_t* tekst;
     double vrednost;
 };
-const SRazmera kRazmere[] = {{L"1", 1},     {L"10", 10},   {L"20", 20},   {L"25", 25},
-                             {L"50", 50},   {L"100", 100}, {L"200", 200}, {L"500", 500}};
+const SRazmera kRazmere[] = {{L"1", 1},   {L"10", 10},   {L"20", 20},   {L"25", 25},
+                             {L"50", 50}, {L"100", 100}, {L"200", 200}, {L"500", 500}};
 
 const wchar_t kSekcija[] = L"ParamPrikaza";
 const wchar_t kOtklon90[] = L"CitljTxt_Otklon90";
@@ -149,9 +149,9 @@ AcDbObjectId CMisc::DrawLine(AcGeLineSeg3d seg, int colour)
 AcDbObjectId CMisc::DrawArc(AcGeCircArc3d arc, int colour)
 {
     const AcGeVector3d r = arc.refVec().normal(), n = arc.normal().normal();
-    const AcGeMatrix3d polozaj = AcGeMatrix3d::alignCoordSys(AcGePoint3d(), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0),
-                                                             AcGeVector3d(0, 0, 1), arc.center(), r,
-                                                             n.crossProduct(r), n);
+    const AcGeMatrix3d polozaj =
+        AcGeMatrix3d::alignCoordSys(AcGePoint3d(), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0),
+                                    AcGeVector3d(0, 0, 1), arc.center(), r, n.crossProduct(r), n);
     AcDbObjectId id;
     auto* luk = new AcDbArc(AcGePoint3d(), arc.radius(), arc.startAng(), arc.endAng());
     if (!DodajUModelSpace(luk, id)) return AcDbObjectId();
@@ -161,13 +161,13 @@ AcDbObjectId CMisc::DrawArc(AcGeCircArc3d arc, int colour)
     return id;
 }
 
-void CMisc::DrawTextW(wchar_t const* text, AcGePoint3d const& position, AcCmColor const& colour, double rotation,
-                      ES4StilTeksta style, AcDbMText::AttachmentPoint attachment)
+void CMisc::DrawTextW(wchar_t const* text, AcGePoint3d const& position, AcCmColor const& colour,
+                      double rotation, ES4StilTeksta style, AcDbMText::AttachmentPoint attachment)
 {
     const epgFont& font = GetSettingsFont(style);
-    CString sadrzaj = CString(L"{\\f") + font.m_strImeFonta + L"|b" + (font.m_bPodebljan ? L"1" : L"0") + L"|i" +
-                      (font.m_bKurziv ? L"1" : L"0") + L"|c0|p0;" + (font.m_bPodvucen ? L"\\L" : L"") +
-                      (text ? text : L"") + L"}";
+    CString sadrzaj = CString(L"{\\f") + font.m_strImeFonta + L"|b" + (font.m_bPodebljan ? L"1" : L"0") +
+                      L"|i" + (font.m_bKurziv ? L"1" : L"0") + L"|c0|p0;" +
+                      (font.m_bPodvucen ? L"\\L" : L"") + (text ? text : L"") + L"}";
     const AcDbObjectId stil = TextStyleId(style);
     AcGiTextStyle hostStil;
     TextStyleObject(style, hostStil, 1.0);
@@ -199,8 +199,9 @@ int CMisc::polyWorldDraw(CPoliLinija3d const& polyline, AcGiWorldDraw* wd, int m
             odgovor = wd->geometry().polyline(2, tacke);
         }
         else
-            odgovor = wd->geometry().circularArc(luk.GetTeme1().GetAcGePoint(), luk.SrednjaTacka().GetAcGePoint(),
-                                                  luk.GetTeme2().GetAcGePoint());
+            odgovor =
+                wd->geometry().circularArc(luk.GetTeme1().GetAcGePoint(), luk.SrednjaTacka().GetAcGePoint(),
+                                           luk.GetTeme2().GetAcGePoint());
     }
     return odgovor;
 }
@@ -230,9 +231,9 @@ void CMisc::PostaviPoljeZaRazmeru(CComboBox& box, double& scale)
     box.SetWindowText(tekst);
 }
 
-void CMisc::SetKontroleArmature(CPropis const& propis, CString steel, CString kind, int startKind, int endKind,
-                                CComboBox& steelBox, CComboBox& kindBox, CComboBox& startBox, CComboBox& endBox,
-                                double& diameter)
+void CMisc::SetKontroleArmature(CPropis const& propis, CString steel, CString kind, int startKind,
+                                int endKind, CComboBox& steelBox, CComboBox& kindBox, CComboBox& startBox,
+                                CComboBox& endBox, double& diameter)
 {
     steelBox.ResetContent();
     kindBox.ResetContent();
@@ -276,9 +277,10 @@ void CMisc::GetOblArm(CPropis const& propis, CString steel, CString kind, COblik
     item = celik.m_oaiArr[std::max(celik.GetOblArmIndex(kind), 0)];
 }
 
-void CMisc::SaviProizvoljnuSipku(CGeometrijaSipke const& g, ETipPokazivaca pointerStart, ETipPokazivaca pointerEnd,
-                                 ETipKuke hookStart, ETipKuke hookEnd, CPoliLinija3d& out, int stirrup,
-                                 COblikovanjeArmatureItem const& item, bool flag, OCArray<int>* segments)
+void CMisc::SaviProizvoljnuSipku(CGeometrijaSipke const& g, ETipPokazivaca pointerStart,
+                                 ETipPokazivaca pointerEnd, ETipKuke hookStart, ETipKuke hookEnd,
+                                 CPoliLinija3d& out, int stirrup, COblikovanjeArmatureItem const& item,
+                                 bool flag, OCArray<int>* segments)
 {
     if (segments) segments->RemoveAll();
     double metaraPoJedinici = 0.01, razmera = 50.0;

@@ -64,8 +64,8 @@ public:
     // The grades of the standard, the shaping items of the chosen grade and the three end kinds.
     // End kind -1: a hook when the grade's hook flag is set, free otherwise; -100 leaves that
     // combo untouched. A name matching nothing chooses the first grade or item.
-    static void SetKontroleArmature(CPropis const& propis, CString steel, CString kind, int startKind, int endKind,
-                                    CComboBox& steelBox, CComboBox& kindBox, CComboBox& startBox,
+    static void SetKontroleArmature(CPropis const& propis, CString steel, CString kind, int startKind,
+                                    int endKind, CComboBox& steelBox, CComboBox& kindBox, CComboBox& startBox,
                                     CComboBox& endBox, double& diameter);
     // The shaping item of that grade and name (the last match, else the first grade or item);
     // item is untouched when the standard has no grade or the grade no item.

@@ -1,12 +1,16 @@
 // Model-space entities, world drawing, combos and bending of CMisc.
 #include "command/Misc.h"
-#include "command/tests/CommandLineFixture.h"
+#include "command/tests/CrtezFixture.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/PozicijaSipke.h"
 #include "entitystore/Propis.h"
 #include "entitystore/tests/TestKlase.h"
+#include "settings/EntityDrawSettings.h"
 #include "coresvc/tests/ScratchFolder.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Vektor.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -27,66 +31,7 @@ namespace
 {
 const double kPi = std::numbers::pi;
 
-// A working drawing with a document of scale 25.
-class MiscCrtanjeTest : public CommandLineFixture
-{
-protected:
-    void SetUp() override
-    {
-        CommandLineFixture::SetUp();
-        ASSERT_TRUE(RegistrujKlase());
-        m_db = std::make_unique<AcDbDatabase>();
-        acdbHostApplicationServices()->setWorkingDatabase(m_db.get());
-        ASSERT_TRUE(CDokument::InitDocument(m_db.get()));
-        CBaseManager mgr;
-        CDokument* d = CDokument::getW(mgr);
-        ASSERT_TRUE(d);
-        d->SetRazmera(25);
-        mgr.closeobj(d);
-    }
-    void TearDown() override
-    {
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-        m_db.reset();
-        CommandLineFixture::TearDown();
-    }
-
-    // The entities of model space of a drawing, in order.
-    static std::vector<AcDbObjectId> ModelSpace(AcDbDatabase& db)
-    {
-        std::vector<AcDbObjectId> ids;
-        AcDbBlockTable* blocks = nullptr;
-        db.getBlockTable(blocks, AcDb::kForRead);
-        AcDbBlockTableRecord* model = nullptr;
-        blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
-        blocks->close();
-        AcDbBlockTableRecordIterator* it = nullptr;
-        model->newIterator(it);
-        for (; !it->done(); it->step())
-        {
-            AcDbObjectId id;
-            it->getEntityId(id);
-            ids.push_back(id);
-        }
-        delete it;
-        model->close();
-        return ids;
-    }
-
-    // The drawing saved and read back into a new database.
-    std::unique_ptr<AcDbDatabase> SavedAndRead()
-    {
-        std::wstring why;
-        const std::wstring file = (m_folder.Path() / "crtez.dxf").wstring();
-        EXPECT_EQ(Acad::eOk, m_db->dxfOut(file.c_str(), &why));
-        auto read = std::make_unique<AcDbDatabase>(false);
-        EXPECT_EQ(Acad::eOk, read->dxfIn(file.c_str(), &why));
-        return read;
-    }
-
-    CScratchFolder m_folder;
-    std::unique_ptr<AcDbDatabase> m_db;
-};
+using MiscCrtanjeTest = CrtezFixture;
 
 TEST_F(MiscCrtanjeTest, LineArcAndTextAreSavedAndReadBack)
 {
@@ -97,13 +42,14 @@ TEST_F(MiscCrtanjeTest, LineArcAndTextAreSavedAndReadBack)
     font.m_bPodvucen = 1;
     SetSettingsFont(ES4StilTeksta(3), font);
     const AcDbObjectId line = CMisc::DrawLine(AcGeLineSeg3d(AcGePoint3d(0, 0, 0), AcGePoint3d(4, 5, 0)), 2);
-    const AcDbObjectId arc =
-        CMisc::DrawArc(AcGeCircArc3d(AcGePoint3d(1, 2, 0), AcGeVector3d(0, 0, 1), AcGeVector3d(1, 0, 0), 3, 0, kPi / 2), 0);
+    const AcDbObjectId arc = CMisc::DrawArc(
+        AcGeCircArc3d(AcGePoint3d(1, 2, 0), AcGeVector3d(0, 0, 1), AcGeVector3d(1, 0, 0), 3, 0, kPi / 2), 0);
     ASSERT_FALSE(line.isNull());
     ASSERT_FALSE(arc.isNull());
     AcCmColor green;
     green.setColorIndex(3);
-    CMisc::DrawTextW(L"Poz 7", AcGePoint3d(10, 20, 0), green, 0.5, ES4StilTeksta(3), AcDbMText::kMiddleCenter);
+    CMisc::DrawTextW(L"Poz 7", AcGePoint3d(10, 20, 0), green, 0.5, ES4StilTeksta(3),
+                     AcDbMText::kMiddleCenter);
     AcGiTextStyle hostStyle;
     ASSERT_TRUE(TextStyleObject(ES4StilTeksta(3), hostStyle, 1.0));
 
@@ -183,8 +129,9 @@ TEST_F(MiscCrtanjeTest, ARefusedBlockTableAddsNothing)
     AcDbBlockTable* blocks = nullptr;
     ASSERT_EQ(Acad::eOk, m_db->getBlockTable(blocks, AcDb::kForWrite));
     EXPECT_TRUE(CMisc::DrawLine(AcGeLineSeg3d(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)), 1).isNull());
-    EXPECT_TRUE(CMisc::DrawArc(AcGeCircArc3d(AcGePoint3d(), AcGeVector3d(0, 0, 1), AcGeVector3d(1, 0, 0), 1, 0, 1), 1)
-                    .isNull());
+    EXPECT_TRUE(
+        CMisc::DrawArc(AcGeCircArc3d(AcGePoint3d(), AcGeVector3d(0, 0, 1), AcGeVector3d(1, 0, 0), 1, 0, 1), 1)
+            .isNull());
     CMisc::DrawTextW(L"x", AcGePoint3d(), AcCmColor(), 0, ES4StilTeksta(0), AcDbMText::kTopLeft);
     blocks->close();
     EXPECT_EQ(before, ModelSpace(*m_db).size());
@@ -256,18 +203,16 @@ TEST_F(MiscCrtanjeTest, ScaleComboSelectsAStandardScaleOrShowsTheValue)
         int selected;
         const wchar_t* text;
     } cases[] = {
-        {50.00001, 50, 4, L"50"},
-        {75, 75, -1, L"75"},
-        {-1, 25, 3, L"25"}, // the drawing's scale
-        {1, 1, 0, L"1"},
-        {499.5, 499.5, -1, L"499.5"},
+        {50.00001, 50, 4, L"50"}, {75, 75, -1, L"75"},          {-1, 25, 3, L"25"}, // the drawing's scale
+        {1, 1, 0, L"1"},          {499.5, 499.5, -1, L"499.5"},
     };
     for (const auto& c : cases)
     {
         SCombo combo;
         double scale = c.given;
         CMisc::PostaviPoljeZaRazmeru(combo.box, scale);
-        EXPECT_EQ((std::vector<CString>{L"1", L"10", L"20", L"25", L"50", L"100", L"200", L"500"}), combo.Items());
+        EXPECT_EQ((std::vector<CString>{L"1", L"10", L"20", L"25", L"50", L"100", L"200", L"500"}),
+                  combo.Items());
         EXPECT_EQ(c.after, scale) << c.given;
         EXPECT_EQ(c.selected, combo.box.GetCurSel()) << c.given;
         EXPECT_EQ(CString(c.text), combo.Text()) << c.given;
@@ -299,8 +244,8 @@ TEST_F(MiscCrtanjeTest, ReinforcementCombosFollowTheGradeAndItsHookFlag)
             e->box.SetCurSel(0);
         }
         double diameter = -1;
-        CMisc::SetKontroleArmature(propis, c.steel, c.kind, c.start, c.end, steel.box, kind.box, start.box, end.box,
-                                   diameter);
+        CMisc::SetKontroleArmature(propis, c.steel, c.kind, c.start, c.end, steel.box, kind.box, start.box,
+                                   end.box, diameter);
         EXPECT_EQ((std::vector<CString>{L"B500B", L"RA400/500", L"GA240/360"}), steel.Items());
         EXPECT_EQ(12u, kind.Items().size());
         EXPECT_EQ(c.steelSel, steel.box.GetCurSel()) << c.steel;
@@ -321,7 +266,8 @@ TEST_F(MiscCrtanjeTest, ReinforcementCombosOfAnEmptyStandardKeepTheDiameter)
 {
     SCombo steel, kind, start, end;
     double diameter = 0.5;
-    CMisc::SetKontroleArmature(CPropis(), L"B500B", L"12", -1, 0, steel.box, kind.box, start.box, end.box, diameter);
+    CMisc::SetKontroleArmature(CPropis(), L"B500B", L"12", -1, 0, steel.box, kind.box, start.box, end.box,
+                               diameter);
     EXPECT_EQ(0, steel.box.GetCount());
     EXPECT_EQ(0, kind.box.GetCount());
     EXPECT_EQ(0.5, diameter);
@@ -360,5 +306,98 @@ TEST_F(MiscCrtanjeTest, ShapingItemIsTheLastMatchElseTheFirst)
     bezStavki.m_celikItemArr.Add(CCelikItem(L"B500B", 500000, 0, L"U"));
     CMisc::GetOblArm(bezStavki, L"B500B", L"12", item);
     EXPECT_EQ(CString(L"ostaje"), item.GetNaziv());
+}
+// An L bar of 100 by 50 drawing units (0.01 m each, scale 25) and an item whose values all
+// differ, so that each one shows where it went.
+struct SSavijanje
+{
+    SSavijanje()
+    {
+        CPoliLinija3d p;
+        p.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(100, 0, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
+        p.DodajSegment(CDuz(CTacka(100, 0, 0), CTacka(100, 50, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
+        bar = CGeometrijaSipke(p);
+        item = COblikovanjeArmatureItem(L"12", 0.012, 0.888);
+        item.SetR1(0.02);
+        item.SetR2(0.04);
+        item.SetR3(0.06);
+        item.SetL1(0.1);
+        item.SetL2(0.2);
+        item.SetAlfa(kPi / 2);
+        item.SetAlfa_u(kPi);
+    }
+    CGeometrijaSipke bar;
+    COblikovanjeArmatureItem item;
+};
+
+double Poluprecnik(const CLuk& luk)
+{
+    return CTacka::OdstojanjeTacaka(luk.GetCentar(), luk.GetTeme1());
+}
+
+TEST_F(MiscCrtanjeTest, BendingTakesTheBarOrStirrupValuesOfTheItem)
+{
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->SetKolikoJeMetaraACADUnit(0.01);
+        mgr.closeobj(d);
+    }
+    const SSavijanje s;
+    const struct
+    {
+        int stirrup;
+        double bend, hook, tail; // drawing units
+    } cases[] = {
+        {0, (0.04 + 0.012) / 2 / 0.01, (0.02 + 0.012) / 2 / 0.01, 10},
+        {1, (0.06 + 0.012) / 2 / 0.01, (0.06 + 0.012) / 2 / 0.01, 20},
+    };
+    for (const auto& c : cases)
+    {
+        CPoliLinija3d out;
+        OCArray<int> segments;
+        CMisc::SaviProizvoljnuSipku(s.bar, tpBezSimbola, tpBezSimbola, etkKuka, etkKuka, out, c.stirrup,
+                                    s.item, true, &segments);
+        ASSERT_EQ(out.BrojSegmenata(), segments.GetSize());
+        std::vector<int> map(segments.GetData(), segments.GetData() + segments.GetSize());
+        // Hook tail and arc, the first leg, the rounded corner, the second leg, hook arc and tail.
+        EXPECT_EQ((std::vector<int>{-1, -1, 0, -4, 1, -1, -1}), map) << c.stirrup;
+        CDuz duz;
+        CLuk luk;
+        ASSERT_EQ(ASegment3d::SG_LUK3D, out.GetSegment(3, duz, luk, CToler::gDefltTol));
+        EXPECT_NEAR(c.bend, Poluprecnik(luk), 1e-9) << c.stirrup;
+        ASSERT_EQ(ASegment3d::SG_LUK3D, out.GetSegment(1, duz, luk, CToler::gDefltTol));
+        EXPECT_NEAR(c.hook, Poluprecnik(luk), 1e-9) << c.stirrup;
+        // A quarter turn for bars, a half turn for stirrups.
+        CDuz tetiva;
+        luk.GetTetiva(tetiva);
+        EXPECT_NEAR(c.stirrup ? 2 * c.hook : std::sqrt(2.0) * c.hook, tetiva.Duzina(), 1e-9) << c.stirrup;
+    }
+}
+
+TEST_F(MiscCrtanjeTest, BendingMarksEndsAtTheDrawingScaleAndMapsOnlyPolylineBars)
+{
+    const SSavijanje s;
+    CPoliLinija3d out;
+    OCArray<int> segments;
+    CMisc::SaviProizvoljnuSipku(s.bar, ETipPokazivaca(1), tpBezSimbola, etkSlobodan, etkSlobodan, out, 0,
+                                s.item, false, &segments);
+    ASSERT_EQ(3, out.BrojSegmenata());
+    EXPECT_EQ(-2, segments[0]);
+    // The bar pointer's size on paper at scale 25, in drawing units of 0.01 m.
+    const double size = gEntDrawSett.getR().m_Sipka.m_Boja.m_PokazivacSipke.m_dVelicina * 25 / 0.01;
+    CDuz duz;
+    CLuk luk;
+    ASSERT_EQ(ASegment3d::SG_DUZ3D, out.GetSegment(0, duz, luk, CToler::gDefltTol));
+    EXPECT_NEAR(size, duz.Duzina(), 1e-9);
+    // Without rounding the corner stays sharp.
+    EXPECT_TRUE(out.GetCvor(2) == CTacka(100, 0, 0));
+
+    CGeometrijaSipke circle;
+    ASSERT_TRUE(circle.SetKrug(CTacka(0, 0, 0), CTacka(10, 0, 0), 5, CVektor(0, 0, 1)));
+    CMisc::SaviProizvoljnuSipku(circle, tpBezSimbola, tpBezSimbola, etkSlobodan, etkSlobodan, out, 0, s.item,
+                                true, &segments);
+    EXPECT_GT(out.BrojSegmenata(), 0);
+    EXPECT_EQ(0, segments.GetSize());
 }
 } // namespace

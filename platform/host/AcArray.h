@@ -10,7 +10,10 @@ template <class T> class AcArray
 public:
     AcArray() = default;
     // The lengths only reserve room.
-    AcArray(int physicalLength, int /*growLength*/) { m_items.reserve(physicalLength > 0 ? physicalLength : 0); }
+    AcArray(int physicalLength, int /*growLength*/)
+    {
+        m_items.reserve(physicalLength > 0 ? physicalLength : 0);
+    }
 
     int length() const { return static_cast<int>(m_items.size()); }
     int logicalLength() const { return length(); }

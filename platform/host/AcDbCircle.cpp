@@ -9,7 +9,8 @@
 #include <numbers>
 
 AcDbCircle::AcDbCircle(const AcGePoint3d& center, const AcGeVector3d& normal, double radius)
-    : m_center(center), m_radius(radius), m_normal(normal.length() > 0.0 ? normal.normal() : AcGeVector3d(0, 0, 1))
+    : m_center(center), m_radius(radius),
+      m_normal(normal.length() > 0.0 ? normal.normal() : AcGeVector3d(0, 0, 1))
 {
 }
 
@@ -69,7 +70,8 @@ Acad::ErrorStatus AcDbCircle::dwgOutFields(AcDbDwgFiler* filer) const
 Acad::ErrorStatus AcDbCircle::dwgInFields(AcDbDwgFiler* filer)
 {
     if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer)) return es;
-    for (double* v : {&m_center.x, &m_center.y, &m_center.z, &m_normal.x, &m_normal.y, &m_normal.z, &m_radius})
+    for (double* v :
+         {&m_center.x, &m_center.y, &m_center.z, &m_normal.x, &m_normal.y, &m_normal.z, &m_radius})
         filer->readDouble(v);
     return filer->filerStatus();
 }
