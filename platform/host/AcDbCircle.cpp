@@ -95,6 +95,7 @@ Acad::ErrorStatus AcDbCircle::dxfInFields(AcDbDxfFiler* filer)
     resbuf rb;
     AcGePoint3d c;
     AcGeVector3d n(0, 0, 1);
+    bool radius = false;
     while (!filer->atEOF())
     {
         if (Acad::ErrorStatus es = filer->readResBuf(&rb)) return es;
@@ -102,12 +103,16 @@ Acad::ErrorStatus AcDbCircle::dxfInFields(AcDbDxfFiler* filer)
         if (rb.restype == 10)
             c = AcGePoint3d(v[0], v[1], v[2]);
         else if (rb.restype == 40 && rb.resval.rreal > 0.0 && std::isfinite(rb.resval.rreal))
+        {
             m_radius = rb.resval.rreal;
+            radius = true;
+        }
         else if (rb.restype == 210 && AcGeVector3d(v[0], v[1], v[2]).length() > 0.0)
             n = AcGeVector3d(v[0], v[1], v[2]);
         else
             return filer->setFilerStatus(Acad::eInvalidDxfCode);
     }
+    if (!radius) return filer->setFilerStatus(Acad::eInvalidDxfCode);
     m_normal = n.normal();
     m_center = AcDbArc::fromOcs(c, m_normal);
     return filer->filerStatus();
