@@ -11,28 +11,32 @@
 #include "host/AcDbPolyline.h"
 #include "host/AcDbText.h"
 #include "host/DbDatabase.h"
-#include "host/HostAppServices.h"
 
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace
 {
-// Locks or unlocks the named layers of the working drawing.
-void PostaviZakljucanost(const std::set<std::wstring>& slojevi, bool zakljucan)
+// Layers by drawing and name.
+using SlojeviCrteza = std::set<std::pair<AcDbDatabase*, std::wstring>>;
+
+// Locks or unlocks the layers.
+void PostaviZakljucanost(const SlojeviCrteza& slojevi, bool zakljucan)
 {
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    AcDbLayerTable* tabela = nullptr;
-    if (slojevi.empty() || !db || db->getLayerTable(tabela, AcDb::kForRead) != Acad::eOk) return;
-    for (const std::wstring& ime : slojevi)
+    for (const auto& [db, ime] : slojevi)
     {
+        AcDbLayerTable* tabela = nullptr;
+        if (db->getLayerTable(tabela, AcDb::kForRead) != Acad::eOk) continue;
         AcDbLayerTableRecord* sloj = nullptr;
-        if (tabela->getAt(ime.c_str(), sloj, AcDb::kForWrite) != Acad::eOk) continue;
-        sloj->setIsLocked(zakljucan);
-        sloj->close();
+        if (tabela->getAt(ime.c_str(), sloj, AcDb::kForWrite) == Acad::eOk)
+        {
+            sloj->setIsLocked(zakljucan);
+            sloj->close();
+        }
+        tabela->close();
     }
-    tabela->close();
 }
 } // namespace
 
@@ -117,13 +121,13 @@ void CAcadGlobalGraphObj::RemoveAll()
 // it, so that a user's locked layer stays locked.
 void CAcadGlobalGraphObj::Obrisi(int od)
 {
-    std::set<std::wstring> zakljucani;
+    SlojeviCrteza zakljucani;
     for (int i = od; i < m_ids.length(); ++i)
     {
         AcDbEntity* entitet = nullptr;
         if (acdbOpenAcDbEntity(entitet, m_ids[i], AcDb::kForRead) != Acad::eOk) continue;
         if (entitet->database() && entitet->database()->isLayerLocked(entitet->layer()))
-            zakljucani.insert(entitet->layer());
+            zakljucani.insert({entitet->database(), entitet->layer()});
         entitet->close();
     }
     PostaviZakljucanost(zakljucani, false);
