@@ -9,6 +9,11 @@ template <class T> class AcArray
 {
 public:
     AcArray() = default;
+    // The lengths only reserve room.
+    AcArray(int physicalLength, int /*growLength*/)
+    {
+        m_items.reserve(physicalLength > 0 ? physicalLength : 0);
+    }
 
     int length() const { return static_cast<int>(m_items.size()); }
     int logicalLength() const { return length(); }
@@ -18,6 +23,13 @@ public:
         m_items.push_back(item);
         return *this;
     }
+    // The array must not be empty.
+    AcArray& removeLast()
+    {
+        m_items.pop_back();
+        return *this;
+    }
+    T& last() { return m_items.back(); }
     AcArray& removeAll()
     {
         m_items.clear();

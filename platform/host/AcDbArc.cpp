@@ -62,6 +62,24 @@ Acad::ErrorStatus AcDbArc::getEndPoint(AcGePoint3d& p) const
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbArc::getStartParam(double& param) const
+{
+    param = m_startAngle;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbArc::getEndParam(double& param) const
+{
+    param = m_endAngle < m_startAngle ? m_endAngle + k2Pi : m_endAngle;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbArc::getPointAtParam(double param, AcGePoint3d& p) const
+{
+    p = pointAt(param);
+    return Acad::eOk;
+}
+
 bool AcDbArc::uniformScale(const AcGeMatrix3d& xform, double& scale)
 {
     AcGeVector3d c[3];
@@ -105,6 +123,20 @@ bool IsZAxis(const AcGeVector3d& n)
 }
 } // namespace
 
+AcGePoint3d AcDbArc::toOcs(const AcGePoint3d& p, const AcGeVector3d& n)
+{
+    if (IsZAxis(n)) return p;
+    const AcGeVector3d x = ocsXAxis(n), y = n.crossProduct(x), v = p - AcGePoint3d();
+    return AcGePoint3d(v.dotProduct(x), v.dotProduct(y), v.dotProduct(n));
+}
+
+AcGePoint3d AcDbArc::fromOcs(const AcGePoint3d& p, const AcGeVector3d& n)
+{
+    if (IsZAxis(n)) return p;
+    const AcGeVector3d x = ocsXAxis(n), y = n.crossProduct(x);
+    return AcGePoint3d() + x * p.x + y * p.y + n * p.z;
+}
+
 Acad::ErrorStatus AcDbArc::dwgOutFields(AcDbDwgFiler* filer) const
 {
     AcDbEntity::dwgOutFields(filer);
@@ -128,14 +160,8 @@ Acad::ErrorStatus AcDbArc::dxfOutFields(AcDbDxfFiler* filer) const
 {
     AcDbEntity::dxfOutFields(filer);
     filer->writeString(100, L"AcDbCircle");
-    double c[3] = {m_center.x, m_center.y, m_center.z};
-    if (!IsZAxis(m_normal))
-    {
-        const AcGeVector3d x = ocsXAxis(m_normal), y = m_normal.crossProduct(x), v = m_center - AcGePoint3d();
-        c[0] = v.dotProduct(x);
-        c[1] = v.dotProduct(y);
-        c[2] = v.dotProduct(m_normal);
-    }
+    const AcGePoint3d o = toOcs(m_center, m_normal);
+    double c[3] = {o.x, o.y, o.z};
     filer->writePoint3d(10, c);
     filer->writeDouble(40, m_radius);
     double n[3] = {m_normal.x, m_normal.y, m_normal.z};
@@ -175,19 +201,14 @@ Acad::ErrorStatus AcDbArc::dxfInFields(AcDbDxfFiler* filer)
             return filer->setFilerStatus(Acad::eInvalidDxfCode);
     }
     m_normal = IsZAxis(n) ? n : n.normal();
-    if (IsZAxis(m_normal))
-        m_center = AcGePoint3d(c[0], c[1], c[2]);
-    else
-    {
-        const AcGeVector3d x = ocsXAxis(m_normal), y = m_normal.crossProduct(x);
-        m_center = AcGePoint3d() + x * c[0] + y * c[1] + m_normal * c[2];
-    }
+    m_center = fromOcs(AcGePoint3d(c[0], c[1], c[2]), m_normal);
     return filer->filerStatus();
 }
 
 Adesk::Boolean AcDbArc::subWorldDraw(AcGiWorldDraw* wd)
 {
-    double end = m_endAngle < m_startAngle ? m_endAngle + k2Pi : m_endAngle;
+    double end = 0.0;
+    getEndParam(end);
     wd->geometry().circularArc(pointAt(m_startAngle), pointAt((m_startAngle + end) / 2), pointAt(m_endAngle));
     return true;
 }

@@ -25,6 +25,10 @@ public:
 
     Acad::ErrorStatus getStartPoint(AcGePoint3d& p) const override;
     Acad::ErrorStatus getEndPoint(AcGePoint3d& p) const override;
+    // The parameter is the angle; the end parameter is not below the start one.
+    Acad::ErrorStatus getStartParam(double& param) const;
+    Acad::ErrorStatus getEndParam(double& param) const;
+    Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& p) const;
     // Moves, turns, mirrors and scales uniformly; another scaling is refused (eInvalidInput).
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
 
@@ -35,6 +39,10 @@ public:
 
     // The x axis of the object coordinate system of the normal n.
     static AcGeVector3d ocsXAxis(const AcGeVector3d& n);
+    // A point in the object coordinate system of the normal n, and back; the world itself for
+    // the Z axis.
+    static AcGePoint3d toOcs(const AcGePoint3d& p, const AcGeVector3d& n);
+    static AcGePoint3d fromOcs(const AcGePoint3d& p, const AcGeVector3d& n);
     // The scale of a map that moves, turns, mirrors and scales uniformly; false for another.
     static bool uniformScale(const AcGeMatrix3d& xform, double& scale);
 

@@ -8,9 +8,7 @@
 ACRX_DEFINE_MEMBERS(AcDbEntity)
 ACRX_DEFINE_MEMBERS(AcDbCurve)
 
-namespace
-{
-Acad::ErrorStatus ReadString(AcDbDwgFiler* filer, std::wstring& text)
+Acad::ErrorStatus AcDbEntity::readText(AcDbDwgFiler* filer, std::wstring& text)
 {
     wchar_t* read = nullptr;
     Acad::ErrorStatus es = filer->readString(&read);
@@ -18,7 +16,6 @@ Acad::ErrorStatus ReadString(AcDbDwgFiler* filer, std::wstring& text)
     acutDelBuffer(read);
     return es;
 }
-} // namespace
 
 Acad::ErrorStatus AcDbEntity::setLayer(const wchar_t* name)
 {
@@ -57,6 +54,18 @@ Acad::ErrorStatus AcDbEntity::setColorIndex(int index)
     return Acad::eOk;
 }
 
+AcCmColor AcDbEntity::color() const
+{
+    AcCmColor color;
+    color.setColorIndex((Adesk::UInt16)m_colorIndex);
+    return color;
+}
+
+Acad::ErrorStatus AcDbEntity::setColor(const AcCmColor& color, bool)
+{
+    return setColorIndex(color.colorIndex());
+}
+
 Acad::ErrorStatus AcDbEntity::setLinetype(const wchar_t* name)
 {
     if (!name || !*name) return Acad::eInvalidInput;
@@ -90,10 +99,10 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer)
 {
     if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer)) return es;
     Adesk::Int16 color = 256;
-    ReadString(filer, m_layer);
+    readText(filer, m_layer);
     filer->readInt16(&color);
     m_colorIndex = color;
-    return ReadString(filer, m_linetype);
+    return readText(filer, m_linetype);
 }
 
 Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const

@@ -3,8 +3,11 @@
 // that does not add a new entity to a drawing deletes it.
 #pragma once
 
+#include "host/AcCmColor.h"
 #include "host/DbObject.h"
 #include "host/ge/AcGePoint3d.h"
+
+#include <string>
 
 class AcGeMatrix3d;
 class AcGiWorldDraw;
@@ -23,6 +26,9 @@ public:
     // 256 is "by layer", 0 "by block".
     int colorIndex() const { return m_colorIndex; }
     Acad::ErrorStatus setColorIndex(int index);
+    AcCmColor color() const;
+    // The stand-in's entities have no sub-entities of their own colour.
+    Acad::ErrorStatus setColor(const AcCmColor& color, bool doSubents = true);
     const wchar_t* linetype() const { return m_linetype.c_str(); }
     Acad::ErrorStatus setLinetype(const wchar_t* name);
     // The current layer of the drawing, colour by layer and line type "ByLayer".
@@ -39,6 +45,8 @@ protected:
     // Draws nothing; true when the drawing is finished.
     virtual Adesk::Boolean subWorldDraw(AcGiWorldDraw*) { return true; }
     Acad::ErrorStatus writeOpenRefusal() const override;
+    // A text of a binary filer.
+    static Acad::ErrorStatus readText(AcDbDwgFiler* filer, std::wstring& text);
 
 private:
     std::wstring m_layer = L"0";

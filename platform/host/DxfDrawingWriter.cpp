@@ -21,7 +21,8 @@ void EndSection(AcDbDxfFiler& filer)
 
 bool IsStandardType(const std::wstring& name)
 {
-    for (const wchar_t* standard : {L"LINE", L"ARC", L"LWPOLYLINE", L"DICTIONARY"})
+    for (const wchar_t* standard :
+         {L"LINE", L"ARC", L"LWPOLYLINE", L"CIRCLE", L"TEXT", L"MTEXT", L"DICTIONARY"})
         if (name == standard) return true;
     return false;
 }

@@ -1,7 +1,10 @@
 #include "host/RxObject.h"
 #include "host/AcDbArc.h"
+#include "host/AcDbCircle.h"
 #include "host/AcDbLine.h"
+#include "host/AcDbMText.h"
 #include "host/AcDbPolyline.h"
+#include "host/AcDbText.h"
 #include "host/DbDictionary.h"
 
 #include <cwchar>
@@ -70,6 +73,9 @@ SRegistry& Registry()
             {L"AcDbLine", L"AcDbCurve", L"LINE", []() -> AcRxObject* { return new AcDbLine; }},
             {L"AcDbArc", L"AcDbCurve", L"ARC", []() -> AcRxObject* { return new AcDbArc; }},
             {L"AcDbPolyline", L"AcDbCurve", L"LWPOLYLINE", []() -> AcRxObject* { return new AcDbPolyline; }},
+            {L"AcDbCircle", L"AcDbCurve", L"CIRCLE", []() -> AcRxObject* { return new AcDbCircle; }},
+            {L"AcDbText", L"AcDbEntity", L"TEXT", []() -> AcRxObject* { return new AcDbText; }},
+            {L"AcDbMText", L"AcDbEntity", L"MTEXT", []() -> AcRxObject* { return new AcDbMText; }},
             {L"AcDbDictionary", L"AcDbObject", L"DICTIONARY",
              []() -> AcRxObject* { return new AcDbDictionary; }},
             {L"AcDbProxyObject", L"AcDbObject", L""},

@@ -1,12 +1,17 @@
 #include "DrawingTestClasses.h"
 #include "TempFolderTest.h"
 #include "host/AcDbArc.h"
+#include "host/AcDbCircle.h"
+#include "host/AcDbMText.h"
+#include "host/AcDbText.h"
 #include "host/AcDbPolyline.h"
 #include "host/Arx.h"
 #include "host/DbProxy.h"
 #include "host/DxfDrawingReader.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -216,6 +221,84 @@ TEST_F(DxfDrawingTest, BrokenFilesAreRefusedByLineAndLeaveTheDrawing)
         AcDbObject* entity = nullptr;
         EXPECT_EQ(Acad::eOk, acdbOpenObject(entity, id, AcDb::kForRead)) << c.name;
         if (entity) entity->close();
+    }
+}
+
+// Long contents go in groups of 250 characters and come back whole; a text record that breaks
+// the rules of its groups stays a proxy of them and the drawing is still read.
+TEST_F(DxfDrawingTest, MultilineTextsKeepLongContentsAndBrokenTextRecordsStayProxies)
+{
+    AcDbDatabase db;
+    AcDbBlockTable* blocks = nullptr;
+    db.getBlockTable(blocks, AcDb::kForRead);
+    AcDbBlockTableRecord* model = nullptr;
+    blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+    blocks->close();
+    std::wstring contents = L"{\\fArial|b0|i1|c0|p0;";
+    for (int i = 0; i < 120; ++i)
+        contents += L"Poz " + std::to_wstring(i) + L"\\P";
+    contents += L"\nkraj}";
+    auto* mtext = new AcDbMText;
+    mtext->setContents(contents.c_str());
+    AcDbObjectId mtextId, textId;
+    model->appendAcDbEntity(mtextId, mtext);
+    mtext->close();
+    auto* text = new AcDbText(AcGePoint3d(1, 2, 0), L"\u0161ipka", AcDbObjectId(), 2.5, 1.0);
+    model->appendAcDbEntity(textId, text);
+    text->close();
+    model->close();
+    const std::string saved = Save(db, "texts.dxf");
+    ASSERT_LT(500u, contents.size()); // three groups
+    EXPECT_NE(std::string::npos, saved.find("\n  3\n{\\fArial|b0|i1|c0|p0;Poz 0\\P"));
+
+    AcDbDatabase read;
+    std::wstring why;
+    ASSERT_EQ(Acad::eOk, read.dxfIn(W("texts.dxf").c_str(), &why)) << os::WideToUtf8(why);
+    AcDbObjectId id;
+    ASSERT_EQ(Acad::eOk, read.getAcDbObjectId(id, false, mtextId.handle()));
+    AcDbMText* m = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(m, id, AcDb::kForRead));
+    EXPECT_EQ(contents, m->contents());
+    m->close();
+    ASSERT_EQ(Acad::eOk, read.getAcDbObjectId(id, false, textId.handle()));
+    AcDbText* t = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(t, id, AcDb::kForRead));
+    EXPECT_STREQ(L"\u0161ipka", t->textString());
+    t->close();
+
+    // The last group of the contents made a chunk.
+    std::string noLast = saved;
+    noLast.replace(noLast.rfind("\n  1\n", noLast.find("kraj}")), 5, "\n  3\n");
+    const struct
+    {
+        const char *from, *to;
+    } broken[] = {
+        {" 71\n1\n", " 71\n12\n"},                                          // no such attachment
+        {nullptr, nullptr},                                                 // chunks without their last group
+        {" 40\n2.5\n", " 40\n-2.5\n"},                                      // a negative text height
+        {"STANDARD\n100\nAcDbText\n", "STANDARD\n 72\n1\n100\nAcDbText\n"}, // a group it does not have
+    };
+    for (const auto& b : broken)
+    {
+        std::string text = saved;
+        if (b.from)
+        {
+            const size_t at = text.find(b.from);
+            ASSERT_NE(std::string::npos, at) << b.from;
+            text.replace(at, std::strlen(b.from), b.to);
+        }
+        else
+            text = noLast;
+        WriteFile(Path("broken.dxf"), text);
+        AcDbDatabase again;
+        ASSERT_EQ(Acad::eOk, again.dxfIn(W("broken.dxf").c_str(), &why)) << (b.to ? b.to : "");
+        int proxies = 0;
+        for (const AcDbObjectId& handle : {mtextId, textId})
+        {
+            again.getAcDbObjectId(id, false, handle.handle());
+            if (dynamic_cast<AcDbProxyEntity*>(id.object())) ++proxies;
+        }
+        EXPECT_EQ(1, proxies) << (b.to ? b.to : "");
     }
 }
 

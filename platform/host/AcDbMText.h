@@ -1,0 +1,61 @@
+// Multiline text entity of the host's drawing database. Its contents keep their format codes
+// ("{\f...;", "\L", "\P") as given; location, height, rotation, attachment and text style.
+#pragma once
+
+#include "host/AcDbEntity.h"
+
+#include <string>
+
+class AcDbMText : public AcDbEntity
+{
+public:
+    ACRX_DECLARE_MEMBERS(AcDbMText)
+
+    enum AttachmentPoint
+    {
+        kTopLeft = 1,
+        kTopCenter = 2,
+        kTopRight = 3,
+        kMiddleLeft = 4,
+        kMiddleCenter = 5,
+        kMiddleRight = 6,
+        kBottomLeft = 7,
+        kBottomCenter = 8,
+        kBottomRight = 9,
+    };
+
+    AcDbMText() = default;
+
+    AcGePoint3d location() const { return m_location; }
+    Acad::ErrorStatus setLocation(const AcGePoint3d& location);
+    const wchar_t* contents() const { return m_contents.c_str(); }
+    // The number of characters taken.
+    int setContents(const wchar_t* contents);
+    double textHeight() const { return m_height; }
+    // A height not above 0 is refused (eInvalidInput).
+    Acad::ErrorStatus setTextHeight(double height);
+    double rotation() const { return m_rotation; }
+    Acad::ErrorStatus setRotation(double rotation);
+    AttachmentPoint attachment() const { return m_attachment; }
+    // A value outside 1 to 9 is refused (eInvalidInput).
+    Acad::ErrorStatus setAttachment(AttachmentPoint attachment);
+    AcDbObjectId textStyle() const;
+    // eInvalidInput for an id that is not a text style record.
+    Acad::ErrorStatus setTextStyle(AcDbObjectId style);
+
+    // Moves and turns about Z; another map is refused (eInvalidInput).
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+
+private:
+    AcGePoint3d m_location;
+    std::wstring m_contents;
+    double m_height = 1.0;
+    double m_rotation = 0.0;
+    AttachmentPoint m_attachment = kTopLeft;
+    std::wstring m_style = L"STANDARD";
+};
