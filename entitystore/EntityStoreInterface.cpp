@@ -6,6 +6,7 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"
 #include "entitystore/Reprezent.h"
+#include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "entitystore/S4Entity.h"
 #include "entitystore/S4Object.h"
@@ -21,9 +22,10 @@ struct SKlasa
 };
 // The bases have no DXF names: no record is of their class alone.
 const SKlasa kKlase[] = {
-    {L"S4Object", L"AcDbObject", L""},     {L"S4Entity", L"AcDbEntity", L""},
-    {L"APozicijaSipke", L"S4Object", L""}, {L"AInstanca", L"S4Entity", L""},
-    {L"ASipka", L"AInstanca", L""},
+    {L"S4Object", L"AcDbObject", L""},        {L"S4Entity", L"AcDbEntity", L""},
+    {L"APozicijaSipke", L"S4Object", L""},    {L"AInstanca", L"S4Entity", L""},
+    {L"ASipka", L"AInstanca", L""},           {L"ASerija", L"AInstanca", L""},
+    {L"AKonstSerijaPresek", L"ASerija", L""}, {L"APromSerija", L"ASerija", L""},
 };
 
 struct SModelKlasa
@@ -38,6 +40,12 @@ const SModelKlasa kModel[] = {
     {L"CVarPozicijaSipke", &CVarPozicijaSipke::rxInit},
     {L"CSipka", &CSipka::rxInit},
     {L"CReprezent", &CReprezent::rxInit},
+    {L"CKonstSerijaUosnovi", &CKonstSerijaUosnovi::rxInit},
+    {L"CKonstSerijaUpoduznomPreseku", &CKonstSerijaUpoduznomPreseku::rxInit},
+    {L"CKonstSerijaUpoprecnomPreseku", &CKonstSerijaUpoprecnomPreseku::rxInit},
+    {L"CPromSerijaUosnovi", &CPromSerijaUosnovi::rxInit},
+    {L"CPromSerijaUpoduznomPreseku", &CPromSerijaUpoduznomPreseku::rxInit},
+    {L"CPromSerijaUpoprecnomPreseku", &CPromSerijaUpoprecnomPreseku::rxInit},
 };
 
 class CEntityStoreInterface : public TvDllInterface

@@ -1,13 +1,15 @@
 // Records of the entity model (object, entity, container with id lists, document, formwork,
-// bar positions, bars) on arbitrary bytes. The first byte picks the form: 0 a DXF drawing that
-// holds such records, 1 to 9 the DWG record of an object, a container, an entity, a document, a
-// formwork, a constant and a variable bar position, a bar or a representative bar. A drawing that reads
+// bar positions, bars, series) on arbitrary bytes. The first byte picks the form: 0 a DXF drawing that
+// holds such records, 1 to 15 the DWG record of an object, a container, an entity, a document, a
+// formwork, a constant and a variable bar position, a bar, a representative bar or one of the six
+// series (in the order of kSerije). A drawing that reads
 // must write, read back and write the same text; a DWG record that fails must leave its object as it was, one
 // that reads must write back, read again and write the same bytes.
 #include "fuzz/Fuzz.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/Reprezent.h"
+#include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -39,8 +41,20 @@ void Drawing(const std::string& text)
     fuzz::CheckEqual(Crtez(again), written, "the drawing read back writes other text");
 }
 
+AcDbObject* (*const kSerije[])() = {
+    []() -> AcDbObject* { return new CKonstSerijaUosnovi; },
+    []() -> AcDbObject* { return new CKonstSerijaUpoduznomPreseku; },
+    []() -> AcDbObject* { return new CKonstSerijaUpoprecnomPreseku; },
+    []() -> AcDbObject* { return new CPromSerijaUosnovi; },
+    []() -> AcDbObject* { return new CPromSerijaUpoduznomPreseku; },
+    []() -> AcDbObject* { return new CPromSerijaUpoprecnomPreseku; },
+};
+constexpr int kPrvaSerija = 10;
+constexpr int kBrojOblika = kPrvaSerija + 6;
+
 AcDbObject* Make(int kind)
 {
+    if (kind >= kPrvaSerija) return kSerije[kind - kPrvaSerija]();
     if (kind == 1) return new CTestObjekat;
     if (kind == 2) return new CTestKontejner;
     if (kind == 4) return new CDokument;
@@ -142,12 +156,36 @@ void WriteSeeds()
     auto* reprezent = new CReprezent;
     reprezent->SetPodatkeReprezenta(CGeometrijaSipke(poli), etkNavoj, etkSpojnica);
     CId idReprezenta = sipke->DodajNovi(reprezent, uDokumentu);
+    // One series of each class, every member set.
+    std::unique_ptr<AEntityIdArray> serije(p->EntityArrayW(1));
+    std::vector<CId> idSerija;
+    for (auto napravi : kSerije)
+    {
+        auto* serija = static_cast<ASerija*>(napravi());
+        CLinijaSerije linija;
+        linija.SetBrojKomadaNaSegmentu(0, 5);
+        serija->SetLinijaSerije(linija);
+        serija->SetStilKotiranja(L"Stil");
+        serija->PostaviTipPokazivaca(1, tpKruzic);
+        serija->SetBrojSipki(5);
+        if (auto* k = dynamic_cast<CKonstSerijaUosnovi*>(serija))
+        {
+            k->SetParamPresekRepPoc(0.25);
+            k->SetObrnutoKanonskoZ(1);
+        }
+        if (auto* v = dynamic_cast<APromSerija*>(serija)) v->SetOriginalna(1);
+        idSerija.push_back(serije->DodajNovi(serija, uDokumentu));
+    }
     uDokumentu.closeobj(p);
     fuzz::WriteSeed("positions.dxf", std::string(1, '\0') + Crtez(db));
     for (auto [kind, id, name] :
          {std::tuple{6, idPozicije, "position.dwg"}, std::tuple{7, idVar, "variable-position.dwg"},
           std::tuple{8, idSipke, "bar.dwg"}, std::tuple{9, idReprezenta, "representative.dwg"}})
         fuzz::WriteSeed(name, std::string(1, (char)kind) + Dwg(id.GetObjectId().object(), db));
+    for (int i = 0; i < (int)idSerija.size(); ++i)
+        fuzz::WriteSeed("series-" + std::to_string(i) + ".dwg",
+                        std::string(1, (char)(kPrvaSerija + i)) +
+                            Dwg(idSerija[i].GetObjectId().object(), db));
 }
 } // namespace
 
@@ -166,7 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0) return 0;
     const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
-    int kind = data[0] % 10;
+    int kind = data[0] % kBrojOblika;
     fuzz::gCase = kind == 0 ? "drawing" : "dwg record";
     if (kind == 0)
         Drawing(rest);
