@@ -277,6 +277,8 @@ TEST_F(ScriptAnswersTest, FileAnswers)
 
 TEST_F(ScriptAnswersTest, MouseWheelAndWaitLinesDriveAControl)
 {
+    // The clock stands until the wait line moves it, however long the lines before it take.
+    os::Clock::SetFake(true);
     Push({L"dialog 400", L"mouse 1001 5,6", L"mouse 1001 3,4 right ctrl", L"drag 1001 1,2 8,9 middle",
           L"wheel 1001 -120 ctrl", L"wait 1000", L"ok"});
     MouseDialog dialog;
