@@ -59,20 +59,38 @@ endfunction()
 
 # The compile settings of test sources, also for test sources built apart (an OBJECT library).
 function(stv_test_options target)
-    # Test sources are mostly test macros: light optimisation and no debug data halve their
-    # compile time.
-    target_compile_options(${target} PRIVATE -O1 -g0)
+    # Test sources are mostly test macros: no optimisation and no debug data cut their compile
+    # time by two thirds; the code under test keeps the build's own options.
+    target_compile_options(${target} PRIVATE -O0 -g0)
+    # Test files mostly include the same headers: compiled ten to a unit, each header is read
+    # once per unit rather than once per file. Each test file keeps its names in a namespace of
+    # its own; other sources of a test program are compiled alone. In such a unit gcc takes every
+    # file for a header and would warn of each fixture in an anonymous namespace.
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 10)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+        if(NOT source MATCHES "Test\\.cpp$")
+            set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES
+                SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+    endforeach()
+    if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
     target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
     target_compile_definitions(${target} PRIVATE STV_BIN_DIR="${STV_BIN}" STV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endfunction()
 
 # stv_test(<name> SOURCES ... [LINKS ...] [DIR <folder>] [ENVIRONMENT VAR=value ...]): a
 # GoogleTest executable in build/tests (or the given folder). Tests know the output folder as
-# STV_BIN_DIR and the source tree as STV_SOURCE_DIR. Each run, also while CTest lists the tests,
-# goes through cmake/TestRun.sh: a fresh temporary folder (STV_TEST_DIR) holds the registry store,
-# so tests never reach the user's own store nor share one; the ENVIRONMENT variables are set on
-# top ("@TMP@" names that folder). The store starts with "Path"/"LocalPath" naming the folder's
-# "local": libraries that write their settings files as they unload write them there.
+# STV_BIN_DIR and the source tree as STV_SOURCE_DIR. CTest runs the program in STV_TEST_SHARDS
+# parts (<name>.0, <name>.1, ...), each a share of its tests in one process: starting a process
+# per test cost twenty times the tests themselves. Each run goes through cmake/TestRun.sh: a fresh
+# temporary folder (STV_TEST_DIR) holds the registry store, so tests never reach the user's own
+# store nor share one with another run; the ENVIRONMENT variables are set on top ("@TMP@" names
+# that folder). The store starts with "Path"/"LocalPath" naming the folder's "local": libraries
+# that write their settings files as they unload write them there.
+set(STV_TEST_SHARDS 4)
 find_program(STV_SHELL sh REQUIRED)
 set(STV_TEST_SEED ${CMAKE_BINARY_DIR}/tests/seed)
 file(REMOVE_RECURSE ${STV_TEST_SEED})
@@ -90,5 +108,10 @@ function(stv_test name)
     stv_test_options(${name})
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
         "${STV_SHELL};${CMAKE_SOURCE_DIR}/cmake/TestRun.sh;STV_TEST_SEED=${STV_TEST_SEED};${ARG_ENVIRONMENT}")
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${ARG_DIR})
+    math(EXPR last "${STV_TEST_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+        add_test(NAME ${name}.${shard} COMMAND ${name} WORKING_DIRECTORY ${ARG_DIR})
+        set_tests_properties(${name}.${shard} PROPERTIES
+            ENVIRONMENT "GTEST_TOTAL_SHARDS=${STV_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
 endfunction()

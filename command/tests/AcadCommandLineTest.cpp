@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace AcadCommandLineTests
+{
 namespace
 {
 // Texts pass the translator unchanged.
@@ -133,3 +135,5 @@ TEST_F(AcadCommandLineTest, ObjectFindsKeywordsAndCopies)
         int);
 }
 } // namespace
+
+} // namespace AcadCommandLineTests

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <string>
 
+namespace AcadGlobalGraphObjTests
+{
 namespace
 {
 class AcadGlobalGraphObjTest : public CrtezFixture
@@ -175,3 +177,5 @@ TEST_F(AcadGlobalGraphObjTest, CirclesAndTextsAreSavedAndReadBack)
     text->close();
 }
 } // namespace
+
+} // namespace AcadGlobalGraphObjTests

@@ -1,6 +1,8 @@
 #include "command/Ads.h"
 #include "command/tests/CommandLineFixture.h"
 
+namespace AdsTests
+{
 namespace
 {
 using AdsTest = CommandLineFixture;
@@ -69,3 +71,5 @@ TEST_F(AdsTest, OptionChoosesAKeywordOrKeepsTheDefault)
     }
 }
 } // namespace
+
+} // namespace AdsTests

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace CommandInterfaceTests
+{
 extern "C" TvDllInterface* TvGetDllInterface();
 
 namespace
@@ -213,3 +215,5 @@ TEST(CommandInterfaceTest, PointModifierShiftsPointsOnlyWhenInstalled)
     EXPECT_DOUBLE_EQ(5.3, moved.z);
 }
 } // namespace
+
+} // namespace CommandInterfaceTests

@@ -27,6 +27,8 @@
 #include <numbers>
 #include <vector>
 
+namespace MiscCrtanjeTests
+{
 namespace
 {
 const double kPi = std::numbers::pi;
@@ -401,3 +403,5 @@ TEST_F(MiscCrtanjeTest, BendingMarksEndsAtTheDrawingScaleAndMapsOnlyPolylineBars
     EXPECT_EQ(0, segments.GetSize());
 }
 } // namespace
+
+} // namespace MiscCrtanjeTests

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+namespace MiscTests
+{
 namespace
 {
 using MiscTest = CommandLineFixture;
@@ -67,3 +69,5 @@ TEST_F(MiscTest, CancellingBothLimitsChangesNothing)
     EXPECT_FALSE(Stored(L"CitljTxt_Otklon270", t));
 }
 } // namespace
+
+} // namespace MiscTests

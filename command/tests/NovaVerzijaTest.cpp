@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace NovaVerzijaTests
+{
 namespace
 {
 std::wstring Ispis()
@@ -47,3 +49,5 @@ TEST(NovaVerzijaTest, IsAddedToTheHostCommandRegistry)
     EXPECT_TRUE(nadjena);
 }
 } // namespace
+
+} // namespace NovaVerzijaTests

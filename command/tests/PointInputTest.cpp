@@ -11,6 +11,8 @@
 #include <numbers>
 #include <vector>
 
+namespace PointInputTests
+{
 namespace
 {
 using PointInputTest = CommandLineFixture;
@@ -80,7 +82,9 @@ TEST_F(PointInputTest, GivenPointIsMovedByTheActivePointModifier)
 TEST_F(PointInputTest, PointJigDragsFromTheBasePointAndReportsKeywords)
 {
     const CTacka base(1, 1, 0);
+    // Forget what earlier jigs of this process left.
     host::TakeJigCursors();
+    host::TakeJigDrawings();
     Answer({L"drag 3,1", L"drag 3,1", L"pt 5,1"});
     CPointJig rubber(L"Druga tacka", L"", -1, &base);
     EXPECT_EQ(0, rubber.Do());
@@ -170,3 +174,5 @@ TEST_F(PointInputTest, AngleFromItsVertex)
     EXPECT_EQ(0.0, cancelled.GetUgao());
 }
 } // namespace
+
+} // namespace PointInputTests

@@ -10,6 +10,8 @@
 #include <numbers>
 #include <string>
 
+namespace PostavljanjePresecneGeomJigTests
+{
 namespace
 {
 class PostavljanjePresecneGeomJigTest : public CommandLineFixture
@@ -109,3 +111,5 @@ TEST_F(PostavljanjePresecneGeomJigTest, WithoutTheAngleItEndsAfterThePointAndCan
     }
 }
 } // namespace
+
+} // namespace PostavljanjePresecneGeomJigTests

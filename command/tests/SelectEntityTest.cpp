@@ -5,6 +5,8 @@
 #include "host/AcDbLine.h"
 #include "host/HostAppServices.h"
 
+namespace SelectEntityTests
+{
 namespace
 {
 // A drawing of two test entities and a line in model space, made the working drawing.
@@ -118,3 +120,5 @@ TEST_F(SelectEntityTest, SelectionOfSeveralEntities)
     EXPECT_EQ(0, host::OpenSelectionSets());
 }
 } // namespace
+
+} // namespace SelectEntityTests

@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace TipskaOplataKotaJigTests
+{
 namespace
 {
 class TipskaOplataKotaJigTest : public CommandLineFixture
@@ -63,3 +65,5 @@ TEST_F(TipskaOplataKotaJigTest, TheKeywordEnterAndCancelEndWithoutDimensions)
     }
 }
 } // namespace
+
+} // namespace TipskaOplataKotaJigTests

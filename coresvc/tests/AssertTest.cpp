@@ -10,6 +10,8 @@
 #include <sstream>
 #include <unistd.h>
 
+namespace AssertTests
+{
 namespace fs = std::filesystem;
 
 namespace
@@ -166,3 +168,5 @@ TEST_F(AssertTest, WarningAnsweredNoLogsAndEnds)
     EXPECT_EQ(Normalise(Log("root")), Record("Object version error! Version: 9", line));
 }
 } // namespace
+
+} // namespace AssertTests

@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+namespace CfgUtilityTests
+{
 namespace
 {
 class CfgUtilityTest : public CTempFolderTest
@@ -129,3 +131,5 @@ TEST_F(CfgUtilityTest, UpdateTraceWithoutAllUsersFolderIsInTheCurrentFolder)
     EXPECT_EQ(ReadFile(Path("Stavrix.$upd")).size(), 8u);
 }
 } // namespace
+
+} // namespace CfgUtilityTests

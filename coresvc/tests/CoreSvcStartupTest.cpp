@@ -17,6 +17,8 @@
 #include <sys/wait.h>
 #include <vector>
 
+namespace CoreSvcStartupTests
+{
 extern "C" TvDllInterface* TvGetDllInterface();
 
 namespace fs = std::filesystem;
@@ -167,3 +169,5 @@ TEST(CoreSvcInterfaceTest, SetupAnswersOneAndOffersNoRegistries)
     EXPECT_EQ(nullptr, module->GetCommandRegistry());
     EXPECT_EQ(nullptr, module->GetClassRegistry());
 }
+
+} // namespace CoreSvcStartupTests

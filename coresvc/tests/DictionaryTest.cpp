@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace DictionaryTests
+{
 namespace
 {
 class DictionaryTest : public ::testing::Test
@@ -255,3 +257,5 @@ TEST(DictionaryDefaultTest, FreshDictionaryHoldsTheEmptyText)
     ClSrpski entry;
     EXPECT_EQ(CString(L"NO COMMENT"), entry.m_komentar);
 }
+
+} // namespace DictionaryTests

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+namespace DualStringTests
+{
 namespace
 {
 const char* Ptr(const CDualString& s)
@@ -178,3 +180,5 @@ TEST(DualStringDeathTest, IndexOutsideTheStringStops)
     EXPECT_EXIT(CDualString("ab").SetAt(2, 'x'), ::testing::ExitedWithCode(kAssertExitCode),
                 "ASSERT\\(index >= 0");
 }
+
+} // namespace DualStringTests

@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+namespace FileUtilTests
+{
 namespace
 {
 class FileUtilTest : public CTempFolderTest
@@ -154,3 +156,5 @@ TEST_F(FileUtilTest, DamagedFileIsSetAsideKeepingOlderOnes)
     EXPECT_NE(std::wstring::npos, host::CommandLineOutput().find(L"it is kept as it is and not saved over"));
 }
 } // namespace
+
+} // namespace FileUtilTests

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <functional>
 
+namespace FilerFileTests
+{
 namespace
 {
 std::string Bytes(std::initializer_list<int> values)
@@ -432,3 +434,5 @@ TEST(FilerFileDeathTest, MisuseStops)
         EXPECT_EXIT(c.misuse(), ::testing::ExitedWithCode(kAssertExitCode), c.message) << c.message;
 }
 } // namespace
+
+} // namespace FilerFileTests

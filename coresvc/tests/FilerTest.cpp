@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace FilerTests
+{
 namespace
 {
 std::string ReadAll(CFiler& filer)
@@ -348,3 +350,5 @@ TEST(FilerDeathTest, MisuseStops)
     for (const auto& c : kCases)
         EXPECT_EXIT(c.misuse(), ::testing::ExitedWithCode(kAssertExitCode), c.message) << c.message;
 }
+
+} // namespace FilerTests

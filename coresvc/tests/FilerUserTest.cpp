@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace FilerUserTests
+{
 namespace
 {
 // A value of version 2 whose 2005 layout is version 1 without the note.
@@ -169,3 +171,5 @@ TEST(FilerUserDeathTest, SwitchFoundOffStops)
         ::testing::ExitedWithCode(kAssertExitCode), "ASSERT\\(CFilerUser::GetSaveTo2005Format\\(\\)\\)");
 }
 } // namespace
+
+} // namespace FilerUserTests

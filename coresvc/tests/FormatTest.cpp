@@ -9,6 +9,8 @@
 #include <limits>
 #include <string>
 
+namespace FormatTests
+{
 namespace
 {
 CString Double(double x, int decimals, int plusSign)
@@ -186,3 +188,5 @@ TEST(FormatTest, InvalidDoublesEndTheProcess)
         EXPECT_EXIT(gfnAssertValidDouble(c.x), ::testing::ExitedWithCode(kAssertExitCode), c.text);
     }
 }
+
+} // namespace FormatTests

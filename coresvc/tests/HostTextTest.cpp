@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace HostTextTests
+{
 namespace
 {
 struct SCase
@@ -74,3 +76,5 @@ TEST(HostTextTest, Latinizator)
         EXPECT_EQ(CString(c.expected), Latinizator(c.text, c.codePage)) << c.text;
     EXPECT_EQ(CString(), Latinizator(nullptr, 1250));
 }
+
+} // namespace HostTextTests

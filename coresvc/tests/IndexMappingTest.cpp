@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace IndexMappingTests
+{
 namespace
 {
 struct SExpect
@@ -81,3 +83,5 @@ TEST(IndexMappingTest, CopiesAndDumps)
     EXPECT_EQ(L"IndexMapping New->Old=0, Old->New=0.\n", CIndexMapping().Dump().Str());
 }
 } // namespace
+
+} // namespace IndexMappingTests

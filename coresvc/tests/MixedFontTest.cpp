@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+namespace MixedFontTests
+{
 namespace
 {
 // Arial (Liberation Sans) at 200 pixels: ascent 181, descent 42; its Symbol font (DejaVu Sans):
@@ -181,3 +183,5 @@ TEST_F(MixedFontTest, SymbolRunsShowGreekPixels)
     DeleteObject(font);
 }
 } // namespace
+
+} // namespace MixedFontTests

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace MsgHookTests
+{
 namespace
 {
 std::vector<std::string> gLog;
@@ -160,7 +162,8 @@ TEST(MsgHookOnEditTest, HookSeesTheTextFirstThenTheObjectThenTheEdit)
             return CWnd::WindowProc(message, wParam, lParam);
         }
     } edit;
-    HWND dialog = CreateWindowExW(0, L"#32770", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    HWND dialog =
+        CreateWindowExW(0, L"#32770", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     HWND control = CreateWindowExW(0, L"Edit", L"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, dialog, (HMENU)1,
                                    nullptr, nullptr);
     ASSERT_TRUE(edit.SubclassWindow(control));
@@ -175,3 +178,5 @@ TEST(MsgHookOnEditTest, HookSeesTheTextFirstThenTheObjectThenTheEdit)
     DestroyWindow(dialog);
     EXPECT_EQ(nullptr, edit.m_hWnd);
 }
+
+} // namespace MsgHookTests

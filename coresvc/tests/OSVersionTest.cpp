@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace OSVersionTests
+{
 namespace
 {
 class OSVersionTest : public ::testing::Test
@@ -58,3 +60,5 @@ TEST_F(OSVersionTest, PlainRecordWhenTheExtendedOneFails)
     EXPECT_EQ(gfnOperatingSystemVersion(), eOSWin7);
 }
 } // namespace
+
+} // namespace OSVersionTests

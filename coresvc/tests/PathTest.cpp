@@ -3,6 +3,8 @@
 #include "os/Folders.h"
 #include "platform/tests/TempFolderTest.h"
 
+namespace PathTests
+{
 namespace
 {
 class PathTest : public CTempFolderTest
@@ -112,3 +114,5 @@ TEST_F(PathTest, LocalPathIsTheStoredSetting)
     EXPECT_EQ(GetLocalPath(), L"/mine/");
 }
 } // namespace
+
+} // namespace PathTests

@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+namespace QueryInstallationTests
+{
 namespace
 {
 const wchar_t* const kUnnamed = L"<<Unnamed Profile>>";
@@ -321,3 +323,5 @@ TEST_F(QueryInstallationTest, StoredStatus)
     EXPECT_FALSE(InvalidateInstallationStatus());
 }
 } // namespace
+
+} // namespace QueryInstallationTests

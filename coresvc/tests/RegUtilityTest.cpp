@@ -8,6 +8,8 @@
 #include <functional>
 #include <limits>
 
+namespace RegUtilityTests
+{
 namespace
 {
 const CString kSection = gstrProductKey + L"\\Sec";
@@ -401,3 +403,5 @@ TEST_F(RegUtilityTest, PersistentObjectsRoundTripThroughNestedSections)
     EXPECT_TRUE(GetRaw(HKEY_LOCAL_MACHINE, gstrProductKey + L"\\Funkcionalnost\\Grupa\\Inner", L"N", data));
 }
 } // namespace
+
+} // namespace RegUtilityTests

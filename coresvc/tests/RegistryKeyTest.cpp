@@ -4,6 +4,8 @@
 #include "classlib/CStringArray.h"
 #include "platform/tests/TempFolderTest.h"
 
+namespace RegistryKeyTests
+{
 namespace
 {
 const wchar_t* const kKey = L"SOFTWARE\\Test\\Key";
@@ -385,3 +387,5 @@ TEST_F(HostLookupTest, NoChosenReleaseGivesEmptyAnswers)
     EXPECT_EQ(ReadFile(Path("s4error.log")), "<absent>");
 }
 } // namespace
+
+} // namespace RegistryKeyTests

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace TranslatorLookupTests
+{
 namespace
 {
 SDictionaryFile Recnik(const std::vector<std::vector<std::wstring>>& texts)
@@ -370,3 +372,5 @@ TEST_F(TranslatorLookupTest, TranslatesMenusToAnyDepth)
     }
     m_tr->TranslateMenu(nullptr, 1);
 }
+
+} // namespace TranslatorLookupTests

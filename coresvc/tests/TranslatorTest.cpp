@@ -15,6 +15,8 @@
 #include <string>
 #include <thread>
 
+namespace TranslatorTests
+{
 namespace
 {
 // A translator in one language of a dictionary, as its loading leaves it.
@@ -416,3 +418,5 @@ TEST(TranslatorTest, LocalizeControl)
     EXPECT_NE(0, bold.GetFont()->GetLogFont(&font));
     tr->LocalizeControl(nullptr, L"Arial", 10, 0);
 }
+
+} // namespace TranslatorTests

@@ -8,6 +8,8 @@
 
 #include <numbers>
 
+namespace UnitsTests
+{
 namespace
 {
 const CUnitsConvertor& U = CUnitsConvertor::Object;
@@ -96,3 +98,5 @@ TEST(UnitsTest, RomanNumerals)
     CScratchFolder folder;
     EXPECT_EXIT(CRomanNumber(0), ::testing::ExitedWithCode(kAssertExitCode), "n>0");
 }
+
+} // namespace UnitsTests

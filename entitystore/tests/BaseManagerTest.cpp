@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace BaseManagerTests
+{
 namespace
 {
 // Every kind of change a dialog makes under a level-3 manager.
@@ -161,3 +163,5 @@ TEST_F(CTempFolderTest, IdKeysSurviveSaveAndOpen)
     EXPECT_EQ(c.prvi, CId(c.prvi.GetObjectId()));
 }
 } // namespace
+
+} // namespace BaseManagerTests

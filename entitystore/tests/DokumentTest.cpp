@@ -14,6 +14,8 @@
 #include <cstring>
 #include <memory>
 
+namespace DokumentTests
+{
 namespace
 {
 std::vector<CId> Oplate(CBaseManager& mgr)
@@ -396,3 +398,5 @@ TEST(DokumentZaPodesavanjaTest, AnswersTheWorkingDrawingsDocument)
     servisi->setWorkingDatabase(bio);
 }
 } // namespace
+
+} // namespace DokumentTests

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <map>
 
+namespace ParametriPrikazaEntitetaTests
+{
 namespace
 {
 using P = CParametriPrikazaEntiteta;
@@ -179,3 +181,5 @@ TEST_F(ParametriPrikazaTest, OutOfRangeRegistryValuesGiveTheKindItsDefaultsAndSt
         EXPECT_NE(std::wstring::npos, host::CommandLineOutput().find(L"PrikazEntiteta\\3")) << koef;
     }
 }
+
+} // namespace ParametriPrikazaEntitetaTests

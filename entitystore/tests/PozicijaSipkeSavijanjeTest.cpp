@@ -19,6 +19,8 @@
 #include <memory>
 #include <numbers>
 
+namespace PozicijaSipkeSavijanjeTests
+{
 namespace
 {
 constexpr double pi = std::numbers::pi;
@@ -567,3 +569,5 @@ TEST(PozicijaSipkeSavijanjeTest, ShapeCodesOfBentBars)
     EXPECT_EQ(-1, kod);
     EXPECT_EQ(0, parametri.GetSize());
 }
+
+} // namespace PozicijaSipkeSavijanjeTests

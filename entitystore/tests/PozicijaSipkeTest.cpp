@@ -20,6 +20,8 @@
 #include <memory>
 #include <numbers>
 
+namespace PozicijaSipkeTests
+{
 namespace
 {
 constexpr double pi = std::numbers::pi;
@@ -660,3 +662,5 @@ TEST_F(PozicijaZapisTest, ARecordWithImpossibleValuesStaysAProxy)
         });
 }
 } // namespace
+
+} // namespace PozicijaSipkeTests

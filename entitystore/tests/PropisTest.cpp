@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace PropisTests
+{
 namespace
 {
 const CPropis& P()
@@ -156,3 +158,5 @@ TEST(PropisTest, CurrentPairFallsBackToTheExamplesWhileNotValid)
     EXPECT_EQ(oblArm, L"12");
 }
 } // namespace
+
+} // namespace PropisTests

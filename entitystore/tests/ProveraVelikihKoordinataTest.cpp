@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ProveraVelikihKoordinataTests
+{
 namespace
 {
 const std::wstring kUpozorenje = L"\nUpozorenje: koordinate su vece od granice velikih koordinata.\n";
@@ -49,3 +51,5 @@ TEST(ProveraVelikihKoordinataTest, WarnsOncePerCallWhileTheOptionIsOn)
     opcije = bile;
 }
 } // namespace
+
+} // namespace ProveraVelikihKoordinataTests

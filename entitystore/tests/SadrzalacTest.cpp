@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace SadrzalacTests
+{
 namespace
 {
 std::vector<CId> Lista(CBaseManager& mgr, const CId& kontejner, bool entiteti)
@@ -210,3 +212,5 @@ TEST(S4EntityTest, HiddenStateAndTheCurrentLayerLock)
     mgr.closeent(e);
 }
 } // namespace
+
+} // namespace SadrzalacTests

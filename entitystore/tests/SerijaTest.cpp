@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+namespace SerijaTests
+{
 namespace
 {
 struct SKlasaSerije
@@ -235,3 +237,5 @@ TEST_F(SerijaZapisTest, ARecordWithImpossibleValuesStaysAProxy)
                        });
 }
 } // namespace
+
+} // namespace SerijaTests

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace StrictTests
+{
 namespace
 {
 class StrictTest : public CTempFolderTest
@@ -69,3 +71,5 @@ TEST(StrictOpenTest, SuccessfulOpensAndClosesLeaveNothingOpen)
     m.closeobj(w);
 }
 } // namespace
+
+} // namespace StrictTests

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace ZapisTests
+{
 namespace
 {
 using Grupe = std::vector<AcDbDxfFiler::SGroup>;
@@ -203,3 +205,5 @@ TEST_F(CTempFolderTest, AnUnknownVersionInAFileStaysAProxy)
     EXPECT_EQ(tekst, ReadFile(Path("nazad.dxf")));
 }
 } // namespace
+
+} // namespace ZapisTests

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <memory>
 
+namespace BufferedDCTests
+{
 namespace
 {
 // A window's device context of the size, filled with one colour.
@@ -301,3 +303,5 @@ TEST(BufferedDCDeathTest, RefusedOperationsEndTheProgram)
     EXPECT_DEATH(unbuffered.FlushZoomed(nullptr, CPoint(0, 2), 0), "offset.x==0 && offset.y==0");
 }
 } // namespace
+
+} // namespace BufferedDCTests

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+namespace ClipperTests
+{
 namespace
 {
 struct LineCase
@@ -174,3 +176,5 @@ TEST(ClipperDeathTest, SetOnlyWithoutClippers)
     EXPECT_DEATH(CClipper::Set(1, CRect(0, 0, 100, 100)), "s_nObjectCount == 0");
 }
 } // namespace
+
+} // namespace ClipperTests

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+namespace CmndParserTests
+{
 namespace
 {
 const double kInf = std::numeric_limits<double>::infinity();
@@ -196,3 +198,5 @@ TEST(CmndParserDeathTest, NullOptionIsFatal)
     EXPECT_EXIT(parser.ParseCmndLine(L"1", nullptr), testing::ExitedWithCode(kAssertExitCode),
                 "pOpt != NULL");
 }
+
+} // namespace CmndParserTests

@@ -18,6 +18,8 @@ protected:
     static int StaysOnChildAbort(const CCmnd& cmnd) { return cmnd.m_bStayOnChildAbort; }
 };
 
+namespace CmndTests
+{
 namespace
 {
 // A command that opens its step control and tells what happens to it.
@@ -423,3 +425,5 @@ TEST_F(CmndDeathTest, SkippingInputAndAChildExcludeEachOther)
                 "!m_bSkipUserInput \\|\\| !pNewCmnd");
     cmnd.SetNewCommand(nullptr, 0); // clearing: allowed
 }
+
+} // namespace CmndTests

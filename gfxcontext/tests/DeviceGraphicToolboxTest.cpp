@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace DeviceGraphicToolboxTests
+{
 namespace
 {
 pgLinija Linija(int type, double width, COLORREF colour)
@@ -211,3 +213,5 @@ TEST(DeviceGraphicToolboxDeathTest, InvalidUseEndsTheProgram)
     EXPECT_DEATH(pen.Select(3, 0, style, &dc), "Select\\[FALSE\\]");
 }
 } // namespace
+
+} // namespace DeviceGraphicToolboxTests

@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+namespace GfxContextDrawingTests
+{
 namespace
 {
 using namespace world_shapes;
@@ -334,3 +336,5 @@ TEST_F(GfxContextDrawingTest, ASimulatedPassDrawsOnlyPixelsAndMixedFontTexts)
     EXPECT_EQ(m_pDC->GetPixel(Device(1, 1)), RGB(0, 0, 200));
 }
 } // namespace
+
+} // namespace GfxContextDrawingTests

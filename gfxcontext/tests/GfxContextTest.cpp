@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+namespace GfxContextTests
+{
 namespace
 {
 using namespace world_shapes;
@@ -387,3 +389,5 @@ TEST_F(GfxContextTest, MisuseEndsTheProgramWithTheCheckThatFailed)
         EXPECT_DEATH(c.misuse(&m_window), c.message);
 }
 } // namespace
+
+} // namespace GfxContextTests

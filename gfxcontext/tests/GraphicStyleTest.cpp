@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+namespace GraphicStyleTests
+{
 namespace
 {
 struct Olovka
@@ -547,3 +549,5 @@ TEST_F(GraphicStyleTest, MisuseEndsTheProgram)
     m_style.WakeUp(&m_dc);
 }
 } // namespace
+
+} // namespace GraphicStyleTests

@@ -10,6 +10,8 @@
 #include <memory>
 #include <thread>
 
+namespace LandscapeTransformTests
+{
 namespace
 {
 const COLORREF kWhite = RGB(255, 255, 255);
@@ -92,3 +94,5 @@ TEST_F(LandscapeTransformTest, LandscapeTurnsLinesAQuarterTurnUntilItEnds)
     EXPECT_EQ(::GetPixel(m_hDC, 70, 30), kWhite);
 }
 } // namespace
+
+} // namespace LandscapeTransformTests

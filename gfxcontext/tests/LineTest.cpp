@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace LineTests
+{
 namespace
 {
 std::vector<int> Pattern(int style, double k, double f)
@@ -142,3 +144,5 @@ TEST_F(LineTest, PolylineReturnsToWhereItWas)
     EXPECT_EQ(Lines().size(), count);
 }
 } // namespace
+
+} // namespace LineTests

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+namespace LocalPolies2dTests
+{
 namespace
 {
 std::vector<COLORREF> Pixels(CDC& dc, int cx, int cy)
@@ -60,3 +62,5 @@ TEST(LocalPolies2d, DrawingTwiceRestoresThePicture)
     EXPECT_EQ(Pixels(dc, 120, 120), before);
 }
 } // namespace
+
+} // namespace LocalPolies2dTests

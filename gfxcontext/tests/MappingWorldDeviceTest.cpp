@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace MappingWorldDeviceTests
+{
 namespace
 {
 const double kXLo = 10.0, kXHi = 110.0, kYLo = -20.0, kYHi = 30.0;
@@ -238,3 +240,5 @@ TEST(DCTransformator, TurnsTheDeviceContextAndRestoresIt)
     EXPECT_EQ(GetGraphicsMode(dc), GM_COMPATIBLE);
 }
 } // namespace
+
+} // namespace MappingWorldDeviceTests

@@ -12,6 +12,8 @@
 
 #include <vector>
 
+namespace ModuleEntryTests
+{
 extern "C" TvDllInterface* TvGetDllInterface();
 
 namespace
@@ -112,3 +114,5 @@ TEST(MultilineTextPacker, UnpackCountsSeparators)
         EXPECT_EQ(Unpacked(c.text), c.lines);
 }
 } // namespace
+
+} // namespace ModuleEntryTests

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NeighbourContractTests
+{
 namespace
 {
 void ExpectBox(CGabarit2d const& g, double x0, double y0, double x1, double y1)
@@ -185,3 +187,5 @@ TEST_F(RegistryContract, ReadIntWritesTheDefaultOfAMissingValue)
     EXPECT_EQ(value, 1);
 }
 } // namespace
+
+} // namespace NeighbourContractTests

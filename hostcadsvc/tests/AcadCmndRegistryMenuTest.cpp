@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <filesystem>
 
+namespace AcadCmndRegistryMenuTests
+{
 namespace
 {
 void Run() {}
@@ -296,3 +298,5 @@ TEST_F(AcadCmndRegistryMenuTest, FacadeGivesNothingForUnknownNames)
     EXPECT_TRUE(std::filesystem::is_empty(Path("cwd")));
 }
 } // namespace
+
+} // namespace AcadCmndRegistryMenuTests

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace AcadCmndRegistryTests
+{
 namespace
 {
 std::wstring gRan;
@@ -190,3 +192,5 @@ TEST_F(AcadCmndRegistryTest, RegisterAsksTheHostForTheProductMenuGroup)
     EXPECT_EQ(host::automation::OutstandingReferences(), 0);
 }
 } // namespace
+
+} // namespace AcadCmndRegistryTests

@@ -11,6 +11,8 @@
 #include <memory>
 #include <regex>
 
+namespace AcadMenuImp2004Tests
+{
 namespace
 {
 const std::wstring kProfil =
@@ -263,3 +265,5 @@ TEST_F(AcadMenuImp2004Test, ReloadPutsThePopupAtTheEndOfTheMenuBar)
     EXPECT_EQ(host::automation::Loads().size(), 4u);
 }
 } // namespace
+
+} // namespace AcadMenuImp2004Tests

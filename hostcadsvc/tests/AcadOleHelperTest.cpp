@@ -9,6 +9,8 @@
 #include <cwchar>
 #include <regex>
 
+namespace AcadOleHelperTests
+{
 namespace
 {
 const std::wstring kProfil =
@@ -313,3 +315,5 @@ TEST_F(AcadOleHelperTest, ProductMenuGroupFoundOrLoaded)
     EXPECT_EQ(host::automation::OutstandingReferences(), 0);
 }
 } // namespace
+
+} // namespace AcadOleHelperTests

@@ -11,6 +11,8 @@
 #include <regex>
 #include <string>
 
+namespace AcadToolbarImp2006Tests
+{
 namespace
 {
 typedef std::unique_ptr<AAcadToolbarImp> PToolbar;
@@ -239,3 +241,5 @@ TEST_F(HostToolbarTest, FailingCallsAreReported)
     EXPECT_EQ(host::automation::OutstandingReferences(), 0);
 }
 } // namespace
+
+} // namespace AcadToolbarImp2006Tests

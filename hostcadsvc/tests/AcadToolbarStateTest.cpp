@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace AcadToolbarStateTests
+{
 namespace
 {
 using host::automation::SToolbar;
@@ -166,3 +168,5 @@ TEST_F(AcadToolbarStateTest, WithoutTheProductGroupNothingIsDocked)
     EXPECT_EQ(CAcadToolbarState::s_arrVisibleFloating.GetSize(), 0);
 }
 } // namespace
+
+} // namespace AcadToolbarStateTests

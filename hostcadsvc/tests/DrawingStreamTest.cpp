@@ -13,6 +13,8 @@
 #include <cstring>
 #include <string>
 
+namespace DrawingStreamTests
+{
 namespace
 {
 // One value of every type the streams take.
@@ -280,3 +282,5 @@ TEST(DrawingStreamTest, DxfArraysWithBadChunks)
     }
 }
 } // namespace
+
+} // namespace DrawingStreamTests

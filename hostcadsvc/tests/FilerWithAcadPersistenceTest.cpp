@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+namespace FilerWithAcadPersistenceTests
+{
 namespace
 {
 std::string Bytes(int n)
@@ -266,3 +268,5 @@ TEST(FilerWithAcadPersistenceTest, DrawingFormatVersion)
     EXPECT_FALSE(CFilerWithAcadPersistence::isVersion2004orOlder(filer));
 }
 } // namespace
+
+} // namespace FilerWithAcadPersistenceTests

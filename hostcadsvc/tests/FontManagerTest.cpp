@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace FontManagerTests
+{
 namespace
 {
 namespace fs = std::filesystem;
@@ -155,3 +157,5 @@ TEST_F(FontManagerTest, ShxFoldersAreKeptOnceIgnoringLetterCase)
     EXPECT_EQ(manager.ShxFolder(1), Wide("fonts2/"));
 }
 } // namespace
+
+} // namespace FontManagerTests

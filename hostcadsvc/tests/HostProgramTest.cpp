@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+namespace HostProgramTests
+{
 namespace fs = std::filesystem;
 
 namespace
@@ -53,3 +55,5 @@ TEST_F(HostProgramTest, ScriptRunsRegisteredCommandsByTheirNames)
     EXPECT_NE(out.find(expected), std::string::npos) << out;
 }
 } // namespace
+
+} // namespace HostProgramTests

@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+namespace MenuCustomizationFileTests
+{
 namespace
 {
 const std::string kData = STV_HOSTCADSVC_TEST_DATA;
@@ -333,3 +335,5 @@ TEST_F(MenuCustomizationFileTest, WritesNoRibbonWhenTheRibbonComesBeforeTheToolb
     EXPECT_EQ(written.find("<RibbonContent"), std::string::npos);
 }
 } // namespace
+
+} // namespace MenuCustomizationFileTests

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+namespace MenuDocumentTests
+{
 namespace
 {
 typedef std::unique_ptr<AAcadMenuImp> PMenu;
@@ -271,3 +273,5 @@ TEST_F(MenuDocumentTest, ToolbarsAndTools)
     EXPECT_TRUE(target.IsEmpty());
 }
 } // namespace
+
+} // namespace MenuDocumentTests

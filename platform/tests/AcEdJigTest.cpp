@@ -14,6 +14,8 @@
 #include <numbers>
 #include <string>
 
+namespace AcEdJigTests
+{
 namespace
 {
 // A rubber line from a base point to the sampled point, with two keywords.
@@ -164,3 +166,5 @@ TEST_F(AcEdJigTest, AnglesDistancesAndPointsOutsideADragInTheUcs)
     EXPECT_TRUE(point.isEqualTo(AcGePoint3d(9, 2, 3))) << point.x << "," << point.y << "," << point.z;
 }
 } // namespace
+
+} // namespace AcEdJigTests

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace ApplicationProfileTests
+{
 TEST(ApplicationProfile, RawValuesRoundTripAndOnlyRawValuesAreRead)
 {
     CWinApp* app = AfxGetApp();
@@ -38,3 +40,5 @@ TEST(ApplicationProfile, RawValuesRoundTripAndOnlyRawValuesAreRead)
         EXPECT_EQ(size, 0u);
     }
 }
+
+} // namespace ApplicationProfileTests

@@ -2,6 +2,8 @@
 #include "os/System.h"
 #include "TempFolderTest.h"
 
+namespace AutomationTests
+{
 namespace
 {
 class AutomationTest : public CTempFolderTest
@@ -166,3 +168,5 @@ TEST(SystemTextsTest, MessagesAndEnvironment)
     unsetenv("STV_TEST_A");
 }
 } // namespace
+
+} // namespace AutomationTests

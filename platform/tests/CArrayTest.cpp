@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace CArrayTests
+{
 TEST(CArray, IndexErrorsThrowAndLeaveTheArray)
 {
     CArray<int> a;
@@ -48,3 +50,5 @@ TEST(CArray, GrowingAndInserting)
     ASSERT_EQ(a.GetSize(), 1);
     EXPECT_EQ(a[0], 7);
 }
+
+} // namespace CArrayTests

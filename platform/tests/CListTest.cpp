@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace CListTests
+{
 namespace
 {
 std::vector<int> Values(const CList<int, int>& list)
@@ -70,3 +72,5 @@ TEST(CListTest, DynamicCreationMakesObjectsOfTheClass)
     delete made;
     EXPECT_EQ(nullptr, RUNTIME_CLASS(CObject)->CreateObject());
 }
+
+} // namespace CListTests

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace CMapTests
+{
 namespace
 {
 typedef CMap<LONG, LONG, LONG, LONG> CLongMap;
@@ -69,3 +71,5 @@ TEST(CMapTest, LookupReplaceAndRemove)
     map.SetAt(1, 2);
     EXPECT_EQ(std::vector<LONG>{1}, Keys(map));
 }
+
+} // namespace CMapTests

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace CStringTests
+{
 namespace
 {
 TEST(CStringFormat, FollowsThePlatformConventions)
@@ -133,3 +135,5 @@ TEST(CStringTest, ExponentsHaveThreeDigits)
     mixed.Format(L"%d %s %*.*e %I64d %c%%", 7, L"x", 9, 1, 25.0, (long long)1 << 40, L'z');
     EXPECT_EQ(CString(L"7 x  2.5e+001 1099511627776 z%"), mixed);
 }
+
+} // namespace CStringTests

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace CodePageTests
+{
 namespace
 {
 struct SCase
@@ -87,3 +89,5 @@ TEST(CodePageTest, SystemCodePageFollowsTheEnvironment)
     unsetenv("STV_ACP");
     EXPECT_EQ(L"\u00D8", os::AnsiToWide("\xD8"));
 }
+
+} // namespace CodePageTests

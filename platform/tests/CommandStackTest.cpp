@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace CommandStackTests
+{
 namespace
 {
 int gRuns = 0;
@@ -36,3 +38,5 @@ TEST(CommandStack, GroupsNamesAndLookup)
     EXPECT_EQ(acrxSysRegistry()->at(L"NOTHING"), nullptr);
 }
 } // namespace
+
+} // namespace CommandStackTests

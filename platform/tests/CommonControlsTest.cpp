@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace CommonControlsTests
+{
 using namespace uitest;
 
 namespace
@@ -497,3 +499,5 @@ TEST(UiControlClassesTest, WrappersSendTheirArgumentsInOrder)
     menu.DestroyMenu();
     EXPECT_EQ(-1, GetMenuItemCount(handle));
 }
+
+} // namespace CommonControlsTests

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace CommonDialogsTests
+{
 using namespace uitest;
 
 namespace
@@ -330,3 +332,5 @@ TEST(HostColourIndexTest, Palette)
     for (const auto& c : cases)
         EXPECT_EQ(c.colour, acedGetRGB(c.index)) << c.index;
 }
+
+} // namespace CommonDialogsTests

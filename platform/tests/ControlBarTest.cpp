@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ControlBarTests
+{
 namespace
 {
 const COLORREF kGreen = RGB(0, 160, 0);
@@ -118,3 +120,5 @@ TEST(ControlBarTest, CommandUpdatesReachTheControl)
     control.Detach();
     DestroyWindow(parent);
 }
+
+} // namespace ControlBarTests

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ControlsTests
+{
 using namespace uitest;
 
 namespace
@@ -325,3 +327,5 @@ TEST(UiControlsTest, ComboBoxItemsSortingAndPicks)
     EXPECT_EQ(L"12.5", Text(editable));
     EXPECT_EQ(-1, (int)SendMessageW(editable, CB_GETCURSEL, 0, 0));
 }
+
+} // namespace ControlsTests

@@ -6,6 +6,8 @@
 #include <set>
 #include <vector>
 
+namespace CursorTests
+{
 namespace
 {
 HINSTANCE const kModule = (HINSTANCE)0x5150;
@@ -102,3 +104,5 @@ TEST(CursorTest, MalformedCursorRecordsAreRefused)
     EXPECT_EQ(0, ui::RegisterCursorResources(kModule, nullptr, 3));
     ui::UnregisterCursorResources(kModule);
 }
+
+} // namespace CursorTests

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace DialogTests
+{
 using namespace uitest;
 
 namespace
@@ -406,3 +408,5 @@ TEST_F(DialogTest, ModelessDialogLivesUntilDestroyed)
     EXPECT_FALSE(IsWindow(window));
     EXPECT_EQ(1, gone);
 }
+
+} // namespace DialogTests

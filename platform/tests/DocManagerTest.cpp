@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace DocManagerTests
+{
 namespace
 {
 // Vetoes the commands of one name and sends a text for each command it sees.
@@ -158,3 +160,5 @@ TEST(InputPointManagerTest, MonitorsAreAddedOnceAndCanBeRefused)
     EXPECT_EQ(before, manager->monitors().size());
 }
 } // namespace
+
+} // namespace DocManagerTests

@@ -10,6 +10,8 @@
 #include <set>
 #include <vector>
 
+namespace DrawingDatabaseTests
+{
 namespace
 {
 class CBrojac : public AcDbObjectReactor
@@ -299,3 +301,5 @@ TEST(DrawingDatabaseTest, DwgFilingCarriesIdsAsHandlesOfTheDrawing)
     EXPECT_EQ(2u, wd.geometry().primitives()[0].points.size());
 }
 } // namespace
+
+} // namespace DrawingDatabaseTests

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace DrawingFilerTests
+{
 namespace
 {
 TEST(DwgFiler, ValuesReadBackInOrderAndShortDataFails)
@@ -116,3 +118,5 @@ TEST(DxfFiler, MalformedTextIsRefusedAndLeavesTheGroups)
     }
 }
 } // namespace
+
+} // namespace DrawingFilerTests

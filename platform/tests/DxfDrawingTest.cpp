@@ -16,6 +16,8 @@
 #include <map>
 #include <set>
 
+namespace DxfDrawingTests
+{
 namespace
 {
 class DxfDrawingTest : public CTempFolderTest
@@ -354,3 +356,5 @@ TEST_F(DxfDrawingTest, AStrictIndependentReaderTakesTheDrawingWithoutAuditErrors
     EXPECT_EQ("", audit);
 }
 } // namespace
+
+} // namespace DxfDrawingTests

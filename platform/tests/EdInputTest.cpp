@@ -14,6 +14,8 @@
 #include <initializer_list>
 #include <string>
 
+namespace EdInputTests
+{
 namespace
 {
 using EdInputTest = PromptFixture;
@@ -315,3 +317,5 @@ TEST(CoordSystemTest, ScriptPointsAreTakenInTheUcs)
     EXPECT_TRUE(world.isEqualTo(AcGePoint3d(9, 2, 0))) << world.x << "," << world.y;
 }
 } // namespace
+
+} // namespace EdInputTests

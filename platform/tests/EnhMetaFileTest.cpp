@@ -6,6 +6,8 @@
 #include <cstring>
 #include <numeric>
 
+namespace EnhMetaFileTests
+{
 namespace
 {
 // 100 pixels at 96 per inch, in hundredths of a millimetre.
@@ -516,3 +518,5 @@ TEST_F(EnhMetaFileTest, MetafileDeviceContextAsksItsReference)
                                          EMR_SETBKMODE, EMR_EXTTEXTOUTW, EMR_EOF}));
 }
 } // namespace
+
+} // namespace EnhMetaFileTests

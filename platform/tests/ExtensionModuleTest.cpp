@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ExtensionModuleTests
+{
 namespace
 {
 TEST(ExtensionModule, InitChainAndTerm)
@@ -34,3 +36,5 @@ TEST(ExtensionModule, InitChainAndTerm)
     EXPECT_EQ(CDynLinkLibrary::Find(other), nullptr);
 }
 } // namespace
+
+} // namespace ExtensionModuleTests

@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+namespace FilesTests
+{
 namespace
 {
 class FilesTest : public CTempFolderTest
@@ -214,3 +216,5 @@ TEST(PathSplitTest, SplitAndJoinRoundTrip)
     EXPECT_STREQ(small, L"");
 }
 } // namespace
+
+} // namespace FilesTests

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+namespace FloatTests
+{
 TEST(FloatTest, ClassesIncludingSignallingNaNs)
 {
     struct
@@ -26,3 +28,5 @@ TEST(FloatTest, ClassesIncludingSignallingNaNs)
     for (const auto& c : kCases)
         EXPECT_EQ(c.fpClass, _fpclass(c.x)) << c.x;
 }
+
+} // namespace FloatTests

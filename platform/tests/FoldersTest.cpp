@@ -1,6 +1,8 @@
 #include "os/Folders.h"
 #include "TempFolderTest.h"
 
+namespace FoldersTests
+{
 namespace
 {
 class FoldersTest : public CTempFolderTest
@@ -36,3 +38,5 @@ TEST_F(FoldersTest, ModulesByName)
     EXPECT_EQ(GetModuleHandleW(L"NotLoaded.dll"), nullptr);
 }
 } // namespace
+
+} // namespace FoldersTests

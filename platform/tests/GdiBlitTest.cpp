@@ -3,6 +3,8 @@
 
 #include <fstream>
 
+namespace GdiBlitTests
+{
 namespace
 {
 class GdiBlitTest : public CGdiFixture
@@ -344,3 +346,5 @@ TEST_F(GdiBlitTest, PngFilesShowColourAndMonochromePixels)
     std::filesystem::remove_all(folder);
 }
 } // namespace
+
+} // namespace GdiBlitTests

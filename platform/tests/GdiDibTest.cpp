@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace GdiDibTests
+{
 namespace
 {
 class GdiDibTest : public CGdiFixture
@@ -136,3 +138,5 @@ TEST_F(GdiDibTest, StretchDibitsFillsExactlyTheTarget)
     EXPECT_EQ(gfx::Image(dc).At(1, 1), RGB(0, 0, 255));
 }
 } // namespace
+
+} // namespace GdiDibTests

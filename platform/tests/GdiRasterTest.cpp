@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace GdiRasterTests
+{
 namespace
 {
 class GdiRasterTest : public CGdiFixture
@@ -355,3 +357,5 @@ TEST_F(GdiRasterTest, FarCoordinatesCostOnlyWhatIsVisible)
     EXPECT_TRUE(PtVisible(dc, 8, 8));
 }
 } // namespace
+
+} // namespace GdiRasterTests

@@ -7,6 +7,8 @@
 
 #include <cwchar>
 
+namespace GdiTextPixelsTests
+{
 namespace
 {
 // Text drawn in pixels on white colour surfaces, with the fonts of a fixture folder.
@@ -301,3 +303,5 @@ TEST_F(GdiTextPixelsTest, AbsurdFontSizesStayInsideTheSurface)
     }
 }
 } // namespace
+
+} // namespace GdiTextPixelsTests

@@ -4,6 +4,8 @@
 
 #include <cwchar>
 
+namespace GdiTextTests
+{
 namespace
 {
 class GdiTextTest : public CTempFolderTest
@@ -167,3 +169,5 @@ TEST_F(GdiTextTest, TextOutIsRecordedWithFontAndAlignment)
     EXPECT_FALSE(DeleteObject(defaultFont));
 }
 } // namespace
+
+} // namespace GdiTextTests

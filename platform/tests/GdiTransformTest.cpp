@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cwchar>
 
+namespace GdiTransformTests
+{
 namespace
 {
 class GdiTransformTest : public CGdiFixture
@@ -199,3 +201,5 @@ TEST_F(GdiTransformTest, HimetricConvertsWithYUp)
     EXPECT_FALSE(DPtoLP(nullptr, &same, 1));
 }
 } // namespace
+
+} // namespace GdiTransformTests

@@ -9,6 +9,8 @@
 #include <memory>
 #include <numbers>
 
+namespace GeCurve2dTests
+{
 using std::numbers::pi;
 
 namespace
@@ -266,3 +268,5 @@ TEST(AcGeCurve2d, LinearOverlap)
     owned.reset(overlap);
     EXPECT_NE(dynamic_cast<AcGeLine2d*>(overlap), nullptr);
 }
+
+} // namespace GeCurve2dTests

@@ -11,6 +11,8 @@
 #include <memory>
 #include <numbers>
 
+namespace GeCurveTests
+{
 using std::numbers::pi;
 
 namespace
@@ -271,3 +273,5 @@ TEST(AcDbArc, TransformKeepsTheImageOfTheArc)
     EXPECT_POINT(arc.center(), c);
 }
 } // namespace
+
+} // namespace GeCurveTests

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace GeMatrixTests
+{
 using std::numbers::pi;
 
 namespace
@@ -198,3 +200,5 @@ TEST(AcGeMatrix, HostCoordinateSystems)
     EXPECT_EQ(RTERROR, acedTrans(p, nullptr, &wcs, 0, out));
 }
 } // namespace
+
+} // namespace GeMatrixTests

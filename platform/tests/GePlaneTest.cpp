@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace GePlaneTests
+{
 namespace
 {
 void ExpectPoint(const AcGePoint3d& p, double x, double y, double z)
@@ -88,3 +90,5 @@ TEST(AcGeMatrix3d, MirroringInLinesAndPlanes)
     EXPECT_TRUE(AcGeMatrix3d::planeToWorld(r).isEqualTo(m));
 }
 } // namespace
+
+} // namespace GePlaneTests

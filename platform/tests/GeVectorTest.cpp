@@ -6,6 +6,8 @@
 
 #include <numbers>
 
+namespace GeVectorTests
+{
 using std::numbers::pi;
 
 namespace
@@ -147,3 +149,5 @@ TEST(AcGe, RotateToTurnsOneDirectionOntoAnother)
         }
     }
 }
+
+} // namespace GeVectorTests

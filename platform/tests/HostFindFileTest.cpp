@@ -1,6 +1,8 @@
 #include "host/HostAppServices.h"
 #include "TempFolderTest.h"
 
+namespace HostFindFileTests
+{
 namespace
 {
 class HostFindFileTest : public CTempFolderTest
@@ -56,3 +58,5 @@ TEST_F(HostFindFileTest, SupportFoldersAreSearchedInOrderIgnoringCase)
     EXPECT_EQ(Find(L"ISOCP", S::kCompiledShapeFile, found), Acad::eFileNotFound);
 }
 } // namespace
+
+} // namespace HostFindFileTests

@@ -6,6 +6,8 @@
 #include <cwctype>
 #include <string>
 
+namespace LocaleTests
+{
 namespace
 {
 class LocaleTest : public ::testing::Test
@@ -74,3 +76,5 @@ TEST_F(LocaleTest, EightBitCaseFollowsTheCodePage)
     char text3[] = "abc";
     EXPECT_STREQ("cba", _strrev(text3));
 }
+
+} // namespace LocaleTests

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MarkupTests
+{
 namespace
 {
 std::wstring Doc(const CMarkup& xml)
@@ -71,3 +73,5 @@ TEST(MarkupTest, RejectsTextThatIsNotXml)
     }
 }
 } // namespace
+
+} // namespace MarkupTests

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MenuTests
+{
 TEST(MenuTest, ItemsByPositionWithSubmenus)
 {
     HMENU bar = CreateMenu(), popup = CreatePopupMenu();
@@ -52,3 +54,5 @@ TEST(MenuTest, ItemsByPositionWithSubmenus)
     EXPECT_EQ(-1, GetMenuItemCount(popup)); // destroyed with its menu
     EXPECT_EQ(ERROR_INVALID_MENU_HANDLE, (long)GetLastError());
 }
+
+} // namespace MenuTests

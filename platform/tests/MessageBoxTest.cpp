@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MessageBoxTests
+{
 namespace
 {
 TEST(MessageBox, DefaultButtonAnswersWhenNothingIsQueued)
@@ -34,3 +36,5 @@ TEST(MessageBox, QueuedAnswersComeFirstAndEveryBoxIsRecorded)
     EXPECT_EQ(os::MessageBoxLog()[0].answer, IDNO);
 }
 } // namespace
+
+} // namespace MessageBoxTests

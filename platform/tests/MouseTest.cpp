@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace MouseTests
+{
 namespace
 {
 // An edit control, subclassed, that logs what the mouse, the keys and its timer bring it.
@@ -141,3 +143,5 @@ TEST(MouseTest, WindowFromPointFindsTheDeepestVisibleWindowOfTheTopmost)
     ASSERT_TRUE(ScreenToClient(below.edit, &p));
     EXPECT_EQ(CPoint(5, 5), CPoint(p));
 }
+
+} // namespace MouseTests

@@ -12,6 +12,8 @@
 
 #include <filesystem>
 
+namespace OwnerDrawTests
+{
 namespace
 {
 HINSTANCE const kModule = (HINSTANCE)0x5300;
@@ -340,3 +342,5 @@ TEST(OwnerDrawTest, APreviewPaintsBeforeTheDriversNextStep)
     EXPECT_EQ(3, dialog.preview.paints);
     ui::UnregisterDialogTemplates(kModule);
 }
+
+} // namespace OwnerDrawTests

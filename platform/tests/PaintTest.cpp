@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace PaintTests
+{
 namespace
 {
 const COLORREF kRed = RGB(255, 0, 0);
@@ -336,3 +338,5 @@ TEST(PaintTest, BeginPaintOutsideThePumpClipsToTheUpdateRectangleAndValidatesIt)
     EXPECT_EQ(kBlue, ui::test::GetPixel(canvas, 15, 15));
     EXPECT_FALSE(GetUpdateRect(canvas, nullptr, FALSE));
 }
+
+} // namespace PaintTests

@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+namespace PathPartsTests
+{
 namespace
 {
 class PathPartsTest : public CTempFolderTest
@@ -88,3 +90,5 @@ TEST_F(PathPartsTest, DeletesFilesButNotFoldersOrReadOnlyFiles)
     EXPECT_TRUE(std::filesystem::exists(Path("folder")));
 }
 } // namespace
+
+} // namespace PathPartsTests

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace PdfPrinterTests
+{
 namespace
 {
 class PdfPrinterTest : public ::testing::Test
@@ -186,3 +188,5 @@ TEST_F(PdfPrinterTest, AnAbortedOrUnwritableDocumentLeavesWhatWasThere)
     EXPECT_EQ(gfx::CreatePdfPrinterDC(pdf.wstring(), 0, 297), nullptr);
 }
 } // namespace
+
+} // namespace PdfPrinterTests

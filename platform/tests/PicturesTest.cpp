@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace PicturesTests
+{
 namespace
 {
 HINSTANCE const kModule = (HINSTANCE)0x5400;
@@ -197,3 +199,5 @@ TEST_F(PicturesTest, ImageListsCutBitmapsAndLeaveOutTheMask)
     EXPECT_FALSE(missing.Create(301, 4, 1, RGB(255, 0, 255)));
     EXPECT_EQ(nullptr, missing.GetSafeHandle());
 }
+
+} // namespace PicturesTests

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+namespace RegistryDataTests
+{
 namespace
 {
 class RegistryDataTest : public CTempFolderTest
@@ -115,3 +117,5 @@ TEST_F(RegistryDataTest, ClassesRootTakesWritesAndKeepsNothing)
     EXPECT_FALSE(std::filesystem::exists(Path("registry")));
 }
 } // namespace
+
+} // namespace RegistryDataTests

@@ -14,6 +14,8 @@
 #include <thread>
 #include <unistd.h>
 
+namespace RegistryTests
+{
 namespace fs = std::filesystem;
 
 namespace
@@ -356,3 +358,5 @@ TEST_F(RegistryTest, NullHandlesAreRefused)
     EXPECT_EQ(RegOpenKeyExW(nullptr, L"X", 0, KEY_READ, &key), ERROR_INVALID_HANDLE);
 }
 } // namespace
+
+} // namespace RegistryTests

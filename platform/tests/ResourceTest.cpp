@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ResourceTests
+{
 TEST(ResourceTest, LoadsStringsOfTheModule)
 {
     static const SStringResource kStrings[] = {{101, L"Du\u017Eina"}, {102, L"abcdef"}};
@@ -25,3 +27,5 @@ TEST(ResourceTest, LoadsStringsOfTheModule)
     os::UnregisterStringResources(module);
     EXPECT_EQ(0, LoadStringW(module, 101, wide, 16));
 }
+
+} // namespace ResourceTests

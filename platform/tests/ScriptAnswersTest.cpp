@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace ScriptAnswersTests
+{
 using namespace uitest;
 
 namespace
@@ -328,3 +330,5 @@ TEST_F(ScriptAnswersTest, BadMouseLinesStopTheScript)
         EXPECT_TRUE(dialog.edit.log.empty()) << os::WideToUtf8(c.line);
     }
 }
+
+} // namespace ScriptAnswersTests

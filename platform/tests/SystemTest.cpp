@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace SystemTests
+{
 namespace
 {
 std::vector<HWND> gColourChanges;
@@ -185,3 +187,5 @@ TEST(UiSystemTest, FailedMonitorReadsLeaveTheInfoUnchanged)
     EXPECT_FALSE(GetMonitorInfoW(primary, &info));
     EXPECT_FALSE(SystemParametersInfoW(0x0029, 0, &info.rcWork, 0));
 }
+
+} // namespace SystemTests

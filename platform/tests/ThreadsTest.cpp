@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+namespace ThreadsTests
+{
 namespace
 {
 // Every test runs on the fake clock, standing at 0.
@@ -205,3 +207,5 @@ TEST_F(ThreadsTest, ThreadsShareCountersAndRecursiveLocks)
     s.section.Unlock();
     EXPECT_EQ(nullptr, CreateThread(nullptr, 0, work, &s, CREATE_SUSPENDED, nullptr));
 }
+
+} // namespace ThreadsTests

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace TimersTests
+{
 namespace
 {
 // A window that logs its timer ticks as "id@ms" (ms since the test started) and its mouse moves.
@@ -113,3 +115,5 @@ TEST_F(TimersTest, PeekWithoutRemovingLeavesTheMessageForThePump)
     ui::PumpMessages();
     EXPECT_EQ(1u, w.log.size());
 }
+
+} // namespace TimersTests

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace UndoJournalTests
+{
 namespace
 {
 std::string Text(const AcDbDatabase& db)
@@ -159,3 +161,5 @@ TEST(UndoJournalTest, OneSnapshotPerObjectAndMark)
     EXPECT_EQ(1.0, StartX(id));
 }
 } // namespace
+
+} // namespace UndoJournalTests

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace UserDrawTests
+{
 namespace
 {
 const COLORREF kWhite = RGB(255, 255, 255);
@@ -248,3 +250,5 @@ TEST_F(UserDrawTest, IconStateKeepsTheIconsSizeInsideItsRoom)
     cdc.Detach();
     DestroyIcon(icon);
 }
+
+} // namespace UserDrawTests

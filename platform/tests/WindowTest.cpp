@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace WindowTests
+{
 namespace
 {
 HWND Child(HWND parent, const wchar_t* className, const wchar_t* text, int id)
@@ -90,3 +92,5 @@ TEST(WindowTest, ClassLibraryObjectsFollowTheirWindows)
     }
     EXPECT_FALSE(IsWindow(window)); // the object destroyed its window
 }
+
+} // namespace WindowTests

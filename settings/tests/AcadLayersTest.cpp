@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace AcadLayersTests
+{
 namespace
 {
 class DrawingTest : public ::testing::Test
@@ -114,3 +116,5 @@ TEST_F(DrawingTest, LineTypesAreCreatedAndEditedOnesRestored)
     EXPECT_TRUE(LineStyleId_ExistingOnly(eslsTackasta).isNull());
 }
 } // namespace
+
+} // namespace AcadLayersTests

@@ -11,6 +11,8 @@
 #include <array>
 #include <memory>
 
+namespace AcadTextStyleTests
+{
 namespace
 {
 std::array<epgFont, 4> gDokumentFontovi;
@@ -304,3 +306,5 @@ TEST_F(TextStyleTest, WithoutADocumentTheReactorTakesACentimetreUnitAtScaleOne)
     EXPECT_DOUBLE_EQ(0.2, GetSettingsFont(ES4StilTeksta(5)).m_dVisina);
 }
 } // namespace
+
+} // namespace AcadTextStyleTests

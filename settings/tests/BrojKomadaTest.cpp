@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace BrojKomadaTests
+{
 namespace
 {
 SBrojKomada Grupe(int faktor, int broj)
@@ -80,3 +82,5 @@ TEST(BrojKomadaTest, Adding)
     EXPECT_EQ(12, c.m_iBroj);
 }
 } // namespace
+
+} // namespace BrojKomadaTests

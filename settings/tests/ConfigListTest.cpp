@@ -44,12 +44,12 @@ public:
     CZajednickiPodaciStilaKote m_zajednicki;
 };
 
-CString gFajl;
+CString gFajlListe;
 } // namespace
 
 template <> CString TConfigList<CSkup>::DefaultFileName(const CSkup*)
 {
-    return gFajl;
+    return gFajlListe;
 }
 
 template <> const CSkup& TConfigList<CSkup>::DefaultDataSet()
@@ -58,6 +58,8 @@ template <> const CSkup& TConfigList<CSkup>::DefaultDataSet()
     return skup;
 }
 
+namespace ConfigListTests
+{
 namespace
 {
 class CLista : public TConfigList<CSkup>
@@ -75,10 +77,10 @@ protected:
     void SetUp() override
     {
         CTempFolderTest::SetUp();
-        gFajl = WidePath("lista.$");
+        gFajlListe = WidePath("lista.$");
     }
     // The list's filer image as the file holds it, read back through a list.
-    CString Fajl() const { return gFajl; }
+    CString Fajl() const { return gFajlListe; }
 };
 
 std::string Slika(const CLista& l, bool u2005 = false)
@@ -283,3 +285,5 @@ TEST_F(ConfigListTest, DrawingRoundTrips)
     EXPECT_NE(Acad::eOk, IzDwg(d, CDwgZapis(1).i(0x7FFFFFFF).i(1)));
     EXPECT_EQ(2, d.Count());
 }
+
+} // namespace ConfigListTests

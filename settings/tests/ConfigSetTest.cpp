@@ -39,12 +39,12 @@ struct SProba : public CFilerUser
     int m_nVrednost = 0;
 };
 
-std::wstring gFajl;
+std::wstring gFajlSkupa;
 } // namespace
 
 template <> CString TConfigSet<SProba>::DefaultFileName(const SProba*)
 {
-    return gFajl.c_str();
+    return gFajlSkupa.c_str();
 }
 
 template <> const SProba& TConfigSet<SProba>::DefaultDataSet()
@@ -58,6 +58,8 @@ template <> const SProba& TConfigSet<SProba>::DefaultDataSet()
     return skup;
 }
 
+namespace ConfigSetTests
+{
 namespace
 {
 using Skupovi = TConfigSet<SProba>;
@@ -71,24 +73,24 @@ std::string Vrednost(const std::u16string& naziv, int vrednost)
 class ConfigSetTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { gFajl = (m_folder.Path() / "Proba.$set").wstring(); }
+    void SetUp() override { gFajlSkupa = (m_folder.Path() / "Proba.$set").wstring(); }
 
     // A filer file whose data block is the given bytes.
     void ZapisiFajl(const std::string& podaci)
     {
         CLoadedFiler filer;
         filer.Load(podaci);
-        ASSERT_EQ(AFiler::rOk, filer.savefile(gFajl.c_str(), "proba", 0));
+        ASSERT_EQ(AFiler::rOk, filer.savefile(gFajlSkupa.c_str(), "proba", 0));
     }
     std::string Sadrzaj() const
     {
-        std::ifstream in(fs::path(gFajl), std::ios::binary);
+        std::ifstream in(fs::path(gFajlSkupa), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
     ino_t Inode() const
     {
         struct stat st = {};
-        stat(fs::path(gFajl).c_str(), &st);
+        stat(fs::path(gFajlSkupa).c_str(), &st);
         return st.st_ino;
     }
     // Three sets, the last current.
@@ -114,7 +116,7 @@ TEST_F(ConfigSetTest, MissingFileGivesTheDefaultAndWritesNothing)
         EXPECT_FALSE(skup.IsModified());
         EXPECT_FALSE(skup.IsCurrentModified());
     }
-    EXPECT_FALSE(fs::exists(gFajl));
+    EXPECT_FALSE(fs::exists(gFajlSkupa));
 }
 
 TEST_F(ConfigSetTest, SavedCollectionLoadsAsStored)
@@ -274,7 +276,7 @@ TEST_F(ConfigSetTest, DamagedFileIsSetAsideAndNotLost)
         {"count beyond the data", CZapis().i(1).i(0).i(0x7FFFFFFF).raw(dva)},
         {"short header", CZapis().i(1).i(0)},
     };
-    const fs::path ostecen = fs::path(gFajl + L".damaged");
+    const fs::path ostecen = fs::path(gFajlSkupa + L".damaged");
     for (const auto& slucaj : kSlucajevi)
     {
         SCOPED_TRACE(slucaj.ime);
@@ -299,7 +301,7 @@ TEST_F(ConfigSetTest, DamagedFileIsSetAsideAndNotLost)
             EXPECT_EQ(0, skup.CountDataSets(nullptr));
             EXPECT_EQ(42, skup.getR().m_nVrednost);
             EXPECT_FALSE(skup.IsModified());
-            EXPECT_FALSE(fs::exists(fs::path(gFajl)));
+            EXPECT_FALSE(fs::exists(fs::path(gFajlSkupa)));
             std::ifstream in(ostecen, std::ios::binary);
             EXPECT_EQ(sadrzaj, std::string(std::istreambuf_iterator<char>(in), {}));
             EXPECT_NE(std::wstring::npos, host::CommandLineOutput().find(L"could not be read"));
@@ -340,7 +342,7 @@ TEST_F(ConfigSetTest, CopiesLiveInMemory)
             ASSERT_TRUE(kopija.ArrayAdd(L"B"));
             EXPECT_TRUE(kopija.IsModified());
         }
-        EXPECT_FALSE(fs::exists(gFajl));
+        EXPECT_FALSE(fs::exists(gFajlSkupa));
         // Assignment keeps the target's own flag.
         {
             Skupovi automatski;
@@ -367,3 +369,5 @@ TEST_F(ConfigSetTest, The2005Layout)
     EXPECT_TRUE(skup.IsModified());
 }
 } // namespace
+
+} // namespace ConfigSetTests

@@ -2,6 +2,8 @@
 #include "settings/tests/LokalniFolderTest.h"
 #include "settings/tests/IspisProbe.h"
 
+namespace DefaultStilKoteEntitetaTests
+{
 namespace
 {
 const wchar_t* const kSekcija = L"SOFTWARE\\Torvanex\\Stavrix7 (A10.x64)\\StilKote";
@@ -88,3 +90,5 @@ TEST_F(DefaultStilKoteEntitetaTest, StoredCountsAreBounded)
     EXPECT_EQ(sesnaest + ";Default", izlaz["4"]);
     EXPECT_EQ("S0|S1|S0;S0", izlaz["5"]);
 }
+
+} // namespace DefaultStilKoteEntitetaTests

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace DrawPrimitivesTests
+{
 namespace
 {
 // Reads a stored record into the record given.
@@ -169,3 +171,5 @@ TEST_F(DialogColoursTest, Palette)
     EXPECT_EQ(0u, s.GetBojaUDijalogu(ebdBela));
 }
 } // namespace
+
+} // namespace DrawPrimitivesTests

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+namespace EntityDrawSettingsTests
+{
 namespace fs = std::filesystem;
 
 namespace
@@ -317,3 +319,5 @@ TEST_F(EntityDrawSettingsFileTest, DamagedFileIsSetAsideAndNotLost)
     EXPECT_EQ("Zidovi", izlaz["naziv"]);
 }
 } // namespace
+
+} // namespace EntityDrawSettingsTests

@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+namespace EntityPropertyDataSetTests
+{
 namespace
 {
 using Z = CZapis;
@@ -567,3 +569,5 @@ TEST_F(EntityPropertyDataSetTest, BadRecordsInADrawing)
     EXPECT_EQ(Acad::eInvalidInput, procitajDxf(dxf.groups()));
 }
 } // namespace
+
+} // namespace EntityPropertyDataSetTests

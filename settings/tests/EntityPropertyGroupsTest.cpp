@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+namespace EntityPropertyGroupsTests
+{
 namespace
 {
 using Z = CZapis;
@@ -840,3 +842,5 @@ TEST(PositionFormatTest, FormatsNumberCuttingIndexAndAdditionalMark)
     }
 }
 } // namespace
+
+} // namespace EntityPropertyGroupsTests

@@ -5,6 +5,8 @@
 #include "settings/tests/ZapisStila.h"
 #include "coresvc/Format.h"
 
+namespace FormatJediniceTests
+{
 namespace
 {
 // The feet-and-inch text of the process's setting.
@@ -221,3 +223,5 @@ TEST(FormatJediniceTest, OldMeshPositionRecordsAreRead)
     EXPECT_EQ(Acad::eMakeMeProxy, IzDxf(dxf, {Grupa(100, 0, L"CFormatPozicijeMrezeSK"), Grupa(70, 4)}));
 }
 } // namespace
+
+} // namespace FormatJediniceTests

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+namespace FormatTekstaKoteTests
+{
 namespace
 {
 // The items in short: code texts, "x(a)" for a code with argument a, 'text' for literals.
@@ -196,3 +198,5 @@ TEST(FormatTekstaKoteTest, RebuildingRefusesUnknownCodesAndMissingTexts)
     }
 }
 } // namespace
+
+} // namespace FormatTekstaKoteTests

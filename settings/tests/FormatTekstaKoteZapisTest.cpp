@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace FormatTekstaKoteZapisTests
+{
 namespace
 {
 // A filer holding bytes as a file load leaves them: reading past their end fails.
@@ -347,3 +349,5 @@ TEST(FormatTekstaKoteZapisTest, DwgRecordsOfAnotherVersionAreRefused)
         EXPECT_NE(std::wstring::npos, poruka.text.find(L"Class Version Control Break"));
 }
 } // namespace
+
+} // namespace FormatTekstaKoteZapisTests

@@ -11,6 +11,8 @@
 
 #include <unistd.h>
 
+namespace FunkcionalnostTests
+{
 namespace
 {
 // The options are written back when the library unloads, after the tests, into the registry
@@ -213,3 +215,5 @@ TEST(FunkcionalnostProceduraTest, ProcedureByDimensionStyleClass)
     CFunkcionalnost::getW() = sacuvano;
 }
 } // namespace
+
+} // namespace FunkcionalnostTests

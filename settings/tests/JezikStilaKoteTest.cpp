@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+namespace JezikStilaKoteTests
+{
 namespace
 {
 std::unique_ptr<AJezikStilaKote> Jezik(int jezik)
@@ -144,3 +146,5 @@ TEST(JezikStilaKoteTest, OnlyTheBarLanguageWritesBInLowerCase)
     EXPECT_EQ(L"B", tabele.IspisKoda((EJezikStilaKote)-1, eeskSirina).Str());
 }
 } // namespace
+
+} // namespace JezikStilaKoteTests

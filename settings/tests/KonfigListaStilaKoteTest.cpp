@@ -1,6 +1,8 @@
 #include "settings/ObjektiStilaKote.h"
 #include "settings/tests/LokalniFolderTest.h"
 
+namespace KonfigListaStilaKoteTests
+{
 namespace
 {
 class KonfigListaStilaKoteTest : public CLokalniFolderTest
@@ -225,3 +227,5 @@ TEST_F(SpajanjeStilovaTest, PickerOffersStylesOfCurrentGroups)
     EXPECT_EQ(0, imena.GetSize());
     EXPECT_EQ(-1, izabran);
 }
+
+} // namespace KonfigListaStilaKoteTests

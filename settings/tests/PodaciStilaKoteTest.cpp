@@ -4,6 +4,8 @@
 #include "settings/tests/ZapisStila.h"
 #include "coresvc/CrcFiler.h"
 
+namespace PodaciStilaKoteTests
+{
 namespace
 {
 // A bar style with every field away from its default.
@@ -116,7 +118,7 @@ TEST(PodaciStilaKoteTest, BarStyle)
 TEST(PodaciStilaKoteTest, BarStyleIn2005Layout)
 {
     const CPodaciStilaKote_Sipka s = Sipka();
-    const auto [filer, dwg] = S2005(s);
+    const auto [filer, dwg] = SZapis2005(s);
     EXPECT_EQ(CZapis().i(5).i(0).Bytes() + Filer(s.m_kota, true) + Filer(s.m_kotaSpirale, true) +
                   CZapis().s(u"2x").Bytes() + Filer(s.m_formatDuzine, true),
               filer);
@@ -280,7 +282,7 @@ TEST(PodaciStilaKoteTest, SeriesStyles)
 TEST(PodaciStilaKoteTest, SeriesStylesIn2005AndOlderLayouts)
 {
     const auto s = Serija<CPodaciStilaKote_SerijaUPreseku>();
-    const auto [filer, dwg] = S2005(s);
+    const auto [filer, dwg] = SZapis2005(s);
     EXPECT_EQ(CZapis().i(3).raw(Filer(s.m_kotaBezMedjukote, true)).Bytes(),
               filer.substr(0, 4 + Filer(s.m_kotaBezMedjukote, true).size()));
     EXPECT_EQ(CZapis().i(1).raw(Filer(s.m_stilOznake, true)).Bytes(),
@@ -312,3 +314,5 @@ TEST(PodaciStilaKoteTest, SeriesStylesIn2005AndOlderLayouts)
     EXPECT_EQ(Format(eLength_m, 1, 2), v2.m_formatDuzine);
 }
 } // namespace
+
+} // namespace PodaciStilaKoteTests

@@ -3,6 +3,8 @@
 #include "settings/PodaciStilaKote_SimbolPreseka.h"
 #include "settings/tests/ZapisStila.h"
 
+namespace PodaciStilaKote_MrezaTests
+{
 namespace
 {
 CPodaciStilaKote_Mreza Mreza()
@@ -139,7 +141,7 @@ TEST(PodaciStilaKote_MrezaTest, LayoutOf2005DropsBits3And4)
 {
     CPodaciStilaKote_Mreza s = Mreza();
     s.PostaviJeLiPojedinacna(0);
-    const auto zapis = S2005(s);
+    const auto zapis = SZapis2005(s);
     EXPECT_EQ(CZapis().i(6).i(1).Bytes(), zapis.filer.substr(0, 8));
     CPodaciStilaKote_Mreza f, d;
     ASSERT_TRUE(IzFilera(f, zapis.filer));
@@ -172,7 +174,7 @@ TEST(PodaciStilaKote_MrezaTest, SectionSymbolStyle)
     EXPECT_EQ(CPodaciStilaKote_SimbolPreseka::epNapolje, s.m_iPolozaj);
     EXPECT_EQ(1, s.m_bPrikazSeparatora);
     ProveriKruzenje(s);
-    const auto zapis = S2005(s);
+    const auto zapis = SZapis2005(s);
     CPodaciStilaKote_SimbolPreseka f, d;
     ASSERT_TRUE(IzFilera(f, zapis.filer));
     ASSERT_EQ(Acad::eOk, IzDwg(d, zapis.dwg));
@@ -208,3 +210,5 @@ TEST(PodaciStilaKote_MrezaTest, SectionSymbolStyle)
     }
 }
 } // namespace
+
+} // namespace PodaciStilaKote_MrezaTests

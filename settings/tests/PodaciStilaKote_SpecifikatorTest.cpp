@@ -3,6 +3,8 @@
 #include "settings/PodaciStilaKote_Specifikator.h"
 #include "settings/tests/ZapisStila.h"
 
+namespace PodaciStilaKote_SpecifikatorTests
+{
 namespace
 {
 CZajednickiPodaciStilaKote Zajednicki(const wchar_t* opis)
@@ -142,7 +144,7 @@ TEST(PodaciStilaKote_SpecifikatorTest, LayoutsOf2005)
 {
     // The specifier: version 4, from the spiral label on.
     const CPodaciStilaKote_Specifikator s = Specifikator();
-    const auto spec = S2005(s);
+    const auto spec = SZapis2005(s);
     EXPECT_EQ(CZapis().i(4).raw(Filer(s.m_kotaSpirale, true)).Bytes(),
               spec.filer.substr(0, 4 + Filer(s.m_kotaSpirale, true).size()));
     CPodaciStilaKote_Specifikator f, d;
@@ -157,13 +159,13 @@ TEST(PodaciStilaKote_SpecifikatorTest, LayoutsOf2005)
 
     // The cross section: version 3, the label and the length format.
     const CPodaciStilaKote_PoprecniPresek p = Presek();
-    const auto presek = S2005(p);
+    const auto presek = SZapis2005(p);
     EXPECT_EQ(CZapis().i(3).raw(Filer(p.m_kota, true)).raw(Filer(p.m_formatDuzine, true)).Bytes(),
               presek.filer);
 
     // Assembly reinforcement: version 1, without the common part and the centring.
     const CPodaciStilaKote_MontArm m = MontArm();
-    const auto mont = S2005(m);
+    const auto mont = SZapis2005(m);
     CPodaciStilaKote_MontArm mf;
     ASSERT_TRUE(IzFilera(mf, mont.filer));
     CPodaciStilaKote_MontArm mOcekivan = m;
@@ -226,3 +228,5 @@ TEST(PodaciStilaKote_SpecifikatorTest, UnknownVersionsAndBrokenRecordsLeaveTheSt
     EXPECT_EQ(MontArm(), m);
 }
 } // namespace
+
+} // namespace PodaciStilaKote_SpecifikatorTests

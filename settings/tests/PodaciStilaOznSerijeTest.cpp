@@ -1,6 +1,8 @@
 #include "settings/PodaciStilaOznSerije.h"
 #include "settings/tests/ZapisStila.h"
 
+namespace PodaciStilaOznSerijeTests
+{
 namespace
 {
 using COsnova = CPodaciStilaOznSerije_UOsnovi;
@@ -111,7 +113,7 @@ TEST(PodaciStilaOznSerijeTest, RoundTripsInEveryMedium)
 
 TEST(PodaciStilaOznSerijeTest, The2005LayoutFillsWhatItLacks)
 {
-    const auto [filer, dwg] = S2005(PunaOsnova());
+    const auto [filer, dwg] = SZapis2005(PunaOsnova());
 
     // Fields 2, 3 and 8 become 0 and field 10 becomes 1; field 4 keeps what the object held.
     COsnova o = PunaOsnova();
@@ -260,3 +262,5 @@ TEST(PodaciStilaOznSerijeTest, BundleKeepsTextAndThreeRecords)
     EXPECT_FALSE(IzFilera(d, CZapis().i(2).s(u"x")));
 }
 } // namespace
+
+} // namespace PodaciStilaOznSerijeTests

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace SacuvaniZapisiTests
+{
 namespace fs = std::filesystem;
 
 namespace
@@ -509,3 +511,5 @@ TEST(SacuvaniZapisiTest, FunctionalityOptionsWriteTheRegistryOfTheFixture)
     EXPECT_EQ(registar, Registar(procitane));
 }
 } // namespace
+
+} // namespace SacuvaniZapisiTests

@@ -6,6 +6,8 @@
 #include <dlfcn.h>
 #include <memory>
 
+namespace SettingsInterfaceTests
+{
 namespace
 {
 class CDokumentTest : public ASettingsDocumentInterface
@@ -46,3 +48,5 @@ TEST(SettingsInterfaceTest, DocumentFactory)
     ASettingsDocumentInterface::RegisterFactory(nullptr);
 }
 } // namespace
+
+} // namespace SettingsInterfaceTests

@@ -4,6 +4,8 @@
 #include "settings/tests/LokalniFolderTest.h"
 #include "settings/tests/ZapisStila.h"
 
+namespace SkupinePodesavanjaTests
+{
 namespace
 {
 // Whether the call throws the class library's invalid-argument exception.
@@ -225,3 +227,5 @@ TEST_F(SkupinePodesavanjaTest, StyleGroupsTrimmedToAllowed)
     CSkupinePodesavanja::OdbaciSuvishneBitoveSkupina(Mreza, 0b10, &mreze, 0);
     EXPECT_EQ(0b10u, mreze.DataSetR(0).m_zajednicki.m_uMaskaSkupina);
 }
+
+} // namespace SkupinePodesavanjaTests

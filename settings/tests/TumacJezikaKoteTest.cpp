@@ -14,6 +14,8 @@
 #include <memory>
 #include <typeinfo>
 
+namespace TumacJezikaKoteTests
+{
 namespace
 {
 std::string Ime(const std::type_info* tip)
@@ -369,3 +371,5 @@ TEST(TumacJezikaKoteTest, LettersInTexts)
         EXPECT_EQ(s.slova, COznaceniTekst(s.tekst, false).SadrziSlova()) << s.tekst;
 }
 } // namespace
+
+} // namespace TumacJezikaKoteTests

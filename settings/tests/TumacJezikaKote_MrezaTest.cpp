@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace TumacJezikaKote_MrezaTests
+{
 namespace
 {
 // A template of two code items whose second code is replaced, as a stored template may hold it.
@@ -173,3 +175,5 @@ TEST(TumacJezikaKote_MrezaTest, EveryOfferedCodeIsServed)
     }
 }
 } // namespace
+
+} // namespace TumacJezikaKote_MrezaTests

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace UgradjenaPodesavanjaTests
+{
 namespace
 {
 TEST(UgradjenaPodesavanjaTest, BuiltInValues)
@@ -164,3 +166,5 @@ TEST(UgradjenaPodesavanjaTest, PreviewColoursStandOutFromTheBackground)
     }
 }
 } // namespace
+
+} // namespace UgradjenaPodesavanjaTests

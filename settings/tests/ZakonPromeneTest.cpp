@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace ZakonPromeneTests
+{
 namespace
 {
 // Metres without symbol or decimals: values print as they are.
@@ -199,3 +201,5 @@ TEST(ZakonPromeneTest, SnappingRoundsSegmentsNotBelowZero)
     }
 }
 } // namespace
+
+} // namespace ZakonPromeneTests

@@ -67,9 +67,9 @@ template <class T> Acad::ErrorStatus IzDxf(T& v, const std::vector<AcDbDxfFiler:
 
 // What ToFiler and WriteToDWG write while the 2005 switch is on; they must be what ToFiler2005
 // and WriteToDWG2005 write.
-template <class T> struct S2005
+template <class T> struct SZapis2005
 {
-    explicit S2005(const T& v)
+    explicit SZapis2005(const T& v)
     {
         {
             CPrebacivacFileraNaFormat2005 format2005;

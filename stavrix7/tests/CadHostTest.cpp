@@ -12,6 +12,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace CadHostTests
+{
 namespace fs = std::filesystem;
 
 namespace
@@ -167,3 +169,5 @@ TEST_F(CadHostTest, MissingScriptIsAnError)
     EXPECT_EQ(exitCode, 2);
 }
 } // namespace
+
+} // namespace CadHostTests

@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+namespace InstallationCheckTests
+{
 namespace
 {
 class InstallationCheckTest : public CHostInstallationTest
@@ -148,3 +150,5 @@ TEST_F(InstallationCheckTest, StatusToSetUpGoesStraightToTheSetUp)
     EXPECT_EQ(Dword(L"ZvxCUI"), 1u);
 }
 } // namespace
+
+} // namespace InstallationCheckTests

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace ModuleLoaderTests
+{
 namespace
 {
 // Folder of the test program, where the fixture modules lie.
@@ -173,3 +175,5 @@ TEST_F(ModuleLoaderTest, ChainStopsAtTheFirstFailure)
     EXPECT_EQ(out.find(L"HostCadSvc"), std::wstring::npos);
 }
 } // namespace
+
+} // namespace ModuleLoaderTests

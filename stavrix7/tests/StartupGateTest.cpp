@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace StartupGateTests
+{
 namespace
 {
 const wchar_t* const kGeneral = L"SOFTWARE\\Torvanex\\Stavrix7 (A10.x64)\\Funkcionalnost\\Generalno";
@@ -119,3 +121,5 @@ TEST_F(StartupGateTest, UnusableDictionaryRefusesTheStartUp)
     }
 }
 } // namespace
+
+} // namespace StartupGateTests

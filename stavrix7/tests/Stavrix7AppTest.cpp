@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+namespace Stavrix7AppTests
+{
 namespace
 {
 std::wstring CurrentFolder()
@@ -126,3 +128,5 @@ TEST_F(Stavrix7AppTest, UnloadReleasesModulesAndSaysSo)
 }
 
 } // namespace
+
+} // namespace Stavrix7AppTests

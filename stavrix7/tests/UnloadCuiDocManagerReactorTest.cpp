@@ -4,6 +4,8 @@
 #include "host/Aced.h"
 #include "host/Arx.h"
 
+namespace UnloadCuiDocManagerReactorTests
+{
 namespace
 {
 typedef std::vector<std::wstring> Texts;
@@ -130,3 +132,5 @@ TEST_F(UnloadCuiDocManagerReactorTest, ProfileQueryFallsBackToTheRegistrySilentl
     EXPECT_EQ(gfnGetAcadProfile(), L"");
 }
 } // namespace
+
+} // namespace UnloadCuiDocManagerReactorTests

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace AcadColorBtnSTTests
+{
 using edittest::Owner;
 namespace uit = ui::test;
 
@@ -215,3 +217,5 @@ TEST_F(AcadColorBtnST, SwatchShowsTheIndexAndIsEngravedWhenDisabled)
         EXPECT_EQ(uit::GetPixel(window, p.x, p.y), white) << p.x << "," << p.y;
     EXPECT_EQ(uit::GetPixel(window, 15, 10), face);
 }
+
+} // namespace AcadColorBtnSTTests

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace BitmapBtnSTTests
+{
 extern "C" TvDllInterface* TvGetDllInterface();
 
 using edittest::Owner;
@@ -533,3 +535,5 @@ TEST_F(BitmapBtnST, ValueOutsideTheOptionsShowsTheArrowOnly)
                     << value << ": " << x << "," << y;
     }
 }
+
+} // namespace BitmapBtnSTTests

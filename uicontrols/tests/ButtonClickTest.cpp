@@ -3,6 +3,8 @@
 
 #include "EditTestSupport.h"
 
+namespace ButtonClickTests
+{
 using edittest::Owner;
 namespace uit = ui::test;
 
@@ -35,3 +37,5 @@ TEST(ButtonClick, HandlerHearsOnceAndTheParentStillGetsTheClick)
     Check<CExtButton>(true);
     Check<CExtButton>(false);
 }
+
+} // namespace ButtonClickTests

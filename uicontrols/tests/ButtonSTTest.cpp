@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace ButtonSTTests
+{
 using edittest::Owner;
 namespace uit = ui::test;
 
@@ -310,3 +312,5 @@ TEST(ButtonST, IconStandsLeftOfTheCaptionAndPressedMovesBoth)
     button.DestroyWindow();
     DestroyIcon(icon);
 }
+
+} // namespace ButtonSTTests

@@ -10,6 +10,8 @@
 #include "os/CodePage.h"
 #include "ui/Pictures.h"
 
+namespace ButtonScriptTests
+{
 using edittest::Owner;
 namespace uit = ui::test;
 
@@ -66,3 +68,5 @@ TEST(ButtonScript, MenuColourPaletteAndColourDialogLines)
     EXPECT_FALSE(host::Input().Failed()) << os::WideToUtf8(host::Input().Failure());
     ui::SetDriver(nullptr);
 }
+
+} // namespace ButtonScriptTests

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace ColorBtnSTTests
+{
 using edittest::Owner;
 namespace uit = ui::test;
 
@@ -354,3 +356,5 @@ TEST_F(ColorBtnST, ClickOrPaintWithoutASourceIsAnInternalError)
         },
         testing::ExitedWithCode(kAssertExitCode), expected);
 }
+
+} // namespace ColorBtnSTTests

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace EditDoubleWithRangeTests
+{
 using edittest::Owner;
 using edittest::Text;
 namespace uit = ui::test;
@@ -300,3 +302,5 @@ TEST(EditDoubleWithRange, CompanionWindowsTakePoolIdsAndFollowTheEdit)
     gResourceIdPool.ReleaseId(spinId);
     gResourceIdPool.ReleaseId(labelId);
 }
+
+} // namespace EditDoubleWithRangeTests

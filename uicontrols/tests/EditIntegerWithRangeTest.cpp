@@ -6,6 +6,8 @@
 #include "ui/Cursor.h"
 #include "ui/Mouse.h"
 
+namespace EditIntegerWithRangeTests
+{
 using edittest::Owner;
 using edittest::Text;
 namespace uit = ui::test;
@@ -164,3 +166,5 @@ TEST(EditDoubleWithRange, UnitLabelStandsBesideTheSpin)
     owner.ScreenToClient(r);
     EXPECT_EQ(r, CRect(119, 10, 133, 30));
 }
+
+} // namespace EditIntegerWithRangeTests

@@ -2,6 +2,8 @@
 
 #include "EditTestSupport.h"
 
+namespace ExtComboBoxTests
+{
 using edittest::Owner;
 namespace uit = ui::test;
 
@@ -75,3 +77,5 @@ TEST(ExtComboBox, DropDownWidensToTheLongestEntry)
         EXPECT_EQ(17, GetSystemMetrics(SM_CXVSCROLL));
     }
 }
+
+} // namespace ExtComboBoxTests

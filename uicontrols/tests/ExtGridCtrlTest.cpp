@@ -3,6 +3,8 @@
 
 #include "GridTestSupport.h"
 
+namespace ExtGridCtrlTests
+{
 using gridtest::Owner;
 namespace uit = ui::test;
 
@@ -213,3 +215,5 @@ TEST(ExtGridCtrl2, CrossDarkensEachRowsColourAndMovingRestoresIt)
     EXPECT_EQ(handler.log.back(), "rclick 100 (2,2)");
     EXPECT_TRUE(owner.log.empty());
 }
+
+} // namespace ExtGridCtrlTests

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace FontSelectionComboBoxTests
+{
 using edittest::Owner;
 namespace uit = ui::test;
 namespace fs = std::filesystem;
@@ -295,3 +297,5 @@ TEST(FontSelectionComboBoxDeathTest, AMissingMarkEndsTheProcess)
             },
             testing::ExitedWithCode(kAssertExitCode), c.expected);
 }
+
+} // namespace FontSelectionComboBoxTests

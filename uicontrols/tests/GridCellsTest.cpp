@@ -17,6 +17,8 @@
 #include <climits>
 #include <set>
 
+namespace GridCellsTests
+{
 using gridtest::Grid;
 using gridtest::Owner;
 namespace uit = ui::test;
@@ -302,3 +304,5 @@ TEST(GridCells, ColourCellShowsAndPicksTheIndex)
     EXPECT_EQ(driver.Pending(), 0u);
     EXPECT_TRUE(driver.Failures().empty());
 }
+
+} // namespace GridCellsTests

@@ -2,6 +2,8 @@
 
 #include "ui/Mouse.h"
 
+namespace GridCtrlTests
+{
 using gridtest::Grid;
 using gridtest::Owner;
 namespace uit = ui::test;
@@ -333,3 +335,5 @@ TEST(GridCtrl, ColumnDescriptionWithAndWithoutUnit)
     EXPECT_EQ(grid.GetItemText(0, 1), CString(L"Text"));
     EXPECT_EQ(grid.GetColComplexUnit(1, unit), 0);
 }
+
+} // namespace GridCtrlTests

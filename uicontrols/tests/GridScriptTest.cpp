@@ -4,6 +4,8 @@
 #include "ui/CDialog.h"
 #include "ui/DialogTemplate.h"
 
+namespace GridScriptTests
+{
 namespace
 {
 HINSTANCE const kModule = (HINSTANCE)0x5410;
@@ -102,3 +104,5 @@ TEST_F(GridScriptTest, BadCellLinesStopTheScript)
         EXPECT_EQ(c.failure, host::Input().Failure());
     }
 }
+
+} // namespace GridScriptTests

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace PageManagerTests
+{
 namespace uit = ui::test;
 
 namespace
@@ -356,3 +358,5 @@ TEST(PageManagerDeathTest, ContractViolationsEndTheProgram)
     for (const Case& c : cases)
         EXPECT_EXIT(c.run(), testing::ExitedWithCode(kAssertExitCode), c.expected) << c.name;
 }
+
+} // namespace PageManagerTests

@@ -3,6 +3,8 @@
 
 #include "EditTestSupport.h"
 
+namespace ReflectedControlsTests
+{
 using edittest::Owner;
 namespace uit = ui::test;
 
@@ -138,3 +140,5 @@ TEST(ButtonReflected, ClickDoubleClickColourAndParentNotifyGoToTheHandler)
     CheckButton<CButtonReflected>();
     CheckButton<CButtonSTReflected>();
 }
+
+} // namespace ReflectedControlsTests

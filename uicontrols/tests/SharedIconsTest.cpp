@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <set>
 
+namespace SharedIconsTests
+{
 extern "C" TvDllInterface* TvGetDllInterface();
 
 namespace
@@ -91,3 +93,5 @@ TEST(SharedIcons, SetupMakesTheThemeAndCleanupDeletesIt)
     module->Cleanup(nullptr);
     EXPECT_EQ(CButtonST::pLocalTheme, nullptr);
 }
+
+} // namespace SharedIconsTests

@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 
+namespace StavrixMessageBoxTests
+{
 namespace uit = ui::test;
 
 namespace
@@ -370,3 +372,5 @@ TEST(StavrixMessageBox, ScriptAnswersPressButtonsByNumber)
     EXPECT_EQ(4, CStavrixMessageBox::MessageBoxW(L"$$m", L"t", 0, L"$$a", L"", L"", L"$$d"));
     ui::SetDriver(nullptr);
 }
+
+} // namespace StavrixMessageBoxTests

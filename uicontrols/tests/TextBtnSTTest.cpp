@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace TextBtnSTTests
+{
 using edittest::Owner;
 namespace uit = ui::test;
 
@@ -156,3 +158,5 @@ TEST(TextBtnST, CaptionSitsFourPixelsLeftAndThePressedArrowMovesOnlyRight)
         EXPECT_EQ(arrow, CRect(50 + pressed, 12, 55 + pressed, 15)) << pressed;
     }
 }
+
+} // namespace TextBtnSTTests

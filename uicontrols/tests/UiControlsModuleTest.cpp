@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace UiControlsModuleTests
+{
 extern "C" TvDllInterface* TvGetDllInterface();
 
 TEST(UiControlsModule, InterfaceIsOneObjectThatRegistersNothing)
@@ -106,3 +108,5 @@ TEST(WorkArea, MonitorOfThePointOrWindowElseThePrimary)
     EXPECT_EQ(CUiControlsUtil::GetWorkAreaRect(window), CRect(primaryWork));
     DestroyWindow(window);
 }
+
+} // namespace UiControlsModuleTests

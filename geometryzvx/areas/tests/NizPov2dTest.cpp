@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+namespace NizPov2dTests
+{
 namespace
 {
 CPovrsina2dSDuzimaSavijanja Pov(CPoliLinija2d const& kontura, bool saSavijanjem = false)
@@ -103,3 +105,5 @@ TEST(NizPov2d, SurfaceFactor)
         EXPECT_EQ(s.grupa, grupe.GetSize()) << s.ime;
     }
 }
+
+} // namespace NizPov2dTests

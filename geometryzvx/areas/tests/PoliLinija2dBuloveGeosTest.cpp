@@ -10,6 +10,8 @@
 #include <numbers>
 #include <random>
 
+namespace PoliLinija2dBuloveGeosTests
+{
 namespace
 {
 using Tacke = std::vector<std::pair<double, double>>;
@@ -220,3 +222,5 @@ TEST(PoliLinija2dBulove, MnogouglovePremaSpoljnojBiblioteci)
     EXPECT_NEAR(bMinusA, r.bMinusA, eps);
     EXPECT_NEAR(unija, r.aIliB, eps);
 }
+
+} // namespace PoliLinija2dBuloveGeosTests

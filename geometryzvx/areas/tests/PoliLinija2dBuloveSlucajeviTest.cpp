@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 
+namespace PoliLinija2dBuloveSlucajeviTests
+{
 namespace
 {
 struct SlucajIzDatoteke
@@ -150,3 +152,5 @@ TEST(PoliLinija2dBulove, SlucajeviIzDatoteke)
         }
     }
 }
+
+} // namespace PoliLinija2dBuloveSlucajeviTests

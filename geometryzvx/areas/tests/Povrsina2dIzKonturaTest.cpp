@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Povrsina2dIzKonturaTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -69,3 +71,5 @@ TEST(PravljenjeKonturaOd2dSegmenata, UnijaKontura)
         EXPECT_EQ(0, rupe.GetSize()) << c.ime;
     }
 }
+
+} // namespace Povrsina2dIzKonturaTests

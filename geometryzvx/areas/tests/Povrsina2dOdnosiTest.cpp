@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace Povrsina2dOdnosiTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -169,3 +171,5 @@ TEST(Povrsina2dOdnosi, PodudarneIJednake)
     for (CPovrsina2d const& p : {pomerena, bezRupe, Transformisana(a, s4), Transformisana(a, s8)})
         EXPECT_EQ(0, CPovrsina2d::Podudarne(a, p, t, tol));
 }
+
+} // namespace Povrsina2dOdnosiTests

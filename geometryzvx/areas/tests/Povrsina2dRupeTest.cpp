@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Povrsina2dRupeTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -206,3 +208,5 @@ TEST(Povrsina2dRupe, SetKonturaStatic)
     ASSERT_EQ(1, rezultat.GetSize());
     EXPECT_EQ(1, rezultat[0] == oblast);
 }
+
+} // namespace Povrsina2dRupeTests

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace Povrsina2dSDuzimaSavijanjaTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -155,3 +157,5 @@ TEST(Povrsina2dSDuzimaSavijanja, RefusedRecords)
         EXPECT_EQ(1, q == SaSavijanjem({d2}));
     }
 }
+
+} // namespace Povrsina2dSDuzimaSavijanjaTests

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Povrsina2dTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -124,3 +126,5 @@ TEST(Povrsina2d, MozeSeDodatiRupa)
     for (auto const& s : slucajevi)
         EXPECT_EQ(s.ocekivano, p.MozeSeDodatiRupa(s.rupa, tol)) << s.ime;
 }
+
+} // namespace Povrsina2dTests

@@ -7,30 +7,18 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor2d.h"
 #include "geometryzvx/contours/tests/PoliLinija2dPrimeri.h"
+#include "geometryzvx/areas/tests/Povrsina2dPrimeri.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
+namespace Povrsina2dUredjivanjeTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
-
-CPoliLinija2d Pravougaonik(double x0, double y0, double x1, double y1)
-{
-    return Linije({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}});
-}
-
-CPovrsina2d Oblast(CPoliLinija2d const& kontura, std::vector<CPoliLinija2d> const& rupe = {})
-{
-    int greska = -1;
-    CPovrsina2d p(kontura, greska);
-    EXPECT_EQ(0, greska);
-    for (auto const& r : rupe)
-        p.DodajRupu(r);
-    return p;
-}
 
 // The square 0 .. 10 with the holes 2 .. 4 and 6 .. 8.
 CPovrsina2d DveRupe()
@@ -400,3 +388,5 @@ TEST(Povrsina2dUredjivanjeDeathTest, PomerajKratkaLista)
     EXPECT_EXIT(p0.UradiPomerajPov2d(Vrednosti({0, 0, 0}), r, CArray<double, double>(), tol),
                 testing::ExitedWithCode(kAssertExitCode), "fewer offsets than segments");
 }
+
+} // namespace Povrsina2dUredjivanjeTests

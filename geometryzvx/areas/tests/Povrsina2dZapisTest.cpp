@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace Povrsina2dZapisTests
+{
 namespace
 {
 // The square 0 .. 10 with an arc-sided hole and a square hole.
@@ -197,3 +199,5 @@ TEST(Povrsina2dZapis, PrintajSe)
     os::ClearMessageBoxLog();
     host::ClearCommandLineOutput();
 }
+
+} // namespace Povrsina2dZapisTests

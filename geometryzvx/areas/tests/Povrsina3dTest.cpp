@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace Povrsina3dTests
+{
 namespace
 {
 const double pi = std::acos(-1.0);
@@ -428,3 +430,5 @@ TEST(Povrsina3dZapis, DrawingRecords)
     AcDbDxfFiler f(losaVerzija);
     EXPECT_EQ(Acad::eMakeMeProxy, izDxf.ReadFromDXF(&f));
 }
+
+} // namespace Povrsina3dTests

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace AnalizatorModifikovanePoliLinije3dTests
+{
 namespace
 {
 using A = CAnalizatorModifikovanePoliLinije3d;
@@ -82,3 +84,5 @@ TEST(AnalizatorModifikovanePoliLinije3d, CopyKeepsTheParts)
     }
 }
 } // namespace
+
+} // namespace AnalizatorModifikovanePoliLinije3dTests

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace GeometrijaInstanceTests
+{
 namespace
 {
 CGeometrijaInstance Instanca(std::vector<CPoliLinija3d> const& poli, std::vector<CTacka> const& tacke)
@@ -106,3 +108,5 @@ TEST(GeometrijaInstance, CrossingsListPolylinesThenPoints)
     EXPECT_EQ(2, CGeometrijaInstance(g).m_NizTacaka.GetSize());
 }
 } // namespace
+
+} // namespace GeometrijaInstanceTests

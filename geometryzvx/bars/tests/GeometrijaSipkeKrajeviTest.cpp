@@ -10,6 +10,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace GeometrijaSipkeKrajeviTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -280,3 +282,5 @@ TEST(GeometrijaSipkeKrajevi, SegmentToSplice)
     EXPECT_EQ(-1, Krug(10, 5).PogodnaZaNastavljanje2());
 }
 } // namespace
+
+} // namespace GeometrijaSipkeKrajeviTests

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace GeometrijaSipkeKrugTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -234,3 +236,5 @@ TEST(GeometrijaSipkeKrug, IntoAPolyline)
     EXPECT_EQ(sipka, spirala.Dump());
 }
 } // namespace
+
+} // namespace GeometrijaSipkeKrugTests

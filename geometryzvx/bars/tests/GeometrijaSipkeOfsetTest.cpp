@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace GeometrijaSipkeOfsetTests
+{
 namespace
 {
 CArray<double, double> Ofseti(int n)
@@ -123,3 +125,5 @@ TEST(GeometrijaSipkeOfset, OnlyPolylineBars)
     os::ClearMessageBoxLog();
 }
 } // namespace
+
+} // namespace GeometrijaSipkeOfsetTests

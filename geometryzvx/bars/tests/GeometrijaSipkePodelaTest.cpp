@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace GeometrijaSipkePodelaTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -181,3 +183,5 @@ TEST(GeometrijaSipkePodela, AFailedTakeOverKeepsTheCallersDivision)
     EXPECT_EQ(0, prazni.GetSize());
 }
 } // namespace
+
+} // namespace GeometrijaSipkePodelaTests

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace GeometrijaSipkePodudarneTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -89,3 +91,5 @@ TEST(GeometrijaSipkePodudarne, PolylineBars)
     EXPECT_EQ(0, CGeometrijaSipke::Podudarne(CGeometrijaSipke(p), Krug(10, 5), T, tol, 1));
 }
 } // namespace
+
+} // namespace GeometrijaSipkePodudarneTests

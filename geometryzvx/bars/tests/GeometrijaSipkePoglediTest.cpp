@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace GeometrijaSipkePoglediTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -105,3 +107,5 @@ TEST(GeometrijaSipkePogledi, MostHorizontalLayout)
     EXPECT_TRUE(Blizu3d(stub.GetCvor(1), 50, 0, 0, 1e-9));
 }
 } // namespace
+
+} // namespace GeometrijaSipkePoglediTests

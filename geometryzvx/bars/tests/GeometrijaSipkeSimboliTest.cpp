@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace GeometrijaSipkeSimboliTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -152,3 +154,5 @@ TEST(GeometrijaSipkeSimboli, LayerTriangles)
     }
 }
 } // namespace
+
+} // namespace GeometrijaSipkeSimboliTests

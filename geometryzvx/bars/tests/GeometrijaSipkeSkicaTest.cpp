@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace GeometrijaSipkeSkicaTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -137,3 +139,5 @@ TEST(GeometrijaSipkeSkica, NonPlanarBarIsSketchedThroughItsMainPlane)
         EXPECT_NEAR(r.polozaji[i].Determinanta(), 1.0, 1e-9) << i;
 }
 } // namespace
+
+} // namespace GeometrijaSipkeSkicaTests

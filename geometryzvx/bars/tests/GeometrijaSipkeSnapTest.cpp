@@ -7,6 +7,8 @@
 #include <cmath>
 #include <optional>
 
+namespace GeometrijaSipkeSnapTests
+{
 namespace
 {
 CTacka NaKrugu(double r, double stepeni)
@@ -105,3 +107,5 @@ TEST(GeometrijaSipkeSnap, RingsAndSpiralsGiveNothing)
             Proveri({"ring or spiral", g, m, 0, CTacka(10, 0, 0), CTacka(20, 0, 0), std::nullopt});
 }
 } // namespace
+
+} // namespace GeometrijaSipkeSnapTests

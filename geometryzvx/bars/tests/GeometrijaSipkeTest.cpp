@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace GeometrijaSipkeTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -266,3 +268,5 @@ TEST(GeometrijaSipke, WorldDrawThick)
     }
 }
 } // namespace
+
+} // namespace GeometrijaSipkeTests

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace GeometrijaSipkeUzengijaTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -83,3 +85,5 @@ TEST(GeometrijaSipkeUzengija, NotStirrups)
     }
 }
 } // namespace
+
+} // namespace GeometrijaSipkeUzengijaTests

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace GeometrijaSipkeZapisTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -245,3 +247,5 @@ TEST(GeometrijaSipkeZapis, Dxf)
     EXPECT_EQ(12.5, g.DajZbirPreklopaSpirale());
 }
 } // namespace
+
+} // namespace GeometrijaSipkeZapisTests

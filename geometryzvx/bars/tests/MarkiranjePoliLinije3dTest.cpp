@@ -9,6 +9,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace MarkiranjePoliLinije3dTests
+{
 namespace
 {
 using std::numbers::pi;
@@ -126,3 +128,5 @@ TEST(MarkiranjePoliLinije3d, NothingToMark)
     EXPECT_TRUE(JednakaMapa(mapa, {0, 1, -2}));
 }
 } // namespace
+
+} // namespace MarkiranjePoliLinije3dTests

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace ModifikatorPoliLinije3dTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -199,3 +201,5 @@ TEST(ModifikatorPoliLinije3dDeathTest, MapOfAnotherPolyline)
         testing::ExitedWithCode(kAssertExitCode), "segment map shorter than the polyline");
 }
 } // namespace
+
+} // namespace ModifikatorPoliLinije3dTests

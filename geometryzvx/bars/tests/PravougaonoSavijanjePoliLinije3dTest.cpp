@@ -8,6 +8,8 @@
 
 #include <numbers>
 
+namespace PravougaonoSavijanjePoliLinije3dTests
+{
 namespace
 {
 using std::numbers::pi;
@@ -144,3 +146,5 @@ TEST(PravougaonoSavijanjePoliLinije3d, OutlinesAtArcEnds)
     EXPECT_TRUE(Cvorovi3d(p, {CTacka(0, 0, 0), CTacka(3, 0, 0), CTacka(0, 3, 0), CTacka(0, 0, 0)}));
 }
 } // namespace
+
+} // namespace PravougaonoSavijanjePoliLinije3dTests

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace SavijacGeometrijeSipkeTests
+{
 namespace
 {
 using std::numbers::pi;
@@ -139,3 +141,5 @@ TEST(SavijacGeometrijeSipke, SizesThatCannotBe)
     }
 }
 } // namespace
+
+} // namespace SavijacGeometrijeSipkeTests

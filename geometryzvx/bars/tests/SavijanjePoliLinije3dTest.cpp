@@ -11,6 +11,8 @@
 #include <numbers>
 #include <vector>
 
+namespace SavijanjePoliLinije3dTests
+{
 namespace
 {
 using std::numbers::pi;
@@ -311,3 +313,5 @@ TEST(SavijanjePoliLinije3d, IspitajMogucnostSavijanja)
     }
 }
 } // namespace
+
+} // namespace SavijanjePoliLinije3dTests

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+namespace TipskiLinEntDodelaTests
+{
 namespace
 {
 // Each projection of an axis as its display text, "A 300 B ".
@@ -321,3 +323,5 @@ TEST(TipskiLinEntOdstojanja, ProjectionToDrag)
     EXPECT_EQ(-1, k.GetProjekcijuZaDragovanje(1, prva, druga, d));
 }
 } // namespace
+
+} // namespace TipskiLinEntDodelaTests

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TipskiLinEntMarkeriTests
+{
 namespace
 {
 void Markeri(CTipskiLinEnt const& t, int px, int py, int kx, int ky)
@@ -170,3 +172,5 @@ TEST(TipskiLinEntMarkeri, CoupledAxes)
     EXPECT_EQ(1, t.NemaStepenSlobodeY());
 }
 } // namespace
+
+} // namespace TipskiLinEntMarkeriTests

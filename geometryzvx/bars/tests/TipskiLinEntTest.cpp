@@ -9,6 +9,8 @@
 #include <cmath>
 #include <string>
 
+namespace TipskiLinEntTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -285,3 +287,5 @@ TEST(TipskiLinEnt, AxisQueries)
     EXPECT_DOUBLE_EQ(2.5, t.GetDobijenuKoordY(1));
 }
 } // namespace
+
+} // namespace TipskiLinEntTests

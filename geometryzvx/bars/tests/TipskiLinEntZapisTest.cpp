@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace TipskiLinEntZapisTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -280,3 +282,5 @@ TEST(TipskiLinEntZapis, SegmentTexts)
     }
 }
 } // namespace
+
+} // namespace TipskiLinEntZapisTests

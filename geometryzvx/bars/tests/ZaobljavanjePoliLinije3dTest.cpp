@@ -9,6 +9,8 @@
 #include <numbers>
 #include <vector>
 
+namespace ZaobljavanjePoliLinije3dTests
+{
 namespace
 {
 using std::numbers::pi;
@@ -172,3 +174,5 @@ TEST(ZaobljavanjePoliLinije3d, AfterHooks)
     EXPECT_TRUE(JednakaMapa(mapa, {-1, -1, 0, -4, 1, -1, -1}));
 }
 } // namespace
+
+} // namespace ZaobljavanjePoliLinije3dTests

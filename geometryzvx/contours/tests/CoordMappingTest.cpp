@@ -21,6 +21,8 @@
 #include <memory>
 #include <utility>
 
+namespace CoordMappingTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -293,3 +295,5 @@ TEST(CoordMapping, PolylineRoundTrip)
     EXPECT_TRUE(Blizu(nazad->GetTeme2(), 2, 3));
 }
 } // namespace
+
+} // namespace CoordMappingTests

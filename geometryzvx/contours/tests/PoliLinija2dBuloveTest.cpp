@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace PoliLinija2dBuloveTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -168,3 +170,5 @@ TEST(PoliLinija2dBulove, SegmentPoredPresekaNijeZajednicki)
     EXPECT_EQ(OPL_PREKLAPANJE, CPoliLinija2d::PresekKontura(a, b, z, grub));
     EXPECT_NEAR(presek, Povrsine(z), eps);
 }
+
+} // namespace PoliLinija2dBuloveTests

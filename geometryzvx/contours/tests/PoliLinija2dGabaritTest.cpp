@@ -15,6 +15,8 @@
 #include <numbers>
 #include <vector>
 
+namespace PoliLinija2dGabaritTests
+{
 namespace
 {
 using std::numbers::pi;
@@ -94,3 +96,5 @@ TEST(PoliLinija2dGabarit, GetUgaoMinSirineGabarita)
     for (auto const& s : slucajevi)
         EXPECT_NEAR(s.ugao, s.p.GetUgaoMinSirineGabarita(tol), 1e-12) << s.ime;
 }
+
+} // namespace PoliLinija2dGabaritTests

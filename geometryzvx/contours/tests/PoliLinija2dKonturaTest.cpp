@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace PoliLinija2dKonturaTests
+{
 namespace
 {
 using std::numbers::pi;
@@ -427,3 +429,5 @@ TEST(PoliLinija2dKontura, IsEqualJednakeKonture)
     }
     EXPECT_EQ(1, CPoliLinija2d::JednakeKonture(CPoliLinija2d(), CPoliLinija2d(), tol));
 }
+
+} // namespace PoliLinija2dKonturaTests

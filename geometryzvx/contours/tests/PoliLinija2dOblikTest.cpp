@@ -16,6 +16,8 @@
 #include <numbers>
 #include <vector>
 
+namespace PoliLinija2dOblikTests
+{
 namespace
 {
 using std::numbers::pi;
@@ -325,3 +327,5 @@ TEST(PoliLinija2dOblik, KanonskiPolozaj)
         EXPECT_TRUE(t == pre);
     }
 }
+
+} // namespace PoliLinija2dOblikTests

@@ -1,6 +1,8 @@
 #include "geometryzvx/contours/tests/PoliLinija2dOfsetPomoc.h"
 #include "geometryzvx/contours/tests/PoliLinija2dPrimeri.h"
 
+namespace PoliLinija2dOfsetKontureTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -116,3 +118,5 @@ TEST(PoliLinija2dOfsetKonture, OneEdgeNeedsAContour)
     EXPECT_EQ(0, Kvadrat().OffsetJednogSegmentaKonture(-1, 1, r, mapa, tol));
 }
 } // namespace
+
+} // namespace PoliLinija2dOfsetKontureTests

@@ -1,6 +1,8 @@
 #include "geometryzvx/primitives/Krug2d.h"
 #include "geometryzvx/contours/tests/PoliLinija2dPrimeri.h"
 
+namespace PoliLinija2dOfsetStranaTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -99,3 +101,5 @@ TEST(PoliLinija2dOfsetStrana, RefusedInput)
     EXPECT_EQ(1, r.BrojSegmenata());
 }
 } // namespace
+
+} // namespace PoliLinija2dOfsetStranaTests

@@ -4,6 +4,8 @@
 #include "geometryzvx/contours/tests/PoliLinija2dOfsetPomoc.h"
 #include "geometryzvx/contours/tests/PoliLinija2dPrimeri.h"
 
+namespace PoliLinija2dOfsetTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -130,3 +132,5 @@ TEST_F(PoliLinija2dOfsetDeathTest, OneDistancePerSegment)
     EXPECT_NE(Log().find("##### BEGINING OF STACK DUMP"), std::string::npos) << Log();
 }
 } // namespace
+
+} // namespace PoliLinija2dOfsetTests

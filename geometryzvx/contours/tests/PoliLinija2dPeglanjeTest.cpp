@@ -14,6 +14,8 @@
 #include <numbers>
 #include <vector>
 
+namespace PoliLinija2dPeglanjeTests
+{
 namespace
 {
 using std::numbers::pi;
@@ -311,3 +313,5 @@ TEST(PoliLinija2dPeglanje, Preseci)
         OcekujNiz(s.pb, pb, s.ime);
     }
 }
+
+} // namespace PoliLinija2dPeglanjeTests

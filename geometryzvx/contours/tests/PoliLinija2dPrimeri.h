@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 inline CLuk2d Luk(CTacka2d const& a, CTacka2d const& m, CTacka2d const& b)
@@ -36,6 +37,12 @@ inline CPoliLinija2d Linije(std::vector<CTacka2d> const& cvorovi)
         EXPECT_TRUE(
             p.DodajDuzBezProvereSamopresec(CDuz2d(cvorovi[i - 1], cvorovi[i]), CToler::gDefltTol, false));
     return p;
+}
+
+// A braced list of points picks this form, also where the other point type's form is in view.
+inline CPoliLinija2d Linije(std::initializer_list<CTacka2d> cvorovi)
+{
+    return Linije(std::vector<CTacka2d>(cvorovi));
 }
 
 inline testing::AssertionResult Cvorovi(CPoliLinija2d const& p, std::vector<CTacka2d> const& ocekivani)

@@ -13,6 +13,8 @@
 #include <numbers>
 #include <vector>
 
+namespace PoliLinija2dSkaliranjeTests
+{
 namespace
 {
 using std::numbers::pi;
@@ -200,3 +202,5 @@ TEST(PoliLinija2dSkaliranje, Stretch)
     Kvadrat().Stretch(CVektor2d(1, 1), Indeksi({0, 5}), rezultat, tol);
     EXPECT_EQ(1, rezultat.Jednaki(pre, tacna));
 }
+
+} // namespace PoliLinija2dSkaliranjeTests

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace PoliLinija2dTests
+{
 namespace
 {
 using std::numbers::pi;
@@ -597,3 +599,5 @@ TEST(PoliLinija2d, IndexChecks)
                 "ASSERT\\(n >= 0 && n < BrojSegmenata\\(\\) && \\(m == 0 \\|\\| n<m\\)\\)");
 }
 } // namespace
+
+} // namespace PoliLinija2dTests

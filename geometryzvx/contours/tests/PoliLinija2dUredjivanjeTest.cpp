@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace PoliLinija2dUredjivanjeTests
+{
 namespace
 {
 using std::numbers::pi;
@@ -385,3 +387,5 @@ TEST(PoliLinija2dUredjivanje, IzbaciKratkeDuzi)
         EXPECT_TRUE(Cvorovi(p, s.cvorovi)) << s.ime;
     }
 }
+
+} // namespace PoliLinija2dUredjivanjeTests

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace PoliLinija2dZapisTests
+{
 namespace
 {
 using S = PoliLinija2dStanje;
@@ -241,3 +243,5 @@ TEST(PoliLinija2dZapis, PrintajSe)
     host::ClearCommandLineOutput();
 }
 } // namespace
+
+} // namespace PoliLinija2dZapisTests

@@ -11,6 +11,8 @@
 #include <numbers>
 #include <vector>
 
+namespace PoliLinija3dCiscenjeTests
+{
 namespace
 {
 using std::numbers::pi;
@@ -156,3 +158,5 @@ TEST(PoliLinija3dCiscenje, IzbaciLukoveSavijanjaZaobl)
             EXPECT_TRUE(p == s.p) << s.ime;
     }
 }
+
+} // namespace PoliLinija3dCiscenjeTests

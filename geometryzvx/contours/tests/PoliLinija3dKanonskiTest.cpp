@@ -16,6 +16,8 @@
 #include <numbers>
 #include <vector>
 
+namespace PoliLinija3dKanonskiTests
+{
 namespace
 {
 using std::numbers::pi;
@@ -222,3 +224,5 @@ TEST(PoliLinija3dKanonski, FromHostEntities)
     EXPECT_TRUE(linija.GetCvor(1).IsEqual(CTacka(4, 2, 3), kTacno));
 }
 } // namespace
+
+} // namespace PoliLinija3dKanonskiTests

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <vector>
 
+namespace PoliLinija3dObliciTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -131,3 +133,5 @@ TEST(PoliLinija3dOblici, WorldDrawThick)
     }
     EXPECT_EQ(kAcGiFillNever, prostorni.subEntityTraits().fillType());
 }
+
+} // namespace PoliLinija3dObliciTests

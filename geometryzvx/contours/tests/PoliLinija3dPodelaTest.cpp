@@ -15,6 +15,8 @@
 #include <numbers>
 #include <vector>
 
+namespace PoliLinija3dPodelaTests
+{
 namespace
 {
 using std::numbers::pi;
@@ -198,3 +200,5 @@ TEST(PoliLinija3dPodela, NapraviNajbolji3dPogled)
                               AcGeMatrix3d::rotation(39 * pi / 180, AcGeVector3d(0, 1, 0)));
     EXPECT_TRUE(pogled.IsEqual(ocekivan, tol));
 }
+
+} // namespace PoliLinija3dPodelaTests

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 // The nodes within 1e-9.
@@ -40,4 +41,10 @@ inline CPoliLinija3d Linije(std::vector<CTacka> const& tacke)
     for (size_t i = 1; i < tacke.size(); i++)
         EXPECT_EQ(1, p.DodajSegment(CDuz(tacke[i - 1], tacke[i]), TPL_KRAJ, 0, CToler::gDefltTol)) << i;
     return p;
+}
+
+// A braced list of points picks this form, also where the other point type's form is in view.
+inline CPoliLinija3d Linije(std::initializer_list<CTacka> tacke)
+{
+    return Linije(std::vector<CTacka>(tacke));
 }

@@ -14,6 +14,8 @@
 #include <numbers>
 #include <vector>
 
+namespace PoliLinija3dPreseciTests
+{
 namespace
 {
 using std::numbers::pi;
@@ -189,3 +191,5 @@ TEST(PoliLinija3dPreseci, TrebaPokazivac)
         EXPECT_EQ(s.rezultat, CPoliLinija3d::TrebaPokazivac(s.a, s.b, s.naPocetku, s.odstojanje, tol))
             << s.ime;
 }
+
+} // namespace PoliLinija3dPreseciTests

@@ -13,6 +13,8 @@
 #include <numbers>
 #include <vector>
 
+namespace PoliLinija3dProduzenjeTests
+{
 namespace
 {
 using std::numbers::pi;
@@ -378,3 +380,5 @@ TEST(PoliLinija3dProduzenje, PostaviDuzinu)
         EXPECT_TRUE(Cvorovi3d(q, s.rezultat ? s.cvorovi : s.pocetna)) << s.ime;
     }
 }
+
+} // namespace PoliLinija3dProduzenjeTests

@@ -28,6 +28,8 @@ struct PoliLinija3dStanje
     static unsigned Bitovi(CPoliLinija3d const& p) { return p.m_bDirtyGab | p.m_bDirtyBezLukova << 1; }
 };
 
+namespace PoliLinija3dTests
+{
 namespace
 {
 using std::numbers::pi;
@@ -607,3 +609,5 @@ TEST(PoliLinija3dQuery, Grips)
     delete seg;
 }
 } // namespace
+
+} // namespace PoliLinija3dTests

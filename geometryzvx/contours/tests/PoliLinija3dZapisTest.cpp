@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace PoliLinija3dZapisTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -246,3 +248,5 @@ TEST(PoliLinija3dZapis, WorldDraw)
     }
 }
 } // namespace
+
+} // namespace PoliLinija3dZapisTests

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace PoliLinijaTests
+{
 namespace
 {
 using std::numbers::pi;
@@ -208,3 +210,5 @@ TEST(PoliLinija2d, CacheFlags)
     EXPECT_EQ(1, CPoliLinija2d::Sgn(0.2, 0.1));
 }
 } // namespace
+
+} // namespace PoliLinijaTests

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace PravljenjeKonturaOd2dSegmenataTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -121,3 +123,5 @@ TEST(PravljenjeKonturaOd2dSegmenata, IdoviBezPeglanja)
         EXPECT_EQ(k, idovi[0][k]);
     Oslobodi(idovi);
 }
+
+} // namespace PravljenjeKonturaOd2dSegmenataTests

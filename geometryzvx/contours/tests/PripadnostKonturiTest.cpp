@@ -7,6 +7,8 @@
 #include <numbers>
 #include <random>
 
+namespace PripadnostKonturiTests
+{
 namespace
 {
 // A star of n nodes about the origin whose every third edge is an arc bulging outwards, with
@@ -89,3 +91,5 @@ TEST(PripadnostKonturi, NijeKontura)
     EXPECT_EQ(0, u.Polozaj(CTacka2d(9, 1)));
     EXPECT_EQ(0, u.Polozaj(CTacka2d(5, 0)));
 }
+
+} // namespace PripadnostKonturiTests

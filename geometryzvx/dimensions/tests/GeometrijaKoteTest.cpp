@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace GeometrijaKoteTests
+{
 namespace
 {
 CGeometrijaKotneLinije Linija(std::vector<CTacka> const& tacke)
@@ -318,3 +320,5 @@ TEST(GeometrijaKote, Dump)
     EXPECT_EQ(CString(L"{0}\n"), CGeometrijaKote().Dump());
 }
 } // namespace
+
+} // namespace GeometrijaKoteTests

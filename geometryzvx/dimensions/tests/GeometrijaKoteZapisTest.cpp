@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace GeometrijaKoteZapisTests
+{
 namespace
 {
 // A dimension of a one-point line, a two-point line and an empty line.
@@ -222,3 +224,5 @@ TEST(GeometrijaKoteZapis, VersionBreakNamesTheClass)
     EXPECT_EQ(CString(L"{1:(1,1,1)}"), l.Dump());
 }
 } // namespace
+
+} // namespace GeometrijaKoteZapisTests

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace GeometrijaOznacenihTekstovaTests
+{
 namespace
 {
 using T = STipSimbolaTekstaKote;
@@ -224,3 +226,5 @@ TEST(GeometrijaOznacenihTekstova, KindsWithoutAMarkGiveNothing)
     }
 }
 } // namespace
+
+} // namespace GeometrijaOznacenihTekstovaTests

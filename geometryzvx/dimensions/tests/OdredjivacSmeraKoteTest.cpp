@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace OdredjivacSmeraKoteTests
+{
 namespace
 {
 const double h = std::sqrt(0.5);
@@ -131,3 +133,5 @@ TEST(OdredjivacSmeraKote, StirrupDimensionGoesBelowTheShape)
     EXPECT_TRUE(Blizu3d(kriva.KotaUzengije(), 2, -2, 3));
 }
 } // namespace
+
+} // namespace OdredjivacSmeraKoteTests

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace OrtoModTests
+{
 namespace
 {
 struct SSlucaj
@@ -108,3 +110,5 @@ TEST(MultiOrtoMod, SingleAndMissingCandidates)
     EXPECT_FALSE(CMultiOrtoMod(CTacka(0, 0, 0), X, -X, jedan).Inicijalizovan());
 }
 } // namespace
+
+} // namespace OrtoModTests

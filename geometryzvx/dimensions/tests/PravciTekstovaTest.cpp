@@ -8,6 +8,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace PravciTekstovaTests
+{
 namespace
 {
 // Sets the two limits for one test and puts back what was there.
@@ -132,3 +134,5 @@ TEST_F(PravciTekstova, LimitsApplyToEveryNewLabel)
     EXPECT_FALSE(CPravciTekstova(v, true, 1).DesnoRavnanje());
 }
 } // namespace
+
+} // namespace PravciTekstovaTests

@@ -15,6 +15,8 @@
 #include <numbers>
 #include <vector>
 
+namespace Duz2dTests
+{
 using std::numbers::pi;
 
 namespace
@@ -548,3 +550,5 @@ TEST(Prava2d, PresekSaGabaritom)
     }
 }
 } // namespace
+
+} // namespace Duz2dTests

@@ -14,6 +14,8 @@
 #include <memory>
 #include <numbers>
 
+namespace DuzTests
+{
 using std::numbers::pi;
 
 namespace
@@ -398,3 +400,5 @@ TEST(Duz, HostEntityAndDrawing)
     EXPECT_EQ(p[1].selectionMarker, 7);
 }
 } // namespace
+
+} // namespace DuzTests

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace Gabarit2dTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -252,3 +254,5 @@ TEST(Gabarit2d, Transformisi)
     EXPECT_TRUE(prazna.IsEmpty(tol));
 }
 } // namespace
+
+} // namespace Gabarit2dTests

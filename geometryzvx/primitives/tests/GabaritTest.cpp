@@ -9,6 +9,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace GabaritTests
+{
 namespace
 {
 CToler const& kTol = CToler::gDefltTol;
@@ -134,3 +136,5 @@ TEST(Gabarit, Transformisi)
     ExpectGabarit(prazan, CTacka(0, 0, 0), CTacka(-1, 0, 0));
 }
 } // namespace
+
+} // namespace GabaritTests

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KonstanteTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -53,3 +55,5 @@ TEST(Konstante, ModuleInterface)
     FreeLibrary(module);
 }
 } // namespace
+
+} // namespace KonstanteTests

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace Krug2dTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -171,3 +173,5 @@ TEST(Krug2d, ComparisonAndTransformation)
     EXPECT_TRUE(kopija.IsEqual(k, CToler(1e-12, 1e-12, 1e-12, nullptr)));
 }
 } // namespace
+
+} // namespace Krug2dTests

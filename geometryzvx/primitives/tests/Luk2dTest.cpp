@@ -15,6 +15,8 @@
 #include <tuple>
 #include <vector>
 
+namespace Luk2dTests
+{
 using std::numbers::pi;
 
 namespace
@@ -659,3 +661,5 @@ TEST(Luk2d, KomplementIPoluprecnik)
     }
 }
 } // namespace
+
+} // namespace Luk2dTests

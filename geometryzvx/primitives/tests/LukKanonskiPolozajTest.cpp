@@ -8,6 +8,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace LukKanonskiPolozajTests
+{
 using std::numbers::pi;
 
 namespace
@@ -136,3 +138,5 @@ TEST(LukKanonskiPolozaj, RelativeCoordinates)
     EXPECT_TRUE(l.GetTackuRelativnihKoordinata(1.3, 0, kTol).IsEqual(k.Linear(0.3), kFina));
 }
 } // namespace
+
+} // namespace LukKanonskiPolozajTests

@@ -17,6 +17,8 @@
 #include <vector>
 #include <numbers>
 
+namespace LukTests
+{
 using std::numbers::pi;
 
 namespace
@@ -589,3 +591,5 @@ TEST(Luk, RadiusChordSplitAndComplement)
     EXPECT_TRUE(k.IsEqual(Luk(CTacka(-1, 0, 0), CTacka(0, -1, 0), CTacka(1, 0, 0)), kFina));
 }
 } // namespace
+
+} // namespace LukTests

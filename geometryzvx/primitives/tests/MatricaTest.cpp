@@ -16,6 +16,8 @@
 
 #include <numbers>
 
+namespace MatricaTests
+{
 using std::numbers::pi;
 
 namespace
@@ -343,3 +345,5 @@ TEST(Matrica, DrawingRecords)
     EXPECT_TRUE(ista == CMatrica());
 }
 } // namespace
+
+} // namespace MatricaTests

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace MrezaTacakaTests
+{
 // Every point within the distance is found, also across cell borders and at negative
 // coordinates; far points are not.
 TEST(MrezaTacaka, NalaziSveBlizu)
@@ -43,3 +45,5 @@ TEST(MrezaTacaka, NalaziSveBlizu)
         }
     }
 }
+
+} // namespace MrezaTacakaTests

@@ -16,6 +16,8 @@
 #include <cstring>
 #include <functional>
 
+namespace Persistence2dTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -357,3 +359,5 @@ TEST(Persistence2d, SegmentDrawingRecords)
     EXPECT_TRUE(Blizu(s.GetTeme1(), 5, 5));
 }
 } // namespace
+
+} // namespace Persistence2dTests

@@ -14,6 +14,8 @@
 #include <functional>
 #include <vector>
 
+namespace PersistenceTests
+{
 namespace
 {
 std::string TolerZapis(double t, double v, double m, uint8_t visa)
@@ -329,3 +331,5 @@ TEST(Persistence, DrawingRecordsThatAreRefused)
     EXPECT_TRUE(p.IsEqual(CTacka(5, 6, 7), CToler()));
 }
 } // namespace
+
+} // namespace PersistenceTests

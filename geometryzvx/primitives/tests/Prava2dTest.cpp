@@ -13,6 +13,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace Prava2dTests
+{
 using std::numbers::pi;
 
 namespace
@@ -216,3 +218,5 @@ TEST(Prava2d, TackaIVektorPremaPravoj)
     EXPECT_TRUE(CTacka2d::Nekolinearne(trougao, kTol));
 }
 } // namespace
+
+} // namespace Prava2dTests

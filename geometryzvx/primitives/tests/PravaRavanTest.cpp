@@ -14,6 +14,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace PravaRavanTests
+{
 using std::numbers::pi;
 
 namespace
@@ -399,3 +401,5 @@ TEST(Tacka, Nekolinearne)
     }
 }
 } // namespace
+
+} // namespace PravaRavanTests

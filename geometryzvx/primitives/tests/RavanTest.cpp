@@ -14,6 +14,8 @@
 #include <functional>
 #include <numbers>
 
+namespace RavanTests
+{
 using std::numbers::pi;
 
 namespace
@@ -437,3 +439,5 @@ TEST(Ravan, Filer)
     }
 }
 } // namespace
+
+} // namespace RavanTests

@@ -15,6 +15,8 @@
 #include <functional>
 #include <vector>
 
+namespace Segment3dPersistenceTests
+{
 namespace
 {
 const CToler kTacno(0, 0, 0, nullptr);
@@ -201,3 +203,5 @@ TEST(Segment3dRecords, DrawingRecords)
     }
 }
 } // namespace
+
+} // namespace Segment3dPersistenceTests

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace SegmentClanoviTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -65,3 +67,5 @@ TEST(SegmentKontrakt, Gabarit2dDisjunktniMember)
     }
 }
 } // namespace
+
+} // namespace SegmentClanoviTests

@@ -4,6 +4,8 @@
 
 #include <random>
 
+namespace StabloGabaritaTests
+{
 // The tree finds exactly the boxes a search through all of them finds, touching edges included,
 // for few boxes (one leaf), many, and boxes that are points.
 TEST(StabloGabarita, IstoKaoPretragaSvih)
@@ -36,3 +38,5 @@ TEST(StabloGabarita, IstoKaoPretragaSvih)
         }
     }
 }
+
+} // namespace StabloGabaritaTests

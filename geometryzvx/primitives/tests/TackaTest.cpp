@@ -9,6 +9,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace TackaTests
+{
 using std::numbers::pi;
 
 TEST(Tacka, EqualityUsesTheTolerance)
@@ -155,3 +157,5 @@ TEST(Tacka, DivisionPoints)
     CTacka2d::Podela2_3(CTacka2d(0, 3), CTacka2d(3, 0), out);
     EXPECT_TRUE(out == CTacka2d(2, 1));
 }
+
+} // namespace TackaTests

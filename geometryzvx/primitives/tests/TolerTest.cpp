@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+namespace TolerTests
+{
 TEST(Toler, StoresAbsoluteValues)
 {
     CToler tol(-0.01, 0.02, -1e-9, nullptr);
@@ -151,3 +153,5 @@ TEST(Toler, AssigningFromItsOwnHigherTolerance)
     EXPECT_EQ(h->GetTackaToler(), 1e-4);
     EXPECT_EQ(h->GetHigherTolerance(), h);
 }
+
+} // namespace TolerTests

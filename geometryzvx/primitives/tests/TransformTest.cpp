@@ -19,6 +19,8 @@
 #include <limits>
 #include <numbers>
 
+namespace TransformTests
+{
 using std::numbers::pi;
 
 namespace
@@ -461,3 +463,5 @@ TEST(Transform, Records)
     EXPECT_TRUE(ista4 == CTransform());
 }
 } // namespace
+
+} // namespace TransformTests

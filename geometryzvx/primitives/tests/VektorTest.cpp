@@ -14,6 +14,8 @@
 #include <limits>
 #include <numbers>
 
+namespace VektorTests
+{
 using std::numbers::pi;
 
 namespace
@@ -253,3 +255,5 @@ TEST_F(VektorDeathTest, DivisionByZeroInPlaceIsFatal)
     w /= -0.5;
     EXPECT_EQ(w.GetY(), -4);
 }
+
+} // namespace VektorTests

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KeshZaCrtanjeLinijeSerijeTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -101,3 +103,5 @@ TEST(KeshZaCrtanjeLinijeSerije, SystemOfACircleAndAnArc)
     EXPECT_NEAR(0.0, USistemuKesha(luk, CTacka(-50, 0, 0)).GetY(), 1e-9);
 }
 } // namespace
+
+} // namespace KeshZaCrtanjeLinijeSerijeTests

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+namespace LinijaSerijeKeshTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -367,3 +369,5 @@ TEST(LinijaSerijeKesh, OutlineOfSlantedBars)
     EXPECT_EQ(0.0, k.m_dUgaoSipki);
 }
 } // namespace
+
+} // namespace LinijaSerijeKeshTests

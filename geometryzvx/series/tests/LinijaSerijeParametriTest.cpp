@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace LinijaSerijeParametriTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -219,3 +221,5 @@ TEST(LinijaSerijeParametri, FixedPoints)
     EXPECT_TRUE(radijalni.GetPoli3d().GetCvor(0).IsEqual(CTacka(0, -50, 0), tol));
 }
 } // namespace
+
+} // namespace LinijaSerijeParametriTests

@@ -5,6 +5,8 @@
 
 #include <map>
 
+namespace LinijaSerijeSegmentiTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -322,3 +324,5 @@ TEST(LinijaSerijeSegmenti, DrawnLineChoice)
     EXPECT_EQ(std::vector<int>({0, 1, 3}), Niz(druga.GetSegmenteLS()[1].DajNizIndeksovZaRedakPrikaz()));
 }
 } // namespace
+
+} // namespace LinijaSerijeSegmentiTests

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace LinijaSerijeTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -80,3 +82,5 @@ TEST(LinijaSerije, SegmentSetters)
     EXPECT_EQ(0.0, s.GetOdstojanje());
 }
 } // namespace
+
+} // namespace LinijaSerijeTests

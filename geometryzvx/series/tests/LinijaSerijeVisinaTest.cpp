@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace LinijaSerijeVisinaTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -216,3 +218,5 @@ TEST(LinijaSerijeVisina, RelativeHeightOnARadialSeries)
     EXPECT_TRUE(dir.IsEqual(CVektor(-1, 0, 0), tol));
 }
 } // namespace
+
+} // namespace LinijaSerijeVisinaTests

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace LinijaSerijeVrsteTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -183,3 +185,5 @@ TEST(LinijaSerijeVrste, SnapToRightAngles)
             << c.ugao;
 }
 } // namespace
+
+} // namespace LinijaSerijeVrsteTests

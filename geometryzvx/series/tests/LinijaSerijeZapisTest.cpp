@@ -9,6 +9,8 @@
 #include <functional>
 #include <set>
 
+namespace LinijaSerijeZapisTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -312,3 +314,5 @@ TEST(LinijaSerijeZapis, StopsAtFirstFailure)
     }
 }
 } // namespace
+
+} // namespace LinijaSerijeZapisTests

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+namespace OblastSerijeSipkeTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -102,3 +104,5 @@ TEST(OblastSerijeSipke, NultiSegmentGore)
     EXPECT_EQ(0, COblastSerije::NultiSegmentGore(obrnut, lukDole, 0, tol));
 }
 } // namespace
+
+} // namespace OblastSerijeSipkeTests

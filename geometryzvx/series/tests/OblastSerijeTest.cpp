@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+// The area's private state, for the tests (a friend of the class).
 struct OblastSerijeStanje
 {
     static void Parametri(COblastSerije& o, double kl1, double kl2)
@@ -26,6 +27,8 @@ struct OblastSerijeStanje
     static double ParamKL1(COblastSerije const& o) { return o.m_dParamKL1; }
 };
 
+namespace OblastSerijeTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -357,3 +360,5 @@ TEST(OblastSerijeZapis, Refusals)
     }
 }
 } // namespace
+
+} // namespace OblastSerijeTests

@@ -2,6 +2,8 @@
 #include "../../../platform/tests/RunProgram.h"
 #include "../../../platform/tests/TempFolderTest.h"
 
+namespace DrawingSessionTests
+{
 namespace
 {
 class DrawingSessionTest : public CTempFolderTest
@@ -96,3 +98,5 @@ TEST_F(DrawingSessionTest, BrokenFilesAreRefusedAndTheDrawingStays)
     EXPECT_EQ(ReadFile(Path("before.dxf")), ReadFile(Path("after.dxf")));
 }
 } // namespace
+
+} // namespace DrawingSessionTests

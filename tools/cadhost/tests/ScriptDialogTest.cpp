@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace ScriptDialogTests
+{
 namespace
 {
 class ScriptDialogTest : public CTempFolderTest
@@ -82,3 +84,5 @@ TEST_F(ScriptDialogTest, BadLinesStopTheScript)
     }
 }
 } // namespace
+
+} // namespace ScriptDialogTests

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace UlnGenTests
+{
 namespace fs = std::filesystem;
 
 namespace
@@ -175,3 +177,5 @@ TEST(UlnGenTest, ProductDictionaryHoldsEveryRegisteredCommand)
         },
         ::testing::ExitedWithCode(0), "");
 }
+
+} // namespace UlnGenTests

@@ -10,6 +10,8 @@
 #include "os/Clipboard.h"
 #include "os/CodePage.h"
 
+namespace AnsiInputTests
+{
 namespace
 {
 // A second language of the code page.
@@ -153,3 +155,5 @@ TEST(AnsiGridCell, SameCharacterSetChangesNothing)
     EXPECT_EQ(grid.GetDefaultCellType(), RUNTIME_CLASS(CGridCell));
     EXPECT_FALSE(CAnsiGridCell().IsAnsiMode());
 }
+
+} // namespace AnsiInputTests

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+namespace TranslatedFileDialogTests
+{
 namespace
 {
 // The user interface in English, from a dictionary of the test's own.
@@ -108,3 +110,5 @@ TEST_F(TranslatedFileDialogTest, CancelGivesTheInitialNameAndKeepsTheFilter)
     EXPECT_EQ(path, CString(L""));
     EXPECT_TRUE(driver.Failures().empty());
 }
+
+} // namespace TranslatedFileDialogTests
