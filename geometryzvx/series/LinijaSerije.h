@@ -14,6 +14,7 @@
 class AcDbDwgFiler;
 class AcDbDxfFiler;
 class CDuz;
+class CGeometrijskiPodaciZaKotiranjeSerije;
 class CKeshZaCrtanjeLinijeSerije;
 class CLuk;
 class CRavan;
@@ -167,6 +168,9 @@ public:
     CTacka GetFiksnuTacku(CToler const& tol) const;
     void GetMoguceFiksneTacke(OCArray<CTacka>& tacke, CToler const& tol) const;
 
+    // Dimensioning: the numbers of the series label.
+    void DajGeometrijskePodatkeZaKotiranja(CGeometrijskiPodaciZaKotiranjeSerije& out) const;
+
 private:
     friend class CLinijaSerijeZapis;
     friend struct LinijaSerijeStanje;
@@ -177,6 +181,9 @@ private:
     {
         return m_eTipGeomLinije == eKrug && i == m_nizSegmenata.GetSize() - 1;
     }
+    // The bars segment i counts in its dimensions: none for a zero-piece segment, no end bar
+    // it does not own, and on a circle the last segment's end bar is the first bar.
+    int BrojSipkiSegmenta(int i) const;
     int ParalelniLuk() const { return m_eTipGeomLinije == eLuk && !m_bRadijalno; }
     // The length of the whole circle, through both halves.
     double DuzinaKruga() const;
