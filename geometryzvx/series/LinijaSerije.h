@@ -83,6 +83,7 @@ public:
     void SetParamPresekaSipkePoc(double p) { m_dParamPresekaSipkePoc = p; }
     double GetParamPresekaSipkeKraj() const { return m_dParamPresekaSipkeKraj; }
     void SetParamPresekaSipkeKraj(double p) { m_dParamPresekaSipkeKraj = p; }
+    double GetParamKL1() const { return m_dParamKL1; }
     double GetParamKL2() const { return m_dParamKL2; }
     void SetParamKL2(double p) { m_dParamKL2 = p; }
     int GetUodnosuNaLS() const { return m_bUodnosuNaLS; }
@@ -170,6 +171,17 @@ public:
 
     // Dimensioning: the numbers of the series label.
     void DajGeometrijskePodatkeZaKotiranja(CGeometrijskiPodaciZaKotiranjeSerije& out) const;
+    // The dimension line: its place is kept relative to the line (or to its second row).
+    CTacka GetRefTackuKotneLinije(CToler const& tol) const;
+    // bOrto not 0 puts the reference across from the start of the line.
+    void SetRefTackuKotneLinije(CTacka const& p, int bOrto, CToler const& tol);
+    void PostaviPolozajKotneLinijeNaDefault(double e);
+    // 1 when the dimension line lies between the line and its second row.
+    int KotnaLinijaUnutarVisine() const;
+    // In the user coordinate system the bars of a series with a height point up from a line
+    // that runs mostly along X and left from one that runs mostly along Y; otherwise the line
+    // moves to the other end of the bars.
+    void PrimeniKonvencijuZaSerijeSaVisinom(CToler const& tol);
 
 private:
     friend class CLinijaSerijeZapis;
@@ -184,6 +196,8 @@ private:
     // The bars segment i counts in its dimensions: none for a zero-piece segment, no end bar
     // it does not own, and on a circle the last segment's end bar is the first bar.
     int BrojSipkiSegmenta(int i) const;
+    // The arc of a radial series: its only arc, the first half of a circle; false for none.
+    bool LukKotneLinije(CLuk& luk, CToler const& tol) const;
     int ParalelniLuk() const { return m_eTipGeomLinije == eLuk && !m_bRadijalno; }
     // The length of the whole circle, through both halves.
     double DuzinaKruga() const;
