@@ -183,6 +183,10 @@ public:
     // moves to the other end of the bars.
     void PrimeniKonvencijuZaSerijeSaVisinom(CToler const& tol);
 
+    // The bar under the cursor and its series-line parameter; 1 when the cursor lies within
+    // the extent of the series, 0 with the parameter taken to the nearer end.
+    int NadjiDuzSegmentaPodKursorom(CTacka const& p, CDuz& sipka, double& q, CToler const& tol) const;
+
 private:
     friend class CLinijaSerijeZapis;
     friend struct LinijaSerijeStanje;

@@ -1,0 +1,114 @@
+#include "geometryzvx/series/tests/LinijaSerijePomoc.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+CToler const& tol = CToler::gDefltTol;
+
+void OcekujTacku(CTacka const& ocekivana, CTacka const& t)
+{
+    EXPECT_NEAR(ocekivana.GetX(), t.GetX(), 1e-6);
+    EXPECT_NEAR(ocekivana.GetY(), t.GetY(), 1e-6);
+    EXPECT_NEAR(ocekivana.GetZ(), t.GetZ(), 1e-6);
+}
+
+struct Izbor
+{
+    const char* opis;
+    double visina, ugao;
+    CTacka kursor;
+    int rezultat;
+    double q;
+    CTacka pocetak, kraj;
+};
+
+TEST(LinijaSerijeIzbor, BarUnderTheCursorOnAStraightLine)
+{
+    const double s = std::sqrt(0.5);
+    const Izbor slucajevi[] = {
+        {"within", 30, kPi / 2, CTacka(40, 10, 5), 1, 0.4, CTacka(40, 0, 0), CTacka(40, 30, 0)},
+        {"beyond the end", 30, kPi / 2, CTacka(120, 10, 0), 0, 1.0, CTacka(100, 0, 0), CTacka(100, 30, 0)},
+        {"before the start", 30, kPi / 2, CTacka(-5, 10, 0), 0, 0.0, CTacka(0, 0, 0), CTacka(0, 30, 0)},
+        {"along slanted bars", 30, kPi / 4, CTacka(50, 10, 0), 1, 0.4, CTacka(40, 0, 0),
+         CTacka(40 + 30 * s, 30 * s, 0)},
+        {"no height: a mark", 0, kPi / 2, CTacka(40, 10, 0), 1, 0.4, CTacka(40, 5, 0), CTacka(40, -5, 0)},
+    };
+    for (Izbor const& i : slucajevi)
+    {
+        SCOPED_TRACE(i.opis);
+        CLinijaSerije l = Prava(100);
+        LinijaSerijeStanje::Visina(l, i.visina);
+        LinijaSerijeStanje::Ugao(l, i.ugao);
+        CDuz sipka;
+        double q = -1;
+        EXPECT_EQ(i.rezultat, l.NadjiDuzSegmentaPodKursorom(i.kursor, sipka, q, tol));
+        EXPECT_NEAR(i.q, q, 1e-9);
+        OcekujTacku(i.pocetak, sipka.GetTeme1());
+        OcekujTacku(i.kraj, sipka.GetTeme2());
+    }
+}
+
+TEST(LinijaSerijeIzbor, BarUnderTheCursorOnARadialArc)
+{
+    // Radius 50 about the origin from (-50,0,0) over (0,50,0) to (50,0,0), bars outwards.
+    CLinijaSerije l = Polukrug(1);
+    LinijaSerijeStanje::Ugao(l, kPi / 2);
+    LinijaSerijeStanje::Visina(l, 10);
+    CDuz sipka;
+    double q = -1;
+    EXPECT_EQ(0, l.NadjiDuzSegmentaPodKursorom(CTacka(0, 0, 0), sipka, q, tol));
+    EXPECT_EQ(0.0, q);
+
+    EXPECT_EQ(1, l.NadjiDuzSegmentaPodKursorom(CTacka(0, 20, 0), sipka, q, tol));
+    EXPECT_NEAR(0.5, q, 1e-9);
+    OcekujTacku(CTacka(0, 50, 0), sipka.GetTeme1());
+    OcekujTacku(CTacka(0, 60, 0), sipka.GetTeme2());
+
+    // Below the span: the nearer end by the side of the canonical X axis.
+    const double k = std::sqrt(0.5);
+    EXPECT_EQ(0, l.NadjiDuzSegmentaPodKursorom(CTacka(-10, -10, 0), sipka, q, tol));
+    EXPECT_EQ(0.0, q);
+    EXPECT_EQ(0, l.NadjiDuzSegmentaPodKursorom(CTacka(10, -10, 0), sipka, q, tol));
+    EXPECT_EQ(1.0, q);
+    EXPECT_EQ(1, l.NadjiDuzSegmentaPodKursorom(CTacka(-100 * k, 100 * k, 0), sipka, q, tol));
+    EXPECT_NEAR(0.25, q, 1e-9);
+}
+
+TEST(LinijaSerijeIzbor, BarUnderTheCursorOnACircle)
+{
+    // Radius 10, clockwise from (10,0,0), 8 pieces: the shortened arc ends one spacing before
+    // the start.
+    CLinijaSerije krug;
+    ASSERT_EQ(1, krug.SetKrug(CTacka(0, 0, 0), CTacka(10, 0, 0), CVektor(0, 0, 1), tol));
+    ASSERT_EQ(1, krug.SetBrojKomadaNaSegmentu(0, 8));
+    CDuz sipka;
+    double q = -1;
+    // A quarter of the way round the circle.
+    EXPECT_EQ(1, krug.NadjiDuzSegmentaPodKursorom(CTacka(0, -20, 0), sipka, q, tol));
+    EXPECT_NEAR(0.25, q, 1e-9);
+    OcekujTacku(CTacka(0, -10, 0), sipka.GetTeme1() + (CVektor(sipka.GetTeme1(), sipka.GetTeme2()) * 0.5));
+    // In the gap between the last bar and the start.
+    const double a = kPi / 8;
+    EXPECT_EQ(0,
+              krug.NadjiDuzSegmentaPodKursorom(CTacka(20 * std::cos(a), 20 * std::sin(a), 0), sipka, q, tol));
+    EXPECT_TRUE(q == 0.0 || q == 1.0) << q;
+}
+
+TEST(LinijaSerijeIzbor, BarUnderTheCursorOnAParallelArc)
+{
+    // The arc runs clockwise, so bars square to the chord point down, inwards; height 20: the
+    // cursor is carried along them onto the arc.
+    CLinijaSerije l = Polukrug(0);
+    LinijaSerijeStanje::Ugao(l, kPi / 2);
+    LinijaSerijeStanje::Visina(l, 20);
+    CDuz sipka;
+    double q = -1;
+    EXPECT_EQ(1, l.NadjiDuzSegmentaPodKursorom(CTacka(30, 10, 0), sipka, q, tol));
+    EXPECT_NEAR(0.8, q, 1e-9);
+    OcekujTacku(CTacka(30, 40, 0), sipka.GetTeme1());
+    OcekujTacku(CTacka(30, 20, 0), sipka.GetTeme2());
+    EXPECT_EQ(0, l.NadjiDuzSegmentaPodKursorom(CTacka(80, 10, 0), sipka, q, tol));
+    EXPECT_EQ(1.0, q);
+}
+} // namespace
