@@ -3,11 +3,10 @@
 #include "geometryzvx/series/GeometrijskiPodaciZaKotiranjeSerije.h"
 #include "geometryzvx/series/LinijaSerije.h"
 
-int CLinijaSerije::BrojSipkiSegmenta(int i) const
+int CLinijaSerije::BrojSipki(CSegmentLinijeSerije const& s, int poslednjiNaKrugu)
 {
-    CSegmentLinijeSerije const& s = m_nizSegmenata[i];
     if (s.ImaNulaKomada()) return 0;
-    return s.GetBrojKomada() - s.GetBrojIskljucenihSipkiIzBroja() - PoslednjiNaKrugu(i);
+    return s.GetBrojKomada() - s.GetBrojIskljucenihSipkiIzBroja() - poslednjiNaKrugu;
 }
 
 void CLinijaSerije::DajGeometrijskePodatkeZaKotiranja(CGeometrijskiPodaciZaKotiranjeSerije& out) const

@@ -144,3 +144,35 @@ void CLinijaSerije::PrimeniKonvencijuZaSerijeSaVisinom(CToler const& tol)
     pomak.Transliraj(y * m_dVisina);
     Transformisi(pomak);
 }
+
+void CLinijaSerije::GetKotnuIrefPoli(CPoliLinija3d& k, CPoliLinija3d& r, CToler const& tol) const
+{
+    if (m_bRadijalno)
+    {
+        CLuk luk;
+        if (!LukKotneLinije(luk, tol)) return;
+        if (m_eTipGeomLinije == eKrug) NapraviSkraceniLukOdKruga(luk, tol);
+        const double R = luk.GetRadius();
+        CLuk referentni = luk;
+        if (!m_bUodnosuNaLS) referentni.PostaviPoluprecnik(R + GetOznacenaVisina(), tol);
+        r.DodajSegment(referentni, TPL_KRAJ, 0, tol);
+        double rk = R + m_dParamKL2 + (m_bUodnosuNaLS ? 0.0 : GetOznacenaVisina());
+        if (rk < 10 * tol.GetTackaToler()) rk = R / 2;
+        CLuk kotna = luk;
+        kotna.PostaviPoluprecnik(rk, tol);
+        k.DodajSegment(kotna, TPL_KRAJ, 0, tol);
+        return;
+    }
+    if (m_Poli3d.BrojCvorova() < 1) return;
+    CTransform pomak;
+    pomak.Transliraj(CVektor(m_Poli3d.GetCvor(0), GetRefTackuKotneLinije(tol)));
+    k = m_Poli3d;
+    k.Transformisi(pomak);
+    r = m_Poli3d;
+    if (!m_bUodnosuNaLS)
+    {
+        CTransform drugiRed;
+        drugiRed.Transliraj(PravacSipki(tol) * m_dVisina);
+        r.Transformisi(drugiRed);
+    }
+}
