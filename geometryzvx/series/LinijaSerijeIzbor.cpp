@@ -1,4 +1,5 @@
 // Picking: the bar of a series line under the cursor.
+#include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Luk.h"
@@ -7,6 +8,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/series/LinijaSerije.h"
+#include "geometryzvx/series/OblastSerije.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +22,19 @@ CDuz Sipka(CTacka const& s, CVektor const& v, double visina, double duzina)
 {
     if (visina != 0.0) return CDuz(s, s + v * visina);
     return CDuz(s + v * (duzina / 2), s - v * (duzina / 2));
+}
+
+// The parameter on the line duz (unit direction d) of the point reached from p along the bars w:
+// its first coordinate in the frame (d, w, n) at the start of the line, over the line's length.
+double IzborPoPravcuSipki(CDuz const& duz, CVektor const& d, CVektor const& w, CVektor const& n,
+                          CTacka const& p)
+{
+    const CVektor svet[3] = {CVektor(1, 0, 0), CVektor(0, 1, 0), CVektor(0, 0, 1)};
+    const CVektor okvir[3] = {d, w, n};
+    CTransform T;
+    CTacka c = p;
+    if (T.PrevediSistemUSistem(svet, CTacka(0, 0, 0), okvir, duz.GetTeme1())) c.Transformisi(T);
+    return duz.Duzina() > 0 ? c.GetX() / duz.Duzina() : 0.0;
 }
 
 struct SeciLuk
@@ -74,15 +89,7 @@ int CLinijaSerije::NadjiDuzSegmentaPodKursorom(CTacka const& p, CDuz& sipka, dou
         d.Normalizuj(t0);
         const CVektor w = PravacSipki(tol);
         if (m_dVisina > 0)
-        {
-            // Along the bars onto the line: the coordinate along the line in (d, w, n).
-            const CVektor svet[3] = {CVektor(1, 0, 0), CVektor(0, 1, 0), CVektor(0, 0, 1)};
-            const CVektor okvir[3] = {d, w, GetNormaluNaRavan()};
-            CTransform T;
-            CTacka c = p;
-            if (T.PrevediSistemUSistem(svet, CTacka(0, 0, 0), okvir, duz.GetTeme1())) c.Transformisi(T);
-            q = duz.Duzina() > 0 ? c.GetX() / duz.Duzina() : 0.0;
-        }
+            q = IzborPoPravcuSipki(duz, d, w, GetNormaluNaRavan(), p);
         else
             duz.ParamTacke(p, q, tol);
         if (q < 0 || q > 1) rezultat = 0;
@@ -148,5 +155,53 @@ int CLinijaSerije::NadjiDuzSegmentaPodKursorom(CTacka const& p, CDuz& sipka, dou
     }
     const CTacka S = luk.Linear(a);
     sipka = m_dVisina != 0.0 ? CDuz(S, S + e) : CDuz(S - e / 2, S + e / 2);
+    return rezultat;
+}
+
+int CLinijaSerije::NadjiDuzSegmentaPodKursorom2(CTacka const& p, COblastSerije const& oblast, CDuz& sipka,
+                                                double& q, CToler const& tol) const
+{
+    CToler const& t0 = CToler::gDefltTol;
+    CDuz duz;
+    CLuk luk;
+    if (m_Poli3d.BrojSegmenata() < 1) return 0;
+    int rezultat = 1;
+    if (m_Poli3d.GetSegment(0, duz, luk, t0) == ASegment3d::SG_DUZ3D)
+    {
+        CVektor d(duz.GetTeme1(), duz.GetTeme2());
+        d.Normalizuj(t0);
+        q = IzborPoPravcuSipki(duz, d, PravacSipki(tol), GetNormaluNaRavan(), p);
+        if (q < 0 || q > 1) rezultat = 0;
+        q = std::clamp(q, 0.0, 1.0);
+    }
+    else
+    {
+        const SeciLuk s = PoluprecnikKrozKursor(luk, p, tol);
+        q = s.b;
+        rezultat = s.rezultat;
+    }
+
+    // The bar across the area at q, found in the cache system of the line.
+    CTransform T;
+    T.SetJed();
+    GetTransformToKesh(T, tol);
+    CPoliLinija3d kontura3d, linija3d = m_Poli3d;
+    oblast.GetKaoPoli3d(kontura3d, tol);
+    kontura3d.Transformisi(T);
+    linija3d.Transformisi(T);
+    CPoliLinija2d kontura, linija;
+    kontura3d.GetProjektovanuPoli2dSaLukovima(kontura, tol);
+    linija3d.GetProjektovanuPoli2dSaLukovima(linija, tol);
+    CArray<double, double> parametri, naNultoj, naDrugoj;
+    parametri.Add(q);
+    OCArray<CDuz2d> sipke;
+    COblastSerije::GetPruzanjaSipki(kontura, linija, parametri, naNultoj, naDrugoj, sipke, tol);
+    // A probe that misses side 0 or side 2 finds no bar across the area.
+    if (naNultoj[0] < 0 || naDrugoj[0] < 0 || !T.InvertujTransformaciju()) return 0;
+    CTacka a(sipke[0].GetTeme1().GetX(), sipke[0].GetTeme1().GetY(), 0);
+    CTacka b(sipke[0].GetTeme2().GetX(), sipke[0].GetTeme2().GetY(), 0);
+    a.Transformisi(T);
+    b.Transformisi(T);
+    sipka = CDuz(a, b);
     return rezultat;
 }

@@ -1,3 +1,4 @@
+#include "geometryzvx/series/OblastSerije.h"
 #include "geometryzvx/series/tests/LinijaSerijePomoc.h"
 
 #include <gtest/gtest.h>
@@ -110,5 +111,49 @@ TEST(LinijaSerijeIzbor, BarUnderTheCursorOnAParallelArc)
     OcekujTacku(CTacka(30, 20, 0), sipka.GetTeme2());
     EXPECT_EQ(0, l.NadjiDuzSegmentaPodKursorom(CTacka(80, 10, 0), sipka, q, tol));
     EXPECT_EQ(1.0, q);
+}
+TEST(LinijaSerijeIzbor, BarUnderTheCursorAcrossAnArea)
+{
+    // Side 0 along y = 0, side 2 slanted from (100,60) to (0,40); the series line runs from
+    // side 1 to side 3 at y = 20, its bars square to it.
+    CPoliLinija3d kontura;
+    const CTacka c[] = {{0, 0, 0}, {100, 0, 0}, {100, 60, 0}, {0, 40, 0}, {0, 0, 0}};
+    for (int i = 0; i < 4; ++i)
+        ASSERT_EQ(1, kontura.DodajSegment(CDuz(c[i], c[i + 1]), TPL_KRAJ, 0, tol));
+    COblastSerije oblast;
+    ASSERT_EQ(1, oblast.Init(kontura, 0, tol));
+    auto linija = [](double od, double doX)
+    {
+        CLinijaSerije l;
+        EXPECT_EQ(1, l.SetDuz(CDuz(CTacka(od, 20, 0), CTacka(doX, 20, 0)), CVektor(0, 0, 1), tol));
+        return l;
+    };
+    const CLinijaSerije l = linija(100, 0);
+    const Izbor slucajevi[] = {
+        {"within: ends on the sides", 0, 0, CTacka(40, 50, 0), 1, 0.6, CTacka(40, 0, 0), CTacka(40, 48, 0)},
+        {"before the start: side 1", 0, 0, CTacka(120, 10, 0), 0, 0.0, CTacka(100, 0, 0), CTacka(100, 60, 0)},
+        {"beyond the end: side 3", 0, 0, CTacka(-3, 10, 0), 0, 1.0, CTacka(0, 0, 0), CTacka(0, 40, 0)},
+    };
+    for (Izbor const& i : slucajevi)
+    {
+        SCOPED_TRACE(i.opis);
+        CDuz sipka;
+        double q = -1;
+        EXPECT_EQ(i.rezultat, l.NadjiDuzSegmentaPodKursorom2(i.kursor, oblast, sipka, q, tol));
+        EXPECT_NEAR(i.q, q, 1e-9);
+        OcekujTacku(i.pocetak, sipka.GetTeme1());
+        OcekujTacku(i.kraj, sipka.GetTeme2());
+    }
+
+    // A line reaching beyond the area: no bar crosses it at the cursor, the bar stays as it was.
+    const CLinijaSerije duza = linija(150, -50);
+    CDuz sipka(CTacka(1, 2, 3), CTacka(4, 5, 6));
+    double q = -1;
+    EXPECT_EQ(0, duza.NadjiDuzSegmentaPodKursorom2(CTacka(130, 30, 0), oblast, sipka, q, tol));
+    OcekujTacku(CTacka(1, 2, 3), sipka.GetTeme1());
+    OcekujTacku(CTacka(4, 5, 6), sipka.GetTeme2());
+    EXPECT_EQ(1, duza.NadjiDuzSegmentaPodKursorom2(CTacka(70, 30, 0), oblast, sipka, q, tol));
+    EXPECT_NEAR(0.4, q, 1e-9);
+    OcekujTacku(CTacka(70, 54, 0), sipka.GetTeme2());
 }
 } // namespace
