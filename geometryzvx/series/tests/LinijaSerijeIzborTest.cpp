@@ -1,5 +1,6 @@
 #include "geometryzvx/series/OblastSerije.h"
 #include "geometryzvx/series/tests/LinijaSerijePomoc.h"
+#include "geometryzvx/series/tests/OblastSerijePomoc.h"
 
 #include <gtest/gtest.h>
 
@@ -155,5 +156,27 @@ TEST(LinijaSerijeIzbor, BarUnderTheCursorAcrossAnArea)
     EXPECT_EQ(1, duza.NadjiDuzSegmentaPodKursorom2(CTacka(70, 30, 0), oblast, sipka, q, tol));
     EXPECT_NEAR(0.4, q, 1e-9);
     OcekujTacku(CTacka(70, 54, 0), sipka.GetTeme2());
+}
+TEST(LinijaSerijeIzbor, BarUnderTheCursorAcrossARadialArea)
+{
+    // The upper half annulus of radii 10 and 5; the series line the arc of radius 7.5 from
+    // side 1 to side 3.
+    COblastSerije oblast;
+    ASSERT_EQ(1, oblast.Init(CPoliLinija3d(PoluPrsten(), tol), 0, tol));
+    CLinijaSerije l;
+    ASSERT_EQ(1, l.SetLuk(Luk3(CTacka(-7.5, 0, 0), CTacka(0, 7.5, 0), CTacka(7.5, 0, 0)), tol));
+    LinijaSerijeStanje::Radijalno(l, 1);
+    CDuz sipka;
+    double q = -1;
+    const double k = std::sqrt(0.5);
+    EXPECT_EQ(1, l.NadjiDuzSegmentaPodKursorom2(CTacka(-20 * k, 20 * k, 0), oblast, sipka, q, tol));
+    EXPECT_NEAR(0.25, q, 1e-9);
+    OcekujTacku(CTacka(-10 * k, 10 * k, 0), sipka.GetTeme1());
+    OcekujTacku(CTacka(-5 * k, 5 * k, 0), sipka.GetTeme2());
+    // Below the span on the side of the end: the last bar, side 3.
+    EXPECT_EQ(0, l.NadjiDuzSegmentaPodKursorom2(CTacka(8, -3, 0), oblast, sipka, q, tol));
+    EXPECT_EQ(1.0, q);
+    OcekujTacku(CTacka(10, 0, 0), sipka.GetTeme1());
+    OcekujTacku(CTacka(5, 0, 0), sipka.GetTeme2());
 }
 } // namespace
