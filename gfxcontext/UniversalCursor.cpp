@@ -1,5 +1,7 @@
 #include "gfxcontext/UniversalCursor.h"
 
+#include "gfxcontext/GfxStatics.h"
+
 #include "coresvc/Assert.h"
 #include "gfx/CDC.h"
 #include "gfx/CPen.h"
@@ -25,24 +27,12 @@ int g_nProveraKursora = 0;
 const int kFirstIconKind = -100;
 const int kLastIconKind = -82;
 const int kBlank = kLastIconKind - kFirstIconKind + 1;
-HCURSOR g_Cursors[kBlank + 1] = {};
+static_assert(kBlank + 1 == kBrojKurzoraPregleda);
 
 int TableIndex(int kind)
 {
     return kind >= kFirstIconKind && kind <= kLastIconKind ? kind - kFirstIconKind : kBlank;
 }
-
-struct SourceOfKind
-{
-    LPCWSTR system; // null: the module's resource
-    UINT resource;
-};
-const SourceOfKind kSources[kBlank + 1] = {
-    {IDC_ARROW, 0},   {nullptr, 12002}, {nullptr, 12004},  {nullptr, 12003},  {nullptr, 12005},
-    {nullptr, 12007}, {nullptr, 12009}, {nullptr, 12010},  {nullptr, 12008},  {nullptr, 12011},
-    {nullptr, 12013}, {nullptr, 12001}, {nullptr, 12012},  {nullptr, 12014},  {IDC_SIZEALL, 0},
-    {IDC_SIZEWE, 0},  {IDC_SIZENS, 0},  {IDC_SIZENESW, 0}, {IDC_SIZENWSE, 0}, {nullptr, 12006},
-};
 
 int Brightness(COLORREF c)
 {
@@ -504,28 +494,41 @@ void CUniversalCursor::CalcCachedData()
 
 void gfnSetCursor(pgCursor::Type kind)
 {
-    HCURSOR const cursor = g_Cursors[TableIndex(kind)];
+    HCURSOR const cursor = g_hKurzoriPregleda[TableIndex(kind)];
     if (::GetCursor() != cursor) ::SetCursor(cursor);
 }
 
 int gfnIsUniversalCursor()
 {
     HCURSOR const current = ::GetCursor();
-    for (HCURSOR c : g_Cursors)
+    for (HCURSOR c : g_hKurzoriPregleda)
         if (c && c == current) return 1;
     return 0;
 }
 
 int gfnIsOverlayCursor()
 {
-    return g_Cursors[kBlank] && ::GetCursor() == g_Cursors[kBlank] ? 1 : 0;
+    return g_hKurzoriPregleda[kBlank] && ::GetCursor() == g_hKurzoriPregleda[kBlank] ? 1 : 0;
 }
 
 void gfnLoadCursorTable(HINSTANCE module)
 {
+    struct SourceOfKind
+    {
+        LPCWSTR system; // null: the module's resource
+        UINT resource;
+    };
+    // Made at the call: the module may be attached before this file's statics are.
+    const SourceOfKind sources[kBlank + 1] = {
+        {IDC_ARROW, 0},   {nullptr, 12002}, {nullptr, 12004},  {nullptr, 12003},  {nullptr, 12005},
+        {nullptr, 12007}, {nullptr, 12009}, {nullptr, 12010},  {nullptr, 12008},  {nullptr, 12011},
+        {nullptr, 12013}, {nullptr, 12001}, {nullptr, 12012},  {nullptr, 12014},  {IDC_SIZEALL, 0},
+        {IDC_SIZEWE, 0},  {IDC_SIZENS, 0},  {IDC_SIZENESW, 0}, {IDC_SIZENWSE, 0}, {nullptr, 12006},
+    };
     acDocManager->pushResourceHandle(module);
     for (int i = 0; i <= kBlank; ++i)
-        g_Cursors[i] = kSources[i].system ? ::LoadCursorW(nullptr, kSources[i].system)
-                                          : ::LoadCursorW(module, MAKEINTRESOURCEW(kSources[i].resource));
+        g_hKurzoriPregleda[i] = sources[i].system
+                                    ? ::LoadCursorW(nullptr, sources[i].system)
+                                    : ::LoadCursorW(module, MAKEINTRESOURCEW(sources[i].resource));
     acDocManager->popResourceHandle();
 }

@@ -4,6 +4,7 @@
 #include "gfx/CDC.h"
 #include "ui/CWnd.h"
 #include "ui/Mouse.h"
+#include "ui/Timers.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,47 @@ TEST_F(UniversalCursorTest, CrossHairSwitchExchangesSightAndFullWindowLines)
         EXPECT_EQ(ink.count({x, p.y}), x != p.x ? 1u : 0u) << x;
     for (int y = 0; y < H; ++y)
         EXPECT_EQ(ink.count({p.x, y}), y != p.y ? 1u : 0u) << y;
+}
+
+TEST_F(UniversalCursorTest, CrossHairSwitchIsTakenOverAtTheNextTimerTick)
+{
+    CPoint const p(60, 45); // where the mouse is
+    CUniversalCursor cursor;
+    Prepare(cursor, pgCursor::MaliNisan);
+    cursor.OnMouseMove(p, &m_dc);
+    ASSERT_EQ(gfnIsOverlayCursor(), 1); // the blank system cursor over a drawn kind
+    CUniversalCursor::SetKoncanica(1);
+    EXPECT_FALSE(Ink(kGrey).count({2, p.y}));
+    cursor.OnTimer(&m_dc);
+    auto const ink = Ink(kGrey);
+    EXPECT_TRUE(ink.count({2, p.y}));
+    EXPECT_TRUE(ink.count({p.x, H - 2}));
+}
+
+// Counts the cursor's timer messages.
+class CursorTimerWindow : public CWnd
+{
+public:
+    void OnTimer(UINT_PTR id) override
+    {
+        if (id == CUniversalCursor::TimerId) ++ticks;
+    }
+    int ticks = 0;
+};
+
+TEST(UniversalCursorTimer, AttachStartsATenthOfASecondTimer)
+{
+    CursorTimerWindow window;
+    ASSERT_TRUE(window.CreateEx(0, L"Preview", L"", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr));
+    CUniversalCursor cursor;
+    cursor.AttachTimer(&window);
+    ui::test::AdvanceClock(99);
+    EXPECT_EQ(window.ticks, 0);
+    ui::test::AdvanceClock(1);
+    EXPECT_EQ(window.ticks, 1);
+    ui::test::AdvanceClock(300);
+    EXPECT_EQ(window.ticks, 4);
+    window.DestroyWindow();
 }
 
 TEST_F(UniversalCursorTest, OfTwoCoincidingLinesOneIsLeftOut)
