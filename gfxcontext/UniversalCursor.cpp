@@ -26,27 +26,27 @@ int g_nProveraKursora = 0;
 // One entry for each icon kind from -100 to -82, and the blank cursor for every other kind.
 const int kFirstIconKind = -100;
 const int kLastIconKind = -82;
-const int kBlank = kLastIconKind - kFirstIconKind + 1;
-static_assert(kBlank + 1 == kBrojKurzoraPregleda);
+const int kBlankCursorEntry = kLastIconKind - kFirstIconKind + 1;
+static_assert(kBlankCursorEntry + 1 == kBrojKurzoraPregleda);
 
-int TableIndex(int kind)
+int CursorTableIndex(int kind)
 {
-    return kind >= kFirstIconKind && kind <= kLastIconKind ? kind - kFirstIconKind : kBlank;
+    return kind >= kFirstIconKind && kind <= kLastIconKind ? kind - kFirstIconKind : kBlankCursorEntry;
 }
 
-int Brightness(COLORREF c)
+int CursorBrightness(COLORREF c)
 {
     return (GetRValue(c) + GetGValue(c) + GetBValue(c)) / 3;
 }
 
 // Into [-90, 90).
-double NormalisedAngle(double angle)
+double CursorNormalisedAngle(double angle)
 {
     return angle - std::floor((angle + 90.0) / 180.0) * 180.0;
 }
 
 // The cross-hair switch exchanges the short sight (4) and the full-window cross-hair (8).
-int ExchangedKind(int kind, int koncanica)
+int CursorExchangedKind(int kind, int koncanica)
 {
     if (!(kind & (4 | 8))) return kind;
     return koncanica ? (kind | 8) & ~4 : (kind | 4) & ~8;
@@ -62,11 +62,11 @@ const POINT kNotInDomainArrow[] = {
 };
 
 // Keeps a clip region selected into the DC for the life of the scope.
-class CClipScope
+class CCursorClipScope
 {
 public:
-    CClipScope(CDC* dc, CRgn* region) : m_dc(dc) { m_dc->SelectClipRgn(region); }
-    ~CClipScope() { m_dc->SelectClipRgn(nullptr); }
+    CCursorClipScope(CDC* dc, CRgn* region) : m_dc(dc) { m_dc->SelectClipRgn(region); }
+    ~CCursorClipScope() { m_dc->SelectClipRgn(nullptr); }
 
 private:
     CDC* m_dc;
@@ -321,7 +321,7 @@ void CUniversalCursor::DrawCursorDecision(CDC* dc, CRect const& area, CPoint con
     }
     else
     {
-        switch (ExchangedKind(kind, m_bKoncanica))
+        switch (CursorExchangedKind(kind, m_bKoncanica))
         {
         case 1:
             if (inside) DrawBaseCursorBox(dc, area, point, sizes.m_dVelicinaKutije);
@@ -378,7 +378,7 @@ void CUniversalCursor::DrawBaseCursorBox(CDC* dc, CRect const& area, CPoint cons
 {
     CRgn clip;
     clip.CreateRectRgn(area.left, area.top, area.right, area.bottom);
-    CClipScope scope(dc, &clip);
+    CCursorClipScope scope(dc, &clip);
     int const a = static_cast<int>(size);
     POINT const box[] = {{point.x - a, point.y - a},
                          {point.x - a, point.y + a},
@@ -392,7 +392,7 @@ void CUniversalCursor::DrawBaseCursorKrug(CDC* dc, CRect const& area, CPoint con
 {
     CRgn clip;
     clip.CreateRectRgn(area.left, area.top, area.right, area.bottom);
-    CClipScope scope(dc, &clip);
+    CCursorClipScope scope(dc, &clip);
     int const r = static_cast<int>(size);
     CGdiObject* oldBrush = dc->SelectStockObject(NULL_BRUSH);
     dc->Ellipse(point.x - r, point.y - r, point.x + r + 1, point.y + r + 1);
@@ -407,7 +407,7 @@ void CUniversalCursor::DrawBaseCursorNisan(CDC* dc, CRect const& area, CPoint co
     CRgn clip;
     clip.CreateEllipticRgn(point.x - r, point.y - r, point.x + r + 2, point.y + r + 2);
     clip.CombineRgn(&clip, &rect, RGN_AND);
-    CClipScope scope(dc, &clip);
+    CCursorClipScope scope(dc, &clip);
     DrawLines(dc, point, size);
 }
 
@@ -415,7 +415,7 @@ void CUniversalCursor::DrawBaseCursorKoncanica(CDC* dc, CRect const& area, CPoin
 {
     CRgn clip;
     clip.CreateRectRgn(area.left, area.top, area.right, area.bottom);
-    CClipScope scope(dc, &clip);
+    CCursorClipScope scope(dc, &clip);
     DrawLines(dc, point, 100.0);
 }
 
@@ -449,7 +449,7 @@ void CUniversalCursor::DrawBaseCursorZoomRect(CDC* dc, CRect const& area, CPoint
 {
     CRgn clip;
     clip.CreateRectRgn(area.left, area.top, area.right, area.bottom);
-    CClipScope scope(dc, &clip);
+    CCursorClipScope scope(dc, &clip);
     POINT const box[] = {{m_ZoomAnchor.x, m_ZoomAnchor.y},
                          {point.x, m_ZoomAnchor.y},
                          {point.x, point.y},
@@ -463,7 +463,7 @@ void CUniversalCursor::DrawBaseCursorNotInDomain(CDC* dc, CRect const& area, CPo
 {
     CRgn clip;
     clip.CreateRectRgn(area.left, area.top, area.right, area.bottom);
-    CClipScope scope(dc, &clip);
+    CCursorClipScope scope(dc, &clip);
     COLORREF const colour = Color();
     for (POINT const& p : kNotInDomainArrow)
         dc->SetPixel(point.x + p.x, point.y + p.y, colour);
@@ -473,8 +473,8 @@ COLORREF CUniversalCursor::Color() const
 {
     COLORREF const background = *m_pBackgroundColor;
     COLORREF shown = *m_pCursorColor;
-    if (std::abs(Brightness(shown) - Brightness(background)) <= 32) shown = RGB(255, 255, 255);
-    if (std::abs(Brightness(shown) - Brightness(background)) <= 32) shown = RGB(0, 0, 0);
+    if (std::abs(CursorBrightness(shown) - CursorBrightness(background)) <= 32) shown = RGB(255, 255, 255);
+    if (std::abs(CursorBrightness(shown) - CursorBrightness(background)) <= 32) shown = RGB(0, 0, 0);
     return background ^ shown;
 }
 
@@ -483,7 +483,7 @@ void CUniversalCursor::CalcCachedData()
     double* angles[3] = {&m_Cursor.m_dUgao1, &m_Cursor.m_dUgao2, &m_Cursor.m_dUgao3};
     for (int i = 0; i < 3; ++i)
     {
-        *angles[i] = NormalisedAngle(*angles[i]);
+        *angles[i] = CursorNormalisedAngle(*angles[i]);
         double const radians = *angles[i] * M_PI / 180.0;
         m_Sin[i] = std::sin(radians);
         m_Cos[i] = std::cos(radians);
@@ -494,7 +494,7 @@ void CUniversalCursor::CalcCachedData()
 
 void gfnSetCursor(pgCursor::Type kind)
 {
-    HCURSOR const cursor = g_hKurzoriPregleda[TableIndex(kind)];
+    HCURSOR const cursor = g_hKurzoriPregleda[CursorTableIndex(kind)];
     if (::GetCursor() != cursor) ::SetCursor(cursor);
 }
 
@@ -508,7 +508,9 @@ int gfnIsUniversalCursor()
 
 int gfnIsOverlayCursor()
 {
-    return g_hKurzoriPregleda[kBlank] && ::GetCursor() == g_hKurzoriPregleda[kBlank] ? 1 : 0;
+    return g_hKurzoriPregleda[kBlankCursorEntry] && ::GetCursor() == g_hKurzoriPregleda[kBlankCursorEntry]
+               ? 1
+               : 0;
 }
 
 void gfnLoadCursorTable(HINSTANCE module)
@@ -519,14 +521,14 @@ void gfnLoadCursorTable(HINSTANCE module)
         UINT resource;
     };
     // Made at the call: the module may be attached before this file's statics are.
-    const SourceOfKind sources[kBlank + 1] = {
+    const SourceOfKind sources[kBlankCursorEntry + 1] = {
         {IDC_ARROW, 0},   {nullptr, 12002}, {nullptr, 12004},  {nullptr, 12003},  {nullptr, 12005},
         {nullptr, 12007}, {nullptr, 12009}, {nullptr, 12010},  {nullptr, 12008},  {nullptr, 12011},
         {nullptr, 12013}, {nullptr, 12001}, {nullptr, 12012},  {nullptr, 12014},  {IDC_SIZEALL, 0},
         {IDC_SIZEWE, 0},  {IDC_SIZENS, 0},  {IDC_SIZENESW, 0}, {IDC_SIZENWSE, 0}, {nullptr, 12006},
     };
     acDocManager->pushResourceHandle(module);
-    for (int i = 0; i <= kBlank; ++i)
+    for (int i = 0; i <= kBlankCursorEntry; ++i)
         g_hKurzoriPregleda[i] = sources[i].system
                                     ? ::LoadCursorW(nullptr, sources[i].system)
                                     : ::LoadCursorW(module, MAKEINTRESOURCEW(sources[i].resource));

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-namespace
+namespace dynamic_gfx_context_test
 {
 const int kLeft = 50, kTop = 40, kWidth = 200, kHeight = 100;
 const COLORREF kPaper = RGB(255, 255, 255);
@@ -309,4 +309,4 @@ TEST_F(DynamicGfxContextTest, WheelDuringADragDoesNothing)
     Repaint();
     ExpectWorld(m_world);
 }
-} // namespace
+} // namespace dynamic_gfx_context_test

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <thread>
 
-namespace
+namespace dynamic_pan_zoom_engine_test
 {
 struct DragCase
 {
@@ -121,4 +121,4 @@ TEST(DynamicPanZoomEngine, OffsetReadOnAnotherThreadIsAlwaysOneWrittenPair)
     reader.join();
     EXPECT_EQ(torn, 0);
 }
-} // namespace
+} // namespace dynamic_pan_zoom_engine_test

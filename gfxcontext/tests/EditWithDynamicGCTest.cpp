@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-namespace
+namespace edit_with_dynamic_gc_test
 {
 const unsigned short kExtraItem = 0x9100;
 const COLORREF kCyan = RGB(0, 255, 255);
@@ -188,4 +188,4 @@ TEST_F(EditWithDynamicGCTest, BaseDrawShowsTheCyanTestFigure)
     EXPECT_EQ(ui::test::GetPixel(Edit(), origin.x, origin.y), kCyan);
     EXPECT_EQ(::SendMessageW(Edit(), WM_SETCURSOR, (WPARAM)Edit(), HTCLIENT), TRUE);
 }
-} // namespace
+} // namespace edit_with_dynamic_gc_test

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace
+namespace universal_cursor_test
 {
 const int W = 120, H = 90;
 const COLORREF kGrey = RGB(128, 128, 128);
@@ -269,4 +269,4 @@ TEST_F(UniversalCursorTest, OutsideTheDomainTheArrowOutlineIsDrawn)
     cursor.SetNotInDomainCursor(0, &m_dc);
     EXPECT_FALSE(Ink(kGrey).count({tip.x + 10, tip.y + 9}));
 }
-} // namespace
+} // namespace universal_cursor_test

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace
+namespace wheel_zoom_test
 {
 const int kLeft = 50, kTop = 40, kWidth = 200, kHeight = 100;
 
@@ -147,4 +147,4 @@ TEST_F(WheelZoomTest, OutsideTheWindowTheWheelGoesToTheWindowUnderTheMouse)
     ExpectWindow(before);
     other.DestroyWindow();
 }
-} // namespace
+} // namespace wheel_zoom_test
