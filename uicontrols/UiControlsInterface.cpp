@@ -6,6 +6,7 @@
 #include "uicontrols/ButtonST.h"
 #include "uicontrols/ColorBtnST.h"
 #include "uicontrols/FontSelectionComboBox.h"
+#include "uicontrols/NazivDlg.h"
 #include "uicontrols/OptionPictures.h"
 #include "uicontrols/SharedIconPictures.h"
 #include "uicontrols/StavrixMessageBox.h"
@@ -44,6 +45,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
     {
         RegisterSharedIconPictures(instance);
         RegisterMessageBoxTemplate(instance);
+        RegisterNazivTemplates(instance);
         CButtonST::LoadIcons();
         CFontSelectionComboBox::LoadIcons();
         RegisterOptionPictures(instance);
