@@ -1,8 +1,12 @@
 #include "uicontrols/FontCtrlGroup.h"
 
 #include "EditTestSupport.h"
+#include "platform/tests/FontFolder.h"
 #include "ui/CDialog.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -168,4 +172,45 @@ TEST(FontCtrlGroup, WithoutAFontOrAHandlerNothingHappens)
     uit::Focus(silent.Item(kOther));
     uit::Click(silent.Item(kApply));
     EXPECT_DOUBLE_EQ(font.m_dVisina, 0.005);
+}
+
+TEST(FontCtrlGroup, TheComboShowsTheFaceAndAShapeFontPickedThereDisablesTheStyles)
+{
+    // Two faces, of which the host also has "Liberation Sans" as a shape font.
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "stv-fontgroup-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern;
+    for (const char* file : {"LiberationSans-Regular.ttf", "DejaVuSans.ttf"})
+        ASSERT_TRUE(test_fonts::Link(dir / "fonts", file)) << file;
+    fs::create_directories(dir / "Shx");
+    std::ofstream(dir / "Shx" / "liberation sans.shx") << "shapes";
+    setenv("STV_FOLDER_FONTS", (dir / "fonts").c_str(), 1);
+    setenv("STV_HOST_SUPPORT_PATH", (dir / "Shx").c_str(), 1);
+    gFontManager.Uninitialize();
+    {
+        FontDialog dialog;
+        uit::Pump();
+        epgFont font;
+        font.m_strImeFonta = L"DejaVu Sans";
+        font.m_bPodebljan = 1;
+        dialog.group.SetFontSource(&font);
+        auto* combo = static_cast<CComboBox*>(CWnd::FromHandle(dialog.Item(kFont)));
+        CString shown;
+        combo->GetLBText(combo->GetCurSel(), shown);
+        EXPECT_EQ(shown, CString(L"DejaVu Sans"));
+
+        uit::SelectItem(combo->m_hWnd, combo->FindStringExact(-1, L"Liberation Sans"));
+        EXPECT_EQ(font.m_strImeFonta, CString(L"Liberation Sans"));
+        EXPECT_EQ(font.m_nKlasaFonta, 1);
+        EXPECT_EQ(font.m_bPodebljan, 1) << "the flag stays; only the box is cleared";
+        EXPECT_EQ(::IsDlgButtonChecked(dialog.m_hWnd, kStyle1), (UINT)BST_UNCHECKED);
+        EXPECT_FALSE(::IsWindowEnabled(dialog.Item(kStyle1)));
+        EXPECT_EQ(dialog.calls, std::vector<epgFont*>{&font});
+    }
+    gFontManager.Uninitialize();
+    unsetenv("STV_FOLDER_FONTS");
+    unsetenv("STV_HOST_SUPPORT_PATH");
+    std::error_code ec;
+    fs::remove_all(dir, ec);
 }
