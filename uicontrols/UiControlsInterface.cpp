@@ -5,6 +5,7 @@
 #include "uicontrols/BitmapBtnST.h"
 #include "uicontrols/ButtonST.h"
 #include "uicontrols/ColorBtnST.h"
+#include "uicontrols/DlgSingleThreadProgress.h"
 #include "uicontrols/FontSelectionComboBox.h"
 #include "uicontrols/NazivDlg.h"
 #include "uicontrols/OptionPictures.h"
@@ -46,6 +47,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
         RegisterSharedIconPictures(instance);
         RegisterMessageBoxTemplate(instance);
         RegisterNazivTemplates(instance);
+        RegisterProgressTemplates(instance);
         CButtonST::LoadIcons();
         CFontSelectionComboBox::LoadIcons();
         RegisterOptionPictures(instance);
