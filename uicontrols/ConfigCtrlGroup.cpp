@@ -1,4 +1,5 @@
 #include "uicontrols/ConfigCtrlGroup.h"
+#include "coresvc/ZaPrevod.h"
 #include "coresvc/Translator.h"
 #include "uicontrols/NazivComboDlg.h"
 #include "uicontrols/StavrixMessageBox.h"
@@ -65,12 +66,14 @@ void CConfigCtrlGroup::Snimi()
     {
         if (gfnStartNazivComboDlg(name, names, L"", nullptr) != IDOK) return;
         if (!name.IsEmpty() && name != gPyLang.Do(L"Default")) break;
-        CStavrixMessageBox::MessageBoxW(L"Neodgovarajuci naziv", L"Upozorenje", MB_ICONWARNING);
+        CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Neodgovarajuci naziv"), ZA_PREVOD(L"Upozorenje"),
+                                        MB_ICONWARNING);
     }
     if (m_pConfigSet->ArrayAdd(name))
         m_combo.AddString(name);
-    else if (CStavrixMessageBox::MessageBoxW(L"Da li zelite da prethodna konfiguracija bude prepisana?",
-                                             L"Upozorenje", MB_YESNO | MB_ICONQUESTION) == IDYES)
+    else if (CStavrixMessageBox::MessageBoxW(
+                 ZA_PREVOD(L"Da li zelite da prethodna konfiguracija bude prepisana?"),
+                 ZA_PREVOD(L"Upozorenje"), MB_YESNO | MB_ICONQUESTION) == IDYES)
         m_pConfigSet->ArrayReplace(name);
     Refresh();
 }
@@ -80,11 +83,12 @@ void CConfigCtrlGroup::Obrisi()
     const int index = m_pConfigSet->GetCurrentConfigIndex();
     if (index == -1)
     {
-        CStavrixMessageBox::MessageBoxW(L"Ne mozete da obrisete Default konfiguraciju", L"", MB_ICONWARNING);
+        CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Ne mozete da obrisete Default konfiguraciju"), L"",
+                                        MB_ICONWARNING);
         return;
     }
-    if (CStavrixMessageBox::MessageBoxW(L"Brisanje tekuce konfiguracije", L"", MB_YESNO | MB_ICONQUESTION) !=
-        IDYES)
+    if (CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Brisanje tekuce konfiguracije"), L"",
+                                        MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     m_pConfigSet->ArrayDelete(index);
     m_combo.DeleteString((UINT)(index + 1));

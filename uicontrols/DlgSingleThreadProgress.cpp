@@ -1,5 +1,6 @@
 #include "uicontrols/DlgSingleThreadProgress.h"
 #include "coresvc/Translator.h"
+#include "coresvc/ZaPrevod.h"
 #include "os/MessageBox.h"
 #include "ui/DialogTemplate.h"
 #include "uicontrols/StavrixMessageBox.h"
@@ -55,7 +56,7 @@ void CDlgSingleThreadProgress::OnCancel()
     if (!m_bCanCancel || m_bCancelled) return;
     CString caption;
     GetWindowText(caption);
-    if (CStavrixMessageBox::MessageBoxW(L"Prekidanje procesa?", L"$$" + caption,
+    if (CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Prekidanje procesa?"), L"$$" + caption,
                                         MB_OKCANCEL | MB_ICONQUESTION) == IDOK)
         m_bCancelled = true;
 }

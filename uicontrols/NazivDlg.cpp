@@ -1,5 +1,6 @@
 #include "uicontrols/NazivDlg.h"
 #include "coresvc/Translator.h"
+#include "coresvc/ZaPrevod.h"
 #include "uicontrols/NazivComboDlg.h"
 #include "os/System.h"
 #include "uicontrols/ResourceScope.h"
@@ -20,8 +21,8 @@ ui::DialogTemplate NameTemplate(int id, const wchar_t* caption, ui::DialogItem f
     const DWORD button = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
     t.items = {{L"Button", L"", -1, WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, RECT{7, 12, 172, 38}},
                field,
-               {L"Button", L"OK", IDOK, button | BS_DEFPUSHBUTTON, 0, RECT{33, 58, 54, 16}},
-               {L"Button", L"Cancel", IDCANCEL, button | BS_PUSHBUTTON, 0, RECT{99, 58, 54, 16}}};
+               {L"Button", ZA_PREVOD(L"OK"), IDOK, button | BS_DEFPUSHBUTTON, 0, RECT{33, 58, 54, 16}},
+               {L"Button", ZA_PREVOD(L"Cancel"), IDCANCEL, button | BS_PUSHBUTTON, 0, RECT{99, 58, 54, 16}}};
     return t;
 }
 } // namespace
@@ -30,9 +31,9 @@ void RegisterNazivTemplates(HINSTANCE module)
 {
     const DWORD field = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP;
     ui::DialogTemplate templates[] = {
-        NameTemplate(CNazivDlg::IDD, L"Naziv",
+        NameTemplate(CNazivDlg::IDD, ZA_PREVOD(L"Naziv"),
                      {L"Edit", L"", kNaziv, field | WS_BORDER | ES_AUTOHSCROLL, 0, RECT{15, 30, 156, 12}}),
-        NameTemplate(CNazivComboDlg::IDD, L"Snimi",
+        NameTemplate(CNazivComboDlg::IDD, ZA_PREVOD(L"Snimi"),
                      {L"ComboBox", L"", CNazivComboDlg::kCombo,
                       field | CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL, 0, RECT{15, 30, 156, 12}}),
     };
