@@ -2,28 +2,17 @@
 #include "command/AcadGlobalGraphObj.h"
 #include "command/Ads.h"
 #include "command/Misc.h"
+#include "command/UcsOse.h"
 #include "coresvc/Translator.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor.h"
-#include "host/CoordSystems.h"
 #include "host/ge/AcGeMatrix3d.h"
 
 #include <numbers>
 
 namespace
 {
-// The Z axis of the current UCS in the world.
-AcGeVector3d UcsZ()
-{
-    AcGeMatrix3d ucs;
-    acdbUcsMatrix(ucs);
-    AcGePoint3d origin;
-    AcGeVector3d x, y, z;
-    ucs.getCoordSystem(origin, x, y, z);
-    return z;
-}
-
 double Tolerancija()
 {
     return CToler::gDefltTol.GetMatToler();
@@ -46,7 +35,7 @@ double CCircleJigSample::GetDuzinaPreklopa() const
 Adesk::Boolean CCircleJigSample::subWorldDraw(AcGiWorldDraw* wd)
 {
     wd->subEntityTraits().setSelectionMarker(1);
-    wd->geometry().circle(m_centar, getRadius(), UcsZ());
+    wd->geometry().circle(m_centar, getRadius(), UcsOse().z);
     return true;
 }
 
@@ -71,7 +60,7 @@ int CCircleJig::Do(int bezPreklopa, wchar_t* prompt)
     }
     if (m_nStanje != 1) return -4;
 
-    const AcGeVector3d z = UcsZ();
+    const AcGeVector3d z = UcsOse().z;
     const AcGePoint3d centar = m_sample.center(), tr = m_sample.Get_tr();
     const double r = m_sample.getRadius();
     // Shown while the lap is typed; erased on every way out, a locked layer kept locked.
