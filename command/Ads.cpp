@@ -5,6 +5,7 @@
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
 #include "host/Aced.h"
+#include "host/Arx.h"
 #include "host/EdInput.h"
 #include "command/ArcJig.h"
 #include "command/CircleJig.h"
@@ -14,7 +15,10 @@
 #include "command/UcsOse.h"
 #include "coresvc/Assert.h"
 #include "entitystore/ProveraVelikihKoordinata.h"
+#include "geometryzvx/areas/Povrsina2d.h"
+#include "geometryzvx/areas/Povrsina3d.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -26,6 +30,7 @@
 #include "os/MessageBox.h"
 
 #include <cwchar>
+#include <numbers>
 #include <vector>
 
 namespace
@@ -594,4 +599,246 @@ int CAds::DodajSegmenteSipki(CGeometrijaSipke& bar, bool atStart)
         poli.DodajNaKraj(crtanje.m_lanac, CToler::gDefltTol);
     bar.SetPoliLinija3d(poli, CToler::gDefltTol);
     return 1;
+}
+
+namespace adspovrsina
+{
+// The outline input shared by the planar area operations, as a machine of numbered states.
+class CUnosPovrsine
+{
+public:
+    enum EStanje
+    {
+        kPocetak = 0,
+        kZatvorena = 1,
+        kOtvorena = 2,
+        kOtkazano = 3,
+        kNeispravna = 4,
+        kPrvaTacka = 5,
+        kDrugaTacka = 6,
+        kSledecaTacka = 7,
+        kLuk = 8,
+        kPravougaonik = 9,
+        kCentar = 10,
+        kPoluprecnik = 11,
+        kBezSegmenta = 12
+    };
+
+    CUnosPovrsine(const CString& prefiks, bool otvorenKraj) : m_prefiks(prefiks), m_otvorenKraj(otvorenKraj)
+    {
+    }
+
+    // The state the input ended in: 1 closed, 2 open, else failed.
+    int Unos()
+    {
+        int stanje = kPocetak;
+        while (stanje != kZatvorena && stanje != kOtvorena && stanje != kOtkazano && stanje != kNeispravna &&
+               stanje != kBezSegmenta)
+        {
+            stanje = Korak(stanje);
+            if (stanje < kPocetak || stanje > kBezSegmenta) stanje = kOtkazano;
+        }
+        return stanje == kZatvorena ? Zavrsi() : stanje;
+    }
+
+    // The outline in its plane and the transform from that plane to the drawing.
+    void URavni(CPoliLinija2d& kontura, CTransform& uCrtez) const
+    {
+        CPoliLinija3d kopija(m_crtanje.m_lanac);
+        CTransform T;
+        kopija.GetTransformacijuUkanonskiPolozaj(T, CToler::gDefltTol, nullptr);
+        kopija.Transformisi(T);
+        kopija.GetProjektovanuPoli2dSaLukovima(kontura, CToler::gDefltTol);
+        T.InvertujTransformaciju();
+        uCrtez = T;
+    }
+
+private:
+    CString Prompt(const wchar_t* prompt) const
+    {
+        if (m_prefiks.IsEmpty()) return prompt;
+        CString tekst;
+        tekst.Format(L"$$%s - %s", static_cast<const wchar_t*>(gPyLang.Do(m_prefiks)),
+                     static_cast<const wchar_t*>(gPyLang.Do(prompt)));
+        return tekst;
+    }
+
+    // Planar and free of self-intersections; otherwise the reason is printed.
+    bool Ispravna() const
+    {
+        CTransform T;
+        const wchar_t* greska = nullptr;
+        if (!m_crtanje.m_lanac.Ravanska(T, CToler::gDefltTol))
+            greska = L"Greska. Polilinija nije ravanska !";
+        else if (m_crtanje.m_lanac.ImaSamopresecanja(CToler::gDefltTol) == 1)
+            greska = L"Greska. Polilinija ima samopresecanja !";
+        if (!greska) return true;
+        acutPrintf(L"\n%s\n", static_cast<const wchar_t*>(gPyLang.Do(greska)));
+        return false;
+    }
+
+    int NazadKorak()
+    {
+        if (!m_crtanje.Nazad()) return kBezSegmenta;
+        return m_crtanje.m_lanac.BrojSegmenata() > 0 ? kSledecaTacka : kDrugaTacka;
+    }
+
+    // After a segment was added in the further states: back when the outline became invalid,
+    // finished when it closed.
+    int PosleSegmenta()
+    {
+        if (!Ispravna()) return NazadKorak();
+        const CPoliLinija3d& lanac = m_crtanje.m_lanac;
+        if (lanac.GetCvor(0).IsEqual(lanac.GetCvor(lanac.BrojCvorova() - 1), CToler::gDefltTol))
+            return kZatvorena;
+        return kSledecaTacka;
+    }
+
+    int Korak(int stanje)
+    {
+        CPoliLinija3d& lanac = m_crtanje.m_lanac;
+        CTacka tacka;
+        int opcija = -1;
+        switch (stanje)
+        {
+        case kPocetak:
+            return kPrvaTacka;
+        case kPrvaTacka:
+            switch (CAds::GetPoint3d(Prompt(L"Prva tacka"), L"Pravougaonik/Krug", opcija, tacka, nullptr))
+            {
+            case RTNORM:
+                m_crtanje.m_tekuca = tacka;
+                return kDrugaTacka;
+            case RTKWORD:
+                return opcija == 0 ? kPravougaonik : opcija == 1 ? kCentar : kOtkazano;
+            default:
+                return kOtkazano;
+            }
+        case kDrugaTacka:
+            switch (
+                CAds::GetPoint3d(Prompt(L"Sledeca tacka"), L"Luk/Nazad", opcija, tacka, &m_crtanje.m_tekuca))
+            {
+            case RTNORM:
+                if (tacka.IsEqual(m_crtanje.m_tekuca, CToler::gDefltTol) || !m_crtanje.DodajDuz(tacka))
+                    return kDrugaTacka;
+                return kSledecaTacka;
+            case RTKWORD:
+                return opcija == 0 ? kLuk : opcija == 1 ? kPrvaTacka : kOtkazano;
+            default:
+                return kOtkazano;
+            }
+        case kSledecaTacka:
+        {
+            if (lanac.BrojSegmenata() == 0) return kBezSegmenta;
+            opcija = m_otvorenKraj ? 3 : 2;
+            const wchar_t* reci = m_otvorenKraj ? L"Luk/Nazad/Zatvori/Kraj" : L"Luk/Nazad/Zatvori";
+            switch (CAds::GetPoint3d(Prompt(L"Sledeca tacka"), reci, opcija, tacka, &m_crtanje.m_tekuca))
+            {
+            case RTNORM:
+                if (tacka.IsEqual(m_crtanje.m_tekuca, CToler::gDefltTol) || !m_crtanje.DodajDuz(tacka))
+                    return kSledecaTacka;
+                return PosleSegmenta();
+            case RTKWORD:
+                switch (opcija)
+                {
+                case 0:
+                    return kLuk;
+                case 1:
+                    return NazadKorak();
+                case 2:
+                    return kZatvorena;
+                case 3:
+                    return kOtvorena;
+                }
+                return kOtkazano;
+            default:
+                return kOtkazano;
+            }
+        }
+        case kLuk:
+        {
+            CArcJig jig(m_crtanje.m_tekuca.GetAcGePoint());
+            if (jig.Do() == 0 && m_crtanje.DodajLuk(jig.GetArc())) return PosleSegmenta();
+            return kSledecaTacka;
+        }
+        case kPravougaonik:
+        {
+            CPravougaonikJig jig;
+            if (jig.Do() != 0) return kOtkazano;
+            lanac = jig.GetPravougaonik();
+            m_crtanje.m_graf.AddPolilinija3d_komplet(lanac, 0.0);
+            return kZatvorena;
+        }
+        case kCentar:
+            if (CAds::GetPoint3d(L"Centar", L"", opcija, tacka, nullptr) != RTNORM) return kOtkazano;
+            m_centar = tacka;
+            return kPoluprecnik;
+        case kPoluprecnik:
+        {
+            CCircleJig jig(m_centar.GetAcGePoint());
+            if (jig.Do(1, nullptr) != 0) return kOtkazano;
+            const CTacka p(jig.Get_tr());
+            if (p.IsEqual(m_centar, CToler::gDefltTol)) return kOtkazano;
+            const AcGeVector3d v = (p - m_centar).GetAcGeVector();
+            const AcGeVector3d z = UcsOse().z;
+            for (const AcGeVector3d& ref : {v, -v})
+            {
+                int greska = 0;
+                const CLuk polovina(
+                    AcGeCircArc3d(m_centar.GetAcGePoint(), z, ref, v.length(), 0, std::numbers::pi), greska);
+                if (greska || !lanac.DodajSegment(polovina, TPL_BILO_KOJI, 1, CToler::gDefltTol))
+                {
+                    lanac.BrisiSve();
+                    return kNeispravna;
+                }
+            }
+            m_crtanje.m_graf.AddPolilinija3d_komplet(lanac, 0.0);
+            return kZatvorena;
+        }
+        }
+        return kOtkazano;
+    }
+
+    // Closes the outline with a line back to its first node when its ends differ.
+    int Zavrsi()
+    {
+        const CPoliLinija3d& lanac = m_crtanje.m_lanac;
+        const CTacka prva = lanac.GetCvor(0);
+        m_crtanje.m_tekuca = lanac.GetCvor(lanac.BrojCvorova() - 1);
+        if (!prva.IsEqual(m_crtanje.m_tekuca, CToler::gDefltTol))
+            if (!m_crtanje.DodajDuz(prva) || !Ispravna()) return kNeispravna;
+        m_crtanje.m_graf.RemoveAll();
+        return kZatvorena;
+    }
+
+    CCrtanjeLanca m_crtanje;
+    CString m_prefiks;
+    bool m_otvorenKraj;
+    CTacka m_centar;
+};
+} // namespace adspovrsina
+
+bool CAds::GetPovrsina3d(CPovrsina3d& area, const CString& prefix)
+{
+    adspovrsina::CUnosPovrsine unos(prefix, false);
+    if (unos.Unos() != adspovrsina::CUnosPovrsine::kZatvorena) return false;
+    CPoliLinija2d kontura;
+    CTransform uCrtez;
+    unos.URavni(kontura, uCrtez);
+    int greska = 0;
+    const CPovrsina2d povrsina(kontura, greska);
+    if (greska) return false;
+    area.SetPovrsina2d(povrsina);
+    area.SetTransform(uCrtez);
+    return true;
+}
+
+bool CAds::GetPovrsina3d_ili_Poli3d(CPoliLinija2d& outline, CTransform& toPlane)
+{
+    adspovrsina::CUnosPovrsine unos(L"", true);
+    const int stanje = unos.Unos();
+    if (stanje != adspovrsina::CUnosPovrsine::kZatvorena && stanje != adspovrsina::CUnosPovrsine::kOtvorena)
+        return false;
+    unos.URavni(outline, toPlane);
+    return true;
 }
