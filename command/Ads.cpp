@@ -404,9 +404,15 @@ int CAds::GetGeometrijaSipke(CGeometrijaSipke& bar, unsigned allowedKinds, int* 
                 {
                     const int izbor = SelectPolyline(lanac);
                     if (izbor == RTCAN)
-                        rezultat = 0, kraj = true;
+                    {
+                        rezultat = 0;
+                        kraj = true;
+                    }
                     else if (izbor == RTNORM)
-                        vrsta = kPoliLinija, kraj = true;
+                    {
+                        vrsta = kPoliLinija;
+                        kraj = true;
+                    }
                 }
                 else if (opcija == 1)
                     stanje = 6;
@@ -419,7 +425,10 @@ int CAds::GetGeometrijaSipke(CGeometrijaSipke& bar, unsigned allowedKinds, int* 
                 }
             }
             else if (rc != RTNONE)
-                rezultat = 0, kraj = true;
+            {
+                rezultat = 0;
+                kraj = true;
+            }
             break;
         }
         case 2:
@@ -437,7 +446,10 @@ int CAds::GetGeometrijaSipke(CGeometrijaSipke& bar, unsigned allowedKinds, int* 
                 if (!crtanje.Nazad()) stanje = 1;
             }
             else if (rc == RTCAN)
-                rezultat = 0, kraj = true;
+            {
+                rezultat = 0;
+                kraj = true;
+            }
             break;
         }
         case 3:
@@ -480,7 +492,10 @@ int CAds::GetGeometrijaSipke(CGeometrijaSipke& bar, unsigned allowedKinds, int* 
             else if (rc == RTKWORD || rc == RTNONE)
                 kraj = true;
             else
-                rezultat = 0, kraj = true;
+            {
+                rezultat = 0;
+                kraj = true;
+            }
             break;
         }
         case 4:
@@ -488,15 +503,24 @@ int CAds::GetGeometrijaSipke(CGeometrijaSipke& bar, unsigned allowedKinds, int* 
             stanje = 3;
             // An arc that closes the outline of a rectangle-kind bar ends it, as a line does.
             if (allowedKinds == 2 && lanac.BrojCvorova() >= 3 && Zatvoren(lanac))
-                vrsta = kPoliLinija, kraj = true;
+            {
+                vrsta = kPoliLinija;
+                kraj = true;
+            }
             break;
         case 6:
         {
             const int rc = GetPoint3d(L"Centar", L"", opcija, tacka, nullptr);
             if (rc == RTNORM)
-                centar = tacka, stanje = 7;
+            {
+                centar = tacka;
+                stanje = 7;
+            }
             else if (rc != RTNONE)
-                rezultat = 0, kraj = true;
+            {
+                rezultat = 0;
+                kraj = true;
+            }
             break;
         }
         case 7:
@@ -512,7 +536,8 @@ int CAds::GetGeometrijaSipke(CGeometrijaSipke& bar, unsigned allowedKinds, int* 
             }
             else
                 rezultat = 0;
-            vrsta = kKrug, kraj = true;
+            vrsta = kKrug;
+            kraj = true;
             break;
         }
         case 8:
@@ -522,7 +547,8 @@ int CAds::GetGeometrijaSipke(CGeometrijaSipke& bar, unsigned allowedKinds, int* 
                 privremena = jig.GetSpiralnuSipku();
             else
                 rezultat = 0;
-            vrsta = kSpirala, kraj = true;
+            vrsta = kSpirala;
+            kraj = true;
             break;
         }
         case 9:
@@ -532,11 +558,13 @@ int CAds::GetGeometrijaSipke(CGeometrijaSipke& bar, unsigned allowedKinds, int* 
                 lanac = jig.GetPravougaonik();
             else
                 rezultat = 0;
-            vrsta = kPoliLinija, kraj = true;
+            vrsta = kPoliLinija;
+            kraj = true;
             break;
         }
         default:
-            rezultat = 0, kraj = true;
+            rezultat = 0;
+            kraj = true;
             break;
         }
     }
