@@ -729,12 +729,18 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
 
     // The holes are the other outlines, kept where an inner point lies outside both, the
     // larger first.
-    const CPripadnostKonturi uA(a, tol), uB(b, tol);
+    std::optional<CPripadnostKonturi> uA, uB;
     std::vector<std::pair<double, int>> dzepovi;
     for (int i = 0; i < unutra.GetSize(); i++)
     {
         CTacka2d t(0, 0);
-        if (unutra[i].TackaSaUnutrasnjosti(t, tol) && uA.Polozaj(t) == 0 && uB.Polozaj(t) == 0)
+        if (!unutra[i].TackaSaUnutrasnjosti(t, tol)) continue;
+        if (!uA)
+        {
+            uA.emplace(a, tol);
+            uB.emplace(b, tol);
+        }
+        if (uA->Polozaj(t) == 0 && uB->Polozaj(t) == 0)
             dzepovi.emplace_back(-std::abs(unutra[i].Povrsina(CToler::gDefltTol)), i);
     }
     std::stable_sort(dzepovi.begin(), dzepovi.end(),
