@@ -715,7 +715,8 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
             }
             // Along the chain the piece runs in a's direction, or in b's in a chain of B alone.
             if (svojSmer == obrni) seg->Obrni();
-            kontura.DodajProveren(*seg, tol);
+            // Appended without the checks of each append: the whole outline is checked below.
+            if (!kontura.DodajSegmentBezProvereSamopresec(*seg, tol, false)) return false;
         }
         if (!kontura.Zatvoren(tol) || kontura.ImaSamopresecanja(tol)) return false;
         kontura.Peglanje(tol);
