@@ -18,6 +18,8 @@ endfunction()
 stv_include_probe(coresvc_above CoreSvc settings/ConfigList.h)
 stv_include_probe(module_loader Settings stavrix7/ModuleLoader.h)
 stv_include_probe(platform_module stvplatform coresvc/Path.h)
+# The dialog controls see a few value types of the settings, not the module's own headers.
+stv_include_probe(uicontrols_settings UiControls settings/ConfigList.h)
 # A geometry layer does not see the layers above it.
 stv_include_probe(primitives_above geometryzvx_primitives geometryzvx/contours/PoliLinija2d.h)
 stv_include_probe(contours_above geometryzvx_contours geometryzvx/areas/Povrsina2d.h)

@@ -11,6 +11,11 @@
 #include "host/AcArray.h"
 
 class AcRxClass;
+class CGeometrijaSipke;
+class CPoliLinija2d;
+class CPoliLinija3d;
+class CPovrsina3d;
+class CTransform;
 
 class COMMAND_API CAds
 {
@@ -45,4 +50,25 @@ public:
     // The entities of a selection with the host's select and remove prompts (untranslated, up
     // to 255 characters used); empty when cancelled.
     static AcArray<AcDbObjectId> SelectEntities(const wchar_t* selectPrompt, const wchar_t* removePrompt);
+
+    // The shape of a bar drawn, picked or dragged by the user, of the allowed kinds: 0 polyline,
+    // picked chain, circle or spiral; 1 without the spiral; 2 polyline, rectangle or circle;
+    // 3 as 0 or an existing bar (*existing set to 1, bar unchanged). 1 with bar set, 0 when
+    // cancelled or refused (bar unchanged).
+    static int GetGeometrijaSipke(CGeometrijaSipke& bar, unsigned allowedKinds, int* existing);
+    // Lines and arcs drawn on at the bar's start or end: 1 with the bar extended, 0 when
+    // cancelled (bar unchanged).
+    static int DodajSegmenteSipki(CGeometrijaSipke& bar, bool atStart);
+
+    // A closed planar outline without self-intersections, drawn by points, arcs, a rectangle or
+    // a circle; the prefix goes before the point prompts. False, area unchanged, when cancelled.
+    static bool GetPovrsina3d(CPovrsina3d& area, const CString& prefix);
+    // As above, or an open polyline ("Kraj"): the outline in its own plane and the transform
+    // from that plane to the drawing.
+    static bool GetPovrsina3d_ili_Poli3d(CPoliLinija2d& outline, CTransform& toPlane);
+
+private:
+    // A chain of picked lines, arcs and lightweight polylines: a host result code, RTCAN when
+    // the chain stays empty.
+    static int SelectPolyline(CPoliLinija3d& chain);
 };

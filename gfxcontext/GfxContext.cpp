@@ -296,14 +296,18 @@ void CGfxContext::Flush()
     {
         if (m_bLocalFullRefresh)
         {
-            CDC* pBufferDC = m_pBufferedDC->LockDC();
-            m_pLocalPolies->DrawLocalPolies2d(
-                pBufferDC, GetXORColor(CDialogDrawSettings::Instance().Get_Drag()), *m_pMapping);
+            DrawLocalPolies2d(m_pBufferedDC->LockDC());
             m_pBufferedDC->UnlockDC();
         }
         m_pBufferedDC->Flush(m_pDC);
     }
     DeinitializeDC();
+}
+
+void CGfxContext::DrawLocalPolies2d(CDC* pDC)
+{
+    m_pLocalPolies->DrawLocalPolies2d(pDC, GetXORColor(CDialogDrawSettings::Instance().Get_Drag()),
+                                      *m_pMapping);
 }
 
 void CGfxContext::ThreadFlush()

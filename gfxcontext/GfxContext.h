@@ -86,6 +86,11 @@ protected:
     virtual void hookChangeDefaultZoomAllGabarit(CGabarit2d& window) const;
     virtual void hookChangeComputedZoomAllGabarit() const;
     int CommonInitialization(CDC* pDC);
+    // For contexts that show the buffer moved or stretched between two passes.
+    CBufferedDC* GetBufferedDC() const { return m_pBufferedDC; }
+    CRect const& GetExcludeRect() const { return m_rcExclude; }
+    // XORs the local polylines into pDC in the drag colour against the background.
+    void DrawLocalPolies2d(CDC* pDC);
 
 public:
     void AttachDevice(CWnd* pDev);

@@ -1,9 +1,11 @@
 // The module interface of GfxContext, its shared constants and its start-up as an extension
 // module of the class library.
 #include "tvdll/TvDllInterface.h"
+#include "gfxcontext/CursorPictures.h"
 #include "gfxcontext/GfxStatics.h"
 #include "gfxcontext/GraphicStyle.h"
 #include "gfxcontext/MultilineTextPacker.h"
+#include "gfxcontext/UniversalCursor.h"
 #include "classlib/CDynLinkLibrary.h"
 #include "coresvc/Translator.h"
 #include "host/Arx.h"
@@ -46,6 +48,8 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             ghGfxContextResource = AfxGetResourceHandle();
             new CDynLinkLibrary(gGfxContextDLL);
         }
+        gfnRegisterCursorPictures(instance);
+        gfnLoadCursorTable(instance);
         CGraphicStyle::s_byCharset = gPyLang.GetCurrentCharacterSet();
     }
     else if (reason == DLL_PROCESS_DETACH && gGfxContextDLL.bInitialized)

@@ -48,6 +48,8 @@ public:
 protected:
     CEditNNotificationHandler* GetNotificationHandler() const { return GetSafeNotificationHandler(); }
     CEditNNotificationHandler* GetSafeNotificationHandler() const;
+    // True while the object creates its own window (not when it is attached to one).
+    bool IsCreatingWindow() const { return m_bCreating; }
 
     void PreSubclassWindow() override;
     int OnCreate(LPCREATESTRUCT cs) override;

@@ -5,7 +5,9 @@
 #include "uicontrols/BitmapBtnST.h"
 #include "uicontrols/ButtonST.h"
 #include "uicontrols/ColorBtnST.h"
+#include "uicontrols/DlgSingleThreadProgress.h"
 #include "uicontrols/FontSelectionComboBox.h"
+#include "uicontrols/NazivDlg.h"
 #include "uicontrols/OptionPictures.h"
 #include "uicontrols/SharedIconPictures.h"
 #include "uicontrols/StavrixMessageBox.h"
@@ -44,6 +46,8 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
     {
         RegisterSharedIconPictures(instance);
         RegisterMessageBoxTemplate(instance);
+        RegisterNazivTemplates(instance);
+        RegisterProgressTemplates(instance);
         CButtonST::LoadIcons();
         CFontSelectionComboBox::LoadIcons();
         RegisterOptionPictures(instance);

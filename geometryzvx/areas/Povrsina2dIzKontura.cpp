@@ -86,6 +86,8 @@ OdnosPoliLinija CPoliLinija2d::UnijaKontura(CPoliLinija2d const& a, CPoliLinija2
         if ((i == 0 && j == 1) || (k == 0 && l == 1)) return OPL_NEMA_REZULTATA;
         if (i + j + k + l == 0) return OPL_DISJUNKTNE;
     }
+    // Where the outline chains one way only, it is traced on A' and B' directly.
+    if (UnijaPoObodu(a, b, A, B, unija, rupe, tol)) return OPL_PREKLAPANJE;
     CPravljenjeKonturaOd2dSegmenata sklop(tol);
     for (CPoliLinija2d const* p : {&A, &B})
         for (int s = 0; s < p->BrojSegmenata(); s++)

@@ -11,9 +11,11 @@
 #include "geometryzvx/primitives/StabloGabarita.h"
 #include "geometryzvx/primitives/Toler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace
@@ -38,6 +40,20 @@ public:
         for (int i : m_Nadjeni)
             if (m_P.GetCvor(i).GetAcGePoint().isEqualTo(t.GetAcGePoint(), m_Tol.GetAcGeTol())) return i;
         return -1;
+    }
+    // The node at a point when it is the only one there, -1 when there is none, -2 when there
+    // are more.
+    int Jedini(CTacka2d const& t) const
+    {
+        m_Mreza.Pretrazi(t.GetX(), t.GetY(), m_Nadjeni);
+        int nadjen = -1;
+        for (int i : m_Nadjeni)
+            if (m_P.GetCvor(i).GetAcGePoint().isEqualTo(t.GetAcGePoint(), m_Tol.GetAcGeTol()))
+            {
+                if (nadjen >= 0 && nadjen != i) return -2;
+                nadjen = i;
+            }
+        return nadjen;
     }
 
 private:
@@ -397,6 +413,68 @@ bool CPoliLinija2d::PripremiKonture(CPoliLinija2d const& a, CPoliLinija2d const&
     return true;
 }
 
+bool CPoliLinija2d::PolozajiSegmenata(CPoliLinija2d const& A, CPoliLinija2d const& B, bool smerA, bool smerB,
+                                      std::vector<SegData>& recA, std::vector<SegData>& recB,
+                                      std::vector<int>* parB, CToler const& tol)
+{
+    // Positions of the segments' midpoints against the other contour.
+    CToler const& vt = *tol.GetHigherTolerance();
+    const int m1 = A.BrojSegmenata(), n1 = B.BrojSegmenata();
+    if (parB) parB->assign(n1, -1);
+    const CPripadnostKonturi uA(A, vt), uB(B, vt);
+    for (int s = 0; s < n1; s++)
+    {
+        CSegment2d* seg = nullptr;
+        B.GetSegment(s, seg);
+        recB[s].nPozicija = uA.Polozaj(seg->Linear(0.5));
+        delete seg;
+    }
+    const CvoroviKonture cvoroviB(B, tol);
+    std::optional<CvoroviKonture> cvoroviA;
+    for (int s = 0; s < n1; s++)
+        if (recB[s].nPozicija == 1)
+        {
+            if (!cvoroviA) cvoroviA.emplace(A, tol);
+            recB[s].nPozicija = PolozajProlaznog(B, s, *cvoroviA, uA);
+        }
+    for (int s = 0; s < m1; s++)
+    {
+        CSegment2d* seg = nullptr;
+        A.GetSegment(s, seg);
+        const CTacka2d sredina = seg->Linear(0.5);
+        delete seg;
+        recA[s].nPozicija = uB.Polozaj(sredina);
+        if (recA[s].nPozicija == 1) recA[s].nPozicija = PolozajProlaznog(A, s, cvoroviB, uB);
+        if (recA[s].nPozicija != 1) continue;
+        int p = cvoroviB(A.GetCvor(s));
+        int e = cvoroviB(A.GetCvor(s + 1));
+        if (p < 0 || e < 0) return false;
+        if (n1 > 2)
+        {
+            if (e == 0 && p == n1 - 1) e = n1;
+            if (p == 0 && e == n1 - 1) p = n1;
+        }
+        else
+        {
+            CSegment2d* drugi = nullptr;
+            B.GetSegment(1, drugi);
+            if (drugi->PripadaTacka(sredina, vt))
+            {
+                if (p == 0) p = 2;
+                if (e == 0) e = 2;
+            }
+            delete drugi;
+        }
+        if (std::abs(p - e) != 1) return false;
+        const bool ista = (smerA == smerB) == (e == p + 1);
+        recA[s].bIstaStrana = ista;
+        const int naB = Kruzno(std::min(p, e), n1);
+        recB[naB].bIstaStrana = ista;
+        if (parB) (*parB)[naB] = s;
+    }
+    return true;
+}
+
 OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLinija2d const& b,
                                                  OCArray<CPoliLinija2d>& aMinusB,
                                                  OCArray<CPoliLinija2d>& bMinusA,
@@ -471,59 +549,9 @@ OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLi
         }
     }
 
-    // Positions of the segments' midpoints against the other contour.
-    CToler const& vt = *tol.GetHigherTolerance();
-    std::vector<SegData> recA(m1), recB(n1);
-    const CPripadnostKonturi uA(A, vt), uB(B, vt);
-    for (int s = 0; s < n1; s++)
-    {
-        CSegment2d* seg = nullptr;
-        B.GetSegment(s, seg);
-        recB[s].nPozicija = uA.Polozaj(seg->Linear(0.5));
-        delete seg;
-    }
     const bool smerA = a.GetSmer(), smerB = b.GetSmer();
-    const CvoroviKonture cvoroviB(B, tol);
-    std::optional<CvoroviKonture> cvoroviA;
-    for (int s = 0; s < n1; s++)
-        if (recB[s].nPozicija == 1)
-        {
-            if (!cvoroviA) cvoroviA.emplace(A, tol);
-            recB[s].nPozicija = PolozajProlaznog(B, s, *cvoroviA, uA);
-        }
-    for (int s = 0; s < m1; s++)
-    {
-        CSegment2d* seg = nullptr;
-        A.GetSegment(s, seg);
-        const CTacka2d sredina = seg->Linear(0.5);
-        delete seg;
-        recA[s].nPozicija = uB.Polozaj(sredina);
-        if (recA[s].nPozicija == 1) recA[s].nPozicija = PolozajProlaznog(A, s, cvoroviB, uB);
-        if (recA[s].nPozicija != 1) continue;
-        int p = cvoroviB(A.GetCvor(s));
-        int e = cvoroviB(A.GetCvor(s + 1));
-        if (p < 0 || e < 0) return nema();
-        if (n1 > 2)
-        {
-            if (e == 0 && p == n1 - 1) e = n1;
-            if (p == 0 && e == n1 - 1) p = n1;
-        }
-        else
-        {
-            CSegment2d* drugi = nullptr;
-            B.GetSegment(1, drugi);
-            if (drugi->PripadaTacka(sredina, vt))
-            {
-                if (p == 0) p = 2;
-                if (e == 0) e = 2;
-            }
-            delete drugi;
-        }
-        if (std::abs(p - e) != 1) return nema();
-        const bool ista = (smerA == smerB) == (e == p + 1);
-        recA[s].bIstaStrana = ista;
-        recB[Kruzno(std::min(p, e), n1)].bIstaStrana = ista;
-    }
+    std::vector<SegData> recA(m1), recB(n1);
+    if (!PolozajiSegmenata(A, B, smerA, smerB, recA, recB, nullptr, tol)) return nema();
 
     bool unutraA = false, unutraB = false, sveA = true, sveB = true;
     for (auto const& r : recA)
@@ -583,4 +611,148 @@ OdnosPoliLinija CPoliLinija2d::OdnosKontura(CPoliLinija2d const& a, CPoliLinija2
 {
     OCArray<CPoliLinija2d> x, y, z;
     return RazlaganjeKonture(a, b, x, y, z, Rezim::Odnos, tol);
+}
+
+bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b, CPoliLinija2d const& A,
+                                 CPoliLinija2d const& B, CPoliLinija2d& unija, OCArray<CPoliLinija2d>& rupe,
+                                 CToler const& tol)
+{
+    const bool smerA = a.GetSmer(), smerB = b.GetSmer();
+    const int m1 = A.BrojSegmenata(), n1 = B.BrojSegmenata();
+    std::vector<SegData> recA(m1), recB(n1);
+    std::vector<int> parB;
+    if (!PolozajiSegmenata(A, B, smerA, smerB, recA, recB, &parB, tol)) return false;
+
+    // The vertices: the nodes of A, and the nodes of B that are no node of A. Nodes closer than
+    // the tolerance on one contour, or a node of B near two of A, are the assembly's to join.
+    const CvoroviKonture cvoroviA(A, tol), cvoroviB(B, tol);
+    for (int k = 0; k < m1; k++)
+        if (cvoroviA.Jedini(A.GetCvor(k)) != k) return false;
+    std::vector<int> temeB(n1);
+    for (int k = 0; k < n1; k++)
+    {
+        const CTacka2d t = B.GetCvor(k);
+        int v = cvoroviA.Jedini(t);
+        if (v == -2) return false;
+        if (v < 0)
+        {
+            if (cvoroviB.Jedini(t) != k) return false;
+            v = m1 + k;
+        }
+        temeB[k] = v;
+    }
+    auto tacka = [&](int v) { return v < m1 ? A.GetCvor(v) : B.GetCvor(v - m1); };
+
+    // The pieces of the outline, A's first (piece s of A is s, piece s of B is m1 + s), each
+    // running in a's direction: a shared piece once, from A; those shared with the interiors on
+    // opposite sides lie inside the union.
+    const bool istiSmer = smerA == smerB;
+    std::vector<char> obod(m1 + n1, 0);
+    std::vector<int> od(m1 + n1), ka(m1 + n1), sledeci(m1 + n1, -1);
+    std::vector<char> ulaz(m1 + n1, 0);
+    for (int s = 0; s < m1 + n1; s++)
+    {
+        if (s < m1)
+        {
+            const SegData& r = recA[s];
+            obod[s] = r.nPozicija == 0 || (r.nPozicija == 1 && r.bIstaStrana);
+            od[s] = s;
+            ka[s] = (s + 1) % m1;
+        }
+        else
+        {
+            const int k = s - m1;
+            if (recB[k].nPozicija == 1 && parB[k] < 0) return false;
+            obod[s] = recB[k].nPozicija == 0;
+            od[s] = temeB[istiSmer ? k : (k + 1) % n1];
+            ka[s] = temeB[istiSmer ? (k + 1) % n1 : k];
+        }
+        if (!obod[s]) continue;
+        if (od[s] == ka[s] || sledeci[od[s]] >= 0 || ulaz[ka[s]]) return false;
+        sledeci[od[s]] = s;
+        ulaz[ka[s]] = 1;
+    }
+    for (int s = 0; s < m1 + n1; s++)
+        if (obod[s] && sledeci[ka[s]] < 0) return false;
+
+    // Each chain closes; it starts at its first piece. One of B's pieces alone runs in b's
+    // direction, as the assembly would start it.
+    std::vector<char> obidjen(m1 + n1, 0);
+    std::vector<int> lanac;
+    OCArray<CPoliLinija2d> spolja, unutra;
+    std::vector<int> prviUnutra;
+    for (int s0 = 0; s0 < m1 + n1; s0++)
+    {
+        if (!obod[s0] || obidjen[s0]) continue;
+        lanac.clear();
+        for (int s = s0; !obidjen[s]; s = sledeci[ka[s]])
+        {
+            obidjen[s] = 1;
+            lanac.push_back(s);
+        }
+        if (lanac.front() != sledeci[ka[lanac.back()]]) return false;
+        const bool samoB = s0 >= m1;
+        const bool obrni = samoB && !istiSmer;
+        if (obrni) std::reverse(lanac.begin() + 1, lanac.end());
+        CPoliLinija2d kontura;
+        for (int s : lanac)
+        {
+            // The piece in its own direction, running exactly between its vertex points.
+            CPoliLinija2d const& p = s < m1 ? A : B;
+            const int k = s < m1 ? s : s - m1;
+            const bool svojSmer = s < m1 || istiSmer;
+            const CTacka2d t1 = tacka(svojSmer ? od[s] : ka[s]), t2 = tacka(svojSmer ? ka[s] : od[s]);
+            CDuz2d duz;
+            CLuk2d luk;
+            CSegment2d* seg = &duz;
+            if (p.GetSegment(k, duz, luk, CToler::gDefltTol) == CSegment2d::SG_DUZ2D)
+                duz.Set(t1, t2);
+            else
+            {
+                CLuk2d novi;
+                if (novi.Init(t1, luk.SrednjaTacka(), t2, tol)) luk = novi;
+                seg = &luk;
+            }
+            // Along the chain the piece runs in a's direction, or in b's in a chain of B alone.
+            if (svojSmer == obrni) seg->Obrni();
+            // Appended without the checks of each append: the whole outline is checked below.
+            if (!kontura.DodajSegmentBezProvereSamopresec(*seg, tol, false)) return false;
+        }
+        if (!kontura.Zatvoren(tol) || kontura.ImaSamopresecanja(tol)) return false;
+        kontura.Peglanje(tol);
+        // The outline of a piece of the union runs as its first piece's contour does.
+        if (kontura.GetSmer() == (samoB ? smerB : smerA))
+            spolja.Add(kontura);
+        else
+            unutra.Add(kontura);
+    }
+    if (spolja.GetSize() != 1 || !spolja[0].IspravnaKontura(CToler::gDefltTol)) return false;
+
+    // The holes are the other outlines, kept where an inner point lies outside both, the
+    // larger first.
+    std::optional<CPripadnostKonturi> uA, uB;
+    std::vector<std::pair<double, int>> dzepovi;
+    for (int i = 0; i < unutra.GetSize(); i++)
+    {
+        CTacka2d t(0, 0);
+        if (!unutra[i].TackaSaUnutrasnjosti(t, tol)) continue;
+        if (!uA)
+        {
+            uA.emplace(a, tol);
+            uB.emplace(b, tol);
+        }
+        if (uA->Polozaj(t) == 0 && uB->Polozaj(t) == 0)
+            dzepovi.emplace_back(-std::abs(unutra[i].Povrsina(CToler::gDefltTol)), i);
+    }
+    std::stable_sort(dzepovi.begin(), dzepovi.end(),
+                     [](auto const& x, auto const& y) { return x.first < y.first; });
+    unija = spolja[0];
+    unija.Peglanje(tol);
+    for (auto const& d : dzepovi)
+    {
+        CPoliLinija2d rupa(unutra[d.second]);
+        rupa.Peglanje(tol);
+        rupe.Add(rupa);
+    }
+    return true;
 }

@@ -14,8 +14,11 @@
 class AcDbDwgFiler;
 class AcDbDxfFiler;
 class CDuz;
+class CGeometrijskiPodaciZaKotiranjeSerije;
 class CKeshZaCrtanjeLinijeSerije;
 class CLuk;
+class COblastSerije;
+class CPodaciMedjukoteSerije;
 class CRavan;
 class CString;
 class CToler;
@@ -82,6 +85,7 @@ public:
     void SetParamPresekaSipkePoc(double p) { m_dParamPresekaSipkePoc = p; }
     double GetParamPresekaSipkeKraj() const { return m_dParamPresekaSipkeKraj; }
     void SetParamPresekaSipkeKraj(double p) { m_dParamPresekaSipkeKraj = p; }
+    double GetParamKL1() const { return m_dParamKL1; }
     double GetParamKL2() const { return m_dParamKL2; }
     void SetParamKL2(double p) { m_dParamKL2 = p; }
     int GetUodnosuNaLS() const { return m_bUodnosuNaLS; }
@@ -167,6 +171,62 @@ public:
     CTacka GetFiksnuTacku(CToler const& tol) const;
     void GetMoguceFiksneTacke(OCArray<CTacka>& tacke, CToler const& tol) const;
 
+    // Dimensioning: the numbers of the series label.
+    void DajGeometrijskePodatkeZaKotiranja(CGeometrijskiPodaciZaKotiranjeSerije& out) const;
+    // The dimension line: its place is kept relative to the line (or to its second row).
+    CTacka GetRefTackuKotneLinije(CToler const& tol) const;
+    // bOrto not 0 puts the reference across from the start of the line.
+    void SetRefTackuKotneLinije(CTacka const& p, int bOrto, CToler const& tol);
+    void PostaviPolozajKotneLinijeNaDefault(double e);
+    // 1 when the dimension line lies between the line and its second row.
+    int KotnaLinijaUnutarVisine() const;
+    // In the user coordinate system the bars of a series with a height point up from a line
+    // that runs mostly along X and left from one that runs mostly along Y; otherwise the line
+    // moves to the other end of the bars.
+    void PrimeniKonvencijuZaSerijeSaVisinom(CToler const& tol);
+
+    // The bar under the cursor and its series-line parameter; 1 when the cursor lies within
+    // the extent of the series, 0 with the parameter taken to the nearer end.
+    int NadjiDuzSegmentaPodKursorom(CTacka const& p, CDuz& sipka, double& q, CToler const& tol) const;
+    // The same for the series line of an area: the bar runs across the area at q; 0, sipka
+    // unchanged, when no bar crosses the area there.
+    int NadjiDuzSegmentaPodKursorom2(CTacka const& p, COblastSerije const& oblast, CDuz& sipka, double& q,
+                                     CToler const& tol) const;
+
+    // The dimension line in pieces: one per segment, from its first to its last own bar (its
+    // whole extent when it owns fewer than two).
+    void GetKotnuLinijuPodeljenuNaSegmente(OCArray<CPoliLinija3d>& komadi, CToler const& tol) const;
+    // What a series in a section draws of its dimension line: the pieces (the whole line and its
+    // connection with celaLinija), and by vrstaOznake (0 none, 1 extension lines, 2 with strokes,
+    // 3 with dots) the extension lines of length a from the dimension line towards the series
+    // line (centred when odKotneLinije is 0) and marks of size b at the bars shown.
+    void GetGeometrijuZaKotnuLinijuKSP(OCArray<CPoliLinija3d>& linije, int celaLinija, int redakPrikaz,
+                                       int vrstaOznake, double a, double b, OCArray<CPoliLinija3d>& oznake,
+                                       int odKotneLinije, CToler const& tol, int podrazumevanoRetko) const;
+
+    // Intermediate dimensions: their places are kept per segment, relative to its geometry.
+    void SetPodatkeMedjukoteSegmenta(int i, double param, double odstojanje);
+    void SetPodatkeMedjukoteSegmenta2(int i, double t);
+    void PostaviNagibLinijeTeksta(int i, double nagib);
+    void PostaviNacinCrtanjaLinijeKote(int i, CSegmentLinijeSerije::ENacinCrtanjaVezneLinije nacin);
+    // Default places for every segment, x the clearance from the strip of the bars.
+    void ResetPolozajeMedjukota(double x);
+    // Untouched default places move x out of the strip when the dimension line lies within it.
+    void PomeriDefaultMedjukoticeVanOblasti(double x);
+    // The place (unless bSamoTekst with bTekst) and the text point (with bTekst, for a text of
+    // length duzinaTeksta along the text direction of podaci) of segment i from a picked point.
+    void SetTackuMedjukoteSegmenta(int i, CTacka const& p, EtipSerije tip, CToler const& tol, int bTekst,
+                                   double duzinaTeksta, CPodaciMedjukoteSerije const* podaci, int bSamoTekst);
+    // The text point of segment i from a picked point within the segment.
+    void SetTackuMedjukote2(int i, CTacka const& p, EtipSerije tip, CToler const& tol);
+    // Places, the dimension-line reference and, when every count agrees, the sparse display.
+    void PrekopirajPodatkeMedjukota(CLinijaSerije const& izvor);
+    void GetCentreSegmenata(OCArray<CTacka>& centri, CToler const& tol) const;
+    // One drawing record per segment: geometry and places of this line, counts, lengths and
+    // spacings of brojevi.
+    void GetPodatkeZaMedjukote(CLinijaSerije const& brojevi, OCArray<CPodaciMedjukoteSerije>& out,
+                               EtipSerije tip, CToler const& tol) const;
+
 private:
     friend class CLinijaSerijeZapis;
     friend struct LinijaSerijeStanje;
@@ -177,6 +237,26 @@ private:
     {
         return m_eTipGeomLinije == eKrug && i == m_nizSegmenata.GetSize() - 1;
     }
+    // The bars segment i counts in its dimensions: none for a zero-piece segment, no end bar
+    // it does not own, and on a circle the last segment's end bar is the first bar.
+    int BrojSipkiSegmenta(int i) const { return BrojSipki(m_nizSegmenata[i], PoslednjiNaKrugu(i)); }
+    static int BrojSipki(CSegmentLinijeSerije const& s, int poslednjiNaKrugu);
+    // The own bars of segment i from p0 to p1 (LS): 0 none, 1 a single one, 2 more.
+    int OpsegSipkiSegmenta(int i, double& p0, double& p1) const;
+    // The factor from polyline parameters of the whole line to those of its dimension line:
+    // on a circle that ends at the last bar.
+    double SkalaKotneLinije() const;
+    // The piece of the dimension line k between the LS parameters p0 and p1.
+    CPoliLinija3d KomadKotneLinije(CPoliLinija3d const& k, double p0, double p1, double skala,
+                                   CToler const& tol) const;
+    // The dimension line (k) and the edge it is measured from (r).
+    void GetKotnuIrefPoli(CPoliLinija3d& k, CPoliLinija3d& r, CToler const& tol) const;
+    // The geometry of the intermediate dimension of segment i for the series kind: 1 a line in
+    // duz, 0 an arc in luk, -1 none. komadi: the dimension line in pieces, when known.
+    int GeometrijaMedjukote(int i, EtipSerije tip, OCArray<CPoliLinija3d> const* komadi, CDuz& duz, CLuk& luk,
+                            CToler const& tol) const;
+    // The arc of a radial series: its only arc, the first half of a circle; false for none.
+    bool LukKotneLinije(CLuk& luk, CToler const& tol) const;
     int ParalelniLuk() const { return m_eTipGeomLinije == eLuk && !m_bRadijalno; }
     // The length of the whole circle, through both halves.
     double DuzinaKruga() const;

@@ -3,7 +3,14 @@
 // A window of 800 x 600 with a margin of 100 % (a buffer of 2400 x 1800): 10 000 polylines of
 // 50 vertices, 1 000 areas with two holes and 1 000 texts. The counters give the heap
 // allocations of one steady pass, of its drawing calls, and of each kind of drawing.
+// Frames of a dynamic pan or zoom over that picture aim under 10 ms, a move of the full-window
+// cross-hair under 1 ms.
+#include "gfxcontext/DynamicGfxContext.h"
 #include "gfxcontext/GfxContext.h"
+#include "gfxcontext/UniversalCursor.h"
+#include "ui/CClientDC.h"
+#include "ui/CWnd.h"
+#include "ui/Mouse.h"
 #include "../tests/WorldShapes.h"
 #include "geometryzvx/areas/Povrsina2d.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
@@ -13,7 +20,9 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <random>
 #include <vector>
@@ -167,6 +176,90 @@ void RefreshPass(benchmark::State& state)
     Report(state, pass, counts);
 }
 BENCHMARK(RefreshPass)->Unit(benchmark::kMillisecond);
+// A preview window of 800 x 600 whose dynamic context holds the drawn scene.
+struct DynamicPreview
+{
+    DynamicPreview()
+    {
+        window.CreateEx(0, L"Preview", L"", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr);
+        gc = std::make_unique<CDynamicGfxContext>(CGabarit2d(CTacka2d(0, 0), CTacka2d(800, 600)),
+                                                  CGfxContext::Screen, &window, 100);
+        gc->SetBackgroundColor(RGB(255, 255, 255));
+        gc->SetDeviceWindow(CRect(0, 0, 800, 600));
+        gc->AttachTimer();
+        CClientDC dc(&window);
+        long counts[3] = {};
+        gc->InitializePaintDC(&dc, 1.0);
+        Draw(*gc, counts);
+        gc->Flush();
+    }
+    ~DynamicPreview()
+    {
+        gc.reset();
+        window.DestroyWindow();
+    }
+
+    // Drags from the centre along a circle, one frame an iteration.
+    void Frames(benchmark::State& state, int pan)
+    {
+        ::SetCursorPos(400, 300);
+        gc->StartDynamicPan(pan, !pan);
+        gc->StartDynamicZoom(pan, !pan);
+        int frame = 0;
+        for (auto _ : state)
+        {
+            double const a = 0.05 * frame++;
+            CPoint const p(400 + (int)(150 * std::cos(a)), 300 + (int)(150 * std::sin(a)));
+            ::SetCursorPos(p.x, p.y);
+            gc->DynamicFlush(p, pan, !pan);
+        }
+        gc->EndDynamic(pan, !pan);
+    }
+
+    CWnd window;
+    std::unique_ptr<CDynamicGfxContext> gc;
+};
+
+void DynamicPanFrame(benchmark::State& state)
+{
+    DynamicPreview preview;
+    preview.Frames(state, 1);
+}
+BENCHMARK(DynamicPanFrame)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+void DynamicZoomFrame(benchmark::State& state)
+{
+    DynamicPreview preview;
+    preview.Frames(state, 0);
+}
+BENCHMARK(DynamicZoomFrame)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+// The full-window cross-hair erased and drawn again at each move.
+void CrossHairMove(benchmark::State& state)
+{
+    CDC window;
+    window.Attach(gfx::CreateSurfaceDC(800, 600));
+    window.FillSolidRect(0, 0, 800, 600, RGB(255, 255, 255));
+    CWnd owner;
+    owner.CreateEx(0, L"Preview", L"", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr);
+    CUniversalCursor::SetKoncanica(1);
+    {
+        CUniversalCursor cursor;
+        cursor.AttachTimer(&owner);
+        cursor.SetBackgroundColor(RGB(255, 255, 255));
+        cursor.SetCursorColor(RGB(0, 0, 0));
+        cursor.ChangeType(pgCursor::VelikiNisan, &window);
+        int move = 0;
+        for (auto _ : state)
+        {
+            ++move;
+            cursor.OnMouseMove(CPoint(100 + move % 600, 50 + move % 500), &window);
+        }
+    }
+    CUniversalCursor::SetKoncanica(0);
+    owner.DestroyWindow();
+}
+BENCHMARK(CrossHairMove)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -3,6 +3,9 @@
 #include "gfxcontext/GfxStatics.h"
 #include "gfxcontext/GraphicStyle.h"
 #include "gfxcontext/MultilineTextPacker.h"
+#include "gfxcontext/UniversalCursor.h"
+#include "host/DocManager.h"
+#include "ui/Cursor.h"
 #include "tvdll/TvDllInterface.h"
 #include "classlib/CDynLinkLibrary.h"
 #include "coresvc/Translator.h"
@@ -10,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 namespace ModuleEntryTests
@@ -56,14 +60,84 @@ TEST(GfxContextModule, SharedConstants)
         EXPECT_EQ(tol->GetVektorToler(), 0.0001);
         EXPECT_EQ(tol->GetMatToler(), 0.0001);
     }
-    for (HCURSOR cursor : g_hKurzoriPregleda)
-        EXPECT_EQ(cursor, nullptr);
     // The drawing lock is re-entrant.
     CCriticalSection& lock = gfnGfxDrawingLock();
     lock.Lock();
     lock.Lock();
     lock.Unlock();
     lock.Unlock();
+}
+
+// Attach filled the table: six system cursors and the module's fourteen pictures.
+TEST(GfxContextModule, AttachLoadsTheCursorTable)
+{
+    HMODULE const module = GfxContextModule();
+    std::set<HCURSOR> const distinct(std::begin(g_hKurzoriPregleda), std::end(g_hKurzoriPregleda));
+    EXPECT_EQ(distinct.size(), size_t(kBrojKurzoraPregleda));
+    EXPECT_EQ(distinct.count(nullptr), 0u);
+    for (LPCWSTR system : {IDC_ARROW, IDC_SIZEALL, IDC_SIZEWE, IDC_SIZENS, IDC_SIZENESW, IDC_SIZENWSE})
+        EXPECT_EQ(distinct.count(::LoadCursorW(nullptr, system)), 1u);
+
+    struct Case
+    {
+        UINT id;
+        DWORD x, y;
+    } const pictures[] = {{12001, 15, 15}, {12002, 15, 15}, {12003, 15, 15}, {12004, 15, 15}, {12005, 15, 15},
+                          {12006, 0, 0},   {12007, 15, 15}, {12008, 15, 15}, {12009, 15, 15}, {12010, 15, 15},
+                          {12011, 15, 15}, {12012, 15, 15}, {12013, 15, 15}, {12014, 13, 4}};
+    for (Case const& c : pictures)
+    {
+        SCOPED_TRACE(c.id);
+        HCURSOR const cursor = ::LoadCursorW(module, MAKEINTRESOURCEW(c.id));
+        ASSERT_NE(cursor, nullptr);
+        EXPECT_EQ(distinct.count(cursor), 1u);
+        SIZE size{};
+        ASSERT_TRUE(gfx::GetIconSize(cursor, size));
+        EXPECT_EQ(size.cx, 32);
+        EXPECT_EQ(size.cy, 32);
+        ICONINFO info{};
+        ASSERT_TRUE(::GetIconInfo(cursor, &info));
+        EXPECT_EQ(info.xHotspot, c.x);
+        EXPECT_EQ(info.yHotspot, c.y);
+        ::DeleteObject(info.hbmMask);
+        ::DeleteObject(info.hbmColor);
+    }
+}
+
+TEST(GfxContextModule, CursorTableLoaderLeavesTheResourceStackAsItWas)
+{
+    int const depth = acDocManager->resourceHandleDepth();
+    gfnLoadCursorTable(GfxContextModule());
+    EXPECT_EQ(acDocManager->resourceHandleDepth(), depth);
+}
+
+TEST(GfxContextModule, KindsSetTheirCursors)
+{
+    HMODULE const module = GfxContextModule();
+    HCURSOR const blank = ::LoadCursorW(module, MAKEINTRESOURCEW(12006));
+    struct Case
+    {
+        int kind;
+        HCURSOR cursor;
+    } const cases[] = {
+        {-100, ::LoadCursorW(nullptr, IDC_ARROW)},
+        {-99, ::LoadCursorW(module, MAKEINTRESOURCEW(12002))},
+        {-87, ::LoadCursorW(module, MAKEINTRESOURCEW(12014))},
+        {-82, ::LoadCursorW(nullptr, IDC_SIZENWSE)},
+        {-50, blank},
+        {-101, blank},
+        {5, blank},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.kind);
+        gfnSetCursor(static_cast<pgCursor::Type>(c.kind));
+        EXPECT_EQ(::GetCursor(), c.cursor);
+        EXPECT_EQ(gfnIsUniversalCursor(), 1);
+        EXPECT_EQ(gfnIsOverlayCursor(), c.cursor == blank ? 1 : 0);
+    }
+    ::SetCursor(nullptr);
+    EXPECT_EQ(gfnIsUniversalCursor(), 0);
 }
 
 OCArray<CString> Lines(std::vector<const wchar_t*> texts)

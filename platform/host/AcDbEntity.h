@@ -36,6 +36,20 @@ public:
 
     Adesk::Boolean worldDraw(AcGiWorldDraw* wd) { return subWorldDraw(wd); }
 
+    // Shown highlighted on the screen: here a flag of the entity in memory, neither stored nor
+    // undone; an entity opened for read may set it.
+    Acad::ErrorStatus highlight() const
+    {
+        m_highlighted = true;
+        return Acad::eOk;
+    }
+    Acad::ErrorStatus unhighlight() const
+    {
+        m_highlighted = false;
+        return Acad::eOk;
+    }
+    bool isHighlighted() const { return m_highlighted; }
+
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
@@ -52,6 +66,7 @@ private:
     std::wstring m_layer = L"0";
     int m_colorIndex = 256;
     std::wstring m_linetype = L"ByLayer";
+    mutable bool m_highlighted = false;
 };
 
 class AcDbCurve : public AcDbEntity

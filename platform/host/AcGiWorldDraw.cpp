@@ -31,6 +31,20 @@ Adesk::Boolean AcGiWorldGeometry::circularArc(const AcGePoint3d& start, const Ac
     return false;
 }
 
+Adesk::Boolean AcGiWorldGeometry::circle(const AcGePoint3d& center, double radius, const AcGeVector3d& normal)
+{
+    Primitive p;
+    p.kind = Primitive::kCircle;
+    p.points = {center};
+    p.radius = radius;
+    p.hasNormal = true;
+    p.normal = normal;
+    p.selectionMarker = m_traits.selectionMarker();
+    p.color = m_traits.color();
+    m_primitives.push_back(p);
+    return false;
+}
+
 Adesk::Boolean AcGiWorldGeometry::pline(const AcDbPolyline& lwBuf, Adesk::UInt32 fromIndex,
                                         Adesk::UInt32 numSegs)
 {

@@ -50,6 +50,7 @@ public:
             kPolyline,
             kCircularArc,
             kPline,
+            kCircle,
         };
         Kind kind;
         std::vector<AcGePoint3d> points;
@@ -57,6 +58,8 @@ public:
         AcGeVector3d normal;
         Adesk::LongPtr baseSubEntMarker = -1;
         AcGiArcType arcType = kAcGiArcSimple;
+        // For a circle: the centre is the only point.
+        double radius = 0.0;
         // The selection marker of the traits when the primitive was drawn.
         Adesk::LongPtr selectionMarker = 0;
         // The colour of the traits when the primitive was drawn.
@@ -70,11 +73,12 @@ public:
 
     explicit AcGiWorldGeometry(const AcGiSubEntityTraits& traits) : m_traits(traits) {}
 
-    // Both return false: the drawing goes on.
+    // Each returns false: the drawing goes on.
     Adesk::Boolean polyline(Adesk::UInt32 nbPoints, const AcGePoint3d* pVertexList,
                             const AcGeVector3d* pNormal = nullptr, Adesk::LongPtr lBaseSubEntMarker = -1);
     Adesk::Boolean circularArc(const AcGePoint3d& start, const AcGePoint3d& point, const AcGePoint3d& end,
                                AcGiArcType arcType = kAcGiArcSimple);
+    Adesk::Boolean circle(const AcGePoint3d& center, double radius, const AcGeVector3d& normal);
     // numSegs 0 draws every segment from fromIndex on.
     Adesk::Boolean pline(const AcDbPolyline& lwBuf, Adesk::UInt32 fromIndex = 0, Adesk::UInt32 numSegs = 0);
 

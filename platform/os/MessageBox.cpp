@@ -3,6 +3,7 @@
 #include "os/System.h"
 #include "ui/Driver.h"
 
+#include <atomic>
 #include <cstdio>
 #include <deque>
 #include <mutex>
@@ -12,6 +13,7 @@ namespace
 std::mutex gMutex;
 std::deque<int> gAnswers;
 std::vector<os::SMessageBoxRecord> gLog;
+std::atomic<int> gBeeps{0};
 } // namespace
 
 namespace os
@@ -26,6 +28,11 @@ int DefaultMessageBoxAnswer(UINT type)
     if (kind > 5) kind = 0;
     if (def > 2) def = 0;
     return kButtons[kind][def];
+}
+
+int BeepCount()
+{
+    return gBeeps;
 }
 
 void PushMessageBoxAnswer(int answer)
@@ -83,4 +90,10 @@ int AfxMessageBox(const wchar_t* text, UINT type)
     std::wstring name = GetModuleFileNameW(nullptr, program, 4096) ? program : L"";
     name = name.substr(name.find_last_of(L"/\\") + 1);
     return MessageBoxW(nullptr, text, name.substr(0, name.rfind(L'.')).c_str(), type);
+}
+
+BOOL MessageBeep(UINT)
+{
+    ++gBeeps;
+    return 1;
 }

@@ -39,6 +39,8 @@
 int MessageBoxW(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type);
 // A box of the application, captioned with the running program's name.
 int AfxMessageBox(const wchar_t* text, UINT type = MB_OK);
+// The system's sound of the type; here only counted (os::BeepCount).
+BOOL MessageBeep(UINT type);
 
 namespace os
 {
@@ -58,4 +60,6 @@ const std::vector<SMessageBoxRecord>& MessageBoxLog();
 void ClearMessageBoxLog();
 // The answer of a box of this type when nothing is queued.
 int DefaultMessageBoxAnswer(UINT type);
+// The beeps since the start of the program.
+int BeepCount();
 } // namespace os

@@ -51,6 +51,12 @@
 #define BS_LEFTTEXT 0x20
 #define BS_ICON 0x40
 #define BS_BITMAP 0x80
+#define BS_LEFT 0x100
+#define BS_RIGHT 0x200
+#define BS_CENTER 0x300
+#define BS_TOP 0x400
+#define BS_BOTTOM 0x800
+#define BS_VCENTER 0xC00
 #define BS_PUSHLIKE 0x1000
 #define BS_MULTILINE 0x2000
 #define BS_NOTIFY 0x4000

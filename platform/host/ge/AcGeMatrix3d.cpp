@@ -178,3 +178,12 @@ AcGeVector3d& AcGeVector3d::transformBy(const AcGeMatrix3d& m)
                          e[2][0] * x + e[2][1] * y + e[2][2] * z);
     return *this;
 }
+
+void AcGeMatrix3d::getCoordSystem(AcGePoint3d& origin, AcGeVector3d& xAxis, AcGeVector3d& yAxis,
+                                  AcGeVector3d& zAxis) const
+{
+    origin = AcGePoint3d(entry[0][3], entry[1][3], entry[2][3]);
+    xAxis = AcGeVector3d(entry[0][0], entry[1][0], entry[2][0]);
+    yAxis = AcGeVector3d(entry[0][1], entry[1][1], entry[2][1]);
+    zAxis = AcGeVector3d(entry[0][2], entry[1][2], entry[2][2]);
+}

@@ -28,6 +28,9 @@ public:
     // Entry by entry: the translation within the equal-point value, the rest within the
     // equal-vector value.
     bool isEqualTo(const AcGeMatrix3d& m, const AcGeTol& tol = AcGeContext::gTol) const;
+    // The translation and the images of the three axes: columns 3, 0, 1 and 2.
+    void getCoordSystem(AcGePoint3d& origin, AcGeVector3d& xAxis, AcGeVector3d& yAxis,
+                        AcGeVector3d& zAxis) const;
     // The largest length of a column of the linear part.
     double scale() const;
 
