@@ -7,6 +7,8 @@
 #include <numbers>
 #include <string>
 
+namespace ArcCircleJigTests
+{
 namespace
 {
 using P = AcGiWorldGeometry::Primitive;
@@ -223,3 +225,5 @@ TEST_F(ArcCircleJigTest, TheTemporaryCircleAndLineGoAndALockedLayerStaysLocked)
     }
 }
 } // namespace
+
+} // namespace ArcCircleJigTests

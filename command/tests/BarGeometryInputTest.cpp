@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace BarGeometryInputTests
+{
 namespace
 {
 class BarGeometryInputTest : public CrtezFixture
@@ -318,3 +320,5 @@ TEST_F(BarGeometryInputTest, SegmentsJoinAtTheChosenEnd)
               Output().find(L"\nSledeca tacka [Luk]:\nSledeca tacka [Luk/Nazad/Kraj] <Kraj>:"));
 }
 } // namespace
+
+} // namespace BarGeometryInputTests

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace PlanarAreaInputTests
+{
 namespace
 {
 class PlanarAreaInputTest : public CrtezFixture
@@ -157,3 +159,5 @@ TEST_F(PlanarAreaInputTest, CancelAnywhereGivesNothing)
     }
 }
 } // namespace
+
+} // namespace PlanarAreaInputTests

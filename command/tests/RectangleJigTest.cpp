@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace RectangleJigTests
+{
 namespace
 {
 using P = AcGiWorldGeometry::Primitive;
@@ -154,3 +156,5 @@ TEST_F(RectangleJigTest, TheOriginRectangleAnswersKeywordsEnterAndCancel)
     EXPECT_NE(std::wstring::npos, Output().find(L"\nPolozaj [Kraj/Ponovo] <Kraj>:"));
 }
 } // namespace
+
+} // namespace RectangleJigTests

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace SpiralaJigTests
+{
 namespace
 {
 class SpiralaJigTest : public CommandLineFixture
@@ -91,3 +93,5 @@ TEST_F(SpiralaJigTest, WithoutAValidPitchTheGeometryStaysEmpty)
     EXPECT_NE(tgsSpirala, jig.GetSpiralnuSipku().GetTip());
 }
 } // namespace
+
+} // namespace SpiralaJigTests

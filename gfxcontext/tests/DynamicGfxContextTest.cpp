@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace DynamicGfxContextTests
+{
 namespace dynamic_gfx_context_test
 {
 const int kLeft = 50, kTop = 40, kWidth = 200, kHeight = 100;
@@ -310,3 +312,5 @@ TEST_F(DynamicGfxContextTest, WheelDuringADragDoesNothing)
     ExpectWorld(m_world);
 }
 } // namespace dynamic_gfx_context_test
+
+} // namespace DynamicGfxContextTests

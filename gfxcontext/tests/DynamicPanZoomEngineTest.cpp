@@ -8,6 +8,8 @@
 #include <ostream>
 #include <thread>
 
+namespace DynamicPanZoomEngineTests
+{
 namespace dynamic_pan_zoom_engine_test
 {
 struct DragCase
@@ -122,3 +124,5 @@ TEST(DynamicPanZoomEngine, OffsetReadOnAnotherThreadIsAlwaysOneWrittenPair)
     EXPECT_EQ(torn, 0);
 }
 } // namespace dynamic_pan_zoom_engine_test
+
+} // namespace DynamicPanZoomEngineTests

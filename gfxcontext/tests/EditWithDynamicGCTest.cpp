@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+namespace EditWithDynamicGCTests
+{
 namespace edit_with_dynamic_gc_test
 {
 const unsigned short kExtraItem = 0x9100;
@@ -189,3 +191,5 @@ TEST_F(EditWithDynamicGCTest, BaseDrawShowsTheCyanTestFigure)
     EXPECT_EQ(::SendMessageW(Edit(), WM_SETCURSOR, (WPARAM)Edit(), HTCLIENT), TRUE);
 }
 } // namespace edit_with_dynamic_gc_test
+
+} // namespace EditWithDynamicGCTests

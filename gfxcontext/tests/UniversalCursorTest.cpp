@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+namespace UniversalCursorTests
+{
 namespace universal_cursor_test
 {
 const int W = 120, H = 90;
@@ -270,3 +272,5 @@ TEST_F(UniversalCursorTest, OutsideTheDomainTheArrowOutlineIsDrawn)
     EXPECT_FALSE(Ink(kGrey).count({tip.x + 10, tip.y + 9}));
 }
 } // namespace universal_cursor_test
+
+} // namespace UniversalCursorTests

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace WheelZoomTests
+{
 namespace wheel_zoom_test
 {
 const int kLeft = 50, kTop = 40, kWidth = 200, kHeight = 100;
@@ -148,3 +150,5 @@ TEST_F(WheelZoomTest, OutsideTheWindowTheWheelGoesToTheWindowUnderTheMouse)
     other.DestroyWindow();
 }
 } // namespace wheel_zoom_test
+
+} // namespace WheelZoomTests

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace ConfigCtrlGroupTests
+{
 namespace uit = ui::test;
 
 namespace
@@ -253,3 +255,5 @@ TEST(ConfigCtrlGroup, DeleteKeepsTheBuiltInSetAndAsksFirst)
     EXPECT_EQ(dialog.Combo().GetCurSel(), 2);
     EXPECT_EQ(dialog.changes, 1);
 }
+
+} // namespace ConfigCtrlGroupTests

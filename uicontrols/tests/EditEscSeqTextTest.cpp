@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace EditEscSeqTextTests
+{
 using edittest::Owner;
 using edittest::Text;
 namespace uit = ui::test;
@@ -153,3 +155,5 @@ TEST(EditEscSeqText, SetValueShowsOnlyChangesUnlessForced)
     edit.SetValue(L"a", true);
     EXPECT_EQ(Text(edit), L"a");
 }
+
+} // namespace EditEscSeqTextTests

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace FontCtrlGroupTests
+{
 using edittest::Text;
 namespace uit = ui::test;
 
@@ -214,3 +216,5 @@ TEST(FontCtrlGroup, TheComboShowsTheFaceAndAShapeFontPickedThereDisablesTheStyle
     std::error_code ec;
     fs::remove_all(dir, ec);
 }
+
+} // namespace FontCtrlGroupTests

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace MixedFontControlsTests
+{
 namespace uit = ui::test;
 
 namespace
@@ -285,3 +287,5 @@ TEST(MixedFontButtonST, CaptionIsMeasuredAndDrawnAsMixedFontText)
     EXPECT_EQ(MixedInkBox(a, text), MixedInkBox(b, text));
     EXPECT_GT(MixedInkBox(c, text).Width(), 16) << "the kit's own caption draws the marks";
 }
+
+} // namespace MixedFontControlsTests

@@ -6,6 +6,8 @@
 
 #include "platform/tests/UiFixture.h"
 
+namespace NazivDlgTests
+{
 namespace uit = ui::test;
 
 namespace
@@ -105,3 +107,5 @@ TEST(NazivComboDlg, OffersTheNamesAndPreselectsTheName)
     EXPECT_TRUE(driver.Failures().empty()) << (driver.Failures().empty() ? "" : driver.Failures()[0]);
     EXPECT_EQ(acDocManager->resourceHandleDepth(), depth);
 }
+
+} // namespace NazivDlgTests

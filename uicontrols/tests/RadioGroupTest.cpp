@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace RadioGroupTests
+{
 namespace uit = ui::test;
 
 namespace
@@ -195,3 +197,5 @@ TEST(RadioGroup, CheckBoxExchangeInBothDirections)
     EXPECT_EQ(group.GetOption(), 1);
     EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(dialog.m_hWnd, 203)));
 }
+
+} // namespace RadioGroupTests

@@ -14,6 +14,8 @@
 #include <cwchar>
 #include <string>
 
+namespace SingleThreadProgressTests
+{
 namespace uit = ui::test;
 
 namespace
@@ -250,3 +252,5 @@ TEST(ProgressCtrlEx, BarAndTextArePaintedOnBothSidesOfTheSplit)
     EXPECT_EQ(uit::GetPixel(bar.m_hWnd, 50, 18), dark);
     owner.DestroyWindow();
 }
+
+} // namespace SingleThreadProgressTests

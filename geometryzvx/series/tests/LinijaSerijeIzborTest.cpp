@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace LinijaSerijeIzborTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -180,3 +182,5 @@ TEST(LinijaSerijeIzbor, BarUnderTheCursorAcrossARadialArea)
     OcekujTacku(CTacka(5, 0, 0), sipka.GetTeme2());
 }
 } // namespace
+
+} // namespace LinijaSerijeIzborTests

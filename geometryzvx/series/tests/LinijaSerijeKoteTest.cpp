@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace LinijaSerijeKoteTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -135,3 +137,5 @@ TEST(LinijaSerijeKote, IntermediateRecordCopiesEveryMember)
     EXPECT_TRUE(isti(a, kopija[0]));
 }
 } // namespace
+
+} // namespace LinijaSerijeKoteTests

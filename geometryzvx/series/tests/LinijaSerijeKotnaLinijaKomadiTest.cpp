@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace LinijaSerijeKotnaLinijaKomadiTests
+{
 namespace kotna_komadi_test
 {
 CToler const& kTol = CToler::gDefltTol;
@@ -204,3 +206,5 @@ TEST(LinijaSerijeKotnaLinijaKomadi, StrokesAndDots)
     }
 }
 } // namespace kotna_komadi_test
+
+} // namespace LinijaSerijeKotnaLinijaKomadiTests

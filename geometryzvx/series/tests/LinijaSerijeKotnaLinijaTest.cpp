@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace LinijaSerijeKotnaLinijaTests
+{
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
@@ -174,3 +176,5 @@ TEST(LinijaSerijeKotnaLinija, ConventionForSeriesWithHeight)
     EXPECT_NEAR(3 * kPi / 2, gore.GetUgao(), 1e-9);
 }
 } // namespace
+
+} // namespace LinijaSerijeKotnaLinijaTests

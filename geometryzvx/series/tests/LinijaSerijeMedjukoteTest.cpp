@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace LinijaSerijeMedjukoteTests
+{
 namespace medjukote_test
 {
 CToler const& kTol = CToler::gDefltTol;
@@ -252,3 +254,5 @@ TEST(LinijaSerijeMedjukote, RecordsOfASeriesInASection)
     EXPECT_NEAR(3.0, Seg(l, 1).GetOdstojanje(), 1e-12);
 }
 } // namespace medjukote_test
+
+} // namespace LinijaSerijeMedjukoteTests
