@@ -5,6 +5,7 @@
 #include "entitystore/DokumentZaPodesavanja.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"
+#include "entitystore/Referenca.h"
 #include "entitystore/Reprezent.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
@@ -26,6 +27,7 @@ const SKlasa kKlase[] = {
     {L"APozicijaSipke", L"S4Object", L""},    {L"AInstanca", L"S4Entity", L""},
     {L"ASipka", L"AInstanca", L""},           {L"ASerija", L"AInstanca", L""},
     {L"AKonstSerijaPresek", L"ASerija", L""}, {L"APromSerija", L"ASerija", L""},
+    {L"AReferenca", L"S4Entity", L""},
 };
 
 struct SModelKlasa
@@ -46,6 +48,9 @@ const SModelKlasa kModel[] = {
     {L"CPromSerijaUosnovi", &CPromSerijaUosnovi::rxInit},
     {L"CPromSerijaUpoduznomPreseku", &CPromSerijaUpoduznomPreseku::rxInit},
     {L"CPromSerijaUpoprecnomPreseku", &CPromSerijaUpoprecnomPreseku::rxInit},
+    {L"CKota", &CKota::rxInit},
+    {L"CSpecifikator", &CSpecifikator::rxInit},
+    {L"CIspravnostTabele", &CIspravnostTabele::rxInit},
 };
 
 class CEntityStoreInterface : public TvDllInterface
@@ -60,12 +65,14 @@ public:
         for (const SModelKlasa& k : kModel)
             if (!acrxFindClass(k.ime) && !k.rxInit()) return 0;
         ASettingsDocumentInterface::RegisterFactory(&CDokumentZaPodesavanja::Napravi);
+        S4Entity::gm_fnPosleBrisanja = &AReferenca::PosleBrisanjaEntiteta;
         CParametriPrikazaEntiteta::UcitajIzRegistra();
         return 1;
     }
     void Cleanup(void*) override
     {
         ASettingsDocumentInterface::RegisterFactory(nullptr);
+        S4Entity::gm_fnPosleBrisanja = nullptr;
         for (const SModelKlasa& k : kModel)
             if (AcRxClass* cls = acrxFindClass(k.ime)) deleteAcRxClass(cls);
         for (const SKlasa& k : kKlase)
