@@ -6,6 +6,8 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"
 #include "entitystore/Referenca.h"
+#include "entitystore/Simbol.h"
+#include "entitystore/MontaznaArmatura.h"
 #include "entitystore/Reprezent.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
@@ -23,11 +25,17 @@ struct SKlasa
 };
 // The bases have no DXF names: no record is of their class alone.
 const SKlasa kKlase[] = {
-    {L"S4Object", L"AcDbObject", L""},        {L"S4Entity", L"AcDbEntity", L""},
-    {L"APozicijaSipke", L"S4Object", L""},    {L"AInstanca", L"S4Entity", L""},
-    {L"ASipka", L"AInstanca", L""},           {L"ASerija", L"AInstanca", L""},
-    {L"AKonstSerijaPresek", L"ASerija", L""}, {L"APromSerija", L"ASerija", L""},
+    {L"S4Object", L"AcDbObject", L""},
+    {L"S4Entity", L"AcDbEntity", L""},
+    {L"APozicijaSipke", L"S4Object", L""},
+    {L"AInstanca", L"S4Entity", L""},
+    {L"ASipka", L"AInstanca", L""},
+    {L"ASerija", L"AInstanca", L""},
+    {L"AKonstSerijaPresek", L"ASerija", L""},
+    {L"APromSerija", L"ASerija", L""},
     {L"AReferenca", L"S4Entity", L""},
+    {L"ASimbol", L"S4Entity", L""},
+    {L"ASimbolSaStilomKotiranja", L"ASimbol", L""},
 };
 
 struct SModelKlasa
@@ -51,6 +59,9 @@ const SModelKlasa kModel[] = {
     {L"CKota", &CKota::rxInit},
     {L"CSpecifikator", &CSpecifikator::rxInit},
     {L"CIspravnostTabele", &CIspravnostTabele::rxInit},
+    {L"CSimbolPresekaIzvoriste", &CSimbolPresekaIzvoriste::rxInit},
+    {L"CSimbolPresekaOdrediste", &CSimbolPresekaOdrediste::rxInit},
+    {L"CMontaznaArmatura", &CMontaznaArmatura::rxInit},
 };
 
 class CEntityStoreInterface : public TvDllInterface

@@ -1,3 +1,4 @@
+#include "CrtezTest.h"
 #include "ProksiZapis.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
@@ -51,17 +52,14 @@ TEST(ReferencaTest, EachClassHasItsKindsAndDxfName)
 
 // A drawing with bar position 7 (Ø12 B500B, an L of 10 and 5 units) and two of its bars, 3
 // pieces and 2 pieces.
-class ReferencaCrtezTest : public CTempFolderTest
+class ReferencaCrtezTest : public CCrtezTest
 {
 protected:
     void SetUp() override
     {
-        CTempFolderTest::SetUp();
-        ASSERT_TRUE(CDokument::InitDocument(&m_db));
+        CCrtezTest::SetUp();
+        CId oplata = Oplata();
         CBaseManager mgr(&m_db);
-        CDokument* d = CDokument::getR(mgr);
-        CId oplata = d->GetTekucaOplata();
-        mgr.closeobj(d);
         CPoliLinija3d poli;
         poli.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(0, 10, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
         poli.DodajSegment(CDuz(CTacka(0, 10, 0), CTacka(5, 10, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
@@ -84,26 +82,17 @@ protected:
         }
     }
 
-    CId Dodaj(CBaseManager& mgr, AReferenca* r)
-    {
-        CId id;
-        EXPECT_TRUE(mgr.addent(id, r));
-        mgr.closeent(r);
-        return id;
-    }
-
-    CId DodajKotu(CBaseManager& mgr, const std::vector<CId>& entiteti, const CString& stil = CString())
+    CId DodajKotu(const std::vector<CId>& entiteti, const CString& stil = CString())
     {
         auto* k = new CKota;
         for (size_t i = 0; i < entiteti.size(); ++i)
             k->AddEntity(entiteti[i], AcGePoint3d((double)i, 1, 0));
         k->SetStilKotiranja(stil);
-        return Dodaj(mgr, k);
+        return Dodaj(k);
     }
 
     bool Postoji(const CId& id) { return !id.GetObjectId().isErased(); }
 
-    AcDbDatabase m_db;
     CId m_pozicija;
     std::vector<CId> m_sipke;
 };
@@ -111,26 +100,22 @@ protected:
 TEST_F(ReferencaCrtezTest, SavingAndOpeningKeepsEveryReferenceWhole)
 {
     {
-        CBaseManager mgr(&m_db);
         auto* k = new CKota;
         k->AddEntity(m_sipke[0], AcGePoint3d(1, 2, 3));
         k->AddEntity(m_sipke[1], AcGePoint3d(-4, 5.5, 0));
         k->SetKlasaStilaKotiranja(SerijaUPoprecnomPreseku);
         k->SetStilKotiranja(L"Stil \"A\"");
         k->SetKoefVelKote(2);
-        Dodaj(mgr, k);
+        Dodaj(k);
         auto* s = new CSpecifikator;
         s->SetEntity(m_sipke[1]);
         s->PostaviSaTablicom(1);
         s->SetStilKotiranja(L"Specifikator");
-        Dodaj(mgr, s);
-        Dodaj(mgr, new CIspravnostTabele);
+        Dodaj(s);
+        Dodaj(new CIspravnostTabele);
     }
-    ASSERT_EQ(Acad::eOk, m_db.dxfOut(WidePath("a.dxf")));
     AcDbDatabase db(false);
-    ASSERT_EQ(Acad::eOk, db.dxfIn(WidePath("a.dxf")));
-    ASSERT_EQ(Acad::eOk, db.dxfOut(WidePath("b.dxf")));
-    EXPECT_EQ(ReadFile(Path("a.dxf")), ReadFile(Path("b.dxf")));
+    SnimiIOtvori(db);
 
     CBaseManager mgr(&db);
     std::vector<CId> sipke;
@@ -183,12 +168,12 @@ TEST_F(ReferencaCrtezTest, SavingAndOpeningKeepsEveryReferenceWhole)
 TEST_F(ReferencaCrtezTest, AReferenceGoesWithTheLastEntityItLabels)
 {
     CBaseManager mgr(&m_db);
-    CId kota = DodajKotu(mgr, m_sipke);
+    CId kota = DodajKotu(m_sipke);
     auto* s = new CSpecifikator;
     s->SetEntity(m_sipke[0]);
-    CId specifikator = Dodaj(mgr, s);
-    CId provera = Dodaj(mgr, new CIspravnostTabele);
-    CId drugaKota = DodajKotu(mgr, {m_sipke[1]});
+    CId specifikator = Dodaj(s);
+    CId provera = Dodaj(new CIspravnostTabele);
+    CId drugaKota = DodajKotu({m_sipke[1]});
 
     ASSERT_TRUE(mgr.removeent(m_sipke[0]));
     EXPECT_TRUE(Postoji(kota));
@@ -211,18 +196,14 @@ TEST_F(ReferencaCrtezTest, AReferenceGoesWithTheLastEntityItLabels)
 TEST_F(ReferencaCrtezTest, ErasingThePositionErasesItsBarsAndThenTheirDimensions)
 {
     CBaseManager mgr(&m_db);
-    CId kota = DodajKotu(mgr, m_sipke);
+    CId kota = DodajKotu(m_sipke);
     ASSERT_TRUE(mgr.removeobj(m_pozicija));
     EXPECT_FALSE(Postoji(kota));
 }
 
 TEST_F(ReferencaCrtezTest, UndoBringsTheDimensionBackWithItsEntities)
 {
-    CId kota;
-    {
-        CBaseManager mgr(&m_db);
-        kota = DodajKotu(mgr, m_sipke);
-    }
+    CId kota = DodajKotu(m_sipke);
     {
         CBaseManager mgr(&m_db, etlLevel3);
         ASSERT_TRUE(mgr.removeent(m_sipke[0]));
@@ -242,7 +223,7 @@ TEST_F(ReferencaCrtezTest, TheLabelIsWhatTheStylesTemplatesPrintForTheFirstEntit
 {
     CBaseManager mgr(&m_db);
     ASSERT_TRUE(mgr.removeent(m_sipke[1]));
-    CId kota = DodajKotu(mgr, {m_sipke[0]});
+    CId kota = DodajKotu({m_sipke[0]});
 
     // The interpreter run directly on the built-in bar style.
     CDokument* d = CDokument::getR(mgr);
@@ -297,7 +278,7 @@ TEST_F(ReferencaCrtezTest, AnEntityThatDoesNotOpenGivesNoLabel)
     // is no entity.
     const S4Entity::FnPosleBrisanja kuka = S4Entity::gm_fnPosleBrisanja;
     S4Entity::gm_fnPosleBrisanja = nullptr;
-    CId kota = DodajKotu(mgr, {m_sipke[0]});
+    CId kota = DodajKotu({m_sipke[0]});
     ASSERT_TRUE(mgr.removeent(m_sipke[0]));
     S4Entity::gm_fnPosleBrisanja = kuka;
     CKota naPoziciji;
@@ -313,14 +294,13 @@ TEST_F(ReferencaCrtezTest, AnEntityThatDoesNotOpenGivesNoLabel)
 TEST_F(ReferencaCrtezTest, ARecordWithImpossibleValuesStaysAProxy)
 {
     {
-        CBaseManager mgr(&m_db);
         auto* k = new CKota;
         k->AddEntity(m_sipke[0], AcGePoint3d(1, 2, 3));
         k->SetKlasaStilaKotiranja(Mreza);
-        Dodaj(mgr, k);
+        Dodaj(k);
         auto* s = new CSpecifikator;
         s->SetEntity(m_sipke[1]);
-        Dodaj(mgr, s);
+        Dodaj(s);
     }
     const std::string tekst = Tekst(m_db);
     ZapisiOstajuProksi(
