@@ -1,15 +1,20 @@
 // Records of the entity model (object, entity, container with id lists, document, formwork,
-// bar positions, bars, series) on arbitrary bytes. The first byte picks the form: 0 a DXF drawing that
-// holds such records, 1 to 15 the DWG record of an object, a container, an entity, a document, a
-// formwork, a constant and a variable bar position, a bar, a representative bar or one of the six
-// series (in the order of kSerije). A drawing that reads
+// bar positions, bars, series, references, symbols, assembly reinforcement) on arbitrary bytes.
+// The first byte picks the form: 0 a DXF drawing that holds such records, 1 to 15 the DWG record
+// of an object, a container, an entity, a document, a formwork, a constant and a variable bar
+// position, a bar, a representative bar or one of the six series (in the order of kSerije), 16
+// to 21 a dimension, a specifier, a table check, the two section symbols or assembly
+// reinforcement (in the order of kReference). A drawing that reads
 // must write, read back and write the same text; a DWG record that fails must leave its object as it was, one
 // that reads must write back, read again and write the same bytes.
 #include "fuzz/Fuzz.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/MontaznaArmatura.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/Referenca.h"
 #include "entitystore/Reprezent.h"
 #include "entitystore/Serija.h"
+#include "entitystore/Simbol.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -50,10 +55,21 @@ AcDbObject* (*const kSerije[])() = {
     []() -> AcDbObject* { return new CPromSerijaUpoprecnomPreseku; },
 };
 constexpr int kPrvaSerija = 10;
-constexpr int kBrojOblika = kPrvaSerija + 6;
+
+AcDbObject* (*const kReference[])() = {
+    []() -> AcDbObject* { return new CKota; },
+    []() -> AcDbObject* { return new CSpecifikator; },
+    []() -> AcDbObject* { return new CIspravnostTabele; },
+    []() -> AcDbObject* { return new CSimbolPresekaIzvoriste; },
+    []() -> AcDbObject* { return new CSimbolPresekaOdrediste; },
+    []() -> AcDbObject* { return new CMontaznaArmatura; },
+};
+constexpr int kPrvaReferenca = kPrvaSerija + 6;
+constexpr int kBrojOblika = kPrvaReferenca + 6;
 
 AcDbObject* Make(int kind)
 {
+    if (kind >= kPrvaReferenca) return kReference[kind - kPrvaReferenca]();
     if (kind >= kPrvaSerija) return kSerije[kind - kPrvaSerija]();
     if (kind == 1) return new CTestObjekat;
     if (kind == 2) return new CTestKontejner;
@@ -177,6 +193,39 @@ void WriteSeeds()
         idSerija.push_back(serije->DodajNovi(serija, uDokumentu));
     }
     uDokumentu.closeobj(p);
+    // A dimension on the bar and the representative, a specifier with its table, a table
+    // check, a linked section symbol pair and assembly reinforcement of the formwork.
+    std::vector<CId> idReferenci;
+    auto* kota = new CKota;
+    kota->AddEntity(idSipke, AcGePoint3d(1, 2, 0));
+    kota->AddEntity(idReprezenta, AcGePoint3d(3, 4, 0));
+    kota->SetKlasaStilaKotiranja(Sipka);
+    kota->SetStilKotiranja(L"Stil");
+    auto* specifikator = new CSpecifikator;
+    specifikator->SetEntity(idSipke);
+    specifikator->PostaviSaTablicom(1);
+    auto dodaj = [&](S4Entity* e)
+    {
+        CId id;
+        uDokumentu.addent(id, e);
+        uDokumentu.closeent(e);
+        idReferenci.push_back(id);
+    };
+    for (S4Entity* e : std::initializer_list<S4Entity*>{kota, specifikator, new CIspravnostTabele,
+                                                        new CSimbolPresekaIzvoriste})
+        dodaj(e);
+    auto* odrediste = new CSimbolPresekaOdrediste;
+    odrediste->SetLabela(L"A");
+    odrediste->SetStilKotiranja(L"Presek");
+    odrediste->SetIzvoriste(idReferenci[3]);
+    dodaj(odrediste);
+    auto* montazna = new CMontaznaArmatura;
+    montazna->PostaviVrstu(CMontaznaArmatura::evPresek);
+    montazna->SetStilKotiranja(L"Konstruktivna");
+    o = static_cast<COplata*>(uDokumentu.getobjW(idOplate));
+    idReferenci.push_back(
+        std::unique_ptr<AEntityIdArray>(o->EntityArrayW(0))->DodajNovi(montazna, uDokumentu));
+    uDokumentu.closeobj(o);
     fuzz::WriteSeed("positions.dxf", std::string(1, '\0') + Crtez(db));
     for (auto [kind, id, name] :
          {std::tuple{6, idPozicije, "position.dwg"}, std::tuple{7, idVar, "variable-position.dwg"},
@@ -186,6 +235,10 @@ void WriteSeeds()
         fuzz::WriteSeed("series-" + std::to_string(i) + ".dwg",
                         std::string(1, (char)(kPrvaSerija + i)) +
                             Dwg(idSerija[i].GetObjectId().object(), db));
+    for (int i = 0; i < (int)idReferenci.size(); ++i)
+        fuzz::WriteSeed("reference-" + std::to_string(i) + ".dwg",
+                        std::string(1, (char)(kPrvaReferenca + i)) +
+                            Dwg(idReferenci[i].GetObjectId().object(), db));
 }
 } // namespace
 
