@@ -6,10 +6,12 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Referenca.h"
+#include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "platform/tests/TempFolderTest.h"
+#include "settings/TumacJezikaKote_Serija.h"
 #include "settings/TumacJezikaKote_Sipka.h"
 #include "host/Arx.h"
 
@@ -92,6 +94,24 @@ protected:
     }
 
     bool Postoji(const CId& id) { return !id.GetObjectId().isErased(); }
+
+    // The two rows of the style as the interpreter prints them, joined by a blank.
+    static CString Ispis(const ATumacJezikaKote& tumac, const CDvaFormataTekstaKote& formati,
+                         const CDokument* d)
+    {
+        CString ispis;
+        for (const CFormatTekstaKote* format : {&formati.m_prviFormat, &formati.m_drugiFormat})
+        {
+            OCArray<COznaceniTekst> niz;
+            CString red;
+            if (tumac.DajNizOznacenihTekstova(*format, niz, d))
+                for (int i = 0; i < niz.GetSize(); ++i)
+                    red += niz[i].m_sTekst;
+            if (!red.IsEmpty() && !ispis.IsEmpty()) ispis += L" ";
+            ispis += red;
+        }
+        return ispis;
+    }
 
     CId m_pozicija;
     std::vector<CId> m_sipke;
@@ -239,17 +259,7 @@ TEST_F(ReferencaCrtezTest, TheLabelIsWhatTheStylesTemplatesPrintForTheFirstEntit
     tumac.m_sPrecnik = L"12";
     tumac.m_sKomentar = L"donja zona";
     mgr.closeobj(p);
-    CString ocekivano;
-    for (const CFormatTekstaKote* format : {&formati.m_prviFormat, &formati.m_drugiFormat})
-    {
-        OCArray<COznaceniTekst> niz;
-        CString red;
-        if (tumac.DajNizOznacenihTekstova(*format, niz, d))
-            for (int i = 0; i < niz.GetSize(); ++i)
-                red += niz[i].m_sTekst;
-        if (!red.IsEmpty() && !ocekivano.IsEmpty()) ocekivano += L" ";
-        ocekivano += red;
-    }
+    const CString ocekivano = Ispis(tumac, formati, d);
     mgr.closeobj(d);
     ASSERT_FALSE(ocekivano.IsEmpty());
     EXPECT_NE(-1, ocekivano.Find(L"7"));
@@ -269,6 +279,40 @@ TEST_F(ReferencaCrtezTest, TheLabelIsWhatTheStylesTemplatesPrintForTheFirstEntit
     EXPECT_EQ(0, privremena.CountEntities());
     EXPECT_EQ(L"", privremena.TekstualniOpis());
     EXPECT_EQ(pre, Tekst(m_db));
+}
+
+TEST_F(ReferencaCrtezTest, ASeriesDimensionPrintsTheSeriesStyleOfItsClass)
+{
+    CBaseManager mgr(&m_db);
+    auto* s = new CKonstSerijaUpoduznomPreseku;
+    s->SetBrojSipki(9);
+    auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(m_pozicija));
+    CId serija = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->DodajNovi(s, mgr);
+    mgr.closeobj(p);
+    auto* kota = new CKota;
+    kota->AddEntity(serija, AcGePoint3d());
+    kota->SetKlasaStilaKotiranja(SerijaUPoduznomPreseku);
+    CId idKote = Dodaj(kota);
+
+    CDokument* d = CDokument::getR(mgr);
+    auto* lista = dynamic_cast<const CKonfigListaStilaKote_SerijaUPoduznomPreseku*>(
+        d->GetStilKoteR().ConfigListR(SerijaUPoduznomPreseku));
+    ASSERT_TRUE(lista && lista->Count() > 0);
+    p = static_cast<APozicijaSipke*>(mgr.getobjR(m_pozicija));
+    CTumacJezikaKote_Serija tumac;
+    tumac.m_nPozicija = 7;
+    tumac.m_nBrojKomada = 3 + 2 + 9;
+    tumac.m_ZakonDuzine = p->DuzinaGeometrijeZaSpecifikaciju(1);
+    tumac.m_sVrstaArmature = L"B500B";
+    tumac.m_sPrecnik = L"12";
+    mgr.closeobj(p);
+    const CString ocekivano = Ispis(tumac, lista->DataSetR(0).m_kotaBezMedjukote, d);
+    mgr.closeobj(d);
+    ASSERT_FALSE(ocekivano.IsEmpty());
+    auto* k = static_cast<CKota*>(mgr.getentR(idKote));
+    ASSERT_TRUE(k);
+    EXPECT_EQ(ocekivano, k->TekstualniOpis());
+    mgr.closeent(k);
 }
 
 TEST_F(ReferencaCrtezTest, AnEntityThatDoesNotOpenGivesNoLabel)
