@@ -13,7 +13,10 @@
 namespace
 {
 const EConfigListPersistence kUDokumentu = EConfigListPersistence::Document;
+} // namespace
 
+namespace DokumentStilKoteDetalji
+{
 // The style class and name an entity labels with; false for an entity without a style name.
 bool StilEntiteta(const AcDbObject* objekat, int& klasa, CString& ime)
 {
@@ -42,7 +45,7 @@ bool StilEntiteta(const AcDbObject* objekat, int& klasa, CString& ime)
     klasa = k;
     return !ime.IsEmpty();
 }
-} // namespace
+} // namespace DokumentStilKoteDetalji
 
 CDokumentStilKote::CDokumentStilKote()
     : m_sipka(kUDokumentu), m_serijaUOsnovi(kUDokumentu), m_serijaUPoduznomPreseku(kUDokumentu),
@@ -109,8 +112,8 @@ void CDokumentStilKote::DajSpisakKoriscenihStilova(int klasa, OCArray<CString>& 
         const AcDbObject* objekat = it.getId().GetObjectId().object();
         int k = -1;
         CString ime;
-        if (objekat && !objekat->isErased() && StilEntiteta(objekat, k, ime) && k == klasa &&
-            vidjeni.insert(ime.GetString()).second)
+        if (objekat && !objekat->isErased() && DokumentStilKoteDetalji::StilEntiteta(objekat, k, ime) &&
+            k == klasa && vidjeni.insert(ime.GetString()).second)
             imena.Add(ime);
     }
 }
