@@ -5,6 +5,7 @@
 #include "entitystore/DokumentZaPodesavanja.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"
+#include "entitystore/PoprecniPresek.h"
 #include "entitystore/Reprezent.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
@@ -46,6 +47,7 @@ const SModelKlasa kModel[] = {
     {L"CPromSerijaUosnovi", &CPromSerijaUosnovi::rxInit},
     {L"CPromSerijaUpoduznomPreseku", &CPromSerijaUpoduznomPreseku::rxInit},
     {L"CPromSerijaUpoprecnomPreseku", &CPromSerijaUpoprecnomPreseku::rxInit},
+    {L"CPoprecniPresek", &CPoprecniPresek::rxInit},
 };
 
 class CEntityStoreInterface : public TvDllInterface
