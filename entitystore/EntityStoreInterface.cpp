@@ -3,9 +3,12 @@
 // drawing's document.
 #include "entitystore/Dokument.h"
 #include "entitystore/DokumentZaPodesavanja.h"
+#include "entitystore/Mreza.h"
+#include "entitystore/MrezaUPreseku.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"
 #include "entitystore/PoprecniPresek.h"
+#include "entitystore/PozicijaMreze.h"
 #include "entitystore/Reprezent.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
@@ -48,6 +51,9 @@ const SModelKlasa kModel[] = {
     {L"CPromSerijaUpoduznomPreseku", &CPromSerijaUpoduznomPreseku::rxInit},
     {L"CPromSerijaUpoprecnomPreseku", &CPromSerijaUpoprecnomPreseku::rxInit},
     {L"CPoprecniPresek", &CPoprecniPresek::rxInit},
+    {L"CPozicijaMreze", &CPozicijaMreze::rxInit},
+    {L"CMreza", &CMreza::rxInit},
+    {L"CMrezaUPreseku", &CMrezaUPreseku::rxInit},
 };
 
 class CEntityStoreInterface : public TvDllInterface
