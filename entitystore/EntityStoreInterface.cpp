@@ -5,6 +5,7 @@
 #include "entitystore/DokumentZaPodesavanja.h"
 #include "entitystore/Mreza.h"
 #include "entitystore/MrezaUPreseku.h"
+#include "entitystore/OblastZaPravljenjeBamTecProstiraka.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"
 #include "entitystore/PoprecniPresek.h"
@@ -54,6 +55,7 @@ const SModelKlasa kModel[] = {
     {L"CPozicijaMreze", &CPozicijaMreze::rxInit},
     {L"CMreza", &CMreza::rxInit},
     {L"CMrezaUPreseku", &CMrezaUPreseku::rxInit},
+    {L"COblastZaPravljenjeBamTecProstiraka", &COblastZaPravljenjeBamTecProstiraka::rxInit},
 };
 
 class CEntityStoreInterface : public TvDllInterface
