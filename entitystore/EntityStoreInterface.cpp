@@ -3,11 +3,16 @@
 // drawing's document.
 #include "entitystore/Dokument.h"
 #include "entitystore/DokumentZaPodesavanja.h"
+#include "entitystore/Mreza.h"
+#include "entitystore/MrezaUPreseku.h"
+#include "entitystore/OblastZaPravljenjeBamTecProstiraka.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"
 #include "entitystore/Referenca.h"
 #include "entitystore/Simbol.h"
 #include "entitystore/MontaznaArmatura.h"
+#include "entitystore/PoprecniPresek.h"
+#include "entitystore/PozicijaMreze.h"
 #include "entitystore/Reprezent.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
@@ -62,6 +67,11 @@ const SModelKlasa kModel[] = {
     {L"CSimbolPresekaIzvoriste", &CSimbolPresekaIzvoriste::rxInit},
     {L"CSimbolPresekaOdrediste", &CSimbolPresekaOdrediste::rxInit},
     {L"CMontaznaArmatura", &CMontaznaArmatura::rxInit},
+    {L"CPoprecniPresek", &CPoprecniPresek::rxInit},
+    {L"CPozicijaMreze", &CPozicijaMreze::rxInit},
+    {L"CMreza", &CMreza::rxInit},
+    {L"CMrezaUPreseku", &CMrezaUPreseku::rxInit},
+    {L"COblastZaPravljenjeBamTecProstiraka", &COblastZaPravljenjeBamTecProstiraka::rxInit},
 };
 
 class CEntityStoreInterface : public TvDllInterface
