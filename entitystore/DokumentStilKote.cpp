@@ -1,10 +1,51 @@
 #include "entitystore/DokumentStilKote.h"
+#include "entitystore/EntityIterator.h"
+#include "entitystore/MontaznaArmatura.h"
+#include "entitystore/Referenca.h"
+#include "entitystore/Serija.h"
+#include "entitystore/Simbol.h"
 #include "settings/DefaultStilKoteEntiteta.h"
+#include "host/HostAppServices.h"
+
+#include <set>
+#include <string>
 
 namespace
 {
 const EConfigListPersistence kUDokumentu = EConfigListPersistence::Document;
+} // namespace
+
+namespace DokumentStilKoteDetalji
+{
+// The style class and name an entity labels with; false for an entity without a style name.
+bool StilEntiteta(const AcDbObject* objekat, int& klasa, CString& ime)
+{
+    EKlasaStilaKotiranja k = Sipka;
+    if (auto* s = dynamic_cast<const ASerija*>(objekat); s && s->KlasaStilaKotiranja(&k))
+        ime = s->GetStilKotiranja();
+    else if (auto* m = dynamic_cast<const CMontaznaArmatura*>(objekat); m && m->KlasaStilaKotiranja(&k))
+        ime = m->GetStilKotiranja();
+    else if (auto* kota = dynamic_cast<const CKota*>(objekat))
+    {
+        k = kota->GetKlasaStilaKotiranja();
+        ime = kota->GetStilKotiranja();
+    }
+    else if (auto* sp = dynamic_cast<const CSpecifikator*>(objekat))
+    {
+        k = sp->GetKlasaStilaKotiranja();
+        ime = sp->GetStilKotiranja();
+    }
+    else if (auto* simbol = dynamic_cast<const ASimbolSaStilomKotiranja*>(objekat))
+    {
+        k = simbol->GetKlasaStilaKotiranja();
+        ime = simbol->GetStilKotiranja();
+    }
+    else
+        return false;
+    klasa = k;
+    return !ime.IsEmpty();
 }
+} // namespace DokumentStilKoteDetalji
 
 CDokumentStilKote::CDokumentStilKote()
     : m_sipka(kUDokumentu), m_serijaUOsnovi(kUDokumentu), m_serijaUPoduznomPreseku(kUDokumentu),
@@ -57,4 +98,22 @@ CString CDokumentStilKote::DajDefaultNazivStila(int klasa, int podRazred) const
     const CString& ime = CDefaultStilKoteEntiteta::Objekat().Daj((EKlasaStilaKotiranja)klasa,
                                                                  (EPodRazredStilaKotiranja)podRazred);
     return lista->Find(ime) >= 0 ? ime : lista->Name(0);
+}
+
+void CDokumentStilKote::DajSpisakKoriscenihStilova(int klasa, OCArray<CString>& imena) const
+{
+    imena.RemoveAll();
+    AcDbDatabase* db = m_pVlasnik ? m_pVlasnik->database() : nullptr;
+    if (!db) db = acdbHostApplicationServices()->workingDatabase();
+    if (!db) return;
+    std::set<std::wstring> vidjeni;
+    for (CEntityIterator it(db, ACDB_MODEL_SPACE); !it.is_done(); it.next())
+    {
+        const AcDbObject* objekat = it.getId().GetObjectId().object();
+        int k = -1;
+        CString ime;
+        if (objekat && !objekat->isErased() && DokumentStilKoteDetalji::StilEntiteta(objekat, k, ime) &&
+            k == klasa && vidjeni.insert(ime.GetString()).second)
+            imena.Add(ime);
+    }
 }

@@ -3,7 +3,10 @@
 #pragma once
 
 #include "entitystore/ZapisS4.h"
+#include "coresvc/OCArray.h"
 #include "settings/ObjektiStilaKote.h"
+
+class AcDbObject;
 
 class ENTITYSTORE_API CDokumentStilKote
 {
@@ -23,6 +26,11 @@ public:
     // The name the user chose last for the class and subclass when the list has it, else the
     // list's first name; empty for an empty list or another class.
     CString DajDefaultNazivStila(int klasa, int podRazred) const;
+    // The style names of the class that the entities of the drawing use (series, dimensions,
+    // specifiers, symbols, assembly reinforcement), each once, in drawing order.
+    void DajSpisakKoriscenihStilova(int klasa, OCArray<CString>& imena) const;
+    // The object that holds the styles: its drawing is the one looked at (else the working one).
+    void PostaviVlasnika(const AcDbObject* vlasnik) { m_pVlasnik = vlasnik; }
 
     // The lists read take document origin again (their records do not hold it).
     template <class O, class Op> static bool Polja(O& o, Op& op)
@@ -48,4 +56,5 @@ private:
     CKonfigListaStilaKote_SimbolPreseka m_simbolPreseka;
     CKonfigListaStilaKote_MontArm m_montArm;
     AConfigList* m_liste[kBrojKlasa];
+    const AcDbObject* m_pVlasnik = nullptr;
 };

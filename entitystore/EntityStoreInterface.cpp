@@ -3,8 +3,16 @@
 // drawing's document.
 #include "entitystore/Dokument.h"
 #include "entitystore/DokumentZaPodesavanja.h"
+#include "entitystore/Mreza.h"
+#include "entitystore/MrezaUPreseku.h"
+#include "entitystore/OblastZaPravljenjeBamTecProstiraka.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"
+#include "entitystore/Referenca.h"
+#include "entitystore/Simbol.h"
+#include "entitystore/MontaznaArmatura.h"
+#include "entitystore/PoprecniPresek.h"
+#include "entitystore/PozicijaMreze.h"
 #include "entitystore/Reprezent.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
@@ -22,10 +30,17 @@ struct SKlasa
 };
 // The bases have no DXF names: no record is of their class alone.
 const SKlasa kKlase[] = {
-    {L"S4Object", L"AcDbObject", L""},        {L"S4Entity", L"AcDbEntity", L""},
-    {L"APozicijaSipke", L"S4Object", L""},    {L"AInstanca", L"S4Entity", L""},
-    {L"ASipka", L"AInstanca", L""},           {L"ASerija", L"AInstanca", L""},
-    {L"AKonstSerijaPresek", L"ASerija", L""}, {L"APromSerija", L"ASerija", L""},
+    {L"S4Object", L"AcDbObject", L""},
+    {L"S4Entity", L"AcDbEntity", L""},
+    {L"APozicijaSipke", L"S4Object", L""},
+    {L"AInstanca", L"S4Entity", L""},
+    {L"ASipka", L"AInstanca", L""},
+    {L"ASerija", L"AInstanca", L""},
+    {L"AKonstSerijaPresek", L"ASerija", L""},
+    {L"APromSerija", L"ASerija", L""},
+    {L"AReferenca", L"S4Entity", L""},
+    {L"ASimbol", L"S4Entity", L""},
+    {L"ASimbolSaStilomKotiranja", L"ASimbol", L""},
 };
 
 struct SModelKlasa
@@ -46,6 +61,17 @@ const SModelKlasa kModel[] = {
     {L"CPromSerijaUosnovi", &CPromSerijaUosnovi::rxInit},
     {L"CPromSerijaUpoduznomPreseku", &CPromSerijaUpoduznomPreseku::rxInit},
     {L"CPromSerijaUpoprecnomPreseku", &CPromSerijaUpoprecnomPreseku::rxInit},
+    {L"CKota", &CKota::rxInit},
+    {L"CSpecifikator", &CSpecifikator::rxInit},
+    {L"CIspravnostTabele", &CIspravnostTabele::rxInit},
+    {L"CSimbolPresekaIzvoriste", &CSimbolPresekaIzvoriste::rxInit},
+    {L"CSimbolPresekaOdrediste", &CSimbolPresekaOdrediste::rxInit},
+    {L"CMontaznaArmatura", &CMontaznaArmatura::rxInit},
+    {L"CPoprecniPresek", &CPoprecniPresek::rxInit},
+    {L"CPozicijaMreze", &CPozicijaMreze::rxInit},
+    {L"CMreza", &CMreza::rxInit},
+    {L"CMrezaUPreseku", &CMrezaUPreseku::rxInit},
+    {L"COblastZaPravljenjeBamTecProstiraka", &COblastZaPravljenjeBamTecProstiraka::rxInit},
 };
 
 class CEntityStoreInterface : public TvDllInterface
@@ -60,12 +86,14 @@ public:
         for (const SModelKlasa& k : kModel)
             if (!acrxFindClass(k.ime) && !k.rxInit()) return 0;
         ASettingsDocumentInterface::RegisterFactory(&CDokumentZaPodesavanja::Napravi);
+        S4Entity::gm_fnPosleBrisanja = &AReferenca::PosleBrisanjaEntiteta;
         CParametriPrikazaEntiteta::UcitajIzRegistra();
         return 1;
     }
     void Cleanup(void*) override
     {
         ASettingsDocumentInterface::RegisterFactory(nullptr);
+        S4Entity::gm_fnPosleBrisanja = nullptr;
         for (const SModelKlasa& k : kModel)
             if (AcRxClass* cls = acrxFindClass(k.ime)) deleteAcRxClass(cls);
         for (const SKlasa& k : kKlase)

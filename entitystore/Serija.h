@@ -4,8 +4,11 @@
 // that goes to the schedule. Until the series draws its bars it draws its line.
 #pragma once
 
+#include "entitystore/PodaciZaDCCrtanjeSerije.h"
 #include "entitystore/Sipka.h"
 #include "geometryzvx/series/LinijaSerije.h"
+
+class CGfxContext;
 
 class ENTITYSTORE_API ASerija : public AInstanca
 {
@@ -46,6 +49,9 @@ protected:
     virtual EKlasaStilaKotiranja KlasaStila() const = 0;
     // The series line in the own colour or the settings' bar colour.
     Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override;
+    // The series line projected on the preview's plane (XY), in the data's colour, else the own
+    // colour, else the settings' bar colour.
+    void CrtajLinijuUDijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeSerije& podaci) const;
 
     S4_ZAPIS(ASerija, AInstanca)
 
@@ -67,6 +73,11 @@ public:
     static constexpr unsigned short kVerzija = 1;
 
     CKonstSerijaUosnovi() = default;
+    // Draws the series never added to a drawing into a dialog preview.
+    void CrtajSeUdijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeKSO& podaci) const
+    {
+        CrtajLinijuUDijalogu(gc, podaci);
+    }
     int TipEntiteta() const override { return 4; }
     ETipInstance TipInstance() const override { return tiKonstSerijaUOsnovi; }
 
@@ -153,6 +164,11 @@ public:
     static constexpr unsigned short kVerzija = 1;
 
     CKonstSerijaUpoduznomPreseku() = default;
+    // Draws the series never added to a drawing into a dialog preview.
+    void CrtajSeUdijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeKSPod& podaci) const
+    {
+        CrtajLinijuUDijalogu(gc, podaci);
+    }
     int TipEntiteta() const override { return 5; }
     ETipInstance TipInstance() const override { return tiKonstSerijaUPoduznomPreseku; }
 
@@ -172,6 +188,11 @@ public:
     static constexpr unsigned short kVerzija = 1;
 
     CKonstSerijaUpoprecnomPreseku() = default;
+    // Draws the series never added to a drawing into a dialog preview.
+    void CrtajSeUdijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeKSPop& podaci) const
+    {
+        CrtajLinijuUDijalogu(gc, podaci);
+    }
     int TipEntiteta() const override { return 6; }
     ETipInstance TipInstance() const override { return tiKonstSerijaUPoprecnomPreseku; }
 
@@ -191,6 +212,11 @@ public:
     static constexpr unsigned short kVerzija = 1;
 
     CPromSerijaUosnovi() = default;
+    // Draws the series never added to a drawing into a dialog preview.
+    void CrtajSeUdijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjePSO& podaci) const
+    {
+        CrtajLinijuUDijalogu(gc, podaci);
+    }
     int TipEntiteta() const override { return 7; }
     ETipInstance TipInstance() const override { return tiPromSerijaUOsnovi; }
 
@@ -210,6 +236,11 @@ public:
     static constexpr unsigned short kVerzija = 1;
 
     CPromSerijaUpoduznomPreseku() = default;
+    // Draws the series never added to a drawing into a dialog preview.
+    void CrtajSeUdijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjePSPod& podaci) const
+    {
+        CrtajLinijuUDijalogu(gc, podaci);
+    }
     int TipEntiteta() const override { return 8; }
     ETipInstance TipInstance() const override { return tiPromSerijaUPoduznomPreseku; }
 
@@ -231,6 +262,11 @@ public:
     static constexpr unsigned short kVerzija = 1;
 
     CPromSerijaUpoprecnomPreseku() = default;
+    // Draws the series never added to a drawing into a dialog preview.
+    void CrtajSeUdijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjePSPop& podaci) const
+    {
+        CrtajLinijuUDijalogu(gc, podaci);
+    }
     int TipEntiteta() const override { return 9; }
     ETipInstance TipInstance() const override { return tiPromSerijaUPoprecnomPreseku; }
 

@@ -1,16 +1,28 @@
 // Records of the entity model (object, entity, container with id lists, document, formwork,
-// bar positions, bars, series) on arbitrary bytes. The first byte picks the form: 0 a DXF drawing that
-// holds such records, 1 to 15 the DWG record of an object, a container, an entity, a document, a
-// formwork, a constant and a variable bar position, a bar, a representative bar or one of the six
-// series (in the order of kSerije). A drawing that reads
+// bar positions, bars, series, references, symbols, assembly reinforcement, cross sections,
+// meshes) on arbitrary bytes. The first byte picks the form: 0 a DXF drawing that holds such
+// records, 1 to 15 the DWG record of an object, a container, an entity, a document, a formwork, a
+// constant and a variable bar position, a bar, a representative bar or one of the six series (in
+// the order of kSerije), 16 to 21 a dimension, a specifier, a table check, the two section symbols
+// or assembly reinforcement (in the order of kReference), 22 to 26 a cross section, a mesh
+// position, a mesh, a mesh in section and a BAMTEC area. A drawing that reads
 // must write, read back and write the same text; a DWG record that fails must leave its object as it was, one
 // that reads must write back, read again and write the same bytes.
 #include "fuzz/Fuzz.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/MontaznaArmatura.h"
+#include "entitystore/Mreza.h"
+#include "entitystore/MrezaUPreseku.h"
+#include "entitystore/OblastZaPravljenjeBamTecProstiraka.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/PoprecniPresek.h"
+#include "entitystore/PozicijaMreze.h"
+#include "entitystore/Referenca.h"
 #include "entitystore/Reprezent.h"
 #include "entitystore/Serija.h"
+#include "entitystore/Simbol.h"
 #include "entitystore/VarPozicijaSipke.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "entitystore/tests/TestKlase.h"
@@ -50,10 +62,32 @@ AcDbObject* (*const kSerije[])() = {
     []() -> AcDbObject* { return new CPromSerijaUpoprecnomPreseku; },
 };
 constexpr int kPrvaSerija = 10;
-constexpr int kBrojOblika = kPrvaSerija + 6;
+
+AcDbObject* (*const kReference[])() = {
+    []() -> AcDbObject* { return new CKota; },
+    []() -> AcDbObject* { return new CSpecifikator; },
+    []() -> AcDbObject* { return new CIspravnostTabele; },
+    []() -> AcDbObject* { return new CSimbolPresekaIzvoriste; },
+    []() -> AcDbObject* { return new CSimbolPresekaOdrediste; },
+    []() -> AcDbObject* { return new CMontaznaArmatura; },
+};
+constexpr int kPrvaReferenca = kPrvaSerija + 6;
+
+constexpr int kPoprecniPresek = kPrvaReferenca + 6;
+constexpr int kPozicijaMreze = kPoprecniPresek + 1;
+constexpr int kMreza = kPoprecniPresek + 2;
+constexpr int kMrezaUPreseku = kPoprecniPresek + 3;
+constexpr int kOblastZaBamTec = kPoprecniPresek + 4;
+constexpr int kBrojOblika = kPoprecniPresek + 5;
 
 AcDbObject* Make(int kind)
 {
+    if (kind == kPoprecniPresek) return new CPoprecniPresek;
+    if (kind == kPozicijaMreze) return new CPozicijaMreze;
+    if (kind == kMreza) return new CMreza;
+    if (kind == kMrezaUPreseku) return new CMrezaUPreseku;
+    if (kind == kOblastZaBamTec) return new COblastZaPravljenjeBamTecProstiraka;
+    if (kind >= kPrvaReferenca) return kReference[kind - kPrvaReferenca]();
     if (kind >= kPrvaSerija) return kSerije[kind - kPrvaSerija]();
     if (kind == 1) return new CTestObjekat;
     if (kind == 2) return new CTestKontejner;
@@ -176,16 +210,104 @@ void WriteSeeds()
         if (auto* v = dynamic_cast<APromSerija*>(serija)) v->SetOriginalna(1);
         idSerija.push_back(serije->DodajNovi(serija, uDokumentu));
     }
+    // A cross section of two points.
+    auto* presek = new CPoprecniPresek;
+    presek->DodajPresek(CTacka(1, 2, 0));
+    presek->DodajPresek(CTacka(3, 2, 0));
+    presek->SetStilKotiranja(L"Stil");
+    CId idPreseka = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(2))->DodajNovi(presek, uDokumentu);
     uDokumentu.closeobj(p);
+    // A dimension on the bar and the representative, a specifier with its table, a table
+    // check, a linked section symbol pair and assembly reinforcement of the formwork.
+    std::vector<CId> idReferenci;
+    auto* kota = new CKota;
+    kota->AddEntity(idSipke, AcGePoint3d(1, 2, 0));
+    kota->AddEntity(idReprezenta, AcGePoint3d(3, 4, 0));
+    kota->SetKlasaStilaKotiranja(Sipka);
+    kota->SetStilKotiranja(L"Stil");
+    auto* specifikator = new CSpecifikator;
+    specifikator->SetEntity(idSipke);
+    specifikator->PostaviSaTablicom(1);
+    auto dodaj = [&](S4Entity* e)
+    {
+        CId id;
+        uDokumentu.addent(id, e);
+        uDokumentu.closeent(e);
+        idReferenci.push_back(id);
+    };
+    for (S4Entity* e : std::initializer_list<S4Entity*>{kota, specifikator, new CIspravnostTabele,
+                                                        new CSimbolPresekaIzvoriste})
+        dodaj(e);
+    auto* odrediste = new CSimbolPresekaOdrediste;
+    odrediste->SetLabela(L"A");
+    odrediste->SetStilKotiranja(L"Presek");
+    odrediste->SetIzvoriste(idReferenci[3]);
+    dodaj(odrediste);
+    auto* montazna = new CMontaznaArmatura;
+    montazna->PostaviVrstu(CMontaznaArmatura::evPresek);
+    montazna->SetStilKotiranja(L"Konstruktivna");
+    o = static_cast<COplata*>(uDokumentu.getobjW(idOplate));
+    idReferenci.push_back(
+        std::unique_ptr<AEntityIdArray>(o->EntityArrayW(0))->DodajNovi(montazna, uDokumentu));
+    uDokumentu.closeobj(o);
+    // A mesh position with two meshes, a mesh of one sheet and a mesh in section.
+    auto* pozicijaMreze = new CPozicijaMreze;
+    pozicijaMreze->SetRedniBroj(2);
+    pozicijaMreze->SetKarakteristikeMreze1(CKarakteristikeMreze(L"Q188", 2.15, 6, 0.3, 0.3));
+    const CKarakteristikeMreze druga(L"Q257", 2.15, 6, 0.3, 0.3);
+    pozicijaMreze->SetKarakteristikeMreze2(&druga);
+    pozicijaMreze->SetB(2.15);
+    o = static_cast<COplata*>(uDokumentu.getobjW(idOplate));
+    CId idPozMreze =
+        std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(pozicijaMreze, uDokumentu);
+    uDokumentu.closeobj(o);
+    auto* mreza = new CMreza;
+    CPoliLinija3d okvir;
+    const CTacka uglovi[] = {CTacka(0, 0, 0), CTacka(4, 0, 0), CTacka(4, 3, 0), CTacka(0, 3, 0),
+                             CTacka(0, 0, 0)};
+    for (int i = 0; i < 4; ++i)
+        okvir.DodajSegment(CDuz(uglovi[i], uglovi[i + 1]), TPL_KRAJ, 0, CToler::gDefltTol);
+    CPoliLinija2d kontura;
+    okvir.GetProjektovanuPoli2d(kontura, CToler::gDefltTol);
+    int greska = 0;
+    mreza->SetOblast(CPovrsina3d(CPovrsina2d(kontura, greska), CTransform()));
+    CTabla tabla;
+    tabla.SetBL(2.15, 6);
+    tabla.SetDijagonala(1);
+    mreza->GetArrTabli().Add(tabla);
+    mreza->GenerisiIndexeSecenja();
+    mreza->SetStilKotiranja(L"Stil");
+    auto* uPreseku = new CMrezaUPreseku;
+    uPreseku->SetGeometriju(CGeometrijaSipke(poli));
+    uPreseku->PostaviBocneTacke(CMrezaUPreseku::ebtUCvorovima);
+    auto* pm = static_cast<CPozicijaMreze*>(uDokumentu.getobjW(idPozMreze));
+    CId idMreze = std::unique_ptr<AEntityIdArray>(pm->EntityArrayW(0))->DodajNovi(mreza, uDokumentu);
+    CId idUPreseku = std::unique_ptr<AEntityIdArray>(pm->EntityArrayW(1))->DodajNovi(uPreseku, uDokumentu);
+    uDokumentu.closeobj(pm);
+    // A BAMTEC area of the formwork.
+    auto* bamTec = new COblastZaPravljenjeBamTecProstiraka;
+    bamTec->SetOblast(CPovrsina3d(CPovrsina2d(kontura, greska), CTransform()));
+    o = static_cast<COplata*>(uDokumentu.getobjW(idOplate));
+    CId idBamTec = std::unique_ptr<AEntityIdArray>(o->EntityArrayW(0))->DodajNovi(bamTec, uDokumentu);
+    uDokumentu.closeobj(o);
     fuzz::WriteSeed("positions.dxf", std::string(1, '\0') + Crtez(db));
     for (auto [kind, id, name] :
          {std::tuple{6, idPozicije, "position.dwg"}, std::tuple{7, idVar, "variable-position.dwg"},
-          std::tuple{8, idSipke, "bar.dwg"}, std::tuple{9, idReprezenta, "representative.dwg"}})
+          std::tuple{8, idSipke, "bar.dwg"}, std::tuple{9, idReprezenta, "representative.dwg"},
+          std::tuple{kPoprecniPresek, idPreseka, "cross-section.dwg"},
+          std::tuple{kPozicijaMreze, idPozMreze, "mesh-position.dwg"},
+          std::tuple{kMreza, idMreze, "mesh.dwg"},
+          std::tuple{kMrezaUPreseku, idUPreseku, "mesh-in-section.dwg"},
+          std::tuple{kOblastZaBamTec, idBamTec, "bamtec-area.dwg"}})
         fuzz::WriteSeed(name, std::string(1, (char)kind) + Dwg(id.GetObjectId().object(), db));
     for (int i = 0; i < (int)idSerija.size(); ++i)
         fuzz::WriteSeed("series-" + std::to_string(i) + ".dwg",
                         std::string(1, (char)(kPrvaSerija + i)) +
                             Dwg(idSerija[i].GetObjectId().object(), db));
+    for (int i = 0; i < (int)idReferenci.size(); ++i)
+        fuzz::WriteSeed("reference-" + std::to_string(i) + ".dwg",
+                        std::string(1, (char)(kPrvaReferenca + i)) +
+                            Dwg(idReferenci[i].GetObjectId().object(), db));
 }
 } // namespace
 

@@ -45,9 +45,10 @@ TEST(SadrzalacTest, ErasingAContainerErasesWhatItOwnsDepthFirst)
     mgr.closeobj(u);
 
     Obavesteni().clear();
+    const S4Entity::FnPosleBrisanja kuka = S4Entity::gm_fnPosleBrisanja;
     S4Entity::gm_fnPosleBrisanja = [](AcDbDatabase*, const CId& id) { Obavesteni().push_back(id); };
     ASSERT_TRUE(mgr.removeobj(c.kontejner));
-    S4Entity::gm_fnPosleBrisanja = nullptr;
+    S4Entity::gm_fnPosleBrisanja = kuka;
     for (const CId& id : {c.kontejner, c.objekat, c.prvi, c.drugi, unutra, treci})
         EXPECT_TRUE(id.GetObjectId().isErased());
     EXPECT_EQ((std::vector<CId>{treci, c.prvi, c.drugi}), Obavesteni());

@@ -1,0 +1,85 @@
+// A welded mesh in plan: the area it covers (a planar area in space), its tiling state (0 not
+// tiled), its sheets, its reference sheet, its tiling data and its dimension style name. It
+// lies in entity list 0 of its mesh position (its parent) and draws the outline of its area.
+#pragma once
+
+#include "entitystore/Instanca.h"
+#include "entitystore/Tabla.h"
+#include "coresvc/OCArray.h"
+#include "geometryzvx/areas/Povrsina3d.h"
+
+struct SUlazPoplocavanja;
+
+// The tiling data of a mesh: the laps along B and along L (metres).
+class ENTITYSTORE_API CPodaciPoplocavanja
+{
+public:
+    double GetDB() const { return m_dDB; }
+    double GetDL() const { return m_dDL; }
+    void SetDB(double dB) { m_dDB = dB; }
+    void SetDL(double dL) { m_dDL = dL; }
+
+    template <class O, class Op> static bool Polja(O& o, Op& op) { return op(o.m_dDB) && op(o.m_dDL); }
+
+private:
+    double m_dDB = 0;
+    double m_dDL = 0;
+};
+
+class ENTITYSTORE_API CMreza : public AInstanca
+{
+public:
+    ACRX_DXF_DECLARE_MEMBERS(CMreza)
+    static constexpr wchar_t kPodklasa[] = L"CMreza";
+    static constexpr unsigned short kVerzija = 1;
+
+    CMreza() = default;
+    int TipEntiteta() const override { return 10; }
+    ETipInstance TipInstance() const override { return tiMreza; }
+    bool KlasaStilaKotiranja(EKlasaStilaKotiranja* klasa) const override;
+    // One piece per sheet.
+    int KolicinaZaSpecifikaciju() const override { return (int)m_tabli.GetSize(); }
+
+    const CPovrsina3d& GetOblast() const { return m_oblast; }
+    void SetOblast(const CPovrsina3d& oblast) { m_oblast = oblast; }
+    int GetStanjePoplocanosti() const { return m_nStanjePoplocanosti; }
+    void SetStanjePoplocanosti(int stanje) { m_nStanjePoplocanosti = stanje; }
+    const OCArray<CTabla>& GetArrTabli() const { return m_tabli; }
+    OCArray<CTabla>& GetArrTabli() { return m_tabli; }
+    const CReferentnaTabla& GetRefTablaR() const { return m_refTabla; }
+    CReferentnaTabla& GetRefTablaW() { return m_refTabla; }
+    const CPodaciPoplocavanja& GetPoplocavanje() const { return m_poplocavanje; }
+    CPodaciPoplocavanja& GetPoplocavanje() { return m_poplocavanje; }
+    const CString& GetStilKotiranja() const { return m_strStilKotiranja; }
+    void SetStilKotiranja(const CString& stil) { m_strStilKotiranja = stil; }
+
+    // Numbers the sheets' cutting indices 1, 2, ... in their order.
+    void GenerisiIndexeSecenja();
+    // Renews the cutting indices of the meshes of that name and sheet size in the formwork.
+    static void RegenIdxSecenja(const CId& oplata, const CString& naziv, double b, double l);
+    static SUlazPoplocavanja gm_poslednjiRegen;
+
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+
+    template <class O, class Op> static void Polja(O& o, Op& op, int)
+    {
+        op(o.m_oblast) && op(o.m_nStanjePoplocanosti) &&
+            ZapisS4::Niz(op, o.m_tabli, [&op](auto& t) { return CTabla::Polja(t, op); }) &&
+            CReferentnaTabla::Polja(o.m_refTabla, op) && CPodaciPoplocavanja::Polja(o.m_poplocavanje, op) &&
+            op(o.m_strStilKotiranja);
+    }
+
+protected:
+    // The outline of the area in the own colour or the settings' mesh colour.
+    Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override;
+
+    S4_ZAPIS(CMreza, AInstanca)
+
+private:
+    CPovrsina3d m_oblast;
+    int m_nStanjePoplocanosti = 0;
+    OCArray<CTabla> m_tabli;
+    CReferentnaTabla m_refTabla;
+    CPodaciPoplocavanja m_poplocavanje;
+    CString m_strStilKotiranja;
+};

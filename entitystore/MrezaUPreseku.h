@@ -1,0 +1,83 @@
+// A welded mesh in section: the line of the cut mesh (a bar geometry), its length across the
+// cut, its side points (0 none: the cut wires drawn as dots) and its dimension style name. It
+// lies in entity list 1 of its mesh position (its parent) and draws its line.
+#pragma once
+
+#include "entitystore/Instanca.h"
+#include "coresvc/OCArray.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
+#include "geometryzvx/primitives/Toler.h"
+
+class CPozicijaMreze;
+class CTabla;
+struct SUlazPoplocavanja;
+
+class ENTITYSTORE_API CMrezaUPreseku : public AInstanca
+{
+public:
+    ACRX_DXF_DECLARE_MEMBERS(CMrezaUPreseku)
+    static constexpr wchar_t kPodklasa[] = L"CMrezaUPreseku";
+    static constexpr unsigned short kVerzija = 1;
+
+    // Side points of a mesh in section.
+    enum EBocneTacke : int
+    {
+        ebtNema = 0,
+        ebtUCvorovima = 1,
+    };
+    // The diameter (metres) of a side point's dot.
+    static constexpr double kPrecnikBocneTacke = 0.008;
+
+    CMrezaUPreseku() = default;
+    int TipEntiteta() const override { return 11; }
+    ETipInstance TipInstance() const override { return tiMrezaUPreseku; }
+    bool KlasaStilaKotiranja(EKlasaStilaKotiranja* klasa) const override;
+    // The schedule counts the meshes in plan; a section shows them.
+    int KolicinaZaSpecifikaciju() const override { return 0; }
+
+    const CGeometrijaSipke& GetGeometriju() const { return m_geometrija; }
+    void SetGeometriju(const CGeometrijaSipke& geometrija) { m_geometrija = geometrija; }
+    double GetUpravnuDuzinu() const { return m_dUpravnaDuzina; }
+    void SetUpravnuDuzinu(double duzina) { m_dUpravnaDuzina = duzina; }
+    int DajBocneTacke() const { return m_nBocneTacke; }
+    void PostaviBocneTacke(int bocneTacke) { m_nBocneTacke = bocneTacke; }
+    const CString& GetStilKotiranja() const { return m_strStilKotiranja; }
+    void SetStilKotiranja(const CString& stil) { m_strStilKotiranja = stil; }
+
+    // Renumbers the cutting indices of the mesh's sheets; a section has none yet.
+    void GenerisiIndexeSecenja() {}
+
+    // The dots of the side points of a section line: with bocneTacke other than 0 one dot at
+    // each node of the line, its direction the line's there, its diameter kPrecnikBocneTacke;
+    // nothing with 0. The factor turns paper sizes into drawing units (scale x 0.001 / metres
+    // per unit) and is kept for the kinds of side points to come.
+    static void DajPodatkeZaCrtanjeBocnihTacaka(const CGeometrijaSipke& geometrija, double faktor,
+                                                int bocneTacke, OCArray<CTacka>& tacke,
+                                                OCArray<CVektor>& pravci, CArray<double, double>& precnici,
+                                                const CToler& tol = CToler::gDefltTol);
+    // Tiles the mesh in section with sheets of the position; the lists are optional. Non-zero on
+    // success.
+    static int PoplocajMrezuUPreseku(CMrezaUPreseku& mreza, const CPozicijaMreze& pozicija,
+                                     double metaraPoJedinici, const double& toler, OCArray<CTabla>* a,
+                                     OCArray<CTabla>* b, OCArray<CTabla>* c, int savijanje);
+    static SUlazPoplocavanja gm_poslednjePoplocavanje;
+
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+
+    template <class O, class Op> static void Polja(O& o, Op& op, int)
+    {
+        op(o.m_geometrija) && op(o.m_dUpravnaDuzina) && op(o.m_nBocneTacke) && op(o.m_strStilKotiranja);
+    }
+
+protected:
+    // The line in the own colour or the settings' colour of meshes in section.
+    Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override;
+
+    S4_ZAPIS(CMrezaUPreseku, AInstanca)
+
+private:
+    CGeometrijaSipke m_geometrija;
+    double m_dUpravnaDuzina = 0;
+    int m_nBocneTacke = ebtNema;
+    CString m_strStilKotiranja;
+};

@@ -1,0 +1,67 @@
+// What a series draws itself with into a dialog preview (CrtajSeUdijalogu). One record per
+// series kind: constant (KS) or variable (PS), in plan (O), in longitudinal (Pod) or in cross
+// section (Pop). Colours are RGB values; kBezBoje takes the series' own colour, else the
+// settings' one. With the single-colour switch on, everything is drawn in m_crBoja.
+#pragma once
+
+#include "entitystore/Id.h"
+#include "classlib/CString.h"
+
+class APozicijaSipke;
+class CVarPozicijaSipke;
+
+class ENTITYSTORE_API CPodaciZaDCCrtanjeSerije
+{
+public:
+    static constexpr unsigned long kBezBoje = 0xFFFFFFFF;
+
+    // Clears the position references.
+    void PonistiPozicije()
+    {
+        m_pPozicija = nullptr;
+        m_idPozicije = CId();
+        m_nRedniBrojPozicije = 0;
+    }
+
+    // The position the series is drawn for (null: its parent), its id and number.
+    const APozicijaSipke* m_pPozicija = nullptr;
+    CId m_idPozicije;
+    int m_nRedniBrojPozicije = 0;
+    // Set when the series exists in the drawing, clear for a new one.
+    int m_bPostojeciObjekat = 0;
+    unsigned long m_crBoja = kBezBoje;
+    unsigned long m_crBojaSimbola = kBezBoje;
+    unsigned long m_crBojaRBRPoz = kBezBoje;
+    unsigned long m_crBojaTekstaKote = kBezBoje;
+    int m_nVrstaSimbola = 0;
+    unsigned long m_crBojaSimbolaNavojaSpojnice = kBezBoje;
+    int m_nVrstaSimbolaNavojaSpojnice = 0;
+    int m_bJednaBoja = 0;
+    // The description and quantity of the formwork of the position.
+    CString m_strOpisOplate;
+    int m_nKolicinaOplate = 1;
+    // In a section: the section-marking value and the dimension-line flag of the series' style.
+    int m_nOznacavanjePreseka = 0;
+    int m_bKotnaLinija = 0;
+    // Of a variable series: its variable position when the parent is one.
+    const CVarPozicijaSipke* m_pVarRoditelj = nullptr;
+};
+
+class ENTITYSTORE_API CPodaciZaDCCrtanjeKSO : public CPodaciZaDCCrtanjeSerije
+{
+};
+class ENTITYSTORE_API CPodaciZaDCCrtanjeKSPod : public CPodaciZaDCCrtanjeSerije
+{
+};
+class ENTITYSTORE_API CPodaciZaDCCrtanjeKSPop : public CPodaciZaDCCrtanjeSerije
+{
+};
+class ENTITYSTORE_API CPodaciZaDCCrtanjePSO : public CPodaciZaDCCrtanjeSerije
+{
+};
+class ENTITYSTORE_API CPodaciZaDCCrtanjePSPod : public CPodaciZaDCCrtanjeSerije
+{
+};
+class ENTITYSTORE_API CPodaciZaDCCrtanjePSPop : public CPodaciZaDCCrtanjeSerije
+{
+};

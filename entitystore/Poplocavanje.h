@@ -1,0 +1,45 @@
+// The tiling of a mesh with sheets of its position. Until the tiling is built, the tilings
+// (CPoplocavanje::Poplocaj, CMrezaUPreseku::PoplocajMrezuUPreseku) and the renewal of cutting
+// indices (CMreza::RegenIdxSecenja) only record what they were asked, in SUlazPoplocavanja.
+#pragma once
+
+#include "entitystore/Id.h"
+#include "coresvc/OCArray.h"
+
+class CMreza;
+class CPozicijaMreze;
+class CTabla;
+
+// What a tiling or a renewal of cutting indices was last asked.
+struct ENTITYSTORE_API SUlazPoplocavanja
+{
+    int nBrojPoziva = 0;
+    CId idMreze;
+    int nRedniBrojPozicije = 0;
+    CId idOplate;
+    CString strNaziv;
+    double dB = 0;
+    double dL = 0;
+    double dMetaraPoJedinici = 0;
+    double dToler = 0;
+    int nSavijanje = 0;
+    int nArgumenti[3] = {0, 0, 0};
+};
+
+class ENTITYSTORE_API CPoplocavanje
+{
+public:
+    CPoplocavanje(CMreza& mreza, const CPozicijaMreze& pozicija, double metaraPoJedinici,
+                  const double& toler);
+
+    // Tiles the mesh; the lists are optional. Non-zero on success.
+    int Poplocaj(OCArray<CTabla>* a, OCArray<CTabla>* b, OCArray<CTabla>* c);
+
+    static SUlazPoplocavanja gm_poslednjePoplocavanje;
+
+private:
+    CMreza& m_mreza;
+    const CPozicijaMreze& m_pozicija;
+    double m_dMetaraPoJedinici;
+    double m_dToler;
+};

@@ -1,0 +1,158 @@
+// References: entities that label other entities of the drawing under a dimension style name.
+// A dimension (CKota) labels a list of entities, each with the point it was picked at; a
+// specifier labels one entity, with or without a table; a table check labels none. A dimension
+// or specifier whose last entity is erased is erased with it (AReferenca::PosleBrisanjaEntiteta).
+#pragma once
+
+#include "entitystore/S4Entity.h"
+#include "coresvc/OCArray.h"
+#include "settings/KlasaStilaKotiranja.h"
+#include "host/ge/AcGePoint3d.h"
+
+class ENTITYSTORE_API AReferenca : public S4Entity
+{
+public:
+    ACRX_DECLARE_MEMBERS(AReferenca)
+    static constexpr wchar_t kPodklasa[] = L"AReferenca";
+    static constexpr unsigned short kVerzija = 1;
+
+    int KarakterEntiteta() const override { return ekReferenca; }
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d&) override { return Acad::eOk; }
+
+    const CString& GetStilKotiranja() const { return m_strStilKotiranja; }
+    void SetStilKotiranja(const CString& stil) { m_strStilKotiranja = stil; }
+
+    // The entities the reference labels.
+    virtual int CountEntities() const { return 0; }
+    // The null id outside the list.
+    virtual CId GetEntity(int) const { return CId(); }
+
+    // The erase hook of entities: takes the erased entity out of every reference of the drawing
+    // that labels it and erases those left with no entity.
+    static void PosleBrisanjaEntiteta(AcDbDatabase* db, const CId& entitet);
+
+    template <class O, class Op> static void Polja(O& o, Op& op, int) { op(o.m_strStilKotiranja); }
+
+protected:
+    AReferenca() = default;
+
+    // Takes the entity out of the list; false when it was not in it. A reference that labels
+    // nothing keeps living.
+    virtual bool IzbaciEntitet(const CId&) { return false; }
+
+    S4_ZAPIS(AReferenca, S4Entity)
+
+private:
+    CString m_strStilKotiranja;
+};
+
+// A dimension: the entities it labels with their pick points, and the style class of its
+// style name (0 to 8). Its label text comes from its first entity.
+class ENTITYSTORE_API CKota : public AReferenca
+{
+public:
+    ACRX_DXF_DECLARE_MEMBERS(CKota)
+    static constexpr wchar_t kPodklasa[] = L"CKota";
+    static constexpr unsigned short kVerzija = 1;
+
+    CKota() = default;
+    int TipEntiteta() const override { return 13; }
+
+    // A null id is ignored.
+    void AddEntity(const CId& id, const AcGePoint3d& tacka);
+    int CountEntities() const override { return m_entiteti.GetSize(); }
+    CId GetEntity(int i) const override;
+    // The origin outside the list.
+    AcGePoint3d GetTacka(int i) const;
+    void RemoveAllEntities() { m_entiteti.RemoveAll(); }
+
+    EKlasaStilaKotiranja GetKlasaStilaKotiranja() const { return (EKlasaStilaKotiranja)m_nKlasa; }
+    // A class outside 0..8 is ignored.
+    void SetKlasaStilaKotiranja(EKlasaStilaKotiranja klasa);
+
+    // The label of the first entity: the upper and lower template of the dimension's style
+    // (the first style of the class's list when the name is not in it) evaluated for that
+    // entity, joined by a blank. Empty without an entity that opens, without a style or a
+    // template the class's interpreter serves.
+    CString TekstualniOpis() const;
+
+    struct SEntitet
+    {
+        CId id;
+        AcGePoint3d tacka;
+    };
+
+    template <class O, class Op> static void Polja(O& o, Op& op, int)
+    {
+        op(o.m_nKlasa) && ZapisS4::Uslov(op, IspravnaKlasa(o.m_nKlasa)) &&
+            ZapisS4::Niz(op, o.m_entiteti,
+                         [&op](auto& e)
+                         { return op(e.id) && op(e.tacka.x) && op(e.tacka.y) && op(e.tacka.z); });
+    }
+    static bool IspravnaKlasa(int klasa) { return klasa >= Sipka && klasa <= MontArm; }
+
+    // Moves the pick points.
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+
+protected:
+    bool IzbaciEntitet(const CId& id) override;
+
+    S4_ZAPIS(CKota, AReferenca)
+
+private:
+    int m_nKlasa = Sipka;
+    OCArray<SEntitet> m_entiteti;
+};
+
+// A specifier: one entity, labelled in a table (DajSaTablicom non-zero) or without one; its
+// style class is always the specifier class.
+class ENTITYSTORE_API CSpecifikator : public AReferenca
+{
+public:
+    ACRX_DXF_DECLARE_MEMBERS(CSpecifikator)
+    static constexpr wchar_t kPodklasa[] = L"CSpecifikator";
+    static constexpr unsigned short kVerzija = 1;
+
+    CSpecifikator() = default;
+    int TipEntiteta() const override { return 14; }
+
+    CId GetEntity() const { return m_idEntitet; }
+    void SetEntity(const CId& id) { m_idEntitet = id; }
+    int CountEntities() const override { return m_idEntitet.IsNull() ? 0 : 1; }
+    CId GetEntity(int i) const override { return i == 0 ? m_idEntitet : CId(); }
+    int DajSaTablicom() const { return m_bSaTablicom; }
+    void PostaviSaTablicom(int saTablicom) { m_bSaTablicom = saTablicom ? 1 : 0; }
+    EKlasaStilaKotiranja GetKlasaStilaKotiranja() const { return Specifikator; }
+
+    template <class O, class Op> static void Polja(O& o, Op& op, int)
+    {
+        op(o.m_idEntitet) && op(o.m_bSaTablicom) &&
+            ZapisS4::Uslov(op, o.m_bSaTablicom == 0 || o.m_bSaTablicom == 1);
+    }
+
+protected:
+    bool IzbaciEntitet(const CId& id) override;
+
+    S4_ZAPIS(CSpecifikator, AReferenca)
+
+private:
+    CId m_idEntitet;
+    int m_bSaTablicom = 0;
+};
+
+// The mark of a checked table: a reference with nothing of its own.
+class ENTITYSTORE_API CIspravnostTabele : public AReferenca
+{
+public:
+    ACRX_DXF_DECLARE_MEMBERS(CIspravnostTabele)
+    static constexpr wchar_t kPodklasa[] = L"CIspravnostTabele";
+    static constexpr unsigned short kVerzija = 1;
+
+    CIspravnostTabele() = default;
+    int TipEntiteta() const override { return 15; }
+
+    template <class O, class Op> static void Polja(O&, Op&, int) {}
+
+protected:
+    S4_ZAPIS(CIspravnostTabele, AReferenca)
+};

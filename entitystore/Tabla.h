@@ -1,0 +1,87 @@
+// A sheet of a tiled mesh and the mesh's reference sheet. A sheet keeps its area with its bend
+// lines in the plane of the mesh's reference sheet, its size B x L, the marker points of its
+// plain (TLD) and diagonal (TDD) direction, its diagonal kind (0 plain, 1 diagonal) and its
+// cutting index. The reference sheet gives the direction of the sheets' length, the direction
+// across it and the slope angle of the sheets.
+#pragma once
+
+#include "entitystore/EntityStoreApi.h"
+#include "geometryzvx/areas/Povrsina2dSDuzimaSavijanja.h"
+#include "geometryzvx/primitives/Tacka2d.h"
+#include "geometryzvx/primitives/Vektor.h"
+
+class ENTITYSTORE_API CReferentnaTabla
+{
+public:
+    const CVektor& GetOrijentacija() const { return m_orijentacija; }
+    void SetOrijentacija(const CVektor& v) { m_orijentacija = v; }
+    const CVektor& GetUpravan() const { return m_upravan; }
+    void SetUpravan(const CVektor& v) { m_upravan = v; }
+    double GetUgaoNagiba() const { return m_dUgaoNagiba; }
+    void SetUgaoNagiba(double ugao) { m_dUgaoNagiba = ugao; }
+
+    template <class O, class Op> static bool Polja(O& o, Op& op)
+    {
+        return op(o.m_orijentacija) && op(o.m_upravan) && op(o.m_dUgaoNagiba);
+    }
+
+private:
+    CVektor m_orijentacija = CVektor::xVektor;
+    CVektor m_upravan = CVektor::yVektor;
+    double m_dUgaoNagiba = 0;
+};
+
+class ENTITYSTORE_API CTabla
+{
+public:
+    // The sheet's area in the plane of the reference sheet.
+    const CPovrsina2d& GetGeometrija(const CReferentnaTabla&) const { return m_povrsina.DajPovrsinu2d(); }
+    void SetPovrsina(const CPovrsina2dSDuzimaSavijanja& povrsina) { m_povrsina = povrsina; }
+    const CPovrsina2dSDuzimaSavijanja& GetPovrsina() const { return m_povrsina; }
+    // Whether the sheet has bend lines.
+    bool ImaLiPovrsinuTable() const { return m_povrsina.DajNizDuzijSavijanja2d().GetSize() > 0; }
+    const CArray<CDuz2d, CDuz2d const&>& DajNizDuzijSavijanja2d() const
+    {
+        return m_povrsina.DajNizDuzijSavijanja2d();
+    }
+
+    double GetB() const { return m_dB; }
+    double GetL() const { return m_dL; }
+    void SetBL(double b, double l)
+    {
+        m_dB = b;
+        m_dL = l;
+    }
+    const CTacka2d& GetTLD1() const { return m_tacke[0]; }
+    const CTacka2d& GetTLD2() const { return m_tacke[1]; }
+    const CTacka2d& GetTDD1() const { return m_tacke[2]; }
+    const CTacka2d& GetTDD2() const { return m_tacke[3]; }
+    void SetTLD(const CTacka2d& t1, const CTacka2d& t2)
+    {
+        m_tacke[0] = t1;
+        m_tacke[1] = t2;
+    }
+    void SetTDD(const CTacka2d& t1, const CTacka2d& t2)
+    {
+        m_tacke[2] = t1;
+        m_tacke[3] = t2;
+    }
+    int GetDijagonala() const { return m_nDijagonala; }
+    void SetDijagonala(int dijagonala) { m_nDijagonala = dijagonala; }
+    int GetIndexSecenja() const { return m_nIndexSecenja; }
+    void SetIndexSecenja(int index) { m_nIndexSecenja = index; }
+
+    template <class O, class Op> static bool Polja(O& o, Op& op)
+    {
+        return op(o.m_povrsina) && op(o.m_dB) && op(o.m_dL) && op(o.m_tacke[0]) && op(o.m_tacke[1]) &&
+               op(o.m_tacke[2]) && op(o.m_tacke[3]) && op(o.m_nDijagonala) && op(o.m_nIndexSecenja);
+    }
+
+private:
+    CPovrsina2dSDuzimaSavijanja m_povrsina;
+    double m_dB = 0;
+    double m_dL = 0;
+    CTacka2d m_tacke[4];
+    int m_nDijagonala = 0;
+    int m_nIndexSecenja = 0;
+};

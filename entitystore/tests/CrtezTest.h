@@ -1,0 +1,57 @@
+// A drawing with its document for the tests of drawn entities: entities added to model space,
+// the drawing saved, opened again and saved once more.
+#pragma once
+
+#include "TestKlase.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/EntityIterator.h"
+#include "platform/tests/TempFolderTest.h"
+
+class CCrtezTest : public CTempFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        CTempFolderTest::SetUp();
+        ASSERT_TRUE(CDokument::InitDocument(&m_db));
+    }
+
+    CId Oplata()
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getR(mgr);
+        return d ? d->GetTekucaOplata() : CId();
+    }
+
+    // Into model space, with no parent.
+    CId Dodaj(S4Entity* e)
+    {
+        CBaseManager mgr(&m_db);
+        CId id;
+        EXPECT_TRUE(mgr.addent(id, e));
+        return id;
+    }
+
+    // Saves the drawing, opens it into novi and saves that: the two texts are the same.
+    void SnimiIOtvori(AcDbDatabase& novi)
+    {
+        ASSERT_EQ(Acad::eOk, m_db.dxfOut(WidePath("a.dxf")));
+        ASSERT_EQ(Acad::eOk, novi.dxfIn(WidePath("a.dxf")));
+        ASSERT_EQ(Acad::eOk, novi.dxfOut(WidePath("b.dxf")));
+        EXPECT_EQ(ReadFile(Path("a.dxf")), ReadFile(Path("b.dxf")));
+    }
+
+    // The first entity of model space of the class, open for reading.
+    template <class T> T* Prvi(CBaseManager& mgr)
+    {
+        for (CEntityIterator it(mgr.database(), ACDB_MODEL_SPACE); !it.is_done(); it.next())
+        {
+            S4Entity* e = mgr.getentR(it.getId());
+            if (auto* t = dynamic_cast<T*>(e)) return t;
+            mgr.closeent(e);
+        }
+        return nullptr;
+    }
+
+    AcDbDatabase m_db;
+};

@@ -1,0 +1,61 @@
+#include "CrtezTest.h"
+#include "entitystore/MontaznaArmatura.h"
+#include "entitystore/Referenca.h"
+#include "entitystore/Serija.h"
+#include "entitystore/Simbol.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+class DokumentStilKoteTest : public CCrtezTest
+{
+protected:
+    template <class T> CId Sa(T* e, const wchar_t* stil)
+    {
+        e->SetStilKotiranja(stil);
+        return Dodaj(e);
+    }
+
+    std::vector<CString> Koristi(int klasa)
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getR(mgr);
+        OCArray<CString> imena;
+        imena.Add(L"ostaje?");
+        d->GetStilKoteR().DajSpisakKoriscenihStilova(klasa, imena);
+        return std::vector<CString>(imena.GetData(), imena.GetData() + imena.GetSize());
+    }
+};
+
+TEST_F(DokumentStilKoteTest, UsedStylesAreThoseOfSeriesReferencesAndSymbolsOfTheClass)
+{
+    Sa(new CKonstSerijaUosnovi, L"S1");
+    Sa(new CPromSerijaUosnovi, L"S2");
+    Sa(new CKonstSerijaUosnovi, L"S1");
+    Sa(new CKonstSerijaUpoduznomPreseku, L"P");
+    Sa(new CKonstSerijaUosnovi, L"");
+    auto* kota = new CKota;
+    kota->SetKlasaStilaKotiranja(SerijaUOsnovi);
+    Sa(kota, L"K");
+    Sa(new CKota, L"Sipke");
+    Sa(new CSpecifikator, L"Spec");
+    Sa(new CSimbolPresekaOdrediste, L"Simbol");
+    Sa(new CMontaznaArmatura, L"Mont");
+    CId obrisana = Sa(new CPromSerijaUosnovi, L"Obrisana");
+    {
+        CBaseManager mgr(&m_db);
+        ASSERT_TRUE(mgr.removeent(obrisana));
+    }
+    using V = std::vector<CString>;
+    EXPECT_EQ((V{L"S1", L"S2", L"K"}), Koristi(SerijaUOsnovi));
+    EXPECT_EQ((V{L"P"}), Koristi(SerijaUPoduznomPreseku));
+    EXPECT_EQ((V{}), Koristi(SerijaUPoprecnomPreseku));
+    EXPECT_EQ((V{L"Sipke"}), Koristi(Sipka));
+    EXPECT_EQ((V{L"Spec"}), Koristi(Specifikator));
+    EXPECT_EQ((V{L"Simbol"}), Koristi(SimbolPreseka));
+    EXPECT_EQ((V{L"Mont"}), Koristi(MontArm));
+}
+} // namespace

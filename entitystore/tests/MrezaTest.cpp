@@ -1,0 +1,327 @@
+#include "PoliLinijaIzTacaka.h"
+#include "ProksiZapis.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/BazaTipskihMreza.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/Mreza.h"
+#include "entitystore/MrezaUPreseku.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/Poplocavanje.h"
+#include "entitystore/PozicijaMreze.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
+#include "platform/tests/TempFolderTest.h"
+#include "host/AcGiWorldDraw.h"
+#include "host/Arx.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+CPovrsina2d MrezaPravougaonik(double a, double b)
+{
+    CPoliLinija2d kontura;
+    Poli({CTacka(0, 0, 0), CTacka(a, 0, 0), CTacka(a, b, 0), CTacka(0, b, 0), CTacka(0, 0, 0)})
+        .GetProjektovanuPoli2d(kontura, CToler::gDefltTol);
+    int greska = 0;
+    return CPovrsina2d(kontura, greska);
+}
+
+TEST(MrezaTest, KindsStyleClassAndDxfNames)
+{
+    struct SSlucaj
+    {
+        std::function<AInstanca*()> napravi;
+        const wchar_t *ime, *dxf;
+        int tipEntiteta;
+        ETipInstance tipInstance;
+    };
+    const SSlucaj slucajevi[] = {
+        {[] { return new CMreza; }, L"CMreza", L"S4MREZA", 10, tiMreza},
+        {[] { return new CMrezaUPreseku; }, L"CMrezaUPreseku", L"S4MREZAUPRESEKU", 11, tiMrezaUPreseku},
+    };
+    for (const SSlucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(CString(s.ime).GetString());
+        std::unique_ptr<AInstanca> m(s.napravi());
+        EXPECT_EQ(s.tipEntiteta, m->TipEntiteta());
+        EXPECT_EQ(s.tipInstance, m->TipInstance());
+        EXPECT_EQ(S4Entity::ekInstanca, m->KarakterEntiteta());
+        EKlasaStilaKotiranja klasa = EKlasaStilaKotiranja::Sipka;
+        EXPECT_TRUE(m->KlasaStilaKotiranja(&klasa));
+        EXPECT_EQ(EKlasaStilaKotiranja::Mreza, klasa);
+        const AcRxClass* cls = acrxFindClassByDxfName(s.dxf);
+        ASSERT_TRUE(cls);
+        EXPECT_EQ(std::wstring(s.ime), cls->name());
+    }
+    const AcRxClass* pozicija = acrxFindClassByDxfName(L"S4POZICIJAMREZE");
+    ASSERT_TRUE(pozicija);
+    EXPECT_EQ(std::wstring(L"CPozicijaMreze"), pozicija->name());
+}
+
+TEST(MrezaTest, TheTypicalMeshBaseHoldsQ188)
+{
+    ASSERT_EQ(1, gBazaTipskihMreza.GetSize());
+    EXPECT_EQ(CKarakteristikeMreze(L"Q188", 2.15, 6.00, 0.30, 0.30), gBazaTipskihMreza.Get(0));
+    CKarakteristikeMreze k;
+    EXPECT_TRUE(gBazaTipskihMreza.Get(L"Q188", k));
+    EXPECT_FALSE(gBazaTipskihMreza.Get(L"Q257", k));
+    EXPECT_EQ(L"Q188", k.GetNaziv());
+}
+
+TEST(MrezaTest, PositionSettersKeepTheirRules)
+{
+    CPozicijaMreze p;
+    EXPECT_TRUE(p.SetRedniBroj(500));
+    EXPECT_FALSE(p.SetRedniBroj(501));
+    EXPECT_FALSE(p.SetRedniBroj(0));
+    EXPECT_EQ(500, p.GetRedniBroj());
+    const CKarakteristikeMreze q(L"Q257", 2.15, 6.0, 0.3, 0.3);
+    p.SetKarakteristikeMreze3(&q);
+    EXPECT_EQ(nullptr, p.GetKarakteristikeMreze3()) << "a third mesh needs a second";
+    p.SetKarakteristikeMreze2(&q);
+    p.SetKarakteristikeMreze3(&q);
+    ASSERT_TRUE(p.GetKarakteristikeMreze3());
+    p.SetKarakteristikeMreze2(nullptr);
+    EXPECT_EQ(nullptr, p.GetKarakteristikeMreze2());
+    EXPECT_EQ(nullptr, p.GetKarakteristikeMreze3()) << "the second takes the third with it";
+    p.PostaviStrDodatnuOznaku(L"123456789ABC");
+    EXPECT_EQ(L"12345678", p.DajStrDodatnuOznaku());
+    p.SetKolicina2(-1);
+    EXPECT_EQ(0, p.GetKolicina2());
+
+    CPozicijaMreze kopija;
+    kopija.SetRedniBroj(7);
+    kopija.SetStrKomentar(L"ostaje");
+    p.SetKarakteristikeMreze1(q);
+    p.SetB(2.0);
+    p.PostaviIdeUSpecifikaciju(0);
+    kopija.PrekopirajBitneClanove(&p);
+    EXPECT_EQ(7, kopija.GetRedniBroj());
+    EXPECT_EQ(L"ostaje", kopija.GetStrKomentar());
+    EXPECT_EQ(L"Q257", kopija.GetNazivMreze());
+    EXPECT_EQ(2.0, kopija.GetB());
+    EXPECT_EQ(0, kopija.IdeUSpecifikaciju());
+}
+
+// The side points of a mesh in section: one dot at each node of its line, none with 0.
+TEST(MrezaTest, SidePointsAreDotsAtTheNodesOfTheLine)
+{
+    CGeometrijaSipke g(Poli({CTacka(0, 0, 0), CTacka(10, 0, 0), CTacka(10, 5, 0)}));
+    OCArray<CTacka> tacke;
+    OCArray<CVektor> pravci;
+    CArray<double, double> precnici;
+    CMrezaUPreseku::DajPodatkeZaCrtanjeBocnihTacaka(g, 5.0, CMrezaUPreseku::ebtUCvorovima, tacke, pravci,
+                                                    precnici);
+    ASSERT_EQ(3, tacke.GetSize());
+    ASSERT_EQ(3, pravci.GetSize());
+    ASSERT_EQ(3, precnici.GetSize());
+    EXPECT_EQ(CTacka(10, 5, 0), tacke[2]);
+    EXPECT_EQ(CVektor(1, 0, 0), pravci[0]);
+    EXPECT_EQ(0.008, precnici[1]);
+    CMrezaUPreseku::DajPodatkeZaCrtanjeBocnihTacaka(g, 5.0, CMrezaUPreseku::ebtNema, tacke, pravci, precnici);
+    EXPECT_EQ(0, tacke.GetSize());
+    EXPECT_EQ(0, precnici.GetSize());
+}
+
+// A drawing with a mesh position of every member set, holding one mesh in plan of two sheets
+// and one mesh in section.
+class MrezaZapisTest : public CTempFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        CTempFolderTest::SetUp();
+        ASSERT_TRUE(CDokument::InitDocument(&m_db));
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getR(mgr);
+        m_oplata = d->GetTekucaOplata();
+        mgr.closeobj(d);
+        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
+        auto* p = new CPozicijaMreze;
+        p->SetRedniBroj(12);
+        p->SetKarakteristikeMreze1(gBazaTipskihMreza.Get(0));
+        const CKarakteristikeMreze q2(L"Q257", 2.2, 5.5, 0.25, 0.35), q3(L"R188", 2.1, 6.1, 0.2, 0.4);
+        p->SetKarakteristikeMreze2(&q2);
+        p->SetKarakteristikeMreze3(&q3);
+        p->SetKolicina1(2);
+        p->SetKolicina2(3);
+        p->SetKolicina3(4);
+        p->SetB(2.15);
+        p->SetL(6.0);
+        p->SetDB(0.3);
+        p->SetDL(0.35);
+        p->SetDodataKolicina(5);
+        p->SetStrKomentar(L"ploca \"A\"");
+        p->PostaviStrDodatnuOznaku(L"M");
+        p->PostaviIdeUSpecifikaciju(0);
+        m_pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+
+        auto* m = new CMreza;
+        m->SetOblast(CPovrsina3d(MrezaPravougaonik(4, 3), CTransform()));
+        m->SetStanjePoplocanosti(1);
+        for (int i = 0; i < 2; ++i)
+        {
+            CTabla t;
+            CPovrsina2dSDuzimaSavijanja povrsina;
+            povrsina.PostaviPovrsinu2d(MrezaPravougaonik(2 + i, 3));
+            CArray<CDuz2d, CDuz2d const&> duzi;
+            duzi.Add(CDuz2d(CTacka2d(1, 0), CTacka2d(1, 3)));
+            povrsina.PostaviNizDuzijSavijanja2d(duzi);
+            t.SetPovrsina(povrsina);
+            t.SetBL(2.15, 6.0);
+            t.SetTLD(CTacka2d(0, 1), CTacka2d(2, 1));
+            t.SetTDD(CTacka2d(0, 0), CTacka2d(2, 3));
+            t.SetDijagonala(i);
+            m->GetArrTabli().Add(t);
+        }
+        m->GenerisiIndexeSecenja();
+        m->GetRefTablaW().SetOrijentacija(CVektor(0, 1, 0));
+        m->GetRefTablaW().SetUpravan(CVektor(-1, 0, 0));
+        m->GetPoplocavanje().SetDB(0.3);
+        m->GetPoplocavanje().SetDL(0.35);
+        m->SetStilKotiranja(L"Mreze");
+        m->SetSopstvenaBoja(4);
+        auto* s = new CMrezaUPreseku;
+        s->SetGeometriju(CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(4, 0, 0), CTacka(4, 1, 0)})));
+        s->SetUpravnuDuzinu(2.5);
+        s->PostaviBocneTacke(CMrezaUPreseku::ebtUCvorovima);
+        s->SetStilKotiranja(L"Presek");
+        auto* poz = static_cast<CPozicijaMreze*>(mgr.getobjW(m_pozicija));
+        m_mreza = std::unique_ptr<AEntityIdArray>(poz->EntityArrayW(0))->DodajNovi(m, mgr);
+        m_uPreseku = std::unique_ptr<AEntityIdArray>(poz->EntityArrayW(1))->DodajNovi(s, mgr);
+        mgr.closeobj(poz);
+    }
+
+    AcDbDatabase m_db;
+    CId m_oplata, m_pozicija, m_mreza, m_uPreseku;
+};
+
+TEST_F(MrezaZapisTest, SavingAndOpeningKeepsEveryMeshWhole)
+{
+    ASSERT_EQ(Acad::eOk, m_db.dxfOut(WidePath("a.dxf")));
+    AcDbDatabase db(false);
+    ASSERT_EQ(Acad::eOk, db.dxfIn(WidePath("a.dxf")));
+    ASSERT_EQ(Acad::eOk, db.dxfOut(WidePath("b.dxf")));
+    EXPECT_EQ(ReadFile(Path("a.dxf")), ReadFile(Path("b.dxf")));
+
+    CBaseManager mgr(&db);
+    auto* o = static_cast<COplata*>(mgr.getobjR(m_oplata));
+    ASSERT_TRUE(o);
+    EXPECT_EQ(1, o->GetBrojIskoriscenihPozMreza());
+    mgr.closeobj(o);
+    auto* p = dynamic_cast<CPozicijaMreze*>(mgr.getobjR(m_pozicija));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(m_oplata, p->GetParent());
+    EXPECT_EQ(12, p->GetRedniBroj());
+    EXPECT_EQ(L"Q188", p->GetNazivMreze());
+    ASSERT_TRUE(p->GetKarakteristikeMreze2() && p->GetKarakteristikeMreze3());
+    EXPECT_EQ(CKarakteristikeMreze(L"R188", 2.1, 6.1, 0.2, 0.4), *p->GetKarakteristikeMreze3());
+    EXPECT_EQ(3, p->GetKolicina2());
+    EXPECT_EQ(0.35, p->GetDL());
+    EXPECT_EQ(5, p->GetDodataKolicina());
+    EXPECT_EQ(L"ploca \"A\"", p->GetStrKomentar());
+    EXPECT_EQ(L"M", p->DajStrDodatnuOznaku());
+    EXPECT_EQ(0, p->IdeUSpecifikaciju());
+    mgr.closeobj(p);
+
+    auto* m = dynamic_cast<CMreza*>(mgr.getentR(m_mreza));
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m_pozicija, m->GetParent());
+    EXPECT_EQ(1, m->GetStanjePoplocanosti());
+    EXPECT_NEAR(12.0, m->GetOblast().GetPovrsina2d().Povrsina(CToler::gDefltTol), 1e-9);
+    ASSERT_EQ(2, m->GetArrTabli().GetSize());
+    const CTabla& t = m->GetArrTabli()[1];
+    EXPECT_NEAR(9.0, t.GetGeometrija(m->GetRefTablaR()).Povrsina(CToler::gDefltTol), 1e-9);
+    EXPECT_TRUE(t.ImaLiPovrsinuTable());
+    EXPECT_EQ(CTacka2d(2, 3), t.GetTDD2());
+    EXPECT_EQ(1, t.GetDijagonala());
+    EXPECT_EQ(2, t.GetIndexSecenja());
+    EXPECT_EQ(CVektor(-1, 0, 0), m->GetRefTablaR().GetUpravan());
+    EXPECT_EQ(0.0, m->GetRefTablaR().GetUgaoNagiba());
+    EXPECT_EQ(0.35, m->GetPoplocavanje().GetDL());
+    EXPECT_EQ(L"Mreze", m->GetStilKotiranja());
+    EXPECT_EQ(4, m->GetSopstvenaBoja());
+    mgr.closeent(m);
+
+    auto* s = dynamic_cast<CMrezaUPreseku*>(mgr.getentR(m_uPreseku));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(m_pozicija, s->GetParent());
+    EXPECT_EQ(3, s->GetGeometriju().GetPoliLinija3d().BrojCvorova());
+    EXPECT_EQ(2.5, s->GetUpravnuDuzinu());
+    EXPECT_EQ(CMrezaUPreseku::ebtUCvorovima, s->DajBocneTacke());
+    EXPECT_EQ(L"Presek", s->GetStilKotiranja());
+    mgr.closeent(s);
+}
+
+// The mesh draws the outline of its area in its own colour; the section its line.
+TEST_F(MrezaZapisTest, MeshesDrawTheirOutlineAndLine)
+{
+    CBaseManager mgr(&m_db);
+    auto* m = static_cast<CMreza*>(mgr.getentR(m_mreza));
+    AcGiWorldDraw wd;
+    m->worldDraw(&wd);
+    mgr.closeent(m);
+    ASSERT_FALSE(wd.geometry().primitives().empty());
+    for (const auto& p : wd.geometry().primitives())
+    {
+        EXPECT_EQ(4, p.color);
+        for (const AcGePoint3d& t : p.points)
+            EXPECT_TRUE(t.x > -1e-9 && t.x < 4 + 1e-9 && t.y > -1e-9 && t.y < 3 + 1e-9);
+    }
+    auto* s = static_cast<CMrezaUPreseku*>(mgr.getentR(m_uPreseku));
+    AcGiWorldDraw wdPresek;
+    s->worldDraw(&wdPresek);
+    mgr.closeent(s);
+    EXPECT_FALSE(wdPresek.geometry().primitives().empty());
+}
+
+// The tilings and the renewal of cutting indices take what they are given.
+TEST_F(MrezaZapisTest, TilingsRecordWhatTheyAreAsked)
+{
+    CBaseManager mgr(&m_db);
+    auto* p = static_cast<CPozicijaMreze*>(mgr.getobjR(m_pozicija));
+    auto* m = static_cast<CMreza*>(mgr.getentW(m_mreza));
+    const int prije = CPoplocavanje::gm_poslednjePoplocavanje.nBrojPoziva;
+    EXPECT_EQ(1, CPoplocavanje(*m, *p, 0.01, 0.05).Poplocaj(nullptr, nullptr, nullptr));
+    const SUlazPoplocavanja& u = CPoplocavanje::gm_poslednjePoplocavanje;
+    EXPECT_EQ(prije + 1, u.nBrojPoziva);
+    EXPECT_EQ(m_mreza, u.idMreze);
+    EXPECT_EQ(12, u.nRedniBrojPozicije);
+    EXPECT_EQ(L"Q188", u.strNaziv);
+    EXPECT_EQ(0.01, u.dMetaraPoJedinici);
+    EXPECT_EQ(0.05, u.dToler);
+    mgr.closeent(m);
+
+    auto* s = static_cast<CMrezaUPreseku*>(mgr.getentW(m_uPreseku));
+    OCArray<CTabla> lista;
+    EXPECT_EQ(1, CMrezaUPreseku::PoplocajMrezuUPreseku(*s, *p, 0.02, 0.05, nullptr, &lista, nullptr, 1));
+    const SUlazPoplocavanja& up = CMrezaUPreseku::gm_poslednjePoplocavanje;
+    EXPECT_EQ(m_uPreseku, up.idMreze);
+    EXPECT_EQ(0.02, up.dMetaraPoJedinici);
+    EXPECT_EQ(1, up.nSavijanje);
+    EXPECT_EQ(0, up.nArgumenti[0]);
+    EXPECT_EQ(1, up.nArgumenti[1]);
+    mgr.closeent(s);
+    mgr.closeobj(p);
+
+    CMreza::RegenIdxSecenja(m_oplata, L"Q188", 2.15, 6.0);
+    EXPECT_EQ(m_oplata, CMreza::gm_poslednjiRegen.idOplate);
+    EXPECT_EQ(L"Q188", CMreza::gm_poslednjiRegen.strNaziv);
+    EXPECT_EQ(6.0, CMreza::gm_poslednjiRegen.dL);
+}
+
+// Records holding what no drawing holds stay proxies.
+TEST_F(MrezaZapisTest, ARecordWithImpossibleValuesStaysAProxy)
+{
+    ZapisiOstajuProksi(
+        m_dir, Tekst(m_db),
+        {
+            {"mesh number 0", "CPozicijaMreze\n 70\n1\n 90\n12\n", "CPozicijaMreze\n 70\n1\n 90\n0\n"},
+            {"mesh number 501", "CPozicijaMreze\n 70\n1\n 90\n12\n", "CPozicijaMreze\n 70\n1\n 90\n501\n"},
+            {"count below 0", "\n 90\n2\n 90\n3\n 90\n4\n", "\n 90\n2\n 90\n-3\n 90\n4\n"},
+        });
+}
+} // namespace

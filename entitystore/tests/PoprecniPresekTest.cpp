@@ -1,0 +1,131 @@
+#include "ProksiZapis.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PoprecniPresek.h"
+#include "entitystore/PozicijaSipke.h"
+#include "platform/tests/TempFolderTest.h"
+#include "host/AcGiWorldDraw.h"
+#include "host/Arx.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+// A drawing with one bar position B500B Ø12 holding one cross section of three points.
+class PoprecniPresekTest : public CTempFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        CTempFolderTest::SetUp();
+        ASSERT_TRUE(CDokument::InitDocument(&m_db));
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getR(mgr);
+        auto* o = static_cast<COplata*>(mgr.getobjW(d->GetTekucaOplata()));
+        mgr.closeobj(d);
+        auto* p = new CPozicijaSipke;
+        p->SetRedniBr(4);
+        p->SetStrCelik(L"B500B");
+        p->SetStrOblArm(L"12");
+        m_pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+        auto* presek = new CPoprecniPresek;
+        presek->DodajPresek(CTacka(1, 2, 0));
+        presek->DodajPresek(CTacka(3, 2, 0));
+        presek->DodajPresek(CTacka(5, 2.5, 0));
+        presek->SetNormala(CVektor(0, 0, 1));
+        presek->SetStilKotiranja(L"Presek A");
+        presek->SetSopstvenaBoja(3);
+        presek->SetKomentar(L"presek");
+        auto* poz = static_cast<APozicijaSipke*>(mgr.getobjW(m_pozicija));
+        m_presek = std::unique_ptr<AEntityIdArray>(poz->EntityArrayW(2))->DodajNovi(presek, mgr);
+        mgr.closeobj(poz);
+    }
+
+    AcDbDatabase m_db;
+    CId m_pozicija, m_presek;
+};
+
+TEST_F(PoprecniPresekTest, KindsAndDxfName)
+{
+    CPoprecniPresek p;
+    EXPECT_EQ(3, p.TipEntiteta());
+    EXPECT_EQ(tiPoprecniPresek, p.TipInstance());
+    EXPECT_EQ(S4Entity::ekInstanca, p.KarakterEntiteta());
+    EKlasaStilaKotiranja klasa = EKlasaStilaKotiranja::Sipka;
+    EXPECT_TRUE(p.KlasaStilaKotiranja(&klasa));
+    EXPECT_EQ(EKlasaStilaKotiranja::PoprecniPresek, klasa);
+    const AcRxClass* cls = acrxFindClassByDxfName(L"S4POPRECNIPRESEK");
+    ASSERT_TRUE(cls);
+    EXPECT_EQ(std::wstring(L"CPoprecniPresek"), cls->name());
+}
+
+TEST_F(PoprecniPresekTest, SavingAndOpeningKeepsTheSectionWhole)
+{
+    ASSERT_EQ(Acad::eOk, m_db.dxfOut(WidePath("a.dxf")));
+    AcDbDatabase db(false);
+    ASSERT_EQ(Acad::eOk, db.dxfIn(WidePath("a.dxf")));
+    ASSERT_EQ(Acad::eOk, db.dxfOut(WidePath("b.dxf")));
+    EXPECT_EQ(ReadFile(Path("a.dxf")), ReadFile(Path("b.dxf")));
+
+    CBaseManager mgr(&db);
+    auto* p = static_cast<APozicijaSipke*>(mgr.getobjR(m_pozicija));
+    ASSERT_TRUE(p);
+    std::unique_ptr<AEntityIdArray> lista(p->EntityArrayR(2));
+    ASSERT_EQ(1, lista->BrojElemenata());
+    auto* s = dynamic_cast<CPoprecniPresek*>(mgr.getentR(lista->DajId(0)));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(m_pozicija, s->GetParent());
+    ASSERT_EQ(3, s->BrojPreseka());
+    EXPECT_EQ(CTacka(5, 2.5, 0), s->GetPresek(2));
+    EXPECT_EQ(CVektor(0, 0, 1), s->GetNormala());
+    EXPECT_EQ(L"Presek A", s->GetStilKotiranja());
+    EXPECT_EQ(3, s->GetSopstvenaBoja());
+    EXPECT_EQ(3, s->KolicinaZaSpecifikaciju());
+    mgr.closeent(s);
+    mgr.closeobj(p);
+}
+
+// Each point is a circle of the bar's radius (Ø12 at 0.01 m per unit: 0.6) in its own colour;
+// moving the section moves its points and keeps its normal a unit vector.
+TEST_F(PoprecniPresekTest, DrawsEachPointAsACircleOfTheBar)
+{
+    CBaseManager mgr(&m_db);
+    auto* s = static_cast<CPoprecniPresek*>(mgr.getentW(m_presek));
+    ASSERT_TRUE(s);
+    AcGiWorldDraw wd;
+    s->worldDraw(&wd);
+    const auto& prim = wd.geometry().primitives();
+    ASSERT_EQ(6u, prim.size());
+    for (int i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(i);
+        for (const auto& luk : {prim[2 * i], prim[2 * i + 1]})
+        {
+            ASSERT_EQ(AcGiWorldGeometry::Primitive::kCircularArc, luk.kind);
+            EXPECT_EQ(3, luk.color);
+            EXPECT_EQ(i + 1, luk.selectionMarker);
+            for (const AcGePoint3d& t : luk.points)
+                EXPECT_NEAR(0.6, t.distanceTo(s->GetPresek(i).GetAcGePoint()), 1e-9);
+        }
+    }
+    s->transformBy(AcGeMatrix3d::scaling(2.0));
+    EXPECT_EQ(CTacka(10, 5, 0), s->GetPresek(2));
+    EXPECT_NEAR(1.0, s->GetNormala().Duzina(), 1e-12);
+    mgr.closeent(s);
+}
+
+// A section record whose point count cannot fit in what is left stays a proxy.
+TEST_F(PoprecniPresekTest, ARecordWithAnImpossibleCountStaysAProxy)
+{
+    const std::string tekst = Tekst(m_db);
+    ZapisiOstajuProksi(m_dir, tekst,
+                       {
+                           {"point count beyond the record", "Presek A\n 90\n3\n", "Presek A\n 90\n300000\n"},
+                           {"point count below 0", "Presek A\n 90\n3\n", "Presek A\n 90\n-1\n"},
+                       });
+}
+} // namespace

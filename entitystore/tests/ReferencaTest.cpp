@@ -1,0 +1,361 @@
+#include "CrtezTest.h"
+#include "ProksiZapis.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/EntityIterator.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Referenca.h"
+#include "entitystore/Serija.h"
+#include "entitystore/Sipka.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "platform/tests/TempFolderTest.h"
+#include "settings/TumacJezikaKote_Serija.h"
+#include "settings/TumacJezikaKote_Sipka.h"
+#include "host/Arx.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+TEST(ReferencaTest, EachClassHasItsKindsAndDxfName)
+{
+    const AcRxClass* kReferenca = acrxFindClass(L"AReferenca");
+    ASSERT_TRUE(kReferenca);
+    struct
+    {
+        const wchar_t *ime, *dxf;
+        int tip;
+    } const klase[] = {{L"CKota", L"S4KOTA", 13},
+                       {L"CSpecifikator", L"S4SPECIFIKATOR", 14},
+                       {L"CIspravnostTabele", L"S4ISPRAVNOSTTABLICE", 15}};
+    for (const auto& k : klase)
+    {
+        SCOPED_TRACE(CString(k.ime).GetString());
+        const AcRxClass* cls = acrxFindClassByDxfName(k.dxf);
+        ASSERT_TRUE(cls);
+        EXPECT_EQ(std::wstring(k.ime), cls->name());
+        EXPECT_TRUE(cls->isDerivedFrom(kReferenca));
+        std::unique_ptr<AReferenca> r(dynamic_cast<AReferenca*>(cls->create()));
+        ASSERT_TRUE(r);
+        EXPECT_EQ(k.tip, r->TipEntiteta());
+        EXPECT_EQ(S4Entity::ekReferenca, r->KarakterEntiteta());
+    }
+    CKota kota;
+    kota.SetKlasaStilaKotiranja(MontArm);
+    kota.SetKlasaStilaKotiranja((EKlasaStilaKotiranja)9);
+    kota.SetKlasaStilaKotiranja((EKlasaStilaKotiranja)-1);
+    EXPECT_EQ(MontArm, kota.GetKlasaStilaKotiranja());
+    EXPECT_EQ(Specifikator, CSpecifikator().GetKlasaStilaKotiranja());
+}
+
+// A drawing with bar position 7 (Ø12 B500B, an L of 10 and 5 units) and two of its bars, 3
+// pieces and 2 pieces.
+class ReferencaCrtezTest : public CCrtezTest
+{
+protected:
+    void SetUp() override
+    {
+        CCrtezTest::SetUp();
+        CId oplata = Oplata();
+        CBaseManager mgr(&m_db);
+        CPoliLinija3d poli;
+        poli.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(0, 10, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
+        poli.DodajSegment(CDuz(CTacka(0, 10, 0), CTacka(5, 10, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
+        auto* p = new CPozicijaSipke;
+        p->SetRedniBr(7);
+        p->SetStrCelik(L"B500B");
+        p->SetStrOblArm(L"12");
+        p->SetGeometrijuSipke(CGeometrijaSipke(poli));
+        auto* o = static_cast<COplata*>(mgr.getobjW(oplata));
+        m_pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+        for (int kolicina : {3, 2})
+        {
+            auto* s = new CSipka;
+            s->SetKolicina(kolicina);
+            s->SetKomentar(L"donja zona");
+            auto* poz = static_cast<APozicijaSipke*>(mgr.getobjW(m_pozicija));
+            m_sipke.push_back(std::unique_ptr<AEntityIdArray>(poz->EntityArrayW(0))->DodajNovi(s, mgr));
+            mgr.closeobj(poz);
+        }
+    }
+
+    CId DodajKotu(const std::vector<CId>& entiteti, const CString& stil = CString())
+    {
+        auto* k = new CKota;
+        for (size_t i = 0; i < entiteti.size(); ++i)
+            k->AddEntity(entiteti[i], AcGePoint3d((double)i, 1, 0));
+        k->SetStilKotiranja(stil);
+        return Dodaj(k);
+    }
+
+    bool Postoji(const CId& id) { return !id.GetObjectId().isErased(); }
+
+    // The two rows of the style as the interpreter prints them, joined by a blank.
+    static CString Ispis(const ATumacJezikaKote& tumac, const CDvaFormataTekstaKote& formati,
+                         const CDokument* d)
+    {
+        CString ispis;
+        for (const CFormatTekstaKote* format : {&formati.m_prviFormat, &formati.m_drugiFormat})
+        {
+            OCArray<COznaceniTekst> niz;
+            CString red;
+            if (tumac.DajNizOznacenihTekstova(*format, niz, d))
+                for (int i = 0; i < niz.GetSize(); ++i)
+                    red += niz[i].m_sTekst;
+            if (!red.IsEmpty() && !ispis.IsEmpty()) ispis += L" ";
+            ispis += red;
+        }
+        return ispis;
+    }
+
+    CId m_pozicija;
+    std::vector<CId> m_sipke;
+};
+
+TEST_F(ReferencaCrtezTest, SavingAndOpeningKeepsEveryReferenceWhole)
+{
+    {
+        auto* k = new CKota;
+        k->AddEntity(m_sipke[0], AcGePoint3d(1, 2, 3));
+        k->AddEntity(m_sipke[1], AcGePoint3d(-4, 5.5, 0));
+        k->SetKlasaStilaKotiranja(SerijaUPoprecnomPreseku);
+        k->SetStilKotiranja(L"Stil \"A\"");
+        k->SetKoefVelKote(2);
+        Dodaj(k);
+        auto* s = new CSpecifikator;
+        s->SetEntity(m_sipke[1]);
+        s->PostaviSaTablicom(1);
+        s->SetStilKotiranja(L"Specifikator");
+        Dodaj(s);
+        Dodaj(new CIspravnostTabele);
+    }
+    AcDbDatabase db(false);
+    SnimiIOtvori(db);
+
+    CBaseManager mgr(&db);
+    std::vector<CId> sipke;
+    int kote = 0, specifikatori = 0, provere = 0;
+    for (CEntityIterator it(&db, ACDB_MODEL_SPACE); !it.is_done(); it.next())
+    {
+        S4Entity* e = mgr.getentR(it.getId());
+        ASSERT_TRUE(e);
+        if (dynamic_cast<CSipka*>(e)) sipke.push_back(it.getId());
+        if (auto* k = dynamic_cast<CKota*>(e))
+        {
+            ++kote;
+            ASSERT_EQ(2, k->CountEntities());
+            EXPECT_TRUE(AcGePoint3d(1, 2, 3).isEqualTo(k->GetTacka(0)));
+            EXPECT_TRUE(AcGePoint3d(-4, 5.5, 0).isEqualTo(k->GetTacka(1)));
+            EXPECT_EQ(SerijaUPoprecnomPreseku, k->GetKlasaStilaKotiranja());
+            EXPECT_EQ(L"Stil \"A\"", k->GetStilKotiranja());
+            EXPECT_EQ(2, k->GetKoefVelKote());
+            EXPECT_TRUE(k->GetEntity(2).IsNull());
+        }
+        if (auto* s = dynamic_cast<CSpecifikator*>(e))
+        {
+            ++specifikatori;
+            EXPECT_EQ(1, s->DajSaTablicom());
+            EXPECT_EQ(L"Specifikator", s->GetStilKotiranja());
+        }
+        if (dynamic_cast<CIspravnostTabele*>(e)) ++provere;
+        mgr.closeent(e);
+    }
+    EXPECT_EQ(1, kote);
+    EXPECT_EQ(1, specifikatori);
+    EXPECT_EQ(1, provere);
+    // The ids read name the bars read.
+    ASSERT_EQ(2u, sipke.size());
+    for (CEntityIterator it(&db, ACDB_MODEL_SPACE); !it.is_done(); it.next())
+    {
+        S4Entity* e = mgr.getentR(it.getId());
+        if (auto* k = dynamic_cast<CKota*>(e))
+        {
+            EXPECT_EQ(sipke, (std::vector<CId>{k->GetEntity(0), k->GetEntity(1)}));
+        }
+        if (auto* s = dynamic_cast<CSpecifikator*>(e))
+        {
+            EXPECT_EQ(sipke[1], s->GetEntity());
+        }
+        mgr.closeent(e);
+    }
+}
+
+TEST_F(ReferencaCrtezTest, AReferenceGoesWithTheLastEntityItLabels)
+{
+    CBaseManager mgr(&m_db);
+    CId kota = DodajKotu(m_sipke);
+    auto* s = new CSpecifikator;
+    s->SetEntity(m_sipke[0]);
+    CId specifikator = Dodaj(s);
+    CId provera = Dodaj(new CIspravnostTabele);
+    CId drugaKota = DodajKotu({m_sipke[1]});
+
+    ASSERT_TRUE(mgr.removeent(m_sipke[0]));
+    EXPECT_TRUE(Postoji(kota));
+    EXPECT_FALSE(Postoji(specifikator));
+    auto* k = static_cast<CKota*>(mgr.getentR(kota));
+    ASSERT_TRUE(k);
+    EXPECT_EQ(1, k->CountEntities());
+    EXPECT_EQ(m_sipke[1], k->GetEntity(0));
+    mgr.closeent(k);
+
+    // Also while the caller holds the dimension open for writing.
+    S4Entity* otvorena = mgr.getentW(kota);
+    ASSERT_TRUE(mgr.removeent(m_sipke[1]));
+    mgr.closeent(otvorena);
+    EXPECT_FALSE(Postoji(kota));
+    EXPECT_FALSE(Postoji(drugaKota));
+    EXPECT_TRUE(Postoji(provera));
+}
+
+TEST_F(ReferencaCrtezTest, ErasingThePositionErasesItsBarsAndThenTheirDimensions)
+{
+    CBaseManager mgr(&m_db);
+    CId kota = DodajKotu(m_sipke);
+    ASSERT_TRUE(mgr.removeobj(m_pozicija));
+    EXPECT_FALSE(Postoji(kota));
+}
+
+TEST_F(ReferencaCrtezTest, UndoBringsTheDimensionBackWithItsEntities)
+{
+    CId kota = DodajKotu(m_sipke);
+    {
+        CBaseManager mgr(&m_db, etlLevel3);
+        ASSERT_TRUE(mgr.removeent(m_sipke[0]));
+        ASSERT_TRUE(mgr.removeent(m_sipke[1]));
+        EXPECT_FALSE(Postoji(kota));
+        mgr.commit(false);
+    }
+    EXPECT_TRUE(Postoji(kota));
+    CBaseManager mgr(&m_db);
+    auto* k = static_cast<CKota*>(mgr.getentR(kota));
+    ASSERT_TRUE(k);
+    EXPECT_EQ(m_sipke, (std::vector<CId>{k->GetEntity(0), k->GetEntity(1)}));
+    mgr.closeent(k);
+}
+
+TEST_F(ReferencaCrtezTest, TheLabelIsWhatTheStylesTemplatesPrintForTheFirstEntity)
+{
+    CBaseManager mgr(&m_db);
+    ASSERT_TRUE(mgr.removeent(m_sipke[1]));
+    CId kota = DodajKotu({m_sipke[0]});
+
+    // The interpreter run directly on the built-in bar style.
+    CDokument* d = CDokument::getR(mgr);
+    auto* lista = dynamic_cast<const CKonfigListaStilaKote_Sipka*>(d->GetStilKoteR().ConfigListR(Sipka));
+    ASSERT_TRUE(lista && lista->Count() > 0);
+    const CDvaFormataTekstaKote& formati = lista->DataSetR(0).m_kota;
+    auto* p = static_cast<APozicijaSipke*>(mgr.getobjR(m_pozicija));
+    CTumacJezikaKote_Sipka tumac;
+    tumac.m_nPozicija = 7;
+    tumac.m_BrojKomadaSipki.PostaviJedan(3);
+    tumac.m_ZakonDuzine = p->DuzinaGeometrijeZaSpecifikaciju(1);
+    tumac.m_sVrstaArmature = L"B500B";
+    tumac.m_sPrecnik = L"12";
+    tumac.m_sKomentar = L"donja zona";
+    mgr.closeobj(p);
+    const CString ocekivano = Ispis(tumac, formati, d);
+    mgr.closeobj(d);
+    ASSERT_FALSE(ocekivano.IsEmpty());
+    EXPECT_NE(-1, ocekivano.Find(L"7"));
+
+    auto* k = static_cast<CKota*>(mgr.getentR(kota));
+    ASSERT_TRUE(k);
+    // No such style name: the first style of the list.
+    EXPECT_EQ(ocekivano, k->TekstualniOpis());
+    mgr.closeent(k);
+
+    // A dimension made on the stack labels a drawn entity the same way and leaves it as it was.
+    const std::string pre = Tekst(m_db);
+    CKota privremena;
+    privremena.AddEntity(m_sipke[0], AcGePoint3d(0, 1, 0));
+    EXPECT_EQ(ocekivano, privremena.TekstualniOpis());
+    privremena.RemoveAllEntities();
+    EXPECT_EQ(0, privremena.CountEntities());
+    EXPECT_EQ(L"", privremena.TekstualniOpis());
+    EXPECT_EQ(pre, Tekst(m_db));
+}
+
+TEST_F(ReferencaCrtezTest, ASeriesDimensionPrintsTheSeriesStyleOfItsClass)
+{
+    CBaseManager mgr(&m_db);
+    auto* s = new CKonstSerijaUpoduznomPreseku;
+    s->SetBrojSipki(9);
+    auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(m_pozicija));
+    CId serija = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->DodajNovi(s, mgr);
+    mgr.closeobj(p);
+    auto* kota = new CKota;
+    kota->AddEntity(serija, AcGePoint3d());
+    kota->SetKlasaStilaKotiranja(SerijaUPoduznomPreseku);
+    CId idKote = Dodaj(kota);
+
+    CDokument* d = CDokument::getR(mgr);
+    auto* lista = dynamic_cast<const CKonfigListaStilaKote_SerijaUPoduznomPreseku*>(
+        d->GetStilKoteR().ConfigListR(SerijaUPoduznomPreseku));
+    ASSERT_TRUE(lista && lista->Count() > 0);
+    p = static_cast<APozicijaSipke*>(mgr.getobjR(m_pozicija));
+    CTumacJezikaKote_Serija tumac;
+    tumac.m_nPozicija = 7;
+    tumac.m_nBrojKomada = 3 + 2 + 9;
+    tumac.m_ZakonDuzine = p->DuzinaGeometrijeZaSpecifikaciju(1);
+    tumac.m_sVrstaArmature = L"B500B";
+    tumac.m_sPrecnik = L"12";
+    mgr.closeobj(p);
+    const CString ocekivano = Ispis(tumac, lista->DataSetR(0).m_kotaBezMedjukote, d);
+    mgr.closeobj(d);
+    ASSERT_FALSE(ocekivano.IsEmpty());
+    auto* k = static_cast<CKota*>(mgr.getentR(idKote));
+    ASSERT_TRUE(k);
+    EXPECT_EQ(ocekivano, k->TekstualniOpis());
+    mgr.closeent(k);
+}
+
+TEST_F(ReferencaCrtezTest, AnEntityThatDoesNotOpenGivesNoLabel)
+{
+    CBaseManager mgr(&m_db);
+    // An erased bar the dimension still names (the hook was not there), and an object that
+    // is no entity.
+    const S4Entity::FnPosleBrisanja kuka = S4Entity::gm_fnPosleBrisanja;
+    S4Entity::gm_fnPosleBrisanja = nullptr;
+    CId kota = DodajKotu({m_sipke[0]});
+    ASSERT_TRUE(mgr.removeent(m_sipke[0]));
+    S4Entity::gm_fnPosleBrisanja = kuka;
+    CKota naPoziciji;
+    naPoziciji.AddEntity(m_pozicija, AcGePoint3d());
+    EXPECT_EQ(L"", naPoziciji.TekstualniOpis());
+    auto* k = static_cast<CKota*>(mgr.getentR(kota));
+    ASSERT_TRUE(k);
+    EXPECT_EQ(L"", k->TekstualniOpis());
+    mgr.closeent(k);
+}
+
+// A reference record holding a value no drawing holds stays a proxy and is saved back unchanged.
+TEST_F(ReferencaCrtezTest, ARecordWithImpossibleValuesStaysAProxy)
+{
+    {
+        auto* k = new CKota;
+        k->AddEntity(m_sipke[0], AcGePoint3d(1, 2, 3));
+        k->SetKlasaStilaKotiranja(Mreza);
+        Dodaj(k);
+        auto* s = new CSpecifikator;
+        s->SetEntity(m_sipke[1]);
+        Dodaj(s);
+    }
+    const std::string tekst = Tekst(m_db);
+    ZapisiOstajuProksi(
+        m_dir, tekst,
+        {
+            {"style class 9", "CKota\n 70\n1\n 90\n6\n", "CKota\n 70\n1\n 90\n9\n"},
+            {"style class below 0", "CKota\n 70\n1\n 90\n6\n", "CKota\n 70\n1\n 90\n-1\n"},
+            {"more entities than groups", "CKota\n 70\n1\n 90\n6\n 90\n1\n",
+             "CKota\n 70\n1\n 90\n6\n 90\n40\n"},
+            {"entity count below 0", "CKota\n 70\n1\n 90\n6\n 90\n1\n", "CKota\n 70\n1\n 90\n6\n 90\n-1\n"},
+            {"table flag 2", "\n 90\n0\n  0\nENDSEC", "\n 90\n2\n  0\nENDSEC"},
+        });
+}
+} // namespace
