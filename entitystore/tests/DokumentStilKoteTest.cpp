@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace DokumentStilKoteTests
+{
 namespace
 {
 class DokumentStilKoteTest : public CCrtezTest
@@ -59,3 +61,5 @@ TEST_F(DokumentStilKoteTest, UsedStylesAreThoseOfSeriesReferencesAndSymbolsOfThe
     EXPECT_EQ((V{L"Mont"}), Koristi(MontArm));
 }
 } // namespace
+
+} // namespace DokumentStilKoteTests

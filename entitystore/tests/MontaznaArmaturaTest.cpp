@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace MontaznaArmaturaTests
+{
 namespace
 {
 TEST(MontaznaArmaturaTest, IsAnInstanceOfItsOwnKindAndStyleClass)
@@ -75,3 +77,5 @@ TEST_F(MontaznaArmaturaCrtezTest, AnUnknownKindStaysAProxy)
          {"kind 0", "CMontaznaArmatura\n 70\n1\n 90\n2\n", "CMontaznaArmatura\n 70\n1\n 90\n0\n"}});
 }
 } // namespace
+
+} // namespace MontaznaArmaturaTests

@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace MrezaTests
+{
 namespace
 {
 CPovrsina2d MrezaPravougaonik(double a, double b)
@@ -325,3 +327,5 @@ TEST_F(MrezaZapisTest, ARecordWithImpossibleValuesStaysAProxy)
         });
 }
 } // namespace
+
+} // namespace MrezaTests

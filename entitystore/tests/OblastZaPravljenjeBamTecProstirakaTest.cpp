@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace OblastZaPravljenjeBamTecProstirakaTests
+{
 namespace
 {
 class OblastZaBamTecTest : public CTempFolderTest
@@ -82,3 +84,5 @@ TEST_F(OblastZaBamTecTest, SavingAndOpeningKeepsTheArea)
             EXPECT_NEAR(2.0, t.z, 1e-9);
 }
 } // namespace
+
+} // namespace OblastZaPravljenjeBamTecProstirakaTests

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace PoprecniPresekTests
+{
 namespace
 {
 // A drawing with one bar position B500B Ø12 holding one cross section of three points.
@@ -129,3 +131,5 @@ TEST_F(PoprecniPresekTest, ARecordWithAnImpossibleCountStaysAProxy)
                        });
 }
 } // namespace
+
+} // namespace PoprecniPresekTests

@@ -19,6 +19,8 @@
 
 #include <memory>
 
+namespace ReferencaTests
+{
 namespace
 {
 TEST(ReferencaTest, EachClassHasItsKindsAndDxfName)
@@ -359,3 +361,5 @@ TEST_F(ReferencaCrtezTest, ARecordWithImpossibleValuesStaysAProxy)
         });
 }
 } // namespace
+
+} // namespace ReferencaTests

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+namespace SerijaUDijaloguTests
+{
 namespace
 {
 constexpr int kSirinaDijaloga = 200, kVisinaDijaloga = 100;
@@ -102,3 +104,5 @@ TEST_F(SerijaUDijaloguTest, WithoutTheRecordsColourTheOwnColourIsUsed)
     EXPECT_EQ(acedGetRGB(3), Nacrtaj(Crtez(s, podaci), CTacka2d(20, 0)));
 }
 } // namespace
+
+} // namespace SerijaUDijaloguTests

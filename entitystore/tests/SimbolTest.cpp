@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace SimbolTests
+{
 namespace
 {
 TEST(SimbolTest, BothSectionSymbolsAreSymbolsOnlyTheTargetHasAStyle)
@@ -66,3 +68,5 @@ TEST_F(SimbolCrtezTest, ALinkedPairKeepsItsLinksLabelAndStyle)
     EXPECT_EQ(i->objectId(), t->GetIzvoriste().GetObjectId());
 }
 } // namespace
+
+} // namespace SimbolTests
