@@ -5,7 +5,11 @@
 #include "classlib/CArray.h"
 #include "coresvc/OCArray.h"
 #include "geometryzvx/primitives/GeometryZVXApi.h"
+#include "host/AcDb.h"
 
+class AcDbDwgFiler;
+class AcDbDxfFiler;
+class AFiler;
 class CDuz;
 class CToler;
 
@@ -19,9 +23,31 @@ public:
         eProcenatL = 1,
     };
 
+    // The version of the binary filer record.
+    static const int Verzija = 2;
+    // The version of the drawing records.
+    static const unsigned short kCurrentVersionNumber = 2;
+
     CFunkcijaSegmenta() = default;
     CFunkcijaSegmenta(CFunkcijaSegmenta const&) = default;
     CFunkcijaSegmenta& operator=(CFunkcijaSegmenta const&) = default;
+    virtual ~CFunkcijaSegmenta() = default;
+
+    // The binary record: version, kind, the five reals, the constant flag. FromFiler answers 1
+    // when it took the record; 0, the function unchanged, for an unknown version (after the
+    // warning), a short record or values no function has.
+    virtual int ToFiler(AFiler& filer) const;
+    virtual int ToFiler2005(AFiler& filer) const;
+    virtual int FromFiler(AFiler& filer);
+
+    // The drawing records, the same values. The readers take version 1 (no kind) and 2; an
+    // unknown version answers eMakeMeProxy, values no function has eInvalidInput, and a
+    // failed or refused read leaves the function unchanged.
+    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus WriteToDWG2005(AcDbDwgFiler* filer) const;
+    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
+    Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
+    Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
 
     // A kind-0 function with the values dsp and dsk at the ends, the rises fna (upper edge)
     // and fnb (lower edge) and the length L. 0, unchanged, when the values or the length are
@@ -54,6 +80,8 @@ public:
     double GetL() const { return m_dL; }
 
 private:
+    friend class CFunkcijaSegmentaZapis;
+
     int m_nTip = eVrednosti;
     double m_dDsp = 100.0;
     double m_dDsk = 100.0;
