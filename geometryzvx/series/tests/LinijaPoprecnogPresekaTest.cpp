@@ -75,6 +75,25 @@ TEST(LinijaPoprecnogPreseka, ClosedStirrupListsEveryCornerOnce)
     }
     const CVektor n = l.DajNormaluPreseka();
     EXPECT_NEAR(1, std::fabs(n.GetZ()), 1e-12);
+
+    // Inward by 10 on both signs: one of them shrinks every side to 80, each keeping its count.
+    for (double d : {10.0, -10.0})
+    {
+        l.PostaviOfsetSve(d);
+        if (l.ValidanOfset() && l.DuzinaSegmenta(0) < 100) break;
+    }
+    ASSERT_TRUE(l.ValidanOfset());
+    EXPECT_NEAR(80, l.DuzinaSegmenta(0), 1e-9);
+    EXPECT_EQ(3, l.DajSegment(0).GetBrojKomada());
+    l.IzracunajMestaPreseka(t);
+    EXPECT_EQ(8, t.GetSize());
+
+    // So far inward that the stirrup vanishes: refused, the points follow what is left.
+    const double ofset = l.DajOfsetSegmenta(0) * 6;
+    l.PostaviOfsetSve(ofset);
+    EXPECT_FALSE(l.ValidanOfset());
+    l.IzracunajMestaPreseka(t);
+    EXPECT_EQ(8, t.GetSize());
 }
 
 TEST(LinijaPoprecnogPreseka, OpenPolylineAndTheDenserSegment)
