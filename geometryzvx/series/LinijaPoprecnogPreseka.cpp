@@ -7,7 +7,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 
-#include <cmath>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
