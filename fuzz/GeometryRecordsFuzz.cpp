@@ -1,6 +1,7 @@
 // Stored records of the geometry classes: memory filer, DWG and DXF forms.
 #include "fuzz/Records.h"
 #include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/series/FunkcijaSegmenta.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/dimensions/GeometrijaKote.h"
@@ -56,6 +57,14 @@ COblastSerije Oblast()
     return o;
 }
 
+// A function with both edges curved.
+CFunkcijaSegmenta Funkcija()
+{
+    CFunkcijaSegmenta f;
+    f.Init(100, 140, 50, -10, 400, CToler::gDefltTol);
+    return f;
+}
+
 CLuk2d Luk()
 {
     int err = 0;
@@ -103,6 +112,7 @@ const std::vector<fuzz::SRecordCase>& Cases()
         fuzz::AddRecordCases<CLinijaSerije>(c, "LinijaSerije");
         fuzz::AddRecordCases<CSegmentLinijeSerije>(c, "SegmentLinijeSerije");
         fuzz::AddRecordCases<COblastSerije>(c, "OblastSerije", Oblast);
+        fuzz::AddRecordCases<CFunkcijaSegmenta>(c, "FunkcijaSegmenta", Funkcija);
         return c;
     }();
     return cases;

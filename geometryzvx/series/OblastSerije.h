@@ -69,6 +69,12 @@ public:
     // (for a line at the bar angle ugao, for an arc vertical).
     static int NultiSegmentGore(CPoliLinija2d const& kontura, CPoliLinija2d const& linijaSerije, double ugao,
                                 CToler const& tol);
+    // Covers a variable area (sides 1 and 3 parallel) with constant pieces, two a strip across
+    // the bars, a lower one on side 0 and an upper one on side 2, lapping by a at a strip's
+    // longest course and at most k * a at its shortest; strips c apart. 1 when the whole area
+    // is covered; 0 otherwise, delovi then holding what was made so far.
+    static int PodeliPromenljivuOblastNaKonstantne(CPoliLinija2d const& kontura, double a, double k, double c,
+                                                   OCArray<CPoliLinija2d>& delovi, CToler const& tol);
 
 private:
     friend class COblastSerijeZapis;
