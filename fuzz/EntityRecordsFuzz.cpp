@@ -281,6 +281,7 @@ void WriteSeeds()
     mreza->GetArrTabli().Add(tabla);
     mreza->GenerisiIndexeSecenja();
     mreza->SetStilKotiranja(L"Stil");
+    mreza->GetPoplocavanje().SetIzotropna(1);
     auto* uPreseku = new CMrezaUPreseku;
     uPreseku->SetGeometriju(CGeometrijaSipke(poli));
     uPreseku->PostaviBocneTacke(CMrezaUPreseku::ebtUCvorovima);

@@ -236,6 +236,13 @@ protected:
         m->GetRefTablaW().SetUpravan(CVektor(-1, 0, 0));
         m->GetPoplocavanje().SetDB(0.3);
         m->GetPoplocavanje().SetDL(0.35);
+        m->GetPoplocavanje().SetIzotropna(1);
+        m->GetPoplocavanje().SetToler(0.05);
+        m->GetPoplocavanje().SetAutoPop(1);
+        m->GetPoplocavanje().SetAutoB(3);
+        m->GetPoplocavanje().SetAutoL(4);
+        m->GetPoplocavanje().SetCikCakPop(1);
+        m->GetPoplocavanje().SetCikCakStrana(1);
         m->SetStilKotiranja(L"Mreze");
         m->SetSopstvenaBoja(4);
         auto* s = new CMrezaUPreseku;
@@ -296,7 +303,12 @@ TEST_F(MrezaZapisTest, SavingAndOpeningKeepsEveryMeshWhole)
     EXPECT_EQ(2, t.GetIndexSecenja());
     EXPECT_EQ(CVektor(-1, 0, 0), m->GetRefTablaR().GetUpravan());
     EXPECT_EQ(0.0, m->GetRefTablaR().GetUgaoNagiba());
-    EXPECT_EQ(0.35, m->GetPoplocavanje().GetDL());
+    const CPodaciPoplocavanja& pop = m->GetPoplocavanje();
+    EXPECT_EQ(0.35, pop.GetDL());
+    EXPECT_EQ(0.05, pop.GetToler());
+    EXPECT_EQ((std::vector<int>{1, 1, 3, 4, 1, 1}),
+              (std::vector<int>{pop.GetIzotropna(), pop.GetAutoPop(), pop.GetAutoB(), pop.GetAutoL(),
+                                pop.GetCikCakPop(), pop.GetCikCakStrana()}));
     EXPECT_EQ(L"Mreze", m->GetStilKotiranja());
     EXPECT_EQ(4, m->GetSopstvenaBoja());
     mgr.closeent(m);
