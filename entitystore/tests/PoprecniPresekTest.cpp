@@ -1,6 +1,7 @@
 #include "ProksiZapis.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/EntityIterator.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PoprecniPresek.h"
 #include "entitystore/PozicijaSipke.h"
@@ -10,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fstream>
 #include <memory>
+#include <string>
 
 namespace PoprecniPresekTests
 {
@@ -125,6 +129,38 @@ TEST_F(PoprecniPresekTest, DrawsEachPointAsACircleOfTheBar)
     EXPECT_EQ(CTacka(10, 5, 0), s->GetPresek(2));
     EXPECT_EQ(CTacka(11, 8, 0), s->GetKota(2));
     EXPECT_NEAR(1.0, s->GetNormala().Duzina(), 1e-12);
+    mgr.closeent(s);
+}
+
+// A record of the first version, before the type and the dimension points, still reads.
+TEST_F(PoprecniPresekTest, AFirstVersionRecordReadsWithoutDimensionPoints)
+{
+    std::string tekst = Tekst(m_db);
+    const std::string v2 = "CPoprecniPresek\n 70\n2\n", v1 = "CPoprecniPresek\n 70\n1\n";
+    size_t i = tekst.find(v2);
+    ASSERT_NE(std::string::npos, i);
+    tekst.replace(i, v2.size(), v1);
+    const std::string kote = "\n 90\n2\n 90\n3\n";
+    size_t pocetak = tekst.find(kote, i), kraj = tekst.find("\n 40\n5.5\n 40\n4\n 40\n0\n", i);
+    ASSERT_TRUE(pocetak != std::string::npos && kraj != std::string::npos);
+    tekst.erase(pocetak, kraj + strlen("\n 40\n5.5\n 40\n4\n 40\n0") - pocetak);
+    std::ofstream(Path("v1.dxf"), std::ios::binary) << tekst;
+    AcDbDatabase db(false);
+    ASSERT_EQ(Acad::eOk, db.dxfIn(WidePath("v1.dxf")));
+    // Ids of this test open the first drawing: look the section up in the drawing read.
+    CBaseManager mgr(&db);
+    CPoprecniPresek* s = nullptr;
+    for (CEntityIterator it(&db, ACDB_MODEL_SPACE); !s && !it.is_done(); it.next())
+    {
+        S4Entity* e = mgr.getentR(it.getId());
+        s = dynamic_cast<CPoprecniPresek*>(e);
+        if (!s) mgr.closeent(e);
+    }
+    ASSERT_TRUE(s);
+    EXPECT_EQ(3, s->BrojPreseka());
+    EXPECT_EQ(L"Presek A", s->GetStilKotiranja());
+    EXPECT_EQ(tkppZvezdasto, s->GetTipKotiranja());
+    EXPECT_EQ(0, s->BrojKota());
     mgr.closeent(s);
 }
 
