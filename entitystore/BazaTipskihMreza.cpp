@@ -5,7 +5,11 @@ CBazaTipskihMreza gBazaTipskihMreza = CBazaTipskihMreza::Ugradjena();
 CBazaTipskihMreza CBazaTipskihMreza::Ugradjena()
 {
     CBazaTipskihMreza baza;
-    baza.DodajNaKraj(CKarakteristikeMreze(L"Q188", 2.15, 6.00, 0.30, 0.30));
+    CKarakteristikeMreze q188(L"Q188", 2.15, 6.00, 0.30, 0.30);
+    q188.SetSipke1(0.006, 0.15);
+    q188.SetSipke2(0.006, 0.15);
+    q188.SetTezina(2.96);
+    baza.DodajNaKraj(q188);
     return baza;
 }
 

@@ -1,6 +1,9 @@
 #include "entitystore/DokumentStilKote.h"
 #include "entitystore/EntityIterator.h"
 #include "entitystore/MontaznaArmatura.h"
+#include "entitystore/Mreza.h"
+#include "entitystore/MrezaUPreseku.h"
+#include "entitystore/PoprecniPresek.h"
 #include "entitystore/Referenca.h"
 #include "entitystore/Serija.h"
 #include "entitystore/Simbol.h"
@@ -25,6 +28,13 @@ bool StilEntiteta(const AcDbObject* objekat, int& klasa, CString& ime)
         ime = s->GetStilKotiranja();
     else if (auto* m = dynamic_cast<const CMontaznaArmatura*>(objekat); m && m->KlasaStilaKotiranja(&k))
         ime = m->GetStilKotiranja();
+    else if (auto* mreza = dynamic_cast<const CMreza*>(objekat); mreza && mreza->KlasaStilaKotiranja(&k))
+        ime = mreza->GetStilKotiranja();
+    else if (auto* mup = dynamic_cast<const CMrezaUPreseku*>(objekat); mup && mup->KlasaStilaKotiranja(&k))
+        ime = mup->GetStilKotiranja();
+    else if (auto* presek = dynamic_cast<const CPoprecniPresek*>(objekat);
+             presek && presek->KlasaStilaKotiranja(&k))
+        ime = presek->GetStilKotiranja();
     else if (auto* kota = dynamic_cast<const CKota*>(objekat))
     {
         k = kota->GetKlasaStilaKotiranja();

@@ -1,5 +1,6 @@
-// A typical welded mesh: its name, the sheet width B and length L, and the laps dB and dL along
-// them, all in metres.
+// A typical welded mesh: its name, the bar diameter and spacing of its first and of its second
+// direction, the sheet width B and length L, the laps dB and dL along them (all in metres) and
+// its weight per area (kg/m²).
 #pragma once
 
 #include "entitystore/EntityStoreApi.h"
@@ -25,15 +26,42 @@ public:
     void SetDB(double dB) { m_dDB = dB; }
     void SetDL(double dL) { m_dDL = dL; }
 
+    // The bars of direction 1 (along L) and of direction 2 (along B).
+    double GetPrecnik1() const { return m_dPrecnik1; }
+    double GetRazmak1() const { return m_dRazmak1; }
+    double GetPrecnik2() const { return m_dPrecnik2; }
+    double GetRazmak2() const { return m_dRazmak2; }
+    void SetSipke1(double precnik, double razmak)
+    {
+        m_dPrecnik1 = precnik;
+        m_dRazmak1 = razmak;
+    }
+    void SetSipke2(double precnik, double razmak)
+    {
+        m_dPrecnik2 = precnik;
+        m_dRazmak2 = razmak;
+    }
+    double GetTezina() const { return m_dTezina; }
+    void SetTezina(double tezina) { m_dTezina = tezina; }
+
+    // Both directions have the same diameter and spacing, within the default point tolerance:
+    // the sheet may also be laid turned by a right angle.
+    bool IsIzotropna() const;
+    // Same name and the same bars in both directions (exactly): the same type of mesh.
+    bool IstiTip(const CKarakteristikeMreze& k) const;
+
     bool operator==(const CKarakteristikeMreze& k) const
     {
-        return m_strNaziv == k.m_strNaziv && m_dB == k.m_dB && m_dL == k.m_dL && m_dDB == k.m_dDB &&
-               m_dDL == k.m_dDL;
+        return IstiTip(k) && m_dB == k.m_dB && m_dL == k.m_dL && m_dDB == k.m_dDB && m_dDL == k.m_dDL &&
+               m_dTezina == k.m_dTezina;
     }
 
-    template <class O, class Op> static bool Polja(O& o, Op& op)
+    // The bars and the weight came with version 2 of the records that hold a mesh type.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija)
     {
-        return op(o.m_strNaziv) && op(o.m_dB) && op(o.m_dL) && op(o.m_dDB) && op(o.m_dDL);
+        return op(o.m_strNaziv) && op(o.m_dB) && op(o.m_dL) && op(o.m_dDB) && op(o.m_dDL) &&
+               (verzija < 2 || (op(o.m_dPrecnik1) && op(o.m_dRazmak1) && op(o.m_dPrecnik2) &&
+                                op(o.m_dRazmak2) && op(o.m_dTezina)));
     }
 
 private:
@@ -42,4 +70,9 @@ private:
     double m_dL = 0;
     double m_dDB = 0;
     double m_dDL = 0;
+    double m_dPrecnik1 = 0;
+    double m_dRazmak1 = 0;
+    double m_dPrecnik2 = 0;
+    double m_dRazmak2 = 0;
+    double m_dTezina = 0;
 };

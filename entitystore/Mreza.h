@@ -10,7 +10,9 @@
 
 struct SUlazPoplocavanja;
 
-// The tiling data of a mesh: the laps along B and along L (metres).
+// The tiling data of a mesh: the laps along B and along L (metres), whether its meshes are
+// isotropic (sheets may also be laid turned), the tolerance, automatic tiling with its fractions
+// for B and L, and zig-zag tiling with its side.
 class ENTITYSTORE_API CPodaciPoplocavanja
 {
 public:
@@ -18,12 +20,39 @@ public:
     double GetDL() const { return m_dDL; }
     void SetDB(double dB) { m_dDB = dB; }
     void SetDL(double dL) { m_dDL = dL; }
+    int GetIzotropna() const { return m_bIzotropna; }
+    void SetIzotropna(int izotropna) { m_bIzotropna = izotropna; }
+    double GetToler() const { return m_dToler; }
+    void SetToler(double toler) { m_dToler = toler; }
+    int GetAutoPop() const { return m_bAutoPop; }
+    void SetAutoPop(int autoPop) { m_bAutoPop = autoPop; }
+    int GetAutoB() const { return m_nAutoB; }
+    void SetAutoB(int autoB) { m_nAutoB = autoB; }
+    int GetAutoL() const { return m_nAutoL; }
+    void SetAutoL(int autoL) { m_nAutoL = autoL; }
+    int GetCikCakPop() const { return m_bCikCakPop; }
+    void SetCikCakPop(int cikCak) { m_bCikCakPop = cikCak; }
+    int GetCikCakStrana() const { return m_nCikCakStrana; }
+    void SetCikCakStrana(int strana) { m_nCikCakStrana = strana; }
 
-    template <class O, class Op> static bool Polja(O& o, Op& op) { return op(o.m_dDB) && op(o.m_dDL); }
+    // All but the laps came with version 2 of the mesh record.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija)
+    {
+        return op(o.m_dDB) && op(o.m_dDL) &&
+               (verzija < 2 || (op(o.m_bIzotropna) && op(o.m_dToler) && op(o.m_bAutoPop) && op(o.m_nAutoB) &&
+                                op(o.m_nAutoL) && op(o.m_bCikCakPop) && op(o.m_nCikCakStrana)));
+    }
 
 private:
     double m_dDB = 0;
     double m_dDL = 0;
+    int m_bIzotropna = 0;
+    double m_dToler = 0;
+    int m_bAutoPop = 0;
+    int m_nAutoB = 6;
+    int m_nAutoL = 6;
+    int m_bCikCakPop = 0;
+    int m_nCikCakStrana = 0;
 };
 
 class ENTITYSTORE_API CMreza : public AInstanca
@@ -31,7 +60,7 @@ class ENTITYSTORE_API CMreza : public AInstanca
 public:
     ACRX_DXF_DECLARE_MEMBERS(CMreza)
     static constexpr wchar_t kPodklasa[] = L"CMreza";
-    static constexpr unsigned short kVerzija = 1;
+    static constexpr unsigned short kVerzija = 2;
 
     CMreza() = default;
     int TipEntiteta() const override { return 10; }
@@ -61,12 +90,12 @@ public:
 
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
 
-    template <class O, class Op> static void Polja(O& o, Op& op, int)
+    template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
         op(o.m_oblast) && op(o.m_nStanjePoplocanosti) &&
             ZapisS4::Niz(op, o.m_tabli, [&op](auto& t) { return CTabla::Polja(t, op); }) &&
-            CReferentnaTabla::Polja(o.m_refTabla, op) && CPodaciPoplocavanja::Polja(o.m_poplocavanje, op) &&
-            op(o.m_strStilKotiranja);
+            CReferentnaTabla::Polja(o.m_refTabla, op) &&
+            CPodaciPoplocavanja::Polja(o.m_poplocavanje, op, verzija) && op(o.m_strStilKotiranja);
     }
 
 protected:

@@ -15,11 +15,25 @@ bool CPoprecniPresek::KlasaStilaKotiranja(EKlasaStilaKotiranja* klasa) const
     return true;
 }
 
+bool CPoprecniPresek::BrisiPresek(int i)
+{
+    if (i < 0 || i >= BrojPreseka()) return false;
+    m_preseci.RemoveAt(i);
+    return true;
+}
+
+void CPoprecniPresek::SetTipKotiranja(ETipKotiranjaPoprecnogPreseka tip)
+{
+    if (tip >= tkppZvezdasto && tip <= tkppBezKote) m_nTipKotiranja = tip;
+}
+
 Acad::ErrorStatus CPoprecniPresek::transformBy(const AcGeMatrix3d& xform)
 {
     CTransform t(xform);
     for (int i = 0; i < BrojPreseka(); ++i)
         m_preseci[i].Transformisi(t);
+    for (int i = 0; i < BrojKota(); ++i)
+        m_kote[i].Transformisi(t);
     m_normala.Transformisi(t);
     m_normala.Normalizuj(CToler::gDefltTol);
     return Acad::eOk;

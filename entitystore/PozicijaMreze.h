@@ -13,7 +13,7 @@ class ENTITYSTORE_API CPozicijaMreze : public CS4Sadrzalac
 public:
     ACRX_DXF_DECLARE_MEMBERS(CPozicijaMreze)
     static constexpr wchar_t kPodklasa[] = L"CPozicijaMreze";
-    static constexpr unsigned short kVerzija = 1;
+    static constexpr unsigned short kVerzija = 2;
     static constexpr int kNajveciRedniBroj = 500;
 
     CPozicijaMreze();
@@ -71,14 +71,16 @@ public:
     // other position; callers set the number afterwards.
     void PrekopirajBitneClanove(const CPozicijaMreze* other);
 
-    template <class O, class Op> static void Polja(O& o, Op& op, int)
+    template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
-        op(o.m_nRedniBroj) && CKarakteristikeMreze::Polja(o.m_mreze[0], op) && op(o.m_bImaMrezu[0]) &&
-            (!o.m_bImaMrezu[0] || CKarakteristikeMreze::Polja(o.m_mreze[1], op)) && op(o.m_bImaMrezu[1]) &&
-            (!o.m_bImaMrezu[1] || CKarakteristikeMreze::Polja(o.m_mreze[2], op)) && op(o.m_nKolicina[0]) &&
-            op(o.m_nKolicina[1]) && op(o.m_nKolicina[2]) && op(o.m_dB) && op(o.m_dL) && op(o.m_dDB) &&
-            op(o.m_dDL) && op(o.m_nDodataKolicina) && op(o.m_strKomentar) && op(o.m_strDodatnaOznaka) &&
-            op(o.m_bIdeUSpecifikaciju) &&
+        op(o.m_nRedniBroj) && CKarakteristikeMreze::Polja(o.m_mreze[0], op, verzija) &&
+            op(o.m_bImaMrezu[0]) &&
+            (!o.m_bImaMrezu[0] || CKarakteristikeMreze::Polja(o.m_mreze[1], op, verzija)) &&
+            op(o.m_bImaMrezu[1]) &&
+            (!o.m_bImaMrezu[1] || CKarakteristikeMreze::Polja(o.m_mreze[2], op, verzija)) &&
+            op(o.m_nKolicina[0]) && op(o.m_nKolicina[1]) && op(o.m_nKolicina[2]) && op(o.m_dB) &&
+            op(o.m_dL) && op(o.m_dDB) && op(o.m_dDL) && op(o.m_nDodataKolicina) && op(o.m_strKomentar) &&
+            op(o.m_strDodatnaOznaka) && op(o.m_bIdeUSpecifikaciju) &&
             ZapisS4::Uslov(op, o.m_nRedniBroj >= 1 && o.m_nRedniBroj <= kNajveciRedniBroj &&
                                    (o.m_bImaMrezu[0] == 0 || o.m_bImaMrezu[0] == 1) &&
                                    (o.m_bImaMrezu[1] == 0 || o.m_bImaMrezu[1] == o.m_bImaMrezu[0]) &&

@@ -9,6 +9,7 @@
 // must write, read back and write the same text; a DWG record that fails must leave its object as it was, one
 // that reads must write back, read again and write the same bytes.
 #include "fuzz/Fuzz.h"
+#include "entitystore/BazaTipskihMreza.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/MontaznaArmatura.h"
 #include "entitystore/Mreza.h"
@@ -210,11 +211,14 @@ void WriteSeeds()
         if (auto* v = dynamic_cast<APromSerija*>(serija)) v->SetOriginalna(1);
         idSerija.push_back(serije->DodajNovi(serija, uDokumentu));
     }
-    // A cross section of two points.
+    // A cross section of two points, labelled one by one.
     auto* presek = new CPoprecniPresek;
     presek->DodajPresek(CTacka(1, 2, 0));
     presek->DodajPresek(CTacka(3, 2, 0));
     presek->SetStilKotiranja(L"Stil");
+    presek->SetTipKotiranja(tkppPojedinacno);
+    presek->DodajKotu(CTacka(1, 4, 0));
+    presek->DodajKotu(CTacka(3, 4, 0));
     CId idPreseka = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(2))->DodajNovi(presek, uDokumentu);
     uDokumentu.closeobj(p);
     // A dimension on the bar and the representative, a specifier with its table, a table
@@ -253,7 +257,7 @@ void WriteSeeds()
     // A mesh position with two meshes, a mesh of one sheet and a mesh in section.
     auto* pozicijaMreze = new CPozicijaMreze;
     pozicijaMreze->SetRedniBroj(2);
-    pozicijaMreze->SetKarakteristikeMreze1(CKarakteristikeMreze(L"Q188", 2.15, 6, 0.3, 0.3));
+    pozicijaMreze->SetKarakteristikeMreze1(gBazaTipskihMreza.Get(0));
     const CKarakteristikeMreze druga(L"Q257", 2.15, 6, 0.3, 0.3);
     pozicijaMreze->SetKarakteristikeMreze2(&druga);
     pozicijaMreze->SetB(2.15);
@@ -277,6 +281,7 @@ void WriteSeeds()
     mreza->GetArrTabli().Add(tabla);
     mreza->GenerisiIndexeSecenja();
     mreza->SetStilKotiranja(L"Stil");
+    mreza->GetPoplocavanje().SetIzotropna(1);
     auto* uPreseku = new CMrezaUPreseku;
     uPreseku->SetGeometriju(CGeometrijaSipke(poli));
     uPreseku->PostaviBocneTacke(CMrezaUPreseku::ebtUCvorovima);

@@ -1,5 +1,8 @@
 #include "CrtezTest.h"
 #include "entitystore/MontaznaArmatura.h"
+#include "entitystore/Mreza.h"
+#include "entitystore/MrezaUPreseku.h"
+#include "entitystore/PoprecniPresek.h"
 #include "entitystore/Referenca.h"
 #include "entitystore/Serija.h"
 #include "entitystore/Simbol.h"
@@ -32,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(DokumentStilKoteTest, UsedStylesAreThoseOfSeriesReferencesAndSymbolsOfTheClass)
+TEST_F(DokumentStilKoteTest, UsedStylesAreThoseOfTheEntitiesOfTheClass)
 {
     Sa(new CKonstSerijaUosnovi, L"S1");
     Sa(new CPromSerijaUosnovi, L"S2");
@@ -46,6 +49,10 @@ TEST_F(DokumentStilKoteTest, UsedStylesAreThoseOfSeriesReferencesAndSymbolsOfThe
     Sa(new CSpecifikator, L"Spec");
     Sa(new CSimbolPresekaOdrediste, L"Simbol");
     Sa(new CMontaznaArmatura, L"Mont");
+    Sa(new CMreza, L"M1");
+    Sa(new CMrezaUPreseku, L"M2");
+    Sa(new CMreza, L"M1");
+    Sa(new CPoprecniPresek, L"Presek");
     CId obrisana = Sa(new CPromSerijaUosnovi, L"Obrisana");
     {
         CBaseManager mgr(&m_db);
@@ -59,6 +66,8 @@ TEST_F(DokumentStilKoteTest, UsedStylesAreThoseOfSeriesReferencesAndSymbolsOfThe
     EXPECT_EQ((V{L"Spec"}), Koristi(Specifikator));
     EXPECT_EQ((V{L"Simbol"}), Koristi(SimbolPreseka));
     EXPECT_EQ((V{L"Mont"}), Koristi(MontArm));
+    EXPECT_EQ((V{L"M1", L"M2"}), Koristi(Mreza));
+    EXPECT_EQ((V{L"Presek"}), Koristi(PoprecniPresek));
 }
 } // namespace
 

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace MrezaTests
 {
@@ -65,11 +66,48 @@ TEST(MrezaTest, KindsStyleClassAndDxfNames)
 TEST(MrezaTest, TheTypicalMeshBaseHoldsQ188)
 {
     ASSERT_EQ(1, gBazaTipskihMreza.GetSize());
-    EXPECT_EQ(CKarakteristikeMreze(L"Q188", 2.15, 6.00, 0.30, 0.30), gBazaTipskihMreza.Get(0));
+    const CKarakteristikeMreze& q188 = gBazaTipskihMreza.Get(0);
+    EXPECT_EQ(
+        (std::vector<double>{2.15, 6.00, 0.30, 0.30, 0.006, 0.15, 0.006, 0.15, 2.96}),
+        (std::vector<double>{q188.GetB(), q188.GetL(), q188.GetDB(), q188.GetDL(), q188.GetPrecnik1(),
+                             q188.GetRazmak1(), q188.GetPrecnik2(), q188.GetRazmak2(), q188.GetTezina()}));
+    EXPECT_TRUE(q188.IsIzotropna());
     CKarakteristikeMreze k;
     EXPECT_TRUE(gBazaTipskihMreza.Get(L"Q188", k));
     EXPECT_FALSE(gBazaTipskihMreza.Get(L"Q257", k));
     EXPECT_EQ(L"Q188", k.GetNaziv());
+}
+
+TEST(MrezaTest, MeshTypesAreIsotropicAndTheSameByTheirBars)
+{
+    struct Slucaj
+    {
+        double d2, e2;
+        const wchar_t* naziv;
+        bool izotropna, istiTip;
+    } slucajevi[] = {
+        {0.006, 0.15, L"Q", true, true},
+        {0.006 + 1e-12, 0.15, L"Q", true, false}, // within the tolerance, yet another type
+        {0.008, 0.15, L"Q", false, false},
+        {0.006, 0.25, L"Q", false, false},
+        {0.006, 0.15, L"R", true, false},
+    };
+    CKarakteristikeMreze a(L"Q", 2.15, 6.0, 0.3, 0.3);
+    a.SetSipke1(0.006, 0.15);
+    a.SetSipke2(0.006, 0.15);
+    for (const Slucaj& c : slucajevi)
+    {
+        CKarakteristikeMreze b(c.naziv, 2.0, 5.0, 0.2, 0.2);
+        b.SetSipke1(0.006, 0.15);
+        b.SetSipke2(c.d2, c.e2);
+        EXPECT_EQ(c.izotropna, b.IsIzotropna()) << c.d2 << " " << c.e2;
+        EXPECT_EQ(c.istiTip, a.IstiTip(b)) << c.d2 << " " << c.e2 << " " << c.naziv;
+        EXPECT_FALSE(a == b) << "the sheet sizes differ";
+    }
+    CKarakteristikeMreze teza = a;
+    teza.SetTezina(3.0);
+    EXPECT_TRUE(a.IstiTip(teza));
+    EXPECT_FALSE(a == teza);
 }
 
 TEST(MrezaTest, PositionSettersKeepTheirRules)
@@ -127,6 +165,20 @@ TEST(MrezaTest, SidePointsAreDotsAtTheNodesOfTheLine)
     EXPECT_EQ(0, precnici.GetSize());
 }
 
+// A mesh type with bars of two kinds and its weight.
+const CKarakteristikeMreze& R188()
+{
+    static const CKarakteristikeMreze r = []
+    {
+        CKarakteristikeMreze k(L"R188", 2.1, 6.1, 0.2, 0.4);
+        k.SetSipke1(0.006, 0.15);
+        k.SetSipke2(0.005, 0.25);
+        k.SetTezina(1.82);
+        return k;
+    }();
+    return r;
+}
+
 // A drawing with a mesh position of every member set, holding one mesh in plan of two sheets
 // and one mesh in section.
 class MrezaZapisTest : public CTempFolderTest
@@ -144,9 +196,9 @@ protected:
         auto* p = new CPozicijaMreze;
         p->SetRedniBroj(12);
         p->SetKarakteristikeMreze1(gBazaTipskihMreza.Get(0));
-        const CKarakteristikeMreze q2(L"Q257", 2.2, 5.5, 0.25, 0.35), q3(L"R188", 2.1, 6.1, 0.2, 0.4);
+        const CKarakteristikeMreze q2(L"Q257", 2.2, 5.5, 0.25, 0.35);
         p->SetKarakteristikeMreze2(&q2);
-        p->SetKarakteristikeMreze3(&q3);
+        p->SetKarakteristikeMreze3(&R188());
         p->SetKolicina1(2);
         p->SetKolicina2(3);
         p->SetKolicina3(4);
@@ -184,6 +236,13 @@ protected:
         m->GetRefTablaW().SetUpravan(CVektor(-1, 0, 0));
         m->GetPoplocavanje().SetDB(0.3);
         m->GetPoplocavanje().SetDL(0.35);
+        m->GetPoplocavanje().SetIzotropna(1);
+        m->GetPoplocavanje().SetToler(0.05);
+        m->GetPoplocavanje().SetAutoPop(1);
+        m->GetPoplocavanje().SetAutoB(3);
+        m->GetPoplocavanje().SetAutoL(4);
+        m->GetPoplocavanje().SetCikCakPop(1);
+        m->GetPoplocavanje().SetCikCakStrana(1);
         m->SetStilKotiranja(L"Mreze");
         m->SetSopstvenaBoja(4);
         auto* s = new CMrezaUPreseku;
@@ -220,7 +279,8 @@ TEST_F(MrezaZapisTest, SavingAndOpeningKeepsEveryMeshWhole)
     EXPECT_EQ(12, p->GetRedniBroj());
     EXPECT_EQ(L"Q188", p->GetNazivMreze());
     ASSERT_TRUE(p->GetKarakteristikeMreze2() && p->GetKarakteristikeMreze3());
-    EXPECT_EQ(CKarakteristikeMreze(L"R188", 2.1, 6.1, 0.2, 0.4), *p->GetKarakteristikeMreze3());
+    EXPECT_EQ(gBazaTipskihMreza.Get(0), p->GetKarakteristikeMreze1());
+    EXPECT_EQ(R188(), *p->GetKarakteristikeMreze3());
     EXPECT_EQ(3, p->GetKolicina2());
     EXPECT_EQ(0.35, p->GetDL());
     EXPECT_EQ(5, p->GetDodataKolicina());
@@ -243,7 +303,12 @@ TEST_F(MrezaZapisTest, SavingAndOpeningKeepsEveryMeshWhole)
     EXPECT_EQ(2, t.GetIndexSecenja());
     EXPECT_EQ(CVektor(-1, 0, 0), m->GetRefTablaR().GetUpravan());
     EXPECT_EQ(0.0, m->GetRefTablaR().GetUgaoNagiba());
-    EXPECT_EQ(0.35, m->GetPoplocavanje().GetDL());
+    const CPodaciPoplocavanja& pop = m->GetPoplocavanje();
+    EXPECT_EQ(0.35, pop.GetDL());
+    EXPECT_EQ(0.05, pop.GetToler());
+    EXPECT_EQ((std::vector<int>{1, 1, 3, 4, 1, 1}),
+              (std::vector<int>{pop.GetIzotropna(), pop.GetAutoPop(), pop.GetAutoB(), pop.GetAutoL(),
+                                pop.GetCikCakPop(), pop.GetCikCakStrana()}));
     EXPECT_EQ(L"Mreze", m->GetStilKotiranja());
     EXPECT_EQ(4, m->GetSopstvenaBoja());
     mgr.closeent(m);
@@ -321,8 +386,8 @@ TEST_F(MrezaZapisTest, ARecordWithImpossibleValuesStaysAProxy)
     ZapisiOstajuProksi(
         m_dir, Tekst(m_db),
         {
-            {"mesh number 0", "CPozicijaMreze\n 70\n1\n 90\n12\n", "CPozicijaMreze\n 70\n1\n 90\n0\n"},
-            {"mesh number 501", "CPozicijaMreze\n 70\n1\n 90\n12\n", "CPozicijaMreze\n 70\n1\n 90\n501\n"},
+            {"mesh number 0", "CPozicijaMreze\n 70\n2\n 90\n12\n", "CPozicijaMreze\n 70\n2\n 90\n0\n"},
+            {"mesh number 501", "CPozicijaMreze\n 70\n2\n 90\n12\n", "CPozicijaMreze\n 70\n2\n 90\n501\n"},
             {"count below 0", "\n 90\n2\n 90\n3\n 90\n4\n", "\n 90\n2\n 90\n-3\n 90\n4\n"},
         });
 }

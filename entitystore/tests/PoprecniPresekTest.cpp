@@ -1,6 +1,7 @@
 #include "ProksiZapis.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/EntityIterator.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PoprecniPresek.h"
 #include "entitystore/PozicijaSipke.h"
@@ -10,13 +11,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fstream>
 #include <memory>
+#include <string>
 
 namespace PoprecniPresekTests
 {
 namespace
 {
-// A drawing with one bar position B500B Ø12 holding one cross section of three points.
+// A drawing with one bar position B500B Ø12 holding one cross section of three points, labelled
+// one by one.
 class PoprecniPresekTest : public CTempFolderTest
 {
 protected:
@@ -42,6 +47,9 @@ protected:
         presek->SetStilKotiranja(L"Presek A");
         presek->SetSopstvenaBoja(3);
         presek->SetKomentar(L"presek");
+        presek->SetTipKotiranja(tkppPojedinacno);
+        for (double x : {1.5, 3.5, 5.5})
+            presek->DodajKotu(CTacka(x, 4, 0));
         auto* poz = static_cast<APozicijaSipke*>(mgr.getobjW(m_pozicija));
         m_presek = std::unique_ptr<AEntityIdArray>(poz->EntityArrayW(2))->DodajNovi(presek, mgr);
         mgr.closeobj(poz);
@@ -87,6 +95,9 @@ TEST_F(PoprecniPresekTest, SavingAndOpeningKeepsTheSectionWhole)
     EXPECT_EQ(L"Presek A", s->GetStilKotiranja());
     EXPECT_EQ(3, s->GetSopstvenaBoja());
     EXPECT_EQ(3, s->KolicinaZaSpecifikaciju());
+    EXPECT_EQ(tkppPojedinacno, s->GetTipKotiranja());
+    ASSERT_EQ(3, s->BrojKota());
+    EXPECT_EQ(CTacka(5.5, 4, 0), s->GetKota(2));
     mgr.closeent(s);
     mgr.closeobj(p);
 }
@@ -116,18 +127,79 @@ TEST_F(PoprecniPresekTest, DrawsEachPointAsACircleOfTheBar)
     }
     s->transformBy(AcGeMatrix3d::scaling(2.0));
     EXPECT_EQ(CTacka(10, 5, 0), s->GetPresek(2));
+    EXPECT_EQ(CTacka(11, 8, 0), s->GetKota(2));
     EXPECT_NEAR(1.0, s->GetNormala().Duzina(), 1e-12);
     mgr.closeent(s);
 }
 
-// A section record whose point count cannot fit in what is left stays a proxy.
-TEST_F(PoprecniPresekTest, ARecordWithAnImpossibleCountStaysAProxy)
+// A record of the first version, before the type and the dimension points, still reads.
+TEST_F(PoprecniPresekTest, AFirstVersionRecordReadsWithoutDimensionPoints)
+{
+    std::string tekst = Tekst(m_db);
+    const std::string v2 = "CPoprecniPresek\n 70\n2\n", v1 = "CPoprecniPresek\n 70\n1\n";
+    size_t i = tekst.find(v2);
+    ASSERT_NE(std::string::npos, i);
+    tekst.replace(i, v2.size(), v1);
+    const std::string kote = "\n 90\n2\n 90\n3\n";
+    size_t pocetak = tekst.find(kote, i), kraj = tekst.find("\n 40\n5.5\n 40\n4\n 40\n0\n", i);
+    ASSERT_TRUE(pocetak != std::string::npos && kraj != std::string::npos);
+    tekst.erase(pocetak, kraj + strlen("\n 40\n5.5\n 40\n4\n 40\n0") - pocetak);
+    std::ofstream(Path("v1.dxf"), std::ios::binary) << tekst;
+    AcDbDatabase db(false);
+    ASSERT_EQ(Acad::eOk, db.dxfIn(WidePath("v1.dxf")));
+    // Ids of this test open the first drawing: look the section up in the drawing read.
+    CBaseManager mgr(&db);
+    CPoprecniPresek* s = nullptr;
+    for (CEntityIterator it(&db, ACDB_MODEL_SPACE); !s && !it.is_done(); it.next())
+    {
+        S4Entity* e = mgr.getentR(it.getId());
+        s = dynamic_cast<CPoprecniPresek*>(e);
+        if (!s) mgr.closeent(e);
+    }
+    ASSERT_TRUE(s);
+    EXPECT_EQ(3, s->BrojPreseka());
+    EXPECT_EQ(L"Presek A", s->GetStilKotiranja());
+    EXPECT_EQ(tkppZvezdasto, s->GetTipKotiranja());
+    EXPECT_EQ(0, s->BrojKota());
+    mgr.closeent(s);
+}
+
+TEST(PoprecniPresekSetTest, PointsAndTypeKeepTheirRules)
+{
+    CPoprecniPresek p;
+    EXPECT_EQ(tkppZvezdasto, p.GetTipKotiranja());
+    for (int tip : {-1, 5})
+    {
+        p.SetTipKotiranja((ETipKotiranjaPoprecnogPreseka)tip);
+        EXPECT_EQ(tkppZvezdasto, p.GetTipKotiranja()) << tip;
+    }
+    p.SetTipKotiranja(tkppBezKote);
+    EXPECT_EQ(tkppBezKote, p.GetTipKotiranja());
+    for (double x : {1.0, 2.0, 3.0})
+        p.DodajPresek(CTacka(x, 0, 0));
+    EXPECT_FALSE(p.BrisiPresek(3));
+    EXPECT_FALSE(p.BrisiPresek(-1));
+    EXPECT_TRUE(p.BrisiPresek(1));
+    ASSERT_EQ(2, p.BrojPreseka());
+    EXPECT_EQ(CTacka(3, 0, 0), p.GetPresek(1));
+    p.DodajKotu(CTacka(0, 1, 0));
+    p.BrisiSveKote();
+    EXPECT_EQ(0, p.BrojKota());
+}
+
+// A section record whose point counts cannot fit in what is left, or of an unknown dimensioning
+// type, stays a proxy.
+TEST_F(PoprecniPresekTest, ARecordWithAnImpossibleCountOrTypeStaysAProxy)
 {
     const std::string tekst = Tekst(m_db);
     ZapisiOstajuProksi(m_dir, tekst,
                        {
                            {"point count beyond the record", "Presek A\n 90\n3\n", "Presek A\n 90\n300000\n"},
                            {"point count below 0", "Presek A\n 90\n3\n", "Presek A\n 90\n-1\n"},
+                           {"dimensioning type 7", "\n 90\n2\n 90\n3\n 70\n1\n 40\n1.5\n",
+                            "\n 90\n7\n 90\n3\n 70\n1\n 40\n1.5\n"},
+                           {"dimension point count beyond the record", "\n 90\n2\n 90\n3\n 70\n1\n 40\n1.5\n",
+                            "\n 90\n2\n 90\n300000\n 70\n1\n 40\n1.5\n"},
                        });
 }
 } // namespace
