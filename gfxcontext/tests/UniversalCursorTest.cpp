@@ -161,6 +161,8 @@ TEST(UniversalCursorTimer, AttachStartsATenthOfASecondTimer)
 {
     CursorTimerWindow window;
     ASSERT_TRUE(window.CreateEx(0, L"Preview", L"", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr));
+    // The clock stands from here on, however long the steps take.
+    ui::test::AdvanceClock(0);
     CUniversalCursor cursor;
     cursor.AttachTimer(&window);
     ui::test::AdvanceClock(99);
