@@ -1,23 +1,6 @@
 #include "uicontrols/DlgLayout/LayoutManager.h"
 #include "coresvc/Assert.h"
-
-namespace
-{
-template <class T> void Register(OCArray<T*>& list, T* client, bool add)
-{
-    if (add)
-    {
-        list.Add(client);
-        return;
-    }
-    for (INT_PTR i = 0; i < list.GetSize(); ++i)
-        if (list[i] == client)
-        {
-            list.RemoveAt(i);
-            return;
-        }
-}
-} // namespace
+#include "uicontrols/DlgPage/ClientList.h"
 
 CLayoutManager::~CLayoutManager()
 {
@@ -58,13 +41,13 @@ CLayout* CLayoutManager::GetLayout(CLayout::ELayoutID id) const
 
 void CLayoutManager::RegisterAddLayoutNotification(AAddLayoutNotificationClient* client, bool add)
 {
-    Register(m_aAddLayoutClients, client, add);
+    gfnRegisterClient(m_aAddLayoutClients, client, add);
 }
 
 void CLayoutManager::RegisterAttributeChangedNotification(AAttributeChangeNotificationClient* client,
                                                           bool add)
 {
-    Register(m_aAttributeClients, client, add);
+    gfnRegisterClient(m_aAttributeClients, client, add);
 }
 
 void CLayoutManager::LayoutSelected(CLayout* newLayout, CLayout* oldLayout)
