@@ -1,5 +1,6 @@
 #include "uicontrols/UiControlsUtil.h"
 #include "ui/System.h"
+#include "ui/TreeView.h"
 
 namespace
 {
@@ -56,4 +57,17 @@ bool gfnMoveFocusOnKeyDown(CWnd& control, UINT key)
 bool gfnIsFocusKeyChar(UINT ch)
 {
     return ch == VK_TAB || ch == VK_RETURN || ch == VK_ESCAPE;
+}
+
+void gfnSetSelectorTreeStyle(CWnd& tree)
+{
+    tree.ModifyStyle(TVS_NOSCROLL,
+                     TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_DISABLEDRAGDROP |
+                         TVS_SHOWSELALWAYS,
+                     SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER);
+}
+
+void gfnEnterActsAsTab(MSG* msg)
+{
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) msg->wParam = VK_TAB;
 }

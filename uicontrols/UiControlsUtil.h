@@ -27,3 +27,9 @@ public:
 bool gfnMoveFocusOnKeyDown(CWnd& control, UINT key);
 // The characters of those keys, which the control swallows.
 bool gfnIsFocusKeyChar(UINT ch);
+
+// The styles of a tree that selects pages or layouts: scroll bars, buttons and lines also at
+// the root, no dragging, the selection shown without the focus; the window stays where it is.
+void gfnSetSelectorTreeStyle(CWnd& tree);
+// Turns a key-down of Enter into one of Tab, so that Enter moves the focus on.
+void gfnEnterActsAsTab(MSG* msg);

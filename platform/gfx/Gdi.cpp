@@ -657,6 +657,44 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush)
     return WithDc(dc, FALSE, [&](CDeviceContext& d) { return (BOOL)d.FillRect(*rect, b); });
 }
 
+BOOL GradientFill(HDC dc, TRIVERTEX* vertices, ULONG vertexCount, void* mesh, ULONG meshCount, ULONG mode)
+{
+    if (!vertices || !mesh || (mode != GRADIENT_FILL_RECT_H && mode != GRADIENT_FILL_RECT_V)) return FALSE;
+    const GRADIENT_RECT* rects = (const GRADIENT_RECT*)mesh;
+    for (ULONG i = 0; i < meshCount; ++i)
+        if (rects[i].UpperLeft >= vertexCount || rects[i].LowerRight >= vertexCount) return FALSE;
+    return WithDc(dc, FALSE,
+                  [&](CDeviceContext& d)
+                  {
+                      for (ULONG i = 0; i < meshCount; ++i)
+                      {
+                          const TRIVERTEX& a = vertices[rects[i].UpperLeft];
+                          const TRIVERTEX& b = vertices[rects[i].LowerRight];
+                          const RECT box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                                         std::max(a.y, b.y)};
+                          const bool across = mode == GRADIENT_FILL_RECT_H;
+                          const LONG from = across ? box.left : box.top, to = across ? box.right : box.bottom;
+                          // The colours run from the upper-left vertex, whichever corner it names.
+                          const TRIVERTEX& first = (across ? a.x <= b.x : a.y <= b.y) ? a : b;
+                          const TRIVERTEX& last = &first == &a ? b : a;
+                          for (LONG p = from; p < to; ++p)
+                          {
+                              auto channel = [&](COLOR16 c0, COLOR16 c1) {
+                                  return (BYTE)(((c0 >> 8) * (to - 1 - p) + (c1 >> 8) * (p - from)) /
+                                                std::max(1, to - 1 - from));
+                              };
+                              const COLORREF colour =
+                                  RGB(channel(first.Red, last.Red), channel(first.Green, last.Green),
+                                      channel(first.Blue, last.Blue));
+                              const RECT line = across ? RECT{p, box.top, p + 1, box.bottom}
+                                                       : RECT{box.left, p, box.right, p + 1};
+                              d.FillRect(line, gfx::MakeBrush(BS_SOLID, colour));
+                          }
+                      }
+                      return TRUE;
+                  });
+}
+
 BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop)
 {
     const RECT rect{std::min(x, x + width), std::min(y, y + height), std::max(x, x + width),

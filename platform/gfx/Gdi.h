@@ -418,6 +418,31 @@ BOOL SetPixelV(HDC dc, int x, int y, COLORREF colour);
 COLORREF GetPixel(HDC dc, int x, int y);
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
+
+// Shading of the system's image library (reached through LoadLibraryW("Msimg32.dll")).
+typedef unsigned short COLOR16;
+struct TRIVERTEX
+{
+    LONG x;
+    LONG y;
+    COLOR16 Red;
+    COLOR16 Green;
+    COLOR16 Blue;
+    COLOR16 Alpha;
+};
+struct GRADIENT_RECT
+{
+    ULONG UpperLeft;
+    ULONG LowerRight;
+};
+#define GRADIENT_FILL_RECT_H 0x00000000
+#define GRADIENT_FILL_RECT_V 0x00000001
+#define GRADIENT_FILL_TRIANGLE 0x00000002
+// Fills each GRADIENT_RECT of the mesh between its two vertices, shading from the upper-left
+// vertex's colour to the lower-right one's across (RECT_H) or down (RECT_V); each pixel column
+// or row is one colour. Triangles are not drawn (FALSE).
+BOOL GradientFill(HDC dc, TRIVERTEX* vertices, ULONG vertexCount, void* mesh, ULONG meshCount, ULONG mode);
+typedef BOOL (*GRADIENTFILL)(HDC, TRIVERTEX*, ULONG, void*, ULONG, ULONG);
 BOOL InvertRect(HDC dc, const RECT* rect);
 BOOL BitBlt(HDC dc, int x, int y, int width, int height, HDC source, int xSource, int ySource, DWORD rop);
 // Nearest-neighbour scaling; the black-on-white and white-on-black modes keep the black or the

@@ -1,6 +1,7 @@
 #include "os/System.h"
 #include "os/CodePage.h"
 #include "os/Files.h"
+#include "gfx/Gdi.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -198,9 +199,52 @@ void DebugBreak()
     raise(SIGTRAP);
 }
 
+namespace
+{
+// A system library that the platform provides itself: its handle is this record.
+struct SBuiltinLibrary
+{
+    const wchar_t* name;
+    const char* function;
+    void* address;
+    bool missing;
+};
+
+SBuiltinLibrary gBuiltinLibraries[] = {{L"msimg32.dll", "GradientFill", (void*)&GradientFill, false}};
+
+// The built-in library that the path names by its file name, in any case.
+SBuiltinLibrary* BuiltinLibrary(const wchar_t* path)
+{
+    const wchar_t* name = path;
+    for (const wchar_t* p = path; *p; ++p)
+        if (*p == L'/' || *p == L'\\') name = p + 1;
+    for (SBuiltinLibrary& library : gBuiltinLibraries)
+        if (wcscasecmp(name, library.name) == 0) return &library;
+    return nullptr;
+}
+
+SBuiltinLibrary* BuiltinLibrary(HMODULE module)
+{
+    for (SBuiltinLibrary& library : gBuiltinLibraries)
+        if (module == (HMODULE)&library) return &library;
+    return nullptr;
+}
+} // namespace
+
+void os::SetBuiltinLibraryMissing(const wchar_t* name, bool missing)
+{
+    if (SBuiltinLibrary* library = BuiltinLibrary(name)) library->missing = missing;
+}
+
 HMODULE LoadLibraryW(const wchar_t* path)
 {
     if (!path) return nullptr;
+    if (SBuiltinLibrary* library = BuiltinLibrary(path))
+    {
+        if (!library->missing) return (HMODULE)library;
+        SetLastError(ERROR_MOD_NOT_FOUND);
+        return nullptr;
+    }
     std::string p = os::WideToUtf8(path);
     void* h = dlopen(p.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!h)
@@ -220,6 +264,7 @@ HMODULE AfxLoadLibrary(const wchar_t* path)
 
 BOOL FreeLibrary(HMODULE module)
 {
+    if (BuiltinLibrary(module)) return TRUE;
     if (!module || dlclose(module) != 0)
     {
         SetLastError(ERROR_INVALID_HANDLE);
@@ -235,6 +280,12 @@ BOOL AfxFreeLibrary(HMODULE module)
 
 void* GetProcAddress(HMODULE module, const char* name)
 {
+    if (SBuiltinLibrary* library = BuiltinLibrary(module))
+    {
+        if (name && std::strcmp(name, library->function) == 0) return library->address;
+        SetLastError(ERROR_PROC_NOT_FOUND);
+        return nullptr;
+    }
     dlerror();
     void* p = module ? dlsym(module, name) : nullptr;
     if (!p) SetLastError(ERROR_PROC_NOT_FOUND);
@@ -245,7 +296,9 @@ DWORD GetModuleFileNameW(HMODULE module, wchar_t* buffer, DWORD size)
 {
     std::string path;
     link_map* map = nullptr;
-    if (module && dlinfo(module, RTLD_DI_LINKMAP, &map) == 0 && map && map->l_name && *map->l_name)
+    if (SBuiltinLibrary* library = BuiltinLibrary(module))
+        path = os::WideToUtf8(library->name);
+    else if (module && dlinfo(module, RTLD_DI_LINKMAP, &map) == 0 && map && map->l_name && *map->l_name)
         path = map->l_name;
     else
     {

@@ -71,6 +71,8 @@ DWORD GetModuleFileNameW(HMODULE module, wchar_t* buffer, DWORD size);
 
 namespace os
 {
+// Tests: the built-in system library (e.g. "Msimg32.dll") is missing, as on a system without it.
+void SetBuiltinLibraryMissing(const wchar_t* name, bool missing);
 // The library that holds the given address.
 HMODULE ModuleOfAddress(const void* address);
 } // namespace os

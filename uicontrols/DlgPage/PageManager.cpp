@@ -3,24 +3,7 @@
 #include "coresvc/Translator.h"
 #include "uicontrols/DlgPage/PageDialog.h"
 #include "uicontrols/DlgPage/PageFrameProvider.h"
-
-namespace
-{
-template <class T> void Register(OCArray<T*>& list, T* client, bool add)
-{
-    if (add)
-    {
-        list.Add(client);
-        return;
-    }
-    for (INT_PTR i = 0; i < list.GetSize(); ++i)
-        if (list[i] == client)
-        {
-            list.RemoveAt(i);
-            return;
-        }
-}
-} // namespace
+#include "uicontrols/DlgPage/ClientList.h"
 
 CPageManager::~CPageManager()
 {
@@ -72,12 +55,12 @@ CPage* CPageManager::GetPage(CPage::EPageID id) const
 
 void CPageManager::RegisterAddPageNotification(AAddPageNotificationClient* client, bool add)
 {
-    Register(m_aAddPageClients, client, add);
+    gfnRegisterClient(m_aAddPageClients, client, add);
 }
 
 void CPageManager::RegisterAttributeChangedNotification(AAttributeChangeNotificationClient* client, bool add)
 {
-    Register(m_aAttributeClients, client, add);
+    gfnRegisterClient(m_aAttributeClients, client, add);
 }
 
 void CPageManager::PageSelected(CPage* newPage, CPage* oldPage)
