@@ -80,6 +80,11 @@ Acad::ErrorStatus AcDbArc::getPointAtParam(double param, AcGePoint3d& p) const
     return Acad::eOk;
 }
 
+AcGeVector3d AcDbArc::unitNormal(const AcGeVector3d& n)
+{
+    return std::abs(n.length() - 1.0) <= 1e-12 ? n : n.normal();
+}
+
 bool AcDbArc::uniformScale(const AcGeMatrix3d& xform, double& scale)
 {
     AcGeVector3d c[3];
@@ -108,6 +113,7 @@ Acad::ErrorStatus AcDbArc::transformBy(const AcGeMatrix3d& xform)
     m_center.transformBy(xform);
     m_normal = n;
     m_radius *= s;
+    m_dxfCenterKept = false;
     m_startAngle = angleOf(start);
     m_endAngle = angleOf(end);
     return Acad::eOk;
@@ -152,6 +158,7 @@ Acad::ErrorStatus AcDbArc::dwgInFields(AcDbDwgFiler* filer)
     for (double* v : {&m_center.x, &m_center.y, &m_center.z, &m_normal.x, &m_normal.y, &m_normal.z, &m_radius,
                       &m_startAngle, &m_endAngle})
         filer->readDouble(v);
+    m_dxfCenterKept = false;
     return filer->filerStatus();
 }
 
@@ -160,7 +167,7 @@ Acad::ErrorStatus AcDbArc::dxfOutFields(AcDbDxfFiler* filer) const
 {
     AcDbEntity::dxfOutFields(filer);
     filer->writeString(100, L"AcDbCircle");
-    const AcGePoint3d o = toOcs(m_center, m_normal);
+    const AcGePoint3d o = m_dxfCenterKept ? m_dxfCenter : toOcs(m_center, m_normal);
     double c[3] = {o.x, o.y, o.z};
     filer->writePoint3d(10, c);
     filer->writeDouble(40, m_radius);
@@ -200,8 +207,10 @@ Acad::ErrorStatus AcDbArc::dxfInFields(AcDbDxfFiler* filer)
         else
             return filer->setFilerStatus(Acad::eInvalidDxfCode);
     }
-    m_normal = IsZAxis(n) ? n : n.normal();
-    m_center = fromOcs(AcGePoint3d(c[0], c[1], c[2]), m_normal);
+    m_normal = IsZAxis(n) ? n : unitNormal(n);
+    m_dxfCenter = AcGePoint3d(c[0], c[1], c[2]);
+    m_center = fromOcs(m_dxfCenter, m_normal);
+    m_dxfCenterKept = true;
     return filer->filerStatus();
 }
 

@@ -45,6 +45,9 @@ public:
     static AcGePoint3d fromOcs(const AcGePoint3d& p, const AcGeVector3d& n);
     // The scale of a map that moves, turns, mirrors and scales uniformly; false for another.
     static bool uniformScale(const AcGeMatrix3d& xform, double& scale);
+    // A normal read from a file: kept as it is when it is of unit length within rounding, so that
+    // a drawing written again holds the same digits.
+    static AcGeVector3d unitNormal(const AcGeVector3d& n);
 
 protected:
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
@@ -58,4 +61,8 @@ private:
     AcGeVector3d m_normal{0, 0, 1};
     double m_startAngle = 0.0;
     double m_endAngle = 0.0;
+    // The centre in the object coordinate system as the DXF file gave it, written back unchanged
+    // while the centre and the normal stay (converting back and forth would move its last digits).
+    AcGePoint3d m_dxfCenter;
+    bool m_dxfCenterKept = false;
 };

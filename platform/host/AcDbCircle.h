@@ -38,4 +38,8 @@ private:
     AcGePoint3d m_center;
     double m_radius = 0.0;
     AcGeVector3d m_normal{0, 0, 1};
+    // The centre in the object coordinate system as the DXF file gave it, written back unchanged
+    // while the centre and the normal stay (converting back and forth would move its last digits).
+    AcGePoint3d m_dxfCenter;
+    bool m_dxfCenterKept = false;
 };

@@ -304,6 +304,34 @@ TEST_F(DxfDrawingTest, MultilineTextsKeepLongContentsAndBrokenTextRecordsStayPro
     }
 }
 
+// Centres are written in the coordinate system of a tilted normal: read and written again, the
+// file keeps its digits (converting back and forth would move the last ones).
+TEST_F(DxfDrawingTest, TiltedCirclesAndArcsSaveTheSameTextAfterAReadBack)
+{
+    AcDbDatabase db;
+    AcDbBlockTable* blocks = nullptr;
+    db.getBlockTable(blocks, AcDb::kForRead);
+    AcDbBlockTableRecord* model = nullptr;
+    blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+    blocks->close();
+    const AcGeVector3d tilt(0.3, 0.7071067811865476, 0.7071067811865476);
+    auto* circle = new AcDbCircle(AcGePoint3d(1, 1.9999999999999998, 2.9999999999999996), tilt, 2.5);
+    auto* arc = new AcDbArc(AcGePoint3d(-4.1, 0.7, 1e-3), tilt, 1.5, 0.2, 4.0);
+    model->appendAcDbEntity(circle);
+    circle->close();
+    model->appendAcDbEntity(arc);
+    arc->close();
+    model->close();
+    const std::string first = Save(db, "first.dxf");
+    AcDbDatabase read;
+    ASSERT_EQ(Acad::eOk, read.dxfIn(W("first.dxf").c_str()));
+    const std::string second = Save(read, "second.dxf");
+    EXPECT_EQ(first, second);
+    AcDbDatabase again;
+    ASSERT_EQ(Acad::eOk, again.dxfIn(W("second.dxf").c_str()));
+    EXPECT_EQ(second, Save(again, "third.dxf"));
+}
+
 TEST_F(DxfDrawingTest, ModelSpaceNamedInOtherLetterCaseSavesEachEntityOnce)
 {
     CTestClasses classes;
