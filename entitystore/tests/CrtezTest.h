@@ -7,6 +7,19 @@
 #include "entitystore/EntityIterator.h"
 #include "platform/tests/TempFolderTest.h"
 
+// The first entity of the class in model space of the transaction's drawing, open for reading.
+// Ids kept from another drawing open their objects there: a drawing read back is walked.
+template <class T> T* PrviUModelu(CBaseManager& mgr)
+{
+    for (CEntityIterator it(mgr.database(), ACDB_MODEL_SPACE); !it.is_done(); it.next())
+    {
+        S4Entity* e = mgr.getentR(it.getId());
+        if (auto* t = dynamic_cast<T*>(e)) return t;
+        mgr.closeent(e);
+    }
+    return nullptr;
+}
+
 class CCrtezTest : public CTempFolderTest
 {
 protected:
@@ -41,17 +54,7 @@ protected:
         EXPECT_EQ(ReadFile(Path("a.dxf")), ReadFile(Path("b.dxf")));
     }
 
-    // The first entity of model space of the class, open for reading.
-    template <class T> T* Prvi(CBaseManager& mgr)
-    {
-        for (CEntityIterator it(mgr.database(), ACDB_MODEL_SPACE); !it.is_done(); it.next())
-        {
-            S4Entity* e = mgr.getentR(it.getId());
-            if (auto* t = dynamic_cast<T*>(e)) return t;
-            mgr.closeent(e);
-        }
-        return nullptr;
-    }
+    template <class T> T* Prvi(CBaseManager& mgr) { return PrviUModelu<T>(mgr); }
 
     AcDbDatabase m_db;
 };

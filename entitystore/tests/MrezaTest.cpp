@@ -1,3 +1,4 @@
+#include "CrtezTest.h"
 #include "PoliLinijaIzTacaka.h"
 #include "ProksiZapis.h"
 #include "entitystore/BaseManager.h"
@@ -268,14 +269,28 @@ TEST_F(MrezaZapisTest, SavingAndOpeningKeepsEveryMeshWhole)
     ASSERT_EQ(Acad::eOk, db.dxfOut(WidePath("b.dxf")));
     EXPECT_EQ(ReadFile(Path("a.dxf")), ReadFile(Path("b.dxf")));
 
+    // The objects of the drawing read: its meshes in model space, their position, its formwork.
     CBaseManager mgr(&db);
-    auto* o = static_cast<COplata*>(mgr.getobjR(m_oplata));
+    auto* m = PrviUModelu<CMreza>(mgr);
+    ASSERT_TRUE(m);
+    auto* s = PrviUModelu<CMrezaUPreseku>(mgr);
+    ASSERT_TRUE(s);
+    const CId pozicija = m->GetParent();
+    EXPECT_EQ(pozicija, s->GetParent());
+    auto* p = dynamic_cast<CPozicijaMreze*>(mgr.getobjR(pozicija));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(&db, p->database());
+    for (int i : {0, 1})
+    {
+        std::unique_ptr<AEntityIdArray> lista(p->EntityArrayR(i));
+        ASSERT_EQ(1, lista->BrojElemenata());
+        EXPECT_EQ((i == 0 ? m : static_cast<S4Entity*>(s))->objectId(), lista->DajId(0).GetObjectId());
+    }
+    auto* o = dynamic_cast<COplata*>(mgr.getobjR(p->GetParent()));
     ASSERT_TRUE(o);
     EXPECT_EQ(1, o->GetBrojIskoriscenihPozMreza());
+    EXPECT_EQ(pozicija, std::unique_ptr<AObjectIdArray>(o->ObjectArrayR(1))->DajId(0));
     mgr.closeobj(o);
-    auto* p = dynamic_cast<CPozicijaMreze*>(mgr.getobjR(m_pozicija));
-    ASSERT_TRUE(p);
-    EXPECT_EQ(m_oplata, p->GetParent());
     EXPECT_EQ(12, p->GetRedniBroj());
     EXPECT_EQ(L"Q188", p->GetNazivMreze());
     ASSERT_TRUE(p->GetKarakteristikeMreze2() && p->GetKarakteristikeMreze3());
@@ -289,9 +304,6 @@ TEST_F(MrezaZapisTest, SavingAndOpeningKeepsEveryMeshWhole)
     EXPECT_EQ(0, p->IdeUSpecifikaciju());
     mgr.closeobj(p);
 
-    auto* m = dynamic_cast<CMreza*>(mgr.getentR(m_mreza));
-    ASSERT_TRUE(m);
-    EXPECT_EQ(m_pozicija, m->GetParent());
     EXPECT_EQ(1, m->GetStanjePoplocanosti());
     EXPECT_NEAR(12.0, m->GetOblast().GetPovrsina2d().Povrsina(CToler::gDefltTol), 1e-9);
     ASSERT_EQ(2, m->GetArrTabli().GetSize());
@@ -313,9 +325,6 @@ TEST_F(MrezaZapisTest, SavingAndOpeningKeepsEveryMeshWhole)
     EXPECT_EQ(4, m->GetSopstvenaBoja());
     mgr.closeent(m);
 
-    auto* s = dynamic_cast<CMrezaUPreseku*>(mgr.getentR(m_uPreseku));
-    ASSERT_TRUE(s);
-    EXPECT_EQ(m_pozicija, s->GetParent());
     EXPECT_EQ(3, s->GetGeometriju().GetPoliLinija3d().BrojCvorova());
     EXPECT_EQ(2.5, s->GetUpravnuDuzinu());
     EXPECT_EQ(CMrezaUPreseku::ebtUCvorovima, s->DajBocneTacke());

@@ -1,3 +1,4 @@
+#include "CrtezTest.h"
 #include "PoliLinijaIzTacaka.h"
 #include "TestKlase.h"
 #include "entitystore/BaseManager.h"
@@ -70,9 +71,14 @@ TEST_F(OblastZaBamTecTest, SavingAndOpeningKeepsTheArea)
     EXPECT_EQ(ReadFile(Path("a.dxf")), ReadFile(Path("b.dxf")));
 
     CBaseManager mgr(&db);
-    auto* o = dynamic_cast<COblastZaPravljenjeBamTecProstiraka*>(mgr.getentR(m_oblast));
+    auto* o = PrviUModelu<COblastZaPravljenjeBamTecProstiraka>(mgr);
     ASSERT_TRUE(o);
-    EXPECT_EQ(m_oplata, o->GetParent());
+    auto* oplata = dynamic_cast<COplata*>(mgr.getobjR(o->GetParent()));
+    ASSERT_TRUE(oplata);
+    EXPECT_EQ(&db, oplata->database());
+    EXPECT_EQ(o->objectId(),
+              std::unique_ptr<AEntityIdArray>(oplata->EntityArrayR(0))->DajId(0).GetObjectId());
+    mgr.closeobj(oplata);
     EXPECT_EQ(L"ploca", o->GetKomentar());
     EXPECT_NEAR(30.0, o->GetOblast().GetPovrsina2d().Povrsina(CToler::gDefltTol), 1e-9);
     AcGiWorldDraw wd;

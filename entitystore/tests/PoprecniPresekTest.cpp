@@ -1,3 +1,4 @@
+#include "CrtezTest.h"
 #include "ProksiZapis.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
@@ -82,13 +83,15 @@ TEST_F(PoprecniPresekTest, SavingAndOpeningKeepsTheSectionWhole)
     EXPECT_EQ(ReadFile(Path("a.dxf")), ReadFile(Path("b.dxf")));
 
     CBaseManager mgr(&db);
-    auto* p = static_cast<APozicijaSipke*>(mgr.getobjR(m_pozicija));
+    auto* s = PrviUModelu<CPoprecniPresek>(mgr);
+    ASSERT_TRUE(s);
+    auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(s->GetParent()));
     ASSERT_TRUE(p);
+    EXPECT_EQ(&db, p->database());
+    EXPECT_EQ(4, p->GetRedniBroj());
     std::unique_ptr<AEntityIdArray> lista(p->EntityArrayR(2));
     ASSERT_EQ(1, lista->BrojElemenata());
-    auto* s = dynamic_cast<CPoprecniPresek*>(mgr.getentR(lista->DajId(0)));
-    ASSERT_TRUE(s);
-    EXPECT_EQ(m_pozicija, s->GetParent());
+    EXPECT_EQ(s->objectId(), lista->DajId(0).GetObjectId());
     ASSERT_EQ(3, s->BrojPreseka());
     EXPECT_EQ(CTacka(5, 2.5, 0), s->GetPresek(2));
     EXPECT_EQ(CVektor(0, 0, 1), s->GetNormala());
@@ -147,15 +150,8 @@ TEST_F(PoprecniPresekTest, AFirstVersionRecordReadsWithoutDimensionPoints)
     std::ofstream(Path("v1.dxf"), std::ios::binary) << tekst;
     AcDbDatabase db(false);
     ASSERT_EQ(Acad::eOk, db.dxfIn(WidePath("v1.dxf")));
-    // Ids of this test open the first drawing: look the section up in the drawing read.
     CBaseManager mgr(&db);
-    CPoprecniPresek* s = nullptr;
-    for (CEntityIterator it(&db, ACDB_MODEL_SPACE); !s && !it.is_done(); it.next())
-    {
-        S4Entity* e = mgr.getentR(it.getId());
-        s = dynamic_cast<CPoprecniPresek*>(e);
-        if (!s) mgr.closeent(e);
-    }
+    auto* s = PrviUModelu<CPoprecniPresek>(mgr);
     ASSERT_TRUE(s);
     EXPECT_EQ(3, s->BrojPreseka());
     EXPECT_EQ(L"Presek A", s->GetStilKotiranja());
