@@ -13,8 +13,9 @@ namespace S4EntityTests
 namespace
 {
 // The host's type filter selects the product's entities by these names: all entities, and the
-// drawn reinforcement among them (instances short of assembly reinforcement and BAMTEC areas). Each name
-// makes an entity of the model that answers it, and the entity types 1 to 18 are each taken once.
+// drawn reinforcement among them (instances short of assembly reinforcement and BAMTEC areas).
+// Each name makes an entity of the model that answers it; the entity types 1 to 18 are each
+// taken once.
 TEST(S4EntityTest, TheSelectionFilterNamesMakeTheModelsEntities)
 {
     const wchar_t* const entiteti[] = {
