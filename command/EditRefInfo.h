@@ -1,0 +1,30 @@
+// What a dimension or specifier labels, in three numbers: the dimension style class, the
+// instance kind of the labelled entity and the bar geometry kind of its position.
+#pragma once
+
+#include "command/CommandApi.h"
+#include "entitystore/TipInstance.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
+#include "settings/KlasaStilaKotiranja.h"
+
+class CBaseManager;
+class CId;
+
+struct COMMAND_API SEditRefInfo
+{
+    SEditRefInfo() = default;
+    SEditRefInfo(EKlasaStilaKotiranja klasa, ETipInstance tipInstance, ETipGeometrijeSipke tipGeometrije)
+        : klasa(klasa), tipInstance(tipInstance), tipGeometrije(tipGeometrije)
+    {
+    }
+    // Read from a drawn entity: an instance describes itself, a dimension its first entity, a
+    // specifier its entity, a section symbol its style class alone. Three zeros for a null id,
+    // an entity that does not open, and a reference whose entity does not open or is no
+    // instance a reference can label. A null manager is a short transaction on the working
+    // drawing.
+    SEditRefInfo(const CId& entitet, CBaseManager* manager);
+
+    EKlasaStilaKotiranja klasa = Sipka;
+    ETipInstance tipInstance = tiSipka;
+    ETipGeometrijeSipke tipGeometrije = tgsPoli;
+};
