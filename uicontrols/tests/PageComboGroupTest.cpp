@@ -138,6 +138,18 @@ HICON SolidIcon(COLORREF colour)
     return gfx::CreateIconRgba(16, 16, rgba.data());
 }
 
+std::vector<COLORREF> Picture(HWND window)
+{
+    uit::Paint(::GetParent(window));
+    RECT client;
+    ::GetClientRect(window, &client);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x)
+            pixels.push_back(uit::GetPixel(window, x, y));
+    return pixels;
+}
+
 bool Shows(HWND window, COLORREF colour)
 {
     uit::Paint(::GetParent(window));
@@ -210,6 +222,29 @@ TEST(PageComboButtonSTCtrlGroup, ButtonReachesTheChildPageAndKeepsItsStateAcross
     frame.DestroyWindow();
     DestroyIcon(up);
     DestroyIcon(down);
+}
+
+TEST(PageComboButtonSTCtrlGroup, StatesShowTheSharedUpAndDownIconsUnlessGivenOthers)
+{
+    ASSERT_NE(CButtonST::hIconGore, nullptr);
+    ASSERT_NE(CButtonST::hIconDole, nullptr);
+    ButtonFrame frame(BS_PUSHBUTTON);
+    std::vector<COLORREF> pictures[2];
+    for (int state : {1, 0})
+    {
+        frame.group.SetCurrentPage(state ? (CPage*)&frame.pages.a2 : &frame.pages.a);
+        pictures[state] = Picture(frame.Switch());
+    }
+    EXPECT_NE(pictures[0], pictures[1]);
+    frame.group.SetStateIcons(CButtonST::hIconDole, CButtonST::hIconGore);
+    frame.group.SetStateTexts(gPyLang.Do(L"Nazad"), gPyLang.Do(L"Napred"));
+    frame.group.SetCurrentPage(&frame.pages.a);
+    EXPECT_NE(Picture(frame.Switch()), pictures[0]);
+    frame.group.SetStateIcons(CButtonST::hIconGore, CButtonST::hIconDole);
+    frame.group.SetCurrentPage(&frame.pages.a);
+    EXPECT_EQ(Picture(frame.Switch()), pictures[0]);
+    frame.group.SetCurrentPage(&frame.pages.a2);
+    EXPECT_EQ(Picture(frame.Switch()), pictures[1]);
 }
 
 TEST(PageComboGroups, UnknownOrNullPageClearsTheSelectionWithoutNotifying)
