@@ -5,6 +5,7 @@
 #include "uicontrols/BitmapBtnST.h"
 #include "uicontrols/ButtonST.h"
 #include "uicontrols/ColorBtnST.h"
+#include "uicontrols/DlgPage/PageMarksBitmap.h"
 #include "uicontrols/DlgSingleThreadProgress.h"
 #include "uicontrols/FontSelectionComboBox.h"
 #include "uicontrols/NazivDlg.h"
@@ -51,6 +52,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
         CButtonST::LoadIcons();
         CFontSelectionComboBox::LoadIcons();
         RegisterOptionPictures(instance);
+        RegisterPageMarksBitmap(instance);
         UcitajSlikeDugmadi(instance);
         RegisterColorSelectTemplate(instance);
     }

@@ -158,6 +158,29 @@ TEST(GradientCaption, DrawsTheNameAfterABlankOverTheGradientLeftAlignedAndCentre
     }
 }
 
+TEST(GradientCaption, RepaintWithoutATextChangeShowsTheCachedPicture)
+{
+    CFont large;
+    Dialog dlg;
+    Page page(L"Sipke");
+    dlg.page.PageSelected(&page, nullptr);
+    uit::Paint(dlg.page.m_hWnd);
+    const auto small = TextColumns(dlg.page.m_hWnd);
+    ASSERT_GE(small.first, 0);
+
+    // A larger font for the parent shows only after the text is set again.
+    LOGFONTW lf{};
+    if (CFont* font = dlg.GetFont()) font->GetLogFont(&lf);
+    lf.lfHeight = -16;
+    large.CreateFontIndirect(&lf);
+    dlg.SetFont(&large, FALSE);
+    uit::Paint(dlg.page.m_hWnd);
+    EXPECT_EQ(TextColumns(dlg.page.m_hWnd), small);
+    dlg.page.PageSelected(&page, nullptr);
+    uit::Paint(dlg.page.m_hWnd);
+    EXPECT_GT(TextColumns(dlg.page.m_hWnd).second, small.second + 5);
+}
+
 // In a new process, with the image library missing: the page caption paints bands and never
 // asks for the library again; the layout caption loads its own; a resized caption keeps its
 // first background.
