@@ -130,6 +130,24 @@ public:
     static double SvediUgaoNaUpravne(double ugao, CVektor const& pravac, CVektor const& normala,
                                      CToler const& tol);
 
+    // Bar angle, radial state, slope, rise and radius; x is the clearance handed to
+    // ResetPolozajeMedjukota, g the by-keep-count flag of the refresh. A refused setter answers
+    // 0 and leaves the line as it was.
+    // k 1 keeps the spacings, 0 the counts; a negative x leaves the intermediate dimensions.
+    int SetUgao(double ugao, double x, CToler const& tol, int k);
+    // Arcs only; a line or a circle is left as it is.
+    void SetRadijalno(int r, double x, CToler const& tol, int g);
+    int MozeImatiObaStanjaRadijalnosti(CToler const& tol) const;
+    // A slope whose cosine is not above 0.01 is ignored.
+    void SetNagib(double nagib, CToler const& tol);
+    // The rise of an arc, positive for an arc that turns clockwise in the user coordinate system.
+    double GetFn() const;
+    // Rise 0 straightens an arc; a line gets an arc. Circles are refused.
+    int SetFn(double f, double x, CToler const& tol);
+    double GetRadijusKruga() const;
+    // Circles only.
+    int SetRadijusKruga(double R, double x, CToler const& tol, int g);
+
     // Height and second row. The derivation and the setter answer 1 when applied and 0,
     // unchanged, when refused; q 1 skips the radial shortcut of an arc.
     int OdrediVisinuPrekoTacke(CTacka const& p, CToler const& tol, int q);
@@ -231,6 +249,14 @@ private:
     friend class CLinijaSerijeZapis;
     friend struct LinijaSerijeStanje;
 
+    // The angle a folded into [0, pi/2]: the acute angle between two lines at the angle a.
+    static double OstarUgao(double a);
+    // 1 when parallel bars at the angle fit an arc of the sweep: their acute angle is not
+    // smaller than half the sweep by more than t.
+    static int ParalelneSipkeStaju(double sweep, double ugao, CToler const& tol);
+    // The line's arcs (both halves of a circle) about their centre at the radius R; 0 when one
+    // cannot be formed.
+    int PoliSaPoluprecnikom(double R, CPoliLinija3d& out, CToler const& tol) const;
     // The end parameter of segment i.
     double KrajSegmenta(int i) const;
     int PoslednjiNaKrugu(int i) const
