@@ -148,6 +148,21 @@ public:
     // Circles only.
     int SetRadijusKruga(double R, double x, CToler const& tol, int g);
 
+    // Length and division. The fixed point stays when the total length changes; with g the
+    // segments keep counts or spacings by their keep-count settings. Circles are refused.
+    int SetDuzinaSerije(double c, double x, CToler const& tol, int g);
+    // Takes the length of a one-segment polyline that shares an end with the line.
+    int SetPoli3d(CPoliLinija3d const& poli, double x, CToler const& tol);
+    // The covered length of segment i; the total stays.
+    int SetDuzinaSegmenta(int i, double L, int g, double x, CToler const& tol);
+    // Splits segment i in two halves; j the index of the new one.
+    int DodajSegment(int i, int& j, double x, CToler const& tol);
+    // j the index of the segment to select afterwards.
+    int BrisiSegment(int i, int& j, double x, CToler const& tol);
+    // Segments from division parameters strictly between 0 and 1; divisions closer than 10 t to
+    // the one before or to the end are dropped.
+    void NapraviPodeluSegmenata(CArray<double, double> const& podela, CToler const& tol);
+
     // Height and second row. The derivation and the setter answer 1 when applied and 0,
     // unchanged, when refused; q 1 skips the radial shortcut of an arc.
     int OdrediVisinuPrekoTacke(CTacka const& p, CToler const& tol, int q);
@@ -257,6 +272,11 @@ private:
     // The line's arcs (both halves of a circle) about their centre at the radius R; 0 when one
     // cannot be formed.
     int PoliSaPoluprecnikom(double R, CPoliLinija3d& out, CToler const& tol) const;
+    // 0 when the lengths across the bars cannot be measured: no length, or bars along the line.
+    int MoguSeMeritiDuzine(CToler const& tol) const;
+    // The least covered length of segment k when it gives length to segment i: its spacing, or
+    // for an empty segment the spacing of its neighbour.
+    double NajmanjaDuzinaSegmenta(int k, int i) const;
     // The end parameter of segment i.
     double KrajSegmenta(int i) const;
     int PoslednjiNaKrugu(int i) const
