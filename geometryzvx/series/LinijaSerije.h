@@ -163,6 +163,14 @@ public:
     // the one before or to the end are dropped.
     void NapraviPodeluSegmenata(CArray<double, double> const& podela, CToler const& tol);
 
+    // Offsets of the edges of the band: a positive distance moves the edge into the band.
+    // The start (e 1) or the end (e 0) along the line, measured across the bars; circles are
+    // refused.
+    int OfsetujHorz(double a, int e, double x, CToler const& tol);
+    // Edge 0 is on the right of the line seen from its normal (the inner edge of a radial
+    // band), edge 1 on the left (the outer one).
+    int OfsetujVert(double a, int ivica, double x, CToler const& tol);
+
     // Height and second row. The derivation and the setter answer 1 when applied and 0,
     // unchanged, when refused; q 1 skips the radial shortcut of an arc.
     int OdrediVisinuPrekoTacke(CTacka const& p, CToler const& tol, int q);
