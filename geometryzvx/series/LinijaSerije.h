@@ -171,6 +171,27 @@ public:
     // band), edge 1 on the left (the outer one).
     int OfsetujVert(double a, int ivica, double x, CToler const& tol);
 
+    // Grip moves by the displacement v; with g the segments keep counts or spacings by their
+    // keep-count settings. A refused move answers 0 and leaves the line as it was.
+    // The start (e 1) or the end (e 0) of a straight line; with a height the bars keep their
+    // direction.
+    int PomeriTackuDuzi(CVektor const& v, int e, CToler const& tol, int g);
+    // The second row of a straight series; k 1 moves the series line and keeps the second row.
+    int PomeriVisinuDuzi(CVektor const& v, int k, CToler const& tol, int g);
+    // The rim grip of a circle, on the middle line of a series with a height.
+    int PomeriTackuSaKruga(CVektor const& v, double x, CToler const& tol, int g);
+    // The height grip of a circle; k as for PomeriVisinuDuzi.
+    int PomeriVisinuSaKruga(CVektor const& v, int k, double x, CToler const& tol, int g);
+    // The chosen points of an arc; the bar angle stays relative to the chord.
+    int PomeriTackeLuka(CVektor const& v, int pocetak, int kraj, int sredina, double x, CToler const& tol,
+                        int g);
+    // The same with parallel bars keeping their direction; a radial series moves the ends of its
+    // middle line.
+    int PomeriTackeLuka2(CVektor const& v, int pocetak, int kraj, int sredina, double x, CToler const& tol,
+                         int g);
+    // Grips 0 to 2: start, end and middle of the series line; 3 to 5: of the second row.
+    int PomeriVisinuSaLuka(CVektor const& v, int grip, double x, CToler const& tol, int g);
+
     // Height and second row. The derivation and the setter answer 1 when applied and 0,
     // unchanged, when refused; q 1 skips the radial shortcut of an arc.
     int OdrediVisinuPrekoTacke(CTacka const& p, CToler const& tol, int q);
