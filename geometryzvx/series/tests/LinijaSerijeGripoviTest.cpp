@@ -253,11 +253,16 @@ TEST(LinijaSerijeGripovi, GripsOfAnArcSeries)
         EXPECT_NEAR(s.visina, l.GetDuzinaVisine(), 1e-9);
     }
     CLinijaSerije l = RadijalniLuk(10, 90, 1);
-    for (auto [grip, v] : {std::pair{3, CVektor(-1, 0, 0)}, std::pair{0, CVektor(1, 0, 0)},
-                           std::pair{3, CVektor(-11, 0, 0)}, std::pair{6, CVektor(1, 0, 0)}})
+    struct
+    {
+        int grip;
+        CVektor v;
+    } odbijeni[] = {
+        {3, CVektor(-1, 0, 0)}, {0, CVektor(1, 0, 0)}, {3, CVektor(-11, 0, 0)}, {6, CVektor(1, 0, 0)}};
+    for (auto const& s : odbijeni)
         EXPECT_TRUE(
-            Nepromenjena(l, [&](CLinijaSerije& x) { return x.PomeriVisinuSaLuka(v, grip, 0, kTol, 0); }))
-            << grip;
+            Nepromenjena(l, [&](CLinijaSerije& x) { return x.PomeriVisinuSaLuka(s.v, s.grip, 0, kTol, 0); }))
+            << s.grip;
 
     // Parallel bars: a second-row grip turns and stretches the height vector.
     CLinijaSerije p = Polukrug(0);
