@@ -253,8 +253,9 @@ int CLinijaSerije::PomeriVisinuSaLuka(CVektor const& v, int grip, double x, CTol
     {
         const double R = luk.GetRadius(), sh = GetOznacenaVisina();
         CLuk red = luk;
-        if (drugiRed && !red.PostaviPoluprecnik(R + sh, tol)) return 0;
-        const CTacka tacke[3] = {red.GetTeme1(), red.GetTeme2(), red.SrednjaTacka()};
+        if (!red.PostaviPoluprecnik(R + sh, tol)) return 0;
+        CLuk const& pomeren = drugiRed ? red : luk;
+        const CTacka tacke[3] = {pomeren.GetTeme1(), pomeren.GetTeme2(), pomeren.SrednjaTacka()};
         const double d = CTacka::OdstojanjeTacaka(luk.GetCentar(), URavanLuka(luk, tacke[grip % 3] + v, tol));
         if (d <= 10 * t) return 0;
         double s = drugiRed ? d - R : R + sh - d;
