@@ -26,9 +26,12 @@ TEST(LinijaSerijeStrela, RiseZero)
 {
     CLinijaSerije radijalni = RadijalniLuk(10, 90);
     EXPECT_TRUE(Nepromenjena(radijalni, [](CLinijaSerije& x) { return x.SetFn(0, 0, kTol); }));
+    // Within the tolerance of 0: a line stays as it is.
     CLinijaSerije prava = Prava(10);
-    EXPECT_TRUE(Nepromenjena(
-        prava, [](CLinijaSerije& x) { return x.SetFn(1e-5, 0, kTol); }, 1));
+    for (double f : {0.0, 1e-5, -1e-5})
+        EXPECT_TRUE(Nepromenjena(
+            prava, [&](CLinijaSerije& x) { return x.SetFn(f, 0, kTol); }, 1))
+            << f;
     CLinijaSerije krug = Krug(5);
     EXPECT_TRUE(Nepromenjena(krug, [](CLinijaSerije& x) { return x.SetFn(1, 0, kTol); }));
 
