@@ -130,6 +130,68 @@ public:
     static double SvediUgaoNaUpravne(double ugao, CVektor const& pravac, CVektor const& normala,
                                      CToler const& tol);
 
+    // Bar angle, radial state, slope, rise and radius; x is the clearance handed to
+    // ResetPolozajeMedjukota, g the by-keep-count flag of the refresh. A refused setter answers
+    // 0 and leaves the line as it was.
+    // k 1 keeps the spacings, 0 the counts; a negative x leaves the intermediate dimensions.
+    int SetUgao(double ugao, double x, CToler const& tol, int k);
+    // Arcs only; a line or a circle is left as it is.
+    void SetRadijalno(int r, double x, CToler const& tol, int g);
+    int MozeImatiObaStanjaRadijalnosti(CToler const& tol) const;
+    // A slope whose cosine is not above 0.01 is ignored.
+    void SetNagib(double nagib, CToler const& tol);
+    // The rise of an arc, positive for an arc that turns clockwise in the user coordinate system.
+    double GetFn() const;
+    // Rise 0 straightens an arc; a line gets an arc. Circles are refused.
+    int SetFn(double f, double x, CToler const& tol);
+    double GetRadijusKruga() const;
+    // Circles only.
+    int SetRadijusKruga(double R, double x, CToler const& tol, int g);
+
+    // Length and division. The fixed point stays when the total length changes; with g the
+    // segments keep counts or spacings by their keep-count settings. Circles are refused.
+    int SetDuzinaSerije(double c, double x, CToler const& tol, int g);
+    // Takes the length of a one-segment polyline that shares an end with the line.
+    int SetPoli3d(CPoliLinija3d const& poli, double x, CToler const& tol);
+    // The covered length of segment i; the total stays.
+    int SetDuzinaSegmenta(int i, double L, int g, double x, CToler const& tol);
+    // Splits segment i in two halves; j the index of the new one.
+    int DodajSegment(int i, int& j, double x, CToler const& tol);
+    // j the index of the segment to select afterwards.
+    int BrisiSegment(int i, int& j, double x, CToler const& tol);
+    // Segments from division parameters strictly between 0 and 1; divisions closer than 10 t to
+    // the one before or to the end are dropped.
+    void NapraviPodeluSegmenata(CArray<double, double> const& podela, CToler const& tol);
+
+    // Offsets of the edges of the band: a positive distance moves the edge into the band.
+    // The start (e 1) or the end (e 0) along the line, measured across the bars; circles are
+    // refused.
+    int OfsetujHorz(double a, int e, double x, CToler const& tol);
+    // Edge 0 is on the right of the line seen from its normal (the inner edge of a radial
+    // band), edge 1 on the left (the outer one).
+    int OfsetujVert(double a, int ivica, double x, CToler const& tol);
+
+    // Grip moves by the displacement v; with g the segments keep counts or spacings by their
+    // keep-count settings. A refused move answers 0 and leaves the line as it was.
+    // The start (e 1) or the end (e 0) of a straight line; with a height the bars keep their
+    // direction.
+    int PomeriTackuDuzi(CVektor const& v, int e, CToler const& tol, int g);
+    // The second row of a straight series; k 1 moves the series line and keeps the second row.
+    int PomeriVisinuDuzi(CVektor const& v, int k, CToler const& tol, int g);
+    // The rim grip of a circle, on the middle line of a series with a height.
+    int PomeriTackuSaKruga(CVektor const& v, double x, CToler const& tol, int g);
+    // The height grip of a circle; k as for PomeriVisinuDuzi.
+    int PomeriVisinuSaKruga(CVektor const& v, int k, double x, CToler const& tol, int g);
+    // The chosen points of an arc; the bar angle stays relative to the chord.
+    int PomeriTackeLuka(CVektor const& v, int pocetak, int kraj, int sredina, double x, CToler const& tol,
+                        int g);
+    // The same with parallel bars keeping their direction; a radial series moves the ends of its
+    // middle line.
+    int PomeriTackeLuka2(CVektor const& v, int pocetak, int kraj, int sredina, double x, CToler const& tol,
+                         int g);
+    // Grips 0 to 2: start, end and middle of the series line; 3 to 5: of the second row.
+    int PomeriVisinuSaLuka(CVektor const& v, int grip, double x, CToler const& tol, int g);
+
     // Height and second row. The derivation and the setter answer 1 when applied and 0,
     // unchanged, when refused; q 1 skips the radial shortcut of an arc.
     int OdrediVisinuPrekoTacke(CTacka const& p, CToler const& tol, int q);
@@ -231,6 +293,19 @@ private:
     friend class CLinijaSerijeZapis;
     friend struct LinijaSerijeStanje;
 
+    // The angle a folded into [0, pi/2]: the acute angle between two lines at the angle a.
+    static double OstarUgao(double a);
+    // 1 when parallel bars at the angle fit an arc of the sweep: their acute angle is not
+    // smaller than half the sweep by more than t.
+    static int ParalelneSipkeStaju(double sweep, double ugao, CToler const& tol);
+    // The line's arcs (both halves of a circle) about their centre at the radius R; 0 when one
+    // cannot be formed.
+    int PoliSaPoluprecnikom(double R, CPoliLinija3d& out, CToler const& tol) const;
+    // 0 when the lengths across the bars cannot be measured: no length, or bars along the line.
+    int MoguSeMeritiDuzine(CToler const& tol) const;
+    // The least covered length of segment k when it gives length to segment i: its spacing, or
+    // for an empty segment the spacing of its neighbour.
+    double NajmanjaDuzinaSegmenta(int k, int i) const;
     // The end parameter of segment i.
     double KrajSegmenta(int i) const;
     int PoslednjiNaKrugu(int i) const
