@@ -15,6 +15,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 #include <utility>
 
 namespace
@@ -301,8 +302,7 @@ void CProracunOblasti::IspeglajIsteSegmente()
 void CProracunOblasti::PripremiGranicu()
 {
     m_granica.clear();
-    m_gabaritiRupa.clear();
-    std::vector<CStabloGabarita::Okvir> okviri;
+    std::vector<CStabloGabarita::Okvir> okviri, okviriRupa;
     for (int c = -1; c < m_povrsina.BrojRupa(); c++)
     {
         CPoliLinija2d const& p = c < 0 ? *m_povrsina.GetKontura() : *m_povrsina.GetRupu(c);
@@ -311,9 +311,10 @@ void CProracunOblasti::PripremiGranicu()
             m_granica.push_back(Segment(p, k));
             okviri.push_back(OkvirSegmenta(*m_granica.back()));
         }
-        if (c >= 0) m_gabaritiRupa.push_back(p.GetGabarit());
+        if (c >= 0) okviriRupa.push_back(CStabloGabarita::Okvir::Iz(p.GetGabarit(), Tol().GetTackaToler()));
     }
     m_stabloGranice = std::make_unique<CStabloGabarita>(std::move(okviri));
+    m_stabloRupa = std::make_unique<CStabloGabarita>(std::move(okviriRupa));
 }
 
 void CProracunOblasti::SegmentiKojiDodiruju(CDuz2d const& d, std::vector<int>& nadjeni) const
@@ -325,13 +326,31 @@ void CProracunOblasti::SegmentiKojiDodiruju(CDuz2d const& d, std::vector<int>& n
         if (m_granica[k]->DaLiSeSeku(&d, Tol())) nadjeni.push_back(k);
 }
 
+namespace
+{
+// One vertical cut of the area: its pieces, their y ranges in order, and the limits taken
+// from it by their lower y.
+struct Presek
+{
+    OCArray<CPoliLinija2d> delovi;
+    // (lower y, upper y, piece) sorted by the lower y.
+    std::vector<std::tuple<double, double, int>> poY;
+    std::map<double, int> granice;
+};
+
+double Dole(CSegment2d const& d)
+{
+    return std::min(d.GetTeme1().GetY(), d.GetTeme2().GetY());
+}
+} // namespace
+
 void CProracunOblasti::NadjiYGranice()
 {
     m_arrYGranice.RemoveAll();
-    // The limits already found, by their x; a new one is checked only against its own x.
-    std::multimap<double, int> poX;
-    // The cut pieces, by the x of their line.
-    std::map<double, OCArray<CPoliLinija2d>> preseci;
+    m_ukupne.clear();
+    // Cuts closer than the tolerance are one cut. The pieces of a cut are apart from each
+    // other, and so are the limits taken from it, so both are found by their y.
+    std::map<double, Presek> preseci;
     const double e = Tol().GetTackaToler();
     for (int c = -1; c < m_povrsina.BrojRupa(); c++)
     {
@@ -354,46 +373,67 @@ void CProracunOblasti::NadjiYGranice()
             auto it = preseci.lower_bound(x - e);
             if (it == preseci.end() || it->first > x + e)
             {
+                it = preseci.emplace(x, Presek()).first;
+                Presek& novi = it->second;
                 int err = 0;
                 const CPrava2d prava(CTacka2d(x, m_dYDole), CTacka2d(x, m_dYGore), err, Tol());
-                OCArray<CPoliLinija2d> delovi;
-                if (!err) m_povrsina.PresekSaPravom(prava, delovi, Tol());
-                it = preseci.emplace(x, delovi).first;
-            }
-            OCArray<CPoliLinija2d> const& delovi = it->second;
-            for (int k = 0; k < delovi.GetSize(); k++)
-            {
-                if (!delovi[k].GetGabarit().PripadaTacka(P, Tol())) continue;
-                for (int j = 0; j < delovi[k].BrojSegmenata(); j++)
+                if (!err) m_povrsina.PresekSaPravom(prava, novi.delovi, Tol());
+                for (int k = 0; k < novi.delovi.GetSize(); k++)
                 {
-                    auto s = Segment(delovi[k], j);
-                    if (s->tip() != CSegment2d::SG_DUZ2D) continue;
-                    CDuz2d const& d = static_cast<CDuz2d const&>(*s);
-                    const double xd = d.GetTeme1().GetX();
-                    bool preklapa = false;
-                    for (auto g = poX.lower_bound(xd - e); g != poX.end() && g->first <= xd + e && !preklapa;
-                         ++g)
-                        preklapa = m_arrYGranice[g->second].PreklapanjeDuzi(d, Tol());
-                    if (preklapa) continue;
-                    poX.emplace(xd, m_arrYGranice.Add(d));
+                    const CGabarit2d g = novi.delovi[k].GetGabarit();
+                    novi.poY.emplace_back(g.GetMinTeme().GetY(), g.GetMaxTeme().GetY(), k);
                 }
-                break;
+                std::sort(novi.poY.begin(), novi.poY.end());
+            }
+            Presek& presek = it->second;
+            // The first piece whose extents hold P.
+            int k = -1;
+            auto gornji = std::upper_bound(presek.poY.begin(), presek.poY.end(),
+                                           std::make_tuple(P.GetY() + e, HUGE_VAL, 0));
+            for (auto d = gornji; d != presek.poY.begin();)
+            {
+                --d;
+                if (std::get<1>(*d) < P.GetY() - e) break;
+                const int j = std::get<2>(*d);
+                if ((k < 0 || j < k) && presek.delovi[j].GetGabarit().PripadaTacka(P, Tol())) k = j;
+            }
+            if (k < 0) continue;
+            CPoliLinija2d const& deo = presek.delovi[k];
+            for (int j = 0; j < deo.BrojSegmenata(); j++)
+            {
+                auto s = Segment(deo, j);
+                if (s->tip() != CSegment2d::SG_DUZ2D) continue;
+                CDuz2d const& d = static_cast<CDuz2d const&>(*s);
+                const double y0 = Dole(d), y1 = std::max(d.GetTeme1().GetY(), d.GetTeme2().GetY());
+                // The limit reaching into d from below, then those starting within it.
+                auto g = presek.granice.lower_bound(y0 - e);
+                if (g != presek.granice.begin()) --g;
+                bool preklapa = false;
+                for (; g != presek.granice.end() && g->first <= y1 + e && !preklapa; ++g)
+                    preklapa = m_arrYGranice[g->second].PreklapanjeDuzi(d, Tol());
+                if (!preklapa) presek.granice.emplace(y0, m_arrYGranice.Add(d));
             }
         }
     }
-    auto dole = [](CDuz2d const& d) { return std::min(d.GetTeme1().GetY(), d.GetTeme2().GetY()); };
     std::sort(m_arrYGranice.GetData(), m_arrYGranice.GetData() + m_arrYGranice.GetSize(),
               [&](CDuz2d const& a, CDuz2d const& b)
               {
                   const double xa = a.GetTeme1().GetX(), xb = b.GetTeme1().GetX();
                   if (CToler::Manji(xa, xb, Tol())) return true;
                   if (CToler::Veci(xa, xb, Tol())) return false;
-                  return CToler::Manji(dole(a), dole(b), Tol());
+                  return CToler::Manji(Dole(a), Dole(b), Tol());
               });
 }
 
 CDuz2d CProracunOblasti::NadjiUkupnuYGranicu(int i, int& n)
 {
+    if (m_ukupne.size() != (size_t)m_arrYGranice.GetSize())
+        m_ukupne.assign(m_arrYGranice.GetSize(), {0, CDuz2d()});
+    if (m_ukupne[i].first > 0)
+    {
+        n = m_ukupne[i].first;
+        return m_ukupne[i].second;
+    }
     n = 1;
     CDuz2d R = m_arrYGranice[i];
     for (int j = i + 1; j < m_arrYGranice.GetSize(); j++)
@@ -407,6 +447,7 @@ CDuz2d CProracunOblasti::NadjiUkupnuYGranicu(int i, int& n)
         const double x = R.GetTeme1().GetX();
         R = CDuz2d(CTacka2d(x, *std::min_element(y, y + 4)), CTacka2d(x, *std::max_element(y, y + 4)));
     }
+    m_ukupne[i] = {n, R};
     return R;
 }
 
@@ -460,6 +501,10 @@ void CProracunOblasti::NadjiGrKonture(int i, CDuz2d const& L, bool bUkupna, bool
 
     std::vector<int> G;
     SegmentiKojiDodiruju(L, G);
+    std::vector<CStabloGabarita::Okvir> okviriG;
+    for (int gi : G)
+        okviriG.push_back(OkvirSegmenta(*m_granica[gi]));
+    const CStabloGabarita stabloG(okviriG);
     CPoliLinija2d kontura;
 
     if (bUkupna == bMesovito)
@@ -501,10 +546,15 @@ void CProracunOblasti::NadjiGrKonture(int i, CDuz2d const& L, bool bUkupna, bool
             }
         }
 
-        // Corners where two boundary segments meet beyond the limit.
+        // Corners where two boundary segments meet beyond the limit; only segments whose
+        // extents meet can meet.
         for (size_t a = 0; a < G.size(); a++)
-            for (size_t b = a + 1; b < G.size(); b++)
+        {
+            std::vector<int> blizu;
+            stabloG.Pretrazi(okviriG[a], blizu);
+            for (int b : blizu)
             {
+                if (b <= (int)a) continue;
                 CSegment2d const& g = *m_granica[G[a]];
                 CSegment2d const& h = *m_granica[G[b]];
                 CDuz2d L1(L);
@@ -524,55 +574,63 @@ void CProracunOblasti::NadjiGrKonture(int i, CDuz2d const& L, bool bUkupna, bool
                     if (Kandidat({&L1, kg.get(), kh.get()}, kontura)) DodajGrKont(kontura);
                 }
             }
-    }
-
-    // Quadrilaterals between this limit and the limits to its right. A limit beyond every
-    // segment that meets this one cannot close a piece with it.
-    double xMax = x0;
-    for (int gi : G)
-    {
-        CGabarit2d g;
-        m_granica[gi]->GetGabarit(g);
-        xMax = std::max(xMax, g.GetMaxTeme().GetX());
-    }
-    for (int t = i; t < m_arrYGranice.GetSize(); t++)
-    {
-        CDuz2d L2 = m_arrYGranice[t];
-        const double x2 = L2.GetTeme1().GetX();
-        if (CToler::Veci(x2, xMax, Tol())) break;
-        if (L2 == L || std::fabs(x0 - x2) < w || CToler::Jednaki(x2, x0, Tol())) continue;
-        if (pojedinacnaUkupne || bObeUkupne)
-        {
-            int n = 1;
-            const CDuz2d T = NadjiUkupnuYGranicu(t, n);
-            if (n < 2) continue;
-            L2 = T;
-            t = t + n - 1;
         }
+    }
 
-        // A pair of boundary segments gives the same candidate whenever it comes again.
-        std::set<std::pair<int, int>> probani;
-        int s1 = -1, s2 = -1;
-        bool prihvacen = false;
-        for (size_t u = 0; u < G.size() && !prihvacen; u++)
-        {
-            if (m_granica[G[u]]->DaLiSeSeku(&L2, Tol())) s1 = G[u];
-            for (size_t u2 = u; u2 < G.size() && !prihvacen; u2++)
+    // Quadrilaterals between this limit and the limits to its right. Between two lines of the
+    // boundary a quadrilateral only grows with the limit it reaches, so once it holds a hole,
+    // or when the two are one line, that pair gives nothing further; a limit beyond the reach
+    // of every other pair is not looked at.
+    std::set<std::pair<int, int>> mrtvi;
+    // Positions in G by decreasing reach in x.
+    std::vector<int> poDosegu(G.size());
+    for (size_t u = 0; u < G.size(); u++)
+        poDosegu[u] = (int)u;
+    std::sort(poDosegu.begin(), poDosegu.end(), [&](int a, int b) { return okviriG[a].x1 > okviriG[b].x1; });
+    auto granicaDosega = [&]
+    {
+        // The reach of a pair is the lesser reach of its two; the first live pair in the
+        // order of reach decides.
+        for (size_t k = 0; k < poDosegu.size(); k++)
+            for (size_t j = 0; j <= k; j++)
+                if (!mrtvi.count({poDosegu[k], poDosegu[j]}) || !mrtvi.count({poDosegu[j], poDosegu[k]}))
+                    return okviriG[poDosegu[k]].x1;
+        return -HUGE_VAL;
+    };
+    double xDoseg = granicaDosega();
+    auto probaj = [&](CDuz2d const& L2)
+    {
+        // The segments of G that meet L2, in G's order. The search over G tries the pairs of
+        // them in this order: each with itself, then with those after it.
+        std::vector<int> T, blizu;
+        stabloG.Pretrazi(OkvirSegmenta(L2), blizu);
+        for (int u : blizu)
+            if (m_granica[G[u]]->DaLiSeSeku(&L2, Tol())) T.push_back(u);
+        for (size_t k = 0; k < T.size(); k++)
+            for (size_t j = k; j < T.size(); j++)
             {
-                if (m_granica[G[u2]]->DaLiSeSeku(&L2, Tol())) s2 = G[u2];
-                if (s1 < 0 || s2 < 0 || !probani.insert({s1, s2}).second) continue;
-                CDuz2d L1(L), L21(L2);
+                const std::pair<int, int> par(T[k], T[j]);
+                if (mrtvi.count(par)) continue;
+                const int s1 = G[T[k]], s2 = G[T[j]];
                 CSegment2d const& S1 = *m_granica[s1];
                 CSegment2d const& S2 = *m_granica[s2];
+                const bool duzi = S1.tip() == CSegment2d::SG_DUZ2D && S2.tip() == CSegment2d::SG_DUZ2D;
+                if (duzi && s1 == s2)
+                {
+                    mrtvi.insert(par);
+                    xDoseg = granicaDosega();
+                    continue;
+                }
+                CDuz2d L1(L), L21(L2);
                 std::unique_ptr<CSegment2d> K, M;
-                if (s1 == s2 && S1.tip() == CSegment2d::SG_LUK2D)
+                if (s1 == s2)
                 {
                     CPoliLinija2d p(S1, Tol());
                     p.UsitniSaDuzi(L1, Tol());
                     p.UsitniSaDuzi(L21, Tol());
                     std::vector<std::unique_ptr<CSegment2d>> delovi;
-                    for (int k = 0; k < p.BrojSegmenata(); k++)
-                        if (auto deo = Segment(p, k); KrajNa(*deo, L1) && KrajNa(*deo, L21))
+                    for (int n = 0; n < p.BrojSegmenata(); n++)
+                        if (auto deo = Segment(p, n); KrajNa(*deo, L1) && KrajNa(*deo, L21))
                             delovi.push_back(std::move(deo));
                     if (delovi.size() != 2) continue;
                     K = std::move(delovi[0]);
@@ -585,8 +643,8 @@ void CProracunOblasti::NadjiGrKonture(int i, CDuz2d const& L, bool bUkupna, bool
                         CPoliLinija2d p(s, Tol());
                         p.UsitniSaDuzi(L1, Tol());
                         p.UsitniSaDuzi(L21, Tol());
-                        for (int k = 0; k < p.BrojSegmenata(); k++)
-                            if (auto deo = Segment(p, k); KrajNa(*deo, L1) && KrajNa(*deo, L21)) return deo;
+                        for (int n = 0; n < p.BrojSegmenata(); n++)
+                            if (auto deo = Segment(p, n); KrajNa(*deo, L1) && KrajNa(*deo, L21)) return deo;
                         return std::unique_ptr<CSegment2d>();
                     };
                     K = izmedju(S1);
@@ -595,10 +653,83 @@ void CProracunOblasti::NadjiGrKonture(int i, CDuz2d const& L, bool bUkupna, bool
                     if (bUkupna || bMesovito)
                         if (!Suzi(L1, *K, *M) || !Suzi(L21, *K, *M)) continue;
                 }
-                if (Kandidat({&L1, K.get(), M.get(), &L21}, kontura)) prihvacen = DodajGrKont(kontura);
+                if (!Kandidat({&L1, K.get(), M.get(), &L21}, kontura)) continue;
+                if (duzi && SadrziRupu(kontura))
+                {
+                    mrtvi.insert(par);
+                    xDoseg = granicaDosega();
+                    continue;
+                }
+                if (DodajGrKont(kontura)) return;
+            }
+    };
+
+    // Limits at this x and those closer than the cover are passed over at once; then the
+    // limits of each x in reach: single ones only where the segments that meet this limit
+    // reach in y, total ones run by run.
+    const int N = m_arrYGranice.GetSize();
+    auto X = [&](int t) { return m_arrYGranice[t].GetTeme1().GetX(); };
+    auto Indeks = [&](int od, int doK, auto uslov)
+    {
+        // The first index from od on where uslov fails; it holds for a leading run only.
+        while (od < doK)
+        {
+            const int sredina = od + (doK - od) / 2;
+            if (uslov(sredina))
+                od = sredina + 1;
+            else
+                doK = sredina;
+        }
+        return od;
+    };
+    double y0 = HUGE_VAL, y1 = -HUGE_VAL;
+    for (auto const& o : okviriG)
+    {
+        y0 = std::min(y0, o.y0);
+        y1 = std::max(y1, o.y1);
+    }
+    int a = Indeks(i, N, [&](int t) { return std::fabs(x0 - X(t)) < w || !CToler::Veci(X(t), x0, Tol()); });
+    while (a < N && !CToler::Veci(X(a), xDoseg, Tol()))
+    {
+        const double xa = X(a);
+        const int b = Indeks(a, N, [&](int t) { return !CToler::Veci(X(t), xa, Tol()); });
+        if (pojedinacnaUkupne || bObeUkupne)
+        {
+            for (int t = a; t < b;)
+            {
+                int n = 1;
+                const CDuz2d T = NadjiUkupnuYGranicu(t, n);
+                if (n >= 2) probaj(T);
+                t += n;
             }
         }
+        else
+        {
+            auto gore = [&](int t)
+            {
+                CDuz2d const& d = m_arrYGranice[t];
+                return std::max(d.GetTeme1().GetY(), d.GetTeme2().GetY());
+            };
+            const int prvi = Indeks(a, b, [&](int t) { return gore(t) < y0; });
+            const int posle = Indeks(prvi, b, [&](int t) { return Dole(m_arrYGranice[t]) <= y1; });
+            for (int t = prvi; t < posle; t++)
+                if (!(m_arrYGranice[t] == L)) probaj(m_arrYGranice[t]);
+        }
+        a = b;
     }
+}
+
+bool CProracunOblasti::SadrziRupu(CPoliLinija2d const& kontura) const
+{
+    std::vector<int> rupe;
+    m_stabloRupa->Pretrazi(CStabloGabarita::Okvir::Iz(kontura.GetGabarit(), 0.0), rupe);
+    for (int h : rupe)
+    {
+        CPoliLinija2d const& rupa = *m_povrsina.GetRupu(h);
+        for (int n = 0; n + 1 < rupa.BrojCvorova(); n++)
+            if (kontura.TackaPripadaKonturi(rupa.GetCvor(n), Tol()) == 2) return true;
+    }
+    return false;
 }
 
 bool CProracunOblasti::PreklapaRupu(CPoliLinija2d const& kontura, int h) const
@@ -628,12 +759,12 @@ bool CProracunOblasti::DodajGrKont(CPoliLinija2d kontura)
     const double m = m_pPodaci->m_pArmaturaProracuna->m_dRazmak / m_pPodaci->m_dMetaraPoJedinici / 3;
     const CGabarit2d g = kontura.GetGabarit();
     if (g.GetDeltaX() < m || g.GetDeltaY() < m) return false;
-    for (int h = 0; h < m_povrsina.BrojRupa(); h++)
-    {
-        // Apart extents: no common interior.
-        if (CGabarit2d::Disjunktni(g, m_gabaritiRupa[h], Tol())) continue;
+    if (SadrziRupu(kontura)) return false;
+    // Only holes whose extents meet the piece's can share interior with it.
+    std::vector<int> rupe;
+    m_stabloRupa->Pretrazi(CStabloGabarita::Okvir::Iz(g, Tol().GetTackaToler()), rupe);
+    for (int h : rupe)
         if (PreklapaRupu(kontura, h)) return false;
-    }
     CGranicnaKontura k;
     k.m_kontura = kontura;
     m_pGrKont->Add(k);

@@ -10,11 +10,11 @@
 #include "classlib/CArray.h"
 #include "geometryzvx/areas/Povrsina2d.h"
 #include "geometryzvx/primitives/Duz2d.h"
-#include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Transform2d.h"
 #include "geometryzvx/primitives/Vektor2d.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CPodaciZaPoplSerSipki;
@@ -52,6 +52,8 @@ private:
     // The candidate closed from the segments; false when one is refused, it stays open or
     // an arc holds an x extreme inside it.
     bool Kandidat(std::initializer_list<CSegment2d const*> segmenti, CPoliLinija2d& kontura) const;
+    // A node of a hole lies inside the piece.
+    bool SadrziRupu(CPoliLinija2d const& kontura) const;
     // Whether the piece shares interior with hole h.
     bool PreklapaRupu(CPoliLinija2d const& kontura, int h) const;
     void UkloniDuplikate();
@@ -72,5 +74,7 @@ private:
 
     std::vector<std::unique_ptr<CSegment2d>> m_granica;
     std::unique_ptr<CStabloGabarita> m_stabloGranice;
-    std::vector<CGabarit2d> m_gabaritiRupa;
+    std::unique_ptr<CStabloGabarita> m_stabloRupa;
+    // The total limits found so far by their first limit; a count of 0 when not yet found.
+    std::vector<std::pair<int, CDuz2d>> m_ukupne;
 };

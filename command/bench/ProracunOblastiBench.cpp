@@ -1,6 +1,7 @@
 // Area computation of slabs with openings, both bar directions: a 30 x 20 m slab with four
-// openings and a 60 x 40 m slab whose 40-segment outline holds 15 openings. The counters give
-// the pieces of each direction and the Y limits are those of the last pass.
+// openings, a 60 x 40 m slab whose 40-segment outline holds 15 openings, and slabs of three rows
+// of n openings, whose time should grow about as n. The counters give the pieces of each
+// direction.
 #include "command/PodaciZaPoplSerSipki.h"
 #include "command/ProracunOblasti.h"
 #include "geometryzvx/primitives/Duz2d.h"
@@ -84,5 +85,17 @@ void VelikaPloca(benchmark::State& st)
 }
 } // namespace
 
+// Three rows of n openings in a slab 11 n m long.
+void Skala(benchmark::State& st)
+{
+    const int n = (int)st.range(0);
+    int err = 0;
+    CPovrsina2d oblast(Poligon({{0, 0}, {11.0 * n, 0}, {11.0 * n, 33}, {0, 33}}), err);
+    for (int i = 0; i < n; i++)
+        for (int j = 0; j < 3; j++)
+            oblast.DodajRupu(Otvor(5.0 + 11.0 * i + 0.37 * j, 6.0 + 11.0 * j));
+    Proracunaj(st, oblast);
+}
+BENCHMARK(Skala)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlocaSaCetiriOtvora)->Unit(benchmark::kMillisecond);
 BENCHMARK(VelikaPloca)->Unit(benchmark::kMillisecond);
