@@ -140,7 +140,8 @@ TEST(ProracunOblasti, PiecesOfTypicalAreas)
     const Slucaj slucajevi[] = {
         {"rectangle", Oblast(Pravougaonik(0, 0, 6, 4)), {"0: 0-4", "6: 0-4"}, {"0 0 6 4 /4"}, false, 24},
         // The limits at x = 2 and 3 run along the opening's sides: the opening itself and the
-        // strips over it are refused.
+        // strips over it are refused. The pieces beside the opening are found from single and
+        // from total limits alike, and each is kept once.
         {"opening",
          Oblast(Pravougaonik(0, 0, 6, 4), {Pravougaonik(2, 1, 3, 2)}),
          {"0: 0-4", "2: 0-1", "2: 1-2", "2: 2-4", "3: 0-1", "3: 1-2", "3: 2-4", "6: 0-4"},
