@@ -507,6 +507,7 @@ void CProracunOblasti::NadjiGrKonture(int i, CDuz2d const& L, bool bUkupna, bool
     const CStabloGabarita stabloG(okviriG);
     CPoliLinija2d kontura;
 
+    // Single to single limits and total to single limits also give circular segments and corners.
     if (bUkupna == bMesovito)
     {
         // Circular segments cut off by the limit.
@@ -581,6 +582,7 @@ void CProracunOblasti::NadjiGrKonture(int i, CDuz2d const& L, bool bUkupna, bool
     // boundary a quadrilateral only grows with the limit it reaches, so once it holds a hole,
     // or when the two are one line, that pair gives nothing further; a limit beyond the reach
     // of every other pair is not looked at.
+    // Pairs of positions in G, the lesser first.
     std::set<std::pair<int, int>> mrtvi;
     // Positions in G by decreasing reach in x.
     std::vector<int> poDosegu(G.size());
@@ -593,8 +595,7 @@ void CProracunOblasti::NadjiGrKonture(int i, CDuz2d const& L, bool bUkupna, bool
         // order of reach decides.
         for (size_t k = 0; k < poDosegu.size(); k++)
             for (size_t j = 0; j <= k; j++)
-                if (!mrtvi.count({poDosegu[k], poDosegu[j]}) || !mrtvi.count({poDosegu[j], poDosegu[k]}))
-                    return okviriG[poDosegu[k]].x1;
+                if (!mrtvi.count(std::minmax(poDosegu[k], poDosegu[j]))) return okviriG[poDosegu[k]].x1;
         return -HUGE_VAL;
     };
     double xDoseg = granicaDosega();
