@@ -2,6 +2,7 @@
 // graphic objects. Each call site has its own generator, so threads never share one.
 #pragma once
 
+#include "gfxcontext/GfxContextApi.h"
 #include "gfx/CPen.h"
 
 // The classic linear congruential rule: x = 214013 x + 2531011, value (x >> 16) & 0x7FFF.
@@ -19,7 +20,7 @@ private:
     unsigned m_x;
 };
 
-class CSeededPen
+class GFXCONTEXT_API CSeededPen
 {
 public:
     // A one-pixel pen of the colour. Geometric: flat ends and a user style, {400, 0} for a seed
