@@ -128,9 +128,9 @@ void CCmndManager::NewCommand(CCmnd* cmnd)
 void CCmndManager::Result(CCmndResult const& result, CCmndGfxContext* gc)
 {
     const int isPoint = (result.GetResultType() & CCmndResult::rtPoint) ? 1 : 0;
-    if (!IsInDomain(gc))
+    if (isPoint && !IsInDomain(gc))
     {
-        if (isPoint && gc)
+        if (gc)
         {
             CCmndResult copy(result);
             copy.SetOsnap(0);
@@ -142,10 +142,10 @@ void CCmndManager::Result(CCmndResult const& result, CCmndGfxContext* gc)
         }
         return;
     }
+    CCmnd* top = Top();
+    if (!top || !gc) return;
     CCmndDomainStatus const& status = gc->GetDomainStatus();
     if (isPoint && status.IsKbd2dPtInvalid() && result.IsKbdAnd2d()) return;
-    CCmnd* top = Top();
-    if (!top) return;
     if (isPoint && top->IsOsnap() && status.IsNonOsnapMousePtInvalid() && !result.IsKbd()) return;
 
     int again = 1;
