@@ -78,6 +78,8 @@ struct Preview
 struct Journal
 {
     std::vector<std::string> events;
+    // The context of each drag text event.
+    std::vector<CCmndGfxContext*> textContexts;
     std::string Joined() const
     {
         std::string all;
@@ -119,6 +121,16 @@ public:
     {
         if (onDrag2) onDrag2();
     }
+    int HasDragModeText() const override { return dragText; }
+    void DragModeText(int show, wchar_t const* text, CCmndGfxContext* gc, CDC* dc) override
+    {
+        EXPECT_TRUE(dc);
+        std::string line;
+        for (; text && *text; ++text)
+            line += (char)*text;
+        m_Journal.events.push_back("text" + std::to_string(show) + ":" + line);
+        m_Journal.textContexts.push_back(gc);
+    }
 
     // Steps for the script.
     void Finish() { SetFinished(); }
@@ -131,6 +143,7 @@ public:
     Journal& m_Journal;
     std::function<void(ScriptCmnd&)> onProcess;
     std::function<void()> onDrag2;
+    int dragText = 0;
 };
 
 // Records what reaches its two hooks.
