@@ -242,6 +242,34 @@ TEST_F(GlobalGraphObjTest, PointsOffThePlaneAreLeftOutOfPlaneDrawing)
     EXPECT_NE(preview->Buffer(), blank);
 }
 
+TEST_F(GlobalGraphObjTest, DrawingTwiceErasesAndNothingOutsideTheDomain)
+{
+    const std::vector<COLORREF> blank = preview->Buffer();
+    // Stored while the context does not show the object.
+    ggo.ResetRefreshList();
+    OCArray<CTacka> points;
+    points.Add(CTacka(100, 50, 0));
+    ggo.SetPointArray(points, 0);
+    ggo.AddToRefreshList(Gc());
+    EXPECT_EQ(preview->Buffer(), blank);
+
+    auto drawInBuffer = [&]()
+    {
+        Gc()->InitializeDC();
+        ggo.DrawGlobalGraphicObjects(Gc(), Gc()->GetSafeDC());
+        Gc()->ReleaseSafeDC();
+        Gc()->DeinitializeDC();
+    };
+    drawInBuffer();
+    EXPECT_NE(preview->Buffer(), blank);
+    drawInBuffer();
+    EXPECT_EQ(preview->Buffer(), blank);
+
+    Gc()->SetDomain(cdEveryClick);
+    drawInBuffer();
+    EXPECT_EQ(preview->Buffer(), blank);
+}
+
 TEST_F(GlobalGraphObjTest, PolylinesAreStoredButNotDrawn)
 {
     const std::vector<COLORREF> blank = preview->Buffer();
