@@ -57,6 +57,8 @@ public:
     void MenjajIzgledKursora();
 
 protected:
+    // Until MenjajIzgledKursora the cursor kind stays as it is.
+    int IsNeMenjajKursor() const { return m_bNeMenjajKursor; }
     void UzmiFokus();
     void VratiFokus();
 

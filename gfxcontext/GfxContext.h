@@ -89,6 +89,9 @@ protected:
     // For contexts that show the buffer moved or stretched between two passes.
     CBufferedDC* GetBufferedDC() const { return m_pBufferedDC; }
     CRect const& GetExcludeRect() const { return m_rcExclude; }
+    void SetExcludeRect(CRect const& rect) { m_rcExclude = rect; }
+    // Drawing outside a pass goes into the kept buffer, not to a paint DC.
+    void ClearRegenerationMark() { m_bRegenerationInProgress = 0; }
     // XORs the local polylines into pDC in the drag colour against the background.
     void DrawLocalPolies2d(CDC* pDC);
 
