@@ -23,6 +23,7 @@ TEST_F(ReferenceDCTest, HoldsAOnePixelBitmapOfTheScreensDepth)
         EXPECT_EQ(1, bm.bmWidth);
         EXPECT_EQ(1, bm.bmHeight);
         EXPECT_EQ(::GetDeviceCaps(screen, BITSPIXEL), bm.bmBitsPixel);
+        EXPECT_GT(bm.bmBitsPixel, 1);
         EXPECT_EQ(96, ref.GetDeviceCaps(LOGPIXELSY));
     }
     ::DeleteDC(screen);
