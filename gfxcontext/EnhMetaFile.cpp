@@ -171,7 +171,7 @@ void CEnhMetaFile::GetWorldSize(double& width, double& height) const
     height = std::abs((double)header.rclFrame.bottom - header.rclFrame.top) / 100000;
 }
 
-CRect CEnhMetaFile::GetRectInPixels(CDC* dc)
+CRect CEnhMetaFile::GetRectInPixels(CDC* dc) const
 {
     ENHMETAHEADER header{};
     if (!m_hMetaFile || !::GetEnhMetaFileHeader(m_hMetaFile, sizeof header, &header)) return CRect();

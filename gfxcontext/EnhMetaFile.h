@@ -40,7 +40,7 @@ public:
     // The frame in metres; 0 without a metafile.
     void GetWorldSize(double& width, double& height) const;
     // The frame in device units of dc; empty without a metafile.
-    CRect GetRectInPixels(CDC* dc);
+    CRect GetRectInPixels(CDC* dc) const;
     HENHMETAFILE _Handle() const { return m_hMetaFile; }
 
     int ToFiler(AFiler& filer) const override;
@@ -96,4 +96,71 @@ public:
 
 private:
     mutable int m_bHasContent = 1;
+};
+
+// Rescales the widths and dash lengths of pens.
+class GFXCONTEXT_API CEMFFilterPenWidth : public AEnhMetaFileFilter
+{
+public:
+    static const double s_PenScale;
+
+    // scale: device units per metre at which rect shows the metafile; dc is not used.
+    CEMFFilterPenWidth(CEnhMetaFile const& metafile, CDC* dc, CRect rect, double scale,
+                       AEnhMetaFileFilter const* inner);
+    int FilterFn(HDC hdc, HANDLETABLE* table, ENHMETARECORD const* record, int objects) const override;
+    double GetPenScale() const { return m_dPenScale; }
+
+private:
+    double m_dPenScale;
+};
+
+// Enlarges monochrome pattern brushes for devices of a higher resolution than the screen's.
+class GFXCONTEXT_API CEMFFilterBrushPrint : public AEnhMetaFileFilter
+{
+public:
+    explicit CEMFFilterBrushPrint(AEnhMetaFileFilter const* inner);
+    int FilterFn(HDC hdc, HANDLETABLE* table, ENHMETARECORD const* record, int objects) const override;
+    int Do(HDC hdc, HENHMETAFILE metafile, RECT const* rect) const override;
+
+protected:
+    mutable double m_dRatio = 1.0;
+};
+
+// Which font attributes a text-attribute filter replaces.
+class GFXCONTEXT_API CFontFlagsEMFFilter
+{
+public:
+    explicit CFontFlagsEMFFilter(int all)
+        : m_bFaceName(all), m_bHeight(all), m_bWeight(all), m_bItalic(all), m_bUnderline(all),
+          m_bTextColor(all)
+    {
+    }
+
+    int m_bFaceName;
+    int m_bHeight;
+    int m_bWeight;
+    int m_bItalic;
+    int m_bUnderline;
+    int m_bTextColor;
+};
+
+// Replaces the font attributes and the text colour of the records by those of a text style.
+class GFXCONTEXT_API CEMFFilterTextAttrib : public AEnhMetaFileFilter
+{
+public:
+    // rect and scale as for the pen-width filter of the same playback; dc is not used.
+    CEMFFilterTextAttrib(CEnhMetaFile const& metafile, CDC* dc, CRect rect, double scale,
+                         pgTekstSaImenomFonta const& style, CFontFlagsEMFFilter const& flags,
+                         AEnhMetaFileFilter const* inner);
+    int FilterFn(HDC hdc, HANDLETABLE* table, ENHMETARECORD const* record, int objects) const override;
+
+private:
+    pgTekstSaImenomFonta m_Style;
+    CFontFlagsEMFFilter m_Flags;
+    int m_bActive;
+    int m_bColor;
+    LOGFONTW m_SubstituteFont{};
+    mutable double m_dCurrentRatio = 1.0;
+    // Substitute height over recorded height, by the metafile's object index of each font.
+    mutable CMap<DWORD, DWORD, double, double> m_FontRatios;
 };
