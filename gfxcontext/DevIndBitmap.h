@@ -12,7 +12,7 @@ class GFXCONTEXT_API CDevIndBitmap
 {
 public:
     // 1: 16 bits per pixel; every other value 24.
-    enum Type
+    enum Type : int
     {
         Type24 = 0,
         Type16 = 1,

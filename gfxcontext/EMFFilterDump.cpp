@@ -363,8 +363,12 @@ bool CEMFFilterDump::WriteBrush(ENHMETARECORD const* record) const
     BITMAPINFO info{};
     std::memcpy(&info.bmiHeader, reinterpret_cast<BYTE const*>(record) + r->offBmi, sizeof info.bmiHeader);
     BITMAPINFOHEADER const& h = info.bmiHeader;
-    const int64_t width = h.biWidth, rows = std::abs((int64_t)h.biHeight), bits = h.biBitCount;
+    const int64_t width = h.biWidth, bits = h.biBitCount;
     const uint64_t stride = width > 0 ? ((uint64_t)(bits * width + 7) / 8 + 3) / 4 * 4 : 0;
+    // Rows of no bytes, or of pixels of no known size, show nothing.
+    const bool known =
+        bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+    const int64_t rows = known && stride ? std::abs((int64_t)h.biHeight) : 0;
     if (width < 0 || stride * rows > r->cbBits) return false;
 
     static wchar_t const* const usages[] = {L"DIB_RGB_COLORS", L"DIB_PAL_COLORS"};
@@ -406,7 +410,6 @@ bool CEMFFilterDump::WriteBrush(ENHMETARECORD const* record) const
                 break;
             }
             default:
-                pixel.Empty();
                 break;
             }
             line += pixel;

@@ -120,11 +120,11 @@ std::vector<DWORD> EnlargedBrush(ENHMETARECORD const* record, double ratio)
     if (stride * h > cbBits) return {};
 
     const double W = std::floor(w * ratio), H = std::floor(h * ratio);
-    // A pattern is a few pixels wide: one of a million pixels a side is no pattern.
+    // A pattern is a few pixels wide: one of more than 4 MiB enlarged is no pattern.
     if (!(W >= 1 && H >= 1 && W <= 1 << 20 && H <= 1 << 20)) return {};
     const uint64_t newStride = ((uint64_t)W + 31) / 32 * 4, newBits = newStride * (uint64_t)H;
+    if (newBits > (1u << 22)) return {};
     const uint64_t size = record->nSize - cbBits + newBits;
-    if (size > (1u << 28)) return {};
 
     std::vector<DWORD> out((size + 3) / 4, 0);
     BYTE* to = reinterpret_cast<BYTE*>(out.data());
@@ -134,10 +134,11 @@ std::vector<DWORD> EnlargedBrush(ENHMETARECORD const* record, double ratio)
     auto* made = reinterpret_cast<EMRCREATEMONOBRUSH*>(to);
     made->emr.nSize = (DWORD)size;
     made->cbBits = (DWORD)newBits;
-    BITMAPINFOHEADER* info = reinterpret_cast<BITMAPINFOHEADER*>(to + offBmi);
-    info->biWidth = (LONG)W;
-    info->biHeight = header.biHeight < 0 ? -(LONG)H : (LONG)H;
-    info->biSizeImage = (DWORD)newBits;
+    BITMAPINFOHEADER info = header;
+    info.biWidth = (LONG)W;
+    info.biHeight = header.biHeight < 0 ? -(LONG)H : (LONG)H;
+    info.biSizeImage = (DWORD)newBits;
+    std::memcpy(to + offBmi, &info, sizeof info);
 
     auto source = [&](int64_t i) { return (int64_t)std::floor(i / ratio); };
     BYTE const* bits = from + offBits;
@@ -244,11 +245,15 @@ int CEMFFilterTextAttrib::FilterFn(HDC hdc, HANDLETABLE* table, ENHMETARECORD co
             double factor = std::floor((shrink ? 1 / r : r) + 0.5);
             if (!std::isfinite(factor) || factor < 1) factor = 1;
             std::vector<DWORD> copy = Copy(record);
-            int32_t* dx = Field<int32_t>(copy, offDx);
+            // The advances need not be aligned.
+            BYTE* dx = Field<BYTE>(copy, offDx);
             for (DWORD i = 0; i < n; ++i)
             {
-                const double v = shrink ? std::trunc(dx[i] / factor) : dx[i] * factor;
-                dx[i] = (int32_t)std::clamp(v, (double)INT32_MIN, (double)INT32_MAX);
+                int32_t d;
+                std::memcpy(&d, dx + 4 * i, 4);
+                const double v = shrink ? std::trunc(d / factor) : d * factor;
+                d = (int32_t)std::clamp(v, (double)INT32_MIN, (double)INT32_MAX);
+                std::memcpy(dx + 4 * i, &d, 4);
             }
             result = _PlayOneRecord(hdc, table, Record(copy), objects);
         }

@@ -140,7 +140,8 @@ TEST_F(DevIndBitmapTest, DrawingOnTheLentDCAndCopies)
 
     copy = dib;
     EXPECT_EQ(kRed, Pixel(copy, 1, 1));
-    copy = copy;
+    CDevIndBitmap& same = copy;
+    copy = same;
     EXPECT_EQ(kRed, Pixel(copy, 1, 1));
 }
 

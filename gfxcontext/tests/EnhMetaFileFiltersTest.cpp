@@ -440,6 +440,18 @@ TEST_F(EnhMetaFileFiltersTest, RecordsThatDoNotFitPassUnchanged)
         texts.FilterFn(m_screen.m_hDC, nullptr, r, 8);
         EXPECT_EQ(std::string((char const*)r, r->nSize), capture.records.back()) << c.name;
     }
+
+    // Advances at an offset that is no multiple of 4 are read and written where they stand.
+    CRecord odd(Find(records, EMR_EXTTEXTOUTW));
+    const DWORD offDx = odd.as<EMREXTTEXTOUTW>()->emrtext.offDx -= 2;
+    texts.FilterFn(m_screen.m_hDC, nullptr, odd.get(), 8);
+    for (int i = 0; i < 3; ++i)
+    {
+        int32_t before, after;
+        std::memcpy(&before, (char const*)odd.get() + offDx + 4 * i, 4);
+        std::memcpy(&after, capture.records.back().data() + offDx + 4 * i, 4);
+        EXPECT_EQ(2 * (int64_t)before, after) << i;
+    }
 }
 } // namespace
 } // namespace EnhMetaFileFiltersTests

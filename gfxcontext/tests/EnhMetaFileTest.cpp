@@ -145,7 +145,8 @@ TEST_F(EnhMetaFileTest, PlaysScaledAndCopies)
     Record(other, [](CDC& dc) { dc.SetPixelV(1, 1, kRed); });
     other = emf;
     EXPECT_EQ(Bits(emf), Bits(other));
-    other = other;
+    CEnhMetaFile& same = other;
+    other = same;
     EXPECT_EQ(Bits(emf), Bits(other));
     emf = CEnhMetaFile();
     EXPECT_EQ(0u, emf.GetSizeInBytes());
