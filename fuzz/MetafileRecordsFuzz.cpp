@@ -2,7 +2,7 @@
 // stored records handed to the record filters and the dump one by one, and metafile bytes
 // played through the filter chain. The first byte picks the reader.
 #include "fuzz/Fuzz.h"
-#include "coresvc/tests/LoadedFiler.h"
+#include "fuzz/Records.h"
 #include "gfxcontext/EMFFilterDump.h"
 #include "gfxcontext/EnhMetaFile.h"
 #include "gfxcontext/RMFViewInfo.h"
@@ -17,43 +17,22 @@
 
 namespace
 {
-template <class T> std::string Image(T const& value, bool& ok)
-{
-    CFiler filer;
-    filer.open(AFiler::omWrite);
-    ok = value.ToFiler(filer) != 0;
-    filer.close();
-    std::string bytes(filer.GetEOF(), '\0');
-    filer.open(AFiler::omRead);
-    if (!bytes.empty()) filer.read(bytes.data(), 1, filer.GetEOF());
-    filer.close();
-    return bytes;
-}
-
-template <class T> int Read(T& value, std::string const& bytes)
-{
-    CLoadedFiler filer;
-    filer.Load(bytes);
-    filer.open(AFiler::omRead);
-    return value.FromFiler(filer);
-}
-
 // A failed read leaves the value as it was; one that reads writes what it read back.
 template <class T> void CheckRecord(T sample, std::string const& bytes)
 {
     bool ok = false;
-    const std::string before = Image(sample, ok);
+    const std::string before = fuzz::FilerImage(sample, ok);
     fuzz::Check(ok, "the sample does not write");
-    if (!Read(sample, bytes))
+    if (!fuzz::FilerRead(sample, bytes))
     {
-        fuzz::CheckEqual(before, Image(sample, ok), "a refused record changed the value");
+        fuzz::CheckEqual(before, fuzz::FilerImage(sample, ok), "a refused record changed the value");
         return;
     }
-    const std::string written = Image(sample, ok);
+    const std::string written = fuzz::FilerImage(sample, ok);
     fuzz::Check(ok, "a record that reads does not write");
     T again;
-    fuzz::Check(Read(again, written) == 1, "a written record does not read");
-    fuzz::CheckEqual(written, Image(again, ok), "a record did not round-trip");
+    fuzz::Check(fuzz::FilerRead(again, written) == 1, "a written record does not read");
+    fuzz::CheckEqual(written, fuzz::FilerImage(again, ok), "a record did not round-trip");
 }
 
 class CBrushAtRatio : public CEMFFilterBrushPrint
@@ -153,8 +132,8 @@ struct SChain
 void WriteSeeds()
 {
     bool ok = false;
-    fuzz::WriteSeed("view.rec", std::string(1, '\0') + Image(CRMFViewInfo(), ok));
-    fuzz::WriteSeed("metafile.rec", std::string(1, '\1') + Image(Scene(), ok));
+    fuzz::WriteSeed("view.rec", std::string(1, '\0') + fuzz::FilerImage(CRMFViewInfo(), ok));
+    fuzz::WriteSeed("metafile.rec", std::string(1, '\1') + fuzz::FilerImage(Scene(), ok));
     const std::string bits = Bits(Scene());
     fuzz::WriteSeed("records.rec", std::string("\2\2", 2) + bits);
     fuzz::WriteSeed("image.rec", std::string(1, '\3') + bits);

@@ -178,21 +178,13 @@ TEST_F(EMFFilterDumpTest, BrushPicturesTopRowFirst)
     Record(emf,
            [](CDC& dc)
            {
-               const BYTE rows[8] = {0xF0, 0x0F, 0xAA, 0x55, 0xCC, 0x33, 0x81, 0x7E};
-               BYTE bits[16] = {};
-               for (int i = 0; i < 8; ++i)
-                   bits[2 * i] = rows[i];
-               CBitmap mono;
-               mono.CreateBitmap(8, 8, 1, 1, bits);
-               CBrush monoBrush(&mono);
-               CBrush* old = dc.SelectObject(&monoBrush);
-               dc.Rectangle(0, 0, 20, 20);
+               PatternBrush(dc);
                // Two colour pixels: red, then blue.
                const BYTE colour[] = {0, 0, 255, 0, 255, 0, 0, 0};
                CBitmap bitmap;
                bitmap.CreateBitmap(2, 1, 1, 32, colour);
                CBrush colourBrush(&bitmap);
-               dc.SelectObject(&colourBrush);
+               CBrush* old = dc.SelectObject(&colourBrush);
                dc.Rectangle(0, 0, 20, 20);
                dc.SelectObject(old);
            });
@@ -232,28 +224,13 @@ TEST_F(EMFFilterDumpTest, RecordsThatDoNotFitAreLeftOutWithANote)
                CPen styled;
                styled.Attach(::ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE, 2, &lb, 2, dashes));
                CPen* old = dc.SelectObject(&styled);
-               BYTE bits[16] = {0xFF};
-               CBitmap mono;
-               mono.CreateBitmap(8, 8, 1, 1, bits);
-               CBrush brush(&mono);
-               CBrush* oldBrush = dc.SelectObject(&brush);
-               dc.Rectangle(0, 0, 9, 9);
+               PatternBrush(dc);
                dc.SetTextColor(kRed);
-               dc.SelectObject(oldBrush);
                dc.SelectObject(old);
            });
     const auto records = RecordsOf(emf);
     auto changed = [&](DWORD type, std::function<void(CRecord&)> const& alter)
-    {
-        auto r = std::make_shared<CRecord>(Find(records, type));
-        alter(*r);
-        return r;
-    };
-    auto header = [](CRecord& r)
-    {
-        auto* b = r.as<EMRCREATEMONOBRUSH>();
-        return (BITMAPINFOHEADER*)((BYTE*)b + b->offBmi);
-    };
+    { return Changed(records, type, alter); };
     const struct
     {
         const char* name;
@@ -275,12 +252,14 @@ TEST_F(EMFFilterDumpTest, RecordsThatDoNotFitAreLeftOutWithANote)
          changed(EMR_CREATEMONOBRUSH, [](CRecord& r) { r.as<EMRCREATEMONOBRUSH>()->cbBits = 1u << 31; }),
          "CreateMonoBrush"},
         {"brush of 2^30 rows",
-         changed(EMR_CREATEMONOBRUSH, [&](CRecord& r) { header(r)->biHeight = -(1 << 30); }),
+         changed(EMR_CREATEMONOBRUSH, [](CRecord& r) { BrushHeader(r)->biHeight = -(1 << 30); }),
          "CreateMonoBrush"},
         {"brush a billion pixels wide",
-         changed(EMR_CREATEMONOBRUSH, [&](CRecord& r) { header(r)->biWidth = 1 << 30; }), "CreateMonoBrush"},
+         changed(EMR_CREATEMONOBRUSH, [](CRecord& r) { BrushHeader(r)->biWidth = 1 << 30; }),
+         "CreateMonoBrush"},
         {"brush of 32 bits a pixel",
-         changed(EMR_CREATEMONOBRUSH, [&](CRecord& r) { header(r)->biBitCount = 32; }), "CreateMonoBrush"},
+         changed(EMR_CREATEMONOBRUSH, [](CRecord& r) { BrushHeader(r)->biBitCount = 32; }),
+         "CreateMonoBrush"},
         {"brush record shorter than its fields",
          changed(EMR_CREATEMONOBRUSH, [](CRecord& r) { r.as<EMR>()->nSize = 24; }), "CreateMonoBrush"},
         {"colour record shorter than its fields",

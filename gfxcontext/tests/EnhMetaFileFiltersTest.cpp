@@ -168,21 +168,6 @@ TEST_F(EnhMetaFileFiltersTest, FilteredPlayDrawsPensAtTheirSize)
     EXPECT_EQ(kWhite, m_screen.GetPixel(30, 30));
 }
 
-// An 8 x 8 monochrome pattern brush with distinct rows.
-void PatternBrush(CDC& dc)
-{
-    const BYTE rows[8] = {0xF0, 0x0F, 0xAA, 0x55, 0xCC, 0x33, 0x81, 0x7E};
-    BYTE bits[16] = {};
-    for (int i = 0; i < 8; ++i)
-        bits[2 * i] = rows[i];
-    CBitmap bitmap;
-    bitmap.CreateBitmap(8, 8, 1, 1, bits);
-    CBrush brush(&bitmap);
-    CBrush* old = dc.SelectObject(&brush);
-    dc.Rectangle(0, 0, 20, 20);
-    dc.SelectObject(old);
-}
-
 class CBrushAtRatio : public CEMFFilterBrushPrint
 {
 public:
@@ -369,11 +354,7 @@ TEST_F(EnhMetaFileFiltersTest, RecordsThatDoNotFitPassUnchanged)
            });
     const auto records = RecordsOf(emf);
     auto changed = [&](DWORD type, std::function<void(CRecord&)> const& alter)
-    {
-        auto r = std::make_shared<CRecord>(Find(records, type));
-        alter(*r);
-        return r;
-    };
+    { return Changed(records, type, alter); };
     const struct
     {
         const char* name;
@@ -392,19 +373,10 @@ TEST_F(EnhMetaFileFiltersTest, RecordsThatDoNotFitPassUnchanged)
          changed(EMR_CREATEMONOBRUSH, [](CRecord& r) { r.as<EMRCREATEMONOBRUSH>()->offBmi = 0; })},
         {"brush info of 2^32 - 1 bytes",
          changed(EMR_CREATEMONOBRUSH, [](CRecord& r) { r.as<EMRCREATEMONOBRUSH>()->cbBmi = 0xFFFFFFFFu; })},
-        {"brush a billion pixels wide", changed(EMR_CREATEMONOBRUSH,
-                                                [](CRecord& r)
-                                                {
-                                                    auto* b = r.as<EMRCREATEMONOBRUSH>();
-                                                    ((BITMAPINFOHEADER*)((BYTE*)b + b->offBmi))->biWidth =
-                                                        1 << 30;
-                                                })},
-        {"brush of 24 bits", changed(EMR_CREATEMONOBRUSH,
-                                     [](CRecord& r)
-                                     {
-                                         auto* b = r.as<EMRCREATEMONOBRUSH>();
-                                         ((BITMAPINFOHEADER*)((BYTE*)b + b->offBmi))->biBitCount = 24;
-                                     })},
+        {"brush a billion pixels wide",
+         changed(EMR_CREATEMONOBRUSH, [](CRecord& r) { BrushHeader(r)->biWidth = 1 << 30; })},
+        {"brush of 24 bits",
+         changed(EMR_CREATEMONOBRUSH, [](CRecord& r) { BrushHeader(r)->biBitCount = 24; })},
         {"brush record shorter than its fields",
          changed(EMR_CREATEMONOBRUSH, [](CRecord& r) { r.as<EMR>()->nSize = 16; })},
         {"font shorter than its fields",

@@ -2,7 +2,7 @@
 // recording, content, and its filer record with the records it refuses.
 #include "gfxcontext/EnhMetaFile.h"
 #include "gfxcontext/ReferenceDC.h"
-#include "coresvc/tests/LoadedFiler.h"
+#include "geometryzvx/primitives/tests/Zapis.h"
 #include "os/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -19,22 +19,12 @@ const COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0), kRed = RGB(25
 
 std::string Image(CEnhMetaFile const& emf)
 {
-    CFiler filer;
-    filer.open(AFiler::omWrite);
-    EXPECT_EQ(1, emf.ToFiler(filer));
-    filer.close();
-    std::string bytes(filer.GetEOF(), '\0');
-    filer.open(AFiler::omRead);
-    filer.read(bytes.data(), 1, filer.GetEOF());
-    filer.close();
-    return bytes;
+    return Slika([&](AFiler& filer) { EXPECT_EQ(1, emf.ToFiler(filer)); });
 }
 
 int Read(CEnhMetaFile& emf, std::string const& bytes)
 {
-    CLoadedFiler filer;
-    filer.Load(bytes);
-    filer.open(AFiler::omRead);
+    CUcitanFiler filer(bytes);
     return emf.FromFiler(filer);
 }
 

@@ -2,7 +2,7 @@
 // from and writing into a graphic context.
 #include "gfxcontext/GfxContext.h"
 #include "gfxcontext/RMFViewInfo.h"
-#include "coresvc/tests/LoadedFiler.h"
+#include "geometryzvx/primitives/tests/Zapis.h"
 #include "os/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -17,22 +17,13 @@ namespace
 {
 template <class T> std::string Image(T const& value, bool form2005 = false)
 {
-    CFiler filer;
-    filer.open(AFiler::omWrite);
-    EXPECT_TRUE(form2005 ? value.ToFiler2005(filer) : value.ToFiler(filer));
-    filer.close();
-    std::string bytes(filer.GetEOF(), '\0');
-    filer.open(AFiler::omRead);
-    filer.read(bytes.data(), 1, filer.GetEOF());
-    filer.close();
-    return bytes;
+    return Slika([&](AFiler& filer)
+                 { EXPECT_TRUE(form2005 ? value.ToFiler2005(filer) : value.ToFiler(filer)); });
 }
 
 int Read(CRMFViewInfo& info, std::string const& bytes)
 {
-    CLoadedFiler filer;
-    filer.Load(bytes);
-    filer.open(AFiler::omRead);
+    CUcitanFiler filer(bytes);
     return info.FromFiler(filer);
 }
 
