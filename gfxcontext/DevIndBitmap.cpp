@@ -2,6 +2,7 @@
 #include "coresvc/Assert.h"
 #include "os/Files.h"
 
+#include <cstdlib>
 #include <cstring>
 
 CDevIndBitmap::CDevIndBitmap(int width, int height, Type type) : m_Header{}
@@ -32,9 +33,10 @@ CDevIndBitmap::~CDevIndBitmap() = default;
 
 size_t CDevIndBitmap::_CalcDataSize(BITMAPINFOHEADER const& header)
 {
-    if (header.biWidth <= 0 || header.biHeight <= 0) return 0;
+    if (header.biWidth <= 0) return 0;
     const size_t row = ((size_t)(header.biBitCount / 8) * (size_t)header.biWidth + 3) / 4 * 4;
-    return row * (size_t)header.biHeight;
+    // A negative height counts the rows from the top.
+    return row * (size_t)std::abs((int64_t)header.biHeight);
 }
 
 void CDevIndBitmap::_SetData(BITMAPINFOHEADER const* header, unsigned char* bytes)

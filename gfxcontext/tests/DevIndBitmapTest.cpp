@@ -49,7 +49,7 @@ TEST_F(DevIndBitmapTest, DataSizePadsRowsToFourBytes)
     } cases[] = {
         {1, 1, CDevIndBitmap::Type24, 4, 24},   {3, 2, CDevIndBitmap::Type16, 16, 16},
         {2, 2, CDevIndBitmap::Type24, 16, 24},  {4, 3, CDevIndBitmap::Type24, 36, 24},
-        {5, 1, (CDevIndBitmap::Type)7, 16, 24},
+        {5, 1, (CDevIndBitmap::Type)7, 16, 24}, {2, -3, CDevIndBitmap::Type24, 24, 24},
     };
     for (auto const& c : cases)
     {

@@ -297,5 +297,19 @@ TEST_F(EMFFilterDumpTest, AnUnopenableFileWritesNothingAndStillPlays)
     EXPECT_TRUE(std::filesystem::is_directory(Path("GdiDump.txt")));
     EXPECT_TRUE(std::filesystem::is_empty(Path("GdiDump.txt")));
 }
+TEST_F(EMFFilterDumpTest, WithoutATemporaryFolderItWritesInTheCurrentOne)
+{
+    SetEnv("TMP", "");
+    std::filesystem::create_directories(Path("work"));
+    std::filesystem::current_path(Path("work"));
+    CEnhMetaFile emf;
+    Record(emf, [](CDC& dc) { dc.LineTo(5, 5); });
+    {
+        CEMFFilterDump dump(nullptr);
+        emf.PlayWithFilter(&m_screen, CRect(0, 0, 100, 100), dump);
+    }
+    EXPECT_NE(std::string::npos, ReadFile(Path("work/GdiDump.txt")).find(": LineTo\n"));
+    EXPECT_FALSE(std::filesystem::exists(Path("GdiDump.txt")));
+}
 } // namespace
 } // namespace EMFFilterDumpTests
