@@ -1,4 +1,5 @@
 #include "gfxcontext/GraphicStyle.h"
+#include "gfxcontext/EnhMetaFile.h"
 #include "gfxcontext/Line.h"
 #include "coresvc/Assert.h"
 #include "gfx/CMetaFileDC.h"
@@ -21,9 +22,6 @@ const WORD CGraphicStyle::s_digitBits[10][8] = {
 
 namespace
 {
-// Pen width of the metafile: the pen-width filter of played metafiles divides it out again.
-const double kSkalaOlovkeMetafajla = 100.0;
-
 // Line types beyond dash-dot-dot are drawn solid.
 int TipLinije(pgLinijaBezBoje const& line)
 {
@@ -186,7 +184,7 @@ void CGraphicStyle::CalcPenWidth(CDC* pDC)
         int mapMode = pDC->SetMapMode(MM_HIMETRIC);
         pDC->LPtoDP(&extent);
         pDC->SetMapMode(mapMode);
-        w = kSkalaOlovkeMetafajla * extent.cy / 100;
+        w = CEMFFilterPenWidth::s_PenScale * extent.cy / 100;
     }
     m_dPenWidth = w;
 }

@@ -382,7 +382,8 @@ int GetDeviceCaps(HDC dc, int index)
                                 case LOGPIXELSY:
                                     return device.logPixels;
                                 case BITSPIXEL:
-                                    return d.Surface().Format() == gfx::EFormat::Mono && !d.m_caps ? 1 : 32;
+                                    // The device's depth, whatever bitmap a memory DC holds.
+                                    return 32;
                                 case PLANES:
                                     return 1;
                                 case TECHNOLOGY:

@@ -370,9 +370,9 @@ int GetTextCharset(HDC dc);
 // The selected object of the type; a device context that has no font selected answers its
 // default font.
 HGDIOBJ GetCurrentObject(HDC dc, UINT type);
-// The screen is 1920 x 1080 pixels at 96 per inch (HORZSIZE and VERTSIZE in millimetres), whatever
-// the bitmap of the device context; a printer answers its page and resolution, a metafile device
-// context its reference device context.
+// The screen is 1920 x 1080 pixels of 32 bits at 96 per inch (HORZSIZE and VERTSIZE in
+// millimetres), whatever the bitmap of the device context; a printer answers its page and
+// resolution, a metafile device context its reference device context.
 int GetDeviceCaps(HDC dc, int index);
 int MulDiv(int number, int numerator, int denominator);
 // Makes everything drawn so far visible in the pixels.
