@@ -614,6 +614,53 @@ bool CDeviceContext::Ellipse(int left, int top, int right, int bottom)
     return true;
 }
 
+namespace
+{
+// The runs [from, to] of the arc a0 + s, s from 0 to sweep, of the ellipse about (cx, cy) whose
+// points lie within margin of the box, in order of s.
+std::vector<std::pair<double, double>> ArcPiecesNear(const RECT& box, double margin, double cx, double cy,
+                                                     double rx, double ry, double a0, double sweep)
+{
+    const double left = box.left - margin, right = box.right + margin, top = box.top - margin,
+                 bottom = box.bottom + margin;
+    const double length = std::fabs(sweep), sign = sweep < 0 ? -1 : 1, twoPi = 2 * M_PI;
+    std::vector<double> cuts{0.0, length};
+    auto addAngle = [&](double angle)
+    {
+        const double s = std::fmod(std::fmod(sign * (angle - a0), twoPi) + twoPi, twoPi);
+        if (s < length) cuts.push_back(s);
+    };
+    for (double x : {left, right})
+        if (std::fabs(x - cx) <= rx)
+        {
+            const double t = std::acos((x - cx) / rx);
+            addAngle(t);
+            addAngle(-t);
+        }
+    for (double y : {top, bottom})
+        if (std::fabs(cy - y) <= ry)
+        {
+            const double t = std::asin((cy - y) / ry);
+            addAngle(t);
+            addAngle(M_PI - t);
+        }
+    std::sort(cuts.begin(), cuts.end());
+    std::vector<std::pair<double, double>> pieces;
+    for (size_t i = 0; i + 1 < cuts.size(); ++i)
+    {
+        const double mid = a0 + sign * (cuts[i] + cuts[i + 1]) / 2;
+        const double x = cx + rx * std::cos(mid), y = cy - ry * std::sin(mid);
+        if (x < left || x > right || y < top || y > bottom) continue;
+        if (!pieces.empty() && pieces.back().second == sign * cuts[i])
+            pieces.back().second = sign * cuts[i + 1];
+        else
+            pieces.emplace_back(sign * cuts[i], sign * cuts[i + 1]);
+    }
+    return pieces;
+}
+
+} // namespace
+
 bool CDeviceContext::Arc(const RECT& boxIn, POINT start, POINT end)
 {
     if (HasTransform() && !Rotated())
@@ -658,20 +705,26 @@ bool CDeviceContext::Arc(const RECT& boxIn, POINT start, POINT end)
     const double shrink = pen.style == PS_INSIDEFRAME ? pen.width / 2.0 : 0.5;
     const double rx = (box.right - box.left) / 2.0 - shrink, ry = (box.bottom - box.top) / 2.0 - shrink;
     if (rx <= 0 || ry <= 0) return true;
-    StrokeWide(
-        [&](cairo_t* cr)
-        {
-            cairo_save(cr);
-            cairo_translate(cr, cx, cy);
-            cairo_scale(cr, rx, ry);
-            // cairo's angles grow clockwise on the screen.
-            if (sweep >= 0)
-                cairo_arc_negative(cr, 0, 0, 1, -a0, -a0 - sweep);
-            else
-                cairo_arc(cr, 0, 0, 1, -a0, -a0 - sweep);
-            cairo_restore(cr);
-        },
-        PointsBox(points, 2, pen.width + 2), nullptr);
+    // cairo flattens the whole curve; of a far larger ellipse only the pieces near the picture are
+    // stroked. Cut ends lie a pen width beyond the picture, so their caps stay out of it.
+    std::vector<std::pair<double, double>> pieces{{0.0, sweep}};
+    if (std::max(rx, ry) > 1 << 20)
+        pieces = ArcPiecesNear(Bounds(), pen.width + 2, cx, cy, rx, ry, a0, sweep);
+    for (const auto& piece : pieces)
+        StrokeWide(
+            [&](cairo_t* cr)
+            {
+                cairo_save(cr);
+                cairo_translate(cr, cx, cy);
+                cairo_scale(cr, rx, ry);
+                // cairo's angles grow clockwise on the screen.
+                if (sweep >= 0)
+                    cairo_arc_negative(cr, 0, 0, 1, -a0 - piece.first, -a0 - piece.second);
+                else
+                    cairo_arc(cr, 0, 0, 1, -a0 - piece.first, -a0 - piece.second);
+                cairo_restore(cr);
+            },
+            PointsBox(points, 2, pen.width + 2), nullptr);
     return true;
 }
 

@@ -356,6 +356,32 @@ TEST_F(GdiRasterTest, FarCoordinatesCostOnlyWhatIsVisible)
     SelectClipRgn(dc, huge);
     EXPECT_TRUE(PtVisible(dc, 8, 8));
 }
+
+TEST_F(GdiRasterTest, AFarLargerWideArcIsDrawnWhereItCrossesThePicture)
+{
+    // The top of a circle of radius 4 000 000 runs through the picture: across 16 pixels it is a
+    // straight band of the pen's width. An arc that ends before the top draws nothing.
+    const int r = 4000000;
+    LOGBRUSH red{BS_SOLID, RGB(200, 30, 30), 0};
+    struct SCase
+    {
+        POINT end;
+        CRect ink;
+    } cases[] = {
+        {{8 - r, 8 + r}, CRect(0, 6, 16, 11)},
+        {{8 + 1000, 8 + r - 2000000}, CRect()},
+    };
+    for (const SCase& c : cases)
+    {
+        HDC dc = Colour(16, 16);
+        const COLORREF background = gfx::Image(dc).At(0, 0);
+        SelectObject(dc, Keep(ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT, 5, &red, 0, nullptr)));
+        Arc(dc, 8 - r, 8, 8 + r, 8 + 2 * r, 8 + r, 8 + r, c.end.x, c.end.y);
+        const CRect ink(gfx::Image(dc).InkBox(background));
+        EXPECT_EQ(ink, c.ink) << c.end.x << ": " << ink.left << "," << ink.top << "," << ink.right << ","
+                              << ink.bottom;
+    }
+}
 } // namespace
 
 } // namespace GdiRasterTests
