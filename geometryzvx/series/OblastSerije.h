@@ -14,7 +14,9 @@
 
 class AcDbDwgFiler;
 class AcDbDxfFiler;
+class CLinijaSerije;
 class CPoliLinija3d;
+class CTacka;
 class CToler;
 
 class GEOMETRYZVX_API COblastSerije
@@ -76,12 +78,30 @@ public:
     static int PodeliPromenljivuOblastNaKonstantne(CPoliLinija2d const& kontura, double a, double k, double c,
                                                    OCArray<CPoliLinija2d>& delovi, CToler const& tol);
 
+    // The series line of the area at position t across the bars (-1: the default). Only the
+    // line's geometry, kind, bar angle and segment lengths change; g is the by-keep-count flag
+    // of the refresh. 1, or 0 with the line unchanged when the area admits none.
+    int NapraviLinijuSerije(CLinijaSerije& l, double t, CToler const& tol, int g) const;
+    // The position at which the series line would pass through p, or -1.
+    double GetParamLSodTacke(CTacka const& p, CToler const& tol) const;
+    // 1 when the series line and the bars may change places: oblast becomes the swapped area and
+    // mapa[i] its side that was side i. 0, both unchanged, otherwise.
+    int MoguSeZamenitiMestaLSiSipke(COblastSerije& oblast, int* mapa, CToler const& tol) const;
+
 private:
     friend class COblastSerijeZapis;
     friend struct OblastSerijeStanje;
 
     // Old side a of a four-sided contour becomes side 0.
     static void ShiftujPoli2d(CPoliLinija2d& kontura, int a, CToler const& tol);
+    // Sides 1 and 3 parallel and running in opposite directions.
+    int Paralelna(CToler const& tol) const;
+    // The centre of a radial area; s1 and s3 (sides 1 and 3) turned to start at their end
+    // nearer to it.
+    CTacka2d GetCentarRadijalneOblasti(CDuz2d& s1, CDuz2d& s3, CToler const& tol) const;
+    // A point of the area's plane placed in the drawing, and back.
+    CTacka UCrtez(CTacka2d const& p) const;
+    CTacka2d URavan(CTacka const& p) const;
 
     CPoliLinija2d m_Poli2d;
     CTransform m_Transform;

@@ -6,11 +6,52 @@
 #include "geometryzvx/primitives/Luk2d.h"
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/series/OblastSerije.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <type_traits>
 #include <vector>
+
+// The area's private state, for the tests (a friend of the class).
+struct OblastSerijeStanje
+{
+    static void Parametri(COblastSerije& o, double kl1, double kl2)
+    {
+        o.m_dParamKL1 = kl1;
+        o.m_dParamKL2 = kl2;
+    }
+    static double ParamKL1(COblastSerije const& o) { return o.m_dParamKL1; }
+    // A contour that Init would not take.
+    static void Kontura(COblastSerije& o, CPoliLinija2d const& p) { o.m_Poli2d = p; }
+    // The members in which two areas differ.
+    static std::string Razlike(COblastSerije const& a, COblastSerije const& b)
+    {
+        std::string r;
+        if (!(a.m_Poli2d == b.m_Poli2d)) r += "contour changed; ";
+        if (!(a.m_Transform == b.m_Transform)) r += "placement changed; ";
+        if (a.m_dParamKL1 != b.m_dParamKL1) r += "KL1 changed; ";
+        if (a.m_dParamKL2 != b.m_dParamKL2) r += "KL2 changed; ";
+        return r;
+    }
+};
+
+// Runs op on the area and checks that it answers rezultat (an operation without a result is
+// not checked for one) and leaves the area equal, member by member, to a copy taken before.
+template <class Op>::testing::AssertionResult Nepromenjena(COblastSerije& o, Op op, int rezultat = 0)
+{
+    const COblastSerije pre(o);
+    std::string greska;
+    if constexpr (std::is_void_v<decltype(op(o))>)
+        op(o);
+    else if (const int r = op(o); r != rezultat)
+        greska = "answered " + std::to_string(r) + "; ";
+    greska += OblastSerijeStanje::Razlike(pre, o);
+    if (greska.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << greska;
+}
 
 // The polyline through the nodes, unchecked for crossings; segment i is the arc through luci[i]
 // where there is one.
