@@ -88,6 +88,18 @@ public:
     // mapa[i] its side that was side i. 0, both unchanged, otherwise.
     int MoguSeZamenitiMestaLSiSipke(COblastSerije& oblast, int* mapa, CToler const& tol) const;
 
+    // The dimension line across the bars. Its place is kept relative to side 3: in a parallel
+    // area along the bars from the middle of side 3 (KL2) and across them (KL1), in a radial
+    // area as the radial offset from the middle radius (KL2). bOrto keeps the line within the
+    // bars' reach.
+    void SetRefTackuKotneLinije(CTacka const& p, int bOrto, CToler const& tol);
+    CTacka GetRefTackuKotneLinije(CToler const& tol) const;
+    // At distance e outside side 2 (parallel) or beyond the largest radius (radial).
+    void PostaviPolozajKotneLinijeNaDefault(double e, CToler const& tol);
+    // The dimension line; pocetak, when given, the point it is measured from.
+    void GetKotnaLinija(CPoliLinija3d& kl, CToler const& tol, CTacka* pocetak) const;
+    void PrekopirajPodatkeKotneLinije(COblastSerije const& o);
+
 private:
     friend class COblastSerijeZapis;
     friend struct OblastSerijeStanje;
@@ -99,6 +111,9 @@ private:
     // The centre of a radial area; s1 and s3 (sides 1 and 3) turned to start at their end
     // nearer to it.
     CTacka2d GetCentarRadijalneOblasti(CDuz2d& s1, CDuz2d& s3, CToler const& tol) const;
+    // The centre c of a radial area, side 3 turned to start near it, the smallest radius of
+    // the near ends of sides 1 and 3; answers the middle radius of the bars.
+    double SrednjiRadijus(CTacka2d& c, CDuz2d& s3, double& rIn, CToler const& tol) const;
     // A point of the area's plane placed in the drawing, and back.
     CTacka UCrtez(CTacka2d const& p) const;
     CTacka2d URavan(CTacka const& p) const;

@@ -16,41 +16,6 @@ namespace
 {
 CToler const& tol = CToler::gDefltTol;
 
-// A placement out of every axis plane.
-CTransform Nagnuta()
-{
-    CTransform t;
-    t.Rotiraj(CTacka(0, 0, 0), CVektor(1, 1, 0), 0.7);
-    t.Rotiraj(CTacka(0, 0, 0), CVektor(0, 0, 1), 0.3);
-    t.Transliraj(CVektor(5, -3, 2));
-    return t;
-}
-
-CTacka UCrtez(CTacka2d const& p)
-{
-    CTacka q = p.To3d(0.0);
-    q.Transformisi(Nagnuta());
-    return q;
-}
-
-// The area of the contour, placed with Nagnuta.
-COblastSerije Oblast(CPoliLinija2d const& kontura, int preferenca = 0)
-{
-    CPoliLinija3d p(kontura, tol);
-    p.Transformisi(Nagnuta());
-    COblastSerije o;
-    EXPECT_EQ(1, o.Init(p, preferenca, tol));
-    return o;
-}
-
-// An area with the contour as it is, unchecked, placed with Nagnuta.
-COblastSerije OblastBezProvere(CPoliLinija2d const& kontura)
-{
-    COblastSerije o = Oblast(Pravougaonik());
-    OblastSerijeStanje::Kontura(o, kontura);
-    return o;
-}
-
 // A line of two segments, five and three pieces.
 CLinijaSerije DvaSegmenta()
 {
@@ -78,7 +43,7 @@ CPoliLinija2d Isecak()
 
 TEST(OblastSerijeLinija, RectangleGivesTheLineAcrossTheBarsAtT)
 {
-    const COblastSerije o = Oblast(Pravougaonik());
+    const COblastSerije o = NagnutaOblast(Pravougaonik());
     const struct
     {
         double t;
@@ -95,8 +60,8 @@ TEST(OblastSerijeLinija, RectangleGivesTheLineAcrossTheBarsAtT)
         ASSERT_EQ(1, o.NapraviLinijuSerije(l, s.t, tol, 0)) << s.t;
         EXPECT_EQ(CLinijaSerije::eDuz, l.GetTipGeomLinije());
         ASSERT_EQ(2, l.GetPoli3d().BrojCvorova());
-        OcekujTacke(UCrtez(s.a), l.GetPoli3d().GetCvor(0));
-        OcekujTacke(UCrtez(s.b), l.GetPoli3d().GetCvor(1));
+        OcekujTacke(NagnutoUCrtez(s.a), l.GetPoli3d().GetCvor(0));
+        OcekujTacke(NagnutoUCrtez(s.b), l.GetPoli3d().GetCvor(1));
         EXPECT_NEAR(kPi / 2, l.GetUgao(), 1e-12);
         // The segments stay; their lengths follow the new line.
         ASSERT_EQ(2, l.GetSegmenteLS().GetSize());
@@ -111,11 +76,11 @@ TEST(OblastSerijeLinija, RectangleGivesTheLineAcrossTheBarsAtT)
 TEST(OblastSerijeLinija, ShearedParallelogramWithoutOverlapGivesAnObliqueLine)
 {
     // Sides 1 and 3 lie wholly beside each other along their common direction.
-    const COblastSerije o = Oblast(Poli({{0, 0}, {100, 0}, {150, 10}, {50, 10}, {0, 0}}));
+    const COblastSerije o = NagnutaOblast(Poli({{0, 0}, {100, 0}, {150, 10}, {50, 10}, {0, 0}}));
     CLinijaSerije l = DvaSegmenta();
     ASSERT_EQ(1, o.NapraviLinijuSerije(l, 0.5, tol, 0));
-    OcekujTacke(UCrtez({125, 5}), l.GetPoli3d().GetCvor(0));
-    OcekujTacke(UCrtez({25, 5}), l.GetPoli3d().GetCvor(1));
+    OcekujTacke(NagnutoUCrtez({125, 5}), l.GetPoli3d().GetCvor(0));
+    OcekujTacke(NagnutoUCrtez({25, 5}), l.GetPoli3d().GetCvor(1));
     // From the line's direction (-x) to the direction of side 1, counter-clockwise.
     EXPECT_NEAR(kPi + std::atan2(10.0, 50.0), l.GetUgao(), 1e-9);
 
@@ -127,22 +92,22 @@ TEST(OblastSerijeLinija, ShearedParallelogramWithoutOverlapGivesAnObliqueLine)
         EXPECT_NEAR(t, o.GetParamLSodTacke(sredina, tol), 1e-9) << t;
     }
     // Along the line through the midpoints of sides 1 and 3, past the shorter side's ends.
-    EXPECT_NEAR(0.5, o.GetParamLSodTacke(UCrtez({200, 5}), tol), 1e-9);
-    EXPECT_EQ(-1.0, o.GetParamLSodTacke(UCrtez({200, 20}), tol));
+    EXPECT_NEAR(0.5, o.GetParamLSodTacke(NagnutoUCrtez({200, 5}), tol), 1e-9);
+    EXPECT_EQ(-1.0, o.GetParamLSodTacke(NagnutoUCrtez({200, 20}), tol));
 }
 
 TEST(OblastSerijeLinija, PointsOutsideTheOverlapHaveNoPosition)
 {
-    const COblastSerije o = Oblast(Pravougaonik());
+    const COblastSerije o = NagnutaOblast(Pravougaonik());
     for (CTacka2d p : {CTacka2d(50, 41), CTacka2d(50, -1), CTacka2d(300, 60)})
-        EXPECT_EQ(-1.0, o.GetParamLSodTacke(UCrtez(p), tol)) << p.GetX() << "," << p.GetY();
-    EXPECT_NEAR(0.75, o.GetParamLSodTacke(UCrtez({-500, 30}), tol), 1e-12);
+        EXPECT_EQ(-1.0, o.GetParamLSodTacke(NagnutoUCrtez(p), tol)) << p.GetX() << "," << p.GetY();
+    EXPECT_NEAR(0.75, o.GetParamLSodTacke(NagnutoUCrtez({-500, 30}), tol), 1e-12);
 }
 
 TEST(OblastSerijeLinija, ArcSideOfAParallelAreaAtMostHalfACircle)
 {
     // A U shape: side 0 a half circle below the chord from (0,0) to (20,0).
-    COblastSerije u = Oblast(Poli({{0, 0}, {20, 0}, {20, 30}, {0, 30}, {0, 0}}, {{0, {10, -10}}}));
+    COblastSerije u = NagnutaOblast(Poli({{0, 0}, {20, 0}, {20, 30}, {0, 30}, {0, 0}}, {{0, {10, -10}}}));
     CLinijaSerije l = DvaSegmenta();
     EXPECT_EQ(1, u.NapraviLinijuSerije(l, -1, tol, 0));
     EXPECT_EQ(CLinijaSerije::eDuz, l.GetTipGeomLinije());
@@ -157,7 +122,7 @@ TEST(OblastSerijeLinija, ArcSideOfAParallelAreaAtMostHalfACircle)
 
 TEST(OblastSerijeLinija, AnnularSectorGivesARadialArc)
 {
-    const COblastSerije o = Oblast(Isecak());
+    const COblastSerije o = NagnutaOblast(Isecak());
     const struct
     {
         double t, r;
@@ -174,7 +139,7 @@ TEST(OblastSerijeLinija, AnnularSectorGivesARadialArc)
         for (int i = 0; i < 3; ++i)
         {
             const CTacka2d p(s.r * std::cos(Stepeni(a[i])), -10 + s.r * std::sin(Stepeni(a[i])));
-            OcekujTacke(UCrtez(p), TackaLuka(l, i / 2.0));
+            OcekujTacke(NagnutoUCrtez(p), TackaLuka(l, i / 2.0));
         }
         if (s.t >= 0)
         {
@@ -185,7 +150,7 @@ TEST(OblastSerijeLinija, AnnularSectorGivesARadialArc)
 
 TEST(OblastSerijeLinija, HalfAnnulusCentreInTheGap)
 {
-    const COblastSerije o = Oblast(PoluPrsten());
+    const COblastSerije o = NagnutaOblast(PoluPrsten());
     CLinijaSerije l = DvaSegmenta();
     ASSERT_EQ(1, o.NapraviLinijuSerije(l, 0.5, tol, 0));
     EXPECT_EQ(1, l.GetRadijalno());
@@ -194,8 +159,8 @@ TEST(OblastSerijeLinija, HalfAnnulusCentreInTheGap)
     l.GetPoli3d().GetSegment(0, d, luk, tol);
     EXPECT_NEAR(kPi, std::fabs(luk.UgaonaDuzina()), 1e-9);
     EXPECT_NEAR(7.5, luk.GetRadius(), 1e-9);
-    OcekujTacke(UCrtez({0, 0}), luk.GetCentar());
-    OcekujTacke(UCrtez({-7.5, 0}), luk.GetTeme1());
+    OcekujTacke(NagnutoUCrtez({0, 0}), luk.GetCentar());
+    OcekujTacke(NagnutoUCrtez({-7.5, 0}), luk.GetTeme1());
 }
 
 TEST(OblastSerijeLinija, RadialAreasWithoutACentreAreRefused)
@@ -216,21 +181,21 @@ TEST(OblastSerijeLinija, RadialAreasWithoutACentreAreRefused)
     };
     for (auto const& s : slucajevi)
     {
-        COblastSerije o = s.proveren ? Oblast(s.kontura) : OblastBezProvere(s.kontura);
+        COblastSerije o = s.proveren ? NagnutaOblast(s.kontura) : OblastBezProvere(s.kontura);
         CLinijaSerije l = DvaSegmenta();
         EXPECT_TRUE(Nepromenjena(l, [&](CLinijaSerije& x) { return o.NapraviLinijuSerije(x, -1, tol, 0); }))
             << s.sta;
     }
     // The same trapezoid less steep is a radial area.
     CLinijaSerije l = DvaSegmenta();
-    EXPECT_EQ(
-        1, Oblast(Poli({{0, 0}, {100, 0}, {90, 50}, {10, 50}, {0, 0}})).NapraviLinijuSerije(l, -1, tol, 0));
+    EXPECT_EQ(1, NagnutaOblast(Poli({{0, 0}, {100, 0}, {90, 50}, {10, 50}, {0, 0}}))
+                     .NapraviLinijuSerije(l, -1, tol, 0));
     EXPECT_EQ(CLinijaSerije::eLuk, l.GetTipGeomLinije());
 }
 
 TEST(OblastSerijeLinija, SwapOfLineAndBars)
 {
-    const COblastSerije o = Oblast(Pravougaonik());
+    const COblastSerije o = NagnutaOblast(Pravougaonik());
     COblastSerije zamenjena;
     int mapa[4] = {-1, -1, -1, -1};
     ASSERT_EQ(1, o.MoguSeZamenitiMestaLSiSipke(zamenjena, mapa, tol));
@@ -241,7 +206,7 @@ TEST(OblastSerijeLinija, SwapOfLineAndBars)
     o.GetKaoPoli3d(q, tol);
     OcekujTacke(q.GetCvor(1), p.GetCvor(0));
 
-    COblastSerije sLukom = Oblast(PoluPrsten());
+    COblastSerije sLukom = NagnutaOblast(PoluPrsten());
     int mapa2[4] = {7, 7, 7, 7};
     EXPECT_TRUE(Nepromenjena(zamenjena, [&](COblastSerije& x)
                              { return sLukom.MoguSeZamenitiMestaLSiSipke(x, mapa2, tol); }));

@@ -5,7 +5,11 @@
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Luk2d.h"
 #include "geometryzvx/primitives/Tacka2d.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Tacka.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Transform.h"
+#include "geometryzvx/primitives/Vektor.h"
 #include "geometryzvx/series/OblastSerije.h"
 
 #include <gtest/gtest.h>
@@ -87,4 +91,39 @@ inline CPoliLinija2d Pravougaonik()
 inline CPoliLinija2d PoluPrsten()
 {
     return Poli({{10, 0}, {-10, 0}, {-5, 0}, {5, 0}, {10, 0}}, {{0, {0, 10}}, {2, {0, 5}}});
+}
+
+// A placement out of every axis plane.
+inline CTransform NagnutiPolozaj()
+{
+    CTransform t;
+    t.Rotiraj(CTacka(0, 0, 0), CVektor(1, 1, 0), 0.7);
+    t.Rotiraj(CTacka(0, 0, 0), CVektor(0, 0, 1), 0.3);
+    t.Transliraj(CVektor(5, -3, 2));
+    return t;
+}
+
+inline CTacka NagnutoUCrtez(CTacka2d const& p)
+{
+    CTacka q = p.To3d(0.0);
+    q.Transformisi(NagnutiPolozaj());
+    return q;
+}
+
+// The area of the contour, placed with NagnutiPolozaj.
+inline COblastSerije NagnutaOblast(CPoliLinija2d const& kontura, int preferenca = 0)
+{
+    CPoliLinija3d p(kontura, CToler::gDefltTol);
+    p.Transformisi(NagnutiPolozaj());
+    COblastSerije o;
+    EXPECT_EQ(1, o.Init(p, preferenca, CToler::gDefltTol));
+    return o;
+}
+
+// An area with the contour as it is, unchecked, in the plane of a placed rectangle.
+inline COblastSerije OblastBezProvere(CPoliLinija2d const& kontura)
+{
+    COblastSerije o = NagnutaOblast(Pravougaonik());
+    OblastSerijeStanje::Kontura(o, kontura);
+    return o;
 }
