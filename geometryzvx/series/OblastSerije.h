@@ -18,6 +18,7 @@ class CLinijaSerije;
 class CPoliLinija3d;
 class CTacka;
 class CToler;
+class CVektor;
 
 class GEOMETRYZVX_API COblastSerije
 {
@@ -99,6 +100,13 @@ public:
     // The dimension line; pocetak, when given, the point it is measured from.
     void GetKotnaLinija(CPoliLinija3d& kl, CToler const& tol, CTacka* pocetak) const;
     void PrekopirajPodatkeKotneLinije(COblastSerije const& o);
+
+    // Moves side i parallel to itself, a positive distance into the area; the other two nodes
+    // stay and the dimension line keeps its place. 1 (also for no distance), or 0 unchanged.
+    int Ofsetuj(int i, double distanca, CToler const& tol);
+    // Moves the flagged grips by v (drawing): entries 0..3 the nodes, 4 and 6 the middles of
+    // sides 0 and 2. 1, or 0 unchanged.
+    int Gripuj(int const* gripovi, CVektor const& v, CToler const& tol);
 
 private:
     friend class COblastSerijeZapis;
