@@ -14,6 +14,7 @@
 
 class AcDbDwgFiler;
 class AcDbDxfFiler;
+class CDuz;
 class CLinijaSerije;
 class CPoliLinija3d;
 class CTacka;
@@ -108,6 +109,15 @@ public:
     // sides 0 and 2. 1, or 0 unchanged.
     int Gripuj(int const* gripovi, CVektor const& v, CToler const& tol);
 
+    // Moves sides 0 and 2 to where the flagged end parts of the bar shape (rotated by ugao) reach
+    // beyond the rest: outwards with uvecaj, inwards without (radial areas always grow). With
+    // provera only checks that the flagged parts lie beyond the rest. 1, or 0 unchanged.
+    int Prosiri(CPoliLinija3d const& oblik, double ugao, int ogledalo, CArray<int, int> const& krajnji,
+                int uvecaj, int provera, CToler const& tol);
+    // Side 0 (pocetak) or side 2 through the chosen ends of the bars, given from side 1 to side 3;
+    // the dimension line is reset. 1, or 0 unchanged.
+    int ProsiriOblastZaSidrenje(int pocetak, OCArray<CDuz> const& sipke, CToler const& tol);
+
 private:
     friend class COblastSerijeZapis;
     friend struct OblastSerijeStanje;
@@ -122,6 +132,11 @@ private:
     // The centre c of a radial area, side 3 turned to start near it, the smallest radius of
     // the near ends of sides 1 and 3; answers the middle radius of the bars.
     double SrednjiRadijus(CTacka2d& c, CDuz2d& s3, double& rIn, CToler const& tol) const;
+    // The middle point of side i (an arc's own, a segment's midpoint).
+    static CTacka2d SredinaStrane(CPoliLinija2d const& kontura, int i);
+    // Appends the arc through p, m and q, or the segment p q when they are collinear.
+    static bool DodajStranu(CPoliLinija2d& kontura, CTacka2d const& p, CTacka2d const& m, CTacka2d const& q,
+                            CToler const& tol);
     // A point of the area's plane placed in the drawing, and back.
     CTacka UCrtez(CTacka2d const& p) const;
     CTacka2d URavan(CTacka const& p) const;

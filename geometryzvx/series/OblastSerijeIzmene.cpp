@@ -9,10 +9,7 @@
 
 #include <memory>
 
-namespace OblastSerijeIzmene
-{
-// The middle point of side i: an arc's own, a segment's midpoint.
-CTacka2d Sredina(CPoliLinija2d const& kontura, int i)
+CTacka2d COblastSerije::SredinaStrane(CPoliLinija2d const& kontura, int i)
 {
     CSegment2d* s = nullptr;
     kontura.GetSegment(i, s);
@@ -20,17 +17,13 @@ CTacka2d Sredina(CPoliLinija2d const& kontura, int i)
     return strana->SrednjaTacka();
 }
 
-// The arc through p, m and q, or the segment from p to q when they are collinear.
-bool DodajStranu(CPoliLinija2d& kontura, CTacka2d const& p, CTacka2d const& m, CTacka2d const& q,
-                 CToler const& tol)
+bool COblastSerije::DodajStranu(CPoliLinija2d& kontura, CTacka2d const& p, CTacka2d const& m,
+                                CTacka2d const& q, CToler const& tol)
 {
     CLuk2d luk;
     if (luk.Init(p, m, q, tol)) return kontura.DodajSegment(luk, tol, false);
     return kontura.DodajSegment(CDuz2d(p, q), tol, false);
 }
-} // namespace OblastSerijeIzmene
-
-using namespace OblastSerijeIzmene;
 
 int COblastSerije::Ofsetuj(int i, double distanca, CToler const& tol)
 {
@@ -99,11 +92,11 @@ int COblastSerije::Gripuj(int const* gripovi, CVektor const& v, CToler const& to
     {
         const int strana = 2 * k;
         if (gripovi[4 + strana])
-            m[k] = Sredina(m_Poli2d, strana) + pomak;
+            m[k] = SredinaStrane(m_Poli2d, strana) + pomak;
         else if (m_Poli2d.SegmentDuz(strana))
             m[k] = p[strana] + (p[strana + 1] - p[strana]) * 0.5;
         else
-            m[k] = Sredina(m_Poli2d, strana);
+            m[k] = SredinaStrane(m_Poli2d, strana);
     }
 
     CPoliLinija2d kontura;

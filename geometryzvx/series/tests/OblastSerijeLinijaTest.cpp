@@ -32,15 +32,6 @@ CTacka TackaLuka(CLinijaSerije const& l, double t)
     return luk.Linear(t);
 }
 
-// The annular sector of radii 10 and 30 about (0, -10), from 60 to 120 degrees; side 0 the outer arc.
-CPoliLinija2d Isecak()
-{
-    auto na = [](double r, double a)
-    { return CTacka2d(r * std::cos(Stepeni(a)), -10 + r * std::sin(Stepeni(a))); };
-    return Poli({na(30, 60), na(30, 120), na(10, 120), na(10, 60), na(30, 60)},
-                {{0, na(30, 90)}, {2, na(10, 90)}});
-}
-
 TEST(OblastSerijeLinija, RectangleGivesTheLineAcrossTheBarsAtT)
 {
     const COblastSerije o = NagnutaOblast(Pravougaonik());

@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <numbers>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -126,4 +128,17 @@ inline COblastSerije OblastBezProvere(CPoliLinija2d const& kontura)
     COblastSerije o = NagnutaOblast(Pravougaonik());
     OblastSerijeStanje::Kontura(o, kontura);
     return o;
+}
+
+// The annular sector about (0, -10) from 60 to 120 degrees; side 0 the arc of radius r0, side 2
+// that of r2.
+inline CPoliLinija2d Isecak(double r0 = 30, double r2 = 10)
+{
+    auto na = [](double r, double a)
+    {
+        a *= std::numbers::pi / 180;
+        return CTacka2d(r * std::cos(a), -10 + r * std::sin(a));
+    };
+    return Poli({na(r0, 60), na(r0, 120), na(r2, 120), na(r2, 60), na(r0, 60)},
+                {{0, na(r0, 90)}, {2, na(r2, 90)}});
 }
