@@ -16,6 +16,7 @@ class AcDbDwgFiler;
 class AcDbDxfFiler;
 class CDuz;
 class CLinijaSerije;
+class CPodaciMedjukoteSerije;
 class CPoliLinija3d;
 class CTacka;
 class CToler;
@@ -118,6 +119,16 @@ public:
     // the dimension line is reset. 1, or 0 unchanged.
     int ProsiriOblastZaSidrenje(int pocetak, OCArray<CDuz> const& sipke, CToler const& tol);
 
+    // Intermediate dimensions of the area's series line s on the pieces of the area's dimension
+    // line: one record per segment of s, counts, lengths and spacings from l.
+    void GetPodatkeZaMedjukote(CLinijaSerije const& s, CLinijaSerije const& l,
+                               OCArray<CPodaciMedjukoteSerije>& out, CToler const& tol) const;
+    // Segment i of s from a picked point: the text point (bTekst, for a text of length
+    // duzinaTeksta along the text direction of podaci), else the point on the piece
+    // (bTackaNaSeg), else the place.
+    void PostaviTackuMedjukote(CTacka const& p, int i, CLinijaSerije& s, int bTackaNaSeg, CToler const& tol,
+                               int bTekst, double duzinaTeksta, CPodaciMedjukoteSerije const* podaci) const;
+
 private:
     friend class COblastSerijeZapis;
     friend struct OblastSerijeStanje;
@@ -132,6 +143,10 @@ private:
     // The centre c of a radial area, side 3 turned to start near it, the smallest radius of
     // the near ends of sides 1 and 3; answers the middle radius of the bars.
     double SrednjiRadijus(CTacka2d& c, CDuz2d& s3, double& rIn, CToler const& tol) const;
+    // The piece of the dimension line over the bars of each segment of s and the direction from
+    // it into the area.
+    void KomadiMedjukota(CLinijaSerije const& s, OCArray<CPoliLinija3d>& komadi, OCArray<CVektor>& smerovi,
+                         CToler const& tol) const;
     // The middle point of side i (an arc's own, a segment's midpoint).
     static CTacka2d SredinaStrane(CPoliLinija2d const& kontura, int i);
     // Appends the arc through p, m and q, or the segment p q when they are collinear.
