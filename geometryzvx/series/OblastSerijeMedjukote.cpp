@@ -89,7 +89,6 @@ void COblastSerije::GetPodatkeZaMedjukote(CLinijaSerije const& s, CLinijaSerije 
                                           OCArray<CPodaciMedjukoteSerije>& out, CToler const& tol) const
 {
     const int n = s.m_nizSegmenata.GetSize();
-    out.RemoveAll();
     out.SetSize(n);
     const CVektor ni = s.GetNormaluNaRavan();
     CVektor z(0, 0, 1);
