@@ -45,7 +45,7 @@ void OcekujCvorove(COblastSerije const& o, std::vector<CTacka2d> const& cvorovi,
     }
 }
 
-TEST(OblastSerijeProsirenje, EndPartsBeyondTheMiddleMoveSides0And2OfAParallelArea)
+TEST(OblastSerijeProsirenje, FlaggedEndsBeyondTheMiddleMoveSides0And2OfAParallelArea)
 {
     // 30 flagged beyond the 40 of the rest, at the high end.
     const CPoliLinija3d oblik = Oblik({{0, 0}, {40, 0}, {70, 0}});
@@ -106,7 +106,7 @@ TEST(OblastSerijeProsirenje, RadialAreaGrowsAnArcAboutItsCentre)
                      }));
 }
 
-TEST(OblastSerijeProsirenje, TestFlagChecksThatEndPartsLieBeyondTheMiddle)
+TEST(OblastSerijeProsirenje, TestFlagChecksThatFlaggedSegmentsLieBeyondTheMiddle)
 {
     COblastSerije o = NagnutaOblast(Pravougaonik());
     const CPoliLinija3d oblik = Oblik({{0, 0}, {20, 0}, {80, 0}, {100, 0}});
@@ -122,7 +122,7 @@ TEST(OblastSerijeProsirenje, TestFlagChecksThatEndPartsLieBeyondTheMiddle)
                              }));
 }
 
-TEST(OblastSerijeProsirenje, ShapesWithoutBothPartsAreRefused)
+TEST(OblastSerijeProsirenje, ShapesWithoutFlaggedOrUnflaggedSegmentsAreRefused)
 {
     const CPoliLinija3d oblik = Oblik({{0, 0}, {40, 0}, {70, 0}});
     for (auto const& oznake : {std::vector<int>{0, 0}, std::vector<int>{1, 1}, std::vector<int>{0}})
