@@ -292,6 +292,7 @@ public:
 private:
     friend class CLinijaSerijeZapis;
     friend struct LinijaSerijeStanje;
+    friend class COblastSerije;
 
     // The angle a folded into [0, pi/2]: the acute angle between two lines at the angle a.
     static double OstarUgao(double a);
@@ -330,6 +331,17 @@ private:
     // duz, 0 an arc in luk, -1 none. komadi: the dimension line in pieces, when known.
     int GeometrijaMedjukote(int i, EtipSerije tip, OCArray<CPoliLinija3d> const* komadi, CDuz& duz, CLuk& luk,
                             CToler const& tol) const;
+    // The anchor, text direction, connecting point and geometry of the intermediate dimension
+    // of segment i on its geometry (jeDuz: duz, else luk), offsets across along ni x d; the
+    // text slope applied, for an area after keeping the direction in m_PravacSegmenta.
+    void PopuniMedjukotu(CPodaciMedjukoteSerije& d, int i, int jeDuz, CDuz const& duz, CLuk const& luk,
+                         CVektor const& ni, int zaOblast, CToler const& tol) const;
+    // SetTackuMedjukoteSegmenta and SetTackuMedjukote2 on the given geometry.
+    void MedjukotaIzTacke(int i, CTacka const& p, int jeDuz, CDuz const& duz, CLuk const& luk,
+                          CToler const& tol, int bTekst, double duzinaTeksta,
+                          CPodaciMedjukoteSerije const* podaci, int bSamoTekst);
+    void TackaNaSegmentuIzTacke(int i, CTacka const& p, int jeDuz, CDuz const& duz, CLuk const& luk,
+                                CToler const& tol);
     // The arc of a radial series: its only arc, the first half of a circle; false for none.
     bool LukKotneLinije(CLuk& luk, CToler const& tol) const;
     int ParalelniLuk() const { return m_eTipGeomLinije == eLuk && !m_bRadijalno; }

@@ -113,6 +113,13 @@ void CLinijaSerije::SetTackuMedjukoteSegmenta(int i, CTacka const& p, EtipSerije
     CLuk luk;
     const int jeDuz = GeometrijaMedjukote(i, tip, nullptr, duz, luk, tol);
     if (jeDuz < 0) return;
+    MedjukotaIzTacke(i, p, jeDuz, duz, luk, tol, bTekst, duzinaTeksta, podaci, bSamoTekst);
+}
+
+void CLinijaSerije::MedjukotaIzTacke(int i, CTacka const& p, int jeDuz, CDuz const& duz, CLuk const& luk,
+                                     CToler const& tol, int bTekst, double duzinaTeksta,
+                                     CPodaciMedjukoteSerije const* podaci, int bSamoTekst)
+{
     CSegmentLinijeSerije& s = m_nizSegmenata[i];
     if (bTekst)
     {
@@ -158,6 +165,12 @@ void CLinijaSerije::SetTackuMedjukote2(int i, CTacka const& p, EtipSerije tip, C
     CLuk luk;
     const int jeDuz = GeometrijaMedjukote(i, tip, nullptr, duz, luk, tol);
     if (jeDuz < 0) return;
+    TackaNaSegmentuIzTacke(i, p, jeDuz, duz, luk, tol);
+}
+
+void CLinijaSerije::TackaNaSegmentuIzTacke(int i, CTacka const& p, int jeDuz, CDuz const& duz,
+                                           CLuk const& luk, CToler const& tol)
+{
     double t = -1.0;
     if (jeDuz)
         duz.ParamTacke(p, t, CToler::gDefltTol);
@@ -232,7 +245,6 @@ void CLinijaSerije::GetPodatkeZaMedjukote(CLinijaSerije const& brojevi, OCArray<
     for (int i = 0; i < n; ++i)
     {
         CPodaciMedjukoteSerije& d = out[i];
-        CSegmentLinijeSerije const& s = m_nizSegmenata[i];
         d.m_Normala = N;
         // The caller passes a line with at least as many segments; a shorter one labels none.
         if (i < brojevi.m_nizSegmenata.GetSize())
@@ -247,36 +259,44 @@ void CLinijaSerije::GetPodatkeZaMedjukote(CLinijaSerije const& brojevi, OCArray<
         CLuk luk;
         const int jeDuz = GeometrijaMedjukote(i, tip, &komadi, duz, luk, tol);
         if (jeDuz < 0) continue;
-        const double polozaj = s.GetParamMKnaSegmentu();
-        if (jeDuz)
-        {
-            CVektor pravac = duz.GetVektor();
-            pravac.Normalizuj(tol);
-            d.m_TackaKote = duz.Linear(polozaj) + MedjukoteLevo(duz, ni, tol) * s.GetOdstojanje();
-            d.m_PravacTeksta = pravac;
-            d.m_TackaNaSegmentu = duz.Linear(s.GetParamTackeNaSeg());
-            d.m_GeometrijaSegmenta = MedjukoteKaoPoli(duz, tol);
-        }
+        PopuniMedjukotu(d, i, jeDuz, duz, luk, ni, 0, tol);
+    }
+}
+
+void CLinijaSerije::PopuniMedjukotu(CPodaciMedjukoteSerije& d, int i, int jeDuz, CDuz const& duz,
+                                    CLuk const& luk, CVektor const& ni, int zaOblast, CToler const& tol) const
+{
+    CSegmentLinijeSerije const& s = m_nizSegmenata[i];
+    const double polozaj = s.GetParamMKnaSegmentu();
+    if (jeDuz)
+    {
+        CVektor pravac = duz.GetVektor();
+        pravac.Normalizuj(tol);
+        d.m_TackaKote = duz.Linear(polozaj) + MedjukoteLevo(duz, ni, tol) * s.GetOdstojanje();
+        d.m_PravacTeksta = pravac;
+        d.m_TackaNaSegmentu = duz.Linear(s.GetParamTackeNaSeg());
+        d.m_GeometrijaSegmenta = MedjukoteKaoPoli(duz, tol);
+    }
+    else
+    {
+        d.m_TackaKote = luk.GetTackuRelativnihKoordinata(polozaj, s.GetOdstojanje(), tol);
+        CLuk komplement;
+        if (polozaj >= 0.0 && polozaj <= 1.0)
+            d.m_PravacTeksta = luk.TangentaNaTacku(luk.Linear(polozaj), tol);
+        else if (polozaj > 1.0 && polozaj <= 2.0)
+            d.m_PravacTeksta = luk.GetKomplementarniLuk(komplement, tol)
+                                   ? komplement.TangentaNaTacku(komplement.Linear(polozaj - 1.0), tol)
+                                   : luk.TangentaNaTacku(luk.GetTeme1(), tol);
         else
-        {
-            d.m_TackaKote = luk.GetTackuRelativnihKoordinata(polozaj, s.GetOdstojanje(), tol);
-            CLuk komplement;
-            if (polozaj >= 0.0 && polozaj <= 1.0)
-                d.m_PravacTeksta = luk.TangentaNaTacku(luk.Linear(polozaj), tol);
-            else if (polozaj > 1.0 && polozaj <= 2.0)
-                d.m_PravacTeksta = luk.GetKomplementarniLuk(komplement, tol)
-                                       ? komplement.TangentaNaTacku(komplement.Linear(polozaj - 1.0), tol)
-                                       : luk.TangentaNaTacku(luk.GetTeme1(), tol);
-            else
-                d.m_PravacTeksta = luk.TangentaNaTacku(luk.Linear(0.5), tol);
-            d.m_TackaNaSegmentu = luk.Linear(s.GetParamTackeNaSeg());
-            d.m_GeometrijaSegmenta = MedjukoteKaoPoli(luk, tol);
-        }
-        if (s.DajNagibLinijeTeksta() != 0.0)
-        {
-            CTransform T;
-            T.Rotiraj(CTacka(0, 0, 0), d.m_Normala, s.DajNagibLinijeTeksta());
-            d.m_PravacTeksta.Transformisi(T);
-        }
+            d.m_PravacTeksta = luk.TangentaNaTacku(luk.Linear(0.5), tol);
+        d.m_TackaNaSegmentu = luk.Linear(s.GetParamTackeNaSeg());
+        d.m_GeometrijaSegmenta = MedjukoteKaoPoli(luk, tol);
+    }
+    if (zaOblast) d.m_PravacSegmenta = d.m_PravacTeksta;
+    if (s.DajNagibLinijeTeksta() != 0.0)
+    {
+        CTransform T;
+        T.Rotiraj(CTacka(0, 0, 0), d.m_Normala, s.DajNagibLinijeTeksta());
+        d.m_PravacTeksta.Transformisi(T);
     }
 }

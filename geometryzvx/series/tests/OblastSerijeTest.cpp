@@ -16,17 +16,6 @@
 #include <string>
 #include <vector>
 
-// The area's private state, for the tests (a friend of the class).
-struct OblastSerijeStanje
-{
-    static void Parametri(COblastSerije& o, double kl1, double kl2)
-    {
-        o.m_dParamKL1 = kl1;
-        o.m_dParamKL2 = kl2;
-    }
-    static double ParamKL1(COblastSerije const& o) { return o.m_dParamKL1; }
-};
-
 namespace OblastSerijeTests
 {
 namespace
