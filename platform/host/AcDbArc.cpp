@@ -113,7 +113,7 @@ Acad::ErrorStatus AcDbArc::transformBy(const AcGeMatrix3d& xform)
     m_center.transformBy(xform);
     m_normal = n;
     m_radius *= s;
-    m_dxfCenterKept = false;
+    m_dxfCenter.forget();
     m_startAngle = angleOf(start);
     m_endAngle = angleOf(end);
     return Acad::eOk;
@@ -143,6 +143,18 @@ AcGePoint3d AcDbArc::fromOcs(const AcGePoint3d& p, const AcGeVector3d& n)
     return AcGePoint3d() + x * p.x + y * p.y + n * p.z;
 }
 
+AcGePoint3d AcDbArc::DxfCenter::read(const AcGePoint3d& ocs, const AcGeVector3d& n)
+{
+    m_ocs = ocs;
+    m_kept = true;
+    return fromOcs(ocs, n);
+}
+
+AcGePoint3d AcDbArc::DxfCenter::toWrite(const AcGePoint3d& center, const AcGeVector3d& n) const
+{
+    return m_kept ? m_ocs : toOcs(center, n);
+}
+
 Acad::ErrorStatus AcDbArc::dwgOutFields(AcDbDwgFiler* filer) const
 {
     AcDbEntity::dwgOutFields(filer);
@@ -158,7 +170,7 @@ Acad::ErrorStatus AcDbArc::dwgInFields(AcDbDwgFiler* filer)
     for (double* v : {&m_center.x, &m_center.y, &m_center.z, &m_normal.x, &m_normal.y, &m_normal.z, &m_radius,
                       &m_startAngle, &m_endAngle})
         filer->readDouble(v);
-    m_dxfCenterKept = false;
+    m_dxfCenter.forget();
     return filer->filerStatus();
 }
 
@@ -167,7 +179,7 @@ Acad::ErrorStatus AcDbArc::dxfOutFields(AcDbDxfFiler* filer) const
 {
     AcDbEntity::dxfOutFields(filer);
     filer->writeString(100, L"AcDbCircle");
-    const AcGePoint3d o = m_dxfCenterKept ? m_dxfCenter : toOcs(m_center, m_normal);
+    const AcGePoint3d o = m_dxfCenter.toWrite(m_center, m_normal);
     double c[3] = {o.x, o.y, o.z};
     filer->writePoint3d(10, c);
     filer->writeDouble(40, m_radius);
@@ -207,10 +219,8 @@ Acad::ErrorStatus AcDbArc::dxfInFields(AcDbDxfFiler* filer)
         else
             return filer->setFilerStatus(Acad::eInvalidDxfCode);
     }
-    m_normal = IsZAxis(n) ? n : unitNormal(n);
-    m_dxfCenter = AcGePoint3d(c[0], c[1], c[2]);
-    m_center = fromOcs(m_dxfCenter, m_normal);
-    m_dxfCenterKept = true;
+    m_normal = unitNormal(n);
+    m_center = m_dxfCenter.read(AcGePoint3d(c[0], c[1], c[2]), m_normal);
     return filer->filerStatus();
 }
 
