@@ -150,9 +150,16 @@ AcGePoint3d AcDbArc::DxfCenter::read(const AcGePoint3d& ocs, const AcGeVector3d&
     return fromOcs(ocs, n);
 }
 
-AcGePoint3d AcDbArc::DxfCenter::toWrite(const AcGePoint3d& center, const AcGeVector3d& n) const
+// The centre is written in the object coordinate system of the normal.
+Acad::ErrorStatus AcDbArc::DxfCenter::write(AcDbDxfFiler* filer, const AcGePoint3d& center, double radius,
+                                            const AcGeVector3d& n) const
 {
-    return m_kept ? m_ocs : toOcs(center, n);
+    filer->writeString(100, L"AcDbCircle");
+    const AcGePoint3d o = m_kept ? m_ocs : toOcs(center, n);
+    double c[3] = {o.x, o.y, o.z}, v[3] = {n.x, n.y, n.z};
+    filer->writePoint3d(10, c);
+    filer->writeDouble(40, radius);
+    return filer->writePoint3d(210, v);
 }
 
 Acad::ErrorStatus AcDbArc::dwgOutFields(AcDbDwgFiler* filer) const
@@ -174,17 +181,10 @@ Acad::ErrorStatus AcDbArc::dwgInFields(AcDbDwgFiler* filer)
     return filer->filerStatus();
 }
 
-// The centre is written in the object coordinate system of the normal.
 Acad::ErrorStatus AcDbArc::dxfOutFields(AcDbDxfFiler* filer) const
 {
     AcDbEntity::dxfOutFields(filer);
-    filer->writeString(100, L"AcDbCircle");
-    const AcGePoint3d o = m_dxfCenter.toWrite(m_center, m_normal);
-    double c[3] = {o.x, o.y, o.z};
-    filer->writePoint3d(10, c);
-    filer->writeDouble(40, m_radius);
-    double n[3] = {m_normal.x, m_normal.y, m_normal.z};
-    filer->writePoint3d(210, n);
+    m_dxfCenter.write(filer, m_center, m_radius, m_normal);
     filer->writeString(100, L"AcDbArc");
     filer->writeDouble(50, AcDbDxfFiler::degreesOf(m_startAngle));
     return filer->writeDouble(51, AcDbDxfFiler::degreesOf(m_endAngle));

@@ -80,16 +80,10 @@ Acad::ErrorStatus AcDbCircle::dwgInFields(AcDbDwgFiler* filer)
     return filer->filerStatus();
 }
 
-// The centre is written in the object coordinate system of the normal.
 Acad::ErrorStatus AcDbCircle::dxfOutFields(AcDbDxfFiler* filer) const
 {
     AcDbEntity::dxfOutFields(filer);
-    filer->writeString(100, L"AcDbCircle");
-    const AcGePoint3d o = m_dxfCenter.toWrite(m_center, m_normal);
-    double c[3] = {o.x, o.y, o.z}, n[3] = {m_normal.x, m_normal.y, m_normal.z};
-    filer->writePoint3d(10, c);
-    filer->writeDouble(40, m_radius);
-    return filer->writePoint3d(210, n);
+    return m_dxfCenter.write(filer, m_center, m_radius, m_normal);
 }
 
 Acad::ErrorStatus AcDbCircle::dxfInFields(AcDbDxfFiler* filer)
