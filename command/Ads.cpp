@@ -92,6 +92,19 @@ CString Prompt(const CString& prompt)
     return linija;
 }
 
+// A value read by the host's input function at the prompt that shows the value as the format
+// gives it; the value is replaced only by an answer given.
+template <class T>
+int Unesi(const CString& prompt, const wchar_t* format, T& value, int (*unos)(const wchar_t*, T*))
+{
+    CString linija;
+    linija.Format(format, gPyLang.Do(prompt), value);
+    T odgovor = value;
+    const int rc = unos(linija, &odgovor);
+    if (rc == RTNORM) value = odgovor;
+    return rc == RTNORM || rc == RTNONE;
+}
+
 OCArray<AcRxClass*> Klasa(AcRxClass* cls)
 {
     OCArray<AcRxClass*> klase;
@@ -102,22 +115,12 @@ OCArray<AcRxClass*> Klasa(AcRxClass* cls)
 
 int CAds::GetInt(CString prompt, int& value)
 {
-    CString linija;
-    linija.Format(L"\n%s <%d>: ", gPyLang.Do(prompt), value);
-    int odgovor = value;
-    const int rc = acedGetInt(linija, &odgovor);
-    if (rc == RTNORM) value = odgovor;
-    return rc == RTNORM || rc == RTNONE;
+    return Unesi(prompt, L"\n%s <%d>: ", value, acedGetInt);
 }
 
 int CAds::GetDouble(CString prompt, double& value)
 {
-    CString linija;
-    linija.Format(L"\n%s <%g>: ", gPyLang.Do(prompt), value);
-    double odgovor = value;
-    const int rc = acedGetReal(linija, &odgovor);
-    if (rc == RTNORM) value = odgovor;
-    return rc == RTNORM || rc == RTNONE;
+    return Unesi(prompt, L"\n%s <%g>: ", value, acedGetReal);
 }
 
 int CAds::GetText(CString prompt, int spacesAllowed, CString& text)

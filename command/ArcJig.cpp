@@ -55,10 +55,7 @@ AcEdJig::DragStatus CArcJig::sampler()
     AcGePoint3d p = m_poslednja;
     const DragStatus status = acquirePoint(p);
     if (status != kNormal) return status;
-    p = CMisc::GMP(p, 0);
-    if (p.isEqualTo(m_poslednja)) return kNoChange;
-    m_poslednja = p;
-    return kNormal;
+    return CMisc::TakeModifiedPoint(p, 0, m_poslednja) ? kNormal : kNoChange;
 }
 
 // The point modifier applies once: the sampler has already moved the point.

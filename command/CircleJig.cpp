@@ -92,10 +92,7 @@ AcEdJig::DragStatus CCircleJig::sampler()
     AcGePoint3d p = m_poslednja;
     const DragStatus status = acquirePoint(p, m_sample.center());
     if (status != kNormal) return status;
-    p = CMisc::GMP(p, 1);
-    if (p.isEqualTo(m_poslednja)) return kNoChange;
-    m_poslednja = p;
-    return kNormal;
+    return CMisc::TakeModifiedPoint(p, 1, m_poslednja) ? kNormal : kNoChange;
 }
 
 Adesk::Boolean CCircleJig::update()

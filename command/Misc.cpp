@@ -91,6 +91,14 @@ AcGePoint3d CMisc::GMP(AcGePoint3d p, int ucs)
     return p + pomak;
 }
 
+bool CMisc::TakeModifiedPoint(AcGePoint3d p, int ucs, AcGePoint3d& last)
+{
+    p = GMP(p, ucs);
+    if (p.isEqualTo(last)) return false;
+    last = p;
+    return true;
+}
+
 void CMisc::UcitajPodatkeOtklonaCitljivihTekstovaIzReg()
 {
     CRegUtility registar;

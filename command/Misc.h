@@ -40,6 +40,9 @@ public:
     // The point moved by the modifier's offsets (taken in the current UCS when ucs is
     // non-zero); the point itself without a modifier.
     static AcGePoint3d GMP(AcGePoint3d p, int ucs);
+    // A jig's new point: p moved by the modifier (as GMP) becomes last; false, last unchanged,
+    // when it is last already.
+    static bool TakeModifiedPoint(AcGePoint3d p, int ucs, AcGePoint3d& last);
 
     // The point of the arc halfway between its start and end parameters.
     static AcGePoint3d GetMidPoint(AcDbArc const* arc);

@@ -192,10 +192,7 @@ AcEdJig::DragStatus CPravougaonikJig::sampler()
         return kNoChange;
     }
     if (status != kNormal) return status;
-    p = CMisc::GMP(p, 1);
-    if (p.isEqualTo(m_poslednja)) return kNoChange;
-    m_poslednja = p;
-    return kNormal;
+    return CMisc::TakeModifiedPoint(p, 1, m_poslednja) ? kNormal : kNoChange;
 }
 
 Adesk::Boolean CPravougaonikJig::update()

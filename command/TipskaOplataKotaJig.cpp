@@ -49,12 +49,7 @@ AcEdJig::DragStatus CTipskaOplataKotaJig::sampler()
     DragStatus status = acquirePoint(p);
     if (status == kKW1 || status == kCancel || status == kNull) return kCancel;
     if (status == kNoChange) return status;
-    if (status == kNormal)
-    {
-        p = CMisc::GMP(p, 1);
-        if (p.isEqualTo(m_poslednja)) return kNoChange;
-        m_poslednja = p;
-    }
+    if (status == kNormal && !CMisc::TakeModifiedPoint(p, 1, m_poslednja)) return kNoChange;
     const CTacka kursor(m_poslednja);
     const double d = std::min(CDuz(m_pTemena[0], m_pTemena[1]).OdstojanjeDoTacke(kursor),
                               CDuz(m_pTemena[0], m_pTemena[2]).OdstojanjeDoTacke(kursor));

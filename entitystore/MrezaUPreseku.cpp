@@ -40,19 +40,9 @@ int CMrezaUPreseku::PoplocajMrezuUPreseku(CMrezaUPreseku& mreza, const CPozicija
                                           double metaraPoJedinici, const double& toler, OCArray<CTabla>* a,
                                           OCArray<CTabla>* b, OCArray<CTabla>* c, int savijanje)
 {
-    SUlazPoplocavanja& ulaz = gm_poslednjePoplocavanje;
-    ++ulaz.nBrojPoziva;
-    ulaz.idMreze = mreza.objectId();
-    ulaz.nRedniBrojPozicije = pozicija.GetRedniBroj();
-    ulaz.strNaziv = pozicija.GetNazivMreze();
-    ulaz.dB = pozicija.GetB();
-    ulaz.dL = pozicija.GetL();
-    ulaz.dMetaraPoJedinici = metaraPoJedinici;
-    ulaz.dToler = toler;
-    ulaz.nSavijanje = savijanje;
-    ulaz.nArgumenti[0] = a != nullptr;
-    ulaz.nArgumenti[1] = b != nullptr;
-    ulaz.nArgumenti[2] = c != nullptr;
+    gm_poslednjePoplocavanje.ZabeleziPoplocavanje(mreza.objectId(), pozicija, metaraPoJedinici, toler, a, b,
+                                                  c);
+    gm_poslednjePoplocavanje.nSavijanje = savijanje;
     return 1;
 }
 

@@ -10,19 +10,26 @@ CPoplocavanje::CPoplocavanje(CMreza& mreza, const CPozicijaMreze& pozicija, doub
 {
 }
 
+void SUlazPoplocavanja::ZabeleziPoplocavanje(const CId& mreza, const CPozicijaMreze& pozicija,
+                                             double metaraPoJedinici, double toler, const OCArray<CTabla>* a,
+                                             const OCArray<CTabla>* b, const OCArray<CTabla>* c)
+{
+    ++nBrojPoziva;
+    idMreze = mreza;
+    nRedniBrojPozicije = pozicija.GetRedniBroj();
+    strNaziv = pozicija.GetNazivMreze();
+    dB = pozicija.GetB();
+    dL = pozicija.GetL();
+    dMetaraPoJedinici = metaraPoJedinici;
+    dToler = toler;
+    nArgumenti[0] = a != nullptr;
+    nArgumenti[1] = b != nullptr;
+    nArgumenti[2] = c != nullptr;
+}
+
 int CPoplocavanje::Poplocaj(OCArray<CTabla>* a, OCArray<CTabla>* b, OCArray<CTabla>* c)
 {
-    SUlazPoplocavanja& ulaz = gm_poslednjePoplocavanje;
-    ++ulaz.nBrojPoziva;
-    ulaz.idMreze = m_mreza.objectId();
-    ulaz.nRedniBrojPozicije = m_pozicija.GetRedniBroj();
-    ulaz.strNaziv = m_pozicija.GetNazivMreze();
-    ulaz.dB = m_pozicija.GetB();
-    ulaz.dL = m_pozicija.GetL();
-    ulaz.dMetaraPoJedinici = m_dMetaraPoJedinici;
-    ulaz.dToler = m_dToler;
-    ulaz.nArgumenti[0] = a != nullptr;
-    ulaz.nArgumenti[1] = b != nullptr;
-    ulaz.nArgumenti[2] = c != nullptr;
+    gm_poslednjePoplocavanje.ZabeleziPoplocavanje(m_mreza.objectId(), m_pozicija, m_dMetaraPoJedinici,
+                                                  m_dToler, a, b, c);
     return 1;
 }

@@ -24,6 +24,12 @@ struct ENTITYSTORE_API SUlazPoplocavanja
     double dToler = 0;
     int nSavijanje = 0;
     int nArgumenti[3] = {0, 0, 0};
+
+    // Counts a tiling of the mesh with the sheets of the position and records what it was
+    // asked; of the lists, whether each was given.
+    void ZabeleziPoplocavanje(const CId& mreza, const CPozicijaMreze& pozicija, double metaraPoJedinici,
+                              double toler, const OCArray<CTabla>* a, const OCArray<CTabla>* b,
+                              const OCArray<CTabla>* c);
 };
 
 class ENTITYSTORE_API CPoplocavanje

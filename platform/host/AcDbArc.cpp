@@ -113,7 +113,7 @@ Acad::ErrorStatus AcDbArc::transformBy(const AcGeMatrix3d& xform)
     m_center.transformBy(xform);
     m_normal = n;
     m_radius *= s;
-    m_dxfCenterKept = false;
+    m_dxfCenter.forget();
     m_startAngle = angleOf(start);
     m_endAngle = angleOf(end);
     return Acad::eOk;
@@ -143,6 +143,25 @@ AcGePoint3d AcDbArc::fromOcs(const AcGePoint3d& p, const AcGeVector3d& n)
     return AcGePoint3d() + x * p.x + y * p.y + n * p.z;
 }
 
+AcGePoint3d AcDbArc::DxfCenter::read(const AcGePoint3d& ocs, const AcGeVector3d& n)
+{
+    m_ocs = ocs;
+    m_kept = true;
+    return fromOcs(ocs, n);
+}
+
+// The centre is written in the object coordinate system of the normal.
+Acad::ErrorStatus AcDbArc::DxfCenter::write(AcDbDxfFiler* filer, const AcGePoint3d& center, double radius,
+                                            const AcGeVector3d& n) const
+{
+    filer->writeString(100, L"AcDbCircle");
+    const AcGePoint3d o = m_kept ? m_ocs : toOcs(center, n);
+    double c[3] = {o.x, o.y, o.z}, v[3] = {n.x, n.y, n.z};
+    filer->writePoint3d(10, c);
+    filer->writeDouble(40, radius);
+    return filer->writePoint3d(210, v);
+}
+
 Acad::ErrorStatus AcDbArc::dwgOutFields(AcDbDwgFiler* filer) const
 {
     AcDbEntity::dwgOutFields(filer);
@@ -158,21 +177,14 @@ Acad::ErrorStatus AcDbArc::dwgInFields(AcDbDwgFiler* filer)
     for (double* v : {&m_center.x, &m_center.y, &m_center.z, &m_normal.x, &m_normal.y, &m_normal.z, &m_radius,
                       &m_startAngle, &m_endAngle})
         filer->readDouble(v);
-    m_dxfCenterKept = false;
+    m_dxfCenter.forget();
     return filer->filerStatus();
 }
 
-// The centre is written in the object coordinate system of the normal.
 Acad::ErrorStatus AcDbArc::dxfOutFields(AcDbDxfFiler* filer) const
 {
     AcDbEntity::dxfOutFields(filer);
-    filer->writeString(100, L"AcDbCircle");
-    const AcGePoint3d o = m_dxfCenterKept ? m_dxfCenter : toOcs(m_center, m_normal);
-    double c[3] = {o.x, o.y, o.z};
-    filer->writePoint3d(10, c);
-    filer->writeDouble(40, m_radius);
-    double n[3] = {m_normal.x, m_normal.y, m_normal.z};
-    filer->writePoint3d(210, n);
+    m_dxfCenter.write(filer, m_center, m_radius, m_normal);
     filer->writeString(100, L"AcDbArc");
     filer->writeDouble(50, AcDbDxfFiler::degreesOf(m_startAngle));
     return filer->writeDouble(51, AcDbDxfFiler::degreesOf(m_endAngle));
@@ -207,10 +219,8 @@ Acad::ErrorStatus AcDbArc::dxfInFields(AcDbDxfFiler* filer)
         else
             return filer->setFilerStatus(Acad::eInvalidDxfCode);
     }
-    m_normal = IsZAxis(n) ? n : unitNormal(n);
-    m_dxfCenter = AcGePoint3d(c[0], c[1], c[2]);
-    m_center = fromOcs(m_dxfCenter, m_normal);
-    m_dxfCenterKept = true;
+    m_normal = unitNormal(n);
+    m_center = m_dxfCenter.read(AcGePoint3d(c[0], c[1], c[2]), m_normal);
     return filer->filerStatus();
 }
 

@@ -49,6 +49,25 @@ public:
     // a drawing written again holds the same digits.
     static AcGeVector3d unitNormal(const AcGeVector3d& n);
 
+    // The centre in the object coordinate system as the DXF file gave it, written back unchanged
+    // while the centre and the normal stay (converting back and forth would move its last digits).
+    class DxfCenter
+    {
+    public:
+        // Keeps the centre read in the object coordinate system of n; its world point.
+        AcGePoint3d read(const AcGePoint3d& ocs, const AcGeVector3d& n);
+        // Writes the circle group: the centre (the one read while kept, else center in the
+        // system of n), the radius and the normal n; the filer's status.
+        Acad::ErrorStatus write(AcDbDxfFiler* filer, const AcGePoint3d& center, double radius,
+                                const AcGeVector3d& n) const;
+        // After the centre or the normal changed.
+        void forget() { m_kept = false; }
+
+    private:
+        AcGePoint3d m_ocs;
+        bool m_kept = false;
+    };
+
 protected:
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
 
@@ -61,8 +80,5 @@ private:
     AcGeVector3d m_normal{0, 0, 1};
     double m_startAngle = 0.0;
     double m_endAngle = 0.0;
-    // The centre in the object coordinate system as the DXF file gave it, written back unchanged
-    // while the centre and the normal stay (converting back and forth would move its last digits).
-    AcGePoint3d m_dxfCenter;
-    bool m_dxfCenterKept = false;
+    DxfCenter m_dxfCenter;
 };

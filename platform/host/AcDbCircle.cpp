@@ -17,7 +17,7 @@ AcDbCircle::AcDbCircle(const AcGePoint3d& center, const AcGeVector3d& normal, do
 Acad::ErrorStatus AcDbCircle::setCenter(const AcGePoint3d& center)
 {
     m_center = center;
-    m_dxfCenterKept = false;
+    m_dxfCenter.forget();
     return Acad::eOk;
 }
 
@@ -32,7 +32,7 @@ Acad::ErrorStatus AcDbCircle::setNormal(const AcGeVector3d& normal)
 {
     if (!(normal.length() > 0.0)) return Acad::eInvalidInput;
     m_normal = normal.normal();
-    m_dxfCenterKept = false;
+    m_dxfCenter.forget();
     return Acad::eOk;
 }
 
@@ -56,7 +56,7 @@ Acad::ErrorStatus AcDbCircle::transformBy(const AcGeMatrix3d& xform)
     m_normal = n.normal();
     m_center.transformBy(xform);
     m_radius *= s;
-    m_dxfCenterKept = false;
+    m_dxfCenter.forget();
     return Acad::eOk;
 }
 
@@ -76,20 +76,14 @@ Acad::ErrorStatus AcDbCircle::dwgInFields(AcDbDwgFiler* filer)
     for (double* v :
          {&m_center.x, &m_center.y, &m_center.z, &m_normal.x, &m_normal.y, &m_normal.z, &m_radius})
         filer->readDouble(v);
-    m_dxfCenterKept = false;
+    m_dxfCenter.forget();
     return filer->filerStatus();
 }
 
-// The centre is written in the object coordinate system of the normal.
 Acad::ErrorStatus AcDbCircle::dxfOutFields(AcDbDxfFiler* filer) const
 {
     AcDbEntity::dxfOutFields(filer);
-    filer->writeString(100, L"AcDbCircle");
-    const AcGePoint3d o = m_dxfCenterKept ? m_dxfCenter : AcDbArc::toOcs(m_center, m_normal);
-    double c[3] = {o.x, o.y, o.z}, n[3] = {m_normal.x, m_normal.y, m_normal.z};
-    filer->writePoint3d(10, c);
-    filer->writeDouble(40, m_radius);
-    return filer->writePoint3d(210, n);
+    return m_dxfCenter.write(filer, m_center, m_radius, m_normal);
 }
 
 Acad::ErrorStatus AcDbCircle::dxfInFields(AcDbDxfFiler* filer)
@@ -118,9 +112,7 @@ Acad::ErrorStatus AcDbCircle::dxfInFields(AcDbDxfFiler* filer)
     }
     if (!radius) return filer->setFilerStatus(Acad::eInvalidDxfCode);
     m_normal = AcDbArc::unitNormal(n);
-    m_center = AcDbArc::fromOcs(c, m_normal);
-    m_dxfCenter = c;
-    m_dxfCenterKept = true;
+    m_center = m_dxfCenter.read(c, m_normal);
     return filer->filerStatus();
 }
 

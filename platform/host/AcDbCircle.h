@@ -1,7 +1,7 @@
 // Circle entity of the host's drawing database: centre, radius and the normal of its plane.
 #pragma once
 
-#include "host/AcDbEntity.h"
+#include "host/AcDbArc.h"
 
 class AcDbCircle : public AcDbCurve
 {
@@ -38,8 +38,5 @@ private:
     AcGePoint3d m_center;
     double m_radius = 0.0;
     AcGeVector3d m_normal{0, 0, 1};
-    // The centre in the object coordinate system as the DXF file gave it, written back unchanged
-    // while the centre and the normal stay (converting back and forth would move its last digits).
-    AcGePoint3d m_dxfCenter;
-    bool m_dxfCenterKept = false;
+    AcDbArc::DxfCenter m_dxfCenter;
 };

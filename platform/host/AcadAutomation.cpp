@@ -94,6 +94,16 @@ template <class T, class V> HRESULT Property(const wchar_t* call, T* out, V valu
     return S_OK;
 }
 
+// Hands out one object property through a fault check; E_FAIL when there is none.
+template <class T> HRESULT ObjectProperty(const wchar_t* call, T** out, T* object)
+{
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (HRESULT hr = Fault(call)) return hr;
+    if (!object) return E_FAIL;
+    return Deliver(object, out);
+}
+
 class CToolbar : public CObject<IAcadToolbar>
 {
 public:
@@ -407,20 +417,12 @@ HRESULT CPopupMenuItem::get_Index(LONG* index)
 
 HRESULT CPopupMenuItem::get_Parent(IAcadPopupMenu** menu)
 {
-    if (!menu) return E_POINTER;
-    *menu = nullptr;
-    if (HRESULT hr = Fault(L"IAcadPopupMenuItem::get_Parent")) return hr;
-    if (!m_parent) return E_FAIL;
-    return Deliver<IAcadPopupMenu>(m_parent, menu);
+    return ObjectProperty<IAcadPopupMenu>(L"IAcadPopupMenuItem::get_Parent", menu, m_parent);
 }
 
 HRESULT CPopupMenuItem::get_SubMenu(IAcadPopupMenu** menu)
 {
-    if (!menu) return E_POINTER;
-    *menu = nullptr;
-    if (HRESULT hr = Fault(L"IAcadPopupMenuItem::get_SubMenu")) return hr;
-    if (!m_subMenu) return E_FAIL;
-    return Deliver<IAcadPopupMenu>(m_subMenu, menu);
+    return ObjectProperty<IAcadPopupMenu>(L"IAcadPopupMenuItem::get_SubMenu", menu, m_subMenu);
 }
 
 HRESULT CPopupMenu::AddSubMenu(VARIANT index, BSTR label, IAcadPopupMenu** menu)
@@ -603,17 +605,11 @@ public:
     }
     HRESULT get_Toolbars(IAcadToolbars** toolbars) override
     {
-        if (!toolbars) return E_POINTER;
-        *toolbars = nullptr;
-        if (HRESULT hr = Fault(L"IAcadMenuGroup::get_Toolbars")) return hr;
-        return Deliver<IAcadToolbars>(m_toolbars, toolbars);
+        return ObjectProperty<IAcadToolbars>(L"IAcadMenuGroup::get_Toolbars", toolbars, m_toolbars);
     }
     HRESULT get_Menus(IAcadPopupMenus** menus) override
     {
-        if (!menus) return E_POINTER;
-        *menus = nullptr;
-        if (HRESULT hr = Fault(L"IAcadMenuGroup::get_Menus")) return hr;
-        return Deliver<IAcadPopupMenus>(m_menus, menus);
+        return ObjectProperty<IAcadPopupMenus>(L"IAcadMenuGroup::get_Menus", menus, m_menus);
     }
     HRESULT Save(AcMenuFileType type) override
     {
@@ -643,11 +639,7 @@ private:
 
 HRESULT CPopupMenus::get_Parent(IAcadMenuGroup** group)
 {
-    if (!group) return E_POINTER;
-    *group = nullptr;
-    if (HRESULT hr = Fault(L"IAcadPopupMenus::get_Parent")) return hr;
-    if (!m_group) return E_FAIL;
-    return Deliver<IAcadMenuGroup>(m_group, group);
+    return ObjectProperty<IAcadMenuGroup>(L"IAcadPopupMenus::get_Parent", group, m_group);
 }
 
 class CMenuGroups : public CObject<IAcadMenuGroups>
@@ -747,18 +739,12 @@ public:
 
     HRESULT get_MenuGroups(IAcadMenuGroups** groups) override
     {
-        if (!groups) return E_POINTER;
-        *groups = nullptr;
-        if (HRESULT hr = Fault(L"IAcadApplication::get_MenuGroups")) return hr;
-        return Deliver<IAcadMenuGroups>(m_groups, groups);
+        return ObjectProperty<IAcadMenuGroups>(L"IAcadApplication::get_MenuGroups", groups, m_groups);
     }
 
     HRESULT get_MenuBar(IAcadMenuBar** menuBar) override
     {
-        if (!menuBar) return E_POINTER;
-        *menuBar = nullptr;
-        if (HRESULT hr = Fault(L"IAcadApplication::get_MenuBar")) return hr;
-        return Deliver<IAcadMenuBar>(m_menuBar, menuBar);
+        return ObjectProperty<IAcadMenuBar>(L"IAcadApplication::get_MenuBar", menuBar, m_menuBar);
     }
     HRESULT put_Visible(VARIANT_BOOL visible) override
     {

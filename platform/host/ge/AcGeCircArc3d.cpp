@@ -42,6 +42,18 @@ template <class F> double Minimise(F f, double lo, double hi)
     const double x = (a + b) / 2;
     return f(x) < fBest ? x : best;
 }
+
+// The point of the arc nearest to the other curve, with the other's point nearest to it.
+template <class Curve>
+AcGePoint3d ClosestPoints(const AcGeCircArc3d& arc, const Curve& other, AcGePoint3d& pntOnOther,
+                          const AcGeTol& tol)
+{
+    const double t = Minimise([&](double a) { return other.distanceTo(arc.evalPoint(a), tol); },
+                              arc.startAng(), arc.endAng());
+    const AcGePoint3d p = arc.evalPoint(t);
+    pntOnOther = other.closestPointTo(p, tol);
+    return p;
+}
 } // namespace
 
 AcGeCircArc3d::AcGeCircArc3d(const AcGePoint3d& center, const AcGeVector3d& normal,
@@ -151,21 +163,13 @@ AcGeBoundBlock3d AcGeCircArc3d::boundBlock() const
 AcGePoint3d AcGeCircArc3d::closestPointTo(const AcGeLinearEnt3d& other, AcGePoint3d& pntOnOther,
                                           const AcGeTol& tol) const
 {
-    const double t =
-        Minimise([&](double a) { return other.distanceTo(evalPoint(a), tol); }, m_startAng, m_endAng);
-    const AcGePoint3d p = evalPoint(t);
-    pntOnOther = other.closestPointTo(p, tol);
-    return p;
+    return ClosestPoints(*this, other, pntOnOther, tol);
 }
 
 AcGePoint3d AcGeCircArc3d::closestPointTo(const AcGeCircArc3d& other, AcGePoint3d& pntOnOther,
                                           const AcGeTol& tol) const
 {
-    const double t =
-        Minimise([&](double a) { return other.distanceTo(evalPoint(a), tol); }, m_startAng, m_endAng);
-    const AcGePoint3d p = evalPoint(t);
-    pntOnOther = other.closestPointTo(p, tol);
-    return p;
+    return ClosestPoints(*this, other, pntOnOther, tol);
 }
 
 bool AcGeCircArc3d::tangent(const AcGePoint3d& p, AcGeLine3d& line, const AcGeTol& tol) const
