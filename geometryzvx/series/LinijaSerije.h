@@ -233,6 +233,15 @@ public:
     CTacka GetFiksnuTacku(CToler const& tol) const;
     void GetMoguceFiksneTacke(OCArray<CTacka>& tacke, CToler const& tol) const;
 
+    // What the series entities draw: the line (a circle by its shortened arc), the line at
+    // the height, one line per drawn bar across the height, and the first and last bar of
+    // each segment for object snaps.
+    void GetGeometrijuZaCrtanje(CPoliLinija3d& out, CToler const& tol) const;
+    void GetLinijuParalelnuLS(CPoliLinija3d& out, CToler const& tol) const;
+    void GetGeometrijuZaCrtanjeKSPreseci(OCArray<CDuz>& out, int redak, CToler const& tol,
+                                         int podrazumevano) const;
+    void GetGeometrijuZaOsnapeKSPreseci(OCArray<CDuz>& out, CToler const& tol) const;
+
     // Dimensioning: the numbers of the series label.
     void DajGeometrijskePodatkeZaKotiranja(CGeometrijskiPodaciZaKotiranjeSerije& out) const;
     // The dimension line: its place is kept relative to the line (or to its second row).
@@ -349,6 +358,8 @@ private:
     void NapuniKeshDuzi(CKeshZaCrtanjeLinijeSerije& kesh, EtipSerije vrsta, double ofsPoc, double ofsKraj,
                         double ofsGore, double ofsDole, CToler const& tol, int redakPrikaz) const;
     void VratiFiksnuTackuNaPrethodniPolozaj(CTacka const& prethodna, CToler const& tol);
+    // The bars at the LS parameters, from the line across the height.
+    void LinijeSipki(CArray<double, double> const& ls, OCArray<CDuz>& out, CToler const& tol) const;
 
     ETipGeomLinije m_eTipGeomLinije = eDuz;
     CPoliLinija3d m_Poli3d;
