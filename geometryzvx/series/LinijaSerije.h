@@ -14,11 +14,13 @@
 class AcDbDwgFiler;
 class AcDbDxfFiler;
 class CDuz;
+class CDuz2d;
 class CGeometrijskiPodaciZaKotiranjeSerije;
 class CKeshZaCrtanjeLinijeSerije;
 class CLuk;
 class COblastSerije;
 class CPodaciMedjukoteSerije;
+class CPoliLinija2d;
 class CRavan;
 class CString;
 class CToler;
@@ -79,6 +81,8 @@ public:
     CVektor const& GetNormala() const { return m_Normala; }
     double GetUgao() const { return m_dUgao; }
     double GetParamPresekaLS() const { return m_dParamPresekaLS; }
+    // On a circle a parameter in the gap before the start becomes 0.5.
+    void SetParamPresekaLS(double p);
     double GetParamPresekaSipkeSred() const { return m_dParamPresekaSipkeSred; }
     void SetParamPresekaSipkeSred(double p) { m_dParamPresekaSipkeSred = p; }
     double GetParamPresekaSipkePoc() const { return m_dParamPresekaSipkePoc; }
@@ -242,6 +246,23 @@ public:
                                          int podrazumevano) const;
     void GetGeometrijuZaOsnapeKSPreseci(OCArray<CDuz>& out, CToler const& tol) const;
 
+    // Bar sections. The map into the frame of the line at the polyline parameter param (a
+    // negative one: kraj 0 the section parameter, 1 the start, else the end): the point to the
+    // origin, the tangent (the chord of a parallel arc) to x, the plane normal to z.
+    void GetTransformToXYnaMestuPreseka(CTransform& T, CToler const& tol, int kraj, double param) const;
+    // Where planes across the bar at the relative positions cut it, as parameters along the bar
+    // (representative, first and last bar); across x or y of its canonical position, or of the
+    // position with segment s along x. A plane that misses keeps its parameter.
+    void SracunajPresekeSipke(CPoliLinija3d const& sipka, double rRepr, double rPoc, double rKraj,
+                              int popreko, CToler const& tol, int s);
+    // Where the placed bar crosses the line: its angle in the frame there, the relative position
+    // p of the crossing along the line that stands for the bar, that line, the parameters of the
+    // crossing on the line and on the bar, whether the line runs along the bar's x and whether
+    // the placement mirrors. 0 for no crossing, a bar on the line or a bar nearly along it.
+    int ProveriPresekSaSipkom_NadjiUgao(CPoliLinija3d const& sipka, CTransform const& polozaj, int s,
+                                        double& ugao, double& p, CDuz& reprezent, double& tLS, double& tSipka,
+                                        int& poX, int& ogledalo, CToler const& tol) const;
+
     // Dimensioning: the numbers of the series label.
     void DajGeometrijskePodatkeZaKotiranja(CGeometrijskiPodaciZaKotiranjeSerije& out) const;
     // The dimension line: its place is kept relative to the line (or to its second row).
@@ -304,6 +325,9 @@ private:
 
     // The angle a folded into [0, pi/2]: the acute angle between two lines at the angle a.
     static double OstarUgao(double a);
+    // For an angle measured from geometry, which carries round-off: 1 when its acute value is
+    // below the least angle by more than 1e-9, so that exactly the least angle passes.
+    static bool IspodNajmanjegUgla(double a) { return OstarUgao(a) < gm_cdMinDozvoljeniUgao - 1e-9; }
     // 1 when parallel bars at the angle fit an arc of the sweep: their acute angle is not
     // smaller than half the sweep by more than t.
     static int ParalelneSipkeStaju(double sweep, double ugao, CToler const& tol);
@@ -358,6 +382,13 @@ private:
     void NapuniKeshDuzi(CKeshZaCrtanjeLinijeSerije& kesh, EtipSerije vrsta, double ofsPoc, double ofsKraj,
                         double ofsGore, double ofsDole, CToler const& tol, int redakPrikaz) const;
     void VratiFiksnuTackuNaPrethodniPolozaj(CTacka const& prethodna, CToler const& tol);
+    // The straight line through the origin that best stands for the bar shape; 0 for a
+    // straight shape nearly along x.
+    static int NadjiNajboljuDuzReprezenta(CPoliLinija2d const& oblik, CDuz2d& duz, CToler const& tol);
+    // The map into the frame at P with the x axis along t.
+    int TransformUOkvir(CTacka const& P, CVektor t, CTransform& T, CToler const& tol) const;
+    // The tangent of polyline segment i at P; the chord on a parallel arc.
+    CVektor TangentaUTacki(CTacka const& P, int i, CToler const& tol) const;
     // The bars at the LS parameters, from the line across the height.
     void LinijeSipki(CArray<double, double> const& ls, OCArray<CDuz>& out, CToler const& tol) const;
 
