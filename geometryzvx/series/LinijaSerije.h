@@ -263,6 +263,25 @@ public:
                                         double& ugao, double& p, CDuz& reprezent, double& tLS, double& tSipka,
                                         int& poX, int& ogledalo, CToler const& tol) const;
 
+    // Representative bars. Crossing parameters: 0 where a bar starts, 1 where it ends; the
+    // triple (first bar, representative, last bar) is admissible when the curve through the
+    // crossings does not turn back across the bars; never on a radial series.
+    int MoguBitiParametriPresekaReprezenta(double poc, double sred, double kraj, double L,
+                                           CToler const& tol) const;
+    // The crossing parameter of the bar at each LS parameter, from that curve.
+    void GetParametrePresekaReprezenta(CArray<double, double> const& ls, CArray<double, double>& out,
+                                       double poc, double sred, double kraj, double L,
+                                       CToler const& tol) const;
+    // The representative, the first and the last bar (on a circle the last bar before the first).
+    void GetKljucneReprezente(double L, double sred, double poc, double kraj, OCArray<CDuz>& out,
+                              CToler const& tol) const;
+    // A grip of a key representative moved by pomak (the first flagged of start/end of the
+    // representative, the first and the last bar) taken back into io (representative, first,
+    // last; -100 for a representative not set) and the section parameter. On 0 for
+    // inadmissible parameters io already holds them; the caller drops it.
+    int SetKljucneReprezente(double L, double io[3], OCArray<CDuz> const& reprezenti, int const gripovi[6],
+                             CVektor const& pomak, CToler const& tol);
+
     // Dimensioning: the numbers of the series label.
     void DajGeometrijskePodatkeZaKotiranja(CGeometrijskiPodaciZaKotiranjeSerije& out) const;
     // The dimension line: its place is kept relative to the line (or to its second row).
@@ -389,6 +408,8 @@ private:
     int TransformUOkvir(CTacka const& P, CVektor t, CTransform& T, CToler const& tol) const;
     // The tangent of polyline segment i at P; the chord on a parallel arc.
     CVektor TangentaUTacki(CTacka const& P, int i, CToler const& tol) const;
+    struct SKrivaPreseka;
+    SKrivaPreseka KrivaPreseka(double poc, double sred, double kraj, double L, CToler const& tol) const;
     // The bars at the LS parameters, from the line across the height.
     void LinijeSipki(CArray<double, double> const& ls, OCArray<CDuz>& out, CToler const& tol) const;
 
