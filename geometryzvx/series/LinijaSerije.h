@@ -282,6 +282,23 @@ public:
     int SetKljucneReprezente(double L, double io[3], OCArray<CDuz> const& reprezenti, int const gripovi[6],
                              CVektor const& pomak, CToler const& tol);
 
+    // Series lines from given bars. Segments so that the bars stand at the LS parameters
+    // (increasing, from 0 to 1): a new segment wherever the spacing changes.
+    void NapraviSegmenteZaZadateParametreRepr(CArray<double, double> const& p, CToler const& tol);
+    // Recognises bars drawn as 2D lines from their starts towards +x as a constant series: a
+    // straight series line across them, the bar angle (turned by pi with okreni), the
+    // crossing parameters of the middle, first and last drawn bar and the sections of the bar.
+    // 0 with the line and the outputs untouched when the drawing is no constant series; 0 with
+    // the line rebuilt when the crossing parameters come out inadmissible.
+    int PokusajNapravitiLinSerKonstSerije(OCArray<CDuz2d> const& linije, CPoliLinija3d const& sipka,
+                                          double& sred, double& poc, double& kraj, int okreni,
+                                          CToler const& tol);
+    // The bars split alternately into two straight series lines. io: the crossing parameters
+    // (first, representative, last) of this series, then those of A and of B; v the bar length.
+    // 0 when either gets fewer than two bars or inadmissible parameters; this line never changes.
+    int PodeliLinijuSerijeNaCikCak(CLinijaSerije& A, CLinijaSerije& B, double io[9], double v,
+                                   CToler const& tol) const;
+
     // Dimensioning: the numbers of the series label.
     void DajGeometrijskePodatkeZaKotiranja(CGeometrijskiPodaciZaKotiranjeSerije& out) const;
     // The dimension line: its place is kept relative to the line (or to its second row).
@@ -408,6 +425,9 @@ private:
     int TransformUOkvir(CTacka const& P, CVektor t, CTransform& T, CToler const& tol) const;
     // The tangent of polyline segment i at P; the chord on a parallel arc.
     CVektor TangentaUTacki(CTacka const& P, int i, CToler const& tol) const;
+    // A straight line over the bars of this one at the parameters (increasing, at least two),
+    // with segments of equal spacing.
+    void NapraviLSOdParamSipki(CArray<double, double> const& p, CLinijaSerije& out) const;
     struct SKrivaPreseka;
     SKrivaPreseka KrivaPreseka(double poc, double sred, double kraj, double L, CToler const& tol) const;
     // The bars at the LS parameters, from the line across the height.

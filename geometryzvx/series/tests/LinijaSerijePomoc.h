@@ -43,6 +43,10 @@ struct LinijaSerijeStanje
     {
         l.VratiFiksnuTackuNaPrethodniPolozaj(p, CToler::gDefltTol);
     }
+    static void NapraviLSOdParam(CLinijaSerije const& l, CArray<double, double> const& p, CLinijaSerije& out)
+    {
+        l.NapraviLSOdParamSipki(p, out);
+    }
     static int NajboljaDuz(CPoliLinija2d const& oblik, CDuz2d& duz)
     {
         return CLinijaSerije::NadjiNajboljuDuzReprezenta(oblik, duz, CToler::gDefltTol);
