@@ -299,6 +299,21 @@ public:
     int PodeliLinijuSerijeNaCikCak(CLinijaSerije& A, CLinijaSerije& B, double io[9], double v,
                                    CToler const& tol) const;
 
+    // Outlines. The closed outline of the key representatives for the crossing parameters.
+    void GetOblast(double poc, double sred, double kraj, double L, CPoliLinija3d& obris,
+                   CToler const& tol) const;
+    // The bars of the series across the area: all drawn (or the default sparse ones), without
+    // the one nearest izostavi (when not negative) and the first or last one, only the shown
+    // ones with samoPrikazane. A bar whose probe misses the area is left out.
+    void GetReprezenteNaOblasti(OCArray<CDuz>& out, int samoPrikazane, COblastSerije const& oblast,
+                                double izostavi, int bezPrve, int bezPoslednje, CToler const& tol,
+                                int podrazumevanoRetko) const;
+    // The bar across the area at the LS parameter; one of no length on the line where none crosses.
+    CDuz GetJednogReprezentaNaParamOblasti(COblastSerije const& oblast, double ls, CToler const& tol) const;
+    // The closed frame around the line and its second row (one unit wide for a straight line
+    // without a height).
+    void GetOkvirZaUnosSegmenataPodele(CPoliLinija3d& okvir, CToler const& tol) const;
+
     // Dimensioning: the numbers of the series label.
     void DajGeometrijskePodatkeZaKotiranja(CGeometrijskiPodaciZaKotiranjeSerije& out) const;
     // The dimension line: its place is kept relative to the line (or to its second row).
@@ -428,6 +443,9 @@ private:
     // A straight line over the bars of this one at the parameters (increasing, at least two),
     // with segments of equal spacing.
     void NapraviLSOdParamSipki(CArray<double, double> const& p, CLinijaSerije& out) const;
+    // The bars across the area at the LS parameters, in the drawing; 0 when the area has no sides.
+    int PruzanjaNaOblasti(COblastSerije const& oblast, CArray<double, double> const& ls, OCArray<CDuz>& out,
+                          CToler const& tol) const;
     struct SKrivaPreseka;
     SKrivaPreseka KrivaPreseka(double poc, double sred, double kraj, double L, CToler const& tol) const;
     // The bars at the LS parameters, from the line across the height.
