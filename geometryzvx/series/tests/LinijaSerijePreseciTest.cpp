@@ -185,11 +185,14 @@ TEST(LinijaSerijePreseci, SectionParameterOnTheGapOfACircle)
 TEST(LinijaSerijePreseci, PlanesAcrossTheBar)
 {
     CLinijaSerije l = Prava(100);
-    // A straight bar has no y extent: cut across x anyway.
-    l.SracunajPresekeSipke(Poli({CTacka(0, 0, 0), CTacka(0, 10, 0)}), 0.3, 0.1, 0.9, 0, tol, -1);
-    EXPECT_NEAR(0.3, l.GetParamPresekaSipkeSred(), 1e-9);
-    EXPECT_NEAR(0.1, l.GetParamPresekaSipkePoc(), 1e-9);
-    EXPECT_NEAR(0.9, l.GetParamPresekaSipkeKraj(), 1e-9);
+    // A straight bar has no y extent: cut across x anyway, whichever way it lies.
+    for (CTacka const& kraj : {CTacka(10, 0, 0), CTacka(0, 10, 0)})
+    {
+        l.SracunajPresekeSipke(Poli({CTacka(0, 0, 0), kraj}), 0.3, 0.1, 0.9, 0, tol, -1);
+        EXPECT_NEAR(0.3, l.GetParamPresekaSipkeSred(), 1e-9);
+        EXPECT_NEAR(0.1, l.GetParamPresekaSipkePoc(), 1e-9);
+        EXPECT_NEAR(0.9, l.GetParamPresekaSipkeKraj(), 1e-9);
+    }
 
     // An L of legs 10 and 5 (canonical: the long leg along +x, the short one up): across x the
     // planes cut the long leg, across y the short one; with segment 1 along x the other way round.
