@@ -14,11 +14,13 @@
 class AcDbDwgFiler;
 class AcDbDxfFiler;
 class CDuz;
+class CDuz2d;
 class CGeometrijskiPodaciZaKotiranjeSerije;
 class CKeshZaCrtanjeLinijeSerije;
 class CLuk;
 class COblastSerije;
 class CPodaciMedjukoteSerije;
+class CPoliLinija2d;
 class CRavan;
 class CString;
 class CToler;
@@ -79,6 +81,8 @@ public:
     CVektor const& GetNormala() const { return m_Normala; }
     double GetUgao() const { return m_dUgao; }
     double GetParamPresekaLS() const { return m_dParamPresekaLS; }
+    // On a circle a parameter in the gap before the start becomes 0.5.
+    void SetParamPresekaLS(double p);
     double GetParamPresekaSipkeSred() const { return m_dParamPresekaSipkeSred; }
     void SetParamPresekaSipkeSred(double p) { m_dParamPresekaSipkeSred = p; }
     double GetParamPresekaSipkePoc() const { return m_dParamPresekaSipkePoc; }
@@ -233,6 +237,83 @@ public:
     CTacka GetFiksnuTacku(CToler const& tol) const;
     void GetMoguceFiksneTacke(OCArray<CTacka>& tacke, CToler const& tol) const;
 
+    // What the series entities draw: the line (a circle by its shortened arc), the line at
+    // the height, one line per drawn bar across the height, and the first and last bar of
+    // each segment for object snaps.
+    void GetGeometrijuZaCrtanje(CPoliLinija3d& out, CToler const& tol) const;
+    void GetLinijuParalelnuLS(CPoliLinija3d& out, CToler const& tol) const;
+    void GetGeometrijuZaCrtanjeKSPreseci(OCArray<CDuz>& out, int redak, CToler const& tol,
+                                         int podrazumevano) const;
+    void GetGeometrijuZaOsnapeKSPreseci(OCArray<CDuz>& out, CToler const& tol) const;
+
+    // Bar sections. The map into the frame of the line at the polyline parameter param (a
+    // negative one: kraj 0 the section parameter, 1 the start, else the end): the point to the
+    // origin, the tangent (the chord of a parallel arc) to x, the plane normal to z.
+    void GetTransformToXYnaMestuPreseka(CTransform& T, CToler const& tol, int kraj, double param) const;
+    // Where planes across the bar at the relative positions cut it, as parameters along the bar
+    // (representative, first and last bar); across x or y of its canonical position, or of the
+    // position with segment s along x. A plane that misses keeps its parameter.
+    void SracunajPresekeSipke(CPoliLinija3d const& sipka, double rRepr, double rPoc, double rKraj,
+                              int popreko, CToler const& tol, int s);
+    // Where the placed bar crosses the line: its angle in the frame there, the relative position
+    // p of the crossing along the line that stands for the bar, that line, the parameters of the
+    // crossing on the line and on the bar, whether the line runs along the bar's x and whether
+    // the placement mirrors. 0 for no crossing, a bar on the line or a bar nearly along it.
+    int ProveriPresekSaSipkom_NadjiUgao(CPoliLinija3d const& sipka, CTransform const& polozaj, int s,
+                                        double& ugao, double& p, CDuz& reprezent, double& tLS, double& tSipka,
+                                        int& poX, int& ogledalo, CToler const& tol) const;
+
+    // Representative bars. Crossing parameters: 0 where a bar starts, 1 where it ends; the
+    // triple (first bar, representative, last bar) is admissible when the curve through the
+    // crossings does not turn back across the bars; never on a radial series.
+    int MoguBitiParametriPresekaReprezenta(double poc, double sred, double kraj, double L,
+                                           CToler const& tol) const;
+    // The crossing parameter of the bar at each LS parameter, from that curve.
+    void GetParametrePresekaReprezenta(CArray<double, double> const& ls, CArray<double, double>& out,
+                                       double poc, double sred, double kraj, double L,
+                                       CToler const& tol) const;
+    // The representative, the first and the last bar (on a circle the last bar before the first).
+    void GetKljucneReprezente(double L, double sred, double poc, double kraj, OCArray<CDuz>& out,
+                              CToler const& tol) const;
+    // A grip of a key representative moved by pomak (the first flagged of start/end of the
+    // representative, the first and the last bar) taken back into io (representative, first,
+    // last; -100 for a representative not set) and the section parameter. On 0 for
+    // inadmissible parameters io already holds them; the caller drops it.
+    int SetKljucneReprezente(double L, double io[3], OCArray<CDuz> const& reprezenti, int const gripovi[6],
+                             CVektor const& pomak, CToler const& tol);
+
+    // Series lines from given bars. Segments so that the bars stand at the LS parameters
+    // (increasing, from 0 to 1): a new segment wherever the spacing changes.
+    void NapraviSegmenteZaZadateParametreRepr(CArray<double, double> const& p, CToler const& tol);
+    // Recognises bars drawn as 2D lines from their starts towards +x as a constant series: a
+    // straight series line across them, the bar angle (turned by pi with okreni), the
+    // crossing parameters of the middle, first and last drawn bar and the sections of the bar.
+    // 0 with the line and the outputs untouched when the drawing is no constant series; 0 with
+    // the line rebuilt when the crossing parameters come out inadmissible.
+    int PokusajNapravitiLinSerKonstSerije(OCArray<CDuz2d> const& linije, CPoliLinija3d const& sipka,
+                                          double& sred, double& poc, double& kraj, int okreni,
+                                          CToler const& tol);
+    // The bars split alternately into two straight series lines. io: the crossing parameters
+    // (first, representative, last) of this series, then those of A and of B; v the bar length.
+    // 0 when either gets fewer than two bars or inadmissible parameters; this line never changes.
+    int PodeliLinijuSerijeNaCikCak(CLinijaSerije& A, CLinijaSerije& B, double io[9], double v,
+                                   CToler const& tol) const;
+
+    // Outlines. The closed outline of the key representatives for the crossing parameters.
+    void GetOblast(double poc, double sred, double kraj, double L, CPoliLinija3d& obris,
+                   CToler const& tol) const;
+    // The bars of the series across the area: all drawn (or the default sparse ones), without
+    // the one nearest izostavi (when not negative) and the first or last one, only the shown
+    // ones with samoPrikazane. A bar whose probe misses the area is left out.
+    void GetReprezenteNaOblasti(OCArray<CDuz>& out, int samoPrikazane, COblastSerije const& oblast,
+                                double izostavi, int bezPrve, int bezPoslednje, CToler const& tol,
+                                int podrazumevanoRetko) const;
+    // The bar across the area at the LS parameter; one of no length on the line where none crosses.
+    CDuz GetJednogReprezentaNaParamOblasti(COblastSerije const& oblast, double ls, CToler const& tol) const;
+    // The closed frame around the line and its second row (one unit wide for a straight line
+    // without a height).
+    void GetOkvirZaUnosSegmenataPodele(CPoliLinija3d& okvir, CToler const& tol) const;
+
     // Dimensioning: the numbers of the series label.
     void DajGeometrijskePodatkeZaKotiranja(CGeometrijskiPodaciZaKotiranjeSerije& out) const;
     // The dimension line: its place is kept relative to the line (or to its second row).
@@ -296,6 +377,9 @@ private:
 
     // The angle a folded into [0, pi/2]: the acute angle between two lines at the angle a.
     static double OstarUgao(double a);
+    // For an angle measured from geometry, which carries round-off: 1 when its acute value is
+    // below the least angle by more than 1e-9, so that exactly the least angle passes.
+    static bool IspodNajmanjegUgla(double a) { return OstarUgao(a) < gm_cdMinDozvoljeniUgao - 1e-9; }
     // 1 when parallel bars at the angle fit an arc of the sweep: their acute angle is not
     // smaller than half the sweep by more than t.
     static int ParalelneSipkeStaju(double sweep, double ugao, CToler const& tol);
@@ -361,6 +445,23 @@ private:
     void NapuniKeshDuzi(CKeshZaCrtanjeLinijeSerije& kesh, EtipSerije vrsta, double ofsPoc, double ofsKraj,
                         double ofsGore, double ofsDole, CToler const& tol, int redakPrikaz) const;
     void VratiFiksnuTackuNaPrethodniPolozaj(CTacka const& prethodna, CToler const& tol);
+    // The straight line through the origin that best stands for the bar shape; 0 for a
+    // straight shape nearly along x.
+    static int NadjiNajboljuDuzReprezenta(CPoliLinija2d const& oblik, CDuz2d& duz, CToler const& tol);
+    // The map into the frame at P with the x axis along t.
+    int TransformUOkvir(CTacka const& P, CVektor t, CTransform& T, CToler const& tol) const;
+    // The tangent of polyline segment i at P; the chord on a parallel arc.
+    CVektor TangentaUTacki(CTacka const& P, int i, CToler const& tol) const;
+    // A straight line over the bars of this one at the parameters (increasing, at least two),
+    // with segments of equal spacing.
+    void NapraviLSOdParamSipki(CArray<double, double> const& p, CLinijaSerije& out) const;
+    // The bars across the area at the LS parameters, in the drawing; 0 when the area has no sides.
+    int PruzanjaNaOblasti(COblastSerije const& oblast, CArray<double, double> const& ls, OCArray<CDuz>& out,
+                          CToler const& tol) const;
+    struct SKrivaPreseka;
+    SKrivaPreseka KrivaPreseka(double poc, double sred, double kraj, double L, CToler const& tol) const;
+    // The bars at the LS parameters, from the line across the height.
+    void LinijeSipki(CArray<double, double> const& ls, OCArray<CDuz>& out, CToler const& tol) const;
 
     ETipGeomLinije m_eTipGeomLinije = eDuz;
     CPoliLinija3d m_Poli3d;

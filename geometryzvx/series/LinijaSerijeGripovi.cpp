@@ -34,12 +34,6 @@ CTacka URavanLuka(CLuk const& luk, CTacka const& p, CToler const& tol)
     return q;
 }
 
-// An angle measured from moved points carries round-off: exactly the least angle passes.
-bool IspodNajmanjegUgla(double ostar)
-{
-    return ostar < CLinijaSerije::gm_cdMinDozvoljeniUgao - 1e-9;
-}
-
 CTransform Translacija(CVektor const& v)
 {
     CTransform T;
@@ -64,7 +58,7 @@ int CLinijaSerije::PomeriTackuDuzi(CVektor const& v, int e, CToler const& tol, i
     {
         // The bars keep their direction.
         ugao = CVektor::UgaoRef(nova.GetVektor(), PravacSipki(tol), m_Normala);
-        if (IspodNajmanjegUgla(OstarUgao(ugao))) return 0;
+        if (IspodNajmanjegUgla(ugao)) return 0;
     }
 
     // The segments keep their lengths along the line; the one at the moved end takes the change.
@@ -97,7 +91,7 @@ int CLinijaSerije::PomeriVisinuDuzi(CVektor const& v, int k, CToler const& tol, 
     const CVektor linija(m_Poli3d.GetCvor(0), m_Poli3d.GetCvor(1));
     if (visina.IsNull(tol) || visina.Duzina() <= tol.GetTackaToler()) return 0;
     const double ugao = CVektor::UgaoRef(linija, visina, m_Normala);
-    if (IspodNajmanjegUgla(OstarUgao(ugao))) return 0;
+    if (IspodNajmanjegUgla(ugao)) return 0;
     m_dUgao = ugao;
     m_dVisina = visina.Duzina();
     if (k) Transformisi(Translacija(v));

@@ -1,7 +1,9 @@
 // Series lines for the tests: their members read and set directly, and lines of each kind.
 #pragma once
 
+#include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
@@ -40,6 +42,14 @@ struct LinijaSerijeStanje
     static void VratiFiksnuTacku(CLinijaSerije& l, CTacka const& p)
     {
         l.VratiFiksnuTackuNaPrethodniPolozaj(p, CToler::gDefltTol);
+    }
+    static void NapraviLSOdParam(CLinijaSerije const& l, CArray<double, double> const& p, CLinijaSerije& out)
+    {
+        l.NapraviLSOdParamSipki(p, out);
+    }
+    static int NajboljaDuz(CPoliLinija2d const& oblik, CDuz2d& duz)
+    {
+        return CLinijaSerije::NadjiNajboljuDuzReprezenta(oblik, duz, CToler::gDefltTol);
     }
 
     // The members that differ, by name; empty when every member is the same.
