@@ -1,5 +1,6 @@
 #include "host/EntityHitTest.h"
 #include "host/AcDbEntity.h"
+#include "host/AcDbPolyline.h"
 #include "host/AcGiWorldDraw.h"
 
 #include <algorithm>
@@ -84,6 +85,8 @@ std::vector<Chain> Drawing(AcDbEntity& entity)
 {
     AcGiWorldDraw wd;
     entity.worldDraw(&wd);
+    const auto* polyline = dynamic_cast<const AcDbPolyline*>(&entity);
+    const bool closed = polyline && polyline->isClosed();
     std::vector<Chain> chains;
     for (const auto& p : wd.geometry().primitives())
     {
@@ -109,8 +112,13 @@ std::vector<Chain> Drawing(AcDbEntity& entity)
             break;
         }
         case AcGiWorldGeometry::Primitive::kPline:
-            chains.push_back(Pline(p.points, p.bulges));
+        {
+            // A closed polyline runs back to its first vertex.
+            std::vector<AcGePoint3d> points = p.points;
+            if (closed && points.size() > 1) points.push_back(points.front());
+            chains.push_back(Pline(points, p.bulges));
             break;
+        }
         }
     }
     return chains;

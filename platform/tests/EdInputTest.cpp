@@ -428,6 +428,7 @@ TEST_F(FilteredSelectionTest, ApertureAndFenceTakeTheEntitiesTheyTouch)
         {{{320, -30, 0}, {320, -10, 0}}, {2}},
         {{{320, -10, 0}, {320, 10, 0}}, {-1}},
         {{{0, 50, 0}, {330, 50, 0}, {330, -50, 0}}, {2}}, // a chain crossing only the bow
+        {{{305, 5, 0}, {335, -5, 0}}, {-1}},              // across the chord of the open polyline
     };
     // The same entities under a UCS turned by 30 degrees about (7,-3), points given in it.
     const AcGeMatrix3d turned =
@@ -461,6 +462,16 @@ TEST_F(FilteredSelectionTest, ApertureAndFenceTakeTheEntitiesTheyTouch)
         }
     }
     host::SetUcsMatrix(AcGeMatrix3d());
+    // Closed, the polyline runs back along its chord.
+    AcDbPolyline* pline = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(pline, m_ids[2], AcDb::kForWrite));
+    pline->setClosed(true);
+    pline->close();
+    {
+        const double a[3] = {305, 5, 0}, b[3] = {335, -5, 0};
+        List across(acutBuildList(RT3DPOINT, a, RT3DPOINT, b, 0));
+        EXPECT_EQ(std::vector<int>{2}, Selected(L"_F", across.get(), nullptr));
+    }
     // The filter holds for them too; a fence of one point selects nothing.
     const double at[3] = {50, -10, 0}, to[3] = {50, 110, 0};
     List fence(acutBuildList(RT3DPOINT, at, RT3DPOINT, to, 0));
