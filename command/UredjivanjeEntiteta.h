@@ -9,8 +9,8 @@ class CBaseManager;
 class S4Entity;
 
 // The editing type of an entity; -1 for a table-check entity, which no selection takes. For a
-// reference or a symbol info gets what it labels.
-COMMAND_API int TipUredjivanja(const S4Entity* entitet, const CId& id, CBaseManager& mgr, SEditRefInfo& info);
+// reference or a symbol info gets what it labels. Module-internal.
+int TipUredjivanja(const S4Entity* entitet, const CId& id, CBaseManager& mgr, SEditRefInfo& info);
 
 // Edits selections in turn, each by the editor of the type its first entity decides, until a
 // selection holds nothing.
