@@ -20,5 +20,25 @@ void Sidr() {}
 void Dodseg() {}
 void PPoz() {}
 void PozS() {}
-void EEdit() {}
-void Izgled() {}
+
+namespace
+{
+std::vector<command::SPrikazEntiteta>& PoziviPrikaza()
+{
+    static std::vector<command::SPrikazEntiteta> pozivi;
+    return pozivi;
+}
+} // namespace
+
+bool gfnStartDlgPrikazEntiteta(const OCArray<CId>& entiteti, CParametriPrikazaEntiteta* parametri)
+{
+    PoziviPrikaza().push_back({entiteti, parametri != nullptr});
+    return false;
+}
+
+std::vector<command::SPrikazEntiteta> command::TakeEntityDisplayCalls()
+{
+    std::vector<SPrikazEntiteta> pozivi;
+    pozivi.swap(PoziviPrikaza());
+    return pozivi;
+}

@@ -3,6 +3,12 @@
 #pragma once
 
 #include "command/CommandApi.h"
+#include "coresvc/OCArray.h"
+#include "entitystore/Id.h"
+
+#include <vector>
+
+class CParametriPrikazaEntiteta;
 
 // The formwork list dialog ("Oplata").
 COMMAND_API void gfnStartDlgPozicijeOplata();
@@ -30,6 +36,20 @@ COMMAND_API void Dodseg();
 // Bar positions.
 COMMAND_API void PPoz();
 COMMAND_API void PozS();
-// Editing dispatch.
-COMMAND_API void EEdit();
-COMMAND_API void Izgled();
+// The entity display dialog for the entities, from their own settings when parametri is null;
+// true when the user confirmed. Until the dialog is built it records the call and answers
+// false.
+COMMAND_API bool gfnStartDlgPrikazEntiteta(const OCArray<CId>& entiteti,
+                                           CParametriPrikazaEntiteta* parametri);
+
+namespace command
+{
+// A recorded call of the entity display dialog.
+struct SPrikazEntiteta
+{
+    OCArray<CId> entiteti;
+    bool saParametrima = false;
+};
+// The calls since the last time they were taken.
+COMMAND_API std::vector<SPrikazEntiteta> TakeEntityDisplayCalls();
+} // namespace command

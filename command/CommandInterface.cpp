@@ -4,6 +4,7 @@
 #include "command/DocReactor.h"
 #include "command/Misc.h"
 #include "command/NovaVerzija.h"
+#include "command/UredjivanjeEntiteta.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "coresvc/ZaPrevod.h"
 #include "tvdll/TvDllInterface.h"

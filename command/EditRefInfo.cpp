@@ -73,3 +73,63 @@ SEditRefInfo::SEditRefInfo(const CId& entitet, CBaseManager* manager)
     }
     mgr.closeent(e);
 }
+
+SEditRefInfo::SEditRefInfo(ETip tip)
+{
+    switch (tip)
+    {
+    case etSpirala:
+        tipGeometrije = tgsSpirala;
+        break;
+    case etSerijaUOsnovi:
+    case etSerijaUPoduznomPreseku:
+    case etSerijaUPoprecnomPreseku:
+    case etPoprecniPresek:
+        klasa = static_cast<EKlasaStilaKotiranja>(tip - etSerijaUOsnovi + SerijaUOsnovi);
+        break;
+    case etSpecifikatorSipke:
+        klasa = Specifikator;
+        break;
+    case etSpecifikatorSpirale:
+        klasa = Specifikator;
+        tipGeometrije = tgsSpirala;
+        break;
+    case etSpecifikatorSerije:
+        klasa = Specifikator;
+        tipInstance = tiKonstSerijaUOsnovi;
+        break;
+    case etMreza:
+    case etSimbolPreseka:
+    case etMontArm:
+        klasa = static_cast<EKlasaStilaKotiranja>(tip - etMreza + Mreza);
+        break;
+    default:
+        break;
+    }
+}
+
+SEditRefInfo::ETip SEditRefInfo::Tip() const
+{
+    switch (klasa)
+    {
+    case Sipka:
+        return tipGeometrije == tgsSpirala ? etSpirala : etSipka;
+    case SerijaUOsnovi:
+    case SerijaUPoduznomPreseku:
+    case SerijaUPoprecnomPreseku:
+    case PoprecniPresek:
+        return static_cast<ETip>(klasa - SerijaUOsnovi + etSerijaUOsnovi);
+    case Specifikator:
+        if (tipInstance == tiSipka || tipInstance == tiPoprecniPresek)
+            return tipGeometrije == tgsSpirala ? etSpecifikatorSpirale : etSpecifikatorSipke;
+        if (tipInstance >= tiKonstSerijaUOsnovi && tipInstance <= tiPromSerijaUPoprecnomPreseku)
+            return etSpecifikatorSerije;
+        if (tipInstance == tiMreza || tipInstance == tiMrezaUPreseku) return etMreza;
+        return etNema;
+    case Mreza:
+    case SimbolPreseka:
+    case MontArm:
+        return static_cast<ETip>(klasa - Mreza + etMreza);
+    }
+    return etNema;
+}

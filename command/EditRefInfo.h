@@ -12,6 +12,24 @@ class CId;
 
 struct COMMAND_API SEditRefInfo
 {
+    // The edited kind, which chooses the set of dimension styles.
+    enum ETip : int
+    {
+        etNema = -1,
+        etSipka = 0,
+        etSpirala = 1,
+        etSerijaUOsnovi = 2,
+        etSerijaUPoduznomPreseku = 3,
+        etSerijaUPoprecnomPreseku = 4,
+        etPoprecniPresek = 5,
+        etSpecifikatorSipke = 6,
+        etSpecifikatorSpirale = 7,
+        etSpecifikatorSerije = 8,
+        etMreza = 9,
+        etSimbolPreseka = 10,
+        etMontArm = 11,
+    };
+
     SEditRefInfo() = default;
     SEditRefInfo(EKlasaStilaKotiranja klasa, ETipInstance tipInstance, ETipGeometrijeSipke tipGeometrije)
         : klasa(klasa), tipInstance(tipInstance), tipGeometrije(tipGeometrije)
@@ -23,6 +41,13 @@ struct COMMAND_API SEditRefInfo
     // instance a reference can label. A null manager is a short transaction on the working
     // drawing.
     SEditRefInfo(const CId& entitet, CBaseManager* manager);
+    // A record of the kind: the inverse of Tip(); three zeros for a kind outside 1..11.
+    explicit SEditRefInfo(ETip tip);
+
+    ETip Tip() const;
+    // Records compare by their kinds.
+    bool operator==(const SEditRefInfo& other) const { return Tip() == other.Tip(); }
+    bool operator<(const SEditRefInfo& other) const { return Tip() < other.Tip(); }
 
     EKlasaStilaKotiranja klasa = Sipka;
     ETipInstance tipInstance = tiSipka;

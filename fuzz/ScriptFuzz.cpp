@@ -10,6 +10,7 @@
 #include "host/DbDatabase.h"
 #include "host/EdInput.h"
 #include "host/HostAppServices.h"
+#include "host/ResBuf.h"
 #include "host/ScriptInput.h"
 #include "ui/CFileDialog.h"
 #include "ui/DialogTemplate.h"
@@ -243,20 +244,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             fuzz::Check(std::isfinite(at[0]) && std::isfinite(at[1]) && std::isfinite(at[2]),
                         "a pick point not finite");
         }
-        fresh();
-        const wchar_t* prompts[2] = {L"", L""};
-        ads_name set = {0, 0};
-        const int selected = acedSSGet(L"_:$", prompts, nullptr, nullptr, set);
-        fuzz::Check(selected == RTNORM || selected == RTERROR || selected == RTCAN,
-                    "a selection result unknown");
-        fuzz::Check(input.Empty(), "a selection left its line");
-        if (selected == RTNORM)
+        // A selection with and without a type filter.
+        resbuf* filter = acutBuildList(-4, L"<or", RTDXF0, L"LINE", -4, L"or>", 0);
+        for (const resbuf* f : {static_cast<const resbuf*>(nullptr), static_cast<const resbuf*>(filter)})
         {
-            int32_t length = 0;
-            fuzz::Check(acedSSLength(set, &length) == RTNORM && length >= 1 && length <= 2,
-                        "a selection's length");
-            acedSSFree(set);
+            fresh();
+            const wchar_t* prompts[2] = {L"", L""};
+            ads_name set = {0, 0};
+            const int selected = acedSSGet(L"_:$", prompts, nullptr, f, set);
+            fuzz::Check(selected == RTNORM || selected == RTERROR || selected == RTCAN,
+                        "a selection result unknown");
+            fuzz::Check(input.Empty(), "a selection left its line");
+            if (selected == RTNORM)
+            {
+                int32_t length = 0;
+                fuzz::Check(acedSSLength(set, &length) == RTNORM && length >= 1 && length <= 2,
+                            "a selection's length");
+                acedSSFree(set);
+            }
         }
+        acutRelRb(filter);
         fuzz::Check(host::OpenSelectionSets() == 0, "a selection set left open");
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);
 

@@ -1,4 +1,7 @@
 #include "command/EditRefInfo.h"
+#include "command/KomandaEditInterface.h"
+#include "command/KotiranjeInterface.h"
+#include "command/tests/ArmaturaFixture.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/EntityIterator.h"
@@ -33,88 +36,7 @@ std::tuple<int, int, int> Brojevi(const SEditRefInfo& info)
     return {info.klasa, info.tipInstance, info.tipGeometrije};
 }
 
-// The working drawing: a formwork with a bar position of polyline geometry, one of spiral
-// geometry, and a mesh position.
-class EditRefInfoTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(RegistrujKlase());
-        acdbHostApplicationServices()->setWorkingDatabase(&m_db);
-        ASSERT_TRUE(CDokument::InitDocument(&m_db));
-        CBaseManager mgr(&m_db);
-        CDokument* d = CDokument::getR(mgr);
-        m_oplata = d->GetTekucaOplata();
-        mgr.closeobj(d);
-        CGeometrijaSipke spirala;
-        ASSERT_EQ(1, spirala.SetSpirala(CTacka(0, 0, 0), CTacka(50, 0, 0), 5, 10, CVektor::zVektor));
-        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
-        std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayW(0));
-        m_poli = pozicije->DodajNovi(new CPozicijaSipke, mgr);
-        auto* p = new CPozicijaSipke;
-        p->SetGeometrijuSipke(spirala);
-        m_spirala = pozicije->DodajNovi(p, mgr);
-        m_mreze = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(new CPozicijaMreze, mgr);
-        mgr.closeobj(o);
-    }
-    void TearDown() override { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
-
-    // Into entity list i of the container.
-    CId U(const CId& sadrzalac, int i, S4Entity* e)
-    {
-        CBaseManager mgr(&m_db);
-        auto* s = dynamic_cast<CS4Sadrzalac*>(mgr.getobjW(sadrzalac));
-        EXPECT_TRUE(s);
-        CId id = std::unique_ptr<AEntityIdArray>(s->EntityArrayW(i))->DodajNovi(e, mgr);
-        mgr.closeobj(s);
-        return id;
-    }
-
-    CId Dodaj(S4Entity* e)
-    {
-        CBaseManager mgr(&m_db);
-        CId id;
-        EXPECT_TRUE(mgr.addent(id, e));
-        return id;
-    }
-
-    CId Kota(EKlasaStilaKotiranja klasa, const CId& entitet)
-    {
-        auto* k = new CKota;
-        k->SetKlasaStilaKotiranja(klasa);
-        k->AddEntity(entitet, AcGePoint3d());
-        return Dodaj(k);
-    }
-
-    CId Spec(const CId& entitet, int saTablicom)
-    {
-        auto* s = new CSpecifikator;
-        s->SetEntity(entitet);
-        s->PostaviSaTablicom(saTablicom);
-        return Dodaj(s);
-    }
-
-    // Nothing was left open: every entity and position opens for writing.
-    void SveSeOtvaraZaPisanje(CBaseManager& mgr)
-    {
-        for (CEntityIterator it(&m_db, ACDB_MODEL_SPACE); !it.is_done(); it.next())
-        {
-            S4Entity* e = mgr.getentW(it.getId());
-            EXPECT_TRUE(e) << it.getId().GetDesc().GetString();
-            mgr.closeent(e);
-        }
-        for (const CId& pozicija : {m_poli, m_spirala, m_mreze})
-        {
-            S4Object* p = mgr.getobjW(pozicija);
-            EXPECT_TRUE(p);
-            mgr.closeobj(p);
-        }
-    }
-
-    AcDbDatabase m_db;
-    CId m_oplata, m_poli, m_spirala, m_mreze;
-};
+using EditRefInfoTest = ArmaturaFixture;
 
 // Instances describe themselves, references the entity they label, symbols their style class.
 TEST_F(EditRefInfoTest, EachKindOfEntityGivesItsThreeNumbers)
@@ -206,6 +128,116 @@ TEST_F(EditRefInfoTest, AReferenceWhoseEntityCannotBeReadGivesZeros)
     for (const auto& s : slucajevi)
         EXPECT_EQ(std::make_tuple(0, 0, 0), Brojevi(SEditRefInfo(s.id, &mgr))) << s.ime;
     SveSeOtvaraZaPisanje(mgr);
+}
+// Kinds and records: each kind makes a record that gives it back; records of one kind are
+// equal, whatever their other numbers.
+TEST(EditRefInfoTipTest, KindsAndRecordsGiveEachOther)
+{
+    const struct
+    {
+        int tip;
+        std::tuple<int, int, int> zapis;
+    } tipovi[] = {
+        {1, {Sipka, 0, tgsSpirala}},
+        {2, {SerijaUOsnovi, 0, 0}},
+        {3, {SerijaUPoduznomPreseku, 0, 0}},
+        {4, {SerijaUPoprecnomPreseku, 0, 0}},
+        {5, {PoprecniPresek, 0, 0}},
+        {6, {Specifikator, 0, 0}},
+        {7, {Specifikator, 0, tgsSpirala}},
+        {8, {Specifikator, tiKonstSerijaUOsnovi, 0}},
+        {9, {Mreza, 0, 0}},
+        {10, {SimbolPreseka, 0, 0}},
+        {11, {MontArm, 0, 0}},
+    };
+    for (const auto& t : tipovi)
+    {
+        const SEditRefInfo zapis(static_cast<SEditRefInfo::ETip>(t.tip));
+        EXPECT_EQ(t.zapis, Brojevi(zapis)) << t.tip;
+        EXPECT_EQ(t.tip, zapis.Tip());
+    }
+    for (int tip : {-1, 0, 12})
+        EXPECT_EQ(std::make_tuple(0, 0, 0), Brojevi(SEditRefInfo(static_cast<SEditRefInfo::ETip>(tip))))
+            << tip;
+
+    const struct
+    {
+        std::tuple<int, int, int> zapis;
+        int tip;
+    } zapisi[] = {
+        {{Sipka, tiSipka, tgsKrug}, 0},
+        {{Specifikator, tiPoprecniPresek, 0}, 6}, // a cross section is labelled as a bar
+        {{Specifikator, tiPoprecniPresek, tgsSpirala}, 7},
+        {{Specifikator, tiPromSerijaUPoprecnomPreseku, tgsSpirala}, 8},
+        {{Specifikator, tiMrezaUPreseku, 0}, 9},
+        {{Specifikator, tiMontArm, 0}, -1},
+        {{Specifikator, tiOblastZaBamTec, 0}, -1},
+        {{MontArm + 1, 0, 0}, -1},
+    };
+    for (const auto& z : zapisi)
+    {
+        const auto [klasa, tipInstance, tipGeometrije] = z.zapis;
+        const SEditRefInfo zapis(static_cast<EKlasaStilaKotiranja>(klasa),
+                                 static_cast<ETipInstance>(tipInstance),
+                                 static_cast<ETipGeometrijeSipke>(tipGeometrije));
+        EXPECT_EQ(z.tip, zapis.Tip()) << klasa << " " << tipInstance << " " << tipGeometrije;
+    }
+
+    const SEditRefInfo sestica(SEditRefInfo::etSpecifikatorSipke);
+    EXPECT_TRUE(sestica == SEditRefInfo(Specifikator, tiPoprecniPresek, tgsPoli));
+    EXPECT_FALSE(sestica == SEditRefInfo(Specifikator, tiPoprecniPresek, tgsSpirala));
+    EXPECT_TRUE(sestica < SEditRefInfo(Specifikator, tiPoprecniPresek, tgsSpirala));
+    EXPECT_FALSE(SEditRefInfo(SEditRefInfo::etSpecifikatorSpirale) < sestica);
+    EXPECT_TRUE(SEditRefInfo(Specifikator, tiMontArm, tgsPoli) < SEditRefInfo()); // -1 first
+}
+
+struct CEdit : AKomandaEditInterface
+{
+    explicit CEdit(int oznaka) : oznaka(oznaka) {}
+    bool Edit(const OCArray<CId>&, const OCArray<SEditRefInfo>&) override { return true; }
+    int oznaka;
+};
+
+struct CKotiranje : AKotiranjeInterface
+{
+    explicit CKotiranje(int oznaka) : oznaka(oznaka) {}
+    void Kotiraj(const CId&, bool) override {}
+    bool IzaberiStilKote(SEditRefInfo*, CString*) override { return false; }
+    int oznaka;
+};
+
+// The mark of a new interface, which is deleted; 0 for none.
+int Oznaka(AKomandaEditInterface* objekat)
+{
+    const std::unique_ptr<AKomandaEditInterface> vlasnik(objekat);
+    return objekat ? static_cast<CEdit*>(objekat)->oznaka : 0;
+}
+
+int Oznaka(AKotiranjeInterface* objekat)
+{
+    const std::unique_ptr<AKotiranjeInterface> vlasnik(objekat);
+    return objekat ? static_cast<CKotiranje*>(objekat)->oznaka : 0;
+}
+
+// Each type keeps its latest factory; a type without one gives nothing.
+TEST(EditFactoryTest, TheLatestRegistrationOfATypeHolds)
+{
+    AKomandaEditInterface::Register(2, [] { return static_cast<AKomandaEditInterface*>(new CEdit(1)); });
+    AKomandaEditInterface::Register(9, [] { return static_cast<AKomandaEditInterface*>(new CEdit(2)); });
+    AKomandaEditInterface::Register(2, [] { return static_cast<AKomandaEditInterface*>(new CEdit(3)); });
+    EXPECT_EQ(3, Oznaka(AKomandaEditInterface::Factory(2)));
+    EXPECT_EQ(2, Oznaka(AKomandaEditInterface::Factory(9)));
+    EXPECT_EQ(0, Oznaka(AKomandaEditInterface::Factory(5)));
+    AKomandaEditInterface::Register(2, nullptr);
+    AKomandaEditInterface::Register(9, nullptr);
+    EXPECT_EQ(0, Oznaka(AKomandaEditInterface::Factory(2)));
+
+    EXPECT_EQ(0, Oznaka(AKotiranjeInterface::Factory()));
+    AKotiranjeInterface::Register([] { return static_cast<AKotiranjeInterface*>(new CKotiranje(4)); });
+    AKotiranjeInterface::Register([] { return static_cast<AKotiranjeInterface*>(new CKotiranje(5)); });
+    EXPECT_EQ(5, Oznaka(AKotiranjeInterface::Factory()));
+    AKotiranjeInterface::Register(nullptr);
+    EXPECT_EQ(0, Oznaka(AKotiranjeInterface::Factory()));
 }
 } // namespace
 

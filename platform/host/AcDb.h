@@ -85,6 +85,8 @@ enum ERbType
     RTSTR = 5005,
     RT3DPOINT = 5009,
     RTLONG = 5010,
+    // An entity type name (DXF group 0) in a selection filter.
+    RTDXF0 = 5020,
 };
 
 // Results of the host's editor functions (RTNONE above: empty input).

@@ -3,6 +3,7 @@
 #include "host/AcDbEntity.h"
 #include "host/Arx.h"
 #include "host/DbDatabase.h"
+#include "host/EntityHitTest.h"
 #include "host/HostAppServices.h"
 #include "host/ScriptInput.h"
 
@@ -15,6 +16,7 @@
 #include <cwchar>
 #include <cwctype>
 #include <map>
+#include <set>
 
 namespace
 {
@@ -220,6 +222,93 @@ std::map<int64_t, std::vector<AcDbObjectId>>& SelectionSets()
     static std::map<int64_t, std::vector<AcDbObjectId>> sets;
     return sets;
 }
+
+// Evaluates the filter's tests from rb on up to the word close (none at the top), joined by
+// or (any) or by and; a word or group it does not know makes it invalid.
+bool Passes(const resbuf*& rb, const std::wstring& name, const std::wstring& close, bool any, bool& valid,
+            int depth)
+{
+    bool result = !any;
+    if (depth > 32)
+    {
+        valid = false;
+        return false;
+    }
+    while (rb && valid)
+    {
+        bool test = false;
+        if (rb->restype == RTDXF0)
+        {
+            test = EqualNoCase(name, rb->resval.rstring ? rb->resval.rstring : L"");
+            rb = rb->rbnext;
+        }
+        else if (rb->restype == -4)
+        {
+            const std::wstring word = rb->resval.rstring ? rb->resval.rstring : L"";
+            rb = rb->rbnext;
+            if (!close.empty() && EqualNoCase(word, close)) return result;
+            if (EqualNoCase(word, L"<or"))
+                test = Passes(rb, name, L"or>", true, valid, depth + 1);
+            else if (EqualNoCase(word, L"<and"))
+                test = Passes(rb, name, L"and>", false, valid, depth + 1);
+            else
+                valid = false;
+        }
+        else
+            valid = false;
+        result = any ? result || test : result && test;
+    }
+    if (!close.empty()) valid = false; // not closed
+    return valid && result;
+}
+
+bool PassesFilter(const resbuf* filter, const std::wstring& name)
+{
+    bool valid = true;
+    return Passes(filter, name, L"", false, valid, 0);
+}
+
+// The radius of the pick aperture: the system variable APERTURE (10 when not set), in pixels
+// of a view that shows one drawing unit per pixel.
+double ApertureRadius()
+{
+    resbuf rb{};
+    if (acedGetVar(L"APERTURE", &rb) == RTNORM && rb.restype == RTSHORT) return rb.resval.rint;
+    if (rb.restype == RTSTR) delete[] rb.resval.rstring;
+    return 10.0;
+}
+
+// The entities a "select" line names that the filter lets through, each once in the order
+// first named; false for a line that names no entity.
+bool ScriptSelection(const std::vector<std::wstring>& words, const resbuf* filter,
+                     std::vector<AcDbObjectId>& chosen)
+{
+    chosen.clear();
+    const auto entities = ModelSpace();
+    for (size_t i = 1; i < words.size(); ++i)
+    {
+        if (words[i].rfind(L"all:", 0) == 0 && words[i].size() > 4)
+        {
+            for (const auto& [id, name] : entities)
+                if (EqualNoCase(name, words[i].substr(4))) chosen.push_back(id);
+            continue;
+        }
+        AcDbObjectId id;
+        if (words[i] == L"none" || words[i].rfind(L"last", 0) == 0 || !FindPick(words[i], id) || id.isNull())
+            return false;
+        chosen.push_back(id);
+    }
+    std::vector<AcDbObjectId> once;
+    for (const AcDbObjectId& id : chosen)
+        if (std::find(once.begin(), once.end(), id) == once.end()) once.push_back(id);
+    std::set<uint64_t> passing;
+    for (const auto& [id, name] : entities)
+        if (PassesFilter(filter, name)) passing.insert(id.handle().value());
+    chosen.clear();
+    for (const AcDbObjectId& id : once)
+        if (passing.count(id.handle().value())) chosen.push_back(id);
+    return true;
+}
 } // namespace
 
 int acedInitGet(int flags, const wchar_t* keywordList)
@@ -314,44 +403,62 @@ int acedEntSel(const wchar_t* prompt, ads_name entity, ads_point point)
     return rc;
 }
 
-int acedSSGet(const wchar_t* mode, const void* pt1, const void*, const resbuf*, ads_name ss)
+int acedSSGet(const wchar_t* mode, const void* pt1, const void*, const resbuf* filter, ads_name ss)
 {
-    if (!mode || std::wstring(mode) != L"_:$" || !pt1) return RTERROR;
-    const wchar_t* const* prompts = static_cast<const wchar_t* const*>(pt1);
+    const std::wstring how = mode ? mode : L"";
+    bool valid = true;
+    const resbuf* rb = filter;
+    Passes(rb, L"", L"", false, valid, 0);
+    if (!valid) return RTERROR;
     std::vector<AcDbObjectId> chosen;
-    const int rc = host::TakeAnswer(prompts[0],
-                                    [&](const std::vector<std::wstring>& words, int& rc)
-                                    {
-                                        chosen.clear();
-                                        rc = RTERROR;
-                                        if (words.size() == 1 && words[0] == L"enter") return true;
-                                        if (words[0] != L"select" || words.size() < 2) return false;
-                                        const auto entities = ModelSpace();
-                                        for (size_t i = 1; i < words.size(); ++i)
+    if (how == L"_:E" || how == L"_F")
+    {
+        if (!pt1) return RTERROR;
+        std::vector<AcGePoint3d> fence;
+        if (how == L"_:E")
+        {
+            const double* p = static_cast<const double*>(pt1);
+            fence.push_back(host::UcsToWorld(AcGePoint3d(p[0], p[1], p[2])));
+        }
+        else
+        {
+            for (const resbuf* q = static_cast<const resbuf*>(pt1); q; q = q->rbnext)
+                if (q->restype == RT3DPOINT || q->restype == RTPOINT)
+                    fence.push_back(host::UcsToWorld(
+                        AcGePoint3d(q->resval.rpoint[0], q->resval.rpoint[1], q->resval.rpoint[2])));
+            if (fence.size() < 2) return RTERROR;
+        }
+        for (const auto& [id, name] : ModelSpace())
+        {
+            if (!PassesFilter(filter, name)) continue;
+            AcDbEntity* entity = nullptr;
+            if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+            if (how == L"_F" ? host::CrossesFence(*entity, fence)
+                             : host::TouchesAperture(*entity, fence[0], ApertureRadius()))
+                chosen.push_back(id);
+            entity->close();
+        }
+    }
+    else if (how == L"_:$" && pt1)
+    {
+        const wchar_t* const* prompts = static_cast<const wchar_t* const*>(pt1);
+        const int rc = host::TakeAnswer(prompts[0],
+                                        [&](const std::vector<std::wstring>& words, int& rc)
                                         {
-                                            if (words[i].rfind(L"all:", 0) == 0 && words[i].size() > 4)
+                                            rc = RTERROR;
+                                            if (words.size() == 1 && words[0] == L"enter")
                                             {
-                                                for (const auto& [id, name] : entities)
-                                                    if (EqualNoCase(name, words[i].substr(4)))
-                                                        chosen.push_back(id);
-                                                continue;
+                                                chosen.clear();
+                                                return true;
                                             }
-                                            AcDbObjectId id;
-                                            if (words[i] == L"none" || words[i].rfind(L"last", 0) == 0 ||
-                                                !FindPick(words[i], id) || id.isNull())
-                                                return false;
-                                            chosen.push_back(id);
-                                        }
-                                        // Each entity once, in the order first named.
-                                        std::vector<AcDbObjectId> once;
-                                        for (const AcDbObjectId& id : chosen)
-                                            if (std::find(once.begin(), once.end(), id) == once.end())
-                                                once.push_back(id);
-                                        chosen.swap(once);
-                                        if (!chosen.empty()) rc = RTNORM;
-                                        return true;
-                                    });
-    if (rc != RTNORM) return rc;
+                                            if (words[0] != L"select" || words.size() < 2) return false;
+                                            return ScriptSelection(words, filter, chosen);
+                                        });
+        if (rc == RTCAN) return rc;
+    }
+    else
+        return RTERROR;
+    if (chosen.empty()) return RTERROR;
     static int64_t next = 0;
     ss[0] = ++next;
     ss[1] = 0;

@@ -38,8 +38,14 @@ int acedGetInput(wchar_t* result, size_t bufLen);
 // that hits nothing answers RTERROR with the system variable ERRNO 7, Enter RTERROR with
 // ERRNO 52; a keyword (acedInitGet) answers RTKWORD.
 int acedEntSel(const wchar_t* prompt, ads_name entity, ads_point point);
-// A selection of entities of model space. Only the mode "_:$" is known: pt1 is the prompt pair
-// (const wchar_t* [2], select and remove prompt) and the select prompt is shown; other modes
+// A selection of entities of model space, those the filter lets through (null: all). The
+// filter is a chain of entity type names (RTDXF0) and groups -4 "<or" ... "or>" and
+// "<and" ... "and>", a list of tests that all must pass; any other entry answers RTERROR.
+// Modes: "_:$" lets the user select (pt1 is the prompt pair, const wchar_t* [2], select and
+// remove prompt; the select prompt is shown); "_:E" takes the entities whose drawing comes
+// within the pick aperture (system variable APERTURE, 10 when not set, in drawing units) of
+// the point pt1 (three doubles, UCS); "_F" the entities whose drawing crosses the fence pt1
+// (a list of RT3DPOINT entries, UCS). The hit tests look at the plan view. Other modes
 // answer RTERROR. An empty selection answers RTERROR, Esc RTCAN.
 int acedSSGet(const wchar_t* mode, const void* pt1, const void* pt2, const resbuf* filter, ads_name ss);
 int acedSSLength(const ads_name ss, int32_t* length);

@@ -1,17 +1,22 @@
 #include "host/EdInput.h"
 #include "host/AcDbArc.h"
+#include "host/AcDbCircle.h"
 #include "host/AcDbLine.h"
+#include "host/AcDbPolyline.h"
 #include "host/Aced.h"
 #include "host/Arx.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
+#include "host/ResBuf.h"
 #include "host/ScriptInput.h"
 #include "host/ge/AcGeMatrix3d.h"
+#include "host/ge/AcGePoint2d.h"
 #include "PromptFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 namespace EdInputTests
@@ -298,6 +303,203 @@ TEST_F(EntityPickTest, SelectionsFromTheScript)
     EXPECT_EQ(0, host::OpenSelectionSets());
     ads_name set;
     EXPECT_EQ(RTERROR, acedSSGet(L"_X", nullptr, nullptr, nullptr, set));
+}
+
+// Model space: 0 a line (0,0)-(100,0), 1 a circle about (200,0) of radius 20, 2 a polyline
+// from (300,0) to (340,0) bowed down through (320,-20), 3 a line (0,100)-(100,100).
+class FilteredSelectionTest : public EdInputTest
+{
+protected:
+    void SetUp() override
+    {
+        EdInputTest::SetUp();
+        acdbHostApplicationServices()->setWorkingDatabase(&m_db);
+        AcDbBlockTable* blocks = nullptr;
+        ASSERT_EQ(Acad::eOk, m_db.getBlockTable(blocks, AcDb::kForRead));
+        AcDbBlockTableRecord* model = nullptr;
+        ASSERT_EQ(Acad::eOk, blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite));
+        blocks->close();
+        auto* pline = new AcDbPolyline;
+        pline->addVertexAt(0, AcGePoint2d(300, 0), 1.0);
+        pline->addVertexAt(1, AcGePoint2d(340, 0));
+        AcDbEntity* entities[4] = {new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0)),
+                                   new AcDbCircle(AcGePoint3d(200, 0, 0), AcGeVector3d(0, 0, 1), 20), pline,
+                                   new AcDbLine(AcGePoint3d(0, 100, 0), AcGePoint3d(100, 100, 0))};
+        for (int i = 0; i < 4; ++i)
+        {
+            ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(m_ids[i], entities[i]));
+            entities[i]->close();
+        }
+        model->close();
+    }
+    void TearDown() override
+    {
+        host::SetUcsMatrix(AcGeMatrix3d());
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        EdInputTest::TearDown();
+    }
+
+    // The indexes of the selected entities; {-1} when acedSSGet did not answer RTNORM.
+    std::vector<int> Selected(const wchar_t* mode, const void* pt1, const resbuf* filter)
+    {
+        ads_name set = {0, 0};
+        if (acedSSGet(mode, pt1, nullptr, filter, set) != RTNORM) return {-1};
+        int32_t length = 0;
+        EXPECT_EQ(RTNORM, acedSSLength(set, &length));
+        std::vector<int> selected;
+        for (int32_t i = 0; i < length; ++i)
+        {
+            ads_name entity;
+            AcDbObjectId id;
+            EXPECT_EQ(RTNORM, acedSSName(set, i, entity));
+            EXPECT_EQ(Acad::eOk, acdbGetObjectId(id, entity));
+            for (int k = 0; k < 4; ++k)
+                if (m_ids[k] == id) selected.push_back(k);
+        }
+        EXPECT_EQ(RTNORM, acedSSFree(set));
+        return selected;
+    }
+
+    AcDbDatabase m_db;
+    AcDbObjectId m_ids[4];
+};
+
+struct RelRb
+{
+    void operator()(resbuf* rb) const { acutRelRb(rb); }
+};
+using List = std::unique_ptr<resbuf, RelRb>;
+
+TEST_F(FilteredSelectionTest, TheFilterLetsThroughTheNamedTypes)
+{
+    struct Case
+    {
+        const char* what;
+        List filter;
+        std::vector<int> selected;
+    };
+    Case cases[] = {
+        {"none", nullptr, {0, 1, 2, 3}},
+        {"lines and polylines",
+         List(acutBuildList(-4, L"<or", RTDXF0, L"LINE", RTDXF0, L"LWPOLYLINE", -4, L"or>", 0)),
+         {0, 2, 3}},
+        {"case ignored", List(acutBuildList(-4, L"<OR", RTDXF0, L"circle", -4, L"OR>", 0)), {1}},
+        {"a type alone", List(acutBuildList(RTDXF0, L"LWPOLYLINE", 0)), {2}},
+        {"nothing passes", List(acutBuildList(-4, L"<or", RTDXF0, L"S4SIPKA", -4, L"or>", 0)), {-1}},
+        {"and of two ors",
+         List(acutBuildList(-4, L"<and", -4, L"<or", RTDXF0, L"LINE", RTDXF0, L"CIRCLE", -4, L"or>", -4,
+                            L"<or", RTDXF0, L"CIRCLE", -4, L"or>", -4, L"and>", 0)),
+         {1}},
+        {"not closed", List(acutBuildList(-4, L"<or", RTDXF0, L"LINE", 0)), {-1}},
+        {"closed without opening", List(acutBuildList(RTDXF0, L"LINE", -4, L"or>", 0)), {-1}},
+        {"unknown operator", List(acutBuildList(-4, L"<xor", RTDXF0, L"LINE", -4, L"xor>", 0)), {-1}},
+        {"unknown group", List(acutBuildList(8, L"0", 0)), {-1}},
+    };
+    const wchar_t* prompts[2] = {L"\nOdaberi:", L"\nUkloni:"};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        host::Input().Clear();
+        Answer({L"select all:LINE all:CIRCLE all:LWPOLYLINE"});
+        const auto selected = Selected(L"_:$", prompts, c.filter.get());
+        // The line order, not model space's, and a type order that filters keep.
+        std::vector<int> expected = c.selected;
+        if (expected == std::vector<int>{0, 1, 2, 3}) expected = {0, 3, 1, 2};
+        if (expected == std::vector<int>{0, 2, 3}) expected = {0, 3, 2};
+        EXPECT_EQ(expected, selected);
+    }
+}
+
+TEST_F(FilteredSelectionTest, ApertureAndFenceTakeTheEntitiesTheyTouch)
+{
+    struct Case
+    {
+        std::vector<AcGePoint3d> points; // one: the aperture, more: the fence
+        std::vector<int> selected;
+    };
+    const Case cases[] = {
+        {{{50, 3, 0}}, {0}},
+        {{{105, 0, 0}}, {0}}, // within the aperture of the end
+        {{{200, 21, 0}}, {1}},
+        {{{320, -19, 0}}, {2}}, // on the bow
+        {{{320, 15, 0}}, {-1}}, // the chord is not drawn
+        {{{50, -10, 0}, {50, 110, 0}}, {0, 3}},
+        {{{190, -30, 0}, {190, 30, 0}}, {1}},
+        {{{320, -30, 0}, {320, -10, 0}}, {2}},
+        {{{320, -10, 0}, {320, 10, 0}}, {-1}},
+        {{{0, 50, 0}, {330, 50, 0}, {330, -50, 0}}, {2}}, // a chain crossing only the bow
+        {{{305, 5, 0}, {335, -5, 0}}, {-1}},              // across the chord of the open polyline
+    };
+    // The same entities under a UCS turned by 30 degrees about (7,-3), points given in it.
+    const AcGeMatrix3d turned =
+        AcGeMatrix3d::rotation(M_PI / 6, AcGeVector3d(0, 0, 1), AcGePoint3d(7, -3, 0));
+    for (const AcGeMatrix3d& ucs : {AcGeMatrix3d(), turned})
+    {
+        host::SetUcsMatrix(ucs);
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(testing::Message()
+                         << c.points[0].x << "," << c.points[0].y << " of " << c.points.size());
+            std::vector<AcGePoint3d> local;
+            for (const AcGePoint3d& p : c.points)
+                local.push_back(host::WorldToUcs(p));
+            if (local.size() == 1)
+            {
+                const double at[3] = {local[0].x, local[0].y, local[0].z};
+                EXPECT_EQ(c.selected, Selected(L"_:E", at, nullptr));
+                continue;
+            }
+            resbuf* fence = nullptr;
+            for (auto it = local.rbegin(); it != local.rend(); ++it)
+            {
+                const double p[3] = {it->x, it->y, it->z};
+                resbuf* rb = acutBuildList(RT3DPOINT, p, 0);
+                rb->rbnext = fence;
+                fence = rb;
+            }
+            EXPECT_EQ(c.selected, Selected(L"_F", fence, nullptr));
+            acutRelRb(fence);
+        }
+    }
+    host::SetUcsMatrix(AcGeMatrix3d());
+    // Closed, the polyline runs back along its chord.
+    AcDbPolyline* pline = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(pline, m_ids[2], AcDb::kForWrite));
+    pline->setClosed(true);
+    pline->close();
+    {
+        const double a[3] = {305, 5, 0}, b[3] = {335, -5, 0};
+        List across(acutBuildList(RT3DPOINT, a, RT3DPOINT, b, 0));
+        EXPECT_EQ(std::vector<int>{2}, Selected(L"_F", across.get(), nullptr));
+    }
+    // The filter holds for them too; a fence of one point selects nothing.
+    const double at[3] = {50, -10, 0}, to[3] = {50, 110, 0};
+    List fence(acutBuildList(RT3DPOINT, at, RT3DPOINT, to, 0));
+    List lines(acutBuildList(-4, L"<or", RTDXF0, L"CIRCLE", -4, L"or>", 0));
+    EXPECT_EQ(std::vector<int>{-1}, Selected(L"_F", fence.get(), lines.get()));
+    EXPECT_EQ(std::vector<int>{-1}, Selected(L"_F", fence->rbnext, nullptr));
+    EXPECT_EQ(0, host::OpenSelectionSets());
+}
+
+TEST(ResBufTest, ListsHoldTheirValuesAndRefuseUnknownTypes)
+{
+    const double p[3] = {1, 2, 3};
+    List list(acutBuildList(RTDXF0, L"LINE", RTSHORT, 7, RTREAL, 2.5, RT3DPOINT, p, 90, int32_t{-9}, RTNONE));
+    const resbuf* rb = list.get();
+    ASSERT_TRUE(rb);
+    EXPECT_EQ(RTDXF0, rb->restype);
+    EXPECT_STREQ(L"LINE", rb->resval.rstring);
+    rb = rb->rbnext;
+    EXPECT_EQ(7, rb->resval.rint);
+    rb = rb->rbnext;
+    EXPECT_EQ(2.5, rb->resval.rreal);
+    rb = rb->rbnext;
+    EXPECT_EQ(3.0, rb->resval.rpoint[2]);
+    rb = rb->rbnext;
+    EXPECT_EQ(-9, rb->resval.rlong);
+    EXPECT_FALSE(rb->rbnext);
+    EXPECT_FALSE(acutBuildList(RTSTR, L"a", 5555, 1, 0)); // released, not leaked
+    EXPECT_FALSE(acutBuildList(0));
 }
 
 TEST(CoordSystemTest, ScriptPointsAreTakenInTheUcs)

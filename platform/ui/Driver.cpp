@@ -1,10 +1,13 @@
 #include "ui/Driver.h"
+#include "os/CodePage.h"
 #include "os/MessageBox.h"
 #include "ui/CDialog.h"
 #include "ui/Controls.h"
 #include "ui/TestDriver.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <map>
 
 namespace
@@ -32,6 +35,27 @@ int ButtonNumber(int answer)
     default:
         return 0;
     }
+}
+
+// Prints the box as a message box of the system is printed: its caption and the texts of its
+// edits and statics, one a line.
+void ReportBox(CDialog& dialog, const CString& caption)
+{
+    std::wstring text;
+    for (HWND child = ::GetWindow(dialog.m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+    {
+        wchar_t kind[32] = {};
+        ::GetClassNameW(child, kind, 32);
+        if (std::wstring(kind) != L"Edit" && std::wstring(kind) != L"Static") continue;
+        std::wstring line(::GetWindowTextLengthW(child) + 1, L'\0');
+        line.resize(::GetWindowTextW(child, line.data(), static_cast<int>(line.size())));
+        if (line.empty()) continue;
+        if (!text.empty()) text += L"\n";
+        text += line;
+    }
+    std::fprintf(stderr, "[MessageBox] %s\n%s\n", os::WideToUtf8(caption.GetString()).c_str(),
+                 os::WideToUtf8(text).c_str());
+    std::fflush(stderr);
 }
 } // namespace
 
@@ -68,6 +92,7 @@ bool ui::AnswerAsMessageBox(CDialog& dialog)
     gMessageBoxDialogs.erase(it);
     CString caption;
     dialog.GetWindowText(caption);
+    ReportBox(dialog, caption);
     int answer = 0;
     int pressed = 0; // the id of the button pressed
     if (marked.numbered)

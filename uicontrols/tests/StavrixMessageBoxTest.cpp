@@ -370,6 +370,12 @@ TEST(StavrixMessageBox, ScriptAnswersPressButtonsByNumber)
     }
     input.Push(L"msgbox 4", 1);
     EXPECT_EQ(4, CStavrixMessageBox::MessageBoxW(L"$$m", L"t", 0, L"$$a", L"", L"", L"$$d"));
+
+    // A box answered by the script shows its caption and message on standard error.
+    testing::internal::CaptureStderr();
+    CStavrixMessageBox::MessageBoxW(L"$$Poruka", L"$$Naslov", MB_ICONERROR);
+    EXPECT_NE(std::string::npos,
+              testing::internal::GetCapturedStderr().find("[MessageBox] Naslov\nPoruka\n"));
     ui::SetDriver(nullptr);
 }
 

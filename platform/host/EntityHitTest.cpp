@@ -1,0 +1,170 @@
+#include "host/EntityHitTest.h"
+#include "host/AcDbEntity.h"
+#include "host/AcDbPolyline.h"
+#include "host/AcGiWorldDraw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+struct SXY
+{
+    double x, y;
+};
+
+using Chain = std::vector<SXY>;
+
+SXY XY(const AcGePoint3d& p)
+{
+    return {p.x, p.y};
+}
+
+// Chords of an arc about c from angle a0 through sweep, a short one for each 1/128 turn.
+void AddArc(Chain& chain, SXY c, double r, double a0, double sweep)
+{
+    const int n = std::max(2, static_cast<int>(std::ceil(std::fabs(sweep) / (std::numbers::pi / 64))));
+    for (int i = 0; i <= n; ++i)
+    {
+        const double a = a0 + sweep * i / n;
+        chain.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+    }
+}
+
+// The arc from s through m to e; a line when the three points are in one line.
+Chain ThreePointArc(SXY s, SXY m, SXY e)
+{
+    const double d = 2 * (s.x * (m.y - e.y) + m.x * (e.y - s.y) + e.x * (s.y - m.y));
+    if (std::fabs(d) < 1e-12) return {s, m, e};
+    const double ss = s.x * s.x + s.y * s.y, mm = m.x * m.x + m.y * m.y, ee = e.x * e.x + e.y * e.y;
+    const SXY c{(ss * (m.y - e.y) + mm * (e.y - s.y) + ee * (s.y - m.y)) / d,
+                (ss * (e.x - m.x) + mm * (s.x - e.x) + ee * (m.x - s.x)) / d};
+    const double r = std::hypot(s.x - c.x, s.y - c.y);
+    const double twoPi = 2 * std::numbers::pi;
+    const auto angle = [&](SXY p) { return std::atan2(p.y - c.y, p.x - c.x); };
+    const auto ccw = [&](double from, double to)
+    { return std::fmod(std::fmod(to - from, twoPi) + twoPi, twoPi); };
+    const double a0 = angle(s);
+    double sweep = ccw(a0, angle(e));
+    // Counter-clockwise unless the middle point lies the other way round.
+    if (ccw(a0, angle(m)) > sweep) sweep -= twoPi;
+    Chain chain;
+    AddArc(chain, c, r, a0, sweep);
+    return chain;
+}
+
+// Lightweight polyline vertices with bulges: straight and arc segments.
+Chain Pline(const std::vector<AcGePoint3d>& points, const std::vector<double>& bulges)
+{
+    Chain chain;
+    for (size_t i = 0; i < points.size(); ++i)
+    {
+        const SXY p0 = XY(points[i]);
+        const double b = i < bulges.size() ? bulges[i] : 0.0;
+        if (i + 1 == points.size() || b == 0.0)
+        {
+            chain.push_back(p0);
+            continue;
+        }
+        const SXY p1 = XY(points[i + 1]);
+        const double dx = p1.x - p0.x, dy = p1.y - p0.y, chord = std::hypot(dx, dy);
+        if (chord == 0.0) continue;
+        // The centre lies on the left of the chord for a counter-clockwise arc.
+        const double h = chord / 2 * (1 - b * b) / (2 * b);
+        const SXY c{(p0.x + p1.x) / 2 - dy / chord * h, (p0.y + p1.y) / 2 + dx / chord * h};
+        const double r = std::hypot(p0.x - c.x, p0.y - c.y);
+        AddArc(chain, c, r, std::atan2(p0.y - c.y, p0.x - c.x), 4 * std::atan(b));
+        chain.pop_back(); // the next vertex follows
+    }
+    return chain;
+}
+
+// What the entity draws, as chains of points in the plan view.
+std::vector<Chain> Drawing(AcDbEntity& entity)
+{
+    AcGiWorldDraw wd;
+    entity.worldDraw(&wd);
+    const auto* polyline = dynamic_cast<const AcDbPolyline*>(&entity);
+    const bool closed = polyline && polyline->isClosed();
+    std::vector<Chain> chains;
+    for (const auto& p : wd.geometry().primitives())
+    {
+        switch (p.kind)
+        {
+        case AcGiWorldGeometry::Primitive::kPolyline:
+        {
+            Chain chain;
+            for (const AcGePoint3d& q : p.points)
+                chain.push_back(XY(q));
+            chains.push_back(chain);
+            break;
+        }
+        case AcGiWorldGeometry::Primitive::kCircularArc:
+            if (p.points.size() == 3)
+                chains.push_back(ThreePointArc(XY(p.points[0]), XY(p.points[1]), XY(p.points[2])));
+            break;
+        case AcGiWorldGeometry::Primitive::kCircle:
+        {
+            Chain chain;
+            if (!p.points.empty()) AddArc(chain, XY(p.points[0]), p.radius, 0.0, 2 * std::numbers::pi);
+            chains.push_back(chain);
+            break;
+        }
+        case AcGiWorldGeometry::Primitive::kPline:
+        {
+            // A closed polyline runs back to its first vertex.
+            std::vector<AcGePoint3d> points = p.points;
+            if (closed && points.size() > 1) points.push_back(points.front());
+            chains.push_back(Pline(points, p.bulges));
+            break;
+        }
+        }
+    }
+    return chains;
+}
+
+double Distance(SXY p, SXY a, SXY b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    const double t = l2 == 0.0 ? 0.0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0);
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+double Cross(SXY o, SXY a, SXY b)
+{
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+// Segments ab and cd meet (touching counts).
+bool Meet(SXY a, SXY b, SXY c, SXY d)
+{
+    const double d1 = Cross(c, d, a), d2 = Cross(c, d, b), d3 = Cross(a, b, c), d4 = Cross(a, b, d);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
+    constexpr double eps = 1e-9;
+    return Distance(a, c, d) < eps || Distance(b, c, d) < eps || Distance(c, a, b) < eps ||
+           Distance(d, a, b) < eps;
+}
+} // namespace
+
+namespace host
+{
+bool TouchesAperture(AcDbEntity& entity, const AcGePoint3d& point, double radius)
+{
+    const SXY p = XY(point);
+    for (const Chain& chain : Drawing(entity))
+        for (size_t i = 0; i < chain.size(); ++i)
+            if (Distance(p, chain[i], chain[i + 1 < chain.size() ? i + 1 : i]) <= radius) return true;
+    return false;
+}
+
+bool CrossesFence(AcDbEntity& entity, const std::vector<AcGePoint3d>& fence)
+{
+    for (const Chain& chain : Drawing(entity))
+        for (size_t i = 0; i < chain.size(); ++i)
+            for (size_t j = 0; j + 1 < fence.size(); ++j)
+                if (Meet(chain[i], chain[i + 1 < chain.size() ? i + 1 : i], XY(fence[j]), XY(fence[j + 1])))
+                    return true;
+    return false;
+}
+} // namespace host

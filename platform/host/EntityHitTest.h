@@ -1,0 +1,17 @@
+// Hit tests of an entity's world drawing in the plan view (the world XY plane): the pick
+// aperture at a point and the crossing of a fence.
+#pragma once
+
+#include "host/ge/AcGePoint3d.h"
+
+#include <vector>
+
+class AcDbEntity;
+
+namespace host
+{
+// True when something the entity draws comes within radius of the point.
+bool TouchesAperture(AcDbEntity& entity, const AcGePoint3d& point, double radius);
+// True when something the entity draws crosses or touches the fence, a chain of world points.
+bool CrossesFence(AcDbEntity& entity, const std::vector<AcGePoint3d>& fence);
+} // namespace host
