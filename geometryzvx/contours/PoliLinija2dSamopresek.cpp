@@ -8,6 +8,7 @@
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Toler.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -27,6 +28,21 @@ int ZajednickeTacke(CSegment2d const& j, CSegment2d const& k, CTacka2d& p1, CTac
     auto const &a = static_cast<CLuk2d const&>(j), &b = static_cast<CLuk2d const&>(k);
     if (a.PreklapanjeLukova(b, tol)) return -1;
     return CLuk2d::PreseciLukova(a, b, p1, p2, tol);
+}
+
+// Lines a -> n and n -> b meeting at n share no more than n when neither far end comes within
+// twice the tolerance t of the other line (the exact test would find just n there).
+bool SamoZajednickiCvor(AcGePoint2d const& a, AcGePoint2d const& n, AcGePoint2d const& b, double t)
+{
+    const double ux = a.x - n.x, uy = a.y - n.y;
+    const double vx = b.x - n.x, vy = b.y - n.y;
+    const double uu = ux * ux + uy * uy, vv = vx * vx + vy * vy, t2 = 4 * t * t;
+    if (!(uu > t2 && vv > t2)) return false;
+    // A turn of at most a right angle keeps each far end at least its own length away.
+    if (ux * vx + uy * vy <= 0) return true;
+    const double ab = (vx - ux) * (vx - ux) + (vy - uy) * (vy - uy);
+    const double c = ux * vy - uy * vx;
+    return ab > t2 && c * c > t2 * std::max(uu, vv);
 }
 } // namespace
 
@@ -82,6 +98,7 @@ bool CPoliLinija2d::Samopresecanje(CToler const& tol) const
         okviri.push_back(CStabloGabarita::Okvir::Iz(g, d));
     }
     const CStabloGabarita stablo(okviri);
+    const double dSused = std::max(d, tol.GetVektorToler());
     std::vector<int> blizu;
     for (int j = 0; j < s; j++)
     {
@@ -91,6 +108,10 @@ bool CPoliLinija2d::Samopresecanje(CToler const& tol) const
         for (int k : blizu)
         {
             if (k >= j) break;
+            if (k == j - 1 && segmenti[k]->tip() == CSegment2d::SG_DUZ2D &&
+                sj.tip() == CSegment2d::SG_DUZ2D &&
+                SamoZajednickiCvor(m_Cvorovi[k], m_Cvorovi[j], m_Cvorovi[j + 1], dSused))
+                continue;
             CTacka2d p[2];
             const int n = ZajednickeTacke(sj, *segmenti[k], p[0], p[1], tol);
             if (n < 0) return true;
