@@ -118,7 +118,7 @@ bool BezKuka(CPoliLinija2d const& p, CPoliLinija2d& izlaz, CToler const& tol)
         delete seg;
         okviri.push_back(CStabloGabarita::Okvir::Iz(g, t));
     }
-    const CStabloGabarita stablo(okviri);
+    const CStabloGabarita stablo(okviri, CStabloGabarita::Redosled::KaoDati);
     std::vector<bool> kuka(n, false);
     std::vector<int> blizu;
     bool ima = false;

@@ -97,7 +97,7 @@ bool CPoliLinija2d::Samopresecanje(CToler const& tol) const
         segmenti.back()->GetGabarit(g);
         okviri.push_back(CStabloGabarita::Okvir::Iz(g, d));
     }
-    const CStabloGabarita stablo(okviri);
+    const CStabloGabarita stablo(okviri, CStabloGabarita::Redosled::KaoDati);
     const double dSused = std::max(d, tol.GetVektorToler());
     std::vector<int> blizu;
     for (int j = 0; j < s; j++)

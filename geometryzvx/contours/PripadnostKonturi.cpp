@@ -21,7 +21,7 @@ std::vector<CStabloGabarita::Okvir> CPripadnostKonturi::Okviri(CPoliLinija2d con
 
 CPripadnostKonturi::CPripadnostKonturi(CPoliLinija2d const& kontura, CToler const& tol)
     : m_Kontura(kontura), m_Tol(tol), m_bIspravna(kontura.IspravnaKontura(tol)),
-      m_Stablo(Okviri(kontura, tol.GetTackaToler()))
+      m_Stablo(Okviri(kontura, tol.GetTackaToler()), CStabloGabarita::Redosled::KaoDati)
 {
 }
 

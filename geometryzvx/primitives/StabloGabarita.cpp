@@ -15,10 +15,18 @@ CStabloGabarita::Okvir CStabloGabarita::Okvir::Iz(CGabarit2d const& g, double d)
         .Prosiren(d);
 }
 
-CStabloGabarita::CStabloGabarita(std::vector<Okvir> okviri) : m_Okviri(std::move(okviri))
+CStabloGabarita::CStabloGabarita(std::vector<Okvir> okviri, Redosled redosled) : m_Okviri(std::move(okviri))
 {
     const int n = (int)m_Okviri.size();
     m_Redosled.resize(n);
+    if (redosled == Redosled::KaoDati)
+    {
+        for (int i = 0; i < n; i++)
+            m_Redosled[i] = i;
+        m_Cvorovi.reserve(n > 0 ? 2 * (n / kListBroj + 1) : 0);
+        if (n > 0) GradiPoRedu(0, n);
+        return;
+    }
     m_Centri.resize(2 * (size_t)n);
     for (int i = 0; i < n; i++)
     {
@@ -62,6 +70,31 @@ int CStabloGabarita::Gradi(int prvi, int broj)
     const int desno = Gradi(prvi + pola, broj - pola);
     m_Cvorovi[ja].levo = levo;
     m_Cvorovi[ja].desno = desno;
+    return ja;
+}
+
+int CStabloGabarita::GradiPoRedu(int prvi, int broj)
+{
+    const int ja = (int)m_Cvorovi.size();
+    m_Cvorovi.push_back({});
+    if (broj <= kListBroj)
+    {
+        Okvir o = m_Okviri[prvi];
+        for (int k = prvi + 1; k < prvi + broj; k++)
+        {
+            Okvir const& b = m_Okviri[k];
+            o = {std::min(o.x0, b.x0), std::min(o.y0, b.y0), std::max(o.x1, b.x1), std::max(o.y1, b.y1)};
+        }
+        m_Cvorovi[ja] = {o, -1, -1, prvi, broj};
+        return ja;
+    }
+    const int pola = broj / 2;
+    const int levo = GradiPoRedu(prvi, pola);
+    const int desno = GradiPoRedu(prvi + pola, broj - pola);
+    Okvir const &l = m_Cvorovi[levo].okvir, &d = m_Cvorovi[desno].okvir;
+    m_Cvorovi[ja] = {{std::min(l.x0, d.x0), std::min(l.y0, d.y0), std::max(l.x1, d.x1), std::max(l.y1, d.y1)},
+                     levo,
+                     desno};
     return ja;
 }
 

@@ -20,8 +20,16 @@ public:
         static Okvir Iz(CGabarit2d const& g, double d);
     };
 
+    // How the boxes are grouped: by place, or in their given order (for the segments of a
+    // chain, where boxes that follow one another lie near each other).
+    enum class Redosled
+    {
+        PoMestu,
+        KaoDati
+    };
+
     // Box i of okviri is found as i.
-    explicit CStabloGabarita(std::vector<Okvir> okviri);
+    explicit CStabloGabarita(std::vector<Okvir> okviri, Redosled redosled = Redosled::PoMestu);
 
     // The indices of the boxes that meet q (edges touching count), in increasing order.
     void Pretrazi(Okvir const& q, std::vector<int>& nadjeni) const;
@@ -34,6 +42,7 @@ private:
         int levo = -1, desno = -1, prvi = 0, broj = 0;
     };
     int Gradi(int prvi, int broj);
+    int GradiPoRedu(int prvi, int broj);
 
     // The boxes, in the leaves' order once built; m_Redosled gives their indices.
     std::vector<Okvir> m_Okviri;
