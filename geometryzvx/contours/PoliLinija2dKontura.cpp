@@ -73,7 +73,6 @@ int CPoliLinija2d::PolozajTacke(CTacka2d const& p, CToler const& tol, std::vecto
     if (!GetGabarit().PripadaTacka(p, tol)) return 0;
     const double t = tol.GetTackaToler(), px = p.GetX(), py = p.GetY();
     const int n = BrojCvorova();
-    std::unique_ptr<int[]> klasa(new int[n]);
     // Only the given segments can meet the ray or hold p; the others are passed over as the
     // loop below would pass them.
     std::vector<int> svi;
@@ -84,11 +83,9 @@ int CPoliLinija2d::PolozajTacke(CTacka2d const& p, CToler const& tol, std::vecto
             svi[k] = k;
         kandidati = &svi;
     }
-    auto klasifikuj = [&](int i)
-    {
-        klasa[i] = Strana(GetCvor(i).GetY(), py, t);
-        return klasa[i] == 0 && GetCvor(i).IsEqual(p, tol);
-    };
+    // The side of node i against the ray's line.
+    auto klasa = [&](int i) { return Strana(GetCvor(i).GetY(), py, t); };
+    auto klasifikuj = [&](int i) { return klasa(i) == 0 && GetCvor(i).IsEqual(p, tol); };
     if (klasifikuj(0)) return 1;
     for (int k : *kandidati)
         if (klasifikuj(k) || klasifikuj(k + 1)) return 1;
@@ -96,7 +93,7 @@ int CPoliLinija2d::PolozajTacke(CTacka2d const& p, CToler const& tol, std::vecto
     // the one it was entered from (w); a run that starts at node 0 is closed at the end (c).
     int preseci = 0, w = 0, c = 0;
     bool naPravoj = false, odPocetka = false;
-    if (klasa[0] == 0 && GetCvor(0).GetX() >= px - t) odPocetka = naPravoj = true;
+    if (klasa(0) == 0 && GetCvor(0).GetX() >= px - t) odPocetka = naPravoj = true;
     auto napusta = [&](int s2)
     {
         naPravoj = false;
@@ -124,7 +121,7 @@ int CPoliLinija2d::PolozajTacke(CTacka2d const& p, CToler const& tol, std::vecto
     CLuk2d luk;
     for (int k : *kandidati)
     {
-        const int s = klasa[k], s2 = klasa[k + 1];
+        const int s = klasa(k), s2 = klasa(k + 1);
         const double xa = GetCvor(k).GetX(), xb = GetCvor(k + 1).GetX();
         if (GetSegment(k, duz, luk, CToler::gDefltTol) == CSegment2d::SG_DUZ2D)
         {
