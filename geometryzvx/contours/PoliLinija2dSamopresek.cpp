@@ -9,6 +9,7 @@
 #include "geometryzvx/primitives/Toler.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace
@@ -99,30 +100,26 @@ bool CPoliLinija2d::Samopresecanje(CToler const& tol) const
     }
     const CStabloGabarita stablo(okviri, CStabloGabarita::Redosled::KaoDati);
     const double dSused = std::max(d, tol.GetVektorToler());
-    std::vector<int> blizu;
-    for (int j = 0; j < s; j++)
+    // The answer is the same in any order of the pairs.
+    std::vector<std::pair<int, int>> parovi;
+    stablo.Parovi(parovi);
+    for (auto const& [k, j] : parovi)
     {
         CSegment2d const& sj = *segmenti[j];
+        if (k == j - 1 && segmenti[k]->tip() == CSegment2d::SG_DUZ2D && sj.tip() == CSegment2d::SG_DUZ2D &&
+            SamoZajednickiCvor(m_Cvorovi[k], m_Cvorovi[j], m_Cvorovi[j + 1], dSused))
+            continue;
+        CTacka2d p[2];
+        const int n = ZajednickeTacke(sj, *segmenti[k], p[0], p[1], tol);
+        if (n < 0) return true;
+        if (n == 0) continue;
+        if (k != j - 1 && !(zatvoren && k == 0 && j == s - 1)) return true;
         const CTacka2d &a = sj.GetTeme1(), &b = sj.GetTeme2();
-        stablo.Pretrazi(okviri[j], blizu);
-        for (int k : blizu)
-        {
-            if (k >= j) break;
-            if (k == j - 1 && segmenti[k]->tip() == CSegment2d::SG_DUZ2D &&
-                sj.tip() == CSegment2d::SG_DUZ2D &&
-                SamoZajednickiCvor(m_Cvorovi[k], m_Cvorovi[j], m_Cvorovi[j + 1], dSused))
-                continue;
-            CTacka2d p[2];
-            const int n = ZajednickeTacke(sj, *segmenti[k], p[0], p[1], tol);
-            if (n < 0) return true;
-            if (n == 0) continue;
-            if (k != j - 1 && !(zatvoren && k == 0 && j == s - 1)) return true;
-            const CTacka2d cvorK(m_Cvorovi[k]), cvorK1(m_Cvorovi[k + 1]);
-            for (int i = 0; i < n; i++)
-                if (!(p[i].IsEqual(cvorK, tol) || p[i].IsEqual(cvorK1, tol)) ||
-                    !(p[i].IsEqual(a, tol) || p[i].IsEqual(b, tol)))
-                    return true;
-        }
+        const CTacka2d cvorK(m_Cvorovi[k]), cvorK1(m_Cvorovi[k + 1]);
+        for (int i = 0; i < n; i++)
+            if (!(p[i].IsEqual(cvorK, tol) || p[i].IsEqual(cvorK1, tol)) ||
+                !(p[i].IsEqual(a, tol) || p[i].IsEqual(b, tol)))
+                return true;
     }
     return false;
 }

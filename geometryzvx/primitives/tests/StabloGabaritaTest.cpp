@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <utility>
 
 namespace StabloGabaritaTests
 {
-// The tree finds exactly the boxes a search through all of them finds, touching edges included,
-// for few boxes (one leaf), many, and boxes that are points, grouped by place or in the given
-// order (scattered boxes too: the order only costs time).
+// The tree finds exactly the boxes (and the pairs of boxes) a search through all of them finds,
+// touching edges included, for few boxes (one leaf), many, and boxes that are points, grouped by
+// place or in the given order (scattered boxes too: the order only costs time).
 TEST(StabloGabarita, IstoKaoPretragaSvih)
 {
     std::mt19937_64 g(7);
@@ -38,6 +40,13 @@ TEST(StabloGabarita, IstoKaoPretragaSvih)
                     if (okviri[i].Sece(upit)) ocekivani.push_back(i);
                 ASSERT_EQ(ocekivani, nadjeni) << n << " boxes, query " << q;
             }
+            std::vector<std::pair<int, int>> parovi, ocekivaniParovi;
+            stablo.Parovi(parovi);
+            std::sort(parovi.begin(), parovi.end());
+            for (int i = 0; i < n; i++)
+                for (int k = i + 1; k < n; k++)
+                    if (okviri[i].Sece(okviri[k])) ocekivaniParovi.emplace_back(i, k);
+            ASSERT_EQ(ocekivaniParovi, parovi) << n << " boxes";
         }
 }
 
