@@ -11,36 +11,40 @@
 namespace MrezaTacakaTests
 {
 // Every point within the distance is found, also across cell borders and at negative
-// coordinates; far points are not.
+// coordinates; far points are not. The table grows as points come, or has its room at once.
 TEST(MrezaTacaka, NalaziSveBlizu)
 {
-    const double d = 1e-4;
-    CMrezaTacaka mreza(d);
-    std::mt19937_64 g(3);
-    std::uniform_real_distribution<double> x(-3e-3, 3e-3);
-    std::vector<std::pair<double, double>> tacke;
-    for (int i = 0; i < 2000; i++)
+    for (bool rezervisi : {false, true})
     {
-        tacke.emplace_back(x(g), x(g));
-        mreza.Dodaj(tacke.back().first, tacke.back().second, i);
-    }
-    std::vector<int> nadjeni;
-    for (int q = 0; q < 500; q++)
-    {
-        const double qx = x(g), qy = x(g);
-        mreza.Pretrazi(qx, qy, nadjeni);
-        ASSERT_TRUE(std::is_sorted(nadjeni.begin(), nadjeni.end()));
-        for (int i = 0; i < (int)tacke.size(); i++)
+        const double d = 1e-4;
+        CMrezaTacaka mreza(d);
+        if (rezervisi) mreza.Rezervisi(2000);
+        std::mt19937_64 g(3);
+        std::uniform_real_distribution<double> x(-3e-3, 3e-3);
+        std::vector<std::pair<double, double>> tacke;
+        for (int i = 0; i < 2000; i++)
         {
-            const double r = std::hypot(tacke[i].first - qx, tacke[i].second - qy);
-            const bool nadjen = std::binary_search(nadjeni.begin(), nadjeni.end(), i);
-            if (r <= d)
+            tacke.emplace_back(x(g), x(g));
+            mreza.Dodaj(tacke.back().first, tacke.back().second, i);
+        }
+        std::vector<int> nadjeni;
+        for (int q = 0; q < 500; q++)
+        {
+            const double qx = x(g), qy = x(g);
+            mreza.Pretrazi(qx, qy, nadjeni);
+            ASSERT_TRUE(std::is_sorted(nadjeni.begin(), nadjeni.end()));
+            for (int i = 0; i < (int)tacke.size(); i++)
             {
-                ASSERT_TRUE(nadjen) << "point " << i << " at " << r;
-            }
-            if (r > 3 * d)
-            {
-                ASSERT_FALSE(nadjen) << "point " << i << " at " << r;
+                const double r = std::hypot(tacke[i].first - qx, tacke[i].second - qy);
+                const bool nadjen = std::binary_search(nadjeni.begin(), nadjeni.end(), i);
+                if (r <= d)
+                {
+                    ASSERT_TRUE(nadjen) << "point " << i << " at " << r;
+                }
+                if (r > 3 * d)
+                {
+                    ASSERT_FALSE(nadjen) << "point " << i << " at " << r;
+                }
             }
         }
     }
