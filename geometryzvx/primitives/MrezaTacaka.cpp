@@ -10,8 +10,11 @@ std::int64_t CMrezaTacaka::Celija(double v) const
 {
     // Far-off coordinates share the outermost cells rather than overflow; a coordinate that is
     // no number goes to cell 0, where no search finds it.
-    const double c = std::floor(v / m_Korak);
-    return std::isnan(c) ? 0 : (std::int64_t)std::clamp(c, -1e15, 1e15);
+    const double c = v / m_Korak;
+    if (!(c > -1e15 && c < 1e15)) return std::isnan(c) ? 0 : c < 0 ? -1000000000000000 : 1000000000000000;
+    // The floor of c.
+    const auto i = (std::int64_t)c;
+    return i > c ? i - 1 : i;
 }
 
 std::size_t CMrezaTacaka::Slot(std::int64_t i, std::int64_t j) const

@@ -50,4 +50,24 @@ TEST(MrezaTacaka, NalaziSveBlizu)
     }
 }
 
+// Points beyond the outermost cells are still found where they are; a point that is no number
+// is never found.
+TEST(MrezaTacaka, DalekeTackeINebrojevi)
+{
+    CMrezaTacaka mreza(1e-4);
+    mreza.Dodaj(1e30, -1e30, 0);
+    mreza.Dodaj(-1e30, 1e30, 1);
+    mreza.Dodaj(std::nan(""), 0, 2);
+    mreza.Dodaj(-0.5e-4, 0.5e-4, 3);
+    std::vector<int> nadjeni;
+    mreza.Pretrazi(1e30, -1e30, nadjeni);
+    EXPECT_EQ(std::vector<int>{0}, nadjeni);
+    mreza.Pretrazi(-1e30, 1e30, nadjeni);
+    EXPECT_EQ(std::vector<int>{1}, nadjeni);
+    mreza.Pretrazi(0, 0, nadjeni);
+    EXPECT_EQ(std::vector<int>{3}, nadjeni);
+    mreza.Pretrazi(std::nan(""), 0, nadjeni);
+    EXPECT_TRUE(nadjeni.empty());
+}
+
 } // namespace MrezaTacakaTests
