@@ -375,9 +375,9 @@ private:
     bool NePrikljucen(char const* funkcija, CTacka2d const& t1, CTacka2d const& t2, bool prijavi,
                       CToler const& tol) const;
     friend class CPripadnostKonturi;
-    // TackaPripadaKonturi of a contour known to be valid, looking only at the given segments
-    // (all when null), in increasing order; those left out must neither meet the ray from p
-    // to the right nor come within the tolerance of p.
+    // TackaPripadaKonturi of a contour known to be valid, for a point within its extents,
+    // looking only at the given segments (all when null), in increasing order; those left out
+    // must neither meet the ray from p to the right nor come within the tolerance of p.
     int PolozajTacke(CTacka2d const& p, CToler const& tol, std::vector<int> const* kandidati) const;
     // Extents x0, y0, x1, y1 of segment s, for an arc those of its circle; false when they
     // cannot be told.

@@ -64,13 +64,12 @@ bool CPoliLinija2d::GetSmer() const
 
 int CPoliLinija2d::TackaPripadaKonturi(CTacka2d const& p, CToler const& tol) const
 {
-    if (!Zatvoren(tol) || ImaSamopresecanja(tol)) return 0;
+    if (!Zatvoren(tol) || ImaSamopresecanja(tol) || !GetGabarit().PripadaTacka(p, tol)) return 0;
     return PolozajTacke(p, tol, nullptr);
 }
 
 int CPoliLinija2d::PolozajTacke(CTacka2d const& p, CToler const& tol, std::vector<int> const* kandidati) const
 {
-    if (!GetGabarit().PripadaTacka(p, tol)) return 0;
     const double t = tol.GetTackaToler(), px = p.GetX(), py = p.GetY();
     const int n = BrojCvorova();
     // Only the given segments can meet the ray or hold p; the others are passed over as the
