@@ -328,13 +328,6 @@ private:
     // is returned in imaOdnosCvorova when at most one segment was split.
     static bool PripremiKonture(CPoliLinija2d const& a, CPoliLinija2d const& b, CPoliLinija2d& A,
                                 CPoliLinija2d& B, int cvorovi[4], bool& imaOdnosCvorova, CToler const& tol);
-    // The positions of the segments of A and B (a and b subdivided against each other) against
-    // the other contour, with the same-side flags of the shared ones; smerA and smerB are the
-    // orientations of a and b. parB, when given, receives per segment of B the shared segment of
-    // A lying on it, else -1. False when a shared piece does not match a whole segment.
-    static bool PolozajiSegmenata(CPoliLinija2d const& A, CPoliLinija2d const& B, bool smerA, bool smerB,
-                                  std::vector<SegData>& recA, std::vector<SegData>& recB,
-                                  std::vector<int>* parB, CToler const& tol);
     // The union of a and b traced along the pieces of A and B on its outline, as the assembly
     // would trace it. False, outputs untouched, when those pieces do not chain one way only
     // into simple contours (more than two meet at a node, or a piece is missing) and the

@@ -373,49 +373,16 @@ bool LukoviNa(CPoliLinija2d const& p, CPoliLinija2d const& q, CToler const& tol)
     }
     return true;
 }
-} // namespace
 
-void CPoliLinija2d::IzjednaciZadnjiCvor()
-{
-    if (BrojCvorova() > 0) m_Cvorovi[BrojCvorova() - 1] = m_Cvorovi[0];
-}
-
-bool CPoliLinija2d::PripremiKonture(CPoliLinija2d const& a, CPoliLinija2d const& b, CPoliLinija2d& A,
-                                    CPoliLinija2d& B, int cvorovi[4], bool& imaOdnosCvorova,
-                                    CToler const& tol)
-{
-    imaOdnosCvorova = false;
-    if (!a.IspravnaKontura(tol) || !b.IspravnaKontura(tol)) return false;
-    A = a;
-    B = b;
-    UzajamnoUsitnjavanje(A, B, tol);
-    A.IzjednaciZadnjiCvor();
-    B.IzjednaciZadnjiCvor();
-    const int m = a.BrojSegmenata(), n = b.BrojSegmenata();
-    const int m1 = A.BrojSegmenata(), n1 = B.BrojSegmenata();
-    if ((m1 == m && n1 == n) || m + n + 1 == m1 + n1)
-    {
-        imaOdnosCvorova = true;
-        auto broji = [&tol](CPoliLinija2d const& p, CPoliLinija2d const& q, int& unutra, int& na)
-        {
-            unutra = na = 0;
-            const CPripadnostKonturi uQ(q, tol);
-            for (int k = 0; k < p.BrojSegmenata(); k++)
-            {
-                const int r = uQ.Polozaj(p.GetCvor(k));
-                unutra += r == 2;
-                na += r == 1;
-            }
-        };
-        broji(A, B, cvorovi[0], cvorovi[1]);
-        broji(B, A, cvorovi[2], cvorovi[3]);
-    }
-    return true;
-}
-
-bool CPoliLinija2d::PolozajiSegmenata(CPoliLinija2d const& A, CPoliLinija2d const& B, bool smerA, bool smerB,
-                                      std::vector<SegData>& recA, std::vector<SegData>& recB,
-                                      std::vector<int>* parB, CToler const& tol)
+// The positions of the segments of A and B (a and b subdivided against each other) against
+// the other contour, with the same-side flags of the shared ones; smerA and smerB are the
+// orientations of a and b. parB, when given, receives per segment of B the shared segment of
+// A lying on it, else -1. False when a shared piece does not match a whole segment. cvoroviB
+// finds the nodes of B; cvoroviA, those of A, is built here when first needed.
+bool PolozajiSegmenata(CPoliLinija2d const& A, CPoliLinija2d const& B, bool smerA, bool smerB,
+                       std::vector<SegData>& recA, std::vector<SegData>& recB, std::vector<int>* parB,
+                       CvoroviKonture const& cvoroviB, std::optional<CvoroviKonture>& cvoroviA,
+                       CToler const& tol)
 {
     // Positions of the segments' midpoints against the other contour.
     CToler const& vt = *tol.GetHigherTolerance();
@@ -429,8 +396,6 @@ bool CPoliLinija2d::PolozajiSegmenata(CPoliLinija2d const& A, CPoliLinija2d cons
         recB[s].nPozicija = uA.Polozaj(seg->Linear(0.5));
         delete seg;
     }
-    const CvoroviKonture cvoroviB(B, tol);
-    std::optional<CvoroviKonture> cvoroviA;
     for (int s = 0; s < n1; s++)
         if (recB[s].nPozicija == 1)
         {
@@ -471,6 +436,45 @@ bool CPoliLinija2d::PolozajiSegmenata(CPoliLinija2d const& A, CPoliLinija2d cons
         const int naB = Kruzno(std::min(p, e), n1);
         recB[naB].bIstaStrana = ista;
         if (parB) (*parB)[naB] = s;
+    }
+    return true;
+}
+} // namespace
+
+void CPoliLinija2d::IzjednaciZadnjiCvor()
+{
+    if (BrojCvorova() > 0) m_Cvorovi[BrojCvorova() - 1] = m_Cvorovi[0];
+}
+
+bool CPoliLinija2d::PripremiKonture(CPoliLinija2d const& a, CPoliLinija2d const& b, CPoliLinija2d& A,
+                                    CPoliLinija2d& B, int cvorovi[4], bool& imaOdnosCvorova,
+                                    CToler const& tol)
+{
+    imaOdnosCvorova = false;
+    if (!a.IspravnaKontura(tol) || !b.IspravnaKontura(tol)) return false;
+    A = a;
+    B = b;
+    UzajamnoUsitnjavanje(A, B, tol);
+    A.IzjednaciZadnjiCvor();
+    B.IzjednaciZadnjiCvor();
+    const int m = a.BrojSegmenata(), n = b.BrojSegmenata();
+    const int m1 = A.BrojSegmenata(), n1 = B.BrojSegmenata();
+    if ((m1 == m && n1 == n) || m + n + 1 == m1 + n1)
+    {
+        imaOdnosCvorova = true;
+        auto broji = [&tol](CPoliLinija2d const& p, CPoliLinija2d const& q, int& unutra, int& na)
+        {
+            unutra = na = 0;
+            const CPripadnostKonturi uQ(q, tol);
+            for (int k = 0; k < p.BrojSegmenata(); k++)
+            {
+                const int r = uQ.Polozaj(p.GetCvor(k));
+                unutra += r == 2;
+                na += r == 1;
+            }
+        };
+        broji(A, B, cvorovi[0], cvorovi[1]);
+        broji(B, A, cvorovi[2], cvorovi[3]);
     }
     return true;
 }
@@ -551,7 +555,9 @@ OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLi
 
     const bool smerA = a.GetSmer(), smerB = b.GetSmer();
     std::vector<SegData> recA(m1), recB(n1);
-    if (!PolozajiSegmenata(A, B, smerA, smerB, recA, recB, nullptr, tol)) return nema();
+    const CvoroviKonture cvoroviB(B, tol);
+    std::optional<CvoroviKonture> cvoroviA;
+    if (!PolozajiSegmenata(A, B, smerA, smerB, recA, recB, nullptr, cvoroviB, cvoroviA, tol)) return nema();
 
     bool unutraA = false, unutraB = false, sveA = true, sveB = true;
     for (auto const& r : recA)
@@ -621,18 +627,20 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
     const int m1 = A.BrojSegmenata(), n1 = B.BrojSegmenata();
     std::vector<SegData> recA(m1), recB(n1);
     std::vector<int> parB;
-    if (!PolozajiSegmenata(A, B, smerA, smerB, recA, recB, &parB, tol)) return false;
+    const CvoroviKonture cvoroviB(B, tol);
+    std::optional<CvoroviKonture> cvoroviA;
+    if (!PolozajiSegmenata(A, B, smerA, smerB, recA, recB, &parB, cvoroviB, cvoroviA, tol)) return false;
+    if (!cvoroviA) cvoroviA.emplace(A, tol);
 
     // The vertices: the nodes of A, and the nodes of B that are no node of A. Nodes closer than
     // the tolerance on one contour, or a node of B near two of A, are the assembly's to join.
-    const CvoroviKonture cvoroviA(A, tol), cvoroviB(B, tol);
     for (int k = 0; k < m1; k++)
-        if (cvoroviA.Jedini(A.GetCvor(k)) != k) return false;
+        if (cvoroviA->Jedini(A.GetCvor(k)) != k) return false;
     std::vector<int> temeB(n1);
     for (int k = 0; k < n1; k++)
     {
         const CTacka2d t = B.GetCvor(k);
-        int v = cvoroviA.Jedini(t);
+        int v = cvoroviA->Jedini(t);
         if (v == -2) return false;
         if (v < 0)
         {
