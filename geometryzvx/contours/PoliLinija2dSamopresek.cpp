@@ -80,10 +80,10 @@ bool CPoliLinija2d::Samopresecanje(CToler const& tol) const
     okviri.reserve(s);
     // Segments whose extents are apart by more than the tolerance share no point.
     const double d = tol.GetTackaToler();
+    CDuz2d duz;
+    CLuk2d luk;
     for (int j = 0; j < s; j++)
     {
-        CDuz2d duz;
-        CLuk2d luk;
         if (GetSegment(j, duz, luk, tol) == CSegment2d::SG_LUK2D)
         {
             lukovi.push_back(luk);
