@@ -21,21 +21,25 @@ namespace
 // measured from (x0, y0); no closing chord.
 double DvostrukaPovrsina(CPoliLinija2d const& p, double x0, double y0)
 {
-    const CVektor2d pomak(x0, y0);
-    auto clan = [](CTacka2d const& a, CTacka2d const& b)
-    { return a.GetX() * b.GetY() - a.GetY() * b.GetX(); };
+    auto clan = [](double ax, double ay, double bx, double by) { return ax * by - ay * bx; };
     double s = 0;
-    for (int i = 0; i < p.BrojSegmenata(); i++)
+    const int n = p.BrojSegmenata();
+    if (n == 0) return s;
+    CTacka2d t = p.GetCvor(0), m;
+    double ax = t.GetX() - x0, ay = t.GetY() - y0;
+    for (int i = 0; i < n; i++)
     {
-        const CTacka2d a = p.GetCvor(i) - pomak, b = p.GetCvor(i + 1) - pomak;
-        CTacka2d m;
+        t = p.GetCvor(i + 1);
+        const double bx = t.GetX() - x0, by = t.GetY() - y0;
         if (p.GetTackaSaLukaOdSegmenta(i, m))
         {
-            m -= pomak;
-            s += clan(a, m) + clan(m, b);
+            const double mx = m.GetX() - x0, my = m.GetY() - y0;
+            s += clan(ax, ay, mx, my) + clan(mx, my, bx, by);
         }
         else
-            s += clan(a, b);
+            s += clan(ax, ay, bx, by);
+        ax = bx;
+        ay = by;
     }
     return s;
 }
