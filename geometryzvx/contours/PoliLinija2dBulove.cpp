@@ -358,18 +358,25 @@ int PolozajProlaznog(CPoliLinija2d const& p, int s, CvoroviKonture const& cvorov
     return uQ.Polozaj(p.GetCvor(pocetak ? s + 1 : s));
 }
 
+// The middle point of segment s of p.
+CTacka2d Sredina(CPoliLinija2d const& p, int s)
+{
+    if (p.SegmentDuz(s)) return CDuz2d(p.GetCvor(s), p.GetCvor(s + 1)).Linear(0.5);
+    CSegment2d* seg = nullptr;
+    p.GetSegment(s, seg);
+    const CTacka2d m = seg->Linear(0.5);
+    delete seg;
+    return m;
+}
+
 // The arcs' middle points of p all lie on q.
 bool LukoviNa(CPoliLinija2d const& p, CPoliLinija2d const& q, CToler const& tol)
 {
     for (int s = 0; s < p.BrojSegmenata(); s++)
     {
         if (p.SegmentDuz(s)) continue;
-        CSegment2d* seg = nullptr;
-        p.GetSegment(s, seg);
-        const CTacka2d m = seg->Linear(0.5);
-        delete seg;
         int n = -1;
-        if (!q.TackaPripadaPoliLiniji(m, n, tol)) return false;
+        if (!q.TackaPripadaPoliLiniji(Sredina(p, s), n, tol)) return false;
     }
     return true;
 }
@@ -390,12 +397,7 @@ bool PolozajiSegmenata(CPoliLinija2d const& A, CPoliLinija2d const& B, bool smer
     if (parB) parB->assign(n1, -1);
     const CPripadnostKonturi uA(A, vt), uB(B, vt);
     for (int s = 0; s < n1; s++)
-    {
-        CSegment2d* seg = nullptr;
-        B.GetSegment(s, seg);
-        recB[s].nPozicija = uA.Polozaj(seg->Linear(0.5));
-        delete seg;
-    }
+        recB[s].nPozicija = uA.Polozaj(Sredina(B, s));
     for (int s = 0; s < n1; s++)
         if (recB[s].nPozicija == 1)
         {
@@ -404,10 +406,7 @@ bool PolozajiSegmenata(CPoliLinija2d const& A, CPoliLinija2d const& B, bool smer
         }
     for (int s = 0; s < m1; s++)
     {
-        CSegment2d* seg = nullptr;
-        A.GetSegment(s, seg);
-        const CTacka2d sredina = seg->Linear(0.5);
-        delete seg;
+        const CTacka2d sredina = Sredina(A, s);
         recA[s].nPozicija = uB.Polozaj(sredina);
         if (recA[s].nPozicija == 1) recA[s].nPozicija = PolozajProlaznog(A, s, cvoroviB, uB);
         if (recA[s].nPozicija != 1) continue;
