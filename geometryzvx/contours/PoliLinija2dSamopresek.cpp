@@ -74,8 +74,11 @@ bool CPoliLinija2d::Samopresecanje(CToler const& tol) const
     std::vector<CLuk2d> lukovi;
     std::vector<CSegment2d const*> segmenti;
     std::vector<CStabloGabarita::Okvir> okviri;
+    int brojLukova = 0;
+    for (int j = 0; j < s; j++)
+        brojLukova += !SegmentDuz(j);
     duzi.reserve(s);
-    lukovi.reserve(s);
+    lukovi.reserve(brojLukova);
     segmenti.reserve(s);
     okviri.reserve(s);
     // Segments whose extents are apart by more than the tolerance share no point.
