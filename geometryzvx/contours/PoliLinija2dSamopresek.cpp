@@ -68,18 +68,15 @@ bool CPoliLinija2d::Samopresecanje(CToler const& tol) const
     if (s < 2) return false;
     // The first and last segments meet at a joint only when the polyline is closed.
     const bool zatvoren = Zatvoren(tol);
-    // The lines and arcs side by side; the arrays never grow past their room, so the
-    // pointers to them stay valid.
-    std::vector<CDuz2d> duzi;
+    // The arcs are built once (their index per segment, -1 for a line); a line is set up again
+    // from its nodes when a pair needs it.
     std::vector<CLuk2d> lukovi;
-    std::vector<CSegment2d const*> segmenti;
+    std::vector<int> indeksLuka(s, -1);
     std::vector<CStabloGabarita::Okvir> okviri;
     int brojLukova = 0;
     for (int j = 0; j < s; j++)
         brojLukova += !SegmentDuz(j);
-    duzi.reserve(s);
     lukovi.reserve(brojLukova);
-    segmenti.reserve(s);
     okviri.reserve(s);
     // Segments whose extents are apart by more than the tolerance share no point.
     const double d = tol.GetTackaToler();
@@ -87,33 +84,38 @@ bool CPoliLinija2d::Samopresecanje(CToler const& tol) const
     CLuk2d luk;
     for (int j = 0; j < s; j++)
     {
+        CGabarit2d g;
         if (GetSegment(j, duz, luk, tol) == CSegment2d::SG_LUK2D)
         {
+            indeksLuka[j] = (int)lukovi.size();
             lukovi.push_back(luk);
-            segmenti.push_back(&lukovi.back());
+            luk.GetGabarit(g);
         }
         else
-        {
-            duzi.push_back(duz);
-            segmenti.push_back(&duzi.back());
-        }
-        CGabarit2d g;
-        segmenti.back()->GetGabarit(g);
+            duz.GetGabarit(g);
         okviri.push_back(CStabloGabarita::Okvir::Iz(g, d));
     }
+    // Segment i; a line is set up in mesto.
+    auto segment = [&](int i, CDuz2d& mesto) -> CSegment2d const&
+    {
+        if (indeksLuka[i] >= 0) return lukovi[indeksLuka[i]];
+        mesto.Set(CTacka2d(m_Cvorovi[i]), CTacka2d(m_Cvorovi[i + 1]));
+        return mesto;
+    };
     const CStabloGabarita stablo(okviri, CStabloGabarita::Redosled::KaoDati);
     const double dSused = std::max(d, tol.GetVektorToler());
     // The answer is the same in any order of the pairs.
     std::vector<std::pair<int, int>> parovi;
     stablo.Parovi(parovi);
+    CDuz2d duzJ, duzK;
     for (auto const& [k, j] : parovi)
     {
-        CSegment2d const& sj = *segmenti[j];
-        if (k == j - 1 && segmenti[k]->tip() == CSegment2d::SG_DUZ2D && sj.tip() == CSegment2d::SG_DUZ2D &&
+        if (k == j - 1 && indeksLuka[k] < 0 && indeksLuka[j] < 0 &&
             SamoZajednickiCvor(m_Cvorovi[k], m_Cvorovi[j], m_Cvorovi[j + 1], dSused))
             continue;
+        CSegment2d const& sj = segment(j, duzJ);
         CTacka2d p[2];
-        const int n = ZajednickeTacke(sj, *segmenti[k], p[0], p[1], tol);
+        const int n = ZajednickeTacke(sj, segment(k, duzK), p[0], p[1], tol);
         if (n < 0) return true;
         if (n == 0) continue;
         if (k != j - 1 && !(zatvoren && k == 0 && j == s - 1)) return true;
