@@ -328,13 +328,6 @@ private:
     // is returned in imaOdnosCvorova when at most one segment was split.
     static bool PripremiKonture(CPoliLinija2d const& a, CPoliLinija2d const& b, CPoliLinija2d& A,
                                 CPoliLinija2d& B, int cvorovi[4], bool& imaOdnosCvorova, CToler const& tol);
-    // The positions of the segments of A and B (a and b subdivided against each other) against
-    // the other contour, with the same-side flags of the shared ones; smerA and smerB are the
-    // orientations of a and b. parB, when given, receives per segment of B the shared segment of
-    // A lying on it, else -1. False when a shared piece does not match a whole segment.
-    static bool PolozajiSegmenata(CPoliLinija2d const& A, CPoliLinija2d const& B, bool smerA, bool smerB,
-                                  std::vector<SegData>& recA, std::vector<SegData>& recB,
-                                  std::vector<int>* parB, CToler const& tol);
     // The union of a and b traced along the pieces of A and B on its outline, as the assembly
     // would trace it. False, outputs untouched, when those pieces do not chain one way only
     // into simple contours (more than two meet at a node, or a piece is missing) and the
@@ -375,9 +368,9 @@ private:
     bool NePrikljucen(char const* funkcija, CTacka2d const& t1, CTacka2d const& t2, bool prijavi,
                       CToler const& tol) const;
     friend class CPripadnostKonturi;
-    // TackaPripadaKonturi of a contour known to be valid, looking only at the given segments
-    // (all when null), in increasing order; those left out must neither meet the ray from p
-    // to the right nor come within the tolerance of p.
+    // TackaPripadaKonturi of a contour known to be valid, for a point within its extents,
+    // looking only at the given segments (all when null), in increasing order; those left out
+    // must neither meet the ray from p to the right nor come within the tolerance of p.
     int PolozajTacke(CTacka2d const& p, CToler const& tol, std::vector<int> const* kandidati) const;
     // Extents x0, y0, x1, y1 of segment s, for an arc those of its circle; false when they
     // cannot be told.

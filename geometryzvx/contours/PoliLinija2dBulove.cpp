@@ -118,7 +118,7 @@ bool BezKuka(CPoliLinija2d const& p, CPoliLinija2d& izlaz, CToler const& tol)
         delete seg;
         okviri.push_back(CStabloGabarita::Okvir::Iz(g, t));
     }
-    const CStabloGabarita stablo(okviri);
+    const CStabloGabarita stablo(okviri, CStabloGabarita::Redosled::KaoDati);
     std::vector<bool> kuka(n, false);
     std::vector<int> blizu;
     bool ima = false;
@@ -358,18 +358,83 @@ int PolozajProlaznog(CPoliLinija2d const& p, int s, CvoroviKonture const& cvorov
     return uQ.Polozaj(p.GetCvor(pocetak ? s + 1 : s));
 }
 
+// The middle point of segment s of p.
+CTacka2d Sredina(CPoliLinija2d const& p, int s)
+{
+    if (p.SegmentDuz(s)) return CDuz2d(p.GetCvor(s), p.GetCvor(s + 1)).Linear(0.5);
+    CSegment2d* seg = nullptr;
+    p.GetSegment(s, seg);
+    const CTacka2d m = seg->Linear(0.5);
+    delete seg;
+    return m;
+}
+
 // The arcs' middle points of p all lie on q.
 bool LukoviNa(CPoliLinija2d const& p, CPoliLinija2d const& q, CToler const& tol)
 {
     for (int s = 0; s < p.BrojSegmenata(); s++)
     {
         if (p.SegmentDuz(s)) continue;
-        CSegment2d* seg = nullptr;
-        p.GetSegment(s, seg);
-        const CTacka2d m = seg->Linear(0.5);
-        delete seg;
         int n = -1;
-        if (!q.TackaPripadaPoliLiniji(m, n, tol)) return false;
+        if (!q.TackaPripadaPoliLiniji(Sredina(p, s), n, tol)) return false;
+    }
+    return true;
+}
+
+// The positions of the segments of A and B (a and b subdivided against each other) against
+// the other contour, with the same-side flags of the shared ones; smerA and smerB are the
+// orientations of a and b. parB, when given, receives per segment of B the shared segment of
+// A lying on it, else -1. False when a shared piece does not match a whole segment. cvoroviB
+// finds the nodes of B; cvoroviA, those of A, is built here when first needed.
+bool PolozajiSegmenata(CPoliLinija2d const& A, CPoliLinija2d const& B, bool smerA, bool smerB,
+                       std::vector<SegData>& recA, std::vector<SegData>& recB, std::vector<int>* parB,
+                       CvoroviKonture const& cvoroviB, std::optional<CvoroviKonture>& cvoroviA,
+                       CToler const& tol)
+{
+    // Positions of the segments' midpoints against the other contour.
+    CToler const& vt = *tol.GetHigherTolerance();
+    const int m1 = A.BrojSegmenata(), n1 = B.BrojSegmenata();
+    if (parB) parB->assign(n1, -1);
+    const CPripadnostKonturi uA(A, vt), uB(B, vt);
+    for (int s = 0; s < n1; s++)
+        recB[s].nPozicija = uA.Polozaj(Sredina(B, s));
+    for (int s = 0; s < n1; s++)
+        if (recB[s].nPozicija == 1)
+        {
+            if (!cvoroviA) cvoroviA.emplace(A, tol);
+            recB[s].nPozicija = PolozajProlaznog(B, s, *cvoroviA, uA);
+        }
+    for (int s = 0; s < m1; s++)
+    {
+        const CTacka2d sredina = Sredina(A, s);
+        recA[s].nPozicija = uB.Polozaj(sredina);
+        if (recA[s].nPozicija == 1) recA[s].nPozicija = PolozajProlaznog(A, s, cvoroviB, uB);
+        if (recA[s].nPozicija != 1) continue;
+        int p = cvoroviB(A.GetCvor(s));
+        int e = cvoroviB(A.GetCvor(s + 1));
+        if (p < 0 || e < 0) return false;
+        if (n1 > 2)
+        {
+            if (e == 0 && p == n1 - 1) e = n1;
+            if (p == 0 && e == n1 - 1) p = n1;
+        }
+        else
+        {
+            CSegment2d* drugi = nullptr;
+            B.GetSegment(1, drugi);
+            if (drugi->PripadaTacka(sredina, vt))
+            {
+                if (p == 0) p = 2;
+                if (e == 0) e = 2;
+            }
+            delete drugi;
+        }
+        if (std::abs(p - e) != 1) return false;
+        const bool ista = (smerA == smerB) == (e == p + 1);
+        recA[s].bIstaStrana = ista;
+        const int naB = Kruzno(std::min(p, e), n1);
+        recB[naB].bIstaStrana = ista;
+        if (parB) (*parB)[naB] = s;
     }
     return true;
 }
@@ -409,68 +474,6 @@ bool CPoliLinija2d::PripremiKonture(CPoliLinija2d const& a, CPoliLinija2d const&
         };
         broji(A, B, cvorovi[0], cvorovi[1]);
         broji(B, A, cvorovi[2], cvorovi[3]);
-    }
-    return true;
-}
-
-bool CPoliLinija2d::PolozajiSegmenata(CPoliLinija2d const& A, CPoliLinija2d const& B, bool smerA, bool smerB,
-                                      std::vector<SegData>& recA, std::vector<SegData>& recB,
-                                      std::vector<int>* parB, CToler const& tol)
-{
-    // Positions of the segments' midpoints against the other contour.
-    CToler const& vt = *tol.GetHigherTolerance();
-    const int m1 = A.BrojSegmenata(), n1 = B.BrojSegmenata();
-    if (parB) parB->assign(n1, -1);
-    const CPripadnostKonturi uA(A, vt), uB(B, vt);
-    for (int s = 0; s < n1; s++)
-    {
-        CSegment2d* seg = nullptr;
-        B.GetSegment(s, seg);
-        recB[s].nPozicija = uA.Polozaj(seg->Linear(0.5));
-        delete seg;
-    }
-    const CvoroviKonture cvoroviB(B, tol);
-    std::optional<CvoroviKonture> cvoroviA;
-    for (int s = 0; s < n1; s++)
-        if (recB[s].nPozicija == 1)
-        {
-            if (!cvoroviA) cvoroviA.emplace(A, tol);
-            recB[s].nPozicija = PolozajProlaznog(B, s, *cvoroviA, uA);
-        }
-    for (int s = 0; s < m1; s++)
-    {
-        CSegment2d* seg = nullptr;
-        A.GetSegment(s, seg);
-        const CTacka2d sredina = seg->Linear(0.5);
-        delete seg;
-        recA[s].nPozicija = uB.Polozaj(sredina);
-        if (recA[s].nPozicija == 1) recA[s].nPozicija = PolozajProlaznog(A, s, cvoroviB, uB);
-        if (recA[s].nPozicija != 1) continue;
-        int p = cvoroviB(A.GetCvor(s));
-        int e = cvoroviB(A.GetCvor(s + 1));
-        if (p < 0 || e < 0) return false;
-        if (n1 > 2)
-        {
-            if (e == 0 && p == n1 - 1) e = n1;
-            if (p == 0 && e == n1 - 1) p = n1;
-        }
-        else
-        {
-            CSegment2d* drugi = nullptr;
-            B.GetSegment(1, drugi);
-            if (drugi->PripadaTacka(sredina, vt))
-            {
-                if (p == 0) p = 2;
-                if (e == 0) e = 2;
-            }
-            delete drugi;
-        }
-        if (std::abs(p - e) != 1) return false;
-        const bool ista = (smerA == smerB) == (e == p + 1);
-        recA[s].bIstaStrana = ista;
-        const int naB = Kruzno(std::min(p, e), n1);
-        recB[naB].bIstaStrana = ista;
-        if (parB) (*parB)[naB] = s;
     }
     return true;
 }
@@ -551,7 +554,9 @@ OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLi
 
     const bool smerA = a.GetSmer(), smerB = b.GetSmer();
     std::vector<SegData> recA(m1), recB(n1);
-    if (!PolozajiSegmenata(A, B, smerA, smerB, recA, recB, nullptr, tol)) return nema();
+    const CvoroviKonture cvoroviB(B, tol);
+    std::optional<CvoroviKonture> cvoroviA;
+    if (!PolozajiSegmenata(A, B, smerA, smerB, recA, recB, nullptr, cvoroviB, cvoroviA, tol)) return nema();
 
     bool unutraA = false, unutraB = false, sveA = true, sveB = true;
     for (auto const& r : recA)
@@ -621,18 +626,20 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
     const int m1 = A.BrojSegmenata(), n1 = B.BrojSegmenata();
     std::vector<SegData> recA(m1), recB(n1);
     std::vector<int> parB;
-    if (!PolozajiSegmenata(A, B, smerA, smerB, recA, recB, &parB, tol)) return false;
+    const CvoroviKonture cvoroviB(B, tol);
+    std::optional<CvoroviKonture> cvoroviA;
+    if (!PolozajiSegmenata(A, B, smerA, smerB, recA, recB, &parB, cvoroviB, cvoroviA, tol)) return false;
+    if (!cvoroviA) cvoroviA.emplace(A, tol);
 
     // The vertices: the nodes of A, and the nodes of B that are no node of A. Nodes closer than
     // the tolerance on one contour, or a node of B near two of A, are the assembly's to join.
-    const CvoroviKonture cvoroviA(A, tol), cvoroviB(B, tol);
     for (int k = 0; k < m1; k++)
-        if (cvoroviA.Jedini(A.GetCvor(k)) != k) return false;
+        if (cvoroviA->Jedini(A.GetCvor(k)) != k) return false;
     std::vector<int> temeB(n1);
     for (int k = 0; k < n1; k++)
     {
         const CTacka2d t = B.GetCvor(k);
-        int v = cvoroviA.Jedini(t);
+        int v = cvoroviA->Jedini(t);
         if (v == -2) return false;
         if (v < 0)
         {

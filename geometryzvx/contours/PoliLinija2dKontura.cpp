@@ -21,21 +21,25 @@ namespace
 // measured from (x0, y0); no closing chord.
 double DvostrukaPovrsina(CPoliLinija2d const& p, double x0, double y0)
 {
-    const CVektor2d pomak(x0, y0);
-    auto clan = [](CTacka2d const& a, CTacka2d const& b)
-    { return a.GetX() * b.GetY() - a.GetY() * b.GetX(); };
+    auto clan = [](double ax, double ay, double bx, double by) { return ax * by - ay * bx; };
     double s = 0;
-    for (int i = 0; i < p.BrojSegmenata(); i++)
+    const int n = p.BrojSegmenata();
+    if (n == 0) return s;
+    CTacka2d t = p.GetCvor(0), m;
+    double ax = t.GetX() - x0, ay = t.GetY() - y0;
+    for (int i = 0; i < n; i++)
     {
-        const CTacka2d a = p.GetCvor(i) - pomak, b = p.GetCvor(i + 1) - pomak;
-        CTacka2d m;
+        t = p.GetCvor(i + 1);
+        const double bx = t.GetX() - x0, by = t.GetY() - y0;
         if (p.GetTackaSaLukaOdSegmenta(i, m))
         {
-            m -= pomak;
-            s += clan(a, m) + clan(m, b);
+            const double mx = m.GetX() - x0, my = m.GetY() - y0;
+            s += clan(ax, ay, mx, my) + clan(mx, my, bx, by);
         }
         else
-            s += clan(a, b);
+            s += clan(ax, ay, bx, by);
+        ax = bx;
+        ay = by;
     }
     return s;
 }
@@ -64,16 +68,14 @@ bool CPoliLinija2d::GetSmer() const
 
 int CPoliLinija2d::TackaPripadaKonturi(CTacka2d const& p, CToler const& tol) const
 {
-    if (!Zatvoren(tol) || ImaSamopresecanja(tol)) return 0;
+    if (!Zatvoren(tol) || ImaSamopresecanja(tol) || !GetGabarit().PripadaTacka(p, tol)) return 0;
     return PolozajTacke(p, tol, nullptr);
 }
 
 int CPoliLinija2d::PolozajTacke(CTacka2d const& p, CToler const& tol, std::vector<int> const* kandidati) const
 {
-    if (!GetGabarit().PripadaTacka(p, tol)) return 0;
     const double t = tol.GetTackaToler(), px = p.GetX(), py = p.GetY();
     const int n = BrojCvorova();
-    std::unique_ptr<int[]> klasa(new int[n]);
     // Only the given segments can meet the ray or hold p; the others are passed over as the
     // loop below would pass them.
     std::vector<int> svi;
@@ -84,11 +86,9 @@ int CPoliLinija2d::PolozajTacke(CTacka2d const& p, CToler const& tol, std::vecto
             svi[k] = k;
         kandidati = &svi;
     }
-    auto klasifikuj = [&](int i)
-    {
-        klasa[i] = Strana(GetCvor(i).GetY(), py, t);
-        return klasa[i] == 0 && GetCvor(i).IsEqual(p, tol);
-    };
+    // The side of node i against the ray's line.
+    auto klasa = [&](int i) { return Strana(GetCvor(i).GetY(), py, t); };
+    auto klasifikuj = [&](int i) { return klasa(i) == 0 && GetCvor(i).IsEqual(p, tol); };
     if (klasifikuj(0)) return 1;
     for (int k : *kandidati)
         if (klasifikuj(k) || klasifikuj(k + 1)) return 1;
@@ -96,7 +96,7 @@ int CPoliLinija2d::PolozajTacke(CTacka2d const& p, CToler const& tol, std::vecto
     // the one it was entered from (w); a run that starts at node 0 is closed at the end (c).
     int preseci = 0, w = 0, c = 0;
     bool naPravoj = false, odPocetka = false;
-    if (klasa[0] == 0 && GetCvor(0).GetX() >= px - t) odPocetka = naPravoj = true;
+    if (klasa(0) == 0 && GetCvor(0).GetX() >= px - t) odPocetka = naPravoj = true;
     auto napusta = [&](int s2)
     {
         naPravoj = false;
@@ -124,7 +124,7 @@ int CPoliLinija2d::PolozajTacke(CTacka2d const& p, CToler const& tol, std::vecto
     CLuk2d luk;
     for (int k : *kandidati)
     {
-        const int s = klasa[k], s2 = klasa[k + 1];
+        const int s = klasa(k), s2 = klasa(k + 1);
         const double xa = GetCvor(k).GetX(), xb = GetCvor(k + 1).GetX();
         if (GetSegment(k, duz, luk, CToler::gDefltTol) == CSegment2d::SG_DUZ2D)
         {

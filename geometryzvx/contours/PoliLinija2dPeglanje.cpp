@@ -51,7 +51,7 @@ CStabloGabarita StabloKomada(std::vector<Komad> const& komadi, double d)
     okviri.reserve(komadi.size());
     for (auto const& k : komadi)
         okviri.push_back(CStabloGabarita::Okvir::Iz(k.gabarit, d));
-    return CStabloGabarita(std::move(okviri));
+    return CStabloGabarita(std::move(okviri), CStabloGabarita::Redosled::KaoDati);
 }
 
 // The pieces of a polyline near a box, each built the first time it is asked for. The boxes
@@ -65,7 +65,8 @@ public:
         : m_P(p), m_D(d), m_Okviri(CPripadnostKonturi::Okviri(p, d)), m_Komadi(m_Okviri.size())
     {
         // A few boxes are as quickly looked through one by one.
-        if (mnogoUpita && m_Okviri.size() > 16) m_Stablo = std::make_unique<CStabloGabarita>(m_Okviri);
+        if (mnogoUpita && m_Okviri.size() > 16)
+            m_Stablo = std::make_unique<CStabloGabarita>(m_Okviri, CStabloGabarita::Redosled::KaoDati);
     }
     int Broj() const { return (int)m_Komadi.size(); }
     Komad const& operator[](int j)

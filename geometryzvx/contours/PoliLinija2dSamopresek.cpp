@@ -8,6 +8,8 @@
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Toler.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace
@@ -27,6 +29,21 @@ int ZajednickeTacke(CSegment2d const& j, CSegment2d const& k, CTacka2d& p1, CTac
     auto const &a = static_cast<CLuk2d const&>(j), &b = static_cast<CLuk2d const&>(k);
     if (a.PreklapanjeLukova(b, tol)) return -1;
     return CLuk2d::PreseciLukova(a, b, p1, p2, tol);
+}
+
+// Lines a -> n and n -> b meeting at n share no more than n when neither far end comes within
+// twice the tolerance t of the other line (the exact test would find just n there).
+bool SamoZajednickiCvor(AcGePoint2d const& a, AcGePoint2d const& n, AcGePoint2d const& b, double t)
+{
+    const double ux = a.x - n.x, uy = a.y - n.y;
+    const double vx = b.x - n.x, vy = b.y - n.y;
+    const double uu = ux * ux + uy * uy, vv = vx * vx + vy * vy, t2 = 4 * t * t;
+    if (!(uu > t2 && vv > t2)) return false;
+    // A turn of at most a right angle keeps each far end at least its own length away.
+    if (ux * vx + uy * vy <= 0) return true;
+    const double ab = (vx - ux) * (vx - ux) + (vy - uy) * (vy - uy);
+    const double c = ux * vy - uy * vx;
+    return ab > t2 && c * c > t2 * std::max(uu, vv);
 }
 } // namespace
 
@@ -51,57 +68,63 @@ bool CPoliLinija2d::Samopresecanje(CToler const& tol) const
     if (s < 2) return false;
     // The first and last segments meet at a joint only when the polyline is closed.
     const bool zatvoren = Zatvoren(tol);
-    // The lines and arcs side by side; the arrays never grow past their room, so the
-    // pointers to them stay valid.
-    std::vector<CDuz2d> duzi;
+    // The arcs are built once (their index per segment, -1 for a line); a line is set up again
+    // from its nodes when a pair needs it.
     std::vector<CLuk2d> lukovi;
-    std::vector<CSegment2d const*> segmenti;
+    std::vector<int> indeksLuka(s, -1);
     std::vector<CStabloGabarita::Okvir> okviri;
-    duzi.reserve(s);
-    lukovi.reserve(s);
-    segmenti.reserve(s);
+    int brojLukova = 0;
+    for (int j = 0; j < s; j++)
+        brojLukova += !SegmentDuz(j);
+    lukovi.reserve(brojLukova);
     okviri.reserve(s);
     // Segments whose extents are apart by more than the tolerance share no point.
     const double d = tol.GetTackaToler();
+    CDuz2d duz;
+    CLuk2d luk;
     for (int j = 0; j < s; j++)
     {
-        CDuz2d duz;
-        CLuk2d luk;
+        CGabarit2d g;
         if (GetSegment(j, duz, luk, tol) == CSegment2d::SG_LUK2D)
         {
+            indeksLuka[j] = (int)lukovi.size();
             lukovi.push_back(luk);
-            segmenti.push_back(&lukovi.back());
+            luk.GetGabarit(g);
         }
         else
-        {
-            duzi.push_back(duz);
-            segmenti.push_back(&duzi.back());
-        }
-        CGabarit2d g;
-        segmenti.back()->GetGabarit(g);
+            duz.GetGabarit(g);
         okviri.push_back(CStabloGabarita::Okvir::Iz(g, d));
     }
-    const CStabloGabarita stablo(okviri);
-    std::vector<int> blizu;
-    for (int j = 0; j < s; j++)
+    // Segment i; a line is set up in mesto.
+    auto segment = [&](int i, CDuz2d& mesto) -> CSegment2d const&
     {
-        CSegment2d const& sj = *segmenti[j];
+        if (indeksLuka[i] >= 0) return lukovi[indeksLuka[i]];
+        mesto.Set(CTacka2d(m_Cvorovi[i]), CTacka2d(m_Cvorovi[i + 1]));
+        return mesto;
+    };
+    const CStabloGabarita stablo(okviri, CStabloGabarita::Redosled::KaoDati);
+    const double dSused = std::max(d, tol.GetVektorToler());
+    // The answer is the same in any order of the pairs.
+    std::vector<std::pair<int, int>> parovi;
+    stablo.Parovi(parovi);
+    CDuz2d duzJ, duzK;
+    for (auto const& [k, j] : parovi)
+    {
+        if (k == j - 1 && indeksLuka[k] < 0 && indeksLuka[j] < 0 &&
+            SamoZajednickiCvor(m_Cvorovi[k], m_Cvorovi[j], m_Cvorovi[j + 1], dSused))
+            continue;
+        CSegment2d const& sj = segment(j, duzJ);
+        CTacka2d p[2];
+        const int n = ZajednickeTacke(sj, segment(k, duzK), p[0], p[1], tol);
+        if (n < 0) return true;
+        if (n == 0) continue;
+        if (k != j - 1 && !(zatvoren && k == 0 && j == s - 1)) return true;
         const CTacka2d &a = sj.GetTeme1(), &b = sj.GetTeme2();
-        stablo.Pretrazi(okviri[j], blizu);
-        for (int k : blizu)
-        {
-            if (k >= j) break;
-            CTacka2d p[2];
-            const int n = ZajednickeTacke(sj, *segmenti[k], p[0], p[1], tol);
-            if (n < 0) return true;
-            if (n == 0) continue;
-            if (k != j - 1 && !(zatvoren && k == 0 && j == s - 1)) return true;
-            const CTacka2d cvorK(m_Cvorovi[k]), cvorK1(m_Cvorovi[k + 1]);
-            for (int i = 0; i < n; i++)
-                if (!(p[i].IsEqual(cvorK, tol) || p[i].IsEqual(cvorK1, tol)) ||
-                    !(p[i].IsEqual(a, tol) || p[i].IsEqual(b, tol)))
-                    return true;
-        }
+        const CTacka2d cvorK(m_Cvorovi[k]), cvorK1(m_Cvorovi[k + 1]);
+        for (int i = 0; i < n; i++)
+            if (!(p[i].IsEqual(cvorK, tol) || p[i].IsEqual(cvorK1, tol)) ||
+                !(p[i].IsEqual(a, tol) || p[i].IsEqual(b, tol)))
+                return true;
     }
     return false;
 }

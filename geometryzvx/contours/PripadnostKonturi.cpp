@@ -21,13 +21,14 @@ std::vector<CStabloGabarita::Okvir> CPripadnostKonturi::Okviri(CPoliLinija2d con
 
 CPripadnostKonturi::CPripadnostKonturi(CPoliLinija2d const& kontura, CToler const& tol)
     : m_Kontura(kontura), m_Tol(tol), m_bIspravna(kontura.IspravnaKontura(tol)),
-      m_Stablo(Okviri(kontura, tol.GetTackaToler()))
+      m_Gabarit(kontura.GetGabarit()),
+      m_Stablo(Okviri(kontura, tol.GetTackaToler()), CStabloGabarita::Redosled::KaoDati)
 {
 }
 
 int CPripadnostKonturi::Polozaj(CTacka2d const& p) const
 {
-    if (!m_bIspravna) return 0;
+    if (!m_bIspravna || !m_Gabarit.PripadaTacka(p, m_Tol)) return 0;
     // The ray from p to the right.
     m_Stablo.Pretrazi({p.GetX(), p.GetY(), std::numeric_limits<double>::infinity(), p.GetY()}, m_Kandidati);
     return m_Kontura.PolozajTacke(p, m_Tol, &m_Kandidati);

@@ -3,6 +3,7 @@
 // the ray it casts.
 #pragma once
 
+#include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/GeometryZVXApi.h"
 #include "geometryzvx/primitives/StabloGabarita.h"
 
@@ -29,6 +30,7 @@ private:
     CPoliLinija2d const& m_Kontura;
     CToler const& m_Tol;
     bool m_bIspravna;
+    CGabarit2d m_Gabarit;
     CStabloGabarita m_Stablo;
     mutable std::vector<int> m_Kandidati;
 };

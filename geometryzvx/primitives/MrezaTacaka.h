@@ -7,8 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <unordered_map>
 #include <vector>
 
 class GEOMETRYZVX_API CMrezaTacaka
@@ -24,20 +22,10 @@ public:
     void Pretrazi(double x, double y, std::vector<int>& nadjeni) const;
 
 private:
-    struct Kljuc
-    {
-        std::int64_t i, j;
-        bool operator==(Kljuc const&) const = default;
-    };
-    struct HesKljuca
-    {
-        std::size_t operator()(Kljuc const& k) const
-        {
-            return std::hash<std::uint64_t>()((std::uint64_t)k.i * 0x9E3779B97F4A7C15ull +
-                                              (std::uint64_t)k.j);
-        }
-    };
     std::int64_t Celija(double v) const;
+    // The slot of cell (i, j) in the table: its own, or the empty one where it would go.
+    std::size_t Slot(std::int64_t i, std::int64_t j) const;
+    void Prosiri(std::size_t mesta);
 
     // The points in the order they were added; each cell chains its points from the last one.
     struct Tacka
@@ -45,8 +33,15 @@ private:
         double x, y;
         int id, sledeca;
     };
+    // A cell of the open-addressed table; poslednja is -1 in an empty slot.
+    struct Polje
+    {
+        std::int64_t i, j;
+        int poslednja;
+    };
     double m_D;
     double m_Korak;
     std::vector<Tacka> m_Tacke;
-    std::unordered_map<Kljuc, int, HesKljuca> m_Poslednja;
+    std::vector<Polje> m_Polja;
+    std::size_t m_BrojPolja = 0;
 };

@@ -15,10 +15,18 @@ CStabloGabarita::Okvir CStabloGabarita::Okvir::Iz(CGabarit2d const& g, double d)
         .Prosiren(d);
 }
 
-CStabloGabarita::CStabloGabarita(std::vector<Okvir> okviri) : m_Okviri(std::move(okviri))
+CStabloGabarita::CStabloGabarita(std::vector<Okvir> okviri, Redosled redosled) : m_Okviri(std::move(okviri))
 {
     const int n = (int)m_Okviri.size();
     m_Redosled.resize(n);
+    if (redosled == Redosled::KaoDati)
+    {
+        for (int i = 0; i < n; i++)
+            m_Redosled[i] = i;
+        m_Cvorovi.reserve(n > 0 ? 2 * (n / kListBroj + 1) : 0);
+        if (n > 0) GradiPoRedu(0, n);
+        return;
+    }
     m_Centri.resize(2 * (size_t)n);
     for (int i = 0; i < n; i++)
     {
@@ -45,13 +53,8 @@ int CStabloGabarita::Gradi(int prvi, int broj)
         o = {std::min(o.x0, b.x0), std::min(o.y0, b.y0), std::max(o.x1, b.x1), std::max(o.y1, b.y1)};
     }
     const int ja = (int)m_Cvorovi.size();
-    m_Cvorovi.push_back({o});
-    if (broj <= kListBroj)
-    {
-        m_Cvorovi[ja].prvi = prvi;
-        m_Cvorovi[ja].broj = broj;
-        return ja;
-    }
+    m_Cvorovi.push_back({o, -1, -1, prvi, broj});
+    if (broj <= kListBroj) return ja;
     // Halves by the box centres along the longer side.
     const bool poX = o.x1 - o.x0 >= o.y1 - o.y0;
     double const* c = m_Centri.data() + (poX ? 0 : 1);
@@ -62,6 +65,33 @@ int CStabloGabarita::Gradi(int prvi, int broj)
     const int desno = Gradi(prvi + pola, broj - pola);
     m_Cvorovi[ja].levo = levo;
     m_Cvorovi[ja].desno = desno;
+    return ja;
+}
+
+int CStabloGabarita::GradiPoRedu(int prvi, int broj)
+{
+    const int ja = (int)m_Cvorovi.size();
+    m_Cvorovi.push_back({});
+    if (broj <= kListBroj)
+    {
+        Okvir o = m_Okviri[prvi];
+        for (int k = prvi + 1; k < prvi + broj; k++)
+        {
+            Okvir const& b = m_Okviri[k];
+            o = {std::min(o.x0, b.x0), std::min(o.y0, b.y0), std::max(o.x1, b.x1), std::max(o.y1, b.y1)};
+        }
+        m_Cvorovi[ja] = {o, -1, -1, prvi, broj};
+        return ja;
+    }
+    const int pola = broj / 2;
+    const int levo = GradiPoRedu(prvi, pola);
+    const int desno = GradiPoRedu(prvi + pola, broj - pola);
+    Okvir const &l = m_Cvorovi[levo].okvir, &d = m_Cvorovi[desno].okvir;
+    m_Cvorovi[ja] = {{std::min(l.x0, d.x0), std::min(l.y0, d.y0), std::max(l.x1, d.x1), std::max(l.y1, d.y1)},
+                     levo,
+                     desno,
+                     prvi,
+                     broj};
     return ja;
 }
 
@@ -86,4 +116,50 @@ void CStabloGabarita::Pretrazi(Okvir const& q, std::vector<int>& nadjeni) const
         stek[vrh++] = c.desno;
     }
     std::sort(nadjeni.begin(), nadjeni.end());
+}
+
+void CStabloGabarita::Parovi(std::vector<std::pair<int, int>>& parovi) const
+{
+    parovi.clear();
+    if (!m_Cvorovi.empty()) ParoviU(0, parovi);
+}
+
+void CStabloGabarita::ParoviU(int c, std::vector<std::pair<int, int>>& parovi) const
+{
+    Cvor const& cv = m_Cvorovi[c];
+    if (cv.levo >= 0)
+    {
+        ParoviU(cv.levo, parovi);
+        ParoviU(cv.desno, parovi);
+        ParoviIzmedju(cv.levo, cv.desno, parovi);
+        return;
+    }
+    for (int i = cv.prvi; i < cv.prvi + cv.broj; i++)
+        for (int k = i + 1; k < cv.prvi + cv.broj; k++)
+            if (m_Okviri[i].Sece(m_Okviri[k])) parovi.push_back(std::minmax(m_Redosled[i], m_Redosled[k]));
+}
+
+void CStabloGabarita::ParoviIzmedju(int a, int b, std::vector<std::pair<int, int>>& parovi) const
+{
+    Cvor const &ca = m_Cvorovi[a], &cb = m_Cvorovi[b];
+    if (!ca.okvir.Sece(cb.okvir)) return;
+    if (ca.levo < 0 && cb.levo < 0)
+    {
+        for (int i = ca.prvi; i < ca.prvi + ca.broj; i++)
+            for (int k = cb.prvi; k < cb.prvi + cb.broj; k++)
+                if (m_Okviri[i].Sece(m_Okviri[k]))
+                    parovi.push_back(std::minmax(m_Redosled[i], m_Redosled[k]));
+        return;
+    }
+    // The inner node is split; of two inner nodes, the one with more boxes.
+    if (cb.levo < 0 || (ca.levo >= 0 && ca.broj >= cb.broj))
+    {
+        ParoviIzmedju(ca.levo, b, parovi);
+        ParoviIzmedju(ca.desno, b, parovi);
+    }
+    else
+    {
+        ParoviIzmedju(a, cb.levo, parovi);
+        ParoviIzmedju(a, cb.desno, parovi);
+    }
 }

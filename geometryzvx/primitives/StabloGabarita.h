@@ -3,6 +3,7 @@
 
 #include "geometryzvx/primitives/GeometryZVXApi.h"
 
+#include <utility>
 #include <vector>
 
 class CGabarit2d;
@@ -20,20 +21,33 @@ public:
         static Okvir Iz(CGabarit2d const& g, double d);
     };
 
+    // How the boxes are grouped: by place, or in their given order (for the segments of a
+    // chain, where boxes that follow one another lie near each other).
+    enum class Redosled
+    {
+        PoMestu,
+        KaoDati
+    };
+
     // Box i of okviri is found as i.
-    explicit CStabloGabarita(std::vector<Okvir> okviri);
+    explicit CStabloGabarita(std::vector<Okvir> okviri, Redosled redosled = Redosled::PoMestu);
 
     // The indices of the boxes that meet q (edges touching count), in increasing order.
     void Pretrazi(Okvir const& q, std::vector<int>& nadjeni) const;
+    // Every pair of boxes that meet, the smaller index first, in no particular order.
+    void Parovi(std::vector<std::pair<int, int>>& parovi) const;
 
 private:
     struct Cvor
     {
         Okvir okvir;
-        // Children for an inner node; for a leaf, the range of m_Redosled it holds.
+        // Children for an inner node (none for a leaf); the range of m_Redosled it holds.
         int levo = -1, desno = -1, prvi = 0, broj = 0;
     };
     int Gradi(int prvi, int broj);
+    int GradiPoRedu(int prvi, int broj);
+    void ParoviU(int c, std::vector<std::pair<int, int>>& parovi) const;
+    void ParoviIzmedju(int a, int b, std::vector<std::pair<int, int>>& parovi) const;
 
     // The boxes, in the leaves' order once built; m_Redosled gives their indices.
     std::vector<Okvir> m_Okviri;

@@ -216,6 +216,20 @@ TEST(Prava2d, TackaIVektorPremaPravoj)
     EXPECT_FALSE(CTacka2d::Nekolinearne(tri, kTol));
     const CTacka2d trougao[3] = {CTacka2d(0, 0), CTacka2d(1, 0), CTacka2d(0, 1)};
     EXPECT_TRUE(CTacka2d::Nekolinearne(trougao, kTol));
+    // Near the tolerance of a side's length and of a direction.
+    const struct
+    {
+        CTacka2d b, c;
+        bool nekolinearne;
+    } blizu[] = {
+        {CTacka2d(1.5e-4, 0), CTacka2d(0, 1), true},
+        {CTacka2d(5e-5, 0), CTacka2d(0, 1), false},
+        {CTacka2d(1, 0), CTacka2d(2, 1.5e-4), false},
+        {CTacka2d(1, 0), CTacka2d(2, 3e-4), true},
+    };
+    for (auto const& k : blizu)
+        EXPECT_EQ(k.nekolinearne, CTacka2d::Nekolinearne(CTacka2d(0, 0), k.b, k.c, kTol))
+            << k.b.GetX() << " " << k.c.GetY();
 }
 } // namespace
 

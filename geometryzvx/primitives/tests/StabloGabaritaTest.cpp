@@ -2,41 +2,52 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <utility>
 
 namespace StabloGabaritaTests
 {
-// The tree finds exactly the boxes a search through all of them finds, touching edges included,
-// for few boxes (one leaf), many, and boxes that are points.
+// The tree finds exactly the boxes (and the pairs of boxes) a search through all of them finds,
+// touching edges included, for few boxes (one leaf), many, and boxes that are points, grouped by
+// place or in the given order (scattered boxes too: the order only costs time).
 TEST(StabloGabarita, IstoKaoPretragaSvih)
 {
     std::mt19937_64 g(7);
     std::uniform_real_distribution<double> x(0, 100), w(0, 5);
-    for (int n : {0, 1, 5, 300})
-    {
-        std::vector<CStabloGabarita::Okvir> okviri;
-        for (int i = 0; i < n; i++)
+    for (auto redosled : {CStabloGabarita::Redosled::PoMestu, CStabloGabarita::Redosled::KaoDati})
+        for (int n : {0, 1, 5, 9, 300})
         {
-            const double x0 = x(g), y0 = x(g);
-            const double sirina = i % 10 == 0 ? 0 : w(g);
-            okviri.push_back({x0, y0, x0 + sirina, y0 + w(g)});
-        }
-        const CStabloGabarita stablo(okviri);
-        std::vector<int> nadjeni;
-        for (int q = 0; q < 200; q++)
-        {
-            CStabloGabarita::Okvir upit{x(g), x(g), 0, 0};
-            upit.x1 = upit.x0 + 3 * w(g);
-            upit.y1 = upit.y0 + 3 * w(g);
-            // Now and then a query whose edge is exactly a box's edge.
-            if (q % 7 == 0 && n > 0) upit.x0 = okviri[q % n].x1;
-            stablo.Pretrazi(upit, nadjeni);
-            std::vector<int> ocekivani;
+            std::vector<CStabloGabarita::Okvir> okviri;
             for (int i = 0; i < n; i++)
-                if (okviri[i].Sece(upit)) ocekivani.push_back(i);
-            ASSERT_EQ(ocekivani, nadjeni) << n << " boxes, query " << q;
+            {
+                const double x0 = x(g), y0 = x(g);
+                const double sirina = i % 10 == 0 ? 0 : w(g);
+                okviri.push_back({x0, y0, x0 + sirina, y0 + w(g)});
+            }
+            const CStabloGabarita stablo(okviri, redosled);
+            std::vector<int> nadjeni;
+            for (int q = 0; q < 200; q++)
+            {
+                CStabloGabarita::Okvir upit{x(g), x(g), 0, 0};
+                upit.x1 = upit.x0 + 3 * w(g);
+                upit.y1 = upit.y0 + 3 * w(g);
+                // Now and then a query whose edge is exactly a box's edge.
+                if (q % 7 == 0 && n > 0) upit.x0 = okviri[q % n].x1;
+                stablo.Pretrazi(upit, nadjeni);
+                std::vector<int> ocekivani;
+                for (int i = 0; i < n; i++)
+                    if (okviri[i].Sece(upit)) ocekivani.push_back(i);
+                ASSERT_EQ(ocekivani, nadjeni) << n << " boxes, query " << q;
+            }
+            std::vector<std::pair<int, int>> parovi, ocekivaniParovi;
+            stablo.Parovi(parovi);
+            std::sort(parovi.begin(), parovi.end());
+            for (int i = 0; i < n; i++)
+                for (int k = i + 1; k < n; k++)
+                    if (okviri[i].Sece(okviri[k])) ocekivaniParovi.emplace_back(i, k);
+            ASSERT_EQ(ocekivaniParovi, parovi) << n << " boxes";
         }
-    }
 }
 
 } // namespace StabloGabaritaTests
