@@ -1,5 +1,6 @@
 #include "gfxcontext/BufferedEnhMetaFileDC.h"
 #include "gfxcontext/DevIndBitmap.h"
+#include "gfxcontext/ReferenceDC.h"
 #include "gfxcontext/Zakljucano.h"
 #include "coresvc/Assert.h"
 
@@ -51,7 +52,8 @@ void CBufferedEnhMetaFileDC::EraseBackground(COLORREF colour, int)
     Zakljucano lock(m_DeviceLock);
     if (!m_pRecordingDC) return;
     CDevIndBitmap dot(1, 1, CDevIndBitmap::Type24);
-    dot.Erase(colour, m_pRecordingDC);
+    CReferenceDC reference;
+    dot.Erase(colour, &reference);
     dot.FlushRegionTo(m_pRecordingDC, CRect(m_mx, m_my, m_mx + m_cx, m_my + m_cy), CRect(0, 0, 1, 1));
 }
 

@@ -4,14 +4,14 @@
 #pragma once
 
 #include "gfxcontext/GfxContextApi.h"
+#include "gfxcontext/EnhMetaFile.h"
+#include "gfxcontext/RMFViewInfo.h"
 #include "gfxcontext/TextMetaFile.h"
 #include "classlib/CRect.h"
 #include "coresvc/FilerUser.h"
 
 class CDC;
-class CEnhMetaFile;
 class CGfxContext;
-class CRMFViewInfo;
 
 class GFXCONTEXT_API CGmfVarArg : public CFilerUser
 {
