@@ -1,5 +1,6 @@
 // Text calls kept as calls: recording, content, extents of large fonts and the filer records
 // with the refused ones.
+#include "gfxcontext/GeneralizedMetaFile.h"
 #include "gfxcontext/GfxContext.h"
 #include "gfxcontext/TextMetaFile.h"
 #include "coresvc/Translator.h"
@@ -82,6 +83,159 @@ TEST(TextMetaFileTest, ConsecutiveFontSelectionsShareOneEntry)
     again.EndRecording();
     EXPECT_EQ(2, again.GetCommandCount());
     EXPECT_EQ(2, calls.Size());
+}
+
+// What texts reaches a type-2 context over (0, 0)-(100, 50) on 100 x 50 pixels.
+struct SReplay
+{
+    SReplay()
+    {
+        surface.Attach(gfx::CreateSurfaceDC(100, 50));
+        gc.InitializePaintDC(&surface, 1.0);
+    }
+    CTextMetaFile Texts()
+    {
+        gc.DeinitializeDC();
+        gc.GetGeneralizedMetaFile(gmf, calls);
+        return gmf.GetTextMetaFile();
+    }
+    CDC surface;
+    CGfxContext gc{CGabarit2d(CTacka2d(0, 0), CTacka2d(100, 50)), CGfxContext::MetaFileWithTexts,
+                   CGraphicDevice(CRect(0, 0, 100, 50)), 0};
+    CGeneralizedMetaFile gmf;
+    CTextFnCallVarArgArray calls;
+};
+
+TEST(TextMetaFileTest, PlaySkipsHiddenTextsButNotTheirFonts)
+{
+    CTextFnCallVarArgArray calls;
+    const CTextMetaFile tmf = Recorded(calls);
+    SReplay replay;
+    tmf.Play(&replay.gc, calls, 2.0, 4.0, 0);
+    const CTextMetaFile played = replay.Texts();
+    ASSERT_EQ(5, played.GetCommandCount());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(tmf.GetCommand(i), played.GetCommand(i)) << i;
+    ASSERT_EQ(2, played.GetFontCount());
+    EXPECT_DOUBLE_EQ(0.001, played.GetFont(0).m_dVisina);
+    EXPECT_DOUBLE_EQ(0.002, played.GetFont(1).m_dVisina);
+    EXPECT_EQ(L"Tahoma", played.GetFont(1).m_strImeFonta);
+    EXPECT_TRUE(played.GetArg(1).m_Direction == CVektor2d(1, 0));
+    EXPECT_TRUE(replay.calls[1].m_Position == CTacka2d(1, 2));
+    EXPECT_EQ(45.0, played.GetArg(4).m_dAngle);
+
+    // Fewer positions than calls: only the calls that have one play.
+    CTextFnCallVarArgArray two;
+    two.Add(new CTextFnCallVarArg);
+    two.Add(new CTextFnCallVarArg(CTacka2d(7, 7)));
+    SReplay shorter;
+    tmf.Play(&shorter.gc, two, 1.0, 1.0, 0);
+    EXPECT_EQ(2, shorter.Texts().GetCommandCount());
+}
+
+TEST(TextMetaFileTest, RotatedPlayTurnsAboutTheTopLeftOfTheWindow)
+{
+    CTextFnCallVarArgArray calls;
+    const CTextMetaFile tmf = Recorded(calls);
+    SReplay replay;
+    tmf.Play(&replay.gc, calls, 1.0, 1.0, 1);
+    const CTextMetaFile played = replay.Texts();
+    ASSERT_EQ(5, played.GetCommandCount());
+    // (1, 2) about (0, 50): (48, 51); (3, 4): (46, 53).
+    EXPECT_NEAR(48, replay.calls[1].m_Position.GetX(), 1e-9);
+    EXPECT_NEAR(51, replay.calls[1].m_Position.GetY(), 1e-9);
+    EXPECT_NEAR(46, replay.calls[4].m_Position.GetX(), 1e-9);
+    EXPECT_NEAR(53, replay.calls[4].m_Position.GetY(), 1e-9);
+    EXPECT_NEAR(0, played.GetArg(1).m_Direction.GetX(), 1e-12);
+    EXPECT_NEAR(0.5, played.GetArg(1).m_Direction.GetY(), 1e-12);
+    EXPECT_EQ(135.0, played.GetArg(4).m_dAngle);
+    EXPECT_EQ(135.0, played.GetArg(3).m_dAngle);
+    EXPECT_EQ(90.0, played.GetArg(0).m_dAngle);
+}
+
+TEST(TextMetaFileTest, FarPositionsAndHugeAnglesPlay)
+{
+    CTextFnCallVarArgArray calls;
+    CTextMetaFile tmf;
+    tmf.StartRecording(calls, 0);
+    tmf.SelectFont(Font(0.002), L"Arial", 1e170, 1);
+    tmf.TextML(L"x", CTacka2d(-4e20, 1e20), TA_LEFT, 1e170);
+    tmf.Text(L"y", CTacka2d(1e300, 0), TA_LEFT, CVektor2d(1e300, 0));
+    tmf.EndRecording();
+    CGfxContext gc(CGabarit2d(CTacka2d(0, 0), CTacka2d(10, 10)), CGfxContext::OffScreen,
+                   CGraphicDevice(CRect(0, 0, 20, 20)), 0);
+    CDC surface;
+    surface.Attach(gfx::CreateSurfaceDC(20, 20));
+    ASSERT_EQ(1, gc.InitializePaintDC(&surface, 1.0));
+    tmf.Play(&gc, calls, 1.0, 1.0, 0);
+    gc.DeinitializeDC();
+}
+
+// Height, width and offset of one text of a font of the pixel height, on a context of one
+// world unit per pixel.
+void Extents(double pixels, unsigned flags, int command, CVektor2d& h, CVektor2d& w, CVektor2d& o)
+{
+    CTextFnCallVarArgArray calls;
+    CTextMetaFile tmf;
+    tmf.StartRecording(calls, 0);
+    pgTekst font;
+    font.m_dVisina = pixels;
+    font.m_bVisinaUPikselima = 1;
+    tmf.SelectFont(font, L"Arial", 0, 1);
+    if (command == CTextMetaFile::TextMLCmd)
+        tmf.TextML(L"WW", CTacka2d(0, 0), flags, 0);
+    else
+        tmf.Text(L"WW", CTacka2d(0, 0), flags, CVektor2d(0, 0));
+    tmf.EndRecording();
+    CGfxContext gc(CGabarit2d(CTacka2d(0, 0), CTacka2d(100, 100)), CGfxContext::OffScreen,
+                   CGraphicDevice(CRect(0, 0, 100, 100)), 0);
+    CDC surface;
+    surface.Attach(gfx::CreateSurfaceDC(100, 100));
+    gc.InitializePaintDC(&surface, 1.0);
+    OCArray<CVektor2d> heights, widths, offsets;
+    OCArray<int> visible, indices;
+    tmf.ExtractGabaritInfo(&gc, calls, 1.0, heights, widths, offsets, visible, indices);
+    gc.DeinitializeDC();
+    ASSERT_EQ(1, heights.GetSize());
+    EXPECT_EQ(1, indices[0]);
+    EXPECT_EQ(1, visible[0]);
+    h = heights[0];
+    w = widths[0];
+    o = offsets[0];
+}
+
+TEST(TextMetaFileTest, ExtentsOfFontsBeyondTheLargestAreScaledUp)
+{
+    CVektor2d h50, w50, o, h60, w60;
+    Extents(50000, TA_LEFT, CTextMetaFile::TextCmd, h50, w50, o);
+    Extents(60000, TA_LEFT, CTextMetaFile::TextCmd, h60, w60, o);
+    ASSERT_GT(h50.GetY(), 1000);
+    EXPECT_NEAR(1.2 * h50.GetY(), h60.GetY(), 1.0);
+    EXPECT_NEAR(1.2 * w50.GetX(), w60.GetX(), 1.0);
+}
+
+TEST(TextMetaFileTest, ExtentOffsetsFollowTheAlignment)
+{
+    const struct
+    {
+        unsigned flags;
+        int command;
+        double ox, oy; // in widths and heights
+    } cases[] = {
+        {TA_LEFT | TA_TOP, CTextMetaFile::TextCmd, 0, 0},
+        {TA_CENTER | TA_BOTTOM, CTextMetaFile::TextCmd, -0.5, 1},
+        {TA_RIGHT | TA_TOP, CTextMetaFile::TextCmd, -1, 0},
+        {TA_LEFT | TA_BOTTOM, CTextMetaFile::TextMLCmd, 0, 0.5},
+        {TA_CENTER | TA_BOTTOM, CTextMetaFile::TextMLCmd, -0.5, 1},
+    };
+    for (auto const& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.flags << " " << c.command);
+        CVektor2d h, w, o;
+        Extents(20, c.flags, c.command, h, w, o);
+        EXPECT_NEAR(c.ox * w.GetX(), o.GetX(), 1e-9);
+        EXPECT_NEAR(c.oy * h.GetY(), o.GetY(), 1e-9);
+    }
 }
 
 TEST(TextMetaFileTest, OnlyTextsAreContent)
