@@ -27,12 +27,12 @@ struct SSurface
         dc.Attach(gfx::CreateSurfaceDC(w, h));
         dc.FillSolidRect(0, 0, w, h, kGrey);
     }
-    // The box of pixels of the colour inside rows y0 to y1.
-    CRect Box(COLORREF colour, int y0, int y1) const
+    // The box of pixels of the colour inside rows y0 to y1 (and columns x0 to x1).
+    CRect Box(COLORREF colour, int y0, int y1, int x0 = 0, int x1 = -1) const
     {
         CRect box(w, h, -1, -1);
         for (int y = y0; y < y1; ++y)
-            for (int x = 0; x < w; ++x)
+            for (int x = x0; x < (x1 < 0 ? w : x1); ++x)
                 if (dc.GetPixel(x, y) == colour)
                     box = CRect(std::min<int>(box.left, x), std::min<int>(box.top, y),
                                 std::max<int>(box.right, x + 1), std::max<int>(box.bottom, y + 1));
@@ -183,6 +183,21 @@ TEST(GeneralizedMetaFileTest, PlayedAtTwiceTheSizeTheTextStaysAText)
     back.Play(&again.dc, CRect(0, 0, 200, 200), CRect(0, 0, 200, 200), CRect(0, 0, 200, 200), calls, nullptr,
               CGeneralizedMetaFile::DrawContent, 0.0, 0);
     EXPECT_EQ(large.Pixels(), again.Pixels());
+}
+
+TEST(GeneralizedMetaFileTest, LandscapeTurnsTheTexts)
+{
+    const SRecorded rec;
+    SSurface portrait(100, 100), landscape(100, 100);
+    rec.Play(portrait, CRect(0, 0, 100, 100), CGeneralizedMetaFile::DrawContent);
+    rec.Play(landscape, CRect(0, 0, 100, 100), CGeneralizedMetaFile::DrawContent, 0.0, 1);
+    const CRect along = portrait.Box(RGB(0, 0, 0), 60, 100),
+                across = landscape.Box(RGB(0, 0, 0), 60, 100, 70, 100);
+    ASSERT_GT(along.Width(), 0);
+    ASSERT_GT(across.Width(), 0);
+    EXPECT_GT(along.Width(), along.Height());
+    EXPECT_GT(across.Height(), across.Width());
+    EXPECT_NEAR(along.Width(), across.Height(), 2);
 }
 
 TEST(GeneralizedMetaFileTest, RecordLayout)
