@@ -5,6 +5,7 @@
 #include "fuzz/Records.h"
 #include "gfxcontext/EMFFilterDump.h"
 #include "gfxcontext/EnhMetaFile.h"
+#include "gfxcontext/GeneralizedMetaFile.h"
 #include "gfxcontext/GfxContext.h"
 #include "gfxcontext/RMFViewInfo.h"
 #include "gfxcontext/ReferenceDC.h"
@@ -146,6 +147,30 @@ void PlayTexts(CTextMetaFile const& texts, CTextFnCallVarArgArray const& calls, 
     gc.DeinitializeDC();
 }
 
+// The scene and the texts as one picture, with the texts' positions.
+CGeneralizedMetaFile const& Picture()
+{
+    static CGeneralizedMetaFile* picture = []
+    {
+        auto* gmf = new CGeneralizedMetaFile(Scene());
+        gmf->SetTextMetaFile(Texts());
+        gmf->CalcContentFlags();
+        return gmf;
+    }();
+    return *picture;
+}
+
+CGmfVarArg const& PictureCalls()
+{
+    static CGmfVarArg* calls = []
+    {
+        auto* args = new CGmfVarArg;
+        args->SetTextVarArg(Calls());
+        return args;
+    }();
+    return *calls;
+}
+
 std::string Bits(CEnhMetaFile const& emf)
 {
     OCArray<unsigned char> bytes;
@@ -179,6 +204,7 @@ void WriteSeeds()
     fuzz::WriteSeed("image.rec", std::string(1, '\3') + bits);
     fuzz::WriteSeed("texts.rec", std::string(1, '\4') + fuzz::FilerImage(Texts(), ok));
     fuzz::WriteSeed("textcalls.rec", std::string(1, '\5') + fuzz::FilerImage(Calls(), ok));
+    fuzz::WriteSeed("picture.rec", std::string(1, '\6') + fuzz::FilerImage(Picture(), ok));
 }
 } // namespace
 
@@ -202,7 +228,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string rest(reinterpret_cast<char const*>(data) + 1, size - 1);
     CDC screen;
     screen.Attach(gfx::CreateSurfaceDC(64, 64));
-    switch (data[0] % 6)
+    switch (data[0] % 7)
     {
     case 0:
         fuzz::gCase = "view record";
@@ -250,6 +276,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CheckRecord(Calls(), rest);
         CTextFnCallVarArgArray calls;
         if (fuzz::FilerRead(calls, rest)) PlayTexts(Texts(), calls, screen);
+        break;
+    }
+    case 6:
+    {
+        fuzz::gCase = "generalized metafile record";
+        CheckRecord(Picture(), rest);
+        CGeneralizedMetaFile gmf;
+        if (!fuzz::FilerRead(gmf, rest)) break;
+        gmf.Play(&screen, CRect(0, 0, 64, 64), CRect(4, 4, 60, 60), CRect(0, 0, 64, 64), PictureCalls(),
+                 nullptr, CGeneralizedMetaFile::DrawContent, 0.0, 1);
         break;
     }
     case 3:
