@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace BufferedGeneralizedMetaFileDCTests
 {
@@ -199,6 +201,79 @@ TEST(BufferedGeneralizedMetaFileDCTest, ASecondPassKeepsOnlyItsOwnTexts)
         for (int y = 80; y < 100; ++y)
             dark += out.dc.GetPixel(x, y) != kWhite;
     EXPECT_GT(dark, 0);
+}
+struct SPen
+{
+    DWORD style;
+    DWORD width;
+    COLORREF colour;
+};
+
+// The pens that a type-1 pass records after the style's first one.
+std::vector<SPen> RecordedPens(std::function<void(CGfxContext&)> const& draw)
+{
+    SRecording rec(CGfxContext::MetaFile);
+    rec.gc.InitializePaintDC(&rec.reference.dc, 1.0);
+    draw(rec.gc);
+    rec.gc.DeinitializeDC();
+    CGeneralizedMetaFile gmf;
+    CTextFnCallVarArgArray calls;
+    rec.gc.GetGeneralizedMetaFile(gmf, calls);
+    std::vector<SPen> pens;
+    for (auto const& r : emf_records::RecordsOf(gmf.GetEnhMetaFileW()))
+    {
+        emf_records::CRecord record(r);
+        if (emf_records::TypeOf(r) == EMR_EXTCREATEPEN)
+        {
+            EXTLOGPEN32 const& p = record.as<EMREXTCREATEPEN>()->elp;
+            pens.push_back({p.elpPenStyle, p.elpWidth, p.elpColor});
+        }
+        if (emf_records::TypeOf(r) == EMR_CREATEPEN)
+        {
+            LOGPEN const& p = record.as<EMRCREATEPEN>()->lopn;
+            pens.push_back({p.lopnStyle, (DWORD)p.lopnWidth.x, p.lopnColor});
+        }
+    }
+    if (!pens.empty()) pens.erase(pens.begin());
+    return pens;
+}
+
+TEST(BufferedGeneralizedMetaFileDCTest, PensOfAMetafileAreNewAndPhysical)
+{
+    // A world-unit width is a length on paper, x 100: 0.0005 m is 50 mm, 189 pixels at 96 dpi.
+    pgLinija line;
+    line.m_dDebljina = 0.0005;
+    line.m_bDebljinaUPikselima = 0;
+    line.m_crBoja = RGB(1, 2, 3);
+    const auto pens = RecordedPens(
+        [&](CGfxContext& gc)
+        {
+            gc.SelectPen(line);
+            gc.Line(CTacka2d(10, 10), CTacka2d(90, 10));
+            gc.SelectPen(line);
+            gc.Line(CTacka2d(10, 20), CTacka2d(90, 20));
+        });
+    ASSERT_EQ(2u, pens.size());
+    for (auto const& pen : pens)
+    {
+        EXPECT_NEAR(189, (int)pen.width, 1);
+        EXPECT_EQ(RGB(1, 2, 3), pen.colour);
+    }
+
+    // The selection line: black, dotted, 0.0002 m (76 pixels); the style's line comes back.
+    const auto selected = RecordedPens(
+        [&](CGfxContext& gc)
+        {
+            gc.SelectPen(line);
+            gc.LineSelected(CTacka2d(10, 10), CTacka2d(90, 10), CGfxContext::Selected);
+            gc.Line(CTacka2d(10, 20), CTacka2d(90, 20));
+        });
+    ASSERT_EQ(3u, selected.size());
+    EXPECT_EQ(0u, selected[1].colour);
+    EXPECT_NEAR(76, (int)selected[1].width, 1);
+    EXPECT_TRUE((selected[1].style & PS_STYLE_MASK) == PS_USERSTYLE ||
+                (selected[1].style & PS_STYLE_MASK) == PS_DOT);
+    EXPECT_EQ(RGB(1, 2, 3), selected.back().colour);
 }
 } // namespace
 } // namespace BufferedGeneralizedMetaFileDCTests
