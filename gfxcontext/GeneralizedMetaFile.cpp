@@ -142,9 +142,16 @@ void CGeneralizedMetaFile::_DrawOnePassDirect(CDC* pDC, CRect const& rcTarget, C
         screen = CRect(c.x - h / 2, c.y - w / 2, c.x - h / 2 + h, c.y - w / 2 + w);
     }
 
+    // A stored view whose window cannot be mapped, or whose tile has no size in the world,
+    // shows nothing.
     CMappingWorldDevice mapping;
-    mapping.Initialize(m_pView->GetWorldWindow(), rcTarget, 0, CPoint(0, 0));
+    if (!mapping.Initialize(m_pView->GetWorldWindow(), rcTarget, 0, CPoint(0, 0))) return;
     const CGabarit2d window(mapping.ToWorld(rcTile.TopLeft()), mapping.ToWorld(rcTile.BottomRight()));
+    const CVektor2d size = window.GetVektor();
+    if (!std::isfinite(size.GetX()) || !std::isfinite(size.GetY()) ||
+        std::fabs(size.GetX()) <= CMappingWorldDevice::GetZoomToler() ||
+        std::fabs(size.GetY()) <= CMappingWorldDevice::GetZoomToler())
+        return;
 
     std::unique_ptr<CWnd> temporary;
     std::unique_ptr<CGraphicDevice> device;

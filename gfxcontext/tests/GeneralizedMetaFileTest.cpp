@@ -153,6 +153,34 @@ TEST(GeneralizedMetaFileTest, DrawingModes)
     }
 }
 
+TEST(GeneralizedMetaFileTest, AStoredViewThatCannotBeShownDrawsNothing)
+{
+    const SRecorded rec;
+    const struct
+    {
+        const char* name;
+        CGabarit2d window;
+    } cases[] = {
+        {"a point", CGabarit2d(CTacka2d(5, 5), CTacka2d(5, 5))},
+        {"a line", CGabarit2d(CTacka2d(0, 5), CTacka2d(100, 5))},
+        {"beyond every number", CGabarit2d(CTacka2d(-1e308, -1e308), CTacka2d(1e308, 1e308))},
+    };
+    for (auto const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string view =
+            CZapis().I(1).I(0).D(1.0).I(0).I(0).I(0).I(2).I(2).Bajtovi() + Image(c.window);
+        CRMFViewInfo info;
+        ASSERT_EQ(1, Read(info, view));
+        CGeneralizedMetaFile gmf = rec.gmf;
+        gmf.SetViewInfo(info);
+        SSurface out(100, 100);
+        gmf.Play(&out.dc, CRect(0, 0, 100, 100), CRect(0, 0, 100, 100), CRect(0, 0, 100, 100), rec.calls,
+                 nullptr, CGeneralizedMetaFile::DrawContent, 0.0, 0);
+        EXPECT_EQ(100 * 100, out.Count(kGrey));
+    }
+}
+
 TEST(GeneralizedMetaFileTest, PlayedAtTwiceTheSizeTheTextStaysAText)
 {
     const SRecorded rec;
