@@ -8,6 +8,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/tests/Zapis.h"
 #include "os/MessageBox.h"
+#include "ui/CWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -211,6 +212,20 @@ TEST(GeneralizedMetaFileTest, PlayedAtTwiceTheSizeTheTextStaysAText)
     back.Play(&again.dc, CRect(0, 0, 200, 200), CRect(0, 0, 200, 200), CRect(0, 0, 200, 200), calls, nullptr,
               CGeneralizedMetaFile::DrawContent, 0.0, 0);
     EXPECT_EQ(large.Pixels(), again.Pixels());
+}
+
+TEST(GeneralizedMetaFileTest, PlayOnAWindowUsesAPassingChildWindow)
+{
+    const SRecorded rec;
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, L"Static", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr));
+    SSurface plain(100, 100), windowed(100, 100);
+    rec.Play(plain, CRect(0, 0, 100, 100), CGeneralizedMetaFile::DrawContent);
+    rec.gmf.Play(&windowed.dc, CRect(0, 0, 100, 100), CRect(0, 0, 100, 100), CRect(0, 0, 100, 100), rec.calls,
+                 parent.m_hWnd, CGeneralizedMetaFile::DrawContent, 0.0, 0);
+    EXPECT_EQ(plain.Pixels(), windowed.Pixels());
+    EXPECT_EQ(nullptr, ::GetDlgItem(parent.m_hWnd, 1234));
+    parent.DestroyWindow();
 }
 
 TEST(GeneralizedMetaFileTest, LandscapeTurnsTheTexts)
