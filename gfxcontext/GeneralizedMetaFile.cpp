@@ -161,7 +161,7 @@ void CGeneralizedMetaFile::_DrawOnePassDirect(CDC* pDC, CRect const& rcTarget, C
         const BOOL bUspeo =
             temporary->CreateEx(0, L"STATIC", L"Preview", WS_CHILD, rcTile, CWnd::FromHandle(hWnd), 1234);
         S4_ASSERT(bUspeo);
-        S4_ASSERT(temporary->m_hWnd);
+        if (!temporary->m_hWnd) gfnAssertFailed("m_pTempWnd->GetSafeHwnd()", __FILE__, __LINE__);
         device = std::make_unique<CGraphicDevice>(temporary.get());
     }
     else
