@@ -127,7 +127,8 @@ void CGfxContext::Text(CString const& text, CTacka2d const& p) const
 {
     if (m_pTextCalls)
     {
-        const unsigned align = m_pBufferedDC->LockDC()->GetTextAlign();
+        CDC* pDC = m_pBufferedDC->LockDC();
+        const unsigned align = pDC ? pDC->GetTextAlign() : 0;
         m_pBufferedDC->UnlockDC();
         Text(text, p, align, g_vNultiVektor2d);
         return;
