@@ -5,8 +5,11 @@
 #include "fuzz/Records.h"
 #include "gfxcontext/EMFFilterDump.h"
 #include "gfxcontext/EnhMetaFile.h"
+#include "gfxcontext/GeneralizedMetaFile.h"
+#include "gfxcontext/GfxContext.h"
 #include "gfxcontext/RMFViewInfo.h"
 #include "gfxcontext/ReferenceDC.h"
+#include "gfxcontext/TextMetaFile.h"
 #include "os/MessageBox.h"
 
 #include <cstdint>
@@ -106,6 +109,68 @@ CEnhMetaFile const& Scene()
     return *scene;
 }
 
+// Fonts and every kind of text; its positions in Calls().
+CTextFnCallVarArgArray& Calls()
+{
+    static CTextFnCallVarArgArray* calls = new CTextFnCallVarArgArray;
+    return *calls;
+}
+
+CTextMetaFile const& Texts()
+{
+    static CTextMetaFile* texts = []
+    {
+        auto* tmf = new CTextMetaFile;
+        tmf->StartRecording(Calls(), 0);
+        tmf->SelectFont(pgTekst(), L"Arial", 0, 1);
+        tmf->Text(L"a", CTacka2d(1, 1), TA_BASELINE, CVektor2d(0.5, 0));
+        tmf->SelectFont(pgTekst(), L"Courier", 30, 0.8);
+        tmf->TextAngle(L"b", CTacka2d(2, 2), TA_RIGHT | TA_BOTTOM, 30, CVektor2d(0, 0));
+        tmf->MixedFontText(L"c", CTacka2d(3, 3), TA_CENTER);
+        tmf->TextML(L"d", CTacka2d(4, 4), TA_LEFT, 0);
+        tmf->EndRecording();
+        return tmf;
+    }();
+    return *texts;
+}
+
+// Replays and measures texts that were read, with positions of another count.
+void PlayTexts(CTextMetaFile const& texts, CTextFnCallVarArgArray const& calls, CDC& screen)
+{
+    CGfxContext gc(CGabarit2d(CTacka2d(0, 0), CTacka2d(10, 10)), CGfxContext::OffScreen,
+                   CGraphicDevice(CRect(0, 0, 64, 64)), 0);
+    if (!gc.InitializePaintDC(&screen, 1.0)) return;
+    texts.Play(&gc, calls, 1.0, 1.0, 1);
+    OCArray<CVektor2d> heights, widths, offsets;
+    OCArray<int> visible, indices;
+    texts.ExtractGabaritInfo(&gc, calls, 1.0, heights, widths, offsets, visible, indices);
+    gc.DeinitializeDC();
+}
+
+// The scene and the texts as one picture, with the texts' positions.
+CGeneralizedMetaFile const& Picture()
+{
+    static CGeneralizedMetaFile* picture = []
+    {
+        auto* gmf = new CGeneralizedMetaFile(Scene());
+        gmf->SetTextMetaFile(Texts());
+        gmf->CalcContentFlags();
+        return gmf;
+    }();
+    return *picture;
+}
+
+CGmfVarArg const& PictureCalls()
+{
+    static CGmfVarArg* calls = []
+    {
+        auto* args = new CGmfVarArg;
+        args->SetTextVarArg(Calls());
+        return args;
+    }();
+    return *calls;
+}
+
 std::string Bits(CEnhMetaFile const& emf)
 {
     OCArray<unsigned char> bytes;
@@ -137,6 +202,9 @@ void WriteSeeds()
     const std::string bits = Bits(Scene());
     fuzz::WriteSeed("records.rec", std::string("\2\2", 2) + bits);
     fuzz::WriteSeed("image.rec", std::string(1, '\3') + bits);
+    fuzz::WriteSeed("texts.rec", std::string(1, '\4') + fuzz::FilerImage(Texts(), ok));
+    fuzz::WriteSeed("textcalls.rec", std::string(1, '\5') + fuzz::FilerImage(Calls(), ok));
+    fuzz::WriteSeed("picture.rec", std::string(1, '\6') + fuzz::FilerImage(Picture(), ok));
 }
 } // namespace
 
@@ -160,7 +228,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string rest(reinterpret_cast<char const*>(data) + 1, size - 1);
     CDC screen;
     screen.Attach(gfx::CreateSurfaceDC(64, 64));
-    switch (data[0] % 4)
+    switch (data[0] % 7)
     {
     case 0:
         fuzz::gCase = "view record";
@@ -194,7 +262,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::Check(chain.sink.count == passed, "a filter dropped a record");
         break;
     }
-    default:
+    case 4:
+    {
+        fuzz::gCase = "text metafile record";
+        CheckRecord(Texts(), rest);
+        CTextMetaFile texts;
+        if (fuzz::FilerRead(texts, rest)) PlayTexts(texts, Calls(), screen);
+        break;
+    }
+    case 5:
+    {
+        fuzz::gCase = "text call positions";
+        CheckRecord(Calls(), rest);
+        CTextFnCallVarArgArray calls;
+        if (fuzz::FilerRead(calls, rest)) PlayTexts(Texts(), calls, screen);
+        break;
+    }
+    case 6:
+    {
+        fuzz::gCase = "generalized metafile record";
+        CheckRecord(Picture(), rest);
+        CGeneralizedMetaFile gmf;
+        if (!fuzz::FilerRead(gmf, rest)) break;
+        gmf.Play(&screen, CRect(0, 0, 64, 64), CRect(4, 4, 60, 60), CRect(0, 0, 64, 64), PictureCalls(),
+                 nullptr, CGeneralizedMetaFile::DrawContent, 0.0, 1);
+        break;
+    }
+    case 3:
     {
         fuzz::gCase = "metafile bytes";
         CEnhMetaFile emf;

@@ -1,4 +1,5 @@
 #include "gfxcontext/BufferedDC.h"
+#include "gfxcontext/BufferedGeneralizedMetaFileDC.h"
 #include "gfxcontext/MemoryDC.h"
 #include "gfxcontext/UnbufferedDC.h"
 #include "coresvc/Assert.h"
@@ -14,10 +15,11 @@ CBufferedDC* CBufferedDC::Create(Target target, RenderCapability capability)
         return new CMemoryDC(capability);
     case VideoDC:
         return s_fnFactoryVideoDC ? s_fnFactoryVideoDC() : new CMemoryDC(capability);
+    case GeneralizedMetaFileDC:
+        return new CBufferedGeneralizedMetaFileDC(capability);
     case UnbufferedDC:
         return new CUnbufferedDC(capability);
     default:
-        // The metafile device is not built yet; like an unknown target it gives nothing.
         return nullptr;
     }
 }

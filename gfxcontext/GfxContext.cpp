@@ -1,4 +1,6 @@
 #include "gfxcontext/GfxContext.h"
+#include "gfxcontext/GeneralizedMetaFile.h"
+#include "gfxcontext/RMFViewInfo.h"
 #include "gfxcontext/BufferedDC.h"
 #include "gfxcontext/LocalPolies2d.h"
 #include "gfxcontext/MappingWorldDevice.h"
@@ -41,8 +43,8 @@ void CGfxContext::_Constructor(CGabarit2d const& window, Type type, long margin)
         break;
     case MetaFile:
     case MetaFileWithTexts:
-        // The generalized-metafile device is not part of the module yet.
-        S4_FATAL(L"CGC: Snimanje u generalizovani metafajl jos nije podrzano!");
+        target = CBufferedDC::GeneralizedMetaFileDC;
+        break;
     case Printer:
         target = CBufferedDC::UnbufferedDC;
         break;
@@ -53,6 +55,7 @@ void CGfxContext::_Constructor(CGabarit2d const& window, Type type, long margin)
         S4_FATAL(L"CGC: Nepoznat tip baferovanog DC-a!!!");
     }
     m_nType = type;
+    if (type == MetaFileWithTexts) m_pTextCalls = new CTextFnCallVarArgArray;
     m_pBufferedDC = CBufferedDC::Create(target, CBufferedDC::None);
 
     m_pStyle = new CGraphicStyle;
@@ -67,6 +70,7 @@ void CGfxContext::_Constructor(CGabarit2d const& window, Type type, long margin)
 CGfxContext::~CGfxContext()
 {
     m_pBufferedDC->DeinitializeDC();
+    delete m_pTextCalls;
     delete m_pLocalPolies;
     delete m_pZoomAll;
     delete m_pToolbox;
@@ -267,10 +271,13 @@ int CGfxContext::CommonInitialization(CDC* pDC)
 
     m_dDiagonal = m_VisibleWorldWindow.GetVektor().Duzina();
 
-    if (m_bVirtualScreen)
-        return m_pBufferedDC->InitializeVirtualScreen(pDC, d.Width(), d.Height(), margin, m_rcExclude,
-                                                      m_rcVirtualScreen, m_bFastEraseBgnd);
-    return m_pBufferedDC->InitializeDC(pDC, d.Width(), d.Height(), margin, m_rcExclude, m_bFastEraseBgnd);
+    const int r =
+        m_bVirtualScreen
+            ? m_pBufferedDC->InitializeVirtualScreen(pDC, d.Width(), d.Height(), margin, m_rcExclude,
+                                                     m_rcVirtualScreen, m_bFastEraseBgnd)
+            : m_pBufferedDC->InitializeDC(pDC, d.Width(), d.Height(), margin, m_rcExclude, m_bFastEraseBgnd);
+    if (m_pTextCalls && r) m_pTextCalls->_Delete();
+    return r;
 }
 
 int CGfxContext::InitializePaintDC2(CDC* pDC, double scale, int simulate)
@@ -516,6 +523,12 @@ void CGfxContext::SelectNullBrush()
 
 void CGfxContext::SelectFont(pgTekst const& text, CString const& face, double angle, double widthFactor)
 {
+    if (m_pTextCalls)
+    {
+        m_pBufferedDC->GetTextMetaFile(*m_pTextCalls)->SelectFont(text, face, angle, widthFactor);
+        m_pBufferedDC->ReleaseTextMetaFile();
+        return;
+    }
     CDC* pDC = m_pBufferedDC->LockDC();
     m_pStyle->SelectFont(pDC, text, face, angle, widthFactor);
     m_pBufferedDC->UnlockDC();
@@ -634,4 +647,14 @@ void CGfxContext::AddLocalPoly2d(CPoliLinija2d& poly)
 void CGfxContext::RemoveAllLocalPolies2d()
 {
     m_pLocalPolies->RemoveAllLocalPolies2d();
+}
+
+int CGfxContext::GetGeneralizedMetaFile(CGeneralizedMetaFile& metafile, CTextFnCallVarArgArray& calls) const
+{
+    S4_ASSERT(IsGCReady());
+    m_pBufferedDC->GetGeneralizedMetaFile(metafile);
+    metafile.GetViewInfo().ReadInfo(this);
+    metafile.CalcContentFlags();
+    if (m_pTextCalls) calls = *m_pTextCalls;
+    return 1;
 }

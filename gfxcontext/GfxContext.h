@@ -18,6 +18,8 @@
 #include "settings/DrawPrimitives.h"
 
 class CBufferedDC;
+class CGeneralizedMetaFile;
+class CTextFnCallVarArgArray;
 class CDC;
 class CLocalPolies2d;
 class CMappingWorldDevice;
@@ -233,6 +235,9 @@ public:
     void AddLocalPoly2d(CPoliLinija2d& poly);
     void RemoveAllLocalPolies2d();
 
+    // The recording of a metafile context; the positions of the recorded texts into calls.
+    int GetGeneralizedMetaFile(CGeneralizedMetaFile& metafile, CTextFnCallVarArgArray& calls) const;
+
 private:
     void _Constructor(CGabarit2d const& window, Type type, long margin);
     // What the world toolbox draws with in this pass.
@@ -277,4 +282,6 @@ private:
     int m_nPendingInvalidation = 0;
     CCriticalSection m_DisplayLock;
     CCriticalSection m_ViewLock;
+    // Positions of the recorded texts; only for MetaFileWithTexts.
+    CTextFnCallVarArgArray* m_pTextCalls = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "gfxcontext/GfxContext.h"
 #include "gfxcontext/GfxStatics.h"
 #include "gfxcontext/MultilineTextPacker.h"
+#include "gfxcontext/TextMetaFile.h"
 #include "geometryzvx/areas/Povrsina2d.h"
 
 #include <cmath>
@@ -112,29 +113,55 @@ void CGfxContext::Circle(CPoint const& centre, long radius, Selection selection)
     m_pToolbox->GetDeviceToolbox().Circle(centre, radius, *m_pBufferedDC, *m_pStyle, selection);
 }
 
+namespace
+{
+// Hands the text metafile of a recording device to record and gives it back.
+template <class F> void RecordText(CBufferedDC* device, CTextFnCallVarArgArray& calls, F record)
+{
+    record(*device->GetTextMetaFile(calls));
+    device->ReleaseTextMetaFile();
+}
+} // namespace
+
 void CGfxContext::Text(CString const& text, CTacka2d const& p) const
 {
+    if (m_pTextCalls)
+    {
+        CDC* pDC = m_pBufferedDC->LockDC();
+        const unsigned align = pDC ? pDC->GetTextAlign() : 0;
+        m_pBufferedDC->UnlockDC();
+        Text(text, p, align, g_vNultiVektor2d);
+        return;
+    }
     m_pToolbox->Text(_Target(), text, p, g_vNultiVektor2d, nullptr, nullptr);
 }
 
 void CGfxContext::Text(CString const& text, CTacka2d const& p, unsigned align) const
 {
+    if (m_pTextCalls) return Text(text, p, align, g_vNultiVektor2d);
     m_pToolbox->Text(_Target(), text, p, g_vNultiVektor2d, &align, nullptr);
 }
 
 void CGfxContext::Text(CString const& text, CTacka2d const& p, unsigned align, CVektor2d const& offset) const
 {
+    if (m_pTextCalls)
+        return RecordText(m_pBufferedDC, *m_pTextCalls,
+                          [&](CTextMetaFile& tmf) { tmf.Text(text, p, align, offset); });
     m_pToolbox->Text(_Target(), text, p, offset, &align, nullptr);
 }
 
 void CGfxContext::Text(CString const& text, CTacka2d const& p, unsigned align, double angle)
 {
+    if (m_pTextCalls) return Text(text, p, align, angle, g_vNultiVektor2d);
     m_pToolbox->Text(_Target(), text, p, g_vNultiVektor2d, &align, &angle);
 }
 
 void CGfxContext::Text(CString const& text, CTacka2d const& p, unsigned align, double angle,
                        CVektor2d const& offset)
 {
+    if (m_pTextCalls)
+        return RecordText(m_pBufferedDC, *m_pTextCalls,
+                          [&](CTextMetaFile& tmf) { tmf.TextAngle(text, p, align, angle, offset); });
     m_pToolbox->Text(_Target(), text, p, offset, &align, &angle);
 }
 
@@ -225,6 +252,9 @@ void CGfxContext::TextInDirection(CString const& text, CTacka2d const& p, CVekto
 
 void CGfxContext::TextML(CString const& text, CTacka2d const& p, unsigned align, double angle)
 {
+    if (m_pTextCalls)
+        return RecordText(m_pBufferedDC, *m_pTextCalls,
+                          [&](CTextMetaFile& tmf) { tmf.TextML(text, p, align, angle); });
     OCArray<CString> lines;
     CMultilineTextPacker().Unpack(text, lines);
     const int count = lines.GetSize();
@@ -273,6 +303,9 @@ void CGfxContext::MultilineText(OCArray<CString> const& lines, CTacka2d const& p
 
 void CGfxContext::MixedFontText(CString const& text, CTacka2d const& p, unsigned align)
 {
+    if (m_pTextCalls)
+        return RecordText(m_pBufferedDC, *m_pTextCalls,
+                          [&](CTextMetaFile& tmf) { tmf.MixedFontText(text, p, align); });
     m_pToolbox->MixedFontText(_Target(), text, p, align);
 }
 

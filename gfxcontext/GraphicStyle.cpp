@@ -48,23 +48,32 @@ void UzorakOznake(int label, WORD rows[8])
 }
 } // namespace
 
+namespace
+{
+// Stored sizes and angles of any magnitude stop short of the int range.
+int Saturated(double v)
+{
+    return (int)std::clamp(v, -2e9, 2e9);
+}
+} // namespace
+
 void gfn_pgTekstToLOGFONT(int nLogPixelsY, pgTekst const& text, CString const& face, double angle,
                           double width, double koef, LOGFONTW& lf)
 {
     lf = LOGFONTW{};
     wcsncpy(lf.lfFaceName, face.GetString(), LF_FACESIZE - 1);
     if (text.m_bVisinaUPikselima)
-        lf.lfHeight = -(int)text.m_dVisina;
+        lf.lfHeight = -Saturated(text.m_dVisina);
     else
     {
-        lf.lfHeight = (int)(koef * -1.0 * text.m_dVisina * nLogPixelsY / 72.0);
+        lf.lfHeight = Saturated(koef * -1.0 * text.m_dVisina * nLogPixelsY / 72.0);
         if (lf.lfHeight == 0) lf.lfHeight = -1;
     }
-    lf.lfWidth = (int)width;
+    lf.lfWidth = Saturated(width);
     lf.lfItalic = (BYTE)text.m_bItalic;
     lf.lfUnderline = (BYTE)text.m_bUnderline;
     lf.lfWeight = text.m_bBold ? FW_BOLD : FW_NORMAL;
-    lf.lfEscapement = lf.lfOrientation = (3600 - (int)(angle * -10.0)) % 3600;
+    lf.lfEscapement = lf.lfOrientation = (3600 - Saturated(angle * -10.0)) % 3600;
     lf.lfCharSet = CGraphicStyle::s_byCharset;
 }
 

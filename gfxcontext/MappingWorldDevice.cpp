@@ -1,5 +1,6 @@
 #include "gfxcontext/MappingWorldDevice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -7,10 +8,11 @@ double CMappingWorldDevice::s_zoomtoler = 0.0001;
 
 namespace
 {
-// Half up: 2.5 gives 3, -2.5 gives -2.
+// Half up: 2.5 gives 3, -2.5 gives -2. Points far outside any device stop at 2^30 pixels.
 int Zaokruzi(double v)
 {
-    return (int)std::floor(v + 0.5);
+    const double limit = 1 << 30;
+    return (int)std::clamp(std::floor(v + 0.5), -limit, limit);
 }
 } // namespace
 

@@ -1,18 +1,6 @@
 #include "gfxcontext/MemoryDC.h"
+#include "gfxcontext/Zakljucano.h"
 #include "coresvc/Assert.h"
-
-namespace
-{
-// The critical sections as standard lockables.
-struct Zakljucano
-{
-    explicit Zakljucano(CCriticalSection& lock) : m_Lock(lock) { m_Lock.Lock(); }
-    ~Zakljucano() { m_Lock.Unlock(); }
-    Zakljucano(const Zakljucano&) = delete;
-    Zakljucano& operator=(const Zakljucano&) = delete;
-    CCriticalSection& m_Lock;
-};
-} // namespace
 
 CMemoryDC::CMemoryDC(RenderCapability capability) : CBufferedDC(capability)
 {

@@ -1,17 +1,9 @@
 #include "gfxcontext/UnbufferedDC.h"
+#include "gfxcontext/Zakljucano.h"
 #include "coresvc/Assert.h"
 
 namespace
 {
-struct Zakljucano
-{
-    explicit Zakljucano(CCriticalSection& lock) : m_Lock(lock) { m_Lock.Lock(); }
-    ~Zakljucano() { m_Lock.Unlock(); }
-    Zakljucano(const Zakljucano&) = delete;
-    Zakljucano& operator=(const Zakljucano&) = delete;
-    CCriticalSection& m_Lock;
-};
-
 void SamoBezPomeraja(CPoint offset)
 {
     if (!(offset.x == 0 && offset.y == 0)) gfnAssertFailed("offset.x==0 && offset.y==0", __FILE__, __LINE__);
@@ -64,16 +56,22 @@ void CUnbufferedDC::FlushZoomed(CDC*, CPoint offset, COLORREF)
 CDC* CUnbufferedDC::LockDC()
 {
     m_Lock.Lock();
-    m_pLockedDC = new CDC;
-    m_pLockedDC->Attach(m_hTarget);
+    if (m_nLockDepth++ == 0)
+    {
+        m_pLockedDC = new CDC;
+        m_pLockedDC->Attach(m_hTarget);
+    }
     return m_pLockedDC;
 }
 
 void CUnbufferedDC::UnlockDC()
 {
-    m_pLockedDC->Detach();
-    delete m_pLockedDC;
-    m_pLockedDC = nullptr;
+    if (--m_nLockDepth == 0)
+    {
+        m_pLockedDC->Detach();
+        delete m_pLockedDC;
+        m_pLockedDC = nullptr;
+    }
     m_Lock.Unlock();
 }
 

@@ -32,6 +32,8 @@ public:
 private:
     HDC m_hTarget = nullptr;
     CDC* m_pLockedDC = nullptr;
+    // LockDC calls not yet undone: a nested lock lends the same DC.
+    int m_nLockDepth = 0;
     CSize m_Size;
     int* m_pInterrupt = nullptr;
     CCriticalSection m_Lock;

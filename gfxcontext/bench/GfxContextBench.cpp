@@ -4,8 +4,10 @@
 // 50 vertices, 1 000 areas with two holes and 1 000 texts. The counters give the heap
 // allocations of one steady pass, of its drawing calls, and of each kind of drawing.
 // Frames of a dynamic pan or zoom over that picture aim under 10 ms, a move of the full-window
-// cross-hair under 1 ms.
+// cross-hair under 1 ms. A report-like page (1 000 polylines, 500 texts) is recorded with its
+// texts and played at 2048 pixels through the report's text and pen filters.
 #include "gfxcontext/DynamicGfxContext.h"
+#include "gfxcontext/GeneralizedMetaFile.h"
 #include "gfxcontext/GfxContext.h"
 #include "gfxcontext/UniversalCursor.h"
 #include "ui/CClientDC.h"
@@ -260,6 +262,62 @@ void CrossHairMove(benchmark::State& state)
     owner.DestroyWindow();
 }
 BENCHMARK(CrossHairMove)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+// A page of 800 x 600 world units recorded with its texts.
+void RecordPage(CGeneralizedMetaFile& gmf, CTextFnCallVarArgArray& calls)
+{
+    static const Scene scene;
+    CGfxContext gc(CGabarit2d(CTacka2d(0, 0), CTacka2d(800, 600)), CGfxContext::MetaFileWithTexts,
+                   CGraphicDevice(CRect(0, 0, 800, 600)), 0);
+    CDC dc;
+    dc.Attach(gfx::CreateSurfaceDC(800, 600));
+    gc.InitializePaintDC(&dc, 1.0);
+    pgLinija line;
+    line.m_crBoja = 0;
+    gc.SelectPen(line);
+    for (int i = 0; i < 1000; ++i)
+        gc.Polyline(scene.polylines[i], CGfxContext::Plain);
+    pgTekst font;
+    font.m_dVisina = 6;
+    for (int i = 0; i < 500; ++i)
+    {
+        gc.SelectFont(font, L"Arial", 0, 1);
+        gc.Text(L"Pos 12 - 24 x 150", scene.texts[i], TA_LEFT | TA_BASELINE);
+    }
+    gc.DeinitializeDC();
+    gc.GetGeneralizedMetaFile(gmf, calls);
+}
+
+void RecordReportPage(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        CGeneralizedMetaFile gmf;
+        CTextFnCallVarArgArray calls;
+        RecordPage(gmf, calls);
+        benchmark::DoNotOptimize(calls.Size());
+    }
+}
+BENCHMARK(RecordReportPage)->Unit(benchmark::kMillisecond);
+
+void PlayReportPage(benchmark::State& state)
+{
+    CGeneralizedMetaFile gmf;
+    CTextFnCallVarArgArray calls;
+    RecordPage(gmf, calls);
+    CDC dc;
+    dc.Attach(gfx::CreateSurfaceDC(2048, 2048));
+    const CRect rect(0, 0, 2048, 1536);
+    const double scale = 2048 / 0.2;
+    CEnhMetaFile const& emf = gmf.GetEnhMetaFileW();
+    for (auto _ : state)
+    {
+        CEMFFilterPenWidth pens(emf, &dc, rect, scale, nullptr);
+        CEMFFilterTextAttrib texts(emf, &dc, rect, scale, pgTekstSaImenomFonta(pgTekst(), L"Arial"),
+                                   CFontFlagsEMFFilter(1), &pens);
+        emf.PlayWithFilter(&dc, rect, texts);
+    }
+}
+BENCHMARK(PlayReportPage)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -336,8 +336,6 @@ TEST_F(GfxContextTest, MisuseEndsTheProgramWithTheCheckThatFailed)
     } cases[] = {
         {"CGC: Nepoznat tip baferovanog DC-a!!!", [](CDC*)
          { CGfxContext(Window(0, 0, 1, 1), (CGfxContext::Type)5, CGraphicDevice(CRect(0, 0, 1, 1)), 0); }},
-        {"generalizovani metafajl", [](CDC*)
-         { CGfxContext(Window(0, 0, 1, 1), CGfxContext::MetaFile, CGraphicDevice(CRect(0, 0, 1, 1)), 0); }},
         {"m_pDC",
          [](CDC* window)
          {

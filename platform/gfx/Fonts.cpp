@@ -261,9 +261,11 @@ SFace& Resolve(SFonts& f, const LOGFONTW& font)
     return LoadFace(f, found->second.first, found->second.second);
 }
 
-// Pixels per font unit for a description's height.
+// Pixels per font unit for a description's height; heights stop at 2^26 pixels, so that every
+// metric fits its field.
 double Scale(const SFace& s, LONG height)
 {
+    height = std::clamp<LONG>(height, -(1 << 26), 1 << 26);
     if (height < 0) return -(double)height / s.upem;
     return (height > 0 ? height : kDefaultCell) / (s.winAscent + s.winDescent);
 }

@@ -78,6 +78,13 @@ TEST_F(GdiTextTest, MetricsFollowTheFontFilesAndTheRequestedHeight)
         EXPECT_EQ(tm.tmInternalLeading, c.internalLeading) << c.face;
     }
 
+    // Heights of any size give metrics that fit their fields.
+    Select(L"Arial", -2000000000);
+    TEXTMETRICW huge;
+    ASSERT_TRUE(m_dc.GetTextMetrics(&huge));
+    EXPECT_GT(huge.tmHeight, huge.tmAscent);
+    EXPECT_GT(huge.tmAscent, 1 << 25);
+
     Select(L"Arial", -100);
     EXPECT_EQ(m_dc.GetTextExtent(L"Wi"), CSize(94 + 22, 112)); // Arial's advances
     EXPECT_EQ(m_dc.GetTextExtent(L""), CSize(0, 112));
