@@ -33,6 +33,7 @@ public:
 
     // Settings.
     void AttachCmndManager(CCmndManager* manager) { m_pCmndManager = manager; }
+    CCmndManager* GetCmndManager() const { return m_pCmndManager; }
     void SetFont(int stockFont);
     void SetFont(CString const& face, int size, int bold, int italic);
     void SetTextColor(COLORREF colour) { m_TextColor = colour; }

@@ -112,6 +112,11 @@ void CGfxContext::Circle(CPoint const& centre, long radius, Selection selection)
     m_pToolbox->GetDeviceToolbox().Circle(centre, radius, *m_pBufferedDC, *m_pStyle, selection);
 }
 
+void CGfxContext::Polyline(CPoint const* points, int count, Selection selection) const
+{
+    m_pToolbox->GetDeviceToolbox().Polyline(points, count, *m_pBufferedDC, *m_pStyle, selection);
+}
+
 void CGfxContext::Text(CString const& text, CTacka2d const& p) const
 {
     m_pToolbox->Text(_Target(), text, p, g_vNultiVektor2d, nullptr, nullptr);
