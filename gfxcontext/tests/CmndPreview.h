@@ -84,6 +84,8 @@ struct Journal
     std::vector<std::string> events;
     // The context of each drag text event.
     std::vector<CCmndGfxContext*> textContexts;
+    // The results of the Process calls.
+    std::vector<CCmndResult> results;
     std::string Joined() const
     {
         std::string all;
@@ -112,6 +114,7 @@ public:
     {
         m_Journal.events.push_back(m_Name + ":" + std::to_string(result.GetResultType()) + "/" +
                                    std::to_string(GetState()));
+        m_Journal.results.push_back(result);
         if (onProcess) onProcess(*this);
         return 0;
     }
