@@ -5,12 +5,15 @@
 #include "gfxcontext/GlobalGraphObj.h"
 #include "gfxcontext/KomandaZoomIn.h"
 #include "gfxcontext/KomandaZoomPrethodni.h"
+#include "gfxcontext/UniversalCursor.h"
+#include "classlib/CStringArray.h"
 #include "coresvc/RegUtility.h"
 #include "coresvc/Translator.h"
 #include "gfx/CFont.h"
 #include "gfx/CPen.h"
 #include "settings/DialogDrawSettings.h"
 #include "ui/CClientDC.h"
+#include "ui/CMenu.h"
 #include "ui/CPaintDC.h"
 #include "ui/Mouse.h"
 
@@ -335,4 +338,178 @@ BOOL CEditWithCmndGC::OnMouseWheel(UINT flags, short delta, CPoint point)
 {
     m_pGC->OnMouseWheel(flags, delta, point);
     return CEdit::OnMouseWheel(flags, delta, point);
+}
+
+// The background command of a context-menu preview: left clicks become points, right clicks
+// (Enter, the default keyword) a deferred menu request.
+class CCmndLeftRightMouse : public CCmnd
+{
+public:
+    explicit CCmndLeftRightMouse(CEditWithCmndGCAndContextMenu* control)
+        : CCmnd(nullptr), m_pKontrola(control)
+    {
+    }
+    CCmndLeftRightMouse(CCmndLeftRightMouse const& other) = default;
+
+    CCmnd* Clone() override { return new CCmndLeftRightMouse(*this); }
+    int Process(CCmndResult const& result, CCmndGfxContext*) override
+    {
+        switch (GetState())
+        {
+        case 0:
+            SetState(1, 0);
+            PrepareOption();
+            break;
+        case 1:
+        {
+            int index = -1;
+            CTacka2d point;
+            if (result.GetResult(index) && index == 0)
+                ::PostMessageW(m_pKontrola->m_hWnd, CEditWithCmndGCAndContextMenu::WM_DESNI_KLIK, 0, 0);
+            else if (result.GetResult(point))
+                m_pKontrola->LeftMouseButton(point);
+            PrepareOption();
+            break;
+        }
+        default:
+            break;
+        }
+        return GetState();
+    }
+
+protected:
+    ~CCmndLeftRightMouse() override = default;
+
+private:
+    void PrepareOption()
+    {
+        m_Option = CCmndOption();
+        m_Option.AddNewRequest(CCmndResult::rtPoint);
+        m_Option.SetOption(L"xyz");
+        CCmndResult rightClick;
+        rightClick.SetResultType(CCmndResult::rtOption);
+        rightClick.SetResult(0);
+        m_Option.SetDefault(rightClick);
+    }
+
+    CEditWithCmndGCAndContextMenu* m_pKontrola;
+};
+
+struct CEditWithCmndGCAndContextMenu::SKursorMenija
+{
+    CCmndGfxContext* gc = nullptr;
+    unsigned char on = 0;
+};
+
+CEditWithCmndGCAndContextMenu::CEditWithCmndGCAndContextMenu()
+    : m_MeniTacka(0, 0), m_pKursorMenija(new SKursorMenija)
+{
+}
+
+CEditWithCmndGCAndContextMenu::~CEditWithCmndGCAndContextMenu()
+{
+    delete m_pKursorMenija;
+}
+
+void CEditWithCmndGCAndContextMenu::LeftMouseButton(CTacka2d const&) {}
+
+bool CEditWithCmndGCAndContextMenu::RightMouseButton(CTacka2d const&)
+{
+    return false;
+}
+
+void CEditWithCmndGCAndContextMenu::CreateContextMenu(CTacka2d const&, CStringArray&) {}
+
+void CEditWithCmndGCAndContextMenu::ContextMenuCommand(CTacka2d const&, int) {}
+
+void CEditWithCmndGCAndContextMenu::MouseMoved(CTacka2d const&) {}
+
+void CEditWithCmndGCAndContextMenu::KeyPressed(unsigned long long) {}
+
+void CEditWithCmndGCAndContextMenu::PreSubclassWindowHook()
+{
+    CEditWithCmndGC::PreSubclassWindowHook();
+    CCmndLeftRightMouse* background = new CCmndLeftRightMouse(this);
+    m_pKursorMenija->gc = GetGC();
+    NewCommand(background);
+}
+
+void CEditWithCmndGCAndContextMenu::SetMenuCursor(int on)
+{
+    CCmndGfxContext* gc = m_pKursorMenija->gc;
+    if (!gc || (m_pKursorMenija->on != 0) == (on != 0)) return;
+    gc->SetOrbitCursor(on ? (CCmndGfxContext::OrbitCursor)8 : CCmndGfxContext::NoOrbitCursor, 0, 0);
+    m_pKursorMenija->on = on ? 1 : 0;
+    // A move away and back draws the new shape at once.
+    const CPoint at = gc->GetCursorPosition();
+    CDC* dc = gc->GetSafeDisplayDC();
+    gc->JumpCursor(CPoint(at.x - 1, at.y - 1), dc, 0);
+    gc->JumpCursor(at, dc, 0);
+    gc->ReleaseSafeDisplayDC(dc);
+}
+
+void CEditWithCmndGCAndContextMenu::ShowContextMenu()
+{
+    CStringArray texts;
+    CreateContextMenu(m_MeniTacka, texts);
+    CMenu menu;
+    menu.CreatePopupMenu();
+    for (int i = 0; i < texts.GetSize(); ++i)
+    {
+        CString text = texts[i];
+        const UINT id = kPrvaStavka + i;
+        if (text == L"---")
+            menu.AppendMenu(MF_SEPARATOR, id);
+        else if (!text.IsEmpty() && text[0] == L'*')
+        {
+            text.TrimLeft(L"*");
+            menu.AppendMenu(MF_STRING | MF_GRAYED, id, text);
+        }
+        else
+            menu.AppendMenu(MF_STRING, id, text);
+    }
+    CPoint at = GetGC()->ToDisplayDevice(m_MeniTacka);
+    ClientToScreen(&at);
+    menu.TrackPopupMenu(TPM_LEFTBUTTON, at.x, at.y, this);
+    SetMenuCursor(0);
+    menu.DestroyMenu();
+}
+
+LRESULT CEditWithCmndGCAndContextMenu::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    CCmndGfxContext* gc = GetGC();
+    switch (message)
+    {
+    case WM_KEYDOWN:
+        KeyPressed(wParam);
+        break;
+    case WM_COMMAND:
+    {
+        const unsigned index = (unsigned)LOWORD(wParam) - kPrvaStavka;
+        if (index < kMaxStavki) ContextMenuCommand(m_MeniTacka, (int)index);
+        break;
+    }
+    case WM_MOUSEMOVE:
+        if (gc) MouseMoved(gc->ToWorld(CPoint((short)LOWORD(lParam), (short)HIWORD(lParam))));
+        break;
+    case WM_DESNI_KLIK:
+        if (gc)
+        {
+            const CTacka2d point = gc->ToWorld(gc->GetCursorPosition());
+            if (RightMouseButton(point))
+            {
+                m_MeniTacka = point;
+                SetMenuCursor(1);
+                m_nTikovaDoMenija = 1;
+            }
+        }
+        break;
+    case WM_TIMER:
+        if (wParam == CUniversalCursor::TimerId && m_nTikovaDoMenija > 0 && --m_nTikovaDoMenija == 0)
+            ShowContextMenu();
+        break;
+    default:
+        break;
+    }
+    return CEditWithCmndGC::WindowProc(message, wParam, lParam);
 }

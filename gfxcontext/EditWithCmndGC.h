@@ -10,6 +10,8 @@
 #include "ui/CEdit.h"
 
 class CCmnd;
+class CCmndLeftRightMouse;
+class CStringArray;
 class CCmndBar;
 class CCmndGfxContext;
 class CCmndManager;
@@ -109,4 +111,43 @@ private:
     int m_bVertical = 0;
     int m_bVelikiOrbit = 1;
     RECT m_MeniRect{};
+};
+
+// A preview whose deriving control picks points with the left button and acts on them through
+// a context menu of its own, shown one cursor tick after the right click.
+class GFXCONTEXT_API CEditWithCmndGCAndContextMenu : public CEditWithCmndGC
+{
+    friend class CCmndLeftRightMouse;
+
+public:
+    // Posted for a right click once the command framework has taken it.
+    static constexpr UINT WM_DESNI_KLIK = WM_USER + 400;
+    // Items get ids from here on, at most kMaxStavki of them.
+    static constexpr UINT kPrvaStavka = 1425;
+    static constexpr UINT kMaxStavki = 30;
+
+    CEditWithCmndGCAndContextMenu();
+    ~CEditWithCmndGCAndContextMenu() override;
+
+protected:
+    virtual void LeftMouseButton(CTacka2d const& point);
+    // true asks for the context menu.
+    virtual bool RightMouseButton(CTacka2d const& point);
+    // "---" a separator, a leading "*" a greyed item.
+    virtual void CreateContextMenu(CTacka2d const& point, CStringArray& texts);
+    virtual void ContextMenuCommand(CTacka2d const& point, int index);
+    virtual void MouseMoved(CTacka2d const& point);
+    virtual void KeyPressed(unsigned long long key);
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void PreSubclassWindowHook() override;
+
+private:
+    struct SKursorMenija;
+    void SetMenuCursor(int on);
+    void ShowContextMenu();
+
+    CTacka2d m_MeniTacka;
+    SKursorMenija* m_pKursorMenija;
+    int m_nTikovaDoMenija = 0;
 };
