@@ -135,6 +135,24 @@ void CCmndGfxContext::StartDynamicZoom(int pan, int zoom)
     CDynamicGfxContext::StartDynamicZoom(pan, zoom);
 }
 
+void CCmndGfxContext::DynamicFlush(CPoint const& point, int pan, int zoom)
+{
+    CCommandsLock lock(*this);
+    CDynamicGfxContext::DynamicFlush(point, pan, zoom);
+}
+
+void CCmndGfxContext::ThreadDynamicUpdate(CPoint const& point, int pan, int zoom)
+{
+    CCommandsLock lock(*this);
+    CDynamicGfxContext::ThreadDynamicUpdate(point, pan, zoom);
+}
+
+void CCmndGfxContext::ThreadDynamicFlush(int pan, int zoom)
+{
+    CCommandsLock lock(*this);
+    CDynamicGfxContext::ThreadDynamicFlush(pan, zoom);
+}
+
 void CCmndGfxContext::EndDynamic(int pan, int zoom)
 {
     CCommandsLock lock(*this);
@@ -402,6 +420,7 @@ int CCmndGfxContext::IsInDomain()
 void CCmndGfxContext::JumpCursor(CPoint const& point, CDC* dc, int noDrag)
 {
     CCmndBar* bar = GetCmndBar();
+    CCommandsLock lock(*this);
     if (noDrag) SetCmndBar(nullptr);
     m_pCursor->JumpTo(point, dc);
     if (noDrag) SetCmndBar(bar);
@@ -409,6 +428,7 @@ void CCmndGfxContext::JumpCursor(CPoint const& point, CDC* dc, int noDrag)
 
 void CCmndGfxContext::SetNonCmndCursorAngles(double a1, double a2, double a3, int on1, int on2, int on3)
 {
+    CCommandsLock lock(*this);
     CDC* dc = GetSafeDisplayDC();
     m_pCursor->ChangeAngles(a1, a2, a3, dc, on1, on2, on3);
     ReleaseSafeDisplayDC(dc);
@@ -468,6 +488,7 @@ int CCmndGfxContext::hookIsUserPenAvailable() const
 void CCmndGfxContext::hookPostaviTipKurzora(pgCursor::Type kind, int thirdLine, CDC* dc)
 {
     if (IsNeMenjajKursor()) return;
+    CCommandsLock lock(*this);
     CDC* display = dc ? dc : GetSafeDisplayDC();
     m_pCursor->ChangeType(kind, thirdLine, display);
     if (!dc) ReleaseSafeDisplayDC(display);
@@ -476,6 +497,7 @@ void CCmndGfxContext::hookPostaviTipKurzora(pgCursor::Type kind, int thirdLine, 
 void CCmndGfxContext::hookPostaviTipKurzora(pgCursor::Type kind, CDC* dc)
 {
     if (IsNeMenjajKursor()) return;
+    CCommandsLock lock(*this);
     CDC* display = dc ? dc : GetSafeDisplayDC();
     m_pCursor->ChangeType(kind, display);
     if (!dc) ReleaseSafeDisplayDC(display);

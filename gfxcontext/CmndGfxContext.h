@@ -43,6 +43,10 @@ public:
     // Nothing while an orbit cursor is shown.
     void StartDynamicPan(int pan, int zoom) override;
     void StartDynamicZoom(int pan, int zoom) override;
+    // Cursor drawing under the command manager's lock, taken before the display lock.
+    void DynamicFlush(CPoint const& point, int pan, int zoom) override;
+    void ThreadDynamicUpdate(CPoint const& point, int pan, int zoom) override;
+    void ThreadDynamicFlush(int pan, int zoom) override;
     // A drag's old world window goes on the zoom stack.
     void EndDynamic(int pan, int zoom) override;
     void TimerEvent(unsigned long long id, int pan, int zoom) override;

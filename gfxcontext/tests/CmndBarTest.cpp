@@ -369,6 +369,34 @@ TEST_F(CmndBarTest, KeywordClicksOnTheBar)
     EXPECT_STREQ(bar->GetCommandLineW(), L"");
 }
 
+TEST_F(CmndBarTest, TimerBlinksTheCaretAndNoticesCtrlReleased)
+{
+    CreateBar();
+    bar->SetCursor(0, 1);
+    CCmndOption option;
+    option.SetCmndLineDesc(L"P");
+    option.AddNewRequest(CCmndResult::rtPoint);
+    bar->SetOption(&option);
+    auto tick = [&]() { bar->SendMessage(WM_TIMER, 1, 0); };
+    EXPECT_EQ(Shown(), L"P : ");
+    tick();
+    EXPECT_EQ(Shown(), L"P : _");
+    for (int i = 0; i < 4; ++i)
+        tick();
+    EXPECT_EQ(Shown(), L"P : _");
+    tick();
+    EXPECT_EQ(Shown(), L"P : ");
+
+    // The key went up while the preview had no focus.
+    ui::SetKeyDown(VK_CONTROL, true);
+    bar->ActionKey(VK_CONTROL, Gc(), nullptr);
+    tick();
+    EXPECT_TRUE(bar->IsCtrlDown());
+    ui::SetKeyDown(VK_CONTROL, false);
+    tick();
+    EXPECT_FALSE(bar->IsCtrlDown());
+}
+
 TEST_F(CmndBarTest, F4TogglesTheCrossHairEverywhere)
 {
     const int before = CUniversalCursor::IsKoncanica();
