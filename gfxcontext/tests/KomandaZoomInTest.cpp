@@ -15,6 +15,19 @@ namespace KomandaZoomInTests
 {
 using namespace cmnd_preview;
 
+// A line input that leaves its second point behind when the manager deletes it.
+class RecordedLine : public CKomandaZaUnosDuzi
+{
+public:
+    explicit RecordedLine(CTacka& second) : CKomandaZaUnosDuzi(nullptr), m_Second(second) {}
+
+protected:
+    ~RecordedLine() override { m_Second = m_Tacka2; }
+
+private:
+    CTacka& m_Second;
+};
+
 class KomandaZoomInTest : public CmndBarTest
 {
 protected:
@@ -104,7 +117,8 @@ TEST_F(KomandaZoomInTest, ZoomPreviousUndoesZoomWindowsInTurn)
 TEST_F(KomandaZoomInTest, LineInputOffersTheReferencePoint)
 {
     ggo.SetRefPoint3d(CTacka(30, 40, 0));
-    CKomandaZaUnosDuzi* line = new CKomandaZaUnosDuzi(nullptr);
+    CTacka second;
+    CKomandaZaUnosDuzi* line = new RecordedLine(second);
     manager->NewCommand(line);
     EXPECT_EQ(Prompt(), Translated(L"Prva tacka"));
     bar->ActionKey(VK_RETURN, Gc(), nullptr);
@@ -113,7 +127,8 @@ TEST_F(KomandaZoomInTest, LineInputOffersTheReferencePoint)
     // Ortho mode corrects the second point relative to the first.
     bar->SetOrtoMod(1);
     Click(100, 50);
-    EXPECT_EQ(line->GetTacka2(), CTacka(100, 40, 0));
+    EXPECT_FALSE(bar->IsCommandActive());
+    EXPECT_EQ(second, CTacka(100, 40, 0));
     bar->SetOrtoMod(0);
 }
 
