@@ -179,6 +179,20 @@ TEST_F(EditWithCmndGCTest, CtrlClicksZoomAWindowAndBack)
     EXPECT_NEAR(edit.GetGC()->GetWorldWindow().GetDeltaX(), first.GetDeltaX(), 1e-6);
 }
 
+TEST_F(EditWithCmndGCTest, CtrlClickDuringATransparentCommandGoesToTheBar)
+{
+    Create();
+    edit.SetZoomAllGabarit(1);
+    Paint();
+    const CGabarit2d first = edit.GetGC()->GetWorldWindow();
+    // The second Ctrl + click is the opposite corner of the running zoom window, not a new one.
+    ui::test::MouseClick(edit.m_hWnd, POINT{40, 20}, ui::test::Button::Left, MK_CONTROL);
+    ui::test::MouseClick(edit.m_hWnd, POINT{120, 60}, ui::test::Button::Left, MK_CONTROL);
+    EXPECT_FALSE(edit.GetCmndBar()->IsCommandActive());
+    Paint();
+    EXPECT_LT(edit.GetGC()->GetWorldWindow().GetDeltaX(), first.GetDeltaX() / 2);
+}
+
 TEST_F(EditWithCmndGCTest, NoticeUnderlineEndsAtTheRightEdge)
 {
     Create();
