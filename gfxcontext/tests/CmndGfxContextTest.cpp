@@ -353,6 +353,28 @@ TEST_F(CmndGfxContextTest, WheelIgnoredWhileTheHostRunsATransparentCommand)
     EXPECT_TRUE(Gc()->IsFullRefresh());
 }
 
+TEST_F(CmndGfxContextTest, CursorTickDropsThePickMarkWhileTheCommandSnaps)
+{
+    Gc()->AttachTimer();
+    Gc()->MenjajIzgledKursora();
+    CClientDC dc(&preview->window);
+    Gc()->JumpCursor(CPoint(120, 60), &dc, 1);
+    ScriptCmnd* cmnd = RunCommand("c");
+    const int pick = Gc()->GetCmndCursorPick();
+    for (int osnap : {0, 1})
+    {
+        cmnd->SetOsnap(osnap);
+        Gc()->SetCmndCursor(1, 1);
+        const int both = ShownKind();
+        ASSERT_TRUE(both & pick);
+        // Other timers do nothing.
+        Gc()->TimerEvent(CUniversalCursor::TimerId + 1, 0, 0);
+        EXPECT_EQ((int)ShownKind(), both);
+        Gc()->TimerEvent(CUniversalCursor::TimerId, 0, 0);
+        EXPECT_EQ((int)ShownKind(), osnap ? both & ~pick : both) << osnap;
+    }
+}
+
 // An arc of radius 30 about (70, 40) from (40, 40) over (70, 70) to (100, 40), then a line.
 CPoliLinija3d ArcAndLine()
 {
