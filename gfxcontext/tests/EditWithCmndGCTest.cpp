@@ -23,6 +23,7 @@ class PreviewProbe : public CEditWithCmndGC
 public:
     using CEditWithCmndGC::GetCmndBar;
     using CEditWithCmndGC::GetGC;
+    using CEditWithCmndGC::NewCommand;
     using CEditWithCmndGC::Obavestenje;
     using CEditWithCmndGC::SetPanSamoPoVertikali;
 
@@ -46,6 +47,30 @@ public:
     int draws = 0;
     int hooks = 0;
     bool empty = false;
+};
+
+// Tells, when the manager deletes it, whether the bar's window and the context still exist.
+class WitnessCmnd : public CCmnd
+{
+public:
+    WitnessCmnd(PreviewProbe& control, int& barAlive, int& contextAlive)
+        : CCmnd(nullptr), m_Control(control), m_BarAlive(barAlive), m_ContextAlive(contextAlive)
+    {
+        m_Option.AddNewRequest(CCmndResult::rtPoint);
+    }
+    int Process(CCmndResult const&, CCmndGfxContext*) override { return 0; }
+
+protected:
+    ~WitnessCmnd() override
+    {
+        m_BarAlive = ::IsWindow(::GetDlgItem(m_Control.m_hWnd, 59393)) ? 1 : 0;
+        m_ContextAlive = m_Control.GetGC() ? 1 : 0;
+    }
+
+private:
+    PreviewProbe& m_Control;
+    int& m_BarAlive;
+    int& m_ContextAlive;
 };
 
 class EditWithCmndGCTest : public ::testing::Test
@@ -211,9 +236,14 @@ TEST_F(EditWithCmndGCTest, DestroyFreesWhatTheControlOwns)
 {
     Create();
     EXPECT_NE(edit.GetGC(), nullptr);
+    int barAlive = -1, contextAlive = -1;
+    edit.NewCommand(new WitnessCmnd(edit, barAlive, contextAlive));
     const HWND bar = ::GetDlgItem(edit.m_hWnd, 59393);
     EXPECT_TRUE(::IsWindow(bar));
     edit.DestroyWindow();
+    // The manager goes first, with its commands.
+    EXPECT_EQ(barAlive, 1);
+    EXPECT_EQ(contextAlive, 1);
     EXPECT_EQ(edit.GetGC(), nullptr);
     EXPECT_FALSE(::IsWindow(bar));
 }
