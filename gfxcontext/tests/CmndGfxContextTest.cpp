@@ -2,6 +2,7 @@
 // request and the upper-left box.
 #include "gfxcontext/UniversalCursor.h"
 #include "gfxcontext/tests/CmndPreview.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Luk.h"
@@ -14,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -420,18 +422,28 @@ TEST_F(CmndGfxContextTest, SimulatedPassOnlyWidensTheExtents)
 {
     const std::vector<COLORREF> before = preview->Buffer();
     const CPoliLinija3d polyline = ArcAndLine();
+    const CGeometrijaSipke bar(polyline);
+    const std::function<void()> ways[] = {
+        [&]() { Gc()->Polyline3d(polyline, CGfxContext::Selection{}); },
+        [&]() { Gc()->DrawGeometrijaSipke(bar, CGfxContext::Selection{}); },
+        [&]() { Gc()->UpdateZoomAllGabaritPL(polyline); },
+        [&]() { Gc()->UpdateZoomAllGabaritGS(bar); },
+    };
     Gc()->SetZoomAllMargin(1.0);
-    CClientDC dc(&preview->window);
-    ASSERT_TRUE(Gc()->InitializePaintDC2(&dc, 1.0, 1));
-    Gc()->Polyline3d(polyline, CGfxContext::Selection{});
-    Gc()->Flush();
-    Gc()->FlushEx();
-    EXPECT_EQ(preview->Buffer(), before);
-    Gc()->ComputeZoomAllGabarit();
-    CGabarit2d const& all = Gc()->GetZoomAllGabarit();
-    EXPECT_NEAR(all.GetMinTeme().GetX(), 40, 0.5);
-    EXPECT_NEAR(all.GetMaxTeme().GetX(), 100, 0.5);
-    EXPECT_NEAR(all.GetMinTeme().GetY(), 10, 0.5);
-    EXPECT_NEAR(all.GetMaxTeme().GetY(), 70, 0.5);
+    for (std::function<void()> const& draw : ways)
+    {
+        CClientDC dc(&preview->window);
+        ASSERT_TRUE(Gc()->InitializePaintDC2(&dc, 1.0, 1));
+        draw();
+        Gc()->Flush();
+        Gc()->FlushEx();
+        EXPECT_EQ(preview->Buffer(), before);
+        Gc()->ComputeZoomAllGabarit();
+        CGabarit2d const& all = Gc()->GetZoomAllGabarit();
+        EXPECT_NEAR(all.GetMinTeme().GetX(), 40, 0.5);
+        EXPECT_NEAR(all.GetMaxTeme().GetX(), 100, 0.5);
+        EXPECT_NEAR(all.GetMinTeme().GetY(), 10, 0.5);
+        EXPECT_NEAR(all.GetMaxTeme().GetY(), 70, 0.5);
+    }
 }
 } // namespace CmndGfxContextTests
