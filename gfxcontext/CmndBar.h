@@ -24,15 +24,30 @@ public:
     CCmndBar& operator=(const CCmndBar&) = delete;
     ~CCmndBar() override;
 
+    // A typed character.
+    virtual void ActionChar(wchar_t ch);
+    // A key pressed or released over the preview of gc.
+    virtual void ActionKey(unsigned int vk, CCmndGfxContext* gc, CDC* dc);
+    virtual void ActionKeyUp(unsigned int vk, CCmndGfxContext* gc, CDC* dc);
+    // Clicks in the preview of gc, in its client coordinates; a right click is Enter.
+    virtual void ActionLMouse(CPoint const& point, CCmndGfxContext* gc, CDC* dc);
+    virtual void ActionRMouse(CPoint const& point, CCmndGfxContext* gc, CDC* dc);
     virtual void DragModeDraw(CPoint const& point, CCmndGfxContext* gc, CDC* dc);
     virtual void DragModeDraw3(CTacka const& point, CCmndGfxContext* gc, CDC* dc);
     // The running command's drag text for the typed line.
     virtual void DragModeText(int show, CCmndGfxContext* gc, CDC* dc);
 
     void OnUpdateCmdUI(CFrameWnd*, BOOL) override {}
+    // The status-bar window of the bar; style holds the bar style (CBRS_*) and window bits.
+    BOOL Create(CWnd* parent, DWORD style, UINT id);
+    BOOL CreateEx(CWnd* parent, DWORD ctrlStyle, DWORD style, UINT id);
+    virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
+    // The whole width, one text line high.
+    CSize CalcFixedLayout(BOOL stretch, BOOL horz) override;
 
     // Settings.
     void AttachCmndManager(CCmndManager* manager) { m_pCmndManager = manager; }
+    CCmndManager* GetCmndManager() const { return m_pCmndManager; }
     void SetFont(int stockFont);
     void SetFont(CString const& face, int size, int bold, int italic);
     void SetTextColor(COLORREF colour) { m_TextColor = colour; }
@@ -90,11 +105,32 @@ public:
     void SetDynamicZoomCommand(int on);
 
 protected:
+    int OnCreate(LPCREATESTRUCT cs) override;
+    void OnDestroy() override;
+    void OnPaint() override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnTimer(UINT_PTR id) override;
+
     // The running step asks for input.
     int IsActive() const;
     int OptionsTotal() const;
 
 private:
+    // Everything the bar shows, drawn onto dc.
+    void _PaintTo(CDC* dc);
+    // Draws text at pos and moves pos right by its width.
+    void _TextOut(CDC* dc, CPoint& pos, CString const& text, int hot);
+    void _ShowPrefix(CDC* dc, CPoint& pos);
+    // The option's default as shown after the keywords; empty when it is a keyword or none.
+    CString _DefaultText() const;
+    // The keyword under the point, -1 for none.
+    int _HitOption(CPoint const& point) const;
+    int _IsOrbit() const;
+    void _TranslateHints();
+    // The line emptied between the change notifications.
+    void _ClearLineNotified();
     void _BeforeCmdLineChange();
     void _AfterCmdLineChange();
     // Drag text of the running command in every context that shows the current one's objects.
@@ -145,7 +181,8 @@ private:
     CString m_HintOrbit;
     int m_bHintsPending = 1;
     UINT_PTR m_timerID = 0;
-    UINT m_nTimerEvent = 0;
+    // A window timer needs an id other than 0.
+    UINT m_nTimerEvent = 1;
     UINT m_nTimerPeriod = 100;
     int m_nBlinkTicks = 5;
     int m_nTick = 0;

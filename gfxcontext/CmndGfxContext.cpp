@@ -1,14 +1,41 @@
 #include "gfxcontext/CmndGfxContext.h"
+#include "gfxcontext/BufferedDC.h"
 #include "gfxcontext/CmndBar.h"
+#include "gfxcontext/CmndManager.h"
 #include "gfxcontext/GlobalGraphObj.h"
 #include "gfxcontext/UniversalCursor.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor2d.h"
+#include "coresvc/Assert.h"
+#include "gfx/CBrush.h"
+#include "gfx/CRgn.h"
 #include "ui/CClientDC.h"
 #include "settings/DialogDrawSettings.h"
 
+#include <cstdlib>
 #include <numbers>
 #include <utility>
+
+class CCmndGfxContext::CCommandsLock
+{
+public:
+    explicit CCommandsLock(CCmndGfxContext const& gc)
+        : m_pManager(gc.GetCmndBar() ? gc.GetCmndBar()->GetCmndManager() : nullptr)
+    {
+        if (m_pManager) m_pManager->Lock();
+    }
+    ~CCommandsLock()
+    {
+        if (m_pManager) m_pManager->Unlock();
+    }
+    CCommandsLock(const CCommandsLock&) = delete;
+    CCommandsLock& operator=(const CCommandsLock&) = delete;
+
+private:
+    CCmndManager* m_pManager;
+};
 
 CCmndGfxContext::CCmndGfxContext(CGabarit2d const& world, CCmndBar* bar, CGfxContext::Type type, CWnd* device,
                                  long margin)
@@ -27,6 +54,59 @@ int CCmndGfxContext::InitializePaintDC(CDC* pDC, double scale)
     return CDynamicGfxContext::InitializePaintDC(pDC, scale);
 }
 
+void CCmndGfxContext::SetBackgroundColor(unsigned long colour)
+{
+    m_pCursor->SetBackgroundColor(static_cast<COLORREF>(colour));
+    CDynamicGfxContext::SetBackgroundColor(colour);
+}
+
+void CCmndGfxContext::SetBackgroundColorFromDisplaySettings()
+{
+    m_pCursor->SetBackgroundColor();
+    CDynamicGfxContext::SetBackgroundColorFromDisplaySettings();
+}
+
+void CCmndGfxContext::Flush()
+{
+    S4_ASSERT(IsGCReady());
+    if (IsLocalFullRefresh())
+    {
+        CDC* buffer = GetSafeDC();
+        DrawLocalPolies2d(buffer);
+        if (CGlobalGraphObj* ggo = GetGGO()) ggo->DrawGlobalGraphicObjects(this, buffer);
+        ReleaseSafeDC();
+    }
+    if (!IsSimulateDraw())
+    {
+        CCommandsLock lock(*this);
+        CDC* dc = GetSafeDisplayDC();
+        m_pCursor->OnEraseBkgnd(dc);
+        GetBufferedDC()->Flush(dc);
+        ReleaseSafeDisplayDC(dc);
+    }
+    m_bFlushed = 1;
+}
+
+void CCmndGfxContext::FlushEx()
+{
+    {
+        CCommandsLock lock(*this);
+        CDC* dc = GetSafeDisplayDC();
+        if (CCmndBar* bar = GetCmndBar())
+        {
+            if (bar->HasDragModeText()) bar->DragModeText(1, this, dc);
+            if (bar->HasDragModeStillImage(this)) bar->DragModeStillImage(this, dc);
+        }
+        DrawRefPoint(dc);
+        if (m_bPanZoomCursor) UpdateCursorShape(m_nEndPan, m_nEndZoom, dc);
+        UpdateCursorPick(dc);
+        m_pCursor->OnDraw(dc);
+        ReleaseSafeDisplayDC(dc);
+    }
+    DeinitializeDC();
+    m_bFlushed = 0;
+}
+
 void CCmndGfxContext::DeinitializeDC()
 {
     CDynamicGfxContext::DeinitializeDC();
@@ -41,6 +121,296 @@ int CCmndGfxContext::InitializeDC()
     return CommonInitialization(&dc) == 0 ? 1 : 0;
 }
 
+void CCmndGfxContext::StartDynamicPan(int pan, int zoom)
+{
+    if (m_bOrbitCursorShown) return;
+    CCommandsLock lock(*this);
+    CDynamicGfxContext::StartDynamicPan(pan, zoom);
+}
+
+void CCmndGfxContext::StartDynamicZoom(int pan, int zoom)
+{
+    if (m_bOrbitCursorShown) return;
+    CCommandsLock lock(*this);
+    CDynamicGfxContext::StartDynamicZoom(pan, zoom);
+}
+
+void CCmndGfxContext::DynamicFlush(CPoint const& point, int pan, int zoom)
+{
+    CCommandsLock lock(*this);
+    CDynamicGfxContext::DynamicFlush(point, pan, zoom);
+}
+
+void CCmndGfxContext::ThreadDynamicUpdate(CPoint const& point, int pan, int zoom)
+{
+    CCommandsLock lock(*this);
+    CDynamicGfxContext::ThreadDynamicUpdate(point, pan, zoom);
+}
+
+void CCmndGfxContext::ThreadDynamicFlush(int pan, int zoom)
+{
+    CCommandsLock lock(*this);
+    CDynamicGfxContext::ThreadDynamicFlush(pan, zoom);
+}
+
+void CCmndGfxContext::EndDynamic(int pan, int zoom)
+{
+    CCommandsLock lock(*this);
+    if (IsDynamicPanActive() || IsDynamicZoomActive())
+    {
+        m_nEndPan = pan;
+        m_nEndZoom = zoom;
+        GabaritStackPush(GetWorldWindow());
+    }
+    CDynamicGfxContext::EndDynamic(pan, zoom);
+}
+
+void CCmndGfxContext::TimerEvent(unsigned long long id, int pan, int zoom)
+{
+    if (id != CUniversalCursor::TimerId) return;
+    CCommandsLock lock(*this);
+    CDC* dc = GetSafeDisplayDC();
+    m_pCursor->OnTimer(dc);
+    const CPoint p = GetCursorPosition();
+    const int inside = GetDeviceWindow().PtInRect(p) && dc->PtVisible(p);
+    if (inside) UpdateCursorPick(dc);
+    ReleaseSafeDisplayDC(dc);
+    if (!inside)
+    {
+        EndDynamic(pan, zoom);
+        VratiFokus();
+    }
+}
+
+void CCmndGfxContext::DragModeDraw(CPoint const& point, CDC* dc, int)
+{
+    CCmndBar* bar = GetCmndBar();
+    if (!bar || m_bSkipDragModeDraw || !IsInDomain()) return;
+    CRgn cliprgn;
+    cliprgn.CreateRectRgnIndirect(&GetDeviceWindow());
+    dc->SelectClipRgn(&cliprgn);
+    bar->DragModeDraw(point, this, dc);
+    dc->SelectClipRgn(nullptr);
+    S4_ASSERT(cliprgn.DeleteObject());
+}
+
+void CCmndGfxContext::OnMouseWheel(unsigned int flags, short delta, CPoint screen)
+{
+    CCmndBar* bar = GetCmndBar();
+    if ((bar && bar->IsExternalTransparentCommand()) || IsDynamicPanActive() || IsDynamicZoomActive()) return;
+    CDynamicGfxContext::OnMouseWheel(flags, delta, screen);
+}
+
+void CCmndGfxContext::UpdateCursorShape(int pan, int zoom, CDC* dc)
+{
+    const CPoint p = GetCursorPosition();
+    const int drag = IsDynamicPanActive() || IsDynamicZoomActive();
+    if (!drag && GetULBox().PtInRect(p) && dc->PtVisible(p))
+    {
+        Restore(m_bPanZoomCursor, m_SavedCursorKind, dc);
+        if (!m_bULBoxArrow) ShowReplacement(pgCursor::WindowsStrelica, m_bULBoxArrow, m_ULBoxSavedKind, dc);
+        return;
+    }
+    Restore(m_bULBoxArrow, m_ULBoxSavedKind, dc);
+    CCmndBar* bar = GetCmndBar();
+    if (m_OrbitCursor == NoOrbitCursor)
+    {
+        if (m_bOrbitCursorShown)
+        {
+            Restore(m_bOrbitCursorShown, m_SavedCursorKind, dc);
+            if (bar && bar->m_hWnd) bar->Invalidate(FALSE);
+        }
+        if (!pan && !zoom)
+        {
+            Restore(m_bPanZoomCursor, m_SavedCursorKind, dc);
+            const int notInDomain = bar && bar->IsCommandActive() && !IsInDomain() ? 1 : 0;
+            if (notInDomain != m_bNotInDomainCursor)
+            {
+                m_pCursor->SetNotInDomainCursor(notInDomain, dc);
+                m_bNotInDomainCursor = notInDomain;
+            }
+            return;
+        }
+        int kind = 0;
+        if (pan)
+            kind = IsDynamicPanActive() ? -99 : -97;
+        else
+            kind = IsDynamicZoomActive() ? -98 : -96;
+        ShowReplacement(static_cast<pgCursor::Type>(kind), m_bPanZoomCursor, m_SavedCursorKind, dc);
+        return;
+    }
+    if (!m_bOrbitCursorShown && bar && bar->m_hWnd) bar->Invalidate(FALSE);
+    const int orbit = m_OrbitCursor;
+    if (orbit < 0 || orbit > 14)
+    {
+        if (!m_bOrbitCursorShown)
+        {
+            m_SavedCursorKind = m_pCursor->GetType();
+            m_bOrbitCursorShown = 1;
+        }
+        return;
+    }
+    const int kind = orbit < 8 ? -95 + orbit : orbit == 8 ? -100 : -87 + (orbit - 9);
+    ShowReplacement(static_cast<pgCursor::Type>(kind), m_bOrbitCursorShown, m_SavedCursorKind, dc);
+}
+
+void CCmndGfxContext::ShowReplacement(pgCursor::Type kind, int& shown, pgCursor::Type& saved, CDC* dc)
+{
+    if (!shown)
+    {
+        saved = m_pCursor->GetType();
+        shown = 1;
+    }
+    m_pCursor->ChangeType(kind, dc);
+}
+
+void CCmndGfxContext::Restore(int& shown, pgCursor::Type saved, CDC* dc)
+{
+    if (!shown) return;
+    shown = 0;
+    m_pCursor->ChangeType(saved, dc);
+}
+
+void CCmndGfxContext::UpdateCursorPick(CDC* dc)
+{
+    const int shown = m_pCursor->GetType();
+    if (shown < 0) return;
+    CCmndBar* bar = GetCmndBar();
+    int axis = 0, pick = 0;
+    if (!bar || !bar->GetCurrentCommandCursor(axis, pick) || !pick || !bar->IsCurrentCommandUsingOsnap())
+        return;
+    const int axisBit = GetCmndCursorAxis(), pickBit = GetCmndCursorPick();
+    if ((shown & axisBit) && (shown & pickBit))
+        m_pCursor->ChangeType(static_cast<pgCursor::Type>(shown & ~pickBit), dc);
+}
+
+void CCmndGfxContext::DrawOrMeasure(CPoliLinija3d const& polyline, CGfxContext::Selection selection, int draw)
+{
+    CPoliLinija3d const* vertices = &polyline;
+    if (polyline.BrojLukova()) polyline.GetPoliLinijuBezLukova(vertices);
+    const int n = vertices->BrojCvorova();
+    if (draw) m_Points.NewSize(n);
+    for (int i = 0; i < n; ++i)
+    {
+        const CTacka2d p = To2d(vertices->GetCvor(i));
+        if (draw) m_Points[i] = ToDevice(p);
+        UpdateZoomAllGabarit(p);
+    }
+    if (draw) Polyline(m_Points.Buffer(), n, selection);
+}
+
+void CCmndGfxContext::Polyline3d(CPoliLinija3d const& polyline, CGfxContext::Selection selection)
+{
+    DrawOrMeasure(polyline, selection, !IsSimulateDraw());
+}
+
+void CCmndGfxContext::UpdateZoomAllGabaritPL(CPoliLinija3d const& polyline)
+{
+    DrawOrMeasure(polyline, CGfxContext::Selection{}, 0);
+}
+
+template <class F> void ForBarPolyline(CGeometrijaSipke const& bar, F f)
+{
+    if (bar.GetTip() == 0)
+    {
+        f(bar.GetPoliLinija3d());
+        return;
+    }
+    CGeometrijaSipke linear(bar);
+    linear.PoliLinearizuj();
+    f(linear.GetPoliLinija3d());
+}
+
+void CCmndGfxContext::DrawGeometrijaSipke(CGeometrijaSipke const& bar, CGfxContext::Selection selection)
+{
+    ForBarPolyline(bar, [&](CPoliLinija3d const& polyline) { Polyline3d(polyline, selection); });
+}
+
+void CCmndGfxContext::UpdateZoomAllGabaritGS(CGeometrijaSipke const& bar)
+{
+    ForBarPolyline(bar, [&](CPoliLinija3d const& polyline) { UpdateZoomAllGabaritPL(polyline); });
+}
+
+int CCmndGfxContext::IsOrtoModOn() const
+{
+    CCmndBar* bar = GetCmndBar();
+    return bar && bar->IsOrtoMod() && GetDomainStatus().IsUsingOrthoMode();
+}
+
+namespace
+{
+template <class P> void Orthogonal(double baseX, double baseY, P& point, double x, double y)
+{
+    if (std::abs(x - baseX) >= std::abs(y - baseY))
+        point = P(x, baseY);
+    else
+        point = P(baseX, y);
+}
+} // namespace
+
+void CCmndGfxContext::OrtoModKorekcija(CPoint const& base, CPoint& point)
+{
+    if (!IsOrtoModOn()) return;
+    if (std::abs(point.x - base.x) >= std::abs(point.y - base.y))
+        point.y = base.y;
+    else
+        point.x = base.x;
+}
+
+void CCmndGfxContext::OrtoModKorekcija(CTacka2d const& base, CTacka2d& point)
+{
+    if (!IsOrtoModOn()) return;
+    Orthogonal(base.GetX(), base.GetY(), point, point.GetX(), point.GetY());
+}
+
+void CCmndGfxContext::OrtoModKorekcija(CTacka const& base, CTacka& point)
+{
+    if (!IsOrtoModOn()) return;
+    CTacka2d p = To2d(point);
+    OrtoModKorekcija(To2d(base), p);
+    point = To3d(p);
+}
+
+void CCmndGfxContext::OrtoModKorekcija(CTacka const& base, CCmndResult& result)
+{
+    CTacka picked;
+    if (!IsOrtoModOn() || result.IsKbd() || !result.GetResult(picked)) return;
+    CTacka2d p(picked.GetX(), picked.GetY());
+    OrtoModKorekcija(To2d(base), p);
+    result.SetOrthoModePoint(To3d(p));
+}
+
+template <class F> void CCmndGfxContext::WithoutCursor(CDC* dc, F f)
+{
+    m_pCursor->OnEraseBkgnd(dc);
+    CRect client;
+    GetDevice()->GetClientRect(&client);
+    f(client);
+    m_pCursor->OnDraw(dc);
+}
+
+void CCmndGfxContext::EraseDC(CDC* dc)
+{
+    WithoutCursor(dc,
+                  [&](CRect const& client)
+                  {
+                      const COLORREF paper = GetBackgroundColor();
+                      int grey = (GetRValue(paper) + GetGValue(paper) + GetBValue(paper)) / 3 - 32;
+                      if (grey < 0) grey = 92;
+                      CBrush hatch(HS_DIAGCROSS, RGB(grey, grey, grey));
+                      const COLORREF oldColour = dc->SetBkColor(paper);
+                      const int oldMode = dc->SetBkMode(OPAQUE);
+                      dc->FillRect(&client, &hatch);
+                      dc->SetBkMode(oldMode);
+                      dc->SetBkColor(oldColour);
+                  });
+}
+
+void CCmndGfxContext::InvertDC(CDC* dc)
+{
+    WithoutCursor(dc, [&](CRect const& client) { dc->InvertRect(&client); });
+}
+
 int CCmndGfxContext::IsInDomain()
 {
     CCmndBar* bar = GetCmndBar();
@@ -50,6 +420,7 @@ int CCmndGfxContext::IsInDomain()
 void CCmndGfxContext::JumpCursor(CPoint const& point, CDC* dc, int noDrag)
 {
     CCmndBar* bar = GetCmndBar();
+    CCommandsLock lock(*this);
     if (noDrag) SetCmndBar(nullptr);
     m_pCursor->JumpTo(point, dc);
     if (noDrag) SetCmndBar(bar);
@@ -57,6 +428,7 @@ void CCmndGfxContext::JumpCursor(CPoint const& point, CDC* dc, int noDrag)
 
 void CCmndGfxContext::SetNonCmndCursorAngles(double a1, double a2, double a3, int on1, int on2, int on3)
 {
+    CCommandsLock lock(*this);
     CDC* dc = GetSafeDisplayDC();
     m_pCursor->ChangeAngles(a1, a2, a3, dc, on1, on2, on3);
     ReleaseSafeDisplayDC(dc);
@@ -116,6 +488,7 @@ int CCmndGfxContext::hookIsUserPenAvailable() const
 void CCmndGfxContext::hookPostaviTipKurzora(pgCursor::Type kind, int thirdLine, CDC* dc)
 {
     if (IsNeMenjajKursor()) return;
+    CCommandsLock lock(*this);
     CDC* display = dc ? dc : GetSafeDisplayDC();
     m_pCursor->ChangeType(kind, thirdLine, display);
     if (!dc) ReleaseSafeDisplayDC(display);
@@ -124,6 +497,7 @@ void CCmndGfxContext::hookPostaviTipKurzora(pgCursor::Type kind, int thirdLine, 
 void CCmndGfxContext::hookPostaviTipKurzora(pgCursor::Type kind, CDC* dc)
 {
     if (IsNeMenjajKursor()) return;
+    CCommandsLock lock(*this);
     CDC* display = dc ? dc : GetSafeDisplayDC();
     m_pCursor->ChangeType(kind, display);
     if (!dc) ReleaseSafeDisplayDC(display);

@@ -11,6 +11,9 @@
 #include "classlib/CCriticalSection.h"
 
 class CCmndBar;
+class CCmndResult;
+class CGeometrijaSipke;
+class CPoliLinija3d;
 
 class GFXCONTEXT_API CCmndGfxContext : public CDynamicGfxContext,
                                        public CStekGabaritaMixin,
@@ -29,12 +32,50 @@ public:
                     long margin);
     ~CCmndGfxContext() override;
 
+    // The cursor's background too.
+    void SetBackgroundColor(unsigned long colour) override;
+    void SetBackgroundColorFromDisplaySettings() override;
     // Holds the context's lock until DeinitializeDC.
     int InitializePaintDC(CDC* pDC, double scale) override;
+    // The picture to the window without the cursor; the pass goes on until FlushEx.
+    void Flush() override;
     void DeinitializeDC() override;
+    // Nothing while an orbit cursor is shown.
+    void StartDynamicPan(int pan, int zoom) override;
+    void StartDynamicZoom(int pan, int zoom) override;
+    // Cursor drawing under the command manager's lock, taken before the display lock.
+    void DynamicFlush(CPoint const& point, int pan, int zoom) override;
+    void ThreadDynamicUpdate(CPoint const& point, int pan, int zoom) override;
+    void ThreadDynamicFlush(int pan, int zoom) override;
+    // A drag's old world window goes on the zoom stack.
+    void EndDynamic(int pan, int zoom) override;
+    void TimerEvent(unsigned long long id, int pan, int zoom) override;
+    // The running command's drag image, clipped to the device window.
+    void DragModeDraw(CPoint const& point, CDC* dc, int hidden) override;
+    // Ignored while a transparent command of the host or a drag runs.
+    void OnMouseWheel(unsigned int flags, short delta, CPoint screen) override;
     // Drawing into the kept buffer outside a pass: non-zero while the buffer stays valid. Pair
     // with DeinitializeDC on the same thread.
     virtual int InitializeDC();
+    // Drag text, still image, reference point and cursor over the flushed picture; ends the pass.
+    virtual void FlushEx();
+
+    // A model polyline, arcs as chords; a simulated pass only widens the zoom-all extents.
+    void Polyline3d(CPoliLinija3d const& polyline, CGfxContext::Selection selection);
+    void DrawGeometrijaSipke(CGeometrijaSipke const& bar, CGfxContext::Selection selection);
+    void UpdateZoomAllGabaritPL(CPoliLinija3d const& polyline);
+    void UpdateZoomAllGabaritGS(CGeometrijaSipke const& bar);
+
+    // With the ortho mode on, point moves onto the horizontal or vertical through base.
+    void OrtoModKorekcija(CPoint const& base, CPoint& point);
+    void OrtoModKorekcija(CTacka2d const& base, CTacka2d& point);
+    void OrtoModKorekcija(CTacka const& base, CTacka& point);
+    // A picked point result gets its corrected point beside its own.
+    void OrtoModKorekcija(CTacka const& base, CCmndResult& result);
+
+    // Shown while a resize settles: a grey cross-hatch on the background.
+    void EraseDC(CDC* dc);
+    void InvertDC(CDC* dc);
 
     // Whether the running command takes input here.
     int IsInDomain();
@@ -55,6 +96,10 @@ public:
     using CCmndMixin::GetCmndBar;
 
 protected:
+    void UpdateCursorShape(int pan, int zoom, CDC* dc) override;
+    // Without the pick mark while the command snaps.
+    void UpdateCursorPick(CDC* dc);
+
     unsigned long hookGetBkColor() const override;
     int hookIsUserPenAvailable() const override;
     void hookPostaviTipKurzora(pgCursor::Type kind, int thirdLine, CDC* dc) override;
@@ -68,6 +113,18 @@ public:
     void DrawRefPoint(CDC* dc);
 
 private:
+    // Holds the command manager's lock, if there is one, for a scope.
+    class CCommandsLock;
+    // Orthogonal correction wanted for this context.
+    int IsOrtoModOn() const;
+    // Replaces the shown kind, keeping the one replaced.
+    void ShowReplacement(pgCursor::Type kind, int& shown, pgCursor::Type& saved, CDC* dc);
+    void Restore(int& shown, pgCursor::Type saved, CDC* dc);
+    // Mapped to 2D: each vertex widens the extents; drawn unless the pass only simulates.
+    void DrawOrMeasure(CPoliLinija3d const& polyline, CGfxContext::Selection selection, int draw);
+    // Erases the cursor around f.
+    template <class F> void WithoutCursor(CDC* dc, F f);
+
     pgCursor::Type m_SavedCursorKind = pgCursor::Nista;
     int m_bPanZoomCursor = 0;
     int m_nEndPan = 0;

@@ -62,6 +62,16 @@ CCmnd* CCmndManager::Top() const
     return m_pStack->m_List.IsEmpty() ? nullptr : m_pStack->m_List.GetHead();
 }
 
+void CCmndManager::Lock()
+{
+    m_pStack->m_Lock.Lock();
+}
+
+void CCmndManager::Unlock()
+{
+    m_pStack->m_Lock.Unlock();
+}
+
 void CCmndManager::Push(CCmnd* cmnd)
 {
     CLockHolder lock(m_pStack->m_Lock);
@@ -333,6 +343,7 @@ void CCmndManager::ActivePylomarViewChangedNotify(int view, int previous)
 
 void CCmndManager::DragModeDraw(CPoint const& point, CCmndGfxContext* gc, CDC* dc)
 {
+    CLockHolder lock(m_pStack->m_Lock);
     CCmnd* top = Top();
     if (!top) return;
     WithDragBackground(dc, [&]() { top->DragModeDraw(point, gc, dc); });
@@ -340,6 +351,7 @@ void CCmndManager::DragModeDraw(CPoint const& point, CCmndGfxContext* gc, CDC* d
 
 void CCmndManager::DragModeDraw3(CTacka const& point, CCmndGfxContext* gc, CDC* dc)
 {
+    CLockHolder lock(m_pStack->m_Lock);
     CCmnd* top = Top();
     if (!top) return;
     WithDragBackground(dc, [&]() { top->DragModeDraw3(point, gc, dc); });
@@ -395,6 +407,7 @@ int CCmndManager::HasDragModeStillImage(CCmndGfxContext* gc) const
 
 void CCmndManager::DragModeText(int show, wchar_t const* text, CCmndGfxContext* gc, CDC* dc)
 {
+    CLockHolder lock(m_pStack->m_Lock);
     CCmnd* top = Top();
     S4_ASSERT(top);
     top->DragModeText(show, text, gc, dc);
@@ -402,6 +415,7 @@ void CCmndManager::DragModeText(int show, wchar_t const* text, CCmndGfxContext* 
 
 void CCmndManager::DragModeStillImage(CCmndGfxContext* gc, CDC* dc)
 {
+    CLockHolder lock(m_pStack->m_Lock);
     CCmnd* top = Top();
     S4_ASSERT(top);
     top->DragModeStillImage(gc, dc);

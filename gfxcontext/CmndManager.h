@@ -31,6 +31,10 @@ public:
     virtual int hookOutOfDomain(CTacka const& point, int kbd);
 
     void AttachCmndBar(CCmndBar* bar) { m_pCmndBar = bar; }
+    // The stack's recursive lock: held, the top command cannot be popped between a question
+    // to it and a call. Take it before a context's display lock.
+    void Lock();
+    void Unlock();
     // Takes ownership, also of a command it refuses.
     void NewCommand(CCmnd* cmnd);
     void Result(CCmndResult const& result, CCmndGfxContext* gc);

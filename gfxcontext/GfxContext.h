@@ -205,6 +205,7 @@ public:
     void Line(CPoint p1, CPoint p2, Selection selection) const;
     void Rectangle(CPoint const& p1, CPoint const& p2, Selection selection) const;
     void Circle(CPoint const& centre, long radius, Selection selection) const;
+    void Polyline(CPoint const* points, int count, Selection selection) const;
 
     void Text(CString const& text, CTacka2d const& p) const;
     void Text(CString const& text, CTacka2d const& p, unsigned align) const;

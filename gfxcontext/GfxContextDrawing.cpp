@@ -113,6 +113,11 @@ void CGfxContext::Circle(CPoint const& centre, long radius, Selection selection)
     m_pToolbox->GetDeviceToolbox().Circle(centre, radius, *m_pBufferedDC, *m_pStyle, selection);
 }
 
+void CGfxContext::Polyline(CPoint const* points, int count, Selection selection) const
+{
+    m_pToolbox->GetDeviceToolbox().Polyline(points, count, *m_pBufferedDC, *m_pStyle, selection);
+}
+
 namespace
 {
 // Hands the text metafile of a recording device to record and gives it back.

@@ -31,10 +31,14 @@ public:
     void OnPaint() override
     {
         CPaintDC dc(this);
-        gc->InitializePaintDC(&dc, 1.0);
+        ++paints;
+        if (gc->InitializePaintDC(&dc, 1.0) && draw) draw(*gc);
         gc->Flush();
+        gc->FlushEx();
     }
     CCmndGfxContext* gc = nullptr;
+    std::function<void(CCmndGfxContext&)> draw;
+    int paints = 0;
 };
 
 // One context of the preview: world (0, 0)-(200, 100), one unit a pixel, y up.
@@ -80,6 +84,8 @@ struct Journal
     std::vector<std::string> events;
     // The context of each drag text event.
     std::vector<CCmndGfxContext*> textContexts;
+    // The results of the Process calls.
+    std::vector<CCmndResult> results;
     std::string Joined() const
     {
         std::string all;
@@ -108,6 +114,7 @@ public:
     {
         m_Journal.events.push_back(m_Name + ":" + std::to_string(result.GetResultType()) + "/" +
                                    std::to_string(GetState()));
+        m_Journal.results.push_back(result);
         if (onProcess) onProcess(*this);
         return 0;
     }
@@ -117,6 +124,13 @@ public:
     }
     void AbortChildCommand(CCmndGfxContext*) override { m_Journal.events.push_back(m_Name + ":abort-child"); }
     void OnAbortNotification(CCmndGfxContext*) override { m_Journal.events.push_back(m_Name + ":aborted"); }
+    void DragModeDraw(CPoint const& point, CCmndGfxContext*, CDC* dc) override
+    {
+        ++drags;
+        if (onDrag) onDrag(point, dc);
+    }
+    int HasDragModeStillImage(CCmndGfxContext const*) const override { return stillImage; }
+    void DragModeStillImage(CCmndGfxContext*, CDC*) override { m_Journal.events.push_back("still"); }
     void DragModeDraw2(CPoint const&, CCmndGfxContext*, CDC*) override
     {
         if (onDrag2) onDrag2();
@@ -143,7 +157,10 @@ public:
     Journal& m_Journal;
     std::function<void(ScriptCmnd&)> onProcess;
     std::function<void()> onDrag2;
+    std::function<void(CPoint const&, CDC*)> onDrag;
+    int drags = 0;
     int dragText = 0;
+    int stillImage = 0;
 };
 
 // Records what reaches its two hooks.
@@ -195,6 +212,23 @@ protected:
         ggo.AddToRefreshList(p.gc.get());
     }
     CCmndGfxContext* Gc() const { return preview->gc.get(); }
+    // The kind the cursor shows, read through the cursor stack.
+    pgCursor::Type ShownKind() const
+    {
+        int axis = 0, pick = 0;
+        Gc()->PushCmndCursor();
+        const pgCursor::Type kind = Gc()->GetCmndCursor(axis, pick);
+        Gc()->PopCmndCursor();
+        return kind;
+    }
+    // A command that takes input in the preview's domain.
+    ScriptCmnd* RunCommand(std::string const& name)
+    {
+        ScriptCmnd* cmnd = new ScriptCmnd(name, journal);
+        cmnd->SetDomain(cdPlane, cdPlane, cdPlane);
+        manager->NewCommand(cmnd);
+        return cmnd;
+    }
 
     CGlobalGraphObj ggo;
     Journal journal;
