@@ -366,6 +366,8 @@ private:
     void SipkeZaCrtanje(int i, int redakPrikaz, CArray<double>& parametri, CArray<int>& izabrane) const;
     void NapuniKeshDuzi(CKeshZaCrtanjeLinijeSerije& kesh, EtipSerije vrsta, double ofsPoc, double ofsKraj,
                         double ofsGore, double ofsDole, CToler const& tol, int redakPrikaz) const;
+    void NapuniKeshLuka(CKeshZaCrtanjeLinijeSerije& kesh, EtipSerije vrsta, double ofsPoc, double ofsKraj,
+                        double ofsGore, double ofsDole, CToler const& tol, int redakPrikaz) const;
     void VratiFiksnuTackuNaPrethodniPolozaj(CTacka const& prethodna, CToler const& tol);
 
     ETipGeomLinije m_eTipGeomLinije = eDuz;
