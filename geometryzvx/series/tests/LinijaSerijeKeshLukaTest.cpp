@@ -226,6 +226,22 @@ TEST(LinijaSerijeKeshLuka, ParallelBarsWithHeight)
     EXPECT_EQ("(-51,0)(-50,0) (50,0)(51,0)", Ofsetne(Kesh(l, eKonstSerijaUOsnovi, {1, 1, 0, 0})));
 }
 
+TEST(LinijaSerijeKeshLuka, SegmentOfNoLengthGetsAStraightFrame)
+{
+    CLinijaSerije l = RadijalniLuk(10, 90);
+    Podeli(l, {0, 0.5, 0.5}, {2, 2, 2});
+    const CKeshZaCrtanjeLinijeSerije k = Kesh(l, ePromSerijaUOsnovi);
+    // Per segment its piece and the border tick at its start; one more at the end.
+    ASSERT_EQ(7, k.m_nizOkvira.GetSize());
+    EXPECT_EQ(T(10, 270) + T(10, 270), Crta(k.m_nizOkvira[2]));
+    EXPECT_EQ(1, k.m_nizSegmentOkvira[2]);
+    EXPECT_EQ("[" + Broj(Stepeni(-135)) + "," + Broj(Stepeni(-90)) + "][" + Broj(Stepeni(-90)) + "," +
+                  Broj(Stepeni(-90)) + "][" + Broj(Stepeni(-90)) + "," + Broj(Stepeni(-45)) + "]",
+              Opsezi(k));
+    // A variable series gets neither plan ticks nor dots.
+    EXPECT_EQ("", Duzi(k.m_nizSipki) + Tacke(k.m_nizPreseka));
+}
+
 TEST(LinijaSerijeKeshLuka, FirstSegmentThatIsNoArcLeavesTheCacheEmpty)
 {
     CLinijaSerije l = Prava(10);
