@@ -220,6 +220,12 @@ public:
     void NapuniKesh(CKeshZaCrtanjeLinijeSerije& kesh, EtipSerije vrsta, double ofsPoc, double ofsKraj,
                     double ofsGore, double ofsDole, CToler const& tol, int redakPrikaz) const;
 
+    // Refills the cache for the series of the area: the bars across the area, its sides cut per
+    // segment, the border bars and the area grown by the offsets; the kind makes no difference.
+    void NapuniKeshOblasti(CKeshZaCrtanjeLinijeSerije& kesh, COblastSerije const& oblast, EtipSerije vrsta,
+                           double ofsPoc, double ofsKraj, double ofsGore, double ofsDole,
+                           CToler const& tol) const;
+
     // Parameters along the line: the polyline scale and the series-line (LS) scale.
     void ConvertParamLS_toParamPoli(CArray<double, double> const& ls, CArray<double, double>& poli,
                                     CToler const& tol) const;
@@ -443,6 +449,8 @@ private:
     // chosen for sparse display.
     void SipkeZaCrtanje(int i, int redakPrikaz, CArray<double>& parametri, CArray<int>& izabrane) const;
     void NapuniKeshDuzi(CKeshZaCrtanjeLinijeSerije& kesh, EtipSerije vrsta, double ofsPoc, double ofsKraj,
+                        double ofsGore, double ofsDole, CToler const& tol, int redakPrikaz) const;
+    void NapuniKeshLuka(CKeshZaCrtanjeLinijeSerije& kesh, EtipSerije vrsta, double ofsPoc, double ofsKraj,
                         double ofsGore, double ofsDole, CToler const& tol, int redakPrikaz) const;
     void VratiFiksnuTackuNaPrethodniPolozaj(CTacka const& prethodna, CToler const& tol);
     // The straight line through the origin that best stands for the bar shape; 0 for a

@@ -61,8 +61,11 @@ void CLinijaSerije::NapuniKesh(CKeshZaCrtanjeLinijeSerije& kesh, EtipSerije vrst
                                int redakPrikaz) const
 {
     kesh.Reset();
-    if (m_eTipGeomLinije == eDuz && m_Poli3d.BrojSegmenata() > 0)
+    if (m_Poli3d.BrojSegmenata() == 0) return;
+    if (m_eTipGeomLinije == eDuz)
         NapuniKeshDuzi(kesh, vrsta, ofsPoc, ofsKraj, ofsGore, ofsDole, tol, redakPrikaz);
+    else
+        NapuniKeshLuka(kesh, vrsta, ofsPoc, ofsKraj, ofsGore, ofsDole, tol, redakPrikaz);
 }
 
 void CLinijaSerije::NapuniKeshDuzi(CKeshZaCrtanjeLinijeSerije& kesh, EtipSerije vrsta, double ofsPoc,

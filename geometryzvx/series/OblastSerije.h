@@ -129,6 +129,14 @@ public:
     void PostaviTackuMedjukote(CTacka const& p, int i, CLinijaSerije& s, int bTackaNaSeg, CToler const& tol,
                                int bTekst, double duzinaTeksta, CPodaciMedjukoteSerije const* podaci) const;
 
+    // Herring-bone strokes in the drawing: a tick from the dimension line towards the area at
+    // each drawn bar (the default sparse set with retko and podrazumevanoRetko, the sparse bars
+    // with retko), then its symbol: kind 2 a slash, 3 a circle of diameter velicina, 0 nothing
+    // at all. odTacke not 0 starts a tick at its foot, else centres it there.
+    void GetGeometrijuZaRibljuKost(CLinijaSerije const& ls, int retko, int simbol, double duzina,
+                                   double velicina, OCArray<CPoliLinija3d>& out, int odTacke,
+                                   CToler const& tol, int podrazumevanoRetko) const;
+
 private:
     friend class COblastSerijeZapis;
     friend struct OblastSerijeStanje;

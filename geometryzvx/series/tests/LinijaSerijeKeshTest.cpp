@@ -1,4 +1,5 @@
 #include "geometryzvx/series/KeshZaCrtanjeLinijeSerije.h"
+#include "geometryzvx/series/tests/KeshTekst.h"
 #include "geometryzvx/series/tests/LinijaSerijePomoc.h"
 
 #include <gtest/gtest.h>
@@ -11,69 +12,7 @@ namespace LinijaSerijeKeshTests
 namespace
 {
 CToler const& tol = CToler::gDefltTol;
-
-std::string Broj(double x)
-{
-    char s[32];
-    std::snprintf(s, sizeof s, "%g", std::fabs(x) < 1e-9 ? 0.0 : x);
-    return s;
-}
-
-std::string Tacka(CTacka2d const& p)
-{
-    return "(" + Broj(p.GetX()) + "," + Broj(p.GetY()) + ")";
-}
-
-std::string Poli(CPoliLinija2d const& p)
-{
-    std::string s;
-    for (int i = 0; i < p.BrojCvorova(); ++i)
-        s += Tacka(p.GetCvor(i));
-    return s;
-}
-
-std::string Duzi(CArray<CDuz2d> const& niz)
-{
-    std::string s;
-    for (int i = 0; i < niz.GetSize(); ++i)
-        s += (i ? " " : "") + Tacka(niz[i].GetTeme1()) + Tacka(niz[i].GetTeme2());
-    return s;
-}
-
-std::string Tacke(CArray<CTacka2d> const& niz)
-{
-    std::string s;
-    for (int i = 0; i < niz.GetSize(); ++i)
-        s += Tacka(niz[i]);
-    return s;
-}
-
-// Frames with their segment, second segment and hidden flag, one per line.
-std::string Okviri(CKeshZaCrtanjeLinijeSerije const& k)
-{
-    std::string s;
-    for (int i = 0; i < k.m_nizOkvira.GetSize(); ++i)
-        s += Poli(k.m_nizOkvira[i]) + " " + std::to_string(k.m_nizSegmentOkvira[i]) + "," +
-             std::to_string(k.m_nizSusedniSegmentOkvira[i]) + "," + std::to_string(k.m_nizSkrivenOkvir[i]) +
-             "\n";
-    return s;
-}
-
-std::string Ofsetne(CKeshZaCrtanjeLinijeSerije const& k)
-{
-    std::string s;
-    for (int i = 0; i < k.m_nizOfsetnihLinija.GetSize(); ++i)
-        s += (i ? " " : "") + Poli(k.m_nizOfsetnihLinija[i]);
-    return s;
-}
-
-std::string Opsezi(CKeshZaCrtanjeLinijeSerije const& k)
-{
-    std::string s;
-    for (int i = 0; i < k.m_nizPocetakSegmenta.GetSize(); ++i)
-        s += "[" + Broj(k.m_nizPocetakSegmenta[i]) + "," + Broj(k.m_nizKrajSegmenta[i]) + "]";
-    return s;
-}
+using namespace KeshTekst;
 
 struct Slucaj
 {

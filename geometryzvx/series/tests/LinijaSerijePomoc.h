@@ -35,6 +35,7 @@ struct LinijaSerijeStanje
     static void Nagib(CLinijaSerije& l, double nagib) { l.m_dNagib = nagib; }
     static void Ugao(CLinijaSerije& l, double ugao) { l.m_dUgao = ugao; }
     static void Visina(CLinijaSerije& l, double v) { l.m_dVisina = v; }
+    static void Tip(CLinijaSerije& l, CLinijaSerije::ETipGeomLinije t) { l.m_eTipGeomLinije = t; }
     static OCArray<CSegmentLinijeSerije>& Segmenti(CLinijaSerije& l) { return l.m_nizSegmenata; }
     static uint32_t Zastavice(CSegmentLinijeSerije const& s) { return s.m_nZastavice; }
     static void Zastavice(CSegmentLinijeSerije& s, uint32_t z) { s.m_nZastavice = z; }
