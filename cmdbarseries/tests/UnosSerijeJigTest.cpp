@@ -23,6 +23,23 @@ protected:
     }
 };
 
+// A series in plan across a straight bar from a to b; the placement turns the bar's own x axis
+// along it and scales it.
+void PostaviSipku(CUnosSerijeJig& jig, const CTacka& a, const CTacka& b, double skala = 1.0)
+{
+    CPoliLinija3d sipka;
+    sipka.DodajSegment(CDuz(a, b), TPL_KRAJ, 0, CToler::gDefltTol);
+    jig.m_geomSipke = CGeometrijaSipke(sipka);
+    CTransform polozaj;
+    polozaj.SetJed();
+    polozaj.Rotiraj(a, CVektor(0, 0, 1), std::atan2(b.GetY() - a.GetY(), b.GetX() - a.GetX()));
+    if (skala != 1.0) polozaj.Skaliraj(a, skala);
+    jig.m_transformSipke = polozaj;
+}
+
+// An arc of radius 50 about the origin from (50,0) to (0,50).
+#define LUK_OKO_ISHODISTA L"pt 50,0", L"kw Luk", L"pt 35.35533906,35.35533906", L"pt 0,50"
+
 const wchar_t kGranica[] = L"\nGranica izmedju segmenata [Nazad/Kraj]<Kraj>:";
 
 TEST_F(UnosSerijeJigTest, LongitudinalSectionLineHeightAndTwoBoundaries)
@@ -113,6 +130,74 @@ TEST_F(UnosSerijeJigTest, DefaultDimensionLineOffsetUsesTheDrawingScale)
     EXPECT_DOUBLE_EQ(ocekivana.GetParamKL1(), jig.m_linija.GetParamKL1());
     EXPECT_DOUBLE_EQ(ocekivana.GetParamKL2(), jig.m_linija.GetParamKL2());
     EXPECT_NE(0.0, jig.m_linija.GetParamKL2());
+}
+TEST_F(UnosSerijeJigTest, PlanSeriesLineMustCrossTheBar)
+{
+    Answer({L"pt 0,50", L"pt 100,50"});
+    CUnosSerijeJig promasaj(eKonstSerijaUOsnovi);
+    PostaviSipku(promasaj, CTacka(50, -20, 0), CTacka(50, 20, 0));
+    EXPECT_EQ(0, promasaj.Unos());
+    EXPECT_NE(std::wstring::npos, Output().find(L"\nGreska\n"));
+
+    Answer({L"pt 0,0", L"pt 100,0", L"enter"});
+    CUnosSerijeJig jig(eKonstSerijaUOsnovi);
+    PostaviSipku(jig, CTacka(50, -20, 0), CTacka(50, 20, 0));
+    ASSERT_EQ(1, jig.Unos());
+    EXPECT_NEAR(0.5, jig.m_linija.GetParamPresekaLS(), 1e-9);
+    EXPECT_NEAR(std::numbers::pi / 2, jig.m_linija.GetUgao(), 1e-9);
+    // No height step for a series in plan.
+    EXPECT_EQ(std::wstring::npos, Output().find(L"Visina"));
+}
+
+TEST_F(UnosSerijeJigTest, PlanArcAcrossARadialBarBecomesRadialWithAnExactRightAngle)
+{
+    Answer({LUK_OKO_ISHODISTA, L"enter"});
+    CUnosSerijeJig jig(eKonstSerijaUOsnovi);
+    PostaviSipku(jig, CTacka(28.28427125, 28.28427125, 0), CTacka(42.42640687, 42.42640687, 0));
+    ASSERT_EQ(1, jig.Unos());
+    EXPECT_EQ(CLinijaSerije::eLuk, jig.m_linija.GetTipGeomLinije());
+    EXPECT_EQ(1, jig.m_linija.GetRadijalno());
+    const double ugao = jig.m_linija.GetUgao();
+    EXPECT_TRUE(ugao == std::numbers::pi / 2 || ugao == 3 * std::numbers::pi / 2) << ugao;
+}
+
+TEST_F(UnosSerijeJigTest, RadialThenParallelRestoresTheFirstBarAngle)
+{
+    const CTacka a(35.35533906, 20, 0), b(35.35533906, 60, 0);
+    auto ugao = [&](std::initializer_list<const wchar_t*> kraj, int& radijalno)
+    {
+        host::Input().Clear();
+        Answer({LUK_OKO_ISHODISTA});
+        Answer(kraj);
+        CUnosSerijeJig jig(eKonstSerijaUOsnovi);
+        PostaviSipku(jig, a, b);
+        EXPECT_EQ(1, jig.Unos());
+        radijalno = jig.m_linija.GetRadijalno();
+        return jig.m_linija.GetUgao();
+    };
+    int radijalno = -1;
+    const double paralelno = ugao({L"enter"}, radijalno);
+    EXPECT_EQ(0, radijalno);
+    EXPECT_NE(std::wstring::npos,
+              Output().find(L"\nGranica izmedju segmenata [Nazad/Radijalno/Kraj]<Kraj>:"));
+    const double radijalan = ugao({L"kw Radijalno", L"enter"}, radijalno);
+    EXPECT_EQ(1, radijalno);
+    EXPECT_NE(std::wstring::npos,
+              Output().find(L"\nGranica izmedju segmenata [Nazad/Paralelno/Kraj]<Kraj>:"));
+    EXPECT_GT(std::abs(radijalan - paralelno), 1e-6);
+    EXPECT_DOUBLE_EQ(paralelno, ugao({L"kw Radijalno", L"kw Paralelno", L"enter"}, radijalno));
+    EXPECT_EQ(0, radijalno);
+}
+
+TEST_F(UnosSerijeJigTest, ScaledBarShrinksTheLineAboutTheCrossing)
+{
+    Answer({L"pt 0,0", L"pt 100,0", L"enter"});
+    CUnosSerijeJig jig(eKonstSerijaUOsnovi);
+    PostaviSipku(jig, CTacka(50, -20, 0), CTacka(50, 20, 0), 2.0);
+    ASSERT_EQ(1, jig.Unos());
+    const CPoliLinija3d& linija = jig.m_linija.GetPoli3d();
+    EXPECT_TRUE(linija.GetCvor(0).IsEqual(CTacka(25, 0, 0), CToler::gDefltTol));
+    EXPECT_TRUE(linija.GetCvor(1).IsEqual(CTacka(75, 0, 0), CToler::gDefltTol));
 }
 } // namespace
 } // namespace UnosSerijeJigTests
