@@ -5,6 +5,7 @@
 #include "cmdbarseries/KomandeSerija.h"
 #include "cmdbarseries/PromPozDlgInterfaceImp.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
+#include "coresvc/ZaPrevod.h"
 #include "tvdll/TvDllInterface.h"
 #include "classlib/CDynLinkLibrary.h"
 #include "host/Arx.h"
@@ -27,34 +28,42 @@ struct SKomanda
     TCmndHandler rukovalac;
 };
 
-const wchar_t kOpisKonstrArm[] = L"Poplocavanje konstruktivnom armaturom.";
+const wchar_t kOpisKonstrArm[] = ZA_PREVOD(L"Poplocavanje konstruktivnom armaturom.");
 
 const SKomanda kKomande[] = {
-    {L"KSO", L"Postavljanje serije od sipki konstantne geometrije. Prikaz u osnovi.",
-     L"Konstantna serija u osnovi", 1010, 1010, L"KonstSerijaOsnova", &KSO},
-    {L"KSPod", L"Postavljanje serije od sipki konstantne geometrije. Prikaz u poduznom preseku.",
-     L"Konstantna serija u poduznom preseku", 1020, 1025, L"KonstSerijaPoduzna", &KSPod},
-    {L"KSPop", L"Postavljanje serije od sipki konstantne geometrije. Prikaz u poprecnom preseku.",
-     L"Konstantna serija u poprecnom preseku", 1030, 1030, L"KonstSerijaPoprecna", &KSPop},
+    {ZA_PREVOD(L"KSO"), ZA_PREVOD(L"Postavljanje serije od sipki konstantne geometrije. Prikaz u osnovi."),
+     ZA_PREVOD(L"Konstantna serija u osnovi"), 1010, 1010, ZA_PREVOD(L"KonstSerijaOsnova"), &KSO},
+    {ZA_PREVOD(L"KSPod"),
+     ZA_PREVOD(L"Postavljanje serije od sipki konstantne geometrije. Prikaz u poduznom preseku."),
+     ZA_PREVOD(L"Konstantna serija u poduznom preseku"), 1020, 1025, ZA_PREVOD(L"KonstSerijaPoduzna"),
+     &KSPod},
+    {ZA_PREVOD(L"KSPop"),
+     ZA_PREVOD(L"Postavljanje serije od sipki konstantne geometrije. Prikaz u poprecnom preseku."),
+     ZA_PREVOD(L"Konstantna serija u poprecnom preseku"), 1030, 1030, ZA_PREVOD(L"KonstSerijaPoprecna"),
+     &KSPop},
     {L"", L"", L"", 1040, 1040, L"", nullptr},
-    {L"PSO", L"Postavljanje serije od sipki promenljive geometrije. Prikaz u osnovi.",
-     L"Promenljiva serija u osnovi", 1050, 1050, L"PromSerijaOsnova", &PSO},
-    {L"PSPod", L"Postavljanje serije od sipki promenljive geometrije. Prikaz u poduznom preseku.",
-     L"Promenljiva serija u poduznom preseku", 1060, 1060, L"PromSerijaPoduzna", &PSPod},
-    {L"PSPop", L"Postavljanje serije od sipki promenljive geometrije. Prikaz u poprecnom preseku.",
-     L"Promenljiva serija u poprecnom preseku", 1070, 1070, L"PromSerijaPoprecna", &PSPop},
+    {ZA_PREVOD(L"PSO"), ZA_PREVOD(L"Postavljanje serije od sipki promenljive geometrije. Prikaz u osnovi."),
+     ZA_PREVOD(L"Promenljiva serija u osnovi"), 1050, 1050, ZA_PREVOD(L"PromSerijaOsnova"), &PSO},
+    {ZA_PREVOD(L"PSPod"),
+     ZA_PREVOD(L"Postavljanje serije od sipki promenljive geometrije. Prikaz u poduznom preseku."),
+     ZA_PREVOD(L"Promenljiva serija u poduznom preseku"), 1060, 1060, ZA_PREVOD(L"PromSerijaPoduzna"),
+     &PSPod},
+    {ZA_PREVOD(L"PSPop"),
+     ZA_PREVOD(L"Postavljanje serije od sipki promenljive geometrije. Prikaz u poprecnom preseku."),
+     ZA_PREVOD(L"Promenljiva serija u poprecnom preseku"), 1070, 1070, ZA_PREVOD(L"PromSerijaPoprecna"),
+     &PSPop},
     {L"", L"", L"", 1075, 1075, L"", nullptr},
-    {L"Kontar", kOpisKonstrArm, L"Poplocavanje konstruktivnom armaturom", 1077, 1077, L"KonstruktivnaArm",
-     &Kontar},
-    {L"Kontob", kOpisKonstrArm, L"Poplocavanje konstruktivnom armaturom - oblast", 1078, 1078,
-     L"KonstrArmOblast", &Kontob},
-    {L"Kontpr", kOpisKonstrArm, L"Poplocavanje konstruktivnom armaturom - u preseku", 1082, 1082,
-     L"KonstrArmPresek", &Kontpr},
+    {ZA_PREVOD(L"Kontar"), kOpisKonstrArm, ZA_PREVOD(L"Poplocavanje konstruktivnom armaturom"), 1077, 1077,
+     ZA_PREVOD(L"KonstruktivnaArm"), &Kontar},
+    {ZA_PREVOD(L"Kontob"), kOpisKonstrArm, ZA_PREVOD(L"Poplocavanje konstruktivnom armaturom - oblast"), 1078,
+     1078, ZA_PREVOD(L"KonstrArmOblast"), &Kontob},
+    {ZA_PREVOD(L"Kontpr"), kOpisKonstrArm, ZA_PREVOD(L"Poplocavanje konstruktivnom armaturom - u preseku"),
+     1082, 1082, ZA_PREVOD(L"KonstrArmPresek"), &Kontpr},
     {L"", L"", L"", 1090, 1090, L"", nullptr},
-    {L"PPSes", L"Poplocavanje ploca serijama sipki.", L"Poplocavanje ploca serijama sipki", 1095, 1095,
-     L"PoplPloceSerijama", &PPSes},
-    {L"PPLuc", L"Poplocavanje ploce lucnim sipkama.", L"Poplocavanje ploce lucnim sipkama", 1100, 1100,
-     L"PoplPloceLuc", &PPLuc},
+    {ZA_PREVOD(L"PPSes"), ZA_PREVOD(L"Poplocavanje ploca serijama sipki."),
+     ZA_PREVOD(L"Poplocavanje ploca serijama sipki"), 1095, 1095, ZA_PREVOD(L"PoplPloceSerijama"), &PPSes},
+    {ZA_PREVOD(L"PPLuc"), ZA_PREVOD(L"Poplocavanje ploce lucnim sipkama."),
+     ZA_PREVOD(L"Poplocavanje ploce lucnim sipkama"), 1100, 1100, ZA_PREVOD(L"PoplPloceLuc"), &PPLuc},
 };
 
 void RegistrujKomande()
@@ -68,13 +77,13 @@ void RegistrujKomande()
         komanda.m_bTransparent = 0;
 
         CAcadMenuInfo meni;
-        meni.m_strMenu = L"Serija";
+        meni.m_strMenu = ZA_PREVOD(L"Serija");
         meni.m_strItem = k.stavka;
         meni.m_nOrder = k.redMenija;
         meni.m_bShowCommandName = 1;
 
         CAcadToolbarInfo tulbar;
-        tulbar.m_strToolbar = L"Serija";
+        tulbar.m_strToolbar = ZA_PREVOD(L"Serija");
         tulbar.m_strButton = k.stavka;
         tulbar.m_strSmallImage = k.slika;
         tulbar.m_strLargeImage = k.slika;

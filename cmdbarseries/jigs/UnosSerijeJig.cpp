@@ -103,7 +103,7 @@ void CUnosSerijeJig::PrikaziLinijuIliOkvir()
 
 int CUnosSerijeJig::KorakLinije()
 {
-    if (m_eTip == ePromSerijaUOsnovi || m_eTip == ePromSerijaUPoduznomPreseku) return 0;
+    if (m_eTip == ePromSerijaUOsnovi || m_eTip == ePromSerijaUPoduznomPreseku) return KorakOblasti();
     if (!m_unosLinije.Unesi(m_eStanje == esLinijaSvez)) return 0;
     m_linija = m_unosLinije.m_linija;
     if (m_eTip == eKonstSerijaUOsnovi)
@@ -113,6 +113,24 @@ int CUnosSerijeJig::KorakLinije()
     }
     else
         PredjiNaKorak(esVisina);
+    return -1;
+}
+
+int CUnosSerijeJig::KorakOblasti()
+{
+    CUnosOblastiSerijeJig lokalni;
+    const bool nastavi = m_unosOblasti.m_obris.BrojSegmenata() > 0;
+    if (nastavi) lokalni.PreuzmiUnos(m_unosOblasti);
+    const int uneta = lokalni.Unos(nastavi);
+    m_bUnetaOblast = 1;
+    if (!uneta) return 0;
+    if (!m_oblast.Init(lokalni.m_obris, 1, Tol()) || !m_oblast.NapraviLinijuSerije(m_linija, -1.0, Tol(), 0))
+    {
+        m_bUnetaOblast = 0;
+        return 0;
+    }
+    m_unosOblasti.PreuzmiUnos(lokalni);
+    PredjiNaKorak(esGranice);
     return -1;
 }
 
@@ -210,8 +228,9 @@ int CUnosSerijeJig::KorakGranica()
 {
     const bool oblast = m_eTip == ePromSerijaUOsnovi || m_eTip == ePromSerijaUPoduznomPreseku;
     COblastSerije zamenjena;
+    int mapa[4] = {};
     m_bNudiZamenu =
-        oblast && m_granice.GetSize() == 0 && m_oblast.MoguSeZamenitiMestaLSiSipke(zamenjena, nullptr, Tol());
+        oblast && m_granice.GetSize() == 0 && m_oblast.MoguSeZamenitiMestaLSiSipke(zamenjena, mapa, Tol());
     m_bNudiRadijalno = m_bNudiParalelno = 0;
     if (CToler::Jednaki(m_dSacuvanUgao, kNijeSacuvan, Tol())) m_dSacuvanUgao = m_linija.GetUgao();
     if (m_linija.GetTipGeomLinije() == CLinijaSerije::eLuk &&

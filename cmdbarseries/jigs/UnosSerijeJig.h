@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cmdbarseries/jigs/UnosLinijeSerije.h"
+#include "cmdbarseries/jigs/UnosOblastiSerijeJig.h"
 #include "cmdbarseries/jigs/UnosSerijeSample.h"
 #include "command/AcadGlobalGraphObj.h"
 #include "classlib/CArray.h"
@@ -62,6 +63,8 @@ public:
     // The bar angle on the first entry into the boundary step; kNijeSacuvan until then.
     double m_dSacuvanUgao;
     COblastSerije m_oblast;
+    // The kept area input, replaced after each area input.
+    CUnosOblastiSerijeJig m_unosOblasti;
 
     static constexpr double kNijeSacuvan = 5 * 3.14159265358979323846;
 
@@ -69,6 +72,7 @@ private:
     void PredjiNaKorak(EState korak);
     // The steps: 1 when Unos ends with success, 0 with failure, -1 when the input goes on.
     int KorakLinije();
+    int KorakOblasti();
     int KorakVisine();
     int KorakGranica();
     bool PresekSaSipkom();
