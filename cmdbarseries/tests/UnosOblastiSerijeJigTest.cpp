@@ -2,6 +2,7 @@
 #include "cmdbarseries/jigs/UnosSerijeJig.h"
 #include "command/tests/CrtezFixture.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Vektor.h"
 
 #include <string>
 
@@ -87,6 +88,34 @@ TEST_F(UnosOblastiSerijeJigTest, BackFromTheBoundariesResumesTheAreaWhereItEnded
         EXPECT_EQ(1, Puta(izlaz, L"Prva tacka"));
         EXPECT_EQ(4, jig.m_unosOblasti.m_obris.BrojSegmenata());
     }
+}
+TEST_F(UnosOblastiSerijeJigTest, SwapExchangesTheSeriesLineAndTheBarsAndKrajStillEnds)
+{
+    auto pravac = [](std::initializer_list<const wchar_t*> granice)
+    {
+        host::Input().Clear();
+        Answer({L"pt 0,0", L"pt 100,0", L"pt 100,50", L"pt 0,50", L"enter"});
+        Answer(granice);
+        CUnosSerijeJig jig(ePromSerijaUOsnovi);
+        EXPECT_EQ(1, jig.Unos());
+        const CPoliLinija3d& linija = jig.m_linija.GetPoli3d();
+        return CVektor(linija.GetCvor(0), linija.GetCvor(linija.BrojSegmenata()));
+    };
+    const CVektor bez = pravac({L"enter"});
+    EXPECT_NE(std::wstring::npos,
+              Output().find(L"\nGranica izmedju segmenata [Nazad/Zamena mesta/Kraj]<Kraj>:"));
+    const CVektor sa = pravac({L"kw Zamena", L"kw Kraj"});
+    // The series line turns across its former direction.
+    EXPECT_NEAR(0.0, bez.GetX() * sa.GetX() + bez.GetY() * sa.GetY(), 1e-6);
+}
+
+TEST_F(UnosOblastiSerijeJigTest, AnAreaThatIsNoSeriesAreaEndsWithoutArea)
+{
+    // A closed outline with a re-entrant corner.
+    Answer({L"pt 0,0", L"pt 100,0", L"pt 100,100", L"pt 70,30", L"enter"});
+    CUnosSerijeJig jig(ePromSerijaUOsnovi);
+    EXPECT_EQ(0, jig.Unos());
+    EXPECT_EQ(0, jig.m_bUnetaOblast);
 }
 } // namespace
 } // namespace UnosOblastiSerijeJigTests
