@@ -102,6 +102,19 @@ TEST_F(UnosSerijeJigTest, CircleRepeatsForAPointAtTheCentreAndItsHeightPromptHas
     EXPECT_EQ(std::wstring::npos, izlaz.find(L"\nVisina serije ("));
 }
 
+TEST_F(UnosSerijeJigTest, CircleSecondRowStillTakesBackKrajAndEnter)
+{
+    // Back resumes the circle at its point; Enter sets the second row to zero.
+    Answer({L"kw Krug", L"pt 10,10", L"pt 30,10", L"kw Nazad", L"pt 40,10", L"enter", L"enter"});
+    CUnosSerijeJig jig(eKonstSerijaUPoprecnomPreseku);
+    ASSERT_EQ(1, jig.Unos());
+    const std::wstring izlaz = Output();
+    EXPECT_EQ(2, Puta(izlaz, L"\nPolozaj drugog reda:"));
+    EXPECT_EQ(1, Puta(izlaz, L"Centar"));
+    EXPECT_NEAR(30, jig.m_linija.GetRadijusKruga(), 1e-9);
+    EXPECT_EQ(0.0, jig.m_linija.GetOznacenaVisina());
+}
+
 TEST_F(UnosSerijeJigTest, CancelAtEveryStepEndsWithZero)
 {
     const std::initializer_list<const wchar_t*> ulazi[] = {
