@@ -52,6 +52,7 @@ private:
     void Prihvati(const CPoliLinija2d& poli2d, const CTransform& T, const ASegment3d& strana);
     void UkloniPoslednju();
     void PrikaziObris();
-    // 1 point, 0 cancel, -1 anything else; for the point steps.
+    // Closes with a straight side from the last point to the first; on failure back to the
+    // fourth point.
     int ZatvoriPravom();
 };

@@ -16,6 +16,8 @@
 #include "geometryzvx/series/OblastSerije.h"
 #include "host/AcEdJig.h"
 
+#include <numbers>
+
 class CUnosSerijeJig : public AcEdJig
 {
 public:
@@ -66,7 +68,7 @@ public:
     // The kept area input, replaced after each area input.
     CUnosOblastiSerijeJig m_unosOblasti;
 
-    static constexpr double kNijeSacuvan = 5 * 3.14159265358979323846;
+    static constexpr double kNijeSacuvan = 5 * std::numbers::pi;
 
 private:
     void PredjiNaKorak(EState korak);
