@@ -1,0 +1,7 @@
+#include "cmdbarseries/KomandaEditSerijeInterface.h"
+
+std::vector<SPozivKukice>& gfnPoziviKukica()
+{
+    static std::vector<SPozivKukice> pozivi;
+    return pozivi;
+}

@@ -1,0 +1,7 @@
+#include "cmdbarseries/KomandePoplocavanja.h"
+
+void Kontar() {}
+void Kontob() {}
+void Kontpr() {}
+void PPSes() {}
+void PPLuc() {}

@@ -1,0 +1,8 @@
+#include "cmdbarseries/KomandeSerija.h"
+
+void KSO() {}
+void KSPod() {}
+void KSPop() {}
+void PSO() {}
+void PSPod() {}
+void PSPop() {}
