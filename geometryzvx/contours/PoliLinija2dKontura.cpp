@@ -128,7 +128,7 @@ int CPoliLinija2d::PolozajTacke(CTacka2d const& p, CToler const& tol, std::vecto
     {
         const int s = klasa(k), s2 = klasa(k + 1);
         const double xa = GetCvor(k).GetX(), xb = GetCvor(k + 1).GetX();
-        CLuk2d const* l = indeks ? indeks->Luk(k) : nullptr;
+        CLuk2d const* l = indeks && m_IndeksiLukova[k + 1] != -1 ? indeks->Luk(k) : nullptr;
         if (!l && GetSegment(k, duz, gradjen, CToler::gDefltTol) == CSegment2d::SG_LUK2D) l = &gradjen;
         if (!l)
         {
