@@ -19,6 +19,7 @@ class AcDbDxfFiler;
 class CDuz2d;
 class CKrug2d;
 class CLuk2d;
+class CPripadnostKonturi;
 class CString;
 class CTacka2d;
 class CToler;
@@ -370,8 +371,10 @@ private:
     friend class CPripadnostKonturi;
     // TackaPripadaKonturi of a contour known to be valid, for a point within its extents,
     // looking only at the given segments (all when null), in increasing order; those left out
-    // must neither meet the ray from p to the right nor come within the tolerance of p.
-    int PolozajTacke(CTacka2d const& p, CToler const& tol, std::vector<int> const* kandidati) const;
+    // must neither meet the ray from p to the right nor come within the tolerance of p. With
+    // indeks the arcs come from it, built once.
+    int PolozajTacke(CTacka2d const& p, CToler const& tol, std::vector<int> const* kandidati,
+                     CPripadnostKonturi const* indeks = nullptr) const;
     // Extents x0, y0, x1, y1 of segment s, for an arc those of its circle; false when they
     // cannot be told.
     bool OkvirSegmenta(int s, double okvir[4]) const;

@@ -358,10 +358,15 @@ int PolozajProlaznog(CPoliLinija2d const& p, int s, CvoroviKonture const& cvorov
     return uQ.Polozaj(p.GetCvor(pocetak ? s + 1 : s));
 }
 
-// The middle point of segment s of p.
-CTacka2d Sredina(CPoliLinija2d const& p, int s)
+// The middle point of segment s of p; uP, an index of p, gives its arcs when set.
+CTacka2d Sredina(CPoliLinija2d const& p, int s, CPripadnostKonturi const* uP = nullptr)
 {
     if (p.SegmentDuz(s)) return CDuz2d(p.GetCvor(s), p.GetCvor(s + 1)).Linear(0.5);
+    if (uP)
+    {
+        CLuk2d const* luk = uP->Luk(s);
+        return luk ? luk->Linear(0.5) : CDuz2d(p.GetCvor(s), p.GetCvor(s + 1)).Linear(0.5);
+    }
     CSegment2d* seg = nullptr;
     p.GetSegment(s, seg);
     const CTacka2d m = seg->Linear(0.5);
@@ -397,7 +402,7 @@ bool PolozajiSegmenata(CPoliLinija2d const& A, CPoliLinija2d const& B, bool smer
     if (parB) parB->assign(n1, -1);
     const CPripadnostKonturi uA(A, vt), uB(B, vt);
     for (int s = 0; s < n1; s++)
-        recB[s].nPozicija = uA.Polozaj(Sredina(B, s));
+        recB[s].nPozicija = uA.Polozaj(Sredina(B, s, &uB));
     for (int s = 0; s < n1; s++)
         if (recB[s].nPozicija == 1)
         {
@@ -406,7 +411,7 @@ bool PolozajiSegmenata(CPoliLinija2d const& A, CPoliLinija2d const& B, bool smer
         }
     for (int s = 0; s < m1; s++)
     {
-        const CTacka2d sredina = Sredina(A, s);
+        const CTacka2d sredina = Sredina(A, s, &uA);
         recA[s].nPozicija = uB.Polozaj(sredina);
         if (recA[s].nPozicija == 1) recA[s].nPozicija = PolozajProlaznog(A, s, cvoroviB, uB);
         if (recA[s].nPozicija != 1) continue;

@@ -4,6 +4,7 @@
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Luk2d.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/contours/PripadnostKonturi.h"
 #include "geometryzvx/primitives/Prava2d.h"
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -72,7 +73,8 @@ int CPoliLinija2d::TackaPripadaKonturi(CTacka2d const& p, CToler const& tol) con
     return PolozajTacke(p, tol, nullptr);
 }
 
-int CPoliLinija2d::PolozajTacke(CTacka2d const& p, CToler const& tol, std::vector<int> const* kandidati) const
+int CPoliLinija2d::PolozajTacke(CTacka2d const& p, CToler const& tol, std::vector<int> const* kandidati,
+                                CPripadnostKonturi const* indeks) const
 {
     const double t = tol.GetTackaToler(), px = p.GetX(), py = p.GetY();
     const int n = BrojCvorova();
@@ -121,12 +123,14 @@ int CPoliLinija2d::PolozajTacke(CTacka2d const& p, CToler const& tol, std::vecto
             napusta(s2);
     };
     CDuz2d duz;
-    CLuk2d luk;
+    CLuk2d gradjen;
     for (int k : *kandidati)
     {
         const int s = klasa(k), s2 = klasa(k + 1);
         const double xa = GetCvor(k).GetX(), xb = GetCvor(k + 1).GetX();
-        if (GetSegment(k, duz, luk, CToler::gDefltTol) == CSegment2d::SG_DUZ2D)
+        CLuk2d const* l = indeks && m_IndeksiLukova[k + 1] != -1 ? indeks->Luk(k) : nullptr;
+        if (!l && GetSegment(k, duz, gradjen, CToler::gDefltTol) == CSegment2d::SG_LUK2D) l = &gradjen;
+        if (!l)
         {
             if (s2 != 0 && s == s2) continue;
             if (std::max(xa, xb) < px - t) continue;
@@ -140,6 +144,7 @@ int CPoliLinija2d::PolozajTacke(CTacka2d const& p, CToler const& tol, std::vecto
             brojanje(s, s2);
             continue;
         }
+        CLuk2d const& luk = *l;
         const CTacka2d centar = luk.GetCentar();
         const double r = luk.GetRadius(), R = r + t;
         const double cx = centar.GetX(), cy = centar.GetY();

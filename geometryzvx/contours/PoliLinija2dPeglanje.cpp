@@ -251,6 +251,8 @@ bool CPoliLinija2d::Peglanje(CToler const& tol)
     int pocetak = -1;
     CTacka2d centar;
     bool smer = true;
+    // The run's first arc: a run of one arc is that arc again.
+    CLuk2d prviURunu;
     auto pravaDo = [&](int k)
     {
         r.m_Cvorovi.Add(m_Cvorovi[k]);
@@ -260,6 +262,11 @@ bool CPoliLinija2d::Peglanje(CToler const& tol)
     {
         r.m_Cvorovi.Add(m_Cvorovi[k]);
         r.m_IndeksiLukova.Add(r.m_saLuka.Add(m_saLuka[m_IndeksiLukova[pocetak + 1]]));
+        if (k == pocetak + 1)
+        {
+            r.m_saLuka[r.BrojLukova() - 1] = prviURunu.SrednjaTacka().GetAcGePoint();
+            return;
+        }
         CLuk2d spojeni;
         if (luk(r, r.BrojSegmenata() - 1, spojeni))
             r.m_saLuka[r.BrojLukova() - 1] = spojeni.SrednjaTacka().GetAcGePoint();
@@ -268,6 +275,7 @@ bool CPoliLinija2d::Peglanje(CToler const& tol)
     {
         niz = lukovi;
         pocetak = k;
+        prviURunu = l;
         centar = l.GetCentar();
         smer = l.GetSmer();
     };

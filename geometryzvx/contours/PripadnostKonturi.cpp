@@ -1,6 +1,7 @@
 #include "geometryzvx/contours/PripadnostKonturi.h"
 
 #include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Toler.h"
 
@@ -31,5 +32,24 @@ int CPripadnostKonturi::Polozaj(CTacka2d const& p) const
     if (!m_bIspravna || !m_Gabarit.PripadaTacka(p, m_Tol)) return 0;
     // The ray from p to the right.
     m_Stablo.Pretrazi({p.GetX(), p.GetY(), std::numeric_limits<double>::infinity(), p.GetY()}, m_Kandidati);
-    return m_Kontura.PolozajTacke(p, m_Tol, &m_Kandidati);
+    return m_Kontura.PolozajTacke(p, m_Tol, &m_Kandidati, this);
+}
+
+CLuk2d const* CPripadnostKonturi::Luk(int s) const
+{
+    if (m_Kontura.SegmentDuz(s)) return nullptr;
+    if (m_MestoLuka.empty()) m_MestoLuka.assign(m_Kontura.BrojSegmenata(), -2);
+    int& mesto = m_MestoLuka[s];
+    if (mesto == -2)
+    {
+        CDuz2d duz;
+        CLuk2d luk;
+        mesto = -1;
+        if (m_Kontura.GetSegment(s, duz, luk, CToler::gDefltTol) == CSegment2d::SG_LUK2D)
+        {
+            mesto = static_cast<int>(m_Lukovi.size());
+            m_Lukovi.push_back(luk);
+        }
+    }
+    return mesto < 0 ? nullptr : &m_Lukovi[mesto];
 }

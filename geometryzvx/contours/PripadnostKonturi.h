@@ -5,6 +5,7 @@
 
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/GeometryZVXApi.h"
+#include "geometryzvx/primitives/Luk2d.h"
 #include "geometryzvx/primitives/StabloGabarita.h"
 
 #include <vector>
@@ -26,6 +27,10 @@ public:
     // the segments; a segment whose extents cannot be told gets a box that meets everything.
     static std::vector<CStabloGabarita::Okvir> Okviri(CPoliLinija2d const& p, double d);
 
+    // Segment s of the contour as GetSegment gives it: the arc, built when first asked for, or
+    // null for a line.
+    CLuk2d const* Luk(int s) const;
+
 private:
     CPoliLinija2d const& m_Kontura;
     CToler const& m_Tol;
@@ -33,4 +38,7 @@ private:
     CGabarit2d m_Gabarit;
     CStabloGabarita m_Stablo;
     mutable std::vector<int> m_Kandidati;
+    // Per segment the place of its arc in m_Lukovi; -1 for a line, -2 when not yet built.
+    mutable std::vector<int> m_MestoLuka;
+    mutable std::vector<CLuk2d> m_Lukovi;
 };

@@ -83,6 +83,32 @@ TEST(PripadnostKonturi, IstoKaoTackaPripadaKonturi)
     EXPECT_GT(kodovi[2], 0);
 }
 
+// Arcs are built once and kept: an arc entry whose points are collinear stays its chord, and
+// asking again gives the same answers.
+TEST(PripadnostKonturi, LukoviJednomGradjeni)
+{
+    CToler const& tol = CToler::gDefltTol;
+    // The bottom entry is collinear; the right side bulges out to x = 12.
+    const CPoliLinija2d p = IzZapisa({{0, 0}, {10, 0, true, 5, 0}, {10, 10, true, 12, 5}, {0, 10}, {0, 0}});
+    ASSERT_TRUE(p.IspravnaKontura(tol));
+    const CPripadnostKonturi u(p, tol);
+    const struct
+    {
+        double x, y;
+        int polozaj;
+    } tacke[] = {
+        {5, 0, 1},    {5, -0.5, 0}, {5, 0.5, 2}, {11, 5, 2}, {12, 5, 1},
+        {12.5, 5, 0}, {11.9, 1, 0}, {-1, 0, 0},  {10, 0, 1}, {5, 5, 2},
+    };
+    for (int krug = 0; krug < 2; krug++)
+        for (auto const& t : tacke)
+        {
+            const CTacka2d q(t.x, t.y);
+            EXPECT_EQ(t.polozaj, p.TackaPripadaKonturi(q, tol)) << t.x << ", " << t.y;
+            EXPECT_EQ(t.polozaj, u.Polozaj(q)) << krug << ": " << t.x << ", " << t.y;
+        }
+}
+
 // An open polyline is no contour: every point is outside.
 TEST(PripadnostKonturi, NijeKontura)
 {
