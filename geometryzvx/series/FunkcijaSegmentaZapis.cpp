@@ -2,12 +2,11 @@
 #include "coresvc/Filer.h"
 #include "coresvc/FilerUser.h"
 #include "geometryzvx/series/FunkcijaSegmenta.h"
+#include "geometryzvx/series/ZapisSerije.h"
 #include "host/Arx.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
-#include "hostcadsvc/DwgReadStream.h"
 #include "hostcadsvc/DwgWriteStream.h"
-#include "hostcadsvc/DxfReadStream.h"
 #include "hostcadsvc/DxfWriteStream.h"
 
 #include <cstdint>
@@ -71,8 +70,9 @@ public:
         return s.Status();
     }
 
-    template <class Stream, class Filer>
-    static Acad::ErrorStatus Procitaj(CFunkcijaSegmenta& f, Stream& s, unsigned short verzija, Filer* filer)
+    // Fills p, a copy that the caller keeps only when all of it was read and sound.
+    template <class Stream, class Citac>
+    static Acad::ErrorStatus Procitaj(CFunkcijaSegmenta& p, Stream& s, unsigned short verzija, Citac)
     {
         if (s.Status() != Acad::eOk) return s.Status();
         if (verzija != 1 && verzija != 2)
@@ -80,7 +80,6 @@ public:
             acutPrintf(L"!%s@%d: %s\n", L"FunkcijaSegmenta", __LINE__, L"Class Version Control Break");
             return Acad::eMakeMeProxy;
         }
-        CFunkcijaSegmenta p(f);
         p.m_nTip = CFunkcijaSegmenta::eVrednosti;
         if (verzija == 2) s >> p.m_nTip;
         for (double* d : {&p.m_dDsp, &p.m_dDsk, &p.m_dFna, &p.m_dFnb, &p.m_dL})
@@ -88,9 +87,7 @@ public:
         if (s.Status() == Acad::eOk) s >> p.m_bKonstantna;
         if (s.Status() != Acad::eOk) return s.Status();
         if (!Ispravna(p)) return Acad::eInvalidInput;
-        const Acad::ErrorStatus es = filer->filerStatus();
-        if (es == Acad::eOk) f = p;
-        return es;
+        return Acad::eOk;
     }
 };
 
@@ -114,35 +111,28 @@ Acad::ErrorStatus CFunkcijaSegmenta::WriteToDWG(AcDbDwgFiler* filer) const
 {
     if (CFilerUser::GetSaveTo2005Format()) return WriteToDWG2005(filer);
     CDwgWriteStream s(filer, kCurrentVersionNumber);
-    const Acad::ErrorStatus es = CFunkcijaSegmentaZapis::Upisi(*this, s);
-    return es != Acad::eOk ? es : filer->filerStatus();
+    return ZapisSerije::Odgovor(CFunkcijaSegmentaZapis::Upisi(*this, s), filer);
 }
 
 Acad::ErrorStatus CFunkcijaSegmenta::WriteToDWG2005(AcDbDwgFiler* filer) const
 {
     CPrebacivacFileraNaFormat2005 format2005;
     CDwgWriteStream s(filer, kCurrentVersionNumber);
-    const Acad::ErrorStatus es = CFunkcijaSegmentaZapis::Upisi(*this, s);
-    return es != Acad::eOk ? es : filer->filerStatus();
+    return ZapisSerije::Odgovor(CFunkcijaSegmentaZapis::Upisi(*this, s), filer);
 }
 
 Acad::ErrorStatus CFunkcijaSegmenta::ReadFromDWG(AcDbDwgFiler* filer)
 {
-    unsigned short verzija = 0;
-    CDwgReadStream s(filer, &verzija);
-    return CFunkcijaSegmentaZapis::Procitaj(*this, s, verzija, filer);
+    return ZapisSerije::Procitaj<CFunkcijaSegmentaZapis>(*this, filer);
 }
 
 Acad::ErrorStatus CFunkcijaSegmenta::WriteToDXF(AcDbDxfFiler* filer) const
 {
     CDxfWriteStream s(filer, nullptr, kCurrentVersionNumber);
-    const Acad::ErrorStatus es = CFunkcijaSegmentaZapis::Upisi(*this, s);
-    return es != Acad::eOk ? es : filer->filerStatus();
+    return ZapisSerije::Odgovor(CFunkcijaSegmentaZapis::Upisi(*this, s), filer);
 }
 
 Acad::ErrorStatus CFunkcijaSegmenta::ReadFromDXF(AcDbDxfFiler* filer)
 {
-    unsigned short verzija = 0;
-    CDxfReadStream s(filer, nullptr, &verzija);
-    return CFunkcijaSegmentaZapis::Procitaj(*this, s, verzija, filer);
+    return ZapisSerije::Procitaj<CFunkcijaSegmentaZapis>(*this, filer);
 }

@@ -2,12 +2,11 @@
 #include "coresvc/FilerUser.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
+#include "geometryzvx/series/ZapisSerije.h"
 #include "host/Arx.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
-#include "hostcadsvc/DwgReadStream.h"
 #include "hostcadsvc/DwgWriteStream.h"
-#include "hostcadsvc/DxfReadStream.h"
 #include "hostcadsvc/DxfWriteStream.h"
 
 namespace
@@ -40,8 +39,8 @@ public:
         return s.Status();
     }
 
-    template <class Stream>
-    static Acad::ErrorStatus Procitaj(CSegmentLinijeSerije& g, Stream& s, unsigned short verzija)
+    template <class Stream, class Citac>
+    static Acad::ErrorStatus Procitaj(CSegmentLinijeSerije& g, Stream& s, unsigned short verzija, Citac)
     {
         if (s.Status() != Acad::eOk) return s.Status();
         if (verzija < 1 || verzija > CSegmentLinijeSerije::kCurrentVersionNumber)
@@ -184,14 +183,7 @@ public:
     }
 };
 
-namespace
-{
-// What a reader answers: its own failure, else the filer's status.
-template <class Filer> Acad::ErrorStatus Odgovor(Acad::ErrorStatus es, Filer* filer)
-{
-    return es != Acad::eOk ? es : filer->filerStatus();
-}
-} // namespace
+using ZapisSerije::Odgovor;
 
 Acad::ErrorStatus CSegmentLinijeSerije::WriteToDWG(AcDbDwgFiler* filer) const
 {
@@ -209,12 +201,7 @@ Acad::ErrorStatus CSegmentLinijeSerije::WriteToDWG2005(AcDbDwgFiler* filer) cons
 
 Acad::ErrorStatus CSegmentLinijeSerije::ReadFromDWG(AcDbDwgFiler* filer)
 {
-    unsigned short verzija = 0;
-    CDwgReadStream s(filer, &verzija);
-    CSegmentLinijeSerije procitan(*this);
-    const Acad::ErrorStatus es = Odgovor(CSegmentLinijeSerijeZapis::Procitaj(procitan, s, verzija), filer);
-    if (es == Acad::eOk) *this = procitan;
-    return es;
+    return ZapisSerije::Procitaj<CSegmentLinijeSerijeZapis>(*this, filer);
 }
 
 Acad::ErrorStatus CSegmentLinijeSerije::WriteToDXF(AcDbDxfFiler* filer) const
@@ -225,12 +212,7 @@ Acad::ErrorStatus CSegmentLinijeSerije::WriteToDXF(AcDbDxfFiler* filer) const
 
 Acad::ErrorStatus CSegmentLinijeSerije::ReadFromDXF(AcDbDxfFiler* filer)
 {
-    unsigned short verzija = 0;
-    CDxfReadStream s(filer, nullptr, &verzija);
-    CSegmentLinijeSerije procitan(*this);
-    const Acad::ErrorStatus es = Odgovor(CSegmentLinijeSerijeZapis::Procitaj(procitan, s, verzija), filer);
-    if (es == Acad::eOk) *this = procitan;
-    return es;
+    return ZapisSerije::Procitaj<CSegmentLinijeSerijeZapis>(*this, filer);
 }
 
 Acad::ErrorStatus CLinijaSerije::WriteToDWG(AcDbDwgFiler* filer) const
@@ -252,14 +234,7 @@ Acad::ErrorStatus CLinijaSerije::WriteToDWG2005(AcDbDwgFiler* filer) const
 
 Acad::ErrorStatus CLinijaSerije::ReadFromDWG(AcDbDwgFiler* filer)
 {
-    unsigned short verzija = 0;
-    CDwgReadStream s(filer, &verzija);
-    CLinijaSerije procitana(*this);
-    const Acad::ErrorStatus es = Odgovor(
-        CLinijaSerijeZapis::Procitaj(procitana, s, verzija, [&](auto& v) { return v.ReadFromDWG(filer); }),
-        filer);
-    if (es == Acad::eOk) *this = procitana;
-    return es;
+    return ZapisSerije::Procitaj<CLinijaSerijeZapis>(*this, filer);
 }
 
 Acad::ErrorStatus CLinijaSerije::WriteToDXF(AcDbDxfFiler* filer) const
@@ -271,12 +246,5 @@ Acad::ErrorStatus CLinijaSerije::WriteToDXF(AcDbDxfFiler* filer) const
 
 Acad::ErrorStatus CLinijaSerije::ReadFromDXF(AcDbDxfFiler* filer)
 {
-    unsigned short verzija = 0;
-    CDxfReadStream s(filer, nullptr, &verzija);
-    CLinijaSerije procitana(*this);
-    const Acad::ErrorStatus es = Odgovor(
-        CLinijaSerijeZapis::Procitaj(procitana, s, verzija, [&](auto& v) { return v.ReadFromDXF(filer); }),
-        filer);
-    if (es == Acad::eOk) *this = procitana;
-    return es;
+    return ZapisSerije::Procitaj<CLinijaSerijeZapis>(*this, filer);
 }

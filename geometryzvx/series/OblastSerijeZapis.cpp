@@ -2,12 +2,11 @@
 #include "coresvc/FilerUser.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/OblastSerije.h"
+#include "geometryzvx/series/ZapisSerije.h"
 #include "host/Arx.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
-#include "hostcadsvc/DwgReadStream.h"
 #include "hostcadsvc/DwgWriteStream.h"
-#include "hostcadsvc/DxfReadStream.h"
 #include "hostcadsvc/DxfWriteStream.h"
 
 // The items after the version, through a stream; the contour and the placement through their
@@ -49,14 +48,7 @@ public:
     }
 };
 
-namespace
-{
-// What a record answers: its own failure, else the filer's status.
-template <class Filer> Acad::ErrorStatus Odgovor(Acad::ErrorStatus es, Filer* filer)
-{
-    return es != Acad::eOk ? es : filer->filerStatus();
-}
-} // namespace
+using ZapisSerije::Odgovor;
 
 Acad::ErrorStatus COblastSerije::WriteToDWG(AcDbDwgFiler* filer) const
 {
@@ -77,14 +69,7 @@ Acad::ErrorStatus COblastSerije::WriteToDWG2005(AcDbDwgFiler* filer) const
 
 Acad::ErrorStatus COblastSerije::ReadFromDWG(AcDbDwgFiler* filer)
 {
-    unsigned short verzija = 0;
-    CDwgReadStream s(filer, &verzija);
-    COblastSerije procitana(*this);
-    const Acad::ErrorStatus es = Odgovor(
-        COblastSerijeZapis::Procitaj(procitana, s, verzija, [&](auto& v) { return v.ReadFromDWG(filer); }),
-        filer);
-    if (es == Acad::eOk) *this = procitana;
-    return es;
+    return ZapisSerije::Procitaj<COblastSerijeZapis>(*this, filer);
 }
 
 Acad::ErrorStatus COblastSerije::WriteToDXF(AcDbDxfFiler* filer) const
@@ -96,12 +81,5 @@ Acad::ErrorStatus COblastSerije::WriteToDXF(AcDbDxfFiler* filer) const
 
 Acad::ErrorStatus COblastSerije::ReadFromDXF(AcDbDxfFiler* filer)
 {
-    unsigned short verzija = 0;
-    CDxfReadStream s(filer, nullptr, &verzija);
-    COblastSerije procitana(*this);
-    const Acad::ErrorStatus es = Odgovor(
-        COblastSerijeZapis::Procitaj(procitana, s, verzija, [&](auto& v) { return v.ReadFromDXF(filer); }),
-        filer);
-    if (es == Acad::eOk) *this = procitana;
-    return es;
+    return ZapisSerije::Procitaj<COblastSerijeZapis>(*this, filer);
 }
