@@ -36,19 +36,7 @@ protected:
     // The output calls of one pass that draws the bar.
     std::vector<gfx::SOutputCall> Pass(CCrtezSipke const& crtez, CCmndGfxContext* gc)
     {
-        CClientDC dc(&preview->window);
-        Gc()->InitializePaintDC2(&dc, 1.0, 0);
-        CDC* pDC = Gc()->GetSafeDC();
-        Gc()->ReleaseSafeDC();
-        const size_t before = gfx::OutputCalls(pDC->m_hDC).size();
-        gfx::LogOutputCalls(pDC->m_hDC, TRUE);
-        crtez.Crtaj(gc);
-        auto calls = gfx::OutputCalls(pDC->m_hDC);
-        gfx::LogOutputCalls(pDC->m_hDC, FALSE);
-        Gc()->Flush();
-        Gc()->FlushEx();
-        calls.erase(calls.begin(), calls.begin() + std::min(before, calls.size()));
-        return calls;
+        return OutputCallsOfPass(*preview, [&]() { crtez.Crtaj(gc); });
     }
     static std::vector<POINT> Points(std::vector<gfx::SOutputCall> const& calls)
     {
