@@ -122,6 +122,39 @@ TEST_F(CrtezSipkeTest, TheEndLabelReadsOneOnlyAtScaleOne)
     font = saved;
 }
 
+TEST_F(CrtezSipkeTest, ThreadsTakeTheirKindFromThePointerAndCouplersAreKindOne)
+{
+    // Symbols of kinds 1 and 2 in colours of their own.
+    CEntPrDataSet_Sipka& sett = gEntDrawSett.getW().m_Sipka;
+    const CEntPrDataSet_Sipka saved = sett;
+    sett.DajSimbolNavojaSpojniceP(1).m_bSopstvenaBoja = 1;
+    sett.DajSimbolNavojaSpojniceP(1).m_nBoja = 3;
+    sett.DajSimbolNavojaSpojniceP(2).m_bSopstvenaBoja = 1;
+    sett.DajSimbolNavojaSpojniceP(2).m_nBoja = 1;
+    struct
+    {
+        int ending;
+        unsigned long symbol;
+    } cases[] = {{3, AcedGetRGB(1)}, {4, AcedGetRGB(3)}};
+    for (auto const& c : cases)
+    {
+        CCrtezSipke crtez = Crtez();
+        crtez.m_eZavrsetakKraja = c.ending;
+        crtez.m_ePokazivacKraja = 11;
+        int symbols = 0;
+        for (gfx::SOutputCall const& call : Pass(crtez, Gc()))
+        {
+            if (call.pen.lopnColor == c.symbol) ++symbols;
+            // No pointer: the bar stays on its line.
+            if (call.pen.lopnColor != AcedGetRGB(7)) continue;
+            for (POINT const& p : call.points)
+                EXPECT_EQ(p.y, LineY()) << c.ending;
+        }
+        EXPECT_GT(symbols, 0) << c.ending;
+    }
+    sett = saved;
+}
+
 TEST_F(CrtezSipkeTest, LayerMarksOfOppositeSignsLieOnOppositeSides)
 {
     int side[2] = {0, 0};
