@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace CrtezSipkeTests
@@ -153,6 +154,39 @@ TEST_F(CrtezSipkeTest, ThreadsTakeTheirKindFromThePointerAndCouplersAreKindOne)
         EXPECT_GT(symbols, 0) << c.ending;
     }
     sett = saved;
+}
+
+TEST_F(CrtezSipkeTest, AGivenSegmentMapSplitsThePointersAndSkipsTheHooks)
+{
+    // Already marked: the first and last segments are pointers.
+    CPoliLinija3d line;
+    for (auto [a, b] : {std::pair{40.0, 50.0}, std::pair{50.0, 150.0}, std::pair{150.0, 160.0}})
+        line.DodajSegment(CDuz(CTacka(a, 50, 0), CTacka(b, 50, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
+    m_bar = CGeometrijaSipke(line);
+    m_bar.SetNormala(CVektor(0, 0, 1), CToler::gDefltTol);
+    OCArray<int> map;
+    for (int code : {-2, 0, -2})
+        map.Add(code);
+    CCrtezSipke crtez = Crtez();
+    crtez.m_pMapaSegmenata = &map;
+    crtez.m_eZavrsetakPocetka = 1;
+    crtez.m_dUgaoKuke = std::numbers::pi / 2;
+    crtez.m_dDuzinaKuke = 20;
+    crtez.m_bPokazivacUSvojojBoji = 1;
+    crtez.m_bojaPokazivaca = RGB(255, 0, 0);
+    std::vector<int> pointerXs, barXs;
+    for (gfx::SOutputCall const& c : Pass(crtez, Gc()))
+        for (POINT const& p : c.points)
+        {
+            EXPECT_EQ(p.y, LineY());
+            (c.pen.lopnColor == RGB(255, 0, 0) ? pointerXs : barXs).push_back(p.x);
+        }
+    ASSERT_FALSE(pointerXs.empty());
+    ASSERT_FALSE(barXs.empty());
+    EXPECT_EQ(*std::min_element(barXs.begin(), barXs.end()), Gc()->ToDevice(CTacka2d(50, 50)).x);
+    EXPECT_EQ(*std::max_element(barXs.begin(), barXs.end()), Gc()->ToDevice(CTacka2d(150, 50)).x);
+    EXPECT_EQ(*std::min_element(pointerXs.begin(), pointerXs.end()), Gc()->ToDevice(CTacka2d(40, 50)).x);
+    EXPECT_EQ(*std::max_element(pointerXs.begin(), pointerXs.end()), Gc()->ToDevice(CTacka2d(160, 50)).x);
 }
 
 TEST_F(CrtezSipkeTest, LayerMarksOfOppositeSignsLieOnOppositeSides)
