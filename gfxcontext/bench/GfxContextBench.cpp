@@ -6,15 +6,23 @@
 // Frames of a dynamic pan or zoom over that picture aim under 10 ms, a move of the full-window
 // cross-hair under 1 ms. A report-like page (1 000 polylines, 500 texts) is recorded with its
 // texts and played at 2048 pixels through the report's text and pen filters.
+#include "gfxcontext/CmndBar.h"
+#include "gfxcontext/CmndGfxContext.h"
+#include "gfxcontext/CmndManager.h"
+#include "gfxcontext/CrtezSipke.h"
 #include "gfxcontext/DynamicGfxContext.h"
 #include "gfxcontext/GeneralizedMetaFile.h"
 #include "gfxcontext/GfxContext.h"
+#include "gfxcontext/GlobalGraphObj.h"
 #include "gfxcontext/UniversalCursor.h"
 #include "ui/CClientDC.h"
 #include "ui/CWnd.h"
 #include "ui/Mouse.h"
 #include "../tests/WorldShapes.h"
 #include "geometryzvx/areas/Povrsina2d.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -321,3 +329,91 @@ BENCHMARK(PlayReportPage)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();
+
+// Bar previews: an off-screen command context of 800 x 600 with a margin of 100, and 100,
+// 1 000 or 10 000 bars, each with two hooks, a pointer with its marked label and a layer
+// symbol. Budgets for 1 000 bars: a full pass under 150 ms, a refresh under 5 ms.
+struct BarPreview
+{
+    explicit BarPreview(int count) : bar(&manager, 50)
+    {
+        window.CreateEx(0, L"Preview", L"", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr);
+        gc = std::make_unique<CCmndGfxContext>(CGabarit2d(CTacka2d(0, 0), CTacka2d(800, 600)), &bar,
+                                               CGfxContext::OffScreen, &window, 100);
+        gc->SetBackgroundColor(RGB(255, 255, 255));
+        gc->SetDeviceWindow(CRect(0, 0, 800, 600));
+        CMapping2d3d mapping;
+        mapping.Init(&ggo, CMapping2d3d::PogledXY, 0);
+        gc->SetMapping2d3d(mapping);
+        std::mt19937 random(7);
+        std::uniform_real_distribution<double> x(0, 760), y(10, 590);
+        for (int i = 0; i < count; ++i)
+        {
+            const CTacka start(x(random), y(random), 0);
+            CPoliLinija3d line;
+            line.DodajSegment(CDuz(start, start + CVektor(40, 0, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
+            bars.emplace_back(line);
+            bars.back().SetNormala(CVektor(0, 0, 1), CToler::gDefltTol);
+        }
+    }
+    ~BarPreview()
+    {
+        gc.reset();
+        window.DestroyWindow();
+    }
+    void Draw()
+    {
+        CCrtezSipke crtez;
+        crtez.m_dFaktorSimbola = 2000;
+        crtez.m_eZavrsetakPocetka = 1;
+        crtez.m_eZavrsetakKraja = 2;
+        crtez.m_dUgaoKuke = 2.0;
+        crtez.m_dDuzinaKuke = 6;
+        crtez.m_dPoluprecnikSavijanja = 2;
+        crtez.m_ePokazivacKraja = 5;
+        crtez.m_nSlojSipke = 2;
+        for (CGeometrijaSipke const& g : bars)
+        {
+            crtez.m_pGeometrija = &g;
+            crtez.Crtaj(gc.get());
+        }
+    }
+    // InitializePaintDC, Draw when everything is redrawn, Flush and FlushEx.
+    void Pass(int simulate)
+    {
+        CClientDC dc(&window);
+        if (gc->InitializePaintDC2(&dc, 1.0, simulate)) Draw();
+        gc->Flush();
+        gc->FlushEx();
+    }
+
+    CCmndManager manager;
+    CCmndBar bar;
+    CGlobalGraphObj ggo;
+    CWnd window;
+    std::unique_ptr<CCmndGfxContext> gc;
+    std::vector<CGeometrijaSipke> bars;
+};
+
+// kind 0 full pass, 1 refresh, 2 simulated zoom-all pass.
+void BarPass(benchmark::State& state)
+{
+    BarPreview preview((int)state.range(0));
+    const int kind = (int)state.range(1);
+    preview.Pass(0);
+    long allocations = 0;
+    for (auto _ : state)
+    {
+        if (kind != 1) preview.gc->Invalidate(1);
+        const long before = g_nAllocations;
+        preview.Pass(kind == 2 ? 1 : 0);
+        allocations += g_nAllocations - before;
+    }
+    state.counters["allocs_per_pass"] = allocations / (double)state.iterations();
+}
+BENCHMARK(BarPass)
+    ->ArgsProduct({{100, 1000, 10000}, {0, 1, 2}})
+    ->ArgNames({"bars", "kind"})
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 #include "gfxcontext/CmndGfxContext.h"
 #include "gfxcontext/CmndManager.h"
 #include "gfxcontext/GlobalGraphObj.h"
+#include "ui/CClientDC.h"
 #include "ui/CPaintDC.h"
 #include "ui/CWnd.h"
 #include "ui/Mouse.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -237,6 +239,24 @@ protected:
     std::unique_ptr<Preview> preview;
     std::unique_ptr<Preview> extra;
 };
+
+// The output calls into the buffer of one full pass in which draw runs.
+inline std::vector<gfx::SOutputCall> OutputCallsOfPass(Preview& p, std::function<void()> const& draw)
+{
+    CClientDC dc(&p.window);
+    p.gc->InitializePaintDC2(&dc, 1.0, 0);
+    CDC* pDC = p.gc->GetSafeDC();
+    p.gc->ReleaseSafeDC();
+    const size_t before = gfx::OutputCalls(pDC->m_hDC).size();
+    gfx::LogOutputCalls(pDC->m_hDC, TRUE);
+    draw();
+    auto calls = gfx::OutputCalls(pDC->m_hDC);
+    gfx::LogOutputCalls(pDC->m_hDC, FALSE);
+    p.gc->Flush();
+    p.gc->FlushEx();
+    calls.erase(calls.begin(), calls.begin() + std::min(before, calls.size()));
+    return calls;
+}
 
 inline CCmndResult PointResult(CTacka const& p, int kbd)
 {

@@ -1,0 +1,246 @@
+#include "gfxcontext/CrtezSipke.h"
+#include "gfxcontext/CmndGfxContext.h"
+#include "gfxcontext/NizOznacenihTekstova.h"
+#include "coresvc/OCArray.h"
+#include "geometryzvx/bars/AnalizatorModifikovanePoliLinije3d.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
+#include "geometryzvx/bars/ModifikatorPoliLinije3d.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Gabarit2d.h"
+#include "geometryzvx/primitives/Krug2d.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Vektor.h"
+#include "settings/EntityDrawSettings.h"
+
+#include <algorithm>
+
+namespace
+{
+CEntPrDataSet_Sipka const& Podesavanja()
+{
+    return gEntDrawSett.getR().m_Sipka;
+}
+
+bool NavojIliSpojnica(int zavrsetak)
+{
+    return zavrsetak == 3 || zavrsetak == 4;
+}
+
+void Nacrtaj(CCmndGfxContext* gc, OCArray<CPoliLinija3d> const& poli)
+{
+    for (int i = 0; i < poli.GetSize(); ++i)
+        gc->Polyline3d(poli[i], CGfxContext::Plain);
+}
+} // namespace
+
+CCrtezSipke::CCrtezSipke()
+{
+    PostaviOlovku(0);
+}
+
+void CCrtezSipke::PostaviOlovku(int colorIndex)
+{
+    acadColor_to_pgLinija(colorIndex, m_olovka);
+}
+
+int CCrtezSipke::DajVrstuPokazivacaZaCrtanjeNavojaSpojnice(int tipPokazivaca)
+{
+    switch (tipPokazivaca)
+    {
+    case 10:
+        return 1;
+    case 11:
+        return 2;
+    case 12:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+void CCrtezSipke::_RacunajGabarit(CCmndGfxContext* gc, double k) const
+{
+    CGeometrijaSipke kopija(*m_pGeometrija);
+    kopija.Transformisi(m_transform);
+    gc->UpdateZoomAllGabaritGS(kopija);
+
+    const double p = m_dFaktorSimbola * Podesavanja().m_Boja.m_PokazivacSipke.m_dVelicina * k;
+    CVektor margina(std::max(p, m_dPoluprecnikSavijanja), 0, 0);
+    margina.Transformisi(m_transform);
+    const double r = margina.Duzina();
+
+    CPoliLinija3d krug;
+    CPoliLinija3d const* poli = &kopija.GetPoliLinija3d();
+    switch (kopija.GetTip())
+    {
+    case tgsSpirala:
+        return;
+    case tgsKrug:
+        kopija.GetPoliLinijuKrugaZaCrtanje(krug);
+        poli = &krug;
+        break;
+    default:
+        break;
+    }
+    if (poli->BrojCvorova() == 0) return;
+    for (CTacka const& kraj : {poli->GetCvor(0), poli->GetCvor(poli->BrojCvorova() - 1)})
+    {
+        const CTacka2d c = gc->To2d(kraj);
+        gc->UpdateZoomAllGabarit(
+            CGabarit2d(CTacka2d(c.GetX() - r, c.GetY() - r), CTacka2d(c.GetX() + r, c.GetY() + r)));
+    }
+}
+
+void CCrtezSipke::Crtaj(CCmndGfxContext* gc) const
+{
+    if (!gc || !m_pGeometrija) return;
+    CEntPrDataSet_Sipka const& sett = Podesavanja();
+    const double k = 1 / m_dRazmera;
+    gc->SelectPen(m_olovka);
+    if (m_bRacunajGabarit) _RacunajGabarit(gc, k);
+    const int status = m_bRacunajGabarit ? 0 : (gc->GetZoomAllUpdateStatus() ? 1 : 0);
+
+    if (m_pGeometrija->GetTip() == tgsSpirala)
+    {
+        CGeometrijaSipke spirala(*m_pGeometrija);
+        spirala.Transformisi(m_transform);
+        const int prethodni = gc->SetZoomAllUpdateStatus(status);
+        gc->DrawGeometrijaSipke(spirala, CGfxContext::Plain);
+        NacrtajSimvolSloja(gc, k, spirala);
+        gc->SetZoomAllUpdateStatus(prethodni);
+        return;
+    }
+
+    CGeometrijaSipke W(*m_pGeometrija);
+    W.PoliLinearizuj();
+    CGeometrijaSipke U(W);
+    OCArray<int> mapa;
+    if (!m_pMapaSegmenata)
+    {
+        CMarkiranjePoliLinije3d M;
+        M.m_ePokazivacPocetak = NavojIliSpojnica(m_eZavrsetakPocetka) ? 0 : m_ePokazivacPocetka;
+        M.m_ePokazivacKraj = NavojIliSpojnica(m_eZavrsetakKraja) ? 0 : m_ePokazivacKraja;
+        M.m_dDuzinaPokazivaca = sett.m_Boja.m_PokazivacSipke.m_dVelicina;
+        M.m_dMetaraPoJedinici = m_dRazmera;
+        M.m_dRazmera = m_dFaktorSimbola;
+        CSavijanjePoliLinije3d S(&M);
+        S.m_eKukaPocetak = NavojIliSpojnica(m_eZavrsetakPocetka) ? 0 : m_eZavrsetakPocetka;
+        S.m_eKukaKraj = NavojIliSpojnica(m_eZavrsetakKraja) ? 0 : m_eZavrsetakKraja;
+        S.m_dUgaoKuke = m_dUgaoKuke;
+        S.m_dDuzinaKuke = m_dDuzinaKuke;
+        S.m_dPrecnikTrna = 2 * m_dPoluprecnikSavijanja;
+        S.m_dPrecnikSipke = 2 * m_dPoluprecnikSipke;
+        S.m_dMetaraPoJedinici = m_dRazmera;
+        const CVektor normala =
+            W.GetPoliLinija3d().DaLiJeLinija(CToler::gDefltTol) ? W.GetNormala() : CVektor(0, 0, 0);
+        CPoliLinija3d poli(W.GetPoliLinija3d());
+        int uspeh = 1;
+        S.Modifikuj(uspeh, poli, normala, &mapa);
+        W.SetPoliLinija3d(poli, CToler::gDefltTol);
+    }
+    OCArray<int> const& mapaSegmenata = m_pMapaSegmenata ? *m_pMapaSegmenata : mapa;
+    W.Transformisi(m_transform);
+    U.Transformisi(m_transform);
+    const int prethodni = gc->SetZoomAllUpdateStatus(status);
+
+    CPoliLinija3d const& poli = W.GetPoliLinija3d();
+    if (m_bPokazivacUSvojojBoji)
+    {
+        const CAnalizatorModifikovanePoliLinije3d delovi(
+            poli, &mapaSegmenata, CAnalizatorModifikovanePoliLinije3d::pOdvojiPokazivace);
+        if (delovi.m_iSredina >= 0) gc->Polyline3d(delovi.m_PoliSredina, CGfxContext::Plain);
+        pgLinija olovka = m_olovka;
+        olovka.m_crBoja = (COLORREF)m_bojaPokazivaca;
+        gc->SelectPen(olovka);
+        if (delovi.m_iPocetak >= 0) gc->Polyline3d(delovi.m_PoliPocetak, CGfxContext::Plain);
+        if (delovi.m_iKraj >= 0) gc->Polyline3d(delovi.m_PoliKraj, CGfxContext::Plain);
+    }
+    else
+        gc->DrawGeometrijaSipke(W, CGfxContext::Plain);
+
+    _NacrtajOznakuKraja(gc, poli, true, m_ePokazivacPocetka, k);
+    _NacrtajNavojSpojnicu(gc, W, true, m_eZavrsetakPocetka, m_ePokazivacPocetka, k);
+    _NacrtajNavojSpojnicu(gc, W, false, m_eZavrsetakKraja, m_ePokazivacKraja, k);
+    NacrtajSimvolSloja(gc, k, U);
+    _NacrtajOznakuKraja(gc, poli, false, m_ePokazivacKraja, k);
+    gc->SetZoomAllUpdateStatus(prethodni);
+}
+
+void CCrtezSipke::_NacrtajNavojSpojnicu(CCmndGfxContext* gc, CGeometrijaSipke const& geometrija,
+                                        bool naPocetku, int zavrsetak, int pokazivac, double k) const
+{
+    if (!NavojIliSpojnica(zavrsetak)) return;
+    const int vrsta = zavrsetak == 3 ? DajVrstuPokazivacaZaCrtanjeNavojaSpojnice(pokazivac) : 1;
+    epgSimbolNavojaSpojnice const& simbol = Podesavanja().DajSimbolNavojaSpojnice(vrsta);
+    pgLinija olovka = m_olovka;
+    if (simbol.m_bSopstvenaBoja) acadColor_to_pgLinija(simbol.m_nBoja, olovka);
+    gc->SelectPen(olovka);
+    OCArray<CPoliLinija3d> poli;
+    geometrija.DajPoliLinijeZaCrtanjeNavojaSpojnice(
+        naPocetku ? 1 : 0, vrsta, m_dFaktorSimbola * simbol.m_dSirina * k,
+        m_dFaktorSimbola * simbol.m_dVisina * k, simbol.DajBrojNavoja(), poli, CToler::gDefltTol);
+    Nacrtaj(gc, poli);
+}
+
+void CCrtezSipke::_NacrtajOznakuKraja(CCmndGfxContext* gc, CPoliLinija3d const& poli, bool naPocetku,
+                                      int pokazivac, double k) const
+{
+    const int n = poli.BrojCvorova();
+    if (n < 2) return;
+    CEntPrDataSet_Sipka const& sett = Podesavanja();
+    CTacka const& P0 = poli.GetCvor(naPocetku ? 0 : n - 1);
+    if (pokazivac >= 5 && pokazivac <= 8)
+    {
+        CTacka const& P1 = poli.GetCvor(naPocetku ? 1 : n - 2);
+        const CTacka tacka = P0 + (P0 - P1);
+        CNizOznacenihTekstova niz;
+        niz.Add(COznaceniTekst(m_dRazmera == 1.0 ? CString(L"1") : CString(L" "), true));
+        epgTekstKote const& kota = sett.m_TekstKote;
+        pgTekstSaImenomFonta normalni, oznaceni;
+        epgFont_to_pgFont(kota.m_FontKote, normalni, m_dRazmera);
+        epgFont_to_pgFont(kota.m_FontPozicije, oznaceni, m_dRazmera);
+        pgLinija olovka;
+        acadColor_to_pgLinija(kota.m_nBojaSimbola, olovka);
+        niz.Crtaj(gc, gc->To2d(tacka), CVektor2d(1, 0), 0, CNizOznacenihTekstova::eIznad, normalni, oznaceni,
+                  olovka, kota.m_eTipSimbola, kota.m_dRelVelicinaMalogSimbola, kota.m_dRelRazmakSimbola, 1,
+                  kota.m_dRelVelicinaSimbola);
+    }
+    else if (pokazivac == tpKruzic)
+    {
+        epgPokazivac const& kruzic = sett.m_Boja.m_Tacka;
+        const CPoliLinija2d krug(
+            CKrug2d(CTacka2d(P0.GetX(), P0.GetY()), kruzic.m_dVelicina * m_dFaktorSimbola * k),
+            CToler::gDefltTol);
+        if (krug.BrojSegmenata() == 0) return;
+        CPoliLinija3d krug3d(krug, CToler::gDefltTol);
+        CTransform pomak;
+        pomak.Transliraj(CVektor(0, 0, P0.GetZ()));
+        krug3d.Transformisi(pomak);
+        pgLinija olovka = m_olovka;
+        if (kruzic.m_bSopstvenaBoja) acadColor_to_pgLinija(kruzic.m_nBoja, olovka);
+        gc->SelectPen(olovka);
+        gc->Polyline3d(krug3d, CGfxContext::Plain);
+    }
+}
+
+void CCrtezSipke::NacrtajSimvolSloja(CCmndGfxContext* gc, double k, CGeometrijaSipke const& geometrija) const
+{
+    if (m_nSlojSipke == 0) return;
+    epgSimbolSloja const& simbol = Podesavanja().m_SimbolSloja;
+    const double polozaj = m_dParametarSimvolaSloja < 0
+                               ? geometrija.NagjiPodrazumevaniPolozajZaSimvolSloja(CToler::gDefltTol)
+                               : m_dParametarSimvolaSloja;
+    OCArray<CPoliLinija3d> poli;
+    geometrija.DajPoliLinijeZaCrtanjeSimvolovSlojev(
+        std::abs(m_nSlojSipke), polozaj, m_nSlojSipke > 0 ? 1 : 0, m_dFaktorSimbola * simbol.m_dSirina * k,
+        m_dFaktorSimbola * simbol.m_dVisina * k, 0, poli, CToler::gDefltTol);
+    pgLinija olovka = m_olovka;
+    if (m_bSimbolSlojaUSvojojBoji)
+    {
+        olovka = pgLinija();
+        olovka.m_crBoja = (COLORREF)m_bojaSimbolaSloja;
+    }
+    gc->SelectPen(olovka);
+    Nacrtaj(gc, poli);
+}

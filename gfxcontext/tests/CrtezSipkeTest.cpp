@@ -1,0 +1,236 @@
+// Bars drawn into a preview in plan, one world unit a pixel, read back from the output calls
+// of its buffer.
+#include "gfxcontext/CrtezSipke.h"
+#include "gfxcontext/tests/CmndPreview.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "settings/EntityDrawSettings.h"
+#include "ui/CClientDC.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+namespace CrtezSipkeTests
+{
+using namespace cmnd_preview;
+
+// Settings sizes are paper metres: this makes 0.001 ten units.
+const double kSymbol = 10000;
+
+class CrtezSipkeTest : public CmndPreviewTest
+{
+protected:
+    CrtezSipkeTest()
+    {
+        CPoliLinija3d line;
+        line.DodajSegment(CDuz(CTacka(50, 50, 0), CTacka(150, 50, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
+        m_bar = CGeometrijaSipke(line);
+        m_bar.SetNormala(CVektor(0, 0, 1), CToler::gDefltTol);
+    }
+    // The output calls of one pass that draws the bar.
+    std::vector<gfx::SOutputCall> Pass(CCrtezSipke const& crtez, CCmndGfxContext* gc)
+    {
+        return OutputCallsOfPass(*preview, [&]() { crtez.Crtaj(gc); });
+    }
+    static std::vector<POINT> Points(std::vector<gfx::SOutputCall> const& calls)
+    {
+        std::vector<POINT> points;
+        for (gfx::SOutputCall const& c : calls)
+            if (c.name == "Polyline") points.insert(points.end(), c.points.begin(), c.points.end());
+        return points;
+    }
+    CCrtezSipke Crtez() const
+    {
+        CCrtezSipke crtez;
+        crtez.m_pGeometrija = &m_bar;
+        crtez.m_dFaktorSimbola = kSymbol;
+        return crtez;
+    }
+    int LineY() const { return Gc()->ToDevice(CTacka2d(0, 50)).y; }
+
+    CGeometrijaSipke m_bar;
+};
+
+TEST_F(CrtezSipkeTest, AFreshDrawingIsTheBarePolylineInTheColourOfSeven)
+{
+    CCrtezSipke crtez;
+    crtez.m_pGeometrija = &m_bar;
+    auto calls = Pass(crtez, Gc());
+    ASSERT_FALSE(calls.empty());
+    for (gfx::SOutputCall const& c : calls)
+    {
+        EXPECT_EQ(c.name, "Polyline");
+        EXPECT_EQ(c.pen.lopnColor, AcedGetRGB(7));
+        for (POINT const& p : c.points)
+            EXPECT_EQ(p.y, LineY());
+    }
+    // Nothing without a context or a geometry.
+    EXPECT_TRUE(Pass(crtez, nullptr).empty());
+    crtez.m_pGeometrija = nullptr;
+    EXPECT_TRUE(Pass(crtez, Gc()).empty());
+}
+
+TEST_F(CrtezSipkeTest, HooksOfTheTwoEndingKindsBendToOppositeSides)
+{
+    int side[2] = {0, 0};
+    for (int kind : {1, 2})
+    {
+        CCrtezSipke crtez = Crtez();
+        crtez.m_eZavrsetakPocetka = kind;
+        crtez.m_dUgaoKuke = std::numbers::pi / 2;
+        crtez.m_dDuzinaKuke = 20;
+        crtez.m_dPoluprecnikSavijanja = 4;
+        auto points = Points(Pass(crtez, Gc()));
+        ASSERT_FALSE(points.empty());
+        for (POINT const& p : points)
+            if (p.y != LineY()) side[kind - 1] = p.y < LineY() ? -1 : 1;
+    }
+    EXPECT_NE(side[0], 0);
+    EXPECT_EQ(side[1], -side[0]);
+}
+
+TEST_F(CrtezSipkeTest, TheEndLabelReadsOneOnlyAtScaleOne)
+{
+    // A mark font large enough for a blank to have a width.
+    epgFont& font = gEntDrawSett.getW().m_Sipka.m_TekstKote.m_FontPozicije;
+    const epgFont saved = font;
+    font.m_dVisina = 20;
+    for (double razmera : {1.0, 2.0})
+    {
+        CCrtezSipke crtez = Crtez();
+        crtez.m_ePokazivacKraja = 5;
+        crtez.m_dRazmera = razmera;
+        auto calls = Pass(crtez, Gc());
+        std::vector<std::wstring> texts;
+        int polylines = 0;
+        for (gfx::SOutputCall const& c : calls)
+        {
+            if (c.name == "TextOut") texts.push_back(c.text.text);
+            if (c.name == "Polyline") ++polylines;
+        }
+        ASSERT_EQ(texts.size(), 1u) << razmera;
+        EXPECT_EQ(texts[0], razmera == 1.0 ? L"1" : L" ");
+        // The bar with its pointer, then the mark.
+        EXPECT_GE(polylines, 2) << razmera;
+    }
+    font = saved;
+}
+
+TEST_F(CrtezSipkeTest, ThreadsTakeTheirKindFromThePointerAndCouplersAreKindOne)
+{
+    // Symbols of kinds 1 and 2 in colours of their own.
+    CEntPrDataSet_Sipka& sett = gEntDrawSett.getW().m_Sipka;
+    const CEntPrDataSet_Sipka saved = sett;
+    sett.DajSimbolNavojaSpojniceP(1).m_bSopstvenaBoja = 1;
+    sett.DajSimbolNavojaSpojniceP(1).m_nBoja = 3;
+    sett.DajSimbolNavojaSpojniceP(2).m_bSopstvenaBoja = 1;
+    sett.DajSimbolNavojaSpojniceP(2).m_nBoja = 1;
+    struct
+    {
+        int ending;
+        unsigned long symbol;
+    } cases[] = {{3, AcedGetRGB(1)}, {4, AcedGetRGB(3)}};
+    for (auto const& c : cases)
+    {
+        CCrtezSipke crtez = Crtez();
+        crtez.m_eZavrsetakKraja = c.ending;
+        crtez.m_ePokazivacKraja = 11;
+        int symbols = 0;
+        for (gfx::SOutputCall const& call : Pass(crtez, Gc()))
+        {
+            if (call.pen.lopnColor == c.symbol) ++symbols;
+            // No pointer: the bar stays on its line.
+            if (call.pen.lopnColor != AcedGetRGB(7)) continue;
+            for (POINT const& p : call.points)
+                EXPECT_EQ(p.y, LineY()) << c.ending;
+        }
+        EXPECT_GT(symbols, 0) << c.ending;
+    }
+    sett = saved;
+}
+
+TEST_F(CrtezSipkeTest, AGivenSegmentMapSplitsThePointersAndSkipsTheHooks)
+{
+    // Already marked: the first and last segments are pointers.
+    CPoliLinija3d line;
+    for (auto [a, b] : {std::pair{40.0, 50.0}, std::pair{50.0, 150.0}, std::pair{150.0, 160.0}})
+        line.DodajSegment(CDuz(CTacka(a, 50, 0), CTacka(b, 50, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
+    m_bar = CGeometrijaSipke(line);
+    m_bar.SetNormala(CVektor(0, 0, 1), CToler::gDefltTol);
+    OCArray<int> map;
+    for (int code : {-2, 0, -2})
+        map.Add(code);
+    CCrtezSipke crtez = Crtez();
+    crtez.m_pMapaSegmenata = &map;
+    crtez.m_eZavrsetakPocetka = 1;
+    crtez.m_dUgaoKuke = std::numbers::pi / 2;
+    crtez.m_dDuzinaKuke = 20;
+    crtez.m_bPokazivacUSvojojBoji = 1;
+    crtez.m_bojaPokazivaca = RGB(255, 0, 0);
+    std::vector<int> pointerXs, barXs;
+    for (gfx::SOutputCall const& c : Pass(crtez, Gc()))
+        for (POINT const& p : c.points)
+        {
+            EXPECT_EQ(p.y, LineY());
+            (c.pen.lopnColor == RGB(255, 0, 0) ? pointerXs : barXs).push_back(p.x);
+        }
+    ASSERT_FALSE(pointerXs.empty());
+    ASSERT_FALSE(barXs.empty());
+    EXPECT_EQ(*std::min_element(barXs.begin(), barXs.end()), Gc()->ToDevice(CTacka2d(50, 50)).x);
+    EXPECT_EQ(*std::max_element(barXs.begin(), barXs.end()), Gc()->ToDevice(CTacka2d(150, 50)).x);
+    EXPECT_EQ(*std::min_element(pointerXs.begin(), pointerXs.end()), Gc()->ToDevice(CTacka2d(40, 50)).x);
+    EXPECT_EQ(*std::max_element(pointerXs.begin(), pointerXs.end()), Gc()->ToDevice(CTacka2d(160, 50)).x);
+}
+
+TEST_F(CrtezSipkeTest, LayerMarksOfOppositeSignsLieOnOppositeSides)
+{
+    int side[2] = {0, 0};
+    for (int i : {0, 1})
+    {
+        CCrtezSipke crtez = Crtez();
+        crtez.m_nSlojSipke = i ? -2 : 2;
+        crtez.m_bSimbolSlojaUSvojojBoji = 1;
+        crtez.m_bojaSimbolaSloja = RGB(255, 0, 0);
+        int marks = 0;
+        for (gfx::SOutputCall const& c : Pass(crtez, Gc()))
+        {
+            if (c.pen.lopnColor != RGB(255, 0, 0)) continue;
+            ++marks;
+            for (POINT const& p : c.points)
+                if (p.y != LineY()) side[i] = p.y < LineY() ? -1 : 1;
+        }
+        EXPECT_GT(marks, 0) << i;
+    }
+    EXPECT_NE(side[0], 0);
+    EXPECT_EQ(side[1], -side[0]);
+}
+
+TEST_F(CrtezSipkeTest, ExplicitExtentsAreTheSquaresAroundBothEnds)
+{
+    CCrtezSipke crtez = Crtez();
+    crtez.m_bRacunajGabarit = 1;
+    crtez.m_ePokazivacPocetka = 1;
+    crtez.m_ePokazivacKraja = 9;
+    Gc()->SetZoomAllMargin(1.0);
+    const int status = Gc()->GetZoomAllUpdateStatus();
+    CClientDC dc(&preview->window);
+    ASSERT_TRUE(Gc()->InitializePaintDC2(&dc, 1.0, 1));
+    crtez.Crtaj(Gc());
+    EXPECT_EQ(Gc()->GetZoomAllUpdateStatus(), status);
+    Gc()->Flush();
+    Gc()->FlushEx();
+    Gc()->ComputeZoomAllGabarit();
+    // Pointer length 10 around (50, 50) and (150, 50), made square.
+    CGabarit2d const& all = Gc()->GetZoomAllGabarit();
+    EXPECT_NEAR(all.GetMinTeme().GetX(), 40, 1e-6);
+    EXPECT_NEAR(all.GetMaxTeme().GetX(), 160, 1e-6);
+    EXPECT_NEAR(all.GetCentar().GetY(), 50, 1e-6);
+}
+} // namespace CrtezSipkeTests
