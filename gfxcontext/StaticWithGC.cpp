@@ -32,38 +32,34 @@ void CStaticWithGC::OnDestroy()
 void CStaticWithGC::OnPaint()
 {
     CPaintDC dc(this);
-    if (m_bDialogColour)
-        m_pGC->SetBackgroundColor(CDialogDrawSettings::Instance().Get_DlgPozadina());
-    else
-        m_pGC->SetBackgroundColorFromDisplaySettings();
-    if (m_bZoomAll && m_pGC->IsFullRefresh())
-    {
-        if (m_pGC->InitializePaintDC2(&dc, m_Razmera, 1))
-        {
-            m_bSimulateDraw = 1;
-            Draw();
-            m_bSimulateDraw = 0;
-        }
-        m_pGC->DeinitializeDC();
-        m_pGC->SetWorldWindow(m_pGC->GetZoomAllGabarit());
-        m_pGC->Invalidate(1);
-    }
-    // The normal pass; it also switches simulation off.
-    if (m_pGC->InitializePaintDC2(&dc, m_Razmera, 0)) Draw();
+    PaintPasses(m_pGC, &dc, m_Razmera, m_bZoomAll, m_bDialogColour, m_bSimulateDraw, [this] { Draw(); });
     m_pGC->Flush();
+}
+
+void CStaticWithGC::SetPaintBackground(CGfxContext* gc, int dialogColour)
+{
+    if (dialogColour)
+        gc->SetBackgroundColor(CDialogDrawSettings::Instance().Get_DlgPozadina());
+    else
+        gc->SetBackgroundColorFromDisplaySettings();
 }
 
 void CStaticWithGC::Draw()
 {
-    m_pGC->SetWorldWindow(CGabarit2d(CTacka2d(-20, -25), CTacka2d(25, 20)));
-    CDC* dc = m_pGC->GetSafeDC();
+    DrawDefaultPicture(m_pGC);
+}
+
+void CStaticWithGC::DrawDefaultPicture(CGfxContext* gc)
+{
+    gc->SetWorldWindow(CGabarit2d(CTacka2d(-20, -25), CTacka2d(25, 20)));
+    CDC* dc = gc->GetSafeDC();
     dc->SetBkColor(0x808000);
     dc->SetBkMode(TRANSPARENT);
     CPen pen(PS_SOLID, 1, 0xFFFF00);
     CPen* old = dc->SelectObject(&pen);
-    DrawTestFigure(m_pGC, dc);
+    DrawTestFigure(gc, dc);
     dc->SelectObject(old);
-    m_pGC->ReleaseSafeDC();
+    gc->ReleaseSafeDC();
 }
 
 void CStaticWithGC::DrawTestFigure(CGfxContext* gc, CDC* dc)

@@ -2,13 +2,10 @@
 // window, one drawing pass per paint message that calls Draw.
 #pragma once
 
+#include "gfxcontext/GfxContext.h"
 #include "gfxcontext/GfxContextApi.h"
 #include "classlib/CString.h"
 #include "ui/CStatic.h"
-
-class CDC;
-class CGabarit2d;
-class CGfxContext;
 
 class GFXCONTEXT_API CStaticWithGC : public CStatic
 {
@@ -29,8 +26,34 @@ public:
 
     // The ellipse and triangles of the default pictures, in the pen selected into dc.
     static void DrawTestFigure(CGfxContext* gc, CDC* dc);
+    // The default picture: its world window, then the figure in cyan.
+    static void DrawDefaultPicture(CGfxContext* gc);
+    // Background, the zoom-all pass when asked and needed, then a pass that calls draw; the
+    // caller flushes.
+    template <class Draw>
+    static void PaintPasses(CGfxContext* gc, CDC* dc, double scale, int zoomAll, int dialogColour,
+                            int& simulate, Draw draw)
+    {
+        SetPaintBackground(gc, dialogColour);
+        if (zoomAll && gc->IsFullRefresh())
+        {
+            if (gc->InitializePaintDC2(dc, scale, 1))
+            {
+                simulate = 1;
+                draw();
+                simulate = 0;
+            }
+            gc->DeinitializeDC();
+            gc->SetWorldWindow(gc->GetZoomAllGabarit());
+            gc->Invalidate(1);
+        }
+        // The normal pass; it also switches simulation off.
+        if (gc->InitializePaintDC2(dc, scale, 0)) draw();
+    }
 
 protected:
+    static void SetPaintBackground(CGfxContext* gc, int dialogColour);
+
     void PreSubclassWindow() override;
     void OnPaint() override;
     void OnDestroy() override;

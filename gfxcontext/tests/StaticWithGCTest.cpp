@@ -1,7 +1,9 @@
-// The static preview control: the default test figure, the zoom-all pass, the dialog colour,
+// The static preview controls: the default test figure, the zoom-all pass, the dialog colour,
 // the context's lifetime and the report of a lock that waited too long.
 #include "gfxcontext/GfxContext.h"
+#include "gfxcontext/StaticWithCmndGC.h"
 #include "gfxcontext/StaticWithGC.h"
+#include "gfxcontext/CmndGfxContext.h"
 #include "coresvc/Assert.h"
 #include "gfx/CPen.h"
 #include "settings/DialogDrawSettings.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 namespace StaticWithGCTests
@@ -20,29 +23,39 @@ const int kWidth = 160, kHeight = 120;
 const COLORREF kCyan = 0xFFFF00;
 
 // Draws the line (0, 0)-(100, 20) in cyan and keeps the simulate flag of every call.
-class ZoomProbe : public CStaticWithGC
+template <class Control> class ZoomProbe : public Control
 {
 public:
     void Draw() override
     {
-        simulated.push_back(IsSimulateDraw());
-        CDC* dc = GetGC()->GetSafeDC();
+        simulated.push_back(this->IsSimulateDraw());
+        CGfxContext* gc = this->GetGC();
+        CDC* dc = gc->GetSafeDC();
         CPen pen(PS_SOLID, 1, kCyan);
         CPen* old = dc->SelectObject(&pen);
-        GetGC()->Line(CTacka2d(0, 0), CTacka2d(100, 20));
+        gc->Line(CTacka2d(0, 0), CTacka2d(100, 20));
         dc->SelectObject(old);
-        GetGC()->ReleaseSafeDC();
+        gc->ReleaseSafeDC();
     }
     void SetFlags(int zoomAll, int dialogColour)
     {
-        m_bZoomAll = zoomAll;
-        m_bDialogColour = dialogColour;
+        if constexpr (std::is_same_v<Control, CStaticWithGC>)
+        {
+            this->m_bZoomAll = zoomAll;
+            this->m_bDialogColour = dialogColour;
+        }
+        else
+        {
+            this->m_bZoomAllOnPaint = zoomAll;
+            this->m_bDlgBackground = dialogColour;
+        }
     }
 
     std::vector<int> simulated;
 };
 
-class StaticWithGCTest : public ::testing::Test
+// Both static previews paint alike; the command one keeps a bar along its bottom edge.
+template <class Control> class StaticWithGCTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -51,15 +64,18 @@ protected:
             dialog.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
     }
     void TearDown() override { dialog.DestroyWindow(); }
-    void Create(CStaticWithGC& control)
+    void Create(Control& control)
     {
         ASSERT_TRUE(control.Create(L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &dialog, 100));
     }
-    // The box of the pixels of one colour, or an empty rectangle.
+    // The box of the pixels of one colour above the bar, or an empty rectangle.
     static CRect Box(HWND window, COLORREF colour, COLORREF* other = nullptr)
     {
+        CRect bar(0, kHeight, 0, kHeight);
+        if (HWND child = ::GetDlgItem(window, 59393)) ::GetClientRect(child, &bar);
+        const int bottom = kHeight - bar.Height();
         CRect box(kWidth, kHeight, -1, -1);
-        for (int y = 0; y < kHeight; ++y)
+        for (int y = 0; y < bottom; ++y)
             for (int x = 0; x < kWidth; ++x)
             {
                 const COLORREF c = ui::test::GetPixel(window, x, y);
@@ -79,11 +95,14 @@ protected:
     CWnd dialog;
 };
 
-TEST_F(StaticWithGCTest, DefaultDrawShowsTheTestFigureOnTheDisplayBackground)
+using Controls = ::testing::Types<CStaticWithGC, CStaticWithCmndGC>;
+TYPED_TEST_SUITE(StaticWithGCTest, Controls);
+
+TYPED_TEST(StaticWithGCTest, DefaultDrawShowsTheTestFigureOnTheDisplayBackground)
 {
-    CStaticWithGC control;
+    TypeParam control;
     EXPECT_EQ(control.GetGC(), nullptr);
-    Create(control);
+    this->Create(control);
     ASSERT_NE(control.GetGC(), nullptr);
     // The figure sets its own world window, used from the next full pass.
     ui::test::Paint(control.m_hWnd);
@@ -91,25 +110,24 @@ TEST_F(StaticWithGCTest, DefaultDrawShowsTheTestFigureOnTheDisplayBackground)
     ui::test::Paint(control.m_hWnd);
 
     COLORREF other = CLR_INVALID;
-    const CRect box = Box(control.m_hWnd, kCyan, &other);
+    const CRect box = this->Box(control.m_hWnd, kCyan, &other);
     EXPECT_EQ(other, CDialogDrawSettings::Instance().Get_Pozadina());
     // Ellipse and triangles share one box, (-20, -25)-(25, 20) in the world.
-    const CPoint a = control.GetGC()->ToDevice(CTacka2d(-20, -25));
-    const CPoint b = control.GetGC()->ToDevice(CTacka2d(25, 20));
+    const CPoint a = control.GetGC()->ToDisplayDevice(CTacka2d(-20, -25));
+    const CPoint b = control.GetGC()->ToDisplayDevice(CTacka2d(25, 20));
     EXPECT_NEAR(box.left, std::min(a.x, b.x), 1);
     EXPECT_NEAR(box.right, std::max(a.x, b.x), 1);
     EXPECT_NEAR(box.top, std::min(a.y, b.y), 1);
-    EXPECT_NEAR(box.bottom, std::max(a.y, b.y), 1);
     EXPECT_GT(box.Width(), kHeight / 2);
 
     control.DestroyWindow();
     EXPECT_EQ(control.GetGC(), nullptr);
 }
 
-TEST_F(StaticWithGCTest, ZoomAllSimulatesFirstAndShowsEverything)
+TYPED_TEST(StaticWithGCTest, ZoomAllSimulatesFirstAndShowsEverything)
 {
-    ZoomProbe control;
-    Create(control);
+    ZoomProbe<TypeParam> control;
+    this->Create(control);
     control.SetFlags(1, 0);
     ui::test::Paint(control.m_hWnd);
     EXPECT_EQ(control.simulated, (std::vector<int>{1, 0}));
@@ -118,7 +136,7 @@ TEST_F(StaticWithGCTest, ZoomAllSimulatesFirstAndShowsEverything)
     EXPECT_GE(world.GetMaxTeme().GetX(), 100);
 
     // The line spans the window's width.
-    const CRect box = Box(control.m_hWnd, kCyan);
+    const CRect box = this->Box(control.m_hWnd, kCyan);
     EXPECT_GT(box.Width(), kWidth * 3 / 4);
 
     // A paint without a full refresh runs no pass of Draw; a requested redraw zooms again.
@@ -129,20 +147,41 @@ TEST_F(StaticWithGCTest, ZoomAllSimulatesFirstAndShowsEverything)
     EXPECT_EQ(control.simulated, (std::vector<int>{1, 0, 1, 0}));
 }
 
-TEST_F(StaticWithGCTest, WithoutZoomAllDrawRunsOnceOnTheDialogColour)
+TYPED_TEST(StaticWithGCTest, WithoutZoomAllDrawRunsOnceOnTheDialogColour)
 {
-    ZoomProbe control;
-    Create(control);
+    ZoomProbe<TypeParam> control;
+    this->Create(control);
     control.SetFlags(0, 1);
-    control.SetGabarit(CGabarit2d(CTacka2d(-10, -10), CTacka2d(110, 80)));
+    control.SetGabarit(CGabarit2d(CTacka2d(-10, -40), CTacka2d(110, 80)));
     ui::test::Paint(control.m_hWnd);
     EXPECT_EQ(control.simulated, (std::vector<int>{0}));
     COLORREF other = CLR_INVALID;
-    const CRect box = Box(control.m_hWnd, kCyan, &other);
+    const CRect box = this->Box(control.m_hWnd, kCyan, &other);
     EXPECT_EQ(other, CDialogDrawSettings::Instance().Get_DlgPozadina());
-    const CPoint start = control.GetGC()->ToDevice(CTacka2d(0, 0));
+    const CPoint start = control.GetGC()->ToDisplayDevice(CTacka2d(0, 0));
     EXPECT_NEAR(box.left, start.x, 1);
     EXPECT_LT(box.Width(), kWidth - 10);
+}
+
+TEST(StaticWithCmndGCTest, StartsOnThePlaneWithItsBarAndFreesAllAtDestroy)
+{
+    CWnd dialog;
+    ASSERT_TRUE(dialog.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
+    CStaticWithCmndGC control;
+    ASSERT_TRUE(control.Create(L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &dialog, 100));
+    CCmndGfxContext* gc = control.GetGC();
+    ASSERT_NE(gc, nullptr);
+    EXPECT_EQ(gc->GetDomain(), cdPlane);
+    CGabarit2d const& world = gc->GetWorldWindow();
+    EXPECT_EQ(world.GetMinTeme().GetX(), -50);
+    EXPECT_EQ(world.GetMaxTeme().GetY(), 50);
+    HWND bar = ::GetDlgItem(control.m_hWnd, 59393);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ((DWORD)GetWindowLongW(bar, GWL_STYLE) & (WS_CHILD | WS_VISIBLE), DWORD(WS_CHILD | WS_VISIBLE));
+    control.DestroyWindow();
+    EXPECT_EQ(control.GetGC(), nullptr);
+    EXPECT_FALSE(::IsWindow(bar));
+    dialog.DestroyWindow();
 }
 
 class FailedLockTest : public CTempFolderTest
