@@ -4,6 +4,7 @@
 #include "gfxcontext/CmndGfxContext.h"
 #include "gfxcontext/CmndGraphicThread.h"
 #include "gfxcontext/CmndManager.h"
+#include "os/Clock.h"
 #include "ui/CPaintDC.h"
 #include "ui/CWnd.h"
 #include "ui/Paint.h"
@@ -92,6 +93,8 @@ class CmndGraphicThreadTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The waits here run on the real clock; tests before may have left the fake one on.
+        os::Clock::SetFake(false);
         ASSERT_TRUE(
             window.CreateEx(0, L"Preview", L"", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr));
         manager.AttachCmndBar(&bar);
