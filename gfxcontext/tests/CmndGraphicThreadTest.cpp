@@ -50,7 +50,7 @@ public:
                 pass.interrupted = 1;
                 break;
             }
-            if (i >= 20 && (!isLong || Clock::now() > end)) break;
+            if (i >= 20 && (!isLong || release || Clock::now() > end)) break;
         }
         std::lock_guard<std::mutex> lock(mutex);
         passes.push_back(pass);
@@ -71,6 +71,10 @@ public:
     // Passes still to come that run until interrupted.
     std::atomic<int> longPasses{0};
     std::atomic<bool> longStarted{false};
+    std::atomic<bool> release{false};
+    // Every pass, also one that only copies the buffer.
+    void PostDrawPaintDC(CCmndGfxContext*) override { ++ends; }
+    std::atomic<int> ends{0};
     std::mutex mutex;
     std::vector<Pass> passes;
 };
@@ -190,6 +194,28 @@ TEST_F(CmndGraphicThreadTest, FullRepaintStopsALongPassAndTheNextRunsToTheEnd)
     const auto passes = thread->Passes();
     EXPECT_EQ(passes[1].interrupted, 1);
     EXPECT_EQ(passes[2].interrupted, 0);
+}
+
+TEST_F(CmndGraphicThreadTest, PaintDuringAPassOnlyAsksForOneMoreRefresh)
+{
+    FirstPass();
+    thread->longPasses = 1;
+    gc->Invalidate(1);
+    ASSERT_TRUE(PumpUntil([&] { return thread->longStarted.load(); }));
+    const int ends = thread->ends;
+    gc->Invalidate(0);
+    ui::PaintInvalidWindows();
+    ui::PaintInvalidWindows();
+    thread->release = true;
+    // The long pass ends, then one refresh that draws nothing new.
+    ASSERT_TRUE(PumpUntil([&] { return thread->ends == ends + 2; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ui::PaintInvalidWindows();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(thread->ends, ends + 2);
+    const auto passes = thread->Passes();
+    ASSERT_EQ(passes.size(), 2u);
+    EXPECT_EQ(passes[1].interrupted, 0);
 }
 
 TEST_F(CmndGraphicThreadTest, DestructorStopsALongPass)
