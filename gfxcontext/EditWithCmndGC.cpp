@@ -5,6 +5,7 @@
 #include "gfxcontext/GlobalGraphObj.h"
 #include "gfxcontext/KomandaZoomIn.h"
 #include "gfxcontext/KomandaZoomPrethodni.h"
+#include "gfxcontext/StaticWithGC.h"
 #include "gfxcontext/UniversalCursor.h"
 #include "classlib/CStringArray.h"
 #include "coresvc/RegUtility.h"
@@ -54,21 +55,7 @@ void CEditWithCmndGC::Draw()
     const int oldMode = dc->SetBkMode(TRANSPARENT);
     CPen pen(PS_SOLID, 1, 0xFFFF00);
     CPen* old = dc->SelectObject(&pen);
-    const CPoint a = gc->ToDevice(CTacka2d(-20, -25)), b = gc->ToDevice(CTacka2d(25, 20));
-    const CRect box(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
-    // An arc whose ends meet: the outline only.
-    const CPoint start(box.right, box.CenterPoint().y);
-    dc->Arc(box.left, box.top, box.right, box.bottom, start.x, start.y, start.x, start.y);
-    dc->MoveTo(box.CenterPoint());
-    dc->LineTo(box.right, box.bottom);
-    for (int i = -4; i <= 4; i += 2)
-        for (int j = -4; j <= 4; j += 2)
-        {
-            const CTacka2d p1(5 * i, 5 * j - 5), p2(5 * i, 5 * j), p3(5 * i + 5, 5 * j);
-            gc->Line(p1, p2);
-            gc->Line(p2, p3);
-            gc->Line(p3, p1);
-        }
+    CStaticWithGC::DrawTestFigure(gc, dc);
     dc->SelectObject(old);
     dc->SetBkMode(oldMode);
     gc->ReleaseSafeDC();

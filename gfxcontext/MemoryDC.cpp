@@ -2,6 +2,8 @@
 #include "gfxcontext/Zakljucano.h"
 #include "coresvc/Assert.h"
 
+#include <atomic>
+
 CMemoryDC::CMemoryDC(RenderCapability capability) : CBufferedDC(capability)
 {
     if (capability != None) S4_FATAL(L"U GDI rezimu nije moguce renderovanje!!!");
@@ -72,7 +74,8 @@ void CMemoryDC::EraseBackground(COLORREF colour, int bFast)
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j)
             {
-                if (*m_pInterrupt) goto done;
+                // Set by another thread.
+                if (std::atomic_ref<int>(*m_pInterrupt).load(std::memory_order_relaxed)) goto done;
                 m_pMemDC->PatBlt(xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j], PATCOPY);
             }
     }

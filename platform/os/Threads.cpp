@@ -2,6 +2,7 @@
 #include "os/Clock.h"
 #include "os/System.h"
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -191,7 +192,21 @@ DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, D
                 }
             return false;
         };
-        if (!os::Clock::WaitUntil(lock, deadline, done)) return WAIT_TIMEOUT;
+        // An armed timer wakes the wait at its deadline, also under the real clock.
+        auto wakeAt = [&]
+        {
+            uint64_t wake = deadline;
+            for (SWaitable* o : objects)
+                if (auto* timer = dynamic_cast<STimer*>(o); timer && timer->armed)
+                    wake = std::min(wake, timer->deadline);
+            return wake;
+        };
+        for (uint64_t wake = wakeAt();; wake = wakeAt())
+        {
+            os::Clock::WaitUntil(lock, wake, [&] { return done() || wakeAt() != wake; });
+            if (winner >= 0) break;
+            if (os::Clock::Now() >= deadline) return WAIT_TIMEOUT;
+        }
         if (waitAll)
             for (SWaitable* o : objects)
                 o->Take();

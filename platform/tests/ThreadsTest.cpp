@@ -77,6 +77,20 @@ TEST_F(ThreadsTest, AWaitForAnyTakesOnlyTheLowestSignalledObject)
     CloseHandle(manual);
 }
 
+TEST(ThreadsRealClockTest, AnArmedTimerEndsALongerWaitAtItsDeadline)
+{
+    HANDLE timer = CreateWaitableTimer(nullptr, FALSE, nullptr);
+    HANDLE event = CreateEvent(nullptr, FALSE, FALSE, nullptr);
+    LARGE_INTEGER due = Relative(30);
+    ASSERT_TRUE(SetWaitableTimer(timer, &due, 0, nullptr, nullptr, FALSE));
+    const HANDLE both[2] = {event, timer};
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(WAIT_OBJECT_0 + 1, WaitForMultipleObjects(2, both, FALSE, 5000));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    CloseHandle(event);
+    CloseHandle(timer);
+}
+
 TEST_F(ThreadsTest, ReArmingAWaitableTimerReplacesItsDeadline)
 {
     HANDLE timer = CreateWaitableTimer(nullptr, FALSE, nullptr);

@@ -1,0 +1,102 @@
+// Draws a command context on a thread of its own. The owning window forwards its paint, erase,
+// timer, mouse and key messages to the handlers here, which run on the window's thread and only
+// signal the drawing thread; a deriving class draws its picture in Draw and polls IsInterrupt.
+#pragma once
+
+#include "gfxcontext/GfxContextApi.h"
+#include "classlib/CCriticalSection.h"
+#include "classlib/CRect.h"
+#include "os/Threads.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+class CCmndBar;
+class CCmndGfxContext;
+class CCmndManager;
+class CDC;
+class CWnd;
+
+class GFXCONTEXT_API CCmndGraphicThread
+{
+public:
+    CCmndGraphicThread(CCmndGfxContext* gc, CCmndBar* bar, CCmndManager* manager);
+    CCmndGraphicThread(const CCmndGraphicThread&) = delete;
+    CCmndGraphicThread& operator=(const CCmndGraphicThread&) = delete;
+    // Interrupts the pass, ends the drawing thread and waits for it.
+    virtual ~CCmndGraphicThread();
+
+    // By the owner once its window exists.
+    virtual void PreSubclassWindow();
+    virtual void PreInitializePaintDC(CDC* dc, CCmndGfxContext* gc);
+    // The picture of a pass; a long one polls IsInterrupt between chunks.
+    virtual void Draw(CCmndGfxContext* gc);
+    virtual void BeforeFlush(CCmndGfxContext* gc);
+    virtual void AfterFlush(CCmndGfxContext* gc);
+    // Over the copied picture; not during a zoom-all pass.
+    virtual void DrawEx(CCmndGfxContext* gc);
+    virtual void PostDrawPaintDC(CCmndGfxContext* gc);
+
+    // Window messages, on the window's thread.
+    void OnTimer(unsigned long long id);
+    void OnPaint(CDC* paintDC);
+    int OnEraseBkgnd();
+
+    void InvalidateAndZoomAll();
+    // A value <= 0 draws with 100.
+    void SetProizvoljnaRazmera(double razmera) { m_dProizvoljnaRazmera = razmera; }
+    int SkipPartialFlushDisplay(int skip) { return m_bSkipPartialFlush.exchange(skip); }
+    int IsRecording() const { return m_bRecording; }
+    HANDLE GetThreadHandle() const { return m_hThread; }
+    CCmndGfxContext* GetGC() const { return m_pGC; }
+    CCmndBar* GetCmndBar() const { return m_pCmndBar; }
+    CCmndManager* GetCmndManager() const { return m_pCmndManager; }
+
+protected:
+    // For Draw: shows what is drawn so far when a repaint waits; non-zero when the pass must stop.
+    int IsInterrupt();
+    // Ends the drawing thread; a deriving class whose Draw uses its own members calls it first
+    // in its destructor. Later calls do nothing.
+    void StopThread();
+
+private:
+    static DWORD CALLBACK ThreadProc(void* param);
+    void ThreadDraw();
+    void CompleteDrawing();
+    void DetectResizing(CDC* dc);
+    void ActionOnResizing(CDC* dc);
+    int IsDrawing();
+    void SetDrawing(int drawing);
+    void SetInterrupt(int interrupt);
+    int Interrupted() const;
+
+    CCmndGfxContext* m_pGC;
+    CCmndBar* m_pCmndBar;
+    CCmndManager* m_pCmndManager;
+    unsigned long m_nThreadId = 0;
+    HANDLE m_hThread = nullptr;
+    HANDLE m_hEndEvent = nullptr;
+    HANDLE m_hDrawEvent = nullptr;
+    HANDLE m_hDrawInterruptedEvent = nullptr;
+    HANDLE m_hDragEvent = nullptr;
+    HANDLE m_hResizeTimer = nullptr;
+    // The context reads it while erasing; written and read through std::atomic_ref.
+    int m_bInterrupt = 0;
+    std::atomic<int> m_bRepaintRequested{0};
+    std::atomic<int> m_nTicks{0};
+    std::atomic<int> m_bRepaintAgain{0};
+    std::atomic<int> m_bShuttingDown{0};
+    // Guarded by m_StateMutex; m_StateChanged tells a waiting paint that a pass stopped.
+    int m_bDrawing = 0;
+    std::atomic<int> m_bZoomAllPending{0};
+    UINT_PTR m_timerID = 0;
+    std::atomic<int> m_bResizing{0};
+    CSize m_LastSize{0, 0};
+    std::atomic<int> m_bSkipPartialFlush{0};
+    CCriticalSection m_Lock;
+    std::atomic<double> m_dProizvoljnaRazmera{-1};
+    std::atomic<int> m_bRecording{0};
+    std::mutex m_StateMutex;
+    std::condition_variable m_StateChanged;
+};

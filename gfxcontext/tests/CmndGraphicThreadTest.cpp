@@ -1,0 +1,231 @@
+// The drawing thread of a command context: the resize debounce, zoom-all passes, the scale, and
+// a full repaint that stops a long pass; every wait is bounded at one second.
+#include "gfxcontext/CmndBar.h"
+#include "gfxcontext/CmndGfxContext.h"
+#include "gfxcontext/CmndGraphicThread.h"
+#include "gfxcontext/CmndManager.h"
+#include "os/Clock.h"
+#include "ui/CPaintDC.h"
+#include "ui/CWnd.h"
+#include "ui/Paint.h"
+#include "ui/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace CmndGraphicThreadTests
+{
+using Clock = std::chrono::steady_clock;
+
+// Draws in chunks of one line each and polls between them; a long pass runs until it is
+// interrupted or released (at most one second).
+class ChunkThread : public CCmndGraphicThread
+{
+public:
+    using CCmndGraphicThread::CCmndGraphicThread;
+    ~ChunkThread() override { StopThread(); }
+
+    void Draw(CCmndGfxContext* gc) override
+    {
+        Pass pass{gc->IsSimulateDraw(), gc->MilimetersToMeters(1), 0};
+        int n = longPasses.load();
+        while (n > 0 && !longPasses.compare_exchange_weak(n, n - 1))
+        {
+        }
+        const bool isLong = n > 0;
+        if (isLong) longStarted = true;
+        const auto end = Clock::now() + std::chrono::seconds(1);
+        for (int i = 0;; ++i)
+        {
+            gc->Line(CTacka2d(i % 50, 0), CTacka2d(i % 50, 10));
+            if (IsInterrupt())
+            {
+                pass.interrupted = 1;
+                break;
+            }
+            if (i >= 20 && (!isLong || release || Clock::now() > end)) break;
+        }
+        std::lock_guard<std::mutex> lock(mutex);
+        passes.push_back(pass);
+    }
+
+    struct Pass
+    {
+        int simulated;
+        double scale;
+        int interrupted;
+    };
+    std::vector<Pass> Passes()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return passes;
+    }
+
+    // Passes still to come that run until interrupted.
+    std::atomic<int> longPasses{0};
+    std::atomic<bool> longStarted{false};
+    std::atomic<bool> release{false};
+    // Every pass, also one that only copies the buffer.
+    void PostDrawPaintDC(CCmndGfxContext*) override { ++ends; }
+    std::atomic<int> ends{0};
+    std::mutex mutex;
+    std::vector<Pass> passes;
+};
+
+class ThreadWindow : public CWnd
+{
+public:
+    BOOL OnEraseBkgnd(CDC*) override { return thread->OnEraseBkgnd(); }
+    void OnPaint() override
+    {
+        CPaintDC dc(this);
+        thread->OnPaint(&dc);
+    }
+    void OnTimer(UINT_PTR id) override { thread->OnTimer(id); }
+    CCmndGraphicThread* thread = nullptr;
+};
+
+class CmndGraphicThreadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The waits here run on the real clock; tests before may have left the fake one on.
+        os::Clock::SetFake(false);
+        ASSERT_TRUE(
+            window.CreateEx(0, L"Preview", L"", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr));
+        manager.AttachCmndBar(&bar);
+        bar.AttachCmndManager(&manager);
+        gc = std::make_unique<CCmndGfxContext>(CGabarit2d(CTacka2d(0, 0), CTacka2d(200, 100)), &bar,
+                                               CGfxContext::Screen, &window, 0);
+        thread = std::make_unique<ChunkThread>(gc.get(), &bar, &manager);
+        window.thread = thread.get();
+    }
+    void TearDown() override
+    {
+        thread.reset();
+        window.DestroyWindow();
+        gc.reset();
+    }
+    // Pumps paints on this thread until done() or one second has passed.
+    bool PumpUntil(const std::function<bool()>& done)
+    {
+        const auto end = Clock::now() + std::chrono::seconds(1);
+        while (!done())
+        {
+            if (Clock::now() > end) return false;
+            ui::PaintInvalidWindows();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    // The first paint sees a new size: the pass follows once the size has settled.
+    void FirstPass()
+    {
+        ui::test::Paint(window.m_hWnd);
+        ASSERT_TRUE(PumpUntil([&] { return thread->Passes().size() == 1; }));
+    }
+
+    ThreadWindow window;
+    CCmndBar bar{nullptr, 50};
+    CCmndManager manager;
+    std::unique_ptr<CCmndGfxContext> gc;
+    std::unique_ptr<ChunkThread> thread;
+};
+
+TEST_F(CmndGraphicThreadTest, FirstPaintWaitsForTheSizeToSettle)
+{
+    const auto start = Clock::now();
+    ui::test::Paint(window.m_hWnd);
+    EXPECT_TRUE(thread->Passes().empty());
+    ASSERT_TRUE(PumpUntil([&] { return thread->Passes().size() == 1; }));
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(150));
+}
+
+TEST_F(CmndGraphicThreadTest, ScaleIsAHundredUnlessGiven)
+{
+    FirstPass();
+    EXPECT_DOUBLE_EQ(thread->Passes()[0].scale, 100);
+    for (const double scale : {0.0, 50.0})
+    {
+        thread->SetProizvoljnaRazmera(scale);
+        gc->Invalidate(1);
+        const size_t n = thread->Passes().size();
+        ASSERT_TRUE(PumpUntil([&] { return thread->Passes().size() == n + 1; }));
+        EXPECT_DOUBLE_EQ(thread->Passes().back().scale, scale > 0 ? scale : 100);
+    }
+}
+
+TEST_F(CmndGraphicThreadTest, ZoomAllTwiceRunsOneSimulatedAndOneZoomedPass)
+{
+    FirstPass();
+    thread->InvalidateAndZoomAll();
+    thread->InvalidateAndZoomAll();
+    ASSERT_TRUE(PumpUntil([&] { return thread->Passes().size() == 3; }));
+    const auto passes = thread->Passes();
+    EXPECT_EQ(passes[1].simulated, 1);
+    EXPECT_EQ(passes[2].simulated, 0);
+    // Nothing else follows.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ui::PaintInvalidWindows();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(thread->Passes().size(), 3u);
+    CGabarit2d const& world = gc->GetWorldWindow();
+    EXPECT_LT(world.GetMaxTeme().GetX(), 100);
+}
+
+TEST_F(CmndGraphicThreadTest, FullRepaintStopsALongPassAndTheNextRunsToTheEnd)
+{
+    FirstPass();
+    thread->longPasses = 1;
+    gc->Invalidate(1);
+    ASSERT_TRUE(PumpUntil([&] { return thread->longStarted.load(); }));
+    const auto start = Clock::now();
+    gc->Invalidate(1);
+    ASSERT_TRUE(PumpUntil([&] { return thread->Passes().size() == 3; }));
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(900));
+    const auto passes = thread->Passes();
+    EXPECT_EQ(passes[1].interrupted, 1);
+    EXPECT_EQ(passes[2].interrupted, 0);
+}
+
+TEST_F(CmndGraphicThreadTest, PaintDuringAPassOnlyAsksForOneMoreRefresh)
+{
+    FirstPass();
+    thread->longPasses = 1;
+    gc->Invalidate(1);
+    ASSERT_TRUE(PumpUntil([&] { return thread->longStarted.load(); }));
+    const int ends = thread->ends;
+    gc->Invalidate(0);
+    ui::PaintInvalidWindows();
+    ui::PaintInvalidWindows();
+    thread->release = true;
+    // The long pass ends, then one refresh that draws nothing new.
+    ASSERT_TRUE(PumpUntil([&] { return thread->ends == ends + 2; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ui::PaintInvalidWindows();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(thread->ends, ends + 2);
+    const auto passes = thread->Passes();
+    ASSERT_EQ(passes.size(), 2u);
+    EXPECT_EQ(passes[1].interrupted, 0);
+}
+
+TEST_F(CmndGraphicThreadTest, DestructorStopsALongPass)
+{
+    FirstPass();
+    thread->longPasses = 1;
+    gc->Invalidate(1);
+    ASSERT_TRUE(PumpUntil([&] { return thread->longStarted.load(); }));
+    const auto start = Clock::now();
+    thread.reset();
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(900));
+}
+} // namespace CmndGraphicThreadTests
