@@ -8,7 +8,6 @@
 #include "settings/EntityPropertyGroups.h"
 
 #include <algorithm>
-#include <numbers>
 
 struct CCrtezKoteSpecifikatora::SPostavka
 {
@@ -32,8 +31,9 @@ bool CCrtezKoteSpecifikatora::_Postavi(CCmndGfxContext* gc, bool ogledaj, SPosta
         p.d.Normalizuj(CToler::gDefltTol);
     CTacka2d B = gc->To2d(m_tPokazivac);
     if (ogledaj) B = p.A + (p.A - B);
-    p.r = Tekst::CitljiviPravac(p.d);
-    p.r.Rotacija(std::numbers::pi / 2);
+    // Turned by exactly +90 degrees, so a point on the text line gives a dot product of 0.
+    const CVektor2d citljiv = Tekst::CitljiviPravac(p.d);
+    p.r = CVektor2d(-citljiv.GetY(), citljiv.GetX());
     p.s = CVektor2d::SkalarniProizvod(B - p.A, p.r) >= 0;
     epgFont_to_pgFont(tekst.m_FontKote, p.normalni, m_dRazmera);
     epgFont_to_pgFont(tekst.m_FontPozicije, p.oznaceni, m_dRazmera);
