@@ -6,45 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace CrtezKoteSipkeTests
 {
 using namespace dimension_preview;
-using Segment = std::pair<CTacka2d, CTacka2d>;
 
 // Symbol size 20, half angle 30 degrees.
 const double S = 20, C = 20 * std::cos(std::numbers::pi / 6);
 const CTacka2d A(100, 50);
-
-std::vector<Segment> LineSegments(std::vector<SWorldCall> const& calls)
-{
-    std::vector<Segment> out;
-    for (SWorldCall const& c : calls)
-        if (c.name == "LineTo") out.emplace_back(c.points.front(), c.points.back());
-    return out;
-}
-
-void ExpectSegments(std::vector<Segment> const& actual, std::vector<Segment> const& expected, int row)
-{
-    ASSERT_EQ(actual.size(), expected.size()) << "case " << row;
-    for (size_t i = 0; i < expected.size(); ++i)
-    {
-        EXPECT_LE(Distance(actual[i].first, expected[i].first), 1.5) << "case " << row << " segment " << i;
-        EXPECT_LE(Distance(actual[i].second, expected[i].second), 1.5) << "case " << row << " segment " << i;
-    }
-}
-
-// Width of a text output of the fixed-metrics face.
-int Extent(gfx::STextOut const& t)
-{
-    const int height = std::abs(t.font.lfHeight);
-    return int(t.text.size()) * (t.font.lfWidth ? std::abs(t.font.lfWidth) : height / 2);
-}
 
 CNizOznacenihTekstova Niz(const wchar_t* tekst)
 {

@@ -9,13 +9,11 @@
 #include <memory>
 #include <numbers>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 namespace CrtezKoteTests
 {
 using namespace dimension_preview;
-using Segment = std::pair<CTacka2d, CTacka2d>;
 
 const CTacka2d L(100, 50);
 // Symbol size 20, half angle 30 degrees: the arrow's far corners along +x.
@@ -30,24 +28,6 @@ enum class EOblik
     Kvadrat,
     Romb
 };
-
-std::vector<Segment> LineSegments(std::vector<SWorldCall> const& calls)
-{
-    std::vector<Segment> out;
-    for (SWorldCall const& c : calls)
-        if (c.name == "LineTo") out.emplace_back(c.points.front(), c.points.back());
-    return out;
-}
-
-void ExpectSegments(std::vector<Segment> const& actual, std::vector<Segment> const& expected, int kind)
-{
-    ASSERT_EQ(actual.size(), expected.size()) << "kind " << kind;
-    for (size_t i = 0; i < expected.size(); ++i)
-    {
-        EXPECT_LE(Distance(actual[i].first, expected[i].first), 1.5) << "kind " << kind << " segment " << i;
-        EXPECT_LE(Distance(actual[i].second, expected[i].second), 1.5) << "kind " << kind << " segment " << i;
-    }
-}
 
 std::vector<Segment> ThereAndBack(CTacka2d const& a, CTacka2d const& b)
 {

@@ -6,23 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
 #include <vector>
 
 namespace CrtezMedjukoteSerijeTests
 {
 using namespace dimension_preview;
-using Segment = std::pair<CTacka2d, CTacka2d>;
 
 const CTacka2d A(100, 50);
-
-std::vector<Segment> LineSegments(std::vector<SWorldCall> const& calls)
-{
-    std::vector<Segment> out;
-    for (SWorldCall const& c : calls)
-        if (c.name == "LineTo") out.emplace_back(c.points.front(), c.points.back());
-    return out;
-}
 
 class CrtezMedjukoteSerijeTest : public DimensionPreviewTest
 {

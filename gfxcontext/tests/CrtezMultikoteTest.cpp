@@ -5,32 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace CrtezMultikoteTests
 {
 using namespace dimension_preview;
-using Segment = std::pair<CTacka2d, CTacka2d>;
 
 const CTacka2d kStart(60, 50);
-
-std::vector<Segment> LineSegments(std::vector<SWorldCall> const& calls)
-{
-    std::vector<Segment> out;
-    for (SWorldCall const& c : calls)
-        if (c.name == "LineTo") out.emplace_back(c.points.front(), c.points.back());
-    return out;
-}
-
-// Width of a text output of the fixed-metrics face.
-int Extent(gfx::STextOut const& t)
-{
-    const int height = std::abs(t.font.lfHeight);
-    return int(t.text.size()) * (t.font.lfWidth ? std::abs(t.font.lfWidth) : height / 2);
-}
 
 OCArray<CNizOznacenihTekstova> Labels(std::vector<const wchar_t*> const& labels)
 {

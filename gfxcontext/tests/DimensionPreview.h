@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dimension_preview
@@ -34,6 +36,35 @@ struct SWorldCall
 inline double Distance(CTacka2d const& a, CTacka2d const& b)
 {
     return std::hypot(a.GetX() - b.GetX(), a.GetY() - b.GetY());
+}
+
+using Segment = std::pair<CTacka2d, CTacka2d>;
+
+// The lines among the calls, first point to last.
+inline std::vector<Segment> LineSegments(std::vector<SWorldCall> const& calls)
+{
+    std::vector<Segment> out;
+    for (SWorldCall const& c : calls)
+        if (c.name == "LineTo") out.emplace_back(c.points.front(), c.points.back());
+    return out;
+}
+
+// The same segments in the same order, within a pixel's rounding.
+inline void ExpectSegments(std::vector<Segment> const& actual, std::vector<Segment> const& expected, int row)
+{
+    ASSERT_EQ(actual.size(), expected.size()) << "case " << row;
+    for (size_t i = 0; i < expected.size(); ++i)
+    {
+        EXPECT_LE(Distance(actual[i].first, expected[i].first), 1.5) << "case " << row << " segment " << i;
+        EXPECT_LE(Distance(actual[i].second, expected[i].second), 1.5) << "case " << row << " segment " << i;
+    }
+}
+
+// Width of a text output of the fixed-metrics face.
+inline int Extent(gfx::STextOut const& t)
+{
+    const int height = std::abs(t.font.lfHeight);
+    return int(t.text.size()) * (t.font.lfWidth ? std::abs(t.font.lfWidth) : height / 2);
 }
 
 class DimensionPreviewTest : public CmndPreviewTest
