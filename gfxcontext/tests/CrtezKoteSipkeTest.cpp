@@ -110,6 +110,28 @@ TEST_F(CrtezKoteSipkeTest, TheUnderlineRunsFromTheStartUnderTheLongerSequence)
     }
 }
 
+TEST_F(CrtezKoteSipkeTest, TheTextLineFollowsTheDirectionAndANullOneIsX)
+{
+    m_std.m_nizTekstovaGore = Niz(L"ABCD");
+    struct
+    {
+        CVektor pravac;
+        CVektor2d smer;
+    } cases[] = {{CVektor(0, 2, 0), CVektor2d(0, 1)},
+                 {CVektor(-3, 0, 0), CVektor2d(-1, 0)},
+                 {CVektor(0, 0, 0), CVektor2d(1, 0)}};
+    int row = 0;
+    for (auto const& c : cases)
+    {
+        m_std.m_vPravac = c.pravac;
+        double len = 0;
+        const auto lines = LineSegments(OfPen(Draw(m_std, &len), LineColour()));
+        ASSERT_GE(lines.size(), 2u) << row;
+        EXPECT_GT(len, 0.0) << row;
+        ExpectSegments({lines[1]}, {{A, A + c.smer * len}}, row++);
+    }
+}
+
 TEST_F(CrtezKoteSipkeTest, ACentredLabelStartsAfterTheLandingAndAOneSidedOneSitsOnTheLine)
 {
     m_std.m_bRavnanjePoSredini = 1;
