@@ -360,23 +360,27 @@ TEST_F(CrtezSipkeTest, PointersMarkedHereAreSplitOffInTheirOwnColour)
 
 TEST_F(CrtezSipkeTest, ExplicitExtentsAreTheSquaresAroundBothEnds)
 {
-    CCrtezSipke crtez = Crtez();
-    crtez.m_bRacunajGabarit = 1;
-    crtez.m_ePokazivacPocetka = 1;
-    crtez.m_ePokazivacKraja = 9;
-    Gc()->SetZoomAllMargin(1.0);
-    const int status = Gc()->GetZoomAllUpdateStatus();
-    CClientDC dc(&preview->window);
-    ASSERT_TRUE(Gc()->InitializePaintDC2(&dc, 1.0, 1));
-    crtez.Crtaj(Gc());
-    EXPECT_EQ(Gc()->GetZoomAllUpdateStatus(), status);
-    Gc()->Flush();
-    Gc()->FlushEx();
-    Gc()->ComputeZoomAllGabarit();
-    // Pointer length 10 around (50, 50) and (150, 50), made square.
-    CGabarit2d const& all = Gc()->GetZoomAllGabarit();
-    EXPECT_NEAR(all.GetMinTeme().GetX(), 40, 1e-6);
-    EXPECT_NEAR(all.GetMaxTeme().GetX(), 160, 1e-6);
-    EXPECT_NEAR(all.GetCentar().GetY(), 50, 1e-6);
+    // Pointer 5 puts its label beyond the square at the start: drawing must not widen them.
+    for (int start : {1, 5})
+    {
+        CCrtezSipke crtez = Crtez();
+        crtez.m_bRacunajGabarit = 1;
+        crtez.m_ePokazivacPocetka = start;
+        crtez.m_ePokazivacKraja = 9;
+        Gc()->SetZoomAllMargin(1.0);
+        const int status = Gc()->GetZoomAllUpdateStatus();
+        CClientDC dc(&preview->window);
+        ASSERT_TRUE(Gc()->InitializePaintDC2(&dc, 1.0, 1));
+        crtez.Crtaj(Gc());
+        EXPECT_EQ(Gc()->GetZoomAllUpdateStatus(), status);
+        Gc()->Flush();
+        Gc()->FlushEx();
+        Gc()->ComputeZoomAllGabarit();
+        // Pointer length 10 around (50, 50) and (150, 50), made square.
+        CGabarit2d const& all = Gc()->GetZoomAllGabarit();
+        EXPECT_NEAR(all.GetMinTeme().GetX(), 40, 1e-6) << start;
+        EXPECT_NEAR(all.GetMaxTeme().GetX(), 160, 1e-6) << start;
+        EXPECT_NEAR(all.GetCentar().GetY(), 50, 1e-6) << start;
+    }
 }
 } // namespace CrtezSipkeTests
