@@ -332,7 +332,8 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ handle)
                       HGDIOBJ previous = d.Select(handle, object);
                       if (previous && previous != handle && object->type == OBJ_FONT && d.m_logAll)
                       {
-                          d.Log("SelectObject", nullptr, 0);
+                          const POINT none{};
+                          d.Log("SelectObject", &none, 0);
                           d.m_log.back().text.font = std::get<LOGFONTW>(object->data);
                       }
                       return previous;
