@@ -121,11 +121,15 @@ TEST_F(CrtezMrezeTest, ATiledAreaDrawsItsOutlineHolesSheetsAndBendingLinesOnce)
     auto bending = Calls(kBending);
     ASSERT_EQ(bending.size(), 1u);
     ExpectSegment(bending[0], Device(0, 30), Device(50, 30));
+    EXPECT_NE(bending[0].pen.lopnStyle & PS_STYLE_MASK, (UINT)PS_SOLID);
 
     // One diagonal across the area in place of the sheets' own.
     m_mesh.m_bDijagonalaOblasti = 1;
     EXPECT_EQ(Calls(kOutline).size(), 4u);
-    EXPECT_EQ(Calls(kDiagonal).size(), 1u);
+    diagonals = Calls(kDiagonal);
+    ASSERT_EQ(diagonals.size(), 1u);
+    // The area's own diagonal, its longest piece inside: up to the hole.
+    ExpectSegment(diagonals[0], Device(0, 0), Device(40, 24));
 
     // Not tiled: the outline alone.
     m_mesh.m_bPoplocana = false;

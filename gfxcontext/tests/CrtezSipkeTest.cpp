@@ -212,25 +212,175 @@ TEST_F(CrtezSipkeTest, LayerMarksOfOppositeSignsLieOnOppositeSides)
     EXPECT_EQ(side[1], -side[0]);
 }
 
-TEST_F(CrtezSipkeTest, ExplicitExtentsAreTheSquaresAroundBothEnds)
+TEST_F(CrtezSipkeTest, TheLayerMarksSitAtTheGivenFractionOrTheDefaultPlace)
+{
+    // The default place is 30 % into the longest segment: x = 80 on this bar.
+    struct
+    {
+        double parametar, x;
+    } cases[] = {{-1, 80}, {0.7, 120}};
+    for (auto const& c : cases)
+    {
+        CCrtezSipke crtez = Crtez();
+        crtez.m_nSlojSipke = 1;
+        crtez.m_dParametarSimvolaSloja = c.parametar;
+        crtez.m_bSimbolSlojaUSvojojBoji = 1;
+        crtez.m_bojaSimbolaSloja = RGB(255, 0, 0);
+        std::vector<int> xs;
+        for (gfx::SOutputCall const& call : Pass(crtez, Gc()))
+            if (call.pen.lopnColor == RGB(255, 0, 0))
+                for (POINT const& p : call.points)
+                    xs.push_back(p.x);
+        ASSERT_FALSE(xs.empty()) << c.parametar;
+        auto [lo, hi] = std::minmax_element(xs.begin(), xs.end());
+        EXPECT_NEAR((*lo + *hi) / 2.0, Gc()->ToDevice(CTacka2d(c.x, 50)).x, 1) << c.parametar;
+    }
+}
+
+TEST_F(CrtezSipkeTest, ASpiralDrawsOnlyItselfAndItsLayerMarks)
+{
+    CGeometrijaSipke spirala;
+    ASSERT_TRUE(spirala.SetSpirala(CTacka(50, 50, 0), CTacka(150, 50, 0), 10, 10, CVektor(0, 0, 1)));
+    m_bar = spirala;
+    auto barCalls = [](std::vector<gfx::SOutputCall> const& calls)
+    {
+        std::vector<std::vector<POINT>> bar;
+        for (gfx::SOutputCall const& c : calls)
+            if (c.pen.lopnColor == AcedGetRGB(7)) bar.push_back(c.points);
+        return bar;
+    };
+    const auto plain = barCalls(Pass(Crtez(), Gc()));
+    ASSERT_FALSE(plain.empty());
+
+    // Every end option set, each end symbol in a colour of its own.
+    CEntPrDataSet_Sipka& sett = gEntDrawSett.getW().m_Sipka;
+    const CEntPrDataSet_Sipka saved = sett;
+    sett.m_Boja.m_Tacka.m_bSopstvenaBoja = 1;
+    sett.m_Boja.m_Tacka.m_nBoja = 3;
+    CCrtezSipke crtez = Crtez();
+    crtez.m_eZavrsetakPocetka = 1;
+    crtez.m_dUgaoKuke = std::numbers::pi / 2;
+    crtez.m_dDuzinaKuke = 20;
+    crtez.m_ePokazivacPocetka = 9;
+    crtez.m_eZavrsetakKraja = 4;
+    crtez.m_ePokazivacKraja = 5;
+    crtez.m_bPokazivacUSvojojBoji = 1;
+    crtez.m_bojaPokazivaca = RGB(0, 0, 255);
+    crtez.m_nSlojSipke = 2;
+    crtez.m_bSimbolSlojaUSvojojBoji = 1;
+    crtez.m_bojaSimbolaSloja = RGB(255, 0, 0);
+    auto calls = Pass(crtez, Gc());
+    sett = saved;
+    int marks = 0;
+    for (gfx::SOutputCall const& c : calls)
+    {
+        EXPECT_NE(c.name, "TextOut");
+        if (c.pen.lopnColor == RGB(255, 0, 0))
+            ++marks;
+        else
+            EXPECT_EQ(c.pen.lopnColor, AcedGetRGB(7)) << c.name;
+    }
+    EXPECT_GT(marks, 0);
+    // The spiral itself as it is drawn alone.
+    const auto bar = barCalls(calls);
+    ASSERT_EQ(bar.size(), plain.size());
+    for (size_t i = 0; i < bar.size(); ++i)
+    {
+        ASSERT_EQ(bar[i].size(), plain[i].size()) << i;
+        for (size_t j = 0; j < bar[i].size(); ++j)
+            EXPECT_TRUE(bar[i][j].x == plain[i][j].x && bar[i][j].y == plain[i][j].y) << i << " " << j;
+    }
+}
+
+TEST_F(CrtezSipkeTest, AnEndCircleIsDrawnAroundItsEndInItsOwnColour)
+{
+    // Radius 0.001 paper metres: ten units.
+    CEntPrDataSet_Sipka& sett = gEntDrawSett.getW().m_Sipka;
+    const CEntPrDataSet_Sipka saved = sett;
+    sett.m_Boja.m_Tacka.m_bSopstvenaBoja = 1;
+    sett.m_Boja.m_Tacka.m_nBoja = 3;
+    sett.m_Boja.m_Tacka.m_dVelicina = 0.001;
+    struct
+    {
+        int start, end;
+        double x;
+    } cases[] = {{9, 0, 50}, {0, 9, 150}};
+    for (auto const& c : cases)
+    {
+        CCrtezSipke crtez = Crtez();
+        crtez.m_ePokazivacPocetka = c.start;
+        crtez.m_ePokazivacKraja = c.end;
+        const CPoint centre = Gc()->ToDevice(CTacka2d(c.x, 50));
+        std::vector<POINT> circle;
+        for (gfx::SOutputCall const& call : Pass(crtez, Gc()))
+            if (call.pen.lopnColor == AcedGetRGB(3))
+                circle.insert(circle.end(), call.points.begin(), call.points.end());
+        ASSERT_GE(circle.size(), 8u) << c.x;
+        for (POINT const& p : circle)
+            EXPECT_NEAR(std::hypot(p.x - centre.x, p.y - centre.y), 10, 1) << c.x;
+    }
+    sett = saved;
+}
+
+TEST_F(CrtezSipkeTest, PointersMarkedHereAreSplitOffInTheirOwnColour)
 {
     CCrtezSipke crtez = Crtez();
-    crtez.m_bRacunajGabarit = 1;
     crtez.m_ePokazivacPocetka = 1;
-    crtez.m_ePokazivacKraja = 9;
-    Gc()->SetZoomAllMargin(1.0);
-    const int status = Gc()->GetZoomAllUpdateStatus();
-    CClientDC dc(&preview->window);
-    ASSERT_TRUE(Gc()->InitializePaintDC2(&dc, 1.0, 1));
-    crtez.Crtaj(Gc());
-    EXPECT_EQ(Gc()->GetZoomAllUpdateStatus(), status);
-    Gc()->Flush();
-    Gc()->FlushEx();
-    Gc()->ComputeZoomAllGabarit();
-    // Pointer length 10 around (50, 50) and (150, 50), made square.
-    CGabarit2d const& all = Gc()->GetZoomAllGabarit();
-    EXPECT_NEAR(all.GetMinTeme().GetX(), 40, 1e-6);
-    EXPECT_NEAR(all.GetMaxTeme().GetX(), 160, 1e-6);
-    EXPECT_NEAR(all.GetCentar().GetY(), 50, 1e-6);
+    crtez.m_ePokazivacKraja = 1;
+    crtez.m_bPokazivacUSvojojBoji = 1;
+    crtez.m_bojaPokazivaca = RGB(255, 0, 0);
+    const int x0 = Gc()->ToDevice(CTacka2d(50, 50)).x, x1 = Gc()->ToDevice(CTacka2d(150, 50)).x;
+    std::vector<POINT> pointers, bar;
+    for (gfx::SOutputCall const& c : Pass(crtez, Gc()))
+    {
+        EXPECT_TRUE(c.pen.lopnColor == RGB(255, 0, 0) || c.pen.lopnColor == AcedGetRGB(7));
+        std::vector<POINT>& to = c.pen.lopnColor == RGB(255, 0, 0) ? pointers : bar;
+        to.insert(to.end(), c.points.begin(), c.points.end());
+    }
+    // The bar alone on its line from end to end, in its own pen.
+    ASSERT_FALSE(bar.empty());
+    std::vector<int> barXs;
+    for (POINT const& p : bar)
+    {
+        EXPECT_EQ(p.y, LineY());
+        barXs.push_back(p.x);
+    }
+    EXPECT_EQ(*std::min_element(barXs.begin(), barXs.end()), x0);
+    EXPECT_EQ(*std::max_element(barXs.begin(), barXs.end()), x1);
+    // Both pointers leave the line at the ends, none along the middle.
+    int off[2] = {0, 0};
+    for (POINT const& p : pointers)
+    {
+        EXPECT_TRUE(p.x <= x0 + 8 || p.x >= x1 - 8) << p.x;
+        if (p.y != LineY()) ++off[p.x > (x0 + x1) / 2];
+    }
+    EXPECT_GT(off[0], 0);
+    EXPECT_GT(off[1], 0);
+}
+
+TEST_F(CrtezSipkeTest, ExplicitExtentsAreTheSquaresAroundBothEnds)
+{
+    // Pointer 5 puts its label beyond the square at the start: drawing must not widen them.
+    for (int start : {1, 5})
+    {
+        CCrtezSipke crtez = Crtez();
+        crtez.m_bRacunajGabarit = 1;
+        crtez.m_ePokazivacPocetka = start;
+        crtez.m_ePokazivacKraja = 9;
+        Gc()->SetZoomAllMargin(1.0);
+        const int status = Gc()->GetZoomAllUpdateStatus();
+        CClientDC dc(&preview->window);
+        ASSERT_TRUE(Gc()->InitializePaintDC2(&dc, 1.0, 1));
+        crtez.Crtaj(Gc());
+        EXPECT_EQ(Gc()->GetZoomAllUpdateStatus(), status);
+        Gc()->Flush();
+        Gc()->FlushEx();
+        Gc()->ComputeZoomAllGabarit();
+        // Pointer length 10 around (50, 50) and (150, 50), made square.
+        CGabarit2d const& all = Gc()->GetZoomAllGabarit();
+        EXPECT_NEAR(all.GetMinTeme().GetX(), 40, 1e-6) << start;
+        EXPECT_NEAR(all.GetMaxTeme().GetX(), 160, 1e-6) << start;
+        EXPECT_NEAR(all.GetCentar().GetY(), 50, 1e-6) << start;
+    }
 }
 } // namespace CrtezSipkeTests

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -239,6 +240,48 @@ TEST_F(NizOznacenihTekstovaTest, TheGapAfterEachMarkedPieceIsTheGapFactorOfTheGa
     EXPECT_EQ(std::abs(texts[1].font.lfHeight), 10);
 }
 
+TEST_F(NizOznacenihTekstovaTest, FontsAreSelectedOnlyWhereTheMarkedFlagChanges)
+{
+    Start();
+    auto selections = [&](std::vector<gfx::SOutputCall> const& calls) {
+        return std::count_if(calls.begin(), calls.end(),
+                             [](auto const& c) { return c.name == "SelectObject"; });
+    };
+    // Measuring: as many selections for six pieces as for two with the same one change.
+    const CNizOznacenihTekstova sest =
+        Niz({{L"1", false}, {L"2", false}, {L"3", false}, {L"4", true}, {L"5", true}, {L"6", true}});
+    const CNizOznacenihTekstova dva = Niz({{L"123", false}, {L"456", true}});
+    Length(dva, CVektor2d(1, 0), 1.2, 1, 0, 1);
+    const auto poDva = selections(gfx::OutputCalls(m_pDC->m_hDC));
+    Length(sest, CVektor2d(1, 0), 1.2, 1, 0, 1);
+    EXPECT_EQ(selections(gfx::OutputCalls(m_pDC->m_hDC)), 2 * poDva);
+
+    // Drawing: between the texts, one selection where plain turns marked and back.
+    const CNizOznacenihTekstova niz =
+        Niz({{L"1", false}, {L"2", false}, {L"3", true}, {L"4", true}, {L"5", false}, {L"6", false}});
+    const size_t before = gfx::OutputCalls(m_pDC->m_hDC).size();
+    Draw(niz, CTacka2d(0, 0), CVektor2d(1, 0), 100, CNizOznacenihTekstova::eIznad, ETip::etsKrug, 1.2, 1, 0,
+         1);
+    auto calls = gfx::OutputCalls(m_pDC->m_hDC);
+    calls.erase(calls.begin(), calls.begin() + before);
+    auto first = std::find_if(calls.begin(), calls.end(), [](auto const& c) { return c.name == "TextOut"; });
+    ASSERT_NE(first, calls.begin());
+    // The last selection before the first text is the plain font.
+    auto font = std::find_if(std::make_reverse_iterator(first), calls.rend(),
+                             [](auto const& c) { return c.name == "SelectObject"; });
+    ASSERT_NE(font, calls.rend());
+    EXPECT_EQ(std::abs(font->text.font.lfHeight), 10);
+    std::vector<int> heights;
+    int texts = 0;
+    for (auto c = first; c != calls.end(); ++c)
+        if (c->name == "SelectObject")
+            heights.push_back(std::abs(c->text.font.lfHeight));
+        else if (c->name == "TextOut")
+            ++texts;
+    EXPECT_EQ(texts, 6);
+    EXPECT_EQ(heights, (std::vector<int>{16, 10}));
+}
+
 TEST_F(NizOznacenihTekstovaTest, ASimulatedPassWritesNothingAndWidensTheExtentsAlongTheLabel)
 {
     Start(1);
@@ -253,7 +296,9 @@ TEST_F(NizOznacenihTekstovaTest, ASimulatedPassWritesNothingAndWidensTheExtentsA
                      m_gc->MilimetersToMeters(16));
     Draw(niz, CTacka2d(10, 5), CVektor2d(1, 0), 100, CNizOznacenihTekstova::eIznad, ETip::etsKrug, 1.2, 1, 0,
          1);
-    EXPECT_TRUE(gfx::OutputCalls(m_pDC->m_hDC).empty());
+    // Fonts for measuring only.
+    for (gfx::SOutputCall const& call : gfx::OutputCalls(m_pDC->m_hDC))
+        EXPECT_EQ(call.name, "SelectObject");
     m_gc->Flush();
     CGabarit2d const& g = m_gc->GetZoomAllGabarit();
     EXPECT_NEAR(g.GetCentar().GetX(), 10 + length / 2, 1e-9);

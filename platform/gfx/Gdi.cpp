@@ -329,7 +329,14 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ handle)
                   [&](CDeviceContext& d) -> HGDIOBJ
                   {
                       if (d.m_recorder && !d.m_recorder->Select(handle, *object)) return nullptr;
-                      return d.Select(handle, object);
+                      HGDIOBJ previous = d.Select(handle, object);
+                      if (previous && previous != handle && object->type == OBJ_FONT && d.m_logAll)
+                      {
+                          const POINT none{};
+                          d.Log("SelectObject", &none, 0);
+                          d.m_log.back().text.font = std::get<LOGFONTW>(object->data);
+                      }
+                      return previous;
                   });
 }
 

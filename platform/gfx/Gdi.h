@@ -536,17 +536,18 @@ struct STextOut
 // The text drawn into the device context so far, in order.
 std::vector<STextOut> TextOutCalls(HDC dc);
 
-// One output call of a device context, with the pen and brush selected at the time.
+// One output call of a device context, with the pen and brush selected at the time; selecting
+// a font other than the current one is logged as "SelectObject" with the font in text.font.
 struct SOutputCall
 {
-    std::string name; // the function, "LineTo", "Polygon", "TextOut" ...
+    std::string name; // the function, "LineTo", "Polygon", "TextOut", "SelectObject" ...
     std::vector<POINT> points;
-    STextOut text;  // for "TextOut"
+    STextOut text;  // for "TextOut" and "SelectObject"
     LOGPEN pen;     // style, width and colour
     LOGBRUSH brush; // style, colour and hatch
 };
 // Every device context logs its text output; LogOutputCalls(dc, TRUE) makes it log every other
-// output call too, until it is switched off.
+// output call and font selection too, until it is switched off.
 void LogOutputCalls(HDC dc, BOOL on);
 std::vector<SOutputCall> OutputCalls(HDC dc);
 

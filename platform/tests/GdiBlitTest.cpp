@@ -302,8 +302,19 @@ TEST_F(GdiBlitTest, TheCallLogKeepsOutputCallsWithTheirPenAndBrush)
     const POINT triangle[] = {{1, 1}, {9, 1}, {5, 7}};
     dc.Polygon(triangle, 3);
     dc.TextOut(3, 4, L"ab");
+    // Font changes are logged with the font; selecting the current font again, pens and
+    // brushes are not.
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(100, gfx::kFixedMetricsFace));
+    CFont* oldFont = dc.SelectObject(&font);
+    dc.SelectObject(&font);
+    dc.SelectObject(&pen);
     std::vector<gfx::SOutputCall> calls = gfx::OutputCalls(dc);
-    ASSERT_EQ(calls.size(), 3u);
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[3].name, "SelectObject");
+    EXPECT_EQ(std::wstring(calls[3].text.font.lfFaceName), gfx::kFixedMetricsFace);
+    EXPECT_TRUE(calls[3].points.empty());
+    dc.SelectObject(oldFont);
     EXPECT_EQ(calls[0].name, "LineTo");
     EXPECT_EQ(calls[0].points.size(), 2u);
     EXPECT_EQ(calls[0].points[0].x, 5);
