@@ -89,6 +89,7 @@ protected:
         std::vector<SWorldCall> out;
         for (gfx::SOutputCall const& c : OutputCallsOfPass(*preview, draw))
         {
+            if (c.name == "SelectObject") continue; // font changes draw nothing
             SWorldCall w;
             w.name = c.name;
             w.pen = c.pen.lopnColor;
