@@ -410,6 +410,11 @@ void BarPass(benchmark::State& state)
         allocations += g_nAllocations - before;
     }
     state.counters["allocs_per_pass"] = allocations / (double)state.iterations();
+    // Fonts of one more pass, outside the timing.
+    if (kind != 1) preview.gc->Invalidate(1);
+    const long fontsBefore = gfx::FontsCreated();
+    preview.Pass(kind == 2 ? 1 : 0);
+    state.counters["fonts_per_pass"] = (double)(gfx::FontsCreated() - fontsBefore);
 }
 BENCHMARK(BarPass)
     ->ArgsProduct({{100, 1000, 10000}, {0, 1, 2}})

@@ -72,11 +72,22 @@ HBITMAP NewBitmap(int width, int height, gfx::EFormat format)
 }
 } // namespace
 
+namespace
+{
+std::atomic<long> g_nFontsCreated{0};
+}
+
+long gfx::FontsCreated()
+{
+    return g_nFontsCreated.load(std::memory_order_relaxed);
+}
+
 HFONT CreateFontIndirectW(const LOGFONTW* font)
 {
     if (!font) return nullptr;
     LOGFONTW copy = *font;
     copy.lfFaceName[LF_FACESIZE - 1] = 0;
+    g_nFontsCreated.fetch_add(1, std::memory_order_relaxed);
     return (HFONT)Table().Add(OBJ_FONT, copy);
 }
 

@@ -551,6 +551,9 @@ struct SOutputCall
 void LogOutputCalls(HDC dc, BOOL on);
 std::vector<SOutputCall> OutputCalls(HDC dc);
 
+// Fonts created so far in this process (CreateFontIndirectW calls that made a font).
+long FontsCreated();
+
 // Writes the pixels of the device context (its selected bitmap) or of the bitmap as a PNG file,
 // white for the set bits of a monochrome bitmap; false when it cannot be written.
 bool WritePng(HDC dc, const std::string& path);
