@@ -34,6 +34,8 @@ void CEditWithCmndGCPreview::Draw()
 {
     CCmndGfxContext* gc = GetGC();
     if (!gc || gc->IsSimulateDraw()) return;
+    // Opened with no drawing: no document to hide, nothing behind the preview.
+    if (!m_render.GetDatabase()) return;
     CDC* dc = gc->GetSafeDC();
     if (!dc) return;
     m_render.SetWorldGabarit(gc->GetVisibleWorldWindow());
@@ -126,9 +128,11 @@ void CEditWithCmndGCPreview::OnMouseMove(UINT flags, CPoint point)
     CGabarit2d moved;
     moved.SetTemena(CTacka2d(window.GetMinTeme().GetX() - vx, window.GetMinTeme().GetY() - vy),
                     CTacka2d(window.GetMaxTeme().GetX() - vx, window.GetMaxTeme().GetY() - vy));
+    // The context's own drag ends first: ending it sets the world window of its drag, which
+    // would undo the move.
+    gc->EndDynamic(1, 0);
     SetGabarit(moved);
     StartPan(point);
-    gc->EndDynamic(1, 0);
     gc->DynamicFlush(point, 1, 0);
     Default();
 }
