@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 namespace EditWithCmndGCPreviewTests
 {
@@ -267,6 +268,40 @@ TEST_F(EditWithCmndGCPreviewTest, SnapshotDrawingIsThreeTimesThePreview)
         },
         ::testing::ExitedWithCode(kAssertExitCode), "!m_pView");
     preview.DestroyWindow();
+}
+
+TEST_F(EditWithCmndGCPreviewTest, SnapshotShowsTheHostEntitiesWithoutTheProductsObjects)
+{
+    LineAndBar();
+    Create();
+    Paint();
+    std::unique_ptr<CAcadNonS4Drawing> drawing(CAcadNonS4Drawing::Create(&edit));
+    CCmndGfxContext* gc = edit.GetGC();
+    ASSERT_TRUE(gc->InitializeDC());
+    CDC* dc = gc->GetSafeDC();
+    dc->FillSolidRect(0, 0, 3 * kWidth, 3 * kHeight, RGB(1, 1, 1));
+    gc->ReleaseSafeDC();
+    drawing->Draw(gc);
+    dc = gc->GetSafeDC();
+    auto around = [&](CTacka2d const& world)
+    {
+        const CPoint p = gc->ToDevice(world);
+        std::vector<COLORREF> colours;
+        for (int dy = -1; dy <= 1; ++dy)
+            colours.push_back(dc->GetPixel(p.x, p.y + dy));
+        return colours;
+    };
+    const std::vector<COLORREF> line = around(CTacka2d(0, 0)), bar = around(CTacka2d(0, 20)),
+                                empty = around(CTacka2d(0, 35));
+    gc->ReleaseSafeDC();
+    gc->DeinitializeDC();
+    // The standard colour 1 of the line; the bar's place is the host's background.
+    EXPECT_NE(std::find(line.begin(), line.end(), RGB(255, 0, 0)), line.end());
+    EXPECT_NE(empty[1], RGB(1, 1, 1));
+    for (COLORREF c : bar)
+        EXPECT_EQ(c, empty[1]);
+    EXPECT_TRUE(m_db.productVisible());
+    EXPECT_FALSE(drawing->GetPaucina());
 }
 
 TEST(StandardPaletteTest, EveryEntryFollowsTheHostsColourWheel)

@@ -9,16 +9,14 @@ bool AcTcImage::Load(HBITMAP bitmap)
 {
     BITMAP info{};
     if (!bitmap || !::GetObjectW(bitmap, sizeof info, &info)) return false;
-    HDC screen = ::CreateCompatibleDC(nullptr);
-    HDC from = ::CreateCompatibleDC(screen), to = ::CreateCompatibleDC(screen);
-    HBITMAP copy = ::CreateCompatibleBitmap(screen, info.bmWidth, info.bmHeight);
+    HDC from = ::CreateCompatibleDC(nullptr), to = ::CreateCompatibleDC(nullptr);
+    HBITMAP copy = ::CreateBitmap(info.bmWidth, info.bmHeight, 1, 32, nullptr);
     HGDIOBJ oldFrom = ::SelectObject(from, bitmap), oldTo = ::SelectObject(to, copy);
     ::BitBlt(to, 0, 0, info.bmWidth, info.bmHeight, from, 0, 0, SRCCOPY);
     ::SelectObject(from, oldFrom);
     ::SelectObject(to, oldTo);
     ::DeleteDC(from);
     ::DeleteDC(to);
-    ::DeleteDC(screen);
     if (m_bitmap) ::DeleteObject(m_bitmap);
     m_bitmap = copy;
     m_width = info.bmWidth;
