@@ -7,10 +7,9 @@
 #include "command/tests/ArmaturaFixture.h"
 #include "coresvc/Assert.h"
 #include "coresvc/tests/ScratchFolder.h"
+#include "entitystore/tests/PoliLinijaIzTacaka.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "settings/EntityDrawSettings.h"
-#include "geometryzvx/contours/PoliLinija3d.h"
-#include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/AcDbLine.h"
 #include "host/AcGs.h"
@@ -77,10 +76,8 @@ protected:
         line->close();
         model->close();
 
-        CPoliLinija3d poli;
-        poli.DodajSegment(CDuz(CTacka(-40, 20, 0), CTacka(40, 20, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
         CGeometrijaSipke geometrija;
-        geometrija.SetPoliLinija3d(poli, CToler::gDefltTol);
+        geometrija.SetPoliLinija3d(Poli({CTacka(-40, 20, 0), CTacka(40, 20, 0)}), CToler::gDefltTol);
         {
             CBaseManager mgr(&m_db);
             auto* pozicija = static_cast<CPozicijaSipke*>(mgr.getobjW(m_poli));

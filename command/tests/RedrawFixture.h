@@ -4,10 +4,8 @@
 #pragma once
 
 #include "command/tests/ArmaturaFixture.h"
+#include "entitystore/tests/PoliLinijaIzTacaka.h"
 #include "gfxcontext/tests/CmndPreview.h"
-#include "geometryzvx/contours/PoliLinija3d.h"
-#include "geometryzvx/primitives/Duz.h"
-#include "geometryzvx/primitives/Toler.h"
 
 #include <algorithm>
 #include <functional>
@@ -58,17 +56,6 @@ protected:
         return std::find(colours.begin(), colours.end(), c) != colours.end();
     }
 
-    static CPoliLinija3d Poli(std::initializer_list<CTacka> tacke)
-    {
-        CPoliLinija3d poli;
-        const CTacka* prethodna = nullptr;
-        for (CTacka const& t : tacke)
-        {
-            if (prethodna) poli.DodajSegment(CDuz(*prethodna, t), TPL_KRAJ, 0, CToler::gDefltTol);
-            prethodna = &t;
-        }
-        return poli;
-    }
     // A polyline geometry for the position.
     void PostaviGeometriju(const CId& pozicija, CPoliLinija3d const& poli)
     {
