@@ -204,8 +204,17 @@ TEST_F(HighlightedRedrawUtilityTest, TooFewLawsAreRefused)
         CArray<SZakonPromene> zakoni;
         for (int i = 0; i < c.potrebno - 1; ++i)
             zakoni.Add(SZakonPromene(1.0));
-        EXPECT_THROW(U::ObelezavanjeGeometrijeSipke(Gc(), 1, *c.g, 0, 0.01, zakoni, -1, 1, 0),
-                     CInvalidArgException*);
+        bool odbijeno = false;
+        try
+        {
+            U::ObelezavanjeGeometrijeSipke(Gc(), 1, *c.g, 0, 0.01, zakoni, -1, 1, 0);
+        }
+        catch (CInvalidArgException* e)
+        {
+            odbijeno = true;
+            e->Delete();
+        }
+        EXPECT_TRUE(odbijeno) << c.potrebno;
         zakoni.Add(SZakonPromene(1.0));
         EXPECT_NO_THROW(
             Calls([&] { U::ObelezavanjeGeometrijeSipke(Gc(), 1, *c.g, 0, 0.01, zakoni, -1, 1, 0); }));
