@@ -170,7 +170,8 @@ TEST_F(EditWithCmndGCPreviewTest, RendererCopiesAndSelfAssignment)
     CWnd* child = render.GetHiddenChild();
     AcGsView* view = render.GetView();
     ASSERT_TRUE(child && view);
-    render = render;
+    CBackgroundRender const& same = render;
+    render = same;
     EXPECT_EQ(render.GetHiddenChild(), child);
     EXPECT_EQ(render.GetView(), view);
 
