@@ -3,6 +3,10 @@
 #include "gfx/EnhMetaFile.h"
 #include "gfx/Fonts.h"
 #include "gfx/Gdi.h"
+#include "host/AcDbLine.h"
+#include "host/AcGs.h"
+#include "host/DbDatabase.h"
+#include "ui/Window.h"
 
 #include <benchmark/benchmark.h>
 
@@ -227,5 +231,44 @@ void RecordReportPage(benchmark::State& state)
         DeleteEnhMetaFile(ReportPage());
 }
 BENCHMARK(RecordReportPage)->Unit(benchmark::kMillisecond);
+
+// The host graphics system drawing a model space of n lines (the preview background).
+void ModelSpaceRender(benchmark::State& state)
+{
+    const int n = (int)state.range(0);
+    AcDbDatabase db;
+    AcDbBlockTable* table = nullptr;
+    db.getBlockTable(table, AcDb::kForRead);
+    AcDbBlockTableRecord* space = nullptr;
+    table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForWrite);
+    table->close();
+    for (const SLine& l : RandomLines(n, 1000, 1000))
+    {
+        auto* line = new AcDbLine(AcGePoint3d(l.from.x, l.from.y, 0), AcGePoint3d(l.to.x, l.to.y, 0));
+        space->appendAcDbEntity(line);
+        line->close();
+    }
+    HWND window =
+        CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 600, 400, nullptr, nullptr, nullptr, nullptr);
+    AcGsManager* manager = acgsGetGsManager();
+    AcGsDevice* device = manager->createAutoCADDevice(window);
+    AcGsModel* model = manager->createAutoCADModel();
+    AcGsView* view = manager->getGSClassFactory()->createView();
+    view->add(space, model);
+    space->close();
+    device->add(view);
+    view->setView(AcGePoint3d(500, 500, 1), AcGePoint3d(500, 500, 0), AcGeVector3d(0, 1, 0), 1000, 1000);
+    for (auto _ : state)
+    {
+        view->invalidate();
+        view->update();
+    }
+    state.SetComplexityN(n);
+    manager->getGSClassFactory()->deleteView(view);
+    manager->destroyAutoCADModel(model);
+    manager->destroyAutoCADDevice(device);
+    DestroyWindow(window);
+}
+BENCHMARK(ModelSpaceRender)->Arg(1000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

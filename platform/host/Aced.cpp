@@ -15,12 +15,14 @@ std::wstring Upper(const wchar_t* s)
     return r;
 }
 
-// A text variable, or a whole number (integer set).
+// A text variable, a whole number (integer set) or a point (point set).
 struct SVariable
 {
     std::wstring text;
     bool integer = false;
     int number = 0;
+    bool isPoint = false;
+    double point[3] = {0, 0, 0};
 };
 
 std::map<std::wstring, SVariable>& Variables()
@@ -42,6 +44,13 @@ int acedGetVar(const wchar_t* name, resbuf* result)
     auto it = Variables().find(Upper(name));
     if (it == Variables().end()) return RTERROR;
     result->rbnext = nullptr;
+    if (it->second.isPoint)
+    {
+        result->restype = RT3DPOINT;
+        for (int i = 0; i < 3; ++i)
+            result->resval.rpoint[i] = it->second.point[i];
+        return RTNORM;
+    }
     if (it->second.integer)
     {
         result->restype = RTSHORT;
@@ -52,6 +61,11 @@ int acedGetVar(const wchar_t* name, resbuf* result)
     result->resval.rstring = new wchar_t[it->second.text.size() + 1];
     wcscpy(result->resval.rstring, it->second.text.c_str());
     return RTNORM;
+}
+
+Acad::ErrorStatus acedVports2VportTableRecords()
+{
+    return Acad::eOk;
 }
 
 bool acedIsMenuGroupLoaded(const wchar_t* groupName)
@@ -72,6 +86,14 @@ void SetSystemVariable(const wchar_t* name, const wchar_t* value)
 void SetSystemVariableInt(const wchar_t* name, int value)
 {
     Variables()[Upper(name)] = SVariable{L"", true, value};
+}
+
+void SetSystemVariablePoint(const wchar_t* name, double x, double y, double z)
+{
+    SVariable v;
+    v.isPoint = true;
+    v.point[0] = x, v.point[1] = y, v.point[2] = z;
+    Variables()[Upper(name)] = v;
 }
 
 void LoadMenuGroup(const wchar_t* groupName)

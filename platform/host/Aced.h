@@ -8,6 +8,9 @@
 // A system variable into the result buffer: a whole number as RTSHORT; a text value is allocated for the
 // caller, who releases it with acutDelBuffer. RTERROR for a variable the host does not have.
 int acedGetVar(const wchar_t* name, resbuf* result);
+// Writes the editor's viewports into the viewport table; the stand-in's records are always
+// written.
+Acad::ErrorStatus acedVports2VportTableRecords();
 // The menu group of that name (letter case ignored) is loaded.
 bool acedIsMenuGroupLoaded(const wchar_t* groupName);
 
@@ -17,6 +20,8 @@ namespace host
 void SetSystemVariable(const wchar_t* name, const wchar_t* value);
 // Sets a whole-number system variable (ERRNO).
 void SetSystemVariableInt(const wchar_t* name, int value);
+// Sets a point system variable (VIEWCTR), read as RT3DPOINT.
+void SetSystemVariablePoint(const wchar_t* name, double x, double y, double z);
 void LoadMenuGroup(const wchar_t* groupName);
 // False when no such group was loaded.
 bool UnloadMenuGroup(const wchar_t* groupName);

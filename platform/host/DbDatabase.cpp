@@ -4,6 +4,8 @@
 #include "host/DxfDrawingReader.h"
 #include "host/DxfDrawingWriter.h"
 #include "host/HostAppServices.h"
+#include "host/AcDbEntity.h"
+#include "host/AcGiWorldDraw.h"
 
 #include <algorithm>
 
@@ -103,6 +105,11 @@ Acad::ErrorStatus AcDbDatabase::getTextStyleTable(AcDbTextStyleTable*& table, Ac
 Acad::ErrorStatus AcDbDatabase::getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode)
 {
     return openTable(kBlockTable, table, mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getViewportTable(AcDbViewportTable*& table, AcDb::OpenMode mode)
+{
+    return openTable(kViewportTable, table, mode);
 }
 
 Acad::ErrorStatus AcDbDatabase::getNamedObjectsDictionary(AcDbDictionary*& dictionary, AcDb::OpenMode mode)
@@ -326,4 +333,65 @@ Acad::ErrorStatus AcDbDatabase::dxfIn(const wchar_t* fileName, std::wstring* why
         acutPrintf(L"%s\n", report.c_str());
     swapContent(read);
     return Acad::eOk;
+}
+
+namespace
+{
+// The extents of the model space's world drawing: every drawn point, circles by their square.
+bool ModelSpaceExtents(const AcDbDatabase& database, AcGePoint3d& low, AcGePoint3d& high)
+{
+    AcDbBlockTable* table = nullptr;
+    if (const_cast<AcDbDatabase&>(database).getBlockTable(table, AcDb::kForRead) != Acad::eOk) return false;
+    AcDbBlockTableRecord* space = nullptr;
+    const Acad::ErrorStatus es = table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForRead);
+    table->close();
+    if (es != Acad::eOk) return false;
+    bool any = false;
+    auto extend = [&](const AcGePoint3d& p)
+    {
+        if (!any) low = high = p;
+        low = AcGePoint3d(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));
+        high = AcGePoint3d(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
+        any = true;
+    };
+    AcDbBlockTableRecordIterator* it = nullptr;
+    if (space->newIterator(it) == Acad::eOk)
+    {
+        for (it->start(); !it->done(); it->step())
+        {
+            AcDbEntity* entity = nullptr;
+            if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+            AcGiWorldDraw wd;
+            entity->worldDraw(&wd);
+            for (const AcGiWorldGeometry::Primitive& p : wd.geometry().primitives())
+            {
+                if (p.kind == AcGiWorldGeometry::Primitive::kCircle)
+                {
+                    const AcGeVector3d r(p.radius, p.radius, p.radius);
+                    extend(p.points[0] - r);
+                    extend(p.points[0] + r);
+                }
+                else
+                    for (const AcGePoint3d& q : p.points)
+                        extend(q);
+            }
+            entity->close();
+        }
+        delete it;
+    }
+    space->close();
+    return any;
+}
+} // namespace
+
+AcGePoint3d AcDbDatabase::extmin() const
+{
+    AcGePoint3d low, high;
+    return ModelSpaceExtents(*this, low, high) ? low : AcGePoint3d();
+}
+
+AcGePoint3d AcDbDatabase::extmax() const
+{
+    AcGePoint3d low, high;
+    return ModelSpaceExtents(*this, low, high) ? high : AcGePoint3d();
 }

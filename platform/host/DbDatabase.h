@@ -43,6 +43,7 @@ public:
     Acad::ErrorStatus getLinetypeTable(AcDbLinetypeTable*& table, AcDb::OpenMode mode);
     Acad::ErrorStatus getTextStyleTable(AcDbTextStyleTable*& table, AcDb::OpenMode mode);
     Acad::ErrorStatus getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode);
+    Acad::ErrorStatus getViewportTable(AcDbViewportTable*& table, AcDb::OpenMode mode);
     Acad::ErrorStatus getSymbolTable(AcDbLayerTable*& table, AcDb::OpenMode mode)
     {
         return getLayerTable(table, mode);
@@ -88,6 +89,10 @@ public:
     // Ends the mark (and inner ones) keeping the changes; an outer mark takes over its entries.
     Acad::ErrorStatus dropUndoMark(int mark);
     int undoMarkDepth() const { return (int)m_marks.size(); }
+
+    // The extents of what the model space draws now; (0, 0, 0) both for an empty one.
+    AcGePoint3d extmin() const;
+    AcGePoint3d extmax() const;
 
     // The product's objects draw only while this is on (per drawing; on by default).
     bool productVisible() const { return m_productVisible; }

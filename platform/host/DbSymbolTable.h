@@ -5,6 +5,8 @@
 #pragma once
 
 #include "host/DbObject.h"
+#include "host/ge/AcGePoint2d.h"
+#include "host/ge/AcGePoint3d.h"
 
 #include <map>
 #include <string>
@@ -185,7 +187,31 @@ inline constexpr wchar_t kViewRecordName[] = L"AcDbViewTableRecord";
 inline constexpr wchar_t kUcsRecordName[] = L"AcDbUCSTableRecord";
 inline constexpr wchar_t kRegAppRecordName[] = L"AcDbRegAppTableRecord";
 inline constexpr wchar_t kDimStyleRecordName[] = L"AcDbDimStyleTableRecord";
-using AcDbViewportTableRecord = AcDbPlainTableRecord<kViewportRecordName>;
+// A viewport: its view, kept in memory only (a drawing file carries the name).
+class AcDbViewportTableRecord : public AcDbPlainTableRecord<kViewportRecordName>
+{
+public:
+    double height() const { return m_height; }
+    void setHeight(double height) { m_height = height; }
+    double width() const { return m_width; }
+    void setWidth(double width) { m_width = width; }
+    AcGePoint2d centerPoint() const { return m_centre; }
+    void setCenterPoint(const AcGePoint2d& centre) { m_centre = centre; }
+    AcGePoint3d target() const { return m_target; }
+    void setTarget(const AcGePoint3d& target) { m_target = target; }
+    AcGeVector3d viewDirection() const { return m_direction; }
+    void setViewDirection(const AcGeVector3d& direction) { m_direction = direction; }
+    double viewTwist() const { return m_twist; }
+    void setViewTwist(double twist) { m_twist = twist; }
+
+private:
+    double m_height = 1.0;
+    double m_width = 1.0;
+    AcGePoint2d m_centre;
+    AcGePoint3d m_target;
+    AcGeVector3d m_direction{0, 0, 1};
+    double m_twist = 0.0;
+};
 using AcDbViewTableRecord = AcDbPlainTableRecord<kViewRecordName>;
 using AcDbUCSTableRecord = AcDbPlainTableRecord<kUcsRecordName>;
 using AcDbRegAppTableRecord = AcDbPlainTableRecord<kRegAppRecordName>;

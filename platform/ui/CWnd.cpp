@@ -138,7 +138,9 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
 BOOL CWnd::Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
                   void*)
 {
-    return CreateEx(0, className, windowName, style | WS_CHILD, rect, parent, id);
+    // Without a class name the class library's own window class.
+    return CreateEx(0, className && *className ? className : L"AfxWnd", windowName, style | WS_CHILD, rect,
+                    parent, id);
 }
 
 BOOL CWnd::DestroyWindow()

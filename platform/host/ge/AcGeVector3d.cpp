@@ -90,3 +90,11 @@ AcGeVector3d& AcGeVector3d::rotateBy(double angle, const AcGeVector3d& axis)
     *this = *this * c + k.crossProduct(*this) * s + k * (k.dotProduct(*this) * (1.0 - c));
     return *this;
 }
+
+AcGeVector3d AcGeVector3d::perpVector() const
+{
+    // Near the z axis the y axis, else the z axis, crossed with the vector.
+    const AcGeVector3d axis =
+        std::fabs(x) < 1.0 / 64 && std::fabs(y) < 1.0 / 64 ? AcGeVector3d(0, 1, 0) : AcGeVector3d(0, 0, 1);
+    return axis.crossProduct(*this);
+}

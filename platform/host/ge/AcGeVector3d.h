@@ -39,6 +39,8 @@ public:
     AcGeVector3d normal(const AcGeTol& tol = AcGeContext::gTol) const;
     // Right-hand rotation about axis; a zero axis leaves the vector as it is.
     AcGeVector3d& rotateBy(double angle, const AcGeVector3d& axis);
+    // A vector perpendicular to this one, by the host's arbitrary-axis rule.
+    AcGeVector3d perpVector() const;
     // The rotation that turns this vector's direction onto vec's, about their common
     // perpendicular; opposite vectors turn by a half-turn about axis (made perpendicular, or any
     // perpendicular when it cannot be). The identity when either vector is null.
