@@ -397,12 +397,13 @@ void CEditWithCmndGC::OrbitUkljuci(int size, int margin)
     if (m_bVelikiOrbit)
     {
         m_OrbitRect = client;
-        m_MeniRect = CRect(client.right - 30, client.bottom - 30, client.right - margin, client.bottom - margin);
+        m_MeniRect =
+            CRect(client.right - 30, client.bottom - 30, client.right - margin, client.bottom - margin);
     }
     else
     {
-        m_OrbitRect = CRect(client.right - margin - size, client.bottom - margin - size, client.right - margin,
-                            client.bottom - margin);
+        m_OrbitRect = CRect(client.right - margin - size, client.bottom - margin - size,
+                            client.right - margin, client.bottom - margin);
         m_pGC->SetULBox(m_OrbitRect);
     }
     Orbit_PromenaTransformacije(false);
@@ -612,7 +613,8 @@ void CEditWithCmndGC::Orbit_NacrtajOpenGL(CDC* dc)
     const float brightness = (r + g + b) / 3;
     const bool dark = brightness < 0.5f;
     const float f = dark ? 2.3f : 1.0f, k = dark ? 1.0f : 0.45f, h = dark ? 3.8f : 0.85f;
-    GLfloat a[4] = {f * r, f * g, f * b, 1}, bb[4] = {k * r, k * g, k * b, 1}, c[4] = {h * r, h * g, h * b, 1};
+    GLfloat a[4] = {f * r, f * g, f * b, 1}, bb[4] = {k * r, k * g, k * b, 1},
+            c[4] = {h * r, h * g, h * b, 1};
     if (brightness < 0.1f)
     {
         const GLfloat a0[4] = {0.15f, 0.15f, 0.15f, 1}, b0[4] = {0, 0, 0, 1}, c0[4] = {0.5f, 0.5f, 0.5f, 1};

@@ -71,7 +71,10 @@ SOrbitDome& BuildOrbitDome(SOrbitDome& dome, double radius, double lift, int mer
     auto theta = [&](int i) { return 2 * pi * (i % n) / n; };
     auto phi = [&](int j) { return pi / 2 * j / k; };
     auto surface = [&](float*& out, double r, int j, int i)
-    { Put(out, r * std::cos(phi(j)) * std::cos(theta(i)), r * std::cos(phi(j)) * std::sin(theta(i)), r * std::sin(phi(j))); };
+    {
+        Put(out, r * std::cos(phi(j)) * std::cos(theta(i)), r * std::cos(phi(j)) * std::sin(theta(i)),
+            r * std::sin(phi(j)));
+    };
 
     dome.nCapTriangles = n;
     dome.pCap = new float[(size_t)n * 9];
@@ -105,7 +108,8 @@ SOrbitDome& BuildOrbitDome(SOrbitDome& dome, double radius, double lift, int mer
         dome.pLineCounts[m] = k + 1;
         out = dome.pLines[m] = new float[(size_t)(k + 1) * 3];
         for (int j = 0; j < k; ++j)
-            Put(out, r * std::cos(phi(j)) * std::cos(t), r * std::cos(phi(j)) * std::sin(t), r * std::sin(phi(j)));
+            Put(out, r * std::cos(phi(j)) * std::cos(t), r * std::cos(phi(j)) * std::sin(t),
+                r * std::sin(phi(j)));
         Put(out, 0, 0, r);
     }
     for (int p = 0; p <= parallels; ++p)

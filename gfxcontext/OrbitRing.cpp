@@ -49,8 +49,9 @@ void SOrbitRing::Free()
     *this = SOrbitRing();
 }
 
-SOrbitRing& BuildOrbitRing(SOrbitRing& ring, double inner, double outer, double lift, int sectors, int ticksPerSector,
-                           int segmentsPerTick, double majorReach, double minorReach, double height)
+SOrbitRing& BuildOrbitRing(SOrbitRing& ring, double inner, double outer, double lift, int sectors,
+                           int ticksPerSector, int segmentsPerTick, double majorReach, double minorReach,
+                           double height)
 {
     ring.Free();
     if (sectors < 1 || ticksPerSector < 0 || segmentsPerTick < 0) return ring;

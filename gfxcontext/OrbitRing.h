@@ -23,5 +23,6 @@ struct SOrbitRing
 // outer, z = 0) in sectors x (ticks + 1) x (segments + 1) segments; the outlines lie lift above
 // it. A tick's reach runs from the outer edge (0) to the inner one (1). Counts that make no mesh
 // leave it empty.
-SOrbitRing& BuildOrbitRing(SOrbitRing& ring, double inner, double outer, double lift, int sectors, int ticksPerSector,
-                           int segmentsPerTick, double majorReach, double minorReach, double height);
+SOrbitRing& BuildOrbitRing(SOrbitRing& ring, double inner, double outer, double lift, int sectors,
+                           int ticksPerSector, int segmentsPerTick, double majorReach, double minorReach,
+                           double height);

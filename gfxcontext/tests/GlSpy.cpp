@@ -1,0 +1,62 @@
+#include "GlSpy.h"
+
+#include <GL/gl.h>
+#include <dlfcn.h>
+
+namespace
+{
+bool gRecording = false;
+std::vector<GlSpy::SPrimitive> gPrimitives;
+std::array<float, 3> gNormal{0, 0, 1};
+
+template <class F> F Next(const char* name)
+{
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+} // namespace
+
+void GlSpy::Start()
+{
+    gPrimitives.clear();
+    gRecording = true;
+}
+
+std::vector<GlSpy::SPrimitive> GlSpy::Stop()
+{
+    gRecording = false;
+    return std::move(gPrimitives);
+}
+
+extern "C"
+{
+    void glBegin(GLenum mode)
+    {
+        if (gRecording) gPrimitives.push_back(GlSpy::SPrimitive{mode, {}, {}});
+        static auto next = Next<void (*)(GLenum)>("glBegin");
+        next(mode);
+    }
+
+    void glEnd()
+    {
+        static auto next = Next<void (*)()>("glEnd");
+        next();
+    }
+
+    void glNormal3f(GLfloat x, GLfloat y, GLfloat z)
+    {
+        if (gRecording) gNormal = {x, y, z};
+        static auto next = Next<void (*)(GLfloat, GLfloat, GLfloat)>("glNormal3f");
+        next(x, y, z);
+    }
+
+    void glVertex3f(GLfloat x, GLfloat y, GLfloat z)
+    {
+        if (gRecording && !gPrimitives.empty())
+        {
+            gPrimitives.back().vertices.push_back({x, y, z});
+            gPrimitives.back().normals.push_back(gNormal);
+        }
+        static auto next = Next<void (*)(GLfloat, GLfloat, GLfloat)>("glVertex3f");
+        next(x, y, z);
+    }
+}

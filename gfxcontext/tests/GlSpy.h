@@ -1,0 +1,21 @@
+// Records the primitives that the code under test hands to OpenGL (glBegin to glEnd, with the
+// vertices and the normal in force at each), while passing every call on to OpenGL.
+#pragma once
+
+#include <array>
+#include <vector>
+
+namespace GlSpy
+{
+struct SPrimitive
+{
+    unsigned mode;
+    std::vector<std::array<float, 3>> vertices;
+    std::vector<std::array<float, 3>> normals;
+};
+
+// Starts a fresh record.
+void Start();
+// Stops recording and gives what was recorded.
+std::vector<SPrimitive> Stop();
+} // namespace GlSpy
