@@ -31,7 +31,11 @@ extern "C"
 {
     void glBegin(GLenum mode)
     {
-        if (gRecording) gPrimitives.push_back(GlSpy::SPrimitive{mode, {}, {}});
+        if (gRecording)
+        {
+            gPrimitives.push_back(GlSpy::SPrimitive{mode, {}, {}, {}});
+            glGetDoublev(GL_MODELVIEW_MATRIX, gPrimitives.back().modelview.data());
+        }
         static auto next = Next<void (*)(GLenum)>("glBegin");
         next(mode);
     }

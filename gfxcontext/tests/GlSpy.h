@@ -12,6 +12,8 @@ struct SPrimitive
     unsigned mode;
     std::vector<std::array<float, 3>> vertices;
     std::vector<std::array<float, 3>> normals;
+    // The model-view matrix at glBegin, in OpenGL's column order.
+    std::array<double, 16> modelview;
 };
 
 // Starts a fresh record.
