@@ -1,4 +1,8 @@
 #include "GlSpy.h"
+#include "gfxcontext/WGL.h"
+#include "gfx/CBitmap.h"
+#include "gfx/CDC.h"
+#include "ui/CClientDC.h"
 
 #include <GL/gl.h>
 #include <dlfcn.h>
@@ -25,6 +29,25 @@ std::vector<GlSpy::SPrimitive> GlSpy::Stop()
 {
     gRecording = false;
     return std::move(gPrimitives);
+}
+
+std::vector<GlSpy::SPrimitive> GlSpy::Record(std::function<void()> const& draw)
+{
+    CClientDC screen(nullptr);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    CBitmap bitmap;
+    bitmap.CreateBitmap(8, 8, 1, 32, nullptr);
+    CBitmap* old = dc.SelectObject(&bitmap);
+    CWGL wgl;
+    if (wgl.Begin(&dc))
+    {
+        Start();
+        draw();
+        wgl.End(true);
+    }
+    dc.SelectObject(old);
+    return Stop();
 }
 
 extern "C"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace GlSpy
@@ -20,4 +21,6 @@ struct SPrimitive
 void Start();
 // Stops recording and gives what was recorded.
 std::vector<SPrimitive> Stop();
+// What the drawing hands to OpenGL, drawn with a context current on a small bitmap.
+std::vector<SPrimitive> Record(std::function<void()> const& draw);
 } // namespace GlSpy

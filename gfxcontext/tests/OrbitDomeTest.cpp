@@ -2,12 +2,10 @@
 // OpenGL for either hemisphere, and Free.
 #include "GlSpy.h"
 #include "gfxcontext/OrbitDome.h"
-#include "gfxcontext/WGL.h"
-#include "gfx/CBitmap.h"
-#include "gfx/CDC.h"
-#include "ui/CClientDC.h"
 
 #include <gtest/gtest.h>
+
+#include <GL/gl.h>
 
 #include <cmath>
 #include <numbers>
@@ -107,24 +105,14 @@ TEST_F(OrbitDomeTest, WireLinesAreEightMeridiansAndThreeClosedParallelsOutsideTh
 
 TEST_F(OrbitDomeTest, LowerHemisphereReachesOpenGLMirroredWithOutwardNormals)
 {
-    CClientDC screen(nullptr);
-    CDC dc;
-    dc.CreateCompatibleDC(&screen);
-    CBitmap bitmap;
-    bitmap.CreateBitmap(8, 8, 1, 32, nullptr);
-    CBitmap* old = dc.SelectObject(&bitmap);
-    CWGL wgl;
-    ASSERT_TRUE(wgl.Begin(&dc));
     std::vector<GlSpy::SPrimitive> drawn[2];
     for (bool upper : {true, false})
-    {
-        GlSpy::Start();
-        dome.DrawFaces(upper);
-        dome.DrawLines(upper);
-        drawn[upper ? 0 : 1] = GlSpy::Stop();
-    }
-    wgl.End(true);
-    dc.SelectObject(old);
+        drawn[upper ? 0 : 1] = GlSpy::Record(
+            [&]
+            {
+                dome.DrawFaces(upper);
+                dome.DrawLines(upper);
+            });
 
     for (int h = 0; h < 2; ++h)
     {

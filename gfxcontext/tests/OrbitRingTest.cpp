@@ -2,12 +2,10 @@
 // faces, and what reaches OpenGL.
 #include "GlSpy.h"
 #include "gfxcontext/OrbitRing.h"
-#include "gfxcontext/WGL.h"
-#include "gfx/CBitmap.h"
-#include "gfx/CDC.h"
-#include "ui/CClientDC.h"
 
 #include <gtest/gtest.h>
+
+#include <GL/gl.h>
 
 #include <cmath>
 #include <numbers>
@@ -95,20 +93,12 @@ TEST_F(OrbitRingTest, OutlinesAreTwoCirclesAndTicksEveryFifteenDegrees)
 
 TEST_F(OrbitRingTest, FacesGoToOpenGLWithTheirNormalsAndOutlinesPointUp)
 {
-    CClientDC screen(nullptr);
-    CDC dc;
-    dc.CreateCompatibleDC(&screen);
-    CBitmap bitmap;
-    bitmap.CreateBitmap(8, 8, 1, 32, nullptr);
-    CBitmap* old = dc.SelectObject(&bitmap);
-    CWGL wgl;
-    ASSERT_TRUE(wgl.Begin(&dc));
-    GlSpy::Start();
-    ring.DrawFaces();
-    ring.DrawOutlines();
-    std::vector<GlSpy::SPrimitive> drawn = GlSpy::Stop();
-    wgl.End(true);
-    dc.SelectObject(old);
+    std::vector<GlSpy::SPrimitive> drawn = GlSpy::Record(
+        [&]
+        {
+            ring.DrawFaces();
+            ring.DrawOutlines();
+        });
 
     ASSERT_EQ(drawn.size(), 1u + 26u);
     EXPECT_EQ(drawn[0].mode, (unsigned)GL_QUADS);
