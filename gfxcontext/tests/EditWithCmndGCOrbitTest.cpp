@@ -131,6 +131,8 @@ TEST_F(EditWithCmndGCOrbitTest, GlobeIsAShadedSphereWithRingsOnTheModelBackgroun
     edit->OrbitUkljuci(60, 4);
     // The zone is the context's box that the buffer's flush leaves alone.
     EXPECT_EQ(edit->GetGC()->GetULBox(), CRect(136, 56, 196, 116));
+    ui::test::MouseMove(Hwnd(), CPoint(150, 70));
+    EXPECT_TRUE(edit->GetGC()->IsCursorInULBox());
     Paint();
     for (CPoint corner : {CPoint(137, 57), CPoint(194, 57), CPoint(137, 114), CPoint(194, 114)})
         EXPECT_EQ(Pixel(corner.x, corner.y), background) << corner.x << "," << corner.y;
