@@ -52,6 +52,20 @@ public:
     void Set2dTo3dTransform(CTransform const& transform);
     CTransform const& DajTr() const { return m_OrbitTr; }
 
+    // The orbit: a zone of the control that turns the view with the mouse and offers the
+    // standard views on a right click; the globe form keeps size pixels square, margin from the
+    // bottom-right corner.
+    void OrbitUkljuci(int size, int margin);
+    void OrbitUkljuci(CTacka const& centre, int size, int margin);
+    void OrbitIskljuci();
+    void OrbitReset();
+    void OrbitResetToDefault3DView();
+    void OrbitSetCentar(CTacka const& centre);
+    // The view rotation; the globe's rings keep their turn.
+    void OrbitPostaviTr(CTransform const& transform);
+    // The isometric view turned upright.
+    void Orbit_SetVertical(int vertical) { m_bVertical = vertical; }
+
 protected:
     CCmndGfxContext* GetGC();
     CCmndGfxContext const* GetGC() const;
@@ -71,6 +85,19 @@ protected:
     void SetDefaultColors();
     // A one-line notice drawn on the window until the next paint.
     void Obavestenje(CString const& text, int underline);
+    // Whether the point opens the orbit's view menu.
+    int UZoniPopUpOrbita(POINT point);
+    // The rotation reaches the context's 2D-3D mapping.
+    void Orbit_PromenaTransformacije(bool zoomAll);
+    // One step of an orbit drag.
+    void Orbit_(CPoint const& point);
+    // The view menu at the screen point.
+    void Orbit_TrackPopUpMenu(CPoint const& screen);
+    void Orbit_Nacrtaj(CDC* dc);
+    void Orbit_NacrtajOpenGL(CDC* dc);
+    void OrbitBezGlobusa_Nacrtaj(CDC* dc);
+    void OrbitMeniBezGlobusa_Nacrtaj(CDC* dc);
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     void PreSubclassWindow() override;
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;

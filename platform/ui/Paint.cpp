@@ -352,6 +352,15 @@ int ReleaseDC(HWND window, HDC dc)
     return GiveBack(window, dc) ? 1 : 0;
 }
 
+HWND WindowFromDC(HDC dc)
+{
+    if (!dc) return nullptr;
+    std::lock_guard lock(gMutex);
+    for (auto& [window, s] : gStates)
+        if (window && std::find(s.dcs.begin(), s.dcs.end(), dc) != s.dcs.end()) return window;
+    return nullptr;
+}
+
 bool ui::PaintInvalidWindows()
 {
     // Handles grow with creation, and a parent is made before its children: the order of the

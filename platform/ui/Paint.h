@@ -54,6 +54,8 @@ BOOL RedrawWindow(HWND window, const RECT* rect, HRGN region, UINT flags);
 // which shows nothing); ReleaseDC ends it.
 HDC GetDC(HWND window);
 int ReleaseDC(HWND window, HDC dc);
+// The window whose paint or GetDC gave the device context; null for any other.
+HWND WindowFromDC(HDC dc);
 
 namespace ui
 {
