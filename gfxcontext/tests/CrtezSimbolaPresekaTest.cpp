@@ -211,32 +211,33 @@ TEST_F(CrtezSimbolaPresekaTest, CutLineInterruption)
 
 TEST_F(CrtezSimbolaPresekaTest, CutLineTypes)
 {
-    // Each setting draws as the line type its mapped pen draws.
+    // Each setting draws with the pen of its mapped line type.
     struct Case
     {
         int setting, type;
     } cases[] = {{1, 1}, {2, 3}, {3, 4}, {4, 2}, {0, 0}, {7, 0}};
     m_izvoriste.m_Zavrsetak.m_nTipSimbola = 0;
     m_simbol.m_nizTekstova.RemoveAll();
+    auto styleOf = [&](int type)
+    {
+        pgLinija pen;
+        ACrtezEntiteta::acadColor_to_pgLinija(kCutIndex, pen);
+        pen.m_nTip = type;
+        auto calls = OutputCallsOfPass(*preview,
+                                       [&]
+                                       {
+                                           Gc()->SelectPen(pen);
+                                           Gc()->Line(CTacka2d(20, 50), CTacka2d(120, 50));
+                                       });
+        return calls.at(0).pen.lopnStyle;
+    };
+    EXPECT_NE(styleOf(2), styleOf(0));
     for (Case const& c : cases)
     {
         m_izvoriste.m_Linija.m_nTipLinije = c.setting;
-        auto drawn = Pass([&] { m_simbol.Crtaj(Gc()); });
-        pgLinija pen;
-        ACrtezEntiteta::acadColor_to_pgLinija(kCutIndex, pen);
-        pen.m_nTip = c.type;
-        auto expected = Pass(
-            [&]
-            {
-                Gc()->SelectPen(pen);
-                Gc()->Line(CTacka2d(20, 50), CTacka2d(120, 50));
-            });
-        ASSERT_EQ(drawn.size(), expected.size()) << "setting " << c.setting;
-        for (size_t i = 0; i < drawn.size(); ++i)
-        {
-            EXPECT_EQ(drawn[i].name, expected[i].name);
-            EXPECT_EQ(drawn[i].points, expected[i].points) << "setting " << c.setting;
-        }
+        auto drawn = OutputCallsOfPass(*preview, [&] { m_simbol.Crtaj(Gc()); });
+        ASSERT_EQ(drawn.size(), 1u) << "setting " << c.setting;
+        EXPECT_EQ(drawn[0].pen.lopnStyle, styleOf(c.type)) << "setting " << c.setting;
     }
 }
 
