@@ -1,6 +1,7 @@
 #include "gfxcontext/CrtezSimbolaPreseka.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "gfxcontext/CrtezKoteSipke.h"
+#include "coresvc/Assert.h"
 #include "geometryzvx/areas/Povrsina2d.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
@@ -40,6 +41,7 @@ CPoliLinija3d Poli(std::initializer_list<CTacka> tacke)
 
 CCrtezSimbolPresekaZavrsetakIzvorista::SOsnova CCrtezSimbolPresekaZavrsetakIzvorista::_Osnova() const
 {
+    S4_ASSERT(m_pPodesavanja && "section symbol settings set before drawing");
     SOsnova o;
     o.T = m_tTacka;
     o.A = Jedinicni(m_vLinija);
@@ -228,6 +230,7 @@ void CCrtezSimbolPresekaZavrsetakIzvorista::Crtaj(CCmndGfxContext* gc) const
 
 void CCrtezSimbolaPresekaIzvorista::Crtaj(CCmndGfxContext* gc) const
 {
+    S4_ASSERT(m_pPodesavanja && "section symbol settings set before drawing");
     CToler const& tol = CToler::gDefltTol;
     pgLinija olovka;
     acadColor_to_pgLinija(m_pPodesavanja->m_Linija.m_nBoja, olovka);
@@ -281,6 +284,7 @@ void CCrtezSimbolaPresekaIzvorista::Crtaj(CCmndGfxContext* gc) const
 
 void CCrtezSimbolaPresekaOdredista::Crtaj(CCmndGfxContext* gc) const
 {
+    S4_ASSERT(m_pPodesavanja && "section symbol settings set before drawing");
     epgKotnaLinija linija;
     linija.m_nBoja = m_pPodesavanja->m_nBojaLinije;
     linija.m_nTipSimbola = 0;
