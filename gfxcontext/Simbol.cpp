@@ -39,7 +39,8 @@ void CSimbolVrhStrelice::Crtaj(CTacka2d const& from, CTacka2d const& tip)
 
     const long dx = T.x - A.x, dy = T.y - A.y;
     const long n = (long)std::floor(std::sqrt(double(dx) * dx + double(dy) * dy) + 0.5);
-    if (m_ePolje == EP_PUNO ? n <= L : n <= 0) return;
+    // A negative world size must not let a head of no length through to the division.
+    if (n <= 0 || (m_ePolje == EP_PUNO && n <= L)) return;
 
     const CPoint B(T.x - L * dx / n, T.y - L * dy / n);
     const CPoint P1(B.x + W * dy / n, B.y - W * dx / n);

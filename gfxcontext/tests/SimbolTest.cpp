@@ -54,6 +54,8 @@ TEST_F(SimbolTest, ArrowHeadSizesAndTheShortArrowRule)
         // Exactly as long as the head: a filled head is left out, an open one drawn.
         {BSimbol::EV_DEVICE, 1, CSimbolVrhStrelice::EP_PUNO, 6, 0, 0},
         {BSimbol::EV_DEVICE, 1, CSimbolVrhStrelice::EP_PRAZNO, 6, 6, 3},
+        // A negative world size on an arrow of no length: nothing, no division by zero.
+        {BSimbol::EV_WORLD, -10, CSimbolVrhStrelice::EP_PUNO, 0, 0, 0},
     };
     int row = 0;
     for (Case const& c : cases)
