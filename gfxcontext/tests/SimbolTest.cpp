@@ -307,4 +307,51 @@ TEST_F(SimbolTest, LabelledPointDots)
     }
 }
 
+TEST_F(SimbolTest, LabelledPointLabelSides)
+{
+    // The label is written as a text in a direction with a vertical alignment.
+    using V = CGfxContext::EVerticalAlignment;
+    struct Case
+    {
+        CTackaSaOznakom::EHorRavnanje hor;
+        CTackaSaOznakom::EVertRavnanje vert;
+        CVektor2d direction;
+        V vertical;
+    } cases[] = {
+        {CTackaSaOznakom::EHR_DESNO, CTackaSaOznakom::EVR_GORE, {1, 0}, CGfxContext::VerticalBottom},
+        {CTackaSaOznakom::EHR_DESNO, CTackaSaOznakom::EVR_DOLE, {1, 0}, CGfxContext::VerticalCentre},
+        {CTackaSaOznakom::EHR_PODRAZUMEVANO,
+         CTackaSaOznakom::EVR_PODRAZUMEVANO,
+         {1, 0},
+         CGfxContext::VerticalTop},
+        {CTackaSaOznakom::EHR_LEVO, CTackaSaOznakom::EVR_GORE, {-1, 0}, CGfxContext::VerticalTop},
+        {CTackaSaOznakom::EHR_LEVO, CTackaSaOznakom::EVR_PODRAZUMEVANO, {-1, 0}, CGfxContext::VerticalBottom},
+        {CTackaSaOznakom::EHR_LEVO, CTackaSaOznakom::EVR_DOLE, {-1, 0}, CGfxContext::VerticalCentre},
+    };
+    pgTekst font;
+    font.m_dVisina = 10;
+    font.m_bVisinaUPikselima = 1;
+    const CTacka2d P(100, 50);
+    int row = 0;
+    for (Case const& c : cases)
+    {
+        CTackaSaOznakom s(Gc(), font, gfx::kFixedMetricsFace);
+        s.SetHorRavnanje(c.hor);
+        s.SetVertRavnanje(c.vert);
+        auto drawn = Texts(Pass([&] { s.Crtaj(P, L"ABCD"); }));
+        auto expected = Texts(Pass(
+            [&]
+            {
+                Gc()->SelectFont(font, gfx::kFixedMetricsFace, 0.0, 0.0);
+                Gc()->TextInDirection(L"ABCD", P, c.direction, c.vertical);
+            }));
+        ASSERT_EQ(drawn.size(), 1u);
+        ASSERT_EQ(expected.size(), 1u);
+        EXPECT_EQ(drawn[0].text.x, expected[0].text.x) << "case " << row;
+        EXPECT_EQ(drawn[0].text.y, expected[0].text.y) << "case " << row;
+        EXPECT_EQ(drawn[0].text.align, expected[0].text.align) << "case " << row;
+        EXPECT_EQ(drawn[0].text.font.lfEscapement, expected[0].text.font.lfEscapement) << "case " << row;
+        ++row;
+    }
+}
 } // namespace SimbolTests
