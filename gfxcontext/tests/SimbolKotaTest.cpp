@@ -117,6 +117,31 @@ TEST_F(SimbolKotaTest, ArrowsGoOutsideWhenTheLengthIsAtMostTwiceTheSymbol)
     }
 }
 
+TEST_F(SimbolKotaTest, TextBeforeTheFirstPointAndOutsideArrowsWithTheTextOutside)
+{
+    // Too short for its text: before q1 by d; outside arrows add the line from q1 - 2d to q2 + 2d.
+    const double d = 4;
+    CSimbolKota k = Kota(d);
+    k.SetHorizTextAlign(CSimbolKota::EHT_BEFORE_FIRST);
+    k.SetArrowPlacement(CSimbolKota::EAP_OUTSIDE);
+    const CTacka2d q1(100, 50), q2(120, 50);
+    auto calls = Pass([&] { k.Crtaj(CTacka2d(0, 50), CVektor2d(1, 0), q1, q2, L"ABCD"); });
+    auto texts = Texts(calls);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_LE(texts[0].points.back().GetX(), 100 - d + 1);
+    auto segments = LineSegments(OfPen(calls, kRed));
+    ASSERT_FALSE(segments.empty());
+    ExpectSegments({segments.back()}, {{{100 - 2 * d, 50}, {120 + 2 * d, 50}}}, 0);
+
+    // On the line when it fits, below it when asked.
+    k.SetVertTextAlign(CSimbolKota::EVT_BELOW);
+    texts = Texts(Pass([&] { k.Crtaj(CTacka2d(0, 50), CVektor2d(1, 0), {40, 50}, {160, 50}, L"ABCD"); }));
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_GT(texts[0].points.back().GetX(), 40);
+    EXPECT_LT(texts[0].points.back().GetX(), 160);
+    EXPECT_EQ(texts[0].text.align & TA_BASELINE, (unsigned)TA_TOP);
+}
+
 TEST_F(SimbolKotaTest, ReversedPointsDrawTheSame)
 {
     CSimbolKota k = Kota(3);

@@ -269,6 +269,27 @@ TEST_F(SimbolTest, CoordinateSystemReachesTheOrigin)
     Gc()->DeinitializeDC();
 }
 
+TEST_F(SimbolTest, CoordinateSystemMovedToAnOrigin)
+{
+    Gc()->SetWorldWindow(CGabarit2d(CTacka2d(-20, -20), CTacka2d(180, 80)));
+    preview->Paint();
+    CSimbolKoordinatniSistem2d s(Gc(), m_pen, m_font, L"Arial");
+    s.SetVelicina(BSimbol::EV_WORLD, 0.1); // 10 of the extents' 100
+    const CGabarit2d extents(CTacka2d(20, 10), CTacka2d(120, 60));
+    auto calls = Pass([&] { s.CrtajPomeren(extents, L"x", L"y", CVektor2d(40, 30)); });
+    ExpectSegments(LineSegments(calls), {{{20, 30}, {120, 30}}, {{40, 10}, {40, 60}}}, 0);
+    std::vector<CTacka2d> tips;
+    for (SWorldCall const& c : calls)
+        if (c.name == "Polygon") tips.push_back(c.points[0]);
+    ASSERT_EQ(tips.size(), 2u);
+    EXPECT_LE(Distance(tips[0], CTacka2d(120, 30)), 1.5);
+    EXPECT_LE(Distance(tips[1], CTacka2d(40, 60)), 1.5);
+    auto texts = Texts(calls);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_LE(Distance(texts[0].points.back(), CTacka2d(110, 30)), 1.5);
+    EXPECT_LE(Distance(texts[1].points.back(), CTacka2d(46, 60)), 1.5);
+}
+
 TEST_F(SimbolTest, LabelledPointDots)
 {
     struct Case

@@ -183,4 +183,40 @@ TEST_F(SimbolZarotiraniKoordinatniSistem2dTest, ReportArcFromTheYAxisWhenTheTurn
         EXPECT_GE(p.GetY(), centre.GetY() - 1.5);
     }
 }
+TEST_F(SimbolZarotiraniKoordinatniSistem2dTest, ReportMarksOfThePoint)
+{
+    // Not turned: the point (20, 10) is marked along x from the y axis and along y from the x
+    // axis, each tied to the point by a dotted line.
+    const CGabarit2d box(CTacka2d(-40, -40), CTacka2d(40, 40));
+    const CTacka2d p(20, 10);
+    struct Case
+    {
+        CSimbolZarotiraniKoordinatniSistem2d::EJedinice kind;
+        const wchar_t *first, *second;
+    } cases[] = {
+        {CSimbolZarotiraniKoordinatniSistem2d::EJ_STRELICE, L"t1", L"t2"},
+        {CSimbolZarotiraniKoordinatniSistem2d::EJ_KOTE, L"20", L"10"}, // the measured lengths
+    };
+    int row = 0;
+    for (Case const& c : cases)
+    {
+        auto s = Simbol();
+        auto calls = Pass(
+            [&] {
+                s.CrtajZaIzvestajIznad(box, p, CTacka2d(0, 0), 0.0, c.kind, eLength_m, 0, L"b", L"t1", L"t2");
+            });
+        TextOf(calls, c.first);
+        TextOf(calls, c.second);
+        auto lines = LineSegments(OfPen(calls, kRed));
+        ASSERT_GE(lines.size(), 2u) << "case " << row;
+        bool down = false, left = false;
+        for (Segment const& l : lines)
+        {
+            down = down || (Distance(l.first, p) <= 1.5 && Distance(l.second, CTacka2d(20, -40)) <= 1.5);
+            left = left || (Distance(l.first, p) <= 1.5 && Distance(l.second, CTacka2d(-40, 10)) <= 1.5);
+        }
+        EXPECT_TRUE(down && left) << "case " << row;
+        ++row;
+    }
+}
 } // namespace SimbolZarotiraniKoordinatniSistem2dTests
