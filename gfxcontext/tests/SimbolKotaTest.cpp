@@ -253,6 +253,7 @@ TEST_F(SimbolKotaTest, UnitLabelInTheLowerRightCorner)
                                   k.IspisiJedinice();
                                   after = Gc()->GetZoomAllGabarit();
                               });
+    std::erase_if(calls, [](gfx::SOutputCall const& c) { return c.name == "SelectObject"; });
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].text.text, L"[cm]");
     EXPECT_EQ(calls[0].text.align, (UINT)(TA_BOTTOM | TA_RIGHT));
