@@ -109,6 +109,59 @@ void CEditWithCmndGC::Set2dTo3dTransform(CTransform const& transform)
     GetGC()->SetMapping2d3d(mapping);
 }
 
+void CEditWithCmndGC::OrbitUkljuci(int size, int margin)
+{
+    m_bOrbit = 1;
+    CRect client;
+    if (m_hWnd) GetClientRect(&client);
+    if (m_bVelikiOrbit)
+    {
+        m_OrbitRect = client;
+        m_MeniRect =
+            RECT{client.right - 30, client.bottom - 30, client.right - margin, client.bottom - margin};
+    }
+    else
+        m_OrbitRect = RECT{client.right - margin - size, client.bottom - margin - size, client.right - margin,
+                           client.bottom - margin};
+    Orbit_PromenaTransformacije(false);
+}
+
+void CEditWithCmndGC::OrbitIskljuci()
+{
+    m_bOrbit = 0;
+    RequestRedraw();
+}
+
+void CEditWithCmndGC::OrbitReset()
+{
+    m_OrbitTr = m_GlobusTr = m_OrbitTrStart = m_GlobusTrStart = CTransform();
+    Orbit_PromenaTransformacije(true);
+}
+
+void CEditWithCmndGC::OrbitSetCentar(CTacka const& centre)
+{
+    if (centre == m_OrbitCentar) return;
+    m_OrbitCentar = centre;
+    Orbit_PromenaTransformacije(false);
+}
+
+int CEditWithCmndGC::UZoniPopUpOrbita(POINT point) const
+{
+    if (!m_bOrbit) return 0;
+    const RECT& zone = m_bVelikiOrbit ? m_MeniRect : m_OrbitRect;
+    return point.x >= zone.left && point.x < zone.right && point.y >= zone.top && point.y < zone.bottom;
+}
+
+void CEditWithCmndGC::Orbit_PromenaTransformacije(bool zoomAll)
+{
+    if (!GetGC()) return;
+    Set2dTo3dTransform(m_OrbitTr);
+    if (zoomAll)
+        SetZoomAllGabarit(1);
+    else
+        RequestRedraw();
+}
+
 void CEditWithCmndGC::NewCommand(CCmnd* cmnd)
 {
     m_pCmndManager->NewCommand(cmnd);

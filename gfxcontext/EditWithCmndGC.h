@@ -52,6 +52,13 @@ public:
     void Set2dTo3dTransform(CTransform const& transform);
     CTransform const& DajTr() const { return m_OrbitTr; }
 
+    // The orbit: switched on with a box of the size at the margin from the lower-right corner
+    // (the whole client area for the large orbit), off, back to no rotation, and its centre.
+    void OrbitUkljuci(int size, int margin);
+    void OrbitIskljuci();
+    void OrbitReset();
+    void OrbitSetCentar(CTacka const& centre);
+
 protected:
     CCmndGfxContext* GetGC();
     CCmndGfxContext const* GetGC() const;
@@ -65,6 +72,10 @@ protected:
     void SetRazmera(double razmera) { m_Razmera = razmera; }
     double GetRazmera() const { return m_Razmera; }
     void SetPanSamoPoVertikali(int on) { m_bPanSamoPoVertikali = on; }
+    // Whether the point lies in the orbit's menu zone; 0 while the orbit is off.
+    int UZoniPopUpOrbita(POINT point) const;
+    // The orbit's rotation into the context's mapping; then zoom all or a redraw.
+    void Orbit_PromenaTransformacije(bool zoomAll);
     // Background, cursor and drag colours of the display settings, custom ones, or the dialog's.
     void SetCurrentViewColors();
     void SetCustomColors(unsigned long background, unsigned long cursor, unsigned long drag);

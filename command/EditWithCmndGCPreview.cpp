@@ -1,0 +1,5 @@
+#include "command/EditWithCmndGCPreview.h"
+
+CEditWithCmndGCPreview::CEditWithCmndGCPreview() = default;
+
+CEditWithCmndGCPreview::~CEditWithCmndGCPreview() = default;
