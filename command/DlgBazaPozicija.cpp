@@ -62,11 +62,13 @@ ui::DialogTemplate Sablon()
     auto D = [&](int id, const wchar_t* tekst, int x, int y, int w, int h) {
         t.items.push_back({L"Button", tekst, id, dugme, 0, RECT{x, y, w, h}});
     };
+    // Group boxes last, under the controls they frame.
+    std::vector<ui::DialogItem> grupe;
     auto G = [&](int id, const wchar_t* tekst, int x, int y, int w, int h) {
-        t.items.push_back({L"Button", tekst, id, grupa, 0, RECT{x, y, w, h}});
+        grupe.push_back({L"Button", tekst, id, grupa, 0, RECT{x, y, w, h}});
     };
     auto K = [&](int id, int x, int y, int w) {
-        t.items.push_back({L"ComboBox", L"", id, kombo, 0, RECT{x, y, w, 80}});
+        t.items.push_back({L"ComboBox", L"", id, kombo, 0, RECT{x, y, w, 12}});
     };
     auto E = [&](int id, int x, int y, int w) {
         t.items.push_back({L"Edit", L"", id, edit, 0, RECT{x, y, w, 12}});
@@ -133,6 +135,7 @@ ui::DialogTemplate Sablon()
     D(1288, ZA_PREVOD(L"Preuzmi sa crteza"), 400, 220, 65, 14);
     t.items.push_back({L"Button", ZA_PREVOD(L"OK"), IDOK, tab | BS_DEFPUSHBUTTON, 0, RECT{400, 262, 65, 14}});
     D(IDCANCEL, ZA_PREVOD(L"Cancel"), 400, 280, 65, 14);
+    t.items.insert(t.items.end(), grupe.begin(), grupe.end());
     return t;
 }
 
