@@ -10,6 +10,8 @@
 #include "ui/System.h"
 #include "ui/gridctrl/GridCtrl.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNCREATE(CGridCellOblikPoz, CGridCell)
 
 namespace
@@ -210,7 +212,15 @@ void CGridCellOblikPoz::Oznaka(CGfxContext* gc, CString const& tekst, int mesto,
     cetka.m_bProvidna = 0;
     cetka.m_crIspuna = ispuna;
     gc->SelectBrush(cetka);
-    gc->Rectangle(gc->ToDevice(P), gc->ToDevice(CTacka2d(P.GetX() + w, P.GetY() + h)), CGfxContext::Plain);
+    // Filled, on the buffer itself: the context's device rectangle is an outline.
+    const CPoint a = gc->ToDevice(P), b = gc->ToDevice(CTacka2d(P.GetX() + w, P.GetY() + h));
+    if (!gc->IsSimulateDraw())
+        if (CDC* dc = gc->GetSafeDC())
+        {
+            dc->Rectangle(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1,
+                          std::max(a.y, b.y) + 1);
+            gc->ReleaseSafeDC();
+        }
     pgTekst font;
     font.m_dVisina = (double)gc->ToDevice(0.77 * h, 0);
     font.m_bVisinaUPikselima = 1;

@@ -18,7 +18,10 @@
 #include "ui/CButton.h"
 #include "ui/DialogTemplate.h"
 #include "ui/CComboBox.h"
+#include "ui/System.h"
 #include "ui/TestDriver.h"
+#include "gfx/CDC.h"
+#include "gfx/Gdi.h"
 #include "ui/gridctrl/GridCtrl.h"
 
 #include <gtest/gtest.h>
@@ -145,8 +148,9 @@ protected:
 
     // A straight bar of the length along x, or in the xz plane when tilted.
     CId Pozicija(int broj, double duzina = 100, const wchar_t* celik = L"", APozicijaSipke* p = nullptr,
-                 bool nagnuta = false)
+                 bool nagnuta = false, CId oplata = CId())
     {
+        if (oplata.IsNull()) oplata = m_oplata;
         CBaseManager mgr;
         if (!p) p = new CPozicijaSipke;
         p->SetRedniBr(broj);
@@ -160,10 +164,43 @@ protected:
         CGeometrijaSipke g;
         g.SetPoliLinija3d(poli, CToler::gDefltTol);
         p->SetGeometrijuSipke(g);
-        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
+        auto* o = static_cast<COplata*>(mgr.getobjW(oplata));
         CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
         mgr.closeobj(o);
         return id;
+    }
+
+    // A drawn bar of the position with its number of pieces.
+    CId Sipka(const CId& pozicija, int komada)
+    {
+        CBaseManager mgr;
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
+        auto* s = new CSipka;
+        s->SetKolicina(komada);
+        CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(0))->DodajNovi(s, mgr);
+        mgr.closeobj(p);
+        return id;
+    }
+
+    // A second formwork of the document, numbered 1.
+    CId Oplata()
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        auto* o = new COplata;
+        o->SetRedniBroj(1);
+        o->SetNaziv(L"Druga");
+        CId id = std::unique_ptr<AObjectIdArray>(d->ObjectArrayW(0))->DodajNovi(o, mgr);
+        mgr.closeobj(d);
+        return id;
+    }
+
+    void PostaviTekucuOplatu(const CId& oplata)
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->SetTekucaOplata(oplata);
+        mgr.closeobj(d);
     }
 
     std::string Dxf()
@@ -195,18 +232,18 @@ TEST_F(DlgBazaPozicijaTest, BezPozicijaSamoUpozorenje)
 
 TEST_F(DlgBazaPozicijaTest, ListaPoBrojevimaSaZaglavljemISlikama)
 {
+    // 3 plain with a piece; 1 unused with no pieces; 2 a stirrup used by a bar of no pieces;
+    // 4 variable and marked stirrup, used by a bar of no pieces.
     const CId p3 = Pozicija(3), p1 = Pozicija(1), p2 = Pozicija(2);
+    const CId p4 = Pozicija(4, 100, L"", new CVarPozicijaSipke);
+    Sipka(p3, 1);
+    Sipka(p2, 0);
+    Sipka(p4, 0);
+    for (const CId& id : {p2, p4})
     {
-        // 2 a stirrup used by a bar, with no pieces; 1 unused with no pieces.
         CBaseManager mgr;
-        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(p2));
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(id));
         p->SetUzengija(1);
-        mgr.closeobj(p);
-        auto* s = new CSipka;
-        CId sipka;
-        ASSERT_TRUE(mgr.addent(sipka, s));
-        p = static_cast<APozicijaSipke*>(mgr.getobjW(p2));
-        std::unique_ptr<AEntityIdArray>(p->EntityArrayW(0));
         mgr.closeobj(p);
     }
     Vozac v;
@@ -214,10 +251,9 @@ TEST_F(DlgBazaPozicijaTest, ListaPoBrojevimaSaZaglavljemISlikama)
         [&](CDialog& d)
         {
             CGridCtrl& g = Grid(d);
-            ASSERT_EQ(4, g.GetRowCount());
-            EXPECT_EQ(L"1", g.GetItemText(1, 0));
-            EXPECT_EQ(L"2", g.GetItemText(2, 0));
-            EXPECT_EQ(L"3", g.GetItemText(3, 0));
+            ASSERT_EQ(5, g.GetRowCount());
+            for (int r = 1; r <= 4; ++r)
+                EXPECT_EQ(CString(std::to_wstring(r).c_str()), g.GetItemText(r, 0));
             EXPECT_EQ(2, g.GetItemImage(0, 0));
             EXPECT_EQ(L"D.o.", g.GetItemText(0, 1));
             EXPECT_EQ(L"Oblik", g.GetItemText(0, 2));
@@ -225,7 +261,9 @@ TEST_F(DlgBazaPozicijaTest, ListaPoBrojevimaSaZaglavljemISlikama)
             EXPECT_EQ(L"\u00D8", g.GetItemText(0, 4));
             EXPECT_GE(g.GetRowHeight(1), 26);
             EXPECT_EQ(5, g.GetItemImage(1, 0));
-            EXPECT_EQ(5, g.GetItemImage(3, 0));
+            EXPECT_EQ(10, g.GetItemImage(2, 0));
+            EXPECT_EQ(6, g.GetItemImage(3, 0));
+            EXPECT_EQ(11, g.GetItemImage(4, 0));
             EXPECT_TRUE(g.GetCell(1, 2)->IsKindOf(RUNTIME_CLASS(CGridCellOblikPoz)));
             d.EndDialog(IDCANCEL);
         });
@@ -233,7 +271,6 @@ TEST_F(DlgBazaPozicijaTest, ListaPoBrojevimaSaZaglavljemISlikama)
     EXPECT_EQ(1, v.m_dijalozi);
     EXPECT_EQ(0, ui::ResourceModuleDepth());
     (void)p1;
-    (void)p3;
 }
 
 TEST_F(DlgBazaPozicijaTest, JednakiBrojeviZadrzavajuRedOplate)
@@ -398,6 +435,191 @@ TEST_F(DlgBazaPozicijaTest, OKCuvaTekucuPozicijuIOplatu)
     mgr.closeobj(d);
 }
 
+TEST_F(DlgBazaPozicijaTest, RazliciteVrsteCelika)
+{
+    CString prvi, drugi;
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getR(mgr);
+        ASSERT_GE(d->GetPropis().m_celikItemArr.GetSize(), 2);
+        prvi = d->GetPropis().m_celikItemArr[0].GetNaziv();
+        drugi = d->GetPropis().m_celikItemArr[1].GetNaziv();
+        mgr.closeobj(d);
+    }
+    Pozicija(1, 100, prvi), Pozicija(2, 100, drugi);
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            EXPECT_EQ(0, static_cast<CComboBox*>(d.GetDlgItem(1010))->GetCurSel());
+            KlikNaRed(d, 2, true);
+            EXPECT_EQ(-1, static_cast<CComboBox*>(d.GetDlgItem(1010))->GetCurSel());
+            EXPECT_EQ(-1, static_cast<CComboBox*>(d.GetDlgItem(1011))->GetCurSel());
+            EXPECT_FALSE(Omogucen(d, 1199));
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
+// The same count, 2, once as a drawn piece and an added one, once as two added ones.
+TEST_F(DlgBazaPozicijaTest, IstiBrojRazlicitoDodato)
+{
+    const CId a = Pozicija(1), b = Pozicija(2);
+    Sipka(a, 1);
+    {
+        CBaseManager mgr;
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(a));
+        p->SetDeltaKomada(1);
+        mgr.closeobj(p);
+        p = static_cast<APozicijaSipke*>(mgr.getobjW(b));
+        p->SetDeltaKomada(2);
+        mgr.closeobj(p);
+    }
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            EXPECT_EQ(L"1", Tekst(d, 1019));
+            KlikNaRed(d, 2, true);
+            EXPECT_EQ(L"", Tekst(d, 1019));
+            EXPECT_EQ(L"", Tekst(d, 1127));
+            EXPECT_EQ(L"2", Tekst(d, 1129));
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
+TEST_F(DlgBazaPozicijaTest, RedoviKrugaISpirale)
+{
+    auto* krug = new CPozicijaSipke;
+    auto* spirala = new CPozicijaSipke;
+    const CId k = Pozicija(1, 100, L"", krug), sp = Pozicija(2, 100, L"", spirala);
+    {
+        CBaseManager mgr;
+        CGeometrijaSipke g;
+        ASSERT_EQ(1, g.SetKrug(CTacka(0, 0, 0), CTacka(10, 0, 0), 5, CVektor::zVektor));
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(k));
+        p->SetGeometrijuSipke(g);
+        mgr.closeobj(p);
+        ASSERT_EQ(1, g.SetSpirala(CTacka(0, 0, 0), CTacka(50, 0, 0), 5, 10, CVektor::zVektor));
+        p = static_cast<APozicijaSipke*>(mgr.getobjW(sp));
+        p->SetGeometrijuSipke(g);
+        mgr.closeobj(p);
+    }
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            EXPECT_EQ(L"R krug =", Labela(d, 1152));
+            EXPECT_EQ(L"Preklop =", Labela(d, 1153));
+            EXPECT_TRUE(Vidljiv(d, 1156) && Vidljiv(d, 1074));
+            EXPECT_FALSE(Vidljiv(d, 1149) || Vidljiv(d, 1150) || Vidljiv(d, 1076));
+            EXPECT_DOUBLE_EQ(20.0, static_cast<CDlgBazaPozicija&>(d).m_editSegment[0].GetValue());
+            KlikNaRed(d, 2);
+            for (int id : {1156, 1074, 1149, 1150, 1076, 1050, 1051, 1052})
+                EXPECT_TRUE(Vidljiv(d, id)) << id;
+            EXPECT_FALSE(Vidljiv(d, 1053) || Vidljiv(d, 1054));
+            EXPECT_EQ(L"#gS#g Preklop =", Labela(d, 1119));
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
+TEST_F(DlgBazaPozicijaTest, OplataBezPozicija)
+{
+    Pozicija(1);
+    const CId prazna = Oplata();
+    PostaviTekucuOplatu(prazna);
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            EXPECT_EQ(1, static_cast<CComboBox*>(d.GetDlgItem(1096))->GetCurSel());
+            EXPECT_EQ(1, Grid(d).GetRowCount());
+            EXPECT_TRUE(Omogucen(d, 1096));
+            for (int id : {10004, 1102, 10005, 10006, 1103, 1014, 1015, 1009, 1010, 1011, 1003, 1004, 1106,
+                           10003, 1127, 1104})
+                EXPECT_FALSE(Omogucen(d, id)) << id;
+            EXPECT_FALSE(Vidljiv(d, 1156));
+            EXPECT_FALSE(Vidljiv(d, 1165));
+            CRect r;
+            dlg.m_pregled.GetClientRect(&r);
+            EXPECT_EQ(0, dlg.m_pregled.UZoniPopUpOrbita(POINT{r.right - 10, r.bottom - 10}));
+        });
+    PozS();
+    EXPECT_EQ(1, v.m_dijalozi);
+}
+
+// "Preuzmi sa crteza" on a bar of another formwork shows that formwork with the bar's position.
+TEST_F(DlgBazaPozicijaTest, PozicijaSaCrtezaIzDrugeOplate)
+{
+    Pozicija(1);
+    const CId druga = Oplata();
+    Pozicija(1, 100, L"", nullptr, false, druga);
+    const CId trazena = Pozicija(2, 100, L"", nullptr, false, druga);
+    Sipka(trazena, 1);
+    Vozac v;
+    v.m_koraci.push_back([&](CDialog& d) { ui::test::Click(d.GetDlgItem(1288)->m_hWnd); });
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            EXPECT_EQ(1, static_cast<CComboBox*>(d.GetDlgItem(1096))->GetCurSel());
+            EXPECT_EQ(trazena, dlg.TekucaPozicija());
+            EXPECT_TRUE(Grid(d).IsCellSelected(2, 2));
+        });
+    Answer({L"pick last"});
+    PozS();
+    EXPECT_EQ(2, v.m_dijalozi);
+    EXPECT_NE(std::wstring::npos, Output().find(L"Selektovanje sipke"));
+}
+
+// The exclamation button of the fourth value asks an angle of a bar in the view's plane and a
+// length of a spatial one.
+TEST_F(DlgBazaPozicijaTest, CetvrtaVrednostUgaoIliDuzina)
+{
+    struct SSlucaj
+    {
+        bool nagnuta;
+        const wchar_t* upit;
+    };
+    for (const SSlucaj& slucaj : {SSlucaj{false, L"Teme ugla"}, SSlucaj{true, L"Prva tacka"}})
+    {
+        DlgBazaPozicijaTest::TearDown();
+        DlgBazaPozicijaTest::SetUp();
+        Pozicija(1, 100, L"", nullptr, slucaj.nagnuta);
+        Vozac v;
+        v.m_koraci.push_back([&](CDialog& d) { ui::test::Click(d.GetDlgItem(1053)->m_hWnd); });
+        PozS();
+        EXPECT_NE(std::wstring::npos, Output().find(slucaj.upit)) << slucaj.upit;
+    }
+}
+
+TEST_F(DlgBazaPozicijaTest, OKSaViseRedovaZadrzavaTekucuPoziciju)
+{
+    const CId p1 = Pozicija(1);
+    Pozicija(2);
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->SetTekucaPozicija(p1);
+        mgr.closeobj(d);
+    }
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            KlikNaRed(d, 2, true);
+            ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+        });
+    PozS();
+    CBaseManager mgr;
+    CDokument* d = CDokument::getR(mgr);
+    EXPECT_EQ(p1, d->GetTekucaPozicija());
+    mgr.closeobj(d);
+}
+
 // The corner marks of the shape cell from the record of a position.
 TEST(GridCellOblikPozTest, PozInfoToFlags)
 {
@@ -432,5 +654,78 @@ TEST(GridCellOblikPozTest, PozInfoToFlags)
     int oznake = 0;
     CGridCellOblikPoz::PozInfoToFlags(oba, oznake);
     EXPECT_EQ(4, oznake);
+}
+
+// The cell drawn alone on a white surface of its size.
+class CelijaSlika
+{
+public:
+    CelijaSlika(int oznake, bool izabrana, const CPoliLinija3d& oblik = CPoliLinija3d())
+    {
+        m_dc.Attach(gfx::CreateSurfaceDC(kW, kH));
+        m_dc.FillSolidRect(0, 0, kW, kH, 0xFFFFFF);
+        CGridCellOblikPoz celija;
+        celija.SetPoli(oblik, oznake);
+        if (izabrana) celija.SetState(GVIS_SELECTED);
+        celija.Draw(&m_dc, 1, 2, CRect(0, 0, kW, kH));
+    }
+    // The pixels for which the test holds: their count and mean x.
+    template <class F> std::pair<int, double> Pikseli(F f)
+    {
+        int n = 0;
+        double x = 0;
+        for (int j = 0; j < kH; ++j)
+            for (int i = 0; i < kW; ++i)
+                if (f(m_dc.GetPixel(i, j))) ++n, x += i;
+        return {n, n ? x / n : -1};
+    }
+    static constexpr int kW = 160, kH = 48;
+    CDC m_dc;
+};
+
+bool Crvena(COLORREF c)
+{
+    return GetRValue(c) > 150 && GetGValue(c) < 90 && GetBValue(c) < 90;
+}
+
+bool Plava(COLORREF c)
+{
+    return GetBValue(c) > 150 && GetRValue(c) < 90 && GetGValue(c) < 90;
+}
+
+TEST(GridCellOblikPozTest, GreskaOblikovanjaLevoOdPosebnog)
+{
+    CelijaSlika sama(CGridCellOblikPoz::kOznGreskaOblikovanja, false);
+    const auto [n, x] = sama.Pikseli(Crvena);
+    ASSERT_GT(n, 0);
+    EXPECT_GT(x, CelijaSlika::kW / 2);
+    CelijaSlika obe(CGridCellOblikPoz::kOznGreskaOblikovanja | CGridCellOblikPoz::kOznPosebnoOblikovanje,
+                    false);
+    const auto [nc, xc] = obe.Pikseli(Crvena);
+    const auto [np, xp] = obe.Pikseli(Plava);
+    ASSERT_GT(nc, 0);
+    ASSERT_GT(np, 0);
+    EXPECT_LT(xc, xp);
+    EXPECT_LT(xc, x);
+}
+
+// A position without geometry shows the crossed box; selected, the marks take the highlight.
+TEST(GridCellOblikPozTest, ZamenaIIzabranRed)
+{
+    const COLORREF isticanje = GetSysColor(COLOR_HIGHLIGHT);
+    auto je = [](COLORREF boja) { return [boja](COLORREF c) { return c == boja; }; };
+    CelijaSlika obicna(CGridCellOblikPoz::kOzn3d, false);
+    EXPECT_GT(obicna.Pikseli(je(0x000000)).first, 50);
+    EXPECT_GT(obicna.Pikseli(je(0xF5F5F5)).first, 0);
+    EXPECT_EQ(0, obicna.Pikseli(je(isticanje)).first);
+    EXPECT_EQ(0xFFFFFFu, obicna.m_dc.GetPixel(CelijaSlika::kW - 1, CelijaSlika::kH - 1));
+
+    CScratchFolder folder;
+    CelijaSlika izabrana(CGridCellOblikPoz::kOzn3d, true);
+    EXPECT_TRUE(gfx::WritePng(izabrana.m_dc.GetSafeHdc(), (folder.Path() / "celija.png").string()));
+    EXPECT_EQ(isticanje, izabrana.m_dc.GetPixel(0, 0));
+    EXPECT_EQ(isticanje, izabrana.m_dc.GetPixel(CelijaSlika::kW - 1, CelijaSlika::kH - 1));
+    EXPECT_EQ(0, izabrana.Pikseli(je(0xF5F5F5)).first);
+    EXPECT_GT(izabrana.Pikseli(je(GetSysColor(COLOR_HIGHLIGHTTEXT))).first, 50);
 }
 } // namespace DlgBazaPozicijaTests
