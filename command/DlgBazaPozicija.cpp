@@ -915,10 +915,12 @@ void CDlgBazaPozicija::AzurirajPanel(int reset)
     case 0:
         cetvrta.SetFormat(CEditDoubleWithRange::Fixed, 2);
         cetvrta.SetRange(0, 360);
+        cetvrta.EnableWindow(TRUE);
         break;
     default:
         cetvrta.SetFormat(CEditDoubleWithRange::Fixed, decimale);
         cetvrta.DisableRangeChecking();
+        cetvrta.EnableWindow(TRUE);
         break;
     }
     m_pregled.m_bImaGeometriju = 1;

@@ -494,6 +494,7 @@ TEST_F(DlgBazaPozicijaTest, RedoviKrugaISpirale)
     auto* krug = new CPozicijaSipke;
     auto* spirala = new CPozicijaSipke;
     const CId k = Pozicija(1, 100, L"", krug), sp = Pozicija(2, 100, L"", spirala);
+    Pozicija(3);
     {
         CBaseManager mgr;
         CGeometrijaSipke g;
@@ -520,6 +521,10 @@ TEST_F(DlgBazaPozicijaTest, RedoviKrugaISpirale)
                 EXPECT_TRUE(Vidljiv(d, id)) << id;
             EXPECT_FALSE(Vidljiv(d, 1053) || Vidljiv(d, 1054));
             EXPECT_EQ(L"#gS#g Preklop =", Labela(d, 1119));
+            EXPECT_FALSE(Omogucen(d, 1150));
+            // The angle of a bar shown after the spiral can be edited again.
+            KlikNaRed(d, 3);
+            EXPECT_TRUE(Omogucen(d, 1150));
         });
     CDlgBazaPozicija dlg;
     dlg.DoModal();
