@@ -170,6 +170,16 @@ protected:
         return id;
     }
 
+    // The object of the id opened for writing, as T, given to f.
+    template <class T = APozicijaSipke, class F> void Izmeni(const CId& id, F f)
+    {
+        CBaseManager mgr;
+        auto* o = static_cast<T*>(mgr.getobjW(id));
+        ASSERT_TRUE(o);
+        f(*o);
+        mgr.closeobj(o);
+    }
+
     // A drawn bar of the position with its number of pieces.
     CId Sipka(const CId& pozicija, int komada)
     {
@@ -240,12 +250,7 @@ TEST_F(DlgBazaPozicijaTest, ListaPoBrojevimaSaZaglavljemISlikama)
     Sipka(p2, 0);
     Sipka(p4, 0);
     for (const CId& id : {p2, p4})
-    {
-        CBaseManager mgr;
-        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(id));
-        p->SetUzengija(1);
-        mgr.closeobj(p);
-    }
+        Izmeni(id, [](APozicijaSipke& p) { p.SetUzengija(1); });
     Vozac v;
     v.m_koraci.push_back(
         [&](CDialog& d)
@@ -293,15 +298,8 @@ TEST_F(DlgBazaPozicijaTest, JednakiBrojeviZadrzavajuRedOplate)
 TEST_F(DlgBazaPozicijaTest, KolicinaSaKolicinomOplate)
 {
     const CId p = Pozicija(1);
-    {
-        CBaseManager mgr;
-        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
-        o->SetKolicina(3);
-        mgr.closeobj(o);
-        auto* q = static_cast<APozicijaSipke*>(mgr.getobjW(p));
-        q->SetDeltaKomada(4);
-        mgr.closeobj(q);
-    }
+    Izmeni<COplata>(m_oplata, [](COplata& o) { o.SetKolicina(3); });
+    Izmeni(p, [](APozicijaSipke& q) { q.SetDeltaKomada(4); });
     Vozac v;
     v.m_koraci.push_back(
         [&](CDialog& d)
@@ -466,15 +464,8 @@ TEST_F(DlgBazaPozicijaTest, IstiBrojRazlicitoDodato)
 {
     const CId a = Pozicija(1), b = Pozicija(2);
     Sipka(a, 1);
-    {
-        CBaseManager mgr;
-        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(a));
-        p->SetDeltaKomada(1);
-        mgr.closeobj(p);
-        p = static_cast<APozicijaSipke*>(mgr.getobjW(b));
-        p->SetDeltaKomada(2);
-        mgr.closeobj(p);
-    }
+    Izmeni(a, [](APozicijaSipke& p) { p.SetDeltaKomada(1); });
+    Izmeni(b, [](APozicijaSipke& p) { p.SetDeltaKomada(2); });
     Vozac v;
     v.m_koraci.push_back(
         [&](CDialog& d)
@@ -495,18 +486,11 @@ TEST_F(DlgBazaPozicijaTest, RedoviKrugaISpirale)
     auto* spirala = new CPozicijaSipke;
     const CId k = Pozicija(1, 100, L"", krug), sp = Pozicija(2, 100, L"", spirala);
     Pozicija(3);
-    {
-        CBaseManager mgr;
-        CGeometrijaSipke g;
-        ASSERT_EQ(1, g.SetKrug(CTacka(0, 0, 0), CTacka(10, 0, 0), 5, CVektor::zVektor));
-        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(k));
-        p->SetGeometrijuSipke(g);
-        mgr.closeobj(p);
-        ASSERT_EQ(1, g.SetSpirala(CTacka(0, 0, 0), CTacka(50, 0, 0), 5, 10, CVektor::zVektor));
-        p = static_cast<APozicijaSipke*>(mgr.getobjW(sp));
-        p->SetGeometrijuSipke(g);
-        mgr.closeobj(p);
-    }
+    CGeometrijaSipke g;
+    ASSERT_EQ(1, g.SetKrug(CTacka(0, 0, 0), CTacka(10, 0, 0), 5, CVektor::zVektor));
+    Izmeni(k, [&](APozicijaSipke& p) { p.SetGeometrijuSipke(g); });
+    ASSERT_EQ(1, g.SetSpirala(CTacka(0, 0, 0), CTacka(50, 0, 0), 5, 10, CVektor::zVektor));
+    Izmeni(sp, [&](APozicijaSipke& p) { p.SetGeometrijuSipke(g); });
     Vozac v;
     v.m_koraci.push_back(
         [&](CDialog& d)
