@@ -398,22 +398,32 @@ TEST_F(DlgBazaPozicijaTest, DuzinaSaCrtezaPaCancelVracaCrtez)
     EXPECT_EQ(pre, Dxf());
 }
 
-TEST_F(DlgBazaPozicijaTest, EscPriIzboruVracaDijalogBezPromene)
+// Esc, or a second point on the first (asked again until the input runs out), reopens the
+// dialog with Ds unchanged.
+TEST_F(DlgBazaPozicijaTest, OtkazanIzborVracaDijalogBezPromene)
 {
-    Pozicija(1);
-    Vozac v;
-    v.m_koraci.push_back([&](CDialog& d) { ui::test::Click(d.GetDlgItem(1050)->m_hWnd); });
-    v.m_koraci.push_back(
-        [&](CDialog& d)
-        {
-            EXPECT_DOUBLE_EQ(100.0, static_cast<CDlgBazaPozicija&>(d).m_editSegment[0].GetValue());
-            EXPECT_EQ(0, static_cast<CDlgBazaPozicija&>(d).m_nIzlaz);
-        });
-    Answer({L"esc"});
-    PozS();
-    EXPECT_EQ(2, v.m_dijalozi);
+    for (auto odgovori :
+         {std::vector<const wchar_t*>{L"esc"}, std::vector<const wchar_t*>{L"pt 1,1", L"pt 1,1"}})
+    {
+        DlgBazaPozicijaTest::TearDown();
+        DlgBazaPozicijaTest::SetUp();
+        Pozicija(1);
+        Vozac v;
+        v.m_koraci.push_back([&](CDialog& d) { ui::test::Click(d.GetDlgItem(1050)->m_hWnd); });
+        v.m_koraci.push_back(
+            [&](CDialog& d)
+            {
+                EXPECT_DOUBLE_EQ(100.0, static_cast<CDlgBazaPozicija&>(d).m_editSegment[0].GetValue());
+                EXPECT_EQ(0, static_cast<CDlgBazaPozicija&>(d).m_nIzlaz);
+            });
+        for (const wchar_t* odgovor : odgovori)
+            host::Input().Push(odgovor);
+        PozS();
+        EXPECT_EQ(2, v.m_dijalozi) << odgovori[0];
+    }
 }
 
+// OK keeps the edited mark and makes the one selected row the current position.
 TEST_F(DlgBazaPozicijaTest, OKCuvaTekucuPozicijuIOplatu)
 {
     Pozicija(1);
@@ -423,6 +433,8 @@ TEST_F(DlgBazaPozicijaTest, OKCuvaTekucuPozicijuIOplatu)
         [&](CDialog& d)
         {
             KlikNaRed(d, 2);
+            EXPECT_TRUE(ui::test::EditCell(Grid(d).m_hWnd, 2, 1, L"PREDUGAOZNAKA"));
+            EXPECT_EQ(L"PREDUGAO", Grid(d).GetItemText(2, 1));
             ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
         });
     PozS();
@@ -431,6 +443,66 @@ TEST_F(DlgBazaPozicijaTest, OKCuvaTekucuPozicijuIOplatu)
     EXPECT_EQ(p2, d->GetTekucaPozicija());
     EXPECT_EQ(m_oplata, d->GetTekucaOplata());
     mgr.closeobj(d);
+    auto* p = static_cast<APozicijaSipke*>(mgr.getobjR(p2));
+    EXPECT_EQ(L"PREDUGAO", p->DajStrDodatnuOznaku());
+    mgr.closeobj(p);
+}
+
+// A current position of another formwork: row 1 is selected.
+TEST_F(DlgBazaPozicijaTest, PozicijaVanOplateBiraPrviRed)
+{
+    Pozicija(2), Pozicija(1);
+    const CId tudja = Pozicija(1, 100, L"", nullptr, false, Oplata());
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->SetTekucaPozicija(tudja);
+        mgr.closeobj(d);
+    }
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            EXPECT_TRUE(Grid(d).IsCellSelected(1, 2));
+            EXPECT_EQ(1, Grid(d).GetSelectedCount() / 4);
+            EXPECT_EQ(L"1", Grid(d).GetItemText(1, 0));
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
+// The line of marks under the preview: the pieces in their order, (>L) without (»«), a final dot.
+TEST_F(DlgBazaPozicijaTest, RedOznaka)
+{
+    const CId p = Pozicija(1);
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            struct SSlucaj
+            {
+                int oznake;
+                const wchar_t* tekst;
+            };
+            const SSlucaj slucajevi[] = {
+                {0, L""},
+                {4 | 8, L"\u00B7 (>L)prekoracenje transportne duzine \u00B7"},
+                {8, L"\u00B7 (\u00BB\u00AB)zadata transportna duzina \u00B7"},
+                {1 | 2 | 16 | 32 | 64 | 128 | 256,
+                 L"\u00B7 3D geometrija \u00B7 (~R)posebno oblikovanje \u00B7 (!R)greska u oblikovanju "
+                 L"\u00B7 (+T)zadat polozaj u izvestaju \u00B7 (\u03B1)polarno obelezavanje "
+                 L"\u00B7 (\u03D5)obelezavanje povijanja \u00B7 (\u0394L)popravka duzine \u00B7"},
+            };
+            for (const SSlucaj& slucaj : slucajevi)
+            {
+                dlg.m_mapOznake.SetAt(p.AsInt64(), slucaj.oznake);
+                dlg.PrikaziOznake();
+                EXPECT_EQ(CString(slucaj.tekst), Tekst(d, 1286)) << slucaj.oznake;
+            }
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
 }
 
 TEST_F(DlgBazaPozicijaTest, RazliciteVrsteCelika)
