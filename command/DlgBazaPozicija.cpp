@@ -40,6 +40,31 @@ const double kRadUStepene = 57.29577951308232;
 const int kSegmentEdit[5] = {1156, 1074, 1149, 1150, 1076};
 const int kSegmentDugme[5] = {1050, 1051, 1052, 1053, 1054};
 const int kSegmentLabela[5] = {1152, 1153, 1154, 1155, 1119};
+// The buttons that show an icon of the button kit, with it (none for the variable position).
+struct SDugme
+{
+    int id;
+    HICON* ikona;
+};
+const SDugme kDugmadSaIkonom[17] = {
+    {IDOK, &CButtonST::hIconOk},
+    {IDCANCEL, &CButtonST::hIconCancel},
+    {10005, &CButtonST::hIconGore},
+    {10006, &CButtonST::hIconDole},
+    {10004, &CButtonST::hIconBrisi},
+    {10003, &CButtonST::hIconDodaj},
+    {1103, &CButtonST::hIconSort},
+    {1102, &CButtonST::hIconPromeni},
+    {1163, nullptr},
+    {1164, &CButtonST::hIconSeizmickaUzengija},
+    {1199, &CButtonST::hIconPosebnoOblikovanje},
+    {1162, &CButtonST::hIconPromenaUgla},
+    {1288, &CButtonST::hIconPotraga},
+    {1165, &CButtonST::hIconNazad},
+    {1166, &CButtonST::hIconNapred},
+    {1167, &CButtonST::hIconHome},
+    {1104, &CButtonST::hIconDeltaL1},
+};
 // Items of combo 1106.
 enum
 {
@@ -97,7 +122,7 @@ ui::DialogTemplate Sablon()
     K(1010, 215, 12, 52);
     K(1011, 272, 12, 52);
     C(1009, ZA_PREVOD(L"Uzengija"), 215, 28, 60, BS_AUTO3STATE);
-    G(1287, L"g", 335, 2, 60, 26);
+    G(1287, L"$$g", 335, 2, 60, 26);
     E(1151, 340, 12, 50);
     K(1106, 210, 46, 185);
     t.items.push_back({L"Edit", L"", 1016, v | WS_BORDER, 0, RECT{210, 62, 185, 120}});
@@ -243,6 +268,10 @@ CDlgBazaPozicija::~CDlgBazaPozicija() = default;
 void CDlgBazaPozicija::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
+    for (int i = 0; i < 17; ++i)
+        DDX_Control(dx, kDugmadSaIkonom[i].id, m_dugmad[i]);
+    DDX_Control(dx, 1014, m_btn1014);
+    DDX_Control(dx, 1015, m_btn1015);
     DDX_Control(dx, 1009, m_btn1009);
     DDX_Control(dx, 1096, m_cmbOplata);
     DDX_Control(dx, 1010, m_cmbCelik);
@@ -276,9 +305,17 @@ BOOL CDlgBazaPozicija::OnInitDialog()
 {
     CDialog::OnInitDialog();
     gPyLang.TranslateDialog(m_hWnd, 1);
+    for (int i = 0; i < 17; ++i)
+        if (kDugmadSaIkonom[i].ikona) m_dugmad[i].SetIcon(*kDugmadSaIkonom[i].ikona);
     GetDlgItem(1104)->SetWindowText(L"(BS 8666)");
     m_editTezina.EnableWindow(FALSE);
     m_editTezina.SetFormat(CEditDoubleWithRange::Fixed, 3);
+    // Mass per length: the first unit of the mass kind over the first of the length kind.
+    const CComplexUnit tezina(CMeasurementUnit(0, 3), CMeasurementUnit(0, 0));
+    m_editTezina.SetComplexUnit(tezina);
+    CString naslov;
+    naslov.Format(L"g(%s)", tezina.Symbol().GetString());
+    GetDlgItem(1287)->SetWindowText(naslov);
     m_pregled.m_pDlg = this;
     {
         CBaseManager mgr;
@@ -345,8 +382,8 @@ BOOL CDlgBazaPozicija::OnInitDialog()
     }
     NapuniOplate();
 
-    for (const wchar_t* tekst :
-         {L"Geometrija pozicije", L"Sipke iz izabrane oplate", L"Sve sipke", L"Podesavanja za izvestaj"})
+    for (const wchar_t* tekst : {ZA_PREVOD(L"Geometrija pozicije"), ZA_PREVOD(L"Sipke iz izabrane oplate"),
+                                 ZA_PREVOD(L"Sve sipke"), ZA_PREVOD(L"Podesavanja za izvestaj")})
         m_cmbPrikaz.AddString(gPyLang.Do(tekst));
     m_cmbPrikaz.SetCurSel(m_nPrikaz);
     m_pregled.OrbitUkljuci(53, 7);
@@ -837,20 +874,26 @@ void CDlgBazaPozicija::AzurirajPanel(int reset)
         ->SetCheck(isti[iPolarno] ? (polarno ? BST_CHECKED : BST_UNCHECKED) : BST_INDETERMINATE);
     static_cast<CButton*>(GetDlgItem(1197))
         ->SetCheck(isti[iPrecnik] ? (precnik ? BST_CHECKED : BST_UNCHECKED) : BST_INDETERMINATE);
-    auto kraj = [&](CComboBox& kombo, int idBoksa, bool zajednicki, int t)
+    // The icons of the combo items: hook (turned down when ticked), free, thread, coupler.
+    auto kraj = [&](CComboBox& kombo, CButtonST& boks, bool zajednicki, int t, const HICON(&ikone)[5])
     {
-        CButton* boks = static_cast<CButton*>(GetDlgItem(idBoksa));
         if (!zajednicki)
         {
             kombo.SetCurSel(-1);
-            boks->SetCheck(BST_UNCHECKED);
+            boks.SetCheck(BST_UNCHECKED);
             return;
         }
-        kombo.SetCurSel(t == etkNavoj ? 2 : t == etkSpojnica ? 3 : t == etkSlobodan ? 1 : 0);
-        boks->SetCheck(t == etkKukaObrnuta ? BST_CHECKED : BST_UNCHECKED);
+        const int stavka = t == etkNavoj ? 2 : t == etkSpojnica ? 3 : t == etkSlobodan ? 1 : 0;
+        kombo.SetCurSel(stavka);
+        boks.SetCheck(t == etkKukaObrnuta ? BST_CHECKED : BST_UNCHECKED);
+        boks.SetIcon(stavka == 0 ? ikone[t == etkKukaObrnuta ? 1 : 0] : ikone[stavka + 1]);
     };
-    kraj(m_cmbPocetak, 1014, isti[iKuka1], kuka1);
-    kraj(m_cmbKraj, 1015, isti[iKuka2], kuka2);
+    const HICON pocetak[5] = {CButtonST::hIconKuka, CButtonST::hIconKukaDole, CButtonST::hIconSlobodan,
+                              CButtonST::hIconNavojLevo, CButtonST::hIconSpojnicaZvezdicaLevo};
+    const HICON krajIkone[5] = {CButtonST::hIconKuka2, CButtonST::hIconKuka2Dole, CButtonST::hIconSlobodan,
+                                CButtonST::hIconNavojDesno, CButtonST::hIconSpojnicaZvezdicaDesno};
+    kraj(m_cmbPocetak, m_btn1014, isti[iKuka1], kuka1, pocetak);
+    kraj(m_cmbKraj, m_btn1015, isti[iKuka2], kuka2, krajIkone);
 
     if (isti[iOsnovna])
         m_editKolicina.SetValue(n - a);
@@ -983,9 +1026,11 @@ void CDlgBazaPozicija::StanjePanela()
     const bool segment = ima && s <= 1 && !promenljiv && prikaz == kGeometrija;
     const int k = std::clamp(m_nTipGeometrije, 0, 3);
     static const wchar_t* const labele[5][4] = {
-        {L"Ds =", L"Ds =", L"R krug =", L"L spir ="}, {L"Dx =", L"Dx =", L"Preklop =", L"T spir ="},
-        {L"Dy =", L"Dy =", L"", L"R spir ="},         {L"#ga#g =", L"Dz =", L"", L"L ="},
-        {L"Fn =", L"Fn =", L" =", nullptr},
+        {ZA_PREVOD(L"Ds ="), ZA_PREVOD(L"Ds ="), ZA_PREVOD(L"R krug ="), ZA_PREVOD(L"L spir =")},
+        {ZA_PREVOD(L"Dx ="), ZA_PREVOD(L"Dx ="), ZA_PREVOD(L"Preklop ="), ZA_PREVOD(L"T spir =")},
+        {ZA_PREVOD(L"Dy ="), ZA_PREVOD(L"Dy ="), L"", ZA_PREVOD(L"R spir =")},
+        {L"#ga#g =", ZA_PREVOD(L"Dz ="), L"", ZA_PREVOD(L"L =")},
+        {ZA_PREVOD(L"Fn ="), ZA_PREVOD(L"Fn ="), ZA_PREVOD(L" ="), nullptr},
     };
     for (int i = 0; i < 5; ++i)
     {
@@ -997,7 +1042,7 @@ void CDlgBazaPozicija::StanjePanela()
         {
             if (i == 4 && k == 3)
                 labela.Format(L"#gS#g %s =", gPyLang.Do(L"Preklop"));
-            else if (i == 3 && k == 0)
+            else if ((i == 3 && k == 0) || !*labele[i][k])
                 labela = labele[i][k];
             else
                 labela = gPyLang.Do(labele[i][k]);

@@ -15,6 +15,7 @@
 #include "ui/CImageList.h"
 #include "ui/CStatic.h"
 #include "ui/gridctrl/GridCtrl.h"
+#include "uicontrols/ButtonST.h"
 #include "uicontrols/EditDoubleWithRange.h"
 #include "uicontrols/EditN.h"
 #include "uicontrols/MixedFontStatic.h"
@@ -78,6 +79,9 @@ public:
     int m_nPrikaz = 0;
     CGridCtrl m_grid;
     CImageList m_slike;
+    // The buttons with icons, in the order of kDugmadSaIkonom, and the two end boxes.
+    CButtonST m_dugmad[17];
+    CButtonST m_btn1014, m_btn1015;
     CButton m_btn1009;
     CComboBox m_cmbOplata;
     CComboBox m_cmbCelik, m_cmbOblArm, m_cmbPocetak, m_cmbKraj, m_cmbPrikaz;
