@@ -976,16 +976,17 @@ void CDlgBazaPozicija::AzurirajPanel(int reset)
     TekuciSegmentPromenjen();
     ParametriPregleda(!promenaModa && promenjena &&
                       (m_cmbPrikaz.GetCurSel() == kGeometrija || m_cmbPrikaz.GetCurSel() == kIzvestaj));
+    // The variable-position button: a variable position with its own laws, or a constant one
+    // that may become variable.
     bool varijabilna = false;
     if (!m_idPozicijeZaIzbor.IsNull() && !m_bVisePozicija)
     {
         APozicijaSipke* t = Otvori<APozicijaSipke>(m_manager, m_idPozicijeZaIzbor, false);
-        if (auto* v = dynamic_cast<CVarPozicijaSipke*>(t))
-            varijabilna = v->m_bZakoniNaPoziciji != 0;
-        else
-            varijabilna = true;
+        const auto* v = dynamic_cast<const CVarPozicijaSipke*>(t);
+        const bool konstantna = v == nullptr;
+        varijabilna = v && v->m_bZakoniNaPoziciji;
         m_manager.closeobj(t);
-        if (varijabilna && m_nTipGeometrije < 4)
+        if (konstantna)
             varijabilna = CManagerZaPromenuVarijabilnostiPozicija::PozicijaMozeDaPostanePromenljiva(
                 m_idPozicijeZaIzbor);
     }
