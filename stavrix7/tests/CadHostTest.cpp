@@ -179,6 +179,28 @@ TEST_F(CadHostTest, MissingScriptIsAnError)
     Run((folder / "nothing.scr").string());
     EXPECT_EQ(exitCode, 2);
 }
+// The bar positions database from a script: a length picked on the command line for Ds comes
+// back in the dialog, and Cancel leaves the drawing as it was, byte for byte.
+TEST_F(CadHostTest, PositionsDatabasePickThenCancelKeepsTheDrawing)
+{
+    fs::create_directories(folder / "start");
+    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf",
+                  folder / "start" / "before.dxf");
+    const fs::path script = folder / "pick.scr";
+    // The second row holds a constant position; the first is a variable one.
+    std::ofstream(script) << "OPEN before.dxf\nPozS\ndialog 1008\nmouse 10001 100,65\nclick 1050\npt 0,0\n"
+                             "pt 3,4\ndialog 1008\ncancel\nSAVEAS after.dxf\n";
+    std::string out = Run(script.string());
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_NE(out.find("Prva tacka:"), std::string::npos) << out;
+    EXPECT_NE(out.find("Druga tacka:"), std::string::npos) << out;
+    auto read = [&](const char* name)
+    {
+        std::ifstream in(folder / "start" / name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(read("before.dxf"), read("after.dxf"));
+}
 } // namespace
 
 } // namespace CadHostTests
