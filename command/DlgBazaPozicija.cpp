@@ -273,6 +273,8 @@ void CDlgBazaPozicija::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, 1014, m_btn1014);
     DDX_Control(dx, 1015, m_btn1015);
     DDX_Control(dx, 1009, m_btn1009);
+    DDX_Control(dx, 1197, m_btn1197);
+    DDX_Control(dx, 1198, m_btn1198);
     DDX_Control(dx, 1096, m_cmbOplata);
     DDX_Control(dx, 1010, m_cmbCelik);
     DDX_Control(dx, 1011, m_cmbOblArm);
@@ -870,10 +872,8 @@ void CDlgBazaPozicija::AzurirajPanel(int reset)
     Omoguci(1199, isti[iOblArm] && oblArmIndeks >= 0 && celikIndeks >= 0 && r > 0);
 
     m_btn1009.SetCheck(isti[iUzengija] ? (uzengija ? BST_CHECKED : BST_UNCHECKED) : BST_INDETERMINATE);
-    static_cast<CButton*>(GetDlgItem(1198))
-        ->SetCheck(isti[iPolarno] ? (polarno ? BST_CHECKED : BST_UNCHECKED) : BST_INDETERMINATE);
-    static_cast<CButton*>(GetDlgItem(1197))
-        ->SetCheck(isti[iPrecnik] ? (precnik ? BST_CHECKED : BST_UNCHECKED) : BST_INDETERMINATE);
+    m_btn1198.SetCheck(isti[iPolarno] ? (polarno ? BST_CHECKED : BST_UNCHECKED) : BST_INDETERMINATE);
+    m_btn1197.SetCheck(isti[iPrecnik] ? (precnik ? BST_CHECKED : BST_UNCHECKED) : BST_INDETERMINATE);
     // The icons of the combo items: hook (turned down when ticked), free, thread, coupler.
     auto kraj = [&](CComboBox& kombo, CButtonST& boks, bool zajednicki, int t, const HICON(&ikone)[5])
     {
@@ -1102,10 +1102,8 @@ void CDlgBazaPozicija::ParametriPregleda(int zoom)
         c.m_eZavrsetakPocetka = c.m_eZavrsetakKraja = 0;
     else
     {
-        c.m_eZavrsetakPocetka = tipKraja(m_cmbPocetak.GetCurSel(),
-                                         static_cast<CButton*>(GetDlgItem(1014))->GetCheck() == BST_CHECKED);
-        c.m_eZavrsetakKraja = tipKraja(m_cmbKraj.GetCurSel(),
-                                       static_cast<CButton*>(GetDlgItem(1015))->GetCheck() == BST_CHECKED);
+        c.m_eZavrsetakPocetka = tipKraja(m_cmbPocetak.GetCurSel(), m_btn1014.GetCheck() == BST_CHECKED);
+        c.m_eZavrsetakKraja = tipKraja(m_cmbKraj.GetCurSel(), m_btn1015.GetCheck() == BST_CHECKED);
     }
     if (zoom)
         m_pregled.SetZoomAllGabarit(1);

@@ -82,7 +82,7 @@ public:
     // The buttons with icons, in the order of kDugmadSaIkonom, and the two end boxes.
     CButtonST m_dugmad[17];
     CButtonST m_btn1014, m_btn1015;
-    CButton m_btn1009;
+    CButton m_btn1009, m_btn1197, m_btn1198;
     CComboBox m_cmbOplata;
     CComboBox m_cmbCelik, m_cmbOblArm, m_cmbPocetak, m_cmbKraj, m_cmbPrikaz;
     CEditWithCmndGCBazaPoz m_pregled;
