@@ -1,4 +1,5 @@
 #include "command/CommandHandlers.h"
+#include "command/DlgBazaPozicija.h"
 
 void gfnStartDlgPozicijeOplata() {}
 void PRazm() {}
@@ -19,7 +20,10 @@ void TOplata() {}
 void Sidr() {}
 void Dodseg() {}
 void PPoz() {}
-void PozS() {}
+void PozS()
+{
+    gfnPozS();
+}
 
 namespace
 {

@@ -1,6 +1,7 @@
 // The module interface of Command and its command table.
 #include "command/AcadTooltipManager.h"
 #include "command/CommandHandlers.h"
+#include "command/DlgBazaPozicija.h"
 #include "command/DocReactor.h"
 #include "command/Misc.h"
 #include "command/NovaVerzija.h"
@@ -9,6 +10,7 @@
 #include "coresvc/ZaPrevod.h"
 #include "tvdll/TvDllInterface.h"
 #include "host/Arx.h"
+#include "os/DllMain.h"
 
 namespace
 {
@@ -165,6 +167,18 @@ public:
     AClassRegistry* GetClassRegistry() override { return nullptr; }
 };
 } // namespace
+
+namespace
+{
+// The dialogs and pictures of the module are found while it is loaded.
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
+{
+    if (reason == DLL_PROCESS_ATTACH) CDlgBazaPozicija::RegistrujResurse(instance);
+    return TRUE;
+}
+} // namespace
+
+STV_DLL_ENTRY_POINT(DllMain);
 
 TV_DLL_INTERFACE_EXPORT
 {

@@ -5,6 +5,7 @@
 #include "platform/tests/RunProgram.h"
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -46,6 +47,10 @@ protected:
 
 TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
 {
+    // The drawing with bar positions that the script opens lies beside it, as the demo puts it.
+    fs::create_directories(folder / "start");
+    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf",
+                  folder / "start" / "demo-positions.dxf");
     std::string out = Run(std::string(STV_SOURCE_DIR) + "/scripts/demo.scr");
     EXPECT_EQ(exitCode, 0);
     std::string expected = "\nLoading Stavrix7 modules:\n";
@@ -65,13 +70,19 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     EXPECT_EQ(out.substr(out.size() - 19), "Stavrix7 unloaded.\n");
 
     // The product's settings files went to the local folder recorded beside the registry store;
-    // the folder the host was started in holds only the drawing the script saved.
+    // the folder the host was started in holds only the drawings of the script.
     EXPECT_TRUE(fs::exists(folder / "local" / "Stavrix7.$sks"));
     EXPECT_NE(out.find("Command: SAVEAS demo.dxf\nDrawing saved: demo.dxf\n"), std::string::npos) << out;
     std::vector<std::string> started;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder / "start"))
         started.push_back(entry.path().filename().string());
-    EXPECT_EQ(started, std::vector<std::string>{"demo.dxf"});
+    std::sort(started.begin(), started.end());
+    EXPECT_EQ(started, (std::vector<std::string>{"demo-positions.dxf", "demo.dxf"}));
+    // The bar positions database gave the first position its additional mark.
+    std::ifstream saved(folder / "start" / "demo-positions.dxf");
+    const std::string drawing((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_NE(drawing.find("\nDemo\n"), std::string::npos);
+    EXPECT_NE(out.find("Command: PozS\n"), std::string::npos) << out;
 
     // The complete chain registered the application for demand loading, per user.
     HKEY key;
@@ -167,6 +178,28 @@ TEST_F(CadHostTest, MissingScriptIsAnError)
 {
     Run((folder / "nothing.scr").string());
     EXPECT_EQ(exitCode, 2);
+}
+// The bar positions database from a script: a length picked on the command line for Ds comes
+// back in the dialog, and Cancel leaves the drawing as it was, byte for byte.
+TEST_F(CadHostTest, PositionsDatabasePickThenCancelKeepsTheDrawing)
+{
+    fs::create_directories(folder / "start");
+    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf",
+                  folder / "start" / "before.dxf");
+    const fs::path script = folder / "pick.scr";
+    // The second row holds a constant position; the first is a variable one.
+    std::ofstream(script) << "OPEN before.dxf\nPozS\ndialog 1008\nmouse 10001 100,65\nclick 1050\npt 0,0\n"
+                             "pt 3,4\ndialog 1008\ncancel\nSAVEAS after.dxf\n";
+    std::string out = Run(script.string());
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_NE(out.find("Prva tacka:"), std::string::npos) << out;
+    EXPECT_NE(out.find("Druga tacka:"), std::string::npos) << out;
+    auto read = [&](const char* name)
+    {
+        std::ifstream in(folder / "start" / name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(read("before.dxf"), read("after.dxf"));
 }
 } // namespace
 

@@ -336,4 +336,48 @@ TEST(GridCtrl, ColumnDescriptionWithAndWithoutUnit)
     EXPECT_EQ(grid.GetColComplexUnit(1, unit), 0);
 }
 
+// List mode: a click selects the row's non-fixed cells and tells the parent after the focus
+// moved; Ctrl adds or removes a row, Shift extends from the focus row, and single-row selection
+// keeps one row.
+TEST(GridCtrl, ListModeSelectsRows)
+{
+    Owner owner;
+    Grid grid(owner, 5, 3, 1, 1);
+    grid.SetListMode(TRUE);
+    auto click = [&](int row, int key = 0)
+    {
+        CRect r;
+        ASSERT_TRUE(grid.GetCellRect(row, 1, &r));
+        CPoint p = r.CenterPoint();
+        grid.ClientToScreen(&p);
+        if (key) ui::SetKeyDown(key, true);
+        uit::ClickAt(p, owner.m_hWnd);
+        if (key) ui::SetKeyDown(key, false);
+    };
+    auto rows = [&]()
+    {
+        std::vector<int> out;
+        for (int r = 1; r < grid.GetRowCount(); ++r)
+            if (grid.IsCellSelected(r, 1) && grid.IsCellSelected(r, 2)) out.push_back(r);
+        return out;
+    };
+    click(2);
+    EXPECT_EQ(rows(), std::vector<int>{2});
+    EXPECT_FALSE(grid.IsCellSelected(2, 0));
+    EXPECT_EQ(owner.log, (std::vector<std::string>{"100 selchanged 2,1", "hook 2,1", "100 other 2,1"}));
+    click(4, VK_CONTROL);
+    EXPECT_EQ(rows(), (std::vector<int>{2, 4}));
+    EXPECT_EQ(4, grid.GetSelectedCount());
+    click(2, VK_CONTROL);
+    EXPECT_EQ(rows(), std::vector<int>{4});
+    click(1, VK_SHIFT);
+    EXPECT_EQ(rows(), (std::vector<int>{1, 2}));
+    click(3);
+    EXPECT_EQ(rows(), std::vector<int>{3});
+    grid.SetSingleRowSelection(TRUE);
+    click(4, VK_CONTROL);
+    EXPECT_EQ(rows(), std::vector<int>{4});
+    grid.SetSelectedRange(1, 1, 4, 2);
+    EXPECT_EQ(8, grid.GetSelectedCount());
+}
 } // namespace GridCtrlTests

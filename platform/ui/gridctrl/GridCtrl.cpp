@@ -533,6 +533,61 @@ LRESULT CGridCtrl::SendMessageToParent(int nRow, int nCol, UINT nMessage) const
 
 void CGridCtrl::SelchangeNotification(int, int) {}
 
+// Selection
+
+void CGridCtrl::SelectRowCells(int nRow, bool select)
+{
+    for (int c = m_nFixedCols; c < m_nCols; ++c)
+        if (CGridCellBase* cell = GetCell(nRow, c))
+            cell->SetState(select ? cell->GetState() | GVIS_SELECTED : cell->GetState() & ~GVIS_SELECTED);
+}
+
+void CGridCtrl::SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMaxCol, BOOL, BOOL bSelectCells)
+{
+    for (int r = 0; r < GetRowCount(); ++r)
+        for (int c = 0; c < m_nCols; ++c)
+        {
+            CGridCellBase* cell = m_cells[r][c].get();
+            const bool in = bSelectCells && r >= nMinRow && r <= nMaxRow && c >= nMinCol && c <= nMaxCol;
+            cell->SetState(in ? cell->GetState() | GVIS_SELECTED : cell->GetState() & ~GVIS_SELECTED);
+        }
+    if (m_hWnd && m_bAllowDraw) Invalidate();
+}
+
+int CGridCtrl::GetSelectedCount() const
+{
+    int n = 0;
+    for (const auto& row : m_cells)
+        for (const auto& cell : row)
+            if (cell->IsSelected()) ++n;
+    return n;
+}
+
+void CGridCtrl::ListModeClick(CCellID cell)
+{
+    const bool ctrl = !m_bSingleRowSelection && (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    const bool shift = !m_bSingleRowSelection && (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    const bool onFocus = cell == m_idCurrentCell;
+    if (ctrl)
+        SelectRowCells(cell.row, !IsCellSelected(cell.row, m_nCols - 1));
+    else if (shift && IsValid(m_idCurrentCell))
+    {
+        const int a = std::min(m_idCurrentCell.row, cell.row), b = std::max(m_idCurrentCell.row, cell.row);
+        SetSelectedRange(a, m_nFixedCols, b, m_nCols - 1);
+    }
+    else
+        SetSelectedRange(cell.row, m_nFixedCols, cell.row, m_nCols - 1);
+    if (m_hWnd && m_bAllowDraw) Invalidate();
+    // A plain click on the focus cell edits it when the button goes up, as outside list mode.
+    m_bClickOnFocus = onFocus && !ctrl && !shift;
+    if (!onFocus)
+    {
+        SetFocusCell(cell);
+        EnsureVisible(cell);
+    }
+    SendMessageToParent(cell.row, cell.col, NM_CLICK);
+}
+
 // Units and headers
 
 void CGridCtrl::SetColComplexUnit(int nCol, const CComplexUnit& unit)
@@ -718,6 +773,11 @@ void CGridCtrl::OnLButtonDown(UINT, CPoint point)
     m_idClickDown = GetCellFromPt(point);
     CGridCellBase* cell = GetCell(m_idClickDown.row, m_idClickDown.col);
     if (!cell || cell->IsFixed()) return;
+    if (m_bListMode)
+    {
+        ListModeClick(m_idClickDown);
+        return;
+    }
     if (m_idClickDown == m_idCurrentCell)
         m_bClickOnFocus = true;
     else

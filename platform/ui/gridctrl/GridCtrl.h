@@ -148,6 +148,22 @@ public:
     // The cell under the client point; (-1, -1) outside the cells.
     CCellID GetCellFromPt(CPoint point) const;
 
+    // List mode: a click selects the whole row of non-fixed cells (Ctrl adds or removes a row,
+    // Shift extends from the focus row) unless single-row selection keeps it to one row; every
+    // click on a cell tells the parent (NM_CLICK) after the focus moved.
+    void SetListMode(BOOL enable = TRUE) { m_bListMode = enable; }
+    BOOL GetListMode() const { return m_bListMode; }
+    void SetSingleRowSelection(BOOL single = TRUE) { m_bSingleRowSelection = single; }
+    BOOL GetSingleRowSelection() const { return m_bSingleRowSelection; }
+    // The selection becomes the cells of the range (none for an invalid one).
+    void SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMaxCol, BOOL bForceRepaint = FALSE,
+                          BOOL bSelectCells = TRUE);
+    int GetSelectedCount() const;
+    BOOL IsCellSelected(int nRow, int nCol) const { return (GetItemState(nRow, nCol) & GVIS_SELECTED) != 0; }
+    // The height of new rows.
+    int GetDefCellHeight() const { return m_cellDefault.GetHeight(); }
+    void SetDefCellHeight(int height) { m_cellDefault.SetHeight(height); }
+
     // Holds the painting; allowing it again repaints the whole grid.
     void SetRedraw(BOOL bAllowDraw, BOOL bResetScrollBars = FALSE);
     BOOL RedrawCell(int nRow, int nCol, CDC* pDC = nullptr);
@@ -227,4 +243,11 @@ private:
     std::map<int, CComplexUnit> m_colUnits;
     int m_bNeReagujNaDesniKlik = 0;
     int m_bEnterIsTab = 0;
+    BOOL m_bListMode = FALSE;
+    BOOL m_bSingleRowSelection = FALSE;
+
+private:
+    // The row of non-fixed cells selected or cleared.
+    void SelectRowCells(int nRow, bool select);
+    void ListModeClick(CCellID cell);
 };

@@ -1,0 +1,132 @@
+// The bar positions dialog: the positions of one formwork at a time in a grid, the shape of the
+// chosen position in a preview with the values of its current segment, and the properties of
+// the selected positions. Every change goes through the dialog's own transaction: OK keeps them,
+// Cancel discards them. A value taken from the drawing ends the dialog with an exit code; the
+// command picks it and shows the same dialog again.
+#pragma once
+
+#include "command/EditWithCmndGCBazaPoz.h"
+#include "command/GCBazaPozicijaNotifier.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Propis.h"
+#include "ui/CButton.h"
+#include "ui/CComboBox.h"
+#include "ui/CDialog.h"
+#include "ui/CImageList.h"
+#include "ui/CStatic.h"
+#include "ui/gridctrl/GridCtrl.h"
+#include "uicontrols/ButtonST.h"
+#include "uicontrols/EditDoubleWithRange.h"
+#include "uicontrols/EditN.h"
+#include "uicontrols/MixedFontStatic.h"
+
+class CDlgBazaPozicija : public CDialog, public CGCBazaPozicijaNotifier
+{
+    DECLARE_DYNAMIC(CDlgBazaPozicija)
+
+public:
+    enum
+    {
+        IDD = 1008,
+        kBitmapaIkona = 15024,
+        // Posted by the grid's selection notifications.
+        WM_AZURIRAJ_PANEL = WM_USER + 200,
+    };
+    // Exit codes of a modal run.
+    enum
+    {
+        kIzlazOK = 0,
+        kIzlazCancel = 1,
+        kIzlazDs = 2,
+        kIzlazDx = 3,
+        kIzlazDy = 4,
+        kIzlazCetvrtaDuzina = 5,
+        kIzlazCetvrtaUgao = 6,
+        kIzlazFn = 7,
+        kIzlazEntitet = 8,
+    };
+
+    explicit CDlgBazaPozicija(CWnd* parent = nullptr);
+    ~CDlgBazaPozicija() override;
+
+    // The dialog's template and its strip of row icons into the module's resources.
+    static void RegistrujResurse(HINSTANCE module);
+
+    void TekuciSegmentPromenjen() override;
+    void UmetniSegment(int) override {}
+    void ObrisiSegment() override {}
+
+    // Refills the grid from the current formwork and selects the position (null: the
+    // document's current position).
+    void NapuniListu(CId pozicija);
+    void PrikaziOznake();
+    void AzurirajPanel(int reset);
+
+    // The selected rows as indices into the position list; the count.
+    int IzabraniRedovi(CArray<int, int>& redovi) const;
+    int TekuciIndeks() const;
+    CId TekucaPozicija() const;
+    void IzaberiRed(int red);
+    // After start (9999 wraps to 1), the first number whose flag is 0; 0 when all are taken.
+    static int SledeciSlobodanBroj(int pocetak, const unsigned char* zauzeti, int& broj);
+
+    int m_nIzlaz = 0;
+    double m_dZadataVrednost = 0;
+    CId m_idIzabranogEntiteta;
+    int m_nTipGeometrije = 0;
+    int m_bVisePozicija = 0;
+    int m_nBrojIzabranih = 1;
+    int m_nPrikaz = 0;
+    CGridCtrl m_grid;
+    CImageList m_slike;
+    // The buttons with icons, in the order of kDugmadSaIkonom, and the two end boxes.
+    CButtonST m_dugmad[17];
+    CButtonST m_btn1014, m_btn1015;
+    CButton m_btn1009, m_btn1197, m_btn1198;
+    CComboBox m_cmbOplata;
+    CComboBox m_cmbCelik, m_cmbOblArm, m_cmbPocetak, m_cmbKraj, m_cmbPrikaz;
+    CEditWithCmndGCBazaPoz m_pregled;
+    CEditDoubleWithRange m_editKolicina, m_editDodata;
+    CEditN m_editUkupno, m_editNapomena;
+    CEditDoubleWithRange m_editTezina;
+    CBaseManager m_manager;
+    CPropis m_propis;
+    CArray<CId, const CId&> m_OplateIdArr;
+    CArray<CId, const CId&> m_PozicijeIdArr;
+    CArray<int, int> m_PraveUzengijeArr;
+    CMap<__int64, __int64, int, int> m_mapOznake;
+    double m_dMetaraPoJedinici = 0.01;
+    CId m_idPozicijeZaIzbor;
+    CEditDoubleWithRange m_editSegment[5];
+    CMixedFontStatic m_lbl1119, m_lbl1155;
+    double m_dSegmentVrednosti[5] = {-1.0, -1e40, -1e40, -1e40, -1e40};
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnPaint() override;
+
+private:
+    void NapuniOplate();
+    void NapraviListuPozicija();
+    void TestUzengija();
+    void StanjePanela();
+    void ParametriPregleda(int zoom);
+    void OnPrikaz();
+    void OnOplata();
+    void IzlazNaCrtez(int izlaz);
+    void PrimeniZadatuVrednost();
+    // Sets segment value i of the shown position; false when it cannot.
+    bool PostaviVrednostSegmenta(int i, double v);
+    void KrajLabeleEdit(int red, int kolona);
+    void Prikazi(int id, bool prikazi);
+    void Omoguci(int id, bool omoguci);
+};
+
+// The command that opens the dialog.
+void gfnPozS();

@@ -1,0 +1,86 @@
+// The preview of the bar positions dialog: the shape of the shown position in one of its views
+// (its creation transform and the transforms of its drawn bars), the current segment and the
+// reference point of the segment editing, and the orientations of the schedule sketch.
+#pragma once
+
+#include "command/EditWithCmndGCPreview.h"
+#include "entitystore/Id.h"
+#include "gfxcontext/AOrbitNotifikator.h"
+#include "gfxcontext/CrtezSipke.h"
+#include "classlib/CArray.h"
+#include "classlib/CMap.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
+#include "coresvc/OCArray.h"
+#include "settings/FormatJedinice.h"
+
+class CGCBazaPozicijaNotifier;
+
+class CEditWithCmndGCBazaPoz : public CEditWithCmndGCPreview, public AOrbitNotifikator
+{
+public:
+    CEditWithCmndGCBazaPoz();
+    ~CEditWithCmndGCBazaPoz() override;
+
+    void PostaviGeometriju(CGeometrijaSipke const& g, CTransform const& t, CId id, int promenljiva);
+    // t without its translation as a further view; 0 when it is one already.
+    int DodajPogled(CTransform const& t);
+    void SledeciPogled();
+    CTransform const& TekuciPogled() const { return m_pogledi[m_nTekuciPogled]; }
+    CGeometrijaSipke const& GeometrijaUPogledu();
+    void OsveziGeometrijuUPogledu();
+    CGeometrijaSipke const& DajGeometriju() const { return m_geometrija; }
+    // The five values of the current segment in the current view.
+    void PodaciTekucegSegmenta(double& Ds, double& Dx, double& Dy, double& cetvrta, double& Fn);
+    void PostaviPogledeZaIzvestaj(OCArray<CTransform> const& pogledi, CArray<int, int> const& indeksi,
+                                  int uzengija);
+    // The orientation whose stored index is indeks; none (−1) for a negative or unknown one.
+    void IzaberiPogledZaIzvestaj(int indeks);
+    int DajIzabraniPogledZaIzvestaj() const { return m_nIzabraniPogledZaIzvestaj; }
+    OCArray<CTransform> const& DajPogledeZaIzvestaj() const { return m_poglediZaIzvestaj; }
+    CArray<int, int> const& DajIndekseZaIzvestaj() const { return m_indeksiZaIzvestaj; }
+    // The current segment and the reference point back to the start.
+    void ResetujSegment();
+
+    void PromenaTransformacijeOrbite(CTransform const& transform, int zoomAll) override;
+
+    // The dialog's orbit, zoom and scale switches.
+    using CEditWithCmndGC::GetRazmera;
+    using CEditWithCmndGC::OrbitIskljuci;
+    using CEditWithCmndGC::OrbitReset;
+    using CEditWithCmndGC::OrbitSetCentar;
+    using CEditWithCmndGC::OrbitUkljuci;
+    using CEditWithCmndGC::UZoniPopUpOrbita;
+
+    CCrtezSipke m_crtezSipke;
+    CGeometrijaSipke const* m_pGeometrijaZaCrtanje = nullptr;
+    CFormatJedinice m_formatDuzine;
+    double m_dTacnost = 1.0;
+    double m_dRazmera = 1.0;
+    int m_bUredjivanje = 1;
+    int m_nVrstaPrikaza = 0;
+    CMap<__int64, __int64, int, int> m_mapPozicija;
+    CId m_idOplate;
+    CId m_idPozicije;
+    int m_bImaGeometriju = 0;
+    int m_bPromenljiva = 0;
+    CGCBazaPozicijaNotifier* m_pDlg = nullptr;
+    CGeometrijaSipke m_geometrija;
+    CGeometrijaSipke m_geometrijaUPogledu;
+    int m_bPogledAzuran = 0;
+    OCArray<CTransform> m_pogledi;
+    int m_nTekuciPogled = 0;
+    OCArray<CTransform> m_poglediZaIzvestaj;
+    CArray<int, int> m_indeksiZaIzvestaj;
+    int m_nIzabraniPogledZaIzvestaj = -1;
+    int m_bUzengija = 0;
+    int m_nTekuciSegment = 0;
+    int m_nReferentni = 0;
+    int m_bReferentniSredina = 0;
+    int m_nHoverIndeks = -1;
+    int m_bHoverSredina = 0;
+    int m_bPracenjeMisa = 0;
+
+protected:
+    void PreDraw() override;
+    void Draw() override;
+};

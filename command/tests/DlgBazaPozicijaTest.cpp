@@ -1,0 +1,792 @@
+#include "command/CommandHandlers.h"
+#include "command/DlgBazaPozicija.h"
+#include "command/GridCellOblikPoz.h"
+#include "command/PozInfo.h"
+#include "command/tests/CommandLineFixture.h"
+#include "coresvc/tests/ScratchFolder.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Sipka.h"
+#include "entitystore/VarPozicijaSipke.h"
+#include "entitystore/tests/TestKlase.h"
+#include "host/DbDatabase.h"
+#include "host/HostAppServices.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "ui/CButton.h"
+#include "ui/DialogTemplate.h"
+#include "ui/CComboBox.h"
+#include "ui/System.h"
+#include "ui/TestDriver.h"
+#include "gfx/CDC.h"
+#include "gfx/Gdi.h"
+#include "ui/gridctrl/GridCtrl.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace DlgBazaPozicijaTests
+{
+// Records the message boxes; every dialog gets the steps of the test, in turn.
+class Vozac : public ui::Driver
+{
+public:
+    Vozac() : m_pre(ui::GetDriver()) { ui::SetDriver(this); }
+    ~Vozac() override { ui::SetDriver(m_pre); }
+    void OnDialog(CDialog& dialog) override
+    {
+        ++m_dijalozi;
+        if (m_koraci.empty()) return;
+        auto korak = m_koraci.front();
+        m_koraci.erase(m_koraci.begin());
+        korak(dialog);
+    }
+    // The product's own box: its text (in its message field) here, its caption with the answer.
+    bool TakesDialog(const CDialog& dialog) const override
+    {
+        const int kPoruka = 15002;
+        if (dialog.GetTemplateId() != CDlgBazaPozicija::IDD && dialog.GetDlgItem(kPoruka))
+            dialog.GetDlgItem(kPoruka)->GetWindowText(m_tekst);
+        return false;
+    }
+    int OnNumberedMessageBox(const wchar_t* caption) override
+    {
+        m_poruke.push_back({m_tekst.GetString(), caption, 0});
+        return 0;
+    }
+    int OnMessageBox(const wchar_t* text, const wchar_t* caption, UINT type) override
+    {
+        // The test's translator has no dictionary and says so once.
+        if (!caption) return 0;
+        m_poruke.push_back({text, caption, type});
+        return 0;
+    }
+    struct SPoruka
+    {
+        std::wstring tekst, naslov;
+        UINT tip;
+    };
+    mutable CString m_tekst;
+    std::vector<std::function<void(CDialog&)>> m_koraci;
+    std::vector<SPoruka> m_poruke;
+    int m_dijalozi = 0;
+
+private:
+    ui::Driver* m_pre;
+};
+
+CString Tekst(CDialog& d, int id)
+{
+    CString t;
+    d.GetDlgItem(id)->GetWindowText(t);
+    return t;
+}
+
+CGridCtrl& Grid(CDialog& d)
+{
+    return *static_cast<CGridCtrl*>(d.GetDlgItem(10001));
+}
+
+// The text as the control answers it (the mixed-font labels keep their own).
+std::wstring Labela(CDialog& d, int id)
+{
+    wchar_t buffer[64] = {};
+    ::SendMessageW(d.GetDlgItem(id)->m_hWnd, WM_GETTEXT, 64, (LPARAM)buffer);
+    return buffer;
+}
+
+bool Vidljiv(CDialog& d, int id)
+{
+    return ::IsWindowVisible(d.GetDlgItem(id)->m_hWnd);
+}
+
+bool Omogucen(CDialog& d, int id)
+{
+    return ::IsWindowEnabled(d.GetDlgItem(id)->m_hWnd);
+}
+
+// A click on the row's shape cell, with Ctrl held for adding it to the selection.
+void KlikNaRed(CDialog& d, int red, bool ctrl = false)
+{
+    CGridCtrl& g = Grid(d);
+    g.EnsureVisible(red, 2);
+    CRect r;
+    ASSERT_TRUE(g.GetCellRect(red, 2, &r));
+    CPoint p = r.CenterPoint();
+    g.ClientToScreen(&p);
+    ui::SetKeyDown(VK_CONTROL, ctrl);
+    ui::test::ClickAt(p, d.m_hWnd);
+    ui::SetKeyDown(VK_CONTROL, false);
+    ui::test::Pump();
+}
+
+class DlgBazaPozicijaTest : public CommandLineFixture
+{
+protected:
+    void SetUp() override
+    {
+        CommandLineFixture::SetUp();
+        ASSERT_TRUE(RegistrujKlase());
+        m_db = std::make_unique<AcDbDatabase>();
+        acdbHostApplicationServices()->setWorkingDatabase(m_db.get());
+        ASSERT_TRUE(CDokument::InitDocument(m_db.get()));
+        CBaseManager mgr;
+        CDokument* d = CDokument::getR(mgr);
+        m_oplata = d->GetTekucaOplata();
+        mgr.closeobj(d);
+    }
+    void TearDown() override
+    {
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        CommandLineFixture::TearDown();
+    }
+
+    // A straight bar of the length along x, or in the xz plane when tilted.
+    CId Pozicija(int broj, double duzina = 100, const wchar_t* celik = L"", APozicijaSipke* p = nullptr,
+                 bool nagnuta = false, CId oplata = CId())
+    {
+        if (oplata.IsNull()) oplata = m_oplata;
+        CBaseManager mgr;
+        if (!p) p = new CPozicijaSipke;
+        p->SetRedniBr(broj);
+        if (*celik) p->SetStrCelik(celik);
+        CPoliLinija3d poli;
+        poli.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(duzina, 0, nagnuta ? duzina : 0)), TPL_KRAJ, 0,
+                          CToler::gDefltTol);
+        poli.DodajSegment(
+            CDuz(CTacka(duzina, 0, nagnuta ? duzina : 0), CTacka(duzina, 50, nagnuta ? duzina : 0)), TPL_KRAJ,
+            0, CToler::gDefltTol);
+        CGeometrijaSipke g;
+        g.SetPoliLinija3d(poli, CToler::gDefltTol);
+        p->SetGeometrijuSipke(g);
+        auto* o = static_cast<COplata*>(mgr.getobjW(oplata));
+        CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+        return id;
+    }
+
+    // The object of the id opened for writing, as T, given to f.
+    template <class T = APozicijaSipke, class F> void Izmeni(const CId& id, F f)
+    {
+        CBaseManager mgr;
+        auto* o = static_cast<T*>(mgr.getobjW(id));
+        ASSERT_TRUE(o);
+        f(*o);
+        mgr.closeobj(o);
+    }
+
+    // A drawn bar of the position with its number of pieces.
+    CId Sipka(const CId& pozicija, int komada)
+    {
+        CBaseManager mgr;
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
+        auto* s = new CSipka;
+        s->SetKolicina(komada);
+        CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(0))->DodajNovi(s, mgr);
+        mgr.closeobj(p);
+        return id;
+    }
+
+    // A second formwork of the document, numbered 1.
+    CId Oplata()
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        auto* o = new COplata;
+        o->SetRedniBroj(1);
+        o->SetNaziv(L"Druga");
+        CId id = std::unique_ptr<AObjectIdArray>(d->ObjectArrayW(0))->DodajNovi(o, mgr);
+        mgr.closeobj(d);
+        return id;
+    }
+
+    void PostaviTekucuOplatu(const CId& oplata)
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->SetTekucaOplata(oplata);
+        mgr.closeobj(d);
+    }
+
+    std::string Dxf()
+    {
+        const std::wstring file = (m_folder.Path() / "crtez.dxf").wstring();
+        std::wstring why;
+        EXPECT_EQ(Acad::eOk, m_db->dxfOut(file.c_str(), &why));
+        std::ifstream in(std::filesystem::path(file), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    std::unique_ptr<AcDbDatabase> m_db;
+    CScratchFolder m_folder;
+    CId m_oplata;
+};
+
+TEST_F(DlgBazaPozicijaTest, BezPozicijaSamoUpozorenje)
+{
+    Vozac v;
+    PozS();
+    ASSERT_EQ(1u, v.m_poruke.size());
+    EXPECT_EQ(L"Ne postoji ni jedna pozicija sipke.", v.m_poruke[0].tekst);
+    EXPECT_EQ(L"Upozorenje", v.m_poruke[0].naslov);
+    EXPECT_EQ(0, v.m_dijalozi);
+    EXPECT_EQ(0, ui::ResourceModuleDepth());
+}
+
+TEST_F(DlgBazaPozicijaTest, ListaPoBrojevimaSaZaglavljemISlikama)
+{
+    // 3 plain with a piece; 1 unused with no pieces; 2 a stirrup used by a bar of no pieces;
+    // 4 variable and marked stirrup, used by a bar of no pieces.
+    const CId p3 = Pozicija(3), p1 = Pozicija(1), p2 = Pozicija(2);
+    const CId p4 = Pozicija(4, 100, L"", new CVarPozicijaSipke);
+    Sipka(p3, 1);
+    Sipka(p2, 0);
+    Sipka(p4, 0);
+    for (const CId& id : {p2, p4})
+        Izmeni(id, [](APozicijaSipke& p) { p.SetUzengija(1); });
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            CGridCtrl& g = Grid(d);
+            ASSERT_EQ(5, g.GetRowCount());
+            for (int r = 1; r <= 4; ++r)
+                EXPECT_EQ(CString(std::to_wstring(r).c_str()), g.GetItemText(r, 0));
+            EXPECT_EQ(2, g.GetItemImage(0, 0));
+            EXPECT_EQ(L"D.o.", g.GetItemText(0, 1));
+            EXPECT_EQ(L"Oblik", g.GetItemText(0, 2));
+            EXPECT_EQ(L"Arm", g.GetItemText(0, 3));
+            EXPECT_EQ(L"\u00D8", g.GetItemText(0, 4));
+            EXPECT_GE(g.GetRowHeight(1), 26);
+            EXPECT_EQ(5, g.GetItemImage(1, 0));
+            EXPECT_EQ(10, g.GetItemImage(2, 0));
+            EXPECT_EQ(6, g.GetItemImage(3, 0));
+            EXPECT_EQ(11, g.GetItemImage(4, 0));
+            EXPECT_TRUE(g.GetCell(1, 2)->IsKindOf(RUNTIME_CLASS(CGridCellOblikPoz)));
+            d.EndDialog(IDCANCEL);
+        });
+    PozS();
+    EXPECT_EQ(1, v.m_dijalozi);
+    EXPECT_EQ(0, ui::ResourceModuleDepth());
+    (void)p1;
+}
+
+TEST_F(DlgBazaPozicijaTest, JednakiBrojeviZadrzavajuRedOplate)
+{
+    const CId a = Pozicija(2), b = Pozicija(1), c = Pozicija(2);
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            ASSERT_EQ(3, dlg.m_PozicijeIdArr.GetSize());
+            EXPECT_EQ(b, dlg.m_PozicijeIdArr[0]);
+            EXPECT_EQ(a, dlg.m_PozicijeIdArr[1]);
+            EXPECT_EQ(c, dlg.m_PozicijeIdArr[2]);
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
+TEST_F(DlgBazaPozicijaTest, KolicinaSaKolicinomOplate)
+{
+    const CId p = Pozicija(1);
+    Izmeni<COplata>(m_oplata, [](COplata& o) { o.SetKolicina(3); });
+    Izmeni(p, [](APozicijaSipke& q) { q.SetDeltaKomada(4); });
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            EXPECT_EQ(L"4 x 3 = 12", Tekst(d, 1129));
+            EXPECT_EQ(L"x 3", Tekst(d, 1266));
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
+TEST_F(DlgBazaPozicijaTest, DrugiRedPrebacujePrikazNaSipkeOplate)
+{
+    Pozicija(1), Pozicija(2);
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& prikaz = *static_cast<CComboBox*>(d.GetDlgItem(1106));
+            EXPECT_EQ(0, prikaz.GetCurSel());
+            EXPECT_TRUE(Vidljiv(d, 1156));
+            KlikNaRed(d, 2, true);
+            EXPECT_EQ(8, Grid(d).GetSelectedCount());
+            EXPECT_EQ(1, prikaz.GetCurSel());
+            EXPECT_FALSE(Vidljiv(d, 1156));
+            KlikNaRed(d, 1);
+            EXPECT_EQ(0, prikaz.GetCurSel());
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
+TEST_F(DlgBazaPozicijaTest, RavanskaIKosaSipka)
+{
+    Pozicija(1), Pozicija(2, 100, L"", nullptr, true);
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            EXPECT_EQ(0, dlg.m_nTipGeometrije);
+            EXPECT_EQ(360.0, dlg.m_editSegment[3].GetMaxRange());
+            EXPECT_EQ(L"#ga#g =", Labela(d, 1155));
+            KlikNaRed(d, 2);
+            EXPECT_EQ(1, dlg.m_nTipGeometrije);
+            EXPECT_EQ(L"Dz =", Labela(d, 1155));
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
+TEST_F(DlgBazaPozicijaTest, PromenljivaSakrivaPanelSegmenta)
+{
+    Pozicija(1, 100, L"", new CVarPozicijaSipke);
+    Vozac v;
+    v.m_koraci.push_back([&](CDialog& d) { EXPECT_FALSE(Vidljiv(d, 1156)); });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
+TEST_F(DlgBazaPozicijaTest, SledeciSlobodanBroj)
+{
+    std::vector<unsigned char> zauzeti(10000, 0);
+    int broj = -1;
+    EXPECT_EQ(1, CDlgBazaPozicija::SledeciSlobodanBroj(9999, zauzeti.data(), broj));
+    EXPECT_EQ(1, broj);
+    zauzeti[6] = 1;
+    EXPECT_EQ(1, CDlgBazaPozicija::SledeciSlobodanBroj(5, zauzeti.data(), broj));
+    EXPECT_EQ(7, broj);
+    std::fill(zauzeti.begin() + 1, zauzeti.end(), 1);
+    EXPECT_EQ(0, CDlgBazaPozicija::SledeciSlobodanBroj(3, zauzeti.data(), broj));
+    EXPECT_EQ(0, broj);
+}
+
+// Ds taken from the drawing: the dialog ends with 2, the command asks two points on the
+// command line and the dialog comes back with the length; Cancel then discards the change.
+TEST_F(DlgBazaPozicijaTest, DuzinaSaCrtezaPaCancelVracaCrtez)
+{
+    Pozicija(1);
+    const std::string pre = Dxf();
+    Vozac v;
+    v.m_koraci.push_back([&](CDialog& d) { ui::test::Click(d.GetDlgItem(1050)->m_hWnd); });
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            EXPECT_DOUBLE_EQ(5.0, dlg.m_editSegment[0].GetValue());
+            ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
+        });
+    Answer({L"pt 0,0", L"pt 3,4"});
+    PozS();
+    EXPECT_EQ(2, v.m_dijalozi);
+    const std::wstring izlaz = Output();
+    EXPECT_NE(std::wstring::npos, izlaz.find(L"Prva tacka"));
+    EXPECT_NE(std::wstring::npos, izlaz.find(L"Druga tacka"));
+    EXPECT_EQ(pre, Dxf());
+}
+
+// Esc, or a second point on the first (asked again until the input runs out), reopens the
+// dialog with Ds unchanged.
+TEST_F(DlgBazaPozicijaTest, OtkazanIzborVracaDijalogBezPromene)
+{
+    for (auto odgovori :
+         {std::vector<const wchar_t*>{L"esc"}, std::vector<const wchar_t*>{L"pt 1,1", L"pt 1,1"}})
+    {
+        DlgBazaPozicijaTest::TearDown();
+        DlgBazaPozicijaTest::SetUp();
+        Pozicija(1);
+        Vozac v;
+        v.m_koraci.push_back([&](CDialog& d) { ui::test::Click(d.GetDlgItem(1050)->m_hWnd); });
+        v.m_koraci.push_back(
+            [&](CDialog& d)
+            {
+                EXPECT_DOUBLE_EQ(100.0, static_cast<CDlgBazaPozicija&>(d).m_editSegment[0].GetValue());
+                EXPECT_EQ(0, static_cast<CDlgBazaPozicija&>(d).m_nIzlaz);
+            });
+        for (const wchar_t* odgovor : odgovori)
+            host::Input().Push(odgovor);
+        PozS();
+        EXPECT_EQ(2, v.m_dijalozi) << odgovori[0];
+    }
+}
+
+// OK keeps the edited mark and makes the one selected row the current position.
+TEST_F(DlgBazaPozicijaTest, OKCuvaTekucuPozicijuIOplatu)
+{
+    Pozicija(1);
+    const CId p2 = Pozicija(2);
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            KlikNaRed(d, 2);
+            EXPECT_TRUE(ui::test::EditCell(Grid(d).m_hWnd, 2, 1, L"PREDUGAOZNAKA"));
+            EXPECT_EQ(L"PREDUGAO", Grid(d).GetItemText(2, 1));
+            ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+        });
+    PozS();
+    CBaseManager mgr;
+    CDokument* d = CDokument::getR(mgr);
+    EXPECT_EQ(p2, d->GetTekucaPozicija());
+    EXPECT_EQ(m_oplata, d->GetTekucaOplata());
+    mgr.closeobj(d);
+    auto* p = static_cast<APozicijaSipke*>(mgr.getobjR(p2));
+    EXPECT_EQ(L"PREDUGAO", p->DajStrDodatnuOznaku());
+    mgr.closeobj(p);
+}
+
+// A current position of another formwork: row 1 is selected.
+TEST_F(DlgBazaPozicijaTest, PozicijaVanOplateBiraPrviRed)
+{
+    Pozicija(2), Pozicija(1);
+    const CId tudja = Pozicija(1, 100, L"", nullptr, false, Oplata());
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->SetTekucaPozicija(tudja);
+        mgr.closeobj(d);
+    }
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            EXPECT_TRUE(Grid(d).IsCellSelected(1, 2));
+            EXPECT_EQ(1, Grid(d).GetSelectedCount() / 4);
+            EXPECT_EQ(L"1", Grid(d).GetItemText(1, 0));
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
+// The line of marks under the preview: the pieces in their order, (>L) without (»«), a final dot.
+TEST_F(DlgBazaPozicijaTest, RedOznaka)
+{
+    const CId p = Pozicija(1);
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            struct SSlucaj
+            {
+                int oznake;
+                const wchar_t* tekst;
+            };
+            const SSlucaj slucajevi[] = {
+                {0, L""},
+                {4 | 8, L"\u00B7 (>L)prekoracenje transportne duzine \u00B7"},
+                {8, L"\u00B7 (\u00BB\u00AB)zadata transportna duzina \u00B7"},
+                {1 | 2 | 16 | 32 | 64 | 128 | 256,
+                 L"\u00B7 3D geometrija \u00B7 (~R)posebno oblikovanje \u00B7 (!R)greska u oblikovanju "
+                 L"\u00B7 (+T)zadat polozaj u izvestaju \u00B7 (\u03B1)polarno obelezavanje "
+                 L"\u00B7 (\u03D5)obelezavanje povijanja \u00B7 (\u0394L)popravka duzine \u00B7"},
+            };
+            for (const SSlucaj& slucaj : slucajevi)
+            {
+                dlg.m_mapOznake.SetAt(p.AsInt64(), slucaj.oznake);
+                dlg.PrikaziOznake();
+                EXPECT_EQ(CString(slucaj.tekst), Tekst(d, 1286)) << slucaj.oznake;
+            }
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
+TEST_F(DlgBazaPozicijaTest, RazliciteVrsteCelika)
+{
+    CString prvi, drugi;
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getR(mgr);
+        ASSERT_GE(d->GetPropis().m_celikItemArr.GetSize(), 2);
+        prvi = d->GetPropis().m_celikItemArr[0].GetNaziv();
+        drugi = d->GetPropis().m_celikItemArr[1].GetNaziv();
+        mgr.closeobj(d);
+    }
+    Pozicija(1, 100, prvi), Pozicija(2, 100, drugi);
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            EXPECT_EQ(0, static_cast<CComboBox*>(d.GetDlgItem(1010))->GetCurSel());
+            KlikNaRed(d, 2, true);
+            EXPECT_EQ(-1, static_cast<CComboBox*>(d.GetDlgItem(1010))->GetCurSel());
+            EXPECT_EQ(-1, static_cast<CComboBox*>(d.GetDlgItem(1011))->GetCurSel());
+            EXPECT_FALSE(Omogucen(d, 1199));
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
+// The same count, 2, once as a drawn piece and an added one, once as two added ones.
+TEST_F(DlgBazaPozicijaTest, IstiBrojRazlicitoDodato)
+{
+    const CId a = Pozicija(1), b = Pozicija(2);
+    Sipka(a, 1);
+    Izmeni(a, [](APozicijaSipke& p) { p.SetDeltaKomada(1); });
+    Izmeni(b, [](APozicijaSipke& p) { p.SetDeltaKomada(2); });
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            EXPECT_EQ(L"1", Tekst(d, 1019));
+            KlikNaRed(d, 2, true);
+            EXPECT_EQ(L"", Tekst(d, 1019));
+            EXPECT_EQ(L"", Tekst(d, 1127));
+            EXPECT_EQ(L"2", Tekst(d, 1129));
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
+TEST_F(DlgBazaPozicijaTest, RedoviKrugaISpirale)
+{
+    auto* krug = new CPozicijaSipke;
+    auto* spirala = new CPozicijaSipke;
+    const CId k = Pozicija(1, 100, L"", krug), sp = Pozicija(2, 100, L"", spirala);
+    Pozicija(3);
+    CGeometrijaSipke g;
+    ASSERT_EQ(1, g.SetKrug(CTacka(0, 0, 0), CTacka(10, 0, 0), 5, CVektor::zVektor));
+    Izmeni(k, [&](APozicijaSipke& p) { p.SetGeometrijuSipke(g); });
+    ASSERT_EQ(1, g.SetSpirala(CTacka(0, 0, 0), CTacka(50, 0, 0), 5, 10, CVektor::zVektor));
+    Izmeni(sp, [&](APozicijaSipke& p) { p.SetGeometrijuSipke(g); });
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            EXPECT_EQ(L"R krug =", Labela(d, 1152));
+            EXPECT_EQ(L"Preklop =", Labela(d, 1153));
+            EXPECT_TRUE(Vidljiv(d, 1156) && Vidljiv(d, 1074));
+            EXPECT_FALSE(Vidljiv(d, 1149) || Vidljiv(d, 1150) || Vidljiv(d, 1076));
+            EXPECT_DOUBLE_EQ(20.0, static_cast<CDlgBazaPozicija&>(d).m_editSegment[0].GetValue());
+            KlikNaRed(d, 2);
+            for (int id : {1156, 1074, 1149, 1150, 1076, 1050, 1051, 1052})
+                EXPECT_TRUE(Vidljiv(d, id)) << id;
+            EXPECT_FALSE(Vidljiv(d, 1053) || Vidljiv(d, 1054));
+            EXPECT_EQ(L"#gS#g Preklop =", Labela(d, 1119));
+            EXPECT_FALSE(Omogucen(d, 1150));
+            // The angle of a bar shown after the spiral can be edited again.
+            KlikNaRed(d, 3);
+            EXPECT_TRUE(Omogucen(d, 1150));
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
+TEST_F(DlgBazaPozicijaTest, OplataBezPozicija)
+{
+    Pozicija(1);
+    const CId prazna = Oplata();
+    PostaviTekucuOplatu(prazna);
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            EXPECT_EQ(1, static_cast<CComboBox*>(d.GetDlgItem(1096))->GetCurSel());
+            EXPECT_EQ(1, Grid(d).GetRowCount());
+            EXPECT_TRUE(Omogucen(d, 1096));
+            for (int id : {10004, 1102, 10005, 10006, 1103, 1014, 1015, 1009, 1010, 1011, 1003, 1004, 1106,
+                           10003, 1127, 1104})
+                EXPECT_FALSE(Omogucen(d, id)) << id;
+            EXPECT_FALSE(Vidljiv(d, 1156));
+            EXPECT_FALSE(Vidljiv(d, 1165));
+            CRect r;
+            dlg.m_pregled.GetClientRect(&r);
+            EXPECT_EQ(0, dlg.m_pregled.UZoniPopUpOrbita(POINT{r.right - 10, r.bottom - 10}));
+        });
+    PozS();
+    EXPECT_EQ(1, v.m_dijalozi);
+}
+
+// "Preuzmi sa crteza" on a bar of another formwork shows that formwork with the bar's position.
+TEST_F(DlgBazaPozicijaTest, PozicijaSaCrtezaIzDrugeOplate)
+{
+    Pozicija(1);
+    const CId druga = Oplata();
+    Pozicija(1, 100, L"", nullptr, false, druga);
+    const CId trazena = Pozicija(2, 100, L"", nullptr, false, druga);
+    Sipka(trazena, 1);
+    Vozac v;
+    v.m_koraci.push_back([&](CDialog& d) { ui::test::Click(d.GetDlgItem(1288)->m_hWnd); });
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            EXPECT_EQ(1, static_cast<CComboBox*>(d.GetDlgItem(1096))->GetCurSel());
+            EXPECT_EQ(trazena, dlg.TekucaPozicija());
+            EXPECT_TRUE(Grid(d).IsCellSelected(2, 2));
+        });
+    Answer({L"pick last"});
+    PozS();
+    EXPECT_EQ(2, v.m_dijalozi);
+    EXPECT_NE(std::wstring::npos, Output().find(L"Selektovanje sipke"));
+}
+
+// The exclamation button of the fourth value asks an angle of a bar in the view's plane and a
+// length of a spatial one.
+TEST_F(DlgBazaPozicijaTest, CetvrtaVrednostUgaoIliDuzina)
+{
+    struct SSlucaj
+    {
+        bool nagnuta;
+        const wchar_t* upit;
+    };
+    for (const SSlucaj& slucaj : {SSlucaj{false, L"Teme ugla"}, SSlucaj{true, L"Prva tacka"}})
+    {
+        DlgBazaPozicijaTest::TearDown();
+        DlgBazaPozicijaTest::SetUp();
+        Pozicija(1, 100, L"", nullptr, slucaj.nagnuta);
+        Vozac v;
+        v.m_koraci.push_back([&](CDialog& d) { ui::test::Click(d.GetDlgItem(1053)->m_hWnd); });
+        PozS();
+        EXPECT_NE(std::wstring::npos, Output().find(slucaj.upit)) << slucaj.upit;
+    }
+}
+
+TEST_F(DlgBazaPozicijaTest, OKSaViseRedovaZadrzavaTekucuPoziciju)
+{
+    const CId p1 = Pozicija(1);
+    Pozicija(2);
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->SetTekucaPozicija(p1);
+        mgr.closeobj(d);
+    }
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            KlikNaRed(d, 2, true);
+            ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+        });
+    PozS();
+    CBaseManager mgr;
+    CDokument* d = CDokument::getR(mgr);
+    EXPECT_EQ(p1, d->GetTekucaPozicija());
+    mgr.closeobj(d);
+}
+
+// The corner marks of the shape cell from the record of a position.
+TEST(GridCellOblikPozTest, PozInfoToFlags)
+{
+    struct SSlucaj
+    {
+        int SPozInfo::*polje;
+        int vrednost;
+        int oznake;
+    };
+    const SSlucaj slucajevi[] = {
+        {&SPozInfo::m_b3d, 1, 1 + 16},
+        {&SPozInfo::m_bPosebnoOblikovanje, 1, 2 + 16},
+        {&SPozInfo::m_bPrekoracenaDuzinaZaPrevoz, 1, 4 + 16},
+        {&SPozInfo::m_bZadataDuzinaZaPrevoz, 1, 8 + 16},
+        {&SPozInfo::m_bIspravnoOblikovanje, 1, 0},
+        {&SPozInfo::m_bZadatPolozajUIzvestaju, 1, 32 + 16},
+        {&SPozInfo::m_bPopravkaDuzine, 1, 256 + 16},
+        {&SPozInfo::m_bPolarnoObelezavanje, 1, 64 + 16},
+        {&SPozInfo::m_bObelezavanjePrecnika, 1, 128 + 16},
+    };
+    for (const SSlucaj& s : slucajevi)
+    {
+        SPozInfo info;
+        info.*s.polje = s.vrednost;
+        int oznake = -1;
+        CGridCellOblikPoz::PozInfoToFlags(info, oznake);
+        EXPECT_EQ(s.oznake, oznake);
+    }
+    SPozInfo oba;
+    oba.m_bIspravnoOblikovanje = 1;
+    oba.m_bPrekoracenaDuzinaZaPrevoz = oba.m_bZadataDuzinaZaPrevoz = 1;
+    int oznake = 0;
+    CGridCellOblikPoz::PozInfoToFlags(oba, oznake);
+    EXPECT_EQ(4, oznake);
+}
+
+// The cell drawn alone on a white surface of its size.
+class CelijaSlika
+{
+public:
+    CelijaSlika(int oznake, bool izabrana, const CPoliLinija3d& oblik = CPoliLinija3d())
+    {
+        m_dc.Attach(gfx::CreateSurfaceDC(kW, kH));
+        m_dc.FillSolidRect(0, 0, kW, kH, 0xFFFFFF);
+        CGridCellOblikPoz celija;
+        celija.SetPoli(oblik, oznake);
+        if (izabrana) celija.SetState(GVIS_SELECTED);
+        celija.Draw(&m_dc, 1, 2, CRect(0, 0, kW, kH));
+    }
+    // The pixels for which the test holds: their count and mean x.
+    template <class F> std::pair<int, double> Pikseli(F f)
+    {
+        int n = 0;
+        double x = 0;
+        for (int j = 0; j < kH; ++j)
+            for (int i = 0; i < kW; ++i)
+                if (f(m_dc.GetPixel(i, j))) ++n, x += i;
+        return {n, n ? x / n : -1};
+    }
+    static constexpr int kW = 160, kH = 48;
+    CDC m_dc;
+};
+
+bool Crvena(COLORREF c)
+{
+    return GetRValue(c) > 150 && GetGValue(c) < 90 && GetBValue(c) < 90;
+}
+
+bool Plava(COLORREF c)
+{
+    return GetBValue(c) > 150 && GetRValue(c) < 90 && GetGValue(c) < 90;
+}
+
+TEST(GridCellOblikPozTest, GreskaOblikovanjaLevoOdPosebnog)
+{
+    CelijaSlika sama(CGridCellOblikPoz::kOznGreskaOblikovanja, false);
+    const auto [n, x] = sama.Pikseli(Crvena);
+    ASSERT_GT(n, 0);
+    EXPECT_GT(x, CelijaSlika::kW / 2);
+    CelijaSlika obe(CGridCellOblikPoz::kOznGreskaOblikovanja | CGridCellOblikPoz::kOznPosebnoOblikovanje,
+                    false);
+    const auto [nc, xc] = obe.Pikseli(Crvena);
+    const auto [np, xp] = obe.Pikseli(Plava);
+    ASSERT_GT(nc, 0);
+    ASSERT_GT(np, 0);
+    EXPECT_LT(xc, xp);
+    EXPECT_LT(xc, x);
+}
+
+// A position without geometry shows the crossed box; selected, the marks take the highlight.
+TEST(GridCellOblikPozTest, ZamenaIIzabranRed)
+{
+    const COLORREF isticanje = GetSysColor(COLOR_HIGHLIGHT);
+    auto je = [](COLORREF boja) { return [boja](COLORREF c) { return c == boja; }; };
+    CelijaSlika obicna(CGridCellOblikPoz::kOzn3d, false);
+    EXPECT_GT(obicna.Pikseli(je(0x000000)).first, 50);
+    EXPECT_GT(obicna.Pikseli(je(0xF5F5F5)).first, 0);
+    EXPECT_EQ(0, obicna.Pikseli(je(isticanje)).first);
+    EXPECT_EQ(0xFFFFFFu, obicna.m_dc.GetPixel(CelijaSlika::kW - 1, CelijaSlika::kH - 1));
+
+    CScratchFolder folder;
+    CelijaSlika izabrana(CGridCellOblikPoz::kOzn3d, true);
+    EXPECT_TRUE(gfx::WritePng(izabrana.m_dc.GetSafeHdc(), (folder.Path() / "celija.png").string()));
+    EXPECT_EQ(isticanje, izabrana.m_dc.GetPixel(0, 0));
+    EXPECT_EQ(isticanje, izabrana.m_dc.GetPixel(CelijaSlika::kW - 1, CelijaSlika::kH - 1));
+    EXPECT_EQ(0, izabrana.Pikseli(je(0xF5F5F5)).first);
+    EXPECT_GT(izabrana.Pikseli(je(GetSysColor(COLOR_HIGHLIGHTTEXT))).first, 50);
+}
+} // namespace DlgBazaPozicijaTests
