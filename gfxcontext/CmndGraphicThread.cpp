@@ -121,14 +121,15 @@ void CCmndGraphicThread::ThreadDraw()
 {
     CCriticalSection& drawingLock = gfnGfxDrawingLock();
     drawingLock.Lock();
-    m_Lock.Lock();
     CCmndGfxContext* gc = m_pGC;
     {
         CClientDC dc(gc->GetDevice());
         PreInitializePaintDC(&dc, gc);
         gc->SetInterruptSource(&m_bInterrupt);
         const double razmera = m_dProizvoljnaRazmera;
+        // Takes the context's pass lock, which comes before m_Lock.
         const int drawing = gc->InitializePaintDC2(&dc, razmera <= 0 ? 100 : razmera, m_bZoomAllPending);
+        m_Lock.Lock();
         gc->SetInterruptSource(nullptr);
         GdiFlush();
         if (drawing)
@@ -266,6 +267,8 @@ void CCmndGraphicThread::InvalidateAndZoomAll()
 
 int CCmndGraphicThread::IsInterrupt()
 {
+    // A recording draws on the window's thread, under m_Lock and without the pass lock.
+    if (GetCurrentThreadId() != m_nThreadId) return 0;
     GdiFlush();
     m_Lock.Unlock();
     m_Lock.Lock();

@@ -94,6 +94,9 @@ private:
     std::atomic<int> m_bResizing{0};
     CSize m_LastSize{0, 0};
     std::atomic<int> m_bSkipPartialFlush{0};
+    // Lock order, outer first: the module's drawing lock, the context's pass lock, m_Lock, the
+    // drag buffer's lock, the command manager's lock, the context's display lock. A pass takes
+    // m_Lock after the context's lock, so that IsInterrupt can give it up and take it again.
     CCriticalSection m_Lock;
     std::atomic<double> m_dProizvoljnaRazmera{-1};
     std::atomic<int> m_bRecording{0};
