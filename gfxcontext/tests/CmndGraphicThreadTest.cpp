@@ -218,6 +218,45 @@ TEST_F(CmndGraphicThreadTest, PaintDuringAPassOnlyAsksForOneMoreRefresh)
     EXPECT_EQ(passes[1].interrupted, 0);
 }
 
+// Every drag operation reads state on the heap, so that a call on a deleted command shows.
+class HeapCmnd : public CCmnd
+{
+public:
+    HeapCmnd() : CCmnd(nullptr), m_Text(std::make_unique<std::wstring>(L"drag")) { SetTransparent(1); }
+    int Process(CCmndResult const&, CCmndGfxContext*) override { return 0; }
+    int HasDragMode2() const override { return Size() > 0; }
+    int HasDragModeText() const override { return Size() > 0; }
+    int HasDragModeStillImage(CCmndGfxContext const*) const override { return Size() > 0; }
+    int IsDragMode2Changed(CCmndGfxContext*, CPoint const&, CPoint const&) const override
+    {
+        return Size() > 0;
+    }
+    void DragModeDraw(CPoint const&, CCmndGfxContext*, CDC*) override { Size(); }
+    void DragModeDraw2(CPoint const&, CCmndGfxContext*, CDC*) override { Size(); }
+    void DragModeText(int, wchar_t const*, CCmndGfxContext*, CDC*) override { Size(); }
+    void DragModeStillImage(CCmndGfxContext*, CDC*) override { Size(); }
+
+private:
+    int Size() const { return static_cast<int>(m_Text->size()); }
+    std::unique_ptr<std::wstring> m_Text;
+};
+
+TEST_F(CmndGraphicThreadTest, CommandsComeAndGoWhilePassesEnd)
+{
+    bar.SetCurrentGfxContext(gc.get());
+    FirstPass();
+    const int ends = thread->ends;
+    for (int i = 0; i < 200; ++i)
+    {
+        manager.NewCommand(new HeapCmnd);
+        gc->Invalidate(i % 8 == 0);
+        ui::PaintInvalidWindows();
+        manager.OnAbortCommand(gc.get());
+    }
+    EXPECT_FALSE(manager.IsCommandActive());
+    EXPECT_TRUE(PumpUntil([&] { return thread->ends > ends; }));
+}
+
 TEST_F(CmndGraphicThreadTest, DestructorStopsALongPass)
 {
     FirstPass();
