@@ -15,6 +15,8 @@
 #include "coresvc/OCArray.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Vektor2d.h"
+
+#include <atomic>
 #include "settings/DrawPrimitives.h"
 
 class CBufferedDC;
@@ -256,7 +258,8 @@ private:
     CWorldGraphicToolbox* m_pToolbox = nullptr;
     CZoomAllGabarit* m_pZoomAll = nullptr;
     CLocalPolies2d* m_pLocalPolies = nullptr;
-    int m_bRegenerationInProgress = 0;
+    // The window's thread polls it while a drawing thread regenerates.
+    std::atomic<int> m_bRegenerationInProgress{0};
     CRect m_rcExclude;
     CRect m_DeviceWindow;
     CGabarit2d m_WorldWindow;

@@ -5,7 +5,10 @@
 #include "gfxcontext/CmndGraphicThread.h"
 #include "gfxcontext/CmndManager.h"
 #include "os/Clock.h"
+#include "gfx/CPen.h"
+#include "ui/CClientDC.h"
 #include "ui/CPaintDC.h"
+#include "ui/Mouse.h"
 #include "ui/CWnd.h"
 #include "ui/Paint.h"
 #include "ui/Window.h"
@@ -89,6 +92,13 @@ public:
         thread->OnPaint(&dc);
     }
     void OnTimer(UINT_PTR id) override { thread->OnTimer(id); }
+    void OnMouseMove(UINT flags, CPoint point) override { thread->OnMouseMove(flags, point); }
+    void OnLButtonDown(UINT flags, CPoint point) override { thread->OnLButtonDown(flags, point); }
+    void OnLButtonUp(UINT flags, CPoint point) override { thread->OnLButtonUp(flags, point); }
+    void OnMButtonDown(UINT flags, CPoint point) override { thread->OnMButtonDown(flags, point); }
+    void OnMButtonUp(UINT flags, CPoint point) override { thread->OnMButtonUp(flags, point); }
+    void OnRButtonDown(UINT flags, CPoint point) override { thread->OnRButtonDown(flags, point); }
+    void OnKeyDown(UINT key, UINT repeat, UINT flags) override { thread->OnKeyDown(key, repeat, flags); }
     CCmndGraphicThread* thread = nullptr;
 };
 
@@ -251,10 +261,153 @@ TEST_F(CmndGraphicThreadTest, CommandsComeAndGoWhilePassesEnd)
         manager.NewCommand(new HeapCmnd);
         gc->Invalidate(i % 8 == 0);
         ui::PaintInvalidWindows();
+        ui::test::MouseMove(window.m_hWnd, CPoint(10 + i % 50, 20));
         manager.OnAbortCommand(gc.get());
     }
     EXPECT_FALSE(manager.IsCommandActive());
     EXPECT_TRUE(PumpUntil([&] { return thread->ends > ends; }));
+}
+
+// Draws its drag image in white into the monochrome buffer: a line below and left of the
+// cursor, on row `row` below it; a child of the first step draws on another row. Images after
+// `images` are empty.
+class DragCmnd : public CCmnd
+{
+public:
+    DragCmnd(int row, int withChild, CCmnd* parent = nullptr)
+        : CCmnd(parent), m_nRow(row), m_bWithChild(withChild)
+    {
+        SetTransparent(1);
+        m_Option.AddNewRequest(CCmndResult::rtPoint);
+    }
+    int Process(CCmndResult const&, CCmndGfxContext*) override
+    {
+        if (m_bWithChild)
+        {
+            m_bWithChild = 0;
+            SetNewCommand(new DragCmnd(m_nRow + 20, 0, this), 1);
+        }
+        return 0;
+    }
+    int HasDragMode2() const override { return 1; }
+    void DragModeDraw2(CPoint const& point, CCmndGfxContext*, CDC* dc) override
+    {
+        if (images-- <= 0) return;
+        CPen white(PS_SOLID, 1, 0xFFFFFF);
+        CPen* old = dc->SelectObject(&white);
+        dc->MoveTo(point.x - 40, point.y + m_nRow);
+        dc->LineTo(point.x - 10, point.y + m_nRow);
+        dc->SelectObject(old);
+    }
+    void AbortChildCommand(CCmndGfxContext*) override {}
+
+    static inline std::atomic<int> images{1000};
+
+private:
+    int m_nRow;
+    int m_bWithChild;
+};
+
+class DragImageTest : public CmndGraphicThreadTest
+{
+protected:
+    void SetUp() override
+    {
+        CmndGraphicThreadTest::SetUp();
+        bar.SetCurrentGfxContext(gc.get());
+        SetCursorPos(cursor.x, cursor.y);
+        DragCmnd::images = 1000;
+    }
+    // Pumps until the window reads `colour` at `p`.
+    bool PumpUntilPixel(CPoint p, COLORREF colour)
+    {
+        return PumpUntil(
+            [&]
+            {
+                CClientDC dc(&window);
+                return dc.GetPixel(p) == colour;
+            });
+    }
+    std::vector<COLORREF> Snapshot()
+    {
+        CClientDC dc(&window);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x)
+                pixels.push_back(dc.GetPixel(x, y));
+        return pixels;
+    }
+    // A refresh pass with the cursor at its place, then the window as it is.
+    std::vector<COLORREF> Flushed()
+    {
+        const int ends = thread->ends;
+        gc->Invalidate(0);
+        EXPECT_TRUE(PumpUntil([&] { return thread->ends > ends; }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        ui::PaintInvalidWindows();
+        return Snapshot();
+    }
+    COLORREF Background() const { return gc->GetBackgroundColor(); }
+
+    const CPoint cursor{120, 30};
+};
+
+TEST_F(DragImageTest, ShownInXorAndGoneWhenDrawnAgain)
+{
+    FirstPass();
+    const std::vector<COLORREF> flushed = Flushed();
+    const CPoint onImage(cursor.x - 20, cursor.y + 10);
+    ASSERT_EQ(flushed[onImage.y * 200 + onImage.x], Background());
+
+    manager.NewCommand(new DragCmnd(10, 0));
+    DragCmnd::images = 1;
+    ui::test::MouseMove(window.m_hWnd, cursor);
+    ASSERT_TRUE(PumpUntilPixel(onImage, 0x404040));
+    {
+        CClientDC dc(&window);
+        EXPECT_EQ(dc.GetPixel(cursor.x - 40, cursor.y + 10), 0x404040u);
+        EXPECT_EQ(dc.GetPixel(cursor.x - 41, cursor.y + 10), Background());
+        EXPECT_EQ(dc.GetPixel(onImage.x, onImage.y + 1), Background());
+    }
+    // The next image is empty: the shown one is drawn again in XOR and the window is the
+    // flushed picture once more.
+    ui::test::MouseMove(window.m_hWnd, cursor);
+    ASSERT_TRUE(PumpUntilPixel(onImage, Background()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    ui::PaintInvalidWindows();
+    EXPECT_EQ(Snapshot(), flushed);
+}
+
+TEST_F(DragImageTest, GoesAtTheCursorTickAfterTheMouseLeaves)
+{
+    FirstPass();
+    manager.NewCommand(new DragCmnd(10, 0));
+    ui::test::MouseMove(window.m_hWnd, cursor);
+    const CPoint onImage(cursor.x - 20, cursor.y + 10);
+    ASSERT_TRUE(PumpUntilPixel(onImage, 0x404040));
+    SetCursorPos(500, 500);
+    ui::PaintInvalidWindows();
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    {
+        CClientDC dc(&window);
+        EXPECT_EQ(dc.GetPixel(onImage), 0x404040u) << "before the tick";
+    }
+    thread->OnTimer(9009);
+    EXPECT_TRUE(PumpUntilPixel(onImage, Background()));
+}
+
+TEST_F(DragImageTest, DrawnAfreshAfterEscape)
+{
+    FirstPass();
+    manager.NewCommand(new DragCmnd(10, 1));
+    ui::test::MouseMove(window.m_hWnd, cursor);
+    const CPoint onChild(cursor.x - 20, cursor.y + 30), onParent(cursor.x - 20, cursor.y + 10);
+    ASSERT_TRUE(PumpUntilPixel(onChild, 0x404040));
+    EXPECT_TRUE(manager.IsCommandActive());
+    window.SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    ASSERT_TRUE(PumpUntilPixel(onParent, 0x404040));
+    EXPECT_TRUE(PumpUntilPixel(onChild, Background()));
+    EXPECT_TRUE(manager.IsCommandActive());
 }
 
 TEST_F(CmndGraphicThreadTest, DestructorStopsALongPass)
