@@ -410,6 +410,68 @@ TEST_F(DragImageTest, DrawnAfreshAfterEscape)
     EXPECT_TRUE(manager.IsCommandActive());
 }
 
+// Counts the points that reach it.
+class PointCmnd : public CCmnd
+{
+public:
+    explicit PointCmnd(int& points) : CCmnd(nullptr), m_Points(points)
+    {
+        SetTransparent(1);
+        m_Option.AddNewRequest(CCmndResult::rtPoint);
+    }
+    int Process(CCmndResult const& result, CCmndGfxContext*) override
+    {
+        if (result.GetResultType() & CCmndResult::rtPoint) ++m_Points;
+        return 0;
+    }
+
+private:
+    int& m_Points;
+};
+
+TEST_F(CmndGraphicThreadTest, CtrlLeftZoomsAWindowFromTheClickAndCtrlRightZoomsBack)
+{
+    bar.SetCurrentGfxContext(gc.get());
+    FirstPass();
+    const CGabarit2d before = gc->GetWorldWindow();
+    const CPoint a(20, 20), b(60, 50);
+    const CTacka2d worldA = gc->ToWorld(a), worldB = gc->ToWorld(b);
+    ui::test::MouseClick(window.m_hWnd, a, ui::test::Button::Left, MK_CONTROL);
+    ASSERT_TRUE(manager.IsCommandActive());
+    // The second corner: a plain click that the command bar hands to the zoom window.
+    ui::test::MouseClick(window.m_hWnd, b);
+    EXPECT_FALSE(manager.IsCommandActive());
+    ASSERT_TRUE(PumpUntil([&] { return thread->Passes().size() >= 2; }));
+    CGabarit2d const& zoomed = gc->GetWorldWindow();
+    EXPECT_DOUBLE_EQ(zoomed.GetMinTeme().GetX(), worldA.GetX());
+    EXPECT_DOUBLE_EQ(zoomed.GetMaxTeme().GetY(), worldA.GetY());
+    EXPECT_DOUBLE_EQ(zoomed.GetMaxTeme().GetX(), worldB.GetX());
+    EXPECT_DOUBLE_EQ(zoomed.GetMinTeme().GetY(), worldB.GetY());
+
+    ui::test::MouseClick(window.m_hWnd, b, ui::test::Button::Right, MK_CONTROL);
+    EXPECT_FALSE(manager.IsCommandActive());
+    ASSERT_TRUE(PumpUntil([&] { return thread->Passes().size() >= 3; }));
+    EXPECT_DOUBLE_EQ(gc->GetWorldWindow().GetMaxTeme().GetX(), before.GetMaxTeme().GetX());
+    EXPECT_DOUBLE_EQ(gc->GetWorldWindow().GetMinTeme().GetY(), before.GetMinTeme().GetY());
+}
+
+TEST_F(CmndGraphicThreadTest, LeftClickDuringAMiddlePanEndsItsMouseAction)
+{
+    bar.SetCurrentGfxContext(gc.get());
+    FirstPass();
+    int points = 0;
+    manager.NewCommand(new PointCmnd(points));
+    ui::test::MouseClick(window.m_hWnd, CPoint(30, 30));
+    ASSERT_EQ(points, 1);
+    ui::test::MouseDown(window.m_hWnd, CPoint(30, 30), ui::test::Button::Middle);
+    EXPECT_TRUE(bar.IsDynamicPanCommand());
+    ui::test::MouseClick(window.m_hWnd, CPoint(40, 30));
+    EXPECT_EQ(points, 1);
+    // The pan's mouse action has ended: the middle button's release leaves the bar's pan on.
+    ui::test::MouseUp(window.m_hWnd, CPoint(40, 30), ui::test::Button::Middle);
+    EXPECT_TRUE(bar.IsDynamicPanCommand());
+}
+
 TEST_F(CmndGraphicThreadTest, DestructorStopsALongPass)
 {
     FirstPass();
