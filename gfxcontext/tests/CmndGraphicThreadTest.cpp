@@ -47,7 +47,7 @@ public:
         const auto end = Clock::now() + std::chrono::seconds(1);
         for (int i = 0;; ++i)
         {
-            gc->Line(CTacka2d(i % 50, 0), CTacka2d(i % 50, 10));
+            gc->Line(CTacka2d(offset + i % 50, 0), CTacka2d(offset + i % 50, 10));
             if (IsInterrupt())
             {
                 pass.interrupted = 1;
@@ -71,6 +71,8 @@ public:
         return passes;
     }
 
+    // Where the lines start, in world units.
+    std::atomic<int> offset{0};
     // Passes still to come that run until interrupted.
     std::atomic<int> longPasses{0};
     std::atomic<bool> longStarted{false};
@@ -470,6 +472,27 @@ TEST_F(CmndGraphicThreadTest, LeftClickDuringAMiddlePanEndsItsMouseAction)
     // The pan's mouse action has ended: the middle button's release leaves the bar's pan on.
     ui::test::MouseUp(window.m_hWnd, CPoint(40, 30), ui::test::Button::Middle);
     EXPECT_TRUE(bar.IsDynamicPanCommand());
+}
+
+TEST_F(CmndGraphicThreadTest, TwoPaintTimerTicksShowTheLongPassSoFar)
+{
+    // Black lines on white.
+    gc->SetBackgroundColor(0xFFFFFF);
+    FirstPass();
+    const CPoint newLine(120, 95);
+    CClientDC dc(&window);
+    const COLORREF background = dc.GetPixel(newLine);
+    thread->offset = 100;
+    thread->longPasses = 1;
+    gc->Invalidate(1);
+    ASSERT_TRUE(PumpUntil([&] { return thread->longStarted.load(); }));
+    window.SendMessage(WM_TIMER, 1592);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(dc.GetPixel(newLine), background) << "one tick shows nothing yet";
+    window.SendMessage(WM_TIMER, 1592);
+    EXPECT_TRUE(PumpUntil([&] { return dc.GetPixel(newLine) != background; }));
+    EXPECT_EQ(thread->Passes().size(), 1u) << "the long pass still runs";
+    thread->release = true;
 }
 
 TEST_F(CmndGraphicThreadTest, DestructorStopsALongPass)
