@@ -3,11 +3,15 @@
 #include "gfxcontext/CmndGfxContext.h"
 #include "gfxcontext/CmndManager.h"
 #include "gfxcontext/DragImageBuffer.h"
+#include "gfxcontext/GeneralizedMetaFile.h"
 #include "gfxcontext/KomandaZoomIn.h"
 #include "gfxcontext/KomandaZoomPrethodni.h"
+#include "gfxcontext/RMFViewInfo.h"
+#include "gfxcontext/RecordingWindow.h"
 #include "gfxcontext/GfxStatics.h"
 #include "gfxcontext/GlobalGraphObj.h"
 #include "coresvc/Assert.h"
+#include "geometryzvx/primitives/Vektor2d.h"
 #include "gfx/Gdi.h"
 #include "ui/CClientDC.h"
 #include "ui/CCmdUI.h"
@@ -500,6 +504,63 @@ void CCmndGraphicThread::InvalidateAndZoomAll()
     if (m_bZoomAllPending) return;
     m_bZoomAllPending = 1;
     m_pGC->Invalidate(1);
+}
+
+void CCmndGraphicThread::RecordingPass(CCmndGfxContext* gc, double scale, int simulate)
+{
+    gc->SetMapping2d3d(m_pGC->GetMapping2d3d());
+    gc->SetDomain(m_pGC->GetDomain());
+    gc->SetInterruptSource(nullptr);
+    CClientDC dc(gc->GetDevice());
+    PreInitializePaintDC(&dc, gc);
+    if (gc->InitializePaintDC2(&dc, scale, simulate)) Draw(gc);
+    gc->DeinitializeDC();
+    PostDrawPaintDC(gc);
+}
+
+int CCmndGraphicThread::RecordMetaFile(CGeneralizedMetaFile& gmf, CGmfVarArg& args, CVektor2d const& pageSize,
+                                       int type2, int zoomAll, double margin, int whiteBackground)
+{
+    CCriticalSection& drawingLock = gfnGfxDrawingLock();
+    drawingLock.Lock();
+    m_Lock.Lock();
+    const int skipPartialFlush = SkipPartialFlushDisplay(1);
+    m_bRecording = 1;
+    const CGfxContext::Type type = type2 ? CGfxContext::MetaFileWithTexts : CGfxContext::MetaFile;
+    const CRMFViewInfo view(m_pGC);
+
+    CGabarit2d world = m_pGC->GetWorldWindow();
+    if (zoomAll)
+    {
+        CCmndGfxContext extents(world, m_pCmndBar, type, m_pGC->GetDevice(), 0);
+        view.WriteInfo(&extents);
+        extents.SetZoomAllMargin(margin);
+        RecordingPass(&extents, view.GetScale(), 1);
+        world = extents.GetZoomAllGabarit();
+    }
+
+    // The largest box of the world window's proportions in the page gives the scale.
+    const double pageX = pageSize.GetX(), pageY = pageSize.GetY();
+    const double dx = world.GetDeltaX(), dy = world.GetDeltaY();
+    const double boxY = dx * pageY > dy * pageX ? pageX * dy / dx : pageY;
+    const double scale = dy / boxY;
+
+    {
+        CRecordingWindow tpw(m_pGC->GetDevice(), world);
+        CCmndGfxContext recording(world, m_pCmndBar, type, &tpw, 0);
+        view.WriteInfo(&recording);
+        if (whiteBackground) recording.SetBackgroundColor(0xFFFFFF);
+        if (zoomAll) recording.SetWorldWindow(world);
+        RecordingPass(&recording, scale, 0);
+        recording.GetGeneralizedMetaFile(gmf, args.GetTextVarArg());
+        gmf.CalcContentFlags();
+    }
+
+    m_bRecording = 0;
+    SkipPartialFlushDisplay(skipPartialFlush);
+    m_Lock.Unlock();
+    drawingLock.Unlock();
+    return 1;
 }
 
 int CCmndGraphicThread::IsInterrupt()

@@ -19,6 +19,9 @@ class CCmndGfxContext;
 class CCmndManager;
 class CDC;
 class CDragImageBuffer;
+class CGeneralizedMetaFile;
+class CGmfVarArg;
+class CVektor2d;
 class CWnd;
 
 class GFXCONTEXT_API CCmndGraphicThread
@@ -62,6 +65,10 @@ public:
     void InvalidateAndZoomAll();
     // A value <= 0 draws with 100.
     void SetProizvoljnaRazmera(double razmera) { m_dProizvoljnaRazmera = razmera; }
+    // Records the picture of Draw for a page of pageSize through a hidden window, on the
+    // window's thread; zoomAll first collects the extents with margin. Returns 1.
+    int RecordMetaFile(CGeneralizedMetaFile& gmf, CGmfVarArg& args, CVektor2d const& pageSize, int type2,
+                       int zoomAll, double margin, int whiteBackground);
     int SkipPartialFlushDisplay(int skip) { return m_bSkipPartialFlush.exchange(skip); }
     int IsRecording() const { return m_bRecording; }
     HANDLE GetThreadHandle() const { return m_hThread; }
@@ -81,6 +88,8 @@ private:
     void ThreadDraw();
     void ThreadDragModeDraw();
     void CompleteDrawing();
+    // One pass of Draw into gc on a client DC of its device: simulated or recorded.
+    void RecordingPass(CCmndGfxContext* gc, double scale, int simulate);
     // On the window's thread: a new active window asks for a fresh drag image.
     void CheckActiveWindow();
     // Polls every 5 ms while the context regenerates.

@@ -4,6 +4,7 @@
 #include "gfxcontext/CmndGfxContext.h"
 #include "gfxcontext/CmndGraphicThread.h"
 #include "gfxcontext/CmndManager.h"
+#include "gfxcontext/GeneralizedMetaFile.h"
 #include "os/Clock.h"
 #include "gfx/CPen.h"
 #include "ui/CClientDC.h"
@@ -37,7 +38,11 @@ public:
 
     void Draw(CCmndGfxContext* gc) override
     {
-        Pass pass{gc->IsSimulateDraw(), gc->MilimetersToMeters(1), 0};
+        CRect client;
+        gc->GetDevice()->GetClientRect(&client);
+        CString title;
+        gc->GetDevice()->GetWindowText(title);
+        Pass pass{gc->IsSimulateDraw(), gc->MilimetersToMeters(1), 0, client.Size(), title};
         int n = longPasses.load();
         while (n > 0 && !longPasses.compare_exchange_weak(n, n - 1))
         {
@@ -64,6 +69,8 @@ public:
         int simulated;
         double scale;
         int interrupted;
+        CSize device;
+        CString title;
     };
     std::vector<Pass> Passes()
     {
@@ -493,6 +500,37 @@ TEST_F(CmndGraphicThreadTest, TwoPaintTimerTicksShowTheLongPassSoFar)
     EXPECT_TRUE(PumpUntil([&] { return dc.GetPixel(newLine) != background; }));
     EXPECT_EQ(thread->Passes().size(), 1u) << "the long pass still runs";
     thread->release = true;
+}
+
+TEST_F(CmndGraphicThreadTest, RecordsAPageThroughAHiddenPreviewWindow)
+{
+    gc->SetWorldWindow(CGabarit2d(CTacka2d(0, 0), CTacka2d(100, 50)));
+    FirstPass();
+    struct Case
+    {
+        int zoomAll, white;
+    };
+    for (const Case c : {Case{0, 0}, Case{0, 1}, Case{1, 0}})
+    {
+        SCOPED_TRACE(c.zoomAll * 10 + c.white);
+        const size_t before = thread->Passes().size();
+        CGeneralizedMetaFile gmf;
+        CGmfVarArg args;
+        EXPECT_EQ(thread->RecordMetaFile(gmf, args, CVektor2d(0.21, 0.297), 0, c.zoomAll, 1.0, c.white), 1);
+        EXPECT_FALSE(thread->IsRecording());
+        const auto passes = thread->Passes();
+        ASSERT_EQ(passes.size(), before + 1 + c.zoomAll);
+        EXPECT_EQ(passes[before].simulated, c.zoomAll);
+        const auto& recorded = passes.back();
+        EXPECT_EQ(recorded.simulated, 0);
+        EXPECT_EQ(recorded.title, CString(L"Preview"));
+        EXPECT_EQ(recorded.device.cx, 2048);
+        // 100 x 50, or the 20 x 10 of the lines drawn, in a page 0.21 wide: 0.105 high.
+        EXPECT_EQ(recorded.device.cy, 1024);
+        EXPECT_NEAR(recorded.scale, (c.zoomAll ? 10 : 50) / 0.105, 1e-6);
+        EXPECT_EQ(gmf.GetViewInfo().GetBackgroundColor(), c.white ? 0xFFFFFFu : gc->GetBackgroundColor());
+        EXPECT_GT(gmf.GetEnhMetaFileW().GetSizeInBytes(), 0u);
+    }
 }
 
 TEST_F(CmndGraphicThreadTest, DestructorStopsALongPass)
