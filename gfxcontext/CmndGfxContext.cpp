@@ -187,7 +187,8 @@ void CCmndGfxContext::DragModeDraw(CPoint const& point, CDC* dc, int)
     CCmndBar* bar = GetCmndBar();
     if (!bar || m_bSkipDragModeDraw || !IsInDomain()) return;
     CRgn cliprgn;
-    cliprgn.CreateRectRgnIndirect(&GetDeviceWindow());
+    const CRect device = GetDeviceWindow();
+    cliprgn.CreateRectRgnIndirect(&device);
     dc->SelectClipRgn(&cliprgn);
     bar->DragModeDraw(point, this, dc);
     dc->SelectClipRgn(nullptr);

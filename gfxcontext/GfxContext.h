@@ -122,8 +122,9 @@ public:
     // Applied at the next pass start.
     int SetWorldWindow(CGabarit2d const& window);
     int SetDeviceWindow(CRect rect);
-    CGabarit2d const& GetWorldWindow() const { return m_WorldWindow; }
-    CRect const& GetDeviceWindow() const { return m_DeviceWindow; }
+    // Copies under the mapping lock: a drawing thread sets them at the start of its pass.
+    CGabarit2d GetWorldWindow() const;
+    CRect GetDeviceWindow() const;
     CGabarit2d const& GetVisibleWorldWindow() const { return m_VisibleWorldWindow; }
     CGabarit2d const& GetVisibleWorldWindowWithMargins() const { return m_VisibleWorldWindowWithMargins; }
     void GetMappingWorldDevice(CMappingWorldDevice& mapping) const;

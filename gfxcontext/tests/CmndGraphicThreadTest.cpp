@@ -129,10 +129,22 @@ protected:
     }
     void TearDown() override
     {
+        // The manager goes last and must find no command that reaches the context.
+        while (manager.IsCommandActive())
+            manager.OnAbortCommand(gc.get());
         thread.reset();
         window.DestroyWindow();
         gc.reset();
     }
+    // The window's pixel, read under the context's display lock as the drawing thread draws.
+    COLORREF Pixel(int x, int y)
+    {
+        CDC* dc = gc->GetSafeDisplayDC();
+        const COLORREF colour = dc->GetPixel(x, y);
+        gc->ReleaseSafeDisplayDC(dc);
+        return colour;
+    }
+    COLORREF Pixel(CPoint p) { return Pixel(p.x, p.y); }
     // Pumps paints on this thread until done() or one second has passed.
     bool PumpUntil(const std::function<bool()>& done)
     {
@@ -330,20 +342,14 @@ protected:
     // Pumps until the window reads `colour` at `p`.
     bool PumpUntilPixel(CPoint p, COLORREF colour)
     {
-        return PumpUntil(
-            [&]
-            {
-                CClientDC dc(&window);
-                return dc.GetPixel(p) == colour;
-            });
+        return PumpUntil([&] { return Pixel(p) == colour; });
     }
     std::vector<COLORREF> Snapshot()
     {
-        CClientDC dc(&window);
         std::vector<COLORREF> pixels;
         for (int y = 0; y < 100; ++y)
             for (int x = 0; x < 200; ++x)
-                pixels.push_back(dc.GetPixel(x, y));
+                pixels.push_back(Pixel(x, y));
         return pixels;
     }
     // A refresh pass with the cursor at its place, then the window as it is.
@@ -372,12 +378,9 @@ TEST_F(DragImageTest, ShownInXorAndGoneWhenDrawnAgain)
     DragCmnd::images = 1;
     ui::test::MouseMove(window.m_hWnd, cursor);
     ASSERT_TRUE(PumpUntilPixel(onImage, 0x404040));
-    {
-        CClientDC dc(&window);
-        EXPECT_EQ(dc.GetPixel(cursor.x - 40, cursor.y + 10), 0x404040u);
-        EXPECT_EQ(dc.GetPixel(cursor.x - 41, cursor.y + 10), Background());
-        EXPECT_EQ(dc.GetPixel(onImage.x, onImage.y + 1), Background());
-    }
+    EXPECT_EQ(Pixel(cursor.x - 40, cursor.y + 10), 0x404040u);
+    EXPECT_EQ(Pixel(cursor.x - 41, cursor.y + 10), Background());
+    EXPECT_EQ(Pixel(onImage.x, onImage.y + 1), Background());
     // The next image is empty: the shown one is drawn again in XOR and the window is the
     // flushed picture once more.
     ui::test::MouseMove(window.m_hWnd, cursor);
@@ -397,10 +400,7 @@ TEST_F(DragImageTest, GoesAtTheCursorTickAfterTheMouseLeaves)
     SetCursorPos(500, 500);
     ui::PaintInvalidWindows();
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    {
-        CClientDC dc(&window);
-        EXPECT_EQ(dc.GetPixel(onImage), 0x404040u) << "before the tick";
-    }
+    EXPECT_EQ(Pixel(onImage), 0x404040u) << "before the tick";
     thread->OnTimer(9009);
     EXPECT_TRUE(PumpUntilPixel(onImage, Background()));
 }
@@ -487,17 +487,16 @@ TEST_F(CmndGraphicThreadTest, TwoPaintTimerTicksShowTheLongPassSoFar)
     gc->SetBackgroundColor(0xFFFFFF);
     FirstPass();
     const CPoint newLine(120, 95);
-    CClientDC dc(&window);
-    const COLORREF background = dc.GetPixel(newLine);
+    const COLORREF background = Pixel(newLine);
     thread->offset = 100;
     thread->longPasses = 1;
     gc->Invalidate(1);
     ASSERT_TRUE(PumpUntil([&] { return thread->longStarted.load(); }));
     window.SendMessage(WM_TIMER, 1592);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(dc.GetPixel(newLine), background) << "one tick shows nothing yet";
+    EXPECT_EQ(Pixel(newLine), background) << "one tick shows nothing yet";
     window.SendMessage(WM_TIMER, 1592);
-    EXPECT_TRUE(PumpUntil([&] { return dc.GetPixel(newLine) != background; }));
+    EXPECT_TRUE(PumpUntil([&] { return Pixel(newLine) != background; }));
     EXPECT_EQ(thread->Passes().size(), 1u) << "the long pass still runs";
     thread->release = true;
 }
