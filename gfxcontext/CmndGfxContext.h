@@ -80,6 +80,7 @@ public:
     // Whether the running command takes input here.
     int IsInDomain();
     // noDrag: the move draws no drag images.
+    // Takes the command manager's lock: a caller holding a display DC has taken it first.
     void JumpCursor(CPoint const& point, CDC* dc, int noDrag);
     void SetNonCmndCursorAngles(double a1, double a2, double a3, int on1, int on2, int on3);
     // The cursor's three lines follow the projected model axes.

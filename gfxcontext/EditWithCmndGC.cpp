@@ -329,9 +329,12 @@ void CEditWithCmndGC::OnMButtonUp(UINT flags, CPoint point)
         CPoint mouse;
         ::GetCursorPos(&mouse);
         ScreenToClient(&mouse);
+        // The manager's lock before the display's.
+        m_pCmndManager->Lock();
         CDC* dc = m_pGC->GetSafeDisplayDC();
         m_pGC->JumpCursor(mouse, dc, 0);
         m_pGC->ReleaseSafeDisplayDC(dc);
+        m_pCmndManager->Unlock();
     }
     m_pGC->EndDynamic(0, 0);
     CEdit::OnMButtonUp(flags, point);
@@ -465,10 +468,13 @@ void CEditWithCmndGCAndContextMenu::SetMenuCursor(int on)
     m_pKursorMenija->on = on ? 1 : 0;
     // A move away and back draws the new shape at once.
     const CPoint at = gc->GetCursorPosition();
+    // The manager's lock before the display's.
+    GetCmndManager()->Lock();
     CDC* dc = gc->GetSafeDisplayDC();
     gc->JumpCursor(CPoint(at.x - 1, at.y - 1), dc, 0);
     gc->JumpCursor(at, dc, 0);
     gc->ReleaseSafeDisplayDC(dc);
+    GetCmndManager()->Unlock();
 }
 
 void CEditWithCmndGCAndContextMenu::ShowContextMenu()
