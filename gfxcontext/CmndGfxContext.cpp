@@ -69,6 +69,8 @@ void CCmndGfxContext::SetBackgroundColorFromDisplaySettings()
 void CCmndGfxContext::Flush()
 {
     S4_ASSERT(IsGCReady());
+    // The global objects ask the manager: its lock before the buffer's and the display's.
+    CCommandsLock lock(*this);
     if (IsLocalFullRefresh())
     {
         CDC* buffer = GetSafeDC();
@@ -78,7 +80,6 @@ void CCmndGfxContext::Flush()
     }
     if (!IsSimulateDraw())
     {
-        CCommandsLock lock(*this);
         CDC* dc = GetSafeDisplayDC();
         m_pCursor->OnEraseBkgnd(dc);
         GetBufferedDC()->Flush(dc);

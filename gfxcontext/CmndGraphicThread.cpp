@@ -580,9 +580,12 @@ int CCmndGraphicThread::IsInterrupt()
         auto drawGGO = [&]
         {
             if (!ggo) return;
+            // The objects ask the manager: its lock before the buffer's.
+            m_pCmndManager->Lock();
             CDC* dc = gc->GetSafeDC();
             ggo->DrawGlobalGraphicObjects(gc, dc);
             gc->ReleaseSafeDC();
+            m_pCmndManager->Unlock();
         };
         if (gc->IsDynamicPanActive() || gc->IsDynamicZoomActive())
         {
