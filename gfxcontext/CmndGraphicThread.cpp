@@ -136,13 +136,15 @@ void CCmndGraphicThread::ThreadDraw()
     CCriticalSection& drawingLock = gfnGfxDrawingLock();
     drawingLock.Lock();
     CCmndGfxContext* gc = m_pGC;
+    // A zoom all asked for while this pass ends waits for a simulated pass of its own.
+    const int zoomAll = m_bZoomAllPending;
     {
         CClientDC dc(gc->GetDevice());
         PreInitializePaintDC(&dc, gc);
         gc->SetInterruptSource(&m_bInterrupt);
         const double razmera = m_dProizvoljnaRazmera;
         // Takes the context's pass lock, which comes before m_Lock.
-        const int drawing = gc->InitializePaintDC2(&dc, razmera <= 0 ? 100 : razmera, m_bZoomAllPending);
+        const int drawing = gc->InitializePaintDC2(&dc, razmera <= 0 ? 100 : razmera, zoomAll);
         m_Lock.Lock();
         gc->SetInterruptSource(nullptr);
         GdiFlush();
@@ -169,7 +171,7 @@ void CCmndGraphicThread::ThreadDraw()
     m_Lock.Unlock();
     drawingLock.Unlock();
 
-    if (m_bZoomAllPending.exchange(0))
+    if (zoomAll && m_bZoomAllPending.exchange(0))
     {
         gc->SetWorldWindow(gc->GetZoomAllGabarit());
         gc->Invalidate(1);
@@ -427,7 +429,10 @@ void CCmndGraphicThread::OnMButtonDown(UINT flags, CPoint)
     m_pCmndBar->SetDynamicPanCommand(1);
     m_pCmndBar->SetDynamicZoomCommand(0);
     const int pan = m_pCmndBar->IsDynamicPanCommand(), zoom = m_pCmndBar->IsDynamicZoomCommand();
+    // The cursor's shape asks the manager: its lock before the display's.
+    m_pCmndManager->Lock();
     gc->DynamicCommand(pan, zoom);
+    m_pCmndManager->Unlock();
     gc->StartDynamicPan(pan, zoom);
     gc->StartDynamicZoom(pan, zoom);
 }

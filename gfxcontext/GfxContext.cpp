@@ -173,7 +173,11 @@ CPoint CGfxContext::ToDisplayDevice(CTacka2d const& p) const
 
 CTacka2d CGfxContext::ToWorld(CPoint const& q) const
 {
-    return m_pMapping->ToWorld(q);
+    // Clicks on the window's thread while a drawing thread sets the mapping up.
+    m_MappingLock.Lock();
+    const CTacka2d p = m_pMapping->ToWorld(q);
+    m_MappingLock.Unlock();
+    return p;
 }
 
 CTacka2d CGfxContext::ToWorldFromMemDC(CPoint const& q) const
