@@ -324,13 +324,7 @@ void CCmndBar::_SetDynamicCommand(int& mode, int& other, int on)
         _Repaint();
     }
     mode = on;
-    if (switchedOff && m_pCurrentGC)
-    {
-        // The cursor's shape asks the manager: its lock before the display's.
-        if (m_pCmndManager) m_pCmndManager->Lock();
-        m_pCurrentGC->DynamicCommand(0, 0);
-        if (m_pCmndManager) m_pCmndManager->Unlock();
-    }
+    if (switchedOff && m_pCurrentGC) m_pCurrentGC->DynamicCommand(0, 0);
 }
 
 namespace

@@ -122,6 +122,12 @@ int CCmndGfxContext::InitializeDC()
     return CommonInitialization(&dc) == 0 ? 1 : 0;
 }
 
+void CCmndGfxContext::DynamicCommand(int pan, int zoom)
+{
+    CCommandsLock lock(*this);
+    CDynamicGfxContext::DynamicCommand(pan, zoom);
+}
+
 void CCmndGfxContext::StartDynamicPan(int pan, int zoom)
 {
     if (m_bOrbitCursorShown) return;

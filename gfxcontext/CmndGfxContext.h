@@ -41,6 +41,9 @@ public:
     void Flush() override;
     void DeinitializeDC() override;
     // Nothing while an orbit cursor is shown.
+    // The dynamic context's, with the manager's lock taken before the display's: the cursor's
+    // shape asks the running command.
+    void DynamicCommand(int pan, int zoom);
     void StartDynamicPan(int pan, int zoom) override;
     void StartDynamicZoom(int pan, int zoom) override;
     // Cursor drawing under the command manager's lock, taken before the display lock.

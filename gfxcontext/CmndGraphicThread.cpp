@@ -429,10 +429,7 @@ void CCmndGraphicThread::OnMButtonDown(UINT flags, CPoint)
     m_pCmndBar->SetDynamicPanCommand(1);
     m_pCmndBar->SetDynamicZoomCommand(0);
     const int pan = m_pCmndBar->IsDynamicPanCommand(), zoom = m_pCmndBar->IsDynamicZoomCommand();
-    // The cursor's shape asks the manager: its lock before the display's.
-    m_pCmndManager->Lock();
     gc->DynamicCommand(pan, zoom);
-    m_pCmndManager->Unlock();
     gc->StartDynamicPan(pan, zoom);
     gc->StartDynamicZoom(pan, zoom);
 }
