@@ -244,6 +244,8 @@ void CCmndBar::_DragModeTextInGCs(int show)
     if (!m_pCmndManager || !m_pCmndManager->HasDragModeText()) return;
     if (!m_pCurrentGC || !m_pCurrentGC->GetGGO()) return;
     CCmndGfxContextList const& list = m_pCurrentGC->GetGGO()->GetGCList();
+    // The manager's lock before the display's.
+    m_pCmndManager->Lock();
     for (POSITION pos = list.GetHeadPosition(); pos;)
     {
         CCmndGfxContext* gc = list.GetNext(pos);
@@ -251,6 +253,7 @@ void CCmndBar::_DragModeTextInGCs(int show)
         DragModeText(show, gc, dc);
         gc->ReleaseSafeDisplayDC(dc);
     }
+    m_pCmndManager->Unlock();
 }
 
 void CCmndBar::SetOption(CCmndOption* option)

@@ -69,6 +69,8 @@ void CCmndGfxContext::SetBackgroundColorFromDisplaySettings()
 void CCmndGfxContext::Flush()
 {
     S4_ASSERT(IsGCReady());
+    // The global objects ask the manager: its lock before the buffer's and the display's.
+    CCommandsLock lock(*this);
     if (IsLocalFullRefresh())
     {
         CDC* buffer = GetSafeDC();
@@ -78,7 +80,6 @@ void CCmndGfxContext::Flush()
     }
     if (!IsSimulateDraw())
     {
-        CCommandsLock lock(*this);
         CDC* dc = GetSafeDisplayDC();
         m_pCursor->OnEraseBkgnd(dc);
         GetBufferedDC()->Flush(dc);
@@ -119,6 +120,12 @@ int CCmndGfxContext::InitializeDC()
     CClientDC dc(GetDevice());
     ClearRegenerationMark();
     return CommonInitialization(&dc) == 0 ? 1 : 0;
+}
+
+void CCmndGfxContext::DynamicCommand(int pan, int zoom)
+{
+    CCommandsLock lock(*this);
+    CDynamicGfxContext::DynamicCommand(pan, zoom);
 }
 
 void CCmndGfxContext::StartDynamicPan(int pan, int zoom)
@@ -187,7 +194,8 @@ void CCmndGfxContext::DragModeDraw(CPoint const& point, CDC* dc, int)
     CCmndBar* bar = GetCmndBar();
     if (!bar || m_bSkipDragModeDraw || !IsInDomain()) return;
     CRgn cliprgn;
-    cliprgn.CreateRectRgnIndirect(&GetDeviceWindow());
+    const CRect device = GetDeviceWindow();
+    cliprgn.CreateRectRgnIndirect(&device);
     dc->SelectClipRgn(&cliprgn);
     bar->DragModeDraw(point, this, dc);
     dc->SelectClipRgn(nullptr);

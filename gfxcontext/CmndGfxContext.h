@@ -41,6 +41,9 @@ public:
     void Flush() override;
     void DeinitializeDC() override;
     // Nothing while an orbit cursor is shown.
+    // The dynamic context's, with the manager's lock taken before the display's: the cursor's
+    // shape asks the running command.
+    void DynamicCommand(int pan, int zoom);
     void StartDynamicPan(int pan, int zoom) override;
     void StartDynamicZoom(int pan, int zoom) override;
     // Cursor drawing under the command manager's lock, taken before the display lock.
@@ -80,6 +83,7 @@ public:
     // Whether the running command takes input here.
     int IsInDomain();
     // noDrag: the move draws no drag images.
+    // Takes the command manager's lock: a caller holding a display DC has taken it first.
     void JumpCursor(CPoint const& point, CDC* dc, int noDrag);
     void SetNonCmndCursorAngles(double a1, double a2, double a3, int on1, int on2, int on3);
     // The cursor's three lines follow the projected model axes.

@@ -5,6 +5,7 @@
 
 #include "gfxcontext/GfxContextApi.h"
 #include "classlib/CCriticalSection.h"
+#include "classlib/CPoint.h"
 #include "classlib/CRect.h"
 #include "os/Threads.h"
 
@@ -12,10 +13,15 @@
 #include <condition_variable>
 #include <mutex>
 
+class CCmdUI;
 class CCmndBar;
 class CCmndGfxContext;
 class CCmndManager;
 class CDC;
+class CDragImageBuffer;
+class CGeneralizedMetaFile;
+class CGmfVarArg;
+class CVektor2d;
 class CWnd;
 
 class GFXCONTEXT_API CCmndGraphicThread
@@ -39,13 +45,30 @@ public:
     virtual void PostDrawPaintDC(CCmndGfxContext* gc);
 
     // Window messages, on the window's thread.
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    void OnMButtonDown(UINT flags, CPoint point);
+    void OnMButtonUp(UINT flags, CPoint point);
+    void OnRButtonDown(UINT flags, CPoint point);
+    void OnRButtonUp(UINT flags, CPoint point);
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnKeyDown(UINT key, UINT repeat, UINT flags);
     void OnTimer(unsigned long long id);
     void OnPaint(CDC* paintDC);
     int OnEraseBkgnd();
+    // Command-UI handlers of the bar's dynamic pan and zoom.
+    void OnSetDynamicPan();
+    void OnSetDynamicZoom();
+    void OnUpdateDynamicPan(CCmdUI* cmdUI);
+    void OnUpdateDynamicZoom(CCmdUI* cmdUI);
 
     void InvalidateAndZoomAll();
     // A value <= 0 draws with 100.
     void SetProizvoljnaRazmera(double razmera) { m_dProizvoljnaRazmera = razmera; }
+    // Records the picture of Draw for a page of pageSize through a hidden window, on the
+    // window's thread; zoomAll first collects the extents with margin. Returns 1.
+    int RecordMetaFile(CGeneralizedMetaFile& gmf, CGmfVarArg& args, CVektor2d const& pageSize, int type2,
+                       int zoomAll, double margin, int whiteBackground);
     int SkipPartialFlushDisplay(int skip) { return m_bSkipPartialFlush.exchange(skip); }
     int IsRecording() const { return m_bRecording; }
     HANDLE GetThreadHandle() const { return m_hThread; }
@@ -63,7 +86,16 @@ protected:
 private:
     static DWORD CALLBACK ThreadProc(void* param);
     void ThreadDraw();
+    void ThreadDragModeDraw();
     void CompleteDrawing();
+    // One pass of Draw into gc on a client DC of its device: simulated or recorded.
+    void RecordingPass(CCmndGfxContext* gc, double scale, int simulate);
+    // On the window's thread: a new active window asks for a fresh drag image.
+    void CheckActiveWindow();
+    // Polls every 5 ms while the context regenerates.
+    void WaitForRegeneration();
+    CPoint GetLastDragPoint();
+    void SetLastDragPoint(CPoint const& point);
     void DetectResizing(CDC* dc);
     void ActionOnResizing(CDC* dc);
     int IsDrawing();
@@ -74,6 +106,7 @@ private:
     CCmndGfxContext* m_pGC;
     CCmndBar* m_pCmndBar;
     CCmndManager* m_pCmndManager;
+    CDragImageBuffer* m_pDragBuffer;
     unsigned long m_nThreadId = 0;
     HANDLE m_hThread = nullptr;
     HANDLE m_hEndEvent = nullptr;
@@ -89,11 +122,21 @@ private:
     std::atomic<int> m_bShuttingDown{0};
     // Guarded by m_StateMutex; m_StateChanged tells a waiting paint that a pass stopped.
     int m_bDrawing = 0;
+    std::atomic<int> m_bMouseAction{0};
+    std::atomic<int> m_bDragImageValid{0};
+    std::atomic<int> m_bDragImageShown{0};
     std::atomic<int> m_bZoomAllPending{0};
     UINT_PTR m_timerID = 0;
+    HWND m_pLastActiveWnd = nullptr;
+    std::atomic<int> m_bActiveWndChanged{0};
     std::atomic<int> m_bResizing{0};
     CSize m_LastSize{0, 0};
     std::atomic<int> m_bSkipPartialFlush{0};
+    // Guarded by m_StateMutex.
+    CPoint m_LastDragPoint{-1, -1};
+    // Lock order, outer first: the module's drawing lock, the context's pass lock, m_Lock, the
+    // drag buffer's lock, the command manager's lock, the context's display lock. A pass takes
+    // m_Lock after the context's lock, so that IsInterrupt can give it up and take it again.
     CCriticalSection m_Lock;
     std::atomic<double> m_dProizvoljnaRazmera{-1};
     std::atomic<int> m_bRecording{0};

@@ -296,12 +296,14 @@ int CCmndManager::IsCommandActive() const
 
 int CCmndManager::IsCommandActiveAndTransparent() const
 {
+    CLockHolder lock(m_pStack->m_Lock);
     CCmnd* top = Top();
     return top && top->IsTransparent() ? 1 : 0;
 }
 
 int CCmndManager::IsInDomain(CCmndGfxContext* gc) const
 {
+    CLockHolder lock(m_pStack->m_Lock);
     CCmnd* top = Top();
     if (!top || !gc) return 0;
     return ((top->GetDomain() & gc->GetDomain()) || top->IsTransparent()) ? 1 : 0;
@@ -314,12 +316,14 @@ int CCmndManager::IsInDomain() const
 
 int CCmndManager::IsCurrentCommandUsingOsnap() const
 {
+    CLockHolder lock(m_pStack->m_Lock);
     CCmnd* top = Top();
     return top && m_bUserInput && top->IsOsnap() ? 1 : 0;
 }
 
 int CCmndManager::GetCurrentCommandCursor(int& axis, int& pick) const
 {
+    CLockHolder lock(m_pStack->m_Lock);
     CCmnd* top = Top();
     if (!top) return 0;
     axis = top->GetCursorAxis();
@@ -370,6 +374,7 @@ int CCmndManager::DragModeDraw2(CPoint const& point, CCmndGfxContext* gc, CDC* d
     return interrupted;
 }
 
+// Without the lock: it must reach a drag image that holds it. Only the window's thread pops.
 void CCmndManager::InterruptDragModeDraw2()
 {
     if (CCmnd* top = Top()) top->SetInterrupt(1);
@@ -377,30 +382,35 @@ void CCmndManager::InterruptDragModeDraw2()
 
 int CCmndManager::IsDragMode2Changed(CCmndGfxContext* gc, CPoint const& point, CPoint const& previous) const
 {
+    CLockHolder lock(m_pStack->m_Lock);
     CCmnd* top = Top();
     return top ? top->IsDragMode2Changed(gc, point, previous) : 1;
 }
 
 int CCmndManager::HasDragMode2() const
 {
+    CLockHolder lock(m_pStack->m_Lock);
     CCmnd* top = Top();
     return top ? top->HasDragMode2() : 0;
 }
 
 int CCmndManager::HasDragMode3(CCmndGfxContext* gc) const
 {
+    CLockHolder lock(m_pStack->m_Lock);
     CCmnd* top = Top();
     return top ? top->HasDragMode3(gc) : 0;
 }
 
 int CCmndManager::HasDragModeText() const
 {
+    CLockHolder lock(m_pStack->m_Lock);
     CCmnd* top = Top();
     return top ? top->HasDragModeText() : 0;
 }
 
 int CCmndManager::HasDragModeStillImage(CCmndGfxContext* gc) const
 {
+    CLockHolder lock(m_pStack->m_Lock);
     CCmnd* top = Top();
     return top ? top->HasDragModeStillImage(gc) : 0;
 }

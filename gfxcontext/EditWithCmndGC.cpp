@@ -2,11 +2,14 @@
 #include "gfxcontext/CmndBar.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "gfxcontext/CmndManager.h"
+#include "gfxcontext/GeneralizedMetaFile.h"
 #include "gfxcontext/GlobalGraphObj.h"
 #include "gfxcontext/KomandaZoomIn.h"
 #include "gfxcontext/KomandaZoomPrethodni.h"
 #include "gfxcontext/OrbitDome.h"
 #include "gfxcontext/OrbitRing.h"
+#include "gfxcontext/RMFViewInfo.h"
+#include "gfxcontext/RecordingWindow.h"
 #include "gfxcontext/StaticWithGC.h"
 #include "gfxcontext/UniversalCursor.h"
 #include "gfxcontext/WGL.h"
@@ -117,6 +120,39 @@ void CEditWithCmndGC::Set2dTo3dTransform(CTransform const& transform)
     CMapping2d3d mapping = GetGC()->GetMapping2d3d();
     mapping.SetTransform(transform);
     GetGC()->SetMapping2d3d(mapping);
+}
+
+void CEditWithCmndGC::GetGeneralizedMetaFile(CGeneralizedMetaFile& out, CTextFnCallVarArgArray& texts,
+                                             int withTexts, int recomputeExtents)
+{
+    m_bRecording = 1;
+    CGabarit2d window = m_pGC->GetZoomAllGabarit();
+    const CGfxContext::Type type = withTexts ? CGfxContext::MetaFileWithTexts : CGfxContext::MetaFile;
+    for (int pass = recomputeExtents ? 0 : 1; pass < 2; ++pass)
+    {
+        CRecordingWindow tpw(this, window);
+        m_pRecordingGC = new CCmndGfxContext(window, m_pCmndBar, type, &tpw, 0);
+        const CRMFViewInfo view(m_pGC);
+        view.WriteInfo(m_pRecordingGC);
+        m_pRecordingGC->SetBackgroundColor(0xFFFFFF);
+        m_pRecordingGC->SetWorldWindow(window);
+        m_pRecordingGC->SetMapping2d3d(m_pGC->GetMapping2d3d());
+        m_pRecordingGC->SetDomain(m_pGC->GetDomain());
+        m_pRecordingGC->SetInterruptSource(nullptr);
+        {
+            CClientDC dc(&tpw);
+            PreDraw();
+            if (m_pRecordingGC->InitializePaintDC(&dc, view.GetScale())) Draw();
+            m_pRecordingGC->DeinitializeDC();
+        }
+        if (pass == 0)
+            window = m_pRecordingGC->GetZoomAllGabarit();
+        else
+            m_pRecordingGC->GetGeneralizedMetaFile(out, texts);
+        delete m_pRecordingGC;
+        m_pRecordingGC = nullptr;
+    }
+    m_bRecording = 0;
 }
 
 void CEditWithCmndGC::NewCommand(CCmnd* cmnd)
@@ -330,9 +366,12 @@ void CEditWithCmndGC::OnMButtonUp(UINT flags, CPoint point)
         CPoint mouse;
         ::GetCursorPos(&mouse);
         ScreenToClient(&mouse);
+        // The manager's lock before the display's.
+        m_pCmndManager->Lock();
         CDC* dc = m_pGC->GetSafeDisplayDC();
         m_pGC->JumpCursor(mouse, dc, 0);
         m_pGC->ReleaseSafeDisplayDC(dc);
+        m_pCmndManager->Unlock();
     }
     m_pGC->EndDynamic(0, 0);
     CEdit::OnMButtonUp(flags, point);
@@ -835,10 +874,13 @@ void CEditWithCmndGCAndContextMenu::SetMenuCursor(int on)
     m_pKursorMenija->on = on ? 1 : 0;
     // A move away and back draws the new shape at once.
     const CPoint at = gc->GetCursorPosition();
+    // The manager's lock before the display's.
+    GetCmndManager()->Lock();
     CDC* dc = gc->GetSafeDisplayDC();
     gc->JumpCursor(CPoint(at.x - 1, at.y - 1), dc, 0);
     gc->JumpCursor(at, dc, 0);
     gc->ReleaseSafeDisplayDC(dc);
+    GetCmndManager()->Unlock();
 }
 
 void CEditWithCmndGCAndContextMenu::ShowContextMenu()

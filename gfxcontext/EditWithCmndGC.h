@@ -15,7 +15,9 @@ class CStringArray;
 class CCmndBar;
 class CCmndGfxContext;
 class CCmndManager;
+class CGeneralizedMetaFile;
 class CGlobalGraphObj;
+class CTextFnCallVarArgArray;
 
 class GFXCONTEXT_API CEditWithCmndGC : public CEdit
 {
@@ -51,6 +53,10 @@ public:
     void SetGabarit(CGabarit2d const& window);
     void Set2dTo3dTransform(CTransform const& transform);
     CTransform const& DajTr() const { return m_OrbitTr; }
+    // Records what Draw draws through a hidden window on a white background; withTexts records
+    // the text calls too; recomputeExtents first collects the extents in a pass of its own.
+    void GetGeneralizedMetaFile(CGeneralizedMetaFile& out, CTextFnCallVarArgArray& texts, int withTexts,
+                                int recomputeExtents);
 
     // The orbit: a zone of the control that turns the view with the mouse and offers the
     // standard views on a right click; the globe form keeps size pixels square, margin from the

@@ -138,6 +138,22 @@ int CGfxContext::SetDeviceWindow(CRect rect)
     return 1;
 }
 
+CGabarit2d CGfxContext::GetWorldWindow() const
+{
+    m_MappingLock.Lock();
+    const CGabarit2d window = m_WorldWindow;
+    m_MappingLock.Unlock();
+    return window;
+}
+
+CRect CGfxContext::GetDeviceWindow() const
+{
+    m_MappingLock.Lock();
+    const CRect window = m_DeviceWindow;
+    m_MappingLock.Unlock();
+    return window;
+}
+
 void CGfxContext::GetMappingWorldDevice(CMappingWorldDevice& mapping) const
 {
     m_MappingLock.Lock();
@@ -157,7 +173,11 @@ CPoint CGfxContext::ToDisplayDevice(CTacka2d const& p) const
 
 CTacka2d CGfxContext::ToWorld(CPoint const& q) const
 {
-    return m_pMapping->ToWorld(q);
+    // Clicks on the window's thread while a drawing thread sets the mapping up.
+    m_MappingLock.Lock();
+    const CTacka2d p = m_pMapping->ToWorld(q);
+    m_MappingLock.Unlock();
+    return p;
 }
 
 CTacka2d CGfxContext::ToWorldFromMemDC(CPoint const& q) const
@@ -321,7 +341,11 @@ void CGfxContext::ThreadFlush()
 {
     S4_ASSERT(IsGCReady());
     S4_ASSERT(m_pDC);
-    if (!m_bSimulateDraw) m_pBufferedDC->Flush(m_pDC);
+    if (m_bSimulateDraw) return;
+    // The window's thread draws on the display too (cursor, hatching).
+    m_DisplayLock.Lock();
+    m_pBufferedDC->Flush(m_pDC);
+    m_DisplayLock.Unlock();
 }
 
 void CGfxContext::DeinitializeDC()

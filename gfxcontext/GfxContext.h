@@ -15,6 +15,8 @@
 #include "coresvc/OCArray.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Vektor2d.h"
+
+#include <atomic>
 #include "settings/DrawPrimitives.h"
 
 class CBufferedDC;
@@ -120,8 +122,9 @@ public:
     // Applied at the next pass start.
     int SetWorldWindow(CGabarit2d const& window);
     int SetDeviceWindow(CRect rect);
-    CGabarit2d const& GetWorldWindow() const { return m_WorldWindow; }
-    CRect const& GetDeviceWindow() const { return m_DeviceWindow; }
+    // Copies under the mapping lock: a drawing thread sets them at the start of its pass.
+    CGabarit2d GetWorldWindow() const;
+    CRect GetDeviceWindow() const;
     CGabarit2d const& GetVisibleWorldWindow() const { return m_VisibleWorldWindow; }
     CGabarit2d const& GetVisibleWorldWindowWithMargins() const { return m_VisibleWorldWindowWithMargins; }
     void GetMappingWorldDevice(CMappingWorldDevice& mapping) const;
@@ -256,7 +259,8 @@ private:
     CWorldGraphicToolbox* m_pToolbox = nullptr;
     CZoomAllGabarit* m_pZoomAll = nullptr;
     CLocalPolies2d* m_pLocalPolies = nullptr;
-    int m_bRegenerationInProgress = 0;
+    // The window's thread polls it while a drawing thread regenerates.
+    std::atomic<int> m_bRegenerationInProgress{0};
     CRect m_rcExclude;
     CRect m_DeviceWindow;
     CGabarit2d m_WorldWindow;

@@ -8,6 +8,7 @@
 // texts and played at 2048 pixels through the report's text and pen filters.
 #include "gfxcontext/CmndBar.h"
 #include "gfxcontext/CmndGfxContext.h"
+#include "gfxcontext/CmndGraphicThread.h"
 #include "gfxcontext/CmndManager.h"
 #include "gfxcontext/CrtezSipke.h"
 #include "gfxcontext/DynamicGfxContext.h"
@@ -15,9 +16,13 @@
 #include "gfxcontext/GfxContext.h"
 #include "gfxcontext/GlobalGraphObj.h"
 #include "gfxcontext/UniversalCursor.h"
+#include "os/Clock.h"
 #include "ui/CClientDC.h"
+#include "ui/CPaintDC.h"
 #include "ui/CWnd.h"
 #include "ui/Mouse.h"
+#include "ui/Paint.h"
+#include "ui/WindowProc.h"
 #include "../tests/WorldShapes.h"
 #include "geometryzvx/areas/Povrsina2d.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
@@ -30,11 +35,14 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace
@@ -422,3 +430,134 @@ BENCHMARK(BarPass)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
+
+// The drawing thread over a window of 800 x 600 whose Draw draws without end and polls
+// IsInterrupt every 1 000 lines. ThreadInterruptDelay: from a paint that needs a full refresh
+// to the stopped pass (the paint returns then; aim under 50 ms). ThreadPartialFlushInterval:
+// under the 200 ms paint timer, the first partial picture of a long pass comes at the second
+// tick after the pass started (200 to 400 ms, by the timer's phase), then one at each tick.
+class EndlessThread : public CCmndGraphicThread
+{
+public:
+    using CCmndGraphicThread::CCmndGraphicThread;
+    ~EndlessThread() override { StopThread(); }
+    void Draw(CCmndGfxContext* gc) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            start = std::chrono::steady_clock::now();
+        }
+        started = true;
+        for (int i = 0;; ++i)
+        {
+            gc->Line(CTacka2d(i % 800, 0), CTacka2d(i % 800, 600));
+            if (i % 1000 == 999 && IsInterrupt()) return;
+        }
+    }
+    void AfterFlush(CCmndGfxContext*) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        flushes.push_back(std::chrono::steady_clock::now());
+    }
+    std::atomic<bool> started{false};
+    std::mutex mutex;
+    std::vector<std::chrono::steady_clock::time_point> flushes;
+    std::chrono::steady_clock::time_point start;
+};
+
+class EndlessWindow : public CWnd
+{
+public:
+    void OnPaint() override
+    {
+        CPaintDC dc(this);
+        thread->OnPaint(&dc);
+    }
+    void OnTimer(UINT_PTR id) override { thread->OnTimer(id); }
+    CCmndGraphicThread* thread = nullptr;
+};
+
+struct ThreadPreview
+{
+    ThreadPreview() : bar(&manager, 50)
+    {
+        os::Clock::SetFake(false);
+        window.CreateEx(0, L"Preview", L"", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr);
+        gc = std::make_unique<CCmndGfxContext>(CGabarit2d(CTacka2d(0, 0), CTacka2d(800, 600)), &bar,
+                                               CGfxContext::Screen, &window, 100);
+        thread = std::make_unique<EndlessThread>(gc.get(), &bar, &manager);
+        window.thread = thread.get();
+        // The first full paint sees a new size; the pass follows once it has settled.
+        gc->Invalidate(1);
+        ui::test::Paint(window.m_hWnd);
+        while (!thread->started)
+        {
+            ui::PumpMessages();
+            ui::PaintInvalidWindows();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    ~ThreadPreview()
+    {
+        thread.reset();
+        window.DestroyWindow();
+        gc.reset();
+    }
+
+    CCmndManager manager;
+    CCmndBar bar;
+    EndlessWindow window;
+    std::unique_ptr<CCmndGfxContext> gc;
+    std::unique_ptr<EndlessThread> thread;
+};
+
+void ThreadInterruptDelay(benchmark::State& state)
+{
+    ThreadPreview preview;
+    for (auto _ : state)
+    {
+        preview.thread->started = false;
+        preview.gc->Invalidate(1);
+        const auto start = std::chrono::steady_clock::now();
+        ui::PaintInvalidWindows();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        while (!preview.thread->started)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+BENCHMARK(ThreadInterruptDelay)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void ThreadPartialFlushInterval(benchmark::State& state)
+{
+    ThreadPreview preview;
+    EndlessThread& thread = *preview.thread;
+    for (auto _ : state)
+    {
+        // A fresh pass, then two seconds of the paint timer.
+        thread.started = false;
+        preview.gc->Invalidate(1);
+        ui::PaintInvalidWindows();
+        while (!thread.started)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        {
+            std::lock_guard<std::mutex> lock(thread.mutex);
+            thread.flushes.clear();
+        }
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (std::chrono::steady_clock::now() < end)
+        {
+            ui::PumpMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    std::lock_guard<std::mutex> lock(thread.mutex);
+    auto const& flushes = thread.flushes;
+    using Ms = std::chrono::duration<double, std::milli>;
+    state.counters["flushes"] = (double)flushes.size();
+    // The first partial picture of the pass, then one at every tick of the timer.
+    state.counters["first_ms"] = flushes.empty() ? 0 : Ms(flushes.front() - thread.start).count();
+    state.counters["interval_ms"] =
+        flushes.size() > 1 ? Ms(flushes.back() - flushes.front()).count() / (double)(flushes.size() - 1) : 0;
+}
+BENCHMARK(ThreadPartialFlushInterval)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include "gfxcontext/CmndBar.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "gfxcontext/EditWithCmndGC.h"
+#include "gfxcontext/GeneralizedMetaFile.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -11,6 +12,8 @@
 #include "ui/Window.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace EditWithCmndGCTests
 {
@@ -31,6 +34,10 @@ public:
     void Draw() override
     {
         ++draws;
+        CRect client;
+        GetGC()->GetDevice()->GetClientRect(&client);
+        devices.push_back(client.Size());
+        contexts.push_back(IsRecording() ? GetGC() : nullptr);
         if (empty) return;
         CPoliLinija2d poly;
         CToler const& tol = CToler::gDefltTol;
@@ -44,8 +51,14 @@ public:
         CEditWithCmndGC::OnMButtonDownHook();
     }
 
+    void DrawEx() override { ++drawExs; }
+
     int draws = 0;
+    int drawExs = 0;
     int hooks = 0;
+    // Of each Draw: the device's client size, the context while recording.
+    std::vector<CSize> devices;
+    std::vector<CCmndGfxContext*> contexts;
     bool empty = false;
 };
 
@@ -246,5 +259,35 @@ TEST_F(EditWithCmndGCTest, DestroyFreesWhatTheControlOwns)
     EXPECT_EQ(contextAlive, 1);
     EXPECT_EQ(edit.GetGC(), nullptr);
     EXPECT_FALSE(::IsWindow(bar));
+}
+
+TEST_F(EditWithCmndGCTest, RecordingWithNewExtentsDrawsTwiceThroughAHiddenWindow)
+{
+    // The view starts on the square window of an empty drawing; the recording finds 115 x 23.
+    Create(true);
+    edit.empty = false;
+    CCmndGfxContext* own = edit.GetGC();
+    const int draws = edit.draws, drawExs = edit.drawExs;
+    CGeneralizedMetaFile out;
+    CTextFnCallVarArgArray texts;
+    edit.GetGeneralizedMetaFile(out, texts, 1, 1);
+    ASSERT_EQ(edit.draws, draws + 2);
+    EXPECT_EQ(edit.drawExs, drawExs);
+    const size_t n = edit.devices.size();
+    EXPECT_EQ(edit.devices[n - 2], CSize(2048, 2048));
+    EXPECT_EQ(edit.devices[n - 1], CSize(2048, 409));
+    for (size_t i = n - 2; i < n; ++i)
+    {
+        EXPECT_NE(edit.contexts[i], nullptr);
+        EXPECT_NE(edit.contexts[i], own);
+    }
+    EXPECT_EQ(edit.GetGC(), own);
+    EXPECT_EQ(out.GetViewInfo().GetBackgroundColor(), 0xFFFFFFu);
+    EXPECT_GT(out.GetEnhMetaFileW().GetSizeInBytes(), 0u);
+
+    // Without new extents: one pass on the view's own extents.
+    edit.GetGeneralizedMetaFile(out, texts, 0, 0);
+    EXPECT_EQ(edit.draws, draws + 3);
+    EXPECT_EQ(edit.devices.back(), CSize(2048, 2048));
 }
 } // namespace EditWithCmndGCTests

@@ -256,8 +256,11 @@ TEST_F(GlobalGraphObjTest, DrawingTwiceErasesAndNothingOutsideTheDomain)
     auto drawInBuffer = [&]()
     {
         Gc()->InitializeDC();
+        // The objects ask the manager: its lock before the buffer's.
+        manager->Lock();
         ggo.DrawGlobalGraphicObjects(Gc(), Gc()->GetSafeDC());
         Gc()->ReleaseSafeDC();
+        manager->Unlock();
         Gc()->DeinitializeDC();
     };
     drawInBuffer();
