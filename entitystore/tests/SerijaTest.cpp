@@ -6,6 +6,9 @@
 #include "entitystore/Serija.h"
 #include "PoliLinijaIzTacaka.h"
 #include "platform/tests/TempFolderTest.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "host/HostAppServices.h"
+#include "settings/EntityDrawSettings.h"
 #include "host/Arx.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +80,15 @@ TEST(SerijaTest, EachClassHasItsKindsAndDxfNameAndItsBase)
     }
 }
 
+COblastSerije Oblast(double sirina)
+{
+    COblastSerije o;
+    o.Init(
+        Poli({CTacka(0, 0, 0), CTacka(sirina, 0, 0), CTacka(sirina, 5, 0), CTacka(0, 5, 0), CTacka(0, 0, 0)}),
+        0, CToler::gDefltTol);
+    return o;
+}
+
 TEST(SerijaTest, TheKindTableJoinsTheFourNumberings)
 {
     for (int tip = 0; tip < 6; ++tip)
@@ -140,6 +152,77 @@ TEST(SerijaTest, SettersKeepTheirRanges)
     EXPECT_EQ(1, APromSerija::m_bCrtajKotnuLiniju);
 }
 
+// The kind's class gives the label height and gap; the working drawing its scale and unit.
+TEST(SerijaTest, VerticalDimensionExtentFollowsTheKindsClassAndTheDrawing)
+{
+    const CEntityPropertyDataSet sacuvana = gEntDrawSett.getR();
+    CEntityPropertyDataSet& s = gEntDrawSett.getW();
+    auto tekst = [](epgTekstKote& t, double visina)
+    {
+        t.m_FontKote.m_dVisina = visina;
+        t.m_FontPozicije.m_dVisina = visina;
+        t.m_dRelVelicinaSimbola = 1.0;
+    };
+    tekst(s.m_SerijaUOsnovi.m_TekstKote, 0.0025);
+    s.m_SerijaUOsnovi.m_KotnaLinija.m_dZazor = 0.005;
+    tekst(s.m_SerijaUPoduznomPreseku.m_TekstKote, 0.002);
+    s.m_SerijaUPoduznomPreseku.m_KotnaLinija.m_dZazor = 0.003;
+    tekst(s.m_SerijaUPoprecnomPreseku.m_TekstKote, 0.003);
+    s.m_SerijaUPoprecnomPreseku.m_KotnaLinija.m_dZazor = 0.001;
+    AcDbDatabase db;
+    ASSERT_TRUE(CDokument::InitDocument(&db));
+    {
+        CBaseManager mgr(&db);
+        CDokument* d = CDokument::getW(mgr);
+        d->SetRazmera(50);
+        d->SetKolikoJeMetaraACADUnit(0.01);
+        mgr.closeobj(d);
+    }
+    AcDbDatabase* bio = acdbHostApplicationServices()->workingDatabase();
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    const double ocekivano[6] = {37.5, 25, 20, 37.5, 25, 20};
+    for (int tip = 0; tip < 6; ++tip)
+    {
+        EXPECT_NEAR(ocekivano[tip], ASerija::VertGabKote(tip, 1.0), 1e-9) << tip;
+        EXPECT_NEAR(2 * ocekivano[tip], ASerija::VertGabKote(tip, 2.0), 1e-9) << tip;
+    }
+    EXPECT_EQ(0.0, ASerija::VertGabKote(6, 1.0));
+    acdbHostApplicationServices()->setWorkingDatabase(bio);
+    gEntDrawSett.getW() = sacuvana;
+}
+
+TEST(SerijaTest, TransformMovesTheLineAndTheAreaAndKeepsAUniformScale)
+{
+    AcGeMatrix3d pomak;
+    pomak(0, 3) = 10;
+    AcGeMatrix3d skala;
+    for (int i = 0; i < 3; ++i)
+        skala(i, i) = 2;
+    AcGeMatrix3d razvuceno = skala;
+    razvuceno(1, 1) = 3;
+    double k = 0;
+    EXPECT_TRUE(ASerija::GetTransformSkal(pomak, k));
+    EXPECT_EQ(1.0, k);
+    EXPECT_TRUE(ASerija::GetTransformSkal(skala, k));
+    EXPECT_EQ(2.0, k);
+    EXPECT_FALSE(ASerija::GetTransformSkal(razvuceno, k));
+
+    CPromSerijaUosnovi s;
+    CLinijaSerije linija;
+    linija.SetDuz(CDuz(CTacka(0, 0, 0), CTacka(100, 0, 0)), CVektor::zVektor, CToler::gDefltTol);
+    s.SetLinijaSerije(linija);
+    s.SetOblastSerije(Oblast(10));
+    s.transformBy(skala);
+    s.transformBy(razvuceno);
+    s.transformBy(pomak);
+    EXPECT_EQ(2.0, s.GetScaleFactor());
+    EXPECT_TRUE(s.GetLinijaSerije().GetPoli3d().GetCvor(1).IsEqual(CTacka(410, 0, 0), CToler::gDefltTol));
+    CPoliLinija3d oblast;
+    s.GetOblastSerije().GetKaoPoli3d(oblast, CToler::gDefltTol);
+    EXPECT_NEAR(10, oblast.GetGabarit().GetMinTeme().GetX(), 1e-9);
+    EXPECT_NEAR(50, oblast.GetGabarit().GetMaxTeme().GetX(), 1e-9);
+}
+
 // One field the Parts set: value 1 as the drawing keeps it, value 2 as a dialog changes it. A
 // field of another class holds for every value.
 struct SPolje
@@ -161,15 +244,6 @@ template <class T, class S, class G, class V> SPolje Polje(const char* ime, S se
                 auto* t = dynamic_cast<const T*>(&s);
                 return !t || (t->*get)() == (v == 1 ? v1 : v2);
             }};
-}
-
-COblastSerije Oblast(double sirina)
-{
-    COblastSerije o;
-    o.Init(
-        Poli({CTacka(0, 0, 0), CTacka(sirina, 0, 0), CTacka(sirina, 5, 0), CTacka(0, 5, 0), CTacka(0, 0, 0)}),
-        0, CToler::gDefltTol);
-    return o;
 }
 
 const std::vector<SPolje>& Polja()

@@ -103,6 +103,38 @@ TEST_F(SerijaUDijaloguTest, WithoutTheRecordsColourTheOwnColourIsUsed)
     CPodaciZaDCCrtanjeKSO podaci;
     EXPECT_EQ(acedGetRGB(3), Nacrtaj(Crtez(s, podaci), CTacka2d(20, 0)));
 }
+
+// A one-pixel circle of the marker radius; style 1 adds the cross; the DC's raster operation
+// is used.
+TEST(KruzniMarkerTest, CircleAndCrossInTheRasterOperation)
+{
+    EXPECT_EQ(6, ASerija::m_nMarkerR);
+    const COLORREF crvena = RGB(200, 0, 0);
+    struct Slucaj
+    {
+        const char* ime;
+        int stil, rop;
+        COLORREF rub, centar, polaKraka;
+    };
+    const COLORREF bela = RGB(255, 255, 255);
+    for (const Slucaj& c : {Slucaj{"circle", 0, R2_COPYPEN, crvena, bela, bela},
+                            Slucaj{"circle and cross", 1, R2_COPYPEN, crvena, crvena, crvena},
+                            Slucaj{"inverted", 0, R2_NOT, RGB(0, 0, 0), bela, bela}})
+    {
+        SCOPED_TRACE(c.ime);
+        CDC dc;
+        dc.Attach(gfx::CreateSurfaceDC(40, 40));
+        dc.FillSolidRect(0, 0, 40, 40, bela);
+        dc.SetROP2(c.rop);
+        ASerija::KruzniMarker(&dc, POINT{20, 20}, ASerija::m_nMarkerR, c.stil, crvena);
+        EXPECT_EQ(c.rub, dc.GetPixel(26, 20));
+        EXPECT_EQ(c.rub, dc.GetPixel(20, 14));
+        EXPECT_EQ(c.centar, dc.GetPixel(20, 20));
+        EXPECT_EQ(c.polaKraka, dc.GetPixel(17, 20));
+        EXPECT_EQ(bela, dc.GetPixel(23, 23));
+        EXPECT_EQ(c.rop, dc.GetROP2());
+    }
+}
 } // namespace
 
 } // namespace SerijaUDijaloguTests
