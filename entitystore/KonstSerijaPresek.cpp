@@ -59,6 +59,23 @@ void AKonstSerijaPresek::DajPrikazaneSipke(std::vector<int>& indeksi) const
     }
 }
 
+Adesk::Boolean AKonstSerijaPresek::Nacrtaj(AcGiWorldDraw* wd)
+{
+    ASerija::Nacrtaj(wd);
+    CrtajKotnuLiniju(wd);
+    return true;
+}
+
+void AKonstSerijaPresek::CrtajKotnuLiniju(AcGiWorldDraw* wd) const
+{
+    if (!m_bCrtajKotnuLiniju) return;
+    OCArray<CPoliLinija3d> linije, oznake;
+    GetLinijaSerije().GetGeometrijuZaKotnuLinijuKSP(linije, 1, m_bRucnoPodesavanje, 0, 0.0, 0.0, oznake, 0,
+                                                    Tol(), 0);
+    for (int i = 0; i < linije.GetSize(); ++i)
+        linije[i].worldDraw(wd, 1);
+}
+
 double AKonstSerijaPresek::PrecnikSipke() const
 {
     const APozicijaSipke* pozicija = Pozicija();
@@ -143,7 +160,6 @@ Adesk::Boolean CKonstSerijaUpoprecnomPreseku::Nacrtaj(AcGiWorldDraw* wd)
     std::vector<CTacka> centri;
     double r = 0;
     DajKruzice(centri, r);
-    if (r <= 0) return true;
     CVektor n = GetLinijaSerije().GetNormaluNaRavan();
     n.Normalizuj(Tol());
     const AcGiFillType fill = wd->subEntityTraits().fillType();
@@ -151,5 +167,6 @@ Adesk::Boolean CKonstSerijaUpoprecnomPreseku::Nacrtaj(AcGiWorldDraw* wd)
     for (const CTacka& c : centri)
         wd->geometry().circle(c.GetAcGePoint(), r, n.GetAcGeVector());
     wd->subEntityTraits().setFillType(fill);
+    CrtajKotnuLiniju(wd);
     return true;
 }

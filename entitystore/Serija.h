@@ -261,6 +261,10 @@ protected:
     void Preseci(OCArray<CDuz>& duzi, int redak) const;
     // The bar diameter of the parent position in drawing units; 0 without one.
     double PrecnikSipke() const;
+    // The line and the drawn bars, then the dimension line when it is drawn.
+    Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override;
+    // The pieces of the dimension line, the whole line with its connection, when it is drawn.
+    void CrtajKotnuLiniju(AcGiWorldDraw* wd) const;
 
     S4_ZAPIS(AKonstSerijaPresek, ASerija)
 

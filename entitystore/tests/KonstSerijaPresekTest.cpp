@@ -149,6 +149,33 @@ TEST_F(KonstSerijaPresekTest, BarsIn3dStartAtTheirPointsOnTheLine)
     }
 }
 
+// With its dimension line on, a section series also draws the pieces of that line.
+TEST_F(KonstSerijaPresekTest, TheDimensionLineIsDrawnWhenSwitchedOn)
+{
+    auto primitiva = [this](ASerija* s)
+    {
+        CId id = Dodaj(s);
+        CBaseManager mgr(&m_db);
+        S4Entity* e = mgr.getentR(id);
+        AcGiWorldDraw wd;
+        if (e) e->worldDraw(&wd);
+        mgr.closeent(e);
+        return wd.geometry().primitives().size();
+    };
+    const CLinijaSerije linija = Linija(30, eKonstSerijaUPoduznomPreseku);
+    OCArray<CPoliLinija3d> komadi, oznake;
+    linija.GetGeometrijuZaKotnuLinijuKSP(komadi, 1, 0, 0, 0.0, 0.0, oznake, 0, Tol(), 0);
+    ASSERT_GT(komadi.GetSize(), 0);
+    for (int crtaj : {0, 1})
+    {
+        auto* bez = new CKonstSerijaUpoduznomPreseku;
+        bez->SetLinijaSerije(linija);
+        bez->SetCrtajKotnuLiniju(crtaj);
+        // The line and its 6 bars, then the pieces.
+        EXPECT_EQ(7u + (crtaj ? komadi.GetSize() : 0), primitiva(bez)) << crtaj;
+    }
+}
+
 TEST_F(KonstSerijaPresekTest, TheScheduleCountsTheLinesBarsOnceOrTwice)
 {
     struct Slucaj
