@@ -200,6 +200,16 @@ void CPromSerijaUpoduznomPreseku::PrekopirajBitneClanove(const CPromSerijaUpoduz
     if (izvor) PrekopirajZapis(*izvor);
 }
 
+void CPromSerijaUpoduznomPreseku::PrevjuKotneLinije(AcGiWorldDraw* wd, const CTacka& tacka) const
+{
+    if (!wd) return;
+    COblastSerije oblast(GetOblastSerije());
+    oblast.SetRefTackuKotneLinije(tacka, 0, CToler::gDefltTol);
+    CPoliLinija3d linija;
+    oblast.GetKotnaLinija(linija, CToler::gDefltTol, nullptr);
+    linija.worldDraw(wd, 1);
+}
+
 void AKonstSerijaPresek::PostaviKruzicheOkoOse(int kruzici)
 {
     if (kruzici >= 0 && kruzici <= 3) m_nKruzici = kruzici;

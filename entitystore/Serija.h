@@ -437,6 +437,8 @@ public:
     }
     // Every member but the parent.
     void PrekopirajBitneClanove(const CPromSerijaUpoduznomPreseku* izvor);
+    // The area's dimension line through the point, while a jig places it.
+    void PrevjuKotneLinije(AcGiWorldDraw* wd, const CTacka& tacka) const;
 
     template <class O, class Op> static void Polja(O&, Op&, int) {}
 

@@ -9,6 +9,7 @@
 #include "geometryzvx/primitives/Duz.h"
 #include "host/HostAppServices.h"
 #include "settings/EntityDrawSettings.h"
+#include "host/AcGiWorldDraw.h"
 #include "host/Arx.h"
 
 #include <gtest/gtest.h>
@@ -221,6 +222,27 @@ TEST(SerijaTest, TransformMovesTheLineAndTheAreaAndKeepsAUniformScale)
     s.GetOblastSerije().GetKaoPoli3d(oblast, CToler::gDefltTol);
     EXPECT_NEAR(10, oblast.GetGabarit().GetMinTeme().GetX(), 1e-9);
     EXPECT_NEAR(50, oblast.GetGabarit().GetMaxTeme().GetX(), 1e-9);
+}
+
+// While its place is picked, the area's dimension line runs through the cursor.
+TEST(SerijaTest, TheAreaDimensionLinePreviewFollowsThePoint)
+{
+    CPromSerijaUpoduznomPreseku s;
+    s.SetOblastSerije(Oblast(10));
+    for (const CTacka& tacka : {CTacka(4, 8, 0), CTacka(7, -3, 0)})
+    {
+        AcGiWorldDraw wd;
+        s.PrevjuKotneLinije(&wd, tacka);
+        ASSERT_EQ(1u, wd.geometry().primitives().size());
+        ASSERT_GE(wd.geometry().primitives()[0].points.size(), 2u);
+        const AcGePoint3d a = wd.geometry().primitives()[0].points.front();
+        const AcGePoint3d b = wd.geometry().primitives()[0].points.back();
+        // The point lies on the drawn line.
+        const double cross = (b.x - a.x) * (tacka.GetY() - a.y) - (b.y - a.y) * (tacka.GetX() - a.x);
+        EXPECT_NEAR(0, cross, 1e-6);
+    }
+    // The series keeps its own place.
+    EXPECT_TRUE(s.GetOblastSerije().Jednake(Oblast(10), CToler::gDefltTol));
 }
 
 // One field the Parts set: value 1 as the drawing keeps it, value 2 as a dialog changes it. A
