@@ -66,12 +66,18 @@ Adesk::Boolean AKonstSerijaPresek::Nacrtaj(AcGiWorldDraw* wd)
     return true;
 }
 
+void AKonstSerijaPresek::DajKotnuLiniju(OCArray<CPoliLinija3d>& linije) const
+{
+    OCArray<CPoliLinija3d> oznake;
+    GetLinijaSerije().GetGeometrijuZaKotnuLinijuKSP(linije, 1, m_bRucnoPodesavanje, 0, 0.0, 0.0, oznake, 0,
+                                                    Tol(), 0);
+}
+
 void AKonstSerijaPresek::CrtajKotnuLiniju(AcGiWorldDraw* wd) const
 {
     if (!m_bCrtajKotnuLiniju) return;
-    OCArray<CPoliLinija3d> linije, oznake;
-    GetLinijaSerije().GetGeometrijuZaKotnuLinijuKSP(linije, 1, m_bRucnoPodesavanje, 0, 0.0, 0.0, oznake, 0,
-                                                    Tol(), 0);
+    OCArray<CPoliLinija3d> linije;
+    DajKotnuLiniju(linije);
     for (int i = 0; i < linije.GetSize(); ++i)
         linije[i].worldDraw(wd, 1);
 }

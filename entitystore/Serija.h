@@ -55,6 +55,8 @@ public:
     // that are drawn.
     virtual void DajSipke(std::vector<CPoliLinija3d>& sipke) const = 0;
     virtual void DajPrikazaneSipke(std::vector<int>& indeksi) const = 0;
+    // The pieces of the dimension line a series in a section draws; none in plan.
+    virtual void DajKotnuLiniju(OCArray<CPoliLinija3d>& linije) const { linije.RemoveAll(); }
 
     // Moves the line; a uniform scale multiplies the scale factor.
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
@@ -85,8 +87,9 @@ protected:
     EKlasaStilaKotiranja KlasaStila() const;
     // The line and the bars drawn, in the own colour or the settings' bar colour.
     Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override;
-    // The series line and the drawn bars projected on the preview's plane (XY), in the data's
-    // colour, else the own colour, else the settings' bar colour.
+    // The series line, the drawn bars and, when the data ask for it, the dimension line
+    // projected on the preview's plane (XY), in the data's colour, else the own colour, else
+    // the settings' bar colour.
     void CrtajUDijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeSerije& podaci) const;
     // The bar colour of the kind's settings.
     int BojaIzPodesavanja() const;
@@ -242,6 +245,8 @@ public:
     // The bars across the line: the segments of its drawing geometry.
     void DajSipke(std::vector<CPoliLinija3d>& sipke) const override;
     void DajPrikazaneSipke(std::vector<int>& indeksi) const override;
+    // The whole dimension line with its connection, in pieces.
+    void DajKotnuLiniju(OCArray<CPoliLinija3d>& linije) const override;
     // Each bar in 3D.
     virtual void GetGeometrijeZa3dPrikaz(std::vector<CPoliLinija3d>& out) const = 0;
 
@@ -263,7 +268,6 @@ protected:
     double PrecnikSipke() const;
     // The line and the drawn bars, then the dimension line when it is drawn.
     Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override;
-    // The pieces of the dimension line, the whole line with its connection, when it is drawn.
     void CrtajKotnuLiniju(AcGiWorldDraw* wd) const;
 
     S4_ZAPIS(AKonstSerijaPresek, ASerija)

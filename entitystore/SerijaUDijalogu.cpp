@@ -28,4 +28,13 @@ void ASerija::CrtajUDijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeSerije& po
         sipke[i].GetProjektovanuPoli2d(sipka, CToler::gDefltTol);
         gc->Polyline(sipka, CGfxContext::Plain);
     }
+    if (!podaci.m_bKotnaLinija) return;
+    OCArray<CPoliLinija3d> kotna;
+    DajKotnuLiniju(kotna);
+    for (int i = 0; i < kotna.GetSize(); ++i)
+    {
+        CPoliLinija2d komad;
+        kotna[i].GetProjektovanuPoli2d(komad, CToler::gDefltTol);
+        gc->Polyline(komad, CGfxContext::Plain);
+    }
 }
