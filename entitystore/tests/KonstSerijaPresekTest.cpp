@@ -149,6 +149,40 @@ TEST_F(KonstSerijaPresekTest, BarsIn3dStartAtTheirPointsOnTheLine)
     }
 }
 
+// Turned about Y, each copy of a bent bar is first turned by pi about x: its hook goes to the
+// other side of the plane, the bar still starts at its point.
+TEST_F(KonstSerijaPresekTest, TurningAboutYTurnsEachCopyOver)
+{
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<CPozicijaSipke*>(mgr.getobjW(m_pozicija));
+        p->SetGeometrijuSipke(CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(50, 0, 0), CTacka(50, 10, 0)})));
+        mgr.closeobj(p);
+    }
+    double z[2] = {0, 0};
+    for (int okoY : {0, 1})
+    {
+        auto* s = new CKonstSerijaUpoduznomPreseku;
+        s->SetLinijaSerije(Linija(30, eKonstSerijaUPoduznomPreseku));
+        s->SetOkoYose(okoY);
+        CId id = Dodaj(s);
+        CBaseManager mgr(&m_db);
+        auto* e = dynamic_cast<AKonstSerijaPresek*>(mgr.getentR(id));
+        ASSERT_TRUE(e);
+        std::vector<CPoliLinija3d> u3d;
+        e->GetGeometrijeZa3dPrikaz(u3d);
+        mgr.closeent(e);
+        ASSERT_EQ(6u, u3d.size());
+        const CGabarit& g = u3d[2].GetGabarit();
+        EXPECT_NEAR(40, g.GetMinTeme().GetX(), 1e-9) << okoY;
+        EXPECT_NEAR(0, g.GetMinTeme().GetY(), 1e-9) << okoY;
+        // The hook leaves the plane on one side or the other.
+        z[okoY] = u3d[2].GetCvor(u3d[2].BrojCvorova() - 1).GetZ() - u3d[2].GetCvor(0).GetZ();
+    }
+    EXPECT_GT(std::abs(z[0]), 5);
+    EXPECT_NEAR(-z[0], z[1], 1e-9);
+}
+
 // With its dimension line on, a section series also draws the pieces of that line.
 TEST_F(KonstSerijaPresekTest, TheDimensionLineIsDrawnWhenSwitchedOn)
 {

@@ -127,6 +127,15 @@ TEST_F(KonstSerijaUosnoviTest, PlacementFollowsTheSeriesParameters)
              s.SetParamPresekRepKraj(0);
          },
          {CTacka(-10, 150, 0), CTacka(-10, 450, 0)}},
+        {"the representative the series was made from",
+         Poli({CTacka(0, 0, 0), CTacka(0, 100, 0)}),
+         [](CKonstSerijaUosnovi& s)
+         {
+             s.SetPodatkeReprezenta(
+                 CPodaciReprezentaZaSeriju(CGeometrijaSipke(Poli({CTacka(5, 5, 0), CTacka(5, 305, 0)})),
+                                           etkSlobodan, etkSlobodan, 0, 0));
+         },
+         {CTacka(-10, 0, 0), CTacka(-10, 300, 0)}},
         {"a hooked bar", L, {}, {CTacka(-10, 0, 0), CTacka(-10, 300, 0), CTacka(-110, 300, 0)}},
         {"the hooked bar turned over",
          L,
