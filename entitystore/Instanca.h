@@ -7,6 +7,8 @@
 #include "entitystore/TipInstance.h"
 #include "settings/KlasaStilaKotiranja.h"
 
+class APozicijaSipke;
+
 class ENTITYSTORE_API AInstanca : public S4Entity
 {
 public:
@@ -38,6 +40,9 @@ public:
     void SetScaleFactor(double faktor) { m_dScaleFactor = faktor; }
     int GetObostrano() const { return m_bObostrano; }
     void SetObostrano(int obostrano) { m_bObostrano = obostrano; }
+
+    // The parent as a bar position, null when it is none.
+    const APozicijaSipke* Pozicija() const;
 
     template <class O, class Op> static void Polja(O& o, Op& op, int)
     {

@@ -42,7 +42,7 @@ public:
     int m_nKolicinaOplate = 1;
     // In a section: the section-marking value and the dimension-line flag of the series' style.
     int m_nOznacavanjePreseka = 0;
-    int m_bKotnaLinija = 0;
+    int m_bKotnaLinija = 1;
     // Of a variable series: its variable position when the parent is one.
     const CVarPozicijaSipke* m_pVarRoditelj = nullptr;
 };

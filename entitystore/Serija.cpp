@@ -1,6 +1,14 @@
 #include "entitystore/Serija.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "geometryzvx/primitives/Toler.h"
 #include "settings/EntityDrawSettings.h"
+#include "gfx/CDC.h"
+#include "gfx/CPen.h"
 #include "host/AcGiWorldDraw.h"
+#include "host/DwgFiler.h"
+
+#include <cmath>
 
 ACRX_DEFINE_MEMBERS(ASerija)
 ACRX_DEFINE_MEMBERS(AKonstSerijaPresek)
@@ -16,10 +24,42 @@ ACRX_DXF_DEFINE_MEMBERS(CPromSerijaUpoduznomPreseku, APromSerija, 0, L"S4PROMSER
 ACRX_DXF_DEFINE_MEMBERS(CPromSerijaUpoprecnomPreseku, AKonstSerijaPresek, 0, L"S4PROMSERIJAPOPRECNIPRESEK",
                         L"Stavrix7")
 
+int APromSerija::m_bCrtajKotnuLiniju = 1;
+
+namespace
+{
+EKlasaStilaKotiranja KlasaStilaVrste(int tipSerije)
+{
+    switch (tipSerije % 3)
+    {
+    case 0:
+        return EKlasaStilaKotiranja::SerijaUOsnovi;
+    case 1:
+        return EKlasaStilaKotiranja::SerijaUPoduznomPreseku;
+    default:
+        return EKlasaStilaKotiranja::SerijaUPoprecnomPreseku;
+    }
+}
+} // namespace
+
+EKlasaStilaKotiranja ASerija::KlasaStila() const
+{
+    return KlasaStilaVrste(TipSerije());
+}
+
 bool ASerija::KlasaStilaKotiranja(EKlasaStilaKotiranja* klasa) const
 {
     if (klasa) *klasa = KlasaStila();
     return true;
+}
+
+int ASerija::KolicinaZaSpecifikaciju() const
+{
+    if (!GetSpecifikacija()) return 0;
+    CArray<double, double> ls;
+    m_linija.GetParametrePresekaZaCrtanje(ls, 0, nullptr, 0);
+    const bool otvorenaUzengija = KlasaStila() == EKlasaStilaKotiranja::SerijaUPoprecnomPreseku;
+    return (int)ls.GetSize() * (GetObostrano() && !otvorenaUzengija ? 2 : 1);
 }
 
 int ASerija::DajTipPokazivaca(int kraj) const
@@ -32,26 +72,145 @@ void ASerija::PostaviTipPokazivaca(int kraj, int tip)
     if ((kraj == 1 || kraj == 2) && ASipka::IspravanPokazivac(tip)) m_nTipPokazivaca[kraj - 1] = tip;
 }
 
-void ASerija::SetBrojSipki(int broj)
+void ASerija::PostaviSlojSipke(int sloj)
 {
-    if (broj >= 0) m_nBrojSipki = broj;
+    if (ASipka::IspravanSloj(sloj)) m_nSloj = sloj;
+}
+
+bool ASerija::GetTransformSkal(const AcGeMatrix3d& xform, double& skala)
+{
+    double duzine[3];
+    for (int c = 0; c < 3; ++c)
+        duzine[c] =
+            std::sqrt(xform(0, c) * xform(0, c) + xform(1, c) * xform(1, c) + xform(2, c) * xform(2, c));
+    const double eps = 1e-9 * std::max(1.0, duzine[0]);
+    if (duzine[0] < eps || std::abs(duzine[1] - duzine[0]) > eps || std::abs(duzine[2] - duzine[0]) > eps)
+        return false;
+    for (int a = 0; a < 3; ++a)
+        for (int b = a + 1; b < 3; ++b)
+        {
+            const double skalarni =
+                xform(0, a) * xform(0, b) + xform(1, a) * xform(1, b) + xform(2, a) * xform(2, b);
+            if (std::abs(skalarni) > eps * duzine[0]) return false;
+        }
+    skala = duzine[0];
+    return true;
 }
 
 Acad::ErrorStatus ASerija::transformBy(const AcGeMatrix3d& xform)
 {
     m_linija.Transformisi(CTransform(xform));
+    double skala = 1.0;
+    if (GetTransformSkal(xform, skala)) SetScaleFactor(GetScaleFactor() * skala);
     return Acad::eOk;
+}
+
+Acad::ErrorStatus APromSerija::transformBy(const AcGeMatrix3d& xform)
+{
+    if (Acad::ErrorStatus es = ASerija::transformBy(xform)) return es;
+    m_oblast.Transformisi(CTransform(xform));
+    return Acad::eOk;
+}
+
+double ASerija::VertGabKote(int tipSerije, double f)
+{
+    if (!VrstaSerije(tipSerije)) return 0.0;
+    const EKlasaStilaKotiranja klasa = KlasaStilaVrste(tipSerije);
+    const double visina = CEntityDrawSettings::GetTekstKote(klasa, tiNema).VisinaKote() +
+                          CEntityDrawSettings::GetKotnaLinija(klasa, tiNema).m_dZazor;
+    CBaseManager mgr;
+    CDokument* d = CDokument::getR(mgr);
+    if (!d) return 0.0;
+    const double razmera = d->GetRazmera();
+    const double metara = d->GetKolikoJeMetaraACADUnit();
+    mgr.closeobj(d);
+    return metara > 0 ? f * visina * razmera / metara : 0.0;
+}
+
+void ASerija::KruzniMarker(CDC* dc, POINT p, int r, int stil, COLORREF boja)
+{
+    if (!dc) return;
+    CPen pero(PS_SOLID, 1, boja);
+    CPen* staro = dc->SelectObject(&pero);
+    CGdiObject* staraCetka = dc->SelectStockObject(NULL_BRUSH);
+    dc->Ellipse(p.x - r, p.y - r, p.x + r + 1, p.y + r + 1);
+    if (stil == 1)
+    {
+        dc->MoveTo(p.x - r, p.y);
+        dc->LineTo(p.x + r + 1, p.y);
+        dc->MoveTo(p.x, p.y - r);
+        dc->LineTo(p.x, p.y + r + 1);
+    }
+    dc->SelectObject(staro);
+    if (staraCetka) dc->SelectObject((CBrush*)staraCetka);
+}
+
+int ASerija::BojaIzPodesavanja() const
+{
+    const CEntityPropertyDataSet& s = gEntDrawSett.getR();
+    switch (KlasaStila())
+    {
+    case EKlasaStilaKotiranja::SerijaUOsnovi:
+        return s.m_SerijaUOsnovi.m_BojaSipke.m_nBoja;
+    case EKlasaStilaKotiranja::SerijaUPoduznomPreseku:
+        return s.m_SerijaUPoduznomPreseku.m_BojaSipke.m_nBoja;
+    default:
+        return s.m_SerijaUPoprecnomPreseku.m_BojaSipke.m_nBoja;
+    }
 }
 
 Adesk::Boolean ASerija::Nacrtaj(AcGiWorldDraw* wd)
 {
-    int boja = GetSopstvenaBoja() >= 0 ? GetSopstvenaBoja() : gEntDrawSett.getR().m_Sipka.m_Boja.m_nBojaSipke;
+    const int boja = GetSopstvenaBoja() >= 0 ? GetSopstvenaBoja() : BojaIzPodesavanja();
     wd->subEntityTraits().setColor((Adesk::UInt16)boja);
     m_linija.GetPoli3d().worldDraw(wd, 1);
+    std::vector<CPoliLinija3d> sipke;
+    DajSipke(sipke);
+    std::vector<int> prikazane;
+    DajPrikazaneSipke(prikazane);
+    int marker = 2;
+    for (int i : prikazane)
+        if (i < (int)sipke.size()) sipke[i].worldDraw(wd, marker++);
     return true;
 }
 
-void CKonstSerijaUosnovi::PostaviParametar(int i, double p)
+void ASerija::PrekopirajZapis(const ASerija& izvor)
 {
-    if (IspravanParametar(p)) m_dParamPresekRep[i] = p;
+    if (&izvor == this || izvor.isA() != isA()) return;
+    AcDbDwgFiler pisac;
+    if (izvor.UpisiPolja(&pisac) != Acad::eOk) return;
+    const CId roditelj = GetParent();
+    AcDbDwgFiler citac(pisac.bytes());
+    CitajPolja(&citac);
+    SetParent(roditelj);
+}
+
+void APromSerija::SetBrojSerija(int broj)
+{
+    if (IspravanBrojSerija(broj)) m_nBrojSerija = broj;
+}
+
+void CPromSerijaUpoprecnomPreseku::SetBrojSerija(int broj)
+{
+    if (APromSerija::IspravanBrojSerija(broj)) m_nBrojSerija = broj;
+}
+
+void CPromSerijaUpoduznomPreseku::PrekopirajBitneClanove(const CPromSerijaUpoduznomPreseku* izvor)
+{
+    if (izvor) PrekopirajZapis(*izvor);
+}
+
+void CPromSerijaUpoduznomPreseku::PrevjuKotneLinije(AcGiWorldDraw* wd, const CTacka& tacka) const
+{
+    if (!wd) return;
+    COblastSerije oblast(GetOblastSerije());
+    oblast.SetRefTackuKotneLinije(tacka, 0, CToler::gDefltTol);
+    CPoliLinija3d linija;
+    oblast.GetKotnaLinija(linija, CToler::gDefltTol, nullptr);
+    linija.worldDraw(wd, 1);
+}
+
+void AKonstSerijaPresek::PostaviKruzicheOkoOse(int kruzici)
+{
+    if (kruzici >= 0 && kruzici <= 3) m_nKruzici = kruzici;
 }

@@ -1,14 +1,23 @@
 // A series of bars of one position laid along a series line (CLinijaSerije): in plan, in a
 // longitudinal section or in a cross section, constant or variable. A series keeps its line
-// whole, its dimension style name, the pointer kinds of its two ends and the count of its bars
-// that goes to the schedule. Until the series draws its bars it draws its line.
+// whole, its dimension style name, the pointer kinds of its two ends, its frame flag and the
+// layer of its bars; the schedule counts the bars its line owns.
 #pragma once
 
+#include "entitystore/PodaciReprezentaZaSeriju.h"
 #include "entitystore/PodaciZaDCCrtanjeSerije.h"
 #include "entitystore/Sipka.h"
+#include "entitystore/VrstaSerije.h"
 #include "geometryzvx/series/LinijaSerije.h"
+#include "geometryzvx/series/OblastSerije.h"
 
+#include "classlib/CPoint.h"
+
+#include <vector>
+
+class CDC;
 class CGfxContext;
+class CDuz;
 
 class ENTITYSTORE_API ASerija : public AInstanca
 {
@@ -16,9 +25,17 @@ public:
     ACRX_DECLARE_MEMBERS(ASerija)
     static constexpr wchar_t kPodklasa[] = L"ASerija";
     static constexpr unsigned short kVerzija = 1;
+    // The radius of the markers of the series dialogs, in pixels.
+    static constexpr int m_nMarkerR = 6;
 
+    // The series kind; the entity type and the instance kind follow from it (kVrsteSerija).
+    virtual EtipSerije TipSerije() const = 0;
+    int TipEntiteta() const final { return VrstaSerije(TipSerije())->tipEntiteta; }
+    ETipInstance TipInstance() const final { return VrstaSerije(TipSerije())->tipInstance; }
     bool KlasaStilaKotiranja(EKlasaStilaKotiranja* klasa) const override;
-    int KolicinaZaSpecifikaciju() const override { return m_nBrojSipki; }
+    // 0 out of the schedule; else the bars the line owns, twice when on both sides (in a cross
+    // section both sides mean an open stirrup, one bar).
+    int KolicinaZaSpecifikaciju() const override;
 
     const CLinijaSerije& GetLinijaSerije() const { return m_linija; }
     void SetLinijaSerije(const CLinijaSerije& linija) { m_linija = linija; }
@@ -28,30 +45,56 @@ public:
     // kinds or another end is ignored.
     int DajTipPokazivaca(int kraj) const;
     void PostaviTipPokazivaca(int kraj, int tip);
-    // The bars of the series counted in the schedule; below 0 is ignored.
-    int GetBrojSipki() const { return m_nBrojSipki; }
-    void SetBrojSipki(int broj);
+    int DajCrtajOkvir() const { return m_bCrtajOkvir; }
+    void PostaviCrtajOkvir(int crtaj) { m_bCrtajOkvir = crtaj ? 1 : 0; }
+    // A layer that ASipka::DajSpisakSlojevaZaIzbor does not offer changes nothing.
+    int DajSlojSipke() const { return m_nSloj; }
+    void PostaviSlojSipke(int sloj);
 
+    // The bars of the series in the world, in the order of the line, and the indices of those
+    // that are drawn.
+    virtual void DajSipke(std::vector<CPoliLinija3d>& sipke) const = 0;
+    virtual void DajPrikazaneSipke(std::vector<int>& indeksi) const = 0;
+    // The pieces of the dimension line a series in a section draws; none in plan.
+    virtual void DajKotnuLiniju(OCArray<CPoliLinija3d>& linije) const { linije.RemoveAll(); }
+
+    // Moves the line; a uniform scale multiplies the scale factor.
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+    // True with the factor when the transform scales the same in every direction.
+    static bool GetTransformSkal(const AcGeMatrix3d& xform, double& skala);
+
+    // The height of the dimension text of the kind's class and its gap from the dimension line,
+    // times f, on the paper of the current drawing: in drawing units.
+    static double VertGabKote(int tipSerije, double f);
+    // A circle of radius r around p, one pixel wide, in the DC's raster operation; style 1 adds
+    // a cross 2r wide.
+    static void KruzniMarker(CDC* dc, POINT p, int r, int stil, COLORREF boja);
 
     template <class O, class Op> static void Polja(O& o, Op& op, int)
     {
         op(o.m_linija) && op(o.m_strStilKotiranja) && op(o.m_nTipPokazivaca[0]) &&
-            op(o.m_nTipPokazivaca[1]) && op(o.m_nBrojSipki) &&
+            op(o.m_nTipPokazivaca[1]) && op(o.m_bCrtajOkvir) && op(o.m_nSloj) &&
             ZapisS4::Uslov(op, ASipka::IspravanPokazivac(o.m_nTipPokazivaca[0]) &&
-                                   ASipka::IspravanPokazivac(o.m_nTipPokazivaca[1]) && o.m_nBrojSipki >= 0);
+                                   ASipka::IspravanPokazivac(o.m_nTipPokazivaca[1]) &&
+                                   (o.m_bCrtajOkvir == 0 || o.m_bCrtajOkvir == 1) &&
+                                   ASipka::IspravanSloj(o.m_nSloj));
     }
 
 protected:
     ASerija() = default;
 
     // The style class of the series' view: in plan, in longitudinal or in cross section.
-    virtual EKlasaStilaKotiranja KlasaStila() const = 0;
-    // The series line in the own colour or the settings' bar colour.
+    EKlasaStilaKotiranja KlasaStila() const;
+    // The line and the bars drawn, in the own colour or the settings' bar colour.
     Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override;
-    // The series line projected on the preview's plane (XY), in the data's colour, else the own
-    // colour, else the settings' bar colour.
-    void CrtajLinijuUDijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeSerije& podaci) const;
+    // The series line, the drawn bars and, when the data ask for it, the dimension line
+    // projected on the preview's plane (XY), in the data's colour, else the own colour, else
+    // the settings' bar colour.
+    void CrtajUDijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeSerije& podaci) const;
+    // The bar colour of the kind's settings.
+    int BojaIzPodesavanja() const;
+    // Every field of the other series of the same class but the parent.
+    void PrekopirajZapis(const ASerija& izvor);
 
     S4_ZAPIS(ASerija, AInstanca)
 
@@ -59,12 +102,16 @@ private:
     CLinijaSerije m_linija;
     CString m_strStilKotiranja;
     int m_nTipPokazivaca[2] = {tpBezSimbola, tpBezSimbola};
-    int m_nBrojSipki = 0;
+    int m_bCrtajOkvir = 0;
+    int m_nSloj = 0;
 };
 
-// The constant series in plan: where along its representative bar the series crosses it (at the
-// start, middle and end of the line, each 0..1) and whether the representative lies reversed
-// to its canonical Z.
+// The constant series in plan: the bars are the position's bar (or the representative the
+// series was made from) placed across the line at its bar angle. Where along the bar the line
+// crosses it at the first bar, the representative and the last bar (each 0..1), whether the
+// bar's x axis (else y) runs along the bar direction and whether it lies turned over; what is
+// drawn: by default the line and the representative, all bars (Pun prikaz) or the sparse ones
+// (Retko).
 class ENTITYSTORE_API CKonstSerijaUosnovi : public ASerija
 {
 public:
@@ -73,13 +120,12 @@ public:
     static constexpr unsigned short kVerzija = 1;
 
     CKonstSerijaUosnovi() = default;
+    EtipSerije TipSerije() const override { return eKonstSerijaUOsnovi; }
     // Draws the series never added to a drawing into a dialog preview.
     void CrtajSeUdijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeKSO& podaci) const
     {
-        CrtajLinijuUDijalogu(gc, podaci);
+        CrtajUDijalogu(gc, podaci);
     }
-    int TipEntiteta() const override { return 4; }
-    ETipInstance TipInstance() const override { return tiKonstSerijaUOsnovi; }
 
     // A parameter outside 0..1 is ignored.
     double GetParamPresekRepPoc() const { return m_dParamPresekRep[0]; }
@@ -90,34 +136,93 @@ public:
     void SetParamPresekRepKraj(double p) { PostaviParametar(2, p); }
     int GetObrnutoKanonskoZ() const { return m_bObrnutoKanonskoZ; }
     void SetObrnutoKanonskoZ(int obrnuto) { m_bObrnutoKanonskoZ = obrnuto ? 1 : 0; }
-    // Recomputes the series' bar after a change; the series has no bar of its own yet.
-    void UpdateParametarSipke() {}
+    int GetReprPoX() const { return m_bReprPoX; }
+    void SetReprPoX(int poX) { m_bReprPoX = poX ? 1 : 0; }
+    // The bar segment whose crossing the representative uses; -1 the default crossing.
+    int DajIndeksSegmentaZaRepr() const { return m_nIndeksSegmentaZaRepr; }
+    void PostaviIndeksSegmentaZaRepr(int i) { m_nIndeksSegmentaZaRepr = i < -1 ? -1 : i; }
+    int GetReprezentskaDuz() const { return m_bReprezentskaDuz; }
+    void SetReprezentskaDuz(int r) { m_bReprezentskaDuz = r ? 1 : 0; }
+    int GetPunPrikaz() const { return m_bPunPrikaz; }
+    void SetPunPrikaz(int pun) { m_bPunPrikaz = pun ? 1 : 0; }
+    int GetRetko() const { return m_bRetko; }
+    void SetRetko(int retko) { m_bRetko = retko ? 1 : 0; }
+    // Bending of the representative in its own plane.
+    int DajJeLiPravaGeometrijaReprezenta() const { return m_bPravaGeometrijaReprezenta; }
+    void PostaviJeLiPravaGeometrijaReprezenta(int prava) { m_bPravaGeometrijaReprezenta = prava ? 1 : 0; }
+    int ImaPodatkeReprezenta() const { return m_bImaPodatkeReprezenta; }
+    const CPodaciReprezentaZaSeriju& GetPodatkeReprezenta() const { return m_podaciReprezenta; }
+    void SetPodatkeReprezenta(const CPodaciReprezentaZaSeriju& podaci);
+    void ObrisiPodatkeReprezenta();
+
+    // Every parameter of the other series but its parent.
+    void PrekopirajParametre(const CKonstSerijaUosnovi* izvor);
+    // Start and end crossing parameters the line refuses take the middle one; every call is
+    // recorded (the ids in s_aAzurirane).
+    void UpdateParametarSipke();
+    static std::vector<CId> s_aAzurirane;
+
+    void DajSipke(std::vector<CPoliLinija3d>& sipke) const override;
+    void DajPrikazaneSipke(std::vector<int>& indeksi) const override;
+    // The length of a bar along its axis, scaled.
+    double GetDuzinaReprezenta() const;
+    // Bar k (k beyond the last: the representative) of the position (null: the parent's or the
+    // representative data) as in DajSipke; mapa gets the source segment of each segment. With
+    // kanonski the bar stays in its canonical placement, turned over when the series says so.
+    // The crossing parameters at the start and the end replace the series' own when not
+    // negative; zaobli rounds the corners, saKukama bends the hooks.
+    CPoliLinija3d GetGeometrijuSimbolaSipke(int k, CArray<int>* mapa, const APozicijaSipke* pozicija,
+                                            int zaobli, double paramPoc, double paramKraj, int saKukama,
+                                            int kanonski) const;
 
     template <class O, class Op> static void Polja(O& o, Op& op, int)
     {
         op(o.m_dParamPresekRep[0]) && op(o.m_dParamPresekRep[1]) && op(o.m_dParamPresekRep[2]) &&
-            op(o.m_bObrnutoKanonskoZ) &&
-            ZapisS4::Uslov(op, IspravanParametar(o.m_dParamPresekRep[0]) &&
-                                   IspravanParametar(o.m_dParamPresekRep[1]) &&
-                                   IspravanParametar(o.m_dParamPresekRep[2]) &&
-                                   (o.m_bObrnutoKanonskoZ == 0 || o.m_bObrnutoKanonskoZ == 1));
+            op(o.m_bObrnutoKanonskoZ) && op(o.m_bReprPoX) && op(o.m_nIndeksSegmentaZaRepr) &&
+            op(o.m_bReprezentskaDuz) && op(o.m_bPunPrikaz) && op(o.m_bRetko) &&
+            op(o.m_bPravaGeometrijaReprezenta) && op(o.m_bImaPodatkeReprezenta) &&
+            ZapisS4::Uslov(
+                op, IspravanParametar(o.m_dParamPresekRep[0]) && IspravanParametar(o.m_dParamPresekRep[1]) &&
+                        IspravanParametar(o.m_dParamPresekRep[2]) && Prekidac(o.m_bObrnutoKanonskoZ) &&
+                        Prekidac(o.m_bReprPoX) && o.m_nIndeksSegmentaZaRepr >= -1 &&
+                        Prekidac(o.m_bReprezentskaDuz) && Prekidac(o.m_bPunPrikaz) && Prekidac(o.m_bRetko) &&
+                        Prekidac(o.m_bPravaGeometrijaReprezenta) && Prekidac(o.m_bImaPodatkeReprezenta)) &&
+            (!o.m_bImaPodatkeReprezenta || CPodaciReprezentaZaSeriju::Polja(o.m_podaciReprezenta, op));
     }
     static bool IspravanParametar(double p) { return p >= 0 && p <= 1; }
+    static bool Prekidac(int b) { return b == 0 || b == 1; }
 
 protected:
-    EKlasaStilaKotiranja KlasaStila() const override { return EKlasaStilaKotiranja::SerijaUOsnovi; }
-
     S4_ZAPIS(CKonstSerijaUosnovi, ASerija)
 
 private:
     void PostaviParametar(int i, double p);
+    // The bent canonical polyline, turned over when the series says so, and the placement of
+    // bar k (its station, direction and crossing) that carries it into the world.
+    bool KanonskaSipka(const APozicijaSipke* pozicija, int zaobli, int saKukama, CArray<int>* mapa,
+                       CPoliLinija3d& out) const;
+    void Postavi(CPoliLinija3d& sipka, const CTacka& tacka, const CVektor& pravac, double v) const;
+    // The LS parameters of all bars.
+    void ParametriSipki(CArray<double, double>& ls) const;
+    // The bar nearest the line's crossing parameter.
+    int NajblizaPresekuLS(const CArray<double, double>& ls) const;
 
     double m_dParamPresekRep[3] = {0.5, 0.5, 0.5};
     int m_bObrnutoKanonskoZ = 0;
+    int m_bReprPoX = 1;
+    int m_nIndeksSegmentaZaRepr = -1;
+    int m_bReprezentskaDuz = 0;
+    int m_bPunPrikaz = 0;
+    int m_bRetko = 0;
+    int m_bPravaGeometrijaReprezenta = 0;
+    int m_bImaPodatkeReprezenta = 0;
+    CPodaciReprezentaZaSeriju m_podaciReprezenta;
 };
 
 // The base of the constant series in the two sections and of the variable series in cross
-// section.
+// section: the view angle of the bar and its turn about the Y axis, the small circles on the
+// axis (0..3), whether the dimension line is drawn and whether the drawn bars are chosen by
+// hand (the line's sparse lists).
 class ENTITYSTORE_API AKonstSerijaPresek : public ASerija
 {
 public:
@@ -125,27 +230,106 @@ public:
     static constexpr wchar_t kPodklasa[] = L"AKonstSerijaPresek";
     static constexpr unsigned short kVerzija = 1;
 
-    template <class O, class Op> static void Polja(O&, Op&, int) {}
+    double GetUgao() const { return m_dUgao; }
+    void SetUgao(double ugao) { m_dUgao = ugao; }
+    int GetOkoYose() const { return m_bOkoYose; }
+    void SetOkoYose(int oko) { m_bOkoYose = oko ? 1 : 0; }
+    // A value outside 0..3 is ignored.
+    int DajKruzicheOkoOse() const { return m_nKruzici; }
+    void PostaviKruzicheOkoOse(int kruzici);
+    int GetCrtajKotnuLiniju() const { return m_bCrtajKotnuLiniju; }
+    void SetCrtajKotnuLiniju(int crtaj) { m_bCrtajKotnuLiniju = crtaj ? 1 : 0; }
+    int DajRucnoPodesavanjePrikaza() const { return m_bRucnoPodesavanje; }
+    void PostaviRucnoPodesavanjePrikaza(int rucno) { m_bRucnoPodesavanje = rucno ? 1 : 0; }
+
+    // The bars across the line: the segments of its drawing geometry.
+    void DajSipke(std::vector<CPoliLinija3d>& sipke) const override;
+    void DajPrikazaneSipke(std::vector<int>& indeksi) const override;
+    // The whole dimension line with its connection, in pieces.
+    void DajKotnuLiniju(OCArray<CPoliLinija3d>& linije) const override;
+    // Each bar in 3D.
+    virtual void GetGeometrijeZa3dPrikaz(std::vector<CPoliLinija3d>& out) const = 0;
+
+    template <class O, class Op> static void Polja(O& o, Op& op, int)
+    {
+        op(o.m_dUgao) && op(o.m_bOkoYose) && op(o.m_nKruzici) && op(o.m_bCrtajKotnuLiniju) &&
+            op(o.m_bRucnoPodesavanje) &&
+            ZapisS4::Uslov(op, CKonstSerijaUosnovi::Prekidac(o.m_bOkoYose) && o.m_nKruzici >= 0 &&
+                                   o.m_nKruzici <= 3 &&
+                                   CKonstSerijaUosnovi::Prekidac(o.m_bCrtajKotnuLiniju) &&
+                                   CKonstSerijaUosnovi::Prekidac(o.m_bRucnoPodesavanje));
+    }
 
 protected:
     AKonstSerijaPresek() = default;
+    // The segments the line draws across it, all or the sparse ones.
+    void Preseci(OCArray<CDuz>& duzi, int redak) const;
+    // The bar diameter of the parent position in drawing units; 0 without one.
+    double PrecnikSipke() const;
+    // The line and the drawn bars, then the dimension line when it is drawn.
+    Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override;
+    void CrtajKotnuLiniju(AcGiWorldDraw* wd) const;
 
     S4_ZAPIS(AKonstSerijaPresek, ASerija)
+
+private:
+    double m_dUgao = 0;
+    int m_bOkoYose = 0;
+    int m_nKruzici = 0;
+    int m_bCrtajKotnuLiniju = 0;
+    int m_bRucnoPodesavanje = 0;
 };
 
-// The base of the variable series in plan and in longitudinal section: whether the series is
-// the original one of its variable position (the one that defines it).
+// The base of the variable series in plan and in longitudinal section: its area, whether it
+// is the original one of its variable position (the one that defines it), its turns about X
+// and Y, its angle, the number of series (1..1000), the parameters of the representative on
+// the line and on the bar and whether a single representative is drawn.
 class ENTITYSTORE_API APromSerija : public ASerija
 {
 public:
     ACRX_DECLARE_MEMBERS(APromSerija)
     static constexpr wchar_t kPodklasa[] = L"APromSerija";
     static constexpr unsigned short kVerzija = 1;
+    // 0 while a jig places the area's dimension line: variable series draw none meanwhile.
+    static int m_bCrtajKotnuLiniju;
 
+    const COblastSerije& GetOblastSerije() const { return m_oblast; }
+    void SetOblastSerije(const COblastSerije& oblast) { m_oblast = oblast; }
     int GetOriginalna() const { return m_bOriginalna; }
-    void SetOriginalna(int originalna) { m_bOriginalna = originalna; }
+    void SetOriginalna(int originalna) { m_bOriginalna = originalna ? 1 : 0; }
+    int GetOkoXose() const { return m_bOkoXose; }
+    void SetOkoXose(int oko) { m_bOkoXose = oko ? 1 : 0; }
+    int GetOkoYose() const { return m_bOkoYose; }
+    void SetOkoYose(int oko) { m_bOkoYose = oko ? 1 : 0; }
+    double GetUgao() const { return m_dUgao; }
+    void SetUgao(double ugao) { m_dUgao = ugao; }
+    // A number outside 1..1000 is ignored.
+    int GetBrojSerija() const { return m_nBrojSerija; }
+    void SetBrojSerija(int broj);
+    static bool IspravanBrojSerija(int broj) { return broj >= 1 && broj <= 1000; }
+    double GetParamLS() const { return m_dParamLS; }
+    void SetParamLS(double p) { m_dParamLS = p; }
+    double GetParamSipke() const { return m_dParamSipke; }
+    void SetParamSipke(double p) { m_dParamSipke = p; }
+    int GetReprezent() const { return m_bReprezent; }
+    void SetReprezent(int r) { m_bReprezent = r ? 1 : 0; }
 
-    template <class O, class Op> static void Polja(O& o, Op& op, int) { op(o.m_bOriginalna); }
+    // The line and the area.
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+    // The series' bars come with the variable half; none yet.
+    void DajSipke(std::vector<CPoliLinija3d>& sipke) const override { sipke.clear(); }
+    void DajPrikazaneSipke(std::vector<int>& indeksi) const override { indeksi.clear(); }
+
+    template <class O, class Op> static void Polja(O& o, Op& op, int)
+    {
+        op(o.m_oblast) && op(o.m_bOriginalna) && op(o.m_bOkoXose) && op(o.m_bOkoYose) && op(o.m_dUgao) &&
+            op(o.m_nBrojSerija) && op(o.m_dParamLS) && op(o.m_dParamSipke) && op(o.m_bReprezent) &&
+            ZapisS4::Uslov(op, CKonstSerijaUosnovi::Prekidac(o.m_bOriginalna) &&
+                                   CKonstSerijaUosnovi::Prekidac(o.m_bOkoXose) &&
+                                   CKonstSerijaUosnovi::Prekidac(o.m_bOkoYose) &&
+                                   IspravanBrojSerija(o.m_nBrojSerija) &&
+                                   CKonstSerijaUosnovi::Prekidac(o.m_bReprezent));
+    }
 
 protected:
     APromSerija() = default;
@@ -153,9 +337,19 @@ protected:
     S4_ZAPIS(APromSerija, ASerija)
 
 private:
+    COblastSerije m_oblast;
     int m_bOriginalna = 0;
+    int m_bOkoXose = 0;
+    int m_bOkoYose = 0;
+    double m_dUgao = 0;
+    int m_nBrojSerija = 1;
+    double m_dParamLS = 0.5;
+    double m_dParamSipke = 0.5;
+    int m_bReprezent = 0;
 };
 
+// The constant series in longitudinal section: its bars are the position's bar standing on the
+// line across its plane.
 class ENTITYSTORE_API CKonstSerijaUpoduznomPreseku : public AKonstSerijaPresek
 {
 public:
@@ -164,22 +358,25 @@ public:
     static constexpr unsigned short kVerzija = 1;
 
     CKonstSerijaUpoduznomPreseku() = default;
+    EtipSerije TipSerije() const override { return eKonstSerijaUPoduznomPreseku; }
     // Draws the series never added to a drawing into a dialog preview.
     void CrtajSeUdijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeKSPod& podaci) const
     {
-        CrtajLinijuUDijalogu(gc, podaci);
+        CrtajUDijalogu(gc, podaci);
     }
-    int TipEntiteta() const override { return 5; }
-    ETipInstance TipInstance() const override { return tiKonstSerijaUPoduznomPreseku; }
+    // The position's bent canonical bar, turned by the angle about z (and by pi about x with
+    // OkoYose), carried onto each bar segment: its direction, the plane normal and their cross
+    // product.
+    void GetGeometrijeZa3dPrikaz(std::vector<CPoliLinija3d>& out) const override;
 
     template <class O, class Op> static void Polja(O&, Op&, int) {}
 
 protected:
-    EKlasaStilaKotiranja KlasaStila() const override { return EKlasaStilaKotiranja::SerijaUPoduznomPreseku; }
-
     S4_ZAPIS(CKonstSerijaUpoduznomPreseku, AKonstSerijaPresek)
 };
 
+// The constant series in cross section: its bars are cut, one disc of the bar's radius where
+// each bar stands (and at its other end when the line has a height).
 class ENTITYSTORE_API CKonstSerijaUpoprecnomPreseku : public AKonstSerijaPresek
 {
 public:
@@ -188,18 +385,21 @@ public:
     static constexpr unsigned short kVerzija = 1;
 
     CKonstSerijaUpoprecnomPreseku() = default;
+    EtipSerije TipSerije() const override { return eKonstSerijaUPoprecnomPreseku; }
     // Draws the series never added to a drawing into a dialog preview.
     void CrtajSeUdijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeKSPop& podaci) const
     {
-        CrtajLinijuUDijalogu(gc, podaci);
+        CrtajUDijalogu(gc, podaci);
     }
-    int TipEntiteta() const override { return 6; }
-    ETipInstance TipInstance() const override { return tiKonstSerijaUPoprecnomPreseku; }
+    // The centres of the discs and their radius in drawing units.
+    void DajKruzice(std::vector<CTacka>& centri, double& r) const;
+    // Each bar from its point along the plane normal, the position's bar length.
+    void GetGeometrijeZa3dPrikaz(std::vector<CPoliLinija3d>& out) const override;
 
     template <class O, class Op> static void Polja(O&, Op&, int) {}
 
 protected:
-    EKlasaStilaKotiranja KlasaStila() const override { return EKlasaStilaKotiranja::SerijaUPoprecnomPreseku; }
+    Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override;
 
     S4_ZAPIS(CKonstSerijaUpoprecnomPreseku, AKonstSerijaPresek)
 };
@@ -212,19 +412,16 @@ public:
     static constexpr unsigned short kVerzija = 1;
 
     CPromSerijaUosnovi() = default;
+    EtipSerije TipSerije() const override { return ePromSerijaUOsnovi; }
     // Draws the series never added to a drawing into a dialog preview.
     void CrtajSeUdijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjePSO& podaci) const
     {
-        CrtajLinijuUDijalogu(gc, podaci);
+        CrtajUDijalogu(gc, podaci);
     }
-    int TipEntiteta() const override { return 7; }
-    ETipInstance TipInstance() const override { return tiPromSerijaUOsnovi; }
 
     template <class O, class Op> static void Polja(O&, Op&, int) {}
 
 protected:
-    EKlasaStilaKotiranja KlasaStila() const override { return EKlasaStilaKotiranja::SerijaUOsnovi; }
-
     S4_ZAPIS(CPromSerijaUosnovi, APromSerija)
 };
 
@@ -236,24 +433,25 @@ public:
     static constexpr unsigned short kVerzija = 1;
 
     CPromSerijaUpoduznomPreseku() = default;
+    EtipSerije TipSerije() const override { return ePromSerijaUPoduznomPreseku; }
     // Draws the series never added to a drawing into a dialog preview.
     void CrtajSeUdijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjePSPod& podaci) const
     {
-        CrtajLinijuUDijalogu(gc, podaci);
+        CrtajUDijalogu(gc, podaci);
     }
-    int TipEntiteta() const override { return 8; }
-    ETipInstance TipInstance() const override { return tiPromSerijaUPoduznomPreseku; }
+    // Every member but the parent.
+    void PrekopirajBitneClanove(const CPromSerijaUpoduznomPreseku* izvor);
+    // The area's dimension line through the point, while a jig places it.
+    void PrevjuKotneLinije(AcGiWorldDraw* wd, const CTacka& tacka) const;
 
     template <class O, class Op> static void Polja(O&, Op&, int) {}
 
 protected:
-    EKlasaStilaKotiranja KlasaStila() const override { return EKlasaStilaKotiranja::SerijaUPoduznomPreseku; }
-
     S4_ZAPIS(CPromSerijaUpoduznomPreseku, APromSerija)
 };
 
-// The variable series in cross section: a section series that is still the original one of
-// its variable position or not.
+// The variable series in cross section: a section series that is the original one of its
+// variable position or not, with its number of series (1..1000).
 class ENTITYSTORE_API CPromSerijaUpoprecnomPreseku : public AKonstSerijaPresek
 {
 public:
@@ -262,24 +460,31 @@ public:
     static constexpr unsigned short kVerzija = 1;
 
     CPromSerijaUpoprecnomPreseku() = default;
+    EtipSerije TipSerije() const override { return ePromSerijaUPoprecnomPreseku; }
     // Draws the series never added to a drawing into a dialog preview.
     void CrtajSeUdijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjePSPop& podaci) const
     {
-        CrtajLinijuUDijalogu(gc, podaci);
+        CrtajUDijalogu(gc, podaci);
     }
-    int TipEntiteta() const override { return 9; }
-    ETipInstance TipInstance() const override { return tiPromSerijaUPoprecnomPreseku; }
+    void GetGeometrijeZa3dPrikaz(std::vector<CPoliLinija3d>& out) const override { out.clear(); }
 
     int GetOriginalna() const { return m_bOriginalna; }
-    void SetOriginalna(int originalna) { m_bOriginalna = originalna; }
+    void SetOriginalna(int originalna) { m_bOriginalna = originalna ? 1 : 0; }
+    // A number outside 1..1000 is ignored.
+    int GetBrojSerija() const { return m_nBrojSerija; }
+    void SetBrojSerija(int broj);
 
-    template <class O, class Op> static void Polja(O& o, Op& op, int) { op(o.m_bOriginalna); }
+    template <class O, class Op> static void Polja(O& o, Op& op, int)
+    {
+        op(o.m_bOriginalna) && op(o.m_nBrojSerija) &&
+            ZapisS4::Uslov(op, CKonstSerijaUosnovi::Prekidac(o.m_bOriginalna) &&
+                                   APromSerija::IspravanBrojSerija(o.m_nBrojSerija));
+    }
 
 protected:
-    EKlasaStilaKotiranja KlasaStila() const override { return EKlasaStilaKotiranja::SerijaUPoprecnomPreseku; }
-
     S4_ZAPIS(CPromSerijaUpoprecnomPreseku, AKonstSerijaPresek)
 
 private:
     int m_bOriginalna = 0;
+    int m_nBrojSerija = 1;
 };

@@ -4,6 +4,8 @@
 #include "settings/EntityDrawSettings.h"
 #include "host/AcGiWorldDraw.h"
 
+#include <string>
+
 ACRX_DEFINE_MEMBERS(ASipka)
 ACRX_DXF_DEFINE_MEMBERS(CSipka, ASipka, 0, L"S4SIPKA", L"Stavrix7")
 
@@ -28,10 +30,15 @@ void ASipka::SetKolicina(int kolicina)
     if (kolicina >= 0) m_nKolicina = kolicina;
 }
 
-const APozicijaSipke* ASipka::Pozicija() const
+void ASipka::DajSpisakSlojevaZaIzbor(CArray<int>& slojevi, CArray<CString>& nazivi)
 {
-    auto* pozicija = dynamic_cast<const APozicijaSipke*>(GetParent().GetObjectId().object());
-    return pozicija && !pozicija->isErased() ? pozicija : nullptr;
+    slojevi.RemoveAll();
+    nazivi.RemoveAll();
+    for (int sloj : {0, 1, 2, 3, 4, 5, -1, -2, -3, -4, -5})
+    {
+        slojevi.Add(sloj);
+        nazivi.Add(CString(std::to_wstring(sloj).c_str()));
+    }
 }
 
 CGeometrijaSipke ASipka::GetGeometrijuSipke() const

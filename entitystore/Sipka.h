@@ -8,8 +8,6 @@
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Transform.h"
 
-class APozicijaSipke;
-
 class ENTITYSTORE_API ASipka : public AInstanca
 {
 public:
@@ -32,6 +30,10 @@ public:
     void SetKolicina(int kolicina);
     int DajSlojSipke() const { return m_nSloj; }
     void PostaviSlojSipke(int sloj) { m_nSloj = sloj; }
+    // The layers a bar or series may lie in, with their names: 0 none, then 1 to 5 marks on one
+    // side and -1 to -5 on the other.
+    static void DajSpisakSlojevaZaIzbor(CArray<int>& slojevi, CArray<CString>& nazivi);
+    static bool IspravanSloj(int sloj) { return sloj >= -5 && sloj <= 5; }
     // The place of the layer symbol as a fraction of the bar's length; −1 the default place.
     double DajParametarSimvolaSloja() const { return m_dParametarSimvolaSloja; }
     void PostaviParametarSimvolaSloja(double parametar) { m_dParametarSimvolaSloja = parametar; }
@@ -41,8 +43,6 @@ public:
     virtual CGeometrijaSipke GetGeometrijuSipke() const;
     // The bar's stirrup flag (its position's).
     int JeUzengija() const;
-    // The parent as a bar position, null when it is none.
-    const APozicijaSipke* Pozicija() const;
 
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
 

@@ -202,13 +202,26 @@ void WriteSeeds()
         serija->SetLinijaSerije(linija);
         serija->SetStilKotiranja(L"Stil");
         serija->PostaviTipPokazivaca(1, tpKruzic);
-        serija->SetBrojSipki(5);
+        serija->PostaviSlojSipke(-2);
+        serija->PostaviCrtajOkvir(1);
         if (auto* k = dynamic_cast<CKonstSerijaUosnovi*>(serija))
         {
             k->SetParamPresekRepPoc(0.25);
             k->SetObrnutoKanonskoZ(1);
+            k->SetPunPrikaz(1);
+            k->SetPodatkeReprezenta(
+                CPodaciReprezentaZaSeriju(CGeometrijaSipke(poli), etkKuka, etkSpojnica, 0, 11));
         }
-        if (auto* v = dynamic_cast<APromSerija*>(serija)) v->SetOriginalna(1);
+        if (auto* k = dynamic_cast<AKonstSerijaPresek*>(serija))
+        {
+            k->SetCrtajKotnuLiniju(1);
+            k->PostaviKruzicheOkoOse(2);
+        }
+        if (auto* v = dynamic_cast<APromSerija*>(serija))
+        {
+            v->SetOriginalna(1);
+            v->SetBrojSerija(3);
+        }
         idSerija.push_back(serije->DodajNovi(serija, uDokumentu));
     }
     // A cross section of two points, labelled one by one.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <numbers>
 
 namespace PropisTests
@@ -156,6 +157,50 @@ TEST(PropisTest, CurrentPairFallsBackToTheExamplesWhileNotValid)
     CPropis::GetTekuciCelikIOblArm(celik, oblArm);
     EXPECT_EQ(celik, L"B500B");
     EXPECT_EQ(oblArm, L"12");
+}
+
+TEST(PropisTest, ConcreteGivesAnchorageAndLapLengthsOfEurocode)
+{
+    const CBeton* c25 = P().GetBeton(L"C25/30");
+    ASSERT_TRUE(c25);
+    EXPECT_DOUBLE_EQ(1.8, c25->GetFctk005());
+    EXPECT_DOUBLE_EQ(1.5, P().GetBeton(L"C20/25")->GetFctk005());
+    EXPECT_DOUBLE_EQ(2.5, P().GetBeton(L"C40/50")->GetFctk005());
+    struct Slucaj
+    {
+        const char* ime;
+        const wchar_t *celik, *oblArm;
+        int drugiPar, prianjanje;
+        double a, b;
+    };
+    const Slucaj slucajevi[] = {
+        {"anchorage, good bond", L"B500B", L"12", 0, 1, 0.49, 0.34},
+        {"anchorage, poor bond", L"B500B", L"12", 0, 0, 0.70, 0.49},
+        {"laps, good bond", L"B500B", L"12", 1, 1, 0.73, 0.49},
+        {"laps, poor bond", L"B500B", L"12", 1, 0, 1.04, 0.70},
+        {"a short hooked anchorage takes 0.10 m", L"GA240/360", L"6", 0, 1, 0.12, 0.10},
+        {"short laps take 0.20 m", L"GA240/360", L"6", 1, 1, 0.20, 0.20},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        double a = -1, b = -1;
+        EXPECT_TRUE(c25->GetDuzineSidrenja(c.celik, c.oblArm, a, b, c.drugiPar, c.prianjanje));
+        EXPECT_NEAR(c.a, a, 1e-9);
+        EXPECT_NEAR(c.b, b, 1e-9);
+    }
+    // Splicing and tiling pass the standard's switch and get the laps.
+    double a = 0, b = 0;
+    EXPECT_TRUE(c25->GetDuzineSidrenja(L"B500B", L"12", a, b, P().GetSidrenjeIliPreklop(), 1));
+    EXPECT_NEAR(0.73, a, 1e-9);
+    // Names the standard lacks change nothing.
+    for (auto [celik, oblArm] : {std::pair{L"S999", L"12"}, std::pair{L"B500B", L"13"}})
+    {
+        a = 7, b = 8;
+        EXPECT_FALSE(c25->GetDuzineSidrenja(celik, oblArm, a, b, 0, 1));
+        EXPECT_EQ(7, a);
+        EXPECT_EQ(8, b);
+    }
 }
 } // namespace
 

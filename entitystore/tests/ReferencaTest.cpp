@@ -287,7 +287,9 @@ TEST_F(ReferencaCrtezTest, ASeriesDimensionPrintsTheSeriesStyleOfItsClass)
 {
     CBaseManager mgr(&m_db);
     auto* s = new CKonstSerijaUpoduznomPreseku;
-    s->SetBrojSipki(9);
+    CLinijaSerije linija;
+    linija.SetBrojKomadaNaSegmentu(0, 9);
+    s->SetLinijaSerije(linija);
     auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(m_pozicija));
     CId serija = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->DodajNovi(s, mgr);
     mgr.closeobj(p);

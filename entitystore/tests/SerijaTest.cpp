@@ -4,7 +4,12 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Serija.h"
+#include "PoliLinijaIzTacaka.h"
 #include "platform/tests/TempFolderTest.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "host/HostAppServices.h"
+#include "settings/EntityDrawSettings.h"
+#include "host/AcGiWorldDraw.h"
 #include "host/Arx.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +81,34 @@ TEST(SerijaTest, EachClassHasItsKindsAndDxfNameAndItsBase)
     }
 }
 
+COblastSerije Oblast(double sirina)
+{
+    COblastSerije o;
+    o.Init(
+        Poli({CTacka(0, 0, 0), CTacka(sirina, 0, 0), CTacka(sirina, 5, 0), CTacka(0, 5, 0), CTacka(0, 0, 0)}),
+        0, CToler::gDefltTol);
+    return o;
+}
+
+TEST(SerijaTest, TheKindTableJoinsTheFourNumberings)
+{
+    for (int tip = 0; tip < 6; ++tip)
+    {
+        const SVrstaSerije* v = VrstaSerije(tip);
+        ASSERT_TRUE(v);
+        EXPECT_EQ(tip, (int)v->tipSerije);
+        EXPECT_EQ(tip + 2, v->tipEditovanja);
+        EXPECT_EQ(tip + 2, (int)v->tipInstance);
+        EXPECT_EQ(tip + 4, v->tipEntiteta);
+        EXPECT_EQ(v, VrstaSerijePoEntitetu(tip + 4));
+        std::unique_ptr<ASerija> s(KlaseSerija()[tip].napravi());
+        EXPECT_EQ(tip, (int)s->TipSerije());
+    }
+    EXPECT_FALSE(VrstaSerije(-1));
+    EXPECT_FALSE(VrstaSerije(6));
+    EXPECT_FALSE(VrstaSerijePoEntitetu(3));
+}
+
 TEST(SerijaTest, SettersKeepTheirRanges)
 {
     CKonstSerijaUosnovi s;
@@ -93,12 +126,250 @@ TEST(SerijaTest, SettersKeepTheirRanges)
     EXPECT_EQ(tpKruzic, s.DajTipPokazivaca(1));
     EXPECT_EQ(tpBezSimbola, s.DajTipPokazivaca(2));
     EXPECT_EQ(tpBezSimbola, s.DajTipPokazivaca(3));
-    s.SetBrojSipki(4);
-    s.SetBrojSipki(-1);
-    EXPECT_EQ(4, s.GetBrojSipki());
+    // The "no layer" value of the dialogs and any other layer not offered change nothing.
+    CArray<int> slojevi;
+    CArray<CString> nazivi;
+    ASipka::DajSpisakSlojevaZaIzbor(slojevi, nazivi);
+    ASSERT_EQ(slojevi.GetSize(), nazivi.GetSize());
+    s.PostaviSlojSipke(slojevi[slojevi.GetSize() - 1]);
+    EXPECT_EQ(slojevi[slojevi.GetSize() - 1], s.DajSlojSipke());
+    s.PostaviSlojSipke(-100);
+    s.PostaviSlojSipke(6);
+    EXPECT_EQ(slojevi[slojevi.GetSize() - 1], s.DajSlojSipke());
+    CPromSerijaUosnovi p;
+    CPromSerijaUpoprecnomPreseku pp;
+    for (int broj : {0, 1001, -3})
+    {
+        p.SetBrojSerija(broj);
+        pp.SetBrojSerija(broj);
+    }
+    EXPECT_EQ(1, p.GetBrojSerija());
+    EXPECT_EQ(1, pp.GetBrojSerija());
+    p.SetBrojSerija(1000);
+    EXPECT_EQ(1000, p.GetBrojSerija());
+    CKonstSerijaUpoduznomPreseku kspod;
+    kspod.PostaviKruzicheOkoOse(4);
+    EXPECT_EQ(0, kspod.DajKruzicheOkoOse());
+    EXPECT_EQ(1, APromSerija::m_bCrtajKotnuLiniju);
 }
 
-// A drawing with one bar position holding one series of every class, every member set.
+// The kind's class gives the label height and gap; the working drawing its scale and unit.
+TEST(SerijaTest, VerticalDimensionExtentFollowsTheKindsClassAndTheDrawing)
+{
+    const CEntityPropertyDataSet sacuvana = gEntDrawSett.getR();
+    CEntityPropertyDataSet& s = gEntDrawSett.getW();
+    auto tekst = [](epgTekstKote& t, double visina)
+    {
+        t.m_FontKote.m_dVisina = visina;
+        t.m_FontPozicije.m_dVisina = visina;
+        t.m_dRelVelicinaSimbola = 1.0;
+    };
+    tekst(s.m_SerijaUOsnovi.m_TekstKote, 0.0025);
+    s.m_SerijaUOsnovi.m_KotnaLinija.m_dZazor = 0.005;
+    tekst(s.m_SerijaUPoduznomPreseku.m_TekstKote, 0.002);
+    s.m_SerijaUPoduznomPreseku.m_KotnaLinija.m_dZazor = 0.003;
+    tekst(s.m_SerijaUPoprecnomPreseku.m_TekstKote, 0.003);
+    s.m_SerijaUPoprecnomPreseku.m_KotnaLinija.m_dZazor = 0.001;
+    AcDbDatabase db;
+    ASSERT_TRUE(CDokument::InitDocument(&db));
+    {
+        CBaseManager mgr(&db);
+        CDokument* d = CDokument::getW(mgr);
+        d->SetRazmera(50);
+        d->SetKolikoJeMetaraACADUnit(0.01);
+        mgr.closeobj(d);
+    }
+    AcDbDatabase* bio = acdbHostApplicationServices()->workingDatabase();
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    const double ocekivano[6] = {37.5, 25, 20, 37.5, 25, 20};
+    for (int tip = 0; tip < 6; ++tip)
+    {
+        EXPECT_NEAR(ocekivano[tip], ASerija::VertGabKote(tip, 1.0), 1e-9) << tip;
+        EXPECT_NEAR(2 * ocekivano[tip], ASerija::VertGabKote(tip, 2.0), 1e-9) << tip;
+    }
+    EXPECT_EQ(0.0, ASerija::VertGabKote(6, 1.0));
+    acdbHostApplicationServices()->setWorkingDatabase(bio);
+    gEntDrawSett.getW() = sacuvana;
+}
+
+TEST(SerijaTest, TransformMovesTheLineAndTheAreaAndKeepsAUniformScale)
+{
+    AcGeMatrix3d pomak;
+    pomak(0, 3) = 10;
+    AcGeMatrix3d skala;
+    for (int i = 0; i < 3; ++i)
+        skala(i, i) = 2;
+    AcGeMatrix3d razvuceno = skala;
+    razvuceno(1, 1) = 3;
+    double k = 0;
+    EXPECT_TRUE(ASerija::GetTransformSkal(pomak, k));
+    EXPECT_EQ(1.0, k);
+    EXPECT_TRUE(ASerija::GetTransformSkal(skala, k));
+    EXPECT_EQ(2.0, k);
+    EXPECT_FALSE(ASerija::GetTransformSkal(razvuceno, k));
+
+    CPromSerijaUosnovi s;
+    CLinijaSerije linija;
+    linija.SetDuz(CDuz(CTacka(0, 0, 0), CTacka(100, 0, 0)), CVektor::zVektor, CToler::gDefltTol);
+    s.SetLinijaSerije(linija);
+    s.SetOblastSerije(Oblast(10));
+    s.transformBy(skala);
+    s.transformBy(razvuceno);
+    s.transformBy(pomak);
+    EXPECT_EQ(2.0, s.GetScaleFactor());
+    EXPECT_TRUE(s.GetLinijaSerije().GetPoli3d().GetCvor(1).IsEqual(CTacka(410, 0, 0), CToler::gDefltTol));
+    CPoliLinija3d oblast;
+    s.GetOblastSerije().GetKaoPoli3d(oblast, CToler::gDefltTol);
+    EXPECT_NEAR(10, oblast.GetGabarit().GetMinTeme().GetX(), 1e-9);
+    EXPECT_NEAR(50, oblast.GetGabarit().GetMaxTeme().GetX(), 1e-9);
+}
+
+// While its place is picked, the area's dimension line runs through the cursor.
+TEST(SerijaTest, TheAreaDimensionLinePreviewFollowsThePoint)
+{
+    CPromSerijaUpoduznomPreseku s;
+    s.SetOblastSerije(Oblast(10));
+    for (const CTacka& tacka : {CTacka(4, 8, 0), CTacka(7, -3, 0)})
+    {
+        AcGiWorldDraw wd;
+        s.PrevjuKotneLinije(&wd, tacka);
+        ASSERT_EQ(1u, wd.geometry().primitives().size());
+        ASSERT_GE(wd.geometry().primitives()[0].points.size(), 2u);
+        const AcGePoint3d a = wd.geometry().primitives()[0].points.front();
+        const AcGePoint3d b = wd.geometry().primitives()[0].points.back();
+        // The point lies on the drawn line.
+        const double cross = (b.x - a.x) * (tacka.GetY() - a.y) - (b.y - a.y) * (tacka.GetX() - a.x);
+        EXPECT_NEAR(0, cross, 1e-6);
+    }
+    // The series keeps its own place.
+    EXPECT_TRUE(s.GetOblastSerije().Jednake(Oblast(10), CToler::gDefltTol));
+}
+
+// One field the Parts set: value 1 as the drawing keeps it, value 2 as a dialog changes it. A
+// field of another class holds for every value.
+struct SPolje
+{
+    const char* ime;
+    std::function<void(ASerija&, int)> postavi;
+    std::function<bool(const ASerija&, int)> ima;
+};
+
+template <class T, class S, class G, class V> SPolje Polje(const char* ime, S set, G get, V v1, V v2)
+{
+    return {ime,
+            [=](ASerija& s, int v)
+            {
+                if (auto* t = dynamic_cast<T*>(&s)) (t->*set)(v == 1 ? v1 : v2);
+            },
+            [=](const ASerija& s, int v)
+            {
+                auto* t = dynamic_cast<const T*>(&s);
+                return !t || (t->*get)() == (v == 1 ? v1 : v2);
+            }};
+}
+
+const std::vector<SPolje>& Polja()
+{
+    using K = CKonstSerijaUosnovi;
+    using P = AKonstSerijaPresek;
+    using V = APromSerija;
+    using VP = CPromSerijaUpoprecnomPreseku;
+    static const std::vector<SPolje> polja = {
+        {"line",
+         [](ASerija& s, int v)
+         {
+             CLinijaSerije linija;
+             linija.SetBrojKomadaNaSegmentu(0, 6 + v);
+             s.SetLinijaSerije(linija);
+         },
+         [](const ASerija& s, int v)
+         { return s.GetLinijaSerije().GetSegmenteLS()[0].GetBrojKomada() == 6 + v; }},
+        Polje<ASerija>("style", &ASerija::SetStilKotiranja, &ASerija::GetStilKotiranja,
+                       CString(L"Stil \"1\""), CString(L"drugi")),
+        Polje<ASerija>("both sides", &ASerija::SetObostrano, &ASerija::GetObostrano, 1, 0),
+        {"pointer kinds",
+         [](ASerija& s, int v)
+         {
+             s.PostaviTipPokazivaca(1, v == 1 ? tpKruzic : 0);
+             s.PostaviTipPokazivaca(2, v == 1 ? tpPoslednjaSpojnica : 10);
+         },
+         [](const ASerija& s, int v)
+         {
+             return s.DajTipPokazivaca(1) == (v == 1 ? tpKruzic : 0) &&
+                    s.DajTipPokazivaca(2) == (v == 1 ? tpPoslednjaSpojnica : 10);
+         }},
+        Polje<ASerija>("schedule", &ASerija::SetSpecifikacija, &ASerija::GetSpecifikacija, 0, 1),
+        Polje<ASerija>("comment", &ASerija::SetKomentar, &ASerija::GetKomentar, CString(L"serija"),
+                       CString()),
+        Polje<ASerija>("rounded", &ASerija::SetPrikazZaobljen, &ASerija::GetPrikazZaobljen, 1, 0),
+        Polje<ASerija>("thickness", &ASerija::SetPrikazSaDebljinom, &ASerija::GetPrikazSaDebljinom, 2, 0),
+        Polje<ASerija>("own colour", &ASerija::SetSopstvenaBoja, &ASerija::GetSopstvenaBoja, 3, -1),
+        Polje<ASerija>("dimension size", &ASerija::SetKoefVelKote, &ASerija::GetKoefVelKote, 1.5, 1.0),
+        Polje<ASerija>("frame", &ASerija::PostaviCrtajOkvir, &ASerija::DajCrtajOkvir, 1, 0),
+        Polje<ASerija>("layer", &ASerija::PostaviSlojSipke, &ASerija::DajSlojSipke, -3, 0),
+        {"representative",
+         [](ASerija& s, int v)
+         {
+             if (auto* k = dynamic_cast<K*>(&s); k && v == 1)
+                 k->SetPodatkeReprezenta(
+                     CPodaciReprezentaZaSeriju(CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(0, 30, 0)})),
+                                               etkKuka, etkSpojnica, 0, 11));
+             else if (k)
+                 k->ObrisiPodatkeReprezenta();
+         },
+         [](const ASerija& s, int v)
+         {
+             auto* k = dynamic_cast<const K*>(&s);
+             if (!k) return true;
+             if (v != 1) return !k->ImaPodatkeReprezenta();
+             const CPodaciReprezentaZaSeriju& r = k->GetPodatkeReprezenta();
+             return k->ImaPodatkeReprezenta() &&
+                    r.GetGeometriju().GetPoliLinija3d().GetCvor(1).GetY() == 30 &&
+                    r.GetTipKuke(1) == etkKuka && r.GetTipKuke(2) == etkSpojnica &&
+                    r.GetTipPokazivaca(1) == 0 && r.GetTipPokazivaca(2) == 11;
+         }},
+        Polje<K>("section start", &K::SetParamPresekRepPoc, &K::GetParamPresekRepPoc, 0.1, 0.5),
+        Polje<K>("section middle", &K::SetParamPresekRepSred, &K::GetParamPresekRepSred, 0.2, 0.5),
+        Polje<K>("section end", &K::SetParamPresekRepKraj, &K::GetParamPresekRepKraj, 0.3, 0.5),
+        Polje<K>("along x", &K::SetReprPoX, &K::GetReprPoX, 0, 1),
+        Polje<K>("reversed z", &K::SetObrnutoKanonskoZ, &K::GetObrnutoKanonskoZ, 1, 0),
+        Polje<K>("representative segment", &K::PostaviIndeksSegmentaZaRepr, &K::DajIndeksSegmentaZaRepr, 2,
+                 -1),
+        Polje<K>("full display", &K::SetPunPrikaz, &K::GetPunPrikaz, 1, 0),
+        Polje<K>("sparse", &K::SetRetko, &K::GetRetko, 1, 0),
+        Polje<K>("representative line", &K::SetReprezentskaDuz, &K::GetReprezentskaDuz, 1, 0),
+        Polje<K>("in-plane bending", &K::PostaviJeLiPravaGeometrijaReprezenta,
+                 &K::DajJeLiPravaGeometrijaReprezenta, 1, 0),
+        Polje<P>("view angle", &P::SetUgao, &P::GetUgao, 1.25, 0.0),
+        Polje<P>("about y", &P::SetOkoYose, &P::GetOkoYose, 1, 0),
+        Polje<P>("small circles", &P::PostaviKruzicheOkoOse, &P::DajKruzicheOkoOse, 3, 0),
+        Polje<P>("dimension line", &P::SetCrtajKotnuLiniju, &P::GetCrtajKotnuLiniju, 1, 0),
+        Polje<P>("manual display", &P::PostaviRucnoPodesavanjePrikaza, &P::DajRucnoPodesavanjePrikaza, 1, 0),
+        {"area",
+         [](ASerija& s, int v)
+         {
+             if (auto* p = dynamic_cast<V*>(&s)) p->SetOblastSerije(Oblast(10.0 * v));
+         },
+         [](const ASerija& s, int v)
+         {
+             auto* p = dynamic_cast<const V*>(&s);
+             return !p || p->GetOblastSerije().Jednake(Oblast(10.0 * v), CToler::gDefltTol);
+         }},
+        Polje<V>("original", &V::SetOriginalna, &V::GetOriginalna, 1, 0),
+        Polje<V>("about x", &V::SetOkoXose, &V::GetOkoXose, 1, 0),
+        Polje<V>("variable about y", &V::SetOkoYose, &V::GetOkoYose, 1, 0),
+        Polje<V>("variable angle", &V::SetUgao, &V::GetUgao, 0.75, 0.0),
+        Polje<V>("series count", &V::SetBrojSerija, &V::GetBrojSerija, 1000, 1),
+        Polje<V>("line parameter", &V::SetParamLS, &V::GetParamLS, 0.125, 0.5),
+        Polje<V>("bar parameter", &V::SetParamSipke, &V::GetParamSipke, 0.375, 0.5),
+        Polje<V>("single representative", &V::SetReprezent, &V::GetReprezent, 1, 0),
+        Polje<VP>("cross original", &VP::SetOriginalna, &VP::GetOriginalna, 1, 0),
+        Polje<VP>("cross series count", &VP::SetBrojSerija, &VP::GetBrojSerija, 7, 1),
+    };
+    return polja;
+}
+
+// A drawing with one bar position holding one series of every class, every field at value 1.
 class SerijaZapisTest : public CTempFolderTest
 {
 protected:
@@ -115,38 +386,15 @@ protected:
         p->SetRedniBr(3);
         m_pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
         mgr.closeobj(o);
-        int i = 0;
         for (const SKlasaSerije& k : KlaseSerija())
         {
             ASerija* s = k.napravi();
-            Popuni(*s, i++);
+            for (const SPolje& polje : Polja())
+                polje.postavi(*s, 1);
             auto* poz = static_cast<APozicijaSipke*>(mgr.getobjW(m_pozicija));
             std::unique_ptr<AEntityIdArray>(poz->EntityArrayW(1))->DodajNovi(s, mgr);
             mgr.closeobj(poz);
         }
-    }
-
-    static void Popuni(ASerija& s, int i)
-    {
-        CLinijaSerije linija;
-        linija.SetBrojKomadaNaSegmentu(0, 7 + i);
-        linija.SetParamKL2(0.3);
-        s.SetLinijaSerije(linija);
-        s.SetStilKotiranja(L"Stil \"" + CString(std::to_wstring(i).c_str()) + L"\"");
-        s.SetObostrano(1);
-        s.PostaviTipPokazivaca(1, tpKruzic);
-        s.PostaviTipPokazivaca(2, tpPoslednjaSpojnica);
-        s.SetBrojSipki(10 + i);
-        s.SetKomentar(L"serija");
-        if (auto* k = dynamic_cast<CKonstSerijaUosnovi*>(&s))
-        {
-            k->SetParamPresekRepPoc(0.1);
-            k->SetParamPresekRepSred(0.2);
-            k->SetParamPresekRepKraj(0.3);
-            k->SetObrnutoKanonskoZ(1);
-        }
-        if (auto* p = dynamic_cast<APromSerija*>(&s)) p->SetOriginalna(1);
-        if (auto* p = dynamic_cast<CPromSerijaUpoprecnomPreseku*>(&s)) p->SetOriginalna(1);
     }
 
     std::vector<CId> Serije(CBaseManager& mgr, const CId& pozicija)
@@ -160,81 +408,116 @@ protected:
         return ids;
     }
 
+    // Every series of the drawing holds every field at value v, in the order of the classes.
+    void ProveriPolja(AcDbDatabase& db, const CId& pozicija, int v)
+    {
+        CBaseManager mgr(&db);
+        std::vector<CId> serije = Serije(mgr, pozicija);
+        ASSERT_EQ(KlaseSerija().size(), serije.size());
+        for (size_t i = 0; i < serije.size(); ++i)
+        {
+            auto* s = dynamic_cast<ASerija*>(mgr.getentR(serije[i]));
+            ASSERT_TRUE(s);
+            EXPECT_EQ(KlaseSerija()[i].tipEntiteta, s->TipEntiteta());
+            EXPECT_EQ(pozicija, s->GetParent());
+            for (const SPolje& polje : Polja())
+                EXPECT_TRUE(polje.ima(*s, v))
+                    << CString(KlaseSerija()[i].ime).GetString() << ": " << polje.ime;
+            mgr.closeent(s);
+        }
+    }
+
     AcDbDatabase m_db;
     CId m_pozicija;
 };
 
-TEST_F(SerijaZapisTest, SavingAndOpeningKeepsEverySeriesWhole)
+TEST_F(SerijaZapisTest, EveryFieldSurvivesSavingAndOpeningAndACancelledEdit)
 {
     ASSERT_EQ(Acad::eOk, m_db.dxfOut(WidePath("a.dxf")));
     AcDbDatabase db(false);
     ASSERT_EQ(Acad::eOk, db.dxfIn(WidePath("a.dxf")));
     ASSERT_EQ(Acad::eOk, db.dxfOut(WidePath("b.dxf")));
     EXPECT_EQ(ReadFile(Path("a.dxf")), ReadFile(Path("b.dxf")));
-
-    CBaseManager mgr(&db);
-    CDokument* d = CDokument::getR(mgr);
-    auto* o = static_cast<COplata*>(mgr.getobjR(d->GetTekucaOplata()));
-    mgr.closeobj(d);
-    CId pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayR(0))->DajId(0);
-    mgr.closeobj(o);
-    std::vector<CId> serije = Serije(mgr, pozicija);
-    ASSERT_EQ(KlaseSerija().size(), serije.size());
-    int i = 0;
-    for (const CId& id : serije)
+    CId pozicija;
     {
-        SCOPED_TRACE(i);
-        auto* s = dynamic_cast<ASerija*>(mgr.getentR(id));
-        ASSERT_TRUE(s);
-        EXPECT_EQ(KlaseSerija()[i].tipEntiteta, s->TipEntiteta());
-        EXPECT_EQ(pozicija, s->GetParent());
-        EXPECT_EQ(7 + i, s->GetLinijaSerije().GetSegmenteLS()[0].GetBrojKomada());
-        EXPECT_EQ(0.3, s->GetLinijaSerije().GetParamKL2());
-        EXPECT_EQ(L"Stil \"" + CString(std::to_wstring(i).c_str()) + L"\"", s->GetStilKotiranja());
-        EXPECT_EQ(1, s->GetObostrano());
-        EXPECT_EQ(tpKruzic, s->DajTipPokazivaca(1));
-        EXPECT_EQ(tpPoslednjaSpojnica, s->DajTipPokazivaca(2));
-        EXPECT_EQ(10 + i, s->GetBrojSipki());
-        if (auto* k = dynamic_cast<CKonstSerijaUosnovi*>(s))
-        {
-            EXPECT_EQ(0.1, k->GetParamPresekRepPoc());
-            EXPECT_EQ(0.2, k->GetParamPresekRepSred());
-            EXPECT_EQ(0.3, k->GetParamPresekRepKraj());
-            EXPECT_EQ(1, k->GetObrnutoKanonskoZ());
-        }
-        if (auto* p = dynamic_cast<APromSerija*>(s))
-        {
-            EXPECT_EQ(1, p->GetOriginalna());
-        }
-        if (auto* p = dynamic_cast<CPromSerijaUpoprecnomPreseku*>(s))
-        {
-            EXPECT_EQ(1, p->GetOriginalna());
-        }
-        mgr.closeent(s);
-        ++i;
+        CBaseManager mgr(&db);
+        CDokument* d = CDokument::getR(mgr);
+        auto* o = static_cast<COplata*>(mgr.getobjR(d->GetTekucaOplata()));
+        mgr.closeobj(d);
+        pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayR(0))->DajId(0);
+        mgr.closeobj(o);
     }
-    // The schedule counts the bars of all six series.
-    auto* p = static_cast<APozicijaSipke*>(mgr.getobjR(pozicija));
-    EXPECT_EQ(10 + 11 + 12 + 13 + 14 + 15, p->BrojKomadaZaSpecifikaciju());
-    mgr.closeobj(p);
+    ProveriPolja(db, pozicija, 1);
+
+    // A dialog that changes every field and is cancelled leaves the series as they were.
+    const std::string pre = Tekst(m_db);
+    {
+        CBaseManager nivo3(&m_db, etlLevel3);
+        CBaseManager mgr(&m_db);
+        for (const CId& id : Serije(mgr, m_pozicija))
+        {
+            auto* s = dynamic_cast<ASerija*>(mgr.getentW(id));
+            ASSERT_TRUE(s);
+            for (const SPolje& polje : Polja())
+                polje.postavi(*s, 2);
+            mgr.closeent(s);
+        }
+        ProveriPolja(m_db, m_pozicija, 2);
+        nivo3.commit(false);
+    }
+    ProveriPolja(m_db, m_pozicija, 1);
+    EXPECT_EQ(pre, Tekst(m_db));
+}
+
+TEST_F(SerijaZapisTest, CopyingParametersTakesAllButTheParent)
+{
+    CBaseManager mgr(&m_db);
+    std::vector<CId> serije = Serije(mgr, m_pozicija);
+    auto* izvor = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(serije[0]));
+    ASSERT_TRUE(izvor);
+    CKonstSerijaUosnovi kopija;
+    kopija.PrekopirajParametre(izvor);
+    EXPECT_EQ(CId(), kopija.GetParent());
+    for (const SPolje& polje : Polja())
+        EXPECT_TRUE(polje.ima(kopija, 1)) << polje.ime;
+    mgr.closeent(izvor);
+    auto* pspod = dynamic_cast<CPromSerijaUpoduznomPreseku*>(mgr.getentR(serije[4]));
+    ASSERT_TRUE(pspod);
+    CPromSerijaUpoduznomPreseku bitni;
+    bitni.PrekopirajBitneClanove(pspod);
+    EXPECT_EQ(CId(), bitni.GetParent());
+    for (const SPolje& polje : Polja())
+        EXPECT_TRUE(polje.ima(bitni, 1)) << polje.ime;
+    mgr.closeent(pspod);
 }
 
 // A series record holding a value no drawing holds stays a proxy and is saved back unchanged.
 TEST_F(SerijaZapisTest, ARecordWithImpossibleValuesStaysAProxy)
 {
-    ZapisiOstajuProksi(m_dir, Tekst(m_db),
-                       {
-                           {"parameter above 1", "CKonstSerijaUosnovi\n 70\n1\n 40\n0.10000000000000001\n",
-                            "CKonstSerijaUosnovi\n 70\n1\n 40\n1.1000000000000001\n"},
-                           {"parameter below 0", "\n 40\n0.29999999999999999\n 90\n1\n  0\nS4KONST",
-                            "\n 40\n-0.29999999999999999\n 90\n1\n  0\nS4KONST"},
-                           {"reversed flag 2", "\n 40\n0.29999999999999999\n 90\n1\n  0\nS4KONST",
-                            "\n 40\n0.29999999999999999\n 90\n2\n  0\nS4KONST"},
-                           {"pointer kind 13", "\n 90\n9\n 90\n12\n 90\n10\n100\nCKonstSerijaUosnovi",
-                            "\n 90\n9\n 90\n13\n 90\n10\n100\nCKonstSerijaUosnovi"},
-                           {"bar count below 0", "\n 90\n12\n 90\n10\n100\nCKonstSerijaUosnovi",
-                            "\n 90\n12\n 90\n-1\n100\nCKonstSerijaUosnovi"},
-                       });
+    ZapisiOstajuProksi(
+        m_dir, Tekst(m_db),
+        {
+            {"parameter above 1", "CKonstSerijaUosnovi\n 70\n1\n 40\n0.10000000000000001\n",
+             "CKonstSerijaUosnovi\n 70\n1\n 40\n1.1000000000000001\n"},
+            {"parameter below 0", "\n 40\n0.29999999999999999\n 90\n1\n 90\n0\n",
+             "\n 40\n-0.29999999999999999\n 90\n1\n 90\n0\n"},
+            {"reversed flag 2", "\n 40\n0.29999999999999999\n 90\n1\n 90\n0\n",
+             "\n 40\n0.29999999999999999\n 90\n2\n 90\n0\n"},
+            {"representative segment -2", "\n 90\n1\n 90\n0\n 90\n2\n", "\n 90\n1\n 90\n0\n 90\n-2\n"},
+            {"representative pointer kind 13", "\n 90\n0\n 90\n11\n  0\nS4KONSTSERIJAPODUZNI",
+             "\n 90\n0\n 90\n13\n  0\nS4KONSTSERIJAPODUZNI"},
+            {"pointer kind 13", "\n 90\n9\n 90\n12\n 90\n1\n 90\n-3\n100\nCKonstSerijaUosnovi",
+             "\n 90\n9\n 90\n13\n 90\n1\n 90\n-3\n100\nCKonstSerijaUosnovi"},
+            {"frame flag 2", "\n 90\n12\n 90\n1\n 90\n-3\n100\nCKonstSerijaUosnovi",
+             "\n 90\n12\n 90\n2\n 90\n-3\n100\nCKonstSerijaUosnovi"},
+            {"layer not offered", "\n 90\n-3\n100\nCKonstSerijaUosnovi",
+             "\n 90\n-100\n100\nCKonstSerijaUosnovi"},
+            {"small circles 4", "AKonstSerijaPresek\n 70\n1\n 40\n1.25\n 90\n1\n 90\n3\n",
+             "AKonstSerijaPresek\n 70\n1\n 40\n1.25\n 90\n1\n 90\n4\n"},
+            {"series count 1001", "\n 90\n1000\n 40\n0.125\n", "\n 90\n1001\n 40\n0.125\n"},
+            {"cross series count 0", "CPromSerijaUpoprecnomPreseku\n 70\n1\n 90\n1\n 90\n7\n",
+             "CPromSerijaUpoprecnomPreseku\n 70\n1\n 90\n1\n 90\n0\n"},
+        });
 }
 } // namespace
 

@@ -37,6 +37,7 @@ Adesk::Boolean AcGiWorldGeometry::circle(const AcGePoint3d& center, double radiu
     p.kind = Primitive::kCircle;
     p.points = {center};
     p.radius = radius;
+    p.fillType = m_traits.fillType();
     p.hasNormal = true;
     p.normal = normal;
     p.selectionMarker = m_traits.selectionMarker();

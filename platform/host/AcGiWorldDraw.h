@@ -65,7 +65,7 @@ public:
         // The colour of the traits when the primitive was drawn.
         Adesk::UInt16 color = 256;
         // For a lightweight polyline: the vertices in the world, their bulges, the start width
-        // of vertex 0 and the fill type in force.
+        // of vertex 0 and the fill type in force (for a circle too).
         std::vector<double> bulges;
         double width = 0.0;
         AcGiFillType fillType = kAcGiFillNever;

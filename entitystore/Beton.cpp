@@ -1,0 +1,46 @@
+#include "entitystore/Beton.h"
+#include "entitystore/Propis.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// Up to whole centimetres; a value a rounding error above a whole one stays that one.
+double NaCentimetre(double m)
+{
+    return std::ceil(m * 100 - 1e-6) / 100;
+}
+} // namespace
+
+double CBeton::GetFctk005() const
+{
+    return std::round(0.21 * std::cbrt(m_dFck * m_dFck) * 10) / 10;
+}
+
+bool CBeton::GetDuzineSidrenja(const CString& celik, const CString& oblArm, double& a, double& b,
+                               int drugiPar, int prianjanje, const CPropis* propis) const
+{
+    const CPropis& p = propis ? *propis : CPropis::Ugradjeni();
+    const CCelikItem* c = p.GetCelik(celik);
+    const COblikovanjeArmatureItem* o = c ? c->GetOblArm(oblArm) : nullptr;
+    const double fctk = GetFctk005();
+    if (!o || o->GetPrecnik() <= 0 || fctk <= 0) return false;
+    const double d = o->GetPrecnik();
+    const double fyd = c->GetGranicaRazvlacenja() / 1000 / 1.15;
+    const double fbd = 2.25 * (prianjanje ? 1.0 : 0.7) * fctk / 1.5;
+    const double lb = d / 4 * fyd / fbd;
+    if (drugiPar)
+    {
+        const double najmanje = std::max(15 * d, 0.20);
+        a = NaCentimetre(std::max(1.5 * lb, najmanje));
+        b = NaCentimetre(std::max(lb, najmanje));
+    }
+    else
+    {
+        const double najmanje = std::max(10 * d, 0.10);
+        a = NaCentimetre(std::max(lb, najmanje));
+        b = NaCentimetre(std::max(0.7 * lb, najmanje));
+    }
+    return true;
+}

@@ -1,0 +1,240 @@
+#include "CrtezTest.h"
+#include "PoliLinijaIzTacaka.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Serija.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "host/AcGiWorldDraw.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace KonstSerijaPresekTests
+{
+namespace
+{
+const CToler& Tol()
+{
+    return CToler::gDefltTol;
+}
+
+// The line (0,0)-(100,0) with bars every 20: 6 bars; a height h for a series in section.
+CLinijaSerije Linija(double h, EtipSerije tip)
+{
+    CLinijaSerije linija;
+    linija.SetDuz(CDuz(CTacka(0, 0, 0), CTacka(100, 0, 0)), CVektor::zVektor, Tol());
+    linija.SetRazmakNaSegmentu(0, 20);
+    linija.PostaviRedakPrikazNaPodrazumevano(0);
+    if (h > 0)
+    {
+        EXPECT_TRUE(linija.SetDuzinaVisine(h, tip, Tol()));
+    }
+    return linija;
+}
+
+// A position of B500B "12" with a straight bar 50 long, and series of it.
+class KonstSerijaPresekTest : public CCrtezTest
+{
+protected:
+    void SetUp() override
+    {
+        CCrtezTest::SetUp();
+        CBaseManager mgr(&m_db);
+        auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
+        auto* p = new CPozicijaSipke;
+        p->SetRedniBr(1);
+        p->SetStrCelik(L"B500B");
+        p->SetStrOblArm(L"12");
+        p->SetGeometrijuSipke(CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(50, 0, 0)})));
+        m_pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+    }
+
+    CId Dodaj(ASerija* s)
+    {
+        CBaseManager mgr(&m_db);
+        auto* poz = static_cast<APozicijaSipke*>(mgr.getobjW(m_pozicija));
+        CId id = std::unique_ptr<AEntityIdArray>(poz->EntityArrayW(1))->DodajNovi(s, mgr);
+        mgr.closeobj(poz);
+        return id;
+    }
+
+    CId m_pozicija;
+};
+
+// A disc of the bar's radius in drawing units where each bar stands, and at its other end when
+// the line has a height; manual display keeps the sparse bars.
+TEST_F(KonstSerijaPresekTest, ACrossSectionDrawsADiscAtEachBar)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        double visina;
+        int rucno;
+        size_t diskova;
+    };
+    for (const Slucaj& c :
+         {Slucaj{"flat", 0, 0, 6}, Slucaj{"with a height", 30, 0, 12}, Slucaj{"manual", 0, 1, 4}})
+    {
+        SCOPED_TRACE(c.ime);
+        auto* s = new CKonstSerijaUpoprecnomPreseku;
+        s->SetLinijaSerije(Linija(c.visina, eKonstSerijaUPoprecnomPreseku));
+        s->PostaviRucnoPodesavanjePrikaza(c.rucno);
+        CId id = Dodaj(s);
+        CBaseManager mgr(&m_db);
+        S4Entity* e = mgr.getentR(id);
+        ASSERT_TRUE(e);
+        AcGiWorldDraw wd;
+        e->worldDraw(&wd);
+        mgr.closeent(e);
+        std::vector<AcGiWorldGeometry::Primitive> diskovi;
+        for (const auto& p : wd.geometry().primitives())
+            if (p.kind == AcGiWorldGeometry::Primitive::kCircle) diskovi.push_back(p);
+        ASSERT_EQ(c.diskova, diskovi.size());
+        for (const auto& d : diskovi)
+        {
+            EXPECT_NEAR(0.006 / 0.01, d.radius, 1e-12);
+            EXPECT_EQ(kAcGiFillAlways, d.fillType);
+        }
+        EXPECT_NEAR(0, diskovi[0].points[0].x, 1e-9);
+        EXPECT_NEAR(0, diskovi[0].points[0].y, 1e-9);
+        if (c.visina > 0)
+        {
+            EXPECT_NEAR(30, std::abs(diskovi[1].points[0].y), 1e-9);
+        }
+    }
+}
+
+// In 3D the bars of a longitudinal section are copies of the bar, each from its point on the
+// line along its bar segment; those of a cross section run from their points along the normal.
+TEST_F(KonstSerijaPresekTest, BarsIn3dStartAtTheirPointsOnTheLine)
+{
+    auto* pod = new CKonstSerijaUpoduznomPreseku;
+    pod->SetLinijaSerije(Linija(30, eKonstSerijaUPoduznomPreseku));
+    CId idPod = Dodaj(pod);
+    auto* pop = new CKonstSerijaUpoprecnomPreseku;
+    pop->SetLinijaSerije(Linija(0, eKonstSerijaUPoprecnomPreseku));
+    CId idPop = Dodaj(pop);
+
+    CBaseManager mgr(&m_db);
+    auto* p = dynamic_cast<AKonstSerijaPresek*>(mgr.getentR(idPod));
+    ASSERT_TRUE(p);
+    std::vector<CPoliLinija3d> sipke, u3d;
+    p->DajSipke(sipke);
+    p->GetGeometrijeZa3dPrikaz(u3d);
+    mgr.closeent(p);
+    ASSERT_EQ(6u, sipke.size());
+    ASSERT_EQ(6u, u3d.size());
+    for (size_t i = 0; i < u3d.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        const CGabarit& g = u3d[i].GetGabarit();
+        EXPECT_NEAR(20.0 * i, sipke[i].GetCvor(0).GetX(), 1e-9);
+        // The bar, 50 long, runs from its point along the bar segment towards the height.
+        EXPECT_TRUE(g.GetMinTeme().IsEqual(CTacka(20.0 * i, 0, 0), Tol()));
+        EXPECT_TRUE(g.GetMaxTeme().IsEqual(CTacka(20.0 * i, 50, 0), Tol()));
+    }
+
+    auto* q = dynamic_cast<AKonstSerijaPresek*>(mgr.getentR(idPop));
+    ASSERT_TRUE(q);
+    q->GetGeometrijeZa3dPrikaz(u3d);
+    mgr.closeent(q);
+    ASSERT_EQ(6u, u3d.size());
+    for (size_t i = 0; i < u3d.size(); ++i)
+    {
+        EXPECT_TRUE(u3d[i].GetCvor(0).IsEqual(CTacka(20.0 * i, 0, 0), Tol())) << i;
+        EXPECT_TRUE(u3d[i].GetCvor(1).IsEqual(CTacka(20.0 * i, 0, 50), Tol())) << i;
+    }
+}
+
+// Turned about Y, each copy of a bent bar is first turned by pi about x: its hook goes to the
+// other side of the plane, the bar still starts at its point.
+TEST_F(KonstSerijaPresekTest, TurningAboutYTurnsEachCopyOver)
+{
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<CPozicijaSipke*>(mgr.getobjW(m_pozicija));
+        p->SetGeometrijuSipke(CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(50, 0, 0), CTacka(50, 10, 0)})));
+        mgr.closeobj(p);
+    }
+    double z[2] = {0, 0};
+    for (int okoY : {0, 1})
+    {
+        auto* s = new CKonstSerijaUpoduznomPreseku;
+        s->SetLinijaSerije(Linija(30, eKonstSerijaUPoduznomPreseku));
+        s->SetOkoYose(okoY);
+        CId id = Dodaj(s);
+        CBaseManager mgr(&m_db);
+        auto* e = dynamic_cast<AKonstSerijaPresek*>(mgr.getentR(id));
+        ASSERT_TRUE(e);
+        std::vector<CPoliLinija3d> u3d;
+        e->GetGeometrijeZa3dPrikaz(u3d);
+        mgr.closeent(e);
+        ASSERT_EQ(6u, u3d.size());
+        const CGabarit& g = u3d[2].GetGabarit();
+        EXPECT_NEAR(40, g.GetMinTeme().GetX(), 1e-9) << okoY;
+        EXPECT_NEAR(0, g.GetMinTeme().GetY(), 1e-9) << okoY;
+        // The hook leaves the plane on one side or the other.
+        z[okoY] = u3d[2].GetCvor(u3d[2].BrojCvorova() - 1).GetZ() - u3d[2].GetCvor(0).GetZ();
+    }
+    EXPECT_GT(std::abs(z[0]), 5);
+    EXPECT_NEAR(-z[0], z[1], 1e-9);
+}
+
+// With its dimension line on, a section series also draws the pieces of that line.
+TEST_F(KonstSerijaPresekTest, TheDimensionLineIsDrawnWhenSwitchedOn)
+{
+    auto primitiva = [this](ASerija* s)
+    {
+        CId id = Dodaj(s);
+        CBaseManager mgr(&m_db);
+        S4Entity* e = mgr.getentR(id);
+        AcGiWorldDraw wd;
+        if (e) e->worldDraw(&wd);
+        mgr.closeent(e);
+        return wd.geometry().primitives().size();
+    };
+    const CLinijaSerije linija = Linija(30, eKonstSerijaUPoduznomPreseku);
+    OCArray<CPoliLinija3d> komadi, oznake;
+    linija.GetGeometrijuZaKotnuLinijuKSP(komadi, 1, 0, 0, 0.0, 0.0, oznake, 0, Tol(), 0);
+    ASSERT_GT(komadi.GetSize(), 0);
+    for (int crtaj : {0, 1})
+    {
+        auto* bez = new CKonstSerijaUpoduznomPreseku;
+        bez->SetLinijaSerije(linija);
+        bez->SetCrtajKotnuLiniju(crtaj);
+        // The line and its 6 bars, then the pieces.
+        EXPECT_EQ(7u + (crtaj ? komadi.GetSize() : 0), primitiva(bez)) << crtaj;
+    }
+}
+
+TEST_F(KonstSerijaPresekTest, TheScheduleCountsTheLinesBarsOnceOrTwice)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        std::function<ASerija*()> napravi;
+        int specifikacija, obostrano, komada;
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {"plan", [] { return new CKonstSerijaUosnovi; }, 1, 0, 6},
+        {"plan on both sides", [] { return new CKonstSerijaUosnovi; }, 1, 1, 12},
+        {"plan out of the schedule", [] { return new CKonstSerijaUosnovi; }, 0, 1, 0},
+        {"longitudinal on both sides", [] { return new CKonstSerijaUpoduznomPreseku; }, 1, 1, 12},
+        {"cross section open stirrup", [] { return new CKonstSerijaUpoprecnomPreseku; }, 1, 1, 6},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        std::unique_ptr<ASerija> s(c.napravi());
+        s->SetLinijaSerije(Linija(0, s->TipSerije()));
+        s->SetSpecifikacija(c.specifikacija);
+        s->SetObostrano(c.obostrano);
+        EXPECT_EQ(c.komada, s->KolicinaZaSpecifikaciju());
+    }
+}
+} // namespace
+
+} // namespace KonstSerijaPresekTests

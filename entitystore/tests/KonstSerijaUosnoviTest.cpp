@@ -1,0 +1,229 @@
+#include "CrtezTest.h"
+#include "PoliLinijaIzTacaka.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Serija.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Luk.h"
+#include "host/AcGiWorldDraw.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <numbers>
+
+namespace KonstSerijaUosnoviTests
+{
+namespace
+{
+const CToler& Tol()
+{
+    return CToler::gDefltTol;
+}
+
+// The straight line (-10,150)-(490,150) with bars every 50 at the bar angle pi/2, the
+// representative in the middle and the default sparse bars.
+CLinijaSerije Linija()
+{
+    CLinijaSerije linija;
+    linija.SetDuz(CDuz(CTacka(-10, 150, 0), CTacka(490, 150, 0)), CVektor::zVektor, Tol());
+    linija.SetUgao(std::numbers::pi / 2, -1, Tol(), 0);
+    linija.SetRazmakNaSegmentu(0, 50);
+    linija.SetParamPresekaLS(0.5);
+    linija.PostaviRedakPrikazNaPodrazumevano(0);
+    return linija;
+}
+
+// A bar position holding one constant series in plan along Linija().
+class KonstSerijaUosnoviTest : public CCrtezTest
+{
+protected:
+    void Napravi(const CPoliLinija3d& sipka, const std::function<void(CKonstSerijaUosnovi&)>& podesi = {})
+    {
+        CBaseManager mgr(&m_db);
+        auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
+        auto* p = new CPozicijaSipke;
+        p->SetRedniBr(++m_nPozicija);
+        p->SetGeometrijuSipke(CGeometrijaSipke(sipka));
+        m_pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+        auto* s = new CKonstSerijaUosnovi;
+        s->SetLinijaSerije(Linija());
+        if (podesi) podesi(*s);
+        auto* poz = static_cast<APozicijaSipke*>(mgr.getobjW(m_pozicija));
+        m_serija = std::unique_ptr<AEntityIdArray>(poz->EntityArrayW(1))->DodajNovi(s, mgr);
+        mgr.closeobj(poz);
+    }
+
+    std::vector<CPoliLinija3d> Sipke()
+    {
+        CBaseManager mgr(&m_db);
+        auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(m_serija));
+        std::vector<CPoliLinija3d> sipke;
+        if (s) s->DajSipke(sipke);
+        mgr.closeent(s);
+        return sipke;
+    }
+
+    CId m_pozicija, m_serija;
+    int m_nPozicija = 0;
+};
+
+void OcekujTacku(const CTacka& ocekivana, const CTacka& tacka)
+{
+    EXPECT_NEAR(ocekivana.GetX(), tacka.GetX(), 1e-6);
+    EXPECT_NEAR(ocekivana.GetY(), tacka.GetY(), 1e-6);
+    EXPECT_NEAR(ocekivana.GetZ(), tacka.GetZ(), 1e-6);
+}
+
+TEST_F(KonstSerijaUosnoviTest, BarsStandOnTheStationsAtTheBarAngle)
+{
+    Napravi(Poli({CTacka(0, 0, 0), CTacka(0, 300, 0)}));
+    std::vector<CPoliLinija3d> sipke = Sipke();
+    ASSERT_EQ(11u, sipke.size());
+    for (int k = 0; k < 11; ++k)
+    {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(1, sipke[k].BrojSegmenata());
+        CTacka a = sipke[k].GetCvor(0), b = sipke[k].GetCvor(1);
+        if (a.GetY() > b.GetY()) std::swap(a, b);
+        OcekujTacku(CTacka(-10 + 50 * k, 0, 0), a);
+        OcekujTacku(CTacka(-10 + 50 * k, 300, 0), b);
+    }
+    CBaseManager mgr(&m_db);
+    auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(m_serija));
+    ASSERT_TRUE(s);
+    EXPECT_NEAR(300.0, s->GetDuzinaReprezenta(), 1e-9);
+    const CPoliLinija3d treca = s->GetGeometrijuSimbolaSipke(3, nullptr, nullptr, 0, -1.0, -1.0, 1, 0);
+    EXPECT_TRUE(treca.PodudarniCvorovi(sipke[3], Tol()));
+    // 11 bars, twice on both sides; none out of the schedule.
+    EXPECT_EQ(11, s->KolicinaZaSpecifikaciju());
+    mgr.closeent(s);
+}
+
+// How the series places its bar: scale, crossing parameters, the bar's axis and turning over.
+TEST_F(KonstSerijaUosnoviTest, PlacementFollowsTheSeriesParameters)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        CPoliLinija3d sipka;
+        std::function<void(CKonstSerijaUosnovi&)> podesi;
+        std::vector<CTacka> prvaSipka;
+    };
+    const CPoliLinija3d L = Poli({CTacka(0, 0, 0), CTacka(0, 300, 0), CTacka(100, 300, 0)});
+    const std::vector<Slucaj> slucajevi = {
+        {"scale 2 about the station",
+         Poli({CTacka(0, 0, 0), CTacka(0, 300, 0)}),
+         [](CKonstSerijaUosnovi& s) { s.SetScaleFactor(2); },
+         {CTacka(-10, -150, 0), CTacka(-10, 450, 0)}},
+        {"crossing at the start",
+         Poli({CTacka(0, 0, 0), CTacka(0, 300, 0)}),
+         [](CKonstSerijaUosnovi& s)
+         {
+             s.SetParamPresekRepPoc(0);
+             s.SetParamPresekRepSred(0);
+             s.SetParamPresekRepKraj(0);
+         },
+         {CTacka(-10, 150, 0), CTacka(-10, 450, 0)}},
+        {"the representative the series was made from",
+         Poli({CTacka(0, 0, 0), CTacka(0, 100, 0)}),
+         [](CKonstSerijaUosnovi& s)
+         {
+             s.SetPodatkeReprezenta(
+                 CPodaciReprezentaZaSeriju(CGeometrijaSipke(Poli({CTacka(5, 5, 0), CTacka(5, 305, 0)})),
+                                           etkSlobodan, etkSlobodan, 0, 0));
+         },
+         {CTacka(-10, 0, 0), CTacka(-10, 300, 0)}},
+        {"a hooked bar", L, {}, {CTacka(-10, 0, 0), CTacka(-10, 300, 0), CTacka(-110, 300, 0)}},
+        {"the hooked bar turned over",
+         L,
+         [](CKonstSerijaUosnovi& s) { s.SetObrnutoKanonskoZ(1); },
+         {CTacka(-10, 0, 0), CTacka(-10, 300, 0), CTacka(90, 300, 0)}},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        Napravi(c.sipka, c.podesi);
+        std::vector<CPoliLinija3d> sipke = Sipke();
+        ASSERT_EQ(11u, sipke.size());
+        ASSERT_EQ((int)c.prvaSipka.size(), sipke[0].BrojCvorova());
+        std::vector<CTacka> tacke;
+        for (int i = 0; i < sipke[0].BrojCvorova(); ++i)
+            tacke.push_back(sipke[0].GetCvor(i));
+        if (tacke.front().GetY() > tacke.back().GetY() && c.prvaSipka.size() == 2)
+            std::swap(tacke[0], tacke[1]);
+        for (size_t i = 0; i < tacke.size(); ++i)
+            OcekujTacku(c.prvaSipka[i], tacke[i]);
+    }
+}
+
+// The line and the bar at the crossing by default, all bars in full display, the sparse ones.
+TEST_F(KonstSerijaUosnoviTest, TheDisplayChoosesTheDrawnBars)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        std::function<void(CKonstSerijaUosnovi&)> podesi;
+        std::vector<double> x;
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {"default", {}, {240}},
+        {"full",
+         [](CKonstSerijaUosnovi& s) { s.SetPunPrikaz(1); },
+         {-10, 40, 90, 140, 190, 240, 290, 340, 390, 440, 490}},
+        {"sparse", [](CKonstSerijaUosnovi& s) { s.SetRetko(1); }, {-10, 40, 190, 240, 290, 440, 490}},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        Napravi(Poli({CTacka(0, 0, 0), CTacka(0, 300, 0)}), c.podesi);
+        CBaseManager mgr(&m_db);
+        auto* s = mgr.getentR(m_serija);
+        ASSERT_TRUE(s);
+        AcGiWorldDraw wd;
+        s->worldDraw(&wd);
+        mgr.closeent(s);
+        const auto& p = wd.geometry().primitives();
+        ASSERT_EQ(c.x.size() + 1, p.size());
+        // The line first, then the bars.
+        EXPECT_NEAR(-10, p[0].points.front().x, 1e-9);
+        EXPECT_NEAR(490, p[0].points.back().x, 1e-9);
+        for (size_t i = 0; i < c.x.size(); ++i)
+            EXPECT_NEAR(c.x[i], p[i + 1].points.front().x, 1e-6) << i;
+    }
+}
+
+TEST_F(KonstSerijaUosnoviTest, RefusedEndParametersTakeTheMiddleOneAndEveryUpdateIsRecorded)
+{
+    Napravi(Poli({CTacka(0, 0, 0), CTacka(0, 300, 0)}),
+            [](CKonstSerijaUosnovi& s)
+            {
+                s.SetParamPresekRepPoc(0);
+                s.SetParamPresekRepSred(0.5);
+                s.SetParamPresekRepKraj(1);
+            });
+    CKonstSerijaUosnovi::s_aAzurirane.clear();
+    CBaseManager mgr(&m_db);
+    auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentW(m_serija));
+    ASSERT_TRUE(s);
+    // A straight series whose crossings run from the start to the end of its bars is admissible.
+    s->UpdateParametarSipke();
+    EXPECT_EQ(0.0, s->GetParamPresekRepPoc());
+    EXPECT_EQ(1.0, s->GetParamPresekRepKraj());
+    // Radial series take no such parameters.
+    CLinijaSerije luk;
+    int greska = 0;
+    luk.SetLuk(CLuk(CTacka(0, 0, 0), CTacka(100, 100, 0), CTacka(200, 0, 0), greska), Tol());
+    luk.SetRadijalno(1, -1, Tol(), 0);
+    s->SetLinijaSerije(luk);
+    s->UpdateParametarSipke();
+    EXPECT_EQ(0.5, s->GetParamPresekRepPoc());
+    EXPECT_EQ(0.5, s->GetParamPresekRepKraj());
+    mgr.closeent(s);
+    EXPECT_EQ((std::vector<CId>{m_serija, m_serija}), CKonstSerijaUosnovi::s_aAzurirane);
+}
+} // namespace
+
+} // namespace KonstSerijaUosnoviTests
