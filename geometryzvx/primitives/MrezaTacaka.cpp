@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-// Cells of side 2d: the square of side 2d about a point meets at most two of them each way.
-CMrezaTacaka::CMrezaTacaka(double d) : m_D(d > 0 ? d : 1e-12), m_Korak(2 * m_D) {}
+// Cells of side 8d: the square of side 2d about a point mostly falls in one of them each way,
+// so that a search mostly looks into one or two cells; points are kept within 2d.
+CMrezaTacaka::CMrezaTacaka(double d) : m_D(d > 0 ? d : 1e-12), m_Korak(2 * m_D), m_Celija(8 * m_D) {}
 
 std::int64_t CMrezaTacaka::Celija(double v) const
 {
     // Far-off coordinates share the outermost cells rather than overflow; a coordinate that is
     // no number goes to cell 0, where no search finds it.
-    const double c = v / m_Korak;
+    const double c = v / m_Celija;
     if (!(c > -1e15 && c < 1e15)) return std::isnan(c) ? 0 : c < 0 ? -1000000000000000 : 1000000000000000;
     // The floor of c.
     const auto i = (std::int64_t)c;
@@ -79,6 +80,7 @@ void CMrezaTacaka::Pretrazi(double x, double y, std::vector<int>& nadjeni) const
                 if (std::abs(t.x - x) <= m_Korak && std::abs(t.y - y) <= m_Korak) nadjeni.push_back(t.id);
             }
         }
+    if (nadjeni.size() < 2) return;
     std::sort(nadjeni.begin(), nadjeni.end());
     nadjeni.erase(std::unique(nadjeni.begin(), nadjeni.end()), nadjeni.end());
 }

@@ -41,6 +41,7 @@ private:
     };
     double m_D;
     double m_Korak;
+    double m_Celija;
     std::vector<Tacka> m_Tacke;
     std::vector<Polje> m_Polja;
     std::size_t m_BrojPolja = 0;
