@@ -403,6 +403,12 @@ void CPoliLinija2d::UzajamnoUsitnjavanje(CPoliLinija2d& a, CPoliLinija2d& b, CTo
     {
         const int n = p.BrojCvorova();
         if (n < 5) return;
+        // Such a corner has lines no longer than najvise; mostly there are none.
+        const double najvise = 8 * tol.GetTackaToler();
+        bool kratka = false;
+        for (int k = 1; k < n && !kratka; k++)
+            kratka = p.m_IndeksiLukova[k] == -1 && p.m_Cvorovi[k].distanceTo(p.m_Cvorovi[k - 1]) <= najvise;
+        if (!kratka) return;
         CMrezaTacaka mreza(tol.GetTackaToler());
         mreza.Rezervisi(q.BrojCvorova());
         for (int k = 0; k < q.BrojCvorova(); k++)
@@ -419,7 +425,6 @@ void CPoliLinija2d::UzajamnoUsitnjavanje(CPoliLinija2d& a, CPoliLinija2d& b, CTo
                     break;
                 }
         }
-        const double najvise = 8 * tol.GetTackaToler();
         std::vector<char> brisi(n, 0);
         bool ima = false;
         for (int i = 0; i + 2 < n; i++)
