@@ -403,27 +403,45 @@ void CPoliLinija2d::UzajamnoUsitnjavanje(CPoliLinija2d& a, CPoliLinija2d& b, CTo
     {
         const int n = p.BrojCvorova();
         if (n < 5) return;
-        // Such a corner has lines no longer than najvise; mostly there are none.
+        // Such a corner has lines no longer than najvise, mostly none or few; only their ends
+        // are looked up among the nodes of q.
         const double najvise = 8 * tol.GetTackaToler();
-        bool kratka = false;
-        for (int k = 1; k < n && !kratka; k++)
-            kratka = p.m_IndeksiLukova[k] == -1 && p.m_Cvorovi[k].distanceTo(p.m_Cvorovi[k - 1]) <= najvise;
-        if (!kratka) return;
-        CMrezaTacaka mreza(tol.GetTackaToler());
-        mreza.Rezervisi(q.BrojCvorova());
-        for (int k = 0; k < q.BrojCvorova(); k++)
-            mreza.Dodaj(q.m_Cvorovi[k].x, q.m_Cvorovi[k].y, k);
-        // The first node of q at each node of p, else -1.
-        std::vector<int> naQ(n, -1), nadjeni;
-        for (int k = 0; k < n; k++)
+        std::vector<int> krajevi;
+        for (int k = 1; k < n; k++)
+            if (p.m_IndeksiLukova[k] == -1 && p.m_Cvorovi[k].distanceTo(p.m_Cvorovi[k - 1]) <= najvise)
+            {
+                if (krajevi.empty() || krajevi.back() != k - 1) krajevi.push_back(k - 1);
+                krajevi.push_back(k);
+            }
+        if (krajevi.empty()) return;
+        // The first node of q at each of those nodes of p, else -1.
+        std::vector<int> naQ(n, -1);
+        const int nq = q.BrojCvorova();
+        auto jednak = [&](int i, int k)
+        { return q.m_Cvorovi[i].isEqualTo(p.m_Cvorovi[k], tol.GetAcGeTol()); };
+        if (krajevi.size() <= 32)
         {
-            mreza.Pretrazi(p.m_Cvorovi[k].x, p.m_Cvorovi[k].y, nadjeni);
-            for (int i : nadjeni)
-                if (q.m_Cvorovi[i].isEqualTo(p.m_Cvorovi[k], tol.GetAcGeTol()))
-                {
-                    naQ[k] = i;
-                    break;
-                }
+            for (int k : krajevi)
+                for (int i = 0; i < nq && naQ[k] < 0; i++)
+                    if (jednak(i, k)) naQ[k] = i;
+        }
+        else
+        {
+            CMrezaTacaka mreza(tol.GetTackaToler());
+            mreza.Rezervisi(nq);
+            for (int i = 0; i < nq; i++)
+                mreza.Dodaj(q.m_Cvorovi[i].x, q.m_Cvorovi[i].y, i);
+            std::vector<int> nadjeni;
+            for (int k : krajevi)
+            {
+                mreza.Pretrazi(p.m_Cvorovi[k].x, p.m_Cvorovi[k].y, nadjeni);
+                for (int i : nadjeni)
+                    if (jednak(i, k))
+                    {
+                        naQ[k] = i;
+                        break;
+                    }
+            }
         }
         std::vector<char> brisi(n, 0);
         bool ima = false;
@@ -433,7 +451,7 @@ void CPoliLinija2d::UzajamnoUsitnjavanje(CPoliLinija2d& a, CPoliLinija2d& b, CTo
             // The next node of p at a node of q, along lines no longer than najvise.
             double duzina = 0;
             int j = i + 1;
-            for (; j < n && p.m_IndeksiLukova[j] == -1 && naQ[j] < 0; j++)
+            for (; j < n && p.m_IndeksiLukova[j] == -1 && naQ[j] < 0 && duzina <= najvise; j++)
                 duzina += p.m_Cvorovi[j].distanceTo(p.m_Cvorovi[j - 1]);
             // The last node stays: it closes a contour or ends a polyline.
             if (j >= n - 1 || j < i + 2 || naQ[j] != naQ[i] || p.m_IndeksiLukova[j] != -1) continue;
