@@ -389,11 +389,11 @@ bool LukoviNa(CPoliLinija2d const& p, CPoliLinija2d const& q, CToler const& tol)
 // The positions of the segments of A and B (a and b subdivided against each other) against
 // the other contour, with the same-side flags of the shared ones; smerA and smerB are the
 // orientations of a and b. parB, when given, receives per segment of B the shared segment of
-// A lying on it, else -1. False when a shared piece does not match a whole segment. cvoroviB
-// finds the nodes of B; cvoroviA, those of A, is built here when first needed.
+// A lying on it, else -1. False when a shared piece does not match a whole segment. The node
+// lookups of A and B are built here when first needed.
 bool PolozajiSegmenata(CPoliLinija2d const& A, CPoliLinija2d const& B, bool smerA, bool smerB,
                        std::vector<SegData>& recA, std::vector<SegData>& recB, std::vector<int>* parB,
-                       CvoroviKonture const& cvoroviB, std::optional<CvoroviKonture>& cvoroviA,
+                       std::optional<CvoroviKonture>& cvoroviA, std::optional<CvoroviKonture>& cvoroviB,
                        CToler const& tol)
 {
     // Positions of the segments' midpoints against the other contour.
@@ -413,10 +413,12 @@ bool PolozajiSegmenata(CPoliLinija2d const& A, CPoliLinija2d const& B, bool smer
     {
         const CTacka2d sredina = Sredina(A, s, &uA);
         recA[s].nPozicija = uB.Polozaj(sredina);
-        if (recA[s].nPozicija == 1) recA[s].nPozicija = PolozajProlaznog(A, s, cvoroviB, uB);
         if (recA[s].nPozicija != 1) continue;
-        int p = cvoroviB(A.GetCvor(s));
-        int e = cvoroviB(A.GetCvor(s + 1));
+        if (!cvoroviB) cvoroviB.emplace(B, tol);
+        recA[s].nPozicija = PolozajProlaznog(A, s, *cvoroviB, uB);
+        if (recA[s].nPozicija != 1) continue;
+        int p = (*cvoroviB)(A.GetCvor(s));
+        int e = (*cvoroviB)(A.GetCvor(s + 1));
         if (p < 0 || e < 0) return false;
         if (n1 > 2)
         {
@@ -559,9 +561,8 @@ OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLi
 
     const bool smerA = a.GetSmer(), smerB = b.GetSmer();
     std::vector<SegData> recA(m1), recB(n1);
-    const CvoroviKonture cvoroviB(B, tol);
-    std::optional<CvoroviKonture> cvoroviA;
-    if (!PolozajiSegmenata(A, B, smerA, smerB, recA, recB, nullptr, cvoroviB, cvoroviA, tol)) return nema();
+    std::optional<CvoroviKonture> cvoroviA, cvoroviB;
+    if (!PolozajiSegmenata(A, B, smerA, smerB, recA, recB, nullptr, cvoroviA, cvoroviB, tol)) return nema();
 
     bool unutraA = false, unutraB = false, sveA = true, sveB = true;
     for (auto const& r : recA)
@@ -631,27 +632,49 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
     const int m1 = A.BrojSegmenata(), n1 = B.BrojSegmenata();
     std::vector<SegData> recA(m1), recB(n1);
     std::vector<int> parB;
-    const CvoroviKonture cvoroviB(B, tol);
-    std::optional<CvoroviKonture> cvoroviA;
-    if (!PolozajiSegmenata(A, B, smerA, smerB, recA, recB, &parB, cvoroviB, cvoroviA, tol)) return false;
-    if (!cvoroviA) cvoroviA.emplace(A, tol);
+    std::optional<CvoroviKonture> cvoroviA, cvoroviB;
+    if (!PolozajiSegmenata(A, B, smerA, smerB, recA, recB, &parB, cvoroviA, cvoroviB, tol)) return false;
 
     // The vertices: the nodes of A, and the nodes of B that are no node of A. Nodes closer than
     // the tolerance on one contour, or a node of B near two of A, are the assembly's to join.
-    for (int k = 0; k < m1; k++)
-        if (cvoroviA->Jedini(A.GetCvor(k)) != k) return false;
+    // The nodes of both are looked up in one grid, where node k of B is m1 + k.
     std::vector<int> temeB(n1);
-    for (int k = 0; k < n1; k++)
     {
-        const CTacka2d t = B.GetCvor(k);
-        int v = cvoroviA->Jedini(t);
-        if (v == -2) return false;
-        if (v < 0)
+        CMrezaTacaka mreza(tol.GetTackaToler());
+        mreza.Rezervisi(m1 + n1);
+        for (int k = 0; k < m1; k++)
+            mreza.Dodaj(A.GetCvor(k).GetX(), A.GetCvor(k).GetY(), k);
+        for (int k = 0; k < n1; k++)
+            mreza.Dodaj(B.GetCvor(k).GetX(), B.GetCvor(k).GetY(), m1 + k);
+        std::vector<int> nadjeni;
+        // The one node of A and the one node of B equal to t: -1 when there is none, -2 when
+        // there are more.
+        auto jedini = [&](CTacka2d const& t, int& uA, int& uB)
         {
-            if (cvoroviB.Jedini(t) != k) return false;
-            v = m1 + k;
+            mreza.Pretrazi(t.GetX(), t.GetY(), nadjeni);
+            uA = uB = -1;
+            for (int i : nadjeni)
+            {
+                const CTacka2d c = i < m1 ? A.GetCvor(i) : B.GetCvor(i - m1);
+                if (!c.GetAcGePoint().isEqualTo(t.GetAcGePoint(), tol.GetAcGeTol())) continue;
+                int& u = i < m1 ? uA : uB;
+                const int k = i < m1 ? i : i - m1;
+                u = u == -1 || u == k ? k : -2;
+            }
+        };
+        int uA = -1, uB = -1;
+        for (int k = 0; k < m1; k++)
+        {
+            jedini(A.GetCvor(k), uA, uB);
+            if (uA != k) return false;
         }
-        temeB[k] = v;
+        for (int k = 0; k < n1; k++)
+        {
+            jedini(B.GetCvor(k), uA, uB);
+            if (uA == -2) return false;
+            if (uA < 0 && uB != k) return false;
+            temeB[k] = uA < 0 ? m1 + k : uA;
+        }
     }
     auto tacka = [&](int v) { return v < m1 ? A.GetCvor(v) : B.GetCvor(v - m1); };
 

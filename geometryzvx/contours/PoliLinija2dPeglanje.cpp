@@ -3,6 +3,7 @@
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Luk2d.h"
+#include "geometryzvx/primitives/MrezaTacaka.h"
 #include "geometryzvx/primitives/StabloGabarita.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/contours/PripadnostKonturi.h"
@@ -395,6 +396,86 @@ void CPoliLinija2d::UzajamnoUsitnjavanje(CPoliLinija2d& a, CPoliLinija2d& b, CTo
     }
     Podeli(a, la, tol, [](int, int) {});
     Podeli(b, lb, tol, [](int, int) {});
+    // A corner of one that pokes across the other by little more than the tolerance leaves two
+    // of its nodes at one node of the other: the one only touches the other there, and the
+    // lines between the two are dropped, so that each common point is one node of each.
+    auto bezIzleta = [&tol](CPoliLinija2d& p, CPoliLinija2d const& q)
+    {
+        const int n = p.BrojCvorova();
+        if (n < 5) return;
+        // Such a corner has lines no longer than najvise, mostly none or few; only their ends
+        // are looked up among the nodes of q.
+        const double najvise = 8 * tol.GetTackaToler();
+        std::vector<int> krajevi;
+        for (int k = 1; k < n; k++)
+            if (p.m_IndeksiLukova[k] == -1 && p.m_Cvorovi[k].distanceTo(p.m_Cvorovi[k - 1]) <= najvise)
+            {
+                if (krajevi.empty() || krajevi.back() != k - 1) krajevi.push_back(k - 1);
+                krajevi.push_back(k);
+            }
+        if (krajevi.empty()) return;
+        // The first node of q at each of those nodes of p, else -1.
+        std::vector<int> naQ(n, -1);
+        const int nq = q.BrojCvorova();
+        auto jednak = [&](int i, int k)
+        { return q.m_Cvorovi[i].isEqualTo(p.m_Cvorovi[k], tol.GetAcGeTol()); };
+        if (krajevi.size() <= 32)
+        {
+            for (int k : krajevi)
+                for (int i = 0; i < nq && naQ[k] < 0; i++)
+                    if (jednak(i, k)) naQ[k] = i;
+        }
+        else
+        {
+            CMrezaTacaka mreza(tol.GetTackaToler());
+            mreza.Rezervisi(nq);
+            for (int i = 0; i < nq; i++)
+                mreza.Dodaj(q.m_Cvorovi[i].x, q.m_Cvorovi[i].y, i);
+            std::vector<int> nadjeni;
+            for (int k : krajevi)
+            {
+                mreza.Pretrazi(p.m_Cvorovi[k].x, p.m_Cvorovi[k].y, nadjeni);
+                for (int i : nadjeni)
+                    if (jednak(i, k))
+                    {
+                        naQ[k] = i;
+                        break;
+                    }
+            }
+        }
+        std::vector<char> brisi(n, 0);
+        bool ima = false;
+        for (int i = 0; i + 2 < n; i++)
+        {
+            if (naQ[i] < 0) continue;
+            // The next node of p at a node of q, along lines no longer than najvise.
+            double duzina = 0;
+            int j = i + 1;
+            for (; j < n && p.m_IndeksiLukova[j] == -1 && naQ[j] < 0 && duzina <= najvise; j++)
+                duzina += p.m_Cvorovi[j].distanceTo(p.m_Cvorovi[j - 1]);
+            // The last node stays: it closes a contour or ends a polyline.
+            if (j >= n - 1 || j < i + 2 || naQ[j] != naQ[i] || p.m_IndeksiLukova[j] != -1) continue;
+            if (duzina + p.m_Cvorovi[j].distanceTo(p.m_Cvorovi[j - 1]) > najvise) continue;
+            if (n - (j - i) - 1 < 3) return;
+            for (int k = i + 1; k <= j; k++)
+                brisi[k] = 1;
+            ima = true;
+            i = j;
+        }
+        if (!ima) return;
+        OCArray<AcGePoint2d> cvorovi;
+        CArray<int> indeksi;
+        for (int k = 0; k < n; k++)
+            if (!brisi[k])
+            {
+                cvorovi.Add(p.m_Cvorovi[k]);
+                indeksi.Add(p.m_IndeksiLukova[k]);
+            }
+        p.m_Cvorovi = cvorovi;
+        p.m_IndeksiLukova.Copy(indeksi);
+    };
+    bezIzleta(a, b);
+    bezIzleta(b, a);
     a.setDirty2();
     b.setDirty2();
 }

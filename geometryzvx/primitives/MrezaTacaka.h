@@ -23,8 +23,10 @@ public:
 
 private:
     std::int64_t Celija(double v) const;
-    // The slot of cell (i, j) in the table: its own, or the empty one where it would go.
-    std::size_t Slot(std::int64_t i, std::int64_t j) const;
+    // The key of cell (i, j), and the slot of a key in the table: its own, or the empty one
+    // where it would go.
+    static std::uint64_t Kljuc(std::int64_t i, std::int64_t j);
+    std::size_t Slot(std::uint64_t kljuc) const;
     void Prosiri(std::size_t mesta);
 
     // The points in the order they were added; each cell chains its points from the last one.
@@ -36,11 +38,12 @@ private:
     // A cell of the open-addressed table; poslednja is -1 in an empty slot.
     struct Polje
     {
-        std::int64_t i, j;
+        std::uint64_t kljuc;
         int poslednja;
     };
     double m_D;
     double m_Korak;
+    double m_Celija;
     std::vector<Tacka> m_Tacke;
     std::vector<Polje> m_Polja;
     std::size_t m_BrojPolja = 0;

@@ -173,10 +173,9 @@ TEST(PoliLinija2dBulove, PremaSpoljnojBiblioteci)
     PremaSpoljnojBiblioteci(false);
 }
 
-// Open fault: on about 2 % of the pairs the union has a pocket outside both contours that
+// The union as well: on about 2 % of the pairs it has a pocket outside both contours that
 // touches its outline in a node (seed 353: b's edge runs from a node it shares with a across a
-// notch of a). The area rule takes no hole that touches the outline, so the pocket is dropped
-// and the union's area includes it. Enable once the union can answer such a pocket.
+// notch of a); the pocket is a hole of the union.
 TEST(PoliLinija2dBulove, UnijaPremaSpoljnojBiblioteci)
 {
     PremaSpoljnojBiblioteci(true);
