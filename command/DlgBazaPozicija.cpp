@@ -1168,6 +1168,8 @@ BOOL CDlgBazaPozicija::OnCommand(WPARAM wParam, LPARAM lParam)
             return COperacijeNadPozicijama::Pomeri(*this, true), TRUE;
         case 10006:
             return COperacijeNadPozicijama::Pomeri(*this, false), TRUE;
+        case 1102:
+            return COperacijeNadPozicijama::Promeni(*this), TRUE;
         case 1162:
             if (m_cmbPrikaz.GetCurSel() != kIzvestaj)
             {

@@ -1,6 +1,8 @@
 #include "command/OperacijeNadPozicijama.h"
 #include "command/DlgBazaPozicija.h"
+#include "command/DlgPromenaPozicije.h"
 #include "command/ManagerZaPromenuPozicija.h"
+#include "coresvc/Assert.h"
 #include "coresvc/Translator.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/Oplata.h"
@@ -260,6 +262,36 @@ void COperacijeNadPozicijama::Pomeri(CDlgBazaPozicija& dlg, bool gore)
     PostaviBroj(mgr, a, bb, false);
     PostaviBroj(mgr, b, ba, false);
     dlg.IzaberiRed(gore ? i : i + 2);
+    dlg.NapuniListu(dlg.m_idPozicijeZaIzbor);
+    dlg.AzurirajPanel(0);
+}
+
+void COperacijeNadPozicijama::Promeni(CDlgBazaPozicija& dlg)
+{
+    const CId pozicija = dlg.TekucaPozicija();
+    CDlgPromenaPozicije promena(&dlg);
+    if (promena.DoModal() != IDOK) return;
+    if (dlg.m_bVisePozicija)
+        return dlg.PremestiPozicije(promena.m_idOdredisneOplate, promena.m_nNoviRedniBroj);
+    if (pozicija.IsNull()) return;
+    CBaseManager& mgr = dlg.m_manager;
+    PostaviBroj(mgr, pozicija, promena.m_nNoviRedniBroj, true);
+    const int nSel = dlg.m_cmbOplata.GetCurSel();
+    S4_ASSERT(nSel >= 0 && nSel < (int)dlg.m_OplateIdArr.GetSize());
+    const CId izvor = dlg.m_OplateIdArr[nSel];
+    if (izvor != promena.m_idOdredisneOplate)
+    {
+        COplata* src = Otvori<COplata>(mgr, izvor, true);
+        const bool izbacena = std::unique_ptr<AObjectIdArray>(src->ObjectArrayW(0))->UkloniId(pozicija, mgr);
+        mgr.closeobj(src);
+        // A position the source did not give up is not put into a second formwork.
+        if (izbacena)
+        {
+            COplata* dest = Otvori<COplata>(mgr, promena.m_idOdredisneOplate, true);
+            std::unique_ptr<AObjectIdArray>(dest->ObjectArrayW(0))->DodajId(pozicija, mgr);
+            mgr.closeobj(dest);
+        }
+    }
     dlg.NapuniListu(dlg.m_idPozicijeZaIzbor);
     dlg.AzurirajPanel(0);
 }

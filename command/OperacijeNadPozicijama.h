@@ -20,6 +20,8 @@ public:
     static void Obrisi(CDlgBazaPozicija& dlg);
     // Exchanges the number of the first selected position with its upper or lower neighbour.
     static void Pomeri(CDlgBazaPozicija& dlg, bool gore);
+    // The change dialog for the current or the selected positions, and its result.
+    static void Promeni(CDlgBazaPozicija& dlg);
     // New numbers for the selected positions in the destination formwork, moved there when it
     // is not the current one; a negative first number keeps the numbers where they are free.
     static void Premesti(CDlgBazaPozicija& dlg, CId odrediste, int prviBroj);

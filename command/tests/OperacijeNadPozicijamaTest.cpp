@@ -1,4 +1,5 @@
 #include "command/DlgBazaPozicija.h"
+#include "command/DlgPromenaPozicije.h"
 #include "command/OperacijeNadPozicijama.h"
 #include "command/tests/CommandLineFixture.h"
 #include "coresvc/tests/ScratchFolder.h"
@@ -22,6 +23,8 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
+#include <optional>
 #include <memory>
 #include <sstream>
 
@@ -35,8 +38,8 @@ public:
     ~Vozac() override { ui::SetDriver(m_pre); }
     void OnDialog(CDialog& dialog) override
     {
-        if (m_korak && dialog.GetTemplateId() == CDlgBazaPozicija::IDD)
-            std::exchange(m_korak, nullptr)(dialog);
+        auto korak = m_koraci.find((int)dialog.GetTemplateId());
+        if (korak != m_koraci.end() && korak->second) std::exchange(korak->second, nullptr)(dialog);
     }
     bool TakesDialog(const CDialog& dialog) const override
     {
@@ -48,7 +51,7 @@ public:
     int OnNumberedMessageBox(const wchar_t* caption) override
     {
         m_poruke.push_back({m_tekst.GetString(), caption, 0});
-        return m_odgovor;
+        return m_odgovor == IDNO ? 2 : 1;
     }
     int OnMessageBox(const wchar_t* text, const wchar_t* caption, UINT type) override
     {
@@ -62,7 +65,8 @@ public:
         UINT tip;
     };
     mutable CString m_tekst;
-    std::function<void(CDialog&)> m_korak;
+    // The step of each dialog by its template, run once.
+    std::map<int, std::function<void(CDialog&)>> m_koraci;
     std::vector<SPoruka> m_poruke;
     int m_odgovor = IDYES;
 
@@ -170,15 +174,18 @@ protected:
     void UDijalogu(const std::function<void(CDlgBazaPozicija&)>& f, Vozac* vozac = nullptr)
     {
         const std::string pre = Dxf();
-        Vozac lokalni;
-        Vozac& v = vozac ? *vozac : lokalni;
-        v.m_korak = [&](CDialog& d)
+        std::optional<Vozac> lokalni;
+        Vozac& v = vozac ? *vozac : lokalni.emplace();
+        bool pokrenut = false;
+        v.m_koraci[CDlgBazaPozicija::IDD] = [&](CDialog& d)
         {
+            pokrenut = true;
             f(static_cast<CDlgBazaPozicija&>(d));
             ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
         };
         CDlgBazaPozicija dlg;
         dlg.DoModal();
+        EXPECT_TRUE(pokrenut);
         EXPECT_EQ(pre, Dxf());
     }
 
@@ -567,5 +574,137 @@ TEST_F(OperacijeNadPozicijamaTest, IzjednacavanjeStajeKod9999)
             EXPECT_EQ(L"Upozorenje", v.m_poruke.back().naslov);
         },
         &v);
+}
+
+// The free numbers of the chosen formwork, the first above the highest used one preselected.
+TEST_F(OperacijeNadPozicijamaTest, PromenaNudiSlobodneBrojeve)
+{
+    Pozicije({1, 2, 5});
+    const CId druga = Oplata();
+    Pozicije({1, 9999}, druga);
+    const CId prazna = Oplata();
+    Vozac v;
+    std::vector<std::pair<std::wstring, int>> videno;
+    auto zapamti = [&](CDlgPromenaPozicije& p)
+    {
+        CString t;
+        p.m_cmbBroj.GetLBText(std::max(p.m_cmbBroj.GetCurSel(), 0), t);
+        videno.push_back({t.GetString(), p.m_cmbBroj.GetCurSel()});
+    };
+    v.m_koraci[CDlgPromenaPozicije::IDD] = [&](CDialog& d)
+    {
+        auto& p = static_cast<CDlgPromenaPozicije&>(d);
+        ASSERT_EQ(3, p.m_arrOplata.GetSize());
+        EXPECT_EQ(m_oplata, p.m_idOdredisneOplate);
+        CString t;
+        p.m_cmbBroj.GetLBText(0, t);
+        EXPECT_EQ(L"    3", t);
+        zapamti(p);
+        for (const CId& o : {druga, prazna})
+            for (int i = 0; i < p.m_arrOplata.GetSize(); ++i)
+                if (p.m_arrOplata[i] == o)
+                {
+                    p.m_cmbOplata.SetCurSel(i);
+                    p.OnExtComboBoxSelChanged(1122, i);
+                    zapamti(p);
+                }
+        EXPECT_EQ(prazna, p.m_idOdredisneOplate);
+        ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
+    };
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            Izaberi(dlg, {1});
+            ui::test::Click(dlg.GetDlgItem(1102)->m_hWnd);
+        },
+        &v);
+    EXPECT_EQ((std::vector<std::pair<std::wstring, int>>{{L"    6", 2}, {L"    2", 0}, {L"    1", 0}}),
+              videno);
+}
+
+// One position: the chosen number, moved to the chosen formwork; the current formwork only
+// renumbers. Several: no number preselected, so they keep theirs where free.
+TEST_F(OperacijeNadPozicijamaTest, PromenaPozicijeIOplate)
+{
+    const auto ids = Pozicije({1, 2, 3});
+    const CId druga = Oplata();
+    Pozicije({1}, druga);
+    Vozac v;
+    auto izaberi = [&](const CId& oplata, int broj)
+    {
+        return [&v, oplata, broj](CDialog& d)
+        {
+            auto& p = static_cast<CDlgPromenaPozicije&>(d);
+            for (int i = 0; i < p.m_arrOplata.GetSize(); ++i)
+                if (p.m_arrOplata[i] == oplata) p.m_cmbOplata.SetCurSel(i), p.PopuniBrojeve();
+            if (broj < 0)
+                EXPECT_EQ(-1, p.m_cmbBroj.GetCurSel());
+            else
+            {
+                CString t;
+                t.Format(L"    %d", broj);
+                p.m_cmbBroj.SetCurSel(p.m_cmbBroj.FindStringExact(-1, t));
+            }
+            ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+        };
+    };
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            Izaberi(dlg, {1});
+            v.m_koraci[CDlgPromenaPozicije::IDD] = izaberi(m_oplata, 7);
+            ui::test::Click(dlg.GetDlgItem(1102)->m_hWnd);
+            EXPECT_EQ((std::vector<int>{7, 2, 3}), BrojeviOplate(dlg, m_oplata));
+            EXPECT_EQ((std::vector<int>{1}), BrojeviOplate(dlg, druga));
+
+            Izaberi(dlg, {1});
+            v.m_koraci[CDlgPromenaPozicije::IDD] = izaberi(druga, 4);
+            ui::test::Click(dlg.GetDlgItem(1102)->m_hWnd);
+            EXPECT_EQ((std::vector<int>{1, 4}), BrojeviOplate(dlg, druga));
+
+            Izaberi(dlg, {1, 2});
+            EXPECT_EQ(1, dlg.m_bVisePozicija);
+            v.m_koraci[CDlgPromenaPozicije::IDD] = izaberi(druga, -1);
+            ui::test::Click(dlg.GetDlgItem(1102)->m_hWnd);
+            EXPECT_EQ((std::vector<int>{1, 4, 3, 7}), BrojeviOplate(dlg, druga));
+            EXPECT_EQ(0, dlg.m_PozicijeIdArr.GetSize());
+        },
+        &v);
+}
+
+// A formwork whose positions and the selected ones would pass 9999 is not offered.
+TEST_F(OperacijeNadPozicijamaTest, PromenaBezPunihOplata)
+{
+    Pozicije({1, 2});
+    const CId puna = Oplata();
+    {
+        CBaseManager mgr;
+        auto* o = static_cast<COplata*>(mgr.getobjW(puna));
+        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayW(0));
+        for (int b = 1; b <= 9998; ++b)
+        {
+            auto* p = new CPozicijaSipke;
+            p->SetRedniBr(b);
+            lista->DodajNovi(p, mgr);
+        }
+        lista.reset();
+        mgr.closeobj(o);
+    }
+    Vozac v;
+    std::vector<int> ponudjeno;
+    auto broji = [&](CDialog& d)
+    { ponudjeno.push_back((int)static_cast<CDlgPromenaPozicije&>(d).m_arrOplata.GetSize()); };
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            Izaberi(dlg, {1});
+            v.m_koraci[CDlgPromenaPozicije::IDD] = broji;
+            ui::test::Click(dlg.GetDlgItem(1102)->m_hWnd);
+            Izaberi(dlg, {1, 2});
+            v.m_koraci[CDlgPromenaPozicije::IDD] = broji;
+            ui::test::Click(dlg.GetDlgItem(1102)->m_hWnd);
+        },
+        &v);
+    EXPECT_EQ((std::vector<int>{2, 1}), ponudjeno);
 }
 } // namespace OperacijeNadPozicijamaTests
