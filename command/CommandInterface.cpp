@@ -3,6 +3,7 @@
 #include "command/CommandHandlers.h"
 #include "command/DlgBazaPozicija.h"
 #include "command/DlgPromenaPozicije.h"
+#include "command/DlgSortPozicija.h"
 #include "command/DocReactor.h"
 #include "command/Misc.h"
 #include "command/NovaVerzija.h"
@@ -178,6 +179,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
     {
         CDlgBazaPozicija::RegistrujResurse(instance);
         CDlgPromenaPozicije::RegistrujResurse(instance);
+        CDlgSortPozicija::RegistrujResurse(instance);
     }
     return TRUE;
 }

@@ -1170,6 +1170,8 @@ BOOL CDlgBazaPozicija::OnCommand(WPARAM wParam, LPARAM lParam)
             return COperacijeNadPozicijama::Pomeri(*this, false), TRUE;
         case 1102:
             return COperacijeNadPozicijama::Promeni(*this), TRUE;
+        case 1103:
+            return COperacijeNadPozicijama::Sort(*this), TRUE;
         case 1162:
             if (m_cmbPrikaz.GetCurSel() != kIzvestaj)
             {

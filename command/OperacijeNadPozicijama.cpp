@@ -1,6 +1,7 @@
 #include "command/OperacijeNadPozicijama.h"
 #include "command/DlgBazaPozicija.h"
 #include "command/DlgPromenaPozicije.h"
+#include "command/DlgSortPozicija.h"
 #include "command/ManagerZaPromenuPozicija.h"
 #include "coresvc/Assert.h"
 #include "coresvc/Translator.h"
@@ -292,6 +293,14 @@ void COperacijeNadPozicijama::Promeni(CDlgBazaPozicija& dlg)
             mgr.closeobj(dest);
         }
     }
+    dlg.NapuniListu(dlg.m_idPozicijeZaIzbor);
+    dlg.AzurirajPanel(0);
+}
+
+void COperacijeNadPozicijama::Sort(CDlgBazaPozicija& dlg)
+{
+    CDlgSortPozicija sort(&dlg);
+    if (sort.DoModal() == IDCANCEL) return;
     dlg.NapuniListu(dlg.m_idPozicijeZaIzbor);
     dlg.AzurirajPanel(0);
 }

@@ -22,6 +22,8 @@ public:
     static void Pomeri(CDlgBazaPozicija& dlg, bool gore);
     // The change dialog for the current or the selected positions, and its result.
     static void Promeni(CDlgBazaPozicija& dlg);
+    // The sort dialog; its OK refills the list.
+    static void Sort(CDlgBazaPozicija& dlg);
     // New numbers for the selected positions in the destination formwork, moved there when it
     // is not the current one; a negative first number keeps the numbers where they are free.
     static void Premesti(CDlgBazaPozicija& dlg, CId odrediste, int prviBroj);

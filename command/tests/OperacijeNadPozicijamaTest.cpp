@@ -1,5 +1,6 @@
 #include "command/DlgBazaPozicija.h"
 #include "command/DlgPromenaPozicije.h"
+#include "command/DlgSortPozicija.h"
 #include "command/OperacijeNadPozicijama.h"
 #include "command/tests/CommandLineFixture.h"
 #include "coresvc/tests/ScratchFolder.h"
@@ -15,6 +16,7 @@
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
 #include "ui/DialogTemplate.h"
+#include "ui/Mouse.h"
 #include "ui/System.h"
 #include "ui/TestDriver.h"
 #include "ui/gridctrl/GridCtrl.h"
@@ -59,6 +61,8 @@ public:
         m_poruke.push_back({text, caption, type});
         return m_odgovor;
     }
+    // The reverse-order menu of the sort dialog: its one item.
+    int OnPopupMenu(const ui::ShownMenu&) override { return 0; }
     struct SPoruka
     {
         std::wstring tekst, naslov;
@@ -706,5 +710,181 @@ TEST_F(OperacijeNadPozicijamaTest, PromenaBezPunihOplata)
         },
         &v);
     EXPECT_EQ((std::vector<int>{2, 1}), ponudjeno);
+}
+
+bool Omogucen(CDialog& d, int id)
+{
+    return ::IsWindowEnabled(d.GetDlgItem(id)->m_hWnd);
+}
+
+bool Oznacen(CDialog& d, int id)
+{
+    return d.IsDlgButtonChecked(id) == BST_CHECKED;
+}
+
+// One operation box at a time; the joint choice clears the single-formwork boxes and offers
+// the group numberings, whose flags it does not leave behind.
+TEST_F(OperacijeNadPozicijamaTest, SortDijalogJednaOperacija)
+{
+    gSortPodesavanja = {};
+    Pozicije({1, 2});
+    Vozac v;
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            v.m_koraci[CDlgSortPozicija::IDD] = [&](CDialog& d)
+            {
+                EXPECT_FALSE(Omogucen(d, IDOK));
+                ui::test::Click(d.GetDlgItem(1247)->m_hWnd);
+                EXPECT_TRUE(Omogucen(d, IDOK));
+                ui::test::Click(d.GetDlgItem(1249)->m_hWnd);
+                EXPECT_FALSE(Oznacen(d, 1247));
+                EXPECT_TRUE(Oznacen(d, 1249));
+                EXPECT_FALSE(Omogucen(d, 1265));
+                ui::test::Click(d.GetDlgItem(1273)->m_hWnd);
+                for (int id : {1247, 1248, 1249, 1250, 1251})
+                {
+                    EXPECT_FALSE(Omogucen(d, id)) << id;
+                    EXPECT_FALSE(Oznacen(d, id)) << id;
+                }
+                EXPECT_FALSE(Omogucen(d, IDOK));
+                EXPECT_FALSE(Omogucen(d, 1153));
+                ui::test::Click(d.GetDlgItem(1266)->m_hWnd);
+                EXPECT_TRUE(Omogucen(d, 1153));
+                EXPECT_TRUE(Omogucen(d, 1267));
+                EXPECT_TRUE(Omogucen(d, IDOK));
+                ui::test::Click(d.GetDlgItem(1271)->m_hWnd);
+                EXPECT_FALSE(Omogucen(d, IDOK));
+                EXPECT_FALSE(Omogucen(d, 1153));
+                ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
+            };
+            ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+        },
+        &v);
+}
+
+// A shift onto a number outside its range is refused with a message; a free one is made.
+TEST_F(OperacijeNadPozicijamaTest, SortDijalogPomeraj)
+{
+    gSortPodesavanja = {};
+    const auto ids = Pozicije({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20});
+    Vozac v;
+    auto pomeri = [&](int na)
+    {
+        return [&v, na](CDialog& d)
+        {
+            auto& s = static_cast<CDlgSortPozicija&>(d);
+            ui::test::Click(d.GetDlgItem(1250)->m_hWnd);
+            EXPECT_DOUBLE_EQ(1, s.m_edit[0].GetValue());
+            EXPECT_DOUBLE_EQ(20, s.m_edit[1].GetValue());
+            s.m_edit[1].SetValue(10);
+            s.m_edit[2].SetValue(na);
+            ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+        };
+    };
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            v.m_koraci[CDlgSortPozicija::IDD] = pomeri(11);
+            ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+            ASSERT_EQ(1u, v.m_poruke.size());
+            EXPECT_EQ(L"Zadati pomeraj ne moze da se izvrsi jer dovodi do preklapanja rednih brojeva.",
+                      v.m_poruke[0].tekst);
+            EXPECT_EQ(L"Upozorenje", v.m_poruke[0].naslov);
+            EXPECT_EQ(1, Broj(dlg, ids[0]));
+            v.m_koraci[CDlgSortPozicija::IDD] = pomeri(21);
+            ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+            EXPECT_EQ((std::vector<int>{21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 20}), Brojevi(dlg, ids));
+            EXPECT_EQ(1u, v.m_poruke.size());
+        },
+        &v);
+}
+
+// Reversing marks the criterion; the order and the marks come back after OK, not after Cancel.
+TEST_F(OperacijeNadPozicijamaTest, SortDijalogKriterijumi)
+{
+    gSortPodesavanja = {};
+    Pozicije({1});
+    Vozac v;
+    auto desniKlik = [](CDlgSortPozicija& s, int red)
+    {
+        CRect r;
+        ASSERT_TRUE(s.m_grid.GetCellRect(red, 1, &r));
+        ui::test::MouseClick(s.m_grid.m_hWnd, r.CenterPoint(), ui::test::Button::Right);
+        ui::test::Pump();
+    };
+    std::vector<std::vector<std::wstring>> redovi;
+    auto procitaj = [&](CDlgSortPozicija& s)
+    {
+        redovi.emplace_back();
+        for (int r = 1; r <= 4; ++r)
+            redovi.back().push_back(s.m_grid.GetItemText(r, 1).GetString());
+    };
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            v.m_koraci[CDlgSortPozicija::IDD] = [&](CDialog& d)
+            {
+                auto& s = static_cast<CDlgSortPozicija&>(d);
+                procitaj(s);
+                desniKlik(s, 4);
+                desniKlik(s, 1);
+                s.m_grid.SetFocusCell(4, 1);
+                ui::test::Click(d.GetDlgItem(1253)->m_hWnd);
+                procitaj(s);
+                ui::test::Click(d.GetDlgItem(1264)->m_hWnd);
+                ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+            };
+            ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+            v.m_koraci[CDlgSortPozicija::IDD] = [&](CDialog& d)
+            {
+                auto& s = static_cast<CDlgSortPozicija&>(d);
+                procitaj(s);
+                ui::test::Click(d.GetDlgItem(1252)->m_hWnd);
+                ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
+            };
+            ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+            v.m_koraci[CDlgSortPozicija::IDD] = [&](CDialog& d)
+            { procitaj(static_cast<CDlgSortPozicija&>(d)); };
+            ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+        },
+        &v);
+    const std::vector<std::wstring> pocetni = {
+        L"Uzengije stavi na kraj liste  ", L"Sortirati prema tipu armature  ",
+        L"Sortirati prema precniku armature  \u02C4", L"Sortirati prema duzini sipke  \u02C4"};
+    const std::vector<std::wstring> posle = {
+        L"Uzengije stavi na kraj liste  *", L"Sortirati prema tipu armature  ",
+        L"Sortirati prema duzini sipke  \u02C5", L"Sortirati prema precniku armature  \u02C4"};
+    EXPECT_EQ((std::vector<std::vector<std::wstring>>{pocetni, posle, posle, posle}), redovi);
+}
+
+// Each group once, formworks without one behind the all-formworks entry.
+TEST_F(OperacijeNadPozicijamaTest, SortDijalogGrupe)
+{
+    gSortPodesavanja = {};
+    Pozicije({1});
+    Grupa(m_oplata, L"G");
+    Oplata(L"G");
+    Oplata(L"");
+    Oplata(L"H");
+    Vozac v;
+    std::vector<std::wstring> grupe;
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            v.m_koraci[CDlgSortPozicija::IDD] = [&](CDialog& d)
+            {
+                auto& s = static_cast<CDlgSortPozicija&>(d);
+                for (int i = 0; i < s.m_cmbGrupa.GetCount(); ++i)
+                {
+                    CString t;
+                    s.m_cmbGrupa.GetLBText(i, t);
+                    grupe.push_back(t.GetString());
+                }
+            };
+            ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+        },
+        &v);
+    EXPECT_EQ((std::vector<std::wstring>{L"<sve oplate>", L"G", L"H"}), grupe);
 }
 } // namespace OperacijeNadPozicijamaTests
