@@ -122,6 +122,8 @@ int64_t Kljuc(CDlgBazaPozicija& dlg, const CId& id, int kriterijum, int obrnuto)
             static_cast<CVarPozicijaSipke*>(p)->VratiDuzinePojedinacnihSipakaZaSpecifikaciju(duzine);
             for (int i = 0; i < duzine.GetSize(); ++i)
                 duzina = std::max(duzina, duzine[i]);
+            // The schedule gives metres; compared in drawing units like a constant bar.
+            duzina /= dlg.m_dMetaraPoJedinici;
         }
         const int64_t v = (int64_t)(duzina * 1000 / dlg.m_dMetaraPoJedinici);
         k = obrnuto ? 2000000000 - v : v;

@@ -445,6 +445,19 @@ TEST_F(OperacijeNadPozicijamaTest, SortPoKriterijumima)
             });
 }
 
+// Reversed length: a variable position counts with its longest bar.
+TEST_F(OperacijeNadPozicijamaTest, SortPromenljivaPoNajduzojSipki)
+{
+    const std::vector<CId> ids = {Pozicija(1, 100), Pozicija(2, 300),
+                                  Pozicija(3, 400, CId(), new CVarPozicijaSipke)};
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            COperacijeNadPozicijama::Sortiraj(dlg, {3}, {1}, L"", 0);
+            EXPECT_EQ((std::vector<int>{3, 2, 1}), Brojevi(dlg, ids));
+        });
+}
+
 TEST_F(OperacijeNadPozicijamaTest, SortGrupeZbirnoIliPojedinacno)
 {
     Grupa(m_oplata, L"G");
