@@ -521,14 +521,13 @@ TEST_F(OperacijeNadPozicijamaTest, IzbacivanjePraznihINekoriscenih)
     Sipka(ids[0], 3);
     Sipka(ids[1], 0);
     Izmeni(ids[2], [](APozicijaSipke& z) { z.SetDeltaKomada(2); });
-    for (auto [vrsta, ostaju] :
-         {std::pair{1, std::vector<int>{1, 2, 3}}, std::pair{2, std::vector<int>{1, 2}}})
+    for (const auto& slucaj : {std::pair{1, std::vector<int>{1, 2, 3}}, std::pair{2, std::vector<int>{1, 2}}})
         UDijalogu(
             [&](CDlgBazaPozicija& dlg)
             {
-                dlg.IzvrsiOperacijuNadPozicijama(vrsta, L"", -1, -1, -1);
-                EXPECT_EQ(ostaju, BrojeviOplate(dlg, m_oplata)) << vrsta;
-                EXPECT_EQ(ostaju.size(), (size_t)dlg.m_PozicijeIdArr.GetSize());
+                dlg.IzvrsiOperacijuNadPozicijama(slucaj.first, L"", -1, -1, -1);
+                EXPECT_EQ(slucaj.second, BrojeviOplate(dlg, m_oplata)) << slucaj.first;
+                EXPECT_EQ(slucaj.second.size(), (size_t)dlg.m_PozicijeIdArr.GetSize());
             });
 }
 
@@ -649,7 +648,7 @@ TEST_F(OperacijeNadPozicijamaTest, PromenaPozicijeIOplate)
     Vozac v;
     auto izaberi = [&](const CId& oplata, int broj)
     {
-        return [&v, oplata, broj](CDialog& d)
+        return [oplata, broj](CDialog& d)
         {
             auto& p = static_cast<CDlgPromenaPozicije&>(d);
             for (int i = 0; i < p.m_arrOplata.GetSize(); ++i)
@@ -784,7 +783,7 @@ TEST_F(OperacijeNadPozicijamaTest, SortDijalogPomeraj)
     Vozac v;
     auto pomeri = [&](int na)
     {
-        return [&v, na](CDialog& d)
+        return [na](CDialog& d)
         {
             auto& s = static_cast<CDlgSortPozicija&>(d);
             ui::test::Click(d.GetDlgItem(1250)->m_hWnd);
