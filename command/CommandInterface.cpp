@@ -2,6 +2,8 @@
 #include "command/AcadTooltipManager.h"
 #include "command/CommandHandlers.h"
 #include "command/DlgBazaPozicija.h"
+#include "command/DlgPromenaPozicije.h"
+#include "command/DlgSortPozicija.h"
 #include "command/DocReactor.h"
 #include "command/Misc.h"
 #include "command/NovaVerzija.h"
@@ -173,7 +175,12 @@ namespace
 // The dialogs and pictures of the module are found while it is loaded.
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
 {
-    if (reason == DLL_PROCESS_ATTACH) CDlgBazaPozicija::RegistrujResurse(instance);
+    if (reason == DLL_PROCESS_ATTACH)
+    {
+        CDlgBazaPozicija::RegistrujResurse(instance);
+        CDlgPromenaPozicije::RegistrujResurse(instance);
+        CDlgSortPozicija::RegistrujResurse(instance);
+    }
     return TRUE;
 }
 } // namespace

@@ -2,6 +2,7 @@
 #include "command/Ads.h"
 #include "command/DuzinaJig.h"
 #include "command/GridCellOblikPoz.h"
+#include "command/OperacijeNadPozicijama.h"
 #include "command/UgaoJig.h"
 #include "coresvc/Format.h"
 #include "coresvc/Translator.h"
@@ -1159,6 +1160,18 @@ BOOL CDlgBazaPozicija::OnCommand(WPARAM wParam, LPARAM lParam)
             return IzlazNaCrtez(m_nTipGeometrije == 0 ? kIzlazCetvrtaUgao : kIzlazCetvrtaDuzina), TRUE;
         case 1288:
             return IzlazNaCrtez(kIzlazEntitet), TRUE;
+        case 10003:
+            return COperacijeNadPozicijama::Dodaj(*this), TRUE;
+        case 10004:
+            return COperacijeNadPozicijama::Obrisi(*this), TRUE;
+        case 10005:
+            return COperacijeNadPozicijama::Pomeri(*this, true), TRUE;
+        case 10006:
+            return COperacijeNadPozicijama::Pomeri(*this, false), TRUE;
+        case 1102:
+            return COperacijeNadPozicijama::Promeni(*this), TRUE;
+        case 1103:
+            return COperacijeNadPozicijama::Sort(*this), TRUE;
         case 1162:
             if (m_cmbPrikaz.GetCurSel() != kIzvestaj)
             {
@@ -1257,6 +1270,22 @@ void CDlgBazaPozicija::OnCancel()
     m_manager.commit(false);
     m_nIzlaz = kIzlazCancel;
     EndDialog(IDCANCEL);
+}
+
+void CDlgBazaPozicija::PremestiPozicije(CId odrediste, int prviBroj)
+{
+    COperacijeNadPozicijama::Premesti(*this, odrediste, prviBroj);
+}
+
+void CDlgBazaPozicija::IzvrsiOperacijuNadPozicijama(int vrsta, CString grupa, int a, int b, int c)
+{
+    COperacijeNadPozicijama::Izvrsi(*this, vrsta, grupa, a, b, c);
+}
+
+int CDlgBazaPozicija::IzjednaciBrojeveJednakihPozicija(CString grupa, CString sve, int prvi, int bezNapomena,
+                                                       int bezOznaka)
+{
+    return COperacijeNadPozicijama::IzjednaciBrojeve(*this, grupa, sve, prvi, bezNapomena, bezOznaka) ? 1 : 0;
 }
 
 void gfnPozS()

@@ -70,6 +70,15 @@ public:
     // After start (9999 wraps to 1), the first number whose flag is 0; 0 when all are taken.
     static int SledeciSlobodanBroj(int pocetak, const unsigned char* zauzeti, int& broj);
 
+    // New numbers for the selected positions in the destination formwork (see
+    // COperacijeNadPozicijama::Premesti).
+    void PremestiPozicije(CId odrediste, int prviBroj);
+    // One numbering or clean-up operation of the sort dialog.
+    void IzvrsiOperacijuNadPozicijama(int vrsta, CString grupa, int a, int b, int c);
+    // One number for equal positions of different formworks; 0 when stopped at 9999.
+    int IzjednaciBrojeveJednakihPozicija(CString grupa, CString sve, int prvi, int bezNapomena,
+                                         int bezOznaka);
+
     int m_nIzlaz = 0;
     double m_dZadataVrednost = 0;
     CId m_idIzabranogEntiteta;
