@@ -80,6 +80,8 @@ void AKonstSerijaPresek::CrtajKotnuLiniju(AcGiWorldDraw* wd) const
     DajKotnuLiniju(linije);
     for (int i = 0; i < linije.GetSize(); ++i)
         linije[i].worldDraw(wd, 1);
+    IspisivanjeMedjukota(GetLinijaSerije(), GetLinijaSerije(), CTransform(), wd, TipSerije(), nullptr,
+                         nullptr);
 }
 
 double AKonstSerijaPresek::PrecnikSipke() const

@@ -123,16 +123,6 @@ int Podrazred(int klasa, ETipInstance tip)
     }
     return klasa == Mreza && tip == tiMrezaUPreseku ? 1 : 0;
 }
-
-CString Red(const ATumacJezikaKote& tumac, const CFormatTekstaKote& format, const CDokument* dokument)
-{
-    OCArray<COznaceniTekst> niz;
-    CString red;
-    if (tumac.DajNizOznacenihTekstova(format, niz, dokument))
-        for (int i = 0; i < niz.GetSize(); ++i)
-            red += niz[i].m_sTekst;
-    return red;
-}
 } // namespace ReferencaDetalji
 
 void AReferenca::PosleBrisanjaEntiteta(AcDbDatabase* db, const CId& entitet)
@@ -236,7 +226,7 @@ CString CKota::TekstualniOpis() const
             PopuniTumaca(*tumac, podaci);
             for (const CFormatTekstaKote* format : {&formati->m_prviFormat, &formati->m_drugiFormat})
             {
-                CString red = Red(*tumac, *format, dokument);
+                CString red = tumac->DajRed(*format, dokument);
                 if (!red.IsEmpty() && !opis.IsEmpty()) opis += L" ";
                 opis += red;
             }

@@ -26,9 +26,7 @@ ACRX_DXF_DEFINE_MEMBERS(CPromSerijaUpoprecnomPreseku, AKonstSerijaPresek, 0, L"S
 
 int APromSerija::m_bCrtajKotnuLiniju = 1;
 
-namespace
-{
-EKlasaStilaKotiranja KlasaStilaVrste(int tipSerije)
+EKlasaStilaKotiranja ASerija::KlasaStilaVrste(int tipSerije)
 {
     switch (tipSerije % 3)
     {
@@ -40,7 +38,6 @@ EKlasaStilaKotiranja KlasaStilaVrste(int tipSerije)
         return EKlasaStilaKotiranja::SerijaUPoprecnomPreseku;
     }
 }
-} // namespace
 
 EKlasaStilaKotiranja ASerija::KlasaStila() const
 {
@@ -208,6 +205,8 @@ void CPromSerijaUpoduznomPreseku::PrevjuKotneLinije(AcGiWorldDraw* wd, const CTa
     CPoliLinija3d linija;
     oblast.GetKotnaLinija(linija, CToler::gDefltTol, nullptr);
     linija.worldDraw(wd, 1);
+    IspisivanjeMedjukota(GetLinijaSerije(), GetLinijaSerije(), CTransform(), wd, TipSerije(), &oblast,
+                         nullptr);
 }
 
 void AKonstSerijaPresek::PostaviKruzicheOkoOse(int kruzici)

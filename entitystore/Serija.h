@@ -18,6 +18,7 @@
 class CDC;
 class CGfxContext;
 class CDuz;
+class CTransform;
 
 class ENTITYSTORE_API ASerija : public AInstanca
 {
@@ -69,6 +70,15 @@ public:
     // A circle of radius r around p, one pixel wide, in the DC's raster operation; style 1 adds
     // a cross 2r wide.
     static void KruzniMarker(CDC* dc, POINT p, int r, int stil, COLORREF boja);
+    // The intermediate dimension of every segment, as the style of the kind's class writes it:
+    // its two label rows above and below the text line from the anchor, and, when the style
+    // connects them, the line from the anchor to the segment. geometrija gives the places (on
+    // the area's dimension line when oblast is given), brojevi the counts, lengths and
+    // spacings; t places them. The records, placed, go to podaci when given. Nothing without
+    // the drawing's document.
+    void IspisivanjeMedjukota(const CLinijaSerije& geometrija, const CLinijaSerije& brojevi,
+                              const CTransform& t, AcGiWorldDraw* wd, int tipSerije,
+                              const COblastSerije* oblast, OCArray<CPodaciMedjukoteSerije>* podaci) const;
 
     template <class O, class Op> static void Polja(O& o, Op& op, int)
     {
@@ -85,6 +95,7 @@ protected:
 
     // The style class of the series' view: in plan, in longitudinal or in cross section.
     EKlasaStilaKotiranja KlasaStila() const;
+    static EKlasaStilaKotiranja KlasaStilaVrste(int tipSerije);
     // The line and the bars drawn, in the own colour or the settings' bar colour.
     Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override;
     // The series line, the drawn bars and, when the data ask for it, the dimension line

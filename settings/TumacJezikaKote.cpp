@@ -91,6 +91,16 @@ ATumacJezikaKote* ATumacJezikaKote::Factory(EKlasaStilaKotiranja klasa, int podr
     }
 }
 
+CString ATumacJezikaKote::DajRed(const CFormatTekstaKote& format, const CDokument* dokument) const
+{
+    OCArray<COznaceniTekst> niz;
+    CString red;
+    if (DajNizOznacenihTekstova(format, niz, dokument))
+        for (int i = 0; i < niz.GetSize(); ++i)
+            red += niz[i].m_sTekst;
+    return red;
+}
+
 CString ATumacJezikaKote::Broj(int broj)
 {
     CString tekst;

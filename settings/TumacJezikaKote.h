@@ -20,6 +20,9 @@ public:
     virtual bool DajNizOznacenihTekstova(const CFormatTekstaKote& format, OCArray<COznaceniTekst>& niz,
                                          const CDokument* dokument) const = 0;
 
+    // The pieces joined into one line of text; empty when the template cannot be written.
+    CString DajRed(const CFormatTekstaKote& format, const CDokument* dokument) const;
+
     // A new interpreter, which the caller deletes; null for a value without one.
     static ATumacJezikaKote* Factory(EJezikStilaKote jezik);
     static ATumacJezikaKote* Factory(EKlasaStilaKotiranja klasa, int podrazred);

@@ -4,10 +4,15 @@
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Serija.h"
 #include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Transform.h"
+#include "geometryzvx/series/PodaciMedjukoteSerije.h"
+#include "settings/KonfigListaStilaKote_SerijaUPoduznomPreseku.h"
 #include "host/AcGiWorldDraw.h"
+#include "host/HostAppServices.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -186,6 +191,7 @@ TEST_F(KonstSerijaPresekTest, TurningAboutYTurnsEachCopyOver)
 // With its dimension line on, a section series also draws the pieces of that line.
 TEST_F(KonstSerijaPresekTest, TheDimensionLineIsDrawnWhenSwitchedOn)
 {
+    // Lines only: the intermediate dimensions' texts are tested below.
     auto primitiva = [this](ASerija* s)
     {
         CId id = Dodaj(s);
@@ -194,7 +200,10 @@ TEST_F(KonstSerijaPresekTest, TheDimensionLineIsDrawnWhenSwitchedOn)
         AcGiWorldDraw wd;
         if (e) e->worldDraw(&wd);
         mgr.closeent(e);
-        return wd.geometry().primitives().size();
+        size_t n = 0;
+        for (const auto& p : wd.geometry().primitives())
+            n += p.kind != AcGiWorldGeometry::Primitive::kText;
+        return n;
     };
     const CLinijaSerije linija = Linija(30, eKonstSerijaUPoduznomPreseku);
     OCArray<CPoliLinija3d> komadi, oznake;
@@ -207,6 +216,94 @@ TEST_F(KonstSerijaPresekTest, TheDimensionLineIsDrawnWhenSwitchedOn)
         bez->SetCrtajKotnuLiniju(crtaj);
         // The line and its 6 bars, then the pieces.
         EXPECT_EQ(7u + (crtaj ? komadi.GetSize() : 0), primitiva(bez)) << crtaj;
+    }
+}
+
+// The intermediate dimension of the one segment: the style's two rows on either side of the text
+// line through its anchor, the middle of the dimension line moved 7 across it; whether it is
+// written at all and whether a line ties it to the segment is the style's.
+TEST_F(KonstSerijaPresekTest, TheIntermediateDimensionFollowsTheStyle)
+{
+    auto stil = [this](int medjukota, int povezana)
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d);
+        auto* lista = dynamic_cast<CKonfigListaStilaKote_SerijaUPoduznomPreseku*>(
+            d->GetStilKoteW().ConfigListW((int)EKlasaStilaKotiranja::SerijaUPoduznomPreseku));
+        ASSERT_TRUE(lista && lista->Count() > 0);
+        for (int i = 0; i < lista->Count(); ++i)
+        {
+            lista->DataSetW(i).m_stilOznake.m_nMedjukota = medjukota;
+            lista->DataSetW(i).m_stilOznake.m_bPovezanaMedjukota = povezana;
+        }
+        mgr.closeobj(d);
+    };
+    CLinijaSerije linija = Linija(0, eKonstSerijaUPoduznomPreseku);
+    linija.SetPodatkeMedjukoteSegmenta(0, 0.5, 7);
+    auto* s = new CKonstSerijaUpoduznomPreseku;
+    s->SetLinijaSerije(linija);
+    s->SetCrtajKotnuLiniju(1);
+    const CId id = Dodaj(s);
+    using P = AcGiWorldGeometry::Primitive;
+    struct Slucaj
+    {
+        const char* ime;
+        int medjukota, povezana;
+        size_t tekstova, veza;
+    };
+    for (const Slucaj& c :
+         {Slucaj{"none", 0, 1, 0, 0}, Slucaj{"always", 1, 0, 2, 0}, Slucaj{"tied", 1, 1, 2, 1},
+          Slucaj{"several segments only", 2, 1, 0, 0}, Slucaj{"one segment only", 3, 0, 2, 0}})
+    {
+        SCOPED_TRACE(c.ime);
+        stil(c.medjukota, c.povezana);
+        CBaseManager mgr(&m_db);
+        auto* e = dynamic_cast<CKonstSerijaUpoduznomPreseku*>(mgr.getentR(id));
+        ASSERT_TRUE(e);
+        AcGiWorldDraw wd;
+        e->worldDraw(&wd);
+        std::vector<P> tekstovi, veze;
+        for (const P& p : wd.geometry().primitives())
+        {
+            if (p.kind == P::kText) tekstovi.push_back(p);
+            // The tie runs from the anchor to the middle of the dimension line.
+            if (p.kind == P::kPolyline && p.points.size() == 2 && std::abs(p.points[0].x - 50) < 1e-9 &&
+                std::abs(p.points[0].y - 7) < 1e-9 && std::abs(p.points[1].y) < 1e-9)
+                veze.push_back(p);
+        }
+        ASSERT_EQ(c.tekstova, tekstovi.size());
+        EXPECT_EQ(c.veza, veze.size());
+        if (c.tekstova)
+        {
+            // The rows and the text line stand VertGabKote apart: text height plus gap, on the
+            // paper of this drawing.
+            AcDbDatabase* bio = acdbHostApplicationServices()->workingDatabase();
+            acdbHostApplicationServices()->setWorkingDatabase(&m_db);
+            const double g = ASerija::VertGabKote(eKonstSerijaUPoduznomPreseku, 1);
+            acdbHostApplicationServices()->setWorkingDatabase(bio);
+            ASSERT_GT(g, 0);
+            EXPECT_EQ(L"a=", tekstovi[0].text.substr(0, 2));
+            EXPECT_EQ(L"6", tekstovi[1].text);
+            EXPECT_NEAR(50, tekstovi[0].points[0].x, 1e-9);
+            EXPECT_NEAR(g, tekstovi[0].points[0].y - 7 + tekstovi[0].height, 1e-9);
+            EXPECT_NEAR(7 - g, tekstovi[1].points[0].y, 1e-9);
+            EXPECT_NEAR(1, tekstovi[0].direction.x, 1e-12);
+            EXPECT_NEAR(1, tekstovi[0].normal.z, 1e-12);
+        }
+        // Turned a quarter about Z, the records and the text turn with it.
+        OCArray<CPodaciMedjukoteSerije> zapisi;
+        AcGiWorldDraw okrenut;
+        e->IspisivanjeMedjukota(linija, linija,
+                                CTransform(AcGeMatrix3d::rotation(M_PI / 2, AcGeVector3d(0, 0, 1))), &okrenut,
+                                eKonstSerijaUPoduznomPreseku, nullptr, &zapisi);
+        mgr.closeent(e);
+        if (!c.tekstova) continue;
+        ASSERT_EQ(1, zapisi.GetSize());
+        EXPECT_TRUE(zapisi[0].m_TackaKote.IsEqual(CTacka(-7, 50, 0), Tol()));
+        EXPECT_EQ(6, zapisi[0].m_nBrojSipki);
+        ASSERT_FALSE(okrenut.geometry().primitives().empty());
+        EXPECT_NEAR(1, okrenut.geometry().primitives()[0].direction.y, 1e-12);
     }
 }
 

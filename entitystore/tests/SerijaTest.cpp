@@ -7,6 +7,7 @@
 #include "PoliLinijaIzTacaka.h"
 #include "platform/tests/TempFolderTest.h"
 #include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/series/PodaciMedjukoteSerije.h"
 #include "host/HostAppServices.h"
 #include "settings/EntityDrawSettings.h"
 #include "host/AcGiWorldDraw.h"
@@ -243,6 +244,38 @@ TEST(SerijaTest, TheAreaDimensionLinePreviewFollowsThePoint)
     }
     // The series keeps its own place.
     EXPECT_TRUE(s.GetOblastSerije().Jednake(Oblast(10), CToler::gDefltTol));
+}
+
+// With the drawing's document, the preview also writes the intermediate dimension of each
+// segment of the area's series line on the dimension line: the bar count below the text line.
+TEST(SerijaTest, TheAreaPreviewWritesTheIntermediateDimensionsOnItsLine)
+{
+    AcDbDatabase db;
+    ASSERT_TRUE(CDokument::InitDocument(&db));
+    AcDbDatabase* bio = acdbHostApplicationServices()->workingDatabase();
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    CPromSerijaUpoduznomPreseku s;
+    const COblastSerije oblast = Oblast(10);
+    CLinijaSerije linija;
+    ASSERT_TRUE(oblast.NapraviLinijuSerije(linija, -1.0, CToler::gDefltTol, 0));
+    s.SetOblastSerije(oblast);
+    s.SetLinijaSerije(linija);
+    AcGiWorldDraw wd;
+    s.PrevjuKotneLinije(&wd, CTacka(4, 8, 0));
+    acdbHostApplicationServices()->setWorkingDatabase(bio);
+    std::vector<AcGiWorldGeometry::Primitive> tekstovi;
+    for (const auto& p : wd.geometry().primitives())
+        if (p.kind == AcGiWorldGeometry::Primitive::kText) tekstovi.push_back(p);
+    OCArray<CPodaciMedjukoteSerije> zapisi;
+    oblast.GetPodatkeZaMedjukote(linija, linija, zapisi, CToler::gDefltTol);
+    ASSERT_GT(zapisi.GetSize(), 0);
+    ASSERT_EQ(2u * zapisi.GetSize(), tekstovi.size());
+    for (int i = 0; i < zapisi.GetSize(); ++i)
+    {
+        EXPECT_EQ(std::to_wstring(zapisi[i].m_nBrojSipki), tekstovi[2 * i + 1].text) << i;
+        // The rows stand on either side of the dimension line through the point (y = 8).
+        EXPECT_LT((tekstovi[2 * i].points[0].y - 8) * (tekstovi[2 * i + 1].points[0].y - 8), 0) << i;
+    }
 }
 
 // One field the Parts set: value 1 as the drawing keeps it, value 2 as a dialog changes it. A

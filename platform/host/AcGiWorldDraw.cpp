@@ -46,6 +46,24 @@ Adesk::Boolean AcGiWorldGeometry::circle(const AcGePoint3d& center, double radiu
     return false;
 }
 
+Adesk::Boolean AcGiWorldGeometry::text(const AcGePoint3d& position, const AcGeVector3d& normal,
+                                       const AcGeVector3d& direction, double height, double, double,
+                                       const wchar_t* pMsg)
+{
+    Primitive p;
+    p.kind = Primitive::kText;
+    p.points = {position};
+    p.hasNormal = true;
+    p.normal = normal;
+    p.direction = direction;
+    p.height = height;
+    p.text = pMsg ? pMsg : L"";
+    p.selectionMarker = m_traits.selectionMarker();
+    p.color = m_traits.color();
+    m_primitives.push_back(p);
+    return false;
+}
+
 Adesk::Boolean AcGiWorldGeometry::pline(const AcDbPolyline& lwBuf, Adesk::UInt32 fromIndex,
                                         Adesk::UInt32 numSegs)
 {

@@ -6,6 +6,7 @@
 #include "host/AcDb.h"
 #include "host/ge/AcGePoint3d.h"
 
+#include <string>
 #include <vector>
 
 enum AcGiArcType
@@ -51,6 +52,7 @@ public:
             kCircularArc,
             kPline,
             kCircle,
+            kText,
         };
         Kind kind;
         std::vector<AcGePoint3d> points;
@@ -69,6 +71,11 @@ public:
         std::vector<double> bulges;
         double width = 0.0;
         AcGiFillType fillType = kAcGiFillNever;
+        // For a text: the position is the only point, the normal is set; the direction of the
+        // base line, the height and the string.
+        AcGeVector3d direction;
+        double height = 0.0;
+        std::wstring text;
     };
 
     explicit AcGiWorldGeometry(const AcGiSubEntityTraits& traits) : m_traits(traits) {}
@@ -79,6 +86,10 @@ public:
     Adesk::Boolean circularArc(const AcGePoint3d& start, const AcGePoint3d& point, const AcGePoint3d& end,
                                AcGiArcType arcType = kAcGiArcSimple);
     Adesk::Boolean circle(const AcGePoint3d& center, double radius, const AcGeVector3d& normal);
+    // A single line of text from position along direction; width and oblique are ignored.
+    Adesk::Boolean text(const AcGePoint3d& position, const AcGeVector3d& normal,
+                        const AcGeVector3d& direction, double height, double width, double oblique,
+                        const wchar_t* pMsg);
     // numSegs 0 draws every segment from fromIndex on.
     Adesk::Boolean pline(const AcDbPolyline& lwBuf, Adesk::UInt32 fromIndex = 0, Adesk::UInt32 numSegs = 0);
 

@@ -266,6 +266,9 @@ void AcGsView::update()
                 case AcGiWorldGeometry::Primitive::kPline:
                     DrawPoints(dc, camera, PlinePoints(p));
                     break;
+                case AcGiWorldGeometry::Primitive::kText:
+                    // The stand-in screen shows no text.
+                    break;
                 }
                 ::SelectObject(dc, old);
                 ::DeleteObject(pen);

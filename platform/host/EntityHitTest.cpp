@@ -119,6 +119,9 @@ std::vector<Chain> Drawing(AcDbEntity& entity)
             chains.push_back(Pline(points, p.bulges));
             break;
         }
+        case AcGiWorldGeometry::Primitive::kText:
+            // Text is not picked.
+            break;
         }
     }
     return chains;
