@@ -20,13 +20,6 @@
 
 namespace
 {
-// The pair's templates into the upper and lower row of the drawing.
-void Redovi(ATumacJezikaKote& tumac, CDvaFormataTekstaKote const& par, ACrtezKote& crtez)
-{
-    tumac.DajNizOznacenihTekstova(par.m_prviFormat, crtez.m_nizTekstovaGore, nullptr);
-    tumac.DajNizOznacenihTekstova(par.m_drugiFormat, crtez.m_nizTekstovaDole, nullptr);
-}
-
 // The texts of the regulation every bar sample shows.
 struct SPropisniTekstovi
 {
@@ -44,6 +37,13 @@ struct SPropisniTekstovi
     }
 };
 } // namespace
+
+void CBiracStilaKoteSaPreviewom::_Redovi(ATumacJezikaKote& tumac, CDvaFormataTekstaKote const& par,
+                                         ACrtezKote& crtez)
+{
+    tumac.DajNizOznacenihTekstova(par.m_prviFormat, crtez.m_nizTekstovaGore, nullptr);
+    tumac.DajNizOznacenihTekstova(par.m_drugiFormat, crtez.m_nizTekstovaDole, nullptr);
+}
 
 CBiracStilaKoteSaPreviewom::CBiracStilaKoteSaPreviewom(EKlasaStilaKotiranja klasa, ETipInstance tipInstance,
                                                        ETipGeometrijeSipke tipGeometrije, int idCombo,
@@ -223,8 +223,8 @@ bool CBiracStilaKoteSaPreviewom::_NapuniPodatkeZaCrtanje(int indeksStila)
             t.m_dPreklopSpirale = 1.5;
             t.m_FormatDuzine = stil->m_formatDuzine;
             propisni.U(t);
-            Redovi(t, m_refInfo.tipGeometrije == tgsSpirala ? stil->m_kotaSpirale : stil->m_kota,
-                   m_preview.m_kota);
+            _Redovi(t, m_refInfo.tipGeometrije == tgsSpirala ? stil->m_kotaSpirale : stil->m_kota,
+                    m_preview.m_kota);
         }
         break;
     case SerijaUOsnovi:
@@ -245,9 +245,9 @@ bool CBiracStilaKoteSaPreviewom::_NapuniPodatkeZaCrtanje(int indeksStila)
             t.m_FormatDuzine = stil->m_formatDuzine;
             t.m_FormatRazmaka = stil->m_formatRazmaka;
             propisni.U(t);
-            Redovi(t, stil->m_kotaBezMedjukote, m_preview.m_kotaSerije1);
-            Redovi(t, stil->m_kotaSaMedjukotom, m_preview.m_kotaSerije2);
-            Redovi(t, stil->m_medjukota, m_preview.m_medjukotaSerije);
+            _Redovi(t, stil->m_kotaBezMedjukote, m_preview.m_kotaSerije1);
+            _Redovi(t, stil->m_kotaSaMedjukotom, m_preview.m_kotaSerije2);
+            _Redovi(t, stil->m_medjukota, m_preview.m_medjukotaSerije);
         }
         break;
     case PoprecniPresek:
@@ -261,7 +261,7 @@ bool CBiracStilaKoteSaPreviewom::_NapuniPodatkeZaCrtanje(int indeksStila)
             t.m_sKomentar = L"txt";
             t.m_FormatDuzine = stil->m_formatDuzine;
             propisni.U(t);
-            Redovi(t, stil->m_kota, m_preview.m_kota);
+            _Redovi(t, stil->m_kota, m_preview.m_kota);
         }
         break;
     case SimbolPreseka:
@@ -270,7 +270,7 @@ bool CBiracStilaKoteSaPreviewom::_NapuniPodatkeZaCrtanje(int indeksStila)
             CTumacJezikaKote_SimbolPresekaOdrediste& t = m_preview.PodaciSimbolPreseka();
             t.m_sLabela = L"A";
             t.m_dRazmera = 50.0;
-            Redovi(t, stil->m_oznakaOdredista, m_preview.m_kota);
+            _Redovi(t, stil->m_oznakaOdredista, m_preview.m_kota);
         }
         break;
     case MontArm:
@@ -290,7 +290,7 @@ bool CBiracStilaKoteSaPreviewom::_NapuniPodatkeZaCrtanje(int indeksStila)
             t.m_FormatRazmaka = stil->m_formatRazmaka;
             propisni.U(t);
             m_preview.m_kota.m_bCrtajLinijuISimbol = 0;
-            Redovi(t, stil->m_kota, m_preview.m_kota);
+            _Redovi(t, stil->m_kota, m_preview.m_kota);
         }
         break;
     default:

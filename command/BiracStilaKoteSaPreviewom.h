@@ -10,6 +10,7 @@
 #include "uicontrols/ExtComboBox.h"
 
 class CDataExchange;
+class CDvaFormataTekstaKote;
 
 class COMMAND_API APrimalacObavestenjaOdBiracaStilaKote
 {
@@ -57,6 +58,8 @@ protected:
     // Fills the preview's sample and rows from the style at the list index; false without a
     // preview.
     virtual bool _NapuniPodatkeZaCrtanje(int indeksStila);
+    // The pair's templates into the upper and lower row of the drawing.
+    static void _Redovi(ATumacJezikaKote& tumac, CDvaFormataTekstaKote const& par, ACrtezKote& crtez);
 
     SEditRefInfo m_refInfo;
     int m_nIdCombo;

@@ -1,21 +1,26 @@
 // The dimension-style pickers on a dialog of a combo and a preview, over a working drawing
 // whose bar style list has a second style.
+#include "command/BiracStilaKotePoprecnogPresekaSaPreviewom.h"
 #include "command/BiracStilaKoteSaPreviewom.h"
 #include "command/BiracStilaSimbolaPreseka.h"
 #include "coresvc/tests/ScratchFolder.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaSipke.h"
 #include "entitystore/tests/TestKlase.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
 #include "settings/DefaultStilKoteEntiteta.h"
 #include "settings/KonfigListaStilaKote_Sipka.h"
+#include "settings/TumacJezikaKote_PoprecniPresek.h"
 #include "settings/TumacJezikaKote_Sipka.h"
 #include "ui/CDialog.h"
 #include "ui/Window.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace BiracStilaKoteSaPreviewomTests
@@ -193,5 +198,54 @@ TEST_F(BiracStilaKoteSaPreviewomTest, TheSectionSymbolPickerHasNoPreview)
     EXPECT_EQ(0, primalac.obavestenja[0].indeks);
     EXPECT_EQ(b.UzmiIzabraniStil(), primalac.obavestenja[0].naziv);
     EXPECT_EQ(1, b.m_preview.m_kota.m_nizTekstovaGore.GetSize());
+}
+TEST_F(BiracStilaKoteSaPreviewomTest, TheCrossSectionSampleIsTheGivenBarPosition)
+{
+    CId oplata, pozicija;
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getR(mgr);
+        oplata = d->GetTekucaOplata();
+        mgr.closeobj(d);
+        auto* o = static_cast<COplata*>(mgr.getobjW(oplata));
+        o->PostaviOpis(L"Zid");
+        o->SetKolicina(4);
+        auto* p = new CPozicijaSipke;
+        p->SetUzengija(1);
+        pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+    }
+    CBiracStilaKotePoprecnogPresekaSaPreviewom b(kCombo, kPreview, nullptr);
+    Init(b);
+    b.PostaviStil(nullptr);
+    CTumacJezikaKote_PoprecniPresek& t = b.m_preview.PodaciPoprecniPresek();
+
+    // Sample values: no formwork mark or count.
+    b.m_nBrojKomada = 5;
+    b.m_strKomentar = L"k";
+    b.AzurirajPreview();
+    EXPECT_EQ(1, t.m_nPozicija);
+    EXPECT_EQ(5, t.m_nBrojKomada);
+    EXPECT_EQ(L"k", t.m_sKomentar);
+    EXPECT_FALSE(t.m_bUzengija);
+    EXPECT_EQ(L"", t.m_sOznakaOplate);
+    EXPECT_FALSE(b.m_preview.m_kota.m_nizTekstovaGore.IsEmpty());
+
+    b.m_idPozicije = pozicija;
+    b.m_nBrojKomada = 2;
+    b.AzurirajPreview();
+    EXPECT_TRUE(t.m_bUzengija);
+    EXPECT_EQ(2, t.m_nBrojKomada);
+    EXPECT_EQ(L"Zid", t.m_sOznakaOplate);
+    EXPECT_EQ(4, t.m_nBrojOplata);
+
+    // The formwork is no bar position: the values stay.
+    b.m_idPozicije = oplata;
+    b.m_nBrojKomada = 9;
+    b.m_preview.m_kota.m_nizTekstovaGore.RemoveAll();
+    b.AzurirajPreview();
+    EXPECT_EQ(2, t.m_nBrojKomada);
+    EXPECT_EQ(L"Zid", t.m_sOznakaOplate);
+    EXPECT_TRUE(b.m_preview.m_kota.m_nizTekstovaGore.IsEmpty());
 }
 } // namespace BiracStilaKoteSaPreviewomTests
