@@ -122,6 +122,8 @@ TEST_F(BiracStilaKoteSaPreviewomTest, FillsSelectsAndRemembersTheChosenStyle)
     b.PostaviStil(m_prvi);
     b.ZapamtiIzabraniStil();
     EXPECT_EQ(m_prvi, CDefaultStilKoteEntiteta::Objekat().Daj(Sipka, 0));
+    // The windows go before the controls that subclass them.
+    dialog.DestroyWindow();
 }
 
 TEST_F(BiracStilaKoteSaPreviewomTest, TheBarSampleAndItsRows)
@@ -162,6 +164,8 @@ TEST_F(BiracStilaKoteSaPreviewomTest, TheBarSampleAndItsRows)
     };
     EXPECT_TRUE(isti(gore, b.m_preview.m_kota.m_nizTekstovaGore));
     EXPECT_TRUE(isti(dole, b.m_preview.m_kota.m_nizTekstovaDole));
+    // The windows go before the controls that subclass them.
+    dialog.DestroyWindow();
 }
 
 TEST_F(BiracStilaKoteSaPreviewomTest, RefreshWithoutSelectionAndZoomFactors)
@@ -180,6 +184,8 @@ TEST_F(BiracStilaKoteSaPreviewomTest, RefreshWithoutSelectionAndZoomFactors)
     EXPECT_DOUBLE_EQ(2 * pre.GetDeltaY(), posle.GetDeltaY());
     EXPECT_DOUBLE_EQ(pre.GetCentar().GetX(), posle.GetCentar().GetX());
     EXPECT_DOUBLE_EQ(pre.GetCentar().GetY(), posle.GetCentar().GetY());
+    // The windows go before the controls that subclass them.
+    dialog.DestroyWindow();
 }
 
 TEST_F(BiracStilaKoteSaPreviewomTest, TheSectionSymbolPickerHasNoPreview)
@@ -198,6 +204,8 @@ TEST_F(BiracStilaKoteSaPreviewomTest, TheSectionSymbolPickerHasNoPreview)
     EXPECT_EQ(0, primalac.obavestenja[0].indeks);
     EXPECT_EQ(b.UzmiIzabraniStil(), primalac.obavestenja[0].naziv);
     EXPECT_EQ(1, b.m_preview.m_kota.m_nizTekstovaGore.GetSize());
+    // The windows go before the controls that subclass them.
+    dialog.DestroyWindow();
 }
 TEST_F(BiracStilaKoteSaPreviewomTest, TheCrossSectionSampleIsTheGivenBarPosition)
 {
@@ -247,5 +255,7 @@ TEST_F(BiracStilaKoteSaPreviewomTest, TheCrossSectionSampleIsTheGivenBarPosition
     EXPECT_EQ(2, t.m_nBrojKomada);
     EXPECT_EQ(L"Zid", t.m_sOznakaOplate);
     EXPECT_TRUE(b.m_preview.m_kota.m_nizTekstovaGore.IsEmpty());
+    // The windows go before the controls that subclass them.
+    dialog.DestroyWindow();
 }
 } // namespace BiracStilaKoteSaPreviewomTests

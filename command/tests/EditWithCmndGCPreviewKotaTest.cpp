@@ -106,6 +106,8 @@ TEST_F(EditWithCmndGCPreviewKotaTest, ASingleRowIsCentredVertically)
     // The dimension keeps its own points.
     EXPECT_EQ(CTacka(0, 0, 1), p.m_kota.m_tPocetak);
     EXPECT_EQ(CTacka(0, 0, 0), p.m_kota.m_tSimbol);
+    // The windows go before the controls that subclass them.
+    dialog.DestroyWindow();
 }
 
 TEST_F(EditWithCmndGCPreviewKotaTest, SeriesAndMeshLayouts)
@@ -138,6 +140,8 @@ TEST_F(EditWithCmndGCPreviewKotaTest, SeriesAndMeshLayouts)
     ASSERT_TRUE(jedna.count(L"PRESEK"));
     EXPECT_FALSE(jedna.count(L"OSNOVA"));
     EXPECT_NEAR(0.2 / 0.12, jedna[L"PRESEK"].visina / obe[L"PRESEK"].visina, 0.1);
+    // The windows go before the controls that subclass them.
+    dialog.DestroyWindow();
 }
 
 TEST_F(EditWithCmndGCPreviewKotaTest, AKindWithoutStylesDrawsNothing)
@@ -147,6 +151,8 @@ TEST_F(EditWithCmndGCPreviewKotaTest, AKindWithoutStylesDrawsNothing)
     Create(p);
     Red(p.m_kota.m_nizTekstovaGore, L"GORE");
     EXPECT_TRUE(Paint(p).empty());
+    // The windows go before the controls that subclass them.
+    dialog.DestroyWindow();
 }
 
 TEST_F(EditWithCmndGCPreviewKotaTest, OwnColoursOnlyWhereTheParametersSetThem)
@@ -171,5 +177,7 @@ TEST_F(EditWithCmndGCPreviewKotaTest, OwnColoursOnlyWhereTheParametersSetThem)
     parametri.m_bSopstvenaBojaRBRPoz = 1;
     p.PopuniKorisnickiZadatePodatkeCrtanja(parametri);
     EXPECT_TRUE(imaCrvene(p));
+    // The windows go before the controls that subclass them.
+    dialog.DestroyWindow();
 }
 } // namespace EditWithCmndGCPreviewKotaTests
