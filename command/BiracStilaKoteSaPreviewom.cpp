@@ -11,11 +11,14 @@
 #include "settings/PodaciStilaKote_Serija.h"
 #include "settings/PodaciStilaKote_SimbolPreseka.h"
 #include "settings/PodaciStilaKote_Sipka.h"
+#include "settings/PodaciStilaKote_Specifikator.h"
 #include "settings/TumacJezikaKote_MontArm.h"
 #include "settings/TumacJezikaKote_PoprecniPresek.h"
 #include "settings/TumacJezikaKote_Serija.h"
 #include "settings/TumacJezikaKote_SimbolPresekaOdrediste.h"
 #include "settings/TumacJezikaKote_Sipka.h"
+#include "settings/TumacJezikaKote_SpecifikatorSerija.h"
+#include "settings/TumacJezikaKote_SpecifikatorSipka.h"
 #include "ui/CDialog.h"
 
 namespace
@@ -262,6 +265,53 @@ bool CBiracStilaKoteSaPreviewom::_NapuniPodatkeZaCrtanje(int indeksStila)
             t.m_FormatDuzine = stil->m_formatDuzine;
             propisni.U(t);
             _Redovi(t, stil->m_kota, m_preview.m_kota);
+        }
+        break;
+    case Specifikator:
+        if (auto* stil = dynamic_cast<const CPodaciStilaKote_Specifikator*>(skup))
+        {
+            const ETipInstance tip = m_refInfo.tipInstance;
+            if (tip == tiSipka)
+            {
+                CTumacJezikaKote_SpecifikatorSipka& t = m_preview.PodaciSpecSipka();
+                t.m_nPozicija = 1;
+                t.m_nBrojKomada = 1;
+                t.m_ZakonDuzine = SZakonPromene(1.0);
+                t.m_bObostrano = true;
+                t.m_sOznakaObostrano = stil->m_strObostrano;
+                t.m_bUzengija = false;
+                t.m_dHodSpirale = 0.5;
+                t.m_dPrecnikNavoja = 0.5;
+                t.m_dPreklopSpirale = 1.5;
+                t.m_nUkupnoNaCrtezu = 1;
+                t.m_FormatDuzine = stil->m_formatDuzine;
+                propisni.format = CEntityDrawSettings::GetTekstKote(Sipka, tiSipka).m_FormatPozicije;
+                propisni.U(t);
+                _Redovi(t, m_refInfo.tipGeometrije == tgsSpirala ? stil->m_kotaSpirale : stil->m_kotaSipke,
+                        m_preview.m_kota);
+            }
+            else if (tip >= tiKonstSerijaUOsnovi && tip <= tiPromSerijaUPoprecnomPreseku)
+            {
+                // Plan, longitudinal and cross-section series: constant kinds 2 to 4, variable 5 to 7.
+                const int vrsta = (tip - tiKonstSerijaUOsnovi) % 3;
+                CTumacJezikaKote_SpecifikatorSerija& t = m_preview.PodaciSpecSerija();
+                t.m_nPozicija = 1;
+                t.m_nBrojKomada = 11;
+                t.m_nUkupnoNaCrtezu = 11;
+                t.m_ZakonDuzine = SZakonPromene(5.0);
+                t.m_arrRazmaci.RemoveAll();
+                t.m_arrRazmaci.Add(0.5);
+                t.m_bObostrano = true;
+                t.m_bUzengija = false;
+                t.m_FormatDuzine = stil->m_formatDuzine;
+                t.m_FormatRazmaka = stil->m_formatRazmaka;
+                propisni.format =
+                    CEntityDrawSettings::GetTekstKote((EKlasaStilaKotiranja)(SerijaUOsnovi + vrsta),
+                                                      (ETipInstance)(tiKonstSerijaUOsnovi + vrsta))
+                        .m_FormatPozicije;
+                propisni.U(t);
+                _Redovi(t, stil->m_kotaSerije, m_preview.m_kota);
+            }
         }
         break;
     case SimbolPreseka:

@@ -15,6 +15,7 @@
 #include "settings/KonfigListaStilaKote_Sipka.h"
 #include "settings/TumacJezikaKote_PoprecniPresek.h"
 #include "settings/TumacJezikaKote_Sipka.h"
+#include "settings/TumacJezikaKote_SpecifikatorSerija.h"
 #include "ui/CDialog.h"
 #include "ui/Window.h"
 
@@ -207,6 +208,31 @@ TEST_F(BiracStilaKoteSaPreviewomTest, TheSectionSymbolPickerHasNoPreview)
     // The windows go before the controls that subclass them.
     dialog.DestroyWindow();
 }
+TEST_F(BiracStilaKoteSaPreviewomTest, SpecifierSamplesOnlyForBarsAndSeries)
+{
+    const struct
+    {
+        ETipInstance tip;
+        int brojKomada; // -1: nothing filled
+    } slucajevi[] = {{tiKonstSerijaUOsnovi, 11}, {tiPromSerijaUPoprecnomPreseku, 11}, {tiMreza, -1}};
+    for (const auto& s : slucajevi)
+    {
+        CBiracStilaKoteSaPreviewom b(Specifikator, s.tip, tgsPoli, kCombo, kPreview, nullptr);
+        Init(b);
+        b.PostaviStil(nullptr);
+        b.AzurirajPreview();
+        CTumacJezikaKote_SpecifikatorSerija& t = b.m_preview.PodaciSpecSerija();
+        EXPECT_EQ(s.brojKomada, t.m_nBrojKomada) << s.tip;
+        EXPECT_EQ(s.brojKomada < 0, b.m_preview.m_kota.m_nizTekstovaGore.IsEmpty()) << s.tip;
+        dialog.DestroyWindow();
+        ASSERT_TRUE(
+            dialog.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 200, nullptr, nullptr));
+        ASSERT_TRUE(
+            combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(0, 0, 200, 100), &dialog, kCombo));
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 100, 320, 200), &dialog, kPreview));
+    }
+}
+
 TEST_F(BiracStilaKoteSaPreviewomTest, TheCrossSectionSampleIsTheGivenBarPosition)
 {
     CId oplata, pozicija;
