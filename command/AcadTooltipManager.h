@@ -15,7 +15,8 @@ public:
     CAcadTooltipManager(const CAcadTooltipManager&) = delete;
     CAcadTooltipManager& operator=(const CAcadTooltipManager&) = delete;
 
-    // Adds nothing to the host's tooltip yet.
+    // Adds the labels of the reinforcement entities in the aperture, each by the default
+    // dimension style of its class: at most twenty, then "\n...", cut to 1024 characters.
     Acad::ErrorStatus monitorInputPoint(bool& appendToTooltipStr, wchar_t*& additionalTooltipString,
                                         AcGiViewportDraw* drawContext, AcApDocument* document,
                                         bool pointComputed, int history, const AcGePoint3d& lastPoint,
@@ -28,6 +29,7 @@ public:
     void goodbye(const AcDbDatabase*) override;
 
 private:
+    static constexpr int kNajduziTekst = 1024;
     bool m_bPrikljucen = false;
-    wchar_t m_tooltip[1025] = {};
+    wchar_t m_tooltip[kNajduziTekst + 1] = {};
 };

@@ -3,6 +3,7 @@
 #include "host/AcDbEntity.h"
 #include "host/Arx.h"
 #include "host/DbDatabase.h"
+#include "host/DocManager.h"
 #include "host/EntityHitTest.h"
 #include "host/HostAppServices.h"
 #include "host/ScriptInput.h"
@@ -624,3 +625,37 @@ void SetLastInput(const std::wstring& text)
     LastInput() = text;
 }
 } // namespace host
+
+std::wstring host::Hover(const AcGePoint3d& point)
+{
+    const AcGePoint3d world = UcsToWorld(point);
+    AcArray<AcDbObjectIdArray> aperture;
+    for (const auto& entry : ModelSpace())
+    {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenAcDbEntity(entity, entry.first, AcDb::kForRead) != Acad::eOk) continue;
+        if (host::TouchesAperture(*entity, world, ApertureRadius()))
+        {
+            AcDbObjectIdArray path;
+            path.append(entry.first);
+            aperture.append(path);
+        }
+        entity->close();
+    }
+    std::wstring tooltip;
+    AcApDocument* doc = curDoc();
+    if (!doc) return tooltip;
+    // A monitor may go away while it is called: call a copy of the list.
+    const std::vector<AcEdInputPointMonitor*> monitors = doc->inputPointManager()->monitors();
+    for (AcEdInputPointMonitor* monitor : monitors)
+    {
+        bool append = false;
+        wchar_t* text = nullptr;
+        monitor->monitorInputPoint(append, text, nullptr, doc, true, 0, world, world, world, world, world,
+                                   aperture);
+        if (!append || !text || !*text) continue;
+        if (!tooltip.empty()) tooltip += L"\n";
+        tooltip += text;
+    }
+    return tooltip;
+}

@@ -73,6 +73,11 @@ int TakeAnswer(const wchar_t* prompt, const std::function<bool(const std::vector
                bool showFirst = true);
 // "x,y" or "x,y,z": finite numbers without spaces.
 bool ParsePoint(const std::wstring& text, AcGePoint3d& point);
+// Moves the cursor to the point (UCS): the entities of model space whose drawing comes within
+// the pick aperture go, in drawing order, to every point monitor of the current document
+// (point computed). Gives the tooltip text the monitors added, joined by "\n"; empty when
+// none added any.
+std::wstring Hover(const AcGePoint3d& point);
 // Points between the current UCS and the world.
 AcGePoint3d UcsToWorld(const AcGePoint3d& p);
 AcGePoint3d WorldToUcs(const AcGePoint3d& p);

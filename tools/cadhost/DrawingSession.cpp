@@ -55,6 +55,8 @@ bool CDrawingSession::RunScriptLine(const std::wstring& line)
         Open(file);
     else if (Word(line, L"UCS", file))
         SetUcs(file);
+    else if (Word(line, L"HOVER", file))
+        Hover(file);
     else
         return false;
     return true;
@@ -108,4 +110,21 @@ void CDrawingSession::SetUcs(const std::wstring& rest)
                                           AcGeVector3d(0, 0, 1), p[0], x.normal(), z.crossProduct(x).normal(),
                                           z.normal());
     host::SetUcsMatrix(ucs);
+}
+
+// "HOVER <x>,<y>[,<z>]": the cursor over the point (UCS); prints the tooltip text the plug-in
+// added.
+void CDrawingSession::Hover(const std::wstring& rest)
+{
+    AcGePoint3d point;
+    if (!host::ParsePoint(rest, point))
+    {
+        acutPrintf(L"Invalid point: %s\n", rest.c_str());
+        return;
+    }
+    const std::wstring tooltip = host::Hover(point);
+    if (tooltip.empty())
+        acutPrintf(L"Tooltip: none\n");
+    else
+        acutPrintf(L"Tooltip:\n%s\n", tooltip.c_str());
 }

@@ -19,13 +19,14 @@ public:
     void* Packet() { return &m_drawing; }
 
     // Runs "SAVEAS <file>" and "OPEN <file>" (the rest of the line, double quotes allowed) and
-    // "UCS [<origin> <x axis> <y axis>]"; false for any other line.
+    // "UCS [<origin> <x axis> <y axis>]" and "HOVER <point>"; false for any other line.
     bool RunScriptLine(const std::wstring& line);
 
 private:
     void SaveAs(const std::wstring& file);
     void Open(const std::wstring& file);
     void SetUcs(const std::wstring& rest);
+    void Hover(const std::wstring& rest);
 
     std::unique_ptr<AcDbDatabase> m_db;
     int m_drawing = 1;
