@@ -14,6 +14,11 @@ class CBaseManager;
 class CComboBoxEx;
 class CTransform;
 
+namespace ManagerZaPromenuPozicijaTests
+{
+class Proba;
+}
+
 class COMMAND_API CManagerZaPromenuPozicija
 {
 public:
@@ -107,5 +112,5 @@ private:
     CComboBoxEx* m_pKombo;
     std::set<CId> m_mapPromenjeni;
 
-    friend class ManagerZaPromenuPozicijaProba;
+    friend class ManagerZaPromenuPozicijaTests::Proba;
 };
