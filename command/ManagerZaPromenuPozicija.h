@@ -90,7 +90,7 @@ public:
     // has no room.
     static void UbaciKopijuPozicije(const CId& oplata, const APozicijaSipke& izvor, int redniBroj, CId& nova);
     // 1 when both positions are constant and describe the same bar; transformacija takes the
-    // second's geometry onto the first's, obrnuta is 1 when it matches only reversed.
+    // first's geometry onto the second's, obrnuta is 1 when they match only drawn reversed.
     static int PozicijeIste(CBaseManager& manager, CId prva, CId druga, CTransform& transformacija,
                             int& obrnuta);
     // Moves everything of the absorbed position into the kept one when the two are the same,

@@ -3,6 +3,7 @@
 #include "coresvc/Assert.h"
 #include "coresvc/tests/ScratchFolder.h"
 #include "entitystore/Mreza.h"
+#include "geometryzvx/primitives/Duz.h"
 #include "tools/ulngen/UlnWriter.h"
 #include "ui/CComboBoxEx.h"
 #include "ui/TestDriver.h"
@@ -291,5 +292,476 @@ TEST_F(ManagerZaPromenuPozicijaTest, RedrawChangedRedrawsTheMarkedSetEachTime)
     EXPECT_EQ(prvi, std::vector<CId>(log.begin() + log.size() / 2, log.end()));
     EXPECT_EQ(1, std::count(prvi.begin(), prvi.end(), m_prom));
     EXPECT_EQ(1, std::count(prvi.begin(), prvi.end(), m_konst));
+}
+
+namespace
+{
+// The user-interface language read from a small dictionary while it lives.
+class CMaliRecnik
+{
+public:
+    explicit CMaliRecnik(const std::vector<SUlnEntry>& stavke)
+    {
+        std::vector<std::wstring> odbaceno;
+        std::string greska;
+        const std::filesystem::path putanja = m_folder.Path() / "Jezik.uln";
+        m_spreman =
+            gfnWriteUln(putanja, {{L"Serbian", 0, 1250}, {L"English", 9, 1252}}, stavke, odbaceno, greska) &&
+            gPyLang.Init(1, putanja.wstring().c_str()) == 1;
+    }
+    ~CMaliRecnik() { gPyLang = ClTranslator(); }
+    bool Spreman() const { return m_spreman; }
+
+private:
+    CScratchFolder m_folder;
+    bool m_spreman = false;
+};
+
+std::vector<CTacka> Tacke(CGeometrijaSipke g, const CTransform& t)
+{
+    g.Transformisi(t);
+    std::vector<CTacka> tacke;
+    for (int i = 0; i < g.GetPoliLinija3d().BrojCvorova(); ++i)
+        tacke.push_back(g.GetPoliLinija3d().GetCvor(i));
+    return tacke;
+}
+
+void OcekujIsteTacke(const std::vector<CTacka>& a, const std::vector<CTacka>& b)
+{
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i)
+    {
+        EXPECT_NEAR(a[i].GetX(), b[i].GetX(), 1e-9) << i;
+        EXPECT_NEAR(a[i].GetY(), b[i].GetY(), 1e-9) << i;
+        EXPECT_NEAR(a[i].GetZ(), b[i].GetZ(), 1e-9) << i;
+    }
+}
+
+CTransform Pomeranje()
+{
+    CTransform t;
+    t.Rotiraj(CTacka(0, 0, 0), CVektor::zVektor, std::numbers::pi / 2);
+    t.Transliraj(CVektor(300, 50, 0));
+    return t;
+}
+} // namespace
+
+class PremestanjePozicijaTest : public PozicijeOplataFixture
+{
+protected:
+    void Premesti(const CId& pozicija, const CId& entitet)
+    {
+        CBaseManager mgr(&m_db);
+        CManagerZaPromenuPozicija::PromenaPozicijeEntitetaBezBrisanja(mgr, pozicija, entitet);
+    }
+    CId Roditelj(const CId& entitet)
+    {
+        return CitajEntitet<AInstanca, CId>(entitet, [](const AInstanca& i) { return i.GetParent(); });
+    }
+    CId Kopija(const CId& izvor, const CId& oplata, int broj)
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(izvor));
+        EXPECT_TRUE(p);
+        CId nova;
+        if (p) CManagerZaPromenuPozicija::UbaciKopijuPozicije(oplata, *p, broj, nova);
+        mgr.closeobj(p);
+        return nova;
+    }
+    CId TekucaOplata()
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getR(mgr);
+        CId id = d->GetTekucaOplata();
+        mgr.closeobj(d);
+        return id;
+    }
+    // A constant position of formwork A with the bent bar of the fixture, changed as asked.
+    CId Pozicija(int broj, const std::function<void(APozicijaSipke&)>& izmena = nullptr,
+                 bool konstantna = true)
+    {
+        APozicijaSipke* p =
+            konstantna ? static_cast<APozicijaSipke*>(new CPozicijaSipke) : new CVarPozicijaSipke;
+        p->SetStrCelik(L"B500B");
+        p->SetTipKuke(1, etkKuka);
+        CGeometrijaSipke g = SavijenaSipka();
+        p->SetGeometrijuSipke(g);
+        if (izmena) izmena(*p);
+        return PozicijeOplataFixture::Pozicija(m_oplataA, p, broj, p->GetGeometrijuSipke());
+    }
+    static CGeometrijaSipke Obrnuta(CGeometrijaSipke g)
+    {
+        CPoliLinija3d poli = g.GetPoliLinija3d();
+        poli.Obrni();
+        g.SetPoliLinija3d(poli, CToler::gDefltTol);
+        return g;
+    }
+    int Iste(const CId& a, const CId& b, int& obrnuta)
+    {
+        CBaseManager mgr(&m_db);
+        CTransform t;
+        return CManagerZaPromenuPozicija::PozicijeIste(mgr, a, b, t, obrnuta);
+    }
+};
+
+TEST_F(PremestanjePozicijaTest, EntitiesLandInTheArrayOfTheirKind)
+{
+    const std::vector<CId> pre[3] = {Lista(m_konst, 0), Lista(m_konst, 1), Lista(m_konst, 2)};
+    Premesti(m_konst, m_sipka);
+    Premesti(m_konst, m_serije[0]);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(pre[i], Lista(m_konst, i)) << i;
+    EXPECT_EQ(m_konst, Roditelj(m_sipka));
+
+    struct
+    {
+        CId entitet;
+        int niz;
+    } slucajevi[] = {{m_sipka, 0},     {m_reprezent, 0}, {m_presek, 2},    {m_serije[0], 1}, {m_serije[1], 1},
+                     {m_serije[2], 1}, {m_serije[3], 1}, {m_serije[4], 1}, {m_serije[5], 1}};
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.niz);
+        Premesti(m_prazna, c.entitet);
+        for (int i = 0; i < 3; ++i)
+        {
+            const std::vector<CId> izvor = Lista(m_konst, i), cilj = Lista(m_prazna, i);
+            EXPECT_EQ(0, std::count(izvor.begin(), izvor.end(), c.entitet)) << i;
+            EXPECT_EQ(i == c.niz ? 1 : 0, std::count(cilj.begin(), cilj.end(), c.entitet)) << i;
+        }
+        EXPECT_EQ(m_prazna, Roditelj(c.entitet));
+    }
+    // The emptied source keeps its number in its formwork.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(Lista(m_konst, i).empty()) << i;
+    const std::vector<CId> pozicije = Pozicije(m_oplataA);
+    EXPECT_EQ(1, std::count(pozicije.begin(), pozicije.end(), m_konst));
+    CBaseManager mgr(&m_db);
+    auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(m_konst));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(1, p->GetRedniBroj());
+    mgr.closeobj(p);
+}
+
+TEST_F(PremestanjePozicijaTest, RepresentativeLeavesTheScheduleOnlyInAVariablePosition)
+{
+    const CId drugi = U(m_konst, 0, new CReprezent);
+    for (const CId& r : {m_reprezent, drugi})
+        MenjajEntitet<CReprezent>(r, [](CReprezent& x) { x.SetKolicina(3); });
+    Premesti(m_prom, m_reprezent);
+    Premesti(m_prazna, drugi);
+    auto stanje = [&](const CId& r)
+    {
+        return CitajEntitet<CReprezent, std::pair<int, int>>(
+            r, [](const CReprezent& x) { return std::pair(x.GetKolicina(), x.GetSpecifikacija()); });
+    };
+    EXPECT_EQ(std::pair(0, 0), stanje(m_reprezent));
+    EXPECT_EQ(std::pair(3, 1), stanje(drugi));
+    // A bar keeps its quantity in a variable position.
+    Premesti(m_prom, m_sipka);
+    EXPECT_EQ(1, (CitajEntitet<CSipka, int>(m_sipka, [](const CSipka& x) { return x.GetKolicina(); })));
+}
+
+TEST_F(PremestanjePozicijaTest, MoveOfAMeshEndsTheProcess)
+{
+    CId mreza;
+    {
+        CBaseManager mgr(&m_db);
+        ASSERT_TRUE(mgr.addent(mreza, new CMreza));
+    }
+    CScratchFolder folder;
+    EXPECT_EXIT(
+        {
+            setenv("STV_DRIVE_ROOT", folder.Path().c_str(), 1);
+            setenv("TMP", folder.Path().c_str(), 1);
+            Premesti(m_prazna, mreza);
+        },
+        ::testing::ExitedWithCode(kAssertExitCode), "tipInstance");
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "s4error.log"));
+}
+
+TEST_F(PremestanjePozicijaTest, CopyTakesTheSourcesDataAndKind)
+{
+    MenjajObjekat<APozicijaSipke>(m_konst,
+                                  [](APozicijaSipke& p) { p.SetStrCelik(L"B500B"), p.SetUzengija(1); });
+    const CId konst = Kopija(m_konst, m_oplataB, 7);
+    EXPECT_EQ(m_oplataB, TekucaOplata());
+    const CId prom = Kopija(m_prom, m_oplataB, 9999);
+    ASSERT_FALSE(konst.IsNull());
+    ASSERT_FALSE(prom.IsNull());
+    EXPECT_EQ((std::vector<CId>{m_pozicijaB, konst, prom}), Pozicije(m_oplataB));
+    CBaseManager mgr(&m_db);
+    auto* k = dynamic_cast<CPozicijaSipke*>(mgr.getobjR(konst));
+    auto* v = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(prom));
+    ASSERT_TRUE(k && v);
+    EXPECT_EQ(7, k->GetRedniBroj());
+    EXPECT_EQ(9999, v->GetRedniBroj());
+    EXPECT_EQ(CString(L"B500B"), k->GetStrCelik());
+    EXPECT_EQ(1, k->GetUzengija());
+    EXPECT_EQ(tgsPoli, k->GetGeometrijuSipke().GetTip());
+    EXPECT_EQ(0, k->PotpunoPrazna() ? 0 : 1); // the lists stay behind
+    EXPECT_EQ(m_oplataB, k->GetParent());
+    mgr.closeobj(k);
+    mgr.closeobj(v);
+}
+
+TEST_F(PremestanjePozicijaTest, CopyIntoAFullFormworkSaysSoOnce)
+{
+    CMaliRecnik recnik({{L"U tekucoj oplati nema mesta za novu poziciju.", L"No room for a new position."},
+                        {L"Greska", L"Error"},
+                        {L"OK", L"OK"}});
+    ASSERT_TRUE(recnik.Spreman());
+    MenjajObjekat<COplata>(m_oplataB, [](COplata& o)
+                           { std::unique_ptr<AObjectIdArray>(o.ObjectArrayW(0))->PostaviKapacitet(1); });
+    ASSERT_EQ(m_oplataA, TekucaOplata());
+    int prikazano = 0;
+    CString poruka, naslov;
+    int ikona = -1, dugmad = -1;
+    ui::test::Driver driver;
+    driver.ExpectDialog(CStavrixMessageBoxA::IDD,
+                        [&](CDialog& d)
+                        {
+                            auto& box = static_cast<CStavrixMessageBoxA&>(d);
+                            ++prikazano;
+                            d.GetDlgItem(15002)->GetWindowText(poruka);
+                            d.GetWindowText(naslov);
+                            ikona = box.m_nStilIkone;
+                            dugmad = box.m_nBrojDugmadi;
+                        });
+    const CId nova = Kopija(m_konst, m_oplataB, 7);
+    EXPECT_EQ(0u, driver.Pending());
+    EXPECT_TRUE(nova.IsNull());
+    EXPECT_EQ(m_oplataB, TekucaOplata());
+    EXPECT_EQ((std::vector<CId>{m_pozicijaB}), Pozicije(m_oplataB));
+    EXPECT_EQ(1, prikazano);
+    EXPECT_EQ(CString(L"No room for a new position."), poruka);
+    EXPECT_EQ(CString(L"Error"), naslov);
+    EXPECT_EQ(16, ikona);
+    EXPECT_EQ(1, dugmad);
+}
+
+TEST_F(PremestanjePozicijaTest, ComparingPositions)
+{
+    const CId prva =
+        Pozicija(10, [](APozicijaSipke& p) { p.SetGeometrijuSipke(Obrnuta(p.GetGeometrijuSipke())); });
+    struct Slucaj
+    {
+        const char* opis;
+        std::function<void(APozicijaSipke&)> izmena;
+        bool konstantna;
+        int iste, obrnuta;
+    } const slucajevi[] = {
+        {"moved",
+         [](APozicijaSipke& p)
+         {
+             CGeometrijaSipke g = p.GetGeometrijuSipke();
+             g.Transformisi(Pomeranje());
+             p.SetGeometrijuSipke(g);
+         },
+         true, 0, 0},
+        {"equal reversed", nullptr, true, 0, 0},
+        {"grade case", [](APozicijaSipke& p) { p.SetStrCelik(L"b500b"); }, true, 0, 0},
+        {"variable", nullptr, false, 0, 0},
+        {"stirrup", [](APozicijaSipke& p) { p.SetUzengija(1); }, true, 0, 0},
+        {"shaping name", [](APozicijaSipke& p) { p.SetStrOblArm(L"S1"); }, true, 0, 0},
+        {"multipliers",
+         [](APozicijaSipke& p)
+         {
+             CMnoziociPopravkeDuzineSipke m;
+             m.PostaviKoristeSeMnozioci(1);
+             m.PostaviMnozilacUzPoluprecnikKrivineKuke(7);
+             p.PostaviMnoziocePopravkeDuzineSipke(m);
+         },
+         true, 0, 0},
+        {"reversed, hooks swapped",
+         [](APozicijaSipke& p)
+         {
+             p.SetTipKuke(1, etkSlobodan);
+             p.SetTipKuke(2, etkKuka);
+         },
+         true, 1, 1},
+        {"reversed, hooks swapped, moved",
+         [](APozicijaSipke& p)
+         {
+             p.SetTipKuke(1, etkSlobodan);
+             p.SetTipKuke(2, etkKuka);
+             CGeometrijaSipke g = p.GetGeometrijuSipke();
+             g.Transformisi(Pomeranje());
+             p.SetGeometrijuSipke(g);
+         },
+         true, 1, 1},
+    };
+    // prva runs the L from its short leg; the others from the long one.
+    int broj = 20;
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.opis);
+        const CId druga = Pozicija(broj++, c.izmena, c.konstantna);
+        int obrnuta = -1;
+        EXPECT_EQ(c.iste, Iste(prva, druga, obrnuta));
+        if (c.iste)
+        {
+            EXPECT_EQ(c.obrnuta, obrnuta);
+        }
+    }
+    // The same direction: equal, moved or not.
+    const CId ista =
+        Pozicija(broj++, [](APozicijaSipke& p) { p.SetGeometrijuSipke(Obrnuta(p.GetGeometrijuSipke())); });
+    int obrnuta = -1;
+    EXPECT_EQ(1, Iste(prva, ista, obrnuta));
+    EXPECT_EQ(0, obrnuta);
+    const CId pomerena = Pozicija(broj++,
+                                  [](APozicijaSipke& p)
+                                  {
+                                      CGeometrijaSipke g = Obrnuta(p.GetGeometrijuSipke());
+                                      g.Transformisi(Pomeranje());
+                                      p.SetGeometrijuSipke(g);
+                                  });
+    EXPECT_EQ(1, Iste(prva, pomerena, obrnuta));
+    EXPECT_EQ(0, obrnuta);
+}
+
+TEST_F(PremestanjePozicijaTest, MergingKeepsEveryBarWhereItLay)
+{
+    const double pi = std::numbers::pi;
+    struct Slucaj
+    {
+        const char* opis;
+        bool obrnuta;
+        double ugao, ocekivaniUgao;
+    } const slucajevi[] = {
+        {"same direction", false, 1.5 * pi, 1.5 * pi},
+        {"reversed at 1.5 pi", true, 1.5 * pi, 0.5 * pi},
+        {"reversed at 0.5 pi", true, 0.5 * pi, 1.5 * pi},
+    };
+    int broj = 30;
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.opis);
+        const CId zadrzana = Pozicija(broj++);
+        // The absorbed position: the kept bar moved, drawn from its other end when reversed,
+        // its hooks then swapped.
+        CId apsorbovana = Pozicija(broj++,
+                                   [&](APozicijaSipke& p)
+                                   {
+                                       CGeometrijaSipke g = p.GetGeometrijuSipke();
+                                       if (c.obrnuta)
+                                       {
+                                           g = Obrnuta(g);
+                                           p.SetTipKuke(1, etkSlobodan);
+                                           p.SetTipKuke(2, etkKuka);
+                                       }
+                                       g.Transformisi(Pomeranje());
+                                       p.SetGeometrijuSipke(g);
+                                   });
+        CGeometrijaSipke geometrijaApsorbovane;
+        {
+            CBaseManager mgr(&m_db);
+            auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(apsorbovana));
+            ASSERT_TRUE(p);
+            geometrijaApsorbovane = p->GetGeometrijuSipke();
+            mgr.closeobj(p);
+        }
+        CTransform sopstvena;
+        sopstvena.Rotiraj(CTacka(10, 0, 0), CVektor::zVektor, 0.3);
+        sopstvena.Transliraj(CVektor(-20, 7, 0));
+        const CId sipka = U(apsorbovana, 0, new CSipka);
+        MenjajEntitet<CSipka>(sipka,
+                              [&](CSipka& s)
+                              {
+                                  s.SetTransform(sopstvena);
+                                  s.SetTipPokazivaca(1, 1);
+                                  s.SetTipPokazivaca(2, 2);
+                              });
+        const CId reprezent = U(apsorbovana, 0, new CReprezent);
+        const CId presek = U(apsorbovana, 2, new CPoprecniPresek);
+        const CId serija = U(apsorbovana, 1, new CKonstSerijaUosnovi);
+        MenjajEntitet<CKonstSerijaUosnovi>(serija,
+                                           [&](CKonstSerijaUosnovi& s)
+                                           {
+                                               CLinijaSerije l;
+                                               ASSERT_EQ(1, l.SetDuz(CDuz(CTacka(0, 0, 0), CTacka(100, 0, 0)),
+                                                                     CVektor::zVektor, CToler::gDefltTol));
+                                               ASSERT_EQ(1, l.SetUgao(c.ugao, 0, CToler::gDefltTol, 1));
+                                               s.SetLinijaSerije(l);
+                                               // One crossing for all three, so that the
+                                               // series' own check of the triple keeps it.
+                                               s.SetParamPresekRepPoc(0.25);
+                                               s.SetParamPresekRepSred(0.25);
+                                               s.SetParamPresekRepKraj(0.25);
+                                           });
+        const std::vector<CTacka> pre = Tacke(geometrijaApsorbovane, sopstvena);
+        CKonstSerijaUosnovi::s_aAzurirane.clear();
+
+        const CId staraApsorbovana = apsorbovana;
+        CId kept = zadrzana;
+        {
+            CBaseManager mgr(&m_db);
+            ASSERT_EQ(1,
+                      CManagerZaPromenuPozicija::ProbajSpajanjePozicija(mgr, kept, apsorbovana, m_oplataA));
+        }
+        EXPECT_EQ(zadrzana, kept);
+        EXPECT_TRUE(apsorbovana.IsNull());
+        const std::vector<CId> pozicije = Pozicije(m_oplataA);
+        EXPECT_EQ(0, std::count(pozicije.begin(), pozicije.end(), staraApsorbovana));
+        {
+            CBaseManager mgr(&m_db);
+            EXPECT_EQ(nullptr, mgr.getobjR(staraApsorbovana));
+        }
+        for (const CId& id : {sipka, reprezent, presek, serija})
+            EXPECT_EQ(zadrzana, Roditelj(id));
+        EXPECT_EQ((std::vector<CId>{sipka, reprezent}), Lista(zadrzana, 0));
+        EXPECT_EQ((std::vector<CId>{serija}), Lista(zadrzana, 1));
+        EXPECT_EQ((std::vector<CId>{presek}), Lista(zadrzana, 2));
+
+        // The bar drawn from the kept geometry lies where it lay (reversed: the same points
+        // from the other end).
+        const CTransform nova =
+            CitajEntitet<CSipka, CTransform>(sipka, [](const CSipka& s) { return s.GetTransform(); });
+        std::vector<CTacka> posle = Tacke(SavijenaSipka(), nova);
+        if (c.obrnuta) std::reverse(posle.begin(), posle.end());
+        OcekujIsteTacke(pre, posle);
+        const auto pokazivaci = CitajEntitet<CSipka, std::pair<int, int>>(
+            sipka,
+            [](const CSipka& s) { return std::pair(s.GetTipPokazivaca(1, 1), s.GetTipPokazivaca(2, 1)); });
+        EXPECT_EQ(c.obrnuta ? std::pair(2, 1) : std::pair(1, 2), pokazivaci);
+
+        struct Serija
+        {
+            double ugao, poc, sred, kraj;
+            int obrnutoZ;
+        };
+        const Serija s = CitajEntitet<CKonstSerijaUosnovi, Serija>(
+            serija,
+            [](const CKonstSerijaUosnovi& x)
+            {
+                return Serija{x.GetLinijaSerije().GetUgao(), x.GetParamPresekRepPoc(),
+                              x.GetParamPresekRepSred(), x.GetParamPresekRepKraj(), x.GetObrnutoKanonskoZ()};
+            });
+        EXPECT_NEAR(c.ocekivaniUgao, s.ugao, 1e-12);
+        EXPECT_DOUBLE_EQ(c.obrnuta ? 0.75 : 0.25, s.poc);
+        EXPECT_DOUBLE_EQ(c.obrnuta ? 0.75 : 0.25, s.sred);
+        EXPECT_DOUBLE_EQ(c.obrnuta ? 0.75 : 0.25, s.kraj);
+        EXPECT_EQ(c.obrnuta ? 1 : 0, s.obrnutoZ);
+        EXPECT_EQ(1, std::count(CKonstSerijaUosnovi::s_aAzurirane.begin(),
+                                CKonstSerijaUosnovi::s_aAzurirane.end(), serija));
+        EXPECT_EQ(1, (CitajEntitet<CReprezent, int>(reprezent,
+                                                    [](const CReprezent& r) { return r.GetKolicina(); })));
+    }
+}
+
+TEST_F(PremestanjePozicijaTest, UnequalPositionsDoNotMerge)
+{
+    CId zadrzana = Pozicija(40);
+    CId apsorbovana = Pozicija(41, [](APozicijaSipke& p) { p.SetStrCelik(L"b500b"); });
+    const CId sipka = U(apsorbovana, 0, new CSipka);
+    const CId pre = apsorbovana;
+    CBaseManager mgr(&m_db);
+    EXPECT_EQ(0, CManagerZaPromenuPozicija::ProbajSpajanjePozicija(mgr, zadrzana, apsorbovana, m_oplataA));
+    EXPECT_EQ(pre, apsorbovana);
+    auto* s = dynamic_cast<CSipka*>(mgr.getentR(sipka));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(pre, s->GetParent());
+    mgr.closeent(s);
 }
 } // namespace ManagerZaPromenuPozicijaTests
