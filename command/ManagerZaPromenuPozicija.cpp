@@ -1,6 +1,385 @@
 #include "command/ManagerZaPromenuPozicija.h"
 
-int CManagerZaPromenuPozicija::ProbajSpajanjePozicija(CBaseManager&, CId&, CId&, CId)
+#include "coresvc/Assert.h"
+#include "coresvc/Translator.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/EntityIdArray.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Reprezent.h"
+#include "entitystore/Serija.h"
+#include "entitystore/Sipka.h"
+#include "entitystore/VarPozicijaSipke.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "ui/CComboBoxEx.h"
+#include "uicontrols/StavrixMessageBox.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+namespace
 {
+// Entity lists of a bar position.
+constexpr int kNizSipki = 0;
+constexpr int kNizSerija = 1;
+constexpr int kNizPreseka = 2;
+
+// The series bit of an entity kind; 0 for what is no series.
+int BitSerije(int tipEntiteta)
+{
+    switch (tipEntiteta)
+    {
+    case 4:
+    case 7:
+        return CManagerZaPromenuPozicija::kSerijaUOsnovi;
+    case 5:
+    case 8:
+        return CManagerZaPromenuPozicija::kSerijaUPoduznom;
+    case 6:
+    case 9:
+        return CManagerZaPromenuPozicija::kSerijaUPoprecnom;
+    default:
+        return 0;
+    }
+}
+
+template <class T> T* OtvoriObjekat(CBaseManager& manager, const CId& id, bool upis)
+{
+    S4Object* o = upis ? manager.getobjW(id) : manager.getobjR(id);
+    T* t = dynamic_cast<T*>(o);
+    if (!t) manager.closeobj(o);
+    S4_ASSERT(t != nullptr && "object opens as the expected class");
+    return t;
+}
+
+template <class T> T* OtvoriEntitet(CBaseManager& manager, const CId& id, bool upis)
+{
+    S4Entity* e = upis ? manager.getentW(id) : manager.getentR(id);
+    T* t = dynamic_cast<T*>(e);
+    if (!t) manager.closeent(e);
+    S4_ASSERT(t != nullptr && "entity opens as the expected class");
+    return t;
+}
+} // namespace
+
+CManagerZaPromenuPozicija::CManagerZaPromenuPozicija(CComboBoxEx& kombo) : m_pKombo(&kombo)
+{
+    std::fill(std::begin(m_aStanjePozicija), std::end(m_aStanjePozicija), 0);
+}
+
+void CManagerZaPromenuPozicija::Init(const CId& oplata, const CId& inicijalnaPozicija, int filter)
+{
+    m_idInicijalneOplate = oplata;
+    m_idInicijalnePozicije = inicijalnaPozicija;
+    m_idTekuceOplate = oplata;
+    m_nFilter = filter;
+    std::fill(std::begin(m_aStanjePozicija), std::end(m_aStanjePozicija), 0);
+    m_bInicijalizovan = 1;
+}
+
+void CManagerZaPromenuPozicija::PromeniOplatu(const CId& oplata)
+{
+    std::fill(std::begin(m_aStanjePozicija), std::end(m_aStanjePozicija), 0);
+    CBaseManager manager;
+    auto* o = OtvoriObjekat<COplata>(manager, oplata, false);
+    std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(0));
+    for (int i = 0; i < pozicije->BrojElemenata(); ++i)
+    {
+        const CId idPozicije = pozicije->DajId(i);
+        auto* p = OtvoriObjekat<APozicijaSipke>(manager, idPozicije, false);
+        const int n = p->GetRedniBroj();
+        if (n >= 1 && n <= kBrojPozicija)
+        {
+            int w = kZauzeta;
+            if (oplata == m_idInicijalneOplate && idPozicije == m_idInicijalnePozicije) w |= kInicijalna;
+            if (!p->Konstantna()) w |= kPromenljiva;
+            const ETipGeometrijeSipke tip = p->GetGeometrijuSipke().GetTip();
+            if (tip == tgsKrug) w |= kKrug;
+            if (tip == tgsSpirala) w |= kSpirala;
+            std::unique_ptr<AEntityIdArray> serije(p->EntityArrayR(kNizSerija));
+            for (int j = 0; j < serije->BrojElemenata(); ++j)
+            {
+                S4Entity* e = manager.getentR(serije->DajId(j));
+                if (e) w |= BitSerije(e->TipEntiteta());
+                manager.closeent(e);
+            }
+            m_aStanjePozicija[n - 1] = w;
+        }
+        manager.closeobj(p);
+    }
+    pozicije.reset();
+    manager.closeobj(o);
+    m_idTekuceOplate = oplata;
+    _NapuniKombo();
+}
+
+void CManagerZaPromenuPozicija::SetZauzeta(int n, int promenljiva)
+{
+    int& w = m_aStanjePozicija[n - 1];
+    if (w == 0) w = kZauzeta;
+    if (promenljiva) w |= kPromenljiva;
+}
+
+int CManagerZaPromenuPozicija::BrojSlobodnihPozicija() const
+{
+    return (int)std::count(std::begin(m_aStanjePozicija), std::end(m_aStanjePozicija), 0);
+}
+
+int CManagerZaPromenuPozicija::PrvaVecaSlobodna(int posle, int& out) const
+{
+    for (out = ((posle + kBrojPozicija) % kBrojPozicija) + 1; out <= kBrojPozicija; ++out)
+        if (m_aStanjePozicija[out - 1] == 0) return 1;
+    for (out = 1; out <= kBrojPozicija; ++out)
+        if (m_aStanjePozicija[out - 1] == 0) return 1;
     return 0;
+}
+
+bool CManagerZaPromenuPozicija::Prikazana(int n) const
+{
+    const int w = m_aStanjePozicija[n - 1];
+    if (w == 0) return (m_nFilter & kfSlobodne) != 0;
+    const bool kandidat = (w & kInicijalna) || (!(w & kPromenljiva) && (m_nFilter & kfKonstantne)) ||
+                          ((w & kPromenljiva) && (m_nFilter & kfPromenljive));
+    if (!kandidat) return false;
+    return !((w & kKrug) && (m_nFilter & kfBezKrugova)) && !((w & kSpirala) && (m_nFilter & kfBezSpirala)) &&
+           !((w & kSerijaUOsnovi) && (m_nFilter & kfBezSerijaUOsnovi)) &&
+           !((w & kSerijaUPoduznom) && (m_nFilter & kfBezSerijaUPoduznom)) &&
+           !((w & kSerijaUPoprecnom) && (m_nFilter & kfBezSerijaUPoprecnom));
+}
+
+void CManagerZaPromenuPozicija::_NapuniKombo()
+{
+    m_pKombo->ResetContent();
+    int indeks = 0, prvaSlobodna = -1, inicijalna = -1;
+    for (int n = 1; n <= kBrojPozicija; ++n)
+    {
+        if (!Prikazana(n)) continue;
+        const int w = m_aStanjePozicija[n - 1];
+        const int slika = (w & kInicijalna) ? 2 : w == 0 ? 1 : 0;
+        CString tekst;
+        tekst.Format(L"%d", n);
+        COMBOBOXEXITEM item{};
+        item.mask = CBEIF_TEXT | CBEIF_IMAGE | CBEIF_SELECTEDIMAGE | CBEIF_OVERLAY;
+        item.iItem = indeks;
+        item.pszText = const_cast<wchar_t*>(tekst.GetString());
+        item.iImage = item.iSelectedImage = item.iOverlay = slika;
+        m_pKombo->InsertItem(&item);
+        if (w == 0 && prvaSlobodna < 0) prvaSlobodna = indeks;
+        if ((w & kInicijalna) && inicijalna < 0) inicijalna = indeks;
+        ++indeks;
+    }
+    int izbor = -1;
+    if (!m_idInicijalnePozicije.IsNull() && indeks > 0)
+        izbor = inicijalna >= 0 ? inicijalna : prvaSlobodna >= 0 ? prvaSlobodna : 0;
+    m_pKombo->SetCurSel(izbor);
+}
+
+int CManagerZaPromenuPozicija::GetCurPozNo() const
+{
+    const int izbor = m_pKombo->GetCurSel();
+    if (izbor < 0) return -1;
+    int indeks = 0;
+    for (int n = 1; n <= kBrojPozicija; ++n)
+    {
+        if (!Prikazana(n)) continue;
+        if (indeks == izbor) return n;
+        ++indeks;
+    }
+    return -1;
+}
+
+CId CManagerZaPromenuPozicija::GetPozId(int n) const
+{
+    CId rezultat;
+    CBaseManager manager;
+    auto* o = OtvoriObjekat<COplata>(manager, m_idTekuceOplate, false);
+    std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(0));
+    for (int i = 0; i < pozicije->BrojElemenata() && rezultat.IsNull(); ++i)
+    {
+        auto* p = OtvoriObjekat<APozicijaSipke>(manager, pozicije->DajId(i), false);
+        if (p->GetRedniBroj() == n) rezultat = pozicije->DajId(i);
+        manager.closeobj(p);
+    }
+    pozicije.reset();
+    manager.closeobj(o);
+    return rezultat;
+}
+
+void CManagerZaPromenuPozicija::MarkAsChanged(const CId& pozicija)
+{
+    m_mapPromenjeni.insert(pozicija);
+}
+
+void CManagerZaPromenuPozicija::RedrawChanged()
+{
+    CBaseManager manager;
+    for (const CId& id : m_mapPromenjeni)
+        manager.deepObjRedraw(id);
+}
+
+void CManagerZaPromenuPozicija::PromenaPozicijeEntitetaBezBrisanja(CBaseManager& manager, const CId& pozicija,
+                                                                   const CId& entitet)
+{
+    auto* instanca = OtvoriEntitet<AInstanca>(manager, entitet, false);
+    const CId roditelj = instanca->GetParent();
+    if (roditelj == pozicija)
+    {
+        manager.closeent(instanca);
+        return;
+    }
+    const int tipEntiteta = instanca->TipEntiteta();
+    const int tipInstance = instanca->TipInstance();
+    manager.closeent(instanca);
+    S4_ASSERT(tipInstance >= tiSipka && tipInstance <= tiPromSerijaUPoprecnomPreseku &&
+              "a bar position holds bars, cross sections and series only");
+    const int niz = tipInstance == tiSipka            ? kNizSipki
+                    : tipInstance == tiPoprecniPresek ? kNizPreseka
+                                                      : kNizSerija;
+
+    auto* izvor = OtvoriObjekat<APozicijaSipke>(manager, roditelj, true);
+    std::unique_ptr<AEntityIdArray>(izvor->EntityArrayW(niz))->UkloniId(entitet, manager);
+    manager.closeobj(izvor);
+
+    auto* cilj = OtvoriObjekat<APozicijaSipke>(manager, pozicija, true);
+    const int konstantna = cilj->Konstantna();
+    std::unique_ptr<AEntityIdArray>(cilj->EntityArrayW(niz))->DodajId(entitet, manager);
+    manager.closeobj(cilj);
+
+    if (!konstantna && tipEntiteta == 2)
+    {
+        auto* reprezent = OtvoriEntitet<CReprezent>(manager, entitet, true);
+        reprezent->SetKolicina(0);
+        reprezent->SetSpecifikacija(0);
+        manager.closeent(reprezent);
+    }
+}
+
+void CManagerZaPromenuPozicija::UbaciKopijuPozicije(const CId& oplata, const APozicijaSipke& izvor,
+                                                    int redniBroj, CId& nova)
+{
+    APozicijaSipke* p = izvor.Konstantna() ? static_cast<APozicijaSipke*>(new CPozicijaSipke)
+                                           : static_cast<APozicijaSipke*>(new CVarPozicijaSipke);
+    p->PrekopirajBitneClanove(&izvor);
+    p->SetRedniBr(redniBroj);
+    {
+        CBaseManager manager;
+        CDokument* dokument = CDokument::getW(manager);
+        S4_ASSERT(dokument != nullptr && "the drawing has its document");
+        dokument->SetTekucaOplata(oplata);
+        auto* o = OtvoriObjekat<COplata>(manager, oplata, true);
+        // The insertion deletes a position it refuses.
+        nova = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, manager);
+        manager.closeobj(o);
+        manager.closeobj(dokument);
+    }
+    if (nova.IsNull())
+    {
+        CString poruka;
+        poruka.Format(L"$$%s", gPyLang.Do(L"U tekucoj oplati nema mesta za novu poziciju."));
+        CStavrixMessageBox::MessageBoxW(poruka, L"Greska", MB_OK | MB_ICONERROR);
+    }
+}
+
+int CManagerZaPromenuPozicija::PozicijeIste(CBaseManager& manager, CId prva, CId druga,
+                                            CTransform& transformacija, int& obrnuta)
+{
+    obrnuta = 0;
+    auto* a = OtvoriObjekat<APozicijaSipke>(manager, prva, false);
+    auto* b = OtvoriObjekat<APozicijaSipke>(manager, druga, false);
+    auto iste = [&]
+    {
+        if (!a->Konstantna() || !b->Konstantna()) return false;
+        if (a->GetUzengija() != b->GetUzengija()) return false;
+        if (a->GetStrCelik() != b->GetStrCelik()) return false;
+        if (a->GetStrOblArm() != b->GetStrOblArm()) return false;
+        if (!(a->DajMnoziocePopravkeDuzineSipke() == b->DajMnoziocePopravkeDuzineSipke())) return false;
+        const CGeometrijaSipke& ga = a->GetGeometrijuSipke();
+        const CGeometrijaSipke& gb = b->GetGeometrijuSipke();
+        if (!CGeometrijaSipke::Podudarne(ga, gb, transformacija, CToler::gDefltTol, 1))
+        {
+            if (ga.GetTip() != tgsPoli || gb.GetTip() != tgsPoli) return false;
+            CPoliLinija3d obrnutaPrva = ga.GetPoliLinija3d();
+            obrnutaPrva.Obrni();
+            const CPoliLinija3d drugaKopija = gb.GetPoliLinija3d();
+            if (!CPoliLinija3d::Podudarne(obrnutaPrva, drugaKopija, transformacija, CToler::gDefltTol))
+                return false;
+            obrnuta = 1;
+        }
+        if (obrnuta) return a->GetTipKuke(1) == b->GetTipKuke(2) && a->GetTipKuke(2) == b->GetTipKuke(1);
+        return a->GetTipKuke(1) == b->GetTipKuke(1) && a->GetTipKuke(2) == b->GetTipKuke(2);
+    };
+    const bool rezultat = iste();
+    manager.closeobj(b);
+    manager.closeobj(a);
+    return rezultat ? 1 : 0;
+}
+
+int CManagerZaPromenuPozicija::ProbajSpajanjePozicija(CBaseManager& manager, CId& zadrzana, CId& apsorbovana,
+                                                      CId oplata)
+{
+    CTransform poklapanje;
+    int obrnuta = 0;
+    if (!PozicijeIste(manager, zadrzana, apsorbovana, poklapanje, obrnuta)) return 0;
+
+    std::vector<CId> entiteti;
+    auto* p = OtvoriObjekat<APozicijaSipke>(manager, apsorbovana, true);
+    for (int niz = 0; niz < p->CountEntityArrays(); ++niz)
+    {
+        std::unique_ptr<AEntityIdArray> ids(p->EntityArrayW(niz));
+        for (int i = 0; i < ids->BrojElemenata(); ++i)
+            entiteti.push_back(ids->DajId(i));
+    }
+    manager.closeobj(p);
+
+    for (const CId& id : entiteti)
+    {
+        PromenaPozicijeEntitetaBezBrisanja(manager, zadrzana, id);
+        S4Entity* e = manager.getentR(id);
+        const int tip = e ? e->TipEntiteta() : 0;
+        manager.closeent(e);
+        if (tip == 1)
+        {
+            auto* sipka = OtvoriEntitet<CSipka>(manager, id, true);
+            CTransform t = poklapanje;
+            t.DodajTransform(sipka->GetTransform());
+            sipka->SetTransform(t);
+            if (obrnuta)
+            {
+                const int kraj1 = sipka->GetTipPokazivaca(1, 1), kraj2 = sipka->GetTipPokazivaca(2, 1);
+                sipka->SetTipPokazivaca(1, kraj2);
+                sipka->SetTipPokazivaca(2, kraj1);
+            }
+            manager.closeent(sipka);
+        }
+        else if (tip == 4)
+        {
+            auto* serija = OtvoriEntitet<CKonstSerijaUosnovi>(manager, id, true);
+            if (obrnuta)
+            {
+                CLinijaSerije linija = serija->GetLinijaSerije();
+                double ugao = linija.GetUgao() + std::numbers::pi;
+                if (ugao > 2 * std::numbers::pi) ugao -= 2 * std::numbers::pi;
+                linija.SetUgao(ugao, 0, CToler::gDefltTol, 1);
+                serija->SetLinijaSerije(linija);
+                serija->SetParamPresekRepPoc(1 - serija->GetParamPresekRepPoc());
+                serija->SetParamPresekRepSred(1 - serija->GetParamPresekRepSred());
+                serija->SetParamPresekRepKraj(1 - serija->GetParamPresekRepKraj());
+                serija->SetObrnutoKanonskoZ(serija->GetObrnutoKanonskoZ() ? 0 : 1);
+            }
+            serija->UpdateParametarSipke();
+            manager.closeent(serija);
+        }
+    }
+
+    auto* o = OtvoriObjekat<COplata>(manager, oplata, true);
+    std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->UkloniId(apsorbovana, manager);
+    manager.closeobj(o);
+    manager.removeobj(apsorbovana);
+    apsorbovana = CId();
+    return 1;
 }

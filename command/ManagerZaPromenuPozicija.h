@@ -1,14 +1,116 @@
-// Changes of the position of drawn reinforcement: moves, copies and merges of bar positions.
+// The bar positions of one formwork behind a dialog that moves reinforcement to another
+// position: a state word per number 1..9999, the positions combo filled by a display filter,
+// the positions changed on the way and their redraw; and the static moves, copies and merges
+// of bar positions that other modules use as well.
 #pragma once
 
+#include "command/CommandApi.h"
 #include "entitystore/Id.h"
 
-class CBaseManager;
+#include <set>
 
-class CManagerZaPromenuPozicija
+class APozicijaSipke;
+class CBaseManager;
+class CComboBoxEx;
+class CTransform;
+
+namespace ManagerZaPromenuPozicijaTests
+{
+class Proba;
+}
+
+class COMMAND_API CManagerZaPromenuPozicija
 {
 public:
-    // Merges the second position into the first when the two are equal; non-zero when merged
-    // (the second is then erased and its id cleared). Merging is not built yet: always 0.
-    static int ProbajSpajanjePozicija(CBaseManager& manager, CId& prva, CId& druga, CId oplata);
+    // State word bits.
+    enum : int
+    {
+        kZauzeta = 0x1,
+        kInicijalna = 0x2,
+        kPromenljiva = 0x4,
+        kKrug = 0x10,
+        kSpirala = 0x20,
+        kSerijaUOsnovi = 0x40,
+        kSerijaUPoduznom = 0x80,
+        kSerijaUPoprecnom = 0x100,
+    };
+    // Display filter bits.
+    enum : int
+    {
+        kfSlobodne = 0x1,
+        kfKonstantne = 0x2,
+        kfPromenljive = 0x4,
+        kfBezKrugova = 0x20,
+        kfBezSpirala = 0x40,
+        kfBezSerijaUOsnovi = 0x80,
+        kfBezSerijaUPoduznom = 0x100,
+        kfBezSerijaUPoprecnom = 0x200,
+    };
+    static constexpr int kBrojPozicija = 9999;
+
+    // The combo's image list is the dialog's: image 0 a taken number, 1 a free one, 2 the
+    // initial position.
+    explicit CManagerZaPromenuPozicija(CComboBoxEx& kombo);
+    CManagerZaPromenuPozicija(const CManagerZaPromenuPozicija&) = delete;
+    CManagerZaPromenuPozicija& operator=(const CManagerZaPromenuPozicija&) = delete;
+
+    // Clears the table; the combo is left as it is.
+    void Init(const CId& oplata, const CId& inicijalnaPozicija, int filter);
+    int IsInitialized() const { return m_bInicijalizovan; }
+    // Rebuilds the table from the formwork's bar positions and refills the combo.
+    void PromeniOplatu(const CId& oplata);
+
+    // n in 1..9999.
+    int Zauzeta(int n) const { return m_aStanjePozicija[n - 1] != 0; }
+    int Inicijalna(int n) const { return (m_aStanjePozicija[n - 1] & kInicijalna) ? 1 : 0; }
+    int StanjePozicije(int n) const { return m_aStanjePozicija[n - 1]; }
+    int BrojSlobodnihPozicija() const;
+    // The first free number after posle (0..9999), wrapping to 1; 0 with out 10000 when none is.
+    int PrvaVecaSlobodna(int posle, int& out) const;
+
+    // The number at the combo's selected line, -1 without a selection.
+    int GetCurPozNo() const;
+    // The current formwork's first bar position numbered n; null when none is.
+    CId GetPozId(int n) const;
+
+    const CId& IdTekuceOplate() const { return m_idTekuceOplate; }
+    const CId& IdInicijalnePozicije() const { return m_idInicijalnePozicije; }
+    int GetFilter() const { return m_nFilter; }
+
+    void MarkAsChanged(const CId& pozicija);
+    // Redraws every position marked so far; the marks stay.
+    void RedrawChanged();
+
+    // Moves the entity from its position into the target without erasing the position it
+    // leaves. A representative bar moved into a variable position leaves the schedule.
+    static void PromenaPozicijeEntitetaBezBrisanja(CBaseManager& manager, const CId& pozicija,
+                                                   const CId& entitet);
+    // A new position of the formwork with the source's data and the number; the formwork
+    // becomes the document's current one. nova is null, after a message, when the formwork
+    // has no room.
+    static void UbaciKopijuPozicije(const CId& oplata, const APozicijaSipke& izvor, int redniBroj, CId& nova);
+    // 1 when both positions are constant and describe the same bar; transformacija takes the
+    // first's geometry onto the second's, obrnuta is 1 when they match only drawn reversed.
+    static int PozicijeIste(CBaseManager& manager, CId prva, CId druga, CTransform& transformacija,
+                            int& obrnuta);
+    // Moves everything of the absorbed position into the kept one when the two are the same,
+    // keeping every bar where it lies, and erases the absorbed position (its id then null).
+    static int ProbajSpajanjePozicija(CBaseManager& manager, CId& zadrzana, CId& apsorbovana, CId oplata);
+
+private:
+    void SetZauzeta(int n, int promenljiva);
+    void _NapuniKombo();
+    // Whether number n is listed under the filter.
+    bool Prikazana(int n) const;
+
+    int m_aStanjePozicija[kBrojPozicija];
+    CId m_idInicijalneOplate;
+    CId m_idInicijalnePozicije;
+    CId m_idTekuceOplate;
+    int m_nFilter = 0;
+    int m_bInicijalizovan = 0;
+    CComboBoxEx* m_pKombo;
+    std::set<CId> m_mapPromenjeni;
+
+    friend class ManagerZaPromenuPozicijaTests::Proba;
 };

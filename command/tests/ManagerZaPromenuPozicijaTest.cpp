@@ -1,0 +1,767 @@
+#include "command/ManagerZaPromenuPozicija.h"
+#include "command/tests/PozicijeOplataFixture.h"
+#include "coresvc/Assert.h"
+#include "coresvc/tests/ScratchFolder.h"
+#include "entitystore/Mreza.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "tools/ulngen/UlnWriter.h"
+#include "ui/CComboBoxEx.h"
+#include "ui/TestDriver.h"
+#include "uicontrols/StavrixMessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <numbers>
+#include <string>
+
+namespace ManagerZaPromenuPozicijaTests
+{
+// Reaches the manager's private marks.
+class Proba
+{
+public:
+    static void SetZauzeta(CManagerZaPromenuPozicija& m, int n, int promenljiva)
+    {
+        m.SetZauzeta(n, promenljiva);
+    }
+};
+
+namespace
+{
+struct Stavka
+{
+    std::wstring tekst;
+    int slika, izabranaSlika, preklop;
+};
+
+Stavka Procitaj(const CComboBoxEx& kombo, int i)
+{
+    wchar_t tekst[16] = {};
+    COMBOBOXEXITEM item{};
+    item.mask = CBEIF_TEXT | CBEIF_IMAGE | CBEIF_SELECTEDIMAGE | CBEIF_OVERLAY;
+    item.iItem = i;
+    item.pszText = tekst;
+    item.cchTextMax = 16;
+    EXPECT_TRUE(kombo.GetItem(&item)) << i;
+    return {tekst, item.iImage, item.iSelectedImage, item.iOverlay};
+}
+} // namespace
+
+class ManagerZaPromenuPozicijaTest : public PozicijeOplataFixture
+{
+protected:
+    void SetUp() override
+    {
+        PozicijeOplataFixture::SetUp();
+        ASSERT_TRUE(m_dijalog.CreateEx(0, L"#32770", L"Dlg", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr));
+        ASSERT_TRUE(m_kombo.Create(WS_CHILD | CBS_DROPDOWNLIST, CRect(0, 0, 100, 200), &m_dijalog, 1));
+    }
+    void TearDown() override
+    {
+        m_kombo.DestroyWindow();
+        m_dijalog.DestroyWindow();
+        PozicijeOplataFixture::TearDown();
+    }
+
+    CId PraznaOplata()
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        CId id = d->DodajOplatu(mgr, new COplata);
+        mgr.closeobj(d);
+        return id;
+    }
+
+    std::vector<int> Izlistani() const
+    {
+        std::vector<int> brojevi;
+        for (int i = 0; i < m_kombo.GetCount(); ++i)
+            brojevi.push_back(std::stoi(Procitaj(m_kombo, i).tekst));
+        return brojevi;
+    }
+
+    CWnd m_dijalog;
+    CComboBoxEx m_kombo;
+};
+
+TEST_F(ManagerZaPromenuPozicijaTest, EmptyFormworkListsEveryFreeNumber)
+{
+    const CId prazna = PraznaOplata();
+    CManagerZaPromenuPozicija m(m_kombo);
+    EXPECT_EQ(0, m.IsInitialized());
+    m.Init(prazna, CId(), 0x1);
+    EXPECT_EQ(1, m.IsInitialized());
+    m.PromeniOplatu(prazna);
+    ASSERT_EQ(9999, m_kombo.GetCount());
+    for (int i : {0, 1, 4711, 9998})
+    {
+        const Stavka s = Procitaj(m_kombo, i);
+        EXPECT_EQ(std::to_wstring(i + 1), s.tekst);
+        EXPECT_EQ(1, s.slika);
+        EXPECT_EQ(1, s.izabranaSlika);
+        EXPECT_EQ(1, s.preklop);
+    }
+    EXPECT_EQ(-1, m_kombo.GetCurSel());
+    EXPECT_EQ(-1, m.GetCurPozNo());
+    EXPECT_EQ(9999, m.BrojSlobodnihPozicija());
+
+    // With an initial position of another formwork the first free number is selected.
+    m.Init(prazna, m_konst, 0x1);
+    m.PromeniOplatu(prazna);
+    EXPECT_EQ(0, m_kombo.GetCurSel());
+    EXPECT_EQ(1, m.GetCurPozNo());
+}
+
+TEST_F(ManagerZaPromenuPozicijaTest, StateWordsOfTheFormwork)
+{
+    CManagerZaPromenuPozicija m(m_kombo);
+    m.Init(m_oplataA, m_prom, 0x1);
+    m.PromeniOplatu(m_oplataA);
+    const int words[] = {0x1 | 0x40 | 0x80 | 0x100, 0x1 | 0x2 | 0x4, 0x1 | 0x10, 0x1 | 0x20, 0x1, 0};
+    for (int n = 1; n <= 6; ++n)
+    {
+        EXPECT_EQ(words[n - 1], m.StanjePozicije(n)) << n;
+        EXPECT_EQ(words[n - 1] != 0, m.Zauzeta(n) != 0) << n;
+        EXPECT_EQ(n == 2, m.Inicijalna(n) != 0) << n;
+    }
+    EXPECT_EQ(9994, m.BrojSlobodnihPozicija());
+    EXPECT_EQ(m_oplataA, m.IdTekuceOplate());
+    EXPECT_EQ(m_prom, m.IdInicijalnePozicije());
+    EXPECT_EQ(0x1, m.GetFilter());
+
+    // Marks of SetZauzeta: a free word becomes taken, a variable flag is added; both vanish
+    // at the next switch.
+    Proba::SetZauzeta(m, 9000, 0);
+    Proba::SetZauzeta(m, 9001, 1);
+    Proba::SetZauzeta(m, 3, 1);
+    EXPECT_EQ(0x1, m.StanjePozicije(9000));
+    EXPECT_EQ(0x5, m.StanjePozicije(9001));
+    EXPECT_EQ(0x15, m.StanjePozicije(3));
+    m.PromeniOplatu(m_oplataA);
+    EXPECT_EQ(0, m.StanjePozicije(9000));
+    EXPECT_EQ(0, m.StanjePozicije(9001));
+    EXPECT_EQ(0x11, m.StanjePozicije(3));
+
+    // Another formwork: nothing is initial.
+    m.PromeniOplatu(m_oplataB);
+    EXPECT_EQ(0x1, m.StanjePozicije(1));
+    EXPECT_EQ(0, m.StanjePozicije(2));
+    EXPECT_EQ(m_oplataB, m.IdTekuceOplate());
+}
+
+TEST_F(ManagerZaPromenuPozicijaTest, InitialPositionIsListedUnlessHidden)
+{
+    CManagerZaPromenuPozicija m(m_kombo);
+    // Listed with image 2 though the filter admits free numbers only, and selected.
+    m.Init(m_oplataA, m_prom, 0x1);
+    m.PromeniOplatu(m_oplataA);
+    const Stavka s = Procitaj(m_kombo, 0);
+    EXPECT_EQ(L"2", s.tekst);
+    EXPECT_EQ(2, s.slika);
+    EXPECT_EQ(2, s.izabranaSlika);
+    EXPECT_EQ(2, s.preklop);
+    EXPECT_EQ(L"6", Procitaj(m_kombo, 1).tekst);
+    EXPECT_EQ(0, m_kombo.GetCurSel());
+    EXPECT_EQ(2, m.GetCurPozNo());
+
+    // A ring hidden by 0x20 is hidden as the initial position too; the first free is selected.
+    m.Init(m_oplataA, m_krug, 0x21);
+    m.PromeniOplatu(m_oplataA);
+    EXPECT_EQ(L"6", Procitaj(m_kombo, 0).tekst);
+    EXPECT_EQ(6, m.GetCurPozNo());
+
+    // In another formwork no number is initial.
+    m.Init(m_oplataA, m_prom, 0x3);
+    m.PromeniOplatu(m_oplataB);
+    EXPECT_EQ(0, m.Inicijalna(1));
+    const Stavka b = Procitaj(m_kombo, 0);
+    EXPECT_EQ(L"1", b.tekst);
+    EXPECT_EQ(0, b.slika);
+    EXPECT_EQ(2, m.GetCurPozNo()); // the first free number
+}
+
+TEST_F(ManagerZaPromenuPozicijaTest, FiltersListAndReadBackTheSameNumbers)
+{
+    // 1 constant with series of every view, 2 variable, 3 ring, 4 spiral, 5 constant.
+    struct Slucaj
+    {
+        int filter;
+        std::vector<int> zauzeti; // the taken numbers listed
+    } const slucajevi[] = {
+        {0x1, {}},
+        {0x2, {1, 3, 4, 5}},
+        {0x4, {2}},
+        {0x3, {1, 3, 4, 5}},
+        {0x5, {2}},
+        {0x63, {1, 5}},
+        {0x43, {1, 3, 5}},
+        {0x383, {3, 4, 5}},
+        {0x83, {3, 4, 5}},
+        {0x107, {2, 3, 4, 5}},
+        {0x207, {2, 3, 4, 5}},
+        {0x7, {1, 2, 3, 4, 5}},
+        {0x0, {}},
+    };
+    CManagerZaPromenuPozicija m(m_kombo);
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.filter);
+        m.Init(m_oplataA, CId(), c.filter);
+        m.PromeniOplatu(m_oplataA);
+        std::vector<int> ocekivani = c.zauzeti;
+        if (c.filter & 0x1)
+            for (int n = 6; n <= 9999; ++n)
+                ocekivani.push_back(n);
+        const std::vector<int> izlistani = Izlistani();
+        ASSERT_EQ(ocekivani, izlistani);
+        for (size_t i = 0; i < c.zauzeti.size(); ++i)
+            EXPECT_EQ(0, Procitaj(m_kombo, (int)i).slika);
+        EXPECT_EQ(-1, m.GetCurPozNo());
+        for (int i : {0, 1, 2, 3, 4, 1000, (int)izlistani.size() - 1})
+        {
+            if (i < 0 || i >= (int)izlistani.size()) continue;
+            m_kombo.SetCurSel(i);
+            EXPECT_EQ(izlistani[i], m.GetCurPozNo()) << i;
+        }
+    }
+}
+
+TEST_F(ManagerZaPromenuPozicijaTest, FreeNumberSearchAndLookup)
+{
+    CManagerZaPromenuPozicija m(m_kombo);
+    const CId prazna = PraznaOplata();
+    m.Init(prazna, CId(), 0x1);
+    m.PromeniOplatu(prazna);
+    int out = -5;
+    EXPECT_EQ(1, m.PrvaVecaSlobodna(9999, out));
+    EXPECT_EQ(1, out);
+    EXPECT_EQ(1, m.PrvaVecaSlobodna(0, out));
+    EXPECT_EQ(1, out);
+    EXPECT_TRUE(m.GetPozId(1).IsNull());
+
+    m.Init(m_oplataA, CId(), 0x1);
+    m.PromeniOplatu(m_oplataA); // 1..5 taken
+    struct
+    {
+        int posle, ocekivano;
+    } const slucajevi[] = {{9999, 6}, {0, 6}, {2, 6}, {9000, 9001}, {9998, 9999}};
+    for (const auto& c : slucajevi)
+    {
+        EXPECT_EQ(1, m.PrvaVecaSlobodna(c.posle, out)) << c.posle;
+        EXPECT_EQ(c.ocekivano, out) << c.posle;
+    }
+    for (int n = 9001; n <= 9999; ++n)
+        Proba::SetZauzeta(m, n, 0);
+    EXPECT_EQ(1, m.PrvaVecaSlobodna(9000, out));
+    EXPECT_EQ(6, out);
+    for (int n = 6; n <= 9000; ++n)
+        Proba::SetZauzeta(m, n, 0);
+    EXPECT_EQ(0, m.BrojSlobodnihPozicija());
+    EXPECT_EQ(0, m.PrvaVecaSlobodna(17, out));
+    EXPECT_EQ(10000, out);
+
+    // The first position in array order carrying the number.
+    const CId druga3 = Pozicija(m_oplataA, new CPozicijaSipke, 3, SavijenaSipka());
+    EXPECT_EQ(m_krug, m.GetPozId(3));
+    EXPECT_NE(druga3, m.GetPozId(3));
+    EXPECT_EQ(m_prom, m.GetPozId(2));
+    EXPECT_TRUE(m.GetPozId(6).IsNull());
+    m.PromeniOplatu(m_oplataB);
+    EXPECT_EQ(m_pozicijaB, m.GetPozId(1));
+}
+
+TEST_F(ManagerZaPromenuPozicijaTest, RedrawChangedRedrawsTheMarkedSetEachTime)
+{
+    CManagerZaPromenuPozicija m(m_kombo);
+    m.Init(m_oplataA, CId(), 0x1);
+    CBaseManager::ClearRedrawLog();
+    m.RedrawChanged();
+    EXPECT_TRUE(CBaseManager::RedrawLog().empty());
+    m.MarkAsChanged(m_prom);
+    m.MarkAsChanged(m_konst);
+    m.MarkAsChanged(m_prom);
+    m.RedrawChanged();
+    m.RedrawChanged();
+    // Each redraw takes a position with what depends on it, the same each time.
+    const std::vector<CId> log = CBaseManager::RedrawLog();
+    ASSERT_FALSE(log.empty());
+    ASSERT_EQ(0u, log.size() % 2);
+    const std::vector<CId> prvi(log.begin(), log.begin() + log.size() / 2);
+    EXPECT_EQ(prvi, std::vector<CId>(log.begin() + log.size() / 2, log.end()));
+    EXPECT_EQ(1, std::count(prvi.begin(), prvi.end(), m_prom));
+    EXPECT_EQ(1, std::count(prvi.begin(), prvi.end(), m_konst));
+}
+
+namespace
+{
+// The user-interface language read from a small dictionary while it lives.
+class CMaliRecnik
+{
+public:
+    explicit CMaliRecnik(const std::vector<SUlnEntry>& stavke)
+    {
+        std::vector<std::wstring> odbaceno;
+        std::string greska;
+        const std::filesystem::path putanja = m_folder.Path() / "Jezik.uln";
+        m_spreman =
+            gfnWriteUln(putanja, {{L"Serbian", 0, 1250}, {L"English", 9, 1252}}, stavke, odbaceno, greska) &&
+            gPyLang.Init(1, putanja.wstring().c_str()) == 1;
+    }
+    ~CMaliRecnik() { gPyLang = ClTranslator(); }
+    bool Spreman() const { return m_spreman; }
+
+private:
+    CScratchFolder m_folder;
+    bool m_spreman = false;
+};
+
+std::vector<CTacka> Tacke(CGeometrijaSipke g, const CTransform& t)
+{
+    g.Transformisi(t);
+    std::vector<CTacka> tacke;
+    for (int i = 0; i < g.GetPoliLinija3d().BrojCvorova(); ++i)
+        tacke.push_back(g.GetPoliLinija3d().GetCvor(i));
+    return tacke;
+}
+
+void OcekujIsteTacke(const std::vector<CTacka>& a, const std::vector<CTacka>& b)
+{
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i)
+    {
+        EXPECT_NEAR(a[i].GetX(), b[i].GetX(), 1e-9) << i;
+        EXPECT_NEAR(a[i].GetY(), b[i].GetY(), 1e-9) << i;
+        EXPECT_NEAR(a[i].GetZ(), b[i].GetZ(), 1e-9) << i;
+    }
+}
+
+CTransform Pomeranje()
+{
+    CTransform t;
+    t.Rotiraj(CTacka(0, 0, 0), CVektor::zVektor, std::numbers::pi / 2);
+    t.Transliraj(CVektor(300, 50, 0));
+    return t;
+}
+} // namespace
+
+class PremestanjePozicijaTest : public PozicijeOplataFixture
+{
+protected:
+    void Premesti(const CId& pozicija, const CId& entitet)
+    {
+        CBaseManager mgr(&m_db);
+        CManagerZaPromenuPozicija::PromenaPozicijeEntitetaBezBrisanja(mgr, pozicija, entitet);
+    }
+    CId Roditelj(const CId& entitet)
+    {
+        return CitajEntitet<AInstanca, CId>(entitet, [](const AInstanca& i) { return i.GetParent(); });
+    }
+    CId Kopija(const CId& izvor, const CId& oplata, int broj)
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(izvor));
+        EXPECT_TRUE(p);
+        CId nova;
+        if (p) CManagerZaPromenuPozicija::UbaciKopijuPozicije(oplata, *p, broj, nova);
+        mgr.closeobj(p);
+        return nova;
+    }
+    CId TekucaOplata()
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getR(mgr);
+        CId id = d->GetTekucaOplata();
+        mgr.closeobj(d);
+        return id;
+    }
+    // A constant position of formwork A with the bent bar of the fixture, changed as asked.
+    CId Pozicija(int broj, const std::function<void(APozicijaSipke&)>& izmena = nullptr,
+                 bool konstantna = true)
+    {
+        APozicijaSipke* p =
+            konstantna ? static_cast<APozicijaSipke*>(new CPozicijaSipke) : new CVarPozicijaSipke;
+        p->SetStrCelik(L"B500B");
+        p->SetTipKuke(1, etkKuka);
+        CGeometrijaSipke g = SavijenaSipka();
+        p->SetGeometrijuSipke(g);
+        if (izmena) izmena(*p);
+        return PozicijeOplataFixture::Pozicija(m_oplataA, p, broj, p->GetGeometrijuSipke());
+    }
+    static CGeometrijaSipke Obrnuta(CGeometrijaSipke g)
+    {
+        CPoliLinija3d poli = g.GetPoliLinija3d();
+        poli.Obrni();
+        g.SetPoliLinija3d(poli, CToler::gDefltTol);
+        return g;
+    }
+    int Iste(const CId& a, const CId& b, int& obrnuta)
+    {
+        CBaseManager mgr(&m_db);
+        CTransform t;
+        return CManagerZaPromenuPozicija::PozicijeIste(mgr, a, b, t, obrnuta);
+    }
+};
+
+TEST_F(PremestanjePozicijaTest, EntitiesLandInTheArrayOfTheirKind)
+{
+    const std::vector<CId> pre[3] = {Lista(m_konst, 0), Lista(m_konst, 1), Lista(m_konst, 2)};
+    Premesti(m_konst, m_sipka);
+    Premesti(m_konst, m_serije[0]);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(pre[i], Lista(m_konst, i)) << i;
+    EXPECT_EQ(m_konst, Roditelj(m_sipka));
+
+    struct
+    {
+        CId entitet;
+        int niz;
+    } slucajevi[] = {{m_sipka, 0},     {m_reprezent, 0}, {m_presek, 2},    {m_serije[0], 1}, {m_serije[1], 1},
+                     {m_serije[2], 1}, {m_serije[3], 1}, {m_serije[4], 1}, {m_serije[5], 1}};
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.niz);
+        Premesti(m_prazna, c.entitet);
+        for (int i = 0; i < 3; ++i)
+        {
+            const std::vector<CId> izvor = Lista(m_konst, i), cilj = Lista(m_prazna, i);
+            EXPECT_EQ(0, std::count(izvor.begin(), izvor.end(), c.entitet)) << i;
+            EXPECT_EQ(i == c.niz ? 1 : 0, std::count(cilj.begin(), cilj.end(), c.entitet)) << i;
+        }
+        EXPECT_EQ(m_prazna, Roditelj(c.entitet));
+    }
+    // The emptied source keeps its number in its formwork.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(Lista(m_konst, i).empty()) << i;
+    const std::vector<CId> pozicije = Pozicije(m_oplataA);
+    EXPECT_EQ(1, std::count(pozicije.begin(), pozicije.end(), m_konst));
+    CBaseManager mgr(&m_db);
+    auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(m_konst));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(1, p->GetRedniBroj());
+    mgr.closeobj(p);
+}
+
+TEST_F(PremestanjePozicijaTest, RepresentativeLeavesTheScheduleOnlyInAVariablePosition)
+{
+    const CId drugi = U(m_konst, 0, new CReprezent);
+    for (const CId& r : {m_reprezent, drugi})
+        MenjajEntitet<CReprezent>(r, [](CReprezent& x) { x.SetKolicina(3); });
+    Premesti(m_prom, m_reprezent);
+    Premesti(m_prazna, drugi);
+    auto stanje = [&](const CId& r)
+    {
+        return CitajEntitet<CReprezent, std::pair<int, int>>(
+            r, [](const CReprezent& x) { return std::pair(x.GetKolicina(), x.GetSpecifikacija()); });
+    };
+    EXPECT_EQ(std::pair(0, 0), stanje(m_reprezent));
+    EXPECT_EQ(std::pair(3, 1), stanje(drugi));
+    // A bar keeps its quantity in a variable position.
+    Premesti(m_prom, m_sipka);
+    EXPECT_EQ(1, (CitajEntitet<CSipka, int>(m_sipka, [](const CSipka& x) { return x.GetKolicina(); })));
+}
+
+TEST_F(PremestanjePozicijaTest, MoveOfAMeshEndsTheProcess)
+{
+    CId mreza;
+    {
+        CBaseManager mgr(&m_db);
+        ASSERT_TRUE(mgr.addent(mreza, new CMreza));
+    }
+    CScratchFolder folder;
+    EXPECT_EXIT(
+        {
+            setenv("STV_DRIVE_ROOT", folder.Path().c_str(), 1);
+            setenv("TMP", folder.Path().c_str(), 1);
+            Premesti(m_prazna, mreza);
+        },
+        ::testing::ExitedWithCode(kAssertExitCode), "tipInstance");
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "s4error.log"));
+}
+
+TEST_F(PremestanjePozicijaTest, CopyTakesTheSourcesDataAndKind)
+{
+    MenjajObjekat<APozicijaSipke>(m_konst,
+                                  [](APozicijaSipke& p) { p.SetStrCelik(L"B500B"), p.SetUzengija(1); });
+    const CId konst = Kopija(m_konst, m_oplataB, 7);
+    EXPECT_EQ(m_oplataB, TekucaOplata());
+    const CId prom = Kopija(m_prom, m_oplataB, 9999);
+    ASSERT_FALSE(konst.IsNull());
+    ASSERT_FALSE(prom.IsNull());
+    EXPECT_EQ((std::vector<CId>{m_pozicijaB, konst, prom}), Pozicije(m_oplataB));
+    CBaseManager mgr(&m_db);
+    auto* k = dynamic_cast<CPozicijaSipke*>(mgr.getobjR(konst));
+    auto* v = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(prom));
+    ASSERT_TRUE(k && v);
+    EXPECT_EQ(7, k->GetRedniBroj());
+    EXPECT_EQ(9999, v->GetRedniBroj());
+    EXPECT_EQ(CString(L"B500B"), k->GetStrCelik());
+    EXPECT_EQ(1, k->GetUzengija());
+    EXPECT_EQ(tgsPoli, k->GetGeometrijuSipke().GetTip());
+    EXPECT_EQ(0, k->PotpunoPrazna() ? 0 : 1); // the lists stay behind
+    EXPECT_EQ(m_oplataB, k->GetParent());
+    mgr.closeobj(k);
+    mgr.closeobj(v);
+}
+
+TEST_F(PremestanjePozicijaTest, CopyIntoAFullFormworkSaysSoOnce)
+{
+    CMaliRecnik recnik({{L"U tekucoj oplati nema mesta za novu poziciju.", L"No room for a new position."},
+                        {L"Greska", L"Error"},
+                        {L"OK", L"OK"}});
+    ASSERT_TRUE(recnik.Spreman());
+    MenjajObjekat<COplata>(m_oplataB, [](COplata& o)
+                           { std::unique_ptr<AObjectIdArray>(o.ObjectArrayW(0))->PostaviKapacitet(1); });
+    ASSERT_EQ(m_oplataA, TekucaOplata());
+    int prikazano = 0;
+    CString poruka, naslov;
+    int ikona = -1, dugmad = -1;
+    ui::test::Driver driver;
+    driver.ExpectDialog(CStavrixMessageBoxA::IDD,
+                        [&](CDialog& d)
+                        {
+                            auto& box = static_cast<CStavrixMessageBoxA&>(d);
+                            ++prikazano;
+                            d.GetDlgItem(15002)->GetWindowText(poruka);
+                            d.GetWindowText(naslov);
+                            ikona = box.m_nStilIkone;
+                            dugmad = box.m_nBrojDugmadi;
+                        });
+    const CId nova = Kopija(m_konst, m_oplataB, 7);
+    EXPECT_EQ(0u, driver.Pending());
+    EXPECT_TRUE(nova.IsNull());
+    EXPECT_EQ(m_oplataB, TekucaOplata());
+    EXPECT_EQ((std::vector<CId>{m_pozicijaB}), Pozicije(m_oplataB));
+    EXPECT_EQ(1, prikazano);
+    EXPECT_EQ(CString(L"No room for a new position."), poruka);
+    EXPECT_EQ(CString(L"Error"), naslov);
+    EXPECT_EQ(16, ikona);
+    EXPECT_EQ(1, dugmad);
+}
+
+TEST_F(PremestanjePozicijaTest, ComparingPositions)
+{
+    const CId prva =
+        Pozicija(10, [](APozicijaSipke& p) { p.SetGeometrijuSipke(Obrnuta(p.GetGeometrijuSipke())); });
+    struct Slucaj
+    {
+        const char* opis;
+        std::function<void(APozicijaSipke&)> izmena;
+        bool konstantna;
+        int iste, obrnuta;
+    } const slucajevi[] = {
+        {"moved",
+         [](APozicijaSipke& p)
+         {
+             CGeometrijaSipke g = p.GetGeometrijuSipke();
+             g.Transformisi(Pomeranje());
+             p.SetGeometrijuSipke(g);
+         },
+         true, 0, 0},
+        {"equal reversed", nullptr, true, 0, 0},
+        {"grade case", [](APozicijaSipke& p) { p.SetStrCelik(L"b500b"); }, true, 0, 0},
+        {"variable", nullptr, false, 0, 0},
+        {"stirrup", [](APozicijaSipke& p) { p.SetUzengija(1); }, true, 0, 0},
+        {"shaping name", [](APozicijaSipke& p) { p.SetStrOblArm(L"S1"); }, true, 0, 0},
+        {"multipliers",
+         [](APozicijaSipke& p)
+         {
+             CMnoziociPopravkeDuzineSipke m;
+             m.PostaviKoristeSeMnozioci(1);
+             m.PostaviMnozilacUzPoluprecnikKrivineKuke(7);
+             p.PostaviMnoziocePopravkeDuzineSipke(m);
+         },
+         true, 0, 0},
+        {"reversed, hooks swapped",
+         [](APozicijaSipke& p)
+         {
+             p.SetTipKuke(1, etkSlobodan);
+             p.SetTipKuke(2, etkKuka);
+         },
+         true, 1, 1},
+        {"reversed, hooks swapped, moved",
+         [](APozicijaSipke& p)
+         {
+             p.SetTipKuke(1, etkSlobodan);
+             p.SetTipKuke(2, etkKuka);
+             CGeometrijaSipke g = p.GetGeometrijuSipke();
+             g.Transformisi(Pomeranje());
+             p.SetGeometrijuSipke(g);
+         },
+         true, 1, 1},
+    };
+    // prva runs the L from its short leg; the others from the long one.
+    int broj = 20;
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.opis);
+        const CId druga = Pozicija(broj++, c.izmena, c.konstantna);
+        int obrnuta = -1;
+        EXPECT_EQ(c.iste, Iste(prva, druga, obrnuta));
+        if (c.iste)
+        {
+            EXPECT_EQ(c.obrnuta, obrnuta);
+        }
+    }
+    // The same direction: equal, moved or not.
+    const CId ista =
+        Pozicija(broj++, [](APozicijaSipke& p) { p.SetGeometrijuSipke(Obrnuta(p.GetGeometrijuSipke())); });
+    int obrnuta = -1;
+    EXPECT_EQ(1, Iste(prva, ista, obrnuta));
+    EXPECT_EQ(0, obrnuta);
+    const CId pomerena = Pozicija(broj++,
+                                  [](APozicijaSipke& p)
+                                  {
+                                      CGeometrijaSipke g = Obrnuta(p.GetGeometrijuSipke());
+                                      g.Transformisi(Pomeranje());
+                                      p.SetGeometrijuSipke(g);
+                                  });
+    EXPECT_EQ(1, Iste(prva, pomerena, obrnuta));
+    EXPECT_EQ(0, obrnuta);
+}
+
+TEST_F(PremestanjePozicijaTest, MergingKeepsEveryBarWhereItLay)
+{
+    const double pi = std::numbers::pi;
+    struct Slucaj
+    {
+        const char* opis;
+        bool obrnuta;
+        double ugao, ocekivaniUgao;
+    } const slucajevi[] = {
+        {"same direction", false, 1.5 * pi, 1.5 * pi},
+        {"reversed at 1.5 pi", true, 1.5 * pi, 0.5 * pi},
+        {"reversed at 0.5 pi", true, 0.5 * pi, 1.5 * pi},
+    };
+    int broj = 30;
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.opis);
+        const CId zadrzana = Pozicija(broj++);
+        // The absorbed position: the kept bar moved, drawn from its other end when reversed,
+        // its hooks then swapped.
+        CId apsorbovana = Pozicija(broj++,
+                                   [&](APozicijaSipke& p)
+                                   {
+                                       CGeometrijaSipke g = p.GetGeometrijuSipke();
+                                       if (c.obrnuta)
+                                       {
+                                           g = Obrnuta(g);
+                                           p.SetTipKuke(1, etkSlobodan);
+                                           p.SetTipKuke(2, etkKuka);
+                                       }
+                                       g.Transformisi(Pomeranje());
+                                       p.SetGeometrijuSipke(g);
+                                   });
+        CGeometrijaSipke geometrijaApsorbovane;
+        {
+            CBaseManager mgr(&m_db);
+            auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(apsorbovana));
+            ASSERT_TRUE(p);
+            geometrijaApsorbovane = p->GetGeometrijuSipke();
+            mgr.closeobj(p);
+        }
+        CTransform sopstvena;
+        sopstvena.Rotiraj(CTacka(10, 0, 0), CVektor::zVektor, 0.3);
+        sopstvena.Transliraj(CVektor(-20, 7, 0));
+        const CId sipka = U(apsorbovana, 0, new CSipka);
+        MenjajEntitet<CSipka>(sipka,
+                              [&](CSipka& s)
+                              {
+                                  s.SetTransform(sopstvena);
+                                  s.SetTipPokazivaca(1, 1);
+                                  s.SetTipPokazivaca(2, 2);
+                              });
+        const CId reprezent = U(apsorbovana, 0, new CReprezent);
+        const CId presek = U(apsorbovana, 2, new CPoprecniPresek);
+        const CId serija = U(apsorbovana, 1, new CKonstSerijaUosnovi);
+        MenjajEntitet<CKonstSerijaUosnovi>(serija,
+                                           [&](CKonstSerijaUosnovi& s)
+                                           {
+                                               CLinijaSerije l;
+                                               ASSERT_EQ(1, l.SetDuz(CDuz(CTacka(0, 0, 0), CTacka(100, 0, 0)),
+                                                                     CVektor::zVektor, CToler::gDefltTol));
+                                               ASSERT_EQ(1, l.SetUgao(c.ugao, 0, CToler::gDefltTol, 1));
+                                               s.SetLinijaSerije(l);
+                                               // One crossing for all three, so that the
+                                               // series' own check of the triple keeps it.
+                                               s.SetParamPresekRepPoc(0.25);
+                                               s.SetParamPresekRepSred(0.25);
+                                               s.SetParamPresekRepKraj(0.25);
+                                           });
+        const std::vector<CTacka> pre = Tacke(geometrijaApsorbovane, sopstvena);
+        CKonstSerijaUosnovi::s_aAzurirane.clear();
+
+        const CId staraApsorbovana = apsorbovana;
+        CId kept = zadrzana;
+        {
+            CBaseManager mgr(&m_db);
+            ASSERT_EQ(1,
+                      CManagerZaPromenuPozicija::ProbajSpajanjePozicija(mgr, kept, apsorbovana, m_oplataA));
+        }
+        EXPECT_EQ(zadrzana, kept);
+        EXPECT_TRUE(apsorbovana.IsNull());
+        const std::vector<CId> pozicije = Pozicije(m_oplataA);
+        EXPECT_EQ(0, std::count(pozicije.begin(), pozicije.end(), staraApsorbovana));
+        {
+            CBaseManager mgr(&m_db);
+            EXPECT_EQ(nullptr, mgr.getobjR(staraApsorbovana));
+        }
+        for (const CId& id : {sipka, reprezent, presek, serija})
+            EXPECT_EQ(zadrzana, Roditelj(id));
+        EXPECT_EQ((std::vector<CId>{sipka, reprezent}), Lista(zadrzana, 0));
+        EXPECT_EQ((std::vector<CId>{serija}), Lista(zadrzana, 1));
+        EXPECT_EQ((std::vector<CId>{presek}), Lista(zadrzana, 2));
+
+        // The bar drawn from the kept geometry lies where it lay (reversed: the same points
+        // from the other end).
+        const CTransform nova =
+            CitajEntitet<CSipka, CTransform>(sipka, [](const CSipka& s) { return s.GetTransform(); });
+        std::vector<CTacka> posle = Tacke(SavijenaSipka(), nova);
+        if (c.obrnuta) std::reverse(posle.begin(), posle.end());
+        OcekujIsteTacke(pre, posle);
+        const auto pokazivaci = CitajEntitet<CSipka, std::pair<int, int>>(
+            sipka,
+            [](const CSipka& s) { return std::pair(s.GetTipPokazivaca(1, 1), s.GetTipPokazivaca(2, 1)); });
+        EXPECT_EQ(c.obrnuta ? std::pair(2, 1) : std::pair(1, 2), pokazivaci);
+
+        struct Serija
+        {
+            double ugao, poc, sred, kraj;
+            int obrnutoZ;
+        };
+        const Serija s = CitajEntitet<CKonstSerijaUosnovi, Serija>(
+            serija,
+            [](const CKonstSerijaUosnovi& x)
+            {
+                return Serija{x.GetLinijaSerije().GetUgao(), x.GetParamPresekRepPoc(),
+                              x.GetParamPresekRepSred(), x.GetParamPresekRepKraj(), x.GetObrnutoKanonskoZ()};
+            });
+        EXPECT_NEAR(c.ocekivaniUgao, s.ugao, 1e-12);
+        EXPECT_DOUBLE_EQ(c.obrnuta ? 0.75 : 0.25, s.poc);
+        EXPECT_DOUBLE_EQ(c.obrnuta ? 0.75 : 0.25, s.sred);
+        EXPECT_DOUBLE_EQ(c.obrnuta ? 0.75 : 0.25, s.kraj);
+        EXPECT_EQ(c.obrnuta ? 1 : 0, s.obrnutoZ);
+        EXPECT_EQ(1, std::count(CKonstSerijaUosnovi::s_aAzurirane.begin(),
+                                CKonstSerijaUosnovi::s_aAzurirane.end(), serija));
+        EXPECT_EQ(1, (CitajEntitet<CReprezent, int>(reprezent,
+                                                    [](const CReprezent& r) { return r.GetKolicina(); })));
+    }
+}
+
+TEST_F(PremestanjePozicijaTest, UnequalPositionsDoNotMerge)
+{
+    CId zadrzana = Pozicija(40);
+    CId apsorbovana = Pozicija(41, [](APozicijaSipke& p) { p.SetStrCelik(L"b500b"); });
+    const CId sipka = U(apsorbovana, 0, new CSipka);
+    const CId pre = apsorbovana;
+    CBaseManager mgr(&m_db);
+    EXPECT_EQ(0, CManagerZaPromenuPozicija::ProbajSpajanjePozicija(mgr, zadrzana, apsorbovana, m_oplataA));
+    EXPECT_EQ(pre, apsorbovana);
+    auto* s = dynamic_cast<CSipka*>(mgr.getentR(sipka));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(pre, s->GetParent());
+    mgr.closeent(s);
+}
+} // namespace ManagerZaPromenuPozicijaTests
