@@ -18,6 +18,7 @@
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Luk2d.h"
 #include "geometryzvx/primitives/Prava2d.h"
+#include "geometryzvx/primitives/StabloGabarita.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor2d.h"
 #include "settings/AcadLayers.h"
@@ -206,6 +207,7 @@ void CPoplOblastiSer::PocniProlaz(int nPravac)
     m_pOrtoTr = prvi ? &p.m_trOrto1 : &p.m_trOrto2;
     m_trNazad = *m_pOrtoTr;
     m_trNazad.InvertujTransformaciju();
+    m_stabloGranice.reset();
     m_dUdeoLinijeSerije = prvi ? 0.3 : 0.7;
     m_dUdeoReprezenta = 0.7;
     if (CToler::Razliciti(p.m_dNagib, 0.0, Tol()) && !p.m_bImaVarijabilne)
@@ -313,12 +315,11 @@ void CPoplOblastiSer::Poplocaj(int nPravac, int& bNepoplocano)
     }
 }
 
-bool CPoplOblastiSer::NadjiSegment(CSegment2d const* segment, unsigned long& nKljuc)
+void CPoplOblastiSer::IndeksirajGranicu()
 {
-    const CTacka2d q = segment->SrednjaTacka();
-    const CMapaPodatakaSegmenata& mapa = m_pPodaci->m_mapSegmentiOblasti;
-    bool nadjen = false;
-    double w = 0.0;
+    m_granica.clear();
+    m_kljuceviGranice.clear();
+    std::vector<CStabloGabarita::Okvir> okviri;
     for (int k = 0; k <= m_pPovrsinaOrto->BrojRupa(); k++)
     {
         CPoliLinija2d const* granica = Granica(*m_pPovrsinaOrto, k);
@@ -327,24 +328,45 @@ bool CPoplOblastiSer::NadjiSegment(CSegment2d const* segment, unsigned long& nKl
         {
             CSegment2d* s = nullptr;
             granica->GetSegment(j, s);
-            std::unique_ptr<CSegment2d> drzi(s);
-            if (s->tip() != segment->tip() || !s->PripadaTacka(q, Tol())) continue;
-            const unsigned long kljuc = CPodaciZaPoplSerSipki::KljucSegmenta(k, j);
-            CPodaciSegmentaOblArm arm;
-            const bool imaPodatke = mapa.Lookup(kljuc, arm);
-            const double sirina = imaPodatke && arm.m_bOslonac ? arm.m_dSirinaOslUnutra : 0.0;
-            if (!nadjen)
-            {
-                nadjen = true;
-                nKljuc = kljuc;
-                w = sirina;
-            }
-            else if (imaPodatke && arm.m_bOslonac && sirina > w)
-            {
-                // The widest support wins; on a tie the earlier candidate stays.
-                nKljuc = kljuc;
-                w = sirina;
-            }
+            m_granica.emplace_back(s);
+            m_kljuceviGranice.push_back(CPodaciZaPoplSerSipki::KljucSegmenta(k, j));
+            CGabarit2d g;
+            s->GetGabarit(g);
+            okviri.push_back(CStabloGabarita::Okvir::Iz(g, Tol().GetTackaToler()));
+        }
+    }
+    m_stabloGranice = std::make_unique<CStabloGabarita>(std::move(okviri));
+}
+
+bool CPoplOblastiSer::NadjiSegment(CSegment2d const* segment, unsigned long& nKljuc)
+{
+    if (!m_stabloGranice) IndeksirajGranicu();
+    const CTacka2d q = segment->SrednjaTacka();
+    const double e = Tol().GetTackaToler();
+    std::vector<int> kandidati;
+    m_stabloGranice->Pretrazi({q.GetX() - e, q.GetY() - e, q.GetX() + e, q.GetY() + e}, kandidati);
+    const CMapaPodatakaSegmenata& mapa = m_pPodaci->m_mapSegmentiOblasti;
+    bool nadjen = false;
+    double w = 0.0;
+    for (int i : kandidati)
+    {
+        CSegment2d const* s = m_granica[i].get();
+        if (s->tip() != segment->tip() || !s->PripadaTacka(q, Tol())) continue;
+        const unsigned long kljuc = m_kljuceviGranice[i];
+        CPodaciSegmentaOblArm arm;
+        const bool imaPodatke = mapa.Lookup(kljuc, arm);
+        const double sirina = imaPodatke && arm.m_bOslonac ? arm.m_dSirinaOslUnutra : 0.0;
+        if (!nadjen)
+        {
+            nadjen = true;
+            nKljuc = kljuc;
+            w = sirina;
+        }
+        else if (imaPodatke && arm.m_bOslonac && sirina > w)
+        {
+            // The widest support wins; on a tie the earlier candidate stays.
+            nKljuc = kljuc;
+            w = sirina;
         }
     }
     return nadjen;
@@ -486,8 +508,8 @@ bool CPoplOblastiSer::OffsetujGranice1(CPoliLinija2d& kontura)
             }
             r.BrisiSve();
         }
+        if (r.ImaSamopresecanja(Tol()) || !r.Zatvoren(Tol())) return false;
     }
-    if (r.ImaSamopresecanja(Tol()) || !r.Zatvoren(Tol())) return false;
     kontura = r;
     if (kontura.BrojSegmenata() != vertikalne.GetSize()) return false;
 

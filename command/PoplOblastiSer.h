@@ -15,12 +15,16 @@
 #include "entitystore/Id.h"
 #include "geometryzvx/primitives/Transform2d.h"
 
+#include <memory>
+#include <vector>
+
 class CPodaciArmatureSerZaPopl;
 class CPodaciZaPoplSerSipki;
 class CPoliLinija2d;
 class CPoliLinija3d;
 class CPovrsina2d;
 class CSegment2d;
+class CStabloGabarita;
 class CToler;
 
 class COMMAND_API CPoplOblastiSer
@@ -84,6 +88,8 @@ private:
     eKonturniUslov OdrediKonturniUslov(CPodaciSegmentaOblArm const& arm);
     eKonturniUslov OdrediKonturniUslov(CPodaciSidrenjaSerije const& sidrenje);
     bool NadjiSegment(CSegment2d const* segment, unsigned long& nKljuc);
+    // The boundary segments of *m_pPovrsinaOrto, their keys and their box tree.
+    void IndeksirajGranicu();
     int OfsetujKraciVertikalni(CPoliLinija2d& kontura, double dPomak);
     bool UskladiSpojeve(CPoliLinija2d& kontura);
     bool ProveriZaOslonac(CSegment2d const* segment, unsigned long& nKljuc);
@@ -143,4 +149,8 @@ private:
     bool m_bKuke = false;
     CString m_strOblArmPodeone;
     CId m_idLejerPodeone;
+
+    std::vector<std::unique_ptr<CSegment2d>> m_granica;
+    std::vector<unsigned long> m_kljuceviGranice;
+    std::unique_ptr<CStabloGabarita> m_stabloGranice;
 };

@@ -530,7 +530,7 @@ TEST_F(PoplOblastiSerTest, OffsetFallsBackToMovingTheShortSide)
 
     CPoliLinija2d uzan = Pravougaonik(0, 0, 600, 3);
     Oblast(uzan, {Slobodna(), Slobodna(), Slobodna(), Slobodna()});
-    EXPECT_FALSE(PoplOblastiSerUvid::Ofset(*o, uzan));
+    EXPECT_FALSE(PoplOblastiSerUvid::Ofset(*Prazan(), uzan));
 }
 
 TEST_F(PoplOblastiSerTest, JoinsOfALineAndAnArcAreTrimmedToTheirCrossing)
