@@ -70,21 +70,14 @@ CPoplOblastiSer::CPoplOblastiSer(CPodaciZaPoplSerSipki* pPodaci, int nKotiraj)
 
     OdrediRedosledSlojeva();
     bool nepotpuno = false;
-    if (imaFi1)
+    for (int nPravac : {1, 0})
     {
-        m_dFiDrugog = fi2 / S;
-        PocniProlaz(1);
+        if (nPravac == 0) ZavrsiPrviProlaz();
+        if (!(nPravac ? imaFi1 : imaFi2)) continue;
+        m_dFiDrugog = (nPravac ? fi2 : fi1) / S;
+        PocniProlaz(nPravac);
         int bNepoplocano = 0;
-        Poplocaj(1, bNepoplocano);
-        if (bNepoplocano) nepotpuno = true;
-    }
-    ZavrsiPrviProlaz();
-    if (imaFi2)
-    {
-        m_dFiDrugog = fi1 / S;
-        PocniProlaz(0);
-        int bNepoplocano = 0;
-        Poplocaj(0, bNepoplocano);
+        Poplocaj(nPravac, bNepoplocano);
         if (bNepoplocano) nepotpuno = true;
     }
 
