@@ -1,0 +1,765 @@
+#include "command/PoplOblastiSer.h"
+
+#include "command/NastavljanjeArmature.h"
+#include "command/PodaciZaPoplSerSipki.h"
+#include "coresvc/Translator.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Beton.h"
+#include "entitystore/CelikItem.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Propis.h"
+#include "geometryzvx/areas/Povrsina2d.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Duz2d.h"
+#include "geometryzvx/primitives/Gabarit2d.h"
+#include "geometryzvx/primitives/Luk2d.h"
+#include "geometryzvx/primitives/Prava2d.h"
+#include "geometryzvx/primitives/StabloGabarita.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Vektor2d.h"
+#include "settings/AcadLayers.h"
+#include "uicontrols/StavrixMessageBox.h"
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+namespace
+{
+CToler const& Tol()
+{
+    return CToler::gDefltTol;
+}
+
+bool Vertikalan(CSegment2d const& s)
+{
+    CGabarit2d g;
+    s.GetGabarit(g);
+    return CToler::Jednaki(g.GetDeltaX(), 0.0, Tol());
+}
+
+bool VertikalnaDuz(CSegment2d const* s)
+{
+    return s->tip() == CSegment2d::SG_DUZ2D &&
+           CToler::Jednaki(static_cast<CDuz2d const*>(s)->GetVektor().GetX(), 0.0, Tol());
+}
+
+// The boundary of the area: 0 the outline, k the hole k - 1.
+CPoliLinija2d const* Granica(CPovrsina2d const& p, int k)
+{
+    return k == 0 ? p.GetKontura() : p.GetRupu(k - 1);
+}
+} // namespace
+
+CPoplOblastiSer::CPoplOblastiSer(CPodaciZaPoplSerSipki* pPodaci, int nKotiraj)
+    : m_pPodaci(pPodaci), m_bKotiraj(nKotiraj)
+{
+    CPodaciZaPoplSerSipki& p = *m_pPodaci;
+    const double S = p.m_dMetaraPoJedinici;
+    const double fi1 = p.m_Armatura1.DajFi();
+    const double fi2 = p.m_Armatura2.DajFi();
+    const bool imaFi1 = CToler::Razliciti(fi1, 0.0, Tol());
+    const bool imaFi2 = CToler::Razliciti(fi2, 0.0, Tol());
+    // Nothing to tile: nothing is looked up, created or shown.
+    if (!imaFi1 && !imaFi2) return;
+    if (!PripremiPropis()) return;
+
+    OdrediRedosledSlojeva();
+    bool nepotpuno = false;
+    for (int nPravac : {1, 0})
+    {
+        if (nPravac == 0) ZavrsiPrviProlaz();
+        if (!(nPravac ? imaFi1 : imaFi2)) continue;
+        m_dFiDrugog = (nPravac ? fi2 : fi1) / S;
+        PocniProlaz(nPravac);
+        int bNepoplocano = 0;
+        Poplocaj(nPravac, bNepoplocano);
+        if (bNepoplocano) nepotpuno = true;
+    }
+
+    PoduzneSpoji();
+    PoduzneSortiraj();
+    PoduzneIseckaj();
+    PoduzneIzbaciPrekratke();
+    PoduzneIzbaciPreklopljene();
+    for (int i = 0; i < m_arrPodeone.GetSize(); i++)
+        NapraviPodeonuSeriju(m_arrPodeone[i]);
+
+    if (p.m_Armatura1.m_bBezVarPoz || p.m_Armatura2.m_bBezVarPoz)
+    {
+        IspostujMaxDuzinuSipke(m_arrId, m_mapPocPodataka);
+        IspostujMaxDuzinuSipke(m_arrIdPodeona, m_mapPocPodatakaPodeona);
+    }
+
+    CArray<CId, const CId&> dalje, nove;
+    if (!p.m_Armatura1.m_bBezVarPoz || !p.m_Armatura2.m_bBezVarPoz)
+    {
+        OCArray<CPodaciNapravljeneSerije> ostaju1, ostaju2;
+        CArray<CId, const CId&> dalje2, nove2;
+        PodeliSerijeIPreslozhi(m_arrId, ostaju1, dalje, nove, Tol());
+        m_arrId.Copy(ostaju1);
+        PodeliSerijeIPreslozhi(m_arrIdPodeona, ostaju2, dalje2, nove2, Tol());
+        m_arrIdPodeona.Copy(ostaju2);
+        dalje.Append(dalje2);
+        nove.Append(nove2);
+    }
+    SpojiIstePozicije(dalje);
+    int obrtanje = p.m_nZona == 0 ? 1 : 0;
+    if (p.m_bTemeljna) obrtanje = !obrtanje;
+    CNastavljanjeArmature::PodesiObrtanjaSimvolovSerija(nove, obrtanje, Tol());
+    for (int i = 0; i < nove.GetSize(); i++)
+        m_arrId.Add(CPodaciNapravljeneSerije(nove[i], 1));
+    DovediSipkeURavan(dalje);
+    SazmiSerije(dalje);
+
+    if (nepotpuno)
+    {
+        CString poruka;
+        poruka.Format(L"$$%s", gPyLang.Do(L"Deo povrsine nije mogao biti poplocan."));
+        CStavrixMessageBox::MessageBoxW(poruka, gPyLang.Do(L"Upozorenje"), MB_ICONERROR);
+    }
+}
+
+CPoplOblastiSer::~CPoplOblastiSer()
+{
+    OcistiStrane();
+}
+
+bool CPoplOblastiSer::PripremiPropis()
+{
+    CPodaciZaPoplSerSipki& p = *m_pPodaci;
+    CBaseManager mgr;
+    CDokument* dok = CDokument::getR(mgr);
+    if (!dok) return false;
+    const CPropis& propis = dok->GetPropis();
+    const CCelikItem* celik = propis.GetCelik(p.m_strCelik);
+    const CBeton* beton = propis.GetBeton(CPodaciZaPoplSerSipki::m_strTipSidrenja);
+    if (!celik || !beton)
+    {
+        mgr.closeobj(dok);
+        CString poruka;
+        poruka.Format(L"$$%s %s", gPyLang.Do(L"Celik ili beton za sidrenje ne postoji u propisu:"),
+                      (const wchar_t*)(celik ? CPodaciZaPoplSerSipki::m_strTipSidrenja : p.m_strCelik));
+        CStavrixMessageBox::MessageBoxW(poruka, gPyLang.Do(L"Greska"), MB_ICONERROR);
+        return false;
+    }
+
+    m_idLejerPodeone = StandardniLejerId(p.m_bTemeljna ? eslDonjaZona : eslGornjaZona);
+    const COblikovanjeArmatureItem* podeona =
+        celik->NajslicnijiOblArm(COblikovanjeArmatureItem(CString(), 0.008, 0.0), 0);
+    if (podeona) m_strOblArmPodeone = podeona->GetNaziv();
+
+    for (CPodaciArmatureSerZaPopl* arm : {&p.m_Armatura1, &p.m_Armatura2})
+    {
+        if (!CToler::Razliciti(arm->DajFi(), 0.0, Tol())) continue;
+        double a = 0, b = 0;
+        if (beton->GetDuzineSidrenja(p.m_strCelik, arm->m_strOblArm, a, b, propis.GetSidrenjeIliPreklop(), 1,
+                                     &propis))
+        {
+            arm->m_dSidrenje1A = a;
+            arm->m_dSidrenje1B = b;
+        }
+        if (beton->GetDuzineSidrenja(p.m_strCelik, arm->m_strOblArm, a, b, propis.GetSidrenjeIliPreklop(), 0,
+                                     &propis))
+        {
+            arm->m_dSidrenje0A = a;
+            arm->m_dSidrenje0B = b;
+        }
+    }
+    m_bKuke = celik->GetKuka() == 1;
+    for (CPodaciArmatureSerZaPopl* arm : {&p.m_Armatura1, &p.m_Armatura2})
+        if (CToler::Razliciti(arm->DajFi(), 0.0, Tol())) arm->m_bKuke = m_bKuke ? 1 : 0;
+    mgr.closeobj(dok);
+    return true;
+}
+
+void CPoplOblastiSer::OdrediRedosledSlojeva()
+{
+    CPodaciZaPoplSerSipki& p = *m_pPodaci;
+    const double S = p.m_dMetaraPoJedinici;
+    m_bSpoljni = false;
+    if (p.m_nRedosledSlojeva == 0)
+        m_bSpoljni = CToler::Veci(p.m_Armatura1.DajFi() / S, p.m_Armatura2.DajFi() / S, Tol());
+    else if (p.m_nRedosledSlojeva == 1)
+        m_bSpoljni = true;
+    m_bObaSpoljna = p.m_nZona == 1 && p.m_nRedosledSlojeva == 0;
+    if (m_bObaSpoljna) m_bSpoljni = true;
+}
+
+void CPoplOblastiSer::PocniProlaz(int nPravac)
+{
+    CPodaciZaPoplSerSipki& p = *m_pPodaci;
+    const bool prvi = nPravac == 1;
+    m_pKomadi = prvi ? &p.m_arrKomadi1 : &p.m_arrKomadi2;
+    m_pArmatura = prvi ? &p.m_Armatura1 : &p.m_Armatura2;
+    m_pPovrsinaOrto = prvi ? &p.m_PovrsinaOrto1 : &p.m_PovrsinaOrto2;
+    m_pOrtoTr = prvi ? &p.m_trOrto1 : &p.m_trOrto2;
+    m_trNazad = *m_pOrtoTr;
+    m_trNazad.InvertujTransformaciju();
+    m_stabloGranice.reset();
+    m_dUdeoLinijeSerije = prvi ? 0.3 : 0.7;
+    m_dUdeoReprezenta = 0.7;
+    if (CToler::Razliciti(p.m_dNagib, 0.0, Tol()) && !p.m_bImaVarijabilne)
+    {
+        if (p.m_nPravacNagiba == (prvi ? 1 : 2))
+            m_bNagibDuz = true;
+        else
+            m_bNagibPopreko = true;
+    }
+}
+
+void CPoplOblastiSer::ZavrsiPrviProlaz()
+{
+    m_bSpoljni = !m_bSpoljni;
+    if (m_bObaSpoljna) m_bSpoljni = true;
+    m_bNagibDuz = false;
+    m_bNagibPopreko = false;
+}
+
+void CPoplOblastiSer::OcistiStrane()
+{
+    delete m_pBok1;
+    delete m_pBok2;
+    delete m_pPocetak;
+    delete m_pKraj;
+    m_pBok1 = m_pBok2 = m_pPocetak = m_pKraj = nullptr;
+}
+
+void CPoplOblastiSer::Poplocaj(int nPravac, int& bNepoplocano)
+{
+    bNepoplocano = 0;
+    CArray<CPodaciSidrenjaSerije, CPodaciSidrenjaSerije const&> sidrenja;
+    for (int i = 0; i < m_pKomadi->GetSize() && !m_bStop; i++)
+    {
+        CGranicnaKontura const& komad = (*m_pKomadi)[i];
+        CPoliLinija2d k1 = komad.m_kontura;
+        CPoliLinija2d k2 = komad.m_kontura;
+        if (!OdrediCetvorougao(k1, 0.0, false)) continue;
+        OdrediGranice(k1);
+        OdrediGranicneUslove();
+        const double otvor = IzracunajSvetliOtvor();
+        if (!OffsetujGranice1(k2))
+        {
+            // Every piece left bare makes the tiling incomplete, split or not.
+            bNepoplocano = 1;
+            OcistiStrane();
+            continue;
+        }
+        if (!OdrediCetvorougao(k2, otvor, true))
+        {
+            OcistiStrane();
+            continue;
+        }
+        OdrediGranice(k2);
+        OdrediSeriju();
+
+        CId id;
+        CPoliLinija3d sipka;
+        int nObrnutoZ = 0;
+        CPodaciSidrenjaSerije r;
+        NapraviSeriju(id, sipka, nObrnutoZ, r);
+        if (!id.IsNull())
+        {
+            if (m_bImaPocetak)
+                r.m_arm1 = m_armPocetak;
+            else
+                r.m_bImaArm1 = false;
+            if (m_bImaKraj)
+                r.m_arm2 = m_armKraj;
+            else
+                r.m_bImaArm2 = false;
+            r.m_dSvetliOtvor = otvor;
+            r.m_id = id;
+            const int nepodeljenih = m_pArmatura->m_nBrojNepodeljenih;
+            if (m_pArmatura->m_bBezVarPoz && i >= nepodeljenih)
+            {
+                r.m_bNaizmenicno = true;
+                r.m_bParan = (i - nepodeljenih) % 2 == 0 ? 1 : 0;
+            }
+            OdrediObrtanja(sipka, nObrnutoZ, r.m_nObrtanje1, r.m_nObrtanje2);
+            sidrenja.Add(r);
+        }
+        OcistiStrane();
+    }
+
+    for (int i = 0; i < sidrenja.GetSize(); i++)
+    {
+        CPodaciSidrenjaSerije& r = sidrenja[i];
+        for (int kraj : {1, 0})
+        {
+            r.m_bPocetak = kraj;
+            CId idNovi;
+            FinalnoOblikovanje(r.m_id, r, idNovi, nPravac);
+            if (idNovi != r.m_id) r.m_id = idNovi;
+        }
+    }
+
+    const double S = m_pPodaci->m_dMetaraPoJedinici;
+    for (int i = 0; i < sidrenja.GetSize(); i++)
+    {
+        CPodaciSidrenjaSerije const& r = sidrenja[i];
+        m_arrId.Add(CPodaciNapravljeneSerije(r.m_id, nPravac));
+        m_mapPocPodataka[r.m_id] =
+            CCuvaPocPodSerije(m_pArmatura->m_dRazmak / S, m_pArmatura->m_dSidrenje1A / S);
+    }
+}
+
+void CPoplOblastiSer::IndeksirajGranicu()
+{
+    m_granica.clear();
+    m_kljuceviGranice.clear();
+    std::vector<CStabloGabarita::Okvir> okviri;
+    for (int k = 0; k <= m_pPovrsinaOrto->BrojRupa(); k++)
+    {
+        CPoliLinija2d const* granica = Granica(*m_pPovrsinaOrto, k);
+        if (!granica) continue;
+        for (int j = 0; j < granica->BrojSegmenata(); j++)
+        {
+            CSegment2d* s = nullptr;
+            granica->GetSegment(j, s);
+            m_granica.emplace_back(s);
+            m_kljuceviGranice.push_back(CPodaciZaPoplSerSipki::KljucSegmenta(k, j));
+            CGabarit2d g;
+            s->GetGabarit(g);
+            okviri.push_back(CStabloGabarita::Okvir::Iz(g, Tol().GetTackaToler()));
+        }
+    }
+    m_stabloGranice = std::make_unique<CStabloGabarita>(std::move(okviri));
+}
+
+bool CPoplOblastiSer::NadjiSegment(CSegment2d const* segment, unsigned long& nKljuc)
+{
+    if (!m_stabloGranice) IndeksirajGranicu();
+    const CTacka2d q = segment->SrednjaTacka();
+    const double e = Tol().GetTackaToler();
+    std::vector<int> kandidati;
+    m_stabloGranice->Pretrazi({q.GetX() - e, q.GetY() - e, q.GetX() + e, q.GetY() + e}, kandidati);
+    const CMapaPodatakaSegmenata& mapa = m_pPodaci->m_mapSegmentiOblasti;
+    bool nadjen = false;
+    double w = 0.0;
+    for (int i : kandidati)
+    {
+        CSegment2d const* s = m_granica[i].get();
+        if (s->tip() != segment->tip() || !s->PripadaTacka(q, Tol())) continue;
+        const unsigned long kljuc = m_kljuceviGranice[i];
+        CPodaciSegmentaOblArm arm;
+        const bool imaPodatke = mapa.Lookup(kljuc, arm);
+        const double sirina = imaPodatke && arm.m_bOslonac ? arm.m_dSirinaOslUnutra : 0.0;
+        if (!nadjen)
+        {
+            nadjen = true;
+            nKljuc = kljuc;
+            w = sirina;
+        }
+        else if (imaPodatke && arm.m_bOslonac && sirina > w)
+        {
+            // The widest support wins; on a tie the earlier candidate stays.
+            nKljuc = kljuc;
+            w = sirina;
+        }
+    }
+    return nadjen;
+}
+
+void CPoplOblastiSer::OdrediGranicneUslove()
+{
+    m_bImaBok1 = m_bImaBok2 = m_bImaPocetak = m_bImaKraj = false;
+    const struct
+    {
+        CSegment2d const* strana;
+        CPodaciSegmentaOblArm* arm;
+        bool* ima;
+    } strane[] = {{m_pBok1, &m_armBok1, &m_bImaBok1},
+                  {m_pBok2, &m_armBok2, &m_bImaBok2},
+                  {m_pPocetak, &m_armPocetak, &m_bImaPocetak},
+                  {m_pKraj, &m_armKraj, &m_bImaKraj}};
+    for (const auto& s : strane)
+    {
+        unsigned long kljuc = 0;
+        if (s.strana && NadjiSegment(s.strana, kljuc) &&
+            m_pPodaci->m_mapSegmentiOblasti.Lookup(kljuc, *s.arm))
+            *s.ima = true;
+    }
+}
+
+void CPoplOblastiSer::OdrediGranice(CPoliLinija2d const& kontura)
+{
+    if (kontura.BrojSegmenata() < 4) return;
+    std::unique_ptr<CSegment2d> seg[4];
+    for (int i = 0; i < 4; i++)
+    {
+        CSegment2d* s = nullptr;
+        kontura.GetSegment(i, s);
+        seg[i].reset(s);
+    }
+    int bok = -1;
+    if (VertikalnaDuz(seg[0].get()) && VertikalnaDuz(seg[2].get()))
+        bok = 0;
+    else if (VertikalnaDuz(seg[1].get()) && VertikalnaDuz(seg[3].get()))
+        bok = 1;
+    if (bok < 0) return;
+    OcistiStrane();
+    m_pBok1 = seg[bok].release();
+    m_pBok2 = seg[bok + 2].release();
+    if (m_pBok1->GetTeme1().GetX() > m_pBok2->GetTeme1().GetX()) std::swap(m_pBok1, m_pBok2);
+    m_pPocetak = seg[1 - bok].release();
+    m_pKraj = seg[3 - bok].release();
+    if (m_pPocetak->GetTeme1().GetY() > m_pKraj->GetTeme1().GetY()) std::swap(m_pPocetak, m_pKraj);
+}
+
+double CPoplOblastiSer::IzracunajSvetliOtvor()
+{
+    if (!m_pBok1 || !m_pBok2 || !m_pPocetak || !m_pKraj) return 0.0;
+    double otvor = std::max(m_pBok1->Duzina(), m_pBok2->Duzina());
+    otvor = std::max(otvor, (m_pKraj->Linear(0.5) - m_pPocetak->Linear(0.5)).Duzina());
+    const double S = m_pPodaci->m_dMetaraPoJedinici;
+    if (m_bImaPocetak && m_armPocetak.m_bOslonac) otvor -= m_armPocetak.m_dSirinaOslUnutra / S;
+    if (m_bImaKraj && m_armKraj.m_bOslonac) otvor -= m_armKraj.m_dSirinaOslUnutra / S;
+    return otvor;
+}
+
+CPoplOblastiSer::eKonturniUslov CPoplOblastiSer::OdrediKonturniUslov(CPodaciSegmentaOblArm const& arm)
+{
+    const bool o = arm.m_bOslonac;
+    if (arm.m_bIvica && !arm.m_bUnutar) return o ? eIvicaNaOsloncu : eIvicaBezOslonca;
+    if (!arm.m_bDodir) return o ? eUnutarNaOsloncu : eUnutarBezOslonca;
+    if (!arm.m_bSmanjenaDebljina) return o ? eDodirNaOsloncu : eDodirBezOslonca;
+    if (!arm.m_bUnutar) return eDodirBezOslonca;
+    if (m_pPodaci->m_bTemeljna) return o ? eDodirSmanjenaNaOsloncuTemeljna : eDodirSmanjenaBezOsloncaTemeljna;
+    return o ? eDodirSmanjenaNaOsloncu : eDodirSmanjenaBezOslonca;
+}
+
+CPoplOblastiSer::eKonturniUslov CPoplOblastiSer::OdrediKonturniUslov(CPodaciSidrenjaSerije const& sidrenje)
+{
+    if (sidrenje.m_bNaizmenicno && sidrenje.m_bParan == sidrenje.m_bPocetak) return eUnutarBezOslonca;
+    return OdrediKonturniUslov(sidrenje.m_bPocetak ? sidrenje.m_arm1 : sidrenje.m_arm2);
+}
+
+bool CPoplOblastiSer::OffsetujGranice1(CPoliLinija2d& kontura)
+{
+    CPodaciZaPoplSerSipki const& p = *m_pPodaci;
+    const double s = p.m_dMetaraPoJedinici;
+    const double z = p.m_dZastitniSloj / s;
+    const double h = m_pArmatura->m_dRazmak / s * 0.5;
+    const bool gore = p.m_nZona == 1;
+
+    CArray<double, double> horizontalne, vertikalne;
+    for (int i = 0; i < kontura.BrojSegmenata(); i++)
+    {
+        CSegment2d* seg = nullptr;
+        kontura.GetSegment(i, seg);
+        std::unique_ptr<CSegment2d> drzi(seg);
+        const bool vertikalan = Vertikalan(*seg);
+        double d = h;
+        unsigned long kljuc = 0;
+        CPodaciSegmentaOblArm arm;
+        if (NadjiSegment(seg, kljuc) && p.m_mapSegmentiOblasti.Lookup(kljuc, arm))
+        {
+            switch (OdrediKonturniUslov(arm))
+            {
+            case eIvicaBezOslonca:
+                d = z;
+                break;
+            case eUnutarBezOslonca:
+                d = 0.0;
+                break;
+            case eDodirBezOslonca:
+                d = vertikalan ? h : 0.0;
+                break;
+            case eDodirSmanjenaBezOslonca:
+                d = !vertikalan && gore ? 0.0 : z;
+                break;
+            case eDodirSmanjenaBezOsloncaTemeljna:
+                d = !vertikalan && !gore ? 0.0 : z;
+                break;
+            default:
+                d = arm.m_dSirinaOslUnutra / s;
+                break;
+            }
+        }
+        horizontalne.Add(vertikalan ? 0.0 : d);
+        vertikalne.Add(vertikalan ? d : 0.0);
+    }
+
+    CPoliLinija2d r;
+    if (kontura.AdvancedOffsetKonture(horizontalne, r, Tol()))
+        UskladiSpojeve(r);
+    else
+    {
+        r.BrisiSve();
+        for (int pokusaj = 0; pokusaj < 5; pokusaj++)
+        {
+            if (!OfsetujKraciVertikalni(kontura, h * 0.5)) break;
+            if (kontura.AdvancedOffsetKonture(horizontalne, r, Tol()))
+            {
+                UskladiSpojeve(r);
+                break;
+            }
+            r.BrisiSve();
+        }
+        if (r.ImaSamopresecanja(Tol()) || !r.Zatvoren(Tol())) return false;
+    }
+    kontura = r;
+    if (kontura.BrojSegmenata() != vertikalne.GetSize()) return false;
+
+    CPoliLinija2d r2;
+    if (!kontura.AdvancedOffsetKonture(vertikalne, r2, Tol())) return false;
+    UskladiSpojeve(r2);
+    if (r2.ImaSamopresecanja(Tol())) return false;
+    kontura = r2;
+    return true;
+}
+
+int CPoplOblastiSer::OfsetujKraciVertikalni(CPoliLinija2d& kontura, double dPomak)
+{
+    int prvi = -1, drugi = -1;
+    double duzina[2] = {0, 0};
+    for (int i = 0; i < kontura.BrojSegmenata() && drugi < 0; i++)
+    {
+        CSegment2d* seg = nullptr;
+        kontura.GetSegment(i, seg);
+        std::unique_ptr<CSegment2d> drzi(seg);
+        if (!Vertikalan(*seg)) continue;
+        (prvi < 0 ? prvi : drugi) = i;
+        duzina[drugi < 0 ? 0 : 1] = seg->Duzina();
+    }
+    if (prvi < 0) return 0;
+    CArray<double, double> pomaci;
+    for (int i = 0; i < kontura.BrojSegmenata(); i++)
+        pomaci.Add(0.0);
+    if (drugi < 0)
+        pomaci[prvi] = dPomak;
+    else
+    {
+        const bool jednake = CToler::Jednaki(duzina[0], duzina[1], Tol());
+        if (jednake || duzina[0] < duzina[1]) pomaci[prvi] = dPomak;
+        if (jednake || duzina[1] < duzina[0]) pomaci[drugi] = dPomak;
+    }
+    CPoliLinija2d kopija = kontura;
+    return kopija.AdvancedOffsetKonture(pomaci, kontura, Tol());
+}
+
+bool CPoplOblastiSer::UskladiSpojeve(CPoliLinija2d& kontura)
+{
+    if (kontura.BrojSegmenata() != 4) return false;
+    std::unique_ptr<CSegment2d> seg[4];
+    for (int i = 0; i < 4; i++)
+    {
+        CSegment2d* s = nullptr;
+        kontura.GetSegment(i, s);
+        seg[i].reset(s);
+    }
+    bool promena = false;
+    for (int i = 0; i < 4; i++)
+    {
+        const int n = (i + 1) % 4;
+        const bool prvaDuz = seg[i]->tip() == CSegment2d::SG_DUZ2D;
+        if (prvaDuz == (seg[n]->tip() == CSegment2d::SG_DUZ2D)) continue;
+        // The line ends where the arc starts.
+        CDuz2d d = prvaDuz ? static_cast<CDuz2d&>(*seg[i]) : static_cast<CDuz2d&>(*seg[n]);
+        CLuk2d a = prvaDuz ? static_cast<CLuk2d&>(*seg[n]) : static_cast<CLuk2d&>(*seg[i]);
+        if (!prvaDuz)
+        {
+            d.Obrni();
+            a.Obrni();
+        }
+        int err = 0;
+        CPrava2d prava(d.GetTeme1(), d.GetTeme2(), err, Tol());
+        if (err) continue;
+        CTacka2d p1, p2;
+        if (prava.PresekSaLukom(a, p1, p2, Tol()) != 2) continue;
+        const CTacka2d P = p2.IsEqual(a.GetTeme1(), Tol()) ? p1 : p2;
+        if (P.IsEqual(d.GetTeme1(), Tol())) continue;
+        double t = 0.0;
+        if (!a.ParamTacke(P, t, Tol())) continue;
+        CDuz2d d2(d.GetTeme1(), P);
+        CLuk2d a2(P, a.Linear((t + 1.0) / 2.0), a.GetTeme2(), err);
+        if (err) continue;
+        if (!prvaDuz)
+        {
+            d2.Obrni();
+            a2.Obrni();
+        }
+        if (prvaDuz)
+        {
+            seg[i] = std::make_unique<CDuz2d>(d2);
+            seg[n] = std::make_unique<CLuk2d>(a2);
+        }
+        else
+        {
+            seg[n] = std::make_unique<CDuz2d>(d2);
+            seg[i] = std::make_unique<CLuk2d>(a2);
+        }
+        promena = true;
+    }
+    if (!promena) return false;
+    CPoliLinija2d nova;
+    for (int i = 0; i < 4; i++)
+        if (!nova.DodajSegmentBezProvereSamopresec(*seg[i], Tol(), false)) return false;
+    kontura = nova;
+    return true;
+}
+
+void CPoplOblastiSer::OdrediSeriju()
+{
+    m_bKonstantna = false;
+    if (!m_pPocetak || !m_pKraj || m_pPocetak->tip() != m_pKraj->tip()) return;
+    if (m_pPocetak->tip() == CSegment2d::SG_DUZ2D)
+    {
+        m_bKonstantna = static_cast<CDuz2d const*>(m_pPocetak)
+                            ->GetVektor()
+                            .Kolinearan(static_cast<CDuz2d const*>(m_pKraj)->GetVektor(), Tol());
+        return;
+    }
+    CLuk2d const* a = static_cast<CLuk2d const*>(m_pPocetak);
+    CLuk2d const* b = static_cast<CLuk2d const*>(m_pKraj);
+    if (m_pBok1 && CToler::Jednaki(a->GetRadius(), b->GetRadius(), Tol()) &&
+        CToler::Jednaki((b->SrednjaTacka() - a->SrednjaTacka()).Duzina(), m_pBok1->Duzina(), Tol()))
+        m_bKonstantna = true;
+}
+
+void CPoplOblastiSer::OdrediObrtanja(CPoliLinija3d const& sipka, int, int& nObrtanje1, int& nObrtanje2)
+{
+    CPoliLinija2d p;
+    sipka.GetProjektovanuPoli2d(p, Tol());
+    bool desno = true;
+    if (p.BrojCvorova() >= 2)
+    {
+        const CVektor2d v = p.GetCvor(1) - p.GetCvor(0);
+        const double alfa = std::atan2(v.GetY(), v.GetX());
+        desno = alfa > -std::numbers::pi / 2 && alfa <= std::numbers::pi / 2;
+    }
+    nObrtanje1 = (m_pPodaci->m_nZona == 0) == desno ? 1 : 0;
+    nObrtanje2 = 1 - nObrtanje1;
+}
+
+bool CPoplOblastiSer::ProveriZaOslonac(CSegment2d const* segment, unsigned long& nKljuc)
+{
+    if (segment->tip() != CSegment2d::SG_DUZ2D) return false;
+    int err = 0;
+    CPrava2d prava(segment->GetTeme1(), segment->GetTeme2(), err, Tol());
+    if (err) return false;
+    CToler visa(0.001, 0.001, 0.001, nullptr);
+    CToler tol(0.01, 0.01, 0.01, &visa);
+    const CMapaPodatakaSegmenata& mapa = m_pPodaci->m_mapSegmentiOblasti;
+    bool nadjen = false, oslonac = false;
+    double w = 0.0;
+    for (int k = 0; k <= m_pPovrsinaOrto->BrojRupa(); k++)
+    {
+        CPoliLinija2d const* granica = Granica(*m_pPovrsinaOrto, k);
+        if (!granica) continue;
+        for (int j = 0; j < granica->BrojSegmenata(); j++)
+        {
+            CSegment2d* s = nullptr;
+            granica->GetSegment(j, s);
+            std::unique_ptr<CSegment2d> drzi(s);
+            if (s->tip() != CSegment2d::SG_DUZ2D || !prava.PripadaDuz(static_cast<CDuz2d&>(*s), tol))
+                continue;
+            const unsigned long kljuc = CPodaciZaPoplSerSipki::KljucSegmenta(k, j);
+            CPodaciSegmentaOblArm arm;
+            const bool imaPodatke = mapa.Lookup(kljuc, arm);
+            const bool imaOslonac = imaPodatke && arm.m_bOslonac;
+            const double sirina = imaOslonac ? arm.m_dSirinaOslUnutra : 0.0;
+            if (!nadjen)
+            {
+                nadjen = true;
+                nKljuc = kljuc;
+                oslonac = imaOslonac;
+                w = sirina;
+            }
+            else if (imaOslonac && sirina > w)
+            {
+                nKljuc = kljuc;
+                oslonac = true;
+                w = sirina;
+            }
+        }
+    }
+    return nadjen && oslonac;
+}
+
+bool CPoplOblastiSer::Proveri()
+{
+    CBaseManager mgr;
+    COplata* oplata = static_cast<COplata*>(mgr.getobjR(m_pPodaci->m_idOplata));
+    if (!oplata) return false;
+    std::unique_ptr<AObjectIdArray> pozicije(oplata->ObjectArrayR(0));
+    bool sve = true;
+    for (int k = 0; k < pozicije->BrojElemenata() && sve; ++k)
+    {
+        APozicijaSipke* poz = dynamic_cast<APozicijaSipke*>(mgr.getobjW(pozicije->DajId(k)));
+        if (!poz)
+            sve = false;
+        else
+            mgr.closeobj(poz);
+    }
+    mgr.closeobj(oplata);
+    return sve;
+}
+
+// Steps that later work fills in; until then they leave everything as it is.
+
+bool CPoplOblastiSer::OdrediCetvorougao(CPoliLinija2d& /*kontura*/, double /*dOtvor*/, bool /*bPosleOfseta*/)
+{
+    return true;
+}
+
+int CPoplOblastiSer::GetSlucaj(const CPoliLinija2d& /*kontura*/)
+{
+    return 1;
+}
+
+void CPoplOblastiSer::OrijentisanjeSegmenata() {}
+
+void CPoplOblastiSer::NapraviSeriju(CId& id, CPoliLinija3d& /*sipka*/, int& /*nObrnutoZ*/,
+                                    CPodaciSidrenjaSerije& /*sidrenje*/)
+{
+    id = CId();
+}
+
+int CPoplOblastiSer::FinalnoOblikovanje(CId const& idSerije, CPodaciSidrenjaSerije const& /*sidrenje*/,
+                                        CId& idNovi, int /*nPravac*/)
+{
+    idNovi = idSerije;
+    return 0;
+}
+
+void CPoplOblastiSer::PoduzneSpoji() {}
+
+void CPoplOblastiSer::PoduzneSortiraj() {}
+
+void CPoplOblastiSer::PoduzneIseckaj() {}
+
+void CPoplOblastiSer::PoduzneIzbaciPrekratke() {}
+
+void CPoplOblastiSer::PoduzneIzbaciPreklopljene() {}
+
+void CPoplOblastiSer::NapraviPodeonuSeriju(CPodaciPodeonaSerije const& /*podaci*/) {}
+
+void CPoplOblastiSer::IspostujMaxDuzinuSipke(OCArray<CPodaciNapravljeneSerije>& /*arrId*/,
+                                             CMapaPocPodataka& /*mapPocPodataka*/)
+{
+}
+
+void CPoplOblastiSer::PodeliSerijeIPreslozhi(const OCArray<CPodaciNapravljeneSerije>& arrId,
+                                             OCArray<CPodaciNapravljeneSerije>& arrOstaju,
+                                             CArray<CId, const CId&>& arrDalje,
+                                             CArray<CId, const CId&>& arrNove, const CToler& /*tol*/)
+{
+    // Nothing is split yet: every series stays and goes on as it is.
+    arrOstaju.Copy(arrId);
+    arrNove.RemoveAll();
+    arrDalje.RemoveAll();
+    for (int i = 0; i < arrId.GetSize(); i++)
+        arrDalje.Add(arrId[i].m_id);
+}
+
+void CPoplOblastiSer::SpojiIstePozicije(CArray<CId, const CId&> const& /*ids*/) {}
+
+void CPoplOblastiSer::DovediSipkeURavan(CArray<CId, const CId&> const& /*ids*/) {}
+
+void CPoplOblastiSer::SazmiSerije(CArray<CId, const CId&> const& /*ids*/) {}

@@ -1,0 +1,156 @@
+// The slab tiling engine's driver: its constructor tiles the pieces of both bar directions of a
+// prepared input with bar series and keeps the created series and their initial data.
+#pragma once
+
+#include "command/CommandApi.h"
+#include "command/CuvaPocPodSerije.h"
+#include "command/GranicnaKontura.h"
+#include "command/PodaciNapravljeneSerije.h"
+#include "command/PodaciPodeonaSerije.h"
+#include "command/PodaciSegmentaOblArm.h"
+#include "command/PodaciSidrenjaSerije.h"
+#include "classlib/CArray.h"
+#include "classlib/CString.h"
+#include "coresvc/OCArray.h"
+#include "entitystore/Id.h"
+#include "geometryzvx/primitives/Transform2d.h"
+
+#include <memory>
+#include <vector>
+
+class CPodaciArmatureSerZaPopl;
+class CPodaciZaPoplSerSipki;
+class CPoliLinija2d;
+class CPoliLinija3d;
+class CPovrsina2d;
+class CSegment2d;
+class CStabloGabarita;
+class CToler;
+
+class COMMAND_API CPoplOblastiSer
+{
+public:
+    // The condition at one side of a piece.
+    enum eKonturniUslov
+    {
+        eIvicaBezOslonca = 0,
+        eUnutarBezOslonca = 1,
+        eDodirBezOslonca = 2,
+        eIvicaNaOsloncu = 3,
+        eUnutarNaOsloncu = 4,
+        eDodirNaOsloncu = 5,
+        eDodirSmanjenaBezOslonca = 6,
+        eDodirSmanjenaBezOsloncaTemeljna = 7,
+        eDodirSmanjenaNaOsloncu = 8,
+        eDodirSmanjenaNaOsloncuTemeljna = 9,
+    };
+
+    // Runs the whole tiling; pPodaci must outlive the object.
+    CPoplOblastiSer(CPodaciZaPoplSerSipki* pPodaci, int nKotiraj);
+    CPoplOblastiSer(CPoplOblastiSer const&) = delete;
+    CPoplOblastiSer& operator=(CPoplOblastiSer const&) = delete;
+    ~CPoplOblastiSer();
+
+    const OCArray<CPodaciNapravljeneSerije>& GetArrId() const { return m_arrId; }
+    const OCArray<CPodaciNapravljeneSerije>& GetArrIdPodeona() const { return m_arrIdPodeona; }
+    const CMapaPocPodataka& GetMapPocPodataka() const { return m_mapPocPodataka; }
+    const CMapaPocPodataka& GetMapPocPodatakaPodeona() const { return m_mapPocPodatakaPodeona; }
+
+private:
+    // Reads and drives the steps in tests.
+    friend struct PoplOblastiSerUvid;
+
+    // False, with the error shown, when the standard lacks the steel grade or the concrete class.
+    bool PripremiPropis();
+    // The layer of the first pass.
+    void OdrediRedosledSlojeva();
+    // The per-pass state of the direction: 1 the first, 0 the second.
+    void PocniProlaz(int nPravac);
+    // Between the passes: the other layer, no slope.
+    void ZavrsiPrviProlaz();
+
+    void Poplocaj(int nPravac, int& bNepoplocano);
+    void OcistiStrane();
+
+    // Pieces and series.
+    bool OdrediCetvorougao(CPoliLinija2d& kontura, double dOtvor, bool bPosleOfseta);
+    int GetSlucaj(const CPoliLinija2d& kontura);
+    void OrijentisanjeSegmenata();
+    void NapraviSeriju(CId& id, CPoliLinija3d& sipka, int& nObrnutoZ, CPodaciSidrenjaSerije& sidrenje);
+
+    // Sides, edge data, offsets.
+    void OdrediGranice(CPoliLinija2d const& kontura);
+    void OdrediGranicneUslove();
+    double IzracunajSvetliOtvor();
+    bool OffsetujGranice1(CPoliLinija2d& kontura);
+    void OdrediSeriju();
+    void OdrediObrtanja(CPoliLinija3d const& sipka, int, int& nObrtanje1, int& nObrtanje2);
+    eKonturniUslov OdrediKonturniUslov(CPodaciSegmentaOblArm const& arm);
+    eKonturniUslov OdrediKonturniUslov(CPodaciSidrenjaSerije const& sidrenje);
+    bool NadjiSegment(CSegment2d const* segment, unsigned long& nKljuc);
+    // The boundary segments of *m_pPovrsinaOrto, their keys and their box tree.
+    void IndeksirajGranicu();
+    int OfsetujKraciVertikalni(CPoliLinija2d& kontura, double dPomak);
+    bool UskladiSpojeve(CPoliLinija2d& kontura);
+    bool ProveriZaOslonac(CSegment2d const* segment, unsigned long& nKljuc);
+    bool Proveri();
+
+    // Shaping, distribution bars, stock length, splitting, joining.
+    int FinalnoOblikovanje(CId const& idSerije, CPodaciSidrenjaSerije const& sidrenje, CId& idNovi,
+                           int nPravac);
+    void PoduzneSpoji();
+    void PoduzneSortiraj();
+    void PoduzneIseckaj();
+    void PoduzneIzbaciPrekratke();
+    void PoduzneIzbaciPreklopljene();
+    void NapraviPodeonuSeriju(CPodaciPodeonaSerije const& podaci);
+    void IspostujMaxDuzinuSipke(OCArray<CPodaciNapravljeneSerije>& arrId, CMapaPocPodataka& mapPocPodataka);
+    void PodeliSerijeIPreslozhi(const OCArray<CPodaciNapravljeneSerije>& arrId,
+                                OCArray<CPodaciNapravljeneSerije>& arrOstaju,
+                                CArray<CId, const CId&>& arrDalje, CArray<CId, const CId&>& arrNove,
+                                const CToler& tol);
+    void SpojiIstePozicije(CArray<CId, const CId&> const& ids);
+    void DovediSipkeURavan(CArray<CId, const CId&> const& ids);
+    void SazmiSerije(CArray<CId, const CId&> const& ids);
+
+    CPodaciZaPoplSerSipki* m_pPodaci;
+    OCArray<CGranicnaKontura>* m_pKomadi = nullptr;
+    CPodaciArmatureSerZaPopl* m_pArmatura = nullptr;
+    CTransform2d* m_pOrtoTr = nullptr;
+    CPovrsina2d* m_pPovrsinaOrto = nullptr;
+    CTransform2d m_trNazad;
+    int m_bKotiraj;
+    OCArray<CPodaciNapravljeneSerije> m_arrId;
+    CMapaPocPodataka m_mapPocPodataka;
+    OCArray<CPodaciNapravljeneSerije> m_arrIdPodeona;
+    CMapaPocPodataka m_mapPocPodatakaPodeona;
+    CArray<CPodaciPodeonaSerije, CPodaciPodeonaSerije const&> m_arrPodeone;
+    CPodaciSegmentaOblArm m_armBok1;
+    CPodaciSegmentaOblArm m_armBok2;
+    CPodaciSegmentaOblArm m_armPocetak;
+    CPodaciSegmentaOblArm m_armKraj;
+    bool m_bImaBok1 = false;
+    bool m_bImaBok2 = false;
+    bool m_bImaPocetak = false;
+    bool m_bImaKraj = false;
+    CSegment2d* m_pBok1 = nullptr;
+    CSegment2d* m_pBok2 = nullptr;
+    CSegment2d* m_pPocetak = nullptr;
+    CSegment2d* m_pKraj = nullptr;
+    double m_dUdeoLinijeSerije = 0.0;
+    double m_dUdeoReprezenta = 0.0;
+    bool m_bKonstantna = false;
+    bool m_bStop = false;
+    bool m_bNagibPopreko = false;
+    bool m_bNagibDuz = false;
+    bool m_bSpoljni = false;
+    bool m_bObaSpoljna = false;
+    double m_dFiDrugog = 0.0;
+    bool m_bKuke = false;
+    CString m_strOblArmPodeone;
+    CId m_idLejerPodeone;
+
+    std::vector<std::unique_ptr<CSegment2d>> m_granica;
+    std::vector<unsigned long> m_kljuceviGranice;
+    std::unique_ptr<CStabloGabarita> m_stabloGranice;
+};

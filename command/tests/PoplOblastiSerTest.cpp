@@ -1,0 +1,692 @@
+#include "command/PodaciZaPoplSerSipki.h"
+#include "command/PoplOblastiSer.h"
+#include "command/tests/CommandLineFixture.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Beton.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/Propis.h"
+#include "entitystore/tests/PoliLinijaIzTacaka.h"
+#include "entitystore/tests/TestKlase.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/primitives/Duz2d.h"
+#include "geometryzvx/primitives/Gabarit2d.h"
+#include "geometryzvx/primitives/Luk2d.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "host/DbDatabase.h"
+#include "host/HostAppServices.h"
+#include "settings/AcadLayers.h"
+#include "ui/TestDriver.h"
+#include "uicontrols/StavrixMessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+// Runs single steps of the driver on an object whose constructor had nothing to tile.
+struct PoplOblastiSerUvid
+{
+    static std::unique_ptr<CPoplOblastiSer> Prazan(CPodaciZaPoplSerSipki& p)
+    {
+        const double fi1 = p.m_Armatura1.DajFi(), fi2 = p.m_Armatura2.DajFi();
+        p.m_Armatura1.PostaviFi(0);
+        p.m_Armatura2.PostaviFi(0);
+        auto o = std::make_unique<CPoplOblastiSer>(&p, 0);
+        p.m_Armatura1.PostaviFi(fi1);
+        p.m_Armatura2.PostaviFi(fi2);
+        o->PocniProlaz(1);
+        return o;
+    }
+
+    struct Prolaz
+    {
+        bool spoljni, nagibDuz, nagibPopreko;
+    };
+    // The layer and slope flags of the two passes, set up as the constructor does.
+    static std::pair<Prolaz, Prolaz> Prolazi(CPoplOblastiSer& o)
+    {
+        o.OdrediRedosledSlojeva();
+        o.PocniProlaz(1);
+        Prolaz prvi{o.m_bSpoljni, o.m_bNagibDuz, o.m_bNagibPopreko};
+        o.ZavrsiPrviProlaz();
+        o.PocniProlaz(0);
+        return {prvi, Prolaz{o.m_bSpoljni, o.m_bNagibDuz, o.m_bNagibPopreko}};
+    }
+
+    static bool Ofset(CPoplOblastiSer& o, CPoliLinija2d& k) { return o.OffsetujGranice1(k); }
+    static double Otvor(CPoplOblastiSer& o, CPoliLinija2d const& k)
+    {
+        o.OdrediGranice(k);
+        o.OdrediGranicneUslove();
+        return o.IzracunajSvetliOtvor();
+    }
+    static bool Konstantna(CPoplOblastiSer& o, CPoliLinija2d const& k)
+    {
+        o.OdrediGranice(k);
+        o.OdrediSeriju();
+        return o.m_bKonstantna;
+    }
+    static int Uslov(CPoplOblastiSer& o, CPodaciSegmentaOblArm const& a) { return o.OdrediKonturniUslov(a); }
+    static int Uslov(CPoplOblastiSer& o, CPodaciSidrenjaSerije const& s) { return o.OdrediKonturniUslov(s); }
+    static std::pair<int, int> Obrtanja(CPoplOblastiSer& o, CPoliLinija3d const& sipka)
+    {
+        int a = -1, b = -1;
+        o.OdrediObrtanja(sipka, 0, a, b);
+        return {a, b};
+    }
+    static int KraciVertikalni(CPoplOblastiSer& o, CPoliLinija2d& k, double d)
+    {
+        return o.OfsetujKraciVertikalni(k, d);
+    }
+    static bool Uskladi(CPoplOblastiSer& o, CPoliLinija2d& k) { return o.UskladiSpojeve(k); }
+    static bool NadjiSegment(CPoplOblastiSer& o, CSegment2d const& s, unsigned long& kljuc)
+    {
+        return o.NadjiSegment(&s, kljuc);
+    }
+    static CString OblArmPodeone(CPoplOblastiSer const& o) { return o.m_strOblArmPodeone; }
+    static CId LejerPodeone(CPoplOblastiSer const& o) { return o.m_idLejerPodeone; }
+};
+
+namespace PoplOblastiSerTests
+{
+namespace
+{
+CToler const& Tol()
+{
+    return CToler::gDefltTol;
+}
+
+// The closed polygon through the points, in drawing units.
+CPoliLinija2d Poligon(std::vector<std::pair<double, double>> const& t)
+{
+    CPoliLinija2d p;
+    for (size_t k = 0; k < t.size(); k++)
+    {
+        const auto& a = t[k];
+        const auto& b = t[(k + 1) % t.size()];
+        EXPECT_TRUE(
+            p.DodajSegment(CDuz2d(CTacka2d(a.first, a.second), CTacka2d(b.first, b.second)), Tol(), false));
+    }
+    return p;
+}
+
+// Bottom, right, top, left.
+CPoliLinija2d Pravougaonik(double x0, double y0, double x1, double y1)
+{
+    return Poligon({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+}
+
+CGranicnaKontura Komad(CPoliLinija2d const& k, int podeljena)
+{
+    CGranicnaKontura g;
+    g.m_kontura = k;
+    g.m_nPodeljena = podeljena;
+    return g;
+}
+
+CGabarit2d Gabarit(CPoliLinija2d const& p)
+{
+    return p.GetGabarit();
+}
+
+void OcekujGabarit(CPoliLinija2d const& p, double x0, double y0, double x1, double y1)
+{
+    const CGabarit2d g = Gabarit(p);
+    EXPECT_NEAR(g.GetMinTeme().GetX(), x0, 1e-6);
+    EXPECT_NEAR(g.GetMinTeme().GetY(), y0, 1e-6);
+    EXPECT_NEAR(g.GetMaxTeme().GetX(), x1, 1e-6);
+    EXPECT_NEAR(g.GetMaxTeme().GetY(), y1, 1e-6);
+}
+
+CPodaciSegmentaOblArm Slobodna()
+{
+    CPodaciSegmentaOblArm a;
+    a.m_bIvica = true;
+    a.m_bUnutar = false;
+    a.m_bDodir = false;
+    a.m_bOslonac = false;
+    a.m_bSmanjenaDebljina = false;
+    return a;
+}
+
+CPodaciSegmentaOblArm Oslonac(double unutra)
+{
+    CPodaciSegmentaOblArm a = Slobodna();
+    a.m_bOslonac = true;
+    a.m_dSirinaOslUnutra = unutra;
+    return a;
+}
+
+class PoplOblastiSerTest : public CommandLineFixture
+{
+protected:
+    void SetUp() override
+    {
+        CommandLineFixture::SetUp();
+        ASSERT_TRUE(RegistrujKlase());
+        acdbHostApplicationServices()->setWorkingDatabase(&m_db);
+        ASSERT_TRUE(CDokument::InitDocument(&m_db));
+        m_tipSidrenja = CPodaciZaPoplSerSipki::m_strTipSidrenja;
+        CPodaciZaPoplSerSipki::m_strTipSidrenja = L"C25/30";
+        m_p.m_dMetaraPoJedinici = 0.01;
+        m_p.m_dZastitniSloj = 0.02;
+        m_p.m_strCelik = L"B500B";
+        m_p.m_Armatura1.m_strOblArm = L"10";
+        m_p.m_Armatura2.m_strOblArm = L"10";
+        m_p.m_Armatura1.m_dRazmak = 0.2;
+        m_p.m_Armatura2.m_dRazmak = 0.2;
+        m_p.m_Armatura1.PostaviFi(0.010);
+        m_p.m_Armatura2.PostaviFi(0.010);
+    }
+    void TearDown() override
+    {
+        CPodaciZaPoplSerSipki::m_strTipSidrenja = m_tipSidrenja;
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        CommandLineFixture::TearDown();
+    }
+
+    // The area of the first direction with the data of its outline segments in order.
+    void Oblast(CPoliLinija2d const& obris, std::vector<CPodaciSegmentaOblArm> const& podaci)
+    {
+        m_p.m_PovrsinaOrto1.BrisiSve();
+        ASSERT_TRUE(m_p.m_PovrsinaOrto1.SetKontura(obris, Tol()));
+        m_p.m_mapSegmentiOblasti.RemoveAll();
+        for (size_t j = 0; j < podaci.size(); j++)
+            m_p.m_mapSegmentiOblasti[CPodaciZaPoplSerSipki::KljucSegmenta(0, (int)j)] = podaci[j];
+    }
+
+    std::unique_ptr<CPoplOblastiSer> Prazan() { return PoplOblastiSerUvid::Prazan(m_p); }
+
+    AcDbDatabase m_db;
+    CPodaciZaPoplSerSipki m_p;
+    CString m_tipSidrenja;
+};
+
+TEST_F(PoplOblastiSerTest, LayerOrderOfThePasses)
+{
+    const struct
+    {
+        double fi1, fi2;
+        int zona, redosled;
+        bool spoljni1, spoljni2;
+    } slucajevi[] = {{10, 10, 0, 0, false, true},
+                     {12, 10, 0, 0, true, false},
+                     {10, 10, 1, 0, true, true},
+                     {10, 10, 0, 1, true, false},
+                     {10, 10, 0, 2, false, true}};
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message()
+                     << s.fi1 << " " << s.fi2 << " zona " << s.zona << " red " << s.redosled);
+        m_p.m_Armatura1.PostaviFi(s.fi1 / 1000);
+        m_p.m_Armatura2.PostaviFi(s.fi2 / 1000);
+        m_p.m_nZona = s.zona;
+        m_p.m_nRedosledSlojeva = s.redosled;
+        auto o = Prazan();
+        const auto prolazi = PoplOblastiSerUvid::Prolazi(*o);
+        EXPECT_EQ(prolazi.first.spoljni, s.spoljni1);
+        EXPECT_EQ(prolazi.second.spoljni, s.spoljni2);
+    }
+}
+
+TEST_F(PoplOblastiSerTest, SlopeRunsAlongOrAcrossTheBarsOfEachPass)
+{
+    const struct
+    {
+        int pravac;
+        bool varijabilne;
+        bool duz1, popreko1, duz2, popreko2;
+    } slucajevi[] = {{1, false, true, false, false, true},
+                     {2, false, false, true, true, false},
+                     {1, true, false, false, false, false}};
+    m_p.m_dNagib = std::numbers::pi / 6;
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << "pravac " << s.pravac << " varijabilne " << s.varijabilne);
+        m_p.m_nPravacNagiba = s.pravac;
+        m_p.m_bImaVarijabilne = s.varijabilne;
+        auto o = Prazan();
+        const auto prolazi = PoplOblastiSerUvid::Prolazi(*o);
+        EXPECT_EQ(prolazi.first.nagibDuz, s.duz1);
+        EXPECT_EQ(prolazi.first.nagibPopreko, s.popreko1);
+        EXPECT_EQ(prolazi.second.nagibDuz, s.duz2);
+        EXPECT_EQ(prolazi.second.nagibPopreko, s.popreko2);
+    }
+}
+
+TEST_F(PoplOblastiSerTest, AnchorageOfEachTiledDirectionFromTheStandard)
+{
+    const CPropis& propis = CPropis::Ugradjeni();
+    const CBeton* beton = propis.GetBeton(L"C25/30");
+    ASSERT_TRUE(beton);
+    double a1 = 0, b1 = 0, a0 = 0, b0 = 0;
+    ASSERT_TRUE(
+        beton->GetDuzineSidrenja(L"B500B", L"12", a1, b1, propis.GetSidrenjeIliPreklop(), 1, &propis));
+    ASSERT_TRUE(
+        beton->GetDuzineSidrenja(L"B500B", L"12", a0, b0, propis.GetSidrenjeIliPreklop(), 0, &propis));
+    // Bond changes the lengths, so a mix-up of the two calls shows.
+    EXPECT_GT(a0, a1);
+
+    for (bool prvi : {true, false})
+    {
+        SCOPED_TRACE(prvi ? "first direction" : "second direction");
+        CPodaciZaPoplSerSipki p;
+        p.m_strCelik = L"B500B";
+        CPodaciArmatureSerZaPopl& tiled = prvi ? p.m_Armatura1 : p.m_Armatura2;
+        CPodaciArmatureSerZaPopl& bare = prvi ? p.m_Armatura2 : p.m_Armatura1;
+        tiled.m_strOblArm = L"12";
+        tiled.PostaviFi(0.012);
+        bare.m_strOblArm = L"12";
+        CPoplOblastiSer o(&p, 0);
+        EXPECT_DOUBLE_EQ(tiled.m_dSidrenje1A, a1);
+        EXPECT_DOUBLE_EQ(tiled.m_dSidrenje1B, b1);
+        EXPECT_DOUBLE_EQ(tiled.m_dSidrenje0A, a0);
+        EXPECT_DOUBLE_EQ(tiled.m_dSidrenje0B, b0);
+        EXPECT_EQ(tiled.m_bKuke, 0);
+        EXPECT_EQ(bare.m_dSidrenje1A, 0.3);
+        EXPECT_EQ(bare.m_dSidrenje1B, 0.2);
+        EXPECT_EQ(bare.m_dSidrenje0A, 0.3);
+        EXPECT_EQ(bare.m_dSidrenje0B, 0.2);
+    }
+}
+
+TEST_F(PoplOblastiSerTest, HookedGradeMarksBothDirections)
+{
+    m_p.m_strCelik = L"GA240/360";
+    CPoplOblastiSer o(&m_p, 0);
+    EXPECT_EQ(m_p.m_Armatura1.m_bKuke, 1);
+    EXPECT_EQ(m_p.m_Armatura2.m_bKuke, 1);
+}
+
+TEST_F(PoplOblastiSerTest, DistributionBarItemAndLayer)
+{
+    for (bool temeljna : {false, true})
+    {
+        SCOPED_TRACE(temeljna ? "foundation" : "floor slab");
+        m_p.m_bTemeljna = temeljna;
+        CPoplOblastiSer o(&m_p, 0);
+        EXPECT_EQ(PoplOblastiSerUvid::OblArmPodeone(o), CString(L"8"));
+        EXPECT_FALSE(PoplOblastiSerUvid::LejerPodeone(o).IsNull());
+        EXPECT_EQ(PoplOblastiSerUvid::LejerPodeone(o),
+                  CId(StandardniLejerId(temeljna ? eslDonjaZona : eslGornjaZona)));
+    }
+}
+
+TEST_F(PoplOblastiSerTest, NothingToTileCreatesAndShowsNothing)
+{
+    m_p.m_Armatura1.PostaviFi(0);
+    m_p.m_Armatura2.PostaviFi(0);
+    m_p.m_arrKomadi1.Add(Komad(Pravougaonik(0, 0, 600, 3), 1));
+    ui::test::Driver driver;
+    driver.ExpectDialog(CStavrixMessageBoxA::IDD, [](CDialog& d) { d.EndDialog(IDOK); });
+    CPoplOblastiSer o(&m_p, 0);
+    EXPECT_EQ(driver.Pending(), 1u);
+    EXPECT_EQ(o.GetArrId().GetSize(), 0);
+    EXPECT_EQ(o.GetArrIdPodeona().GetSize(), 0);
+    EXPECT_EQ(o.GetMapPocPodataka().GetCount(), 0);
+    EXPECT_EQ(o.GetMapPocPodatakaPodeona().GetCount(), 0);
+}
+
+TEST_F(PoplOblastiSerTest, MissingGradeOrConcreteShowsOneErrorAndTilesNothing)
+{
+    const struct
+    {
+        const wchar_t* celik;
+        const wchar_t* beton;
+        const wchar_t* ime;
+    } slucajevi[] = {{L"X99", L"C25/30", L"X99"}, {L"B500B", L"C99/99", L"C99/99"}};
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << s.ime);
+        CPodaciZaPoplSerSipki p;
+        p.m_strCelik = s.celik;
+        CPodaciZaPoplSerSipki::m_strTipSidrenja = s.beton;
+        p.m_Armatura1.PostaviFi(0.012);
+        p.m_Armatura1.m_strOblArm = L"12";
+        ui::test::Driver driver;
+        int prikazano = 0;
+        for (int i = 0; i < 2; i++)
+            driver.ExpectDialog(
+                CStavrixMessageBoxA::IDD,
+                [&](CDialog& d)
+                {
+                    ++prikazano;
+                    auto& box = static_cast<CStavrixMessageBoxA&>(d);
+                    EXPECT_EQ(box.m_strPoruka,
+                              CString(L"$$Celik ili beton za sidrenje ne postoji u propisu: ") + s.ime);
+                    EXPECT_EQ(box.m_strNaslov, CString(L"Greska"));
+                    EXPECT_EQ(box.m_nStilIkone, MB_ICONERROR);
+                    d.EndDialog(IDOK);
+                });
+        CPoplOblastiSer o(&p, 0);
+        EXPECT_EQ(prikazano, 1);
+        EXPECT_EQ(p.m_Armatura1.m_dSidrenje1A, 0.3);
+        EXPECT_EQ(o.GetArrId().GetSize(), 0);
+    }
+}
+
+TEST_F(PoplOblastiSerTest, ContourConditionTable)
+{
+    auto o = Prazan();
+    const struct
+    {
+        bool E, U, K, O, S, T;
+        int uslov;
+    } slucajevi[] = {
+        {1, 0, 0, 0, 0, 0, 0}, {1, 0, 1, 0, 1, 1, 0}, {1, 0, 1, 1, 1, 0, 3}, {1, 1, 0, 0, 0, 0, 1},
+        {0, 0, 0, 0, 0, 0, 1}, {0, 0, 0, 1, 0, 0, 4}, {0, 1, 1, 0, 0, 0, 2}, {0, 1, 1, 1, 0, 0, 5},
+        {0, 1, 1, 0, 1, 0, 6}, {0, 1, 1, 1, 1, 0, 8}, {0, 1, 1, 0, 1, 1, 7}, {0, 1, 1, 1, 1, 1, 9},
+        {0, 0, 1, 0, 1, 0, 2}, {0, 0, 1, 1, 1, 1, 2}, {1, 1, 1, 1, 1, 1, 9},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << "E" << s.E << " U" << s.U << " K" << s.K << " O" << s.O << " S"
+                                        << s.S << " T" << s.T);
+        CPodaciSegmentaOblArm a;
+        a.m_bIvica = s.E;
+        a.m_bUnutar = s.U;
+        a.m_bDodir = s.K;
+        a.m_bOslonac = s.O;
+        a.m_bSmanjenaDebljina = s.S;
+        m_p.m_bTemeljna = s.T;
+        EXPECT_EQ(PoplOblastiSerUvid::Uslov(*o, a), s.uslov);
+    }
+}
+
+TEST_F(PoplOblastiSerTest, SeriesEndConditionFollowsItsEndAndAlternation)
+{
+    auto o = Prazan();
+    CPodaciSidrenjaSerije r;
+    r.m_arm1 = Slobodna();
+    r.m_arm2 = Oslonac(0.2);
+    const struct
+    {
+        bool naizmenicno;
+        int paran, pocetak;
+        int uslov;
+    } slucajevi[] = {{false, 0, 1, 0}, {false, 0, 0, 3}, {true, 1, 1, 1},
+                     {true, 0, 0, 1},  {true, 0, 1, 0},  {true, 1, 0, 3}};
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << s.naizmenicno << " paran " << s.paran << " pocetak " << s.pocetak);
+        r.m_bNaizmenicno = s.naizmenicno;
+        r.m_bParan = s.paran;
+        r.m_bPocetak = s.pocetak;
+        EXPECT_EQ(PoplOblastiSerUvid::Uslov(*o, r), s.uslov);
+    }
+}
+
+TEST_F(PoplOblastiSerTest, OffsetsOfASixByFourPiece)
+{
+    CPodaciSegmentaOblArm dodir;
+    dodir.m_bIvica = false;
+    dodir.m_bDodir = true;
+    CPodaciSegmentaOblArm smanjena = dodir;
+    smanjena.m_bUnutar = true;
+    smanjena.m_bSmanjenaDebljina = true;
+    const CPodaciSegmentaOblArm f = Slobodna();
+    const struct
+    {
+        const char* slucaj;
+        CPoliLinija2d obris;
+        std::vector<CPodaciSegmentaOblArm> podaci;
+        int zona;
+        double x0, y0, x1, y1;
+    } slucajevi[] = {
+        {"all edges free", Pravougaonik(0, 0, 600, 400), {f, f, f, f}, 0, 2, 2, 598, 398},
+        {"left side a Y limit", Pravougaonik(-600, 0, 600, 400), {f, f, f, f}, 0, 10, 2, 598, 398},
+        {"bottom on a support", Pravougaonik(0, 0, 600, 400), {Oslonac(0.2), f, f, f}, 0, 2, 20, 598, 398},
+        {"contact without support",
+         Pravougaonik(0, 0, 600, 400),
+         {dodir, dodir, dodir, dodir},
+         0,
+         10,
+         0,
+         590,
+         400},
+        {"reduced thickness, top zone",
+         Pravougaonik(0, 0, 600, 400),
+         {smanjena, smanjena, smanjena, smanjena},
+         1,
+         2,
+         0,
+         598,
+         400},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.slucaj);
+        Oblast(s.obris, s.podaci);
+        m_p.m_nZona = s.zona;
+        auto o = Prazan();
+        CPoliLinija2d k = Pravougaonik(0, 0, 600, 400);
+        ASSERT_TRUE(PoplOblastiSerUvid::Ofset(*o, k));
+        EXPECT_EQ(k.BrojSegmenata(), 4);
+        EXPECT_TRUE(k.Zatvoren(Tol()));
+        OcekujGabarit(k, s.x0, s.y0, s.x1, s.y1);
+    }
+}
+
+TEST_F(PoplOblastiSerTest, ClearSpanDropsSupportsOfSidesOnTheOutline)
+{
+    const CPodaciSegmentaOblArm f = Slobodna();
+    const CPoliLinija2d komad = Pravougaonik(0, 0, 600, 400);
+    {
+        Oblast(komad, {f, f, f, f});
+        auto o = Prazan();
+        EXPECT_NEAR(PoplOblastiSerUvid::Otvor(*o, komad), 400, 1e-9);
+    }
+    {
+        Oblast(komad, {Oslonac(0.2), f, Oslonac(0.2), f});
+        auto o = Prazan();
+        EXPECT_NEAR(PoplOblastiSerUvid::Otvor(*o, komad), 360, 1e-9);
+    }
+    {
+        // The piece's sides lie off the outline: their (stale) support data does not count.
+        Oblast(Pravougaonik(0, -100, 600, 500), {Oslonac(0.2), f, Oslonac(0.2), f});
+        auto o = Prazan();
+        EXPECT_NEAR(PoplOblastiSerUvid::Otvor(*o, komad), 400, 1e-9);
+    }
+}
+
+TEST_F(PoplOblastiSerTest, ShorterVerticalSideMovesByTheGivenDistance)
+{
+    Oblast(Pravougaonik(0, 0, 600, 400), {Slobodna(), Slobodna(), Slobodna(), Slobodna()});
+    auto o = Prazan();
+    {
+        CPoliLinija2d k = Poligon({{0, 0}, {600, 0}, {600, 400}, {0, 200}});
+        ASSERT_NE(PoplOblastiSerUvid::KraciVertikalni(*o, k, 5), 0);
+        OcekujGabarit(k, 5, 0, 600, 400);
+    }
+    {
+        CPoliLinija2d k = Pravougaonik(0, 0, 600, 400);
+        ASSERT_NE(PoplOblastiSerUvid::KraciVertikalni(*o, k, 5), 0);
+        OcekujGabarit(k, 5, 0, 595, 400);
+    }
+    {
+        CPoliLinija2d k = Poligon({{0, 0}, {600, 0}, {300, 400}});
+        const CPoliLinija2d pre = k;
+        EXPECT_EQ(PoplOblastiSerUvid::KraciVertikalni(*o, k, 5), 0);
+        EXPECT_TRUE(k == pre);
+    }
+}
+
+TEST_F(PoplOblastiSerTest, OffsetFallsBackToMovingTheShortSide)
+{
+    // The left side is too short for the cover of the two sides that meet it.
+    const CPoliLinija2d komad = Poligon({{0, 0}, {600, 0}, {600, 400}, {0, 3}});
+    Oblast(komad, {Slobodna(), Slobodna(), Slobodna(), Slobodna()});
+    auto o = Prazan();
+    CPoliLinija2d k = komad;
+    ASSERT_TRUE(PoplOblastiSerUvid::Ofset(*o, k));
+    const CGabarit2d g = Gabarit(k);
+    // Moved by a quarter of the spacing, then by the cover.
+    EXPECT_NEAR(g.GetMinTeme().GetX(), 7, 1e-6);
+    EXPECT_NEAR(g.GetMinTeme().GetY(), 2, 1e-6);
+    EXPECT_NEAR(g.GetMaxTeme().GetX(), 598, 1e-6);
+
+    CPoliLinija2d uzan = Pravougaonik(0, 0, 600, 3);
+    Oblast(uzan, {Slobodna(), Slobodna(), Slobodna(), Slobodna()});
+    EXPECT_FALSE(PoplOblastiSerUvid::Ofset(*Prazan(), uzan));
+}
+
+TEST_F(PoplOblastiSerTest, JoinsOfALineAndAnArcAreTrimmedToTheirCrossing)
+{
+    auto o = Prazan();
+    int err = 0;
+    // The arc from (10,0) dips under the x axis and crosses it again at (14,0).
+    const CLuk2d luk(CTacka2d(10, 0), CTacka2d(12, 3 - std::sqrt(13.0)), CTacka2d(15, 5), err);
+    ASSERT_EQ(err, 0);
+    CPoliLinija2d k;
+    ASSERT_TRUE(k.DodajSegmentBezProvereSamopresec(CDuz2d(CTacka2d(0, 0), CTacka2d(10, 0)), Tol(), false));
+    ASSERT_TRUE(k.DodajSegmentBezProvereSamopresec(luk, Tol(), false));
+    ASSERT_TRUE(k.DodajSegmentBezProvereSamopresec(CDuz2d(CTacka2d(15, 5), CTacka2d(0, 5)), Tol(), false));
+    ASSERT_TRUE(k.DodajSegmentBezProvereSamopresec(CDuz2d(CTacka2d(0, 5), CTacka2d(0, 0)), Tol(), false));
+    ASSERT_TRUE(PoplOblastiSerUvid::Uskladi(*o, k));
+    ASSERT_EQ(k.BrojSegmenata(), 4);
+    EXPECT_TRUE(k.GetCvor(1).IsEqual(CTacka2d(14, 0), Tol()));
+    EXPECT_TRUE(k.GetCvor(2).IsEqual(CTacka2d(15, 5), Tol()));
+    EXPECT_TRUE(k.Zatvoren(Tol()));
+    CSegment2d* s = nullptr;
+    k.GetSegment(1, s);
+    std::unique_ptr<CSegment2d> drzi(s);
+    ASSERT_EQ(s->tip(), CSegment2d::SG_LUK2D);
+    EXPECT_NEAR(static_cast<CLuk2d*>(s)->GetRadius(), std::sqrt(13.0), 1e-9);
+
+    // Only four-sided contours are handled.
+    CPoliLinija2d pet = Poligon({{0, 0}, {10, 0}, {15, 5}, {5, 8}, {0, 5}});
+    const CPoliLinija2d pre = pet;
+    EXPECT_FALSE(PoplOblastiSerUvid::Uskladi(*o, pet));
+    EXPECT_TRUE(pet == pre);
+}
+
+TEST_F(PoplOblastiSerTest, ConstantOrVariableSeries)
+{
+    auto o = Prazan();
+    const double y0 = -1000 + std::sqrt(1000.0 * 1000 - 300 * 300);
+    const double y1 = -1000 + std::sqrt(1400.0 * 1400 - 300 * 300);
+    auto saLukovima = [](CTacka2d a, CTacka2d am, CTacka2d b, CTacka2d c, CTacka2d cm, CTacka2d d)
+    {
+        int err = 0;
+        CPoliLinija2d k;
+        EXPECT_TRUE(k.DodajSegment(CLuk2d(a, am, b, err), Tol(), false));
+        EXPECT_TRUE(k.DodajSegment(CDuz2d(b, c), Tol(), false));
+        EXPECT_TRUE(k.DodajSegment(CLuk2d(c, cm, d, err), Tol(), false));
+        EXPECT_TRUE(k.DodajSegment(CDuz2d(d, a), Tol(), false));
+        EXPECT_EQ(err, 0);
+        return k;
+    };
+    const struct
+    {
+        const char* slucaj;
+        CPoliLinija2d komad;
+        bool konstantna;
+    } slucajevi[] = {
+        {"parallel lines", Pravougaonik(0, 0, 600, 400), true},
+        {"sloped finish", Poligon({{0, 0}, {600, 0}, {600, 400}, {0, 300}}), false},
+        {"concentric arcs", saLukovima({0, y0}, {300, 0}, {600, y0}, {600, y1}, {300, 400}, {0, y1}), false},
+        {"equal arcs shifted along the bars",
+         saLukovima({0, y0}, {300, 0}, {600, y0}, {600, y0 + 400}, {300, 400}, {0, y0 + 400}), true},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.slucaj);
+        EXPECT_EQ(PoplOblastiSerUvid::Konstantna(*o, s.komad), s.konstantna);
+    }
+}
+
+TEST_F(PoplOblastiSerTest, TurnSidesFollowTheBarDirectionAndZone)
+{
+    const struct
+    {
+        double dx, dy;
+        int zona;
+        int obrtanje1;
+    } slucajevi[] = {{1, 0, 0, 1}, {-1, 0, 0, 0}, {0, 1, 0, 1},  {0, -1, 0, 0},
+                     {1, 0, 1, 0}, {-1, 0, 1, 1}, {0, -1, 1, 1}, {-1, -1e-3, 0, 0}};
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << s.dx << "," << s.dy << " zona " << s.zona);
+        m_p.m_nZona = s.zona;
+        auto o = Prazan();
+        const auto r = PoplOblastiSerUvid::Obrtanja(
+            *o, Poli({CTacka(5, 5, 0), CTacka(5 + 100 * s.dx, 5 + 100 * s.dy, 0), CTacka(300, 300, 0)}));
+        EXPECT_EQ(r.first, s.obrtanje1);
+        EXPECT_EQ(r.second, 1 - s.obrtanje1);
+    }
+}
+
+TEST_F(PoplOblastiSerTest, SideFindsTheWidestSupportAmongOverlappingSegments)
+{
+    const struct
+    {
+        double sirina1, sirina2;
+        unsigned long kljuc;
+    } slucajevi[] = {
+        // A later, narrower support must not win over a wider one.
+        {0.1, 0.05, CPodaciZaPoplSerSipki::KljucSegmenta(1, 0)},
+        {0.05, 0.1, CPodaciZaPoplSerSipki::KljucSegmenta(2, 0)},
+        {0.1, 0.1, CPodaciZaPoplSerSipki::KljucSegmenta(1, 0)},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << s.sirina1 << " " << s.sirina2);
+        Oblast(Pravougaonik(0, 0, 600, 400), {Slobodna(), Slobodna(), Slobodna(), Slobodna()});
+        m_p.m_PovrsinaOrto1.DodajRupu(Pravougaonik(100, 0, 500, 100));
+        m_p.m_PovrsinaOrto1.DodajRupu(Pravougaonik(200, 0, 400, 100));
+        m_p.m_mapSegmentiOblasti[CPodaciZaPoplSerSipki::KljucSegmenta(1, 0)] = Oslonac(s.sirina1);
+        m_p.m_mapSegmentiOblasti[CPodaciZaPoplSerSipki::KljucSegmenta(2, 0)] = Oslonac(s.sirina2);
+        auto o = Prazan();
+        unsigned long kljuc = 0;
+        ASSERT_TRUE(PoplOblastiSerUvid::NadjiSegment(*o, CDuz2d(CTacka2d(0, 0), CTacka2d(600, 0)), kljuc));
+        EXPECT_EQ(kljuc, s.kljuc);
+    }
+    auto o = Prazan();
+    unsigned long kljuc = 0;
+    EXPECT_FALSE(PoplOblastiSerUvid::NadjiSegment(*o, CDuz2d(CTacka2d(0, 50), CTacka2d(600, 50)), kljuc));
+}
+
+TEST_F(PoplOblastiSerTest, PiecesLeftBareGiveOneWarningAtTheEnd)
+{
+    const struct
+    {
+        const char* slucaj;
+        std::vector<int> podeljeni;
+        int upozorenja;
+    } slucajevi[] = {
+        {"two split pieces", {1, 1}, 1},
+        // A piece that was not split is left bare as well: the tiling is just as incomplete.
+        {"a piece that was not split", {0}, 1},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.slucaj);
+        Oblast(Pravougaonik(0, 0, 600, 400), {Slobodna(), Slobodna(), Slobodna(), Slobodna()});
+        m_p.m_Armatura2.PostaviFi(0);
+        m_p.m_arrKomadi1.RemoveAll();
+        for (size_t i = 0; i < s.podeljeni.size(); i++)
+            m_p.m_arrKomadi1.Add(Komad(Pravougaonik(0, 100.0 * i, 600, 100.0 * i + 3), s.podeljeni[i]));
+        ui::test::Driver driver;
+        int prikazano = 0;
+        for (int i = 0; i < 2; i++)
+            driver.ExpectDialog(CStavrixMessageBoxA::IDD,
+                                [&](CDialog& d)
+                                {
+                                    ++prikazano;
+                                    auto& box = static_cast<CStavrixMessageBoxA&>(d);
+                                    EXPECT_EQ(box.m_strPoruka,
+                                              CString(L"$$Deo povrsine nije mogao biti poplocan."));
+                                    EXPECT_EQ(box.m_strNaslov, CString(L"Upozorenje"));
+                                    EXPECT_EQ(box.m_nStilIkone, MB_ICONERROR);
+                                    d.EndDialog(IDOK);
+                                });
+        CPoplOblastiSer o(&m_p, 0);
+        EXPECT_EQ(prikazano, s.upozorenja);
+        EXPECT_EQ(o.GetArrId().GetSize(), 0);
+    }
+}
+} // namespace
+} // namespace PoplOblastiSerTests
