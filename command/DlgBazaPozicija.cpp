@@ -18,6 +18,8 @@
 #include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
 #include "entitystore/VarPozicijaSipke.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "gfxcontext/CrtezSipke.h"
 #include "settings/EntityDrawSettings.h"
@@ -29,6 +31,7 @@
 #include "ui/Pictures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -443,32 +446,9 @@ void CDlgBazaPozicija::PrimeniZadatuVrednost()
     m_editSegment[i].Invalidate();
 }
 
-// Only the length of a straight segment of a constant position is set here; the other values
-// come with the segment editing.
 bool CDlgBazaPozicija::PostaviVrednostSegmenta(int i, double v)
 {
-    if (i != 0 || m_idPozicijeZaIzbor.IsNull() || m_nTipGeometrije > 1) return false;
-    APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, m_idPozicijeZaIzbor, true);
-    CGeometrijaSipke g = p->GetGeometrijuSipke();
-    CPoliLinija3d poli = g.GetPoliLinija3d();
-    const int k = m_pregled.m_nTekuciSegment;
-    bool ok = k < poli.BrojSegmenata() && poli.GetTipSegmenta(k) == ASegment3d::SG_DUZ3D &&
-              poli.PostaviDuzinuSegmenta(k, v, CToler::gDefltTol);
-    if (ok)
-    {
-        g.SetPoliLinija3d(poli, CToler::gDefltTol);
-        p->SetGeometrijuSipke(g);
-    }
-    m_manager.closeobj(p);
-    if (ok)
-    {
-        NapuniListu(m_idPozicijeZaIzbor);
-        const CId pozicija = m_idPozicijeZaIzbor;
-        m_idPozicijeZaIzbor = CId();
-        AzurirajPanel(0);
-        m_idPozicijeZaIzbor = pozicija;
-    }
-    return ok;
+    return PromeniVrednostSegmenta(i, v) == 1;
 }
 
 void CDlgBazaPozicija::NapuniOplate()
@@ -1331,4 +1311,246 @@ void gfnPozS()
         }
         dlg->DoModal();
     }
+}
+
+namespace
+{
+// v with component i (1 x, 2 y, 3 z or the angle in degrees in the XY plane) set to x; false
+// when it becomes null or longer than L.
+bool PromeniVektor(CVektor& v, int i, double x, int prostorna, double L)
+{
+    if (i == 1)
+        v.SetX(x);
+    else if (i == 2)
+        v.SetY(x);
+    else if (prostorna)
+        v.SetZ(x);
+    else
+    {
+        const double d = v.Duzina(), a = x / kRadUStepene;
+        v = CVektor(std::cos(a) * d, std::sin(a) * d, 0.0);
+        return CToler::ManjiJednak(v.Duzina(), L, CToler::gDefltTol);
+    }
+    const double d = v.Duzina();
+    return CToler::Veci(d, 0.0, CToler::gDefltTol) && CToler::ManjiJednak(d, L, CToler::gDefltTol);
+}
+
+// The arc from a to b whose middle lies strela to the left of the chord; false when none.
+bool LukSaStrelom(CTacka const& a, CTacka const& b, double strela, CLuk& luk)
+{
+    CVektor u = b - a;
+    u.Normalizuj(CToler::gDefltTol);
+    const CVektor n(-u.GetY(), u.GetX(), 0.0);
+    int greska = 0;
+    luk.Init(a, a + (b - a) * 0.5 + n * strela, b, greska, CToler::gDefltTol);
+    return !greska;
+}
+} // namespace
+
+int CDlgBazaPozicija::PromeniVrednostSegmenta(int i, double x)
+{
+    if (i < 0 || i > 4 || TekucaPozicija().IsNull()) return 0;
+    CGeometrijaSipke g = m_pregled.GeometrijaUPogledu();
+    const CGeometrijaSipke pre = g;
+    const CToler& tol = CToler::gDefltTol;
+    switch (g.GetTip())
+    {
+    case tgsKrug:
+    {
+        CTacka m, p;
+        double o;
+        CVektor normala;
+        g.GetKrug(m, p, o, normala);
+        if (i == 0)
+        {
+            if (CToler::ManjiJednak(x, 0.0, tol)) return 0;
+            CVektor u = p - m;
+            u.Normalizuj(tol);
+            p = m + u * (x * 0.5);
+        }
+        else if (i == 1)
+        {
+            if (CToler::Manji(x, 0.0, tol) || CToler::Veci(x, (m - p).Duzina() * 1.99 * M_PI, tol)) return 0;
+            o = x;
+        }
+        if (!g.SetKrug(m, p, o, normala)) return 0;
+        break;
+    }
+    case tgsSpirala:
+    {
+        CTacka s, e;
+        double r, h;
+        CVektor vektor;
+        g.GetSpirala(s, e, r, h, vektor);
+        if (i == 4)
+        {
+            if (CToler::Manji(x, 0.0, tol)) return 0;
+            g.PostaviZbirPreklopaSpirale(x);
+        }
+        else if (i != 3)
+        {
+            if (CToler::ManjiJednak(x, 0.0, tol)) return 0;
+            if (i == 0)
+            {
+                CVektor osa = e - s;
+                osa.Normalizuj(tol);
+                e = s + osa * x;
+            }
+            if (!g.SetSpirala(s, e, i == 2 ? x * 0.5 : r, i == 1 ? x : h, vektor)) return 0;
+        }
+        break;
+    }
+    default:
+    {
+        CPoliLinija3d P = g.GetPoliLinija3d();
+        const int k = m_pregled.m_nTekuciSegment;
+        if (k < 0 || k >= P.BrojSegmenata()) return 0;
+        const double L = 100.0 / m_dMetaraPoJedinici;
+        CDuz d;
+        CLuk a;
+        const bool luk = P.GetSegment(k, d, a, tol) == ASegment3d::SG_LUK3D;
+        bool brisi = false;
+        std::unique_ptr<ASegment3d> nov;
+        if (i == 0 && CToler::Jednaki(x, 0.0, tol))
+        {
+            if (!m_pregled.MozeSeBrisatiSegment()) return 0;
+            brisi = true;
+        }
+        else if (!luk)
+        {
+            CVektor v = d.GetTeme2() - d.GetTeme1();
+            if (i == 4)
+            {
+                CLuk novi;
+                if (CToler::Jednaki(x, 0.0, tol) || CToler::Veci(std::fabs(x), L, tol) ||
+                    !LukSaStrelom(d.GetTeme1(), d.GetTeme2(), x, novi))
+                    return 0;
+                nov = std::make_unique<CLuk>(novi);
+            }
+            else
+            {
+                if (i == 0)
+                {
+                    v.Normalizuj(tol);
+                    v *= x;
+                    if (CToler::Veci(v.Duzina(), L, tol)) return 0;
+                }
+                else if (!PromeniVektor(v, i, x, m_nTipGeometrije == 1, L))
+                    return 0;
+                nov = std::make_unique<CDuz>(d.GetTeme1(), d.GetTeme1() + v);
+            }
+        }
+        else
+        {
+            CDuz c;
+            a.GetTetiva(c);
+            CVektor v = c.GetTeme2() - c.GetTeme1();
+            if (i == 4)
+            {
+                if (!CToler::Razliciti(x, 0.0, tol))
+                    nov = std::make_unique<CDuz>(c);
+                else
+                {
+                    CLuk novi;
+                    if (CToler::Veci(v.Duzina(), L, tol) ||
+                        !LukSaStrelom(c.GetTeme1(), c.GetTeme2(), x, novi))
+                        return 0;
+                    nov = std::make_unique<CLuk>(novi);
+                }
+            }
+            else
+            {
+                if (i == 0)
+                {
+                    v *= x / a.Duzina();
+                    if (CToler::Veci(v.Duzina(), L, tol)) return 0;
+                }
+                else if (!PromeniVektor(v, i, x, m_nTipGeometrije == 1, L))
+                    return 0;
+                if (!a.PromeniTetivu(v, tol)) return 0;
+                nov = std::make_unique<CLuk>(a);
+            }
+        }
+        if (brisi)
+        {
+            P.IzbaciSegment(k);
+            m_pregled.PosleBrisanjaSegmenta();
+        }
+        else if (!P.ZameniSegment(k, *nov, tol))
+            return 0;
+        g.SetPoliLinija3d(P, tol);
+        break;
+    }
+    }
+    UpisiGeometrijuSegmenta(g, pre);
+    return 1;
+}
+
+void CDlgBazaPozicija::UpisiGeometrijuSegmenta(CGeometrijaSipke& g, CGeometrijaSipke const& pre)
+{
+    // The reference point stays where it was.
+    CTacka ref, ref2;
+    if (m_pregled.ReferentnaTacka(pre, ref) && m_pregled.ReferentnaTacka(g, ref2))
+    {
+        CTransform t;
+        t.Transliraj(ref - ref2);
+        g.Transformisi(t);
+    }
+    m_pregled.PostaviGeometrijuIzPogleda(g);
+    APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, TekucaPozicija(), true);
+    p->SetGeometrijuSipke(m_pregled.DajGeometriju());
+    p->deepRedraw(m_manager);
+    m_manager.closeobj(p);
+    TekuciSegmentPromenjen();
+    m_pregled.OrbitSetCentar(m_pregled.GeometrijaUPogledu().GetCentarGabarita());
+    TestUzengija();
+    NapuniListu(m_idPozicijeZaIzbor);
+    AzurirajPanel(0);
+}
+
+void CDlgBazaPozicija::UmetniSegment(int posle)
+{
+    CGeometrijaSipke g = m_pregled.GeometrijaUPogledu();
+    if (g.GetTip() != tgsPoli || TekucaPozicija().IsNull()) return;
+    const CGeometrijaSipke pre = g;
+    const CToler& tol = CToler::gDefltTol;
+    CPoliLinija3d const& P = g.GetPoliLinija3d();
+    const int k = m_pregled.m_nTekuciSegment;
+    if (k < 0 || k >= P.BrojSegmenata()) return;
+    CDuz d;
+    CLuk a;
+    if (P.GetSegment(k, d, a, tol) == ASegment3d::SG_LUK3D) d = CDuz(a.GetTeme1(), a.GetTeme2());
+    CTransform T;
+    T.Transliraj(d.GetTeme2() - d.GetTeme1());
+    CPoliLinija3d nova;
+    auto dodaj = [&](ASegment3d& s, bool pomeri)
+    {
+        if (pomeri) s.Transformisi(T);
+        nova.DodajSegment(s, TPL_KRAJ, 1, tol);
+    };
+    for (int j = 0; j < P.BrojSegmenata(); ++j)
+    {
+        ASegment3d* s = nullptr;
+        P.GetSegment(j, s);
+        std::unique_ptr<ASegment3d> segment(s);
+        CDuz kopija(d);
+        if (j != k)
+            dodaj(*segment, j > k);
+        else if (posle)
+            dodaj(*segment, false), dodaj(kopija, true);
+        else
+            dodaj(kopija, false), dodaj(*segment, true);
+    }
+    if (posle)
+        m_pregled.PosleUmetanjaIza();
+    else
+        m_pregled.PosleUmetanjaIspred();
+    g.SetPoliLinija3d(nova, tol);
+    UpisiGeometrijuSegmenta(g, pre);
+}
+
+void CDlgBazaPozicija::ObrisiSegment()
+{
+    PromeniVrednostSegmenta(0, 0.0);
+    if (m_editSegment[0].m_hWnd) m_editSegment[0].InvalidateRect(nullptr, TRUE);
 }

@@ -53,8 +53,11 @@ public:
     static void RegistrujResurse(HINSTANCE module);
 
     void TekuciSegmentPromenjen() override;
-    void UmetniSegment(int) override {}
-    void ObrisiSegment() override {}
+    void UmetniSegment(int posle) override;
+    void ObrisiSegment() override;
+    // Value i (0 to 4) of the current segment of the shown bar becomes x, the reference point
+    // staying in place; 1 when the position was changed, 0 when the value is refused.
+    int PromeniVrednostSegmenta(int i, double x);
 
     // Refills the grid from the current formwork and selects the position (null: the
     // document's current position).
@@ -124,6 +127,8 @@ private:
     // Sets segment value i of the shown position; false when it cannot.
     bool PostaviVrednostSegmenta(int i, double v);
     void KrajLabeleEdit(int red, int kolona);
+    // The edited geometry (in view) back into the preview and the current position.
+    void UpisiGeometrijuSegmenta(CGeometrijaSipke& g, CGeometrijaSipke const& pre);
     void Prikazi(int id, bool prikazi);
     void Omoguci(int id, bool omoguci);
 };

@@ -179,6 +179,114 @@ void CEditWithCmndGCBazaPoz::ResetujSegment()
     m_bReferentniSredina = 0;
 }
 
+void CEditWithCmndGCBazaPoz::PostaviGeometrijuIzPogleda(CGeometrijaSipke const& g)
+{
+    m_geometrija = g;
+    if (m_nTekuciPogled < m_pogledi.GetSize())
+    {
+        CTransform inverzna(m_pogledi[m_nTekuciPogled]);
+        if (inverzna.InvertujTransformaciju()) m_geometrija.Transformisi(inverzna);
+    }
+    m_bPogledAzuran = 0;
+}
+
+void CEditWithCmndGCBazaPoz::PomeriPogledZaIzvestaj(int napred)
+{
+    const int n = (int)m_poglediZaIzvestaj.GetSize();
+    if (n == 0) return;
+    if (napred)
+        m_nIzabraniPogledZaIzvestaj = (m_nIzabraniPogledZaIzvestaj + 1) % n;
+    else if (--m_nIzabraniPogledZaIzvestaj < 0)
+        m_nIzabraniPogledZaIzvestaj = n - 1;
+}
+
+void CEditWithCmndGCBazaPoz::PosleUmetanjaIza()
+{
+    ++m_nTekuciSegment;
+    m_nHoverIndeks = -1;
+}
+
+void CEditWithCmndGCBazaPoz::PosleUmetanjaIspred()
+{
+    if (m_nReferentni >= m_nTekuciSegment) ++m_nReferentni;
+    m_nHoverIndeks = -1;
+}
+
+void CEditWithCmndGCBazaPoz::PosleBrisanjaSegmenta()
+{
+    if (m_nTekuciSegment < m_nReferentni) --m_nReferentni;
+    m_nHoverIndeks = -1;
+    if (m_nTekuciSegment > 0) --m_nTekuciSegment;
+}
+
+int CEditWithCmndGCBazaPoz::MozeSeBrisatiSegment() const
+{
+    if (m_bReferentniSredina && m_nReferentni == m_nTekuciSegment) return 0;
+    return m_geometrija.GetTip() == tgsPoli && m_geometrija.GetPoliLinija3d().BrojSegmenata() > 1;
+}
+
+int CEditWithCmndGCBazaPoz::ReferentnaTacka(CGeometrijaSipke const& g, CTacka& p) const
+{
+    return TackaPolozaja(g, m_nReferentni, m_bReferentniSredina, p);
+}
+
+bool CEditWithCmndGCBazaPoz::TackaPolozaja(CGeometrijaSipke const& g, int indeks, int sredina, CTacka& p)
+{
+    if (indeks < 0) return false;
+    switch (g.GetTip())
+    {
+    case tgsKrug:
+    {
+        if (indeks > 4) return false;
+        CTacka c, naKrugu;
+        double preklop;
+        CVektor normala;
+        g.GetKrug(c, naKrugu, preklop, normala);
+        const double r = g.GetPoluprecnikKruga();
+        CVektor u = naKrugu - c;
+        u.Normalizuj(CToler::gDefltTol);
+        CVektor w = u * normala;
+        w.Normalizuj(CToler::gDefltTol);
+        const CVektor smer[5] = {CVektor(0, 0, 0), u * r, u * -r, w * r, w * -r};
+        p = c + smer[indeks];
+        return true;
+    }
+    case tgsSpirala:
+    {
+        if (indeks > 8) return false;
+        CTacka s, e;
+        double r, h;
+        CVektor normala;
+        g.GetSpirala(s, e, r, h, normala);
+        CVektor w = (e - s) * normala;
+        w.Normalizuj(CToler::gDefltTol);
+        w *= r;
+        const CVektor pomak = indeks < 3 ? CVektor(0, 0, 0) : indeks < 6 ? w : -w;
+        const CTacka tacke[3] = {s, e, s + (e - s) * 0.5};
+        p = tacke[indeks % 3] + pomak;
+        return true;
+    }
+    default:
+    {
+        CPoliLinija3d const& poli = g.GetPoliLinija3d();
+        const int n = poli.BrojSegmenata();
+        if (n == 0) return false;
+        if (!sredina)
+        {
+            if (indeks > n) return false;
+            p = poli.GetCvor(indeks);
+            return true;
+        }
+        if (indeks >= n) return false;
+        CDuz duz;
+        CLuk luk;
+        p = poli.GetSegment(indeks, duz, luk, CToler::gDefltTol) == ASegment3d::SG_LUK3D ? luk.SrednjaTacka()
+                                                                                         : duz.SrednjaTacka();
+        return true;
+    }
+    }
+}
+
 void CEditWithCmndGCBazaPoz::PromenaTransformacijeOrbite(CTransform const& transform, int zoomAll)
 {
     if (m_bImaGeometriju && GetGC())
