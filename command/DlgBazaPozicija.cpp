@@ -1351,7 +1351,8 @@ int CDlgBazaPozicija::PromeniVrednostSegmenta(int i, double x)
 {
     if (i < 0 || i > 4 || TekucaPozicija().IsNull()) return 0;
     CGeometrijaSipke g = m_pregled.GeometrijaUPogledu();
-    const CGeometrijaSipke pre = g;
+    CTacka ref;
+    const bool imaRef = m_pregled.ReferentnaTacka(g, ref);
     const CToler& tol = CToler::gDefltTol;
     switch (g.GetTip())
     {
@@ -1482,15 +1483,15 @@ int CDlgBazaPozicija::PromeniVrednostSegmenta(int i, double x)
         break;
     }
     }
-    UpisiGeometrijuSegmenta(g, pre);
+    UpisiGeometrijuSegmenta(g, imaRef, ref);
     return 1;
 }
 
-void CDlgBazaPozicija::UpisiGeometrijuSegmenta(CGeometrijaSipke& g, CGeometrijaSipke const& pre)
+void CDlgBazaPozicija::UpisiGeometrijuSegmenta(CGeometrijaSipke& g, bool imaRef, CTacka const& ref)
 {
     // The reference point stays where it was.
-    CTacka ref, ref2;
-    if (m_pregled.ReferentnaTacka(pre, ref) && m_pregled.ReferentnaTacka(g, ref2))
+    CTacka ref2;
+    if (imaRef && m_pregled.ReferentnaTacka(g, ref2))
     {
         CTransform t;
         t.Transliraj(ref - ref2);
@@ -1512,7 +1513,8 @@ void CDlgBazaPozicija::UmetniSegment(int posle)
 {
     CGeometrijaSipke g = m_pregled.GeometrijaUPogledu();
     if (g.GetTip() != tgsPoli || TekucaPozicija().IsNull()) return;
-    const CGeometrijaSipke pre = g;
+    CTacka ref;
+    const bool imaRef = m_pregled.ReferentnaTacka(g, ref);
     const CToler& tol = CToler::gDefltTol;
     CPoliLinija3d const& P = g.GetPoliLinija3d();
     const int k = m_pregled.m_nTekuciSegment;
@@ -1546,7 +1548,7 @@ void CDlgBazaPozicija::UmetniSegment(int posle)
     else
         m_pregled.PosleUmetanjaIspred();
     g.SetPoliLinija3d(nova, tol);
-    UpisiGeometrijuSegmenta(g, pre);
+    UpisiGeometrijuSegmenta(g, imaRef, ref);
 }
 
 void CDlgBazaPozicija::ObrisiSegment()

@@ -128,7 +128,7 @@ private:
     bool PostaviVrednostSegmenta(int i, double v);
     void KrajLabeleEdit(int red, int kolona);
     // The edited geometry (in view) back into the preview and the current position.
-    void UpisiGeometrijuSegmenta(CGeometrijaSipke& g, CGeometrijaSipke const& pre);
+    void UpisiGeometrijuSegmenta(CGeometrijaSipke& g, bool imaRef, CTacka const& ref);
     void Prikazi(int id, bool prikazi);
     void Omoguci(int id, bool omoguci);
 };

@@ -14,6 +14,7 @@
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
 #include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "ui/CButton.h"
 #include "ui/DialogTemplate.h"
@@ -788,5 +789,247 @@ TEST(GridCellOblikPozTest, ZamenaIIzabranRed)
     EXPECT_EQ(isticanje, izabrana.m_dc.GetPixel(CelijaSlika::kW - 1, CelijaSlika::kH - 1));
     EXPECT_EQ(0, izabrana.Pikseli(je(0xF5F5F5)).first);
     EXPECT_GT(izabrana.Pikseli(je(GetSysColor(COLOR_HIGHLIGHTTEXT))).first, 50);
+}
+
+// Segment editing: a position of the geometry opened in the dialog, f run on the dialog.
+class SegmentiTest : public DlgBazaPozicijaTest
+{
+protected:
+    template <class F> void UDijalogu(CGeometrijaSipke const& g, F f)
+    {
+        m_id = Pozicija(1);
+        Izmeni(m_id, [&](APozicijaSipke& p) { p.SetGeometrijuSipke(g); });
+        Vozac v;
+        v.m_koraci.push_back([&](CDialog& d) { f(static_cast<CDlgBazaPozicija&>(d)); });
+        CDlgBazaPozicija dlg;
+        dlg.DoModal();
+    }
+    // The stored geometry of the position, as the dialog's transaction sees it.
+    static CGeometrijaSipke Sacuvana(CDlgBazaPozicija& dlg)
+    {
+        auto* p = static_cast<APozicijaSipke*>(dlg.m_manager.getobjR(dlg.TekucaPozicija()));
+        CGeometrijaSipke g = p->GetGeometrijuSipke();
+        dlg.m_manager.closeobj(p);
+        return g;
+    }
+    static void Tekuci(CDlgBazaPozicija& dlg, int k, int referentni = 0, int sredina = 0)
+    {
+        dlg.m_pregled.m_nTekuciSegment = k;
+        dlg.m_pregled.m_nReferentni = referentni;
+        dlg.m_pregled.m_bReferentniSredina = sredina;
+        dlg.TekuciSegmentPromenjen();
+    }
+    CId m_id;
+};
+
+CGeometrijaSipke Poli(std::initializer_list<CTacka> tacke)
+{
+    CPoliLinija3d poli;
+    const CTacka* pre = nullptr;
+    for (const CTacka& t : tacke)
+    {
+        if (pre) poli.DodajSegment(CDuz(*pre, t), TPL_KRAJ, 0, CToler::gDefltTol);
+        pre = &t;
+    }
+    CGeometrijaSipke g;
+    g.SetPoliLinija3d(poli, CToler::gDefltTol);
+    return g;
+}
+
+void OcekujCvorove(CGeometrijaSipke const& g, std::initializer_list<CTacka> tacke)
+{
+    CPoliLinija3d const& poli = g.GetPoliLinija3d();
+    ASSERT_EQ((int)tacke.size(), poli.BrojCvorova());
+    int i = 0;
+    for (const CTacka& t : tacke)
+    {
+        EXPECT_TRUE(poli.GetCvor(i).IsEqual(t, CToler::gDefltTol))
+            << i << ": " << poli.GetCvor(i).GetX() << "," << poli.GetCvor(i).GetY() << ","
+            << poli.GetCvor(i).GetZ();
+        ++i;
+    }
+}
+
+// The angle turns the first segment; the rest follows its end and the reference point stays.
+TEST_F(SegmentiTest, UgaoOkreceSegmentReferentnaTackaOstaje)
+{
+    struct Slucaj
+    {
+        int referentni;
+        std::initializer_list<CTacka> cvorovi;
+    };
+    const Slucaj slucajevi[] = {
+        {0, {CTacka(0, 0, 0), CTacka(0, 2, 0), CTacka(0, 3, 0)}},
+        {2, {CTacka(2, -2, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)}},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SetUp();
+        UDijalogu(Poli({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)}),
+                  [&](CDlgBazaPozicija& dlg)
+                  {
+                      Tekuci(dlg, 0, s.referentni);
+                      ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(3, 90));
+                      OcekujCvorove(dlg.m_pregled.DajGeometriju(), s.cvorovi);
+                      OcekujCvorove(Sacuvana(dlg), s.cvorovi);
+                      EXPECT_NEAR(90.0, dlg.m_editSegment[3].GetValue(), 1e-9);
+                      EXPECT_NEAR(0.0, dlg.m_editSegment[1].GetValue(), 1e-9);
+                  });
+        TearDown();
+    }
+}
+
+// Refused values leave the bar as it was.
+TEST_F(SegmentiTest, OdbijeneVrednosti)
+{
+    struct Slucaj
+    {
+        const char* opis;
+        int i;
+        double x;
+        int referentni, sredina;
+    };
+    // The line (2, 0, 0) then (0, 1, 0); the longest segment is 100 m = 10000 units.
+    const Slucaj slucajevi[] = {
+        {"Dx makes the vector null", 1, 0.0, 0, 0},
+        {"Dx beyond 100 m", 1, 10001.0, 0, 0},
+        {"length beyond 100 m", 0, 10001.0, 0, 0},
+        {"rise 0 on a line", 4, 0.0, 0, 0},
+        {"rise beyond 100 m", 4, 10001.0, 0, 0},
+        {"deleting with the reference point at the midpoint", 0, 0.0, 0, 1},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SetUp();
+        const CGeometrijaSipke g = Poli({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)});
+        UDijalogu(g,
+                  [&](CDlgBazaPozicija& dlg)
+                  {
+                      ASSERT_DOUBLE_EQ(0.01, dlg.m_dMetaraPoJedinici);
+                      Tekuci(dlg, 0, s.referentni, s.sredina);
+                      EXPECT_EQ(0, dlg.PromeniVrednostSegmenta(s.i, s.x)) << s.opis;
+                      OcekujCvorove(Sacuvana(dlg), {CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)});
+                  });
+        TearDown();
+    }
+    SetUp();
+    UDijalogu(Poli({CTacka(0, 0, 0), CTacka(2, 0, 0)}),
+              [&](CDlgBazaPozicija& dlg)
+              {
+                  Tekuci(dlg, 0);
+                  EXPECT_EQ(0, dlg.PromeniVrednostSegmenta(0, 0.0)) << "the only segment";
+                  EXPECT_EQ(1, Sacuvana(dlg).GetPoliLinija3d().BrojSegmenata());
+              });
+}
+
+// Length 0 deletes the segment; the rest joins up behind the reference point.
+TEST_F(SegmentiTest, DuzinaNulaBriseSegment)
+{
+    UDijalogu(Poli({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0), CTacka(5, 1, 0)}),
+              [&](CDlgBazaPozicija& dlg)
+              {
+                  Tekuci(dlg, 1);
+                  ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(0, 0.0));
+                  OcekujCvorove(Sacuvana(dlg), {CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(5, 0, 0)});
+                  EXPECT_EQ(0, dlg.m_pregled.m_nTekuciSegment);
+                  EXPECT_DOUBLE_EQ(2.0, dlg.m_editSegment[0].GetValue());
+              });
+}
+
+// A rise bends a line into an arc through its ends; rise 0 straightens it again.
+TEST_F(SegmentiTest, StrelaSavijaIIspravlja)
+{
+    UDijalogu(Poli({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)}),
+              [&](CDlgBazaPozicija& dlg)
+              {
+                  Tekuci(dlg, 0);
+                  ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(4, 1.0));
+                  const CGeometrijaSipke savijena = Sacuvana(dlg);
+                  CPoliLinija3d const& luk = savijena.GetPoliLinija3d();
+                  ASSERT_EQ(ASegment3d::SG_LUK3D, luk.GetTipSegmenta(0));
+                  CDuz d;
+                  CLuk a;
+                  luk.GetSegment(0, d, a, CToler::gDefltTol);
+                  EXPECT_TRUE(a.SrednjaTacka().IsEqual(CTacka(1, 1, 0), CToler::gDefltTol));
+                  EXPECT_NEAR(1.0, dlg.m_editSegment[4].GetValue(), 1e-9);
+                  OcekujCvorove(Sacuvana(dlg), {CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)});
+
+                  ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(4, 0.0));
+                  EXPECT_EQ(ASegment3d::SG_DUZ3D, Sacuvana(dlg).GetPoliLinija3d().GetTipSegmenta(0));
+                  OcekujCvorove(Sacuvana(dlg), {CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)});
+              });
+}
+
+TEST_F(SegmentiTest, KrugISpirala)
+{
+    CGeometrijaSipke krug;
+    ASSERT_EQ(1, krug.SetKrug(CTacka(0, 0, 0), CTacka(1, 0, 0), 1, CVektor::zVektor));
+    UDijalogu(krug,
+              [&](CDlgBazaPozicija& dlg)
+              {
+                  EXPECT_EQ(0, dlg.PromeniVrednostSegmenta(0, 0.0));
+                  EXPECT_EQ(0, dlg.PromeniVrednostSegmenta(1, 6.3));
+                  EXPECT_EQ(0, dlg.PromeniVrednostSegmenta(1, -1));
+                  EXPECT_DOUBLE_EQ(1.0, Sacuvana(dlg).GetDuzinaPreklopa());
+                  ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(1, 5.0));
+                  EXPECT_DOUBLE_EQ(5.0, Sacuvana(dlg).GetDuzinaPreklopa());
+                  ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(0, 4.0));
+                  EXPECT_DOUBLE_EQ(2.0, Sacuvana(dlg).GetPoluprecnikKruga());
+                  // The centre is the reference point.
+                  EXPECT_TRUE(Sacuvana(dlg).GetCentarKruga().IsEqual(CTacka(0, 0, 0), CToler::gDefltTol));
+                  EXPECT_DOUBLE_EQ(4.0, dlg.m_editSegment[0].GetValue());
+              });
+    TearDown();
+    SetUp();
+    CGeometrijaSipke spirala;
+    ASSERT_EQ(1, spirala.SetSpirala(CTacka(0, 0, 0), CTacka(50, 0, 0), 5, 10, CVektor::zVektor));
+    UDijalogu(spirala,
+              [&](CDlgBazaPozicija& dlg)
+              {
+                  EXPECT_EQ(0, dlg.PromeniVrednostSegmenta(4, -1));
+                  ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(4, 0));
+                  EXPECT_DOUBLE_EQ(0.0, Sacuvana(dlg).DajZbirPreklopaSpirale());
+                  EXPECT_EQ(0, dlg.PromeniVrednostSegmenta(2, 0));
+                  ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(2, 20));
+                  EXPECT_DOUBLE_EQ(10.0, Sacuvana(dlg).GetPoluprecnikOsnoveSpirale());
+                  ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(0, 80));
+                  EXPECT_TRUE(Sacuvana(dlg).GetKrajOseSpirale().IsEqual(CTacka(80, 0, 0), CToler::gDefltTol));
+              });
+}
+
+// A straight copy of the chord of segment 2 goes after it; the segments behind move by it.
+TEST_F(SegmentiTest, UmetanjeIzaLuka)
+{
+    CPoliLinija3d poli;
+    const CToler& tol = CToler::gDefltTol;
+    int greska = 0;
+    poli.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(10, 0, 0)), TPL_KRAJ, 0, tol);
+    poli.DodajSegment(CLuk(CTacka(10, 0, 0), CTacka(12, 2, 0), CTacka(10, 4, 0), greska), TPL_KRAJ, 0, tol);
+    poli.DodajSegment(CDuz(CTacka(10, 4, 0), CTacka(0, 4, 0)), TPL_KRAJ, 0, tol);
+    poli.DodajSegment(CDuz(CTacka(0, 4, 0), CTacka(0, 8, 0)), TPL_KRAJ, 0, tol);
+    ASSERT_EQ(0, greska);
+    CGeometrijaSipke g;
+    g.SetPoliLinija3d(poli, tol);
+    UDijalogu(g,
+              [&](CDlgBazaPozicija& dlg)
+              {
+                  Tekuci(dlg, 1);
+                  dlg.UmetniSegment(1);
+                  const CGeometrijaSipke umetnuta = Sacuvana(dlg);
+                  CPoliLinija3d const& p = umetnuta.GetPoliLinija3d();
+                  ASSERT_EQ(5, p.BrojSegmenata());
+                  EXPECT_EQ(ASegment3d::SG_LUK3D, p.GetTipSegmenta(1));
+                  EXPECT_EQ(ASegment3d::SG_DUZ3D, p.GetTipSegmenta(2));
+                  OcekujCvorove(Sacuvana(dlg), {CTacka(0, 0, 0), CTacka(10, 0, 0), CTacka(10, 4, 0),
+                                                CTacka(10, 8, 0), CTacka(0, 8, 0), CTacka(0, 12, 0)});
+                  EXPECT_EQ(2, dlg.m_pregled.m_nTekuciSegment);
+                  // Before the first one, with the reference point at the end.
+                  Tekuci(dlg, 0, 5);
+                  dlg.UmetniSegment(0);
+                  OcekujCvorove(Sacuvana(dlg),
+                                {CTacka(-10, 0, 0), CTacka(0, 0, 0), CTacka(10, 0, 0), CTacka(10, 4, 0),
+                                 CTacka(10, 8, 0), CTacka(0, 8, 0), CTacka(0, 12, 0)});
+                  EXPECT_EQ(6, dlg.m_pregled.m_nReferentni);
+              });
 }
 } // namespace DlgBazaPozicijaTests
