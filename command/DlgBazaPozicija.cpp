@@ -124,7 +124,7 @@ ui::DialogTemplate Sablon()
     G(1107, ZA_PREVOD(L"Tip armature"), 210, 2, 120, 40);
     K(1010, 215, 12, 52);
     K(1011, 272, 12, 52);
-    C(1009, ZA_PREVOD(L"Uzengija"), 215, 28, 60, BS_AUTO3STATE);
+    C(1009, ZA_PREVOD(L"Uzengija"), 215, 28, 60, BS_3STATE);
     G(1287, L"$$g", 335, 2, 60, 26);
     E(1151, 340, 12, 50);
     K(1106, 210, 46, 185);
@@ -880,7 +880,10 @@ void CDlgBazaPozicija::AzurirajPanel(int reset)
     else
         m_editKolicina.SetEmpty();
     if (isti[iA])
+    {
         m_editDodata.SetValue(a);
+        m_dDodataKolicina = a;
+    }
     else
         m_editDodata.SetEmpty();
     CString ukupno;
@@ -1123,6 +1126,7 @@ void CDlgBazaPozicija::TekuciSegmentPromenjen()
 BOOL CDlgBazaPozicija::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam), kod = HIWORD(wParam);
+    if (OnKomandaSvojstva(id, kod)) return TRUE;
     if (kod == CBN_SELCHANGE && id == 1106) return OnPrikaz(), TRUE;
     if (kod == CBN_SELCHANGE && id == 1096) return OnOplata(), TRUE;
     if (kod == BN_CLICKED) switch (id)
@@ -1555,4 +1559,250 @@ void CDlgBazaPozicija::ObrisiSegment()
 {
     PromeniVrednostSegmenta(0, 0.0);
     if (m_editSegment[0].m_hWnd) m_editSegment[0].InvalidateRect(nullptr, TRUE);
+}
+
+BOOL CDlgBazaPozicija::OnKomandaSvojstva(int id, int kod)
+{
+    if (kod == CBN_SELCHANGE) switch (id)
+        {
+        case 1010:
+            return OnCelik(), TRUE;
+        case 1011:
+            return OnOblArm(), TRUE;
+        case 1003:
+            return OnKraj(1), TRUE;
+        case 1004:
+            return OnKraj(2), TRUE;
+        default:
+            return FALSE;
+        }
+    if (kod == BN_CLICKED) switch (id)
+        {
+        case 1009:
+            return OnUzengija(), TRUE;
+        case 1014:
+            return OnKraj(1), TRUE;
+        case 1015:
+            return OnKraj(2), TRUE;
+        default:
+            return FALSE;
+        }
+    return FALSE;
+}
+
+int CDlgBazaPozicija::IzmeniIzabrane(const std::function<int(APozicijaSipke&)>& izmena)
+{
+    CArray<int, int> redovi;
+    int izmenjeno = 0;
+    for (int i = 0, n = IzabraniRedovi(redovi); i < n; ++i)
+    {
+        APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, m_PozicijeIdArr[redovi[i]], true);
+        const int r = izmena(*p);
+        if (r == 1) p->deepRedraw(m_manager);
+        if (r) ++izmenjeno;
+        m_manager.closeobj(p);
+    }
+    return izmenjeno;
+}
+
+void CDlgBazaPozicija::OnCelik()
+{
+    const int nSel = m_cmbCelik.GetCurSel();
+    S4_ASSERT(nSel >= 0 && nSel < (int)m_propis.m_celikItemArr.GetSize());
+    if (nSel < 0 || nSel >= (int)m_propis.m_celikItemArr.GetSize()) return;
+    const CCelikItem& ci = m_propis.m_celikItemArr[nSel];
+    m_cmbOblArm.SetRedraw(FALSE);
+    m_cmbOblArm.ResetContent();
+    for (int i = 0; i < ci.m_oaiArr.GetSize(); ++i)
+        m_cmbOblArm.AddString(ci.m_oaiArr[i].GetNaziv());
+    m_cmbOblArm.SetRedraw(TRUE);
+    m_cmbOblArm.Invalidate();
+    CString celik;
+    m_cmbCelik.GetLBText(nSel, celik);
+    IzmeniIzabrane(
+        [&](APozicijaSipke& p)
+        {
+            if (p.GetStrCelik() == celik) return 0;
+            // A grade or item outside the standard (another drawing's) has no diameter: the item
+            // of the same name in the new grade, else its first.
+            const CCelikItem* stari = m_propis.GetCelik(p.GetStrCelik());
+            const COblikovanjeArmatureItem* oa = stari ? stari->GetOblArm(p.GetStrOblArm()) : nullptr;
+            int izbor = -1;
+            if (oa)
+            {
+                double najbolje = 1000000;
+                for (int i = 0; i < ci.m_oaiArr.GetSize(); ++i)
+                    if (const double d = std::fabs(ci.m_oaiArr[i].GetPrecnik() - oa->GetPrecnik());
+                        d < najbolje)
+                        najbolje = d, izbor = i;
+            }
+            else if (ci.m_oaiArr.GetSize() > 0)
+                izbor = std::max(0, ci.GetOblArmIndex(p.GetStrOblArm()));
+            p.SetStrCelik(celik);
+            p.SetStrOblArm(izbor >= 0 ? ci.m_oaiArr[izbor].GetNaziv() : CString());
+            return 1;
+        });
+    PostaviPodrazumevaneKrajeve();
+    NapuniListu(m_idPozicijeZaIzbor);
+    AzurirajPanel(0);
+}
+
+void CDlgBazaPozicija::OnOblArm()
+{
+    const int nSel = m_cmbCelik.GetCurSel();
+    S4_ASSERT(nSel >= 0 && nSel < (int)m_propis.m_celikItemArr.GetSize());
+    if (nSel < 0 || nSel >= (int)m_propis.m_celikItemArr.GetSize()) return;
+    const CCelikItem& ci = m_propis.m_celikItemArr[nSel];
+    const int oblArm = m_cmbOblArm.GetCurSel();
+    {
+        const int nSel = oblArm;
+        S4_ASSERT(nSel >= 0 && nSel < (int)ci.m_oaiArr.GetSize());
+        if (nSel < 0 || nSel >= (int)ci.m_oaiArr.GetSize()) return;
+    }
+    CString naziv;
+    m_cmbOblArm.GetLBText(oblArm, naziv);
+    IzmeniIzabrane(
+        [&](APozicijaSipke& p)
+        {
+            p.SetStrOblArm(naziv);
+            return 1;
+        });
+    NapuniListu(m_idPozicijeZaIzbor);
+    AzurirajPanel(0);
+}
+
+void CDlgBazaPozicija::OnUzengija()
+{
+    const int uzengija = m_btn1009.GetCheck() == BST_CHECKED ? 0 : 1;
+    m_btn1009.SetCheck(uzengija ? BST_CHECKED : BST_UNCHECKED);
+    IzmeniIzabrane(
+        [&](APozicijaSipke& p)
+        {
+            if (p.GetGeometrijuSipke().GetTip() == tgsSpirala) return 0;
+            p.SetUzengija(uzengija);
+            return 1;
+        });
+    PostaviPodrazumevaneKrajeve();
+    NapuniListu(m_idPozicijeZaIzbor);
+    ParametriPregleda(0);
+}
+
+void CDlgBazaPozicija::PostaviPodrazumevaneKrajeve()
+{
+    if (m_bVisePozicija) return;
+    int stavka = 0;
+    if (m_btn1009.GetCheck() != BST_CHECKED)
+    {
+        const int nSel = m_cmbCelik.GetCurSel();
+        S4_ASSERT(nSel >= 0 && nSel < (int)m_propis.m_celikItemArr.GetSize());
+        if (nSel < 0 || nSel >= (int)m_propis.m_celikItemArr.GetSize()) return;
+        stavka = m_propis.m_celikItemArr[nSel].GetKuka() ? 0 : 1;
+    }
+    m_cmbPocetak.SetCurSel(stavka);
+    m_cmbKraj.SetCurSel(stavka);
+    OnKraj(1);
+    OnKraj(2);
+}
+
+void CDlgBazaPozicija::OnKraj(int kraj)
+{
+    CComboBox& kombo = kraj == 1 ? m_cmbPocetak : m_cmbKraj;
+    CButtonST& boks = kraj == 1 ? m_btn1014 : m_btn1015;
+    const int stavka = kombo.GetCurSel();
+    int tip = etkSlobodan;
+    HICON ikona = CButtonST::hIconSlobodan;
+    switch (stavka)
+    {
+    case 0:
+        tip = boks.GetCheck() == BST_CHECKED ? etkKukaObrnuta : etkKuka;
+        if (kraj == 1)
+            ikona = tip == etkKuka ? CButtonST::hIconKuka : CButtonST::hIconKukaDole;
+        else
+            ikona = tip == etkKuka ? CButtonST::hIconKuka2 : CButtonST::hIconKuka2Dole;
+        break;
+    case 2:
+        tip = etkNavoj;
+        ikona = kraj == 1 ? CButtonST::hIconNavojLevo : CButtonST::hIconNavojDesno;
+        break;
+    case 3:
+        tip = etkSpojnica;
+        ikona = kraj == 1 ? CButtonST::hIconSpojnicaZvezdicaLevo : CButtonST::hIconSpojnicaZvezdicaDesno;
+        break;
+    default:
+        break;
+    }
+    boks.SetIcon(ikona);
+    if (stavka != 0) boks.SetCheck(BST_UNCHECKED);
+    boks.EnableWindow(stavka == 0);
+    const int izmenjeno = IzmeniIzabrane(
+        [&](APozicijaSipke& p)
+        {
+            const int vrsta = p.GetGeometrijuSipke().GetTip();
+            if ((tip == etkNavoj || tip == etkSpojnica) && (vrsta == tgsKrug || vrsta == tgsSpirala))
+                return 0;
+            p.SetTipKuke(kraj, tip);
+            return 1;
+        });
+    NapuniListu(m_idPozicijeZaIzbor);
+    StanjePanela();
+    if (!TekucaPozicija().IsNull())
+    {
+        APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, TekucaPozicija(), false);
+        (kraj == 1 ? m_pregled.m_crtezSipke.m_eZavrsetakPocetka : m_pregled.m_crtezSipke.m_eZavrsetakKraja) =
+            p->GetTipKuke(kraj);
+        m_manager.closeobj(p);
+    }
+    if (!izmenjeno) AzurirajPanel(0);
+    ParametriPregleda(0);
+}
+
+void CDlgBazaPozicija::OnDodataKolicina()
+{
+    const int vrednost = (int)m_editDodata.GetValue();
+    if (vrednost == m_dDodataKolicina) return;
+    IzmeniIzabrane(
+        [&](APozicijaSipke& p)
+        {
+            const int osnova = p.BrojKomadaZaSpecifikaciju() - p.GetDeltaKomada();
+            p.SetDeltaKomada(osnova + vrednost < 0 ? -osnova : vrednost);
+            return 2;
+        });
+    m_dDodataKolicina = vrednost;
+    NapuniListu(m_idPozicijeZaIzbor);
+    AzurirajPanel(0);
+}
+
+void CDlgBazaPozicija::OnVrednostSegmenta(int i)
+{
+    const double x = m_editSegment[i].GetValue();
+    if (!CToler::Razliciti(x, m_dSegmentVrednosti[i], CToler::gDefltTol)) return;
+    if ((i == 0 && CToler::Manji(x, 0.0, CToler::gDefltTol)) || !PromeniVrednostSegmenta(i, x))
+    {
+        m_editSegment[i].SetValue(m_dSegmentVrednosti[i]);
+        m_editSegment[i].Invalidate();
+        return;
+    }
+    AzurirajPanel(0);
+}
+
+void CDlgBazaPozicija::OnNapomena()
+{
+    CString napomena;
+    m_editNapomena.GetWindowText(napomena);
+    IzmeniIzabrane(
+        [&](APozicijaSipke& p)
+        {
+            p.SetStrKomentar(napomena);
+            return 2;
+        });
+    NapuniListu(m_idPozicijeZaIzbor);
+    AzurirajPanel(0);
+}
+
+void CDlgBazaPozicija::OnEditNKillFocus(int id)
+{
+    if (id == 1127) return OnDodataKolicina();
+    if (id == 1002) return OnNapomena();
+    for (int i = 0; i < 5; ++i)
+        if (id == kSegmentEdit[i]) return OnVrednostSegmenta(i);
 }

@@ -20,7 +20,9 @@
 #include "uicontrols/EditN.h"
 #include "uicontrols/MixedFontStatic.h"
 
-class CDlgBazaPozicija : public CDialog, public CGCBazaPozicijaNotifier
+#include <functional>
+
+class CDlgBazaPozicija : public CDialog, public CGCBazaPozicijaNotifier, public CEditNNotificationHandler
 {
     DECLARE_DYNAMIC(CDlgBazaPozicija)
 
@@ -58,6 +60,10 @@ public:
     // Value i (0 to 4) of the current segment of the shown bar becomes x, the reference point
     // staying in place; 1 when the position was changed, 0 when the value is refused.
     int PromeniVrednostSegmenta(int i, double x);
+    // The ends of the selected positions set to the default of the stirrup box and the grade;
+    // nothing while several positions are selected.
+    void PostaviPodrazumevaneKrajeve();
+    void OnEditNKillFocus(int id) override;
 
     // Refills the grid from the current formwork and selects the position (null: the
     // document's current position).
@@ -103,6 +109,8 @@ public:
     CEditDoubleWithRange m_editSegment[5];
     CMixedFontStatic m_lbl1119, m_lbl1155;
     double m_dSegmentVrednosti[5] = {-1.0, -1e40, -1e40, -1e40, -1e40};
+    int m_bOplataPromenjena = 0;
+    double m_dDodataKolicina = 0;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -128,6 +136,18 @@ private:
     bool PostaviVrednostSegmenta(int i, double v);
     void KrajLabeleEdit(int red, int kolona);
     // The edited geometry (in view) back into the preview and the current position.
+    // The property handlers of the selected positions.
+    BOOL OnKomandaSvojstva(int id, int kod);
+    void OnCelik();
+    void OnOblArm();
+    void OnUzengija();
+    void OnKraj(int kraj);
+    void OnDodataKolicina();
+    void OnVrednostSegmenta(int i);
+    void OnNapomena();
+    // izmena on each selected position opened for write: 0 unchanged, 1 changed and redrawn,
+    // 2 changed; the number changed.
+    int IzmeniIzabrane(const std::function<int(APozicijaSipke&)>& izmena);
     void UpisiGeometrijuSegmenta(CGeometrijaSipke& g, bool imaRef, CTacka const& ref);
     void Prikazi(int id, bool prikazi);
     void Omoguci(int id, bool omoguci);
