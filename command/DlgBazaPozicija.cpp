@@ -1758,6 +1758,8 @@ void CDlgBazaPozicija::OnKraj(int kraj)
 
 void CDlgBazaPozicija::OnDodataKolicina()
 {
+    // An empty edit (positions with different quantities) has no value to give them.
+    if (m_editDodata.IsEmpty()) return;
     const int vrednost = (int)m_editDodata.GetValue();
     if (vrednost == m_dDodataKolicina) return;
     IzmeniIzabrane(

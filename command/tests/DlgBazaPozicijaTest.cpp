@@ -8,6 +8,7 @@
 #include "entitystore/Dokument.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
+#include "entitystore/Propis.h"
 #include "entitystore/Sipka.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "entitystore/tests/TestKlase.h"
@@ -1031,5 +1032,256 @@ TEST_F(SegmentiTest, UmetanjeIzaLuka)
                                  CTacka(10, 8, 0), CTacka(0, 8, 0), CTacka(0, 12, 0)});
                   EXPECT_EQ(6, dlg.m_pregled.m_nReferentni);
               });
+}
+
+// The property handlers over a standard of two grades: A (free ends) with items of 8 and 12, B
+// (hooks) with items of 10, 14 and 6.
+class SvojstvaTest : public DlgBazaPozicijaTest
+{
+protected:
+    void SetUp() override
+    {
+        DlgBazaPozicijaTest::SetUp();
+        CPropis propis;
+        CCelikItem a(L"A", 400000, 0, L"");
+        a.m_oaiArr.Add(COblikovanjeArmatureItem(L"a8", 8, 1));
+        a.m_oaiArr.Add(COblikovanjeArmatureItem(L"a12", 12, 1));
+        CCelikItem b(L"B", 500000, 1, L"");
+        b.m_oaiArr.Add(COblikovanjeArmatureItem(L"b10", 10, 1));
+        b.m_oaiArr.Add(COblikovanjeArmatureItem(L"b14", 14, 1));
+        b.m_oaiArr.Add(COblikovanjeArmatureItem(L"b6", 6, 1));
+        propis.m_celikItemArr.Add(a);
+        propis.m_celikItemArr.Add(b);
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->SetPropis(propis);
+        mgr.closeobj(d);
+    }
+    CId Pozicija(int broj, const wchar_t* celik, const wchar_t* oblArm, int kraj = etkNavoj)
+    {
+        const CId id = DlgBazaPozicijaTest::Pozicija(broj, 100, celik);
+        Izmeni(id,
+               [&](APozicijaSipke& p)
+               {
+                   p.SetStrOblArm(oblArm);
+                   p.SetTipKuke(1, kraj);
+                   p.SetTipKuke(2, kraj);
+               });
+        return id;
+    }
+    template <class F> void UDijalogu(F f)
+    {
+        Vozac v;
+        v.m_koraci.push_back([&](CDialog& d) { f(static_cast<CDlgBazaPozicija&>(d)); });
+        CDlgBazaPozicija dlg;
+        dlg.DoModal();
+    }
+    // The position as the dialog's transaction sees it.
+    template <class F> static void Procitaj(CDlgBazaPozicija& dlg, const CId& id, F f)
+    {
+        auto* p = static_cast<APozicijaSipke*>(dlg.m_manager.getobjR(id));
+        f(*p);
+        dlg.m_manager.closeobj(p);
+    }
+    static void SviRedovi(CDialog& d, int n)
+    {
+        for (int r = 2; r <= n; ++r)
+            KlikNaRed(d, r, true);
+    }
+};
+
+TEST_F(SvojstvaTest, CelikBiraNajbliziPrecnik)
+{
+    struct Slucaj
+    {
+        const wchar_t *celik, *oblArm, *novi;
+    };
+    const Slucaj slucajevi[] = {
+        {L"A", L"a12", L"b10"}, // 10 and 14 equally near: the first
+        {L"A", L"a8", L"b10"},  // 10 and 6 equally near: the first
+        {L"B", L"b14", L"b14"}, // already of the grade
+        {L"X", L"b14", L"b14"}, // a grade outside the standard: the item of the same name
+        {L"X", L"zz", L"b10"},  // else the first
+    };
+    std::vector<CId> ids;
+    int broj = 0;
+    for (const Slucaj& s : slucajevi)
+        ids.push_back(Pozicija(++broj, s.celik, s.oblArm));
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            SviRedovi(dlg, broj);
+            ui::test::SelectItem(dlg.GetDlgItem(1010)->m_hWnd, 1);
+            EXPECT_EQ(3, static_cast<CComboBox*>(dlg.GetDlgItem(1011))->GetCount());
+            for (size_t i = 0; i < ids.size(); ++i)
+                Procitaj(dlg, ids[i],
+                         [&](APozicijaSipke& p)
+                         {
+                             EXPECT_EQ(L"B", p.GetStrCelik()) << i;
+                             EXPECT_EQ(slucajevi[i].novi, p.GetStrOblArm()) << i;
+                             // Several selected: the ends stay.
+                             EXPECT_EQ(etkNavoj, p.GetTipKuke(1)) << i;
+                             EXPECT_EQ(etkNavoj, p.GetTipKuke(2)) << i;
+                         });
+        });
+}
+
+// One position selected: a grade or stirrup change resets its ends to the default.
+TEST_F(SvojstvaTest, JednaPozicijaDobijaPodrazumevaneKrajeve)
+{
+    const CId id = Pozicija(1, L"A", L"a8");
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            auto krajevi = [&](int ocekivano, const char* opis)
+            {
+                Procitaj(dlg, id,
+                         [&](APozicijaSipke& p)
+                         {
+                             EXPECT_EQ(ocekivano, p.GetTipKuke(1)) << opis;
+                             EXPECT_EQ(ocekivano, p.GetTipKuke(2)) << opis;
+                         });
+            };
+            ui::test::Click(dlg.GetDlgItem(1009)->m_hWnd);
+            EXPECT_EQ(BST_CHECKED, dlg.m_btn1009.GetCheck());
+            krajevi(etkKuka, "stirrup");
+            ui::test::Click(dlg.GetDlgItem(1009)->m_hWnd);
+            krajevi(etkSlobodan, "grade without hooks");
+            ui::test::SelectItem(dlg.GetDlgItem(1010)->m_hWnd, 1);
+            krajevi(etkKuka, "grade with hooks");
+            EXPECT_EQ(0, static_cast<CComboBox*>(dlg.GetDlgItem(1003))->GetCurSel());
+        });
+}
+
+// From the indeterminate state a click checks the box; spirals never become stirrups.
+TEST_F(SvojstvaTest, UzengijaMenjaSamoPoliLinije)
+{
+    const CId a = Pozicija(1, L"A", L"a8"), b = Pozicija(2, L"A", L"a8"), s = Pozicija(3, L"A", L"a8");
+    Izmeni(b, [](APozicijaSipke& p) { p.SetUzengija(1); });
+    CGeometrijaSipke spirala;
+    ASSERT_EQ(1, spirala.SetSpirala(CTacka(0, 0, 0), CTacka(50, 0, 0), 5, 10, CVektor::zVektor));
+    Izmeni(s, [&](APozicijaSipke& p) { p.SetGeometrijuSipke(spirala); });
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            SviRedovi(dlg, 2);
+            ASSERT_EQ(BST_INDETERMINATE, dlg.m_btn1009.GetCheck());
+            for (int stanje : {1, 0})
+            {
+                ui::test::Click(dlg.GetDlgItem(1009)->m_hWnd);
+                EXPECT_EQ(stanje ? BST_CHECKED : BST_UNCHECKED, dlg.m_btn1009.GetCheck());
+                for (const CId& id : {a, b})
+                    Procitaj(dlg, id, [&](APozicijaSipke& p) { EXPECT_EQ(stanje, p.GetUzengija()); });
+            }
+            KlikNaRed(dlg, 3, true);
+            ui::test::Click(dlg.GetDlgItem(1009)->m_hWnd);
+            Procitaj(dlg, a, [&](APozicijaSipke& p) { EXPECT_EQ(1, p.GetUzengija()); });
+            Procitaj(dlg, s, [&](APozicijaSipke& p) { EXPECT_EQ(0, p.GetUzengija()); });
+        });
+}
+
+// A thread or a coupler skips circles and spirals; a hook or a free end changes all.
+TEST_F(SvojstvaTest, KrajeviPoVrstiSipke)
+{
+    const CId poli = Pozicija(1, L"A", L"a8", etkSlobodan), k = Pozicija(2, L"A", L"a8", etkSlobodan),
+              sp = Pozicija(3, L"A", L"a8", etkSlobodan);
+    CGeometrijaSipke g;
+    ASSERT_EQ(1, g.SetKrug(CTacka(0, 0, 0), CTacka(10, 0, 0), 5, CVektor::zVektor));
+    Izmeni(k, [&](APozicijaSipke& p) { p.SetGeometrijuSipke(g); });
+    ASSERT_EQ(1, g.SetSpirala(CTacka(0, 0, 0), CTacka(50, 0, 0), 5, 10, CVektor::zVektor));
+    Izmeni(sp, [&](APozicijaSipke& p) { p.SetGeometrijuSipke(g); });
+    struct Slucaj
+    {
+        int kombo, stavka, kraj, poli, ostali;
+    };
+    const Slucaj slucajevi[] = {
+        {1003, 2, 1, etkNavoj, etkSlobodan},
+        {1004, 3, 2, etkSpojnica, etkSlobodan},
+        {1003, 0, 1, etkKuka, etkKuka},
+        {1004, 1, 2, etkSlobodan, etkSlobodan},
+    };
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            SviRedovi(dlg, 3);
+            for (const Slucaj& s : slucajevi)
+            {
+                ui::test::SelectItem(dlg.GetDlgItem(s.kombo)->m_hWnd, s.stavka);
+                Procitaj(dlg, poli, [&](APozicijaSipke& p) { EXPECT_EQ(s.poli, p.GetTipKuke(s.kraj)); });
+                for (const CId& id : {k, sp})
+                    Procitaj(dlg, id, [&](APozicijaSipke& p) { EXPECT_EQ(s.ostali, p.GetTipKuke(s.kraj)); });
+            }
+            // The hook turned the other way.
+            ui::test::Click(dlg.GetDlgItem(1014)->m_hWnd);
+            Procitaj(dlg, poli, [&](APozicijaSipke& p) { EXPECT_EQ(etkKukaObrnuta, p.GetTipKuke(1)); });
+        });
+}
+
+// Added quantity: a total below 0 is stored as 0; an unchanged value rewrites nothing.
+TEST_F(SvojstvaTest, DodataKolicina)
+{
+    const CId a = Pozicija(1, L"A", L"a8"), b = Pozicija(2, L"A", L"a8");
+    Sipka(a, 3);
+    Sipka(b, 1);
+    Izmeni(b, [](APozicijaSipke& p) { p.SetDeltaKomada(4); });
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            ui::test::ReplaceText(dlg.GetDlgItem(1127)->m_hWnd, L"-5");
+            ui::test::Focus(dlg.GetDlgItem(1002)->m_hWnd);
+            Procitaj(dlg, a,
+                     [&](APozicijaSipke& p)
+                     {
+                         EXPECT_EQ(-3, p.GetDeltaKomada());
+                         EXPECT_EQ(0, p.BrojKomadaZaSpecifikaciju());
+                     });
+            // Two rows with different added quantities show none; leaving the empty edit keeps them.
+            KlikNaRed(dlg, 2, true);
+            ASSERT_EQ(L"", Tekst(dlg, 1127));
+            ui::test::Focus(dlg.GetDlgItem(1127)->m_hWnd);
+            ui::test::Focus(dlg.GetDlgItem(1002)->m_hWnd);
+            Procitaj(dlg, b, [&](APozicijaSipke& p) { EXPECT_EQ(4, p.GetDeltaKomada()); });
+        });
+}
+
+// A negative length and a refused Dx are put back; an accepted one is written.
+TEST_F(SvojstvaTest, VrednostiSegmentaIzEdita)
+{
+    const CId id = Pozicija(1, L"A", L"a8");
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            auto unesi = [&](int edit, const wchar_t* tekst)
+            {
+                ui::test::ReplaceText(dlg.GetDlgItem(edit)->m_hWnd, tekst);
+                ui::test::Focus(dlg.GetDlgItem(1002)->m_hWnd);
+            };
+            unesi(1156, L"-3");
+            EXPECT_DOUBLE_EQ(100.0, dlg.m_editSegment[0].GetValue());
+            unesi(1074, L"0");
+            EXPECT_DOUBLE_EQ(100.0, dlg.m_editSegment[1].GetValue());
+            unesi(1156, L"40");
+            Procitaj(dlg, id,
+                     [&](APozicijaSipke& p)
+                     {
+                         EXPECT_TRUE(p.GetGeometrijuSipke().GetPoliLinija3d().GetCvor(1).IsEqual(
+                             CTacka(40, 0, 0), CToler::gDefltTol));
+                     });
+            EXPECT_DOUBLE_EQ(40.0, dlg.m_editSegment[0].GetValue());
+        });
+}
+
+TEST_F(SvojstvaTest, NapomenaSvimIzabranim)
+{
+    const CId a = Pozicija(1, L"A", L"a8"), b = Pozicija(2, L"A", L"a8");
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            SviRedovi(dlg, 2);
+            ui::test::ReplaceText(dlg.GetDlgItem(1002)->m_hWnd, L"gornja zona");
+            ui::test::Focus(dlg.GetDlgItem(1127)->m_hWnd);
+            for (const CId& id : {a, b})
+                Procitaj(dlg, id, [&](APozicijaSipke& p) { EXPECT_EQ(L"gornja zona", p.GetStrKomentar()); });
+        });
 }
 } // namespace DlgBazaPozicijaTests
