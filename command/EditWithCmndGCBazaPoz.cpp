@@ -1,5 +1,6 @@
 #include "command/EditWithCmndGCBazaPoz.h"
 #include "command/GCBazaPozicijaNotifier.h"
+#include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "gfxcontext/CmndGfxContext.h"
@@ -7,6 +8,7 @@
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "settings/EntityDrawSettings.h"
+#include "uicontrols/StavrixMessageBox.h"
 
 #include <cmath>
 
@@ -313,4 +315,55 @@ void CEditWithCmndGCBazaPoz::Draw()
     m_crtezSipke.m_pGeometrija = m_pGeometrijaZaCrtanje;
     m_crtezSipke.m_dRazmera = m_dRazmera;
     m_crtezSipke.Crtaj(GetGC());
+}
+
+void CEditWithCmndGCBazaPoz::Obavesti()
+{
+    if (m_pDlg) m_pDlg->TekuciSegmentPromenjen();
+    RequestRedraw();
+}
+
+int CEditWithCmndGCBazaPoz::BrojSegmenataZaUredjivanje() const
+{
+    if (!m_bImaGeometriju || m_bPromenljiva || m_geometrija.GetTip() != tgsPoli) return 0;
+    return m_geometrija.GetPoliLinija3d().BrojSegmenata();
+}
+
+void CEditWithCmndGCBazaPoz::OnKeyDown(UINT ch, UINT repeat, UINT flags)
+{
+    const int n = m_bUredjivanje ? BrojSegmenataZaUredjivanje() : 0;
+    if (n == 0) return CEditWithCmndGCPreview::OnKeyDown(ch, repeat, flags);
+    const int k = m_nTekuciSegment;
+    switch (ch)
+    {
+    case VK_HOME:
+    case VK_END:
+        m_nTekuciSegment = ch == VK_HOME ? 0 : n - 1;
+        if (m_nTekuciSegment != k) Obavesti();
+        break;
+    case VK_LEFT:
+    case VK_DOWN:
+    case VK_UP:
+    case VK_RIGHT:
+        m_nTekuciSegment = (n + k + (ch == VK_UP || ch == VK_RIGHT ? 1 : -1)) % n;
+        if (n > 1) Obavesti();
+        break;
+    case VK_DELETE:
+        if (n < 2) break;
+        if (m_bReferentniSredina && m_nReferentni == k)
+        {
+            CStavrixMessageBox::MessageBoxW(
+                gPyLang.Do(L"Trenutni polozaj referentne tacke onemogucava brisanje ovog segmenta."),
+                gPyLang.Do(L"Greska"), MB_OK);
+            break;
+        }
+        if (CStavrixMessageBox::MessageBoxW(gPyLang.Do(L"Izabrani segment ce biti obrisan."),
+                                            gPyLang.Do(L"Greska"), MB_OKCANCEL) != IDOK)
+            break;
+        if (m_pDlg) m_pDlg->ObrisiSegment();
+        Obavesti();
+        break;
+    default:
+        break;
+    }
 }

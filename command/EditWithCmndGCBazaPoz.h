@@ -95,7 +95,16 @@ public:
     int m_bHoverSredina = 0;
     int m_bPracenjeMisa = 0;
 
+    // Home, End, the arrows and Delete move over or delete the segments of a constant polyline.
+    void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
+
 protected:
     void PreDraw() override;
     void Draw() override;
+
+private:
+    // The dialog reloads the segment values and the preview redraws.
+    void Obavesti();
+    // The number of segments when the keys and the menu work on the bar, else 0.
+    int BrojSegmenataZaUredjivanje() const;
 };

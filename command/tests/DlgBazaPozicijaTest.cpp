@@ -1284,4 +1284,79 @@ TEST_F(SvojstvaTest, NapomenaSvimIzabranim)
                 Procitaj(dlg, id, [&](APozicijaSipke& p) { EXPECT_EQ(L"gornja zona", p.GetStrKomentar()); });
         });
 }
+
+// Keys over the four segments of the preview's bar.
+TEST_F(SegmentiTest, TasteriPomerajuTekuciSegment)
+{
+    struct Slucaj
+    {
+        int pocetni;
+        UINT taster;
+        int tekuci;
+        bool obavestenje;
+    };
+    const Slucaj slucajevi[] = {
+        {2, VK_HOME, 0, true},  {0, VK_HOME, 0, false}, {1, VK_END, 3, true},
+        {3, VK_END, 3, false},  {3, VK_UP, 0, true},    {0, VK_LEFT, 3, true},
+        {1, VK_RIGHT, 2, true}, {1, VK_DOWN, 0, true},  {1, VK_SPACE, 1, false},
+    };
+    UDijalogu(Poli({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0), CTacka(5, 1, 0), CTacka(5, 4, 0)}),
+              [&](CDlgBazaPozicija& dlg)
+              {
+                  for (const Slucaj& s : slucajevi)
+                  {
+                      Tekuci(dlg, s.pocetni);
+                      dlg.m_editSegment[0].SetValue(-1);
+                      dlg.m_pregled.OnKeyDown(s.taster, 1, 0);
+                      EXPECT_EQ(s.tekuci, dlg.m_pregled.m_nTekuciSegment) << s.pocetni << " " << s.taster;
+                      EXPECT_EQ(s.obavestenje, dlg.m_editSegment[0].GetValue() != -1)
+                          << s.pocetni << " " << s.taster;
+                  }
+              });
+    TearDown();
+    SetUp();
+    UDijalogu(Poli({CTacka(0, 0, 0), CTacka(2, 0, 0)}),
+              [&](CDlgBazaPozicija& dlg)
+              {
+                  for (UINT taster : {VK_UP, VK_LEFT, VK_DELETE})
+                  {
+                      dlg.m_editSegment[0].SetValue(-1);
+                      dlg.m_pregled.OnKeyDown(taster, 1, 0);
+                      EXPECT_EQ(0, dlg.m_pregled.m_nTekuciSegment);
+                      EXPECT_EQ(-1, dlg.m_editSegment[0].GetValue()) << taster;
+                  }
+                  EXPECT_EQ(1, Sacuvana(dlg).GetPoliLinija3d().BrojSegmenata());
+              });
+}
+
+// Delete is refused while the reference point is the current midpoint; otherwise it asks and
+// OK deletes.
+TEST_F(SegmentiTest, DeleteBriseUzPotvrdu)
+{
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            Tekuci(dlg, 1, 1, 1);
+            dlg.m_pregled.OnKeyDown(VK_DELETE, 1, 0);
+            EXPECT_EQ(3, Sacuvana(dlg).GetPoliLinija3d().BrojSegmenata());
+            Tekuci(dlg, 1, 0, 1);
+            dlg.m_pregled.OnKeyDown(VK_DELETE, 1, 0);
+            EXPECT_EQ(2, Sacuvana(dlg).GetPoliLinija3d().BrojSegmenata());
+        });
+    m_id = Pozicija(1);
+    Izmeni(
+        m_id,
+        [&](APozicijaSipke& p) {
+            p.SetGeometrijuSipke(Poli({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0), CTacka(5, 1, 0)}));
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+    ASSERT_EQ(2u, v.m_poruke.size());
+    EXPECT_EQ(L"Trenutni polozaj referentne tacke onemogucava brisanje ovog segmenta.", v.m_poruke[0].tekst);
+    EXPECT_EQ(L"Greska", v.m_poruke[0].naslov);
+    EXPECT_EQ(L"Izabrani segment ce biti obrisan.", v.m_poruke[1].tekst);
+    EXPECT_EQ(L"Greska", v.m_poruke[1].naslov);
+}
 } // namespace DlgBazaPozicijaTests
