@@ -910,6 +910,7 @@ void CDlgBazaPozicija::AzurirajPanel(int reset)
     {
         m_pregled.PostaviGeometriju(pp->GetGeometrijuSipke(), BezRazmere(pp->GetStvoriteljskuTr()), zaPregled,
                                     m_nTipGeometrije == 4 || m_nTipGeometrije == 5);
+        UcitajPogledeZaIzvestaj(*pp);
     }
     if (promenjena || reset) m_pregled.ResetujSegment();
     bool nov = false;
@@ -1006,6 +1007,7 @@ void CDlgBazaPozicija::StanjePanela()
     Omoguci(1165, !krugSpirala && !m_bVisePozicija && brojPogleda > 0);
     Omoguci(1166, !krugSpirala && !m_bVisePozicija && brojPogleda > 0);
     Omoguci(1104, s > 0);
+    PostaviLabeluPogleda();
 
     const bool segment = ima && s <= 1 && !promenljiv && prikaz == kGeometrija;
     const int k = std::clamp(m_nTipGeometrije, 0, 3);
@@ -1505,6 +1507,7 @@ void CDlgBazaPozicija::UpisiGeometrijuSegmenta(CGeometrijaSipke& g, bool imaRef,
     APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, TekucaPozicija(), true);
     p->SetGeometrijuSipke(m_pregled.DajGeometriju());
     p->deepRedraw(m_manager);
+    if (g.GetTip() == tgsPoli) UcitajPogledeZaIzvestaj(*p);
     m_manager.closeobj(p);
     TekuciSegmentPromenjen();
     m_pregled.OrbitSetCentar(m_pregled.GeometrijaUPogledu().GetCentarGabarita());
@@ -1584,6 +1587,12 @@ BOOL CDlgBazaPozicija::OnKomandaSvojstva(int id, int kod)
             return OnKraj(1), TRUE;
         case 1015:
             return OnKraj(2), TRUE;
+        case 1165:
+            return KoracajPogledZaIzvestaj(0), TRUE;
+        case 1166:
+            return KoracajPogledZaIzvestaj(1), TRUE;
+        case 1167:
+            return OnAutomatskiPogled(), TRUE;
         default:
             return FALSE;
         }
@@ -1807,4 +1816,70 @@ void CDlgBazaPozicija::OnEditNKillFocus(int id)
     if (id == 1002) return OnNapomena();
     for (int i = 0; i < 5; ++i)
         if (id == kSegmentEdit[i]) return OnVrednostSegmenta(i);
+}
+
+void CDlgBazaPozicija::UcitajPogledeZaIzvestaj(APozicijaSipke const& p)
+{
+    const int kuke = p.GetTipKuke(1) == etkKuka || p.GetTipKuke(1) == etkKukaObrnuta ||
+                     p.GetTipKuke(2) == etkKuka || p.GetTipKuke(2) == etkKukaObrnuta;
+    OCArray<CTransform> pogledi;
+    CArray<int, int> indeksi;
+    if (p.GetGeometrijuSipke().DajTransfZaSpecifikaciju(-1, pogledi, indeksi, kuke, CToler::gDefltTol))
+    {
+        m_pregled.PostaviPogledeZaIzvestaj(pogledi, indeksi, p.GetUzengija());
+        m_pregled.IzaberiPogledZaIzvestaj(p.DajIndexTransfZaCrtezSpecif());
+    }
+    else
+    {
+        m_pregled.PostaviPogledeZaIzvestaj(OCArray<CTransform>(), CArray<int, int>(), 0);
+        m_pregled.IzaberiPogledZaIzvestaj(-1);
+    }
+}
+
+void CDlgBazaPozicija::KoracajPogledZaIzvestaj(int napred)
+{
+    const bool bezIzbora = m_pregled.DajIzabraniPogledZaIzvestaj() < 0;
+    if (!m_pregled.m_bUredjivanje && m_pregled.m_nVrstaPrikaza == 2)
+    {
+        m_pregled.PomeriPogledZaIzvestaj(napred);
+        const int k = m_pregled.DajIzabraniPogledZaIzvestaj();
+        CArray<int, int> redovi;
+        if (k >= 0 && k < m_pregled.DajIndekseZaIzvestaj().GetSize() && IzabraniRedovi(redovi) > 0)
+        {
+            APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, m_PozicijeIdArr[redovi[0]], true);
+            p->PostaviIndexTransfZaCrtezSpecif(m_pregled.DajIndekseZaIzvestaj()[k]);
+            m_manager.closeobj(p);
+        }
+    }
+    m_pregled.SetZoomAllGabarit(1);
+    PostaviLabeluPogleda();
+    if (bezIzbora && m_pregled.DajIzabraniPogledZaIzvestaj() >= 0) NapuniListu(m_idPozicijeZaIzbor);
+    StanjePanela();
+}
+
+void CDlgBazaPozicija::OnAutomatskiPogled()
+{
+    m_pregled.IzaberiPogledZaIzvestaj(-1);
+    IzmeniIzabrane(
+        [](APozicijaSipke& p)
+        {
+            p.PostaviIndexTransfZaCrtezSpecif(-1);
+            return 2;
+        });
+    m_pregled.SetZoomAllGabarit(1);
+    PostaviLabeluPogleda();
+    NapuniListu(m_idPozicijeZaIzbor);
+    StanjePanela();
+}
+
+void CDlgBazaPozicija::PostaviLabeluPogleda()
+{
+    const int n = (int)m_pregled.DajPogledeZaIzvestaj().GetSize();
+    const int k = m_pregled.DajIzabraniPogledZaIzvestaj();
+    CString labela;
+    if (n > 0 && k >= 0)
+        labela.Format(L"%d / %d", k + 1, n);
+    else if (n > 0)
+        labela.Format(L"?? / %d", n);
+    GetDlgItem(1157)->SetWindowText(labela);
 }

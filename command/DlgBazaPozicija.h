@@ -64,6 +64,10 @@ public:
     // nothing while several positions are selected.
     void PostaviPodrazumevaneKrajeve();
     void OnEditNKillFocus(int id) override;
+    // The schedule orientations of the position (open) into the preview, its stored one chosen.
+    void UcitajPogledeZaIzvestaj(APozicijaSipke const& p);
+    // The next (napred) or the previous schedule orientation for the first selected position.
+    void KoracajPogledZaIzvestaj(int napred);
 
     // Refills the grid from the current formwork and selects the position (null: the
     // document's current position).
@@ -147,6 +151,8 @@ private:
     void OnNapomena();
     // izmena on each selected position opened for write: 0 unchanged, 1 changed and redrawn,
     // 2 changed; the number changed.
+    void OnAutomatskiPogled();
+    void PostaviLabeluPogleda();
     int IzmeniIzabrane(const std::function<int(APozicijaSipke&)>& izmena);
     void UpisiGeometrijuSegmenta(CGeometrijaSipke& g, bool imaRef, CTacka const& ref);
     void Prikazi(int id, bool prikazi);
