@@ -1359,4 +1359,72 @@ TEST_F(SegmentiTest, DeleteBriseUzPotvrdu)
     EXPECT_EQ(L"Izabrani segment ce biti obrisan.", v.m_poruke[1].tekst);
     EXPECT_EQ(L"Greska", v.m_poruke[1].naslov);
 }
+
+// The schedule orientation: forward from none takes candidate 0, back the last; the position
+// stores the candidate's index and its row the mark; 1167 makes every selected one automatic.
+TEST_F(SvojstvaTest, PogledZaIzvestaj)
+{
+    const CId a = Pozicija(1, L"A", L"a8"), b = Pozicija(2, L"A", L"a8");
+    Izmeni(b, [](APozicijaSipke& p) { p.PostaviIndexTransfZaCrtezSpecif(0); });
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            auto oznaka = [&](const CId& id)
+            {
+                int o = 0;
+                dlg.m_mapOznake.Lookup(id.AsInt64(), o);
+                return (o & 32) != 0;
+            };
+            auto indeks = [&](const CId& id)
+            {
+                int i = 0;
+                Procitaj(dlg, id, [&](APozicijaSipke& p) { i = p.DajIndexTransfZaCrtezSpecif(); });
+                return i;
+            };
+            const auto& indeksi = dlg.m_pregled.DajIndekseZaIzvestaj();
+            const int n = (int)indeksi.GetSize();
+            ASSERT_GT(n, 1);
+            // Not in the schedule kind: only the zoom and the label.
+            dlg.KoracajPogledZaIzvestaj(1);
+            EXPECT_EQ(-1, indeks(a));
+            ui::test::SelectItem(dlg.GetDlgItem(1106)->m_hWnd, 3);
+            CString ocekivano;
+            ocekivano.Format(L"?? / %d", n);
+            EXPECT_EQ(ocekivano, Tekst(dlg, 1157));
+            EXPECT_FALSE(oznaka(a));
+            ui::test::Click(dlg.GetDlgItem(1166)->m_hWnd);
+            EXPECT_EQ(indeksi[0], indeks(a));
+            ocekivano.Format(L"1 / %d", n);
+            EXPECT_EQ(ocekivano, Tekst(dlg, 1157));
+            EXPECT_TRUE(oznaka(a));
+            ui::test::Click(dlg.GetDlgItem(1167)->m_hWnd);
+            EXPECT_EQ(-1, indeks(a));
+            EXPECT_FALSE(oznaka(a));
+            ui::test::Click(dlg.GetDlgItem(1165)->m_hWnd);
+            EXPECT_EQ(indeksi[n - 1], indeks(a));
+            // Two selected: no stepping; 1167 resets both.
+            KlikNaRed(dlg, 2, true);
+            EXPECT_FALSE(Omogucen(dlg, 1165) || Omogucen(dlg, 1166));
+            dlg.m_pregled.IzaberiPogledZaIzvestaj(indeksi[0]);
+            ui::test::Click(dlg.GetDlgItem(1167)->m_hWnd);
+            EXPECT_EQ(-1, indeks(a));
+            EXPECT_EQ(-1, indeks(b));
+        });
+}
+
+TEST_F(SvojstvaTest, KrugBezPogledaZaIzvestaj)
+{
+    const CId k = Pozicija(1, L"A", L"a8");
+    CGeometrijaSipke g;
+    ASSERT_EQ(1, g.SetKrug(CTacka(0, 0, 0), CTacka(10, 0, 0), 5, CVektor::zVektor));
+    Izmeni(k, [&](APozicijaSipke& p) { p.SetGeometrijuSipke(g); });
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            ui::test::SelectItem(dlg.GetDlgItem(1106)->m_hWnd, 3);
+            EXPECT_EQ(0, dlg.m_pregled.DajPogledeZaIzvestaj().GetSize());
+            EXPECT_EQ(L"", Tekst(dlg, 1157));
+            EXPECT_FALSE(Omogucen(dlg, 1165) || Omogucen(dlg, 1166) || Omogucen(dlg, 1167));
+        });
+}
 } // namespace DlgBazaPozicijaTests
