@@ -1702,9 +1702,10 @@ void CDlgBazaPozicija::PostaviPodrazumevaneKrajeve()
     int stavka = 0;
     if (m_btn1009.GetCheck() != BST_CHECKED)
     {
+        // A grade outside the standard (another drawing's) shows none: its ends stay.
         const int nSel = m_cmbCelik.GetCurSel();
+        if (nSel < 0) return;
         S4_ASSERT(nSel >= 0 && nSel < (int)m_propis.m_celikItemArr.GetSize());
-        if (nSel < 0 || nSel >= (int)m_propis.m_celikItemArr.GetSize()) return;
         stavka = m_propis.m_celikItemArr[nSel].GetKuka() ? 0 : 1;
     }
     m_cmbPocetak.SetCurSel(stavka);

@@ -11,6 +11,7 @@
 #include "entitystore/Propis.h"
 #include "entitystore/Sipka.h"
 #include "entitystore/VarPozicijaSipke.h"
+#include "entitystore/tests/PoliLinijaIzTacaka.h"
 #include "entitystore/tests/TestKlase.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
@@ -823,17 +824,11 @@ protected:
     CId m_id;
 };
 
-CGeometrijaSipke Poli(std::initializer_list<CTacka> tacke)
+// A bar of straight segments through the points.
+CGeometrijaSipke Oblik(std::initializer_list<CTacka> tacke)
 {
-    CPoliLinija3d poli;
-    const CTacka* pre = nullptr;
-    for (const CTacka& t : tacke)
-    {
-        if (pre) poli.DodajSegment(CDuz(*pre, t), TPL_KRAJ, 0, CToler::gDefltTol);
-        pre = &t;
-    }
     CGeometrijaSipke g;
-    g.SetPoliLinija3d(poli, CToler::gDefltTol);
+    g.SetPoliLinija3d(::Poli(tacke), CToler::gDefltTol);
     return g;
 }
 
@@ -866,7 +861,7 @@ TEST_F(SegmentiTest, UgaoOkreceSegmentReferentnaTackaOstaje)
     for (const Slucaj& s : slucajevi)
     {
         SetUp();
-        UDijalogu(Poli({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)}),
+        UDijalogu(Oblik({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)}),
                   [&](CDlgBazaPozicija& dlg)
                   {
                       Tekuci(dlg, 0, s.referentni);
@@ -902,7 +897,7 @@ TEST_F(SegmentiTest, OdbijeneVrednosti)
     for (const Slucaj& s : slucajevi)
     {
         SetUp();
-        const CGeometrijaSipke g = Poli({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)});
+        const CGeometrijaSipke g = Oblik({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)});
         UDijalogu(g,
                   [&](CDlgBazaPozicija& dlg)
                   {
@@ -914,7 +909,7 @@ TEST_F(SegmentiTest, OdbijeneVrednosti)
         TearDown();
     }
     SetUp();
-    UDijalogu(Poli({CTacka(0, 0, 0), CTacka(2, 0, 0)}),
+    UDijalogu(Oblik({CTacka(0, 0, 0), CTacka(2, 0, 0)}),
               [&](CDlgBazaPozicija& dlg)
               {
                   Tekuci(dlg, 0);
@@ -926,7 +921,7 @@ TEST_F(SegmentiTest, OdbijeneVrednosti)
 // Length 0 deletes the segment; the rest joins up behind the reference point.
 TEST_F(SegmentiTest, DuzinaNulaBriseSegment)
 {
-    UDijalogu(Poli({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0), CTacka(5, 1, 0)}),
+    UDijalogu(Oblik({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0), CTacka(5, 1, 0)}),
               [&](CDlgBazaPozicija& dlg)
               {
                   Tekuci(dlg, 1);
@@ -940,7 +935,7 @@ TEST_F(SegmentiTest, DuzinaNulaBriseSegment)
 // A rise bends a line into an arc through its ends; rise 0 straightens it again.
 TEST_F(SegmentiTest, StrelaSavijaIIspravlja)
 {
-    UDijalogu(Poli({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)}),
+    UDijalogu(Oblik({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)}),
               [&](CDlgBazaPozicija& dlg)
               {
                   Tekuci(dlg, 0);
@@ -1153,6 +1148,25 @@ TEST_F(SvojstvaTest, JednaPozicijaDobijaPodrazumevaneKrajeve)
         });
 }
 
+// A grade outside the standard shows no grade: unchecking the stirrup box keeps the ends.
+TEST_F(SvojstvaTest, UzengijaSaCelikomVanPropisa)
+{
+    const CId id = Pozicija(1, L"X", L"x8");
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            ASSERT_EQ(-1, dlg.m_cmbCelik.GetCurSel());
+            ui::test::Click(dlg.GetDlgItem(1009)->m_hWnd);
+            ui::test::Click(dlg.GetDlgItem(1009)->m_hWnd);
+            Procitaj(dlg, id,
+                     [&](APozicijaSipke& p)
+                     {
+                         EXPECT_EQ(0, p.GetUzengija());
+                         EXPECT_EQ(etkKuka, p.GetTipKuke(1));
+                     });
+        });
+}
+
 // From the indeterminate state a click checks the box; spirals never become stirrups.
 TEST_F(SvojstvaTest, UzengijaMenjaSamoPoliLinije)
 {
@@ -1300,7 +1314,7 @@ TEST_F(SegmentiTest, TasteriPomerajuTekuciSegment)
         {3, VK_END, 3, false},  {3, VK_UP, 0, true},    {0, VK_LEFT, 3, true},
         {1, VK_RIGHT, 2, true}, {1, VK_DOWN, 0, true},  {1, VK_SPACE, 1, false},
     };
-    UDijalogu(Poli({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0), CTacka(5, 1, 0), CTacka(5, 4, 0)}),
+    UDijalogu(Oblik({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0), CTacka(5, 1, 0), CTacka(5, 4, 0)}),
               [&](CDlgBazaPozicija& dlg)
               {
                   for (const Slucaj& s : slucajevi)
@@ -1315,7 +1329,7 @@ TEST_F(SegmentiTest, TasteriPomerajuTekuciSegment)
               });
     TearDown();
     SetUp();
-    UDijalogu(Poli({CTacka(0, 0, 0), CTacka(2, 0, 0)}),
+    UDijalogu(Oblik({CTacka(0, 0, 0), CTacka(2, 0, 0)}),
               [&](CDlgBazaPozicija& dlg)
               {
                   for (UINT taster : {VK_UP, VK_LEFT, VK_DELETE})
@@ -1349,7 +1363,7 @@ TEST_F(SegmentiTest, DeleteBriseUzPotvrdu)
     Izmeni(
         m_id,
         [&](APozicijaSipke& p) {
-            p.SetGeometrijuSipke(Poli({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0), CTacka(5, 1, 0)}));
+            p.SetGeometrijuSipke(Oblik({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0), CTacka(5, 1, 0)}));
         });
     CDlgBazaPozicija dlg;
     dlg.DoModal();
