@@ -113,7 +113,6 @@ public:
     CEditDoubleWithRange m_editSegment[5];
     CMixedFontStatic m_lbl1119, m_lbl1155;
     double m_dSegmentVrednosti[5] = {-1.0, -1e40, -1e40, -1e40, -1e40};
-    int m_bOplataPromenjena = 0;
     double m_dDodataKolicina = 0;
 
 protected:
@@ -139,7 +138,6 @@ private:
     // Sets segment value i of the shown position; false when it cannot.
     bool PostaviVrednostSegmenta(int i, double v);
     void KrajLabeleEdit(int red, int kolona);
-    // The edited geometry (in view) back into the preview and the current position.
     // The property handlers of the selected positions.
     BOOL OnKomandaSvojstva(int id, int kod);
     void OnCelik();
@@ -149,11 +147,13 @@ private:
     void OnDodataKolicina();
     void OnVrednostSegmenta(int i);
     void OnNapomena();
-    // izmena on each selected position opened for write: 0 unchanged, 1 changed and redrawn,
-    // 2 changed; the number changed.
     void OnAutomatskiPogled();
     void PostaviLabeluPogleda();
+    // izmena on each selected position opened for write: 0 unchanged, 1 changed and redrawn,
+    // 2 changed; the number changed.
     int IzmeniIzabrane(const std::function<int(APozicijaSipke&)>& izmena);
+    // The edited geometry (in view) back into the preview and the current position, the
+    // reference point ref (when imaRef) kept in place.
     void UpisiGeometrijuSegmenta(CGeometrijaSipke& g, bool imaRef, CTacka const& ref);
     void Prikazi(int id, bool prikazi);
     void Omoguci(int id, bool omoguci);
