@@ -19,6 +19,8 @@
 #include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
 #include "entitystore/VarPozicijaSipke.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "gfxcontext/CrtezSipke.h"
 #include "settings/EntityDrawSettings.h"
@@ -30,6 +32,7 @@
 #include "ui/Pictures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -122,7 +125,7 @@ ui::DialogTemplate Sablon()
     G(1107, ZA_PREVOD(L"Tip armature"), 210, 2, 120, 40);
     K(1010, 215, 12, 52);
     K(1011, 272, 12, 52);
-    C(1009, ZA_PREVOD(L"Uzengija"), 215, 28, 60, BS_AUTO3STATE);
+    C(1009, ZA_PREVOD(L"Uzengija"), 215, 28, 60, BS_3STATE);
     G(1287, L"$$g", 335, 2, 60, 26);
     E(1151, 340, 12, 50);
     K(1106, 210, 46, 185);
@@ -444,32 +447,9 @@ void CDlgBazaPozicija::PrimeniZadatuVrednost()
     m_editSegment[i].Invalidate();
 }
 
-// Only the length of a straight segment of a constant position is set here; the other values
-// come with the segment editing.
 bool CDlgBazaPozicija::PostaviVrednostSegmenta(int i, double v)
 {
-    if (i != 0 || m_idPozicijeZaIzbor.IsNull() || m_nTipGeometrije > 1) return false;
-    APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, m_idPozicijeZaIzbor, true);
-    CGeometrijaSipke g = p->GetGeometrijuSipke();
-    CPoliLinija3d poli = g.GetPoliLinija3d();
-    const int k = m_pregled.m_nTekuciSegment;
-    bool ok = k < poli.BrojSegmenata() && poli.GetTipSegmenta(k) == ASegment3d::SG_DUZ3D &&
-              poli.PostaviDuzinuSegmenta(k, v, CToler::gDefltTol);
-    if (ok)
-    {
-        g.SetPoliLinija3d(poli, CToler::gDefltTol);
-        p->SetGeometrijuSipke(g);
-    }
-    m_manager.closeobj(p);
-    if (ok)
-    {
-        NapuniListu(m_idPozicijeZaIzbor);
-        const CId pozicija = m_idPozicijeZaIzbor;
-        m_idPozicijeZaIzbor = CId();
-        AzurirajPanel(0);
-        m_idPozicijeZaIzbor = pozicija;
-    }
-    return ok;
+    return PromeniVrednostSegmenta(i, v) == 1;
 }
 
 void CDlgBazaPozicija::NapuniOplate()
@@ -901,7 +881,10 @@ void CDlgBazaPozicija::AzurirajPanel(int reset)
     else
         m_editKolicina.SetEmpty();
     if (isti[iA])
+    {
         m_editDodata.SetValue(a);
+        m_dDodataKolicina = a;
+    }
     else
         m_editDodata.SetEmpty();
     CString ukupno;
@@ -928,6 +911,7 @@ void CDlgBazaPozicija::AzurirajPanel(int reset)
     {
         m_pregled.PostaviGeometriju(pp->GetGeometrijuSipke(), BezRazmere(pp->GetStvoriteljskuTr()), zaPregled,
                                     m_nTipGeometrije == 4 || m_nTipGeometrije == 5);
+        UcitajPogledeZaIzvestaj(*pp);
     }
     if (promenjena || reset) m_pregled.ResetujSegment();
     bool nov = false;
@@ -1024,6 +1008,7 @@ void CDlgBazaPozicija::StanjePanela()
     Omoguci(1165, !krugSpirala && !m_bVisePozicija && brojPogleda > 0);
     Omoguci(1166, !krugSpirala && !m_bVisePozicija && brojPogleda > 0);
     Omoguci(1104, s > 0);
+    PostaviLabeluPogleda();
 
     const bool segment = ima && s <= 1 && !promenljiv && prikaz == kGeometrija;
     const int k = std::clamp(m_nTipGeometrije, 0, 3);
@@ -1144,6 +1129,7 @@ void CDlgBazaPozicija::TekuciSegmentPromenjen()
 BOOL CDlgBazaPozicija::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam), kod = HIWORD(wParam);
+    if (OnKomandaSvojstva(id, kod)) return TRUE;
     if (kod == CBN_SELCHANGE && id == 1106) return OnPrikaz(), TRUE;
     if (kod == CBN_SELCHANGE && id == 1096) return OnOplata(), TRUE;
     if (kod == BN_CLICKED) switch (id)
@@ -1360,4 +1346,570 @@ void gfnPozS()
         }
         dlg->DoModal();
     }
+}
+
+namespace
+{
+// v with component i (1 x, 2 y, 3 z or the angle in degrees in the XY plane) set to x; false
+// when it becomes null or longer than L.
+bool PromeniVektor(CVektor& v, int i, double x, int prostorna, double L)
+{
+    if (i == 1)
+        v.SetX(x);
+    else if (i == 2)
+        v.SetY(x);
+    else if (prostorna)
+        v.SetZ(x);
+    else
+    {
+        const double d = v.Duzina(), a = x / kRadUStepene;
+        v = CVektor(std::cos(a) * d, std::sin(a) * d, 0.0);
+        return CToler::ManjiJednak(v.Duzina(), L, CToler::gDefltTol);
+    }
+    const double d = v.Duzina();
+    return CToler::Veci(d, 0.0, CToler::gDefltTol) && CToler::ManjiJednak(d, L, CToler::gDefltTol);
+}
+
+// The arc from a to b whose middle lies strela to the left of the chord; false when none.
+bool LukSaStrelom(CTacka const& a, CTacka const& b, double strela, CLuk& luk)
+{
+    CVektor u = b - a;
+    u.Normalizuj(CToler::gDefltTol);
+    const CVektor n(-u.GetY(), u.GetX(), 0.0);
+    int greska = 0;
+    luk.Init(a, a + (b - a) * 0.5 + n * strela, b, greska, CToler::gDefltTol);
+    return !greska;
+}
+} // namespace
+
+int CDlgBazaPozicija::PromeniVrednostSegmenta(int i, double x)
+{
+    if (i < 0 || i > 4 || TekucaPozicija().IsNull()) return 0;
+    CGeometrijaSipke g = m_pregled.GeometrijaUPogledu();
+    CTacka ref;
+    const bool imaRef = m_pregled.ReferentnaTacka(g, ref);
+    const CToler& tol = CToler::gDefltTol;
+    switch (g.GetTip())
+    {
+    case tgsKrug:
+    {
+        CTacka m, p;
+        double o;
+        CVektor normala;
+        g.GetKrug(m, p, o, normala);
+        if (i == 0)
+        {
+            if (CToler::ManjiJednak(x, 0.0, tol)) return 0;
+            CVektor u = p - m;
+            u.Normalizuj(tol);
+            p = m + u * (x * 0.5);
+        }
+        else if (i == 1)
+        {
+            if (CToler::Manji(x, 0.0, tol) || CToler::Veci(x, (m - p).Duzina() * 1.99 * M_PI, tol)) return 0;
+            o = x;
+        }
+        if (!g.SetKrug(m, p, o, normala)) return 0;
+        break;
+    }
+    case tgsSpirala:
+    {
+        CTacka s, e;
+        double r, h;
+        CVektor vektor;
+        g.GetSpirala(s, e, r, h, vektor);
+        if (i == 4)
+        {
+            if (CToler::Manji(x, 0.0, tol)) return 0;
+            g.PostaviZbirPreklopaSpirale(x);
+        }
+        else if (i != 3)
+        {
+            if (CToler::ManjiJednak(x, 0.0, tol)) return 0;
+            if (i == 0)
+            {
+                CVektor osa = e - s;
+                osa.Normalizuj(tol);
+                e = s + osa * x;
+            }
+            if (!g.SetSpirala(s, e, i == 2 ? x * 0.5 : r, i == 1 ? x : h, vektor)) return 0;
+        }
+        break;
+    }
+    default:
+    {
+        CPoliLinija3d P = g.GetPoliLinija3d();
+        const int k = m_pregled.m_nTekuciSegment;
+        if (k < 0 || k >= P.BrojSegmenata()) return 0;
+        const double L = 100.0 / m_dMetaraPoJedinici;
+        CDuz d;
+        CLuk a;
+        const bool luk = P.GetSegment(k, d, a, tol) == ASegment3d::SG_LUK3D;
+        bool brisi = false;
+        std::unique_ptr<ASegment3d> nov;
+        if (i == 0 && CToler::Jednaki(x, 0.0, tol))
+        {
+            if (!m_pregled.MozeSeBrisatiSegment()) return 0;
+            brisi = true;
+        }
+        else if (!luk)
+        {
+            CVektor v = d.GetTeme2() - d.GetTeme1();
+            if (i == 4)
+            {
+                CLuk novi;
+                if (CToler::Jednaki(x, 0.0, tol) || CToler::Veci(std::fabs(x), L, tol) ||
+                    !LukSaStrelom(d.GetTeme1(), d.GetTeme2(), x, novi))
+                    return 0;
+                nov = std::make_unique<CLuk>(novi);
+            }
+            else
+            {
+                if (i == 0)
+                {
+                    v.Normalizuj(tol);
+                    v *= x;
+                    if (CToler::Veci(v.Duzina(), L, tol)) return 0;
+                }
+                else if (!PromeniVektor(v, i, x, m_nTipGeometrije == 1, L))
+                    return 0;
+                nov = std::make_unique<CDuz>(d.GetTeme1(), d.GetTeme1() + v);
+            }
+        }
+        else
+        {
+            CDuz c;
+            a.GetTetiva(c);
+            CVektor v = c.GetTeme2() - c.GetTeme1();
+            if (i == 4)
+            {
+                if (!CToler::Razliciti(x, 0.0, tol))
+                    nov = std::make_unique<CDuz>(c);
+                else
+                {
+                    CLuk novi;
+                    if (CToler::Veci(v.Duzina(), L, tol) ||
+                        !LukSaStrelom(c.GetTeme1(), c.GetTeme2(), x, novi))
+                        return 0;
+                    nov = std::make_unique<CLuk>(novi);
+                }
+            }
+            else
+            {
+                if (i == 0)
+                {
+                    v *= x / a.Duzina();
+                    if (CToler::Veci(v.Duzina(), L, tol)) return 0;
+                }
+                else if (!PromeniVektor(v, i, x, m_nTipGeometrije == 1, L))
+                    return 0;
+                if (!a.PromeniTetivu(v, tol)) return 0;
+                nov = std::make_unique<CLuk>(a);
+            }
+        }
+        if (brisi)
+        {
+            P.IzbaciSegment(k);
+            m_pregled.PosleBrisanjaSegmenta();
+        }
+        else if (!P.ZameniSegment(k, *nov, tol))
+            return 0;
+        g.SetPoliLinija3d(P, tol);
+        break;
+    }
+    }
+    UpisiGeometrijuSegmenta(g, imaRef, ref);
+    return 1;
+}
+
+void CDlgBazaPozicija::UpisiGeometrijuSegmenta(CGeometrijaSipke& g, bool imaRef, CTacka const& ref)
+{
+    // The reference point stays where it was.
+    CTacka ref2;
+    if (imaRef && m_pregled.ReferentnaTacka(g, ref2))
+    {
+        CTransform t;
+        t.Transliraj(ref - ref2);
+        g.Transformisi(t);
+    }
+    m_pregled.PostaviGeometrijuIzPogleda(g);
+    APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, TekucaPozicija(), true);
+    p->SetGeometrijuSipke(m_pregled.DajGeometriju());
+    p->deepRedraw(m_manager);
+    if (g.GetTip() == tgsPoli) UcitajPogledeZaIzvestaj(*p);
+    m_manager.closeobj(p);
+    TekuciSegmentPromenjen();
+    m_pregled.OrbitSetCentar(m_pregled.GeometrijaUPogledu().GetCentarGabarita());
+    TestUzengija();
+    NapuniListu(m_idPozicijeZaIzbor);
+    AzurirajPanel(0);
+}
+
+void CDlgBazaPozicija::UmetniSegment(int posle)
+{
+    CGeometrijaSipke g = m_pregled.GeometrijaUPogledu();
+    if (g.GetTip() != tgsPoli || TekucaPozicija().IsNull()) return;
+    CTacka ref;
+    const bool imaRef = m_pregled.ReferentnaTacka(g, ref);
+    const CToler& tol = CToler::gDefltTol;
+    CPoliLinija3d const& P = g.GetPoliLinija3d();
+    const int k = m_pregled.m_nTekuciSegment;
+    if (k < 0 || k >= P.BrojSegmenata()) return;
+    CDuz d;
+    CLuk a;
+    if (P.GetSegment(k, d, a, tol) == ASegment3d::SG_LUK3D) d = CDuz(a.GetTeme1(), a.GetTeme2());
+    CTransform T;
+    T.Transliraj(d.GetTeme2() - d.GetTeme1());
+    CPoliLinija3d nova;
+    auto dodaj = [&](ASegment3d& s, bool pomeri)
+    {
+        if (pomeri) s.Transformisi(T);
+        nova.DodajSegment(s, TPL_KRAJ, 1, tol);
+    };
+    for (int j = 0; j < P.BrojSegmenata(); ++j)
+    {
+        ASegment3d* s = nullptr;
+        P.GetSegment(j, s);
+        std::unique_ptr<ASegment3d> segment(s);
+        CDuz kopija(d);
+        if (j != k)
+            dodaj(*segment, j > k);
+        else if (posle)
+            dodaj(*segment, false), dodaj(kopija, true);
+        else
+            dodaj(kopija, false), dodaj(*segment, true);
+    }
+    if (posle)
+        m_pregled.PosleUmetanjaIza();
+    else
+        m_pregled.PosleUmetanjaIspred();
+    g.SetPoliLinija3d(nova, tol);
+    UpisiGeometrijuSegmenta(g, imaRef, ref);
+}
+
+void CDlgBazaPozicija::ObrisiSegment()
+{
+    PromeniVrednostSegmenta(0, 0.0);
+    if (m_editSegment[0].m_hWnd) m_editSegment[0].InvalidateRect(nullptr, TRUE);
+}
+
+BOOL CDlgBazaPozicija::OnKomandaSvojstva(int id, int kod)
+{
+    if (kod == CBN_SELCHANGE) switch (id)
+        {
+        case 1010:
+            return OnCelik(), TRUE;
+        case 1011:
+            return OnOblArm(), TRUE;
+        case 1003:
+            return OnKraj(1), TRUE;
+        case 1004:
+            return OnKraj(2), TRUE;
+        default:
+            return FALSE;
+        }
+    if (kod == BN_CLICKED) switch (id)
+        {
+        case 1009:
+            return OnUzengija(), TRUE;
+        case 1014:
+            return OnKraj(1), TRUE;
+        case 1015:
+            return OnKraj(2), TRUE;
+        case 1165:
+            return KoracajPogledZaIzvestaj(0), TRUE;
+        case 1166:
+            return KoracajPogledZaIzvestaj(1), TRUE;
+        case 1167:
+            return OnAutomatskiPogled(), TRUE;
+        default:
+            return FALSE;
+        }
+    return FALSE;
+}
+
+int CDlgBazaPozicija::IzmeniIzabrane(const std::function<int(APozicijaSipke&)>& izmena)
+{
+    CArray<int, int> redovi;
+    int izmenjeno = 0;
+    for (int i = 0, n = IzabraniRedovi(redovi); i < n; ++i)
+    {
+        APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, m_PozicijeIdArr[redovi[i]], true);
+        const int r = izmena(*p);
+        if (r == 1) p->deepRedraw(m_manager);
+        if (r) ++izmenjeno;
+        m_manager.closeobj(p);
+    }
+    return izmenjeno;
+}
+
+void CDlgBazaPozicija::OnCelik()
+{
+    const int nSel = m_cmbCelik.GetCurSel();
+    S4_ASSERT(nSel >= 0 && nSel < (int)m_propis.m_celikItemArr.GetSize());
+    if (nSel < 0 || nSel >= (int)m_propis.m_celikItemArr.GetSize()) return;
+    const CCelikItem& ci = m_propis.m_celikItemArr[nSel];
+    m_cmbOblArm.SetRedraw(FALSE);
+    m_cmbOblArm.ResetContent();
+    for (int i = 0; i < ci.m_oaiArr.GetSize(); ++i)
+        m_cmbOblArm.AddString(ci.m_oaiArr[i].GetNaziv());
+    m_cmbOblArm.SetRedraw(TRUE);
+    m_cmbOblArm.Invalidate();
+    CString celik;
+    m_cmbCelik.GetLBText(nSel, celik);
+    IzmeniIzabrane(
+        [&](APozicijaSipke& p)
+        {
+            if (p.GetStrCelik() == celik) return 0;
+            // A grade or item outside the standard (another drawing's) has no diameter: the item
+            // of the same name in the new grade, else its first.
+            const CCelikItem* stari = m_propis.GetCelik(p.GetStrCelik());
+            const COblikovanjeArmatureItem* oa = stari ? stari->GetOblArm(p.GetStrOblArm()) : nullptr;
+            int izbor = -1;
+            if (oa)
+            {
+                double najbolje = 1000000;
+                for (int i = 0; i < ci.m_oaiArr.GetSize(); ++i)
+                    if (const double d = std::fabs(ci.m_oaiArr[i].GetPrecnik() - oa->GetPrecnik());
+                        d < najbolje)
+                        najbolje = d, izbor = i;
+            }
+            else if (ci.m_oaiArr.GetSize() > 0)
+                izbor = std::max(0, ci.GetOblArmIndex(p.GetStrOblArm()));
+            p.SetStrCelik(celik);
+            p.SetStrOblArm(izbor >= 0 ? ci.m_oaiArr[izbor].GetNaziv() : CString());
+            return 1;
+        });
+    PostaviPodrazumevaneKrajeve();
+    NapuniListu(m_idPozicijeZaIzbor);
+    AzurirajPanel(0);
+}
+
+void CDlgBazaPozicija::OnOblArm()
+{
+    const int nSel = m_cmbCelik.GetCurSel();
+    S4_ASSERT(nSel >= 0 && nSel < (int)m_propis.m_celikItemArr.GetSize());
+    if (nSel < 0 || nSel >= (int)m_propis.m_celikItemArr.GetSize()) return;
+    const CCelikItem& ci = m_propis.m_celikItemArr[nSel];
+    const int oblArm = m_cmbOblArm.GetCurSel();
+    {
+        const int nSel = oblArm;
+        S4_ASSERT(nSel >= 0 && nSel < (int)ci.m_oaiArr.GetSize());
+        if (nSel < 0 || nSel >= (int)ci.m_oaiArr.GetSize()) return;
+    }
+    CString naziv;
+    m_cmbOblArm.GetLBText(oblArm, naziv);
+    IzmeniIzabrane(
+        [&](APozicijaSipke& p)
+        {
+            p.SetStrOblArm(naziv);
+            return 1;
+        });
+    NapuniListu(m_idPozicijeZaIzbor);
+    AzurirajPanel(0);
+}
+
+void CDlgBazaPozicija::OnUzengija()
+{
+    const int uzengija = m_btn1009.GetCheck() == BST_CHECKED ? 0 : 1;
+    m_btn1009.SetCheck(uzengija ? BST_CHECKED : BST_UNCHECKED);
+    IzmeniIzabrane(
+        [&](APozicijaSipke& p)
+        {
+            if (p.GetGeometrijuSipke().GetTip() == tgsSpirala) return 0;
+            p.SetUzengija(uzengija);
+            return 1;
+        });
+    PostaviPodrazumevaneKrajeve();
+    NapuniListu(m_idPozicijeZaIzbor);
+    ParametriPregleda(0);
+}
+
+void CDlgBazaPozicija::PostaviPodrazumevaneKrajeve()
+{
+    if (m_bVisePozicija) return;
+    int stavka = 0;
+    if (m_btn1009.GetCheck() != BST_CHECKED)
+    {
+        // A grade outside the standard (another drawing's) shows none: its ends stay.
+        const int nSel = m_cmbCelik.GetCurSel();
+        if (nSel < 0) return;
+        S4_ASSERT(nSel >= 0 && nSel < (int)m_propis.m_celikItemArr.GetSize());
+        stavka = m_propis.m_celikItemArr[nSel].GetKuka() ? 0 : 1;
+    }
+    m_cmbPocetak.SetCurSel(stavka);
+    m_cmbKraj.SetCurSel(stavka);
+    OnKraj(1);
+    OnKraj(2);
+}
+
+void CDlgBazaPozicija::OnKraj(int kraj)
+{
+    CComboBox& kombo = kraj == 1 ? m_cmbPocetak : m_cmbKraj;
+    CButtonST& boks = kraj == 1 ? m_btn1014 : m_btn1015;
+    const int stavka = kombo.GetCurSel();
+    int tip = etkSlobodan;
+    HICON ikona = CButtonST::hIconSlobodan;
+    switch (stavka)
+    {
+    case 0:
+        tip = boks.GetCheck() == BST_CHECKED ? etkKukaObrnuta : etkKuka;
+        if (kraj == 1)
+            ikona = tip == etkKuka ? CButtonST::hIconKuka : CButtonST::hIconKukaDole;
+        else
+            ikona = tip == etkKuka ? CButtonST::hIconKuka2 : CButtonST::hIconKuka2Dole;
+        break;
+    case 2:
+        tip = etkNavoj;
+        ikona = kraj == 1 ? CButtonST::hIconNavojLevo : CButtonST::hIconNavojDesno;
+        break;
+    case 3:
+        tip = etkSpojnica;
+        ikona = kraj == 1 ? CButtonST::hIconSpojnicaZvezdicaLevo : CButtonST::hIconSpojnicaZvezdicaDesno;
+        break;
+    default:
+        break;
+    }
+    boks.SetIcon(ikona);
+    if (stavka != 0) boks.SetCheck(BST_UNCHECKED);
+    boks.EnableWindow(stavka == 0);
+    const int izmenjeno = IzmeniIzabrane(
+        [&](APozicijaSipke& p)
+        {
+            const int vrsta = p.GetGeometrijuSipke().GetTip();
+            if ((tip == etkNavoj || tip == etkSpojnica) && (vrsta == tgsKrug || vrsta == tgsSpirala))
+                return 0;
+            p.SetTipKuke(kraj, tip);
+            return 1;
+        });
+    NapuniListu(m_idPozicijeZaIzbor);
+    StanjePanela();
+    if (!TekucaPozicija().IsNull())
+    {
+        APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, TekucaPozicija(), false);
+        (kraj == 1 ? m_pregled.m_crtezSipke.m_eZavrsetakPocetka : m_pregled.m_crtezSipke.m_eZavrsetakKraja) =
+            p->GetTipKuke(kraj);
+        m_manager.closeobj(p);
+    }
+    if (!izmenjeno) AzurirajPanel(0);
+    ParametriPregleda(0);
+}
+
+void CDlgBazaPozicija::OnDodataKolicina()
+{
+    // An empty edit (positions with different quantities) has no value to give them.
+    if (m_editDodata.IsEmpty()) return;
+    const int vrednost = (int)m_editDodata.GetValue();
+    if (vrednost == m_dDodataKolicina) return;
+    IzmeniIzabrane(
+        [&](APozicijaSipke& p)
+        {
+            const int osnova = p.BrojKomadaZaSpecifikaciju() - p.GetDeltaKomada();
+            p.SetDeltaKomada(osnova + vrednost < 0 ? -osnova : vrednost);
+            return 2;
+        });
+    m_dDodataKolicina = vrednost;
+    NapuniListu(m_idPozicijeZaIzbor);
+    AzurirajPanel(0);
+}
+
+void CDlgBazaPozicija::OnVrednostSegmenta(int i)
+{
+    const double x = m_editSegment[i].GetValue();
+    if (!CToler::Razliciti(x, m_dSegmentVrednosti[i], CToler::gDefltTol)) return;
+    if ((i == 0 && CToler::Manji(x, 0.0, CToler::gDefltTol)) || !PromeniVrednostSegmenta(i, x))
+    {
+        m_editSegment[i].SetValue(m_dSegmentVrednosti[i]);
+        m_editSegment[i].Invalidate();
+        return;
+    }
+    AzurirajPanel(0);
+}
+
+void CDlgBazaPozicija::OnNapomena()
+{
+    CString napomena;
+    m_editNapomena.GetWindowText(napomena);
+    IzmeniIzabrane(
+        [&](APozicijaSipke& p)
+        {
+            p.SetStrKomentar(napomena);
+            return 2;
+        });
+    NapuniListu(m_idPozicijeZaIzbor);
+    AzurirajPanel(0);
+}
+
+void CDlgBazaPozicija::OnEditNKillFocus(int id)
+{
+    if (id == 1127) return OnDodataKolicina();
+    if (id == 1002) return OnNapomena();
+    for (int i = 0; i < 5; ++i)
+        if (id == kSegmentEdit[i]) return OnVrednostSegmenta(i);
+}
+
+void CDlgBazaPozicija::UcitajPogledeZaIzvestaj(APozicijaSipke const& p)
+{
+    const int kuke = p.GetTipKuke(1) == etkKuka || p.GetTipKuke(1) == etkKukaObrnuta ||
+                     p.GetTipKuke(2) == etkKuka || p.GetTipKuke(2) == etkKukaObrnuta;
+    OCArray<CTransform> pogledi;
+    CArray<int, int> indeksi;
+    if (p.GetGeometrijuSipke().DajTransfZaSpecifikaciju(-1, pogledi, indeksi, kuke, CToler::gDefltTol))
+    {
+        m_pregled.PostaviPogledeZaIzvestaj(pogledi, indeksi, p.GetUzengija());
+        m_pregled.IzaberiPogledZaIzvestaj(p.DajIndexTransfZaCrtezSpecif());
+    }
+    else
+    {
+        m_pregled.PostaviPogledeZaIzvestaj(OCArray<CTransform>(), CArray<int, int>(), 0);
+        m_pregled.IzaberiPogledZaIzvestaj(-1);
+    }
+}
+
+void CDlgBazaPozicija::KoracajPogledZaIzvestaj(int napred)
+{
+    const bool bezIzbora = m_pregled.DajIzabraniPogledZaIzvestaj() < 0;
+    if (!m_pregled.m_bUredjivanje && m_pregled.m_nVrstaPrikaza == 2)
+    {
+        m_pregled.PomeriPogledZaIzvestaj(napred);
+        const int k = m_pregled.DajIzabraniPogledZaIzvestaj();
+        CArray<int, int> redovi;
+        if (k >= 0 && k < m_pregled.DajIndekseZaIzvestaj().GetSize() && IzabraniRedovi(redovi) > 0)
+        {
+            APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, m_PozicijeIdArr[redovi[0]], true);
+            p->PostaviIndexTransfZaCrtezSpecif(m_pregled.DajIndekseZaIzvestaj()[k]);
+            m_manager.closeobj(p);
+        }
+    }
+    m_pregled.SetZoomAllGabarit(1);
+    PostaviLabeluPogleda();
+    if (bezIzbora && m_pregled.DajIzabraniPogledZaIzvestaj() >= 0) NapuniListu(m_idPozicijeZaIzbor);
+    StanjePanela();
+}
+
+void CDlgBazaPozicija::OnAutomatskiPogled()
+{
+    m_pregled.IzaberiPogledZaIzvestaj(-1);
+    IzmeniIzabrane(
+        [](APozicijaSipke& p)
+        {
+            p.PostaviIndexTransfZaCrtezSpecif(-1);
+            return 2;
+        });
+    m_pregled.SetZoomAllGabarit(1);
+    PostaviLabeluPogleda();
+    NapuniListu(m_idPozicijeZaIzbor);
+    StanjePanela();
+}
+
+void CDlgBazaPozicija::PostaviLabeluPogleda()
+{
+    const int n = (int)m_pregled.DajPogledeZaIzvestaj().GetSize();
+    const int k = m_pregled.DajIzabraniPogledZaIzvestaj();
+    CString labela;
+    if (n > 0 && k >= 0)
+        labela.Format(L"%d / %d", k + 1, n);
+    else if (n > 0)
+        labela.Format(L"?? / %d", n);
+    GetDlgItem(1157)->SetWindowText(labela);
 }

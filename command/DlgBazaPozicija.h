@@ -20,7 +20,9 @@
 #include "uicontrols/EditN.h"
 #include "uicontrols/MixedFontStatic.h"
 
-class CDlgBazaPozicija : public CDialog, public CGCBazaPozicijaNotifier
+#include <functional>
+
+class CDlgBazaPozicija : public CDialog, public CGCBazaPozicijaNotifier, public CEditNNotificationHandler
 {
     DECLARE_DYNAMIC(CDlgBazaPozicija)
 
@@ -53,8 +55,19 @@ public:
     static void RegistrujResurse(HINSTANCE module);
 
     void TekuciSegmentPromenjen() override;
-    void UmetniSegment(int) override {}
-    void ObrisiSegment() override {}
+    void UmetniSegment(int posle) override;
+    void ObrisiSegment() override;
+    // Value i (0 to 4) of the current segment of the shown bar becomes x, the reference point
+    // staying in place; 1 when the position was changed, 0 when the value is refused.
+    int PromeniVrednostSegmenta(int i, double x);
+    // The ends of the selected positions set to the default of the stirrup box and the grade;
+    // nothing while several positions are selected.
+    void PostaviPodrazumevaneKrajeve();
+    void OnEditNKillFocus(int id) override;
+    // The schedule orientations of the position (open) into the preview, its stored one chosen.
+    void UcitajPogledeZaIzvestaj(APozicijaSipke const& p);
+    // The next (napred) or the previous schedule orientation for the first selected position.
+    void KoracajPogledZaIzvestaj(int napred);
 
     // Refills the grid from the current formwork and selects the position (null: the
     // document's current position).
@@ -109,6 +122,7 @@ public:
     CEditDoubleWithRange m_editSegment[5];
     CMixedFontStatic m_lbl1119, m_lbl1155;
     double m_dSegmentVrednosti[5] = {-1.0, -1e40, -1e40, -1e40, -1e40};
+    double m_dDodataKolicina = 0;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -133,6 +147,23 @@ private:
     // Sets segment value i of the shown position; false when it cannot.
     bool PostaviVrednostSegmenta(int i, double v);
     void KrajLabeleEdit(int red, int kolona);
+    // The property handlers of the selected positions.
+    BOOL OnKomandaSvojstva(int id, int kod);
+    void OnCelik();
+    void OnOblArm();
+    void OnUzengija();
+    void OnKraj(int kraj);
+    void OnDodataKolicina();
+    void OnVrednostSegmenta(int i);
+    void OnNapomena();
+    void OnAutomatskiPogled();
+    void PostaviLabeluPogleda();
+    // izmena on each selected position opened for write: 0 unchanged, 1 changed and redrawn,
+    // 2 changed; the number changed.
+    int IzmeniIzabrane(const std::function<int(APozicijaSipke&)>& izmena);
+    // The edited geometry (in view) back into the preview and the current position, the
+    // reference point ref (when imaRef) kept in place.
+    void UpisiGeometrijuSegmenta(CGeometrijaSipke& g, bool imaRef, CTacka const& ref);
     void Prikazi(int id, bool prikazi);
     void Omoguci(int id, bool omoguci);
 };

@@ -1,5 +1,6 @@
 #include "command/EditWithCmndGCBazaPoz.h"
 #include "command/GCBazaPozicijaNotifier.h"
+#include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "gfxcontext/CmndGfxContext.h"
@@ -7,6 +8,7 @@
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "settings/EntityDrawSettings.h"
+#include "uicontrols/StavrixMessageBox.h"
 
 #include <cmath>
 
@@ -179,6 +181,114 @@ void CEditWithCmndGCBazaPoz::ResetujSegment()
     m_bReferentniSredina = 0;
 }
 
+void CEditWithCmndGCBazaPoz::PostaviGeometrijuIzPogleda(CGeometrijaSipke const& g)
+{
+    m_geometrija = g;
+    if (m_nTekuciPogled < m_pogledi.GetSize())
+    {
+        CTransform inverzna(m_pogledi[m_nTekuciPogled]);
+        if (inverzna.InvertujTransformaciju()) m_geometrija.Transformisi(inverzna);
+    }
+    m_bPogledAzuran = 0;
+}
+
+void CEditWithCmndGCBazaPoz::PomeriPogledZaIzvestaj(int napred)
+{
+    const int n = (int)m_poglediZaIzvestaj.GetSize();
+    if (n == 0) return;
+    if (napred)
+        m_nIzabraniPogledZaIzvestaj = (m_nIzabraniPogledZaIzvestaj + 1) % n;
+    else if (--m_nIzabraniPogledZaIzvestaj < 0)
+        m_nIzabraniPogledZaIzvestaj = n - 1;
+}
+
+void CEditWithCmndGCBazaPoz::PosleUmetanjaIza()
+{
+    ++m_nTekuciSegment;
+    m_nHoverIndeks = -1;
+}
+
+void CEditWithCmndGCBazaPoz::PosleUmetanjaIspred()
+{
+    if (m_nReferentni >= m_nTekuciSegment) ++m_nReferentni;
+    m_nHoverIndeks = -1;
+}
+
+void CEditWithCmndGCBazaPoz::PosleBrisanjaSegmenta()
+{
+    if (m_nTekuciSegment < m_nReferentni) --m_nReferentni;
+    m_nHoverIndeks = -1;
+    if (m_nTekuciSegment > 0) --m_nTekuciSegment;
+}
+
+int CEditWithCmndGCBazaPoz::MozeSeBrisatiSegment() const
+{
+    if (m_bReferentniSredina && m_nReferentni == m_nTekuciSegment) return 0;
+    return m_geometrija.GetTip() == tgsPoli && m_geometrija.GetPoliLinija3d().BrojSegmenata() > 1;
+}
+
+int CEditWithCmndGCBazaPoz::ReferentnaTacka(CGeometrijaSipke const& g, CTacka& p) const
+{
+    return TackaPolozaja(g, m_nReferentni, m_bReferentniSredina, p);
+}
+
+bool CEditWithCmndGCBazaPoz::TackaPolozaja(CGeometrijaSipke const& g, int indeks, int sredina, CTacka& p)
+{
+    if (indeks < 0) return false;
+    switch (g.GetTip())
+    {
+    case tgsKrug:
+    {
+        if (indeks > 4) return false;
+        CTacka c, naKrugu;
+        double preklop;
+        CVektor normala;
+        g.GetKrug(c, naKrugu, preklop, normala);
+        const double r = g.GetPoluprecnikKruga();
+        CVektor u = naKrugu - c;
+        u.Normalizuj(CToler::gDefltTol);
+        CVektor w = u * normala;
+        w.Normalizuj(CToler::gDefltTol);
+        const CVektor smer[5] = {CVektor(0, 0, 0), u * r, u * -r, w * r, w * -r};
+        p = c + smer[indeks];
+        return true;
+    }
+    case tgsSpirala:
+    {
+        if (indeks > 8) return false;
+        CTacka s, e;
+        double r, h;
+        CVektor normala;
+        g.GetSpirala(s, e, r, h, normala);
+        CVektor w = (e - s) * normala;
+        w.Normalizuj(CToler::gDefltTol);
+        w *= r;
+        const CVektor pomak = indeks < 3 ? CVektor(0, 0, 0) : indeks < 6 ? w : -w;
+        const CTacka tacke[3] = {s, e, s + (e - s) * 0.5};
+        p = tacke[indeks % 3] + pomak;
+        return true;
+    }
+    default:
+    {
+        CPoliLinija3d const& poli = g.GetPoliLinija3d();
+        const int n = poli.BrojSegmenata();
+        if (n == 0) return false;
+        if (!sredina)
+        {
+            if (indeks > n) return false;
+            p = poli.GetCvor(indeks);
+            return true;
+        }
+        if (indeks >= n) return false;
+        CDuz duz;
+        CLuk luk;
+        p = poli.GetSegment(indeks, duz, luk, CToler::gDefltTol) == ASegment3d::SG_LUK3D ? luk.SrednjaTacka()
+                                                                                         : duz.SrednjaTacka();
+        return true;
+    }
+    }
+}
+
 void CEditWithCmndGCBazaPoz::PromenaTransformacijeOrbite(CTransform const& transform, int zoomAll)
 {
     if (m_bImaGeometriju && GetGC())
@@ -205,4 +315,55 @@ void CEditWithCmndGCBazaPoz::Draw()
     m_crtezSipke.m_pGeometrija = m_pGeometrijaZaCrtanje;
     m_crtezSipke.m_dRazmera = m_dRazmera;
     m_crtezSipke.Crtaj(GetGC());
+}
+
+void CEditWithCmndGCBazaPoz::Obavesti()
+{
+    if (m_pDlg) m_pDlg->TekuciSegmentPromenjen();
+    RequestRedraw();
+}
+
+int CEditWithCmndGCBazaPoz::BrojSegmenataZaUredjivanje() const
+{
+    if (!m_bImaGeometriju || m_bPromenljiva || m_geometrija.GetTip() != tgsPoli) return 0;
+    return m_geometrija.GetPoliLinija3d().BrojSegmenata();
+}
+
+void CEditWithCmndGCBazaPoz::OnKeyDown(UINT ch, UINT repeat, UINT flags)
+{
+    const int n = m_bUredjivanje ? BrojSegmenataZaUredjivanje() : 0;
+    if (n == 0) return CEditWithCmndGCPreview::OnKeyDown(ch, repeat, flags);
+    const int k = m_nTekuciSegment;
+    switch (ch)
+    {
+    case VK_HOME:
+    case VK_END:
+        m_nTekuciSegment = ch == VK_HOME ? 0 : n - 1;
+        if (m_nTekuciSegment != k) Obavesti();
+        break;
+    case VK_LEFT:
+    case VK_DOWN:
+    case VK_UP:
+    case VK_RIGHT:
+        m_nTekuciSegment = (n + k + (ch == VK_UP || ch == VK_RIGHT ? 1 : -1)) % n;
+        if (n > 1) Obavesti();
+        break;
+    case VK_DELETE:
+        if (n < 2) break;
+        if (m_bReferentniSredina && m_nReferentni == k)
+        {
+            CStavrixMessageBox::MessageBoxW(
+                gPyLang.Do(L"Trenutni polozaj referentne tacke onemogucava brisanje ovog segmenta."),
+                gPyLang.Do(L"Greska"), MB_OK);
+            break;
+        }
+        if (CStavrixMessageBox::MessageBoxW(gPyLang.Do(L"Izabrani segment ce biti obrisan."),
+                                            gPyLang.Do(L"Greska"), MB_OKCANCEL) != IDOK)
+            break;
+        if (m_pDlg) m_pDlg->ObrisiSegment();
+        Obavesti();
+        break;
+    default:
+        break;
+    }
 }

@@ -40,6 +40,21 @@ public:
     CArray<int, int> const& DajIndekseZaIzvestaj() const { return m_indeksiZaIzvestaj; }
     // The current segment and the reference point back to the start.
     void ResetujSegment();
+    // g, given in the current view, as the position's geometry.
+    void PostaviGeometrijuIzPogleda(CGeometrijaSipke const& g);
+    // The next (napred) or the previous schedule orientation; before the first comes the last.
+    void PomeriPogledZaIzvestaj(int napred);
+    // Index bookkeeping around a segment inserted after or before the current one, or deleted.
+    void PosleUmetanjaIza();
+    void PosleUmetanjaIspred();
+    void PosleBrisanjaSegmenta();
+    // 1 when the current segment may go: more than one segment and the reference point not its
+    // midpoint.
+    int MozeSeBrisatiSegment() const;
+    int ReferentnaTacka(CGeometrijaSipke const& g, CTacka& p) const;
+    // Reference-point candidate indeks of g (sredina: the midpoint of polyline segment indeks);
+    // false when g has no such candidate.
+    static bool TackaPolozaja(CGeometrijaSipke const& g, int indeks, int sredina, CTacka& p);
 
     void PromenaTransformacijeOrbite(CTransform const& transform, int zoomAll) override;
 
@@ -80,7 +95,16 @@ public:
     int m_bHoverSredina = 0;
     int m_bPracenjeMisa = 0;
 
+    // Home, End, the arrows and Delete move over or delete the segments of a constant polyline.
+    void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
+
 protected:
     void PreDraw() override;
     void Draw() override;
+
+private:
+    // The dialog reloads the segment values and the preview redraws.
+    void Obavesti();
+    // The number of segments when the keys and the menu work on the bar, else 0.
+    int BrojSegmenataZaUredjivanje() const;
 };

@@ -8,12 +8,15 @@
 #include "entitystore/Dokument.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
+#include "entitystore/Propis.h"
 #include "entitystore/Sipka.h"
 #include "entitystore/VarPozicijaSipke.h"
+#include "entitystore/tests/PoliLinijaIzTacaka.h"
 #include "entitystore/tests/TestKlase.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
 #include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "ui/CButton.h"
 #include "ui/DialogTemplate.h"
@@ -788,5 +791,654 @@ TEST(GridCellOblikPozTest, ZamenaIIzabranRed)
     EXPECT_EQ(isticanje, izabrana.m_dc.GetPixel(CelijaSlika::kW - 1, CelijaSlika::kH - 1));
     EXPECT_EQ(0, izabrana.Pikseli(je(0xF5F5F5)).first);
     EXPECT_GT(izabrana.Pikseli(je(GetSysColor(COLOR_HIGHLIGHTTEXT))).first, 50);
+}
+
+// Segment editing: a position of the geometry opened in the dialog, f run on the dialog.
+class SegmentiTest : public DlgBazaPozicijaTest
+{
+protected:
+    template <class F> void UDijalogu(CGeometrijaSipke const& g, F f)
+    {
+        m_id = Pozicija(1);
+        Izmeni(m_id, [&](APozicijaSipke& p) { p.SetGeometrijuSipke(g); });
+        Vozac v;
+        v.m_koraci.push_back([&](CDialog& d) { f(static_cast<CDlgBazaPozicija&>(d)); });
+        CDlgBazaPozicija dlg;
+        dlg.DoModal();
+    }
+    // The stored geometry of the position, as the dialog's transaction sees it.
+    static CGeometrijaSipke Sacuvana(CDlgBazaPozicija& dlg)
+    {
+        auto* p = static_cast<APozicijaSipke*>(dlg.m_manager.getobjR(dlg.TekucaPozicija()));
+        CGeometrijaSipke g = p->GetGeometrijuSipke();
+        dlg.m_manager.closeobj(p);
+        return g;
+    }
+    static void Tekuci(CDlgBazaPozicija& dlg, int k, int referentni = 0, int sredina = 0)
+    {
+        dlg.m_pregled.m_nTekuciSegment = k;
+        dlg.m_pregled.m_nReferentni = referentni;
+        dlg.m_pregled.m_bReferentniSredina = sredina;
+        dlg.TekuciSegmentPromenjen();
+    }
+    CId m_id;
+};
+
+// A bar of straight segments through the points.
+CGeometrijaSipke Oblik(std::initializer_list<CTacka> tacke)
+{
+    CGeometrijaSipke g;
+    g.SetPoliLinija3d(::Poli(tacke), CToler::gDefltTol);
+    return g;
+}
+
+void OcekujCvorove(CGeometrijaSipke const& g, std::initializer_list<CTacka> tacke)
+{
+    CPoliLinija3d const& poli = g.GetPoliLinija3d();
+    ASSERT_EQ((int)tacke.size(), poli.BrojCvorova());
+    int i = 0;
+    for (const CTacka& t : tacke)
+    {
+        EXPECT_TRUE(poli.GetCvor(i).IsEqual(t, CToler::gDefltTol))
+            << i << ": " << poli.GetCvor(i).GetX() << "," << poli.GetCvor(i).GetY() << ","
+            << poli.GetCvor(i).GetZ();
+        ++i;
+    }
+}
+
+// The angle turns the first segment; the rest follows its end and the reference point stays.
+TEST_F(SegmentiTest, UgaoOkreceSegmentReferentnaTackaOstaje)
+{
+    struct Slucaj
+    {
+        int referentni;
+        std::initializer_list<CTacka> cvorovi;
+    };
+    const Slucaj slucajevi[] = {
+        {0, {CTacka(0, 0, 0), CTacka(0, 2, 0), CTacka(0, 3, 0)}},
+        {2, {CTacka(2, -2, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)}},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SetUp();
+        UDijalogu(Oblik({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)}),
+                  [&](CDlgBazaPozicija& dlg)
+                  {
+                      Tekuci(dlg, 0, s.referentni);
+                      ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(3, 90));
+                      OcekujCvorove(dlg.m_pregled.DajGeometriju(), s.cvorovi);
+                      OcekujCvorove(Sacuvana(dlg), s.cvorovi);
+                      EXPECT_NEAR(90.0, dlg.m_editSegment[3].GetValue(), 1e-9);
+                      EXPECT_NEAR(0.0, dlg.m_editSegment[1].GetValue(), 1e-9);
+                  });
+        TearDown();
+    }
+}
+
+// Refused values leave the bar as it was.
+TEST_F(SegmentiTest, OdbijeneVrednosti)
+{
+    struct Slucaj
+    {
+        const char* opis;
+        int i;
+        double x;
+        int referentni, sredina;
+    };
+    // The line (2, 0, 0) then (0, 1, 0); the longest segment is 100 m = 10000 units.
+    const Slucaj slucajevi[] = {
+        {"Dx makes the vector null", 1, 0.0, 0, 0},
+        {"Dx beyond 100 m", 1, 10001.0, 0, 0},
+        {"length beyond 100 m", 0, 10001.0, 0, 0},
+        {"rise 0 on a line", 4, 0.0, 0, 0},
+        {"rise beyond 100 m", 4, 10001.0, 0, 0},
+        {"deleting with the reference point at the midpoint", 0, 0.0, 0, 1},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SetUp();
+        const CGeometrijaSipke g = Oblik({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)});
+        UDijalogu(g,
+                  [&](CDlgBazaPozicija& dlg)
+                  {
+                      ASSERT_DOUBLE_EQ(0.01, dlg.m_dMetaraPoJedinici);
+                      Tekuci(dlg, 0, s.referentni, s.sredina);
+                      EXPECT_EQ(0, dlg.PromeniVrednostSegmenta(s.i, s.x)) << s.opis;
+                      OcekujCvorove(Sacuvana(dlg), {CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)});
+                  });
+        TearDown();
+    }
+    SetUp();
+    UDijalogu(Oblik({CTacka(0, 0, 0), CTacka(2, 0, 0)}),
+              [&](CDlgBazaPozicija& dlg)
+              {
+                  Tekuci(dlg, 0);
+                  EXPECT_EQ(0, dlg.PromeniVrednostSegmenta(0, 0.0)) << "the only segment";
+                  EXPECT_EQ(1, Sacuvana(dlg).GetPoliLinija3d().BrojSegmenata());
+              });
+}
+
+// Length 0 deletes the segment; the rest joins up behind the reference point.
+TEST_F(SegmentiTest, DuzinaNulaBriseSegment)
+{
+    UDijalogu(Oblik({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0), CTacka(5, 1, 0)}),
+              [&](CDlgBazaPozicija& dlg)
+              {
+                  Tekuci(dlg, 1);
+                  ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(0, 0.0));
+                  OcekujCvorove(Sacuvana(dlg), {CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(5, 0, 0)});
+                  EXPECT_EQ(0, dlg.m_pregled.m_nTekuciSegment);
+                  EXPECT_DOUBLE_EQ(2.0, dlg.m_editSegment[0].GetValue());
+              });
+}
+
+// A rise bends a line into an arc through its ends; rise 0 straightens it again.
+TEST_F(SegmentiTest, StrelaSavijaIIspravlja)
+{
+    UDijalogu(Oblik({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)}),
+              [&](CDlgBazaPozicija& dlg)
+              {
+                  Tekuci(dlg, 0);
+                  ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(4, 1.0));
+                  const CGeometrijaSipke savijena = Sacuvana(dlg);
+                  CPoliLinija3d const& luk = savijena.GetPoliLinija3d();
+                  ASSERT_EQ(ASegment3d::SG_LUK3D, luk.GetTipSegmenta(0));
+                  CDuz d;
+                  CLuk a;
+                  luk.GetSegment(0, d, a, CToler::gDefltTol);
+                  EXPECT_TRUE(a.SrednjaTacka().IsEqual(CTacka(1, 1, 0), CToler::gDefltTol));
+                  EXPECT_NEAR(1.0, dlg.m_editSegment[4].GetValue(), 1e-9);
+                  OcekujCvorove(Sacuvana(dlg), {CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)});
+
+                  ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(4, 0.0));
+                  EXPECT_EQ(ASegment3d::SG_DUZ3D, Sacuvana(dlg).GetPoliLinija3d().GetTipSegmenta(0));
+                  OcekujCvorove(Sacuvana(dlg), {CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0)});
+              });
+}
+
+TEST_F(SegmentiTest, KrugISpirala)
+{
+    CGeometrijaSipke krug;
+    ASSERT_EQ(1, krug.SetKrug(CTacka(0, 0, 0), CTacka(1, 0, 0), 1, CVektor::zVektor));
+    UDijalogu(krug,
+              [&](CDlgBazaPozicija& dlg)
+              {
+                  EXPECT_EQ(0, dlg.PromeniVrednostSegmenta(0, 0.0));
+                  EXPECT_EQ(0, dlg.PromeniVrednostSegmenta(1, 6.3));
+                  EXPECT_EQ(0, dlg.PromeniVrednostSegmenta(1, -1));
+                  EXPECT_DOUBLE_EQ(1.0, Sacuvana(dlg).GetDuzinaPreklopa());
+                  ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(1, 5.0));
+                  EXPECT_DOUBLE_EQ(5.0, Sacuvana(dlg).GetDuzinaPreklopa());
+                  ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(0, 4.0));
+                  EXPECT_DOUBLE_EQ(2.0, Sacuvana(dlg).GetPoluprecnikKruga());
+                  // The centre is the reference point.
+                  EXPECT_TRUE(Sacuvana(dlg).GetCentarKruga().IsEqual(CTacka(0, 0, 0), CToler::gDefltTol));
+                  EXPECT_DOUBLE_EQ(4.0, dlg.m_editSegment[0].GetValue());
+              });
+    TearDown();
+    SetUp();
+    CGeometrijaSipke spirala;
+    ASSERT_EQ(1, spirala.SetSpirala(CTacka(0, 0, 0), CTacka(50, 0, 0), 5, 10, CVektor::zVektor));
+    UDijalogu(spirala,
+              [&](CDlgBazaPozicija& dlg)
+              {
+                  EXPECT_EQ(0, dlg.PromeniVrednostSegmenta(4, -1));
+                  ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(4, 0));
+                  EXPECT_DOUBLE_EQ(0.0, Sacuvana(dlg).DajZbirPreklopaSpirale());
+                  EXPECT_EQ(0, dlg.PromeniVrednostSegmenta(2, 0));
+                  ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(2, 20));
+                  EXPECT_DOUBLE_EQ(10.0, Sacuvana(dlg).GetPoluprecnikOsnoveSpirale());
+                  ASSERT_EQ(1, dlg.PromeniVrednostSegmenta(0, 80));
+                  EXPECT_TRUE(Sacuvana(dlg).GetKrajOseSpirale().IsEqual(CTacka(80, 0, 0), CToler::gDefltTol));
+              });
+}
+
+// A straight copy of the chord of segment 2 goes after it; the segments behind move by it.
+TEST_F(SegmentiTest, UmetanjeIzaLuka)
+{
+    CPoliLinija3d poli;
+    const CToler& tol = CToler::gDefltTol;
+    int greska = 0;
+    poli.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(10, 0, 0)), TPL_KRAJ, 0, tol);
+    poli.DodajSegment(CLuk(CTacka(10, 0, 0), CTacka(12, 2, 0), CTacka(10, 4, 0), greska), TPL_KRAJ, 0, tol);
+    poli.DodajSegment(CDuz(CTacka(10, 4, 0), CTacka(0, 4, 0)), TPL_KRAJ, 0, tol);
+    poli.DodajSegment(CDuz(CTacka(0, 4, 0), CTacka(0, 8, 0)), TPL_KRAJ, 0, tol);
+    ASSERT_EQ(0, greska);
+    CGeometrijaSipke g;
+    g.SetPoliLinija3d(poli, tol);
+    UDijalogu(g,
+              [&](CDlgBazaPozicija& dlg)
+              {
+                  Tekuci(dlg, 1);
+                  dlg.UmetniSegment(1);
+                  const CGeometrijaSipke umetnuta = Sacuvana(dlg);
+                  CPoliLinija3d const& p = umetnuta.GetPoliLinija3d();
+                  ASSERT_EQ(5, p.BrojSegmenata());
+                  EXPECT_EQ(ASegment3d::SG_LUK3D, p.GetTipSegmenta(1));
+                  EXPECT_EQ(ASegment3d::SG_DUZ3D, p.GetTipSegmenta(2));
+                  OcekujCvorove(Sacuvana(dlg), {CTacka(0, 0, 0), CTacka(10, 0, 0), CTacka(10, 4, 0),
+                                                CTacka(10, 8, 0), CTacka(0, 8, 0), CTacka(0, 12, 0)});
+                  EXPECT_EQ(2, dlg.m_pregled.m_nTekuciSegment);
+                  // Before the first one, with the reference point at the end.
+                  Tekuci(dlg, 0, 5);
+                  dlg.UmetniSegment(0);
+                  OcekujCvorove(Sacuvana(dlg),
+                                {CTacka(-10, 0, 0), CTacka(0, 0, 0), CTacka(10, 0, 0), CTacka(10, 4, 0),
+                                 CTacka(10, 8, 0), CTacka(0, 8, 0), CTacka(0, 12, 0)});
+                  EXPECT_EQ(6, dlg.m_pregled.m_nReferentni);
+              });
+}
+
+// The property handlers over a standard of two grades: A (free ends) with items of 8 and 12, B
+// (hooks) with items of 10, 14 and 6.
+class SvojstvaTest : public DlgBazaPozicijaTest
+{
+protected:
+    void SetUp() override
+    {
+        DlgBazaPozicijaTest::SetUp();
+        CPropis propis;
+        CCelikItem a(L"A", 400000, 0, L"");
+        a.m_oaiArr.Add(COblikovanjeArmatureItem(L"a8", 8, 1));
+        a.m_oaiArr.Add(COblikovanjeArmatureItem(L"a12", 12, 1));
+        CCelikItem b(L"B", 500000, 1, L"");
+        b.m_oaiArr.Add(COblikovanjeArmatureItem(L"b10", 10, 1));
+        b.m_oaiArr.Add(COblikovanjeArmatureItem(L"b14", 14, 1));
+        b.m_oaiArr.Add(COblikovanjeArmatureItem(L"b6", 6, 1));
+        propis.m_celikItemArr.Add(a);
+        propis.m_celikItemArr.Add(b);
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->SetPropis(propis);
+        mgr.closeobj(d);
+    }
+    CId Pozicija(int broj, const wchar_t* celik, const wchar_t* oblArm, int kraj = etkNavoj)
+    {
+        const CId id = DlgBazaPozicijaTest::Pozicija(broj, 100, celik);
+        Izmeni(id,
+               [&](APozicijaSipke& p)
+               {
+                   p.SetStrOblArm(oblArm);
+                   p.SetTipKuke(1, kraj);
+                   p.SetTipKuke(2, kraj);
+               });
+        return id;
+    }
+    template <class F> void UDijalogu(F f)
+    {
+        Vozac v;
+        v.m_koraci.push_back([&](CDialog& d) { f(static_cast<CDlgBazaPozicija&>(d)); });
+        CDlgBazaPozicija dlg;
+        dlg.DoModal();
+    }
+    // The position as the dialog's transaction sees it.
+    template <class F> static void Procitaj(CDlgBazaPozicija& dlg, const CId& id, F f)
+    {
+        auto* p = static_cast<APozicijaSipke*>(dlg.m_manager.getobjR(id));
+        f(*p);
+        dlg.m_manager.closeobj(p);
+    }
+    static void SviRedovi(CDialog& d, int n)
+    {
+        for (int r = 2; r <= n; ++r)
+            KlikNaRed(d, r, true);
+    }
+};
+
+TEST_F(SvojstvaTest, CelikBiraNajbliziPrecnik)
+{
+    struct Slucaj
+    {
+        const wchar_t *celik, *oblArm, *novi;
+    };
+    const Slucaj slucajevi[] = {
+        {L"A", L"a12", L"b10"}, // 10 and 14 equally near: the first
+        {L"A", L"a8", L"b10"},  // 10 and 6 equally near: the first
+        {L"B", L"b14", L"b14"}, // already of the grade
+        {L"X", L"b14", L"b14"}, // a grade outside the standard: the item of the same name
+        {L"X", L"zz", L"b10"},  // else the first
+    };
+    std::vector<CId> ids;
+    int broj = 0;
+    for (const Slucaj& s : slucajevi)
+        ids.push_back(Pozicija(++broj, s.celik, s.oblArm));
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            SviRedovi(dlg, broj);
+            ui::test::SelectItem(dlg.GetDlgItem(1010)->m_hWnd, 1);
+            EXPECT_EQ(3, static_cast<CComboBox*>(dlg.GetDlgItem(1011))->GetCount());
+            for (size_t i = 0; i < ids.size(); ++i)
+                Procitaj(dlg, ids[i],
+                         [&](APozicijaSipke& p)
+                         {
+                             EXPECT_EQ(L"B", p.GetStrCelik()) << i;
+                             EXPECT_EQ(slucajevi[i].novi, p.GetStrOblArm()) << i;
+                             // Several selected: the ends stay.
+                             EXPECT_EQ(etkNavoj, p.GetTipKuke(1)) << i;
+                             EXPECT_EQ(etkNavoj, p.GetTipKuke(2)) << i;
+                         });
+        });
+}
+
+// One position selected: a grade or stirrup change resets its ends to the default.
+TEST_F(SvojstvaTest, JednaPozicijaDobijaPodrazumevaneKrajeve)
+{
+    const CId id = Pozicija(1, L"A", L"a8");
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            auto krajevi = [&](int ocekivano, const char* opis)
+            {
+                Procitaj(dlg, id,
+                         [&](APozicijaSipke& p)
+                         {
+                             EXPECT_EQ(ocekivano, p.GetTipKuke(1)) << opis;
+                             EXPECT_EQ(ocekivano, p.GetTipKuke(2)) << opis;
+                         });
+            };
+            ui::test::Click(dlg.GetDlgItem(1009)->m_hWnd);
+            EXPECT_EQ(BST_CHECKED, dlg.m_btn1009.GetCheck());
+            krajevi(etkKuka, "stirrup");
+            ui::test::Click(dlg.GetDlgItem(1009)->m_hWnd);
+            krajevi(etkSlobodan, "grade without hooks");
+            ui::test::SelectItem(dlg.GetDlgItem(1010)->m_hWnd, 1);
+            krajevi(etkKuka, "grade with hooks");
+            EXPECT_EQ(0, static_cast<CComboBox*>(dlg.GetDlgItem(1003))->GetCurSel());
+        });
+}
+
+// A grade outside the standard shows no grade: unchecking the stirrup box keeps the ends.
+TEST_F(SvojstvaTest, UzengijaSaCelikomVanPropisa)
+{
+    const CId id = Pozicija(1, L"X", L"x8");
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            ASSERT_EQ(-1, dlg.m_cmbCelik.GetCurSel());
+            ui::test::Click(dlg.GetDlgItem(1009)->m_hWnd);
+            ui::test::Click(dlg.GetDlgItem(1009)->m_hWnd);
+            Procitaj(dlg, id,
+                     [&](APozicijaSipke& p)
+                     {
+                         EXPECT_EQ(0, p.GetUzengija());
+                         EXPECT_EQ(etkKuka, p.GetTipKuke(1));
+                     });
+        });
+}
+
+// From the indeterminate state a click checks the box; spirals never become stirrups.
+TEST_F(SvojstvaTest, UzengijaMenjaSamoPoliLinije)
+{
+    const CId a = Pozicija(1, L"A", L"a8"), b = Pozicija(2, L"A", L"a8"), s = Pozicija(3, L"A", L"a8");
+    Izmeni(b, [](APozicijaSipke& p) { p.SetUzengija(1); });
+    CGeometrijaSipke spirala;
+    ASSERT_EQ(1, spirala.SetSpirala(CTacka(0, 0, 0), CTacka(50, 0, 0), 5, 10, CVektor::zVektor));
+    Izmeni(s, [&](APozicijaSipke& p) { p.SetGeometrijuSipke(spirala); });
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            SviRedovi(dlg, 2);
+            ASSERT_EQ(BST_INDETERMINATE, dlg.m_btn1009.GetCheck());
+            for (int stanje : {1, 0})
+            {
+                ui::test::Click(dlg.GetDlgItem(1009)->m_hWnd);
+                EXPECT_EQ(stanje ? BST_CHECKED : BST_UNCHECKED, dlg.m_btn1009.GetCheck());
+                for (const CId& id : {a, b})
+                    Procitaj(dlg, id, [&](APozicijaSipke& p) { EXPECT_EQ(stanje, p.GetUzengija()); });
+            }
+            KlikNaRed(dlg, 3, true);
+            ui::test::Click(dlg.GetDlgItem(1009)->m_hWnd);
+            Procitaj(dlg, a, [&](APozicijaSipke& p) { EXPECT_EQ(1, p.GetUzengija()); });
+            Procitaj(dlg, s, [&](APozicijaSipke& p) { EXPECT_EQ(0, p.GetUzengija()); });
+        });
+}
+
+// A thread or a coupler skips circles and spirals; a hook or a free end changes all.
+TEST_F(SvojstvaTest, KrajeviPoVrstiSipke)
+{
+    const CId poli = Pozicija(1, L"A", L"a8", etkSlobodan), k = Pozicija(2, L"A", L"a8", etkSlobodan),
+              sp = Pozicija(3, L"A", L"a8", etkSlobodan);
+    CGeometrijaSipke g;
+    ASSERT_EQ(1, g.SetKrug(CTacka(0, 0, 0), CTacka(10, 0, 0), 5, CVektor::zVektor));
+    Izmeni(k, [&](APozicijaSipke& p) { p.SetGeometrijuSipke(g); });
+    ASSERT_EQ(1, g.SetSpirala(CTacka(0, 0, 0), CTacka(50, 0, 0), 5, 10, CVektor::zVektor));
+    Izmeni(sp, [&](APozicijaSipke& p) { p.SetGeometrijuSipke(g); });
+    struct Slucaj
+    {
+        int kombo, stavka, kraj, poli, ostali;
+    };
+    const Slucaj slucajevi[] = {
+        {1003, 2, 1, etkNavoj, etkSlobodan},
+        {1004, 3, 2, etkSpojnica, etkSlobodan},
+        {1003, 0, 1, etkKuka, etkKuka},
+        {1004, 1, 2, etkSlobodan, etkSlobodan},
+    };
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            SviRedovi(dlg, 3);
+            for (const Slucaj& s : slucajevi)
+            {
+                ui::test::SelectItem(dlg.GetDlgItem(s.kombo)->m_hWnd, s.stavka);
+                Procitaj(dlg, poli, [&](APozicijaSipke& p) { EXPECT_EQ(s.poli, p.GetTipKuke(s.kraj)); });
+                for (const CId& id : {k, sp})
+                    Procitaj(dlg, id, [&](APozicijaSipke& p) { EXPECT_EQ(s.ostali, p.GetTipKuke(s.kraj)); });
+            }
+            // The hook turned the other way.
+            ui::test::Click(dlg.GetDlgItem(1014)->m_hWnd);
+            Procitaj(dlg, poli, [&](APozicijaSipke& p) { EXPECT_EQ(etkKukaObrnuta, p.GetTipKuke(1)); });
+        });
+}
+
+// Added quantity: a total below 0 is stored as 0; an unchanged value rewrites nothing.
+TEST_F(SvojstvaTest, DodataKolicina)
+{
+    const CId a = Pozicija(1, L"A", L"a8"), b = Pozicija(2, L"A", L"a8");
+    Sipka(a, 3);
+    Sipka(b, 1);
+    Izmeni(b, [](APozicijaSipke& p) { p.SetDeltaKomada(4); });
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            ui::test::ReplaceText(dlg.GetDlgItem(1127)->m_hWnd, L"-5");
+            ui::test::Focus(dlg.GetDlgItem(1002)->m_hWnd);
+            Procitaj(dlg, a,
+                     [&](APozicijaSipke& p)
+                     {
+                         EXPECT_EQ(-3, p.GetDeltaKomada());
+                         EXPECT_EQ(0, p.BrojKomadaZaSpecifikaciju());
+                     });
+            // Two rows with different added quantities show none; leaving the empty edit keeps them.
+            KlikNaRed(dlg, 2, true);
+            ASSERT_EQ(L"", Tekst(dlg, 1127));
+            ui::test::Focus(dlg.GetDlgItem(1127)->m_hWnd);
+            ui::test::Focus(dlg.GetDlgItem(1002)->m_hWnd);
+            Procitaj(dlg, b, [&](APozicijaSipke& p) { EXPECT_EQ(4, p.GetDeltaKomada()); });
+        });
+}
+
+// A negative length and a refused Dx are put back; an accepted one is written.
+TEST_F(SvojstvaTest, VrednostiSegmentaIzEdita)
+{
+    const CId id = Pozicija(1, L"A", L"a8");
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            auto unesi = [&](int edit, const wchar_t* tekst)
+            {
+                ui::test::ReplaceText(dlg.GetDlgItem(edit)->m_hWnd, tekst);
+                ui::test::Focus(dlg.GetDlgItem(1002)->m_hWnd);
+            };
+            unesi(1156, L"-3");
+            EXPECT_DOUBLE_EQ(100.0, dlg.m_editSegment[0].GetValue());
+            unesi(1074, L"0");
+            EXPECT_DOUBLE_EQ(100.0, dlg.m_editSegment[1].GetValue());
+            unesi(1156, L"40");
+            Procitaj(dlg, id,
+                     [&](APozicijaSipke& p)
+                     {
+                         EXPECT_TRUE(p.GetGeometrijuSipke().GetPoliLinija3d().GetCvor(1).IsEqual(
+                             CTacka(40, 0, 0), CToler::gDefltTol));
+                     });
+            EXPECT_DOUBLE_EQ(40.0, dlg.m_editSegment[0].GetValue());
+        });
+}
+
+TEST_F(SvojstvaTest, NapomenaSvimIzabranim)
+{
+    const CId a = Pozicija(1, L"A", L"a8"), b = Pozicija(2, L"A", L"a8");
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            SviRedovi(dlg, 2);
+            ui::test::ReplaceText(dlg.GetDlgItem(1002)->m_hWnd, L"gornja zona");
+            ui::test::Focus(dlg.GetDlgItem(1127)->m_hWnd);
+            for (const CId& id : {a, b})
+                Procitaj(dlg, id, [&](APozicijaSipke& p) { EXPECT_EQ(L"gornja zona", p.GetStrKomentar()); });
+        });
+}
+
+// Keys over the four segments of the preview's bar.
+TEST_F(SegmentiTest, TasteriPomerajuTekuciSegment)
+{
+    struct Slucaj
+    {
+        int pocetni;
+        UINT taster;
+        int tekuci;
+        bool obavestenje;
+    };
+    const Slucaj slucajevi[] = {
+        {2, VK_HOME, 0, true},  {0, VK_HOME, 0, false}, {1, VK_END, 3, true},
+        {3, VK_END, 3, false},  {3, VK_UP, 0, true},    {0, VK_LEFT, 3, true},
+        {1, VK_RIGHT, 2, true}, {1, VK_DOWN, 0, true},  {1, VK_SPACE, 1, false},
+    };
+    UDijalogu(Oblik({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0), CTacka(5, 1, 0), CTacka(5, 4, 0)}),
+              [&](CDlgBazaPozicija& dlg)
+              {
+                  for (const Slucaj& s : slucajevi)
+                  {
+                      Tekuci(dlg, s.pocetni);
+                      dlg.m_editSegment[0].SetValue(-1);
+                      dlg.m_pregled.OnKeyDown(s.taster, 1, 0);
+                      EXPECT_EQ(s.tekuci, dlg.m_pregled.m_nTekuciSegment) << s.pocetni << " " << s.taster;
+                      EXPECT_EQ(s.obavestenje, dlg.m_editSegment[0].GetValue() != -1)
+                          << s.pocetni << " " << s.taster;
+                  }
+              });
+    TearDown();
+    SetUp();
+    UDijalogu(Oblik({CTacka(0, 0, 0), CTacka(2, 0, 0)}),
+              [&](CDlgBazaPozicija& dlg)
+              {
+                  for (UINT taster : {VK_UP, VK_LEFT, VK_DELETE})
+                  {
+                      dlg.m_editSegment[0].SetValue(-1);
+                      dlg.m_pregled.OnKeyDown(taster, 1, 0);
+                      EXPECT_EQ(0, dlg.m_pregled.m_nTekuciSegment);
+                      EXPECT_EQ(-1, dlg.m_editSegment[0].GetValue()) << taster;
+                  }
+                  EXPECT_EQ(1, Sacuvana(dlg).GetPoliLinija3d().BrojSegmenata());
+              });
+}
+
+// Delete is refused while the reference point is the current midpoint; otherwise it asks and
+// OK deletes.
+TEST_F(SegmentiTest, DeleteBriseUzPotvrdu)
+{
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            Tekuci(dlg, 1, 1, 1);
+            dlg.m_pregled.OnKeyDown(VK_DELETE, 1, 0);
+            EXPECT_EQ(3, Sacuvana(dlg).GetPoliLinija3d().BrojSegmenata());
+            Tekuci(dlg, 1, 0, 1);
+            dlg.m_pregled.OnKeyDown(VK_DELETE, 1, 0);
+            EXPECT_EQ(2, Sacuvana(dlg).GetPoliLinija3d().BrojSegmenata());
+        });
+    m_id = Pozicija(1);
+    Izmeni(
+        m_id,
+        [&](APozicijaSipke& p) {
+            p.SetGeometrijuSipke(Oblik({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0), CTacka(5, 1, 0)}));
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+    ASSERT_EQ(2u, v.m_poruke.size());
+    EXPECT_EQ(L"Trenutni polozaj referentne tacke onemogucava brisanje ovog segmenta.", v.m_poruke[0].tekst);
+    EXPECT_EQ(L"Greska", v.m_poruke[0].naslov);
+    EXPECT_EQ(L"Izabrani segment ce biti obrisan.", v.m_poruke[1].tekst);
+    EXPECT_EQ(L"Greska", v.m_poruke[1].naslov);
+}
+
+// The schedule orientation: forward from none takes candidate 0, back the last; the position
+// stores the candidate's index and its row the mark; 1167 makes every selected one automatic.
+TEST_F(SvojstvaTest, PogledZaIzvestaj)
+{
+    const CId a = Pozicija(1, L"A", L"a8"), b = Pozicija(2, L"A", L"a8");
+    Izmeni(b, [](APozicijaSipke& p) { p.PostaviIndexTransfZaCrtezSpecif(0); });
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            auto oznaka = [&](const CId& id)
+            {
+                int o = 0;
+                dlg.m_mapOznake.Lookup(id.AsInt64(), o);
+                return (o & 32) != 0;
+            };
+            auto indeks = [&](const CId& id)
+            {
+                int i = 0;
+                Procitaj(dlg, id, [&](APozicijaSipke& p) { i = p.DajIndexTransfZaCrtezSpecif(); });
+                return i;
+            };
+            const auto& indeksi = dlg.m_pregled.DajIndekseZaIzvestaj();
+            const int n = (int)indeksi.GetSize();
+            ASSERT_GT(n, 1);
+            // Not in the schedule kind: only the zoom and the label.
+            dlg.KoracajPogledZaIzvestaj(1);
+            EXPECT_EQ(-1, indeks(a));
+            ui::test::SelectItem(dlg.GetDlgItem(1106)->m_hWnd, 3);
+            CString ocekivano;
+            ocekivano.Format(L"?? / %d", n);
+            EXPECT_EQ(ocekivano, Tekst(dlg, 1157));
+            EXPECT_FALSE(oznaka(a));
+            ui::test::Click(dlg.GetDlgItem(1166)->m_hWnd);
+            EXPECT_EQ(indeksi[0], indeks(a));
+            ocekivano.Format(L"1 / %d", n);
+            EXPECT_EQ(ocekivano, Tekst(dlg, 1157));
+            EXPECT_TRUE(oznaka(a));
+            ui::test::Click(dlg.GetDlgItem(1167)->m_hWnd);
+            EXPECT_EQ(-1, indeks(a));
+            EXPECT_FALSE(oznaka(a));
+            ui::test::Click(dlg.GetDlgItem(1165)->m_hWnd);
+            EXPECT_EQ(indeksi[n - 1], indeks(a));
+            // Two selected: no stepping; 1167 resets both.
+            KlikNaRed(dlg, 2, true);
+            EXPECT_FALSE(Omogucen(dlg, 1165) || Omogucen(dlg, 1166));
+            dlg.m_pregled.IzaberiPogledZaIzvestaj(indeksi[0]);
+            ui::test::Click(dlg.GetDlgItem(1167)->m_hWnd);
+            EXPECT_EQ(-1, indeks(a));
+            EXPECT_EQ(-1, indeks(b));
+        });
+}
+
+TEST_F(SvojstvaTest, KrugBezPogledaZaIzvestaj)
+{
+    const CId k = Pozicija(1, L"A", L"a8");
+    CGeometrijaSipke g;
+    ASSERT_EQ(1, g.SetKrug(CTacka(0, 0, 0), CTacka(10, 0, 0), 5, CVektor::zVektor));
+    Izmeni(k, [&](APozicijaSipke& p) { p.SetGeometrijuSipke(g); });
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            ui::test::SelectItem(dlg.GetDlgItem(1106)->m_hWnd, 3);
+            EXPECT_EQ(0, dlg.m_pregled.DajPogledeZaIzvestaj().GetSize());
+            EXPECT_EQ(L"", Tekst(dlg, 1157));
+            EXPECT_FALSE(Omogucen(dlg, 1165) || Omogucen(dlg, 1166) || Omogucen(dlg, 1167));
+        });
 }
 } // namespace DlgBazaPozicijaTests

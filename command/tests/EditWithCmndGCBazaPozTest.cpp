@@ -193,4 +193,77 @@ TEST_F(EditWithCmndGCBazaPozTest, PodaciTekucegSegmenta)
     EXPECT_NEAR(20.0, v[0], 1e-9);
     EXPECT_NEAR(5.0, v[1], 1e-9);
 }
+
+TEST_F(EditWithCmndGCBazaPozTest, PomeriPogledZaIzvestaj)
+{
+    OCArray<CTransform> pogledi;
+    CArray<int, int> indeksi;
+    m_pregled->PomeriPogledZaIzvestaj(1);
+    EXPECT_EQ(-1, m_pregled->DajIzabraniPogledZaIzvestaj()) << "no orientations";
+    for (int i = 0; i < 3; ++i)
+        pogledi.Add(Pomeraj(i)), indeksi.Add(10 + i);
+    m_pregled->PostaviPogledeZaIzvestaj(pogledi, indeksi, 0);
+    struct Slucaj
+    {
+        int pre, napred, posle;
+    };
+    for (const Slucaj& s :
+         {Slucaj{-1, 0, 2}, Slucaj{-1, 1, 0}, Slucaj{2, 1, 0}, Slucaj{0, 0, 2}, Slucaj{1, 0, 0}})
+    {
+        m_pregled->m_nIzabraniPogledZaIzvestaj = s.pre;
+        m_pregled->PomeriPogledZaIzvestaj(s.napred);
+        EXPECT_EQ(s.posle, m_pregled->DajIzabraniPogledZaIzvestaj()) << s.pre << " " << s.napred;
+    }
+}
+
+// The reference candidates: polyline nodes and midpoints, circle centre and four quadrants,
+// spiral axis ends and middle on the axis and on both sides.
+TEST_F(EditWithCmndGCBazaPozTest, TackePolozaja)
+{
+    const CGeometrijaSipke poli = Poli({CTacka(0, 0, 0), CTacka(4, 0, 0), CTacka(4, 2, 0)});
+    CGeometrijaSipke krug, spirala;
+    ASSERT_EQ(1, krug.SetKrug(CTacka(0, 0, 0), CTacka(2, 0, 0), 1, CVektor::zVektor));
+    ASSERT_EQ(1, spirala.SetSpirala(CTacka(0, 0, 0), CTacka(50, 0, 0), 5, 10, CVektor::zVektor));
+    struct Slucaj
+    {
+        const CGeometrijaSipke* g;
+        int indeks, sredina;
+        bool ima;
+        CTacka p;
+    };
+    const Slucaj slucajevi[] = {
+        {&poli, 2, 0, true, CTacka(4, 2, 0)},     {&poli, 3, 0, false, CTacka()},
+        {&poli, 1, 1, true, CTacka(4, 1, 0)},     {&poli, 2, 1, false, CTacka()},
+        {&krug, 0, 1, true, CTacka(0, 0, 0)},     {&krug, 2, 0, true, CTacka(-2, 0, 0)},
+        {&krug, 3, 0, true, CTacka(0, -2, 0)},    {&krug, 5, 0, false, CTacka()},
+        {&spirala, 2, 0, true, CTacka(25, 0, 0)}, {&spirala, 4, 0, true, CTacka(50, -5, 0)},
+        {&spirala, 6, 0, true, CTacka(0, 5, 0)},  {&spirala, 9, 0, false, CTacka()},
+        {&poli, -1, 0, false, CTacka()},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        CTacka p;
+        ASSERT_EQ(s.ima, CEditWithCmndGCBazaPoz::TackaPolozaja(*s.g, s.indeks, s.sredina, p))
+            << s.g->GetTip() << " " << s.indeks;
+        if (s.ima)
+        {
+            EXPECT_TRUE(p.IsEqual(s.p, CToler::gDefltTol))
+                << s.g->GetTip() << " " << s.indeks << ": " << p.GetX() << "," << p.GetY() << "," << p.GetZ();
+        }
+    }
+}
+
+TEST_F(EditWithCmndGCBazaPozTest, MozeSeBrisatiSegment)
+{
+    m_pregled->PostaviGeometriju(Poli({CTacka(0, 0, 0), CTacka(4, 0, 0), CTacka(4, 2, 0)}), CTransform(),
+                                 CId(), 0);
+    m_pregled->m_nTekuciSegment = 1;
+    EXPECT_EQ(1, m_pregled->MozeSeBrisatiSegment());
+    m_pregled->m_nReferentni = 1, m_pregled->m_bReferentniSredina = 1;
+    EXPECT_EQ(0, m_pregled->MozeSeBrisatiSegment());
+    m_pregled->m_nReferentni = 0;
+    EXPECT_EQ(1, m_pregled->MozeSeBrisatiSegment());
+    m_pregled->PostaviGeometriju(Poli({CTacka(0, 0, 0), CTacka(4, 0, 0)}), CTransform(), CId(), 0);
+    EXPECT_EQ(0, m_pregled->MozeSeBrisatiSegment()) << "the only segment";
+}
 } // namespace EditWithCmndGCBazaPozTests
