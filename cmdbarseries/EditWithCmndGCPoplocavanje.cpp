@@ -142,7 +142,7 @@ void CEditWithCmndGCPoplocavanje::SnimiPozadinu()
 {
     if (m_pPrekidac)
         CRegUtility().WriteInt(L"Init", CAcadDrawingSwitch_Poplocavanje::s_szKljuc,
-                               m_pPrekidac->GetDrawStatus() ? 1 : 0, 0, 1);
+                               m_pPrekidac->GetDrawStatus() ? 1 : 0, 2, 1);
 }
 
 void CEditWithCmndGCPoplocavanje::PreDraw()

@@ -116,6 +116,17 @@ protected:
         const CPoint q = Ekran(p);
         return ui::test::GetPixel(edit->m_hWnd, q.x + dx, q.y + dy);
     }
+    // How many of the pixels along a vertical run of 41 through the world point moved dx pixels
+    // sideways show c.
+    int Pokrivenost(CTacka2d const& p, int dx, COLORREF c)
+    {
+        int n = 0;
+        for (int dy = -20; dy <= 20; ++dy)
+            n += Piksel(p, dx, dy) == c;
+        return n;
+    }
+    static COLORREF Normalna() { return (COLORREF)gEntDrawSett.getR().m_Dijalog.m_NormalnaLinija; }
+    static COLORREF Selektovana() { return (COLORREF)gEntDrawSett.getR().m_Dijalog.m_SelektovanaLinija; }
     // The underline of the preview's notice.
     bool ImaObavestenje()
     {
@@ -198,5 +209,190 @@ TEST_F(EditWithCmndGCPoplocavanjeTest, AnInvalidResultKeepsTheAreaAndShowsTheNot
         EXPECT_TRUE(ImaObavestenje());
         edit.reset();
     }
+}
+
+TEST_F(EditWithCmndGCPoplocavanjeTest, AClickSelectsTheNearestSegmentOnce)
+{
+    DodajOtvor(Pravougaonik(200, 100, 300, 200));
+    Create();
+    Paint();
+    // Segment 2 of the opening is its top edge.
+    Klik(CTacka2d(250, 205));
+    EXPECT_EQ(edit->m_nIzabraniSegment, 65536 + 2);
+    EXPECT_EQ(notifier.pozivi, std::vector<bool>{false});
+    Klik(CTacka2d(250, 203));
+    EXPECT_EQ(notifier.pozivi.size(), 1u);
+    // Back to the outline's right edge.
+    Klik(CTacka2d(595, 300));
+    EXPECT_EQ(edit->m_nIzabraniSegment, 1);
+    EXPECT_EQ(notifier.pozivi.size(), 2u);
+}
+
+TEST_F(EditWithCmndGCPoplocavanjeTest, AnOpeningOfTwoArcsOfOneCircleIsAFullCircle)
+{
+    CPoliLinija3d krug;
+    int greska = 0;
+    krug.DodajSegment(CLuk(CTacka(200, 200, 0), CTacka(300, 300, 0), CTacka(400, 200, 0), greska), TPL_KRAJ,
+                      0, CToler::gDefltTol);
+    krug.DodajSegment(CLuk(CTacka(400, 200, 0), CTacka(300, 100, 0), CTacka(200, 200, 0), greska), TPL_KRAJ,
+                      0, CToler::gDefltTol);
+    ASSERT_EQ(krug.BrojSegmenata(), 2);
+    DodajOtvor(krug);
+    Create();
+    Paint();
+    Klik(CTacka2d(300, 295));
+    EXPECT_EQ(edit->m_nIzabraniSegment >> 16, 1);
+    EXPECT_EQ(notifier.pozivi, std::vector<bool>{true});
+}
+
+TEST_F(EditWithCmndGCPoplocavanjeTest, AnOutlineWithoutNodesSelectsNothing)
+{
+    podaci.m_PovrsinaUneta = CPovrsina3d();
+    Create();
+    Paint();
+    edit->m_nIzabraniSegment = 5;
+    Klik(CTacka2d(0, 0));
+    EXPECT_EQ(edit->m_nIzabraniSegment, 5);
+    EXPECT_TRUE(notifier.pozivi.empty());
+}
+
+TEST_F(EditWithCmndGCPoplocavanjeTest, TheSwitchStartsFromTheRegistryAndWritesItsStateBack)
+{
+    auto procitaj = []
+    {
+        int v = -1;
+        CRegUtility().ReadInt(L"Init", L"Default Pozadinski Crtez", v, -1, 1);
+        return v;
+    };
+    Create();
+    ASSERT_TRUE(edit->GetPrekidac());
+    EXPECT_FALSE(edit->GetPrekidac()->GetDrawStatus()); // nothing stored yet
+    edit->SendMessage(WM_COMMAND, 1324);
+    EXPECT_TRUE(edit->GetPrekidac()->GetDrawStatus());
+    edit.reset();
+    EXPECT_EQ(procitaj(), 1);
+
+    Create();
+    EXPECT_TRUE(edit->GetPrekidac()->GetDrawStatus());
+    edit->SendMessage(WM_COMMAND, 1324);
+    edit->SnimiPozadinu();
+    EXPECT_EQ(procitaj(), 0);
+    edit.reset();
+    Create();
+    EXPECT_FALSE(edit->GetPrekidac()->GetDrawStatus());
+}
+
+TEST_F(EditWithCmndGCPoplocavanjeTest, PreDrawSetsTheZoomAllMargin)
+{
+    Create();
+    Paint();
+    EXPECT_DOUBLE_EQ(edit->GetGC()->GetZoomAllMargin(), 1.2);
+}
+
+// What marks the left edge, by its condition: the thick segment itself (solid or broken), the
+// two thin lines 0.20 m to either side (solid or broken), or nothing.
+TEST_F(EditWithCmndGCPoplocavanjeTest, EachEdgeConditionHasItsMarking)
+{
+    enum Crta
+    {
+        Nema,
+        Puna,
+        Isprekidana
+    };
+    struct Slucaj
+    {
+        bool ivica, unutar, oslonac, dodir, smanjena;
+        Crta segment, paralelne;
+    };
+    const Slucaj slucajevi[] = {
+        {true, false, true, false, false, Nema, Puna},
+        {true, false, false, false, false, Puna, Nema},
+        {false, true, false, true, false, Isprekidana, Nema},
+        {false, true, false, true, true, Isprekidana, Nema},
+        {false, true, false, false, false, Isprekidana, Nema},
+        {false, true, true, true, true, Isprekidana, Isprekidana},
+        {false, true, true, true, false, Isprekidana, Puna},
+        {false, true, true, false, false, Isprekidana, Puna},
+        {false, false, true, true, true, Nema, Nema},
+    };
+    Create();
+    edit->m_nIzabraniSegment = 2;
+    const CTacka2d sredina(0, 200);
+    auto vrsta = [&](CTacka2d const& p, int dx)
+    {
+        const int n = Pokrivenost(p, dx, Normalna());
+        return n == 0 ? Nema : n == 41 ? Puna : Isprekidana;
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << s.ivica << s.unutar << s.oslonac << s.dodir << s.smanjena);
+        CPodaciSegmentaOblArm& seg = Segment(0, 3);
+        seg.m_bIvica = s.ivica;
+        seg.m_bUnutar = s.unutar;
+        seg.m_bOslonac = s.oslonac;
+        seg.m_bDodir = s.dodir;
+        seg.m_bSmanjenaDebljina = s.smanjena;
+        seg.m_dSirinaOslUnutra = seg.m_dSirinaOslSpolja = 0.20;
+        edit->RequestRedraw();
+        Paint();
+        // Width 3 shows a pixel off the segment on both sides.
+        EXPECT_EQ(vrsta(sredina, 1), s.segment);
+        EXPECT_EQ(vrsta(sredina, -1), s.segment);
+        EXPECT_EQ(vrsta(CTacka2d(20, 200), 0), s.paralelne);
+        EXPECT_EQ(vrsta(CTacka2d(-20, 200), 0), s.paralelne);
+    }
+}
+
+TEST_F(EditWithCmndGCPoplocavanjeTest, TheSelectedSegmentShowsOnlyWhileTheAreaIsValid)
+{
+    Create();
+    edit->m_nIzabraniSegment = 1; // the right edge
+    Segment(0, 1).m_dOfset = 0.5; // the area to tile leaves it
+    edit->PreracunajOfset();
+    Paint();
+    EXPECT_EQ(Piksel(CTacka2d(600, 200)), Selektovana());
+    EXPECT_EQ(Pokrivenost(CTacka2d(550, 200), 0, Selektovana()), 0);
+    EXPECT_EQ(Pokrivenost(CTacka2d(550, 200), 0, Normalna()), 41);
+    edit->m_bIspravna = 0;
+    edit->RequestRedraw();
+    Paint();
+    EXPECT_NE(Piksel(CTacka2d(600, 200)), Selektovana());
+}
+
+TEST_F(EditWithCmndGCPoplocavanjeTest, DrawingAddsDefaultDataForSegmentsWithout)
+{
+    Segment(0, 1).m_bOslonac = true;
+    Create();
+    Paint();
+    EXPECT_EQ(podaci.m_mapSegmenti.GetCount(), 4);
+    EXPECT_TRUE(Segment(0, 3) == CPodaciSegmentaOblArm());
+    EXPECT_TRUE(Segment(0, 1).m_bOslonac);
+    EXPECT_EQ(Segment(0, 3).m_dSirinaOslUnutra, 0.1);
+    EXPECT_EQ(Segment(0, 3).m_dSirinaOslSpolja, 0.1);
+    EXPECT_TRUE(Segment(0, 3).m_bIvica);
+}
+
+// A circular opening of radius 0.10 m with supports 0.20 m to each side: its arcs are marked
+// by straight lines along their chords.
+TEST_F(EditWithCmndGCPoplocavanjeTest, AnArcSmallerThanItsSupportGetsStraightLines)
+{
+    CPoliLinija3d krug;
+    int greska = 0;
+    krug.DodajSegment(CLuk(CTacka(290, 200, 0), CTacka(300, 210, 0), CTacka(310, 200, 0), greska), TPL_KRAJ,
+                      0, CToler::gDefltTol);
+    krug.DodajSegment(CLuk(CTacka(310, 200, 0), CTacka(300, 190, 0), CTacka(290, 200, 0), greska), TPL_KRAJ,
+                      0, CToler::gDefltTol);
+    DodajOtvor(krug);
+    for (int i = 0; i < 2; ++i)
+    {
+        Segment(1, i).m_bOslonac = true;
+        Segment(1, i).m_dSirinaOslUnutra = Segment(1, i).m_dSirinaOslSpolja = 0.20;
+    }
+    Create();
+    Paint();
+    EXPECT_EQ(Piksel(CTacka2d(300, 220)), Normalna());
+    EXPECT_EQ(Piksel(CTacka2d(300, 180)), Normalna());
+    // An arc of radius 30 about the centre would pass here.
+    EXPECT_NE(Piksel(CTacka2d(300, 230)), Normalna());
 }
 } // namespace EditWithCmndGCPoplocavanjeTests
