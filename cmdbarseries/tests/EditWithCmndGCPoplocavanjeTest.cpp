@@ -10,6 +10,7 @@
 #include "gfxcontext/CmndGfxContext.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "host/AcDbLine.h"
 #include "settings/EntityDrawSettings.h"
 #include "ui/Mouse.h"
 #include "ui/Paint.h"
@@ -394,5 +395,27 @@ TEST_F(EditWithCmndGCPoplocavanjeTest, AnArcSmallerThanItsSupportGetsStraightLin
     EXPECT_EQ(Piksel(CTacka2d(300, 180)), Normalna());
     // An arc of radius 30 about the centre would pass here.
     EXPECT_NE(Piksel(CTacka2d(300, 230)), Normalna());
+}
+
+TEST_F(EditWithCmndGCPoplocavanjeTest, TheHostDrawingShowsBehindOnlyWhileTheSwitchIsOn)
+{
+    {
+        auto* line = new AcDbLine(AcGePoint3d(100, 300, 0), AcGePoint3d(500, 300, 0));
+        AcDbBlockTable* blocks = nullptr;
+        m_db->getBlockTable(blocks, AcDb::kForRead);
+        AcDbBlockTableRecord* model = nullptr;
+        blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+        blocks->close();
+        ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(line));
+        line->close();
+        model->close();
+    }
+    const COLORREF senka = (COLORREF)gEntDrawSett.getR().m_Dijalog.m_SekundarnaLinija;
+    Create();
+    Paint();
+    EXPECT_EQ(Pokrivenost(CTacka2d(300, 300), 0, senka), 0);
+    edit->SendMessage(WM_COMMAND, 1324);
+    Paint();
+    EXPECT_GT(Pokrivenost(CTacka2d(300, 300), 0, senka), 0);
 }
 } // namespace EditWithCmndGCPoplocavanjeTests
