@@ -65,6 +65,11 @@ class Preview : public CEditWithCmndGCPoplocavanje
 public:
     using CEditWithCmndGCPoplocavanje::CEditWithCmndGCPoplocavanje;
     using CEditWithCmndGCPoplocavanje::GetGC;
+    // As a dialog would: the window goes before the object.
+    ~Preview() override
+    {
+        if (m_hWnd) DestroyWindow();
+    }
 };
 
 class EditWithCmndGCPoplocavanjeTest : public CrtezFixture
