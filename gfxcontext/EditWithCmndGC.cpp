@@ -578,7 +578,7 @@ void CEditWithCmndGC::Orbit_TrackPopUpMenu(CPoint const& screen)
 BOOL CEditWithCmndGC::OnCommand(WPARAM wParam, LPARAM)
 {
     const UINT id = LOWORD(wParam);
-    if (id < 15001 || id > 15004) return TRUE;
+    if (id < 15001 || id > 15004) return FALSE;
     const double pi = std::numbers::pi;
     const CVektor x(1, 0, 0), z(0, 0, 1);
     m_OrbitTr.SetJed();
