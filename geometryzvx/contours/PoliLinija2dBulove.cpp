@@ -199,6 +199,30 @@ bool BezSiljaka(CPoliLinija2d const& p, CPoliLinija2d& izlaz, CToler const& tol)
     return ima && BezCvorova(p, siljak, izlaz, tol);
 }
 
+// A closed piece that passes one of its nodes again within the tolerance, split there into the
+// loop between the two visits and the rest. False when it passes none.
+bool RazdvojiUSuzenju(CPoliLinija2d const& p, CPoliLinija2d& petlja, CPoliLinija2d& ostatak,
+                      CToler const& tol)
+{
+    const int n = p.BrojSegmenata();
+    const CvoroviKonture cvorovi(p, tol);
+    for (int j = 1; j < n; j++)
+    {
+        const int i = cvorovi(p.GetCvor(j));
+        if (i < 0 || i >= j || j - i < 2 || n - (j - i) < 2) continue;
+        petlja.BrisiSve();
+        ostatak.BrisiSve();
+        for (int k = i; k < j; k++)
+            if (!DodajSegmentIz(petlja, p, k, false, tol)) return false;
+        for (int k = j; k < n + i; k++)
+            if (!DodajSegmentIz(ostatak, p, k % n, false, tol)) return false;
+        petlja.IzjednaciZadnjiCvor();
+        ostatak.IzjednaciZadnjiCvor();
+        return true;
+    }
+    return false;
+}
+
 // Appends p smoothed, or else as it is, when that is a valid contour.
 bool DodajIspravnu(OCArray<CPoliLinija2d>& izlaz, CPoliLinija2d const& p, CToler const& tol)
 {
@@ -210,6 +234,19 @@ bool DodajIspravnu(OCArray<CPoliLinija2d>& izlaz, CPoliLinija2d const& p, CToler
         izlaz.Add(p);
     else
         return false;
+    return true;
+}
+
+// Appends the two loops of a piece pinched at a node, both or neither.
+bool DodajPetlje(OCArray<CPoliLinija2d>& izlaz, CPoliLinija2d const& p, CToler const& tol)
+{
+    CPoliLinija2d petlja, ostatak;
+    OCArray<CPoliLinija2d> dve;
+    if (!RazdvojiUSuzenju(p, petlja, ostatak, tol) || !DodajIspravnu(dve, petlja, tol) ||
+        !DodajIspravnu(dve, ostatak, tol))
+        return false;
+    izlaz.Add(dve[0]);
+    izlaz.Add(dve[1]);
     return true;
 }
 
@@ -255,8 +292,9 @@ bool Trasiraj(CPoliLinija2d const& F, CPoliLinija2d const& S, OCArray<CPoliLinij
         if (!dostignut.IsEqual(pocetak, tol)) return false;
         kontura.IzjednaciZadnjiCvor();
         // Smoothing may fold a sliver whose edges are barely longer than the tolerance, and a
-        // node a hair off the other contour may leave a hook; the piece is then kept as traced,
-        // or without its hooks, rather than lost.
+        // node a hair off the other contour may leave a hook, a spike narrower than the tolerance
+        // or a pinch; the piece is then kept as traced, without its hooks or spikes, or as its
+        // two loops, rather than lost.
         CPoliLinija2d bezKuka;
         CPoliLinija2d bezSiljaka;
         if (!DodajIspravnu(izlaz, kontura, tol) &&
@@ -264,6 +302,7 @@ bool Trasiraj(CPoliLinija2d const& F, CPoliLinija2d const& S, OCArray<CPoliLinij
             !(BezSiljaka(kontura, bezSiljaka, tol) &&
               (DodajIspravnu(izlaz, bezSiljaka, tol) ||
                (BezKuka(bezSiljaka, bezKuka, tol) && DodajIspravnu(izlaz, bezKuka, tol)))) &&
+            !DodajPetlje(izlaz, kontura, tol) &&
             PovrsinaTetiva(kontura) > tol.GetTackaToler() * kontura.Duzina())
             izgubljen = true;
         kontura.BrisiSve();
@@ -294,6 +333,12 @@ bool Trasiraj(CPoliLinija2d const& F, CPoliLinija2d const& S, OCArray<CPoliLinij
                 }
                 if (recF[i].bObidjen)
                 {
+                    // A contour under way that meets a segment already taken goes on along S.
+                    if (uToku && !presek)
+                    {
+                        naS = true;
+                        break;
+                    }
                     i++;
                     continue;
                 }
