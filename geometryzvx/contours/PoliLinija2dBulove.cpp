@@ -99,6 +99,35 @@ double PovrsinaTetiva(CPoliLinija2d const& p)
     return std::abs(s / 2);
 }
 
+// The closed polyline p without the nodes marked in izbaci, each run of them replaced by a
+// line; at least one node stays. False when a piece does not attach.
+bool BezCvorova(CPoliLinija2d const& p, std::vector<bool> const& izbaci, CPoliLinija2d& izlaz,
+                CToler const& tol)
+{
+    const int n = p.BrojSegmenata();
+    izlaz.BrisiSve();
+    int prvi = 0;
+    while (izbaci[prvi])
+        prvi++;
+    for (int k = 0, od = prvi; k < n;)
+    {
+        int m = 1;
+        while (izbaci[(od + m) % n])
+            m++;
+        bool dodat;
+        if (m == 1)
+            dodat = DodajSegmentIz(izlaz, p, od, false, tol);
+        else
+            dodat = izlaz.DodajDuzBezProvereSamopresec(CDuz2d(p.GetCvor(od), p.GetCvor((od + m) % n)), tol,
+                                                       false);
+        if (!dodat) return false;
+        k += m;
+        od = (od + m) % n;
+    }
+    izlaz.IzjednaciZadnjiCvor();
+    return true;
+}
+
 // A closed piece without its hooks: nodes between two lines that lie within the tolerance of
 // another segment of the piece and within twice the tolerance of the chord that skips them, so
 // that dropping them moves the outline by no more than that. False when there is none.
@@ -143,28 +172,55 @@ bool BezKuka(CPoliLinija2d const& p, CPoliLinija2d& izlaz, CToler const& tol)
             }
         }
     }
-    if (!ima) return false;
-    izlaz.BrisiSve();
-    int prvi = 0;
-    while (kuka[prvi])
-        prvi++;
-    for (int k = 0, od = prvi; k < n;)
+    return ima && BezCvorova(p, kuka, izlaz, tol);
+}
+
+// A closed piece without its spikes: nodes between two lines that fold back onto each other,
+// the far end of one within the tolerance of the other, so that each encloses a sliver no wider
+// than the tolerance. False when there is none.
+bool BezSiljaka(CPoliLinija2d const& p, CPoliLinija2d& izlaz, CToler const& tol)
+{
+    const int n = p.BrojSegmenata();
+    if (n < 4) return false;
+    const double t = tol.GetTackaToler();
+    std::vector<bool> siljak(n, false);
+    bool ima = false;
+    for (int i = 0; i < n; i++)
     {
-        int m = 1;
-        while (kuka[(od + m) % n])
-            m++;
-        bool dodat;
-        if (m == 1)
-            dodat = DodajSegmentIz(izlaz, p, od, false, tol);
-        else
-            dodat = izlaz.DodajDuzBezProvereSamopresec(CDuz2d(p.GetCvor(od), p.GetCvor((od + m) % n)), tol,
-                                                       false);
-        if (!dodat) return false;
-        k += m;
-        od = (od + m) % n;
+        const int pre = Kruzno(i - 1, n);
+        if (!p.SegmentDuz(pre) || !p.SegmentDuz(i) || siljak[pre]) continue;
+        const CTacka2d a = p.GetCvor(pre), c = p.GetCvor(i), b = p.GetCvor(i + 1);
+        if (CDuz2d(a, c).OdstojanjeDoTacke(b, tol) > t && CDuz2d(c, b).OdstojanjeDoTacke(a, tol) > t)
+            continue;
+        siljak[i] = ima = true;
+        // A spike that returns to its foot leaves no line between its ends.
+        if (a.IsEqual(b, tol) && (i + 1) % n != pre) siljak[(i + 1) % n] = true;
     }
-    izlaz.IzjednaciZadnjiCvor();
-    return true;
+    return ima && BezCvorova(p, siljak, izlaz, tol);
+}
+
+// A closed piece that passes one of its nodes again within the tolerance, split there into the
+// loop between the two visits and the rest. False when it passes none.
+bool RazdvojiUSuzenju(CPoliLinija2d const& p, CPoliLinija2d& petlja, CPoliLinija2d& ostatak,
+                      CToler const& tol)
+{
+    const int n = p.BrojSegmenata();
+    const CvoroviKonture cvorovi(p, tol);
+    for (int j = 1; j < n; j++)
+    {
+        const int i = cvorovi(p.GetCvor(j));
+        if (i < 0 || i >= j || j - i < 2 || n - (j - i) < 2) continue;
+        petlja.BrisiSve();
+        ostatak.BrisiSve();
+        for (int k = i; k < j; k++)
+            if (!DodajSegmentIz(petlja, p, k, false, tol)) return false;
+        for (int k = j; k < n + i; k++)
+            if (!DodajSegmentIz(ostatak, p, k % n, false, tol)) return false;
+        petlja.IzjednaciZadnjiCvor();
+        ostatak.IzjednaciZadnjiCvor();
+        return true;
+    }
+    return false;
 }
 
 // Appends p smoothed, or else as it is, when that is a valid contour.
@@ -178,6 +234,19 @@ bool DodajIspravnu(OCArray<CPoliLinija2d>& izlaz, CPoliLinija2d const& p, CToler
         izlaz.Add(p);
     else
         return false;
+    return true;
+}
+
+// Appends the two loops of a piece pinched at a node, both or neither.
+bool DodajPetlje(OCArray<CPoliLinija2d>& izlaz, CPoliLinija2d const& p, CToler const& tol)
+{
+    CPoliLinija2d petlja, ostatak;
+    OCArray<CPoliLinija2d> dve;
+    if (!RazdvojiUSuzenju(p, petlja, ostatak, tol) || !DodajIspravnu(dve, petlja, tol) ||
+        !DodajIspravnu(dve, ostatak, tol))
+        return false;
+    izlaz.Add(dve[0]);
+    izlaz.Add(dve[1]);
     return true;
 }
 
@@ -223,11 +292,17 @@ bool Trasiraj(CPoliLinija2d const& F, CPoliLinija2d const& S, OCArray<CPoliLinij
         if (!dostignut.IsEqual(pocetak, tol)) return false;
         kontura.IzjednaciZadnjiCvor();
         // Smoothing may fold a sliver whose edges are barely longer than the tolerance, and a
-        // node a hair off the other contour may leave a hook; the piece is then kept as traced,
-        // or without its hooks, rather than lost.
+        // node a hair off the other contour may leave a hook, a spike narrower than the tolerance
+        // or a pinch; the piece is then kept as traced, without its hooks or spikes, or as its
+        // two loops, rather than lost.
         CPoliLinija2d bezKuka;
+        CPoliLinija2d bezSiljaka;
         if (!DodajIspravnu(izlaz, kontura, tol) &&
             !(BezKuka(kontura, bezKuka, tol) && DodajIspravnu(izlaz, bezKuka, tol)) &&
+            !(BezSiljaka(kontura, bezSiljaka, tol) &&
+              (DodajIspravnu(izlaz, bezSiljaka, tol) ||
+               (BezKuka(bezSiljaka, bezKuka, tol) && DodajIspravnu(izlaz, bezKuka, tol)))) &&
+            !DodajPetlje(izlaz, kontura, tol) &&
             PovrsinaTetiva(kontura) > tol.GetTackaToler() * kontura.Duzina())
             izgubljen = true;
         kontura.BrisiSve();
@@ -258,6 +333,12 @@ bool Trasiraj(CPoliLinija2d const& F, CPoliLinija2d const& S, OCArray<CPoliLinij
                 }
                 if (recF[i].bObidjen)
                 {
+                    // A contour under way that meets a segment already taken goes on along S.
+                    if (uToku && !presek)
+                    {
+                        naS = true;
+                        break;
+                    }
                     i++;
                     continue;
                 }
