@@ -531,7 +531,8 @@ TEST_F(OperacijeNadPozicijamaTest, IzbacivanjePraznihINekoriscenih)
             });
 }
 
-TEST_F(OperacijeNadPozicijamaTest, SpajanjeJosNijeMoguce)
+// Kind 3 merges equal positions: 3 has the bar of 1, 2 differs.
+TEST_F(OperacijeNadPozicijamaTest, SpajanjeJednakihPozicija)
 {
     const auto ids = Pozicije({1, 2});
     Pozicija(3, 101);
@@ -539,7 +540,8 @@ TEST_F(OperacijeNadPozicijamaTest, SpajanjeJosNijeMoguce)
         [&](CDlgBazaPozicija& dlg)
         {
             dlg.IzvrsiOperacijuNadPozicijama(3, L"", -1, -1, -1);
-            EXPECT_EQ(3, dlg.m_PozicijeIdArr.GetSize());
+            ASSERT_EQ(2, dlg.m_PozicijeIdArr.GetSize());
+            EXPECT_EQ((std::vector<int>{1, 2}), Brojevi(dlg, ids));
         });
 }
 
