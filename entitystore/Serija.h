@@ -98,9 +98,9 @@ protected:
     static EKlasaStilaKotiranja KlasaStilaVrste(int tipSerije);
     // The line and the bars drawn, in the own colour or the settings' bar colour.
     Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override;
-    // The series line, the drawn bars and, when the data ask for it, the dimension line
-    // projected on the preview's plane (XY), in the data's colour, else the own colour, else
-    // the settings' bar colour.
+    // The series line, the drawn bars, the position number and, when the data ask for it, the
+    // dimension line projected on the preview's plane (XY), in the data's colour, else the own
+    // colour, else the settings' bar colour. A command context draws the bars as bar drawings.
     void CrtajUDijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeSerije& podaci) const;
     // The bar colour of the kind's settings.
     int BojaIzPodesavanja() const;

@@ -1,11 +1,14 @@
 #include "entitystore/Serija.h"
 #include "gfxcontext/GfxContext.h"
+#include "gfxcontext/tests/CmndPreview.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/ColorIndex.h"
+#include "settings/EntityDrawSettings.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -129,6 +132,103 @@ TEST_F(SerijaUDijaloguTest, TheDimensionLineFollowsTheRecordsFlag)
     EXPECT_EQ(kPozadinaDijaloga, Nacrtaj(Crtez(s, podaci), tacka));
     podaci.m_bKotnaLinija = 1;
     EXPECT_EQ(RGB(0, 0, 200), Nacrtaj(Crtez(s, podaci), tacka));
+}
+
+// In a command preview of world (0, 0)-(200, 100) the bars are bar drawings: a longitudinal
+// series on (20, 20)-(120, 20) with bars 30 high every 25, and the position number written.
+class SerijaUKomandnomDijaloguTest : public cmnd_preview::CmndPreviewTest
+{
+protected:
+    void SetUp() override
+    {
+        CmndPreviewTest::SetUp();
+        CLinijaSerije linija;
+        linija.SetDuz(CDuz(CTacka(20, 20, 0), CTacka(120, 20, 0)), CVektor::zVektor, CToler::gDefltTol);
+        linija.SetRazmakNaSegmentu(0, 25);
+        ASSERT_TRUE(linija.SetDuzinaVisine(30, eKonstSerijaUPoduznomPreseku, CToler::gDefltTol));
+        m_serija.SetLinijaSerije(linija);
+        m_sacuvana = gEntDrawSett.getR();
+    }
+    void TearDown() override
+    {
+        gEntDrawSett.getW() = m_sacuvana;
+        CmndPreviewTest::TearDown();
+    }
+    // The buffer after one pass that draws the series, and the output calls of that pass.
+    std::vector<COLORREF> Nacrtaj(const CPodaciZaDCCrtanjeKSPod& podaci,
+                                  std::vector<gfx::SOutputCall>* pozivi)
+    {
+        auto calls =
+            cmnd_preview::OutputCallsOfPass(*preview, [&]() { m_serija.CrtajSeUdijalogu(Gc(), podaci); });
+        if (pozivi) *pozivi = calls;
+        return preview->Buffer();
+    }
+    COLORREF Piksel(const std::vector<COLORREF>& slika, const CTacka2d& tacka) const
+    {
+        const CPoint p = Gc()->ToDevice(tacka);
+        return slika[p.y * cmnd_preview::kWidth + p.x];
+    }
+
+    CKonstSerijaUpoduznomPreseku m_serija;
+    CEntityPropertyDataSet m_sacuvana;
+};
+
+TEST_F(SerijaUKomandnomDijaloguTest, BarsTakeTheRecordsColourElseTheKindsBarColour)
+{
+    std::vector<CPoliLinija3d> sipke;
+    m_serija.DajSipke(sipke);
+    ASSERT_GT(sipke.size(), 2u);
+    // A point in the middle of the second bar, off the series line.
+    const CTacka a = sipke[1].GetCvor(0), b = sipke[1].GetCvor(sipke[1].BrojCvorova() - 1);
+    const CTacka2d naSipki((a.GetX() + b.GetX()) / 2, (a.GetY() + b.GetY()) / 2);
+    ASSERT_GT(std::abs(naSipki.GetY() - 20), 5.0);
+
+    CPodaciZaDCCrtanjeKSPod podaci;
+    podaci.m_crBoja = RGB(0, 150, 0);
+    EXPECT_EQ(RGB(0, 150, 0), Piksel(Nacrtaj(podaci, nullptr), naSipki));
+
+    gEntDrawSett.getW().m_SerijaUPoduznomPreseku.m_BojaSipke.m_nBoja = 5;
+    podaci.m_crBoja = CPodaciZaDCCrtanjeSerije::kBezBoje;
+    EXPECT_EQ(acedGetRGB(5), Piksel(Nacrtaj(podaci, nullptr), naSipki));
+}
+
+// The number stands in its own colour; without one, or with the single-colour switch, in the
+// series' colour. Its colour is the only red of the picture.
+TEST_F(SerijaUKomandnomDijaloguTest, ThePositionNumberIsWrittenInItsColour)
+{
+    CPodaciZaDCCrtanjeKSPod podaci;
+    podaci.m_crBoja = RGB(0, 150, 0);
+    struct Slucaj
+    {
+        const char* ime;
+        int broj;
+        unsigned long boja;
+        int jednaBoja;
+        const wchar_t* tekst;
+        bool crveno;
+    };
+    // The buffer keeps what earlier passes drew: the red one comes last.
+    for (const Slucaj& c :
+         {Slucaj{"no number", 0, RGB(220, 0, 0), 0, nullptr, false},
+          Slucaj{"no colour: the series'", 4, CPodaciZaDCCrtanjeSerije::kBezBoje, 0, L"4", false},
+          Slucaj{"single colour", 4, RGB(220, 0, 0), 1, L"4", false},
+          Slucaj{"own colour", 17, RGB(220, 0, 0), 0, L"17", true}})
+    {
+        SCOPED_TRACE(c.ime);
+        podaci.m_nRedniBrojPozicije = c.broj;
+        podaci.m_crBojaRBRPoz = c.boja;
+        podaci.m_bJednaBoja = c.jednaBoja;
+        std::vector<gfx::SOutputCall> pozivi;
+        const std::vector<COLORREF> slika = Nacrtaj(podaci, &pozivi);
+        std::vector<std::wstring> tekstovi;
+        for (const gfx::SOutputCall& p : pozivi)
+            if (p.name == "TextOut") tekstovi.push_back(p.text.text);
+        EXPECT_EQ(c.tekst ? std::vector<std::wstring>{c.tekst} : std::vector<std::wstring>{}, tekstovi);
+        const bool crveno = std::any_of(
+            slika.begin(), slika.end(),
+            [](COLORREF b) { return GetRValue(b) > 150 && GetGValue(b) < 80 && GetBValue(b) < 80; });
+        EXPECT_EQ(c.crveno, crveno);
+    }
 }
 
 // A one-pixel circle of the marker radius; style 1 adds the cross; the DC's raster operation
