@@ -17,6 +17,6 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$source_dir/scripts/lsan.supp}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 # The product's warnings and message boxes go to the closed standard error; libFuzzer and the
-# sanitizers still report.
-exec "$harness" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -close_fd_mask=3 \
+# sanitizers still report. Not exec: the scratch folder goes when the run ends.
+"$harness" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -close_fd_mask=3 \
     -artifact_prefix="$crashes/$name-" "$corpus" "$source_dir/fuzz/seeds/$name"
