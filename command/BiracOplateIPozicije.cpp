@@ -4,6 +4,7 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "host/HostAppServices.h"
+#include "ui/CDialog.h"
 
 #include <algorithm>
 #include <memory>
@@ -18,12 +19,149 @@ int BrojPostavljenih(const APozicijaSipke& p)
         n += std::unique_ptr<AEntityIdArray>(p.EntityArrayR(k))->BrojElemenata();
     return n;
 }
+CId TekucaOplata()
+{
+    CBaseManager mgr(acdbHostApplicationServices()->workingDatabase());
+    CDokument* d = CDokument::getR(mgr);
+    const CId id = d ? d->GetTekucaOplata() : CId();
+    mgr.closeobj(d);
+    return id;
+}
+
+void PostaviTekucuOplatu(const CId& oplata)
+{
+    CBaseManager mgr(acdbHostApplicationServices()->workingDatabase());
+    if (CDokument* d = CDokument::getW(mgr))
+    {
+        d->SetTekucaOplata(oplata);
+        mgr.closeobj(d);
+    }
+}
 } // namespace
+
+bool gfnStartKomandaTipskaSipkaZaSerije(CId&, CId&, CTransform&, int)
+{
+    return false;
+}
 
 CBiracOplateIPozicije::CBiracOplateIPozicije(APrimalacObavestenjaOdBiracaOplateIPozicije* primalac, int combo,
                                              int grid, int dugme)
-    : m_nIdCombo(combo), m_nIdGrida(grid), m_nIdDugmeta(dugme), m_pPrimalac(primalac)
+    : m_nIdCombo(combo), m_nIdGrida(grid), m_nIdDugmeta(dugme), m_combo(this), m_dugme(this),
+      m_pPrimalac(primalac)
 {
+}
+
+CBiracOplateIPozicije::~CBiracOplateIPozicije()
+{
+    if (m_bOplataIzDokumenta && !m_idOplate.IsNull()) PostaviTekucuOplatu(m_idOplate);
+}
+
+void CBiracOplateIPozicije::DoDataExchange(CDataExchange* dx)
+{
+    DDX_Control(dx, m_nIdCombo, m_combo);
+    if (m_nIdDugmeta) DDX_Control(dx, m_nIdDugmeta, m_dugme);
+}
+
+void CBiracOplateIPozicije::OnInitDialog(CId pozicija, bool omoguci)
+{
+    const bool ima = m_nIdDugmeta ? ImaLiPogodnihPozicija() != 0 : true;
+    bool popunjen = false;
+    if (omoguci && ima)
+    {
+        CId oplata;
+        if (pozicija.IsNull())
+        {
+            oplata = TekucaOplata();
+            m_bOplataIzDokumenta = true;
+        }
+        else
+        {
+            CBaseManager mgr(acdbHostApplicationServices()->workingDatabase());
+            S4Object* p = mgr.getobjR(pozicija);
+            if (p) oplata = p->GetParent();
+            mgr.closeobj(p);
+            m_bOplataIzDokumenta = false;
+        }
+        if (!_InitCombo(oplata)) oplata = TekucaOplata();
+        _FillGrid(oplata, pozicija);
+        if (m_pPrimalac) m_pPrimalac->Obavestenje_IzabranaOplata(oplata);
+        popunjen = true;
+    }
+    if (HWND(m_combo)) m_combo.EnableWindow(popunjen);
+    if (m_nIdDugmeta && HWND(m_dugme)) m_dugme.EnableWindow(omoguci);
+}
+
+bool CBiracOplateIPozicije::_InitCombo(CId oplata)
+{
+    if (oplata.IsNull())
+    {
+        oplata = TekucaOplata();
+        m_bOplataIzDokumenta = true;
+    }
+    if (HWND(m_combo)) m_combo.ResetContent();
+    _GetOplateKojeSadrzePogodnePozicije(m_pogodneOplate);
+    int red = -1;
+    {
+        CBaseManager mgr(acdbHostApplicationServices()->workingDatabase());
+        for (size_t i = 0; i < m_pogodneOplate.size(); ++i)
+        {
+            auto* o = dynamic_cast<COplata*>(mgr.getobjR(m_pogodneOplate[i]));
+            if (o && HWND(m_combo)) m_combo.AddString(o->GetNazivSaRbr());
+            mgr.closeobj(o);
+            if (m_pogodneOplate[i] == oplata) red = (int)i;
+        }
+    }
+    if (HWND(m_combo)) m_combo.SetCurSel(red < 0 ? 0 : red);
+    if (red >= 0) return true;
+    if (!m_pogodneOplate.empty()) PostaviTekucuOplatu(m_pogodneOplate.front());
+    return false;
+}
+
+void CBiracOplateIPozicije::OnExtComboBoxSelChanged(int, int izbor)
+{
+    // The combo reports -1 when it loses its selection.
+    if (izbor < 0 || izbor >= (int)m_pogodneOplate.size()) return;
+    const CId oplata = m_pogodneOplate[izbor];
+    _FillGrid(oplata, CId());
+    if (m_pPrimalac) m_pPrimalac->Obavestenje_IzabranaOplata(oplata);
+}
+
+void CBiracOplateIPozicije::OnButtonClicked(int control)
+{
+    if (m_nIdDugmeta == 0 || control != m_nIdDugmeta || !m_fnTipskaSipka) return;
+    CId pozicija = m_pozicijeTipskihSipki.empty() ? CId() : m_pozicijeTipskihSipki.front();
+    std::vector<CId> pre;
+    _GetOplateKojeSadrzePogodnePozicije(pre);
+    CTransform polozaj;
+    CId oplata = m_idOplate;
+    if (!m_fnTipskaSipka(oplata, pozicija, polozaj, 0)) return;
+    m_idOplate = oplata;
+    if (std::find(pre.begin(), pre.end(), m_idOplate) == pre.end() && m_pPrimalac)
+        m_pPrimalac->Obavestenje_StvorenaPogodnaOplata(m_idOplate, pozicija, polozaj);
+    if (!m_pozicijeTipskihSipki.empty()) BrisiPozicijeTipskaSipka();
+    m_pozicijeTipskihSipki.push_back(pozicija);
+    m_transformacijeTipskihSipki.push_back(polozaj);
+    _InitCombo(m_idOplate);
+    _FillGrid(m_idOplate, pozicija);
+    if (m_pPrimalac) m_pPrimalac->Obavestenje_IzabranaTipskaSipka(m_idOplate, pozicija, polozaj);
+}
+
+void CBiracOplateIPozicije::BrisiPozicijeTipskaSipka()
+{
+    CBaseManager mgr(acdbHostApplicationServices()->workingDatabase());
+    for (const CId& id : m_pozicijeTipskihSipki)
+    {
+        S4Object* p = mgr.getobjR(id);
+        const CId idOplate = p ? p->GetParent() : CId();
+        mgr.closeobj(p);
+        auto* o = dynamic_cast<COplata*>(mgr.getobjW(idOplate));
+        if (!o) continue;
+        const bool izbacena = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->UkloniId(id, mgr);
+        mgr.closeobj(o);
+        if (izbacena) mgr.removeobj(id);
+    }
+    m_pozicijeTipskihSipki.clear();
+    m_transformacijeTipskihSipki.clear();
 }
 
 CId CBiracOplateIPozicije::PozicijaId() const

@@ -5,8 +5,18 @@
 #include "command/CommandApi.h"
 #include "entitystore/Id.h"
 #include "geometryzvx/primitives/Transform.h"
+#include "uicontrols/ButtonST.h"
+#include "uicontrols/ExtComboBox.h"
 
+#include <functional>
 #include <vector>
+
+class CDataExchange;
+
+// Chooses and places a typical bar: on success the formwork chosen, the new position and its
+// placement. No typical-bar database is built here yet, so it refuses.
+COMMAND_API bool gfnStartKomandaTipskaSipkaZaSerije(CId& oplata, CId& pozicija, CTransform& polozaj,
+                                                    int opcija);
 
 // The owner's side: told of every choice.
 class COMMAND_API APrimalacObavestenjaOdBiracaOplateIPozicije
@@ -32,11 +42,25 @@ struct SPozicijaRed
     int m_nBrojZaSpecifikaciju = 0;
 };
 
-class COMMAND_API CBiracOplateIPozicije
+class COMMAND_API CBiracOplateIPozicije : public AExtComboBoxNotificationHandler,
+                                          public AButtonSTNotificationHandler
 {
 public:
+    using FnTipskaSipka = std::function<bool(CId&, CId&, CTransform&, int)>;
+
     CBiracOplateIPozicije(APrimalacObavestenjaOdBiracaOplateIPozicije* primalac, int combo, int grid,
                           int dugme);
+    // Writes the shown formwork back as the drawing's current one when it was taken from there.
+    ~CBiracOplateIPozicije() override;
+
+    void DoDataExchange(CDataExchange* dx);
+    void OnInitDialog(CId pozicija, bool omoguci);
+    void OnExtComboBoxSelChanged(int control, int izbor) override;
+    void OnButtonClicked(int control) override;
+    // Deletes the positions placed for typical bars.
+    void BrisiPozicijeTipskaSipka();
+    // Replaces the typical-bar placement (tests).
+    void PostaviTipskuSipku(FnTipskaSipka fn) { m_fnTipskaSipka = std::move(fn); }
 
     CId OplataId() const { return m_idOplate; }
     // Null when no row is selected.
@@ -48,6 +72,10 @@ public:
     static int ImaLiPogodnihPozicija();
     // The formworks of the working drawing with at least one bar position, in document order.
     static void _GetOplateKojeSadrzePogodnePozicije(std::vector<CId>& out);
+    // Lists the suitable formworks and selects the given one (null: the current one). A formwork
+    // that is not listed gives the first line, which becomes the drawing's current formwork, and
+    // false.
+    bool _InitCombo(CId oplata);
     // The rows of the formwork in number order; selects the row of the position, or of the
     // drawing's current position when it is null, else the first.
     void _FillGrid(CId oplata, CId pozicija);
@@ -60,8 +88,15 @@ private:
     int m_nPoslednjiRed = -1;
     CId m_idOplate;
     std::vector<SPozicijaRed> m_pozicije;
+    std::vector<CId> m_pogodneOplate;
+    bool m_bOplataIzDokumenta = false;
+    std::vector<CId> m_pozicijeTipskihSipki;
+    std::vector<CTransform> m_transformacijeTipskihSipki;
     int m_nIdCombo;
     int m_nIdGrida;
     int m_nIdDugmeta;
+    CExtComboBox m_combo;
+    CButtonST m_dugme;
     APrimalacObavestenjaOdBiracaOplateIPozicije* m_pPrimalac;
+    FnTipskaSipka m_fnTipskaSipka = gfnStartKomandaTipskaSipkaZaSerije;
 };
