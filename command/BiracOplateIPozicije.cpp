@@ -1,10 +1,13 @@
 #include "command/BiracOplateIPozicije.h"
+#include "command/GridCellOblikPoz.h"
+#include "entitystore/OblikovanjeArmatureItem.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "host/HostAppServices.h"
 #include "ui/CDialog.h"
+#include "ui/System.h"
 
 #include <algorithm>
 #include <memory>
@@ -46,7 +49,7 @@ bool gfnStartKomandaTipskaSipkaZaSerije(CId&, CId&, CTransform&, int)
 
 CBiracOplateIPozicije::CBiracOplateIPozicije(APrimalacObavestenjaOdBiracaOplateIPozicije* primalac, int combo,
                                              int grid, int dugme)
-    : m_nIdCombo(combo), m_nIdGrida(grid), m_nIdDugmeta(dugme), m_combo(this), m_dugme(this),
+    : m_nIdCombo(combo), m_nIdGrida(grid), m_nIdDugmeta(dugme), m_combo(this), m_grid(this), m_dugme(this),
       m_pPrimalac(primalac)
 {
 }
@@ -83,11 +86,13 @@ void CBiracOplateIPozicije::OnInitDialog(CId pozicija, bool omoguci)
             m_bOplataIzDokumenta = false;
         }
         if (!_InitCombo(oplata)) oplata = TekucaOplata();
+        _InitGrid();
         _FillGrid(oplata, pozicija);
         if (m_pPrimalac) m_pPrimalac->Obavestenje_IzabranaOplata(oplata);
         popunjen = true;
     }
     if (HWND(m_combo)) m_combo.EnableWindow(popunjen);
+    if (HWND(m_grid)) m_grid.EnableWindow(omoguci && ima);
     if (m_nIdDugmeta && HWND(m_dugme)) m_dugme.EnableWindow(omoguci);
 }
 
@@ -232,6 +237,15 @@ void CBiracOplateIPozicije::_FillGrid(CId oplata, CId pozicija)
                 red.m_bVarijabilna = p->Konstantna() ? 0 : 1;
                 red.m_nBrojPostavljenih = BrojPostavljenih(*p);
                 red.m_nBrojZaSpecifikaciju = p->BrojKomadaZaSpecifikaciju();
+                red.m_strCelik = p->GetStrCelik();
+                red.m_strOblArm = p->GetStrOblArm();
+                p->DajGeomZaPrikazUCelijiRazgovoraZa3dSipke(red.m_poliOblik);
+                COblikovanjeArmatureItem oblikovanje;
+                if (p->JeLiSipka3d()) red.m_nOznake |= CGridCellOblikPoz::kOzn3d;
+                if (p->GetPosebnoOblikovanje(oblikovanje))
+                    red.m_nOznake |= CGridCellOblikPoz::kOznPosebnoOblikovanje;
+                if (p->DajMnoziocePopravkeDuzineSipke().DajKoristeSeMnozioci())
+                    red.m_nOznake |= CGridCellOblikPoz::kOznPopravkaDuzine;
                 m_pozicije.push_back(red);
             }
             mgr.closeobj(obj);
@@ -252,6 +266,67 @@ void CBiracOplateIPozicije::_FillGrid(CId oplata, CId pozicija)
     m_nPoslednjiRed = m_pozicije.empty() ? -1 : 1;
     for (size_t i = 0; i < m_pozicije.size(); ++i)
         if (!pozicija.IsNull() && m_pozicije[i].m_idPozicije == pozicija) m_nPoslednjiRed = (int)i + 1;
+    if (!HWND(m_grid)) return;
+
+    m_grid.SetRedraw(FALSE);
+    m_grid.SetRowCount((int)m_pozicije.size() + 1);
+    for (int r = 1; r <= (int)m_pozicije.size(); ++r)
+    {
+        const SPozicijaRed& red = m_pozicije[r - 1];
+        CString broj;
+        broj.Format(L"%d", red.m_nRedniBroj);
+        m_grid.SetItemText(r, 0, broj);
+        m_grid.SetItemImage(r, 0, Ikona(red));
+        m_grid.SetCellType(r, 1, RUNTIME_CLASS(CGridCellOblikPoz));
+        if (auto* celija = dynamic_cast<CGridCellOblikPoz*>(m_grid.GetCell(r, 1)))
+            celija->SetPoli(red.m_poliOblik, red.m_nOznake);
+        m_grid.SetItemText(r, 2, red.m_strCelik);
+        m_grid.SetItemFormat(r, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        m_grid.SetItemText(r, 3, red.m_strOblArm);
+        m_grid.SetItemFormat(r, 3, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        for (int k = 1; k <= 3; ++k)
+            m_grid.SetItemBkColour(r, k, r == m_nPoslednjiRed ? RGB(224, 224, 255) : RGB(255, 255, 255));
+    }
+    m_grid.SetRedraw(TRUE, TRUE);
+    if (m_nPoslednjiRed > 0)
+    {
+        m_grid.SetFocusCell(m_nPoslednjiRed, std::max(m_grid.GetFocusCell().col, 0));
+        m_grid.EnsureVisible(m_nPoslednjiRed, 0);
+    }
+}
+
+void CBiracOplateIPozicije::_InitGrid()
+{
+    auto* dijalog = dynamic_cast<CWnd*>(m_pPrimalac);
+    CWnd* mesto = dijalog ? dijalog->GetDlgItem(m_nIdGrida) : nullptr;
+    if (!mesto) return;
+    CRect okvir;
+    mesto->GetWindowRect(&okvir);
+    dijalog->ScreenToClient(&okvir);
+    if (HWND(m_grid)) m_grid.DestroyWindow();
+    m_grid.Create(okvir, dijalog, 1194);
+    const int visina = std::max(m_grid.GetDefCellHeight(), 26);
+    m_grid.DestroyWindow();
+    okvir.bottom = okvir.top + okvir.Height() / visina * visina + 5;
+    mesto->SetWindowPos(nullptr, 0, 0, okvir.Width(), okvir.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    m_grid.Create(okvir, dijalog, m_nIdGrida);
+    m_grid.SetColumnCount(4);
+    m_grid.SetFixedRowCount(1);
+    m_grid.SetFixedColumnCount(1);
+    m_grid.SetListMode(TRUE);
+    m_grid.SetSingleRowSelection(TRUE);
+    CRect klijent;
+    m_grid.GetClientRect(&klijent);
+    m_grid.SetColumnWidth(0, 60);
+    m_grid.SetColumnWidth(1, klijent.Width() - ::GetSystemMetrics(SM_CXVSCROLL) - 140);
+    m_grid.SetColumnWidth(2, 50);
+    m_grid.SetColumnWidth(3, 30);
+    m_grid.SetItemImage(0, 0, 2);
+    m_grid.SetItemText(0, 1, L"Oblik");
+    m_grid.SetItemText(0, 2, L"Arm");
+    m_grid.SetItemText(0, 3, L"\u00D8");
+    for (int k = 0; k < 4; ++k)
+        m_grid.SetItemFormat(0, k, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
 void CBiracOplateIPozicije::GridFocusChanged(int, int red, int)

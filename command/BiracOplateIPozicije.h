@@ -7,6 +7,8 @@
 #include "geometryzvx/primitives/Transform.h"
 #include "uicontrols/ButtonST.h"
 #include "uicontrols/ExtComboBox.h"
+#include "uicontrols/ExtGridCtrl.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
 
 #include <functional>
 #include <vector>
@@ -40,9 +42,15 @@ struct SPozicijaRed
     int m_bVarijabilna = 0;
     int m_nBrojPostavljenih = 0;
     int m_nBrojZaSpecifikaciju = 0;
+    CPoliLinija3d m_poliOblik;
+    CString m_strCelik;
+    CString m_strOblArm;
+    // The marks of the shape cell.
+    int m_nOznake = 0;
 };
 
 class COMMAND_API CBiracOplateIPozicije : public AExtComboBoxNotificationHandler,
+                                          public AExtGridCtrlNotificationHandler,
                                           public AButtonSTNotificationHandler
 {
 public:
@@ -80,7 +88,12 @@ public:
     // drawing's current position when it is null, else the first.
     void _FillGrid(CId oplata, CId pozicija);
     // A row chosen by the user: the owner hears of it unless it is already selected.
-    void GridFocusChanged(int control, int red, int prethodni);
+    void GridFocusChanged(int control, int red, int prethodni) override;
+    bool GridEndEdit(int, int, int, CString) override { return false; }
+    void GridRClick(int, int) override {}
+    // Creates the grid over the placeholder control of the owning dialog.
+    void _InitGrid();
+    const CExtGridCtrl& Grid() const { return m_grid; }
     // Icon of the number column for the record: bar, stirrup or variable, greyed or empty.
     static int Ikona(const SPozicijaRed& red);
 
@@ -96,6 +109,7 @@ private:
     int m_nIdGrida;
     int m_nIdDugmeta;
     CExtComboBox m_combo;
+    CExtGridCtrl m_grid;
     CButtonST m_dugme;
     APrimalacObavestenjaOdBiracaOplateIPozicije* m_pPrimalac;
     FnTipskaSipka m_fnTipskaSipka = gfnStartKomandaTipskaSipkaZaSerije;

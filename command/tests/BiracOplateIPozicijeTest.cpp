@@ -259,6 +259,44 @@ TEST_F(BiracOplateIPozicijeTest, AFailedTypicalBarChangesNothing)
     EXPECT_TRUE(m_primalac.tipske.empty());
 }
 
+// The owning dialog: a window that hears the panel.
+struct ProzorPrimalac : CWnd, Primalac
+{
+};
+
+TEST_F(BiracOplateIPozicijeTest, TheGridShowsTheRowsAndColoursTheSelectedOne)
+{
+    ProzorPrimalac dlg;
+    ASSERT_TRUE(dlg.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr));
+    CComboBox combo;
+    CButton mesto;
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(0, 0, 200, 100), &dlg, 22000));
+    ASSERT_TRUE(mesto.Create(L"", WS_CHILD | WS_VISIBLE, CRect(0, 40, 300, 240), &dlg, 10001));
+    combo.UnsubclassWindow();
+    {
+        CBiracOplateIPozicije b(&dlg, 22000, 10001, 0);
+        CDataExchange dx(&dlg, FALSE);
+        b.DoDataExchange(&dx);
+        b.OnInitDialog(m_krug, true);
+
+        const CExtGridCtrl& g = b.Grid();
+        ASSERT_TRUE(HWND(g));
+        ASSERT_EQ(6, g.GetRowCount());
+        for (int r = 1; r <= 5; ++r)
+        {
+            EXPECT_EQ(CString(std::to_wstring(r).c_str()), g.GetItemText(r, 0));
+            for (int k = 1; k <= 3; ++k)
+                EXPECT_EQ(r == 3 ? RGB(224, 224, 255) : RGB(255, 255, 255), g.GetItemBkColour(r, k))
+                    << r << k;
+        }
+        EXPECT_EQ(3, b.LastRow());
+        // Position 5 has neither pieces nor entities.
+        EXPECT_EQ(5, g.GetItemImage(5, 0));
+        EXPECT_EQ(std::vector<CId>{m_oplataA}, dlg.oplate);
+    }
+    dlg.DestroyWindow();
+}
+
 TEST(BiracOplateIPozicijeIkona, GreyedWhenUsedWithoutPiecesEmptyWhenUnused)
 {
     struct Slucaj
