@@ -58,15 +58,26 @@ void UpisiRezultat(wchar_t* buffer, const wchar_t* prefix, const wchar_t* text)
     buffer[n] = 0;
 }
 
-// The character-type locale of a language name, made on first use and kept for the process:
-// case mapping never touches the process's locale. Null when the runtime does not know the
-// name (the mapping then uses the locale in force).
+// The locales made so far, freed when the module is unloaded.
+struct SLokaliJezika
+{
+    std::mutex zakljucavanje;
+    std::map<std::wstring, _locale_t> lokali;
+    ~SLokaliJezika()
+    {
+        for (auto& [ime, lokal] : lokali)
+            if (lokal) _free_locale(lokal);
+    }
+};
+
+// The character-type locale of a language name, made on first use and kept while the module is
+// loaded: case mapping never touches the process's locale. Null when the runtime does not know
+// the name (the mapping then uses the locale in force).
 _locale_t LocaleJezika(const wchar_t* name)
 {
-    static std::mutex zakljucavanje;
-    static auto* lokali = new std::map<std::wstring, _locale_t>; // kept to the end of the process
-    std::lock_guard<std::mutex> lock(zakljucavanje);
-    auto [it, nov] = lokali->try_emplace(name, nullptr);
+    static SLokaliJezika s;
+    std::lock_guard<std::mutex> lock(s.zakljucavanje);
+    auto [it, nov] = s.lokali.try_emplace(name, nullptr);
     if (nov) it->second = _wcreate_locale(LC_CTYPE, name);
     return it->second;
 }
