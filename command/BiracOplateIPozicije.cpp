@@ -306,7 +306,9 @@ void CBiracOplateIPozicije::_FillGrid(CId oplata, CId pozicija)
     m_grid.SetRedraw(TRUE, TRUE);
     if (m_nPoslednjiRed > 0)
     {
-        m_grid.SetFocusCell(m_nPoslednjiRed, std::max(m_grid.GetFocusCell().col, 0));
+        // Without a focus cell the focus column is the first one after the number.
+        const int kolona = m_grid.GetFocusCell().col >= 1 ? m_grid.GetFocusCell().col : 1;
+        m_grid.SetFocusCell(m_nPoslednjiRed, kolona);
         m_grid.EnsureVisible(m_nPoslednjiRed, 0);
     }
 }
