@@ -3,6 +3,9 @@
 #include "ProksiZapis.h"
 #include "entitystore/MontaznaArmatura.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/Referenca.h"
+#include "settings/KonfigListaStilaKote_MontArm.h"
+#include "settings/TumacJezikaKote_MontArm.h"
 #include "gfxcontext/GfxContext.h"
 #include "gfxcontext/tests/CmndPreview.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
@@ -420,6 +423,40 @@ TEST_F(MontaznaArmaturaCrtezTest, ALevelThreeCancelRestoresIt)
     ASSERT_TRUE(m);
     EXPECT_EQ(9, m->DajBrojKomada());
     EXPECT_NEAR(2300, m->DajPribliznuDuzinuSipaka(), kTol);
+}
+
+// A dimension of the entity prints its bars: count, length law, width, spacing and steel.
+TEST_F(MontaznaArmaturaCrtezTest, ItsDimensionPrintsItsOwnBars)
+{
+    CBaseManager mgr(&m_db);
+    CDokument* d = CDokument::getR(mgr);
+    ASSERT_TRUE(d);
+    const double metara = d->GetKolikoJeMetaraACADUnit();
+    auto* lista = dynamic_cast<const CKonfigListaStilaKote_MontArm*>(d->GetStilKoteR().ConfigListR(MontArm));
+    ASSERT_TRUE(lista && lista->Count() > 0);
+    CTumacJezikaKote_MontArm tumac;
+    tumac.m_nBrojKomada = 13;
+    tumac.m_ZakonDuzine = SZakonPromene(100 * metara, 300 * metara, 0);
+    tumac.m_ZakonDuzine.m_nTip = SZakonPromene::etOdDo;
+    tumac.m_dDuzinaSerije = 200 * metara;
+    tumac.m_dRazmak = 25 * metara;
+    tumac.m_bObostrano = true;
+    tumac.m_sVrstaArmature = L"B500B";
+    tumac.m_sPrecnik = L"8";
+    CString ocekivano;
+    for (const CFormatTekstaKote* f :
+         {&lista->DataSetR(0).m_kota.m_prviFormat, &lista->DataSetR(0).m_kota.m_drugiFormat})
+    {
+        const CString red = tumac.DajRed(*f, d);
+        if (!red.IsEmpty() && !ocekivano.IsEmpty()) ocekivano += L" ";
+        ocekivano += red;
+    }
+    mgr.closeobj(d);
+    ASSERT_NE(-1, ocekivano.Find(L"13"));
+    CKota kota;
+    kota.SetKlasaStilaKotiranja(MontArm);
+    kota.AddEntity(m_armatura, AcGePoint3d(0, 1, 0));
+    EXPECT_EQ(ocekivano, kota.TekstualniOpis());
 }
 
 // A stored record out of range stays a proxy and is saved back as it was.
