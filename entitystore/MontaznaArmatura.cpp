@@ -49,27 +49,14 @@ struct SOkvir
     CTacka2d Nazad(double sk, double tk) const { return CTacka2d(sk * c - tk * s, sk * s + tk * c); }
 };
 
-// The pieces of every contour of the area; the extent of the outer contour across (tMin, tMax)
-// and its start along the bars (sMin).
-void Komadi(const CPovrsina2d& oblast, const SOkvir& o, std::vector<SKomad>& komadi, double& tMin,
-            double& tMax, double& sMin)
+// Each piece of the contours of the area (the outer one only with samoSpoljna) to
+// f(piece, s0, s1), s0 and s1 the least s at its ends; pieces along the stations (lo = hi) too.
+template <class F> void Komadi(const CPovrsina2d& oblast, const SOkvir& o, bool samoSpoljna, F f)
 {
-    tMin = sMin = HUGE_VAL;
-    tMax = -HUGE_VAL;
     const CToler& tol = CToler::gDefltTol;
-    for (int i = -1; i < oblast.BrojRupa(); ++i)
+    for (int i = -1; i < (samoSpoljna ? 0 : oblast.BrojRupa()); ++i)
     {
         const CPoliLinija2d& kontura = i < 0 ? *oblast.GetKontura() : *oblast.GetRupu(i);
-        auto dodaj = [&](const SKomad& k, double s0, double s1)
-        {
-            if (i < 0)
-            {
-                tMin = std::min(tMin, k.lo);
-                tMax = std::max(tMax, k.hi);
-                sMin = std::min({sMin, s0, s1});
-            }
-            if (k.hi > k.lo && std::isfinite(k.lo) && std::isfinite(k.hi)) komadi.push_back(k);
-        };
         for (int j = 0; j < kontura.BrojSegmenata(); ++j)
         {
             CDuz2d duz;
@@ -83,7 +70,7 @@ void Komadi(const CPovrsina2d& oblast, const SOkvir& o, std::vector<SKomad>& kom
                 k.tb = o.TKoord(duz.GetTeme2());
                 k.lo = std::min(k.ta, k.tb);
                 k.hi = std::max(k.ta, k.tb);
-                dodaj(k, k.sa, k.sb);
+                f(k, k.sa, k.sb);
                 continue;
             }
             const CTacka2d c = luk.GetCentar();
@@ -120,10 +107,24 @@ void Komadi(const CPovrsina2d& oblast, const SOkvir& o, std::vector<SKomad>& kom
                 k.hi = std::max(k.ta, k.tb);
                 double s0 = k.S(k.ta), s1 = k.S(k.tb);
                 if (k.znak < 0 && k.lo <= ct && ct <= k.hi) s0 = std::min(s0, cs - r);
-                dodaj(k, s0, s1);
+                f(k, s0, s1);
             }
         }
     }
+}
+
+// The extent of the outer contour across the bars (tMin, tMax) and its start along them (sMin).
+void Opseg(const CPovrsina2d& oblast, const SOkvir& o, double& tMin, double& tMax, double& sMin)
+{
+    tMin = sMin = HUGE_VAL;
+    tMax = -HUGE_VAL;
+    Komadi(oblast, o, true,
+           [&](const SKomad& k, double s0, double s1)
+           {
+               tMin = std::min(tMin, k.lo);
+               tMax = std::max(tMax, k.hi);
+               sMin = std::min({sMin, s0, s1});
+           });
 }
 
 // Station k of n between t0 and t1: the ends on the sides, one station in the middle.
@@ -277,10 +278,9 @@ void CMontaznaArmatura::OdrediPocetnuDuz2dLinijeSerije(const CDuz2d& pravac)
 CDuz2d CMontaznaArmatura::DajDuz2dLinijeSerije() const
 {
     const CVektor2d u = m_pravac.GetVektor();
-    std::vector<SKomad> komadi;
     double tMin, tMax, sMin;
     const SOkvir o = OkvirPravca(u);
-    Komadi(m_oblast.GetPovrsina2d(), o, komadi, tMin, tMax, sMin);
+    Opseg(m_oblast.GetPovrsina2d(), o, tMin, tMax, sMin);
     if (u.Duzina() <= CToler::gDefltTol.GetTackaToler() || !(tMax >= tMin))
         return CDuz2d(CTacka2d(0, 0), CTacka2d(0, 0));
     return CDuz2d(o.Nazad(sMin, tMin), o.Nazad(sMin, tMax));
@@ -290,9 +290,8 @@ void CMontaznaArmatura::OsveziDuz2dLinijeSerije(int bZadrziBrojKomada)
 {
     const CVektor2d u = m_pravac.GetVektor();
     if (u.Duzina() <= CToler::gDefltTol.GetTackaToler()) return;
-    std::vector<SKomad> komadi;
     double tMin, tMax, sMin;
-    Komadi(m_oblast.GetPovrsina2d(), OkvirPravca(u), komadi, tMin, tMax, sMin);
+    Opseg(m_oblast.GetPovrsina2d(), OkvirPravca(u), tMin, tMax, sMin);
     if (!(tMax >= tMin) || !std::isfinite(tMax - tMin)) return;
     if (bZadrziBrojKomada)
         m_dSirina = tMax - tMin;
@@ -306,9 +305,8 @@ void CMontaznaArmatura::Tetive(const CPovrsina2d& oblast, const CVektor2d& u, in
     tetive.clear();
     if (n < 1 || u.Duzina() <= CToler::gDefltTol.GetTackaToler()) return;
     const SOkvir o = OkvirPravca(u);
-    std::vector<SKomad> komadi;
     double t0, t1, sMin;
-    Komadi(oblast, o, komadi, t0, t1, sMin);
+    Opseg(oblast, o, t0, t1, sMin);
     if (!(t1 > t0) || !std::isfinite(t1 - t0)) return;
     const double h = n > 1 ? (t1 - t0) / (n - 1) : t1 - t0;
     struct SPresek
@@ -318,21 +316,24 @@ void CMontaznaArmatura::Tetive(const CPovrsina2d& oblast, const CVektor2d& u, in
         bool operator<(const SPresek& p) const { return k != p.k ? k < p.k : s < p.s; }
     };
     std::vector<SPresek> preseci;
-    for (const SKomad& komad : komadi)
-    {
-        // The stations that may cross the piece, one more each side for rounding.
-        double prvi = std::floor((komad.lo - t0) / h) - 1, poslednji = std::ceil((komad.hi - t0) / h) + 1;
-        if (!(prvi >= 0)) prvi = 0;
-        if (!(poslednji <= n - 1)) poslednji = n - 1;
-        if (prvi > poslednji) continue;
-        for (int k = (int)prvi; k <= (int)poslednji; ++k)
-        {
-            const double t = Stanica(k, n, t0, t1);
-            if (!Sece(t, komad, n > 1 && k == n - 1)) continue;
-            const double s = komad.S(t);
-            if (std::isfinite(s)) preseci.push_back({k, s});
-        }
-    }
+    Komadi(oblast, o, false,
+           [&](const SKomad& komad, double, double)
+           {
+               if (!(komad.hi > komad.lo) || !std::isfinite(komad.lo) || !std::isfinite(komad.hi)) return;
+               // The stations that may cross the piece, one more each side for rounding.
+               double prvi = std::floor((komad.lo - t0) / h) - 1,
+                      poslednji = std::ceil((komad.hi - t0) / h) + 1;
+               if (!(prvi >= 0)) prvi = 0;
+               if (!(poslednji <= n - 1)) poslednji = n - 1;
+               if (prvi > poslednji) return;
+               for (int k = (int)prvi; k <= (int)poslednji; ++k)
+               {
+                   const double t = Stanica(k, n, t0, t1);
+                   if (!Sece(t, komad, n > 1 && k == n - 1)) continue;
+                   const double s = komad.S(t);
+                   if (std::isfinite(s)) preseci.push_back({k, s});
+               }
+           });
     std::sort(preseci.begin(), preseci.end());
     const double tol = CToler::gDefltTol.GetTackaToler();
     for (size_t i = 0; i < preseci.size();)
