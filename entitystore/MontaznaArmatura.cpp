@@ -446,9 +446,19 @@ void CMontaznaArmatura::DajSipke(std::vector<CDuz>& sipke) const
 
 int CMontaznaArmatura::DajBrojSipaka() const
 {
-    std::vector<CDuz> sipke;
-    SipkeBezSkale(sipke);
-    return (int)sipke.size();
+    switch (m_nVrsta)
+    {
+    case evLinija:
+        return Jedinicni(m_duz.GetTeme2() - m_duz.GetTeme1()).IsNull(CToler::gDefltTol) ? 0 : m_nBrojKomada;
+    case evPresek:
+        return m_presek.BrojSegmenata() ? m_nBrojKomada : 0;
+    default:
+    {
+        std::vector<CDuz2d> duzi;
+        DajDuzi2dSipaka(duzi);
+        return (int)duzi.size();
+    }
+    }
 }
 
 double CMontaznaArmatura::DajPribliznuDuzinuSipaka() const
