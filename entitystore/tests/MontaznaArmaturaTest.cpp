@@ -14,6 +14,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/primitives/Transform2d.h"
+#include "host/AcGiWorldDraw.h"
 #include "host/Arx.h"
 #include "settings/ZakonPromene.h"
 
@@ -23,6 +24,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <numeric>
 #include <vector>
 
 namespace MontaznaArmaturaTests
@@ -400,6 +402,30 @@ TEST_F(MontaznaArmaturaCrtezTest, SavingAndOpeningKeepsItWholeInItsFormwork)
     std::unique_ptr<AEntityIdArray> lista(o->EntityArrayR(0));
     ASSERT_EQ(1, lista->BrojElemenata());
     EXPECT_EQ(m->objectId(), lista->DajId(0).GetObjectId());
+}
+
+// In the drawing: the frame of the area and one marked line a bar, scaled with the entity.
+TEST_F(MontaznaArmaturaCrtezTest, DrawsItsFrameAndBarsInTheDrawing)
+{
+    CBaseManager mgr(&m_db);
+    auto* m = static_cast<CMontaznaArmatura*>(mgr.getentW(m_armatura));
+    ASSERT_TRUE(m);
+    ASSERT_EQ(Acad::eOk, m->transformBy(AcGeMatrix3d::scaling(2.0)));
+    AcGiWorldDraw wd;
+    m->worldDraw(&wd);
+    mgr.closeent(m);
+    std::vector<double> sipke;
+    double xMax = 0;
+    for (const auto& p : wd.geometry().primitives())
+    {
+        for (const AcGePoint3d& t : p.points)
+            xMax = std::max(xMax, t.x);
+        if (p.baseSubEntMarker >= 1 && p.points.size() == 2)
+            sipke.push_back(p.points[0].distanceTo(p.points[1]));
+    }
+    EXPECT_EQ(13u, sipke.size());
+    EXPECT_NEAR(2 * 2300, std::accumulate(sipke.begin(), sipke.end(), 0.0), kTol);
+    EXPECT_NEAR(600, xMax, kTol) << "the frame and bars drawn twice as large";
 }
 
 // A dialog's Cancel (level 3) gives every changed member back.
