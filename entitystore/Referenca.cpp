@@ -3,6 +3,7 @@
 #include "entitystore/Dokument.h"
 #include "entitystore/EntityIterator.h"
 #include "entitystore/Instanca.h"
+#include "entitystore/MontaznaArmatura.h"
 #include "entitystore/PozicijaSipke.h"
 #include "settings/TumacJezikaKote_MontArm.h"
 #include "settings/TumacJezikaKote_Serija.h"
@@ -29,6 +30,9 @@ struct SPodaci
     SZakonPromene duzina{-1.0};
     CString celik, precnik, komentar;
     bool uzengija = false;
+    // Assembly reinforcement: the width its bars cover and their spacing (metres), two-sided.
+    double duzinaSerije = -1, razmak = -1;
+    bool obostrano = false;
 };
 
 template <class T> void Popuni(T& t, const SPodaci& p)
@@ -46,6 +50,12 @@ template <class T> void Popuni(T& t, const SPodaci& p)
     }
     if constexpr (requires { t.m_bUzengija; }) t.m_bUzengija = p.uzengija;
     if constexpr (requires { t.m_sKomentar; }) t.m_sKomentar = p.komentar;
+    if constexpr (requires { t.m_dDuzinaSerije, t.m_dRazmak, t.m_bObostrano; })
+    {
+        t.m_dDuzinaSerije = p.duzinaSerije;
+        t.m_dRazmak = p.razmak;
+        t.m_bObostrano = p.obostrano;
+    }
 }
 
 void PopuniTumaca(ATumacJezikaKote& tumac, const SPodaci& p)
@@ -214,6 +224,16 @@ CString CKota::TekstualniOpis() const
             podaci.precnik = pozicija->GetStrOblArm();
             podaci.uzengija = pozicija->GetUzengija() != 0;
             manager.closeobj(pozicija);
+        }
+        if (auto* montazna = dynamic_cast<const CMontaznaArmatura*>(instanca))
+        {
+            const double metara = dokument->GetKolikoJeMetaraACADUnit();
+            montazna->DajBrojKomadaDuzinuSerijeRazmakZaKote(metara, podaci.komada, podaci.duzinaSerije,
+                                                            podaci.razmak);
+            podaci.duzina = montazna->DajZakonPromeneSipke(metara);
+            podaci.celik = montazna->GetStrCelik();
+            podaci.precnik = montazna->GetStrOblArm();
+            podaci.obostrano = montazna->GetObostrano() != 0;
         }
         const int podrazred = Podrazred(m_nKlasa, instanca->TipInstance());
         const AConfigList* lista = dokument->GetStilKoteR().ConfigListR(m_nKlasa);

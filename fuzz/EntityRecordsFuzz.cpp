@@ -7,7 +7,8 @@
 // or assembly reinforcement (in the order of kReference), 22 to 26 a cross section, a mesh
 // position, a mesh, a mesh in section and a BAMTEC area. A drawing that reads
 // must write, read back and write the same text; a DWG record that fails must leave its object as it was, one
-// that reads must write back, read again and write the same bytes.
+// that reads must write back, read again and write the same bytes. Assembly reinforcement that reads
+// also lays out its bars.
 #include "fuzz/Fuzz.h"
 #include "entitystore/BazaTipskihMreza.h"
 #include "entitystore/Dokument.h"
@@ -26,6 +27,7 @@
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Transform.h"
 #include "entitystore/tests/TestKlase.h"
 #include "host/DxfDrawingReader.h"
 #include "host/DxfDrawingWriter.h"
@@ -33,6 +35,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -128,6 +131,17 @@ void DwgRecord(int kind, const std::string& bytes)
         return;
     }
     const std::string written = Dwg(object.get(), c.db);
+    if (auto* montazna = dynamic_cast<CMontaznaArmatura*>(object.get()))
+    {
+        std::vector<CDuz> sipke;
+        montazna->DajSipke(sipke);
+        fuzz::Check(montazna->DajBrojSipaka() == (int)sipke.size(), "the bars and their count differ");
+        montazna->DajPribliznuDuzinuSipaka();
+        montazna->DajZakonPromeneSipke();
+        montazna->DajDuz2dLinijeSerije();
+        OCArray<CTacka> tacke;
+        montazna->DajTackiceZaCrtanje(tacke);
+    }
     std::unique_ptr<AcDbObject> again(Make(kind));
     fuzz::Check(Read(again.get(), c.db, written), "what was read and written does not read back");
     fuzz::CheckEqual(Dwg(again.get(), c.db), written, "what was read back writes other bytes");
@@ -260,9 +274,37 @@ void WriteSeeds()
     odrediste->SetStilKotiranja(L"Presek");
     odrediste->SetIzvoriste(idReferenci[3]);
     dodaj(odrediste);
+    // Assembly reinforcement over an area with an opening, every member set.
     auto* montazna = new CMontaznaArmatura;
-    montazna->PostaviVrstu(CMontaznaArmatura::evPresek);
+    montazna->PostaviVrstu(CMontaznaArmatura::evOblast);
     montazna->SetStilKotiranja(L"Konstruktivna");
+    montazna->SetDuz(CDuz(CTacka(0, 0, 0), CTacka(10, 0, 0)), CVektor(0, 0, 1));
+    montazna->SetDuzinaSipke(10);
+    montazna->PostaviPoli3dPreseka3(poli, CVektor(0, 0, 1));
+    {
+        CPoliLinija3d rupa;
+        const CTacka temena[] = {CTacka(1, 1, 0), CTacka(2, 1, 0), CTacka(2, 2, 0), CTacka(1, 2, 0),
+                                 CTacka(1, 1, 0)};
+        for (int i = 0; i < 4; ++i)
+            rupa.DodajSegment(CDuz(temena[i], temena[i + 1]), TPL_KRAJ, 0, CToler::gDefltTol);
+        CPoliLinija2d okvirOblasti, rupa2d;
+        CPoliLinija3d spolja;
+        const CTacka ivice[] = {CTacka(0, 0, 0), CTacka(4, 0, 0), CTacka(4, 3, 0), CTacka(0, 3, 0),
+                                CTacka(0, 0, 0)};
+        for (int i = 0; i < 4; ++i)
+            spolja.DodajSegment(CDuz(ivice[i], ivice[i + 1]), TPL_KRAJ, 0, CToler::gDefltTol);
+        spolja.GetProjektovanuPoli2d(okvirOblasti, CToler::gDefltTol);
+        rupa.GetProjektovanuPoli2d(rupa2d, CToler::gDefltTol);
+        int g = 0;
+        CPovrsina2d oblast(okvirOblasti, g);
+        oblast.DodajRupu(rupa2d);
+        montazna->PostaviPov3dOblasti(CPovrsina3d(oblast, CTransform()));
+    }
+    montazna->SetRazmak(0.5);
+    montazna->OdrediPocetnuDuz2dLinijeSerije(CDuz2d(CTacka2d(0, 0), CTacka2d(1, 0)));
+    montazna->SetCelikOblArm(L"B500B", L"8");
+    montazna->PostaviRastur(1.05);
+    montazna->PostaviCrtajOkvir(1);
     o = static_cast<COplata*>(uDokumentu.getobjW(idOplate));
     idReferenci.push_back(
         std::unique_ptr<AEntityIdArray>(o->EntityArrayW(0))->DodajNovi(montazna, uDokumentu));

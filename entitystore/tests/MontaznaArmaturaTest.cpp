@@ -1,17 +1,86 @@
 #include "CrtezTest.h"
+#include "PoliLinijaIzTacaka.h"
 #include "ProksiZapis.h"
 #include "entitystore/MontaznaArmatura.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/Referenca.h"
+#include "settings/KonfigListaStilaKote_MontArm.h"
+#include "settings/TumacJezikaKote_MontArm.h"
+#include "gfxcontext/GfxContext.h"
+#include "gfxcontext/tests/CmndPreview.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/primitives/Gabarit2d.h"
+#include "geometryzvx/primitives/Luk2d.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Transform.h"
+#include "geometryzvx/primitives/Transform2d.h"
+#include "host/AcGiWorldDraw.h"
 #include "host/Arx.h"
+#include "settings/ZakonPromene.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <numbers>
+#include <numeric>
+#include <vector>
 
 namespace MontaznaArmaturaTests
 {
 namespace
 {
+constexpr double kTol = 1e-6;
+
+CPoliLinija2d Kontura(std::initializer_list<CTacka> tacke)
+{
+    CPoliLinija2d kontura;
+    Poli(tacke).GetProjektovanuPoli2d(kontura, CToler::gDefltTol);
+    return kontura;
+}
+
+CPovrsina2d Oblast(std::initializer_list<CTacka> tacke)
+{
+    int greska = 0;
+    return CPovrsina2d(Kontura(tacke), greska);
+}
+
+CPovrsina2d Pravougaonik(double a, double b)
+{
+    return Oblast({CTacka(0, 0, 0), CTacka(a, 0, 0), CTacka(a, b, 0), CTacka(0, b, 0), CTacka(0, 0, 0)});
+}
+
+std::vector<double> Duzine(const CMontaznaArmatura& m)
+{
+    std::vector<CDuz> sipke;
+    m.DajSipke(sipke);
+    std::vector<double> d;
+    for (const CDuz& s : sipke)
+        d.push_back(s.Duzina());
+    return d;
+}
+
+void OcekujDuzine(const std::vector<double>& ocekivane, const std::vector<double>& duzine)
+{
+    ASSERT_EQ(ocekivane.size(), duzine.size());
+    for (size_t i = 0; i < duzine.size(); ++i)
+        EXPECT_NEAR(ocekivane[i], duzine[i], 1e-6) << "bar " << i;
+}
+
+// An area of kind 2 with bars along the direction and spacing e.
+CMontaznaArmatura UOblasti(const CPovrsina2d& oblast, const CVektor2d& pravac, double razmak,
+                           const CTransform& ravan = CTransform())
+{
+    CMontaznaArmatura m;
+    m.PostaviVrstu(CMontaznaArmatura::evOblast);
+    m.PostaviPov3dOblasti(CPovrsina3d(oblast, ravan));
+    m.SetRazmak(razmak);
+    m.OdrediPocetnuDuz2dLinijeSerije(CDuz2d(CTacka2d(0, 0), CTacka2d(0, 0) + pravac));
+    m.SracunajDuzi2dSipaka();
+    return m;
+}
+
 TEST(MontaznaArmaturaTest, IsAnInstanceOfItsOwnKindAndStyleClass)
 {
     const AcRxClass* cls = acrxFindClassByDxfName(L"S4MONTARM");
@@ -30,7 +99,254 @@ TEST(MontaznaArmaturaTest, IsAnInstanceOfItsOwnKindAndStyleClass)
     EXPECT_EQ(CMontaznaArmatura::evPresek, m.DajVrstu());
 }
 
-// Assembly reinforcement of kind 2 in entity list 0 of the current formwork.
+// Width, spacing and count: a spacing keeps the width, a width keeps the spacing, a count keeps
+// the width; values out of range change nothing.
+TEST(MontaznaArmaturaTest, SpacingWidthAndCountKeepTheirPartner)
+{
+    struct SKorak
+    {
+        const char* ime;
+        void (*izmena)(CMontaznaArmatura&);
+        double sirina, razmak;
+        int n;
+        double stvarni;
+    };
+    const SKorak koraci[] = {
+        {"spacing 50 over 280", [](CMontaznaArmatura& m) { m.SetRazmak(50); }, 280, 50, 7, 280.0 / 6},
+        {"spacing 40 divides evenly", [](CMontaznaArmatura& m) { m.SetRazmak(40); }, 280, 40, 8, 40},
+        {"width 300 keeps e", [](CMontaznaArmatura& m) { m.SetSirina(300); }, 300, 40, 9, 37.5},
+        {"count 15 keeps L", [](CMontaznaArmatura& m) { m.PostaviBrojKomada(15); }, 300, 40, 15, 300.0 / 14},
+        {"spacing 0 refused", [](CMontaznaArmatura& m) { m.SetRazmak(0); }, 300, 40, 15, 300.0 / 14},
+        {"negative spacing refused", [](CMontaznaArmatura& m) { m.SetRazmak(-5); }, 300, 40, 15, 300.0 / 14},
+        {"too many pieces refused", [](CMontaznaArmatura& m) { m.SetRazmak(1e-5); }, 300, 40, 15, 300.0 / 14},
+        {"count 0 refused", [](CMontaznaArmatura& m) { m.PostaviBrojKomada(0); }, 300, 40, 15, 300.0 / 14},
+        {"negative width refused", [](CMontaznaArmatura& m) { m.SetSirina(-1); }, 300, 40, 15, 300.0 / 14},
+        {"count 1", [](CMontaznaArmatura& m) { m.PostaviBrojKomada(1); }, 300, 40, 1, 40},
+        {"all three", [](CMontaznaArmatura& m) { m.SetLEN(120, 30, 5); }, 120, 30, 5, 30},
+    };
+    CMontaznaArmatura m;
+    m.SetSirina(280);
+    EXPECT_EQ(1, m.DajBrojKomada()) << "no spacing yet: the count stays";
+    for (const SKorak& k : koraci)
+    {
+        SCOPED_TRACE(k.ime);
+        k.izmena(m);
+        EXPECT_DOUBLE_EQ(k.sirina, m.GetSirina());
+        EXPECT_DOUBLE_EQ(k.razmak, m.GetRazmak());
+        EXPECT_EQ(k.n, m.DajBrojKomada());
+        EXPECT_NEAR(k.stvarni, m.GetStvarniRazmak(), kTol);
+    }
+}
+
+// Kind 1: n bars of length m start on the line, spread across it in the plane of the normal
+// symmetrically about the line.
+TEST(MontaznaArmaturaTest, AlongALineTheBarsSpreadAcrossTheLine)
+{
+    CMontaznaArmatura m;
+    m.SetDuz(CDuz(CTacka(10, 20, 0), CTacka(210, 20, 0)), CVektor(0, 0, 1));
+    m.SetDuzinaSipke(170);
+    m.SetLEN(280, 20, 15);
+    std::vector<CDuz> sipke;
+    m.DajSipke(sipke);
+    ASSERT_EQ(15u, sipke.size());
+    for (int i = 0; i < 15; ++i)
+    {
+        const double y = 20 - 140 + 20.0 * i;
+        EXPECT_TRUE(sipke[i].GetTeme1().IsEqual(CTacka(10, y, 0), CToler::gDefltTol)) << i;
+        EXPECT_TRUE(sipke[i].GetTeme2().IsEqual(CTacka(180, y, 0), CToler::gDefltTol)) << i;
+    }
+    EXPECT_NEAR(15 * 170, m.DajPribliznuDuzinuSipaka(), kTol);
+    EXPECT_EQ(15, m.KolicinaZaSpecifikaciju());
+    m.SetObostrano(1);
+    EXPECT_EQ(30, m.KolicinaZaSpecifikaciju());
+    const SZakonPromene zakon = m.DajZakonPromeneSipke(0.01);
+    EXPECT_EQ(SZakonPromene::etKonstanta, zakon.m_nTip);
+    EXPECT_NEAR(1.7, zakon.Konstanta(), kTol);
+
+    m.PostaviBrojKomada(1);
+    m.DajSipke(sipke);
+    ASSERT_EQ(1u, sipke.size());
+    EXPECT_TRUE(sipke[0].GetTeme1().IsEqual(CTacka(10, 20, 0), CToler::gDefltTol));
+}
+
+// The worked example: a 3.00 x 2.00 m area at 0.01 m a unit, spacing 0.25 m.
+TEST(MontaznaArmaturaTest, AnAreaOfThreeByTwoMetresGivesNineBarsOfThreeMetres)
+{
+    CMontaznaArmatura m = UOblasti(Pravougaonik(300, 200), CVektor2d(1, 0), 25);
+    EXPECT_DOUBLE_EQ(200, m.GetSirina());
+    EXPECT_EQ(9, m.DajBrojKomada());
+    OcekujDuzine(std::vector<double>(9, 300), Duzine(m));
+    EXPECT_NEAR(2700, m.DajPribliznuDuzinuSipaka(), kTol);
+    EXPECT_NEAR(6.00, m.DajPovrshinuOblasti() * 0.01 * 0.01, kTol);
+    int n = 0;
+    double duzinaSerije = 0, razmak = 0;
+    m.DajBrojKomadaDuzinuSerijeRazmakZaKote(0.01, n, duzinaSerije, razmak);
+    EXPECT_EQ(9, n);
+    EXPECT_NEAR(2.00, duzinaSerije, kTol);
+    EXPECT_NEAR(0.25, razmak, kTol);
+    const SZakonPromene zakon = m.DajZakonPromeneSipke(0.01);
+    EXPECT_EQ(SZakonPromene::etKonstanta, zakon.m_nTip);
+    EXPECT_NEAR(3.00, zakon.Konstanta(), kTol);
+    const CDuz2d linija = m.DajDuz2dLinijeSerije();
+    EXPECT_TRUE(linija.GetTeme1().IsEqual(CTacka2d(0, 0), CToler::gDefltTol));
+    EXPECT_TRUE(linija.GetTeme2().IsEqual(CTacka2d(0, 200), CToler::gDefltTol));
+}
+
+// Chords of other areas: openings split them, empty and zero-length ones are dropped, the bar
+// direction may lie at any angle, arcs are met exactly.
+TEST(MontaznaArmaturaTest, ChordsOfAreasWithOpeningsSlopesAndArcs)
+{
+    // 300 x 200 with the opening (100..200) x (50..150): the stations 50 to 125 are split.
+    CPovrsina2d saOtvorom = Pravougaonik(300, 200);
+    saOtvorom.DodajRupu(Kontura({CTacka(100, 50, 0), CTacka(200, 50, 0), CTacka(200, 150, 0),
+                                 CTacka(100, 150, 0), CTacka(100, 50, 0)}));
+    CMontaznaArmatura m = UOblasti(saOtvorom, CVektor2d(1, 0), 25);
+    OcekujDuzine({300, 300, 100, 100, 100, 100, 100, 100, 100, 100, 300, 300, 300}, Duzine(m));
+    EXPECT_NEAR(5 * 300 + 8 * 100, m.DajPribliznuDuzinuSipaka(), kTol);
+    EXPECT_NEAR(50000, m.DajPovrshinuOblasti(), kTol);
+
+    // A trapezoid with bars across x: 300 at x 0 up to 450 at x 500, whatever the angle.
+    for (double ugao : {0.0, 30.0, 90.0, 200.0})
+    {
+        SCOPED_TRACE(ugao);
+        CPovrsina2d trapez = Oblast(
+            {CTacka(0, 0, 0), CTacka(500, 0, 0), CTacka(500, 450, 0), CTacka(0, 300, 0), CTacka(0, 0, 0)});
+        CTransform2d rotacija;
+        rotacija.Rotiraj(CTacka2d(0, 0), ugao * std::numbers::pi / 180);
+        trapez.Transformisi(rotacija);
+        CVektor2d pravac(0, 1);
+        pravac.Transformisi(rotacija);
+        CMontaznaArmatura t = UOblasti(trapez, pravac, 50);
+        std::vector<double> duzine = Duzine(t);
+        std::sort(duzine.begin(), duzine.end());
+        OcekujDuzine({300, 315, 330, 345, 360, 375, 390, 405, 420, 435, 450}, duzine);
+        const SZakonPromene zakon = t.DajZakonPromeneSipke();
+        EXPECT_EQ(SZakonPromene::etOdDo, zakon.m_nTip);
+        EXPECT_NEAR(300, zakon.m_dVrednosti[0][0], kTol);
+        EXPECT_NEAR(450, zakon.m_dVrednosti[0][1], kTol);
+    }
+
+    // A half disc of radius 100: chords 2 sqrt(100² - t²); the top touches in a point only.
+    CPoliLinija2d polukrug;
+    int greska = 0;
+    ASSERT_TRUE(polukrug.DodajSegment(CDuz2d(CTacka2d(-100, 0), CTacka2d(100, 0)), CToler::gDefltTol, false));
+    ASSERT_TRUE(polukrug.DodajSegment(CLuk2d(CTacka2d(100, 0), CTacka2d(0, 100), CTacka2d(-100, 0), greska),
+                                      CToler::gDefltTol, false));
+    ASSERT_EQ(0, greska);
+    CMontaznaArmatura k = UOblasti(CPovrsina2d(polukrug, greska), CVektor2d(1, 0), 25);
+    EXPECT_EQ(5, k.DajBrojKomada());
+    auto tetiva = [](double t) { return 2 * std::sqrt(100 * 100 - t * t); };
+    OcekujDuzine({tetiva(0), tetiva(25), tetiva(50), tetiva(75)}, Duzine(k));
+}
+
+// Kind 3: stations along the section line at the spacing, bars along the normal.
+TEST(MontaznaArmaturaTest, InASectionTheBarsStandOnStationsOfTheLine)
+{
+    CMontaznaArmatura m;
+    m.PostaviVrstu(CMontaznaArmatura::evPresek);
+    m.SetDuzinaSipke(130);
+    m.PostaviPoli3dPreseka3(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 50, 0)}), CVektor(0, 0, 1));
+    m.SetRazmak(50);
+    m.OsveziParametreSipakaZaSlucaj3();
+    EXPECT_DOUBLE_EQ(150, m.GetSirina());
+    EXPECT_EQ(4, m.DajBrojKomada());
+    OCArray<CTacka> tacke;
+    m.DajTackiceZaCrtanje(tacke);
+    const CTacka ocekivane[] = {CTacka(0, 0, 0), CTacka(50, 0, 0), CTacka(100, 0, 0), CTacka(100, 50, 0)};
+    ASSERT_EQ(4, tacke.GetSize());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(tacke[i].IsEqual(ocekivane[i], CToler::gDefltTol)) << i;
+    std::vector<CDuz> sipke;
+    m.DajSipke(sipke);
+    ASSERT_EQ(4u, sipke.size());
+    EXPECT_TRUE(sipke[3].GetTeme2().IsEqual(CTacka(100, 50, 130), CToler::gDefltTol));
+    EXPECT_NEAR(4 * 130, m.DajPribliznuDuzinuSipaka(), kTol);
+    EXPECT_EQ(0, m.DajPovrshinuOblasti());
+}
+
+// The geometry is stored unscaled: a uniform scale multiplies the scale factor and the drawn
+// bars, a move moves the drawn bars; the bar parameters stay.
+TEST(MontaznaArmaturaTest, ScaleAndMoveActOnTheDrawnGeometry)
+{
+    CMontaznaArmatura m;
+    m.SetDuz(CDuz(CTacka(0, 0, 0), CTacka(100, 0, 0)), CVektor(0, 0, 1));
+    m.SetDuzinaSipke(100);
+    m.SetLEN(40, 20, 3);
+    ASSERT_EQ(Acad::eOk, m.transformBy(AcGeMatrix3d::scaling(2.0)));
+    AcGeMatrix3d pomeraj;
+    pomeraj.entry[0][3] = 5;
+    pomeraj.entry[1][3] = 7;
+    ASSERT_EQ(Acad::eOk, m.transformBy(pomeraj));
+    EXPECT_DOUBLE_EQ(2.0, m.GetScaleFactor());
+    EXPECT_DOUBLE_EQ(100, m.GetDuzinaSipke());
+    EXPECT_DOUBLE_EQ(40, m.GetSirina());
+    EXPECT_NEAR(300, m.DajPribliznuDuzinuSipaka(), kTol);
+    std::vector<CDuz> sipke;
+    m.DajSipke(sipke);
+    ASSERT_EQ(3u, sipke.size());
+    EXPECT_TRUE(sipke[0].GetTeme1().IsEqual(CTacka(5, 7 - 40, 0), CToler::gDefltTol));
+    EXPECT_TRUE(sipke[2].GetTeme2().IsEqual(CTacka(205, 7 + 40, 0), CToler::gDefltTol));
+}
+
+// The copy takes what the dialog edits; the schedule comparison sees counts, lengths, steel.
+TEST(MontaznaArmaturaTest, CopyAndScheduleComparison)
+{
+    CMontaznaArmatura a = UOblasti(Pravougaonik(300, 200), CVektor2d(1, 0), 25);
+    a.SetCelikOblArm(L"B500B", L"8");
+    a.SetKomentar(L"gore");
+    a.PostaviRastur(1.05);
+    a.SetObostrano(1);
+    a.SetStilKotiranja(L"Konstruktivna");
+    CMontaznaArmatura b;
+    b.PrekopirajBitneClanove(a);
+    EXPECT_EQ(CMontaznaArmatura::evOblast, b.DajVrstu());
+    EXPECT_EQ(L"gore", b.GetKomentar());
+    EXPECT_EQ(L"Konstruktivna", b.GetStilKotiranja());
+    EXPECT_EQ(L"8", b.GetStrOblArm());
+    EXPECT_EQ(18, b.KolicinaZaSpecifikaciju());
+    EXPECT_TRUE(b.JednakiParametriZaIzvestaj(a));
+    b.SetRazmak(20);
+    EXPECT_FALSE(b.JednakiParametriZaIzvestaj(a)) << "another count";
+    b.PrekopirajBitneClanove(a);
+    b.PostaviRastur(1.1);
+    EXPECT_FALSE(b.JednakiParametriZaIzvestaj(a)) << "another wastage";
+    b.PrekopirajBitneClanove(a);
+    b.SetCelikOblArm(L"B500B", L"10");
+    EXPECT_FALSE(b.JednakiParametriZaIzvestaj(a)) << "another bar type";
+}
+
+// The dialog drawing covers the bars and, with the series line, the line across them.
+TEST(MontaznaArmaturaTest, DrawsItselfIntoAPreviewAndWidensTheExtent)
+{
+    CDC prozor;
+    prozor.Attach(gfx::CreateSurfaceDC(200, 100));
+    CGfxContext gc(CGabarit2d(CTacka2d(-50, -50), CTacka2d(350, 250)), CGfxContext::OffScreen,
+                   CGraphicDevice(CRect(0, 0, 200, 100)), 0);
+    gc.SetBackgroundColor(RGB(255, 255, 255));
+    gc.InitializePaintDC(&prozor, 1.0);
+    CMontaznaArmatura m = UOblasti(Pravougaonik(300, 200), CVektor2d(1, 0), 25);
+    CGabarit2d gabarit;
+    m.CrtajSeUdijalogu(&gc, gabarit, 0, nullptr, 1, 1);
+    EXPECT_TRUE(gabarit.GetMinTeme().IsEqual(CTacka2d(0, 0), CToler::gDefltTol));
+    EXPECT_TRUE(gabarit.GetMaxTeme().IsEqual(CTacka2d(300, 200), CToler::gDefltTol));
+    CDC* dc = gc.GetSafeDC();
+    EXPECT_EQ(RGB(255, 0, 0), dc->GetPixel(gc.ToDevice(CTacka2d(150, 100)))) << "a bar in colour 1";
+    gc.ReleaseSafeDC();
+    gc.Flush();
+
+    CMontaznaArmatura presek;
+    presek.PostaviVrstu(CMontaznaArmatura::evPresek);
+    presek.PostaviPoli3dPreseka3(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)}), CVektor(0, 0, 1));
+    presek.SetRazmak(25);
+    CGabarit2d g2;
+    gc.InitializePaintDC(&prozor, 1.0);
+    presek.CrtajSeUdijalogu(&gc, g2, 0, nullptr, -1, 0);
+    gc.Flush();
+    EXPECT_NEAR(0, g2.GetMinTeme().GetX(), 10) << "crosses on the stations 0 to 100";
+    EXPECT_NEAR(100, g2.GetMaxTeme().GetX(), 10);
+}
+
+// Assembly reinforcement in entity list 0 of the current formwork, every member set.
 class MontaznaArmaturaCrtezTest : public CCrtezTest
 {
 protected:
@@ -39,10 +355,20 @@ protected:
         CCrtezTest::SetUp();
         m_oplata = Oplata();
         CBaseManager mgr(&m_db);
-        auto* m = new CMontaznaArmatura;
-        m->PostaviVrstu(CMontaznaArmatura::evOblast);
+        CPovrsina2d oblast = Pravougaonik(300, 200);
+        oblast.DodajRupu(Kontura({CTacka(100, 50, 0), CTacka(200, 50, 0), CTacka(200, 150, 0),
+                                  CTacka(100, 150, 0), CTacka(100, 50, 0)}));
+        auto* m = new CMontaznaArmatura(UOblasti(oblast, CVektor2d(1, 0), 25));
         m->SetStilKotiranja(L"Konstruktivna");
         m->SetObostrano(1);
+        m->SetCelikOblArm(L"B500B", L"8");
+        m->PostaviRastur(1.05);
+        m->SetDuzinaSipke(77);
+        m->PostaviCrtajOkvir(1);
+        m->SetDuz(CDuz(CTacka(1, 2, 3), CTacka(4, 5, 6)), CVektor(0, 1, 0));
+        m->PostaviPoli3dPreseka3(Poli({CTacka(0, 0, 0), CTacka(10, 0, 0)}), CVektor(0, 0, 1));
+        m->SetRazmak(25);
+        m->SracunajDuzi2dSipaka();
         auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
         ASSERT_TRUE(o);
         m_armatura = std::unique_ptr<AEntityIdArray>(o->EntityArrayW(0))->DodajNovi(m, mgr);
@@ -52,7 +378,7 @@ protected:
     CId m_oplata, m_armatura;
 };
 
-TEST_F(MontaznaArmaturaCrtezTest, SavingAndOpeningKeepsItInItsFormwork)
+TEST_F(MontaznaArmaturaCrtezTest, SavingAndOpeningKeepsItWholeInItsFormwork)
 {
     AcDbDatabase db(false);
     SnimiIOtvori(db);
@@ -62,6 +388,15 @@ TEST_F(MontaznaArmaturaCrtezTest, SavingAndOpeningKeepsItInItsFormwork)
     EXPECT_EQ(CMontaznaArmatura::evOblast, m->DajVrstu());
     EXPECT_EQ(L"Konstruktivna", m->GetStilKotiranja());
     EXPECT_EQ(1, m->GetObostrano());
+    EXPECT_EQ(L"B500B", m->GetStrCelik());
+    EXPECT_EQ(L"8", m->GetStrOblArm());
+    EXPECT_DOUBLE_EQ(1.05, m->DajRastur());
+    EXPECT_DOUBLE_EQ(77, m->GetDuzinaSipke());
+    EXPECT_EQ(1, m->DajCrtajOkvir());
+    EXPECT_EQ(9, m->DajBrojKomada());
+    EXPECT_NEAR(2300, m->DajPribliznuDuzinuSipaka(), kTol);
+    EXPECT_TRUE(m->GetDuz().GetTeme2().IsEqual(CTacka(4, 5, 6), CToler::gDefltTol));
+    EXPECT_DOUBLE_EQ(10, m->DajPoli3dPreseka3().Duzina());
     auto* o = dynamic_cast<COplata*>(mgr.getobjR(m->GetParent()));
     ASSERT_TRUE(o);
     std::unique_ptr<AEntityIdArray> lista(o->EntityArrayR(0));
@@ -69,12 +404,120 @@ TEST_F(MontaznaArmaturaCrtezTest, SavingAndOpeningKeepsItInItsFormwork)
     EXPECT_EQ(m->objectId(), lista->DajId(0).GetObjectId());
 }
 
-TEST_F(MontaznaArmaturaCrtezTest, AnUnknownKindStaysAProxy)
+// In the drawing: the frame of the area and one marked line a bar, scaled with the entity.
+TEST_F(MontaznaArmaturaCrtezTest, DrawsItsFrameAndBarsInTheDrawing)
 {
+    CBaseManager mgr(&m_db);
+    auto* m = static_cast<CMontaznaArmatura*>(mgr.getentW(m_armatura));
+    ASSERT_TRUE(m);
+    ASSERT_EQ(Acad::eOk, m->transformBy(AcGeMatrix3d::scaling(2.0)));
+    AcGiWorldDraw wd;
+    m->worldDraw(&wd);
+    mgr.closeent(m);
+    std::vector<double> sipke;
+    double xMax = 0;
+    for (const auto& p : wd.geometry().primitives())
+    {
+        for (const AcGePoint3d& t : p.points)
+            xMax = std::max(xMax, t.x);
+        if (p.baseSubEntMarker >= 1 && p.points.size() == 2)
+            sipke.push_back(p.points[0].distanceTo(p.points[1]));
+    }
+    EXPECT_EQ(13u, sipke.size());
+    EXPECT_NEAR(2 * 2300, std::accumulate(sipke.begin(), sipke.end(), 0.0), kTol);
+    EXPECT_NEAR(600, xMax, kTol) << "the frame and bars drawn twice as large";
+}
+
+// A dialog's Cancel (level 3) gives every changed member back.
+TEST_F(MontaznaArmaturaCrtezTest, ALevelThreeCancelRestoresIt)
+{
+    const std::string pre = Tekst(m_db);
+    {
+        CBaseManager mgr(&m_db, etlLevel3);
+        auto* m = static_cast<CMontaznaArmatura*>(mgr.getentW(m_armatura));
+        ASSERT_TRUE(m);
+        m->SetRazmak(10);
+        m->SetCelikOblArm(L"B500B", L"12");
+        m->PostaviPov3dOblasti(CPovrsina3d(Pravougaonik(50, 50), CTransform()));
+        mgr.closeent(m);
+        ASSERT_NE(pre, Tekst(m_db));
+        mgr.commit(false);
+    }
+    EXPECT_EQ(pre, Tekst(m_db));
+    CBaseManager mgr(&m_db);
+    auto* m = static_cast<CMontaznaArmatura*>(mgr.getentR(m_armatura));
+    ASSERT_TRUE(m);
+    EXPECT_EQ(9, m->DajBrojKomada());
+    EXPECT_NEAR(2300, m->DajPribliznuDuzinuSipaka(), kTol);
+}
+
+// A dimension of the entity prints its bars: count, length law, width, spacing and steel.
+TEST_F(MontaznaArmaturaCrtezTest, ItsDimensionPrintsItsOwnBars)
+{
+    CBaseManager mgr(&m_db);
+    CDokument* d = CDokument::getR(mgr);
+    ASSERT_TRUE(d);
+    const double metara = d->GetKolikoJeMetaraACADUnit();
+    auto* lista = dynamic_cast<const CKonfigListaStilaKote_MontArm*>(d->GetStilKoteR().ConfigListR(MontArm));
+    ASSERT_TRUE(lista && lista->Count() > 0);
+    CTumacJezikaKote_MontArm tumac;
+    tumac.m_nBrojKomada = 13;
+    tumac.m_ZakonDuzine = SZakonPromene(100 * metara, 300 * metara, 0);
+    tumac.m_ZakonDuzine.m_nTip = SZakonPromene::etOdDo;
+    tumac.m_dDuzinaSerije = 200 * metara;
+    tumac.m_dRazmak = 25 * metara;
+    tumac.m_bObostrano = true;
+    tumac.m_sVrstaArmature = L"B500B";
+    tumac.m_sPrecnik = L"8";
+    CString ocekivano;
+    for (const CFormatTekstaKote* f :
+         {&lista->DataSetR(0).m_kota.m_prviFormat, &lista->DataSetR(0).m_kota.m_drugiFormat})
+    {
+        const CString red = tumac.DajRed(*f, d);
+        if (!red.IsEmpty() && !ocekivano.IsEmpty()) ocekivano += L" ";
+        ocekivano += red;
+    }
+    mgr.closeobj(d);
+    ASSERT_NE(-1, ocekivano.Find(L"13"));
+    CKota kota;
+    kota.SetKlasaStilaKotiranja(MontArm);
+    kota.AddEntity(m_armatura, AcGePoint3d(0, 1, 0));
+    EXPECT_EQ(ocekivano, kota.TekstualniOpis());
+}
+
+// A stored record out of range stays a proxy and is saved back as it was.
+TEST_F(MontaznaArmaturaCrtezTest, ABadStoredRecordStaysAProxy)
+{
+    const std::string tekst = Tekst(m_db);
     ZapisiOstajuProksi(
-        m_dir, Tekst(m_db),
-        {{"kind 4", "CMontaznaArmatura\n 70\n1\n 90\n2\n", "CMontaznaArmatura\n 70\n1\n 90\n4\n"},
-         {"kind 0", "CMontaznaArmatura\n 70\n1\n 90\n2\n", "CMontaznaArmatura\n 70\n1\n 90\n0\n"}});
+        m_dir, tekst,
+        {{"kind 4", "CMontaznaArmatura\n 70\n2\n 90\n2\n", "CMontaznaArmatura\n 70\n2\n 90\n4\n"},
+         {"no pieces", " 90\n9\n 40\n1.05\n", " 90\n0\n 40\n1.05\n"},
+         {"too many pieces", " 90\n9\n 40\n1.05\n", " 90\n100001\n 40\n1.05\n"},
+         {"negative spacing", " 40\n25\n 90\n9\n", " 40\n-25\n 90\n9\n"},
+         {"wastage below 1", " 40\n1.05\n  1\nB500B\n", " 40\n0.5\n  1\nB500B\n"},
+         {"frame flag 2", "  1\n8\n 90\n0\n 90\n1\n", "  1\n8\n 90\n0\n 90\n2\n"}});
+}
+
+// The record of the first version (kind and style) still reads, with default bars.
+TEST_F(MontaznaArmaturaCrtezTest, AFirstVersionRecordReads)
+{
+    std::string tekst = Tekst(m_db);
+    const size_t i = tekst.find("CMontaznaArmatura\n 70\n2\n");
+    ASSERT_NE(std::string::npos, i);
+    const size_t kraj = tekst.find("\n  0\n", i);
+    const size_t stil = tekst.find("Konstruktivna\n", i);
+    ASSERT_LT(stil, kraj);
+    tekst.replace(i, kraj - i, "CMontaznaArmatura\n 70\n1\n 90\n3\n  1\nKonstruktivna");
+    std::ofstream(Path("v1.dxf"), std::ios::binary) << tekst;
+    AcDbDatabase db(false);
+    ASSERT_EQ(Acad::eOk, db.dxfIn(WidePath("v1.dxf")));
+    CBaseManager mgr(&db);
+    auto* m = Prvi<CMontaznaArmatura>(mgr);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(CMontaznaArmatura::evPresek, m->DajVrstu());
+    EXPECT_EQ(L"Konstruktivna", m->GetStilKotiranja());
+    EXPECT_EQ(1, m->DajBrojKomada());
 }
 } // namespace
 
