@@ -1441,4 +1441,28 @@ TEST_F(SvojstvaTest, KrugBezPogledaZaIzvestaj)
             EXPECT_FALSE(Omogucen(dlg, 1165) || Omogucen(dlg, 1166) || Omogucen(dlg, 1167));
         });
 }
+
+// Another formwork in combo 1096 lists its positions from the first row; the same one keeps the
+// flag down.
+TEST_F(SvojstvaTest, OplataOdPrvogReda)
+{
+    Pozicija(1, L"A", L"a8");
+    const CId a2 = Pozicija(2, L"A", L"a8");
+    const CId druga = Oplata();
+    const CId b1 = DlgBazaPozicijaTest::Pozicija(1, 100, L"", nullptr, false, druga);
+    DlgBazaPozicijaTest::Pozicija(2, 100, L"", nullptr, false, druga);
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            KlikNaRed(dlg, 2);
+            EXPECT_EQ(a2, dlg.TekucaPozicija());
+            ui::test::SelectItem(dlg.GetDlgItem(1096)->m_hWnd, 0);
+            EXPECT_EQ(0, dlg.m_bOplataPromenjena);
+            ui::test::SelectItem(dlg.GetDlgItem(1096)->m_hWnd, 1);
+            EXPECT_EQ(1, dlg.m_bOplataPromenjena);
+            EXPECT_EQ(druga, dlg.m_pregled.m_idOplate);
+            EXPECT_EQ(b1, dlg.TekucaPozicija());
+            EXPECT_TRUE(Grid(dlg).IsCellSelected(1, 2));
+        });
+}
 } // namespace DlgBazaPozicijaTests
