@@ -77,6 +77,8 @@ CEditWithCmndGCBazaPoz::~CEditWithCmndGCBazaPoz()
 void CEditWithCmndGCBazaPoz::PreSubclassWindow()
 {
     CEditWithCmndGCPreview::PreSubclassWindow();
+    // The dialog shown again after a pick subclasses the control again.
+    delete m_pSwitch;
     m_pSwitch = new CAcadDrawingSwitch_BazaPoz(this);
 }
 
