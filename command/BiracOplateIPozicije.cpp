@@ -1,27 +1,25 @@
 #include "command/BiracOplateIPozicije.h"
 #include "command/GridCellOblikPoz.h"
-#include "entitystore/OblikovanjeArmatureItem.h"
+#include "coresvc/Assert.h"
+#include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/OblikovanjeArmatureItem.h"
 #include "entitystore/PozicijaSipke.h"
 #include "host/HostAppServices.h"
 #include "ui/CDialog.h"
 #include "ui/System.h"
+#include "uicontrols/MixedFontGridCell.h"
 
 #include <algorithm>
 #include <memory>
 
 namespace
 {
-// Entities that use the position: the sizes of all its entity lists.
-int BrojPostavljenih(const APozicijaSipke& p)
-{
-    int n = 0;
-    for (int k = 0; k < p.CountEntityArrays(); ++k)
-        n += std::unique_ptr<AEntityIdArray>(p.EntityArrayR(k))->BrojElemenata();
-    return n;
-}
+// The row icons: 2 number sign, 5 empty, 6 bar, 7 stirrup, 8 variable, 9 to 11 those greyed.
+const UINT kSlikeRedova = 15024;
+
 CId TekucaOplata()
 {
     CBaseManager mgr(acdbHostApplicationServices()->workingDatabase());
@@ -221,6 +219,8 @@ void CBiracOplateIPozicije::_FillGrid(CId oplata, CId pozicija)
 {
     m_pozicije.clear();
     CBaseManager mgr(acdbHostApplicationServices()->workingDatabase());
+    const CDokument* d = CDokument::getR(mgr);
+    const double metaraPoJedinici = d ? d->GetKolikoJeMetaraACADUnit() : 1.0;
     if (auto* o = dynamic_cast<COplata*>(mgr.getobjR(oplata)))
     {
         std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(0));
@@ -230,22 +230,34 @@ void CBiracOplateIPozicije::_FillGrid(CId oplata, CId pozicija)
             S4Object* obj = mgr.getobjR(id);
             if (auto* p = dynamic_cast<APozicijaSipke*>(obj))
             {
-                SPozicijaRed red;
+                SPozInfo red;
                 red.m_idPozicije = id;
                 red.m_nRedniBroj = p->GetRedniBroj();
                 red.m_bUzengija = p->GetUzengija();
-                red.m_bVarijabilna = p->Konstantna() ? 0 : 1;
-                red.m_nBrojPostavljenih = BrojPostavljenih(*p);
-                red.m_nBrojZaSpecifikaciju = p->BrojKomadaZaSpecifikaciju();
                 red.m_strCelik = p->GetStrCelik();
                 red.m_strOblArm = p->GetStrOblArm();
+                red.m_nBrojZaSpecifikaciju = p->BrojKomadaZaSpecifikaciju();
+                red.m_nBrojPostavljenih = p->BrojEntiteta();
                 p->DajGeomZaPrikazUCelijiRazgovoraZa3dSipke(red.m_poliOblik);
+                if (p->isA() == CPozicijaSipke::desc())
+                    red.m_bVarijabilna = 0;
+                else
+                {
+                    red.m_bVarijabilna = 1;
+                    if (p->Konstantna()) gfnFatalError(L"Nedozvoljen tip", "BiracOplateIPozicije", __LINE__);
+                }
+                red.m_b3d = p->JeLiSipka3d() ? 1 : 0;
                 COblikovanjeArmatureItem oblikovanje;
-                if (p->JeLiSipka3d()) red.m_nOznake |= CGridCellOblikPoz::kOzn3d;
-                if (p->GetPosebnoOblikovanje(oblikovanje))
-                    red.m_nOznake |= CGridCellOblikPoz::kOznPosebnoOblikovanje;
-                if (p->DajMnoziocePopravkeDuzineSipke().DajKoristeSeMnozioci())
-                    red.m_nOznake |= CGridCellOblikPoz::kOznPopravkaDuzine;
+                red.m_bPosebnoOblikovanje = p->GetPosebnoOblikovanje(oblikovanje) ? 1 : 0;
+                red.m_bPopravkaDuzine = p->DajMnoziocePopravkeDuzineSipke().DajKoristeSeMnozioci() ? 1 : 0;
+                if (d)
+                {
+                    int zadata = 0;
+                    const bool staje = p->JeLiDuzinaSipkeUGraniciZaPrevoz(d->DajPodatkePlanaSecenja(), zadata,
+                                                                          1.0 / metaraPoJedinici);
+                    red.m_bPrekoracenaDuzinaZaPrevoz = staje ? 0 : 1;
+                    red.m_bZadataDuzinaZaPrevoz = staje ? zadata : 0;
+                }
                 m_pozicije.push_back(red);
             }
             mgr.closeobj(obj);
@@ -253,33 +265,37 @@ void CBiracOplateIPozicije::_FillGrid(CId oplata, CId pozicija)
         mgr.closeobj(o);
     }
     std::stable_sort(m_pozicije.begin(), m_pozicije.end(),
-                     [](const SPozicijaRed& a, const SPozicijaRed& b)
-                     { return a.m_nRedniBroj < b.m_nRedniBroj; });
+                     [](const SPozInfo& a, const SPozInfo& b) { return a.m_nRedniBroj < b.m_nRedniBroj; });
     m_idOplate = oplata;
 
-    if (pozicija.IsNull())
-        if (CDokument* d = CDokument::getR(mgr))
-        {
-            pozicija = d->GetTekucaPozicija();
-            mgr.closeobj(d);
-        }
-    m_nPoslednjiRed = m_pozicije.empty() ? -1 : 1;
-    for (size_t i = 0; i < m_pozicije.size(); ++i)
-        if (!pozicija.IsNull() && m_pozicije[i].m_idPozicije == pozicija) m_nPoslednjiRed = (int)i + 1;
+    // The grid's focus row stays where it was, within the new rows; the position's row wins.
+    const int n = (int)m_pozicije.size();
+    int izabran = HWND(m_grid) && m_grid.GetFocusCell().row >= 1 ? m_grid.GetFocusCell().row : 1;
+    izabran = std::min(izabran, n);
+    if (pozicija.IsNull() && d) pozicija = d->GetTekucaPozicija();
+    mgr.closeobj(d);
+    for (int i = 0; i < n; ++i)
+        if (!pozicija.IsNull() && m_pozicije[i].m_idPozicije == pozicija) izabran = i + 1;
+    m_nPoslednjiRed = izabran >= 1 ? izabran : -1;
     if (!HWND(m_grid)) return;
 
     m_grid.SetRedraw(FALSE);
-    m_grid.SetRowCount((int)m_pozicije.size() + 1);
-    for (int r = 1; r <= (int)m_pozicije.size(); ++r)
+    m_grid.SetRowCount(n + 1);
+    for (int r = 1; r <= n; ++r)
     {
-        const SPozicijaRed& red = m_pozicije[r - 1];
+        const SPozInfo& red = m_pozicije[r - 1];
         CString broj;
         broj.Format(L"%d", red.m_nRedniBroj);
         m_grid.SetItemText(r, 0, broj);
         m_grid.SetItemImage(r, 0, Ikona(red));
         m_grid.SetCellType(r, 1, RUNTIME_CLASS(CGridCellOblikPoz));
         if (auto* celija = dynamic_cast<CGridCellOblikPoz*>(m_grid.GetCell(r, 1)))
-            celija->SetPoli(red.m_poliOblik, red.m_nOznake);
+        {
+            int oznake = 0;
+            CGridCellOblikPoz::PozInfoToFlags(red, oznake);
+            celija->SetPoli(red.m_poliOblik, oznake);
+            celija->SetCrtaj3DSipkeUIzometriji(1);
+        }
         m_grid.SetItemText(r, 2, red.m_strCelik);
         m_grid.SetItemFormat(r, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         m_grid.SetItemText(r, 3, red.m_strOblArm);
@@ -290,7 +306,9 @@ void CBiracOplateIPozicije::_FillGrid(CId oplata, CId pozicija)
     m_grid.SetRedraw(TRUE, TRUE);
     if (m_nPoslednjiRed > 0)
     {
-        m_grid.SetFocusCell(m_nPoslednjiRed, std::max(m_grid.GetFocusCell().col, 0));
+        // Without a focus cell the focus column is the first one after the number.
+        const int kolona = m_grid.GetFocusCell().col >= 1 ? m_grid.GetFocusCell().col : 1;
+        m_grid.SetFocusCell(m_nPoslednjiRed, kolona);
         m_grid.EnsureVisible(m_nPoslednjiRed, 0);
     }
 }
@@ -303,27 +321,42 @@ void CBiracOplateIPozicije::_InitGrid()
     CRect okvir;
     mesto->GetWindowRect(&okvir);
     dijalog->ScreenToClient(&okvir);
+    const DWORD stil = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP;
     if (HWND(m_grid)) m_grid.DestroyWindow();
-    m_grid.Create(okvir, dijalog, 1194);
+    m_grid.Create(okvir, dijalog, 1194, stil);
+    m_grid.SetNeReagujNaDesniKlik(1);
     const int visina = std::max(m_grid.GetDefCellHeight(), 26);
     m_grid.DestroyWindow();
     okvir.bottom = okvir.top + okvir.Height() / visina * visina + 5;
     mesto->SetWindowPos(nullptr, 0, 0, okvir.Width(), okvir.Height(), SWP_NOMOVE | SWP_NOZORDER);
-    m_grid.Create(okvir, dijalog, m_nIdGrida);
+    m_grid.Create(okvir, dijalog, m_nIdGrida, stil);
+    m_grid.SetNeReagujNaDesniKlik(1);
+    m_grid.SetDefCellHeight(visina);
     m_grid.SetColumnCount(4);
     m_grid.SetFixedRowCount(1);
     m_grid.SetFixedColumnCount(1);
-    m_grid.SetListMode(TRUE);
+    m_grid.SetColumnResize(FALSE);
+    m_grid.SetRowResize(FALSE);
+    m_grid.SetEditable(FALSE);
+    m_grid.SetHandleTabKey(FALSE);
     m_grid.SetSingleRowSelection(TRUE);
+    m_grid.SetListMode(TRUE);
+    m_grid.EnableTitleTips(FALSE);
+    m_grid.EnableSelection(FALSE);
+    m_grid.SetTrackFocusCell(FALSE);
     CRect klijent;
     m_grid.GetClientRect(&klijent);
     m_grid.SetColumnWidth(0, 60);
     m_grid.SetColumnWidth(1, klijent.Width() - ::GetSystemMetrics(SM_CXVSCROLL) - 140);
     m_grid.SetColumnWidth(2, 50);
     m_grid.SetColumnWidth(3, 30);
+    m_slike.DeleteImageList();
+    m_slike.Create(kSlikeRedova, 16, 1, RGB(255, 0, 255));
+    m_grid.SetImageList(&m_slike);
     m_grid.SetItemImage(0, 0, 2);
-    m_grid.SetItemText(0, 1, L"Oblik");
-    m_grid.SetItemText(0, 2, L"Arm");
+    m_grid.SetItemText(0, 1, gPyLang.Do(L"Oblik"));
+    m_grid.SetItemText(0, 2, gPyLang.Do(L"Arm"));
+    m_grid.SetCellType(0, 3, RUNTIME_CLASS(CMixedFontGridCell));
     m_grid.SetItemText(0, 3, L"\u00D8");
     for (int k = 0; k < 4; ++k)
         m_grid.SetItemFormat(0, k, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
@@ -336,7 +369,7 @@ void CBiracOplateIPozicije::GridFocusChanged(int, int red, int)
     if (m_pPrimalac) m_pPrimalac->Obavestenje_IzabranaPozicija(m_pozicije[red - 1].m_idPozicije);
 }
 
-int CBiracOplateIPozicije::Ikona(const SPozicijaRed& red)
+int CBiracOplateIPozicije::Ikona(const SPozInfo& red)
 {
     const int osnova = red.m_bVarijabilna ? 8 : red.m_bUzengija ? 7 : 6;
     if (red.m_nBrojZaSpecifikaciju >= 1) return osnova;

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "command/CommandApi.h"
+#include "command/PozInfo.h"
 #include "entitystore/Id.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "uicontrols/ButtonST.h"
 #include "uicontrols/ExtComboBox.h"
 #include "uicontrols/ExtGridCtrl.h"
-#include "geometryzvx/contours/PoliLinija3d.h"
+#include "ui/CImageList.h"
 
 #include <functional>
 #include <vector>
@@ -31,22 +32,6 @@ public:
     virtual void Obavestenje_IzabranaPozicija(CId const& pozicija) = 0;
     virtual void Obavestenje_StvorenaPogodnaOplata(CId, CId, CTransform const&) {}
     virtual void Obavestenje_IzabranaTipskaSipka(CId, CId, CTransform const&) {}
-};
-
-// The display data of one grid row.
-struct SPozicijaRed
-{
-    CId m_idPozicije;
-    int m_nRedniBroj = 0;
-    int m_bUzengija = 0;
-    int m_bVarijabilna = 0;
-    int m_nBrojPostavljenih = 0;
-    int m_nBrojZaSpecifikaciju = 0;
-    CPoliLinija3d m_poliOblik;
-    CString m_strCelik;
-    CString m_strOblArm;
-    // The marks of the shape cell.
-    int m_nOznake = 0;
 };
 
 class COMMAND_API CBiracOplateIPozicije : public AExtComboBoxNotificationHandler,
@@ -75,7 +60,7 @@ public:
     CId PozicijaId() const;
     bool PozicijaKonstantna() const;
     int LastRow() const { return m_nPoslednjiRed; }
-    const std::vector<SPozicijaRed>& Redovi() const { return m_pozicije; }
+    const std::vector<SPozInfo>& Redovi() const { return m_pozicije; }
 
     static int ImaLiPogodnihPozicija();
     // The formworks of the working drawing with at least one bar position, in document order.
@@ -95,12 +80,12 @@ public:
     void _InitGrid();
     const CExtGridCtrl& Grid() const { return m_grid; }
     // Icon of the number column for the record: bar, stirrup or variable, greyed or empty.
-    static int Ikona(const SPozicijaRed& red);
+    static int Ikona(const SPozInfo& red);
 
 private:
     int m_nPoslednjiRed = -1;
     CId m_idOplate;
-    std::vector<SPozicijaRed> m_pozicije;
+    std::vector<SPozInfo> m_pozicije;
     std::vector<CId> m_pogodneOplate;
     bool m_bOplataIzDokumenta = false;
     std::vector<CId> m_pozicijeTipskihSipki;
@@ -110,6 +95,7 @@ private:
     int m_nIdDugmeta;
     CExtComboBox m_combo;
     CExtGridCtrl m_grid;
+    CImageList m_slike;
     CButtonST m_dugme;
     APrimalacObavestenjaOdBiracaOplateIPozicije* m_pPrimalac;
     FnTipskaSipka m_fnTipskaSipka = gfnStartKomandaTipskaSipkaZaSerije;

@@ -1,11 +1,13 @@
 #include "command/BiracStilaKoteSaPreviewom.h"
 #include "entitystore/BaseManager.h"
+#include "entitystore/BazaTipskihMreza.h"
 #include "entitystore/CelikItem.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/OblikovanjeArmatureItem.h"
 #include "host/HostAppServices.h"
 #include "settings/DefaultStilKoteEntiteta.h"
 #include "settings/EntityDrawSettings.h"
+#include "settings/PodaciStilaKote_Mreza.h"
 #include "settings/PodaciStilaKote_MontArm.h"
 #include "settings/PodaciStilaKote_PoprecniPresek.h"
 #include "settings/PodaciStilaKote_Serija.h"
@@ -13,6 +15,8 @@
 #include "settings/PodaciStilaKote_Sipka.h"
 #include "settings/PodaciStilaKote_Specifikator.h"
 #include "settings/TumacJezikaKote_MontArm.h"
+#include "settings/TumacJezikaKote_Mreza.h"
+#include "settings/TumacJezikaKote_MrezaUPoprecnomPreseku.h"
 #include "settings/TumacJezikaKote_PoprecniPresek.h"
 #include "settings/TumacJezikaKote_Serija.h"
 #include "settings/TumacJezikaKote_SimbolPresekaOdrediste.h"
@@ -46,6 +50,43 @@ void CBiracStilaKoteSaPreviewom::_Redovi(ATumacJezikaKote& tumac, CDvaFormataTek
 {
     tumac.DajNizOznacenihTekstova(par.m_prviFormat, crtez.m_nizTekstovaGore, nullptr);
     tumac.DajNizOznacenihTekstova(par.m_drugiFormat, crtez.m_nizTekstovaDole, nullptr);
+}
+
+void CBiracStilaKoteSaPreviewom::_ZajednickoMreze(CPodaciStilaKote_Mreza const& stil,
+                                                  CKarakteristikeMreze const& mreza, CString const& oplata,
+                                                  int brojOplata)
+{
+    const epgFormatPozicije format = CEntityDrawSettings::GetTekstKote(Mreza, tiMreza).m_FormatPozicije;
+    auto zajednicko = [&](auto& t)
+    {
+        t.m_nPodbroj = -1;
+        t.m_sOznakaMreze = mreza.GetNaziv();
+        t.m_dDuzinaTable = mreza.GetL();
+        t.m_dSirinaTable = mreza.GetB();
+        t.m_dPreklopPoDuzini = mreza.GetDL();
+        t.m_dPreklopPoSirini = mreza.GetDB();
+        t.m_nBrojOplata = brojOplata;
+        t.m_FormatDuzine = stil.m_formatDuzine;
+        t.m_FormatPozicije = format;
+    };
+    CTumacJezikaKote_Mreza& osnova = m_preview.PodaciMreza();
+    zajednicko(osnova);
+    osnova.m_sOpisPozicije = oplata;
+    CTumacJezikaKote_MrezaUPoprecnomPreseku& presek = m_preview.PodaciMrezaUPoprecnomPreseku();
+    zajednicko(presek);
+    presek.m_sOznakaOplate = oplata;
+}
+
+void CBiracStilaKoteSaPreviewom::_RedoviMreze(CPodaciStilaKote_Mreza const& stil)
+{
+    _Redovi(m_preview.PodaciMreza(), stil.m_zajednickaKota, m_preview.m_kotaMreze1);
+    _Redovi(m_preview.PodaciMreza(), stil.m_posebnaKota, m_preview.m_kotaMreze2);
+    _Redovi(m_preview.PodaciMrezaUPoprecnomPreseku(), stil.m_kotaUPreseku, m_preview.m_kotaMrezeUPreseku);
+}
+
+CKarakteristikeMreze CBiracStilaKoteSaPreviewom::_PrvaTipskaMreza()
+{
+    return gBazaTipskihMreza.GetSize() > 0 ? gBazaTipskihMreza.Get(0) : CKarakteristikeMreze();
 }
 
 CBiracStilaKoteSaPreviewom::CBiracStilaKoteSaPreviewom(EKlasaStilaKotiranja klasa, ETipInstance tipInstance,
@@ -320,7 +361,28 @@ bool CBiracStilaKoteSaPreviewom::_NapuniPodatkeZaCrtanje(int indeksStila)
             CTumacJezikaKote_SimbolPresekaOdrediste& t = m_preview.PodaciSimbolPreseka();
             t.m_sLabela = L"A";
             t.m_dRazmera = 50.0;
+            // The separator under the label is the single dimension's line.
+            m_preview.m_kota.m_bCrtajLinijuISimbol = stil->m_bPrikazSeparatora ? 1 : 0;
             _Redovi(t, stil->m_oznakaOdredista, m_preview.m_kota);
+        }
+        break;
+    case Mreza:
+        if (auto* stil = dynamic_cast<const CPodaciStilaKote_Mreza*>(skup))
+        {
+            _ZajednickoMreze(*stil, _PrvaTipskaMreza(), L"form", 3);
+            CTumacJezikaKote_Mreza& osnova = m_preview.PodaciMreza();
+            osnova.m_nPozicija = 1;
+            osnova.m_sTekstPozicije = L"DO_A";
+            osnova.m_nBrojKomada = 1;
+            osnova.m_bObostrano = true;
+            osnova.m_sOznakaObostrano = L"";
+            osnova.m_sKomentar = L"txt";
+            CTumacJezikaKote_MrezaUPoprecnomPreseku& presek = m_preview.PodaciMrezaUPoprecnomPreseku();
+            presek.m_nPozicija = 2;
+            presek.m_sTekstPozicije = L"DO_B";
+            presek.m_nBrojKomada = 0;
+            presek.m_sKomentar = L"txt";
+            _RedoviMreze(*stil);
         }
         break;
     case MontArm:

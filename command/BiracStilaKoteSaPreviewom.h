@@ -11,6 +11,8 @@
 
 class CDataExchange;
 class CDvaFormataTekstaKote;
+class CKarakteristikeMreze;
+class CPodaciStilaKote_Mreza;
 
 class COMMAND_API APrimalacObavestenjaOdBiracaStilaKote
 {
@@ -60,6 +62,14 @@ protected:
     virtual bool _NapuniPodatkeZaCrtanje(int indeksStila);
     // The pair's templates into the upper and lower row of the drawing.
     static void _Redovi(ATumacJezikaKote& tumac, CDvaFormataTekstaKote const& par, ACrtezKote& crtez);
+    // What both mesh interpreters show alike: the mesh, the formwork and the formats; no
+    // sub-number.
+    void _ZajednickoMreze(CPodaciStilaKote_Mreza const& stil, CKarakteristikeMreze const& mreza,
+                          CString const& oplata, int brojOplata);
+    // The style's three pairs into the two plan dimensions and the section dimension.
+    void _RedoviMreze(CPodaciStilaKote_Mreza const& stil);
+    // The first mesh of the base, a default one when the base is empty.
+    static CKarakteristikeMreze _PrvaTipskaMreza();
 
     SEditRefInfo m_refInfo;
     int m_nIdCombo;

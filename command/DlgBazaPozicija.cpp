@@ -1,5 +1,6 @@
 #include "command/DlgBazaPozicija.h"
 #include "command/Ads.h"
+#include "command/BiracOplateIPozicije.h"
 #include "command/DuzinaJig.h"
 #include "command/GridCellOblikPoz.h"
 #include "command/OperacijeNadPozicijama.h"
@@ -618,14 +619,15 @@ void CDlgBazaPozicija::NapuniListu(CId izbor)
         APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, m_PozicijeIdArr[i], false);
         const bool promenljiva = !p->Konstantna();
         const int uzengija = promenljiva ? 0 : p->GetUzengija();
-        const int u = p->BrojEntiteta();
         CString broj;
         broj.Format(L"%d", p->GetRedniBroj());
         m_grid.SetItemText(r, 0, broj);
-        const int osnova = promenljiva ? 8 : (uzengija ? 7 : 6);
-        int slika = osnova;
-        if (p->BrojKomadaZaSpecifikaciju() < 1) slika = u > 0 ? osnova + 3 : 5;
-        m_grid.SetItemImage(r, 0, slika);
+        SPozInfo ikona;
+        ikona.m_bVarijabilna = promenljiva;
+        ikona.m_bUzengija = uzengija;
+        ikona.m_nBrojZaSpecifikaciju = p->BrojKomadaZaSpecifikaciju();
+        ikona.m_nBrojPostavljenih = p->BrojEntiteta();
+        m_grid.SetItemImage(r, 0, CBiracOplateIPozicije::Ikona(ikona));
         m_grid.SetItemText(r, 1, p->DajStrDodatnuOznaku());
 
         CPoliLinija3d prikaz;

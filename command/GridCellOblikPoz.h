@@ -40,6 +40,7 @@ public:
     BOOL Draw(CDC* dc, int row, int column, CRect rect, BOOL erase = TRUE) override;
 
     // 1: a shape that does not lie in a plane is shown in its best 3D view.
+    void SetCrtaj3DSipkeUIzometriji(int prostorni) { m_bProstorniPrikaz = prostorni; }
     int m_bProstorniPrikaz = 0;
 
 private:

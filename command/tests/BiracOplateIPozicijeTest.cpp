@@ -1,8 +1,14 @@
 #include "command/BiracOplateIPozicije.h"
+#include "command/DlgBazaPozicija.h"
+#include "command/GridCellOblikPoz.h"
+#include "command/tests/MaliRecnik.h"
 #include "command/tests/PozicijeOplataFixture.h"
+#include "coresvc/Assert.h"
 #include "ui/CButton.h"
 #include "ui/CComboBox.h"
 #include "ui/CDialog.h"
+#include "ui/TestDriver.h"
+#include "uicontrols/MixedFontGridCell.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +42,7 @@ protected:
     std::vector<int> Brojevi(const CBiracOplateIPozicije& b)
     {
         std::vector<int> out;
-        for (const SPozicijaRed& r : b.Redovi())
+        for (const SPozInfo& r : b.Redovi())
             out.push_back(r.m_nRedniBroj);
         return out;
     }
@@ -259,42 +265,187 @@ TEST_F(BiracOplateIPozicijeTest, AFailedTypicalBarChangesNothing)
     EXPECT_TRUE(m_primalac.tipske.empty());
 }
 
-// The owning dialog: a window that hears the panel.
+// The owning dialog: a window that hears the panel, with the combo and the grid's placeholder.
 struct ProzorPrimalac : CWnd, Primalac
 {
+    ProzorPrimalac()
+    {
+        EXPECT_TRUE(CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr));
+        EXPECT_TRUE(
+            combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(0, 0, 200, 100), this, 22000));
+        // The placeholder is a hidden frame of the dialog.
+        EXPECT_TRUE(mesto.Create(L"", WS_CHILD, CRect(0, 40, 300, 240), this, 10001));
+        combo.UnsubclassWindow();
+    }
+    ~ProzorPrimalac() override { DestroyWindow(); }
+    void Povezi(CBiracOplateIPozicije& b)
+    {
+        CDataExchange dx(this, FALSE);
+        b.DoDataExchange(&dx);
+    }
+    // A click on the row's shape cell.
+    void Klik(const CExtGridCtrl& g, int red)
+    {
+        CRect r;
+        ASSERT_TRUE(g.GetCellRect(red, 1, &r));
+        CPoint p = r.CenterPoint();
+        g.ClientToScreen(&p);
+        ui::test::ClickAt(p, m_hWnd);
+        ui::test::Pump();
+    }
+    CComboBox combo;
+    CButton mesto;
 };
 
 TEST_F(BiracOplateIPozicijeTest, TheGridShowsTheRowsAndColoursTheSelectedOne)
 {
     ProzorPrimalac dlg;
-    ASSERT_TRUE(dlg.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr));
-    CComboBox combo;
-    CButton mesto;
-    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(0, 0, 200, 100), &dlg, 22000));
-    ASSERT_TRUE(mesto.Create(L"", WS_CHILD | WS_VISIBLE, CRect(0, 40, 300, 240), &dlg, 10001));
-    combo.UnsubclassWindow();
-    {
-        CBiracOplateIPozicije b(&dlg, 22000, 10001, 0);
-        CDataExchange dx(&dlg, FALSE);
-        b.DoDataExchange(&dx);
-        b.OnInitDialog(m_krug, true);
+    CBiracOplateIPozicije b(&dlg, 22000, 10001, 0);
+    dlg.Povezi(b);
+    b.OnInitDialog(m_krug, true);
 
-        const CExtGridCtrl& g = b.Grid();
-        ASSERT_TRUE(HWND(g));
-        ASSERT_EQ(6, g.GetRowCount());
-        for (int r = 1; r <= 5; ++r)
-        {
-            EXPECT_EQ(CString(std::to_wstring(r).c_str()), g.GetItemText(r, 0));
-            for (int k = 1; k <= 3; ++k)
-                EXPECT_EQ(r == 3 ? RGB(224, 224, 255) : RGB(255, 255, 255), g.GetItemBkColour(r, k))
-                    << r << k;
-        }
-        EXPECT_EQ(3, b.LastRow());
-        // Position 5 has neither pieces nor entities.
-        EXPECT_EQ(5, g.GetItemImage(5, 0));
-        EXPECT_EQ(std::vector<CId>{m_oplataA}, dlg.oplate);
+    const CExtGridCtrl& g = b.Grid();
+    ASSERT_TRUE(HWND(g));
+    ASSERT_EQ(6, g.GetRowCount());
+    for (int r = 1; r <= 5; ++r)
+    {
+        EXPECT_EQ(CString(std::to_wstring(r).c_str()), g.GetItemText(r, 0));
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_EQ(r == 3 ? RGB(224, 224, 255) : RGB(255, 255, 255), g.GetItemBkColour(r, k)) << r << k;
+        // Shapes in isometry, and no shaping error marked on any of them.
+        auto* celija = dynamic_cast<CGridCellOblikPoz*>(g.GetCell(r, 1));
+        ASSERT_TRUE(celija);
+        EXPECT_EQ(1, celija->m_bProstorniPrikaz);
+        EXPECT_EQ(0, celija->DajOznake() & CGridCellOblikPoz::kOznGreskaOblikovanja) << r;
     }
-    dlg.DestroyWindow();
+    EXPECT_EQ(3, b.LastRow());
+    // Position 5 has neither pieces nor entities.
+    EXPECT_EQ(5, g.GetItemImage(5, 0));
+    EXPECT_EQ(std::vector<CId>{m_oplataA}, dlg.oplate);
+}
+
+TEST_F(BiracOplateIPozicijeTest, TheGridIsAReadOnlyListWithRowIconsAndTranslatedHeaders)
+{
+    static int modul;
+    CDlgBazaPozicija::RegistrujResurse(reinterpret_cast<HINSTANCE>(&modul));
+    CMaliRecnik recnik({{L"Oblik", L"Shape"}, {L"Arm", L"Steel"}});
+    ASSERT_TRUE(recnik.Spreman());
+    ProzorPrimalac dlg;
+    CBiracOplateIPozicije b(&dlg, 22000, 10001, 0);
+    dlg.Povezi(b);
+    b.OnInitDialog(m_krug, true);
+
+    const CExtGridCtrl& g = b.Grid();
+    ASSERT_TRUE(HWND(g));
+    EXPECT_EQ(10001, g.GetDlgCtrlID());
+    // Whole rows of the placeholder's 200 pixels, and 5 more; the placeholder takes that height.
+    const int visina = g.GetRowHeight(1);
+    EXPECT_GE(visina, 26);
+    CRect okvir, mesto;
+    g.GetWindowRect(&okvir);
+    dlg.mesto.GetWindowRect(&mesto);
+    EXPECT_EQ(200 / visina * visina + 5, okvir.Height());
+    EXPECT_EQ(okvir.Height(), mesto.Height());
+
+    ASSERT_TRUE(g.GetImageList());
+    EXPECT_GE(g.GetImageList()->GetImageCount(), 12);
+    EXPECT_EQ(2, g.GetItemImage(0, 0));
+    EXPECT_EQ(L"Shape", g.GetItemText(0, 1));
+    EXPECT_EQ(L"Steel", g.GetItemText(0, 2));
+    EXPECT_TRUE(dynamic_cast<CMixedFontGridCell*>(g.GetCell(0, 3)));
+    EXPECT_FALSE(g.IsEditable());
+    EXPECT_FALSE(g.GetHandleTabKey());
+    EXPECT_EQ(1, g.GetNeReagujNaDesniKlik());
+
+    // A click moves to the row without selecting cells and tells the owner.
+    dlg.Klik(g, 4);
+    EXPECT_EQ(0, g.GetSelectedCount());
+    EXPECT_EQ(std::vector<CId>{m_spirala}, dlg.pozicije);
+    EXPECT_EQ(4, b.LastRow());
+}
+
+TEST_F(BiracOplateIPozicijeTest, ARefilledGridKeepsTheFocusRowWithinItsRows)
+{
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        d->SetTekucaPozicija(CId());
+        mgr.closeobj(d);
+    }
+    ProzorPrimalac dlg;
+    CBiracOplateIPozicije b(&dlg, 22000, 10001, 0);
+    dlg.Povezi(b);
+    b.OnInitDialog(m_krug, true);
+    dlg.Klik(b.Grid(), 4);
+    ASSERT_EQ(4, b.LastRow());
+    b.OnExtComboBoxSelChanged(22000, 0);
+    EXPECT_EQ(4, b.LastRow());
+    EXPECT_EQ(m_spirala, b.PozicijaId());
+    // Formwork B has one row.
+    b.OnExtComboBoxSelChanged(22000, 1);
+    EXPECT_EQ(1, b.LastRow());
+    EXPECT_EQ(m_pozicijaB, b.PozicijaId());
+}
+
+TEST_F(BiracOplateIPozicijeTest, TransportMarksFollowTheCuttingPlan)
+{
+    double L = 0;
+    CString celik, oblArm;
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(m_konst));
+        ASSERT_TRUE(p);
+        L = p->DuzinaGeometrijeZaSpecifikaciju(1).Konstanta();
+        celik = p->GetStrCelik();
+        oblArm = p->GetStrOblArm();
+        mgr.closeobj(p);
+    }
+    ASSERT_GT(L, 0);
+    const struct
+    {
+        double granica, nabavna; // nabavna 0: no stock length of the grade and diameter
+        int prekoracena, zadata;
+    } slucajevi[] = {{2 * L, 0, 0, 0}, {L / 2, 0, 1, 0}, {L / 2, 2 * L, 0, 1}, {2 * L, L / 2, 1, 0}};
+    CBiracOplateIPozicije b(&m_primalac, 22000, 10001, 0);
+    for (const auto& s : slucajevi)
+    {
+        {
+            CPodaciSipkiPlanaSecenja plan;
+            plan.m_dGranicaZaPrevoz = s.granica;
+            if (s.nabavna)
+            {
+                ASSERT_TRUE(plan.PostaviDuzinu(celik, oblArm, s.nabavna));
+            }
+            CBaseManager mgr(&m_db);
+            CDokument* d = CDokument::getW(mgr);
+            d->PostaviPodatkePlanaSecenja(plan);
+            mgr.closeobj(d);
+        }
+        b._FillGrid(m_oplataA, m_konst);
+        ASSERT_EQ(m_konst, b.Redovi()[0].m_idPozicije);
+        EXPECT_EQ(s.prekoracena, b.Redovi()[0].m_bPrekoracenaDuzinaZaPrevoz) << s.granica << " " << s.nabavna;
+        EXPECT_EQ(s.zadata, b.Redovi()[0].m_bZadataDuzinaZaPrevoz) << s.granica << " " << s.nabavna;
+    }
+}
+
+// A bar position of a class of its own that says it is constant.
+class CTudjaPozicija : public CPozicijaSipke
+{
+public:
+    ACRX_DXF_DECLARE_MEMBERS(CTudjaPozicija)
+};
+ACRX_DXF_DEFINE_MEMBERS(CTudjaPozicija, CPozicijaSipke, 0, L"S4TESTTUDJAPOZICIJA", L"Stavrix7")
+
+TEST_F(BiracOplateIPozicijeTest, AConstantPositionOfAnotherClassEndsTheProgram)
+{
+    ASSERT_TRUE(acrxFindClass(L"CTudjaPozicija") || CTudjaPozicija::rxInit());
+    Pozicija(m_oplataB, new CTudjaPozicija, 2, SavijenaSipka());
+    CBiracOplateIPozicije b(&m_primalac, 22000, 10001, 0);
+    EXPECT_EXIT(b._FillGrid(m_oplataB, CId()), ::testing::ExitedWithCode(kAssertExitCode), "");
+    // The variable positions are of their own class.
+    b._FillGrid(m_oplataA, CId());
+    EXPECT_EQ(1, b.Redovi()[1].m_bVarijabilna);
+    EXPECT_EQ(0, b.Redovi()[0].m_bVarijabilna);
 }
 
 TEST(BiracOplateIPozicijeIkona, GreyedWhenUsedWithoutPiecesEmptyWhenUnused)
@@ -307,7 +458,7 @@ TEST(BiracOplateIPozicijeIkona, GreyedWhenUsedWithoutPiecesEmptyWhenUnused)
          {Slucaj{0, 0, 1, 1, 6}, Slucaj{0, 1, 1, 1, 7}, Slucaj{1, 1, 1, 1, 8}, Slucaj{0, 0, 2, 0, 9},
           Slucaj{0, 1, 2, 0, 10}, Slucaj{1, 0, 2, 0, 11}, Slucaj{0, 0, 0, 0, 5}, Slucaj{1, 0, 0, 0, 5}})
     {
-        SPozicijaRed r;
+        SPozInfo r;
         r.m_bVarijabilna = s.var;
         r.m_bUzengija = s.uzengija;
         r.m_nBrojPostavljenih = s.postavljenih;

@@ -1,18 +1,25 @@
 // The dimension-style pickers on a dialog of a combo and a preview, over a working drawing
 // whose bar style list has a second style.
+#include "command/BiracStilaKoteMrezeSaPreviewom.h"
 #include "command/BiracStilaKotePoprecnogPresekaSaPreviewom.h"
 #include "command/BiracStilaKoteSaPreviewom.h"
 #include "command/BiracStilaSimbolaPreseka.h"
 #include "coresvc/tests/ScratchFolder.h"
 #include "entitystore/BaseManager.h"
+#include "entitystore/BazaTipskihMreza.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/PozicijaMreze.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/tests/TestKlase.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
 #include "settings/DefaultStilKoteEntiteta.h"
 #include "settings/KonfigListaStilaKote_Sipka.h"
+#include "settings/PodaciStilaKote_Mreza.h"
+#include "settings/PodaciStilaKote_SimbolPreseka.h"
+#include "settings/TumacJezikaKote_Mreza.h"
+#include "settings/TumacJezikaKote_MrezaUPoprecnomPreseku.h"
 #include "settings/TumacJezikaKote_PoprecniPresek.h"
 #include "settings/TumacJezikaKote_Sipka.h"
 #include "settings/TumacJezikaKote_SpecifikatorSerija.h"
@@ -73,6 +80,16 @@ protected:
         CDefaultStilKoteEntiteta::Objekat().Postavi(Sipka, m_bio, 0);
         dialog.DestroyWindow();
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    }
+    // The dialog and its controls again, for one more picker.
+    void NoviDijalog()
+    {
+        dialog.DestroyWindow();
+        ASSERT_TRUE(
+            dialog.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 200, nullptr, nullptr));
+        ASSERT_TRUE(
+            combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(0, 0, 200, 100), &dialog, kCombo));
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 100, 320, 200), &dialog, kPreview));
     }
     // Bound to the dialog's controls, filled.
     void Init(CBiracStilaKoteSaPreviewom& b)
@@ -224,12 +241,7 @@ TEST_F(BiracStilaKoteSaPreviewomTest, SpecifierSamplesOnlyForBarsAndSeries)
         CTumacJezikaKote_SpecifikatorSerija& t = b.m_preview.PodaciSpecSerija();
         EXPECT_EQ(s.brojKomada, t.m_nBrojKomada) << s.tip;
         EXPECT_EQ(s.brojKomada < 0, b.m_preview.m_kota.m_nizTekstovaGore.IsEmpty()) << s.tip;
-        dialog.DestroyWindow();
-        ASSERT_TRUE(
-            dialog.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 200, nullptr, nullptr));
-        ASSERT_TRUE(
-            combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(0, 0, 200, 100), &dialog, kCombo));
-        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 100, 320, 200), &dialog, kPreview));
+        NoviDijalog();
     }
 }
 
@@ -282,6 +294,139 @@ TEST_F(BiracStilaKoteSaPreviewomTest, TheCrossSectionSampleIsTheGivenBarPosition
     EXPECT_EQ(L"Zid", t.m_sOznakaOplate);
     EXPECT_TRUE(b.m_preview.m_kota.m_nizTekstovaGore.IsEmpty());
     // The windows go before the controls that subclass them.
+    dialog.DestroyWindow();
+}
+TEST_F(BiracStilaKoteSaPreviewomTest, TheSectionSymbolSeparatorIsTheLeaderOfItsSample)
+{
+    for (const int separator : {0, 1})
+    {
+        {
+            CBaseManager mgr(&m_db);
+            CDokument* d = CDokument::getW(mgr);
+            auto* stil = dynamic_cast<CPodaciStilaKote_SimbolPreseka*>(
+                d->GetStilKoteW().ConfigListW(SimbolPreseka)->DataW(0));
+            ASSERT_TRUE(stil);
+            stil->m_bPrikazSeparatora = separator;
+            mgr.closeobj(d);
+        }
+        CBiracStilaKoteSaPreviewom b(SimbolPreseka, tiNema, tgsPoli, kCombo, kPreview, nullptr);
+        Init(b);
+        b.m_preview.m_kota.m_bCrtajLinijuISimbol = 1 - separator;
+        b.PostaviStil(nullptr);
+        ASSERT_EQ(0, b.m_combo.GetCurSel());
+        b.AzurirajPreview();
+        EXPECT_EQ(separator, b.m_preview.m_kota.m_bCrtajLinijuISimbol);
+        NoviDijalog();
+    }
+}
+
+// The first mesh of the base sets the sheet values of both interpreters.
+void OcekujMrezu(const CKarakteristikeMreze& m, const CTumacJezikaKote_Mreza& t,
+                 const CTumacJezikaKote_MrezaUPoprecnomPreseku& p)
+{
+    EXPECT_EQ(m.GetNaziv(), t.m_sOznakaMreze);
+    EXPECT_EQ(m.GetL(), t.m_dDuzinaTable);
+    EXPECT_EQ(m.GetB(), t.m_dSirinaTable);
+    EXPECT_EQ(m.GetDL(), t.m_dPreklopPoDuzini);
+    EXPECT_EQ(m.GetDB(), t.m_dPreklopPoSirini);
+    EXPECT_EQ(m.GetNaziv(), p.m_sOznakaMreze);
+    EXPECT_EQ(m.GetL(), p.m_dDuzinaTable);
+    EXPECT_EQ(m.GetB(), p.m_dSirinaTable);
+    EXPECT_EQ(m.GetDL(), p.m_dPreklopPoDuzini);
+    EXPECT_EQ(m.GetDB(), p.m_dPreklopPoSirini);
+    EXPECT_EQ(-1, t.m_nPodbroj);
+    EXPECT_EQ(-1, p.m_nPodbroj);
+}
+
+TEST_F(BiracStilaKoteSaPreviewomTest, TheMeshSampleOfTheGeneralPicker)
+{
+    ASSERT_GT(gBazaTipskihMreza.GetSize(), 0);
+    CBiracStilaKoteSaPreviewom b(Mreza, tiNema, tgsPoli, kCombo, kPreview, nullptr);
+    Init(b);
+    b.PostaviStil(nullptr);
+    b.AzurirajPreview();
+    const CTumacJezikaKote_Mreza& t = b.m_preview.PodaciMreza();
+    const CTumacJezikaKote_MrezaUPoprecnomPreseku& p = b.m_preview.PodaciMrezaUPoprecnomPreseku();
+    OcekujMrezu(gBazaTipskihMreza.Get(0), t, p);
+    EXPECT_EQ(1, t.m_nPozicija);
+    EXPECT_EQ(L"DO_A", t.m_sTekstPozicije);
+    EXPECT_EQ(1, t.m_nBrojKomada);
+    EXPECT_TRUE(t.m_bObostrano);
+    EXPECT_EQ(L"", t.m_sOznakaObostrano);
+    EXPECT_EQ(L"form", t.m_sOpisPozicije);
+    EXPECT_EQ(2, p.m_nPozicija);
+    EXPECT_EQ(L"DO_B", p.m_sTekstPozicije);
+    EXPECT_EQ(0, p.m_nBrojKomada);
+    EXPECT_EQ(L"form", p.m_sOznakaOplate);
+    EXPECT_EQ(3, p.m_nBrojOplata);
+    // The three pairs went to the two plan dimensions and the section dimension.
+    for (const CCrtezKoteSipkeStd* k :
+         {&b.m_preview.m_kotaMreze1, &b.m_preview.m_kotaMreze2, &b.m_preview.m_kotaMrezeUPreseku})
+        EXPECT_FALSE(k->m_nizTekstovaGore.IsEmpty() && k->m_nizTekstovaDole.IsEmpty());
+    dialog.DestroyWindow();
+}
+
+TEST_F(BiracStilaKoteSaPreviewomTest, TheMeshPickerTakesTheBaseOrTheGivenMeshPosition)
+{
+    CId oplata, pozicija;
+    const CKarakteristikeMreze q(L"Q335", 2.15, 6.0, 0.3, 0.35);
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getR(mgr);
+        oplata = d->GetTekucaOplata();
+        mgr.closeobj(d);
+        auto* o = static_cast<COplata*>(mgr.getobjW(oplata));
+        o->PostaviOpis(L"Ploca");
+        o->SetKolicina(2);
+        auto* p = new CPozicijaMreze;
+        p->SetRedniBroj(7);
+        p->SetKarakteristikeMreze1(q);
+        p->SetKarakteristikeMreze2(&q);
+        p->SetKolicina2(1);
+        pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+    }
+    const CBazaTipskihMreza baza = gBazaTipskihMreza;
+    gBazaTipskihMreza.BrisiSve();
+    CBiracStilaKoteMrezeSaPreviewom b(kCombo, kPreview, nullptr);
+    Init(b);
+    b.PostaviStil(nullptr);
+    const CTumacJezikaKote_Mreza& t = b.m_preview.PodaciMreza();
+    const CTumacJezikaKote_MrezaUPoprecnomPreseku& p = b.m_preview.PodaciMrezaUPoprecnomPreseku();
+
+    // An empty base: a default mesh.
+    b.m_nBrojKomada = 4;
+    b.m_strKomentar = L"k";
+    b.AzurirajPreview();
+    gBazaTipskihMreza = baza;
+    OcekujMrezu(CKarakteristikeMreze(), t, p);
+    EXPECT_EQ(1, t.m_nPozicija);
+    EXPECT_EQ(4, p.m_nBrojKomada);
+    EXPECT_EQ(L"k", p.m_sKomentar);
+    EXPECT_EQ(L"form", p.m_sOznakaOplate);
+    EXPECT_EQ(3, t.m_nBrojOplata);
+    EXPECT_FALSE(t.m_bObostrano);
+    EXPECT_FALSE(t.m_bOznakaUZagradi);
+
+    // A mesh position: its mesh, number and formwork; a second quantity puts the mark in brackets.
+    b.m_idPozicije = pozicija;
+    b.m_bObostrano = true;
+    b.AzurirajPreview();
+    OcekujMrezu(q, t, p);
+    EXPECT_EQ(7, t.m_nPozicija);
+    EXPECT_EQ(7, p.m_nPozicija);
+    EXPECT_TRUE(t.m_bObostrano);
+    EXPECT_TRUE(t.m_bOznakaUZagradi);
+    EXPECT_EQ(L"Ploca", t.m_sOpisPozicije);
+    EXPECT_EQ(2, p.m_nBrojOplata);
+    ASSERT_FALSE(b.m_preview.m_kotaMreze1.m_nizTekstovaGore.IsEmpty());
+
+    // The formwork is no mesh position: the values stay.
+    b.m_idPozicije = oplata;
+    b.m_nBrojKomada = 9;
+    b.AzurirajPreview();
+    EXPECT_EQ(7, t.m_nPozicija);
+    EXPECT_EQ(4, t.m_nBrojKomada);
     dialog.DestroyWindow();
 }
 } // namespace BiracStilaKoteSaPreviewomTests

@@ -706,15 +706,15 @@ TEST(GridCellOblikPozTest, PozInfoToFlags)
         int oznake;
     };
     const SSlucaj slucajevi[] = {
-        {&SPozInfo::m_b3d, 1, 1 + 16},
-        {&SPozInfo::m_bPosebnoOblikovanje, 1, 2 + 16},
-        {&SPozInfo::m_bPrekoracenaDuzinaZaPrevoz, 1, 4 + 16},
-        {&SPozInfo::m_bZadataDuzinaZaPrevoz, 1, 8 + 16},
-        {&SPozInfo::m_bIspravnoOblikovanje, 1, 0},
-        {&SPozInfo::m_bZadatPolozajUIzvestaju, 1, 32 + 16},
-        {&SPozInfo::m_bPopravkaDuzine, 1, 256 + 16},
-        {&SPozInfo::m_bPolarnoObelezavanje, 1, 64 + 16},
-        {&SPozInfo::m_bObelezavanjePrecnika, 1, 128 + 16},
+        {&SPozInfo::m_b3d, 1, 1},
+        {&SPozInfo::m_bPosebnoOblikovanje, 1, 2},
+        {&SPozInfo::m_bPrekoracenaDuzinaZaPrevoz, 1, 4},
+        {&SPozInfo::m_bZadataDuzinaZaPrevoz, 1, 8},
+        {&SPozInfo::m_bIspravnoOblikovanje, 0, 16},
+        {&SPozInfo::m_bZadatPolozajUIzvestaju, 1, 32},
+        {&SPozInfo::m_bPopravkaDuzine, 1, 256},
+        {&SPozInfo::m_bPolarnoObelezavanje, 1, 64},
+        {&SPozInfo::m_bObelezavanjePrecnika, 1, 128},
     };
     for (const SSlucaj& s : slucajevi)
     {
@@ -725,7 +725,6 @@ TEST(GridCellOblikPozTest, PozInfoToFlags)
         EXPECT_EQ(s.oznake, oznake);
     }
     SPozInfo oba;
-    oba.m_bIspravnoOblikovanje = 1;
     oba.m_bPrekoracenaDuzinaZaPrevoz = oba.m_bZadataDuzinaZaPrevoz = 1;
     int oznake = 0;
     CGridCellOblikPoz::PozInfoToFlags(oba, oznake);

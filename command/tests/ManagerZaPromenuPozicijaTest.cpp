@@ -1,4 +1,5 @@
 #include "command/ManagerZaPromenuPozicija.h"
+#include "command/tests/MaliRecnik.h"
 #include "command/tests/PozicijeOplataFixture.h"
 #include "coresvc/Assert.h"
 #include "coresvc/tests/ScratchFolder.h"
@@ -296,27 +297,6 @@ TEST_F(ManagerZaPromenuPozicijaTest, RedrawChangedRedrawsTheMarkedSetEachTime)
 
 namespace
 {
-// The user-interface language read from a small dictionary while it lives.
-class CMaliRecnik
-{
-public:
-    explicit CMaliRecnik(const std::vector<SUlnEntry>& stavke)
-    {
-        std::vector<std::wstring> odbaceno;
-        std::string greska;
-        const std::filesystem::path putanja = m_folder.Path() / "Jezik.uln";
-        m_spreman =
-            gfnWriteUln(putanja, {{L"Serbian", 0, 1250}, {L"English", 9, 1252}}, stavke, odbaceno, greska) &&
-            gPyLang.Init(1, putanja.wstring().c_str()) == 1;
-    }
-    ~CMaliRecnik() { gPyLang = ClTranslator(); }
-    bool Spreman() const { return m_spreman; }
-
-private:
-    CScratchFolder m_folder;
-    bool m_spreman = false;
-};
-
 std::vector<CTacka> Tacke(CGeometrijaSipke g, const CTransform& t)
 {
     g.Transformisi(t);

@@ -62,7 +62,8 @@ TEST(GridCtrl, KeysMoveTheFocus)
         Plain,
         EnterIsTab,
         ReadOnly22,
-        ZeroWidth2
+        ZeroWidth2,
+        NoTab
     };
     const struct
     {
@@ -89,12 +90,16 @@ TEST(GridCtrl, KeysMoveTheFocus)
         {ReadOnly22, CCellID(2, 1), VK_RETURN, false, CCellID(3, 1)},
         {ZeroWidth2, CCellID(1, 1), VK_RETURN, false, CCellID(2, 1)},
         {ZeroWidth2, CCellID(3, 1), VK_RETURN, false, CCellID(3, 1)},
+        // Tab left to the dialog moves no cell; the arrows still do.
+        {NoTab, CCellID(1, 1), VK_TAB, false, CCellID(1, 1)},
+        {NoTab, CCellID(1, 1), VK_DOWN, false, CCellID(2, 1)},
     };
     for (const auto& c : cases)
     {
         Owner owner;
         Grid grid(owner, 4, 3, 1, 1);
-        grid.SetEnterIsTab(c.setup != Plain);
+        grid.SetEnterIsTab(c.setup != Plain && c.setup != NoTab);
+        grid.SetHandleTabKey(c.setup != NoTab);
         if (c.setup == ReadOnly22) grid.SetItemState(2, 2, GVIS_READONLY);
         if (c.setup == ZeroWidth2) grid.SetColumnWidth(2, 0);
         grid.SetFocusCell(c.from);
@@ -379,5 +384,12 @@ TEST(GridCtrl, ListModeSelectsRows)
     EXPECT_EQ(rows(), std::vector<int>{4});
     grid.SetSelectedRange(1, 1, 4, 2);
     EXPECT_EQ(8, grid.GetSelectedCount());
+
+    // Without selection a click only moves the focus.
+    grid.EnableSelection(FALSE);
+    EXPECT_EQ(0, grid.GetSelectedCount());
+    click(2);
+    EXPECT_EQ(0, grid.GetSelectedCount());
+    EXPECT_EQ(2, grid.GetFocusCell().row);
 }
 } // namespace GridCtrlTests

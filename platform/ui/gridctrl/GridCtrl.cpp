@@ -563,12 +563,20 @@ int CGridCtrl::GetSelectedCount() const
     return n;
 }
 
+void CGridCtrl::EnableSelection(BOOL enable)
+{
+    if (!enable) SetSelectedRange(-1, -1, -1, -1);
+    m_bEnableSelection = enable;
+}
+
 void CGridCtrl::ListModeClick(CCellID cell)
 {
     const bool ctrl = !m_bSingleRowSelection && (GetKeyState(VK_CONTROL) & 0x8000) != 0;
     const bool shift = !m_bSingleRowSelection && (GetKeyState(VK_SHIFT) & 0x8000) != 0;
     const bool onFocus = cell == m_idCurrentCell;
-    if (ctrl)
+    if (!m_bEnableSelection)
+        ;
+    else if (ctrl)
         SelectRowCells(cell.row, !IsCellSelected(cell.row, m_nCols - 1));
     else if (shift && IsValid(m_idCurrentCell))
     {
@@ -727,11 +735,13 @@ CCellID CGridCtrl::NextCell(CCellID from, UINT nKey, bool shift) const
 
 UINT CGridCtrl::OnGetDlgCode()
 {
-    return DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_WANTTAB | (m_bEnterIsTab ? DLGC_WANTALLKEYS : 0);
+    return DLGC_WANTARROWS | DLGC_WANTCHARS | (m_bHandleTabKey ? DLGC_WANTTAB : 0) |
+           (m_bEnterIsTab ? DLGC_WANTALLKEYS : 0);
 }
 
 void CGridCtrl::OnKeyDown(UINT nChar, UINT, UINT)
 {
+    if (nChar == VK_TAB && !m_bHandleTabKey) return;
     if (!IsValid(m_idCurrentCell))
     {
         // The first key gives the focus to the first non-fixed cell.

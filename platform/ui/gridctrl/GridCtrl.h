@@ -183,6 +183,22 @@ public:
     // Non-zero: Enter moves as Tab over editable cells, wrapping within the row.
     void SetEnterIsTab(int enterIsTab) { m_bEnterIsTab = enterIsTab; }
     int GetEnterIsTab() const { return m_bEnterIsTab; }
+    // FALSE: Tab is left to the dialog, which moves the focus to its next control.
+    void SetHandleTabKey(BOOL handle = TRUE) { m_bHandleTabKey = handle; }
+    BOOL GetHandleTabKey() const { return m_bHandleTabKey; }
+    // FALSE: clicks move the focus cell and select no cells; the selection is cleared.
+    void EnableSelection(BOOL enable = TRUE);
+    BOOL IsSelectable() const { return m_bEnableSelection; }
+    // Switches of features this grid does not draw (sizing by the mouse, title tips, the
+    // highlighted headers of the focus cell); kept for the callers that set them.
+    void SetColumnResize(BOOL allow = TRUE) { m_bAllowColumnResize = allow; }
+    BOOL GetColumnResize() const { return m_bAllowColumnResize; }
+    void SetRowResize(BOOL allow = TRUE) { m_bAllowRowResize = allow; }
+    BOOL GetRowResize() const { return m_bAllowRowResize; }
+    void EnableTitleTips(BOOL enable = TRUE) { m_bTitleTips = enable; }
+    BOOL GetTitleTips() const { return m_bTitleTips; }
+    void SetTrackFocusCell(BOOL track) { m_bTrackFocusCell = track; }
+    BOOL GetTrackFocusCell() const { return m_bTrackFocusCell; }
 
     // Starts the in-place edit of the cell (nChar: the typed character, or 0).
     virtual void OnEditCell(int nRow, int nCol, CPoint point, UINT nChar);
@@ -243,6 +259,12 @@ private:
     std::map<int, CComplexUnit> m_colUnits;
     int m_bNeReagujNaDesniKlik = 0;
     int m_bEnterIsTab = 0;
+    BOOL m_bHandleTabKey = TRUE;
+    BOOL m_bEnableSelection = TRUE;
+    BOOL m_bAllowColumnResize = TRUE;
+    BOOL m_bAllowRowResize = TRUE;
+    BOOL m_bTitleTips = TRUE;
+    BOOL m_bTrackFocusCell = TRUE;
     BOOL m_bListMode = FALSE;
     BOOL m_bSingleRowSelection = FALSE;
 
