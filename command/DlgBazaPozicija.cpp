@@ -486,12 +486,21 @@ void CDlgBazaPozicija::NapuniOplate()
     if (izbor < m_OplateIdArr.GetSize()) m_pregled.m_idOplate = m_OplateIdArr[izbor];
 }
 
-// The formwork chosen in the combo: its list and the panel.
+// The formwork chosen in the combo: its list, from the first row unless the dialog comes back
+// from a pick, and the panel.
 void CDlgBazaPozicija::OnOplata()
 {
-    const int i = m_cmbOplata.GetCurSel();
-    if (i >= 0 && i < m_OplateIdArr.GetSize()) m_pregled.m_idOplate = m_OplateIdArr[i];
-    NapuniListu(m_idPozicijeZaIzbor);
+    const int nSel = m_cmbOplata.GetCurSel();
+    S4_ASSERT(nSel >= 0 && nSel < (int)m_OplateIdArr.GetSize());
+    if (m_OplateIdArr[nSel] != m_pregled.m_idOplate) m_bOplataPromenjena = 1;
+    m_pregled.m_idOplate = m_OplateIdArr[nSel];
+    if (m_nIzlaz != kIzlazOK)
+        NapuniListu(m_idPozicijeZaIzbor);
+    else
+    {
+        IzaberiRed(1);
+        NapuniListu(CId());
+    }
     AzurirajPanel(0);
 }
 
@@ -961,8 +970,9 @@ void CDlgBazaPozicija::AzurirajPanel(int reset)
         m_editTezina.SetEmpty();
     if (promenaModa) OnPrikaz();
     TekuciSegmentPromenjen();
-    ParametriPregleda(!promenaModa && promenjena &&
-                      (m_cmbPrikaz.GetCurSel() == kGeometrija || m_cmbPrikaz.GetCurSel() == kIzvestaj));
+    ParametriPregleda(!promenaModa &&
+                      (m_bOplataPromenjena || (promenjena && (m_cmbPrikaz.GetCurSel() == kGeometrija ||
+                                                              m_cmbPrikaz.GetCurSel() == kIzvestaj))));
     // The variable-position button: a variable position with its own laws, or a constant one
     // that may become variable.
     bool varijabilna = false;

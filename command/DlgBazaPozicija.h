@@ -123,6 +123,8 @@ public:
     CMixedFontStatic m_lbl1119, m_lbl1155;
     double m_dSegmentVrednosti[5] = {-1.0, -1e40, -1e40, -1e40, -1e40};
     double m_dDodataKolicina = 0;
+    // The user switched to another formwork in combo 1096.
+    int m_bOplataPromenjena = 0;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "command/EditWithCmndGCPreview.h"
+#include "command/HighlightedRedrawUtility.h"
 #include "entitystore/Id.h"
 #include "gfxcontext/AOrbitNotifikator.h"
 #include "gfxcontext/CrtezSipke.h"
@@ -13,6 +14,7 @@
 #include "coresvc/OCArray.h"
 #include "settings/FormatJedinice.h"
 
+class CAcadDrawingSwitch_BazaPoz;
 class CGCBazaPozicijaNotifier;
 
 class CEditWithCmndGCBazaPoz : public CEditWithCmndGCPreview, public AOrbitNotifikator
@@ -29,6 +31,9 @@ public:
     CGeometrijaSipke const& GeometrijaUPogledu();
     void OsveziGeometrijuUPogledu();
     CGeometrijaSipke const& DajGeometriju() const { return m_geometrija; }
+    CGeometrijaSipke const& DajKesiranuGeometriju() const { return m_geometrijaUPogledu; }
+    // The scale factor of the current view; 1 without a position.
+    double RazmeraPogleda() const;
     // The five values of the current segment in the current view.
     void PodaciTekucegSegmenta(double& Ds, double& Dx, double& Dy, double& cetvrta, double& Fn);
     void PostaviPogledeZaIzvestaj(OCArray<CTransform> const& pogledi, CArray<int, int> const& indeksi,
@@ -74,6 +79,7 @@ public:
     int m_bUredjivanje = 1;
     int m_nVrstaPrikaza = 0;
     CMap<__int64, __int64, int, int> m_mapPozicija;
+    CHighlightedRedrawUtility::CSavijanja m_mapSavijanja;
     CId m_idOplate;
     CId m_idPozicije;
     int m_bImaGeometriju = 0;
@@ -94,15 +100,43 @@ public:
     int m_nHoverIndeks = -1;
     int m_bHoverSredina = 0;
     int m_bPracenjeMisa = 0;
+    CAcadDrawingSwitch_BazaPoz* m_pSwitch = nullptr;
 
     // Home, End, the arrows and Delete move over or delete the segments of a constant polyline.
     void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
 
+    // The segment menu's next, previous, insert and delete.
+    static constexpr UINT kSledeciSegment = 15010;
+    static constexpr UINT kPrethodniSegment = 15011;
+    static constexpr UINT kNoviIza = 15012;
+    static constexpr UINT kNoviIspred = 15013;
+    static constexpr UINT kBrisanjeSegmenta = 15014;
+
 protected:
+    void PreSubclassWindow() override;
     void PreDraw() override;
     void Draw() override;
+    void DrawEx() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnRButtonDown(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
 
 private:
+    // The segment of the constant polyline nearest to the world point of the preview plane.
+    bool NajblizjiSegment(CTacka2d const& tacka, int& indeks, double& odstojanje);
+    // The reference-point candidate within 8 pixels of the world point.
+    bool PogodjenPolozaj(CTacka2d const& tacka, int& indeks, int& sredina);
+    void PrikaziMeniSegmenata(CPoint const& naEkranu);
+    // The model point in the preview plane.
+    CTacka2d UPreview(CTacka const& tacka) const;
+    // Segment editing: the labels, the current segment and the reference point.
+    void NacrtajUredjivanje();
+    // The bar in the orientation of its schedule sketch.
+    void NacrtajSkicu();
+    // The bar drawing and the labels of g.
+    void NacrtajSaOznakama(CGeometrijaSipke const& g);
+    void NacrtajMarkerPolozaja();
     // The dialog reloads the segment values and the preview redraws.
     void Obavesti();
     // The number of segments when the keys and the menu work on the bar, else 0.

@@ -20,6 +20,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "ui/CButton.h"
 #include "ui/DialogTemplate.h"
+#include "ui/Mouse.h"
 #include "ui/CComboBox.h"
 #include "ui/System.h"
 #include "ui/TestDriver.h"
@@ -62,6 +63,15 @@ public:
         m_poruke.push_back({m_tekst.GetString(), caption, 0});
         return 0;
     }
+    // The next queued item of a popup menu; none dismisses it.
+    int OnPopupMenu(const ui::ShownMenu& meni) override
+    {
+        m_meniji.push_back(meni);
+        if (m_izboriMenija.empty()) return -1;
+        const int izbor = m_izboriMenija.front();
+        m_izboriMenija.erase(m_izboriMenija.begin());
+        return izbor;
+    }
     int OnMessageBox(const wchar_t* text, const wchar_t* caption, UINT type) override
     {
         // The test's translator has no dictionary and says so once.
@@ -77,6 +87,8 @@ public:
     mutable CString m_tekst;
     std::vector<std::function<void(CDialog&)>> m_koraci;
     std::vector<SPoruka> m_poruke;
+    std::vector<int> m_izboriMenija;
+    std::vector<ui::ShownMenu> m_meniji;
     int m_dijalozi = 0;
 
 private:
@@ -1439,5 +1451,64 @@ TEST_F(SvojstvaTest, KrugBezPogledaZaIzvestaj)
             EXPECT_EQ(L"", Tekst(dlg, 1157));
             EXPECT_FALSE(Omogucen(dlg, 1165) || Omogucen(dlg, 1166) || Omogucen(dlg, 1167));
         });
+}
+
+// Another formwork in combo 1096 lists its positions from the first row; the same one keeps the
+// flag down.
+TEST_F(SvojstvaTest, OplataOdPrvogReda)
+{
+    Pozicija(1, L"A", L"a8");
+    const CId a2 = Pozicija(2, L"A", L"a8");
+    const CId druga = Oplata();
+    const CId b1 = DlgBazaPozicijaTest::Pozicija(1, 100, L"", nullptr, false, druga);
+    DlgBazaPozicijaTest::Pozicija(2, 100, L"", nullptr, false, druga);
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            KlikNaRed(dlg, 2);
+            EXPECT_EQ(a2, dlg.TekucaPozicija());
+            ui::test::SelectItem(dlg.GetDlgItem(1096)->m_hWnd, 0);
+            EXPECT_EQ(0, dlg.m_bOplataPromenjena);
+            ui::test::SelectItem(dlg.GetDlgItem(1096)->m_hWnd, 1);
+            EXPECT_EQ(1, dlg.m_bOplataPromenjena);
+            EXPECT_EQ(druga, dlg.m_pregled.m_idOplate);
+            EXPECT_EQ(b1, dlg.TekucaPozicija());
+            EXPECT_TRUE(Grid(dlg).IsCellSelected(1, 2));
+        });
+}
+
+// The preview's menu and left button work on the dialog's position: a click picks the segment
+// whose values the panel shows, the menu inserts after it and deletes it.
+TEST_F(SegmentiTest, MisemUPregledu)
+{
+    Vozac v;
+    v.m_izboriMenija = {3, 5};
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            CRect r;
+            dlg.m_pregled.GetClientRect(&r);
+            // The middle of the extents is inside the U, away from its segments.
+            const CPoint sredina = r.CenterPoint();
+            ui::test::MouseClick(dlg.m_pregled.m_hWnd, CPoint(sredina.x, 4), ui::test::Button::Left);
+            EXPECT_EQ(1, dlg.m_pregled.m_nTekuciSegment) << "the top of the U";
+            EXPECT_DOUBLE_EQ(3.0, dlg.m_editSegment[0].GetValue());
+            ui::test::MouseClick(dlg.m_pregled.m_hWnd, sredina, ui::test::Button::Right);
+            OcekujCvorove(Sacuvana(dlg), {CTacka(0, 0, 0), CTacka(0, 2, 0), CTacka(3, 2, 0), CTacka(6, 2, 0),
+                                          CTacka(6, 0, 0)});
+            ui::test::MouseClick(dlg.m_pregled.m_hWnd, sredina, ui::test::Button::Right);
+            EXPECT_EQ(3, Sacuvana(dlg).GetPoliLinija3d().BrojSegmenata());
+        });
+    m_id = Pozicija(1);
+    Izmeni(
+        m_id,
+        [&](APozicijaSipke& p) {
+            p.SetGeometrijuSipke(Oblik({CTacka(0, 0, 0), CTacka(0, 2, 0), CTacka(3, 2, 0), CTacka(3, 0, 0)}));
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+    ASSERT_EQ(2u, v.m_meniji.size());
+    EXPECT_TRUE(v.m_meniji[1].CanChoose(5));
 }
 } // namespace DlgBazaPozicijaTests

@@ -1,18 +1,37 @@
 #include "command/EditWithCmndGCBazaPoz.h"
 #include "command/GCBazaPozicijaNotifier.h"
+#include "command/AcadDrawingSwitch_BazaPoz.h"
 #include "command/tests/CommandLineFixture.h"
+#include "coresvc/tests/ScratchFolder.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Sipka.h"
 #include "entitystore/tests/TestKlase.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
+#include "gfxcontext/CmndGfxContext.h"
+#include "gfxcontext/CrtezEntiteta.h"
+#include "settings/EntityDrawSettings.h"
+#include "gfx/Gdi.h"
+#include "ui/CClientDC.h"
+#include "ui/Driver.h"
+#include "ui/Menu.h"
+#include "ui/Mouse.h"
+#include "ui/Paint.h"
+#include "ui/TestDriver.h"
+#include "ui/Window.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
 #include <memory>
+#include <vector>
 
 namespace EditWithCmndGCBazaPozTests
 {
@@ -20,9 +39,11 @@ class Obavestenja : public CGCBazaPozicijaNotifier
 {
 public:
     void TekuciSegmentPromenjen() override { ++m_broj; }
-    void UmetniSegment(int) override {}
-    void ObrisiSegment() override {}
+    void UmetniSegment(int posle) override { m_umetanja.push_back(posle); }
+    void ObrisiSegment() override { ++m_brisanja; }
     int m_broj = 0;
+    std::vector<int> m_umetanja;
+    int m_brisanja = 0;
 };
 
 CGeometrijaSipke Poli(std::initializer_list<CTacka> tacke)
@@ -265,5 +286,435 @@ TEST_F(EditWithCmndGCBazaPozTest, MozeSeBrisatiSegment)
     EXPECT_EQ(1, m_pregled->MozeSeBrisatiSegment());
     m_pregled->PostaviGeometriju(Poli({CTacka(0, 0, 0), CTacka(4, 0, 0)}), CTransform(), CId(), 0);
     EXPECT_EQ(0, m_pregled->MozeSeBrisatiSegment()) << "the only segment";
+}
+
+// The preview as a window of a dialog, driven by the mouse.
+class Pregled : public CEditWithCmndGCBazaPoz
+{
+public:
+    using CEditWithCmndGCBazaPoz::GetGC;
+};
+
+// Keeps the popup menus shown and picks the queued item from each; none dismisses it.
+class MeniVozac : public ui::Driver
+{
+public:
+    MeniVozac() : m_pre(ui::GetDriver()) { ui::SetDriver(this); }
+    ~MeniVozac() override { ui::SetDriver(m_pre); }
+    void OnDialog(CDialog&) override {}
+    int OnMessageBox(const wchar_t*, const wchar_t*, UINT) override { return IDOK; }
+    int OnPopupMenu(const ui::ShownMenu& meni) override
+    {
+        m_meniji.push_back(meni);
+        if (m_izbori.empty()) return -1;
+        const int izbor = m_izbori.front();
+        m_izbori.pop_front();
+        return izbor;
+    }
+    std::vector<ui::ShownMenu> m_meniji;
+    std::deque<int> m_izbori;
+
+private:
+    ui::Driver* m_pre;
+};
+
+const COLORREF kTekuciSegment = RGB(255, 0, 0);
+const COLORREF kReferentna = RGB(0, 200, 0);
+
+class PregledUProzoruTest : public EditWithCmndGCBazaPozTest
+{
+protected:
+    void SetUp() override
+    {
+        EditWithCmndGCBazaPozTest::SetUp();
+        ::SetCursorPos(-500, -500);
+        m_boje = gEntDrawSett.getR().m_Dijalog;
+        gEntDrawSett.getW().m_Dijalog.m_SelektovanaLinija = (int)kTekuciSegment;
+        gEntDrawSett.getW().m_Dijalog.m_TackastiSimbol = (int)kReferentna;
+        ASSERT_TRUE(
+            m_dijalog.CreateEx(0, L"Dialog", L"", WS_POPUP | WS_VISIBLE, 0, 0, 340, 240, nullptr, nullptr));
+        ::SetActiveWindow(m_dijalog.m_hWnd);
+        ASSERT_TRUE(m_prozor.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 220), &m_dijalog, 1016));
+        m_prozor.m_pDlg = &m_obavestenja;
+    }
+    void TearDown() override
+    {
+        ::ReleaseCapture();
+        m_prozor.DestroyWindow();
+        m_dijalog.DestroyWindow();
+        gEntDrawSett.getW().m_Dijalog = m_boje;
+        EditWithCmndGCBazaPozTest::TearDown();
+    }
+
+    // The bar fills the preview; the notifications counted from here.
+    void Prikazi(CGeometrijaSipke const& g, int promenljiva = 0, CId id = CId())
+    {
+        m_prozor.PostaviGeometriju(g, CTransform(), id, promenljiva);
+        m_prozor.SetZoomAllGabarit(1);
+        ui::test::Paint(m_prozor.m_hWnd);
+        m_obavestenja = Obavestenja();
+    }
+    CPoint Tacka(double x, double y) { return m_prozor.GetGC()->ToDisplayDevice(CTacka2d(x, y)); }
+    void Klik(double x, double y, ui::test::Button dugme, UINT tasteri = 0)
+    {
+        ui::test::MouseClick(m_prozor.m_hWnd, Tacka(x, y), dugme, tasteri);
+    }
+    // The pixels of the drawing, above the command bar, row by row.
+    std::vector<COLORREF> Slika()
+    {
+        CRect r = m_prozor.GetGC()->GetDeviceWindow();
+        CRect traka;
+        ::GetWindowRect(::GetWindow(m_prozor.m_hWnd, GW_CHILD), &traka);
+        m_prozor.ScreenToClient(&traka);
+        r.bottom = traka.top;
+        std::vector<COLORREF> pikseli;
+        HDC dc = ::GetDC(m_prozor.m_hWnd);
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                pikseli.push_back(::GetPixel(dc, x, y));
+        ::ReleaseDC(m_prozor.m_hWnd, dc);
+        return pikseli;
+    }
+    COLORREF Piksel(CPoint const& p) { return ui::test::GetPixel(m_prozor.m_hWnd, p.x, p.y); }
+    // The colour somewhere within a pixel of p.
+    bool Ima(CPoint const& p, COLORREF boja)
+    {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (ui::test::GetPixel(m_prozor.m_hWnd, p.x + dx, p.y + dy) == boja) return true;
+        return false;
+    }
+    // The output calls of one drawing pass.
+    std::vector<gfx::SOutputCall> Pozivi()
+    {
+        CCmndGfxContext* gc = m_prozor.GetGC();
+        CClientDC dc(&m_prozor);
+        gc->InitializePaintDC2(&dc, m_prozor.GetRazmera(), 0);
+        CDC* bafer = gc->GetSafeDC();
+        gc->ReleaseSafeDC();
+        const size_t pre = gfx::OutputCalls(bafer->m_hDC).size();
+        gfx::LogOutputCalls(bafer->m_hDC, TRUE);
+        static_cast<CEditWithCmndGC&>(m_prozor).Draw();
+        std::vector<gfx::SOutputCall> pozivi = gfx::OutputCalls(bafer->m_hDC);
+        gfx::LogOutputCalls(bafer->m_hDC, FALSE);
+        gc->Flush();
+        gc->FlushEx();
+        pozivi.erase(pozivi.begin(), pozivi.begin() + (long)std::min(pre, pozivi.size()));
+        return pozivi;
+    }
+    static std::vector<std::wstring> Tekstovi(std::vector<gfx::SOutputCall> const& pozivi)
+    {
+        std::vector<std::wstring> t;
+        for (auto const& c : pozivi)
+            if (c.name == "TextOut") t.push_back(c.text.text);
+        return t;
+    }
+    // A position of the geometry in the current formwork, with one drawn bar.
+    CId PozicijaSaSipkom(CGeometrijaSipke const& g)
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getR(mgr);
+        const CId oplata = d->GetTekucaOplata();
+        mgr.closeobj(d);
+        auto* p = new CPozicijaSipke;
+        p->SetGeometrijuSipke(g);
+        auto* o = static_cast<COplata*>(mgr.getobjW(oplata));
+        const CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+        auto* pw = static_cast<APozicijaSipke*>(mgr.getobjW(id));
+        std::unique_ptr<AEntityIdArray>(pw->EntityArrayW(0))->DodajNovi(new CSipka, mgr);
+        mgr.closeobj(pw);
+        m_prozor.m_idOplate = oplata;
+        return id;
+    }
+
+    CWnd m_dijalog;
+    Pregled m_prozor;
+    CEntPrDataSet_Dijalog m_boje;
+};
+
+// Three segments: (0,0) → (100,0) → (100,50) → (0,50).
+CGeometrijaSipke Kuka()
+{
+    return Poli({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 50, 0), CTacka(0, 50, 0)});
+}
+
+// The left button picks the nearest segment and tells the dialog only of a change; with Ctrl, or
+// for a variable position, it picks nothing.
+TEST_F(PregledUProzoruTest, LeviKlikBiraNajbliziSegment)
+{
+    struct Slucaj
+    {
+        double x, y;
+        UINT tasteri;
+        int tekuci, obavestenja;
+    };
+    const Slucaj slucajevi[] = {
+        {40, 2, 0, 0, 0}, {97, 30, 0, 1, 1}, {50, 48, MK_CONTROL, 1, 1}, {60, 49, 0, 2, 2}, {30, 20, 0, 0, 3},
+    };
+    Prikazi(Kuka());
+    for (const Slucaj& s : slucajevi)
+    {
+        Klik(s.x, s.y, ui::test::Button::Left, s.tasteri);
+        EXPECT_EQ(s.tekuci, m_prozor.m_nTekuciSegment) << s.x << "," << s.y;
+        EXPECT_EQ(s.obavestenja, m_obavestenja.m_broj) << s.x << "," << s.y;
+    }
+    Prikazi(Kuka(), 1);
+    Klik(100, 25, ui::test::Button::Left);
+    EXPECT_EQ(0, m_prozor.m_nTekuciSegment);
+    EXPECT_EQ(0, m_obavestenja.m_broj);
+}
+
+// The right button near the bar makes the nearest node or midpoint the reference point and
+// redraws; on the reference point itself it changes and redraws nothing; no menu either way.
+TEST_F(PregledUProzoruTest, DesniKlikBiraReferentnuTacku)
+{
+    MeniVozac vozac;
+    Prikazi(Kuka());
+    struct Slucaj
+    {
+        double x, y;
+        int referentni, sredina;
+        bool crta;
+    };
+    const Slucaj slucajevi[] = {
+        {1, 49, 3, 0, true},   // node n at the end of the last segment
+        {1, 49, 3, 0, false},  // the reference point itself
+        {101, 26, 1, 1, true}, // the midpoint of segment 1
+        {99, 2, 1, 0, true},   // node 1
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        ui::test::Pump();
+        const int pre = ui::test::Invalidations(m_prozor.m_hWnd);
+        Klik(s.x, s.y, ui::test::Button::Right);
+        EXPECT_EQ(s.referentni, m_prozor.m_nReferentni) << s.x << "," << s.y;
+        EXPECT_EQ(s.sredina, m_prozor.m_bReferentniSredina) << s.x << "," << s.y;
+        EXPECT_EQ(s.crta, ui::test::Invalidations(m_prozor.m_hWnd) > pre) << s.x << "," << s.y;
+    }
+    EXPECT_TRUE(vozac.m_meniji.empty());
+    EXPECT_EQ(0, m_obavestenja.m_broj) << "the dialog is not told of the reference point";
+}
+
+// Away from the bar the right button opens the segment menu; its items step, insert and delete.
+TEST_F(PregledUProzoruTest, MeniSegmenata)
+{
+    MeniVozac vozac;
+    Prikazi(Kuka());
+    Klik(50, 25, ui::test::Button::Right);
+    ASSERT_EQ(1u, vozac.m_meniji.size());
+    const ui::ShownMenu& meni = vozac.m_meniji[0];
+    EXPECT_EQ(m_prozor.m_hWnd, meni.owner);
+    const std::pair<UINT, const wchar_t*> stavke[] = {
+        {15010, L"Sledeci segment"},    {15011, L"Prethodni segment"},     {0, nullptr},
+        {15012, L"Novi segment - iza"}, {15013, L"Novi segment - ispred"}, {15014, L"Brisanje segmenta"},
+    };
+    ASSERT_EQ(std::size(stavke), meni.items.size());
+    for (size_t i = 0; i < meni.items.size(); ++i)
+    {
+        if (!stavke[i].second)
+        {
+            EXPECT_EQ((UINT)MFT_SEPARATOR, meni.items[i].type);
+            continue;
+        }
+        EXPECT_EQ(stavke[i].first, meni.items[i].id);
+        EXPECT_EQ(stavke[i].second, meni.items[i].text);
+        EXPECT_TRUE(meni.CanChoose((int)i)) << i;
+    }
+
+    struct Slucaj
+    {
+        int stavka, tekuci, obavestenja;
+        std::vector<int> umetanja;
+        int brisanja;
+    };
+    const Slucaj slucajevi[] = {
+        {0, 1, 1, {}, 0},  {0, 2, 2, {}, 0},     {0, 0, 3, {}, 0},     {1, 2, 4, {}, 0},
+        {3, 2, 4, {1}, 0}, {4, 2, 4, {1, 0}, 0}, {5, 2, 4, {1, 0}, 1},
+    };
+    m_prozor.m_nTekuciSegment = 0;
+    for (const Slucaj& s : slucajevi)
+    {
+        vozac.m_izbori.push_back(s.stavka);
+        Klik(50, 25, ui::test::Button::Right);
+        EXPECT_EQ(s.tekuci, m_prozor.m_nTekuciSegment) << s.stavka;
+        EXPECT_EQ(s.obavestenja, m_obavestenja.m_broj) << s.stavka;
+        EXPECT_EQ(s.umetanja, m_obavestenja.m_umetanja) << s.stavka;
+        EXPECT_EQ(s.brisanja, m_obavestenja.m_brisanja) << s.stavka;
+    }
+
+    // The reference point at the current midpoint: deleting is greyed and cannot be chosen.
+    m_prozor.m_nReferentni = 2, m_prozor.m_bReferentniSredina = 1;
+    vozac.m_izbori.push_back(5);
+    Klik(50, 25, ui::test::Button::Right);
+    EXPECT_FALSE(vozac.m_meniji.back().CanChoose(5));
+    EXPECT_TRUE(vozac.m_meniji.back().items[5].state & MFS_GRAYED);
+    EXPECT_EQ(1, m_obavestenja.m_brisanja);
+}
+
+// Near a spiral the right button picks one of its nine candidates; away from them nothing, and
+// no menu opens for a spiral.
+TEST_F(PregledUProzoruTest, SpiralaDevetKandidata)
+{
+    MeniVozac vozac;
+    CGeometrijaSipke spirala;
+    ASSERT_EQ(1, spirala.SetSpirala(CTacka(0, 0, 0), CTacka(100, 0, 0), 20, 10, CVektor::zVektor));
+    Prikazi(spirala);
+    for (int i : {8, 0, 1, 2, 3, 4, 5, 6, 7})
+    {
+        CTacka p;
+        ASSERT_TRUE(CEditWithCmndGCBazaPoz::TackaPolozaja(spirala, i, 0, p));
+        Klik(p.GetX() + 1, p.GetY() - 1, ui::test::Button::Right);
+        EXPECT_EQ(i, m_prozor.m_nReferentni);
+        EXPECT_EQ(0, m_prozor.m_bReferentniSredina);
+    }
+    // Between candidates, farther than 8 pixels from each.
+    Klik(12, 10, ui::test::Button::Right);
+    EXPECT_EQ(7, m_prozor.m_nReferentni);
+    EXPECT_TRUE(vozac.m_meniji.empty());
+    // The left button does not pick segments of a spiral.
+    Klik(50, 0, ui::test::Button::Left);
+    EXPECT_EQ(0, m_obavestenja.m_broj);
+}
+
+// Moving over the preview captures the mouse and marks the candidate under it with a disc in
+// XOR: drawn twice, the picture is as before. Off the preview the capture goes.
+TEST_F(PregledUProzoruTest, MarkerKandidataUXoru)
+{
+    CScratchFolder folder;
+    Prikazi(Kuka());
+    const std::vector<COLORREF> bez = Slika();
+    const CPoint cvor = Tacka(0, 50);
+    const COLORREF ispod = Piksel(CPoint(cvor.x, cvor.y + 2)), dalje = Piksel(CPoint(cvor.x, cvor.y + 6));
+    ui::test::MouseMove(m_prozor.m_hWnd, Tacka(1, 49));
+    EXPECT_EQ(1, m_prozor.m_bPracenjeMisa);
+    EXPECT_EQ(m_prozor.m_hWnd, ::GetCapture());
+    EXPECT_EQ(3, m_prozor.m_nHoverIndeks);
+    EXPECT_EQ(0, m_prozor.m_bHoverSredina);
+    ASSERT_TRUE(ui::test::SavePng(m_prozor.m_hWnd, (folder.Path() / "marker.png").string()));
+    // Off the bar within the disc: background XOR (background XOR 0xC0C0C0).
+    EXPECT_EQ(m_prozor.GetGC()->GetBackgroundColor(), ispod);
+    EXPECT_EQ(0xC0C0C0u, Piksel(CPoint(cvor.x, cvor.y + 2)));
+    EXPECT_EQ(dalje, Piksel(CPoint(cvor.x, cvor.y + 6)));
+    static_cast<CEditWithCmndGC&>(m_prozor).DrawEx();
+    EXPECT_TRUE(Slika() == bez) << "the second disc removes the first";
+
+    // The reference point itself is no hover candidate; away from the bar the hover goes.
+    ui::test::MouseMove(m_prozor.m_hWnd, Tacka(1, 1));
+    EXPECT_EQ(3, m_prozor.m_nHoverIndeks);
+    const int pre = ui::test::Invalidations(m_prozor.m_hWnd);
+    ui::test::MouseMove(m_prozor.m_hWnd, Tacka(50, 25));
+    EXPECT_EQ(-1, m_prozor.m_nHoverIndeks);
+    EXPECT_GT(ui::test::Invalidations(m_prozor.m_hWnd), pre);
+    EXPECT_TRUE(Slika() == bez);
+
+    // Over the dialog beside the preview.
+    ui::test::MouseMove(m_prozor.m_hWnd, CPoint(320, 10));
+    EXPECT_EQ(0, m_prozor.m_bPracenjeMisa);
+    EXPECT_EQ(nullptr, ::GetCapture());
+}
+
+// Segment editing: the values above their lines, the current segment in its colour and the
+// reference point as a disc of radius 4.
+TEST_F(PregledUProzoruTest, CrtezUredjivanja)
+{
+    CScratchFolder folder;
+    const CId id = PozicijaSaSipkom(Kuka());
+    m_prozor.m_nTekuciSegment = 1;
+    Prikazi(Kuka(), 0, id);
+    ASSERT_TRUE(ui::test::SavePng(m_prozor.m_hWnd, (folder.Path() / "uredjivanje.png").string()));
+    const CPoint referentna = Tacka(0, 0);
+    EXPECT_EQ(kReferentna, Piksel(referentna));
+    EXPECT_EQ(kReferentna, Piksel(CPoint(referentna.x - 3, referentna.y)));
+    EXPECT_NE(kReferentna, Piksel(CPoint(referentna.x - 5, referentna.y)));
+    EXPECT_TRUE(Ima(Tacka(100, 12), kTekuciSegment));
+    EXPECT_FALSE(Ima(Tacka(30, 0), kTekuciSegment));
+    EXPECT_FALSE(Ima(Tacka(30, 50), kTekuciSegment));
+
+    const std::vector<gfx::SOutputCall> pozivi = Pozivi();
+    EXPECT_EQ((std::vector<std::wstring>{L"100", L"50", L"100"}), Tekstovi(pozivi));
+    for (auto const& c : pozivi)
+    {
+        if (c.name == "TextOut")
+        {
+            EXPECT_EQ((UINT)TA_BOTTOM, c.text.align & TA_BASELINE) << "above the line";
+        }
+    }
+
+    // A variable position: no current segment, no reference point.
+    Prikazi(Kuka(), 1, id);
+    EXPECT_FALSE(Ima(Tacka(100, 12), kTekuciSegment));
+    EXPECT_NE(kReferentna, Piksel(referentna));
+}
+
+// The schedule sketch with a chosen orientation: the notice over it and no hover marker; with
+// two positions selected the bars of the formwork, highlighted, in place of the sketch.
+TEST_F(PregledUProzoruTest, SkicaZaIzvestaj)
+{
+    const CGeometrijaSipke g = Kuka();
+    const CId a = PozicijaSaSipkom(g);
+    const CId b = PozicijaSaSipkom(Poli({CTacka(0, 100, 0), CTacka(100, 100, 0)}));
+    OCArray<CTransform> pogledi;
+    CArray<int, int> indeksi;
+    ASSERT_TRUE(g.DajTransfZaSpecifikaciju(-1, pogledi, indeksi, 0, CToler::gDefltTol));
+    m_prozor.m_bUredjivanje = 0;
+    m_prozor.m_nVrstaPrikaza = 2;
+    m_prozor.m_mapPozicija.SetAt(a.AsInt64(), 0);
+    m_prozor.PostaviPogledeZaIzvestaj(pogledi, indeksi, 0);
+    m_prozor.IzaberiPogledZaIzvestaj(indeksi[0]);
+    m_prozor.m_nHoverIndeks = 1;
+    Prikazi(g, 0, a);
+    EXPECT_EQ(3u, Tekstovi(Pozivi()).size()) << "the sketch with its values";
+    ui::test::Paint(m_prozor.m_hWnd);
+    const std::vector<COLORREF> sObavestenjem = Slika();
+    // The same picture without the notice and without a marker.
+    m_prozor.m_nIzabraniPogledZaIzvestaj = -1;
+    m_prozor.m_nHoverIndeks = -1;
+    m_prozor.InvalidateRect(nullptr, FALSE);
+    ui::test::Pump();
+    const std::vector<COLORREF> bez = Slika();
+    const int sirina = m_prozor.GetGC()->GetDeviceWindow().Width();
+    int razlika = 0;
+    for (size_t i = 0; i < bez.size(); ++i)
+        if (sObavestenjem[i] != bez[i])
+        {
+            ++razlika;
+            EXPECT_LT(i / sirina, 24u) << "only the notice at the top: " << i % sirina << "," << i / sirina;
+        }
+    EXPECT_GT(razlika, 20);
+
+    // Two positions selected: the bars, each a highlighted position, no values.
+    m_prozor.m_mapPozicija.SetAt(b.AsInt64(), 0);
+    m_prozor.SetZoomAllGabarit(1);
+    const std::vector<gfx::SOutputCall> pozivi = Pozivi();
+    EXPECT_TRUE(Tekstovi(pozivi).empty());
+    const COLORREF sipka = (COLORREF)AcedGetRGB(gEntDrawSett.getR().m_Sipka.m_Boja.m_nBojaSipke);
+    const COLORREF prigusena = (COLORREF)gEntDrawSett.getR().m_Dijalog.m_SekundarnaLinija;
+    auto boja = [&](COLORREF c)
+    {
+        return std::count_if(pozivi.begin(), pozivi.end(),
+                             [&](auto const& p) { return p.name != "TextOut" && p.pen.lopnColor == c; });
+    };
+    EXPECT_GT(boja(sipka), 0);
+    EXPECT_EQ(0, boja(prigusena));
+    // One selected in the bars of the formwork: the other one dimmed.
+    m_prozor.m_mapPozicija.RemoveKey(b.AsInt64());
+    m_prozor.m_nVrstaPrikaza = 0;
+    const std::vector<gfx::SOutputCall> jedna = Pozivi();
+    EXPECT_GT(std::count_if(jedna.begin(), jedna.end(),
+                            [&](auto const& p) { return p.pen.lopnColor == prigusena; }),
+              0);
+}
+
+// The host drawing belongs behind the bars only: a position shown and no segment editing.
+TEST_F(PregledUProzoruTest, PrekidacCrtezaDomacina)
+{
+    ASSERT_TRUE(m_prozor.m_pSwitch);
+    EXPECT_FALSE(m_prozor.m_pSwitch->GetDrawStatus());
+    EXPECT_FALSE(m_prozor.m_pSwitch->IsDrawingApplicable()) << "no position";
+    Prikazi(Kuka());
+    EXPECT_FALSE(m_prozor.m_pSwitch->IsDrawingApplicable()) << "segment editing";
+    m_prozor.m_bUredjivanje = 0;
+    EXPECT_TRUE(m_prozor.m_pSwitch->IsDrawingApplicable());
 }
 } // namespace EditWithCmndGCBazaPozTests
