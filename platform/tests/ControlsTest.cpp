@@ -329,3 +329,40 @@ TEST(UiControlsTest, ComboBoxItemsSortingAndPicks)
 }
 
 } // namespace ControlsTests
+
+namespace ControlsTests
+{
+TEST(UiControlsTest, PictureStaticShowsTheBitmapItIsGiven)
+{
+    Dialog d;
+    HWND picture = d.Add(L"Static", 7, SS_BITMAP);
+    HWND text = d.Add(L"Static", 8, SS_LEFT);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP red = CreateCompatibleBitmap(screen, 4, 3), blue = CreateCompatibleBitmap(screen, 4, 3);
+    for (auto [bitmap, colour] : {std::pair{red, RGB(255, 0, 0)}, std::pair{blue, RGB(0, 0, 255)}})
+    {
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        HBRUSH brush = CreateSolidBrush(colour);
+        RECT all{0, 0, 4, 3};
+        FillRect(memory, &all, brush);
+        DeleteObject(brush);
+        SelectObject(memory, old);
+    }
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+
+    EXPECT_EQ(0, SendMessageW(picture, STM_SETIMAGE, IMAGE_BITMAP, (LPARAM)red));
+    EXPECT_EQ((LRESULT)red, SendMessageW(picture, STM_SETIMAGE, IMAGE_BITMAP, (LPARAM)blue));
+    EXPECT_EQ((LRESULT)blue, SendMessageW(picture, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    // A text static takes no picture.
+    EXPECT_EQ(0, SendMessageW(text, STM_SETIMAGE, IMAGE_BITMAP, (LPARAM)red));
+    EXPECT_EQ(0, SendMessageW(text, STM_GETIMAGE, IMAGE_BITMAP, 0));
+
+    ui::test::Paint(picture);
+    EXPECT_EQ(RGB(0, 0, 255), ui::test::GetPixel(picture, 1, 1));
+    EXPECT_NE(RGB(0, 0, 255), ui::test::GetPixel(picture, 6, 6));
+    DeleteObject(red);
+    DeleteObject(blue);
+}
+} // namespace ControlsTests
