@@ -814,4 +814,43 @@ TEST_F(PoplocavanjeSerijamaDlgTest, AStandardWithoutSteelGradesOpensWithoutBarsA
             EXPECT_EQ(2, d.m_btnPovijanjeDole.GetVarijantu());
         });
 }
+
+TEST_F(PoplocavanjeSerijamaDlgTest, ASteelGradeRefillsTheBarsAndSetsTheBendingVariant)
+{
+    PotvrdiJednom(
+        [&](Dlg& d)
+        {
+            d.m_nIzborDole = 2;
+            uit::SelectItem(Item(d, 1010), 2);
+            const CPodaciZaPoplSerSipki& p = *m_podaci;
+            EXPECT_EQ(CString(L"GA240/360"), p.m_strCelik);
+            EXPECT_EQ(0, d.m_nIzborDole);
+            // Its bars end in hooks: odd variant.
+            EXPECT_EQ(1, d.m_btnPovijanjeDole.GetVarijantu());
+            EXPECT_EQ(12, d.m_grupa1.GetSpisak().GetCount());
+            EXPECT_EQ(CString(L"C20/25"), CPodaciZaPoplSerSipki::m_strTipSidrenja);
+            double a = 0, b = 0;
+            const CPropis& propis = CPropis::Ugradjeni();
+            propis.GetBeton(L"C20/25")->GetDuzineSidrenja(p.m_strCelik, p.m_Armatura2.m_strOblArm, a, b,
+                                                          propis.GetSidrenjeIliPreklop(), 1, &propis);
+            // The lengths follow the next change of a direction.
+            Kucaj(d, 23053, L"25");
+            EXPECT_DOUBLE_EQ(a, p.m_Armatura2.m_dSidrenje1A);
+            EXPECT_DOUBLE_EQ(b, p.m_Armatura2.m_dSidrenje1B);
+
+            // No selected grade counts as no grade.
+            d.m_cbCelik.SetCurSel(-1);
+            d.SendMessage(WM_COMMAND, MAKEWPARAM(1010, CBN_SELCHANGE), (LPARAM)Item(d, 1010));
+            uit::Pump();
+            EXPECT_TRUE(p.m_strCelik.IsEmpty());
+            EXPECT_EQ(0, d.m_grupa1.GetSpisak().GetCount());
+            EXPECT_EQ(0, d.m_btnPovijanjeDole.GetVarijantu());
+            EXPECT_FALSE(Omogucen(d, IDOK));
+
+            uit::SelectItem(Item(d, 1010), 2);
+            EXPECT_TRUE(Omogucen(d, IDOK));
+            d.m_nIzborDole = 1;
+        });
+    EXPECT_EQ(3, m_podaci->m_nVarijantaPovijanja);
+}
 } // namespace PoplocavanjeSerijamaDlgTests
