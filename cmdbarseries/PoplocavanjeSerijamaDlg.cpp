@@ -899,7 +899,8 @@ void CPoplocavanjeSerijamaDlg::ProveriSegment()
 void CPoplocavanjeSerijamaDlg::PrikaziSliku()
 {
     const int id = SlikaUslova(*m_pTekuciSegment, m_pPodaci->m_nZona, m_pPodaci->m_bTemeljna);
-    if (id == m_nSlika && m_hSlika) return;
+    // A later showing has a new picture control.
+    if (id == m_nSlika && m_hSlika && m_stSlika.GetBitmap() == m_hSlika) return;
     HBITMAP nova =
         ::LoadBitmapW(AfxFindResourceHandle(MAKEINTRESOURCEW(id), RT_BITMAP), MAKEINTRESOURCEW(id));
     m_stSlika.SetBitmap(nova);

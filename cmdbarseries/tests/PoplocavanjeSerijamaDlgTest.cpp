@@ -468,6 +468,7 @@ TEST_F(PoplocavanjeSerijamaDlgTest, ExitStatesWriteOnlyWhatTheyOwn)
                                        [&](Dlg& d)
                                        {
                                            EXPECT_DOUBLE_EQ(0.3, m_podaci->m_dDebljinaPloce);
+                                           EXPECT_NE(nullptr, d.m_stSlika.GetBitmap());
                                            Klik(d, IDCANCEL);
                                        }));
 }
