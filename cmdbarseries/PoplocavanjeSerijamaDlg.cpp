@@ -90,7 +90,7 @@ ui::DialogTemplate Sablon()
 
     G(-1, ZA_PREVOD(L"Podaci o armaturi"), 5, 92, 264, 215);
     S(-1, ZA_PREVOD(L"Pravac 1"), 10, 102, 60);
-    C(23075, ZA_PREVOD(L"Pravac 2"), 10, 168, 60, BS_AUTOCHECKBOX);
+    C(23075, ZA_PREVOD(L"Pravac 2"), 10, 170, 60, BS_AUTOCHECKBOX);
     // The rows of direction 1 from y 112, of direction 2 from y 182.
     struct SPravac
     {
@@ -100,7 +100,7 @@ ui::DialogTemplate Sablon()
     const SPravac pravci[2] = {
         {112, 23051, 23050, 23053, 23054, 2047, 22007, 23060, 23024, 23067, 23092, 23012, 23019, 23027, 23094,
          23096},
-        {182, 23043, 23044, 23046, 23047, 2045, 22005, 23068, 23025, 23069, 23093, 23013, 23022, 23028, 23095,
+        {184, 23043, 23044, 23046, 23047, 2045, 22005, 23068, 23025, 23069, 23093, 23013, 23022, 23028, 23095,
          23097},
     };
     for (const SPravac& p : pravci)
@@ -111,27 +111,27 @@ ui::DialogTemplate Sablon()
         S(p.alfa, L"alpha", 150, p.y + 2, 24);
         E(p.ugao, 176, p.y, 50);
         D(p.dugme, L"$$!", 232, p.y - 1, 14, 14);
-        S(-1, ZA_PREVOD(L"Ogranicavanje duzina sipki"), 10, p.y + 18, 88);
-        K(p.ogranicenje, 100, p.y + 16, 110);
-        D(p.nabavnaDugme, L"", 214, p.y + 15, 16, 14);
-        E(p.nabavna, 232, p.y + 16, 32);
-        S(p.labela, L"", 10, p.y + 34, 108);
-        S(p.znak, L"$$\u00b1", 120, p.y + 34, 8);
-        E(p.odstupanje, 130, p.y + 32, 40);
-        E(p.koef, 130, p.y + 32, 40);
-        S(p.procenat, L"$$%", 172, p.y + 34, 10);
-        S(p.prazno, L"", 184, p.y + 34, 20);
+        S(-1, ZA_PREVOD(L"Ogranicavanje duzina sipki"), 10, p.y + 16, 200);
+        K(p.ogranicenje, 10, p.y + 26, 140);
+        D(p.nabavnaDugme, L"", 154, p.y + 25, 16, 14);
+        E(p.nabavna, 174, p.y + 26, 50);
+        S(p.labela, L"", 10, p.y + 44, 130);
+        S(p.znak, L"$$\u00b1", 142, p.y + 44, 8);
+        E(p.odstupanje, 152, p.y + 42, 40);
+        E(p.koef, 152, p.y + 42, 40);
+        S(p.procenat, L"$$%", 194, p.y + 44, 10);
+        S(p.prazno, L"", 206, p.y + 44, 20);
     }
 
     G(-1, L"", 5, 310, 264, 22);
     C(23074, ZA_PREVOD(L"Generisati konstruktivnu armaturu"), 10, 320, 200, BS_AUTOCHECKBOX);
     G(23040, ZA_PREVOD(L"Podaci o ploci"), 5, 334, 264, 100);
-    S(23011, ZA_PREVOD(L"Debljina ploce"), 10, 346, 60);
-    E(23039, 72, 344, 50);
-    S(23059, ZA_PREVOD(L"Zastitni sloj"), 130, 346, 50);
-    E(23057, 182, 344, 50);
-    C(23038, ZA_PREVOD(L"Temeljna ploca"), 10, 362, 80, BS_AUTOCHECKBOX);
-    S(23073, ZA_PREVOD(L"Povijanje sipki donje zone"), 10, 380, 120);
+    S(23011, ZA_PREVOD(L"Debljina ploce"), 10, 346, 84);
+    E(23039, 96, 344, 40);
+    S(23059, ZA_PREVOD(L"Zastitni sloj"), 142, 346, 68);
+    E(23057, 212, 344, 40);
+    C(23038, ZA_PREVOD(L"Temeljna ploca"), 10, 362, 120, BS_AUTOCHECKBOX);
+    S(23073, ZA_PREVOD(L"Povijanje sipki donje zone"), 10, 380, 200);
     D(23071, L"", 10, 392, 40, 36);
     D(23072, L"", 60, 392, 40, 36);
 
@@ -144,16 +144,16 @@ ui::DialogTemplate Sablon()
     D(23021, ZA_PREVOD(L"Otvor"), 520, 272, 50, 14);
 
     G(23031, ZA_PREVOD(L"Podaci o selektovanom segmentu"), 280, 292, 303, 122);
-    C(23063, ZA_PREVOD(L"Ivica ploce"), 286, 304, 70, BS_AUTORADIOBUTTON | WS_GROUP);
-    C(23064, ZA_PREVOD(L"Unutar ploce"), 286, 350, 70, BS_AUTORADIOBUTTON);
-    C(23026, ZA_PREVOD(L"Oslonac"), 296, 318, 50, BS_AUTOCHECKBOX | WS_GROUP);
-    S(23009, ZA_PREVOD(L"sirina = "), 350, 320, 30);
-    E(23033, 382, 318, 40);
-    C(23035, ZA_PREVOD(L"Oslonac"), 296, 364, 50, BS_AUTOCHECKBOX);
-    S(23014, ZA_PREVOD(L"sirina = "), 350, 366, 30);
-    E(23062, 382, 364, 40);
-    C(23023, ZA_PREVOD(L"Dodir sa drugom oblasti"), 296, 378, 110, BS_AUTOCHECKBOX);
-    C(23029, ZA_PREVOD(L"Smanjena debljina ploce"), 306, 392, 110, BS_AUTOCHECKBOX);
+    C(23063, ZA_PREVOD(L"Ivica ploce"), 286, 304, 100, BS_AUTORADIOBUTTON | WS_GROUP);
+    C(23064, ZA_PREVOD(L"Unutar ploce"), 286, 350, 100, BS_AUTORADIOBUTTON);
+    C(23026, ZA_PREVOD(L"Oslonac"), 296, 318, 60, BS_AUTOCHECKBOX | WS_GROUP);
+    S(23009, ZA_PREVOD(L"sirina = "), 360, 320, 36);
+    E(23033, 398, 318, 36);
+    C(23035, ZA_PREVOD(L"Oslonac"), 296, 364, 60, BS_AUTOCHECKBOX);
+    S(23014, ZA_PREVOD(L"sirina = "), 360, 366, 36);
+    E(23062, 398, 364, 36);
+    C(23023, ZA_PREVOD(L"Dodir sa drugom oblasti"), 296, 378, 140, BS_AUTOCHECKBOX);
+    C(23029, ZA_PREVOD(L"Smanjena debljina ploce"), 306, 392, 140, BS_AUTOCHECKBOX);
     t.items.push_back({L"Static", L"", 23066, v | SS_BITMAP, 0, RECT{440, 302, 64, 40}});
     D(23030, L"", 540, 302, 28, 14);
 
