@@ -154,6 +154,7 @@ std::vector<std::wstring> ImenaInit()
 std::string Sadrzaj(const std::filesystem::path& folder)
 {
     std::string s;
+    if (!std::filesystem::exists(folder)) return s;
     for (const auto& f : std::filesystem::directory_iterator(folder))
     {
         if (f.path().extension() == ".lock") continue;
@@ -198,7 +199,8 @@ protected:
         return m;
     }
     // A new input on the outline given in metres (a 6 x 4 m slab by default) and a new dialog.
-    void NoviUlaz(std::vector<CTacka2d> temena = {{0, 0}, {6, 0}, {6, 4}, {0, 4}})
+    void NoviUlaz(std::vector<CTacka2d> temena = {{0, 0}, {6, 0}, {6, 4}, {0, 4}},
+                  CTransform ravan = CTransform())
     {
         m_dlg.reset();
         m_podaci = std::make_unique<CPodaciZaPoplSerSipki>();
@@ -213,7 +215,7 @@ protected:
         CPoliLinija2d p;
         p3.GetProjektovanuPoli2dSaLukovima(p, CToler::gDefltTol);
         int greska = 0;
-        CPovrsina3d a(CPovrsina2d(p, greska), CTransform());
+        CPovrsina3d a(CPovrsina2d(p, greska), ravan);
         m_podaci->m_PovrsinaUneta = a;
         m_podaci->m_Povrsina = a;
     }
@@ -853,5 +855,28 @@ TEST_F(PoplocavanjeSerijamaDlgTest, ASteelGradeRefillsTheBarsAndSetsTheBendingVa
             d.m_nIzborDole = 1;
         });
     EXPECT_EQ(3, m_podaci->m_nVarijantaPovijanja);
+}
+
+TEST_F(PoplocavanjeSerijamaDlgTest, AFailedAreaComputationKeepsOkDisabledAndTheDialogOpen)
+{
+    // An upright slab: no working frame can be built for its bars.
+    CTransform uspravna;
+    uspravna.Rotiraj(CTacka(0, 0, 0), CVektor(0, 1, 0), kPi / 2);
+    NoviUlaz({{0, 0}, {6, 0}, {6, 4}, {0, 4}}, uspravna);
+    const std::string pre = Sadrzaj(os::RegistryFolder());
+    EXPECT_EQ(Dlg::eIzlazOdustani, Prikazi(
+                                       [&](Dlg& d)
+                                       {
+                                           EXPECT_TRUE(d.m_preview.m_bIspravna);
+                                           EXPECT_FALSE(d.m_bProracunUspeo);
+                                           EXPECT_FALSE(Omogucen(d, IDOK));
+                                           d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                                                         (LPARAM)Item(d, IDOK));
+                                           uit::Pump();
+                                           EXPECT_FALSE(d.IsEnded());
+                                           EXPECT_EQ(Dlg::eIzlazOdustani, d.m_nIzlaz);
+                                           Klik(d, IDCANCEL);
+                                       }));
+    EXPECT_EQ(pre, Sadrzaj(os::RegistryFolder()));
 }
 } // namespace PoplocavanjeSerijamaDlgTests
