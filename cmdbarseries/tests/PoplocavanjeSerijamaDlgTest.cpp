@@ -870,6 +870,11 @@ TEST_F(PoplocavanjeSerijamaDlgTest, AFailedAreaComputationKeepsOkDisabledAndTheD
                                            EXPECT_TRUE(d.m_preview.m_bIspravna);
                                            EXPECT_FALSE(d.m_bProracunUspeo);
                                            EXPECT_FALSE(Omogucen(d, IDOK));
+                                           // A change of direction 1 redraws only after a successful
+                                           // computation.
+                                           const int n = uit::Invalidations(d.m_preview.m_hWnd);
+                                           Kucaj(d, 2047, L"30");
+                                           EXPECT_EQ(n, uit::Invalidations(d.m_preview.m_hWnd));
                                            d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                                                          (LPARAM)Item(d, IDOK));
                                            uit::Pump();
