@@ -1,10 +1,14 @@
-// Splicing and anchorage of bar series: what the slab tiling calls of it.
+// Splicing and anchorage of bar series: what the slab tiling calls of it, and the list of
+// splicing modes that dialogs offer in a combo box.
 #pragma once
 
 #include "command/CommandApi.h"
 #include "classlib/CArray.h"
+#include "coresvc/OCArray.h"
 #include "entitystore/Id.h"
+#include "entitystore/PozicijaSipke.h"
 
+class CComboBox;
 class CToler;
 
 class COMMAND_API CNastavljanjeArmature
@@ -13,4 +17,21 @@ public:
     // Turns the end symbols of bent series in plan towards the side the flag names.
     // Not built yet: it leaves every series as it is.
     static void PodesiObrtanjaSimvolovSerija(CArray<CId, const CId&> const& ids, int flag, CToler const& tol);
+
+    // Refills the combo box and the list with the modes that the flags allow, in mode order
+    // (-1 first, 9 last), and selects the line of the mode (of 9 for -1 with bezVarPozIzbor);
+    // no line when the mode is not offered.
+    static void PopuniSpisakNacinPrekidanja(APozicijaSipke::eNacinNastavljanja nacin,
+                                            OCArray<APozicijaSipke::eNacinNastavljanja>& spisak,
+                                            int bezVarPozIzbor, int kruzna, CComboBox& combo, int naizmenicno,
+                                            int sveIste, int bezOgranicenja, int bezVarijabilnih,
+                                            int osnovniKadKruzna);
+    // The index of the first entry of the mode; -1 when there is none.
+    static int IndeksSpiskaNacinPrekidanja(APozicijaSipke::eNacinNastavljanja nacin,
+                                           OCArray<APozicijaSipke::eNacinNastavljanja> const& spisak);
+    // The mode of the selected line; 9 gives -1 with the flag set, any other the flag clear.
+    // Without a selected line: mode 0 with the flag clear.
+    static APozicijaSipke::eNacinNastavljanja
+    DajNacinNastavljanjaOdIndeksaSpiska(int& bezVarPoz, CComboBox const& combo,
+                                        OCArray<APozicijaSipke::eNacinNastavljanja> const& spisak);
 };

@@ -38,6 +38,24 @@ public:
     static constexpr int kNajveciRedniBroj = 9999;
     static constexpr int gm_cnNajvDuzinaDodatneOznake = 8;
 
+    // How a bar too long for the stock is cut into lapped pieces. 2, 5, 6 and 7 alternate
+    // between two ways from bar to bar; 9 is only a line of the mode lists and is stored as
+    // no limit with the no-variable-positions flag.
+    enum eNacinNastavljanja : int
+    {
+        ennBezOgranicenja = -1,
+        ennSecenePocetakCeleKraj = 0,
+        ennSeceneKrajCelePocetak = 1,
+        ennNaizmenicnoPocetakKraj = 2,
+        ennSeceneSredinaCeleKrajevi = 3,
+        ennSeceneKrajeviCeleSredina = 4,
+        ennNaizmenicnoSredinaKrajevi = 5,
+        ennNaizmenicnoPolaPocetak = 6,
+        ennNaizmenicnoPolaKraj = 7,
+        ennSveIstePozicije = 8,
+        ennBezVarijabilnihPozicija = 9,
+    };
+
     // Non-zero for a constant position.
     virtual int Konstantna() const = 0;
 

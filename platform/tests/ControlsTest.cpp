@@ -2,6 +2,7 @@
 #include "ui/CComboBox.h"
 #include "ui/CEdit.h"
 #include "ui/DialogTemplate.h"
+#include "ui/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -328,4 +329,37 @@ TEST(UiControlsTest, ComboBoxItemsSortingAndPicks)
     EXPECT_EQ(-1, (int)SendMessageW(editable, CB_GETCURSEL, 0, 0));
 }
 
+TEST(UiControlsTest, PictureStaticShowsTheBitmapItIsGiven)
+{
+    Dialog d;
+    HWND picture = d.Add(L"Static", 7, SS_BITMAP);
+    HWND text = d.Add(L"Static", 8, SS_LEFT);
+    // Two 4 x 3 resource bitmaps, red and blue.
+    static const int modul = 0;
+    std::vector<BYTE> crvena, plava;
+    for (int i = 0; i < 12; ++i)
+    {
+        crvena.insert(crvena.end(), {255, 0, 0});
+        plava.insert(plava.end(), {0, 0, 255});
+    }
+    const ui::SBitmapResource slike[] = {{901, 4, 3, 24, crvena.data(), crvena.size()},
+                                         {902, 4, 3, 24, plava.data(), plava.size()}};
+    ASSERT_EQ(2, ui::RegisterBitmapResources((HINSTANCE)&modul, slike, 2));
+    HBITMAP red = LoadBitmapW((HINSTANCE)&modul, MAKEINTRESOURCEW(901));
+    HBITMAP blue = LoadBitmapW((HINSTANCE)&modul, MAKEINTRESOURCEW(902));
+    ui::UnregisterPictureResources((HINSTANCE)&modul);
+
+    EXPECT_EQ(0, SendMessageW(picture, STM_SETIMAGE, IMAGE_BITMAP, (LPARAM)red));
+    EXPECT_EQ((LRESULT)red, SendMessageW(picture, STM_SETIMAGE, IMAGE_BITMAP, (LPARAM)blue));
+    EXPECT_EQ((LRESULT)blue, SendMessageW(picture, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    // A text static takes no picture.
+    EXPECT_EQ(0, SendMessageW(text, STM_SETIMAGE, IMAGE_BITMAP, (LPARAM)red));
+    EXPECT_EQ(0, SendMessageW(text, STM_GETIMAGE, IMAGE_BITMAP, 0));
+
+    ui::test::Paint(picture);
+    EXPECT_EQ(RGB(0, 0, 255), ui::test::GetPixel(picture, 1, 1));
+    EXPECT_NE(RGB(0, 0, 255), ui::test::GetPixel(picture, 6, 6));
+    DeleteObject(red);
+    DeleteObject(blue);
+}
 } // namespace ControlsTests

@@ -11,4 +11,7 @@ public:
     {
         return CWnd::Create(L"Static", text, style, rect, parent, id);
     }
+    // A picture static: the bitmap shown (not owned), the previous one returned.
+    HBITMAP SetBitmap(HBITMAP bitmap) { return (HBITMAP)SendMessage(STM_SETIMAGE, 0, (LPARAM)bitmap); }
+    HBITMAP GetBitmap() const { return (HBITMAP)SendMessage(STM_GETIMAGE, 0, 0); }
 };

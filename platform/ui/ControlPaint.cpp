@@ -139,6 +139,22 @@ void PaintStatic(HWND window, HDC dc)
         return;
     }
     FillRect(dc, &rc, AskBackground(window, dc, WM_CTLCOLORSTATIC, COLOR_BTNFACE));
+    if ((style & 0x1F) == SS_BITMAP)
+    {
+        // The picture at the top-left corner, clipped to the control.
+        HBITMAP picture = (HBITMAP)ui::StaticImage(window);
+        BITMAP info{};
+        if (picture && GetObjectW(picture, sizeof info, &info))
+        {
+            HDC source = CreateCompatibleDC(dc);
+            HGDIOBJ old = SelectObject(source, picture);
+            BitBlt(dc, 0, 0, std::min((int)info.bmWidth, (int)rc.right),
+                   std::min((int)info.bmHeight, (int)rc.bottom), source, 0, 0, SRCCOPY);
+            SelectObject(source, old);
+            DeleteDC(source);
+        }
+        return;
+    }
     SetBkMode(dc, TRANSPARENT);
     std::wstring text = TextOf(window);
     UINT align = (style & 0x1F) == SS_CENTER ? DT_CENTER : (style & 0x1F) == SS_RIGHT ? DT_RIGHT : DT_LEFT;

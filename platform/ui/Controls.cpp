@@ -391,11 +391,38 @@ BOOL CheckRadioButton(HWND dialog, int first, int last, int id)
     return TRUE;
 }
 
+namespace
+{
+std::map<HWND, HANDLE> gStaticImages;
+} // namespace
+
+HANDLE ui::StaticImage(HWND window)
+{
+    auto it = gStaticImages.find(window);
+    return it == gStaticImages.end() ? nullptr : it->second;
+}
+
 LRESULT CALLBACK ui::StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ControlChanged(window, message);
     switch (message)
     {
+    case STM_SETIMAGE:
+    {
+        if (wParam != 0 || (Style(window) & 0x1F) != SS_BITMAP) return 0;
+        HANDLE previous = StaticImage(window);
+        if (lParam)
+            gStaticImages[window] = (HANDLE)lParam;
+        else
+            gStaticImages.erase(window);
+        InvalidateRect(window, nullptr, TRUE);
+        return (LRESULT)previous;
+    }
+    case STM_GETIMAGE:
+        return wParam == 0 ? (LRESULT)StaticImage(window) : 0;
+    case WM_NCDESTROY:
+        gStaticImages.erase(window);
+        break;
     case WM_PAINT:
         PaintControl(window);
         return 0;

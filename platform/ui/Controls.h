@@ -88,6 +88,10 @@
 #define SS_NOTIFY 0x100
 #define SS_CENTERIMAGE 0x200
 #define STN_CLICKED 0
+// A picture static (SS_BITMAP): IMAGE_BITMAP and the bitmap in; the previous one out. The
+// control never deletes the bitmaps it is given.
+#define STM_SETIMAGE 0x0172
+#define STM_GETIMAGE 0x0173
 
 #define CBS_SIMPLE 0x0001
 #define CBS_DROPDOWN 0x0002
@@ -151,6 +155,8 @@ namespace ui
 LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK ButtonProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK StaticProc(HWND, UINT, WPARAM, LPARAM);
+// The bitmap a picture static shows; null when none.
+HANDLE StaticImage(HWND window);
 LRESULT CALLBACK ComboBoxProc(HWND, UINT, WPARAM, LPARAM);
 // A user's pick of a combo box item (as from its list): the selection, then CBN_SELCHANGE and
 // CBN_SELENDOK; wParam is the item.

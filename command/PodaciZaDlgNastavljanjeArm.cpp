@@ -1,0 +1,3 @@
+#include "command/PodaciZaDlgNastavljanjeArm.h"
+
+int (*CPodaciZaDlgNastavljanjeArm::m_gfnPocniDlgPodaciPlanaSecenja)() = nullptr;
