@@ -1,3 +1,4 @@
+#include "command/DlgNedoumica.h"
 #include "command/ManagerZaPromenuPozicija.h"
 #include "command/tests/MaliRecnik.h"
 #include "command/tests/PozicijeOplataFixture.h"
@@ -14,7 +15,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <numbers>
+#include <set>
 #include <string>
 
 namespace ManagerZaPromenuPozicijaTests
@@ -27,6 +30,18 @@ public:
     {
         m.SetZauzeta(n, promenljiva);
     }
+    using Lista = CArray<CId, CId>;
+    using Odluka = CManagerZaPromenuPozicija::eOdluka;
+    static int KategorijaUlaza(CManagerZaPromenuPozicija& m, const Lista& l) { return m._KategorijaUlaza(l); }
+    static int RazresiNedoumice(CManagerZaPromenuPozicija& m, const Lista& l, int komanda, Odluka& odluka)
+    {
+        return m._RazresiNedoumiceAkoIhIma(l, komanda, odluka);
+    }
+    static void V0(CManagerZaPromenuPozicija& m, Lista& l) { m.VarijantaV_0(l); }
+    static void V1(CManagerZaPromenuPozicija& m, Lista& l) { m.VarijantaV_1(l); }
+    static const std::set<CId>& Promenjeni(const CManagerZaPromenuPozicija& m) { return m.m_mapPromenjeni; }
+    using Konverzija = CManagerZaPromenuPozicija::SKonverzija;
+    static Konverzija& KonverzijaPromenljivih() { return CManagerZaPromenuPozicija::s_konverzija; }
 };
 
 namespace
@@ -744,4 +759,414 @@ TEST_F(PremestanjePozicijaTest, UnequalPositionsDoNotMerge)
     EXPECT_EQ(pre, s->GetParent());
     mgr.closeent(s);
 }
+
+// The decision cases over the fixture's formworks A and B and an empty formwork C. Each
+// position's steel grade names it (A1, B3, ...), so that a position that takes another's data
+// shows it. Besides the fixture's entities, A3 holds a bar a3, B3 (added) a bar b3 and the
+// variable A2 two bars v1 and v2.
+class PromenaPozicijeTest : public ManagerZaPromenuPozicijaTest
+{
+protected:
+    void SetUp() override
+    {
+        ManagerZaPromenuPozicijaTest::SetUp();
+        m_oplataC = PraznaOplata();
+        m_pozicijaB3 = Pozicija(m_oplataB, new CPozicijaSipke, 3, SavijenaSipka());
+        const std::pair<CId, const wchar_t*> imena[] = {
+            {m_konst, L"A1"},  {m_prom, L"A2"},      {m_krug, L"A3"},      {m_spirala, L"A4"},
+            {m_prazna, L"A5"}, {m_pozicijaB, L"B1"}, {m_pozicijaB3, L"B3"}};
+        for (const auto& [id, ime] : imena)
+            MenjajObjekat<APozicijaSipke>(id, [ime](APozicijaSipke& p) { p.SetStrCelik(ime); });
+        m_entiteti = {{"s", m_sipka}, {"r", m_reprezent}, {"p", m_presek}};
+        for (int i = 0; i < 6; ++i)
+            m_entiteti["o" + std::to_string(i + 1)] = m_serije[i];
+        m_entiteti["a3"] = U(m_krug, 0, new CSipka);
+        m_entiteti["b3"] = U(m_pozicijaB3, 0, new CSipka);
+        m_entiteti["v1"] = U(m_prom, 0, new CSipka);
+        m_entiteti["v2"] = U(m_prom, 0, new CSipka);
+        m_oplate = {{'A', m_oplataA}, {'B', m_oplataB}, {'C', m_oplataC}};
+    }
+
+    CArray<CId, CId> Entiteti(const std::vector<std::string>& imena)
+    {
+        CArray<CId, CId> lista;
+        for (const std::string& ime : imena)
+            lista.Add(m_entiteti.at(ime));
+        return lista;
+    }
+    std::string ImeEntiteta(const CId& id) const
+    {
+        for (const auto& [ime, e] : m_entiteti)
+            if (e == id) return ime;
+        return "?";
+    }
+    // The formwork's positions in order, each "number:grade{entities}".
+    std::string Stanje(char oplata)
+    {
+        std::string rezultat;
+        for (const CId& id : Pozicije(m_oplate.at(oplata)))
+        {
+            std::set<std::string> imena;
+            for (int i = 0; i < 3; ++i)
+                for (const CId& e : Lista(id, i))
+                    imena.insert(ImeEntiteta(e));
+            std::string skup;
+            for (const std::string& ime : imena)
+                skup += (skup.empty() ? "" : ",") + ime;
+            CBaseManager mgr(&m_db);
+            auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(id));
+            if (!p) return "unreadable";
+            rezultat += (rezultat.empty() ? "" : " ") + std::to_string(p->GetRedniBroj()) + ":" +
+                        std::string(p->GetStrCelik().GetString(),
+                                    p->GetStrCelik().GetString() + p->GetStrCelik().GetLength()) +
+                        "{" + skup + "}";
+            mgr.closeobj(p);
+        }
+        return rezultat;
+    }
+    // A position as its formwork's letter and its number; "-" when it no longer opens.
+    std::string Oznaka(const CId& id)
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(id));
+        if (!p) return "-";
+        std::string oznaka = "?";
+        for (const auto& [slovo, oplata] : m_oplate)
+            if (oplata == p->GetParent()) oznaka = std::string(1, slovo);
+        oznaka += std::to_string(p->GetRedniBroj());
+        mgr.closeobj(p);
+        return oznaka;
+    }
+    std::string Promenjeni(const CManagerZaPromenuPozicija& m)
+    {
+        std::set<std::string> oznake;
+        for (const CId& id : Proba::Promenjeni(m))
+            oznake.insert(Oznaka(id));
+        std::string rezultat;
+        for (const std::string& o : oznake)
+            rezultat += (rezultat.empty() ? "" : " ") + o;
+        return rezultat;
+    }
+    static std::vector<int> Zauzeti(const CManagerZaPromenuPozicija& m)
+    {
+        std::vector<int> brojevi;
+        for (int n = 1; n <= 10; ++n)
+            if (m.Zauzeta(n)) brojevi.push_back(n);
+        return brojevi;
+    }
+    // Formwork and initial position as an edit dialog or the group dialog passes them; n 0
+    // chooses nothing.
+    void Pripremi(CManagerZaPromenuPozicija& m, char tekuca, const CId& inicijalna, int n)
+    {
+        CId oplata = m_oplate.at(tekuca);
+        if (!inicijalna.IsNull())
+        {
+            CBaseManager mgr(&m_db);
+            auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(inicijalna));
+            ASSERT_TRUE(p);
+            oplata = p->GetParent();
+            mgr.closeobj(p);
+        }
+        m.Init(oplata, inicijalna, 0x7);
+        m.PromeniOplatu(m_oplate.at(tekuca));
+        // Every number is listed, so that line n - 1 is number n.
+        m_kombo.SetCurSel(n - 1);
+        ASSERT_EQ(n > 0 ? n : -1, m.GetCurPozNo());
+    }
+
+    CId m_oplataC, m_pozicijaB3;
+    std::map<std::string, CId> m_entiteti;
+    std::map<char, CId> m_oplate;
+};
+
+namespace
+{
+const char* const kA = "1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 2:A2{v1,v2} 3:A3{a3} 4:A4{} 5:A5{}";
+const char* const kB = "1:B1{} 3:B3{b3}";
+const char* const kC = "";
+} // namespace
+
+namespace
+{
+using O = CManagerZaPromenuPozicija;
+struct Poziv
+{
+    O::eOdluka odluka;
+    std::vector<std::string> entiteti;
+};
+struct Slucaj
+{
+    const char* opis;
+    bool komanda; // the group dialog's entry point, else an edit dialog's (initial A1)
+    char tekuca;
+    int n;
+    std::vector<Poziv> pozivi;
+    const char *a, *b, *c; // null: as before
+    const char* promenjeni;
+    std::vector<int> zauzeti; // of 1..10 in the table afterwards
+    int slobodnaSamo1 = 0;    // everything but 1 marked taken first
+};
+void PrintTo(const Slucaj& c, std::ostream* os)
+{
+    *os << c.opis;
+}
+const Slucaj slucajevi[] = {
+    {"edit, initial number, join",
+     false,
+     'A',
+     1,
+     {{O::eUbaciUPostojecu, {"s", "r"}}},
+     nullptr,
+     nullptr,
+     nullptr,
+     "",
+     {1, 2, 3, 4, 5}},
+    {"edit, initial number, replace",
+     false,
+     'A',
+     1,
+     {{O::eZameniPostojecu, {"s", "r"}}},
+     nullptr,
+     nullptr,
+     nullptr,
+     "",
+     {1, 2, 3, 4, 5}},
+    {"edit, free number",
+     false,
+     'A',
+     7,
+     {{O::eUbaciUPostojecu, {"s", "r"}}},
+     "1:A1{o1,o2,o3,o4,o5,o6,p} 2:A2{v1,v2} 3:A3{a3} 4:A4{} 5:A5{} 7:A1{r,s}",
+     nullptr,
+     nullptr,
+     "A1 A7",
+     {1, 2, 3, 4, 5, 7}},
+    {"edit, free number, all entities, decision outside 0..3",
+     false,
+     'A',
+     7,
+     {{O::eOdluka(7), {"s", "r", "p", "o1", "o2", "o3", "o4", "o5", "o6"}}},
+     "1:A1{} 2:A2{v1,v2} 3:A3{a3} 4:A4{} 5:A5{} 7:A1{o1,o2,o3,o4,o5,o6,p,r,s}",
+     nullptr,
+     nullptr,
+     "A1 A7",
+     {1, 2, 3, 4, 5, 7}},
+    {"edit, taken number, join",
+     false,
+     'A',
+     5,
+     {{O::eUbaciUPostojecu, {"s", "r"}}},
+     "1:A1{o1,o2,o3,o4,o5,o6,p} 2:A2{v1,v2} 3:A3{a3} 4:A4{} 5:A5{r,s}",
+     nullptr,
+     nullptr,
+     "A1 A5",
+     {1, 2, 3, 4, 5}},
+    {"edit, taken number, change it",
+     false,
+     'A',
+     5,
+     {{O::eIzmeniPostojecu, {"s", "r"}}},
+     "1:A1{o1,o2,o3,o4,o5,o6,p} 2:A2{v1,v2} 3:A3{a3} 4:A4{} 5:A1{r,s}",
+     nullptr,
+     nullptr,
+     "A1 A5",
+     {1, 2, 3, 4, 5}},
+    {"edit, taken number, new position",
+     false,
+     'A',
+     5,
+     {{O::eNovaPozicija, {"s", "r"}}},
+     "1:A1{o1,o2,o3,o4,o5,o6,p} 2:A2{v1,v2} 3:A3{a3} 4:A4{} 5:A5{} 6:A1{r,s}",
+     nullptr,
+     nullptr,
+     "A1 A6",
+     {1, 2, 3, 4, 5, 6}},
+    {"edit, taken number, replace",
+     false,
+     'A',
+     3,
+     {{O::eZameniPostojecu, {"s", "r"}}},
+     "1:A1{o1,o2,o3,o4,o5,o6,p} 2:A2{v1,v2} 4:A4{} 5:A5{} 3:A1{r,s}",
+     nullptr,
+     nullptr,
+     "A1 A3",
+     {1, 2, 3, 4, 5}},
+    {"edit, taken number, no doubt",
+     false,
+     'A',
+     5,
+     {{O::eBezNedoumice, {"s", "r"}}},
+     nullptr,
+     nullptr,
+     nullptr,
+     "",
+     {1, 2, 3, 4, 5}},
+    {"edit, nothing chosen",
+     false,
+     'A',
+     0,
+     {{O::eUbaciUPostojecu, {"s", "r"}}},
+     nullptr,
+     nullptr,
+     nullptr,
+     "",
+     {1, 2, 3, 4, 5}},
+
+    {"group, own formwork, own numbers",
+     true,
+     'A',
+     0,
+     {{O::eUbaciUPostojecu, {"s", "a3"}}},
+     nullptr,
+     nullptr,
+     nullptr,
+     "",
+     {1, 2, 3, 4, 5}},
+    {"group, 3 of A and 3 of B into C, join",
+     true,
+     'C',
+     0,
+     {{O::eUbaciUPostojecu, {"a3", "b3"}}},
+     "1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 2:A2{v1,v2} 3:A3{} 4:A4{} 5:A5{}",
+     "1:B1{} 3:B3{}",
+     "3:A3{a3,b3}",
+     "A3 B3 C3",
+     {3}},
+    {"group, free number: new position, then join it",
+     true,
+     'C',
+     7,
+     {{O::eNovaPozicija, {"s"}}, {O::eUbaciUPostojecu, {"b3"}}},
+     "1:A1{o1,o2,o3,o4,o5,o6,p,r} 2:A2{v1,v2} 3:A3{a3} 4:A4{} 5:A5{}",
+     "1:B1{} 3:B3{}",
+     "7:A1{b3,s}",
+     "A1 B3 C7",
+     {7}},
+    {"group, taken number, change it",
+     true,
+     'A',
+     5,
+     {{O::eIzmeniPostojecu, {"s", "b3"}}},
+     "1:A1{o1,o2,o3,o4,o5,o6,p,r} 2:A2{v1,v2} 3:A3{a3} 4:A4{} 5:A1{b3,s}",
+     "1:B1{} 3:B3{}",
+     nullptr,
+     "A1 A5",
+     {1, 2, 3, 4, 5}},
+    {"group, taken number, replace",
+     true,
+     'A',
+     3,
+     {{O::eZameniPostojecu, {"s", "b3"}}},
+     "1:A1{o1,o2,o3,o4,o5,o6,p,r} 2:A2{v1,v2} 4:A4{} 5:A5{} 3:A1{b3,s}",
+     "1:B1{} 3:B3{}",
+     nullptr,
+     "A1 A3 B3",
+     {1, 2, 3, 4, 5}},
+    {"group, new numbers from 9998 with only 1 free",
+     true,
+     'C',
+     9998,
+     {{O::eNovaPozicija, {"s", "b3"}}},
+     nullptr,
+     nullptr,
+     nullptr,
+     "",
+     {2, 3, 4, 5, 6, 7, 8, 9, 10},
+     1},
+    {"group, own numbers, decision outside 0..3",
+     true,
+     'C',
+     0,
+     {{O::eOdluka(7), {"a3", "b3"}}},
+     "1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 2:A2{v1,v2} 3:A3{} 4:A4{} 5:A5{}",
+     nullptr,
+     "3:A3{a3}",
+     "A3 C3",
+     {3}},
+    {"group, own numbers, join",
+     true,
+     'A',
+     0,
+     {{O::eUbaciUPostojecu, {"b3"}}},
+     "1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 2:A2{v1,v2} 3:A3{a3,b3} 4:A4{} 5:A5{}",
+     "1:B1{} 3:B3{}",
+     nullptr,
+     "A3 B3",
+     {1, 2, 3, 4, 5}},
+    {"group, own numbers, change",
+     true,
+     'A',
+     0,
+     {{O::eIzmeniPostojecu, {"b3"}}},
+     "1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 2:A2{v1,v2} 3:B3{a3,b3} 4:A4{} 5:A5{}",
+     "1:B1{} 3:B3{}",
+     nullptr,
+     "A3 B3",
+     {1, 2, 3, 4, 5}},
+    {"group, own numbers, new numbers",
+     true,
+     'A',
+     0,
+     {{O::eNovaPozicija, {"b3"}}},
+     "1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 2:A2{v1,v2} 3:A3{a3} 4:A4{} 5:A5{} 6:B3{b3}",
+     "1:B1{} 3:B3{}",
+     nullptr,
+     "A6 B3",
+     {1, 2, 3, 4, 5, 6}},
+    {"group, own numbers, replace",
+     true,
+     'A',
+     0,
+     {{O::eZameniPostojecu, {"b3"}}},
+     "1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 2:A2{v1,v2} 4:A4{} 5:A5{} 3:B3{b3}",
+     "1:B1{} 3:B3{}",
+     nullptr,
+     "A3 B3",
+     {1, 2, 3, 4, 5}},
+    // The replace keeps the copy that the same change has just made: B's bar gets the first
+    // free number with B's data, and nothing is erased.
+    {"group, 3 of A and 3 of B into C, replace",
+     true,
+     'C',
+     0,
+     {{O::eZameniPostojecu, {"a3", "b3"}}},
+     "1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 2:A2{v1,v2} 3:A3{} 4:A4{} 5:A5{}",
+     "1:B1{} 3:B3{}",
+     "3:A3{a3} 1:B3{b3}",
+     "A3 B3 C1 C3",
+     {1, 3}},
+};
+} // namespace
+
+// One row of the table, the call or calls on one manager and what the formworks, the changed
+// positions and the table hold afterwards.
+class ScenarioPromenePozicijaTest : public PromenaPozicijeTest, public ::testing::WithParamInterface<Slucaj>
+{
+};
+
+TEST_P(ScenarioPromenePozicijaTest, DecisionCase)
+{
+    const Slucaj& c = GetParam();
+    {
+        CManagerZaPromenuPozicija m(m_kombo);
+        Pripremi(m, c.tekuca, c.komanda ? CId() : m_konst, c.n);
+        if (c.slobodnaSamo1)
+            for (int n = 2; n <= 9999; ++n)
+                Proba::SetZauzeta(m, n, 0);
+        for (const Poziv& p : c.pozivi)
+        {
+            if (c.komanda)
+                m.PromenaPozicijeIzKomande(Entiteti(p.entiteti), p.odluka);
+            else
+                m.PromenaPozicijeIzEditDijaloga(Entiteti(p.entiteti), p.odluka);
+        }
+        EXPECT_EQ(c.a ? c.a : kA, Stanje('A'));
+        EXPECT_EQ(c.b ? c.b : kB, Stanje('B'));
+        EXPECT_EQ(c.c ? c.c : kC, Stanje('C'));
+        EXPECT_EQ(c.promenjeni, Promenjeni(m));
+        EXPECT_EQ(c.zauzeti, Zauzeti(m));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioPromenePozicijaTest, ::testing::ValuesIn(slucajevi));
 } // namespace ManagerZaPromenuPozicijaTests
