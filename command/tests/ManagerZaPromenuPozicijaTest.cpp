@@ -1169,4 +1169,228 @@ TEST_P(ScenarioPromenePozicijaTest, DecisionCase)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioPromenePozicijaTest, ::testing::ValuesIn(slucajevi));
+
+namespace
+{
+// Records the conversion questions; the position named in odgovor answers 1.
+struct SZapisKonverzije
+{
+    static inline std::vector<std::tuple<CId, CId, int>> pitanja;
+    static inline std::vector<std::pair<CId, CId>> pretvaranja;
+    static inline CId odgovor;
+    static int Moze(const CId& pozicija, const CId& serija, int opcija)
+    {
+        pitanja.emplace_back(pozicija, serija, opcija);
+        return pozicija == odgovor ? 1 : 0;
+    }
+    static CId Pretvori(const CId& pozicija, const CId& serija)
+    {
+        pretvaranja.emplace_back(pozicija, serija);
+        return CId();
+    }
+};
+} // namespace
+
+TEST_F(PromenaPozicijeTest, EveryGroupCallAsksAboutEveryChangedPosition)
+{
+    const Proba::Konverzija prava = Proba::KonverzijaPromenljivih();
+    Proba::KonverzijaPromenljivih() = {&SZapisKonverzije::Moze, &SZapisKonverzije::Pretvori};
+    SZapisKonverzije::pitanja.clear();
+    SZapisKonverzije::pretvaranja.clear();
+    SZapisKonverzije::odgovor = m_krug;
+    auto pitani = [&]
+    {
+        std::set<std::string> oznake;
+        for (const auto& [pozicija, serija, opcija] : SZapisKonverzije::pitanja)
+        {
+            EXPECT_TRUE(serija.IsNull());
+            EXPECT_EQ(1, opcija);
+            oznake.insert(Oznaka(pozicija));
+        }
+        SZapisKonverzije::pitanja.clear();
+        return oznake;
+    };
+    {
+        // The edit path converts nothing.
+        CManagerZaPromenuPozicija m(m_kombo);
+        Pripremi(m, 'A', m_konst, 5);
+        m.PromenaPozicijeIzEditDijaloga(Entiteti({"s"}), CManagerZaPromenuPozicija::eUbaciUPostojecu);
+        EXPECT_EQ("A1 A5", Promenjeni(m));
+        EXPECT_TRUE(pitani().empty());
+    }
+    CManagerZaPromenuPozicija m(m_kombo);
+    Pripremi(m, 'C', CId(), 0);
+    m.PromenaPozicijeIzKomande(Entiteti({"a3"}), CManagerZaPromenuPozicija::eUbaciUPostojecu);
+    EXPECT_EQ((std::set<std::string>{"A3", "C3"}), pitani());
+    ASSERT_EQ(1u, SZapisKonverzije::pretvaranja.size());
+    EXPECT_EQ(m_krug, SZapisKonverzije::pretvaranja[0].first);
+    EXPECT_TRUE(SZapisKonverzije::pretvaranja[0].second.IsNull());
+    // The next group: the earlier call's positions are asked again.
+    m.PromenaPozicijeIzKomande(Entiteti({"b3"}), CManagerZaPromenuPozicija::eUbaciUPostojecu);
+    EXPECT_EQ((std::set<std::string>{"A3", "B3", "C3"}), pitani());
+    EXPECT_EQ(2u, SZapisKonverzije::pretvaranja.size());
+    // A call that changes nothing asks about the set all the same.
+    m.PromenaPozicijeIzKomande(Entiteti({"a3"}), CManagerZaPromenuPozicija::eBezNedoumice);
+    EXPECT_EQ((std::set<std::string>{"A3", "B3", "C3"}), pitani());
+    Proba::KonverzijaPromenljivih() = prava;
+
+    // EntityStore's own answer for constant positions is 0: nothing changes (s lies in A5
+    // since the edit above).
+    const std::string c = Stanje('C');
+    m.PromenaPozicijeIzKomande(Entiteti({"s"}), CManagerZaPromenuPozicija::eUbaciUPostojecu);
+    EXPECT_EQ(c + " 5:A5{s}", Stanje('C'));
+}
+
+TEST_F(PromenaPozicijeTest, ErasedNumberStaysTakenUntilTheFormworkIsRead)
+{
+    // Room for one position less than the replace needs: 3 and 4 of A are erased, the copy
+    // under 3 fits, the one under 4 does not.
+    const CId b4 = Pozicija(m_oplataB, new CPozicijaSipke, 4, SavijenaSipka());
+    m_entiteti["b4"] = U(b4, 0, new CSipka);
+    MenjajObjekat<COplata>(m_oplataA, [](COplata& o)
+                           { std::unique_ptr<AObjectIdArray>(o.ObjectArrayW(0))->PostaviKapacitet(4); });
+    CManagerZaPromenuPozicija m(m_kombo);
+    Pripremi(m, 'A', CId(), 0);
+    ui::test::Driver driver;
+    driver.ExpectDialog(CStavrixMessageBoxA::IDD, [](CDialog& d) { d.EndDialog(IDOK); });
+    m.PromenaPozicijeIzKomande(Entiteti({"b3", "b4"}), CManagerZaPromenuPozicija::eZameniPostojecu);
+    EXPECT_EQ(0u, driver.Pending());
+    EXPECT_EQ("1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 2:A2{v1,v2} 5:A5{} 3:B3{b3}", Stanje('A'));
+    EXPECT_EQ("1:B1{} 3:B3{} 4:{b4}", Stanje('B'));
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5}), Zauzeti(m));
+    m.PromeniOplatu(m_oplataA);
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 5}), Zauzeti(m));
+}
+
+TEST_F(PromenaPozicijeTest, InputCategory)
+{
+    struct
+    {
+        std::vector<std::string> entiteti;
+        int kategorija;
+    } const slucajevi[] = {
+        {{"s"}, 0}, {{"s", "r", "p", "o1"}, 0}, {{"s", "a3"}, 1}, {{"a3", "b3"}, 1}, {{"v1", "v2", "a3"}, 1},
+    };
+    CManagerZaPromenuPozicija m(m_kombo);
+    Pripremi(m, 'A', CId(), 0);
+    for (const auto& c : slucajevi)
+        EXPECT_EQ(c.kategorija, Proba::KategorijaUlaza(m, Entiteti(c.entiteti))) << c.entiteti.back();
+}
+
+TEST_F(PromenaPozicijeTest, DoubtResolution)
+{
+    using O = CManagerZaPromenuPozicija;
+    struct
+    {
+        const char* opis;
+        int komanda;
+        char tekuca; // 0: no current formwork
+        int n;
+        std::vector<std::string> entiteti;
+        bool dijalog;
+        int klik; // radio button clicked, IDCANCEL for Cancel
+        int rezultat;
+        O::eOdluka odluka;
+    } const slucajevi[] = {
+        {"edit, taken number", 0, 'A', 5, {"s"}, true, 1093, 1, O::eNovaPozicija},
+        {"edit, taken number, Cancel", 0, 'A', 5, {"s"}, true, IDCANCEL, 0, O::eBezNedoumice},
+        {"edit, initial number", 0, 'A', 1, {"s"}, false, 0, 1, O::eBezNedoumice},
+        {"edit, free number", 0, 'A', 7, {"s"}, false, 0, 1, O::eBezNedoumice},
+        {"group, free number chosen", 1, 'C', 7, {"s"}, true, 0, 1, O::eUbaciUPostojecu},
+        {"group, taken number chosen, Cancel", 1, 'A', 5, {"s"}, true, IDCANCEL, 0, O::eBezNedoumice},
+        {"group, one number in two formworks", 1, 'C', 0, {"a3", "b3"}, false, 0, 1, O::eNovaPozicija},
+        {"group, number of another formwork taken", 1, 'A', 0, {"b3"}, true, 1094, 1, O::eZameniPostojecu},
+        {"group, own formwork", 1, 'A', 0, {"s", "a3"}, false, 0, 1, O::eBezNedoumice},
+        {"group, no formwork", 1, 0, 0, {"b3"}, false, 0, 1, O::eBezNedoumice},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.opis);
+        CManagerZaPromenuPozicija m(m_kombo);
+        if (c.tekuca)
+            Pripremi(m, c.tekuca, c.komanda ? CId() : m_konst, c.n);
+        else
+            m.Init(CId(), CId(), 0x7);
+        int otvorenSa = 0;
+        ui::test::Driver driver;
+        if (c.dijalog)
+            driver.ExpectDialog(CDlgNedoumica::IDD,
+                                [&](CDialog& d)
+                                {
+                                    for (int id = 1091; id <= 1094; ++id)
+                                        if (::SendMessageW(::GetDlgItem(d.m_hWnd, id), BM_GETCHECK, 0, 0))
+                                            otvorenSa = id;
+                                    if (c.klik && c.klik != IDCANCEL)
+                                        ui::test::Click(::GetDlgItem(d.m_hWnd, c.klik));
+                                    ui::test::Click(
+                                        ::GetDlgItem(d.m_hWnd, c.klik == IDCANCEL ? IDCANCEL : IDOK));
+                                });
+        O::eOdluka odluka = O::eUbaciUPostojecu;
+        EXPECT_EQ(c.rezultat, Proba::RazresiNedoumice(m, Entiteti(c.entiteti), c.komanda, odluka));
+        EXPECT_EQ(0u, driver.Pending());
+        if (c.dijalog)
+        {
+            EXPECT_EQ(1091, otvorenSa);
+        }
+        if (c.rezultat)
+        {
+            EXPECT_EQ(c.odluka, odluka);
+        }
+    }
+}
+
+namespace
+{
+struct SlucajPromenljivih
+{
+    const char* opis;
+    bool komanda;
+    char tekuca;
+    int n;
+    const char *a, *c;
+    int rec; // the state word of the copy's number
+    int broj;
+};
+void PrintTo(const SlucajPromenljivih& c, std::ostream* os)
+{
+    *os << c.opis;
+}
+const SlucajPromenljivih slucajeviPromenljivih[] = {
+    {"edit, free number", false, 'A', 7,
+     "1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 2:A2{} 3:A3{a3} 4:A4{} 5:A5{} 7:A2{v1,v2}", kC, 0x5, 7},
+    {"edit, taken number", false, 'A', 5,
+     "1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 2:A2{} 3:A3{a3} 4:A4{} 5:A5{} 6:A2{v1,v2}", kC, 0x5, 6},
+    {"edit, initial number", false, 'A', 1, kA, kC, 0x1C3, 1},
+    {"group, no number", true, 'C', 0, "1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 2:A2{} 3:A3{a3} 4:A4{} 5:A5{}",
+     "2:A2{v1,v2}", 0x5, 2},
+    {"group, number", true, 'C', 7, "1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 2:A2{} 3:A3{a3} 4:A4{} 5:A5{}",
+     "7:A2{v1,v2}", 0x5, 7},
+    {"group, number of their own position", true, 'A', 2, kA, kC, 0x5, 2},
+};
+} // namespace
+
+// The constant part stays in the caller's list, in order; the variable part gets copies.
+class PromenljiviTest : public PromenaPozicijeTest, public ::testing::WithParamInterface<SlucajPromenljivih>
+{
+};
+
+TEST_P(PromenljiviTest, SplitAndCopy)
+{
+    const SlucajPromenljivih& c = GetParam();
+    CManagerZaPromenuPozicija m(m_kombo);
+    Pripremi(m, c.tekuca, c.komanda ? CId() : m_konst, c.n);
+    CArray<CId, CId> lista = Entiteti({"s", "v1", "r", "v2"});
+    if (c.komanda)
+        Proba::V1(m, lista);
+    else
+        Proba::V0(m, lista);
+    ASSERT_EQ(2, lista.GetSize());
+    EXPECT_EQ(m_entiteti["s"], lista[0]);
+    EXPECT_EQ(m_entiteti["r"], lista[1]);
+    EXPECT_EQ(c.a, Stanje('A'));
+    EXPECT_EQ(c.c, Stanje('C'));
+    EXPECT_EQ(c.rec, m.StanjePozicije(c.broj));
+}
+
+INSTANTIATE_TEST_SUITE_P(Variable, PromenljiviTest, ::testing::ValuesIn(slucajeviPromenljivih));
 } // namespace ManagerZaPromenuPozicijaTests
