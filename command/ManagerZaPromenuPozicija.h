@@ -147,6 +147,8 @@ private:
     // taking them out of the list; marks both positions.
     void PremestiGrupu(CBaseManager& manager, CArray<CId, CId>& entiteti, int od, const CId& izvor,
                        const CId& cilj);
+    // Takes out of the list the entities of the current formwork's positions numbered n.
+    void IzbaciSaBrojem(CArray<CId, CId>& entiteti, int n) const;
     // The current formwork's first position numbered n; null when none is.
     CId Nadji(CBaseManager& manager, int n) const;
 

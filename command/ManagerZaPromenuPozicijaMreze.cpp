@@ -1,5 +1,6 @@
 #include "command/ManagerZaPromenuPozicijaMreze.h"
 
+#include "command/BrojeviPozicija.h"
 #include "coresvc/Assert.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
@@ -136,11 +137,7 @@ void CManagerZaPromenuPozicijaMreze::SetZauzeta(int n)
 
 int CManagerZaPromenuPozicijaMreze::PrvaVecaSlobodna(int posle, int& out) const
 {
-    for (out = ((posle + kBrojPozicija) % kBrojPozicija) + 1; out <= kBrojPozicija; ++out)
-        if (m_aStanjePozicija[out - 1] == 0) return 1;
-    for (out = 1; out <= kBrojPozicija; ++out)
-        if (m_aStanjePozicija[out - 1] == 0) return 1;
-    return 0;
+    return CBrojeviPozicija::PrvaVecaSlobodna(m_aStanjePozicija, kBrojPozicija, posle, out);
 }
 
 bool CManagerZaPromenuPozicijaMreze::Prikazana(int n) const
@@ -152,43 +149,14 @@ bool CManagerZaPromenuPozicijaMreze::Prikazana(int n) const
 
 void CManagerZaPromenuPozicijaMreze::_NapuniKombo()
 {
-    m_pKombo->ResetContent();
-    int indeks = 0, prvaSlobodna = -1, inicijalna = -1;
-    for (int n = 1; n <= kBrojPozicija; ++n)
-    {
-        if (!Prikazana(n)) continue;
-        const int w = m_aStanjePozicija[n - 1];
-        const int slika = (w & kInicijalna) ? 2 : w == 0 ? 1 : 0;
-        CString tekst;
-        tekst.Format(L"%d", n);
-        COMBOBOXEXITEM item{};
-        item.mask = CBEIF_TEXT | CBEIF_IMAGE | CBEIF_SELECTEDIMAGE | CBEIF_OVERLAY;
-        item.iItem = indeks;
-        item.pszText = const_cast<wchar_t*>(tekst.GetString());
-        item.iImage = item.iSelectedImage = item.iOverlay = slika;
-        m_pKombo->InsertItem(&item);
-        if (w == 0 && prvaSlobodna < 0) prvaSlobodna = indeks;
-        if ((w & kInicijalna) && inicijalna < 0) inicijalna = indeks;
-        ++indeks;
-    }
-    int izbor = -1;
-    if (!m_idInicijalnePozicije.IsNull() && indeks > 0)
-        izbor = inicijalna >= 0 ? inicijalna : prvaSlobodna >= 0 ? prvaSlobodna : 0;
-    m_pKombo->SetCurSel(izbor);
+    CBrojeviPozicija::NapuniKombo(
+        *m_pKombo, m_aStanjePozicija, kBrojPozicija, kInicijalna, [this](int n) { return Prikazana(n); },
+        !m_idInicijalnePozicije.IsNull());
 }
 
 int CManagerZaPromenuPozicijaMreze::GetCurPozNo() const
 {
-    const int izbor = m_pKombo->GetCurSel();
-    if (izbor < 0) return -1;
-    int indeks = 0;
-    for (int n = 1; n <= kBrojPozicija; ++n)
-    {
-        if (!Prikazana(n)) continue;
-        if (indeks == izbor) return n;
-        ++indeks;
-    }
-    return -1;
+    return CBrojeviPozicija::BrojNaIzboru(*m_pKombo, kBrojPozicija, [this](int n) { return Prikazana(n); });
 }
 
 CId CManagerZaPromenuPozicijaMreze::Nadji(CBaseManager& manager, int n) const
@@ -403,29 +371,19 @@ void CManagerZaPromenuPozicijaMreze::Varijanta_8(CArray<CId, CId>& entiteti)
 void CManagerZaPromenuPozicijaMreze::Varijanta_9(CArray<CId, CId>& entiteti, int prviBroj)
 {
     CBaseManager manager;
-    // Numbers handed out count as taken for the rest of the pass.
-    std::vector<char> zauzeta(kBrojPozicija + 1, 0);
-    for (int n = 1; n <= kBrojPozicija; ++n)
-        zauzeta[n] = Zauzeta(n) ? 1 : 0;
-    auto prvaVeca = [&](int posle)
-    {
-        for (int n = ((posle + kBrojPozicija) % kBrojPozicija) + 1; n <= kBrojPozicija; ++n)
-            if (!zauzeta[n]) return n;
-        for (int n = 1; n <= kBrojPozicija; ++n)
-            if (!zauzeta[n]) return n;
-        return 0;
-    };
-    std::map<CId, int> brojevi;
-    int poslednji = prviBroj - 1;
+    std::vector<CId> izvori;
     for (const CId& entitet : entiteti)
     {
         const CId izvor = Izvor(manager, entitet);
-        if (brojevi.count(izvor)) continue;
-        const int broj = prvaVeca(poslednji);
-        if (broj == 0) return;
-        zauzeta[broj] = 1;
-        brojevi[izvor] = poslednji = broj;
+        if (std::find(izvori.begin(), izvori.end(), izvor) == izvori.end()) izvori.push_back(izvor);
     }
+    std::vector<int> dodeljeni;
+    if (!CBrojeviPozicija::DodeliBrojeve(m_aStanjePozicija, kBrojPozicija, prviBroj, (int)izvori.size(),
+                                         dodeljeni))
+        return;
+    std::map<CId, int> brojevi;
+    for (size_t i = 0; i < izvori.size(); ++i)
+        brojevi[izvori[i]] = dodeljeni[i];
     while (entiteti.GetSize() > 0)
     {
         const CId izvor = Izvor(manager, entiteti[0]);
