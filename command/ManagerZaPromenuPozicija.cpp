@@ -1,10 +1,13 @@
 #include "command/ManagerZaPromenuPozicija.h"
 
+#include "command/BrojeviPozicija.h"
+#include "command/DlgNedoumica.h"
 #include "coresvc/Assert.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/EntityIdArray.h"
+#include "entitystore/ManagerZaPromenuVarijabilnostiPozicija.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
@@ -18,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -65,7 +69,61 @@ template <class T> T* OtvoriEntitet(CBaseManager& manager, const CId& id, bool u
     S4_ASSERT(t != nullptr && "entity opens as the expected class");
     return t;
 }
+
+// The position of the entity.
+CId Izvor(CBaseManager& manager, const CId& entitet)
+{
+    auto* i = OtvoriEntitet<AInstanca>(manager, entitet, false);
+    const CId id = i->GetParent();
+    manager.closeent(i);
+    return id;
+}
+
+struct SPodaciPozicije
+{
+    CId oplata;
+    int broj;
+    int konstantna;
+};
+
+SPodaciPozicije Procitaj(CBaseManager& manager, const CId& pozicija)
+{
+    auto* p = OtvoriObjekat<APozicijaSipke>(manager, pozicija, false);
+    const SPodaciPozicije podaci{p->GetParent(), p->GetRedniBroj(), p->Konstantna()};
+    manager.closeobj(p);
+    return podaci;
+}
+
+// The position takes over the source's data and keeps its number.
+void PreuzmiPodatke(CBaseManager& manager, const CId& cilj, const CId& izvor)
+{
+    if (cilj == izvor) return;
+    auto* c = OtvoriObjekat<APozicijaSipke>(manager, cilj, true);
+    auto* i = OtvoriObjekat<APozicijaSipke>(manager, izvor, false);
+    const int broj = c->GetRedniBroj();
+    c->PrekopirajBitneClanove(i);
+    c->SetRedniBr(broj);
+    manager.closeobj(i);
+    manager.closeobj(c);
+}
+
+// Number to position of the formwork; of two with one number the later one.
+std::map<int, CId> MapaBrojeva(CBaseManager& manager, const CId& oplata)
+{
+    std::map<int, CId> mapa;
+    auto* o = OtvoriObjekat<COplata>(manager, oplata, false);
+    std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(0));
+    for (int i = 0; i < pozicije->BrojElemenata(); ++i)
+        mapa[Procitaj(manager, pozicije->DajId(i)).broj] = pozicije->DajId(i);
+    pozicije.reset();
+    manager.closeobj(o);
+    return mapa;
+}
 } // namespace
+
+CManagerZaPromenuPozicija::SKonverzija CManagerZaPromenuPozicija::s_konverzija = {
+    &CManagerZaPromenuVarijabilnostiPozicija::VarijabilnaPozicijaMozeDaPostaneKonstantna,
+    &CManagerZaPromenuVarijabilnostiPozicija::PromenljivaUKonstantnu};
 
 CManagerZaPromenuPozicija::CManagerZaPromenuPozicija(CComboBoxEx& kombo) : m_pKombo(&kombo)
 {
@@ -132,11 +190,7 @@ int CManagerZaPromenuPozicija::BrojSlobodnihPozicija() const
 
 int CManagerZaPromenuPozicija::PrvaVecaSlobodna(int posle, int& out) const
 {
-    for (out = ((posle + kBrojPozicija) % kBrojPozicija) + 1; out <= kBrojPozicija; ++out)
-        if (m_aStanjePozicija[out - 1] == 0) return 1;
-    for (out = 1; out <= kBrojPozicija; ++out)
-        if (m_aStanjePozicija[out - 1] == 0) return 1;
-    return 0;
+    return CBrojeviPozicija::PrvaVecaSlobodna(m_aStanjePozicija, kBrojPozicija, posle, out);
 }
 
 bool CManagerZaPromenuPozicija::Prikazana(int n) const
@@ -154,43 +208,14 @@ bool CManagerZaPromenuPozicija::Prikazana(int n) const
 
 void CManagerZaPromenuPozicija::_NapuniKombo()
 {
-    m_pKombo->ResetContent();
-    int indeks = 0, prvaSlobodna = -1, inicijalna = -1;
-    for (int n = 1; n <= kBrojPozicija; ++n)
-    {
-        if (!Prikazana(n)) continue;
-        const int w = m_aStanjePozicija[n - 1];
-        const int slika = (w & kInicijalna) ? 2 : w == 0 ? 1 : 0;
-        CString tekst;
-        tekst.Format(L"%d", n);
-        COMBOBOXEXITEM item{};
-        item.mask = CBEIF_TEXT | CBEIF_IMAGE | CBEIF_SELECTEDIMAGE | CBEIF_OVERLAY;
-        item.iItem = indeks;
-        item.pszText = const_cast<wchar_t*>(tekst.GetString());
-        item.iImage = item.iSelectedImage = item.iOverlay = slika;
-        m_pKombo->InsertItem(&item);
-        if (w == 0 && prvaSlobodna < 0) prvaSlobodna = indeks;
-        if ((w & kInicijalna) && inicijalna < 0) inicijalna = indeks;
-        ++indeks;
-    }
-    int izbor = -1;
-    if (!m_idInicijalnePozicije.IsNull() && indeks > 0)
-        izbor = inicijalna >= 0 ? inicijalna : prvaSlobodna >= 0 ? prvaSlobodna : 0;
-    m_pKombo->SetCurSel(izbor);
+    CBrojeviPozicija::NapuniKombo(
+        *m_pKombo, m_aStanjePozicija, kBrojPozicija, kInicijalna, [this](int n) { return Prikazana(n); },
+        !m_idInicijalnePozicije.IsNull());
 }
 
 int CManagerZaPromenuPozicija::GetCurPozNo() const
 {
-    const int izbor = m_pKombo->GetCurSel();
-    if (izbor < 0) return -1;
-    int indeks = 0;
-    for (int n = 1; n <= kBrojPozicija; ++n)
-    {
-        if (!Prikazana(n)) continue;
-        if (indeks == izbor) return n;
-        ++indeks;
-    }
-    return -1;
+    return CBrojeviPozicija::BrojNaIzboru(*m_pKombo, kBrojPozicija, [this](int n) { return Prikazana(n); });
 }
 
 CId CManagerZaPromenuPozicija::GetPozId(int n) const
@@ -382,4 +407,484 @@ int CManagerZaPromenuPozicija::ProbajSpajanjePozicija(CBaseManager& manager, CId
     manager.removeobj(apsorbovana);
     apsorbovana = CId();
     return 1;
+}
+
+void CManagerZaPromenuPozicija::IzbaciSaBrojem(CArray<CId, CId>& entiteti, int n) const
+{
+    CBaseManager manager;
+    for (int j = 0; j < entiteti.GetSize();)
+    {
+        const SPodaciPozicije p = Procitaj(manager, Izvor(manager, entiteti[j]));
+        if (p.broj == n && p.oplata == m_idTekuceOplate)
+            entiteti.RemoveAt(j);
+        else
+            ++j;
+    }
+}
+
+CId CManagerZaPromenuPozicija::Nadji(CBaseManager& manager, int n) const
+{
+    CId rezultat;
+    auto* o = OtvoriObjekat<COplata>(manager, m_idTekuceOplate, false);
+    std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(0));
+    for (int i = 0; i < pozicije->BrojElemenata() && rezultat.IsNull(); ++i)
+        if (Procitaj(manager, pozicije->DajId(i)).broj == n) rezultat = pozicije->DajId(i);
+    pozicije.reset();
+    manager.closeobj(o);
+    return rezultat;
+}
+
+CId CManagerZaPromenuPozicija::Kopija(const CId& izvor, int broj)
+{
+    CId nova;
+    int konstantna = 1;
+    {
+        CBaseManager manager;
+        auto* p = OtvoriObjekat<APozicijaSipke>(manager, izvor, false);
+        konstantna = p->Konstantna();
+        UbaciKopijuPozicije(m_idTekuceOplate, *p, broj, nova);
+        manager.closeobj(p);
+    }
+    if (nova.IsNull()) return nova;
+    SetZauzeta(broj, !konstantna);
+    m_kopijeUPozivu.insert(nova);
+    return nova;
+}
+
+void CManagerZaPromenuPozicija::PremestiGrupu(CBaseManager& manager, CArray<CId, CId>& entiteti, int od,
+                                              const CId& izvor, const CId& cilj)
+{
+    for (int j = od; j < entiteti.GetSize();)
+    {
+        if (Izvor(manager, entiteti[j]) != izvor)
+        {
+            ++j;
+            continue;
+        }
+        PromenaPozicijeEntitetaBezBrisanja(manager, cilj, entiteti[j]);
+        entiteti.RemoveAt(j);
+    }
+    MarkAsChanged(cilj);
+    MarkAsChanged(izvor);
+}
+
+void CManagerZaPromenuPozicija::Varijanta_1(int n, CArray<CId, CId>& entiteti)
+{
+    CBaseManager manager;
+    const CId cilj = Nadji(manager, n);
+    if (cilj.IsNull()) return;
+    while (entiteti.GetSize() > 0)
+    {
+        MarkAsChanged(Izvor(manager, entiteti[0]));
+        PromenaPozicijeEntitetaBezBrisanja(manager, cilj, entiteti[0]);
+        MarkAsChanged(cilj);
+        entiteti.RemoveAt(0);
+    }
+}
+
+void CManagerZaPromenuPozicija::Varijanta_2(int n, CArray<CId, CId>& entiteti)
+{
+    if (entiteti.IsEmpty()) return;
+    CBaseManager manager;
+    const CId cilj = Nadji(manager, n);
+    if (cilj.IsNull()) return;
+    const CId prvi = Izvor(manager, entiteti[0]);
+    PreuzmiPodatke(manager, cilj, prvi);
+    MarkAsChanged(cilj);
+    MarkAsChanged(prvi);
+    while (entiteti.GetSize() > 0)
+    {
+        PromenaPozicijeEntitetaBezBrisanja(manager, cilj, entiteti[0]);
+        entiteti.RemoveAt(0);
+    }
+}
+
+void CManagerZaPromenuPozicija::Varijanta_3(int, CArray<CId, CId>& entiteti)
+{
+    if (entiteti.IsEmpty()) return;
+    int m = 1;
+    while (m <= kBrojPozicija && Zauzeta(m))
+        ++m;
+    if (m > kBrojPozicija) return;
+    Varijanta_5(m, entiteti);
+}
+
+void CManagerZaPromenuPozicija::Varijanta_4(int n, CArray<CId, CId>& entiteti)
+{
+    if (entiteti.IsEmpty()) return;
+    {
+        CBaseManager manager;
+        const CId stara = Nadji(manager, n);
+        if (stara.IsNull()) return;
+        auto* o = OtvoriObjekat<COplata>(manager, m_idTekuceOplate, true);
+        std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->UkloniId(stara, manager);
+        manager.closeobj(o);
+        manager.removeobj(stara);
+    }
+    Varijanta_5(n, entiteti);
+}
+
+void CManagerZaPromenuPozicija::Varijanta_5(int n, CArray<CId, CId>& entiteti)
+{
+    if (entiteti.IsEmpty()) return;
+    CBaseManager manager;
+    const CId izvor = Izvor(manager, entiteti[0]);
+    const CId kopija = Kopija(izvor, n);
+    if (kopija.IsNull()) return;
+    MarkAsChanged(kopija);
+    while (entiteti.GetSize() > 0)
+    {
+        MarkAsChanged(Izvor(manager, entiteti[0]));
+        PromenaPozicijeEntitetaBezBrisanja(manager, kopija, entiteti[0]);
+        entiteti.RemoveAt(0);
+    }
+}
+
+void CManagerZaPromenuPozicija::Varijanta_6(CArray<CId, CId>& entiteti)
+{
+    CBaseManager manager;
+    for (int j = 0; j < entiteti.GetSize();)
+    {
+        const CId izvor = Izvor(manager, entiteti[j]);
+        const SPodaciPozicije p = Procitaj(manager, izvor);
+        S4_ASSERT(p.broj >= 1 && p.broj <= kBrojPozicija && "a bar position is numbered 1..9999");
+        if (Zauzeta(p.broj))
+        {
+            if (p.oplata == m_idTekuceOplate)
+                entiteti.RemoveAt(j);
+            else
+                ++j;
+            continue;
+        }
+        const CId kopija = Kopija(izvor, p.broj);
+        if (kopija.IsNull()) return;
+        PremestiGrupu(manager, entiteti, j, izvor, kopija);
+    }
+}
+
+void CManagerZaPromenuPozicija::Varijanta_7(CArray<CId, CId>& entiteti)
+{
+    CBaseManager manager;
+    const std::map<int, CId> mapa = MapaBrojeva(manager, m_idTekuceOplate);
+    for (int j = 0; j < entiteti.GetSize();)
+    {
+        const CId izvor = Izvor(manager, entiteti[j]);
+        const auto cilj = mapa.find(Procitaj(manager, izvor).broj);
+        if (cilj == mapa.end())
+        {
+            ++j;
+            continue;
+        }
+        PromenaPozicijeEntitetaBezBrisanja(manager, cilj->second, entiteti[j]);
+        MarkAsChanged(cilj->second);
+        MarkAsChanged(izvor);
+        entiteti.RemoveAt(j);
+    }
+}
+
+void CManagerZaPromenuPozicija::Varijanta_8(CArray<CId, CId>& entiteti)
+{
+    CBaseManager manager;
+    const std::map<int, CId> mapa = MapaBrojeva(manager, m_idTekuceOplate);
+    for (int j = 0; j < entiteti.GetSize();)
+    {
+        const CId izvor = Izvor(manager, entiteti[j]);
+        const auto cilj = mapa.find(Procitaj(manager, izvor).broj);
+        if (cilj == mapa.end())
+        {
+            ++j;
+            continue;
+        }
+        PreuzmiPodatke(manager, cilj->second, izvor);
+        PremestiGrupu(manager, entiteti, j, izvor, cilj->second);
+    }
+}
+
+void CManagerZaPromenuPozicija::Varijanta_9(CArray<CId, CId>& entiteti, int prviBroj)
+{
+    CBaseManager manager;
+    std::vector<CId> izvori;
+    for (const CId& entitet : entiteti)
+    {
+        const CId izvor = Izvor(manager, entitet);
+        if (std::find(izvori.begin(), izvori.end(), izvor) == izvori.end()) izvori.push_back(izvor);
+    }
+    std::vector<int> dodeljeni;
+    if (!CBrojeviPozicija::DodeliBrojeve(m_aStanjePozicija, kBrojPozicija, prviBroj, (int)izvori.size(),
+                                         dodeljeni))
+        return;
+    std::map<CId, int> brojevi;
+    for (size_t i = 0; i < izvori.size(); ++i)
+        brojevi[izvori[i]] = dodeljeni[i];
+    while (entiteti.GetSize() > 0)
+    {
+        const CId izvor = Izvor(manager, entiteti[0]);
+        const CId kopija = Kopija(izvor, brojevi[izvor]);
+        if (kopija.IsNull()) return;
+        PremestiGrupu(manager, entiteti, 0, izvor, kopija);
+    }
+}
+
+void CManagerZaPromenuPozicija::Varijanta_10(CArray<CId, CId>& entiteti)
+{
+    CArray<CId, CId> zadrzani;
+    {
+        CBaseManager manager;
+        std::set<int> brojevi;
+        for (const CId& entitet : entiteti)
+            brojevi.insert(Procitaj(manager, Izvor(manager, entitet)).broj);
+        // A copy made earlier in this change stays: erasing it would take the entities just
+        // moved into it along.
+        std::set<int> zauzetiKopijom;
+        std::vector<CId> zaBrisanje;
+        auto* o = OtvoriObjekat<COplata>(manager, m_idTekuceOplate, true);
+        {
+            std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayW(0));
+            for (int i = 0; i < pozicije->BrojElemenata(); ++i)
+            {
+                const CId id = pozicije->DajId(i);
+                const int broj = Procitaj(manager, id).broj;
+                if (!brojevi.count(broj)) continue;
+                if (m_kopijeUPozivu.count(id))
+                    zauzetiKopijom.insert(broj);
+                else
+                    zaBrisanje.push_back(id);
+            }
+            for (const CId& id : zaBrisanje)
+                pozicije->UkloniId(id, manager);
+        }
+        manager.closeobj(o);
+        for (const CId& id : zaBrisanje)
+            manager.removeobj(id);
+
+        for (int j = 0; j < entiteti.GetSize();)
+        {
+            S4Entity* e = manager.getentR(entiteti[j]);
+            const bool postoji = dynamic_cast<AInstanca*>(e) != nullptr;
+            manager.closeent(e);
+            if (!postoji)
+            {
+                entiteti.RemoveAt(j);
+                continue;
+            }
+            if (zauzetiKopijom.count(Procitaj(manager, Izvor(manager, entiteti[j])).broj))
+            {
+                zadrzani.Add(entiteti[j]);
+                entiteti.RemoveAt(j);
+                continue;
+            }
+            ++j;
+        }
+        while (entiteti.GetSize() > 0)
+        {
+            const CId izvor = Izvor(manager, entiteti[0]);
+            const CId kopija = Kopija(izvor, Procitaj(manager, izvor).broj);
+            if (kopija.IsNull()) break;
+            PremestiGrupu(manager, entiteti, 0, izvor, kopija);
+        }
+    }
+    // Entities whose number a copy of this change holds get new numbers.
+    if (zadrzani.IsEmpty()) return;
+    Varijanta_9(zadrzani, 1);
+    entiteti.Append(zadrzani);
+}
+
+void CManagerZaPromenuPozicija::_PromenaPozicije_Kategorija0(const CArray<CId, CId>& entiteti, eOdluka odluka)
+{
+    const int n = GetCurPozNo();
+    if (n <= 0 || Inicijalna(n)) return;
+    CArray<CId, CId> lista;
+    lista.Copy(entiteti);
+    if (!Zauzeta(n))
+    {
+        Varijanta_5(n, lista);
+        return;
+    }
+    switch (odluka)
+    {
+    case eUbaciUPostojecu:
+        Varijanta_1(n, lista);
+        break;
+    case eIzmeniPostojecu:
+        Varijanta_2(n, lista);
+        break;
+    case eNovaPozicija:
+        Varijanta_3(n, lista);
+        break;
+    case eZameniPostojecu:
+        Varijanta_4(n, lista);
+        break;
+    default:
+        break;
+    }
+}
+
+void CManagerZaPromenuPozicija::_PromenaPozicije_Kategorija1(const CArray<CId, CId>& entiteti, eOdluka odluka)
+{
+    const int n = GetCurPozNo();
+    CArray<CId, CId> lista;
+    lista.Copy(entiteti);
+    if (n <= 0)
+    {
+        Varijanta_6(lista);
+        switch (odluka)
+        {
+        case eUbaciUPostojecu:
+            Varijanta_7(lista);
+            break;
+        case eIzmeniPostojecu:
+            Varijanta_8(lista);
+            break;
+        case eNovaPozicija:
+            Varijanta_9(lista, 1);
+            break;
+        case eZameniPostojecu:
+            Varijanta_10(lista);
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    IzbaciSaBrojem(lista, n);
+    switch (odluka)
+    {
+    case eUbaciUPostojecu:
+        Varijanta_1(n, lista);
+        break;
+    case eIzmeniPostojecu:
+        Varijanta_2(n, lista);
+        break;
+    case eNovaPozicija:
+        Varijanta_9(lista, n);
+        break;
+    case eZameniPostojecu:
+        Varijanta_4(n, lista);
+        break;
+    default:
+        break;
+    }
+}
+
+void CManagerZaPromenuPozicija::PromenaPozicijeIzEditDijaloga(const CArray<CId, CId>& entiteti,
+                                                              eOdluka odluka)
+{
+    if (m_idTekuceOplate.IsNull()) return;
+    m_kopijeUPozivu.clear();
+    _PromenaPozicije_Kategorija0(entiteti, odluka);
+}
+
+void CManagerZaPromenuPozicija::PromenaPozicijeIzKomande(const CArray<CId, CId>& entiteti, eOdluka odluka)
+{
+    if (m_idTekuceOplate.IsNull()) return;
+    m_kopijeUPozivu.clear();
+    _PromenaPozicije_Kategorija1(entiteti, odluka);
+    const std::set<CId> promenjeni = m_mapPromenjeni;
+    for (const CId& id : promenjeni)
+        if (s_konverzija.mozeDaPostaneKonstantna(id, CId(), 1)) s_konverzija.uKonstantnu(id, CId());
+}
+
+int CManagerZaPromenuPozicija::_KategorijaUlaza(const CArray<CId, CId>& entiteti)
+{
+    S4_ASSERT(entiteti.GetSize() > 0 && "the list of entities is not empty");
+    CBaseManager manager;
+    const CId prva = Izvor(manager, entiteti[0]);
+    const CId oplata = Procitaj(manager, prva).oplata;
+    for (int j = 1; j < entiteti.GetSize(); ++j)
+    {
+        const CId izvor = Izvor(manager, entiteti[j]);
+        if (izvor != prva || Procitaj(manager, izvor).oplata != oplata) return 1;
+    }
+    return 0;
+}
+
+int CManagerZaPromenuPozicija::_RazresiNedoumiceAkoIhIma(const CArray<CId, CId>& entiteti, int komanda,
+                                                         eOdluka& odluka)
+{
+    odluka = eBezNedoumice;
+    bool pitaj = false;
+    const int n = GetCurPozNo();
+    if (!komanda)
+        pitaj = n > 0 && Zauzeta(n) && !Inicijalna(n);
+    else if (!m_idTekuceOplate.IsNull())
+    {
+        if (n > 0)
+            pitaj = true;
+        else
+        {
+            CBaseManager manager;
+            std::vector<SPodaciPozicije> izvori;
+            for (const CId& entitet : entiteti)
+                izvori.push_back(Procitaj(manager, Izvor(manager, entitet)));
+            std::vector<CId> oplate(kBrojPozicija + 1);
+            for (const SPodaciPozicije& p : izvori)
+            {
+                if (p.broj < 1 || p.broj > kBrojPozicija) continue;
+                if (oplate[p.broj].IsNull())
+                    oplate[p.broj] = p.oplata;
+                else if (oplate[p.broj] != p.oplata)
+                {
+                    odluka = eNovaPozicija;
+                    break;
+                }
+            }
+            for (const SPodaciPozicije& p : izvori)
+                if (p.oplata != m_idTekuceOplate && p.broj >= 1 && p.broj <= kBrojPozicija && Zauzeta(p.broj))
+                {
+                    pitaj = true;
+                    break;
+                }
+        }
+    }
+    if (!pitaj) return 1;
+    CDlgNedoumica dlg(eUbaciUPostojecu, nullptr);
+    if (dlg.DoModal() != IDOK) return 0;
+    odluka = (eOdluka)dlg.m_nOdluka;
+    return 1;
+}
+
+namespace
+{
+// Takes the entities of variable positions out of the list, in order.
+CArray<CId, CId> IzdvojiPromenljive(CArray<CId, CId>& entiteti)
+{
+    CArray<CId, CId> promenljivi;
+    CBaseManager manager;
+    for (int j = 0; j < entiteti.GetSize();)
+    {
+        if (Procitaj(manager, Izvor(manager, entiteti[j])).konstantna)
+        {
+            ++j;
+            continue;
+        }
+        promenljivi.Add(entiteti[j]);
+        entiteti.RemoveAt(j);
+    }
+    return promenljivi;
+}
+} // namespace
+
+void CManagerZaPromenuPozicija::VarijantaV_0(CArray<CId, CId>& entiteti)
+{
+    CArray<CId, CId> promenljivi = IzdvojiPromenljive(entiteti);
+    const int n = GetCurPozNo();
+    if (n <= 0 || Inicijalna(n)) return;
+    if (Zauzeta(n))
+        Varijanta_3(n, promenljivi);
+    else
+        Varijanta_5(n, promenljivi);
+}
+
+void CManagerZaPromenuPozicija::VarijantaV_1(CArray<CId, CId>& entiteti)
+{
+    CArray<CId, CId> promenljivi = IzdvojiPromenljive(entiteti);
+    const int n = GetCurPozNo();
+    if (n <= 0)
+    {
+        Varijanta_6(promenljivi);
+        Varijanta_9(promenljivi, 1);
+        return;
+    }
+    IzbaciSaBrojem(promenljivi, n);
+    Varijanta_9(promenljivi, n);
 }

@@ -4,6 +4,7 @@
 // of bar positions that other modules use as well.
 #pragma once
 
+#include "classlib/CArray.h"
 #include "command/CommandApi.h"
 #include "entitystore/Id.h"
 
@@ -48,6 +49,16 @@ public:
     };
     static constexpr int kBrojPozicija = 9999;
 
+    // What to do when the chosen number already carries a position.
+    enum eOdluka : int
+    {
+        eUbaciUPostojecu = 0,
+        eIzmeniPostojecu = 1,
+        eNovaPozicija = 2,
+        eZameniPostojecu = 3,
+        eBezNedoumice = 4,
+    };
+
     // The combo's image list is the dialog's: image 0 a taken number, 1 a free one, 2 the
     // initial position.
     explicit CManagerZaPromenuPozicija(CComboBoxEx& kombo);
@@ -81,6 +92,12 @@ public:
     // Redraws every position marked so far; the marks stay.
     void RedrawChanged();
 
+    // Moves the entities of one position (an edit dialog) to the chosen number.
+    void PromenaPozicijeIzEditDijaloga(const CArray<CId, CId>& entiteti, eOdluka odluka);
+    // Moves a group of the selection to the chosen number, or keeps their own numbers when none
+    // is chosen; then turns the changed variable positions constant where they can be.
+    void PromenaPozicijeIzKomande(const CArray<CId, CId>& entiteti, eOdluka odluka);
+
     // Moves the entity from its position into the target without erasing the position it
     // leaves. A representative bar moved into a variable position leaves the schedule.
     static void PromenaPozicijeEntitetaBezBrisanja(CBaseManager& manager, const CId& pozicija,
@@ -103,6 +120,46 @@ private:
     // Whether number n is listed under the filter.
     bool Prikazana(int n) const;
 
+    void _PromenaPozicije_Kategorija0(const CArray<CId, CId>& entiteti, eOdluka odluka);
+    void _PromenaPozicije_Kategorija1(const CArray<CId, CId>& entiteti, eOdluka odluka);
+    // The cases; each takes out of the list the entities it has handled.
+    void Varijanta_1(int n, CArray<CId, CId>& entiteti);
+    void Varijanta_2(int n, CArray<CId, CId>& entiteti);
+    void Varijanta_3(int n, CArray<CId, CId>& entiteti);
+    void Varijanta_4(int n, CArray<CId, CId>& entiteti);
+    void Varijanta_5(int n, CArray<CId, CId>& entiteti);
+    void Varijanta_6(CArray<CId, CId>& entiteti);
+    void Varijanta_7(CArray<CId, CId>& entiteti);
+    void Varijanta_8(CArray<CId, CId>& entiteti);
+    void Varijanta_9(CArray<CId, CId>& entiteti, int prviBroj);
+    void Varijanta_10(CArray<CId, CId>& entiteti);
+    // 0 when all entities share the first one's position and formwork, else 1.
+    int _KategorijaUlaza(const CArray<CId, CId>& entiteti);
+    // Asks the user when the change is in doubt; 0 when the user cancels.
+    int _RazresiNedoumiceAkoIhIma(const CArray<CId, CId>& entiteti, int komanda, eOdluka& odluka);
+    // Keep the entities of constant positions in the list and give the others copies.
+    void VarijantaV_0(CArray<CId, CId>& entiteti);
+    void VarijantaV_1(CArray<CId, CId>& entiteti);
+
+    // A copy of the source under the number, taken at once; null when the formwork is full.
+    CId Kopija(const CId& izvor, int broj);
+    // Moves into the target every entity of the list from index od on whose position is izvor,
+    // taking them out of the list; marks both positions.
+    void PremestiGrupu(CBaseManager& manager, CArray<CId, CId>& entiteti, int od, const CId& izvor,
+                       const CId& cilj);
+    // Takes out of the list the entities of the current formwork's positions numbered n.
+    void IzbaciSaBrojem(CArray<CId, CId>& entiteti, int n) const;
+    // The current formwork's first position numbered n; null when none is.
+    CId Nadji(CBaseManager& manager, int n) const;
+
+    // The conversion of changed variable positions after a command.
+    struct SKonverzija
+    {
+        int (*mozeDaPostaneKonstantna)(const CId& pozicija, const CId& serija, int opcija);
+        CId (*uKonstantnu)(const CId& pozicija, const CId& serija);
+    };
+    static SKonverzija s_konverzija;
+
     int m_aStanjePozicija[kBrojPozicija];
     CId m_idInicijalneOplate;
     CId m_idInicijalnePozicije;
@@ -111,6 +168,8 @@ private:
     int m_bInicijalizovan = 0;
     CComboBoxEx* m_pKombo;
     std::set<CId> m_mapPromenjeni;
+    // Copies made by the running change, which a replace never erases.
+    std::set<CId> m_kopijeUPozivu;
 
     friend class ManagerZaPromenuPozicijaTests::Proba;
 };

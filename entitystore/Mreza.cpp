@@ -9,6 +9,7 @@
 ACRX_DXF_DEFINE_MEMBERS(CMreza, AInstanca, 0, L"S4MREZA", L"Stavrix7")
 
 SUlazPoplocavanja CMreza::gm_poslednjiRegen;
+std::vector<SUlazPoplocavanja> CMreza::gm_sviRegeni;
 
 bool CMreza::KlasaStilaKotiranja(EKlasaStilaKotiranja* klasa) const
 {
@@ -30,6 +31,7 @@ void CMreza::RegenIdxSecenja(const CId& oplata, const CString& naziv, double b, 
     ulaz.strNaziv = naziv;
     ulaz.dB = b;
     ulaz.dL = l;
+    gm_sviRegeni.push_back(ulaz);
 }
 
 Acad::ErrorStatus CMreza::transformBy(const AcGeMatrix3d& xform)

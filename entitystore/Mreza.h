@@ -8,6 +8,8 @@
 #include "coresvc/OCArray.h"
 #include "geometryzvx/areas/Povrsina3d.h"
 
+#include <vector>
+
 struct SUlazPoplocavanja;
 
 // The tiling data of a mesh: the laps along B and along L (metres), whether its meshes are
@@ -87,6 +89,7 @@ public:
     // Renews the cutting indices of the meshes of that name and sheet size in the formwork.
     static void RegenIdxSecenja(const CId& oplata, const CString& naziv, double b, double l);
     static SUlazPoplocavanja gm_poslednjiRegen;
+    static std::vector<SUlazPoplocavanja> gm_sviRegeni;
 
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
 

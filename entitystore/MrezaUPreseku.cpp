@@ -9,6 +9,13 @@
 ACRX_DXF_DEFINE_MEMBERS(CMrezaUPreseku, AInstanca, 0, L"S4MREZAUPRESEKU", L"Stavrix7")
 
 SUlazPoplocavanja CMrezaUPreseku::gm_poslednjePoplocavanje;
+std::vector<SUlazPoplocavanja> CMrezaUPreseku::gm_svaPoplocavanja;
+std::vector<CId> CMrezaUPreseku::gm_generisaniIndeksi;
+
+void CMrezaUPreseku::GenerisiIndexeSecenja()
+{
+    gm_generisaniIndeksi.push_back(objectId());
+}
 
 bool CMrezaUPreseku::KlasaStilaKotiranja(EKlasaStilaKotiranja* klasa) const
 {
@@ -43,6 +50,7 @@ int CMrezaUPreseku::PoplocajMrezuUPreseku(CMrezaUPreseku& mreza, const CPozicija
     gm_poslednjePoplocavanje.ZabeleziPoplocavanje(mreza.objectId(), pozicija, metaraPoJedinici, toler, a, b,
                                                   c);
     gm_poslednjePoplocavanje.nSavijanje = savijanje;
+    gm_svaPoplocavanja.push_back(gm_poslednjePoplocavanje);
     return 1;
 }
 

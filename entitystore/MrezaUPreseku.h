@@ -8,6 +8,8 @@
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Toler.h"
 
+#include <vector>
+
 class CPozicijaMreze;
 class CTabla;
 struct SUlazPoplocavanja;
@@ -44,8 +46,10 @@ public:
     const CString& GetStilKotiranja() const { return m_strStilKotiranja; }
     void SetStilKotiranja(const CString& stil) { m_strStilKotiranja = stil; }
 
-    // Renumbers the cutting indices of the mesh's sheets; a section has none yet.
-    void GenerisiIndexeSecenja() {}
+    // Renumbers the cutting indices of the mesh's sheets; until the mesh stage builds the
+    // sheets of a section it records the mesh it was asked for.
+    void GenerisiIndexeSecenja();
+    static std::vector<CId> gm_generisaniIndeksi;
 
     // The dots of the side points of a section line: with bocneTacke other than 0 one dot at
     // each node of the line, its direction the line's there, its diameter kPrecnikBocneTacke;
@@ -61,6 +65,7 @@ public:
                                      double metaraPoJedinici, const double& toler, OCArray<CTabla>* a,
                                      OCArray<CTabla>* b, OCArray<CTabla>* c, int savijanje);
     static SUlazPoplocavanja gm_poslednjePoplocavanje;
+    static std::vector<SUlazPoplocavanja> gm_svaPoplocavanja;
 
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
 

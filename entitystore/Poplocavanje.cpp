@@ -3,6 +3,7 @@
 #include "entitystore/PozicijaMreze.h"
 
 SUlazPoplocavanja CPoplocavanje::gm_poslednjePoplocavanje;
+std::vector<SUlazPoplocavanja> CPoplocavanje::gm_svaPoplocavanja;
 
 CPoplocavanje::CPoplocavanje(CMreza& mreza, const CPozicijaMreze& pozicija, double metaraPoJedinici,
                              const double& toler)
@@ -31,5 +32,6 @@ int CPoplocavanje::Poplocaj(OCArray<CTabla>* a, OCArray<CTabla>* b, OCArray<CTab
 {
     gm_poslednjePoplocavanje.ZabeleziPoplocavanje(m_mreza.objectId(), m_pozicija, m_dMetaraPoJedinici,
                                                   m_dToler, a, b, c);
+    gm_svaPoplocavanja.push_back(gm_poslednjePoplocavanje);
     return 1;
 }

@@ -1,10 +1,13 @@
 // The tiling of a mesh with sheets of its position. Until the tiling is built, the tilings
 // (CPoplocavanje::Poplocaj, CMrezaUPreseku::PoplocajMrezuUPreseku) and the renewal of cutting
-// indices (CMreza::RegenIdxSecenja) only record what they were asked, in SUlazPoplocavanja.
+// indices (CMreza::RegenIdxSecenja, CMrezaUPreseku::GenerisiIndexeSecenja) only record what they
+// were asked, in SUlazPoplocavanja: the last call, and every call in order.
 #pragma once
 
 #include "entitystore/Id.h"
 #include "coresvc/OCArray.h"
+
+#include <vector>
 
 class CMreza;
 class CPozicijaMreze;
@@ -42,6 +45,7 @@ public:
     int Poplocaj(OCArray<CTabla>* a, OCArray<CTabla>* b, OCArray<CTabla>* c);
 
     static SUlazPoplocavanja gm_poslednjePoplocavanje;
+    static std::vector<SUlazPoplocavanja> gm_svaPoplocavanja;
 
 private:
     CMreza& m_mreza;

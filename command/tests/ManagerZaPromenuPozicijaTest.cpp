@@ -1,3 +1,4 @@
+#include "command/DlgNedoumica.h"
 #include "command/ManagerZaPromenuPozicija.h"
 #include "command/tests/MaliRecnik.h"
 #include "command/tests/PozicijeOplataFixture.h"
@@ -14,7 +15,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <numbers>
+#include <set>
 #include <string>
 
 namespace ManagerZaPromenuPozicijaTests
@@ -27,6 +30,18 @@ public:
     {
         m.SetZauzeta(n, promenljiva);
     }
+    using Lista = CArray<CId, CId>;
+    using Odluka = CManagerZaPromenuPozicija::eOdluka;
+    static int KategorijaUlaza(CManagerZaPromenuPozicija& m, const Lista& l) { return m._KategorijaUlaza(l); }
+    static int RazresiNedoumice(CManagerZaPromenuPozicija& m, const Lista& l, int komanda, Odluka& odluka)
+    {
+        return m._RazresiNedoumiceAkoIhIma(l, komanda, odluka);
+    }
+    static void V0(CManagerZaPromenuPozicija& m, Lista& l) { m.VarijantaV_0(l); }
+    static void V1(CManagerZaPromenuPozicija& m, Lista& l) { m.VarijantaV_1(l); }
+    static const std::set<CId>& Promenjeni(const CManagerZaPromenuPozicija& m) { return m.m_mapPromenjeni; }
+    using Konverzija = CManagerZaPromenuPozicija::SKonverzija;
+    static Konverzija& KonverzijaPromenljivih() { return CManagerZaPromenuPozicija::s_konverzija; }
 };
 
 namespace
@@ -744,4 +759,487 @@ TEST_F(PremestanjePozicijaTest, UnequalPositionsDoNotMerge)
     EXPECT_EQ(pre, s->GetParent());
     mgr.closeent(s);
 }
+
+// The decision cases over the fixture's formworks A and B and an empty formwork C. Each
+// position's steel grade names it (A1, B3, ...), so that a position that takes another's data
+// shows it. Besides the fixture's entities, A3 holds a bar a3, B3 (added) a bar b3 and the
+// variable A2 two bars v1 and v2.
+class PromenaPozicijeTest : public ManagerZaPromenuPozicijaTest
+{
+protected:
+    void SetUp() override
+    {
+        ManagerZaPromenuPozicijaTest::SetUp();
+        m_oplataC = PraznaOplata();
+        m_pozicijaB3 = Pozicija(m_oplataB, new CPozicijaSipke, 3, SavijenaSipka());
+        const std::pair<CId, const wchar_t*> imena[] = {
+            {m_konst, L"A1"},  {m_prom, L"A2"},      {m_krug, L"A3"},      {m_spirala, L"A4"},
+            {m_prazna, L"A5"}, {m_pozicijaB, L"B1"}, {m_pozicijaB3, L"B3"}};
+        for (const auto& par : imena)
+        {
+            const wchar_t* ime = par.second;
+            MenjajObjekat<APozicijaSipke>(par.first, [ime](APozicijaSipke& p) { p.SetStrCelik(ime); });
+        }
+        m_entiteti = {{"s", m_sipka}, {"r", m_reprezent}, {"p", m_presek}};
+        for (int i = 0; i < 6; ++i)
+            m_entiteti["o" + std::to_string(i + 1)] = m_serije[i];
+        m_entiteti["a3"] = U(m_krug, 0, new CSipka);
+        m_entiteti["b3"] = U(m_pozicijaB3, 0, new CSipka);
+        m_entiteti["v1"] = U(m_prom, 0, new CSipka);
+        m_entiteti["v2"] = U(m_prom, 0, new CSipka);
+        m_oplate = {{'A', m_oplataA}, {'B', m_oplataB}, {'C', m_oplataC}};
+    }
+
+    CArray<CId, CId> Entiteti(const std::vector<std::string>& imena)
+    {
+        CArray<CId, CId> lista;
+        for (const std::string& ime : imena)
+            lista.Add(m_entiteti.at(ime));
+        return lista;
+    }
+    std::string ImeEntiteta(const CId& id) const
+    {
+        for (const auto& [ime, e] : m_entiteti)
+            if (e == id) return ime;
+        return "?";
+    }
+    // The formwork's positions in order, each "number:grade{entities}".
+    std::string Stanje(char oplata)
+    {
+        std::string rezultat;
+        for (const CId& id : Pozicije(m_oplate.at(oplata)))
+        {
+            std::set<std::string> imena;
+            for (int i = 0; i < 3; ++i)
+                for (const CId& e : Lista(id, i))
+                    imena.insert(ImeEntiteta(e));
+            std::string skup;
+            for (const std::string& ime : imena)
+                skup += (skup.empty() ? "" : ",") + ime;
+            CBaseManager mgr(&m_db);
+            auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(id));
+            if (!p) return "unreadable";
+            rezultat += (rezultat.empty() ? "" : " ") + std::to_string(p->GetRedniBroj()) + ":" +
+                        std::string(p->GetStrCelik().GetString(),
+                                    p->GetStrCelik().GetString() + p->GetStrCelik().GetLength()) +
+                        "{" + skup + "}";
+            mgr.closeobj(p);
+        }
+        return rezultat;
+    }
+    // A position as its formwork's letter and its number; "-" when it no longer opens.
+    std::string Oznaka(const CId& id)
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(id));
+        if (!p) return "-";
+        std::string oznaka = "?";
+        for (const auto& [slovo, oplata] : m_oplate)
+            if (oplata == p->GetParent()) oznaka = std::string(1, slovo);
+        oznaka += std::to_string(p->GetRedniBroj());
+        mgr.closeobj(p);
+        return oznaka;
+    }
+    std::string Promenjeni(const CManagerZaPromenuPozicija& m)
+    {
+        std::set<std::string> oznake;
+        for (const CId& id : Proba::Promenjeni(m))
+            oznake.insert(Oznaka(id));
+        std::string rezultat;
+        for (const std::string& o : oznake)
+            rezultat += (rezultat.empty() ? "" : " ") + o;
+        return rezultat;
+    }
+    static std::vector<int> Zauzeti(const CManagerZaPromenuPozicija& m)
+    {
+        std::vector<int> brojevi;
+        for (int n = 1; n <= 10; ++n)
+            if (m.Zauzeta(n)) brojevi.push_back(n);
+        return brojevi;
+    }
+    // Formwork and initial position as an edit dialog or the group dialog passes them; n 0
+    // chooses nothing.
+    void Pripremi(CManagerZaPromenuPozicija& m, char tekuca, const CId& inicijalna, int n)
+    {
+        CId oplata = m_oplate.at(tekuca);
+        if (!inicijalna.IsNull())
+        {
+            CBaseManager mgr(&m_db);
+            auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(inicijalna));
+            ASSERT_TRUE(p);
+            oplata = p->GetParent();
+            mgr.closeobj(p);
+        }
+        m.Init(oplata, inicijalna, 0x7);
+        m.PromeniOplatu(m_oplate.at(tekuca));
+        // Every number is listed, so that line n - 1 is number n.
+        m_kombo.SetCurSel(n - 1);
+        ASSERT_EQ(n > 0 ? n : -1, m.GetCurPozNo());
+    }
+
+    CId m_oplataC, m_pozicijaB3;
+    std::map<std::string, CId> m_entiteti;
+    std::map<char, CId> m_oplate;
+};
+
+namespace
+{
+const char* const kA = "1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 2:A2{v1,v2} 3:A3{a3} 4:A4{} 5:A5{}";
+const char* const kB = "1:B1{} 3:B3{b3}";
+const char* const kC = "";
+} // namespace
+
+namespace
+{
+using O = CManagerZaPromenuPozicija;
+struct Poziv
+{
+    O::eOdluka odluka;
+    std::vector<std::string> entiteti;
+};
+struct Slucaj
+{
+    const char* opis;
+    bool komanda; // the group dialog's entry point, else an edit dialog's (initial A1)
+    char tekuca;
+    int n;
+    std::vector<Poziv> pozivi;
+    const char *a, *b, *c; // null: as before
+    const char* promenjeni;
+    std::vector<int> zauzeti; // of 1..10 in the table afterwards
+    int slobodnaSamo1 = 0;    // everything but 1 marked taken first
+};
+void PrintTo(const Slucaj& c, std::ostream* os)
+{
+    *os << c.opis;
+}
+// Each row: the entry point (group or edit), the current formwork, the chosen number (0 none),
+// the calls, the formworks A, B and C afterwards (null: as they were), the changed positions
+// and the taken numbers of 1..10.
+// clang-format off
+const Slucaj slucajevi[] = {
+    {"edit, initial number, join", false, 'A', 1, {{O::eUbaciUPostojecu, {"s", "r"}}},
+     nullptr, nullptr, nullptr, "", {1, 2, 3, 4, 5}},
+    {"edit, initial number, replace", false, 'A', 1, {{O::eZameniPostojecu, {"s", "r"}}},
+     nullptr, nullptr, nullptr, "", {1, 2, 3, 4, 5}},
+    {"edit, free number", false, 'A', 7, {{O::eUbaciUPostojecu, {"s", "r"}}},
+     "1:A1{o1,o2,o3,o4,o5,o6,p} 2:A2{v1,v2} 3:A3{a3} 4:A4{} 5:A5{} 7:A1{r,s}", nullptr, nullptr,
+     "A1 A7", {1, 2, 3, 4, 5, 7}},
+    {"edit, free number, all entities, decision outside 0..3", false, 'A', 7,
+     {{O::eOdluka(7), {"s", "r", "p", "o1", "o2", "o3", "o4", "o5", "o6"}}},
+     "1:A1{} 2:A2{v1,v2} 3:A3{a3} 4:A4{} 5:A5{} 7:A1{o1,o2,o3,o4,o5,o6,p,r,s}", nullptr, nullptr,
+     "A1 A7", {1, 2, 3, 4, 5, 7}},
+    {"edit, taken number, join", false, 'A', 5, {{O::eUbaciUPostojecu, {"s", "r"}}},
+     "1:A1{o1,o2,o3,o4,o5,o6,p} 2:A2{v1,v2} 3:A3{a3} 4:A4{} 5:A5{r,s}", nullptr, nullptr,
+     "A1 A5", {1, 2, 3, 4, 5}},
+    {"edit, taken number, change it", false, 'A', 5, {{O::eIzmeniPostojecu, {"s", "r"}}},
+     "1:A1{o1,o2,o3,o4,o5,o6,p} 2:A2{v1,v2} 3:A3{a3} 4:A4{} 5:A1{r,s}", nullptr, nullptr,
+     "A1 A5", {1, 2, 3, 4, 5}},
+    {"edit, taken number, new position", false, 'A', 5, {{O::eNovaPozicija, {"s", "r"}}},
+     "1:A1{o1,o2,o3,o4,o5,o6,p} 2:A2{v1,v2} 3:A3{a3} 4:A4{} 5:A5{} 6:A1{r,s}", nullptr, nullptr,
+     "A1 A6", {1, 2, 3, 4, 5, 6}},
+    {"edit, taken number, replace", false, 'A', 3, {{O::eZameniPostojecu, {"s", "r"}}},
+     "1:A1{o1,o2,o3,o4,o5,o6,p} 2:A2{v1,v2} 4:A4{} 5:A5{} 3:A1{r,s}", nullptr, nullptr,
+     "A1 A3", {1, 2, 3, 4, 5}},
+    {"edit, taken number, no doubt", false, 'A', 5, {{O::eBezNedoumice, {"s", "r"}}},
+     nullptr, nullptr, nullptr, "", {1, 2, 3, 4, 5}},
+    {"edit, nothing chosen", false, 'A', 0, {{O::eUbaciUPostojecu, {"s", "r"}}},
+     nullptr, nullptr, nullptr, "", {1, 2, 3, 4, 5}},
+
+    {"group, own formwork, own numbers", true, 'A', 0, {{O::eUbaciUPostojecu, {"s", "a3"}}},
+     nullptr, nullptr, nullptr, "", {1, 2, 3, 4, 5}},
+    {"group, 3 of A and 3 of B into C, join", true, 'C', 0, {{O::eUbaciUPostojecu, {"a3", "b3"}}},
+     "1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 2:A2{v1,v2} 3:A3{} 4:A4{} 5:A5{}", "1:B1{} 3:B3{}", "3:A3{a3,b3}",
+     "A3 B3 C3", {3}},
+    {"group, free number: new position, then join it", true, 'C', 7,
+     {{O::eNovaPozicija, {"s"}}, {O::eUbaciUPostojecu, {"b3"}}},
+     "1:A1{o1,o2,o3,o4,o5,o6,p,r} 2:A2{v1,v2} 3:A3{a3} 4:A4{} 5:A5{}", "1:B1{} 3:B3{}", "7:A1{b3,s}",
+     "A1 B3 C7", {7}},
+    {"group, taken number, change it", true, 'A', 5, {{O::eIzmeniPostojecu, {"s", "b3"}}},
+     "1:A1{o1,o2,o3,o4,o5,o6,p,r} 2:A2{v1,v2} 3:A3{a3} 4:A4{} 5:A1{b3,s}", "1:B1{} 3:B3{}", nullptr,
+     "A1 A5", {1, 2, 3, 4, 5}},
+    {"group, taken number, replace", true, 'A', 3, {{O::eZameniPostojecu, {"s", "b3"}}},
+     "1:A1{o1,o2,o3,o4,o5,o6,p,r} 2:A2{v1,v2} 4:A4{} 5:A5{} 3:A1{b3,s}", "1:B1{} 3:B3{}", nullptr,
+     "A1 A3 B3", {1, 2, 3, 4, 5}},
+    {"group, new numbers from 9998 with only 1 free", true, 'C', 9998, {{O::eNovaPozicija, {"s", "b3"}}},
+     nullptr, nullptr, nullptr, "", {2, 3, 4, 5, 6, 7, 8, 9, 10}, 1},
+    {"group, own numbers, decision outside 0..3", true, 'C', 0, {{O::eOdluka(7), {"a3", "b3"}}},
+     "1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 2:A2{v1,v2} 3:A3{} 4:A4{} 5:A5{}", nullptr, "3:A3{a3}",
+     "A3 C3", {3}},
+    {"group, own numbers, join", true, 'A', 0, {{O::eUbaciUPostojecu, {"b3"}}},
+     "1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 2:A2{v1,v2} 3:A3{a3,b3} 4:A4{} 5:A5{}", "1:B1{} 3:B3{}", nullptr,
+     "A3 B3", {1, 2, 3, 4, 5}},
+    {"group, own numbers, change", true, 'A', 0, {{O::eIzmeniPostojecu, {"b3"}}},
+     "1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 2:A2{v1,v2} 3:B3{a3,b3} 4:A4{} 5:A5{}", "1:B1{} 3:B3{}", nullptr,
+     "A3 B3", {1, 2, 3, 4, 5}},
+    {"group, own numbers, new numbers", true, 'A', 0, {{O::eNovaPozicija, {"b3"}}},
+     "1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 2:A2{v1,v2} 3:A3{a3} 4:A4{} 5:A5{} 6:B3{b3}", "1:B1{} 3:B3{}", nullptr,
+     "A6 B3", {1, 2, 3, 4, 5, 6}},
+    {"group, own numbers, replace", true, 'A', 0, {{O::eZameniPostojecu, {"b3"}}},
+     "1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 2:A2{v1,v2} 4:A4{} 5:A5{} 3:B3{b3}", "1:B1{} 3:B3{}", nullptr,
+     "A3 B3", {1, 2, 3, 4, 5}},
+    // The replace keeps the copy that the same change has just made: B's bar gets the first
+    // free number with B's data, and nothing is erased.
+    {"group, 3 of A and 3 of B into C, replace", true, 'C', 0, {{O::eZameniPostojecu, {"a3", "b3"}}},
+     "1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 2:A2{v1,v2} 3:A3{} 4:A4{} 5:A5{}", "1:B1{} 3:B3{}", "3:A3{a3} 1:B3{b3}",
+     "A3 B3 C1 C3", {1, 3}},
+};
+// clang-format on
+} // namespace
+
+// One row of the table, the call or calls on one manager and what the formworks, the changed
+// positions and the table hold afterwards.
+class ScenarioPromenePozicijaTest : public PromenaPozicijeTest, public ::testing::WithParamInterface<Slucaj>
+{
+};
+
+TEST_P(ScenarioPromenePozicijaTest, DecisionCase)
+{
+    const Slucaj& c = GetParam();
+    {
+        CManagerZaPromenuPozicija m(m_kombo);
+        Pripremi(m, c.tekuca, c.komanda ? CId() : m_konst, c.n);
+        if (c.slobodnaSamo1)
+            for (int n = 2; n <= 9999; ++n)
+                Proba::SetZauzeta(m, n, 0);
+        for (const Poziv& p : c.pozivi)
+        {
+            if (c.komanda)
+                m.PromenaPozicijeIzKomande(Entiteti(p.entiteti), p.odluka);
+            else
+                m.PromenaPozicijeIzEditDijaloga(Entiteti(p.entiteti), p.odluka);
+        }
+        EXPECT_EQ(c.a ? c.a : kA, Stanje('A'));
+        EXPECT_EQ(c.b ? c.b : kB, Stanje('B'));
+        EXPECT_EQ(c.c ? c.c : kC, Stanje('C'));
+        EXPECT_EQ(c.promenjeni, Promenjeni(m));
+        EXPECT_EQ(c.zauzeti, Zauzeti(m));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioPromenePozicijaTest, ::testing::ValuesIn(slucajevi));
+
+namespace
+{
+// Records the conversion questions; the position named in odgovor answers 1.
+struct SZapisKonverzije
+{
+    static inline std::vector<std::tuple<CId, CId, int>> pitanja;
+    static inline std::vector<std::pair<CId, CId>> pretvaranja;
+    static inline CId odgovor;
+    static int Moze(const CId& pozicija, const CId& serija, int opcija)
+    {
+        pitanja.emplace_back(pozicija, serija, opcija);
+        return pozicija == odgovor ? 1 : 0;
+    }
+    static CId Pretvori(const CId& pozicija, const CId& serija)
+    {
+        pretvaranja.emplace_back(pozicija, serija);
+        return CId();
+    }
+};
+} // namespace
+
+TEST_F(PromenaPozicijeTest, EveryGroupCallAsksAboutEveryChangedPosition)
+{
+    const Proba::Konverzija prava = Proba::KonverzijaPromenljivih();
+    Proba::KonverzijaPromenljivih() = {&SZapisKonverzije::Moze, &SZapisKonverzije::Pretvori};
+    SZapisKonverzije::pitanja.clear();
+    SZapisKonverzije::pretvaranja.clear();
+    SZapisKonverzije::odgovor = m_krug;
+    auto pitani = [&]
+    {
+        std::set<std::string> oznake;
+        for (const auto& [pozicija, serija, opcija] : SZapisKonverzije::pitanja)
+        {
+            EXPECT_TRUE(serija.IsNull());
+            EXPECT_EQ(1, opcija);
+            oznake.insert(Oznaka(pozicija));
+        }
+        SZapisKonverzije::pitanja.clear();
+        return oznake;
+    };
+    {
+        // The edit path converts nothing.
+        CManagerZaPromenuPozicija m(m_kombo);
+        Pripremi(m, 'A', m_konst, 5);
+        m.PromenaPozicijeIzEditDijaloga(Entiteti({"s"}), CManagerZaPromenuPozicija::eUbaciUPostojecu);
+        EXPECT_EQ("A1 A5", Promenjeni(m));
+        EXPECT_TRUE(pitani().empty());
+    }
+    CManagerZaPromenuPozicija m(m_kombo);
+    Pripremi(m, 'C', CId(), 0);
+    m.PromenaPozicijeIzKomande(Entiteti({"a3"}), CManagerZaPromenuPozicija::eUbaciUPostojecu);
+    EXPECT_EQ((std::set<std::string>{"A3", "C3"}), pitani());
+    ASSERT_EQ(1u, SZapisKonverzije::pretvaranja.size());
+    EXPECT_EQ(m_krug, SZapisKonverzije::pretvaranja[0].first);
+    EXPECT_TRUE(SZapisKonverzije::pretvaranja[0].second.IsNull());
+    // The next group: the earlier call's positions are asked again.
+    m.PromenaPozicijeIzKomande(Entiteti({"b3"}), CManagerZaPromenuPozicija::eUbaciUPostojecu);
+    EXPECT_EQ((std::set<std::string>{"A3", "B3", "C3"}), pitani());
+    EXPECT_EQ(2u, SZapisKonverzije::pretvaranja.size());
+    // A call that changes nothing asks about the set all the same.
+    m.PromenaPozicijeIzKomande(Entiteti({"a3"}), CManagerZaPromenuPozicija::eBezNedoumice);
+    EXPECT_EQ((std::set<std::string>{"A3", "B3", "C3"}), pitani());
+    Proba::KonverzijaPromenljivih() = prava;
+
+    // EntityStore's own answer for constant positions is 0: nothing changes (s lies in A5
+    // since the edit above).
+    const std::string c = Stanje('C');
+    m.PromenaPozicijeIzKomande(Entiteti({"s"}), CManagerZaPromenuPozicija::eUbaciUPostojecu);
+    EXPECT_EQ(c + " 5:A5{s}", Stanje('C'));
+}
+
+TEST_F(PromenaPozicijeTest, ErasedNumberStaysTakenUntilTheFormworkIsRead)
+{
+    // Room for one position less than the replace needs: 3 and 4 of A are erased, the copy
+    // under 3 fits, the one under 4 does not.
+    const CId b4 = Pozicija(m_oplataB, new CPozicijaSipke, 4, SavijenaSipka());
+    m_entiteti["b4"] = U(b4, 0, new CSipka);
+    MenjajObjekat<COplata>(m_oplataA, [](COplata& o)
+                           { std::unique_ptr<AObjectIdArray>(o.ObjectArrayW(0))->PostaviKapacitet(4); });
+    CManagerZaPromenuPozicija m(m_kombo);
+    Pripremi(m, 'A', CId(), 0);
+    ui::test::Driver driver;
+    driver.ExpectDialog(CStavrixMessageBoxA::IDD, [](CDialog& d) { d.EndDialog(IDOK); });
+    m.PromenaPozicijeIzKomande(Entiteti({"b3", "b4"}), CManagerZaPromenuPozicija::eZameniPostojecu);
+    EXPECT_EQ(0u, driver.Pending());
+    EXPECT_EQ("1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 2:A2{v1,v2} 5:A5{} 3:B3{b3}", Stanje('A'));
+    EXPECT_EQ("1:B1{} 3:B3{} 4:{b4}", Stanje('B'));
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5}), Zauzeti(m));
+    m.PromeniOplatu(m_oplataA);
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 5}), Zauzeti(m));
+}
+
+TEST_F(PromenaPozicijeTest, InputCategory)
+{
+    struct
+    {
+        std::vector<std::string> entiteti;
+        int kategorija;
+    } const slucajevi[] = {
+        {{"s"}, 0}, {{"s", "r", "p", "o1"}, 0}, {{"s", "a3"}, 1}, {{"a3", "b3"}, 1}, {{"v1", "v2", "a3"}, 1},
+    };
+    CManagerZaPromenuPozicija m(m_kombo);
+    Pripremi(m, 'A', CId(), 0);
+    for (const auto& c : slucajevi)
+        EXPECT_EQ(c.kategorija, Proba::KategorijaUlaza(m, Entiteti(c.entiteti))) << c.entiteti.back();
+}
+
+TEST_F(PromenaPozicijeTest, DoubtResolution)
+{
+    using O = CManagerZaPromenuPozicija;
+    struct
+    {
+        const char* opis;
+        int komanda;
+        char tekuca; // 0: no current formwork
+        int n;
+        std::vector<std::string> entiteti;
+        bool dijalog;
+        int klik; // radio button clicked, IDCANCEL for Cancel
+        int rezultat;
+        O::eOdluka odluka;
+    } const slucajevi[] = {
+        {"edit, taken number", 0, 'A', 5, {"s"}, true, 1093, 1, O::eNovaPozicija},
+        {"edit, taken number, Cancel", 0, 'A', 5, {"s"}, true, IDCANCEL, 0, O::eBezNedoumice},
+        {"edit, initial number", 0, 'A', 1, {"s"}, false, 0, 1, O::eBezNedoumice},
+        {"edit, free number", 0, 'A', 7, {"s"}, false, 0, 1, O::eBezNedoumice},
+        {"group, free number chosen", 1, 'C', 7, {"s"}, true, 0, 1, O::eUbaciUPostojecu},
+        {"group, taken number chosen, Cancel", 1, 'A', 5, {"s"}, true, IDCANCEL, 0, O::eBezNedoumice},
+        {"group, one number in two formworks", 1, 'C', 0, {"a3", "b3"}, false, 0, 1, O::eNovaPozicija},
+        {"group, number of another formwork taken", 1, 'A', 0, {"b3"}, true, 1094, 1, O::eZameniPostojecu},
+        {"group, own formwork", 1, 'A', 0, {"s", "a3"}, false, 0, 1, O::eBezNedoumice},
+        {"group, no formwork", 1, 0, 0, {"b3"}, false, 0, 1, O::eBezNedoumice},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.opis);
+        CManagerZaPromenuPozicija m(m_kombo);
+        if (c.tekuca)
+            Pripremi(m, c.tekuca, c.komanda ? CId() : m_konst, c.n);
+        else
+            m.Init(CId(), CId(), 0x7);
+        int otvorenSa = 0;
+        ui::test::Driver driver;
+        if (c.dijalog)
+            driver.ExpectDialog(CDlgNedoumica::IDD,
+                                [&](CDialog& d)
+                                {
+                                    for (int id = 1091; id <= 1094; ++id)
+                                        if (::SendMessageW(::GetDlgItem(d.m_hWnd, id), BM_GETCHECK, 0, 0))
+                                            otvorenSa = id;
+                                    if (c.klik && c.klik != IDCANCEL)
+                                        ui::test::Click(::GetDlgItem(d.m_hWnd, c.klik));
+                                    ui::test::Click(
+                                        ::GetDlgItem(d.m_hWnd, c.klik == IDCANCEL ? IDCANCEL : IDOK));
+                                });
+        O::eOdluka odluka = O::eUbaciUPostojecu;
+        EXPECT_EQ(c.rezultat, Proba::RazresiNedoumice(m, Entiteti(c.entiteti), c.komanda, odluka));
+        EXPECT_EQ(0u, driver.Pending());
+        if (c.dijalog)
+        {
+            EXPECT_EQ(1091, otvorenSa);
+        }
+        if (c.rezultat)
+        {
+            EXPECT_EQ(c.odluka, odluka);
+        }
+    }
+}
+
+namespace
+{
+struct SlucajPromenljivih
+{
+    const char* opis;
+    bool komanda;
+    char tekuca;
+    int n;
+    const char *a, *c;
+    int rec; // the state word of the copy's number
+    int broj;
+};
+void PrintTo(const SlucajPromenljivih& c, std::ostream* os)
+{
+    *os << c.opis;
+}
+const SlucajPromenljivih slucajeviPromenljivih[] = {
+    {"edit, free number", false, 'A', 7,
+     "1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 2:A2{} 3:A3{a3} 4:A4{} 5:A5{} 7:A2{v1,v2}", kC, 0x5, 7},
+    {"edit, taken number", false, 'A', 5,
+     "1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 2:A2{} 3:A3{a3} 4:A4{} 5:A5{} 6:A2{v1,v2}", kC, 0x5, 6},
+    {"edit, initial number", false, 'A', 1, kA, kC, 0x1C3, 1},
+    {"group, no number", true, 'C', 0, "1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 2:A2{} 3:A3{a3} 4:A4{} 5:A5{}",
+     "2:A2{v1,v2}", 0x5, 2},
+    {"group, number", true, 'C', 7, "1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 2:A2{} 3:A3{a3} 4:A4{} 5:A5{}",
+     "7:A2{v1,v2}", 0x5, 7},
+    {"group, number of their own position", true, 'A', 2, kA, kC, 0x5, 2},
+};
+} // namespace
+
+// The constant part stays in the caller's list, in order; the variable part gets copies.
+class PromenljiviTest : public PromenaPozicijeTest, public ::testing::WithParamInterface<SlucajPromenljivih>
+{
+};
+
+TEST_P(PromenljiviTest, SplitAndCopy)
+{
+    const SlucajPromenljivih& c = GetParam();
+    CManagerZaPromenuPozicija m(m_kombo);
+    Pripremi(m, c.tekuca, c.komanda ? CId() : m_konst, c.n);
+    CArray<CId, CId> lista = Entiteti({"s", "v1", "r", "v2"});
+    if (c.komanda)
+        Proba::V1(m, lista);
+    else
+        Proba::V0(m, lista);
+    ASSERT_EQ(2, lista.GetSize());
+    EXPECT_EQ(m_entiteti["s"], lista[0]);
+    EXPECT_EQ(m_entiteti["r"], lista[1]);
+    EXPECT_EQ(c.a, Stanje('A'));
+    EXPECT_EQ(c.c, Stanje('C'));
+    EXPECT_EQ(c.rec, m.StanjePozicije(c.broj));
+}
+
+INSTANTIATE_TEST_SUITE_P(Variable, PromenljiviTest, ::testing::ValuesIn(slucajeviPromenljivih));
 } // namespace ManagerZaPromenuPozicijaTests
