@@ -482,8 +482,22 @@ bool PolozajiSegmenata(CPoliLinija2d const& A, CPoliLinija2d const& B, bool smer
     const int m1 = A.BrojSegmenata(), n1 = B.BrojSegmenata();
     if (parB) parB->assign(n1, -1);
     const CPripadnostKonturi uA(A, vt), uB(B, vt);
+    // A segment whose extents keep clear of the other contour's is far from it; two such
+    // segments in a row lie on one side of it, so a run of them asks the ray search once.
+    std::vector<char> blizuA(m1, 0), blizuB(n1, 0);
+    {
+        std::vector<std::pair<int, int>> parovi;
+        uA.Stablo().ParoviSa(uB.Stablo(), parovi);
+        for (auto const& [i, k] : parovi)
+        {
+            blizuA[i] = 1;
+            blizuB[k] = 1;
+        }
+    }
+    auto kaoPrethodni = [](std::vector<char> const& blizu, int s)
+    { return s > 0 && !blizu[s] && !blizu[s - 1]; };
     for (int s = 0; s < n1; s++)
-        recB[s].nPozicija = uA.Polozaj(Sredina(B, s, &uB));
+        recB[s].nPozicija = kaoPrethodni(blizuB, s) ? recB[s - 1].nPozicija : uA.Polozaj(Sredina(B, s, &uB));
     for (int s = 0; s < n1; s++)
         if (recB[s].nPozicija == 1)
         {
@@ -492,6 +506,11 @@ bool PolozajiSegmenata(CPoliLinija2d const& A, CPoliLinija2d const& B, bool smer
         }
     for (int s = 0; s < m1; s++)
     {
+        if (kaoPrethodni(blizuA, s))
+        {
+            recA[s].nPozicija = recA[s - 1].nPozicija;
+            continue;
+        }
         const CTacka2d sredina = Sredina(A, s, &uA);
         recA[s].nPozicija = uB.Polozaj(sredina);
         if (recA[s].nPozicija != 1) continue;
