@@ -467,33 +467,49 @@ bool LukoviNa(CPoliLinija2d const& p, CPoliLinija2d const& q, CToler const& tol)
     return true;
 }
 
+// Per segment of A and of B: whether its extents come within a few times the tolerances of a
+// segment of the other contour's. A far segment shares no point with the other contour, and
+// its nodes are none of the other's nor, in a valid contour, near another node of its own.
+struct Blizina
+{
+    std::vector<char> a, b;
+};
+
+Blizina SegmentiBlizu(CPoliLinija2d const& A, CPoliLinija2d const& B, CToler const& tol)
+{
+    const double d = 2 * std::max(tol.GetTackaToler(), tol.GetHigherTolerance()->GetTackaToler());
+    const CStabloGabarita stabloA(CPripadnostKonturi::Okviri(A, d), CStabloGabarita::Redosled::KaoDati);
+    const CStabloGabarita stabloB(CPripadnostKonturi::Okviri(B, d), CStabloGabarita::Redosled::KaoDati);
+    Blizina b{std::vector<char>(A.BrojSegmenata(), 0), std::vector<char>(B.BrojSegmenata(), 0)};
+    std::vector<std::pair<int, int>> parovi;
+    stabloA.ParoviSa(stabloB, parovi);
+    for (auto const& [i, k] : parovi)
+    {
+        b.a[i] = 1;
+        b.b[k] = 1;
+    }
+    return b;
+}
+
 // The positions of the segments of A and B (a and b subdivided against each other) against
 // the other contour, with the same-side flags of the shared ones; smerA and smerB are the
 // orientations of a and b. parB, when given, receives per segment of B the shared segment of
 // A lying on it, else -1. False when a shared piece does not match a whole segment. The node
 // lookups of A and B are built here when first needed.
 bool PolozajiSegmenata(CPoliLinija2d const& A, CPoliLinija2d const& B, bool smerA, bool smerB,
-                       std::vector<SegData>& recA, std::vector<SegData>& recB, std::vector<int>* parB,
-                       std::optional<CvoroviKonture>& cvoroviA, std::optional<CvoroviKonture>& cvoroviB,
-                       CToler const& tol)
+                       Blizina const& blizina, std::vector<SegData>& recA, std::vector<SegData>& recB,
+                       std::vector<int>* parB, std::optional<CvoroviKonture>& cvoroviA,
+                       std::optional<CvoroviKonture>& cvoroviB, CToler const& tol)
 {
     // Positions of the segments' midpoints against the other contour.
     CToler const& vt = *tol.GetHigherTolerance();
     const int m1 = A.BrojSegmenata(), n1 = B.BrojSegmenata();
     if (parB) parB->assign(n1, -1);
-    const CPripadnostKonturi uA(A, vt), uB(B, vt);
-    // A segment whose extents keep clear of the other contour's is far from it; two such
-    // segments in a row lie on one side of it, so a run of them asks the ray search once.
-    std::vector<char> blizuA(m1, 0), blizuB(n1, 0);
-    {
-        std::vector<std::pair<int, int>> parovi;
-        uA.Stablo().ParoviSa(uB.Stablo(), parovi);
-        for (auto const& [i, k] : parovi)
-        {
-            blizuA[i] = 1;
-            blizuB[k] = 1;
-        }
-    }
+    // a and b are valid contours, and A and B are they with more nodes: no check again.
+    const CPripadnostKonturi uA(A, vt, true), uB(B, vt, true);
+    // Two far segments in a row lie on one side of the other contour, so a run of them asks
+    // the ray search once.
+    std::vector<char> const &blizuA = blizina.a, &blizuB = blizina.b;
     auto kaoPrethodni = [](std::vector<char> const& blizu, int s)
     { return s > 0 && !blizu[s] && !blizu[s - 1]; };
     for (int s = 0; s < n1; s++)
@@ -662,7 +678,9 @@ OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLi
     const bool smerA = a.GetSmer(), smerB = b.GetSmer();
     std::vector<SegData> recA(m1), recB(n1);
     std::optional<CvoroviKonture> cvoroviA, cvoroviB;
-    if (!PolozajiSegmenata(A, B, smerA, smerB, recA, recB, nullptr, cvoroviA, cvoroviB, tol)) return nema();
+    if (!PolozajiSegmenata(A, B, smerA, smerB, SegmentiBlizu(A, B, tol), recA, recB, nullptr, cvoroviA,
+                           cvoroviB, tol))
+        return nema();
 
     bool unutraA = false, unutraB = false, sveA = true, sveB = true;
     for (auto const& r : recA)
@@ -733,19 +751,23 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
     std::vector<SegData> recA(m1), recB(n1);
     std::vector<int> parB;
     std::optional<CvoroviKonture> cvoroviA, cvoroviB;
-    if (!PolozajiSegmenata(A, B, smerA, smerB, recA, recB, &parB, cvoroviA, cvoroviB, tol)) return false;
+    const Blizina blizina = SegmentiBlizu(A, B, tol);
+    if (!PolozajiSegmenata(A, B, smerA, smerB, blizina, recA, recB, &parB, cvoroviA, cvoroviB, tol))
+        return false;
 
     // The vertices: the nodes of A, and the nodes of B that are no node of A. Nodes closer than
     // the tolerance on one contour, or a node of B near two of A, are the assembly's to join.
-    // The nodes of both are looked up in one grid, where node k of B is m1 + k.
+    // The nodes of both near the other contour are looked up in one grid, where node k of B is
+    // m1 + k; a node between two far segments is its own vertex.
     std::vector<int> temeB(n1);
     {
+        auto blizu = [](std::vector<char> const& b, int k)
+        { return b[k] || b[Kruzno(k - 1, (int)b.size())]; };
         CMrezaTacaka mreza(tol.GetTackaToler());
-        mreza.Rezervisi(m1 + n1);
         for (int k = 0; k < m1; k++)
-            mreza.Dodaj(A.GetCvor(k).GetX(), A.GetCvor(k).GetY(), k);
+            if (blizu(blizina.a, k)) mreza.Dodaj(A.GetCvor(k).GetX(), A.GetCvor(k).GetY(), k);
         for (int k = 0; k < n1; k++)
-            mreza.Dodaj(B.GetCvor(k).GetX(), B.GetCvor(k).GetY(), m1 + k);
+            if (blizu(blizina.b, k)) mreza.Dodaj(B.GetCvor(k).GetX(), B.GetCvor(k).GetY(), m1 + k);
         std::vector<int> nadjeni;
         // The one node of A and the one node of B equal to t: -1 when there is none, -2 when
         // there are more.
@@ -765,11 +787,17 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
         int uA = -1, uB = -1;
         for (int k = 0; k < m1; k++)
         {
+            if (!blizu(blizina.a, k)) continue;
             jedini(A.GetCvor(k), uA, uB);
             if (uA != k) return false;
         }
         for (int k = 0; k < n1; k++)
         {
+            if (!blizu(blizina.b, k))
+            {
+                temeB[k] = m1 + k;
+                continue;
+            }
             jedini(B.GetCvor(k), uA, uB);
             if (uA == -2) return false;
             if (uA < 0 && uB != k) return false;
@@ -853,8 +881,10 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
             // Appended without the checks of each append: the whole outline is checked below.
             if (!kontura.DodajSegmentBezProvereSamopresec(*seg, tol, false)) return false;
         }
-        if (!kontura.Zatvoren(tol) || kontura.ImaSamopresecanja(tol)) return false;
+        // The outline is checked as it is given: smoothed.
+        if (!kontura.Zatvoren(tol)) return false;
         kontura.Peglanje(tol);
+        if (kontura.ImaSamopresecanja(tol)) return false;
         // The outline of a piece of the union runs as its first piece's contour does.
         if (kontura.GetSmer() == (samoB ? smerB : smerA))
             spolja.Add(kontura);
@@ -882,12 +912,7 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
     std::stable_sort(dzepovi.begin(), dzepovi.end(),
                      [](auto const& x, auto const& y) { return x.first < y.first; });
     unija = spolja[0];
-    unija.Peglanje(tol);
     for (auto const& d : dzepovi)
-    {
-        CPoliLinija2d rupa(unutra[d.second]);
-        rupa.Peglanje(tol);
-        rupe.Add(rupa);
-    }
+        rupe.Add(unutra[d.second]);
     return true;
 }
