@@ -475,29 +475,13 @@ struct Blizina
     std::vector<char> a, b;
 };
 
-Blizina SegmentiBlizu(CPoliLinija2d const& A, CPoliLinija2d const& B, CToler const& tol)
-{
-    const double d = 2 * std::max(tol.GetTackaToler(), tol.GetHigherTolerance()->GetTackaToler());
-    const CStabloGabarita stabloA(CPripadnostKonturi::Okviri(A, d), CStabloGabarita::Redosled::KaoDati);
-    const CStabloGabarita stabloB(CPripadnostKonturi::Okviri(B, d), CStabloGabarita::Redosled::KaoDati);
-    Blizina b{std::vector<char>(A.BrojSegmenata(), 0), std::vector<char>(B.BrojSegmenata(), 0)};
-    std::vector<std::pair<int, int>> parovi;
-    stabloA.ParoviSa(stabloB, parovi);
-    for (auto const& [i, k] : parovi)
-    {
-        b.a[i] = 1;
-        b.b[k] = 1;
-    }
-    return b;
-}
-
 // The positions of the segments of A and B (a and b subdivided against each other) against
 // the other contour, with the same-side flags of the shared ones; smerA and smerB are the
 // orientations of a and b. parB, when given, receives per segment of B the shared segment of
 // A lying on it, else -1. False when a shared piece does not match a whole segment. The node
 // lookups of A and B are built here when first needed.
 bool PolozajiSegmenata(CPoliLinija2d const& A, CPoliLinija2d const& B, bool smerA, bool smerB,
-                       Blizina const& blizina, std::vector<SegData>& recA, std::vector<SegData>& recB,
+                       Blizina& blizina, std::vector<SegData>& recA, std::vector<SegData>& recB,
                        std::vector<int>* parB, std::optional<CvoroviKonture>& cvoroviA,
                        std::optional<CvoroviKonture>& cvoroviB, CToler const& tol)
 {
@@ -507,9 +491,22 @@ bool PolozajiSegmenata(CPoliLinija2d const& A, CPoliLinija2d const& B, bool smer
     if (parB) parB->assign(n1, -1);
     // a and b are valid contours, and A and B are they with more nodes: no check again.
     const CPripadnostKonturi uA(A, vt, true), uB(B, vt, true);
+    std::vector<char>&blizuA = blizina.a, &blizuB = blizina.b;
+    blizuA.assign(m1, 0);
+    blizuB.assign(n1, 0);
+    {
+        // The trees' boxes are grown by the higher tolerance; the pairs within a few times
+        // either tolerance.
+        std::vector<std::pair<int, int>> parovi;
+        uA.Stablo().ParoviSa(uB.Stablo(), 4 * std::max(tol.GetTackaToler(), vt.GetTackaToler()), parovi);
+        for (auto const& [i, k] : parovi)
+        {
+            blizuA[i] = 1;
+            blizuB[k] = 1;
+        }
+    }
     // Two far segments in a row lie on one side of the other contour, so a run of them asks
     // the ray search once.
-    std::vector<char> const &blizuA = blizina.a, &blizuB = blizina.b;
     auto kaoPrethodni = [](std::vector<char> const& blizu, int s)
     { return s > 0 && !blizu[s] && !blizu[s - 1]; };
     for (int s = 0; s < n1; s++)
@@ -678,8 +675,8 @@ OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLi
     const bool smerA = a.GetSmer(), smerB = b.GetSmer();
     std::vector<SegData> recA(m1), recB(n1);
     std::optional<CvoroviKonture> cvoroviA, cvoroviB;
-    if (!PolozajiSegmenata(A, B, smerA, smerB, SegmentiBlizu(A, B, tol), recA, recB, nullptr, cvoroviA,
-                           cvoroviB, tol))
+    Blizina blizina;
+    if (!PolozajiSegmenata(A, B, smerA, smerB, blizina, recA, recB, nullptr, cvoroviA, cvoroviB, tol))
         return nema();
 
     bool unutraA = false, unutraB = false, sveA = true, sveB = true;
@@ -751,7 +748,7 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
     std::vector<SegData> recA(m1), recB(n1);
     std::vector<int> parB;
     std::optional<CvoroviKonture> cvoroviA, cvoroviB;
-    const Blizina blizina = SegmentiBlizu(A, B, tol);
+    Blizina blizina;
     if (!PolozajiSegmenata(A, B, smerA, smerB, blizina, recA, recB, &parB, cvoroviA, cvoroviB, tol))
         return false;
 

@@ -33,6 +33,9 @@ public:
     // null for a line.
     CLuk2d const* Luk(int s) const;
 
+    // The tree of the segments' extents, grown by the tolerance; box s is segment s.
+    CStabloGabarita const& Stablo() const { return m_Stablo; }
+
 private:
     CPoliLinija2d const& m_Kontura;
     CToler const& m_Tol;

@@ -51,7 +51,8 @@ TEST(StabloGabarita, IstoKaoPretragaSvih)
 }
 
 // The pairs between two trees are exactly those a search through all boxes of both finds, for
-// trees of one leaf, of many, and empty ones, in either order of grouping.
+// trees of one leaf, of many, and empty ones, in either order of grouping, with the first
+// tree's boxes as they are and grown.
 TEST(StabloGabarita, ParoviDvaStablaKaoPretragaSvih)
 {
     std::mt19937_64 g(11);
@@ -71,13 +72,16 @@ TEST(StabloGabarita, ParoviDvaStablaKaoPretragaSvih)
         {
             const auto oa = okviri(m), ob = okviri(n);
             const CStabloGabarita ta(oa, redosled), tb(ob, CStabloGabarita::Redosled::PoMestu);
-            std::vector<std::pair<int, int>> parovi, ocekivani;
-            ta.ParoviSa(tb, parovi);
-            std::sort(parovi.begin(), parovi.end());
-            for (int i = 0; i < m; i++)
-                for (int k = 0; k < n; k++)
-                    if (oa[i].Sece(ob[k])) ocekivani.emplace_back(i, k);
-            ASSERT_EQ(ocekivani, parovi) << m << " and " << n << " boxes";
+            for (double d : {0.0, 1.5})
+            {
+                std::vector<std::pair<int, int>> parovi, ocekivani;
+                ta.ParoviSa(tb, d, parovi);
+                std::sort(parovi.begin(), parovi.end());
+                for (int i = 0; i < m; i++)
+                    for (int k = 0; k < n; k++)
+                        if (oa[i].Prosiren(d).Sece(ob[k])) ocekivani.emplace_back(i, k);
+                ASSERT_EQ(ocekivani, parovi) << m << " and " << n << " boxes, grown by " << d;
+            }
         }
 }
 
