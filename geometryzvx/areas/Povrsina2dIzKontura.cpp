@@ -86,6 +86,17 @@ OdnosPoliLinija CPoliLinija2d::UnijaKontura(CPoliLinija2d const& a, CPoliLinija2
         if ((i == 0 && j == 1) || (k == 0 && l == 1)) return OPL_NEMA_REZULTATA;
         if (i + j + k + l == 0) return OPL_DISJUNKTNE;
     }
+    const OdnosPoliLinija odnos = UnijaIzDelova(a, b, A, B, unija, rupe, tol);
+    // A union lost on a loop narrower than the tolerance is traced once more without such loops.
+    if (odnos != OPL_NEMA_REZULTATA || !(BezUskihPetlji(A, tol) | BezUskihPetlji(B, tol))) return odnos;
+    return UnijaIzDelova(a, b, A, B, unija, rupe, tol);
+}
+
+OdnosPoliLinija CPoliLinija2d::UnijaIzDelova(CPoliLinija2d const& a, CPoliLinija2d const& b,
+                                             CPoliLinija2d const& A, CPoliLinija2d const& B,
+                                             CPoliLinija2d& unija, OCArray<CPoliLinija2d>& rupe,
+                                             CToler const& tol)
+{
     // Where the outline chains one way only, it is traced on A' and B' directly.
     if (UnijaPoObodu(a, b, A, B, unija, rupe, tol)) return OPL_PREKLAPANJE;
     CPravljenjeKonturaOd2dSegmenata sklop(tol);

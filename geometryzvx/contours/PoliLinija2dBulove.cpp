@@ -598,6 +598,43 @@ bool CPoliLinija2d::PripremiKonture(CPoliLinija2d const& a, CPoliLinija2d const&
     return true;
 }
 
+bool CPoliLinija2d::BezUskihPetlji(CPoliLinija2d& p, CToler const& tol)
+{
+    const int n = p.BrojSegmenata();
+    if (n < 4) return false;
+    const double t = tol.GetTackaToler();
+    const CvoroviKonture cvorovi(p, tol);
+    std::vector<bool> izbaci(n, false);
+    int ostaje = n;
+    for (int j = 2; j < n; j++)
+    {
+        // The first node at node j: the loop from it to j, of lines only, and the line after it.
+        const int i = cvorovi(p.GetCvor(j));
+        if (i < 0 || j - i < 2 || izbaci[i] || ostaje - (j - i) < 3 || !p.SegmentDuz(j)) continue;
+        bool duzi = true;
+        double duzina = CTacka2d::OdstojanjeTacaka(p.GetCvor(j), p.GetCvor(i)), dvostruka = 0;
+        for (int k = i; k <= j && duzi; k++)
+        {
+            const CTacka2d c = p.GetCvor(k), d = p.GetCvor(k < j ? k + 1 : i);
+            dvostruka += c.GetX() * d.GetY() - c.GetY() * d.GetX();
+            if (k == j) break;
+            duzi = p.SegmentDuz(k);
+            duzina += CTacka2d::OdstojanjeTacaka(c, d);
+        }
+        // A loop no wider than the tolerance on average: its area is at most t times half its
+        // length.
+        if (!duzi || std::abs(dvostruka) > t * duzina) continue;
+        for (int k = i + 1; k <= j; k++)
+            izbaci[k] = true;
+        ostaje -= j - i;
+    }
+    if (ostaje == n) return false;
+    CPoliLinija2d bez;
+    if (!BezCvorova(p, izbaci, bez, tol)) return false;
+    p = bez;
+    return true;
+}
+
 OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLinija2d const& b,
                                                  OCArray<CPoliLinija2d>& aMinusB,
                                                  OCArray<CPoliLinija2d>& bMinusA,
@@ -673,42 +710,53 @@ OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLi
     }
 
     const bool smerA = a.GetSmer(), smerB = b.GetSmer();
-    std::vector<SegData> recA(m1), recB(n1);
-    std::optional<CvoroviKonture> cvoroviA, cvoroviB;
-    Blizina blizina;
-    if (!PolozajiSegmenata(A, B, smerA, smerB, blizina, recA, recB, nullptr, cvoroviA, cvoroviB, tol))
-        return nema();
+    auto trasiraj = [&]()
+    {
+        std::vector<SegData> recA(A.BrojSegmenata()), recB(B.BrojSegmenata());
+        std::optional<CvoroviKonture> cvoroviA, cvoroviB;
+        Blizina blizina;
+        if (!PolozajiSegmenata(A, B, smerA, smerB, blizina, recA, recB, nullptr, cvoroviA, cvoroviB, tol))
+            return nema();
 
-    bool unutraA = false, unutraB = false, sveA = true, sveB = true;
-    for (auto const& r : recA)
-    {
-        unutraA |= r.nPozicija == 2;
-        sveA &= r.nPozicija == 2;
-    }
-    for (auto const& r : recB)
-    {
-        unutraB |= r.nPozicija == 2;
-        sveB &= r.nPozicija == 2;
-    }
-    if (!unutraA && !unutraB)
-    {
-        razdvojene();
-        return OPL_DISJUNKTNE;
-    }
-    if (rezim == Rezim::Razlika)
-        return PrviMinusDrugi(A, B, aMinusB, recA, recB, smerA, smerB, tol) ? OPL_PREKLAPANJE : nema();
+        bool unutraA = false, unutraB = false, sveA = true, sveB = true;
+        for (auto const& r : recA)
+        {
+            unutraA |= r.nPozicija == 2;
+            sveA &= r.nPozicija == 2;
+        }
+        for (auto const& r : recB)
+        {
+            unutraB |= r.nPozicija == 2;
+            sveB &= r.nPozicija == 2;
+        }
+        if (!unutraA && !unutraB)
+        {
+            razdvojene();
+            return OPL_DISJUNKTNE;
+        }
+        if (rezim == Rezim::Razlika)
+            return PrviMinusDrugi(A, B, aMinusB, recA, recB, smerA, smerB, tol) ? OPL_PREKLAPANJE : nema();
 
-    if (sveA)
-        DodajUglacanu(presek, a, tol);
-    else if (sveB)
-        DodajUglacanu(presek, b, tol);
-    else if (!Trasiraj(A, B, presek, recA, recB, smerA, smerB, Trasa::Presek, tol))
-        return nema();
-    if (presek.GetSize() == 0) return OPL_DISJUNKTNE;
-    if (rezim == Rezim::Sve && (!PrviMinusDrugi(A, B, aMinusB, recA, recB, smerA, smerB, tol) ||
-                                !PrviMinusDrugi(B, A, bMinusA, recB, recA, smerB, smerA, tol)))
-        return nema();
-    return OPL_PREKLAPANJE;
+        if (sveA)
+            DodajUglacanu(presek, a, tol);
+        else if (sveB)
+            DodajUglacanu(presek, b, tol);
+        else if (!Trasiraj(A, B, presek, recA, recB, smerA, smerB, Trasa::Presek, tol))
+            return nema();
+        if (presek.GetSize() == 0)
+        {
+            razdvojene();
+            return OPL_DISJUNKTNE;
+        }
+        if (rezim == Rezim::Sve && (!PrviMinusDrugi(A, B, aMinusB, recA, recB, smerA, smerB, tol) ||
+                                    !PrviMinusDrugi(B, A, bMinusA, recB, recA, smerB, smerA, tol)))
+            return nema();
+        return OPL_PREKLAPANJE;
+    };
+    const OdnosPoliLinija odnos = trasiraj();
+    // A tracing lost on a loop narrower than the tolerance goes once more without such loops.
+    if (odnos != OPL_NEMA_REZULTATA || !(BezUskihPetlji(A, tol) | BezUskihPetlji(B, tol))) return odnos;
+    return trasiraj();
 }
 
 OdnosPoliLinija CPoliLinija2d::PresekKontura(CPoliLinija2d const& a, CPoliLinija2d const& b,
