@@ -12,6 +12,7 @@
 #include "geometryzvx/primitives/Vektor2d.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -425,8 +426,15 @@ void CPoliLinija2d::UzajamnoUsitnjavanje(CPoliLinija2d& a, CPoliLinija2d& b, CTo
         // are looked up among the nodes of q.
         const double najvise = 8 * tol.GetTackaToler();
         std::vector<int> krajevi;
+        // A line longer than najvise along either axis needs no distance.
+        auto kratka = [&](int k)
+        {
+            AcGePoint2d const &c = p.m_Cvorovi[k], &d = p.m_Cvorovi[k - 1];
+            return std::abs(c.x - d.x) <= najvise && std::abs(c.y - d.y) <= najvise &&
+                   c.distanceTo(d) <= najvise;
+        };
         for (int k = 1; k < n; k++)
-            if (p.m_IndeksiLukova[k] == -1 && p.m_Cvorovi[k].distanceTo(p.m_Cvorovi[k - 1]) <= najvise)
+            if (p.m_IndeksiLukova[k] == -1 && kratka(k))
             {
                 if (krajevi.empty() || krajevi.back() != k - 1) krajevi.push_back(k - 1);
                 krajevi.push_back(k);
