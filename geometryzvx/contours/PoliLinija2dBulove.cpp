@@ -910,6 +910,19 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
             const int k = s < m1 ? s : s - m1;
             const bool svojSmer = s < m1 || istiSmer;
             const CTacka2d t1 = tacka(svojSmer ? od[s] : ka[s]), t2 = tacka(svojSmer ? ka[s] : od[s]);
+            // A line that starts exactly where the outline ends adds its end node.
+            if (p.SegmentDuz(k) && kontura.BrojCvorova() > 0)
+            {
+                AcGePoint2d const& kraj = kontura.m_Cvorovi[kontura.BrojCvorova() - 1];
+                AcGePoint2d const &od1 = (svojSmer == obrni ? t2 : t1).GetAcGePoint(),
+                                  &do1 = (svojSmer == obrni ? t1 : t2).GetAcGePoint();
+                if (kraj.x == od1.x && kraj.y == od1.y)
+                {
+                    kontura.m_Cvorovi.Add(do1);
+                    kontura.m_IndeksiLukova.Add(-1);
+                    continue;
+                }
+            }
             CDuz2d duz;
             CLuk2d luk;
             CSegment2d* seg = &duz;
@@ -926,6 +939,7 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
             // Appended without the checks of each append: the whole outline is checked below.
             if (!kontura.DodajSegmentBezProvereSamopresec(*seg, tol, false)) return false;
         }
+        kontura.setDirty();
         // The outline is checked as it is given: smoothed.
         if (!kontura.Zatvoren(tol)) return false;
         kontura.Peglanje(tol);
