@@ -327,9 +327,14 @@ public:
 
     // The line and the area.
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
-    // The series' bars come with the variable half; none yet.
-    void DajSipke(std::vector<CPoliLinija3d>& sipke) const override { sipke.clear(); }
-    void DajPrikazaneSipke(std::vector<int>& indeksi) const override { indeksi.clear(); }
+    // The bars of the parent variable position over this series' line and area, bent, turned
+    // as the series says; none without such a parent.
+    void DajSipke(std::vector<CPoliLinija3d>& sipke) const override;
+    // With Reprezent the bar nearest the line parameter, else all.
+    void DajPrikazaneSipke(std::vector<int>& indeksi) const override;
+    // Only a defining series counts: its line's bars times its number of series, twice on both
+    // sides.
+    int KolicinaZaSpecifikaciju() const override;
 
     template <class O, class Op> static void Polja(O& o, Op& op, int)
     {
