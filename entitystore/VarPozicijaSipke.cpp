@@ -222,6 +222,16 @@ int CVarPozicijaSipke::SetFunSegNull(const CArray<int, int>& lista, int& razlog)
     return 1;
 }
 
+int CVarPozicijaSipke::PrebaciFunkcijePromene(const CVarPozicijaSipke& other)
+{
+    if (&other == this) return 1;
+    if (other.GetBrojFunSeg() != GetBrojFunSeg()) return 0;
+    m_funkcije.assign(GetBrojFunSeg(), std::nullopt);
+    for (int j = 0; j < GetBrojFunSeg(); ++j)
+        if (const CFunkcijaSegmenta* f = other.GetFunSeg(j)) m_funkcije[j] = *f;
+    return 1;
+}
+
 int CVarPozicijaSipke::SveFunkcijeKonstantne() const
 {
     for (int j = 0; j < GetBrojFunSeg(); ++j)

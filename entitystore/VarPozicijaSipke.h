@@ -108,6 +108,11 @@ public:
     // The schedule length of each bar in metres, each rounded to the nearest centimetre; the own
     // geometry's when the line gives no station.
     void VratiDuzinePojedinacnihSipakaZaSpecifikaciju(CArray<double, double>& duzine) const;
+    // The bar of the middle station in the position's own placement; the own geometry without
+    // stations. 0 when it cannot be made.
+    int DajSrednjuGeometriju(CGeometrijaSipke& out) const;
+    // The laws of the other position when it has as many; 0 otherwise.
+    int PrebaciFunkcijePromene(const CVarPozicijaSipke& other);
     // The pieces of the hand-made position: its line's bars times its number of series.
     int KolicinaRucnoPravljene() const;
 
@@ -167,8 +172,8 @@ private:
     // be made.
     int KanonskaSipka(const SStanica& s, double D, bool saOblascu, CGeometrijaSipke& sipka,
                       std::vector<double>* duzine, const CToler& tol, int bezZakona = -1) const;
-    // The canonical polyline of the geometry, running along +x.
-    void OsnovnaPolilinija(CPoliLinija3d& out, const CToler& tol) const;
+    // The canonical polyline of the geometry, running along +x, and the map into it.
+    void OsnovnaPolilinija(CPoliLinija3d& out, const CToler& tol, CTransform* uKanonski = nullptr) const;
     // The value of law f at station x of a line of length D over a bar width W.
     static double Vrednost(const CFunkcijaSegmenta& f, double x, double D, double W, const CToler& tol);
     // Takes the canonical bar, turned by the angle about x, with OkoX by pi about z and with OkoY

@@ -30,16 +30,47 @@ double CVarPozicijaSipke::Vrednost(const CFunkcijaSegmenta& f, double x, double 
     return f.GetVrednost(D > 0 ? x * f.GetL() / D : 0.0, tol);
 }
 
-void CVarPozicijaSipke::OsnovnaPolilinija(CPoliLinija3d& out, const CToler& tol) const
+void CVarPozicijaSipke::OsnovnaPolilinija(CPoliLinija3d& out, const CToler& tol, CTransform* uKanonski) const
 {
-    DajKanonizovanuPolilinijuPozicije(out);
-    if (out.BrojCvorova() < 2) return;
-    if (out.GetCvor(out.BrojCvorova() - 1).GetX() < out.GetCvor(0).GetX() - tol.GetTackaToler())
+    CGeometrijaSipke g(GetGeometrijuSipke());
+    CTransform T;
+    g.GetTransformacijuUkanonskiPolozaj(T, tol);
+    g.Transformisi(T);
+    g.PoliLinearizuj();
+    out = g.GetPoliLinija3d();
+    if (out.BrojCvorova() >= 2 &&
+        out.GetCvor(out.BrojCvorova() - 1).GetX() < out.GetCvor(0).GetX() - tol.GetTackaToler())
     {
-        CTransform T;
-        T.Rotiraj(CTacka::origin, CVektor::yVektor, std::numbers::pi);
-        out.Transformisi(T);
+        CTransform obrni;
+        obrni.Rotiraj(CTacka::origin, CVektor::yVektor, std::numbers::pi);
+        out.Transformisi(obrni);
+        T.DodajTransform(obrni);
     }
+    if (uKanonski) *uKanonski = T;
+}
+
+int CVarPozicijaSipke::DajSrednjuGeometriju(CGeometrijaSipke& out) const
+{
+    const CToler& tol = CToler::gDefltTol;
+    std::vector<SStanica> stanice;
+    Stanice(m_linija, &m_oblast, stanice, tol);
+    if (stanice.empty())
+    {
+        out = GetGeometrijuSipke();
+        return 1;
+    }
+    CGeometrijaSipke g;
+    if (!KanonskaSipka(stanice[stanice.size() / 2], m_linija.GetPoli3d().Duzina(), ImaOblast(), g, nullptr,
+                       tol))
+        return 0;
+    // Back into the position's own placement.
+    CPoliLinija3d osnovna;
+    CTransform T;
+    OsnovnaPolilinija(osnovna, tol, &T);
+    if (!T.InvertujTransformaciju()) return 0;
+    g.Transformisi(T);
+    out = g;
+    return 1;
 }
 
 void CVarPozicijaSipke::Stanice(const CLinijaSerije& linija, const COblastSerije* oblast,
