@@ -97,18 +97,16 @@ int CManagerZaPromenuVarijabilnostiPozicija::PozicijaMozeDaPostanePromenljiva(co
     return 1;
 }
 
-CId CManagerZaPromenuVarijabilnostiPozicija::KonstantnaUPromenljivu(const CId& pozicija, const CId& radna)
+CId CManagerZaPromenuVarijabilnostiPozicija::KonstantnaUPromenljivu(const CId& pozicija,
+                                                                    const CVarPozicijaSipke* r)
 {
     if (!PozicijaMozeDaPostanePromenljiva(pozicija)) return CId();
-    CBaseManager mgr;
+    CBaseManager mgr(pozicija.GetObjectId().database());
     auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicija));
     if (!p) return CId();
     auto* nova = new CVarPozicijaSipke;
     nova->PrekopirajBitneClanove(p);
     mgr.closeobj(p);
-    // The working position may be one of the drawing or one the caller holds.
-    const CVarPozicijaSipke* r = nullptr;
-    if (AcDbObject* o = radna.GetObjectId().object()) r = dynamic_cast<const CVarPozicijaSipke*>(o);
     if (r)
     {
         nova->SetOblastLinijuSerije(r->GetOblastSerije(), r->GetLinijaSerije(), 0, 0);
@@ -135,7 +133,7 @@ int CManagerZaPromenuVarijabilnostiPozicija::VarijabilnaPozicijaMozeDaPostaneKon
 CId CManagerZaPromenuVarijabilnostiPozicija::PromenljivaUKonstantnu(const CId& pozicija, const CId& serija)
 {
     if (!VarijabilnaPozicijaMozeDaPostaneKonstantna(pozicija, serija, 0)) return CId();
-    CBaseManager mgr;
+    CBaseManager mgr(pozicija.GetObjectId().database());
     auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(pozicija));
     if (!p) return CId();
     CGeometrijaSipke srednja;

@@ -5,6 +5,8 @@
 
 #include "entitystore/Id.h"
 
+class CVarPozicijaSipke;
+
 class ENTITYSTORE_API CManagerZaPromenuVarijabilnostiPozicija
 {
 public:
@@ -12,8 +14,8 @@ public:
     // in a section (kinds 4, 5) uses.
     static int PozicijaMozeDaPostanePromenljiva(const CId& pozicija);
     // The new variable position with the constant one's data and the working position's line,
-    // area, laws, angle and hand-made data.
-    static CId KonstantnaUPromenljivu(const CId& pozicija, const CId& radna);
+    // area, laws, angle and hand-made data (when given; it need not be in a drawing).
+    static CId KonstantnaUPromenljivu(const CId& pozicija, const CVarPozicijaSipke* radna);
     // 1 for a variable position that no variable series uses but the leaving one, when opcija is
     // 0 or the position is not hand-made; 0 for a constant position.
     static int VarijabilnaPozicijaMozeDaPostaneKonstantna(const CId& pozicija, const CId& serija, int opcija);

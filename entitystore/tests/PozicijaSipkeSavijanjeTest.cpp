@@ -362,7 +362,7 @@ TEST(PozicijaSipkeSavijanjeTest, AVariablePositionWithConstantLawsRepeatsItsOwnB
 
     // A variable position cannot become variable; it turns constant with the middle bar.
     EXPECT_EQ(0, CManagerZaPromenuVarijabilnostiPozicija::PozicijaMozeDaPostanePromenljiva(idVar));
-    EXPECT_TRUE(CManagerZaPromenuVarijabilnostiPozicija::KonstantnaUPromenljivu(idVar, CId()).IsNull());
+    EXPECT_TRUE(CManagerZaPromenuVarijabilnostiPozicija::KonstantnaUPromenljivu(idVar, nullptr).IsNull());
     const CId idKonst = CManagerZaPromenuVarijabilnostiPozicija::PromenljivaUKonstantnu(idVar, CId());
     ASSERT_FALSE(idKonst.IsNull());
     EXPECT_TRUE(idVar.GetObjectId().object() == nullptr || idVar.GetObjectId().object()->isErased());

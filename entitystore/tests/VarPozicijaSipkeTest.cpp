@@ -6,7 +6,9 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
+#include "CrtezTest.h"
 #include "PoliLinijaIzTacaka.h"
+#include "ProksiZapis.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "platform/tests/TempFolderTest.h"
@@ -192,5 +194,314 @@ TEST(VarPozicijaSipkeTest, DroppingLawsIsRefusedWithItsReason)
     EXPECT_EQ(0, p->SetFunSeg(3, *p->GetFunSeg(0)));
     EXPECT_EQ(0, p->SetFunSeg(-1, *p->GetFunSeg(0)));
     EXPECT_EQ(1, p->SetFunSeg(2, *p->GetFunSeg(0)));
+}
+
+const CPoliLinija3d kU = Poli({CTacka(0, 30, 0), CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 30, 0)});
+
+class VarPozicijaCrtezTest : public CCrtezTest
+{
+protected:
+    // A position into the formwork.
+    CId Dodaj(APozicijaSipke* p, int broj)
+    {
+        p->SetRedniBr(broj);
+        CBaseManager mgr(&m_db);
+        auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
+        const CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+        return id;
+    }
+
+    // A series of the position.
+    CId Serija(const CId& pozicija, ASerija* s)
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
+        const CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->DodajNovi(s, mgr);
+        mgr.closeobj(p);
+        return id;
+    }
+
+    // The variable U-bar over the trapezoid, its body from the drawing, formed by hand.
+    CVarPozicijaSipke* Promenljiva()
+    {
+        CVarPozicijaSipke* p = Pozicija(kU, m_trapez).release();
+        CArray<int, int> telo;
+        telo.Add(1);
+        int razlog = 0;
+        EXPECT_EQ(1, p->SetFunSegNull(telo, razlog));
+        p->SetRucnoPravljena(1);
+        p->SetBrojSerijaZaRucnoPravljene(3);
+        p->SetUgao(0.5);
+        p->SetStrCelik(L"B500B");
+        p->SetStrKomentar(L"ploca");
+        return p;
+    }
+
+    template <class T> T* Otvori(CBaseManager& mgr, const CId& id)
+    {
+        return dynamic_cast<T*>(mgr.getobjR(id));
+    }
+
+    STrapez m_trapez;
+};
+
+TEST_F(VarPozicijaCrtezTest, LawsLineAreaAndHandMadeDataSurviveSavingAndACancelledEdit)
+{
+    const CId id = Dodaj(Promenljiva(), 4);
+    auto proveri = [](const CVarPozicijaSipke* p)
+    {
+        ASSERT_NE(nullptr, p);
+        ASSERT_EQ(3, p->GetBrojFunSeg());
+        ASSERT_NE(nullptr, p->GetFunSeg(0));
+        EXPECT_NEAR(30, p->GetFunSeg(0)->GetDsp(), 1e-9);
+        EXPECT_EQ(nullptr, p->GetFunSeg(1));
+        EXPECT_NE(nullptr, p->GetFunSeg(2));
+        EXPECT_EQ(1, p->GetRucnoPravljena());
+        EXPECT_EQ(3, p->GetBrojSerijaZaRucnoPravljene());
+        EXPECT_EQ(0.5, p->GetUgao());
+        EXPECT_NEAR(500, p->GetLinijaSerije().GetPoli3d().Duzina(), 1e-9);
+        EXPECT_EQ(1, p->ImaOblast());
+    };
+    AcDbDatabase novi(false);
+    SnimiIOtvori(novi);
+    {
+        CBaseManager mgr(&novi);
+        CDokument* d = CDokument::getR(mgr);
+        auto* o = static_cast<COplata*>(mgr.getobjR(d->GetTekucaOplata()));
+        mgr.closeobj(d);
+        const CId procitana = std::unique_ptr<AObjectIdArray>(o->ObjectArrayR(0))->DajId(0);
+        mgr.closeobj(o);
+        proveri(Otvori<CVarPozicijaSipke>(mgr, procitana));
+    }
+
+    const std::string pre = Tekst(m_db);
+    {
+        CBaseManager nivo3(&m_db, etlLevel3);
+        {
+            CBaseManager mgr(&m_db);
+            auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjW(id));
+            ASSERT_NE(nullptr, p);
+            p->InitFunSeg();
+            p->SetRucnoPravljena(0);
+            p->SetBrojSerijaZaRucnoPravljene(7);
+            p->SetOblastSerije(COblastSerije(), 0);
+            mgr.closeobj(p);
+        }
+        nivo3.commit(false);
+    }
+    CBaseManager mgr(&m_db);
+    proveri(Otvori<CVarPozicijaSipke>(mgr, id));
+    mgr.closeobj(mgr.getobjR(id));
+    EXPECT_EQ(pre, Tekst(m_db));
+}
+
+TEST_F(VarPozicijaCrtezTest, ARecordWhoseLawsDoNotMatchTheSegmentsStaysAProxy)
+{
+    Dodaj(Promenljiva(), 4);
+    // The record ends with the count of laws and, per segment, a flag and the law.
+    const std::string tekst = Tekst(m_db);
+    const size_t zakoni = tekst.find("\n 90\n3\n 90\n1\n 70\n2\n");
+    ASSERT_NE(std::string::npos, zakoni) << tekst;
+    ZapisiOstajuProksi(
+        m_dir, tekst,
+        {
+            {"two laws for three segments", "\n 90\n3\n 90\n1\n 70\n2\n", "\n 90\n2\n 90\n1\n 70\n2\n"},
+            {"a law flag of 2", "\n 90\n3\n 90\n1\n 70\n2\n", "\n 90\n3\n 90\n2\n 70\n2\n"},
+        });
+}
+
+TEST_F(VarPozicijaCrtezTest, ARoundTripKeepsNumberDataAndEntitiesAndACancelRestoresAll)
+{
+    auto* k = new CPozicijaSipke;
+    CGeometrijaSipke g;
+    g.SetPoliLinija3d(kU, tol);
+    g.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(tol);
+    k->SetGeometrijuSipke(g);
+    k->SetStrCelik(L"B500B");
+    k->SetStrOblArm(L"12");
+    k->SetStrKomentar(L"ploca");
+    const CId konst = Dodaj(k, 7);
+    const CId serija = Serija(konst, new CKonstSerijaUosnovi);
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        d->SetTekucaPozicija(konst);
+        mgr.closeobj(d);
+    }
+    std::unique_ptr<CVarPozicijaSipke> radna(Promenljiva());
+    const std::string pre = Tekst(m_db);
+
+    CBaseManager nivo3(&m_db, etlLevel3);
+    const CId var = CManagerZaPromenuVarijabilnostiPozicija::KonstantnaUPromenljivu(konst, radna.get());
+    ASSERT_FALSE(var.IsNull());
+    {
+        CBaseManager mgr(&m_db);
+        EXPECT_EQ(nullptr, mgr.getobjR(konst));
+        auto* v = Otvori<CVarPozicijaSipke>(mgr, var);
+        ASSERT_NE(nullptr, v);
+        EXPECT_EQ(7, v->GetRedniBroj());
+        EXPECT_EQ(CString(L"12"), v->GetStrOblArm());
+        EXPECT_EQ(CString(L"ploca"), v->GetStrKomentar());
+        EXPECT_EQ(nullptr, v->GetFunSeg(1));
+        EXPECT_EQ(0.5, v->GetUgao());
+        EXPECT_EQ(3, v->GetBrojSerijaZaRucnoPravljene());
+        std::unique_ptr<AEntityIdArray> serije(v->EntityArrayR(1));
+        ASSERT_EQ(1, serije->BrojElemenata());
+        EXPECT_EQ(serija, serije->DajId(0));
+        mgr.closeobj(v);
+        auto* s = mgr.getentR(serija);
+        EXPECT_EQ(var, s->GetParent());
+        mgr.closeent(s);
+        CDokument* d = CDokument::getR(mgr);
+        EXPECT_EQ(var, d->GetTekucaPozicija());
+        mgr.closeobj(d);
+    }
+    // Not from a series dialog while formed by hand; from the manual dialog it may.
+    EXPECT_EQ(0, CManagerZaPromenuVarijabilnostiPozicija::VarijabilnaPozicijaMozeDaPostaneKonstantna(
+                     var, CId(), 1));
+    ASSERT_EQ(1, CManagerZaPromenuVarijabilnostiPozicija::VarijabilnaPozicijaMozeDaPostaneKonstantna(
+                     var, CId(), 0));
+    const CId nazad = CManagerZaPromenuVarijabilnostiPozicija::PromenljivaUKonstantnu(var, CId());
+    ASSERT_FALSE(nazad.IsNull());
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = Otvori<CPozicijaSipke>(mgr, nazad);
+        ASSERT_NE(nullptr, p);
+        EXPECT_EQ(7, p->GetRedniBroj());
+        EXPECT_EQ(CString(L"ploca"), p->GetStrKomentar());
+        // The middle bar: its body as wide as the trapezoid at its middle.
+        const CPoliLinija3d& poli = p->GetGeometrijuSipke().GetPoliLinija3d();
+        ASSERT_EQ(3, poli.BrojSegmenata());
+        EXPECT_NEAR(375, CTacka::OdstojanjeTacaka(poli.GetCvor(1), poli.GetCvor(2)), 1e-6);
+        EXPECT_NEAR(30, CTacka::OdstojanjeTacaka(poli.GetCvor(0), poli.GetCvor(1)), 1e-6);
+        std::unique_ptr<AEntityIdArray> serije(p->EntityArrayR(1));
+        ASSERT_EQ(1, serije->BrojElemenata());
+        mgr.closeobj(p);
+    }
+    nivo3.commit(false);
+    EXPECT_EQ(pre, Tekst(m_db));
+}
+
+TEST_F(VarPozicijaCrtezTest, AConstantSourceGivesALawToEverySegment)
+{
+    auto* k = new CPozicijaSipke;
+    CGeometrijaSipke g;
+    g.SetPoliLinija3d(kU, tol);
+    k->SetGeometrijuSipke(g);
+    const CId konst = Dodaj(k, 2);
+    const CId var = CManagerZaPromenuVarijabilnostiPozicija::KonstantnaUPromenljivu(konst, nullptr);
+    CBaseManager mgr(&m_db);
+    auto* v = Otvori<CVarPozicijaSipke>(mgr, var);
+    ASSERT_NE(nullptr, v);
+    for (int j = 0; j < 3; ++j)
+    {
+        ASSERT_NE(nullptr, v->GetFunSeg(j)) << j;
+        EXPECT_EQ(1, v->GetFunSeg(j)->Konstantna());
+    }
+    EXPECT_NEAR(100, v->GetFunSeg(1)->GetDsp(), 1e-9);
+    EXPECT_EQ(1, v->SveFunkcijeKonstantne());
+    mgr.closeobj(v);
+}
+
+TEST_F(VarPozicijaCrtezTest, WhichPositionsMayChange)
+{
+    auto konstantna = [&](ETipGeometrijeSipke tip, ASerija* s)
+    {
+        auto* k = new CPozicijaSipke;
+        CGeometrijaSipke g;
+        if (tip == tgsSpirala)
+            g.SetSpirala(CTacka(0, 0, 0), CTacka(0, 0, 100), 20, 10, CVektor::xVektor);
+        else if (tip == tgsKrug)
+            g.SetKrug(CTacka(0, 0, 0), CTacka(20, 0, 0), 10, CVektor::zVektor);
+        else
+            g.SetPoliLinija3d(kU, tol);
+        k->SetGeometrijuSipke(g);
+        const CId id = Dodaj(k, 1);
+        if (s) Serija(id, s);
+        return id;
+    };
+    const struct
+    {
+        const char* ime;
+        CId id;
+        int moze;
+    } slucajevi[] = {
+        {"polyline", konstantna(tgsPoli, nullptr), 1},
+        {"circle", konstantna(tgsKrug, nullptr), 1},
+        {"spiral", konstantna(tgsSpirala, nullptr), 0},
+        {"constant series in plan", konstantna(tgsPoli, new CKonstSerijaUosnovi), 1},
+        {"variable series in longitudinal section", konstantna(tgsPoli, new CPromSerijaUpoduznomPreseku), 0},
+        {"variable series in cross section", konstantna(tgsPoli, new CPromSerijaUpoprecnomPreseku), 0},
+        {"variable position", Dodaj(Promenljiva(), 3), 0},
+    };
+    for (const auto& s : slucajevi)
+    {
+        EXPECT_EQ(s.moze, CManagerZaPromenuVarijabilnostiPozicija::PozicijaMozeDaPostanePromenljiva(s.id))
+            << s.ime;
+        if (!s.moze)
+        {
+            const std::string pre = Tekst(m_db);
+            EXPECT_TRUE(
+                CManagerZaPromenuVarijabilnostiPozicija::KonstantnaUPromenljivu(s.id, nullptr).IsNull());
+            EXPECT_EQ(pre, Tekst(m_db)) << s.ime;
+        }
+    }
+
+    // A variable position with a variable series in plan: only that series may be leaving.
+    auto* v = Promenljiva();
+    v->SetRucnoPravljena(0);
+    const CId var = Dodaj(v, 5);
+    const CId pso = Serija(var, new CPromSerijaUosnovi);
+    EXPECT_EQ(
+        1, CManagerZaPromenuVarijabilnostiPozicija::VarijabilnaPozicijaMozeDaPostaneKonstantna(var, pso, 1));
+    EXPECT_EQ(0, CManagerZaPromenuVarijabilnostiPozicija::VarijabilnaPozicijaMozeDaPostaneKonstantna(
+                     var, CId(), 1));
+    EXPECT_TRUE(CManagerZaPromenuVarijabilnostiPozicija::PromenljivaUKonstantnu(var, CId()).IsNull());
+    EXPECT_EQ(0, CManagerZaPromenuVarijabilnostiPozicija::VarijabilnaPozicijaMozeDaPostaneKonstantna(
+                     slucajevi[0].id, CId(), 0));
+}
+
+TEST_F(VarPozicijaCrtezTest, TheScheduleCountsDefiningSeriesAndHandMadePositions)
+{
+    auto* v = Promenljiva();
+    v->SetRucnoPravljena(0);
+    const CId var = Dodaj(v, 5);
+    auto* definise = new CPromSerijaUosnovi;
+    definise->SetOriginalna(1);
+    definise->SetBrojSerija(2);
+    definise->SetObostrano(1);
+    definise->SetLinijaSerije(m_trapez.linija);
+    definise->SetOblastSerije(m_trapez.oblast);
+    const CId s1 = Serija(var, definise);
+    auto* druga = new CPromSerijaUosnovi;
+    druga->SetLinijaSerije(m_trapez.linija);
+    Serija(var, druga);
+    auto* van = new CPromSerijaUosnovi;
+    van->SetOriginalna(1);
+    van->SetSpecifikacija(0);
+    van->SetLinijaSerije(m_trapez.linija);
+    Serija(var, van);
+
+    const CId rucna = Dodaj(Promenljiva(), 6);
+    CBaseManager mgr(&m_db);
+    // 11 bars, two series, on both sides; the others count nothing.
+    EXPECT_EQ(44, Otvori<APozicijaSipke>(mgr, var)->BrojKomadaZaSpecifikaciju());
+    EXPECT_EQ(33, Otvori<APozicijaSipke>(mgr, rucna)->BrojKomadaZaSpecifikaciju());
+
+    // The defining series draws the position's bars over its area: all, or one with Reprezent.
+    auto* s = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentW(s1));
+    ASSERT_NE(nullptr, s);
+    std::vector<CPoliLinija3d> sipke;
+    s->DajSipke(sipke);
+    ASSERT_EQ(11u, sipke.size());
+    std::vector<int> prikazane;
+    s->DajPrikazaneSipke(prikazane);
+    EXPECT_EQ(11u, prikazane.size());
+    s->SetReprezent(1);
+    s->SetParamLS(0.5);
+    s->DajPrikazaneSipke(prikazane);
+    EXPECT_EQ(std::vector<int>{5}, prikazane);
+    mgr.closeent(s);
 }
 } // namespace VarPozicijaSipkeTests
