@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -194,6 +195,98 @@ TEST(VarPozicijaSipkeTest, DroppingLawsIsRefusedWithItsReason)
     EXPECT_EQ(0, p->SetFunSeg(3, *p->GetFunSeg(0)));
     EXPECT_EQ(0, p->SetFunSeg(-1, *p->GetFunSeg(0)));
     EXPECT_EQ(1, p->SetFunSeg(2, *p->GetFunSeg(0)));
+}
+
+TEST(VarPozicijaSipkeTest, TurnsAndAngleMoveTheLegsAndTheStart)
+{
+    const STrapez t;
+    const CPoliLinija3d u = Poli({CTacka(0, 30, 0), CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 30, 0)});
+    auto p = Pozicija(u, t);
+    // Bar 0 stands on x 500 from y 0 to 450: where its nodes lie.
+    auto prva = [&](int okoX, int okoY)
+    {
+        OCArray<CPoliLinija3d> sipke;
+        p->GetIzracunateGeometrijeSipki(sipke, 0, okoX, okoY, nullptr, 0, 0, tol, 0, nullptr, nullptr, false,
+                                        nullptr);
+        EXPECT_EQ(11, sipke.GetSize());
+        return sipke[0];
+    };
+    const CPoliLinija3d obicna = prva(0, 0), okoY = prva(0, 1), okoX = prva(1, 0);
+    for (const CPoliLinija3d* b : {&obicna, &okoY, &okoX})
+    {
+        ASSERT_EQ(4, b->BrojCvorova());
+        const CGabarit& g = b->GetGabarit();
+        EXPECT_NEAR(0, g.GetMinTeme().GetY(), 1e-6);
+        EXPECT_NEAR(450, g.GetMaxTeme().GetY(), 1e-6);
+        EXPECT_NEAR(30, g.GetDeltaX(), 1e-6);
+    }
+    // OkoY puts the legs on the other side of the bar line, OkoX starts the bar at side 2.
+    const double strana =
+        obicna.GetGabarit().GetMinTeme().GetX() + obicna.GetGabarit().GetMaxTeme().GetX() - 1000;
+    const double drugaStrana =
+        okoY.GetGabarit().GetMinTeme().GetX() + okoY.GetGabarit().GetMaxTeme().GetX() - 1000;
+    EXPECT_NEAR(-strana, drugaStrana, 1e-6);
+    EXPECT_NE(0, strana);
+    EXPECT_NEAR(0, obicna.GetCvor(0).GetY(), 1e-6);
+    EXPECT_NEAR(450, okoX.GetCvor(0).GetY(), 1e-6);
+
+    // A quarter turn stands the legs up along the area's normal.
+    p->SetUgao(std::acos(0.0));
+    const CPoliLinija3d uspravna = prva(0, 0);
+    EXPECT_NEAR(30, uspravna.GetGabarit().GetDeltaZ(), 1e-6);
+    EXPECT_NEAR(0, uspravna.GetGabarit().GetDeltaX(), 1e-6);
+}
+
+TEST(VarPozicijaSipkeTest, CirclesTakeTheirRadiusFromTheLawAndKeepTheirLap)
+{
+    const STrapez t;
+    auto p = std::make_unique<CVarPozicijaSipke>();
+    CGeometrijaSipke g;
+    ASSERT_EQ(1, g.SetKrug(CTacka(0, 0, 0), CTacka(20, 0, 0), 10, CVektor::zVektor));
+    p->SetGeometrijuSipke(g);
+    p->SetOblastLinijuSerije(t.oblast, t.linija, 1, 0);
+    ASSERT_EQ(1, p->GetBrojFunSeg());
+    ASSERT_NE(nullptr, p->GetFunSeg(0));
+    EXPECT_EQ(1, p->GetFunSeg(0)->Konstantna());
+    EXPECT_NEAR(20, p->GetFunSeg(0)->GetDsp(), 1e-9);
+
+    CFunkcijaSegmenta f;
+    ASSERT_EQ(1, f.Init(20, 40, 0, 0, 500, tol));
+    p->SetFunSeg(0, f);
+    OCArray<CPoliLinija3d> sipke;
+    p->GetIzracunateGeometrijeSipki(sipke, 0, 0, 0, nullptr, 0, 0, tol, 0, nullptr, nullptr, false, nullptr);
+    ASSERT_EQ(11, sipke.GetSize());
+    EXPECT_NEAR(40, sipke[0].GetGabarit().GetDeltaY(), 1e-6);
+    EXPECT_NEAR(80, sipke[10].GetGabarit().GetDeltaY(), 1e-6);
+    EXPECT_EQ(1, p->ProveraPreklopaKruznih());
+
+    // The lap must stay below 0.9 of the smallest circumference: 60 fits radii of 20 and more,
+    // not a radius of 10.
+    CGeometrijaSipke preklop;
+    ASSERT_EQ(1, preklop.SetKrug(CTacka(0, 0, 0), CTacka(20, 0, 0), 60, CVektor::zVektor));
+    p->SetGeometrijuSipke(preklop);
+    EXPECT_EQ(1, p->ProveraPreklopaKruznih());
+    ASSERT_EQ(1, f.Init(20, 10, 0, 0, 500, tol));
+    p->SetFunSeg(0, f);
+    EXPECT_EQ(0, p->ProveraPreklopaKruznih());
+}
+
+TEST(VarPozicijaSipkeTest, WithoutAnAreaEveryLawIsItsOwnLength)
+{
+    auto p = std::make_unique<CVarPozicijaSipke>();
+    CGeometrijaSipke g;
+    g.SetPoliLinija3d(Poli({CTacka(0, 30, 0), CTacka(0, 0, 0), CTacka(100, 0, 0)}), tol);
+    p->SetGeometrijuSipke(g);
+    p->InitFunSeg();
+    const double duzine[] = {30, 100};
+    for (int j = 0; j < 2; ++j)
+    {
+        ASSERT_NE(nullptr, p->GetFunSeg(j));
+        EXPECT_EQ(1, p->GetFunSeg(j)->Konstantna());
+        EXPECT_NEAR(duzine[j], p->GetFunSeg(j)->GetDsp(), 1e-9);
+    }
+    EXPECT_EQ(1, p->DaLiOdgovaraFunkciji());
+    EXPECT_EQ(1, p->SveFunkcijeKonstantne());
 }
 
 const CPoliLinija3d kU = Poli({CTacka(0, 30, 0), CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 30, 0)});
@@ -503,5 +596,59 @@ TEST_F(VarPozicijaCrtezTest, TheScheduleCountsDefiningSeriesAndHandMadePositions
     s->DajPrikazaneSipke(prikazane);
     EXPECT_EQ(std::vector<int>{5}, prikazane);
     mgr.closeent(s);
+}
+
+TEST_F(VarPozicijaCrtezTest, RefreshingGivesTheDefiningSeriesTheLineAndAreaAndRedrawsAll)
+{
+    const CId var = Dodaj(Promenljiva(), 5);
+    auto* definise = new CPromSerijaUosnovi;
+    definise->SetOriginalna(1);
+    const CId s1 = Serija(var, definise);
+    const CId s2 = Serija(var, new CPromSerijaUosnovi);
+    CBaseManager::ClearRedrawLog();
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjW(var));
+        ASSERT_NE(nullptr, p);
+        p->OsveziPromenljiveSerije();
+        mgr.closeobj(p);
+    }
+    CBaseManager mgr(&m_db);
+    auto* a = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentR(s1));
+    auto* b = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentR(s2));
+    ASSERT_TRUE(a && b);
+    EXPECT_NEAR(500, a->GetLinijaSerije().GetPoli3d().Duzina(), 1e-9);
+    EXPECT_EQ(1, a->GetOblastSerije().Jednake(m_trapez.oblast, tol));
+    EXPECT_EQ(0, b->GetOblastSerije().Jednake(m_trapez.oblast, tol));
+    mgr.closeent(a);
+    mgr.closeent(b);
+    const std::vector<CId>& log = CBaseManager::RedrawLog();
+    EXPECT_NE(log.end(), std::find(log.begin(), log.end(), s1));
+    EXPECT_NE(log.end(), std::find(log.begin(), log.end(), s2));
+}
+
+TEST_F(VarPozicijaCrtezTest, TheLawsOfAPositionForItsLabels)
+{
+    const CId var = Dodaj(Promenljiva(), 5);
+    CArray<SZakonPromene> zakoni;
+    ASSERT_EQ(1, CVarPozicijaSipke::InicijalizacijaZakonaPromeneSegmenata(var, zakoni));
+    ASSERT_EQ(3, zakoni.GetSize());
+    EXPECT_EQ(SZakonPromene::etKonstanta, zakoni[0].m_nTip);
+    EXPECT_NEAR(30, zakoni[0].Konstanta(), 1e-9);
+    EXPECT_EQ(SZakonPromene::etOdDo, zakoni[1].m_nTip);
+    EXPECT_NEAR(300, zakoni[1].m_dVrednosti[0][0], 1e-6);
+    EXPECT_NEAR(450, zakoni[1].m_dVrednosti[0][1], 1e-6);
+    EXPECT_EQ(SZakonPromene::etKonstanta, zakoni[2].m_nTip);
+
+    // The bar at the middle of the line.
+    CBaseManager mgr(&m_db);
+    auto* p = Otvori<CVarPozicijaSipke>(mgr, var);
+    CPoliLinija3d srednja;
+    double parametar = -1;
+    p->GetReprezentaNaParam(0.5, 0, 0, srednja, parametar, tol);
+    EXPECT_NEAR(0.5, parametar, 1e-9);
+    ASSERT_EQ(3, srednja.BrojSegmenata());
+    EXPECT_NEAR(375, CTacka::OdstojanjeTacaka(srednja.GetCvor(1), srednja.GetCvor(2)), 1e-6);
+    mgr.closeobj(p);
 }
 } // namespace VarPozicijaSipkeTests
