@@ -300,7 +300,7 @@ class ENTITYSTORE_API APromSerija : public ASerija
 public:
     ACRX_DECLARE_MEMBERS(APromSerija)
     static constexpr wchar_t kPodklasa[] = L"APromSerija";
-    static constexpr unsigned short kVerzija = 1;
+    static constexpr unsigned short kVerzija = 2;
     // 0 while a jig places the area's dimension line: variable series draw none meanwhile.
     static int m_bCrtajKotnuLiniju;
 
@@ -336,10 +336,18 @@ public:
     // sides.
     int KolicinaZaSpecifikaciju() const override;
 
-    template <class O, class Op> static void Polja(O& o, Op& op, int)
+    // From version 2 the area only when it has its sides, after a flag: an empty area has no
+    // record that reads back.
+    template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
-        op(o.m_oblast) && op(o.m_bOriginalna) && op(o.m_bOkoXose) && op(o.m_bOkoYose) && op(o.m_dUgao) &&
-            op(o.m_nBrojSerija) && op(o.m_dParamLS) && op(o.m_dParamSipke) && op(o.m_bReprezent) &&
+        int imaOblast = verzija < 2 || o.m_oblast.GetPoli2d().BrojSegmenata() > 0;
+        if (verzija >= 2 && (!op(imaOblast) || !ZapisS4::Uslov(op, CKonstSerijaUosnovi::Prekidac(imaOblast))))
+            return;
+        if constexpr (!std::is_const_v<O>)
+            if (!imaOblast) o.m_oblast = COblastSerije();
+        (!imaOblast || op(o.m_oblast)) && op(o.m_bOriginalna) && op(o.m_bOkoXose) && op(o.m_bOkoYose) &&
+            op(o.m_dUgao) && op(o.m_nBrojSerija) && op(o.m_dParamLS) && op(o.m_dParamSipke) &&
+            op(o.m_bReprezent) &&
             ZapisS4::Uslov(op, CKonstSerijaUosnovi::Prekidac(o.m_bOriginalna) &&
                                    CKonstSerijaUosnovi::Prekidac(o.m_bOkoXose) &&
                                    CKonstSerijaUosnovi::Prekidac(o.m_bOkoYose) &&

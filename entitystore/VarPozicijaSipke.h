@@ -119,7 +119,12 @@ public:
     template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
         if (!op(o.m_bZakoniNaPoziciji) || verzija < 2) return;
-        if (!(op(o.m_linija) && op(o.m_oblast) && op(o.m_dUgao) && op(o.m_bRucnoPravljena) &&
+        // An area only when it has its sides: an empty one has no record that reads back.
+        int imaOblast = o.ImaOblast();
+        if (!op(o.m_linija) || !op(imaOblast) || !ZapisS4::Uslov(op, CKonstPrekidac(imaOblast))) return;
+        if constexpr (!std::is_const_v<O>)
+            if (!imaOblast) o.m_oblast = COblastSerije();
+        if (!((!imaOblast || op(o.m_oblast)) && op(o.m_dUgao) && op(o.m_bRucnoPravljena) &&
               op(o.m_nBrojSerijaZaRucnoPravljene) &&
               ZapisS4::Uslov(op, CKonstPrekidac(o.m_bRucnoPravljena) &&
                                      o.m_nBrojSerijaZaRucnoPravljene >= 0 &&

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <memory>
 
 namespace VarPozicijaSipkeTests
@@ -387,6 +388,55 @@ TEST_F(VarPozicijaCrtezTest, LawsLineAreaAndHandMadeDataSurviveSavingAndACancell
     proveri(Otvori<CVarPozicijaSipke>(mgr, id));
     mgr.closeobj(mgr.getobjR(id));
     EXPECT_EQ(pre, Tekst(m_db));
+}
+
+TEST_F(VarPozicijaCrtezTest, APositionWithoutAnAreaSurvivesSaving)
+{
+    auto* p = Promenljiva();
+    p->SetOblastSerije(COblastSerije(), 0);
+    const CId id = Dodaj(p, 4);
+    Serija(id, new CPromSerijaUosnovi);
+    AcDbDatabase novi(false);
+    SnimiIOtvori(novi);
+    CBaseManager mgr(&novi);
+    CDokument* d = CDokument::getR(mgr);
+    auto* o = static_cast<COplata*>(mgr.getobjR(d->GetTekucaOplata()));
+    mgr.closeobj(d);
+    auto* procitana =
+        Otvori<CVarPozicijaSipke>(mgr, std::unique_ptr<AObjectIdArray>(o->ObjectArrayR(0))->DajId(0));
+    mgr.closeobj(o);
+    ASSERT_NE(nullptr, procitana);
+    EXPECT_EQ(0, procitana->ImaOblast());
+    EXPECT_EQ(3, procitana->GetBrojSerijaZaRucnoPravljene());
+    EXPECT_EQ(nullptr, procitana->GetFunSeg(1));
+    std::unique_ptr<AEntityIdArray> serije(procitana->EntityArrayR(1));
+    ASSERT_EQ(1, serije->BrojElemenata());
+    auto* serija = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentR(serije->DajId(0)));
+    EXPECT_NE(nullptr, serija);
+    mgr.closeent(serija);
+    mgr.closeobj(procitana);
+}
+
+// Records of variable series from before the area flag read as they did.
+TEST_F(VarPozicijaCrtezTest, AnOlderSeriesRecordStillReadsItsArea)
+{
+    const CId id = Dodaj(Promenljiva(), 4);
+    auto* s = new CPromSerijaUosnovi;
+    s->SetOblastSerije(m_trapez.oblast);
+    Serija(id, s);
+    std::string tekst = Tekst(m_db);
+    const std::string nova = "APromSerija\n 70\n2\n 90\n1\n";
+    const size_t i = tekst.find(nova);
+    ASSERT_NE(std::string::npos, i);
+    tekst.replace(i, nova.size(), "APromSerija\n 70\n1\n");
+    std::ofstream(m_dir + "/stara.dxf", std::ios::binary) << tekst;
+    AcDbDatabase stara(false);
+    ASSERT_EQ(Acad::eOk, stara.dxfIn(WidePath("stara.dxf")));
+    CBaseManager mgr(&stara);
+    auto* procitana = Prvi<CPromSerijaUosnovi>(mgr);
+    ASSERT_NE(nullptr, procitana);
+    EXPECT_EQ(1, procitana->GetOblastSerije().Jednake(m_trapez.oblast, tol));
+    mgr.closeent(procitana);
 }
 
 TEST_F(VarPozicijaCrtezTest, ARecordWhoseLawsDoNotMatchTheSegmentsStaysAProxy)
