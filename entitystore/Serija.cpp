@@ -250,3 +250,24 @@ int APromSerija::KolicinaZaSpecifikaciju() const
 {
     return m_bOriginalna ? ASerija::KolicinaZaSpecifikaciju() * m_nBrojSerija : 0;
 }
+
+Adesk::Boolean APromSerija::Nacrtaj(AcGiWorldDraw* wd)
+{
+    ASerija::Nacrtaj(wd);
+    if (m_oblast.GetPoli2d().BrojSegmenata() < 4) return true;
+    if (TipSerije() == ePromSerijaUOsnovi)
+    {
+        CPoliLinija3d obris;
+        m_oblast.GetKaoPoli3d(obris, CToler::gDefltTol);
+        obris.worldDraw(wd, 1);
+    }
+    if (m_bCrtajKotnuLiniju)
+    {
+        CPoliLinija3d kotna;
+        m_oblast.GetKotnaLinija(kotna, CToler::gDefltTol, nullptr);
+        kotna.worldDraw(wd, 1);
+        IspisivanjeMedjukota(GetLinijaSerije(), GetLinijaSerije(), CTransform(), wd, TipSerije(), &m_oblast,
+                             nullptr);
+    }
+    return true;
+}

@@ -357,6 +357,9 @@ public:
 
 protected:
     APromSerija() = default;
+    // The line and the bars; in plan also the area's outline; the area's dimension line with
+    // its intermediate dimensions unless a jig places it (m_bCrtajKotnuLiniju 0).
+    Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override;
 
     S4_ZAPIS(APromSerija, ASerija)
 

@@ -92,6 +92,22 @@ TEST(VarPozicijaSipkeTest, WorkedExampleOfTheTrapezoid)
     EXPECT_NEAR(300, z.m_dVrednosti[0][0], 1e-6);
     EXPECT_NEAR(450, z.m_dVrednosti[0][1], 1e-6);
     EXPECT_EQ(1, p->DaLiOdgovaraFunkciji());
+    // In the schedule each bar in metres, to the nearest centimetre.
+    CArray<double, double> metri;
+    p->VratiDuzinePojedinacnihSipakaZaSpecifikaciju(metri);
+    ASSERT_EQ(11, metri.GetSize());
+    EXPECT_DOUBLE_EQ(4.5, metri[0]);
+    EXPECT_DOUBLE_EQ(3.9, metri[4]);
+    EXPECT_DOUBLE_EQ(3.0, metri[10]);
+
+    // A share of the bar line: half of each width.
+    CFunkcijaSegmenta deo;
+    deo.InitProcL(0.5);
+    ASSERT_EQ(1, p->SetFunSeg(0, deo));
+    const std::vector<double> polovine = DuzineSegmenta(*p, 0);
+    ASSERT_EQ(11u, polovine.size());
+    EXPECT_NEAR(225, polovine[0], 1e-6);
+    EXPECT_NEAR(150, polovine[10], 1e-6);
 
     // A rise of 50 over equal ends: 350 at the middle, 332.46 at x 100.
     CFunkcijaSegmenta luk;
