@@ -353,6 +353,17 @@ protected:
         return dynamic_cast<T*>(mgr.getobjR(id));
     }
 
+    // The first position of the current formwork of the manager's drawing, open for reading.
+    CVarPozicijaSipke* PrvaPozicija(CBaseManager& mgr)
+    {
+        CDokument* d = CDokument::getR(mgr);
+        auto* o = static_cast<COplata*>(mgr.getobjR(d->GetTekucaOplata()));
+        mgr.closeobj(d);
+        const CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayR(0))->DajId(0);
+        mgr.closeobj(o);
+        return Otvori<CVarPozicijaSipke>(mgr, id);
+    }
+
     STrapez m_trapez;
 };
 
@@ -377,12 +388,7 @@ TEST_F(VarPozicijaCrtezTest, LawsLineAreaAndHandMadeDataSurviveSavingAndACancell
     SnimiIOtvori(novi);
     {
         CBaseManager mgr(&novi);
-        CDokument* d = CDokument::getR(mgr);
-        auto* o = static_cast<COplata*>(mgr.getobjR(d->GetTekucaOplata()));
-        mgr.closeobj(d);
-        const CId procitana = std::unique_ptr<AObjectIdArray>(o->ObjectArrayR(0))->DajId(0);
-        mgr.closeobj(o);
-        proveri(Otvori<CVarPozicijaSipke>(mgr, procitana));
+        proveri(PrvaPozicija(mgr));
     }
 
     const std::string pre = Tekst(m_db);
@@ -415,12 +421,7 @@ TEST_F(VarPozicijaCrtezTest, APositionWithoutAnAreaSurvivesSaving)
     AcDbDatabase novi(false);
     SnimiIOtvori(novi);
     CBaseManager mgr(&novi);
-    CDokument* d = CDokument::getR(mgr);
-    auto* o = static_cast<COplata*>(mgr.getobjR(d->GetTekucaOplata()));
-    mgr.closeobj(d);
-    auto* procitana =
-        Otvori<CVarPozicijaSipke>(mgr, std::unique_ptr<AObjectIdArray>(o->ObjectArrayR(0))->DajId(0));
-    mgr.closeobj(o);
+    auto* procitana = PrvaPozicija(mgr);
     ASSERT_NE(nullptr, procitana);
     EXPECT_EQ(0, procitana->ImaOblast());
     EXPECT_EQ(3, procitana->GetBrojSerijaZaRucnoPravljene());
