@@ -148,11 +148,13 @@ void CVarPozicijaSipke::InitFunSeg(int j)
         OCArray<CDuz> duzi;
         CArray<double> q;
         bool sve = true;
+        CPoliLinija3d osnovna;
+        OsnovnaPolilinija(osnovna, tol);
         for (const SStanica& s : stanice)
         {
             CGeometrijaSipke sipka;
             std::vector<double> duzine;
-            if (!KanonskaSipka(s, D, true, sipka, &duzine, tol, j))
+            if (!KanonskaSipka(s, D, true, sipka, &duzine, tol, j, &osnovna))
             {
                 sve = false;
                 break;

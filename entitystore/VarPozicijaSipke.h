@@ -173,10 +173,11 @@ private:
     void Stanice(const CLinijaSerije& linija, const COblastSerije* oblast, std::vector<SStanica>& stanice,
                  const CToler& tol) const;
     // The bar at the station in its canonical position (node 0 at the origin, along +x) and its
-    // segment lengths; segment bezZakona counts as one from the drawing. 0 when a length cannot
-    // be made.
+    // segment lengths; segment bezZakona counts as one from the drawing; osnovna, when given, is
+    // OsnovnaPolilinija's. 0 when a length cannot be made.
     int KanonskaSipka(const SStanica& s, double D, bool saOblascu, CGeometrijaSipke& sipka,
-                      std::vector<double>* duzine, const CToler& tol, int bezZakona = -1) const;
+                      std::vector<double>* duzine, const CToler& tol, int bezZakona = -1,
+                      const CPoliLinija3d* osnovna = nullptr) const;
     // The canonical polyline of the geometry, running along +x, and the map into it.
     void OsnovnaPolilinija(CPoliLinija3d& out, const CToler& tol, CTransform* uKanonski = nullptr) const;
     // The value of law f at station x of a line of length D over a bar width W.

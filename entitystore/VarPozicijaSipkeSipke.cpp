@@ -131,7 +131,8 @@ void CVarPozicijaSipke::Stanice(const CLinijaSerije& linija, const COblastSerije
 }
 
 int CVarPozicijaSipke::KanonskaSipka(const SStanica& s, double D, bool saOblascu, CGeometrijaSipke& sipka,
-                                     std::vector<double>* duzine, const CToler& tol, int bezZakona) const
+                                     std::vector<double>* duzine, const CToler& tol, int bezZakona,
+                                     const CPoliLinija3d* zadata) const
 {
     const CGeometrijaSipke& g = GetGeometrijuSipke();
     if (g.GetTip() == tgsSpirala) return 0;
@@ -145,8 +146,9 @@ int CVarPozicijaSipke::KanonskaSipka(const SStanica& s, double D, bool saOblascu
         return sipka.SetKrug(centar, centar + CVektor(r, 0, 0), g.GetDuzinaPreklopa(), CVektor::zVektor);
     }
 
-    CPoliLinija3d osnovna;
-    OsnovnaPolilinija(osnovna, tol);
+    CPoliLinija3d sopstvena;
+    if (!zadata) OsnovnaPolilinija(sopstvena, tol);
+    const CPoliLinija3d& osnovna = zadata ? *zadata : sopstvena;
     const int n = osnovna.BrojSegmenata();
     if (n == 0) return 0;
     std::vector<double> duz0(n), ex(n), duz(n, 0.0);
@@ -244,10 +246,12 @@ void CVarPozicijaSipke::GetIzracunateGeometrijeSipki(OCArray<CPoliLinija3d>& out
     std::vector<SStanica> stanice;
     Stanice(l, o, stanice, tol);
     const double D = l.GetPoli3d().Duzina();
+    CPoliLinija3d osnovna;
+    OsnovnaPolilinija(osnovna, tol);
     for (const SStanica& s : stanice)
     {
         CGeometrijaSipke g;
-        if (!KanonskaSipka(s, D, saOblascu, g, nullptr, tol))
+        if (!KanonskaSipka(s, D, saOblascu, g, nullptr, tol, -1, &osnovna))
         {
             uspeh = 0;
             continue;
@@ -319,6 +323,8 @@ int CVarPozicijaSipke::DajZakonPromeneSegmenta(int j, SZakonPromene& zakon,
     const CFunkcijaSegmenta* f = GetFunSeg(j);
     double najmanja = 0, najveca = 0;
     bool ima = false;
+    CPoliLinija3d osnovna;
+    OsnovnaPolilinija(osnovna, tol);
     for (const SStanica& s : stanice)
     {
         double v = 0;
@@ -328,7 +334,8 @@ int CVarPozicijaSipke::DajZakonPromeneSegmenta(int j, SZakonPromene& zakon,
         {
             CGeometrijaSipke g;
             std::vector<double> duzine;
-            if (!KanonskaSipka(s, D, ImaOblast(), g, &duzine, tol) || j >= (int)duzine.size()) continue;
+            if (!KanonskaSipka(s, D, ImaOblast(), g, &duzine, tol, -1, &osnovna) || j >= (int)duzine.size())
+                continue;
             v = duzine[j];
         }
         najmanja = ima ? std::min(najmanja, v) : v;
@@ -371,11 +378,13 @@ int CVarPozicijaSipke::DaLiOdgovaraFunkciji() const
     std::vector<SStanica> stanice;
     Stanice(m_linija, &m_oblast, stanice, tol);
     const double D = m_linija.GetPoli3d().Duzina();
+    CPoliLinija3d osnovna;
+    OsnovnaPolilinija(osnovna, tol);
     for (const SStanica& s : stanice)
     {
         CGeometrijaSipke g;
         std::vector<double> duzine;
-        if (!KanonskaSipka(s, D, true, g, &duzine, tol)) return 0;
+        if (!KanonskaSipka(s, D, true, g, &duzine, tol, -1, &osnovna)) return 0;
         for (double d : duzine)
             if (d <= 2 * tol.GetTackaToler()) return 0;
         const CPoliLinija3d& p = g.GetPoliLinija3d();
@@ -414,10 +423,12 @@ void CVarPozicijaSipke::VratiDuzinePojedinacnihSipakaZaSpecifikaciju(CArray<doub
     Stanice(m_linija, &m_oblast, stanice, tol);
     const double D = m_linija.GetPoli3d().Duzina();
     const double metara = SDokumentSavijanja::Procitaj(*this).metaraPoJedinici;
+    CPoliLinija3d osnovna;
+    OsnovnaPolilinija(osnovna, tol);
     for (const SStanica& s : stanice)
     {
         CGeometrijaSipke g;
-        if (!KanonskaSipka(s, D, ImaOblast(), g, nullptr, tol)) continue;
+        if (!KanonskaSipka(s, D, ImaOblast(), g, nullptr, tol, -1, &osnovna)) continue;
         CPoliLinija3d savijena;
         DajSavijenuPoliliniju(g, savijena, nullptr, true, true, nullptr);
         duzine.Add(std::round(savijena.Duzina() * metara * 100) / 100);
