@@ -271,3 +271,16 @@ Adesk::Boolean APromSerija::Nacrtaj(AcGiWorldDraw* wd)
     }
     return true;
 }
+
+void CPromSerijaUpoprecnomPreseku::GetGeometrijeZa3dPrikaz(std::vector<CPoliLinija3d>& out) const
+{
+    out.clear();
+    auto* pozicija = dynamic_cast<const CVarPozicijaSipke*>(GetParent().GetObjectId().object());
+    if (!pozicija) return;
+    const COblastSerije bezOblasti;
+    OCArray<CPoliLinija3d> sipke;
+    pozicija->GetIzracunateGeometrijeSipki(sipke, 1, 0, GetOkoYose(), nullptr, 0.0, 0.0, CToler::gDefltTol, 0,
+                                           &GetLinijaSerije(), &bezOblasti, false, nullptr);
+    for (int i = 0; i < sipke.GetSize(); ++i)
+        out.push_back(sipke[i]);
+}

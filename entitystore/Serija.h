@@ -493,7 +493,9 @@ public:
     {
         CrtajUDijalogu(gc, podaci);
     }
-    void GetGeometrijeZa3dPrikaz(std::vector<CPoliLinija3d>& out) const override { out.clear(); }
+    // The bars of the parent variable position at the stations of the line, each standing along
+    // the line's plane normal; none without such a parent.
+    void GetGeometrijeZa3dPrikaz(std::vector<CPoliLinija3d>& out) const override;
 
     int GetOriginalna() const { return m_bOriginalna; }
     void SetOriginalna(int originalna) { m_bOriginalna = originalna ? 1 : 0; }

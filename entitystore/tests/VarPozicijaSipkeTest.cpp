@@ -718,4 +718,29 @@ TEST_F(VarPozicijaCrtezTest, TheLawsOfAPositionForItsLabels)
     EXPECT_NEAR(375, CTacka::OdstojanjeTacaka(srednja.GetCvor(1), srednja.GetCvor(2)), 1e-6);
     mgr.closeobj(p);
 }
+
+TEST_F(VarPozicijaCrtezTest, ASeriesInCrossSectionStandsTheBarsOnItsLineAlongTheNormal)
+{
+    auto* v = Promenljiva();
+    v->SetGeometrijuSipke(CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)})));
+    v->SetOblastSerije(COblastSerije(), 0);
+    v->InitFunSeg();
+    const CId var = Dodaj(v, 5);
+    auto* s = new CPromSerijaUpoprecnomPreseku;
+    s->SetLinijaSerije(m_trapez.linija);
+    const CId id = Serija(var, s);
+    CBaseManager mgr(&m_db);
+    auto* p = dynamic_cast<CPromSerijaUpoprecnomPreseku*>(mgr.getentR(id));
+    ASSERT_NE(nullptr, p);
+    std::vector<CPoliLinija3d> sipke;
+    p->GetGeometrijeZa3dPrikaz(sipke);
+    mgr.closeent(p);
+    ASSERT_EQ(11u, sipke.size());
+    for (size_t k = 0; k < sipke.size(); ++k)
+    {
+        ASSERT_EQ(2, sipke[k].BrojCvorova());
+        EXPECT_TRUE(sipke[k].GetCvor(0).IsEqual(CTacka(500 - 50.0 * k, 150, 0), tol)) << k;
+        EXPECT_TRUE(sipke[k].GetCvor(1).IsEqual(CTacka(500 - 50.0 * k, 150, 100), tol)) << k;
+    }
+}
 } // namespace VarPozicijaSipkeTests
