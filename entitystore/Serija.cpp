@@ -284,3 +284,12 @@ void CPromSerijaUpoprecnomPreseku::GetGeometrijeZa3dPrikaz(std::vector<CPoliLini
     for (int i = 0; i < sipke.GetSize(); ++i)
         out.push_back(sipke[i]);
 }
+
+void CPromSerijaUosnovi::GetReprezentaNaParam(CPoliLinija3d& out, double& osnovniParametar,
+                                              const CToler& tol) const
+{
+    out.BrisiSve();
+    osnovniParametar = 0;
+    if (auto* pozicija = dynamic_cast<const CVarPozicijaSipke*>(GetParent().GetObjectId().object()))
+        pozicija->GetReprezentaNaParam(GetParamLS(), GetOkoXose(), GetOkoYose(), out, osnovniParametar, tol);
+}

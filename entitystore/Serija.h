@@ -445,6 +445,9 @@ public:
     {
         CrtajUDijalogu(gc, podaci);
     }
+    // The parent variable position's bar at the series' line parameter, turned as the series
+    // says; empty without such a parent.
+    void GetReprezentaNaParam(CPoliLinija3d& out, double& osnovniParametar, const CToler& tol) const;
 
     template <class O, class Op> static void Polja(O&, Op&, int) {}
 

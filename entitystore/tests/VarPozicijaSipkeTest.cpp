@@ -662,6 +662,14 @@ TEST_F(VarPozicijaCrtezTest, TheScheduleCountsDefiningSeriesAndHandMadePositions
     s->SetParamLS(0.5);
     s->DajPrikazaneSipke(prikazane);
     EXPECT_EQ(std::vector<int>{5}, prikazane);
+    // Its representative is that bar, straight: the drawn one has bent corners.
+    CPoliLinija3d reprezent;
+    double parametar = -1;
+    s->GetReprezentaNaParam(reprezent, parametar, tol);
+    EXPECT_NEAR(0.5, parametar, 1e-9);
+    ASSERT_EQ(4, reprezent.BrojCvorova());
+    EXPECT_TRUE(reprezent.GetGabarit().GetMinTeme().IsEqual(sipke[5].GetGabarit().GetMinTeme(), tol));
+    EXPECT_TRUE(reprezent.GetGabarit().GetMaxTeme().IsEqual(sipke[5].GetGabarit().GetMaxTeme(), tol));
     mgr.closeent(s);
 }
 
