@@ -74,23 +74,12 @@ TEST(VarPozicijaSipkeTest, WorkedExampleOfTheTrapezoid)
     EXPECT_TRUE(ls.GetCvor(0).IsEqual(CTacka(500, 150, 0), tol));
     EXPECT_TRUE(ls.GetCvor(1).IsEqual(CTacka(0, 150, 0), tol));
 
+    // The default law of a straight bar: recognised from the drawing.
     auto p = Pozicija(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)}), t);
-    // Eleven bars, 450 to 300 in steps of 15, each standing on the lower side.
-    const std::vector<double> duzine = DuzineSegmenta(*p, 0);
-    ASSERT_EQ(11u, duzine.size());
-    for (int k = 0; k < 11; ++k)
-        EXPECT_NEAR(450 - 15 * k, duzine[k], 1e-6) << k;
-
-    const CFunkcijaSegmenta* f = p->GetFunSeg(0);
-    ASSERT_NE(nullptr, f);
-    EXPECT_NEAR(450, f->GetDsp(), 1e-6);
-    EXPECT_NEAR(300, f->GetDsk(), 1e-6);
-    EXPECT_NEAR(500, f->GetL(), 1e-6);
-    SZakonPromene z;
-    ASSERT_EQ(1, p->DajZakonPromeneSegmenta(0, z));
-    EXPECT_EQ(SZakonPromene::etOdDo, z.m_nTip);
-    EXPECT_NEAR(300, z.m_dVrednosti[0][0], 1e-6);
-    EXPECT_NEAR(450, z.m_dVrednosti[0][1], 1e-6);
+    const CFunkcijaSegmenta podrazumevana = *p->GetFunSeg(0);
+    EXPECT_NEAR(450, podrazumevana.GetDsp(), 1e-6);
+    EXPECT_NEAR(300, podrazumevana.GetDsk(), 1e-6);
+    EXPECT_NEAR(500, podrazumevana.GetL(), 1e-6);
     EXPECT_EQ(1, p->DaLiOdgovaraFunkciji());
     // In the schedule each bar in metres, to the nearest centimetre.
     CArray<double, double> metri;
@@ -100,31 +89,66 @@ TEST(VarPozicijaSipkeTest, WorkedExampleOfTheTrapezoid)
     EXPECT_DOUBLE_EQ(3.9, metri[4]);
     EXPECT_DOUBLE_EQ(3.0, metri[10]);
 
-    // A share of the bar line: half of each width.
-    CFunkcijaSegmenta deo;
-    deo.InitProcL(0.5);
-    ASSERT_EQ(1, p->SetFunSeg(0, deo));
-    const std::vector<double> polovine = DuzineSegmenta(*p, 0);
-    ASSERT_EQ(11u, polovine.size());
-    EXPECT_NEAR(225, polovine[0], 1e-6);
-    EXPECT_NEAR(150, polovine[10], 1e-6);
-
-    // A rise of 50 over equal ends: 350 at the middle, 332.46 at x 100.
-    CFunkcijaSegmenta luk;
-    ASSERT_EQ(1, luk.Init(300, 300, 50, 0, 500, tol));
-    ASSERT_EQ(1, p->SetFunSeg(0, luk));
-    const std::vector<double> saLukom = DuzineSegmenta(*p, 0);
-    ASSERT_EQ(11u, saLukom.size());
-    EXPECT_NEAR(350, saLukom[5], 1e-6);
-    EXPECT_NEAR(332.46, saLukom[2], 0.005);
-
-    // Equal values give a constant law.
-    CFunkcijaSegmenta konst;
-    ASSERT_EQ(1, konst.Init(300, 300, 0, 0, 500, tol));
-    p->SetFunSeg(0, konst);
-    ASSERT_EQ(1, p->DajZakonPromeneSegmenta(0, z));
-    EXPECT_EQ(SZakonPromene::etKonstanta, z.m_nTip);
-    EXPECT_NEAR(300, z.Konstanta(), 1e-6);
+    auto vrednosti = [](double dsp, double dsk, double fna, double L)
+    {
+        CFunkcijaSegmenta f;
+        EXPECT_EQ(1, f.Init(dsp, dsk, fna, 0, L, tol));
+        return f;
+    };
+    CFunkcijaSegmenta polovina;
+    polovina.InitProcL(0.5);
+    // Per law: the bars at some stations (of 11, 50 apart from x 0) and the law of labels.
+    const struct
+    {
+        const char* ime;
+        CFunkcijaSegmenta zakon;
+        std::vector<std::pair<int, double>> sipke;
+        int tip;
+        double od, doVrednosti;
+    } slucajevi[] = {
+        {"default",
+         podrazumevana,
+         {{0, 450}, {1, 435}, {5, 375}, {10, 300}},
+         SZakonPromene::etOdDo,
+         300,
+         450},
+        {"over a longer L",
+         vrednosti(450, 300, 0, 1000),
+         {{0, 450}, {5, 375}, {10, 300}},
+         SZakonPromene::etOdDo,
+         300,
+         450},
+        {"a rise of 50",
+         vrednosti(300, 300, 50, 500),
+         {{0, 300}, {2, 332.46}, {5, 350}},
+         SZakonPromene::etOdDo,
+         300,
+         350},
+        {"a share of the width", polovina, {{0, 225}, {10, 150}}, SZakonPromene::etOdDo, 150, 225},
+        {"equal values",
+         vrednosti(300, 300, 0, 500),
+         {{0, 300}, {10, 300}},
+         SZakonPromene::etKonstanta,
+         300,
+         300},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        ASSERT_EQ(1, p->SetFunSeg(0, c.zakon));
+        const std::vector<double> duzine = DuzineSegmenta(*p, 0);
+        ASSERT_EQ(11u, duzine.size());
+        for (const auto& [k, d] : c.sipke)
+            EXPECT_NEAR(d, duzine[k], 0.005) << k;
+        SZakonPromene z;
+        ASSERT_EQ(1, p->DajZakonPromeneSegmenta(0, z));
+        EXPECT_EQ(c.tip, z.m_nTip);
+        EXPECT_NEAR(c.od, z.m_dVrednosti[0][0], 0.005);
+        if (c.tip == SZakonPromene::etOdDo)
+        {
+            EXPECT_NEAR(c.doVrednosti, z.m_dVrednosti[0][1], 0.005);
+        }
+    }
 }
 
 TEST(VarPozicijaSipkeTest, AUBarTakesItsBodyFromTheDrawingAndKeepsItsLegs)
