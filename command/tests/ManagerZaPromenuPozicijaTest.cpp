@@ -1168,6 +1168,23 @@ TEST_P(KonverzijaPromenljivihTest, ChangedVariablePositionsBecomeConstant)
 
 INSTANTIATE_TEST_SUITE_P(Conversion, KonverzijaPromenljivihTest, ::testing::ValuesIn(slucajeviKonverzije));
 
+TEST_F(PromenaPozicijeTest, ALaterGroupCallPassesOverPositionsAConversionErased)
+{
+    CManagerZaPromenuPozicija m(m_kombo);
+    Pripremi(m, 'C', CId(), 0);
+    m.PromenaPozicijeIzKomande(Entiteti({"v1", "v2"}), CManagerZaPromenuPozicija::eUbaciUPostojecu);
+    // The set still holds the replaced variable positions, which no longer open.
+    EXPECT_EQ(2u, Proba::Promenjeni(m).size());
+    EXPECT_EQ("-", Promenjeni(m));
+    m.PromenaPozicijeIzKomande(Entiteti({"a3", "v1"}), CManagerZaPromenuPozicija::eUbaciUPostojecu);
+    EXPECT_EQ("2:A2{v1,v2} 3:A3{a3}", Stanje('C'));
+    EXPECT_EQ("1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 3:A3{} 4:A4{} 5:A5{} 2:A2{}", Stanje('A'));
+    EXPECT_EQ(4u, Proba::Promenjeni(m).size());
+    EXPECT_EQ("- A3 C3", Promenjeni(m));
+    // Redrawing passes over them as well.
+    m.RedrawChanged();
+}
+
 TEST_F(PromenaPozicijeTest, ErasedNumberStaysTakenUntilTheFormworkIsRead)
 {
     // Room for one position less than the replace needs: 3 and 4 of A are erased, the copy
