@@ -2,6 +2,11 @@
 #include "command/DlgBazaPozicija.h"
 
 void gfnStartDlgPozicijeOplata() {}
+void gfnStartDlgPozicijeIzDijaloga() {}
+bool gfnStartDlgPrikazEntitetaIzDijaloga(CParametriPrikazaEntiteta&, CParametriPrikazaEntiteta::EVrstaParam)
+{
+    return false;
+}
 void PRazm() {}
 void PUcs() {}
 void LPom() {}

@@ -8,10 +8,17 @@
 
 #include <vector>
 
-class CParametriPrikazaEntiteta;
+#include "entitystore/ParametriPrikazaEntiteta.h"
 
 // The formwork list dialog ("Oplata").
 COMMAND_API void gfnStartDlgPozicijeOplata();
+// The formwork list dialog opened from another dialog; the document's formworks and its
+// current formwork may change there. Until the dialog is built it changes nothing.
+COMMAND_API void gfnStartDlgPozicijeIzDijaloga();
+// The entity display dialog for one display-parameter set of the kind, opened from another
+// dialog; true when confirmed. Until the dialog is built it answers as cancelled.
+COMMAND_API bool gfnStartDlgPrikazEntitetaIzDijaloga(CParametriPrikazaEntiteta& parametri,
+                                                     CParametriPrikazaEntiteta::EVrstaParam vrsta);
 // Formwork and display commands.
 COMMAND_API void PRazm();
 COMMAND_API void PUcs();

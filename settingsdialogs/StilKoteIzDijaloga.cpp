@@ -1,0 +1,6 @@
+#include "settingsdialogs/StilKoteIzDijaloga.h"
+
+int gfnStartDlgStilKoteIzDijaloga(EKlasaStilaKotiranja, CString const&)
+{
+    return -1;
+}
