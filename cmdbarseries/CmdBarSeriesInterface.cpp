@@ -3,6 +3,7 @@
 #include "cmdbarseries/KomandaEditSerijeInterface.h"
 #include "cmdbarseries/KomandePoplocavanja.h"
 #include "cmdbarseries/KomandeSerija.h"
+#include "cmdbarseries/MontaznaArmaturaDlg.h"
 #include "cmdbarseries/PromPozDlgInterfaceImp.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "coresvc/ZaPrevod.h"
@@ -123,6 +124,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
         {
             ghCmdBarSeriesInstance = gCmdBarSeriesDLL.hModule;
             new CDynLinkLibrary(gCmdBarSeriesDLL);
+            CMontaznaArmaturaDlg::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdBarSeriesDLL.bInitialized)
