@@ -180,6 +180,31 @@ void CEditWithCmndGCmontArm::Draw()
     if (!gabarit.IsEmptyPoX()) gc->UpdateZoomAllGabarit(gabarit);
 }
 
+bool CEditWithCmndGCmontArm::NajbliziSegment(CPovrsina2d const& p, CTacka2d const& t, double granica,
+                                             int& seg, int& kontura)
+{
+    seg = kontura = -1;
+    double najbliza = granica;
+    for (int k = -1; k < p.BrojRupa(); ++k)
+    {
+        const CPoliLinija2d& granice = *Kontura(p, k);
+        for (int i = 0; i < granice.BrojSegmenata(); ++i)
+        {
+            CDuz2d duz;
+            CLuk2d luk;
+            const double d = granice.GetSegment(i, duz, luk, Tol()) == CSegment2d::SG_LUK2D
+                                 ? luk.OdstojanjeDoTacke(t, Tol())
+                                 : duz.OdstojanjeDoTacke(t, Tol());
+            // The nearest; a later one at the same distance wins.
+            if (d > najbliza + Tol().GetTackaToler()) continue;
+            najbliza = std::min(najbliza, d);
+            seg = i;
+            kontura = k;
+        }
+    }
+    return seg >= 0;
+}
+
 void CEditWithCmndGCmontArm::OnMouseMove(UINT flags, CPoint point)
 {
     CEditWithCmndGC::OnMouseMove(flags, point);
@@ -193,29 +218,7 @@ void CEditWithCmndGCmontArm::OnMouseMove(UINT flags, CPoint point)
     s.Skaliraj(CTacka2d(0, 0), f > 0 ? 1.0 / f : 1.0);
     t.Transformisi(s);
     t.Transformisi(m_t2dInv);
-    const double granica = gc->ToWorld(6L, 0);
-    CPovrsina2d const& p = m_pDlg->DajPomerenu();
-    double najbliza = granica;
-    for (int k = -1; k < p.BrojRupa(); ++k)
-    {
-        const CPoliLinija2d& kontura = *Kontura(p, k);
-        for (int i = 0; i < kontura.BrojSegmenata(); ++i)
-        {
-            CDuz2d duz;
-            CLuk2d luk;
-            const double d = kontura.GetSegment(i, duz, luk, Tol()) == CSegment2d::SG_LUK2D
-                                 ? luk.OdstojanjeDoTacke(t, Tol())
-                                 : duz.OdstojanjeDoTacke(t, Tol());
-            if (d > granica + Tol().GetTackaToler()) continue;
-            // A later segment at the same distance wins.
-            if (m_nPokazaniSeg < 0 || d <= najbliza + Tol().GetTackaToler())
-            {
-                najbliza = std::min(najbliza, d);
-                m_nPokazaniSeg = i;
-                m_nPokazanaKontura = k;
-            }
-        }
-    }
+    NajbliziSegment(m_pDlg->DajPomerenu(), t, gc->ToWorld(6L, 0), m_nPokazaniSeg, m_nPokazanaKontura);
     if (staraSeg != m_nPokazaniSeg || staraKontura != m_nPokazanaKontura) RequestRedraw();
 }
 

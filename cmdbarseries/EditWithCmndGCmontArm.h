@@ -10,6 +10,7 @@
 
 class CMontaznaArmaturaDlg;
 class CPovrsina2d;
+class CTacka2d;
 
 class CEditWithCmndGCmontArm : public CEditWithCmndGC
 {
@@ -24,6 +25,10 @@ public:
     // Segment 0 of the outer contour.
     void ResetujIzbor();
     void PostaviTransformaciju(CTransform2d const& t);
+    // The segment of the area nearest to the point within the distance (contour -1 the outer
+    // one); the later of two at the same distance. False, both -1, when none is that near.
+    static bool NajbliziSegment(CPovrsina2d const& oblast, CTacka2d const& tacka, double granica, int& seg,
+                                int& kontura);
 
     CMontaznaArmaturaDlg* m_pDlg = nullptr;
     // A colour index for the entity, -1 for its own or the settings' colour.

@@ -9,6 +9,7 @@
 #include "gfxcontext/CmndGfxContext.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Luk2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "settings/DefaultStilKoteEntiteta.h"
@@ -383,9 +384,21 @@ TEST_F(MontaznaArmaturaDlgTest, AnOutlineOffsetAppliesTheLastBarParameterAgain)
         Prikazi(
             [&](Dlg& d)
             {
-                // The edit must see a change to take the parameter as the last one.
-                Kucaj(d, s.id, s.id == 1110 ? L"25" : L"15");
-                Kucaj(d, s.id, s.vrednost);
+                // The edit must see a change to take the parameter as the last one. The count of
+                // an area is hidden: its handler is called as the edit would.
+                if (s.id == 1110)
+                {
+                    Kucaj(d, s.id, L"25");
+                    Kucaj(d, s.id, s.vrednost);
+                }
+                else
+                    for (int n : {15, 16})
+                    {
+                        d.m_edBroj.SetValue(n);
+                        d.OnEditNKillFocus(1124);
+                    }
+                EXPECT_EQ(s.id == 1124, d.m_bBrojZadnji == 1);
+                EXPECT_EQ(16, d.DajArmaturu()->DajBrojSipaka());
                 Kucaj(d, 23007, L"10");
                 EXPECT_EQ(s.sipki, d.DajArmaturu()->DajBrojSipaka());
                 EXPECT_EQ(s.duzine, Tekst(d, 23105));
@@ -418,6 +431,7 @@ TEST_F(MontaznaArmaturaDlgTest, ARefusedOffsetSaysSoAndKeepsTheOldOffsets)
             [&](Dlg& d)
             {
                 const int rupa = d.DajPomerenu().BrojRupa();
+                const int sipki = d.DajArmaturu()->DajBrojSipaka();
                 Kucaj(d, 23007, s.a);
                 ASSERT_FALSE(m_vozac.m_poruke.empty());
                 EXPECT_EQ(L"Zadana transformacija geometrije nije moguca", m_vozac.m_poruke.back().first);
@@ -425,7 +439,7 @@ TEST_F(MontaznaArmaturaDlgTest, ARefusedOffsetSaysSoAndKeepsTheOldOffsets)
                 for (int i = 0; i < d.m_aOfseti.GetSize(); ++i)
                     EXPECT_DOUBLE_EQ(0, d.m_aOfseti[i]);
                 EXPECT_EQ(rupa, d.DajPomerenu().BrojRupa());
-                EXPECT_EQ(16, d.DajArmaturu()->DajBrojSipaka());
+                EXPECT_EQ(sipki, d.DajArmaturu()->DajBrojSipaka());
                 Klik(d, IDCANCEL);
             });
     }
@@ -644,6 +658,48 @@ TEST_F(MontaznaArmaturaDlgTest, SeveralPiecesShowWhatTheyShareAndKeepTheRest)
           });
 }
 
+// The segments of contour k (-1 the outline) that pass through the point, in order.
+std::vector<int> SegmentiKroz(CPovrsina2d const& p, int k, CTacka2d const& t)
+{
+    const CPoliLinija2d& c = k < 0 ? *p.GetKontura() : *p.GetRupu(k);
+    std::vector<int> s;
+    for (int i = 0; i < c.BrojSegmenata(); ++i)
+    {
+        CDuz2d duz;
+        CLuk2d luk;
+        c.GetSegment(i, duz, luk, CToler::gDefltTol);
+        if (duz.OdstojanjeDoTacke(t, CToler::gDefltTol) < 1e-9) s.push_back(i);
+    }
+    return s;
+}
+
+TEST(MontaznaArmaturaPregled, TheNearestSegmentWithinTheDistanceAndTheLaterOfTwoEqualOnes)
+{
+    const CPovrsina2d p = Pravougaonik(400, 300, {{100, 100, 200, 200}}).GetPovrsina2d();
+    const std::vector<int> ugao = SegmentiKroz(p, 0, CTacka2d(100, 100));
+    ASSERT_EQ(2u, ugao.size());
+    const struct
+    {
+        const char* ime;
+        CTacka2d tacka;
+        int kontura, seg;
+    } slucajevi[] = {
+        {"near the outline's bottom", CTacka2d(300, 4), -1, SegmentiKroz(p, -1, CTacka2d(300, 0)).front()},
+        {"beyond the distance", CTacka2d(300, 7), -1, -1},
+        {"nearer the opening's bottom", CTacka2d(150, 97), 0, SegmentiKroz(p, 0, CTacka2d(150, 100)).front()},
+        {"on the opening's corner", CTacka2d(100, 100), 0, ugao.back()},
+        {"on the diagonal off the corner", CTacka2d(97, 97), 0, ugao.back()},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        int seg = 7, kontura = 7;
+        EXPECT_EQ(s.seg >= 0, CEditWithCmndGCmontArm::NajbliziSegment(p, s.tacka, 6, seg, kontura));
+        EXPECT_EQ(s.seg, seg);
+        EXPECT_EQ(s.seg >= 0 ? s.kontura : -1, kontura);
+    }
+}
+
 TEST_F(MontaznaArmaturaDlgTest, ThePreviewPointsAndPicksSegmentsOfTheOffsetArea)
 {
     Novi().InitZaOblast(CDuz2d(CTacka2d(0, 0), CTacka2d(100, 0)),
@@ -652,28 +708,33 @@ TEST_F(MontaznaArmaturaDlgTest, ThePreviewPointsAndPicksSegmentsOfTheOffsetArea)
         [&](Dlg& d)
         {
             CEditWithCmndGCmontArm& p = d.m_preview;
-            // Near the bottom side of the outline; far from everything.
+            const int dno = SegmentiKroz(d.DajPomerenu(), 0, CTacka2d(150, 100)).front();
             Mis(d, CTacka2d(300, 1));
-            EXPECT_EQ(0, p.m_nPokazaniSeg);
             EXPECT_EQ(-1, p.m_nPokazanaKontura);
+            EXPECT_EQ(SegmentiKroz(d.DajPomerenu(), -1, CTacka2d(300, 0)).front(), p.m_nPokazaniSeg);
             Mis(d, CTacka2d(300, 50));
             EXPECT_EQ(-1, p.m_nPokazaniSeg);
-            // The corner of the opening is as near its first side as its last: the later wins.
-            Mis(d, CTacka2d(100, 100));
+            Mis(d, CTacka2d(150, 101));
             EXPECT_EQ(0, p.m_nPokazanaKontura);
-            EXPECT_EQ(3, p.m_nPokazaniSeg);
+            EXPECT_EQ(dno, p.m_nPokazaniSeg);
+            EXPECT_FALSE(Omogucen(d, 23022));
             // Shift or Ctrl: no pick.
             for (UINT taster : {(UINT)MK_SHIFT, (UINT)MK_CONTROL})
             {
-                Mis(d, CTacka2d(100, 100), WM_LBUTTONDOWN, taster);
+                Mis(d, CTacka2d(150, 101), WM_LBUTTONDOWN, taster);
                 EXPECT_EQ(-1, p.m_nIzabranaKontura);
                 EXPECT_EQ(0, p.m_nIzabraniSeg);
             }
-            Mis(d, CTacka2d(100, 100), WM_LBUTTONDOWN);
+            Mis(d, CTacka2d(150, 101), WM_LBUTTONDOWN);
             EXPECT_EQ(0, p.m_nIzabranaKontura);
-            EXPECT_EQ(3, p.m_nIzabraniSeg);
+            EXPECT_EQ(dno, p.m_nIzabraniSeg);
             EXPECT_TRUE(Omogucen(d, 23022));
             EXPECT_TRUE(Omogucen(d, 2044));
+            // aseg moves that side of the opening alone; a negative offset moves it out of the area.
+            Kucaj(d, 2044, L"-10");
+            EXPECT_DOUBLE_EQ(-10, d.m_aOfseti[4 + dno]);
+            EXPECT_TRUE(d.m_edA.IsEmpty());
+            EXPECT_EQ(L"#gS#gP = 11.10 m2", Tekst(d, 23106));
             Klik(d, IDCANCEL);
         });
 }
