@@ -7,6 +7,7 @@
 #include "entitystore/Oplata.h"
 #include "gfx/CDC.h"
 #include "gfxcontext/CmndGfxContext.h"
+#include "gfxcontext/CrtezKoteSipke.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Luk2d.h"
@@ -15,6 +16,7 @@
 #include "settings/DefaultStilKoteEntiteta.h"
 #include "ui/CDialog.h"
 #include "ui/Driver.h"
+#include "ui/Paint.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
@@ -737,6 +739,53 @@ TEST_F(MontaznaArmaturaDlgTest, ThePreviewPointsAndPicksSegmentsOfTheOffsetArea)
             EXPECT_EQ(L"#gS#gP = 11.10 m2", Tekst(d, 23106));
             Klik(d, IDCANCEL);
         });
+}
+
+// Kind 1 draws the piece alone; an area adds its outlines and, like a section, the label of the
+// chosen style; without a style there is no label. The pictures are written for a person to see.
+TEST_F(MontaznaArmaturaDlgTest, ThePreviewDrawsThePieceItsOutlinesAndItsLabel)
+{
+    CPoliLinija3d presek;
+    presek.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(200, 0, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
+    const struct
+    {
+        const char* ime;
+        std::function<void(Dlg&)> init;
+    } slucajevi[] = {
+        {"linija",
+         [](Dlg& d) { d.InitZaLiniju(CDuz(CTacka(0, 0, 0), CTacka(300, 0, 0)), CVektor(0, 0, 1)); }},
+        {"oblast",
+         [](Dlg& d)
+         {
+             d.InitZaOblast(CDuz2d(CTacka2d(0, 0), CTacka2d(100, 0)),
+                            Pravougaonik(400, 300, {{100, 100, 200, 200}}));
+         }},
+        {"presek", [&](Dlg& d) { d.InitZaPresek(presek, CVektor(0, 1, 0)); }},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        Novi();
+        s.init(*m_dlg);
+        Prikazi(
+            [&](Dlg& d)
+            {
+                CCrtezKoteSipkeStd kota;
+                EXPECT_GE(((CComboBox*)d.GetDlgItem(1032))->GetCurSel(), 0);
+                EXPECT_TRUE(d.NapraviTekstoveKote(kota));
+                EXPECT_GT(kota.m_nizTekstovaGore.GetSize() + kota.m_nizTekstovaDole.GetSize(), 0);
+                EXPECT_TRUE(ui::test::SavePng(d.m_preview.m_hWnd,
+                                              (m_folder.Path() / (std::string(s.ime) + ".png")).string()));
+                const COLORREF crvena = RGB(255, 0, 0);
+                const CPoint dno = GC(d)->ToDisplayDevice(CTacka2d(200, 0));
+                // Only an area shows its outline, with the selected side in red.
+                EXPECT_EQ(d.DajVrstu() == CMontaznaArmatura::evOblast,
+                          crvena == ui::test::GetPixel(d.m_preview.m_hWnd, dno.x, dno.y));
+                ((CComboBox*)d.GetDlgItem(1032))->SetCurSel(-1);
+                EXPECT_FALSE(d.NapraviTekstoveKote(kota));
+                Klik(d, IDCANCEL);
+            });
+    }
 }
 
 } // namespace MontaznaArmaturaDlgTests
