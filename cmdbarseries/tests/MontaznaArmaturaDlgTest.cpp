@@ -312,6 +312,12 @@ TEST_F(MontaznaArmaturaDlgTest, OkAddsTheNewPieceToTheChosenFormworkAndRemembers
     EXPECT_EQ(0, Prljave(m_oplataA));
     EXPECT_EQ(7, Dlg::gm_nBrojKomada);
     EXPECT_DOUBLE_EQ(120, Dlg::gm_dSirina);
+    Citaj(id,
+          [](CMontaznaArmatura& m)
+          {
+              EXPECT_EQ(m.GetStilKotiranja(),
+                        CDefaultStilKoteEntiteta::Objekat().Daj(MontArm, (EPodRazredStilaKotiranja)0));
+          });
 
     // The next dialog starts with the remembered width, spacing and count.
     Novi().InitZaLiniju(CDuz(CTacka(0, 0, 0), CTacka(100, 0, 0)), CVektor(0, 0, 1));
@@ -563,6 +569,54 @@ TEST_F(MontaznaArmaturaDlgTest, InASectionThePickedLengthBecomesTheBarLength)
             EXPECT_DOUBLE_EQ(80, d.m_edDuzina.GetValue());
             Klik(d, IDCANCEL);
         });
+}
+
+// One area edited: the dialog works on a copy that OK writes back, with the offset area, into
+// the formwork chosen.
+TEST_F(MontaznaArmaturaDlgTest, OneAreaEditedIsWrittenBackOnOk)
+{
+    const CId id = Dodaj(m_oplataA,
+                         [](CMontaznaArmatura& m)
+                         {
+                             m.PostaviVrstu(CMontaznaArmatura::evOblast);
+                             m.PostaviPov3dOblasti(Pravougaonik(400, 300));
+                             m.OdrediPocetnuDuz2dLinijeSerije(CDuz2d(CTacka2d(0, 0), CTacka2d(100, 0)));
+                             m.SetRazmak(20);
+                             m.SetKomentar(L"stari");
+                         });
+    Cisti(m_oplataA);
+    CArray<CId, const CId&> ids;
+    ids.Add(id);
+    Novi().InitZaIzmenu(ids);
+    EXPECT_EQ(46, m_dlg->m_parametriPrikaza.m_nImaPodatke);
+    EXPECT_EQ(CMontaznaArmatura::evOblast, m_dlg->DajVrstu());
+    Prikazi(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(L"stari", Tekst(d, 1020));
+            EXPECT_EQ(0, ((CComboBox*)d.GetDlgItem(1000))->GetCurSel());
+            EXPECT_TRUE(Vidljiv(d, 23079));
+            Kucaj(d, 1110, L"25");
+            Kucaj(d, 23007, L"10");
+            uit::SelectItem(Item(d, 1000), 1);
+            Klik(d, IDOK);
+        });
+    Citaj(id,
+          [&](CMontaznaArmatura& m)
+          {
+              EXPECT_DOUBLE_EQ(25, m.GetRazmak());
+              EXPECT_EQ(13, m.DajBrojKomada());
+              EXPECT_NEAR(380 * 280, m.DajPovrshinuOblasti(), 1e-6);
+              EXPECT_EQ(m_oplataB, m.GetParent());
+          });
+    EXPECT_EQ(1, Prljave(m_oplataA));
+    EXPECT_EQ(1, Prljave(m_oplataB));
+    {
+        CBaseManager mgr;
+        auto* o = static_cast<COplata*>(mgr.getobjR(m_oplataA));
+        EXPECT_EQ(0, std::unique_ptr<AEntityIdArray>(o->EntityArrayR(0))->BrojElemenata());
+        mgr.closeobj(o);
+    }
 }
 
 TEST_F(MontaznaArmaturaDlgTest, SeveralPiecesShowWhatTheyShareAndKeepTheRest)
