@@ -75,15 +75,20 @@ private:
     ui::Driver* m_pre;
 };
 
-// The preview's context, for device points and pictures.
+// The preview's context, for device points and pictures (reached through a member pointer,
+// without a cast of the control).
 struct Pregled : CEditWithCmndGCmontArm
 {
-    using CEditWithCmndGC::GetGC;
+    static CCmndGfxContext* Gc(CEditWithCmndGC& e)
+    {
+        CCmndGfxContext* (CEditWithCmndGC::*gc)() = &Pregled::GetGC;
+        return (e.*gc)();
+    }
 };
 
 CCmndGfxContext* GC(Dlg& d)
 {
-    return static_cast<Pregled&>(d.m_preview).GetGC();
+    return Pregled::Gc(d.m_preview);
 }
 
 HWND Item(Dlg& d, int id)
