@@ -166,11 +166,7 @@ void CEditWithCmndGCmontArm::Draw()
         if (m_pDlg->NapraviTekstoveKote(kota) && !gabarit.IsEmptyPoX())
         {
             const double h = kota.VertikalniGabarit(gc, kota.m_dRazmera);
-            const CTacka2d min = gabarit.GetMinTeme();
-            const CTacka baza(min.GetX(), min.GetY() + 0.3 * gabarit.GetDeltaY(), 0);
-            kota.m_tPocetak =
-                CTacka(baza.GetX() + 0.15 * gabarit.GetDeltaX(), baza.GetY() - 0.5 * 1.2 * h, 0);
-            kota.m_tSimbol = baza;
+            PolozajNatpisa(gabarit, h, kota.m_tPocetak, kota.m_tSimbol);
             kota.m_vPravac = CVektor(1, 0, 0);
             kota.m_vSmerElementa = CVektor(1, 0, 0);
             kota.Duzina(gc);
@@ -178,6 +174,13 @@ void CEditWithCmndGCmontArm::Draw()
         }
     }
     if (!gabarit.IsEmptyPoX()) gc->UpdateZoomAllGabarit(gabarit);
+}
+
+void CEditWithCmndGCmontArm::PolozajNatpisa(CGabarit2d const& gabarit, double h, CTacka& prva, CTacka& druga)
+{
+    const CTacka2d min = gabarit.GetMinTeme();
+    druga = CTacka(min.GetX(), min.GetY() + 0.3 * gabarit.GetDeltaY(), 0);
+    prva = CTacka(druga.GetX() + 0.15 * gabarit.GetDeltaX(), druga.GetY() - 0.5 * 1.2 * h, 0);
 }
 
 bool CEditWithCmndGCmontArm::NajbliziSegment(CPovrsina2d const& p, CTacka2d const& t, double granica,

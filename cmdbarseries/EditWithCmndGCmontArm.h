@@ -9,7 +9,9 @@
 #include "settings/DrawPrimitives.h"
 
 class CMontaznaArmaturaDlg;
+class CGabarit2d;
 class CPovrsina2d;
+class CTacka;
 class CTacka2d;
 
 class CEditWithCmndGCmontArm : public CEditWithCmndGC
@@ -27,6 +29,9 @@ public:
     void PostaviTransformaciju(CTransform2d const& t);
     // The segment of the area nearest to the point within the distance (contour -1 the outer
     // one); the later of two at the same distance. False, both -1, when none is that near.
+    // Where the label of a drawing of that extent goes, h high: its first point (the text) and
+    // its second point (the leader's end) in the lower left of the extent.
+    static void PolozajNatpisa(CGabarit2d const& gabarit, double h, CTacka& prva, CTacka& druga);
     static bool NajbliziSegment(CPovrsina2d const& oblast, CTacka2d const& tacka, double granica, int& seg,
                                 int& kontura);
 

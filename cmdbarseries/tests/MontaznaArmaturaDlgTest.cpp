@@ -10,6 +10,7 @@
 #include "gfxcontext/CrtezKoteSipke.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Luk2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
@@ -759,6 +760,14 @@ TEST(MontaznaArmaturaPregled, TheNearestSegmentWithinTheDistanceAndTheLaterOfTwo
         EXPECT_EQ(s.seg, seg);
         EXPECT_EQ(s.seg >= 0 ? s.kontura : -1, kontura);
     }
+}
+
+TEST(MontaznaArmaturaPregled, TheLabelStandsInTheLowerLeftOfTheDrawing)
+{
+    CTacka prva, druga;
+    CEditWithCmndGCmontArm::PolozajNatpisa(CGabarit2d(CTacka2d(10, 20), CTacka2d(110, 220)), 5, prva, druga);
+    EXPECT_TRUE(druga.IsEqual(CTacka(10, 20 + 0.3 * 200, 0), CToler::gDefltTol));
+    EXPECT_TRUE(prva.IsEqual(CTacka(10 + 0.15 * 100, 80 - 0.6 * 5, 0), CToler::gDefltTol));
 }
 
 TEST_F(MontaznaArmaturaDlgTest, ThePreviewPointsAndPicksSegmentsOfTheOffsetArea)
