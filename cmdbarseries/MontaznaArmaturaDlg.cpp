@@ -299,10 +299,11 @@ void CMontaznaArmaturaDlg::InitZaIzmenu(CArray<CId, const CId&> const& ids)
         return;
     }
     CBaseManager mgr;
-    auto* m = dynamic_cast<CMontaznaArmatura*>(mgr.getentR(ids[0]));
+    S4Entity* e = mgr.getentR(ids[0]);
+    auto* m = dynamic_cast<CMontaznaArmatura*>(e);
     if (!m)
     {
-        mgr.closeent(mgr.getentR(ids[0]));
+        mgr.closeent(e);
         m_nVrsta = 0;
         return;
     }
