@@ -1244,9 +1244,8 @@ bool CMontaznaArmaturaDlg::NapraviTekstoveKote(CCrtezKoteSipkeStd& kota) const
 {
     const int izbor = m_cbStil.m_hWnd ? m_cbStil.GetCurSel() : -1;
     if (izbor < 0) return false;
-    static epgKotnaLinija linija;
-    linija = gEntDrawSett.getR().m_MontArm.m_KotnaLinija;
-    kota.m_pKotnaLinija = &linija;
+    m_kotnaLinija = gEntDrawSett.getR().m_MontArm.m_KotnaLinija;
+    kota.m_pKotnaLinija = &m_kotnaLinija;
     kota.m_pTekstKote = &m_tekstKote;
     CBaseManager mgr;
     const CDokument* dok = CDokument::getR(mgr);

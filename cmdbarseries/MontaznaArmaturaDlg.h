@@ -120,6 +120,8 @@ public:
     CId m_idNapravljene;
     int m_bBrojZadnji = 0;
     epgTekstKote m_tekstKote;
+    // The label's dimension line, taken from the settings at each label.
+    mutable epgKotnaLinija m_kotnaLinija;
     CImageList m_slikeOplata;
 
     // Remembered from OK to the next dialog while the module is loaded.
