@@ -123,3 +123,5 @@ int COplata::NadjiJednakuPozicijuSipke(const APozicijaSipke* p, CTransform* tran
     }
     return -1;
 }
+
+void COplata::IzbaciSuvishneIzMapeKoristjenihMontArm(const CArray<CId, const CId&>*) {}

@@ -57,6 +57,14 @@ public:
     // compared with their planes), −1 when none is; p itself is skipped.
     int NadjiJednakuPozicijuSipke(const APozicijaSipke* p, CTransform* transformacija, int* obrnuta,
                                   const CToler& tol) const;
+    // Marks the formwork's tables (schedules) as out of date (1) or up to date (0); kept while
+    // the drawing is open, not stored.
+    void ZaprljaneTablice(int zaprljane) { m_bZaprljaneTablice = zaprljane ? 1 : 0; }
+    int SuZaprljaneTablice() const { return m_bZaprljaneTablice; }
+    // Cleans the map of assembly reinforcement used by the formwork's reports of the ids no
+    // longer in entity list 0 (or in `spisak` when given). The formwork keeps no such map yet.
+    void IzbaciSuvishneIzMapeKoristjenihMontArm(const CArray<CId, const CId&>* spisak = nullptr);
+
     // Whether every bar position of the formwork fits the transport limits of the plan.
     bool JesuLiDuzinePozicijaUGraniciZaPrevoz(CBaseManager& mgr, const CPodaciSipkiPlanaSecenja& plan,
                                               double jedinicaPoMetru) const;
@@ -89,4 +97,5 @@ private:
     CString m_strOpis;
     CString m_strMarka;
     double m_dZapremina = 0;
+    int m_bZaprljaneTablice = 0;
 };

@@ -1,4 +1,5 @@
 #include "entitystore/ParametriPrikazaEntiteta.h"
+#include "entitystore/Instanca.h"
 #include "coresvc/RegUtility.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/Arx.h"
@@ -205,3 +206,15 @@ CParametriPrikazaEntiteta g_parametriIzgledaSerijePoduzPresek =
     CParametriPrikazaEntiteta::Podrazumevane(CParametriPrikazaEntiteta::evpSerijaUPoduznomPreseku);
 CParametriPrikazaEntiteta g_parametriIzgledaKonstruktArm =
     CParametriPrikazaEntiteta::Podrazumevane(CParametriPrikazaEntiteta::evpKonstruktivnaArmatura);
+
+void CParametriPrikazaEntiteta::PrebaciSopstvenePodatkePrikaza(const AInstanca& instanca)
+{
+    const int boja = instanca.GetSopstvenaBoja();
+    m_bFarbajSopstvenomBojom = boja >= 0 ? 1 : 0;
+    if (boja >= 0) m_nSopstvenaBoja = boja;
+}
+
+void CParametriPrikazaEntiteta::PrebaciUInstSopstvenePodatkePrikaza(AInstanca& instanca) const
+{
+    instanca.SetSopstvenaBoja(m_bFarbajSopstvenomBojom == 1 && m_nSopstvenaBoja >= 0 ? m_nSopstvenaBoja : -1);
+}

@@ -9,6 +9,8 @@
 #include "entitystore/EntityStoreApi.h"
 #include "classlib/CString.h"
 
+class AInstanca;
+
 class ENTITYSTORE_API CParametriPrikazaEntiteta
 {
 public:
@@ -80,6 +82,11 @@ public:
     static void UcitajIzRegistra();
     // Writes the global set of the kind; non-zero when every value was written.
     static int SnimiUReg(int vrsta);
+
+    // The entity's own display data (its own colour) into the set, and back: an entity without
+    // an own colour clears the set's own-colour flag; a set without one gives the entity none.
+    void PrebaciSopstvenePodatkePrikaza(const AInstanca& instanca);
+    void PrebaciUInstSopstvenePodatkePrikaza(AInstanca& instanca) const;
 
     int m_nPrikazSaDebljinom;
     int m_bPrikazZaobljen;

@@ -5,6 +5,8 @@
 #include "ui/CComboBox.h"
 #include "uicontrols/UiControlsApi.h"
 
+class CImageList;
+
 class UICONTROLS_API AExtComboBoxNotificationHandler
 {
 public:
@@ -25,7 +27,19 @@ public:
     void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
     void OnChar(UINT ch, UINT repeat, UINT flags) override;
 
+    // The images shown beside the entries (not owned); the old list.
+    CImageList* SetImageList(CImageList* list)
+    {
+        CImageList* stara = m_pImageList;
+        m_pImageList = list;
+        return stara;
+    }
+    CImageList* GetImageList() const { return m_pImageList; }
+
     AExtComboBoxNotificationHandler* m_pHandler;
+
+private:
+    CImageList* m_pImageList = nullptr;
 };
 
 // Widens the combo box's list, when it is narrower, to the widest entry measured in the control's

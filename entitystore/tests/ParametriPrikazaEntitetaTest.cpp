@@ -1,4 +1,5 @@
 #include "entitystore/ParametriPrikazaEntiteta.h"
+#include "entitystore/MontaznaArmatura.h"
 #include "coresvc/RegistryNames.h"
 #include "platform/tests/TempFolderTest.h"
 #include "host/Arx.h"
@@ -180,6 +181,26 @@ TEST_F(ParametriPrikazaTest, OutOfRangeRegistryValuesGiveTheKindItsDefaultsAndSt
         EXPECT_EQ(Vrednosti(P::Podrazumevane(P::evpMreza)), Vrednosti(g_parametriIzgledaMreze)) << koef;
         EXPECT_NE(std::wstring::npos, host::CommandLineOutput().find(L"PrikazEntiteta\\3")) << koef;
     }
+}
+
+// The own colour goes from an entity into a set and back; a set without one clears it.
+TEST(ParametriPrikazaSopstveni, TheOwnColourTravelsBetweenEntityAndSet)
+{
+    CMontaznaArmatura m;
+    CParametriPrikazaEntiteta p;
+    m.SetSopstvenaBoja(3);
+    p.PrebaciSopstvenePodatkePrikaza(m);
+    EXPECT_EQ(1, p.m_bFarbajSopstvenomBojom);
+    EXPECT_EQ(3, p.m_nSopstvenaBoja);
+    CMontaznaArmatura druga;
+    p.PrebaciUInstSopstvenePodatkePrikaza(druga);
+    EXPECT_EQ(3, druga.GetSopstvenaBoja());
+
+    m.SetSopstvenaBoja(-1);
+    p.PrebaciSopstvenePodatkePrikaza(m);
+    EXPECT_EQ(0, p.m_bFarbajSopstvenomBojom);
+    p.PrebaciUInstSopstvenePodatkePrikaza(druga);
+    EXPECT_EQ(-1, druga.GetSopstvenaBoja());
 }
 
 } // namespace ParametriPrikazaEntitetaTests

@@ -108,6 +108,7 @@
 
 #define MK_LBUTTON 0x0001
 #define MK_SHIFT 0x0004
+#define MK_CONTROL 0x0008
 
 #define PM_NOREMOVE 0x0000
 #define PM_REMOVE 0x0001
