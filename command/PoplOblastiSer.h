@@ -75,6 +75,8 @@ private:
     // Pieces and series.
     bool OdrediCetvorougao(CPoliLinija2d& kontura, double dOtvor, bool bPosleOfseta);
     int GetSlucaj(const CPoliLinija2d& kontura);
+    // The length a bar needs at an end with that edge data, in drawing units.
+    double DuzinaKraja(CPodaciSegmentaOblArm const& arm, double dOtvor);
     void OrijentisanjeSegmenata();
     void NapraviSeriju(CId& id, CPoliLinija3d& sipka, int& nObrnutoZ, CPodaciSidrenjaSerije& sidrenje);
 
