@@ -14,6 +14,7 @@
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Propis.h"
 #include "entitystore/Serija.h"
+#include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/areas/Povrsina2d.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
@@ -28,6 +29,7 @@
 #include "geometryzvx/primitives/Vektor2d.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "settings/AcadLayers.h"
+#include "settings/DefaultStilKoteEntiteta.h"
 #include "uicontrols/StavrixMessageBox.h"
 
 #include <cmath>
@@ -269,6 +271,8 @@ void CPoplOblastiSer::Poplocaj(int nPravac, int& bNepoplocano)
         int nObrnutoZ = 0;
         CPodaciSidrenjaSerije r;
         NapraviSeriju(id, sipka, nObrnutoZ, r);
+        // A piece whose series area is refused stays bare.
+        if (m_bOblastOdbijena) bNepoplocano = 1;
         if (!id.IsNull())
         {
             if (m_bImaPocetak)
@@ -860,6 +864,7 @@ void CPoplOblastiSer::NapraviSeriju(CId& id, CPoliLinija3d& sipka, int& nObrnuto
                                     CPodaciSidrenjaSerije& sidrenje)
 {
     id = CId();
+    m_bOblastOdbijena = false;
     if (!m_pBok1 || !m_pBok2 || !m_pPocetak || !m_pKraj) return;
     OrijentisanjeSegmenata();
     CPodaciZaPoplSerSipki const& p = *m_pPodaci;
@@ -962,7 +967,26 @@ void CPoplOblastiSer::NapraviSeriju(CId& id, CPoliLinija3d& sipka, int& nObrnuto
     }
 
     const int kuka = m_bKuke ? 1 : 0;
-    auto* pozicija = new CPozicijaSipke;
+    APozicijaSipke* pozicija = nullptr;
+    COblastSerije oblast;
+    if (m_bKonstantna)
+        pozicija = new CPozicijaSipke;
+    else
+    {
+        // The series area: the start side, lateral side 2, the finish side and lateral side 1.
+        CPoliLinija3d obod;
+        for (ASegment3d const* strana : {(ASegment3d const*)&pocetak, (ASegment3d const*)&L2,
+                                         (ASegment3d const*)&kraj, (ASegment3d const*)&L1})
+            obod.DodajSegment(*strana, TPL_KRAJ, 0, Tol());
+        if (!oblast.Init(obod, 1, Tol()))
+        {
+            mgr.closeobj(pOplata);
+            m_bOblastOdbijena = true;
+            return;
+        }
+        oblast.NapraviLinijuSerije(SL, -1, Tol(), 0);
+        pozicija = new CVarPozicijaSipke;
+    }
     pozicija->SetGeometrijuSipke(G1);
     pozicija->SetRedniBr(broj);
     pozicija->SetUzengija(0);
@@ -971,6 +995,16 @@ void CPoplOblastiSer::NapraviSeriju(CId& id, CPoliLinija3d& sipka, int& nObrnuto
     pozicija->SetStrCelik(p.m_strCelik);
     pozicija->SetStrOblArm(m_pArmatura->m_strOblArm);
     pozicija->SetStvoriteljskuTr(T1);
+    if (auto* var = dynamic_cast<CVarPozicijaSipke*>(pozicija))
+    {
+        var->SetUgao(0);
+        var->SetOblastLinijuSerije(oblast, SL, 1, 0);
+        CArray<int, int> segmenti;
+        for (int j = 0; j < var->GetBrojFunSeg(); j++)
+            segmenti.Add(j);
+        int razlog = 0;
+        var->SetFunSegNull(segmenti, razlog);
+    }
     const CId idPozicije =
         std::unique_ptr<AObjectIdArray>(pOplata->ObjectArrayW(0))->DodajNovi(pozicija, mgr);
     auto* poz = dynamic_cast<APozicijaSipke*>(mgr.getobjW(idPozicije));
@@ -980,38 +1014,58 @@ void CPoplOblastiSer::NapraviSeriju(CId& id, CPoliLinija3d& sipka, int& nObrnuto
         return;
     }
 
-    // Where the series line crosses the bar placed in the drawing.
-    CGeometrijaSipke naMestu = m_bNagibDuz ? G2 : G1;
-    const CTransform& nazad = m_bNagibDuz ? T2 : T1;
-    naMestu.Transformisi(nazad);
-    double ugao = 0, r = 0.5, tLS = 0, tSipka = 0.5;
-    int poX = 1;
-    CDuz reprezent;
-    SL.ProveriPresekSaSipkom_NadjiUgao(naMestu.GetPoliLinija3d(), nazad, -1, ugao, r, reprezent, tLS, tSipka,
-                                       poX, nObrnutoZ, Tol());
-    SL.SetUgao(ugao, 0, Tol(), 1);
-    SL.SetParamPresekaLS(tLS);
-    SL.SetParamPresekaSipkePoc(tSipka);
-    SL.SetParamPresekaSipkeSred(tSipka);
-    SL.SetParamPresekaSipkeKraj(tSipka);
-    auto* serija = new CKonstSerijaUosnovi;
-    serija->SetLinijaSerije(SL);
-    serija->SetPunPrikaz(0);
-    serija->SetReprezentskaDuz(0);
-    serija->SetParamPresekRepPoc(r);
-    serija->SetParamPresekRepSred(r);
-    serija->SetParamPresekRepKraj(r);
-    serija->SetReprPoX(poX);
-    serija->SetObrnutoKanonskoZ(nObrnutoZ);
-    serija->SetSpecifikacija(1);
-    serija->SetObostrano(0);
-    serija->SetStilKotiranja(p.m_strStilKote);
-    if (!p.m_idLejer.IsNull()) serija->setLayer(p.m_idLejer.GetObjectId());
-    if (m_bNagibDuz)
-        serija->SetPodatkeReprezenta(
-            CPodaciReprezentaZaSeriju(naMestu, kuka, kuka, tpBezSimbola, tpBezSimbola));
+    ASerija* novaSerija = nullptr;
+    if (m_bKonstantna)
+    {
+        // Where the series line crosses the bar placed in the drawing.
+        CGeometrijaSipke naMestu = m_bNagibDuz ? G2 : G1;
+        const CTransform& nazad = m_bNagibDuz ? T2 : T1;
+        naMestu.Transformisi(nazad);
+        double ugao = 0, r = 0.5, tLS = 0, tSipka = 0.5;
+        int poX = 1;
+        CDuz reprezent;
+        SL.ProveriPresekSaSipkom_NadjiUgao(naMestu.GetPoliLinija3d(), nazad, -1, ugao, r, reprezent, tLS,
+                                           tSipka, poX, nObrnutoZ, Tol());
+        SL.SetUgao(ugao, 0, Tol(), 1);
+        SL.SetParamPresekaLS(tLS);
+        SL.SetParamPresekaSipkePoc(tSipka);
+        SL.SetParamPresekaSipkeSred(tSipka);
+        SL.SetParamPresekaSipkeKraj(tSipka);
+        auto* serija = new CKonstSerijaUosnovi;
+        serija->SetPunPrikaz(0);
+        serija->SetReprezentskaDuz(0);
+        serija->SetParamPresekRepPoc(r);
+        serija->SetParamPresekRepSred(r);
+        serija->SetParamPresekRepKraj(r);
+        serija->SetReprPoX(poX);
+        serija->SetObrnutoKanonskoZ(nObrnutoZ);
+        if (m_bNagibDuz)
+            serija->SetPodatkeReprezenta(
+                CPodaciReprezentaZaSeriju(naMestu, kuka, kuka, tpBezSimbola, tpBezSimbola));
+        novaSerija = serija;
+    }
+    else
+    {
+        auto* serija = new CPromSerijaUosnovi;
+        serija->SetOblastSerije(static_cast<CVarPozicijaSipke*>(poz)->GetOblastSerije());
+        serija->SetUgao(0);
+        serija->SetReprezent(0);
+        novaSerija = serija;
+        CDefaultStilKoteEntiteta::Objekat().Postavi((EKlasaStilaKotiranja)1, p.m_strStilKote,
+                                                    (EPodRazredStilaKotiranja)0);
+    }
+    novaSerija->SetLinijaSerije(SL);
+    novaSerija->SetSpecifikacija(1);
+    novaSerija->SetObostrano(0);
+    novaSerija->SetStilKotiranja(p.m_strStilKote);
 
-    id = std::unique_ptr<AEntityIdArray>(poz->EntityArrayW(1))->DodajNovi(serija, mgr);
+    id = std::unique_ptr<AEntityIdArray>(poz->EntityArrayW(1))->DodajNovi(novaSerija, mgr);
+    // Added to the drawing it took the current layer.
+    if (S4Entity* e = !id.IsNull() && !p.m_idLejer.IsNull() ? mgr.getentW(id) : nullptr)
+    {
+        e->setLayer(p.m_idLejer.GetObjectId());
+        mgr.closeent(e);
+    }
     mgr.closeobj(poz);
     mgr.closeobj(pOplata);
 }

@@ -143,6 +143,8 @@ private:
     double m_dUdeoReprezenta = 0.0;
     bool m_bKonstantna = false;
     bool m_bStop = false;
+    // The last piece's series area was refused: the piece stays bare.
+    bool m_bOblastOdbijena = false;
     bool m_bNagibPopreko = false;
     bool m_bNagibDuz = false;
     bool m_bSpoljni = false;

@@ -1,5 +1,6 @@
 #include "command/PodaciZaPoplSerSipki.h"
 #include "command/PoplOblastiSer.h"
+#include "command/ProracunOblasti.h"
 #include "command/tests/CommandLineFixture.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Beton.h"
@@ -8,7 +9,9 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Propis.h"
+#include "entitystore/EntityIterator.h"
 #include "entitystore/Serija.h"
+#include "entitystore/VarPozicijaSipke.h"
 #include "entitystore/tests/PoliLinijaIzTacaka.h"
 #include "entitystore/tests/TestKlase.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
@@ -20,12 +23,17 @@
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
 #include "settings/AcadLayers.h"
+#include "settings/DefaultStilKoteEntiteta.h"
+#include "coresvc/tests/ScratchFolder.h"
 #include "ui/TestDriver.h"
 #include "uicontrols/StavrixMessageBox.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <numbers>
 #include <utility>
@@ -1012,6 +1020,169 @@ TEST_F(NapraviSerijuTest, FullFormworkStopsWithOneMessage)
     EXPECT_EQ(prikazano, 1);
     EXPECT_EQ(BrojPozicija(), 1);
     EXPECT_EQ(Procitaj(prvi).broj, 1);
+}
+
+// The whole tiling of an area given in metres, placed at the origin: free edges, bending variant
+// 0, bottom zone, layer "S4_DZ", the current (empty) formwork.
+class PoplocavanjeTest : public NapraviSerijuTest
+{
+protected:
+    void Poplocaj(std::vector<std::pair<double, double>> const& tacke, bool drugiPravac)
+    {
+        std::vector<std::pair<double, double>> u;
+        for (auto [x, y] : tacke)
+            u.push_back({x * 100, y * 100});
+        int err = 0;
+        CPovrsina2d oblast(Poligon(u), err);
+        ASSERT_EQ(err, 0);
+        m_p.m_Povrsina = CPovrsina3d(oblast, CTransform());
+        m_p.m_Armatura1.m_dUgao = std::numbers::pi / 2;
+        m_p.m_Armatura2.m_dUgao = 0;
+        if (!drugiPravac) m_p.m_Armatura2.PostaviFi(0);
+        m_p.m_nVarijantaPovijanja = 0;
+        m_p.m_nZona = 0;
+        m_p.m_mapSegmenti.RemoveAll();
+        for (int j = 0; j < (int)tacke.size(); j++)
+            m_p.m_mapSegmenti[CPodaciZaPoplSerSipki::KljucSegmenta(0, j)] = Slobodna();
+        bool uspeh = false;
+        CProracunOblasti proracun(uspeh, &m_p);
+        ASSERT_TRUE(uspeh);
+        m_popl = std::make_unique<CPoplOblastiSer>(&m_p, 0);
+    }
+
+    std::unique_ptr<CPoplOblastiSer> m_popl;
+};
+
+CTacka Tacka(CPoliLinija3d const& p, int i)
+{
+    return p.GetCvor(i);
+}
+
+TEST_F(PoplocavanjeTest, SixByFourSlabBothWays)
+{
+    Poplocaj({{0, 0}, {6, 0}, {6, 4}, {0, 4}}, true);
+    const auto& ids = m_popl->GetArrId();
+    ASSERT_EQ(ids.GetSize(), 2);
+    EXPECT_EQ(ids[0].m_nPravac, 1);
+    EXPECT_EQ(ids[1].m_nPravac, 0);
+    for (int i = 0; i < 2; i++)
+    {
+        CCuvaPocPodSerije poc;
+        ASSERT_TRUE(m_popl->GetMapPocPodataka().Lookup(ids[i].m_id, poc));
+        EXPECT_NEAR(poc.m_dRazmak, 20, 1e-9);
+        EXPECT_NEAR(poc.m_dPreklop, (i == 0 ? m_p.m_Armatura1 : m_p.m_Armatura2).m_dSidrenje1A / 0.01, 1e-9);
+    }
+
+    const struct
+    {
+        int broj;
+        int sipki;
+        double duzina;
+        bool duzY;
+        double linija;    // y (direction 1) or x of the series line
+        double reprezent; // x (direction 1) or y of the position's bar in the drawing
+    } ocekivano[] = {{1, 31, 396, true, 120.8, 419.2}, {2, 21, 596, false, 419.2, 120.8}};
+    double ukupno = 0;
+    for (int i = 0; i < 2; i++)
+    {
+        SCOPED_TRACE(i);
+        const auto& o = ocekivano[i];
+        const Rezultat r = Procitaj(ids[i].m_id);
+        EXPECT_EQ(r.broj, o.broj);
+        EXPECT_EQ(r.lejer, L"S4_DZ");
+        ASSERT_EQ((int)r.sipke.size(), o.sipki);
+        for (CPoliLinija3d const& sipka : r.sipke)
+        {
+            EXPECT_NEAR(sipka.Duzina(), o.duzina, 1e-6);
+            ukupno += sipka.Duzina() / 100;
+        }
+        const CPoliLinija3d& ls = r.linija.GetPoli3d();
+        for (int k = 0; k < ls.BrojCvorova(); k++)
+            EXPECT_NEAR(o.duzY ? Tacka(ls, k).GetY() : Tacka(ls, k).GetX(), o.linija, 1e-6);
+
+        CBaseManager mgr;
+        auto* s = dynamic_cast<ASerija*>(mgr.getentR(ids[i].m_id));
+        ASSERT_TRUE(s);
+        auto* poz = dynamic_cast<CPozicijaSipke*>(mgr.getobjR(s->GetParent()));
+        mgr.closeent(s);
+        ASSERT_TRUE(poz);
+        CPoliLinija3d sipka = poz->GetGeometrijuSipke().GetPoliLinija3d();
+        sipka.Transformisi(poz->GetStvoriteljskuTr());
+        mgr.closeobj(poz);
+        EXPECT_NEAR(sipka.Duzina(), o.duzina, 1e-6);
+        for (int k = 0; k < sipka.BrojCvorova(); k++)
+            EXPECT_NEAR(o.duzY ? Tacka(sipka, k).GetX() : Tacka(sipka, k).GetY(), o.reprezent, 1e-6);
+    }
+    EXPECT_NEAR(ukupno, 31 * 3.96 + 21 * 5.96, 1e-6);
+
+    // Saved and read back: the same two series on the bottom-zone layer.
+    CScratchFolder folder;
+    const std::wstring a = (folder.Path() / "a.dxf").wstring(), b = (folder.Path() / "b.dxf").wstring();
+    ASSERT_EQ(Acad::eOk, m_db.dxfOut(a.c_str()));
+    AcDbDatabase procitana(false);
+    ASSERT_EQ(Acad::eOk, procitana.dxfIn(a.c_str()));
+    ASSERT_EQ(Acad::eOk, procitana.dxfOut(b.c_str()));
+    std::ifstream fa(folder.Path() / "a.dxf"), fb(folder.Path() / "b.dxf");
+    const std::string ta((std::istreambuf_iterator<char>(fa)), {}),
+        tb((std::istreambuf_iterator<char>(fb)), {});
+    EXPECT_EQ(ta, tb);
+    CBaseManager mgr(&procitana);
+    std::vector<CLinijaSerije> linije;
+    for (CEntityIterator it(&procitana, ACDB_MODEL_SPACE); !it.is_done(); it.next())
+    {
+        auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(it.getId()));
+        if (!s) continue;
+        EXPECT_EQ(std::wstring(s->layer()), L"S4_DZ");
+        linije.push_back(s->GetLinijaSerije());
+        mgr.closeent(s);
+    }
+    ASSERT_EQ(linije.size(), 2u);
+    for (int i = 0; i < 2; i++)
+        EXPECT_TRUE(linije[i].GetPoli3d() == Procitaj(ids[i].m_id).linija.GetPoli3d());
+}
+
+// Only direction 1 over a right trapezoid: one variable position with one variable series.
+TEST_F(PoplocavanjeTest, RightTrapezoidGivesOneVariableSeries)
+{
+    m_p.m_strStilKote = L"Trapez";
+    Poplocaj({{0, 0}, {6, 0}, {6, 3}, {0, 4}}, false);
+    const auto& ids = m_popl->GetArrId();
+    ASSERT_EQ(ids.GetSize(), 1);
+    CBaseManager mgr;
+    auto* s = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentR(ids[0].m_id));
+    ASSERT_TRUE(s);
+    std::vector<CPoliLinija3d> sipke;
+    s->DajSipke(sipke);
+    const COblastSerije oblast = s->GetOblastSerije();
+    auto* poz = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(s->GetParent()));
+    mgr.closeent(s);
+    ASSERT_TRUE(poz);
+    EXPECT_EQ(poz->GetRedniBroj(), 1);
+    EXPECT_EQ(poz->GetGeometrijuSipke().GetPoliLinija3d().BrojSegmenata(), 1);
+    for (int j = 0; j < poz->GetBrojFunSeg(); j++)
+        EXPECT_EQ(poz->GetFunSeg(j), nullptr);
+    EXPECT_EQ(poz->GetOblastSerije().GetPoli2d().BrojSegmenata(), oblast.GetPoli2d().BrojSegmenata());
+    // The construction line: the bar at x = 2 lengthened by five anchorage lengths at each end.
+    CPoliLinija3d linija = poz->GetGeometrijuSipke().GetPoliLinija3d();
+    linija.Transformisi(poz->GetStvoriteljskuTr());
+    mgr.closeobj(poz);
+    const double produzetak = 5 * m_p.m_Armatura1.m_dSidrenje1A / 0.01;
+    const double duzina = 400 - 2 - (2 * 1 / 3.0 + 2) + 2 * produzetak;
+    EXPECT_NEAR(linija.Duzina(), duzina, 0.5);
+    EXPECT_NEAR(Tacka(linija, 0).GetX(), 2, 1e-6);
+    EXPECT_EQ(CDefaultStilKoteEntiteta::Objekat().Daj((EKlasaStilaKotiranja)1, (EPodRazredStilaKotiranja)0),
+              CString(L"Trapez"));
+
+    // The bars of the variable series reach from the long side to the short one.
+    ASSERT_GE(sipke.size(), 2u);
+    std::vector<double> duzine;
+    for (CPoliLinija3d const& sipka : sipke)
+        duzine.push_back(sipka.Duzina());
+    std::sort(duzine.begin(), duzine.end());
+    EXPECT_NEAR(duzine.back(), 396, 1.0);
+    EXPECT_NEAR(duzine.front(), 296, 1.0);
+    EXPECT_NEAR(std::max(sipke.front().Duzina(), sipke.back().Duzina()), duzine.back(), 1e-9);
+    EXPECT_NEAR(std::min(sipke.front().Duzina(), sipke.back().Duzina()), duzine.front(), 1e-9);
 }
 } // namespace
 } // namespace PoplOblastiSerTests
