@@ -1184,5 +1184,36 @@ TEST_F(PoplocavanjeTest, RightTrapezoidGivesOneVariableSeries)
     EXPECT_NEAR(std::max(sipke.front().Duzina(), sipke.back().Duzina()), duzine.back(), 1e-9);
     EXPECT_NEAR(std::min(sipke.front().Duzina(), sipke.back().Duzina()), duzine.front(), 1e-9);
 }
+
+// Room for one position: the first direction's series is made and kept, the second direction
+// gets one box and nothing more.
+TEST_F(PoplocavanjeTest, FullFormworkStopsTheTiling)
+{
+    {
+        CBaseManager mgr;
+        auto* o = dynamic_cast<COplata*>(mgr.getobjW(m_p.m_idOplata));
+        ASSERT_TRUE(o);
+        std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->PostaviKapacitet(1);
+        mgr.closeobj(o);
+    }
+    int prikazano = 0;
+    ui::test::Driver driver;
+    for (int i = 0; i < 2; i++)
+        driver.ExpectDialog(CStavrixMessageBoxA::IDD,
+                            [&](CDialog& d)
+                            {
+                                ++prikazano;
+                                EXPECT_EQ(static_cast<CStavrixMessageBoxA&>(d).m_strPoruka,
+                                          CString(L"$$U tekucoj oplati nema mesta za novu poziciju."));
+                                d.EndDialog(IDOK);
+                            });
+    Poplocaj({{0, 0}, {6, 0}, {6, 4}, {0, 4}}, true);
+    EXPECT_EQ(prikazano, 1);
+    ASSERT_EQ(m_popl->GetArrId().GetSize(), 1);
+    EXPECT_EQ(m_popl->GetArrId()[0].m_nPravac, 1);
+    EXPECT_EQ(m_popl->GetMapPocPodataka().GetCount(), 1);
+    EXPECT_EQ(BrojPozicija(), 1);
+    EXPECT_EQ(Procitaj(m_popl->GetArrId()[0].m_id).sipke.size(), 31u);
+}
 } // namespace
 } // namespace PoplOblastiSerTests
