@@ -139,6 +139,7 @@ struct PoplOblastiSerUvid
         return id;
     }
     static bool Stop(CPoplOblastiSer const& o) { return o.m_bStop; }
+    static bool OblastOdbijena(CPoplOblastiSer const& o) { return o.m_bOblastOdbijena; }
     static void NagibPopreko(CPoplOblastiSer& o, bool popreko) { o.m_bNagibPopreko = popreko; }
     static CId LejerPodeone(CPoplOblastiSer const& o) { return o.m_idLejerPodeone; }
 };
@@ -1214,6 +1215,26 @@ TEST_F(PoplocavanjeTest, FullFormworkStopsTheTiling)
     EXPECT_EQ(m_popl->GetMapPocPodataka().GetCount(), 1);
     EXPECT_EQ(BrojPozicija(), 1);
     EXPECT_EQ(Procitaj(m_popl->GetArrId()[0].m_id).sipke.size(), 31u);
+}
+
+// Start and finish sides that cross: the series area is refused, nothing is made or shown, and
+// the piece counts as bare.
+TEST_F(NapraviSerijuTest, RefusedSeriesAreaMakesNothing)
+{
+    CPoliLinija2d k;
+    const CTacka2d t[4] = {{0, 0}, {0, 400}, {600, 0}, {600, 400}};
+    for (int i = 0; i < 4; i++)
+        ASSERT_TRUE(k.DodajSegmentBezProvereSamopresec(CDuz2d(t[i], t[(i + 1) % 4]), Tol(), false));
+    Oblast(Pravougaonik(0, 0, 600, 400), {});
+    auto o = Prazan();
+    ui::test::Driver driver;
+    driver.ExpectDialog(CStavrixMessageBoxA::IDD, [](CDialog& d) { d.EndDialog(IDOK); });
+    CPodaciSidrenjaSerije r;
+    EXPECT_TRUE(PoplOblastiSerUvid::Serija(*o, k, r).IsNull());
+    EXPECT_TRUE(PoplOblastiSerUvid::OblastOdbijena(*o));
+    EXPECT_FALSE(PoplOblastiSerUvid::Stop(*o));
+    EXPECT_EQ(driver.Pending(), 1u);
+    EXPECT_EQ(BrojPozicija(), 0);
 }
 } // namespace
 } // namespace PoplOblastiSerTests
