@@ -718,6 +718,8 @@ bool CPoplOblastiSer::OdrediCetvorougao(CPoliLinija2d& kontura, double dOtvor, b
 {
     const int n = kontura.BrojSegmenata();
     if (n == 4) return true;
+    // No piece: nothing to tile.
+    if (n < 2) return false;
 
     CPodaciZaPoplSerSipki const& p = *m_pPodaci;
     const double S = p.m_dMetaraPoJedinici;

@@ -789,6 +789,7 @@ TEST_F(PoplOblastiSerTest, PiecesMadeFourSided)
          0.02, 0, false, true, 0, 98},
         {"two sides across the bars: half a spacing off each side",
          Luk2({0, 0}, {50, -20}, {100, 0}, {50, 20}), 0.02, 0, false, true, 10, 90},
+        {"no contour", CPoliLinija2d(), 0.02, 0, false, false, 0, 0},
         {"two sides across the bars, narrower than a spacing", Luk2({0, 0}, {5, -2}, {10, 0}, {5, 2}), 0.02,
          0, false, false, 0, 0},
     };
@@ -953,7 +954,11 @@ struct BezKvanta : APoznavalacKvantaRazmaka
 
 TEST_F(NapraviSerijuTest, SpacingOfTheSeriesLine)
 {
-    const auto fabrika = APoznavalacKvantaRazmaka::m_factory;
+    struct Vrati
+    {
+        APoznavalacKvantaRazmaka::Fabrika fabrika = APoznavalacKvantaRazmaka::m_factory;
+        ~Vrati() { APoznavalacKvantaRazmaka::m_factory = fabrika; }
+    } vrati;
     APoznavalacKvantaRazmaka::m_factory = &BezKvanta::Napravi;
     const struct
     {
@@ -980,7 +985,6 @@ TEST_F(NapraviSerijuTest, SpacingOfTheSeriesLine)
         const Rezultat rez = Procitaj(id);
         EXPECT_NEAR(rez.linija.GetSegmenteLS()[0].GetRazmak(), s.razmak, 1e-9);
     }
-    APoznavalacKvantaRazmaka::m_factory = fabrika;
 }
 
 // A formwork with room for one position: the first piece is made, the second gives one box,
