@@ -2,31 +2,40 @@
 
 #include "command/NastavljanjeArmature.h"
 #include "command/PodaciZaPoplSerSipki.h"
+#include "coresvc/Assert.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Beton.h"
 #include "entitystore/CelikItem.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/EntityIdArray.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Propis.h"
+#include "entitystore/Serija.h"
+#include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/areas/Povrsina2d.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
+#include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Luk2d.h"
 #include "geometryzvx/primitives/Prava2d.h"
 #include "geometryzvx/primitives/StabloGabarita.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor2d.h"
+#include "geometryzvx/series/LinijaSerije.h"
 #include "settings/AcadLayers.h"
+#include "settings/DefaultStilKoteEntiteta.h"
 #include "uicontrols/StavrixMessageBox.h"
 
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <tuple>
 
 namespace
 {
@@ -262,6 +271,8 @@ void CPoplOblastiSer::Poplocaj(int nPravac, int& bNepoplocano)
         int nObrnutoZ = 0;
         CPodaciSidrenjaSerije r;
         NapraviSeriju(id, sipka, nObrnutoZ, r);
+        // A piece whose series area is refused stays bare.
+        if (m_bOblastOdbijena) bNepoplocano = 1;
         if (!id.IsNull())
         {
             if (m_bImaPocetak)
@@ -703,22 +714,362 @@ bool CPoplOblastiSer::Proveri()
 
 // Steps that later work fills in; until then they leave everything as it is.
 
-bool CPoplOblastiSer::OdrediCetvorougao(CPoliLinija2d& /*kontura*/, double /*dOtvor*/, bool /*bPosleOfseta*/)
+bool CPoplOblastiSer::OdrediCetvorougao(CPoliLinija2d& kontura, double dOtvor, bool bPosleOfseta)
 {
-    return true;
+    const int n = kontura.BrojSegmenata();
+    if (n == 4) return true;
+    // No piece: nothing to tile.
+    if (n < 2) return false;
+
+    CPodaciZaPoplSerSipki const& p = *m_pPodaci;
+    const double S = p.m_dMetaraPoJedinici;
+    const double s = m_pArmatura->m_dRazmak / S;
+    const CGabarit2d B = kontura.GetGabarit();
+    const double W = B.GetDeltaX();
+    const double H = B.GetDeltaY();
+    const double y0 = std::min(B.GetMinTeme().GetY(), H);
+    const double y1 = std::max(B.GetMaxTeme().GetY(), H);
+    const double daleko = 1000.0 / S;
+
+    // The first piece of the contour inside (or outside) the band x1..x2; false when none is.
+    auto Iseci = [&](double x1, double x2, bool unutra)
+    {
+        const double a = std::min(x1, x2), b = std::max(x1, x2);
+        CPoliLinija2d pravougaonik;
+        const CTacka2d t[4] = {{a, y0}, {b, y0}, {b, y1}, {a, y1}};
+        for (int i = 0; i < 4; i++)
+            if (!pravougaonik.DodajSegment(CDuz2d(t[i], t[(i + 1) % 4]), Tol(), false)) return false;
+        OCArray<CPoliLinija2d> van, pravougaonikVan, presek;
+        CPoliLinija2d::RazlaganjeKonture(kontura, pravougaonik, van, pravougaonikVan, presek, Tol());
+        OCArray<CPoliLinija2d> const& deo = unutra ? presek : van;
+        if (deo.GetSize() == 0 || deo[0].BrojSegmenata() == 0) return false;
+        kontura = CPoliLinija2d(deo[0]);
+        return true;
+    };
+
+    if (n == 2)
+    {
+        if (GetSlucaj(kontura) == 1)
+        {
+            // A piece no wider than a spacing keeps nothing.
+            const double x1 = B.GetMinTeme().GetX() + s / 2, x2 = B.GetMaxTeme().GetX() - s / 2;
+            return x1 < x2 && Iseci(x1, x2, true);
+        }
+        const double c = p.m_dZastitniSloj / S;
+        if (!(W - c < W)) return false;
+        const double e = kontura.GetCvor(0).GetX();
+        const double h = CToler::Jednaki(e, B.GetMaxTeme().GetX(), Tol()) ? -1.0 : 1.0;
+        const double x1 = e + h * (W - c);
+        return Iseci(x1, x1 + h * daleko, false);
+    }
+
+    const double e = kontura.GetCvor(1).GetX();
+    double f = kontura.GetCvor(0).GetX();
+    if (CToler::Jednaki(f, e, Tol())) f = kontura.GetCvor(2).GetX();
+    double D = s;
+    if (bPosleOfseta)
+    {
+        const CPodaciSegmentaOblArm bez;
+        const double D1 = DuzinaKraja(m_bImaPocetak ? m_armPocetak : bez, dOtvor);
+        const double D2 = DuzinaKraja(m_bImaKraj ? m_armKraj : bez, dOtvor);
+        D = std::max((D1 + D2) * W / H, s / 2);
+    }
+    if (!(D < W)) return false;
+    const double h = f > e ? -1.0 : 1.0;
+    return Iseci(f + h * D, f - h * daleko, false);
 }
 
-int CPoplOblastiSer::GetSlucaj(const CPoliLinija2d& /*kontura*/)
+double CPoplOblastiSer::DuzinaKraja(CPodaciSegmentaOblArm const& arm, double dOtvor)
 {
+    CPodaciZaPoplSerSipki const& p = *m_pPodaci;
+    const double S = p.m_dMetaraPoJedinici;
+    const double c = p.m_dZastitniSloj / S;
+    const double la = m_pArmatura->m_dSidrenje1A / S;
+    const double lb = m_pArmatura->m_dSidrenje1B / S;
+    const double w = arm.m_dSirinaOslUnutra / S;
+    double v = p.m_dDebljinaPloce / S - 2 * c;
+    if (!m_bSpoljni) v -= m_pArmatura->DajFi() / S + m_dFiDrugog;
+    switch (OdrediKonturniUslov(arm))
+    {
+    case eIvicaBezOslonca:
+        return 0.3 / S;
+    case eIvicaNaOsloncu:
+        return w - c + dOtvor / 10;
+    case eDodirSmanjenaBezOslonca:
+        return std::max(la - v, 0.0);
+    case eDodirSmanjenaBezOsloncaTemeljna:
+        return std::max(lb - v, 0.0);
+    case eDodirSmanjenaNaOsloncu:
+        return lb - (w - c) - v;
+    case eDodirSmanjenaNaOsloncuTemeljna:
+        return la - (w - c) - v;
+    default:
+        return 0.0;
+    }
+}
+
+int CPoplOblastiSer::GetSlucaj(const CPoliLinija2d& kontura)
+{
+    for (int i = 0; i < 2 && i < kontura.BrojSegmenata(); i++)
+    {
+        const CVektor2d v = kontura.GetCvor(i + 1) - kontura.GetCvor(i);
+        if (CToler::Jednaki(v.GetX(), 0.0, Tol())) return 2;
+    }
     return 1;
 }
 
-void CPoplOblastiSer::OrijentisanjeSegmenata() {}
+namespace
+{
+// The side running the other way: a line with its ends swapped, an arc through its end, middle
+// and start points.
+void Obrni(CSegment2d*& s)
+{
+    CSegment2d* novi = nullptr;
+    if (s->tip() == CSegment2d::SG_DUZ2D)
+        novi = new CDuz2d(s->GetTeme2(), s->GetTeme1());
+    else
+    {
+        int err = 0;
+        auto luk = std::make_unique<CLuk2d>(s->GetTeme2(), s->SrednjaTacka(), s->GetTeme1(), err);
+        if (err) return;
+        novi = luk.release();
+    }
+    delete s;
+    s = novi;
+}
+} // namespace
 
-void CPoplOblastiSer::NapraviSeriju(CId& id, CPoliLinija3d& /*sipka*/, int& /*nObrnutoZ*/,
-                                    CPodaciSidrenjaSerije& /*sidrenje*/)
+void CPoplOblastiSer::OrijentisanjeSegmenata()
+{
+    // Lateral side 1 runs down, the start side right, lateral side 2 up and the finish side left.
+    if (m_pBok1 && CToler::Veci(m_pBok1->GetTeme2().GetY(), m_pBok1->GetTeme1().GetY(), Tol()))
+        Obrni(m_pBok1);
+    if (m_pPocetak && CToler::Manji(m_pPocetak->GetTeme2().GetX(), m_pPocetak->GetTeme1().GetX(), Tol()))
+        Obrni(m_pPocetak);
+    if (m_pBok2 && CToler::Manji(m_pBok2->GetTeme2().GetY(), m_pBok2->GetTeme1().GetY(), Tol()))
+        Obrni(m_pBok2);
+    if (m_pKraj && CToler::Veci(m_pKraj->GetTeme2().GetX(), m_pKraj->GetTeme1().GetX(), Tol()))
+        Obrni(m_pKraj);
+}
+
+namespace
+{
+CPoliLinija3d Poli(CDuz const& d)
+{
+    CPoliLinija3d p;
+    p.DodajSegment(d, TPL_KRAJ, 0, Tol());
+    return p;
+}
+} // namespace
+
+void CPoplOblastiSer::NapraviSeriju(CId& id, CPoliLinija3d& sipka, int& nObrnutoZ,
+                                    CPodaciSidrenjaSerije& sidrenje)
 {
     id = CId();
+    m_bOblastOdbijena = false;
+    if (!m_pBok1 || !m_pBok2 || !m_pPocetak || !m_pKraj) return;
+    OrijentisanjeSegmenata();
+    CPodaciZaPoplSerSipki const& p = *m_pPodaci;
+    const double S = p.m_dMetaraPoJedinici;
+    const double W = m_pBok2->GetTeme1().GetX() - m_pBok1->GetTeme1().GetX();
+
+    // From the working frame into the drawing.
+    const CTransform& polozaj = p.m_Povrsina.GetTransform();
+    auto U3d = [&](CTacka2d t)
+    {
+        t.Transformisi(m_trNazad);
+        CTacka r(t.GetX(), t.GetY(), 0);
+        r.Transformisi(polozaj);
+        return r;
+    };
+    auto Segment = [&](CSegment2d const* s) -> ASegment3d*
+    {
+        if (s->tip() == CSegment2d::SG_DUZ2D) return new CDuz(U3d(s->GetTeme1()), U3d(s->GetTeme2()));
+        int err = 0;
+        return new CLuk(U3d(s->GetTeme1()), U3d(s->Linear(0.5)), U3d(s->GetTeme2()), err);
+    };
+    const CDuz L1(U3d(m_pBok1->GetTeme1()), U3d(m_pBok1->GetTeme2()));
+    const CDuz L2(U3d(m_pBok2->GetTeme1()), U3d(m_pBok2->GetTeme2()));
+    delete sidrenje.m_pSegment1;
+    delete sidrenje.m_pSegment2;
+    sidrenje.m_duzBok1 = L1;
+    sidrenje.m_duzBok2 = L2;
+    sidrenje.m_pSegment1 = Segment(m_pPocetak);
+    sidrenje.m_pSegment2 = Segment(m_pKraj);
+    ASegment3d const& pocetak = *sidrenje.m_pSegment1;
+    ASegment3d const& kraj = *sidrenje.m_pSegment2;
+
+    // The bar along lateral side 1, from the start side towards the finish side.
+    const CTacka Q = pocetak.PripadaTacka(L1.GetTeme1(), Tol()) ? L1.GetTeme1() : L1.GetTeme2();
+    CDuz D(L1.GetTeme2(), L1.GetTeme1());
+    CPoliLinija3d P1, P2;
+    if (!m_bKonstantna)
+    {
+        const CVektor u = CVektor(D.GetTeme1(), D.GetTeme2()) / D.Duzina();
+        const double produzi = 5 * m_pArmatura->m_dSidrenje1A / S;
+        D = CDuz(D.GetTeme1() - u * produzi, D.GetTeme2() + u * produzi);
+        P1 = P2 = Poli(D);
+    }
+    else if (m_bNagibDuz)
+    {
+        P1 = Poli(CDuz(D.GetTeme1(), CVektor(D.GetTeme1(), D.GetTeme2()) / std::cos(p.m_dNagib)));
+        P2 = Poli(D);
+    }
+    else
+        P1 = P2 = Poli(D);
+    sipka = P1;
+    if (m_bKonstantna)
+    {
+        CTransform pomak;
+        pomak.Transliraj(pocetak.Linear(m_dUdeoReprezenta) - Q);
+        P1.Transformisi(pomak);
+        P2.Transformisi(pomak);
+    }
+
+    // The series line along the start side, moved towards the finish side.
+    CVektor normala(0, 0, 1);
+    normala.Transformisi(polozaj);
+    normala.Normalizuj(Tol());
+    CLinijaSerije SL;
+    if (pocetak.tip() == ASegment3d::SG_DUZ3D)
+        SL.SetDuz(static_cast<CDuz const&>(pocetak), normala, Tol());
+    else
+        SL.SetLuk(static_cast<CLuk const&>(pocetak), Tol());
+    double razmak = std::min(m_pArmatura->m_dRazmak / S, W);
+    if (m_bNagibPopreko) razmak *= std::cos(p.m_dNagib);
+    SL.SetRazmakNaSegmentu(0, razmak);
+    CTransform pomakLinije;
+    pomakLinije.Transliraj((kraj.Linear(0.5) - pocetak.Linear(0.5)) * m_dUdeoLinijeSerije);
+    SL.Transformisi(pomakLinije);
+
+    // The bars in their canonical placement; the way back is the creator transform.
+    CGeometrijaSipke G1, G2;
+    CTransform T1, T2;
+    for (auto [G, P, T] : {std::tuple(&G1, &P1, &T1), std::tuple(&G2, &P2, &T2)})
+    {
+        G->SetPoliLinija3d(*P, Tol());
+        if (P->BrojSegmenata() == 1) G->SetNormala(SL.GetNormaluNaRavan(), Tol());
+        G->GetTransformacijuUkanonskiPolozaj(*T, Tol());
+        G->Transformisi(*T);
+        T->InvertujTransformaciju();
+    }
+
+    CBaseManager mgr(nullptr, etlLevel1);
+    COplata* pOplata = dynamic_cast<COplata*>(mgr.getobjW(p.m_idOplata));
+    S4_ASSERT(pOplata);
+    const int broj = pOplata->GetPrviNekorisceniRedniBrojPozicije();
+    if (broj == -1)
+    {
+        mgr.closeobj(pOplata);
+        CString poruka;
+        poruka.Format(L"$$%s", gPyLang.Do(L"U tekucoj oplati nema mesta za novu poziciju."));
+        CStavrixMessageBox::MessageBoxW(poruka, gPyLang.Do(L"Greska"), MB_ICONERROR);
+        m_bStop = true;
+        return;
+    }
+
+    const int kuka = m_bKuke ? 1 : 0;
+    APozicijaSipke* pozicija = nullptr;
+    COblastSerije oblast;
+    if (m_bKonstantna)
+        pozicija = new CPozicijaSipke;
+    else
+    {
+        // The series area: the start side, lateral side 2, the finish side and lateral side 1.
+        CPoliLinija3d obod;
+        for (ASegment3d const* strana : {(ASegment3d const*)&pocetak, (ASegment3d const*)&L2,
+                                         (ASegment3d const*)&kraj, (ASegment3d const*)&L1})
+            obod.DodajSegment(*strana, TPL_KRAJ, 0, Tol());
+        if (!oblast.Init(obod, 1, Tol()))
+        {
+            mgr.closeobj(pOplata);
+            m_bOblastOdbijena = true;
+            return;
+        }
+        oblast.NapraviLinijuSerije(SL, -1, Tol(), 0);
+        pozicija = new CVarPozicijaSipke;
+    }
+    pozicija->SetGeometrijuSipke(G1);
+    pozicija->SetRedniBr(broj);
+    pozicija->SetUzengija(0);
+    pozicija->SetTipKuke(1, kuka);
+    pozicija->SetTipKuke(2, kuka);
+    pozicija->SetStrCelik(p.m_strCelik);
+    pozicija->SetStrOblArm(m_pArmatura->m_strOblArm);
+    pozicija->SetStvoriteljskuTr(T1);
+    if (auto* var = dynamic_cast<CVarPozicijaSipke*>(pozicija))
+    {
+        var->SetUgao(0);
+        var->SetOblastLinijuSerije(oblast, SL, 1, 0);
+        CArray<int, int> segmenti;
+        for (int j = 0; j < var->GetBrojFunSeg(); j++)
+            segmenti.Add(j);
+        int razlog = 0;
+        var->SetFunSegNull(segmenti, razlog);
+    }
+    const CId idPozicije =
+        std::unique_ptr<AObjectIdArray>(pOplata->ObjectArrayW(0))->DodajNovi(pozicija, mgr);
+    auto* poz = dynamic_cast<APozicijaSipke*>(mgr.getobjW(idPozicije));
+    if (!poz)
+    {
+        mgr.closeobj(pOplata);
+        return;
+    }
+
+    ASerija* novaSerija = nullptr;
+    if (m_bKonstantna)
+    {
+        // Where the series line crosses the bar placed in the drawing.
+        CGeometrijaSipke naMestu = m_bNagibDuz ? G2 : G1;
+        const CTransform& nazad = m_bNagibDuz ? T2 : T1;
+        naMestu.Transformisi(nazad);
+        double ugao = 0, r = 0.5, tLS = 0, tSipka = 0.5;
+        int poX = 1;
+        CDuz reprezent;
+        SL.ProveriPresekSaSipkom_NadjiUgao(naMestu.GetPoliLinija3d(), nazad, -1, ugao, r, reprezent, tLS,
+                                           tSipka, poX, nObrnutoZ, Tol());
+        SL.SetUgao(ugao, 0, Tol(), 1);
+        SL.SetParamPresekaLS(tLS);
+        SL.SetParamPresekaSipkePoc(tSipka);
+        SL.SetParamPresekaSipkeSred(tSipka);
+        SL.SetParamPresekaSipkeKraj(tSipka);
+        auto* serija = new CKonstSerijaUosnovi;
+        serija->SetPunPrikaz(0);
+        serija->SetReprezentskaDuz(0);
+        serija->SetParamPresekRepPoc(r);
+        serija->SetParamPresekRepSred(r);
+        serija->SetParamPresekRepKraj(r);
+        serija->SetReprPoX(poX);
+        serija->SetObrnutoKanonskoZ(nObrnutoZ);
+        if (m_bNagibDuz)
+            serija->SetPodatkeReprezenta(
+                CPodaciReprezentaZaSeriju(naMestu, kuka, kuka, tpBezSimbola, tpBezSimbola));
+        novaSerija = serija;
+    }
+    else
+    {
+        auto* serija = new CPromSerijaUosnovi;
+        serija->SetOblastSerije(static_cast<CVarPozicijaSipke*>(poz)->GetOblastSerije());
+        serija->SetUgao(0);
+        serija->SetReprezent(0);
+        novaSerija = serija;
+        CDefaultStilKoteEntiteta::Objekat().Postavi((EKlasaStilaKotiranja)1, p.m_strStilKote,
+                                                    (EPodRazredStilaKotiranja)0);
+    }
+    novaSerija->SetLinijaSerije(SL);
+    novaSerija->SetSpecifikacija(1);
+    novaSerija->SetObostrano(0);
+    novaSerija->SetStilKotiranja(p.m_strStilKote);
+
+    id = std::unique_ptr<AEntityIdArray>(poz->EntityArrayW(1))->DodajNovi(novaSerija, mgr);
+    // Added to the drawing it took the current layer.
+    if (S4Entity* e = !id.IsNull() && !p.m_idLejer.IsNull() ? mgr.getentW(id) : nullptr)
+    {
+        e->setLayer(p.m_idLejer.GetObjectId());
+        mgr.closeent(e);
+    }
+    mgr.closeobj(poz);
+    mgr.closeobj(pOplata);
 }
 
 int CPoplOblastiSer::FinalnoOblikovanje(CId const& idSerije, CPodaciSidrenjaSerije const& /*sidrenje*/,

@@ -75,6 +75,8 @@ private:
     // Pieces and series.
     bool OdrediCetvorougao(CPoliLinija2d& kontura, double dOtvor, bool bPosleOfseta);
     int GetSlucaj(const CPoliLinija2d& kontura);
+    // The length a bar needs at an end with that edge data, in drawing units.
+    double DuzinaKraja(CPodaciSegmentaOblArm const& arm, double dOtvor);
     void OrijentisanjeSegmenata();
     void NapraviSeriju(CId& id, CPoliLinija3d& sipka, int& nObrnutoZ, CPodaciSidrenjaSerije& sidrenje);
 
@@ -141,6 +143,8 @@ private:
     double m_dUdeoReprezenta = 0.0;
     bool m_bKonstantna = false;
     bool m_bStop = false;
+    // The last piece's series area was refused: the piece stays bare.
+    bool m_bOblastOdbijena = false;
     bool m_bNagibPopreko = false;
     bool m_bNagibDuz = false;
     bool m_bSpoljni = false;

@@ -67,6 +67,8 @@ std::vector<int> COplata::BrojeviPozicijaSipki() const
 
 int COplata::GetPrviNekorisceniRedniBrojPozicije() const
 {
+    std::unique_ptr<AObjectIdArray> lista(ObjectArrayR(0));
+    if (lista && lista->BrojElemenata() >= lista->Kapacitet()) return -1;
     return PrviSlobodan(BrojeviPozicijaSipki(), m_cnMaxPozPoOplati);
 }
 

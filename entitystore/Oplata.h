@@ -44,7 +44,8 @@ public:
     void SetZapremina(double zapremina) { m_dZapremina = zapremina; }
 
     int GetBrojIskoriscenihPozSipki() const;
-    // The smallest bar-position number of 1..9999 that no position of the formwork has; −1.
+    // The smallest bar-position number of 1..9999 that no position of the formwork has; −1,
+    // also when the position list has no room left.
     int GetPrviNekorisceniRedniBrojPozicije() const;
     // The n smallest free bar-position numbers in rising order; false (out empty) when fewer
     // are free.

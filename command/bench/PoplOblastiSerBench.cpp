@@ -1,9 +1,13 @@
-// The tiling driver on slabs of three rows of n openings, after the area computation: every
-// piece of both directions gets its sides, edge data and offsets. Time should grow about as n.
+// The tiling driver after the area computation: slabs of three rows of n openings, whose time
+// should grow about as n, and a 30 x 20 m slab with four openings (and without them), tiled with
+// 12 mm bars at 0.15 m both ways, whose drawing is then saved and read back as DXF. The counters
+// give the series, the metres of bar and the peak memory (kB).
 #include "command/PodaciZaPoplSerSipki.h"
 #include "command/PoplOblastiSer.h"
 #include "command/ProracunOblasti.h"
+#include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/Serija.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/DbDatabase.h"
@@ -13,6 +17,10 @@
 #include <benchmark/benchmark.h>
 
 #include <dlfcn.h>
+#include <filesystem>
+#include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -35,22 +43,47 @@ CPoliLinija2d Poligon(std::vector<std::pair<double, double>> const& t)
 
 bool PostaviCrtez(AcDbDatabase& db)
 {
-    void* modul = dlopen("EntityStore.so", RTLD_NOW | RTLD_NOLOAD);
-    auto dajInterfejs = modul ? (TvGetDllInterfaceFn)dlsym(modul, "TvGetDllInterface") : nullptr;
-    if (!dajInterfejs || !dajInterfejs()->Setup(nullptr)) return false;
+    static const bool spreman = []
+    {
+        void* modul = dlopen("EntityStore.so", RTLD_NOW | RTLD_NOLOAD);
+        auto dajInterfejs = modul ? (TvGetDllInterfaceFn)dlsym(modul, "TvGetDllInterface") : nullptr;
+        return dajInterfejs && dajInterfejs()->Setup(nullptr);
+    }();
+    if (!spreman) return false;
     acdbHostApplicationServices()->setWorkingDatabase(&db);
     return CDokument::InitDocument(&db);
+}
+
+// The record of a tiling into the drawing's current formwork: both directions, the bar diameter
+// and spacing given.
+void Pripremi(CPodaciZaPoplSerSipki& p, CPovrsina2d const& oblast, double fi, double razmak)
+{
+    p.m_Povrsina = CPovrsina3d(oblast, CTransform());
+    p.m_strCelik = L"B500B";
+    CString oblArm;
+    oblArm.Format(L"%d", (int)std::lround(fi * 1000));
+    p.m_Armatura1.m_strOblArm = p.m_Armatura2.m_strOblArm = oblArm;
+    p.m_Armatura1.PostaviFi(fi);
+    p.m_Armatura2.PostaviFi(fi);
+    p.m_Armatura1.m_dRazmak = p.m_Armatura2.m_dRazmak = razmak;
+    CBaseManager mgr;
+    if (CDokument* d = CDokument::getR(mgr))
+    {
+        p.m_idOplata = d->GetTekucaOplata();
+        mgr.closeobj(d);
+    }
+}
+
+double VrsniMemorijaKb()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return (double)r.ru_maxrss;
 }
 } // namespace
 
 void Poplocavanje(benchmark::State& st)
 {
-    AcDbDatabase db;
-    if (!PostaviCrtez(db))
-    {
-        st.SkipWithError("no drawing");
-        return;
-    }
     const int n = (int)st.range(0);
     int err = 0;
     CPovrsina2d oblast(Poligon({{0, 0}, {11.0 * n, 0}, {11.0 * n, 33}, {0, 33}}), err);
@@ -61,24 +94,114 @@ void Poplocavanje(benchmark::State& st)
             oblast.DodajRupu(Poligon({{x, y}, {x + 2.0, y}, {x + 2.0, y + 1.5}, {x, y + 1.5}}));
         }
     CPodaciZaPoplSerSipki::m_strTipSidrenja = L"C25/30";
-    int komadi = 0;
+    int komadi = 0, serije = 0;
     for (auto _ : st)
     {
         st.PauseTiming();
+        auto db = std::make_unique<AcDbDatabase>();
+        if (!PostaviCrtez(*db))
+        {
+            st.SkipWithError("no drawing");
+            return;
+        }
         CPodaciZaPoplSerSipki p;
-        p.m_Povrsina = CPovrsina3d(oblast, CTransform());
-        p.m_strCelik = L"B500B";
-        p.m_Armatura1.m_strOblArm = p.m_Armatura2.m_strOblArm = L"10";
-        p.m_Armatura1.PostaviFi(0.01);
-        p.m_Armatura2.PostaviFi(0.01);
-        p.m_Armatura1.m_dRazmak = p.m_Armatura2.m_dRazmak = 0.15;
+        Pripremi(p, oblast, 0.01, 0.15);
         bool uspeh = false;
         CProracunOblasti proracun(uspeh, &p);
         komadi = p.m_arrKomadi1.GetSize() + p.m_arrKomadi2.GetSize();
         st.ResumeTiming();
         CPoplOblastiSer popl(&p, 0);
+        st.PauseTiming();
+        serije = popl.GetArrId().GetSize();
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        db.reset();
+        st.ResumeTiming();
     }
     st.counters["komadi"] = komadi;
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    st.counters["serije"] = serije;
 }
 BENCHMARK(Poplocavanje)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+
+namespace
+{
+// The series and the metres of bar of the drawing's constant series.
+void Izbroj(CPoplOblastiSer const& popl, int& serije, double& metara)
+{
+    serije = popl.GetArrId().GetSize();
+    metara = 0;
+    CBaseManager mgr;
+    for (int i = 0; i < serije; i++)
+    {
+        auto* s = dynamic_cast<ASerija*>(mgr.getentR(popl.GetArrId()[i].m_id));
+        if (!s) continue;
+        std::vector<CPoliLinija3d> sipke;
+        s->DajSipke(sipke);
+        mgr.closeent(s);
+        for (CPoliLinija3d const& sipka : sipke)
+            metara += sipka.Duzina() / U;
+    }
+}
+
+// A 30 x 20 m slab, with four openings or none: Ø12/0.15 m both ways, cover 0.02 m, bars of any
+// length. With saving, each round saves the tiled drawing as DXF and reads it back instead.
+void Ploca30x20(benchmark::State& st, bool otvori, bool snimanje)
+{
+    int err = 0;
+    CPovrsina2d oblast(Poligon({{0, 0}, {30, 0}, {30, 20}, {0, 20}}), err);
+    if (otvori)
+        for (auto [x, y] : {std::pair{3.0, 3.0}, {10.0, 12.0}, {18.0, 6.0}, {25.0, 14.0}})
+            oblast.DodajRupu(Poligon({{x, y}, {x + 2.0, y}, {x + 2.0, y + 1.5}, {x, y + 1.5}}));
+    CPodaciZaPoplSerSipki::m_strTipSidrenja = L"C25/30";
+    const std::filesystem::path fajl =
+        std::filesystem::temp_directory_path() / ("stv-bench-" + std::to_string(getpid()) + ".dxf");
+    int serije = 0;
+    double metara = 0;
+    for (auto _ : st)
+    {
+        st.PauseTiming();
+        auto db = std::make_unique<AcDbDatabase>();
+        if (!PostaviCrtez(*db))
+        {
+            st.SkipWithError("no drawing");
+            return;
+        }
+        CPodaciZaPoplSerSipki p;
+        Pripremi(p, oblast, 0.012, 0.15);
+        p.m_dZastitniSloj = 0.02;
+        p.m_bOgranicenaDuzinaSipki = false;
+        p.m_Armatura1.m_nNastavljanje = p.m_Armatura2.m_nNastavljanje = -1;
+        bool uspeh = false;
+        CProracunOblasti proracun(uspeh, &p);
+        if (!snimanje) st.ResumeTiming();
+        {
+            CPoplOblastiSer popl(&p, 0);
+            if (!snimanje) st.PauseTiming();
+            Izbroj(popl, serije, metara);
+        }
+        if (snimanje)
+        {
+            st.ResumeTiming();
+            AcDbDatabase procitana(false);
+            if (db->dxfOut(fajl.wstring().c_str()) != Acad::eOk ||
+                procitana.dxfIn(fajl.wstring().c_str()) != Acad::eOk)
+            {
+                st.SkipWithError("DXF");
+                return;
+            }
+            st.PauseTiming();
+        }
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        db.reset();
+        st.ResumeTiming();
+    }
+    std::error_code ec;
+    std::filesystem::remove(fajl, ec);
+    st.counters["serije"] = serije;
+    st.counters["metara"] = metara;
+    st.counters["vrsnaMemorijaKb"] = VrsniMemorijaKb();
+}
+} // namespace
+
+BENCHMARK_CAPTURE(Ploca30x20, SaOtvorima, true, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Ploca30x20, BezOtvora, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Ploca30x20, SnimanjeIUcitavanjeDxf, true, true)->Unit(benchmark::kMillisecond);

@@ -1,10 +1,17 @@
 #include "command/PodaciZaPoplSerSipki.h"
 #include "command/PoplOblastiSer.h"
+#include "command/ProracunOblasti.h"
 #include "command/tests/CommandLineFixture.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Beton.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaSipke.h"
 #include "entitystore/Propis.h"
+#include "entitystore/EntityIterator.h"
+#include "entitystore/Serija.h"
+#include "entitystore/VarPozicijaSipke.h"
 #include "entitystore/tests/PoliLinijaIzTacaka.h"
 #include "entitystore/tests/TestKlase.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
@@ -12,15 +19,21 @@
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Luk2d.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/series/PoznavalacKvantaRazmaka.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
 #include "settings/AcadLayers.h"
+#include "settings/DefaultStilKoteEntiteta.h"
+#include "coresvc/tests/ScratchFolder.h"
 #include "ui/TestDriver.h"
 #include "uicontrols/StavrixMessageBox.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <numbers>
 #include <utility>
@@ -87,6 +100,47 @@ struct PoplOblastiSerUvid
         return o.NadjiSegment(&s, kljuc);
     }
     static CString OblArmPodeone(CPoplOblastiSer const& o) { return o.m_strOblArmPodeone; }
+    static bool Cetvorougao(CPoplOblastiSer& o, CPoliLinija2d& k, double otvor, bool posle)
+    {
+        return o.OdrediCetvorougao(k, otvor, posle);
+    }
+    static double DuzinaKraja(CPoplOblastiSer& o, CPodaciSegmentaOblArm const& a, double otvor, bool spoljni)
+    {
+        o.m_bSpoljni = spoljni;
+        o.m_dFiDrugog = o.m_pPodaci->m_Armatura2.DajFi() / o.m_pPodaci->m_dMetaraPoJedinici;
+        return o.DuzinaKraja(a, otvor);
+    }
+    // The sides as given, then oriented.
+    static void Orijentisi(CPoplOblastiSer& o, CSegment2d* bok1, CSegment2d* pocetak, CSegment2d* bok2,
+                           CSegment2d* kraj)
+    {
+        o.OcistiStrane();
+        o.m_pBok1 = bok1;
+        o.m_pPocetak = pocetak;
+        o.m_pBok2 = bok2;
+        o.m_pKraj = kraj;
+        o.OrijentisanjeSegmenata();
+    }
+    static std::vector<CSegment2d const*> Strane(CPoplOblastiSer const& o)
+    {
+        return {o.m_pBok1, o.m_pPocetak, o.m_pBok2, o.m_pKraj};
+    }
+    // One piece of the first direction made into a series, as the driver does after the offsets.
+    static CId Serija(CPoplOblastiSer& o, CPoliLinija2d const& k, CPodaciSidrenjaSerije& r)
+    {
+        o.m_bStop = false;
+        o.OdrediGranice(k);
+        o.OdrediSeriju();
+        CId id;
+        CPoliLinija3d sipka;
+        int obrnuto = 0;
+        o.NapraviSeriju(id, sipka, obrnuto, r);
+        o.OcistiStrane();
+        return id;
+    }
+    static bool Stop(CPoplOblastiSer const& o) { return o.m_bStop; }
+    static bool OblastOdbijena(CPoplOblastiSer const& o) { return o.m_bOblastOdbijena; }
+    static void NagibPopreko(CPoplOblastiSer& o, bool popreko) { o.m_bNagibPopreko = popreko; }
     static CId LejerPodeone(CPoplOblastiSer const& o) { return o.m_idLejerPodeone; }
 };
 
@@ -687,6 +741,504 @@ TEST_F(PoplOblastiSerTest, PiecesLeftBareGiveOneWarningAtTheEnd)
         EXPECT_EQ(prikazano, s.upozorenja);
         EXPECT_EQ(o.GetArrId().GetSize(), 0);
     }
+}
+
+CPoliLinija2d Luk2(CTacka2d a, CTacka2d m, CTacka2d b, CTacka2d m2)
+{
+    int e1 = 0, e2 = 0;
+    CPoliLinija2d p;
+    EXPECT_TRUE(p.DodajSegment(CLuk2d(a, m, b, e1), Tol(), false));
+    EXPECT_TRUE(p.DodajSegment(CLuk2d(b, m2, a, e2), Tol(), false));
+    EXPECT_EQ(0, e1 + e2);
+    return p;
+}
+
+CPoliLinija2d DuzPaLuk(CTacka2d a, CTacka2d b, CTacka2d m)
+{
+    int err = 0;
+    CPoliLinija2d p;
+    EXPECT_TRUE(p.DodajSegment(CDuz2d(a, b), Tol(), false));
+    EXPECT_TRUE(p.DodajSegment(CLuk2d(b, m, a, err), Tol(), false));
+    EXPECT_EQ(0, err);
+    return p;
+}
+
+// Spacing 20 units, cover 2; free edges need 30 units at each end.
+TEST_F(PoplOblastiSerTest, PiecesMadeFourSided)
+{
+    const struct
+    {
+        const char* slucaj;
+        CPoliLinija2d kontura;
+        double zastitni, otvor;
+        bool posle, ostaje;
+        double x0, x1;
+    } slucajevi[] = {
+        {"four sides, first call", Pravougaonik(0, 0, 600, 400), 0.02, 0, false, true, 0, 600},
+        {"four sides, after the offsets", Pravougaonik(0, 0, 600, 400), 0.02, 400, true, true, 0, 600},
+        {"triangle, first call: one spacing off the tip", Poligon({{200, 0}, {0, 0}, {0, 400}}), 0.02, 0,
+         false, true, 0, 180},
+        {"triangle, tip at node 2", Poligon({{0, 400}, {0, 0}, {200, 0}}), 0.02, 0, false, true, 0, 180},
+        {"triangle after the offsets: (30 + 30) * 200 / 400", Poligon({{200, 0}, {0, 0}, {0, 400}}), 0.02, 0,
+         true, true, 0, 170},
+        {"triangle after the offsets: strip at least its width", Poligon({{25, 0}, {0, 0}, {0, 50}}), 0.02, 0,
+         true, false, 0, 0},
+        {"two sides along the bars, cover 0", DuzPaLuk({0, 0}, {0, 400}, {100, 200}), 0, 0, false, false, 0,
+         0},
+        {"two sides along the bars: a cover strip opposite node 0", DuzPaLuk({0, 0}, {0, 400}, {100, 200}),
+         0.02, 0, false, true, 0, 98},
+        {"two sides across the bars: half a spacing off each side",
+         Luk2({0, 0}, {50, -20}, {100, 0}, {50, 20}), 0.02, 0, false, true, 10, 90},
+        {"no contour", CPoliLinija2d(), 0.02, 0, false, false, 0, 0},
+        {"two sides across the bars, narrower than a spacing", Luk2({0, 0}, {5, -2}, {10, 0}, {5, 2}), 0.02,
+         0, false, false, 0, 0},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.slucaj);
+        m_p.m_dZastitniSloj = s.zastitni;
+        auto o = Prazan();
+        CPoliLinija2d k = s.kontura;
+        ASSERT_EQ(PoplOblastiSerUvid::Cetvorougao(*o, k, s.otvor, s.posle), s.ostaje);
+        if (!s.ostaje) continue;
+        const CGabarit2d g = Gabarit(k);
+        EXPECT_NEAR(g.GetMinTeme().GetX(), s.x0, 1e-6);
+        EXPECT_NEAR(g.GetMaxTeme().GetX(), s.x1, 1e-6);
+        if (s.kontura.BrojSegmenata() == 4)
+        {
+            EXPECT_TRUE(k.IsEqual(s.kontura, Tol()));
+        }
+    }
+}
+
+// Slab 0.25 m, cover 0.02 m, both directions 10 mm: lever 21 units outside, 19 inside.
+TEST_F(PoplOblastiSerTest, EndLengthOfEachCondition)
+{
+    m_p.m_Armatura1.m_dSidrenje1A = 0.60;
+    m_p.m_Armatura1.m_dSidrenje1B = 0.40;
+    CPodaciSegmentaOblArm smanjena = Slobodna();
+    smanjena.m_bUnutar = true;
+    smanjena.m_bDodir = true;
+    smanjena.m_bSmanjenaDebljina = true;
+    CPodaciSegmentaOblArm smanjenaNaOsloncu = smanjena;
+    smanjenaNaOsloncu.m_bOslonac = true;
+    smanjenaNaOsloncu.m_dSirinaOslUnutra = 0.10;
+    const struct
+    {
+        const char* uslov;
+        CPodaciSegmentaOblArm arm;
+        bool temeljna, spoljni;
+        double la, lb;
+        double duzina;
+    } slucajevi[] = {
+        {"0", Slobodna(), false, true, 0.60, 0.40, 30},
+        {"3", Oslonac(0.10), false, true, 0.60, 0.40, 10 - 2 + 40},
+        {"6", smanjena, false, true, 0.60, 0.40, 60 - 21},
+        {"6 inner layer", smanjena, false, false, 0.60, 0.40, 60 - 19},
+        {"6 clamped", smanjena, false, true, 0.15, 0.40, 0},
+        {"7", smanjena, true, true, 0.60, 0.40, 40 - 21},
+        {"8", smanjenaNaOsloncu, false, true, 0.60, 0.40, 40 - 8 - 21},
+        {"8 not clamped", smanjenaNaOsloncu, false, true, 0.60, 0.20, 20 - 8 - 21},
+        {"9", smanjenaNaOsloncu, true, true, 0.60, 0.40, 60 - 8 - 21},
+        {"other",
+         []
+         {
+             CPodaciSegmentaOblArm a = Slobodna();
+             a.m_bUnutar = true;
+             return a;
+         }(),
+         false, true, 0.60, 0.40, 0},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.uslov);
+        m_p.m_bTemeljna = s.temeljna;
+        m_p.m_Armatura1.m_dSidrenje1A = s.la;
+        m_p.m_Armatura1.m_dSidrenje1B = s.lb;
+        auto o = Prazan();
+        EXPECT_NEAR(PoplOblastiSerUvid::DuzinaKraja(*o, s.arm, 400, s.spoljni), s.duzina, 1e-9);
+    }
+}
+
+CSegment2d* Duz(double x0, double y0, double x1, double y1)
+{
+    return new CDuz2d(CTacka2d(x0, y0), CTacka2d(x1, y1));
+}
+
+TEST_F(PoplOblastiSerTest, SidesOrientedAroundThePiece)
+{
+    auto o = Prazan();
+    int err = 0;
+    // Every side given the wrong way; the start side an arc.
+    PoplOblastiSerUvid::Orijentisi(*o, Duz(0, 0, 0, 400),
+                                   new CLuk2d(CTacka2d(600, 0), CTacka2d(300, -50), CTacka2d(0, 0), err),
+                                   Duz(600, 400, 600, 0), Duz(0, 400, 600, 400));
+    ASSERT_EQ(err, 0);
+    const auto strane = PoplOblastiSerUvid::Strane(*o);
+    const CTacka2d ocekivano[4][2] = {
+        {{0, 400}, {0, 0}}, {{0, 0}, {600, 0}}, {{600, 0}, {600, 400}}, {{600, 400}, {0, 400}}};
+    for (int i = 0; i < 4; i++)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(strane[i]->GetTeme1().IsEqual(ocekivano[i][0], Tol()));
+        EXPECT_TRUE(strane[i]->GetTeme2().IsEqual(ocekivano[i][1], Tol()));
+    }
+    ASSERT_EQ(strane[1]->tip(), CSegment2d::SG_LUK2D);
+    EXPECT_TRUE(strane[1]->Linear(0.5).IsEqual(CTacka2d(300, -50), Tol()));
+
+    // Sides already the right way stay as they are.
+    PoplOblastiSerUvid::Orijentisi(*o, Duz(0, 400, 0, 0), Duz(0, 0, 600, 0), Duz(600, 0, 600, 400),
+                                   Duz(600, 400, 0, 400));
+    const auto iste = PoplOblastiSerUvid::Strane(*o);
+    for (int i = 0; i < 4; i++)
+        EXPECT_TRUE(iste[i]->GetTeme1().IsEqual(ocekivano[i][0], Tol()));
+}
+
+class NapraviSerijuTest : public PoplOblastiSerTest
+{
+protected:
+    void SetUp() override
+    {
+        PoplOblastiSerTest::SetUp();
+        CBaseManager mgr;
+        CDokument* d = CDokument::getR(mgr);
+        ASSERT_TRUE(d);
+        m_p.m_idOplata = d->GetTekucaOplata();
+        mgr.closeobj(d);
+        m_p.m_idLejer = CId(StandardniLejerId(eslDonjaZona));
+        m_p.m_strStilKote = L"Default";
+    }
+
+    // The series' line, its bars and the position it belongs to.
+    struct Rezultat
+    {
+        CLinijaSerije linija;
+        std::vector<CPoliLinija3d> sipke;
+        int broj = 0;
+        std::wstring lejer;
+    };
+    static Rezultat Procitaj(CId const& id)
+    {
+        Rezultat r;
+        CBaseManager mgr;
+        auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(id));
+        EXPECT_TRUE(s);
+        if (!s) return r;
+        r.linija = s->GetLinijaSerije();
+        s->DajSipke(r.sipke);
+        r.lejer = s->layer();
+        auto* poz = dynamic_cast<APozicijaSipke*>(mgr.getobjR(s->GetParent()));
+        EXPECT_TRUE(poz);
+        if (poz) r.broj = poz->GetRedniBroj();
+        mgr.closeobj(poz);
+        mgr.closeent(s);
+        return r;
+    }
+
+    int BrojPozicija()
+    {
+        CBaseManager mgr;
+        auto* o = dynamic_cast<COplata*>(mgr.getobjR(m_p.m_idOplata));
+        const int n = o ? o->GetBrojIskoriscenihPozSipki() : -1;
+        mgr.closeobj(o);
+        return n;
+    }
+};
+
+// Spacings as given, not in steps.
+struct BezKvanta : APoznavalacKvantaRazmaka
+{
+    double DajKvantRazmaka() override { return 0.0; }
+    static APoznavalacKvantaRazmaka* Napravi() { return new BezKvanta; }
+};
+
+TEST_F(NapraviSerijuTest, SpacingOfTheSeriesLine)
+{
+    struct Vrati
+    {
+        APoznavalacKvantaRazmaka::Fabrika fabrika = APoznavalacKvantaRazmaka::m_factory;
+        ~Vrati() { APoznavalacKvantaRazmaka::m_factory = fabrika; }
+    } vrati;
+    APoznavalacKvantaRazmaka::m_factory = &BezKvanta::Napravi;
+    const struct
+    {
+        const char* slucaj;
+        double sirina;
+        bool nagibPopreko;
+        double razmak;
+    } slucajevi[] = {
+        {"wide piece", 596, false, 20},
+        {"piece narrower than the spacing", 15, false, 15},
+        {"slope of 30 degrees across the bars", 596, true, 20 * std::cos(std::numbers::pi / 6)},
+    };
+    m_p.m_dNagib = std::numbers::pi / 6;
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.slucaj);
+        const CPoliLinija2d k = Pravougaonik(2, 2, 2 + s.sirina, 398);
+        Oblast(k, {});
+        auto o = Prazan();
+        PoplOblastiSerUvid::NagibPopreko(*o, s.nagibPopreko);
+        CPodaciSidrenjaSerije r;
+        const CId id = PoplOblastiSerUvid::Serija(*o, k, r);
+        ASSERT_FALSE(id.IsNull());
+        const Rezultat rez = Procitaj(id);
+        EXPECT_NEAR(rez.linija.GetSegmenteLS()[0].GetRazmak(), s.razmak, 1e-9);
+    }
+}
+
+// A formwork with room for one position: the first piece is made, the second gives one box,
+// no position, and stops the driver.
+TEST_F(NapraviSerijuTest, FullFormworkStopsWithOneMessage)
+{
+    {
+        CBaseManager mgr;
+        auto* o = dynamic_cast<COplata*>(mgr.getobjW(m_p.m_idOplata));
+        ASSERT_TRUE(o);
+        std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->PostaviKapacitet(1);
+        mgr.closeobj(o);
+    }
+    const CPoliLinija2d k = Pravougaonik(2, 2, 598, 398);
+    Oblast(k, {});
+    auto o = Prazan();
+    int prikazano = 0;
+    ui::test::Driver driver;
+    driver.ExpectDialog(CStavrixMessageBoxA::IDD,
+                        [&](CDialog& d)
+                        {
+                            ++prikazano;
+                            auto& box = static_cast<CStavrixMessageBoxA&>(d);
+                            EXPECT_EQ(box.m_strPoruka,
+                                      CString(L"$$U tekucoj oplati nema mesta za novu poziciju."));
+                            EXPECT_EQ(box.m_strNaslov, CString(L"Greska"));
+                            EXPECT_EQ(box.m_nStilIkone, MB_ICONERROR);
+                            d.EndDialog(IDOK);
+                        });
+    CPodaciSidrenjaSerije r1, r2;
+    const CId prvi = PoplOblastiSerUvid::Serija(*o, k, r1);
+    EXPECT_FALSE(prvi.IsNull());
+    EXPECT_FALSE(PoplOblastiSerUvid::Stop(*o));
+    EXPECT_EQ(prikazano, 0);
+    const CId drugi = PoplOblastiSerUvid::Serija(*o, k, r2);
+    EXPECT_TRUE(drugi.IsNull());
+    EXPECT_TRUE(PoplOblastiSerUvid::Stop(*o));
+    EXPECT_EQ(prikazano, 1);
+    EXPECT_EQ(BrojPozicija(), 1);
+    EXPECT_EQ(Procitaj(prvi).broj, 1);
+}
+
+// The whole tiling of an area given in metres, placed at the origin: free edges, bending variant
+// 0, bottom zone, layer "S4_DZ", the current (empty) formwork.
+class PoplocavanjeTest : public NapraviSerijuTest
+{
+protected:
+    void Poplocaj(std::vector<std::pair<double, double>> const& tacke, bool drugiPravac)
+    {
+        std::vector<std::pair<double, double>> u;
+        for (auto [x, y] : tacke)
+            u.push_back({x * 100, y * 100});
+        int err = 0;
+        CPovrsina2d oblast(Poligon(u), err);
+        ASSERT_EQ(err, 0);
+        m_p.m_Povrsina = CPovrsina3d(oblast, CTransform());
+        m_p.m_Armatura1.m_dUgao = std::numbers::pi / 2;
+        m_p.m_Armatura2.m_dUgao = 0;
+        if (!drugiPravac) m_p.m_Armatura2.PostaviFi(0);
+        m_p.m_nVarijantaPovijanja = 0;
+        m_p.m_nZona = 0;
+        m_p.m_mapSegmenti.RemoveAll();
+        for (int j = 0; j < (int)tacke.size(); j++)
+            m_p.m_mapSegmenti[CPodaciZaPoplSerSipki::KljucSegmenta(0, j)] = Slobodna();
+        bool uspeh = false;
+        CProracunOblasti proracun(uspeh, &m_p);
+        ASSERT_TRUE(uspeh);
+        m_popl = std::make_unique<CPoplOblastiSer>(&m_p, 0);
+    }
+
+    std::unique_ptr<CPoplOblastiSer> m_popl;
+};
+
+CTacka Tacka(CPoliLinija3d const& p, int i)
+{
+    return p.GetCvor(i);
+}
+
+TEST_F(PoplocavanjeTest, SixByFourSlabBothWays)
+{
+    Poplocaj({{0, 0}, {6, 0}, {6, 4}, {0, 4}}, true);
+    const auto& ids = m_popl->GetArrId();
+    ASSERT_EQ(ids.GetSize(), 2);
+    EXPECT_EQ(ids[0].m_nPravac, 1);
+    EXPECT_EQ(ids[1].m_nPravac, 0);
+    for (int i = 0; i < 2; i++)
+    {
+        CCuvaPocPodSerije poc;
+        ASSERT_TRUE(m_popl->GetMapPocPodataka().Lookup(ids[i].m_id, poc));
+        EXPECT_NEAR(poc.m_dRazmak, 20, 1e-9);
+        EXPECT_NEAR(poc.m_dPreklop, (i == 0 ? m_p.m_Armatura1 : m_p.m_Armatura2).m_dSidrenje1A / 0.01, 1e-9);
+    }
+
+    const struct
+    {
+        int broj;
+        int sipki;
+        double duzina;
+        bool duzY;
+        double linija;    // y (direction 1) or x of the series line
+        double reprezent; // x (direction 1) or y of the position's bar in the drawing
+    } ocekivano[] = {{1, 31, 396, true, 120.8, 419.2}, {2, 21, 596, false, 419.2, 120.8}};
+    double ukupno = 0;
+    for (int i = 0; i < 2; i++)
+    {
+        SCOPED_TRACE(i);
+        const auto& o = ocekivano[i];
+        const Rezultat r = Procitaj(ids[i].m_id);
+        EXPECT_EQ(r.broj, o.broj);
+        EXPECT_EQ(r.lejer, L"S4_DZ");
+        ASSERT_EQ((int)r.sipke.size(), o.sipki);
+        for (CPoliLinija3d const& sipka : r.sipke)
+        {
+            EXPECT_NEAR(sipka.Duzina(), o.duzina, 1e-6);
+            ukupno += sipka.Duzina() / 100;
+        }
+        const CPoliLinija3d& ls = r.linija.GetPoli3d();
+        for (int k = 0; k < ls.BrojCvorova(); k++)
+            EXPECT_NEAR(o.duzY ? Tacka(ls, k).GetY() : Tacka(ls, k).GetX(), o.linija, 1e-6);
+
+        CBaseManager mgr;
+        auto* s = dynamic_cast<ASerija*>(mgr.getentR(ids[i].m_id));
+        ASSERT_TRUE(s);
+        auto* poz = dynamic_cast<CPozicijaSipke*>(mgr.getobjR(s->GetParent()));
+        mgr.closeent(s);
+        ASSERT_TRUE(poz);
+        CPoliLinija3d sipka = poz->GetGeometrijuSipke().GetPoliLinija3d();
+        sipka.Transformisi(poz->GetStvoriteljskuTr());
+        mgr.closeobj(poz);
+        EXPECT_NEAR(sipka.Duzina(), o.duzina, 1e-6);
+        for (int k = 0; k < sipka.BrojCvorova(); k++)
+            EXPECT_NEAR(o.duzY ? Tacka(sipka, k).GetX() : Tacka(sipka, k).GetY(), o.reprezent, 1e-6);
+    }
+    EXPECT_NEAR(ukupno, 31 * 3.96 + 21 * 5.96, 1e-6);
+
+    // Saved and read back: the same two series on the bottom-zone layer.
+    CScratchFolder folder;
+    const std::wstring a = (folder.Path() / "a.dxf").wstring(), b = (folder.Path() / "b.dxf").wstring();
+    ASSERT_EQ(Acad::eOk, m_db.dxfOut(a.c_str()));
+    AcDbDatabase procitana(false);
+    ASSERT_EQ(Acad::eOk, procitana.dxfIn(a.c_str()));
+    ASSERT_EQ(Acad::eOk, procitana.dxfOut(b.c_str()));
+    std::ifstream fa(folder.Path() / "a.dxf"), fb(folder.Path() / "b.dxf");
+    const std::string ta((std::istreambuf_iterator<char>(fa)), {}),
+        tb((std::istreambuf_iterator<char>(fb)), {});
+    EXPECT_EQ(ta, tb);
+    CBaseManager mgr(&procitana);
+    std::vector<CLinijaSerije> linije;
+    for (CEntityIterator it(&procitana, ACDB_MODEL_SPACE); !it.is_done(); it.next())
+    {
+        auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(it.getId()));
+        if (!s) continue;
+        EXPECT_EQ(std::wstring(s->layer()), L"S4_DZ");
+        linije.push_back(s->GetLinijaSerije());
+        mgr.closeent(s);
+    }
+    ASSERT_EQ(linije.size(), 2u);
+    for (int i = 0; i < 2; i++)
+        EXPECT_TRUE(linije[i].GetPoli3d() == Procitaj(ids[i].m_id).linija.GetPoli3d());
+}
+
+// Only direction 1 over a right trapezoid: one variable position with one variable series.
+TEST_F(PoplocavanjeTest, RightTrapezoidGivesOneVariableSeries)
+{
+    m_p.m_strStilKote = L"Trapez";
+    Poplocaj({{0, 0}, {6, 0}, {6, 3}, {0, 4}}, false);
+    const auto& ids = m_popl->GetArrId();
+    ASSERT_EQ(ids.GetSize(), 1);
+    CBaseManager mgr;
+    auto* s = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentR(ids[0].m_id));
+    ASSERT_TRUE(s);
+    std::vector<CPoliLinija3d> sipke;
+    s->DajSipke(sipke);
+    const COblastSerije oblast = s->GetOblastSerije();
+    auto* poz = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(s->GetParent()));
+    mgr.closeent(s);
+    ASSERT_TRUE(poz);
+    EXPECT_EQ(poz->GetRedniBroj(), 1);
+    EXPECT_EQ(poz->GetGeometrijuSipke().GetPoliLinija3d().BrojSegmenata(), 1);
+    for (int j = 0; j < poz->GetBrojFunSeg(); j++)
+        EXPECT_EQ(poz->GetFunSeg(j), nullptr);
+    EXPECT_EQ(poz->GetOblastSerije().GetPoli2d().BrojSegmenata(), oblast.GetPoli2d().BrojSegmenata());
+    // The construction line: the bar at x = 2 lengthened by five anchorage lengths at each end.
+    CPoliLinija3d linija = poz->GetGeometrijuSipke().GetPoliLinija3d();
+    linija.Transformisi(poz->GetStvoriteljskuTr());
+    mgr.closeobj(poz);
+    const double produzetak = 5 * m_p.m_Armatura1.m_dSidrenje1A / 0.01;
+    const double duzina = 400 - 2 - (2 * 1 / 3.0 + 2) + 2 * produzetak;
+    EXPECT_NEAR(linija.Duzina(), duzina, 0.5);
+    EXPECT_NEAR(Tacka(linija, 0).GetX(), 2, 1e-6);
+    EXPECT_EQ(CDefaultStilKoteEntiteta::Objekat().Daj((EKlasaStilaKotiranja)1, (EPodRazredStilaKotiranja)0),
+              CString(L"Trapez"));
+
+    // The bars of the variable series reach from the long side to the short one.
+    ASSERT_GE(sipke.size(), 2u);
+    std::vector<double> duzine;
+    for (CPoliLinija3d const& sipka : sipke)
+        duzine.push_back(sipka.Duzina());
+    std::sort(duzine.begin(), duzine.end());
+    EXPECT_NEAR(duzine.back(), 396, 1.0);
+    EXPECT_NEAR(duzine.front(), 296, 1.0);
+    EXPECT_NEAR(std::max(sipke.front().Duzina(), sipke.back().Duzina()), duzine.back(), 1e-9);
+    EXPECT_NEAR(std::min(sipke.front().Duzina(), sipke.back().Duzina()), duzine.front(), 1e-9);
+}
+
+// Room for one position: the first direction's series is made and kept, the second direction
+// gets one box and nothing more.
+TEST_F(PoplocavanjeTest, FullFormworkStopsTheTiling)
+{
+    {
+        CBaseManager mgr;
+        auto* o = dynamic_cast<COplata*>(mgr.getobjW(m_p.m_idOplata));
+        ASSERT_TRUE(o);
+        std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->PostaviKapacitet(1);
+        mgr.closeobj(o);
+    }
+    int prikazano = 0;
+    ui::test::Driver driver;
+    for (int i = 0; i < 2; i++)
+        driver.ExpectDialog(CStavrixMessageBoxA::IDD,
+                            [&](CDialog& d)
+                            {
+                                ++prikazano;
+                                EXPECT_EQ(static_cast<CStavrixMessageBoxA&>(d).m_strPoruka,
+                                          CString(L"$$U tekucoj oplati nema mesta za novu poziciju."));
+                                d.EndDialog(IDOK);
+                            });
+    Poplocaj({{0, 0}, {6, 0}, {6, 4}, {0, 4}}, true);
+    EXPECT_EQ(prikazano, 1);
+    ASSERT_EQ(m_popl->GetArrId().GetSize(), 1);
+    EXPECT_EQ(m_popl->GetArrId()[0].m_nPravac, 1);
+    EXPECT_EQ(m_popl->GetMapPocPodataka().GetCount(), 1);
+    EXPECT_EQ(BrojPozicija(), 1);
+    EXPECT_EQ(Procitaj(m_popl->GetArrId()[0].m_id).sipke.size(), 31u);
+}
+
+// Start and finish sides that cross: the series area is refused, nothing is made or shown, and
+// the piece counts as bare.
+TEST_F(NapraviSerijuTest, RefusedSeriesAreaMakesNothing)
+{
+    CPoliLinija2d k;
+    const CTacka2d t[4] = {{0, 0}, {0, 400}, {600, 0}, {600, 400}};
+    for (int i = 0; i < 4; i++)
+        ASSERT_TRUE(k.DodajSegmentBezProvereSamopresec(CDuz2d(t[i], t[(i + 1) % 4]), Tol(), false));
+    Oblast(Pravougaonik(0, 0, 600, 400), {});
+    auto o = Prazan();
+    ui::test::Driver driver;
+    driver.ExpectDialog(CStavrixMessageBoxA::IDD, [](CDialog& d) { d.EndDialog(IDOK); });
+    CPodaciSidrenjaSerije r;
+    EXPECT_TRUE(PoplOblastiSerUvid::Serija(*o, k, r).IsNull());
+    EXPECT_TRUE(PoplOblastiSerUvid::OblastOdbijena(*o));
+    EXPECT_FALSE(PoplOblastiSerUvid::Stop(*o));
+    EXPECT_EQ(driver.Pending(), 1u);
+    EXPECT_EQ(BrojPozicija(), 0);
 }
 } // namespace
 } // namespace PoplOblastiSerTests

@@ -1,5 +1,6 @@
 #include "host/AcDbEntity.h"
 #include "host/DbDatabase.h"
+#include "host/DbSymbolTable.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
 
@@ -30,6 +31,17 @@ Acad::ErrorStatus AcDbEntity::setLayer(const wchar_t* name)
     }
     m_layer = name;
     return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId layerId)
+{
+    AcDbLayerTableRecord* record = nullptr;
+    if (Acad::ErrorStatus es = acdbOpenObject(record, layerId, AcDb::kForRead)) return es;
+    const wchar_t* name = nullptr;
+    Acad::ErrorStatus es = record->getName(name);
+    const std::wstring copy = name ? name : L"";
+    record->close();
+    return es == Acad::eOk ? setLayer(copy.c_str()) : es;
 }
 
 AcDbObjectId AcDbEntity::layerId() const

@@ -22,6 +22,8 @@ public:
     const wchar_t* layer() const { return m_layer.c_str(); }
     // A drawing's entity takes only a layer that the drawing has (eKeyNotFound).
     Acad::ErrorStatus setLayer(const wchar_t* name);
+    // The layer of the drawing's layer record with that id.
+    Acad::ErrorStatus setLayer(AcDbObjectId layerId);
     AcDbObjectId layerId() const;
     // 256 is "by layer", 0 "by block".
     int colorIndex() const { return m_colorIndex; }
