@@ -73,7 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     // Saved again under another pair, the pair read keeps its records.
-    fuzz::Check(SnimiSacuvanaOblikovanja(path, L"S400", L"14", original), "a file that loads does not save");
+    OCArray<CPodaciOblikovanjaSipke> other;
+    other.Add(Zapis(L"S400", L"14", L"drugi par", 0.02));
+    fuzz::Check(SnimiSacuvanaOblikovanja(path, L"S400", L"14", other), "a file that loads does not save");
     OCArray<CPodaciOblikovanjaSipke> again;
     fuzz::Check(UcitajSacuvanaOblikovanja(path, L"B500B", L"12", again), "a saved file does not load");
     fuzz::Check(Isti(list, again), "a save lost the records of another pair");
