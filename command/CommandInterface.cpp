@@ -2,6 +2,7 @@
 #include "command/AcadTooltipManager.h"
 #include "command/CommandHandlers.h"
 #include "command/DlgBazaPozicija.h"
+#include "command/DlgDodatakDuzinePoz.h"
 #include "command/DlgPromenaPozicije.h"
 #include "command/DlgSortPozicija.h"
 #include "command/DocReactor.h"
@@ -178,6 +179,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
     if (reason == DLL_PROCESS_ATTACH)
     {
         CDlgBazaPozicija::RegistrujResurse(instance);
+        CDlgDodatakDuzinePoz::RegistrujResurse(instance);
         CDlgPromenaPozicije::RegistrujResurse(instance);
         CDlgSortPozicija::RegistrujResurse(instance);
     }

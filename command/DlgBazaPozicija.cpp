@@ -1,4 +1,5 @@
 #include "command/DlgBazaPozicija.h"
+#include "command/DlgDodatakDuzinePoz.h"
 #include "command/Ads.h"
 #include "command/BiracOplateIPozicije.h"
 #include "command/DuzinaJig.h"
@@ -158,8 +159,8 @@ ui::DialogTemplate Sablon()
     D(1166, L"", 276, 206, 16, 14);
     D(1167, L"", 294, 206, 16, 14);
     S(1157, L"$$1 od n", 315, 208, 60);
-    C(1197, ZA_PREVOD(L"Obelezavanje precnika povijanja"), 215, 226, 175, BS_AUTO3STATE);
-    C(1198, ZA_PREVOD(L"Polarno obelezavanje kosih segmenata"), 215, 240, 175, BS_AUTO3STATE);
+    C(1197, ZA_PREVOD(L"Obelezavanje precnika povijanja"), 215, 226, 175, BS_3STATE);
+    C(1198, ZA_PREVOD(L"Polarno obelezavanje kosih segmenata"), 215, 240, 175, BS_3STATE);
     G(-1, ZA_PREVOD(L"Napomena"), 400, 156, 65, 60);
     t.items.push_back({L"Edit", L"", 1002, tab | WS_BORDER | ES_MULTILINE, 0, RECT{404, 166, 57, 46}});
     D(1288, ZA_PREVOD(L"Preuzmi sa crteza"), 400, 220, 65, 14);
@@ -1170,6 +1171,8 @@ BOOL CDlgBazaPozicija::OnCommand(WPARAM wParam, LPARAM lParam)
             return COperacijeNadPozicijama::Promeni(*this), TRUE;
         case 1103:
             return COperacijeNadPozicijama::Sort(*this), TRUE;
+        case 1104:
+            return OnMnoziociDuzine(), TRUE;
         case 1162:
             if (m_cmbPrikaz.GetCurSel() != kIzvestaj)
             {
@@ -1634,6 +1637,9 @@ BOOL CDlgBazaPozicija::OnKomandaSvojstva(int id, int kod)
             return KoracajPogledZaIzvestaj(1), TRUE;
         case 1167:
             return OnAutomatskiPogled(), TRUE;
+        case 1197:
+        case 1198:
+            return OnObelezavanje(id), TRUE;
         default:
             return FALSE;
         }
@@ -1719,6 +1725,54 @@ void CDlgBazaPozicija::OnOblArm()
         });
     NapuniListu(m_idPozicijeZaIzbor);
     AzurirajPanel(0);
+}
+
+void CDlgBazaPozicija::OnObelezavanje(int id)
+{
+    CButton& box = id == 1197 ? m_btn1197 : m_btn1198;
+    const int da = box.GetCheck() == BST_CHECKED ? 0 : 1;
+    box.SetCheck(da ? BST_CHECKED : BST_UNCHECKED);
+    IzmeniIzabrane(
+        [&](APozicijaSipke& p)
+        {
+            if (id == 1197)
+                p.PostaviObelezavanjeRadijusaPovijanja(da);
+            else
+                p.PostaviObelezavanjeSkretnihUglova(da);
+            return 2;
+        });
+    NapuniListu(m_idPozicijeZaIzbor);
+}
+
+void CDlgBazaPozicija::OnMnoziociDuzine()
+{
+    CArray<int, int> redovi;
+    const int n = IzabraniRedovi(redovi);
+    if (n == 0) return;
+    OCArray<CId> pozicije;
+    for (int i = 0; i < n; ++i)
+        pozicije.Add(m_PozicijeIdArr[redovi[i]]);
+    CDlgDodatakDuzinePoz dlg(this);
+    dlg.PostaviPozicije(pozicije);
+    if (dlg.DoModal() != IDOK) return;
+    const CMnoziociPopravkeDuzineSipke& m = *dlg.DajMnozioce();
+    for (int i = 0; i < n; ++i)
+    {
+        APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, pozicije[i], false);
+        CMnoziociPopravkeDuzineSipke c = p->DajMnoziocePopravkeDuzineSipke();
+        if (dlg.m_bZajednickoKoristeSe) c.PostaviKoristeSeMnozioci(m.DajKoristeSeMnozioci());
+        if (dlg.m_bZajednickoAutomatsko) c.PostaviAutomatskoOdregjivanje(m.DajAutomatskoOdregjivanje());
+        if (dlg.m_bZajednickoKr)
+            c.PostaviMnozilacUzPoluprecnikKrivineKuke(m.DajMnozilacUzPoluprecnikKrivineKuke());
+        if (dlg.m_bZajednickoKd) c.PostaviMnozilacUzPrecnikSipke(m.DajMnozilacUzPrecnikSipke());
+        const bool promenjeno = c != p->DajMnoziocePopravkeDuzineSipke();
+        m_manager.closeobj(p);
+        if (!promenjeno) continue;
+        p = Otvori<APozicijaSipke>(m_manager, pozicije[i], true);
+        p->PostaviMnoziocePopravkeDuzineSipke(c);
+        m_manager.closeobj(p);
+    }
+    NapuniListu(m_idPozicijeZaIzbor);
 }
 
 void CDlgBazaPozicija::OnUzengija()

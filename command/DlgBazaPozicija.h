@@ -154,6 +154,11 @@ private:
     void OnCelik();
     void OnOblArm();
     void OnUzengija();
+    // Marking box 1197 or 1198: ticked unless it was, into every selected position.
+    void OnObelezavanje(int id);
+    // The length multipliers of the selected positions: only the values the dialog holds in
+    // common or that were set in it.
+    void OnMnoziociDuzine();
     void OnKraj(int kraj);
     void OnDodataKolicina();
     void OnVrednostSegmenta(int i);

@@ -1,5 +1,6 @@
 #include "command/CommandHandlers.h"
 #include "command/DlgBazaPozicija.h"
+#include "command/DlgDodatakDuzinePoz.h"
 #include "command/GridCellOblikPoz.h"
 #include "command/PozInfo.h"
 #include "command/tests/CommandLineFixture.h"
@@ -24,6 +25,7 @@
 #include "ui/CComboBox.h"
 #include "ui/System.h"
 #include "ui/TestDriver.h"
+#include "gfx/CBitmap.h"
 #include "gfx/CDC.h"
 #include "gfx/Gdi.h"
 #include "ui/gridctrl/GridCtrl.h"
@@ -1510,5 +1512,239 @@ TEST_F(SegmentiTest, MisemUPregledu)
     dlg.DoModal();
     ASSERT_EQ(2u, v.m_meniji.size());
     EXPECT_TRUE(v.m_meniji[1].CanChoose(5));
+}
+
+// The per-position options: marking flags, length multipliers.
+class OpcijeTest : public SvojstvaTest
+{
+protected:
+    void SetUp() override
+    {
+        SvojstvaTest::SetUp();
+        CPropis propis;
+        CCelikItem c(L"B500B", 500000, 0, L"");
+        COblikovanjeArmatureItem d12(L"Ø12", 0.012, 0.888);
+        d12.SetR2(0.048);
+        c.m_oaiArr.Add(d12);
+        propis.m_celikItemArr.Add(c);
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->SetPropis(propis);
+        d->SetJedinicaDuzineZaAcu(1); // cm
+        mgr.closeobj(d);
+    }
+    // An L of two legs at 90°: shape code 11; straight: code 0.
+    CId Pozicija(int broj, bool ravna = false)
+    {
+        const CId id = SvojstvaTest::Pozicija(broj, L"B500B", L"Ø12");
+        if (ravna)
+            Izmeni(id,
+                   [](APozicijaSipke& p)
+                   {
+                       CPoliLinija3d poli;
+                       poli.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(100, 0, 0)), TPL_KRAJ, 0,
+                                         CToler::gDefltTol);
+                       CGeometrijaSipke g;
+                       g.SetPoliLinija3d(poli, CToler::gDefltTol);
+                       p.SetGeometrijuSipke(g);
+                   });
+        return id;
+    }
+    void Mnozioci(const CId& id, int koristeSe, int automatsko, double kr, double kd)
+    {
+        Izmeni(id,
+               [&](APozicijaSipke& p)
+               {
+                   CMnoziociPopravkeDuzineSipke m;
+                   m.PostaviKoristeSeMnozioci(koristeSe);
+                   m.PostaviAutomatskoOdregjivanje(automatsko);
+                   m.PostaviMnozilacUzPoluprecnikKrivineKuke(kr);
+                   m.PostaviMnozilacUzPrecnikSipke(kd);
+                   p.PostaviMnoziocePopravkeDuzineSipke(m);
+               });
+    }
+    static CMnoziociPopravkeDuzineSipke Procitani(const CId& id)
+    {
+        CBaseManager mgr;
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjR(id));
+        CMnoziociPopravkeDuzineSipke m = p->DajMnoziocePopravkeDuzineSipke();
+        mgr.closeobj(p);
+        return m;
+    }
+    // The length dialog over the positions, given to f.
+    template <class F> void DijalogDuzine(std::initializer_list<CId> ids, F f)
+    {
+        Vozac v;
+        v.m_koraci.push_back([&](CDialog& d) { f(static_cast<CDlgDodatakDuzinePoz&>(d)); });
+        OCArray<CId> pozicije;
+        for (const CId& id : ids)
+            pozicije.Add(id);
+        CDlgDodatakDuzinePoz dlg;
+        dlg.PostaviPozicije(pozicije);
+        dlg.DoModal();
+    }
+    // Sampled pixels of the picture against those of the bitmap resource.
+    static bool Slika(CDlgDodatakDuzinePoz& dlg, int id)
+    {
+        CBitmap ocekivana;
+        if (!ocekivana.LoadBitmap(id) || !dlg.m_slika.GetBitmap()) return false;
+        HDC a = CreateCompatibleDC(nullptr), b = CreateCompatibleDC(nullptr);
+        HGDIOBJ sa = SelectObject(a, dlg.m_slika.GetBitmap()), sb = SelectObject(b, (HBITMAP)ocekivana);
+        bool iste = true;
+        for (int y = 0; y < 139 && iste; y += 3)
+            for (int x = 0; x < 210 && iste; x += 3)
+                iste = GetPixel(a, x, y) == GetPixel(b, x, y);
+        SelectObject(a, sa), SelectObject(b, sb);
+        DeleteDC(a), DeleteDC(b);
+        return iste;
+    }
+    static int Stanje(CDialog& d, int id) { return static_cast<CButton*>(d.GetDlgItem(id))->GetCheck(); }
+};
+
+TEST_F(OpcijeTest, TabelaKodova)
+{
+    const CId a = Pozicija(1);
+    DijalogDuzine({a},
+                  [&](CDlgDodatakDuzinePoz& dlg)
+                  {
+                      ASSERT_EQ(34, dlg.m_nKodovi.GetSize());
+                      ASSERT_EQ(34, dlg.m_cmbKod.GetCount());
+                      for (int i = 0; i < 34; ++i)
+                          EXPECT_EQ(1028 + i, dlg.m_slikeKodova[i]);
+                      EXPECT_EQ(47, dlg.m_nKodovi[25]);
+                      EXPECT_EQ(1.5, dlg.m_Kr[25]);
+                      EXPECT_EQ(75, dlg.m_nKodovi[31]);
+                      EXPECT_EQ(-3.14159, dlg.m_Kd[31]);
+                      CString tekst;
+                      dlg.m_cmbKod.GetLBText(2, tekst);
+                      EXPECT_EQ(L" 11", tekst);
+                      // Choosing a code (automatic off) takes its multipliers and picture.
+                      ui::test::Click(dlg.GetDlgItem(1283)->m_hWnd);
+                      ASSERT_TRUE(Omogucen(dlg, 1282));
+                      ui::test::SelectItem(dlg.GetDlgItem(1282)->m_hWnd, 25);
+                      EXPECT_EQ(1.5, dlg.DajMnozioce()->DajMnozilacUzPoluprecnikKrivineKuke());
+                      EXPECT_EQ(L"1.500", Tekst(dlg, 1280));
+                      EXPECT_TRUE(Slika(dlg, 1053));
+                  });
+}
+
+// One position of code 11 with the automatic determination on takes the code's multipliers.
+TEST_F(OpcijeTest, JednaPozicijaPokazujeFormuluSaBrojevima)
+{
+    const CId a = Pozicija(1);
+    DijalogDuzine({a},
+                  [&](CDlgDodatakDuzinePoz& dlg)
+                  {
+                      EXPECT_EQ(L"dL = Kr \u00b7 r + Kd \u00b7 d = -0.5 \u00b7 2.4 - 1 \u00b7 1.2 = -2.4 cm",
+                                std::wstring(Tekst(dlg, 1291).GetString()));
+                      EXPECT_EQ(2, dlg.m_cmbKod.GetCurSel());
+                      EXPECT_TRUE(Slika(dlg, 1030));
+                      for (int id : {1279, 1280, 1282})
+                          EXPECT_FALSE(Omogucen(dlg, id)) << id;
+                      // Kd typed (automatic off): the sign follows it.
+                      ui::test::Click(dlg.GetDlgItem(1283)->m_hWnd);
+                      ui::test::ReplaceText(dlg.GetDlgItem(1279)->m_hWnd, L"2");
+                      ui::test::Focus(dlg.GetDlgItem(1280)->m_hWnd);
+                      EXPECT_EQ(L"dL = Kr \u00b7 r + Kd \u00b7 d = -0.5 \u00b7 2.4 + 2 \u00b7 1.2 = 1.2 cm",
+                                std::wstring(Tekst(dlg, 1291).GetString()));
+                  });
+}
+
+TEST_F(OpcijeTest, ViseRazlicitihPozicija)
+{
+    const CId a = Pozicija(1), b = Pozicija(2, true);
+    Mnozioci(a, 1, 0, -0.5, -1);
+    Mnozioci(b, 0, 0, -1, -1);
+    DijalogDuzine({a, b},
+                  [&](CDlgDodatakDuzinePoz& dlg)
+                  {
+                      EXPECT_EQ(L"dL = Kr \u00b7 r + Kd \u00b7 d",
+                                std::wstring(Tekst(dlg, 1291).GetString()));
+                      EXPECT_EQ(-1, dlg.m_nKodOblika);
+                      EXPECT_EQ(-1, dlg.m_cmbKod.GetCurSel());
+                      EXPECT_TRUE(Slika(dlg, 1062));
+                      EXPECT_EQ(L"", Tekst(dlg, 1280));
+                      EXPECT_EQ(L"-1.000", Tekst(dlg, 1279));
+                      EXPECT_EQ(BST_INDETERMINATE, Stanje(dlg, 1281));
+                      ui::test::Click(dlg.GetDlgItem(1281)->m_hWnd);
+                      EXPECT_EQ(BST_CHECKED, Stanje(dlg, 1281));
+                      EXPECT_EQ(1, dlg.m_bZajednickoKoristeSe);
+                      EXPECT_EQ(1, dlg.DajMnozioce()->DajKoristeSeMnozioci());
+                  });
+}
+
+// Over two positions of different Kr only Kd is changed: each keeps its Kr. Cancel of the
+// positions dialog takes it all back.
+TEST_F(OpcijeTest, MnoziociSamoZajednickiIPostavljeni)
+{
+    const CId a = Pozicija(1), b = Pozicija(2);
+    Mnozioci(a, 1, 0, -0.5, -1);
+    Mnozioci(b, 1, 0, -1.5, -1);
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            SviRedovi(dlg, 2);
+            ui::test::Click(dlg.GetDlgItem(1104)->m_hWnd);
+            Procitaj(dlg, a,
+                     [](APozicijaSipke& p) {
+                         EXPECT_EQ(-0.5,
+                                   p.DajMnoziocePopravkeDuzineSipke().DajMnozilacUzPoluprecnikKrivineKuke());
+                     });
+            for (const CId& id : {a, b})
+                Procitaj(dlg, id,
+                         [](APozicijaSipke& p) {
+                             EXPECT_EQ(-2.5, p.DajMnoziocePopravkeDuzineSipke().DajMnozilacUzPrecnikSipke());
+                         });
+            Procitaj(dlg, b,
+                     [](APozicijaSipke& p) {
+                         EXPECT_EQ(-1.5,
+                                   p.DajMnoziocePopravkeDuzineSipke().DajMnozilacUzPoluprecnikKrivineKuke());
+                     });
+            ui::test::Click(dlg.GetDlgItem(IDCANCEL)->m_hWnd);
+        });
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            EXPECT_EQ(L"", Tekst(d, 1280));
+            ui::test::ReplaceText(d.GetDlgItem(1279)->m_hWnd, L"-2.5");
+            ui::test::Focus(d.GetDlgItem(1280)->m_hWnd);
+            ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+    EXPECT_EQ(-1.0, Procitani(a).DajMnozilacUzPrecnikSipke());
+    EXPECT_EQ(-1.0, Procitani(b).DajMnozilacUzPrecnikSipke());
+}
+
+// The marking boxes: the indeterminate state counts as clear, so a click ticks every position.
+TEST_F(OpcijeTest, ObelezavanjeIzNeodredjenog)
+{
+    const CId a = Pozicija(1), b = Pozicija(2);
+    Izmeni(a, [](APozicijaSipke& p)
+           { p.PostaviObelezavanjeRadijusaPovijanja(1), p.PostaviObelezavanjeSkretnihUglova(1); });
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            SviRedovi(dlg, 2);
+            ui::test::SelectItem(dlg.GetDlgItem(1106)->m_hWnd, 3); // the schedule view shows the boxes
+            for (int id : {1197, 1198})
+            {
+                ASSERT_EQ(BST_INDETERMINATE, Stanje(dlg, id)) << id;
+                ui::test::Click(dlg.GetDlgItem(id)->m_hWnd);
+                EXPECT_EQ(BST_CHECKED, Stanje(dlg, id)) << id;
+            }
+            for (const CId& id : {a, b})
+                Procitaj(dlg, id,
+                         [](APozicijaSipke& p)
+                         {
+                             EXPECT_EQ(1, p.DajObelezavanjeRadijusaPovijanja());
+                             EXPECT_EQ(1, p.DajObelezavanjeSkretnihUglova());
+                         });
+            ui::test::Click(dlg.GetDlgItem(1197)->m_hWnd);
+            EXPECT_EQ(BST_UNCHECKED, Stanje(dlg, 1197));
+            Procitaj(dlg, b, [](APozicijaSipke& p) { EXPECT_EQ(0, p.DajObelezavanjeRadijusaPovijanja()); });
+        });
 }
 } // namespace DlgBazaPozicijaTests

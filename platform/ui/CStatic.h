@@ -3,6 +3,7 @@
 
 #include "ui/CWnd.h"
 #include "ui/Controls.h"
+#include "ui/Pictures.h"
 
 class CStatic : public CWnd
 {
@@ -11,4 +12,10 @@ public:
     {
         return CWnd::Create(L"Static", text, style, rect, parent, id);
     }
+    // The static shows the bitmap (not owned) and hands back the one it showed before.
+    HBITMAP SetBitmap(HBITMAP bitmap)
+    {
+        return (HBITMAP)SendMessage(STM_SETIMAGE, IMAGE_BITMAP, (LPARAM)bitmap);
+    }
+    HBITMAP GetBitmap() const { return (HBITMAP)::SendMessageW(m_hWnd, STM_GETIMAGE, IMAGE_BITMAP, 0); }
 };

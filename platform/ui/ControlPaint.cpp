@@ -139,6 +139,20 @@ void PaintStatic(HWND window, HDC dc)
         return;
     }
     FillRect(dc, &rc, AskBackground(window, dc, WM_CTLCOLORSTATIC, COLOR_BTNFACE));
+    if ((style & 0x1F) == SS_BITMAP)
+    {
+        if (HBITMAP image = (HBITMAP)SendMessageW(window, STM_GETIMAGE, 0, 0))
+        {
+            BITMAP info{};
+            GetObjectW(image, sizeof info, &info);
+            HDC source = CreateCompatibleDC(dc);
+            HGDIOBJ old = SelectObject(source, image);
+            BitBlt(dc, 0, 0, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
+            SelectObject(source, old);
+            DeleteDC(source);
+        }
+        return;
+    }
     SetBkMode(dc, TRANSPARENT);
     std::wstring text = TextOf(window);
     UINT align = (style & 0x1F) == SS_CENTER ? DT_CENTER : (style & 0x1F) == SS_RIGHT ? DT_RIGHT : DT_LEFT;

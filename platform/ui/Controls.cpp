@@ -391,11 +391,30 @@ BOOL CheckRadioButton(HWND dialog, int first, int last, int id)
     return TRUE;
 }
 
+namespace
+{
+// The image of each static that holds one; the static does not own it.
+std::map<HWND, HANDLE> gStaticImages;
+} // namespace
+
 LRESULT CALLBACK ui::StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ControlChanged(window, message);
     switch (message)
     {
+    case STM_SETIMAGE:
+    {
+        HANDLE& image = gStaticImages[window];
+        HANDLE previous = image;
+        image = (HANDLE)lParam;
+        InvalidateRect(window, nullptr, TRUE);
+        return (LRESULT)previous;
+    }
+    case STM_GETIMAGE:
+        return gStaticImages.count(window) ? (LRESULT)gStaticImages[window] : 0;
+    case WM_NCDESTROY:
+        gStaticImages.erase(window);
+        break;
     case WM_PAINT:
         PaintControl(window);
         return 0;
