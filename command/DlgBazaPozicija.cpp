@@ -1,5 +1,6 @@
 #include "command/DlgBazaPozicija.h"
 #include "command/DlgDodatakDuzinePoz.h"
+#include "command/PromPozDlgInterface.h"
 #include "command/Ads.h"
 #include "command/BiracOplateIPozicije.h"
 #include "command/DuzinaJig.h"
@@ -1173,6 +1174,8 @@ BOOL CDlgBazaPozicija::OnCommand(WPARAM wParam, LPARAM lParam)
             return COperacijeNadPozicijama::Sort(*this), TRUE;
         case 1104:
             return OnMnoziociDuzine(), TRUE;
+        case 1163:
+            return OnPromenljivaPozicija(), TRUE;
         case 1162:
             if (m_cmbPrikaz.GetCurSel() != kIzvestaj)
             {
@@ -1742,6 +1745,30 @@ void CDlgBazaPozicija::OnObelezavanje(int id)
             return 2;
         });
     NapuniListu(m_idPozicijeZaIzbor);
+}
+
+void CDlgBazaPozicija::OnPromenljivaPozicija()
+{
+    std::unique_ptr<APromPozDlgInterface> dijalog(APromPozDlgInterface::Factory());
+    if (!dijalog) return;
+    CId nova;
+    if (dijalog->RucnoZadajPromenljivuPoziciju(m_idPozicijeZaIzbor, nova) && !nova.IsNull())
+    {
+        const CId stara = m_idPozicijeZaIzbor;
+        for (int i = 0; i < m_PozicijeIdArr.GetSize(); ++i)
+            if (m_PozicijeIdArr[i] == stara) m_PozicijeIdArr[i] = nova;
+        m_idPozicijeZaIzbor = nova;
+        APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, nova, false);
+        const CTransform t = BezRazmere(p->GetStvoriteljskuTr());
+        const CGeometrijaSipke g = p->GetGeometrijuSipke();
+        m_manager.closeobj(p);
+        m_pregled.PostaviGeometriju(g, t, nova, 1);
+        TestUzengija();
+        NapuniListu(nova);
+        AzurirajPanel(1);
+    }
+    m_pregled.SetZoomAllGabarit(1);
+    m_pregled.Invalidate();
 }
 
 void CDlgBazaPozicija::OnMnoziociDuzine()

@@ -159,6 +159,8 @@ private:
     // The length multipliers of the selected positions: only the values the dialog holds in
     // common or that were set in it.
     void OnMnoziociDuzine();
+    // The current position made variable by the registered dialog; its row shows the new one.
+    void OnPromenljivaPozicija();
     void OnKraj(int kraj);
     void OnDodataKolicina();
     void OnVrednostSegmenta(int i);

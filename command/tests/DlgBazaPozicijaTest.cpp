@@ -2,6 +2,7 @@
 #include "command/DlgBazaPozicija.h"
 #include "command/DlgDodatakDuzinePoz.h"
 #include "command/GridCellOblikPoz.h"
+#include "command/PromPozDlgInterface.h"
 #include "command/PozInfo.h"
 #include "command/tests/CommandLineFixture.h"
 #include "coresvc/tests/ScratchFolder.h"
@@ -1746,5 +1747,58 @@ TEST_F(OpcijeTest, ObelezavanjeIzNeodredjenog)
             EXPECT_EQ(BST_UNCHECKED, Stanje(dlg, 1197));
             Procitaj(dlg, b, [](APozicijaSipke& p) { EXPECT_EQ(0, p.DajObelezavanjeRadijusaPovijanja()); });
         });
+}
+
+// The variable-position dialog of a test: it makes a new variable position in the formwork.
+class CTestPromPozDlg : public APromPozDlgInterface
+{
+public:
+    static std::function<CId()> s_napravi;
+    static CId s_stara;
+    bool RucnoZadajPromenljivuPoziciju(CId pozicija, CId& nova) override
+    {
+        s_stara = pozicija;
+        nova = s_napravi();
+        return true;
+    }
+    static APromPozDlgInterface* Napravi() { return new CTestPromPozDlg; }
+};
+std::function<CId()> CTestPromPozDlg::s_napravi;
+CId CTestPromPozDlg::s_stara;
+
+TEST_F(OpcijeTest, PromenljivaPozicijaZamenjujeRed)
+{
+    // A variable position with its own laws may be formed again by hand.
+    Pozicija(1);
+    auto* var = new CVarPozicijaSipke;
+    var->m_bZakoniNaPoziciji = 1;
+    const CId b = DlgBazaPozicijaTest::Pozicija(2, 100, L"B500B", var);
+    CId nova;
+    // As the real dialog does, the new position takes the old one's place and number.
+    CTestPromPozDlg::s_napravi = [&]
+    {
+        nova = DlgBazaPozicijaTest::Pozicija(2, 80, L"B500B", new CVarPozicijaSipke);
+        CBaseManager mgr;
+        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
+        std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->UkloniId(b, mgr);
+        mgr.closeobj(o);
+        return nova;
+    };
+    APromPozDlgInterface::Register(&CTestPromPozDlg::Napravi);
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            KlikNaRed(dlg, 2);
+            dlg.m_pregled.m_nTekuciSegment = 1;
+            ASSERT_TRUE(Omogucen(dlg, 1163));
+            ui::test::Click(dlg.GetDlgItem(1163)->m_hWnd);
+            EXPECT_EQ(b, CTestPromPozDlg::s_stara);
+            ASSERT_FALSE(nova.IsNull());
+            EXPECT_EQ(nova, dlg.m_idPozicijeZaIzbor);
+            EXPECT_EQ(nova, dlg.m_PozicijeIdArr[1]);
+            EXPECT_EQ(1, dlg.TekuciIndeks());
+            EXPECT_EQ(0, dlg.m_pregled.m_nTekuciSegment);
+        });
+    APromPozDlgInterface::Register(nullptr);
 }
 } // namespace DlgBazaPozicijaTests
