@@ -1,5 +1,6 @@
 #include "command/DlgBazaPozicija.h"
 #include "command/DlgDodatakDuzinePoz.h"
+#include "command/DlgOblikovanjeSipki.h"
 #include "command/PromPozDlgInterface.h"
 #include "command/Ads.h"
 #include "command/BiracOplateIPozicije.h"
@@ -1176,6 +1177,8 @@ BOOL CDlgBazaPozicija::OnCommand(WPARAM wParam, LPARAM lParam)
             return OnMnoziociDuzine(), TRUE;
         case 1163:
             return OnPromenljivaPozicija(), TRUE;
+        case 1199:
+            return OnPosebnoOblikovanje(), TRUE;
         case 1162:
             if (m_cmbPrikaz.GetCurSel() != kIzvestaj)
             {
@@ -1745,6 +1748,109 @@ void CDlgBazaPozicija::OnObelezavanje(int id)
             return 2;
         });
     NapuniListu(m_idPozicijeZaIzbor);
+}
+
+namespace
+{
+// The seven shaping values of an item, the angles without substitution.
+void Vrednosti(const COblikovanjeArmatureItem& o, double v[7])
+{
+    const double sve[7] = {o.GetAlfaBezZamene(), o.GetAlfa_uBezZamene(), o.GetL1(), o.GetL2(),
+                           o.GetR1(),           o.GetR2(),              o.GetR3()};
+    std::copy(sve, sve + 7, v);
+}
+
+void PostaviVrednosti(COblikovanjeArmatureItem& o, const double v[7])
+{
+    o.SetAlfa(v[0]), o.SetAlfa_u(v[1]), o.SetL1(v[2]), o.SetL2(v[3]), o.SetR1(v[4]), o.SetR2(v[5]), o.SetR3(v[6]);
+}
+
+// The position's own item: its special one, else the standard's.
+COblikovanjeArmatureItem SvojeOblikovanje(const CPropis& propis, const APozicijaSipke& p)
+{
+    COblikovanjeArmatureItem o;
+    if (!p.GetPosebnoOblikovanje(o)) o = propis.GetOblArm(p);
+    return o;
+}
+} // namespace
+
+void CDlgBazaPozicija::OnPosebnoOblikovanje()
+{
+    CResourceScope resursi(AfxGetInstanceHandle());
+    CDlgOblikovanjeSipki dlg;
+    CArray<int, int> redovi;
+    const int n = IzabraniRedovi(redovi);
+    if (n == 0) return;
+    std::vector<CId> pozicije;
+    for (int i = 0; i < n; ++i)
+        pozicije.push_back(m_PozicijeIdArr[redovi[i]]);
+    APozicijaSipke* prva = Otvori<APozicijaSipke>(m_manager, pozicije[0], true);
+    const COblikovanjeArmatureItem b = m_propis.GetOblArm(*prva);
+    dlg.m_propis = m_propis;
+    dlg.m_strCelik = prva->GetStrCelik();
+    dlg.m_oblikovanjePropisa = b;
+    // The grade and item are those of the positions; another choice could not be applied.
+    dlg.m_bIzborPropisa = 0;
+    COblikovanjeArmatureItem u;
+    if (!prva->GetPosebnoOblikovanje(u))
+    {
+        u = b;
+        prva->SetOblikovanje(b, 0);
+    }
+    double vu[7];
+    Vrednosti(u, vu);
+    for (int i = 1; i < n; ++i)
+    {
+        APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, pozicije[i], true);
+        COblikovanjeArmatureItem si;
+        if (!p->GetPosebnoOblikovanje(si))
+        {
+            si = m_propis.GetOblArm(*p);
+            p->SetOblikovanje(si, 0);
+        }
+        double vs[7];
+        Vrednosti(si, vs);
+        for (int k = 0; k < 7; ++k)
+            if (vu[k] != vs[k]) vu[k] = -1;
+        m_manager.closeobj(p);
+    }
+    PostaviVrednosti(u, vu);
+    dlg.m_oblikovanje = u;
+    m_manager.closeobj(prva);
+
+    if (dlg.DoModal() == IDOK)
+    {
+        const COblikovanjeArmatureItem s = dlg.GetKorisnickoOblikovanje(), pr = dlg.GetOblikovanjePropisa();
+        if (pr.GetPrecnik() == b.GetPrecnik() && pr.GetMasa() == b.GetMasa())
+        {
+            double vk[7], vp[7];
+            Vrednosti(s, vk);
+            Vrednosti(pr, vp);
+            for (int i = 0; i < n; ++i)
+            {
+                APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, pozicije[i], true);
+                // A value left empty (not common to the positions) stays each position's own.
+                double v[7];
+                Vrednosti(SvojeOblikovanje(m_propis, *p), v);
+                bool kaoPropis = true;
+                for (int k = 0; k < 7; ++k)
+                {
+                    if (!CToler::Jednaki(vk[k], -1, CToler::gDefltTol)) v[k] = vk[k];
+                    kaoPropis = kaoPropis && CToler::Jednaki(v[k], vp[k], CToler::gDefltTol);
+                }
+                COblikovanjeArmatureItem novo(b.GetNaziv(), b.GetPrecnik(), b.GetMasa());
+                PostaviVrednosti(novo, v);
+                if (kaoPropis)
+                    p->SetOblikovanje(pr, 0);
+                else
+                    p->SetOblikovanje(novo, 1);
+                p->deepRedraw(m_manager);
+                m_manager.closeobj(p);
+                NapuniListu(pozicije[0]);
+            }
+        }
+    }
+    AzurirajPanel(0);
 }
 
 void CDlgBazaPozicija::OnPromenljivaPozicija()

@@ -161,6 +161,8 @@ private:
     void OnMnoziociDuzine();
     // The current position made variable by the registered dialog; its row shows the new one.
     void OnPromenljivaPozicija();
+    // Special shaping of the selected positions from the bar-shaping dialog.
+    void OnPosebnoOblikovanje();
     void OnKraj(int kraj);
     void OnDodataKolicina();
     void OnVrednostSegmenta(int i);
