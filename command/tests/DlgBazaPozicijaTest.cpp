@@ -5,6 +5,7 @@
 #include "command/PromPozDlgInterface.h"
 #include "command/PozInfo.h"
 #include "command/tests/CommandLineFixture.h"
+#include "coresvc/RegUtility.h"
 #include "coresvc/tests/ScratchFolder.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
@@ -1533,6 +1534,9 @@ protected:
         d->SetPropis(propis);
         d->SetJedinicaDuzineZaAcu(1); // cm
         mgr.closeobj(d);
+        // The stored shaping sets are read from the test's folder.
+        const std::wstring lokalni = m_folder.Path().wstring() + L"/";
+        ASSERT_TRUE(CRegUtility().WriteText(L"Path", L"LocalPath", lokalni.c_str(), 2, 1));
     }
     // An L of two legs at 90°: shape code 11; straight: code 0.
     CId Pozicija(int broj, bool ravna = false)
@@ -1800,5 +1804,103 @@ TEST_F(OpcijeTest, PromenljivaPozicijaZamenjujeRed)
             EXPECT_EQ(0, dlg.m_pregled.m_nTekuciSegment);
         });
     APromPozDlgInterface::Register(nullptr);
+}
+
+// Special shaping over three positions whose R1 differs: R1 shows empty, and left empty each
+// position keeps its own R1 while taking the typed L1. Cancel of the positions dialog takes
+// all of it back.
+TEST_F(OpcijeTest, PosebnoOblikovanjeZadrzavaRazliciteVrednosti)
+{
+    const CId a = Pozicija(1), b = Pozicija(2), c = Pozicija(3);
+    const double r1[3] = {0.03, 0.04, 0.05};
+    const CId ids[3] = {a, b, c};
+    for (int i = 0; i < 3; ++i)
+        Izmeni(ids[i],
+               [&](APozicijaSipke& p)
+               {
+                   COblikovanjeArmatureItem o(L"Ø12", 0.012, 0.888);
+                   o.SetR1(r1[i]);
+                   o.SetR2(0.048);
+                   p.SetOblikovanje(o, 1);
+               });
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            SviRedovi(dlg, 3);
+            ASSERT_TRUE(Omogucen(dlg, 1199));
+            ui::test::Click(dlg.GetDlgItem(1199)->m_hWnd);
+            for (int i = 0; i < 3; ++i)
+                Procitaj(dlg, ids[i],
+                         [&](APozicijaSipke& p)
+                         {
+                             COblikovanjeArmatureItem o;
+                             ASSERT_TRUE(p.GetPosebnoOblikovanje(o)) << i;
+                             EXPECT_EQ(r1[i], o.GetR1()) << i;
+                             EXPECT_NEAR(0.15, o.GetL1(), 1e-12) << i;
+                             EXPECT_EQ(0.048, o.GetR2()) << i;
+                             EXPECT_EQ(L"Ø12", o.GetNaziv()) << i;
+                         });
+            ui::test::Click(dlg.GetDlgItem(IDCANCEL)->m_hWnd);
+        });
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            EXPECT_EQ(L"", Tekst(d, 1208));
+            EXPECT_EQ(L"4.80", Tekst(d, 1209));
+            EXPECT_FALSE(Omogucen(d, 1225));
+            EXPECT_FALSE(Omogucen(d, 1226));
+            ui::test::ReplaceText(d.GetDlgItem(1207)->m_hWnd, L"15");
+            ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+    for (int i = 0; i < 3; ++i)
+    {
+        CBaseManager mgr;
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjR(ids[i]));
+        COblikovanjeArmatureItem o;
+        EXPECT_TRUE(p->GetPosebnoOblikovanje(o));
+        EXPECT_EQ(0.0, o.GetL1());
+        mgr.closeobj(p);
+    }
+}
+
+// The user column equal to the standard's: every selected position ends without special shaping.
+TEST_F(OpcijeTest, PosebnoOblikovanjeKaoPropis)
+{
+    const CId a = Pozicija(1), b = Pozicija(2);
+    Izmeni(a,
+           [](APozicijaSipke& p)
+           {
+               COblikovanjeArmatureItem o(L"Ø12", 0.012, 0.888);
+               o.SetR1(0.07);
+               p.SetOblikovanje(o, 1);
+           });
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            SviRedovi(dlg, 2);
+            ui::test::Click(dlg.GetDlgItem(1199)->m_hWnd);
+            for (const CId& id : {a, b})
+                Procitaj(dlg, id,
+                         [](APozicijaSipke& p)
+                         {
+                             COblikovanjeArmatureItem o;
+                             EXPECT_FALSE(p.GetPosebnoOblikovanje(o));
+                         });
+        });
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            ui::test::SelectItem(d.GetDlgItem(1221)->m_hWnd, 0); // "Default"
+            EXPECT_EQ(L"0.00", Tekst(d, 1208));
+            ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
 }
 } // namespace DlgBazaPozicijaTests
