@@ -4,6 +4,7 @@
 #include "command/DlgBazaPozicija.h"
 #include "command/DlgDodatakDuzinePoz.h"
 #include "command/DlgOblikovanjeSipki.h"
+#include "command/DlgPreklapanjeUzengije.h"
 #include "command/DlgPromenaPozicije.h"
 #include "command/DlgSortPozicija.h"
 #include "command/DocReactor.h"
@@ -182,6 +183,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
         CDlgBazaPozicija::RegistrujResurse(instance);
         CDlgDodatakDuzinePoz::RegistrujResurse(instance);
         CDlgOblikovanjeSipki::RegistrujResurse(instance);
+        CDlgPreklapanjeUzengije::RegistrujResurse(instance);
         CDlgPromenaPozicije::RegistrujResurse(instance);
         CDlgSortPozicija::RegistrujResurse(instance);
     }

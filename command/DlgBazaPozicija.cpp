@@ -1,6 +1,7 @@
 #include "command/DlgBazaPozicija.h"
 #include "command/DlgDodatakDuzinePoz.h"
 #include "command/DlgOblikovanjeSipki.h"
+#include "command/DlgPreklapanjeUzengije.h"
 #include "command/PromPozDlgInterface.h"
 #include "command/Ads.h"
 #include "command/BiracOplateIPozicije.h"
@@ -1179,6 +1180,8 @@ BOOL CDlgBazaPozicija::OnCommand(WPARAM wParam, LPARAM lParam)
             return OnPromenljivaPozicija(), TRUE;
         case 1199:
             return OnPosebnoOblikovanje(), TRUE;
+        case 1164:
+            return OnPreklapanjeUzengije(), TRUE;
         case 1162:
             if (m_cmbPrikaz.GetCurSel() != kIzvestaj)
             {
@@ -1755,14 +1758,15 @@ namespace
 // The seven shaping values of an item, the angles without substitution.
 void Vrednosti(const COblikovanjeArmatureItem& o, double v[7])
 {
-    const double sve[7] = {o.GetAlfaBezZamene(), o.GetAlfa_uBezZamene(), o.GetL1(), o.GetL2(),
-                           o.GetR1(),           o.GetR2(),              o.GetR3()};
+    const double sve[7] = {
+        o.GetAlfaBezZamene(), o.GetAlfa_uBezZamene(), o.GetL1(), o.GetL2(), o.GetR1(), o.GetR2(), o.GetR3()};
     std::copy(sve, sve + 7, v);
 }
 
 void PostaviVrednosti(COblikovanjeArmatureItem& o, const double v[7])
 {
-    o.SetAlfa(v[0]), o.SetAlfa_u(v[1]), o.SetL1(v[2]), o.SetL2(v[3]), o.SetR1(v[4]), o.SetR2(v[5]), o.SetR3(v[6]);
+    o.SetAlfa(v[0]), o.SetAlfa_u(v[1]), o.SetL1(v[2]), o.SetL2(v[3]), o.SetR1(v[4]), o.SetR2(v[5]),
+        o.SetR3(v[6]);
 }
 
 // The position's own item: its special one, else the standard's.
@@ -1850,6 +1854,24 @@ void CDlgBazaPozicija::OnPosebnoOblikovanje()
             }
         }
     }
+    AzurirajPanel(0);
+}
+
+void CDlgBazaPozicija::OnPreklapanjeUzengije()
+{
+    const int i = TekuciIndeks();
+    if (i < 0 || i >= m_PozicijeIdArr.GetSize()) return;
+    const CId id = m_PozicijeIdArr[i];
+    CDlgPreklapanjeUzengije dlg(this);
+    PripremiPreklapanjeUzengije(dlg, id);
+    if (dlg.DoModal() == IDOK)
+    {
+        APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, id, true);
+        p->SetGeometrijuSipke(dlg.m_oblici[dlg.m_nOblik == 1 ? 1 : 0]);
+        p->deepRedraw(m_manager);
+        m_manager.closeobj(p);
+    }
+    NapuniListu(m_idPozicijeZaIzbor);
     AzurirajPanel(0);
 }
 

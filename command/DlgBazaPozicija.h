@@ -163,6 +163,8 @@ private:
     void OnPromenljivaPozicija();
     // Special shaping of the selected positions from the bar-shaping dialog.
     void OnPosebnoOblikovanje();
+    // The current stirrup given the overlap shape chosen in the overlap dialog.
+    void OnPreklapanjeUzengije();
     void OnKraj(int kraj);
     void OnDodataKolicina();
     void OnVrednostSegmenta(int i);

@@ -19,7 +19,10 @@ const int kPropisa[7] = {1213, 1201, 1202, 1203, 1204, 1205, 1206};
 const int kKorisnika[7] = {1003, 1207, 1208, 1209, 1210, 1211, 1212};
 const wchar_t* const kNazivi[7] = {L"#ga#g1", L"L1", L"R1", L"R2", L"#ga#g2", L"L2", L"R3"};
 
-bool JeUgao(int red) { return red == 0 || red == 4; }
+bool JeUgao(int red)
+{
+    return red == 0 || red == 4;
+}
 
 double& Vrednost(CPodaciOblikovanjaSipke& p, int red)
 {
@@ -49,7 +52,8 @@ ui::DialogTemplate Sablon()
     {
         const int y = 40 + i * 16;
         S(kLabele[i], kNazivi[i], 8, y + 2, 40);
-        t.items.push_back({L"Edit", L"", kPropisa[i], tab | WS_BORDER | ES_AUTOHSCROLL, 0, RECT{60, y, 70, 12}});
+        t.items.push_back(
+            {L"Edit", L"", kPropisa[i], tab | WS_BORDER | ES_AUTOHSCROLL, 0, RECT{60, y, 70, 12}});
         t.items.push_back(
             {L"Edit", L"", kKorisnika[i], tab | WS_BORDER | ES_AUTOHSCROLL, 0, RECT{150, y, 70, 12}});
     }
@@ -57,7 +61,8 @@ ui::DialogTemplate Sablon()
     S(-1, ZA_PREVOD(L"Sacuvana oblikovanja"), 8, 162, 80);
     t.items.push_back({L"ComboBox", L"", 1221, kombo, 0, RECT{90, 160, 130, 120}});
     t.items.push_back({L"Button", ZA_PREVOD(L"Snimi"), 1222, tab | BS_PUSHBUTTON, 0, RECT{226, 159, 45, 14}});
-    t.items.push_back({L"Button", ZA_PREVOD(L"Brisi"), 10004, tab | BS_PUSHBUTTON, 0, RECT{276, 159, 45, 14}});
+    t.items.push_back(
+        {L"Button", ZA_PREVOD(L"Brisi"), 10004, tab | BS_PUSHBUTTON, 0, RECT{276, 159, 45, 14}});
     t.items.push_back({L"Button", ZA_PREVOD(L"OK"), IDOK, tab | BS_DEFPUSHBUTTON, 0, RECT{206, 206, 55, 16}});
     t.items.push_back(
         {L"Button", ZA_PREVOD(L"Cancel"), IDCANCEL, tab | BS_PUSHBUTTON, 0, RECT{266, 206, 55, 16}});
@@ -138,8 +143,10 @@ BOOL CDlgOblikovanjeSipki::OnInitDialog()
         m_cmbOblikovanje.SetCurSel(m_nIzabranoOblikovanje);
     }
     if (zamena)
-        acutPrintf(L"\n%s\n",
-                   gPyLang.Do(L"Celik ili precnik pozicije nije u propisu: prikazane su vrednosti prvog iz propisa."));
+        acutPrintf(
+            L"\n%s\n",
+            gPyLang.Do(
+                L"Celik ili precnik pozicije nije u propisu: prikazane su vrednosti prvog iz propisa."));
     m_cmbCelik.EnableWindow(m_bIzborPropisa);
     m_cmbOblikovanje.EnableWindow(m_bIzborPropisa);
 
@@ -165,7 +172,8 @@ void CDlgOblikovanjeSipki::OsveziPropis(bool reset)
     {
         // The records kept from before stay only where they belong to this grade and item.
         for (int i = m_sacuvana.GetSize() - 1; i >= 0; --i)
-            if (m_sacuvana[i].m_strKljuc1 != m_podaci.m_strKljuc1 || m_sacuvana[i].m_strKljuc2 != m_podaci.m_strKljuc2)
+            if (m_sacuvana[i].m_strKljuc1 != m_podaci.m_strKljuc1 ||
+                m_sacuvana[i].m_strKljuc2 != m_podaci.m_strKljuc2)
                 m_sacuvana.RemoveAt(i);
     }
     NapuniSacuvana();
@@ -220,7 +228,8 @@ void CDlgOblikovanjeSipki::PrikaziKolone()
 
 void CDlgOblikovanjeSipki::OnEditNChange(int id)
 {
-    if (m_bPunjenje || std::find(std::begin(kKorisnika), std::end(kKorisnika), id) == std::end(kKorisnika)) return;
+    if (m_bPunjenje || std::find(std::begin(kKorisnika), std::end(kKorisnika), id) == std::end(kKorisnika))
+        return;
     for (int i = 0; i < 7; ++i)
         if (!m_editKorisnika[i].IsEmpty()) Vrednost(m_podaci, i) = m_editKorisnika[i].GetValue();
     IzaberiOdgovarajuci();
@@ -278,16 +287,17 @@ void CDlgOblikovanjeSipki::OnSnimi()
     int postojeci = -1;
     for (int i = 0; i < m_sacuvana.GetSize() && postojeci < 0; ++i)
         if (m_sacuvana[i].GetNaziv() == naziv) postojeci = i;
-    if (postojeci >= 0 &&
-        CStavrixMessageBox::MessageBoxW(gPyLang.Do(L"Da li zelite da prethodna konfiguracija bude prepisana?"),
-                                        gPyLang.Do(L"Upozorenje"), MB_ICONQUESTION | MB_YESNO) != IDYES)
+    if (postojeci >= 0 && CStavrixMessageBox::MessageBoxW(
+                              gPyLang.Do(L"Da li zelite da prethodna konfiguracija bude prepisana?"),
+                              gPyLang.Do(L"Upozorenje"), MB_ICONQUESTION | MB_YESNO) != IDYES)
         return;
     m_podaci.PostaviNaziv(naziv);
     if (postojeci >= 0)
         m_sacuvana[postojeci] = m_podaci;
     else
         m_sacuvana.Add(m_podaci);
-    SnimiSacuvanaOblikovanja(PutanjaFajlaOblikovanja(), m_podaci.m_strKljuc1, m_podaci.m_strKljuc2, m_sacuvana);
+    SnimiSacuvanaOblikovanja(PutanjaFajlaOblikovanja(), m_podaci.m_strKljuc1, m_podaci.m_strKljuc2,
+                             m_sacuvana);
     NapuniSacuvana();
     IzaberiOdgovarajuci();
 }
@@ -297,7 +307,8 @@ void CDlgOblikovanjeSipki::OnBrisi()
     const int k = m_cmbSacuvana.GetCurSel();
     if (k <= 0 || k > m_sacuvana.GetSize()) return;
     m_sacuvana.RemoveAt(k - 1);
-    SnimiSacuvanaOblikovanja(PutanjaFajlaOblikovanja(), m_podaci.m_strKljuc1, m_podaci.m_strKljuc2, m_sacuvana);
+    SnimiSacuvanaOblikovanja(PutanjaFajlaOblikovanja(), m_podaci.m_strKljuc1, m_podaci.m_strKljuc2,
+                             m_sacuvana);
     NapuniSacuvana();
     IzaberiOdgovarajuci();
 }

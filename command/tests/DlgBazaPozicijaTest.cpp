@@ -1,6 +1,7 @@
 #include "command/CommandHandlers.h"
 #include "command/DlgBazaPozicija.h"
 #include "command/DlgDodatakDuzinePoz.h"
+#include "command/DlgPreklapanjeUzengije.h"
 #include "command/GridCellOblikPoz.h"
 #include "command/PromPozDlgInterface.h"
 #include "command/PozInfo.h"
@@ -1902,5 +1903,123 @@ TEST_F(OpcijeTest, PosebnoOblikovanjeKaoPropis)
         });
     CDlgBazaPozicija dlg;
     dlg.DoModal();
+}
+
+// A stirrup position of the polyline through the points.
+CGeometrijaSipke Uzengija(std::initializer_list<CTacka> tacke)
+{
+    CPoliLinija3d poli;
+    const CTacka* pre = nullptr;
+    for (const CTacka& t : tacke)
+    {
+        if (pre) poli.DodajSegment(CDuz(*pre, t), TPL_KRAJ, 0, CToler::gDefltTol);
+        pre = &t;
+    }
+    CGeometrijaSipke g;
+    g.SetPoliLinija3d(poli, CToler::gDefltTol);
+    return g;
+}
+
+std::vector<int> Niz(const CArray<int, int>& a)
+{
+    return std::vector<int>(a.GetData(), a.GetData() + a.GetSize());
+}
+
+// The overlap shapes of a closed and of an overlapping stirrup, the previews showing each bent
+// with its hooks as the position draws it.
+TEST_F(OpcijeTest, PreklapanjeUzengijePripremaOblike)
+{
+    const CTacka A(0, 0, 0), B(40, 0, 0), C(40, 30, 0), D(0, 30, 0);
+    const struct
+    {
+        const char* opis;
+        CGeometrijaSipke g;
+        std::vector<int> mapa1, mapa2;
+    } slucajevi[] = {
+        {"closed", Uzengija({A, B, C, D, A}), {0, 1, 2, 3, 0}, {3, 0, 1, 2, 3}},
+        {"overlapping", Uzengija({A, B, C, D, A, B}), {1, 2, 3, 4}, {0, 1, 2, 3}},
+    };
+    int broj = 0;
+    for (const auto& s : slucajevi)
+    {
+        const CId id = Pozicija(++broj);
+        Izmeni(id,
+               [&](APozicijaSipke& p)
+               {
+                   p.SetUzengija(1);
+                   p.SetGeometrijuSipke(s.g);
+               });
+        CDlgPreklapanjeUzengije dlg;
+        PripremiPreklapanjeUzengije(dlg, id);
+        EXPECT_EQ(id, dlg.m_idPozicije) << s.opis;
+        EXPECT_EQ(s.mapa1, Niz(dlg.m_mapa1)) << s.opis;
+        EXPECT_EQ(s.mapa2, Niz(dlg.m_mapa2)) << s.opis;
+        CBaseManager mgr;
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjR(id));
+        const CGeometrijaSipke* geometrije[3] = {&s.g, &dlg.m_oblici[0], &dlg.m_oblici[1]};
+        for (int i = 0; i < 3; ++i)
+        {
+            CPoliLinija3d ocekivana;
+            ASSERT_TRUE(p->DajSavijenuPoliliniju(*geometrije[i], ocekivana, nullptr, true, true, nullptr));
+            const CPoliLinija3d& u = dlg.m_pregledi[i].DajPoliliniju();
+            ASSERT_EQ(ocekivana.BrojSegmenata(), u.BrojSegmenata()) << s.opis << i;
+            // Rounded corners: more segments than the stirrup's sides.
+            EXPECT_GT(u.BrojSegmenata(), geometrije[i]->GetPoliLinija3d().BrojSegmenata()) << s.opis << i;
+        }
+        mgr.closeobj(p);
+    }
+}
+
+// The chosen shape becomes the position's geometry; Cancel of the overlap dialog changes nothing.
+TEST_F(OpcijeTest, PreklapanjeUzengijeMenjaGeometriju)
+{
+    const CTacka A(0, 0, 0), B(40, 0, 0), C(40, 30, 0), D(0, 30, 0);
+    const CId id = Pozicija(1);
+    Izmeni(id,
+           [&](APozicijaSipke& p)
+           {
+               p.SetUzengija(1);
+               p.SetGeometrijuSipke(Uzengija({A, B, C, D, A}));
+           });
+    auto brojSegmenata = [&](CDlgBazaPozicija& dlg)
+    {
+        int n = 0;
+        Procitaj(dlg, id,
+                 [&](APozicijaSipke& p) { n = p.GetGeometrijuSipke().GetPoliLinija3d().BrojSegmenata(); });
+        return n;
+    };
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            ASSERT_TRUE(Omogucen(dlg, 1164));
+            ui::test::Click(dlg.GetDlgItem(1164)->m_hWnd);
+            EXPECT_EQ(4, brojSegmenata(dlg));
+            ui::test::Click(dlg.GetDlgItem(1164)->m_hWnd);
+            ASSERT_EQ(5, brojSegmenata(dlg));
+            Procitaj(dlg, id,
+                     [&](APozicijaSipke& p)
+                     {
+                         const CPoliLinija3d& poli = p.GetGeometrijuSipke().GetPoliLinija3d();
+                         EXPECT_TRUE(poli.GetCvor(0).IsEqual(D, CToler::gDefltTol));
+                         EXPECT_TRUE(poli.GetCvor(1).IsEqual(A, CToler::gDefltTol));
+                     });
+            ui::test::Click(dlg.GetDlgItem(IDCANCEL)->m_hWnd);
+        });
+    v.m_koraci.push_back([](CDialog& d) { ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd); });
+    v.m_koraci.push_back(
+        [](CDialog& d)
+        {
+            ui::test::Click(d.GetDlgItem(1166)->m_hWnd);
+            ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+    // The positions dialog left with Cancel: the stirrup as it was.
+    CBaseManager mgr;
+    auto* p = static_cast<APozicijaSipke*>(mgr.getobjR(id));
+    EXPECT_EQ(4, p->GetGeometrijuSipke().GetPoliLinija3d().BrojSegmenata());
+    mgr.closeobj(p);
 }
 } // namespace DlgBazaPozicijaTests

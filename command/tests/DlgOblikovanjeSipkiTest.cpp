@@ -163,8 +163,9 @@ TEST_F(DlgOblikovanjeSipkiTest, UskladjivanjeSaSacuvanim)
                 EXPECT_EQ(0, Izbor(d));
             });
     // A set saved for another item is not listed.
-    Pokreni(m_propis.GetOblArm(L"B500B", L"Ø10"),
-            [&](CDlgOblikovanjeSipki& d) { EXPECT_EQ(1, d.m_cmbSacuvana.GetCount()); }, L"B500B", L"Ø10");
+    Pokreni(
+        m_propis.GetOblArm(L"B500B", L"Ø10"),
+        [&](CDlgOblikovanjeSipki& d) { EXPECT_EQ(1, d.m_cmbSacuvana.GetCount()); }, L"B500B", L"Ø10");
 }
 
 // Values not common to the positions (-1) show empty: "Snimi" waits for all seven, and OK
@@ -222,9 +223,10 @@ TEST_F(DlgOblikovanjeSipkiTest, SnimanjePodImenom)
                 Upisi(d, 2, L"8");
                 ui::test::Click(d.GetDlgItem(1222)->m_hWnd);
             });
-    EXPECT_EQ((std::vector<std::wstring>{L"Neodgovarajuci naziv | Upozorenje", L"Neodgovarajuci naziv | Upozorenje",
-                                         L"Da li zelite da prethodna konfiguracija bude prepisana? | Upozorenje"}),
-              m_vozac.m_poruke);
+    EXPECT_EQ(
+        (std::vector<std::wstring>{L"Neodgovarajuci naziv | Upozorenje", L"Neodgovarajuci naziv | Upozorenje",
+                                   L"Da li zelite da prethodna konfiguracija bude prepisana? | Upozorenje"}),
+        m_vozac.m_poruke);
     OCArray<CPodaciOblikovanjaSipke> lista;
     ASSERT_TRUE(UcitajSacuvanaOblikovanja(PutanjaFajlaOblikovanja(), L"B500B", L"Ø12", lista));
     ASSERT_EQ(1, lista.GetSize());
@@ -274,14 +276,15 @@ TEST_F(DlgOblikovanjeSipkiTest, DrugiCelikVracaVrednostiPropisa)
 // A grade the standard does not hold: its first grade and item, said on the command line.
 TEST_F(DlgOblikovanjeSipkiTest, CelikVanPropisa)
 {
-    Pokreni(Item(L"Ø16", 0.016, 0.03),
-            [&](CDlgOblikovanjeSipki& d)
-            {
-                EXPECT_EQ(0, d.m_nIzabraniCelik);
-                EXPECT_EQ(0, d.m_nIzabranoOblikovanje);
-                EXPECT_EQ(L"3.00", Tekst(d, 1202));
-            },
-            L"X", L"Ø16");
+    Pokreni(
+        Item(L"Ø16", 0.016, 0.03),
+        [&](CDlgOblikovanjeSipki& d)
+        {
+            EXPECT_EQ(0, d.m_nIzabraniCelik);
+            EXPECT_EQ(0, d.m_nIzabranoOblikovanje);
+            EXPECT_EQ(L"3.00", Tekst(d, 1202));
+        },
+        L"X", L"Ø16");
     EXPECT_NE(std::wstring::npos, Output().find(L"nije u propisu"));
 }
 } // namespace
