@@ -59,12 +59,12 @@ ui::DialogTemplate Sablon()
     t.items.push_back(
         {L"Button", ZA_PREVOD(L"Automatsko odredjivanje"), 1283, tab | BS_3STATE, 0, RECT{15, 34, 150, 10}});
     t.items.push_back(
-        {L"ComboBox", L"", 1282, tab | CBS_DROPDOWNLIST | WS_VSCROLL, 0, RECT{15, 50, 60, 120}});
+        {L"ComboBox", L"", 1282, tab | CBS_DROPDOWNLIST | WS_VSCROLL, 0, RECT{15, 50, 60, 12}});
     t.items.push_back({L"Static", L"", 1290, v | SS_BITMAP, 0, RECT{140, 46, 140, 93}});
-    S(-1, ZA_PREVOD(L"Kr - Mnozilac poluprecnika povijanja"), 15, 146, 150);
-    t.items.push_back({L"Edit", L"", 1280, tab | WS_BORDER | ES_AUTOHSCROLL, 0, RECT{170, 144, 50, 12}});
-    S(-1, ZA_PREVOD(L"Kd - Mnozilac precnika sipke"), 15, 162, 150);
-    t.items.push_back({L"Edit", L"", 1279, tab | WS_BORDER | ES_AUTOHSCROLL, 0, RECT{170, 160, 50, 12}});
+    S(-1, ZA_PREVOD(L"Kr - Mnozilac poluprecnika povijanja"), 15, 146, 180);
+    t.items.push_back({L"Edit", L"", 1280, tab | WS_BORDER | ES_AUTOHSCROLL, 0, RECT{200, 144, 50, 12}});
+    S(-1, ZA_PREVOD(L"Kd - Mnozilac precnika sipke"), 15, 162, 180);
+    t.items.push_back({L"Edit", L"", 1279, tab | WS_BORDER | ES_AUTOHSCROLL, 0, RECT{200, 160, 50, 12}});
     S(1291, L"$$dL = A \u00b7 r + B \u00b7 d", 15, 180, 275);
     t.items.push_back({L"Button", L"DEF", 1050, WS_CHILD | BS_DEFPUSHBUTTON, 0, RECT{0, 0, 1, 1}});
     t.items.push_back({L"Button", ZA_PREVOD(L"OK"), IDOK, tab | BS_PUSHBUTTON, 0, RECT{180, 206, 55, 16}});

@@ -43,9 +43,9 @@ ui::DialogTemplate Sablon()
         t.items.push_back({L"Static", tekst, id, v, 0, RECT{x, y, w, 9}});
     };
     S(-1, ZA_PREVOD(L"Celik"), 8, 8, 40);
-    t.items.push_back({L"ComboBox", L"", 1225, kombo, 0, RECT{50, 6, 80, 120}});
+    t.items.push_back({L"ComboBox", L"", 1225, kombo, 0, RECT{50, 6, 80, 12}});
     S(-1, ZA_PREVOD(L"Precnik"), 140, 8, 40);
-    t.items.push_back({L"ComboBox", L"", 1226, kombo, 0, RECT{182, 6, 60, 120}});
+    t.items.push_back({L"ComboBox", L"", 1226, kombo, 0, RECT{182, 6, 60, 12}});
     S(-1, ZA_PREVOD(L"Propisima definisani"), 60, 26, 80);
     S(-1, ZA_PREVOD(L"Korisnicki definisani"), 150, 26, 80);
     for (int i = 0; i < 7; ++i)
@@ -59,7 +59,7 @@ ui::DialogTemplate Sablon()
     }
     t.items.push_back({L"Static", L"", 1200, v | WS_BORDER, 0, RECT{230, 26, 92, 124}});
     S(-1, ZA_PREVOD(L"Sacuvana oblikovanja"), 8, 162, 80);
-    t.items.push_back({L"ComboBox", L"", 1221, kombo, 0, RECT{90, 160, 130, 120}});
+    t.items.push_back({L"ComboBox", L"", 1221, kombo, 0, RECT{90, 160, 130, 12}});
     t.items.push_back({L"Button", ZA_PREVOD(L"Snimi"), 1222, tab | BS_PUSHBUTTON, 0, RECT{226, 159, 45, 14}});
     t.items.push_back(
         {L"Button", ZA_PREVOD(L"Brisi"), 10004, tab | BS_PUSHBUTTON, 0, RECT{276, 159, 45, 14}});
