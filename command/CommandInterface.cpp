@@ -2,7 +2,10 @@
 #include "command/AcadTooltipManager.h"
 #include "command/CommandHandlers.h"
 #include "command/DlgBazaPozicija.h"
+#include "command/DlgDodatakDuzinePoz.h"
 #include "command/DlgNedoumica.h"
+#include "command/DlgOblikovanjeSipki.h"
+#include "command/DlgPreklapanjeUzengije.h"
 #include "command/DlgPromenaPozicije.h"
 #include "command/DlgSortPozicija.h"
 #include "command/DocReactor.h"
@@ -179,7 +182,10 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
     if (reason == DLL_PROCESS_ATTACH)
     {
         CDlgBazaPozicija::RegistrujResurse(instance);
+        CDlgDodatakDuzinePoz::RegistrujResurse(instance);
         CDlgNedoumica::RegistrujResurse(instance);
+        CDlgOblikovanjeSipki::RegistrujResurse(instance);
+        CDlgPreklapanjeUzengije::RegistrujResurse(instance);
         CDlgPromenaPozicije::RegistrujResurse(instance);
         CDlgSortPozicija::RegistrujResurse(instance);
     }

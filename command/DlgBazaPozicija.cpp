@@ -1,4 +1,8 @@
 #include "command/DlgBazaPozicija.h"
+#include "command/DlgDodatakDuzinePoz.h"
+#include "command/DlgOblikovanjeSipki.h"
+#include "command/DlgPreklapanjeUzengije.h"
+#include "command/PromPozDlgInterface.h"
 #include "command/Ads.h"
 #include "command/BiracOplateIPozicije.h"
 #include "command/DuzinaJig.h"
@@ -158,8 +162,8 @@ ui::DialogTemplate Sablon()
     D(1166, L"", 276, 206, 16, 14);
     D(1167, L"", 294, 206, 16, 14);
     S(1157, L"$$1 od n", 315, 208, 60);
-    C(1197, ZA_PREVOD(L"Obelezavanje precnika povijanja"), 215, 226, 175, BS_AUTO3STATE);
-    C(1198, ZA_PREVOD(L"Polarno obelezavanje kosih segmenata"), 215, 240, 175, BS_AUTO3STATE);
+    C(1197, ZA_PREVOD(L"Obelezavanje precnika povijanja"), 215, 226, 175, BS_3STATE);
+    C(1198, ZA_PREVOD(L"Polarno obelezavanje kosih segmenata"), 215, 240, 175, BS_3STATE);
     G(-1, ZA_PREVOD(L"Napomena"), 400, 156, 65, 60);
     t.items.push_back({L"Edit", L"", 1002, tab | WS_BORDER | ES_MULTILINE, 0, RECT{404, 166, 57, 46}});
     D(1288, ZA_PREVOD(L"Preuzmi sa crteza"), 400, 220, 65, 14);
@@ -1170,6 +1174,14 @@ BOOL CDlgBazaPozicija::OnCommand(WPARAM wParam, LPARAM lParam)
             return COperacijeNadPozicijama::Promeni(*this), TRUE;
         case 1103:
             return COperacijeNadPozicijama::Sort(*this), TRUE;
+        case 1104:
+            return OnMnoziociDuzine(), TRUE;
+        case 1163:
+            return OnPromenljivaPozicija(), TRUE;
+        case 1199:
+            return OnPosebnoOblikovanje(), TRUE;
+        case 1164:
+            return OnPreklapanjeUzengije(), TRUE;
         case 1162:
             if (m_cmbPrikaz.GetCurSel() != kIzvestaj)
             {
@@ -1634,6 +1646,9 @@ BOOL CDlgBazaPozicija::OnKomandaSvojstva(int id, int kod)
             return KoracajPogledZaIzvestaj(1), TRUE;
         case 1167:
             return OnAutomatskiPogled(), TRUE;
+        case 1197:
+        case 1198:
+            return OnObelezavanje(id), TRUE;
         default:
             return FALSE;
         }
@@ -1719,6 +1734,200 @@ void CDlgBazaPozicija::OnOblArm()
         });
     NapuniListu(m_idPozicijeZaIzbor);
     AzurirajPanel(0);
+}
+
+void CDlgBazaPozicija::OnObelezavanje(int id)
+{
+    CButton& box = id == 1197 ? m_btn1197 : m_btn1198;
+    const int da = box.GetCheck() == BST_CHECKED ? 0 : 1;
+    box.SetCheck(da ? BST_CHECKED : BST_UNCHECKED);
+    IzmeniIzabrane(
+        [&](APozicijaSipke& p)
+        {
+            if (id == 1197)
+                p.PostaviObelezavanjeRadijusaPovijanja(da);
+            else
+                p.PostaviObelezavanjeSkretnihUglova(da);
+            return 2;
+        });
+    NapuniListu(m_idPozicijeZaIzbor);
+}
+
+namespace
+{
+// The seven shaping values of an item, the angles without substitution.
+void Vrednosti(const COblikovanjeArmatureItem& o, double v[7])
+{
+    const double sve[7] = {
+        o.GetAlfaBezZamene(), o.GetAlfa_uBezZamene(), o.GetL1(), o.GetL2(), o.GetR1(), o.GetR2(), o.GetR3()};
+    std::copy(sve, sve + 7, v);
+}
+
+void PostaviVrednosti(COblikovanjeArmatureItem& o, const double v[7])
+{
+    o.SetAlfa(v[0]), o.SetAlfa_u(v[1]), o.SetL1(v[2]), o.SetL2(v[3]), o.SetR1(v[4]), o.SetR2(v[5]),
+        o.SetR3(v[6]);
+}
+
+// The position's own item: its special one, else the standard's.
+COblikovanjeArmatureItem SvojeOblikovanje(const CPropis& propis, const APozicijaSipke& p)
+{
+    COblikovanjeArmatureItem o;
+    if (!p.GetPosebnoOblikovanje(o)) o = propis.GetOblArm(p);
+    return o;
+}
+} // namespace
+
+void CDlgBazaPozicija::OnPosebnoOblikovanje()
+{
+    CResourceScope resursi(AfxGetInstanceHandle());
+    CDlgOblikovanjeSipki dlg;
+    CArray<int, int> redovi;
+    const int n = IzabraniRedovi(redovi);
+    if (n == 0) return;
+    std::vector<CId> pozicije;
+    for (int i = 0; i < n; ++i)
+        pozicije.push_back(m_PozicijeIdArr[redovi[i]]);
+    APozicijaSipke* prva = Otvori<APozicijaSipke>(m_manager, pozicije[0], true);
+    const COblikovanjeArmatureItem b = m_propis.GetOblArm(*prva);
+    dlg.m_propis = m_propis;
+    dlg.m_strCelik = prva->GetStrCelik();
+    dlg.m_oblikovanjePropisa = b;
+    // The grade and item are those of the positions; another choice could not be applied.
+    dlg.m_bIzborPropisa = 0;
+    COblikovanjeArmatureItem u;
+    if (!prva->GetPosebnoOblikovanje(u))
+    {
+        u = b;
+        prva->SetOblikovanje(b, 0);
+    }
+    double vu[7];
+    Vrednosti(u, vu);
+    for (int i = 1; i < n; ++i)
+    {
+        APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, pozicije[i], true);
+        COblikovanjeArmatureItem si;
+        if (!p->GetPosebnoOblikovanje(si))
+        {
+            si = m_propis.GetOblArm(*p);
+            p->SetOblikovanje(si, 0);
+        }
+        double vs[7];
+        Vrednosti(si, vs);
+        for (int k = 0; k < 7; ++k)
+            if (vu[k] != vs[k]) vu[k] = -1;
+        m_manager.closeobj(p);
+    }
+    PostaviVrednosti(u, vu);
+    dlg.m_oblikovanje = u;
+    m_manager.closeobj(prva);
+
+    if (dlg.DoModal() == IDOK)
+    {
+        const COblikovanjeArmatureItem s = dlg.GetKorisnickoOblikovanje(), pr = dlg.GetOblikovanjePropisa();
+        if (pr.GetPrecnik() == b.GetPrecnik() && pr.GetMasa() == b.GetMasa())
+        {
+            double vk[7], vp[7];
+            Vrednosti(s, vk);
+            Vrednosti(pr, vp);
+            for (int i = 0; i < n; ++i)
+            {
+                APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, pozicije[i], true);
+                // A value left empty (not common to the positions) stays each position's own.
+                double v[7];
+                Vrednosti(SvojeOblikovanje(m_propis, *p), v);
+                bool kaoPropis = true;
+                for (int k = 0; k < 7; ++k)
+                {
+                    if (!CToler::Jednaki(vk[k], -1, CToler::gDefltTol)) v[k] = vk[k];
+                    kaoPropis = kaoPropis && CToler::Jednaki(v[k], vp[k], CToler::gDefltTol);
+                }
+                COblikovanjeArmatureItem novo(b.GetNaziv(), b.GetPrecnik(), b.GetMasa());
+                PostaviVrednosti(novo, v);
+                if (kaoPropis)
+                    p->SetOblikovanje(pr, 0);
+                else
+                    p->SetOblikovanje(novo, 1);
+                p->deepRedraw(m_manager);
+                m_manager.closeobj(p);
+                NapuniListu(pozicije[0]);
+            }
+        }
+    }
+    AzurirajPanel(0);
+}
+
+void CDlgBazaPozicija::OnPreklapanjeUzengije()
+{
+    const int i = TekuciIndeks();
+    if (i < 0 || i >= m_PozicijeIdArr.GetSize()) return;
+    const CId id = m_PozicijeIdArr[i];
+    CDlgPreklapanjeUzengije dlg(this);
+    PripremiPreklapanjeUzengije(dlg, id);
+    if (dlg.DoModal() == IDOK)
+    {
+        APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, id, true);
+        p->SetGeometrijuSipke(dlg.m_oblici[dlg.m_nOblik == 1 ? 1 : 0]);
+        p->deepRedraw(m_manager);
+        m_manager.closeobj(p);
+    }
+    NapuniListu(m_idPozicijeZaIzbor);
+    AzurirajPanel(0);
+}
+
+void CDlgBazaPozicija::OnPromenljivaPozicija()
+{
+    std::unique_ptr<APromPozDlgInterface> dijalog(APromPozDlgInterface::Factory());
+    if (!dijalog) return;
+    CId nova;
+    if (dijalog->RucnoZadajPromenljivuPoziciju(m_idPozicijeZaIzbor, nova) && !nova.IsNull())
+    {
+        const CId stara = m_idPozicijeZaIzbor;
+        for (int i = 0; i < m_PozicijeIdArr.GetSize(); ++i)
+            if (m_PozicijeIdArr[i] == stara) m_PozicijeIdArr[i] = nova;
+        m_idPozicijeZaIzbor = nova;
+        APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, nova, false);
+        const CTransform t = BezRazmere(p->GetStvoriteljskuTr());
+        const CGeometrijaSipke g = p->GetGeometrijuSipke();
+        m_manager.closeobj(p);
+        m_pregled.PostaviGeometriju(g, t, nova, 1);
+        TestUzengija();
+        NapuniListu(nova);
+        AzurirajPanel(1);
+    }
+    m_pregled.SetZoomAllGabarit(1);
+    m_pregled.Invalidate();
+}
+
+void CDlgBazaPozicija::OnMnoziociDuzine()
+{
+    CArray<int, int> redovi;
+    const int n = IzabraniRedovi(redovi);
+    if (n == 0) return;
+    OCArray<CId> pozicije;
+    for (int i = 0; i < n; ++i)
+        pozicije.Add(m_PozicijeIdArr[redovi[i]]);
+    CDlgDodatakDuzinePoz dlg(this);
+    dlg.PostaviPozicije(pozicije);
+    if (dlg.DoModal() != IDOK) return;
+    const CMnoziociPopravkeDuzineSipke& m = *dlg.DajMnozioce();
+    for (int i = 0; i < n; ++i)
+    {
+        APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, pozicije[i], false);
+        CMnoziociPopravkeDuzineSipke c = p->DajMnoziocePopravkeDuzineSipke();
+        if (dlg.m_bZajednickoKoristeSe) c.PostaviKoristeSeMnozioci(m.DajKoristeSeMnozioci());
+        if (dlg.m_bZajednickoAutomatsko) c.PostaviAutomatskoOdregjivanje(m.DajAutomatskoOdregjivanje());
+        if (dlg.m_bZajednickoKr)
+            c.PostaviMnozilacUzPoluprecnikKrivineKuke(m.DajMnozilacUzPoluprecnikKrivineKuke());
+        if (dlg.m_bZajednickoKd) c.PostaviMnozilacUzPrecnikSipke(m.DajMnozilacUzPrecnikSipke());
+        const bool promenjeno = c != p->DajMnoziocePopravkeDuzineSipke();
+        m_manager.closeobj(p);
+        if (!promenjeno) continue;
+        p = Otvori<APozicijaSipke>(m_manager, pozicije[i], true);
+        p->PostaviMnoziocePopravkeDuzineSipke(c);
+        m_manager.closeobj(p);
+    }
+    NapuniListu(m_idPozicijeZaIzbor);
 }
 
 void CDlgBazaPozicija::OnUzengija()

@@ -154,6 +154,17 @@ private:
     void OnCelik();
     void OnOblArm();
     void OnUzengija();
+    // Marking box 1197 or 1198: ticked unless it was, into every selected position.
+    void OnObelezavanje(int id);
+    // The length multipliers of the selected positions: only the values the dialog holds in
+    // common or that were set in it.
+    void OnMnoziociDuzine();
+    // The current position made variable by the registered dialog; its row shows the new one.
+    void OnPromenljivaPozicija();
+    // Special shaping of the selected positions from the bar-shaping dialog.
+    void OnPosebnoOblikovanje();
+    // The current stirrup given the overlap shape chosen in the overlap dialog.
+    void OnPreklapanjeUzengije();
     void OnKraj(int kraj);
     void OnDodataKolicina();
     void OnVrednostSegmenta(int i);

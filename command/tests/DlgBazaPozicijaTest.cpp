@@ -1,8 +1,12 @@
 #include "command/CommandHandlers.h"
 #include "command/DlgBazaPozicija.h"
+#include "command/DlgDodatakDuzinePoz.h"
+#include "command/DlgPreklapanjeUzengije.h"
 #include "command/GridCellOblikPoz.h"
+#include "command/PromPozDlgInterface.h"
 #include "command/PozInfo.h"
 #include "command/tests/CommandLineFixture.h"
+#include "coresvc/RegUtility.h"
 #include "coresvc/tests/ScratchFolder.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
@@ -24,6 +28,7 @@
 #include "ui/CComboBox.h"
 #include "ui/System.h"
 #include "ui/TestDriver.h"
+#include "gfx/CBitmap.h"
 #include "gfx/CDC.h"
 #include "gfx/Gdi.h"
 #include "ui/gridctrl/GridCtrl.h"
@@ -1510,5 +1515,511 @@ TEST_F(SegmentiTest, MisemUPregledu)
     dlg.DoModal();
     ASSERT_EQ(2u, v.m_meniji.size());
     EXPECT_TRUE(v.m_meniji[1].CanChoose(5));
+}
+
+// The per-position options: marking flags, length multipliers.
+class OpcijeTest : public SvojstvaTest
+{
+protected:
+    void SetUp() override
+    {
+        SvojstvaTest::SetUp();
+        CPropis propis;
+        CCelikItem c(L"B500B", 500000, 0, L"");
+        COblikovanjeArmatureItem d12(L"Ø12", 0.012, 0.888);
+        d12.SetR2(0.048);
+        c.m_oaiArr.Add(d12);
+        propis.m_celikItemArr.Add(c);
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        d->SetPropis(propis);
+        d->SetJedinicaDuzineZaAcu(1); // cm
+        mgr.closeobj(d);
+        // The stored shaping sets are read from the test's folder.
+        const std::wstring lokalni = m_folder.Path().wstring() + L"/";
+        ASSERT_TRUE(CRegUtility().WriteText(L"Path", L"LocalPath", lokalni.c_str(), 2, 1));
+    }
+    // An L of two legs at 90°: shape code 11; straight: code 0.
+    CId Pozicija(int broj, bool ravna = false)
+    {
+        const CId id = SvojstvaTest::Pozicija(broj, L"B500B", L"Ø12");
+        if (ravna)
+            Izmeni(id,
+                   [](APozicijaSipke& p)
+                   {
+                       CPoliLinija3d poli;
+                       poli.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(100, 0, 0)), TPL_KRAJ, 0,
+                                         CToler::gDefltTol);
+                       CGeometrijaSipke g;
+                       g.SetPoliLinija3d(poli, CToler::gDefltTol);
+                       p.SetGeometrijuSipke(g);
+                   });
+        return id;
+    }
+    void Mnozioci(const CId& id, int koristeSe, int automatsko, double kr, double kd)
+    {
+        Izmeni(id,
+               [&](APozicijaSipke& p)
+               {
+                   CMnoziociPopravkeDuzineSipke m;
+                   m.PostaviKoristeSeMnozioci(koristeSe);
+                   m.PostaviAutomatskoOdregjivanje(automatsko);
+                   m.PostaviMnozilacUzPoluprecnikKrivineKuke(kr);
+                   m.PostaviMnozilacUzPrecnikSipke(kd);
+                   p.PostaviMnoziocePopravkeDuzineSipke(m);
+               });
+    }
+    static CMnoziociPopravkeDuzineSipke Procitani(const CId& id)
+    {
+        CBaseManager mgr;
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjR(id));
+        CMnoziociPopravkeDuzineSipke m = p->DajMnoziocePopravkeDuzineSipke();
+        mgr.closeobj(p);
+        return m;
+    }
+    // The length dialog over the positions, given to f.
+    template <class F> void DijalogDuzine(std::initializer_list<CId> ids, F f)
+    {
+        Vozac v;
+        v.m_koraci.push_back([&](CDialog& d) { f(static_cast<CDlgDodatakDuzinePoz&>(d)); });
+        OCArray<CId> pozicije;
+        for (const CId& id : ids)
+            pozicije.Add(id);
+        CDlgDodatakDuzinePoz dlg;
+        dlg.PostaviPozicije(pozicije);
+        dlg.DoModal();
+    }
+    // Sampled pixels of the picture against those of the bitmap resource.
+    static bool Slika(CDlgDodatakDuzinePoz& dlg, int id)
+    {
+        CBitmap ocekivana;
+        if (!ocekivana.LoadBitmap(id) || !dlg.m_slika.GetBitmap()) return false;
+        HDC a = CreateCompatibleDC(nullptr), b = CreateCompatibleDC(nullptr);
+        HGDIOBJ sa = SelectObject(a, dlg.m_slika.GetBitmap()), sb = SelectObject(b, (HBITMAP)ocekivana);
+        bool iste = true;
+        for (int y = 0; y < 139 && iste; y += 3)
+            for (int x = 0; x < 210 && iste; x += 3)
+                iste = GetPixel(a, x, y) == GetPixel(b, x, y);
+        SelectObject(a, sa), SelectObject(b, sb);
+        DeleteDC(a), DeleteDC(b);
+        return iste;
+    }
+    static int Stanje(CDialog& d, int id) { return static_cast<CButton*>(d.GetDlgItem(id))->GetCheck(); }
+};
+
+TEST_F(OpcijeTest, TabelaKodova)
+{
+    const CId a = Pozicija(1);
+    DijalogDuzine({a},
+                  [&](CDlgDodatakDuzinePoz& dlg)
+                  {
+                      ASSERT_EQ(34, dlg.m_nKodovi.GetSize());
+                      ASSERT_EQ(34, dlg.m_cmbKod.GetCount());
+                      for (int i = 0; i < 34; ++i)
+                          EXPECT_EQ(1028 + i, dlg.m_slikeKodova[i]);
+                      EXPECT_EQ(47, dlg.m_nKodovi[25]);
+                      EXPECT_EQ(1.5, dlg.m_Kr[25]);
+                      EXPECT_EQ(75, dlg.m_nKodovi[31]);
+                      EXPECT_EQ(-3.14159, dlg.m_Kd[31]);
+                      CString tekst;
+                      dlg.m_cmbKod.GetLBText(2, tekst);
+                      EXPECT_EQ(L" 11", tekst);
+                      // Choosing a code (automatic off) takes its multipliers and picture.
+                      ui::test::Click(dlg.GetDlgItem(1283)->m_hWnd);
+                      ASSERT_TRUE(Omogucen(dlg, 1282));
+                      ui::test::SelectItem(dlg.GetDlgItem(1282)->m_hWnd, 25);
+                      EXPECT_EQ(1.5, dlg.DajMnozioce()->DajMnozilacUzPoluprecnikKrivineKuke());
+                      EXPECT_EQ(L"1.500", Tekst(dlg, 1280));
+                      EXPECT_TRUE(Slika(dlg, 1053));
+                  });
+}
+
+// One position of code 11 with the automatic determination on takes the code's multipliers.
+TEST_F(OpcijeTest, JednaPozicijaPokazujeFormuluSaBrojevima)
+{
+    const CId a = Pozicija(1);
+    DijalogDuzine({a},
+                  [&](CDlgDodatakDuzinePoz& dlg)
+                  {
+                      EXPECT_EQ(L"dL = Kr \u00b7 r + Kd \u00b7 d = -0.5 \u00b7 2.4 - 1 \u00b7 1.2 = -2.4 cm",
+                                std::wstring(Tekst(dlg, 1291).GetString()));
+                      EXPECT_EQ(2, dlg.m_cmbKod.GetCurSel());
+                      EXPECT_TRUE(Slika(dlg, 1030));
+                      for (int id : {1279, 1280, 1282})
+                          EXPECT_FALSE(Omogucen(dlg, id)) << id;
+                      // Kd typed (automatic off): the sign follows it.
+                      ui::test::Click(dlg.GetDlgItem(1283)->m_hWnd);
+                      ui::test::ReplaceText(dlg.GetDlgItem(1279)->m_hWnd, L"2");
+                      ui::test::Focus(dlg.GetDlgItem(1280)->m_hWnd);
+                      EXPECT_EQ(L"dL = Kr \u00b7 r + Kd \u00b7 d = -0.5 \u00b7 2.4 + 2 \u00b7 1.2 = 1.2 cm",
+                                std::wstring(Tekst(dlg, 1291).GetString()));
+                  });
+}
+
+TEST_F(OpcijeTest, ViseRazlicitihPozicija)
+{
+    const CId a = Pozicija(1), b = Pozicija(2, true);
+    Mnozioci(a, 1, 0, -0.5, -1);
+    Mnozioci(b, 0, 0, -1, -1);
+    DijalogDuzine({a, b},
+                  [&](CDlgDodatakDuzinePoz& dlg)
+                  {
+                      EXPECT_EQ(L"dL = Kr \u00b7 r + Kd \u00b7 d",
+                                std::wstring(Tekst(dlg, 1291).GetString()));
+                      EXPECT_EQ(-1, dlg.m_nKodOblika);
+                      EXPECT_EQ(-1, dlg.m_cmbKod.GetCurSel());
+                      EXPECT_TRUE(Slika(dlg, 1062));
+                      EXPECT_EQ(L"", Tekst(dlg, 1280));
+                      EXPECT_EQ(L"-1.000", Tekst(dlg, 1279));
+                      EXPECT_EQ(BST_INDETERMINATE, Stanje(dlg, 1281));
+                      ui::test::Click(dlg.GetDlgItem(1281)->m_hWnd);
+                      EXPECT_EQ(BST_CHECKED, Stanje(dlg, 1281));
+                      EXPECT_EQ(1, dlg.m_bZajednickoKoristeSe);
+                      EXPECT_EQ(1, dlg.DajMnozioce()->DajKoristeSeMnozioci());
+                  });
+}
+
+// Over two positions of different Kr only Kd is changed: each keeps its Kr. Cancel of the
+// positions dialog takes it all back.
+TEST_F(OpcijeTest, MnoziociSamoZajednickiIPostavljeni)
+{
+    const CId a = Pozicija(1), b = Pozicija(2);
+    Mnozioci(a, 1, 0, -0.5, -1);
+    Mnozioci(b, 1, 0, -1.5, -1);
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            SviRedovi(dlg, 2);
+            ui::test::Click(dlg.GetDlgItem(1104)->m_hWnd);
+            Procitaj(dlg, a,
+                     [](APozicijaSipke& p) {
+                         EXPECT_EQ(-0.5,
+                                   p.DajMnoziocePopravkeDuzineSipke().DajMnozilacUzPoluprecnikKrivineKuke());
+                     });
+            for (const CId& id : {a, b})
+                Procitaj(dlg, id,
+                         [](APozicijaSipke& p) {
+                             EXPECT_EQ(-2.5, p.DajMnoziocePopravkeDuzineSipke().DajMnozilacUzPrecnikSipke());
+                         });
+            Procitaj(dlg, b,
+                     [](APozicijaSipke& p) {
+                         EXPECT_EQ(-1.5,
+                                   p.DajMnoziocePopravkeDuzineSipke().DajMnozilacUzPoluprecnikKrivineKuke());
+                     });
+            ui::test::Click(dlg.GetDlgItem(IDCANCEL)->m_hWnd);
+        });
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            EXPECT_EQ(L"", Tekst(d, 1280));
+            ui::test::ReplaceText(d.GetDlgItem(1279)->m_hWnd, L"-2.5");
+            ui::test::Focus(d.GetDlgItem(1280)->m_hWnd);
+            ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+    EXPECT_EQ(-1.0, Procitani(a).DajMnozilacUzPrecnikSipke());
+    EXPECT_EQ(-1.0, Procitani(b).DajMnozilacUzPrecnikSipke());
+}
+
+// The marking boxes: the indeterminate state counts as clear, so a click ticks every position.
+TEST_F(OpcijeTest, ObelezavanjeIzNeodredjenog)
+{
+    const CId a = Pozicija(1), b = Pozicija(2);
+    Izmeni(a, [](APozicijaSipke& p)
+           { p.PostaviObelezavanjeRadijusaPovijanja(1), p.PostaviObelezavanjeSkretnihUglova(1); });
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            SviRedovi(dlg, 2);
+            ui::test::SelectItem(dlg.GetDlgItem(1106)->m_hWnd, 3); // the schedule view shows the boxes
+            for (int id : {1197, 1198})
+            {
+                ASSERT_EQ(BST_INDETERMINATE, Stanje(dlg, id)) << id;
+                ui::test::Click(dlg.GetDlgItem(id)->m_hWnd);
+                EXPECT_EQ(BST_CHECKED, Stanje(dlg, id)) << id;
+            }
+            for (const CId& id : {a, b})
+                Procitaj(dlg, id,
+                         [](APozicijaSipke& p)
+                         {
+                             EXPECT_EQ(1, p.DajObelezavanjeRadijusaPovijanja());
+                             EXPECT_EQ(1, p.DajObelezavanjeSkretnihUglova());
+                         });
+            ui::test::Click(dlg.GetDlgItem(1197)->m_hWnd);
+            EXPECT_EQ(BST_UNCHECKED, Stanje(dlg, 1197));
+            Procitaj(dlg, b, [](APozicijaSipke& p) { EXPECT_EQ(0, p.DajObelezavanjeRadijusaPovijanja()); });
+        });
+}
+
+// The variable-position dialog of a test: it makes a new variable position in the formwork.
+class CTestPromPozDlg : public APromPozDlgInterface
+{
+public:
+    static std::function<CId()> s_napravi;
+    static CId s_stara;
+    bool RucnoZadajPromenljivuPoziciju(CId pozicija, CId& nova) override
+    {
+        s_stara = pozicija;
+        nova = s_napravi();
+        return true;
+    }
+    static APromPozDlgInterface* Napravi() { return new CTestPromPozDlg; }
+};
+std::function<CId()> CTestPromPozDlg::s_napravi;
+CId CTestPromPozDlg::s_stara;
+
+TEST_F(OpcijeTest, PromenljivaPozicijaZamenjujeRed)
+{
+    // A variable position with its own laws may be formed again by hand.
+    Pozicija(1);
+    auto* var = new CVarPozicijaSipke;
+    var->m_bZakoniNaPoziciji = 1;
+    const CId b = DlgBazaPozicijaTest::Pozicija(2, 100, L"B500B", var);
+    CId nova;
+    // As the real dialog does, the new position takes the old one's place and number.
+    CTestPromPozDlg::s_napravi = [&]
+    {
+        nova = DlgBazaPozicijaTest::Pozicija(2, 80, L"B500B", new CVarPozicijaSipke);
+        CBaseManager mgr;
+        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
+        std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->UkloniId(b, mgr);
+        mgr.closeobj(o);
+        return nova;
+    };
+    APromPozDlgInterface::Register(&CTestPromPozDlg::Napravi);
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            KlikNaRed(dlg, 2);
+            dlg.m_pregled.m_nTekuciSegment = 1;
+            ASSERT_TRUE(Omogucen(dlg, 1163));
+            ui::test::Click(dlg.GetDlgItem(1163)->m_hWnd);
+            EXPECT_EQ(b, CTestPromPozDlg::s_stara);
+            ASSERT_FALSE(nova.IsNull());
+            EXPECT_EQ(nova, dlg.m_idPozicijeZaIzbor);
+            EXPECT_EQ(nova, dlg.m_PozicijeIdArr[1]);
+            EXPECT_EQ(1, dlg.TekuciIndeks());
+            EXPECT_EQ(0, dlg.m_pregled.m_nTekuciSegment);
+        });
+    APromPozDlgInterface::Register(nullptr);
+}
+
+// Special shaping over three positions whose R1 differs: R1 shows empty, and left empty each
+// position keeps its own R1 while taking the typed L1. Cancel of the positions dialog takes
+// all of it back.
+TEST_F(OpcijeTest, PosebnoOblikovanjeZadrzavaRazliciteVrednosti)
+{
+    const CId a = Pozicija(1), b = Pozicija(2), c = Pozicija(3);
+    const double r1[3] = {0.03, 0.04, 0.05};
+    const CId ids[3] = {a, b, c};
+    for (int i = 0; i < 3; ++i)
+        Izmeni(ids[i],
+               [&](APozicijaSipke& p)
+               {
+                   COblikovanjeArmatureItem o(L"Ø12", 0.012, 0.888);
+                   o.SetR1(r1[i]);
+                   o.SetR2(0.048);
+                   p.SetOblikovanje(o, 1);
+               });
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            SviRedovi(dlg, 3);
+            ASSERT_TRUE(Omogucen(dlg, 1199));
+            ui::test::Click(dlg.GetDlgItem(1199)->m_hWnd);
+            for (int i = 0; i < 3; ++i)
+                Procitaj(dlg, ids[i],
+                         [&](APozicijaSipke& p)
+                         {
+                             COblikovanjeArmatureItem o;
+                             ASSERT_TRUE(p.GetPosebnoOblikovanje(o)) << i;
+                             EXPECT_EQ(r1[i], o.GetR1()) << i;
+                             EXPECT_NEAR(0.15, o.GetL1(), 1e-12) << i;
+                             EXPECT_EQ(0.048, o.GetR2()) << i;
+                             EXPECT_EQ(L"Ø12", o.GetNaziv()) << i;
+                         });
+            ui::test::Click(dlg.GetDlgItem(IDCANCEL)->m_hWnd);
+        });
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            EXPECT_EQ(L"", Tekst(d, 1208));
+            EXPECT_EQ(L"4.80", Tekst(d, 1209));
+            EXPECT_FALSE(Omogucen(d, 1225));
+            EXPECT_FALSE(Omogucen(d, 1226));
+            ui::test::ReplaceText(d.GetDlgItem(1207)->m_hWnd, L"15");
+            ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+    for (int i = 0; i < 3; ++i)
+    {
+        CBaseManager mgr;
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjR(ids[i]));
+        COblikovanjeArmatureItem o;
+        EXPECT_TRUE(p->GetPosebnoOblikovanje(o));
+        EXPECT_EQ(0.0, o.GetL1());
+        mgr.closeobj(p);
+    }
+}
+
+// The user column equal to the standard's: every selected position ends without special shaping.
+TEST_F(OpcijeTest, PosebnoOblikovanjeKaoPropis)
+{
+    const CId a = Pozicija(1), b = Pozicija(2);
+    Izmeni(a,
+           [](APozicijaSipke& p)
+           {
+               COblikovanjeArmatureItem o(L"Ø12", 0.012, 0.888);
+               o.SetR1(0.07);
+               p.SetOblikovanje(o, 1);
+           });
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            SviRedovi(dlg, 2);
+            ui::test::Click(dlg.GetDlgItem(1199)->m_hWnd);
+            for (const CId& id : {a, b})
+                Procitaj(dlg, id,
+                         [](APozicijaSipke& p)
+                         {
+                             COblikovanjeArmatureItem o;
+                             EXPECT_FALSE(p.GetPosebnoOblikovanje(o));
+                         });
+        });
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            ui::test::SelectItem(d.GetDlgItem(1221)->m_hWnd, 0); // "Default"
+            EXPECT_EQ(L"0.00", Tekst(d, 1208));
+            ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+}
+
+// A stirrup position of the polyline through the points.
+CGeometrijaSipke Uzengija(std::initializer_list<CTacka> tacke)
+{
+    CPoliLinija3d poli;
+    const CTacka* pre = nullptr;
+    for (const CTacka& t : tacke)
+    {
+        if (pre) poli.DodajSegment(CDuz(*pre, t), TPL_KRAJ, 0, CToler::gDefltTol);
+        pre = &t;
+    }
+    CGeometrijaSipke g;
+    g.SetPoliLinija3d(poli, CToler::gDefltTol);
+    return g;
+}
+
+std::vector<int> Niz(const CArray<int, int>& a)
+{
+    return std::vector<int>(a.GetData(), a.GetData() + a.GetSize());
+}
+
+// The overlap shapes of a closed and of an overlapping stirrup, the previews showing each bent
+// with its hooks as the position draws it.
+TEST_F(OpcijeTest, PreklapanjeUzengijePripremaOblike)
+{
+    const CTacka A(0, 0, 0), B(40, 0, 0), C(40, 30, 0), D(0, 30, 0);
+    const struct
+    {
+        const char* opis;
+        CGeometrijaSipke g;
+        std::vector<int> mapa1, mapa2;
+    } slucajevi[] = {
+        {"closed", Uzengija({A, B, C, D, A}), {0, 1, 2, 3, 0}, {3, 0, 1, 2, 3}},
+        {"overlapping", Uzengija({A, B, C, D, A, B}), {1, 2, 3, 4}, {0, 1, 2, 3}},
+    };
+    int broj = 0;
+    for (const auto& s : slucajevi)
+    {
+        const CId id = Pozicija(++broj);
+        Izmeni(id,
+               [&](APozicijaSipke& p)
+               {
+                   p.SetUzengija(1);
+                   p.SetGeometrijuSipke(s.g);
+               });
+        CDlgPreklapanjeUzengije dlg;
+        PripremiPreklapanjeUzengije(dlg, id);
+        EXPECT_EQ(id, dlg.m_idPozicije) << s.opis;
+        EXPECT_EQ(s.mapa1, Niz(dlg.m_mapa1)) << s.opis;
+        EXPECT_EQ(s.mapa2, Niz(dlg.m_mapa2)) << s.opis;
+        CBaseManager mgr;
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjR(id));
+        const CGeometrijaSipke* geometrije[3] = {&s.g, &dlg.m_oblici[0], &dlg.m_oblici[1]};
+        for (int i = 0; i < 3; ++i)
+        {
+            CPoliLinija3d ocekivana;
+            ASSERT_TRUE(p->DajSavijenuPoliliniju(*geometrije[i], ocekivana, nullptr, true, true, nullptr));
+            const CPoliLinija3d& u = dlg.m_pregledi[i].DajPoliliniju();
+            ASSERT_EQ(ocekivana.BrojSegmenata(), u.BrojSegmenata()) << s.opis << i;
+            // Rounded corners: more segments than the stirrup's sides.
+            EXPECT_GT(u.BrojSegmenata(), geometrije[i]->GetPoliLinija3d().BrojSegmenata()) << s.opis << i;
+        }
+        mgr.closeobj(p);
+    }
+}
+
+// The chosen shape becomes the position's geometry; Cancel of the overlap dialog changes nothing.
+TEST_F(OpcijeTest, PreklapanjeUzengijeMenjaGeometriju)
+{
+    const CTacka A(0, 0, 0), B(40, 0, 0), C(40, 30, 0), D(0, 30, 0);
+    const CId id = Pozicija(1);
+    Izmeni(id,
+           [&](APozicijaSipke& p)
+           {
+               p.SetUzengija(1);
+               p.SetGeometrijuSipke(Uzengija({A, B, C, D, A}));
+           });
+    auto brojSegmenata = [&](CDlgBazaPozicija& dlg)
+    {
+        int n = 0;
+        Procitaj(dlg, id,
+                 [&](APozicijaSipke& p) { n = p.GetGeometrijuSipke().GetPoliLinija3d().BrojSegmenata(); });
+        return n;
+    };
+    Vozac v;
+    v.m_koraci.push_back(
+        [&](CDialog& d)
+        {
+            auto& dlg = static_cast<CDlgBazaPozicija&>(d);
+            ASSERT_TRUE(Omogucen(dlg, 1164));
+            ui::test::Click(dlg.GetDlgItem(1164)->m_hWnd);
+            EXPECT_EQ(4, brojSegmenata(dlg));
+            ui::test::Click(dlg.GetDlgItem(1164)->m_hWnd);
+            ASSERT_EQ(5, brojSegmenata(dlg));
+            Procitaj(dlg, id,
+                     [&](APozicijaSipke& p)
+                     {
+                         const CPoliLinija3d& poli = p.GetGeometrijuSipke().GetPoliLinija3d();
+                         EXPECT_TRUE(poli.GetCvor(0).IsEqual(D, CToler::gDefltTol));
+                         EXPECT_TRUE(poli.GetCvor(1).IsEqual(A, CToler::gDefltTol));
+                     });
+            ui::test::Click(dlg.GetDlgItem(IDCANCEL)->m_hWnd);
+        });
+    v.m_koraci.push_back([](CDialog& d) { ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd); });
+    v.m_koraci.push_back(
+        [](CDialog& d)
+        {
+            ui::test::Click(d.GetDlgItem(1166)->m_hWnd);
+            ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+        });
+    CDlgBazaPozicija dlg;
+    dlg.DoModal();
+    // The positions dialog left with Cancel: the stirrup as it was.
+    CBaseManager mgr;
+    auto* p = static_cast<APozicijaSipke*>(mgr.getobjR(id));
+    EXPECT_EQ(4, p->GetGeometrijuSipke().GetPoliLinija3d().BrojSegmenata());
+    mgr.closeobj(p);
 }
 } // namespace DlgBazaPozicijaTests

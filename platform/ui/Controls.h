@@ -87,6 +87,9 @@
 #define SS_BITMAP 0xE
 #define SS_NOTIFY 0x100
 #define SS_CENTERIMAGE 0x200
+// A static's image: lParam the handle, wParam its kind; the previous image is handed back.
+#define STM_SETIMAGE 0x0172
+#define STM_GETIMAGE 0x0173
 #define STN_CLICKED 0
 // A picture static (SS_BITMAP): IMAGE_BITMAP and the bitmap in; the previous one out. The
 // control never deletes the bitmaps it is given.

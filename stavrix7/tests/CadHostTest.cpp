@@ -70,14 +70,15 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     EXPECT_EQ(out.substr(out.size() - 19), "Stavrix7 unloaded.\n");
 
     // The product's settings files went to the local folder recorded beside the registry store;
-    // the folder the host was started in holds only the drawings of the script.
+    // the folder the host was started in holds only the drawings and pictures of the script.
     EXPECT_TRUE(fs::exists(folder / "local" / "Stavrix7.$sks"));
     EXPECT_NE(out.find("Command: SAVEAS demo.dxf\nDrawing saved: demo.dxf\n"), std::string::npos) << out;
     std::vector<std::string> started;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder / "start"))
         started.push_back(entry.path().filename().string());
     std::sort(started.begin(), started.end());
-    EXPECT_EQ(started, (std::vector<std::string>{"demo-positions.dxf", "demo.dxf"}));
+    EXPECT_EQ(started,
+              (std::vector<std::string>{"demo-length-correction.png", "demo-positions.dxf", "demo.dxf"}));
     // The bar positions database gave the first position its additional mark.
     std::ifstream saved(folder / "start" / "demo-positions.dxf");
     const std::string drawing((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
