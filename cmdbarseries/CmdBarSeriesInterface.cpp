@@ -3,6 +3,7 @@
 #include "cmdbarseries/KomandaEditSerijeInterface.h"
 #include "cmdbarseries/KomandePoplocavanja.h"
 #include "cmdbarseries/KomandeSerija.h"
+#include "cmdbarseries/PoplocLucnimSipkamaDlg.h"
 #include "cmdbarseries/PoplocavanjeSerijamaDlg.h"
 #include "cmdbarseries/PromPozDlgInterfaceImp.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
@@ -125,6 +126,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             ghCmdBarSeriesInstance = gCmdBarSeriesDLL.hModule;
             new CDynLinkLibrary(gCmdBarSeriesDLL);
             CPoplocavanjeSerijamaDlg::RegistrujResurse(instance);
+            CPoplocLucnimSipkamaDlg::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdBarSeriesDLL.bInitialized)

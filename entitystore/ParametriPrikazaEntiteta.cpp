@@ -1,4 +1,5 @@
 #include "entitystore/ParametriPrikazaEntiteta.h"
+#include "entitystore/Instanca.h"
 #include "coresvc/RegUtility.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/Arx.h"
@@ -205,3 +206,9 @@ CParametriPrikazaEntiteta g_parametriIzgledaSerijePoduzPresek =
     CParametriPrikazaEntiteta::Podrazumevane(CParametriPrikazaEntiteta::evpSerijaUPoduznomPreseku);
 CParametriPrikazaEntiteta g_parametriIzgledaKonstruktArm =
     CParametriPrikazaEntiteta::Podrazumevane(CParametriPrikazaEntiteta::evpKonstruktivnaArmatura);
+
+void CParametriPrikazaEntiteta::PrebaciUInstSopstvenePodatkePrikaza(AInstanca& instanca) const
+{
+    if (!(m_nImaPodatke & eipSopstvenaBoja)) return;
+    instanca.SetSopstvenaBoja(m_bFarbajSopstvenomBojom == 1 ? m_nSopstvenaBoja : -1);
+}

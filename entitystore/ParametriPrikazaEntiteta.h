@@ -8,6 +8,7 @@
 
 #include "entitystore/EntityStoreApi.h"
 #include "classlib/CString.h"
+class AInstanca;
 
 class ENTITYSTORE_API CParametriPrikazaEntiteta
 {
@@ -80,6 +81,9 @@ public:
     static void UcitajIzRegistra();
     // Writes the global set of the kind; non-zero when every value was written.
     static int SnimiUReg(int vrsta);
+    // The set's own data into the instance: its own colour when the set carries one and paints
+    // with it, else none.
+    void PrebaciUInstSopstvenePodatkePrikaza(AInstanca& instanca) const;
 
     int m_nPrikazSaDebljinom;
     int m_bPrikazZaobljen;
