@@ -151,13 +151,13 @@ CId DodajSeriju(CBaseManager& mgr, const CId& pozicija, ASerija* serija, const C
 {
     CDefaultStilKoteEntiteta::Objekat().Postavi((EKlasaStilaKotiranja)1, stil, (EPodRazredStilaKotiranja)0);
     CId id;
-    if (APozicijaSipke* p = dynamic_cast<APozicijaSipke*>(mgr.getobjW(pozicija)))
-    {
-        id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(0))->DodajNovi(serija, mgr);
-        mgr.closeobj(p);
-    }
+    APozicijaSipke* p = dynamic_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
+    const int niz = p ? p->EntityClassIndex(serija->isA()) : -1;
+    if (niz >= 0)
+        id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(niz))->DodajNovi(serija, mgr);
     else
         delete serija;
+    mgr.closeobj(p);
     return id;
 }
 } // namespace
