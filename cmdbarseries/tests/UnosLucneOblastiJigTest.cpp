@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace UnosLucneOblastiJigTests
 {
@@ -24,33 +25,35 @@ void Luk(CUnosLucneOblastiJig& jig)
 
 TEST_F(UnosLucneOblastiJigTest, PromptsInOrderAndTheKeywordSwitchesTheMode)
 {
+    // The keyword offered is always the other mode; only the first end prompt starts a line.
+    const wchar_t* const kKonst = L"Kraj duzi [Konstantna serija]: ";
+    const wchar_t* const kProm = L"Kraj duzi [Promenljiva serija]: ";
     struct Slucaj
     {
-        int puta;
+        std::vector<const wchar_t*> kljucne;
         int konstantna;
+        std::vector<const wchar_t*> promptovi;
     };
-    for (const Slucaj s : {Slucaj{0, 0}, Slucaj{1, 1}, Slucaj{2, 0}})
+    const Slucaj slucajevi[] = {
+        {{}, 0, {kKonst}},
+        {{L"kw Konstantna"}, 1, {kKonst, kProm}},
+        {{L"kw Konstantna", L"kw Promenljiva"}, 0, {kKonst, kProm, kKonst}},
+    };
+    for (const Slucaj& s : slucajevi)
     {
         host::Input().Clear();
         Answer({L"pt 500,0", L"pt 353.553,353.553", L"pt 0,500"});
-        for (int i = 0; i < s.puta; ++i)
-            Answer({L"kw Konstantna"});
+        for (const wchar_t* k : s.kljucne)
+            host::Input().Push(k);
         Answer({L"pt 100,700"});
-        // The keyword offered is always the other mode.
-        if (s.puta == 2) host::Input().Clear();
-        if (s.puta == 2)
-            Answer({L"pt 500,0", L"pt 353.553,353.553", L"pt 0,500", L"kw Konstantna", L"kw Promenljiva",
-                    L"pt 100,700"});
         CUnosLucneOblastiJig jig;
-        ASSERT_EQ(1, jig.Do()) << s.puta;
-        EXPECT_EQ(s.konstantna, jig.m_bKonstantna) << s.puta;
+        ASSERT_EQ(1, jig.Do());
+        EXPECT_EQ(s.konstantna, jig.m_bKonstantna);
         EXPECT_NEAR(100.0, jig.GetKrajDuzi().GetX(), 1e-9);
-        const std::wstring izlaz = Output();
-        std::wstring ocekivano =
-            L"\nPrva tacka:\nTacka sa luka:\nKrajnja tacka:\nKraj duzi [Konstantna serija]: ";
-        if (s.puta >= 1) ocekivano += L"Kraj duzi [Promenljiva serija]: ";
-        if (s.puta == 2) ocekivano += L"Kraj duzi [Konstantna serija]: ";
-        EXPECT_EQ(ocekivano, izlaz.substr(0, ocekivano.size())) << s.puta;
+        std::wstring ocekivano = L"\nPrva tacka:\nTacka sa luka:\nKrajnja tacka:\n";
+        for (const wchar_t* p : s.promptovi)
+            ocekivano += p;
+        EXPECT_EQ(ocekivano, Output().substr(0, ocekivano.size()));
     }
 }
 
