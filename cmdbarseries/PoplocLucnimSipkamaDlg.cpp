@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -44,7 +45,10 @@ ui::DialogTemplate Sablon()
     t.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
     t.rect = {0, 0, 234, 319};
     const DWORD v = WS_CHILD | WS_VISIBLE, tab = v | WS_TABSTOP;
-    auto Dodaj = [&](const wchar_t* klasa, const wchar_t* tekst, int id, DWORD stil, RECT r) {
+    // A combo box is as high as its closed field; the height given is that of its list.
+    auto Dodaj = [&](const wchar_t* klasa, const wchar_t* tekst, int id, DWORD stil, RECT r)
+    {
+        if (std::wstring(klasa) == L"ComboBox") r.bottom = 12;
         t.items.push_back({klasa, tekst, id, stil, 0, r});
     };
     const DWORD lista = tab | CBS_DROPDOWNLIST | WS_VSCROLL;
