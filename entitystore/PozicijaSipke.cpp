@@ -1,6 +1,7 @@
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Instanca.h"
 #include "entitystore/UgaoSimY.h"
+#include "entitystore/VarPozicijaSipke.h"
 #include "coresvc/OCArray.h"
 #include "geometryzvx/primitives/Toler.h"
 
@@ -67,7 +68,8 @@ void APozicijaSipke::PrekopirajBitneClanove(const APozicijaSipke* other)
     m_nIndexTransfZaCrtezSpecif = other->m_nIndexTransfZaCrtezSpecif;
 }
 
-// Bars (list 0) and series (list 1) put pieces in the schedule; cross sections do not.
+// Bars (list 0) and series (list 1) put pieces in the schedule; cross sections do not. A
+// hand-made variable position adds its own.
 int APozicijaSipke::BrojKomadaZaSpecifikaciju() const
 {
     int broj = m_nDeltaKomada;
@@ -81,6 +83,7 @@ int APozicijaSipke::BrojKomadaZaSpecifikaciju() const
                 broj += instanca->KolicinaZaSpecifikaciju();
         }
     }
+    if (auto* var = dynamic_cast<const CVarPozicijaSipke*>(this)) broj += var->KolicinaRucnoPravljene();
     return std::max(broj, 0);
 }
 

@@ -1,6 +1,7 @@
 #include "entitystore/Serija.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "settings/EntityDrawSettings.h"
 #include "gfx/CDC.h"
@@ -212,4 +213,83 @@ void CPromSerijaUpoduznomPreseku::PrevjuKotneLinije(AcGiWorldDraw* wd, const CTa
 void AKonstSerijaPresek::PostaviKruzicheOkoOse(int kruzici)
 {
     if (kruzici >= 0 && kruzici <= 3) m_nKruzici = kruzici;
+}
+
+void APromSerija::DajSipke(std::vector<CPoliLinija3d>& sipke) const
+{
+    sipke.clear();
+    auto* pozicija = dynamic_cast<const CVarPozicijaSipke*>(GetParent().GetObjectId().object());
+    if (!pozicija) return;
+    OCArray<CPoliLinija3d> out;
+    pozicija->GetIzracunateGeometrijeSipki(out, 1, m_bOkoXose, m_bOkoYose, nullptr, 0.0, m_dParamLS,
+                                           CToler::gDefltTol, 0, &GetLinijaSerije(), &m_oblast, false,
+                                           nullptr);
+    for (int i = 0; i < out.GetSize(); ++i)
+        sipke.push_back(out[i]);
+}
+
+void APromSerija::DajPrikazaneSipke(std::vector<int>& indeksi) const
+{
+    indeksi.clear();
+    CArray<double, double> ls;
+    GetLinijaSerije().GetParametrePresekaZaCrtanje(ls, 0, nullptr, 0);
+    if (ls.IsEmpty()) return;
+    if (!m_bReprezent)
+    {
+        for (int i = 0; i < ls.GetSize(); ++i)
+            indeksi.push_back(i);
+        return;
+    }
+    int najbliza = 0;
+    for (int i = 1; i < ls.GetSize(); ++i)
+        if (std::abs(ls[i] - m_dParamLS) < std::abs(ls[najbliza] - m_dParamLS)) najbliza = i;
+    indeksi.push_back(najbliza);
+}
+
+int APromSerija::KolicinaZaSpecifikaciju() const
+{
+    return m_bOriginalna ? ASerija::KolicinaZaSpecifikaciju() * m_nBrojSerija : 0;
+}
+
+Adesk::Boolean APromSerija::Nacrtaj(AcGiWorldDraw* wd)
+{
+    ASerija::Nacrtaj(wd);
+    if (m_oblast.GetPoli2d().BrojSegmenata() < 4) return true;
+    if (TipSerije() == ePromSerijaUOsnovi)
+    {
+        CPoliLinija3d obris;
+        m_oblast.GetKaoPoli3d(obris, CToler::gDefltTol);
+        obris.worldDraw(wd, 1);
+    }
+    if (m_bCrtajKotnuLiniju)
+    {
+        CPoliLinija3d kotna;
+        m_oblast.GetKotnaLinija(kotna, CToler::gDefltTol, nullptr);
+        kotna.worldDraw(wd, 1);
+        IspisivanjeMedjukota(GetLinijaSerije(), GetLinijaSerije(), CTransform(), wd, TipSerije(), &m_oblast,
+                             nullptr);
+    }
+    return true;
+}
+
+void CPromSerijaUpoprecnomPreseku::GetGeometrijeZa3dPrikaz(std::vector<CPoliLinija3d>& out) const
+{
+    out.clear();
+    auto* pozicija = dynamic_cast<const CVarPozicijaSipke*>(GetParent().GetObjectId().object());
+    if (!pozicija) return;
+    const COblastSerije bezOblasti;
+    OCArray<CPoliLinija3d> sipke;
+    pozicija->GetIzracunateGeometrijeSipki(sipke, 1, 0, GetOkoYose(), nullptr, 0.0, 0.0, CToler::gDefltTol, 0,
+                                           &GetLinijaSerije(), &bezOblasti, false, nullptr);
+    for (int i = 0; i < sipke.GetSize(); ++i)
+        out.push_back(sipke[i]);
+}
+
+void CPromSerijaUosnovi::GetReprezentaNaParam(CPoliLinija3d& out, double& osnovniParametar,
+                                              const CToler& tol) const
+{
+    out.BrisiSve();
+    osnovniParametar = 0;
+    if (auto* pozicija = dynamic_cast<const CVarPozicijaSipke*>(GetParent().GetObjectId().object()))
+        pozicija->GetReprezentaNaParam(GetParamLS(), GetOkoXose(), GetOkoYose(), out, osnovniParametar, tol);
 }

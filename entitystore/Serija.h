@@ -300,7 +300,7 @@ class ENTITYSTORE_API APromSerija : public ASerija
 public:
     ACRX_DECLARE_MEMBERS(APromSerija)
     static constexpr wchar_t kPodklasa[] = L"APromSerija";
-    static constexpr unsigned short kVerzija = 1;
+    static constexpr unsigned short kVerzija = 2;
     // 0 while a jig places the area's dimension line: variable series draw none meanwhile.
     static int m_bCrtajKotnuLiniju;
 
@@ -327,14 +327,27 @@ public:
 
     // The line and the area.
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
-    // The series' bars come with the variable half; none yet.
-    void DajSipke(std::vector<CPoliLinija3d>& sipke) const override { sipke.clear(); }
-    void DajPrikazaneSipke(std::vector<int>& indeksi) const override { indeksi.clear(); }
+    // The bars of the parent variable position over this series' line and area, bent, turned
+    // as the series says; none without such a parent.
+    void DajSipke(std::vector<CPoliLinija3d>& sipke) const override;
+    // With Reprezent the bar nearest the line parameter, else all.
+    void DajPrikazaneSipke(std::vector<int>& indeksi) const override;
+    // Only a defining series counts: its line's bars times its number of series, twice on both
+    // sides.
+    int KolicinaZaSpecifikaciju() const override;
 
-    template <class O, class Op> static void Polja(O& o, Op& op, int)
+    // From version 2 the area only when it has its sides, after a flag: an empty area has no
+    // record that reads back.
+    template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
-        op(o.m_oblast) && op(o.m_bOriginalna) && op(o.m_bOkoXose) && op(o.m_bOkoYose) && op(o.m_dUgao) &&
-            op(o.m_nBrojSerija) && op(o.m_dParamLS) && op(o.m_dParamSipke) && op(o.m_bReprezent) &&
+        int imaOblast = verzija < 2 || o.m_oblast.GetPoli2d().BrojSegmenata() > 0;
+        if (verzija >= 2 && (!op(imaOblast) || !ZapisS4::Uslov(op, CKonstSerijaUosnovi::Prekidac(imaOblast))))
+            return;
+        if constexpr (!std::is_const_v<O>)
+            if (!imaOblast) o.m_oblast = COblastSerije();
+        (!imaOblast || op(o.m_oblast)) && op(o.m_bOriginalna) && op(o.m_bOkoXose) && op(o.m_bOkoYose) &&
+            op(o.m_dUgao) && op(o.m_nBrojSerija) && op(o.m_dParamLS) && op(o.m_dParamSipke) &&
+            op(o.m_bReprezent) &&
             ZapisS4::Uslov(op, CKonstSerijaUosnovi::Prekidac(o.m_bOriginalna) &&
                                    CKonstSerijaUosnovi::Prekidac(o.m_bOkoXose) &&
                                    CKonstSerijaUosnovi::Prekidac(o.m_bOkoYose) &&
@@ -344,6 +357,9 @@ public:
 
 protected:
     APromSerija() = default;
+    // The line and the bars; in plan also the area's outline; the area's dimension line with
+    // its intermediate dimensions unless a jig places it (m_bCrtajKotnuLiniju 0).
+    Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override;
 
     S4_ZAPIS(APromSerija, ASerija)
 
@@ -429,6 +445,9 @@ public:
     {
         CrtajUDijalogu(gc, podaci);
     }
+    // The parent variable position's bar at the series' line parameter, turned as the series
+    // says; empty without such a parent.
+    void GetReprezentaNaParam(CPoliLinija3d& out, double& osnovniParametar, const CToler& tol) const;
 
     template <class O, class Op> static void Polja(O&, Op&, int) {}
 
@@ -477,7 +496,9 @@ public:
     {
         CrtajUDijalogu(gc, podaci);
     }
-    void GetGeometrijeZa3dPrikaz(std::vector<CPoliLinija3d>& out) const override { out.clear(); }
+    // The bars of the parent variable position at the stations of the line, each standing along
+    // the line's plane normal; none without such a parent.
+    void GetGeometrijeZa3dPrikaz(std::vector<CPoliLinija3d>& out) const override;
 
     int GetOriginalna() const { return m_bOriginalna; }
     void SetOriginalna(int originalna) { m_bOriginalna = originalna ? 1 : 0; }

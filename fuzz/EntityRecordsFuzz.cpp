@@ -188,6 +188,12 @@ void WriteSeeds()
     pozicija->SetOblikovanje(CPropis::Ugradjeni().GetOblArm(L"B500B", L"12"), 1);
     auto* var = new CVarPozicijaSipke;
     var->m_bZakoniNaPoziciji = 1;
+    // A law on the first segment, the second from the drawing.
+    var->SetGeometrijuSipke(CGeometrijaSipke(poli));
+    CFunkcijaSegmenta zakon;
+    zakon.Init(10, 20, 0, 0, 100, CToler::gDefltTol);
+    var->SetFunSeg(0, zakon);
+    var->SetRucnoPravljena(1);
     CDokument* d = CDokument::getR(uDokumentu);
     CId idOplate = d->GetTekucaOplata();
     uDokumentu.closeobj(d);

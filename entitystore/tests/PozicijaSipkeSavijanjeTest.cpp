@@ -319,7 +319,7 @@ TEST(PozicijaSipkeSavijanjeTest, ThreeDimensionalBarsAndTheCellPolyline)
     EXPECT_NEAR(spirala.Duzina() * 0.01, p.DuzinaGeometrijeZaSpecifikaciju(0).Konstanta(), 1e-9);
 }
 
-TEST(PozicijaSipkeSavijanjeTest, AVariablePositionIsOneBarOfItsOwnGeometryAndStaysVariable)
+TEST(PozicijaSipkeSavijanjeTest, AVariablePositionWithConstantLawsRepeatsItsOwnBarAtEveryStation)
 {
     Crtez crtez;
     const CPoliLinija3d l = Poli({CTacka(0, 100, 0), CTacka(0, 0, 0), CTacka(50, 0, 0)});
@@ -328,6 +328,9 @@ TEST(PozicijaSipkeSavijanjeTest, AVariablePositionIsOneBarOfItsOwnGeometryAndSta
     var->PrekopirajBitneClanove(konstantna);
     crtez.Dodaj(konstantna);
     const CId idVar = crtez.Dodaj(var);
+    CArray<double, double> stanice;
+    var->GetLinijaSerije().GetParametrePresekaZaCrtanje(stanice, 0, nullptr, 0);
+    ASSERT_GT(stanice.GetSize(), 0);
 
     CPoliLinija3d ocekivana;
     konstantna->DajSavijenuPoliliniju(konstantna->GetGeometrijuSipke(), ocekivana, nullptr, true, true,
@@ -337,27 +340,36 @@ TEST(PozicijaSipkeSavijanjeTest, AVariablePositionIsOneBarOfItsOwnGeometryAndSta
     int ok = -1;
     var->GetIzracunateGeometrijeSipki(sipke, 1, 0, 0, &polozaji, 0, 0, CToler::gDefltTol, 0, nullptr, nullptr,
                                       true, &ok);
-    ASSERT_EQ(1, sipke.GetSize());
-    EXPECT_EQ(1, polozaji.GetSize());
+    ASSERT_EQ(stanice.GetSize(), sipke.GetSize());
+    EXPECT_EQ(stanice.GetSize(), polozaji.GetSize());
     EXPECT_EQ(1, ok);
-    EXPECT_EQ(ocekivana.BrojSegmenata(), sipke[0].BrojSegmenata());
-    EXPECT_NEAR(ocekivana.Duzina(), sipke[0].Duzina(), 1e-9);
+    for (int k = 0; k < sipke.GetSize(); ++k)
+    {
+        EXPECT_EQ(ocekivana.BrojSegmenata(), sipke[k].BrojSegmenata());
+        EXPECT_NEAR(ocekivana.Duzina(), sipke[k].Duzina(), 1e-9);
+    }
     var->GetIzracunateGeometrijeSipki(sipke, 0, 0, 0, nullptr, 0, 0, CToler::gDefltTol, 0, nullptr, nullptr,
                                       true, &ok);
-    ASSERT_EQ(1, sipke.GetSize());
+    ASSERT_EQ(stanice.GetSize(), sipke.GetSize());
     EXPECT_NEAR(150.0, sipke[0].Duzina(), 1e-9);
 
+    // Each bar in the schedule to the nearest centimetre.
     CArray<double, double> duzine;
     var->VratiDuzinePojedinacnihSipakaZaSpecifikaciju(duzine);
-    ASSERT_EQ(1, duzine.GetSize());
-    const SZakonPromene zakon = var->DuzinaGeometrijeZaSpecifikaciju(0);
-    EXPECT_EQ(SZakonPromene::etKonstanta, zakon.m_nTip);
-    EXPECT_NEAR(konstantna->DuzinaGeometrijeZaSpecifikaciju(0).Konstanta(), duzine[0], 1e-9);
-    EXPECT_NEAR(duzine[0], zakon.Konstanta(), 1e-9);
+    ASSERT_EQ(stanice.GetSize(), duzine.GetSize());
+    const double konst = konstantna->DuzinaGeometrijeZaSpecifikaciju(0).Konstanta();
+    EXPECT_NEAR(std::round(konst * 100) / 100, duzine[0], 1e-9);
 
+    // A variable position cannot become variable; it turns constant with the middle bar.
     EXPECT_EQ(0, CManagerZaPromenuVarijabilnostiPozicija::PozicijaMozeDaPostanePromenljiva(idVar));
-    EXPECT_TRUE(CManagerZaPromenuVarijabilnostiPozicija::KonstantnaUPromenljivu(idVar, CId()).IsNull());
-    EXPECT_TRUE(CManagerZaPromenuVarijabilnostiPozicija::PromenljivaUKonstantnu(idVar, CId()).IsNull());
+    EXPECT_TRUE(CManagerZaPromenuVarijabilnostiPozicija::KonstantnaUPromenljivu(idVar, nullptr).IsNull());
+    const CId idKonst = CManagerZaPromenuVarijabilnostiPozicija::PromenljivaUKonstantnu(idVar, CId());
+    ASSERT_FALSE(idKonst.IsNull());
+    EXPECT_TRUE(idVar.GetObjectId().object() == nullptr || idVar.GetObjectId().object()->isErased());
+    auto* nova = dynamic_cast<const APozicijaSipke*>(idKonst.GetObjectId().object());
+    ASSERT_NE(nullptr, nova);
+    EXPECT_EQ(1, nova->Konstantna());
+    EXPECT_NEAR(150.0, nova->GetGeometrijuSipke().Duzina(), 1e-9);
 }
 
 TEST(PozicijaSipkeSavijanjeTest, TransportLimitIsTheStockLengthElseTheTransportLimit)

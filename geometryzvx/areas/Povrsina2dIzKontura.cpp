@@ -21,16 +21,9 @@ void CPravljenjeKonturaOd2dSegmenata::NapraviPov2dOdIzlaza(OCArray<CPovrsina2d>&
     OCArray<CPoliLinija2d> spolja, rupe;
     for (int i = 0; i < konture.GetSize(); i++)
         (spoljne[i] ? spolja : rupe).Add(konture[i]);
-    SortirajKonturePoPovrsini(spolja);
+    SpoljneVanDrugih(spolja, tol);
     for (int j = 0; j < spolja.GetSize(); j++)
     {
-        // The largest has no earlier one to lie in, and needs no inner point.
-        CTacka2d t(0, 0);
-        if (j > 0) spolja[j].TackaSaUnutrasnjosti(t, tol);
-        bool unutra = false;
-        for (int k = 0; k < j && !unutra; k++)
-            unutra = spolja[k].TackaPripadaKonturi(t, tol) == 2;
-        if (unutra) continue;
         int greska = 0;
         povrsine.Add(CPovrsina2d(spolja[j], greska));
     }
@@ -44,6 +37,24 @@ void CPravljenjeKonturaOd2dSegmenata::NapraviPov2dOdIzlaza(OCArray<CPovrsina2d>&
             }
     for (int i = 0; i < povrsine.GetSize(); i++)
         povrsine[i].Peglanje(tol);
+}
+
+void CPravljenjeKonturaOd2dSegmenata::SpoljneVanDrugih(OCArray<CPoliLinija2d>& spolja, CToler const& tol)
+{
+    SortirajKonturePoPovrsini(spolja);
+    std::vector<char> unutra(spolja.GetSize(), 0);
+    for (int j = 1; j < spolja.GetSize(); j++)
+    {
+        // The largest has no earlier one to lie in, and needs no inner point.
+        CTacka2d t(0, 0);
+        spolja[j].TackaSaUnutrasnjosti(t, tol);
+        for (int k = 0; k < j && !unutra[j]; k++)
+            unutra[j] = spolja[k].TackaPripadaKonturi(t, tol) == 2;
+    }
+    OCArray<CPoliLinija2d> van;
+    for (int j = 0; j < spolja.GetSize(); j++)
+        if (!unutra[j]) van.Add(spolja[j]);
+    spolja = van;
 }
 
 OdnosPoliLinija CPoliLinija2d::UnijaKontura(CPoliLinija2d const& a, CPoliLinija2d const& b,
@@ -86,6 +97,17 @@ OdnosPoliLinija CPoliLinija2d::UnijaKontura(CPoliLinija2d const& a, CPoliLinija2
         if ((i == 0 && j == 1) || (k == 0 && l == 1)) return OPL_NEMA_REZULTATA;
         if (i + j + k + l == 0) return OPL_DISJUNKTNE;
     }
+    const OdnosPoliLinija odnos = UnijaIzDelova(a, b, A, B, unija, rupe, tol);
+    // A union lost on a loop narrower than the tolerance is traced once more without such loops.
+    if (odnos != OPL_NEMA_REZULTATA || !(BezUskihPetlji(A, tol) | BezUskihPetlji(B, tol))) return odnos;
+    return UnijaIzDelova(a, b, A, B, unija, rupe, tol);
+}
+
+OdnosPoliLinija CPoliLinija2d::UnijaIzDelova(CPoliLinija2d const& a, CPoliLinija2d const& b,
+                                             CPoliLinija2d const& A, CPoliLinija2d const& B,
+                                             CPoliLinija2d& unija, OCArray<CPoliLinija2d>& rupe,
+                                             CToler const& tol)
+{
     // Where the outline chains one way only, it is traced on A' and B' directly.
     if (UnijaPoObodu(a, b, A, B, unija, rupe, tol)) return OPL_PREKLAPANJE;
     CPravljenjeKonturaOd2dSegmenata sklop(tol);
@@ -107,18 +129,14 @@ OdnosPoliLinija CPoliLinija2d::UnijaKontura(CPoliLinija2d const& a, CPoliLinija2
     // Only the outer contours make the areas; the holes are chosen below, so the areas are
     // built without them.
     OCArray<CPoliLinija2d> spolja;
-    CArray<int, int> jedinice;
     for (int i = 0; i < konture.GetSize(); i++)
-        if (spoljne[i])
-        {
-            spolja.Add(konture[i]);
-            jedinice.Add(1);
-        }
-    OCArray<CPovrsina2d> povrsine;
-    CPravljenjeKonturaOd2dSegmenata::NapraviPov2dOdIzlaza(povrsine, spolja, jedinice, tol);
-    if (povrsine.GetSize() == 0) return OPL_NEMA_REZULTATA;
-    if (povrsine.GetSize() > 1) return OPL_DISJUNKTNE;
-    unija = *povrsine[0].GetKontura();
+        if (spoljne[i]) spolja.Add(konture[i]);
+    // The outline is a contour at the caller's tolerance, whatever an area would ask of it.
+    CPravljenjeKonturaOd2dSegmenata::SpoljneVanDrugih(spolja, tol);
+    if (spolja.GetSize() == 0) return OPL_NEMA_REZULTATA;
+    if (spolja.GetSize() > 1) return OPL_DISJUNKTNE;
+    unija = spolja[0];
+    unija.Peglanje(tol);
     // The holes are the faces outside both contours, the larger first. The area takes none
     // that touches its outline in a node, yet such a pocket is no part of the union either.
     const CPripadnostKonturi uA(a, tol), uB(b, tol);

@@ -336,6 +336,13 @@ private:
     static bool UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b, CPoliLinija2d const& A,
                              CPoliLinija2d const& B, CPoliLinija2d& unija, OCArray<CPoliLinija2d>& rupe,
                              CToler const& tol);
+    // The union of a and b from A and B, as UnijaPoObodu or else the assembly builds it.
+    static OdnosPoliLinija UnijaIzDelova(CPoliLinija2d const& a, CPoliLinija2d const& b,
+                                         CPoliLinija2d const& A, CPoliLinija2d const& B, CPoliLinija2d& unija,
+                                         OCArray<CPoliLinija2d>& rupe, CToler const& tol);
+    // p without the loops it closes at one of its own nodes (two nodes within the tolerance)
+    // that are lines no wider than the tolerance; false, p untouched, when it has none.
+    static bool BezUskihPetlji(CPoliLinija2d& p, CToler const& tol);
     // What the one engine behind the public operations builds: the relation only, the
     // intersection, all three results, or a - b.
     enum class Rezim

@@ -467,23 +467,50 @@ bool LukoviNa(CPoliLinija2d const& p, CPoliLinija2d const& q, CToler const& tol)
     return true;
 }
 
+// Per segment of A and of B: whether its extents come within a few times the tolerances of a
+// segment of the other contour's. A far segment shares no point with the other contour, and
+// its nodes are none of the other's nor, in a valid contour, near another node of its own.
+struct Blizina
+{
+    std::vector<char> a, b;
+};
+
 // The positions of the segments of A and B (a and b subdivided against each other) against
 // the other contour, with the same-side flags of the shared ones; smerA and smerB are the
 // orientations of a and b. parB, when given, receives per segment of B the shared segment of
 // A lying on it, else -1. False when a shared piece does not match a whole segment. The node
 // lookups of A and B are built here when first needed.
 bool PolozajiSegmenata(CPoliLinija2d const& A, CPoliLinija2d const& B, bool smerA, bool smerB,
-                       std::vector<SegData>& recA, std::vector<SegData>& recB, std::vector<int>* parB,
-                       std::optional<CvoroviKonture>& cvoroviA, std::optional<CvoroviKonture>& cvoroviB,
-                       CToler const& tol)
+                       Blizina& blizina, std::vector<SegData>& recA, std::vector<SegData>& recB,
+                       std::vector<int>* parB, std::optional<CvoroviKonture>& cvoroviA,
+                       std::optional<CvoroviKonture>& cvoroviB, CToler const& tol)
 {
     // Positions of the segments' midpoints against the other contour.
     CToler const& vt = *tol.GetHigherTolerance();
     const int m1 = A.BrojSegmenata(), n1 = B.BrojSegmenata();
     if (parB) parB->assign(n1, -1);
-    const CPripadnostKonturi uA(A, vt), uB(B, vt);
+    // a and b are valid contours, and A and B are they with more nodes: no check again.
+    const CPripadnostKonturi uA(A, vt, true), uB(B, vt, true);
+    std::vector<char>&blizuA = blizina.a, &blizuB = blizina.b;
+    blizuA.assign(m1, 0);
+    blizuB.assign(n1, 0);
+    {
+        // The trees' boxes are grown by the higher tolerance; the pairs within a few times
+        // either tolerance.
+        std::vector<std::pair<int, int>> parovi;
+        uA.Stablo().ParoviSa(uB.Stablo(), 4 * std::max(tol.GetTackaToler(), vt.GetTackaToler()), parovi);
+        for (auto const& [i, k] : parovi)
+        {
+            blizuA[i] = 1;
+            blizuB[k] = 1;
+        }
+    }
+    // Two far segments in a row lie on one side of the other contour, so a run of them asks
+    // the ray search once.
+    auto kaoPrethodni = [](std::vector<char> const& blizu, int s)
+    { return s > 0 && !blizu[s] && !blizu[s - 1]; };
     for (int s = 0; s < n1; s++)
-        recB[s].nPozicija = uA.Polozaj(Sredina(B, s, &uB));
+        recB[s].nPozicija = kaoPrethodni(blizuB, s) ? recB[s - 1].nPozicija : uA.Polozaj(Sredina(B, s, &uB));
     for (int s = 0; s < n1; s++)
         if (recB[s].nPozicija == 1)
         {
@@ -492,6 +519,11 @@ bool PolozajiSegmenata(CPoliLinija2d const& A, CPoliLinija2d const& B, bool smer
         }
     for (int s = 0; s < m1; s++)
     {
+        if (kaoPrethodni(blizuA, s))
+        {
+            recA[s].nPozicija = recA[s - 1].nPozicija;
+            continue;
+        }
         const CTacka2d sredina = Sredina(A, s, &uA);
         recA[s].nPozicija = uB.Polozaj(sredina);
         if (recA[s].nPozicija != 1) continue;
@@ -563,6 +595,43 @@ bool CPoliLinija2d::PripremiKonture(CPoliLinija2d const& a, CPoliLinija2d const&
         broji(A, B, cvorovi[0], cvorovi[1]);
         broji(B, A, cvorovi[2], cvorovi[3]);
     }
+    return true;
+}
+
+bool CPoliLinija2d::BezUskihPetlji(CPoliLinija2d& p, CToler const& tol)
+{
+    const int n = p.BrojSegmenata();
+    if (n < 4) return false;
+    const double t = tol.GetTackaToler();
+    const CvoroviKonture cvorovi(p, tol);
+    std::vector<bool> izbaci(n, false);
+    int ostaje = n;
+    for (int j = 2; j < n; j++)
+    {
+        // The first node at node j: the loop from it to j, of lines only, and the line after it.
+        const int i = cvorovi(p.GetCvor(j));
+        if (i < 0 || j - i < 2 || izbaci[i] || ostaje - (j - i) < 3 || !p.SegmentDuz(j)) continue;
+        bool duzi = true;
+        double duzina = CTacka2d::OdstojanjeTacaka(p.GetCvor(j), p.GetCvor(i)), dvostruka = 0;
+        for (int k = i; k <= j && duzi; k++)
+        {
+            const CTacka2d c = p.GetCvor(k), d = p.GetCvor(k < j ? k + 1 : i);
+            dvostruka += c.GetX() * d.GetY() - c.GetY() * d.GetX();
+            if (k == j) break;
+            duzi = p.SegmentDuz(k);
+            duzina += CTacka2d::OdstojanjeTacaka(c, d);
+        }
+        // A loop no wider than the tolerance on average: its area is at most t times half its
+        // length.
+        if (!duzi || std::abs(dvostruka) > t * duzina) continue;
+        for (int k = i + 1; k <= j; k++)
+            izbaci[k] = true;
+        ostaje -= j - i;
+    }
+    if (ostaje == n) return false;
+    CPoliLinija2d bez;
+    if (!BezCvorova(p, izbaci, bez, tol)) return false;
+    p = bez;
     return true;
 }
 
@@ -641,40 +710,53 @@ OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLi
     }
 
     const bool smerA = a.GetSmer(), smerB = b.GetSmer();
-    std::vector<SegData> recA(m1), recB(n1);
-    std::optional<CvoroviKonture> cvoroviA, cvoroviB;
-    if (!PolozajiSegmenata(A, B, smerA, smerB, recA, recB, nullptr, cvoroviA, cvoroviB, tol)) return nema();
+    auto trasiraj = [&]()
+    {
+        std::vector<SegData> recA(A.BrojSegmenata()), recB(B.BrojSegmenata());
+        std::optional<CvoroviKonture> cvoroviA, cvoroviB;
+        Blizina blizina;
+        if (!PolozajiSegmenata(A, B, smerA, smerB, blizina, recA, recB, nullptr, cvoroviA, cvoroviB, tol))
+            return nema();
 
-    bool unutraA = false, unutraB = false, sveA = true, sveB = true;
-    for (auto const& r : recA)
-    {
-        unutraA |= r.nPozicija == 2;
-        sveA &= r.nPozicija == 2;
-    }
-    for (auto const& r : recB)
-    {
-        unutraB |= r.nPozicija == 2;
-        sveB &= r.nPozicija == 2;
-    }
-    if (!unutraA && !unutraB)
-    {
-        razdvojene();
-        return OPL_DISJUNKTNE;
-    }
-    if (rezim == Rezim::Razlika)
-        return PrviMinusDrugi(A, B, aMinusB, recA, recB, smerA, smerB, tol) ? OPL_PREKLAPANJE : nema();
+        bool unutraA = false, unutraB = false, sveA = true, sveB = true;
+        for (auto const& r : recA)
+        {
+            unutraA |= r.nPozicija == 2;
+            sveA &= r.nPozicija == 2;
+        }
+        for (auto const& r : recB)
+        {
+            unutraB |= r.nPozicija == 2;
+            sveB &= r.nPozicija == 2;
+        }
+        if (!unutraA && !unutraB)
+        {
+            razdvojene();
+            return OPL_DISJUNKTNE;
+        }
+        if (rezim == Rezim::Razlika)
+            return PrviMinusDrugi(A, B, aMinusB, recA, recB, smerA, smerB, tol) ? OPL_PREKLAPANJE : nema();
 
-    if (sveA)
-        DodajUglacanu(presek, a, tol);
-    else if (sveB)
-        DodajUglacanu(presek, b, tol);
-    else if (!Trasiraj(A, B, presek, recA, recB, smerA, smerB, Trasa::Presek, tol))
-        return nema();
-    if (presek.GetSize() == 0) return OPL_DISJUNKTNE;
-    if (rezim == Rezim::Sve && (!PrviMinusDrugi(A, B, aMinusB, recA, recB, smerA, smerB, tol) ||
-                                !PrviMinusDrugi(B, A, bMinusA, recB, recA, smerB, smerA, tol)))
-        return nema();
-    return OPL_PREKLAPANJE;
+        if (sveA)
+            DodajUglacanu(presek, a, tol);
+        else if (sveB)
+            DodajUglacanu(presek, b, tol);
+        else if (!Trasiraj(A, B, presek, recA, recB, smerA, smerB, Trasa::Presek, tol))
+            return nema();
+        if (presek.GetSize() == 0)
+        {
+            razdvojene();
+            return OPL_DISJUNKTNE;
+        }
+        if (rezim == Rezim::Sve && (!PrviMinusDrugi(A, B, aMinusB, recA, recB, smerA, smerB, tol) ||
+                                    !PrviMinusDrugi(B, A, bMinusA, recB, recA, smerB, smerA, tol)))
+            return nema();
+        return OPL_PREKLAPANJE;
+    };
+    const OdnosPoliLinija odnos = trasiraj();
+    // A tracing lost on a loop narrower than the tolerance goes once more without such loops.
+    if (odnos != OPL_NEMA_REZULTATA || !(BezUskihPetlji(A, tol) | BezUskihPetlji(B, tol))) return odnos;
+    return trasiraj();
 }
 
 OdnosPoliLinija CPoliLinija2d::PresekKontura(CPoliLinija2d const& a, CPoliLinija2d const& b,
@@ -714,19 +796,23 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
     std::vector<SegData> recA(m1), recB(n1);
     std::vector<int> parB;
     std::optional<CvoroviKonture> cvoroviA, cvoroviB;
-    if (!PolozajiSegmenata(A, B, smerA, smerB, recA, recB, &parB, cvoroviA, cvoroviB, tol)) return false;
+    Blizina blizina;
+    if (!PolozajiSegmenata(A, B, smerA, smerB, blizina, recA, recB, &parB, cvoroviA, cvoroviB, tol))
+        return false;
 
     // The vertices: the nodes of A, and the nodes of B that are no node of A. Nodes closer than
     // the tolerance on one contour, or a node of B near two of A, are the assembly's to join.
-    // The nodes of both are looked up in one grid, where node k of B is m1 + k.
+    // The nodes of both near the other contour are looked up in one grid, where node k of B is
+    // m1 + k; a node between two far segments is its own vertex.
     std::vector<int> temeB(n1);
     {
+        auto blizu = [](std::vector<char> const& b, int k)
+        { return b[k] || b[Kruzno(k - 1, (int)b.size())]; };
         CMrezaTacaka mreza(tol.GetTackaToler());
-        mreza.Rezervisi(m1 + n1);
         for (int k = 0; k < m1; k++)
-            mreza.Dodaj(A.GetCvor(k).GetX(), A.GetCvor(k).GetY(), k);
+            if (blizu(blizina.a, k)) mreza.Dodaj(A.GetCvor(k).GetX(), A.GetCvor(k).GetY(), k);
         for (int k = 0; k < n1; k++)
-            mreza.Dodaj(B.GetCvor(k).GetX(), B.GetCvor(k).GetY(), m1 + k);
+            if (blizu(blizina.b, k)) mreza.Dodaj(B.GetCvor(k).GetX(), B.GetCvor(k).GetY(), m1 + k);
         std::vector<int> nadjeni;
         // The one node of A and the one node of B equal to t: -1 when there is none, -2 when
         // there are more.
@@ -746,11 +832,17 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
         int uA = -1, uB = -1;
         for (int k = 0; k < m1; k++)
         {
+            if (!blizu(blizina.a, k)) continue;
             jedini(A.GetCvor(k), uA, uB);
             if (uA != k) return false;
         }
         for (int k = 0; k < n1; k++)
         {
+            if (!blizu(blizina.b, k))
+            {
+                temeB[k] = m1 + k;
+                continue;
+            }
             jedini(B.GetCvor(k), uA, uB);
             if (uA == -2) return false;
             if (uA < 0 && uB != k) return false;
@@ -818,6 +910,19 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
             const int k = s < m1 ? s : s - m1;
             const bool svojSmer = s < m1 || istiSmer;
             const CTacka2d t1 = tacka(svojSmer ? od[s] : ka[s]), t2 = tacka(svojSmer ? ka[s] : od[s]);
+            // A line that starts exactly where the outline ends adds its end node.
+            if (p.SegmentDuz(k) && kontura.BrojCvorova() > 0)
+            {
+                AcGePoint2d const& kraj = kontura.m_Cvorovi[kontura.BrojCvorova() - 1];
+                AcGePoint2d const &od1 = (svojSmer == obrni ? t2 : t1).GetAcGePoint(),
+                                  &do1 = (svojSmer == obrni ? t1 : t2).GetAcGePoint();
+                if (kraj.x == od1.x && kraj.y == od1.y)
+                {
+                    kontura.m_Cvorovi.Add(do1);
+                    kontura.m_IndeksiLukova.Add(-1);
+                    continue;
+                }
+            }
             CDuz2d duz;
             CLuk2d luk;
             CSegment2d* seg = &duz;
@@ -834,8 +939,11 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
             // Appended without the checks of each append: the whole outline is checked below.
             if (!kontura.DodajSegmentBezProvereSamopresec(*seg, tol, false)) return false;
         }
-        if (!kontura.Zatvoren(tol) || kontura.ImaSamopresecanja(tol)) return false;
+        kontura.setDirty();
+        // The outline is checked as it is given: smoothed.
+        if (!kontura.Zatvoren(tol)) return false;
         kontura.Peglanje(tol);
+        if (kontura.ImaSamopresecanja(tol)) return false;
         // The outline of a piece of the union runs as its first piece's contour does.
         if (kontura.GetSmer() == (samoB ? smerB : smerA))
             spolja.Add(kontura);
@@ -863,12 +971,7 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
     std::stable_sort(dzepovi.begin(), dzepovi.end(),
                      [](auto const& x, auto const& y) { return x.first < y.first; });
     unija = spolja[0];
-    unija.Peglanje(tol);
     for (auto const& d : dzepovi)
-    {
-        CPoliLinija2d rupa(unutra[d.second]);
-        rupa.Peglanje(tol);
-        rupe.Add(rupa);
-    }
+        rupe.Add(unutra[d.second]);
     return true;
 }

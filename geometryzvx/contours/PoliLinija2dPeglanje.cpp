@@ -12,6 +12,7 @@
 #include "geometryzvx/primitives/Vektor2d.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -70,6 +71,15 @@ public:
             m_Stablo = std::make_unique<CStabloGabarita>(m_Okviri, CStabloGabarita::Redosled::KaoDati);
     }
     int Broj() const { return (int)m_Komadi.size(); }
+    // The box of piece j told from its nodes, grown by d; it holds the piece's own extents.
+    CStabloGabarita::Okvir const& Okvir(int j) const { return m_Okviri[j]; }
+    // Whether Pretrazi may find a piece for a part whose extents lie in q.
+    bool MozdaBlizu(CStabloGabarita::Okvir const& q)
+    {
+        if (!m_Stablo) return true;
+        m_Stablo->Pretrazi(q, m_Kandidati);
+        return !m_Kandidati.empty();
+    }
     Komad const& operator[](int j)
     {
         Komad& k = m_Komadi[j];
@@ -372,26 +382,35 @@ void CPoliLinija2d::UzajamnoUsitnjavanje(CPoliLinija2d& a, CPoliLinija2d& b, CTo
     if (a.BrojSegmenata() == 0 || b.BrojSegmenata() == 0) return;
     const CGabarit2d ga = a.GetGabarit(), gb = b.GetGabarit();
     if (CGabarit2d::Disjunktni(ga, gb, tol)) return;
-    const std::vector<Komad> ka = Komadi(a);
+    // The pieces of a, built only where their boxes come near b.
+    KomadiBlizu ka(a, 0, false);
     // The pieces of b near a piece of a: their extents grown by the tolerance, so that every
     // pair the extents test below keeps is found.
-    KomadiBlizu kb(b, 2 * tol.GetTackaToler(), ka.size() > 1);
-    const bool viseA = ka.size() > 1, viseB = kb.Broj() > 1;
-    std::vector<std::vector<double>> la(ka.size()), lb(kb.Broj());
+    KomadiBlizu kb(b, 2 * tol.GetTackaToler(), ka.Broj() > 1);
+    const bool viseA = ka.Broj() > 1, viseB = kb.Broj() > 1;
+    std::vector<std::vector<double>> la(ka.Broj()), lb(kb.Broj());
     std::vector<int> blizu;
-    for (size_t i = 0; i < ka.size(); i++)
+    const double e = tol.GetTackaToler();
+    for (int i = 0; i < ka.Broj(); i++)
     {
-        if (viseA && CGabarit2d::Disjunktni(ka[i].gabarit, gb, tol)) continue;
+        // The box from the nodes holds the piece: when it is apart, so is the piece.
+        CStabloGabarita::Okvir const& o = ka.Okvir(i);
+        if (viseA && (gb.GetMinTeme().GetX() - e > o.x1 || o.x0 - e > gb.GetMaxTeme().GetX() ||
+                      gb.GetMinTeme().GetY() - e > o.y1 || o.y0 - e > gb.GetMaxTeme().GetY()))
+            continue;
+        if (viseB && !kb.MozdaBlizu(o)) continue;
+        Komad const& ki = ka[i];
+        if (viseA && CGabarit2d::Disjunktni(ki.gabarit, gb, tol)) continue;
         if (viseB)
-            kb.Pretrazi(*ka[i].seg, ka[i].gabarit, blizu);
+            kb.Pretrazi(*ki.seg, ki.gabarit, blizu);
         else
             blizu.assign(1, 0);
         for (int j : blizu)
         {
-            if (viseB && CGabarit2d::Disjunktni(ka[i].gabarit, kb[j].gabarit, tol)) continue;
+            if (viseB && CGabarit2d::Disjunktni(ki.gabarit, kb[j].gabarit, tol)) continue;
             // An empty line of b has no position of its own to give.
             if (JeDuz(*kb[j].seg) && Duz(*kb[j].seg).IsEmpty(tol)) continue;
-            PozicijePreseka(*ka[i].seg, *kb[j].seg, la[i], &lb[j], true, tol);
+            PozicijePreseka(*ki.seg, *kb[j].seg, la[i], &lb[j], true, tol);
         }
     }
     Podeli(a, la, tol, [](int, int) {});
@@ -407,8 +426,15 @@ void CPoliLinija2d::UzajamnoUsitnjavanje(CPoliLinija2d& a, CPoliLinija2d& b, CTo
         // are looked up among the nodes of q.
         const double najvise = 8 * tol.GetTackaToler();
         std::vector<int> krajevi;
+        // A line longer than najvise along either axis needs no distance.
+        auto kratka = [&](int k)
+        {
+            AcGePoint2d const &c = p.m_Cvorovi[k], &d = p.m_Cvorovi[k - 1];
+            return std::abs(c.x - d.x) <= najvise && std::abs(c.y - d.y) <= najvise &&
+                   c.distanceTo(d) <= najvise;
+        };
         for (int k = 1; k < n; k++)
-            if (p.m_IndeksiLukova[k] == -1 && p.m_Cvorovi[k].distanceTo(p.m_Cvorovi[k - 1]) <= najvise)
+            if (p.m_IndeksiLukova[k] == -1 && kratka(k))
             {
                 if (krajevi.empty() || krajevi.back() != k - 1) krajevi.push_back(k - 1);
                 krajevi.push_back(k);

@@ -64,6 +64,8 @@ private:
                            CMap<int, int, int, int> const& krajUTeme, OCArray<int*>* idovi, CToler const& tol,
                            std::vector<std::pair<int, bool>>* pocetci);
     static void SortirajKonturePoPovrsini(OCArray<CPoliLinija2d>& konture);
+    // The outer contours sorted, the largest first, without those that lie in a larger one.
+    static void SpoljneVanDrugih(OCArray<CPoliLinija2d>& spolja, CToler const& tol);
 
     CArray<CSegment2d*, CSegment2d*> m_Segmenti;
     CArray<int, int> m_LevaStrana;

@@ -21,8 +21,12 @@ std::vector<CStabloGabarita::Okvir> CPripadnostKonturi::Okviri(CPoliLinija2d con
 }
 
 CPripadnostKonturi::CPripadnostKonturi(CPoliLinija2d const& kontura, CToler const& tol)
-    : m_Kontura(kontura), m_Tol(tol), m_bIspravna(kontura.IspravnaKontura(tol)),
-      m_Gabarit(kontura.GetGabarit()),
+    : CPripadnostKonturi(kontura, tol, kontura.IspravnaKontura(tol))
+{
+}
+
+CPripadnostKonturi::CPripadnostKonturi(CPoliLinija2d const& kontura, CToler const& tol, bool ispravna)
+    : m_Kontura(kontura), m_Tol(tol), m_bIspravna(ispravna), m_Gabarit(kontura.GetGabarit()),
       m_Stablo(Okviri(kontura, tol.GetTackaToler()), CStabloGabarita::Redosled::KaoDati)
 {
 }

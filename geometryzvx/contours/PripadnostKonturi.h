@@ -17,8 +17,10 @@ class CToler;
 class GEOMETRYZVX_API CPripadnostKonturi
 {
 public:
-    // The contour and the tolerance must outlive this object and stay unchanged.
+    // The contour and the tolerance must outlive this object and stay unchanged. A contour the
+    // caller has already found valid (ispravna) is not checked again.
     CPripadnostKonturi(CPoliLinija2d const& kontura, CToler const& tol);
+    CPripadnostKonturi(CPoliLinija2d const& kontura, CToler const& tol, bool ispravna);
 
     // 0 outside, 1 on the contour, 2 inside; 0 for every point when it is no valid contour.
     int Polozaj(CTacka2d const& p) const;
@@ -30,6 +32,9 @@ public:
     // Segment s of the contour as GetSegment gives it: the arc, built when first asked for, or
     // null for a line.
     CLuk2d const* Luk(int s) const;
+
+    // The tree of the segments' extents, grown by the tolerance; box s is segment s.
+    CStabloGabarita const& Stablo() const { return m_Stablo; }
 
 private:
     CPoliLinija2d const& m_Kontura;

@@ -131,7 +131,7 @@ void CStabloGabarita::ParoviU(int c, std::vector<std::pair<int, int>>& parovi) c
     {
         ParoviU(cv.levo, parovi);
         ParoviU(cv.desno, parovi);
-        ParoviIzmedju(cv.levo, cv.desno, parovi);
+        ParoviIzmedju(*this, cv.levo, *this, cv.desno, 0, parovi);
         return;
     }
     for (int i = cv.prvi; i < cv.prvi + cv.broj; i++)
@@ -139,27 +139,39 @@ void CStabloGabarita::ParoviU(int c, std::vector<std::pair<int, int>>& parovi) c
             if (m_Okviri[i].Sece(m_Okviri[k])) parovi.push_back(std::minmax(m_Redosled[i], m_Redosled[k]));
 }
 
-void CStabloGabarita::ParoviIzmedju(int a, int b, std::vector<std::pair<int, int>>& parovi) const
+void CStabloGabarita::ParoviSa(CStabloGabarita const& drugo, double d,
+                               std::vector<std::pair<int, int>>& parovi) const
 {
-    Cvor const &ca = m_Cvorovi[a], &cb = m_Cvorovi[b];
-    if (!ca.okvir.Sece(cb.okvir)) return;
+    parovi.clear();
+    if (!m_Cvorovi.empty() && !drugo.m_Cvorovi.empty()) ParoviIzmedju(*this, 0, drugo, 0, d, parovi);
+}
+
+void CStabloGabarita::ParoviIzmedju(CStabloGabarita const& ta, int a, CStabloGabarita const& tb, int b,
+                                    double d, std::vector<std::pair<int, int>>& parovi)
+{
+    Cvor const &ca = ta.m_Cvorovi[a], &cb = tb.m_Cvorovi[b];
+    if (!ca.okvir.Prosiren(d).Sece(cb.okvir)) return;
     if (ca.levo < 0 && cb.levo < 0)
     {
+        const bool isto = &ta == &tb;
         for (int i = ca.prvi; i < ca.prvi + ca.broj; i++)
             for (int k = cb.prvi; k < cb.prvi + cb.broj; k++)
-                if (m_Okviri[i].Sece(m_Okviri[k]))
-                    parovi.push_back(std::minmax(m_Redosled[i], m_Redosled[k]));
+                if (ta.m_Okviri[i].Prosiren(d).Sece(tb.m_Okviri[k]))
+                {
+                    const int x = ta.m_Redosled[i], y = tb.m_Redosled[k];
+                    parovi.emplace_back(isto ? std::min(x, y) : x, isto ? std::max(x, y) : y);
+                }
         return;
     }
     // The inner node is split; of two inner nodes, the one with more boxes.
     if (cb.levo < 0 || (ca.levo >= 0 && ca.broj >= cb.broj))
     {
-        ParoviIzmedju(ca.levo, b, parovi);
-        ParoviIzmedju(ca.desno, b, parovi);
+        ParoviIzmedju(ta, ca.levo, tb, b, d, parovi);
+        ParoviIzmedju(ta, ca.desno, tb, b, d, parovi);
     }
     else
     {
-        ParoviIzmedju(a, cb.levo, parovi);
-        ParoviIzmedju(a, cb.desno, parovi);
+        ParoviIzmedju(ta, a, tb, cb.levo, d, parovi);
+        ParoviIzmedju(ta, a, tb, cb.desno, d, parovi);
     }
 }

@@ -36,6 +36,9 @@ public:
     void Pretrazi(Okvir const& q, std::vector<int>& nadjeni) const;
     // Every pair of boxes that meet, the smaller index first, in no particular order.
     void Parovi(std::vector<std::pair<int, int>>& parovi) const;
+    // Every pair of a box of this tree, grown by d, and a box of drugo that meet, this tree's
+    // index first, in no particular order.
+    void ParoviSa(CStabloGabarita const& drugo, double d, std::vector<std::pair<int, int>>& parovi) const;
 
 private:
     struct Cvor
@@ -47,7 +50,10 @@ private:
     int Gradi(int prvi, int broj);
     int GradiPoRedu(int prvi, int broj);
     void ParoviU(int c, std::vector<std::pair<int, int>>& parovi) const;
-    void ParoviIzmedju(int a, int b, std::vector<std::pair<int, int>>& parovi) const;
+    // The pairs between node a of ta, its boxes grown by d, and node b of tb; within one tree
+    // the smaller index first.
+    static void ParoviIzmedju(CStabloGabarita const& ta, int a, CStabloGabarita const& tb, int b, double d,
+                              std::vector<std::pair<int, int>>& parovi);
 
     // The boxes, in the leaves' order once built; m_Redosled gives their indices.
     std::vector<Okvir> m_Okviri;

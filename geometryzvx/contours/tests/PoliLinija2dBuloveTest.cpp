@@ -171,4 +171,40 @@ TEST(PoliLinija2dBulove, SegmentPoredPresekaNijeZajednicki)
     EXPECT_NEAR(presek, Povrsine(z), eps);
 }
 
+// b shares two nodes with a, and what lies between them in both is a sliver narrower than the
+// coarse tolerance: the intersection traces nothing, and the decomposition answers that they
+// are disjoint with a - b and b - a as a and b, not with empty outputs.
+TEST(PoliLinija2dBulove, PresekSamoOdUskihDelovaDajeRazdvojene)
+{
+    const CPoliLinija2d a =
+        Linije({{5.1591584938654362, 0.96806453843949636},    {6.0576746831136346, 3.9609717495118058},
+                {6.4316718023360009, 7.6011213991986137},     {3.6924760622725565, 6.2629306551279846},
+                {2.1928494174725937, 5.3117059675094946},     {1.3900209367085981, 7.5701419834914523},
+                {-3.7202254437565343, 7.4538640569032264},    {-1.5024649893281028, 2.6099106186146206},
+                {-1.7828660890692587, 2.3245333568737205},    {-3.0779155141896122, 2.4935688280887467},
+                {-2.3178785693389798, 0.26487803477579713},   {-5.7377708115360608, -1.0640084162124659},
+                {-5.1831735029974775, -1.7645522062983279},   {-7.3223726184696467, -2.9314189363143517},
+                {-3.6864136147635223, -3.674197044887821},    {-3.8877088246951006, -6.2503820339184788},
+                {-0.097706235014375115, -3.0743898964241527}, {0.66340094698761587, -2.9249814058424124},
+                {3.0969515220536836, -2.3806069729089261},    {6.7989884613104064, -3.9571656846599632},
+                {7.1604875309770861, -1.3987822778332293},    {3.0658414733525858, -0.5033669761217523},
+                {5.1591584938654362, 0.96806453843949636}});
+    const CPoliLinija2d b = Linije({{16.6138893237895, 18.970434472917304},
+                                    {-3.6864136147635223, -3.674197044887821},
+                                    {6.4316718023360009, 7.6011213991986137},
+                                    {9.3355136865372952, 7.6186694708027112},
+                                    {10.029214207317725, 7.6995836438023932},
+                                    {13.497721249907654, 1.6403158809352227},
+                                    {16.611076497425159, 9.6840202396870456},
+                                    {16.6138893237895, 18.970434472917304}});
+    const CToler grub(1e-2, 1e-2, 1e-2, new CToler(1e-3, 1e-3, 1e-3, nullptr));
+    OCArray<CPoliLinija2d> x, y, z;
+    ASSERT_EQ(OPL_DISJUNKTNE, CPoliLinija2d::RazlaganjeKonture(a, b, x, y, z, grub));
+    EXPECT_EQ(0, z.GetSize());
+    ASSERT_EQ(1, x.GetSize());
+    ASSERT_EQ(1, y.GetSize());
+    EXPECT_NEAR(std::abs(a.Povrsina(grub)), std::abs(x[0].Povrsina(grub)), 1e-6);
+    EXPECT_NEAR(std::abs(b.Povrsina(grub)), std::abs(y[0].Povrsina(grub)), 1e-6);
+}
+
 } // namespace PoliLinija2dBuloveTests

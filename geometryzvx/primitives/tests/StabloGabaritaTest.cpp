@@ -50,4 +50,39 @@ TEST(StabloGabarita, IstoKaoPretragaSvih)
         }
 }
 
+// The pairs between two trees are exactly those a search through all boxes of both finds, for
+// trees of one leaf, of many, and empty ones, in either order of grouping, with the first
+// tree's boxes as they are and grown.
+TEST(StabloGabarita, ParoviDvaStablaKaoPretragaSvih)
+{
+    std::mt19937_64 g(11);
+    std::uniform_real_distribution<double> x(0, 100), w(0, 5);
+    auto okviri = [&](int n)
+    {
+        std::vector<CStabloGabarita::Okvir> o;
+        for (int i = 0; i < n; i++)
+        {
+            const double x0 = x(g), y0 = x(g);
+            o.push_back({x0, y0, x0 + w(g), y0 + w(g)});
+        }
+        return o;
+    };
+    for (auto redosled : {CStabloGabarita::Redosled::PoMestu, CStabloGabarita::Redosled::KaoDati})
+        for (auto [m, n] : {std::pair{0, 5}, {5, 0}, {3, 7}, {300, 6}, {250, 400}})
+        {
+            const auto oa = okviri(m), ob = okviri(n);
+            const CStabloGabarita ta(oa, redosled), tb(ob, CStabloGabarita::Redosled::PoMestu);
+            for (double d : {0.0, 1.5})
+            {
+                std::vector<std::pair<int, int>> parovi, ocekivani;
+                ta.ParoviSa(tb, d, parovi);
+                std::sort(parovi.begin(), parovi.end());
+                for (int i = 0; i < m; i++)
+                    for (int k = 0; k < n; k++)
+                        if (oa[i].Prosiren(d).Sece(ob[k])) ocekivani.emplace_back(i, k);
+                ASSERT_EQ(ocekivani, parovi) << m << " and " << n << " boxes, grown by " << d;
+            }
+        }
+}
+
 } // namespace StabloGabaritaTests

@@ -1,0 +1,778 @@
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/ManagerZaPromenuVarijabilnostiPozicija.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/EntityIdArray.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/Serija.h"
+#include "entitystore/VarPozicijaSipke.h"
+#include "CrtezTest.h"
+#include "PoliLinijaIzTacaka.h"
+#include "ProksiZapis.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "platform/tests/TempFolderTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <memory>
+
+namespace VarPozicijaSipkeTests
+{
+const CToler& tol = CToler::gDefltTol;
+
+// The trapezoid of the worked example: bars from its lower to its upper side, 450 at x 500 down
+// to 300 at x 0, the series line from (500, 150) to (0, 150) at e 50.
+struct STrapez
+{
+    COblastSerije oblast;
+    CLinijaSerije linija;
+
+    STrapez()
+    {
+        const CPoliLinija3d kontura = Poli(
+            {CTacka(0, 0, 0), CTacka(500, 0, 0), CTacka(500, 450, 0), CTacka(0, 300, 0), CTacka(0, 0, 0)});
+        EXPECT_EQ(1, oblast.Init(kontura, 1, tol));
+        linija.SetDuz(CDuz(CTacka(500, 150, 0), CTacka(0, 150, 0)), CVektor::zVektor, tol);
+        EXPECT_EQ(1, oblast.NapraviLinijuSerije(linija, -1, tol, 0));
+        EXPECT_EQ(1, linija.SetRazmakNaSegmentu(0, 50));
+    }
+};
+
+// A variable position of the bar over the trapezoid with default laws.
+std::unique_ptr<CVarPozicijaSipke> Pozicija(const CPoliLinija3d& sipka, const STrapez& t)
+{
+    auto p = std::make_unique<CVarPozicijaSipke>();
+    CGeometrijaSipke g;
+    g.SetPoliLinija3d(sipka, tol);
+    g.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(tol);
+    p->SetGeometrijuSipke(g);
+    p->SetOblastLinijuSerije(t.oblast, t.linija, 1, 0);
+    return p;
+}
+
+std::vector<double> DuzineSegmenta(const CVarPozicijaSipke& p, int j)
+{
+    OCArray<CPoliLinija3d> sipke;
+    int ok = -1;
+    p.GetIzracunateGeometrijeSipki(sipke, 0, 0, 0, nullptr, 0, 0, tol, 0, nullptr, nullptr, false, &ok);
+    EXPECT_EQ(1, ok);
+    std::vector<double> d;
+    for (int k = 0; k < sipke.GetSize(); ++k)
+        d.push_back(CTacka::OdstojanjeTacaka(sipke[k].GetCvor(j), sipke[k].GetCvor(j + 1)));
+    return d;
+}
+
+TEST(VarPozicijaSipkeTest, WorkedExampleOfTheTrapezoid)
+{
+    const STrapez t;
+    const CPoliLinija3d& ls = t.linija.GetPoli3d();
+    ASSERT_EQ(2, ls.BrojCvorova());
+    EXPECT_TRUE(ls.GetCvor(0).IsEqual(CTacka(500, 150, 0), tol));
+    EXPECT_TRUE(ls.GetCvor(1).IsEqual(CTacka(0, 150, 0), tol));
+
+    // The default law of a straight bar: recognised from the drawing.
+    auto p = Pozicija(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)}), t);
+    const CFunkcijaSegmenta podrazumevana = *p->GetFunSeg(0);
+    EXPECT_NEAR(450, podrazumevana.GetDsp(), 1e-6);
+    EXPECT_NEAR(300, podrazumevana.GetDsk(), 1e-6);
+    EXPECT_NEAR(500, podrazumevana.GetL(), 1e-6);
+    EXPECT_EQ(1, p->DaLiOdgovaraFunkciji());
+    // In the schedule each bar in metres, to the nearest centimetre.
+    CArray<double, double> metri;
+    p->VratiDuzinePojedinacnihSipakaZaSpecifikaciju(metri);
+    ASSERT_EQ(11, metri.GetSize());
+    EXPECT_DOUBLE_EQ(4.5, metri[0]);
+    EXPECT_DOUBLE_EQ(3.9, metri[4]);
+    EXPECT_DOUBLE_EQ(3.0, metri[10]);
+
+    auto vrednosti = [](double dsp, double dsk, double fna, double L)
+    {
+        CFunkcijaSegmenta f;
+        EXPECT_EQ(1, f.Init(dsp, dsk, fna, 0, L, tol));
+        return f;
+    };
+    CFunkcijaSegmenta polovina;
+    polovina.InitProcL(0.5);
+    // Per law: the bars at some stations (of 11, 50 apart from x 0) and the law of labels.
+    const struct
+    {
+        const char* ime;
+        CFunkcijaSegmenta zakon;
+        std::vector<std::pair<int, double>> sipke;
+        int tip;
+        double od, doVrednosti;
+    } slucajevi[] = {
+        {"default",
+         podrazumevana,
+         {{0, 450}, {1, 435}, {5, 375}, {10, 300}},
+         SZakonPromene::etOdDo,
+         300,
+         450},
+        {"over a longer L",
+         vrednosti(450, 300, 0, 1000),
+         {{0, 450}, {5, 375}, {10, 300}},
+         SZakonPromene::etOdDo,
+         300,
+         450},
+        {"a rise of 50",
+         vrednosti(300, 300, 50, 500),
+         {{0, 300}, {2, 332.46}, {5, 350}},
+         SZakonPromene::etOdDo,
+         300,
+         350},
+        {"a share of the width", polovina, {{0, 225}, {10, 150}}, SZakonPromene::etOdDo, 150, 225},
+        {"equal values",
+         vrednosti(300, 300, 0, 500),
+         {{0, 300}, {10, 300}},
+         SZakonPromene::etKonstanta,
+         300,
+         300},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        ASSERT_EQ(1, p->SetFunSeg(0, c.zakon));
+        const std::vector<double> duzine = DuzineSegmenta(*p, 0);
+        ASSERT_EQ(11u, duzine.size());
+        for (const auto& [k, d] : c.sipke)
+            EXPECT_NEAR(d, duzine[k], 0.005) << k;
+        SZakonPromene z;
+        ASSERT_EQ(1, p->DajZakonPromeneSegmenta(0, z));
+        EXPECT_EQ(c.tip, z.m_nTip);
+        EXPECT_NEAR(c.od, z.m_dVrednosti[0][0], 0.005);
+        if (c.tip == SZakonPromene::etOdDo)
+        {
+            EXPECT_NEAR(c.doVrednosti, z.m_dVrednosti[0][1], 0.005);
+        }
+    }
+}
+
+TEST(VarPozicijaSipkeTest, AUBarTakesItsBodyFromTheDrawingAndKeepsItsLegs)
+{
+    const STrapez t;
+    auto p = Pozicija(Poli({CTacka(0, 30, 0), CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 30, 0)}), t);
+    CArray<int, int> tijelo;
+    tijelo.Add(1);
+    int razlog = -1;
+    ASSERT_EQ(1, p->SetFunSegNull(tijelo, razlog));
+    EXPECT_EQ(nullptr, p->GetFunSeg(1));
+    const std::vector<double> noge = DuzineSegmenta(*p, 0), telo = DuzineSegmenta(*p, 1),
+                              druga = DuzineSegmenta(*p, 2);
+    ASSERT_EQ(11u, telo.size());
+    for (int k = 0; k < 11; ++k)
+    {
+        EXPECT_NEAR(450 - 15 * k, telo[k], 1e-6) << k;
+        EXPECT_NEAR(30, noge[k], 1e-6) << k;
+        EXPECT_NEAR(30, druga[k], 1e-6) << k;
+    }
+    EXPECT_EQ(1, p->DaLiOdgovaraFunkciji());
+}
+
+TEST(VarPozicijaSipkeTest, AChangedEndValueNoLongerFitsUnlessTheSegmentComesFromTheDrawing)
+{
+    const STrapez t;
+    auto p = Pozicija(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)}), t);
+    CFunkcijaSegmenta f = *p->GetFunSeg(0);
+    ASSERT_EQ(1, f.Init(f.GetDsp(), 350, 0, 0, f.GetL(), tol));
+    p->SetFunSeg(0, f);
+    EXPECT_EQ(0, p->DaLiOdgovaraFunkciji());
+    // A new line that no longer fits brings the laws back.
+    p->SetLinijaSerije(t.linija, 1);
+    EXPECT_NEAR(300, p->GetFunSeg(0)->GetDsk(), 1e-6);
+
+    CArray<int, int> lista;
+    lista.Add(0);
+    int razlog = -1;
+    ASSERT_EQ(1, p->SetFunSegNull(lista, razlog));
+    EXPECT_EQ(1, p->DaLiOdgovaraFunkciji());
+    // Without an area every segment needs its law.
+    p->SetOblastSerije(COblastSerije(), 0);
+    EXPECT_EQ(0, p->DaLiOdgovaraFunkciji());
+}
+
+TEST(VarPozicijaSipkeTest, DroppingLawsIsRefusedWithItsReason)
+{
+    const STrapez t;
+    const CPoliLinija3d u = Poli({CTacka(0, 30, 0), CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 30, 0)});
+    const struct
+    {
+        std::vector<int> lista;
+        bool saOblascu;
+        std::vector<int> vecBezZakona;
+        int uspeh, razlog;
+    } slucajevi[] = {
+        {{1}, true, {}, 1, 0}, {{1}, false, {}, 0, 1}, {{0}, true, {}, 0, 2},
+        {{}, true, {1}, 0, 3}, {{}, true, {}, 1, 0},   {{5}, true, {}, 0, 0},
+    };
+    for (const auto& s : slucajevi)
+    {
+        auto p = Pozicija(u, t);
+        if (!s.saOblascu) p->SetOblastSerije(COblastSerije(), 0);
+        for (int j : s.vecBezZakona)
+        {
+            CArray<int, int> jedan;
+            jedan.Add(j);
+            int r = 0;
+            p->SetFunSegNull(jedan, r);
+        }
+        CArray<int, int> lista;
+        for (int j : s.lista)
+            lista.Add(j);
+        const CFunkcijaSegmenta pre = *p->GetFunSeg(0);
+        int razlog = -1;
+        EXPECT_EQ(s.uspeh, p->SetFunSegNull(lista, razlog)) << s.lista.size();
+        EXPECT_EQ(s.razlog, razlog);
+        if (!s.uspeh)
+        {
+            ASSERT_NE(nullptr, p->GetFunSeg(0));
+            EXPECT_EQ(pre.GetDsp(), p->GetFunSeg(0)->GetDsp());
+        }
+    }
+    auto p = Pozicija(u, t);
+    EXPECT_EQ(0, p->SetFunSeg(3, *p->GetFunSeg(0)));
+    EXPECT_EQ(0, p->SetFunSeg(-1, *p->GetFunSeg(0)));
+    EXPECT_EQ(1, p->SetFunSeg(2, *p->GetFunSeg(0)));
+}
+
+TEST(VarPozicijaSipkeTest, TurnsAndAngleMoveTheLegsAndTheStart)
+{
+    const STrapez t;
+    const CPoliLinija3d u = Poli({CTacka(0, 30, 0), CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 30, 0)});
+    auto p = Pozicija(u, t);
+    // Bar 0 stands on x 500 from y 0 to 450: where its nodes lie.
+    auto prva = [&](int okoX, int okoY)
+    {
+        OCArray<CPoliLinija3d> sipke;
+        p->GetIzracunateGeometrijeSipki(sipke, 0, okoX, okoY, nullptr, 0, 0, tol, 0, nullptr, nullptr, false,
+                                        nullptr);
+        EXPECT_EQ(11, sipke.GetSize());
+        return sipke[0];
+    };
+    const CPoliLinija3d obicna = prva(0, 0), okoY = prva(0, 1), okoX = prva(1, 0);
+    for (const CPoliLinija3d* b : {&obicna, &okoY, &okoX})
+    {
+        ASSERT_EQ(4, b->BrojCvorova());
+        const CGabarit& g = b->GetGabarit();
+        EXPECT_NEAR(0, g.GetMinTeme().GetY(), 1e-6);
+        EXPECT_NEAR(450, g.GetMaxTeme().GetY(), 1e-6);
+        EXPECT_NEAR(30, g.GetDeltaX(), 1e-6);
+    }
+    // OkoY puts the legs on the other side of the bar line, OkoX starts the bar at side 2.
+    const double strana =
+        obicna.GetGabarit().GetMinTeme().GetX() + obicna.GetGabarit().GetMaxTeme().GetX() - 1000;
+    const double drugaStrana =
+        okoY.GetGabarit().GetMinTeme().GetX() + okoY.GetGabarit().GetMaxTeme().GetX() - 1000;
+    EXPECT_NEAR(-strana, drugaStrana, 1e-6);
+    EXPECT_NE(0, strana);
+    EXPECT_NEAR(0, obicna.GetCvor(0).GetY(), 1e-6);
+    EXPECT_NEAR(450, okoX.GetCvor(0).GetY(), 1e-6);
+
+    // A quarter turn stands the legs up along the area's normal.
+    p->SetUgao(std::acos(0.0));
+    const CPoliLinija3d uspravna = prva(0, 0);
+    EXPECT_NEAR(30, uspravna.GetGabarit().GetDeltaZ(), 1e-6);
+    EXPECT_NEAR(0, uspravna.GetGabarit().GetDeltaX(), 1e-6);
+}
+
+TEST(VarPozicijaSipkeTest, CirclesTakeTheirRadiusFromTheLawAndKeepTheirLap)
+{
+    const STrapez t;
+    auto p = std::make_unique<CVarPozicijaSipke>();
+    CGeometrijaSipke g;
+    ASSERT_EQ(1, g.SetKrug(CTacka(0, 0, 0), CTacka(20, 0, 0), 10, CVektor::zVektor));
+    p->SetGeometrijuSipke(g);
+    p->SetOblastLinijuSerije(t.oblast, t.linija, 1, 0);
+    ASSERT_EQ(1, p->GetBrojFunSeg());
+    ASSERT_NE(nullptr, p->GetFunSeg(0));
+    EXPECT_EQ(1, p->GetFunSeg(0)->Konstantna());
+    EXPECT_NEAR(20, p->GetFunSeg(0)->GetDsp(), 1e-9);
+
+    CFunkcijaSegmenta f;
+    ASSERT_EQ(1, f.Init(20, 40, 0, 0, 500, tol));
+    p->SetFunSeg(0, f);
+    OCArray<CPoliLinija3d> sipke;
+    p->GetIzracunateGeometrijeSipki(sipke, 0, 0, 0, nullptr, 0, 0, tol, 0, nullptr, nullptr, false, nullptr);
+    ASSERT_EQ(11, sipke.GetSize());
+    EXPECT_NEAR(40, sipke[0].GetGabarit().GetDeltaY(), 1e-6);
+    EXPECT_NEAR(80, sipke[10].GetGabarit().GetDeltaY(), 1e-6);
+    EXPECT_EQ(1, p->ProveraPreklopaKruznih());
+
+    // The lap must stay below 0.9 of the smallest circumference: 60 fits radii of 20 and more,
+    // not a radius of 10.
+    CGeometrijaSipke preklop;
+    ASSERT_EQ(1, preklop.SetKrug(CTacka(0, 0, 0), CTacka(20, 0, 0), 60, CVektor::zVektor));
+    p->SetGeometrijuSipke(preklop);
+    EXPECT_EQ(1, p->ProveraPreklopaKruznih());
+    ASSERT_EQ(1, f.Init(20, 10, 0, 0, 500, tol));
+    p->SetFunSeg(0, f);
+    EXPECT_EQ(0, p->ProveraPreklopaKruznih());
+}
+
+TEST(VarPozicijaSipkeTest, WithoutAnAreaEveryLawIsItsOwnLength)
+{
+    auto p = std::make_unique<CVarPozicijaSipke>();
+    CGeometrijaSipke g;
+    g.SetPoliLinija3d(Poli({CTacka(0, 30, 0), CTacka(0, 0, 0), CTacka(100, 0, 0)}), tol);
+    p->SetGeometrijuSipke(g);
+    p->InitFunSeg();
+    const double duzine[] = {30, 100};
+    for (int j = 0; j < 2; ++j)
+    {
+        ASSERT_NE(nullptr, p->GetFunSeg(j));
+        EXPECT_EQ(1, p->GetFunSeg(j)->Konstantna());
+        EXPECT_NEAR(duzine[j], p->GetFunSeg(j)->GetDsp(), 1e-9);
+    }
+    EXPECT_EQ(1, p->DaLiOdgovaraFunkciji());
+    EXPECT_EQ(1, p->SveFunkcijeKonstantne());
+}
+
+const CPoliLinija3d kU = Poli({CTacka(0, 30, 0), CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 30, 0)});
+
+class VarPozicijaCrtezTest : public CCrtezTest
+{
+protected:
+    // A position into the formwork.
+    CId Dodaj(APozicijaSipke* p, int broj)
+    {
+        p->SetRedniBr(broj);
+        CBaseManager mgr(&m_db);
+        auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
+        const CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+        return id;
+    }
+
+    // A series of the position.
+    CId Serija(const CId& pozicija, ASerija* s)
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
+        const CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->DodajNovi(s, mgr);
+        mgr.closeobj(p);
+        return id;
+    }
+
+    // The variable U-bar over the trapezoid, its body from the drawing, formed by hand.
+    CVarPozicijaSipke* Promenljiva()
+    {
+        CVarPozicijaSipke* p = Pozicija(kU, m_trapez).release();
+        CArray<int, int> telo;
+        telo.Add(1);
+        int razlog = 0;
+        EXPECT_EQ(1, p->SetFunSegNull(telo, razlog));
+        p->SetRucnoPravljena(1);
+        p->SetBrojSerijaZaRucnoPravljene(3);
+        p->SetUgao(0.5);
+        p->SetStrCelik(L"B500B");
+        p->SetStrKomentar(L"ploca");
+        return p;
+    }
+
+    template <class T> T* Otvori(CBaseManager& mgr, const CId& id)
+    {
+        return dynamic_cast<T*>(mgr.getobjR(id));
+    }
+
+    // The first position of the current formwork of the manager's drawing, open for reading.
+    CVarPozicijaSipke* PrvaPozicija(CBaseManager& mgr)
+    {
+        CDokument* d = CDokument::getR(mgr);
+        auto* o = static_cast<COplata*>(mgr.getobjR(d->GetTekucaOplata()));
+        mgr.closeobj(d);
+        const CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayR(0))->DajId(0);
+        mgr.closeobj(o);
+        return Otvori<CVarPozicijaSipke>(mgr, id);
+    }
+
+    STrapez m_trapez;
+};
+
+TEST_F(VarPozicijaCrtezTest, LawsLineAreaAndHandMadeDataSurviveSavingAndACancelledEdit)
+{
+    const CId id = Dodaj(Promenljiva(), 4);
+    auto proveri = [](const CVarPozicijaSipke* p)
+    {
+        ASSERT_NE(nullptr, p);
+        ASSERT_EQ(3, p->GetBrojFunSeg());
+        ASSERT_NE(nullptr, p->GetFunSeg(0));
+        EXPECT_NEAR(30, p->GetFunSeg(0)->GetDsp(), 1e-9);
+        EXPECT_EQ(nullptr, p->GetFunSeg(1));
+        EXPECT_NE(nullptr, p->GetFunSeg(2));
+        EXPECT_EQ(1, p->GetRucnoPravljena());
+        EXPECT_EQ(3, p->GetBrojSerijaZaRucnoPravljene());
+        EXPECT_EQ(0.5, p->GetUgao());
+        EXPECT_NEAR(500, p->GetLinijaSerije().GetPoli3d().Duzina(), 1e-9);
+        EXPECT_EQ(1, p->ImaOblast());
+    };
+    AcDbDatabase novi(false);
+    SnimiIOtvori(novi);
+    {
+        CBaseManager mgr(&novi);
+        proveri(PrvaPozicija(mgr));
+    }
+
+    const std::string pre = Tekst(m_db);
+    {
+        CBaseManager nivo3(&m_db, etlLevel3);
+        {
+            CBaseManager mgr(&m_db);
+            auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjW(id));
+            ASSERT_NE(nullptr, p);
+            p->InitFunSeg();
+            p->SetRucnoPravljena(0);
+            p->SetBrojSerijaZaRucnoPravljene(7);
+            p->SetOblastSerije(COblastSerije(), 0);
+            mgr.closeobj(p);
+        }
+        nivo3.commit(false);
+    }
+    CBaseManager mgr(&m_db);
+    proveri(Otvori<CVarPozicijaSipke>(mgr, id));
+    mgr.closeobj(mgr.getobjR(id));
+    EXPECT_EQ(pre, Tekst(m_db));
+}
+
+TEST_F(VarPozicijaCrtezTest, APositionWithoutAnAreaSurvivesSaving)
+{
+    auto* p = Promenljiva();
+    p->SetOblastSerije(COblastSerije(), 0);
+    const CId id = Dodaj(p, 4);
+    Serija(id, new CPromSerijaUosnovi);
+    AcDbDatabase novi(false);
+    SnimiIOtvori(novi);
+    CBaseManager mgr(&novi);
+    auto* procitana = PrvaPozicija(mgr);
+    ASSERT_NE(nullptr, procitana);
+    EXPECT_EQ(0, procitana->ImaOblast());
+    EXPECT_EQ(3, procitana->GetBrojSerijaZaRucnoPravljene());
+    EXPECT_EQ(nullptr, procitana->GetFunSeg(1));
+    std::unique_ptr<AEntityIdArray> serije(procitana->EntityArrayR(1));
+    ASSERT_EQ(1, serije->BrojElemenata());
+    auto* serija = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentR(serije->DajId(0)));
+    EXPECT_NE(nullptr, serija);
+    mgr.closeent(serija);
+    mgr.closeobj(procitana);
+}
+
+// Records of variable series from before the area flag read as they did.
+TEST_F(VarPozicijaCrtezTest, AnOlderSeriesRecordStillReadsItsArea)
+{
+    const CId id = Dodaj(Promenljiva(), 4);
+    auto* s = new CPromSerijaUosnovi;
+    s->SetOblastSerije(m_trapez.oblast);
+    Serija(id, s);
+    std::string tekst = Tekst(m_db);
+    const std::string nova = "APromSerija\n 70\n2\n 90\n1\n";
+    const size_t i = tekst.find(nova);
+    ASSERT_NE(std::string::npos, i);
+    tekst.replace(i, nova.size(), "APromSerija\n 70\n1\n");
+    std::ofstream(m_dir + "/stara.dxf", std::ios::binary) << tekst;
+    AcDbDatabase stara(false);
+    ASSERT_EQ(Acad::eOk, stara.dxfIn(WidePath("stara.dxf")));
+    CBaseManager mgr(&stara);
+    auto* procitana = Prvi<CPromSerijaUosnovi>(mgr);
+    ASSERT_NE(nullptr, procitana);
+    EXPECT_EQ(1, procitana->GetOblastSerije().Jednake(m_trapez.oblast, tol));
+    mgr.closeent(procitana);
+}
+
+TEST_F(VarPozicijaCrtezTest, ARecordWhoseLawsDoNotMatchTheSegmentsStaysAProxy)
+{
+    Dodaj(Promenljiva(), 4);
+    // The record ends with the count of laws and, per segment, a flag and the law.
+    const std::string tekst = Tekst(m_db);
+    const size_t zakoni = tekst.find("\n 90\n3\n 90\n1\n 70\n2\n");
+    ASSERT_NE(std::string::npos, zakoni) << tekst;
+    ZapisiOstajuProksi(
+        m_dir, tekst,
+        {
+            {"two laws for three segments", "\n 90\n3\n 90\n1\n 70\n2\n", "\n 90\n2\n 90\n1\n 70\n2\n"},
+            {"a law flag of 2", "\n 90\n3\n 90\n1\n 70\n2\n", "\n 90\n3\n 90\n2\n 70\n2\n"},
+        });
+}
+
+TEST_F(VarPozicijaCrtezTest, ARoundTripKeepsNumberDataAndEntitiesAndACancelRestoresAll)
+{
+    auto* k = new CPozicijaSipke;
+    CGeometrijaSipke g;
+    g.SetPoliLinija3d(kU, tol);
+    g.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(tol);
+    k->SetGeometrijuSipke(g);
+    k->SetStrCelik(L"B500B");
+    k->SetStrOblArm(L"12");
+    k->SetStrKomentar(L"ploca");
+    const CId konst = Dodaj(k, 7);
+    const CId serija = Serija(konst, new CKonstSerijaUosnovi);
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        d->SetTekucaPozicija(konst);
+        mgr.closeobj(d);
+    }
+    std::unique_ptr<CVarPozicijaSipke> radna(Promenljiva());
+    const std::string pre = Tekst(m_db);
+
+    CBaseManager nivo3(&m_db, etlLevel3);
+    const CId var = CManagerZaPromenuVarijabilnostiPozicija::KonstantnaUPromenljivu(konst, radna.get());
+    ASSERT_FALSE(var.IsNull());
+    {
+        CBaseManager mgr(&m_db);
+        EXPECT_EQ(nullptr, mgr.getobjR(konst));
+        auto* v = Otvori<CVarPozicijaSipke>(mgr, var);
+        ASSERT_NE(nullptr, v);
+        EXPECT_EQ(7, v->GetRedniBroj());
+        EXPECT_EQ(CString(L"12"), v->GetStrOblArm());
+        EXPECT_EQ(CString(L"ploca"), v->GetStrKomentar());
+        EXPECT_EQ(nullptr, v->GetFunSeg(1));
+        EXPECT_EQ(0.5, v->GetUgao());
+        EXPECT_EQ(3, v->GetBrojSerijaZaRucnoPravljene());
+        std::unique_ptr<AEntityIdArray> serije(v->EntityArrayR(1));
+        ASSERT_EQ(1, serije->BrojElemenata());
+        EXPECT_EQ(serija, serije->DajId(0));
+        mgr.closeobj(v);
+        auto* s = mgr.getentR(serija);
+        EXPECT_EQ(var, s->GetParent());
+        mgr.closeent(s);
+        CDokument* d = CDokument::getR(mgr);
+        EXPECT_EQ(var, d->GetTekucaPozicija());
+        mgr.closeobj(d);
+    }
+    // Not from a series dialog while formed by hand; from the manual dialog it may.
+    EXPECT_EQ(0, CManagerZaPromenuVarijabilnostiPozicija::VarijabilnaPozicijaMozeDaPostaneKonstantna(
+                     var, CId(), 1));
+    ASSERT_EQ(1, CManagerZaPromenuVarijabilnostiPozicija::VarijabilnaPozicijaMozeDaPostaneKonstantna(
+                     var, CId(), 0));
+    const CId nazad = CManagerZaPromenuVarijabilnostiPozicija::PromenljivaUKonstantnu(var, CId());
+    ASSERT_FALSE(nazad.IsNull());
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = Otvori<CPozicijaSipke>(mgr, nazad);
+        ASSERT_NE(nullptr, p);
+        EXPECT_EQ(7, p->GetRedniBroj());
+        EXPECT_EQ(CString(L"ploca"), p->GetStrKomentar());
+        // The middle bar: its body as wide as the trapezoid at its middle.
+        const CPoliLinija3d& poli = p->GetGeometrijuSipke().GetPoliLinija3d();
+        ASSERT_EQ(3, poli.BrojSegmenata());
+        EXPECT_NEAR(375, CTacka::OdstojanjeTacaka(poli.GetCvor(1), poli.GetCvor(2)), 1e-6);
+        EXPECT_NEAR(30, CTacka::OdstojanjeTacaka(poli.GetCvor(0), poli.GetCvor(1)), 1e-6);
+        std::unique_ptr<AEntityIdArray> serije(p->EntityArrayR(1));
+        ASSERT_EQ(1, serije->BrojElemenata());
+        mgr.closeobj(p);
+    }
+    nivo3.commit(false);
+    EXPECT_EQ(pre, Tekst(m_db));
+}
+
+TEST_F(VarPozicijaCrtezTest, AConstantSourceGivesALawToEverySegment)
+{
+    auto* k = new CPozicijaSipke;
+    CGeometrijaSipke g;
+    g.SetPoliLinija3d(kU, tol);
+    k->SetGeometrijuSipke(g);
+    const CId konst = Dodaj(k, 2);
+    const CId var = CManagerZaPromenuVarijabilnostiPozicija::KonstantnaUPromenljivu(konst, nullptr);
+    CBaseManager mgr(&m_db);
+    auto* v = Otvori<CVarPozicijaSipke>(mgr, var);
+    ASSERT_NE(nullptr, v);
+    for (int j = 0; j < 3; ++j)
+    {
+        ASSERT_NE(nullptr, v->GetFunSeg(j)) << j;
+        EXPECT_EQ(1, v->GetFunSeg(j)->Konstantna());
+    }
+    EXPECT_NEAR(100, v->GetFunSeg(1)->GetDsp(), 1e-9);
+    EXPECT_EQ(1, v->SveFunkcijeKonstantne());
+    mgr.closeobj(v);
+}
+
+TEST_F(VarPozicijaCrtezTest, WhichPositionsMayChange)
+{
+    auto konstantna = [&](ETipGeometrijeSipke tip, ASerija* s)
+    {
+        auto* k = new CPozicijaSipke;
+        CGeometrijaSipke g;
+        if (tip == tgsSpirala)
+            g.SetSpirala(CTacka(0, 0, 0), CTacka(0, 0, 100), 20, 10, CVektor::xVektor);
+        else if (tip == tgsKrug)
+            g.SetKrug(CTacka(0, 0, 0), CTacka(20, 0, 0), 10, CVektor::zVektor);
+        else
+            g.SetPoliLinija3d(kU, tol);
+        k->SetGeometrijuSipke(g);
+        const CId id = Dodaj(k, 1);
+        if (s) Serija(id, s);
+        return id;
+    };
+    const struct
+    {
+        const char* ime;
+        CId id;
+        int moze;
+    } slucajevi[] = {
+        {"polyline", konstantna(tgsPoli, nullptr), 1},
+        {"circle", konstantna(tgsKrug, nullptr), 1},
+        {"spiral", konstantna(tgsSpirala, nullptr), 0},
+        {"constant series in plan", konstantna(tgsPoli, new CKonstSerijaUosnovi), 1},
+        {"variable series in longitudinal section", konstantna(tgsPoli, new CPromSerijaUpoduznomPreseku), 0},
+        {"variable series in cross section", konstantna(tgsPoli, new CPromSerijaUpoprecnomPreseku), 0},
+        {"variable position", Dodaj(Promenljiva(), 3), 0},
+    };
+    for (const auto& s : slucajevi)
+    {
+        EXPECT_EQ(s.moze, CManagerZaPromenuVarijabilnostiPozicija::PozicijaMozeDaPostanePromenljiva(s.id))
+            << s.ime;
+        if (!s.moze)
+        {
+            const std::string pre = Tekst(m_db);
+            EXPECT_TRUE(
+                CManagerZaPromenuVarijabilnostiPozicija::KonstantnaUPromenljivu(s.id, nullptr).IsNull());
+            EXPECT_EQ(pre, Tekst(m_db)) << s.ime;
+        }
+    }
+
+    // A variable position with a variable series in plan: only that series may be leaving.
+    auto* v = Promenljiva();
+    v->SetRucnoPravljena(0);
+    const CId var = Dodaj(v, 5);
+    const CId pso = Serija(var, new CPromSerijaUosnovi);
+    EXPECT_EQ(
+        1, CManagerZaPromenuVarijabilnostiPozicija::VarijabilnaPozicijaMozeDaPostaneKonstantna(var, pso, 1));
+    EXPECT_EQ(0, CManagerZaPromenuVarijabilnostiPozicija::VarijabilnaPozicijaMozeDaPostaneKonstantna(
+                     var, CId(), 1));
+    EXPECT_TRUE(CManagerZaPromenuVarijabilnostiPozicija::PromenljivaUKonstantnu(var, CId()).IsNull());
+    EXPECT_EQ(0, CManagerZaPromenuVarijabilnostiPozicija::VarijabilnaPozicijaMozeDaPostaneKonstantna(
+                     slucajevi[0].id, CId(), 0));
+}
+
+TEST_F(VarPozicijaCrtezTest, TheScheduleCountsDefiningSeriesAndHandMadePositions)
+{
+    auto* v = Promenljiva();
+    v->SetRucnoPravljena(0);
+    const CId var = Dodaj(v, 5);
+    auto* definise = new CPromSerijaUosnovi;
+    definise->SetOriginalna(1);
+    definise->SetBrojSerija(2);
+    definise->SetObostrano(1);
+    definise->SetLinijaSerije(m_trapez.linija);
+    definise->SetOblastSerije(m_trapez.oblast);
+    const CId s1 = Serija(var, definise);
+    auto* druga = new CPromSerijaUosnovi;
+    druga->SetLinijaSerije(m_trapez.linija);
+    Serija(var, druga);
+    auto* van = new CPromSerijaUosnovi;
+    van->SetOriginalna(1);
+    van->SetSpecifikacija(0);
+    van->SetLinijaSerije(m_trapez.linija);
+    Serija(var, van);
+
+    const CId rucna = Dodaj(Promenljiva(), 6);
+    CBaseManager mgr(&m_db);
+    // 11 bars, two series, on both sides; the others count nothing.
+    EXPECT_EQ(44, Otvori<APozicijaSipke>(mgr, var)->BrojKomadaZaSpecifikaciju());
+    EXPECT_EQ(33, Otvori<APozicijaSipke>(mgr, rucna)->BrojKomadaZaSpecifikaciju());
+
+    // The defining series draws the position's bars over its area: all, or one with Reprezent.
+    auto* s = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentW(s1));
+    ASSERT_NE(nullptr, s);
+    std::vector<CPoliLinija3d> sipke;
+    s->DajSipke(sipke);
+    ASSERT_EQ(11u, sipke.size());
+    std::vector<int> prikazane;
+    s->DajPrikazaneSipke(prikazane);
+    EXPECT_EQ(11u, prikazane.size());
+    s->SetReprezent(1);
+    s->SetParamLS(0.5);
+    s->DajPrikazaneSipke(prikazane);
+    EXPECT_EQ(std::vector<int>{5}, prikazane);
+    // Its representative is that bar, straight: the drawn one has bent corners.
+    CPoliLinija3d reprezent;
+    double parametar = -1;
+    s->GetReprezentaNaParam(reprezent, parametar, tol);
+    EXPECT_NEAR(0.5, parametar, 1e-9);
+    ASSERT_EQ(4, reprezent.BrojCvorova());
+    EXPECT_TRUE(reprezent.GetGabarit().GetMinTeme().IsEqual(sipke[5].GetGabarit().GetMinTeme(), tol));
+    EXPECT_TRUE(reprezent.GetGabarit().GetMaxTeme().IsEqual(sipke[5].GetGabarit().GetMaxTeme(), tol));
+    mgr.closeent(s);
+}
+
+TEST_F(VarPozicijaCrtezTest, RefreshingGivesTheDefiningSeriesTheLineAndAreaAndRedrawsAll)
+{
+    const CId var = Dodaj(Promenljiva(), 5);
+    auto* definise = new CPromSerijaUosnovi;
+    definise->SetOriginalna(1);
+    const CId s1 = Serija(var, definise);
+    const CId s2 = Serija(var, new CPromSerijaUosnovi);
+    CBaseManager::ClearRedrawLog();
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjW(var));
+        ASSERT_NE(nullptr, p);
+        p->OsveziPromenljiveSerije();
+        mgr.closeobj(p);
+    }
+    CBaseManager mgr(&m_db);
+    auto* a = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentR(s1));
+    auto* b = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentR(s2));
+    ASSERT_TRUE(a && b);
+    EXPECT_NEAR(500, a->GetLinijaSerije().GetPoli3d().Duzina(), 1e-9);
+    EXPECT_EQ(1, a->GetOblastSerije().Jednake(m_trapez.oblast, tol));
+    EXPECT_EQ(0, b->GetOblastSerije().Jednake(m_trapez.oblast, tol));
+    mgr.closeent(a);
+    mgr.closeent(b);
+    const std::vector<CId>& log = CBaseManager::RedrawLog();
+    EXPECT_NE(log.end(), std::find(log.begin(), log.end(), s1));
+    EXPECT_NE(log.end(), std::find(log.begin(), log.end(), s2));
+}
+
+TEST_F(VarPozicijaCrtezTest, TheLawsOfAPositionForItsLabels)
+{
+    const CId var = Dodaj(Promenljiva(), 5);
+    CArray<SZakonPromene> zakoni;
+    ASSERT_EQ(1, CVarPozicijaSipke::InicijalizacijaZakonaPromeneSegmenata(var, zakoni));
+    ASSERT_EQ(3, zakoni.GetSize());
+    EXPECT_EQ(SZakonPromene::etKonstanta, zakoni[0].m_nTip);
+    EXPECT_NEAR(30, zakoni[0].Konstanta(), 1e-9);
+    EXPECT_EQ(SZakonPromene::etOdDo, zakoni[1].m_nTip);
+    EXPECT_NEAR(300, zakoni[1].m_dVrednosti[0][0], 1e-6);
+    EXPECT_NEAR(450, zakoni[1].m_dVrednosti[0][1], 1e-6);
+    EXPECT_EQ(SZakonPromene::etKonstanta, zakoni[2].m_nTip);
+
+    // The bar at the middle of the line.
+    CBaseManager mgr(&m_db);
+    auto* p = Otvori<CVarPozicijaSipke>(mgr, var);
+    CPoliLinija3d srednja;
+    double parametar = -1;
+    p->GetReprezentaNaParam(0.5, 0, 0, srednja, parametar, tol);
+    EXPECT_NEAR(0.5, parametar, 1e-9);
+    ASSERT_EQ(3, srednja.BrojSegmenata());
+    EXPECT_NEAR(375, CTacka::OdstojanjeTacaka(srednja.GetCvor(1), srednja.GetCvor(2)), 1e-6);
+    mgr.closeobj(p);
+}
+
+TEST_F(VarPozicijaCrtezTest, ASeriesInCrossSectionStandsTheBarsOnItsLineAlongTheNormal)
+{
+    auto* v = Promenljiva();
+    v->SetGeometrijuSipke(CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)})));
+    v->SetOblastSerije(COblastSerije(), 0);
+    v->InitFunSeg();
+    const CId var = Dodaj(v, 5);
+    auto* s = new CPromSerijaUpoprecnomPreseku;
+    s->SetLinijaSerije(m_trapez.linija);
+    const CId id = Serija(var, s);
+    CBaseManager mgr(&m_db);
+    auto* p = dynamic_cast<CPromSerijaUpoprecnomPreseku*>(mgr.getentR(id));
+    ASSERT_NE(nullptr, p);
+    std::vector<CPoliLinija3d> sipke;
+    p->GetGeometrijeZa3dPrikaz(sipke);
+    mgr.closeent(p);
+    ASSERT_EQ(11u, sipke.size());
+    for (size_t k = 0; k < sipke.size(); ++k)
+    {
+        ASSERT_EQ(2, sipke[k].BrojCvorova());
+        EXPECT_TRUE(sipke[k].GetCvor(0).IsEqual(CTacka(500 - 50.0 * k, 150, 0), tol)) << k;
+        EXPECT_TRUE(sipke[k].GetCvor(1).IsEqual(CTacka(500 - 50.0 * k, 150, 100), tol)) << k;
+    }
+}
+} // namespace VarPozicijaSipkeTests
