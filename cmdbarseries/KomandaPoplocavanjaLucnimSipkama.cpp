@@ -218,6 +218,16 @@ void PPLuc()
     nova->SetStrCelik(dlg.m_strCelik);
     nova->SetStrOblArm(dlg.m_strOblArm);
     nova->SetStvoriteljskuTr(stvoriteljska);
+    if (auto* var = dynamic_cast<CVarPozicijaSipke*>(nova.get()))
+    {
+        var->SetOblastLinijuSerije(oblast, linija, 1, 0);
+        var->SetUgao(ugao);
+        // The single segment of the bar has no law of its own.
+        CArray<int, int> bezFunkcije;
+        bezFunkcije.Add(0);
+        int razlog = 0;
+        var->SetFunSegNull(bezFunkcije, razlog);
+    }
 
     const CParametriPrikazaEntiteta& prikaz = g_parametriIzgledaSerijeLucne;
     CId idSerije;

@@ -344,7 +344,7 @@ TEST_F(KomandaPoplocavanjaLucnimSipkamaTest, AnEqualPositionIsOfferedOnlyWithThe
 
 TEST_F(KomandaPoplocavanjaLucnimSipkamaTest, VariableModeSpansTheRingSectorWithATrapezoid)
 {
-    Pokreni({L"pt 40,300"}, {L"dialog 1000", L"ok"});
+    Pokreni({L"pt 40,300"}, {L"dialog 1000", L"focus 1110", L"set 1110 \"20\"", L"focus 1001", L"ok"});
     const std::vector<SPozicija> pozicije = Pozicije();
     ASSERT_EQ(1u, pozicije.size());
     EXPECT_TRUE(pozicije[0].varijabilna);
@@ -358,14 +358,14 @@ TEST_F(KomandaPoplocavanjaLucnimSipkamaTest, VariableModeSpansTheRingSectorWithA
     mgr.closeent(s);
     ASSERT_EQ(4, obris.BrojSegmenata());
     // Inner side 424.3 long at (212.1, 212.1), outer side 707.1 long at (353.6, 353.6).
-    std::vector<double> duzine;
+    std::vector<double> strane;
     for (int i = 0; i < 4; ++i)
-        duzine.push_back(CVektor(obris.GetCvor(i), obris.GetCvor(i + 1)).Duzina());
-    std::sort(duzine.begin(), duzine.end());
+        strane.push_back(CVektor(obris.GetCvor(i), obris.GetCvor(i + 1)).Duzina());
+    std::sort(strane.begin(), strane.end());
     // The slanted sides join sides 200 apart.
-    EXPECT_NEAR(std::hypot(200.0, (707.107 - 424.264) / 2), duzine[0], 0.01);
-    EXPECT_NEAR(424.264, duzine[2], 0.01);
-    EXPECT_NEAR(707.107, duzine[3], 0.01);
+    EXPECT_NEAR(std::hypot(200.0, (707.107 - 424.264) / 2), strane[0], 0.01);
+    EXPECT_NEAR(424.264, strane[2], 0.01);
+    EXPECT_NEAR(707.107, strane[3], 0.01);
     bool unutra = false, spolja = false;
     for (int i = 0; i < 4; ++i)
     {
@@ -375,6 +375,21 @@ TEST_F(KomandaPoplocavanjaLucnimSipkamaTest, VariableModeSpansTheRingSectorWithA
         spolja |= std::abs(x - 353.553) < 0.01 && std::abs(y - 353.553) < 0.01;
     }
     EXPECT_TRUE(unutra && spolja);
+
+    // Each bar spans the area at its station: quarter arcs of radius 3.0, 3.2 ... 5.0 m.
+    auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(pozicije[0].id));
+    ASSERT_NE(nullptr, p);
+    CArray<double, double> duzine;
+    p->VratiDuzinePojedinacnihSipakaZaSpecifikaciju(duzine);
+    mgr.closeobj(p);
+    ASSERT_EQ(11, duzine.GetSize());
+    double ukupno = 0.0;
+    for (int i = 0; i < 11; ++i)
+    {
+        EXPECT_NEAR((3.0 + 0.2 * i) * kPi / 2, duzine[i], 0.006) << i;
+        ukupno += duzine[i];
+    }
+    EXPECT_NEAR(69.12, ukupno, 0.02);
 }
 
 TEST_F(KomandaPoplocavanjaLucnimSipkamaTest, AnArcOverAHalfCircleEndsTheVariableMode)
