@@ -268,7 +268,7 @@ void PPLuc()
         }
         if (nova)
             idPozicije = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(nova.release(), mgr);
-        dok->SetTekucaPozicija(idPozicije);
+        if (!idPozicije.IsNull()) dok->SetTekucaPozicija(idPozicije);
         mgr.closeobj(o);
         mgr.closeobj(dok);
         if (idPozicije.IsNull()) return;
