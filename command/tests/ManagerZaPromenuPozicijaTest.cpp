@@ -1090,6 +1090,101 @@ TEST_F(PromenaPozicijeTest, EveryGroupCallAsksAboutEveryChangedPosition)
     EXPECT_EQ(c + " 5:A5{s}", Stanje('C'));
 }
 
+namespace
+{
+struct SlucajKonverzije
+{
+    const char* opis;
+    bool komanda;
+    char tekuca;
+    int n;
+    std::vector<std::string> entiteti;
+    bool rucno;                // A2 made by hand
+    bool serija;               // A2 carries a variable series in plan, ps
+    const char *a, *c;         // the formworks afterwards
+    const char *promA, *promC; // the numbers of their variable positions
+};
+void PrintTo(const SlucajKonverzije& c, std::ostream* os)
+{
+    *os << c.opis;
+}
+// clang-format off
+const SlucajKonverzije slucajeviKonverzije[] = {
+    {"group, no number", true, 'C', 0, {"v1", "v2"}, false, false,
+     "1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 3:A3{a3} 4:A4{} 5:A5{} 2:A2{}", "2:A2{v1,v2}", "", ""},
+    {"group, no number, made by hand", true, 'C', 0, {"v1", "v2"}, true, false,
+     "1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 2:A2{} 3:A3{a3} 4:A4{} 5:A5{}", "2:A2{v1,v2}", "2", "2"},
+    {"group, no number, a variable series stays behind", true, 'C', 0, {"v1", "v2"}, false, true,
+     "1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 2:A2{ps} 3:A3{a3} 4:A4{} 5:A5{}", "2:A2{v1,v2}", "2", ""},
+    {"group, no number, the variable series moves along", true, 'C', 0, {"v1", "ps", "v2"}, false, true,
+     "1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 3:A3{a3} 4:A4{} 5:A5{} 2:A2{}", "2:A2{ps,v1,v2}", "", "2"},
+    {"edit, free number", false, 'A', 7, {"v1", "v2"}, false, false,
+     "1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 2:A2{} 3:A3{a3} 4:A4{} 5:A5{} 7:A2{v1,v2}", "", "2 7", ""},
+};
+// clang-format on
+} // namespace
+
+// EntityStore's own conversion after a call: a group call turns the changed variable positions
+// constant where they may become so, in their place and with their entities; the edit path
+// converts nothing.
+class KonverzijaPromenljivihTest : public PromenaPozicijeTest,
+                                   public ::testing::WithParamInterface<SlucajKonverzije>
+{
+protected:
+    // The numbers of the formwork's variable positions.
+    std::string Promenljive(char oplata)
+    {
+        std::string brojevi;
+        CBaseManager mgr(&m_db);
+        for (const CId& id : Pozicije(m_oplate.at(oplata)))
+        {
+            auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(id));
+            if (!p) return "unreadable";
+            if (!p->Konstantna()) brojevi += (brojevi.empty() ? "" : " ") + std::to_string(p->GetRedniBroj());
+            mgr.closeobj(p);
+        }
+        return brojevi;
+    }
+};
+
+TEST_P(KonverzijaPromenljivihTest, ChangedVariablePositionsBecomeConstant)
+{
+    const SlucajKonverzije& c = GetParam();
+    if (c.rucno)
+        MenjajObjekat<CVarPozicijaSipke>(m_prom, [](CVarPozicijaSipke& p) { p.SetRucnoPravljena(1); });
+    if (c.serija) m_entiteti["ps"] = U(m_prom, 1, new CPromSerijaUosnovi);
+    CManagerZaPromenuPozicija m(m_kombo);
+    Pripremi(m, c.tekuca, c.komanda ? CId() : m_prom, c.n);
+    if (c.komanda)
+        m.PromenaPozicijeIzKomande(Entiteti(c.entiteti), CManagerZaPromenuPozicija::eUbaciUPostojecu);
+    else
+        m.PromenaPozicijeIzEditDijaloga(Entiteti(c.entiteti), CManagerZaPromenuPozicija::eUbaciUPostojecu);
+    EXPECT_EQ(c.a, Stanje('A'));
+    EXPECT_EQ(c.c, Stanje('C'));
+    EXPECT_EQ(c.promA, Promenljive('A'));
+    EXPECT_EQ(c.promC, Promenljive('C'));
+    EXPECT_EQ(kB, Stanje('B'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Conversion, KonverzijaPromenljivihTest, ::testing::ValuesIn(slucajeviKonverzije));
+
+TEST_F(PromenaPozicijeTest, ALaterGroupCallPassesOverPositionsAConversionErased)
+{
+    CManagerZaPromenuPozicija m(m_kombo);
+    Pripremi(m, 'C', CId(), 0);
+    m.PromenaPozicijeIzKomande(Entiteti({"v1", "v2"}), CManagerZaPromenuPozicija::eUbaciUPostojecu);
+    // The set still holds the replaced variable positions, which no longer open.
+    EXPECT_EQ(2u, Proba::Promenjeni(m).size());
+    EXPECT_EQ("-", Promenjeni(m));
+    m.PromenaPozicijeIzKomande(Entiteti({"a3", "v1"}), CManagerZaPromenuPozicija::eUbaciUPostojecu);
+    EXPECT_EQ("2:A2{v1,v2} 3:A3{a3}", Stanje('C'));
+    EXPECT_EQ("1:A1{o1,o2,o3,o4,o5,o6,p,r,s} 3:A3{} 4:A4{} 5:A5{} 2:A2{}", Stanje('A'));
+    EXPECT_EQ(4u, Proba::Promenjeni(m).size());
+    EXPECT_EQ("- A3 C3", Promenjeni(m));
+    // Redrawing passes over them as well.
+    m.RedrawChanged();
+}
+
 TEST_F(PromenaPozicijeTest, ErasedNumberStaysTakenUntilTheFormworkIsRead)
 {
     // Room for one position less than the replace needs: 3 and 4 of A are erased, the copy

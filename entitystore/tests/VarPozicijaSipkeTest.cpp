@@ -585,6 +585,15 @@ TEST_F(VarPozicijaCrtezTest, AConstantSourceGivesALawToEverySegment)
     }
     EXPECT_NEAR(100, v->GetFunSeg(1)->GetDsp(), 1e-9);
     EXPECT_EQ(1, v->SveFunkcijeKonstantne());
+    // Without a working position nothing but the constant one's data is taken.
+    const auto nova = std::make_unique<CVarPozicijaSipke>();
+    EXPECT_EQ(nova->GetLinijaSerije().GetPoli3d().BrojSegmenata(),
+              v->GetLinijaSerije().GetPoli3d().BrojSegmenata());
+    EXPECT_EQ(nova->GetLinijaSerije().GetPoli3d().Duzina(), v->GetLinijaSerije().GetPoli3d().Duzina());
+    EXPECT_EQ(0, v->ImaOblast());
+    EXPECT_EQ(0, v->GetUgao());
+    EXPECT_EQ(0, v->GetRucnoPravljena());
+    EXPECT_EQ(0, v->m_bZakoniNaPoziciji);
     mgr.closeobj(v);
 }
 
