@@ -4,6 +4,7 @@
 #include "cmdbarseries/KomandePoplocavanja.h"
 #include "cmdbarseries/KomandeSerija.h"
 #include "cmdbarseries/MontaznaArmaturaDlg.h"
+#include "cmdbarseries/PoplocLucnimSipkamaDlg.h"
 #include "cmdbarseries/PoplocavanjeSerijamaDlg.h"
 #include "cmdbarseries/PromPozDlgInterfaceImp.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
@@ -127,6 +128,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             new CDynLinkLibrary(gCmdBarSeriesDLL);
             CPoplocavanjeSerijamaDlg::RegistrujResurse(instance);
             CMontaznaArmaturaDlg::RegistrujResurse(instance);
+            CPoplocLucnimSipkamaDlg::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdBarSeriesDLL.bInitialized)

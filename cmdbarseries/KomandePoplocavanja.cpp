@@ -4,4 +4,3 @@ void Kontar() {}
 void Kontob() {}
 void Kontpr() {}
 void PPSes() {}
-void PPLuc() {}

@@ -77,13 +77,18 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const fs::directory_entry& entry : fs::directory_iterator(folder / "start"))
         started.push_back(entry.path().filename().string());
     std::sort(started.begin(), started.end());
-    EXPECT_EQ(started,
-              (std::vector<std::string>{"demo-length-correction.png", "demo-positions.dxf", "demo.dxf"}));
+    EXPECT_EQ(started, (std::vector<std::string>{"demo-arc.dxf", "demo-length-correction.png",
+                                                 "demo-positions.dxf", "demo.dxf"}));
     // The bar positions database gave the first position its additional mark.
     std::ifstream saved(folder / "start" / "demo-positions.dxf");
     const std::string drawing((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
     EXPECT_NE(drawing.find("\nDemo\n"), std::string::npos);
     EXPECT_NE(out.find("Command: PozS\n"), std::string::npos) << out;
+    // The arc-bar tiling saved its constant series of arc bars.
+    std::ifstream luk(folder / "start" / "demo-arc.dxf");
+    const std::string lukovi((std::istreambuf_iterator<char>(luk)), std::istreambuf_iterator<char>());
+    EXPECT_NE(lukovi.find("\nS4KONSTSERIJAOSNOVA\n"), std::string::npos);
+    EXPECT_NE(out.find("Drawing saved: demo-arc.dxf\n"), std::string::npos) << out;
 
     // The complete chain registered the application for demand loading, per user.
     HKEY key;

@@ -1,0 +1,3 @@
+#include "entitystore/BazaKomentara.h"
+
+OCArray<CString> gBazaKomentara;
