@@ -1,7 +1,7 @@
 // The series-line preview: what it draws from the cache and the dialog's line, the segment
 // picked by a click, the fixed point chosen by a right click and the hover marker in XOR.
-#include "cmdbarseries/previews/AInterfaceKaDijalogu.h"
 #include "cmdbarseries/previews/EditWithCmndGCLinijaSerije.h"
+#include "cmdbarseries/tests/DijalogZaPrikaz.h"
 #include "command/tests/CrtezFixture.h"
 #include "entitystore/Serija.h"
 #include "gfxcontext/CmndGfxContext.h"
@@ -25,32 +25,7 @@ namespace EditWithCmndGCLinijaSerijeTests
 const int kWidth = 300, kHeight = 200;
 constexpr double kPi = 3.14159265358979323846;
 
-// The dialog: its line, and every call the preview makes, in order.
-struct Dijalog : AInterfaceKaDijalogu
-{
-    void PromenjenSegment(int s) override { pozivi.push_back("segment " + std::to_string(s)); }
-    double DajOfsetPocetka() override { return 0; }
-    double DajOfsetKraja() override { return 0; }
-    double DajOfsetGore() override { return 0; }
-    double DajOfsetDole() override { return 0; }
-    CLinijaSerije* DajLinijuSerije() override { return &linija; }
-    void PostaviLinijuSerije(CLinijaSerije const& l) override
-    {
-        linija = l;
-        pozivi.push_back("linija " + std::to_string(l.GetIndexFiksneTacke()));
-    }
-    ASerija* DajSerijuUOsnovi() override { return nullptr; }
-    ASerija* DajSerijuUPreseku() override { return nullptr; }
-    int ViseSerija() override { return vise; }
-    int Uredjivanje() override { return 0; }
-    void ZumirajOstalePrikaze(int z) override { pozivi.push_back("zum " + std::to_string(z)); }
-    void ZumirajLinijuSerije(int) override {}
-    double DajUgaoPreseka() override { return 0; }
-
-    CLinijaSerije linija;
-    int vise = 0;
-    std::vector<std::string> pozivi;
-};
+using Dijalog = DijalogZaPrikaz;
 
 class Preview : public CEditWithCmndGCLinijaSerije
 {
