@@ -82,12 +82,14 @@ void CEditWithCmndGCLinijaSerije::NacrtajTacke(CArray<CTacka2d> const& tacke, un
     gc->SelectBrush(ispuna);
     const long r = std::max(2L, gc->ToDevice(m_dVelicinaTacke, 1));
     for (int i = 0; i < tacke.GetSize(); ++i)
-    {
         gc->UpdateZoomAllGabarit(tacke[i]);
-        const CPoint c = gc->ToDevice(tacke[i]);
-        if (CDC* dc = gc->GetSafeDC()) dc->Ellipse(c.x - r, c.y - r, c.x + r + 1, c.y + r + 1);
-        gc->ReleaseSafeDC();
-    }
+    if (CDC* dc = gc->GetSafeDC())
+        for (int i = 0; i < tacke.GetSize(); ++i)
+        {
+            const CPoint c = gc->ToDevice(tacke[i]);
+            dc->Ellipse(c.x - r, c.y - r, c.x + r + 1, c.y + r + 1);
+        }
+    gc->ReleaseSafeDC();
     gc->SelectNullBrush();
 }
 

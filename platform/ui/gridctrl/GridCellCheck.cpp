@@ -36,11 +36,7 @@ CRect CGridCellCheck::CheckBoxRect(CSize cell) const
 BOOL CGridCellCheck::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEraseBkgnd)
 {
     m_Size = CSize(rect.Width(), rect.Height());
-    const CString tekst = m_strText;
-    m_strText.Empty();
-    const BOOL nacrtana = CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd);
-    m_strText = tekst;
-    if (!nacrtana || !pDC) return nacrtana;
+    if (!CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd) || !pDC) return FALSE;
     CRect kutija = CheckBoxRect(m_Size);
     kutija.OffsetRect(rect.left, rect.top);
     pDC->FillSolidRect(&kutija, RGB(255, 255, 255));
