@@ -2,6 +2,7 @@
 // picked by a click, the fixed point chosen by a right click and the hover marker in XOR.
 #include "cmdbarseries/previews/EditWithCmndGCLinijaSerije.h"
 #include "cmdbarseries/tests/DijalogZaPrikaz.h"
+#include "cmdbarseries/tests/SnimakProzora.h"
 #include "command/tests/CrtezFixture.h"
 #include "entitystore/Serija.h"
 #include "gfxcontext/CmndGfxContext.h"
@@ -98,18 +99,20 @@ protected:
     // Pixels of the colour in the whole control.
     int Broj(COLORREF c)
     {
+        const SnimakProzora snimak(edit->m_hWnd);
         int n = 0;
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x)
-                n += ui::test::GetPixel(edit->m_hWnd, x, y) == c;
+                n += snimak(x, y) == c;
         return n;
     }
     std::vector<COLORREF> Slika()
     {
+        const SnimakProzora snimak(edit->m_hWnd);
         std::vector<COLORREF> s;
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x)
-                s.push_back(ui::test::GetPixel(edit->m_hWnd, x, y));
+                s.push_back(snimak(x, y));
         return s;
     }
     static COLORREF Boja(int c) { return (COLORREF)c; }

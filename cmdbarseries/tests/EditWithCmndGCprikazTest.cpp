@@ -2,6 +2,7 @@
 // at the edges of the view.
 #include "cmdbarseries/previews/EditWithCmndGCprikaz.h"
 #include "cmdbarseries/tests/DijalogZaPrikaz.h"
+#include "cmdbarseries/tests/SnimakProzora.h"
 #include "command/tests/CrtezFixture.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
@@ -77,10 +78,11 @@ protected:
     }
     Okvir Trazi(COLORREF c, int xOd, int xDo)
     {
+        const SnimakProzora snimak(edit->m_hWnd);
         Okvir o;
         for (int y = 0; y < kHeight; ++y)
             for (int x = xOd; x < xDo; ++x)
-                if (ui::test::GetPixel(edit->m_hWnd, x, y) == c)
+                if (snimak(x, y) == c)
                 {
                     o.x0 = std::min(o.x0, x), o.x1 = std::max(o.x1, x);
                     o.y0 = std::min(o.y0, y), o.y1 = std::max(o.y1, y);
