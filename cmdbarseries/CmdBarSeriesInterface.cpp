@@ -1,5 +1,6 @@
 // The module interface of CmdBarSeries: its start-up as an extension module of the class
 // library, and the editing hooks, the dialog factory and the commands its Setup registers.
+#include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
 #include "cmdbarseries/KomandaEditSerijeInterface.h"
 #include "cmdbarseries/KomandePoplocavanja.h"
 #include "cmdbarseries/KomandeSerija.h"
@@ -110,6 +111,7 @@ public:
         APromPozDlgInterface::Register(&CPromPozDlgInterfaceImp::Napravi);
         AKomandaEditInterface::Register(13, &CKomandaEditMontArmInterface::Napravi);
         RegistrujKomande();
+        CIzborCrtaZaPrikazDlg::RegistrujResurse(ghCmdBarSeriesInstance);
         return 1;
     }
     void Cleanup(void*) override {}

@@ -14,7 +14,9 @@ class ENTITYSTORE_API AInstanca : public S4Entity
 public:
     ACRX_DECLARE_MEMBERS(AInstanca)
     static constexpr wchar_t kPodklasa[] = L"AInstanca";
-    static constexpr unsigned short kVerzija = 1;
+    // Version 2 adds the own colours of the position number, the symbol and the dimension text
+    // and the own symbol kind.
+    static constexpr unsigned short kVerzija = 2;
 
     virtual ETipInstance TipInstance() const = 0;
     int KarakterEntiteta() const override { return ekInstanca; }
@@ -40,15 +42,41 @@ public:
     void SetScaleFactor(double faktor) { m_dScaleFactor = faktor; }
     int GetObostrano() const { return m_bObostrano; }
     void SetObostrano(int obostrano) { m_bObostrano = obostrano; }
+    // Own display values, each used only while its flag is set; colours are host colour indices.
+    int DajJeLiSopstvenaBojaRBRPoz() const { return m_bSopstvenaBojaRBRPoz; }
+    void PostaviJeLiSopstvenaBojaRBRPoz(int da) { m_bSopstvenaBojaRBRPoz = da ? 1 : 0; }
+    int DajSopstvenuBojuRBRPoz() const { return m_nSopstvenaBojaRBRPoz; }
+    void PostaviSopstvenuBojuRBRPoz(int boja) { m_nSopstvenaBojaRBRPoz = boja; }
+    int DajJeLiSopstvenaVrstaSimbola() const { return m_bSopstvenaVrstaSimbola; }
+    void PostaviJeLiSopstvenaVrstaSimbola(int da) { m_bSopstvenaVrstaSimbola = da ? 1 : 0; }
+    int DajVrstuSimbola() const { return m_nVrstaSimbola; }
+    void PostaviVrstuSimbola(int vrsta) { m_nVrstaSimbola = vrsta; }
+    int DajJeLiSopstvenaBojaSimbola() const { return m_bSopstvenaBojaSimbola; }
+    void PostaviJeLiSopstvenaBojaSimbola(int da) { m_bSopstvenaBojaSimbola = da ? 1 : 0; }
+    int DajSopstvenuBojuSimbola() const { return m_nSopstvenaBojaSimbola; }
+    void PostaviSopstvenuBojuSimbola(int boja) { m_nSopstvenaBojaSimbola = boja; }
+    int DajJeLiSopstvenaBojaTekstaKote() const { return m_bSopstvenaBojaTekstaKote; }
+    void PostaviJeLiSopstvenaBojaTekstaKote(int da) { m_bSopstvenaBojaTekstaKote = da ? 1 : 0; }
+    int DajSopstvenuBojuTekstaKote() const { return m_nSopstvenaBojaTekstaKote; }
+    void PostaviSopstvenuBojuTekstaKote(int boja) { m_nSopstvenaBojaTekstaKote = boja; }
 
     // The parent as a bar position, null when it is none.
     const APozicijaSipke* Pozicija() const;
 
-    template <class O, class Op> static void Polja(O& o, Op& op, int)
+    template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
         op(o.m_strKomentar) && op(o.m_bSpecifikacija) && op(o.m_nSopstvenaBoja) && op(o.m_bPrikazZaobljen) &&
-            op(o.m_nPrikazSaDebljinom) && op(o.m_idWizard) && op(o.m_dScaleFactor) && op(o.m_bObostrano);
+            op(o.m_nPrikazSaDebljinom) && op(o.m_idWizard) && op(o.m_dScaleFactor) && op(o.m_bObostrano) &&
+            (verzija < 2 || (op(o.m_bSopstvenaBojaRBRPoz) && op(o.m_nSopstvenaBojaRBRPoz) &&
+                             op(o.m_bSopstvenaVrstaSimbola) && op(o.m_nVrstaSimbola) &&
+                             op(o.m_bSopstvenaBojaSimbola) && op(o.m_nSopstvenaBojaSimbola) &&
+                             op(o.m_bSopstvenaBojaTekstaKote) && op(o.m_nSopstvenaBojaTekstaKote) &&
+                             ZapisS4::Uslov(op, Zastavica(o.m_bSopstvenaBojaRBRPoz) &&
+                                                    Zastavica(o.m_bSopstvenaVrstaSimbola) &&
+                                                    Zastavica(o.m_bSopstvenaBojaSimbola) &&
+                                                    Zastavica(o.m_bSopstvenaBojaTekstaKote))));
     }
+    static bool Zastavica(int z) { return z == 0 || z == 1; }
 
 protected:
     AInstanca() = default;
@@ -64,4 +92,12 @@ private:
     CId m_idWizard;
     double m_dScaleFactor = 1.0;
     int m_bObostrano = 0;
+    int m_bSopstvenaBojaRBRPoz = 0;
+    int m_nSopstvenaBojaRBRPoz = -1;
+    int m_bSopstvenaVrstaSimbola = 0;
+    int m_nVrstaSimbola = 0;
+    int m_bSopstvenaBojaSimbola = 0;
+    int m_nSopstvenaBojaSimbola = -1;
+    int m_bSopstvenaBojaTekstaKote = 0;
+    int m_nSopstvenaBojaTekstaKote = -1;
 };

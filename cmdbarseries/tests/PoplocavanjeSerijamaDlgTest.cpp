@@ -12,6 +12,7 @@
 #include "os/Registry.h"
 #include "ui/CDialog.h"
 #include "ui/Driver.h"
+#include "ui/Mouse.h"
 #include "ui/Paint.h"
 #include "ui/TestDriver.h"
 

@@ -546,6 +546,13 @@ SPozicije Popuni(Crtez& c)
     b->SetPrikazSaDebljinom(2);
     b->SetScaleFactor(2.5);
     b->SetObostrano(1);
+    b->PostaviJeLiSopstvenaBojaRBRPoz(1);
+    b->PostaviSopstvenuBojuRBRPoz(3);
+    b->PostaviJeLiSopstvenaVrstaSimbola(1);
+    b->PostaviVrstuSimbola(2);
+    b->PostaviSopstvenuBojuSimbola(4);
+    b->PostaviJeLiSopstvenaBojaTekstaKote(1);
+    b->PostaviSopstvenuBojuTekstaKote(6);
     b->PostaviSlojSipke(2);
     b->PostaviParametarSimvolaSloja(0.75);
     s.sipka = c.Instanca(mgr, s.konstantna, b);
@@ -621,6 +628,14 @@ TEST_F(PozicijaZapisTest, SavingAndOpeningKeepsEveryField)
     EXPECT_EQ(2, b->GetPrikazSaDebljinom());
     EXPECT_EQ(2.5, b->GetScaleFactor());
     EXPECT_EQ(1, b->GetObostrano());
+    EXPECT_EQ(1, b->DajJeLiSopstvenaBojaRBRPoz());
+    EXPECT_EQ(3, b->DajSopstvenuBojuRBRPoz());
+    EXPECT_EQ(1, b->DajJeLiSopstvenaVrstaSimbola());
+    EXPECT_EQ(2, b->DajVrstuSimbola());
+    EXPECT_EQ(0, b->DajJeLiSopstvenaBojaSimbola());
+    EXPECT_EQ(4, b->DajSopstvenuBojuSimbola());
+    EXPECT_EQ(1, b->DajJeLiSopstvenaBojaTekstaKote());
+    EXPECT_EQ(6, b->DajSopstvenuBojuTekstaKote());
     EXPECT_EQ(2, b->DajSlojSipke());
     EXPECT_EQ(0.75, b->DajParametarSimvolaSloja());
     EXPECT_EQ(s.konstantna, b->GetParent());

@@ -95,6 +95,9 @@ public:
     AcGePoint3d extmax() const;
 
     // The product's objects draw only while this is on (per drawing; on by default).
+    // The ORTHOMODE system variable.
+    bool orthomode() const { return m_orthomode; }
+    void setOrthomode(bool on) { m_orthomode = on; }
     bool productVisible() const { return m_productVisible; }
     void setProductVisible(bool visible) { m_productVisible = visible; }
 
@@ -176,5 +179,6 @@ private:
     std::vector<std::unique_ptr<AcDbStub>> m_deadStubs;
     bool m_replaying = false;
     bool m_productVisible = true;
+    bool m_orthomode = false;
     std::vector<AcDbDatabaseReactor*> m_reactors;
 };

@@ -218,7 +218,8 @@ void Compose(HDC target, HWND window, POINT origin, RECT clip)
     }
 }
 
-// The window with its descendants in a device context of its client size; null when empty.
+// The window with its descendants in a device context of its client size; null when it is not
+// shown or has no size.
 HDC Composed(HWND window)
 {
     if (!IsWindow(window)) return nullptr;
@@ -438,6 +439,11 @@ COLORREF ui::test::GetPixel(HWND window, int x, int y)
     COLORREF c = ::GetPixel(dc, x, y);
     DeleteDC(dc);
     return c;
+}
+
+HDC ui::test::ComposeWindow(HWND window)
+{
+    return Composed(window);
 }
 
 bool ui::test::SavePng(HWND window, const std::string& file)

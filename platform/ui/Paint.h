@@ -95,6 +95,10 @@ int Invalidations(HWND window);
 // The pixel of the window with its visible descendants at the client point; CLR_INVALID
 // outside it.
 COLORREF GetPixel(HWND window, int x, int y);
+// The window with its visible descendants as it stands, in a memory device context that the
+// caller deletes (DeleteDC); null for a window that is gone or has no size. For reading many
+// pixels.
+HDC ComposeWindow(HWND window);
 // The window with its visible descendants as it stands, as a PNG file; false when it cannot be
 // written.
 bool SavePng(HWND window, const std::string& file);

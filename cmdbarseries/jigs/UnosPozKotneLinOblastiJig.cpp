@@ -1,0 +1,51 @@
+#include "cmdbarseries/jigs/UnosPozKotneLinOblastiJig.h"
+#include "cmdbarseries/jigs/UnosPozKotneLinKSPJig.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Serija.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "host/AcGiWorldDraw.h"
+
+Adesk::Boolean CUnosKotneLinOblastiSample::subWorldDraw(AcGiWorldDraw* wd)
+{
+    wd->subEntityTraits().setColor(0);
+    for (int i = 0; i < m_nizPoli.GetSize(); ++i)
+        m_nizPoli[i].worldDraw(wd, 0);
+    CBaseManager mgr;
+    S4Entity* e = mgr.getentR(m_idSerije);
+    if (!e) return true;
+    if (auto* serija = dynamic_cast<CPromSerijaUpoduznomPreseku*>(e))
+        serija->PrevjuKotneLinije(wd, m_oblast.GetRefTackuKotneLinije(CToler::gDefltTol));
+    mgr.closeent(e);
+    return true;
+}
+
+CUnosPozKotneLinOblastiJig::CUnosPozKotneLinOblastiJig(CId const& serija, COblastSerije const& oblast)
+    : m_kursor(0, 0, 0)
+{
+    m_sample.m_idSerije = serija;
+    m_sample.m_oblast = oblast;
+}
+
+AcEdJig::DragStatus CUnosPozKotneLinOblastiJig::sampler()
+{
+    return UzmiTackuKotneLinije(*this, m_kursor);
+}
+
+Adesk::Boolean CUnosPozKotneLinOblastiJig::update()
+{
+    CToler const& tol = CToler::gDefltTol;
+    m_sample.m_oblast.SetRefTackuKotneLinije(m_kursor, OrtoRezim(), tol);
+    CPoliLinija3d kotna;
+    CTacka pocetak;
+    m_sample.m_oblast.GetKotnaLinija(kotna, tol, &pocetak);
+    m_sample.m_nizPoli.RemoveAll();
+    m_sample.m_nizPoli.Add(kotna);
+    if (kotna.BrojCvorova() > 0 && pocetak.IsNotEqual(kotna.GetCvor(0), tol))
+    {
+        CPoliLinija3d veza;
+        veza.DodajSegment(CDuz(pocetak, kotna.GetCvor(0)), TPL_KRAJ, 0, tol);
+        m_sample.m_nizPoli.Add(veza);
+    }
+    return true;
+}

@@ -1,0 +1,217 @@
+#include "cmdbarseries/previews/EditWithCmndGCLinijaSerije.h"
+#include "cmdbarseries/previews/AInterfaceKaDijalogu.h"
+#include "entitystore/Serija.h"
+#include "gfxcontext/CmndGfxContext.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Transform.h"
+#include "geometryzvx/primitives/Vektor2d.h"
+#include "settings/EntityDrawSettings.h"
+#include "ui/Mouse.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr double kPi = 3.14159265358979323846;
+
+CToler const& Tol()
+{
+    return CToler::gDefltTol;
+}
+
+pgLinija Olovka(unsigned long boja)
+{
+    pgLinija l;
+    l.m_nTip = 0;
+    l.m_dDebljina = 1.0;
+    l.m_bDebljinaUPikselima = 1;
+    l.m_crBoja = boja;
+    return l;
+}
+
+// The point of the line's own system in the cache's plane.
+CTacka2d UKesh(CTacka p, CTransform const& T)
+{
+    p.Transformisi(T);
+    return CTacka2d(p.GetX(), p.GetY());
+}
+} // namespace
+
+CEditWithCmndGCLinijaSerije::CEditWithCmndGCLinijaSerije() = default;
+
+void CEditWithCmndGCLinijaSerije::NapuniKesh(CLinijaSerije const& linija)
+{
+    double poc = 0, kraj = 0, gore = 0, dole = 0;
+    if (m_pDijalog)
+    {
+        poc = m_pDijalog->DajOfsetPocetka();
+        kraj = m_pDijalog->DajOfsetKraja();
+        gore = m_pDijalog->DajOfsetGore();
+        dole = m_pDijalog->DajOfsetDole();
+    }
+    linija.NapuniKesh(m_kesh, m_eTip, poc, kraj, gore, dole, Tol(), m_bIzborCrta);
+}
+
+void CEditWithCmndGCLinijaSerije::IzaberiSegment(int i)
+{
+    m_nTekuciSegment = i;
+    if (m_pDijalog) m_pDijalog->PromenjenSegment(i);
+    RequestRedraw();
+}
+
+void CEditWithCmndGCLinijaSerije::PostaviVelicinuTacke(double r)
+{
+    m_dVelicinaTacke = r;
+    RequestRedraw();
+}
+
+void CEditWithCmndGCLinijaSerije::PreDraw()
+{
+    GetGC()->SetZoomAllMargin(1.15);
+    SetCurrentViewColors();
+}
+
+void CEditWithCmndGCLinijaSerije::NacrtajTacke(CArray<CTacka2d> const& tacke, unsigned long boja)
+{
+    CCmndGfxContext* gc = GetGC();
+    pgSrafura ispuna;
+    ispuna.m_bProvidna = 0;
+    ispuna.m_crIspuna = boja;
+    ispuna.m_crSrafura = boja;
+    gc->SelectBrush(ispuna);
+    const long r = std::max(2L, gc->ToDevice(m_dVelicinaTacke, 1));
+    for (int i = 0; i < tacke.GetSize(); ++i)
+        gc->UpdateZoomAllGabarit(tacke[i]);
+    if (CDC* dc = gc->GetSafeDC())
+        for (int i = 0; i < tacke.GetSize(); ++i)
+        {
+            const CPoint c = gc->ToDevice(tacke[i]);
+            dc->Ellipse(c.x - r, c.y - r, c.x + r + 1, c.y + r + 1);
+        }
+    gc->ReleaseSafeDC();
+    gc->SelectNullBrush();
+}
+
+void CEditWithCmndGCLinijaSerije::Draw()
+{
+    if (!m_pDijalog || m_pDijalog->ViseSerija()) return;
+    CCmndGfxContext* gc = GetGC();
+    const CEntPrDataSet_Dijalog& boje = gEntDrawSett.getR().m_Dijalog;
+    const pgLinija normalna = Olovka(boje.m_NormalnaLinija), selektovana = Olovka(boje.m_SelektovanaLinija),
+                   sekundarna = Olovka(boje.m_SekundarnaLinija);
+
+    gc->SelectPen(sekundarna);
+    for (int i = 0; i < m_kesh.m_nizSipki.GetSize(); ++i)
+        gc->Line(m_kesh.m_nizSipki[i].GetTeme1(), m_kesh.m_nizSipki[i].GetTeme2());
+    if (m_kesh.m_nizPreseka.GetSize() > 0) NacrtajTacke(m_kesh.m_nizPreseka, boje.m_SekundarnaLinija);
+
+    for (int i = 0; i < m_kesh.m_nizOkvira.GetSize(); ++i)
+    {
+        const bool tekuci = !m_bIzborCrta && (m_kesh.m_nizSegmentOkvira[i] == m_nTekuciSegment ||
+                                              m_kesh.m_nizSusedniSegmentOkvira[i] == m_nTekuciSegment);
+        if (!tekuci && m_kesh.m_nizSkrivenOkvir[i]) continue;
+        gc->SelectPen(tekuci ? selektovana : normalna);
+        gc->Polyline(m_kesh.m_nizOkvira[i], CGfxContext::Plain);
+    }
+
+    if (m_bIzborCrta)
+    {
+        gc->SelectPen(selektovana);
+        for (int i = 0; i < m_kesh.m_nizRetkihSipki.GetSize(); ++i)
+            gc->Line(m_kesh.m_nizRetkihSipki[i].GetTeme1(), m_kesh.m_nizRetkihSipki[i].GetTeme2());
+        NacrtajTacke(m_kesh.m_nizRetkihPreseka, boje.m_SelektovanaLinija);
+        return;
+    }
+
+    CLinijaSerije const* linija = m_pDijalog->DajLinijuSerije();
+    if (!linija) return;
+    CTransform T;
+    linija->GetTransformToKesh(T, Tol());
+    const CPoint fiksna = gc->ToDevice(UKesh(linija->GetFiksnuTacku(Tol()), T));
+    ASerija::KruzniMarker(gc->GetSafeDC(), fiksna, ASerija::m_nMarkerR, 0, RGB(255, 0, 0));
+    gc->ReleaseSafeDC();
+
+    OCArray<CTacka> kandidati;
+    linija->GetMoguceFiksneTacke(kandidati, Tol());
+    m_kandidati.SetSize(kandidati.GetSize());
+    for (int i = 0; i < kandidati.GetSize(); ++i)
+        m_kandidati[i] = UKesh(kandidati[i], T);
+}
+
+void CEditWithCmndGCLinijaSerije::DrawEx()
+{
+    if (!m_pDijalog || m_nKandidat < 0 || m_nKandidat >= m_kandidati.GetSize()) return;
+    CLinijaSerije const* linija = m_pDijalog->DajLinijuSerije();
+    if (!linija || linija->GetIndexFiksneTacke() == m_nKandidat) return;
+    CCmndGfxContext* gc = GetGC();
+    CDC* dc = gc->GetSafeDisplayDC();
+    if (!dc) return;
+    const int stari = dc->SetROP2(R2_XORPEN);
+    ASerija::KruzniMarker(dc, gc->ToDisplayDevice(m_kandidati[m_nKandidat]), ASerija::m_nMarkerR, 0,
+                          gc->GetBackgroundColor() ^ 0xC0C0C0);
+    dc->SetROP2(stari);
+    gc->ReleaseSafeDisplayDC(dc);
+}
+
+int CEditWithCmndGCLinijaSerije::SegmentNaTacki(CTacka2d const& p) const
+{
+    auto uOpsegu = [&](int i, double x)
+    {
+        return CToler::VeciJednak(x, m_kesh.m_nizPocetakSegmenta[i], Tol()) &&
+               CToler::ManjiJednak(x, m_kesh.m_nizKrajSegmenta[i], Tol());
+    };
+    const int n = std::min(m_kesh.m_nizPocetakSegmenta.GetSize(), m_kesh.m_nizKrajSegmenta.GetSize());
+    if (m_kesh.m_bRadijalno)
+    {
+        double ugao = 0;
+        if (!CVektor2d(m_kesh.m_Centar, p).GetAlfa(ugao, Tol())) return -1;
+        for (int i = 0; i < n; ++i)
+            if (uOpsegu(i, ugao) || uOpsegu(i, ugao + 2 * kPi)) return i;
+        return -1;
+    }
+    // Along the bars onto the axis line, parallel to x through the axis start.
+    const CTacka2d o = m_kesh.m_OsnovnaDuz.GetTeme1();
+    const double ux = std::cos(m_kesh.m_dUgaoSipki), uy = std::sin(m_kesh.m_dUgaoSipki);
+    if (std::fabs(uy) <= Tol().GetTackaToler()) return -1;
+    const double x = p.GetX() + (o.GetY() - p.GetY()) / uy * ux - o.GetX();
+    for (int i = 0; i < n; ++i)
+        if (uOpsegu(i, x)) return i;
+    return -1;
+}
+
+void CEditWithCmndGCLinijaSerije::OnLButtonDown(UINT flags, CPoint point)
+{
+    CEditWithCmndGC::OnLButtonDown(flags, point);
+    if (!m_pDijalog || m_pDijalog->ViseSerija() || (flags & (MK_SHIFT | MK_CONTROL))) return;
+    const int i = SegmentNaTacki(GetGC()->ToWorld(point));
+    if (i >= 0) IzaberiSegment(i);
+}
+
+void CEditWithCmndGCLinijaSerije::OnRButtonDown(UINT flags, CPoint point)
+{
+    CEditWithCmndGC::OnRButtonDown(flags, point);
+    if ((flags & MK_CONTROL) || m_nKandidat < 0 || !m_pDijalog) return;
+    CLinijaSerije const* linija = m_pDijalog->DajLinijuSerije();
+    if (!linija || linija->GetIndexFiksneTacke() == m_nKandidat) return;
+    CLinijaSerije nova(*linija);
+    nova.SetIndexFiksneTacke(m_nKandidat);
+    m_pDijalog->PostaviLinijuSerije(nova);
+    m_pDijalog->ZumirajOstalePrikaze(0);
+    RequestRedraw();
+}
+
+void CEditWithCmndGCLinijaSerije::OnMouseMove(UINT flags, CPoint point)
+{
+    CEditWithCmndGC::OnMouseMove(flags, point);
+    CCmndGfxContext* gc = GetGC();
+    if (gc->IsDynamicPanActive() || gc->IsDynamicZoomActive()) return;
+    const CTacka2d p = gc->ToWorld(point);
+    const double r = gc->ToWorld((long)ASerija::m_nMarkerR, 1);
+    int kandidat = -1;
+    for (int i = 0; i < m_kandidati.GetSize() && kandidat < 0; ++i)
+        if (CTacka2d::OdstojanjeTacaka(p, m_kandidati[i]) <= r) kandidat = i;
+    if (kandidat == m_nKandidat) return;
+    m_nKandidat = kandidat;
+    Invalidate(FALSE);
+}

@@ -1,0 +1,60 @@
+// The series-line preview of the series dialogs: the bars of the series along a plane view of
+// its line. A click on the bars makes their segment current, a right click on a marked
+// candidate makes it the line's fixed point. In choice mode (the dialog of drawn bars) it only
+// shows which bars are drawn.
+#pragma once
+
+#include "geometryzvx/series/KeshZaCrtanjeLinijeSerije.h"
+#include "geometryzvx/series/LinijaSerije.h"
+#include "gfxcontext/EditWithCmndGC.h"
+
+class AInterfaceKaDijalogu;
+
+class CEditWithCmndGCLinijaSerije : public CEditWithCmndGC
+{
+public:
+    CEditWithCmndGCLinijaSerije();
+
+    void SetTipPrikaza(EtipSerije tip) { m_eTip = tip; }
+    // There is no way back.
+    void PostaviIzborCrta() { m_bIzborCrta = 1; }
+    int JeLiIzborCrta() const { return m_bIzborCrta; }
+    // Refills the cache from the line with the dialog's offsets.
+    void NapuniKesh(CLinijaSerije const& linija);
+    void IzaberiSegment(int i);
+    // The radius of the dots in drawing units.
+    void PostaviVelicinuTacke(double r);
+
+    // The dialog's zoom all and redraw request.
+    using CEditWithCmndGC::RequestRedraw;
+    using CEditWithCmndGC::SetZoomAllGabarit;
+
+    void PreDraw() override;
+    void Draw() override;
+    void DrawEx() override;
+
+    CKeshZaCrtanjeLinijeSerije const& DajKesh() const { return m_kesh; }
+    OCArray<CTacka2d> const& DajKandidate() const { return m_kandidati; }
+    int DajKandidatPodKursorom() const { return m_nKandidat; }
+
+    AInterfaceKaDijalogu* m_pDijalog = nullptr;
+    int m_nTekuciSegment = 0;
+
+protected:
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnRButtonDown(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+
+private:
+    // The segment whose bar range holds the world point; -1 for none.
+    int SegmentNaTacki(CTacka2d const& p) const;
+    // Filled circles of the dot radius, at least 2 pixels, in the colour.
+    void NacrtajTacke(CArray<CTacka2d> const& tacke, unsigned long boja);
+
+    int m_bIzborCrta = 0;
+    EtipSerije m_eTip = eKonstSerijaUOsnovi;
+    CKeshZaCrtanjeLinijeSerije m_kesh;
+    double m_dVelicinaTacke = 1.0;
+    int m_nKandidat = -1;
+    OCArray<CTacka2d> m_kandidati;
+};
