@@ -1,5 +1,8 @@
 #include "command/CommandHandlers.h"
 #include "command/DlgBazaPozicija.h"
+#include "command/DlgPromenaOplateIPozicije.h"
+#include "command/SelectionCondition.h"
+#include "command/SelectionSetIterator.h"
 
 void gfnStartDlgPozicijeOplata() {}
 void gfnStartDlgPozicijeIzDijaloga() {}
@@ -24,7 +27,22 @@ void MPBaza() {}
 void TOplata() {}
 void Sidr() {}
 void Dodseg() {}
-void PPoz() {}
+void PPoz()
+{
+    for (;;)
+    {
+        CArray<CId> selekcija;
+        {
+            CSelectionConditionS4Instanca uslov;
+            for (CSelectionSetIterator it(uslov); !it.IsDone(); it.Next())
+                selekcija.Add(it);
+        }
+        if (selekcija.GetSize() == 0) return;
+        int porodica = -1;
+        gfnIzdvojiIstuFamiliju(selekcija, porodica);
+        if (porodica == 1) gfnStartDlgPromenaOplateIPozicije(selekcija);
+    }
+}
 void PozS()
 {
     gfnPozS();

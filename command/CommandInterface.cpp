@@ -3,6 +3,7 @@
 #include "command/CommandHandlers.h"
 #include "command/DlgBazaPozicija.h"
 #include "command/DlgNedoumica.h"
+#include "command/DlgPromenaOplateIPozicije.h"
 #include "command/DlgPromenaPozicije.h"
 #include "command/DlgSortPozicija.h"
 #include "command/DocReactor.h"
@@ -180,6 +181,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
     {
         CDlgBazaPozicija::RegistrujResurse(instance);
         CDlgNedoumica::RegistrujResurse(instance);
+        CDlgPromenaOplateIPozicije::RegistrujResurse(instance);
         CDlgPromenaPozicije::RegistrujResurse(instance);
         CDlgSortPozicija::RegistrujResurse(instance);
     }
