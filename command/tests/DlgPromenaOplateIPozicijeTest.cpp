@@ -301,3 +301,140 @@ TEST_F(DlgPromenaOplateIPozicijeTest, TooFewFreeNumbersKeepTheDialogOpen)
     Pokreni({m_sipka}, [&](Dlg& d) { EXPECT_EQ(2, d.m_comboOplate.GetCount()); });
 }
 } // namespace DlgPromenaOplateIPozicijeTests
+
+namespace DlgPromenaOplateIPozicijeTests
+{
+namespace fs = std::filesystem;
+
+// "PPoz" in the host program on a saved drawing: formwork A with constant positions 1 and 2 of
+// one bar each and a cross section of 1, an empty formwork B, and a mesh position with a mesh.
+class PPozSkriptaTest : public CommandLineFixture
+{
+protected:
+    void SetUp() override
+    {
+        CommandLineFixture::SetUp();
+        ASSERT_TRUE(RegistrujKlase());
+        acdbHostApplicationServices()->setWorkingDatabase(&m_db);
+        ASSERT_TRUE(CDokument::InitDocument(&m_db));
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        m_oplataA = d->GetTekucaOplata();
+        m_oplataB = d->DodajOplatu(mgr, new COplata);
+        mgr.closeobj(d);
+        auto* a = static_cast<COplata*>(mgr.getobjW(m_oplataA));
+        a->SetNaziv(L"A");
+        std::unique_ptr<AObjectIdArray> pozicije(a->ObjectArrayW(0));
+        for (int n : {1, 2})
+        {
+            auto* p = new CPozicijaSipke;
+            p->SetRedniBr(n);
+            CGeometrijaSipke g;
+            g.SetPoliLinija3d(Poli({CTacka(0, 10.0 * n, 0), CTacka(100, 10.0 * n, 0)}), CToler::gDefltTol);
+            p->SetGeometrijuSipke(g);
+            m_pozicije.push_back(pozicije->DodajNovi(p, mgr));
+        }
+        pozicije.reset();
+        auto* q = new CPozicijaMreze;
+        q->SetRedniBroj(1);
+        m_pozicijaMreze = std::unique_ptr<AObjectIdArray>(a->ObjectArrayW(1))->DodajNovi(q, mgr);
+        mgr.closeobj(a);
+        auto* b = static_cast<COplata*>(mgr.getobjW(m_oplataB));
+        b->SetNaziv(L"B");
+        mgr.closeobj(b);
+        m_sipke = {U(mgr, m_pozicije[0], 0, new CSipka), U(mgr, m_pozicije[1], 0, new CSipka)};
+        m_presek = U(mgr, m_pozicije[0], 2, new CPoprecniPresek);
+        m_mreza = U(mgr, m_pozicijaMreze, 0, new CMreza);
+    }
+    void TearDown() override
+    {
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        CommandLineFixture::TearDown();
+    }
+
+    static CId U(CBaseManager& mgr, const CId& pozicija, int lista, S4Entity* e)
+    {
+        auto* s = dynamic_cast<CS4Sadrzalac*>(mgr.getobjW(pozicija));
+        CId id = std::unique_ptr<AEntityIdArray>(s->EntityArrayW(lista))->DodajNovi(e, mgr);
+        mgr.closeobj(s);
+        return id;
+    }
+    static std::string Rucka(const CId& id)
+    {
+        char t[32];
+        std::snprintf(t, sizeof t, "%llX", (unsigned long long)id.AsInt64());
+        return t;
+    }
+
+    // Saves the drawing, runs the script on it in the host program and reads back what the
+    // script saved as "out.dxf"; the host's output.
+    std::string Pokreni(AcDbDatabase& posle, const std::string& skripta)
+    {
+        const fs::path folder = m_folder.Path();
+        EXPECT_EQ(Acad::eOk, m_db.dxfOut((folder / "in.dxf").wstring().c_str()));
+        std::ofstream(folder / "ppoz.scr") << skripta << "SAVEAS out.dxf\n";
+        int kod = -1;
+        const std::string out = RunProgram("cd '" + folder.string() + "' && " + STV_BIN_DIR +
+                                               "/cadhost --open in.dxf ppoz.scr 2>/dev/null",
+                                           kod);
+        EXPECT_EQ(0, kod) << out;
+        EXPECT_EQ(Acad::eOk, posle.dxfIn((folder / "out.dxf").wstring().c_str())) << out;
+        return out;
+    }
+
+    // Number and entity lists 0 and 2 (as handles) of each bar position of formwork k.
+    struct SPozicija
+    {
+        int broj;
+        std::vector<long long> sipke, preseci;
+        bool operator==(const SPozicija&) const = default;
+    };
+    static std::vector<SPozicija> Sadrzaj(AcDbDatabase& db, int k)
+    {
+        std::vector<SPozicija> rezultat;
+        CBaseManager mgr(&db);
+        CDokument* d = CDokument::getR(mgr);
+        const CId oplata = std::unique_ptr<AObjectIdArray>(d->ObjectArrayR(0))->DajId(k);
+        mgr.closeobj(d);
+        auto* o = dynamic_cast<COplata*>(mgr.getobjR(oplata));
+        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(0));
+        for (int i = 0; i < lista->BrojElemenata(); ++i)
+        {
+            auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(lista->DajId(i)));
+            SPozicija s{p->GetRedniBroj(), {}, {}};
+            for (auto [k, ids] : {std::pair{0, &s.sipke}, {2, &s.preseci}})
+            {
+                std::unique_ptr<AEntityIdArray> e(p->EntityArrayR(k));
+                for (int j = 0; j < e->BrojElemenata(); ++j)
+                    ids->push_back(e->DajId(j).AsInt64());
+            }
+            rezultat.push_back(s);
+            mgr.closeobj(p);
+        }
+        lista.reset();
+        mgr.closeobj(o);
+        return rezultat;
+    }
+    long long H(const CId& id) const { return id.AsInt64(); }
+
+    CScratchFolder m_folder;
+    AcDbDatabase m_db;
+    CId m_oplataA, m_oplataB, m_pozicijaMreze, m_presek, m_mreza;
+    std::vector<CId> m_pozicije, m_sipke;
+};
+
+TEST_F(PPozSkriptaTest, BarsMoveToNewNumbersOfTheChosenFormwork)
+{
+    AcDbDatabase posle;
+    const std::string out =
+        Pokreni(posle, "PPoz\nselect " + Rucka(m_sipke[0]) + " " + Rucka(m_sipke[1]) + " " + Rucka(m_presek) +
+                           "\ndialog 10002\nitem 1096 \"2 - B\"\nitem 1089 \"7\"\nok\nenter\n");
+    EXPECT_NE(std::string::npos, out.find("Drawing saved: out.dxf")) << out;
+    acdbHostApplicationServices()->setWorkingDatabase(&posle);
+    // B holds 7 with the data of 1 and 8 with that of 2; A keeps 1 and 2, emptied, and the
+    // cross section stays with 1.
+    EXPECT_EQ((std::vector<SPozicija>{{7, {H(m_sipke[0])}, {}}, {8, {H(m_sipke[1])}, {}}}),
+              Sadrzaj(posle, 1));
+    EXPECT_EQ((std::vector<SPozicija>{{1, {}, {H(m_presek)}}, {2, {}, {}}}), Sadrzaj(posle, 0));
+}
+} // namespace DlgPromenaOplateIPozicijeTests
