@@ -36,7 +36,7 @@ ui::DialogTemplate Sablon()
     t.items.push_back(
         {L"ComboBox", L"", 1096, tab | CBS_DROPDOWNLIST | WS_VSCROLL, 0, RECT{252, 15, 237, 105}});
     t.items.push_back({L"Button", ZA_PREVOD(L"Pozicija"), -1, v | BS_GROUPBOX, 0, RECT{248, 40, 76, 35}});
-    // The extended combo box of the positions is a drop-down list with item images.
+    // The positions combo is an extended one: items with images.
     t.items.push_back(
         {L"ComboBox", L"", 1089, tab | CBS_DROPDOWNLIST | WS_VSCROLL, 0, RECT{257, 53, 54, 122}});
     t.items.push_back({L"Static", L"", 1163, v, 0, RECT{247, 86, 252, 48}});
