@@ -1,6 +1,7 @@
 #include "command/CommandHandlers.h"
 #include "command/DlgBazaPozicija.h"
 #include "command/DlgPromenaOplateIPozicije.h"
+#include "command/DlgPromenaOplateIPozicijeMreza.h"
 #include "command/SelectionCondition.h"
 #include "command/SelectionSetIterator.h"
 
@@ -40,7 +41,10 @@ void PPoz()
         if (selekcija.GetSize() == 0) return;
         int porodica = -1;
         gfnIzdvojiIstuFamiliju(selekcija, porodica);
-        if (porodica == 1) gfnStartDlgPromenaOplateIPozicije(selekcija);
+        if (porodica == 1)
+            gfnStartDlgPromenaOplateIPozicije(selekcija);
+        else if (porodica == 0)
+            gfnStartDlgPromenaOplateIPozicijeMreza(selekcija);
     }
 }
 void PozS()

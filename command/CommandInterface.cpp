@@ -4,6 +4,7 @@
 #include "command/DlgBazaPozicija.h"
 #include "command/DlgNedoumica.h"
 #include "command/DlgPromenaOplateIPozicije.h"
+#include "command/DlgPromenaOplateIPozicijeMreza.h"
 #include "command/DlgPromenaPozicije.h"
 #include "command/DlgSortPozicija.h"
 #include "command/DocReactor.h"
@@ -182,6 +183,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
         CDlgBazaPozicija::RegistrujResurse(instance);
         CDlgNedoumica::RegistrujResurse(instance);
         CDlgPromenaOplateIPozicije::RegistrujResurse(instance);
+        CDlgPromenaOplateIPozicijeMreza::RegistrujResurse(instance);
         CDlgPromenaPozicije::RegistrujResurse(instance);
         CDlgSortPozicija::RegistrujResurse(instance);
     }
