@@ -426,9 +426,12 @@ protected:
 TEST_F(PPozSkriptaTest, BarsMoveToNewNumbersOfTheChosenFormwork)
 {
     AcDbDatabase posle;
-    const std::string out =
-        Pokreni(posle, "PPoz\nselect " + Rucka(m_sipke[0]) + " " + Rucka(m_sipke[1]) + " " + Rucka(m_presek) +
-                           "\ndialog 10002\nitem 1096 \"2 - B\"\nitem 1089 \"7\"\nok\nenter\n");
+    const std::string out = Pokreni(
+        posle, "PPoz\nselect " + Rucka(m_sipke[0]) + " " + Rucka(m_sipke[1]) + " " + Rucka(m_presek) +
+                   "\ndialog 10002\nitem 1096 \"2 - B\"\nitem 1089 \"7\"\nok\n"
+                   // The mesh first: the mesh dialog, without the bar.
+                   "select " +
+                   Rucka(m_mreza) + " " + Rucka(m_sipke[0]) + "\ndialog 10004\nitem 1089 \"2\"\nok\nenter\n");
     EXPECT_NE(std::string::npos, out.find("Drawing saved: out.dxf")) << out;
     acdbHostApplicationServices()->setWorkingDatabase(&posle);
     // B holds 7 with the data of 1 and 8 with that of 2; A keeps 1 and 2, emptied, and the
@@ -436,5 +439,16 @@ TEST_F(PPozSkriptaTest, BarsMoveToNewNumbersOfTheChosenFormwork)
     EXPECT_EQ((std::vector<SPozicija>{{7, {H(m_sipke[0])}, {}}, {8, {H(m_sipke[1])}, {}}}),
               Sadrzaj(posle, 1));
     EXPECT_EQ((std::vector<SPozicija>{{1, {}, {H(m_presek)}}, {2, {}, {}}}), Sadrzaj(posle, 0));
+    // The mesh went to the new mesh position 2 of A.
+    CBaseManager mgr(&posle);
+    AcDbObjectId mreza;
+    ASSERT_EQ(Acad::eOk, posle.getAcDbObjectId(mreza, false, AcDbHandle((uint64_t)H(m_mreza))));
+    S4Entity* e = mgr.getentR(mreza);
+    ASSERT_TRUE(e);
+    auto* q = dynamic_cast<CPozicijaMreze*>(mgr.getobjR(e->GetParent()));
+    mgr.closeent(e);
+    ASSERT_TRUE(q);
+    EXPECT_EQ(2, q->GetRedniBroj());
+    mgr.closeobj(q);
 }
 } // namespace DlgPromenaOplateIPozicijeTests
