@@ -6,6 +6,9 @@
 #include "entitystore/Mreza.h"
 #include "entitystore/PozicijaMreze.h"
 #include "platform/tests/RunProgram.h"
+#include "gfxcontext/CrtezEntiteta.h"
+#include "settings/EntityDrawSettings.h"
+#include "ui/Paint.h"
 #include "ui/TestDriver.h"
 #include "uicontrols/StavrixMessageBox.h"
 
@@ -184,6 +187,41 @@ TEST_F(DlgPromenaOplateIPozicijeTest, ClassificationOfTheSelection)
                     EXPECT_EQ(!c.izuzeti.empty(), tekst.ends_with(upozorenje)) << opis.GetString();
                 });
     }
+}
+
+// The preview draws the selection in its own colours and the entities set aside in the
+// dimmed colour.
+TEST_F(DlgPromenaOplateIPozicijeTest, PreviewDimsWhatIsSetAside)
+{
+    CGeometrijaSipke daleko;
+    daleko.SetPoliLinija3d(Poli({CTacka(0, 200, 0), CTacka(100, 200, 0)}), CToler::gDefltTol);
+    const CId var = Pozicija(m_oplataA, new CVarPozicijaSipke, 6, daleko);
+    const CId zavisna = U(var, 0, new CSipka);
+    const COLORREF prigusena = (COLORREF)gEntDrawSett.getR().m_Dijalog.m_SekundarnaLinija;
+    const COLORREF sipke = AcedGetRGB(gEntDrawSett.getR().m_Sipka.m_Boja.m_nBojaSipke);
+    ASSERT_NE(prigusena, sipke);
+    CScratchFolder folder;
+    int svoje = 0, prigusene = 0;
+    Pokreni({m_sipka, zavisna},
+            [&](Dlg& d)
+            {
+                int x;
+                ASSERT_TRUE(d.m_mapIzuzeti.Lookup(zavisna.AsInt64(), x));
+                d.m_preview.RequestRedraw();
+                ui::test::Paint(d.m_hWnd);
+                ASSERT_TRUE(ui::test::SavePng(d.m_preview.m_hWnd, (folder.Path() / "pregled.png").string()));
+                CRect r;
+                d.m_preview.GetClientRect(&r);
+                for (int y = 0; y < r.Height(); ++y)
+                    for (int x = 0; x < r.Width(); ++x)
+                    {
+                        const COLORREF c = ui::test::GetPixel(d.m_preview.m_hWnd, x, y);
+                        svoje += c == sipke;
+                        prigusene += c == prigusena;
+                    }
+            });
+    EXPECT_GT(svoje, 50);
+    EXPECT_GT(prigusene, 50);
 }
 
 // The radios show only for a taken number other than the initial one, with a constant group.
