@@ -1,5 +1,9 @@
 #include "command/CommandHandlers.h"
 #include "command/DlgBazaPozicija.h"
+#include "command/DlgPromenaOplateIPozicije.h"
+#include "command/DlgPromenaOplateIPozicijeMreza.h"
+#include "command/SelectionCondition.h"
+#include "command/SelectionSetIterator.h"
 
 void gfnStartDlgPozicijeOplata() {}
 void gfnStartDlgPozicijeIzDijaloga() {}
@@ -24,7 +28,25 @@ void MPBaza() {}
 void TOplata() {}
 void Sidr() {}
 void Dodseg() {}
-void PPoz() {}
+void PPoz()
+{
+    for (;;)
+    {
+        CArray<CId> selekcija;
+        {
+            CSelectionConditionS4Instanca uslov;
+            for (CSelectionSetIterator it(uslov); !it.IsDone(); it.Next())
+                selekcija.Add(it);
+        }
+        if (selekcija.GetSize() == 0) return;
+        int porodica = -1;
+        gfnIzdvojiIstuFamiliju(selekcija, porodica);
+        if (porodica == 1)
+            gfnStartDlgPromenaOplateIPozicije(selekcija);
+        else if (porodica == 0)
+            gfnStartDlgPromenaOplateIPozicijeMreza(selekcija);
+    }
+}
 void PozS()
 {
     gfnPozS();

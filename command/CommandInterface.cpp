@@ -6,6 +6,8 @@
 #include "command/DlgNedoumica.h"
 #include "command/DlgOblikovanjeSipki.h"
 #include "command/DlgPreklapanjeUzengije.h"
+#include "command/DlgPromenaOplateIPozicije.h"
+#include "command/DlgPromenaOplateIPozicijeMreza.h"
 #include "command/DlgPromenaPozicije.h"
 #include "command/DlgSortPozicija.h"
 #include "command/DocReactor.h"
@@ -186,6 +188,8 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
         CDlgNedoumica::RegistrujResurse(instance);
         CDlgOblikovanjeSipki::RegistrujResurse(instance);
         CDlgPreklapanjeUzengije::RegistrujResurse(instance);
+        CDlgPromenaOplateIPozicije::RegistrujResurse(instance);
+        CDlgPromenaOplateIPozicijeMreza::RegistrujResurse(instance);
         CDlgPromenaPozicije::RegistrujResurse(instance);
         CDlgSortPozicija::RegistrujResurse(instance);
     }

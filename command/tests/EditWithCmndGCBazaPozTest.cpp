@@ -99,6 +99,8 @@ TEST_F(EditWithCmndGCBazaPozTest, RazmeraIzDokumenta)
 {
     EXPECT_EQ(50.0, m_pregled->m_dRazmera);
     EXPECT_EQ(50.0, m_pregled->GetRazmera());
+    EXPECT_EQ(AcedGetRGB(gEntDrawSett.getR().m_Sipka.m_Boja.m_nBojaSipke),
+              m_pregled->m_crtezSipke.m_olovka.m_crBoja);
     EXPECT_EQ(-1, m_pregled->DajIzabraniPogledZaIzvestaj());
     EXPECT_EQ(0, m_pregled->m_bImaGeometriju);
 }
