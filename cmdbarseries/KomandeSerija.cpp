@@ -1,6 +1,126 @@
 #include "cmdbarseries/KomandeSerija.h"
 
-void KSO() {}
+#include "command/Ads.h"
+#include "command/KotiranjeInterface.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/EntityIdArray.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Reprezent.h"
+#include "entitystore/Sipka.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
+#include "geometryzvx/primitives/Tacka.h"
+#include "uicontrols/StavrixMessageBox.h"
+
+#include <memory>
+
+namespace
+{
+bool PozicijaZaSeriju(const APozicijaSipke& p)
+{
+    return p.Konstantna() && p.GetGeometrijuSipke().GetTip() == tgsPoli &&
+           std::unique_ptr<AEntityIdArray>(p.EntityArrayR(0))->BrojElemenata() > 0;
+}
+
+void Greska(const wchar_t* poruka)
+{
+    CStavrixMessageBox::MessageBoxW(poruka, L"Greska", 0);
+}
+} // namespace
+
+int PostojiSipkaZaSeriju()
+{
+    CBaseManager mgr;
+    CDokument* dok = CDokument::getR(mgr);
+    if (!dok) return 0;
+    int postoji = 0;
+    std::unique_ptr<AObjectIdArray> oplate(dok->ObjectArrayR(0));
+    for (int i = 0; !postoji && i < oplate->BrojElemenata(); ++i)
+    {
+        auto* oplata = dynamic_cast<COplata*>(mgr.getobjR(oplate->DajId(i)));
+        if (!oplata) continue;
+        std::unique_ptr<AObjectIdArray> pozicije(oplata->ObjectArrayR(0));
+        for (int k = 0; !postoji && k < pozicije->BrojElemenata(); ++k)
+        {
+            S4Object* o = mgr.getobjR(pozicije->DajId(k));
+            if (auto* p = dynamic_cast<APozicijaSipke*>(o); p && PozicijaZaSeriju(*p)) postoji = 1;
+            mgr.closeobj(o);
+        }
+        mgr.closeobj(oplata);
+    }
+    mgr.closeobj(dok);
+    return postoji;
+}
+
+bool MozeSerijaOdSipke(const CId& sipka)
+{
+    CBaseManager mgr;
+    auto* s = dynamic_cast<ASipka*>(mgr.getentR(sipka));
+    if (!s) return false;
+    const ETipGeometrijeSipke tip = s->GetGeometrijuSipke().GetTip();
+    const CId pozicija = s->GetParent();
+    mgr.closeent(s);
+    if (tip == tgsKrug)
+    {
+        Greska(L"Ne moze se napraviti serija sa kruznom sipkom.");
+        return false;
+    }
+    if (tip == tgsSpirala)
+    {
+        Greska(L"Ne moze se napraviti serija sa spiralnom sipkom.");
+        return false;
+    }
+    S4Object* o = mgr.getobjR(pozicija);
+    auto* p = dynamic_cast<APozicijaSipke*>(o);
+    const bool konstantna = p && p->Konstantna();
+    mgr.closeobj(o);
+    if (!konstantna)
+    {
+        Greska(L"Ne moze se napraviti serija od promenljive pozicije.");
+        return false;
+    }
+    return true;
+}
+
+void ZameniSipkuSerijom(const CId& sipka, const CId& novaSerija)
+{
+    // A series the dialog could not add must not cost the bar.
+    if (novaSerija.IsNull()) return;
+    {
+        CBaseManager mgr;
+        S4Entity* s = mgr.getentR(sipka);
+        if (!s) return;
+        const CId pozicija = s->GetParent();
+        mgr.closeent(s);
+        if (auto* p = dynamic_cast<CPozicijaSipke*>(mgr.getobjW(pozicija)))
+        {
+            if (std::unique_ptr<AEntityIdArray>(p->EntityArrayW(0))->UkloniId(sipka, mgr))
+                mgr.removeent(sipka);
+            mgr.closeobj(p);
+        }
+    }
+    if (std::unique_ptr<AKotiranjeInterface> kotiranje{AKotiranjeInterface::Factory()})
+        kotiranje->Kotiraj(novaSerija, false);
+}
+
+void KSO()
+{
+    if (!PostojiSipkaZaSeriju())
+    {
+        Greska(L"Ne postoje sipke sa kojima se moze napraviti serija");
+        return;
+    }
+    OCArray<AcRxClass*> klase;
+    klase.Add(CSipka::desc());
+    klase.Add(CReprezent::desc());
+    CTacka tacka;
+    const CId sipka = CAds::SelectEntity(L"Selektovanje sipke", klase, tacka);
+    if (sipka.IsNull() || !MozeSerijaOdSipke(sipka)) return;
+    // The series line, the plan dialog and the replacement of the bar follow once the dialog
+    // is in.
+}
 void KSPod() {}
 void KSPop() {}
 void PSO() {}

@@ -1,5 +1,7 @@
-// The handlers of the series commands. Until the series dialogs exist they do nothing.
+// The handlers of the series commands, and the pieces of KSO that do not need its dialog.
 #pragma once
+
+class CId;
 
 void KSO();
 void KSPod();
@@ -7,3 +9,13 @@ void KSPop();
 void PSO();
 void PSPod();
 void PSPop();
+
+// 1 when some formwork of the document holds a constant position of a polyline bar with at
+// least one drawn bar, else 0.
+int PostojiSipkaZaSeriju();
+// Whether a series can be made of the selected bar or representative: its shape is no circle
+// or spiral and its position is constant. Otherwise says why and answers false.
+bool MozeSerijaOdSipke(const CId& sipka);
+// The drawn bar gives way to the new series: it leaves its position and is erased, then the
+// series is dimensioned. Nothing happens when no series was made.
+void ZameniSipkuSerijom(const CId& sipka, const CId& novaSerija);

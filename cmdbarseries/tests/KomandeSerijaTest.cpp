@@ -1,0 +1,157 @@
+#include "cmdbarseries/KomandeSerija.h"
+#include "command/KotiranjeInterface.h"
+#include "command/tests/PozicijeOplataFixture.h"
+#include "host/ScriptInput.h"
+#include "ui/CDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace KomandeSerijaTests
+{
+namespace
+{
+// The script driver that also keeps the caption and text of each product message box.
+class Skripta : public host::ScriptDriver
+{
+public:
+    bool TakesDialog(const CDialog& dialog) const override
+    {
+        if (CWnd* poruka = dialog.GetDlgItem(15002)) poruka->GetWindowText(m_tekst);
+        return false;
+    }
+    int OnNumberedMessageBox(const wchar_t* caption) override
+    {
+        m_poruke.push_back({m_tekst.GetString(), caption});
+        return host::ScriptDriver::OnNumberedMessageBox(caption);
+    }
+    mutable CString m_tekst;
+    std::vector<std::pair<std::wstring, std::wstring>> m_poruke;
+};
+
+// Records each dimensioning it is asked for.
+std::vector<std::pair<CId, bool>> gKotirano;
+class CKotiranje : public AKotiranjeInterface
+{
+public:
+    void Kotiraj(const CId& entitet, bool varijanta) override { gKotirano.push_back({entitet, varijanta}); }
+    bool IzaberiStilKote(SEditRefInfo*, CString*) override { return false; }
+};
+
+class KomandeSerijaTest : public PozicijeOplataFixture
+{
+protected:
+    void SetUp() override
+    {
+        PozicijeOplataFixture::SetUp();
+        m_pre = ui::GetDriver();
+        ui::SetDriver(&m_skripta);
+        gKotirano.clear();
+        AKotiranjeInterface::Register([] { return static_cast<AKotiranjeInterface*>(new CKotiranje); });
+    }
+    void TearDown() override
+    {
+        AKotiranjeInterface::Register(nullptr);
+        ui::SetDriver(m_pre);
+        PozicijeOplataFixture::TearDown();
+    }
+    // Takes the drawn bars out of the constant polyline position.
+    void IsprazniKonstantnu()
+    {
+        MenjajObjekat<CPozicijaSipke>(m_konst, [](CPozicijaSipke& p)
+                                      { std::unique_ptr<AEntityIdArray>(p.EntityArrayW(0))->UkloniSve(); });
+    }
+    std::vector<std::wstring> Poruke() const
+    {
+        std::vector<std::wstring> tekstovi;
+        for (const auto& [tekst, naslov] : m_skripta.m_poruke)
+        {
+            EXPECT_EQ(L"Greska", naslov);
+            tekstovi.push_back(tekst);
+        }
+        return tekstovi;
+    }
+
+    Skripta m_skripta;
+    ui::Driver* m_pre = nullptr;
+};
+
+TEST_F(KomandeSerijaTest, OnlyAConstantPolylinePositionWithADrawnBarAllowsASeries)
+{
+    EXPECT_EQ(1, PostojiSipkaZaSeriju());
+
+    // Circles, spirals and variable positions with bars, and an empty constant one, do not count.
+    IsprazniKonstantnu();
+    U(m_krug, 0, new CSipka);
+    U(m_spirala, 0, new CSipka);
+    U(m_prom, 0, new CSipka);
+    EXPECT_EQ(0, PostojiSipkaZaSeriju());
+
+    // KSO says so before it asks for anything.
+    KSO();
+    EXPECT_EQ(std::vector<std::wstring>{L"Ne postoje sipke sa kojima se moze napraviti serija"}, Poruke());
+    EXPECT_EQ(std::wstring::npos, Output().find(L"Selektovanje sipke"));
+
+    // A constant polyline position in the second formwork is found.
+    U(m_pozicijaB, 0, new CReprezent);
+    EXPECT_EQ(1, PostojiSipkaZaSeriju());
+}
+
+TEST_F(KomandeSerijaTest, CirclesSpiralsAndVariablePositionsAreRefusedShapeFirst)
+{
+    struct Case
+    {
+        CId sipka;
+        const wchar_t* poruka;
+    };
+    CGeometrijaSipke krug;
+    ASSERT_EQ(1, krug.SetKrug(CTacka(0, 0, 0), CTacka(20, 0, 0), 5, CVektor::zVektor));
+    const CId promKrug = Pozicija(m_oplataB, new CVarPozicijaSipke, 7, krug);
+    const Case cases[] = {
+        {U(m_krug, 0, new CSipka), L"Ne moze se napraviti serija sa kruznom sipkom."},
+        {U(m_spirala, 0, new CSipka), L"Ne moze se napraviti serija sa spiralnom sipkom."},
+        {U(m_prom, 0, new CSipka), L"Ne moze se napraviti serija od promenljive pozicije."},
+        // The shape is checked before the position.
+        {U(promKrug, 0, new CSipka), L"Ne moze se napraviti serija sa kruznom sipkom."},
+        {m_sipka, nullptr},
+        {m_reprezent, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        m_skripta.m_poruke.clear();
+        EXPECT_EQ(c.poruka == nullptr, MozeSerijaOdSipke(c.sipka));
+        const std::vector<std::wstring> ocekivano =
+            c.poruka ? std::vector<std::wstring>{c.poruka} : std::vector<std::wstring>{};
+        EXPECT_EQ(ocekivano, Poruke());
+    }
+}
+
+TEST_F(KomandeSerijaTest, TheBarGivesWayToTheSeriesOnlyWhenOneWasMade)
+{
+    // No series: the bar stays and nothing is dimensioned.
+    ZameniSipkuSerijom(m_sipka, CId());
+    EXPECT_EQ((std::vector<CId>{m_sipka, m_reprezent}), Lista(m_konst, 0));
+    EXPECT_TRUE(gKotirano.empty());
+
+    const CId serija = m_serije[0];
+    ZameniSipkuSerijom(m_sipka, serija);
+    EXPECT_EQ(std::vector<CId>{m_reprezent}, Lista(m_konst, 0));
+    {
+        CBaseManager mgr(&m_db);
+        EXPECT_EQ(nullptr, mgr.getentR(m_sipka));
+    }
+    ASSERT_EQ(1u, gKotirano.size());
+    EXPECT_EQ(serija, gKotirano[0].first);
+    EXPECT_FALSE(gKotirano[0].second);
+
+    // A representative the same way; without a dimensioning module nothing more happens.
+    AKotiranjeInterface::Register(nullptr);
+    ZameniSipkuSerijom(m_reprezent, serija);
+    EXPECT_TRUE(Lista(m_konst, 0).empty());
+    EXPECT_EQ(1u, gKotirano.size());
+}
+} // namespace
+} // namespace KomandeSerijaTests
