@@ -1,0 +1,146 @@
+// Kontar, Kontob and Kontpr driven as a host script drives them (prompt answers and dialog
+// 23003) on a drawing in centimetres.
+#include "cmdbarseries/KomandeKonstruktivneArmature.h"
+#include "cmdbarseries/MontaznaArmaturaDlg.h"
+#include "command/KotiranjeInterface.h"
+#include "command/tests/CrtezFixture.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/MontaznaArmatura.h"
+#include "entitystore/Oplata.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Vektor.h"
+#include "host/ScriptInput.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace KomandeKonstruktivneArmatureTests
+{
+namespace
+{
+const int kModul = 0;
+const double kS = 0.01;
+
+std::vector<std::pair<CId, bool>> gKote;
+
+void Unesi(const std::vector<const wchar_t*>& ulaz)
+{
+    for (const wchar_t* l : ulaz)
+        host::Input().Push(l);
+}
+
+class TestKotiranje : public AKotiranjeInterface
+{
+public:
+    void Kotiraj(const CId& entitet, bool varijanta) override { gKote.push_back({entitet, varijanta}); }
+    bool IzaberiStilKote(SEditRefInfo*, CString*) override { return false; }
+};
+AKotiranjeInterface* NovoKotiranje()
+{
+    return new TestKotiranje;
+}
+AKotiranjeInterface* BezKotiranja()
+{
+    return nullptr;
+}
+
+class KomandeKonstruktivneArmatureTest : public CrtezFixture
+{
+protected:
+    void SetUp() override
+    {
+        CrtezFixture::SetUp();
+        m_pre = ui::GetDriver();
+        ui::SetDriver(&m_skripta);
+        CMontaznaArmaturaDlg::RegistrujResurse((HINSTANCE)&kModul);
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d->SetKolikoJeMetaraACADUnit(kS));
+        m_oplata = d->GetTekucaOplata();
+        mgr.closeobj(d);
+        gKote.clear();
+    }
+    void TearDown() override
+    {
+        AKotiranjeInterface::Register(&BezKotiranja);
+        ui::SetDriver(m_pre);
+        CrtezFixture::TearDown();
+    }
+    // The constructive reinforcement in the current formwork's list 0, read by f.
+    int Komadi(const std::function<void(CMontaznaArmatura&)>& f = {})
+    {
+        int n = 0;
+        CBaseManager mgr;
+        auto* o = dynamic_cast<COplata*>(mgr.getobjR(m_oplata));
+        std::unique_ptr<AEntityIdArray> niz(o->EntityArrayR(0));
+        for (int i = 0; i < niz->BrojElemenata(); ++i)
+            if (auto* m = dynamic_cast<CMontaznaArmatura*>(mgr.getentR(niz->DajId(i))))
+            {
+                ++n;
+                if (f) f(*m);
+                mgr.closeent(m);
+            }
+        mgr.closeobj(o);
+        return n;
+    }
+    CId m_oplata;
+    host::ScriptDriver m_skripta;
+    ui::Driver* m_pre = nullptr;
+};
+
+const std::vector<const wchar_t*> kSedamPoDvadeset = {L"dialog 23003", L"focus 1124", L"set 1124 \"7\"",
+                                                      L"focus 1111",   L"focus 1109", L"set 1109 \"120\"",
+                                                      L"focus 1111",   L"ok"};
+
+TEST_F(KomandeKonstruktivneArmatureTest, KontarLaysSevenBarsAlongTheLine)
+{
+    std::vector<const wchar_t*> ulaz = {L"pt 0,0", L"enter", L"pt 0,0", L"pt 300,0"};
+    ulaz.insert(ulaz.end(), kSedamPoDvadeset.begin(), kSedamPoDvadeset.end());
+    AKotiranjeInterface::Register(&NovoKotiranje);
+    Unesi(ulaz);
+    KomandaKontar();
+    EXPECT_TRUE(host::Input().Empty());
+    // The same point and Enter asked the end point again.
+    const std::wstring izlaz = Output();
+    size_t puta = 0;
+    for (size_t i = izlaz.find(L"Krajnja tacka"); i != std::wstring::npos;
+         i = izlaz.find(L"Krajnja tacka", i + 1))
+        ++puta;
+    EXPECT_EQ(3u, puta) << izlaz;
+    ASSERT_EQ(1, Komadi(
+                     [&](CMontaznaArmatura& m)
+                     {
+                         EXPECT_EQ(1, m.DajVrstu());
+                         EXPECT_EQ(m_oplata, m.GetParent());
+                         EXPECT_NEAR(3.00, m.GetDuzinaSipke() * kS, 1e-9);
+                         EXPECT_NEAR(1.20, m.GetSirina() * kS, 1e-9);
+                         EXPECT_NEAR(0.20, m.GetStvarniRazmak() * kS, 1e-9);
+                         EXPECT_EQ(7, m.DajBrojKomada());
+                     }));
+    // Kontar places no dimension.
+    EXPECT_TRUE(gKote.empty());
+}
+
+TEST_F(KomandeKonstruktivneArmatureTest, CancelAtAPromptOrInTheDialogMakesNothing)
+{
+    const std::vector<std::vector<const wchar_t*>> slucajevi = {
+        {L"esc"},
+        {L"pt 0,0", L"esc"},
+        {L"pt 0,0", L"pt 300,0", L"dialog 23003", L"cancel"},
+    };
+    for (const auto& ulaz : slucajevi)
+    {
+        Unesi(ulaz);
+        KomandaKontar();
+        EXPECT_TRUE(host::Input().Empty());
+        EXPECT_EQ(0, Komadi());
+    }
+}
+
+} // namespace
+} // namespace KomandeKonstruktivneArmatureTests
