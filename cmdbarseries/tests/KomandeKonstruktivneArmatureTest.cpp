@@ -7,6 +7,7 @@
 #include "entitystore/Dokument.h"
 #include "entitystore/MontaznaArmatura.h"
 #include "entitystore/Oplata.h"
+#include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor.h"
 #include "host/ScriptInput.h"
@@ -34,10 +35,20 @@ void Unesi(const std::vector<const wchar_t*>& ulaz)
         host::Input().Push(l);
 }
 
+// The live entities of model space when Kotiraj was called.
+int gZiveKodKote = -1;
+AcDbDatabase* gBaza = nullptr;
+
+int Zive();
+
 class TestKotiranje : public AKotiranjeInterface
 {
 public:
-    void Kotiraj(const CId& entitet, bool varijanta) override { gKote.push_back({entitet, varijanta}); }
+    void Kotiraj(const CId& entitet, bool varijanta) override
+    {
+        gKote.push_back({entitet, varijanta});
+        gZiveKodKote = Zive();
+    }
     bool IzaberiStilKote(SEditRefInfo*, CString*) override { return false; }
 };
 AKotiranjeInterface* NovoKotiranje()
@@ -64,6 +75,8 @@ protected:
         m_oplata = d->GetTekucaOplata();
         mgr.closeobj(d);
         gKote.clear();
+        gZiveKodKote = -1;
+        gBaza = m_db.get();
     }
     void TearDown() override
     {
@@ -75,6 +88,7 @@ protected:
     int Komadi(const std::function<void(CMontaznaArmatura&)>& f = {})
     {
         int n = 0;
+        m_ids.clear();
         CBaseManager mgr;
         auto* o = dynamic_cast<COplata*>(mgr.getobjR(m_oplata));
         std::unique_ptr<AEntityIdArray> niz(o->EntityArrayR(0));
@@ -82,13 +96,27 @@ protected:
             if (auto* m = dynamic_cast<CMontaznaArmatura*>(mgr.getentR(niz->DajId(i))))
             {
                 ++n;
+                m_ids.push_back(niz->DajId(i));
                 if (f) f(*m);
                 mgr.closeent(m);
             }
         mgr.closeobj(o);
         return n;
     }
+
+public:
+    static int ZiveU(AcDbDatabase& db)
+    {
+        int n = 0;
+        for (const AcDbObjectId& id : ModelSpace(db))
+            n += !id.isErased();
+        return n;
+    }
+
+protected:
     CId m_oplata;
+    // The ids Komadi found, in list order.
+    std::vector<CId> m_ids;
     host::ScriptDriver m_skripta;
     ui::Driver* m_pre = nullptr;
 };
@@ -96,6 +124,11 @@ protected:
 const std::vector<const wchar_t*> kSedamPoDvadeset = {L"dialog 23003", L"focus 1124", L"set 1124 \"7\"",
                                                       L"focus 1111",   L"focus 1109", L"set 1109 \"120\"",
                                                       L"focus 1111",   L"ok"};
+
+int Zive()
+{
+    return KomandeKonstruktivneArmatureTest::ZiveU(*gBaza);
+}
 
 TEST_F(KomandeKonstruktivneArmatureTest, KontarLaysSevenBarsAlongTheLine)
 {
@@ -142,5 +175,91 @@ TEST_F(KomandeKonstruktivneArmatureTest, CancelAtAPromptOrInTheDialogMakesNothin
     }
 }
 
+TEST_F(KomandeKonstruktivneArmatureTest, KontarPicksTheBarLengthAndTheWidthInTheDrawing)
+{
+    // Width pick cancelled (nothing changes), then picked; then the bar length picked.
+    Unesi({L"pt 0,0", L"pt 300,0", L"dialog 23003", L"focus 1124", L"set 1124 \"7\"", L"focus 1111",
+           L"click 3", L"esc", L"dialog 23003", L"click 3", L"pt 0,0", L"pt 0,150", L"dialog 23003",
+           L"click 4", L"pt 0,0", L"pt 250,0", L"dialog 23003", L"ok"});
+    KomandaKontar();
+    EXPECT_TRUE(host::Input().Empty());
+    ASSERT_EQ(1, Komadi(
+                     [&](CMontaznaArmatura& m)
+                     {
+                         EXPECT_NEAR(2.50, m.GetDuzinaSipke() * kS, 1e-9);
+                         EXPECT_NEAR(1.50, m.GetSirina() * kS, 1e-9);
+                         EXPECT_EQ(7, m.DajBrojKomada());
+                     }));
+}
+
+TEST_F(KomandeKonstruktivneArmatureTest, KontobCoversTheAreaAndDimensionsTheNewPiece)
+{
+    for (bool kotiranje : {true, false})
+    {
+        SCOPED_TRACE(kotiranje);
+        AKotiranjeInterface::Register(kotiranje ? &NovoKotiranje : &BezKotiranja);
+        Unesi({L"kw Pravougaonik", L"pt 0,0", L"pt 400,300", L"pt 0,0", L"pt 100,0", L"dialog 23003",
+               L"focus 1110", L"set 1110 \"20\"", L"focus 1111", L"ok"});
+        KomandaKontob();
+        EXPECT_TRUE(host::Input().Empty());
+        // The outline was highlighted while the dimension was placed (its four sides beside the
+        // new piece), and is gone now; only the pieces stay.
+        EXPECT_EQ(kotiranje ? 1 : 2, Zive());
+        ASSERT_EQ(1u, gKote.size());
+        EXPECT_FALSE(gKote[0].second);
+        EXPECT_EQ(5, gZiveKodKote);
+    }
+    ASSERT_EQ(2, Komadi(
+                     [&](CMontaznaArmatura& m)
+                     {
+                         EXPECT_EQ(2, m.DajVrstu());
+                         EXPECT_EQ(16, m.DajBrojSipaka());
+                         std::vector<CDuz2d> sipke;
+                         m.DajDuzi2dSipaka(sipke);
+                         for (const CDuz2d& s : sipke)
+                             EXPECT_NEAR(4.00, s.Duzina() * kS, 1e-9);
+                     }));
+    ASSERT_EQ(1u, gKote.size());
+    EXPECT_EQ(m_ids[0], gKote[0].first);
+}
+
+TEST_F(KomandeKonstruktivneArmatureTest, CancelAtAKontobPromptOrInItsDialogMakesNothing)
+{
+    AKotiranjeInterface::Register(&NovoKotiranje);
+    const std::vector<std::vector<const wchar_t*>> slucajevi = {
+        {L"esc"},
+        {L"kw Pravougaonik", L"pt 0,0", L"pt 400,300", L"esc"},
+        {L"kw Pravougaonik", L"pt 0,0", L"pt 400,300", L"pt 0,0", L"pt 100,0", L"dialog 23003", L"cancel"},
+    };
+    for (const auto& ulaz : slucajevi)
+    {
+        Unesi(ulaz);
+        KomandaKontob();
+        EXPECT_TRUE(host::Input().Empty());
+        EXPECT_EQ(0, Komadi());
+        EXPECT_EQ(0, Zive());
+    }
+    EXPECT_TRUE(gKote.empty());
+}
+
+TEST_F(KomandeKonstruktivneArmatureTest, KontprTakesThePickedLengthAsTheBarLength)
+{
+    AKotiranjeInterface::Register(&NovoKotiranje);
+    // A cancelled length pick reopens the dialog unchanged, the second pick gives 2.50 m.
+    Unesi({L"pt 0,0", L"pt 400,0", L"enter", L"dialog 23003", L"click 4", L"esc", L"dialog 23003", L"click 4",
+           L"pt 0,0", L"pt 0,250", L"dialog 23003", L"ok"});
+    KomandaKontpr();
+    EXPECT_TRUE(host::Input().Empty());
+    ASSERT_EQ(1, Komadi(
+                     [&](CMontaznaArmatura& m)
+                     {
+                         EXPECT_EQ(3, m.DajVrstu());
+                         EXPECT_NEAR(2.50, m.GetDuzinaSipke() * kS, 1e-9);
+                     }));
+    ASSERT_EQ(1u, gKote.size());
+    EXPECT_EQ(m_ids[0], gKote[0].first);
+    // The piece alone: the section line shown during the pick is gone.
+    EXPECT_EQ(1, Zive());
+}
 } // namespace
 } // namespace KomandeKonstruktivneArmatureTests
