@@ -146,6 +146,7 @@ void KomandaKontpr()
         Kotiraj(dlg.DajIdNapravljene());
 }
 
+// Not built yet: the keyword ends Kontar and changes nothing.
 void KonverzijaKonstSerija() {}
 
 void Kontar()

@@ -173,6 +173,13 @@ TEST_F(KomandeKonstruktivneArmatureTest, CancelAtAPromptOrInTheDialogMakesNothin
         EXPECT_TRUE(host::Input().Empty());
         EXPECT_EQ(0, Komadi());
     }
+    // The keyword ends the command at once: no end point is asked, no dialog shown.
+    Unesi({L"kw Konverzija", L"pt 300,0"});
+    KomandaKontar();
+    ASSERT_FALSE(host::Input().Empty());
+    EXPECT_EQ(L"pt 300,0", host::Input().Front()->text);
+    host::Input().Clear();
+    EXPECT_EQ(0, Komadi());
 }
 
 TEST_F(KomandeKonstruktivneArmatureTest, KontarPicksTheBarLengthAndTheWidthInTheDrawing)
