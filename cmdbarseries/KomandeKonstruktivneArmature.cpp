@@ -26,7 +26,7 @@ namespace
 {
 // Shows the dialog until it ends with OK (true) or Cancel; korak does the picks of the other
 // exit states and sets the exit state to 1 when the pick was cancelled.
-bool PetljaDijaloga(CMontaznaArmaturaDlg& dlg, const std::function<void(CMontaznaArmaturaDlg&)>& korak)
+bool PrikaziDoKraja(CMontaznaArmaturaDlg& dlg, const std::function<void(CMontaznaArmaturaDlg&)>& korak)
 {
     // The module that registered the dialog's template is this one.
     HINSTANCE modul = nullptr;
@@ -100,7 +100,7 @@ void KomandaKontar()
 
     CMontaznaArmaturaDlg dlg;
     dlg.InitZaLiniju(duz, normala);
-    PetljaDijaloga(dlg,
+    PrikaziDoKraja(dlg,
                    [](CMontaznaArmaturaDlg& d)
                    {
                        CDuzinaJig jig;
@@ -126,7 +126,7 @@ void KomandaKontob()
 
     CMontaznaArmaturaDlg dlg;
     dlg.InitZaOblast(pravac2d, oblast);
-    if (PetljaDijaloga(dlg, [](CMontaznaArmaturaDlg& d) { d.KorakUCrtezu(); }))
+    if (PrikaziDoKraja(dlg, [](CMontaznaArmaturaDlg& d) { d.KorakUCrtezu(); }))
         Kotiraj(dlg.DajIdNapravljene());
 }
 
@@ -142,7 +142,7 @@ void KomandaKontpr()
 
     CMontaznaArmaturaDlg dlg;
     dlg.InitZaPresek(presek, normala);
-    if (PetljaDijaloga(dlg, [](CMontaznaArmaturaDlg& d) { d.KorakUCrtezu(); }))
+    if (PrikaziDoKraja(dlg, [](CMontaznaArmaturaDlg& d) { d.KorakUCrtezu(); }))
         Kotiraj(dlg.DajIdNapravljene());
 }
 
