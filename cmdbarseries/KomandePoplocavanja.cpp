@@ -1,6 +1,3 @@
 #include "cmdbarseries/KomandePoplocavanja.h"
 
-void Kontar() {}
-void Kontob() {}
-void Kontpr() {}
 void PPSes() {}

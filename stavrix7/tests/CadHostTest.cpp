@@ -77,8 +77,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const fs::directory_entry& entry : fs::directory_iterator(folder / "start"))
         started.push_back(entry.path().filename().string());
     std::sort(started.begin(), started.end());
-    EXPECT_EQ(started, (std::vector<std::string>{"demo-arc.dxf", "demo-length-correction.png",
-                                                 "demo-positions.dxf", "demo.dxf"}));
+    EXPECT_EQ(started,
+              (std::vector<std::string>{"demo-arc.dxf", "demo-constructive.dxf", "demo-length-correction.png",
+                                        "demo-positions.dxf", "demo.dxf"}));
     // The bar positions database gave the first position its additional mark.
     std::ifstream saved(folder / "start" / "demo-positions.dxf");
     const std::string drawing((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
@@ -89,6 +90,19 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     const std::string lukovi((std::istreambuf_iterator<char>(luk)), std::istreambuf_iterator<char>());
     EXPECT_NE(lukovi.find("\nS4KONSTSERIJAOSNOVA\n"), std::string::npos);
     EXPECT_NE(out.find("Drawing saved: demo-arc.dxf\n"), std::string::npos) << out;
+    // Kontar, Kontob and Kontpr each added one piece of constructive reinforcement to the
+    // drawing of the arc tiling.
+    auto komadi = [&](const char* ime)
+    {
+        std::ifstream f(folder / "start" / ime);
+        const std::string dxf((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        size_t n = 0;
+        for (size_t i = dxf.find("  0\nS4MONTARM\n"); i != std::string::npos;
+             i = dxf.find("  0\nS4MONTARM\n", i + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(komadi("demo-arc.dxf") + 3, komadi("demo-constructive.dxf"));
 
     // The complete chain registered the application for demand loading, per user.
     HKEY key;
