@@ -15,6 +15,7 @@
 #include "entitystore/Propis.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/areas/Povrsina2d.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
@@ -1070,6 +1071,173 @@ void CPoplOblastiSer::NapraviSeriju(CId& id, CPoliLinija3d& sipka, int& nObrnuto
     }
     mgr.closeobj(poz);
     mgr.closeobj(pOplata);
+}
+
+int CPoplOblastiSer::OblikujKraj(CPodaciSidrenjaSerije const& sidrenje, CGeometrijaSipke& sipka,
+                                 CGeometrijaSipke* rep, CPoliLinija3d& razlika, bool& bResetKuke)
+{
+    CPodaciZaPoplSerSipki const& p = *m_pPodaci;
+    CPodaciArmatureSerZaPopl const& a = *m_pArmatura;
+    const double S = p.m_dMetaraPoJedinici;
+    const double h = p.m_dDebljinaPloce / S;
+    const double c = p.m_dZastitniSloj / S;
+    double H = h - 2 * c;
+    if (!m_bSpoljni) H -= 2 * m_dFiDrugog;
+    const double A1 = a.m_dSidrenje1A / S, A2 = a.m_dSidrenje1B / S;
+    const double B1 = a.m_dSidrenje0A / S, B2 = a.m_dSidrenje0B / S;
+    const int pocetak = sidrenje.m_bPocetak;
+    CPodaciSegmentaOblArm const& arm = pocetak ? sidrenje.m_arm1 : sidrenje.m_arm2;
+    const double W = (arm.m_dSirinaOslUnutra + arm.m_dSirinaOslSpolja) / S;
+    const double D = W - c;
+    const double L10 = sidrenje.m_dSvetliOtvor / 10;
+    const double k = 0.3 / S;
+    const int obrtanje = pocetak ? sidrenje.m_nObrtanje1 : sidrenje.m_nObrtanje2;
+    const bool raspon = p.m_nZona == static_cast<int>(p.m_bTemeljna);
+    const bool povijanje = raspon ? p.m_bPovijanjeDole != 0 : p.m_bPovijanjeGore != 0;
+    const CToler& tol = Tol();
+
+    razlika.BrisiSve();
+    bResetKuke = false;
+    int zadnji = 1;
+    // One anchorage step on the bar (and the representative); its pieces join the difference.
+    auto korak = [&](eOblikSidrenja oblik, double L, double l)
+    {
+        CPoliLinija3d dodato;
+        zadnji = sipka.Sidrenje(dodato, oblik, L, l, 0, obrtanje, pocetak, 1, tol);
+        if (rep)
+        {
+            CPoliLinija3d r;
+            rep->Sidrenje(r, oblik, L, l, 0, obrtanje, pocetak, 1, tol);
+        }
+        if (!zadnji || dodato.BrojSegmenata() == 0) return;
+        if (razlika.BrojSegmenata() == 0)
+            razlika = dodato;
+        else if (!razlika.DodajNaKraj(dodato, tol) && !razlika.DodajNaPocetak(dodato, tol))
+            gfnAssertFailed(
+                "poliRazlika.DodajNaKraj(poliRazlika1) || poliRazlika.DodajNaPocetak(poliRazlika1)", __FILE__,
+                __LINE__);
+    };
+    auto ext = [&](double L) { korak(eosProduzenje, L, 0); };
+    auto leg = [&](double L) { korak(eosJedanKrak, L, 0); };
+    auto hook = [&](double L, double l) { korak(eosDvaKraka, L, l); };
+    auto zavrsniKrak = [&]()
+    {
+        if (m_bKuke && !p.m_bPovijanjeB)
+        {
+            leg(H);
+            bResetKuke = zadnji != 0;
+        }
+    };
+
+    switch (OdrediKonturniUslov(sidrenje))
+    {
+    case eIvicaBezOslonca:
+        if (raspon && p.m_bPovijanjeA)
+        {
+            // Open stirrups: the bar takes the leg only when it may be bent.
+            bResetKuke = true;
+            if (povijanje) leg(H);
+            return 1;
+        }
+        if (raspon)
+        {
+            if (!povijanje) return 0;
+            hook(H + k, H);
+            zavrsniKrak();
+        }
+        else
+        {
+            if (!povijanje || !m_bSpoljni) return 0;
+            leg(H);
+            bResetKuke = true;
+        }
+        break;
+    case eUnutarBezOslonca:
+        if (p.m_nZona != 1 || !povijanje || !m_bSpoljni) return 0;
+        leg(H);
+        bResetKuke = true;
+        break;
+    case eDodirBezOslonca:
+        if (raspon)
+            ext(B1);
+        else if (p.m_bTemeljna || !m_bSpoljni)
+            ext(B2);
+        else
+        {
+            if (!povijanje) return 0;
+            leg(H);
+            bResetKuke = true;
+        }
+        break;
+    case eIvicaNaOsloncu:
+        ext(D);
+        if (raspon && p.m_bPovijanjeA)
+        {
+            bResetKuke = true;
+            if (povijanje) leg(H);
+        }
+        else if (raspon && p.m_bPovijanjeC)
+        {
+        }
+        else if (raspon)
+        {
+            if (povijanje)
+            {
+                hook(D + H + L10, H);
+                zavrsniKrak();
+            }
+        }
+        else if (povijanje && m_bSpoljni)
+        {
+            leg(H);
+            bResetKuke = true;
+        }
+        break;
+    case eUnutarNaOsloncu:
+    case eDodirNaOsloncu:
+        if (raspon)
+            ext(A2);
+        else
+        {
+            ext(A1);
+            if (!p.m_bTemeljna && povijanje && m_bSpoljni)
+            {
+                leg(H);
+                bResetKuke = true;
+            }
+        }
+        break;
+    case eDodirSmanjenaBezOslonca:
+        if (raspon)
+        {
+            if (!povijanje) return 0;
+            hook(std::max(A1, H), H);
+            zavrsniKrak();
+        }
+        else
+            hook(std::max(A2, H), H);
+        break;
+    case eDodirSmanjenaBezOsloncaTemeljna:
+        if (!povijanje) return 0;
+        hook(std::max(raspon ? A1 : A2, H), H);
+        break;
+    case eDodirSmanjenaNaOsloncu:
+    case eDodirSmanjenaNaOsloncuTemeljna:
+    {
+        const double A = raspon ? A2 : A1;
+        ext(D);
+        if (povijanje)
+        {
+            const double granica = W + h - 2 * c;
+            if (CToler::Manji(D, A, tol) && CToler::ManjiJednak(A, granica, tol))
+                leg(h - c);
+            else if (CToler::Veci(A, granica, tol))
+                hook(A - D, H);
+        }
+        break;
+    }
+    }
+    return zadnji ? 1 : 0;
 }
 
 int CPoplOblastiSer::FinalnoOblikovanje(CId const& idSerije, CPodaciSidrenjaSerije const& /*sidrenje*/,

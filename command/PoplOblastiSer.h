@@ -20,6 +20,7 @@
 
 class CPodaciArmatureSerZaPopl;
 class CPodaciZaPoplSerSipki;
+class CGeometrijaSipke;
 class CPoliLinija2d;
 class CPoliLinija3d;
 class CPovrsina2d;
@@ -98,6 +99,11 @@ private:
     bool Proveri();
 
     // Shaping, distribution bars, stock length, splitting, joining.
+    // Shapes the end of sipka that sidrenje selects by the condition at its edge; rep, when given,
+    // takes the same steps. razlika gets the added pieces; bResetKuke says the end's hook is
+    // replaced. 0 when nothing is shaped or the last step failed.
+    int OblikujKraj(CPodaciSidrenjaSerije const& sidrenje, CGeometrijaSipke& sipka, CGeometrijaSipke* rep,
+                    CPoliLinija3d& razlika, bool& bResetKuke);
     int FinalnoOblikovanje(CId const& idSerije, CPodaciSidrenjaSerije const& sidrenje, CId& idNovi,
                            int nPravac);
     void PoduzneSpoji();

@@ -14,7 +14,9 @@
 #include "entitystore/VarPozicijaSipke.h"
 #include "entitystore/tests/PoliLinijaIzTacaka.h"
 #include "entitystore/tests/TestKlase.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Luk2d.h"
@@ -109,6 +111,14 @@ struct PoplOblastiSerUvid
         o.m_bSpoljni = spoljni;
         o.m_dFiDrugog = o.m_pPodaci->m_Armatura2.DajFi() / o.m_pPodaci->m_dMetaraPoJedinici;
         return o.DuzinaKraja(a, otvor);
+    }
+    static int OblikujKraj(CPoplOblastiSer& o, CPodaciSidrenjaSerije const& r, bool spoljni, double fiDrugog,
+                           bool kuke, CGeometrijaSipke& sipka, CPoliLinija3d& razlika, bool& reset)
+    {
+        o.m_bSpoljni = spoljni;
+        o.m_dFiDrugog = fiDrugog;
+        o.m_bKuke = kuke;
+        return o.OblikujKraj(r, sipka, nullptr, razlika, reset);
     }
     // The sides as given, then oriented.
     static void Orijentisi(CPoplOblastiSer& o, CSegment2d* bok1, CSegment2d* pocetak, CSegment2d* bok2,
@@ -857,6 +867,127 @@ TEST_F(PoplOblastiSerTest, EndLengthOfEachCondition)
         m_p.m_Armatura1.m_dSidrenje1B = s.lb;
         auto o = Prazan();
         EXPECT_NEAR(PoplOblastiSerUvid::DuzinaKraja(*o, s.arm, 400, s.spoljni), s.duzina, 1e-9);
+    }
+}
+
+TEST_F(PoplOblastiSerTest, EndShapedByConditionZoneAndFlags)
+{
+    CPodaciSegmentaOblArm oslonac = Oslonac(0.10);
+    oslonac.m_dSirinaOslSpolja = 0.10;
+    CPodaciSegmentaOblArm smanjena = oslonac;
+    smanjena.m_bUnutar = true;
+    smanjena.m_bDodir = true;
+    smanjena.m_bSmanjenaDebljina = true;
+    CPodaciSegmentaOblArm unutar = Slobodna();
+    unutar.m_bUnutar = true;
+    const struct
+    {
+        const char* opis;
+        CPodaciSegmentaOblArm arm;
+        int zona, dole;
+        bool kuke, bezZatvaranja, spoljni, naizmenicno;
+        double debljina, sidrenje1B;
+        int rezultat;
+        bool reset;
+        std::vector<double> komadi;
+    } slucajevi[] = {
+        {"free edge", Slobodna(), 0, 1, false, false, true, false, 0.20, 0.4, 1, false, {16, 30}},
+        {"free edge, hooked steel",
+         Slobodna(),
+         0,
+         1,
+         true,
+         false,
+         true,
+         false,
+         0.20,
+         0.4,
+         1,
+         true,
+         {16, 30, 16}},
+        {"free edge, closing leg suppressed",
+         Slobodna(),
+         0,
+         1,
+         true,
+         true,
+         true,
+         false,
+         0.20,
+         0.4,
+         1,
+         false,
+         {16, 30}},
+        {"free edge, no bending", Slobodna(), 0, 0, false, false, true, false, 0.20, 0.4, 0, false, {}},
+        {"free edge, inner layer",
+         Slobodna(),
+         0,
+         1,
+         false,
+         false,
+         false,
+         false,
+         0.20,
+         0.4,
+         1,
+         false,
+         {13.6, 30}},
+        {"supported edge", oslonac, 0, 1, false, false, true, false, 0.20, 0.4, 1, false, {18, 16, 68}},
+        {"thinner slab, straight leg",
+         smanjena,
+         0,
+         1,
+         false,
+         false,
+         true,
+         false,
+         0.20,
+         0.36,
+         1,
+         false,
+         {18, 18}},
+        {"thinner slab, hook", smanjena, 0, 1, false, false, true, false, 0.20, 0.50, 1, false, {18, 16, 16}},
+        {"inside, bottom zone", unutar, 0, 1, true, false, true, false, 0.20, 0.4, 0, false, {}},
+        {"slab too thin for a leg", Slobodna(), 0, 1, false, false, true, false, 0.04, 0.4, 0, false, {}},
+        {"alternating end", Slobodna(), 0, 1, false, false, true, true, 0.20, 0.4, 0, false, {}},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.opis);
+        m_p.m_nZona = s.zona;
+        m_p.m_bPovijanjeDole = s.dole;
+        m_p.m_bPovijanjeB = s.bezZatvaranja;
+        m_p.m_dDebljinaPloce = s.debljina;
+        m_p.m_Armatura1.m_dSidrenje1B = s.sidrenje1B;
+        auto o = Prazan();
+        CPodaciSidrenjaSerije r;
+        r.m_bPocetak = 0;
+        r.m_arm2 = s.arm;
+        r.m_dSvetliOtvor = 500;
+        r.m_bNaizmenicno = s.naizmenicno;
+        r.m_bParan = 0;
+        CGeometrijaSipke sipka(Poli({CTacka(0, 0, 0), CTacka(400, 0, 0)}));
+        CPoliLinija3d razlika;
+        bool reset = false;
+        EXPECT_EQ(PoplOblastiSerUvid::OblikujKraj(*o, r, s.spoljni, 1.2, s.kuke, sipka, razlika, reset),
+                  s.rezultat);
+        EXPECT_EQ(reset, s.reset);
+        std::vector<double> komadi;
+        for (int i = 0; i < razlika.BrojSegmenata(); i++)
+            komadi.push_back((razlika.GetCvor(i + 1) - razlika.GetCvor(i)).Duzina());
+        ASSERT_EQ(komadi.size(), s.komadi.size());
+        double ukupno = 400;
+        for (size_t i = 0; i < komadi.size(); i++)
+        {
+            EXPECT_NEAR(komadi[i], s.komadi[i], 1e-9);
+            ukupno += komadi[i];
+        }
+        // The bar itself carries exactly the pieces collected.
+        EXPECT_NEAR(sipka.Duzina(), ukupno, 1e-9);
+        if (!komadi.empty())
+        {
+            EXPECT_TRUE(razlika.GetCvor(0) == CTacka(400, 0, 0));
+        }
     }
 }
 
