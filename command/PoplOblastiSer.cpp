@@ -1,5 +1,6 @@
 #include "command/PoplOblastiSer.h"
 
+#include "command/ApplyAnchorage.h"
 #include "command/NastavljanjeArmature.h"
 #include "command/PodaciZaPoplSerSipki.h"
 #include "coresvc/Assert.h"
@@ -12,6 +13,7 @@
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
+#include "entitystore/PodaciReprezentaZaSeriju.h"
 #include "entitystore/Propis.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
@@ -1240,11 +1242,121 @@ int CPoplOblastiSer::OblikujKraj(CPodaciSidrenjaSerije const& sidrenje, CGeometr
     return zadnji ? 1 : 0;
 }
 
-int CPoplOblastiSer::FinalnoOblikovanje(CId const& idSerije, CPodaciSidrenjaSerije const& /*sidrenje*/,
+int CPoplOblastiSer::FinalnoOblikovanje(CId const& idSerije, CPodaciSidrenjaSerije const& sidrenje,
                                         CId& idNovi, int /*nPravac*/)
 {
     idNovi = idSerije;
-    return 0;
+    const CToler& tol = Tol();
+    const int pocetak = sidrenje.m_bPocetak;
+    CBaseManager mgr(nullptr, etlLevel1);
+    auto* pSerija = dynamic_cast<ASerija*>(mgr.getentR(idSerije));
+    S4_ASSERT(pSerija);
+    if (!pSerija) return 0;
+
+    CGeometrijaSipke sipka, rep;
+    CTransform T;
+    bool konstantna = false;
+    CId idPozicije = pSerija->GetParent();
+    if (auto* pKonstSerija = dynamic_cast<CKonstSerijaUosnovi*>(pSerija))
+    {
+        konstantna = true;
+        auto* pPoz = dynamic_cast<CPozicijaSipke*>(mgr.getobjR(idPozicije));
+        S4_ASSERT(pPoz);
+        if (!pPoz)
+        {
+            mgr.closeent(pSerija);
+            return 0;
+        }
+        if (m_bNagibDuz)
+        {
+            rep = pKonstSerija->GetPodatkeReprezenta().GetGeometriju();
+            sipka = pPoz->GetGeometrijuSipke();
+        }
+        else
+            sipka = CGeometrijaSipke(
+                pKonstSerija->GetGeometrijuSimbolaSipke(-1, nullptr, nullptr, 0, -1.0, -1.0, 1, 0));
+        if (sipka.GetPoliLinija3d().DaLiJeLinija(tol))
+            sipka.SetNormala(pKonstSerija->GetLinijaSerije().GetNormaluNaRavan(), tol);
+        CGeometrijaSipke::Podudarne(pPoz->GetGeometrijuSipke(), sipka, T, tol, 0);
+        mgr.closeobj(pPoz);
+    }
+    else if (auto* pPromSerija = dynamic_cast<CPromSerijaUosnovi*>(pSerija))
+    {
+        auto* pVarPoz = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(idPozicije));
+        S4_ASSERT(pVarPoz);
+        if (!pVarPoz)
+        {
+            mgr.closeent(pSerija);
+            return 0;
+        }
+        // The bars of a variable position lie where they are drawn: T stays the identity.
+        CPoliLinija3d poli;
+        double osnovni = 0;
+        pVarPoz->GetReprezentaNaParam(pPromSerija->GetParamSipke(), pPromSerija->GetOkoXose(),
+                                      pPromSerija->GetOkoYose(), poli, osnovni, tol);
+        sipka = CGeometrijaSipke(poli);
+        if (poli.DaLiJeLinija(tol)) sipka.SetNormala(pPromSerija->GetLinijaSerije().GetNormaluNaRavan(), tol);
+        mgr.closeobj(pVarPoz);
+    }
+    else
+    {
+        S4_ASSERT(0);
+        mgr.closeent(pSerija);
+        return 0;
+    }
+    mgr.closeent(pSerija);
+
+    const bool saReprezentom = konstantna && m_bNagibDuz;
+    CPoliLinija3d razlika;
+    bool bResetKuke = false;
+    if (!OblikujKraj(sidrenje, sipka, saReprezentom ? &rep : nullptr, razlika, bResetKuke)) return 0;
+    const int kraj = pocetak ? 1 : 2;
+
+    if (konstantna)
+    {
+        CTransform nazad = T;
+        if (!saReprezentom && nazad.InvertujTransformaciju()) sipka.Transformisi(nazad);
+        auto* pPoz = dynamic_cast<APozicijaSipke*>(mgr.getobjW(idPozicije));
+        S4_ASSERT(pPoz);
+        if (!pPoz) return 0;
+        pPoz->SetGeometrijuSipke(sipka);
+        if (bResetKuke) pPoz->SetTipKuke(kraj, 0);
+        mgr.closeobj(pPoz);
+        if (saReprezentom)
+        {
+            if (auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentW(idSerije)))
+            {
+                CPodaciReprezentaZaSeriju const& stari = s->GetPodatkeReprezenta();
+                CPodaciReprezentaZaSeriju novi(rep, bResetKuke && kraj == 1 ? 0 : stari.GetTipKuke(1),
+                                               bResetKuke && kraj == 2 ? 0 : stari.GetTipKuke(2),
+                                               stari.GetTipPokazivaca(1), stari.GetTipPokazivaca(2));
+                s->SetPodatkeReprezenta(novi);
+                mgr.closeent(s);
+            }
+        }
+        return 1;
+    }
+
+    if (razlika.BrojSegmenata() == 0) return 1;
+    CZahtevSidrenja zahtev;
+    zahtev.m_idSerije = idSerije;
+    zahtev.m_bPocetak = pocetak;
+    zahtev.m_poliRazlika = razlika;
+    zahtev.m_nOpcija = 0;
+    CId idVarPoz;
+    const int rezultat = ApplyAnchorage(zahtev, idVarPoz, 1, tol);
+    if (rezultat && !idVarPoz.IsNull())
+    {
+        if (auto* pVarPoz = dynamic_cast<APozicijaSipke*>(mgr.getobjW(idVarPoz)))
+        {
+            if (bResetKuke) pVarPoz->SetTipKuke(kraj, 0);
+            std::unique_ptr<AEntityIdArray> pNizSerija(pVarPoz->EntityArrayR(1));
+            S4_ASSERT(pNizSerija->BrojElemenata() == 1);
+            if (pNizSerija->BrojElemenata() == 1) idNovi = pNizSerija->DajId(0);
+            mgr.closeobj(pVarPoz);
+        }
+    }
+    return rezultat;
 }
 
 void CPoplOblastiSer::PoduzneSpoji() {}

@@ -1163,7 +1163,7 @@ TEST_F(NapraviSerijuTest, FullFormworkStopsWithOneMessage)
 class PoplocavanjeTest : public NapraviSerijuTest
 {
 protected:
-    void Poplocaj(std::vector<std::pair<double, double>> const& tacke, bool drugiPravac)
+    void Poplocaj(std::vector<std::pair<double, double>> const& tacke, bool drugiPravac, int varijanta = 0)
     {
         std::vector<std::pair<double, double>> u;
         for (auto [x, y] : tacke)
@@ -1175,7 +1175,8 @@ protected:
         m_p.m_Armatura1.m_dUgao = std::numbers::pi / 2;
         m_p.m_Armatura2.m_dUgao = 0;
         if (!drugiPravac) m_p.m_Armatura2.PostaviFi(0);
-        m_p.m_nVarijantaPovijanja = 0;
+        m_p.m_nVarijantaPovijanja = varijanta;
+        m_p.EnumToFlags();
         m_p.m_nZona = 0;
         m_p.m_mapSegmenti.RemoveAll();
         for (int j = 0; j < (int)tacke.size(); j++)
@@ -1192,6 +1193,35 @@ protected:
 CTacka Tacka(CPoliLinija3d const& p, int i)
 {
     return p.GetCvor(i);
+}
+
+// Bottom bars bent at the free edges: each end gets the leg of its layer and a 0.3 m return,
+// written into the position the series draws.
+TEST_F(PoplocavanjeTest, FreeEdgesBendTheBarEnds)
+{
+    m_p.m_dDebljinaPloce = 0.20;
+    Poplocaj({{0, 0}, {6, 0}, {6, 4}, {0, 4}}, true, 1);
+    ASSERT_TRUE(m_p.m_bPovijanjeDole);
+    const auto& ids = m_popl->GetArrId();
+    ASSERT_EQ(ids.GetSize(), 2);
+    // Direction 1 lies in the inner layer (H = 16 - 2 x 1.0), direction 2 in the outer one.
+    const double ocekivano[] = {396 + 2 * (14 + 30), 596 + 2 * (16 + 30)};
+    for (int i = 0; i < 2; i++)
+    {
+        SCOPED_TRACE(i);
+        CBaseManager mgr;
+        auto* s = dynamic_cast<ASerija*>(mgr.getentR(ids[i].m_id));
+        ASSERT_TRUE(s);
+        auto* poz = dynamic_cast<CPozicijaSipke*>(mgr.getobjR(s->GetParent()));
+        mgr.closeent(s);
+        ASSERT_TRUE(poz);
+        const CPoliLinija3d sipka = poz->GetGeometrijuSipke().GetPoliLinija3d();
+        mgr.closeobj(poz);
+        EXPECT_EQ(sipka.BrojSegmenata(), 5);
+        EXPECT_NEAR(sipka.Duzina(), ocekivano[i], 1e-6);
+        for (CPoliLinija3d const& b : Procitaj(ids[i].m_id).sipke)
+            EXPECT_NEAR(b.Duzina(), ocekivano[i], 1e-6);
+    }
 }
 
 TEST_F(PoplocavanjeTest, SixByFourSlabBothWays)
