@@ -206,6 +206,7 @@ void CPoplOblastiSer::PocniProlaz(int nPravac)
 {
     CPodaciZaPoplSerSipki& p = *m_pPodaci;
     const bool prvi = nPravac == 1;
+    m_nPravac = nPravac;
     m_pKomadi = prvi ? &p.m_arrKomadi1 : &p.m_arrKomadi2;
     m_pArmatura = prvi ? &p.m_Armatura1 : &p.m_Armatura2;
     m_pPovrsinaOrto = prvi ? &p.m_PovrsinaOrto1 : &p.m_PovrsinaOrto2;
@@ -1122,6 +1123,13 @@ int CPoplOblastiSer::OblikujKraj(CPodaciSidrenjaSerije const& sidrenje, CGeometr
     auto ext = [&](double L) { korak(eosProduzenje, L, 0); };
     auto leg = [&](double L) { korak(eosJedanKrak, L, 0); };
     auto hook = [&](double L, double l) { korak(eosDvaKraka, L, l); };
+    // The strip of distribution bars under the bent end as it stands.
+    auto podeona = [&](double dOfset)
+    {
+        if (zadnji && !arm.m_bBezKonstruktivne)
+            NapraviOblastPodeone(sidrenje, sipka.GetPoliLinija3d(), a.m_dRazmak / S, A1, a.DajFi() / S,
+                                 dOfset);
+    };
     auto zavrsniKrak = [&]()
     {
         if (m_bKuke && !p.m_bPovijanjeB)
@@ -1145,6 +1153,7 @@ int CPoplOblastiSer::OblikujKraj(CPodaciSidrenjaSerije const& sidrenje, CGeometr
         {
             if (!povijanje) return 0;
             hook(H + k, H);
+            podeona(0);
             zavrsniKrak();
         }
         else
@@ -1186,6 +1195,7 @@ int CPoplOblastiSer::OblikujKraj(CPodaciSidrenjaSerije const& sidrenje, CGeometr
             if (povijanje)
             {
                 hook(D + H + L10, H);
+                podeona(D);
                 zavrsniKrak();
             }
         }
@@ -1240,6 +1250,56 @@ int CPoplOblastiSer::OblikujKraj(CPodaciSidrenjaSerije const& sidrenje, CGeometr
     }
     }
     return zadnji ? 1 : 0;
+}
+
+void CPoplOblastiSer::NapraviOblastPodeone(CPodaciSidrenjaSerije const& sidrenje, CPoliLinija3d const& linija,
+                                           double dRazmak, double dSidrenje, double dFi, double dOfset)
+{
+    const CToler& tol = Tol();
+    const int n = linija.BrojCvorova();
+    if (n < 2) return;
+    const bool pocetak = sidrenje.m_bPocetak != 0;
+    const CTacka P = linija.GetCvor(pocetak ? 0 : n - 1);
+    const CTacka Q = linija.GetCvor(pocetak ? 1 : n - 2);
+    CVektor v = P - Q;
+    const double f = v.Duzina() - dOfset;
+    if (!(f > 0) || v.IsNull(tol)) return;
+    v = v.Normal(tol) * f;
+
+    if (CToler::Manji(sidrenje.m_duzBok1.Duzina(), f, tol) ||
+        CToler::Manji(sidrenje.m_duzBok2.Duzina(), f, tol))
+        return;
+    ASegment3d const* ivica = pocetak ? sidrenje.m_pSegment1 : sidrenje.m_pSegment2;
+    if (!ivica || ivica->tip() != ASegment3d::SG_DUZ3D) return;
+    const CTacka A = ivica->GetTeme1(), B = ivica->GetTeme2();
+    const bool poX = CToler::Jednaki(v.GetY(), 0.0, tol) && CToler::Jednaki(v.GetZ(), 0.0, tol);
+    const bool poY = CToler::Jednaki(v.GetX(), 0.0, tol) && CToler::Jednaki(v.GetZ(), 0.0, tol);
+    if ((poX && CToler::Razliciti(A.GetX(), B.GetX(), tol)) ||
+        (poY && CToler::Razliciti(A.GetY(), B.GetY(), tol)))
+        return;
+
+    const CTacka A1 = A + v, B1 = B + v;
+    CDuz raspodela(A1, CToler::Manji((A1 - A).Duzina(), (B1 - A).Duzina(), tol) ? A : B);
+    const CTacka pocetakSipke = A + v * 0.5, krajSipke = B + v * 0.5;
+    CPodaciPodeonaSerije r;
+    r.m_SipkaUOsnovi.DodajSegment(CDuz(pocetakSipke, krajSipke), TPL_KRAJ, 0, tol);
+    if (m_bNagibPopreko)
+        r.m_SipkaStvarna.DodajSegment(
+            CDuz(pocetakSipke, pocetakSipke + (B - A) / std::cos(m_pPodaci->m_dNagib)), TPL_KRAJ, 0, tol);
+    else
+        r.m_SipkaStvarna = r.m_SipkaUOsnovi;
+    const CTacka sredinaSipke = pocetakSipke + (krajSipke - pocetakSipke) * 0.5;
+    const CTacka sredinaLinije = raspodela.GetTeme1() + raspodela.GetVektor() * 0.5;
+    const CVektor pomak = sredinaSipke - sredinaLinije;
+    r.m_duzRaspodele = CDuz(raspodela.GetTeme1() + pomak, raspodela.GetTeme2() + pomak);
+    r.m_dRazmakGlavnih = dRazmak;
+    r.m_dDuzinaSidrenja = dSidrenje;
+    r.m_dFiGlavnih = dFi;
+    r.m_bIvicaPrava = true;
+    r.m_bNagibDuz = m_bNagibDuz;
+    r.m_bNagibPopreko = m_bNagibPopreko;
+    r.m_nPravac = m_nPravac;
+    m_arrPodeone.Add(r);
 }
 
 int CPoplOblastiSer::FinalnoOblikovanje(CId const& idSerije, CPodaciSidrenjaSerije const& sidrenje,

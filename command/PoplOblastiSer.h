@@ -104,6 +104,10 @@ private:
     // replaced. 0 when nothing is shaped or the last step failed.
     int OblikujKraj(CPodaciSidrenjaSerije const& sidrenje, CGeometrijaSipke& sipka, CGeometrijaSipke* rep,
                     CPoliLinija3d& razlika, bool& bResetKuke);
+    // Adds the strip of distribution bars that the end of linija at the shaped end spans, less
+    // dOfset; nothing when the strip does not fit the piece or its edge.
+    void NapraviOblastPodeone(CPodaciSidrenjaSerije const& sidrenje, CPoliLinija3d const& linija,
+                              double dRazmak, double dSidrenje, double dFi, double dOfset);
     int FinalnoOblikovanje(CId const& idSerije, CPodaciSidrenjaSerije const& sidrenje, CId& idNovi,
                            int nPravac);
     void PoduzneSpoji();
@@ -157,6 +161,8 @@ private:
     bool m_bObaSpoljna = false;
     double m_dFiDrugog = 0.0;
     bool m_bKuke = false;
+    // The direction of the current pass: 1 the first, 0 the second.
+    int m_nPravac = 1;
     CString m_strOblArmPodeone;
     CId m_idLejerPodeone;
 

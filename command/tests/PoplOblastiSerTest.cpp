@@ -1,4 +1,5 @@
 #include "command/PodaciZaPoplSerSipki.h"
+#include "command/PodaciPodeonaSerije.h"
 #include "command/PoplOblastiSer.h"
 #include "command/ProracunOblasti.h"
 #include "command/tests/CommandLineFixture.h"
@@ -119,6 +120,10 @@ struct PoplOblastiSerUvid
         o.m_dFiDrugog = fiDrugog;
         o.m_bKuke = kuke;
         return o.OblikujKraj(r, sipka, nullptr, razlika, reset);
+    }
+    static std::vector<CPodaciPodeonaSerije> Podeone(CPoplOblastiSer const& o)
+    {
+        return {o.m_arrPodeone.GetData(), o.m_arrPodeone.GetData() + o.m_arrPodeone.GetSize()};
     }
     // The sides as given, then oriented.
     static void Orijentisi(CPoplOblastiSer& o, CSegment2d* bok1, CSegment2d* pocetak, CSegment2d* bok2,
@@ -1222,6 +1227,32 @@ TEST_F(PoplocavanjeTest, FreeEdgesBendTheBarEnds)
         for (CPoliLinija3d const& b : Procitaj(ids[i].m_id).sipke)
             EXPECT_NEAR(b.Duzina(), ocekivano[i], 1e-6);
     }
+
+    // One 0.3 m strip under each bent end, its bar 0.15 m in from the edge's cover line, made
+    // by the direction whose bars bend there.
+    struct Traka
+    {
+        double duzina;
+        int pravac;
+        double poprecno; // y of a bar along x, x of a bar along y
+        auto operator<=>(Traka const&) const = default;
+    };
+    std::vector<Traka> trake;
+    for (CPodaciPodeonaSerije const& r : PoplOblastiSerUvid::Podeone(*m_popl))
+    {
+        const CTacka a = r.m_SipkaUOsnovi.GetCvor(0), b = r.m_SipkaUOsnovi.GetCvor(1);
+        const bool poX = std::abs(a.GetY() - b.GetY()) < 1e-6;
+        trake.push_back(
+            {std::round(r.m_SipkaUOsnovi.Duzina()), r.m_nPravac, std::round(poX ? a.GetY() : a.GetX())});
+        EXPECT_NEAR(r.m_duzRaspodele.Duzina(), 30, 1e-6);
+        EXPECT_NEAR(r.m_SipkaStvarna.Duzina(), r.m_SipkaUOsnovi.Duzina(), 1e-6);
+        const CTacka sredina = r.m_duzRaspodele.GetTeme1() + r.m_duzRaspodele.GetVektor() * 0.5;
+        EXPECT_NEAR(poX ? sredina.GetY() : sredina.GetX(), poX ? a.GetY() : a.GetX(), 1e-6);
+        EXPECT_TRUE(r.m_bIvicaPrava);
+    }
+    std::sort(trake.begin(), trake.end());
+    const std::vector<Traka> ocekivane = {{396, 0, 17}, {396, 0, 583}, {596, 1, 17}, {596, 1, 383}};
+    EXPECT_EQ(trake, ocekivane);
 }
 
 TEST_F(PoplocavanjeTest, SixByFourSlabBothWays)
