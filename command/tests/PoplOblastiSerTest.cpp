@@ -20,6 +20,7 @@
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
+#include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Luk2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/PoznavalacKvantaRazmaka.h"
@@ -120,6 +121,11 @@ struct PoplOblastiSerUvid
         o.m_dFiDrugog = fiDrugog;
         o.m_bKuke = kuke;
         return o.OblikujKraj(r, sipka, nullptr, razlika, reset);
+    }
+    static void OblastPodeone(CPoplOblastiSer& o, CPodaciSidrenjaSerije const& r, CPoliLinija3d const& linija,
+                              double dOfset)
+    {
+        o.NapraviOblastPodeone(r, linija, 20, 60, 1, dOfset);
     }
     static std::vector<CPodaciPodeonaSerije> Podeone(CPoplOblastiSer const& o)
     {
@@ -993,6 +999,60 @@ TEST_F(PoplOblastiSerTest, EndShapedByConditionZoneAndFlags)
         {
             EXPECT_TRUE(razlika.GetCvor(0) == CTacka(400, 0, 0));
         }
+    }
+}
+
+// The strip under a bent finish end of a bar along x: its refusals and its shape.
+TEST_F(PoplOblastiSerTest, DistributionStripAtTheFinish)
+{
+    m_p.m_dNagib = std::numbers::pi / 6;
+    const CPoliLinija3d linija =
+        Poli({CTacka(0, 0, 0), CTacka(400, 0, 0), CTacka(400, 16, 0), CTacka(370, 16, 0)});
+    const struct
+    {
+        const char* slucaj;
+        double bok, ofset;
+        int ivica; // 0 square line, 1 slanted line, 2 arc
+        bool popreko;
+        bool ima;
+        double sirina, stvarna;
+    } slucajevi[] = {
+        {"square edge", 200, 0, 0, false, true, 30, 200},
+        {"offset shortens the strip", 200, 10, 0, false, true, 20, 200},
+        {"slope across the bars", 200, 0, 0, true, true, 30, 200 / std::cos(std::numbers::pi / 6)},
+        {"strip wider than a side", 25, 0, 0, false, false, 0, 0},
+        {"edge not square to the strip", 200, 0, 1, false, false, 0, 0},
+        {"arc edge", 200, 0, 2, false, false, 0, 0},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.slucaj);
+        auto o = Prazan();
+        PoplOblastiSerUvid::NagibPopreko(*o, s.popreko);
+        CPodaciSidrenjaSerije r;
+        r.m_bPocetak = 0;
+        r.m_duzBok1 = CDuz(CTacka(0, -100, 0), CTacka(s.bok, -100, 0));
+        r.m_duzBok2 = CDuz(CTacka(0, 100, 0), CTacka(200, 100, 0));
+        int err = 0;
+        if (s.ivica == 2)
+            r.m_pSegment2 = new CLuk(CTacka(400, -100, 0), CTacka(420, 0, 0), CTacka(400, 100, 0), err);
+        else
+            r.m_pSegment2 = new CDuz(CTacka(400, -100, 0), CTacka(s.ivica == 1 ? 410 : 400, 100, 0));
+        PoplOblastiSerUvid::OblastPodeone(*o, r, linija, s.ofset);
+        const auto trake = PoplOblastiSerUvid::Podeone(*o);
+        ASSERT_EQ(trake.size(), s.ima ? 1u : 0u);
+        if (!s.ima) continue;
+        const CPodaciPodeonaSerije& t = trake[0];
+        const double x = 400 - s.sirina / 2;
+        EXPECT_TRUE(t.m_SipkaUOsnovi.GetCvor(0) == CTacka(x, -100, 0));
+        EXPECT_TRUE(t.m_SipkaUOsnovi.GetCvor(1) == CTacka(x, 100, 0));
+        EXPECT_NEAR(t.m_SipkaStvarna.Duzina(), s.stvarna, 1e-9);
+        EXPECT_TRUE(t.m_duzRaspodele.GetTeme1() == CTacka(400 - s.sirina, 0, 0));
+        EXPECT_TRUE(t.m_duzRaspodele.GetTeme2() == CTacka(400, 0, 0));
+        EXPECT_EQ(t.m_dRazmakGlavnih, 20);
+        EXPECT_EQ(t.m_dDuzinaSidrenja, 60);
+        EXPECT_EQ(t.m_bNagibPopreko, s.popreko);
+        EXPECT_EQ(t.m_nPravac, 1);
     }
 }
 
