@@ -959,18 +959,9 @@ void CPoplOblastiSer::NapraviSeriju(CId& id, CPoliLinija3d& sipka, int& nObrnuto
     }
 
     CBaseManager mgr(nullptr, etlLevel1);
-    COplata* pOplata = dynamic_cast<COplata*>(mgr.getobjW(p.m_idOplata));
-    S4_ASSERT(pOplata);
-    const int broj = pOplata->GetPrviNekorisceniRedniBrojPozicije();
-    if (broj == -1)
-    {
-        mgr.closeobj(pOplata);
-        CString poruka;
-        poruka.Format(L"$$%s", gPyLang.Do(L"U tekucoj oplati nema mesta za novu poziciju."));
-        CStavrixMessageBox::MessageBoxW(poruka, gPyLang.Do(L"Greska"), MB_ICONERROR);
-        m_bStop = true;
-        return;
-    }
+    int broj = -1;
+    COplata* pOplata = OtvoriOplatu(mgr, broj);
+    if (!pOplata) return;
 
     const int kuka = m_bKuke ? 1 : 0;
     APozicijaSipke* pozicija = nullptr;
@@ -1429,7 +1420,112 @@ void CPoplOblastiSer::PoduzneIzbaciPrekratke() {}
 
 void CPoplOblastiSer::PoduzneIzbaciPreklopljene() {}
 
-void CPoplOblastiSer::NapraviPodeonuSeriju(CPodaciPodeonaSerije const& /*podaci*/) {}
+COplata* CPoplOblastiSer::OtvoriOplatu(CBaseManager& mgr, int& broj)
+{
+    COplata* pOplata = dynamic_cast<COplata*>(mgr.getobjW(m_pPodaci->m_idOplata));
+    S4_ASSERT(pOplata);
+    if (!pOplata) return nullptr;
+    broj = pOplata->GetPrviNekorisceniRedniBrojPozicije();
+    if (broj != -1) return pOplata;
+    mgr.closeobj(pOplata);
+    CString poruka;
+    poruka.Format(L"$$%s", gPyLang.Do(L"U tekucoj oplati nema mesta za novu poziciju."));
+    CStavrixMessageBox::MessageBoxW(poruka, gPyLang.Do(L"Greska"), MB_ICONERROR);
+    m_bStop = true;
+    return nullptr;
+}
+
+void CPoplOblastiSer::NapraviPodeonuSeriju(CPodaciPodeonaSerije const& podaci)
+{
+    CPodaciZaPoplSerSipki const& p = *m_pPodaci;
+    const double S = p.m_dMetaraPoJedinici;
+    CVektor normala(0, 0, 1);
+    normala.Transformisi(p.m_Povrsina.GetTransform());
+    normala.Normalizuj(Tol());
+    CLinijaSerije SL;
+    SL.SetDuz(podaci.m_duzRaspodele, normala, Tol());
+    double razmak = 0.15 / S;
+    if (podaci.m_bNagibDuz) razmak *= std::cos(p.m_dNagib);
+    SL.SetRazmakNaSegmentu(0, razmak);
+
+    CGeometrijaSipke G1, G2;
+    CTransform T1, T2;
+    for (auto [G, P, T] :
+         {std::tuple(&G1, &podaci.m_SipkaUOsnovi, &T1), std::tuple(&G2, &podaci.m_SipkaStvarna, &T2)})
+    {
+        G->SetPoliLinija3d(*P, Tol());
+        if (P->BrojSegmenata() == 1 && podaci.m_bIvicaPrava) G->SetNormala(SL.GetNormaluNaRavan(), Tol());
+        G->GetTransformacijuUkanonskiPolozaj(*T, Tol());
+        G->Transformisi(*T);
+        T->InvertujTransformaciju();
+    }
+
+    CBaseManager mgr(nullptr, etlLevel1);
+    int broj = -1;
+    COplata* pOplata = OtvoriOplatu(mgr, broj);
+    if (!pOplata) return;
+    const int kuka = m_bKuke ? 1 : 0;
+    auto* pozicija = new CPozicijaSipke;
+    pozicija->SetGeometrijuSipke(G2);
+    pozicija->SetRedniBr(broj);
+    pozicija->SetUzengija(0);
+    pozicija->SetTipKuke(1, kuka);
+    pozicija->SetTipKuke(2, kuka);
+    pozicija->SetStrCelik(p.m_strCelik);
+    pozicija->SetStrOblArm(m_strOblArmPodeone);
+    pozicija->SetStvoriteljskuTr(T1);
+    const CId idPozicije =
+        std::unique_ptr<AObjectIdArray>(pOplata->ObjectArrayW(0))->DodajNovi(pozicija, mgr);
+    auto* poz = dynamic_cast<APozicijaSipke*>(mgr.getobjW(idPozicije));
+    if (!poz)
+    {
+        mgr.closeobj(pOplata);
+        return;
+    }
+
+    CGeometrijaSipke naMestu = podaci.m_bNagibDuz ? G2 : G1;
+    const CTransform& nazad = podaci.m_bNagibDuz ? T2 : T1;
+    naMestu.Transformisi(nazad);
+    double ugao = 0, r = 0.5, tLS = 0, tSipka = 0.5;
+    int poX = 1, obrnutoZ = 0;
+    CDuz reprezent;
+    SL.ProveriPresekSaSipkom_NadjiUgao(naMestu.GetPoliLinija3d(), nazad, -1, ugao, r, reprezent, tLS, tSipka,
+                                       poX, obrnutoZ, Tol());
+    SL.SetUgao(ugao, 0, Tol(), 1);
+    SL.SetParamPresekaLS(tLS);
+    SL.SetParamPresekaSipkePoc(tSipka);
+    SL.SetParamPresekaSipkeSred(tSipka);
+    SL.SetParamPresekaSipkeKraj(tSipka);
+    auto* serija = new CKonstSerijaUosnovi;
+    serija->SetLinijaSerije(SL);
+    serija->SetPunPrikaz(0);
+    serija->SetReprezentskaDuz(0);
+    serija->SetParamPresekRepPoc(r);
+    serija->SetParamPresekRepSred(r);
+    serija->SetParamPresekRepKraj(r);
+    serija->SetReprPoX(poX);
+    serija->SetObrnutoKanonskoZ(obrnutoZ);
+    serija->SetSpecifikacija(1);
+    serija->SetObostrano(0);
+    serija->SetStilKotiranja(p.m_strStilKote);
+    if (podaci.m_bNagibPopreko)
+    {
+        CGeometrijaSipke prvi = G1;
+        prvi.Transformisi(T1);
+        serija->SetPodatkeReprezenta(CPodaciReprezentaZaSeriju(prvi, kuka, kuka, tpBezSimbola, tpBezSimbola));
+    }
+    const CId id = std::unique_ptr<AEntityIdArray>(poz->EntityArrayW(1))->DodajNovi(serija, mgr);
+    if (S4Entity* e = !id.IsNull() && !m_idLejerPodeone.IsNull() ? mgr.getentW(id) : nullptr)
+    {
+        e->setLayer(m_idLejerPodeone.GetObjectId());
+        mgr.closeent(e);
+    }
+    mgr.closeobj(poz);
+    mgr.closeobj(pOplata);
+    if (id.IsNull()) return;
+    m_arrIdPodeona.Add(CPodaciNapravljeneSerije(id, podaci.m_nPravac));
+    m_mapPocPodatakaPodeona[id] = CCuvaPocPodSerije(razmak, podaci.m_dDuzinaSidrenja);
+}
 
 void CPoplOblastiSer::IspostujMaxDuzinuSipke(OCArray<CPodaciNapravljeneSerije>& /*arrId*/,
                                              CMapaPocPodataka& /*mapPocPodataka*/)

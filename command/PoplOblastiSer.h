@@ -20,7 +20,9 @@
 
 class CPodaciArmatureSerZaPopl;
 class CPodaciZaPoplSerSipki;
+class CBaseManager;
 class CGeometrijaSipke;
+class COplata;
 class CPoliLinija2d;
 class CPoliLinija3d;
 class CPovrsina2d;
@@ -116,6 +118,9 @@ private:
     void PoduzneIzbaciPrekratke();
     void PoduzneIzbaciPreklopljene();
     void NapraviPodeonuSeriju(CPodaciPodeonaSerije const& podaci);
+    // The formwork open for writing and its first free position number; null, with the message
+    // shown and the tiling stopped, when it is full.
+    COplata* OtvoriOplatu(CBaseManager& mgr, int& broj);
     void IspostujMaxDuzinuSipke(OCArray<CPodaciNapravljeneSerije>& arrId, CMapaPocPodataka& mapPocPodataka);
     void PodeliSerijeIPreslozhi(const OCArray<CPodaciNapravljeneSerije>& arrId,
                                 OCArray<CPodaciNapravljeneSerije>& arrOstaju,

@@ -1313,6 +1313,40 @@ TEST_F(PoplocavanjeTest, FreeEdgesBendTheBarEnds)
     std::sort(trake.begin(), trake.end());
     const std::vector<Traka> ocekivane = {{396, 0, 17}, {396, 0, 583}, {596, 1, 17}, {596, 1, 383}};
     EXPECT_EQ(trake, ocekivane);
+
+    // Each strip becomes a series of three bars 0.15 m apart, at 0.02, 0.17 and 0.32 m in from
+    // the edge, on the top-zone layer, recorded with its pass.
+    const auto& podeone = m_popl->GetArrIdPodeona();
+    ASSERT_EQ(podeone.GetSize(), 4);
+    std::vector<Traka> serije;
+    for (int i = 0; i < podeone.GetSize(); i++)
+    {
+        const Rezultat r = Procitaj(podeone[i].m_id);
+        EXPECT_EQ(r.lejer, L"S4_GZ");
+        EXPECT_NEAR(r.linija.GetSegmenteLS()[0].GetRazmak(), 15, 1e-9);
+        CCuvaPocPodSerije poc;
+        ASSERT_TRUE(m_popl->GetMapPocPodatakaPodeona().Lookup(podeone[i].m_id, poc));
+        EXPECT_NEAR(poc.m_dRazmak, 15, 1e-9);
+        ASSERT_EQ(r.sipke.size(), 3u);
+        std::vector<double> poprecno;
+        for (CPoliLinija3d const& b : r.sipke)
+        {
+            const CTacka a = b.GetCvor(0), e = b.GetCvor(b.BrojCvorova() - 1);
+            const bool poX = std::abs(a.GetY() - e.GetY()) < 1e-6;
+            const double c = poX ? a.GetY() : a.GetX();
+            poprecno.push_back(std::round(std::min(c, (poX ? 400 : 600) - c)));
+            EXPECT_NEAR(b.Duzina(), poX ? 596 : 396, 1e-6);
+        }
+        std::sort(poprecno.begin(), poprecno.end());
+        EXPECT_EQ(poprecno, (std::vector<double>{2, 17, 32}));
+        serije.push_back({std::round(r.sipke[0].Duzina()), podeone[i].m_nPravac, 0});
+    }
+    EXPECT_EQ(std::count_if(serije.begin(), serije.end(),
+                            [](Traka const& t) { return t.pravac == 1 && t.duzina == 596; }),
+              2);
+    EXPECT_EQ(std::count_if(serije.begin(), serije.end(),
+                            [](Traka const& t) { return t.pravac == 0 && t.duzina == 396; }),
+              2);
 }
 
 TEST_F(PoplocavanjeTest, SixByFourSlabBothWays)
