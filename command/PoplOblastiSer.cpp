@@ -1,5 +1,6 @@
 #include "command/PoplOblastiSer.h"
 
+#include "command/ApplyAnchorage.h"
 #include "command/NastavljanjeArmature.h"
 #include "command/PodaciZaPoplSerSipki.h"
 #include "coresvc/Assert.h"
@@ -12,9 +13,11 @@
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
+#include "entitystore/PodaciReprezentaZaSeriju.h"
 #include "entitystore/Propis.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/areas/Povrsina2d.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
@@ -203,6 +206,7 @@ void CPoplOblastiSer::PocniProlaz(int nPravac)
 {
     CPodaciZaPoplSerSipki& p = *m_pPodaci;
     const bool prvi = nPravac == 1;
+    m_nPravac = nPravac;
     m_pKomadi = prvi ? &p.m_arrKomadi1 : &p.m_arrKomadi2;
     m_pArmatura = prvi ? &p.m_Armatura1 : &p.m_Armatura2;
     m_pPovrsinaOrto = prvi ? &p.m_PovrsinaOrto1 : &p.m_PovrsinaOrto2;
@@ -955,18 +959,9 @@ void CPoplOblastiSer::NapraviSeriju(CId& id, CPoliLinija3d& sipka, int& nObrnuto
     }
 
     CBaseManager mgr(nullptr, etlLevel1);
-    COplata* pOplata = dynamic_cast<COplata*>(mgr.getobjW(p.m_idOplata));
-    S4_ASSERT(pOplata);
-    const int broj = pOplata->GetPrviNekorisceniRedniBrojPozicije();
-    if (broj == -1)
-    {
-        mgr.closeobj(pOplata);
-        CString poruka;
-        poruka.Format(L"$$%s", gPyLang.Do(L"U tekucoj oplati nema mesta za novu poziciju."));
-        CStavrixMessageBox::MessageBoxW(poruka, gPyLang.Do(L"Greska"), MB_ICONERROR);
-        m_bStop = true;
-        return;
-    }
+    int broj = -1;
+    COplata* pOplata = OtvoriOplatu(mgr, broj);
+    if (!pOplata) return;
 
     const int kuka = m_bKuke ? 1 : 0;
     APozicijaSipke* pozicija = nullptr;
@@ -1072,11 +1067,347 @@ void CPoplOblastiSer::NapraviSeriju(CId& id, CPoliLinija3d& sipka, int& nObrnuto
     mgr.closeobj(pOplata);
 }
 
-int CPoplOblastiSer::FinalnoOblikovanje(CId const& idSerije, CPodaciSidrenjaSerije const& /*sidrenje*/,
+int CPoplOblastiSer::OblikujKraj(CPodaciSidrenjaSerije const& sidrenje, CGeometrijaSipke& sipka,
+                                 CGeometrijaSipke* rep, CPoliLinija3d& razlika, bool& bResetKuke)
+{
+    CPodaciZaPoplSerSipki const& p = *m_pPodaci;
+    CPodaciArmatureSerZaPopl const& a = *m_pArmatura;
+    const double S = p.m_dMetaraPoJedinici;
+    const double h = p.m_dDebljinaPloce / S;
+    const double c = p.m_dZastitniSloj / S;
+    double H = h - 2 * c;
+    if (!m_bSpoljni) H -= 2 * m_dFiDrugog;
+    const double A1 = a.m_dSidrenje1A / S, A2 = a.m_dSidrenje1B / S;
+    const double B1 = a.m_dSidrenje0A / S, B2 = a.m_dSidrenje0B / S;
+    const int pocetak = sidrenje.m_bPocetak;
+    CPodaciSegmentaOblArm const& arm = pocetak ? sidrenje.m_arm1 : sidrenje.m_arm2;
+    const double W = (arm.m_dSirinaOslUnutra + arm.m_dSirinaOslSpolja) / S;
+    const double D = W - c;
+    const double L10 = sidrenje.m_dSvetliOtvor / 10;
+    const double k = 0.3 / S;
+    const int obrtanje = pocetak ? sidrenje.m_nObrtanje1 : sidrenje.m_nObrtanje2;
+    const bool raspon = p.m_nZona == static_cast<int>(p.m_bTemeljna);
+    const bool povijanje = raspon ? p.m_bPovijanjeDole != 0 : p.m_bPovijanjeGore != 0;
+    const CToler& tol = Tol();
+
+    razlika.BrisiSve();
+    bResetKuke = false;
+    int zadnji = 1;
+    // One anchorage step on the bar (and the representative); its pieces join the difference.
+    auto korak = [&](eOblikSidrenja oblik, double L, double l)
+    {
+        CPoliLinija3d dodato;
+        zadnji = sipka.Sidrenje(dodato, oblik, L, l, 0, obrtanje, pocetak, 1, tol);
+        if (rep)
+        {
+            CPoliLinija3d r;
+            rep->Sidrenje(r, oblik, L, l, 0, obrtanje, pocetak, 1, tol);
+        }
+        if (!zadnji || dodato.BrojSegmenata() == 0) return;
+        if (razlika.BrojSegmenata() == 0)
+            razlika = dodato;
+        else if (!razlika.DodajNaKraj(dodato, tol) && !razlika.DodajNaPocetak(dodato, tol))
+            gfnAssertFailed(
+                "poliRazlika.DodajNaKraj(poliRazlika1) || poliRazlika.DodajNaPocetak(poliRazlika1)", __FILE__,
+                __LINE__);
+    };
+    auto ext = [&](double L) { korak(eosProduzenje, L, 0); };
+    auto leg = [&](double L) { korak(eosJedanKrak, L, 0); };
+    auto hook = [&](double L, double l) { korak(eosDvaKraka, L, l); };
+    // The strip of distribution bars under the bent end as it stands.
+    auto podeona = [&](double dOfset)
+    {
+        if (zadnji && !arm.m_bBezKonstruktivne)
+            NapraviOblastPodeone(sidrenje, sipka.GetPoliLinija3d(), a.m_dRazmak / S, A1, a.DajFi() / S,
+                                 dOfset);
+    };
+    auto zavrsniKrak = [&]()
+    {
+        if (m_bKuke && !p.m_bPovijanjeB)
+        {
+            leg(H);
+            bResetKuke = zadnji != 0;
+        }
+    };
+
+    switch (OdrediKonturniUslov(sidrenje))
+    {
+    case eIvicaBezOslonca:
+        if (raspon && p.m_bPovijanjeA)
+        {
+            // Open stirrups: the bar takes the leg only when it may be bent.
+            bResetKuke = true;
+            if (povijanje) leg(H);
+            return 1;
+        }
+        if (raspon)
+        {
+            if (!povijanje) return 0;
+            hook(H + k, H);
+            podeona(0);
+            zavrsniKrak();
+        }
+        else
+        {
+            if (!povijanje || !m_bSpoljni) return 0;
+            leg(H);
+            bResetKuke = true;
+        }
+        break;
+    case eUnutarBezOslonca:
+        if (p.m_nZona != 1 || !povijanje || !m_bSpoljni) return 0;
+        leg(H);
+        bResetKuke = true;
+        break;
+    case eDodirBezOslonca:
+        if (raspon)
+            ext(B1);
+        else if (p.m_bTemeljna || !m_bSpoljni)
+            ext(B2);
+        else
+        {
+            if (!povijanje) return 0;
+            leg(H);
+            bResetKuke = true;
+        }
+        break;
+    case eIvicaNaOsloncu:
+        ext(D);
+        if (raspon && p.m_bPovijanjeA)
+        {
+            bResetKuke = true;
+            if (povijanje) leg(H);
+        }
+        else if (raspon && p.m_bPovijanjeC)
+        {
+        }
+        else if (raspon)
+        {
+            if (povijanje)
+            {
+                hook(D + H + L10, H);
+                podeona(D);
+                zavrsniKrak();
+            }
+        }
+        else if (povijanje && m_bSpoljni)
+        {
+            leg(H);
+            bResetKuke = true;
+        }
+        break;
+    case eUnutarNaOsloncu:
+    case eDodirNaOsloncu:
+        if (raspon)
+            ext(A2);
+        else
+        {
+            ext(A1);
+            if (!p.m_bTemeljna && povijanje && m_bSpoljni)
+            {
+                leg(H);
+                bResetKuke = true;
+            }
+        }
+        break;
+    case eDodirSmanjenaBezOslonca:
+        if (raspon)
+        {
+            if (!povijanje) return 0;
+            hook(std::max(A1, H), H);
+            zavrsniKrak();
+        }
+        else
+            hook(std::max(A2, H), H);
+        break;
+    case eDodirSmanjenaBezOsloncaTemeljna:
+        if (!povijanje) return 0;
+        hook(std::max(raspon ? A1 : A2, H), H);
+        break;
+    case eDodirSmanjenaNaOsloncu:
+    case eDodirSmanjenaNaOsloncuTemeljna:
+    {
+        const double A = raspon ? A2 : A1;
+        ext(D);
+        if (povijanje)
+        {
+            const double granica = W + h - 2 * c;
+            if (CToler::Manji(D, A, tol) && CToler::ManjiJednak(A, granica, tol))
+                leg(h - c);
+            else if (CToler::Veci(A, granica, tol))
+                hook(A - D, H);
+        }
+        break;
+    }
+    }
+    return zadnji ? 1 : 0;
+}
+
+void CPoplOblastiSer::NapraviOblastPodeone(CPodaciSidrenjaSerije const& sidrenje, CPoliLinija3d const& linija,
+                                           double dRazmak, double dSidrenje, double dFi, double dOfset)
+{
+    const CToler& tol = Tol();
+    const int n = linija.BrojCvorova();
+    if (n < 2) return;
+    const bool pocetak = sidrenje.m_bPocetak != 0;
+    const CTacka P = linija.GetCvor(pocetak ? 0 : n - 1);
+    const CTacka Q = linija.GetCvor(pocetak ? 1 : n - 2);
+    CVektor v = P - Q;
+    const double f = v.Duzina() - dOfset;
+    if (!(f > 0) || v.IsNull(tol)) return;
+    v = v.Normal(tol) * f;
+
+    if (CToler::Manji(sidrenje.m_duzBok1.Duzina(), f, tol) ||
+        CToler::Manji(sidrenje.m_duzBok2.Duzina(), f, tol))
+        return;
+    ASegment3d const* ivica = pocetak ? sidrenje.m_pSegment1 : sidrenje.m_pSegment2;
+    if (!ivica || ivica->tip() != ASegment3d::SG_DUZ3D) return;
+    const CTacka A = ivica->GetTeme1(), B = ivica->GetTeme2();
+    const bool poX = CToler::Jednaki(v.GetY(), 0.0, tol) && CToler::Jednaki(v.GetZ(), 0.0, tol);
+    const bool poY = CToler::Jednaki(v.GetX(), 0.0, tol) && CToler::Jednaki(v.GetZ(), 0.0, tol);
+    if ((poX && CToler::Razliciti(A.GetX(), B.GetX(), tol)) ||
+        (poY && CToler::Razliciti(A.GetY(), B.GetY(), tol)))
+        return;
+
+    const CTacka A1 = A + v, B1 = B + v;
+    CDuz raspodela(A1, CToler::Manji((A1 - A).Duzina(), (B1 - A).Duzina(), tol) ? A : B);
+    const CTacka pocetakSipke = A + v * 0.5, krajSipke = B + v * 0.5;
+    CPodaciPodeonaSerije r;
+    r.m_SipkaUOsnovi.DodajSegment(CDuz(pocetakSipke, krajSipke), TPL_KRAJ, 0, tol);
+    if (m_bNagibPopreko)
+        r.m_SipkaStvarna.DodajSegment(
+            CDuz(pocetakSipke, pocetakSipke + (B - A) / std::cos(m_pPodaci->m_dNagib)), TPL_KRAJ, 0, tol);
+    else
+        r.m_SipkaStvarna = r.m_SipkaUOsnovi;
+    const CTacka sredinaSipke = pocetakSipke + (krajSipke - pocetakSipke) * 0.5;
+    const CTacka sredinaLinije = raspodela.GetTeme1() + raspodela.GetVektor() * 0.5;
+    const CVektor pomak = sredinaSipke - sredinaLinije;
+    r.m_duzRaspodele = CDuz(raspodela.GetTeme1() + pomak, raspodela.GetTeme2() + pomak);
+    r.m_dRazmakGlavnih = dRazmak;
+    r.m_dDuzinaSidrenja = dSidrenje;
+    r.m_dFiGlavnih = dFi;
+    r.m_bIvicaPrava = true;
+    r.m_bNagibDuz = m_bNagibDuz;
+    r.m_bNagibPopreko = m_bNagibPopreko;
+    r.m_nPravac = m_nPravac;
+    m_arrPodeone.Add(r);
+}
+
+int CPoplOblastiSer::FinalnoOblikovanje(CId const& idSerije, CPodaciSidrenjaSerije const& sidrenje,
                                         CId& idNovi, int /*nPravac*/)
 {
     idNovi = idSerije;
-    return 0;
+    const CToler& tol = Tol();
+    const int pocetak = sidrenje.m_bPocetak;
+    CBaseManager mgr(nullptr, etlLevel1);
+    auto* pSerija = dynamic_cast<ASerija*>(mgr.getentR(idSerije));
+    S4_ASSERT(pSerija);
+    if (!pSerija) return 0;
+
+    CGeometrijaSipke sipka, rep;
+    CTransform T;
+    bool konstantna = false;
+    CId idPozicije = pSerija->GetParent();
+    if (auto* pKonstSerija = dynamic_cast<CKonstSerijaUosnovi*>(pSerija))
+    {
+        konstantna = true;
+        auto* pPoz = dynamic_cast<CPozicijaSipke*>(mgr.getobjR(idPozicije));
+        S4_ASSERT(pPoz);
+        if (!pPoz)
+        {
+            mgr.closeent(pSerija);
+            return 0;
+        }
+        if (m_bNagibDuz)
+        {
+            rep = pKonstSerija->GetPodatkeReprezenta().GetGeometriju();
+            sipka = pPoz->GetGeometrijuSipke();
+        }
+        else
+            sipka = CGeometrijaSipke(
+                pKonstSerija->GetGeometrijuSimbolaSipke(-1, nullptr, nullptr, 0, -1.0, -1.0, 1, 0));
+        if (sipka.GetPoliLinija3d().DaLiJeLinija(tol))
+            sipka.SetNormala(pKonstSerija->GetLinijaSerije().GetNormaluNaRavan(), tol);
+        CGeometrijaSipke::Podudarne(pPoz->GetGeometrijuSipke(), sipka, T, tol, 0);
+        mgr.closeobj(pPoz);
+    }
+    else if (auto* pPromSerija = dynamic_cast<CPromSerijaUosnovi*>(pSerija))
+    {
+        auto* pVarPoz = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(idPozicije));
+        S4_ASSERT(pVarPoz);
+        if (!pVarPoz)
+        {
+            mgr.closeent(pSerija);
+            return 0;
+        }
+        // The bars of a variable position lie where they are drawn: T stays the identity.
+        CPoliLinija3d poli;
+        double osnovni = 0;
+        pVarPoz->GetReprezentaNaParam(pPromSerija->GetParamSipke(), pPromSerija->GetOkoXose(),
+                                      pPromSerija->GetOkoYose(), poli, osnovni, tol);
+        sipka = CGeometrijaSipke(poli);
+        if (poli.DaLiJeLinija(tol)) sipka.SetNormala(pPromSerija->GetLinijaSerije().GetNormaluNaRavan(), tol);
+        mgr.closeobj(pVarPoz);
+    }
+    else
+    {
+        S4_ASSERT(0);
+        mgr.closeent(pSerija);
+        return 0;
+    }
+    mgr.closeent(pSerija);
+
+    const bool saReprezentom = konstantna && m_bNagibDuz;
+    CPoliLinija3d razlika;
+    bool bResetKuke = false;
+    if (!OblikujKraj(sidrenje, sipka, saReprezentom ? &rep : nullptr, razlika, bResetKuke)) return 0;
+    const int kraj = pocetak ? 1 : 2;
+
+    if (konstantna)
+    {
+        CTransform nazad = T;
+        if (!saReprezentom && nazad.InvertujTransformaciju()) sipka.Transformisi(nazad);
+        auto* pPoz = dynamic_cast<APozicijaSipke*>(mgr.getobjW(idPozicije));
+        S4_ASSERT(pPoz);
+        if (!pPoz) return 0;
+        pPoz->SetGeometrijuSipke(sipka);
+        if (bResetKuke) pPoz->SetTipKuke(kraj, 0);
+        mgr.closeobj(pPoz);
+        if (saReprezentom)
+        {
+            if (auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentW(idSerije)))
+            {
+                CPodaciReprezentaZaSeriju const& stari = s->GetPodatkeReprezenta();
+                CPodaciReprezentaZaSeriju novi(rep, bResetKuke && kraj == 1 ? 0 : stari.GetTipKuke(1),
+                                               bResetKuke && kraj == 2 ? 0 : stari.GetTipKuke(2),
+                                               stari.GetTipPokazivaca(1), stari.GetTipPokazivaca(2));
+                s->SetPodatkeReprezenta(novi);
+                mgr.closeent(s);
+            }
+        }
+        return 1;
+    }
+
+    if (razlika.BrojSegmenata() == 0) return 1;
+    CZahtevSidrenja zahtev;
+    zahtev.m_idSerije = idSerije;
+    zahtev.m_bPocetak = pocetak;
+    zahtev.m_poliRazlika = razlika;
+    zahtev.m_nOpcija = 0;
+    CId idVarPoz;
+    const int rezultat = ApplyAnchorage(zahtev, idVarPoz, 1, tol);
+    if (rezultat && !idVarPoz.IsNull())
+    {
+        if (auto* pVarPoz = dynamic_cast<APozicijaSipke*>(mgr.getobjW(idVarPoz)))
+        {
+            if (bResetKuke) pVarPoz->SetTipKuke(kraj, 0);
+            std::unique_ptr<AEntityIdArray> pNizSerija(pVarPoz->EntityArrayR(1));
+            S4_ASSERT(pNizSerija->BrojElemenata() == 1);
+            if (pNizSerija->BrojElemenata() == 1) idNovi = pNizSerija->DajId(0);
+            mgr.closeobj(pVarPoz);
+        }
+    }
+    return rezultat;
 }
 
 void CPoplOblastiSer::PoduzneSpoji() {}
@@ -1089,7 +1420,112 @@ void CPoplOblastiSer::PoduzneIzbaciPrekratke() {}
 
 void CPoplOblastiSer::PoduzneIzbaciPreklopljene() {}
 
-void CPoplOblastiSer::NapraviPodeonuSeriju(CPodaciPodeonaSerije const& /*podaci*/) {}
+COplata* CPoplOblastiSer::OtvoriOplatu(CBaseManager& mgr, int& broj)
+{
+    COplata* pOplata = dynamic_cast<COplata*>(mgr.getobjW(m_pPodaci->m_idOplata));
+    S4_ASSERT(pOplata);
+    if (!pOplata) return nullptr;
+    broj = pOplata->GetPrviNekorisceniRedniBrojPozicije();
+    if (broj != -1) return pOplata;
+    mgr.closeobj(pOplata);
+    CString poruka;
+    poruka.Format(L"$$%s", gPyLang.Do(L"U tekucoj oplati nema mesta za novu poziciju."));
+    CStavrixMessageBox::MessageBoxW(poruka, gPyLang.Do(L"Greska"), MB_ICONERROR);
+    m_bStop = true;
+    return nullptr;
+}
+
+void CPoplOblastiSer::NapraviPodeonuSeriju(CPodaciPodeonaSerije const& podaci)
+{
+    CPodaciZaPoplSerSipki const& p = *m_pPodaci;
+    const double S = p.m_dMetaraPoJedinici;
+    CVektor normala(0, 0, 1);
+    normala.Transformisi(p.m_Povrsina.GetTransform());
+    normala.Normalizuj(Tol());
+    CLinijaSerije SL;
+    SL.SetDuz(podaci.m_duzRaspodele, normala, Tol());
+    double razmak = 0.15 / S;
+    if (podaci.m_bNagibDuz) razmak *= std::cos(p.m_dNagib);
+    SL.SetRazmakNaSegmentu(0, razmak);
+
+    CGeometrijaSipke G1, G2;
+    CTransform T1, T2;
+    for (auto [G, P, T] :
+         {std::tuple(&G1, &podaci.m_SipkaUOsnovi, &T1), std::tuple(&G2, &podaci.m_SipkaStvarna, &T2)})
+    {
+        G->SetPoliLinija3d(*P, Tol());
+        if (P->BrojSegmenata() == 1 && podaci.m_bIvicaPrava) G->SetNormala(SL.GetNormaluNaRavan(), Tol());
+        G->GetTransformacijuUkanonskiPolozaj(*T, Tol());
+        G->Transformisi(*T);
+        T->InvertujTransformaciju();
+    }
+
+    CBaseManager mgr(nullptr, etlLevel1);
+    int broj = -1;
+    COplata* pOplata = OtvoriOplatu(mgr, broj);
+    if (!pOplata) return;
+    const int kuka = m_bKuke ? 1 : 0;
+    auto* pozicija = new CPozicijaSipke;
+    pozicija->SetGeometrijuSipke(G2);
+    pozicija->SetRedniBr(broj);
+    pozicija->SetUzengija(0);
+    pozicija->SetTipKuke(1, kuka);
+    pozicija->SetTipKuke(2, kuka);
+    pozicija->SetStrCelik(p.m_strCelik);
+    pozicija->SetStrOblArm(m_strOblArmPodeone);
+    pozicija->SetStvoriteljskuTr(T1);
+    const CId idPozicije =
+        std::unique_ptr<AObjectIdArray>(pOplata->ObjectArrayW(0))->DodajNovi(pozicija, mgr);
+    auto* poz = dynamic_cast<APozicijaSipke*>(mgr.getobjW(idPozicije));
+    if (!poz)
+    {
+        mgr.closeobj(pOplata);
+        return;
+    }
+
+    CGeometrijaSipke naMestu = podaci.m_bNagibDuz ? G2 : G1;
+    const CTransform& nazad = podaci.m_bNagibDuz ? T2 : T1;
+    naMestu.Transformisi(nazad);
+    double ugao = 0, r = 0.5, tLS = 0, tSipka = 0.5;
+    int poX = 1, obrnutoZ = 0;
+    CDuz reprezent;
+    SL.ProveriPresekSaSipkom_NadjiUgao(naMestu.GetPoliLinija3d(), nazad, -1, ugao, r, reprezent, tLS, tSipka,
+                                       poX, obrnutoZ, Tol());
+    SL.SetUgao(ugao, 0, Tol(), 1);
+    SL.SetParamPresekaLS(tLS);
+    SL.SetParamPresekaSipkePoc(tSipka);
+    SL.SetParamPresekaSipkeSred(tSipka);
+    SL.SetParamPresekaSipkeKraj(tSipka);
+    auto* serija = new CKonstSerijaUosnovi;
+    serija->SetLinijaSerije(SL);
+    serija->SetPunPrikaz(0);
+    serija->SetReprezentskaDuz(0);
+    serija->SetParamPresekRepPoc(r);
+    serija->SetParamPresekRepSred(r);
+    serija->SetParamPresekRepKraj(r);
+    serija->SetReprPoX(poX);
+    serija->SetObrnutoKanonskoZ(obrnutoZ);
+    serija->SetSpecifikacija(1);
+    serija->SetObostrano(0);
+    serija->SetStilKotiranja(p.m_strStilKote);
+    if (podaci.m_bNagibPopreko)
+    {
+        CGeometrijaSipke prvi = G1;
+        prvi.Transformisi(T1);
+        serija->SetPodatkeReprezenta(CPodaciReprezentaZaSeriju(prvi, kuka, kuka, tpBezSimbola, tpBezSimbola));
+    }
+    const CId id = std::unique_ptr<AEntityIdArray>(poz->EntityArrayW(1))->DodajNovi(serija, mgr);
+    if (S4Entity* e = !id.IsNull() && !m_idLejerPodeone.IsNull() ? mgr.getentW(id) : nullptr)
+    {
+        e->setLayer(m_idLejerPodeone.GetObjectId());
+        mgr.closeent(e);
+    }
+    mgr.closeobj(poz);
+    mgr.closeobj(pOplata);
+    if (id.IsNull()) return;
+    m_arrIdPodeona.Add(CPodaciNapravljeneSerije(id, podaci.m_nPravac));
+    m_mapPocPodatakaPodeona[id] = CCuvaPocPodSerije(razmak, podaci.m_dDuzinaSidrenja);
+}
 
 void CPoplOblastiSer::IspostujMaxDuzinuSipke(OCArray<CPodaciNapravljeneSerije>& /*arrId*/,
                                              CMapaPocPodataka& /*mapPocPodataka*/)

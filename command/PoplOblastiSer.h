@@ -20,6 +20,9 @@
 
 class CPodaciArmatureSerZaPopl;
 class CPodaciZaPoplSerSipki;
+class CBaseManager;
+class CGeometrijaSipke;
+class COplata;
 class CPoliLinija2d;
 class CPoliLinija3d;
 class CPovrsina2d;
@@ -98,6 +101,15 @@ private:
     bool Proveri();
 
     // Shaping, distribution bars, stock length, splitting, joining.
+    // Shapes the end of sipka that sidrenje selects by the condition at its edge; rep, when given,
+    // takes the same steps. razlika gets the added pieces; bResetKuke says the end's hook is
+    // replaced. 0 when nothing is shaped or the last step failed.
+    int OblikujKraj(CPodaciSidrenjaSerije const& sidrenje, CGeometrijaSipke& sipka, CGeometrijaSipke* rep,
+                    CPoliLinija3d& razlika, bool& bResetKuke);
+    // Adds the strip of distribution bars that the end of linija at the shaped end spans, less
+    // dOfset; nothing when the strip does not fit the piece or its edge.
+    void NapraviOblastPodeone(CPodaciSidrenjaSerije const& sidrenje, CPoliLinija3d const& linija,
+                              double dRazmak, double dSidrenje, double dFi, double dOfset);
     int FinalnoOblikovanje(CId const& idSerije, CPodaciSidrenjaSerije const& sidrenje, CId& idNovi,
                            int nPravac);
     void PoduzneSpoji();
@@ -106,6 +118,9 @@ private:
     void PoduzneIzbaciPrekratke();
     void PoduzneIzbaciPreklopljene();
     void NapraviPodeonuSeriju(CPodaciPodeonaSerije const& podaci);
+    // The formwork open for writing and its first free position number; null, with the message
+    // shown and the tiling stopped, when it is full.
+    COplata* OtvoriOplatu(CBaseManager& mgr, int& broj);
     void IspostujMaxDuzinuSipke(OCArray<CPodaciNapravljeneSerije>& arrId, CMapaPocPodataka& mapPocPodataka);
     void PodeliSerijeIPreslozhi(const OCArray<CPodaciNapravljeneSerije>& arrId,
                                 OCArray<CPodaciNapravljeneSerije>& arrOstaju,
@@ -151,6 +166,8 @@ private:
     bool m_bObaSpoljna = false;
     double m_dFiDrugog = 0.0;
     bool m_bKuke = false;
+    // The direction of the current pass: 1 the first, 0 the second.
+    int m_nPravac = 1;
     CString m_strOblArmPodeone;
     CId m_idLejerPodeone;
 

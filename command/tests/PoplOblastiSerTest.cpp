@@ -1,4 +1,5 @@
 #include "command/PodaciZaPoplSerSipki.h"
+#include "command/PodaciPodeonaSerije.h"
 #include "command/PoplOblastiSer.h"
 #include "command/ProracunOblasti.h"
 #include "command/tests/CommandLineFixture.h"
@@ -14,9 +15,12 @@
 #include "entitystore/VarPozicijaSipke.h"
 #include "entitystore/tests/PoliLinijaIzTacaka.h"
 #include "entitystore/tests/TestKlase.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
+#include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Luk2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/PoznavalacKvantaRazmaka.h"
@@ -109,6 +113,23 @@ struct PoplOblastiSerUvid
         o.m_bSpoljni = spoljni;
         o.m_dFiDrugog = o.m_pPodaci->m_Armatura2.DajFi() / o.m_pPodaci->m_dMetaraPoJedinici;
         return o.DuzinaKraja(a, otvor);
+    }
+    static int OblikujKraj(CPoplOblastiSer& o, CPodaciSidrenjaSerije const& r, bool spoljni, double fiDrugog,
+                           bool kuke, CGeometrijaSipke& sipka, CPoliLinija3d& razlika, bool& reset)
+    {
+        o.m_bSpoljni = spoljni;
+        o.m_dFiDrugog = fiDrugog;
+        o.m_bKuke = kuke;
+        return o.OblikujKraj(r, sipka, nullptr, razlika, reset);
+    }
+    static void OblastPodeone(CPoplOblastiSer& o, CPodaciSidrenjaSerije const& r, CPoliLinija3d const& linija,
+                              double dOfset)
+    {
+        o.NapraviOblastPodeone(r, linija, 20, 60, 1, dOfset);
+    }
+    static std::vector<CPodaciPodeonaSerije> Podeone(CPoplOblastiSer const& o)
+    {
+        return {o.m_arrPodeone.GetData(), o.m_arrPodeone.GetData() + o.m_arrPodeone.GetSize()};
     }
     // The sides as given, then oriented.
     static void Orijentisi(CPoplOblastiSer& o, CSegment2d* bok1, CSegment2d* pocetak, CSegment2d* bok2,
@@ -860,6 +881,181 @@ TEST_F(PoplOblastiSerTest, EndLengthOfEachCondition)
     }
 }
 
+TEST_F(PoplOblastiSerTest, EndShapedByConditionZoneAndFlags)
+{
+    CPodaciSegmentaOblArm oslonac = Oslonac(0.10);
+    oslonac.m_dSirinaOslSpolja = 0.10;
+    CPodaciSegmentaOblArm smanjena = oslonac;
+    smanjena.m_bUnutar = true;
+    smanjena.m_bDodir = true;
+    smanjena.m_bSmanjenaDebljina = true;
+    CPodaciSegmentaOblArm unutar = Slobodna();
+    unutar.m_bUnutar = true;
+    const struct
+    {
+        const char* opis;
+        CPodaciSegmentaOblArm arm;
+        int zona, dole;
+        bool kuke, bezZatvaranja, spoljni, naizmenicno;
+        double debljina, sidrenje1B;
+        int rezultat;
+        bool reset;
+        std::vector<double> komadi;
+    } slucajevi[] = {
+        {"free edge", Slobodna(), 0, 1, false, false, true, false, 0.20, 0.4, 1, false, {16, 30}},
+        {"free edge, hooked steel",
+         Slobodna(),
+         0,
+         1,
+         true,
+         false,
+         true,
+         false,
+         0.20,
+         0.4,
+         1,
+         true,
+         {16, 30, 16}},
+        {"free edge, closing leg suppressed",
+         Slobodna(),
+         0,
+         1,
+         true,
+         true,
+         true,
+         false,
+         0.20,
+         0.4,
+         1,
+         false,
+         {16, 30}},
+        {"free edge, no bending", Slobodna(), 0, 0, false, false, true, false, 0.20, 0.4, 0, false, {}},
+        {"free edge, inner layer",
+         Slobodna(),
+         0,
+         1,
+         false,
+         false,
+         false,
+         false,
+         0.20,
+         0.4,
+         1,
+         false,
+         {13.6, 30}},
+        {"supported edge", oslonac, 0, 1, false, false, true, false, 0.20, 0.4, 1, false, {18, 16, 68}},
+        {"thinner slab, straight leg",
+         smanjena,
+         0,
+         1,
+         false,
+         false,
+         true,
+         false,
+         0.20,
+         0.36,
+         1,
+         false,
+         {18, 18}},
+        {"thinner slab, hook", smanjena, 0, 1, false, false, true, false, 0.20, 0.50, 1, false, {18, 16, 16}},
+        {"inside, bottom zone", unutar, 0, 1, true, false, true, false, 0.20, 0.4, 0, false, {}},
+        {"slab too thin for a leg", Slobodna(), 0, 1, false, false, true, false, 0.04, 0.4, 0, false, {}},
+        {"alternating end", Slobodna(), 0, 1, false, false, true, true, 0.20, 0.4, 0, false, {}},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.opis);
+        m_p.m_nZona = s.zona;
+        m_p.m_bPovijanjeDole = s.dole;
+        m_p.m_bPovijanjeB = s.bezZatvaranja;
+        m_p.m_dDebljinaPloce = s.debljina;
+        m_p.m_Armatura1.m_dSidrenje1B = s.sidrenje1B;
+        auto o = Prazan();
+        CPodaciSidrenjaSerije r;
+        r.m_bPocetak = 0;
+        r.m_arm2 = s.arm;
+        r.m_dSvetliOtvor = 500;
+        r.m_bNaizmenicno = s.naizmenicno;
+        r.m_bParan = 0;
+        CGeometrijaSipke sipka(Poli({CTacka(0, 0, 0), CTacka(400, 0, 0)}));
+        CPoliLinija3d razlika;
+        bool reset = false;
+        EXPECT_EQ(PoplOblastiSerUvid::OblikujKraj(*o, r, s.spoljni, 1.2, s.kuke, sipka, razlika, reset),
+                  s.rezultat);
+        EXPECT_EQ(reset, s.reset);
+        std::vector<double> komadi;
+        for (int i = 0; i < razlika.BrojSegmenata(); i++)
+            komadi.push_back((razlika.GetCvor(i + 1) - razlika.GetCvor(i)).Duzina());
+        ASSERT_EQ(komadi.size(), s.komadi.size());
+        double ukupno = 400;
+        for (size_t i = 0; i < komadi.size(); i++)
+        {
+            EXPECT_NEAR(komadi[i], s.komadi[i], 1e-9);
+            ukupno += komadi[i];
+        }
+        // The bar itself carries exactly the pieces collected.
+        EXPECT_NEAR(sipka.Duzina(), ukupno, 1e-9);
+        if (!komadi.empty())
+        {
+            EXPECT_TRUE(razlika.GetCvor(0) == CTacka(400, 0, 0));
+        }
+    }
+}
+
+// The strip under a bent finish end of a bar along x: its refusals and its shape.
+TEST_F(PoplOblastiSerTest, DistributionStripAtTheFinish)
+{
+    m_p.m_dNagib = std::numbers::pi / 6;
+    const CPoliLinija3d linija =
+        Poli({CTacka(0, 0, 0), CTacka(400, 0, 0), CTacka(400, 16, 0), CTacka(370, 16, 0)});
+    const struct
+    {
+        const char* slucaj;
+        double bok, ofset;
+        int ivica; // 0 square line, 1 slanted line, 2 arc
+        bool popreko;
+        bool ima;
+        double sirina, stvarna;
+    } slucajevi[] = {
+        {"square edge", 200, 0, 0, false, true, 30, 200},
+        {"offset shortens the strip", 200, 10, 0, false, true, 20, 200},
+        {"slope across the bars", 200, 0, 0, true, true, 30, 200 / std::cos(std::numbers::pi / 6)},
+        {"strip wider than a side", 25, 0, 0, false, false, 0, 0},
+        {"edge not square to the strip", 200, 0, 1, false, false, 0, 0},
+        {"arc edge", 200, 0, 2, false, false, 0, 0},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.slucaj);
+        auto o = Prazan();
+        PoplOblastiSerUvid::NagibPopreko(*o, s.popreko);
+        CPodaciSidrenjaSerije r;
+        r.m_bPocetak = 0;
+        r.m_duzBok1 = CDuz(CTacka(0, -100, 0), CTacka(s.bok, -100, 0));
+        r.m_duzBok2 = CDuz(CTacka(0, 100, 0), CTacka(200, 100, 0));
+        int err = 0;
+        if (s.ivica == 2)
+            r.m_pSegment2 = new CLuk(CTacka(400, -100, 0), CTacka(420, 0, 0), CTacka(400, 100, 0), err);
+        else
+            r.m_pSegment2 = new CDuz(CTacka(400, -100, 0), CTacka(s.ivica == 1 ? 410 : 400, 100, 0));
+        PoplOblastiSerUvid::OblastPodeone(*o, r, linija, s.ofset);
+        const auto trake = PoplOblastiSerUvid::Podeone(*o);
+        ASSERT_EQ(trake.size(), s.ima ? 1u : 0u);
+        if (!s.ima) continue;
+        const CPodaciPodeonaSerije& t = trake[0];
+        const double x = 400 - s.sirina / 2;
+        EXPECT_TRUE(t.m_SipkaUOsnovi.GetCvor(0) == CTacka(x, -100, 0));
+        EXPECT_TRUE(t.m_SipkaUOsnovi.GetCvor(1) == CTacka(x, 100, 0));
+        EXPECT_NEAR(t.m_SipkaStvarna.Duzina(), s.stvarna, 1e-9);
+        EXPECT_TRUE(t.m_duzRaspodele.GetTeme1() == CTacka(400 - s.sirina, 0, 0));
+        EXPECT_TRUE(t.m_duzRaspodele.GetTeme2() == CTacka(400, 0, 0));
+        EXPECT_EQ(t.m_dRazmakGlavnih, 20);
+        EXPECT_EQ(t.m_dDuzinaSidrenja, 60);
+        EXPECT_EQ(t.m_bNagibPopreko, s.popreko);
+        EXPECT_EQ(t.m_nPravac, 1);
+    }
+}
+
 CSegment2d* Duz(double x0, double y0, double x1, double y1)
 {
     return new CDuz2d(CTacka2d(x0, y0), CTacka2d(x1, y1));
@@ -1032,7 +1228,7 @@ TEST_F(NapraviSerijuTest, FullFormworkStopsWithOneMessage)
 class PoplocavanjeTest : public NapraviSerijuTest
 {
 protected:
-    void Poplocaj(std::vector<std::pair<double, double>> const& tacke, bool drugiPravac)
+    void Poplocaj(std::vector<std::pair<double, double>> const& tacke, bool drugiPravac, int varijanta = 0)
     {
         std::vector<std::pair<double, double>> u;
         for (auto [x, y] : tacke)
@@ -1044,7 +1240,8 @@ protected:
         m_p.m_Armatura1.m_dUgao = std::numbers::pi / 2;
         m_p.m_Armatura2.m_dUgao = 0;
         if (!drugiPravac) m_p.m_Armatura2.PostaviFi(0);
-        m_p.m_nVarijantaPovijanja = 0;
+        m_p.m_nVarijantaPovijanja = varijanta;
+        m_p.EnumToFlags();
         m_p.m_nZona = 0;
         m_p.m_mapSegmenti.RemoveAll();
         for (int j = 0; j < (int)tacke.size(); j++)
@@ -1061,6 +1258,95 @@ protected:
 CTacka Tacka(CPoliLinija3d const& p, int i)
 {
     return p.GetCvor(i);
+}
+
+// Bottom bars bent at the free edges: each end gets the leg of its layer and a 0.3 m return,
+// written into the position the series draws.
+TEST_F(PoplocavanjeTest, FreeEdgesBendTheBarEnds)
+{
+    m_p.m_dDebljinaPloce = 0.20;
+    Poplocaj({{0, 0}, {6, 0}, {6, 4}, {0, 4}}, true, 1);
+    ASSERT_TRUE(m_p.m_bPovijanjeDole);
+    const auto& ids = m_popl->GetArrId();
+    ASSERT_EQ(ids.GetSize(), 2);
+    // Direction 1 lies in the inner layer (H = 16 - 2 x 1.0), direction 2 in the outer one.
+    const double ocekivano[] = {396 + 2 * (14 + 30), 596 + 2 * (16 + 30)};
+    for (int i = 0; i < 2; i++)
+    {
+        SCOPED_TRACE(i);
+        CBaseManager mgr;
+        auto* s = dynamic_cast<ASerija*>(mgr.getentR(ids[i].m_id));
+        ASSERT_TRUE(s);
+        auto* poz = dynamic_cast<CPozicijaSipke*>(mgr.getobjR(s->GetParent()));
+        mgr.closeent(s);
+        ASSERT_TRUE(poz);
+        const CPoliLinija3d sipka = poz->GetGeometrijuSipke().GetPoliLinija3d();
+        mgr.closeobj(poz);
+        EXPECT_EQ(sipka.BrojSegmenata(), 5);
+        EXPECT_NEAR(sipka.Duzina(), ocekivano[i], 1e-6);
+        for (CPoliLinija3d const& b : Procitaj(ids[i].m_id).sipke)
+            EXPECT_NEAR(b.Duzina(), ocekivano[i], 1e-6);
+    }
+
+    // One 0.3 m strip under each bent end, its bar 0.15 m in from the edge's cover line, made
+    // by the direction whose bars bend there.
+    struct Traka
+    {
+        double duzina;
+        int pravac;
+        double poprecno; // y of a bar along x, x of a bar along y
+        auto operator<=>(Traka const&) const = default;
+    };
+    std::vector<Traka> trake;
+    for (CPodaciPodeonaSerije const& r : PoplOblastiSerUvid::Podeone(*m_popl))
+    {
+        const CTacka a = r.m_SipkaUOsnovi.GetCvor(0), b = r.m_SipkaUOsnovi.GetCvor(1);
+        const bool poX = std::abs(a.GetY() - b.GetY()) < 1e-6;
+        trake.push_back(
+            {std::round(r.m_SipkaUOsnovi.Duzina()), r.m_nPravac, std::round(poX ? a.GetY() : a.GetX())});
+        EXPECT_NEAR(r.m_duzRaspodele.Duzina(), 30, 1e-6);
+        EXPECT_NEAR(r.m_SipkaStvarna.Duzina(), r.m_SipkaUOsnovi.Duzina(), 1e-6);
+        const CTacka sredina = r.m_duzRaspodele.GetTeme1() + r.m_duzRaspodele.GetVektor() * 0.5;
+        EXPECT_NEAR(poX ? sredina.GetY() : sredina.GetX(), poX ? a.GetY() : a.GetX(), 1e-6);
+        EXPECT_TRUE(r.m_bIvicaPrava);
+    }
+    std::sort(trake.begin(), trake.end());
+    const std::vector<Traka> ocekivane = {{396, 0, 17}, {396, 0, 583}, {596, 1, 17}, {596, 1, 383}};
+    EXPECT_EQ(trake, ocekivane);
+
+    // Each strip becomes a series of three bars 0.15 m apart, at 0.02, 0.17 and 0.32 m in from
+    // the edge, on the top-zone layer, recorded with its pass.
+    const auto& podeone = m_popl->GetArrIdPodeona();
+    ASSERT_EQ(podeone.GetSize(), 4);
+    std::vector<Traka> serije;
+    for (int i = 0; i < podeone.GetSize(); i++)
+    {
+        const Rezultat r = Procitaj(podeone[i].m_id);
+        EXPECT_EQ(r.lejer, L"S4_GZ");
+        EXPECT_NEAR(r.linija.GetSegmenteLS()[0].GetRazmak(), 15, 1e-9);
+        CCuvaPocPodSerije poc;
+        ASSERT_TRUE(m_popl->GetMapPocPodatakaPodeona().Lookup(podeone[i].m_id, poc));
+        EXPECT_NEAR(poc.m_dRazmak, 15, 1e-9);
+        ASSERT_EQ(r.sipke.size(), 3u);
+        std::vector<double> poprecno;
+        for (CPoliLinija3d const& b : r.sipke)
+        {
+            const CTacka a = b.GetCvor(0), e = b.GetCvor(b.BrojCvorova() - 1);
+            const bool poX = std::abs(a.GetY() - e.GetY()) < 1e-6;
+            const double c = poX ? a.GetY() : a.GetX();
+            poprecno.push_back(std::round(std::min(c, (poX ? 400 : 600) - c)));
+            EXPECT_NEAR(b.Duzina(), poX ? 596 : 396, 1e-6);
+        }
+        std::sort(poprecno.begin(), poprecno.end());
+        EXPECT_EQ(poprecno, (std::vector<double>{2, 17, 32}));
+        serije.push_back({std::round(r.sipke[0].Duzina()), podeone[i].m_nPravac, 0});
+    }
+    EXPECT_EQ(std::count_if(serije.begin(), serije.end(),
+                            [](Traka const& t) { return t.pravac == 1 && t.duzina == 596; }),
+              2);
+    EXPECT_EQ(std::count_if(serije.begin(), serije.end(),
+                            [](Traka const& t) { return t.pravac == 0 && t.duzina == 396; }),
+              2);
 }
 
 TEST_F(PoplocavanjeTest, SixByFourSlabBothWays)
