@@ -262,16 +262,18 @@ TEST_F(PodesavanjePolozajaSerijaTest, JoiningOfSeriesEndToEnd)
         bool obrnuta;        // the copy turned half round
         double razmakKopije; // saved spacing of the copy
         bool bezMape;
+        double okrenute; // degrees both are turned about the origin afterwards
         bool spaja;
     } slucajevi[] = {
-        {"touching", 0, false, 20, false, true},
-        {"a spacing apart", 1, false, 20, false, true},
-        {"half a spacing apart", 0.5, false, 20, false, true},
-        {"reversed, touching", 0, true, 20, false, true},
-        {"missing from the map, one segment", 0, false, 20, true, true},
-        {"a third of a spacing apart", 1.0 / 3, false, 20, false, false},
-        {"overlapping", -10, false, 20, false, false},
-        {"different spacing", 0, false, 25, false, false},
+        {"touching", 0, false, 20, false, 0, true},
+        {"a spacing apart", 1, false, 20, false, 0, true},
+        {"half a spacing apart", 0.5, false, 20, false, 0, true},
+        {"reversed, touching", 0, true, 20, false, 0, true},
+        {"missing from the map, one segment", 0, false, 20, true, 0, true},
+        {"touching, turned 37", 0, false, 20, false, 37, true},
+        {"a third of a spacing apart", 1.0 / 3, false, 20, false, 0, false},
+        {"overlapping", -10, false, 20, false, 0, false},
+        {"different spacing", 0, false, 25, false, 0, false},
     };
     for (const auto& c : slucajevi)
     {
@@ -292,6 +294,16 @@ TEST_F(PodesavanjePolozajaSerijaTest, JoiningOfSeriesEndToEnd)
             mapa[prva] = CCuvaPocPodSerije(20, 50);
             mapa[druga] = CCuvaPocPodSerije(c.razmakKopije, 50);
         }
+        if (c.okrenute != 0)
+            for (CId id : {prva, druga})
+            {
+                CBaseManager mgr;
+                auto* w = dynamic_cast<ASerija*>(mgr.getentW(id));
+                ASSERT_TRUE(w);
+                w->transformBy(AcGeMatrix3d::rotation(c.okrenute * std::numbers::pi / 180,
+                                                      AcGeVector3d(0, 0, 1), AcGePoint3d(13.7, -8.1, 0)));
+                mgr.closeent(w);
+            }
         m_ids.Add(druga);
         CPodesavanjePolozajaSerija::PodesavanjePolozaja(m_ids, mapa, 1);
         if (c.spaja)
