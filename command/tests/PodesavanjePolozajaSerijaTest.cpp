@@ -340,4 +340,44 @@ TEST_F(PodesavanjePolozajaSerijaTest, TouchingParallelSeriesAreStaggered)
     EXPECT_NEAR(Procitaj(m_ids[1]).sred, 0.225, 1e-9);
 }
 
+// Moves of the series line that are refused: the crossings stay as they were.
+TEST_F(PodesavanjePolozajaSerijaTest, RefusedMovesOfTheSeriesLine)
+{
+    const struct
+    {
+        const char* slucaj;
+        double poc, sred, kraj;
+    } slucajevi[] = {
+        {"move under 0.02", 0.51, 0.51, 0.51},
+        {"first bar would leave 0.02", 0.1, 0.6, 0.6},
+        {"last bar would leave 0.98", 0.4, 0.4, 0.9},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.slucaj);
+        m_ids.RemoveAll();
+        Poplocaj(6, 4, false);
+        {
+            CBaseManager mgr;
+            auto* w = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentW(m_ids[0]));
+            ASSERT_TRUE(w);
+            w->SetParamPresekRepPoc(c.poc);
+            w->SetParamPresekRepSred(c.sred);
+            w->SetParamPresekRepKraj(c.kraj);
+            mgr.closeent(w);
+        }
+        const Stanje pre = Procitaj(m_ids[0]);
+        CPodesavanjePolozajaSerija::PodesavanjePolozaja(m_ids, CMapaPocPodataka(), 0);
+        const Stanje posle = Procitaj(m_ids[0]);
+        EXPECT_NEAR(posle.poc, pre.poc, 1e-9);
+        EXPECT_NEAR(posle.kraj, pre.kraj, 1e-9);
+        // A line slanting across the bars gives the representative, moved along it, another crossing.
+        if (c.poc == c.kraj)
+        {
+            EXPECT_NEAR(posle.sred, pre.sred, 1e-9);
+        }
+        EXPECT_TRUE(posle.tetiva.IsEqual(pre.tetiva, Tol()));
+    }
+}
+
 } // namespace PodesavanjePolozajaSerijaTests
