@@ -13,6 +13,7 @@
 #include "geometryzvx/primitives/Prava.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
+#include "geometryzvx/series/OblastSerije.h"
 #include "geometryzvx/series/SegmentLinijeSerije.h"
 
 namespace
@@ -52,6 +53,21 @@ bool Dodiruju(CDuz const& a, CDuz const& b, CToler const& tol)
 double Ogranici(double x)
 {
     return x > 0.98 ? 0.98 : (x < 0.02 ? 0.02 : x);
+}
+
+// A variable series takes its two representative parameters from the point p: the bar of its
+// line under p and p's place in its area; 0 when p lies outside either.
+int PostaviPromenljivu(CPromSerijaUosnovi* s, CTacka const& p)
+{
+    CLinijaSerije const& ls = s->GetLinijaSerije();
+    CDuz sipka;
+    double q = 0;
+    if (!ls.NadjiDuzSegmentaPodKursorom(p, sipka, q, Tol())) return 0;
+    const double o = s->GetOblastSerije().GetParamLSodTacke(p, Tol());
+    if (o < 0 || o > 1) return 0;
+    s->SetParamSipke(q);
+    s->SetParamLS(o);
+    return 1;
 }
 
 double MetaraPoJedinici(CBaseManager& mgr)
@@ -336,7 +352,15 @@ int CPodesavanjePolozajaSerija::SetParametarSipke(ASerija* serija, double x)
 {
     x = Ogranici(x);
     auto* k = dynamic_cast<CKonstSerijaUosnovi*>(serija);
-    if (!k) return 0;
+    if (!k)
+    {
+        auto* p = dynamic_cast<CPromSerijaUosnovi*>(serija);
+        S4_ASSERT(p && "pPSO");
+        CDuz tetiva, reprezent;
+        int zakrivljena = 0;
+        GetSimbolicnuGeometrijuSerije(p, tetiva, reprezent, zakrivljena);
+        return PostaviPromenljivu(p, reprezent.Linear(p->GetParamLS()));
+    }
     const double m = k->GetParamPresekRepSred();
     if (std::fabs(m - x) < 0.02) return 0;
     const double d = x - m;
@@ -363,7 +387,15 @@ int CPodesavanjePolozajaSerija::SetParametarSerije(ASerija* serija, double x)
 {
     x = Ogranici(x);
     auto* k = dynamic_cast<CKonstSerijaUosnovi*>(serija);
-    if (!k) return 0;
+    if (!k)
+    {
+        auto* p = dynamic_cast<CPromSerijaUosnovi*>(serija);
+        S4_ASSERT(p && "pPSO");
+        CPoliLinija3d const& poli = p->GetLinijaSerije().GetPoli3d();
+        int seg = 0;
+        double u = 0;
+        return PostaviPromenljivu(p, poli.GetTackuOdParam(x, poli.Duzina(), seg, u, Tol()));
+    }
     CLinijaSerije ls = k->GetLinijaSerije();
     OCArray<CDuz> repr;
     ls.GetKljucneReprezente(k->GetDuzinaReprezenta(), k->GetParamPresekRepSred(), k->GetParamPresekRepPoc(),
@@ -416,14 +448,11 @@ void CPodesavanjePolozajaSerija::GetSimbolicnuGeometrijuSerije(ASerija const* se
     }
     auto* p = dynamic_cast<CPromSerijaUosnovi const*>(serija);
     S4_ASSERT(p && "pPSO");
-    // Variable series are obstacles only here: their chord and representative as drawn.
-    tetiva = Tetiva(p->GetLinijaSerije());
-    CPoliLinija3d r;
-    double osnovni = 0;
-    p->GetReprezentaNaParam(r, osnovni, Tol());
-    reprezent = r.BrojCvorova() > 1 ? CDuz(r.GetCvor(0), r.GetCvor(r.BrojCvorova() - 1))
-                                    : CDuz(tetiva.GetTeme1(), tetiva.GetTeme1());
-    zakrivljena = 1;
+    // The series carries its line and area in the drawing.
+    CLinijaSerije const& ls = p->GetLinijaSerije();
+    tetiva = Tetiva(ls);
+    reprezent = ls.GetJednogReprezentaNaParamOblasti(p->GetOblastSerije(), p->GetParamSipke(), Tol());
+    zakrivljena = 0;
 }
 
 void CPodesavanjePolozajaSerija::GetKljucnuGeometrijuKonstantneSerije(CKonstSerijaUosnovi const* serija,

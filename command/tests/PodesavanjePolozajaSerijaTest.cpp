@@ -84,12 +84,16 @@ protected:
 
     void Poplocaj(double sirina, double visina, bool drugiPravac)
     {
+        Poplocaj({{0, 0}, {sirina, 0}, {sirina, visina}, {0, visina}}, drugiPravac);
+    }
+    void Poplocaj(std::vector<std::pair<double, double>> const& t, bool drugiPravac)
+    {
         CPoliLinija2d p;
-        const std::pair<double, double> t[] = {{0, 0}, {sirina, 0}, {sirina, visina}, {0, visina}};
-        for (int k = 0; k < 4; k++)
+        const int n = (int)t.size();
+        for (int k = 0; k < n; k++)
             ASSERT_TRUE(
                 p.DodajSegment(CDuz2d(CTacka2d(t[k].first * 100, t[k].second * 100),
-                                      CTacka2d(t[(k + 1) % 4].first * 100, t[(k + 1) % 4].second * 100)),
+                                      CTacka2d(t[(k + 1) % n].first * 100, t[(k + 1) % n].second * 100)),
                                Tol(), false));
         int err = 0;
         CPovrsina2d oblast(p, err);
@@ -101,7 +105,7 @@ protected:
         m_p.m_nVarijantaPovijanja = 0;
         m_p.m_nZona = 0;
         m_p.m_mapSegmenti.RemoveAll();
-        for (int j = 0; j < 4; j++)
+        for (int j = 0; j < n; j++)
             m_p.m_mapSegmenti[CPodaciZaPoplSerSipki::KljucSegmenta(0, j)] = Slobodna();
         bool uspeh = false;
         CProracunOblasti proracun(uspeh, &m_p);
@@ -378,6 +382,31 @@ TEST_F(PodesavanjePolozajaSerijaTest, RefusedMovesOfTheSeriesLine)
         }
         EXPECT_TRUE(posle.tetiva.IsEqual(pre.tetiva, Tol()));
     }
+}
+
+// A variable series: its representative goes to the middle of its series line and its two
+// parameters are taken from there.
+TEST_F(PodesavanjePolozajaSerijaTest, VariableSeriesRepresentativeToTheMiddle)
+{
+    m_p.m_strStilKote = L"Trapez";
+    Poplocaj({{0, 0}, {6, 0}, {6, 3}, {0, 4}}, false);
+    ASSERT_EQ(m_ids.GetSize(), 1);
+    CPodesavanjePolozajaSerija::PodesavanjePolozaja(m_ids, m_popl->GetMapPocPodataka(), 1);
+    ASSERT_EQ(m_ids.GetSize(), 1);
+    CBaseManager mgr;
+    auto* s = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentR(m_ids[0]));
+    ASSERT_TRUE(s);
+    CLinijaSerije const& ls = s->GetLinijaSerije();
+    CPoliLinija3d const& poli = ls.GetPoli3d();
+    int seg = 0;
+    double u = 0;
+    const CTacka sredina = poli.GetTackuOdParam(0.5, poli.Duzina(), seg, u, Tol());
+    const CDuz r = ls.GetJednogReprezentaNaParamOblasti(s->GetOblastSerije(), s->GetParamSipke(), Tol());
+    EXPECT_GT(r.Duzina(), 0);
+    EXPECT_TRUE(r.PripadaTacka(sredina, Tol()));
+    EXPECT_GE(s->GetParamLS(), 0);
+    EXPECT_LE(s->GetParamLS(), 1);
+    mgr.closeent(s);
 }
 
 } // namespace PodesavanjePolozajaSerijaTests
