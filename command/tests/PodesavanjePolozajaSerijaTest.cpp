@@ -391,6 +391,14 @@ TEST_F(PodesavanjePolozajaSerijaTest, VariableSeriesRepresentativeToTheMiddle)
     m_p.m_strStilKote = L"Trapez";
     Poplocaj({{0, 0}, {6, 0}, {6, 3}, {0, 4}}, false);
     ASSERT_EQ(m_ids.GetSize(), 1);
+    {
+        CBaseManager mgr;
+        auto* w = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentW(m_ids[0]));
+        ASSERT_TRUE(w);
+        w->SetParamSipke(0.1);
+        w->SetParamLS(0.9);
+        mgr.closeent(w);
+    }
     CPodesavanjePolozajaSerija::PodesavanjePolozaja(m_ids, m_popl->GetMapPocPodataka(), 1);
     ASSERT_EQ(m_ids.GetSize(), 1);
     CBaseManager mgr;
