@@ -266,18 +266,20 @@ TEST_F(PodesavanjePolozajaSerijaTest, JoiningOfSeriesEndToEnd)
         bool obrnuta;        // the copy turned half round
         double razmakKopije; // saved spacing of the copy
         bool bezMape;
-        double okrenute; // degrees both are turned about the origin afterwards
+        double okrenute;    // degrees both are turned about the origin afterwards
+        bool drugaPozicija; // the second made by another tiling, in its own position
         bool spaja;
     } slucajevi[] = {
-        {"touching", 0, false, 20, false, 0, true},
-        {"a spacing apart", 1, false, 20, false, 0, true},
-        {"half a spacing apart", 0.5, false, 20, false, 0, true},
-        {"reversed, touching", 0, true, 20, false, 0, true},
-        {"missing from the map, one segment", 0, false, 20, true, 0, true},
-        {"touching, turned 37", 0, false, 20, false, 37, true},
-        {"a third of a spacing apart", 1.0 / 3, false, 20, false, 0, false},
-        {"overlapping", -10, false, 20, false, 0, false},
-        {"different spacing", 0, false, 25, false, 0, false},
+        {"touching", 0, false, 20, false, 0, false, true},
+        {"a spacing apart", 1, false, 20, false, 0, false, true},
+        {"half a spacing apart", 0.5, false, 20, false, 0, false, true},
+        {"reversed, touching", 0, true, 20, false, 0, false, true},
+        {"missing from the map, one segment", 0, false, 20, true, 0, false, true},
+        {"touching, turned 37", 0, false, 20, false, 37, false, true},
+        {"a third of a spacing apart", 1.0 / 3, false, 20, false, 0, false, false},
+        {"overlapping", -10, false, 20, false, 0, false, false},
+        {"other position", 0, false, 20, false, 0, true, false},
+        {"different spacing", 0, false, 25, false, 0, false, false},
     };
     for (const auto& c : slucajevi)
     {
@@ -291,7 +293,21 @@ TEST_F(PodesavanjePolozajaSerijaTest, JoiningOfSeriesEndToEnd)
         const double dx = L + c.pomak * 20;
         // Turned half round about a point of the slab's middle line, the copy runs back from its
         // far end.
-        const CId druga = Kopija(prva, c.obrnuta ? PolaKruga(x0 + L + c.pomak * 10, 200) : Pomak(dx, 0));
+        CId druga;
+        if (c.drugaPozicija)
+        {
+            Poplocaj(6, 4, false);
+            ASSERT_EQ(m_ids.GetSize(), 2);
+            druga = m_ids[1];
+            m_ids.RemoveAt(1);
+            CBaseManager mgr;
+            auto* w = dynamic_cast<ASerija*>(mgr.getentW(druga));
+            ASSERT_TRUE(w);
+            w->transformBy(Pomak(dx, 0));
+            mgr.closeent(w);
+        }
+        else
+            druga = Kopija(prva, c.obrnuta ? PolaKruga(x0 + L + c.pomak * 10, 200) : Pomak(dx, 0));
         CMapaPocPodataka mapa;
         if (!c.bezMape)
         {
