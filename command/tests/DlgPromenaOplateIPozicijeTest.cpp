@@ -367,6 +367,8 @@ protected:
         {
             auto* p = new CPozicijaSipke;
             p->SetRedniBr(n);
+            p->SetStrCelik(n == 1 ? L"B500B" : L"S240");
+            p->SetStrOblArm(n == 1 ? L"R12" : L"R16");
             CGeometrijaSipke g;
             g.SetPoliLinija3d(Poli({CTacka(0, 10.0 * n, 0), CTacka(100, 10.0 * n, 0)}), CToler::gDefltTol);
             p->SetGeometrijuSipke(g);
@@ -420,12 +422,19 @@ protected:
         return out;
     }
 
-    // Number and entity lists 0 and 2 (as handles) of each bar position of formwork k.
+    // Number, grade, bar shape and entity lists 0 and 2 (as handles) of each bar position of
+    // formwork k.
     struct SPozicija
     {
         int broj;
+        std::wstring celik, oblik;
         std::vector<long long> sipke, preseci;
         bool operator==(const SPozicija&) const = default;
+        friend void PrintTo(const SPozicija& p, std::ostream* os)
+        {
+            *os << p.broj << " " << testing::PrintToString(p.celik) << " " << testing::PrintToString(p.oblik)
+                << " " << testing::PrintToString(p.sipke) << " " << testing::PrintToString(p.preseci);
+        }
     };
     static std::vector<SPozicija> Sadrzaj(AcDbDatabase& db, int k)
     {
@@ -439,7 +448,8 @@ protected:
         for (int i = 0; i < lista->BrojElemenata(); ++i)
         {
             auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(lista->DajId(i)));
-            SPozicija s{p->GetRedniBroj(), {}, {}};
+            SPozicija s{
+                p->GetRedniBroj(), p->GetStrCelik().GetString(), p->GetStrOblArm().GetString(), {}, {}};
             for (auto [k, ids] : {std::pair{0, &s.sipke}, {2, &s.preseci}})
             {
                 std::unique_ptr<AEntityIdArray> e(p->EntityArrayR(k));
@@ -474,9 +484,12 @@ TEST_F(PPozSkriptaTest, BarsMoveToNewNumbersOfTheChosenFormwork)
     acdbHostApplicationServices()->setWorkingDatabase(&posle);
     // B holds 7 with the data of 1 and 8 with that of 2; A keeps 1 and 2, emptied, and the
     // cross section stays with 1.
-    EXPECT_EQ((std::vector<SPozicija>{{7, {H(m_sipke[0])}, {}}, {8, {H(m_sipke[1])}, {}}}),
+    EXPECT_EQ((std::vector<SPozicija>{{7, L"B500B", L"R12", {H(m_sipke[0])}, {}},
+                                      {8, L"S240", L"R16", {H(m_sipke[1])}, {}}}),
               Sadrzaj(posle, 1));
-    EXPECT_EQ((std::vector<SPozicija>{{1, {}, {H(m_presek)}}, {2, {}, {}}}), Sadrzaj(posle, 0));
+    EXPECT_EQ(
+        (std::vector<SPozicija>{{1, L"B500B", L"R12", {}, {H(m_presek)}}, {2, L"S240", L"R16", {}, {}}}),
+        Sadrzaj(posle, 0));
     // The mesh went to the new mesh position 2 of A.
     CBaseManager mgr(&posle);
     AcDbObjectId mreza;
