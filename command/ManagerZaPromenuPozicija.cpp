@@ -240,8 +240,11 @@ void CManagerZaPromenuPozicija::MarkAsChanged(const CId& pozicija)
     m_mapPromenjeni.insert(pozicija);
 }
 
+void (*CManagerZaPromenuPozicija::s_pratiPoziv)(const CArray<CId, CId>*, int) = nullptr;
+
 void CManagerZaPromenuPozicija::RedrawChanged()
 {
+    if (s_pratiPoziv) s_pratiPoziv(nullptr, -1);
     CBaseManager manager;
     for (const CId& id : m_mapPromenjeni)
         manager.deepObjRedraw(id);
@@ -776,6 +779,7 @@ void CManagerZaPromenuPozicija::PromenaPozicijeIzEditDijaloga(const CArray<CId, 
 
 void CManagerZaPromenuPozicija::PromenaPozicijeIzKomande(const CArray<CId, CId>& entiteti, eOdluka odluka)
 {
+    if (s_pratiPoziv) s_pratiPoziv(&entiteti, odluka);
     if (m_idTekuceOplate.IsNull()) return;
     m_kopijeUPozivu.clear();
     _PromenaPozicije_Kategorija1(entiteti, odluka);

@@ -114,6 +114,10 @@ public:
     // keeping every bar where it lies, and erases the absorbed position (its id then null).
     static int ProbajSpajanjePozicija(CBaseManager& manager, CId& zadrzana, CId& apsorbovana, CId oplata);
 
+    // When set, sees each command move (its entities and decision) and each redraw of the
+    // changed positions (null entities) before it runs.
+    static void (*s_pratiPoziv)(const CArray<CId, CId>* entiteti, int odluka);
+
 private:
     void SetZauzeta(int n, int promenljiva);
     void _NapuniKombo();

@@ -10,8 +10,12 @@
 #include "entitystore/Poplocavanje.h"
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/tests/TestKlase.h"
+#include "geometryzvx/contours/PoliLinija2d.h"
+#include "gfxcontext/CrtezEntiteta.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
+#include "settings/EntityDrawSettings.h"
+#include "ui/Paint.h"
 #include "ui/TestDriver.h"
 #include "uicontrols/StavrixMessageBox.h"
 
@@ -207,5 +211,67 @@ TEST_F(DlgMrezaTest, NoFormworkOrNoRoomKeepsTheDialogOpen)
     EXPECT_TRUE(otvoren);
     EXPECT_EQ(m_q1, Roditelj(m_m0));
     EXPECT_EQ(m_qb2, Roditelj(m_mb));
+}
+
+// The preview draws the meshes in the mesh colour of the settings; an index outside 1..255
+// gives the colour of 7.
+TEST_F(DlgMrezaTest, PreviewDrawsTheMeshInTheSettingsColour)
+{
+    {
+        // One tiled sheet (20, 20)-(180, 80) in position 1.
+        CBaseManager mgr(&m_db);
+        int greska = 0;
+        const CPovrsina2d pravougaonik(CPoliLinija2d(CGabarit2d(CTacka2d(20, 20), CTacka2d(180, 80))),
+                                       greska);
+        auto* mreza = new CMreza;
+        mreza->SetOblast(CPovrsina3d(pravougaonik, CTransform()));
+        mreza->SetStanjePoplocanosti(1);
+        CTabla tabla;
+        CPovrsina2dSDuzimaSavijanja povrsina;
+        povrsina.PostaviPovrsinu2d(pravougaonik);
+        tabla.SetPovrsina(povrsina);
+        tabla.SetTLD(CTacka2d(20, 20), CTacka2d(180, 80));
+        tabla.SetTDD(CTacka2d(20, 80), CTacka2d(180, 20));
+        mreza->GetArrTabli().Add(tabla);
+        auto* q = static_cast<CPozicijaMreze*>(mgr.getobjW(m_q1));
+        m_m0 = std::unique_ptr<AEntityIdArray>(q->EntityArrayW(0))->DodajNovi(mreza, mgr);
+        mgr.closeobj(q);
+    }
+    const epgBojaMreze pre = gEntDrawSett.getR().m_Mreza.m_Boja;
+    const COLORREF crvena = AcedGetRGB(1), sedma = AcedGetRGB(7);
+    ASSERT_NE(crvena, sedma);
+    // Pixels in red and in the colour of 7 for a mesh colour index.
+    auto tacke = [&](int indeks)
+    {
+        gEntDrawSett.getW().m_Mreza.m_Boja.m_nBojaMreze = indeks;
+        gEntDrawSett.getW().m_Mreza.m_Boja.m_nBojaDijagonale = 3;
+        std::pair<int, int> n{0, 0};
+        Pokreni({m_m0},
+                [&](Dlg& d)
+                {
+                    d.m_preview.RequestRedraw();
+                    ui::test::Paint(d.m_hWnd);
+                    CRect r;
+                    d.m_preview.GetClientRect(&r);
+                    for (int y = 0; y < r.Height(); ++y)
+                        for (int x = 0; x < r.Width(); ++x)
+                        {
+                            const COLORREF c = ui::test::GetPixel(d.m_preview.m_hWnd, x, y);
+                            n.first += c == crvena;
+                            n.second += c == sedma;
+                        }
+                });
+        return n;
+    };
+    const auto [crvenih, sedmih] = tacke(1);
+    EXPECT_GT(crvenih, 50);
+    for (int indeks : {0, 300})
+    {
+        SCOPED_TRACE(indeks);
+        const auto [c, s] = tacke(indeks);
+        EXPECT_EQ(0, c);
+        EXPECT_GE(s, sedmih + crvenih / 2) << "the mesh moves to the colour of 7";
+    }
+    gEntDrawSett.getW().m_Mreza.m_Boja = pre;
 }
 } // namespace DlgPromenaOplateIPozicijeMrezaTests

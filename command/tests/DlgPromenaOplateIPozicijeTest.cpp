@@ -338,6 +338,152 @@ TEST_F(DlgPromenaOplateIPozicijeTest, TooFewFreeNumbersKeepTheDialogOpen)
     Pokreni({m_sipka, sipka5}, [&](Dlg& d) { EXPECT_EQ(1, d.m_comboOplate.GetCount()); });
     Pokreni({m_sipka}, [&](Dlg& d) { EXPECT_EQ(2, d.m_comboOplate.GetCount()); });
 }
+
+// The manager's calls of one OK: each group with its decision, then the redraw (null group).
+struct SPoziv
+{
+    std::vector<CId> grupa;
+    int odluka;
+    bool operator==(const SPoziv&) const = default;
+    friend void PrintTo(const SPoziv& p, std::ostream* os)
+    {
+        *os << p.odluka << " on " << p.grupa.size() << " entities";
+    }
+};
+std::vector<SPoziv> gPozivi;
+
+class DlgPromenaOplateIPozicijeOkTest : public DlgPromenaOplateIPozicijeTest
+{
+protected:
+    void SetUp() override
+    {
+        DlgPromenaOplateIPozicijeTest::SetUp();
+        gPozivi.clear();
+        CManagerZaPromenuPozicija::s_pratiPoziv = [](const CArray<CId, CId>* grupa, int odluka) {
+            gPozivi.push_back({grupa ? Ids(*grupa) : std::vector<CId>{}, odluka});
+        };
+    }
+    void TearDown() override
+    {
+        CManagerZaPromenuPozicija::s_pratiPoziv = nullptr;
+        DlgPromenaOplateIPozicijeTest::TearDown();
+    }
+
+    // An original series of the variable position.
+    CId OriginalnaSerija(const CId& pozicija)
+    {
+        const CId id = U(pozicija, 1, new CPromSerijaUosnovi);
+        MenjajEntitet<CPromSerijaUosnovi>(id, [](CPromSerijaUosnovi& s) { s.SetOriginalna(1); });
+        return id;
+    }
+};
+
+TEST_F(DlgPromenaOplateIPozicijeOkTest, EachGroupGoesWithItsDecisionThenTheRedraw)
+{
+    const CId originalna = OriginalnaSerija(m_prom);
+    const CId zavisna1 = ZavisnaSerija(), zavisna2 = ZavisnaSerija();
+    const SPoziv redraw{{}, -1};
+    struct Slucaj
+    {
+        const char* ime;
+        std::vector<CId> selekcija;
+        int oplata, broj, radio;
+        std::vector<SPoziv> pozivi;
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {"free number: both groups new",
+         {m_sipka, originalna},
+         1,
+         7,
+         0,
+         {{{m_sipka}, 2}, {{originalna}, 2}, redraw}},
+        // The rows run in order on one drawing: m_sipka now lies in B's 7, then in A's 5.
+        {"taken number, join it", {m_sipka}, 0, 5, 1165, {{{m_sipka}, 0}, redraw}},
+        {"taken number, change it", {m_sipka}, 0, 3, 1166, {{{m_sipka}, 1}, redraw}},
+        {"dependent only: joins", {zavisna1, zavisna2}, 0, -1, 0, {{{zavisna1, zavisna2}, 0}, redraw}},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        gPozivi.clear();
+        EXPECT_EQ(IDOK, Pokreni(c.selekcija,
+                                [&](Dlg& d)
+                                {
+                                    IzaberiOplatu(d, c.oplata);
+                                    if (c.broj > 0) IzaberiBroj(d, c.broj);
+                                    if (c.radio)
+                                    {
+                                        ASSERT_TRUE(Vidljiv(d, c.radio));
+                                        d.CheckRadioButton(1165, 1167, c.radio);
+                                    }
+                                    ::SendMessageW(d.m_hWnd, WM_COMMAND, IDOK, 0);
+                                }));
+        EXPECT_EQ(c.pozivi, gPozivi);
+    }
+}
+
+// Fewer free numbers than the variable group needs, or than both groups need: the message,
+// the dialog stays open and the manager is not called.
+TEST_F(DlgPromenaOplateIPozicijeOkTest, TooFewFreeNumbersForTheGroupsCallNothing)
+{
+    const CId originalna = OriginalnaSerija(m_prom);
+    CGeometrijaSipke daleko;
+    daleko.SetPoliLinija3d(Poli({CTacka(0, 200, 0), CTacka(100, 200, 0)}), CToler::gDefltTol);
+    const CId originalna6 = OriginalnaSerija(Pozicija(m_oplataA, new CVarPozicijaSipke, 6, daleko));
+    {
+        // One free number left in B.
+        CBaseManager mgr(&m_db);
+        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplataB));
+        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayW(0));
+        for (int n = 2; n <= 9998; ++n)
+        {
+            auto* p = new CPozicijaSipke;
+            p->SetRedniBr(n);
+            p->SetGeometrijuSipke(SavijenaSipka());
+            lista->DodajNovi(p, mgr);
+        }
+        lista.reset();
+        mgr.closeobj(o);
+    }
+    const std::vector<CId> preB = Pozicije(m_oplataB);
+    struct Slucaj
+    {
+        const char* ime;
+        std::vector<CId> selekcija;
+        size_t konstantnih, promenljivih;
+    };
+    for (const Slucaj& c :
+         {Slucaj{"c < b", {originalna, originalna6}, 0, 2}, Slucaj{"c < a + b", {m_sipka, originalna}, 1, 1}})
+    {
+        SCOPED_TRACE(c.ime);
+        gPozivi.clear();
+        int prikazano = 0;
+        bool otvoren = false;
+        Pokreni(c.selekcija,
+                [&](Dlg& d)
+                {
+                    EXPECT_EQ(c.konstantnih, (size_t)d.m_aKonstantni.GetSize());
+                    EXPECT_EQ(c.promenljivih, (size_t)d.m_aPromenljivi.GetSize());
+                    uit::Driver unutra;
+                    unutra.ExpectDialog(CStavrixMessageBoxA::IDD,
+                                        [&](CDialog& m)
+                                        {
+                                            ++prikazano;
+                                            CString poruka;
+                                            m.GetDlgItem(15002)->GetWindowText(poruka);
+                                            EXPECT_EQ(CString(L"Not enough free numbers."), poruka);
+                                        });
+                    IzaberiOplatu(d, 1);
+                    ASSERT_EQ(1, d.m_manager.BrojSlobodnihPozicija());
+                    ::SendMessageW(d.m_hWnd, WM_COMMAND, IDOK, 0);
+                    otvoren = ::IsWindow(d.m_hWnd) && ::IsWindowVisible(d.m_hWnd);
+                });
+        EXPECT_EQ(1, prikazano);
+        EXPECT_TRUE(otvoren);
+        EXPECT_TRUE(gPozivi.empty());
+        EXPECT_EQ(preB, Pozicije(m_oplataB));
+    }
+}
 } // namespace DlgPromenaOplateIPozicijeTests
 
 namespace DlgPromenaOplateIPozicijeTests
@@ -367,6 +513,8 @@ protected:
         {
             auto* p = new CPozicijaSipke;
             p->SetRedniBr(n);
+            p->SetStrCelik(n == 1 ? L"B500B" : L"S240");
+            p->SetStrOblArm(n == 1 ? L"R12" : L"R16");
             CGeometrijaSipke g;
             g.SetPoliLinija3d(Poli({CTacka(0, 10.0 * n, 0), CTacka(100, 10.0 * n, 0)}), CToler::gDefltTol);
             p->SetGeometrijuSipke(g);
@@ -420,12 +568,19 @@ protected:
         return out;
     }
 
-    // Number and entity lists 0 and 2 (as handles) of each bar position of formwork k.
+    // Number, grade, bar shape and entity lists 0 and 2 (as handles) of each bar position of
+    // formwork k.
     struct SPozicija
     {
         int broj;
+        std::wstring celik, oblik;
         std::vector<long long> sipke, preseci;
         bool operator==(const SPozicija&) const = default;
+        friend void PrintTo(const SPozicija& p, std::ostream* os)
+        {
+            *os << p.broj << " " << testing::PrintToString(p.celik) << " " << testing::PrintToString(p.oblik)
+                << " " << testing::PrintToString(p.sipke) << " " << testing::PrintToString(p.preseci);
+        }
     };
     static std::vector<SPozicija> Sadrzaj(AcDbDatabase& db, int k)
     {
@@ -439,7 +594,8 @@ protected:
         for (int i = 0; i < lista->BrojElemenata(); ++i)
         {
             auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(lista->DajId(i)));
-            SPozicija s{p->GetRedniBroj(), {}, {}};
+            SPozicija s{
+                p->GetRedniBroj(), p->GetStrCelik().GetString(), p->GetStrOblArm().GetString(), {}, {}};
             for (auto [k, ids] : {std::pair{0, &s.sipke}, {2, &s.preseci}})
             {
                 std::unique_ptr<AEntityIdArray> e(p->EntityArrayR(k));
@@ -474,9 +630,12 @@ TEST_F(PPozSkriptaTest, BarsMoveToNewNumbersOfTheChosenFormwork)
     acdbHostApplicationServices()->setWorkingDatabase(&posle);
     // B holds 7 with the data of 1 and 8 with that of 2; A keeps 1 and 2, emptied, and the
     // cross section stays with 1.
-    EXPECT_EQ((std::vector<SPozicija>{{7, {H(m_sipke[0])}, {}}, {8, {H(m_sipke[1])}, {}}}),
+    EXPECT_EQ((std::vector<SPozicija>{{7, L"B500B", L"R12", {H(m_sipke[0])}, {}},
+                                      {8, L"S240", L"R16", {H(m_sipke[1])}, {}}}),
               Sadrzaj(posle, 1));
-    EXPECT_EQ((std::vector<SPozicija>{{1, {}, {H(m_presek)}}, {2, {}, {}}}), Sadrzaj(posle, 0));
+    EXPECT_EQ(
+        (std::vector<SPozicija>{{1, L"B500B", L"R12", {}, {H(m_presek)}}, {2, L"S240", L"R16", {}, {}}}),
+        Sadrzaj(posle, 0));
     // The mesh went to the new mesh position 2 of A.
     CBaseManager mgr(&posle);
     AcDbObjectId mreza;
