@@ -13,6 +13,7 @@
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "gfxcontext/CrtezEntiteta.h"
 #include "host/DbDatabase.h"
+#include "gfx/Gdi.h"
 #include "host/HostAppServices.h"
 #include "settings/EntityDrawSettings.h"
 #include "ui/Paint.h"
@@ -253,13 +254,17 @@ TEST_F(DlgMrezaTest, PreviewDrawsTheMeshInTheSettingsColour)
                     ui::test::Paint(d.m_hWnd);
                     CRect r;
                     d.m_preview.GetClientRect(&r);
+                    // Composed once: reading each pixel through the window composes it anew.
+                    HDC slika = ui::test::ComposeWindow(d.m_preview.m_hWnd);
+                    ASSERT_NE(slika, nullptr);
                     for (int y = 0; y < r.Height(); ++y)
                         for (int x = 0; x < r.Width(); ++x)
                         {
-                            const COLORREF c = ui::test::GetPixel(d.m_preview.m_hWnd, x, y);
+                            const COLORREF c = ::GetPixel(slika, x, y);
                             n.first += c == crvena;
                             n.second += c == sedma;
                         }
+                    DeleteDC(slika);
                 });
         return n;
     };

@@ -8,6 +8,7 @@
 #include "platform/tests/RunProgram.h"
 #include "gfxcontext/CrtezEntiteta.h"
 #include "settings/EntityDrawSettings.h"
+#include "gfx/Gdi.h"
 #include "ui/Paint.h"
 #include "ui/TestDriver.h"
 #include "uicontrols/StavrixMessageBox.h"
@@ -212,13 +213,17 @@ TEST_F(DlgPromenaOplateIPozicijeTest, PreviewDimsWhatIsSetAside)
                 ASSERT_TRUE(ui::test::SavePng(d.m_preview.m_hWnd, (folder.Path() / "pregled.png").string()));
                 CRect r;
                 d.m_preview.GetClientRect(&r);
+                // Composed once: reading each pixel through the window composes it anew.
+                HDC slika = ui::test::ComposeWindow(d.m_preview.m_hWnd);
+                ASSERT_NE(slika, nullptr);
                 for (int y = 0; y < r.Height(); ++y)
                     for (int x = 0; x < r.Width(); ++x)
                     {
-                        const COLORREF c = ui::test::GetPixel(d.m_preview.m_hWnd, x, y);
+                        const COLORREF c = ::GetPixel(slika, x, y);
                         svoje += c == sipke;
                         prigusene += c == prigusena;
                     }
+                DeleteDC(slika);
             });
     EXPECT_GT(svoje, 50);
     EXPECT_GT(prigusene, 50);
