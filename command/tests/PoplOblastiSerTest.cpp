@@ -120,7 +120,7 @@ struct PoplOblastiSerUvid
         o.m_bSpoljni = spoljni;
         o.m_dFiDrugog = fiDrugog;
         o.m_bKuke = kuke;
-        return o.OblikujKraj(r, sipka, nullptr, razlika, reset);
+        return o.OblikujKraj(r, sipka, nullptr, razlika, reset, 1);
     }
     static void OblastPodeone(CPoplOblastiSer& o, CPodaciSidrenjaSerije const& r, CPoliLinija3d const& linija,
                               double dOfset)
