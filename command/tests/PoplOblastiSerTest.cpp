@@ -159,6 +159,18 @@ struct PoplOblastiSerUvid
         o.OcistiStrane();
         return id;
     }
+    static CPoliLinija3d Uzengije(CPoplOblastiSer& o, CPodaciSidrenjaSerije const& r,
+                                  CPoliLinija3d const& sipka, int naPocetku, int vrsta)
+    {
+        o.m_bStop = false;
+        o.m_bKuke = true;
+        return o.NapraviSerijuOtvorenihUzengija(0, r, sipka, naPocetku, 20, 30, vrsta);
+    }
+    static void PodeonaSerija(CPoplOblastiSer& o, CPodaciPodeonaSerije const& podaci)
+    {
+        o.m_bStop = false;
+        o.NapraviPodeonuSeriju(podaci);
+    }
     static bool Stop(CPoplOblastiSer const& o) { return o.m_bStop; }
     static bool OblastOdbijena(CPoplOblastiSer const& o) { return o.m_bOblastOdbijena; }
     static void NagibPopreko(CPoplOblastiSer& o, bool popreko) { o.m_bNagibPopreko = popreko; }
@@ -1148,14 +1160,17 @@ struct BezKvanta : APoznavalacKvantaRazmaka
     static APoznavalacKvantaRazmaka* Napravi() { return new BezKvanta; }
 };
 
+// For its life series lines keep their spacings as given.
+struct RazmaciBezKvanta
+{
+    APoznavalacKvantaRazmaka::Fabrika fabrika = APoznavalacKvantaRazmaka::m_factory;
+    RazmaciBezKvanta() { APoznavalacKvantaRazmaka::m_factory = &BezKvanta::Napravi; }
+    ~RazmaciBezKvanta() { APoznavalacKvantaRazmaka::m_factory = fabrika; }
+};
+
 TEST_F(NapraviSerijuTest, SpacingOfTheSeriesLine)
 {
-    struct Vrati
-    {
-        APoznavalacKvantaRazmaka::Fabrika fabrika = APoznavalacKvantaRazmaka::m_factory;
-        ~Vrati() { APoznavalacKvantaRazmaka::m_factory = fabrika; }
-    } vrati;
-    APoznavalacKvantaRazmaka::m_factory = &BezKvanta::Napravi;
+    RazmaciBezKvanta bezKvanta;
     const struct
     {
         const char* slucaj;
@@ -1525,6 +1540,253 @@ TEST_F(NapraviSerijuTest, RefusedSeriesAreaMakesNothing)
     EXPECT_FALSE(PoplOblastiSerUvid::Stop(*o));
     EXPECT_EQ(driver.Pending(), 1u);
     EXPECT_EQ(BrojPozicija(), 0);
+}
+
+// The stirrup polyline, its position and its series along the edge, for both kinds at both
+// ends, a short end piece and an arc edge; hooked steel leaves stirrups of the first kind
+// without hooks.
+TEST_F(NapraviSerijuTest, OpenStirrupsAtABarEnd)
+{
+    RazmaciBezKvanta bezKvanta;
+    const CPoliLinija3d naKraju = Poli({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 0, 16)});
+    const CPoliLinija3d naPocetku = Poli({CTacka(0, 0, 16), CTacka(0, 0, 0), CTacka(100, 0, 0)});
+    const struct
+    {
+        const char* slucaj;
+        CPoliLinija3d sipka;
+        int pocetak, vrsta;
+        bool luk, popreko;
+        std::vector<CTacka> cvorovi;
+        int kuka1;
+        double linijaX; // x of the series line's first node
+    } slucajevi[] = {
+        {"U at the finish",
+         naKraju,
+         0,
+         0,
+         false,
+         false,
+         {CTacka(70, 0, 0), CTacka(100, 0, 0), CTacka(100, 0, 16), CTacka(70, 0, 16)},
+         0,
+         85},
+        {"U at the start",
+         naPocetku,
+         1,
+         0,
+         false,
+         false,
+         {CTacka(30, 0, 16), CTacka(0, 0, 16), CTacka(0, 0, 0), CTacka(30, 0, 0)},
+         0,
+         15},
+        {"L at the finish",
+         naKraju,
+         0,
+         1,
+         false,
+         false,
+         {CTacka(100, 0, 0), CTacka(70, 0, 0), CTacka(70, 0, -16)},
+         1,
+         85},
+        {"L at the start",
+         naPocetku,
+         1,
+         1,
+         false,
+         false,
+         {CTacka(0, 0, 0), CTacka(30, 0, 0), CTacka(30, 0, -16)},
+         1,
+         15},
+        {"end piece shorter than the stirrup stays whole",
+         Poli({CTacka(80, 0, 0), CTacka(100, 0, 0), CTacka(100, 0, 16)}),
+         0,
+         0,
+         false,
+         false,
+         {CTacka(80, 0, 0), CTacka(100, 0, 0), CTacka(100, 0, 16), CTacka(80, 0, 16)},
+         0,
+         90},
+        {"slope across the bars",
+         naKraju,
+         0,
+         0,
+         false,
+         true,
+         {CTacka(70, 0, 0), CTacka(100, 0, 0), CTacka(100, 0, 16), CTacka(70, 0, 16)},
+         0,
+         85},
+        {"arc edge",
+         naKraju,
+         0,
+         0,
+         true,
+         false,
+         {CTacka(70, 0, 0), CTacka(100, 0, 0), CTacka(100, 0, 16), CTacka(70, 0, 16)},
+         0,
+         65},
+    };
+    m_p.m_dNagib = std::numbers::pi / 6;
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.slucaj);
+        auto o = Prazan();
+        PoplOblastiSerUvid::NagibPopreko(*o, s.popreko);
+        CPodaciSidrenjaSerije r;
+        const double x = s.pocetak ? 0 : 100;
+        int err = 0;
+        ASegment3d* ivica = s.luk ? static_cast<ASegment3d*>(new CLuk(
+                                        CTacka(x, -100, 0), CTacka(x + 20, 0, 0), CTacka(x, 100, 0), err))
+                                  : new CDuz(CTacka(x, -100, 0), CTacka(x, 100, 0));
+        (s.pocetak ? r.m_pSegment1 : r.m_pSegment2) = ivica;
+        const CPoliLinija3d u = PoplOblastiSerUvid::Uzengije(*o, r, s.sipka, s.pocetak, s.vrsta);
+        ASSERT_EQ(u.BrojCvorova(), (int)s.cvorovi.size());
+        for (int i = 0; i < u.BrojCvorova(); i++)
+            EXPECT_TRUE(u.GetCvor(i).IsEqual(s.cvorovi[i], Tol())) << i;
+
+        // Registered with the driver as a series of the pass, with the spacing used.
+        const auto& ids = o->GetArrId();
+        ASSERT_EQ(ids.GetSize(), 1);
+        EXPECT_EQ(ids[0].m_nPravac, 0);
+        const double razmak = s.popreko ? 20 * std::cos(m_p.m_dNagib) : 20;
+        CCuvaPocPodSerije poc;
+        ASSERT_TRUE(o->GetMapPocPodataka().Lookup(ids[0].m_id, poc));
+        EXPECT_NEAR(poc.m_dRazmak, razmak, 1e-9);
+        EXPECT_EQ(poc.m_dPreklop, 0);
+
+        const Rezultat rez = Procitaj(ids[0].m_id);
+        EXPECT_EQ(rez.lejer, L"S4_DZ");
+        EXPECT_NEAR(rez.linija.GetSegmenteLS()[0].GetRazmak(), razmak, 1e-9);
+        EXPECT_EQ(rez.linija.GetTipGeomLinije(), s.luk ? CLinijaSerije::eLuk : CLinijaSerije::eDuz);
+        EXPECT_NEAR(rez.linija.GetPoli3d().GetCvor(0).GetX(), s.linijaX, 1e-6);
+        // Drawn as made where no hook is drawn.
+        ASSERT_FALSE(rez.sipke.empty());
+        for (CPoliLinija3d const& b : rez.sipke)
+        {
+            if (s.kuka1 != 0) continue;
+            EXPECT_NEAR(b.Duzina(), u.Duzina(), 1e-6);
+        }
+
+        CBaseManager mgr;
+        auto* serija = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(ids[0].m_id));
+        ASSERT_TRUE(serija);
+        EXPECT_EQ(serija->ImaPodatkeReprezenta(), s.popreko ? 1 : 0);
+        auto* poz = dynamic_cast<CPozicijaSipke*>(mgr.getobjR(serija->GetParent()));
+        mgr.closeent(serija);
+        ASSERT_TRUE(poz);
+        EXPECT_EQ(poz->GetTipKuke(1), s.kuka1);
+        EXPECT_EQ(poz->GetTipKuke(2), 0);
+        EXPECT_EQ(poz->GetStrOblArm(), CString(L"10"));
+        CPoliLinija3d naMestu = poz->GetGeometrijuSipke().GetPoliLinija3d();
+        naMestu.Transformisi(poz->GetStvoriteljskuTr());
+        mgr.closeobj(poz);
+        EXPECT_TRUE(naMestu.PodudarniCvorovi(u, Tol()));
+    }
+}
+
+// A bar without a leg at the end gives no stirrups; a full formwork gives one box per attempt,
+// stops the driver and still answers the stirrup polyline; the distribution series then makes
+// nothing.
+TEST_F(NapraviSerijuTest, OpenStirrupsRefused)
+{
+    auto o = Prazan();
+    CPodaciSidrenjaSerije r;
+    r.m_pSegment2 = new CDuz(CTacka(100, -100, 0), CTacka(100, 100, 0));
+    EXPECT_EQ(
+        PoplOblastiSerUvid::Uzengije(*o, r, Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)}), 0, 0).BrojCvorova(),
+        0);
+    EXPECT_EQ(o->GetArrId().GetSize(), 0);
+
+    {
+        CBaseManager mgr;
+        auto* oplata = dynamic_cast<COplata*>(mgr.getobjW(m_p.m_idOplata));
+        ASSERT_TRUE(oplata);
+        std::unique_ptr<AObjectIdArray>(oplata->ObjectArrayW(0))->PostaviKapacitet(0);
+        mgr.closeobj(oplata);
+    }
+    int prikazano = 0;
+    ui::test::Driver driver;
+    for (int i = 0; i < 2; i++)
+        driver.ExpectDialog(CStavrixMessageBoxA::IDD,
+                            [&](CDialog& d)
+                            {
+                                ++prikazano;
+                                EXPECT_EQ(static_cast<CStavrixMessageBoxA&>(d).m_strPoruka,
+                                          CString(L"$$U tekucoj oplati nema mesta za novu poziciju."));
+                                d.EndDialog(IDOK);
+                            });
+    const CPoliLinija3d u = PoplOblastiSerUvid::Uzengije(
+        *o, r, Poli({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 0, 16)}), 0, 0);
+    EXPECT_EQ(u.BrojSegmenata(), 3);
+    EXPECT_TRUE(PoplOblastiSerUvid::Stop(*o));
+    EXPECT_EQ(prikazano, 1);
+
+    CPodaciPodeonaSerije traka;
+    traka.m_SipkaUOsnovi = Poli({CTacka(85, -100, 0), CTacka(85, 100, 0)});
+    traka.m_SipkaStvarna = traka.m_SipkaUOsnovi;
+    traka.m_duzRaspodele = CDuz(CTacka(70, 0, 0), CTacka(100, 0, 0));
+    traka.m_bIvicaPrava = true;
+    PoplOblastiSerUvid::PodeonaSerija(*o, traka);
+    EXPECT_TRUE(PoplOblastiSerUvid::Stop(*o));
+    EXPECT_EQ(prikazano, 2);
+    EXPECT_EQ(o->GetArrId().GetSize(), 0);
+    EXPECT_EQ(o->GetArrIdPodeona().GetSize(), 0);
+    EXPECT_EQ(BrojPozicija(), 0);
+}
+
+// The distribution series of one strip: spacing 0.15 m, shortened by the slope along the main
+// bars; a slope across them gives the true length and representative data in plan.
+TEST_F(NapraviSerijuTest, DistributionSeriesOfAStrip)
+{
+    RazmaciBezKvanta bezKvanta;
+    m_p.m_dNagib = std::numbers::pi / 6;
+    const double c = std::cos(m_p.m_dNagib);
+    const struct
+    {
+        const char* slucaj;
+        bool duz, popreko;
+        double razmak, duzina;
+    } slucajevi[] = {
+        {"flat", false, false, 15, 200},
+        {"slope along the main bars", true, false, 15 * c, 200},
+        {"slope across the main bars", false, true, 15, 200 / c},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.slucaj);
+        auto o = Prazan();
+        CPodaciPodeonaSerije traka;
+        traka.m_SipkaUOsnovi = Poli({CTacka(85, -100, 0), CTacka(85, 100, 0)});
+        traka.m_SipkaStvarna =
+            s.popreko ? Poli({CTacka(85, -100, 0), CTacka(85, -100 + 200 / c, 0)}) : traka.m_SipkaUOsnovi;
+        traka.m_duzRaspodele = CDuz(CTacka(70, 0, 0), CTacka(100, 0, 0));
+        traka.m_bIvicaPrava = true;
+        traka.m_bNagibDuz = s.duz;
+        traka.m_bNagibPopreko = s.popreko;
+        traka.m_dDuzinaSidrenja = 40;
+        traka.m_nPravac = 0;
+        PoplOblastiSerUvid::PodeonaSerija(*o, traka);
+        const auto& ids = o->GetArrIdPodeona();
+        ASSERT_EQ(ids.GetSize(), 1);
+        EXPECT_EQ(ids[0].m_nPravac, 0);
+        CCuvaPocPodSerije poc;
+        ASSERT_TRUE(o->GetMapPocPodatakaPodeona().Lookup(ids[0].m_id, poc));
+        EXPECT_NEAR(poc.m_dRazmak, s.razmak, 1e-9);
+        EXPECT_EQ(poc.m_dPreklop, 40);
+        const Rezultat rez = Procitaj(ids[0].m_id);
+        EXPECT_NEAR(rez.linija.GetSegmenteLS()[0].GetRazmak(), s.razmak, 1e-9);
+        CBaseManager mgr;
+        auto* serija = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(ids[0].m_id));
+        ASSERT_TRUE(serija);
+        EXPECT_EQ(serija->ImaPodatkeReprezenta(), s.popreko ? 1 : 0);
+        if (s.popreko)
+        {
+            EXPECT_NEAR(serija->GetPodatkeReprezenta().GetGeometriju().Duzina(), 200, 1e-6);
+        }
+        auto* poz = dynamic_cast<CPozicijaSipke*>(mgr.getobjR(serija->GetParent()));
+        mgr.closeent(serija);
+        ASSERT_TRUE(poz);
+        EXPECT_NEAR(poz->GetGeometrijuSipke().Duzina(), s.duzina, 1e-6);
+        mgr.closeobj(poz);
+    }
 }
 } // namespace
 } // namespace PoplOblastiSerTests
