@@ -1440,8 +1440,10 @@ int CPoplOblastiSer::FinalnoOblikovanje(CId const& idSerije, CPodaciSidrenjaSeri
             sipka = pPoz->GetGeometrijuSipke();
         }
         else
+            // Without its hooks: the shaped geometry goes back into the position, whose hooks are
+            // drawn from its hook types.
             sipka = CGeometrijaSipke(
-                pKonstSerija->GetGeometrijuSimbolaSipke(-1, nullptr, nullptr, 0, -1.0, -1.0, 1, 0));
+                pKonstSerija->GetGeometrijuSimbolaSipke(-1, nullptr, nullptr, 0, -1.0, -1.0, 0, 0));
         if (sipka.GetPoliLinija3d().DaLiJeLinija(tol))
             sipka.SetNormala(pKonstSerija->GetLinijaSerije().GetNormaluNaRavan(), tol);
         CGeometrijaSipke::Podudarne(pPoz->GetGeometrijuSipke(), sipka, T, tol, 0);

@@ -1364,6 +1364,81 @@ TEST_F(PoplocavanjeTest, FreeEdgesBendTheBarEnds)
               2);
 }
 
+// Open stirrups at the free edges of the 6 x 4 slab, steel with hooks: with bending the bars get
+// the leg alone, without it they stay straight; either way their hooks go, each end gets a series
+// of U stirrups standing before its pass's series, and a strip under the stirrups.
+TEST_F(PoplocavanjeTest, FreeEdgesWithOpenStirrups)
+{
+    const struct
+    {
+        const char* slucaj;
+        int varijanta;
+        double duzine[2]; // of the main bars of the two passes
+    } slucajevi[] = {
+        {"bending allowed", 2, {396 + 2 * 14, 596 + 2 * 16}},
+        {"no bending", 5, {396, 596}},
+    };
+    m_p.m_dDebljinaPloce = 0.20;
+    m_p.m_strCelik = L"GA240/360";
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.slucaj);
+        m_p.m_Armatura2.PostaviFi(0.010);
+        Poplocaj({{0, 0}, {6, 0}, {6, 4}, {0, 4}}, true, s.varijanta);
+        ASSERT_TRUE(m_p.m_bPovijanjeA);
+        const auto& ids = m_popl->GetArrId();
+        ASSERT_EQ(ids.GetSize(), 6);
+        for (int i = 0; i < 6; i++)
+        {
+            SCOPED_TRACE(i);
+            const int prolaz = i / 3;
+            const bool glavna = i % 3 == 2;
+            EXPECT_EQ(ids[i].m_nPravac, prolaz == 0 ? 1 : 0);
+            CCuvaPocPodSerije poc;
+            ASSERT_TRUE(m_popl->GetMapPocPodataka().Lookup(ids[i].m_id, poc));
+            EXPECT_NEAR(poc.m_dRazmak, 20, 1e-9);
+
+            CBaseManager mgr;
+            auto* serija = dynamic_cast<ASerija*>(mgr.getentR(ids[i].m_id));
+            ASSERT_TRUE(serija);
+            auto* poz = dynamic_cast<CPozicijaSipke*>(mgr.getobjR(serija->GetParent()));
+            mgr.closeent(serija);
+            ASSERT_TRUE(poz);
+            const CPoliLinija3d sipka = poz->GetGeometrijuSipke().GetPoliLinija3d();
+            EXPECT_EQ(poz->GetTipKuke(1), 0);
+            EXPECT_EQ(poz->GetTipKuke(2), 0);
+            mgr.closeobj(poz);
+            // Inner layer first: H = 14, then the outer one: H = 16.
+            const double H = prolaz == 0 ? 14 : 16;
+            if (glavna)
+            {
+                EXPECT_NEAR(sipka.Duzina(), s.duzine[prolaz], 1e-6);
+                EXPECT_NEAR(poc.m_dPreklop,
+                            (prolaz == 0 ? m_p.m_Armatura1 : m_p.m_Armatura2).m_dSidrenje1A / 0.01, 1e-9);
+                // The series still draws the straight part from cover to cover.
+                for (CPoliLinija3d const& b : Procitaj(ids[i].m_id).sipke)
+                {
+                    const CGabarit& g = b.GetGabarit();
+                    EXPECT_NEAR(prolaz == 0 ? g.GetMinTeme().GetY() : g.GetMinTeme().GetX(), 2, 1e-6);
+                    EXPECT_NEAR(prolaz == 0 ? g.GetMaxTeme().GetY() : g.GetMaxTeme().GetX(),
+                                prolaz == 0 ? 398 : 598, 1e-6);
+                }
+            }
+            else
+            {
+                EXPECT_EQ(sipka.BrojSegmenata(), 3);
+                EXPECT_NEAR(sipka.Duzina(), 30 + H + 30, 1e-6);
+                EXPECT_EQ(poc.m_dPreklop, 0);
+            }
+        }
+        // A strip under the stirrups of every end, made into a distribution series.
+        EXPECT_EQ(PoplOblastiSerUvid::Podeone(*m_popl).size(), 4u);
+        EXPECT_EQ(m_popl->GetArrIdPodeona().GetSize(), 4);
+        for (CPodaciPodeonaSerije const& r : PoplOblastiSerUvid::Podeone(*m_popl))
+            EXPECT_NEAR(r.m_duzRaspodele.Duzina(), 30, 1e-6);
+    }
+}
+
 TEST_F(PoplocavanjeTest, SixByFourSlabBothWays)
 {
     Poplocaj({{0, 0}, {6, 0}, {6, 4}, {0, 4}}, true);
