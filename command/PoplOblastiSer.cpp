@@ -1198,11 +1198,14 @@ int CPoplOblastiSer::OblikujKraj(CPodaciSidrenjaSerije const& sidrenje, CGeometr
     auto ext = [&](double L) { korak(eosProduzenje, L, 0); };
     auto leg = [&](double L) { korak(eosJedanKrak, L, 0); };
     auto hook = [&](double L, double l) { korak(eosDvaKraka, L, l); };
+    // Stirrups and strips follow the bar as it lies in the slab: the representative in plan when
+    // there is one (the bar then has its true length in its own frame).
+    auto uSlabu = [&]() -> CGeometrijaSipke const& { return rep ? *rep : sipka; };
     // The strip of distribution bars under the bent end as it stands.
     auto podeona = [&](double dOfset)
     {
         if (zadnji && !arm.m_bBezKonstruktivne)
-            NapraviOblastPodeone(sidrenje, sipka.GetPoliLinija3d(), s, A1, fi, dOfset);
+            NapraviOblastPodeone(sidrenje, uSlabu().GetPoliLinija3d(), s, A1, fi, dOfset);
     };
     auto zavrsniKrak = [&]()
     {
@@ -1229,7 +1232,7 @@ int CPoplOblastiSer::OblikujKraj(CPodaciSidrenjaSerije const& sidrenje, CGeometr
     // A copy of the bar with leg(H); zadnji says whether it was made.
     auto saKrakom = [&]()
     {
-        CGeometrijaSipke kopija = sipka;
+        CGeometrijaSipke kopija = uSlabu();
         CPoliLinija3d krak;
         zadnji = kopija.Sidrenje(krak, eosJedanKrak, H, 0, 0, obrtanje, pocetak, 1, tol);
         return kopija;
@@ -1243,7 +1246,7 @@ int CPoplOblastiSer::OblikujKraj(CPodaciSidrenjaSerije const& sidrenje, CGeometr
             // Open stirrups: the bar takes the leg only when it may be bent.
             bResetKuke = true;
             if (povijanje) leg(H);
-            const CGeometrijaSipke uzengija = povijanje ? sipka : saKrakom();
+            const CGeometrijaSipke uzengija = povijanje ? uSlabu() : saKrakom();
             if (zadnji) otvoreneUzengije(uzengija, k, 0, 0);
             break;
         }
@@ -1285,7 +1288,7 @@ int CPoplOblastiSer::OblikujKraj(CPodaciSidrenjaSerije const& sidrenje, CGeometr
             bResetKuke = true;
             spoj = "poliRazlikaTmp.DodajNaKraj(poliRazlika1) || poliRazlikaTmp.DodajNaPocetak(poliRazlika1)";
             if (povijanje) leg(H);
-            const CGeometrijaSipke uzengija = povijanje ? sipka : saKrakom();
+            const CGeometrijaSipke uzengija = povijanje ? uSlabu() : saKrakom();
             if (zadnji) otvoreneUzengije(uzengija, D + L10, 0, D);
         }
         else if (raspon && p.m_bPovijanjeC)

@@ -1439,6 +1439,51 @@ TEST_F(PoplocavanjeTest, FreeEdgesWithOpenStirrups)
     }
 }
 
+// A slope of 30 degrees along the bars of the only direction, steel with hooks, bottom bars bent
+// with the closing leg:
+// the position (true length) and the series' representative (in plan) both get the leg, the
+// return and the closing leg at each end, and lose their hooks.
+TEST_F(PoplocavanjeTest, SlopeAlongTheBarsShapesTheRepresentativeToo)
+{
+    m_p.m_dDebljinaPloce = 0.20;
+    m_p.m_strCelik = L"GA240/360";
+    m_p.m_dNagib = std::numbers::pi / 6;
+    m_p.m_nPravacNagiba = 1;
+    Poplocaj({{0, 0}, {6, 0}, {6, 4}, {0, 4}}, false, 3);
+    const auto& ids = m_popl->GetArrId();
+    ASSERT_EQ(ids.GetSize(), 1);
+    CBaseManager mgr;
+    auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(ids[0].m_id));
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->ImaPodatkeReprezenta());
+    const CPodaciReprezentaZaSeriju rep = s->GetPodatkeReprezenta();
+    auto* poz = dynamic_cast<CPozicijaSipke*>(mgr.getobjR(s->GetParent()));
+    mgr.closeent(s);
+    ASSERT_TRUE(poz);
+    const CGeometrijaSipke sipka = poz->GetGeometrijuSipke();
+    const int kuke[2] = {poz->GetTipKuke(1), poz->GetTipKuke(2)};
+    mgr.closeobj(poz);
+    // The outer layer alone: H = 16; each end 16 + 30 + 16.
+    EXPECT_NEAR(sipka.Duzina(), 396 / std::cos(m_p.m_dNagib) + 2 * 62, 1e-6);
+    EXPECT_NEAR(rep.GetGeometriju().Duzina(), 396 + 2 * 62, 1e-6);
+    EXPECT_EQ(sipka.GetPoliLinija3d().BrojSegmenata(), 7);
+    EXPECT_EQ(rep.GetGeometriju().GetPoliLinija3d().BrojSegmenata(), 7);
+    EXPECT_EQ(kuke[0], 0);
+    EXPECT_EQ(kuke[1], 0);
+    EXPECT_EQ(rep.GetTipKuke(1), 0);
+    EXPECT_EQ(rep.GetTipKuke(2), 0);
+    // The strips lie under the bent ends in the slab: along the top and bottom edges.
+    std::vector<double> y;
+    for (CPodaciPodeonaSerije const& r : PoplOblastiSerUvid::Podeone(*m_popl))
+    {
+        EXPECT_TRUE(r.m_bNagibDuz);
+        EXPECT_NEAR(r.m_SipkaUOsnovi.Duzina(), 596, 1e-6);
+        y.push_back(std::round(r.m_SipkaUOsnovi.GetCvor(0).GetY()));
+    }
+    std::sort(y.begin(), y.end());
+    EXPECT_EQ(y, (std::vector<double>{17, 383}));
+}
+
 TEST_F(PoplocavanjeTest, SixByFourSlabBothWays)
 {
     Poplocaj({{0, 0}, {6, 0}, {6, 4}, {0, 4}}, true);
