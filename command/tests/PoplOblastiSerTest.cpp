@@ -122,6 +122,15 @@ struct PoplOblastiSerUvid
         o.m_bKuke = kuke;
         return o.OblikujKraj(r, sipka, nullptr, razlika, reset, 1);
     }
+    static int OblikujSaReprezentom(CPoplOblastiSer& o, CPodaciSidrenjaSerije const& r, bool kuke,
+                                    CGeometrijaSipke& sipka, CGeometrijaSipke& rep)
+    {
+        o.m_bSpoljni = true;
+        o.m_bKuke = kuke;
+        CPoliLinija3d razlika;
+        bool reset = false;
+        return o.OblikujKraj(r, sipka, &rep, razlika, reset, 1);
+    }
     static void OblastPodeone(CPoplOblastiSer& o, CPodaciSidrenjaSerije const& r, CPoliLinija3d const& linija,
                               double dOfset)
     {
@@ -1799,6 +1808,55 @@ TEST_F(NapraviSerijuTest, OpenStirrupsAtABarEnd)
         naMestu.Transformisi(poz->GetStvoriteljskuTr());
         mgr.closeobj(poz);
         EXPECT_TRUE(naMestu.PodudarniCvorovi(u, Tol()));
+    }
+}
+
+// Every anchorage step of a row reaches the representative in plan as well, also where the
+// support-zone legs, the closing leg at a supported edge and the straight bars beside L stirrups
+// come in.
+TEST_F(NapraviSerijuTest, RepresentativeTakesEveryStep)
+{
+    CPodaciSegmentaOblArm oslonac = Oslonac(0.10);
+    oslonac.m_dSirinaOslSpolja = 0.10;
+    CPodaciSegmentaOblArm unutarNaOsloncu = oslonac;
+    unutarNaOsloncu.m_bIvica = false;
+    unutarNaOsloncu.m_bUnutar = true;
+    const double A1 = m_p.m_Armatura1.m_dSidrenje1A / 0.01;
+    const struct
+    {
+        const char* slucaj;
+        CPodaciSegmentaOblArm arm;
+        int zona;
+        bool kuke, a, c;
+        double dodato;
+    } slucajevi[] = {
+        {"supported edge, closing leg", oslonac, 0, true, false, false, 18 + 16 + 68 + 16},
+        {"supported edge, support zone", oslonac, 1, false, false, false, 18 + 16},
+        {"inside on a support, support zone", unutarNaOsloncu, 1, false, false, false, A1 + 16},
+        {"open stirrups of the first kind", oslonac, 0, false, true, false, 18 + 16},
+        {"open stirrups of the second kind", oslonac, 0, false, false, true, 18},
+    };
+    m_p.m_dDebljinaPloce = 0.20;
+    m_p.m_bPovijanjeDole = 1;
+    m_p.m_bPovijanjeGore = 1;
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.slucaj);
+        m_p.m_nZona = s.zona;
+        m_p.m_bPovijanjeA = s.a;
+        m_p.m_bPovijanjeC = s.c;
+        auto o = Prazan();
+        CPodaciSidrenjaSerije r;
+        r.m_bPocetak = 0;
+        r.m_arm2 = s.arm;
+        r.m_dSvetliOtvor = 500;
+        r.m_pSegment2 = new CDuz(CTacka(400, -100, 0), CTacka(400, 100, 0));
+        CGeometrijaSipke sipka(Poli({CTacka(0, 0, 0), CTacka(400 / std::cos(0.5), 0, 0)}));
+        CGeometrijaSipke rep(Poli({CTacka(0, 50, 0), CTacka(400, 50, 0)}));
+        EXPECT_EQ(PoplOblastiSerUvid::OblikujSaReprezentom(*o, r, s.kuke, sipka, rep), 1);
+        EXPECT_NEAR(rep.Duzina() - 400, s.dodato, 1e-6);
+        EXPECT_NEAR(sipka.Duzina() - 400 / std::cos(0.5), rep.Duzina() - 400, 1e-6);
+        EXPECT_EQ(rep.GetPoliLinija3d().BrojSegmenata(), sipka.GetPoliLinija3d().BrojSegmenata());
     }
 }
 
