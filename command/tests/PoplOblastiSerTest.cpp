@@ -1620,6 +1620,38 @@ TEST_F(PoplocavanjeTest, RightTrapezoidGivesOneVariableSeries)
     EXPECT_NEAR(std::min(sipke.front().Duzina(), sipke.back().Duzina()), duzine.front(), 1e-9);
 }
 
+// Open stirrups without bending at the ends of a variable series: the series keeps its id and its
+// bar, the stirrup series of both ends stand before it, and the square bottom edge gets a strip
+// (the slanted top edge none).
+TEST_F(PoplocavanjeTest, VariableSeriesKeepsItsBarBesideOpenStirrups)
+{
+    m_p.m_dDebljinaPloce = 0.20;
+    Poplocaj({{0, 0}, {6, 0}, {6, 3}, {0, 4}}, false, 5);
+    ASSERT_TRUE(m_p.m_bPovijanjeA);
+    ASSERT_FALSE(m_p.m_bPovijanjeDole);
+    const auto& ids = m_popl->GetArrId();
+    ASSERT_EQ(ids.GetSize(), 3);
+    CBaseManager mgr;
+    for (int i = 0; i < 2; i++)
+    {
+        auto* u = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(ids[i].m_id));
+        EXPECT_TRUE(u) << i;
+        mgr.closeent(u);
+    }
+    auto* s = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentR(ids[2].m_id));
+    ASSERT_TRUE(s);
+    auto* poz = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(s->GetParent()));
+    mgr.closeent(s);
+    ASSERT_TRUE(poz);
+    EXPECT_EQ(poz->GetRedniBroj(), 1);
+    EXPECT_EQ(poz->GetGeometrijuSipke().GetPoliLinija3d().BrojSegmenata(), 1);
+    mgr.closeobj(poz);
+    const auto trake = PoplOblastiSerUvid::Podeone(*m_popl);
+    ASSERT_EQ(trake.size(), 1u);
+    EXPECT_NEAR(trake[0].m_SipkaUOsnovi.GetCvor(0).GetY(), 17, 1e-6);
+    EXPECT_EQ(m_popl->GetArrIdPodeona().GetSize(), 1);
+}
+
 // Room for one position: the first direction's series is made and kept, the second direction
 // gets one box and nothing more.
 TEST_F(PoplocavanjeTest, FullFormworkStopsTheTiling)
