@@ -40,7 +40,6 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
-#include <tuple>
 
 namespace
 {
@@ -868,207 +867,6 @@ CPoliLinija3d Poli(CDuz const& d)
 }
 } // namespace
 
-void CPoplOblastiSer::NapraviSeriju(CId& id, CPoliLinija3d& sipka, int& nObrnutoZ,
-                                    CPodaciSidrenjaSerije& sidrenje)
-{
-    id = CId();
-    m_bOblastOdbijena = false;
-    if (!m_pBok1 || !m_pBok2 || !m_pPocetak || !m_pKraj) return;
-    OrijentisanjeSegmenata();
-    CPodaciZaPoplSerSipki const& p = *m_pPodaci;
-    const double S = p.m_dMetaraPoJedinici;
-    const double W = m_pBok2->GetTeme1().GetX() - m_pBok1->GetTeme1().GetX();
-
-    // From the working frame into the drawing.
-    const CTransform& polozaj = p.m_Povrsina.GetTransform();
-    auto U3d = [&](CTacka2d t)
-    {
-        t.Transformisi(m_trNazad);
-        CTacka r(t.GetX(), t.GetY(), 0);
-        r.Transformisi(polozaj);
-        return r;
-    };
-    auto Segment = [&](CSegment2d const* s) -> ASegment3d*
-    {
-        if (s->tip() == CSegment2d::SG_DUZ2D) return new CDuz(U3d(s->GetTeme1()), U3d(s->GetTeme2()));
-        int err = 0;
-        return new CLuk(U3d(s->GetTeme1()), U3d(s->Linear(0.5)), U3d(s->GetTeme2()), err);
-    };
-    const CDuz L1(U3d(m_pBok1->GetTeme1()), U3d(m_pBok1->GetTeme2()));
-    const CDuz L2(U3d(m_pBok2->GetTeme1()), U3d(m_pBok2->GetTeme2()));
-    delete sidrenje.m_pSegment1;
-    delete sidrenje.m_pSegment2;
-    sidrenje.m_duzBok1 = L1;
-    sidrenje.m_duzBok2 = L2;
-    sidrenje.m_pSegment1 = Segment(m_pPocetak);
-    sidrenje.m_pSegment2 = Segment(m_pKraj);
-    ASegment3d const& pocetak = *sidrenje.m_pSegment1;
-    ASegment3d const& kraj = *sidrenje.m_pSegment2;
-
-    // The bar along lateral side 1, from the start side towards the finish side.
-    const CTacka Q = pocetak.PripadaTacka(L1.GetTeme1(), Tol()) ? L1.GetTeme1() : L1.GetTeme2();
-    CDuz D(L1.GetTeme2(), L1.GetTeme1());
-    CPoliLinija3d P1, P2;
-    if (!m_bKonstantna)
-    {
-        const CVektor u = CVektor(D.GetTeme1(), D.GetTeme2()) / D.Duzina();
-        const double produzi = 5 * m_pArmatura->m_dSidrenje1A / S;
-        D = CDuz(D.GetTeme1() - u * produzi, D.GetTeme2() + u * produzi);
-        P1 = P2 = Poli(D);
-    }
-    else if (m_bNagibDuz)
-    {
-        P1 = Poli(CDuz(D.GetTeme1(), CVektor(D.GetTeme1(), D.GetTeme2()) / std::cos(p.m_dNagib)));
-        P2 = Poli(D);
-    }
-    else
-        P1 = P2 = Poli(D);
-    sipka = P1;
-    if (m_bKonstantna)
-    {
-        CTransform pomak;
-        pomak.Transliraj(pocetak.Linear(m_dUdeoReprezenta) - Q);
-        P1.Transformisi(pomak);
-        P2.Transformisi(pomak);
-    }
-
-    // The series line along the start side, moved towards the finish side.
-    CVektor normala(0, 0, 1);
-    normala.Transformisi(polozaj);
-    normala.Normalizuj(Tol());
-    CLinijaSerije SL;
-    if (pocetak.tip() == ASegment3d::SG_DUZ3D)
-        SL.SetDuz(static_cast<CDuz const&>(pocetak), normala, Tol());
-    else
-        SL.SetLuk(static_cast<CLuk const&>(pocetak), Tol());
-    double razmak = std::min(m_pArmatura->m_dRazmak / S, W);
-    if (m_bNagibPopreko) razmak *= std::cos(p.m_dNagib);
-    SL.SetRazmakNaSegmentu(0, razmak);
-    CTransform pomakLinije;
-    pomakLinije.Transliraj((kraj.Linear(0.5) - pocetak.Linear(0.5)) * m_dUdeoLinijeSerije);
-    SL.Transformisi(pomakLinije);
-
-    // The bars in their canonical placement; the way back is the creator transform.
-    CGeometrijaSipke G1, G2;
-    CTransform T1, T2;
-    for (auto [G, P, T] : {std::tuple(&G1, &P1, &T1), std::tuple(&G2, &P2, &T2)})
-    {
-        G->SetPoliLinija3d(*P, Tol());
-        if (P->BrojSegmenata() == 1) G->SetNormala(SL.GetNormaluNaRavan(), Tol());
-        G->GetTransformacijuUkanonskiPolozaj(*T, Tol());
-        G->Transformisi(*T);
-        T->InvertujTransformaciju();
-    }
-
-    CBaseManager mgr(nullptr, etlLevel1);
-    int broj = -1;
-    COplata* pOplata = OtvoriOplatu(mgr, broj);
-    if (!pOplata) return;
-
-    const int kuka = m_bKuke ? 1 : 0;
-    APozicijaSipke* pozicija = nullptr;
-    COblastSerije oblast;
-    if (m_bKonstantna)
-        pozicija = new CPozicijaSipke;
-    else
-    {
-        // The series area: the start side, lateral side 2, the finish side and lateral side 1.
-        CPoliLinija3d obod;
-        for (ASegment3d const* strana : {(ASegment3d const*)&pocetak, (ASegment3d const*)&L2,
-                                         (ASegment3d const*)&kraj, (ASegment3d const*)&L1})
-            obod.DodajSegment(*strana, TPL_KRAJ, 0, Tol());
-        if (!oblast.Init(obod, 1, Tol()))
-        {
-            mgr.closeobj(pOplata);
-            m_bOblastOdbijena = true;
-            return;
-        }
-        oblast.NapraviLinijuSerije(SL, -1, Tol(), 0);
-        pozicija = new CVarPozicijaSipke;
-    }
-    pozicija->SetGeometrijuSipke(G1);
-    pozicija->SetRedniBr(broj);
-    pozicija->SetUzengija(0);
-    pozicija->SetTipKuke(1, kuka);
-    pozicija->SetTipKuke(2, kuka);
-    pozicija->SetStrCelik(p.m_strCelik);
-    pozicija->SetStrOblArm(m_pArmatura->m_strOblArm);
-    pozicija->SetStvoriteljskuTr(T1);
-    if (auto* var = dynamic_cast<CVarPozicijaSipke*>(pozicija))
-    {
-        var->SetUgao(0);
-        var->SetOblastLinijuSerije(oblast, SL, 1, 0);
-        CArray<int, int> segmenti;
-        for (int j = 0; j < var->GetBrojFunSeg(); j++)
-            segmenti.Add(j);
-        int razlog = 0;
-        var->SetFunSegNull(segmenti, razlog);
-    }
-    const CId idPozicije =
-        std::unique_ptr<AObjectIdArray>(pOplata->ObjectArrayW(0))->DodajNovi(pozicija, mgr);
-    auto* poz = dynamic_cast<APozicijaSipke*>(mgr.getobjW(idPozicije));
-    if (!poz)
-    {
-        mgr.closeobj(pOplata);
-        return;
-    }
-
-    ASerija* novaSerija = nullptr;
-    if (m_bKonstantna)
-    {
-        // Where the series line crosses the bar placed in the drawing.
-        CGeometrijaSipke naMestu = m_bNagibDuz ? G2 : G1;
-        const CTransform& nazad = m_bNagibDuz ? T2 : T1;
-        naMestu.Transformisi(nazad);
-        double ugao = 0, r = 0.5, tLS = 0, tSipka = 0.5;
-        int poX = 1;
-        CDuz reprezent;
-        SL.ProveriPresekSaSipkom_NadjiUgao(naMestu.GetPoliLinija3d(), nazad, -1, ugao, r, reprezent, tLS,
-                                           tSipka, poX, nObrnutoZ, Tol());
-        SL.SetUgao(ugao, 0, Tol(), 1);
-        SL.SetParamPresekaLS(tLS);
-        SL.SetParamPresekaSipkePoc(tSipka);
-        SL.SetParamPresekaSipkeSred(tSipka);
-        SL.SetParamPresekaSipkeKraj(tSipka);
-        auto* serija = new CKonstSerijaUosnovi;
-        serija->SetPunPrikaz(0);
-        serija->SetReprezentskaDuz(0);
-        serija->SetParamPresekRepPoc(r);
-        serija->SetParamPresekRepSred(r);
-        serija->SetParamPresekRepKraj(r);
-        serija->SetReprPoX(poX);
-        serija->SetObrnutoKanonskoZ(nObrnutoZ);
-        if (m_bNagibDuz)
-            serija->SetPodatkeReprezenta(
-                CPodaciReprezentaZaSeriju(naMestu, kuka, kuka, tpBezSimbola, tpBezSimbola));
-        novaSerija = serija;
-    }
-    else
-    {
-        auto* serija = new CPromSerijaUosnovi;
-        serija->SetOblastSerije(static_cast<CVarPozicijaSipke*>(poz)->GetOblastSerije());
-        serija->SetUgao(0);
-        serija->SetReprezent(0);
-        novaSerija = serija;
-        CDefaultStilKoteEntiteta::Objekat().Postavi((EKlasaStilaKotiranja)1, p.m_strStilKote,
-                                                    (EPodRazredStilaKotiranja)0);
-    }
-    novaSerija->SetLinijaSerije(SL);
-    novaSerija->SetSpecifikacija(1);
-    novaSerija->SetObostrano(0);
-    novaSerija->SetStilKotiranja(p.m_strStilKote);
-
-    id = std::unique_ptr<AEntityIdArray>(poz->EntityArrayW(1))->DodajNovi(novaSerija, mgr);
-    // Added to the drawing it took the current layer.
-    if (S4Entity* e = !id.IsNull() && !p.m_idLejer.IsNull() ? mgr.getentW(id) : nullptr)
-    {
-        e->setLayer(p.m_idLejer.GetObjectId());
-        mgr.closeent(e);
-    }
-    mgr.closeobj(poz);
-    mgr.closeobj(pOplata);
-}
-
 namespace
 {
 // The normal of the area's plane.
@@ -1148,6 +946,187 @@ CId DodajSeriju(CBaseManager& mgr, APozicijaSipke& poz, ASerija* serija, CId con
     return id;
 }
 } // namespace
+
+void CPoplOblastiSer::NapraviSeriju(CId& id, CPoliLinija3d& sipka, int& nObrnutoZ,
+                                    CPodaciSidrenjaSerije& sidrenje)
+{
+    id = CId();
+    m_bOblastOdbijena = false;
+    if (!m_pBok1 || !m_pBok2 || !m_pPocetak || !m_pKraj) return;
+    OrijentisanjeSegmenata();
+    CPodaciZaPoplSerSipki const& p = *m_pPodaci;
+    const double S = p.m_dMetaraPoJedinici;
+    const double W = m_pBok2->GetTeme1().GetX() - m_pBok1->GetTeme1().GetX();
+
+    // From the working frame into the drawing.
+    const CTransform& polozaj = p.m_Povrsina.GetTransform();
+    auto U3d = [&](CTacka2d t)
+    {
+        t.Transformisi(m_trNazad);
+        CTacka r(t.GetX(), t.GetY(), 0);
+        r.Transformisi(polozaj);
+        return r;
+    };
+    auto Segment = [&](CSegment2d const* s) -> ASegment3d*
+    {
+        if (s->tip() == CSegment2d::SG_DUZ2D) return new CDuz(U3d(s->GetTeme1()), U3d(s->GetTeme2()));
+        int err = 0;
+        return new CLuk(U3d(s->GetTeme1()), U3d(s->Linear(0.5)), U3d(s->GetTeme2()), err);
+    };
+    const CDuz L1(U3d(m_pBok1->GetTeme1()), U3d(m_pBok1->GetTeme2()));
+    const CDuz L2(U3d(m_pBok2->GetTeme1()), U3d(m_pBok2->GetTeme2()));
+    delete sidrenje.m_pSegment1;
+    delete sidrenje.m_pSegment2;
+    sidrenje.m_duzBok1 = L1;
+    sidrenje.m_duzBok2 = L2;
+    sidrenje.m_pSegment1 = Segment(m_pPocetak);
+    sidrenje.m_pSegment2 = Segment(m_pKraj);
+    ASegment3d const& pocetak = *sidrenje.m_pSegment1;
+    ASegment3d const& kraj = *sidrenje.m_pSegment2;
+
+    // The bar along lateral side 1, from the start side towards the finish side.
+    const CTacka Q = pocetak.PripadaTacka(L1.GetTeme1(), Tol()) ? L1.GetTeme1() : L1.GetTeme2();
+    CDuz D(L1.GetTeme2(), L1.GetTeme1());
+    CPoliLinija3d P1, P2;
+    if (!m_bKonstantna)
+    {
+        const CVektor u = CVektor(D.GetTeme1(), D.GetTeme2()) / D.Duzina();
+        const double produzi = 5 * m_pArmatura->m_dSidrenje1A / S;
+        D = CDuz(D.GetTeme1() - u * produzi, D.GetTeme2() + u * produzi);
+        P1 = P2 = Poli(D);
+    }
+    else if (m_bNagibDuz)
+    {
+        P1 = Poli(CDuz(D.GetTeme1(), CVektor(D.GetTeme1(), D.GetTeme2()) / std::cos(p.m_dNagib)));
+        P2 = Poli(D);
+    }
+    else
+        P1 = P2 = Poli(D);
+    sipka = P1;
+    if (m_bKonstantna)
+    {
+        CTransform pomak;
+        pomak.Transliraj(pocetak.Linear(m_dUdeoReprezenta) - Q);
+        P1.Transformisi(pomak);
+        P2.Transformisi(pomak);
+    }
+
+    // The series line along the start side, moved towards the finish side.
+    const CVektor normala = NormalaOblasti(p);
+    CLinijaSerije SL;
+    if (pocetak.tip() == ASegment3d::SG_DUZ3D)
+        SL.SetDuz(static_cast<CDuz const&>(pocetak), normala, Tol());
+    else
+        SL.SetLuk(static_cast<CLuk const&>(pocetak), Tol());
+    double razmak = std::min(m_pArmatura->m_dRazmak / S, W);
+    if (m_bNagibPopreko) razmak *= std::cos(p.m_dNagib);
+    SL.SetRazmakNaSegmentu(0, razmak);
+    CTransform pomakLinije;
+    pomakLinije.Transliraj((kraj.Linear(0.5) - pocetak.Linear(0.5)) * m_dUdeoLinijeSerije);
+    SL.Transformisi(pomakLinije);
+
+    // The bars in their canonical placement; the way back is the creator transform.
+    CTransform T1, T2;
+    const CGeometrijaSipke G1 = Kanonska(P1, true, SL.GetNormaluNaRavan(), T1);
+    const CGeometrijaSipke G2 = Kanonska(P2, true, SL.GetNormaluNaRavan(), T2);
+
+    CBaseManager mgr(nullptr, etlLevel1);
+    int broj = -1;
+    COplata* pOplata = OtvoriOplatu(mgr, broj);
+    if (!pOplata) return;
+
+    const int kuka = m_bKuke ? 1 : 0;
+    APozicijaSipke* pozicija = nullptr;
+    COblastSerije oblast;
+    if (m_bKonstantna)
+        pozicija = new CPozicijaSipke;
+    else
+    {
+        // The series area: the start side, lateral side 2, the finish side and lateral side 1.
+        CPoliLinija3d obod;
+        for (ASegment3d const* strana : {(ASegment3d const*)&pocetak, (ASegment3d const*)&L2,
+                                         (ASegment3d const*)&kraj, (ASegment3d const*)&L1})
+            obod.DodajSegment(*strana, TPL_KRAJ, 0, Tol());
+        if (!oblast.Init(obod, 1, Tol()))
+        {
+            mgr.closeobj(pOplata);
+            m_bOblastOdbijena = true;
+            return;
+        }
+        oblast.NapraviLinijuSerije(SL, -1, Tol(), 0);
+        pozicija = new CVarPozicijaSipke;
+    }
+    pozicija->SetGeometrijuSipke(G1);
+    pozicija->SetRedniBr(broj);
+    pozicija->SetUzengija(0);
+    pozicija->SetTipKuke(1, kuka);
+    pozicija->SetTipKuke(2, kuka);
+    pozicija->SetStrCelik(p.m_strCelik);
+    pozicija->SetStrOblArm(m_pArmatura->m_strOblArm);
+    pozicija->SetStvoriteljskuTr(T1);
+    if (auto* var = dynamic_cast<CVarPozicijaSipke*>(pozicija))
+    {
+        var->SetUgao(0);
+        var->SetOblastLinijuSerije(oblast, SL, 1, 0);
+        CArray<int, int> segmenti;
+        for (int j = 0; j < var->GetBrojFunSeg(); j++)
+            segmenti.Add(j);
+        int razlog = 0;
+        var->SetFunSegNull(segmenti, razlog);
+    }
+    const CId idPozicije =
+        std::unique_ptr<AObjectIdArray>(pOplata->ObjectArrayW(0))->DodajNovi(pozicija, mgr);
+    auto* poz = dynamic_cast<APozicijaSipke*>(mgr.getobjW(idPozicije));
+    if (!poz)
+    {
+        mgr.closeobj(pOplata);
+        return;
+    }
+
+    ASerija* novaSerija = nullptr;
+    if (m_bKonstantna)
+    {
+        // Where the series line crosses the bar placed in the drawing.
+        CGeometrijaSipke naMestu = m_bNagibDuz ? G2 : G1;
+        const CTransform& nazad = m_bNagibDuz ? T2 : T1;
+        naMestu.Transformisi(nazad);
+        double ugao = 0, r = 0.5, tLS = 0, tSipka = 0.5;
+        int poX = 1;
+        CDuz reprezent;
+        SL.ProveriPresekSaSipkom_NadjiUgao(naMestu.GetPoliLinija3d(), nazad, -1, ugao, r, reprezent, tLS,
+                                           tSipka, poX, nObrnutoZ, Tol());
+        CKonstSerijaUosnovi* serija =
+            NovaKonstSerija(SL, ugao, tLS, tSipka, r, poX, nObrnutoZ, p.m_strStilKote);
+        if (m_bNagibDuz)
+            serija->SetPodatkeReprezenta(
+                CPodaciReprezentaZaSeriju(naMestu, kuka, kuka, tpBezSimbola, tpBezSimbola));
+        novaSerija = serija;
+    }
+    else
+    {
+        auto* serija = new CPromSerijaUosnovi;
+        serija->SetOblastSerije(static_cast<CVarPozicijaSipke*>(poz)->GetOblastSerije());
+        serija->SetUgao(0);
+        serija->SetReprezent(0);
+        novaSerija = serija;
+        CDefaultStilKoteEntiteta::Objekat().Postavi((EKlasaStilaKotiranja)1, p.m_strStilKote,
+                                                    (EPodRazredStilaKotiranja)0);
+    }
+    novaSerija->SetLinijaSerije(SL);
+    novaSerija->SetSpecifikacija(1);
+    novaSerija->SetObostrano(0);
+    novaSerija->SetStilKotiranja(p.m_strStilKote);
+
+    id = std::unique_ptr<AEntityIdArray>(poz->EntityArrayW(1))->DodajNovi(novaSerija, mgr);
+    // Added to the drawing it took the current layer.
+    if (S4Entity* e = !id.IsNull() && !p.m_idLejer.IsNull() ? mgr.getentW(id) : nullptr)
+    {
+        e->setLayer(p.m_idLejer.GetObjectId());
+        mgr.closeent(e);
+    }
+    mgr.closeobj(poz);
+    mgr.closeobj(pOplata);
+}
 
 int CPoplOblastiSer::OblikujKraj(CPodaciSidrenjaSerije const& sidrenje, CGeometrijaSipke& sipka,
                                  CGeometrijaSipke* rep, CPoliLinija3d& razlika, bool& bResetKuke, int nPravac)

@@ -1152,6 +1152,30 @@ protected:
         return r;
     }
 
+    // The current formwork takes at most this many positions.
+    void OgraniciOplatu(int kapacitet)
+    {
+        CBaseManager mgr;
+        auto* o = dynamic_cast<COplata*>(mgr.getobjW(m_p.m_idOplata));
+        ASSERT_TRUE(o);
+        std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->PostaviKapacitet(kapacitet);
+        mgr.closeobj(o);
+    }
+
+    // Up to n full-formwork boxes are answered and counted.
+    static void BrojiPoruke(ui::test::Driver& driver, int n, int& prikazano)
+    {
+        for (int i = 0; i < n; i++)
+            driver.ExpectDialog(CStavrixMessageBoxA::IDD,
+                                [&prikazano](CDialog& d)
+                                {
+                                    ++prikazano;
+                                    EXPECT_EQ(static_cast<CStavrixMessageBoxA&>(d).m_strPoruka,
+                                              CString(L"$$U tekucoj oplati nema mesta za novu poziciju."));
+                                    d.EndDialog(IDOK);
+                                });
+    }
+
     int BrojPozicija()
     {
         CBaseManager mgr;
@@ -1211,13 +1235,7 @@ TEST_F(NapraviSerijuTest, SpacingOfTheSeriesLine)
 // no position, and stops the driver.
 TEST_F(NapraviSerijuTest, FullFormworkStopsWithOneMessage)
 {
-    {
-        CBaseManager mgr;
-        auto* o = dynamic_cast<COplata*>(mgr.getobjW(m_p.m_idOplata));
-        ASSERT_TRUE(o);
-        std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->PostaviKapacitet(1);
-        mgr.closeobj(o);
-    }
+    OgraniciOplatu(1);
     const CPoliLinija2d k = Pravougaonik(2, 2, 598, 398);
     Oblast(k, {});
     auto o = Prazan();
@@ -1656,24 +1674,10 @@ TEST_F(PoplocavanjeTest, VariableSeriesKeepsItsBarBesideOpenStirrups)
 // gets one box and nothing more.
 TEST_F(PoplocavanjeTest, FullFormworkStopsTheTiling)
 {
-    {
-        CBaseManager mgr;
-        auto* o = dynamic_cast<COplata*>(mgr.getobjW(m_p.m_idOplata));
-        ASSERT_TRUE(o);
-        std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->PostaviKapacitet(1);
-        mgr.closeobj(o);
-    }
+    OgraniciOplatu(1);
     int prikazano = 0;
     ui::test::Driver driver;
-    for (int i = 0; i < 2; i++)
-        driver.ExpectDialog(CStavrixMessageBoxA::IDD,
-                            [&](CDialog& d)
-                            {
-                                ++prikazano;
-                                EXPECT_EQ(static_cast<CStavrixMessageBoxA&>(d).m_strPoruka,
-                                          CString(L"$$U tekucoj oplati nema mesta za novu poziciju."));
-                                d.EndDialog(IDOK);
-                            });
+    BrojiPoruke(driver, 2, prikazano);
     Poplocaj({{0, 0}, {6, 0}, {6, 4}, {0, 4}}, true);
     EXPECT_EQ(prikazano, 1);
     ASSERT_EQ(m_popl->GetArrId().GetSize(), 1);
@@ -1905,24 +1909,10 @@ TEST_F(NapraviSerijuTest, OpenStirrupsRefused)
         0);
     EXPECT_EQ(o->GetArrId().GetSize(), 0);
 
-    {
-        CBaseManager mgr;
-        auto* oplata = dynamic_cast<COplata*>(mgr.getobjW(m_p.m_idOplata));
-        ASSERT_TRUE(oplata);
-        std::unique_ptr<AObjectIdArray>(oplata->ObjectArrayW(0))->PostaviKapacitet(0);
-        mgr.closeobj(oplata);
-    }
+    OgraniciOplatu(0);
     int prikazano = 0;
     ui::test::Driver driver;
-    for (int i = 0; i < 2; i++)
-        driver.ExpectDialog(CStavrixMessageBoxA::IDD,
-                            [&](CDialog& d)
-                            {
-                                ++prikazano;
-                                EXPECT_EQ(static_cast<CStavrixMessageBoxA&>(d).m_strPoruka,
-                                          CString(L"$$U tekucoj oplati nema mesta za novu poziciju."));
-                                d.EndDialog(IDOK);
-                            });
+    BrojiPoruke(driver, 2, prikazano);
     const CPoliLinija3d u = PoplOblastiSerUvid::Uzengije(
         *o, r, Poli({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 0, 16)}), 0, 0);
     EXPECT_EQ(u.BrojSegmenata(), 3);
