@@ -175,9 +175,10 @@ struct PoplOblastiSerUvid
         o.m_bKuke = true;
         return o.NapraviSerijuOtvorenihUzengija(0, r, sipka, naPocetku, 20, 30, vrsta);
     }
-    static void PodeonaSerija(CPoplOblastiSer& o, CPodaciPodeonaSerije const& podaci)
+    static void PodeonaSerija(CPoplOblastiSer& o, CPodaciPodeonaSerije const& podaci, bool kuke = false)
     {
         o.m_bStop = false;
+        o.m_bKuke = kuke;
         o.NapraviPodeonuSeriju(podaci);
     }
     static bool Stop(CPoplOblastiSer const& o) { return o.m_bStop; }
@@ -1933,7 +1934,8 @@ TEST_F(NapraviSerijuTest, OpenStirrupsRefused)
 }
 
 // The distribution series of one strip: spacing 0.15 m, shortened by the slope along the main
-// bars; a slope across them gives the true length and representative data in plan.
+// bars; a slope across them gives the true length and representative data in plan; steel with
+// hooks gives hooks at both ends.
 TEST_F(NapraviSerijuTest, DistributionSeriesOfAStrip)
 {
     RazmaciBezKvanta bezKvanta;
@@ -1942,12 +1944,13 @@ TEST_F(NapraviSerijuTest, DistributionSeriesOfAStrip)
     const struct
     {
         const char* slucaj;
-        bool duz, popreko;
+        bool duz, popreko, kuke;
         double razmak, duzina;
     } slucajevi[] = {
-        {"flat", false, false, 15, 200},
-        {"slope along the main bars", true, false, 15 * c, 200},
-        {"slope across the main bars", false, true, 15, 200 / c},
+        {"flat", false, false, false, 15, 200},
+        {"slope along the main bars", true, false, false, 15 * c, 200},
+        {"slope across the main bars", false, true, false, 15, 200 / c},
+        {"steel with hooks", false, false, true, 15, 200},
     };
     for (const auto& s : slucajevi)
     {
@@ -1963,7 +1966,7 @@ TEST_F(NapraviSerijuTest, DistributionSeriesOfAStrip)
         traka.m_bNagibPopreko = s.popreko;
         traka.m_dDuzinaSidrenja = 40;
         traka.m_nPravac = 0;
-        PoplOblastiSerUvid::PodeonaSerija(*o, traka);
+        PoplOblastiSerUvid::PodeonaSerija(*o, traka, s.kuke);
         const auto& ids = o->GetArrIdPodeona();
         ASSERT_EQ(ids.GetSize(), 1);
         EXPECT_EQ(ids[0].m_nPravac, 0);
@@ -1985,6 +1988,8 @@ TEST_F(NapraviSerijuTest, DistributionSeriesOfAStrip)
         mgr.closeent(serija);
         ASSERT_TRUE(poz);
         EXPECT_NEAR(poz->GetGeometrijuSipke().Duzina(), s.duzina, 1e-6);
+        EXPECT_EQ(poz->GetTipKuke(1), s.kuke ? 1 : 0);
+        EXPECT_EQ(poz->GetTipKuke(2), s.kuke ? 1 : 0);
         mgr.closeobj(poz);
     }
 }
