@@ -1850,7 +1850,8 @@ TEST_F(NapraviSerijuTest, OpenStirrupsAtABarEnd)
 
 // Every anchorage step of a row reaches the representative in plan as well, also where the
 // support-zone legs, the closing leg at a supported edge and the straight bars beside L stirrups
-// come in.
+// come in; the stirrups at a supported edge take pieces of the support entry and a tenth of the
+// span, and L stirrups need bending.
 TEST_F(NapraviSerijuTest, RepresentativeTakesEveryStep)
 {
     CPodaciSegmentaOblArm oslonac = Oslonac(0.10);
@@ -1865,20 +1866,25 @@ TEST_F(NapraviSerijuTest, RepresentativeTakesEveryStep)
         CPodaciSegmentaOblArm arm;
         int zona;
         bool kuke, a, c;
+        int dole;
         double dodato;
+        double uzengija; // the length of the stirrups made, 0 for none
     } slucajevi[] = {
-        {"supported edge, closing leg", oslonac, 0, true, false, false, 18 + 16 + 68 + 16},
-        {"supported edge, support zone", oslonac, 1, false, false, false, 18 + 16},
-        {"inside on a support, support zone", unutarNaOsloncu, 1, false, false, false, A1 + 16},
-        {"open stirrups of the first kind", oslonac, 0, false, true, false, 18 + 16},
-        {"open stirrups of the second kind", oslonac, 0, false, false, true, 18},
+        {"supported edge, closing leg", oslonac, 0, true, false, false, 1, 18 + 16 + 68 + 16, 0},
+        {"supported edge, support zone", oslonac, 1, false, false, false, 1, 18 + 16, 0},
+        {"inside on a support, support zone", unutarNaOsloncu, 1, false, false, false, 1, A1 + 16, 0},
+        // Pieces of D + a tenth of the span: U stirrups 68 + 16 + 68, L stirrups 68 + 16.
+        {"open stirrups of the first kind", oslonac, 0, false, true, false, 1, 18 + 16, 152},
+        {"first kind, no bending", oslonac, 0, false, true, false, 0, 18, 152},
+        {"open stirrups of the second kind", oslonac, 0, false, false, true, 1, 18, 84},
+        {"second kind, no bending", oslonac, 0, false, false, true, 0, 18, 0},
     };
     m_p.m_dDebljinaPloce = 0.20;
-    m_p.m_bPovijanjeDole = 1;
     m_p.m_bPovijanjeGore = 1;
     for (const auto& s : slucajevi)
     {
         SCOPED_TRACE(s.slucaj);
+        m_p.m_bPovijanjeDole = s.dole;
         m_p.m_nZona = s.zona;
         m_p.m_bPovijanjeA = s.a;
         m_p.m_bPovijanjeC = s.c;
@@ -1894,6 +1900,19 @@ TEST_F(NapraviSerijuTest, RepresentativeTakesEveryStep)
         EXPECT_NEAR(rep.Duzina() - 400, s.dodato, 1e-6);
         EXPECT_NEAR(sipka.Duzina() - 400 / std::cos(0.5), rep.Duzina() - 400, 1e-6);
         EXPECT_EQ(rep.GetPoliLinija3d().BrojSegmenata(), sipka.GetPoliLinija3d().BrojSegmenata());
+        const auto& ids = o->GetArrId();
+        ASSERT_EQ(ids.GetSize(), s.uzengija > 0 ? 1 : 0);
+        if (s.uzengija > 0)
+        {
+            CBaseManager mgr;
+            auto* serija = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(ids[0].m_id));
+            ASSERT_TRUE(serija);
+            auto* poz = dynamic_cast<CPozicijaSipke*>(mgr.getobjR(serija->GetParent()));
+            mgr.closeent(serija);
+            ASSERT_TRUE(poz);
+            EXPECT_NEAR(poz->GetGeometrijuSipke().Duzina(), s.uzengija, 1e-6);
+            mgr.closeobj(poz);
+        }
     }
 }
 
