@@ -101,6 +101,13 @@ bool ASerija::GetTransformSkal(const AcGeMatrix3d& xform, double& skala)
     return true;
 }
 
+CTransform ASerija::GetTransformSkal() const
+{
+    CTransform t;
+    t.Skaliraj(CTacka(0, 0, 0), GetScaleFactor());
+    return t;
+}
+
 Acad::ErrorStatus ASerija::transformBy(const AcGeMatrix3d& xform)
 {
     m_linija.Transformisi(CTransform(xform));

@@ -68,6 +68,9 @@ public:
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
     // True with the factor when the transform scales the same in every direction.
     static bool GetTransformSkal(const AcGeMatrix3d& xform, double& skala);
+    // The scaling by the series' scale factor about the world origin: from the series' unscaled
+    // frame into the drawing.
+    CTransform GetTransformSkal() const;
 
     // The height of the dimension text of the kind's class and its gap from the dimension line,
     // times f, on the paper of the current drawing: in drawing units.
