@@ -15,6 +15,7 @@
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor.h"
+#include "host/CoordSystems.h"
 #include "host/ScriptInput.h"
 
 #include <gtest/gtest.h>
@@ -238,6 +239,57 @@ TEST_F(KomandeKonstruktivneArmatureTest, KontobCoversTheAreaAndDimensionsTheNewP
     EXPECT_EQ(m_ids[0], gKote[0].first);
 }
 
+// The bars' plane stands on the UCS plane along the line; a line that leaves the UCS plane
+// takes an arbitrary normal of its own.
+TEST_F(KomandeKonstruktivneArmatureTest, KontarTakesTheNormalFromTheUcs)
+{
+    struct SSvetskiUcs
+    {
+        ~SSvetskiUcs() { host::SetUcsMatrix(AcGeMatrix3d()); }
+    } svet;
+    const CToler& tol = CToler::gDefltTol;
+    // The UCS turned about world x: its y is world z and its z world -y.
+    const AcGeMatrix3d uspravan = AcGeMatrix3d::rotation(std::numbers::pi / 2, AcGeVector3d(1, 0, 0));
+    struct Slucaj
+    {
+        const char* ime;
+        AcGeMatrix3d ucs;
+        const wchar_t* kraj;
+        CVektor pravac;  // of the line, in the world
+        CVektor normala; // null: an arbitrary normal of the line
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {"in a turned UCS plane", uspravan, L"pt 300,0", CVektor(1, 0, 0), CVektor(0, -1, 0)},
+        {"up from the world plane", AcGeMatrix3d(), L"pt 0,0,300", CVektor(0, 0, 1), CVektor(0, 0, 0)},
+        {"along the turned UCS's z", uspravan, L"pt 0,0,300", CVektor(0, -1, 0), CVektor(0, 0, 0)},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        host::SetUcsMatrix(c.ucs);
+        std::vector<const wchar_t*> ulaz = {L"pt 0,0", c.kraj};
+        ulaz.insert(ulaz.end(), kSedamPoDvadeset.begin(), kSedamPoDvadeset.end());
+        Unesi(ulaz);
+        KomandaKontar();
+        EXPECT_TRUE(host::Input().Empty());
+        CBaseManager mgr;
+        auto* m = dynamic_cast<CMontaznaArmatura*>(mgr.getentR(CId(ModelSpace(*m_db).back())));
+        ASSERT_TRUE(m);
+        CVektor pravac = m->GetDuz().GetVektor();
+        pravac.Normalizuj(tol);
+        const CVektor n = m->GetNormala();
+        mgr.closeent(m);
+        EXPECT_TRUE(pravac.IsEqual(c.pravac, tol));
+        if (c.normala.IsNull(tol))
+        {
+            EXPECT_TRUE(n.IsEqual(c.pravac.GetProizvoljnuNormalu(tol), tol));
+            EXPECT_TRUE(n.Ortogonalan(pravac, tol));
+        }
+        else
+            EXPECT_TRUE(n.IsEqual(c.normala, tol));
+    }
+}
+
 TEST_F(KomandeKonstruktivneArmatureTest, CancelAtAKontobPromptOrInItsDialogMakesNothing)
 {
     AKotiranjeInterface::Register(&NovoKotiranje);
@@ -255,6 +307,20 @@ TEST_F(KomandeKonstruktivneArmatureTest, CancelAtAKontobPromptOrInItsDialogMakes
         EXPECT_EQ(0, Zive());
     }
     EXPECT_TRUE(gKote.empty());
+}
+
+// A direction across the area's plane has no direction in it: the command ends before the
+// dialog, leaving nothing highlighted.
+TEST_F(KomandeKonstruktivneArmatureTest, KontobEndsSilentlyOnADirectionAcrossTheArea)
+{
+    Unesi({L"kw Pravougaonik", L"pt 0,0", L"pt 400,300", L"pt 50,50,0", L"pt 50,50,100", L"dialog 23003",
+           L"ok"});
+    KomandaKontob();
+    ASSERT_FALSE(host::Input().Empty());
+    EXPECT_EQ(L"dialog 23003", host::Input().Front()->text);
+    host::Input().Clear();
+    EXPECT_EQ(0, Komadi());
+    EXPECT_EQ(0, Zive());
 }
 
 TEST_F(KomandeKonstruktivneArmatureTest, KontprTakesThePickedLengthAsTheBarLength)
