@@ -159,7 +159,7 @@ void KomandaKontpr()
 namespace
 {
 // A series becomes constructive reinforcement when its position is constant with a straight
-// polyline bar without hooks of kind 1 or 2 and its line is not radial.
+// polyline bar (one segment, no arc) without hooks of kind 1 or 2 and its line is not radial.
 bool MozeUKonstruktivnu(const CKonstSerijaUosnovi& serija, const APozicijaSipke& pozicija)
 {
     const CGeometrijaSipke& g = pozicija.GetGeometrijuSipke();
@@ -169,7 +169,8 @@ bool MozeUKonstruktivnu(const CKonstSerijaUosnovi& serija, const APozicijaSipke&
         return tip == etkKuka || tip == etkKukaObrnuta;
     };
     return pozicija.Konstantna() && g.GetTip() == tgsPoli && g.GetPoliLinija3d().BrojSegmenata() == 1 &&
-           !kuka(1) && !kuka(2) && !serija.GetLinijaSerije().GetRadijalno();
+           g.GetPoliLinija3d().BrojLukova() == 0 && !kuka(1) && !kuka(2) &&
+           !serija.GetLinijaSerije().GetRadijalno();
 }
 
 // One piece per segment with bars: on the middle bar of the segment, over the segment's

@@ -406,6 +406,18 @@ CPoliLinija3d Sipka()
     return Poli({CTacka(0, 0, 0), CTacka(0, 300, 0)});
 }
 
+// A bar of one arc segment.
+CPoliLinija3d Luk()
+{
+    int greska = 0;
+    CPoliLinija3d p;
+    p.DodajSegment(CLuk(CTacka(0, 0, 0), CTacka(50, 150, 0), CTacka(0, 300, 0), greska), TPL_KRAJ, 0,
+                   CToler::gDefltTol);
+    EXPECT_EQ(1, p.BrojSegmenata());
+    EXPECT_EQ(1, p.BrojLukova());
+    return p;
+}
+
 // A straight line along x from the origin split at the given lengths, with the given counts
 // per segment; bars across it.
 CLinijaSerije Linija(const std::vector<double>& duzine, const std::vector<int>& komada)
@@ -529,6 +541,7 @@ TEST_F(KonverzijaTest, SeriesThatAreNoStraightBarsOfAConstantPositionAreLeftAlon
     };
     const std::vector<Slucaj> slucajevi = {
         {"bent bar", Poli({CTacka(0, 0, 0), CTacka(0, 300, 0), CTacka(50, 300, 0)}), 0, {}, {}},
+        {"arc bar", Luk(), 0, {}, {}},
         {"hook 1 at the start", Sipka(), 0, [](APozicijaSipke& p) { p.SetTipKuke(1, etkKuka); }, {}},
         {"hook 2 at the end", Sipka(), 0, [](APozicijaSipke& p) { p.SetTipKuke(2, etkKukaObrnuta); }, {}},
         {"variable position", Sipka(), 1, {}, {}},
