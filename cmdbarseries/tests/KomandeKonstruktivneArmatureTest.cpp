@@ -522,6 +522,19 @@ TEST_F(KonverzijaTest, SeriesBecomeOnePieceOfConstructiveReinforcementPerSegment
             EXPECT_NEAR(c.komadi[i].sirina, komadi[i].sirina, 1e-6);
             EXPECT_NEAR(c.komadi[i].razmak, komadi[i].razmak, 1e-6);
         }
+        // The saved drawing reads back with the pieces and without the series.
+        {
+            std::unique_ptr<AcDbDatabase> procitan = SavedAndRead();
+            size_t montazne = 0, serije = 0;
+            for (const AcDbObjectId& id : ModelSpace(*procitan))
+            {
+                AcDbObject* o = id.object();
+                montazne += dynamic_cast<CMontaznaArmatura*>(o) != nullptr;
+                serije += dynamic_cast<CKonstSerijaUosnovi*>(o) != nullptr;
+            }
+            EXPECT_EQ(c.komadi.size(), montazne);
+            EXPECT_EQ(0u, serije);
+        }
         // The next case starts from an empty formwork.
         CBaseManager mgr;
         for (const CId& id : m_ids)
