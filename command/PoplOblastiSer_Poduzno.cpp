@@ -453,24 +453,36 @@ void CPoplOblastiSer::SazmiSerije(CArray<CId, const CId&> const& ids)
     CBaseManager mgr(nullptr, etlLevel1);
     for (int i = 0; i < ids.GetSize(); i++)
     {
-        S4Entity* e = mgr.getentW(ids[i]);
+        // The line that qualifies, and where it is kept: the series or its variable position.
         CLinijaSerije sazeta;
+        bool konstantna = false, promenljiva = false;
+        CId idPozicije;
+        S4Entity* e = mgr.getentR(ids[i]);
         if (auto* konst = dynamic_cast<CKonstSerijaUosnovi*>(e))
-        {
-            if (SazetaLinija(konst->GetLinijaSerije(), sazeta)) konst->SetLinijaSerije(sazeta);
-        }
+            konstantna = SazetaLinija(konst->GetLinijaSerije(), sazeta);
         else if (auto* prom = dynamic_cast<CPromSerijaUosnovi*>(e))
         {
-            if (auto* poz = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjW(prom->GetParent())))
+            idPozicije = prom->GetParent();
+            if (auto* poz = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(idPozicije)))
             {
-                if (SazetaLinija(poz->GetLinijaSerije(), sazeta))
-                {
-                    poz->SetLinijaSerije(sazeta, 0);
-                    prom->SetLinijaSerije(sazeta);
-                }
+                promenljiva = SazetaLinija(poz->GetLinijaSerije(), sazeta);
                 mgr.closeobj(poz);
             }
         }
         mgr.closeent(e);
+        if (promenljiva)
+        {
+            if (auto* poz = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjW(idPozicije)))
+            {
+                poz->SetLinijaSerije(sazeta, 0);
+                mgr.closeobj(poz);
+            }
+        }
+        if (!konstantna && !promenljiva) continue;
+        if (auto* serija = dynamic_cast<ASerija*>(mgr.getentW(ids[i])))
+        {
+            serija->SetLinijaSerije(sazeta);
+            mgr.closeent(serija);
+        }
     }
 }
