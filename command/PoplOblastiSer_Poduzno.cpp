@@ -17,6 +17,7 @@
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Duz2d.h"
+#include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Luk2d.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -234,6 +235,18 @@ void CPoplOblastiSer::PoduzneIseckaj()
 {
     const CTransform& uRavan = m_pPodaci->m_Povrsina.GetInvTransform();
     const CTransform& nazad = m_pPodaci->m_Povrsina.GetTransform();
+    // Each strip's bar in the plane, beside the list.
+    auto uRavni = [&uRavan](CPodaciPodeonaSerije const& t)
+    {
+        CPoliLinija3d sipka = t.m_SipkaUOsnovi;
+        sipka.Transformisi(uRavan);
+        CPoliLinija2d sipka2d;
+        sipka.GetProjektovanuPoli2dSaLukovima(sipka2d, Tol());
+        return sipka2d;
+    };
+    std::vector<CPoliLinija2d> sipke;
+    for (int i = 0; i < m_arrPodeone.GetSize(); i++)
+        sipke.push_back(uRavni(m_arrPodeone[i]));
     for (int i = 0; i < m_arrPodeone.GetSize(); i++)
     {
         CPoliLinija2d ivica1, ivica2;
@@ -242,13 +255,17 @@ void CPoplOblastiSer::PoduzneIseckaj()
         ivica1.GetSegment(0, a);
         ivica2.GetSegment(0, b);
         const std::unique_ptr<CSegment2d> prvaIvica(a), drugaIvica(b);
+        CGabarit2d ivice = ivica1.GetGabarit();
+        ivice.Prosiri(ivica2.GetGabarit());
         for (int j = i + 1; j < m_arrPodeone.GetSize();)
         {
-            const CPodaciPodeonaSerije traka = m_arrPodeone[j];
-            CPoliLinija3d sipka = traka.m_SipkaUOsnovi;
-            sipka.Transformisi(uRavan);
-            CPoliLinija2d delovi;
-            sipka.GetProjektovanuPoli2dSaLukovima(delovi, Tol());
+            // A bar away from both edges is not split.
+            if (ivice.Disjunktni(sipke[j].GetGabarit(), Tol()))
+            {
+                j++;
+                continue;
+            }
+            CPoliLinija2d delovi = sipke[j];
             delovi.UsitniSa(ivica1, Tol());
             delovi.UsitniSa(ivica2, Tol());
             if (delovi.BrojSegmenata() <= 1)
@@ -256,6 +273,7 @@ void CPoplOblastiSer::PoduzneIseckaj()
                 j++;
                 continue;
             }
+            const CPodaciPodeonaSerije traka = m_arrPodeone[j];
             int dodato = 0;
             for (int k = 0; k < delovi.BrojSegmenata(); k++)
             {
@@ -294,10 +312,14 @@ void CPoplOblastiSer::PoduzneIseckaj()
                 novi.m_dFiGlavnih = traka.m_dFiGlavnih;
                 novi.m_nPravac = traka.m_nPravac;
                 m_arrPodeone.Add(novi);
+                sipke.push_back(uRavni(novi));
                 dodato++;
             }
             if (dodato)
+            {
                 m_arrPodeone.RemoveAt(j);
+                sipke.erase(sipke.begin() + j);
+            }
             else
                 j++;
         }
@@ -315,26 +337,43 @@ void CPoplOblastiSer::PoduzneIzbaciPrekratke()
 void CPoplOblastiSer::PoduzneIzbaciPreklopljene()
 {
     const CTransform& uRavan = m_pPodaci->m_Povrsina.GetInvTransform();
+    // The bands that can be built, each with its box; the others go.
+    std::vector<CPoliLinija2d> obrisi;
+    std::vector<CGabarit2d> gabariti;
     for (int i = 0; i < m_arrPodeone.GetSize();)
     {
-        CPoliLinija2d obrisI;
-        if (!ObrisTrake(m_arrPodeone[i], uRavan, obrisI))
+        CPoliLinija2d obris;
+        if (!ObrisTrake(m_arrPodeone[i], uRavan, obris))
         {
             m_arrPodeone.RemoveAt(i);
             continue;
         }
+        gabariti.push_back(obris.GetGabarit());
+        obrisi.push_back(obris);
+        i++;
+    }
+    auto ukloni = [&](int k)
+    {
+        m_arrPodeone.RemoveAt(k);
+        obrisi.erase(obrisi.begin() + k);
+        gabariti.erase(gabariti.begin() + k);
+    };
+    // Band a lies wholly inside band b; a box outside b's box rules it out.
+    auto unutar = [&](int a, int b)
+    { return gabariti[b].Podskup(gabariti[a], Tol()) && obrisi[b].PripadaPolilinija(obrisi[a], Tol()) == 2; };
+    for (int i = 0; i < m_arrPodeone.GetSize();)
+    {
         bool ponovo = false;
         for (int g = i + 1; g < m_arrPodeone.GetSize();)
         {
-            CPoliLinija2d obrisG;
-            if (!ObrisTrake(m_arrPodeone[g], uRavan, obrisG) || obrisI.PripadaPolilinija(obrisG, Tol()) == 2)
+            if (unutar(g, i))
             {
-                m_arrPodeone.RemoveAt(g);
+                ukloni(g);
                 continue;
             }
-            if (obrisG.PripadaPolilinija(obrisI, Tol()) == 2)
+            if (unutar(i, g))
             {
-                m_arrPodeone.RemoveAt(i);
+                ukloni(i);
                 ponovo = true;
                 break;
             }
