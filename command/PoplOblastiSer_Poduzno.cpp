@@ -290,7 +290,8 @@ void CPoplOblastiSer::PoduzneIseckaj()
                 drugaIvica->NajblizaTacka(c, p2, Tol());
                 if (!CToler::Manji(CVektor2d::Ugao(p1 - c, p2 - c), std::numbers::pi / 2, Tol())) continue;
 
-                CPodaciPodeonaSerije novi;
+                // The piece keeps the strip's spacing, flags, lap, main bar diameter and pass.
+                CPodaciPodeonaSerije novi = traka;
                 novi.m_SipkaUOsnovi = CPoliLinija3d(CPoliLinija2d(*deo, Tol()), Tol());
                 novi.m_SipkaUOsnovi.Transformisi(nazad);
                 novi.m_SipkaStvarna = novi.m_SipkaUOsnovi;
@@ -303,14 +304,6 @@ void CPoplOblastiSer::PoduzneIseckaj()
                 const CVektor pomak = sredinaDeo - (p + (q - p) * 0.5);
                 novi.m_duzRaspodele = CDuz(p + pomak, q + pomak);
                 novi.m_duzRaspodele.Transformisi(nazad);
-                novi.m_dRazmakGlavnih = traka.m_dRazmakGlavnih;
-                novi.m_bIvicaPrava = traka.m_bIvicaPrava;
-                novi.m_bNagibDuz = traka.m_bNagibDuz;
-                novi.m_bNagibPopreko = traka.m_bNagibPopreko;
-                // The lap of the strip's series and its pass go on with the pieces.
-                novi.m_dDuzinaSidrenja = traka.m_dDuzinaSidrenja;
-                novi.m_dFiGlavnih = traka.m_dFiGlavnih;
-                novi.m_nPravac = traka.m_nPravac;
                 m_arrPodeone.Add(novi);
                 sipke.push_back(uRavni(novi));
                 dodato++;

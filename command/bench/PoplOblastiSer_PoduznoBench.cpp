@@ -4,6 +4,7 @@
 #include "command/PodaciPodeonaSerije.h"
 #include "command/PodaciZaPoplSerSipki.h"
 #include "command/PoplOblastiSer.h"
+#include "command/bench/PostaviCrtez.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/EntityIdArray.h"
@@ -16,11 +17,9 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
-#include "tvdll/TvDllInterface.h"
 
 #include <benchmark/benchmark.h>
 
-#include <dlfcn.h>
 #include <memory>
 #include <vector>
 
@@ -91,19 +90,6 @@ void StripCleaning(benchmark::State& state)
     state.counters["strips"] = Uvid::BrojTraka(o);
 }
 BENCHMARK(StripCleaning)->Unit(benchmark::kMillisecond);
-
-bool PostaviCrtez(AcDbDatabase& db)
-{
-    static const bool spreman = []
-    {
-        void* modul = dlopen("EntityStore.so", RTLD_NOW | RTLD_NOLOAD);
-        auto dajInterfejs = modul ? (TvGetDllInterfaceFn)dlsym(modul, "TvGetDllInterface") : nullptr;
-        return dajInterfejs && dajInterfejs()->Setup(nullptr);
-    }();
-    if (!spreman) return false;
-    acdbHostApplicationServices()->setWorkingDatabase(&db);
-    return CDokument::InitDocument(&db);
-}
 
 // 300 positions of the current formwork, each with one series; positions 2k and 2k + 1 are equal.
 std::vector<CId> Pozicije(CId const& oplata)
