@@ -88,12 +88,27 @@ bool Na(CPoliLinija2d const& p, CTacka2d const& t)
     return p.TackaPripadaPoliLiniji(t, segment, Tol());
 }
 
-// A joined strip's bar: one line or arc.
+// The new bar in plan of a joined or cut strip, and its true length: on a slope a straight bar
+// keeps the strip's ratio of true to plan length.
+void PostaviSipku(CPodaciPodeonaSerije& traka, CPoliLinija3d const& uOsnovi)
+{
+    const double staraOsnova = traka.m_SipkaUOsnovi.Duzina();
+    const double odnos =
+        CToler::Veci(staraOsnova, 0.0, Tol()) ? traka.m_SipkaStvarna.Duzina() / staraOsnova : 1.0;
+    traka.m_SipkaUOsnovi = uOsnovi;
+    traka.m_SipkaStvarna = uOsnovi;
+    if (!traka.m_bIvicaPrava || !CToler::Razliciti(odnos, 1.0, Tol()) || uOsnovi.BrojSegmenata() != 1) return;
+    const CTacka pocetak = uOsnovi.GetCvor(0);
+    traka.m_SipkaStvarna.BrisiSve();
+    traka.m_SipkaStvarna.DodajSegment(CDuz(pocetak, pocetak + (uOsnovi.GetCvor(1) - pocetak) * odnos),
+                                      TPL_KRAJ, 0, Tol());
+}
+
 void PostaviSipku(CPodaciPodeonaSerije& traka, ASegment3d const& segment)
 {
-    traka.m_SipkaUOsnovi.BrisiSve();
-    traka.m_SipkaUOsnovi.DodajSegment(segment, TPL_KRAJ, 0, Tol());
-    traka.m_SipkaStvarna = traka.m_SipkaUOsnovi;
+    CPoliLinija3d uOsnovi;
+    uOsnovi.DodajSegment(segment, TPL_KRAJ, 0, Tol());
+    PostaviSipku(traka, uOsnovi);
 }
 
 // Joins the straight strip b into a when they lie in line along the bars, overlapping or at
@@ -292,9 +307,9 @@ void CPoplOblastiSer::PoduzneIseckaj()
 
                 // The piece keeps the strip's spacing, flags, lap, main bar diameter and pass.
                 CPodaciPodeonaSerije novi = traka;
-                novi.m_SipkaUOsnovi = CPoliLinija3d(CPoliLinija2d(*deo, Tol()), Tol());
-                novi.m_SipkaUOsnovi.Transformisi(nazad);
-                novi.m_SipkaStvarna = novi.m_SipkaUOsnovi;
+                CPoliLinija3d uOsnovi(CPoliLinija2d(*deo, Tol()), Tol());
+                uOsnovi.Transformisi(nazad);
+                PostaviSipku(novi, uOsnovi);
                 CDuz raspodela = traka.m_duzRaspodele;
                 raspodela.Transformisi(uRavan);
                 const CTacka sredinaDeo(deo->SrednjaTacka());

@@ -223,7 +223,8 @@ TEST_F(PoduznoTest, JoinedStripKeepsItsOwnDataAndTheWiderGap)
     EXPECT_DOUBLE_EQ(trake[0].m_dFiGlavnih, 10);
     EXPECT_TRUE(trake[0].m_duzRaspodele.GetTeme1() == a.m_duzRaspodele.GetTeme1());
     EXPECT_TRUE(trake[0].m_duzRaspodele.GetTeme2() == a.m_duzRaspodele.GetTeme2());
-    EXPECT_TRUE(trake[0].m_SipkaStvarna == Poli({{0, 0, 0}, {20, 0, 0}}));
+    // Mended: the true length keeps its ratio to the length in plan (12 to 10 here).
+    EXPECT_TRUE(trake[0].m_SipkaStvarna == Poli({{0, 0, 0}, {24, 0, 0}}));
 }
 
 TEST_F(PoduznoTest, ThinnerBarsFirstThenLongerStrips)
@@ -281,6 +282,8 @@ TEST_F(PoduznoTest, LaterStripsKeepTheirPartsOutsideTheBand)
         j.m_nPravac = 0;
         j.m_bNagibDuz = true;
         j.m_bNagibPopreko = true;
+        // On the slope the bar is 1.25 times as long as in plan.
+        j.m_SipkaStvarna = Poli({s.a, s.a + (s.b - s.a) * 1.25});
         Uvid::Postavi(*m_o, {traka, uSvet(j)});
         Uvid::Iseckaj(*m_o);
         const auto trake = Uvid::Trake(*m_o);
@@ -297,7 +300,9 @@ TEST_F(PoduznoTest, LaterStripsKeepTheirPartsOutsideTheBand)
             EXPECT_NEAR(std::max(p.GetY(), q.GetY()), s.delovi[k].second, 1e-6);
             EXPECT_NEAR(p.GetX(), s.a.GetX(), 1e-6);
             EXPECT_NEAR(p.GetZ(), 0, 1e-6);
-            EXPECT_TRUE(d.m_SipkaStvarna == d.m_SipkaUOsnovi);
+            // Mended: the true length keeps its ratio to the length in plan.
+            EXPECT_TRUE(d.m_SipkaStvarna.GetCvor(0).IsEqual(p, Tol()));
+            EXPECT_NEAR(d.m_SipkaStvarna.Duzina(), 1.25 * d.m_SipkaUOsnovi.Duzina(), 1e-6);
             // The distribution line, unchanged in length and direction, crosses the piece's middle.
             const CTacka m = p + (q - p) * 0.5;
             const CTacka dm = d.m_duzRaspodele.GetTeme1() + d.m_duzRaspodele.GetVektor() * 0.5;
