@@ -319,6 +319,34 @@ TEST_F(PoduznoTest, LaterStripsKeepTheirPartsOutsideTheBand)
     }
 }
 
+// An arc strip's band is its arc moved to both ends of the radial distribution line: a radial
+// strip through its middle keeps the parts inside radius 85 and outside 115; a smaller band of
+// the same arc lies inside it and goes.
+TEST_F(PoduznoTest, ArcBandsCutAndCover)
+{
+    const CTacka O(0, 0, 0);
+    const CPodaciPodeonaSerije luk = Luk(O, 100, 0, 1, 0.3);
+    Uvid::Postavi(*m_o, {luk, Prava(NaKrugu(O, 50, 0.5), NaKrugu(O, 150, 0.5), 0.3)});
+    Uvid::Iseckaj(*m_o);
+    std::vector<std::pair<double, double>> poluprecnici;
+    for (CPodaciPodeonaSerije const& t : Uvid::Trake(*m_o))
+    {
+        if (!t.m_bIvicaPrava) continue;
+        const double a = (t.m_SipkaUOsnovi.GetCvor(0) - O).Duzina(),
+                     b = (t.m_SipkaUOsnovi.GetCvor(1) - O).Duzina();
+        poluprecnici.push_back(
+            {std::round(std::min(a, b) * 1e6) / 1e6, std::round(std::max(a, b) * 1e6) / 1e6});
+    }
+    EXPECT_EQ(poluprecnici, (std::vector<std::pair<double, double>>{{50, 85}, {115, 150}}));
+
+    CPodaciPodeonaSerije uza = Luk(O, 100, 0.2, 0.8, 0.3);
+    uza.m_duzRaspodele = CDuz(NaKrugu(O, 95, 0.5), NaKrugu(O, 105, 0.5));
+    Uvid::Postavi(*m_o, {uza, luk});
+    Uvid::IzbaciPreklopljene(*m_o);
+    ASSERT_EQ(Uvid::Trake(*m_o).size(), 1u);
+    EXPECT_NEAR(Uvid::Trake(*m_o)[0].m_SipkaUOsnovi.Duzina(), 100, 1e-6);
+}
+
 TEST_F(PoduznoTest, ShortAndCoveredStripsAreDropped)
 {
     // Not longer than the main-bar spacing.
