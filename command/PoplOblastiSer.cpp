@@ -1513,16 +1513,6 @@ int CPoplOblastiSer::FinalnoOblikovanje(CId const& idSerije, CPodaciSidrenjaSeri
     return rezultat;
 }
 
-void CPoplOblastiSer::PoduzneSpoji() {}
-
-void CPoplOblastiSer::PoduzneSortiraj() {}
-
-void CPoplOblastiSer::PoduzneIseckaj() {}
-
-void CPoplOblastiSer::PoduzneIzbaciPrekratke() {}
-
-void CPoplOblastiSer::PoduzneIzbaciPreklopljene() {}
-
 COplata* CPoplOblastiSer::OtvoriOplatu(CBaseManager& mgr, int& broj)
 {
     COplata* pOplata = dynamic_cast<COplata*>(mgr.getobjW(m_pPodaci->m_idOplata));
@@ -1726,9 +1716,3 @@ void CPoplOblastiSer::PodeliSerijeIPreslozhi(const OCArray<CPodaciNapravljeneSer
     for (int i = 0; i < arrId.GetSize(); i++)
         arrDalje.Add(arrId[i].m_id);
 }
-
-void CPoplOblastiSer::SpojiIstePozicije(CArray<CId, const CId&> const& /*ids*/) {}
-
-void CPoplOblastiSer::DovediSipkeURavan(CArray<CId, const CId&> const& /*ids*/) {}
-
-void CPoplOblastiSer::SazmiSerije(CArray<CId, const CId&> const& /*ids*/) {}

@@ -62,6 +62,7 @@ public:
 private:
     // Reads and drives the steps in tests.
     friend struct PoplOblastiSerUvid;
+    friend struct PoplOblastiSerPoduznoUvid;
 
     // False, with the error shown, when the standard lacks the steel grade or the concrete class.
     bool PripremiPropis();

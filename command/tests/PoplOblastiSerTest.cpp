@@ -1354,7 +1354,8 @@ TEST_F(PoplocavanjeTest, FreeEdgesBendTheBarEnds)
         EXPECT_TRUE(r.m_bIvicaPrava);
     }
     std::sort(trake.begin(), trake.end());
-    const std::vector<Traka> ocekivane = {{396, 0, 17}, {396, 0, 583}, {596, 1, 17}, {596, 1, 383}};
+    // The side strips keep only their parts outside the bands y 2..32 and 368..398: y 32..368.
+    const std::vector<Traka> ocekivane = {{336, 0, 17}, {336, 0, 583}, {596, 1, 17}, {596, 1, 383}};
     EXPECT_EQ(trake, ocekivane);
 
     // Each strip becomes a series of three bars 0.15 m apart, at 0.02, 0.17 and 0.32 m in from
@@ -1362,6 +1363,7 @@ TEST_F(PoplocavanjeTest, FreeEdgesBendTheBarEnds)
     const auto& podeone = m_popl->GetArrIdPodeona();
     ASSERT_EQ(podeone.GetSize(), 4);
     std::vector<Traka> serije;
+    double ukupno = 0;
     for (int i = 0; i < podeone.GetSize(); i++)
     {
         const Rezultat r = Procitaj(podeone[i].m_id);
@@ -1378,7 +1380,12 @@ TEST_F(PoplocavanjeTest, FreeEdgesBendTheBarEnds)
             const bool poX = std::abs(a.GetY() - e.GetY()) < 1e-6;
             const double c = poX ? a.GetY() : a.GetX();
             poprecno.push_back(std::round(std::min(c, (poX ? 400 : 600) - c)));
-            EXPECT_NEAR(b.Duzina(), poX ? 596 : 396, 1e-6);
+            EXPECT_NEAR(b.Duzina(), poX ? 596 : 336, 1e-6);
+            if (!poX)
+            {
+                EXPECT_NEAR(std::min(a.GetY(), e.GetY()), 32, 1e-6);
+            }
+            ukupno += b.Duzina();
         }
         std::sort(poprecno.begin(), poprecno.end());
         EXPECT_EQ(poprecno, (std::vector<double>{2, 17, 32}));
@@ -1388,8 +1395,10 @@ TEST_F(PoplocavanjeTest, FreeEdgesBendTheBarEnds)
                             [](Traka const& t) { return t.pravac == 1 && t.duzina == 596; }),
               2);
     EXPECT_EQ(std::count_if(serije.begin(), serije.end(),
-                            [](Traka const& t) { return t.pravac == 0 && t.duzina == 396; }),
+                            [](Traka const& t) { return t.pravac == 0 && t.duzina == 336; }),
               2);
+    // 2 x 3 x 5.96 m + 2 x 3 x 3.36 m of distribution bars.
+    EXPECT_NEAR(ukupno, 5592, 1e-6);
 }
 
 // Open stirrups at the free edges of the 6 x 4 slab, steel with hooks: with bending the bars get
@@ -1651,18 +1660,23 @@ TEST_F(PoplocavanjeTest, VariableSeriesKeepsItsBarBesideOpenStirrups)
     const auto& ids = m_popl->GetArrId();
     ASSERT_EQ(ids.GetSize(), 3);
     CBaseManager mgr;
+    CId uzengije[2];
     for (int i = 0; i < 2; i++)
     {
         auto* u = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(ids[i].m_id));
-        EXPECT_TRUE(u) << i;
+        ASSERT_TRUE(u) << i;
+        uzengije[i] = u->GetParent();
         mgr.closeent(u);
     }
+    // The equal stirrups of both ends share one position, numbered first as they are listed
+    // first; the variable position comes next.
+    EXPECT_EQ(uzengije[0], uzengije[1]);
     auto* s = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentR(ids[2].m_id));
     ASSERT_TRUE(s);
     auto* poz = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(s->GetParent()));
     mgr.closeent(s);
     ASSERT_TRUE(poz);
-    EXPECT_EQ(poz->GetRedniBroj(), 1);
+    EXPECT_EQ(poz->GetRedniBroj(), 2);
     EXPECT_EQ(poz->GetGeometrijuSipke().GetPoliLinija3d().BrojSegmenata(), 1);
     mgr.closeobj(poz);
     const auto trake = PoplOblastiSerUvid::Podeone(*m_popl);
