@@ -62,6 +62,7 @@ public:
 private:
     // Reads and drives the steps in tests.
     friend struct PoplOblastiSerUvid;
+    friend struct PoplOblastiSerNastavljanjeUvid;
 
     // False, with the error shown, when the standard lacks the steel grade or the concrete class.
     bool PripremiPropis();
@@ -121,7 +122,14 @@ private:
     // The formwork open for writing and its first free position number; null, with the message
     // shown and the tiling stopped, when it is full.
     COplata* OtvoriOplatu(CBaseManager& mgr, int& broj);
+    // Cuts every constant position of the listed series of a direction without variable
+    // positions into equal parts within the stock length; the list and the map follow.
     void IspostujMaxDuzinuSipke(OCArray<CPodaciNapravljeneSerije>& arrId, CMapaPocPodataka& mapPocPodataka);
+    // Whether the formwork of the position has two free position numbers.
+    bool ImaMestaZaDvePozicije(const CId& idPozicije) const;
+    // The warning of a stock length not above the lap and the error of positions left uncut,
+    // each once.
+    void PrijaviNastavljanjeCelihPozicija();
     void PodeliSerijeIPreslozhi(const OCArray<CPodaciNapravljeneSerije>& arrId,
                                 OCArray<CPodaciNapravljeneSerije>& arrOstaju,
                                 CArray<CId, const CId&>& arrDalje, CArray<CId, const CId&>& arrNove,
@@ -170,6 +178,11 @@ private:
     int m_nPravac = 1;
     CString m_strOblArmPodeone;
     CId m_idLejerPodeone;
+
+    // Whole-position splicing: a stock length not above the lap was met; positions left longer
+    // than the stock length for want of room in the formwork.
+    bool m_bNabavnaNijeVecaOdPreklopa = false;
+    int m_nNenastavljenihPozicija = 0;
 
     std::vector<std::unique_ptr<CSegment2d>> m_granica;
     std::vector<unsigned long> m_kljuceviGranice;
