@@ -59,6 +59,11 @@ public:
     // The pieces of the dimension line a series in a section draws; none in plan.
     virtual void DajKotnuLiniju(OCArray<CPoliLinija3d>& linije) const { linije.RemoveAll(); }
 
+    // Every bar of the line as a segment of length L, in the order of the line, crossed by the
+    // line at its fraction of the crossing curve through (poc, sred, kraj).
+    void GetReprezente(double L, double sred, double poc, double kraj, OCArray<CDuz>& out,
+                       const CToler& tol) const;
+
     // Moves the line; a uniform scale multiplies the scale factor.
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
     // True with the factor when the transform scales the same in every direction.
