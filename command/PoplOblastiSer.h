@@ -19,6 +19,12 @@
 #include <vector>
 
 class CPodaciArmatureSerZaPopl;
+class CPodelaSipkeSerije;
+class APozicijaSipke;
+class CDuz;
+class CKonstSerijaUosnovi;
+class CPromSerijaUosnovi;
+class CVektor;
 class CPodaciZaPoplSerSipki;
 class CBaseManager;
 class CGeometrijaSipke;
@@ -130,6 +136,21 @@ private:
     // The warning of a stock length not above the lap and the error of positions left uncut,
     // each once.
     void PrijaviNastavljanjeCelihPozicija();
+    // The division of the bars of a series for splicing, one entry per bar in series order, the
+    // normal of the series' plane out. 1 when every division was accepted and some bar was cut.
+    int PodeliSipkeKonstSerije(const CPodaciArmatureSerZaPopl& arm, const CKonstSerijaUosnovi* serija,
+                               const CId& idSerije, double jedinicaPoMetru,
+                               OCArray<CPodelaSipkeSerije>& podele, CVektor& normala) const;
+    int PodeliSipkePromSerije(const CPodaciArmatureSerZaPopl& arm, const CPromSerijaUosnovi* serija,
+                              const CId& idSerije, double jedinicaPoMetru,
+                              OCArray<CPodelaSipkeSerije>& podele, CVektor& normala) const;
+    // Divides the given bars of the position in the variant (0 the first, 1 the second), the
+    // pieces appended to the entries, one per bar; podeljeno tells whether some bar was cut.
+    // 1 when every division was accepted and every piece can be joined.
+    int PodeliSipkeASerije(const CPodaciArmatureSerZaPopl& arm, double jedinicaPoMetru,
+                           const APozicijaSipke* pozicija, const CId& idSerije,
+                           const OCArray<CPoliLinija3d>& sipke, const OCArray<CDuz>& reprezenti,
+                           int& podeljeno, OCArray<CPodelaSipkeSerije>& podele, int varijanta) const;
     void PodeliSerijeIPreslozhi(const OCArray<CPodaciNapravljeneSerije>& arrId,
                                 OCArray<CPodaciNapravljeneSerije>& arrOstaju,
                                 CArray<CId, const CId&>& arrDalje, CArray<CId, const CId&>& arrNove,

@@ -1,4 +1,5 @@
 #include "command/NastavljanjeArmature.h"
+#include "command/PodelaSipkeSerije.h"
 #include "command/PodaciZaPoplSerSipki.h"
 #include "command/PoplOblastiSer.h"
 #include "command/tests/CommandLineFixture.h"
@@ -43,6 +44,16 @@ struct PoplOblastiSerNastavljanjeUvid
         return o;
     }
     // Both lists as the driver splices them, then its messages.
+    static int PodeliKonst(CPoplOblastiSer& o, const CPodaciArmatureSerZaPopl& arm, const CId& id,
+                           OCArray<CPodelaSipkeSerije>& podele, CVektor& normala)
+    {
+        CBaseManager mgr;
+        auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(id));
+        EXPECT_TRUE(s);
+        const int r = s ? o.PodeliSipkeKonstSerije(arm, s, id, 1.0, podele, normala) : -1;
+        mgr.closeent(s);
+        return r;
+    }
     static void Nastavi(CPoplOblastiSer& o, OCArray<CPodaciNapravljeneSerije>& R, CMapaPocPodataka& M,
                         OCArray<CPodaciNapravljeneSerije>& R2, CMapaPocPodataka& M2)
     {
@@ -88,9 +99,9 @@ protected:
         CommandLineFixture::TearDown();
     }
 
-    // A constant position of number broj with a bar along x from the origin, h long; with
-    // tipPozicije 1 a variable one.
-    CId Pozicija(double h, int broj, int tipPozicije = 0)
+    // A position of number broj with a bar along x from the origin, h long, its start of the
+    // kind kuka; with tipPozicije 1 a variable one.
+    CId Pozicija(double h, int broj, int tipPozicije = 0, int kuka = etkSlobodan)
     {
         CBaseManager mgr;
         auto* o = static_cast<COplata*>(mgr.getobjW(m_p.m_idOplata));
@@ -99,7 +110,7 @@ protected:
         p->SetRedniBr(broj);
         p->SetStrCelik(L"B500B");
         p->SetStrOblArm(L"12");
-        p->SetTipKuke(1, etkKuka);
+        p->SetTipKuke(1, kuka);
         CGeometrijaSipke g(Poli({CTacka(0, 0, 0), CTacka(h, 0, 0)}));
         g.SetNormala(CVektor(0, 0, 1), Tol());
         p->SetGeometrijuSipke(g);
@@ -107,14 +118,14 @@ protected:
         mgr.closeobj(o);
         return id;
     }
-    // A series in plan of the position: bars every 0.2 m along y, each placed by its middle on
-    // the line x = h / 2 and running towards +x.
-    CId Serija(const CId& pozicija, double h)
+    // A series in plan of the position: bars along the line x = h / 2 from y = sirina down to 0,
+    // each placed by its middle and running towards +x.
+    CId Serija(const CId& pozicija, double h, double sirina = 1, double razmak = 0.2)
     {
         CLinijaSerije linija;
-        linija.SetDuz(CDuz(CTacka(h / 2, 1, 0), CTacka(h / 2, 0, 0)), CVektor(0, 0, 1), Tol());
+        linija.SetDuz(CDuz(CTacka(h / 2, sirina, 0), CTacka(h / 2, 0, 0)), CVektor(0, 0, 1), Tol());
         linija.SetUgao(std::numbers::pi / 2, -1, Tol(), 0);
-        linija.SetRazmakNaSegmentu(0, 0.2);
+        linija.SetRazmakNaSegmentu(0, razmak);
         auto* s = new CKonstSerijaUosnovi;
         s->SetLinijaSerije(linija);
         CBaseManager mgr;
@@ -368,7 +379,7 @@ TEST_F(NastavljanjeTest, FullFormworkLeavesPositionsWholeWithOneError)
 
 TEST_F(NastavljanjeTest, CuttingAPositionMovesItsBarsAndSeriesIntoTwoNewOnes)
 {
-    const CId poz = Pozicija(10, 5);
+    const CId poz = Pozicija(10, 5, 0, etkKuka);
     CTransform T;
     T.Rotiraj(CTacka(0, 0, 0), CVektor(0, 0, 1), std::numbers::pi / 2);
     T.Transliraj(CVektor(100, 0, 0));
@@ -467,6 +478,124 @@ TEST_F(NastavljanjeTest, CutsJoinThePositionsPassedInAndLeaveWhatCannotBeCut)
     EXPECT_TRUE(prazan[1].IsNull());
     EXPECT_TRUE(Postoji(prvi));
     EXPECT_EQ(BrojPozicija(), 3);
+}
+// The pieces of a variant: their lengths and where each starts along x once placed.
+std::vector<double> Duzine(const OCArray<CPodaciDelaPodeljeneSipke>& delovi)
+{
+    std::vector<double> d;
+    for (int k = 0; k < delovi.GetSize(); k++)
+        d.push_back(delovi[k].m_Geometrija.GetPoliLinija3d().Duzina());
+    return d;
+}
+
+void OcekujDuzine(const std::vector<double>& dobijeno, const std::vector<double>& ocekivano)
+{
+    ASSERT_EQ(dobijeno.size(), ocekivano.size());
+    for (size_t k = 0; k < ocekivano.size(); k++)
+        EXPECT_NEAR(dobijeno[k], ocekivano[k], 0.005) << k;
+}
+
+TEST_F(NastavljanjeTest, AConstantSeriesIsDividedOnceOnItsSymbolBar)
+{
+    // Five bars 29.96 long every 2.5 m, lap 0.6 and stock length 12.
+    const CId poz = Pozicija(29.96, 1);
+    const CId id = Serija(poz, 29.96, 10, 2.5);
+    CPodaciArmatureSerZaPopl arm;
+    arm.m_dSidrenje1A = 0.6;
+    arm.m_dNabavnaDuzina = 12;
+    auto o = PoplOblastiSerNastavljanjeUvid::Prazan(m_p);
+    struct Slucaj
+    {
+        int nacin;
+        std::vector<double> prva, druga;
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {2, {7.16, 12, 12}, {12, 12, 7.16}},
+        {3, {12, 7.16, 12}, {}},
+        {6, {6.00, 12, 12, 1.76}, {12, 12, 7.16}},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.nacin);
+        arm.m_nNastavljanje = c.nacin;
+        OCArray<CPodelaSipkeSerije> podele;
+        CVektor normala;
+        ASSERT_EQ(PoplOblastiSerNastavljanjeUvid::PodeliKonst(*o, arm, id, podele, normala), 1);
+        EXPECT_TRUE(normala.Kolinearan(CVektor(0, 0, 1), Tol()));
+        ASSERT_EQ(podele.GetSize(), 5);
+        for (int i = 0; i < 5; i++)
+        {
+            SCOPED_TRACE(i);
+            const CPodelaSipkeSerije& e = podele[i];
+            EXPECT_EQ(e.m_nIndeksSipke, i);
+            OcekujDuzine(Duzine(e.m_arrDelovi1), c.prva);
+            OcekujDuzine(Duzine(e.m_arrDelovi2), c.druga);
+            // Every piece lies on bar i: y of its representative, from x = 0 on.
+            const double y = e.m_Reprezent.GetTeme1().GetY();
+            EXPECT_NEAR(std::fabs(y - podele[0].m_Reprezent.GetTeme1().GetY()), 2.5 * i, 1e-6);
+            for (const OCArray<CPodaciDelaPodeljeneSipke>* delovi : {&e.m_arrDelovi1, &e.m_arrDelovi2})
+                for (int k = 0; k < delovi->GetSize(); k++)
+                {
+                    const CPodaciDelaPodeljeneSipke& d = (*delovi)[k];
+                    EXPECT_EQ(d.m_nSipka, i);
+                    EXPECT_EQ(d.m_nDeo, k);
+                    EXPECT_EQ(d.m_nBrojDelova, delovi->GetSize());
+                    EXPECT_EQ(d.m_idSerije, id);
+                    EXPECT_EQ(d.m_nSegmentZaNastavljanje, 0);
+                    CPodaciDelaPodeljeneSipke naMestu = d;
+                    naMestu.TransformisiGeometriju();
+                    const CPoliLinija3d& p = naMestu.m_Geometrija.GetPoliLinija3d();
+                    EXPECT_NEAR(p.GetGabarit().GetMinTeme().GetY(), y, 1e-6);
+                    EXPECT_NEAR(p.GetGabarit().GetMaxTeme().GetY(), y, 1e-6);
+                    const double x0 = p.GetGabarit().GetMinTeme().GetX();
+                    const double x1 = p.GetGabarit().GetMaxTeme().GetX();
+                    if (k == 0)
+                    {
+                        EXPECT_NEAR(x0, 0.0, 1e-6);
+                    }
+                    if (k == delovi->GetSize() - 1)
+                    {
+                        EXPECT_NEAR(x1, 29.96, 1e-6);
+                    }
+                }
+        }
+    }
+}
+
+TEST_F(NastavljanjeTest, SeriesDivisionResults)
+{
+    auto o = PoplOblastiSerNastavljanjeUvid::Prazan(m_p);
+    CPodaciArmatureSerZaPopl arm;
+    arm.m_dSidrenje1A = 0.6;
+    arm.m_dNabavnaDuzina = 12;
+    struct Slucaj
+    {
+        const char* sta;
+        double h;
+        int nacin;
+        int rezultat;
+        int delova;
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {"bars within the stock length stay whole, accepted", 11, 0, 0, 1},
+        {"a middle piece under two laps", 23.5, 3, 0, 3},
+        {"divided", 23.5, 0, 1, 3},
+    };
+    int broj = 0;
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.sta);
+        arm.m_nNastavljanje = c.nacin;
+        const CId id = Serija(Pozicija(c.h, ++broj), c.h, 10, 2.5);
+        OCArray<CPodelaSipkeSerije> podele;
+        CVektor normala;
+        EXPECT_EQ(PoplOblastiSerNastavljanjeUvid::PodeliKonst(*o, arm, id, podele, normala), c.rezultat);
+        if (c.rezultat == 1 || c.delova == 1)
+        {
+            ASSERT_EQ(podele.GetSize(), 5);
+            EXPECT_EQ(podele[4].m_arrDelovi1.GetSize(), c.delova);
+        }
+    }
 }
 } // namespace
 } // namespace PoplOblastiSerNastavljanjeTests
