@@ -18,6 +18,7 @@
 #include "geometryzvx/primitives/Gabarit.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
+#include "geometryzvx/series/OblastSerije.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
 #include "ui/TestDriver.h"
@@ -51,6 +52,16 @@ struct PoplOblastiSerNastavljanjeUvid
         auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(id));
         EXPECT_TRUE(s);
         const int r = s ? o.PodeliSipkeKonstSerije(arm, s, id, 1.0, podele, normala) : -1;
+        mgr.closeent(s);
+        return r;
+    }
+    static int PodeliProm(CPoplOblastiSer& o, const CPodaciArmatureSerZaPopl& arm, const CId& id,
+                          OCArray<CPodelaSipkeSerije>& podele, CVektor& normala)
+    {
+        CBaseManager mgr;
+        auto* s = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentR(id));
+        EXPECT_TRUE(s);
+        const int r = s ? o.PodeliSipkePromSerije(arm, s, id, 1.0, podele, normala) : -1;
         mgr.closeent(s);
         return r;
     }
@@ -596,6 +607,72 @@ TEST_F(NastavljanjeTest, SeriesDivisionResults)
             EXPECT_EQ(podele[4].m_arrDelovi1.GetSize(), c.delova);
         }
     }
+}
+TEST_F(NastavljanjeTest, AVariableSeriesIsDividedBarByBar)
+{
+    // Bars along y over the trapezoid (0, 0), (10, 0), (10, 25), (0, 10), every 2.5 m from x = 10
+    // to 0: 25, 21.25, 17.5, 13.75 and 10 long.
+    COblastSerije oblast;
+    ASSERT_EQ(1, oblast.Init(Poli({CTacka(0, 0, 0), CTacka(10, 0, 0), CTacka(10, 25, 0), CTacka(0, 10, 0),
+                                   CTacka(0, 0, 0)}),
+                             1, Tol()));
+    CLinijaSerije linija;
+    linija.SetDuz(CDuz(CTacka(10, 5, 0), CTacka(0, 5, 0)), CVektor(0, 0, 1), Tol());
+    ASSERT_EQ(1, oblast.NapraviLinijuSerije(linija, -1, Tol(), 0));
+    ASSERT_EQ(1, linija.SetRazmakNaSegmentu(0, 2.5));
+    CId id;
+    {
+        CBaseManager mgr;
+        auto* o = static_cast<COplata*>(mgr.getobjW(m_p.m_idOplata));
+        auto* p = new CVarPozicijaSipke;
+        p->SetRedniBr(1);
+        CGeometrijaSipke g;
+        g.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(0, 10, 0)}), Tol());
+        g.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(Tol());
+        p->SetGeometrijuSipke(g);
+        p->SetOblastLinijuSerije(oblast, linija, 1, 0);
+        const CId poz = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+        auto* s = new CPromSerijaUosnovi;
+        s->SetOblastSerije(oblast);
+        s->SetLinijaSerije(linija);
+        auto* pp = static_cast<APozicijaSipke*>(mgr.getobjW(poz));
+        id = std::unique_ptr<AEntityIdArray>(pp->EntityArrayW(1))->DodajNovi(s, mgr);
+        mgr.closeobj(pp);
+    }
+    auto o = PoplOblastiSerNastavljanjeUvid::Prazan(m_p);
+    CPodaciArmatureSerZaPopl arm;
+    arm.m_dSidrenje1A = 0.6;
+    arm.m_dNabavnaDuzina = 12;
+    arm.m_nNastavljanje = 2;
+    OCArray<CPodelaSipkeSerije> podele;
+    CVektor normala;
+    ASSERT_EQ(PoplOblastiSerNastavljanjeUvid::PodeliProm(*o, arm, id, podele, normala), 1);
+    EXPECT_TRUE(normala.Kolinearan(CVektor(0, 0, 1), Tol()));
+    ASSERT_EQ(podele.GetSize(), 5);
+    const int delova[5] = {3, 2, 2, 2, 1};
+    for (int i = 0; i < 5; i++)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(podele[i].m_nIndeksSipke, i);
+        EXPECT_NEAR(podele[i].m_Reprezent.GetTeme1().GetX(), 10 - 2.5 * i, 1e-6);
+        ASSERT_EQ(podele[i].m_arrDelovi1.GetSize(), delova[i]);
+        ASSERT_EQ(podele[i].m_arrDelovi2.GetSize(), delova[i]);
+        // Mode 0 first, mode 1 second: the cut piece first, then last.
+        if (delova[i] > 1)
+        {
+            EXPECT_LT(Duzine(podele[i].m_arrDelovi1).front(), 12 - 1e-6);
+            EXPECT_NEAR(Duzine(podele[i].m_arrDelovi1).back(), 12, 1e-6);
+            EXPECT_NEAR(Duzine(podele[i].m_arrDelovi2).front(), 12, 1e-6);
+            EXPECT_LT(Duzine(podele[i].m_arrDelovi2).back(), 12 - 1e-6);
+        }
+    }
+
+    // All within a longer stock length: accepted, nothing divided.
+    arm.m_dNabavnaDuzina = 30;
+    EXPECT_EQ(PoplOblastiSerNastavljanjeUvid::PodeliProm(*o, arm, id, podele, normala), 0);
+    ASSERT_EQ(podele.GetSize(), 5);
+    EXPECT_EQ(podele[0].m_arrDelovi1.GetSize(), 1);
 }
 } // namespace
 } // namespace PoplOblastiSerNastavljanjeTests
