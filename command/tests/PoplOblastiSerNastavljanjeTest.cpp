@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -319,73 +320,72 @@ TEST_F(NastavljanjeTest, PositionsLeftWhole)
     EXPECT_EQ(BrojPozicija(), 2);
 }
 
-TEST_F(NastavljanjeTest, StockLengthNotAboveTheLapLeavesPositionsWholeWithOneWarning)
+// Two long positions, one in each list, that cannot be cut: both stay whole and one message
+// says why.
+TEST_F(NastavljanjeTest, PositionsLeftWholeGiveOneMessage)
 {
-    m_p.m_Armatura1.m_dNabavnaDuzina = 0.5;
-    m_p.m_Armatura2.m_bBezVarPoz = 1;
-    m_p.m_Armatura2.m_dNabavnaDuzina = 0.0;
-    const CId a = Pozicija(20, 1), b = Pozicija(20, 2);
-    const CId sa = Serija(a, 20), sb = Serija(b, 20);
-    m_R.Add(CPodaciNapravljeneSerije(sa, 1));
-    m_M[sa] = CCuvaPocPodSerije(0.2, 0.5);
-    m_R2.Add(CPodaciNapravljeneSerije(sb, 0));
-    int prikazano = 0;
-    ui::test::Driver driver;
-    driver.ExpectDialog(CStavrixMessageBoxA::IDD,
-                        [&](CDialog& d)
-                        {
-                            ++prikazano;
-                            auto& box = static_cast<CStavrixMessageBoxA&>(d);
-                            EXPECT_EQ(box.m_strPoruka,
-                                      CString(L"$$Nabavna duzina nije veca od duzine preklopa; pozicije nisu "
-                                              L"nastavljene."));
-                            EXPECT_EQ(box.m_strNaslov, CString(L"Upozorenje"));
-                            EXPECT_EQ(box.m_nStilIkone, 48u);
-                            d.EndDialog(IDOK);
-                        });
-    Nastavi();
-    EXPECT_EQ(prikazano, 1);
-    EXPECT_TRUE(Postoji(a));
-    EXPECT_TRUE(Postoji(b));
-    EXPECT_EQ(m_R.GetSize(), 1);
-    EXPECT_EQ(m_R2.GetSize(), 1);
-}
-
-TEST_F(NastavljanjeTest, FullFormworkLeavesPositionsWholeWithOneError)
-{
-    m_p.m_Armatura2.m_bBezVarPoz = 1;
-    const CId a = Pozicija(30, 1), b = Pozicija(30, 2);
-    const CId sa = Serija(a, 30), sb = Serija(b, 30);
+    struct Slucaj
     {
-        CBaseManager mgr;
-        auto* o = dynamic_cast<COplata*>(mgr.getobjW(m_p.m_idOplata));
-        ASSERT_TRUE(o);
-        std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->PostaviKapacitet(2);
-        mgr.closeobj(o);
+        const char* sta;
+        std::function<void(CPodaciZaPoplSerSipki&)> pripremi;
+        const wchar_t* poruka;
+        const wchar_t* naslov;
+        unsigned ikona;
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {"stock length not above the lap",
+         [](CPodaciZaPoplSerSipki& p)
+         {
+             p.m_Armatura1.m_dNabavnaDuzina = 0.5;
+             p.m_Armatura2.m_dNabavnaDuzina = 0.0;
+         },
+         L"$$Nabavna duzina nije veca od duzine preklopa; pozicije nisu nastavljene.", L"Upozorenje", 48u},
+        {"full formwork",
+         [](CPodaciZaPoplSerSipki& p)
+         {
+             p.m_Armatura1.m_dNabavnaDuzina = p.m_Armatura2.m_dNabavnaDuzina = 12;
+             CBaseManager mgr;
+             auto* o = dynamic_cast<COplata*>(mgr.getobjW(p.m_idOplata));
+             ASSERT_TRUE(o);
+             std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayW(0));
+             lista->PostaviKapacitet(lista->BrojElemenata());
+             lista.reset();
+             mgr.closeobj(o);
+         },
+         L"$$U tekucoj oplati nema mesta za novu poziciju.", L"Greska", 16u},
+    };
+    m_p.m_Armatura2.m_bBezVarPoz = 1;
+    int broj = 0;
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.sta);
+        const CId a = Pozicija(30, ++broj), b = Pozicija(30, ++broj);
+        const CId sa = Serija(a, 30), sb = Serija(b, 30);
+        c.pripremi(m_p);
+        m_R.RemoveAll();
+        m_R2.RemoveAll();
+        m_R.Add(CPodaciNapravljeneSerije(sa, 1));
+        m_R2.Add(CPodaciNapravljeneSerije(sb, 0));
+        m_M[sa] = m_M2[sb] = CCuvaPocPodSerije(0.2, 0.5);
+        int prikazano = 0;
+        ui::test::Driver driver;
+        driver.ExpectDialog(CStavrixMessageBoxA::IDD,
+                            [&](CDialog& d)
+                            {
+                                ++prikazano;
+                                auto& box = static_cast<CStavrixMessageBoxA&>(d);
+                                EXPECT_EQ(box.m_strPoruka, CString(c.poruka));
+                                EXPECT_EQ(box.m_strNaslov, CString(c.naslov));
+                                EXPECT_EQ(box.m_nStilIkone, c.ikona);
+                                d.EndDialog(IDOK);
+                            });
+        Nastavi();
+        EXPECT_EQ(prikazano, 1);
+        EXPECT_TRUE(Postoji(a));
+        EXPECT_TRUE(Postoji(b));
+        EXPECT_EQ(m_R.GetSize(), 1);
+        EXPECT_EQ(m_R2.GetSize(), 1);
     }
-    m_R.Add(CPodaciNapravljeneSerije(sa, 1));
-    m_R2.Add(CPodaciNapravljeneSerije(sb, 0));
-    m_M[sa] = CCuvaPocPodSerije(0.2, 0.5);
-    m_M2[sb] = CCuvaPocPodSerije(0.2, 0.5);
-    int prikazano = 0;
-    ui::test::Driver driver;
-    driver.ExpectDialog(CStavrixMessageBoxA::IDD,
-                        [&](CDialog& d)
-                        {
-                            ++prikazano;
-                            auto& box = static_cast<CStavrixMessageBoxA&>(d);
-                            EXPECT_EQ(box.m_strPoruka,
-                                      CString(L"$$U tekucoj oplati nema mesta za novu poziciju."));
-                            EXPECT_EQ(box.m_strNaslov, CString(L"Greska"));
-                            EXPECT_EQ(box.m_nStilIkone, 16u);
-                            d.EndDialog(IDOK);
-                        });
-    Nastavi();
-    EXPECT_EQ(prikazano, 1);
-    EXPECT_TRUE(Postoji(a));
-    EXPECT_TRUE(Postoji(b));
-    EXPECT_EQ(m_R.GetSize(), 1);
-    EXPECT_EQ(m_R2.GetSize(), 1);
 }
 
 TEST_F(NastavljanjeTest, CuttingAPositionMovesItsBarsAndSeriesIntoTwoNewOnes)
