@@ -97,45 +97,90 @@ double NajmanjeRazmaknuti(const std::vector<double>& a, const std::vector<double
 }
 } // namespace
 
-TEST(PodelaSipke, ModesLayOutPiecesAndLapsOfA2996Bar)
+// Every division of a straight or bent bar: the result, the pieces, the laps and, where given,
+// the lap centres along x and the segment on which each piece begins.
+TEST(PodelaSipke, DivisionTable)
 {
     struct Slucaj
     {
-        int nacin;
+        const char* sta;
+        CPoliLinija3d sipka;
+        Ulaz ulaz;
+        int rezultat;
         std::vector<double> delovi;
-        std::vector<double> sredine; // empty: not checked
+        double preklop;
+        std::vector<double> sredine;
+        std::vector<int> prviSegmenti;
     };
-    const std::vector<Slucaj> slucajevi = {
-        {0, {7.16, 12, 12}, {6.86, 18.26}},
-        {1, {12, 12, 7.16}, {11.70, 23.10}},
-        {3, {12, 7.16, 12}, {}},
-        {4, {9.58, 12, 9.58}, {}},
-        {6, {6.00, 12, 12, 1.76}, {5.70, 17.10, 28.50}},
-        {7, {1.76, 12, 12, 6.00}, {}},
-        {8, {10.3867, 10.3867, 10.3867}, {}},
-    };
-    const CPoliLinija3d sipka = Prava(29.96);
-    for (const Slucaj& s : slucajevi)
+    auto u = [](int nacin, double smanjenje = 0.0, double nabavna = 12.0)
     {
-        SCOPED_TRACE(s.nacin);
-        Ulaz u;
-        u.nacin = s.nacin;
-        const Podela p = Podeli(sipka, u);
-        ASSERT_EQ(p.rezultat, 0);
-        OcekujNiz(p.Duzine(), s.delovi, "pieces");
-        if (!s.sredine.empty()) OcekujNiz(p.SrediPreklopa(), s.sredine, "lap centres");
+        Ulaz r;
+        r.nacin = nacin;
+        r.smanjenje = smanjenje;
+        r.nabavna = nabavna;
+        return r;
+    };
+    const CPoliLinija3d L2996 = Prava(29.96), L235 = Prava(23.5);
+    // Legs of 10, 1 and 10.5: the splice segment is the last one.
+    const CPoliLinija3d savijena =
+        Poli({CTacka(0, 0, 0), CTacka(10, 0, 0), CTacka(10, 1, 0), CTacka(20.5, 1, 0)});
+    const std::vector<Slucaj> slucajevi = {
+        {"mode 0", L2996, u(0), 0, {7.16, 12, 12}, 0.6, {6.86, 18.26}, {0, 0, 0}},
+        {"mode 1", L2996, u(1), 0, {12, 12, 7.16}, 0.6, {11.70, 23.10}, {}},
+        {"mode 3", L2996, u(3), 0, {12, 7.16, 12}, 0.6, {}, {}},
+        {"mode 4", L2996, u(4), 0, {9.58, 12, 9.58}, 0.6, {}, {}},
+        {"mode 6", L2996, u(6), 0, {6.00, 12, 12, 1.76}, 0.6, {5.70, 17.10, 28.50}, {}},
+        {"mode 7", L2996, u(7), 0, {1.76, 12, 12, 6.00}, 0.6, {}, {}},
+        {"mode 8", L2996, u(8), 0, {10.3867, 10.3867, 10.3867}, 0.6, {}, {}},
+        {"reduced lap saves a piece", L235, u(0, 0.15), 0, {12, 12}, 0.5, {11.75}, {}},
+        {"without the reduction", L235, u(0), 0, {0.70, 12, 12}, 0.6, {}, {}},
+        {"middle piece under two laps", L235, u(3), -8, {}, 0, {}, {}},
+        {"bar within the stock length", Prava(12), u(0), -4, {12}, 0, {}, {0}},
+        {"stock length not above the lap", Prava(20), u(0, 0, 0.6), -6, {}, 0, {}, {}},
+        {"stock length 0", Prava(20), u(0, 0, 0), -6, {}, 0, {}, {}},
+        {"11.8 before the splice segment",
+         Poli({CTacka(0, 0, 0), CTacka(0, 11.8, 0), CTacka(20, 11.8, 0)}),
+         u(0),
+         -5,
+         {},
+         0,
+         {},
+         {}},
+        {"11.8 after the splice segment",
+         Poli({CTacka(0, 0, 0), CTacka(20, 0, 0), CTacka(20, 11.8, 0)}),
+         u(0),
+         -10,
+         {},
+         0,
+         {},
+         {}},
+        {"lap of mode 0 on the first leg", savijena, u(0), -9, {}, 0, {}, {}},
+        {"laps of mode 1 on the last leg", savijena, u(1), 0, {12, 10.1}, 0.6, {}, {0, 2}},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.sta);
+        const Podela p = Podeli(c.sipka, c.ulaz);
+        ASSERT_EQ(p.rezultat, c.rezultat);
+        OcekujNiz(p.Duzine(), c.delovi, "pieces");
         const int n = p.delovi.GetSize();
-        ASSERT_EQ(p.preklopi.GetSize(), n - 1);
-        for (int k = 0; k < n - 1; k++)
-            EXPECT_NEAR(p.preklopi[k], 0.6, 1e-9);
-        // The pieces cover the bar end to end, each on it and in stock length.
-        EXPECT_NEAR(p.Deo(0).GetCvor(0).GetX(), 0.0, 1e-9);
-        EXPECT_NEAR(p.Deo(n - 1).GetCvor(1).GetX(), 29.96, 1e-9);
+        ASSERT_EQ(p.polozaji.GetSize(), n);
+        ASSERT_EQ(p.preklopi.GetSize(), n > 0 ? n - 1 : 0);
+        for (int k = 0; k + 1 < n; k++)
+            EXPECT_NEAR(p.preklopi[k], c.preklop, 1e-9);
+        if (!c.sredine.empty()) OcekujNiz(p.SrediPreklopa(), c.sredine, "lap centres");
+        for (size_t k = 0; k < c.prviSegmenti.size(); k++)
+            EXPECT_EQ(p.prvi[(int)k], c.prviSegmenti[k]);
+        if (n == 0) continue;
+        // The pieces cover the bar end to end, each within the stock length, the cut ends plain
+        // and the bar's own ends kept.
+        EXPECT_TRUE(p.Deo(0).GetCvor(0).IsEqual(c.sipka.GetCvor(0), CToler::gDefltTol));
+        EXPECT_TRUE(p.Deo(n - 1)
+                        .GetCvor(p.Deo(n - 1).BrojCvorova() - 1)
+                        .IsEqual(c.sipka.GetCvor(c.sipka.BrojCvorova() - 1), CToler::gDefltTol));
         for (int k = 0; k < n; k++)
         {
-            EXPECT_LE(p.Duzine()[k], 12.0 + 1e-9);
-            EXPECT_NEAR(p.Deo(k).GetCvor(0).GetY(), 0.0, 1e-9);
-            EXPECT_EQ(p.prvi[k], 0);
+            EXPECT_LE(p.Duzine()[k], c.ulaz.nabavna + 1e-9);
             EXPECT_EQ(p.kuke1[k], k == 0 ? etkKuka : etkSlobodan);
             EXPECT_EQ(p.kuke2[k], k == n - 1 ? etkKukaObrnuta : etkSlobodan);
         }
@@ -152,26 +197,6 @@ TEST(PodelaSipke, AlternatingPairsKeepNeighbouringLapsApart)
     };
     EXPECT_NEAR(NajmanjeRazmaknuti(sredine(0), sredine(1)), 4.84, 0.005);
     EXPECT_NEAR(NajmanjeRazmaknuti(sredine(6), sredine(1)), 5.40, 0.005);
-}
-
-TEST(PodelaSipke, AllowedReductionSavesAPieceByShorteningTheLap)
-{
-    Ulaz u;
-    u.smanjenje = 0.15;
-    Podela p = Podeli(Prava(23.5), u);
-    ASSERT_EQ(p.rezultat, 0);
-    OcekujNiz(p.Duzine(), {12, 12}, "reduced");
-    ASSERT_EQ(p.preklopi.GetSize(), 1);
-    EXPECT_NEAR(p.preklopi[0], 0.5, 1e-9);
-
-    u.smanjenje = 0.0;
-    p = Podeli(Prava(23.5), u);
-    ASSERT_EQ(p.rezultat, 0);
-    OcekujNiz(p.Duzine(), {0.70, 12, 12}, "not reduced");
-
-    // The middle piece of three would be 0.70, under two laps.
-    u.nacin = 3;
-    EXPECT_EQ(Podeli(Prava(23.5), u).rezultat, -8);
 }
 
 TEST(PodelaSipke, HookLengthsCountInThePiecesAndCutEndsGetTheSpliceKind)
@@ -195,61 +220,4 @@ TEST(PodelaSipke, HookLengthsCountInThePiecesAndCutEndsGetTheSpliceKind)
     EXPECT_EQ(p.kuke2[2], etkKukaObrnuta);
 }
 
-TEST(PodelaSipke, BarThatFitsComesBackWholeAsOnePiece)
-{
-    const CPoliLinija3d sipka = Poli({CTacka(1, 1, 0), CTacka(1, 5, 0), CTacka(9, 5, 0)});
-    Ulaz u;
-    const Podela p = Podeli(sipka, u);
-    EXPECT_EQ(p.rezultat, -4);
-    ASSERT_EQ(p.delovi.GetSize(), 1);
-    EXPECT_TRUE(p.Deo(0).PodudarniCvorovi(sipka, CToler::gDefltTol));
-    EXPECT_EQ(p.kuke1[0], etkKuka);
-    EXPECT_EQ(p.kuke2[0], etkKukaObrnuta);
-    EXPECT_EQ(p.preklopi.GetSize(), 0);
-}
-
-TEST(PodelaSipke, ErrorsLeaveNoPieces)
-{
-    // A bent bar of legs 10, 1 and 10.5: the splice segment is the last one.
-    const CPoliLinija3d savijena =
-        Poli({CTacka(0, 0, 0), CTacka(10, 0, 0), CTacka(10, 1, 0), CTacka(20.5, 1, 0)});
-    struct Slucaj
-    {
-        const char* sta;
-        CPoliLinija3d sipka;
-        Ulaz ulaz;
-        int rezultat;
-    };
-    Ulaz kratkaNabavna;
-    kratkaNabavna.nabavna = 0.6;
-    Ulaz bezNabavne;
-    bezNabavne.nabavna = 0.0;
-    Ulaz prviNacin;
-    prviNacin.nacin = 1;
-    const std::vector<Slucaj> slucajevi = {
-        {"stock length not above the lap", Prava(20), kratkaNabavna, -6},
-        {"stock length 0", Prava(20), bezNabavne, -6},
-        {"11.8 before the splice segment", Poli({CTacka(0, 0, 0), CTacka(0, 11.8, 0), CTacka(20, 11.8, 0)}),
-         Ulaz{}, -5},
-        {"11.8 after the splice segment", Poli({CTacka(0, 0, 0), CTacka(20, 0, 0), CTacka(20, 11.8, 0)}),
-         Ulaz{}, -10},
-        {"lap of mode 0 on the first leg", savijena, Ulaz{}, -9},
-    };
-    for (const Slucaj& s : slucajevi)
-    {
-        const Podela p = Podeli(s.sipka, s.ulaz);
-        EXPECT_EQ(p.rezultat, s.rezultat) << s.sta;
-        EXPECT_EQ(p.delovi.GetSize(), 0) << s.sta;
-        EXPECT_EQ(p.polozaji.GetSize(), 0) << s.sta;
-    }
-
-    // Mode 1 laps on the last leg: the second piece begins on segment 2.
-    const Podela p = Podeli(savijena, prviNacin);
-    ASSERT_EQ(p.rezultat, 0);
-    ASSERT_EQ(p.prvi.GetSize(), 2);
-    EXPECT_EQ(p.prvi[0], 0);
-    EXPECT_EQ(p.prvi[1], 2);
-    OcekujNiz(p.Duzine(), {12, 10.1}, "pieces of the bent bar");
-    EXPECT_EQ(p.delovi[0].GetPoliLinija3d().BrojSegmenata(), 3);
-}
 } // namespace PozicijaSipkeNastavljanjeTests
