@@ -256,7 +256,7 @@ TEST_F(NastavljanjeTest, WholePositionsAreCutIntoEqualPartsWithinTheStockLength)
         EXPECT_EQ(BrojPozicija(), pre - 1 + s.delova);
         EXPECT_EQ(Postoji(poz), s.delova == 1);
         broj = std::max(broj, BrojPozicija());
-        // Part k runs from k (P - c) along the old bar; the series keeps its bars.
+        // Piece k runs from k (P - c) along the old bar; the series keeps its bars.
         for (int k = 0; k < s.delova; k++)
         {
             SCOPED_TRACE(k);
