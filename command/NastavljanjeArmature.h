@@ -18,6 +18,17 @@ public:
     // Not built yet: it leaves every series as it is.
     static void PodesiObrtanjaSimvolovSerija(CArray<CId, const CId&> const& ids, int flag, CToler const& tol);
 
+    // Cuts every bar and every constant series in plan of the constant position at the fraction t
+    // of the length of its bar, the two pieces overlapping by the lap preklop (drawing units)
+    // centred on the cut. par[0] and par[1] receive the positions of the part before the cut and
+    // of the remainder; a non-null id makes its piece join that position when the shapes match.
+    // New positions take the first free numbers and everything of the old position but its
+    // number, note and lists; the old position goes when nothing is left in it. Nothing changes
+    // when nothing can be cut, when the split fails or when the formwork has no room (with
+    // poruka the message says so).
+    static void NastavljanjeCelePozicije(double t, CId idPozicije, double preklop, CId* const par,
+                                         int poruka);
+
     // Refills the combo box and the list with the modes that the flags allow, in mode order
     // (-1 first, 9 last), and selects the line of the mode (of 9 for -1 with bezVarPozIzbor);
     // no line when the mode is not offered.

@@ -40,6 +40,9 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <tuple>
+#include <unordered_set>
+#include <vector>
 
 namespace
 {
@@ -106,6 +109,7 @@ CPoplOblastiSer::CPoplOblastiSer(CPodaciZaPoplSerSipki* pPodaci, int nKotiraj)
     {
         IspostujMaxDuzinuSipke(m_arrId, m_mapPocPodataka);
         IspostujMaxDuzinuSipke(m_arrIdPodeona, m_mapPocPodatakaPodeona);
+        PrijaviNastavljanjeCelihPozicija();
     }
 
     CArray<CId, const CId&> dalje, nove;
@@ -1699,9 +1703,161 @@ void CPoplOblastiSer::NapraviPodeonuSeriju(CPodaciPodeonaSerije const& podaci)
     m_mapPocPodatakaPodeona[id] = CCuvaPocPodSerije(razmak, podaci.m_dDuzinaSidrenja);
 }
 
-void CPoplOblastiSer::IspostujMaxDuzinuSipke(OCArray<CPodaciNapravljeneSerije>& /*arrId*/,
-                                             CMapaPocPodataka& /*mapPocPodataka*/)
+void CPoplOblastiSer::IspostujMaxDuzinuSipke(OCArray<CPodaciNapravljeneSerije>& arrId,
+                                             CMapaPocPodataka& mapPocPodataka)
 {
+    const CPodaciZaPoplSerSipki& p = *m_pPodaci;
+    struct SPozicija
+    {
+        CId id;
+        double preklop;
+        int pravac;
+        CCuvaPocPodSerije poc;
+    };
+
+    // 1. The positions of the series of directions without variable positions, each once with
+    // the data of its first series.
+    std::vector<SPozicija> pozicije;
+    std::unordered_set<int64_t> vidjene;
+    CBaseManager mgr(nullptr, etlLevel1);
+    for (int i = 0; i < arrId.GetSize(); i++)
+    {
+        S4Entity* e = mgr.getentR(arrId[i].m_id);
+        auto* serija = dynamic_cast<ASerija*>(e);
+        const CPodaciArmatureSerZaPopl& arm = arrId[i].m_nPravac ? p.m_Armatura1 : p.m_Armatura2;
+        if (!serija || !arm.m_bBezVarPoz)
+        {
+            mgr.closeent(e);
+            continue;
+        }
+        CCuvaPocPodSerije poc;
+        if (!mapPocPodataka.Lookup(arrId[i].m_id, poc)) poc = CCuvaPocPodSerije();
+        const CId idPozicije = serija->GetParent();
+        mgr.closeent(e);
+        if (vidjene.insert(idPozicije.AsInt64()).second)
+            pozicije.push_back({idPozicije, poc.m_dPreklop, arrId[i].m_nPravac, poc});
+    }
+
+    // 2. Each constant position longer than the stock length cut into n equal parts.
+    struct SNova
+    {
+        CId id;
+        int pravac;
+        CCuvaPocPodSerije poc;
+    };
+    std::vector<SNova> nove;
+    for (const SPozicija& P : pozicije)
+    {
+        auto* pAPozSipke = dynamic_cast<APozicijaSipke*>(mgr.getobjR(P.id));
+        S4_ASSERT(pAPozSipke);
+        if (!pAPozSipke) continue;
+        const bool konstantna = dynamic_cast<CPozicijaSipke*>(pAPozSipke) != nullptr;
+        const double h = pAPozSipke->GetGeometrijuSipke().GetPoliLinija3d().Duzina();
+        mgr.closeobj(pAPozSipke);
+        if (!konstantna) continue;
+        const CPodaciArmatureSerZaPopl& arm = P.pravac ? p.m_Armatura1 : p.m_Armatura2;
+        const double l = arm.m_dNabavnaDuzina / p.m_dMetaraPoJedinici;
+        const double c = P.preklop;
+        if (!(l > c) || !(l > 0.0))
+        {
+            m_bNabavnaNijeVecaOdPreklopa = true;
+            continue;
+        }
+        int n = (int)std::ceil(h / l);
+        if (n < 2) continue;
+        if (CToler::Veci(h / n + c, l, Tol())) n = (int)std::ceil(h / (l - c));
+        const double t = ((n - 2) * c / 2 + h) / n;
+
+        auto registruj = [&](const CId& id) { nove.push_back({id, P.pravac, P.poc}); };
+        CId tekuca = P.id;
+        double m = h;
+        for (int k = 0; k <= n - 2; k++)
+        {
+            CId par[2];
+            CNastavljanjeArmature::NastavljanjeCelePozicije(t / m, tekuca, c, par, 0);
+            if (par[0].IsNull() || par[1].IsNull())
+            {
+                if (k > 0) registruj(tekuca);
+                if (!ImaMestaZaDvePozicije(tekuca)) m_nNenastavljenihPozicija++;
+                break;
+            }
+            registruj(par[0]);
+            if (k == n - 2)
+            {
+                registruj(par[1]);
+                break;
+            }
+            tekuca = par[1];
+            auto* pPozSipke = dynamic_cast<APozicijaSipke*>(mgr.getobjR(tekuca));
+            S4_ASSERT(pPozSipke);
+            if (!pPozSipke) break;
+            m = pPozSipke->GetGeometrijuSipke().GetPoliLinija3d().Duzina();
+            mgr.closeobj(pPozSipke);
+        }
+    }
+    if (nove.empty()) return;
+
+    // 3. Records of series replaced by the cuts go.
+    OCArray<CPodaciNapravljeneSerije> ostaju;
+    for (int i = 0; i < arrId.GetSize(); i++)
+    {
+        S4Entity* e = mgr.getentR(arrId[i].m_id);
+        if (dynamic_cast<ASerija*>(e))
+            ostaju.Add(arrId[i]);
+        else
+            mapPocPodataka.RemoveKey(arrId[i].m_id);
+        mgr.closeent(e);
+    }
+    arrId.Copy(ostaju);
+
+    // 4. The series of the new positions join the result with the data of their position.
+    for (const SNova& nova : nove)
+    {
+        auto* pPozSipke = dynamic_cast<APozicijaSipke*>(mgr.getobjR(nova.id));
+        S4_ASSERT(pPozSipke);
+        if (!pPozSipke) continue;
+        std::unique_ptr<AEntityIdArray> serije(pPozSipke->EntityArrayR(1));
+        for (int i = 0; serije && i < serije->BrojElemenata(); i++)
+        {
+            const CId id = serije->DajId(i);
+            arrId.Add(CPodaciNapravljeneSerije(id, nova.pravac));
+            mapPocPodataka[id] = nova.poc;
+        }
+        mgr.closeobj(pPozSipke);
+    }
+}
+
+bool CPoplOblastiSer::ImaMestaZaDvePozicije(const CId& idPozicije) const
+{
+    CBaseManager mgr(nullptr, etlLevel1);
+    S4Object* poz = mgr.getobjR(idPozicije);
+    const CId idOplate = poz ? poz->GetParent() : CId();
+    mgr.closeobj(poz);
+    auto* oplata = dynamic_cast<COplata*>(mgr.getobjR(idOplate));
+    std::unique_ptr<AObjectIdArray> lista(oplata ? oplata->ObjectArrayR(0) : nullptr);
+    CArray<int, int> brojevi;
+    const bool ima = !lista || (lista->BrojElemenata() + 2 <= lista->Kapacitet() &&
+                                oplata->GetPrvihNSlobodnihRednihBrojevaPozicije(2, brojevi));
+    lista.reset();
+    mgr.closeobj(oplata);
+    return ima;
+}
+
+void CPoplOblastiSer::PrijaviNastavljanjeCelihPozicija()
+{
+    if (m_bNabavnaNijeVecaOdPreklopa)
+    {
+        CString poruka;
+        poruka.Format(L"$$%s",
+                      gPyLang.Do(L"Nabavna duzina nije veca od duzine preklopa; pozicije nisu nastavljene."));
+        CStavrixMessageBox::MessageBoxW(poruka, gPyLang.Do(L"Upozorenje"), MB_ICONWARNING);
+    }
+    if (m_nNenastavljenihPozicija > 0)
+    {
+        CString poruka;
+        poruka.Format(L"$$%s", gPyLang.Do(L"U tekucoj oplati nema mesta za novu poziciju."));
+        CStavrixMessageBox::MessageBoxW(poruka, gPyLang.Do(L"Greska"), MB_ICONERROR);
+    }
 }
 
 void CPoplOblastiSer::PodeliSerijeIPreslozhi(const OCArray<CPodaciNapravljeneSerije>& arrId,

@@ -19,6 +19,12 @@
 #include <vector>
 
 class CPodaciArmatureSerZaPopl;
+class CPodelaSipkeSerije;
+class APozicijaSipke;
+class CDuz;
+class CKonstSerijaUosnovi;
+class CPromSerijaUosnovi;
+class CVektor;
 class CPodaciZaPoplSerSipki;
 class CBaseManager;
 class CGeometrijaSipke;
@@ -63,6 +69,7 @@ private:
     // Reads and drives the steps in tests.
     friend struct PoplOblastiSerUvid;
     friend struct PoplOblastiSerPoduznoUvid;
+    friend struct PoplOblastiSerNastavljanjeUvid;
 
     // False, with the error shown, when the standard lacks the steel grade or the concrete class.
     bool PripremiPropis();
@@ -129,7 +136,29 @@ private:
     // The formwork open for writing and its first free position number; null, with the message
     // shown and the tiling stopped, when it is full.
     COplata* OtvoriOplatu(CBaseManager& mgr, int& broj);
+    // Cuts every constant position of the listed series of a direction without variable
+    // positions into equal parts within the stock length; the list and the map follow.
     void IspostujMaxDuzinuSipke(OCArray<CPodaciNapravljeneSerije>& arrId, CMapaPocPodataka& mapPocPodataka);
+    // Whether the formwork of the position has two free position numbers.
+    bool ImaMestaZaDvePozicije(const CId& idPozicije) const;
+    // The warning of a stock length not above the lap and the error of positions left uncut,
+    // each once.
+    void PrijaviNastavljanjeCelihPozicija();
+    // The division of the bars of a series for splicing, one entry per bar in series order, the
+    // normal of the series' plane out. 1 when every division was accepted and some bar was cut.
+    int PodeliSipkeKonstSerije(const CPodaciArmatureSerZaPopl& arm, const CKonstSerijaUosnovi* serija,
+                               const CId& idSerije, double jedinicaPoMetru,
+                               OCArray<CPodelaSipkeSerije>& podele, CVektor& normala) const;
+    int PodeliSipkePromSerije(const CPodaciArmatureSerZaPopl& arm, const CPromSerijaUosnovi* serija,
+                              const CId& idSerije, double jedinicaPoMetru,
+                              OCArray<CPodelaSipkeSerije>& podele, CVektor& normala) const;
+    // Divides the given bars of the position in the variant (0 the first, 1 the second), the
+    // pieces appended to the entries, one per bar; podeljeno tells whether some bar was cut.
+    // 1 when every division was accepted and every piece can be joined.
+    int PodeliSipkeASerije(const CPodaciArmatureSerZaPopl& arm, double jedinicaPoMetru,
+                           const APozicijaSipke* pozicija, const CId& idSerije,
+                           const OCArray<CPoliLinija3d>& sipke, const OCArray<CDuz>& reprezenti,
+                           int& podeljeno, OCArray<CPodelaSipkeSerije>& podele, int varijanta) const;
     void PodeliSerijeIPreslozhi(const OCArray<CPodaciNapravljeneSerije>& arrId,
                                 OCArray<CPodaciNapravljeneSerije>& arrOstaju,
                                 CArray<CId, const CId&>& arrDalje, CArray<CId, const CId&>& arrNove,
@@ -178,6 +207,11 @@ private:
     int m_nPravac = 1;
     CString m_strOblArmPodeone;
     CId m_idLejerPodeone;
+
+    // Whole-position splicing: a stock length not above the lap was met; positions left longer
+    // than the stock length for want of room in the formwork.
+    bool m_bNabavnaNijeVecaOdPreklopa = false;
+    int m_nNenastavljenihPozicija = 0;
 
     std::vector<std::unique_ptr<CSegment2d>> m_granica;
     std::vector<unsigned long> m_kljuceviGranice;

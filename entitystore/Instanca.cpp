@@ -1,5 +1,6 @@
 #include "entitystore/Instanca.h"
 #include "entitystore/PozicijaSipke.h"
+#include "host/DwgFiler.h"
 
 ACRX_DEFINE_MEMBERS(AInstanca)
 
@@ -20,4 +21,15 @@ void AInstanca::PrebaciSopstvenePodatkePrikaza(const AInstanca& izvor)
     m_nSopstvenaBojaSimbola = izvor.m_nSopstvenaBojaSimbola;
     m_bSopstvenaBojaTekstaKote = izvor.m_bSopstvenaBojaTekstaKote;
     m_nSopstvenaBojaTekstaKote = izvor.m_nSopstvenaBojaTekstaKote;
+}
+
+void AInstanca::PrekopirajZapis(const AInstanca& izvor)
+{
+    if (&izvor == this || izvor.isA() != isA()) return;
+    AcDbDwgFiler pisac;
+    if (izvor.UpisiPolja(&pisac) != Acad::eOk) return;
+    const CId roditelj = GetParent();
+    AcDbDwgFiler citac(pisac.bytes());
+    CitajPolja(&citac);
+    SetParent(roditelj);
 }

@@ -66,6 +66,8 @@ public:
 
     // The parent as a bar position, null when it is none.
     const APozicijaSipke* Pozicija() const;
+    // Takes every field of the other instance of the same class but the parent.
+    void PrekopirajZapis(const AInstanca& izvor);
 
     template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {

@@ -124,6 +124,13 @@ bool CKonstSerijaUosnovi::KanonskaSipka(const APozicijaSipke* pozicija, int zaob
 void CKonstSerijaUosnovi::Postavi(CPoliLinija3d& sipka, const CTacka& tacka, const CVektor& pravac,
                                   double v) const
 {
+    CTransform T;
+    if (TransformPostavljanja(sipka, tacka, pravac, v, T)) sipka.Transformisi(T);
+}
+
+bool CKonstSerijaUosnovi::TransformPostavljanja(const CPoliLinija3d& sipka, const CTacka& tacka,
+                                                const CVektor& pravac, double v, CTransform& T) const
+{
     // The bar's axis (x, else y) along the direction, its z along the plane normal; the point
     // at the fraction v of its extent along the axis comes to the station.
     const CGabarit& g = sipka.GetGabarit();
@@ -141,23 +148,18 @@ void CKonstSerijaUosnovi::Postavi(CPoliLinija3d& sipka, const CTacka& tacka, con
         ose[0] = d, ose[1] = n * d, ose[2] = n;
     else
         ose[0] = d * n, ose[1] = d, ose[2] = n;
-    CTransform T;
     T.SetJed();
-    if (!T.PrevediSistemUSistem(ose, tacka, svet, osa == 0 ? CTacka(a, 0, 0) : CTacka(0, a, 0))) return;
+    if (!T.PrevediSistemUSistem(ose, tacka, svet, osa == 0 ? CTacka(a, 0, 0) : CTacka(0, a, 0))) return false;
     if (GetScaleFactor() != 1.0) T.Skaliraj(tacka, GetScaleFactor());
-    sipka.Transformisi(T);
+    return true;
 }
 
-CPoliLinija3d CKonstSerijaUosnovi::GetGeometrijuSimbolaSipke(int k, CArray<int>* mapa,
-                                                             const APozicijaSipke* pozicija, int zaobli,
-                                                             double paramPoc, double paramKraj, int saKukama,
-                                                             int kanonski) const
+bool CKonstSerijaUosnovi::TransformSimbola(const CPoliLinija3d& sipka, int k, double paramPoc,
+                                           double paramKraj, CTransform& T) const
 {
-    CPoliLinija3d sipka;
-    if (!KanonskaSipka(pozicija, zaobli, saKukama, mapa, sipka) || kanonski) return sipka;
     CArray<double, double> ls;
     ParametriSipki(ls);
-    if (ls.IsEmpty()) return sipka;
+    if (ls.IsEmpty()) return false;
     int i = k;
     if (k < 0 || k >= ls.GetSize()) i = NajblizaPresekuLS(ls);
     CArray<double, double> jedna;
@@ -170,9 +172,34 @@ CPoliLinija3d CKonstSerijaUosnovi::GetGeometrijuSimbolaSipke(int k, CArray<int>*
     GetLinijaSerije().GetParametrePresekaReprezenta(
         jedna, v, paramPoc >= 0 ? paramPoc : m_dParamPresekRep[0], m_dParamPresekRep[1],
         paramKraj >= 0 ? paramKraj : m_dParamPresekRep[2], L, Tol());
-    if (tacke.empty() || v.IsEmpty()) return sipka;
-    Postavi(sipka, tacke[0], pravci[0], v[0]);
+    if (tacke.empty() || v.IsEmpty()) return false;
+    return TransformPostavljanja(sipka, tacke[0], pravci[0], v[0], T);
+}
+
+CPoliLinija3d CKonstSerijaUosnovi::GetGeometrijuSimbolaSipke(int k, CArray<int>* mapa,
+                                                             const APozicijaSipke* pozicija, int zaobli,
+                                                             double paramPoc, double paramKraj, int saKukama,
+                                                             int kanonski) const
+{
+    CPoliLinija3d sipka;
+    if (!KanonskaSipka(pozicija, zaobli, saKukama, mapa, sipka) || kanonski) return sipka;
+    CTransform T;
+    if (TransformSimbola(sipka, k, paramPoc, paramKraj, T)) sipka.Transformisi(T);
     return sipka;
+}
+
+bool CKonstSerijaUosnovi::GetTransformKanonToSimvolSipke(CTransform& T, int k,
+                                                         const APozicijaSipke* pozicija) const
+{
+    T.SetJed();
+    CPoliLinija3d sipka;
+    if (!KanonskaSipka(pozicija, 0, 1, nullptr, sipka)) return false;
+    CTransform postavljanje;
+    if (!TransformSimbola(sipka, k, -1, -1, postavljanje)) return false;
+    if (m_bObrnutoKanonskoZ)
+        T.Rotiraj(CTacka(0, 0, 0), m_bReprPoX ? CVektor(1, 0, 0) : CVektor(0, 1, 0), std::numbers::pi);
+    T.DodajTransform(postavljanje);
+    return true;
 }
 
 int CKonstSerijaUosnovi::NajblizaPresekuLS(const CArray<double, double>& ls) const

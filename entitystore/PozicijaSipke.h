@@ -15,6 +15,7 @@
 #include "settings/ZakonPromene.h"
 
 template <class T> class OCArray;
+template <class TYPE, class ARG_TYPE> class CArray;
 class CPodaciSipkiPlanaSecenja;
 class CToler;
 class CUgaoSimY;
@@ -189,6 +190,25 @@ public:
                              int opcija) const;
     bool JeLiDuzinaSipkeUGraniciZaPrevoz(const CPodaciSipkiPlanaSecenja& plan, int& zadata,
                                          double jedinicaPoMetru) const;
+
+    // Divides a bar into pieces no longer than the stock length that overlap by a lap, for
+    // splicing; the rule is described in entitystore/README.md. Lengths in drawing units, along
+    // the bar with the developed end lengths (kukaPocetak, kukaKraj) included; a cut end gets
+    // tipKukeNastavka and counts kukaNastavka into its piece. duzineSegmenata, the two ints,
+    // razlomci and p1, p2 are the callers' and change nothing here. Out: the pieces in canonical
+    // position with the placements that put them back, their end kinds, the segment of the bar
+    // on which each begins, and the lap of each cut. 0 divided, -4 the bar fits (one piece, the
+    // bar whole), -5 / -10 too much bar before / after the splice segment, -6 the stock length
+    // not above the lap, -8 an inner piece shorter than two laps, -9 a lap off the splice
+    // segment; the out lists are empty on an error.
+    static int PodeliSipkuNaDeloveZaNastavljanje2(
+        double preklop, double dozvSmanjenje, eNacinNastavljanja nacin, double nabavnaDuzina,
+        int tipKukeNastavka, const CGeometrijaSipke& geometrija, double ukupnaDuzina,
+        const CArray<double, double>& duzineSegmenata, int n1, int n2, const CArray<int, int>& razlomci,
+        double kukaPocetak, double kukaKraj, double kukaNastavka, int tipKuke1, int tipKuke2,
+        OCArray<CGeometrijaSipke>& delovi, OCArray<CTransform>& polozaji, CArray<int, int>& kukePocetka,
+        CArray<int, int>& kukeKraja, CArray<int, int>& prviSegmenti, CArray<double, double>& preklopi, int p1,
+        int p2, const CToler& tol);
 
 protected:
     APozicijaSipke();

@@ -185,17 +185,6 @@ Adesk::Boolean ASerija::Nacrtaj(AcGiWorldDraw* wd)
     return true;
 }
 
-void ASerija::PrekopirajZapis(const ASerija& izvor)
-{
-    if (&izvor == this || izvor.isA() != isA()) return;
-    AcDbDwgFiler pisac;
-    if (izvor.UpisiPolja(&pisac) != Acad::eOk) return;
-    const CId roditelj = GetParent();
-    AcDbDwgFiler citac(pisac.bytes());
-    CitajPolja(&citac);
-    SetParent(roditelj);
-}
-
 void APromSerija::SetBrojSerija(int broj)
 {
     if (IspravanBrojSerija(broj)) m_nBrojSerija = broj;

@@ -112,8 +112,6 @@ protected:
     void CrtajUDijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeSerije& podaci) const;
     // The bar colour of the kind's settings.
     int BojaIzPodesavanja() const;
-    // Every field of the other series of the same class but the parent.
-    void PrekopirajZapis(const ASerija& izvor);
 
     S4_ZAPIS(ASerija, AInstanca)
 
@@ -193,6 +191,9 @@ public:
     CPoliLinija3d GetGeometrijuSimbolaSipke(int k, CArray<int>* mapa, const APozicijaSipke* pozicija,
                                             int zaobli, double paramPoc, double paramKraj, int saKukama,
                                             int kanonski) const;
+    // The map that takes the bar of the position (null: as above) from its canonical placement
+    // to symbol k, the turn-over included; false, T the identity, when there is no bar to place.
+    bool GetTransformKanonToSimvolSipke(CTransform& T, int k, const APozicijaSipke* pozicija) const;
 
     template <class O, class Op> static void Polja(O& o, Op& op, int)
     {
@@ -221,6 +222,13 @@ private:
     bool KanonskaSipka(const APozicijaSipke* pozicija, int zaobli, int saKukama, CArray<int>* mapa,
                        CPoliLinija3d& out) const;
     void Postavi(CPoliLinija3d& sipka, const CTacka& tacka, const CVektor& pravac, double v) const;
+    // The map Postavi applies to sipka; false when it has none.
+    bool TransformPostavljanja(const CPoliLinija3d& sipka, const CTacka& tacka, const CVektor& pravac,
+                               double v, CTransform& T) const;
+    // The map that places the canonical sipka as bar k (the representative beyond the last), with
+    // the crossing parameters as in GetGeometrijuSimbolaSipke; false when there is no bar.
+    bool TransformSimbola(const CPoliLinija3d& sipka, int k, double paramPoc, double paramKraj,
+                          CTransform& T) const;
     // The LS parameters of all bars.
     void ParametriSipki(CArray<double, double>& ls) const;
     // The bar nearest the line's crossing parameter.

@@ -159,6 +159,32 @@ TEST_F(KonstSerijaUosnoviTest, PlacementFollowsTheSeriesParameters)
     }
 }
 
+// The map from the canonical bar to the first symbol places the bar as the series does, turned
+// over or not.
+TEST_F(KonstSerijaUosnoviTest, CanonicalToSymbolMapPlacesTheFirstBar)
+{
+    const CPoliLinija3d L = Poli({CTacka(0, 0, 0), CTacka(0, 300, 0), CTacka(100, 300, 0)});
+    for (int obrnuto : {0, 1})
+    {
+        SCOPED_TRACE(obrnuto);
+        Napravi(L, [&](CKonstSerijaUosnovi& s) { s.SetObrnutoKanonskoZ(obrnuto); });
+        CBaseManager mgr(&m_db);
+        auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(m_serija));
+        ASSERT_TRUE(s);
+        CTransform T;
+        EXPECT_TRUE(s->GetTransformKanonToSimvolSipke(T, 0, nullptr));
+        const CPoliLinija3d simbol = s->GetGeometrijuSimbolaSipke(0, nullptr, nullptr, 0, -1.0, -1.0, 1, 0);
+        mgr.closeent(s);
+        CGeometrijaSipke g(L);
+        CTransform K;
+        g.GetTransformacijuUkanonskiPolozaj(K, Tol());
+        CPoliLinija3d kanonska = L;
+        kanonska.Transformisi(K);
+        kanonska.Transformisi(T);
+        EXPECT_TRUE(kanonska.PodudarniCvorovi(simbol, Tol()));
+    }
+}
+
 // The line and the bar at the crossing by default, all bars in full display, the sparse ones.
 TEST_F(KonstSerijaUosnoviTest, TheDisplayChoosesTheDrawnBars)
 {
