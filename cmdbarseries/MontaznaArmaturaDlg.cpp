@@ -791,7 +791,8 @@ void CMontaznaArmaturaDlg::PostaviOfsetKonture()
         Osvezi();
         return;
     }
-    CStavrixMessageBox::MessageBoxW(L"Zadana transformacija geometrije nije moguca", L"Greska", 48);
+    CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Zadana transformacija geometrije nije moguca"), L"Greska",
+                                    48);
     PrikaziOfsetSegmenta(m_preview.m_nIzabraniSeg, k, true);
 }
 
@@ -816,7 +817,8 @@ void CMontaznaArmaturaDlg::PostaviOfsetSegmenta()
         return;
     }
     m_edAseg.SetValue(m_aOfseti[i]);
-    CStavrixMessageBox::MessageBoxW(L"Zadana transformacija geometrije nije moguca", L"Greska", 48);
+    CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Zadana transformacija geometrije nije moguca"), L"Greska",
+                                    48);
 }
 
 void CMontaznaArmaturaDlg::OnEditNKillFocus(int id)

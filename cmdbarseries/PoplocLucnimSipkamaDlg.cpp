@@ -212,7 +212,7 @@ BOOL CPoplocLucnimSipkamaDlg::OnInitDialog()
     m_chkUzengija.SetCheck(BST_UNCHECKED);
 
     for (CComboBox* c : {&m_cbKraj1, &m_cbKraj2})
-        for (const wchar_t* k : {L"Kuka", L"Pokazivac", L"Slobodan"})
+        for (const wchar_t* k : {ZA_PREVOD(L"Kuka"), ZA_PREVOD(L"Pokazivac"), ZA_PREVOD(L"Slobodan")})
             c->AddString(gPyLang.Do(k));
     PostaviPodrazumevaneKrajeve();
 
