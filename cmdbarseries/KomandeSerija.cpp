@@ -2,6 +2,7 @@
 
 #include "command/Ads.h"
 #include "command/KotiranjeInterface.h"
+#include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/EntityIdArray.h"
@@ -64,12 +65,12 @@ bool MozeSerijaOdSipke(const CId& sipka)
     mgr.closeent(s);
     if (tip == tgsKrug)
     {
-        Greska(L"Ne moze se napraviti serija sa kruznom sipkom.");
+        Greska(ZA_PREVOD(L"Ne moze se napraviti serija sa kruznom sipkom."));
         return false;
     }
     if (tip == tgsSpirala)
     {
-        Greska(L"Ne moze se napraviti serija sa spiralnom sipkom.");
+        Greska(ZA_PREVOD(L"Ne moze se napraviti serija sa spiralnom sipkom."));
         return false;
     }
     S4Object* o = mgr.getobjR(pozicija);
@@ -78,7 +79,7 @@ bool MozeSerijaOdSipke(const CId& sipka)
     mgr.closeobj(o);
     if (!konstantna)
     {
-        Greska(L"Ne moze se napraviti serija od promenljive pozicije.");
+        Greska(ZA_PREVOD(L"Ne moze se napraviti serija od promenljive pozicije."));
         return false;
     }
     return true;
@@ -109,7 +110,7 @@ void KSO()
 {
     if (!PostojiSipkaZaSeriju())
     {
-        Greska(L"Ne postoje sipke sa kojima se moze napraviti serija");
+        Greska(ZA_PREVOD(L"Ne postoje sipke sa kojima se moze napraviti serija"));
         return;
     }
     OCArray<AcRxClass*> klase;

@@ -1,4 +1,5 @@
 #include "cmdbarseries/MontaznaArmaturaDlg.h"
+#include "cmdbarseries/dialogs/KomboOplataIStilova.h"
 #include "command/AcadGlobalGraphObj.h"
 #include "command/Ads.h"
 #include "command/CommandHandlers.h"
@@ -164,12 +165,7 @@ std::vector<BYTE> SlikaOplate()
     return rgb;
 }
 
-CString Tekst(CComboBox const& combo, int i)
-{
-    CString t;
-    if (i >= 0 && i < combo.GetCount()) combo.GetLBText(i, t);
-    return t;
-}
+constexpr auto Tekst = &CKomboOplataIStilova::Tekst;
 
 // The 2D part of the plane's transform (identity when it turns the z axis), without scale.
 CTransform2d Transform2dRavni(CTransform const& ravan)
@@ -647,28 +643,10 @@ void CMontaznaArmaturaDlg::Osvezi()
 
 void CMontaznaArmaturaDlg::PopuniOplate(bool tekuca)
 {
-    m_cbOplata.ResetContent();
-    m_arrOplate.RemoveAll();
-    CBaseManager mgr;
-    const CDokument* dok = CDokument::getR(mgr);
-    if (!dok) return;
-    if (tekuca) m_idOplata = dok->GetTekucaOplata();
-    int izbor = -1;
-    {
-        std::unique_ptr<AObjectIdArray> oplate(dok->ObjectArrayR(0));
-        for (int i = 0; oplate && i < oplate->BrojElemenata(); ++i)
-        {
-            const CId id = oplate->DajId(i);
-            const auto* o = dynamic_cast<const COplata*>(mgr.getobjR(id));
-            if (!o) continue;
-            if (id == m_idOplata) izbor = (int)m_arrOplate.GetSize();
-            m_arrOplate.Add(id);
-            m_cbOplata.AddString(o->GetNazivSaRbr());
-            mgr.closeobj(o);
-        }
-    }
-    mgr.closeobj(dok);
-    m_cbOplata.SetCurSel(izbor);
+    CId tekucaOplata;
+    if (!CKomboOplataIStilova::PopuniOplate(m_cbOplata, m_arrOplate, false, &tekucaOplata)) return;
+    if (tekuca) m_idOplata = tekucaOplata;
+    m_cbOplata.SetCurSel(CKomboOplataIStilova::Indeks(m_arrOplate, m_idOplata));
 }
 
 void CMontaznaArmaturaDlg::PopuniKomentare()
@@ -680,21 +658,8 @@ void CMontaznaArmaturaDlg::PopuniKomentare()
 
 void CMontaznaArmaturaDlg::PopuniStilove(CString const& ime)
 {
-    m_cbStil.ResetContent();
-    CBaseManager mgr;
-    const CDokument* dok = CDokument::getR(mgr);
-    if (!dok) return;
-    OCArray<CString> korisceni;
-    dok->GetStilKoteR().DajSpisakKoriscenihStilova(MontArm, korisceni);
-    CArray<CString, CString> imena;
-    CArray<int, int> indeksi;
-    int izabran = -1;
-    if (const AConfigList* lista = dok->GetStilKoteR().ConfigListR(MontArm))
-        lista->DajPodatkeZaComboBox2(korisceni, ime, imena, indeksi, izabran);
-    mgr.closeobj(dok);
-    for (int i = 0; i < imena.GetSize(); ++i)
-        m_cbStil.AddString(imena[i]);
-    m_cbStil.SetCurSel(ime.IsEmpty() ? -1 : izabran);
+    CKomboOplataIStilova::PopuniStilove(m_cbStil, MontArm, ime);
+    if (ime.IsEmpty()) m_cbStil.SetCurSel(-1);
 }
 
 int CMontaznaArmaturaDlg::BrojSegmenata(int kontura) const
@@ -791,7 +756,8 @@ void CMontaznaArmaturaDlg::PostaviOfsetKonture()
         Osvezi();
         return;
     }
-    CStavrixMessageBox::MessageBoxW(L"Zadana transformacija geometrije nije moguca", L"Greska", 48);
+    CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Zadana transformacija geometrije nije moguca"), L"Greska",
+                                    48);
     PrikaziOfsetSegmenta(m_preview.m_nIzabraniSeg, k, true);
 }
 
@@ -816,7 +782,8 @@ void CMontaznaArmaturaDlg::PostaviOfsetSegmenta()
         return;
     }
     m_edAseg.SetValue(m_aOfseti[i]);
-    CStavrixMessageBox::MessageBoxW(L"Zadana transformacija geometrije nije moguca", L"Greska", 48);
+    CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Zadana transformacija geometrije nije moguca"), L"Greska",
+                                    48);
 }
 
 void CMontaznaArmaturaDlg::OnEditNKillFocus(int id)
@@ -1138,17 +1105,7 @@ BOOL CMontaznaArmaturaDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     {
         const int i = gfnStartDlgStilKoteIzDijaloga(MontArm, m_pArmatura->GetStilKotiranja());
         if (i < 0) return TRUE;
-        CString ime;
-        {
-            CBaseManager mgr;
-            if (const CDokument* dok = CDokument::getR(mgr))
-            {
-                const AConfigList* lista = dok->GetStilKoteR().ConfigListR(MontArm);
-                if (lista && i < lista->Count()) ime = lista->Name(i);
-                mgr.closeobj(dok);
-            }
-        }
-        PopuniStilove(ime);
+        PopuniStilove(CKomboOplataIStilova::ImeStila(MontArm, i));
         m_pArmatura->SetStilKotiranja(Tekst(m_cbStil, m_cbStil.GetCurSel()));
         Osvezi();
         return TRUE;

@@ -1,4 +1,5 @@
 #include "cmdbarseries/PoplocLucnimSipkamaDlg.h"
+#include "cmdbarseries/dialogs/KomboOplataIStilova.h"
 #include "command/CommandHandlers.h"
 #include "coresvc/Assert.h"
 #include "coresvc/Format.h"
@@ -91,12 +92,7 @@ ui::DialogTemplate Sablon()
     return t;
 }
 
-CString Tekst(const CComboBox& c, int i)
-{
-    CString t;
-    if (i >= 0 && i < c.GetCount()) c.GetLBText(i, t);
-    return t;
-}
+constexpr auto Tekst = &CKomboOplataIStilova::Tekst;
 } // namespace
 
 void CPoplocLucnimSipkamaDlg::RegistrujResurse(HINSTANCE module)
@@ -212,7 +208,7 @@ BOOL CPoplocLucnimSipkamaDlg::OnInitDialog()
     m_chkUzengija.SetCheck(BST_UNCHECKED);
 
     for (CComboBox* c : {&m_cbKraj1, &m_cbKraj2})
-        for (const wchar_t* k : {L"Kuka", L"Pokazivac", L"Slobodan"})
+        for (const wchar_t* k : {ZA_PREVOD(L"Kuka"), ZA_PREVOD(L"Pokazivac"), ZA_PREVOD(L"Slobodan")})
             c->AddString(gPyLang.Do(k));
     PostaviPodrazumevaneKrajeve();
 
@@ -232,50 +228,14 @@ BOOL CPoplocLucnimSipkamaDlg::OnInitDialog()
 // The formworks with room for another position; the kept one selected, else the first.
 void CPoplocLucnimSipkamaDlg::PopuniOplate()
 {
-    m_cbOplata.ResetContent();
-    m_oplateIdArr.RemoveAll();
-    CBaseManager mgr;
-    CDokument* dok = CDokument::getR(mgr);
-    if (!dok) return;
-    int izbor = 0;
-    {
-        std::unique_ptr<AObjectIdArray> oplate(dok->ObjectArrayR(0));
-        for (int i = 0; oplate && i < oplate->BrojElemenata(); ++i)
-        {
-            const CId id = oplate->DajId(i);
-            COplata* o = dynamic_cast<COplata*>(mgr.getobjR(id));
-            if (!o) continue;
-            const int broj = std::unique_ptr<AObjectIdArray>(o->ObjectArrayR(0))->BrojElemenata();
-            if (broj < COplata::m_cnMaxPozPoOplati)
-            {
-                if (id == m_idOplata) izbor = (int)m_oplateIdArr.GetSize();
-                m_oplateIdArr.Add(id);
-                m_cbOplata.AddString(o->GetNazivSaRbr());
-            }
-            mgr.closeobj(o);
-        }
-    }
-    mgr.closeobj(dok);
+    if (!CKomboOplataIStilova::PopuniOplate(m_cbOplata, m_oplateIdArr, true)) return;
+    const int izbor = std::max(0, CKomboOplataIStilova::Indeks(m_oplateIdArr, m_idOplata));
     m_cbOplata.SetCurSel(m_oplateIdArr.GetSize() ? izbor : -1);
 }
 
 void CPoplocLucnimSipkamaDlg::PopuniStilove(const CString& ime)
 {
-    m_cbStilKote.ResetContent();
-    CBaseManager mgr;
-    CDokument* dok = CDokument::getR(mgr);
-    if (!dok) return;
-    OCArray<CString> korisceni;
-    dok->GetStilKoteR().DajSpisakKoriscenihStilova(1, korisceni);
-    CArray<CString, CString> imena;
-    CArray<int, int> indeksi;
-    int izabran = -1;
-    if (const AConfigList* lista = dok->GetStilKoteR().ConfigListR(1))
-        lista->DajPodatkeZaComboBox2(korisceni, ime, imena, indeksi, izabran);
-    mgr.closeobj(dok);
-    for (int i = 0; i < imena.GetSize(); ++i)
-        m_cbStilKote.AddString(imena[i]);
-    m_cbStilKote.SetCurSel(izabran);
+    CKomboOplataIStilova::PopuniStilove(m_cbStilKote, 1, ime);
 }
 
 void CPoplocLucnimSipkamaDlg::OsveziBrojevePozicija()
@@ -554,17 +514,7 @@ BOOL CPoplocLucnimSipkamaDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         const int i = gfnStartDlgStilKoteIzDijaloga((EKlasaStilaKotiranja)1,
                                                     Tekst(m_cbStilKote, m_cbStilKote.GetCurSel()));
         if (i < 0) return TRUE;
-        CString ime;
-        {
-            CBaseManager mgr;
-            if (CDokument* dok = CDokument::getR(mgr))
-            {
-                const AConfigList* lista = dok->GetStilKoteR().ConfigListR(1);
-                if (lista && i < lista->Count()) ime = lista->Name(i);
-                mgr.closeobj(dok);
-            }
-        }
-        PopuniStilove(ime);
+        PopuniStilove(CKomboOplataIStilova::ImeStila(1, i));
         return TRUE;
     }
     case 23079:

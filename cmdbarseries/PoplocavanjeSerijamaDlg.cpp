@@ -1,4 +1,5 @@
 #include "cmdbarseries/PoplocavanjeSerijamaDlg.h"
+#include "cmdbarseries/dialogs/KomboOplataIStilova.h"
 #include "command/CommandHandlers.h"
 #include "command/NastavljanjeArmature.h"
 #include "command/PodaciZaDlgNastavljanjeArm.h"
@@ -246,12 +247,7 @@ double Stepeni(double radijani)
     return radijani / std::numbers::pi * 180.0;
 }
 
-CString Tekst(CComboBox const& combo, int i)
-{
-    CString t;
-    if (i >= 0 && i < combo.GetCount()) combo.GetLBText(i, t);
-    return t;
-}
+constexpr auto Tekst = &CKomboOplataIStilova::Tekst;
 
 // The value of the record the stored name asks for, or the default of a new record.
 void CitajNastavljanje(CRegUtility& r, const wchar_t* ime, int& polje)
@@ -754,32 +750,10 @@ void CPoplocavanjeSerijamaDlg::DuzineSidrenja()
 // the document's current one.
 void CPoplocavanjeSerijamaDlg::PopuniOplate(bool tekucaPodrazumevana)
 {
-    m_cbOplata.ResetContent();
-    m_arrOplate.RemoveAll();
-    CBaseManager mgr;
-    CDokument* dok = CDokument::getR(mgr);
-    if (!dok) return;
-    const CId tekuca = dok->GetTekucaOplata();
-    int izbor = 0, trazena = -1;
-    {
-        std::unique_ptr<AObjectIdArray> oplate(dok->ObjectArrayR(0));
-        for (int i = 0; oplate && i < oplate->BrojElemenata(); ++i)
-        {
-            const CId id = oplate->DajId(i);
-            COplata* o = dynamic_cast<COplata*>(mgr.getobjR(id));
-            if (!o) continue;
-            const int broj = std::unique_ptr<AObjectIdArray>(o->ObjectArrayR(0))->BrojElemenata();
-            if (broj < COplata::m_cnMaxPozPoOplati)
-            {
-                if (id == tekuca) izbor = (int)m_arrOplate.GetSize();
-                if (id == m_pPodaci->m_idOplata) trazena = (int)m_arrOplate.GetSize();
-                m_arrOplate.Add(id);
-                m_cbOplata.AddString(o->GetNazivSaRbr());
-            }
-            mgr.closeobj(o);
-        }
-    }
-    mgr.closeobj(dok);
+    CId tekuca;
+    if (!CKomboOplataIStilova::PopuniOplate(m_cbOplata, m_arrOplate, true, &tekuca)) return;
+    int izbor = std::max(0, CKomboOplataIStilova::Indeks(m_arrOplate, tekuca));
+    const int trazena = CKomboOplataIStilova::Indeks(m_arrOplate, m_pPodaci->m_idOplata);
     if (!tekucaPodrazumevana && trazena >= 0)
         izbor = trazena;
     else if (!tekucaPodrazumevana)
@@ -789,21 +763,7 @@ void CPoplocavanjeSerijamaDlg::PopuniOplate(bool tekucaPodrazumevana)
 
 void CPoplocavanjeSerijamaDlg::PopuniStilove(CString const& ime)
 {
-    m_cbStilKote.ResetContent();
-    CBaseManager mgr;
-    CDokument* dok = CDokument::getR(mgr);
-    if (!dok) return;
-    OCArray<CString> korisceni;
-    dok->GetStilKoteR().DajSpisakKoriscenihStilova(1, korisceni);
-    CArray<CString, CString> imena;
-    CArray<int, int> indeksi;
-    int izabran = -1;
-    if (const AConfigList* lista = dok->GetStilKoteR().ConfigListR(1))
-        lista->DajPodatkeZaComboBox2(korisceni, ime, imena, indeksi, izabran);
-    mgr.closeobj(dok);
-    for (int i = 0; i < imena.GetSize(); ++i)
-        m_cbStilKote.AddString(imena[i]);
-    m_cbStilKote.SetCurSel(izabran);
+    const int izabran = CKomboOplataIStilova::PopuniStilove(m_cbStilKote, 1, ime);
     m_pPodaci->m_strStilKote = Tekst(m_cbStilKote, izabran);
 }
 
@@ -1285,17 +1245,7 @@ BOOL CPoplocavanjeSerijamaDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     {
         const int i = gfnStartDlgStilKoteIzDijaloga((EKlasaStilaKotiranja)1, d.m_strStilKote);
         if (i < 0) return TRUE;
-        CString ime;
-        {
-            CBaseManager mgr;
-            if (CDokument* dok = CDokument::getR(mgr))
-            {
-                const AConfigList* lista = dok->GetStilKoteR().ConfigListR(1);
-                if (lista && i < lista->Count()) ime = lista->Name(i);
-                mgr.closeobj(dok);
-            }
-        }
-        PopuniStilove(ime);
+        PopuniStilove(CKomboOplataIStilova::ImeStila(1, i));
         return TRUE;
     }
     case 23079:

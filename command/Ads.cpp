@@ -3,6 +3,7 @@
 #include "command/Misc.h"
 #include "command/PointJig.h"
 #include "coresvc/Translator.h"
+#include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"
 #include "host/Aced.h"
 #include "host/Arx.h"
@@ -224,13 +225,13 @@ const wchar_t* KljucneReci(unsigned vrste)
     switch (vrste)
     {
     case 1:
-        return L"Polilinija/Krug";
+        return ZA_PREVOD(L"Polilinija/Krug");
     case 2:
-        return L"Pravougaonik/Krug";
+        return ZA_PREVOD(L"Pravougaonik/Krug");
     case 3:
-        return L"Polilinija/Krug/Spirala/postojecA";
+        return ZA_PREVOD(L"Polilinija/Krug/Spirala/postojecA");
     default:
-        return L"Polilinija/Krug/Spirala";
+        return ZA_PREVOD(L"Polilinija/Krug/Spirala");
     }
 }
 
@@ -299,7 +300,7 @@ int CAds::SelectPolyline(CPoliLinija3d& chain)
     int rezultat = RTCAN;
     for (bool dalje = true; dalje;)
     {
-        const wchar_t* reci = chain.BrojSegmenata() > 0 ? L"Izlaz/Nazad" : L"Izlaz";
+        const wchar_t* reci = chain.BrojSegmenata() > 0 ? ZA_PREVOD(L"Izlaz/Nazad") : ZA_PREVOD(L"Izlaz");
         // The default keyword goes with the list that offered it.
         if (podrazumevana >= (chain.BrojSegmenata() > 0 ? 2 : 1)) podrazumevana = -1;
         const CAcadCommandLine linija(L"Selektujte poliliniju", reci, podrazumevana);
@@ -466,9 +467,9 @@ int CAds::GetGeometrijaSipke(CGeometrijaSipke& bar, unsigned allowedKinds, int* 
             const bool pravougaonik = allowedKinds == 2;
             const bool zatvori = pravougaonik && lanac.BrojCvorova() >= 3;
             opcija = pravougaonik && !zatvori ? -1 : 2;
-            const wchar_t* reci = !pravougaonik ? L"Luk/Nazad/Kraj"
-                                  : zatvori     ? L"Luk/Nazad/Zatvori"
-                                                : L"Luk/Nazad";
+            const wchar_t* reci = !pravougaonik ? ZA_PREVOD(L"Luk/Nazad/Kraj")
+                                  : zatvori     ? ZA_PREVOD(L"Luk/Nazad/Zatvori")
+                                                : ZA_PREVOD(L"Luk/Nazad");
             const int rc = GetPoint3d(L"Sledeca tacka", reci, opcija, tacka, &crtanje.m_tekuca);
             if (rc == RTNORM)
             {
@@ -700,9 +701,9 @@ private:
         CTransform T;
         const wchar_t* greska = nullptr;
         if (!m_crtanje.m_lanac.Ravanska(T, CToler::gDefltTol))
-            greska = L"Greska. Polilinija nije ravanska !";
+            greska = ZA_PREVOD(L"Greska. Polilinija nije ravanska !");
         else if (m_crtanje.m_lanac.ImaSamopresecanja(CToler::gDefltTol) == 1)
-            greska = L"Greska. Polilinija ima samopresecanja !";
+            greska = ZA_PREVOD(L"Greska. Polilinija ima samopresecanja !");
         if (!greska) return true;
         acutPrintf(L"\n%s\n", static_cast<const wchar_t*>(gPyLang.Do(greska)));
         return false;
@@ -762,7 +763,8 @@ private:
         {
             if (lanac.BrojSegmenata() == 0) return kBezSegmenta;
             opcija = m_otvorenKraj ? 3 : 2;
-            const wchar_t* reci = m_otvorenKraj ? L"Luk/Nazad/Zatvori/Kraj" : L"Luk/Nazad/Zatvori";
+            const wchar_t* reci =
+                m_otvorenKraj ? ZA_PREVOD(L"Luk/Nazad/Zatvori/Kraj") : ZA_PREVOD(L"Luk/Nazad/Zatvori");
             switch (CAds::GetPoint3d(Prompt(L"Sledeca tacka"), reci, opcija, tacka, &m_crtanje.m_tekuca))
             {
             case RTNORM:

@@ -1,6 +1,7 @@
 #include "command/ArcJig.h"
 #include "command/Misc.h"
 #include "coresvc/Translator.h"
+#include "coresvc/ZaPrevod.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Tacka.h"
 #include "host/ge/AcGeLineSeg3d.h"
@@ -27,7 +28,8 @@ CArcJig::CArcJig(AcGePoint3d start) : m_nStanje(1)
 
 int CArcJig::Do()
 {
-    static const wchar_t* const prompts[] = {L"Prva tacka", L"Tacka sa luka", L"Krajnja tacka"};
+    static const wchar_t* const prompts[] = {ZA_PREVOD(L"Prva tacka"), ZA_PREVOD(L"Tacka sa luka"),
+                                             ZA_PREVOD(L"Krajnja tacka")};
     while (m_nStanje < 3)
     {
         CString prompt;

@@ -1,7 +1,11 @@
 #include "command/BrojeviPozicija.h"
 
 #include "classlib/CString.h"
+#include "coresvc/Assert.h"
 #include "ui/CComboBoxEx.h"
+
+#include <algorithm>
+#include <map>
 
 int CBrojeviPozicija::PrvaVecaSlobodna(const int* reci, int broj, int posle, int& out)
 {
@@ -25,6 +29,63 @@ bool CBrojeviPozicija::DodeliBrojeve(const int* reci, int broj, int prviBroj, in
         brojevi.push_back(poslednji);
     }
     return true;
+}
+
+void CBrojeviPozicija::KopijeSaSvojimBrojem(const int* reci, int broj, const CId& oplata,
+                                            CArray<CId, CId>& entiteti, const SKoraci& koraci)
+{
+    for (int j = 0; j < entiteti.GetSize();)
+    {
+        const CId izvor = koraci.izvor(entiteti[j]);
+        const auto [oplataIzvora, n] = koraci.oplataIBroj(izvor);
+        S4_ASSERT(n >= 1 && n <= broj && "a position's number is one of its formwork's numbers");
+        if (reci[n - 1] != 0)
+        {
+            if (oplataIzvora == oplata)
+                entiteti.RemoveAt(j);
+            else
+                ++j;
+            continue;
+        }
+        const CId kopija = koraci.kopija(izvor, n);
+        if (kopija.IsNull()) return;
+        koraci.premesti(entiteti, j, izvor, kopija);
+    }
+}
+
+void CBrojeviPozicija::KopijeSaNovimBrojevima(const int* reci, int broj, int prviBroj,
+                                              CArray<CId, CId>& entiteti, const SKoraci& koraci)
+{
+    std::vector<CId> izvori;
+    for (const CId& entitet : entiteti)
+    {
+        const CId izvor = koraci.izvor(entitet);
+        if (std::find(izvori.begin(), izvori.end(), izvor) == izvori.end()) izvori.push_back(izvor);
+    }
+    std::vector<int> dodeljeni;
+    if (!DodeliBrojeve(reci, broj, prviBroj, (int)izvori.size(), dodeljeni)) return;
+    std::map<CId, int> brojevi;
+    for (size_t i = 0; i < izvori.size(); ++i)
+        brojevi[izvori[i]] = dodeljeni[i];
+    while (entiteti.GetSize() > 0)
+    {
+        const CId izvor = koraci.izvor(entiteti[0]);
+        const CId kopija = koraci.kopija(izvor, brojevi[izvor]);
+        if (kopija.IsNull()) return;
+        koraci.premesti(entiteti, 0, izvor, kopija);
+    }
+}
+
+void CBrojeviPozicija::IzbaciSaBrojem(CArray<CId, CId>& entiteti, int n, const CId& oplata,
+                                      const SKoraci& koraci)
+{
+    for (int j = 0; j < entiteti.GetSize();)
+    {
+        if (koraci.oplataIBroj(koraci.izvor(entiteti[j])) == std::pair(oplata, n))
+            entiteti.RemoveAt(j);
+        else
+            ++j;
+    }
 }
 
 void CBrojeviPozicija::NapuniKombo(CComboBoxEx& kombo, const int* reci, int broj, int bitInicijalne,

@@ -4,6 +4,7 @@
 #include "command/Misc.h"
 #include "command/UcsOse.h"
 #include "coresvc/Translator.h"
+#include "coresvc/ZaPrevod.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor.h"
@@ -51,7 +52,7 @@ int CCircleJig::Do(int bezPreklopa, wchar_t* prompt)
     if (m_nStanje == 0)
     {
         CString linija;
-        linija.Format(L"\n%s:", gPyLang.Do(prompt ? prompt : L"Tacka sa kruga"));
+        linija.Format(L"\n%s:", gPyLang.Do(prompt ? prompt : ZA_PREVOD(L"Tacka sa kruga")));
         setDispPrompt(linija);
         const DragStatus status = drag();
         if (status != kNormal) return status;

@@ -118,12 +118,7 @@ void gfnIzdvojiIstuFamiliju(CArray<CId>& selekcija, int& porodica)
 
 void gfnStartDlgPromenaOplateIPozicije(const CArray<CId>& selekcija)
 {
-    acDocManager->pushResourceHandle(AfxGetInstanceHandle());
-    {
-        CDlgPromenaOplateIPozicije dlg(selekcija, nullptr);
-        dlg.DoModal();
-    }
-    acDocManager->popResourceHandle();
+    CDlgPromenaOplateIPozicijeOsnova::Pokreni<CDlgPromenaOplateIPozicije>(selekcija);
 }
 
 void CDlgPromenaOplateIPozicije::RegistrujResurse(HINSTANCE module)
@@ -136,38 +131,23 @@ void CDlgPromenaOplateIPozicije::RegistrujResurse(HINSTANCE module)
 }
 
 CDlgPromenaOplateIPozicije::CDlgPromenaOplateIPozicije(const CArray<CId>& selekcija, CWnd* parent)
-    : CDialog(IDD, parent), m_comboOplate(this), m_manager(m_comboPozicije), m_mapIzuzeti(10)
+    : CDlgPromenaOplateIPozicijeOsnova(IDD, selekcija, parent), m_manager(m_comboPozicije), m_mapIzuzeti(10)
 {
-    for (int i = 0; i < selekcija.GetSize(); ++i)
-        m_aSelektovani.Add(selekcija[i]);
     m_mapIzuzeti.InitHashTable(17);
     m_preview.PostaviPodatke(&m_aSelektovani, &m_mapIzuzeti);
 }
 
 void CDlgPromenaOplateIPozicije::DoDataExchange(CDataExchange* dx)
 {
-    CDialog::DoDataExchange(dx);
-    DDX_Control(dx, 1089, m_comboPozicije);
-    DDX_Control(dx, 1096, m_comboOplate);
-    DDX_Control(dx, IDOK, m_btnOk);
-    DDX_Control(dx, IDCANCEL, m_btnCancel);
+    CDlgPromenaOplateIPozicijeOsnova::DoDataExchange(dx);
     DDX_Control(dx, 1016, m_preview);
-    DDX_Control(dx, 1163, m_stOpis);
-    DDX_Control(dx, 1165, m_radioPreuzmi);
 }
 
 BOOL CDlgPromenaOplateIPozicije::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    gPyLang.TranslateDialog(m_hWnd, 1);
-    SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
-    m_btnOk.SetIcon(CButtonST::hIconOk);
-    m_btnCancel.SetIcon(CButtonST::hIconCancel);
-    m_imageList.Create(kBitmapSlika, 14, 1, RGB(192, 192, 192));
-    m_comboPozicije.SetImageList(&m_imageList);
-    SetDlgItemText(1165, gPyLang.Do(L"Selektovani entiteti preuzece geometriju pozicije u koju se ubacuju"));
-    SetDlgItemText(1166, gPyLang.Do(L"Selektovani entiteti promenice geometriju pozicije u koju se ubacuju"));
-    CheckDlgButton(1165, BST_CHECKED);
+    Pripremi(kBitmapSlika, ZA_PREVOD(L"Selektovani entiteti preuzece geometriju pozicije u koju se ubacuju"),
+             ZA_PREVOD(L"Selektovani entiteti promenice geometriju pozicije u koju se ubacuju"));
     RazvrstajSelekciju();
     OnSelchangeOplata();
     OnSelchangePozicija();
@@ -300,50 +280,29 @@ int CDlgPromenaOplateIPozicije::RazvrstajSelekciju()
 
 void CDlgPromenaOplateIPozicije::NapuniOplate(int filter, const CId& inicijalnaOplata)
 {
-    m_aOplate.RemoveAll();
-    m_comboOplate.ResetContent();
-    int izbor = -1;
-    CBaseManager mgr;
-    CDokument* d = CDokument::getR(mgr);
-    std::unique_ptr<AObjectIdArray> oplate(d->ObjectArrayR(0));
-    for (int i = 0; i < oplate->BrojElemenata(); ++i)
-    {
-        const CId id = oplate->DajId(i);
-        auto* o = Objekat<COplata>(mgr, id);
-        std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(0));
-        int konstantnih = 0, promenljivih = 0;
-        for (int k = 0; k < pozicije->BrojElemenata(); ++k)
+    CDlgPromenaOplateIPozicijeOsnova::NapuniOplate(
+        inicijalnaOplata,
+        [filter](CBaseManager& mgr, const COplata& o)
         {
-            auto* p = Objekat<APozicijaSipke>(mgr, pozicije->DajId(k));
-            (p->Konstantna() ? konstantnih : promenljivih)++;
-            mgr.closeobj(p);
-        }
-        if (((filter & 0x1) && konstantnih + promenljivih < CManagerZaPromenuPozicija::kBrojPozicija) ||
-            ((filter & 0x2) && konstantnih > 0) || ((filter & 0x4) && promenljivih > 0))
-        {
-            if (!inicijalnaOplata.IsNull() && id == inicijalnaOplata) izbor = (int)m_aOplate.GetSize();
-            m_aOplate.Add(id);
-            m_comboOplate.AddString(o->GetNazivSaRbr());
-        }
-        mgr.closeobj(o);
-    }
-    oplate.reset();
-    mgr.closeobj(d);
-    m_comboOplate.SetCurSel(izbor);
+            std::unique_ptr<AObjectIdArray> pozicije(o.ObjectArrayR(0));
+            int konstantnih = 0, promenljivih = 0;
+            for (int k = 0; k < pozicije->BrojElemenata(); ++k)
+            {
+                auto* p = Objekat<APozicijaSipke>(mgr, pozicije->DajId(k));
+                (p->Konstantna() ? konstantnih : promenljivih)++;
+                mgr.closeobj(p);
+            }
+            return ((filter & 0x1) &&
+                    konstantnih + promenljivih < CManagerZaPromenuPozicija::kBrojPozicija) ||
+                   ((filter & 0x2) && konstantnih > 0) || ((filter & 0x4) && promenljivih > 0);
+        });
 }
 
 void CDlgPromenaOplateIPozicije::OnSelchangeOplata()
 {
-    const int izbor = m_comboOplate.GetCurSel();
-    // Without a formwork nothing could move: OK waits for one.
-    m_btnOk.EnableWindow(izbor >= 0);
-    if (izbor < 0)
-    {
-        m_comboPozicije.EnableWindow(FALSE);
-        return;
-    }
-    m_manager.PromeniOplatu(m_aOplate[izbor]);
-    m_comboPozicije.EnableWindow(TRUE);
+    const CId oplata = IzabranaOplata();
+    if (oplata.IsNull()) return;
+    m_manager.PromeniOplatu(oplata);
     OnSelchangePozicija();
     m_preview.RequestRedraw();
 }
@@ -355,18 +314,6 @@ void CDlgPromenaOplateIPozicije::OnSelchangePozicija()
         m_aKonstantni.GetSize() > 0 && n > 0 && m_manager.Zauzeta(n) && !m_manager.Inicijalna(n);
     for (int id : {1165, 1166, 1167})
         GetDlgItem(id)->ShowWindow(prikazi ? SW_SHOW : SW_HIDE);
-}
-
-void CDlgPromenaOplateIPozicije::OnExtComboBoxSelChanged(int id, int)
-{
-    if (id == 1096) OnSelchangeOplata();
-}
-
-BOOL CDlgPromenaOplateIPozicije::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    if (HIWORD(wParam) == CBN_SELCHANGE && LOWORD(wParam) == 1096) return OnSelchangeOplata(), TRUE;
-    if (HIWORD(wParam) == CBN_SELCHANGE && LOWORD(wParam) == 1089) return OnSelchangePozicija(), TRUE;
-    return CDialog::OnCommand(wParam, lParam);
 }
 
 int CDlgPromenaOplateIPozicije::BrojRazlicitihPozicija(const CArray<CId, CId>& grupa)
@@ -388,13 +335,7 @@ void CDlgPromenaOplateIPozicije::OnOK()
     const int a = BrojRazlicitihPozicija(m_aKonstantni);
     const int b = BrojRazlicitihPozicija(m_aPromenljivi);
     const int c = m_manager.BrojSlobodnihPozicija();
-    auto nemaMesta = []
-    {
-        CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"U izabranoj oplati nema dovoljan broj slobodnih "
-                                                  L"pozicija. Promena pozicija se nece izvrsiti."),
-                                        ZA_PREVOD(L"Greska"), MB_ICONERROR, L"OK", L"", L"", L"");
-    };
-    if (c < b) return nemaMesta();
+    if (c < b) return NemaMesta();
     using M = CManagerZaPromenuPozicija;
     if (m_aKonstantni.GetSize() > 0)
     {
@@ -402,7 +343,7 @@ void CDlgPromenaOplateIPozicije::OnOK()
         M::eOdluka odluka = M::eNovaPozicija;
         if (n >= 1 && m_manager.Zauzeta(n) && !m_manager.Inicijalna(n))
             odluka = IsDlgButtonChecked(1165) == BST_CHECKED ? M::eUbaciUPostojecu : M::eIzmeniPostojecu;
-        if (c < a + b) return nemaMesta();
+        if (c < a + b) return NemaMesta();
         m_manager.PromenaPozicijeIzKomande(m_aKonstantni, odluka);
     }
     if (m_aPromenljivi.GetSize() > 0) m_manager.PromenaPozicijeIzKomande(m_aPromenljivi, M::eNovaPozicija);

@@ -55,12 +55,7 @@ template <class T> T* Objekat(CBaseManager& mgr, const CId& id)
 
 void gfnStartDlgPromenaOplateIPozicijeMreza(const CArray<CId>& selekcija)
 {
-    acDocManager->pushResourceHandle(AfxGetInstanceHandle());
-    {
-        CDlgPromenaOplateIPozicijeMreza dlg(selekcija, nullptr);
-        dlg.DoModal();
-    }
-    acDocManager->popResourceHandle();
+    CDlgPromenaOplateIPozicijeOsnova::Pokreni<CDlgPromenaOplateIPozicijeMreza>(selekcija);
 }
 
 void CDlgPromenaOplateIPozicijeMreza::RegistrujResurse(HINSTANCE module)
@@ -70,39 +65,23 @@ void CDlgPromenaOplateIPozicijeMreza::RegistrujResurse(HINSTANCE module)
 }
 
 CDlgPromenaOplateIPozicijeMreza::CDlgPromenaOplateIPozicijeMreza(const CArray<CId>& selekcija, CWnd* parent)
-    : CDialog(IDD, parent), m_comboOplate(this), m_manager(m_comboPozicije)
+    : CDlgPromenaOplateIPozicijeOsnova(IDD, selekcija, parent), m_manager(m_comboPozicije)
 {
-    for (int i = 0; i < selekcija.GetSize(); ++i)
-        m_aSelektovani.Add(selekcija[i]);
     m_preview.PostaviPodatke(&m_aSelektovani);
 }
 
 void CDlgPromenaOplateIPozicijeMreza::DoDataExchange(CDataExchange* dx)
 {
-    CDialog::DoDataExchange(dx);
-    DDX_Control(dx, 1089, m_comboPozicije);
-    DDX_Control(dx, 1096, m_comboOplate);
-    DDX_Control(dx, IDOK, m_btnOk);
-    DDX_Control(dx, IDCANCEL, m_btnCancel);
+    CDlgPromenaOplateIPozicijeOsnova::DoDataExchange(dx);
     DDX_Control(dx, 1016, m_preview);
-    DDX_Control(dx, 1163, m_stOpis);
-    DDX_Control(dx, 1165, m_radioPreuzmi);
 }
 
 BOOL CDlgPromenaOplateIPozicijeMreza::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    gPyLang.TranslateDialog(m_hWnd, 1);
-    SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
-    m_btnOk.SetIcon(CButtonST::hIconOk);
-    m_btnCancel.SetIcon(CButtonST::hIconCancel);
-    m_imageList.Create(CDlgPromenaOplateIPozicije::kBitmapSlika, 14, 1, RGB(192, 192, 192));
-    m_comboPozicije.SetImageList(&m_imageList);
-    SetDlgItemText(1165,
-                   gPyLang.Do(L"Selektovani entiteti preuzece karakteristike pozicije u koju se ubacuju"));
-    SetDlgItemText(1166,
-                   gPyLang.Do(L"Selektovani entiteti promenice karakteristike pozicije u koju se ubacuju"));
-    CheckDlgButton(1165, BST_CHECKED);
+    Pripremi(CDlgPromenaOplateIPozicije::kBitmapSlika,
+             ZA_PREVOD(L"Selektovani entiteti preuzece karakteristike pozicije u koju se ubacuju"),
+             ZA_PREVOD(L"Selektovani entiteti promenice karakteristike pozicije u koju se ubacuju"));
     RazvrstajSelekciju();
     OnSelchangeOplata();
     OnSelchangePozicija();
@@ -153,43 +132,21 @@ int CDlgPromenaOplateIPozicijeMreza::RazvrstajSelekciju()
 
 void CDlgPromenaOplateIPozicijeMreza::NapuniOplate(int filter, const CId& inicijalnaOplata)
 {
-    m_aOplate.RemoveAll();
-    m_comboOplate.ResetContent();
-    int izbor = -1;
-    CBaseManager mgr;
-    CDokument* d = CDokument::getR(mgr);
-    std::unique_ptr<AObjectIdArray> oplate(d->ObjectArrayR(0));
-    for (int i = 0; i < oplate->BrojElemenata(); ++i)
-    {
-        const CId id = oplate->DajId(i);
-        auto* o = Objekat<COplata>(mgr, id);
-        const int broj = std::unique_ptr<AObjectIdArray>(o->ObjectArrayR(1))->BrojElemenata();
-        if (((filter & 0x1) && broj < CManagerZaPromenuPozicijaMreze::kBrojPozicija) ||
-            ((filter & 0x2) && broj > 0))
+    CDlgPromenaOplateIPozicijeOsnova::NapuniOplate(
+        inicijalnaOplata,
+        [filter](CBaseManager&, const COplata& o)
         {
-            if (!inicijalnaOplata.IsNull() && id == inicijalnaOplata) izbor = (int)m_aOplate.GetSize();
-            m_aOplate.Add(id);
-            m_comboOplate.AddString(o->GetNazivSaRbr());
-        }
-        mgr.closeobj(o);
-    }
-    oplate.reset();
-    mgr.closeobj(d);
-    m_comboOplate.SetCurSel(izbor);
+            const int broj = std::unique_ptr<AObjectIdArray>(o.ObjectArrayR(1))->BrojElemenata();
+            return ((filter & 0x1) && broj < CManagerZaPromenuPozicijaMreze::kBrojPozicija) ||
+                   ((filter & 0x2) && broj > 0);
+        });
 }
 
 void CDlgPromenaOplateIPozicijeMreza::OnSelchangeOplata()
 {
-    const int izbor = m_comboOplate.GetCurSel();
-    // Without a formwork nothing could move: OK waits for one.
-    m_btnOk.EnableWindow(izbor >= 0);
-    if (izbor < 0)
-    {
-        m_comboPozicije.EnableWindow(FALSE);
-        return;
-    }
-    m_manager.PromeniOplatu(m_aOplate[izbor]);
-    m_comboPozicije.EnableWindow(TRUE);
+    const CId oplata = IzabranaOplata();
+    if (oplata.IsNull()) return;
+    m_manager.PromeniOplatu(oplata);
     OnSelchangePozicija();
 }
 
@@ -208,18 +165,6 @@ void CDlgPromenaOplateIPozicijeMreza::OnSelchangePozicija()
     }
 }
 
-void CDlgPromenaOplateIPozicijeMreza::OnExtComboBoxSelChanged(int id, int)
-{
-    if (id == 1096) OnSelchangeOplata();
-}
-
-BOOL CDlgPromenaOplateIPozicijeMreza::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    if (HIWORD(wParam) == CBN_SELCHANGE && LOWORD(wParam) == 1096) return OnSelchangeOplata(), TRUE;
-    if (HIWORD(wParam) == CBN_SELCHANGE && LOWORD(wParam) == 1089) return OnSelchangePozicija(), TRUE;
-    return CDialog::OnCommand(wParam, lParam);
-}
-
 void CDlgPromenaOplateIPozicijeMreza::OnOK()
 {
     if (m_comboOplate.GetCurSel() < 0) return;
@@ -234,13 +179,7 @@ void CDlgPromenaOplateIPozicijeMreza::OnOK()
         int slobodnih = 0;
         for (int k = 1; k <= CManagerZaPromenuPozicijaMreze::kBrojPozicija; ++k)
             slobodnih += m_manager.Zauzeta(k) ? 0 : 1;
-        if (slobodnih < m_nBrojPozicija)
-        {
-            CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"U izabranoj oplati nema dovoljan broj slobodnih "
-                                                      L"pozicija. Promena pozicija se nece izvrsiti."),
-                                            ZA_PREVOD(L"Greska"), MB_ICONERROR, L"OK", L"", L"", L"");
-            return;
-        }
+        if (slobodnih < m_nBrojPozicija) return NemaMesta();
     }
     CArray<CId, CId> mreze;
     for (int i = 0; i < m_aSelektovani.GetSize(); ++i)

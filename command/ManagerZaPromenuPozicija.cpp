@@ -412,17 +412,23 @@ int CManagerZaPromenuPozicija::ProbajSpajanjePozicija(CBaseManager& manager, CId
     return 1;
 }
 
-void CManagerZaPromenuPozicija::IzbaciSaBrojem(CArray<CId, CId>& entiteti, int n) const
+void CManagerZaPromenuPozicija::IzbaciSaBrojem(CArray<CId, CId>& entiteti, int n)
 {
     CBaseManager manager;
-    for (int j = 0; j < entiteti.GetSize();)
-    {
-        const SPodaciPozicije p = Procitaj(manager, Izvor(manager, entiteti[j]));
-        if (p.broj == n && p.oplata == m_idTekuceOplate)
-            entiteti.RemoveAt(j);
-        else
-            ++j;
-    }
+    CBrojeviPozicija::IzbaciSaBrojem(entiteti, n, m_idTekuceOplate, Koraci(manager));
+}
+
+CBrojeviPozicija::SKoraci CManagerZaPromenuPozicija::Koraci(CBaseManager& manager)
+{
+    return {[&manager](const CId& entitet) { return Izvor(manager, entitet); },
+            [&manager](const CId& pozicija)
+            {
+                const SPodaciPozicije p = Procitaj(manager, pozicija);
+                return std::pair(p.oplata, p.broj);
+            },
+            [this](const CId& izvor, int broj) { return Kopija(izvor, broj); },
+            [this, &manager](CArray<CId, CId>& entiteti, int od, const CId& izvor, const CId& kopija)
+            { PremestiGrupu(manager, entiteti, od, izvor, kopija); }};
 }
 
 CId CManagerZaPromenuPozicija::Nadji(CBaseManager& manager, int n) const
@@ -546,23 +552,8 @@ void CManagerZaPromenuPozicija::Varijanta_5(int n, CArray<CId, CId>& entiteti)
 void CManagerZaPromenuPozicija::Varijanta_6(CArray<CId, CId>& entiteti)
 {
     CBaseManager manager;
-    for (int j = 0; j < entiteti.GetSize();)
-    {
-        const CId izvor = Izvor(manager, entiteti[j]);
-        const SPodaciPozicije p = Procitaj(manager, izvor);
-        S4_ASSERT(p.broj >= 1 && p.broj <= kBrojPozicija && "a bar position is numbered 1..9999");
-        if (Zauzeta(p.broj))
-        {
-            if (p.oplata == m_idTekuceOplate)
-                entiteti.RemoveAt(j);
-            else
-                ++j;
-            continue;
-        }
-        const CId kopija = Kopija(izvor, p.broj);
-        if (kopija.IsNull()) return;
-        PremestiGrupu(manager, entiteti, j, izvor, kopija);
-    }
+    CBrojeviPozicija::KopijeSaSvojimBrojem(m_aStanjePozicija, kBrojPozicija, m_idTekuceOplate, entiteti,
+                                           Koraci(manager));
 }
 
 void CManagerZaPromenuPozicija::Varijanta_7(CArray<CId, CId>& entiteti)
@@ -606,26 +597,8 @@ void CManagerZaPromenuPozicija::Varijanta_8(CArray<CId, CId>& entiteti)
 void CManagerZaPromenuPozicija::Varijanta_9(CArray<CId, CId>& entiteti, int prviBroj)
 {
     CBaseManager manager;
-    std::vector<CId> izvori;
-    for (const CId& entitet : entiteti)
-    {
-        const CId izvor = Izvor(manager, entitet);
-        if (std::find(izvori.begin(), izvori.end(), izvor) == izvori.end()) izvori.push_back(izvor);
-    }
-    std::vector<int> dodeljeni;
-    if (!CBrojeviPozicija::DodeliBrojeve(m_aStanjePozicija, kBrojPozicija, prviBroj, (int)izvori.size(),
-                                         dodeljeni))
-        return;
-    std::map<CId, int> brojevi;
-    for (size_t i = 0; i < izvori.size(); ++i)
-        brojevi[izvori[i]] = dodeljeni[i];
-    while (entiteti.GetSize() > 0)
-    {
-        const CId izvor = Izvor(manager, entiteti[0]);
-        const CId kopija = Kopija(izvor, brojevi[izvor]);
-        if (kopija.IsNull()) return;
-        PremestiGrupu(manager, entiteti, 0, izvor, kopija);
-    }
+    CBrojeviPozicija::KopijeSaNovimBrojevima(m_aStanjePozicija, kBrojPozicija, prviBroj, entiteti,
+                                             Koraci(manager));
 }
 
 void CManagerZaPromenuPozicija::Varijanta_10(CArray<CId, CId>& entiteti)

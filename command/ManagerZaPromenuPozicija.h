@@ -5,6 +5,7 @@
 #pragma once
 
 #include "classlib/CArray.h"
+#include "command/BrojeviPozicija.h"
 #include "command/CommandApi.h"
 #include "entitystore/Id.h"
 
@@ -152,7 +153,9 @@ private:
     void PremestiGrupu(CBaseManager& manager, CArray<CId, CId>& entiteti, int od, const CId& izvor,
                        const CId& cilj);
     // Takes out of the list the entities of the current formwork's positions numbered n.
-    void IzbaciSaBrojem(CArray<CId, CId>& entiteti, int n) const;
+    void IzbaciSaBrojem(CArray<CId, CId>& entiteti, int n);
+    // The copy steps of this manager, reading through the manager given.
+    CBrojeviPozicija::SKoraci Koraci(CBaseManager& manager);
     // The current formwork's first position numbered n; null when none is.
     CId Nadji(CBaseManager& manager, int n) const;
 

@@ -262,6 +262,19 @@ void CManagerZaPromenuPozicijaMreze::PremestiGrupu(CBaseManager& manager, CArray
     m_mapZaIndekseSecenja.insert(izvor);
 }
 
+CBrojeviPozicija::SKoraci CManagerZaPromenuPozicijaMreze::Koraci(CBaseManager& manager)
+{
+    return {[&manager](const CId& entitet) { return Izvor(manager, entitet); },
+            [&manager](const CId& pozicija)
+            {
+                const SPodaciPozicije p = Procitaj(manager, pozicija);
+                return std::pair(p.oplata, p.broj);
+            },
+            [this](const CId& izvor, int broj) { return Kopija(izvor, broj); },
+            [this, &manager](CArray<CId, CId>& entiteti, int od, const CId& izvor, const CId& kopija)
+            { PremestiGrupu(manager, entiteti, od, izvor, kopija, true); }};
+}
+
 void CManagerZaPromenuPozicijaMreze::Varijanta_1(int n, CArray<CId, CId>& entiteti)
 {
     CBaseManager manager;
@@ -297,23 +310,8 @@ void CManagerZaPromenuPozicijaMreze::Varijanta_2(int n, CArray<CId, CId>& entite
 void CManagerZaPromenuPozicijaMreze::Varijanta_6(CArray<CId, CId>& entiteti)
 {
     CBaseManager manager;
-    for (int j = 0; j < entiteti.GetSize();)
-    {
-        const CId izvor = Izvor(manager, entiteti[j]);
-        const SPodaciPozicije p = Procitaj(manager, izvor);
-        S4_ASSERT(p.broj >= 1 && p.broj <= kBrojPozicija && "a mesh position is numbered 1..500");
-        if (Zauzeta(p.broj))
-        {
-            if (p.oplata == m_idTekuceOplate)
-                entiteti.RemoveAt(j);
-            else
-                ++j;
-            continue;
-        }
-        const CId kopija = Kopija(izvor, p.broj);
-        if (kopija.IsNull()) return;
-        PremestiGrupu(manager, entiteti, j, izvor, kopija, true);
-    }
+    CBrojeviPozicija::KopijeSaSvojimBrojem(m_aStanjePozicija, kBrojPozicija, m_idTekuceOplate, entiteti,
+                                           Koraci(manager));
 }
 
 void CManagerZaPromenuPozicijaMreze::Varijanta_7(CArray<CId, CId>& entiteti)
@@ -371,26 +369,8 @@ void CManagerZaPromenuPozicijaMreze::Varijanta_8(CArray<CId, CId>& entiteti)
 void CManagerZaPromenuPozicijaMreze::Varijanta_9(CArray<CId, CId>& entiteti, int prviBroj)
 {
     CBaseManager manager;
-    std::vector<CId> izvori;
-    for (const CId& entitet : entiteti)
-    {
-        const CId izvor = Izvor(manager, entitet);
-        if (std::find(izvori.begin(), izvori.end(), izvor) == izvori.end()) izvori.push_back(izvor);
-    }
-    std::vector<int> dodeljeni;
-    if (!CBrojeviPozicija::DodeliBrojeve(m_aStanjePozicija, kBrojPozicija, prviBroj, (int)izvori.size(),
-                                         dodeljeni))
-        return;
-    std::map<CId, int> brojevi;
-    for (size_t i = 0; i < izvori.size(); ++i)
-        brojevi[izvori[i]] = dodeljeni[i];
-    while (entiteti.GetSize() > 0)
-    {
-        const CId izvor = Izvor(manager, entiteti[0]);
-        const CId kopija = Kopija(izvor, brojevi[izvor]);
-        if (kopija.IsNull()) return;
-        PremestiGrupu(manager, entiteti, 0, izvor, kopija, true);
-    }
+    CBrojeviPozicija::KopijeSaNovimBrojevima(m_aStanjePozicija, kBrojPozicija, prviBroj, entiteti,
+                                             Koraci(manager));
 }
 
 void CManagerZaPromenuPozicijaMreze::_PromenaPozicije_Kategorija1(const CArray<CId, CId>& entiteti,
@@ -420,14 +400,7 @@ void CManagerZaPromenuPozicijaMreze::_PromenaPozicije_Kategorija1(const CArray<C
     }
     {
         CBaseManager manager;
-        for (int j = 0; j < lista.GetSize();)
-        {
-            const SPodaciPozicije p = Procitaj(manager, Izvor(manager, lista[j]));
-            if (p.broj == n && p.oplata == m_idTekuceOplate)
-                lista.RemoveAt(j);
-            else
-                ++j;
-        }
+        CBrojeviPozicija::IzbaciSaBrojem(lista, n, m_idTekuceOplate, Koraci(manager));
     }
     switch (odluka)
     {

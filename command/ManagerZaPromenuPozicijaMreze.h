@@ -95,6 +95,9 @@ private:
     void PremestiGrupu(CBaseManager& manager, CArray<CId, CId>& entiteti, int od, const CId& izvor,
                        const CId& cilj, bool kopija);
     CId Nadji(CBaseManager& manager, int n) const;
+    // The copy steps of this manager, reading through the manager given; copies never take
+    // part in the tiling.
+    CBrojeviPozicija::SKoraci Koraci(CBaseManager& manager);
 
     int m_aStanjePozicija[kBrojPozicija];
     CId m_idInicijalneOplate;

@@ -1,6 +1,7 @@
 #include "command/Misc.h"
 #include "command/Ads.h"
 #include "command/DodavanjeUModelSpace.h"
+#include "coresvc/ZaPrevod.h"
 #include "settings/EntityDrawSettings.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
@@ -270,7 +271,7 @@ void CMisc::SetKontroleArmature(CPropis const& propis, CString steel, CString ki
     {
         if (vrsta == -100) continue;
         box->ResetContent();
-        for (const wchar_t* naziv : {L"Kuka", L"Pokazivac", L"Slobodan"})
+        for (const wchar_t* naziv : {ZA_PREVOD(L"Kuka"), ZA_PREVOD(L"Pokazivac"), ZA_PREVOD(L"Slobodan")})
             box->AddString(gPyLang.Do(naziv));
         box->SetCurSel(vrsta);
     }

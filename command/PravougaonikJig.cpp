@@ -4,6 +4,7 @@
 #include "command/Misc.h"
 #include "command/UcsOse.h"
 #include "coresvc/Translator.h"
+#include "coresvc/ZaPrevod.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/ge/AcGeLine3d.h"
@@ -80,24 +81,24 @@ int CPravougaonikJig::Do()
         switch (m_nStanje)
         {
         case 0:
-            saKljucnim(L"Prvi ugao", L"Centar/Traka");
+            saKljucnim(ZA_PREVOD(L"Prvi ugao"), ZA_PREVOD(L"Centar/Traka"));
             status = drag();
             if (status == kNormal) m_nStanje = 1;
             if (status == kKW1) m_nStanje = 2;
             if (status == kKW1 + 1) m_nStanje = 4;
             break;
         case 1:
-            obican(L"Suprotni ugao");
+            obican(ZA_PREVOD(L"Suprotni ugao"));
             status = drag();
             if (status == kNormal) m_nStanje = 8;
             break;
         case 2:
-            obican(L"Centar pravougaonika");
+            obican(ZA_PREVOD(L"Centar pravougaonika"));
             status = drag();
             if (status == kNormal) m_nStanje = 3;
             break;
         case 3:
-            obican(L"Ugao");
+            obican(ZA_PREVOD(L"Ugao"));
             status = drag();
             if (status == kOther)
             {
@@ -107,17 +108,17 @@ int CPravougaonikJig::Do()
             if (status == kNormal) m_nStanje = 8;
             break;
         case 4:
-            obican(L"Prva tacka");
+            obican(ZA_PREVOD(L"Prva tacka"));
             status = drag();
             if (status == kNormal) m_nStanje = 5;
             break;
         case 5:
-            obican(L"Druga tacka");
+            obican(ZA_PREVOD(L"Druga tacka"));
             status = drag();
             if (status == kNormal) m_nStanje = 6;
             break;
         case 6:
-            saKljucnim(L"Treca tacka", L"Sirina");
+            saKljucnim(ZA_PREVOD(L"Treca tacka"), ZA_PREVOD(L"Sirina"));
             status = drag();
             if (status == kNormal) m_nStanje = 8;
             if (status == kKW1) m_nStanje = 7;

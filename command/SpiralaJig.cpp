@@ -2,6 +2,7 @@
 #include "command/Misc.h"
 #include "command/UcsOse.h"
 #include "coresvc/Translator.h"
+#include "coresvc/ZaPrevod.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "host/ge/AcGeLine3d.h"
 
@@ -49,7 +50,8 @@ Adesk::Boolean CSpiralaJigSample::subWorldDraw(AcGiWorldDraw* wd)
 
 int CSpiralaJig::Do()
 {
-    static const wchar_t* const prompts[] = {L"Prva tacka", L"Druga tacka", L"Precnik", L"Hod spirale"};
+    static const wchar_t* const prompts[] = {ZA_PREVOD(L"Prva tacka"), ZA_PREVOD(L"Druga tacka"),
+                                             ZA_PREVOD(L"Precnik"), ZA_PREVOD(L"Hod spirale")};
     while (m_nStanje < 4)
     {
         CString prompt;

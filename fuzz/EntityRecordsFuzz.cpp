@@ -356,6 +356,7 @@ void WriteSeeds()
     o = static_cast<COplata*>(uDokumentu.getobjW(idOplate));
     CId idBamTec = std::unique_ptr<AEntityIdArray>(o->EntityArrayW(0))->DodajNovi(bamTec, uDokumentu);
     uDokumentu.closeobj(o);
+    // scripts/fuzz.sh --seeds also makes this drawing the example script's drawing with bar positions.
     fuzz::WriteSeed("positions.dxf", std::string(1, '\0') + Crtez(db));
     for (auto [kind, id, name] :
          {std::tuple{6, idPozicije, "position.dwg"}, std::tuple{7, idVar, "variable-position.dwg"},

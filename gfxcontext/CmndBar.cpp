@@ -1,4 +1,5 @@
 #include "gfxcontext/CmndBar.h"
+#include "coresvc/ZaPrevod.h"
 #include "gfxcontext/Cmnd.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "gfxcontext/CmndManager.h"
@@ -26,11 +27,12 @@ CCmndBar::CCmndBar(CCmndManager* manager, int maxLineLength) : m_pCmndManager(ma
     m_cxRightBorder = 0;
     m_cyTopBorder = 2;
     m_cyBottomBorder = 0;
-    m_HintZumPomeri = L"Zum pomeri";
-    m_HintDinamickiZum = L"Dinamicki zum";
-    m_HintCtrl = L"CTRL + levo dugme misa = Zum prozor  / CTRL + srednje dugme misa = Zum sve / CTRL + desno "
-                 L"dugme misa = Zum prethodni";
-    m_HintOrbit = L"Komanda Orbit:  CTRL = globalne ose / ESC = undo";
+    m_HintZumPomeri = ZA_PREVOD(L"Zum pomeri");
+    m_HintDinamickiZum = ZA_PREVOD(L"Dinamicki zum");
+    m_HintCtrl = ZA_PREVOD(
+        L"CTRL + levo dugme misa = Zum prozor  / CTRL + srednje dugme misa = Zum sve / CTRL + desno "
+        L"dugme misa = Zum prethodni");
+    m_HintOrbit = ZA_PREVOD(L"Komanda Orbit:  CTRL = globalne ose / ESC = undo");
     _AllocateLines(maxLineLength);
 }
 

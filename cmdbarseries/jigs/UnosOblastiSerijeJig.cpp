@@ -2,6 +2,7 @@
 #include "command/Ads.h"
 #include "command/ArcJig.h"
 #include "coresvc/Translator.h"
+#include "coresvc/ZaPrevod.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Duz2d.h"
@@ -214,7 +215,8 @@ int CUnosOblastiSerijeJig::Unos(bool nastavi)
         m_nKorak = 1;
     }
 
-    const wchar_t* const tacke[] = {L"Druga tacka", L"Treca tacka", L"Cetvrta tacka"};
+    const wchar_t* const tacke[] = {ZA_PREVOD(L"Druga tacka"), ZA_PREVOD(L"Treca tacka"),
+                                    ZA_PREVOD(L"Cetvrta tacka")};
     for (;;)
     {
         switch (m_nKorak)
@@ -237,8 +239,8 @@ int CUnosOblastiSerijeJig::Unos(bool nastavi)
         {
             const bool luk = MozeLuk();
             CString prompt = L"\n" + Prevod(tacke[m_nKorak - 2]) + L" [";
-            if (luk) prompt += Prevod(L"Luk") + L"/";
-            prompt += Prevod(L"Nazad") + L"]:";
+            if (luk) prompt += Prevod(ZA_PREVOD(L"Luk")) + L"/";
+            prompt += Prevod(ZA_PREVOD(L"Nazad")) + L"]:";
             setDispPrompt(prompt);
             const DragStatus status = drag();
             if (status == kCancel) return 0;
@@ -272,9 +274,9 @@ int CUnosOblastiSerijeJig::Unos(bool nastavi)
         }
         default:
         {
-            const CString povezi = Prevod(L"Povezi");
-            setDispPrompt(L"\n" + Prevod(L"Tacka sa luka") + L" [" + povezi + L"/" + Prevod(L"Nazad") +
-                          L"] <" + povezi + L">:");
+            const CString povezi = Prevod(ZA_PREVOD(L"Povezi"));
+            setDispPrompt(L"\n" + Prevod(ZA_PREVOD(L"Tacka sa luka")) + L" [" + povezi + L"/" +
+                          Prevod(ZA_PREVOD(L"Nazad")) + L"] <" + povezi + L">:");
             const DragStatus status = drag();
             if (status == kCancel) return 0;
             if (status == kKW1)
@@ -308,7 +310,8 @@ AcEdJig::DragStatus CUnosOblastiSerijeJig::sampler()
     CTacka* cilj = nullptr;
     if (m_nKorak >= 2 && m_nKorak <= 4)
     {
-        setKeywordList(MozeLuk() ? Prevod(L"Luk") + L" " + Prevod(L"Nazad") : Prevod(L"Nazad"));
+        setKeywordList(MozeLuk() ? Prevod(ZA_PREVOD(L"Luk")) + L" " + Prevod(ZA_PREVOD(L"Nazad"))
+                                 : Prevod(ZA_PREVOD(L"Nazad")));
         setUserInputControls(static_cast<UserInputControls>(0));
         cilj = &m_kursor;
         p = m_kursor.GetAcGePoint();
@@ -316,7 +319,7 @@ AcEdJig::DragStatus CUnosOblastiSerijeJig::sampler()
     }
     else if (m_nKorak == 6)
     {
-        setKeywordList(Prevod(L"Povezi") + L" " + Prevod(L"Nazad"));
+        setKeywordList(Prevod(ZA_PREVOD(L"Povezi")) + L" " + Prevod(ZA_PREVOD(L"Nazad")));
         setUserInputControls(kNullResponseAccepted);
         cilj = &m_zatvaranje;
         p = m_zatvaranje.GetAcGePoint();

@@ -25,7 +25,7 @@ int OrtoRezim()
     return db && db->orthomode() ? 1 : 0;
 }
 
-Adesk::Boolean CUnosKotneLinKSPSample::subWorldDraw(AcGiWorldDraw* wd)
+Adesk::Boolean CUnosKotneLinijeSample::subWorldDraw(AcGiWorldDraw* wd)
 {
     wd->subEntityTraits().setColor(0);
     for (int i = 0; i < m_nizPoli.GetSize(); ++i)
@@ -33,6 +33,13 @@ Adesk::Boolean CUnosKotneLinKSPSample::subWorldDraw(AcGiWorldDraw* wd)
     CBaseManager mgr;
     S4Entity* e = mgr.getentR(m_idSerije);
     if (!e) return true;
+    CrtajSeriju(e, wd);
+    mgr.closeent(e);
+    return true;
+}
+
+void CUnosKotneLinKSPSample::CrtajSeriju(S4Entity* e, AcGiWorldDraw* wd)
+{
     const CTransform jedinicna;
     if (dynamic_cast<CKonstSerijaUpoduznomPreseku*>(e))
         static_cast<ASerija*>(e)->IspisivanjeMedjukota(m_linija, m_linija, jedinicna, wd,
@@ -43,8 +50,6 @@ Adesk::Boolean CUnosKotneLinKSPSample::subWorldDraw(AcGiWorldDraw* wd)
     else if (dynamic_cast<CPromSerijaUpoprecnomPreseku*>(e))
         static_cast<ASerija*>(e)->IspisivanjeMedjukota(m_linija, m_linija, jedinicna, wd,
                                                        ePromSerijaUPoprecnomPreseku, nullptr, nullptr);
-    mgr.closeent(e);
-    return true;
 }
 
 CUnosPozKotneLinKSPJig::CUnosPozKotneLinKSPJig(CId const& serija, CLinijaSerije const& linija)

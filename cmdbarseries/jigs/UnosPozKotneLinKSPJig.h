@@ -11,19 +11,32 @@
 #include "host/AcDbEntity.h"
 #include "host/AcEdJig.h"
 
-// What is dragged: the dimension line with its extension lines, and the series' intermediate
-// dimensions.
-class CUnosKotneLinKSPSample : public AcDbEntity
+class S4Entity;
+
+// What a dimension-line jig drags: the dimension line with its extension lines, and what the
+// series in the drawing shows for it.
+class CUnosKotneLinijeSample : public AcDbEntity
 {
 public:
     Acad::ErrorStatus transformBy(const AcGeMatrix3d&) override { return Acad::eOk; }
 
     OCArray<CPoliLinija3d> m_nizPoli;
-    CLinijaSerije m_linija;
     CId m_idSerije;
 
 protected:
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
+    // Draws what the series, open for reading, shows for the dragged line.
+    virtual void CrtajSeriju(S4Entity* serija, AcGiWorldDraw* wd) = 0;
+};
+
+// The series' intermediate dimensions along the dragged line.
+class CUnosKotneLinKSPSample : public CUnosKotneLinijeSample
+{
+public:
+    CLinijaSerije m_linija;
+
+protected:
+    void CrtajSeriju(S4Entity* serija, AcGiWorldDraw* wd) override;
 };
 
 class CUnosPozKotneLinKSPJig : public AcEdJig

@@ -1,23 +1,14 @@
 #include "cmdbarseries/jigs/UnosPozKotneLinOblastiJig.h"
 #include "cmdbarseries/jigs/UnosPozKotneLinKSPJig.h"
-#include "entitystore/BaseManager.h"
 #include "entitystore/Serija.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/AcGiWorldDraw.h"
 
-Adesk::Boolean CUnosKotneLinOblastiSample::subWorldDraw(AcGiWorldDraw* wd)
+void CUnosKotneLinOblastiSample::CrtajSeriju(S4Entity* e, AcGiWorldDraw* wd)
 {
-    wd->subEntityTraits().setColor(0);
-    for (int i = 0; i < m_nizPoli.GetSize(); ++i)
-        m_nizPoli[i].worldDraw(wd, 0);
-    CBaseManager mgr;
-    S4Entity* e = mgr.getentR(m_idSerije);
-    if (!e) return true;
     if (auto* serija = dynamic_cast<CPromSerijaUpoduznomPreseku*>(e))
         serija->PrevjuKotneLinije(wd, m_oblast.GetRefTackuKotneLinije(CToler::gDefltTol));
-    mgr.closeent(e);
-    return true;
 }
 
 CUnosPozKotneLinOblastiJig::CUnosPozKotneLinOblastiJig(CId const& serija, COblastSerije const& oblast)

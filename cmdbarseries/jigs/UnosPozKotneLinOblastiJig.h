@@ -3,25 +3,20 @@
 // through the cursor.
 #pragma once
 
-#include "coresvc/OCArray.h"
+#include "cmdbarseries/jigs/UnosPozKotneLinKSPJig.h"
 #include "entitystore/Id.h"
-#include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Tacka.h"
 #include "geometryzvx/series/OblastSerije.h"
-#include "host/AcDbEntity.h"
 #include "host/AcEdJig.h"
 
-class CUnosKotneLinOblastiSample : public AcDbEntity
+// The series' dimension line through the area's reference point.
+class CUnosKotneLinOblastiSample : public CUnosKotneLinijeSample
 {
 public:
-    Acad::ErrorStatus transformBy(const AcGeMatrix3d&) override { return Acad::eOk; }
-
-    OCArray<CPoliLinija3d> m_nizPoli;
-    CId m_idSerije;
     COblastSerije m_oblast;
 
 protected:
-    Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
+    void CrtajSeriju(S4Entity* serija, AcGiWorldDraw* wd) override;
 };
 
 class CUnosPozKotneLinOblastiJig : public AcEdJig

@@ -2,6 +2,7 @@
 #include "cmdbarseries/jigs/DefaultOfsetKotneLinije.h"
 #include "command/Misc.h"
 #include "coresvc/Translator.h"
+#include "coresvc/ZaPrevod.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor.h"
@@ -190,8 +191,8 @@ int CUnosSerijeJig::KorakVisine()
     m_baznaTacka = m_linija.GetTackuZaVucenjeVisine().GetAcGePoint();
     const bool krug = m_linija.GetTipGeomLinije() == CLinijaSerije::eKrug;
     const bool visina = m_eTip == eKonstSerijaUPoduznomPreseku;
-    const CString nazad = Prevod(L"Nazad"), kraj = Prevod(L"Kraj");
-    CString prompt = L"\n" + Prevod(visina ? L"Visina serije" : L"Polozaj drugog reda");
+    const CString nazad = Prevod(ZA_PREVOD(L"Nazad")), kraj = Prevod(ZA_PREVOD(L"Kraj"));
+    CString prompt = L"\n" + Prevod(visina ? ZA_PREVOD(L"Visina serije") : ZA_PREVOD(L"Polozaj drugog reda"));
     if (krug)
         prompt += L":";
     else if (visina)
@@ -242,9 +243,10 @@ int CUnosSerijeJig::KorakGranica()
             m_bNudiParalelno = 1;
     }
 
-    const CString kraj = Prevod(L"Kraj");
-    CString prompt = L"\n" + Prevod(L"Granica izmedju segmenata") + L" [" + Prevod(L"Nazad");
-    CString kljucneReci = Prevod(L"Nazad");
+    const CString kraj = Prevod(ZA_PREVOD(L"Kraj"));
+    CString prompt =
+        L"\n" + Prevod(ZA_PREVOD(L"Granica izmedju segmenata")) + L" [" + Prevod(ZA_PREVOD(L"Nazad"));
+    CString kljucneReci = Prevod(ZA_PREVOD(L"Nazad"));
     std::vector<EOpcijaGranice> opcije{eogNazad};
     auto ponudi = [&](int nudi, const wchar_t* tekst, const wchar_t* rec, EOpcijaGranice opcija)
     {
@@ -253,9 +255,9 @@ int CUnosSerijeJig::KorakGranica()
         kljucneReci += L" " + Prevod(rec);
         opcije.push_back(opcija);
     };
-    ponudi(m_bNudiZamenu, L"Zamena mesta", L"Zamena", eogZamena);
-    ponudi(m_bNudiRadijalno, L"Radijalno", L"Radijalno", eogRadijalno);
-    ponudi(m_bNudiParalelno, L"Paralelno", L"Paralelno", eogParalelno);
+    ponudi(m_bNudiZamenu, ZA_PREVOD(L"Zamena mesta"), ZA_PREVOD(L"Zamena"), eogZamena);
+    ponudi(m_bNudiRadijalno, ZA_PREVOD(L"Radijalno"), ZA_PREVOD(L"Radijalno"), eogRadijalno);
+    ponudi(m_bNudiParalelno, ZA_PREVOD(L"Paralelno"), ZA_PREVOD(L"Paralelno"), eogParalelno);
     prompt += L"/" + kraj + L"]<" + kraj + L">:";
     kljucneReci += L" " + kraj;
     opcije.push_back(eogKraj);
@@ -364,7 +366,7 @@ AcEdJig::DragStatus CUnosSerijeJig::sampler()
         }
         else
         {
-            setKeywordList(Prevod(L"Nazad") + L" " + Prevod(L"Kraj"));
+            setKeywordList(Prevod(ZA_PREVOD(L"Nazad")) + L" " + Prevod(ZA_PREVOD(L"Kraj")));
             setUserInputControls(kNullResponseAccepted);
         }
     }

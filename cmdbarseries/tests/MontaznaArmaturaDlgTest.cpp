@@ -1,6 +1,7 @@
 // The assembly reinforcement dialog run headless in a drawing of 0.01 m per unit, with the
 // registry store of the test's own: the three kinds, editing several pieces, OK, and the preview.
 #include "cmdbarseries/MontaznaArmaturaDlg.h"
+#include "cmdbarseries/tests/VozacDijaloga.h"
 #include "command/tests/CrtezFixture.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/MontaznaArmatura.h"
@@ -30,50 +31,17 @@
 namespace MontaznaArmaturaDlgTests
 {
 namespace uit = ui::test;
+using namespace vozacdijaloga;
 typedef CMontaznaArmaturaDlg Dlg;
-typedef std::function<void(Dlg&)> Koraci;
+typedef TVozac<Dlg>::Koraci Koraci;
 
 const int kModul = 0;
 const double kS = 0.01;
 
-// Works each dialog with the next steps and keeps the product's message boxes.
-class Vozac : public ui::Driver
+// Keeps the product's message boxes, the plain ones too.
+struct Vozac : TVozac<Dlg>
 {
-public:
-    Vozac() : m_pre(ui::GetDriver()) { ui::SetDriver(this); }
-    ~Vozac() override { ui::SetDriver(m_pre); }
-    void OnDialog(CDialog& dialog) override
-    {
-        if (dialog.GetTemplateId() != Dlg::IDD || m_koraci.empty()) return;
-        Koraci k = m_koraci.front();
-        m_koraci.erase(m_koraci.begin());
-        k(static_cast<Dlg&>(dialog));
-        uit::Pump();
-    }
-    bool TakesDialog(const CDialog& dialog) const override
-    {
-        const int kPoruka = 15002;
-        if (dialog.GetTemplateId() != Dlg::IDD && dialog.GetDlgItem(kPoruka))
-            dialog.GetDlgItem(kPoruka)->GetWindowText(m_tekst);
-        return false;
-    }
-    int OnNumberedMessageBox(const wchar_t* caption) override
-    {
-        m_poruke.push_back({m_tekst.GetString(), caption});
-        return 0;
-    }
-    int OnMessageBox(const wchar_t* tekst, const wchar_t* naslov, UINT) override
-    {
-        m_poruke.push_back({tekst ? tekst : L"", naslov ? naslov : L""});
-        return 0;
-    }
-
-    std::vector<Koraci> m_koraci;
-    std::vector<std::pair<std::wstring, std::wstring>> m_poruke;
-    mutable CString m_tekst;
-
-private:
-    ui::Driver* m_pre;
+    Vozac() : TVozac<Dlg>(true) {}
 };
 
 // The preview's context, for device points and pictures (reached through a member pointer,
@@ -90,23 +58,6 @@ struct Pregled : CEditWithCmndGCmontArm
 CCmndGfxContext* GC(Dlg& d)
 {
     return Pregled::Gc(d.m_preview);
-}
-
-HWND Item(Dlg& d, int id)
-{
-    CWnd* w = d.GetDlgItem(id);
-    EXPECT_NE(nullptr, w) << id;
-    return w ? w->m_hWnd : nullptr;
-}
-
-bool Vidljiv(Dlg& d, int id)
-{
-    return ::IsWindowVisible(Item(d, id));
-}
-
-bool Omogucen(Dlg& d, int id)
-{
-    return ::IsWindowEnabled(Item(d, id));
 }
 
 // The text as the control gives it (a mixed-font static keeps its own).
@@ -126,11 +77,6 @@ void Kucaj(Dlg& d, int id, const wchar_t* tekst)
     uit::Focus(Item(d, id));
     uit::ReplaceText(Item(d, id), tekst);
     uit::Focus(Item(d, IDCANCEL));
-}
-
-void Klik(Dlg& d, int id)
-{
-    uit::Click(Item(d, id));
 }
 
 // The cursor over the preview's world point, with the key flags.

@@ -2,6 +2,7 @@
 // grades: "Kuka" (hook flag set) with bar types R10 and R12, "Glatka" (flag clear) with
 // G8, G12 and G16.
 #include "cmdbarseries/PoplocLucnimSipkamaDlg.h"
+#include "cmdbarseries/tests/VozacDijaloga.h"
 #include "command/tests/CrtezFixture.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
@@ -43,22 +44,9 @@ private:
     ui::Driver* m_pre;
 };
 
-HWND Item(Dlg& d, int id)
-{
-    CWnd* w = d.GetDlgItem(id);
-    EXPECT_NE(nullptr, w) << id;
-    return w ? w->m_hWnd : nullptr;
-}
-
-bool Omogucen(Dlg& d, int id)
-{
-    return ::IsWindowEnabled(Item(d, id));
-}
-
-void Klik(Dlg& d, int id)
-{
-    uit::Click(Item(d, id));
-}
+using vozacdijaloga::Item;
+using vozacdijaloga::Klik;
+using vozacdijaloga::Omogucen;
 
 void Izaberi(Dlg& d, int id, int i)
 {

@@ -1,6 +1,7 @@
 // The slab tiling dialog run headless on a 6 x 4 m slab, with the registry store of the test's
 // own: remembered defaults, exit states, bending, directions, splice modes and segment data.
 #include "cmdbarseries/PoplocavanjeSerijamaDlg.h"
+#include "cmdbarseries/tests/VozacDijaloga.h"
 #include "command/PodaciZaPoplSerSipki.h"
 #include "command/tests/CrtezFixture.h"
 #include "coresvc/RegUtility.h"
@@ -30,71 +31,18 @@
 namespace PoplocavanjeSerijamaDlgTests
 {
 namespace uit = ui::test;
+using namespace vozacdijaloga;
 typedef CPoplocavanjeSerijamaDlg Dlg;
-typedef std::function<void(Dlg&)> Koraci;
+typedef TVozac<Dlg>::Koraci Koraci;
 
 const int kModul = 0;
 const double kPi = std::numbers::pi;
 
-// Works each tiling dialog with the next steps; answers the product's boxes in turn and keeps
-// their captions and texts.
-class Vozac : public ui::Driver
+// The test's translator has no dictionary and says so once: plain message boxes are not kept.
+struct Vozac : TVozac<Dlg>
 {
-public:
-    Vozac() : m_pre(ui::GetDriver()) { ui::SetDriver(this); }
-    ~Vozac() override { ui::SetDriver(m_pre); }
-    void OnDialog(CDialog& dialog) override
-    {
-        if (dialog.GetTemplateId() != Dlg::IDD || m_koraci.empty()) return;
-        Koraci k = m_koraci.front();
-        m_koraci.erase(m_koraci.begin());
-        k(static_cast<Dlg&>(dialog));
-        uit::Pump();
-    }
-    bool TakesDialog(const CDialog& dialog) const override
-    {
-        const int kPoruka = 15002;
-        if (dialog.GetTemplateId() != Dlg::IDD && dialog.GetDlgItem(kPoruka))
-            dialog.GetDlgItem(kPoruka)->GetWindowText(m_tekst);
-        return false;
-    }
-    int OnNumberedMessageBox(const wchar_t* caption) override
-    {
-        m_poruke.push_back({m_tekst.GetString(), caption});
-        if (m_odgovori.empty()) return 0;
-        const int odgovor = m_odgovori.front();
-        m_odgovori.erase(m_odgovori.begin());
-        return odgovor;
-    }
-    // The test's translator has no dictionary and says so once.
-    int OnMessageBox(const wchar_t*, const wchar_t*, UINT) override { return 0; }
-
-    std::vector<Koraci> m_koraci;
-    // Button numbers: 1 yes, 2 no.
-    std::vector<int> m_odgovori;
-    std::vector<std::pair<std::wstring, std::wstring>> m_poruke;
-    mutable CString m_tekst;
-
-private:
-    ui::Driver* m_pre;
+    Vozac() : TVozac<Dlg>(false) {}
 };
-
-HWND Item(Dlg& d, int id)
-{
-    CWnd* w = d.GetDlgItem(id);
-    EXPECT_NE(nullptr, w) << id;
-    return w ? w->m_hWnd : nullptr;
-}
-
-bool Vidljiv(Dlg& d, int id)
-{
-    return ::IsWindowVisible(Item(d, id));
-}
-
-bool Omogucen(Dlg& d, int id)
-{
-    return ::IsWindowEnabled(Item(d, id));
-}
 
 CString Tekst(Dlg& d, int id)
 {
@@ -117,11 +65,6 @@ void Kucaj(Dlg& d, int id, const wchar_t* tekst)
     uit::Focus(Item(d, id));
     uit::ReplaceText(Item(d, id), tekst);
     uit::Focus(Item(d, 23021));
-}
-
-void Klik(Dlg& d, int id)
-{
-    uit::Click(Item(d, id));
 }
 
 double Vrednost(Dlg& d, int id)

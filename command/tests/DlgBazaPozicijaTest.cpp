@@ -5,7 +5,7 @@
 #include "command/GridCellOblikPoz.h"
 #include "command/PromPozDlgInterface.h"
 #include "command/PozInfo.h"
-#include "command/tests/CommandLineFixture.h"
+#include "command/tests/BazaPozicijaFixture.h"
 #include "coresvc/RegUtility.h"
 #include "coresvc/tests/ScratchFolder.h"
 #include "entitystore/BaseManager.h"
@@ -145,86 +145,9 @@ void KlikNaRed(CDialog& d, int red, bool ctrl = false)
     ui::test::Pump();
 }
 
-class DlgBazaPozicijaTest : public CommandLineFixture
+class DlgBazaPozicijaTest : public BazaPozicijaFixture
 {
 protected:
-    void SetUp() override
-    {
-        CommandLineFixture::SetUp();
-        ASSERT_TRUE(RegistrujKlase());
-        m_db = std::make_unique<AcDbDatabase>();
-        acdbHostApplicationServices()->setWorkingDatabase(m_db.get());
-        ASSERT_TRUE(CDokument::InitDocument(m_db.get()));
-        CBaseManager mgr;
-        CDokument* d = CDokument::getR(mgr);
-        m_oplata = d->GetTekucaOplata();
-        mgr.closeobj(d);
-    }
-    void TearDown() override
-    {
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-        CommandLineFixture::TearDown();
-    }
-
-    // A straight bar of the length along x, or in the xz plane when tilted.
-    CId Pozicija(int broj, double duzina = 100, const wchar_t* celik = L"", APozicijaSipke* p = nullptr,
-                 bool nagnuta = false, CId oplata = CId())
-    {
-        if (oplata.IsNull()) oplata = m_oplata;
-        CBaseManager mgr;
-        if (!p) p = new CPozicijaSipke;
-        p->SetRedniBr(broj);
-        if (*celik) p->SetStrCelik(celik);
-        CPoliLinija3d poli;
-        poli.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(duzina, 0, nagnuta ? duzina : 0)), TPL_KRAJ, 0,
-                          CToler::gDefltTol);
-        poli.DodajSegment(
-            CDuz(CTacka(duzina, 0, nagnuta ? duzina : 0), CTacka(duzina, 50, nagnuta ? duzina : 0)), TPL_KRAJ,
-            0, CToler::gDefltTol);
-        CGeometrijaSipke g;
-        g.SetPoliLinija3d(poli, CToler::gDefltTol);
-        p->SetGeometrijuSipke(g);
-        auto* o = static_cast<COplata*>(mgr.getobjW(oplata));
-        CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
-        mgr.closeobj(o);
-        return id;
-    }
-
-    // The object of the id opened for writing, as T, given to f.
-    template <class T = APozicijaSipke, class F> void Izmeni(const CId& id, F f)
-    {
-        CBaseManager mgr;
-        auto* o = static_cast<T*>(mgr.getobjW(id));
-        ASSERT_TRUE(o);
-        f(*o);
-        mgr.closeobj(o);
-    }
-
-    // A drawn bar of the position with its number of pieces.
-    CId Sipka(const CId& pozicija, int komada)
-    {
-        CBaseManager mgr;
-        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
-        auto* s = new CSipka;
-        s->SetKolicina(komada);
-        CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(0))->DodajNovi(s, mgr);
-        mgr.closeobj(p);
-        return id;
-    }
-
-    // A second formwork of the document, numbered 1.
-    CId Oplata()
-    {
-        CBaseManager mgr;
-        CDokument* d = CDokument::getW(mgr);
-        auto* o = new COplata;
-        o->SetRedniBroj(1);
-        o->SetNaziv(L"Druga");
-        CId id = std::unique_ptr<AObjectIdArray>(d->ObjectArrayW(0))->DodajNovi(o, mgr);
-        mgr.closeobj(d);
-        return id;
-    }
-
     void PostaviTekucuOplatu(const CId& oplata)
     {
         CBaseManager mgr;
@@ -232,21 +155,6 @@ protected:
         d->SetTekucaOplata(oplata);
         mgr.closeobj(d);
     }
-
-    std::string Dxf()
-    {
-        const std::wstring file = (m_folder.Path() / "crtez.dxf").wstring();
-        std::wstring why;
-        EXPECT_EQ(Acad::eOk, m_db->dxfOut(file.c_str(), &why));
-        std::ifstream in(std::filesystem::path(file), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-    std::unique_ptr<AcDbDatabase> m_db;
-    CScratchFolder m_folder;
-    CId m_oplata;
 };
 
 TEST_F(DlgBazaPozicijaTest, BezPozicijaSamoUpozorenje)

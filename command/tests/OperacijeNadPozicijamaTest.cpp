@@ -2,7 +2,7 @@
 #include "command/DlgPromenaPozicije.h"
 #include "command/DlgSortPozicija.h"
 #include "command/OperacijeNadPozicijama.h"
-#include "command/tests/CommandLineFixture.h"
+#include "command/tests/BazaPozicijaFixture.h"
 #include "coresvc/tests/ScratchFolder.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
@@ -78,44 +78,12 @@ private:
     ui::Driver* m_pre;
 };
 
-class OperacijeNadPozicijamaTest : public CommandLineFixture
+class OperacijeNadPozicijamaTest : public BazaPozicijaFixture
 {
 protected:
-    void SetUp() override
-    {
-        CommandLineFixture::SetUp();
-        ASSERT_TRUE(RegistrujKlase());
-        m_db = std::make_unique<AcDbDatabase>();
-        acdbHostApplicationServices()->setWorkingDatabase(m_db.get());
-        ASSERT_TRUE(CDokument::InitDocument(m_db.get()));
-        CBaseManager mgr;
-        CDokument* d = CDokument::getR(mgr);
-        m_oplata = d->GetTekucaOplata();
-        mgr.closeobj(d);
-    }
-    void TearDown() override
-    {
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-        CommandLineFixture::TearDown();
-    }
-
-    // An L-shaped bar: a leg of the length along x and 50 along y.
     CId Pozicija(int broj, double duzina = 100, CId oplata = CId(), APozicijaSipke* p = nullptr)
     {
-        if (oplata.IsNull()) oplata = m_oplata;
-        CBaseManager mgr;
-        if (!p) p = new CPozicijaSipke;
-        p->SetRedniBr(broj);
-        CPoliLinija3d poli;
-        poli.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(duzina, 0, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
-        poli.DodajSegment(CDuz(CTacka(duzina, 0, 0), CTacka(duzina, 50, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
-        CGeometrijaSipke g;
-        g.SetPoliLinija3d(poli, CToler::gDefltTol);
-        p->SetGeometrijuSipke(g);
-        auto* o = static_cast<COplata*>(mgr.getobjW(oplata));
-        CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
-        mgr.closeobj(o);
-        return id;
+        return BazaPozicijaFixture::Pozicija(broj, duzina, L"", p, false, oplata);
     }
     std::vector<CId> Pozicije(std::initializer_list<int> brojevi, CId oplata = CId())
     {
@@ -125,53 +93,9 @@ protected:
         return ids;
     }
 
-    template <class T = APozicijaSipke, class F> void Izmeni(const CId& id, F f)
-    {
-        CBaseManager mgr;
-        auto* o = static_cast<T*>(mgr.getobjW(id));
-        ASSERT_TRUE(o);
-        f(*o);
-        mgr.closeobj(o);
-    }
-
-    CId Sipka(const CId& pozicija, int komada)
-    {
-        CBaseManager mgr;
-        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
-        auto* s = new CSipka;
-        s->SetKolicina(komada);
-        CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(0))->DodajNovi(s, mgr);
-        mgr.closeobj(p);
-        return id;
-    }
-
-    CId Oplata(const wchar_t* grupa = L"")
-    {
-        CBaseManager mgr;
-        CDokument* d = CDokument::getW(mgr);
-        auto* o = new COplata;
-        o->SetRedniBroj(1);
-        o->SetNaziv(L"Druga");
-        o->SetImeGrupe(grupa);
-        CId id = std::unique_ptr<AObjectIdArray>(d->ObjectArrayW(0))->DodajNovi(o, mgr);
-        mgr.closeobj(d);
-        return id;
-    }
-
     void Grupa(const CId& oplata, const wchar_t* grupa)
     {
         Izmeni<COplata>(oplata, [&](COplata& o) { o.SetImeGrupe(grupa); });
-    }
-
-    std::string Dxf()
-    {
-        const std::wstring file = (m_folder.Path() / "crtez.dxf").wstring();
-        std::wstring why;
-        EXPECT_EQ(Acad::eOk, m_db->dxfOut(file.c_str(), &why));
-        std::ifstream in(std::filesystem::path(file), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
     }
 
     // f inside the open positions dialog; its Cancel then leaves the drawing as it was.
@@ -235,10 +159,6 @@ protected:
         }
         dlg.AzurirajPanel(0);
     }
-
-    std::unique_ptr<AcDbDatabase> m_db;
-    CScratchFolder m_folder;
-    CId m_oplata;
 };
 
 // Copies take the first free number above their source, below it when none is free above, in

@@ -67,6 +67,11 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     EXPECT_EQ(out.find(proizvod, prikaz + 1), std::string::npos) << out;
     EXPECT_NE(out.find("Command: ZVXNEWVER\n"), std::string::npos) << out;
     EXPECT_EQ(out.find("Unknown command"), std::string::npos) << out;
+    // Every record of the drawings the script opens reads as a live object, none as a proxy.
+    EXPECT_EQ(out.find(": status "), std::string::npos) << out;
+    // Every prompt, keyword list and message the script met is in the product's dictionary:
+    // none carries the translator's mark of a missing text.
+    EXPECT_EQ(out.find('#'), std::string::npos) << out;
     EXPECT_EQ(out.substr(out.size() - 19), "Stavrix7 unloaded.\n");
 
     // The product's settings files went to the local folder recorded beside the registry store;

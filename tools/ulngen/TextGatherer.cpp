@@ -218,33 +218,112 @@ size_t TranslatorArgument(const std::vector<SToken>& tokens, size_t i)
         return 0;
     return Is(tokens, i + 2, SToken::ePunctuation, "(") ? i + 3 : 0;
 }
+
+// At tokens[i] a call of a command-line prompt that translates its prompt and keyword list (the
+// first two arguments), or the construction of a command line from them: the index of its first
+// argument, else 0.
+size_t PromptArguments(const std::vector<SToken>& tokens, size_t i)
+{
+    if (!Is(tokens, i, SToken::eIdentifier)) return 0;
+    const std::string& name = tokens[i].text;
+    if (name == "CAcadCommandLine" && Is(tokens, i + 1, SToken::eIdentifier) &&
+        Is(tokens, i + 2, SToken::ePunctuation, "("))
+        return i + 3;
+    for (const char* prompt :
+         {"GetPoint3d", "GetOption", "GetInt", "GetDouble", "GetText", "SelectEntity", "GetPovrsina3d"})
+        if (name == prompt) return Is(tokens, i + 1, SToken::ePunctuation, "(") ? i + 2 : 0;
+    return 0;
+}
+
+bool EndsArgument(const std::vector<SToken>& tokens, size_t k)
+{
+    return Is(tokens, k, SToken::ePunctuation, ",") || Is(tokens, k, SToken::ePunctuation, ")");
+}
+
+// k ends at the "," or ")" that ends the argument at tokens[k].
+void SkipArgument(const std::vector<SToken>& tokens, size_t& k)
+{
+    for (int depth = 0; k < tokens.size() && !(depth == 0 && EndsArgument(tokens, k)); ++k)
+    {
+        if (Is(tokens, k, SToken::ePunctuation, "("))
+            ++depth;
+        else if (Is(tokens, k, SToken::ePunctuation, ")"))
+            --depth;
+    }
+}
+
+// The texts of the argument at tokens[k]: a literal, or a condition whose two results are
+// literals. k ends after the argument when it is one of these.
+bool ArgumentTexts(const std::vector<SToken>& tokens, size_t& k, std::vector<std::wstring>& texts)
+{
+    std::wstring text;
+    size_t at = k;
+    if (Literals(tokens, at, text) && EndsArgument(tokens, at))
+    {
+        texts.push_back(text);
+        k = at;
+        return true;
+    }
+    // Skip the condition to its "?" at the argument's own depth.
+    int depth = 0;
+    for (at = k; at < tokens.size(); ++at)
+    {
+        const SToken& t = tokens[at];
+        if (t.kind != SToken::ePunctuation) continue;
+        if (t.text == "(" || t.text == "[" || t.text == "{")
+            ++depth;
+        else if (t.text == ")" || t.text == "]" || t.text == "}")
+        {
+            if (--depth < 0) return false;
+        }
+        else if (depth == 0 && (t.text == "," || t.text == ";"))
+            return false;
+        else if (depth == 0 && t.text == "?")
+            break;
+    }
+    std::wstring yes, no;
+    ++at;
+    if (!Literals(tokens, at, yes) || !Is(tokens, at, SToken::ePunctuation, ":")) return false;
+    ++at;
+    if (!Literals(tokens, at, no) || !EndsArgument(tokens, at)) return false;
+    texts.push_back(yes);
+    texts.push_back(no);
+    k = at;
+    return true;
+}
 } // namespace
 
 void gfnGatherTexts(const std::string& source, std::vector<std::wstring>& texts)
 {
     std::vector<SToken> tokens = Tokens(source);
+    std::vector<std::wstring> found;
     for (size_t i = 0; i < tokens.size(); ++i)
     {
-        std::wstring text;
+        found.clear();
         size_t k = TranslatorArgument(tokens, i);
         if (k)
+            ArgumentTexts(tokens, k, found);
+        else if ((k = PromptArguments(tokens, i)) != 0)
         {
-            if (!Literals(tokens, k, text) ||
-                !(Is(tokens, k, SToken::ePunctuation, ",") || Is(tokens, k, SToken::ePunctuation, ")")))
-                continue;
+            // The prompt, then the keyword list after the comma.
+            if (!ArgumentTexts(tokens, k, found)) SkipArgument(tokens, k);
+            if (Is(tokens, k, SToken::ePunctuation, ","))
+            {
+                ++k;
+                ArgumentTexts(tokens, k, found);
+            }
         }
         else if (Is(tokens, i, SToken::eIdentifier) && IsTranslatedField(tokens[i].text) &&
                  Is(tokens, i + 1, SToken::ePunctuation, "="))
         {
+            std::wstring text;
             k = i + 2;
-            if (!Literals(tokens, k, text) ||
-                !(Is(tokens, k, SToken::ePunctuation, ";") || Is(tokens, k, SToken::ePunctuation, ",") ||
-                  Is(tokens, k, SToken::ePunctuation, "}")))
-                continue;
+            if (Literals(tokens, k, text) &&
+                (Is(tokens, k, SToken::ePunctuation, ";") || Is(tokens, k, SToken::ePunctuation, ",") ||
+                 Is(tokens, k, SToken::ePunctuation, "}")))
+                found.push_back(text);
         }
-        else
-            continue;
-        if (text.size() > 2 && text.compare(0, 2, L"$$") == 0) continue;
-        texts.push_back(text);
+        for (const std::wstring& text : found)
+            if (!(text.size() > 2 && text.compare(0, 2, L"$$") == 0)) texts.push_back(text);
     }
 }

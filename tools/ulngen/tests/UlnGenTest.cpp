@@ -71,6 +71,22 @@ TEST(UlnGenTest, GathersTheLiteralArgumentsOfTranslatorCalls)
         {"k.m_strName = L\"ZVXNEWVER\"; p->m_strDescription = L\"Opis\";", {L"ZVXNEWVER", L"Opis"}},
         {"CAcadMenuInfo m{.m_strMenu = L\"Meni\", .m_strItem = L\"Stavka\"};", {L"Meni", L"Stavka"}},
         {"k.m_strName = ime; k.m_strNaziv = L\"ne\"; k.m_strName == L\"ne\"; ZA_PREVOD(tekst);", {}},
+        // A text chosen by a condition gives both.
+        {"gPyLang.Do(a ? L\"Prvi\" : L\"Drugi\"); x->Do(f(a, b) ? L\"Da\" : L\"Ne\");",
+         {L"Prvi", L"Drugi", L"Da", L"Ne"}},
+        {"gPyLang.Do(a ? L\"x\" + b : L\"y\"); gPyLang.Do(a ? t : L\"z\");", {}},
+        // The prompt and keyword list of the command-line prompts, which translate them.
+        {"CAds::GetPoint3d(L\"Prva tacka\", L\"Luk/Nazad\", opcija, t, nullptr);",
+         {L"Prva tacka", L"Luk/Nazad"}},
+        {"GetPoint3d(Prompt(L\"Sledeca\"), n > 0 ? L\"Luk/Kraj\" : L\"Luk\", o, t, &p);",
+         {L"Luk/Kraj", L"Luk"}},
+        {"CAds::GetOption(L\"Opcija\", reci, i); CAds::GetInt(L\"Broj\", n); GetText(L\"Ime\", 1, t);",
+         {L"Opcija", L"Broj", L"Ime"}},
+        {"CAds::SelectEntity(L\"Izaberi\", L\"Sve\", klase, t); CAds::GetPovrsina3d(p, L\"Ploca\");",
+         {L"Izaberi", L"Sve", L"Ploca"}},
+        {"const CAcadCommandLine linija(L\"Selektujte\", L\"Izlaz\", 0);", {L"Selektujte", L"Izlaz"}},
+        {"GetPoint3d(L\"a\", L\"b\", L\"treci\"); f.GetPoint3d; CAcadCommandLine::Make(L\"ne\");",
+         {L"a", L"b"}},
     };
     for (const auto& c : kCases)
     {
