@@ -279,6 +279,25 @@ double ApertureRadius()
     return 10.0;
 }
 
+// The entity drawn last whose drawing comes within the pick box (system variable PICKBOX, in
+// pixels of a view of one drawing unit per pixel) of the world point; null when none does.
+AcDbObjectId TopmostWithinPickBox(const AcGePoint3d& point)
+{
+    resbuf rb{};
+    double radius = 3.0;
+    if (acedGetVar(L"PICKBOX", &rb) == RTNORM && rb.restype == RTSHORT) radius = rb.resval.rint;
+    const auto entities = ModelSpace();
+    for (auto it = entities.rbegin(); it != entities.rend(); ++it)
+    {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenAcDbEntity(entity, it->first, AcDb::kForRead) != Acad::eOk) continue;
+        const bool hit = host::TouchesAperture(*entity, point, radius);
+        entity->close();
+        if (hit) return it->first;
+    }
+    return AcDbObjectId();
+}
+
 // The entities a "select" line names that the filter lets through, each once in the order
 // first named; false for a line that names no entity.
 bool ScriptSelection(const std::vector<std::wstring>& words, const resbuf* filter,
@@ -381,6 +400,24 @@ int acedEntSel(const wchar_t* prompt, ads_name entity, ads_point point)
                                  return TakeKeyword(initGet, words[1]);
                              }
                              if (words[0] != L"pick" || words.size() < 2 || words.size() > 3) return false;
+                             if (words.size() == 2 && words[1].size() > 1 && words[1][0] == L'@')
+                             {
+                                 AcGePoint3d at;
+                                 if (!host::ParsePoint(words[1].substr(1), at)) return false;
+                                 point[0] = at.x, point[1] = at.y, point[2] = at.z;
+                                 const AcDbObjectId id = TopmostWithinPickBox(host::UcsToWorld(at));
+                                 if (id.isNull())
+                                 {
+                                     error = kErrnoMissed;
+                                     rc = RTERROR;
+                                 }
+                                 else
+                                 {
+                                     ToName(id, entity);
+                                     rc = RTNORM;
+                                 }
+                                 return true;
+                             }
                              AcGePoint3d at(0, 0, 0);
                              if (words.size() == 3 && (words[2].size() < 2 || words[2][0] != L'@' ||
                                                        !host::ParsePoint(words[2].substr(1), at)))
