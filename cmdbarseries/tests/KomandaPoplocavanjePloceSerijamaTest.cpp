@@ -5,6 +5,8 @@
 #include "command/tests/CrtezFixture.h"
 #include "entitystore/Referenca.h"
 #include "entitystore/Serija.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Vektor.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "settings/AcadLayers.h"
@@ -145,7 +147,54 @@ protected:
         return ids;
     }
 
+    static bool Iskljucen(AcDbObjectId lejer)
+    {
+        AcDbLayerTableRecord* z = nullptr;
+        if (acdbOpenObject(z, lejer, AcDb::kForRead) != Acad::eOk) return false;
+        const bool off = z->isOff();
+        z->close();
+        return off;
+    }
+    static void Iskljuci(AcDbObjectId lejer)
+    {
+        AcDbLayerTableRecord* z = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(z, lejer, AcDb::kForWrite));
+        z->setIsOff(true);
+        z->close();
+    }
+
+    // The series and the dimensions of model space.
+    void Procitaj(std::vector<CId>& serije, std::vector<CId>& kote)
+    {
+        CBaseManager mgr;
+        for (const AcDbObjectId& id : ModelSpace(*m_db))
+            if (S4Entity* e = mgr.getentR(CId(id)))
+            {
+                if (dynamic_cast<ASerija*>(e)) serije.push_back(CId(id));
+                if (dynamic_cast<CKota*>(e)) kote.push_back(CId(id));
+                mgr.closeent(e);
+            }
+    }
+
+    // The slab tiled with the dialog's defaults, in the zone (0 bottom, 1 top).
+    void Poplocaj(int zona)
+    {
+        Ploca();
+        m_vozac.m_koraci.push_back(
+            [zona](Dlg& d, Komanda&)
+            {
+                if (zona) uit::SelectItem(d.GetDlgItem(23034)->m_hWnd, zona);
+                // With distribution bars under the bent ends.
+                if (d.m_chkGenKon.GetCheck() != BST_CHECKED) Klik(d, 23074);
+                Klik(d, IDOK);
+            });
+        Komanda k;
+        Pokreni(k);
+        m_strStil = k.m_Podaci.m_strStilKote;
+    }
+
     Vozac m_vozac;
+    CString m_strStil;
 
 private:
     CString m_strTipSidrenja;
@@ -288,5 +337,110 @@ TEST_F(KomandaPoplocavanjePloceSerijamaTest, DirectionPicksSetTheAngles)
     } uglovi[] = {{-30, 330}, {0, 0}, {360, 0}, {730, 10}, {-390, 330}};
     for (const auto& u : uglovi)
         EXPECT_NEAR(u.svedeno * kPi / 180, Komanda::SvediUgao(u.stepeni * kPi / 180), 1e-9) << u.stepeni;
+}
+// Each series carries one dimension of the series class on the dimension layer, at a point of
+// its first bar, its text along that bar reading left to right; the record reads back whole.
+void ProveriOznake(AcDbDatabase& db, const std::vector<CId>& serije, const std::vector<CId>& kote,
+                   const CString& stil, AcDbObjectId lejer, AcDbDatabase& procitan)
+{
+    const CToler& tol = CToler::gDefltTol;
+    std::vector<CId> oznacene;
+    CBaseManager mgr(&db);
+    for (const CId& id : kote)
+    {
+        auto* kota = dynamic_cast<CKota*>(mgr.getentR(id));
+        ASSERT_TRUE(kota);
+        EXPECT_EQ(lejer, kota->layerId());
+        EXPECT_EQ(SerijaUOsnovi, kota->GetKlasaStilaKotiranja());
+        EXPECT_EQ(stil, kota->GetStilKotiranja());
+        ASSERT_EQ(1, kota->CountEntities());
+        oznacene.push_back(kota->GetEntity(0));
+        const AcGePoint3d tacka = kota->GetTacka(0);
+        EXPECT_TRUE(tacka.isEqualTo(kota->GetPolozajTeksta()));
+        const AcGeVector3d pravac = kota->GetPravacTeksta();
+        EXPECT_TRUE(pravac.x > 0 || (pravac.x == 0 && pravac.y > 0));
+        auto* serija = dynamic_cast<ASerija*>(mgr.getentR(kota->GetEntity(0)));
+        ASSERT_TRUE(serija);
+        std::vector<CPoliLinija3d> sipke;
+        serija->DajSipke(sipke);
+        ASSERT_FALSE(sipke.empty());
+        EXPECT_TRUE(sipke[0].PripadaTacka(CTacka(tacka), tol));
+        // The label lies on the bar's long straight piece, the bent ends being short.
+        CVektor duz;
+        for (int k = 0; k < sipke[0].BrojSegmenata(); ++k)
+        {
+            const CVektor v = sipke[0].GetCvor(k + 1) - sipke[0].GetCvor(k);
+            if (v.Duzina() > duz.Duzina()) duz = v;
+        }
+        EXPECT_GT(pravac.length(), 0);
+        EXPECT_TRUE(CVektor(pravac).Kolinearan(duz, tol));
+        mgr.closeent(serija);
+
+        AcDbObjectId uProcitanom;
+        ASSERT_EQ(Acad::eOk, procitan.getAcDbObjectId(uProcitanom, false, id.GetObjectId().handle()));
+        AcDbEntity* e = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenAcDbEntity(e, uProcitanom, AcDb::kForRead));
+        auto* procitana = dynamic_cast<CKota*>(e);
+        ASSERT_TRUE(procitana);
+        EXPECT_TRUE(procitana->GetPolozajTeksta().isEqualTo(kota->GetPolozajTeksta()));
+        EXPECT_TRUE(procitana->GetPravacTeksta().isEqualTo(kota->GetPravacTeksta()));
+        e->close();
+        mgr.closeent(kota);
+    }
+    std::vector<CId> sve = serije;
+    std::sort(sve.begin(), sve.end());
+    std::sort(oznacene.begin(), oznacene.end());
+    EXPECT_EQ(sve, oznacene);
+}
+
+// Bottom zone, with distribution bars: the switched-off dimension layer comes on, and every
+// series, distribution series too, gets its label.
+TEST_F(KomandaPoplocavanjePloceSerijamaTest, BottomZoneLabelsEverySeriesOnItsLayer)
+{
+    const AcDbObjectId lejer = StandardniLejerId(eslDonjaZona);
+    Iskljuci(lejer);
+    Poplocaj(0);
+    EXPECT_FALSE(Iskljucen(lejer));
+    std::vector<CId> serije, kote;
+    Procitaj(serije, kote);
+    // Two main series on the zone's layer, four distribution series on the top-zone layer.
+    ASSERT_EQ(6u, serije.size());
+    int naLejeru = 0;
+    {
+        CBaseManager mgr;
+        for (const CId& id : serije)
+        {
+            S4Entity* e = mgr.getentR(id);
+            naLejeru += e->layerId() == lejer;
+            mgr.closeent(e);
+        }
+    }
+    EXPECT_EQ(2, naLejeru);
+    auto procitan = SavedAndRead();
+    ProveriOznake(*m_db, serije, kote, m_strStil, lejer, *procitan);
+}
+
+// Top zone: the series and their labels on "S4_GZ"; adjusted, each representative lies in the
+// later of the two equal gaps the other series' line leaves.
+TEST_F(KomandaPoplocavanjePloceSerijamaTest, TopZoneSeriesAndLabelsOnItsLayer)
+{
+    const AcDbObjectId lejer = StandardniLejerId(eslGornjaZona);
+    Iskljuci(lejer);
+    Poplocaj(1);
+    EXPECT_FALSE(Iskljucen(lejer));
+    std::vector<CId> serije, kote;
+    Procitaj(serije, kote);
+    ASSERT_EQ(2u, serije.size());
+    CBaseManager mgr;
+    for (const CId& id : serije)
+    {
+        auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(id));
+        ASSERT_TRUE(s);
+        EXPECT_EQ(lejer, s->layerId());
+        EXPECT_NEAR(0.75, s->GetLinijaSerije().GetParamPresekaLS(), 1e-9);
+        mgr.closeent(s);
+    }
+    auto procitan = SavedAndRead();
+    ProveriOznake(*m_db, serije, kote, m_strStil, lejer, *procitan);
 }
 } // namespace KomandaPoplocavanjePloceSerijamaTests
