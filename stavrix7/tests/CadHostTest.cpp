@@ -79,7 +79,7 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     std::sort(started.begin(), started.end());
     EXPECT_EQ(started,
               (std::vector<std::string>{"demo-arc.dxf", "demo-constructive.dxf", "demo-length-correction.png",
-                                        "demo-positions.dxf", "demo.dxf"}));
+                                        "demo-positions.dxf", "demo-slab.dxf", "demo.dxf"}));
     // The bar positions database gave the first position its additional mark.
     std::ifstream saved(folder / "start" / "demo-positions.dxf");
     const std::string drawing((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
@@ -103,6 +103,31 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         return n;
     };
     EXPECT_EQ(komadi("demo-arc.dxf") + 3, komadi("demo-constructive.dxf"));
+    // The slab tiling added its series, each with one dimension on "S4_DZ" (the dimensions of
+    // the earlier commands lie on layer 0).
+    auto ucitaj = [&](const char* ime)
+    {
+        std::ifstream f(folder / "start" / ime);
+        return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    };
+    auto broj = [](const std::string& dxf, const std::string& klasa)
+    {
+        size_t n = 0;
+        const std::string oznaka = "  0\n" + klasa + "\n";
+        for (size_t i = dxf.find(oznaka); i != std::string::npos; i = dxf.find(oznaka, i + 1))
+            ++n;
+        return n;
+    };
+    const std::string pre = ucitaj("demo-constructive.dxf"), ploca = ucitaj("demo-slab.dxf");
+    const size_t novihSerija = broj(ploca, "S4KONSTSERIJAOSNOVA") - broj(pre, "S4KONSTSERIJAOSNOVA");
+    EXPECT_GT(novihSerija, 0u);
+    EXPECT_EQ(broj(ploca, "S4KOTA") - broj(pre, "S4KOTA"), novihSerija);
+    size_t naDZ = 0;
+    for (size_t i = ploca.find("  0\nS4KOTA\n"); i != std::string::npos;
+         i = ploca.find("  0\nS4KOTA\n", i + 1))
+        naDZ += ploca.compare(ploca.find("\n  8\n", i) + 5, 6, "S4_DZ\n") == 0;
+    EXPECT_EQ(naDZ, novihSerija);
+    EXPECT_NE(out.find("Drawing saved: demo-slab.dxf\n"), std::string::npos) << out;
 
     // The complete chain registered the application for demand loading, per user.
     HKEY key;
