@@ -176,9 +176,12 @@ protected:
             }
     }
 
-    // The slab tiled with the dialog's defaults, in the zone (0 bottom, 1 top).
-    void Poplocaj(int zona)
+    // The slab tiled with the dialog's defaults in the zone (0 bottom, 1 top), the zone's layer
+    // switched off before: the series and dimensions made, and the layer, switched on again.
+    AcDbObjectId Poplocaj(int zona, std::vector<CId>& serije, std::vector<CId>& kote)
     {
+        const AcDbObjectId lejer = StandardniLejerId(zona ? eslGornjaZona : eslDonjaZona);
+        Iskljuci(lejer);
         Ploca();
         m_vozac.m_koraci.push_back(
             [zona](Dlg& d, Komanda&)
@@ -191,6 +194,9 @@ protected:
         Komanda k;
         Pokreni(k);
         m_strStil = k.m_Podaci.m_strStilKote;
+        EXPECT_FALSE(Iskljucen(lejer));
+        Procitaj(serije, kote);
+        return lejer;
     }
 
     Vozac m_vozac;
@@ -397,12 +403,8 @@ void ProveriOznake(AcDbDatabase& db, const std::vector<CId>& serije, const std::
 // series, distribution series too, gets its label.
 TEST_F(KomandaPoplocavanjePloceSerijamaTest, BottomZoneLabelsEverySeriesOnItsLayer)
 {
-    const AcDbObjectId lejer = StandardniLejerId(eslDonjaZona);
-    Iskljuci(lejer);
-    Poplocaj(0);
-    EXPECT_FALSE(Iskljucen(lejer));
     std::vector<CId> serije, kote;
-    Procitaj(serije, kote);
+    const AcDbObjectId lejer = Poplocaj(0, serije, kote);
     // Two main series on the zone's layer, four distribution series on the top-zone layer.
     ASSERT_EQ(6u, serije.size());
     int naLejeru = 0;
@@ -424,12 +426,8 @@ TEST_F(KomandaPoplocavanjePloceSerijamaTest, BottomZoneLabelsEverySeriesOnItsLay
 // later of the two equal gaps the other series' line leaves.
 TEST_F(KomandaPoplocavanjePloceSerijamaTest, TopZoneSeriesAndLabelsOnItsLayer)
 {
-    const AcDbObjectId lejer = StandardniLejerId(eslGornjaZona);
-    Iskljuci(lejer);
-    Poplocaj(1);
-    EXPECT_FALSE(Iskljucen(lejer));
     std::vector<CId> serije, kote;
-    Procitaj(serije, kote);
+    const AcDbObjectId lejer = Poplocaj(1, serije, kote);
     ASSERT_EQ(2u, serije.size());
     CBaseManager mgr;
     for (const CId& id : serije)

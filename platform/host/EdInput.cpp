@@ -384,59 +384,48 @@ int acedEntSel(const wchar_t* prompt, ads_name entity, ads_point point)
 {
     const SInitGet initGet = TakeInitGet();
     int error = 0;
-    const int rc =
-        host::TakeAnswer(prompt,
-                         [&](const std::vector<std::wstring>& words, int& rc)
-                         {
-                             if (words.size() == 1 && words[0] == L"enter")
-                             {
-                                 error = kErrnoNull;
-                                 rc = RTERROR;
-                                 return true;
-                             }
-                             if (words.size() == 2 && words[0] == L"kw")
-                             {
-                                 rc = RTKWORD;
-                                 return TakeKeyword(initGet, words[1]);
-                             }
-                             if (words[0] != L"pick" || words.size() < 2 || words.size() > 3) return false;
-                             if (words.size() == 2 && words[1].size() > 1 && words[1][0] == L'@')
-                             {
-                                 AcGePoint3d at;
-                                 if (!host::ParsePoint(words[1].substr(1), at)) return false;
-                                 point[0] = at.x, point[1] = at.y, point[2] = at.z;
-                                 const AcDbObjectId id = TopmostWithinPickBox(host::UcsToWorld(at));
-                                 if (id.isNull())
-                                 {
-                                     error = kErrnoMissed;
-                                     rc = RTERROR;
-                                 }
-                                 else
-                                 {
-                                     ToName(id, entity);
-                                     rc = RTNORM;
-                                 }
-                                 return true;
-                             }
-                             AcGePoint3d at(0, 0, 0);
-                             if (words.size() == 3 && (words[2].size() < 2 || words[2][0] != L'@' ||
-                                                       !host::ParsePoint(words[2].substr(1), at)))
-                                 return false;
-                             AcDbObjectId id;
-                             if (!FindPick(words[1], id)) return false;
-                             point[0] = at.x, point[1] = at.y, point[2] = at.z;
-                             if (id.isNull())
-                             {
-                                 error = kErrnoMissed;
-                                 rc = RTERROR;
-                             }
-                             else
-                             {
-                                 ToName(id, entity);
-                                 rc = RTNORM;
-                             }
-                             return true;
-                         });
+    const int rc = host::TakeAnswer(
+        prompt,
+        [&](const std::vector<std::wstring>& words, int& rc)
+        {
+            if (words.size() == 1 && words[0] == L"enter")
+            {
+                error = kErrnoNull;
+                rc = RTERROR;
+                return true;
+            }
+            if (words.size() == 2 && words[0] == L"kw")
+            {
+                rc = RTKWORD;
+                return TakeKeyword(initGet, words[1]);
+            }
+            if (words[0] != L"pick" || words.size() < 2 || words.size() > 3) return false;
+            // "pick @point" clicks at the point, "pick entity [@point]" names the entity.
+            const bool atPoint = words[1].size() > 1 && words[1][0] == L'@';
+            const std::wstring* pointWord = atPoint ? &words[1] : words.size() == 3 ? &words[2] : nullptr;
+            if (atPoint && words.size() == 3) return false;
+            AcGePoint3d at(0, 0, 0);
+            if (pointWord && (pointWord->size() < 2 || (*pointWord)[0] != L'@' ||
+                              !host::ParsePoint(pointWord->substr(1), at)))
+                return false;
+            AcDbObjectId id;
+            if (atPoint)
+                id = TopmostWithinPickBox(host::UcsToWorld(at));
+            else if (!FindPick(words[1], id))
+                return false;
+            point[0] = at.x, point[1] = at.y, point[2] = at.z;
+            if (id.isNull())
+            {
+                error = kErrnoMissed;
+                rc = RTERROR;
+            }
+            else
+            {
+                ToName(id, entity);
+                rc = RTNORM;
+            }
+            return true;
+        });
     host::SetSystemVariableInt(L"ERRNO", error);
     return rc;
 }
