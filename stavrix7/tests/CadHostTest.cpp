@@ -103,30 +103,29 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         return n;
     };
     EXPECT_EQ(komadi("demo-arc.dxf") + 3, komadi("demo-constructive.dxf"));
-    // The slab tiling added its series, each with one dimension on "S4_DZ" (the dimensions of
-    // the earlier commands lie on layer 0).
+    // The slab tiling added its series on "S4_DZ", each with one dimension on that layer (what
+    // the earlier commands made lies on layer 0).
     auto ucitaj = [&](const char* ime)
     {
         std::ifstream f(folder / "start" / ime);
         return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     };
-    auto broj = [](const std::string& dxf, const std::string& klasa)
+    // The entities of the DXF class, those on the layer when one is named.
+    auto broj = [](const std::string& dxf, const std::string& klasa, const std::string& lejer = "")
     {
         size_t n = 0;
         const std::string oznaka = "  0\n" + klasa + "\n";
         for (size_t i = dxf.find(oznaka); i != std::string::npos; i = dxf.find(oznaka, i + 1))
-            ++n;
+            n +=
+                lejer.empty() || dxf.compare(dxf.find("\n  8\n", i) + 5, lejer.size() + 1, lejer + "\n") == 0;
         return n;
     };
     const std::string pre = ucitaj("demo-constructive.dxf"), ploca = ucitaj("demo-slab.dxf");
     const size_t novihSerija = broj(ploca, "S4KONSTSERIJAOSNOVA") - broj(pre, "S4KONSTSERIJAOSNOVA");
     EXPECT_GT(novihSerija, 0u);
+    EXPECT_EQ(broj(ploca, "S4KONSTSERIJAOSNOVA", "S4_DZ"), novihSerija);
     EXPECT_EQ(broj(ploca, "S4KOTA") - broj(pre, "S4KOTA"), novihSerija);
-    size_t naDZ = 0;
-    for (size_t i = ploca.find("  0\nS4KOTA\n"); i != std::string::npos;
-         i = ploca.find("  0\nS4KOTA\n", i + 1))
-        naDZ += ploca.compare(ploca.find("\n  8\n", i) + 5, 6, "S4_DZ\n") == 0;
-    EXPECT_EQ(naDZ, novihSerija);
+    EXPECT_EQ(broj(ploca, "S4KOTA", "S4_DZ"), novihSerija);
     EXPECT_NE(out.find("Drawing saved: demo-slab.dxf\n"), std::string::npos) << out;
 
     // The complete chain registered the application for demand loading, per user.
