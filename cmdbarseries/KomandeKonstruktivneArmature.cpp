@@ -6,6 +6,15 @@
 #include "command/Ads.h"
 #include "command/DuzinaJig.h"
 #include "command/KotiranjeInterface.h"
+#include "command/SelectionCondition.h"
+#include "command/SelectionSetIterator.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/DokumentStilKote.h"
+#include "entitystore/MontaznaArmatura.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Serija.h"
 #include "entitystore/ProveraVelikihKoordinata.h"
 #include "geometryzvx/areas/Povrsina3d.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
@@ -21,6 +30,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -146,8 +156,161 @@ void KomandaKontpr()
         Kotiraj(dlg.DajIdNapravljene());
 }
 
-// Not built yet: the keyword ends Kontar and changes nothing.
-void KonverzijaKonstSerija() {}
+namespace
+{
+// A series becomes constructive reinforcement when its position is constant with a straight
+// polyline bar (one segment, no arc) without hooks of kind 1 or 2 and its line is not radial.
+bool MozeUKonstruktivnu(const CKonstSerijaUosnovi& serija, const APozicijaSipke& pozicija)
+{
+    const CGeometrijaSipke& g = pozicija.GetGeometrijuSipke();
+    auto kuka = [&](int kraj)
+    {
+        const int tip = pozicija.GetTipKuke(kraj);
+        return tip == etkKuka || tip == etkKukaObrnuta;
+    };
+    return pozicija.Konstantna() && g.GetTip() == tgsPoli && g.GetPoliLinija3d().BrojSegmenata() == 1 &&
+           g.GetPoliLinija3d().BrojLukova() == 0 && !kuka(1) && !kuka(2) &&
+           !serija.GetLinijaSerije().GetRadijalno();
+}
+
+// One piece per segment with bars: on the middle bar of the segment, over the segment's
+// length at its spacing. The series line lies in the drawing while the new pieces keep their
+// geometry unscaled: it is brought into the series' unscaled frame and the series' scale goes
+// to the piece. False when the bars and the segments do not agree.
+bool NapraviKomade(const CKonstSerijaUosnovi& serija, const APozicijaSipke& pozicija, const CString& stil,
+                   std::vector<std::unique_ptr<CMontaznaArmatura>>& komadi)
+{
+    const CToler& tol = CToler::gDefltTol;
+    const CLinijaSerije& linija = serija.GetLinijaSerije();
+    const OCArray<CSegmentLinijeSerije>& segmenti = linija.GetSegmenteLS();
+    const double m = pozicija.GetGeometrijuSipke().Duzina();
+    const double L = serija.GetDuzinaReprezenta();
+    OCArray<CDuz> reprezenti;
+    if (segmenti.GetSize() == 1)
+        linija.GetKljucneReprezente(L, serija.GetParamPresekRepSred(), serija.GetParamPresekRepPoc(),
+                                    serija.GetParamPresekRepKraj(), reprezenti, tol);
+    else
+        serija.GetReprezente(L, serija.GetParamPresekRepSred(), serija.GetParamPresekRepPoc(),
+                             serija.GetParamPresekRepKraj(), reprezenti, tol);
+    const CVektor normala = linija.GetNormaluNaRavan();
+    const CTransform skala = serija.GetTransformSkal();
+    CTransform uNeskalirani = skala;
+    if (!uNeskalirani.InvertujTransformaciju()) return false;
+    const double s = serija.GetScaleFactor();
+
+    int r = 0;
+    for (int i = 0; i < segmenti.GetSize(); ++i)
+    {
+        const CSegmentLinijeSerije& seg = segmenti[i];
+        int a = seg.GetBrojKomada();
+        int k = 0;
+        if (segmenti.GetSize() > 1)
+        {
+            if (seg.ImaNulaKomada()) continue;
+            a -= seg.GetBrojIskljucenihSipkiIzBroja();
+            if (a <= 0) continue;
+            k = r + (a - 1) / 2;
+            r += a;
+        }
+        if (k >= reprezenti.GetSize()) return false;
+        CDuz duz = reprezenti[k];
+        duz.Transformisi(uNeskalirani);
+        auto komad = std::make_unique<CMontaznaArmatura>();
+        komad->SetDuz(duz, normala);
+        komad->SetDuzinaSipke(m);
+        if (a < 2)
+            komad->PostaviBrojKomada(a);
+        else
+            komad->SetLEN(linija.GetDuzinaSegmenta(i, 0, tol) / s, seg.GetRazmak() / s, a);
+        komad->transformBy(skala.GetAcGeMatrix3d());
+        komad->SetKomentar(serija.GetKomentar());
+        komad->SetObostrano(serija.GetObostrano());
+        komad->SetStilKotiranja(stil);
+        komad->SetCelikOblArm(pozicija.GetStrCelik(), pozicija.GetStrOblArm());
+        komad->SetSpecifikacija(serija.GetSpecifikacija());
+        komad->PrebaciSopstvenePodatkePrikaza(serija);
+        komadi.push_back(std::move(komad));
+    }
+    return true;
+}
+
+// Replaces one series by constructive reinforcement of its position's formwork in a
+// transaction of its own. The series goes only when every new piece is in the formwork and
+// the series left its position; otherwise the new pieces go and the series stays.
+void KonvertujSeriju(const CId& idSerije)
+{
+    CBaseManager mgr;
+    auto* serija = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(idSerije));
+    if (!serija) return;
+    const CId idPozicije = serija->GetParent();
+    auto* pozicija = dynamic_cast<APozicijaSipke*>(mgr.getobjR(idPozicije));
+    if (!pozicija || !MozeUKonstruktivnu(*serija, *pozicija))
+    {
+        mgr.closeobj(pozicija);
+        mgr.closeent(serija);
+        return;
+    }
+    CString stil;
+    if (const CDokument* dok = CDokument::getR(mgr))
+    {
+        stil = dok->GetStilKoteR().DajDefaultNazivStila(MontArm, 0);
+        mgr.closeobj(dok);
+    }
+    std::vector<std::unique_ptr<CMontaznaArmatura>> komadi;
+    const bool napravljeni = NapraviKomade(*serija, *pozicija, stil, komadi);
+    const CId idOplate = pozicija->GetParent();
+    mgr.closeobj(pozicija);
+    mgr.closeent(serija);
+    if (!napravljeni) return;
+
+    std::vector<CId> novi;
+    bool sviDodati = true;
+    for (std::unique_ptr<CMontaznaArmatura>& komad : komadi)
+    {
+        auto* oplata = dynamic_cast<COplata*>(mgr.getobjW(idOplate));
+        const CId id =
+            oplata ? std::unique_ptr<AEntityIdArray>(oplata->EntityArrayW(0))->DodajNovi(komad.release(), mgr)
+                   : CId();
+        mgr.closeobj(oplata);
+        if (id.IsNull())
+        {
+            sviDodati = false;
+            break;
+        }
+        novi.push_back(id);
+    }
+
+    bool uklonjena = false;
+    if (sviDodati)
+        if (auto* p = dynamic_cast<CPozicijaSipke*>(mgr.getobjW(idPozicije)))
+        {
+            uklonjena = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->UkloniId(idSerije, mgr);
+            mgr.closeobj(p);
+        }
+    if (uklonjena && mgr.removeent(idSerije)) return;
+    // The series stays: back into its position's list, and the new pieces go.
+    if (uklonjena)
+        if (auto* p = dynamic_cast<CPozicijaSipke*>(mgr.getobjW(idPozicije)))
+        {
+            std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->DodajId(idSerije, mgr);
+            mgr.closeobj(p);
+        }
+    for (const CId& id : novi)
+        mgr.removeent(id);
+}
+} // namespace
+
+void KonverzijaKonstSerija()
+{
+    std::vector<CId> serije;
+    {
+        CSelectionConditionKSO uslov;
+        for (CSelectionSetIterator it(uslov); !it.IsDone(); it.Next())
+            serije.push_back(it);
+    }
+    for (const CId& id : serije)
+        KonvertujSeriju(id);
+}
 
 void Kontar()
 {

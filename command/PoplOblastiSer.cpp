@@ -16,6 +16,7 @@
 #include "entitystore/PodaciReprezentaZaSeriju.h"
 #include "entitystore/Propis.h"
 #include "entitystore/Serija.h"
+#include "entitystore/ServisZaPodesavanjeKSOPriPromeniGeometrijePozicije.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/areas/Povrsina2d.h"
@@ -26,6 +27,7 @@
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Luk2d.h"
+#include "geometryzvx/primitives/Prava.h"
 #include "geometryzvx/primitives/Prava2d.h"
 #include "geometryzvx/primitives/StabloGabarita.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -38,7 +40,6 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
-#include <tuple>
 
 namespace
 {
@@ -866,6 +867,86 @@ CPoliLinija3d Poli(CDuz const& d)
 }
 } // namespace
 
+namespace
+{
+// The normal of the area's plane.
+CVektor NormalaOblasti(CPodaciZaPoplSerSipki const& p)
+{
+    CVektor normala(0, 0, 1);
+    normala.Transformisi(p.m_Povrsina.GetTransform());
+    normala.Normalizuj(Tol());
+    return normala;
+}
+
+// The bar moved into its canonical placement; T gets the way back, the creator transform. A
+// bar of one segment takes the normal when saNormalom.
+CGeometrijaSipke Kanonska(CPoliLinija3d const& P, bool saNormalom, CVektor const& normala, CTransform& T)
+{
+    CGeometrijaSipke G;
+    G.SetPoliLinija3d(P, Tol());
+    if (saNormalom && P.BrojSegmenata() == 1) G.SetNormala(normala, Tol());
+    G.GetTransformacijuUkanonskiPolozaj(T, Tol());
+    G.Transformisi(T);
+    T.InvertujTransformaciju();
+    return G;
+}
+
+// A new bar position added to the formwork, open for writing; null when it was refused.
+APozicijaSipke* NovaPozicija(CBaseManager& mgr, COplata& oplata, int broj, CGeometrijaSipke const& G,
+                             CTransform const& T, int kuka1, int kuka2, CString const& celik,
+                             CString const& oblArm)
+{
+    auto* pozicija = new CPozicijaSipke;
+    pozicija->SetGeometrijuSipke(G);
+    pozicija->SetRedniBr(broj);
+    pozicija->SetUzengija(0);
+    pozicija->SetTipKuke(1, kuka1);
+    pozicija->SetTipKuke(2, kuka2);
+    pozicija->SetStrCelik(celik);
+    pozicija->SetStrOblArm(oblArm);
+    pozicija->SetStvoriteljskuTr(T);
+    const CId id = std::unique_ptr<AObjectIdArray>(oplata.ObjectArrayW(0))->DodajNovi(pozicija, mgr);
+    return dynamic_cast<APozicijaSipke*>(mgr.getobjW(id));
+}
+
+// The constant series in plan on the line, which takes the crossing found with the bar: the
+// bar angle, the line's crossing, tSipka on the bar and the representative at r.
+CKonstSerijaUosnovi* NovaKonstSerija(CLinijaSerije& SL, double ugao, double tLS, double tSipka, double r,
+                                     int poX, int obrnutoZ, CString const& stil)
+{
+    SL.SetUgao(ugao, 0, Tol(), 1);
+    SL.SetParamPresekaLS(tLS);
+    SL.SetParamPresekaSipkePoc(tSipka);
+    SL.SetParamPresekaSipkeSred(tSipka);
+    SL.SetParamPresekaSipkeKraj(tSipka);
+    auto* serija = new CKonstSerijaUosnovi;
+    serija->SetLinijaSerije(SL);
+    serija->SetPunPrikaz(0);
+    serija->SetReprezentskaDuz(0);
+    serija->SetParamPresekRepPoc(r);
+    serija->SetParamPresekRepSred(r);
+    serija->SetParamPresekRepKraj(r);
+    serija->SetReprPoX(poX);
+    serija->SetObrnutoKanonskoZ(obrnutoZ);
+    serija->SetSpecifikacija(1);
+    serija->SetObostrano(0);
+    serija->SetStilKotiranja(stil);
+    return serija;
+}
+
+// The series added to the position's series, on the layer when one is given; its id.
+CId DodajSeriju(CBaseManager& mgr, APozicijaSipke& poz, ASerija* serija, CId const& lejer)
+{
+    const CId id = std::unique_ptr<AEntityIdArray>(poz.EntityArrayW(1))->DodajNovi(serija, mgr);
+    if (S4Entity* e = !id.IsNull() && !lejer.IsNull() ? mgr.getentW(id) : nullptr)
+    {
+        e->setLayer(lejer.GetObjectId());
+        mgr.closeent(e);
+    }
+    return id;
+}
+} // namespace
+
 void CPoplOblastiSer::NapraviSeriju(CId& id, CPoliLinija3d& sipka, int& nObrnutoZ,
                                     CPodaciSidrenjaSerije& sidrenje)
 {
@@ -931,9 +1012,7 @@ void CPoplOblastiSer::NapraviSeriju(CId& id, CPoliLinija3d& sipka, int& nObrnuto
     }
 
     // The series line along the start side, moved towards the finish side.
-    CVektor normala(0, 0, 1);
-    normala.Transformisi(polozaj);
-    normala.Normalizuj(Tol());
+    const CVektor normala = NormalaOblasti(p);
     CLinijaSerije SL;
     if (pocetak.tip() == ASegment3d::SG_DUZ3D)
         SL.SetDuz(static_cast<CDuz const&>(pocetak), normala, Tol());
@@ -947,16 +1026,9 @@ void CPoplOblastiSer::NapraviSeriju(CId& id, CPoliLinija3d& sipka, int& nObrnuto
     SL.Transformisi(pomakLinije);
 
     // The bars in their canonical placement; the way back is the creator transform.
-    CGeometrijaSipke G1, G2;
     CTransform T1, T2;
-    for (auto [G, P, T] : {std::tuple(&G1, &P1, &T1), std::tuple(&G2, &P2, &T2)})
-    {
-        G->SetPoliLinija3d(*P, Tol());
-        if (P->BrojSegmenata() == 1) G->SetNormala(SL.GetNormaluNaRavan(), Tol());
-        G->GetTransformacijuUkanonskiPolozaj(*T, Tol());
-        G->Transformisi(*T);
-        T->InvertujTransformaciju();
-    }
+    const CGeometrijaSipke G1 = Kanonska(P1, true, SL.GetNormaluNaRavan(), T1);
+    const CGeometrijaSipke G2 = Kanonska(P2, true, SL.GetNormaluNaRavan(), T2);
 
     CBaseManager mgr(nullptr, etlLevel1);
     int broj = -1;
@@ -1023,19 +1095,8 @@ void CPoplOblastiSer::NapraviSeriju(CId& id, CPoliLinija3d& sipka, int& nObrnuto
         CDuz reprezent;
         SL.ProveriPresekSaSipkom_NadjiUgao(naMestu.GetPoliLinija3d(), nazad, -1, ugao, r, reprezent, tLS,
                                            tSipka, poX, nObrnutoZ, Tol());
-        SL.SetUgao(ugao, 0, Tol(), 1);
-        SL.SetParamPresekaLS(tLS);
-        SL.SetParamPresekaSipkePoc(tSipka);
-        SL.SetParamPresekaSipkeSred(tSipka);
-        SL.SetParamPresekaSipkeKraj(tSipka);
-        auto* serija = new CKonstSerijaUosnovi;
-        serija->SetPunPrikaz(0);
-        serija->SetReprezentskaDuz(0);
-        serija->SetParamPresekRepPoc(r);
-        serija->SetParamPresekRepSred(r);
-        serija->SetParamPresekRepKraj(r);
-        serija->SetReprPoX(poX);
-        serija->SetObrnutoKanonskoZ(nObrnutoZ);
+        CKonstSerijaUosnovi* serija =
+            NovaKonstSerija(SL, ugao, tLS, tSipka, r, poX, nObrnutoZ, p.m_strStilKote);
         if (m_bNagibDuz)
             serija->SetPodatkeReprezenta(
                 CPodaciReprezentaZaSeriju(naMestu, kuka, kuka, tpBezSimbola, tpBezSimbola));
@@ -1068,7 +1129,7 @@ void CPoplOblastiSer::NapraviSeriju(CId& id, CPoliLinija3d& sipka, int& nObrnuto
 }
 
 int CPoplOblastiSer::OblikujKraj(CPodaciSidrenjaSerije const& sidrenje, CGeometrijaSipke& sipka,
-                                 CGeometrijaSipke* rep, CPoliLinija3d& razlika, bool& bResetKuke)
+                                 CGeometrijaSipke* rep, CPoliLinija3d& razlika, bool& bResetKuke, int nPravac)
 {
     CPodaciZaPoplSerSipki const& p = *m_pPodaci;
     CPodaciArmatureSerZaPopl const& a = *m_pArmatura;
@@ -1090,9 +1151,13 @@ int CPoplOblastiSer::OblikujKraj(CPodaciSidrenjaSerije const& sidrenje, CGeometr
     const bool povijanje = raspon ? p.m_bPovijanjeDole != 0 : p.m_bPovijanjeGore != 0;
     const CToler& tol = Tol();
 
+    const double s = a.m_dRazmak / S;
+    const double fi = a.DajFi() / S;
+
     razlika.BrisiSve();
     bResetKuke = false;
     int zadnji = 1;
+    const char* spoj = "poliRazlika.DodajNaKraj(poliRazlika1) || poliRazlika.DodajNaPocetak(poliRazlika1)";
     // One anchorage step on the bar (and the representative); its pieces join the difference.
     auto korak = [&](eOblikSidrenja oblik, double L, double l)
     {
@@ -1107,27 +1172,49 @@ int CPoplOblastiSer::OblikujKraj(CPodaciSidrenjaSerije const& sidrenje, CGeometr
         if (razlika.BrojSegmenata() == 0)
             razlika = dodato;
         else if (!razlika.DodajNaKraj(dodato, tol) && !razlika.DodajNaPocetak(dodato, tol))
-            gfnAssertFailed(
-                "poliRazlika.DodajNaKraj(poliRazlika1) || poliRazlika.DodajNaPocetak(poliRazlika1)", __FILE__,
-                __LINE__);
+            gfnAssertFailed(spoj, __FILE__, __LINE__);
     };
     auto ext = [&](double L) { korak(eosProduzenje, L, 0); };
     auto leg = [&](double L) { korak(eosJedanKrak, L, 0); };
     auto hook = [&](double L, double l) { korak(eosDvaKraka, L, l); };
+    // Stirrups and strips follow the bar as it lies in the slab: the representative in plan when
+    // there is one (the bar then has its true length in its own frame).
+    auto uSlabu = [&]() -> CGeometrijaSipke const& { return rep ? *rep : sipka; };
     // The strip of distribution bars under the bent end as it stands.
     auto podeona = [&](double dOfset)
     {
         if (zadnji && !arm.m_bBezKonstruktivne)
-            NapraviOblastPodeone(sidrenje, sipka.GetPoliLinija3d(), a.m_dRazmak / S, A1, a.DajFi() / S,
-                                 dOfset);
+            NapraviOblastPodeone(sidrenje, uSlabu().GetPoliLinija3d(), s, A1, fi, dOfset);
     };
     auto zavrsniKrak = [&]()
     {
         if (m_bKuke && !p.m_bPovijanjeB)
         {
+            spoj = "poliRazlika.DodajNaKraj(poliRazlika2) || poliRazlika.DodajNaPocetak(poliRazlika2)";
             leg(H);
             bResetKuke = zadnji != 0;
         }
+    };
+    // Open stirrups of the kind from the bar with the leg at this end, when it has one, and the
+    // strip along the stirrup segment from node i to i + 1 (reversed at the start).
+    auto otvoreneUzengije = [&](CGeometrijaSipke const& saKrakom, double dDuzina, int nVrsta, double dOfset)
+    {
+        const CPoliLinija3d u = NapraviSerijuOtvorenihUzengija(nPravac, sidrenje, saKrakom.GetPoliLinija3d(),
+                                                               pocetak, s, dDuzina, nVrsta);
+        const int i = nVrsta == 0 ? 2 : 1;
+        if (arm.m_bBezKonstruktivne || u.BrojCvorova() < i + 2) return;
+        const CTacka A = u.GetCvor(pocetak ? i + 1 : i), B = u.GetCvor(pocetak ? i : i + 1);
+        CPoliLinija3d segment;
+        segment.DodajSegment(CDuz(A, B), TPL_KRAJ, 0, tol);
+        NapraviOblastPodeone(sidrenje, segment, s, A1, fi, dOfset);
+    };
+    // A copy of the bar with leg(H); zadnji says whether it was made.
+    auto saKrakom = [&]()
+    {
+        CGeometrijaSipke kopija = uSlabu();
+        CPoliLinija3d krak;
+        zadnji = kopija.Sidrenje(krak, eosJedanKrak, H, 0, 0, obrtanje, pocetak, 1, tol);
+        return kopija;
     };
 
     switch (OdrediKonturniUslov(sidrenje))
@@ -1138,7 +1225,9 @@ int CPoplOblastiSer::OblikujKraj(CPodaciSidrenjaSerije const& sidrenje, CGeometr
             // Open stirrups: the bar takes the leg only when it may be bent.
             bResetKuke = true;
             if (povijanje) leg(H);
-            return 1;
+            const CGeometrijaSipke uzengija = povijanje ? uSlabu() : saKrakom();
+            if (zadnji) otvoreneUzengije(uzengija, k, 0, 0);
+            break;
         }
         if (raspon)
         {
@@ -1176,10 +1265,19 @@ int CPoplOblastiSer::OblikujKraj(CPodaciSidrenjaSerije const& sidrenje, CGeometr
         if (raspon && p.m_bPovijanjeA)
         {
             bResetKuke = true;
+            spoj = "poliRazlikaTmp.DodajNaKraj(poliRazlika1) || poliRazlikaTmp.DodajNaPocetak(poliRazlika1)";
             if (povijanje) leg(H);
+            const CGeometrijaSipke uzengija = povijanje ? uSlabu() : saKrakom();
+            if (zadnji) otvoreneUzengije(uzengija, D + L10, 0, D);
         }
         else if (raspon && p.m_bPovijanjeC)
         {
+            // The bar stays straight; the stirrups are bent when bending is allowed.
+            if (povijanje)
+            {
+                const CGeometrijaSipke uzengija = saKrakom();
+                if (zadnji) otvoreneUzengije(uzengija, D + L10, 1, D);
+            }
         }
         else if (raspon)
         {
@@ -1294,7 +1392,7 @@ void CPoplOblastiSer::NapraviOblastPodeone(CPodaciSidrenjaSerije const& sidrenje
 }
 
 int CPoplOblastiSer::FinalnoOblikovanje(CId const& idSerije, CPodaciSidrenjaSerije const& sidrenje,
-                                        CId& idNovi, int /*nPravac*/)
+                                        CId& idNovi, int nPravac)
 {
     idNovi = idSerije;
     const CToler& tol = Tol();
@@ -1324,8 +1422,10 @@ int CPoplOblastiSer::FinalnoOblikovanje(CId const& idSerije, CPodaciSidrenjaSeri
             sipka = pPoz->GetGeometrijuSipke();
         }
         else
+            // Without its hooks: the shaped geometry goes back into the position, whose hooks are
+            // drawn from its hook types.
             sipka = CGeometrijaSipke(
-                pKonstSerija->GetGeometrijuSimbolaSipke(-1, nullptr, nullptr, 0, -1.0, -1.0, 1, 0));
+                pKonstSerija->GetGeometrijuSimbolaSipke(-1, nullptr, nullptr, 0, -1.0, -1.0, 0, 0));
         if (sipka.GetPoliLinija3d().DaLiJeLinija(tol))
             sipka.SetNormala(pKonstSerija->GetLinijaSerije().GetNormaluNaRavan(), tol);
         CGeometrijaSipke::Podudarne(pPoz->GetGeometrijuSipke(), sipka, T, tol, 0);
@@ -1360,29 +1460,32 @@ int CPoplOblastiSer::FinalnoOblikovanje(CId const& idSerije, CPodaciSidrenjaSeri
     const bool saReprezentom = konstantna && m_bNagibDuz;
     CPoliLinija3d razlika;
     bool bResetKuke = false;
-    if (!OblikujKraj(sidrenje, sipka, saReprezentom ? &rep : nullptr, razlika, bResetKuke)) return 0;
+    if (!OblikujKraj(sidrenje, sipka, saReprezentom ? &rep : nullptr, razlika, bResetKuke, nPravac)) return 0;
     const int kraj = pocetak ? 1 : 2;
 
     if (konstantna)
     {
         CTransform nazad = T;
         if (!saReprezentom && nazad.InvertujTransformaciju()) sipka.Transformisi(nazad);
-        auto* pPoz = dynamic_cast<APozicijaSipke*>(mgr.getobjW(idPozicije));
+        // The position's series follow the new geometry when the scope ends.
+        CBaseManager upis(nullptr, etlLevel1);
+        CServisZaPodesavanjeKSOPriPromeniGeometrijePozicije servis(upis, idPozicije);
+        auto* pPoz = dynamic_cast<APozicijaSipke*>(upis.getobjW(idPozicije));
         S4_ASSERT(pPoz);
         if (!pPoz) return 0;
         pPoz->SetGeometrijuSipke(sipka);
         if (bResetKuke) pPoz->SetTipKuke(kraj, 0);
-        mgr.closeobj(pPoz);
+        upis.closeobj(pPoz);
         if (saReprezentom)
         {
-            if (auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentW(idSerije)))
+            if (auto* s = dynamic_cast<CKonstSerijaUosnovi*>(upis.getentW(idSerije)))
             {
                 CPodaciReprezentaZaSeriju const& stari = s->GetPodatkeReprezenta();
                 CPodaciReprezentaZaSeriju novi(rep, bResetKuke && kraj == 1 ? 0 : stari.GetTipKuke(1),
                                                bResetKuke && kraj == 2 ? 0 : stari.GetTipKuke(2),
                                                stari.GetTipPokazivaca(1), stari.GetTipPokazivaca(2));
                 s->SetPodatkeReprezenta(novi);
-                mgr.closeent(s);
+                upis.closeent(s);
             }
         }
         return 1;
@@ -1410,16 +1513,6 @@ int CPoplOblastiSer::FinalnoOblikovanje(CId const& idSerije, CPodaciSidrenjaSeri
     return rezultat;
 }
 
-void CPoplOblastiSer::PoduzneSpoji() {}
-
-void CPoplOblastiSer::PoduzneSortiraj() {}
-
-void CPoplOblastiSer::PoduzneIseckaj() {}
-
-void CPoplOblastiSer::PoduzneIzbaciPrekratke() {}
-
-void CPoplOblastiSer::PoduzneIzbaciPreklopljene() {}
-
 COplata* CPoplOblastiSer::OtvoriOplatu(CBaseManager& mgr, int& broj)
 {
     COplata* pOplata = dynamic_cast<COplata*>(mgr.getobjW(m_pPodaci->m_idOplata));
@@ -1435,48 +1528,148 @@ COplata* CPoplOblastiSer::OtvoriOplatu(CBaseManager& mgr, int& broj)
     return nullptr;
 }
 
+CPoliLinija3d const CPoplOblastiSer::NapraviSerijuOtvorenihUzengija(int nPravac,
+                                                                    CPodaciSidrenjaSerije const& sidrenje,
+                                                                    CPoliLinija3d const& sipka, int naPocetku,
+                                                                    double dRazmak, double dDuzina,
+                                                                    int nVrsta)
+{
+    CPodaciZaPoplSerSipki const& p = *m_pPodaci;
+    const CToler& tol = Tol();
+    CPoliLinija3d uzengija;
+    // The leg from its foot to its tip and the end piece from its inner end to the foot.
+    const int n = sipka.BrojCvorova();
+    if (n < 3) return uzengija;
+    const CTacka vrh = sipka.GetCvor(naPocetku ? 0 : n - 1);
+    const CTacka stopa = sipka.GetCvor(naPocetku ? 1 : n - 2);
+    CTacka unutra = sipka.GetCvor(naPocetku ? 2 : n - 3);
+    // An end piece shorter than the stirrup stays whole.
+    const double duzinaKomada = (unutra - stopa).Duzina();
+    if (CToler::Veci(duzinaKomada, dDuzina, tol))
+        unutra = stopa + (unutra - stopa) * (dDuzina / duzinaKomada);
+    const CVektor krak = vrh - stopa;
+    const CTacka unutra1 = unutra + krak;
+    std::vector<CTacka> cvorovi;
+    if (nVrsta == 0)
+        cvorovi = naPocetku ? std::vector<CTacka>{unutra1, vrh, stopa, unutra}
+                            : std::vector<CTacka>{unutra, stopa, vrh, unutra1};
+    else
+        cvorovi = {stopa, unutra, unutra - krak};
+    for (size_t i = 0; i + 1 < cvorovi.size(); i++)
+        uzengija.DodajSegment(CDuz(cvorovi[i], cvorovi[i + 1]), TPL_KRAJ, 0, tol);
+    // The end piece as it lies in the stirrup.
+    CPoliLinija3d komad;
+    komad.DodajSegment(naPocetku ? CDuz(stopa, unutra) : CDuz(unutra, stopa), TPL_KRAJ, 0, tol);
+
+    // The series line on this end's edge, moved to cross every stirrup in the middle of its end
+    // piece.
+    ASegment3d const* ivica = naPocetku ? sidrenje.m_pSegment1 : sidrenje.m_pSegment2;
+    if (!ivica) return uzengija;
+    const bool prava = ivica->tip() == ASegment3d::SG_DUZ3D;
+    const CVektor normala = NormalaOblasti(p);
+    CLinijaSerije SL;
+    if (prava)
+        SL.SetDuz(static_cast<CDuz const&>(*ivica), normala, tol);
+    else
+        SL.SetLuk(static_cast<CLuk const&>(*ivica), tol);
+    double razmak = dRazmak;
+    if (m_bNagibPopreko) razmak *= std::cos(p.m_dNagib);
+    SL.SetRazmakNaSegmentu(0, razmak);
+    {
+        const CTacka sredina = stopa + (unutra - stopa) * 0.5;
+        int err = 0;
+        const CPrava pravaKomada(stopa, unutra, err);
+        CDuz duz;
+        CLuk luk;
+        CTacka X, X2;
+        bool ima = false;
+        if (SL.GetPoli3d().GetSegment(0, duz, luk, tol) == ASegment3d::SG_DUZ3D)
+            ima = duz.PresekSaPravom(pravaKomada, X, tol);
+        else if (const int m = luk.PreseciSaPravom(pravaKomada, X, X2, tol); m > 0)
+        {
+            ima = true;
+            if (m == 2 && (X2 - sredina).Duzina() < (X - sredina).Duzina()) X = X2;
+        }
+        if (ima)
+        {
+            CTransform pomak;
+            pomak.Transliraj(sredina - X);
+            SL.Transformisi(pomak);
+        }
+    }
+
+    CTransform T1, T2;
+    const CGeometrijaSipke G1 = Kanonska(uzengija, prava, SL.GetNormaluNaRavan(), T1);
+    const CGeometrijaSipke G2 = Kanonska(uzengija, prava, SL.GetNormaluNaRavan(), T2);
+
+    CBaseManager mgr(nullptr, etlLevel1);
+    int broj = -1;
+    COplata* pOplata = OtvoriOplatu(mgr, broj);
+    if (!pOplata) return uzengija;
+    APozicijaSipke* poz = NovaPozicija(mgr, *pOplata, broj, G1, T1, nVrsta == 1 ? 1 : 0, 0, p.m_strCelik,
+                                       m_pArmatura->m_strOblArm);
+    if (!poz)
+    {
+        mgr.closeobj(pOplata);
+        return uzengija;
+    }
+
+    // Where the line crosses the placed stirrup: at its end piece, else anywhere on it.
+    CGeometrijaSipke naMestu = m_bNagibDuz ? G2 : G1;
+    const CTransform& nazad = m_bNagibDuz ? T2 : T1;
+    naMestu.Transformisi(nazad);
+    double ugao = 0, r = 0.5, tLS = 0, tSipka = 0.5;
+    int poX = 1, obrnutoZ = 0;
+    CDuz reprezent;
+    double udeo = komad.Duzina() / uzengija.Duzina();
+    if (!SL.ProveriPresekSaSipkom_NadjiUgao(komad, nazad, -1, ugao, r, reprezent, tLS, tSipka, poX, obrnutoZ,
+                                            tol))
+    {
+        SL.ProveriPresekSaSipkom_NadjiUgao(naMestu.GetPoliLinija3d(), nazad, -1, ugao, r, reprezent, tLS,
+                                           tSipka, poX, obrnutoZ, tol);
+        udeo = 1;
+    }
+    CKonstSerijaUosnovi* serija =
+        NovaKonstSerija(SL, ugao, tLS, tSipka * udeo, r, poX, obrnutoZ, p.m_strStilKote);
+    if (m_bNagibPopreko)
+    {
+        CGeometrijaSipke drugi = G2;
+        drugi.Transformisi(T2);
+        serija->SetPodatkeReprezenta(CPodaciReprezentaZaSeriju(drugi, 0, 0, 0, 0));
+    }
+    const CId id = DodajSeriju(mgr, *poz, serija, p.m_idLejer);
+    mgr.closeobj(poz);
+    mgr.closeobj(pOplata);
+    if (id.IsNull()) return uzengija;
+    m_arrId.Add(CPodaciNapravljeneSerije(id, nPravac));
+    m_mapPocPodataka[id] = CCuvaPocPodSerije(razmak, 0);
+    return uzengija;
+}
+
 void CPoplOblastiSer::NapraviPodeonuSeriju(CPodaciPodeonaSerije const& podaci)
 {
     CPodaciZaPoplSerSipki const& p = *m_pPodaci;
     const double S = p.m_dMetaraPoJedinici;
-    CVektor normala(0, 0, 1);
-    normala.Transformisi(p.m_Povrsina.GetTransform());
-    normala.Normalizuj(Tol());
     CLinijaSerije SL;
-    SL.SetDuz(podaci.m_duzRaspodele, normala, Tol());
+    SL.SetDuz(podaci.m_duzRaspodele, NormalaOblasti(p), Tol());
     double razmak = 0.15 / S;
     if (podaci.m_bNagibDuz) razmak *= std::cos(p.m_dNagib);
     SL.SetRazmakNaSegmentu(0, razmak);
 
-    CGeometrijaSipke G1, G2;
     CTransform T1, T2;
-    for (auto [G, P, T] :
-         {std::tuple(&G1, &podaci.m_SipkaUOsnovi, &T1), std::tuple(&G2, &podaci.m_SipkaStvarna, &T2)})
-    {
-        G->SetPoliLinija3d(*P, Tol());
-        if (P->BrojSegmenata() == 1 && podaci.m_bIvicaPrava) G->SetNormala(SL.GetNormaluNaRavan(), Tol());
-        G->GetTransformacijuUkanonskiPolozaj(*T, Tol());
-        G->Transformisi(*T);
-        T->InvertujTransformaciju();
-    }
+    const CGeometrijaSipke G1 =
+        Kanonska(podaci.m_SipkaUOsnovi, podaci.m_bIvicaPrava, SL.GetNormaluNaRavan(), T1);
+    const CGeometrijaSipke G2 =
+        Kanonska(podaci.m_SipkaStvarna, podaci.m_bIvicaPrava, SL.GetNormaluNaRavan(), T2);
 
     CBaseManager mgr(nullptr, etlLevel1);
     int broj = -1;
     COplata* pOplata = OtvoriOplatu(mgr, broj);
     if (!pOplata) return;
     const int kuka = m_bKuke ? 1 : 0;
-    auto* pozicija = new CPozicijaSipke;
-    pozicija->SetGeometrijuSipke(G2);
-    pozicija->SetRedniBr(broj);
-    pozicija->SetUzengija(0);
-    pozicija->SetTipKuke(1, kuka);
-    pozicija->SetTipKuke(2, kuka);
-    pozicija->SetStrCelik(p.m_strCelik);
-    pozicija->SetStrOblArm(m_strOblArmPodeone);
-    pozicija->SetStvoriteljskuTr(T1);
-    const CId idPozicije =
-        std::unique_ptr<AObjectIdArray>(pOplata->ObjectArrayW(0))->DodajNovi(pozicija, mgr);
-    auto* poz = dynamic_cast<APozicijaSipke*>(mgr.getobjW(idPozicije));
+    // The true length; the creator transform of the bar in plan.
+    APozicijaSipke* poz =
+        NovaPozicija(mgr, *pOplata, broj, G2, T1, kuka, kuka, p.m_strCelik, m_strOblArmPodeone);
     if (!poz)
     {
         mgr.closeobj(pOplata);
@@ -1491,35 +1684,14 @@ void CPoplOblastiSer::NapraviPodeonuSeriju(CPodaciPodeonaSerije const& podaci)
     CDuz reprezent;
     SL.ProveriPresekSaSipkom_NadjiUgao(naMestu.GetPoliLinija3d(), nazad, -1, ugao, r, reprezent, tLS, tSipka,
                                        poX, obrnutoZ, Tol());
-    SL.SetUgao(ugao, 0, Tol(), 1);
-    SL.SetParamPresekaLS(tLS);
-    SL.SetParamPresekaSipkePoc(tSipka);
-    SL.SetParamPresekaSipkeSred(tSipka);
-    SL.SetParamPresekaSipkeKraj(tSipka);
-    auto* serija = new CKonstSerijaUosnovi;
-    serija->SetLinijaSerije(SL);
-    serija->SetPunPrikaz(0);
-    serija->SetReprezentskaDuz(0);
-    serija->SetParamPresekRepPoc(r);
-    serija->SetParamPresekRepSred(r);
-    serija->SetParamPresekRepKraj(r);
-    serija->SetReprPoX(poX);
-    serija->SetObrnutoKanonskoZ(obrnutoZ);
-    serija->SetSpecifikacija(1);
-    serija->SetObostrano(0);
-    serija->SetStilKotiranja(p.m_strStilKote);
+    CKonstSerijaUosnovi* serija = NovaKonstSerija(SL, ugao, tLS, tSipka, r, poX, obrnutoZ, p.m_strStilKote);
     if (podaci.m_bNagibPopreko)
     {
         CGeometrijaSipke prvi = G1;
         prvi.Transformisi(T1);
         serija->SetPodatkeReprezenta(CPodaciReprezentaZaSeriju(prvi, kuka, kuka, tpBezSimbola, tpBezSimbola));
     }
-    const CId id = std::unique_ptr<AEntityIdArray>(poz->EntityArrayW(1))->DodajNovi(serija, mgr);
-    if (S4Entity* e = !id.IsNull() && !m_idLejerPodeone.IsNull() ? mgr.getentW(id) : nullptr)
-    {
-        e->setLayer(m_idLejerPodeone.GetObjectId());
-        mgr.closeent(e);
-    }
+    const CId id = DodajSeriju(mgr, *poz, serija, m_idLejerPodeone);
     mgr.closeobj(poz);
     mgr.closeobj(pOplata);
     if (id.IsNull()) return;
@@ -1544,9 +1716,3 @@ void CPoplOblastiSer::PodeliSerijeIPreslozhi(const OCArray<CPodaciNapravljeneSer
     for (int i = 0; i < arrId.GetSize(); i++)
         arrDalje.Add(arrId[i].m_id);
 }
-
-void CPoplOblastiSer::SpojiIstePozicije(CArray<CId, const CId&> const& /*ids*/) {}
-
-void CPoplOblastiSer::DovediSipkeURavan(CArray<CId, const CId&> const& /*ids*/) {}
-
-void CPoplOblastiSer::SazmiSerije(CArray<CId, const CId&> const& /*ids*/) {}

@@ -62,6 +62,7 @@ public:
 private:
     // Reads and drives the steps in tests.
     friend struct PoplOblastiSerUvid;
+    friend struct PoplOblastiSerPoduznoUvid;
 
     // False, with the error shown, when the standard lacks the steel grade or the concrete class.
     bool PripremiPropis();
@@ -104,8 +105,15 @@ private:
     // Shapes the end of sipka that sidrenje selects by the condition at its edge; rep, when given,
     // takes the same steps. razlika gets the added pieces; bResetKuke says the end's hook is
     // replaced. 0 when nothing is shaped or the last step failed.
+    // Open stirrups at the end are recorded with nPravac.
     int OblikujKraj(CPodaciSidrenjaSerije const& sidrenje, CGeometrijaSipke& sipka, CGeometrijaSipke* rep,
-                    CPoliLinija3d& razlika, bool& bResetKuke);
+                    CPoliLinija3d& razlika, bool& bResetKuke, int nPravac);
+    // The series of open stirrups (nVrsta 0 U-shaped, 1 L-shaped) made of the leg and the end
+    // piece, at most dDuzina long, of sipka at the end naPocetku selects, along that end's edge;
+    // the stirrup polyline also when no series could be made.
+    CPoliLinija3d const NapraviSerijuOtvorenihUzengija(int nPravac, CPodaciSidrenjaSerije const& sidrenje,
+                                                       CPoliLinija3d const& sipka, int naPocetku,
+                                                       double dRazmak, double dDuzina, int nVrsta);
     // Adds the strip of distribution bars that the end of linija at the shaped end spans, less
     // dOfset; nothing when the strip does not fit the piece or its edge.
     void NapraviOblastPodeone(CPodaciSidrenjaSerije const& sidrenje, CPoliLinija3d const& linija,

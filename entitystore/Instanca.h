@@ -60,6 +60,10 @@ public:
     int DajSopstvenuBojuTekstaKote() const { return m_nSopstvenaBojaTekstaKote; }
     void PostaviSopstvenuBojuTekstaKote(int boja) { m_nSopstvenaBojaTekstaKote = boja; }
 
+    // The own display data of the other instance: its own colour and the own colours and
+    // symbol kind of its labels, each with its flag.
+    void PrebaciSopstvenePodatkePrikaza(const AInstanca& izvor);
+
     // The parent as a bar position, null when it is none.
     const APozicijaSipke* Pozicija() const;
 

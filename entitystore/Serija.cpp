@@ -75,6 +75,12 @@ void ASerija::PostaviSlojSipke(int sloj)
     if (ASipka::IspravanSloj(sloj)) m_nSloj = sloj;
 }
 
+void ASerija::GetReprezente(double L, double sred, double poc, double kraj, OCArray<CDuz>& out,
+                            const CToler& tol) const
+{
+    m_linija.GetReprezente(L, sred, poc, kraj, out, tol);
+}
+
 bool ASerija::GetTransformSkal(const AcGeMatrix3d& xform, double& skala)
 {
     double duzine[3];
@@ -93,6 +99,13 @@ bool ASerija::GetTransformSkal(const AcGeMatrix3d& xform, double& skala)
         }
     skala = duzine[0];
     return true;
+}
+
+CTransform ASerija::GetTransformSkal() const
+{
+    CTransform t;
+    t.Skaliraj(CTacka(0, 0, 0), GetScaleFactor());
+    return t;
 }
 
 Acad::ErrorStatus ASerija::transformBy(const AcGeMatrix3d& xform)

@@ -59,10 +59,18 @@ public:
     // The pieces of the dimension line a series in a section draws; none in plan.
     virtual void DajKotnuLiniju(OCArray<CPoliLinija3d>& linije) const { linije.RemoveAll(); }
 
+    // Every bar of the line as a segment of length L, in the order of the line, crossed by the
+    // line at its fraction of the crossing curve through (poc, sred, kraj).
+    void GetReprezente(double L, double sred, double poc, double kraj, OCArray<CDuz>& out,
+                       const CToler& tol) const;
+
     // Moves the line; a uniform scale multiplies the scale factor.
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
     // True with the factor when the transform scales the same in every direction.
     static bool GetTransformSkal(const AcGeMatrix3d& xform, double& skala);
+    // The scaling by the series' scale factor about the world origin: from the series' unscaled
+    // frame into the drawing.
+    CTransform GetTransformSkal() const;
 
     // The height of the dimension text of the kind's class and its gap from the dimension line,
     // times f, on the paper of the current drawing: in drawing units.

@@ -4,6 +4,7 @@
 // give the series, the metres of bar and the peak memory (kB).
 #include "command/PodaciZaPoplSerSipki.h"
 #include "command/PoplOblastiSer.h"
+#include "command/bench/PostaviCrtez.h"
 #include "command/ProracunOblasti.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
@@ -12,11 +13,9 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
-#include "tvdll/TvDllInterface.h"
 
 #include <benchmark/benchmark.h>
 
-#include <dlfcn.h>
 #include <filesystem>
 #include <memory>
 #include <sys/resource.h>
@@ -39,19 +38,6 @@ CPoliLinija2d Poligon(std::vector<std::pair<double, double>> const& t)
                        CToler::gDefltTol, false);
     }
     return p;
-}
-
-bool PostaviCrtez(AcDbDatabase& db)
-{
-    static const bool spreman = []
-    {
-        void* modul = dlopen("EntityStore.so", RTLD_NOW | RTLD_NOLOAD);
-        auto dajInterfejs = modul ? (TvGetDllInterfaceFn)dlsym(modul, "TvGetDllInterface") : nullptr;
-        return dajInterfejs && dajInterfejs()->Setup(nullptr);
-    }();
-    if (!spreman) return false;
-    acdbHostApplicationServices()->setWorkingDatabase(&db);
-    return CDokument::InitDocument(&db);
 }
 
 // The record of a tiling into the drawing's current formwork: both directions, the bar diameter

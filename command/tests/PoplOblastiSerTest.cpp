@@ -120,7 +120,16 @@ struct PoplOblastiSerUvid
         o.m_bSpoljni = spoljni;
         o.m_dFiDrugog = fiDrugog;
         o.m_bKuke = kuke;
-        return o.OblikujKraj(r, sipka, nullptr, razlika, reset);
+        return o.OblikujKraj(r, sipka, nullptr, razlika, reset, 1);
+    }
+    static int OblikujSaReprezentom(CPoplOblastiSer& o, CPodaciSidrenjaSerije const& r, bool kuke,
+                                    CGeometrijaSipke& sipka, CGeometrijaSipke& rep)
+    {
+        o.m_bSpoljni = true;
+        o.m_bKuke = kuke;
+        CPoliLinija3d razlika;
+        bool reset = false;
+        return o.OblikujKraj(r, sipka, &rep, razlika, reset, 1);
     }
     static void OblastPodeone(CPoplOblastiSer& o, CPodaciSidrenjaSerije const& r, CPoliLinija3d const& linija,
                               double dOfset)
@@ -158,6 +167,19 @@ struct PoplOblastiSerUvid
         o.NapraviSeriju(id, sipka, obrnuto, r);
         o.OcistiStrane();
         return id;
+    }
+    static CPoliLinija3d Uzengije(CPoplOblastiSer& o, CPodaciSidrenjaSerije const& r,
+                                  CPoliLinija3d const& sipka, int naPocetku, int vrsta)
+    {
+        o.m_bStop = false;
+        o.m_bKuke = true;
+        return o.NapraviSerijuOtvorenihUzengija(0, r, sipka, naPocetku, 20, 30, vrsta);
+    }
+    static void PodeonaSerija(CPoplOblastiSer& o, CPodaciPodeonaSerije const& podaci, bool kuke = false)
+    {
+        o.m_bStop = false;
+        o.m_bKuke = kuke;
+        o.NapraviPodeonuSeriju(podaci);
     }
     static bool Stop(CPoplOblastiSer const& o) { return o.m_bStop; }
     static bool OblastOdbijena(CPoplOblastiSer const& o) { return o.m_bOblastOdbijena; }
@@ -1131,6 +1153,30 @@ protected:
         return r;
     }
 
+    // The current formwork takes at most this many positions.
+    void OgraniciOplatu(int kapacitet)
+    {
+        CBaseManager mgr;
+        auto* o = dynamic_cast<COplata*>(mgr.getobjW(m_p.m_idOplata));
+        ASSERT_TRUE(o);
+        std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->PostaviKapacitet(kapacitet);
+        mgr.closeobj(o);
+    }
+
+    // Up to n full-formwork boxes are answered and counted.
+    static void BrojiPoruke(ui::test::Driver& driver, int n, int& prikazano)
+    {
+        for (int i = 0; i < n; i++)
+            driver.ExpectDialog(CStavrixMessageBoxA::IDD,
+                                [&prikazano](CDialog& d)
+                                {
+                                    ++prikazano;
+                                    EXPECT_EQ(static_cast<CStavrixMessageBoxA&>(d).m_strPoruka,
+                                              CString(L"$$U tekucoj oplati nema mesta za novu poziciju."));
+                                    d.EndDialog(IDOK);
+                                });
+    }
+
     int BrojPozicija()
     {
         CBaseManager mgr;
@@ -1148,14 +1194,17 @@ struct BezKvanta : APoznavalacKvantaRazmaka
     static APoznavalacKvantaRazmaka* Napravi() { return new BezKvanta; }
 };
 
+// For its life series lines keep their spacings as given.
+struct RazmaciBezKvanta
+{
+    APoznavalacKvantaRazmaka::Fabrika fabrika = APoznavalacKvantaRazmaka::m_factory;
+    RazmaciBezKvanta() { APoznavalacKvantaRazmaka::m_factory = &BezKvanta::Napravi; }
+    ~RazmaciBezKvanta() { APoznavalacKvantaRazmaka::m_factory = fabrika; }
+};
+
 TEST_F(NapraviSerijuTest, SpacingOfTheSeriesLine)
 {
-    struct Vrati
-    {
-        APoznavalacKvantaRazmaka::Fabrika fabrika = APoznavalacKvantaRazmaka::m_factory;
-        ~Vrati() { APoznavalacKvantaRazmaka::m_factory = fabrika; }
-    } vrati;
-    APoznavalacKvantaRazmaka::m_factory = &BezKvanta::Napravi;
+    RazmaciBezKvanta bezKvanta;
     const struct
     {
         const char* slucaj;
@@ -1187,13 +1236,7 @@ TEST_F(NapraviSerijuTest, SpacingOfTheSeriesLine)
 // no position, and stops the driver.
 TEST_F(NapraviSerijuTest, FullFormworkStopsWithOneMessage)
 {
-    {
-        CBaseManager mgr;
-        auto* o = dynamic_cast<COplata*>(mgr.getobjW(m_p.m_idOplata));
-        ASSERT_TRUE(o);
-        std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->PostaviKapacitet(1);
-        mgr.closeobj(o);
-    }
+    OgraniciOplatu(1);
     const CPoliLinija2d k = Pravougaonik(2, 2, 598, 398);
     Oblast(k, {});
     auto o = Prazan();
@@ -1311,7 +1354,8 @@ TEST_F(PoplocavanjeTest, FreeEdgesBendTheBarEnds)
         EXPECT_TRUE(r.m_bIvicaPrava);
     }
     std::sort(trake.begin(), trake.end());
-    const std::vector<Traka> ocekivane = {{396, 0, 17}, {396, 0, 583}, {596, 1, 17}, {596, 1, 383}};
+    // The side strips keep only their parts outside the bands y 2..32 and 368..398: y 32..368.
+    const std::vector<Traka> ocekivane = {{336, 0, 17}, {336, 0, 583}, {596, 1, 17}, {596, 1, 383}};
     EXPECT_EQ(trake, ocekivane);
 
     // Each strip becomes a series of three bars 0.15 m apart, at 0.02, 0.17 and 0.32 m in from
@@ -1319,6 +1363,7 @@ TEST_F(PoplocavanjeTest, FreeEdgesBendTheBarEnds)
     const auto& podeone = m_popl->GetArrIdPodeona();
     ASSERT_EQ(podeone.GetSize(), 4);
     std::vector<Traka> serije;
+    double ukupno = 0;
     for (int i = 0; i < podeone.GetSize(); i++)
     {
         const Rezultat r = Procitaj(podeone[i].m_id);
@@ -1335,7 +1380,12 @@ TEST_F(PoplocavanjeTest, FreeEdgesBendTheBarEnds)
             const bool poX = std::abs(a.GetY() - e.GetY()) < 1e-6;
             const double c = poX ? a.GetY() : a.GetX();
             poprecno.push_back(std::round(std::min(c, (poX ? 400 : 600) - c)));
-            EXPECT_NEAR(b.Duzina(), poX ? 596 : 396, 1e-6);
+            EXPECT_NEAR(b.Duzina(), poX ? 596 : 336, 1e-6);
+            if (!poX)
+            {
+                EXPECT_NEAR(std::min(a.GetY(), e.GetY()), 32, 1e-6);
+            }
+            ukupno += b.Duzina();
         }
         std::sort(poprecno.begin(), poprecno.end());
         EXPECT_EQ(poprecno, (std::vector<double>{2, 17, 32}));
@@ -1345,8 +1395,130 @@ TEST_F(PoplocavanjeTest, FreeEdgesBendTheBarEnds)
                             [](Traka const& t) { return t.pravac == 1 && t.duzina == 596; }),
               2);
     EXPECT_EQ(std::count_if(serije.begin(), serije.end(),
-                            [](Traka const& t) { return t.pravac == 0 && t.duzina == 396; }),
+                            [](Traka const& t) { return t.pravac == 0 && t.duzina == 336; }),
               2);
+    // 2 x 3 x 5.96 m + 2 x 3 x 3.36 m of distribution bars.
+    EXPECT_NEAR(ukupno, 5592, 1e-6);
+}
+
+// Open stirrups at the free edges of the 6 x 4 slab, steel with hooks: with bending the bars get
+// the leg alone, without it they stay straight; either way their hooks go, each end gets a series
+// of U stirrups standing before its pass's series, and a strip under the stirrups.
+TEST_F(PoplocavanjeTest, FreeEdgesWithOpenStirrups)
+{
+    const struct
+    {
+        const char* slucaj;
+        int varijanta;
+        double duzine[2]; // of the main bars of the two passes
+    } slucajevi[] = {
+        {"bending allowed", 2, {396 + 2 * 14, 596 + 2 * 16}},
+        {"no bending", 5, {396, 596}},
+    };
+    m_p.m_dDebljinaPloce = 0.20;
+    m_p.m_strCelik = L"GA240/360";
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.slucaj);
+        m_p.m_Armatura2.PostaviFi(0.010);
+        Poplocaj({{0, 0}, {6, 0}, {6, 4}, {0, 4}}, true, s.varijanta);
+        ASSERT_TRUE(m_p.m_bPovijanjeA);
+        const auto& ids = m_popl->GetArrId();
+        ASSERT_EQ(ids.GetSize(), 6);
+        for (int i = 0; i < 6; i++)
+        {
+            SCOPED_TRACE(i);
+            const int prolaz = i / 3;
+            const bool glavna = i % 3 == 2;
+            EXPECT_EQ(ids[i].m_nPravac, prolaz == 0 ? 1 : 0);
+            CCuvaPocPodSerije poc;
+            ASSERT_TRUE(m_popl->GetMapPocPodataka().Lookup(ids[i].m_id, poc));
+            EXPECT_NEAR(poc.m_dRazmak, 20, 1e-9);
+
+            CBaseManager mgr;
+            auto* serija = dynamic_cast<ASerija*>(mgr.getentR(ids[i].m_id));
+            ASSERT_TRUE(serija);
+            auto* poz = dynamic_cast<CPozicijaSipke*>(mgr.getobjR(serija->GetParent()));
+            mgr.closeent(serija);
+            ASSERT_TRUE(poz);
+            const CPoliLinija3d sipka = poz->GetGeometrijuSipke().GetPoliLinija3d();
+            EXPECT_EQ(poz->GetTipKuke(1), 0);
+            EXPECT_EQ(poz->GetTipKuke(2), 0);
+            mgr.closeobj(poz);
+            // Inner layer first: H = 14, then the outer one: H = 16.
+            const double H = prolaz == 0 ? 14 : 16;
+            if (glavna)
+            {
+                EXPECT_NEAR(sipka.Duzina(), s.duzine[prolaz], 1e-6);
+                EXPECT_NEAR(poc.m_dPreklop,
+                            (prolaz == 0 ? m_p.m_Armatura1 : m_p.m_Armatura2).m_dSidrenje1A / 0.01, 1e-9);
+                // The series still draws the straight part from cover to cover.
+                for (CPoliLinija3d const& b : Procitaj(ids[i].m_id).sipke)
+                {
+                    const CGabarit& g = b.GetGabarit();
+                    EXPECT_NEAR(prolaz == 0 ? g.GetMinTeme().GetY() : g.GetMinTeme().GetX(), 2, 1e-6);
+                    EXPECT_NEAR(prolaz == 0 ? g.GetMaxTeme().GetY() : g.GetMaxTeme().GetX(),
+                                prolaz == 0 ? 398 : 598, 1e-6);
+                }
+            }
+            else
+            {
+                EXPECT_EQ(sipka.BrojSegmenata(), 3);
+                EXPECT_NEAR(sipka.Duzina(), 30 + H + 30, 1e-6);
+                EXPECT_EQ(poc.m_dPreklop, 0);
+            }
+        }
+        // A strip under the stirrups of every end, made into a distribution series.
+        EXPECT_EQ(PoplOblastiSerUvid::Podeone(*m_popl).size(), 4u);
+        EXPECT_EQ(m_popl->GetArrIdPodeona().GetSize(), 4);
+        for (CPodaciPodeonaSerije const& r : PoplOblastiSerUvid::Podeone(*m_popl))
+            EXPECT_NEAR(r.m_duzRaspodele.Duzina(), 30, 1e-6);
+    }
+}
+
+// A slope of 30 degrees along the bars of the only direction, steel with hooks, bottom bars bent
+// with the closing leg:
+// the position (true length) and the series' representative (in plan) both get the leg, the
+// return and the closing leg at each end, and lose their hooks.
+TEST_F(PoplocavanjeTest, SlopeAlongTheBarsShapesTheRepresentativeToo)
+{
+    m_p.m_dDebljinaPloce = 0.20;
+    m_p.m_strCelik = L"GA240/360";
+    m_p.m_dNagib = std::numbers::pi / 6;
+    m_p.m_nPravacNagiba = 1;
+    Poplocaj({{0, 0}, {6, 0}, {6, 4}, {0, 4}}, false, 3);
+    const auto& ids = m_popl->GetArrId();
+    ASSERT_EQ(ids.GetSize(), 1);
+    CBaseManager mgr;
+    auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(ids[0].m_id));
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->ImaPodatkeReprezenta());
+    const CPodaciReprezentaZaSeriju rep = s->GetPodatkeReprezenta();
+    auto* poz = dynamic_cast<CPozicijaSipke*>(mgr.getobjR(s->GetParent()));
+    mgr.closeent(s);
+    ASSERT_TRUE(poz);
+    const CGeometrijaSipke sipka = poz->GetGeometrijuSipke();
+    const int kuke[2] = {poz->GetTipKuke(1), poz->GetTipKuke(2)};
+    mgr.closeobj(poz);
+    // The outer layer alone: H = 16; each end 16 + 30 + 16.
+    EXPECT_NEAR(sipka.Duzina(), 396 / std::cos(m_p.m_dNagib) + 2 * 62, 1e-6);
+    EXPECT_NEAR(rep.GetGeometriju().Duzina(), 396 + 2 * 62, 1e-6);
+    EXPECT_EQ(sipka.GetPoliLinija3d().BrojSegmenata(), 7);
+    EXPECT_EQ(rep.GetGeometriju().GetPoliLinija3d().BrojSegmenata(), 7);
+    EXPECT_EQ(kuke[0], 0);
+    EXPECT_EQ(kuke[1], 0);
+    EXPECT_EQ(rep.GetTipKuke(1), 0);
+    EXPECT_EQ(rep.GetTipKuke(2), 0);
+    // The strips lie under the bent ends in the slab: along the top and bottom edges.
+    std::vector<double> y;
+    for (CPodaciPodeonaSerije const& r : PoplOblastiSerUvid::Podeone(*m_popl))
+    {
+        EXPECT_TRUE(r.m_bNagibDuz);
+        EXPECT_NEAR(r.m_SipkaUOsnovi.Duzina(), 596, 1e-6);
+        y.push_back(std::round(r.m_SipkaUOsnovi.GetCvor(0).GetY()));
+    }
+    std::sort(y.begin(), y.end());
+    EXPECT_EQ(y, (std::vector<double>{17, 383}));
 }
 
 TEST_F(PoplocavanjeTest, SixByFourSlabBothWays)
@@ -1476,28 +1648,51 @@ TEST_F(PoplocavanjeTest, RightTrapezoidGivesOneVariableSeries)
     EXPECT_NEAR(std::min(sipke.front().Duzina(), sipke.back().Duzina()), duzine.front(), 1e-9);
 }
 
+// Open stirrups without bending at the ends of a variable series: the series keeps its id and its
+// bar, the stirrup series of both ends stand before it, and the square bottom edge gets a strip
+// (the slanted top edge none).
+TEST_F(PoplocavanjeTest, VariableSeriesKeepsItsBarBesideOpenStirrups)
+{
+    m_p.m_dDebljinaPloce = 0.20;
+    Poplocaj({{0, 0}, {6, 0}, {6, 3}, {0, 4}}, false, 5);
+    ASSERT_TRUE(m_p.m_bPovijanjeA);
+    ASSERT_FALSE(m_p.m_bPovijanjeDole);
+    const auto& ids = m_popl->GetArrId();
+    ASSERT_EQ(ids.GetSize(), 3);
+    CBaseManager mgr;
+    CId uzengije[2];
+    for (int i = 0; i < 2; i++)
+    {
+        auto* u = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(ids[i].m_id));
+        ASSERT_TRUE(u) << i;
+        uzengije[i] = u->GetParent();
+        mgr.closeent(u);
+    }
+    // The equal stirrups of both ends share one position, numbered first as they are listed
+    // first; the variable position comes next.
+    EXPECT_EQ(uzengije[0], uzengije[1]);
+    auto* s = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentR(ids[2].m_id));
+    ASSERT_TRUE(s);
+    auto* poz = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(s->GetParent()));
+    mgr.closeent(s);
+    ASSERT_TRUE(poz);
+    EXPECT_EQ(poz->GetRedniBroj(), 2);
+    EXPECT_EQ(poz->GetGeometrijuSipke().GetPoliLinija3d().BrojSegmenata(), 1);
+    mgr.closeobj(poz);
+    const auto trake = PoplOblastiSerUvid::Podeone(*m_popl);
+    ASSERT_EQ(trake.size(), 1u);
+    EXPECT_NEAR(trake[0].m_SipkaUOsnovi.GetCvor(0).GetY(), 17, 1e-6);
+    EXPECT_EQ(m_popl->GetArrIdPodeona().GetSize(), 1);
+}
+
 // Room for one position: the first direction's series is made and kept, the second direction
 // gets one box and nothing more.
 TEST_F(PoplocavanjeTest, FullFormworkStopsTheTiling)
 {
-    {
-        CBaseManager mgr;
-        auto* o = dynamic_cast<COplata*>(mgr.getobjW(m_p.m_idOplata));
-        ASSERT_TRUE(o);
-        std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->PostaviKapacitet(1);
-        mgr.closeobj(o);
-    }
+    OgraniciOplatu(1);
     int prikazano = 0;
     ui::test::Driver driver;
-    for (int i = 0; i < 2; i++)
-        driver.ExpectDialog(CStavrixMessageBoxA::IDD,
-                            [&](CDialog& d)
-                            {
-                                ++prikazano;
-                                EXPECT_EQ(static_cast<CStavrixMessageBoxA&>(d).m_strPoruka,
-                                          CString(L"$$U tekucoj oplati nema mesta za novu poziciju."));
-                                d.EndDialog(IDOK);
-                            });
+    BrojiPoruke(driver, 2, prikazano);
     Poplocaj({{0, 0}, {6, 0}, {6, 4}, {0, 4}}, true);
     EXPECT_EQ(prikazano, 1);
     ASSERT_EQ(m_popl->GetArrId().GetSize(), 1);
@@ -1525,6 +1720,311 @@ TEST_F(NapraviSerijuTest, RefusedSeriesAreaMakesNothing)
     EXPECT_FALSE(PoplOblastiSerUvid::Stop(*o));
     EXPECT_EQ(driver.Pending(), 1u);
     EXPECT_EQ(BrojPozicija(), 0);
+}
+
+// The stirrup polyline, its position and its series along the edge, for both kinds at both
+// ends, a short end piece and an arc edge; hooked steel leaves stirrups of the first kind
+// without hooks.
+TEST_F(NapraviSerijuTest, OpenStirrupsAtABarEnd)
+{
+    RazmaciBezKvanta bezKvanta;
+    const CPoliLinija3d naKraju = Poli({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 0, 16)});
+    const CPoliLinija3d naPocetku = Poli({CTacka(0, 0, 16), CTacka(0, 0, 0), CTacka(100, 0, 0)});
+    const struct
+    {
+        const char* slucaj;
+        CPoliLinija3d sipka;
+        int pocetak, vrsta;
+        bool luk, popreko;
+        std::vector<CTacka> cvorovi;
+        int kuka1;
+        double linijaX; // x of the series line's first node
+    } slucajevi[] = {
+        {"U at the finish",
+         naKraju,
+         0,
+         0,
+         false,
+         false,
+         {CTacka(70, 0, 0), CTacka(100, 0, 0), CTacka(100, 0, 16), CTacka(70, 0, 16)},
+         0,
+         85},
+        {"U at the start",
+         naPocetku,
+         1,
+         0,
+         false,
+         false,
+         {CTacka(30, 0, 16), CTacka(0, 0, 16), CTacka(0, 0, 0), CTacka(30, 0, 0)},
+         0,
+         15},
+        {"L at the finish",
+         naKraju,
+         0,
+         1,
+         false,
+         false,
+         {CTacka(100, 0, 0), CTacka(70, 0, 0), CTacka(70, 0, -16)},
+         1,
+         85},
+        {"L at the start",
+         naPocetku,
+         1,
+         1,
+         false,
+         false,
+         {CTacka(0, 0, 0), CTacka(30, 0, 0), CTacka(30, 0, -16)},
+         1,
+         15},
+        {"end piece shorter than the stirrup stays whole",
+         Poli({CTacka(80, 0, 0), CTacka(100, 0, 0), CTacka(100, 0, 16)}),
+         0,
+         0,
+         false,
+         false,
+         {CTacka(80, 0, 0), CTacka(100, 0, 0), CTacka(100, 0, 16), CTacka(80, 0, 16)},
+         0,
+         90},
+        {"slope across the bars",
+         naKraju,
+         0,
+         0,
+         false,
+         true,
+         {CTacka(70, 0, 0), CTacka(100, 0, 0), CTacka(100, 0, 16), CTacka(70, 0, 16)},
+         0,
+         85},
+        {"arc edge",
+         naKraju,
+         0,
+         0,
+         true,
+         false,
+         {CTacka(70, 0, 0), CTacka(100, 0, 0), CTacka(100, 0, 16), CTacka(70, 0, 16)},
+         0,
+         65},
+    };
+    m_p.m_dNagib = std::numbers::pi / 6;
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.slucaj);
+        auto o = Prazan();
+        PoplOblastiSerUvid::NagibPopreko(*o, s.popreko);
+        CPodaciSidrenjaSerije r;
+        const double x = s.pocetak ? 0 : 100;
+        int err = 0;
+        ASegment3d* ivica = s.luk ? static_cast<ASegment3d*>(new CLuk(
+                                        CTacka(x, -100, 0), CTacka(x + 20, 0, 0), CTacka(x, 100, 0), err))
+                                  : new CDuz(CTacka(x, -100, 0), CTacka(x, 100, 0));
+        (s.pocetak ? r.m_pSegment1 : r.m_pSegment2) = ivica;
+        const CPoliLinija3d u = PoplOblastiSerUvid::Uzengije(*o, r, s.sipka, s.pocetak, s.vrsta);
+        ASSERT_EQ(u.BrojCvorova(), (int)s.cvorovi.size());
+        for (int i = 0; i < u.BrojCvorova(); i++)
+            EXPECT_TRUE(u.GetCvor(i).IsEqual(s.cvorovi[i], Tol())) << i;
+
+        // Registered with the driver as a series of the pass, with the spacing used.
+        const auto& ids = o->GetArrId();
+        ASSERT_EQ(ids.GetSize(), 1);
+        EXPECT_EQ(ids[0].m_nPravac, 0);
+        const double razmak = s.popreko ? 20 * std::cos(m_p.m_dNagib) : 20;
+        CCuvaPocPodSerije poc;
+        ASSERT_TRUE(o->GetMapPocPodataka().Lookup(ids[0].m_id, poc));
+        EXPECT_NEAR(poc.m_dRazmak, razmak, 1e-9);
+        EXPECT_EQ(poc.m_dPreklop, 0);
+
+        const Rezultat rez = Procitaj(ids[0].m_id);
+        EXPECT_EQ(rez.lejer, L"S4_DZ");
+        EXPECT_NEAR(rez.linija.GetSegmenteLS()[0].GetRazmak(), razmak, 1e-9);
+        EXPECT_EQ(rez.linija.GetTipGeomLinije(), s.luk ? CLinijaSerije::eLuk : CLinijaSerije::eDuz);
+        EXPECT_NEAR(rez.linija.GetPoli3d().GetCvor(0).GetX(), s.linijaX, 1e-6);
+        // Drawn as made where no hook is drawn.
+        ASSERT_FALSE(rez.sipke.empty());
+        for (CPoliLinija3d const& b : rez.sipke)
+        {
+            if (s.kuka1 != 0) continue;
+            EXPECT_NEAR(b.Duzina(), u.Duzina(), 1e-6);
+        }
+
+        CBaseManager mgr;
+        auto* serija = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(ids[0].m_id));
+        ASSERT_TRUE(serija);
+        EXPECT_EQ(serija->ImaPodatkeReprezenta(), s.popreko ? 1 : 0);
+        auto* poz = dynamic_cast<CPozicijaSipke*>(mgr.getobjR(serija->GetParent()));
+        mgr.closeent(serija);
+        ASSERT_TRUE(poz);
+        EXPECT_EQ(poz->GetTipKuke(1), s.kuka1);
+        EXPECT_EQ(poz->GetTipKuke(2), 0);
+        EXPECT_EQ(poz->GetStrOblArm(), CString(L"10"));
+        CPoliLinija3d naMestu = poz->GetGeometrijuSipke().GetPoliLinija3d();
+        naMestu.Transformisi(poz->GetStvoriteljskuTr());
+        mgr.closeobj(poz);
+        EXPECT_TRUE(naMestu.PodudarniCvorovi(u, Tol()));
+    }
+}
+
+// Every anchorage step of a row reaches the representative in plan as well, also where the
+// support-zone legs, the closing leg at a supported edge and the straight bars beside L stirrups
+// come in; the stirrups at a supported edge take pieces of the support entry and a tenth of the
+// span, and L stirrups need bending.
+TEST_F(NapraviSerijuTest, RepresentativeTakesEveryStep)
+{
+    CPodaciSegmentaOblArm oslonac = Oslonac(0.10);
+    oslonac.m_dSirinaOslSpolja = 0.10;
+    CPodaciSegmentaOblArm unutarNaOsloncu = oslonac;
+    unutarNaOsloncu.m_bIvica = false;
+    unutarNaOsloncu.m_bUnutar = true;
+    const double A1 = m_p.m_Armatura1.m_dSidrenje1A / 0.01;
+    const struct
+    {
+        const char* slucaj;
+        CPodaciSegmentaOblArm arm;
+        int zona;
+        bool kuke, a, c;
+        int dole;
+        double dodato;
+        double uzengija; // the length of the stirrups made, 0 for none
+    } slucajevi[] = {
+        {"supported edge, closing leg", oslonac, 0, true, false, false, 1, 18 + 16 + 68 + 16, 0},
+        {"supported edge, support zone", oslonac, 1, false, false, false, 1, 18 + 16, 0},
+        {"inside on a support, support zone", unutarNaOsloncu, 1, false, false, false, 1, A1 + 16, 0},
+        // Pieces of D + a tenth of the span: U stirrups 68 + 16 + 68, L stirrups 68 + 16.
+        {"open stirrups of the first kind", oslonac, 0, false, true, false, 1, 18 + 16, 152},
+        {"first kind, no bending", oslonac, 0, false, true, false, 0, 18, 152},
+        {"open stirrups of the second kind", oslonac, 0, false, false, true, 1, 18, 84},
+        {"second kind, no bending", oslonac, 0, false, false, true, 0, 18, 0},
+    };
+    m_p.m_dDebljinaPloce = 0.20;
+    m_p.m_bPovijanjeGore = 1;
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.slucaj);
+        m_p.m_bPovijanjeDole = s.dole;
+        m_p.m_nZona = s.zona;
+        m_p.m_bPovijanjeA = s.a;
+        m_p.m_bPovijanjeC = s.c;
+        auto o = Prazan();
+        CPodaciSidrenjaSerije r;
+        r.m_bPocetak = 0;
+        r.m_arm2 = s.arm;
+        r.m_dSvetliOtvor = 500;
+        r.m_pSegment2 = new CDuz(CTacka(400, -100, 0), CTacka(400, 100, 0));
+        CGeometrijaSipke sipka(Poli({CTacka(0, 0, 0), CTacka(400 / std::cos(0.5), 0, 0)}));
+        CGeometrijaSipke rep(Poli({CTacka(0, 50, 0), CTacka(400, 50, 0)}));
+        EXPECT_EQ(PoplOblastiSerUvid::OblikujSaReprezentom(*o, r, s.kuke, sipka, rep), 1);
+        EXPECT_NEAR(rep.Duzina() - 400, s.dodato, 1e-6);
+        EXPECT_NEAR(sipka.Duzina() - 400 / std::cos(0.5), rep.Duzina() - 400, 1e-6);
+        EXPECT_EQ(rep.GetPoliLinija3d().BrojSegmenata(), sipka.GetPoliLinija3d().BrojSegmenata());
+        const auto& ids = o->GetArrId();
+        ASSERT_EQ(ids.GetSize(), s.uzengija > 0 ? 1 : 0);
+        if (s.uzengija > 0)
+        {
+            CBaseManager mgr;
+            auto* serija = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(ids[0].m_id));
+            ASSERT_TRUE(serija);
+            auto* poz = dynamic_cast<CPozicijaSipke*>(mgr.getobjR(serija->GetParent()));
+            mgr.closeent(serija);
+            ASSERT_TRUE(poz);
+            EXPECT_NEAR(poz->GetGeometrijuSipke().Duzina(), s.uzengija, 1e-6);
+            mgr.closeobj(poz);
+        }
+    }
+}
+
+// A bar without a leg at the end gives no stirrups; a full formwork gives one box per attempt,
+// stops the driver and still answers the stirrup polyline; the distribution series then makes
+// nothing.
+TEST_F(NapraviSerijuTest, OpenStirrupsRefused)
+{
+    auto o = Prazan();
+    CPodaciSidrenjaSerije r;
+    r.m_pSegment2 = new CDuz(CTacka(100, -100, 0), CTacka(100, 100, 0));
+    EXPECT_EQ(
+        PoplOblastiSerUvid::Uzengije(*o, r, Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)}), 0, 0).BrojCvorova(),
+        0);
+    EXPECT_EQ(o->GetArrId().GetSize(), 0);
+
+    OgraniciOplatu(0);
+    int prikazano = 0;
+    ui::test::Driver driver;
+    BrojiPoruke(driver, 2, prikazano);
+    const CPoliLinija3d u = PoplOblastiSerUvid::Uzengije(
+        *o, r, Poli({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 0, 16)}), 0, 0);
+    EXPECT_EQ(u.BrojSegmenata(), 3);
+    EXPECT_TRUE(PoplOblastiSerUvid::Stop(*o));
+    EXPECT_EQ(prikazano, 1);
+
+    CPodaciPodeonaSerije traka;
+    traka.m_SipkaUOsnovi = Poli({CTacka(85, -100, 0), CTacka(85, 100, 0)});
+    traka.m_SipkaStvarna = traka.m_SipkaUOsnovi;
+    traka.m_duzRaspodele = CDuz(CTacka(70, 0, 0), CTacka(100, 0, 0));
+    traka.m_bIvicaPrava = true;
+    PoplOblastiSerUvid::PodeonaSerija(*o, traka);
+    EXPECT_TRUE(PoplOblastiSerUvid::Stop(*o));
+    EXPECT_EQ(prikazano, 2);
+    EXPECT_EQ(o->GetArrId().GetSize(), 0);
+    EXPECT_EQ(o->GetArrIdPodeona().GetSize(), 0);
+    EXPECT_EQ(BrojPozicija(), 0);
+}
+
+// The distribution series of one strip: spacing 0.15 m, shortened by the slope along the main
+// bars; a slope across them gives the true length and representative data in plan; steel with
+// hooks gives hooks at both ends.
+TEST_F(NapraviSerijuTest, DistributionSeriesOfAStrip)
+{
+    RazmaciBezKvanta bezKvanta;
+    m_p.m_dNagib = std::numbers::pi / 6;
+    const double c = std::cos(m_p.m_dNagib);
+    const struct
+    {
+        const char* slucaj;
+        bool duz, popreko, kuke;
+        double razmak, duzina;
+    } slucajevi[] = {
+        {"flat", false, false, false, 15, 200},
+        {"slope along the main bars", true, false, false, 15 * c, 200},
+        {"slope across the main bars", false, true, false, 15, 200 / c},
+        {"steel with hooks", false, false, true, 15, 200},
+    };
+    for (const auto& s : slucajevi)
+    {
+        SCOPED_TRACE(s.slucaj);
+        auto o = Prazan();
+        CPodaciPodeonaSerije traka;
+        traka.m_SipkaUOsnovi = Poli({CTacka(85, -100, 0), CTacka(85, 100, 0)});
+        traka.m_SipkaStvarna =
+            s.popreko ? Poli({CTacka(85, -100, 0), CTacka(85, -100 + 200 / c, 0)}) : traka.m_SipkaUOsnovi;
+        traka.m_duzRaspodele = CDuz(CTacka(70, 0, 0), CTacka(100, 0, 0));
+        traka.m_bIvicaPrava = true;
+        traka.m_bNagibDuz = s.duz;
+        traka.m_bNagibPopreko = s.popreko;
+        traka.m_dDuzinaSidrenja = 40;
+        traka.m_nPravac = 0;
+        PoplOblastiSerUvid::PodeonaSerija(*o, traka, s.kuke);
+        const auto& ids = o->GetArrIdPodeona();
+        ASSERT_EQ(ids.GetSize(), 1);
+        EXPECT_EQ(ids[0].m_nPravac, 0);
+        CCuvaPocPodSerije poc;
+        ASSERT_TRUE(o->GetMapPocPodatakaPodeona().Lookup(ids[0].m_id, poc));
+        EXPECT_NEAR(poc.m_dRazmak, s.razmak, 1e-9);
+        EXPECT_EQ(poc.m_dPreklop, 40);
+        const Rezultat rez = Procitaj(ids[0].m_id);
+        EXPECT_NEAR(rez.linija.GetSegmenteLS()[0].GetRazmak(), s.razmak, 1e-9);
+        CBaseManager mgr;
+        auto* serija = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(ids[0].m_id));
+        ASSERT_TRUE(serija);
+        EXPECT_EQ(serija->ImaPodatkeReprezenta(), s.popreko ? 1 : 0);
+        if (s.popreko)
+        {
+            EXPECT_NEAR(serija->GetPodatkeReprezenta().GetGeometriju().Duzina(), 200, 1e-6);
+        }
+        auto* poz = dynamic_cast<CPozicijaSipke*>(mgr.getobjR(serija->GetParent()));
+        mgr.closeent(serija);
+        ASSERT_TRUE(poz);
+        EXPECT_NEAR(poz->GetGeometrijuSipke().Duzina(), s.duzina, 1e-6);
+        EXPECT_EQ(poz->GetTipKuke(1), s.kuke ? 1 : 0);
+        EXPECT_EQ(poz->GetTipKuke(2), s.kuke ? 1 : 0);
+        mgr.closeobj(poz);
+    }
 }
 } // namespace
 } // namespace PoplOblastiSerTests

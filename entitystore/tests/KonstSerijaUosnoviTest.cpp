@@ -224,6 +224,78 @@ TEST_F(KonstSerijaUosnoviTest, RefusedEndParametersTakeTheMiddleOneAndEveryUpdat
     mgr.closeent(s);
     EXPECT_EQ((std::vector<CId>{m_serija, m_serija}), CKonstSerijaUosnovi::s_aAzurirane);
 }
+
+// The representatives are the series' bars, one per bar in the order of the line, also over
+// several segments, with crossings that change along the line and under a scale; the first and
+// the last are the key ones.
+TEST_F(KonstSerijaUosnoviTest, RepresentativesAreTheBarsInTheOrderOfTheLine)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        double skala;
+        std::function<void(CLinijaSerije&)> linija;
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {"one segment", 1.0, {}},
+        {"two segments with their own spacings", 1.0,
+         [](CLinijaSerije& l)
+         {
+             CArray<double, double> podela;
+             podela.Add(0.4);
+             l.NapraviPodeluSegmenata(podela, Tol());
+             ASSERT_EQ(2, l.GetSegmenteLS().GetSize());
+             l.SetRazmakNaSegmentu(0, 50);
+             l.SetRazmakNaSegmentu(1, 100);
+         }},
+        {"an arc, scaled", 2.0,
+         [](CLinijaSerije& l)
+         {
+             int greska = 0;
+             l.SetLuk(CLuk(CTacka(-10, 150, 0), CTacka(240, 250, 0), CTacka(490, 150, 0), greska), Tol());
+             l.SetRazmakNaSegmentu(0, 60);
+         }},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        Napravi(Poli({CTacka(0, 0, 0), CTacka(0, 300, 0)}),
+                [&](CKonstSerijaUosnovi& s)
+                {
+                    CLinijaSerije l = s.GetLinijaSerije();
+                    if (c.linija) c.linija(l);
+                    s.SetLinijaSerije(l);
+                    s.SetParamPresekRepPoc(0.2);
+                    s.SetParamPresekRepSred(0.5);
+                    s.SetParamPresekRepKraj(0.8);
+                    s.SetScaleFactor(c.skala);
+                });
+        const std::vector<CPoliLinija3d> sipke = Sipke();
+        CBaseManager mgr(&m_db);
+        auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(m_serija));
+        ASSERT_TRUE(s);
+        const double L = s->GetDuzinaReprezenta();
+        OCArray<CDuz> r, kljucni;
+        s->GetReprezente(L, s->GetParamPresekRepSred(), s->GetParamPresekRepPoc(), s->GetParamPresekRepKraj(),
+                         r, Tol());
+        s->GetLinijaSerije().GetKljucneReprezente(L, s->GetParamPresekRepSred(), s->GetParamPresekRepPoc(),
+                                                  s->GetParamPresekRepKraj(), kljucni, Tol());
+        mgr.closeent(s);
+        EXPECT_NEAR(300.0 * c.skala, L, 1e-9);
+        ASSERT_GE(sipke.size(), 5u);
+        ASSERT_EQ((int)sipke.size(), r.GetSize());
+        for (int k = 0; k < r.GetSize(); ++k)
+        {
+            SCOPED_TRACE(k);
+            // The canonical bar runs from y 0 to 300: the representative keeps its sense.
+            OcekujTacku(sipke[k].GetCvor(0), r[k].GetTeme1());
+            OcekujTacku(sipke[k].GetCvor(1), r[k].GetTeme2());
+        }
+        ASSERT_EQ(3, kljucni.GetSize());
+        OcekujTacku(kljucni[1].GetTeme1(), r[0].GetTeme1());
+        OcekujTacku(kljucni[2].GetTeme2(), r[r.GetUpperBound()].GetTeme2());
+    }
+}
 } // namespace
 
 } // namespace KonstSerijaUosnoviTests

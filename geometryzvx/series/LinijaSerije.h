@@ -281,6 +281,10 @@ public:
     // The representative, the first and the last bar (on a circle the last bar before the first).
     void GetKljucneReprezente(double L, double sred, double poc, double kraj, OCArray<CDuz>& out,
                               CToler const& tol) const;
+    // Every bar of the series as a segment of length L, in the order of the line, each crossed by
+    // the line at its parameter on the crossing curve of (poc, sred, kraj).
+    void GetReprezente(double L, double sred, double poc, double kraj, OCArray<CDuz>& out,
+                       CToler const& tol) const;
     // A grip of a key representative moved by pomak (the first flagged of start/end of the
     // representative, the first and the last bar) taken back into io (representative, first,
     // last; -100 for a representative not set) and the section parameter. On 0 for
@@ -468,6 +472,9 @@ private:
                           CToler const& tol) const;
     struct SKrivaPreseka;
     SKrivaPreseka KrivaPreseka(double poc, double sred, double kraj, double L, CToler const& tol) const;
+    // Bars of length L at the polyline parameters, each crossed by the line at its fraction v.
+    void ReprezentiNaParam(CArray<double, double> const& poli, CArray<double, double> const& v, double L,
+                           OCArray<CDuz>& out, CToler const& tol) const;
     // The bars at the LS parameters, from the line across the height.
     void LinijeSipki(CArray<double, double> const& ls, OCArray<CDuz>& out, CToler const& tol) const;
 

@@ -128,9 +128,42 @@ void CLinijaSerije::GetKljucneReprezente(double L, double sred, double poc, doub
 {
     out.RemoveAll();
     if (m_Poli3d.BrojSegmenata() < 1 || m_nizSegmenata.IsEmpty()) return;
+    double poslednji = 1.0;
+    if (m_eTipGeomLinije == eKrug)
+    {
+        CSegmentLinijeSerije const& s = m_nizSegmenata[m_nizSegmenata.GetUpperBound()];
+        poslednji = s.GetParametarNaKomJeSipka(s.GetBrojKomada() - 2, 1.0);
+    }
+    CArray<double, double> param, v;
+    param.Add(m_dParamPresekaLS);
+    param.Add(0.0);
+    param.Add(poslednji);
+    v.Add(sred);
+    v.Add(poc);
+    v.Add(kraj);
+    ReprezentiNaParam(param, v, L, out, tol);
+}
+
+void CLinijaSerije::GetReprezente(double L, double sred, double poc, double kraj, OCArray<CDuz>& out,
+                                  CToler const& tol) const
+{
+    out.RemoveAll();
+    if (m_Poli3d.BrojSegmenata() < 1 || m_nizSegmenata.IsEmpty()) return;
+    CArray<double, double> ls, poli, v;
+    GetParametrePresekaZaCrtanje(ls, 0, nullptr, 0);
+    ConvertParamLS_toParamPoli(ls, poli, tol);
+    GetParametrePresekaReprezenta(ls, v, poc, sred, kraj, L, tol);
+    ReprezentiNaParam(poli, v, L, out, tol);
+}
+
+void CLinijaSerije::ReprezentiNaParam(CArray<double, double> const& poli, CArray<double, double> const& v,
+                                      double L, OCArray<CDuz>& out, CToler const& tol) const
+{
+    out.RemoveAll();
     const double duzina = m_Poli3d.Duzina();
     int segment = 0;
     double u = 0.0;
+    // The bars lie in the line's plane: a frame of that plane at the representative.
     const CTacka X = m_Poli3d.GetTackuOdParam(m_dParamPresekaLS, duzina, segment, u, tol);
     CTransform T;
     if (!TransformUOkvir(X, TangentaUTacki(X, segment, tol), T, tol)) return;
@@ -139,17 +172,9 @@ void CLinijaSerije::GetKljucneReprezente(double L, double sred, double poc, doub
     CPoliLinija3d lokalna(m_Poli3d);
     lokalna.Transformisi(T);
 
-    double poslednji = 1.0;
-    if (m_eTipGeomLinije == eKrug)
+    for (int i = 0; i < poli.GetSize() && i < v.GetSize(); ++i)
     {
-        CSegmentLinijeSerije const& s = m_nizSegmenata[m_nizSegmenata.GetUpperBound()];
-        poslednji = s.GetParametarNaKomJeSipka(s.GetBrojKomada() - 2, 1.0);
-    }
-    const double param[3] = {m_dParamPresekaLS, 0.0, poslednji};
-    const double v[3] = {sred, poc, kraj};
-    for (int i = 0; i < 3; ++i)
-    {
-        const CTacka m = lokalna.GetTackuOdParam(param[i], duzina, segment, u, tol);
+        const CTacka m = lokalna.GetTackuOdParam(poli[i], duzina, segment, u, tol);
         double ugao = 0.0;
         if (!ParalelniLuk())
         {
