@@ -1,5 +1,4 @@
-// The handlers of the tiling and assembly reinforcement commands. Until those commands exist
-// they print nothing and change nothing.
+// The handlers of the tiling and assembly reinforcement commands.
 #pragma once
 
 void Kontar();

@@ -175,6 +175,18 @@ AcGePoint3d CKota::GetTacka(int i) const
     return i >= 0 && i < m_entiteti.GetSize() ? m_entiteti[i].tacka : AcGePoint3d();
 }
 
+bool CKota::ManageLinkToEntity(CBaseManager* mgr, bool) const
+{
+    if (!mgr) return false;
+    for (int i = 0; i < m_entiteti.GetSize(); ++i)
+    {
+        const S4Entity* e = mgr->getentR(m_entiteti[i].id);
+        if (!e) return false;
+        mgr->closeent(e);
+    }
+    return true;
+}
+
 void CKota::SetKlasaStilaKotiranja(EKlasaStilaKotiranja klasa)
 {
     if (IspravnaKlasa(klasa)) m_nKlasa = klasa;
@@ -196,6 +208,8 @@ Acad::ErrorStatus CKota::transformBy(const AcGeMatrix3d& xform)
 {
     for (int i = 0; i < m_entiteti.GetSize(); ++i)
         m_entiteti[i].tacka.transformBy(xform);
+    m_polozajTeksta.transformBy(xform);
+    m_pravacTeksta.transformBy(xform);
     return Acad::eOk;
 }
 

@@ -8,6 +8,9 @@
 #include "coresvc/OCArray.h"
 #include "settings/KlasaStilaKotiranja.h"
 #include "host/ge/AcGePoint3d.h"
+#include "host/ge/AcGeVector3d.h"
+
+class CBaseManager;
 
 class ENTITYSTORE_API AReferenca : public S4Entity
 {
@@ -53,7 +56,8 @@ class ENTITYSTORE_API CKota : public AReferenca
 public:
     ACRX_DXF_DECLARE_MEMBERS(CKota)
     static constexpr wchar_t kPodklasa[] = L"CKota";
-    static constexpr unsigned short kVerzija = 1;
+    // 2 adds the text position and direction.
+    static constexpr unsigned short kVerzija = 2;
 
     CKota() = default;
     int TipEntiteta() const override { return 13; }
@@ -65,6 +69,15 @@ public:
     // The origin outside the list.
     AcGePoint3d GetTacka(int i) const;
     void RemoveAllEntities() { m_entiteti.RemoveAll(); }
+
+    const AcGePoint3d& GetPolozajTeksta() const { return m_polozajTeksta; }
+    void SetPolozajTeksta(const AcGePoint3d& p) { m_polozajTeksta = p; }
+    const AcGeVector3d& GetPravacTeksta() const { return m_pravacTeksta; }
+    void SetPravacTeksta(const AcGeVector3d& v) { m_pravacTeksta = v; }
+
+    // The drawing finds the dimensions of an entity by looking (PosleBrisanjaEntiteta), so
+    // linking registers nothing: true when every labelled entity is an entity of the drawing.
+    bool ManageLinkToEntity(CBaseManager* mgr, bool povezi) const;
 
     EKlasaStilaKotiranja GetKlasaStilaKotiranja() const { return (EKlasaStilaKotiranja)m_nKlasa; }
     // A class outside 0..8 is ignored.
@@ -82,16 +95,20 @@ public:
         AcGePoint3d tacka;
     };
 
-    template <class O, class Op> static void Polja(O& o, Op& op, int)
+    template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
-        op(o.m_nKlasa) && ZapisS4::Uslov(op, IspravnaKlasa(o.m_nKlasa)) &&
-            ZapisS4::Niz(op, o.m_entiteti,
-                         [&op](auto& e)
-                         { return op(e.id) && op(e.tacka.x) && op(e.tacka.y) && op(e.tacka.z); });
+        if (!(op(o.m_nKlasa) && ZapisS4::Uslov(op, IspravnaKlasa(o.m_nKlasa)) &&
+              ZapisS4::Niz(op, o.m_entiteti,
+                           [&op](auto& e)
+                           { return op(e.id) && op(e.tacka.x) && op(e.tacka.y) && op(e.tacka.z); })))
+            return;
+        if (verzija < 2) return;
+        op(o.m_polozajTeksta.x) && op(o.m_polozajTeksta.y) && op(o.m_polozajTeksta.z) &&
+            op(o.m_pravacTeksta.x) && op(o.m_pravacTeksta.y) && op(o.m_pravacTeksta.z);
     }
     static bool IspravnaKlasa(int klasa) { return klasa >= Sipka && klasa <= MontArm; }
 
-    // Moves the pick points.
+    // Moves the pick points and the text.
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
 
 protected:
@@ -102,6 +119,8 @@ protected:
 private:
     int m_nKlasa = Sipka;
     OCArray<SEntitet> m_entiteti;
+    AcGePoint3d m_polozajTeksta;
+    AcGeVector3d m_pravacTeksta{1, 0, 0};
 };
 
 // A specifier: one entity, labelled in a table (DajSaTablicom non-zero) or without one; its

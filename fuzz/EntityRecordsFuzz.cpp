@@ -262,6 +262,8 @@ void WriteSeeds()
     kota->AddEntity(idReprezenta, AcGePoint3d(3, 4, 0));
     kota->SetKlasaStilaKotiranja(Sipka);
     kota->SetStilKotiranja(L"Stil");
+    kota->SetPolozajTeksta(AcGePoint3d(2, 5, 0));
+    kota->SetPravacTeksta(AcGeVector3d(0, 1, 0));
     auto* specifikator = new CSpecifikator;
     specifikator->SetEntity(idSipke);
     specifikator->PostaviSaTablicom(1);

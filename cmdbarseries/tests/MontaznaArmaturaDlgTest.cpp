@@ -18,6 +18,7 @@
 #include "settings/DefaultStilKoteEntiteta.h"
 #include "ui/CDialog.h"
 #include "ui/Driver.h"
+#include "ui/Mouse.h"
 #include "ui/Paint.h"
 #include "ui/TestDriver.h"
 
@@ -114,6 +115,7 @@ protected:
     {
         CrtezFixture::SetUp();
         Dlg::RegistrujResurse((HINSTANCE)&kModul);
+        m_zapamceno = {Dlg::gm_dSirina, Dlg::gm_dRazmak, Dlg::gm_dRastur, Dlg::gm_nBrojKomada};
         Dlg::gm_dSirina = Dlg::gm_dRazmak = -1.0;
         Dlg::gm_nBrojKomada = -1;
         Dlg::gm_dRastur = 1.0;
@@ -132,8 +134,19 @@ protected:
     {
         m_dlg.reset();
         CLinijaSerije::gm_dPoslednjiZadatRazmak = m_razmak;
+        // The values the dialogs remembered go back, so that the next tests start as before.
+        Dlg::gm_dSirina = m_zapamceno.sirina;
+        Dlg::gm_dRazmak = m_zapamceno.razmak;
+        Dlg::gm_dRastur = m_zapamceno.rastur;
+        Dlg::gm_nBrojKomada = m_zapamceno.brojKomada;
         CrtezFixture::TearDown();
     }
+
+    struct SZapamceno
+    {
+        double sirina, razmak, rastur;
+        int brojKomada;
+    } m_zapamceno{};
 
     Dlg& Novi()
     {

@@ -9,10 +9,14 @@
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Serija.h"
 #include "entitystore/tests/TestKlase.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Duz2d.h"
+#include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Vektor.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
 #include "settings/AcadLayers.h"
@@ -268,18 +272,20 @@ TEST_F(PodesavanjePolozajaSerijaTest, JoiningOfSeriesEndToEnd)
         bool bezMape;
         double okrenute;    // degrees both are turned about the origin afterwards
         bool drugaPozicija; // the second made by another tiling, in its own position
+        bool dveDeonice;    // the copy's line divided into two segments
         bool spaja;
     } slucajevi[] = {
-        {"touching", 0, false, 20, false, 0, false, true},
-        {"a spacing apart", 1, false, 20, false, 0, false, true},
-        {"half a spacing apart", 0.5, false, 20, false, 0, false, true},
-        {"reversed, touching", 0, true, 20, false, 0, false, true},
-        {"missing from the map, one segment", 0, false, 20, true, 0, false, true},
-        {"touching, turned 37", 0, false, 20, false, 37, false, true},
-        {"a third of a spacing apart", 1.0 / 3, false, 20, false, 0, false, false},
-        {"overlapping", -10, false, 20, false, 0, false, false},
-        {"other position", 0, false, 20, false, 0, true, false},
-        {"different spacing", 0, false, 25, false, 0, false, false},
+        {"touching", 0, false, 20, false, 0, false, false, true},
+        {"a spacing apart", 1, false, 20, false, 0, false, false, true},
+        {"half a spacing apart", 0.5, false, 20, false, 0, false, false, true},
+        {"reversed, touching", 0, true, 20, false, 0, false, false, true},
+        {"missing from the map, one segment", 0, false, 20, true, 0, false, false, true},
+        {"touching, turned 37", 0, false, 20, false, 37, false, false, true},
+        {"a third of a spacing apart", 1.0 / 3, false, 20, false, 0, false, false, false},
+        {"overlapping", -10, false, 20, false, 0, false, false, false},
+        {"other position", 0, false, 20, false, 0, true, false, false},
+        {"different spacing", 0, false, 25, false, 0, false, false, false},
+        {"missing from the map, two segments", 0, false, 20, true, 0, false, true, false},
     };
     for (const auto& c : slucajevi)
     {
@@ -308,6 +314,17 @@ TEST_F(PodesavanjePolozajaSerijaTest, JoiningOfSeriesEndToEnd)
         }
         else
             druga = Kopija(prva, c.obrnuta ? PolaKruga(x0 + L + c.pomak * 10, 200) : Pomak(dx, 0));
+        if (c.dveDeonice)
+        {
+            CBaseManager mgr;
+            auto* w = dynamic_cast<ASerija*>(mgr.getentW(druga));
+            ASSERT_TRUE(w);
+            CLinijaSerije linija = w->GetLinijaSerije();
+            int nova = -1;
+            ASSERT_EQ(1, linija.DodajSegment(0, nova, 0, Tol()));
+            w->SetLinijaSerije(linija);
+            mgr.closeent(w);
+        }
         CMapaPocPodataka mapa;
         if (!c.bezMape)
         {
@@ -358,6 +375,58 @@ TEST_F(PodesavanjePolozajaSerijaTest, TouchingParallelSeriesAreStaggered)
     EXPECT_TRUE(Postoji(druga));
     EXPECT_NEAR(Procitaj(m_ids[0]).sred, 0.5, 1e-9);
     EXPECT_NEAR(Procitaj(m_ids[1]).sred, 0.225, 1e-9);
+}
+
+// A series whose bar has an arc keeps its line where it was, yet stands in the way of the
+// straight series touching it, which is staggered as the second of two.
+TEST_F(PodesavanjePolozajaSerijaTest, ArcSeriesStaysButBlocksTheOthers)
+{
+    Poplocaj(6, 4, false);
+    Poplocaj(6, 4, false);
+    ASSERT_EQ(m_ids.GetSize(), 2);
+    const CId luk = m_ids[0], prava = m_ids[1];
+    const double L = Procitaj(luk).tetiva.Duzina();
+    {
+        CBaseManager mgr;
+        auto* k = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentW(luk));
+        ASSERT_TRUE(k);
+        k->SetParamPresekRepPoc(0.3);
+        k->SetParamPresekRepSred(0.3);
+        k->SetParamPresekRepKraj(0.3);
+        // The position's bar bent into a flat arc over its chord.
+        auto* poz = dynamic_cast<CPozicijaSipke*>(mgr.getobjW(k->GetParent()));
+        mgr.closeent(k);
+        ASSERT_TRUE(poz);
+        CGeometrijaSipke g = poz->GetGeometrijuSipke();
+        const CPoliLinija3d& sipka = g.GetPoliLinija3d();
+        const CTacka A = sipka.GetCvor(0), B = sipka.GetCvor(sipka.BrojCvorova() - 1);
+        const CVektor AB = B - A;
+        const CTacka M = A + AB * 0.5 + CVektor(-AB.GetY(), AB.GetX(), 0) * 0.05;
+        int greska = 0;
+        const CLuk l(A, M, B, greska);
+        ASSERT_EQ(greska, 0);
+        CPoliLinija3d lucna;
+        ASSERT_TRUE(lucna.DodajSegment(l, TPL_KRAJ, 0, Tol()));
+        g.SetPoliLinija3d(lucna, Tol());
+        poz->SetGeometrijuSipke(g);
+        mgr.closeobj(poz);
+    }
+    // The straight series, centred on its bars, continues the arc series' line.
+    const double yLuka = Procitaj(luk).tetiva.GetTeme1().GetY();
+    const CDuz sipka = Procitaj(prava).reprezent;
+    const double yPrave = 0.5 * (sipka.GetTeme1().GetY() + sipka.GetTeme2().GetY());
+    {
+        CBaseManager mgr;
+        auto* w = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentW(prava));
+        ASSERT_TRUE(w);
+        w->transformBy(Pomak(L, yLuka - yPrave));
+        mgr.closeent(w);
+    }
+    CPodesavanjePolozajaSerija::PodesavanjePolozaja(m_ids, CMapaPocPodataka(), 0);
+    ASSERT_EQ(m_ids.GetSize(), 2);
+    EXPECT_EQ(m_ids[0], luk);
+    EXPECT_NEAR(Procitaj(luk).sred, 0.3, 1e-9);
+    EXPECT_NEAR(Procitaj(prava).sred, 0.225, 1e-9);
 }
 
 // Moves of the series line that are refused: the crossings stay as they were.

@@ -354,11 +354,11 @@ TEST_F(ReferencaCrtezTest, ARecordWithImpossibleValuesStaysAProxy)
     ZapisiOstajuProksi(
         m_dir, tekst,
         {
-            {"style class 9", "CKota\n 70\n1\n 90\n6\n", "CKota\n 70\n1\n 90\n9\n"},
-            {"style class below 0", "CKota\n 70\n1\n 90\n6\n", "CKota\n 70\n1\n 90\n-1\n"},
-            {"more entities than groups", "CKota\n 70\n1\n 90\n6\n 90\n1\n",
-             "CKota\n 70\n1\n 90\n6\n 90\n40\n"},
-            {"entity count below 0", "CKota\n 70\n1\n 90\n6\n 90\n1\n", "CKota\n 70\n1\n 90\n6\n 90\n-1\n"},
+            {"style class 9", "CKota\n 70\n2\n 90\n6\n", "CKota\n 70\n2\n 90\n9\n"},
+            {"style class below 0", "CKota\n 70\n2\n 90\n6\n", "CKota\n 70\n2\n 90\n-1\n"},
+            {"more entities than groups", "CKota\n 70\n2\n 90\n6\n 90\n1\n",
+             "CKota\n 70\n2\n 90\n6\n 90\n40\n"},
+            {"entity count below 0", "CKota\n 70\n2\n 90\n6\n 90\n1\n", "CKota\n 70\n2\n 90\n6\n 90\n-1\n"},
             {"table flag 2", "\n 90\n0\n  0\nENDSEC", "\n 90\n2\n  0\nENDSEC"},
         });
 }

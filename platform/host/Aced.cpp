@@ -42,6 +42,13 @@ int acedGetVar(const wchar_t* name, resbuf* result)
 {
     if (!result) return RTERROR;
     auto it = Variables().find(Upper(name));
+    if (it == Variables().end() && Upper(name) == L"PICKBOX")
+    {
+        result->rbnext = nullptr;
+        result->restype = RTSHORT;
+        result->resval.rint = 3;
+        return RTNORM;
+    }
     if (it == Variables().end()) return RTERROR;
     result->rbnext = nullptr;
     if (it->second.isPoint)
@@ -61,6 +68,12 @@ int acedGetVar(const wchar_t* name, resbuf* result)
     result->resval.rstring = new wchar_t[it->second.text.size() + 1];
     wcscpy(result->resval.rstring, it->second.text.c_str());
     return RTNORM;
+}
+
+bool acedCoordFromPixelToWorld(const CPoint& in, AcGePoint3d& out)
+{
+    out = AcGePoint3d(in.x, -in.y, 0);
+    return true;
 }
 
 Acad::ErrorStatus acedVports2VportTableRecords()

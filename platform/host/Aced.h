@@ -2,12 +2,18 @@
 #pragma once
 
 #include "host/AcDb.h"
+#include "host/ge/AcGePoint3d.h"
+#include "classlib/CPoint.h"
 
 #include <string>
 
 // A system variable into the result buffer: a whole number as RTSHORT; a text value is allocated for the
 // caller, who releases it with acutDelBuffer. RTERROR for a variable the host does not have.
+// PICKBOX, the half size of the pick box in pixels, is 3 until it is set.
 int acedGetVar(const wchar_t* name, resbuf* result);
+// The stand-in's viewport shows one drawing unit per pixel: pixel (0, 0) lies at the world
+// origin and pixel y runs down the screen (toward -y).
+bool acedCoordFromPixelToWorld(const CPoint& in, AcGePoint3d& out);
 // Writes the editor's viewports into the viewport table; the stand-in's records are always
 // written.
 Acad::ErrorStatus acedVports2VportTableRecords();

@@ -196,14 +196,17 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dwgInFields(AcDbDwgFiler* filer)
 
 void AcDbLayerTableRecord::dxfOutRecord(AcDbDxfFiler* filer) const
 {
-    filer->writeInt16(62, (Adesk::Int16)m_colorIndex);
+    filer->writeInt16(62, (Adesk::Int16)(m_off ? -m_colorIndex : m_colorIndex));
     filer->writeString(6, m_linetype.c_str());
 }
 
 bool AcDbLayerTableRecord::dxfInGroup(const resbuf& rb)
 {
     if (rb.restype == 62)
-        m_colorIndex = rb.resval.rint;
+    {
+        m_off = rb.resval.rint < 0;
+        m_colorIndex = m_off ? -rb.resval.rint : rb.resval.rint;
+    }
     else if (rb.restype == 6 && *rb.resval.rstring)
         m_linetype = rb.resval.rstring;
     else

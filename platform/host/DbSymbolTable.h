@@ -52,6 +52,9 @@ public:
     void setColorIndex(int index) { m_colorIndex = index; }
     bool isLocked() const { return m_locked; }
     void setIsLocked(bool locked) { m_locked = locked; }
+    // A layer that is off keeps its colour; DXF writes it as a negative colour number.
+    bool isOff() const { return m_off; }
+    void setIsOff(bool off) { m_off = off; }
     const wchar_t* subclassName() const override { return L"AcDbLayerTableRecord"; }
 
 protected:
@@ -63,6 +66,7 @@ protected:
 private:
     int m_colorIndex = 7;
     bool m_locked = false;
+    bool m_off = false;
     std::wstring m_linetype = L"Continuous";
 };
 

@@ -279,6 +279,25 @@ double ApertureRadius()
     return 10.0;
 }
 
+// The entity drawn last whose drawing comes within the pick box (system variable PICKBOX, in
+// pixels of a view of one drawing unit per pixel) of the world point; null when none does.
+AcDbObjectId TopmostWithinPickBox(const AcGePoint3d& point)
+{
+    resbuf rb{};
+    double radius = 3.0;
+    if (acedGetVar(L"PICKBOX", &rb) == RTNORM && rb.restype == RTSHORT) radius = rb.resval.rint;
+    const auto entities = ModelSpace();
+    for (auto it = entities.rbegin(); it != entities.rend(); ++it)
+    {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenAcDbEntity(entity, it->first, AcDb::kForRead) != Acad::eOk) continue;
+        const bool hit = host::TouchesAperture(*entity, point, radius);
+        entity->close();
+        if (hit) return it->first;
+    }
+    return AcDbObjectId();
+}
+
 // The entities a "select" line names that the filter lets through, each once in the order
 // first named; false for a line that names no entity.
 bool ScriptSelection(const std::vector<std::wstring>& words, const resbuf* filter,
@@ -365,41 +384,48 @@ int acedEntSel(const wchar_t* prompt, ads_name entity, ads_point point)
 {
     const SInitGet initGet = TakeInitGet();
     int error = 0;
-    const int rc =
-        host::TakeAnswer(prompt,
-                         [&](const std::vector<std::wstring>& words, int& rc)
-                         {
-                             if (words.size() == 1 && words[0] == L"enter")
-                             {
-                                 error = kErrnoNull;
-                                 rc = RTERROR;
-                                 return true;
-                             }
-                             if (words.size() == 2 && words[0] == L"kw")
-                             {
-                                 rc = RTKWORD;
-                                 return TakeKeyword(initGet, words[1]);
-                             }
-                             if (words[0] != L"pick" || words.size() < 2 || words.size() > 3) return false;
-                             AcGePoint3d at(0, 0, 0);
-                             if (words.size() == 3 && (words[2].size() < 2 || words[2][0] != L'@' ||
-                                                       !host::ParsePoint(words[2].substr(1), at)))
-                                 return false;
-                             AcDbObjectId id;
-                             if (!FindPick(words[1], id)) return false;
-                             point[0] = at.x, point[1] = at.y, point[2] = at.z;
-                             if (id.isNull())
-                             {
-                                 error = kErrnoMissed;
-                                 rc = RTERROR;
-                             }
-                             else
-                             {
-                                 ToName(id, entity);
-                                 rc = RTNORM;
-                             }
-                             return true;
-                         });
+    const int rc = host::TakeAnswer(
+        prompt,
+        [&](const std::vector<std::wstring>& words, int& rc)
+        {
+            if (words.size() == 1 && words[0] == L"enter")
+            {
+                error = kErrnoNull;
+                rc = RTERROR;
+                return true;
+            }
+            if (words.size() == 2 && words[0] == L"kw")
+            {
+                rc = RTKWORD;
+                return TakeKeyword(initGet, words[1]);
+            }
+            if (words[0] != L"pick" || words.size() < 2 || words.size() > 3) return false;
+            // "pick @point" clicks at the point, "pick entity [@point]" names the entity.
+            const bool atPoint = words[1].size() > 1 && words[1][0] == L'@';
+            const std::wstring* pointWord = atPoint ? &words[1] : words.size() == 3 ? &words[2] : nullptr;
+            if (atPoint && words.size() == 3) return false;
+            AcGePoint3d at(0, 0, 0);
+            if (pointWord && (pointWord->size() < 2 || (*pointWord)[0] != L'@' ||
+                              !host::ParsePoint(pointWord->substr(1), at)))
+                return false;
+            AcDbObjectId id;
+            if (atPoint)
+                id = TopmostWithinPickBox(host::UcsToWorld(at));
+            else if (!FindPick(words[1], id))
+                return false;
+            point[0] = at.x, point[1] = at.y, point[2] = at.z;
+            if (id.isNull())
+            {
+                error = kErrnoMissed;
+                rc = RTERROR;
+            }
+            else
+            {
+                ToName(id, entity);
+                rc = RTNORM;
+            }
+            return true;
+        });
     host::SetSystemVariableInt(L"ERRNO", error);
     return rc;
 }

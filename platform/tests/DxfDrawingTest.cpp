@@ -62,6 +62,16 @@ TEST_F(DxfDrawingTest, SavedDrawingReadsBackWithEveryHandleAndSavesTheSameBytes)
         styles->add(style);
         style->close();
         styles->close();
+        // A layer that is off keeps its colour.
+        AcDbLayerTable* layers = nullptr;
+        db.getLayerTable(layers, AcDb::kForWrite);
+        auto* off = new AcDbLayerTableRecord;
+        off->setName(L"OFF");
+        off->setColorIndex(5);
+        off->setIsOff(true);
+        layers->add(off);
+        off->close();
+        layers->close();
 
         AcDbBlockTable* blocks = nullptr;
         db.getBlockTable(blocks, AcDb::kForRead);
@@ -132,6 +142,19 @@ TEST_F(DxfDrawingTest, SavedDrawingReadsBackWithEveryHandleAndSavesTheSameBytes)
     style->close();
     styles->close();
     EXPECT_TRUE(read.isLayerLocked(L"A"));
+    EXPECT_NE(std::string::npos, a.find("  2\nOFF\n 70\n0\n 62\n-5\n"));
+    AcDbLayerTable* layers = nullptr;
+    read.getLayerTable(layers, AcDb::kForRead);
+    AcDbLayerTableRecord* off = nullptr;
+    ASSERT_EQ(Acad::eOk, layers->getAt(L"OFF", off, AcDb::kForRead));
+    EXPECT_TRUE(off->isOff());
+    EXPECT_EQ(5, off->colorIndex());
+    off->close();
+    AcDbLayerTableRecord* on = nullptr;
+    ASSERT_EQ(Acad::eOk, layers->getAt(L"A", on, AcDb::kForRead));
+    EXPECT_FALSE(on->isOff());
+    on->close();
+    layers->close();
 }
 
 TEST_F(DxfDrawingTest, RecordsNoClassReadsStayProxiesAndSaveTheirGroupsUnchanged)

@@ -84,7 +84,7 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     std::sort(started.begin(), started.end());
     EXPECT_EQ(started,
               (std::vector<std::string>{"demo-arc.dxf", "demo-constructive.dxf", "demo-length-correction.png",
-                                        "demo-positions.dxf", "demo.dxf"}));
+                                        "demo-positions.dxf", "demo-slab.dxf", "demo.dxf"}));
     // The bar positions database gave the first position its additional mark.
     std::ifstream saved(folder / "start" / "demo-positions.dxf");
     const std::string drawing((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
@@ -108,6 +108,30 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         return n;
     };
     EXPECT_EQ(komadi("demo-arc.dxf") + 3, komadi("demo-constructive.dxf"));
+    // The slab tiling added its series on "S4_DZ", each with one dimension on that layer (what
+    // the earlier commands made lies on layer 0).
+    auto ucitaj = [&](const char* ime)
+    {
+        std::ifstream f(folder / "start" / ime);
+        return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    };
+    // The entities of the DXF class, those on the layer when one is named.
+    auto broj = [](const std::string& dxf, const std::string& klasa, const std::string& lejer = "")
+    {
+        size_t n = 0;
+        const std::string oznaka = "  0\n" + klasa + "\n";
+        for (size_t i = dxf.find(oznaka); i != std::string::npos; i = dxf.find(oznaka, i + 1))
+            n +=
+                lejer.empty() || dxf.compare(dxf.find("\n  8\n", i) + 5, lejer.size() + 1, lejer + "\n") == 0;
+        return n;
+    };
+    const std::string pre = ucitaj("demo-constructive.dxf"), ploca = ucitaj("demo-slab.dxf");
+    const size_t novihSerija = broj(ploca, "S4KONSTSERIJAOSNOVA") - broj(pre, "S4KONSTSERIJAOSNOVA");
+    EXPECT_GT(novihSerija, 0u);
+    EXPECT_EQ(broj(ploca, "S4KONSTSERIJAOSNOVA", "S4_DZ"), novihSerija);
+    EXPECT_EQ(broj(ploca, "S4KOTA") - broj(pre, "S4KOTA"), novihSerija);
+    EXPECT_EQ(broj(ploca, "S4KOTA", "S4_DZ"), novihSerija);
+    EXPECT_NE(out.find("Drawing saved: demo-slab.dxf\n"), std::string::npos) << out;
 
     // The complete chain registered the application for demand loading, per user.
     HKEY key;

@@ -1,3 +1,0 @@
-#include "cmdbarseries/KomandePoplocavanja.h"
-
-void PPSes() {}
