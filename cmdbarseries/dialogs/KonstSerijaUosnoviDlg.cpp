@@ -109,7 +109,7 @@ ui::DialogTemplate Sablon()
         t.items.push_back({L"Button", tekst, id, dugme, 0, RECT{x, y, w, h}});
     };
     auto K = [&](int id, int x, int y, int w, DWORD stil = CBS_DROPDOWNLIST) {
-        t.items.push_back({L"ComboBox", L"", id, tab | stil | WS_VSCROLL, 0, RECT{x, y, w, 100}});
+        t.items.push_back({L"ComboBox", L"", id, tab | stil | WS_VSCROLL, 0, RECT{x, y, w, 12}});
     };
     auto E = [&](int id, int x, int y, int w = 44) {
         t.items.push_back({L"Edit", L"", id, edit, 0, RECT{x, y, w, 12}});
@@ -127,11 +127,10 @@ ui::DialogTemplate Sablon()
 
     G(ZA_PREVOD(L"Oplata"), 5, 2, 170, 28);
     t.items.push_back(
-        {L"ComboBox", L"", 23003, tab | CBS_DROPDOWNLIST | WS_VSCROLL, 0, RECT{10, 12, 130, 100}});
+        {L"ComboBox", L"", 23003, tab | CBS_DROPDOWNLIST | WS_VSCROLL, 0, RECT{10, 12, 130, 12}});
     D(22009, L"", 144, 11, 26);
     G(ZA_PREVOD(L"Pozicija"), 5, 32, 80, 28);
-    t.items.push_back(
-        {L"ComboBoxEx32", L"", 1089, tab | CBS_DROPDOWNLIST | WS_VSCROLL, 0, RECT{10, 42, 70, 100}});
+    t.items.push_back({L"ComboBox", L"", 1089, tab | CBS_DROPDOWNLIST | WS_VSCROLL, 0, RECT{10, 42, 70, 12}});
     G(ZA_PREVOD(L"Komentar"), 89, 32, 86, 28);
     K(1020, 94, 42, 76, CBS_DROPDOWN);
     G(ZA_PREVOD(L"Izgled"), 179, 2, 50, 28);
@@ -638,8 +637,8 @@ BOOL CKonstSerijaUosnoviDlg::OnInitDialog()
         m_edNagib.SetRange(0, 89);
         m_edNagib.SetFormat(CEditDoubleWithRange::Fixed, 2);
         OsveziNagib();
-        m_edE.SetMinRange(0.005 / Mpj());
-        m_edN.SetMinRange(0);
+        m_edE.SetRange(0.005 / Mpj(), 1e12);
+        m_edN.SetRange(0, 1000000);
         OsveziSegment(false);
         if (Linija().GetTipGeomLinije() == CLinijaSerije::eKrug)
             for (int id : {1074, 1075, 1078})
@@ -655,7 +654,7 @@ BOOL CKonstSerijaUosnoviDlg::OnInitDialog()
         m_chkPunPrikaz.SetCheck(s_bPunPrikaz);
         m_chkRetko.SetCheck(s_bRetko);
         m_chkSavijanje.SetCheck(s_bSavijanjeURavni);
-        m_edSumaL.SetMinRange(0.05 / Mpj());
+        m_edSumaL.SetRange(0.05 / Mpj(), 1e12);
     }
 
     Grupe::PopuniKomentare(m_cbKomentar, m_strKomentar, m_nKomentar, m_bPrvoPrikazivanje);
@@ -864,13 +863,13 @@ void CKonstSerijaUosnoviDlg::OsveziSegment(bool obavesti)
     if (s_bProcentualno)
     {
         m_edL.SetFormat(CEditDoubleWithRange::Fixed, 2, obavesti);
-        m_edL.SetMinRange(0, obavesti);
+        m_edL.SetRange(0, 1e12, obavesti);
         m_edL.SetValue(l.GetDuzinaSegmenta(k, 1, Tol()), obavesti);
     }
     else
     {
         m_edL.SetFormat(CEditDoubleWithRange::Fixed, m_nDecimale, obavesti);
-        m_edL.SetMinRange(0.05 / Mpj(), obavesti);
+        m_edL.SetRange(0.05 / Mpj(), 1e12, obavesti);
         m_edL.SetValue(l.GetDuzinaSegmenta(k, 0, Tol()) / cosNagib, obavesti);
     }
     const CSegmentLinijeSerije& segment = l.GetSegmenteLS()[k];
@@ -1438,8 +1437,8 @@ bool CKonstSerijaUosnoviDlg::UpisiIzmene()
         const int n = m_managerPozicija.GetCurPozNo();
         if (n >= 1 && !m_managerPozicija.Inicijalna(n) && m_managerPozicija.Zauzeta(n) &&
             CStavrixMessageBox::MessageBoxW(
-                L"Selektovani entiteti preuzece geometriju pozicije u koju se ubacuju", L"Upozorenje",
-                0x30 | MB_OKCANCEL) != IDOK)
+                L"Selektovani entiteti preuzece geometriju pozicije u koju se ubacuju", L"Upozorenje", 0x30,
+                L"OK", L"Cancel", L"", L"") != 1)
             return false;
         CArray<CId, CId> ids;
         for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
