@@ -2,6 +2,7 @@
 // the position-change fixture: a new series across the straight leg of its bar, and existing
 // series edited one or several at a time.
 #include "cmdbarseries/KomandeSerija.h"
+#include "cmdbarseries/PetljaDijaloga.h"
 #include "cmdbarseries/dialogs/KonstSerijaUosnoviDlg.h"
 #include "command/tests/PozicijeOplataFixture.h"
 #include "geometryzvx/primitives/Duz.h"
@@ -471,6 +472,73 @@ TEST_F(KonstSerijaUosnoviDlgTest, SeveralSeriesKeepWhatTheirMixedBoxesAndComment
                   EXPECT_EQ(0, s.GetSpecifikacija()) << i;
                   EXPECT_EQ(CString(komentari[i]), s.GetKomentar()) << i;
               });
+}
+TEST_F(KonstSerijaUosnoviDlgTest, APickRequestShowsTheDialogAgainWithItsStateAndAppliesThePickedValue)
+{
+    NovaSerija(Linija3m(), m_sipka);
+    // The first pick is cancelled, the second gives a rise of 30.
+    Answer({L"esc", L"pt 0,0", L"pt 0,30"});
+    m_vozac.m_koraci = {
+        [&](Dlg& d)
+        {
+            Kucaj(d, 1074, L"20");
+            Klik(d, 4);
+        },
+        [&](Dlg& d)
+        {
+            EXPECT_NEAR(20, d.m_edOfsetPoc.GetValue(), 1e-12);
+            EXPECT_NEAR(0, d.m_edFn.GetValue(), 1e-12);
+            Klik(d, 4);
+        },
+        [&](Dlg& d)
+        {
+            EXPECT_NEAR(30, d.m_edFn.GetValue(), 1e-9);
+            EXPECT_NEAR(30, d.DajLinijuSerije()->GetFn(), 1e-9);
+            // A new rise moves the ends back to the line's own.
+            EXPECT_EQ(0, d.m_edOfsetPoc.GetValue());
+            EXPECT_EQ(0, Dlg::s_dOfsetKraj);
+            d.SendMessage(WM_COMMAND, IDOK);
+        },
+    };
+    EXPECT_TRUE(PokreniPetljuDijaloga(*m_dlg, ghKomandeSerijaModul, gZahteviKonstSerijeUosnovi,
+                                      &SaviUgaoNagibaSipki));
+    EXPECT_TRUE(m_vozac.m_koraci.empty());
+    EXPECT_FALSE(m_dlg->m_idNoveSerije.IsNull());
+}
+
+TEST_F(KonstSerijaUosnoviDlgTest, NextCrossingStepsThroughTheOtherAnglesOfTheBarAndBack)
+{
+    // A zigzag: the line x = 50 crosses its first leg square, the second and the third at two
+    // other angles.
+    CGeometrijaSipke cik;
+    cik.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(0, 50, 0), CTacka(100, 150, 0)}),
+                        Tol());
+    const CId pozicija = Pozicija(m_oplataB, new CPozicijaSipke, 8, cik);
+    const CId sipka = U(pozicija, 0, new CSipka);
+    CLinijaSerije l;
+    ASSERT_EQ(1, l.SetDuz(CDuz(CTacka(50, -20, 0), CTacka(50, 160, 0)), CVektor::zVektor, Tol()));
+    ASSERT_EQ(1, l.SetUgao(std::numbers::pi / 2, 0, Tol(), 1));
+    NovaSerija(l, sipka);
+    ASSERT_EQ(2, m_dlg->m_aPreseci.GetSize());
+    Prikazi(
+        [&](Dlg& d)
+        {
+            EXPECT_TRUE(Omogucen(d, 23099));
+            std::vector<int> preseci, indeksi;
+            for (int i = 0; i < 3; ++i)
+            {
+                Klik(d, 23099);
+                preseci.push_back(d.m_nTekuciPresek);
+                indeksi.push_back(d.DajSeriju()->DajIndeksSegmentaZaRepr());
+            }
+            EXPECT_EQ((std::vector<int>{0, 1, -1}), preseci);
+            EXPECT_EQ((std::vector<int>{1, 2, -1}), indeksi);
+            // With the representative drawn the crossing stays.
+            Klik(d, 1014);
+            Klik(d, 23099);
+            EXPECT_EQ(-1, d.m_nTekuciPresek);
+            d.EndDialog(IDCANCEL);
+        });
 }
 } // namespace
 } // namespace KonstSerijaUosnoviDlgTests
