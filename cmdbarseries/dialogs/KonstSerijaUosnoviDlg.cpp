@@ -1556,7 +1556,7 @@ void CKonstSerijaUosnoviDlg::NapraviNovuSeriju()
     CString stil = Grupe::IzabraniTekst(m_cbStil);
     if (m_cbStil.GetCurSel() < 0) m_cbStil.GetWindowText(stil);
     nova->SetStilKotiranja(stil);
-    CDefaultStilKoteEntiteta::Objekat().Postavi(SerijaUOsnovi, stil, 0);
+    if (!stil.IsEmpty()) CDefaultStilKoteEntiteta::Objekat().Postavi(SerijaUOsnovi, stil, 0);
 
     CBaseManager mgr;
     S4Entity* sipka = mgr.getentR(m_idSipke);

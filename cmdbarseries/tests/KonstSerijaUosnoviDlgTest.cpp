@@ -291,6 +291,8 @@ TEST_F(KonstSerijaUosnoviDlgTest, LineFieldsFollowTheKindOfTheLine)
         {
             EXPECT_EQ(L"R krug =", Tekst(d, 1119));
             EXPECT_NEAR(200, d.m_edFn.GetValue(), 1e-9);
+            // The closing bar of a circle is the first one again.
+            EXPECT_EQ(d.DajLinijuSerije()->GetSegmenteLS()[0].GetBrojKomada() - 1, d.m_edN.GetValue());
             for (int id : {1074, 1075, 1078})
                 EXPECT_FALSE(Omogucen(d, id)) << id;
             d.EndDialog(IDCANCEL);
@@ -364,6 +366,7 @@ TEST_F(KonstSerijaUosnoviDlgTest, OkAddsTheScaledSeriesUnderTheBarsPositionWithT
                         [&](Dlg& d)
                         {
                             stil = CString(d.DajSeriju()->GetStilKotiranja());
+                            EXPECT_FALSE(stil.IsEmpty());
                             d.SendMessage(WM_COMMAND, IDOK);
                         }));
     ASSERT_FALSE(m_dlg->m_idNoveSerije.IsNull());
@@ -372,8 +375,14 @@ TEST_F(KonstSerijaUosnoviDlgTest, OkAddsTheScaledSeriesUnderTheBarsPositionWithT
     Citaj(m_dlg->m_idNoveSerije,
           [&](CKonstSerijaUosnovi& s)
           {
-              // About the crossing point in the middle of the line, twice as long.
+              // About the crossing point of the line, twice as long.
               EXPECT_NEAR(2 * linija.GetSumaL(Tol(), 1), s.GetLinijaSerije().GetSumaL(Tol(), 1), 1e-6);
+              int segment = 0;
+              double u = 0;
+              const double t = linija.GetParamPresekaLS();
+              const CTacka p = linija.GetPoli3d().GetTackuOdParam(t, -1.0, segment, u, Tol());
+              const CTacka q = s.GetLinijaSerije().GetPoli3d().GetTackuOdParam(t, -1.0, segment, u, Tol());
+              EXPECT_NEAR(0, CTacka::OdstojanjeTacaka(p, q), 1e-6);
               EXPECT_EQ(m_konst, s.GetParent());
           });
     EXPECT_EQ(stil, CDefaultStilKoteEntiteta::Objekat().Daj(SerijaUOsnovi, 0));
