@@ -549,5 +549,35 @@ TEST_F(KonstSerijaUosnoviDlgTest, NextCrossingStepsThroughTheOtherAnglesOfTheBar
             d.EndDialog(IDCANCEL);
         });
 }
+TEST_F(KonstSerijaUosnoviDlgTest, APickedNumberMovesTheWorkingSeriesAndACancelledStyleDialogChangesNothing)
+{
+    const CId serija = Serija(m_konst, [](CKonstSerijaUosnovi&) {});
+    Izmena({serija});
+    Prikazi(
+        [&](Dlg& d)
+        {
+            ASSERT_TRUE(Omogucen(d, 1089));
+            auto izaberi = [&](const wchar_t* broj)
+            {
+                const int i = d.m_cbPozicija.FindStringExact(-1, broj);
+                ASSERT_GE(i, 0) << broj;
+                uit::SelectItem(Item(d, 1089), i);
+            };
+            // A taken number gives its position, a free one the initial position.
+            izaberi(L"5");
+            EXPECT_EQ(m_prazna, d.DajSeriju()->GetParent());
+            EXPECT_EQ(5, d.DajBrojPozicije());
+            izaberi(L"6");
+            EXPECT_EQ(m_konst, d.DajSeriju()->GetParent());
+
+            const int stil = d.m_cbStil.GetCurSel();
+            const int stilova = d.m_cbStil.GetCount();
+            Klik(d, 22008);
+            EXPECT_EQ(stil, d.m_cbStil.GetCurSel());
+            EXPECT_EQ(stilova, d.m_cbStil.GetCount());
+            d.EndDialog(IDCANCEL);
+        });
+    Citaj(serija, [&](CKonstSerijaUosnovi& s) { EXPECT_EQ(m_konst, s.GetParent()); });
+}
 } // namespace
 } // namespace KonstSerijaUosnoviDlgTests
