@@ -863,6 +863,7 @@ void CKonstSerijaUosnoviDlg::OsveziSegment(bool obavesti)
         w->SetWindowText(segment.ImaNulaKomada() ? CString() : Grupe::TekstIskljucenihSipki(segment));
     const bool zakljucan = l.DajOdrzavajBrojKomada(k) != 0;
     m_chkKatanac.SetCheck(zakljucan ? BST_CHECKED : BST_UNCHECKED);
+    m_chkKatanac.SetIcon(zakljucan ? CButtonST::hIconKatanacZakljucan : CButtonST::hIconKatanacOtkljucan);
 }
 
 void CKonstSerijaUosnoviDlg::OsveziFn()

@@ -342,6 +342,14 @@ TEST_F(KonstSerijaUosnoviDlgTest, TheSlopeLengthensTheLineAndTheSpacingLabelFoll
     Prikazi(
         [&](Dlg& d)
         {
+            // The lock keeps the count of the segment and shows it.
+            EXPECT_EQ(CButtonST::hIconKatanacOtkljucan, d.m_chkKatanac.GetIcon());
+            Klik(d, 1072);
+            EXPECT_NE(0, d.DajLinijuSerije()->DajOdrzavajBrojKomada(0));
+            EXPECT_EQ(BST_CHECKED, Stanje(d, 1072));
+            EXPECT_EQ(CButtonST::hIconKatanacZakljucan, d.m_chkKatanac.GetIcon());
+            Klik(d, 1072);
+            EXPECT_EQ(0, d.DajLinijuSerije()->DajOdrzavajBrojKomada(0));
             Kucaj(d, 1078, L"500");
             Kucaj(d, 1110, L"15");
             EXPECT_EQ(35, d.m_edN.GetValue());
