@@ -297,8 +297,11 @@ void CKonstSerijaUosnoviDlg::PripremiZaNovuSeriju(CId const& sipka, double param
     auto* s = dynamic_cast<ASipka*>(mgr.getentR(sipka));
     if (!s) return;
     m_idSipke = sipka;
-    CGeometrijaSipke geometrija = s->GetGeometrijuSipke();
-    m_poliSipke = geometrija.GetPoliLinija3d();
+    const CGeometrijaSipke geometrija = s->GetGeometrijuSipke();
+    // The crossings are looked for with the bar where it lies in the drawing.
+    CGeometrijaSipke uCrtezu = geometrija;
+    uCrtezu.Transformisi(s->GetTransform());
+    m_poliSipke = uCrtezu.GetPoliLinija3d();
     m_pSerija->SetParent(s->GetParent());
     const auto* reprezent = dynamic_cast<const CReprezent*>(s);
     if (reprezent)

@@ -556,6 +556,17 @@ TEST_F(KonstSerijaUosnoviDlgTest, NextCrossingStepsThroughTheOtherAnglesOfTheBar
             EXPECT_EQ(-1, d.m_nTekuciPresek);
             d.EndDialog(IDCANCEL);
         });
+
+    // The same bar moved 1000 along X is crossed where it lies in the drawing.
+    auto* pomerena = new CSipka;
+    CTransform t;
+    t.SetJed();
+    t.Transliraj(CVektor(1000, 0, 0));
+    pomerena->SetTransform(t);
+    const CId druga = U(pozicija, 0, pomerena);
+    l.Transformisi(t);
+    NovaSerija(l, druga);
+    EXPECT_EQ(2, m_dlg->m_aPreseci.GetSize());
 }
 TEST_F(KonstSerijaUosnoviDlgTest, APickedNumberMovesTheWorkingSeriesAndACancelledStyleDialogChangesNothing)
 {
