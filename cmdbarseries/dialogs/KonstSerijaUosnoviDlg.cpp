@@ -840,33 +840,8 @@ void CKonstSerijaUosnoviDlg::NaPoziciju()
 
 void CKonstSerijaUosnoviDlg::OsveziSegment(bool obavesti)
 {
-    const CLinijaSerije& l = Linija();
-    const int n = static_cast<int>(l.GetSegmenteLS().GetSize());
-    if (n == 0 || !m_edL.m_hWnd) return;
-    int k = TekuciSegment();
-    if (k < 0 || k >= n) k = 0;
-    const double cosNagib = std::cos(l.GetNagib());
-    if (s_bProcentualno)
-    {
-        m_edL.SetFormat(CEditDoubleWithRange::Fixed, 2, obavesti);
-        m_edL.SetRange(0, 1e12, obavesti);
-        m_edL.SetValue(l.GetDuzinaSegmenta(k, 1, Tol()), obavesti);
-    }
-    else
-    {
-        m_edL.SetFormat(CEditDoubleWithRange::Fixed, m_nDecimale, obavesti);
-        m_edL.SetRange(0.05 / Mpj(), 1e12, obavesti);
-        m_edL.SetValue(l.GetDuzinaSegmenta(k, 0, Tol()) / cosNagib, obavesti);
-    }
-    const CSegmentLinijeSerije& segment = l.GetSegmenteLS()[k];
-    m_edE.SetValue(segment.GetRazmak(), obavesti);
-    if (CWnd* w = GetDlgItem(1115)) w->SetWindowText(TekstEfektivnogRazmaka(l, k, m_nDecimale));
-    m_edN.SetValue(Grupe::PrikazaniBrojKomada(l, k), obavesti);
-    if (CWnd* w = GetDlgItem(1142))
-        w->SetWindowText(segment.ImaNulaKomada() ? CString() : Grupe::TekstIskljucenihSipki(segment));
-    const bool zakljucan = l.DajOdrzavajBrojKomada(k) != 0;
-    m_chkKatanac.SetCheck(zakljucan ? BST_CHECKED : BST_UNCHECKED);
-    m_chkKatanac.SetIcon(zakljucan ? CButtonST::hIconKatanacZakljucan : CButtonST::hIconKatanacOtkljucan);
+    Grupe::OsveziSegment({m_edL, m_edE, m_edN, m_chkKatanac, GetDlgItem(1115), GetDlgItem(1142)}, Linija(),
+                         TekuciSegment(), s_bProcentualno != 0, m_nDecimale, Mpj(), obavesti);
 }
 
 void CKonstSerijaUosnoviDlg::OsveziFn()

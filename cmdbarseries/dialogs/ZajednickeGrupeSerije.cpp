@@ -1,14 +1,22 @@
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 
+#include "cmdbarseries/dialogs/SegmentSerijeUDijalogu.h"
+
 #include "coresvc/Format.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/BazaKomentara.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/DokumentStilKote.h"
+#include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "settings/ConfigList.h"
 #include "ui/CButton.h"
 #include "ui/CComboBox.h"
+#include "uicontrols/ButtonST.h"
+#include "uicontrols/EditDoubleWithRange.h"
+#include "uicontrols/EditIntegerWithRange.h"
+
+#include <cmath>
 
 int CZajednickeGrupeSerije::KlikTrostanjsko(CButton& polje, int& zapamceno)
 {
@@ -126,4 +134,35 @@ int CZajednickeGrupeSerije::PrikazaniBrojKomada(CLinijaSerije const& linija, int
     const bool poslednjiNaKrugu =
         linija.GetTipGeomLinije() == CLinijaSerije::eKrug && k == static_cast<int>(segmenti.GetSize()) - 1;
     return segmenti[k].GetBrojKomada() - (poslednjiNaKrugu ? 1 : 0);
+}
+
+void CZajednickeGrupeSerije::OsveziSegment(SKontroleSegmenta const& c, CLinijaSerije const& l, int k,
+                                           bool procentualno, int decimale, double metaraPoJedinici,
+                                           bool obavesti)
+{
+    const int n = static_cast<int>(l.GetSegmenteLS().GetSize());
+    if (n == 0 || !c.L.m_hWnd) return;
+    if (k < 0 || k >= n) k = 0;
+    const CToler& tol = CToler::gDefltTol;
+    if (procentualno)
+    {
+        c.L.SetFormat(CEditDoubleWithRange::Fixed, 2, obavesti);
+        c.L.SetRange(0, 1e12, obavesti);
+        c.L.SetValue(l.GetDuzinaSegmenta(k, 1, tol), obavesti);
+    }
+    else
+    {
+        c.L.SetFormat(CEditDoubleWithRange::Fixed, decimale, obavesti);
+        c.L.SetRange(0.05 / metaraPoJedinici, 1e12, obavesti);
+        c.L.SetValue(l.GetDuzinaSegmenta(k, 0, tol) / std::cos(l.GetNagib()), obavesti);
+    }
+    const CSegmentLinijeSerije& segment = l.GetSegmenteLS()[k];
+    c.e.SetValue(segment.GetRazmak(), obavesti);
+    if (c.razmak) c.razmak->SetWindowText(TekstEfektivnogRazmaka(l, k, decimale));
+    c.n.SetValue(PrikazaniBrojKomada(l, k), obavesti);
+    if (c.iskljucene)
+        c.iskljucene->SetWindowText(segment.ImaNulaKomada() ? CString() : TekstIskljucenihSipki(segment));
+    const bool zakljucan = l.DajOdrzavajBrojKomada(k) != 0;
+    c.katanac.SetCheck(zakljucan ? BST_CHECKED : BST_UNCHECKED);
+    c.katanac.SetIcon(zakljucan ? CButtonST::hIconKatanacZakljucan : CButtonST::hIconKatanacOtkljucan);
 }

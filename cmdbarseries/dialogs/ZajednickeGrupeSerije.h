@@ -10,8 +10,11 @@
 
 class CButton;
 class CComboBox;
+class CEditDoubleWithRange;
+class CEditIntegerWithRange;
 class CLinijaSerije;
 class CSegmentLinijeSerije;
+class CWnd;
 
 class CZajednickeGrupeSerije
 {
@@ -42,6 +45,23 @@ public:
     // Applies the operation to a copy of the line; the copy goes to the line only when it is
     // accepted.
     static bool IzmeniKopiju(CLinijaSerije& linija, std::function<bool(CLinijaSerije&)> const& izmena);
+
+    // The controls of the segment group: "L=", "e=", "n=", the lock, and the labels of the
+    // effective spacing and of the end bars left out of the count.
+    struct SKontroleSegmenta
+    {
+        CEditDoubleWithRange& L;
+        CEditDoubleWithRange& e;
+        CEditIntegerWithRange& n;
+        CButton& katanac;
+        CWnd* razmak;
+        CWnd* iskljucene;
+    };
+    // Shows segment k of the line: its length in percent of the total or along the slope in
+    // drawing units (decimale, at least 5 cm), its spacing and count, the labels and the lock.
+    // obavesti is handed to the edits' format and value.
+    static void OsveziSegment(SKontroleSegmenta const& kontrole, CLinijaSerije const& linija, int k,
+                              bool procentualno, int decimale, double metaraPoJedinici, bool obavesti);
 
     // "%d" of minus the end bars the segment does not own; empty when it owns both.
     static CString TekstIskljucenihSipki(CSegmentLinijeSerije const& segment);
