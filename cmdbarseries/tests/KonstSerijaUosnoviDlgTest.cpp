@@ -461,6 +461,23 @@ TEST_F(KonstSerijaUosnoviDlgTest, MovingIntoATakenNumberAsksFirstAndDecliningWri
               EXPECT_EQ(m_konst, s.GetParent());
               EXPECT_EQ(CString(L"A"), s.GetKomentar());
           });
+
+    // Agreeing moves the series into that position with the new comment.
+    Izmena({serija});
+    m_vozac.m_odgovori = {1};
+    EXPECT_EQ(IDOK, Prikazi(
+                        [&](Dlg& d)
+                        {
+                            uit::SelectItem(Item(d, 1089), d.m_cbPozicija.FindStringExact(-1, L"5"));
+                            Kucaj(d, 1020, L"B");
+                            d.SendMessage(WM_COMMAND, IDOK);
+                        }));
+    Citaj(serija,
+          [&](CKonstSerijaUosnovi& s)
+          {
+              EXPECT_EQ(m_prazna, s.GetParent());
+              EXPECT_EQ(CString(L"B"), s.GetKomentar());
+          });
 }
 
 TEST_F(KonstSerijaUosnoviDlgTest, SeveralSeriesKeepWhatTheirMixedBoxesAndCommentsLeaveOpen)
