@@ -132,10 +132,15 @@ void KSO()
         CBaseManager mgr;
         auto* s = dynamic_cast<ASipka*>(mgr.getentR(sipka));
         if (!s) return;
+        // A bar takes the canonical form of its position's geometry, a representative that of
+        // its own geometry as it lies.
         CGeometrijaSipke geometrija = s->GetGeometrijuSipke();
+        const CPoliLinija3d svoja = geometrija.GetPoliLinija3d();
         geometrija.Transformisi(s->GetTransform());
+        const bool reprezent = dynamic_cast<CReprezent*>(s) != nullptr;
         CTransform polozaj;
-        geometrija.GetPoliLinija3d().GetTransformacijuUkanonskiPolozaj(polozaj, CToler::gDefltTol, nullptr);
+        (reprezent ? geometrija.GetPoliLinija3d() : svoja)
+            .GetTransformacijuUkanonskiPolozaj(polozaj, CToler::gDefltTol, nullptr);
         polozaj.InvertujTransformaciju();
         polozaj.DodajTransform(s->GetTransform());
         mgr.closeent(s);

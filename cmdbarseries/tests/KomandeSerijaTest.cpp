@@ -184,6 +184,23 @@ TEST_F(KomandeSerijaTest, KsoTurnsThePickedBarIntoASeriesOfItsPosition)
     EXPECT_FALSE(gKotirano[0].second);
 }
 
+TEST_F(KomandeSerijaTest, KsoFindsAMovedBarWhereItLies)
+{
+    MenjajEntitet<CSipka>(m_sipka,
+                          [](CSipka& s)
+                          {
+                              CTransform t;
+                              t.SetJed();
+                              t.Transliraj(CVektor(1000, 500, 0));
+                              s.SetTransform(t);
+                          });
+    Answer(
+        {L"pick last:S4SIPKA @1050,500", L"pt 1050,480", L"pt 1050,560", L"enter", L"dialog 10005", L"ok"});
+    KSO();
+    EXPECT_EQ(std::vector<CId>{m_reprezent}, Lista(m_konst, 0));
+    EXPECT_EQ(m_serije.size() + 1, Lista(m_konst, 1).size());
+}
+
 TEST_F(KomandeSerijaTest, KsoCancelledInTheDialogKeepsTheBar)
 {
     Answer({L"pick last:S4SIPKA @50,0", L"pt 50,-20", L"pt 50,60", L"enter", L"dialog 10005", L"cancel"});
