@@ -1,6 +1,7 @@
 // The module interface of CmdBarSeries: its start-up as an extension module of the class
 // library, and the editing hooks, the dialog factory and the commands its Setup registers.
 #include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
+#include "cmdbarseries/dialogs/KonstSerijaUosnoviDlg.h"
 #include "cmdbarseries/KomandaEditSerijeInterface.h"
 #include "cmdbarseries/KomandePoplocavanja.h"
 #include "cmdbarseries/KomandeSerija.h"
@@ -131,6 +132,9 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CPoplocavanjeSerijamaDlg::RegistrujResurse(instance);
             CMontaznaArmaturaDlg::RegistrujResurse(instance);
             CPoplocLucnimSipkamaDlg::RegistrujResurse(instance);
+            // After the assembly dialog: the position numbers' images are the module's bitmap.
+            CKonstSerijaUosnoviDlg::RegistrujResurse(instance);
+            ghKomandeSerijaModul = instance;
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdBarSeriesDLL.bInitialized)

@@ -1,4 +1,7 @@
 #include "cmdbarseries/KomandeSerija.h"
+#include "cmdbarseries/PetljaDijaloga.h"
+#include "cmdbarseries/dialogs/KonstSerijaUosnoviDlg.h"
+#include "cmdbarseries/jigs/UnosSerijeJig.h"
 
 #include "command/Ads.h"
 #include "command/KotiranjeInterface.h"
@@ -13,9 +16,13 @@
 #include "entitystore/Sipka.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Tacka.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Transform.h"
 #include "uicontrols/StavrixMessageBox.h"
 
 #include <memory>
+
+HINSTANCE ghKomandeSerijaModul = nullptr;
 
 namespace
 {
@@ -119,8 +126,41 @@ void KSO()
     CTacka tacka;
     const CId sipka = CAds::SelectEntity(L"Selektovanje sipke", klase, tacka);
     if (sipka.IsNull() || !MozeSerijaOdSipke(sipka)) return;
-    // The series line, the plan dialog and the replacement of the bar follow once the dialog
-    // is in.
+
+    CUnosSerijeJig jig(eKonstSerijaUOsnovi);
+    {
+        // The bar in the drawing, and the placement of its canonical form there.
+        CBaseManager mgr;
+        auto* s = dynamic_cast<ASipka*>(mgr.getentR(sipka));
+        if (!s) return;
+        // A bar takes the canonical form of its position's geometry, a representative that of
+        // its own geometry as it lies.
+        CGeometrijaSipke geometrija = s->GetGeometrijuSipke();
+        const CPoliLinija3d svoja = geometrija.GetPoliLinija3d();
+        geometrija.Transformisi(s->GetTransform());
+        const bool reprezent = dynamic_cast<CReprezent*>(s) != nullptr;
+        CTransform polozaj;
+        (reprezent ? geometrija.GetPoliLinija3d() : svoja)
+            .GetTransformacijuUkanonskiPolozaj(polozaj, CToler::gDefltTol, nullptr);
+        polozaj.InvertujTransformaciju();
+        polozaj.DodajTransform(s->GetTransform());
+        mgr.closeent(s);
+        jig.m_geomSipke = geometrija;
+        jig.m_transformSipke = polozaj;
+    }
+    {
+        CAcadGlobalGraphObj isticanje;
+        isticanje.AddPoliLiniju3d(jig.m_geomSipke.GetPoliLinija3d());
+        if (jig.Unos() != 1) return;
+    }
+    CKonstSerijaUosnoviDlg dlg;
+    dlg.UcitajLinijuSerije(jig.m_linija);
+    dlg.PripremiZaNovuSeriju(sipka, jig.m_dParamPreseka, jig.m_nPresek1, jig.m_nPresek2,
+                             jig.m_transformSipke.GetAcGeMatrix3d().scale());
+    if (!PokreniPetljuDijaloga(dlg, ghKomandeSerijaModul, gZahteviKonstSerijeUosnovi, &SaviUgaoNagibaSipki))
+        return;
+    jig.m_grafika.RemoveAll();
+    ZameniSipkuSerijom(sipka, dlg.m_idNoveSerije);
 }
 void KSPod() {}
 void KSPop() {}

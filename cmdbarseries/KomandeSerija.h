@@ -1,7 +1,12 @@
 // The handlers of the series commands, and the pieces of KSO that do not need its dialog.
 #pragma once
 
+#include "classlib/Types.h"
+
 class CId;
+
+// The module whose resources the series dialogs are found in while they run.
+extern HINSTANCE ghKomandeSerijaModul;
 
 void KSO();
 void KSPod();

@@ -48,32 +48,6 @@ ui::DialogTemplate Sablon()
     return t;
 }
 
-// Three 14-pixel glyphs on the mask grey: a taken number (a filled square), a free one (an
-// empty square) and the initial position (a diamond).
-std::vector<BYTE> SlikeBrojeva()
-{
-    constexpr int sirina = 42, visina = 14;
-    std::vector<BYTE> px(sirina * visina * 3, 192);
-    auto tacka = [&](int x, int y, BYTE r, BYTE g, BYTE b)
-    {
-        BYTE* p = &px[(y * sirina + x) * 3];
-        p[0] = r;
-        p[1] = g;
-        p[2] = b;
-    };
-    for (int y = 0; y < visina; ++y)
-        for (int x = 0; x < 14; ++x)
-        {
-            const bool unutra = x >= 2 && x <= 11 && y >= 2 && y <= 11;
-            const bool ivica = unutra && (x == 2 || x == 11 || y == 2 || y == 11);
-            if (unutra) tacka(x, y, 128, 0, 0);
-            if (ivica) tacka(14 + x, y, 0, 128, 0);
-            const int d = (x < 7 ? 6 - x : x - 7) + (y < 7 ? 6 - y : y - 7);
-            if (d <= 5) tacka(28 + x, y, 0, 0, 255);
-        }
-    return px;
-}
-
 template <class T> T* Entitet(CBaseManager& mgr, const CId& id)
 {
     T* p = nullptr;
@@ -125,8 +99,13 @@ void CDlgPromenaOplateIPozicije::RegistrujResurse(HINSTANCE module)
 {
     const ui::DialogTemplate t = Sablon();
     ui::RegisterDialogTemplates(module, &t, 1);
-    static const std::vector<BYTE> slike = SlikeBrojeva();
-    const ui::SBitmapResource slika{kBitmapSlika, 42, 14, 24, slike.data(), slike.size()};
+    const std::vector<BYTE>& slike = CManagerZaPromenuPozicija::SlikeBrojeva();
+    const ui::SBitmapResource slika{kBitmapSlika,
+                                    CManagerZaPromenuPozicija::kSirinaSlika,
+                                    CManagerZaPromenuPozicija::kVisinaSlika,
+                                    24,
+                                    slike.data(),
+                                    slike.size()};
     ui::RegisterBitmapResources(module, &slika, 1);
 }
 

@@ -10,6 +10,7 @@
 #include "entitystore/Id.h"
 
 #include <set>
+#include <vector>
 
 class APozicijaSipke;
 class CBaseManager;
@@ -63,6 +64,10 @@ public:
     // The combo's image list is the dialog's: image 0 a taken number, 1 a free one, 2 the
     // initial position.
     explicit CManagerZaPromenuPozicija(CComboBoxEx& kombo);
+    // Those three 14-pixel images side by side on the mask grey, as 24-bit rows of a bitmap
+    // kSirinaSlika x kVisinaSlika.
+    static const std::vector<BYTE>& SlikeBrojeva();
+    static constexpr int kSirinaSlika = 42, kVisinaSlika = 14;
     CManagerZaPromenuPozicija(const CManagerZaPromenuPozicija&) = delete;
     CManagerZaPromenuPozicija& operator=(const CManagerZaPromenuPozicija&) = delete;
 

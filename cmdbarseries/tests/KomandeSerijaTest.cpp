@@ -1,4 +1,6 @@
 #include "cmdbarseries/KomandeSerija.h"
+#include "cmdbarseries/dialogs/KonstSerijaUosnoviDlg.h"
+#include "host/DocManager.h"
 #include "command/KotiranjeInterface.h"
 #include "command/tests/PozicijeOplataFixture.h"
 #include "host/ScriptInput.h"
@@ -32,6 +34,8 @@ public:
     std::vector<std::pair<std::wstring, std::wstring>> m_poruke;
 };
 
+const int kModul = 0;
+
 // Records each dimensioning it is asked for.
 std::vector<std::pair<CId, bool>> gKotirano;
 class CKotiranje : public AKotiranjeInterface
@@ -50,6 +54,8 @@ protected:
         m_pre = ui::GetDriver();
         ui::SetDriver(&m_skripta);
         gKotirano.clear();
+        CKonstSerijaUosnoviDlg::RegistrujResurse((HINSTANCE)&kModul);
+        ghKomandeSerijaModul = (HINSTANCE)&kModul;
         AKotiranjeInterface::Register([] { return static_cast<AKotiranjeInterface*>(new CKotiranje); });
     }
     void TearDown() override
@@ -152,6 +158,56 @@ TEST_F(KomandeSerijaTest, TheBarGivesWayToTheSeriesOnlyWhenOneWasMade)
     ZameniSipkuSerijom(m_reprezent, serija);
     EXPECT_TRUE(Lista(m_konst, 0).empty());
     EXPECT_EQ(1u, gKotirano.size());
+}
+TEST_F(KomandeSerijaTest, KsoTurnsThePickedBarIntoASeriesOfItsPosition)
+{
+    // The bar's long leg runs along X from the origin; the series line crosses it at x = 50.
+    Answer({L"pick last:S4SIPKA @50,0", L"pt 50,-20", L"pt 50,60", L"enter", L"dialog 10005", L"ok"});
+    const int dubina = acDocManager->resourceHandleDepth();
+    KSO();
+    EXPECT_EQ(dubina, acDocManager->resourceHandleDepth());
+    EXPECT_NE(std::wstring::npos, Output().find(L"Selektovanje sipke"));
+    EXPECT_EQ(std::vector<CId>{m_reprezent}, Lista(m_konst, 0));
+    const std::vector<CId> serije = Lista(m_konst, 1);
+    ASSERT_EQ(m_serije.size() + 1, serije.size());
+    const CId nova = serije.back();
+    {
+        CBaseManager mgr(&m_db);
+        EXPECT_EQ(nullptr, mgr.getentR(m_sipka));
+        auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(nova));
+        ASSERT_TRUE(s);
+        EXPECT_NEAR(80, s->GetLinijaSerije().GetSumaL(CToler::gDefltTol, 1), 1e-6);
+        mgr.closeent(s);
+    }
+    ASSERT_EQ(1u, gKotirano.size());
+    EXPECT_EQ(nova, gKotirano[0].first);
+    EXPECT_FALSE(gKotirano[0].second);
+}
+
+TEST_F(KomandeSerijaTest, KsoFindsAMovedBarWhereItLies)
+{
+    MenjajEntitet<CSipka>(m_sipka,
+                          [](CSipka& s)
+                          {
+                              CTransform t;
+                              t.SetJed();
+                              t.Transliraj(CVektor(1000, 500, 0));
+                              s.SetTransform(t);
+                          });
+    Answer(
+        {L"pick last:S4SIPKA @1050,500", L"pt 1050,480", L"pt 1050,560", L"enter", L"dialog 10005", L"ok"});
+    KSO();
+    EXPECT_EQ(std::vector<CId>{m_reprezent}, Lista(m_konst, 0));
+    EXPECT_EQ(m_serije.size() + 1, Lista(m_konst, 1).size());
+}
+
+TEST_F(KomandeSerijaTest, KsoCancelledInTheDialogKeepsTheBar)
+{
+    Answer({L"pick last:S4SIPKA @50,0", L"pt 50,-20", L"pt 50,60", L"enter", L"dialog 10005", L"cancel"});
+    KSO();
+    EXPECT_EQ((std::vector<CId>{m_sipka, m_reprezent}), Lista(m_konst, 0));
+    EXPECT_EQ(m_serije.size(), Lista(m_konst, 1).size());
+    EXPECT_TRUE(gKotirano.empty());
 }
 } // namespace
 } // namespace KomandeSerijaTests

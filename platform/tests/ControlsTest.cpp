@@ -1,4 +1,6 @@
 #include "UiFixture.h"
+#include "gfx/Icon.h"
+#include "ui/CButton.h"
 #include "ui/CComboBox.h"
 #include "ui/CEdit.h"
 #include "ui/DialogTemplate.h"
@@ -361,5 +363,32 @@ TEST(UiControlsTest, PictureStaticShowsTheBitmapItIsGiven)
     EXPECT_NE(RGB(0, 0, 255), ui::test::GetPixel(picture, 6, 6));
     DeleteObject(red);
     DeleteObject(blue);
+}
+
+TEST(UiControlsTest, AButtonShowsItsIconInPlaceOfItsText)
+{
+    Dialog d;
+    CButton lock;
+    lock.SubclassWindow(d.Add(L"Button", 9, BS_AUTOCHECKBOX | BS_PUSHLIKE, L"text"));
+    SetWindowPos(lock.m_hWnd, nullptr, 0, 0, 30, 30, SWP_NOZORDER);
+    const std::vector<BYTE> crvena(8 * 8 * 4, 0), plava = []
+    {
+        std::vector<BYTE> p;
+        for (int i = 0; i < 64; ++i)
+            p.insert(p.end(), {0, 0, 255, 255});
+        return p;
+    }();
+    HICON providna = gfx::CreateIconRgba(8, 8, crvena.data());
+    HICON ikona = gfx::CreateIconRgba(8, 8, plava.data());
+    EXPECT_EQ(nullptr, lock.GetIcon());
+    EXPECT_EQ(nullptr, lock.SetIcon(providna));
+    EXPECT_EQ(providna, lock.SetIcon(ikona));
+    EXPECT_EQ(ikona, lock.GetIcon());
+    ui::test::Paint(lock.m_hWnd);
+    EXPECT_EQ(RGB(0, 0, 255), ui::test::GetPixel(lock.m_hWnd, 15, 15));
+    EXPECT_NE(RGB(0, 0, 255), ui::test::GetPixel(lock.m_hWnd, 5, 15));
+    lock.UnsubclassWindow();
+    DestroyIcon(providna);
+    DestroyIcon(ikona);
 }
 } // namespace ControlsTests

@@ -3,6 +3,7 @@
 
 #include "ui/CWnd.h"
 #include "ui/Controls.h"
+#include "ui/Pictures.h"
 
 class CButton : public CWnd
 {
@@ -17,6 +18,9 @@ public:
     void SetState(BOOL pushed) { SendMessage(BM_SETSTATE, pushed); }
     UINT GetButtonStyle() const { return GetStyle() & 0xFFFF; }
     void SetButtonStyle(UINT style, BOOL redraw = TRUE) { SendMessage(BM_SETSTYLE, style, redraw); }
+    // The icon shown in place of the text; the button does not own it.
+    HICON SetIcon(HICON icon) { return (HICON)SendMessage(BM_SETIMAGE, IMAGE_ICON, (LPARAM)icon); }
+    HICON GetIcon() const { return (HICON)SendMessage(BM_GETIMAGE, IMAGE_ICON); }
 
     // The painting of an owner-drawn button, reflected from its parent's WM_DRAWITEM.
     virtual void DrawItem(LPDRAWITEMSTRUCT) {}

@@ -1,6 +1,7 @@
 #include "gfx/UserDraw.h"
 #include "ui/Controls.h"
 #include "ui/Paint.h"
+#include "ui/Pictures.h"
 #include "ui/System.h"
 
 #include <algorithm>
@@ -90,6 +91,25 @@ void PaintButton(HWND window, HDC dc)
     }
     FillRect(dc, &rc, AskBackground(window, dc, WM_CTLCOLORBTN, COLOR_BTNFACE));
     SetBkMode(dc, TRANSPARENT);
+    // A button with an icon shows it, at its own size, in the middle of a push button that
+    // stays pressed while checked.
+    if (HICON icon = (HICON)SendMessageW(window, BM_GETIMAGE, IMAGE_ICON, 0); icon && kind != BS_GROUPBOX)
+    {
+        DrawFrameControl(dc, &rc, DFC_BUTTON,
+                         DFCS_BUTTONPUSH | ((state & (BST_PUSHED | BST_CHECKED)) ? DFCS_PUSHED : 0));
+        ICONINFO info{};
+        int w = 32, h = 32;
+        if (GetIconInfo(icon, &info))
+        {
+            BITMAP bm{};
+            if (info.hbmColor && GetObjectW(info.hbmColor, sizeof bm, &bm)) w = bm.bmWidth, h = bm.bmHeight;
+            if (info.hbmColor) DeleteObject(info.hbmColor);
+            if (info.hbmMask) DeleteObject(info.hbmMask);
+        }
+        DrawIconEx(dc, (rc.left + rc.right - w) / 2, (rc.top + rc.bottom - h) / 2, icon, w, h, 0, nullptr,
+                   DI_NORMAL);
+        return;
+    }
     std::wstring text = TextOf(window);
     RECT textRect = rc;
     switch (kind)

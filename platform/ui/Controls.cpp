@@ -1,5 +1,6 @@
 #include "ui/Controls.h"
 #include "ui/Paint.h"
+#include "ui/Pictures.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -240,6 +241,8 @@ struct ButtonState
 {
     UINT check = BST_UNCHECKED;
     bool pushed = false;
+    // The icon shown in place of the text; not owned.
+    HANDLE image = nullptr;
 };
 std::map<HWND, ButtonState> gButtons;
 
@@ -326,6 +329,16 @@ LRESULT CALLBACK ui::ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case BM_SETSTATE:
         if (gButtons.count(window)) gButtons[window].pushed = wParam != 0;
         return 0;
+    case BM_GETIMAGE:
+        return wParam == IMAGE_ICON && gButtons.count(window) ? (LRESULT)gButtons[window].image : 0;
+    case BM_SETIMAGE:
+    {
+        if (wParam != IMAGE_ICON || !gButtons.count(window)) return 0;
+        HANDLE old = gButtons[window].image;
+        gButtons[window].image = (HANDLE)lParam;
+        InvalidateRect(window, nullptr, TRUE);
+        return (LRESULT)old;
+    }
     case BM_SETSTYLE:
         SetWindowLongPtrW(window, GWL_STYLE, (Style(window) & ~0xFFFFu) | (DWORD)(wParam & 0xFFFF));
         return 0;

@@ -45,6 +45,42 @@ protected:
     int exitCode = -1;
 };
 
+// The records of the DXF objects of the kind in the drawing: each the "code value" pairs after
+// its "0" line up to the next "0" line.
+std::vector<std::vector<std::string>> Entiteti(const fs::path& crtez, const std::string& vrsta)
+{
+    std::ifstream in(crtez);
+    std::vector<std::string> linije;
+    for (std::string l; std::getline(in, l);)
+    {
+        const size_t p = l.find_first_not_of(' ');
+        linije.push_back(p == std::string::npos ? std::string() : l.substr(p));
+    }
+    std::vector<std::vector<std::string>> zapisi;
+    for (size_t i = 0; i + 1 < linije.size(); i += 2)
+    {
+        if (linije[i] != "0" || linije[i + 1] != vrsta) continue;
+        std::vector<std::string> zapis;
+        for (size_t k = i + 2; k + 1 < linije.size() && linije[k] != "0"; k += 2)
+            zapis.push_back(linije[k] + " " + linije[k + 1]);
+        zapisi.push_back(zapis);
+    }
+    return zapisi;
+}
+
+// The value after the first pair "100 <marker>" with the code, in the record.
+std::string PosleMarkera(const std::vector<std::string>& zapis, const std::string& marker,
+                         const std::string& kod)
+{
+    bool posle = false;
+    for (const std::string& par : zapis)
+    {
+        if (par == "100 " + marker) posle = true;
+        if (posle && par.rfind(kod + " ", 0) == 0) return par.substr(kod.size() + 1);
+    }
+    return {};
+}
+
 TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
 {
     // The drawing with bar positions that the script opens lies beside it, as the demo puts it.
@@ -82,9 +118,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const fs::directory_entry& entry : fs::directory_iterator(folder / "start"))
         started.push_back(entry.path().filename().string());
     std::sort(started.begin(), started.end());
-    EXPECT_EQ(started,
-              (std::vector<std::string>{"demo-arc.dxf", "demo-constructive.dxf", "demo-length-correction.png",
-                                        "demo-positions.dxf", "demo-slab.dxf", "demo.dxf"}));
+    EXPECT_EQ(started, (std::vector<std::string>{"demo-arc.dxf", "demo-constructive.dxf",
+                                                 "demo-length-correction.png", "demo-positions.dxf",
+                                                 "demo-series.dxf", "demo-slab.dxf", "demo.dxf"}));
     // The bar positions database gave the first position its additional mark.
     std::ifstream saved(folder / "start" / "demo-positions.dxf");
     const std::string drawing((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
@@ -132,6 +168,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     EXPECT_EQ(broj(ploca, "S4KOTA") - broj(pre, "S4KOTA"), novihSerija);
     EXPECT_EQ(broj(ploca, "S4KOTA", "S4_DZ"), novihSerija);
     EXPECT_NE(out.find("Drawing saved: demo-slab.dxf\n"), std::string::npos) << out;
+    // KSO turned the bar of the positions drawing into a series in plan.
+    EXPECT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", "S4KONSTSERIJAOSNOVA").size() + 1,
+              Entiteti(folder / "start" / "demo-series.dxf", "S4KONSTSERIJAOSNOVA").size());
+    EXPECT_TRUE(Entiteti(folder / "start" / "demo-series.dxf", "S4SIPKA").empty());
 
     // The complete chain registered the application for demand loading, per user.
     HKEY key;
@@ -249,6 +289,32 @@ TEST_F(CadHostTest, PositionsDatabasePickThenCancelKeepsTheDrawing)
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     };
     EXPECT_EQ(read("before.dxf"), read("after.dxf"));
+}
+TEST_F(CadHostTest, KsoMakesASeriesOfThePickedBarsPositionInPlaceOfTheBar)
+{
+    fs::create_directories(folder / "start");
+    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf",
+                  folder / "start" / "before.dxf");
+    const fs::path script = folder / "kso.scr";
+    std::ofstream(script) << "OPEN before.dxf\nKSO\npick last:S4SIPKA @0,5\npt -10,5\npt 20,5\nenter\n"
+                             "dialog 10005\nok\nSAVEAS after.dxf\n";
+    const std::string out = Run(script.string());
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_NE(out.find("Drawing saved: after.dxf"), std::string::npos) << out;
+    const auto sipke = Entiteti(folder / "start" / "before.dxf", "S4SIPKA");
+    ASSERT_EQ(1u, sipke.size());
+    const std::string pozicija = PosleMarkera(sipke[0], "S4Entity", "330");
+    EXPECT_TRUE(Entiteti(folder / "start" / "after.dxf", "S4SIPKA").empty());
+    // Exactly one series more, and it lies in the bar's position.
+    const auto pre = Entiteti(folder / "start" / "before.dxf", "S4KONSTSERIJAOSNOVA");
+    const auto posle = Entiteti(folder / "start" / "after.dxf", "S4KONSTSERIJAOSNOVA");
+    ASSERT_EQ(pre.size() + 1, posle.size());
+    int uPoziciji = 0;
+    for (const auto& z : posle)
+        uPoziciji += PosleMarkera(z, "S4Entity", "330") == pozicija;
+    for (const auto& z : pre)
+        uPoziciji -= PosleMarkera(z, "S4Entity", "330") == pozicija;
+    EXPECT_EQ(1, uPoziciji);
 }
 } // namespace
 

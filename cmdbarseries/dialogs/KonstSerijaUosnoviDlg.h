@@ -1,0 +1,199 @@
+// The dialog of a constant series in plan: a new series made of a drawn bar or representative
+// along the line entered in the drawing, or one or several existing series to edit. It works on
+// a series of its own that its two previews draw; OK adds a copy of it under the bar's position
+// or writes the changes into the edited series. A "$$!" button closes it with a pick request;
+// the caller picks and shows the same object again.
+#pragma once
+
+#include "cmdbarseries/previews/AInterfaceKaDijalogu.h"
+#include "cmdbarseries/previews/EditWithCmndGCLinijaSerije.h"
+#include "cmdbarseries/previews/EditWithCmndGCprikaz.h"
+#include "classlib/CArray.h"
+#include "command/ManagerZaPromenuPozicija.h"
+#include "command/ManagerZaPromenuStilaKotiranjaPriEditu.h"
+#include "entitystore/Id.h"
+#include "entitystore/ParametriPrikazaEntiteta.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "ui/CButton.h"
+#include "ui/CComboBox.h"
+#include "ui/CComboBoxEx.h"
+#include "ui/CDialog.h"
+#include "ui/CImageList.h"
+#include "uicontrols/BitmapBtnST.h"
+#include "uicontrols/ButtonST.h"
+#include "uicontrols/EditDoubleWithRange.h"
+#include "uicontrols/EditIntegerWithRange.h"
+#include "uicontrols/ExtComboBox.h"
+#include "uicontrols/MixedFontStatic.h"
+
+class CKonstSerijaUosnovi;
+class CLinijaSerije;
+
+class CKonstSerijaUosnoviDlg : public CDialog,
+                               public CEditNNotificationHandler,
+                               public AInterfaceKaDijalogu,
+                               public AExtComboBoxNotificationHandler,
+                               public ABitmapBtnSTNotificationHandler
+{
+public:
+    enum
+    {
+        IDD = 10005,
+        // The images of the position numbers: taken, free, the initial position.
+        kSlikeBrojeva = 1005,
+    };
+
+    explicit CKonstSerijaUosnoviDlg(CWnd* parent = nullptr);
+    ~CKonstSerijaUosnoviDlg() override;
+    CKonstSerijaUosnoviDlg(const CKonstSerijaUosnoviDlg&) = delete;
+    CKonstSerijaUosnoviDlg& operator=(const CKonstSerijaUosnoviDlg&) = delete;
+
+    // The dialog template and the images of the position numbers.
+    static void RegistrujResurse(HINSTANCE module);
+
+    // The only way a changed line enters the dialog.
+    void UcitajLinijuSerije(CLinijaSerije const& linija);
+    void PripremiZaNovuSeriju(CId const& sipka, double paramPreseka, int reprPoX, int obrnutoZ,
+                              double razmera);
+    void PripremiZaEdit(CArray<CId> const& serije);
+
+    // What the previews ask of the dialog.
+    void PromenjenSegment(int segment) override;
+    double DajOfsetPocetka() override { return s_dOfsetPoc; }
+    double DajOfsetKraja() override { return s_dOfsetKraj; }
+    double DajOfsetGore() override { return 0.0; }
+    double DajOfsetDole() override { return 0.0; }
+    CLinijaSerije* DajLinijuSerije() override;
+    void PostaviLinijuSerije(CLinijaSerije const& linija) override;
+    ASerija* DajSerijuUOsnovi() override;
+    ASerija* DajSerijuUPreseku() override { return nullptr; }
+    int ViseSerija() override { return VisestrukaIzmena() ? 1 : 0; }
+    int Uredjivanje() override { return m_bEdit; }
+    void ZumirajOstalePrikaze(int recompute) override;
+    void ZumirajLinijuSerije(int recompute) override;
+    double DajUgaoPreseka() override { return 0.0; }
+    int DajBrojPozicije() override;
+    int DajOkoYOse() override { return 0; }
+    int DajBoju() override;
+
+    void OnEditNKillFocus(int id) override;
+    void OnExtComboBoxSelChanged(int id, int index) override;
+    void OnEnumChosen(int id, int value) override;
+
+    CKonstSerijaUosnovi* DajSeriju() const { return m_pSerija; }
+    bool VisestrukaIzmena() const { return m_bEdit && m_aIdSerija.GetSize() > 1; }
+
+    CEditWithCmndGCLinijaSerije m_prikazLinije;
+    CEditWithCmndGCprikaz m_prikazOsnove;
+    double m_dUnetaVrednost = 0.0;
+    // 0 OK, 1 cancelled, 2 pick Fn (or the radius), 3 the segment's length, 4 the slope.
+    int m_nZahtevZaUnos = 0;
+    CId m_idNoveSerije;
+    int m_bEdit = 0;
+    CArray<CId> m_aIdSerija;
+    CId m_idSipke;
+    CButtonST m_btnOK, m_btnCancel, m_btnObrni;
+    CButton m_chkRadijalno;
+    CEditDoubleWithRange m_edFn, m_edUgao;
+    CMixedFontStatic m_stSumaL;
+    CEditDoubleWithRange m_edL, m_edE;
+    CEditIntegerWithRange m_edN;
+    CButtonST m_btnOplate, m_btnStilovi, m_btnIzborCrta, m_btnPresek;
+    CButton m_chkKatanac;
+    CEditDoubleWithRange m_edOfsetPoc, m_edOfsetKraj;
+    CButton m_chkSpecifikacija, m_chkObostrano, m_chkReprezent, m_chkPunPrikaz, m_chkRetko;
+    CComboBox m_cbKomentar;
+    CButtonST m_btnIzgled;
+    int m_nKomentar = -1;
+    CString m_strKomentar;
+    CComboBox m_cbStil;
+    CExtComboBox m_cbOplata;
+    CComboBoxEx m_cbPozicija;
+    CEditDoubleWithRange m_edSumaL, m_edNagib;
+    CBitmapBtnSTSpojnica m_btnSpojnicaPoc, m_btnSpojnicaKraj;
+    int m_nSpojnicaPoc = 0;
+    int m_nSpojnicaKraj = 0;
+    CBitmapBtnSTSlojSipke m_btnSloj;
+    int m_bSpojnicaPoc = 0;
+    int m_bSpojnicaKraj = 0;
+    double m_dRazmera = 1.0;
+    CKonstSerijaUosnovi* m_pSerija;
+    CManagerZaPromenuPozicija m_managerPozicija;
+    CArray<CId> m_aIdOplata;
+    int m_bIstaOplata = 0;
+    int m_bIstaPozicija = 0;
+    CImageList m_slikePozicija;
+    int m_bSveIzReprezenta = 0;
+    CButton m_chkSavijanje;
+    CPoliLinija3d m_poliSipke;
+    CArray<int> m_aPreseci;
+    int m_nTekuciPresek = -1;
+    CParametriPrikazaEntiteta m_parametriPrikaza;
+    CArray<int> m_aSlojevi;
+    CArray<CString> m_aNaziviSlojeva;
+    int m_nSloj = 0;
+    CManagerZaPromenuStilaKotiranjaPriEditu m_managerStila;
+
+    // Remembered for the next opening while the module is loaded.
+    static int s_bSpecifikacija, s_bProcentualno, s_bReprezent, s_bPunPrikaz, s_bRetko, s_bObostrano,
+        s_bSavijanjeURavni;
+    static double s_dOfsetPoc, s_dOfsetKraj;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+private:
+    const CLinijaSerije& Linija() const;
+    int TekuciSegment() const { return m_prikazLinije.m_nTekuciSegment; }
+    // The common rule: the accepted line enters the dialog, both previews follow.
+    void PrimeniLiniju(CLinijaSerije const& linija);
+    // Start and end take the middle crossing when the line refuses the representative's.
+    void ProveraReprezenta(CLinijaSerije const& linija);
+    bool ReprezentPrihvacen(CLinijaSerije const& linija) const;
+    void PonistiOfsete();
+    void PrimeniZahtev();
+    void NapraviSpisakPreseka(int indeksSegmenta);
+    void PopuniOplateIPozicije();
+    void OsveziSegment(bool obavesti);
+    void OsveziFn();
+    void OsveziRadijalno();
+    void OsveziUgao();
+    void OsveziSumuL();
+    void OsveziNagib();
+    void OsveziPrikaz();
+    void ZajednickeVrednostiViseSerija(int& sloj, bool& stilPoznat);
+    void NaTrostanjsko(int id);
+    void NaRadijalno();
+    void NaL();
+    void NaE();
+    void NaN();
+    void NaDodajBrisi(bool dodaj);
+    void NaKatanac();
+    void NaSumuL();
+    void NaFn();
+    void NaUgao();
+    void NaOfset(bool pocetak);
+    void NaNagib();
+    void NaPoziciju();
+    void NaSledeciPresek();
+    void NaKomentar();
+    void NaStil();
+    void NaStiloveIzDijaloga();
+    void NaIzgled();
+    void NaIzborCrta();
+    void NaZahtev(int zahtev);
+    bool UpisiIzmene();
+    void NapraviNovuSeriju();
+    void Crtaj();
+    void Omoguci(int id, bool omoguci);
+    double Mpj() const { return m_dMpj; }
+
+    double m_dMpj = 0.01;
+    int m_nDecimale = 2;
+    int m_bPrvoPrikazivanje = 1;
+    // The style counts as mixed in multi-edit while the edited series differ.
+    bool m_bStilPoznat = true;
+};

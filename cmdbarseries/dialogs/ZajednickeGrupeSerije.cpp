@@ -1,0 +1,168 @@
+#include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
+
+#include "cmdbarseries/dialogs/SegmentSerijeUDijalogu.h"
+
+#include "coresvc/Format.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/BazaKomentara.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/DokumentStilKote.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/series/LinijaSerije.h"
+#include "settings/ConfigList.h"
+#include "ui/CButton.h"
+#include "ui/CComboBox.h"
+#include "uicontrols/ButtonST.h"
+#include "uicontrols/EditDoubleWithRange.h"
+#include "uicontrols/EditIntegerWithRange.h"
+
+#include <cmath>
+
+int CZajednickeGrupeSerije::KlikTrostanjsko(CButton& polje, int& zapamceno)
+{
+    const int novo = polje.GetCheck() == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
+    polje.SetCheck(novo);
+    zapamceno = novo == BST_CHECKED ? 1 : 0;
+    return zapamceno;
+}
+
+double CZajednickeGrupeSerije::MetaraPoJedinici()
+{
+    CBaseManager mgr;
+    const CDokument* dok = CDokument::getR(mgr);
+    if (!dok) return 0.01;
+    const double m = dok->GetKolikoJeMetaraACADUnit();
+    mgr.closeobj(dok);
+    return m > 0 ? m : 0.01;
+}
+
+int CZajednickeGrupeSerije::BrojDecimalaDuzina(double metaraPoJedinici)
+{
+    return gfnAcuEditBrojDecimala(metaraPoJedinici);
+}
+
+void CZajednickeGrupeSerije::PopuniKomentare(CComboBox& kombo, CString const& tekst, int& indeks,
+                                             bool prvoPrikazivanje)
+{
+    kombo.ResetContent();
+    for (int i = 0; i < gBazaKomentara.GetSize(); ++i)
+        kombo.AddString(gBazaKomentara[i]);
+    if (prvoPrikazivanje)
+    {
+        indeks = -1;
+        for (int i = 0; i < gBazaKomentara.GetSize(); ++i)
+            if (gBazaKomentara[i] == tekst) indeks = i;
+    }
+    if (indeks >= 0 && indeks < kombo.GetCount())
+        kombo.SetCurSel(indeks);
+    else
+    {
+        kombo.SetCurSel(-1);
+        kombo.SetWindowText(tekst);
+    }
+}
+
+CString CZajednickeGrupeSerije::Komentar(CComboBox& kombo)
+{
+    CString t;
+    if (kombo.GetCurSel() >= 0)
+        kombo.GetLBText(kombo.GetCurSel(), t);
+    else
+        kombo.GetWindowText(t);
+    return t;
+}
+
+void CZajednickeGrupeSerije::PopuniStilove(CComboBox& kombo, EKlasaStilaKotiranja klasa, CString const& ime)
+{
+    kombo.ResetContent();
+    CBaseManager mgr;
+    const CDokument* dok = CDokument::getR(mgr);
+    if (!dok) return;
+    OCArray<CString> korisceni;
+    dok->GetStilKoteR().DajSpisakKoriscenihStilova(klasa, korisceni);
+    CArray<CString, CString> imena;
+    CArray<int, int> indeksi;
+    int izabran = -1;
+    if (const AConfigList* lista = dok->GetStilKoteR().ConfigListR(klasa))
+        lista->DajPodatkeZaComboBox2(korisceni, ime, imena, indeksi, izabran);
+    mgr.closeobj(dok);
+    for (int i = 0; i < imena.GetSize(); ++i)
+        kombo.AddString(imena[i]);
+    kombo.SetCurSel(ime.IsEmpty() ? -1 : izabran);
+}
+
+CString CZajednickeGrupeSerije::NazivStila(EKlasaStilaKotiranja klasa, int indeks)
+{
+    CString ime;
+    CBaseManager mgr;
+    if (const CDokument* dok = CDokument::getR(mgr))
+    {
+        const AConfigList* lista = dok->GetStilKoteR().ConfigListR(klasa);
+        if (lista && indeks >= 0 && indeks < lista->Count()) ime = lista->Name(indeks);
+        mgr.closeobj(dok);
+    }
+    return ime;
+}
+
+CString CZajednickeGrupeSerije::IzabraniTekst(CComboBox& kombo)
+{
+    CString t;
+    if (kombo.GetCurSel() >= 0) kombo.GetLBText(kombo.GetCurSel(), t);
+    return t;
+}
+
+bool CZajednickeGrupeSerije::IzmeniKopiju(CLinijaSerije& linija,
+                                          std::function<bool(CLinijaSerije&)> const& izmena)
+{
+    CLinijaSerije kopija(linija);
+    if (!izmena(kopija)) return false;
+    linija = kopija;
+    return true;
+}
+
+CString CZajednickeGrupeSerije::TekstIskljucenihSipki(CSegmentLinijeSerije const& segment)
+{
+    CString t;
+    if (const int n = segment.GetBrojIskljucenihSipkiIzBroja()) t.Format(L"%d", -n);
+    return t;
+}
+
+int CZajednickeGrupeSerije::PrikazaniBrojKomada(CLinijaSerije const& linija, int k)
+{
+    const auto& segmenti = linija.GetSegmenteLS();
+    if (k < 0 || k >= segmenti.GetSize() || segmenti[k].ImaNulaKomada()) return 0;
+    const bool poslednjiNaKrugu =
+        linija.GetTipGeomLinije() == CLinijaSerije::eKrug && k == static_cast<int>(segmenti.GetSize()) - 1;
+    return segmenti[k].GetBrojKomada() - (poslednjiNaKrugu ? 1 : 0);
+}
+
+void CZajednickeGrupeSerije::OsveziSegment(SKontroleSegmenta const& c, CLinijaSerije const& l, int k,
+                                           bool procentualno, int decimale, double metaraPoJedinici,
+                                           bool obavesti)
+{
+    const int n = static_cast<int>(l.GetSegmenteLS().GetSize());
+    if (n == 0 || !c.L.m_hWnd) return;
+    if (k < 0 || k >= n) k = 0;
+    const CToler& tol = CToler::gDefltTol;
+    if (procentualno)
+    {
+        c.L.SetFormat(CEditDoubleWithRange::Fixed, 2, obavesti);
+        c.L.SetRange(0, 1e12, obavesti);
+        c.L.SetValue(l.GetDuzinaSegmenta(k, 1, tol), obavesti);
+    }
+    else
+    {
+        c.L.SetFormat(CEditDoubleWithRange::Fixed, decimale, obavesti);
+        c.L.SetRange(0.05 / metaraPoJedinici, 1e12, obavesti);
+        c.L.SetValue(l.GetDuzinaSegmenta(k, 0, tol) / std::cos(l.GetNagib()), obavesti);
+    }
+    const CSegmentLinijeSerije& segment = l.GetSegmenteLS()[k];
+    c.e.SetValue(segment.GetRazmak(), obavesti);
+    if (c.razmak) c.razmak->SetWindowText(TekstEfektivnogRazmaka(l, k, decimale));
+    c.n.SetValue(PrikazaniBrojKomada(l, k), obavesti);
+    if (c.iskljucene)
+        c.iskljucene->SetWindowText(segment.ImaNulaKomada() ? CString() : TekstIskljucenihSipki(segment));
+    const bool zakljucan = l.DajOdrzavajBrojKomada(k) != 0;
+    c.katanac.SetCheck(zakljucan ? BST_CHECKED : BST_UNCHECKED);
+    c.katanac.SetIcon(zakljucan ? CButtonST::hIconKatanacZakljucan : CButtonST::hIconKatanacOtkljucan);
+}

@@ -1,0 +1,71 @@
+// The control groups that the series dialogs share: the tri-state boxes, the comment and the
+// dimension-style combos, the lengths shown in drawing units, and the changes of the series line
+// made on a copy that only an accepted operation hands back.
+#pragma once
+
+#include "classlib/CString.h"
+#include "settings/KlasaStilaKotiranja.h"
+
+#include <functional>
+
+class CButton;
+class CComboBox;
+class CEditDoubleWithRange;
+class CEditIntegerWithRange;
+class CLinijaSerije;
+class CSegmentLinijeSerije;
+class CWnd;
+
+class CZajednickeGrupeSerije
+{
+public:
+    // A click on a tri-state box: checked unless it was checked (an indeterminate box becomes
+    // checked). The new state is shown, remembered and returned.
+    static int KlikTrostanjsko(CButton& polje, int& zapamceno);
+
+    // The document's metres per drawing unit and the decimals of the lengths shown in it.
+    static double MetaraPoJedinici();
+    static int BrojDecimalaDuzina(double metaraPoJedinici);
+
+    // The comments of the drawing in their order. At a first showing indeks becomes the last
+    // entry equal to the text (-1 for none); a non-negative indeks is selected, else the text is
+    // shown in the edit part.
+    static void PopuniKomentare(CComboBox& kombo, CString const& tekst, int& indeks, bool prvoPrikazivanje);
+    // The selected entry, or the typed text when none is selected.
+    static CString Komentar(CComboBox& kombo);
+
+    // The style names of the class: the used ones and the given name, with the given one
+    // selected (nothing for an empty name).
+    static void PopuniStilove(CComboBox& kombo, EKlasaStilaKotiranja klasa, CString const& ime);
+    // The name of the style at the index of the class's configuration list; empty outside it.
+    static CString NazivStila(EKlasaStilaKotiranja klasa, int indeks);
+    // The selected entry; empty without a selection.
+    static CString IzabraniTekst(CComboBox& kombo);
+
+    // Applies the operation to a copy of the line; the copy goes to the line only when it is
+    // accepted.
+    static bool IzmeniKopiju(CLinijaSerije& linija, std::function<bool(CLinijaSerije&)> const& izmena);
+
+    // The controls of the segment group: "L=", "e=", "n=", the lock, and the labels of the
+    // effective spacing and of the end bars left out of the count.
+    struct SKontroleSegmenta
+    {
+        CEditDoubleWithRange& L;
+        CEditDoubleWithRange& e;
+        CEditIntegerWithRange& n;
+        CButton& katanac;
+        CWnd* razmak;
+        CWnd* iskljucene;
+    };
+    // Shows segment k of the line: its length in percent of the total or along the slope in
+    // drawing units (decimale, at least 5 cm), its spacing and count, the labels and the lock.
+    // obavesti is handed to the edits' format and value.
+    static void OsveziSegment(SKontroleSegmenta const& kontrole, CLinijaSerije const& linija, int k,
+                              bool procentualno, int decimale, double metaraPoJedinici, bool obavesti);
+
+    // "%d" of minus the end bars the segment does not own; empty when it owns both.
+    static CString TekstIskljucenihSipki(CSegmentLinijeSerije const& segment);
+    // The count the "n=" field shows: 0 for a segment with zero pieces, one less on the last
+    // segment of a circle.
+    static int PrikazaniBrojKomada(CLinijaSerije const& linija, int k);
+};
