@@ -206,6 +206,13 @@ void CEditWithCmndGCpresekPrikaz::NacrtajPoziciju(APozicijaSipke const& pozicija
     }
 }
 
+int CEditWithCmndGCpresekPrikaz::KotnaLinijaStila(int tipSerije, CString const& stil)
+{
+    if (tipSerije == eKonstSerijaUPoduznomPreseku)
+        return KotnaLinija<CKonfigListaStilaKote_SerijaUPoduznomPreseku>(SerijaUPoduznomPreseku, stil);
+    return KotnaLinija<CKonfigListaStilaKote_SerijaUPoprecnomPreseku>(SerijaUPoprecnomPreseku, stil);
+}
+
 void CEditWithCmndGCpresekPrikaz::NacrtajSeriju(AKonstSerijaPresek& serija)
 {
     CCmndGfxContext* gc = GetGC();
@@ -228,8 +235,7 @@ void CEditWithCmndGCpresekPrikaz::NacrtajSeriju(AKonstSerijaPresek& serija)
     else if (auto* poprecna = dynamic_cast<CKonstSerijaUpoprecnomPreseku*>(&serija))
     {
         CPodaciZaDCCrtanjeKSPop podaci;
-        podaci.m_bKotnaLinija = KotnaLinija<CKonfigListaStilaKote_SerijaUPoprecnomPreseku>(
-            SerijaUPoprecnomPreseku, serija.GetStilKotiranja());
+        podaci.m_bKotnaLinija = KotnaLinijaStila(serija.TipSerije(), serija.GetStilKotiranja());
         if (boja != -1) podaci.m_crBoja = AcedGetRGB(boja);
         poprecna->CrtajSeUdijalogu(gc, podaci);
     }

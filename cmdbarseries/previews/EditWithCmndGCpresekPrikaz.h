@@ -61,6 +61,9 @@ public:
     // The window of the view shrunk by m on every side; where the ray from its centre along
     // the direction first meets a side, the centre when it meets none.
     static CTacka2d TackaNaIvici(CGabarit2d const& pogled, double m, double dx, double dy);
+    // The dimension-line option of the document's style of the series kind's class; a name
+    // the list does not hold takes its first style.
+    static int KotnaLinijaStila(int tipSerije, CString const& stil);
 
     void PromenaTransformacijeOrbite(CTransform const& transform, int zoomAll) override;
 

@@ -17,6 +17,7 @@
 #include "settings/DefaultStilKoteEntiteta.h"
 #include "ui/CDialog.h"
 #include "ui/Driver.h"
+#include "ui/Mouse.h"
 #include "ui/Paint.h"
 #include "ui/TestDriver.h"
 
