@@ -235,30 +235,50 @@ TEST_F(EditWithCmndGCpresekPrikazTest, OwnColourOrTheSettingsBarColourOfTheKind)
 
 TEST_F(EditWithCmndGCpresekPrikazTest, EachBarIn3DStartsAtItsPointAndTurnsAboutXWithTheFlag)
 {
+    // The bars of a line with a height have a direction.
+    CLinijaSerije linija = poduzna.GetLinijaSerije();
+    ASSERT_TRUE(linija.SetDuzinaVisine(300, eKonstSerijaUPoduznomPreseku, CToler::gDefltTol));
+    poduzna.SetLinijaSerije(linija);
     Create(2);
-    std::vector<CPoliLinija3d> sipke;
-    poduzna.DajSipke(sipke);
-    ASSERT_GE(sipke.size(), 2u);
-    const CVektor n = poduzna.GetLinijaSerije().GetNormaluNaRavan();
+    OCArray<CDuz> sipke;
+    poduzna.GetLinijaSerije().GetGeometrijuZaCrtanjeKSPreseci(sipke, 0, CToler::gDefltTol, 0);
+    ASSERT_GE(sipke.GetSize(), 2);
+    CVektor n = poduzna.GetLinijaSerije().GetNormaluNaRavan();
+    n.Normalizuj(CToler::gDefltTol);
+    // Where across the bar's segment the far end of the L's long leg stands, per flag.
+    double daleko[2][2] = {};
     for (int okoY : {0, 1})
     {
         SCOPED_TRACE(okoY);
         poduzna.SetOkoYose(okoY);
         OCArray<CPoliLinija3d> kopije;
         edit->DajGeometrije3d(kopije, CToler::gDefltTol);
-        ASSERT_EQ((int)sipke.size(), kopije.GetSize());
+        ASSERT_EQ(sipke.GetSize(), kopije.GetSize());
         for (int i = 0; i < kopije.GetSize(); ++i)
         {
-            // The L (0,40)-(0,0)-(100,0) stands on its bar's point with its short leg along the
-            // plane normal; turned about x its corner is lifted by the leg.
-            const CTacka p = sipke[i].GetCvor(0);
-            const CTacka ugao = okoY ? p + n * 40 : p;
-            bool nadjen = false;
+            // In the bar's system (d along its segment, n, d x n) the copy's lower corner is
+            // the bar's point.
+            const CTacka p = sipke[i].GetTeme1();
+            CVektor d = sipke[i].GetVektor();
+            d.Normalizuj(CToler::gDefltTol);
+            CVektor b = d * n;
+            b.Normalizuj(CToler::gDefltTol);
+            double najmanje[3] = {1e9, 1e9, 1e9}, najdalje = -1e9;
             for (int k = 0; k < kopije[i].BrojCvorova(); ++k)
-                nadjen = nadjen || kopije[i].GetCvor(k).IsEqual(ugao, CToler::gDefltTol);
-            EXPECT_TRUE(nadjen) << i;
+            {
+                const CVektor v = kopije[i].GetCvor(k) - p;
+                const double c[3] = {CVektor::SkalarniProizvod(v, d), CVektor::SkalarniProizvod(v, n),
+                                     CVektor::SkalarniProizvod(v, b)};
+                for (int j = 0; j < 3; ++j)
+                    najmanje[j] = std::min(najmanje[j], c[j]);
+                if (c[0] > najdalje) najdalje = c[0], daleko[okoY][0] = c[1], daleko[okoY][1] = c[2];
+            }
+            for (int j = 0; j < 3; ++j)
+                EXPECT_NEAR(0, najmanje[j], 1e-6) << i << " " << j;
         }
     }
+    // Turned about x the long leg moves to the other side of the short one.
+    EXPECT_NEAR(40, std::hypot(daleko[0][0] - daleko[1][0], daleko[0][1] - daleko[1][1]), 1.0);
 }
 
 TEST_F(EditWithCmndGCpresekPrikazTest, AStyleNameNotInTheListTakesTheFirstStylesDimensionLine)
