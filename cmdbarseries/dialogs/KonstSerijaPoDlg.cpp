@@ -561,7 +561,13 @@ BOOL CKonstSerijaPoDlg::Inicijalizuj()
             bool ima = false;
             for (int i = 0; i < oplate.GetSize(); ++i)
                 ima = ima || oplate[i] == m_idOplata;
-            if (!ima && oplate.GetSize() > 0) m_idOplata = oplate[0];
+            // The current formwork without eligible positions gives way to the first one, which
+            // becomes the current one.
+            if (!ima && oplate.GetSize() > 0)
+            {
+                m_idOplata = oplate[0];
+                PostaviTekucuOplatu(m_idOplata);
+            }
         }
     }
 
