@@ -344,22 +344,28 @@ void CBiracOplateIPozicije::_InitGrid()
     m_grid.EnableTitleTips(FALSE);
     m_grid.EnableSelection(FALSE);
     m_grid.SetTrackFocusCell(FALSE);
+    PostaviKoloneListePozicija(m_grid, m_slike, kSlikeRedova, RGB(255, 0, 255));
+}
+
+void CBiracOplateIPozicije::PostaviKoloneListePozicija(CGridCtrl& grid, CImageList& slike, UINT bitmapa,
+                                                       COLORREF maska)
+{
     CRect klijent;
-    m_grid.GetClientRect(&klijent);
-    m_grid.SetColumnWidth(0, 60);
-    m_grid.SetColumnWidth(1, klijent.Width() - ::GetSystemMetrics(SM_CXVSCROLL) - 140);
-    m_grid.SetColumnWidth(2, 50);
-    m_grid.SetColumnWidth(3, 30);
-    m_slike.DeleteImageList();
-    m_slike.Create(kSlikeRedova, 16, 1, RGB(255, 0, 255));
-    m_grid.SetImageList(&m_slike);
-    m_grid.SetItemImage(0, 0, 2);
-    m_grid.SetItemText(0, 1, gPyLang.Do(L"Oblik"));
-    m_grid.SetItemText(0, 2, gPyLang.Do(L"Arm"));
-    m_grid.SetCellType(0, 3, RUNTIME_CLASS(CMixedFontGridCell));
-    m_grid.SetItemText(0, 3, L"\u00D8");
+    grid.GetClientRect(&klijent);
+    grid.SetColumnWidth(0, 60);
+    grid.SetColumnWidth(1, klijent.Width() - ::GetSystemMetrics(SM_CXVSCROLL) - 140);
+    grid.SetColumnWidth(2, 50);
+    grid.SetColumnWidth(3, 30);
+    slike.DeleteImageList();
+    slike.Create(bitmapa, 16, 1, maska);
+    grid.SetImageList(&slike);
+    grid.SetItemImage(0, 0, 2);
+    grid.SetItemText(0, 1, gPyLang.Do(L"Oblik"));
+    grid.SetItemText(0, 2, gPyLang.Do(L"Arm"));
+    grid.SetCellType(0, 3, RUNTIME_CLASS(CMixedFontGridCell));
+    grid.SetItemText(0, 3, L"\u00D8");
     for (int k = 0; k < 4; ++k)
-        m_grid.SetItemFormat(0, k, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        grid.SetItemFormat(0, k, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
 void CBiracOplateIPozicije::GridFocusChanged(int, int red, int)

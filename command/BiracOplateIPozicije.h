@@ -81,6 +81,9 @@ public:
     const CExtGridCtrl& Grid() const { return m_grid; }
     // Icon of the number column for the record: bar, stirrup or variable, greyed or empty.
     static int Ikona(const SPozInfo& red);
+    // The four columns of a position list (number, shape, grade, diameter) in the grid's width,
+    // their centred header and the row images from the bitmap.
+    static void PostaviKoloneListePozicija(CGridCtrl& grid, CImageList& slike, UINT bitmapa, COLORREF maska);
 
 private:
     int m_nPoslednjiRed = -1;

@@ -21,7 +21,6 @@
 #include "settings/EntityDrawSettings.h"
 #include "ui/DialogTemplate.h"
 #include "ui/System.h"
-#include "uicontrols/MixedFontGridCell.h"
 #include "uicontrols/ToolTipPodesavac.h"
 
 #include <algorithm>
@@ -742,22 +741,8 @@ void CKonstSerijaPoDlg::NapraviListu()
     m_listaPozicija.SetEditable(FALSE);
     m_listaPozicija.SetListMode(TRUE);
     m_listaPozicija.SetSingleRowSelection(TRUE);
-    CRect klijent;
-    m_listaPozicija.GetClientRect(&klijent);
-    m_listaPozicija.SetColumnWidth(0, 60);
-    m_listaPozicija.SetColumnWidth(1, klijent.Width() - ::GetSystemMetrics(SM_CXVSCROLL) - 140);
-    m_listaPozicija.SetColumnWidth(2, 50);
-    m_listaPozicija.SetColumnWidth(3, 30);
-    m_slike.DeleteImageList();
-    m_slike.Create(kSlikePozicija, 16, 1, RGB(0xC0, 0xC0, 0xC0));
-    m_listaPozicija.SetImageList(&m_slike);
-    m_listaPozicija.SetItemImage(0, 0, 2);
-    m_listaPozicija.SetItemText(0, 1, gPyLang.Do(L"Oblik"));
-    m_listaPozicija.SetItemText(0, 2, gPyLang.Do(L"Arm"));
-    m_listaPozicija.SetCellType(0, 3, RUNTIME_CLASS(CMixedFontGridCell));
-    m_listaPozicija.SetItemText(0, 3, L"\u00D8");
-    for (int k = 0; k < 4; ++k)
-        m_listaPozicija.SetItemFormat(0, k, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    CBiracOplateIPozicije::PostaviKoloneListePozicija(m_listaPozicija, m_slike, kSlikePozicija,
+                                                      RGB(0xC0, 0xC0, 0xC0));
 }
 
 int CKonstSerijaPoDlg::SlikaReda(SPozInfo const& red)

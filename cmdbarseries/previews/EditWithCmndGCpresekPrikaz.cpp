@@ -1,6 +1,7 @@
 #include "cmdbarseries/previews/EditWithCmndGCpresekPrikaz.h"
 #include "cmdbarseries/previews/AInterfaceKaDijalogu.h"
 #include "cmdbarseries/previews/AcadDrawingSwitch_presekPrikaz.h"
+#include "cmdbarseries/previews/EditWithCmndGCprikaz.h"
 #include "command/HighlightedRedrawUtility.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
@@ -41,19 +42,6 @@ pgLinija Pero(COLORREF boja)
     pero.m_bDebljinaUPikselima = 1;
     pero.m_crBoja = boja;
     return pero;
-}
-
-int BrojZakona(CGeometrijaSipke const& g)
-{
-    switch (g.GetTip())
-    {
-    case tgsKrug:
-        return 2;
-    case tgsSpirala:
-        return 3;
-    default:
-        return g.GetPoliLinija3d().BrojSegmenata();
-    }
 }
 
 // The dimension-line option of the series' style; a name not in the list takes the first one.
@@ -178,7 +166,7 @@ void CEditWithCmndGCpresekPrikaz::NacrtajPoziciju(APozicijaSipke const& pozicija
     CArray<SZakonPromene> zakoni;
     CId id = pozicija.objectId();
     CHighlightedRedrawUtility::InicijalizacijaZakonaPromeneSegmenata(id, zakoni);
-    if (zakoni.GetSize() < BrojZakona(g))
+    if (zakoni.GetSize() < CHighlightedRedrawUtility::BrojZakona(g))
         CVarPozicijaSipke::DefaultInicijalizacijaZakonaPromeneSegmenata(g, zakoni);
     CHighlightedRedrawUtility::ObelezavanjeGeometrijeSipke(gc, GetRazmera(), g, C.GetScale() * V.GetScale(),
                                                            m_dMetaraPoJedinici, zakoni, -1, 1, 0);
@@ -423,31 +411,15 @@ void CEditWithCmndGCpresekPrikaz::NacrtajOznakeStrana()
     if (!DajTackeOznakaStrana(t)) return;
     int redosled[4];
     DajRedosledOznakaStrana(redosled);
-    CCmndGfxContext* gc = GetGC();
-    CDC* dc = gc->GetSafeDisplayDC();
-    if (!dc) return;
-    LOGFONTW lf{};
-    lf.lfHeight = 85;
-    lf.lfWeight = FW_NORMAL;
-    lf.lfCharSet = (BYTE)gPyLang.GetDisplayCharacterSet();
-    wcscpy(lf.lfFaceName, L"Arial");
-    CFont font;
-    font.CreatePointFontIndirect(&lf, dc);
-    CFont* stariFont = dc->SelectObject(&font);
-    auto* staroPero = static_cast<CPen*>(dc->SelectStockObject(NULL_PEN));
-    const int stariMod = dc->SetBkMode(TRANSPARENT);
-    const COLORREF staraBoja = dc->SetTextColor((COLORREF)gEntDrawSett.getR().m_Dijalog.m_NormalanTekst);
-    const UINT staroPoravnanje = dc->SetTextAlign(TA_BOTTOM | TA_CENTER);
-    const int pola = dc->GetTextExtent(m_strDesno).cy / 2;
     const CString* oznake[4] = {&m_strLevo, &m_strDesno, &m_strGore, &m_strDole};
-    for (int i = 0; i < 4; ++i)
-        dc->TextOut(t[redosled[i]].x, t[redosled[i]].y + pola, *oznake[i]);
-    dc->SetTextAlign(staroPoravnanje);
-    dc->SetTextColor(staraBoja);
-    dc->SetBkMode(stariMod);
-    if (staroPero) dc->SelectObject(staroPero);
-    dc->SelectObject(stariFont);
-    gc->ReleaseSafeDisplayDC(dc);
+    CEditWithCmndGCprikaz::NapisiOznake(GetGC(),
+                                        [&](CDC* dc)
+                                        {
+                                            const int pola = dc->GetTextExtent(m_strDesno).cy / 2;
+                                            for (int i = 0; i < 4; ++i)
+                                                dc->TextOut(t[redosled[i]].x, t[redosled[i]].y + pola,
+                                                            *oznake[i]);
+                                        });
 }
 
 void CEditWithCmndGCpresekPrikaz::NacrtajStrelice()
