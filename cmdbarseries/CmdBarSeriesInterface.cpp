@@ -1,6 +1,7 @@
 // The module interface of CmdBarSeries: its start-up as an extension module of the class
 // library, and the editing hooks, the dialog factory and the commands its Setup registers.
 #include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
+#include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
 #include "cmdbarseries/KomandaEditSerijeInterface.h"
 #include "cmdbarseries/KomandePoplocavanja.h"
 #include "cmdbarseries/KomandeSerija.h"
@@ -131,6 +132,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CPoplocavanjeSerijamaDlg::RegistrujResurse(instance);
             CMontaznaArmaturaDlg::RegistrujResurse(instance);
             CPoplocLucnimSipkamaDlg::RegistrujResurse(instance);
+            CKonstSerijaPoDlg::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdBarSeriesDLL.bInitialized)

@@ -337,18 +337,18 @@ TEST_F(KonstSerijaPoDlgTest, TheDotsOfACrossSectionAreHalfTheDiameterAndStayForA
                                       p.SetStrCelik(L"B500B");
                                       p.SetStrOblArm(L"16");
                                   });
-    // A converted drawing's position whose grade the standard lacks.
     MenjajObjekat<APozicijaSipke>(m_krug,
+                                  [](APozicijaSipke& p)
+                                  {
+                                      p.SetStrCelik(L"B500B");
+                                      p.SetStrOblArm(L"20");
+                                  });
+    // A converted drawing's position whose grade the standard lacks.
+    MenjajObjekat<APozicijaSipke>(m_prazna,
                                   [](APozicijaSipke& p)
                                   {
                                       p.SetStrCelik(L"ST-NEPOZNAT");
                                       p.SetStrOblArm(L"16");
-                                  });
-    MenjajObjekat<APozicijaSipke>(m_prazna,
-                                  [](APozicijaSipke& p)
-                                  {
-                                      p.SetStrCelik(L"B500B");
-                                      p.SetStrOblArm(L"99");
                                   });
     Dlg dlg(2);
     Pokreni(dlg,
@@ -356,12 +356,18 @@ TEST_F(KonstSerijaPoDlgTest, TheDotsOfACrossSectionAreHalfTheDiameterAndStayForA
             {
                 ASSERT_EQ(m_konst, d.m_idPozicija);
                 EXPECT_NEAR(0.8, d.m_prikazLinije.DajVelicinuTacke(), 1e-12);
+                // The new row's diameter.
                 ASSERT_TRUE(d.PromenaReda(2));
                 ASSERT_EQ(m_krug, d.m_idPozicija);
-                EXPECT_NEAR(0.8, d.m_prikazLinije.DajVelicinuTacke(), 1e-12);
+                EXPECT_NEAR(1.0, d.m_prikazLinije.DajVelicinuTacke(), 1e-12);
+                // An unknown grade keeps the dots as they were.
                 ASSERT_TRUE(d.PromenaReda(3));
                 ASSERT_EQ(m_prazna, d.m_idPozicija);
-                EXPECT_NEAR(0.8, d.m_prikazLinije.DajVelicinuTacke(), 1e-12);
+                EXPECT_NEAR(1.0, d.m_prikazLinije.DajVelicinuTacke(), 1e-12);
+                // An unknown item too.
+                MenjajObjekat<APozicijaSipke>(m_konst, [](APozicijaSipke& p) { p.SetStrOblArm(L"99"); });
+                ASSERT_TRUE(d.PromenaReda(1));
+                EXPECT_NEAR(1.0, d.m_prikazLinije.DajVelicinuTacke(), 1e-12);
                 d.EndDialog(IDCANCEL);
             });
 }
