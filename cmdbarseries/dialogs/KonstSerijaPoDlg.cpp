@@ -1,6 +1,7 @@
 #include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
 #include "command/BiracOplateIPozicije.h"
 #include "command/GridCellOblikPoz.h"
+#include "coresvc/Format.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"
@@ -506,6 +507,26 @@ BOOL CKonstSerijaPoDlg::Inicijalizuj()
             m_pSerija->PostaviKruzicheOkoOse(m_nKruzici);
         }
         m_prikazLinije.SetZoomAllGabarit(1);
+        // A circle has a radius in place of the rise and no length of its own.
+        const bool krug = linija.GetTipGeomLinije() == CLinijaSerije::eKrug;
+        int decimala = 2;
+        {
+            CBaseManager mgr;
+            if (const CDokument* d = Dokument(mgr))
+            {
+                decimala = gfnAcuEditBrojDecimala(d->GetKolikoJeMetaraACADUnit());
+                mgr.closeobj(d);
+            }
+        }
+        CString vrednost;
+        vrednost.Format(L"%.*f", decimala, krug ? linija.GetRadijusKruga() : linija.GetFn());
+        if (CWnd* w = GetDlgItem(1076)) w->SetWindowText(vrednost);
+        if (krug)
+        {
+            if (CWnd* w = GetDlgItem(1119)) w->SetWindowText(gPyLang.Do(L"R krug ="));
+            for (int id : {1078, 7})
+                if (CWnd* w = GetDlgItem(id)) w->EnableWindow(FALSE);
+        }
         m_chkSpecifikacija.SetCheck(s_bSpecifikacija ? BST_CHECKED : BST_UNCHECKED);
         m_chkObostrano.SetCheck(s_bObostrano ? BST_CHECKED : BST_UNCHECKED);
         m_chkRucnoPodesavanje.SetCheck(s_bRucnoPodesavanje ? BST_CHECKED : BST_UNCHECKED);

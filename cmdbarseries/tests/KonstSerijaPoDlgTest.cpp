@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cwchar>
 #include <functional>
 #include <vector>
 
@@ -489,6 +490,36 @@ TEST_F(KonstSerijaPoDlgTest, OneEditedSeriesIsReadIntoTheWorkingSeries)
             d.EndDialog(IDCANCEL);
         },
         false);
+}
+
+TEST_F(KonstSerijaPoDlgTest, ACircularLineShowsItsRadiusAndHasNoLength)
+{
+    for (bool krug : {false, true})
+    {
+        SCOPED_TRACE(krug);
+        CLinijaSerije linija = Linija(CTacka(0, 0, 0), CTacka(1000, 0, 0));
+        if (krug)
+        {
+            ASSERT_TRUE(
+                linija.SetKrug(CTacka(0, 0, 0), CTacka(250, 0, 0), CVektor::zVektor, CToler::gDefltTol));
+        }
+        Dlg dlg(2);
+        dlg.UcitajLinijuSerije(linija, 1);
+        Pokreni(
+            dlg,
+            [&](Dlg& d)
+            {
+                EXPECT_EQ(krug, Tekst(d, 1119) == CString(gPyLang.Do(L"R krug =")));
+                EXPECT_EQ(!krug, Omogucen(d, 1078));
+                EXPECT_EQ(!krug, Omogucen(d, 7));
+                if (krug)
+                {
+                    EXPECT_NEAR(250.0, std::wcstod(Tekst(d, 1076).GetString(), nullptr), 1e-9);
+                }
+                d.EndDialog(IDCANCEL);
+            },
+            false);
+    }
 }
 
 TEST_F(KonstSerijaPoDlgTest, ErasingPositionsTakesThemOutOfTheirFormworks)
