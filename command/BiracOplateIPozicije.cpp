@@ -151,8 +151,15 @@ void CBiracOplateIPozicije::OnButtonClicked(int control)
 
 void CBiracOplateIPozicije::BrisiPozicijeTipskaSipka()
 {
+    ObrisiPozicije(m_pozicijeTipskihSipki);
+    m_pozicijeTipskihSipki.clear();
+    m_transformacijeTipskihSipki.clear();
+}
+
+void CBiracOplateIPozicije::ObrisiPozicije(const std::vector<CId>& pozicije)
+{
     CBaseManager mgr(acdbHostApplicationServices()->workingDatabase());
-    for (const CId& id : m_pozicijeTipskihSipki)
+    for (const CId& id : pozicije)
     {
         S4Object* p = mgr.getobjR(id);
         const CId idOplate = p ? p->GetParent() : CId();
@@ -163,8 +170,6 @@ void CBiracOplateIPozicije::BrisiPozicijeTipskaSipka()
         mgr.closeobj(o);
         if (izbacena) mgr.removeobj(id);
     }
-    m_pozicijeTipskihSipki.clear();
-    m_transformacijeTipskihSipki.clear();
 }
 
 CId CBiracOplateIPozicije::PozicijaId() const

@@ -52,6 +52,9 @@ public:
     void OnButtonClicked(int control) override;
     // Deletes the positions placed for typical bars.
     void BrisiPozicijeTipskaSipka();
+    // Takes each position out of its formwork's list and, when the list gave it up, out of the
+    // drawing; an id that no longer opens is passed over.
+    static void ObrisiPozicije(const std::vector<CId>& pozicije);
     // Replaces the typical-bar placement (tests).
     void PostaviTipskuSipku(FnTipskaSipka fn) { m_fnTipskaSipka = std::move(fn); }
 

@@ -1157,17 +1157,6 @@ bool CKonstSerijaPoDlg::PostojiPozicijaZaSerijuUPreseku()
 
 void CKonstSerijaPoDlg::ObrisiPozicije(OCArray<CId> const& pozicije)
 {
-    CBaseManager mgr;
-    for (int i = 0; i < pozicije.GetSize(); ++i)
-    {
-        const CId id = pozicije[i];
-        S4Object* p = mgr.getobjR(id);
-        const CId idOplate = p ? p->GetParent() : CId();
-        if (p) mgr.closeobj(p);
-        auto* o = dynamic_cast<COplata*>(mgr.getobjW(idOplate));
-        if (!o) continue;
-        const bool izbacena = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->UkloniId(id, mgr);
-        mgr.closeobj(o);
-        if (izbacena) mgr.removeobj(id);
-    }
+    CBiracOplateIPozicije::ObrisiPozicije(
+        std::vector<CId>(pozicije.GetData(), pozicije.GetData() + pozicije.GetSize()));
 }
