@@ -289,24 +289,8 @@ void CBiracOplateIPozicije::_FillGrid(CId oplata, CId pozicija)
     for (int r = 1; r <= n; ++r)
     {
         const SPozInfo& red = m_pozicije[r - 1];
-        CString broj;
-        broj.Format(L"%d", red.m_nRedniBroj);
-        m_grid.SetItemText(r, 0, broj);
-        m_grid.SetItemImage(r, 0, Ikona(red));
-        m_grid.SetCellType(r, 1, RUNTIME_CLASS(CGridCellOblikPoz));
-        if (auto* celija = dynamic_cast<CGridCellOblikPoz*>(m_grid.GetCell(r, 1)))
-        {
-            int oznake = 0;
-            CGridCellOblikPoz::PozInfoToFlags(red, oznake);
-            celija->SetPoli(red.m_poliOblik, oznake);
-            celija->SetCrtaj3DSipkeUIzometriji(1);
-        }
-        m_grid.SetItemText(r, 2, red.m_strCelik);
-        m_grid.SetItemFormat(r, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        m_grid.SetItemText(r, 3, red.m_strOblArm);
-        m_grid.SetItemFormat(r, 3, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        for (int k = 1; k <= 3; ++k)
-            m_grid.SetItemBkColour(r, k, r == m_nPoslednjiRed ? RGB(224, 224, 255) : RGB(255, 255, 255));
+        PopuniRedListePozicija(m_grid, r, red, Ikona(red), 1,
+                               r == m_nPoslednjiRed ? RGB(224, 224, 255) : RGB(255, 255, 255));
     }
     m_grid.SetRedraw(TRUE, TRUE);
     if (m_nPoslednjiRed > 0)
@@ -371,6 +355,30 @@ void CBiracOplateIPozicije::PostaviKoloneListePozicija(CGridCtrl& grid, CImageLi
     grid.SetItemText(0, 3, L"\u00D8");
     for (int k = 0; k < 4; ++k)
         grid.SetItemFormat(0, k, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+void CBiracOplateIPozicije::PopuniRedListePozicija(CGridCtrl& grid, int r, const SPozInfo& red, int slika,
+                                                   int izometrija, COLORREF pozadina)
+{
+    CString broj;
+    broj.Format(L"%d", red.m_nRedniBroj);
+    grid.SetItemText(r, 0, broj);
+    grid.SetItemImage(r, 0, slika);
+    grid.SetCellType(r, 1, RUNTIME_CLASS(CGridCellOblikPoz));
+    if (auto* celija = dynamic_cast<CGridCellOblikPoz*>(grid.GetCell(r, 1)))
+    {
+        int oznake = 0;
+        CGridCellOblikPoz::PozInfoToFlags(red, oznake);
+        celija->SetPoli(red.m_poliOblik, oznake);
+        if (red.m_poliNavoji.GetSize() > 0) celija->PostaviPoli3dZaNavoje(red.m_poliNavoji);
+        if (izometrija) celija->SetCrtaj3DSipkeUIzometriji(1);
+    }
+    grid.SetItemText(r, 2, red.m_strCelik);
+    grid.SetItemFormat(r, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    grid.SetItemText(r, 3, red.m_strOblArm);
+    grid.SetItemFormat(r, 3, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    for (int k = 1; k <= 3; ++k)
+        grid.SetItemBkColour(r, k, pozadina);
 }
 
 void CBiracOplateIPozicije::GridFocusChanged(int, int red, int)

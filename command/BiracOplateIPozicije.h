@@ -87,6 +87,11 @@ public:
     // The four columns of a position list (number, shape, grade, diameter) in the grid's width,
     // their centred header and the row images from the bitmap.
     static void PostaviKoloneListePozicija(CGridCtrl& grid, CImageList& slike, UINT bitmapa, COLORREF maska);
+    // Row r of a position list: the number with the image, the shape (thread symbols when the
+    // record has them, 3D bars in isometry on request), the grade and the diameter centred, and
+    // the background of the columns after the number.
+    static void PopuniRedListePozicija(CGridCtrl& grid, int r, const SPozInfo& red, int slika, int izometrija,
+                                       COLORREF pozadina);
 
 private:
     int m_nPoslednjiRed = -1;

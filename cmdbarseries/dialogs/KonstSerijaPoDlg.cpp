@@ -1,6 +1,5 @@
 #include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
 #include "command/BiracOplateIPozicije.h"
-#include "command/GridCellOblikPoz.h"
 #include "coresvc/Format.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
@@ -867,24 +866,8 @@ void CKonstSerijaPoDlg::PopuniListu()
     for (int r = 1; r <= n; ++r)
     {
         SPozInfo const& red = m_nizPozicija[r - 1];
-        CString broj;
-        broj.Format(L"%d", red.m_nRedniBroj);
-        m_listaPozicija.SetItemText(r, 0, broj);
-        m_listaPozicija.SetItemImage(r, 0, SlikaReda(red));
-        m_listaPozicija.SetCellType(r, 1, RUNTIME_CLASS(CGridCellOblikPoz));
-        if (auto* celija = dynamic_cast<CGridCellOblikPoz*>(m_listaPozicija.GetCell(r, 1)))
-        {
-            int oznake = 0;
-            CGridCellOblikPoz::PozInfoToFlags(red, oznake);
-            celija->SetPoli(red.m_poliOblik, oznake);
-            if (red.m_poliNavoji.GetSize() > 0) celija->PostaviPoli3dZaNavoje(red.m_poliNavoji);
-        }
-        m_listaPozicija.SetItemText(r, 2, red.m_strCelik);
-        m_listaPozicija.SetItemFormat(r, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        m_listaPozicija.SetItemText(r, 3, red.m_strOblArm);
-        m_listaPozicija.SetItemFormat(r, 3, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        for (int k = 1; k <= 3; ++k)
-            m_listaPozicija.SetItemBkColour(r, k, r == m_nIzabraniRed ? kBojaIzabranog : kBojaOstalih);
+        CBiracOplateIPozicije::PopuniRedListePozicija(m_listaPozicija, r, red, SlikaReda(red), 0,
+                                                      r == m_nIzabraniRed ? kBojaIzabranog : kBojaOstalih);
     }
     if (m_nIzabraniRed >= 1)
     {
