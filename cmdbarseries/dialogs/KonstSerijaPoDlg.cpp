@@ -195,8 +195,13 @@ void CKonstSerijaPoDlg::RegistrujResurse(HINSTANCE module)
 }
 
 CKonstSerijaPoDlg::CKonstSerijaPoDlg(int eTipSerije, CWnd* parent)
-    : CDialog(IDD, parent), m_eTipSerije(eTipSerije), m_cbOplata(this), m_btnKruzici(this),
-      m_btnSpojnicaPoc(this), m_btnSpojnicaKraj(this), m_fnTipskaSipka(gfnStartKomandaTipskaSipkaZaSerije)
+    : CDialog(IDD, parent), m_eTipSerije(eTipSerije), m_cbOplata(this), m_edL(this), m_edE(this), m_edN(this),
+      m_edSumaL(this), m_edFn(this), m_edUgaoA(this),
+      m_edVisina(this), m_edOfset{CEditDoubleWithRange(this), CEditDoubleWithRange(this),
+                                  CEditDoubleWithRange(this), CEditDoubleWithRange(this),
+                                  CEditDoubleWithRange(this)},
+      m_btnKruzici(this), m_btnSpojnicaPoc(this), m_btnSpojnicaKraj(this),
+      m_fnTipskaSipka(gfnStartKomandaTipskaSipkaZaSerije)
 {
     if (m_eTipSerije == eKonstSerijaUPoprecnomPreseku)
         m_pSerija = new CKonstSerijaUpoprecnomPreseku;
@@ -338,6 +343,16 @@ void CKonstSerijaPoDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, kKruzici, m_btnKruzici);
     DDX_Control(dx, 22014, m_btnSpojnicaPoc);
     DDX_Control(dx, 22015, m_btnSpojnicaKraj);
+    DDX_Control(dx, 1109, m_edL);
+    DDX_Control(dx, 1110, m_edE);
+    DDX_Control(dx, 1124, m_edN);
+    DDX_Control(dx, 1078, m_edSumaL);
+    DDX_Control(dx, 1076, m_edFn);
+    DDX_Control(dx, 1112, m_edUgaoA);
+    DDX_Control(dx, 1111, m_edVisina);
+    const int ofseti[5] = {kOfsetLevo, kOfsetDesno, kOfsetGore, kOfsetDole, kOfsetSvi};
+    for (int i = 0; i < 5; ++i)
+        DDX_Control(dx, ofseti[i], m_edOfset[i]);
     DDX_Check(dx, 1009, s_bProcentualno);
 }
 
@@ -452,6 +467,21 @@ BOOL CKonstSerijaPoDlg::Inicijalizuj()
         m_pSerija->PostaviRucnoPodesavanjePrikaza(s_bRucnoPodesavanje);
     }
 
+    // Lengths in drawing units with the decimals of the document's unit.
+    {
+        int decimala = 2;
+        CBaseManager mgr;
+        if (const CDokument* d = Dokument(mgr))
+        {
+            decimala = gfnAcuEditBrojDecimala(d->GetKolikoJeMetaraACADUnit());
+            mgr.closeobj(d);
+        }
+        for (CEditDoubleWithRange* e : {&m_edFn, &m_edVisina, &m_edL, &m_edE, &m_edSumaL})
+            e->SetFormat(CEditDoubleWithRange::Fixed, decimala);
+        for (CEditDoubleWithRange& e : m_edOfset)
+            e.SetFormat(CEditDoubleWithRange::Fixed, decimala);
+    }
+
     if (vise)
     {
         const int geometrija[] = {1011,
@@ -507,25 +537,27 @@ BOOL CKonstSerijaPoDlg::Inicijalizuj()
         }
         m_prikazLinije.SetZoomAllGabarit(1);
         // A circle has a radius in place of the rise and no length of its own.
-        const bool krug = linija.GetTipGeomLinije() == CLinijaSerije::eKrug;
-        int decimala = 2;
-        {
-            CBaseManager mgr;
-            if (const CDokument* d = Dokument(mgr))
-            {
-                decimala = gfnAcuEditBrojDecimala(d->GetKolikoJeMetaraACADUnit());
-                mgr.closeobj(d);
-            }
-        }
-        CString vrednost;
-        vrednost.Format(L"%.*f", decimala, krug ? linija.GetRadijusKruga() : linija.GetFn());
-        if (CWnd* w = GetDlgItem(1076)) w->SetWindowText(vrednost);
-        if (krug)
+        if (linija.GetTipGeomLinije() == CLinijaSerije::eKrug)
         {
             if (CWnd* w = GetDlgItem(1119)) w->SetWindowText(gPyLang.Do(L"R krug ="));
+            m_edFn.SetValue(linija.GetRadijusKruga());
             for (int id : {1078, 7})
                 if (CWnd* w = GetDlgItem(id)) w->EnableWindow(FALSE);
         }
+        else
+            m_edFn.SetValue(linija.GetFn());
+        m_edUgaoA.SetRange(0, 360);
+        m_edUgaoA.SetFormat(CEditDoubleWithRange::Fixed, 2);
+        {
+            CBaseManager mgr;
+            const CDokument* d = Dokument(mgr);
+            const double mpj =
+                d && d->GetKolikoJeMetaraACADUnit() > 0 ? d->GetKolikoJeMetaraACADUnit() : 0.01;
+            if (d) mgr.closeobj(d);
+            m_edE.SetMinRange(0.005 / mpj);
+        }
+        m_edN.SetMinRange(0);
+        m_edVisina.SetMinRange(0);
         m_chkSpecifikacija.SetCheck(s_bSpecifikacija ? BST_CHECKED : BST_UNCHECKED);
         m_chkObostrano.SetCheck(s_bObostrano ? BST_CHECKED : BST_UNCHECKED);
         m_chkRucnoPodesavanje.SetCheck(s_bRucnoPodesavanje ? BST_CHECKED : BST_UNCHECKED);

@@ -24,6 +24,8 @@
 #include "ui/gridctrl/GridCtrl.h"
 #include "uicontrols/BitmapBtnST.h"
 #include "uicontrols/ButtonST.h"
+#include "uicontrols/EditDoubleWithRange.h"
+#include "uicontrols/EditIntegerWithRange.h"
 #include "uicontrols/EditN.h"
 #include "uicontrols/ExtComboBox.h"
 
@@ -164,6 +166,12 @@ public:
     CButtonST m_btnTipskaSipka, m_btnUgao, m_btnIzborCrta, m_btnIzgled, m_btnStilovi, m_btnOplate;
     CButtonST m_btnOK, m_btnCancel;
     CButton m_chkSpecifikacija, m_chkObostrano, m_chkRucnoPodesavanje;
+    // The series-line fields: segment length, spacing and count, series length, rise (radius of
+    // a circle), angle, height; the offsets of the sides left, right, up, down and of all.
+    CEditDoubleWithRange m_edL, m_edE;
+    CEditIntegerWithRange m_edN;
+    CEditDoubleWithRange m_edSumaL, m_edFn, m_edUgaoA, m_edVisina;
+    CEditDoubleWithRange m_edOfset[5];
     CComboBox m_cbKomentar;
     int m_nKomentar = -1;
     CString m_strKomentar;

@@ -5,6 +5,7 @@
 #include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
 #include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
 #include "command/tests/PozicijeOplataFixture.h"
+#include "coresvc/Format.h"
 #include "coresvc/Translator.h"
 #include "entitystore/Serija.h"
 #include "geometryzvx/primitives/Duz.h"
@@ -520,6 +521,26 @@ TEST_F(KonstSerijaPoDlgTest, ACircularLineShowsItsRadiusAndHasNoLength)
             },
             false);
     }
+}
+
+TEST_F(KonstSerijaPoDlgTest, TheLineFieldsTakeTheDocumentsDecimalsAndTheirRanges)
+{
+    Dlg dlg(1);
+    Pokreni(dlg,
+            [&](Dlg& d)
+            {
+                const int decimala = gfnAcuEditBrojDecimala(0.01);
+                for (CEditDoubleWithRange* e : {&d.m_edFn, &d.m_edVisina, &d.m_edL, &d.m_edE, &d.m_edSumaL,
+                                                &d.m_edOfset[0], &d.m_edOfset[4]})
+                    EXPECT_EQ(decimala, e->GetDecimals());
+                EXPECT_EQ(2, d.m_edUgaoA.GetDecimals());
+                EXPECT_EQ(0, d.m_edUgaoA.GetMinRange());
+                EXPECT_EQ(360, d.m_edUgaoA.GetMaxRange());
+                // 5 mm at 0.01 m a unit.
+                EXPECT_NEAR(0.5, d.m_edE.GetMinRange(), 1e-12);
+                EXPECT_EQ(0, d.m_edVisina.GetMinRange());
+                d.EndDialog(IDCANCEL);
+            });
 }
 
 TEST_F(KonstSerijaPoDlgTest, ErasingPositionsTakesThemOutOfTheirFormworks)
