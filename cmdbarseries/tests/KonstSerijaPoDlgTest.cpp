@@ -10,6 +10,7 @@
 #include "entitystore/Serija.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "ui/CButton.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,10 @@ protected:
         PozicijeOplataFixture::SetUp();
         Dlg::RegistrujResurse((HINSTANCE)0x10007);
         CIzborCrtaZaPrikazDlg::RegistrujResurse((HINSTANCE)0x10007);
+        // The module-wide values as the module loads them.
+        Dlg::s_bProcentualno = Dlg::s_bObostrano = Dlg::s_bRucnoPodesavanje = 0;
+        Dlg::s_nPrikazPozicije = 0;
+        Dlg::s_nPrikazSerije = 1;
         CBaseManager mgr(&m_db);
         CDokument* d = CDokument::getW(mgr);
         ASSERT_TRUE(d);
@@ -541,6 +546,38 @@ TEST_F(KonstSerijaPoDlgTest, TheLineFieldsTakeTheDocumentsDecimalsAndTheirRanges
                 EXPECT_EQ(0, d.m_edVisina.GetMinRange());
                 d.EndDialog(IDCANCEL);
             });
+}
+
+TEST_F(KonstSerijaPoDlgTest, ShownAgainAfterAPickItKeepsItsPositionAndTheRememberedBoxes)
+{
+    Dlg::s_bProcentualno = 1;
+    Dlg::s_bObostrano = 1;
+    Dlg::s_bRucnoPodesavanje = 1;
+    Dlg dlg(1);
+    Pokreni(dlg,
+            [&](Dlg& d)
+            {
+                EXPECT_EQ(BST_CHECKED, ((CButton*)d.GetDlgItem(1009))->GetCheck());
+                EXPECT_EQ(BST_CHECKED, d.m_chkObostrano.GetCheck());
+                EXPECT_EQ(BST_CHECKED, d.m_chkRucnoPodesavanje.GetCheck());
+                ASSERT_TRUE(d.PromenaReda(3));
+                d.m_nZahtevZaUnos = 3;
+                d.EndDialog(IDCANCEL);
+            });
+    // The command picked a length and shows the same dialog again.
+    ASSERT_EQ(m_prazna, dlg.m_idPozicija);
+    Pokreni(
+        dlg,
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(m_prazna, d.m_idPozicija);
+            EXPECT_EQ(3, d.m_nIzabraniRed);
+            EXPECT_EQ(m_oplataA, d.m_idOplata);
+            EXPECT_EQ(4, d.m_listaPozicija.GetRowCount());
+            EXPECT_EQ(BST_CHECKED, d.m_chkObostrano.GetCheck());
+            d.EndDialog(IDCANCEL);
+        },
+        false);
 }
 
 TEST_F(KonstSerijaPoDlgTest, ErasingPositionsTakesThemOutOfTheirFormworks)
