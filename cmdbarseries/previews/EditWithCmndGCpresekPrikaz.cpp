@@ -460,7 +460,6 @@ void CEditWithCmndGCpresekPrikaz::DrawEx()
     if (!m_pDijalog) return;
     if (m_nNacinPrikaza == kPrikazSerije)
         NacrtajOznakeStrana();
-    else if (m_nNacinPrikaza == kGeometrijaPozicije && ImaSeriju() &&
-             dynamic_cast<CKonstSerijaUpoduznomPreseku*>(Serija()))
+    else if (m_nNacinPrikaza == kGeometrijaPozicije && dynamic_cast<CKonstSerijaUpoduznomPreseku*>(Serija()))
         NacrtajStrelice();
 }

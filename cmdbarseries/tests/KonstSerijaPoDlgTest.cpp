@@ -10,7 +10,6 @@
 #include "entitystore/Serija.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
-#include "ui/CButton.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
@@ -557,7 +556,7 @@ TEST_F(KonstSerijaPoDlgTest, ShownAgainAfterAPickItKeepsItsPositionAndTheRemembe
     Pokreni(dlg,
             [&](Dlg& d)
             {
-                EXPECT_EQ(BST_CHECKED, ((CButton*)d.GetDlgItem(1009))->GetCheck());
+                EXPECT_EQ(BST_CHECKED, (int)d.IsDlgButtonChecked(1009));
                 EXPECT_EQ(BST_CHECKED, d.m_chkObostrano.GetCheck());
                 EXPECT_EQ(BST_CHECKED, d.m_chkRucnoPodesavanje.GetCheck());
                 ASSERT_TRUE(d.PromenaReda(3));
