@@ -131,7 +131,7 @@ TEST_F(EditWithCmndGCpresekPrikazTest, ViewKindsGiveTheirComboEntries)
         EXPECT_EQ(s.indeks, VrstaPrikazaUIndeks(s.vrsta)) << s.vrsta;
 }
 
-TEST_F(EditWithCmndGCpresekPrikazTest, OnlyANewViewKindZoomsToAll)
+TEST_F(EditWithCmndGCpresekPrikazTest, OnlyANewViewKindZoomsToAllNotTheSameKindNorAFormwork)
 {
     Create(1);
     const CGabarit2d uvecano(CTacka2d(400, -20), CTacka2d(500, 20));
@@ -139,6 +139,7 @@ TEST_F(EditWithCmndGCpresekPrikazTest, OnlyANewViewKindZoomsToAll)
     Paint();
     const CGabarit2d pre = edit->GetGC()->GetVisibleWorldWindow();
     edit->PostaviNacinPrikaza(1);
+    edit->m_idOplata = m_oplataB;
     Paint();
     EXPECT_TRUE(pre.GetMinTeme() == edit->GetGC()->GetVisibleWorldWindow().GetMinTeme());
     EXPECT_TRUE(pre.GetMaxTeme() == edit->GetGC()->GetVisibleWorldWindow().GetMaxTeme());
