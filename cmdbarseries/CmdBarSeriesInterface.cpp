@@ -2,6 +2,7 @@
 // library, and the editing hooks, the dialog factory and the commands its Setup registers.
 #include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
 #include "cmdbarseries/dialogs/KonstSerijaUosnoviDlg.h"
+#include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
 #include "cmdbarseries/KomandaEditSerijeInterface.h"
 #include "cmdbarseries/KomandePoplocavanja.h"
 #include "cmdbarseries/KomandeSerija.h"
@@ -135,6 +136,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             // After the assembly dialog: the position numbers' images are the module's bitmap.
             CKonstSerijaUosnoviDlg::RegistrujResurse(instance);
             ghKomandeSerijaModul = instance;
+            CKonstSerijaPoDlg::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdBarSeriesDLL.bInitialized)

@@ -151,8 +151,15 @@ void CBiracOplateIPozicije::OnButtonClicked(int control)
 
 void CBiracOplateIPozicije::BrisiPozicijeTipskaSipka()
 {
+    ObrisiPozicije(m_pozicijeTipskihSipki);
+    m_pozicijeTipskihSipki.clear();
+    m_transformacijeTipskihSipki.clear();
+}
+
+void CBiracOplateIPozicije::ObrisiPozicije(const std::vector<CId>& pozicije)
+{
     CBaseManager mgr(acdbHostApplicationServices()->workingDatabase());
-    for (const CId& id : m_pozicijeTipskihSipki)
+    for (const CId& id : pozicije)
     {
         S4Object* p = mgr.getobjR(id);
         const CId idOplate = p ? p->GetParent() : CId();
@@ -163,8 +170,6 @@ void CBiracOplateIPozicije::BrisiPozicijeTipskaSipka()
         mgr.closeobj(o);
         if (izbacena) mgr.removeobj(id);
     }
-    m_pozicijeTipskihSipki.clear();
-    m_transformacijeTipskihSipki.clear();
 }
 
 CId CBiracOplateIPozicije::PozicijaId() const
@@ -284,24 +289,8 @@ void CBiracOplateIPozicije::_FillGrid(CId oplata, CId pozicija)
     for (int r = 1; r <= n; ++r)
     {
         const SPozInfo& red = m_pozicije[r - 1];
-        CString broj;
-        broj.Format(L"%d", red.m_nRedniBroj);
-        m_grid.SetItemText(r, 0, broj);
-        m_grid.SetItemImage(r, 0, Ikona(red));
-        m_grid.SetCellType(r, 1, RUNTIME_CLASS(CGridCellOblikPoz));
-        if (auto* celija = dynamic_cast<CGridCellOblikPoz*>(m_grid.GetCell(r, 1)))
-        {
-            int oznake = 0;
-            CGridCellOblikPoz::PozInfoToFlags(red, oznake);
-            celija->SetPoli(red.m_poliOblik, oznake);
-            celija->SetCrtaj3DSipkeUIzometriji(1);
-        }
-        m_grid.SetItemText(r, 2, red.m_strCelik);
-        m_grid.SetItemFormat(r, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        m_grid.SetItemText(r, 3, red.m_strOblArm);
-        m_grid.SetItemFormat(r, 3, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        for (int k = 1; k <= 3; ++k)
-            m_grid.SetItemBkColour(r, k, r == m_nPoslednjiRed ? RGB(224, 224, 255) : RGB(255, 255, 255));
+        PopuniRedListePozicija(m_grid, r, red, Ikona(red), 1,
+                               r == m_nPoslednjiRed ? RGB(224, 224, 255) : RGB(255, 255, 255));
     }
     m_grid.SetRedraw(TRUE, TRUE);
     if (m_nPoslednjiRed > 0)
@@ -344,22 +333,52 @@ void CBiracOplateIPozicije::_InitGrid()
     m_grid.EnableTitleTips(FALSE);
     m_grid.EnableSelection(FALSE);
     m_grid.SetTrackFocusCell(FALSE);
+    PostaviKoloneListePozicija(m_grid, m_slike, kSlikeRedova, RGB(255, 0, 255));
+}
+
+void CBiracOplateIPozicije::PostaviKoloneListePozicija(CGridCtrl& grid, CImageList& slike, UINT bitmapa,
+                                                       COLORREF maska)
+{
     CRect klijent;
-    m_grid.GetClientRect(&klijent);
-    m_grid.SetColumnWidth(0, 60);
-    m_grid.SetColumnWidth(1, klijent.Width() - ::GetSystemMetrics(SM_CXVSCROLL) - 140);
-    m_grid.SetColumnWidth(2, 50);
-    m_grid.SetColumnWidth(3, 30);
-    m_slike.DeleteImageList();
-    m_slike.Create(kSlikeRedova, 16, 1, RGB(255, 0, 255));
-    m_grid.SetImageList(&m_slike);
-    m_grid.SetItemImage(0, 0, 2);
-    m_grid.SetItemText(0, 1, gPyLang.Do(L"Oblik"));
-    m_grid.SetItemText(0, 2, gPyLang.Do(L"Arm"));
-    m_grid.SetCellType(0, 3, RUNTIME_CLASS(CMixedFontGridCell));
-    m_grid.SetItemText(0, 3, L"\u00D8");
+    grid.GetClientRect(&klijent);
+    grid.SetColumnWidth(0, 60);
+    grid.SetColumnWidth(1, klijent.Width() - ::GetSystemMetrics(SM_CXVSCROLL) - 140);
+    grid.SetColumnWidth(2, 50);
+    grid.SetColumnWidth(3, 30);
+    slike.DeleteImageList();
+    slike.Create(bitmapa, 16, 1, maska);
+    grid.SetImageList(&slike);
+    grid.SetItemImage(0, 0, 2);
+    grid.SetItemText(0, 1, gPyLang.Do(L"Oblik"));
+    grid.SetItemText(0, 2, gPyLang.Do(L"Arm"));
+    grid.SetCellType(0, 3, RUNTIME_CLASS(CMixedFontGridCell));
+    grid.SetItemText(0, 3, L"\u00D8");
     for (int k = 0; k < 4; ++k)
-        m_grid.SetItemFormat(0, k, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        grid.SetItemFormat(0, k, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+void CBiracOplateIPozicije::PopuniRedListePozicija(CGridCtrl& grid, int r, const SPozInfo& red, int slika,
+                                                   int izometrija, COLORREF pozadina)
+{
+    CString broj;
+    broj.Format(L"%d", red.m_nRedniBroj);
+    grid.SetItemText(r, 0, broj);
+    grid.SetItemImage(r, 0, slika);
+    grid.SetCellType(r, 1, RUNTIME_CLASS(CGridCellOblikPoz));
+    if (auto* celija = dynamic_cast<CGridCellOblikPoz*>(grid.GetCell(r, 1)))
+    {
+        int oznake = 0;
+        CGridCellOblikPoz::PozInfoToFlags(red, oznake);
+        celija->SetPoli(red.m_poliOblik, oznake);
+        if (red.m_poliNavoji.GetSize() > 0) celija->PostaviPoli3dZaNavoje(red.m_poliNavoji);
+        if (izometrija) celija->SetCrtaj3DSipkeUIzometriji(1);
+    }
+    grid.SetItemText(r, 2, red.m_strCelik);
+    grid.SetItemFormat(r, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    grid.SetItemText(r, 3, red.m_strOblArm);
+    grid.SetItemFormat(r, 3, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    for (int k = 1; k <= 3; ++k)
+        grid.SetItemBkColour(r, k, pozadina);
 }
 
 void CBiracOplateIPozicije::GridFocusChanged(int, int red, int)

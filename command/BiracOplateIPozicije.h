@@ -52,6 +52,9 @@ public:
     void OnButtonClicked(int control) override;
     // Deletes the positions placed for typical bars.
     void BrisiPozicijeTipskaSipka();
+    // Takes each position out of its formwork's list and, when the list gave it up, out of the
+    // drawing; an id that no longer opens is passed over.
+    static void ObrisiPozicije(const std::vector<CId>& pozicije);
     // Replaces the typical-bar placement (tests).
     void PostaviTipskuSipku(FnTipskaSipka fn) { m_fnTipskaSipka = std::move(fn); }
 
@@ -81,6 +84,14 @@ public:
     const CExtGridCtrl& Grid() const { return m_grid; }
     // Icon of the number column for the record: bar, stirrup or variable, greyed or empty.
     static int Ikona(const SPozInfo& red);
+    // The four columns of a position list (number, shape, grade, diameter) in the grid's width,
+    // their centred header and the row images from the bitmap.
+    static void PostaviKoloneListePozicija(CGridCtrl& grid, CImageList& slike, UINT bitmapa, COLORREF maska);
+    // Row r of a position list: the number with the image, the shape (thread symbols when the
+    // record has them, 3D bars in isometry on request), the grade and the diameter centred, and
+    // the background of the columns after the number.
+    static void PopuniRedListePozicija(CGridCtrl& grid, int r, const SPozInfo& red, int slika, int izometrija,
+                                       COLORREF pozadina);
 
 private:
     int m_nPoslednjiRed = -1;

@@ -36,20 +36,6 @@ bool UravniXY(CPoliLinija3d const& poli)
     return z.Kolinearan(CVektor::zVektor, CToler::gDefltTol);
 }
 
-// The laws the marking of g reads: one per polyline segment, two for a circle, three for a spiral.
-int BrojZakona(CGeometrijaSipke const& g)
-{
-    switch (g.GetTip())
-    {
-    case tgsKrug:
-        return 2;
-    case tgsSpirala:
-        return 3;
-    default:
-        return g.GetPoliLinija3d().BrojSegmenata();
-    }
-}
-
 // The disc of radius 4 pixels about the device point.
 void Disk(CDC* dc, CPoint const& d)
 {
@@ -375,7 +361,7 @@ void CEditWithCmndGCBazaPoz::NacrtajSaOznakama(CGeometrijaSipke const& g)
     CArray<SZakonPromene> zakoni;
     CHighlightedRedrawUtility::InicijalizacijaZakonaPromeneSegmenata(m_idPozicije, zakoni);
     // A position not (or no longer) in the drawing: the values of the shown geometry.
-    if (zakoni.GetSize() < BrojZakona(g))
+    if (zakoni.GetSize() < CHighlightedRedrawUtility::BrojZakona(g))
         CVarPozicijaSipke::DefaultInicijalizacijaZakonaPromeneSegmenata(g, zakoni);
     CHighlightedRedrawUtility::ObelezavanjeGeometrijeSipke(gc, GetRazmera(), g, RazmeraPogleda(), m_dTacnost,
                                                            zakoni, m_nTekuciSegment, 1, 0);

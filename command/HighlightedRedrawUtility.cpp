@@ -462,6 +462,19 @@ void CHighlightedRedrawUtility::InicijalizacijaZakonaPromeneSegmenata(CId& pozic
     CVarPozicijaSipke::InicijalizacijaZakonaPromeneSegmenata(pozicija, zakoni);
 }
 
+int CHighlightedRedrawUtility::BrojZakona(CGeometrijaSipke const& g)
+{
+    switch (g.GetTip())
+    {
+    case tgsKrug:
+        return 2;
+    case tgsSpirala:
+        return 3;
+    default:
+        return g.GetPoliLinija3d().BrojSegmenata();
+    }
+}
+
 CString CHighlightedRedrawUtility::TekstZakona(SZakonPromene const& zakon, double tacnost)
 {
     const int n = gfnAcuEditBrojDecimala(tacnost);

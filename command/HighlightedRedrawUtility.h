@@ -38,6 +38,9 @@ public:
     // after all others.
     static void HighlightedRedraw(CCmndGfxContext* gc, int eTipPrikaza, CId& oplata,
                                   CIstaknute const& istaknute, CSavijanja const& savijanja);
+    // The laws the labels of the geometry need: a polyline's segments, 2 for a ring, 3 for a
+    // spiral.
+    static int BrojZakona(CGeometrijaSipke const& geometrija);
     // The laws of a variable bar position, one per segment.
     static void InicijalizacijaZakonaPromeneSegmenata(CId& pozicija, CArray<SZakonPromene>& zakoni);
     // The values of the laws along the bar: a polyline's segments, a circle's diameter and lap, a

@@ -24,6 +24,7 @@ public:
     void IzaberiSegment(int i);
     // The radius of the dots in drawing units.
     void PostaviVelicinuTacke(double r);
+    double DajVelicinuTacke() const { return m_dVelicinaTacke; }
 
     // The dialog's zoom all and redraw request.
     using CEditWithCmndGC::RequestRedraw;

@@ -125,6 +125,16 @@ void CEditWithCmndGCprikaz::DrawEx()
     const CPoint pocetak = gc->ToDisplayDevice(TackaNaIvici(pogled, smer(-1)));
     const CPoint kraj = gc->ToDisplayDevice(TackaNaIvici(pogled, smer(1)));
 
+    NapisiOznake(gc,
+                 [&](CDC* dc)
+                 {
+                     dc->TextOut(pocetak.x, pocetak.y + dc->GetTextExtent(m_strPocetak).cy / 2, m_strPocetak);
+                     dc->TextOut(kraj.x, kraj.y + dc->GetTextExtent(m_strKraj).cy / 2, m_strKraj);
+                 });
+}
+
+void CEditWithCmndGCprikaz::NapisiOznake(CCmndGfxContext* gc, std::function<void(CDC*)> const& pisi)
+{
     CDC* dc = gc->GetSafeDisplayDC();
     if (!dc) return;
     LOGFONTW lf{};
@@ -135,15 +145,15 @@ void CEditWithCmndGCprikaz::DrawEx()
     CFont font;
     font.CreatePointFontIndirect(&lf, dc);
     CFont* stariFont = dc->SelectObject(&font);
+    auto* staroPero = static_cast<CPen*>(dc->SelectStockObject(NULL_PEN));
     const int stariMod = dc->SetBkMode(TRANSPARENT);
     const COLORREF staraBoja = dc->SetTextColor((COLORREF)gEntDrawSett.getR().m_Dijalog.m_NormalanTekst);
     const UINT staroPoravnanje = dc->SetTextAlign(TA_BOTTOM | TA_CENTER);
-    const int pola = dc->GetTextExtent(m_strPocetak).cy / 2;
-    dc->TextOut(pocetak.x, pocetak.y + pola, m_strPocetak);
-    dc->TextOut(kraj.x, kraj.y + dc->GetTextExtent(m_strKraj).cy / 2, m_strKraj);
+    pisi(dc);
     dc->SetTextAlign(staroPoravnanje);
     dc->SetTextColor(staraBoja);
     dc->SetBkMode(stariMod);
+    if (staroPero) dc->SelectObject(staroPero);
     dc->SelectObject(stariFont);
     gc->ReleaseSafeDisplayDC(dc);
 }

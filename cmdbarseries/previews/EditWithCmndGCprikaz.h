@@ -8,7 +8,11 @@
 #include "geometryzvx/primitives/Vektor2d.h"
 #include "gfxcontext/EditWithCmndGC.h"
 
+#include <functional>
+
 class AInterfaceKaDijalogu;
+class CCmndGfxContext;
+class CDC;
 class CKonstSerijaUosnovi;
 class CPodaciZaDCCrtanjeKSO;
 
@@ -29,6 +33,10 @@ public:
     void PopuniPodatke(CKonstSerijaUosnovi const& serija, CPodaciZaDCCrtanjeKSO& podaci) const;
     // Where the ray from the middle of the view along the direction leaves the view.
     static CTacka2d TackaNaIvici(CGabarit2d const& pogled, CVektor2d const& smer);
+    // Labels over the finished picture of a preview: pisi writes them on the window's device
+    // context with the labels' font (Arial, 8.5 points), transparent, in the dialogs' text
+    // colour, aligned bottom and centre; everything is restored afterwards.
+    static void NapisiOznake(CCmndGfxContext* gc, std::function<void(CDC*)> const& pisi);
 
     AInterfaceKaDijalogu* m_pDijalog = nullptr;
     CString m_strPocetak;

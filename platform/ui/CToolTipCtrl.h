@@ -37,6 +37,19 @@ public:
         return (BOOL)SendMessage(TTM_ADDTOOLW, 0, (LPARAM)&ti);
     }
     int GetToolCount() const { return (int)SendMessage(TTM_GETTOOLCOUNT); }
+    // The text of a tool added by AddTool (window and id as there); empty for none.
+    void GetText(CString& text, CWnd* window, UINT_PTR id = 0) const
+    {
+        text.Empty();
+        if (!window) return;
+        wchar_t buffer[80] = {};
+        TOOLINFOW ti{};
+        ti.cbSize = sizeof ti;
+        ti.hwnd = id ? window->m_hWnd : ::GetParent(window->m_hWnd);
+        ti.uId = id ? id : (UINT_PTR)window->m_hWnd;
+        ti.lpszText = buffer;
+        if (SendMessage(TTM_GETTOOLINFOW, 0, (LPARAM)&ti) && ti.lpszText == buffer) text = buffer;
+    }
     // Mouse messages for the tips: nothing is shown here.
     void RelayEvent(LPMSG) {}
 };

@@ -1,0 +1,1177 @@
+#include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
+#include "command/BiracOplateIPozicije.h"
+#include "coresvc/Format.h"
+#include "coresvc/Translator.h"
+#include "coresvc/ZaPrevod.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/BazaKomentara.h"
+#include "entitystore/CelikItem.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/OblikovanjeArmatureItem.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Propis.h"
+#include "entitystore/Serija.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/series/LinijaSerije.h"
+#include "gfxcontext/CrtezSipke.h"
+#include "host/HostAppServices.h"
+#include "settings/EntityDrawSettings.h"
+#include "ui/DialogTemplate.h"
+#include "ui/System.h"
+#include "uicontrols/ToolTipPodesavac.h"
+
+#include <algorithm>
+#include <memory>
+
+int CKonstSerijaPoDlg::s_bProcentualno = 0;
+int CKonstSerijaPoDlg::s_bObostrano = 0;
+int CKonstSerijaPoDlg::s_bSpecifikacija = 1;
+int CKonstSerijaPoDlg::s_bRucnoPodesavanje = 0;
+double CKonstSerijaPoDlg::s_dOfsetLevo = 0.0;
+double CKonstSerijaPoDlg::s_dOfsetDesno = 0.0;
+double CKonstSerijaPoDlg::s_dOfsetGore = 0.0;
+double CKonstSerijaPoDlg::s_dOfsetDole = 0.0;
+double CKonstSerijaPoDlg::s_dOfsetSvi = 0.0;
+int CKonstSerijaPoDlg::s_nPrikazPozicije = 0;
+int CKonstSerijaPoDlg::s_nPrikazSerije = 1;
+
+namespace
+{
+const CToler& Tol()
+{
+    return CToler::gDefltTol;
+}
+
+// Hook kinds of a position end: a coupler, and a thread.
+constexpr int kKukaSpojnica = 3;
+constexpr int kKukaNavoj = 4;
+// The list's id while its row height is measured.
+constexpr int kPrivremenaLista = 22000;
+
+ui::DialogTemplate Sablon()
+{
+    ui::DialogTemplate t;
+    t.id = CKonstSerijaPoDlg::IDD;
+    t.caption = ZA_PREVOD(L"Konstantna serija u poduznom preseku");
+    t.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    t.rect = {0, 0, 560, 340};
+    const DWORD v = WS_CHILD | WS_VISIBLE, tab = v | WS_TABSTOP;
+    const DWORD dugme = tab | BS_PUSHBUTTON, edit = tab | WS_BORDER | ES_AUTOHSCROLL;
+    auto D = [&](int id, const wchar_t* tekst, int x, int y, int w, int h = 14) {
+        t.items.push_back({L"Button", tekst, id, dugme, 0, RECT{x, y, w, h}});
+    };
+    auto K = [&](int id, int x, int y, int w, DWORD stil = CBS_DROPDOWNLIST) {
+        t.items.push_back({L"ComboBox", L"", id, tab | stil | WS_VSCROLL, 0, RECT{x, y, w, 100}});
+    };
+    auto E = [&](int id, int x, int y, int w = 40) {
+        t.items.push_back({L"Edit", L"", id, edit, 0, RECT{x, y, w, 12}});
+    };
+    auto S = [&](int id, const wchar_t* tekst, int x, int y, int w) {
+        t.items.push_back({L"Static", tekst, id, v, 0, RECT{x, y, w, 9}});
+    };
+    auto C = [&](int id, const wchar_t* tekst, int x, int y, int w, DWORD stil = BS_3STATE) {
+        t.items.push_back({L"Button", tekst, id, tab | stil, 0, RECT{x, y, w, 10}});
+    };
+    std::vector<ui::DialogItem> grupe;
+    auto G = [&](const wchar_t* tekst, int x, int y, int w, int h) {
+        grupe.push_back({L"Button", tekst, -1, v | BS_GROUPBOX, 0, RECT{x, y, w, h}});
+    };
+
+    G(ZA_PREVOD(L"Oplata"), 5, 2, 170, 28);
+    K(CKonstSerijaPoDlg::kOplata, 10, 12, 130);
+    D(22009, L"", 144, 11, 26);
+    t.items.push_back(
+        {L"Static", L"", CKonstSerijaPoDlg::kMestoListe, v | WS_BORDER, 0, RECT{5, 34, 170, 100}});
+    D(CKonstSerijaPoDlg::kTipskaSipka, ZA_PREVOD(L"Tipska sipka"), 5, 138, 80);
+    G(ZA_PREVOD(L"Krajevi"), 90, 134, 85, 28);
+    D(22014, L"", 95, 144, 36, 14);
+    D(22015, L"", 135, 144, 36, 14);
+    C(CKonstSerijaPoDlg::kRucnoPodesavanje, ZA_PREVOD(L"Rucno podesavanje prikaza"), 5, 166, 120);
+    D(10007, L"", 130, 164, 26);
+    G(ZA_PREVOD(L"Komentar"), 5, 180, 170, 28);
+    K(CKonstSerijaPoDlg::kKomentar, 10, 190, 160, CBS_DROPDOWN);
+    G(ZA_PREVOD(L"Izgled"), 5, 210, 80, 28);
+    D(23079, L"", 10, 220, 30);
+    D(CKonstSerijaPoDlg::kKruzici, L"", 45, 220, 36, 14);
+
+    G(ZA_PREVOD(L"Segmenti serije"), 180, 2, 120, 110);
+    C(1009, ZA_PREVOD(L"Procentualno"), 185, 12, 90, BS_AUTOCHECKBOX);
+    D(10003, ZA_PREVOD(L"Dodaj"), 185, 26, 50);
+    D(10004, ZA_PREVOD(L"Brisi"), 240, 26, 50);
+    S(1125, L"L=", 185, 44, 14);
+    E(1109, 200, 42);
+    D(3, L"$$!", 244, 41, 14);
+    S(1143, L"e=", 185, 60, 14);
+    E(1110, 200, 58);
+    S(1115, L"$$jed", 244, 60, 50);
+    S(1144, L"n=", 185, 76, 14);
+    E(1124, 200, 74);
+    S(1142, L"$$-1", 244, 76, 20);
+    C(1072, L"", 268, 74, 20, BS_AUTOCHECKBOX | BS_PUSHLIKE);
+
+    G(ZA_PREVOD(L"Kolicina"), 180, 114, 120, 46);
+    C(CKonstSerijaPoDlg::kSpecifikacija, ZA_PREVOD(L"Specifikacija"), 185, 124, 100);
+    C(CKonstSerijaPoDlg::kObostrano, ZA_PREVOD(L"Obostrano"), 185, 136, 100);
+    C(1011, ZA_PREVOD(L"Radijalno"), 185, 148, 100, BS_AUTOCHECKBOX);
+    G(ZA_PREVOD(L"Stil kotiranja"), 180, 162, 120, 28);
+    K(1032, 185, 172, 86);
+    D(22008, L"", 274, 171, 20);
+
+    G(ZA_PREVOD(L"Ofset"), 180, 192, 120, 64);
+    S(1150, L"@1@L", 185, 204, 14);
+    E(CKonstSerijaPoDlg::kOfsetLevo, 185, 214, 36);
+    S(1151, L"@1@R", 260, 204, 14);
+    E(CKonstSerijaPoDlg::kOfsetDesno, 260, 214, 36);
+    S(1152, L"@1@U", 222, 194, 14);
+    E(CKonstSerijaPoDlg::kOfsetGore, 222, 202, 36);
+    S(1153, L"@1@D", 222, 232, 14);
+    E(CKonstSerijaPoDlg::kOfsetDole, 222, 240, 36);
+    E(CKonstSerijaPoDlg::kOfsetSvi, 222, 221, 36);
+
+    G(ZA_PREVOD(L"Linija serije"), 5, 240, 170, 80);
+    t.items.push_back({L"Static", L"", 1113, v, 0, RECT{10, 252, 40, 9}});
+    E(1078, 52, 250);
+    D(7, L"$$!", 96, 249, 14);
+    S(1119, L"Fn =", 10, 268, 40);
+    E(1076, 52, 266);
+    D(4, L"$$!", 96, 265, 14);
+    t.items.push_back({L"Static", L"", 1127, v, 0, RECT{10, 284, 40, 9}});
+    E(1112, 52, 282);
+    D(6, L"$$!", 96, 281, 14);
+    S(1126, L"h1=", 10, 300, 40);
+    E(1111, 52, 298);
+    D(5, L"$$!", 96, 297, 14);
+    D(CKonstSerijaPoDlg::kUgao, ZA_PREVOD(L"Ugao"), 120, 281, 50);
+
+    t.items.push_back(
+        {L"Edit", L"", CKonstSerijaPoDlg::kPrikazLinije, v | WS_BORDER, 0, RECT{305, 5, 250, 110}});
+    K(CKonstSerijaPoDlg::kVrstaPrikazaPozicije, 305, 120, 120);
+    K(CKonstSerijaPoDlg::kVrstaPrikazaSerije, 435, 120, 120);
+    t.items.push_back(
+        {L"Edit", L"", CKonstSerijaPoDlg::kPrikazPozicije, v | WS_BORDER, 0, RECT{305, 136, 120, 170}});
+    t.items.push_back(
+        {L"Edit", L"", CKonstSerijaPoDlg::kPrikazSerije, v | WS_BORDER, 0, RECT{435, 136, 120, 170}});
+    t.items.push_back({L"Button", L"DEF", 1025, WS_CHILD | BS_DEFPUSHBUTTON, 0, RECT{0, 0, 10, 10}});
+    D(IDOK, L"OK", 440, 318, 54, 16);
+    D(IDCANCEL, L"Cancel", 500, 318, 54, 16);
+    t.items.insert(t.items.end(), grupe.begin(), grupe.end());
+    return t;
+}
+
+// The coupler button's value of a pointer kind: 10, 11, 12 give 1, 2, 3, any other 0.
+int DugmeSpojnice(int tipPokazivaca)
+{
+    return tipPokazivaca >= 10 && tipPokazivaca <= 12 ? tipPokazivaca - 9 : 0;
+}
+
+// Values that agree over several series; mixed once two differ.
+template <class T> struct SZajednicko
+{
+    bool prvo = true, razlicito = false;
+    T vrednost{};
+    void Dodaj(T const& v)
+    {
+        if (prvo)
+            vrednost = v, prvo = false;
+        else if (!(v == vrednost))
+            razlicito = true;
+    }
+    int Stanje() const { return razlicito ? BST_INDETERMINATE : (vrednost ? BST_CHECKED : BST_UNCHECKED); }
+};
+
+CDokument const* Dokument(CBaseManager& mgr)
+{
+    return acdbHostApplicationServices()->workingDatabase() ? CDokument::getR(mgr) : nullptr;
+}
+} // namespace
+
+void CKonstSerijaPoDlg::RegistrujResurse(HINSTANCE module)
+{
+    const ui::DialogTemplate t = Sablon();
+    ui::RegisterDialogTemplates(module, &t, 1);
+}
+
+CKonstSerijaPoDlg::CKonstSerijaPoDlg(int eTipSerije, CWnd* parent)
+    : CDialog(IDD, parent), m_eTipSerije(eTipSerije), m_cbOplata(this), m_edL(this), m_edE(this), m_edN(this),
+      m_edSumaL(this), m_edFn(this), m_edUgaoA(this),
+      m_edVisina(this), m_edOfset{CEditDoubleWithRange(this), CEditDoubleWithRange(this),
+                                  CEditDoubleWithRange(this), CEditDoubleWithRange(this),
+                                  CEditDoubleWithRange(this)},
+      m_btnKruzici(this), m_btnSpojnicaPoc(this), m_btnSpojnicaKraj(this),
+      m_fnTipskaSipka(gfnStartKomandaTipskaSipkaZaSerije)
+{
+    if (m_eTipSerije == eKonstSerijaUPoprecnomPreseku)
+        m_pSerija = new CKonstSerijaUpoprecnomPreseku;
+    else
+        m_pSerija = new CKonstSerijaUpoduznomPreseku;
+    m_prikazLinije.m_pDijalog = this;
+    s_bSpecifikacija = m_eTipSerije == eKonstSerijaUPoduznomPreseku ? 1 : 0;
+}
+
+CKonstSerijaPoDlg::~CKonstSerijaPoDlg()
+{
+    delete m_pSerija;
+}
+
+void CKonstSerijaPoDlg::UcitajLinijuSerije(CLinijaSerije const& linija, int neutralni)
+{
+    m_pSerija->SetLinijaSerije(linija);
+    m_prikazLinije.SetTipPrikaza((EtipSerije)m_eTipSerije);
+    m_bNeutralniOfseti = neutralni ? 1 : 0;
+    m_prikazLinije.NapuniKesh(linija);
+    m_bNeutralniOfseti = 0;
+}
+
+void CKonstSerijaPoDlg::UcitajSerijeZaIzmenu(CArray<CId> const& serije)
+{
+    m_bEdit = 1;
+    m_aIdSerija.RemoveAll();
+    for (int i = 0; i < serije.GetSize(); ++i)
+        m_aIdSerija.Add(serije[i]);
+    if (m_aIdSerija.GetSize() != 1) return;
+    CBaseManager mgr;
+    auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentR(m_aIdSerija[0]));
+    if (!s) return;
+    m_pSerija->SetParent(s->GetParent());
+    s_dOfsetLevo = s_dOfsetDesno = s_dOfsetGore = s_dOfsetDole = 0.0;
+    UcitajLinijuSerije(s->GetLinijaSerije(), 0);
+    m_pSerija->SetSpecifikacija(s->GetSpecifikacija());
+    s_bSpecifikacija = s->GetSpecifikacija() ? 1 : 0;
+    m_pSerija->SetObostrano(s->GetObostrano());
+    s_bObostrano = s->GetObostrano() ? 1 : 0;
+    m_pSerija->SetKomentar(s->GetKomentar());
+    m_strKomentar = s->GetKomentar();
+    m_pSerija->SetStilKotiranja(s->GetStilKotiranja());
+    m_pSerija->PostaviRucnoPodesavanjePrikaza(s->DajRucnoPodesavanjePrikaza());
+    s_bRucnoPodesavanje = s->DajRucnoPodesavanjePrikaza();
+    m_pSerija->SetPrikazSaDebljinom(s->GetPrikazSaDebljinom());
+    m_pSerija->SetPrikazZaobljen(s->GetPrikazZaobljen());
+    m_pSerija->SetSopstvenaBoja(s->GetSopstvenaBoja());
+    m_pSerija->PostaviTipPokazivaca(1, s->DajTipPokazivaca(1));
+    m_pSerija->PostaviTipPokazivaca(2, s->DajTipPokazivaca(2));
+    m_pSerija->PostaviKruzicheOkoOse(s->DajKruzicheOkoOse());
+    if (m_eTipSerije == eKonstSerijaUPoduznomPreseku)
+    {
+        m_pSerija->SetUgao(s->GetUgao());
+        m_pSerija->SetOkoYose(s->GetOkoYose());
+    }
+    if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(s->GetParent())))
+    {
+        m_bSpojnicaPoc = p->GetTipKuke(1) == kKukaSpojnica;
+        m_bSpojnicaKraj = p->GetTipKuke(2) == kKukaSpojnica;
+        mgr.closeobj(p);
+    }
+    mgr.closeent(s);
+}
+
+void CKonstSerijaPoDlg::PromenjenSegment(int)
+{
+    // The series-line fields of the current segment are shown by the series-line group.
+}
+
+double CKonstSerijaPoDlg::DajOfsetGore()
+{
+    if (m_bNeutralniOfseti) return 0.0;
+    return m_prikazLinije.DajKesh().SredinaLukaIznad() ? s_dOfsetGore : s_dOfsetDole;
+}
+
+double CKonstSerijaPoDlg::DajOfsetDole()
+{
+    if (m_bNeutralniOfseti) return 0.0;
+    return m_prikazLinije.DajKesh().SredinaLukaIznad() ? s_dOfsetDole : s_dOfsetGore;
+}
+
+CLinijaSerije* CKonstSerijaPoDlg::DajLinijuSerije()
+{
+    return const_cast<CLinijaSerije*>(&m_pSerija->GetLinijaSerije());
+}
+
+void CKonstSerijaPoDlg::PostaviLinijuSerije(CLinijaSerije const& linija)
+{
+    m_pSerija->SetLinijaSerije(linija);
+}
+
+ASerija* CKonstSerijaPoDlg::DajSerijuUPreseku()
+{
+    return m_pSerija;
+}
+
+void CKonstSerijaPoDlg::ZumirajLinijuSerije(int recompute)
+{
+    if (m_prikazLinije.m_hWnd) m_prikazLinije.SetZoomAllGabarit(recompute);
+}
+
+double CKonstSerijaPoDlg::DajUgaoPreseka()
+{
+    return m_nUgao >= 0 && m_nUgao < m_nizUglova.GetSize() ? m_nizUglova[m_nUgao].m_dUgao : 0.0;
+}
+
+int CKonstSerijaPoDlg::DajOkoYOse()
+{
+    return m_nUgao >= 0 && m_nUgao < m_nizUglova.GetSize() ? m_nizUglova[m_nUgao].m_bOkrenut : 0;
+}
+
+int CKonstSerijaPoDlg::DajBoju()
+{
+    if (ViseSerija() || !m_parametriPrikaza.m_bFarbajSopstvenomBojom) return -1;
+    return m_parametriPrikaza.GetBoja();
+}
+
+void CKonstSerijaPoDlg::DoDataExchange(CDataExchange* dx)
+{
+    DDX_Control(dx, kPrikazLinije, m_prikazLinije);
+    DDX_Control(dx, kPrikazPozicije, m_prikazPozicije);
+    DDX_Control(dx, kPrikazSerije, m_prikazSerije);
+    DDX_Control(dx, kOplata, m_cbOplata);
+    DDX_Control(dx, kTipskaSipka, m_btnTipskaSipka);
+    DDX_Control(dx, kUgao, m_btnUgao);
+    DDX_Control(dx, 10007, m_btnIzborCrta);
+    DDX_Control(dx, 23079, m_btnIzgled);
+    DDX_Control(dx, 22008, m_btnStilovi);
+    DDX_Control(dx, 22009, m_btnOplate);
+    DDX_Control(dx, IDOK, m_btnOK);
+    DDX_Control(dx, IDCANCEL, m_btnCancel);
+    DDX_Control(dx, kSpecifikacija, m_chkSpecifikacija);
+    DDX_Control(dx, kObostrano, m_chkObostrano);
+    DDX_Control(dx, kRucnoPodesavanje, m_chkRucnoPodesavanje);
+    DDX_Control(dx, kKomentar, m_cbKomentar);
+    DDX_Control(dx, kVrstaPrikazaPozicije, m_cbVrstaPrikazaPozicije);
+    DDX_Control(dx, kVrstaPrikazaSerije, m_cbVrstaPrikazaSerije);
+    DDX_Control(dx, kKruzici, m_btnKruzici);
+    DDX_Control(dx, 22014, m_btnSpojnicaPoc);
+    DDX_Control(dx, 22015, m_btnSpojnicaKraj);
+    DDX_Control(dx, 1109, m_edL);
+    DDX_Control(dx, 1110, m_edE);
+    DDX_Control(dx, 1124, m_edN);
+    DDX_Control(dx, 1078, m_edSumaL);
+    DDX_Control(dx, 1076, m_edFn);
+    DDX_Control(dx, 1112, m_edUgaoA);
+    DDX_Control(dx, 1111, m_edVisina);
+    const int ofseti[5] = {kOfsetLevo, kOfsetDesno, kOfsetGore, kOfsetDole, kOfsetSvi};
+    for (int i = 0; i < 5; ++i)
+        DDX_Control(dx, ofseti[i], m_edOfset[i]);
+    DDX_Check(dx, 1009, s_bProcentualno);
+}
+
+BOOL CKonstSerijaPoDlg::PreTranslateMessage(MSG* msg)
+{
+    if (m_tooltip.m_hWnd) m_tooltip.RelayEvent(msg);
+    return CDialog::PreTranslateMessage(msg);
+}
+
+BOOL CKonstSerijaPoDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (m_eTipSerije == eKonstSerijaUPoprecnomPreseku)
+    {
+        SetWindowText(ZA_PREVOD(L"Konstantna serija u poprecnom preseku"));
+        if (CWnd* obostrano = GetDlgItem(kObostrano))
+            obostrano->SetWindowText(ZA_PREVOD(L"Otvorena uzengija"));
+    }
+    gPyLang.TranslateDialog(m_hWnd, 0);
+
+    m_btnOK.SetIcon(CButtonST::hIconOk);
+    m_btnCancel.SetIcon(CButtonST::hIconCancel);
+    m_btnStilovi.SetIcon(CButtonST::hIconStiloviKot);
+    m_btnOplate.SetIcon(CButtonST::hIconOplata);
+    m_btnIzgled.SetIcon(CButtonST::hIconIzgledEnt);
+    m_btnIzborCrta.SetIcon(CButtonST::hIconPodesavanje);
+    m_btnUgao.SetIcon(CButtonST::hIconPromenaUgla);
+
+    m_prikazPozicije.OrbitUkljuci(53, 7);
+    m_prikazSerije.OrbitUkljuci(53, 7);
+    const int ofseti[4] = {kOfsetLevo, kOfsetDesno, kOfsetGore, kOfsetDole};
+    for (int i = 0; i < 4; ++i)
+        if (CWnd* e = GetDlgItem(ofseti[i]))
+        {
+            e->GetWindowRect(&m_rectOfset[i]);
+            ScreenToClient(&m_rectOfset[i]);
+        }
+
+    if (CWnd* ugao = GetDlgItem(kUgao))
+        ugao->ShowWindow(m_eTipSerije == eKonstSerijaUPoduznomPreseku ? SW_SHOW : SW_HIDE);
+    if (CWnd* izgled = GetDlgItem(23079)) izgled->ShowWindow(ViseSerija() ? SW_HIDE : SW_SHOW);
+
+    m_btnSpojnicaPoc.SetEnumSource(&m_nSpojnicaPoc);
+    m_btnSpojnicaPoc.PostaviZaLevuStranu(1);
+    m_btnSpojnicaPoc.PostaviOsveziRoditelja(0);
+    m_btnSpojnicaKraj.SetEnumSource(&m_nSpojnicaKraj);
+    m_btnSpojnicaKraj.PostaviZaLevuStranu(0);
+    m_btnSpojnicaKraj.PostaviOsveziRoditelja(0);
+
+    if (!m_bEdit && !PostojiPozicijaZaSerijuUPreseku())
+    {
+        // Only a typical bar can give the series a position.
+        for (HWND w = ::GetWindow(m_hWnd, GW_CHILD); w; w = ::GetWindow(w, GW_HWNDNEXT))
+        {
+            const int id = ::GetDlgCtrlID(w);
+            ::EnableWindow(w, id == kTipskaSipka || id == IDCANCEL);
+        }
+        m_btnKruzici.ShowWindow(SW_HIDE);
+        return TRUE;
+    }
+
+    m_tooltip.Create(this);
+    m_tooltip.AddTool(&m_btnOK, gPyLang.Do(L"Prihvati"));
+    m_tooltip.AddTool(&m_btnCancel, gPyLang.Do(L"Odustani"));
+    m_tooltip.Activate(TRUE);
+    m_tooltip.SetDelayTime(TTDT_INITIAL, gToolTipPodesavac.DajInitialDuration());
+    m_tooltip.SetDelayTime(TTDT_AUTOPOP, gToolTipPodesavac.DajAutopopDuration());
+    return Inicijalizuj();
+}
+
+BOOL CKonstSerijaPoDlg::Inicijalizuj()
+{
+    const bool prvo = m_nZahtevZaUnos == 0;
+    if (prvo) s_dOfsetLevo = s_dOfsetDesno = s_dOfsetGore = s_dOfsetDole = s_dOfsetSvi = 0.0;
+    if (CWnd* ugao = GetDlgItem(kUgao))
+        ugao->ShowWindow(m_eTipSerije == eKonstSerijaUPoduznomPreseku ? SW_SHOW : SW_HIDE);
+
+    // The outline of the series for both section previews.
+    CPoliLinija3d kontura;
+    const CLinijaSerije& linija = m_pSerija->GetLinijaSerije();
+    if (std::fabs(linija.GetDuzinaVisine()) > Tol().GetTackaToler())
+        linija.GetOkvirZaUnosSegmenataPodele(kontura, Tol());
+    else
+        linija.GetGeometrijuZaCrtanje(kontura, Tol());
+    m_prikazPozicije.PostaviKonturu(kontura);
+    m_prikazSerije.PostaviKonturu(kontura);
+    m_prikazPozicije.RequestRedraw();
+    m_prikazSerije.RequestRedraw();
+
+    const bool vise = ViseSerija() != 0;
+    if (m_bEdit)
+    {
+        CString stil;
+        int broj = -1;
+        m_menadzerStilaKote.Init(m_aIdSerija,
+                                 m_eTipSerije == eKonstSerijaUPoduznomPreseku ? SerijaUPoduznomPreseku
+                                                                              : SerijaUPoprecnomPreseku,
+                                 stil, broj);
+        m_pSerija->SetStilKotiranja(stil);
+    }
+    else if (prvo)
+    {
+        CBaseManager mgr;
+        if (const CDokument* d = Dokument(mgr))
+        {
+            m_pSerija->SetStilKotiranja(d->GetStilKoteR().DajDefaultNazivStila(
+                m_eTipSerije == eKonstSerijaUPoduznomPreseku ? SerijaUPoduznomPreseku
+                                                             : SerijaUPoprecnomPreseku,
+                0));
+            mgr.closeobj(d);
+        }
+        m_pSerija->PostaviRucnoPodesavanjePrikaza(s_bRucnoPodesavanje);
+    }
+
+    // Lengths in drawing units with the decimals of the document's unit.
+    {
+        int decimala = 2;
+        CBaseManager mgr;
+        if (const CDokument* d = Dokument(mgr))
+        {
+            decimala = gfnAcuEditBrojDecimala(d->GetKolikoJeMetaraACADUnit());
+            mgr.closeobj(d);
+        }
+        for (CEditDoubleWithRange* e : {&m_edFn, &m_edVisina, &m_edL, &m_edE, &m_edSumaL})
+            e->SetFormat(CEditDoubleWithRange::Fixed, decimala);
+        for (CEditDoubleWithRange& e : m_edOfset)
+            e.SetFormat(CEditDoubleWithRange::Fixed, decimala);
+    }
+
+    if (vise)
+    {
+        const int geometrija[] = {1011,
+                                  1076,
+                                  4,
+                                  1112,
+                                  1111,
+                                  5,
+                                  6,
+                                  3,
+                                  7,
+                                  1109,
+                                  1110,
+                                  1124,
+                                  1072,
+                                  1078,
+                                  10003,
+                                  10004,
+                                  1009,
+                                  kOfsetLevo,
+                                  kOfsetDesno,
+                                  kOfsetGore,
+                                  kOfsetDole,
+                                  kOfsetSvi,
+                                  kVrstaPrikazaPozicije,
+                                  kVrstaPrikazaSerije,
+                                  kTipskaSipka,
+                                  kOplata,
+                                  kUgao,
+                                  10007};
+        for (int id : geometrija)
+            if (CWnd* w = GetDlgItem(id)) w->EnableWindow(FALSE);
+        s_bProcentualno = 0;
+        if (CWnd* w = GetDlgItem(1115)) w->SetWindowText(L"");
+        if (CWnd* w = GetDlgItem(1142)) w->SetWindowText(L"");
+        m_prikazPozicije.OrbitIskljuci();
+        m_prikazSerije.OrbitIskljuci();
+        ZajednickaPodesavanja();
+    }
+    else
+    {
+        m_prikazLinije.IzaberiSegment(prvo ? 0 : m_prikazLinije.m_nTekuciSegment);
+        if (prvo && m_eTipSerije == eKonstSerijaUPoduznomPreseku && m_aIdSerija.GetSize() >= 1)
+        {
+            CBaseManager mgr;
+            if (auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentR(m_aIdSerija[0])))
+            {
+                m_nKruzici = s->DajKruzicheOkoOse();
+                mgr.closeent(s);
+            }
+            if (m_nKruzici < 0 || m_nKruzici >= m_btnKruzici.BitmapCount()) m_nKruzici = 0;
+            m_pSerija->PostaviKruzicheOkoOse(m_nKruzici);
+        }
+        m_prikazLinije.SetZoomAllGabarit(1);
+        // A circle has a radius in place of the rise and no length of its own.
+        if (linija.GetTipGeomLinije() == CLinijaSerije::eKrug)
+        {
+            if (CWnd* w = GetDlgItem(1119)) w->SetWindowText(gPyLang.Do(L"R krug ="));
+            m_edFn.SetValue(linija.GetRadijusKruga());
+            for (int id : {1078, 7})
+                if (CWnd* w = GetDlgItem(id)) w->EnableWindow(FALSE);
+        }
+        else
+            m_edFn.SetValue(linija.GetFn());
+        m_edUgaoA.SetRange(0, 360);
+        m_edUgaoA.SetFormat(CEditDoubleWithRange::Fixed, 2);
+        {
+            CBaseManager mgr;
+            const CDokument* d = Dokument(mgr);
+            const double mpj =
+                d && d->GetKolikoJeMetaraACADUnit() > 0 ? d->GetKolikoJeMetaraACADUnit() : 0.01;
+            if (d) mgr.closeobj(d);
+            m_edE.SetMinRange(0.005 / mpj);
+        }
+        m_edN.SetMinRange(0);
+        m_edVisina.SetMinRange(0);
+        m_chkSpecifikacija.SetCheck(s_bSpecifikacija ? BST_CHECKED : BST_UNCHECKED);
+        m_chkObostrano.SetCheck(s_bObostrano ? BST_CHECKED : BST_UNCHECKED);
+        m_chkRucnoPodesavanje.SetCheck(s_bRucnoPodesavanje ? BST_CHECKED : BST_UNCHECKED);
+    }
+
+    if (CWnd* w = GetDlgItem(1127)) w->SetWindowText(L"#ga#g1 =");
+    if (m_eTipSerije == eKonstSerijaUPoprecnomPreseku)
+        m_btnKruzici.ShowWindow(SW_HIDE);
+    else
+    {
+        m_btnKruzici.SetEnumSource(&m_nKruzici);
+        m_btnKruzici.PostaviOsveziRoditelja(0);
+    }
+
+    NapraviListu();
+
+    // Comments of the drawing; the text as typed when it is none of them.
+    m_cbKomentar.ResetContent();
+    if (prvo) m_nKomentar = -1;
+    for (int i = 0; i < gBazaKomentara.GetSize(); ++i)
+    {
+        m_cbKomentar.AddString(gBazaKomentara[i]);
+        if (prvo && gBazaKomentara[i] == m_strKomentar) m_nKomentar = i;
+    }
+    if (m_nKomentar >= 0)
+        m_cbKomentar.SetCurSel(m_nKomentar);
+    else
+        m_cbKomentar.SetWindowText(m_strKomentar);
+
+    if (prvo)
+    {
+        if (m_bEdit && !vise)
+        {
+            m_idPozicija = m_pSerija->GetParent();
+            CBaseManager mgr;
+            if (S4Object* p = mgr.getobjR(m_idPozicija))
+            {
+                m_idOplata = p->GetParent();
+                mgr.closeobj(p);
+            }
+        }
+        else if (!m_bEdit)
+        {
+            CBaseManager mgr;
+            if (const CDokument* d = Dokument(mgr))
+            {
+                m_idOplata = d->GetTekucaOplata();
+                mgr.closeobj(d);
+            }
+            OCArray<CId> oplate;
+            NadjiOplateSaPozicijamaZaSeriju(oplate);
+            bool ima = false;
+            for (int i = 0; i < oplate.GetSize(); ++i)
+                ima = ima || oplate[i] == m_idOplata;
+            // The current formwork without eligible positions gives way to the first one, which
+            // becomes the current one.
+            if (!ima && oplate.GetSize() > 0)
+            {
+                m_idOplata = oplate[0];
+                PostaviTekucuOplatu(m_idOplata);
+            }
+        }
+    }
+
+    if (!vise)
+    {
+        NapuniListuPozicija(m_idOplata, m_idPozicija);
+        NapuniListuOplata();
+        m_cbVrstaPrikazaPozicije.ResetContent();
+        m_cbVrstaPrikazaPozicije.AddString(gPyLang.Do(L"Geometrija pozicije"));
+        m_cbVrstaPrikazaPozicije.AddString(gPyLang.Do(L"Sipke iz izabrane oplate"));
+        m_cbVrstaPrikazaPozicije.AddString(gPyLang.Do(L"Sve sipke"));
+        m_prikazPozicije.PostaviNacinPrikaza(s_nPrikazPozicije);
+        m_cbVrstaPrikazaSerije.ResetContent();
+        m_cbVrstaPrikazaSerije.AddString(gPyLang.Do(L"Prikaz serije"));
+        m_cbVrstaPrikazaSerije.AddString(gPyLang.Do(L"3D Prikaz serije"));
+        m_prikazSerije.PostaviNacinPrikaza(s_nPrikazSerije);
+        m_cbVrstaPrikazaPozicije.SetCurSel(VrstaPrikazaUIndeks(s_nPrikazPozicije));
+        m_cbVrstaPrikazaSerije.SetCurSel(VrstaPrikazaUIndeks(s_nPrikazSerije));
+        if (s_nPrikazPozicije == CEditWithCmndGCpresekPrikaz::k3DPrikazSerije)
+            m_prikazPozicije.OrbitResetToDefault3DView();
+        if (s_nPrikazSerije == CEditWithCmndGCpresekPrikaz::k3DPrikazSerije)
+            m_prikazSerije.OrbitResetToDefault3DView();
+        NapuniNizUglova();
+    }
+
+    PostaviRadijusPreseka();
+    m_prikazPozicije.m_pDijalog = this;
+    m_prikazSerije.m_pDijalog = this;
+    if (!vise)
+    {
+        m_prikazPozicije.AzurirajOrbitu();
+        m_prikazSerije.AzurirajOrbitu();
+        m_prikazPozicije.RequestRedraw();
+        m_prikazSerije.RequestRedraw();
+        RasporediOfsete();
+    }
+
+    if (m_bEdit)
+    {
+        m_parametriPrikaza.m_bCrtajOkvir = m_pSerija->DajCrtajOkvir();
+        m_parametriPrikaza.m_nPrikazSaDebljinom = m_pSerija->GetPrikazSaDebljinom();
+        m_parametriPrikaza.m_bPrikazZaobljen = m_pSerija->GetPrikazZaobljen();
+        m_parametriPrikaza.PrebaciSopstvenePodatkePrikaza(*m_pSerija);
+        m_parametriPrikaza.m_nImaPodatke =
+            (m_eTipSerije == eKonstSerijaUPoduznomPreseku ? g_parametriIzgledaSerijePoduzPresek
+                                                          : g_parametriIzgledaSerijePopPresek)
+                .m_nImaPodatke;
+    }
+    else
+    {
+        m_parametriPrikaza = m_eTipSerije == eKonstSerijaUPoduznomPreseku
+                                 ? g_parametriIzgledaSerijePoduzPresek
+                                 : g_parametriIzgledaSerijePopPresek;
+        m_parametriPrikaza.PrebaciUInstSopstvenePodatkePrikaza(*m_pSerija);
+    }
+
+    if (!vise)
+    {
+        OsveziDugmeSpojnice(1, true);
+        OsveziDugmeSpojnice(2, true);
+        m_prikazPozicije.SetZoomAllGabarit(1);
+        m_prikazSerije.SetZoomAllGabarit(1);
+    }
+    return TRUE;
+}
+
+void CKonstSerijaPoDlg::ZajednickaPodesavanja()
+{
+    SZajednicko<int> specifikacija, obostrano, rucno, kruzici;
+    SZajednicko<CString> komentar;
+    SZajednicko<int> pokazivac[2];
+    int spojnica[2] = {0, 0};
+    CBaseManager mgr;
+    for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
+    {
+        auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentR(m_aIdSerija[i]));
+        if (!s) continue;
+        specifikacija.Dodaj(s->GetSpecifikacija() ? 1 : 0);
+        obostrano.Dodaj(s->GetObostrano() ? 1 : 0);
+        rucno.Dodaj(s->DajRucnoPodesavanjePrikaza() ? 1 : 0);
+        komentar.Dodaj(s->GetKomentar());
+        if (m_eTipSerije == eKonstSerijaUPoduznomPreseku) kruzici.Dodaj(s->DajKruzicheOkoOse());
+        if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(s->GetParent())))
+        {
+            for (int k = 0; k < 2; ++k)
+                if (p->GetTipKuke(k + 1) == kKukaSpojnica)
+                {
+                    spojnica[k] = 1;
+                    pokazivac[k].Dodaj(s->DajTipPokazivaca(k + 1));
+                }
+            mgr.closeobj(p);
+        }
+        mgr.closeent(s);
+    }
+    m_bSpojnicaPoc = spojnica[0];
+    m_bSpojnicaKraj = spojnica[1];
+    for (int k = 0; k < 2; ++k)
+    {
+        const bool slazu = !pokazivac[k].prvo && !pokazivac[k].razlicito;
+        if (slazu) m_pSerija->PostaviTipPokazivaca(k + 1, pokazivac[k].vrednost);
+        OsveziDugmeSpojnice(k + 1, slazu);
+    }
+    m_chkSpecifikacija.SetCheck(specifikacija.Stanje());
+    m_chkObostrano.SetCheck(obostrano.Stanje());
+    m_chkRucnoPodesavanje.SetCheck(rucno.Stanje());
+    m_strKomentar = komentar.razlicito ? CString() : komentar.vrednost;
+    m_nKruzici = kruzici.razlicito ? -1 : kruzici.vrednost;
+}
+
+void CKonstSerijaPoDlg::OsveziDugmeSpojnice(int kraj, bool izSerije)
+{
+    CBitmapBtnSTSpojnica& dugme = kraj == 1 ? m_btnSpojnicaPoc : m_btnSpojnicaKraj;
+    int& vrednost = kraj == 1 ? m_nSpojnicaPoc : m_nSpojnicaKraj;
+    const int ima = kraj == 1 ? m_bSpojnicaPoc : m_bSpojnicaKraj;
+    vrednost = ima && izSerije ? DugmeSpojnice(m_pSerija->DajTipPokazivaca(kraj)) : -1;
+    if (dugme.m_hWnd)
+    {
+        dugme.EnableWindow(ima ? TRUE : FALSE);
+        dugme.Invalidate(FALSE);
+    }
+}
+
+void CKonstSerijaPoDlg::ProcitajSpojnice()
+{
+    m_bSpojnicaPoc = m_bSpojnicaKraj = 0;
+    CBaseManager mgr;
+    if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(m_idPozicija)))
+    {
+        m_bSpojnicaPoc = p->GetTipKuke(1) == kKukaSpojnica;
+        m_bSpojnicaKraj = p->GetTipKuke(2) == kKukaSpojnica;
+        mgr.closeobj(p);
+    }
+}
+
+void CKonstSerijaPoDlg::RasporediOfsete()
+{
+    const int ofseti[4] = {kOfsetLevo, kOfsetDesno, kOfsetGore, kOfsetDole};
+    int redosled[4];
+    m_prikazSerije.DajRedosledOznakaStrana(redosled);
+    // Place i shows side redosled[i]: that side's edit goes into place i's rectangle.
+    for (int mesto = 0; mesto < 4; ++mesto)
+    {
+        const int strana = redosled[mesto];
+        if (strana < 0 || strana > 3) continue;
+        CWnd* e = GetDlgItem(ofseti[strana]);
+        if (!e) continue;
+        CRect sada;
+        e->GetWindowRect(&sada);
+        const CRect& cilj = m_rectOfset[mesto];
+        e->MoveWindow(cilj.left, cilj.top, sada.Width(), sada.Height());
+    }
+}
+
+void CKonstSerijaPoDlg::NapraviListu()
+{
+    CWnd* mesto = GetDlgItem(kMestoListe);
+    if (m_listaPozicija.m_hWnd) m_listaPozicija.DestroyWindow();
+    if (!mesto) return;
+    CRect okvir;
+    mesto->GetWindowRect(&okvir);
+    ScreenToClient(&okvir);
+    const DWORD stil = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP;
+    m_listaPozicija.Create(okvir, this, kPrivremenaLista, stil);
+    const int visina = std::max(m_listaPozicija.GetDefCellHeight(), 26);
+    m_listaPozicija.DestroyWindow();
+    okvir.bottom = okvir.top + okvir.Height() / visina * visina + 5;
+    m_listaPozicija.Create(okvir, this, kMestoListe, stil);
+    m_listaPozicija.SetDefCellHeight(visina);
+    m_listaPozicija.SetColumnCount(4);
+    m_listaPozicija.SetFixedRowCount(1);
+    m_listaPozicija.SetFixedColumnCount(1);
+    m_listaPozicija.SetEditable(FALSE);
+    m_listaPozicija.SetListMode(TRUE);
+    m_listaPozicija.SetSingleRowSelection(TRUE);
+    CBiracOplateIPozicije::PostaviKoloneListePozicija(m_listaPozicija, m_slike, kSlikePozicija,
+                                                      RGB(0xC0, 0xC0, 0xC0));
+}
+
+int CKonstSerijaPoDlg::SlikaReda(SPozInfo const& red)
+{
+    if (red.m_nBrojPostavljenih == 0 && red.m_nBrojZaSpecifikaciju < 1) return 5;
+    return (red.m_bUzengija ? 7 : 6) + (red.m_nBrojZaSpecifikaciju < 1 ? 3 : 0);
+}
+
+void CKonstSerijaPoDlg::NapuniListuPozicija(CId oplata, CId pozicija)
+{
+    m_nizPozicija.RemoveAll();
+    std::vector<SPozInfo> redovi;
+    CBaseManager mgr;
+    const CDokument* d = Dokument(mgr);
+    const double metaraPoJedinici = d ? d->GetKolikoJeMetaraACADUnit() : 0.01;
+    const double razmera = d ? d->GetRazmera() : 1.0;
+    if (auto* o = dynamic_cast<COplata*>(mgr.getobjR(oplata)))
+    {
+        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(0));
+        for (int k = 0; k < lista->BrojElemenata(); ++k)
+        {
+            const CId id = lista->DajId(k);
+            if (!JeLiPozicijaZaSerijuUPreseku(id)) continue;
+            auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(id));
+            if (!p) continue;
+            SPozInfo red;
+            red.m_idPozicije = id;
+            red.m_nRedniBroj = p->GetRedniBroj();
+            p->DajGeomZaPrikazUCelijiRazgovoraZa3dSipke(red.m_poliOblik);
+            red.m_bUzengija = p->GetUzengija();
+            red.m_strCelik = p->GetStrCelik();
+            red.m_strOblArm = p->GetStrOblArm();
+            red.m_nBrojPostavljenih = p->BrojEntiteta();
+            red.m_nBrojZaSpecifikaciju = p->BrojKomadaZaSpecifikaciju();
+            red.m_b3d = p->JeLiSipka3d() ? 1 : 0;
+            // Thread and coupler symbols at the ends for the shape cell.
+            for (int kraj = 1; kraj <= 2; ++kraj)
+            {
+                const int kuka = p->GetTipKuke(kraj);
+                if (kuka != kKukaSpojnica && kuka != kKukaNavoj) continue;
+                CGeometrijaSipke g;
+                g.SetPoliLinija3d(red.m_poliOblik, Tol());
+                g.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(Tol());
+                const int vrsta =
+                    kuka == kKukaSpojnica ? CCrtezSipke::DajVrstuPokazivacaZaCrtanjeNavojaSpojnice(0) : 1;
+                const epgSimbolNavojaSpojnice& simbol =
+                    gEntDrawSett.getR().m_Sipka.DajSimbolNavojaSpojnice(vrsta);
+                const double f = razmera / metaraPoJedinici;
+                OCArray<CPoliLinija3d> linije;
+                g.DajPoliLinijeZaCrtanjeNavojaSpojnice(kraj == 1 ? 1 : 0, vrsta, f * simbol.m_dSirina,
+                                                       f * simbol.m_dVisina, simbol.DajBrojNavoja(), linije,
+                                                       Tol());
+                for (int i = 0; i < linije.GetSize(); ++i)
+                    red.m_poliNavoji.Add(linije[i]);
+            }
+            redovi.push_back(red);
+            mgr.closeobj(p);
+        }
+        mgr.closeobj(o);
+    }
+    std::stable_sort(redovi.begin(), redovi.end(),
+                     [](SPozInfo const& a, SPozInfo const& b) { return a.m_nRedniBroj < b.m_nRedniBroj; });
+    for (SPozInfo const& r : redovi)
+        m_nizPozicija.Add(r);
+    m_idOplata = oplata;
+
+    const bool dataPozicija = !pozicija.IsNull();
+    CId tekuca;
+    if (d) tekuca = d->GetTekucaPozicija();
+    if (d) mgr.closeobj(d);
+    if (!dataPozicija) pozicija = tekuca;
+    const int n = m_nizPozicija.GetSize();
+    int red = -1;
+    for (int i = 0; i < n; ++i)
+        if (!pozicija.IsNull() && m_nizPozicija[i].m_idPozicije == pozicija) red = i + 1;
+    if (red < 0)
+    {
+        const int fokus = m_listaPozicija.m_hWnd ? m_listaPozicija.GetFocusCell().row : -1;
+        red = fokus >= 1 && fokus <= n ? fokus : 1;
+    }
+    m_nIzabraniRed = n > 0 ? red : -1;
+    PopuniListu();
+
+    m_idPozicija = m_nIzabraniRed >= 1 ? m_nizPozicija[m_nIzabraniRed - 1].m_idPozicije : CId();
+    m_pSerija->SetParent(m_idPozicija);
+    ProcitajSpojnice();
+    if (!dataPozicija && tekuca.IsNull())
+    {
+        m_pSerija->PostaviTipPokazivaca(1, 0);
+        m_pSerija->PostaviTipPokazivaca(2, 0);
+    }
+    OsveziDugmeSpojnice(1, true);
+    OsveziDugmeSpojnice(2, true);
+}
+
+void CKonstSerijaPoDlg::PopuniListu()
+{
+    if (!m_listaPozicija.m_hWnd) return;
+    const int n = m_nizPozicija.GetSize();
+    m_listaPozicija.SetRowCount(n + 1);
+    for (int r = 1; r <= n; ++r)
+    {
+        SPozInfo const& red = m_nizPozicija[r - 1];
+        CBiracOplateIPozicije::PopuniRedListePozicija(m_listaPozicija, r, red, SlikaReda(red), 0,
+                                                      r == m_nIzabraniRed ? kBojaIzabranog : kBojaOstalih);
+    }
+    if (m_nIzabraniRed >= 1)
+    {
+        m_listaPozicija.SetFocusCell(m_nIzabraniRed, 1);
+        m_listaPozicija.EnsureVisible(m_nIzabraniRed, 0);
+    }
+    m_listaPozicija.Invalidate(FALSE);
+}
+
+void CKonstSerijaPoDlg::PostaviTekucuOplatu(CId const& oplata)
+{
+    CBaseManager mgr;
+    if (CDokument* d = CDokument::getW(mgr))
+    {
+        d->SetTekucaOplata(oplata);
+        mgr.closeobj(d);
+    }
+}
+
+void CKonstSerijaPoDlg::NapuniListuOplata()
+{
+    if (m_cbOplata.m_hWnd) m_cbOplata.ResetContent();
+    NadjiOplateSaPozicijamaZaSeriju(m_aIdOplata);
+    int izbor = -1;
+    {
+        CBaseManager mgr;
+        for (int i = 0; i < m_aIdOplata.GetSize(); ++i)
+        {
+            auto* o = dynamic_cast<COplata*>(mgr.getobjR(m_aIdOplata[i]));
+            if (m_cbOplata.m_hWnd) m_cbOplata.AddString(o ? o->GetNazivSaRbr() : CString());
+            if (o) mgr.closeobj(o);
+            if (m_aIdOplata[i] == m_idOplata) izbor = i;
+        }
+    }
+    const bool nadjena = izbor >= 0;
+    if (!nadjena) izbor = 0;
+    if (m_cbOplata.m_hWnd) m_cbOplata.SetCurSel(izbor);
+    const CId izabrana = izbor < m_aIdOplata.GetSize() ? m_aIdOplata[izbor] : CId();
+    m_prikazPozicije.m_idOplata = izabrana;
+    m_prikazSerije.m_idOplata = izabrana;
+    if (!nadjena && !izabrana.IsNull()) PostaviTekucuOplatu(izabrana);
+}
+
+void CKonstSerijaPoDlg::NapuniNizUglova()
+{
+    m_nizUglova.RemoveAll();
+    CBaseManager mgr;
+    auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(m_idPozicija));
+    if (!p) return;
+    CPoliLinija3d poli;
+    p->DajKanonizovanuPolilinijuPozicije(poli);
+    mgr.closeobj(p);
+    const bool poduzni = m_eTipSerije == eKonstSerijaUPoduznomPreseku;
+    APozicijaSipke::InitNizUglova(m_idPozicija, poli, poduzni ? m_pSerija->GetUgao() : kBezUgla,
+                                  poduzni ? m_pSerija->GetOkoYose() : 0, m_nizNovihPozicija,
+                                  m_nizTransformacija, m_nizUglova, m_nUgao, 1, Tol(), nullptr, 0);
+    if (poduzni && m_nUgao >= 0 && m_nUgao < m_nizUglova.GetSize())
+    {
+        m_pSerija->SetUgao(m_nizUglova[m_nUgao].m_dUgao);
+        m_pSerija->SetOkoYose(m_nizUglova[m_nUgao].m_bOkrenut);
+    }
+}
+
+void CKonstSerijaPoDlg::PostaviRadijusPreseka()
+{
+    if (m_eTipSerije != eKonstSerijaUPoprecnomPreseku || ViseSerija() || m_nIzabraniRed < 1) return;
+    CBaseManager mgr;
+    auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(m_idPozicija));
+    if (!p) return;
+    const CDokument* d = Dokument(mgr);
+    double r = -1;
+    if (d && d->GetKolikoJeMetaraACADUnit() > 0)
+    {
+        // A grade or item the standard lacks (a converted or imported drawing) keeps the dots.
+        const CCelikItem* celik = d->GetPropis().GetCelik(p->GetStrCelik());
+        const COblikovanjeArmatureItem* oblik = celik ? celik->GetOblArm(p->GetStrOblArm()) : nullptr;
+        if (oblik) r = oblik->GetPrecnik() / 2 / d->GetKolikoJeMetaraACADUnit();
+    }
+    if (d) mgr.closeobj(d);
+    mgr.closeobj(p);
+    if (r < 0) return;
+    m_prikazLinije.PostaviVelicinuTacke(r);
+    if (m_prikazPozicije.DajNacinPrikaza() == CEditWithCmndGCpresekPrikaz::kPrikazSerije)
+        m_prikazPozicije.RequestRedraw();
+    if (m_prikazSerije.DajNacinPrikaza() == CEditWithCmndGCpresekPrikaz::kPrikazSerije)
+        m_prikazSerije.RequestRedraw();
+}
+
+void CKonstSerijaPoDlg::OsveziPrikazeSekcije(bool zumiraj)
+{
+    for (CEditWithCmndGCpresekPrikaz* p : {&m_prikazPozicije, &m_prikazSerije})
+    {
+        if (!p->m_hWnd) continue;
+        p->AzurirajOrbitu();
+        if (zumiraj)
+            p->SetZoomAllGabarit(1);
+        else
+            p->RequestRedraw();
+    }
+}
+
+void CKonstSerijaPoDlg::OnExtComboBoxSelChanged(int id, int index)
+{
+    if (id == kOplata) PromenaOplate(index);
+}
+
+void CKonstSerijaPoDlg::PromenaOplate(int indeks)
+{
+    if (indeks < 0 || indeks >= m_aIdOplata.GetSize()) return;
+    const CId oplata = m_aIdOplata[indeks];
+    NapuniListuPozicija(oplata, CId());
+    if (m_eTipSerije == eKonstSerijaUPoduznomPreseku) m_pSerija->SetUgao(kBezUgla);
+    NapuniNizUglova();
+    OsveziPrikazeSekcije(true);
+    PostaviTekucuOplatu(oplata);
+    for (CEditWithCmndGCpresekPrikaz* p : {&m_prikazPozicije, &m_prikazSerije})
+    {
+        p->m_idOplata = oplata;
+        const int vrsta = p->DajNacinPrikaza();
+        if (p->m_hWnd && (vrsta == CEditWithCmndGCpresekPrikaz::kSipkeIzOplate ||
+                          vrsta == CEditWithCmndGCpresekPrikaz::kSveSipke))
+            p->RequestRedraw();
+    }
+}
+
+BOOL CKonstSerijaPoDlg::PromenaReda(int red)
+{
+    if (red < 1 || red > m_nizPozicija.GetSize()) return FALSE;
+    if (red == m_nIzabraniRed) return TRUE;
+    const int stari = m_nIzabraniRed;
+    m_nIzabraniRed = red;
+    if (m_listaPozicija.m_hWnd)
+    {
+        for (int k = 1; k <= 3; ++k)
+        {
+            if (stari >= 1 && stari < m_listaPozicija.GetRowCount())
+                m_listaPozicija.SetItemBkColour(stari, k, kBojaOstalih);
+            m_listaPozicija.SetItemBkColour(red, k, kBojaIzabranog);
+        }
+        m_listaPozicija.Invalidate(FALSE);
+    }
+    m_idPozicija = m_nizPozicija[red - 1].m_idPozicije;
+    PostaviRadijusPreseka();
+    m_pSerija->SetParent(m_idPozicija);
+    ProcitajSpojnice();
+    m_pSerija->PostaviTipPokazivaca(1, 0);
+    m_pSerija->PostaviTipPokazivaca(2, 0);
+    OsveziDugmeSpojnice(1, true);
+    OsveziDugmeSpojnice(2, true);
+    if (m_eTipSerije == eKonstSerijaUPoduznomPreseku) m_pSerija->SetUgao(kBezUgla);
+    NapuniNizUglova();
+    OsveziPrikazeSekcije(true);
+    return TRUE;
+}
+
+void CKonstSerijaPoDlg::TipskaSipka()
+{
+    CId pozicija = m_nizNovihPozicija.GetSize() > 0 ? m_nizNovihPozicija[0] : CId();
+    CTransform polozaj;
+    CId oplata = m_idOplata;
+    const bool bezOplate = m_idOplata.IsNull();
+    if (!m_fnTipskaSipka || !m_fnTipskaSipka(oplata, pozicija, polozaj, 0)) return;
+    m_idOplata = oplata;
+    if (bezOplate)
+    {
+        for (HWND w = ::GetWindow(m_hWnd, GW_CHILD); w; w = ::GetWindow(w, GW_HWNDNEXT))
+            ::EnableWindow(w, TRUE);
+        if (m_eTipSerije == eKonstSerijaUPoduznomPreseku) m_btnKruzici.ShowWindow(SW_SHOW);
+        Inicijalizuj();
+    }
+    if (m_nizNovihPozicija.GetSize() > 0)
+    {
+        ObrisiPozicije(m_nizNovihPozicija);
+        m_nizNovihPozicija.RemoveAll();
+        m_nizTransformacija.RemoveAll();
+    }
+    m_nizNovihPozicija.Add(pozicija);
+    m_nizTransformacija.Add(polozaj);
+    NapuniListuPozicija(m_idOplata, pozicija);
+    if (m_eTipSerije == eKonstSerijaUPoduznomPreseku) m_pSerija->SetUgao(kBezUgla);
+    NapuniNizUglova();
+    NapuniListuOplata();
+    PostaviRadijusPreseka();
+    OsveziPrikazeSekcije(true);
+}
+
+void CKonstSerijaPoDlg::SledeciUgao()
+{
+    if (m_nizUglova.GetSize() == 0) return;
+    m_nUgao = m_nUgao + 1 >= m_nizUglova.GetSize() ? 0 : m_nUgao + 1;
+    m_pSerija->SetUgao(m_nizUglova[m_nUgao].m_dUgao);
+    m_pSerija->SetOkoYose(m_nizUglova[m_nUgao].m_bOkrenut);
+    if (m_prikazLinije.m_hWnd) m_prikazLinije.RequestRedraw();
+    OsveziPrikazeSekcije(true);
+}
+
+BOOL CKonstSerijaPoDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (HIWORD(wParam) == BN_CLICKED)
+    {
+        switch (LOWORD(wParam))
+        {
+        case kTipskaSipka:
+            TipskaSipka();
+            return TRUE;
+        case kUgao:
+            SledeciUgao();
+            return TRUE;
+        default:
+            break;
+        }
+    }
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+BOOL CKonstSerijaPoDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    const NMHDR* hdr = reinterpret_cast<const NMHDR*>(lParam);
+    if (hdr && (int)hdr->idFrom == kMestoListe && hdr->code == GVN_SELCHANGED)
+    {
+        const auto* nm = reinterpret_cast<const NM_GRIDVIEW*>(lParam);
+        if (result) *result = 0;
+        return PromenaReda(nm->iRow);
+    }
+    return CDialog::OnNotify(wParam, lParam, result);
+}
+
+bool CKonstSerijaPoDlg::JeLiPozicijaZaSerijuUPreseku(CId const& pozicija)
+{
+    CBaseManager mgr;
+    auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicija));
+    if (!p) return false;
+    const int tip = p->GetGeometrijuSipke().GetTip();
+    const bool da = p->Konstantna() && (tip == tgsPoli || tip == tgsKrug);
+    mgr.closeobj(p);
+    return da;
+}
+
+void CKonstSerijaPoDlg::NadjiOplateSaPozicijamaZaSeriju(OCArray<CId>& oplate)
+{
+    oplate.RemoveAll();
+    if (!acdbHostApplicationServices()->workingDatabase()) return;
+    CBaseManager mgr;
+    const CDokument* d = CDokument::getR(mgr);
+    if (!d) return;
+    std::unique_ptr<AObjectIdArray> lista(d->ObjectArrayR(0));
+    for (int i = 0; i < lista->BrojElemenata(); ++i)
+    {
+        const CId idOplate = lista->DajId(i);
+        auto* o = dynamic_cast<COplata*>(mgr.getobjR(idOplate));
+        if (!o) continue;
+        std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(0));
+        for (int k = 0; k < pozicije->BrojElemenata(); ++k)
+            if (JeLiPozicijaZaSerijuUPreseku(pozicije->DajId(k)))
+            {
+                oplate.Add(idOplate);
+                break;
+            }
+        mgr.closeobj(o);
+    }
+    mgr.closeobj(d);
+}
+
+bool CKonstSerijaPoDlg::PostojiPozicijaZaSerijuUPreseku()
+{
+    OCArray<CId> oplate;
+    NadjiOplateSaPozicijamaZaSeriju(oplate);
+    return oplate.GetSize() > 0;
+}
+
+void CKonstSerijaPoDlg::ObrisiPozicije(OCArray<CId> const& pozicije)
+{
+    CBiracOplateIPozicije::ObrisiPozicije(
+        std::vector<CId>(pozicije.GetData(), pozicije.GetData() + pozicije.GetSize()));
+}

@@ -1,0 +1,230 @@
+// The dialog of a constant series in a section: in longitudinal section (type 1) or in cross
+// section (type 2), new from a series line entered in the drawing, one existing series or
+// several at once. It works on a series of its own that its three previews draw; the bar
+// position that carries the series is chosen from the eligible positions of a formwork, or made
+// from a typical bar, which the dialog erases again when it makes another one.
+#pragma once
+
+#include "cmdbarseries/previews/AInterfaceKaDijalogu.h"
+#include "cmdbarseries/previews/EditWithCmndGCLinijaSerije.h"
+#include "cmdbarseries/previews/EditWithCmndGCpresekPrikaz.h"
+#include "classlib/CArray.h"
+#include "command/ManagerZaPromenuStilaKotiranjaPriEditu.h"
+#include "command/PozInfo.h"
+#include "coresvc/OCArray.h"
+#include "entitystore/Id.h"
+#include "entitystore/ParametriPrikazaEntiteta.h"
+#include "entitystore/UgaoSimY.h"
+#include "geometryzvx/primitives/Transform.h"
+#include "ui/CButton.h"
+#include "ui/CComboBox.h"
+#include "ui/CDialog.h"
+#include "ui/CImageList.h"
+#include "ui/CToolTipCtrl.h"
+#include "ui/gridctrl/GridCtrl.h"
+#include "uicontrols/BitmapBtnST.h"
+#include "uicontrols/ButtonST.h"
+#include "uicontrols/EditDoubleWithRange.h"
+#include "uicontrols/EditIntegerWithRange.h"
+#include "uicontrols/EditN.h"
+#include "uicontrols/ExtComboBox.h"
+
+#include <functional>
+
+class AKonstSerijaPresek;
+class CLinijaSerije;
+
+class CKonstSerijaPoDlg : public CDialog,
+                          public CEditNNotificationHandler,
+                          public AInterfaceKaDijalogu,
+                          public AExtComboBoxNotificationHandler,
+                          public ABitmapBtnSTNotificationHandler
+{
+public:
+    enum
+    {
+        IDD = 10007,
+        // The strip of 16-pixel images of the position lists.
+        kSlikePozicija = 22000,
+        kOplata = 1000,
+        kMestoListe = 10001,
+        kTipskaSipka = 10005,
+        kUgao = 10006,
+        kPrikazPozicije = 1105,
+        kPrikazLinije = 1106,
+        kPrikazSerije = 1107,
+        kVrstaPrikazaPozicije = 23018,
+        kVrstaPrikazaSerije = 23019,
+        kKruzici = 23101,
+        kObostrano = 1008,
+        kSpecifikacija = 1071,
+        kRucnoPodesavanje = 23075,
+        kKomentar = 1020,
+        kOfsetLevo = 23001,
+        kOfsetDesno = 23013,
+        kOfsetGore = 23004,
+        kOfsetDole = 23010,
+        kOfsetSvi = 23007,
+    };
+    // The selected row of the position list and the others.
+    static constexpr COLORREF kBojaIzabranog = 0xFFE0E0;
+    static constexpr COLORREF kBojaOstalih = 0xFFFFFF;
+    // An angle no view angle has: the list of view angles starts at its first entry.
+    static constexpr double kBezUgla = 5 * 3.14159265358979323846;
+
+    // Places a typical bar as the source of a series (formwork, position, placement, option).
+    using FnTipskaSipka = std::function<bool(CId&, CId&, CTransform&, int)>;
+
+    // eTipSerije 1 longitudinal, 2 cross section.
+    explicit CKonstSerijaPoDlg(int eTipSerije, CWnd* parent = nullptr);
+    ~CKonstSerijaPoDlg() override;
+    CKonstSerijaPoDlg(const CKonstSerijaPoDlg&) = delete;
+    CKonstSerijaPoDlg& operator=(const CKonstSerijaPoDlg&) = delete;
+
+    // The dialog template into the module's resources.
+    static void RegistrujResurse(HINSTANCE module);
+
+    // A new line for the working series and its previews; with neutralni the side offsets read
+    // 0 while the series-line preview fills its cache.
+    void UcitajLinijuSerije(CLinijaSerije const& linija, int neutralni);
+    // The series to edit; one is read into the working series.
+    void UcitajSerijeZaIzmenu(CArray<CId> const& serije);
+
+    // Eligibility of a position for a series in section: constant, a polyline or a ring.
+    static bool JeLiPozicijaZaSerijuUPreseku(CId const& pozicija);
+    // The formworks of the document, in order, that hold an eligible position.
+    static void NadjiOplateSaPozicijamaZaSeriju(OCArray<CId>& oplate);
+    static bool PostojiPozicijaZaSerijuUPreseku();
+    // Takes the positions out of their formworks and out of the drawing.
+    static void ObrisiPozicije(OCArray<CId> const& pozicije);
+
+    // What the previews ask of the dialog.
+    void PromenjenSegment(int segment) override;
+    double DajOfsetPocetka() override { return m_bNeutralniOfseti ? 0.0 : s_dOfsetLevo; }
+    double DajOfsetKraja() override { return m_bNeutralniOfseti ? 0.0 : s_dOfsetDesno; }
+    double DajOfsetGore() override;
+    double DajOfsetDole() override;
+    CLinijaSerije* DajLinijuSerije() override;
+    void PostaviLinijuSerije(CLinijaSerije const& linija) override;
+    ASerija* DajSerijuUOsnovi() override { return nullptr; }
+    ASerija* DajSerijuUPreseku() override;
+    int ViseSerija() override { return m_bEdit && m_aIdSerija.GetSize() > 1 ? 1 : 0; }
+    int Uredjivanje() override { return m_bEdit; }
+    void ZumirajOstalePrikaze(int) override {}
+    void ZumirajLinijuSerije(int recompute) override;
+    double DajUgaoPreseka() override;
+    int DajBrojPozicije() override { return -1; }
+    int DajOkoYOse() override;
+    int DajBoju() override;
+
+    void OnEditNKillFocus(int) override {}
+    void OnExtComboBoxSelChanged(int id, int index) override;
+    void OnEnumChosen(int, int) override {}
+
+    // The body of the opening; run again when a typical bar gives a dialog opened without
+    // positions its first one.
+    BOOL Inicijalizuj();
+    void NapuniListuPozicija(CId oplata, CId pozicija);
+    void NapuniListuOplata();
+    void NapuniNizUglova();
+    // The radius of the dots of the series in cross section: half the diameter of the selected
+    // position; unchanged when the document's standard lacks its grade or item.
+    void PostaviRadijusPreseka();
+    // The formwork of the combo's entry.
+    void PromenaOplate(int indeks);
+    // The row of the position list (1-based); FALSE below 1.
+    BOOL PromenaReda(int red);
+    void TipskaSipka();
+    void SledeciUgao();
+    // Replaces the typical-bar placement (tests; the placement command is another module's).
+    void PostaviTipskuSipku(FnTipskaSipka fn) { m_fnTipskaSipka = std::move(fn); }
+
+    AKonstSerijaPresek* DajSeriju() const { return m_pSerija; }
+
+    // Check boxes and remembered values of the module, kept between openings.
+    static int s_bProcentualno;
+    static int s_bObostrano;
+    static int s_bSpecifikacija;
+    static int s_bRucnoPodesavanje;
+    static double s_dOfsetLevo, s_dOfsetDesno, s_dOfsetGore, s_dOfsetDole, s_dOfsetSvi;
+    static int s_nPrikazPozicije;
+    static int s_nPrikazSerije;
+
+    CToolTipCtrl m_tooltip;
+    double m_dUnetaVrednost = 0.0;
+    // 0 OK, 1 cancelled, 2 to 6 a length or an angle to pick.
+    int m_nZahtevZaUnos = 0;
+    CId m_idNoveSerije;
+    int m_bEdit = 0;
+    CArray<CId> m_aIdSerija;
+    int m_eTipSerije;
+    AKonstSerijaPresek* m_pSerija = nullptr;
+    CEditWithCmndGCLinijaSerije m_prikazLinije;
+    CEditWithCmndGCpresekPrikaz m_prikazPozicije;
+    CEditWithCmndGCpresekPrikaz m_prikazSerije;
+    CExtComboBox m_cbOplata;
+    CButtonST m_btnTipskaSipka, m_btnUgao, m_btnIzborCrta, m_btnIzgled, m_btnStilovi, m_btnOplate;
+    CButtonST m_btnOK, m_btnCancel;
+    CButton m_chkSpecifikacija, m_chkObostrano, m_chkRucnoPodesavanje;
+    // The series-line fields: segment length, spacing and count, series length, rise (radius of
+    // a circle), angle, height; the offsets of the sides left, right, up, down and of all.
+    CEditDoubleWithRange m_edL, m_edE;
+    CEditIntegerWithRange m_edN;
+    CEditDoubleWithRange m_edSumaL, m_edFn, m_edUgaoA, m_edVisina;
+    CEditDoubleWithRange m_edOfset[5];
+    CComboBox m_cbKomentar;
+    int m_nKomentar = -1;
+    CString m_strKomentar;
+    OCArray<CId> m_nizNovihPozicija;
+    OCArray<CTransform> m_nizTransformacija;
+    CComboBox m_cbVrstaPrikazaPozicije, m_cbVrstaPrikazaSerije;
+    CBitmapBtnSTKruzichiNaDuzi m_btnKruzici;
+    CBitmapBtnSTSpojnica m_btnSpojnicaPoc, m_btnSpojnicaKraj;
+    int m_nSpojnicaPoc = 0;
+    int m_nSpojnicaKraj = 0;
+    int m_bSpojnicaPoc = 0;
+    int m_bSpojnicaKraj = 0;
+    CGridCtrl m_listaPozicija;
+    CImageList m_slike;
+    OCArray<SPozInfo> m_nizPozicija;
+    OCArray<CId> m_aIdOplata;
+    CId m_idOplata;
+    CId m_idPozicija;
+    int m_nIzabraniRed = -1;
+    CParametriPrikazaEntiteta m_parametriPrikaza;
+    // Where the offset edits of the sides left, right, up and down stand in the template.
+    CRect m_rectOfset[4];
+    OCArray<CUgaoSimY> m_nizUglova;
+    int m_nUgao = 0;
+    CManagerZaPromenuStilaKotiranjaPriEditu m_menadzerStilaKote;
+    int m_nKruzici = 0;
+    // The image of a row of the position list.
+    static int SlikaReda(SPozInfo const& red);
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+private:
+    // The list's position and window anew in the placeholder's rectangle.
+    void NapraviListu();
+    // The rows of m_nizPozicija into the list, the row selected.
+    void PopuniListu();
+    // The coupler button of an end (1 start, 2 end) from the position's hooks.
+    void OsveziDugmeSpojnice(int kraj, bool izSerije);
+    // The hooks of the selected position with couplers.
+    void ProcitajSpojnice();
+    // Each side's offset edit into the place where the series view shows that side.
+    void RasporediOfsete();
+    // The opening of several series: their common settings.
+    void ZajednickaPodesavanja();
+    void OsveziPrikazeSekcije(bool zumiraj);
+    // The formwork as the document's current one.
+    static void PostaviTekucuOplatu(CId const& oplata);
+
+    int m_bNeutralniOfseti = 0;
+    FnTipskaSipka m_fnTipskaSipka;
+};
