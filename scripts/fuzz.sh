@@ -13,9 +13,13 @@ cmake --build build-asan --target fuzz_all
 harnesses=(build-asan/bin/fuzz/*)
 
 if [ "${1:-}" = --seeds ]; then
+    # The font library's caches are not leaks of ours.
+    export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
     for h in "${harnesses[@]}"; do
         name=$(basename "$h")
-        rm -rf "fuzz/seeds/$name"
+        # Hand-made seeds: this harness writes none and would fuzz instead.
+        [ "$name" = fuzz_dxf_drawing ] && continue
+        # Written seeds replace their files; seeds added by hand (regressions) stay.
         scratch=$(mktemp -d)
         (cd "$scratch" && STV_REGISTRY_DIR="$scratch/registry" HOME="$scratch/home" \
             STV_FUZZ_SEEDS="$OLDPWD/fuzz/seeds/$name" "$OLDPWD/$h" 2>/dev/null)
