@@ -1,5 +1,6 @@
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 
+#include "cmdbarseries/dialogs/KomboOplataIStilova.h"
 #include "cmdbarseries/dialogs/SegmentSerijeUDijalogu.h"
 
 #include "coresvc/Format.h"
@@ -74,21 +75,8 @@ CString CZajednickeGrupeSerije::Komentar(CComboBox& kombo)
 
 void CZajednickeGrupeSerije::PopuniStilove(CComboBox& kombo, EKlasaStilaKotiranja klasa, CString const& ime)
 {
-    kombo.ResetContent();
-    CBaseManager mgr;
-    const CDokument* dok = CDokument::getR(mgr);
-    if (!dok) return;
-    OCArray<CString> korisceni;
-    dok->GetStilKoteR().DajSpisakKoriscenihStilova(klasa, korisceni);
-    CArray<CString, CString> imena;
-    CArray<int, int> indeksi;
-    int izabran = -1;
-    if (const AConfigList* lista = dok->GetStilKoteR().ConfigListR(klasa))
-        lista->DajPodatkeZaComboBox2(korisceni, ime, imena, indeksi, izabran);
-    mgr.closeobj(dok);
-    for (int i = 0; i < imena.GetSize(); ++i)
-        kombo.AddString(imena[i]);
-    kombo.SetCurSel(ime.IsEmpty() ? -1 : izabran);
+    // Without a name nothing is selected, not even the style the list would offer first.
+    if (CKomboOplataIStilova::PopuniStilove(kombo, klasa, ime) >= 0 && ime.IsEmpty()) kombo.SetCurSel(-1);
 }
 
 CString CZajednickeGrupeSerije::NazivStila(EKlasaStilaKotiranja klasa, int indeks)
