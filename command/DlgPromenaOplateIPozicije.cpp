@@ -13,7 +13,6 @@
 #include "host/DocManager.h"
 #include "os/System.h"
 #include "ui/DialogTemplate.h"
-#include "ui/Pictures.h"
 #include "uicontrols/StavrixMessageBox.h"
 
 #include <memory>
@@ -99,14 +98,7 @@ void CDlgPromenaOplateIPozicije::RegistrujResurse(HINSTANCE module)
 {
     const ui::DialogTemplate t = Sablon();
     ui::RegisterDialogTemplates(module, &t, 1);
-    const std::vector<BYTE>& slike = CManagerZaPromenuPozicija::SlikeBrojeva();
-    const ui::SBitmapResource slika{kBitmapSlika,
-                                    CManagerZaPromenuPozicija::kSirinaSlika,
-                                    CManagerZaPromenuPozicija::kVisinaSlika,
-                                    24,
-                                    slike.data(),
-                                    slike.size()};
-    ui::RegisterBitmapResources(module, &slika, 1);
+    CManagerZaPromenuPozicija::RegistrujSlikeBrojeva(module, kBitmapSlika);
 }
 
 CDlgPromenaOplateIPozicije::CDlgPromenaOplateIPozicije(const CArray<CId>& selekcija, CWnd* parent)

@@ -17,6 +17,7 @@
 #include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "ui/CComboBoxEx.h"
+#include "ui/Pictures.h"
 #include "uicontrols/StavrixMessageBox.h"
 
 #include <algorithm>
@@ -894,4 +895,11 @@ const std::vector<BYTE>& CManagerZaPromenuPozicija::SlikeBrojeva()
         return px;
     }();
     return slike;
+}
+
+void CManagerZaPromenuPozicija::RegistrujSlikeBrojeva(HINSTANCE module, UINT id)
+{
+    const std::vector<BYTE>& slike = SlikeBrojeva();
+    const ui::SBitmapResource slika{id, kSirinaSlika, kVisinaSlika, 24, slike.data(), slike.size()};
+    ui::RegisterBitmapResources(module, &slika, 1);
 }

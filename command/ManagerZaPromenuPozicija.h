@@ -64,8 +64,9 @@ public:
     // The combo's image list is the dialog's: image 0 a taken number, 1 a free one, 2 the
     // initial position.
     explicit CManagerZaPromenuPozicija(CComboBoxEx& kombo);
-    // Those three 14-pixel images side by side on the mask grey, as 24-bit rows of a bitmap
-    // kSirinaSlika x kVisinaSlika.
+    // Registers those three 14-pixel images side by side on the mask grey as the module's 24-bit
+    // bitmap id, kSirinaSlika x kVisinaSlika.
+    static void RegistrujSlikeBrojeva(HINSTANCE module, UINT id);
     static const std::vector<BYTE>& SlikeBrojeva();
     static constexpr int kSirinaSlika = 42, kVisinaSlika = 14;
     CManagerZaPromenuPozicija(const CManagerZaPromenuPozicija&) = delete;

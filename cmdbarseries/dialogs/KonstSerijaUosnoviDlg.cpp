@@ -23,7 +23,6 @@
 #include "settings/DefaultStilKoteEntiteta.h"
 #include "settingsdialogs/StilKoteIzDijaloga.h"
 #include "ui/DialogTemplate.h"
-#include "ui/Pictures.h"
 #include "uicontrols/ResourceScope.h"
 #include "uicontrols/StavrixMessageBox.h"
 
@@ -205,14 +204,7 @@ void CKonstSerijaUosnoviDlg::RegistrujResurse(HINSTANCE module)
 {
     const ui::DialogTemplate t = Sablon();
     ui::RegisterDialogTemplates(module, &t, 1);
-    const std::vector<BYTE>& slike = CManagerZaPromenuPozicija::SlikeBrojeva();
-    const ui::SBitmapResource slika{kSlikeBrojeva,
-                                    CManagerZaPromenuPozicija::kSirinaSlika,
-                                    CManagerZaPromenuPozicija::kVisinaSlika,
-                                    24,
-                                    slike.data(),
-                                    slike.size()};
-    ui::RegisterBitmapResources(module, &slika, 1);
+    CManagerZaPromenuPozicija::RegistrujSlikeBrojeva(module, kSlikeBrojeva);
 }
 
 CKonstSerijaUosnoviDlg::CKonstSerijaUosnoviDlg(CWnd* parent)
