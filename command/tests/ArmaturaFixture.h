@@ -3,7 +3,7 @@
 // answered from the input queue.
 #pragma once
 
-#include "command/tests/CommandLineFixture.h"
+#include "command/tests/DokumentFixture.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/EntityIterator.h"
@@ -29,15 +29,12 @@
 
 // The working drawing: a formwork with a bar position of polyline geometry, one of spiral
 // geometry, and a mesh position.
-class ArmaturaFixture : public CommandLineFixture
+class ArmaturaFixture : public DokumentFixture
 {
 protected:
     void SetUp() override
     {
-        CommandLineFixture::SetUp();
-        ASSERT_TRUE(RegistrujKlase());
-        acdbHostApplicationServices()->setWorkingDatabase(&m_db);
-        ASSERT_TRUE(CDokument::InitDocument(&m_db));
+        ASSERT_NO_FATAL_FAILURE(DokumentFixture::SetUp());
         CBaseManager mgr(&m_db);
         CDokument* d = CDokument::getR(mgr);
         m_oplata = d->GetTekucaOplata();
@@ -52,11 +49,6 @@ protected:
         m_spirala = pozicije->DodajNovi(p, mgr);
         m_mreze = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(new CPozicijaMreze, mgr);
         mgr.closeobj(o);
-    }
-    void TearDown() override
-    {
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-        CommandLineFixture::TearDown();
     }
 
     // Into entity list i of the container.
@@ -111,6 +103,5 @@ protected:
         }
     }
 
-    AcDbDatabase m_db;
     CId m_oplata, m_poli, m_spirala, m_mreze;
 };

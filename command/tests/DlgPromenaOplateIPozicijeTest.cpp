@@ -497,15 +497,12 @@ namespace fs = std::filesystem;
 
 // "PPoz" in the host program on a saved drawing: formwork A with constant positions 1 and 2 of
 // one bar each and a cross section of 1, an empty formwork B, and a mesh position with a mesh.
-class PPozSkriptaTest : public CommandLineFixture
+class PPozSkriptaTest : public DokumentFixture
 {
 protected:
     void SetUp() override
     {
-        CommandLineFixture::SetUp();
-        ASSERT_TRUE(RegistrujKlase());
-        acdbHostApplicationServices()->setWorkingDatabase(&m_db);
-        ASSERT_TRUE(CDokument::InitDocument(&m_db));
+        ASSERT_NO_FATAL_FAILURE(DokumentFixture::SetUp());
         CBaseManager mgr(&m_db);
         CDokument* d = CDokument::getW(mgr);
         m_oplataA = d->GetTekucaOplata();
@@ -536,11 +533,6 @@ protected:
         m_sipke = {U(mgr, m_pozicije[0], 0, new CSipka), U(mgr, m_pozicije[1], 0, new CSipka)};
         m_presek = U(mgr, m_pozicije[0], 2, new CPoprecniPresek);
         m_mreza = U(mgr, m_pozicijaMreze, 0, new CMreza);
-    }
-    void TearDown() override
-    {
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-        CommandLineFixture::TearDown();
     }
 
     static CId U(CBaseManager& mgr, const CId& pozicija, int lista, S4Entity* e)
@@ -617,7 +609,6 @@ protected:
     long long H(const CId& id) const { return id.AsInt64(); }
 
     CScratchFolder m_folder;
-    AcDbDatabase m_db;
     CId m_oplataA, m_oplataB, m_pozicijaMreze, m_presek, m_mreza;
     std::vector<CId> m_pozicije, m_sipke;
 };

@@ -1,7 +1,7 @@
 #include "command/EditWithCmndGCBazaPoz.h"
 #include "command/GCBazaPozicijaNotifier.h"
 #include "command/AcadDrawingSwitch_BazaPoz.h"
-#include "command/tests/CommandLineFixture.h"
+#include "command/tests/DokumentFixture.h"
 #include "coresvc/tests/ScratchFolder.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
@@ -67,15 +67,12 @@ CTransform Pomeraj(double x)
     return t;
 }
 
-class EditWithCmndGCBazaPozTest : public CommandLineFixture
+class EditWithCmndGCBazaPozTest : public DokumentFixture
 {
 protected:
     void SetUp() override
     {
-        CommandLineFixture::SetUp();
-        ASSERT_TRUE(RegistrujKlase());
-        acdbHostApplicationServices()->setWorkingDatabase(&m_db);
-        ASSERT_TRUE(CDokument::InitDocument(&m_db));
+        ASSERT_NO_FATAL_FAILURE(DokumentFixture::SetUp());
         CBaseManager mgr;
         CDokument* d = CDokument::getW(mgr);
         d->SetRazmera(50);
@@ -86,11 +83,9 @@ protected:
     void TearDown() override
     {
         m_pregled.reset();
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-        CommandLineFixture::TearDown();
+        DokumentFixture::TearDown();
     }
 
-    AcDbDatabase m_db;
     Obavestenja m_obavestenja;
     std::unique_ptr<CEditWithCmndGCBazaPoz> m_pregled;
 };

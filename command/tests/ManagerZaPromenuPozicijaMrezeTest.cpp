@@ -1,5 +1,5 @@
 #include "command/ManagerZaPromenuPozicijaMreze.h"
-#include "command/tests/CommandLineFixture.h"
+#include "command/tests/DokumentFixture.h"
 #include "coresvc/Assert.h"
 #include "coresvc/tests/ScratchFolder.h"
 #include "entitystore/BaseManager.h"
@@ -51,15 +51,12 @@ public:
 // mesh m0, and 2 "Q2" (B 1, L 2) with the meshes m1 and m2 and the meshes in section u1
 // (across 2.5), u0 (across 0), u2 (across 1) and uz (across 0). Formwork B holds 2 "QB2" with
 // the mesh mb. 0.01 metres per drawing unit; meshes in section bent.
-class MrezeTest : public CommandLineFixture
+class MrezeTest : public DokumentFixture
 {
 protected:
     void SetUp() override
     {
-        CommandLineFixture::SetUp();
-        ASSERT_TRUE(RegistrujKlase());
-        acdbHostApplicationServices()->setWorkingDatabase(&m_db);
-        ASSERT_TRUE(CDokument::InitDocument(&m_db));
+        ASSERT_NO_FATAL_FAILURE(DokumentFixture::SetUp());
         {
             CBaseManager mgr(&m_db);
             CDokument* d = CDokument::getW(mgr);
@@ -88,8 +85,7 @@ protected:
     {
         m_kombo.DestroyWindow();
         m_dijalog.DestroyWindow();
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-        CommandLineFixture::TearDown();
+        DokumentFixture::TearDown();
     }
 
     CId Pozicija(char oplata, int broj, const wchar_t* naziv, double b, double l, double db, double dl)
@@ -234,7 +230,6 @@ protected:
         ASSERT_EQ(n > 0 ? n : -1, m.GetCurPozNo());
     }
 
-    AcDbDatabase m_db;
     std::map<char, CId> m_oplate;
     CId m_q1, m_q2, m_qb2;
     std::map<std::string, CId> m_e;

@@ -2,7 +2,7 @@
 #include "command/PodesavanjePolozajaSerija.h"
 #include "command/PoplOblastiSer.h"
 #include "command/ProracunOblasti.h"
-#include "command/tests/CommandLineFixture.h"
+#include "command/tests/DokumentFixture.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/ObjectIdArray.h"
@@ -50,15 +50,12 @@ CPodaciSegmentaOblArm Slobodna()
 
 // Series made by tiling rectangular slabs given in metres (Ø10/0.20, cover 0.02, free edges,
 // bottom zone), in a drawing of centimetres.
-class PodesavanjePolozajaSerijaTest : public CommandLineFixture
+class PodesavanjePolozajaSerijaTest : public DokumentFixture
 {
 protected:
     void SetUp() override
     {
-        CommandLineFixture::SetUp();
-        ASSERT_TRUE(RegistrujKlase());
-        acdbHostApplicationServices()->setWorkingDatabase(&m_db);
-        ASSERT_TRUE(CDokument::InitDocument(&m_db));
+        ASSERT_NO_FATAL_FAILURE(DokumentFixture::SetUp());
         m_tipSidrenja = CPodaciZaPoplSerSipki::m_strTipSidrenja;
         CPodaciZaPoplSerSipki::m_strTipSidrenja = L"C25/30";
         m_p.m_dMetaraPoJedinici = 0.01;
@@ -82,8 +79,7 @@ protected:
     {
         m_popl.reset();
         CPodaciZaPoplSerSipki::m_strTipSidrenja = m_tipSidrenja;
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-        CommandLineFixture::TearDown();
+        DokumentFixture::TearDown();
     }
 
     void Poplocaj(double sirina, double visina, bool drugiPravac)
@@ -179,7 +175,6 @@ protected:
         return e != nullptr;
     }
 
-    AcDbDatabase m_db;
     CPodaciZaPoplSerSipki m_p;
     CString m_tipSidrenja;
     std::unique_ptr<CPoplOblastiSer> m_popl;

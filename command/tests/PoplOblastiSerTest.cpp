@@ -2,7 +2,7 @@
 #include "command/PodaciPodeonaSerije.h"
 #include "command/PoplOblastiSer.h"
 #include "command/ProracunOblasti.h"
-#include "command/tests/CommandLineFixture.h"
+#include "command/tests/DokumentFixture.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Beton.h"
 #include "entitystore/Dokument.h"
@@ -257,15 +257,12 @@ CPodaciSegmentaOblArm Oslonac(double unutra)
     return a;
 }
 
-class PoplOblastiSerTest : public CommandLineFixture
+class PoplOblastiSerTest : public DokumentFixture
 {
 protected:
     void SetUp() override
     {
-        CommandLineFixture::SetUp();
-        ASSERT_TRUE(RegistrujKlase());
-        acdbHostApplicationServices()->setWorkingDatabase(&m_db);
-        ASSERT_TRUE(CDokument::InitDocument(&m_db));
+        ASSERT_NO_FATAL_FAILURE(DokumentFixture::SetUp());
         m_tipSidrenja = CPodaciZaPoplSerSipki::m_strTipSidrenja;
         CPodaciZaPoplSerSipki::m_strTipSidrenja = L"C25/30";
         m_p.m_dMetaraPoJedinici = 0.01;
@@ -281,8 +278,7 @@ protected:
     void TearDown() override
     {
         CPodaciZaPoplSerSipki::m_strTipSidrenja = m_tipSidrenja;
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-        CommandLineFixture::TearDown();
+        DokumentFixture::TearDown();
     }
 
     // The area of the first direction with the data of its outline segments in order.
@@ -297,7 +293,6 @@ protected:
 
     std::unique_ptr<CPoplOblastiSer> Prazan() { return PoplOblastiSerUvid::Prazan(m_p); }
 
-    AcDbDatabase m_db;
     CPodaciZaPoplSerSipki m_p;
     CString m_tipSidrenja;
 };

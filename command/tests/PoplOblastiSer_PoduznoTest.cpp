@@ -1,7 +1,7 @@
 #include "command/PodaciPodeonaSerije.h"
 #include "command/PodaciZaPoplSerSipki.h"
 #include "command/PoplOblastiSer.h"
-#include "command/tests/CommandLineFixture.h"
+#include "command/tests/DokumentFixture.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/EntityIdArray.h"
@@ -123,15 +123,12 @@ CPodaciPodeonaSerije Luk(CTacka c, double R, double u0, double u1, double razmak
     return t;
 }
 
-class PoduznoTest : public CommandLineFixture
+class PoduznoTest : public DokumentFixture
 {
 protected:
     void SetUp() override
     {
-        CommandLineFixture::SetUp();
-        ASSERT_TRUE(RegistrujKlase());
-        acdbHostApplicationServices()->setWorkingDatabase(&m_db);
-        ASSERT_TRUE(CDokument::InitDocument(&m_db));
+        ASSERT_NO_FATAL_FAILURE(DokumentFixture::SetUp());
         CBaseManager mgr;
         CDokument* d = CDokument::getR(mgr);
         ASSERT_TRUE(d);
@@ -143,11 +140,9 @@ protected:
     void TearDown() override
     {
         m_o.reset();
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-        CommandLineFixture::TearDown();
+        DokumentFixture::TearDown();
     }
 
-    AcDbDatabase m_db;
     CPodaciZaPoplSerSipki m_p;
     std::unique_ptr<CPoplOblastiSer> m_o;
 };

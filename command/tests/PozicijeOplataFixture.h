@@ -4,7 +4,7 @@
 // with the bent bar of 1. Formwork B holds 1 a constant position. Nothing of the user's is read.
 #pragma once
 
-#include "command/tests/CommandLineFixture.h"
+#include "command/tests/DokumentFixture.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/EntityIdArray.h"
@@ -27,15 +27,12 @@
 #include <memory>
 #include <vector>
 
-class PozicijeOplataFixture : public CommandLineFixture
+class PozicijeOplataFixture : public DokumentFixture
 {
 protected:
     void SetUp() override
     {
-        CommandLineFixture::SetUp();
-        ASSERT_TRUE(RegistrujKlase());
-        acdbHostApplicationServices()->setWorkingDatabase(&m_db);
-        ASSERT_TRUE(CDokument::InitDocument(&m_db));
+        ASSERT_NO_FATAL_FAILURE(DokumentFixture::SetUp());
         {
             CBaseManager mgr(&m_db);
             CDokument* d = CDokument::getW(mgr);
@@ -67,11 +64,6 @@ protected:
         for (const CId& id : m_serije)
             ASSERT_FALSE(id.IsNull());
         ASSERT_FALSE(m_sipka.IsNull() || m_reprezent.IsNull() || m_presek.IsNull());
-    }
-    void TearDown() override
-    {
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-        CommandLineFixture::TearDown();
     }
 
     // An L of legs 100 and 40 in plan, from (0, 0).
@@ -159,7 +151,6 @@ protected:
         return r;
     }
 
-    AcDbDatabase m_db;
     CId m_oplataA, m_oplataB;
     CId m_konst, m_prom, m_krug, m_spirala, m_prazna, m_pozicijaB;
     CId m_sipka, m_reprezent, m_presek;

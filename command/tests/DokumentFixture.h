@@ -1,0 +1,30 @@
+// A working drawing with a document, the entity classes registered; prompts answered from the
+// input queue.
+#pragma once
+
+#include "command/tests/CommandLineFixture.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/tests/TestKlase.h"
+#include "host/DbDatabase.h"
+#include "host/HostAppServices.h"
+
+#include <gtest/gtest.h>
+
+class DokumentFixture : public CommandLineFixture
+{
+protected:
+    void SetUp() override
+    {
+        CommandLineFixture::SetUp();
+        ASSERT_TRUE(RegistrujKlase());
+        acdbHostApplicationServices()->setWorkingDatabase(&m_db);
+        ASSERT_TRUE(CDokument::InitDocument(&m_db));
+    }
+    void TearDown() override
+    {
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        CommandLineFixture::TearDown();
+    }
+
+    AcDbDatabase m_db;
+};
