@@ -4,6 +4,7 @@
 #include "cmdbarseries/KomandeSerija.h"
 #include "cmdbarseries/PetljaDijaloga.h"
 #include "cmdbarseries/dialogs/KonstSerijaUosnoviDlg.h"
+#include "cmdbarseries/tests/VozacDijaloga.h"
 #include "command/tests/PozicijeOplataFixture.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Luk.h"
@@ -29,66 +30,16 @@ namespace KonstSerijaUosnoviDlgTests
 namespace
 {
 namespace uit = ui::test;
+using namespace vozacdijaloga;
 typedef CKonstSerijaUosnoviDlg Dlg;
-typedef std::function<void(Dlg&)> Koraci;
+typedef TVozac<Dlg>::Koraci Koraci;
 
 const int kModul = 0;
 
-// Works each showing of the dialog with the next steps; answers the product's message boxes
-// from a queue of button numbers and keeps their texts.
-class Vozac : public ui::Driver
+struct Vozac : TVozac<Dlg>
 {
-public:
-    Vozac() : m_pre(ui::GetDriver()) { ui::SetDriver(this); }
-    ~Vozac() override { ui::SetDriver(m_pre); }
-    void OnDialog(CDialog& dialog) override
-    {
-        if (dialog.GetTemplateId() != Dlg::IDD || m_koraci.empty()) return;
-        Koraci k = m_koraci.front();
-        m_koraci.erase(m_koraci.begin());
-        k(static_cast<Dlg&>(dialog));
-        uit::Pump();
-    }
-    bool TakesDialog(const CDialog& dialog) const override
-    {
-        if (dialog.GetTemplateId() != Dlg::IDD && dialog.GetDlgItem(15002))
-            dialog.GetDlgItem(15002)->GetWindowText(m_tekst);
-        return false;
-    }
-    int OnNumberedMessageBox(const wchar_t* naslov) override
-    {
-        m_poruke.push_back({m_tekst.GetString(), naslov ? naslov : L""});
-        if (m_odgovori.empty()) return 0;
-        const int o = m_odgovori.front();
-        m_odgovori.erase(m_odgovori.begin());
-        return o;
-    }
-    int OnMessageBox(const wchar_t* tekst, const wchar_t* naslov, UINT) override
-    {
-        m_poruke.push_back({tekst ? tekst : L"", naslov ? naslov : L""});
-        return 0;
-    }
-
-    std::vector<Koraci> m_koraci;
-    std::vector<int> m_odgovori;
-    std::vector<std::pair<std::wstring, std::wstring>> m_poruke;
-    mutable CString m_tekst;
-
-private:
-    ui::Driver* m_pre;
+    Vozac() : TVozac<Dlg>(true) {}
 };
-
-HWND Item(Dlg& d, int id)
-{
-    CWnd* w = d.GetDlgItem(id);
-    EXPECT_NE(nullptr, w) << id;
-    return w ? w->m_hWnd : nullptr;
-}
-
-bool Omogucen(Dlg& d, int id)
-{
-    return ::IsWindowEnabled(Item(d, id));
-}
 
 std::wstring Tekst(Dlg& d, int id)
 {
@@ -103,11 +54,6 @@ void Kucaj(Dlg& d, int id, const wchar_t* tekst)
     uit::Focus(Item(d, id));
     uit::ReplaceText(Item(d, id), tekst);
     uit::Focus(Item(d, 1020));
-}
-
-void Klik(Dlg& d, int id)
-{
-    uit::Click(Item(d, id));
 }
 
 int Stanje(Dlg& d, int id)

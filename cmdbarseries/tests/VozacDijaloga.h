@@ -44,7 +44,7 @@ public:
     }
     int OnNumberedMessageBox(const wchar_t* caption) override
     {
-        m_poruke.push_back({m_tekst.GetString(), caption});
+        m_poruke.push_back({m_tekst.GetString(), caption ? caption : L""});
         if (m_odgovori.empty()) return 0;
         const int odgovor = m_odgovori.front();
         m_odgovori.erase(m_odgovori.begin());
