@@ -2,6 +2,8 @@
 // of a law of change, the segments taken from the drawing, the side offsets and the shared view
 // kinds.
 #include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
+#include "command/BiracOplateIPozicije.h"
+#include "command/PozInfo.h"
 #include "command/tests/PozicijeOplataFixture.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "entitystore/tests/PoliLinijaIzTacaka.h"
@@ -86,6 +88,13 @@ TEST_F(ZajednickeGrupePromSerijeTest, TheEditedSeriesOwnPositionIsAlwaysListed)
     EXPECT_TRUE(G::PodobnaPozicija(m_krug, 4, 2, CId()));
     EXPECT_FALSE(G::PodobnaPozicija(m_krug, 3, 2, CId()));
     EXPECT_FALSE(G::PodobnaPozicija(m_oplataA, 3, 2, CId()));
+    // A listed variable position shows image 8, also as a stirrup.
+    SPozInfo red;
+    red.m_bVarijabilna = 1;
+    red.m_bUzengija = 1;
+    red.m_nBrojPostavljenih = 1;
+    red.m_nBrojZaSpecifikaciju = 2;
+    EXPECT_EQ(CBiracOplateIPozicije::Ikona(red), 8);
 }
 
 TEST(ZajednickeGrupePromSerije, LawEdits)
