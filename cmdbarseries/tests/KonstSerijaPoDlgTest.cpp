@@ -553,16 +553,22 @@ TEST_F(KonstSerijaPoDlgTest, ShownAgainAfterAPickItKeepsItsPositionAndTheRemembe
     Dlg::s_bObostrano = 1;
     Dlg::s_bRucnoPodesavanje = 1;
     Dlg dlg(1);
-    Pokreni(dlg,
-            [&](Dlg& d)
-            {
-                EXPECT_EQ(BST_CHECKED, (int)d.IsDlgButtonChecked(1009));
-                EXPECT_EQ(BST_CHECKED, d.m_chkObostrano.GetCheck());
-                EXPECT_EQ(BST_CHECKED, d.m_chkRucnoPodesavanje.GetCheck());
-                ASSERT_TRUE(d.PromenaReda(3));
-                d.m_nZahtevZaUnos = 3;
-                d.EndDialog(IDCANCEL);
-            });
+    // "Obostrano" needs a line with a height.
+    CLinijaSerije l = Linija(CTacka(0, 0, 0), CTacka(1000, 0, 0));
+    ASSERT_TRUE(l.SetDuzinaVisine(50, eKonstSerijaUPoduznomPreseku, CToler::gDefltTol));
+    dlg.UcitajLinijuSerije(l, 1);
+    Pokreni(
+        dlg,
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(BST_CHECKED, (int)d.IsDlgButtonChecked(1009));
+            EXPECT_EQ(BST_CHECKED, d.m_chkObostrano.GetCheck());
+            EXPECT_EQ(BST_CHECKED, d.m_chkRucnoPodesavanje.GetCheck());
+            ASSERT_TRUE(d.PromenaReda(3));
+            d.m_nZahtevZaUnos = 3;
+            d.EndDialog(IDCANCEL);
+        },
+        false);
     // The command picked a length and shows the same dialog again.
     ASSERT_EQ(m_prazna, dlg.m_idPozicija);
     Pokreni(
