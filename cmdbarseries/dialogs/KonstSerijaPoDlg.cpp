@@ -93,7 +93,8 @@ ui::DialogTemplate Sablon()
         t.items.push_back({L"Button", tekst, id, dugme, 0, RECT{x, y, w, h}});
     };
     auto K = [&](int id, int x, int y, int w, DWORD stil = CBS_DROPDOWNLIST) {
-        t.items.push_back({L"ComboBox", L"", id, tab | stil | WS_VSCROLL, 0, RECT{x, y, w, 100}});
+        // The closed height: a taller box would lie over the controls below it.
+        t.items.push_back({L"ComboBox", L"", id, tab | stil | WS_VSCROLL, 0, RECT{x, y, w, 12}});
     };
     auto E = [&](int id, int x, int y, int w = 40) {
         t.items.push_back({L"Edit", L"", id, edit, 0, RECT{x, y, w, 12}});
