@@ -92,7 +92,8 @@ ui::DialogTemplate Sablon()
     auto D = [&](int id, const wchar_t* tekst, int x, int y, int w, int h = 14) {
         t.items.push_back({L"Button", tekst, id, dugme, 0, RECT{x, y, w, h}});
     };
-    auto K = [&](int id, int x, int y, int w, DWORD stil = CBS_DROPDOWNLIST) {
+    auto K = [&](int id, int x, int y, int w, DWORD stil = CBS_DROPDOWNLIST)
+    {
         // The closed height: a taller box would lie over the controls below it.
         t.items.push_back({L"ComboBox", L"", id, tab | stil | WS_VSCROLL, 0, RECT{x, y, w, 12}});
     };
@@ -191,26 +192,7 @@ ui::DialogTemplate Sablon()
     return t;
 }
 
-// The coupler button's value of a pointer kind: 10, 11, 12 give 1, 2, 3, any other 0.
-int DugmeSpojnice(int tipPokazivaca)
-{
-    return tipPokazivaca >= 10 && tipPokazivaca <= 12 ? tipPokazivaca - 9 : 0;
-}
-
-// Values that agree over several series; mixed once two differ.
-template <class T> struct SZajednicko
-{
-    bool prvo = true, razlicito = false;
-    T vrednost{};
-    void Dodaj(T const& v)
-    {
-        if (prvo)
-            vrednost = v, prvo = false;
-        else if (!(v == vrednost))
-            razlicito = true;
-    }
-    int Stanje() const { return razlicito ? BST_INDETERMINATE : (vrednost ? BST_CHECKED : BST_UNCHECKED); }
-};
+template <class T> using SZajednicko = CZajednickeGrupeSerije::SZajednicko<T>;
 
 CDokument const* Dokument(CBaseManager& mgr)
 {
@@ -768,7 +750,7 @@ void CKonstSerijaPoDlg::OsveziDugmeSpojnice(int kraj, bool izSerije)
     CBitmapBtnSTSpojnica& dugme = kraj == 1 ? m_btnSpojnicaPoc : m_btnSpojnicaKraj;
     int& vrednost = kraj == 1 ? m_nSpojnicaPoc : m_nSpojnicaKraj;
     const int ima = kraj == 1 ? m_bSpojnicaPoc : m_bSpojnicaKraj;
-    vrednost = ima && izSerije ? DugmeSpojnice(m_pSerija->DajTipPokazivaca(kraj)) : -1;
+    vrednost = ima && izSerije ? Grupe::DugmeSpojnice(m_pSerija->DajTipPokazivaca(kraj)) : -1;
     if (dugme.m_hWnd)
     {
         dugme.EnableWindow(ima ? TRUE : FALSE);
@@ -1682,7 +1664,7 @@ void CKonstSerijaPoDlg::OnEnumChosen(int id, int value)
     }
     if (id == 22014 || id == 22015)
     {
-        if (value >= 0) m_pSerija->PostaviTipPokazivaca(id == 22014 ? 1 : 2, value == 0 ? 0 : 9 + value);
+        if (value >= 0) m_pSerija->PostaviTipPokazivaca(id == 22014 ? 1 : 2, Grupe::TipSpojnice(value));
         RedrawSekcije(false);
     }
 }
