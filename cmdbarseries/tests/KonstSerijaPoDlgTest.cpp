@@ -551,6 +551,12 @@ TEST_F(KonstSerijaPoDlgTest, ACircularLineShowsItsRadiusAndHasNoLength)
                 EXPECT_EQ(krug, Tekst(d, 1119) == CString(gPyLang.Do(L"R krug =")));
                 EXPECT_EQ(!krug, Omogucen(d, 1078));
                 EXPECT_EQ(!krug, Omogucen(d, 7));
+                // The sides of a circle cannot move.
+                for (int i : {0, 1})
+                {
+                    EXPECT_EQ(!krug, Omogucen(d, i == 0 ? Dlg::kOfsetLevo : Dlg::kOfsetDesno));
+                    EXPECT_EQ(krug, d.m_edOfset[i].IsEmpty());
+                }
                 if (krug)
                 {
                     EXPECT_NEAR(250.0, std::wcstod(Tekst(d, 1076).GetString(), nullptr), 1e-9);
