@@ -5,6 +5,7 @@
 #include "command/KotiranjeInterface.h"
 #include "command/tests/PozicijeOplataFixture.h"
 #include "host/ScriptInput.h"
+#include "entitystore/ParametriPrikazaEntiteta.h"
 #include "settings/DefaultStilKoteEntiteta.h"
 #include "settings/KonfigListaStilaKote_SerijaUPoduznomPreseku.h"
 #include "settings/KonfigListaStilaKote_SerijaUPoprecnomPreseku.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -327,6 +329,39 @@ TEST_F(KomandeSerijaTest, KsPodCancelledInTheDialogMakesNothing)
     KSPod();
     EXPECT_EQ(pre, SerijeUPresecima());
     EXPECT_TRUE(gKotirano.empty());
+}
+TEST_F(KomandeSerijaTest, TheDimensionOffsetsFollowTheSeriesOwnSizeFactorOnlyInLongitudinalSection)
+{
+    // A dimension line inside the height moves the default intermediate dimensions out of the
+    // strip by the size value of the kind: KSPod with the series' factor, KSPop with 1.
+    const CParametriPrikazaEntiteta poduzni = g_parametriIzgledaSerijePoduzPresek;
+    const CParametriPrikazaEntiteta poprecni = g_parametriIzgledaSerijePopPresek;
+    auto odstojanje = [&](bool poduzni, double koef)
+    {
+        g_parametriIzgledaSerijePoduzPresek.m_dKoefVelKote = koef;
+        g_parametriIzgledaSerijePopPresek.m_dKoefVelKote = koef;
+        const std::vector<CId> pre = SerijeUPresecima();
+        Answer({L"pt 0,0", L"pt 100,0", L"pt 100,50", L"enter", L"dialog 10007", L"ok", L"pt 50,25"});
+        if (poduzni)
+            KSPod();
+        else
+            KSPop();
+        const CId nova = Nova(pre);
+        CBaseManager mgr(&m_db);
+        auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentR(nova));
+        EXPECT_TRUE(s);
+        if (!s) return 0.0;
+        EXPECT_NEAR(koef, s->GetKoefVelKote(), 1e-12);
+        const double o = s->GetLinijaSerije().GetSegmenteLS()[0].GetOdstojanje();
+        mgr.closeent(s);
+        return o;
+    };
+    const double v = ASerija::VertGabKote(eKonstSerijaUPoduznomPreseku, 1.0);
+    ASSERT_GT(v, 0);
+    EXPECT_NEAR(2 * v, std::abs(odstojanje(true, 3) - odstojanje(true, 1)), 1e-9);
+    EXPECT_NEAR(0, odstojanje(false, 3) - odstojanje(false, 1), 1e-9);
+    g_parametriIzgledaSerijePoduzPresek = poduzni;
+    g_parametriIzgledaSerijePopPresek = poprecni;
 }
 } // namespace
 } // namespace KomandeSerijaTests
