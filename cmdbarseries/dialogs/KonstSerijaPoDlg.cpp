@@ -69,6 +69,15 @@ double Stepeni(double radijani)
     return radijani * 180.0 / std::numbers::pi;
 }
 
+// Shows the current value and answers whether the typed one is what the field shows of it: the
+// comparison at the field's precision.
+bool KaoPrikazano(CEditDoubleWithRange& polje, double tekuce, double uneto)
+{
+    polje.SetValue(tekuce, true);
+    if (polje.m_hWnd) polje.ValidateAndStoreDataFromGUI();
+    return polje.GetValue() == uneto;
+}
+
 // The common offset while the sides differ.
 constexpr double kRazliciti = 1e20;
 // The display bits the appearance dialog edits for a series in section.
@@ -1309,8 +1318,7 @@ void CKonstSerijaPoDlg::NaFn()
 {
     const bool krug = Linija().GetTipGeomLinije() == CLinijaSerije::eKrug;
     const double v = m_edFn.GetValue();
-    OsveziFn();
-    if (m_edFn.GetValue() == v) return;
+    if (KaoPrikazano(m_edFn, krug ? Linija().GetRadijusKruga() : Linija().GetFn(), v)) return;
     CLinijaSerije kopija(Linija());
     if (!(krug ? kopija.SetRadijusKruga(v, Velicina(), Tol(), 0) : kopija.SetFn(v, Velicina(), Tol())))
     {
@@ -1329,8 +1337,7 @@ void CKonstSerijaPoDlg::NaFn()
 void CKonstSerijaPoDlg::NaVisinu()
 {
     const double v = m_edVisina.GetValue();
-    m_edVisina.SetValue(Linija().GetDuzinaVisine(), true);
-    if (m_edVisina.GetValue() == v) return;
+    if (KaoPrikazano(m_edVisina, Linija().GetDuzinaVisine(), v)) return;
     CLinijaSerije kopija(Linija());
     if (kopija.SetDuzinaVisine(v, (EtipSerije)m_eTipSerije, Tol()))
     {
@@ -1373,8 +1380,7 @@ void CKonstSerijaPoDlg::NaUgao()
 void CKonstSerijaPoDlg::NaSumuL()
 {
     const double v = m_edSumaL.GetValue();
-    OsveziSumuL();
-    if (m_edSumaL.GetValue() == v) return;
+    if (KaoPrikazano(m_edSumaL, Linija().GetSumaLzaDlg(Tol()), v)) return;
     CLinijaSerije kopija(Linija());
     if (!kopija.SetDuzinaSerije(v, Velicina(), Tol(), 0)) return;
     PonistiOfsete();

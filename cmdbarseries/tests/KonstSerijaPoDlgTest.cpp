@@ -643,8 +643,9 @@ TEST_F(KonstSerijaPoDlgTest, ErasingPositionsTakesThemOutOfTheirFormworks)
 }
 TEST_F(KonstSerijaPoDlgTest, OffsetsMoveTheLineSideBySideOrAllAtOnceAndRestartAfterAReshaping)
 {
+    // Length and height beyond the fields' two decimals.
     Dlg dlg(1);
-    dlg.UcitajLinijuSerije(LinijaSaVisinom(1000, 50, 1), 1);
+    dlg.UcitajLinijuSerije(LinijaSaVisinom(1000.001, 50.001, 1), 1);
     Pokreni(
         dlg,
         [&](Dlg& d)
@@ -670,6 +671,7 @@ TEST_F(KonstSerijaPoDlgTest, OffsetsMoveTheLineSideBySideOrAllAtOnceAndRestartAf
             Kucaj(d, Dlg::kOfsetSvi, L"10");
             Kucaj(d, 1076, Tekst(d, 1076).GetString());
             Kucaj(d, 1111, Tekst(d, 1111).GetString());
+            Kucaj(d, 1078, Tekst(d, 1078).GetString());
             EXPECT_EQ(pomerene, Tacke(*d.DajLinijuSerije()));
             EXPECT_EQ((std::vector<double>{10, 10, 10, 10, 10}), Ofseti());
 
