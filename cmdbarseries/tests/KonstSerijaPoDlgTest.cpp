@@ -1008,4 +1008,26 @@ TEST_F(KonstSerijaPoDlgTest, SeveralSeriesKeepWhatTheirMixedBoxesAndEmptyStyleLe
     EXPECT_EQ(podrazumevani, CDefaultStilKoteEntiteta::Objekat().Daj(SerijaUPoduznomPreseku, 0));
 }
 
+TEST_F(KonstSerijaPoDlgTest, APositionThatCannotTakeTheSeriesLeavesNoSeriesBehind)
+{
+    Dlg dlg(2);
+    CId pozicija;
+    size_t pre = 0;
+    Pokreni(dlg,
+            [&](Dlg& d)
+            {
+                pozicija = d.m_idPozicija;
+                ASSERT_FALSE(pozicija.IsNull());
+                pre = Serije(pozicija).size();
+                // Someone else holds the position for writing while OK runs.
+                CBaseManager mgr(&m_db);
+                S4Object* p = mgr.getobjW(pozicija);
+                ASSERT_TRUE(p);
+                d.SendMessage(WM_COMMAND, IDOK);
+                mgr.closeobj(p);
+            });
+    EXPECT_TRUE(dlg.m_idNoveSerije.IsNull());
+    EXPECT_EQ(pre, Serije(pozicija).size());
+}
+
 } // namespace KonstSerijaPoDlgTests
