@@ -112,7 +112,8 @@ int CVarPozicijaSipke::PokusajSpojitiUSerije(const OCArray<CPodaciDelaPodeljeneS
             const CTacka b(d[i].sredina.GetX(), y0, d[i].sredina.GetZ());
             z.m_Linija.SetDuz(CDuz(a, b), CVektor(0, 0, 1), tol);
             z.m_Linija.SetUgao(std::numbers::pi / 2, -1, tol, 0);
-            z.m_Linija.SetRazmakNaSegmentu(0, (y1 - y0) / (m - 1));
+            // The count, not the spacing, so that no spacing quantum changes it.
+            z.m_Linija.SetBrojKomadaNaSegmentu(0, m);
             z.m_Linija.Transformisi(T);
             konst.Add(z);
         }

@@ -1,0 +1,264 @@
+// The split series of a direction re-arranged into rows and rebuilt as new series, and the
+// dispatch of the tiling's result list by direction.
+#include "command/PodaciZaPoplSerSipki.h"
+#include "command/PoplOblastiSer.h"
+#include "command/tests/CommandLineFixture.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/EntityIdArray.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Serija.h"
+#include "entitystore/Sipka.h"
+#include "entitystore/tests/PoliLinijaIzTacaka.h"
+#include "entitystore/tests/TestKlase.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Gabarit.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/series/LinijaSerije.h"
+#include "geometryzvx/series/PoznavalacKvantaRazmaka.h"
+#include "host/DbDatabase.h"
+#include "host/HostAppServices.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+// Runs the re-arrangement on an object whose constructor had nothing to tile.
+struct PoplOblastiSerPreslaganjeUvid
+{
+    static std::unique_ptr<CPoplOblastiSer> Prazan(CPodaciZaPoplSerSipki& p)
+    {
+        const double fi1 = p.m_Armatura1.DajFi(), fi2 = p.m_Armatura2.DajFi();
+        p.m_Armatura1.PostaviFi(0);
+        p.m_Armatura2.PostaviFi(0);
+        auto o = std::make_unique<CPoplOblastiSer>(&p, 0);
+        p.m_Armatura1.PostaviFi(fi1);
+        p.m_Armatura2.PostaviFi(fi2);
+        return o;
+    }
+    static void Podeli(CPoplOblastiSer& o, const OCArray<CPodaciNapravljeneSerije>& R,
+                       OCArray<CPodaciNapravljeneSerije>& ostaju, CArray<CId, const CId&>& dalje,
+                       CArray<CId, const CId&>& nove)
+    {
+        o.PodeliSerijeIPreslozhi(R, ostaju, dalje, nove, CToler::gDefltTol);
+    }
+};
+
+namespace PoplOblastiSerPreslaganjeTests
+{
+const CToler& Tol()
+{
+    return CToler::gDefltTol;
+}
+
+// Spacings as given, not in steps.
+struct BezKvanta : APoznavalacKvantaRazmaka
+{
+    double DajKvantRazmaka() override { return 0.0; }
+    static APoznavalacKvantaRazmaka* Napravi() { return new BezKvanta; }
+};
+
+// Series of straight bars along x in a drawing of 1 m units.
+class PreslaganjeTest : public CommandLineFixture
+{
+protected:
+    void SetUp() override
+    {
+        CommandLineFixture::SetUp();
+        m_fabrika = APoznavalacKvantaRazmaka::m_factory;
+        APoznavalacKvantaRazmaka::m_factory = &BezKvanta::Napravi;
+        ASSERT_TRUE(RegistrujKlase());
+        acdbHostApplicationServices()->setWorkingDatabase(&m_db);
+        ASSERT_TRUE(CDokument::InitDocument(&m_db));
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d);
+        ASSERT_TRUE(d->SetKolikoJeMetaraACADUnit(1.0));
+        m_p.m_idOplata = d->GetTekucaOplata();
+        mgr.closeobj(d);
+        m_p.m_dMetaraPoJedinici = 1.0;
+        for (CPodaciArmatureSerZaPopl* a : {&m_p.m_Armatura1, &m_p.m_Armatura2})
+        {
+            a->m_bBezVarPoz = 0;
+            a->m_nNastavljanje = 0;
+            a->m_dSidrenje1A = 0.73;
+            a->m_dNabavnaDuzina = 12;
+            a->m_dRazmak = 0.15;
+        }
+    }
+    void TearDown() override
+    {
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        APoznavalacKvantaRazmaka::m_factory = m_fabrika;
+        CommandLineFixture::TearDown();
+    }
+
+    CId Pozicija(double h, int broj, const wchar_t* oblArm = L"12")
+    {
+        CBaseManager mgr;
+        auto* o = static_cast<COplata*>(mgr.getobjW(m_p.m_idOplata));
+        auto* p = new CPozicijaSipke;
+        p->SetRedniBr(broj);
+        p->SetStrCelik(L"B500B");
+        p->SetStrOblArm(oblArm);
+        CGeometrijaSipke g(Poli({CTacka(0, 0, 0), CTacka(h, 0, 0)}));
+        g.SetNormala(CVektor(0, 0, 1), Tol());
+        p->SetGeometrijuSipke(g);
+        const CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+        return id;
+    }
+    // Bars h long along x, from x0, every razmak from y0 + sirina down to y0.
+    CId Serija(const CId& pozicija, double h, double sirina, double razmak, double x0 = 0, double y0 = 0)
+    {
+        CLinijaSerije linija;
+        linija.SetDuz(CDuz(CTacka(x0 + h / 2, y0 + sirina, 0), CTacka(x0 + h / 2, y0, 0)), CVektor(0, 0, 1),
+                      Tol());
+        linija.SetUgao(std::numbers::pi / 2, -1, Tol(), 0);
+        linija.SetRazmakNaSegmentu(0, razmak);
+        auto* s = new CKonstSerijaUosnovi;
+        s->SetLinijaSerije(linija);
+        CBaseManager mgr;
+        auto* poz = static_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
+        const CId id = std::unique_ptr<AEntityIdArray>(poz->EntityArrayW(1))->DodajNovi(s, mgr);
+        mgr.closeobj(poz);
+        return id;
+    }
+    bool Postoji(const CId& id)
+    {
+        CBaseManager mgr;
+        S4Object* o = mgr.getobjR(id);
+        mgr.closeobj(o);
+        return o != nullptr;
+    }
+
+    // What the new series are: per series its bar count and bar length, per position number
+    // its series.
+    struct SSerija
+    {
+        int broj = 0;
+        int sipki = 0;
+        double duzina = 0;
+        double ukupno = 0;
+    };
+    std::vector<SSerija> Pogledaj(CArray<CId, const CId&> const& ids)
+    {
+        std::vector<SSerija> r;
+        CBaseManager mgr;
+        for (int i = 0; i < ids.GetSize(); i++)
+        {
+            auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(ids[i]));
+            EXPECT_TRUE(s) << i;
+            if (!s) continue;
+            SSerija v;
+            std::vector<CPoliLinija3d> sipke;
+            s->DajSipke(sipke);
+            v.sipki = (int)sipke.size();
+            for (auto const& p : sipke)
+                v.ukupno += p.Duzina();
+            auto* poz = dynamic_cast<APozicijaSipke*>(mgr.getobjR(s->GetParent()));
+            if (poz)
+            {
+                v.broj = poz->GetRedniBroj();
+                v.duzina = poz->GetGeometrijuSipke().GetPoliLinija3d().Duzina();
+            }
+            mgr.closeobj(poz);
+            mgr.closeent(s);
+            r.push_back(v);
+        }
+        return r;
+    }
+
+    APoznavalacKvantaRazmaka::Fabrika m_fabrika = nullptr;
+    AcDbDatabase m_db;
+    CPodaciZaPoplSerSipki m_p;
+};
+
+TEST_F(PreslaganjeTest, DirectionsThatAreNotSplitPassThrough)
+{
+    const CId poz = Pozicija(29.96, 1);
+    const CId a = Serija(poz, 29.96, 1, 0.15), b = Serija(poz, 29.96, 1, 0.15, 0, 5);
+    OCArray<CPodaciNapravljeneSerije> R;
+    R.Add(CPodaciNapravljeneSerije(a, 1));
+    R.Add(CPodaciNapravljeneSerije(b, 0));
+    struct SSlucaj
+    {
+        const char* naziv;
+        int nacin, bezVarPoz;
+    };
+    for (const SSlucaj s : {SSlucaj{"mode -1", -1, 0}, SSlucaj{"without variable positions", 0, 1}})
+    {
+        m_p.m_Armatura1.m_nNastavljanje = m_p.m_Armatura2.m_nNastavljanje = s.nacin;
+        m_p.m_Armatura1.m_bBezVarPoz = m_p.m_Armatura2.m_bBezVarPoz = s.bezVarPoz;
+        auto o = PoplOblastiSerPreslaganjeUvid::Prazan(m_p);
+        OCArray<CPodaciNapravljeneSerije> ostaju;
+        CArray<CId, const CId&> dalje, nove;
+        PoplOblastiSerPreslaganjeUvid::Podeli(*o, R, ostaju, dalje, nove);
+        ASSERT_EQ(ostaju.GetSize(), 2) << s.naziv;
+        EXPECT_EQ(ostaju[0].m_id, a) << s.naziv;
+        EXPECT_EQ(ostaju[1].m_id, b) << s.naziv;
+        ASSERT_EQ(dalje.GetSize(), 2) << s.naziv;
+        EXPECT_EQ(dalje[0], a) << s.naziv;
+        EXPECT_EQ(dalje[1], b) << s.naziv;
+        EXPECT_EQ(nove.GetSize(), 0) << s.naziv;
+        EXPECT_TRUE(Postoji(poz)) << s.naziv;
+    }
+}
+
+TEST_F(PreslaganjeTest, ASlabIsRebuiltAsConstantSeriesOfPiecesWithinTheStockLength)
+{
+    // 135 bars of 29.96 m every 0.15 m, lap 0.73, stock length 12.
+    struct SSlucaj
+    {
+        int nacin;
+        int serija;
+        // bars of each length
+        std::map<double, int> sipki;
+    };
+    const SSlucaj slucajevi[] = {
+        {0, 3, {{7.42, 135}, {12.0, 270}}},
+        {2, 6, {{7.42, 135}, {12.0, 270}}},
+    };
+    int broj = 1;
+    for (const SSlucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.nacin);
+        m_p.m_Armatura1.m_nNastavljanje = c.nacin;
+        const CId poz = Pozicija(29.96, broj++);
+        const CId id = Serija(poz, 29.96, 19.96, 0.15, 0, 100.0 * broj);
+        OCArray<CPodaciNapravljeneSerije> R;
+        R.Add(CPodaciNapravljeneSerije(id, 1));
+        auto o = PoplOblastiSerPreslaganjeUvid::Prazan(m_p);
+        OCArray<CPodaciNapravljeneSerije> ostaju;
+        CArray<CId, const CId&> dalje, nove;
+        PoplOblastiSerPreslaganjeUvid::Podeli(*o, R, ostaju, dalje, nove);
+
+        EXPECT_EQ(ostaju.GetSize(), 0);
+        EXPECT_FALSE(Postoji(id)) << "the split series is erased";
+        EXPECT_FALSE(Postoji(poz)) << "with its emptied position";
+        const std::vector<SSerija> serije = Pogledaj(nove);
+        ASSERT_EQ(nove.GetSize(), c.serija);
+        ASSERT_EQ(dalje.GetSize(), c.serija);
+        std::map<double, int> sipki;
+        std::map<int, double> pozicije;
+        double ukupno = 0;
+        for (const SSerija& s : serije)
+        {
+            sipki[std::round(s.duzina * 100) / 100] += s.sipki;
+            pozicije[s.broj] = s.duzina;
+            ukupno += s.ukupno;
+        }
+        EXPECT_EQ(sipki, c.sipki);
+        EXPECT_EQ(pozicije.size(), 2u) << "one position per length";
+        // The old length plus one lap per cut.
+        EXPECT_NEAR(ukupno, 135 * (29.96 + 2 * 0.73), 1e-6);
+        broj += 2;
+    }
+}
+} // namespace PoplOblastiSerPreslaganjeTests
