@@ -101,8 +101,12 @@ int CPodaciZaDlgNastavljanjeArm::NapraviKonstSerijeOdPromenljivih(
     {
         auto* oplata = dynamic_cast<COplata*>(mgr.getobjW(idOplate));
         CArray<int, int> brojevi;
-        if (!oplata || oplata->GetBrojIskoriscenihPozSipki() + reprezenti.GetSize() > 9999 ||
-            !oplata->GetPrvihNSlobodnihRednihBrojevaPozicije(reprezenti.GetSize(), brojevi))
+        std::unique_ptr<AObjectIdArray> lista(oplata ? oplata->ObjectArrayR(0) : nullptr);
+        const bool imaMesta = lista && lista->BrojElemenata() + reprezenti.GetSize() <= lista->Kapacitet() &&
+                              oplata->GetBrojIskoriscenihPozSipki() + reprezenti.GetSize() <= 9999 &&
+                              oplata->GetPrvihNSlobodnihRednihBrojevaPozicije(reprezenti.GetSize(), brojevi);
+        lista.reset();
+        if (!imaMesta)
         {
             mgr.closeobj(oplata);
             greska = kNemaMestaZaPozicije;
@@ -121,7 +125,18 @@ int CPodaciZaDlgNastavljanjeArm::NapraviKonstSerijeOdPromenljivih(
             CGeometrijaSipke g = r.m_Geometrija;
             g.Transformisi(T);
             nova->SetGeometrijuSipke(g);
-            pozicije.Add(std::unique_ptr<AObjectIdArray>(oplata->ObjectArrayW(0))->DodajNovi(nova, mgr));
+            const CId id = std::unique_ptr<AObjectIdArray>(oplata->ObjectArrayW(0))->DodajNovi(nova, mgr);
+            if (id.IsNull())
+            {
+                // Refused after all: nothing stays.
+                mgr.closeobj(oplata);
+                for (int i = 0; i < pozicije.GetSize(); i++)
+                    mgr.removeobj(pozicije[i]);
+                pozicije.RemoveAll();
+                greska = kNemaMestaZaPozicije;
+                return 0;
+            }
+            pozicije.Add(id);
         }
         mgr.closeobj(oplata);
     }

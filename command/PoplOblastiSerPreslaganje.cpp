@@ -220,15 +220,21 @@ void CPoplOblastiSer::PodeliSerijeIPreslozhi2(const OCArray<CPodaciNapravljeneSe
         RedoviDelova(grupe[g], 1);
     }
 
-    // Re-join the rows.
-    CPodaciZaDlgNastavljanjeArm S;
-    S.m_tipPokazivacaNastavka = D.m_nTipPokazivaca;
-    int delova = 0;
-    for (int g = 0; g < grupe.GetSize(); g++)
+    // Re-join the rows and make the new series, group by group: each group takes its own
+    // template, so that new positions keep the grade and item of the bars they replace.
+    // The split series go only when every piece of every group has its place; otherwise they
+    // stay whole and what was made for them goes.
+    int greska = 0;
+    bool uspeh = true, imaPromenljivih = false;
+    OCArray<CId> pozicije, nove;
+    for (int g = 0; g < grupe.GetSize() && uspeh; g++)
     {
+        CPodaciZaDlgNastavljanjeArm S;
+        S.m_tipPokazivacaNastavka = D.m_nTipPokazivaca;
         CTransform T = grupe[g].m_trSistem;
-        if (!T.InvertujTransformaciju()) continue;
-        for (int v = 0; v < 2; v++)
+        uspeh = T.InvertujTransformaciju();
+        int delova = 0;
+        for (int v = 0; v < 2 && uspeh; v++)
         {
             int m = -1;
             for (int i = 0; i < grupe[g].m_arrSipke.GetSize(); i++)
@@ -265,49 +271,52 @@ void CPoplOblastiSer::PodeliSerijeIPreslozhi2(const OCArray<CPodaciNapravljeneSe
                     S.m_potrebneKonstSerije2.Add(C[k]);
             }
         }
-    }
+        // Variable series are not made yet: such a group stays whole.
+        if (S.m_potrebnePromSerije.GetSize() > 0) imaPromenljivih = true;
+        const int konst = S.m_potrebneKonstSerije.GetSize() + S.m_potrebneKonstSerije2.GetSize();
+        uspeh = uspeh && delova > 0 && !imaPromenljivih && konst > 0;
+        if (!uspeh) break;
 
-    // The template: the first variable series, else the last series.
-    CId sablon = R[R.GetSize() - 1].m_id;
-    {
-        CBaseManager mgr(nullptr, etlLevel1);
-        for (int i = 0; i < R.GetSize(); i++)
+        // The template: the group's first variable series, else its last series.
+        std::vector<int> serije;
+        for (int i = 0; i < grupe[g].m_arrSipke.GetSize(); i++)
+            serije.push_back(grupe[g].m_arrSipke[i].m_nIndeksSerije);
+        std::sort(serije.begin(), serije.end());
+        CId sablon = R[serije.back()].m_id;
         {
-            S4Entity* e = mgr.getentR(R[i].m_id);
-            const bool prom = dynamic_cast<CPromSerijaUosnovi*>(e) != nullptr;
-            mgr.closeent(e);
-            if (prom)
+            CBaseManager mgr(nullptr, etlLevel1);
+            for (int i : serije)
             {
-                sablon = R[i].m_id;
-                break;
+                S4Entity* e = mgr.getentR(R[i].m_id);
+                const bool prom = dynamic_cast<CPromSerijaUosnovi*>(e) != nullptr;
+                mgr.closeent(e);
+                if (prom)
+                {
+                    sablon = R[i].m_id;
+                    break;
+                }
             }
         }
-    }
 
-    // Make the new series. The split series go only when every piece has its place; otherwise
-    // they stay whole and what was made for them goes.
-    int greska = 0;
-    OCArray<CId> pozicije, nove;
-    bool uspeh = delova > 0 && S.m_potrebnePromSerije.GetSize() == 0;
-    if (uspeh && (S.m_potrebneKonstSerije.GetSize() > 0 || S.m_potrebneKonstSerije2.GetSize() > 0))
-    {
         CArray<int, int> reprezenti, mapa;
         CTransform I;
         I.SetJed();
-        uspeh =
-            S.OdrediBrojNovihPozKonstSerijaOdPromSerije(reprezenti, mapa) != 0 &&
-            S.NapraviKonstSerijeOdPromenljivih(sablon, greska, pozicije, reprezenti, mapa, I, nove, 1, 0) &&
-            greska == 0 &&
-            nove.GetSize() == S.m_potrebneKonstSerije.GetSize() + S.m_potrebneKonstSerije2.GetSize();
+        OCArray<CId> pozicijeGrupe, noveGrupe;
+        uspeh = S.OdrediBrojNovihPozKonstSerijaOdPromSerije(reprezenti, mapa) != 0 &&
+                S.NapraviKonstSerijeOdPromenljivih(sablon, greska, pozicijeGrupe, reprezenti, mapa, I,
+                                                   noveGrupe, 1, 0) &&
+                greska == 0 && noveGrupe.GetSize() == konst;
+        for (int i = 0; i < pozicijeGrupe.GetSize(); i++)
+            pozicije.Add(pozicijeGrupe[i]);
+        for (int i = 0; i < noveGrupe.GetSize(); i++)
+            nove.Add(noveGrupe[i]);
     }
     if (!uspeh)
     {
         ObrisiNapravljeno(nove, pozicije);
         for (int i : podeljeni)
             arrOstaju.Add(R[i]);
-        if (greska == CPodaciZaDlgNastavljanjeArm::kNemaMestaZaPozicije ||
-            S.m_potrebnePromSerije.GetSize() == 0)
-            m_nNenastavljenihPozicija++;
+        if (!imaPromenljivih) m_nNenastavljenihPozicija++;
         return;
     }
     CNastavljanjeArmature::ObrisiSerije(zaBrisanje);

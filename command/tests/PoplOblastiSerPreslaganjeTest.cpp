@@ -20,6 +20,8 @@
 #include "geometryzvx/series/PoznavalacKvantaRazmaka.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
+#include "ui/TestDriver.h"
+#include "uicontrols/StavrixMessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,7 @@ struct PoplOblastiSerPreslaganjeUvid
     {
         o.PodeliSerijeIPreslozhi(R, ostaju, dalje, nove, CToler::gDefltTol);
     }
+    static void Prijavi(CPoplOblastiSer& o) { o.PrijaviNastavljanjeCelihPozicija(); }
 };
 
 namespace PoplOblastiSerPreslaganjeTests
@@ -135,7 +138,9 @@ protected:
         CBaseManager mgr;
         S4Object* o = mgr.getobjR(id);
         mgr.closeobj(o);
-        return o != nullptr;
+        S4Entity* e = o ? nullptr : mgr.getentR(id);
+        mgr.closeent(e);
+        return o != nullptr || e != nullptr;
     }
 
     // What the new series are: per series its bar count and bar length, per position number
@@ -146,6 +151,7 @@ protected:
         int sipki = 0;
         double duzina = 0;
         double ukupno = 0;
+        CString oblArm;
     };
     std::vector<SSerija> Pogledaj(CArray<CId, const CId&> const& ids)
     {
@@ -167,6 +173,7 @@ protected:
             {
                 v.broj = poz->GetRedniBroj();
                 v.duzina = poz->GetGeometrijuSipke().GetPoliLinija3d().Duzina();
+                v.oblArm = poz->GetStrOblArm();
             }
             mgr.closeobj(poz);
             mgr.closeent(s);
@@ -260,5 +267,94 @@ TEST_F(PreslaganjeTest, ASlabIsRebuiltAsConstantSeriesOfPiecesWithinTheStockLeng
         EXPECT_NEAR(ukupno, 135 * (29.96 + 2 * 0.73), 1e-6);
         broj += 2;
     }
+}
+TEST_F(PreslaganjeTest, SeriesOfOneGradeAndItemAreJoinedAcrossTheirBounds)
+{
+    // Two series of 134 bars every 0.15 m, the second going on where the first ends; with the
+    // same item their pieces form one run per row, with another item each keeps its own.
+    struct SSlucaj
+    {
+        const wchar_t* oblArm;
+        int serija;
+        int pozicija;
+    };
+    int broj = 1;
+    double y = 0;
+    for (const SSlucaj c : {SSlucaj{L"12", 3, 2}, SSlucaj{L"14", 6, 4}})
+    {
+        SCOPED_TRACE(c.serija);
+        const CId p1 = Pozicija(29.96, broj++), p2 = Pozicija(29.96, broj++, c.oblArm);
+        OCArray<CPodaciNapravljeneSerije> R;
+        R.Add(CPodaciNapravljeneSerije(Serija(p1, 29.96, 19.95, 0.15, 0, y), 1));
+        R.Add(CPodaciNapravljeneSerije(Serija(p2, 29.96, 19.95, 0.15, 0, y + 20.1), 1));
+        y += 100;
+        auto o = PoplOblastiSerPreslaganjeUvid::Prazan(m_p);
+        OCArray<CPodaciNapravljeneSerije> ostaju;
+        CArray<CId, const CId&> dalje, nove;
+        PoplOblastiSerPreslaganjeUvid::Podeli(*o, R, ostaju, dalje, nove);
+        EXPECT_EQ(ostaju.GetSize(), 0);
+        ASSERT_EQ(nove.GetSize(), c.serija);
+        std::map<int, CString> pozicije;
+        std::map<CString, int> sipki;
+        for (const SSerija& s : Pogledaj(nove))
+        {
+            pozicije[s.broj] = s.oblArm;
+            sipki[s.oblArm] += s.sipki;
+        }
+        EXPECT_EQ((int)pozicije.size(), c.pozicija);
+        // Every item keeps its bars: 134 bars of three pieces each.
+        if (CString(c.oblArm) == L"12")
+            EXPECT_EQ(sipki, (std::map<CString, int>{{L"12", 2 * 134 * 3}}));
+        else
+            EXPECT_EQ(sipki, (std::map<CString, int>{{L"12", 134 * 3}, {L"14", 134 * 3}}));
+    }
+}
+
+TEST_F(PreslaganjeTest, AFullFormworkKeepsTheSeriesWhole)
+{
+    const CId poz = Pozicija(29.96, 1);
+    const CId id = Serija(poz, 29.96, 19.96, 0.15);
+    {
+        CBaseManager mgr;
+        auto* o = dynamic_cast<COplata*>(mgr.getobjW(m_p.m_idOplata));
+        ASSERT_TRUE(o);
+        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayW(0));
+        lista->PostaviKapacitet(lista->BrojElemenata());
+        lista.reset();
+        mgr.closeobj(o);
+    }
+    OCArray<CPodaciNapravljeneSerije> R;
+    R.Add(CPodaciNapravljeneSerije(id, 1));
+    auto o = PoplOblastiSerPreslaganjeUvid::Prazan(m_p);
+    OCArray<CPodaciNapravljeneSerije> ostaju;
+    CArray<CId, const CId&> dalje, nove;
+    PoplOblastiSerPreslaganjeUvid::Podeli(*o, R, ostaju, dalje, nove);
+    ASSERT_EQ(ostaju.GetSize(), 1);
+    EXPECT_EQ(ostaju[0].m_id, id);
+    EXPECT_EQ(nove.GetSize(), 0);
+    EXPECT_TRUE(Postoji(id));
+    EXPECT_TRUE(Postoji(poz));
+    {
+        CBaseManager mgr;
+        auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(poz));
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->BrojEntiteta(), 1) << "nothing was added";
+        mgr.closeobj(p);
+    }
+    int prikazano = 0;
+    ui::test::Driver driver;
+    driver.ExpectDialog(CStavrixMessageBoxA::IDD,
+                        [&](CDialog& d)
+                        {
+                            ++prikazano;
+                            auto& box = static_cast<CStavrixMessageBoxA&>(d);
+                            EXPECT_EQ(box.m_strPoruka,
+                                      CString(L"$$U tekucoj oplati nema mesta za novu poziciju."));
+                            EXPECT_EQ(box.m_strNaslov, CString(L"Greska"));
+                            EXPECT_EQ(box.m_nStilIkone, 16u);
+                            d.EndDialog(IDOK);
+                        });
+    PoplOblastiSerPreslaganjeUvid::Prijavi(*o);
+    EXPECT_EQ(prikazano, 1);
 }
 } // namespace PoplOblastiSerPreslaganjeTests
