@@ -2,29 +2,15 @@
 // dispatch of the tiling's result list by direction.
 #include "command/PodaciZaPoplSerSipki.h"
 #include "command/PoplOblastiSer.h"
-#include "command/tests/CommandLineFixture.h"
-#include "entitystore/BaseManager.h"
-#include "entitystore/Dokument.h"
-#include "entitystore/EntityIdArray.h"
-#include "entitystore/ObjectIdArray.h"
-#include "entitystore/Oplata.h"
-#include "entitystore/PozicijaSipke.h"
-#include "entitystore/Serija.h"
-#include "entitystore/Sipka.h"
+#include "command/tests/SerijeUOsnoviFixture.h"
 #include "entitystore/tests/PoliLinijaIzTacaka.h"
-#include "entitystore/tests/TestKlase.h"
-#include "geometryzvx/primitives/Duz.h"
-#include "geometryzvx/primitives/Gabarit.h"
-#include "geometryzvx/primitives/Toler.h"
-#include "geometryzvx/series/LinijaSerije.h"
-#include "geometryzvx/series/PoznavalacKvantaRazmaka.h"
-#include "host/DbDatabase.h"
-#include "host/HostAppServices.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
 #include "ui/TestDriver.h"
 #include "uicontrols/StavrixMessageBox.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -55,36 +41,14 @@ struct PoplOblastiSerPreslaganjeUvid
 
 namespace PoplOblastiSerPreslaganjeTests
 {
-const CToler& Tol()
-{
-    return CToler::gDefltTol;
-}
-
-// Spacings as given, not in steps.
-struct BezKvanta : APoznavalacKvantaRazmaka
-{
-    double DajKvantRazmaka() override { return 0.0; }
-    static APoznavalacKvantaRazmaka* Napravi() { return new BezKvanta; }
-};
-
-// Series of straight bars along x in a drawing of 1 m units.
-class PreslaganjeTest : public CommandLineFixture
+// Series of straight bars along x split by the tiling's record of both directions.
+class PreslaganjeTest : public SerijeUOsnoviFixture
 {
 protected:
     void SetUp() override
     {
-        CommandLineFixture::SetUp();
-        m_fabrika = APoznavalacKvantaRazmaka::m_factory;
-        APoznavalacKvantaRazmaka::m_factory = &BezKvanta::Napravi;
-        ASSERT_TRUE(RegistrujKlase());
-        acdbHostApplicationServices()->setWorkingDatabase(&m_db);
-        ASSERT_TRUE(CDokument::InitDocument(&m_db));
-        CBaseManager mgr;
-        CDokument* d = CDokument::getW(mgr);
-        ASSERT_TRUE(d);
-        ASSERT_TRUE(d->SetKolikoJeMetaraACADUnit(1.0));
-        m_p.m_idOplata = d->GetTekucaOplata();
-        mgr.closeobj(d);
+        SerijeUOsnoviFixture::SetUp();
+        m_p.m_idOplata = m_idOplata;
         m_p.m_dMetaraPoJedinici = 1.0;
         for (CPodaciArmatureSerZaPopl* a : {&m_p.m_Armatura1, &m_p.m_Armatura2})
         {
@@ -95,52 +59,9 @@ protected:
             a->m_dRazmak = 0.15;
         }
     }
-    void TearDown() override
-    {
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-        APoznavalacKvantaRazmaka::m_factory = m_fabrika;
-        CommandLineFixture::TearDown();
-    }
-
     CId Pozicija(double h, int broj, const wchar_t* oblArm = L"12")
     {
-        CBaseManager mgr;
-        auto* o = static_cast<COplata*>(mgr.getobjW(m_p.m_idOplata));
-        auto* p = new CPozicijaSipke;
-        p->SetRedniBr(broj);
-        p->SetStrCelik(L"B500B");
-        p->SetStrOblArm(oblArm);
-        CGeometrijaSipke g(Poli({CTacka(0, 0, 0), CTacka(h, 0, 0)}));
-        g.SetNormala(CVektor(0, 0, 1), Tol());
-        p->SetGeometrijuSipke(g);
-        const CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
-        mgr.closeobj(o);
-        return id;
-    }
-    // Bars h long along x, from x0, every razmak from y0 + sirina down to y0.
-    CId Serija(const CId& pozicija, double h, double sirina, double razmak, double x0 = 0, double y0 = 0)
-    {
-        CLinijaSerije linija;
-        linija.SetDuz(CDuz(CTacka(x0 + h / 2, y0 + sirina, 0), CTacka(x0 + h / 2, y0, 0)), CVektor(0, 0, 1),
-                      Tol());
-        linija.SetUgao(std::numbers::pi / 2, -1, Tol(), 0);
-        linija.SetRazmakNaSegmentu(0, razmak);
-        auto* s = new CKonstSerijaUosnovi;
-        s->SetLinijaSerije(linija);
-        CBaseManager mgr;
-        auto* poz = static_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
-        const CId id = std::unique_ptr<AEntityIdArray>(poz->EntityArrayW(1))->DodajNovi(s, mgr);
-        mgr.closeobj(poz);
-        return id;
-    }
-    bool Postoji(const CId& id)
-    {
-        CBaseManager mgr;
-        S4Object* o = mgr.getobjR(id);
-        mgr.closeobj(o);
-        S4Entity* e = o ? nullptr : mgr.getentR(id);
-        mgr.closeent(e);
-        return o != nullptr || e != nullptr;
+        return SerijeUOsnoviFixture::Pozicija(Poli({CTacka(0, 0, 0), CTacka(h, 0, 0)}), broj, oblArm);
     }
 
     // What the new series are: per series its bar count and bar length, per position number
@@ -182,8 +103,6 @@ protected:
         return r;
     }
 
-    APoznavalacKvantaRazmaka::Fabrika m_fabrika = nullptr;
-    AcDbDatabase m_db;
     CPodaciZaPoplSerSipki m_p;
 };
 
@@ -227,10 +146,12 @@ TEST_F(PreslaganjeTest, ASlabIsRebuiltAsConstantSeriesOfPiecesWithinTheStockLeng
         int serija;
         // bars of each length
         std::map<double, int> sipki;
+        // bars of each series, ascending: alternate bars keep the other division
+        std::vector<int> uSeriji;
     };
     const SSlucaj slucajevi[] = {
-        {0, 3, {{7.42, 135}, {12.0, 270}}},
-        {2, 6, {{7.42, 135}, {12.0, 270}}},
+        {0, 3, {{7.42, 135}, {12.0, 270}}, {135, 135, 135}},
+        {2, 6, {{7.42, 135}, {12.0, 270}}, {67, 67, 67, 68, 68, 68}},
     };
     int broj = 1;
     for (const SSlucaj& c : slucajevi)
@@ -255,13 +176,17 @@ TEST_F(PreslaganjeTest, ASlabIsRebuiltAsConstantSeriesOfPiecesWithinTheStockLeng
         std::map<double, int> sipki;
         std::map<int, double> pozicije;
         double ukupno = 0;
+        std::vector<int> uSeriji;
         for (const SSerija& s : serije)
         {
+            uSeriji.push_back(s.sipki);
             sipki[std::round(s.duzina * 100) / 100] += s.sipki;
             pozicije[s.broj] = s.duzina;
             ukupno += s.ukupno;
         }
         EXPECT_EQ(sipki, c.sipki);
+        std::sort(uSeriji.begin(), uSeriji.end());
+        EXPECT_EQ(uSeriji, c.uSeriji);
         EXPECT_EQ(pozicije.size(), 2u) << "one position per length";
         // The old length plus one lap per cut.
         EXPECT_NEAR(ukupno, 135 * (29.96 + 2 * 0.73), 1e-6);
