@@ -1,7 +1,10 @@
 #include "cmdbarseries/KomandeSerija.h"
 #include "cmdbarseries/PetljaDijaloga.h"
+#include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
 #include "cmdbarseries/dialogs/KonstSerijaUosnoviDlg.h"
+#include "cmdbarseries/jigs/UnosPozKotneLinKSPJig.h"
 #include "cmdbarseries/jigs/UnosSerijeJig.h"
+#include "cmdbarseries/previews/EditWithCmndGCpresekPrikaz.h"
 
 #include "command/Ads.h"
 #include "command/KotiranjeInterface.h"
@@ -11,6 +14,8 @@
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/ProveraVelikihKoordinata.h"
+#include "entitystore/Serija.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Reprezent.h"
 #include "entitystore/Sipka.h"
@@ -162,8 +167,92 @@ void KSO()
     jig.m_grafika.RemoveAll();
     ZameniSipkuSerijom(sipka, dlg.m_idNoveSerije);
 }
-void KSPod() {}
-void KSPop() {}
+namespace
+{
+// KSPod (1) and KSPop (2): the series line, the dialog, then the dimension line of the new series.
+void KonstSerijaUPreseku(int tip)
+{
+    const CToler& tol = CToler::gDefltTol;
+    CUnosSerijeJig jig(tip == 1 ? eKonstSerijaUPoduznomPreseku : eKonstSerijaUPoprecnomPreseku);
+    if (jig.Unos() != 1) return;
+    CKonstSerijaPoDlg dlg(tip);
+    dlg.UcitajLinijuSerije(jig.m_linija, 1);
+    CPoliLinija3d okvir;
+    if (tip == 1 || jig.m_linija.GetDuzinaVisine() > 0)
+        jig.m_linija.GetOkvirZaUnosSegmenataPodele(okvir, tol);
+    else
+        okvir = jig.m_linija.GetPoli3d();
+    CProveraVelikihKoordinata::Provera(okvir.GetGabarit());
+    if (!PokreniPetljuDijaloga(dlg, ghKomandeSerijaModul,
+                               tip == 1 ? gZahteviKonstSerijeUpoduznom : gZahteviKonstSerijeUpoprecnom))
+        return;
+    jig.m_grafika.RemoveAll();
+    const CId serija = dlg.m_idNoveSerije;
+    // The dialog could not add the series: there is nothing to place.
+    if (serija.IsNull()) return;
+
+    CLinijaSerije linija;
+    CString stil;
+    {
+        CBaseManager mgr;
+        auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentR(serija));
+        if (!s) return;
+        linija = s->GetLinijaSerije();
+        stil = s->GetStilKotiranja();
+        mgr.closeent(s);
+    }
+    const int tipSerije = tip == 1 ? eKonstSerijaUPoduznomPreseku : eKonstSerijaUPoprecnomPreseku;
+    if (!CEditWithCmndGCpresekPrikaz::KotnaLinijaStila(tipSerije, stil))
+    {
+        CBaseManager mgr;
+        if (auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentW(serija)))
+        {
+            s->SetCrtajKotnuLiniju(1);
+            mgr.closeent(s);
+        }
+        return;
+    }
+    CUnosPozKotneLinKSPJig polozaj(serija, linija);
+    if (UnesiPolozajKotneLinije(polozaj))
+    {
+        {
+            CBaseManager mgr;
+            auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentW(serija));
+            if (!s) return;
+            CLinijaSerije nova = polozaj.m_sample.m_linija;
+            const double v = ASerija::VertGabKote(tipSerije, tip == 1 ? s->GetKoefVelKote() : 1.0);
+            nova.PomeriDefaultMedjukoticeVanOblasti(v);
+            s->SetLinijaSerije(nova);
+            s->SetCrtajKotnuLiniju(1);
+            mgr.closeent(s);
+        }
+        if (std::unique_ptr<AKotiranjeInterface> kotiranje{AKotiranjeInterface::Factory()})
+            kotiranje->Kotiraj(serija, false);
+        return;
+    }
+    // Without its dimension line the series is withdrawn.
+    CBaseManager mgr;
+    S4Entity* s = mgr.getentR(serija);
+    if (!s) return;
+    const CId pozicija = s->GetParent();
+    mgr.closeent(s);
+    if (auto* p = dynamic_cast<CPozicijaSipke*>(mgr.getobjW(pozicija)))
+    {
+        if (std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->UkloniId(serija, mgr)) mgr.removeent(serija);
+        mgr.closeobj(p);
+    }
+}
+} // namespace
+
+void KSPod()
+{
+    KonstSerijaUPreseku(1);
+}
+
+void KSPop()
+{
+    KonstSerijaUPreseku(2);
+}
 void PSO() {}
 void PSPod() {}
 void PSPop() {}

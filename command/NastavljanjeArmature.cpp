@@ -3,11 +3,6 @@
 #include "coresvc/ZaPrevod.h"
 #include "ui/CComboBox.h"
 
-void CNastavljanjeArmature::PodesiObrtanjaSimvolovSerija(CArray<CId, const CId&> const& /*ids*/, int /*flag*/,
-                                                         CToler const& /*tol*/)
-{
-}
-
 void CNastavljanjeArmature::PopuniSpisakNacinPrekidanja(APozicijaSipke::eNacinNastavljanja nacin,
                                                         OCArray<APozicijaSipke::eNacinNastavljanja>& spisak,
                                                         int bezVarPozIzbor, int kruzna, CComboBox& combo,

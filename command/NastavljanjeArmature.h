@@ -14,9 +14,11 @@ class CToler;
 class COMMAND_API CNastavljanjeArmature
 {
 public:
-    // Turns the end symbols of bent series in plan towards the side the flag names.
-    // Not built yet: it leaves every series as it is.
+    // Turns the symbol of each bent series in plan to the side on which the bend next to its
+    // splice segment lies (flag 1), or away from it (flag 0); other ids are passed over.
     static void PodesiObrtanjaSimvolovSerija(CArray<CId, const CId&> const& ids, int flag, CToler const& tol);
+    // Erases the series and takes each position left without instances out of its formwork.
+    static void ObrisiSerije(OCArray<CId> const& ids);
 
     // Cuts every bar and every constant series in plan of the constant position at the fraction t
     // of the length of its bar, the two pieces overlapping by the lap preklop (drawing units)

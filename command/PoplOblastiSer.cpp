@@ -3,6 +3,7 @@
 #include "command/ApplyAnchorage.h"
 #include "command/NastavljanjeArmature.h"
 #include "command/PodaciZaPoplSerSipki.h"
+#include "command/PodesavanjePolozajaSerija.h"
 #include "coresvc/Assert.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
@@ -14,6 +15,7 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/PodaciReprezentaZaSeriju.h"
+#include "entitystore/Referenca.h"
 #include "entitystore/Propis.h"
 #include "entitystore/Serija.h"
 #include "entitystore/ServisZaPodesavanjeKSOPriPromeniGeometrijePozicije.h"
@@ -109,7 +111,6 @@ CPoplOblastiSer::CPoplOblastiSer(CPodaciZaPoplSerSipki* pPodaci, int nKotiraj)
     {
         IspostujMaxDuzinuSipke(m_arrId, m_mapPocPodataka);
         IspostujMaxDuzinuSipke(m_arrIdPodeona, m_mapPocPodatakaPodeona);
-        PrijaviNastavljanjeCelihPozicija();
     }
 
     CArray<CId, const CId&> dalje, nove;
@@ -124,6 +125,7 @@ CPoplOblastiSer::CPoplOblastiSer(CPodaciZaPoplSerSipki* pPodaci, int nKotiraj)
         dalje.Append(dalje2);
         nove.Append(nove2);
     }
+    PrijaviNastavljanjeCelihPozicija();
     SpojiIstePozicije(dalje);
     int obrtanje = p.m_nZona == 0 ? 1 : 0;
     if (p.m_bTemeljna) obrtanje = !obrtanje;
@@ -1863,12 +1865,47 @@ void CPoplOblastiSer::PrijaviNastavljanjeCelihPozicija()
 void CPoplOblastiSer::PodeliSerijeIPreslozhi(const OCArray<CPodaciNapravljeneSerije>& arrId,
                                              OCArray<CPodaciNapravljeneSerije>& arrOstaju,
                                              CArray<CId, const CId&>& arrDalje,
-                                             CArray<CId, const CId&>& arrNove, const CToler& /*tol*/)
+                                             CArray<CId, const CId&>& arrNove, const CToler& tol)
 {
-    // Nothing is split yet: every series stays and goes on as it is.
-    arrOstaju.Copy(arrId);
-    arrNove.RemoveAll();
-    arrDalje.RemoveAll();
-    for (int i = 0; i < arrId.GetSize(); i++)
-        arrDalje.Add(arrId[i].m_id);
+    arrOstaju.RemoveAll();
+    CArray<CId, const CId&> sve;
+    for (int pravac : {1, 0})
+    {
+        OCArray<CPodaciNapravljeneSerije> L;
+        for (int i = 0; i < arrId.GetSize(); i++)
+            if ((arrId[i].m_nPravac != 0) == (pravac != 0)) L.Add(arrId[i]);
+        const CPodaciArmatureSerZaPopl& D = pravac ? m_pPodaci->m_Armatura1 : m_pPodaci->m_Armatura2;
+        if (D.m_nNastavljanje == -1 || D.m_bBezVarPoz)
+        {
+            for (int i = 0; i < L.GetSize(); i++)
+            {
+                arrOstaju.Add(L[i]);
+                sve.Add(L[i].m_id);
+            }
+            continue;
+        }
+        OCArray<CPodaciNapravljeneSerije> ostaju;
+        CArray<CId, const CId&> nove;
+        PodeliSerijeIPreslozhi2(L, ostaju, nove, pravac, tol);
+        for (int i = 0; i < ostaju.GetSize(); i++)
+            arrOstaju.Add(ostaju[i]);
+        sve.Append(nove);
+        arrNove.Append(nove);
+    }
+
+    CArray<CId, const CId&> serije;
+    {
+        CBaseManager mgr(nullptr, etlLevel1);
+        for (int i = 0; i < sve.GetSize(); i++)
+        {
+            S4Entity* e = mgr.getentR(sve[i]);
+            if (dynamic_cast<ASerija*>(e)) serije.Add(sve[i]);
+            mgr.closeent(e);
+        }
+    }
+    CPodesavanjePolozajaSerija::PodesavanjePolozaja(serije, CMapaPocPodataka(), 0);
+    if (m_bKotiraj)
+        for (int i = 0; i < serije.GetSize(); i++)
+            CKota::KotirajSerijuUOsnovi(serije[i]);
+    arrDalje.Copy(sve);
 }

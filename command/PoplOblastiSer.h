@@ -70,6 +70,7 @@ private:
     friend struct PoplOblastiSerUvid;
     friend struct PoplOblastiSerPoduznoUvid;
     friend struct PoplOblastiSerNastavljanjeUvid;
+    friend struct PoplOblastiSerPreslaganjeUvid;
 
     // False, with the error shown, when the standard lacks the steel grade or the concrete class.
     bool PripremiPropis();
@@ -159,10 +160,19 @@ private:
                            const APozicijaSipke* pozicija, const CId& idSerije,
                            const OCArray<CPoliLinija3d>& sipke, const OCArray<CDuz>& reprezenti,
                            int& podeljeno, OCArray<CPodelaSipkeSerije>& podele, int varijanta) const;
+    // Splits the series of the directions that splice with variable positions allowed; the
+    // others are kept. arrDalje gets the ids the driver goes on with (adjusted and, with
+    // m_bKotiraj, dimensioned), arrNove the series made by splitting.
     void PodeliSerijeIPreslozhi(const OCArray<CPodaciNapravljeneSerije>& arrId,
                                 OCArray<CPodaciNapravljeneSerije>& arrOstaju,
                                 CArray<CId, const CId&>& arrDalje, CArray<CId, const CId&>& arrNove,
                                 const CToler& tol);
+    // Splits the series of one direction (1 the first, 0 the second) within the stock length
+    // and re-joins their pieces, row by row, into new series; arrOstaju gets the records whose
+    // series stay, arrNove the new series.
+    void PodeliSerijeIPreslozhi2(const OCArray<CPodaciNapravljeneSerije>& arrId,
+                                 OCArray<CPodaciNapravljeneSerije>& arrOstaju,
+                                 CArray<CId, const CId&>& arrNove, int nPravac, const CToler& tol);
     void SpojiIstePozicije(CArray<CId, const CId&> const& ids);
     void DovediSipkeURavan(CArray<CId, const CId&> const& ids);
     void SazmiSerije(CArray<CId, const CId&> const& ids);

@@ -277,3 +277,8 @@ bool CSpecifikator::IzbaciEntitet(const CId& id)
     m_idEntitet = CId();
     return true;
 }
+
+bool CKota::KotirajSerijuUOsnovi(const CId& /*idSerije*/)
+{
+    return false;
+}

@@ -62,6 +62,10 @@ public:
     CKota() = default;
     int TipEntiteta() const override { return 13; }
 
+    // Dimensions a series in plan with a new dimension. Not built yet (the tiling that calls it
+    // runs without dimensioning): false, nothing is added.
+    static bool KotirajSerijuUOsnovi(const CId& idSerije);
+
     // A null id is ignored.
     void AddEntity(const CId& id, const AcGePoint3d& tacka);
     int CountEntities() const override { return m_entiteti.GetSize(); }

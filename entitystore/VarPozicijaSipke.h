@@ -17,6 +17,10 @@
 #include <type_traits>
 #include <vector>
 
+class CPodaciDelaPodeljeneSipke;
+class CPodaciZaPotrebnuKonstSeriju;
+class CPodaciZaPotrebnuPromSeriju;
+
 class ENTITYSTORE_API CVarPozicijaSipke : public APozicijaSipke
 {
 public:
@@ -113,6 +117,15 @@ public:
     int DajSrednjuGeometriju(CGeometrijaSipke& out) const;
     // The laws of the other position when it has as many; 0 otherwise.
     int PrebaciFunkcijePromene(const CVarPozicijaSipke& other);
+    // Offers a row of pieces of divided bars (in place, in bar order; T takes the frame of the
+    // row, bars along x, into place) for series: runs of equal pieces at an equal step of at most
+    // 2 razmak go to konst, the other pieces, one each, to pojedinacne. Every piece ends in
+    // exactly one record. The number of records.
+    static int PokusajSpojitiUSerije(const OCArray<CPodaciDelaPodeljeneSipke>& delovi, const CTransform& T,
+                                     int prviDeo, int probno, OCArray<CPodaciZaPotrebnuKonstSeriju>& konst,
+                                     OCArray<CPodaciZaPotrebnuPromSeriju>& prom,
+                                     OCArray<CPodaciZaPotrebnuKonstSeriju>& pojedinacne, int opcija,
+                                     const CToler& tol, double razmak);
     // The pieces of the hand-made position: its line's bars times its number of series.
     int KolicinaRucnoPravljene() const;
 

@@ -1,5 +1,11 @@
 #include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
+#include "cmdbarseries/KomandeSerija.h"
+#include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
+#include "cmdbarseries/dialogs/SegmentSerijeUDijalogu.h"
+#include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "command/BiracOplateIPozicije.h"
+#include "command/CommandHandlers.h"
+#include "command/ManagerZaPromenuPozicija.h"
 #include "coresvc/Format.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
@@ -7,6 +13,8 @@
 #include "entitystore/BazaKomentara.h"
 #include "entitystore/CelikItem.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/DokumentStilKote.h"
+#include "entitystore/EntityIdArray.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/OblikovanjeArmatureItem.h"
 #include "entitystore/Oplata.h"
@@ -14,17 +22,26 @@
 #include "entitystore/Propis.h"
 #include "entitystore/Serija.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Vektor.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "gfxcontext/CrtezSipke.h"
 #include "host/HostAppServices.h"
+#include "settings/DefaultStilKoteEntiteta.h"
 #include "settings/EntityDrawSettings.h"
+#include "settingsdialogs/StilKoteIzDijaloga.h"
 #include "ui/DialogTemplate.h"
 #include "ui/System.h"
+#include "uicontrols/ResourceScope.h"
 #include "uicontrols/ToolTipPodesavac.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <numbers>
 
 int CKonstSerijaPoDlg::s_bProcentualno = 0;
 int CKonstSerijaPoDlg::s_bObostrano = 0;
@@ -40,10 +57,31 @@ int CKonstSerijaPoDlg::s_nPrikazSerije = 1;
 
 namespace
 {
+typedef CZajednickeGrupeSerije Grupe;
+
 const CToler& Tol()
 {
     return CToler::gDefltTol;
 }
+
+double Stepeni(double radijani)
+{
+    return radijani * 180.0 / std::numbers::pi;
+}
+
+// Shows the current value and answers whether the typed one is what the field shows of it: the
+// comparison at the field's precision.
+bool KaoPrikazano(CEditDoubleWithRange& polje, double tekuce, double uneto)
+{
+    polje.SetValue(tekuce, true);
+    if (polje.m_hWnd) polje.ValidateAndStoreDataFromGUI();
+    return polje.GetValue() == uneto;
+}
+
+// The common offset while the sides differ.
+constexpr double kRazliciti = 1e20;
+// The display bits the appearance dialog edits for a series in section.
+constexpr int kMaskaIzgleda = 0x780;
 
 // Hook kinds of a position end: a coupler, and a thread.
 constexpr int kKukaSpojnica = 3;
@@ -63,8 +101,10 @@ ui::DialogTemplate Sablon()
     auto D = [&](int id, const wchar_t* tekst, int x, int y, int w, int h = 14) {
         t.items.push_back({L"Button", tekst, id, dugme, 0, RECT{x, y, w, h}});
     };
-    auto K = [&](int id, int x, int y, int w, DWORD stil = CBS_DROPDOWNLIST) {
-        t.items.push_back({L"ComboBox", L"", id, tab | stil | WS_VSCROLL, 0, RECT{x, y, w, 100}});
+    auto K = [&](int id, int x, int y, int w, DWORD stil = CBS_DROPDOWNLIST)
+    {
+        // The closed height: a taller box would lie over the controls below it.
+        t.items.push_back({L"ComboBox", L"", id, tab | stil | WS_VSCROLL, 0, RECT{x, y, w, 12}});
     };
     auto E = [&](int id, int x, int y, int w = 40) {
         t.items.push_back({L"Edit", L"", id, edit, 0, RECT{x, y, w, 12}});
@@ -161,26 +201,7 @@ ui::DialogTemplate Sablon()
     return t;
 }
 
-// The coupler button's value of a pointer kind: 10, 11, 12 give 1, 2, 3, any other 0.
-int DugmeSpojnice(int tipPokazivaca)
-{
-    return tipPokazivaca >= 10 && tipPokazivaca <= 12 ? tipPokazivaca - 9 : 0;
-}
-
-// Values that agree over several series; mixed once two differ.
-template <class T> struct SZajednicko
-{
-    bool prvo = true, razlicito = false;
-    T vrednost{};
-    void Dodaj(T const& v)
-    {
-        if (prvo)
-            vrednost = v, prvo = false;
-        else if (!(v == vrednost))
-            razlicito = true;
-    }
-    int Stanje() const { return razlicito ? BST_INDETERMINATE : (vrednost ? BST_CHECKED : BST_UNCHECKED); }
-};
+template <class T> using SZajednicko = CZajednickeGrupeSerije::SZajednicko<T>;
 
 CDokument const* Dokument(CBaseManager& mgr)
 {
@@ -269,7 +290,7 @@ void CKonstSerijaPoDlg::UcitajSerijeZaIzmenu(CArray<CId> const& serije)
 
 void CKonstSerijaPoDlg::PromenjenSegment(int)
 {
-    // The series-line fields of the current segment are shown by the series-line group.
+    OsveziSegment(true);
 }
 
 double CKonstSerijaPoDlg::DajOfsetGore()
@@ -338,6 +359,9 @@ void CKonstSerijaPoDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, kObostrano, m_chkObostrano);
     DDX_Control(dx, kRucnoPodesavanje, m_chkRucnoPodesavanje);
     DDX_Control(dx, kKomentar, m_cbKomentar);
+    DDX_Control(dx, 1032, m_cbStil);
+    DDX_Control(dx, 1011, m_chkRadijalno);
+    DDX_Control(dx, 1072, m_chkKatanac);
     DDX_Control(dx, kVrstaPrikazaPozicije, m_cbVrstaPrikazaPozicije);
     DDX_Control(dx, kVrstaPrikazaSerije, m_cbVrstaPrikazaSerije);
     DDX_Control(dx, kKruzici, m_btnKruzici);
@@ -426,7 +450,10 @@ BOOL CKonstSerijaPoDlg::OnInitDialog()
 BOOL CKonstSerijaPoDlg::Inicijalizuj()
 {
     const bool prvo = m_nZahtevZaUnos == 0;
-    if (prvo) s_dOfsetLevo = s_dOfsetDesno = s_dOfsetGore = s_dOfsetDole = s_dOfsetSvi = 0.0;
+    if (prvo)
+        s_dOfsetLevo = s_dOfsetDesno = s_dOfsetGore = s_dOfsetDole = s_dOfsetSvi = 0.0;
+    else
+        PrimeniZahtev();
     if (CWnd* ugao = GetDlgItem(kUgao))
         ugao->ShowWindow(m_eTipSerije == eKonstSerijaUPoduznomPreseku ? SW_SHOW : SW_HIDE);
 
@@ -447,11 +474,9 @@ BOOL CKonstSerijaPoDlg::Inicijalizuj()
     {
         CString stil;
         int broj = -1;
-        m_menadzerStilaKote.Init(m_aIdSerija,
-                                 m_eTipSerije == eKonstSerijaUPoduznomPreseku ? SerijaUPoduznomPreseku
-                                                                              : SerijaUPoprecnomPreseku,
-                                 stil, broj);
+        m_menadzerStilaKote.Init(m_aIdSerija, KlasaStila(), stil, broj);
         m_pSerija->SetStilKotiranja(stil);
+        m_bZajednickiStil = broj >= 0;
     }
     else if (prvo)
     {
@@ -474,8 +499,10 @@ BOOL CKonstSerijaPoDlg::Inicijalizuj()
         if (const CDokument* d = Dokument(mgr))
         {
             decimala = gfnAcuEditBrojDecimala(d->GetKolikoJeMetaraACADUnit());
+            if (d->GetKolikoJeMetaraACADUnit() > 0) m_dMpj = d->GetKolikoJeMetaraACADUnit();
             mgr.closeobj(d);
         }
+        m_nDecimale = decimala;
         for (CEditDoubleWithRange* e : {&m_edFn, &m_edVisina, &m_edL, &m_edE, &m_edSumaL})
             e->SetFormat(CEditDoubleWithRange::Fixed, decimala);
         for (CEditDoubleWithRange& e : m_edOfset)
@@ -556,11 +583,19 @@ BOOL CKonstSerijaPoDlg::Inicijalizuj()
             if (d) mgr.closeobj(d);
             m_edE.SetMinRange(0.005 / mpj);
         }
-        m_edN.SetMinRange(0);
-        m_edVisina.SetMinRange(0);
+        OsveziUgao();
         m_chkSpecifikacija.SetCheck(s_bSpecifikacija ? BST_CHECKED : BST_UNCHECKED);
+        OsveziRadijalno();
+        OsveziSumuL();
+        m_edN.SetMinRange(0);
+        OsveziSegment(false);
+        m_edVisina.SetMinRange(0);
+        OsveziVisinu(false);
         m_chkObostrano.SetCheck(s_bObostrano ? BST_CHECKED : BST_UNCHECKED);
         m_chkRucnoPodesavanje.SetCheck(s_bRucnoPodesavanje ? BST_CHECKED : BST_UNCHECKED);
+        Omoguci(10007, s_bRucnoPodesavanje != 0);
+        OsveziOfsete();
+        OmoguciOfsete();
     }
 
     if (CWnd* w = GetDlgItem(1127)) w->SetWindowText(L"#ga#g1 =");
@@ -574,18 +609,9 @@ BOOL CKonstSerijaPoDlg::Inicijalizuj()
 
     NapraviListu();
 
-    // Comments of the drawing; the text as typed when it is none of them.
-    m_cbKomentar.ResetContent();
-    if (prvo) m_nKomentar = -1;
-    for (int i = 0; i < gBazaKomentara.GetSize(); ++i)
-    {
-        m_cbKomentar.AddString(gBazaKomentara[i]);
-        if (prvo && gBazaKomentara[i] == m_strKomentar) m_nKomentar = i;
-    }
-    if (m_nKomentar >= 0)
-        m_cbKomentar.SetCurSel(m_nKomentar);
-    else
-        m_cbKomentar.SetWindowText(m_strKomentar);
+    Grupe::PopuniKomentare(m_cbKomentar, m_strKomentar, m_nKomentar, prvo);
+    Grupe::PopuniStilove(m_cbStil, KlasaStila(),
+                         m_bZajednickiStil ? m_pSerija->GetStilKotiranja() : CString());
 
     if (prvo)
     {
@@ -733,7 +759,7 @@ void CKonstSerijaPoDlg::OsveziDugmeSpojnice(int kraj, bool izSerije)
     CBitmapBtnSTSpojnica& dugme = kraj == 1 ? m_btnSpojnicaPoc : m_btnSpojnicaKraj;
     int& vrednost = kraj == 1 ? m_nSpojnicaPoc : m_nSpojnicaKraj;
     const int ima = kraj == 1 ? m_bSpojnicaPoc : m_bSpojnicaKraj;
-    vrednost = ima && izSerije ? DugmeSpojnice(m_pSerija->DajTipPokazivaca(kraj)) : -1;
+    vrednost = ima && izSerije ? Grupe::DugmeSpojnice(m_pSerija->DajTipPokazivaca(kraj)) : -1;
     if (dugme.m_hWnd)
     {
         dugme.EnableWindow(ima ? TRUE : FALSE);
@@ -1096,23 +1122,834 @@ void CKonstSerijaPoDlg::SledeciUgao()
     OsveziPrikazeSekcije(true);
 }
 
+EKlasaStilaKotiranja CKonstSerijaPoDlg::KlasaStila() const
+{
+    return m_eTipSerije == eKonstSerijaUPoduznomPreseku ? SerijaUPoduznomPreseku : SerijaUPoprecnomPreseku;
+}
+
+CLinijaSerije const& CKonstSerijaPoDlg::Linija() const
+{
+    return m_pSerija->GetLinijaSerije();
+}
+
+double CKonstSerijaPoDlg::Velicina() const
+{
+    return ASerija::VertGabKote(m_eTipSerije, 1.0);
+}
+
+int CKonstSerijaPoDlg::TekuciSegment() const
+{
+    const int n = static_cast<int>(Linija().GetSegmenteLS().GetSize());
+    const int k = m_prikazLinije.m_nTekuciSegment;
+    return k >= 0 && k < n ? k : 0;
+}
+
+void CKonstSerijaPoDlg::Omoguci(int id, bool omoguci)
+{
+    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(omoguci ? TRUE : FALSE);
+}
+
+void CKonstSerijaPoDlg::PrimeniZahtev()
+{
+    CLinijaSerije kopija(Linija());
+    const double v = m_dUnetaVrednost;
+    const bool krug = kopija.GetTipGeomLinije() == CLinijaSerije::eKrug;
+    bool prihvaceno = false, ponisti = true;
+    switch (m_nZahtevZaUnos)
+    {
+    case 2:
+        prihvaceno =
+            krug ? kopija.SetRadijusKruga(v, Velicina(), Tol(), 0) : kopija.SetFn(v, Velicina(), Tol());
+        break;
+    case 3:
+        ponisti = kopija.GetSegmenteLS().GetSize() == 1;
+        prihvaceno = kopija.SetDuzinaSegmenta(TekuciSegment(), v, 1, Velicina(), Tol());
+        break;
+    case 4:
+        prihvaceno = kopija.SetDuzinaSerije(v, Velicina(), Tol(), 0);
+        break;
+    case 5:
+        prihvaceno = kopija.SetDuzinaVisine(v, (EtipSerije)m_eTipSerije, Tol());
+        break;
+    case 6:
+    {
+        // The picked angle lies in the user's plane; it is measured from the line's first
+        // segment (its chord) about the normal of the series plane.
+        if (kopija.GetPoli3d().BrojSegmenata() < 1) break;
+        CVektor smer(std::cos(v), std::sin(v), 0);
+        smer.Transformisi(CTransform::GetConvert2dTo3d());
+        CDuz duz;
+        CLuk luk;
+        const bool jeLuk = kopija.GetPoli3d().GetSegment(0, duz, luk, Tol()) == ASegment3d::SG_LUK3D;
+        ASegment3d const& prvi = jeLuk ? static_cast<ASegment3d const&>(luk) : duz;
+        CVektor tetiva(prvi.GetTeme1(), prvi.GetTeme2());
+        tetiva.Normalizuj(Tol());
+        const double ugao = CVektor::UgaoRef(tetiva, smer, kopija.GetNormaluNaRavan());
+        prihvaceno = kopija.SetUgao(ugao, Velicina(), Tol(), 1);
+        break;
+    }
+    default:
+        return;
+    }
+    if (!prihvaceno) return;
+    if (ponisti) s_dOfsetLevo = s_dOfsetDesno = s_dOfsetGore = s_dOfsetDole = s_dOfsetSvi = 0.0;
+    UcitajLinijuSerije(kopija, 0);
+}
+
+void CKonstSerijaPoDlg::PonistiOfsete()
+{
+    s_dOfsetLevo = s_dOfsetDesno = s_dOfsetGore = s_dOfsetDole = s_dOfsetSvi = 0.0;
+    OsveziOfsete();
+}
+
+void CKonstSerijaPoDlg::RedrawSekcije(bool samoSerija)
+{
+    for (CEditWithCmndGCpresekPrikaz* p : {&m_prikazPozicije, &m_prikazSerije})
+        if (p->m_hWnd && (!samoSerija || p->DajNacinPrikaza() == CEditWithCmndGCpresekPrikaz::kPrikazSerije))
+            p->RequestRedraw();
+}
+
+void CKonstSerijaPoDlg::PrimeniLiniju(CLinijaSerije const& linija, bool zumiraj, bool iSerija3d)
+{
+    UcitajLinijuSerije(linija, 0);
+    if (m_prikazLinije.m_hWnd)
+    {
+        if (zumiraj)
+            m_prikazLinije.SetZoomAllGabarit(1);
+        else
+            m_prikazLinije.RequestRedraw();
+    }
+    for (CEditWithCmndGCpresekPrikaz* p : {&m_prikazPozicije, &m_prikazSerije})
+    {
+        const int vrsta = p->DajNacinPrikaza();
+        if (p->m_hWnd && (vrsta == CEditWithCmndGCpresekPrikaz::kPrikazSerije ||
+                          (iSerija3d && vrsta == CEditWithCmndGCpresekPrikaz::k3DPrikazSerije)))
+            p->RequestRedraw();
+    }
+}
+
+void CKonstSerijaPoDlg::OsveziSegment(bool obavesti)
+{
+    if (ViseSerija()) return;
+    Grupe::OsveziSegment({m_edL, m_edE, m_edN, m_chkKatanac, GetDlgItem(1115), GetDlgItem(1142)}, Linija(),
+                         TekuciSegment(), s_bProcentualno != 0, m_nDecimale, m_dMpj, obavesti);
+}
+
+void CKonstSerijaPoDlg::OsveziFn()
+{
+    const bool krug = Linija().GetTipGeomLinije() == CLinijaSerije::eKrug;
+    m_edFn.SetValue(krug ? Linija().GetRadijusKruga() : Linija().GetFn(), true);
+}
+
+void CKonstSerijaPoDlg::OsveziUgao()
+{
+    double ugao = std::fmod(Stepeni(Linija().GetUgao()), 360.0);
+    if (ugao < 0) ugao += 360.0;
+    m_edUgaoA.SetValue(ugao, true);
+}
+
+void CKonstSerijaPoDlg::OsveziSumuL()
+{
+    m_edSumaL.SetValue(Linija().GetSumaLzaDlg(Tol()), true);
+}
+
+void CKonstSerijaPoDlg::OsveziVisinu(bool odcekiraj)
+{
+    const double h = Linija().GetDuzinaVisine();
+    const bool ima = h != 0;
+    m_edVisina.SetValue(h, true);
+    Omoguci(1112, ima);
+    Omoguci(6, ima && !Linija().GetRadijalno());
+    Omoguci(kObostrano, ima);
+    if (!ima)
+    {
+        s_bObostrano = 0;
+        m_pSerija->SetObostrano(0);
+        if (odcekiraj) m_chkObostrano.SetCheck(BST_UNCHECKED);
+    }
+}
+
+void CKonstSerijaPoDlg::OsveziRadijalno()
+{
+    m_chkRadijalno.SetCheck(Linija().GetRadijalno() ? BST_CHECKED : BST_UNCHECKED);
+    Omoguci(1011, Linija().MozeImatiObaStanjaRadijalnosti(Tol()) != 0);
+    Omoguci(6, Linija().GetDuzinaVisine() != 0 && !Linija().GetRadijalno());
+}
+
+void CKonstSerijaPoDlg::OsveziOfsete()
+{
+    if (!m_edOfset[0].m_hWnd) return;
+    const bool krug = Linija().GetTipGeomLinije() == CLinijaSerije::eKrug;
+    const bool gore = Linija().GetOznacenaVisina() != 0;
+    if (krug)
+    {
+        m_edOfset[0].SetEmpty(true);
+        m_edOfset[1].SetEmpty(true);
+    }
+    else
+    {
+        m_edOfset[0].SetValue(s_dOfsetLevo, true);
+        m_edOfset[1].SetValue(s_dOfsetDesno, true);
+    }
+    if (gore)
+        m_edOfset[2].SetValue(s_dOfsetGore, true);
+    else
+        m_edOfset[2].SetEmpty(true);
+    m_edOfset[3].SetValue(s_dOfsetDole, true);
+    const bool isti = (!gore || s_dOfsetDole == s_dOfsetGore) &&
+                      (krug || (s_dOfsetDole == s_dOfsetLevo && s_dOfsetDole == s_dOfsetDesno));
+    s_dOfsetSvi = isti ? s_dOfsetDole : kRazliciti;
+    if (isti)
+        m_edOfset[4].SetValue(s_dOfsetSvi, true);
+    else
+        m_edOfset[4].SetEmpty(true);
+}
+
+void CKonstSerijaPoDlg::OmoguciOfsete()
+{
+    const bool krug = Linija().GetTipGeomLinije() == CLinijaSerije::eKrug;
+    Omoguci(kOfsetGore, Linija().GetOznacenaVisina() != 0);
+    Omoguci(kOfsetDole, true);
+    Omoguci(kOfsetLevo, !krug);
+    Omoguci(kOfsetDesno, !krug);
+}
+
+void CKonstSerijaPoDlg::NaFn()
+{
+    const bool krug = Linija().GetTipGeomLinije() == CLinijaSerije::eKrug;
+    const double v = m_edFn.GetValue();
+    if (KaoPrikazano(m_edFn, krug ? Linija().GetRadijusKruga() : Linija().GetFn(), v)) return;
+    CLinijaSerije kopija(Linija());
+    if (!(krug ? kopija.SetRadijusKruga(v, Velicina(), Tol(), 0) : kopija.SetFn(v, Velicina(), Tol())))
+    {
+        OsveziFn();
+        return;
+    }
+    PonistiOfsete();
+    PrimeniLiniju(kopija, true);
+    if (!krug) OsveziRadijalno();
+    OsveziFn();
+    if (!krug) OsveziUgao();
+    OsveziSegment(true);
+    OsveziSumuL();
+}
+
+void CKonstSerijaPoDlg::NaVisinu()
+{
+    const double v = m_edVisina.GetValue();
+    if (KaoPrikazano(m_edVisina, Linija().GetDuzinaVisine(), v)) return;
+    CLinijaSerije kopija(Linija());
+    if (kopija.SetDuzinaVisine(v, (EtipSerije)m_eTipSerije, Tol()))
+    {
+        PrimeniLiniju(kopija, true);
+        OsveziUgao();
+        OmoguciOfsete();
+        PonistiOfsete();
+    }
+    OsveziVisinu(true);
+}
+
+void CKonstSerijaPoDlg::NaUgao()
+{
+    const double v = m_edUgaoA.GetValue();
+    double prikazan = std::fmod(Stepeni(Linija().GetUgao()), 360.0);
+    if (prikazan < 0) prikazan += 360.0;
+    if (std::abs(v - prikazan) < 0.01) return;
+    double ugao = std::fmod(v * std::numbers::pi / 180.0, 2 * std::numbers::pi);
+    if (ugao < 0) ugao += 2 * std::numbers::pi;
+    CLinijaSerije kopija(Linija());
+    if (Linija().GetRadijalno())
+    {
+        const bool gore = ugao < std::numbers::pi;
+        if (kopija.SetUgao(gore ? std::numbers::pi / 2 : 3 * std::numbers::pi / 2, Velicina(), Tol(), 1))
+            PrimeniLiniju(kopija, true);
+        m_edUgaoA.SetValue(gore ? 90.0 : 270.0, true);
+        return;
+    }
+    if (!kopija.SetUgao(ugao, Velicina(), Tol(), 1))
+    {
+        OsveziUgao();
+        return;
+    }
+    PonistiOfsete();
+    PrimeniLiniju(kopija, true);
+    OsveziSumuL();
+    OsveziSegment(true);
+}
+
+void CKonstSerijaPoDlg::NaSumuL()
+{
+    const double v = m_edSumaL.GetValue();
+    if (KaoPrikazano(m_edSumaL, Linija().GetSumaLzaDlg(Tol()), v)) return;
+    CLinijaSerije kopija(Linija());
+    if (!kopija.SetDuzinaSerije(v, Velicina(), Tol(), 0)) return;
+    PonistiOfsete();
+    PrimeniLiniju(kopija, false);
+    OsveziSumuL();
+    OsveziFn();
+    OsveziSegment(true);
+    OsveziUgao();
+}
+
+void CKonstSerijaPoDlg::NaL()
+{
+    const int k = TekuciSegment();
+    const int n = static_cast<int>(Linija().GetSegmenteLS().GetSize());
+    double vrednost = m_edL.GetValue();
+    if (s_bProcentualno)
+    {
+        if (n == 1)
+        {
+            OsveziSegment(true);
+            return;
+        }
+        vrednost *= Linija().GetSumaL(Tol(), 0) / 100.0;
+    }
+    if (CToler::Razliciti(vrednost, Linija().GetDuzinaSegmenta(k, 0, Tol()), Tol()))
+    {
+        CLinijaSerije kopija(Linija());
+        if (kopija.SetDuzinaSegmenta(k, vrednost, 1, Velicina(), Tol()))
+        {
+            if (n == 1) PonistiOfsete();
+            PrimeniLiniju(kopija, false);
+            OsveziSumuL();
+            OsveziFn();
+            OsveziRadijalno();
+        }
+    }
+    OsveziSegment(true);
+}
+
+void CKonstSerijaPoDlg::NaE()
+{
+    const int k = TekuciSegment();
+    const double e = m_edE.GetValue();
+    if (CToler::Razliciti(e, Linija().GetSegmenteLS()[k].GetRazmak(), Tol()))
+    {
+        CLinijaSerije kopija(Linija());
+        if (PostaviRazmakSegmenta(kopija, k, e)) PrimeniLiniju(kopija, false, true);
+    }
+    OsveziSegment(true);
+}
+
+void CKonstSerijaPoDlg::NaN()
+{
+    const int k = TekuciSegment();
+    const int n = m_edN.GetValue();
+    if (n != Grupe::PrikazaniBrojKomada(Linija(), k))
+    {
+        CLinijaSerije kopija(Linija());
+        if (kopija.SetBrojKomadaNaSegmentu(k, n)) PrimeniLiniju(kopija, false);
+    }
+    OsveziSegment(true);
+}
+
+void CKonstSerijaPoDlg::NaRadijalno()
+{
+    CLinijaSerije kopija(Linija());
+    kopija.SetRadijalno(m_chkRadijalno.GetCheck() == BST_CHECKED, Velicina(), Tol(), 0);
+    PonistiOfsete();
+    PrimeniLiniju(kopija, true);
+    OsveziSumuL();
+    OsveziSegment(true);
+    OsveziUgao();
+    OsveziRadijalno();
+}
+
+void CKonstSerijaPoDlg::NaDodajBrisi(bool dodaj)
+{
+    CLinijaSerije kopija(Linija());
+    int novi = 0;
+    const int k = TekuciSegment();
+    if (!(dodaj ? kopija.DodajSegment(k, novi, Velicina(), Tol())
+                : kopija.BrisiSegment(k, novi, Velicina(), Tol())))
+        return;
+    UcitajLinijuSerije(kopija, 0);
+    m_prikazLinije.IzaberiSegment(novi);
+    PrimeniLiniju(kopija, true);
+    OsveziUgao();
+    OsveziSumuL();
+    OsveziSegment(true);
+    OsveziFn();
+    OsveziRadijalno();
+}
+
+void CKonstSerijaPoDlg::NaKatanac()
+{
+    const int k = TekuciSegment();
+    CLinijaSerije kopija(Linija());
+    kopija.PostaviOdrzavajBrojKomada(k, kopija.DajOdrzavajBrojKomada(k) ? 0 : 1);
+    PostaviLinijuSerije(kopija);
+    OsveziSegment(true);
+    if (m_prikazLinije.m_hWnd) m_prikazLinije.RequestRedraw();
+}
+
+void CKonstSerijaPoDlg::NaOfset(int strana)
+{
+    UpdateData(TRUE);
+    double* zapamceno[4] = {&s_dOfsetLevo, &s_dOfsetDesno, &s_dOfsetGore, &s_dOfsetDole};
+    CEditDoubleWithRange& polje = m_edOfset[strana];
+    if (polje.IsEmpty()) return;
+    const double v = polje.GetValue();
+    double& staro = *zapamceno[strana];
+    if (v == staro) return;
+    CLinijaSerije kopija(Linija());
+    // The side of the vertical moves follows where the drawing cache puts the arc's middle.
+    const int gore = m_prikazLinije.DajKesh().SredinaLukaIznad() ? 1 : 0;
+    const bool horz = strana < 2;
+    const int ivica = strana == 0 ? 1 : strana == 1 ? 0 : strana == 2 ? gore : 1 - gore;
+    if (!(horz ? kopija.OfsetujHorz(v - staro, ivica, Velicina(), Tol())
+               : kopija.OfsetujVert(v - staro, ivica, Velicina(), Tol())))
+    {
+        polje.SetValue(staro, true);
+        return;
+    }
+    staro = v;
+    PrimeniLiniju(kopija, false);
+    OsveziSumuL();
+    OsveziFn();
+    OsveziSegment(true);
+    if (horz)
+        OsveziUgao();
+    else
+        OsveziVisinu(true);
+    OsveziOfsete();
+}
+
+void CKonstSerijaPoDlg::NaOfsetSvi()
+{
+    CEditDoubleWithRange& polje = m_edOfset[4];
+    if (polje.IsEmpty()) return;
+    const double v = polje.GetValue();
+    if (v == s_dOfsetSvi) return;
+    CLinijaSerije kopija(Linija());
+    const int gore = m_prikazLinije.DajKesh().SredinaLukaIznad() ? 1 : 0;
+    bool pomereno = false;
+    auto horizontalno = [&]
+    {
+        if (::IsWindowEnabled(m_edOfset[0].m_hWnd) && v != s_dOfsetLevo &&
+            kopija.OfsetujHorz(v - s_dOfsetLevo, 1, Velicina(), Tol()))
+            s_dOfsetLevo = v, pomereno = true;
+        if (::IsWindowEnabled(m_edOfset[1].m_hWnd) && v != s_dOfsetDesno &&
+            kopija.OfsetujHorz(v - s_dOfsetDesno, 0, Velicina(), Tol()))
+            s_dOfsetDesno = v, pomereno = true;
+    };
+    auto vertikalno = [&]
+    {
+        if (::IsWindowEnabled(m_edOfset[2].m_hWnd) && v != s_dOfsetGore &&
+            kopija.OfsetujVert(v - s_dOfsetGore, gore, Velicina(), Tol()))
+            s_dOfsetGore = v, pomereno = true;
+        if (v != s_dOfsetDole && kopija.OfsetujVert(v - s_dOfsetDole, 1 - gore, Velicina(), Tol()))
+            s_dOfsetDole = v, pomereno = true;
+    };
+    // Raising a known value moves the sides before the top and bottom; a lower value or one
+    // from mixed sides the other way round.
+    if (s_dOfsetSvi != kRazliciti && v > s_dOfsetSvi)
+        horizontalno(), vertikalno();
+    else
+        vertikalno(), horizontalno();
+    if (!pomereno)
+    {
+        if (s_dOfsetSvi == kRazliciti)
+            polje.SetEmpty(true);
+        else
+            polje.SetValue(s_dOfsetSvi, true);
+        return;
+    }
+    s_dOfsetSvi = v;
+    PrimeniLiniju(kopija, false);
+    OsveziSumuL();
+    OsveziFn();
+    OsveziSegment(true);
+    OsveziUgao();
+    OsveziOfsete();
+    OsveziVisinu(true);
+}
+
+void CKonstSerijaPoDlg::NaZahtev(int zahtev)
+{
+    UpdateData(TRUE);
+    if (zahtev == 3 || zahtev == 4) s_bProcentualno = 0;
+    m_nZahtevZaUnos = zahtev;
+    EndDialog(IDCANCEL);
+}
+
+void CKonstSerijaPoDlg::NaObostrano()
+{
+    int obostrano = Grupe::KlikTrostanjsko(m_chkObostrano, s_bObostrano);
+    if (obostrano && ViseSerija())
+    {
+        CBaseManager mgr;
+        for (int i = 0; obostrano && i < m_aIdSerija.GetSize(); ++i)
+            if (auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentR(m_aIdSerija[i])))
+            {
+                if (s->GetLinijaSerije().GetDuzinaVisine() == 0) obostrano = 0;
+                mgr.closeent(s);
+            }
+        s_bObostrano = obostrano;
+        m_chkObostrano.SetCheck(obostrano ? BST_CHECKED : BST_UNCHECKED);
+    }
+    m_pSerija->SetObostrano(obostrano);
+    RedrawSekcije(true);
+}
+
+void CKonstSerijaPoDlg::NaStiloveIzDijaloga()
+{
+    const int i = gfnStartDlgStilKoteIzDijaloga(KlasaStila(), m_pSerija->GetStilKotiranja());
+    if (i >= 0)
+    {
+        Grupe::PopuniStilove(m_cbStil, KlasaStila(), Grupe::NazivStila(KlasaStila(), i));
+        m_pSerija->SetStilKotiranja(Grupe::IzabraniTekst(m_cbStil));
+    }
+    RedrawSekcije(false);
+}
+
+void CKonstSerijaPoDlg::NaIzgled()
+{
+    const auto vrsta = m_eTipSerije == eKonstSerijaUPoduznomPreseku
+                           ? CParametriPrikazaEntiteta::evpSerijaUPoduznomPreseku
+                           : CParametriPrikazaEntiteta::evpSerijaUPoprecnomPreseku;
+    m_parametriPrikaza.m_nImaPodatke |= kMaskaIzgleda;
+    if (gfnStartDlgPrikazEntitetaIzDijaloga(m_parametriPrikaza, vrsta))
+    {
+        if (!m_bEdit)
+            (m_eTipSerije == eKonstSerijaUPoduznomPreseku ? g_parametriIzgledaSerijePoduzPresek
+                                                          : g_parametriIzgledaSerijePopPresek) =
+                m_parametriPrikaza;
+        m_parametriPrikaza.PrebaciUInstSopstvenePodatkePrikaza(*m_pSerija);
+        CParametriPrikazaEntiteta::SnimiUReg(vrsta);
+    }
+    RedrawSekcije(false);
+}
+
+void CKonstSerijaPoDlg::NaIzborCrta()
+{
+    CIzborCrtaZaPrikazDlg dlg;
+    dlg.SetLinijaSerije(Linija(), (EtipSerije)m_eTipSerije);
+    INT_PTR rezultat;
+    {
+        CResourceScope resursi(ghKomandeSerijaModul);
+        rezultat = dlg.DoModal();
+    }
+    if (rezultat != IDOK) return;
+    m_pSerija->SetLinijaSerije(dlg.GetLinijaSerije());
+    RedrawSekcije(false);
+}
+
+void CKonstSerijaPoDlg::NaVrstuPrikaza(int id)
+{
+    const bool pozicija = id == kVrstaPrikazaPozicije;
+    CComboBox& kombo = pozicija ? m_cbVrstaPrikazaPozicije : m_cbVrstaPrikazaSerije;
+    CEditWithCmndGCpresekPrikaz& prikaz = pozicija ? m_prikazPozicije : m_prikazSerije;
+    const int izbor = kombo.GetCurSel();
+    const int poPozicije[3] = {CEditWithCmndGCpresekPrikaz::kGeometrijaPozicije,
+                               CEditWithCmndGCpresekPrikaz::kSipkeIzOplate,
+                               CEditWithCmndGCpresekPrikaz::kSveSipke};
+    const int poSeriji[2] = {CEditWithCmndGCpresekPrikaz::kPrikazSerije,
+                             CEditWithCmndGCpresekPrikaz::k3DPrikazSerije};
+    if (izbor < 0 || izbor >= (pozicija ? 3 : 2)) return;
+    const int vrsta = pozicija ? poPozicije[izbor] : poSeriji[izbor];
+    prikaz.PostaviNacinPrikaza(vrsta);
+    if (vrsta == CEditWithCmndGCpresekPrikaz::k3DPrikazSerije)
+        prikaz.OrbitResetToDefault3DView();
+    else
+        prikaz.OrbitReset();
+    prikaz.AzurirajOrbitu();
+    prikaz.RequestRedraw();
+    (pozicija ? s_nPrikazPozicije : s_nPrikazSerije) = prikaz.DajNacinPrikaza();
+}
+
+void CKonstSerijaPoDlg::OnEnumChosen(int id, int value)
+{
+    if (id == kKruzici)
+    {
+        m_nKruzici = value;
+        if (m_eTipSerije == eKonstSerijaUPoduznomPreseku) m_pSerija->PostaviKruzicheOkoOse(value);
+        if (m_prikazSerije.m_hWnd) m_prikazSerije.RequestRedraw();
+        return;
+    }
+    if (id == 22014 || id == 22015)
+    {
+        if (value >= 0) m_pSerija->PostaviTipPokazivaca(id == 22014 ? 1 : 2, Grupe::TipSpojnice(value));
+        RedrawSekcije(false);
+    }
+}
+
+void CKonstSerijaPoDlg::OnEditNKillFocus(int id)
+{
+    switch (id)
+    {
+    case 1076:
+        NaFn();
+        break;
+    case 1111:
+        NaVisinu();
+        break;
+    case 1112:
+        NaUgao();
+        break;
+    case 1078:
+        NaSumuL();
+        break;
+    case 1109:
+        NaL();
+        break;
+    case 1110:
+        NaE();
+        break;
+    case 1124:
+        NaN();
+        break;
+    case kOfsetLevo:
+        NaOfset(0);
+        break;
+    case kOfsetDesno:
+        NaOfset(1);
+        break;
+    case kOfsetGore:
+        NaOfset(2);
+        break;
+    case kOfsetDole:
+        NaOfset(3);
+        break;
+    case kOfsetSvi:
+        NaOfsetSvi();
+        break;
+    default:
+        break;
+    }
+}
+
+void CKonstSerijaPoDlg::UpisiVrednosti(AKonstSerijaPresek& s, CString const& stil)
+{
+    s.SetLinijaSerije(Linija());
+    s.SetSpecifikacija(s_bSpecifikacija);
+    s.SetObostrano(s_bObostrano);
+    s.PostaviRucnoPodesavanjePrikaza(s_bRucnoPodesavanje);
+    s.SetPrikazSaDebljinom(m_parametriPrikaza.m_nPrikazSaDebljinom);
+    s.SetPrikazZaobljen(m_parametriPrikaza.m_bPrikazZaobljen);
+    m_parametriPrikaza.PrebaciUInstSopstvenePodatkePrikaza(s);
+    s.SetKoefVelKote(m_parametriPrikaza.m_dKoefVelKote);
+    if (m_bSpojnicaPoc) s.PostaviTipPokazivaca(1, m_pSerija->DajTipPokazivaca(1));
+    if (m_bSpojnicaKraj) s.PostaviTipPokazivaca(2, m_pSerija->DajTipPokazivaca(2));
+    s.SetKomentar(Grupe::Komentar(m_cbKomentar));
+    if (!stil.IsEmpty()) s.SetStilKotiranja(stil);
+    if (m_eTipSerije == eKonstSerijaUPoduznomPreseku)
+    {
+        s.SetUgao(m_pSerija->GetUgao());
+        s.SetOkoYose(m_pSerija->GetOkoYose());
+        s.PostaviKruzicheOkoOse(m_nKruzici);
+    }
+}
+
+void CKonstSerijaPoDlg::UpisiIzmene()
+{
+    const CString stil = Grupe::IzabraniTekst(m_cbStil);
+    CBaseManager mgr;
+    if (!ViseSerija())
+    {
+        auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentW(m_aIdSerija[0]));
+        if (!s) return;
+        UpisiVrednosti(*s, stil);
+        const CId roditelj = s->GetParent();
+        mgr.closeent(s);
+        // Another row moves the series there; the position it leaves stays.
+        if (!m_idPozicija.IsNull() && roditelj != m_idPozicija)
+            CManagerZaPromenuPozicija::PromenaPozicijeEntitetaBezBrisanja(mgr, m_idPozicija, m_aIdSerija[0]);
+        if (CDokument* d = CDokument::getW(mgr))
+        {
+            d->SetTekucaPozicija(m_idPozicija.IsNull() ? roditelj : m_idPozicija);
+            mgr.closeobj(d);
+        }
+        return;
+    }
+    struct SPolje
+    {
+        CButton& polje;
+        void (*postavi)(AKonstSerijaPresek&, int);
+    };
+    const SPolje polja[] = {
+        {m_chkSpecifikacija, [](AKonstSerijaPresek& s, int v) { s.SetSpecifikacija(v); }},
+        {m_chkObostrano, [](AKonstSerijaPresek& s, int v) { s.SetObostrano(v); }},
+        {m_chkRucnoPodesavanje, [](AKonstSerijaPresek& s, int v) { s.PostaviRucnoPodesavanjePrikaza(v); }},
+    };
+    const CString komentar = Grupe::Komentar(m_cbKomentar);
+    for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
+    {
+        auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentW(m_aIdSerija[i]));
+        if (!s) continue;
+        for (const SPolje& p : polja)
+            if (p.polje.GetCheck() != BST_INDETERMINATE) p.postavi(*s, p.polje.GetCheck() == BST_CHECKED);
+        if (!komentar.IsEmpty()) s->SetKomentar(komentar);
+        if (!stil.IsEmpty()) s->SetStilKotiranja(stil);
+        if (m_nKruzici >= 0 && dynamic_cast<CKonstSerijaUpoduznomPreseku*>(s))
+            s->PostaviKruzicheOkoOse(m_nKruzici);
+        if (m_bSpojnicaPoc || m_bSpojnicaKraj)
+            if (const auto* p = dynamic_cast<const APozicijaSipke*>(mgr.getobjR(s->GetParent())))
+            {
+                if (p->GetTipKuke(1) == kKukaSpojnica && m_bSpojnicaPoc && m_nSpojnicaPoc >= 0)
+                    s->PostaviTipPokazivaca(1, m_pSerija->DajTipPokazivaca(1));
+                if (p->GetTipKuke(2) == kKukaSpojnica && m_bSpojnicaKraj && m_nSpojnicaKraj >= 0)
+                    s->PostaviTipPokazivaca(2, m_pSerija->DajTipPokazivaca(2));
+                mgr.closeobj(p);
+            }
+        mgr.closeent(s);
+    }
+}
+
+void CKonstSerijaPoDlg::NapraviNovuSeriju()
+{
+    AKonstSerijaPresek* nova = nullptr;
+    if (dynamic_cast<CKonstSerijaUpoduznomPreseku*>(m_pSerija))
+        nova = new CKonstSerijaUpoduznomPreseku;
+    else
+        nova = new CKonstSerijaUpoprecnomPreseku;
+    const CString stil = Grupe::IzabraniTekst(m_cbStil);
+    UpisiVrednosti(*nova, stil);
+    nova->SetStilKotiranja(stil);
+    CBaseManager mgr;
+    if (CDokument* d = CDokument::getW(mgr))
+    {
+        d->SetTekucaPozicija(m_idPozicija);
+        mgr.closeobj(d);
+    }
+    auto* pozicija = dynamic_cast<CPozicijaSipke*>(mgr.getobjW(m_idPozicija));
+    if (!pozicija)
+    {
+        // No position to take it: nothing is left behind.
+        delete nova;
+        return;
+    }
+    // The array deletes an entity it refuses and answers a null id.
+    m_idNoveSerije = std::unique_ptr<AEntityIdArray>(pozicija->EntityArrayW(1))->DodajNovi(nova, mgr);
+    mgr.closeobj(pozicija);
+}
+
+void CKonstSerijaPoDlg::OnOK()
+{
+    UpdateData(TRUE);
+    m_nZahtevZaUnos = 0;
+    const CString stil = Grupe::IzabraniTekst(m_cbStil);
+    if (!stil.IsEmpty())
+    {
+        if (m_bEdit) m_menadzerStilaKote.AzurirajStiloveKota(stil);
+        CDefaultStilKoteEntiteta::Objekat().Postavi(KlasaStila(), stil, 0);
+    }
+    if (m_bEdit)
+        UpisiIzmene();
+    else
+        NapraviNovuSeriju();
+    EndDialog(IDOK);
+}
+
+void CKonstSerijaPoDlg::OnCancel()
+{
+    m_nZahtevZaUnos = 1;
+    if (m_nizNovihPozicija.GetSize() > 0)
+    {
+        ObrisiPozicije(m_nizNovihPozicija);
+        m_nizNovihPozicija.RemoveAll();
+        m_nizTransformacija.RemoveAll();
+    }
+    EndDialog(IDCANCEL);
+}
+
 BOOL CKonstSerijaPoDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (HIWORD(wParam) == BN_CLICKED)
+    const int id = LOWORD(wParam), kod = HIWORD(wParam);
+    if (kod == CBN_SELCHANGE || (kod == CBN_KILLFOCUS && id == kKomentar))
     {
-        switch (LOWORD(wParam))
+        switch (id)
         {
-        case kTipskaSipka:
-            TipskaSipka();
+        case kKomentar:
+            m_nKomentar = m_cbKomentar.GetCurSel();
+            m_strKomentar = Grupe::Komentar(m_cbKomentar);
+            m_pSerija->SetKomentar(m_strKomentar);
+            RedrawSekcije(false);
             return TRUE;
-        case kUgao:
-            SledeciUgao();
+        case 1032:
+            m_pSerija->SetStilKotiranja(Grupe::IzabraniTekst(m_cbStil));
+            RedrawSekcije(true);
+            return TRUE;
+        case kVrstaPrikazaPozicije:
+        case kVrstaPrikazaSerije:
+            NaVrstuPrikaza(id);
             return TRUE;
         default:
             break;
         }
     }
-    return CDialog::OnCommand(wParam, lParam);
+    if (kod != BN_CLICKED) return CDialog::OnCommand(wParam, lParam);
+    switch (id)
+    {
+    case kTipskaSipka:
+        TipskaSipka();
+        return TRUE;
+    case kUgao:
+        SledeciUgao();
+        return TRUE;
+    case IDCANCEL:
+        OnCancel();
+        return TRUE;
+    case 4:
+        NaZahtev(2);
+        return TRUE;
+    case 3:
+        NaZahtev(3);
+        return TRUE;
+    case 7:
+        NaZahtev(4);
+        return TRUE;
+    case 5:
+        NaZahtev(5);
+        return TRUE;
+    case 6:
+        NaZahtev(6);
+        return TRUE;
+    case kSpecifikacija:
+        Grupe::KlikTrostanjsko(m_chkSpecifikacija, s_bSpecifikacija);
+        return TRUE;
+    case kObostrano:
+        NaObostrano();
+        return TRUE;
+    case kRucnoPodesavanje:
+        Grupe::KlikTrostanjsko(m_chkRucnoPodesavanje, s_bRucnoPodesavanje);
+        if (!ViseSerija()) m_pSerija->PostaviRucnoPodesavanjePrikaza(s_bRucnoPodesavanje);
+        Omoguci(10007, s_bRucnoPodesavanje && !ViseSerija());
+        RedrawSekcije(false);
+        return TRUE;
+    case 1009:
+        UpdateData(TRUE);
+        OsveziSegment(true);
+        return TRUE;
+    case 1011:
+        NaRadijalno();
+        return TRUE;
+    case 1072:
+        NaKatanac();
+        return TRUE;
+    case 10003:
+    case 10004:
+        NaDodajBrisi(id == 10003);
+        return TRUE;
+    case 10007:
+        NaIzborCrta();
+        return TRUE;
+    case 22008:
+        NaStiloveIzDijaloga();
+        return TRUE;
+    case 22009:
+        gfnStartDlgPozicijeIzDijaloga();
+        NapuniListuOplata();
+        return TRUE;
+    case 23079:
+        NaIzgled();
+        return TRUE;
+    case 1025:
+        return TRUE;
+    default:
+        return CDialog::OnCommand(wParam, lParam);
+    }
 }
 
 BOOL CKonstSerijaPoDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)

@@ -117,9 +117,9 @@ public:
     int DajOkoYOse() override;
     int DajBoju() override;
 
-    void OnEditNKillFocus(int) override {}
+    void OnEditNKillFocus(int id) override;
     void OnExtComboBoxSelChanged(int id, int index) override;
-    void OnEnumChosen(int, int) override {}
+    void OnEnumChosen(int id, int value) override;
 
     // The body of the opening; run again when a typical bar gives a dialog opened without
     // positions its first one.
@@ -172,7 +172,8 @@ public:
     CEditIntegerWithRange m_edN;
     CEditDoubleWithRange m_edSumaL, m_edFn, m_edUgaoA, m_edVisina;
     CEditDoubleWithRange m_edOfset[5];
-    CComboBox m_cbKomentar;
+    CComboBox m_cbKomentar, m_cbStil;
+    CButton m_chkRadijalno, m_chkKatanac;
     int m_nKomentar = -1;
     CString m_strKomentar;
     OCArray<CId> m_nizNovihPozicija;
@@ -207,6 +208,8 @@ protected:
     BOOL PreTranslateMessage(MSG* msg) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    void OnOK() override;
+    void OnCancel() override;
 
 private:
     // The list's position and window anew in the placeholder's rectangle.
@@ -225,6 +228,57 @@ private:
     // The formwork as the document's current one.
     static void PostaviTekucuOplatu(CId const& oplata);
 
+    // The series line: size value of the kind, the current segment.
+    CLinijaSerije const& Linija() const;
+    double Velicina() const;
+    int TekuciSegment() const;
+    void Omoguci(int id, bool omoguci);
+    // The line's pick of the last request, applied on a re-opening.
+    void PrimeniZahtev();
+    // All five offsets back to 0, shown.
+    void PonistiOfsete();
+    // The working series takes the line; the series-line preview zooms or redraws, the section
+    // previews in the series view (and in 3D with iSerija3d) are redrawn.
+    void PrimeniLiniju(CLinijaSerije const& linija, bool zumiraj, bool iSerija3d = false);
+    void OsveziSegment(bool obavesti);
+    void OsveziFn();
+    void OsveziUgao();
+    void OsveziSumuL();
+    void OsveziVisinu(bool odcekiraj);
+    void OsveziRadijalno();
+    void OsveziOfsete();
+    void OmoguciOfsete();
+    void NaFn();
+    void NaVisinu();
+    void NaUgao();
+    void NaSumuL();
+    void NaL();
+    void NaE();
+    void NaN();
+    void NaRadijalno();
+    void NaDodajBrisi(bool dodaj);
+    void NaKatanac();
+    // strana 0 left, 1 right, 2 up, 3 down.
+    void NaOfset(int strana);
+    void NaOfsetSvi();
+    void NaZahtev(int zahtev);
+    void NaObostrano();
+    void NaStiloveIzDijaloga();
+    void NaIzgled();
+    void NaIzborCrta();
+    void NaVrstuPrikaza(int id);
+    // The series' own values of OK, for one edited or a new series.
+    void UpisiVrednosti(AKonstSerijaPresek& s, CString const& stil);
+    void UpisiIzmene();
+    void NapraviNovuSeriju();
+    void RedrawSekcije(bool samoSerija);
+
+    EKlasaStilaKotiranja KlasaStila() const;
+
+    // Whether the edited series share a style the combo shows.
+    bool m_bZajednickiStil = true;
+    int m_nDecimale = 2;
+    double m_dMpj = 0.01;
     int m_bNeutralniOfseti = 0;
     FnTipskaSipka m_fnTipskaSipka;
 };

@@ -67,33 +67,7 @@ const int kBezSloja = -100;
 // The display bits the appearance dialog edits for a series.
 const int kMaskaIzgleda = 0x7F2;
 
-// The pointer kind of a coupler end as the coupler buttons number it: 0 none, 1 to 3.
-int DugmeSpojnice(int tipPokazivaca)
-{
-    return tipPokazivaca >= tpPrvaSpojnica && tipPokazivaca <= tpPoslednjaSpojnica
-               ? tipPokazivaca - tpPrvaSpojnica + 1
-               : 0;
-}
-
-int TipSpojnice(int dugme)
-{
-    return dugme >= 1 && dugme <= 3 ? tpPrvaSpojnica + dugme - 1 : tpBezSimbola;
-}
-
-// Values that agree over several series; mixed once two differ.
-template <class T> struct SZajednicko
-{
-    bool prvo = true, razlicito = false;
-    T vrednost{};
-    void Dodaj(T const& v)
-    {
-        if (prvo)
-            vrednost = v, prvo = false;
-        else if (!(v == vrednost))
-            razlicito = true;
-    }
-    int Stanje() const { return razlicito ? BST_INDETERMINATE : (vrednost ? BST_CHECKED : BST_UNCHECKED); }
-};
+template <class T> using SZajednicko = CZajednickeGrupeSerije::SZajednicko<T>;
 
 ui::DialogTemplate Sablon()
 {
@@ -311,7 +285,8 @@ void CKonstSerijaUosnoviDlg::PripremiZaNovuSeriju(CId const& sipka, double param
             mgr.closeobj(p);
         }
     for (int kraj = 1; kraj <= 2; ++kraj)
-        m_pSerija->PostaviTipPokazivaca(kraj, TipSpojnice(DugmeSpojnice(s->GetTipPokazivaca(kraj))));
+        m_pSerija->PostaviTipPokazivaca(kraj,
+                                        Grupe::TipSpojnice(Grupe::DugmeSpojnice(s->GetTipPokazivaca(kraj))));
     mgr.closeent(s);
     m_pSerija->SetParamPresekRepPoc(paramPreseka);
     m_pSerija->SetParamPresekRepSred(paramPreseka);
@@ -660,8 +635,8 @@ BOOL CKonstSerijaUosnoviDlg::OnInitDialog()
 
     if (!vise)
     {
-        m_nSpojnicaPoc = DugmeSpojnice(m_pSerija->DajTipPokazivaca(1));
-        m_nSpojnicaKraj = DugmeSpojnice(m_pSerija->DajTipPokazivaca(2));
+        m_nSpojnicaPoc = Grupe::DugmeSpojnice(m_pSerija->DajTipPokazivaca(1));
+        m_nSpojnicaKraj = Grupe::DugmeSpojnice(m_pSerija->DajTipPokazivaca(2));
     }
     const bool spojnice = !m_bSveIzReprezenta;
     Omoguci(22014, spojnice && m_bSpojnicaPoc);
@@ -711,8 +686,8 @@ void CKonstSerijaUosnoviDlg::ZajednickeVrednostiViseSerija(int& sloj, bool& izab
     m_bSpojnicaKraj = !spojnicaKraj.prvo;
     if (m_bSpojnicaPoc && !spojnicaPoc.razlicito) m_pSerija->PostaviTipPokazivaca(1, spojnicaPoc.vrednost);
     if (m_bSpojnicaKraj && !spojnicaKraj.razlicito) m_pSerija->PostaviTipPokazivaca(2, spojnicaKraj.vrednost);
-    m_nSpojnicaPoc = spojnicaPoc.razlicito ? -1 : DugmeSpojnice(spojnicaPoc.vrednost);
-    m_nSpojnicaKraj = spojnicaKraj.razlicito ? -1 : DugmeSpojnice(spojnicaKraj.vrednost);
+    m_nSpojnicaPoc = spojnicaPoc.razlicito ? -1 : Grupe::DugmeSpojnice(spojnicaPoc.vrednost);
+    m_nSpojnicaKraj = spojnicaKraj.razlicito ? -1 : Grupe::DugmeSpojnice(spojnicaKraj.vrednost);
     m_chkSpecifikacija.SetCheck(spec.Stanje());
     m_chkObostrano.SetCheck(obostrano.Stanje());
     m_chkReprezent.SetCheck(reprezent.Stanje());
@@ -1236,7 +1211,7 @@ void CKonstSerijaUosnoviDlg::OnEnumChosen(int id, int value)
     if (id == 22014 || id == 22015)
     {
         if (value == -1) return;
-        m_pSerija->PostaviTipPokazivaca(id == 22014 ? 1 : 2, TipSpojnice(value));
+        m_pSerija->PostaviTipPokazivaca(id == 22014 ? 1 : 2, Grupe::TipSpojnice(value));
     }
     else if (id == 22018)
     {

@@ -8,6 +8,7 @@
 #include "entitystore/BazaKomentara.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/DokumentStilKote.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "settings/ConfigList.h"
@@ -153,4 +154,16 @@ void CZajednickeGrupeSerije::OsveziSegment(SKontroleSegmenta const& c, CLinijaSe
     const bool zakljucan = l.DajOdrzavajBrojKomada(k) != 0;
     c.katanac.SetCheck(zakljucan ? BST_CHECKED : BST_UNCHECKED);
     c.katanac.SetIcon(zakljucan ? CButtonST::hIconKatanacZakljucan : CButtonST::hIconKatanacOtkljucan);
+}
+
+int CZajednickeGrupeSerije::DugmeSpojnice(int tipPokazivaca)
+{
+    return tipPokazivaca >= tpPrvaSpojnica && tipPokazivaca <= tpPoslednjaSpojnica
+               ? tipPokazivaca - tpPrvaSpojnica + 1
+               : 0;
+}
+
+int CZajednickeGrupeSerije::TipSpojnice(int dugme)
+{
+    return dugme >= 1 && dugme <= 3 ? tpPrvaSpojnica + dugme - 1 : tpBezSimbola;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "classlib/CString.h"
+#include "ui/Controls.h"
 #include "settings/KlasaStilaKotiranja.h"
 
 #include <functional>
@@ -65,6 +66,31 @@ public:
 
     // "%d" of minus the end bars the segment does not own; empty when it owns both.
     static CString TekstIskljucenihSipki(CSegmentLinijeSerije const& segment);
+
+    // Values that agree over several series; mixed once two differ. The state of a tri-state
+    // box shows it.
+    template <class T> struct SZajednicko
+    {
+        bool prvo = true, razlicito = false;
+        T vrednost{};
+        void Dodaj(T const& v)
+        {
+            if (prvo)
+                vrednost = v, prvo = false;
+            else if (!(v == vrednost))
+                razlicito = true;
+        }
+        int Stanje() const
+        {
+            return razlicito ? BST_INDETERMINATE : (vrednost ? BST_CHECKED : BST_UNCHECKED);
+        }
+    };
+
+    // The coupler buttons number the coupler pointer kinds 1 to 3, any other kind 0; and back
+    // (a number outside 1 to 3 is no symbol).
+    static int DugmeSpojnice(int tipPokazivaca);
+    static int TipSpojnice(int dugme);
+
     // The count the "n=" field shows: 0 for a segment with zero pieces, one less on the last
     // segment of a circle.
     static int PrikazaniBrojKomada(CLinijaSerije const& linija, int k);

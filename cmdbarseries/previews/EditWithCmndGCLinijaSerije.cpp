@@ -9,6 +9,7 @@
 #include "ui/Mouse.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace
@@ -20,7 +21,15 @@ CToler const& Tol()
     return CToler::gDefltTol;
 }
 
-pgLinija Olovka(unsigned long boja)
+// The point of the line's own system in the cache's plane.
+CTacka2d UKesh(CTacka p, CTransform const& T)
+{
+    p.Transformisi(T);
+    return CTacka2d(p.GetX(), p.GetY());
+}
+} // namespace
+
+pgLinija CEditWithCmndGCLinijaSerije::Olovka(unsigned long boja)
 {
     pgLinija l;
     l.m_nTip = 0;
@@ -29,14 +38,6 @@ pgLinija Olovka(unsigned long boja)
     l.m_crBoja = boja;
     return l;
 }
-
-// The point of the line's own system in the cache's plane.
-CTacka2d UKesh(CTacka p, CTransform const& T)
-{
-    p.Transformisi(T);
-    return CTacka2d(p.GetX(), p.GetY());
-}
-} // namespace
 
 CEditWithCmndGCLinijaSerije::CEditWithCmndGCLinijaSerije() = default;
 
@@ -106,14 +107,8 @@ void CEditWithCmndGCLinijaSerije::Draw()
         gc->Line(m_kesh.m_nizSipki[i].GetTeme1(), m_kesh.m_nizSipki[i].GetTeme2());
     if (m_kesh.m_nizPreseka.GetSize() > 0) NacrtajTacke(m_kesh.m_nizPreseka, boje.m_SekundarnaLinija);
 
-    for (int i = 0; i < m_kesh.m_nizOkvira.GetSize(); ++i)
-    {
-        const bool tekuci = !m_bIzborCrta && (m_kesh.m_nizSegmentOkvira[i] == m_nTekuciSegment ||
-                                              m_kesh.m_nizSusedniSegmentOkvira[i] == m_nTekuciSegment);
-        if (!tekuci && m_kesh.m_nizSkrivenOkvir[i]) continue;
-        gc->SelectPen(tekuci ? selektovana : normalna);
-        gc->Polyline(m_kesh.m_nizOkvira[i], CGfxContext::Plain);
-    }
+    // In choice mode no segment is current.
+    NacrtajOkvire(gc, m_kesh, m_bIzborCrta ? INT_MIN : m_nTekuciSegment, normalna, selektovana);
 
     if (m_bIzborCrta)
     {
@@ -126,53 +121,84 @@ void CEditWithCmndGCLinijaSerije::Draw()
 
     CLinijaSerije const* linija = m_pDijalog->DajLinijuSerije();
     if (!linija) return;
-    CTransform T;
-    linija->GetTransformToKesh(T, Tol());
-    const CPoint fiksna = gc->ToDevice(UKesh(linija->GetFiksnuTacku(Tol()), T));
-    ASerija::KruzniMarker(gc->GetSafeDC(), fiksna, ASerija::m_nMarkerR, 0, RGB(255, 0, 0));
-    gc->ReleaseSafeDC();
+    NacrtajFiksnuTacku(gc, *linija, RGB(255, 0, 0));
+    OsveziKandidate(*linija, m_kandidati);
+}
 
+void CEditWithCmndGCLinijaSerije::NacrtajOkvire(CCmndGfxContext* gc, CKeshZaCrtanjeLinijeSerije const& kesh,
+                                                int tekuci, pgLinija const& normalna,
+                                                pgLinija const& selektovana)
+{
+    for (int i = 0; i < kesh.m_nizOkvira.GetSize(); ++i)
+    {
+        const bool jeTekuci =
+            kesh.m_nizSegmentOkvira[i] == tekuci || kesh.m_nizSusedniSegmentOkvira[i] == tekuci;
+        if (!jeTekuci && kesh.m_nizSkrivenOkvir[i]) continue;
+        gc->SelectPen(jeTekuci ? selektovana : normalna);
+        gc->Polyline(kesh.m_nizOkvira[i], CGfxContext::Plain);
+    }
+}
+
+void CEditWithCmndGCLinijaSerije::NacrtajFiksnuTacku(CCmndGfxContext* gc, CLinijaSerije const& linija,
+                                                     unsigned long boja)
+{
+    CTransform T;
+    linija.GetTransformToKesh(T, Tol());
+    const CPoint fiksna = gc->ToDevice(UKesh(linija.GetFiksnuTacku(Tol()), T));
+    ASerija::KruzniMarker(gc->GetSafeDC(), fiksna, ASerija::m_nMarkerR, 0, boja);
+    gc->ReleaseSafeDC();
+}
+
+void CEditWithCmndGCLinijaSerije::OsveziKandidate(CLinijaSerije const& linija, OCArray<CTacka2d>& out)
+{
+    CTransform T;
+    linija.GetTransformToKesh(T, Tol());
     OCArray<CTacka> kandidati;
-    linija->GetMoguceFiksneTacke(kandidati, Tol());
-    m_kandidati.SetSize(kandidati.GetSize());
+    linija.GetMoguceFiksneTacke(kandidati, Tol());
+    out.SetSize(kandidati.GetSize());
     for (int i = 0; i < kandidati.GetSize(); ++i)
-        m_kandidati[i] = UKesh(kandidati[i], T);
+        out[i] = UKesh(kandidati[i], T);
 }
 
 void CEditWithCmndGCLinijaSerije::DrawEx()
 {
-    if (!m_pDijalog || m_nKandidat < 0 || m_nKandidat >= m_kandidati.GetSize()) return;
-    CLinijaSerije const* linija = m_pDijalog->DajLinijuSerije();
-    if (!linija || linija->GetIndexFiksneTacke() == m_nKandidat) return;
-    CCmndGfxContext* gc = GetGC();
+    if (!m_pDijalog) return;
+    if (CLinijaSerije const* linija = m_pDijalog->DajLinijuSerije())
+        NacrtajKandidata(GetGC(), *linija, m_kandidati, m_nKandidat);
+}
+
+void CEditWithCmndGCLinijaSerije::NacrtajKandidata(CCmndGfxContext* gc, CLinijaSerije const& linija,
+                                                   OCArray<CTacka2d> const& kandidati, int kandidat)
+{
+    if (kandidat < 0 || kandidat >= kandidati.GetSize() || linija.GetIndexFiksneTacke() == kandidat) return;
     CDC* dc = gc->GetSafeDisplayDC();
     if (!dc) return;
     const int stari = dc->SetROP2(R2_XORPEN);
-    ASerija::KruzniMarker(dc, gc->ToDisplayDevice(m_kandidati[m_nKandidat]), ASerija::m_nMarkerR, 0,
+    ASerija::KruzniMarker(dc, gc->ToDisplayDevice(kandidati[kandidat]), ASerija::m_nMarkerR, 0,
                           gc->GetBackgroundColor() ^ 0xC0C0C0);
     dc->SetROP2(stari);
     gc->ReleaseSafeDisplayDC(dc);
 }
 
-int CEditWithCmndGCLinijaSerije::SegmentNaTacki(CTacka2d const& p) const
+int CEditWithCmndGCLinijaSerije::SegmentNaTacki(CKeshZaCrtanjeLinijeSerije const& kesh, CTacka2d const& p)
 {
     auto uOpsegu = [&](int i, double x)
     {
-        return CToler::VeciJednak(x, m_kesh.m_nizPocetakSegmenta[i], Tol()) &&
-               CToler::ManjiJednak(x, m_kesh.m_nizKrajSegmenta[i], Tol());
+        return CToler::VeciJednak(x, kesh.m_nizPocetakSegmenta[i], Tol()) &&
+               CToler::ManjiJednak(x, kesh.m_nizKrajSegmenta[i], Tol());
     };
-    const int n = std::min(m_kesh.m_nizPocetakSegmenta.GetSize(), m_kesh.m_nizKrajSegmenta.GetSize());
-    if (m_kesh.m_bRadijalno)
+    const int n = std::min(kesh.m_nizPocetakSegmenta.GetSize(), kesh.m_nizKrajSegmenta.GetSize());
+    if (kesh.m_bRadijalno)
     {
         double ugao = 0;
-        if (!CVektor2d(m_kesh.m_Centar, p).GetAlfa(ugao, Tol())) return -1;
+        if (!CVektor2d(kesh.m_Centar, p).GetAlfa(ugao, Tol())) return -1;
         for (int i = 0; i < n; ++i)
             if (uOpsegu(i, ugao) || uOpsegu(i, ugao + 2 * kPi)) return i;
         return -1;
     }
     // Along the bars onto the axis line, parallel to x through the axis start.
-    const CTacka2d o = m_kesh.m_OsnovnaDuz.GetTeme1();
-    const double ux = std::cos(m_kesh.m_dUgaoSipki), uy = std::sin(m_kesh.m_dUgaoSipki);
+    const CTacka2d o = kesh.m_OsnovnaDuz.GetTeme1();
+    const double ux = std::cos(kesh.m_dUgaoSipki), uy = std::sin(kesh.m_dUgaoSipki);
     if (std::fabs(uy) <= Tol().GetTackaToler()) return -1;
     const double x = p.GetX() + (o.GetY() - p.GetY()) / uy * ux - o.GetX();
     for (int i = 0; i < n; ++i)
@@ -184,7 +210,7 @@ void CEditWithCmndGCLinijaSerije::OnLButtonDown(UINT flags, CPoint point)
 {
     CEditWithCmndGC::OnLButtonDown(flags, point);
     if (!m_pDijalog || m_pDijalog->ViseSerija() || (flags & (MK_SHIFT | MK_CONTROL))) return;
-    const int i = SegmentNaTacki(GetGC()->ToWorld(point));
+    const int i = SegmentNaTacki(m_kesh, GetGC()->ToWorld(point));
     if (i >= 0) IzaberiSegment(i);
 }
 
@@ -206,12 +232,18 @@ void CEditWithCmndGCLinijaSerije::OnMouseMove(UINT flags, CPoint point)
     CEditWithCmndGC::OnMouseMove(flags, point);
     CCmndGfxContext* gc = GetGC();
     if (gc->IsDynamicPanActive() || gc->IsDynamicZoomActive()) return;
-    const CTacka2d p = gc->ToWorld(point);
-    const double r = gc->ToWorld((long)ASerija::m_nMarkerR, 1);
-    int kandidat = -1;
-    for (int i = 0; i < m_kandidati.GetSize() && kandidat < 0; ++i)
-        if (CTacka2d::OdstojanjeTacaka(p, m_kandidati[i]) <= r) kandidat = i;
+    const int kandidat = KandidatNaTacki(gc, m_kandidati, point);
     if (kandidat == m_nKandidat) return;
     m_nKandidat = kandidat;
     Invalidate(FALSE);
+}
+
+int CEditWithCmndGCLinijaSerije::KandidatNaTacki(CCmndGfxContext* gc, OCArray<CTacka2d> const& kandidati,
+                                                 CPoint point)
+{
+    const CTacka2d p = gc->ToWorld(point);
+    const double r = gc->ToWorld((long)ASerija::m_nMarkerR, 1);
+    for (int i = 0; i < kandidati.GetSize(); ++i)
+        if (CTacka2d::OdstojanjeTacaka(p, kandidati[i]) <= r) return i;
+    return -1;
 }

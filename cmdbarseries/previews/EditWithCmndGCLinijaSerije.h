@@ -9,6 +9,8 @@
 #include "gfxcontext/EditWithCmndGC.h"
 
 class AInterfaceKaDijalogu;
+class CCmndGfxContext;
+struct pgLinija;
 
 class CEditWithCmndGCLinijaSerije : public CEditWithCmndGC
 {
@@ -34,6 +36,24 @@ public:
     void Draw() override;
     void DrawEx() override;
 
+    // Shared with the area preview.
+    // A solid pen of weight 1 in pixels.
+    static pgLinija Olovka(unsigned long boja);
+    // The segment whose bar range holds the cache point; -1 for none.
+    static int SegmentNaTacki(CKeshZaCrtanjeLinijeSerije const& kesh, CTacka2d const& p);
+    // The frames in cache order: those of the current segment selected (also hidden ones),
+    // other hidden ones skipped.
+    static void NacrtajOkvire(CCmndGfxContext* gc, CKeshZaCrtanjeLinijeSerije const& kesh, int tekuci,
+                              pgLinija const& normalna, pgLinija const& selektovana);
+    // The marker of the line's fixed point in the colour; the candidates in cache coordinates.
+    static void NacrtajFiksnuTacku(CCmndGfxContext* gc, CLinijaSerije const& linija, unsigned long boja);
+    static void OsveziKandidate(CLinijaSerije const& linija, OCArray<CTacka2d>& kandidati);
+    // The XOR marker of the hovered candidate unless it is the fixed point.
+    static void NacrtajKandidata(CCmndGfxContext* gc, CLinijaSerije const& linija,
+                                 OCArray<CTacka2d> const& kandidati, int kandidat);
+    // The first candidate within the marker radius of the window point; -1 for none.
+    static int KandidatNaTacki(CCmndGfxContext* gc, OCArray<CTacka2d> const& kandidati, CPoint point);
+
     CKeshZaCrtanjeLinijeSerije const& DajKesh() const { return m_kesh; }
     OCArray<CTacka2d> const& DajKandidate() const { return m_kandidati; }
     int DajKandidatPodKursorom() const { return m_nKandidat; }
@@ -47,8 +67,6 @@ protected:
     void OnMouseMove(UINT flags, CPoint point) override;
 
 private:
-    // The segment whose bar range holds the world point; -1 for none.
-    int SegmentNaTacki(CTacka2d const& p) const;
     // Filled circles of the dot radius, at least 2 pixels, in the colour.
     void NacrtajTacke(CArray<CTacka2d> const& tacke, unsigned long boja);
 

@@ -172,8 +172,14 @@ void CEditWithCmndGCpresekPrikaz::NacrtajPoziciju(APozicijaSipke const& pozicija
                                                            m_dMetaraPoJedinici, zakoni, -1, 1, 0);
 
     // Couplers and threads at the ends.
-    AKonstSerijaPresek* serija = Serija();
-    const double f = GetRazmera() / m_dMetaraPoJedinici;
+    NacrtajNavoje(gc, pozicija, Serija(), g, pero, GetRazmera() / m_dMetaraPoJedinici);
+}
+
+void CEditWithCmndGCpresekPrikaz::NacrtajNavoje(CCmndGfxContext* gc, APozicijaSipke const& pozicija,
+                                                ASerija const* serija, CGeometrijaSipke const& g,
+                                                pgLinija const& pero, double f)
+{
+    const CEntityPropertyDataSet& s = gEntDrawSett.getR();
     for (int kraj = 1; kraj <= 2; ++kraj)
     {
         const int kuka = pozicija.GetTipKuke(kraj);
@@ -268,18 +274,25 @@ void CEditWithCmndGCpresekPrikaz::Draw()
     case kSveSipke:
     {
         if (m_pSwitch && m_pSwitch->GetDrawStatus()) CEditWithCmndGCPreview::Draw();
-        CHighlightedRedrawUtility::CIstaknute istaknute;
-        CHighlightedRedrawUtility::CSavijanja savijanja;
-        istaknute.InitHashTable(10);
-        savijanja.InitHashTable(10);
-        istaknute.SetAt(serija->GetParent().AsInt64(), 0);
-        CHighlightedRedrawUtility::HighlightedRedraw(gc, m_nNacinPrikaza == kSipkeIzOplate ? 0 : 1,
-                                                     m_idOplata, istaknute, savijanja);
+        NacrtajSipkeCrteza(gc, m_nNacinPrikaza, m_idOplata, serija->GetParent());
         break;
     }
     default:
         break;
     }
+}
+
+void CEditWithCmndGCpresekPrikaz::NacrtajSipkeCrteza(CCmndGfxContext* gc, int vrsta, CId const& oplata,
+                                                     CId const& pozicija)
+{
+    CHighlightedRedrawUtility::CIstaknute istaknute;
+    CHighlightedRedrawUtility::CSavijanja savijanja;
+    istaknute.InitHashTable(10);
+    savijanja.InitHashTable(10);
+    istaknute.SetAt(pozicija.AsInt64(), 0);
+    CId izabrana = oplata;
+    CHighlightedRedrawUtility::HighlightedRedraw(gc, vrsta == kSipkeIzOplate ? 0 : 1, izabrana, istaknute,
+                                                 savijanja);
 }
 
 void CEditWithCmndGCpresekPrikaz::DajGeometrije3d(OCArray<CPoliLinija3d>& out, CToler const&)
@@ -367,6 +380,12 @@ bool CEditWithCmndGCpresekPrikaz::DajTackeOznakaStrana(CPoint tacke[4])
     CTransform T;
     serija->GetLinijaSerije().GetTransformToKesh(T, CToler::gDefltTol);
     if (!T.InvertujTransformaciju()) T.SetJed();
+    TackeOznakaStrana(gc, T, tacke);
+    return true;
+}
+
+void CEditWithCmndGCpresekPrikaz::TackeOznakaStrana(CCmndGfxContext* gc, CTransform const& T, CPoint tacke[4])
+{
     const double smerovi[4][2] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
     const double u = gc->ToWorld(kUvlacenje, 0);
     for (int i = 0; i < 4; ++i)
@@ -377,15 +396,24 @@ bool CEditWithCmndGCpresekPrikaz::DajTackeOznakaStrana(CPoint tacke[4])
         const double dx = duzina > 1e-12 ? v.GetX() / duzina : 0, dy = duzina > 1e-12 ? v.GetY() / duzina : 0;
         tacke[i] = gc->ToDisplayDevice(TackaNaIvici(gc->GetVisibleWorldWindow(), u, dx, dy));
     }
-    return true;
 }
 
 void CEditWithCmndGCpresekPrikaz::DajRedosledOznakaStrana(int redosled[4])
 {
+    CPoint t[4];
+    if (!DajTackeOznakaStrana(t))
+    {
+        for (int i = 0; i < 4; ++i)
+            redosled[i] = i;
+        return;
+    }
+    RedosledOznakaStrana(t, redosled);
+}
+
+void CEditWithCmndGCpresekPrikaz::RedosledOznakaStrana(CPoint const t[4], int redosled[4])
+{
     for (int i = 0; i < 4; ++i)
         redosled[i] = i;
-    CPoint t[4];
-    if (!DajTackeOznakaStrana(t)) return;
     for (int prolaz = 0; prolaz < 4; ++prolaz)
     {
         bool zamena = false;
@@ -409,22 +437,27 @@ void CEditWithCmndGCpresekPrikaz::NacrtajOznakeStrana()
 {
     CPoint t[4];
     if (!DajTackeOznakaStrana(t)) return;
-    int redosled[4];
-    DajRedosledOznakaStrana(redosled);
     const CString* oznake[4] = {&m_strLevo, &m_strDesno, &m_strGore, &m_strDole};
-    CEditWithCmndGCprikaz::NapisiOznake(GetGC(),
+    NapisiOznakeStrana(GetGC(), t, oznake);
+}
+
+void CEditWithCmndGCpresekPrikaz::NapisiOznakeStrana(CCmndGfxContext* gc, CPoint const t[4],
+                                                     CString const* const oznake[4])
+{
+    int redosled[4];
+    RedosledOznakaStrana(t, redosled);
+    CEditWithCmndGCprikaz::NapisiOznake(gc,
                                         [&](CDC* dc)
                                         {
-                                            const int pola = dc->GetTextExtent(m_strDesno).cy / 2;
+                                            const int pola = dc->GetTextExtent(*oznake[1]).cy / 2;
                                             for (int i = 0; i < 4; ++i)
                                                 dc->TextOut(t[redosled[i]].x, t[redosled[i]].y + pola,
                                                             *oznake[i]);
                                         });
 }
 
-void CEditWithCmndGCpresekPrikaz::NacrtajStrelice()
+void CEditWithCmndGCpresekPrikaz::NacrtajStrelice(CCmndGfxContext* gc)
 {
-    CCmndGfxContext* gc = GetGC();
     // Only while the view is not turned.
     const CTransform& pogled = gc->GetMapping2d3d().GetTransform();
     CVektor x(1, 0, 0), y(0, 1, 0);
@@ -461,5 +494,5 @@ void CEditWithCmndGCpresekPrikaz::DrawEx()
     if (m_nNacinPrikaza == kPrikazSerije)
         NacrtajOznakeStrana();
     else if (m_nNacinPrikaza == kGeometrijaPozicije && dynamic_cast<CKonstSerijaUpoduznomPreseku*>(Serija()))
-        NacrtajStrelice();
+        NacrtajStrelice(GetGC());
 }

@@ -14,6 +14,10 @@
 class AInterfaceKaDijalogu;
 class AKonstSerijaPresek;
 class APozicijaSipke;
+class ASerija;
+class CCmndGfxContext;
+class CGeometrijaSipke;
+struct pgLinija;
 class CAcadDrawingSwitch_presekPrikaz;
 class CBaseManager;
 class CGabarit2d;
@@ -65,6 +69,23 @@ public:
     // the list does not hold takes its first style.
     static int KotnaLinijaStila(int tipSerije, CString const& stil);
 
+    // Shared with the bar preview of the variable dialogs.
+    // The anchors of the side labels for the directions -x, +x, +y, -y carried by T.
+    static void TackeOznakaStrana(CCmndGfxContext* gc, CTransform const& T, CPoint tacke[4]);
+    // The anchors leftmost, rightmost, topmost and bottommost.
+    static void RedosledOznakaStrana(CPoint const tacke[4], int redosled[4]);
+    // The labels left, right, up and down at the anchors in that order.
+    static void NapisiOznakeStrana(CCmndGfxContext* gc, CPoint const tacke[4],
+                                   CString const* const oznake[4]);
+    // The view-direction arrows at the left edge, only while the view is not turned.
+    static void NacrtajStrelice(CCmndGfxContext* gc);
+    // Coupler and thread symbols at the ends of the geometry whose hooks ask for them; f turns
+    // the symbol's sizes into drawing units.
+    static void NacrtajNavoje(CCmndGfxContext* gc, APozicijaSipke const& pozicija, ASerija const* serija,
+                              CGeometrijaSipke const& g, pgLinija const& pero, double f);
+    // Kind 3 the formwork's bars, kind 4 all, the position's in their own colours.
+    static void NacrtajSipkeCrteza(CCmndGfxContext* gc, int vrsta, CId const& oplata, CId const& pozicija);
+
     void PromenaTransformacijeOrbite(CTransform const& transform, int zoomAll) override;
 
     void PreDraw() override;
@@ -93,7 +114,6 @@ private:
     CTransform TransformPogleda();
     void NacrtajPoziciju(APozicijaSipke const& pozicija);
     void NacrtajSeriju(AKonstSerijaPresek& serija);
-    void NacrtajStrelice();
     void NacrtajOznakeStrana();
 
     int m_nNacinPrikaza = 0;

@@ -1,13 +1,21 @@
 #include "cmdbarseries/KomandeSerija.h"
+#include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
 #include "cmdbarseries/dialogs/KonstSerijaUosnoviDlg.h"
 #include "host/DocManager.h"
 #include "command/KotiranjeInterface.h"
 #include "command/tests/PozicijeOplataFixture.h"
 #include "host/ScriptInput.h"
+#include "entitystore/ParametriPrikazaEntiteta.h"
+#include "settings/DefaultStilKoteEntiteta.h"
+#include "settings/KonfigListaStilaKote_SerijaUPoduznomPreseku.h"
+#include "settings/KonfigListaStilaKote_SerijaUPoprecnomPreseku.h"
 #include "ui/CDialog.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +63,7 @@ protected:
         ui::SetDriver(&m_skripta);
         gKotirano.clear();
         CKonstSerijaUosnoviDlg::RegistrujResurse((HINSTANCE)&kModul);
+        CKonstSerijaPoDlg::RegistrujResurse((HINSTANCE)&kModul);
         ghKomandeSerijaModul = (HINSTANCE)&kModul;
         AKotiranjeInterface::Register([] { return static_cast<AKotiranjeInterface*>(new CKotiranje); });
     }
@@ -79,6 +88,39 @@ protected:
             tekstovi.push_back(tekst);
         }
         return tekstovi;
+    }
+
+    // The series of the positions a series in section can take, in order.
+    std::vector<CId> SerijeUPresecima()
+    {
+        std::vector<CId> sve;
+        for (const CId& p : {m_konst, m_krug, m_prazna})
+            for (const CId& id : Lista(p, 1))
+                sve.push_back(id);
+        return sve;
+    }
+    // The one series that is new against the list before.
+    CId Nova(std::vector<CId> const& pre)
+    {
+        CId nova;
+        for (const CId& id : SerijeUPresecima())
+            if (std::find(pre.begin(), pre.end(), id) == pre.end())
+            {
+                EXPECT_TRUE(nova.IsNull());
+                nova = id;
+            }
+        return nova;
+    }
+    // The dimension-line option of the first style of the class.
+    template <class TLista> void KotnaLinijaPrvogStila(EKlasaStilaKotiranja klasa, int kotna)
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        auto* lista = dynamic_cast<TLista*>(d->GetStilKoteW().ConfigListW(klasa));
+        ASSERT_TRUE(lista && lista->Count() > 0);
+        for (int i = 0; i < lista->Count(); ++i)
+            lista->DataSetW(i).m_stilOznake.m_bKotnaLinija = kotna;
+        mgr.closeobj(d);
     }
 
     Skripta m_skripta;
@@ -208,6 +250,118 @@ TEST_F(KomandeSerijaTest, KsoCancelledInTheDialogKeepsTheBar)
     EXPECT_EQ((std::vector<CId>{m_sipka, m_reprezent}), Lista(m_konst, 0));
     EXPECT_EQ(m_serije.size(), Lista(m_konst, 1).size());
     EXPECT_TRUE(gKotirano.empty());
+}
+TEST_F(KomandeSerijaTest, KsPodMakesTheSeriesOfTheChosenRowAndPlacesItsDimensionLine)
+{
+    const std::vector<CId> pre = SerijeUPresecima();
+    Answer({L"pt 0,0", L"pt 100,0", L"pt 100,50", L"enter", L"dialog 10007", L"ok", L"pt 50,80"});
+    const int dubina = acDocManager->resourceHandleDepth();
+    KSPod();
+    EXPECT_EQ(dubina, acDocManager->resourceHandleDepth());
+    EXPECT_NE(std::wstring::npos, Output().find(L"Polozaj linije serije:"));
+    const CId nova = Nova(pre);
+    ASSERT_FALSE(nova.IsNull());
+    CBaseManager mgr(&m_db);
+    auto* s = dynamic_cast<CKonstSerijaUpoduznomPreseku*>(mgr.getentR(nova));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(1, s->GetCrtajKotnuLiniju());
+    EXPECT_EQ(CDefaultStilKoteEntiteta::Objekat().Daj(SerijaUPoduznomPreseku, 0), s->GetStilKotiranja());
+    EXPECT_NEAR(100, s->GetLinijaSerije().GetSumaL(CToler::gDefltTol, 0), 1e-6);
+    // The dimension line stands at the picked point: placing it there again changes nothing.
+    CLinijaSerije tamo = s->GetLinijaSerije();
+    tamo.SetRefTackuKotneLinije(CTacka(50, 80, 0), 0, CToler::gDefltTol);
+    EXPECT_TRUE(
+        tamo.GetRefTackuKotneLinije(CToler::gDefltTol)
+            .IsEqual(s->GetLinijaSerije().GetRefTackuKotneLinije(CToler::gDefltTol), CToler::gDefltTol));
+    mgr.closeent(s);
+    ASSERT_EQ(1u, gKotirano.size());
+    EXPECT_EQ(nova, gKotirano[0].first);
+    EXPECT_FALSE(gKotirano[0].second);
+}
+
+TEST_F(KomandeSerijaTest, EscAtTheDimensionLineWithdrawsTheSeries)
+{
+    const std::vector<CId> pre = SerijeUPresecima();
+    Answer({L"pt 0,0", L"pt 100,0", L"kw Kraj", L"enter", L"dialog 10007", L"ok", L"esc"});
+    KSPop();
+    EXPECT_NE(std::wstring::npos, Output().find(L"Polozaj linije serije:"));
+    EXPECT_EQ(pre, SerijeUPresecima());
+    EXPECT_TRUE(gKotirano.empty());
+}
+
+TEST_F(KomandeSerijaTest, AStyleWithoutDimensionLineAsksForNoPlaceAndNoDimensioning)
+{
+    KotnaLinijaPrvogStila<CKonfigListaStilaKote_SerijaUPoduznomPreseku>(SerijaUPoduznomPreseku, 0);
+    KotnaLinijaPrvogStila<CKonfigListaStilaKote_SerijaUPoprecnomPreseku>(SerijaUPoprecnomPreseku, 0);
+    // Each command with its answers.
+    const std::function<void()> komande[] = {
+        []
+        {
+            Answer({L"pt 0,0", L"pt 100,0", L"pt 100,50", L"enter", L"dialog 10007", L"ok"});
+            KSPod();
+        },
+        []
+        {
+            Answer({L"pt 0,0", L"pt 100,0", L"kw Kraj", L"enter", L"dialog 10007", L"ok"});
+            KSPop();
+        },
+    };
+    for (const auto& komanda : komande)
+    {
+        const std::vector<CId> pre = SerijeUPresecima();
+        komanda();
+        const CId nova = Nova(pre);
+        ASSERT_FALSE(nova.IsNull());
+        CBaseManager mgr(&m_db);
+        auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentR(nova));
+        ASSERT_TRUE(s);
+        EXPECT_EQ(1, s->GetCrtajKotnuLiniju());
+        mgr.closeent(s);
+    }
+    EXPECT_EQ(std::wstring::npos, Output().find(L"Polozaj linije serije:"));
+    EXPECT_TRUE(gKotirano.empty());
+}
+
+TEST_F(KomandeSerijaTest, KsPodCancelledInTheDialogMakesNothing)
+{
+    const std::vector<CId> pre = SerijeUPresecima();
+    Answer({L"pt 0,0", L"pt 100,0", L"pt 100,50", L"enter", L"dialog 10007", L"cancel"});
+    KSPod();
+    EXPECT_EQ(pre, SerijeUPresecima());
+    EXPECT_TRUE(gKotirano.empty());
+}
+TEST_F(KomandeSerijaTest, TheDimensionOffsetsFollowTheSeriesOwnSizeFactorOnlyInLongitudinalSection)
+{
+    // A dimension line inside the height moves the default intermediate dimensions out of the
+    // strip by the size value of the kind: KSPod with the series' factor, KSPop with 1.
+    const CParametriPrikazaEntiteta poduzni = g_parametriIzgledaSerijePoduzPresek;
+    const CParametriPrikazaEntiteta poprecni = g_parametriIzgledaSerijePopPresek;
+    auto odstojanje = [&](bool poduzni, double koef)
+    {
+        g_parametriIzgledaSerijePoduzPresek.m_dKoefVelKote = koef;
+        g_parametriIzgledaSerijePopPresek.m_dKoefVelKote = koef;
+        const std::vector<CId> pre = SerijeUPresecima();
+        Answer({L"pt 0,0", L"pt 100,0", L"pt 100,50", L"enter", L"dialog 10007", L"ok", L"pt 50,25"});
+        if (poduzni)
+            KSPod();
+        else
+            KSPop();
+        const CId nova = Nova(pre);
+        CBaseManager mgr(&m_db);
+        auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentR(nova));
+        EXPECT_TRUE(s);
+        if (!s) return 0.0;
+        EXPECT_NEAR(koef, s->GetKoefVelKote(), 1e-12);
+        const double o = s->GetLinijaSerije().GetSegmenteLS()[0].GetOdstojanje();
+        mgr.closeent(s);
+        return o;
+    };
+    const double v = ASerija::VertGabKote(eKonstSerijaUPoduznomPreseku, 1.0);
+    ASSERT_GT(v, 0);
+    EXPECT_NEAR(2 * v, std::abs(odstojanje(true, 3) - odstojanje(true, 1)), 1e-9);
+    EXPECT_NEAR(0, odstojanje(false, 3) - odstojanje(false, 1), 1e-9);
+    g_parametriIzgledaSerijePoduzPresek = poduzni;
+    g_parametriIzgledaSerijePopPresek = poprecni;
 }
 } // namespace
 } // namespace KomandeSerijaTests

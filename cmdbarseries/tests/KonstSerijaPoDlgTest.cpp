@@ -9,14 +9,19 @@
 #include "coresvc/Translator.h"
 #include "entitystore/Serija.h"
 #include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "host/CoordSystems.h"
+#include "settings/DefaultStilKoteEntiteta.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <functional>
+#include <numbers>
 #include <vector>
 
 namespace KonstSerijaPoDlgTests
@@ -64,6 +69,35 @@ protected:
         return t;
     }
     static bool Omogucen(CDialog& d, int id) { return ::IsWindowEnabled(d.GetDlgItem(id)->m_hWnd); }
+    // Types the text into the edit and leaves it, so that it commits.
+    static void Kucaj(CDialog& d, int id, const wchar_t* tekst)
+    {
+        ui::test::Focus(d.GetDlgItem(id)->m_hWnd);
+        ui::test::ReplaceText(d.GetDlgItem(id)->m_hWnd, tekst);
+        ui::test::Focus(d.GetDlgItem(Dlg::kKomentar)->m_hWnd);
+    }
+    static void Klik(CDialog& d, int id) { ui::test::Click(d.GetDlgItem(id)->m_hWnd); }
+    // A line along x of the length with the height.
+    static CLinijaSerije LinijaSaVisinom(double duzina, double visina, int tip)
+    {
+        CLinijaSerije l = Linija(CTacka(0, 0, 0), CTacka(duzina, 0, 0));
+        EXPECT_TRUE(l.SetDuzinaVisine(visina, (EtipSerije)tip, CToler::gDefltTol));
+        return l;
+    }
+    static std::vector<CTacka> Tacke(CLinijaSerije const& l)
+    {
+        std::vector<CTacka> t;
+        for (int i = 0; i < l.GetPoli3d().BrojCvorova(); ++i)
+            t.push_back(l.GetPoli3d().GetCvor(i));
+        return t;
+    }
+    static std::vector<double> Ofseti()
+    {
+        return {Dlg::s_dOfsetLevo, Dlg::s_dOfsetDesno, Dlg::s_dOfsetGore, Dlg::s_dOfsetDole,
+                Dlg::s_dOfsetSvi};
+    }
+    // The series of the position's list i.
+    std::vector<CId> Serije(CId const& pozicija) { return Lista(pozicija, 1); }
     static bool Vidljiv(CDialog& d, int id) { return ::IsWindowVisible(d.GetDlgItem(id)->m_hWnd); }
     // The numbers of the list's rows.
     static std::vector<int> Brojevi(Dlg& d)
@@ -517,6 +551,12 @@ TEST_F(KonstSerijaPoDlgTest, ACircularLineShowsItsRadiusAndHasNoLength)
                 EXPECT_EQ(krug, Tekst(d, 1119) == CString(gPyLang.Do(L"R krug =")));
                 EXPECT_EQ(!krug, Omogucen(d, 1078));
                 EXPECT_EQ(!krug, Omogucen(d, 7));
+                // The sides of a circle cannot move.
+                for (int i : {0, 1})
+                {
+                    EXPECT_EQ(!krug, Omogucen(d, i == 0 ? Dlg::kOfsetLevo : Dlg::kOfsetDesno));
+                    EXPECT_EQ(krug, d.m_edOfset[i].IsEmpty());
+                }
                 if (krug)
                 {
                     EXPECT_NEAR(250.0, std::wcstod(Tekst(d, 1076).GetString(), nullptr), 1e-9);
@@ -553,16 +593,22 @@ TEST_F(KonstSerijaPoDlgTest, ShownAgainAfterAPickItKeepsItsPositionAndTheRemembe
     Dlg::s_bObostrano = 1;
     Dlg::s_bRucnoPodesavanje = 1;
     Dlg dlg(1);
-    Pokreni(dlg,
-            [&](Dlg& d)
-            {
-                EXPECT_EQ(BST_CHECKED, (int)d.IsDlgButtonChecked(1009));
-                EXPECT_EQ(BST_CHECKED, d.m_chkObostrano.GetCheck());
-                EXPECT_EQ(BST_CHECKED, d.m_chkRucnoPodesavanje.GetCheck());
-                ASSERT_TRUE(d.PromenaReda(3));
-                d.m_nZahtevZaUnos = 3;
-                d.EndDialog(IDCANCEL);
-            });
+    // "Obostrano" needs a line with a height.
+    CLinijaSerije l = Linija(CTacka(0, 0, 0), CTacka(1000, 0, 0));
+    ASSERT_TRUE(l.SetDuzinaVisine(50, eKonstSerijaUPoduznomPreseku, CToler::gDefltTol));
+    dlg.UcitajLinijuSerije(l, 1);
+    Pokreni(
+        dlg,
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(BST_CHECKED, (int)d.IsDlgButtonChecked(1009));
+            EXPECT_EQ(BST_CHECKED, d.m_chkObostrano.GetCheck());
+            EXPECT_EQ(BST_CHECKED, d.m_chkRucnoPodesavanje.GetCheck());
+            ASSERT_TRUE(d.PromenaReda(3));
+            d.m_nZahtevZaUnos = 3;
+            d.EndDialog(IDCANCEL);
+        },
+        false);
     // The command picked a length and shows the same dialog again.
     ASSERT_EQ(m_prazna, dlg.m_idPozicija);
     Pokreni(
@@ -595,4 +641,393 @@ TEST_F(KonstSerijaPoDlgTest, ErasingPositionsTakesThemOutOfTheirFormworks)
     Dlg::ObrisiPozicije(opet);
     EXPECT_EQ(4u, Pozicije(m_oplataA).size());
 }
+TEST_F(KonstSerijaPoDlgTest, OffsetsMoveTheLineSideBySideOrAllAtOnceAndRestartAfterAReshaping)
+{
+    // Length and height beyond the fields' two decimals.
+    Dlg dlg(1);
+    dlg.UcitajLinijuSerije(LinijaSaVisinom(1000.001, 50.001, 1), 1);
+    Pokreni(
+        dlg,
+        [&](Dlg& d)
+        {
+            EXPECT_TRUE(Omogucen(d, Dlg::kOfsetGore));
+            const std::vector<CTacka> pocetne = Tacke(*d.DajLinijuSerije());
+
+            // One side: the line moves, the common field is empty while the sides differ.
+            Kucaj(d, Dlg::kOfsetLevo, L"10");
+            EXPECT_EQ((std::vector<double>{10, 0, 0, 0, 1e20}), Ofseti());
+            EXPECT_TRUE(d.m_edOfset[4].IsEmpty());
+            EXPECT_NE(pocetne, Tacke(*d.DajLinijuSerije()));
+
+            // The other sides at the same value: the common field shows it.
+            for (int id : {(int)Dlg::kOfsetDesno, (int)Dlg::kOfsetGore, (int)Dlg::kOfsetDole})
+                Kucaj(d, id, L"10");
+            EXPECT_EQ((std::vector<double>{10, 10, 10, 10, 10}), Ofseti());
+            EXPECT_FALSE(d.m_edOfset[4].IsEmpty());
+            EXPECT_EQ(10, d.m_edOfset[4].GetValue());
+
+            // The same value for all changes nothing; so does the shown rise typed again.
+            const std::vector<CTacka> pomerene = Tacke(*d.DajLinijuSerije());
+            Kucaj(d, Dlg::kOfsetSvi, L"10");
+            Kucaj(d, 1076, Tekst(d, 1076).GetString());
+            Kucaj(d, 1111, Tekst(d, 1111).GetString());
+            Kucaj(d, 1078, Tekst(d, 1078).GetString());
+            EXPECT_EQ(pomerene, Tacke(*d.DajLinijuSerije()));
+            EXPECT_EQ((std::vector<double>{10, 10, 10, 10, 10}), Ofseti());
+
+            // From mixed sides a common value moves every side.
+            Kucaj(d, Dlg::kOfsetLevo, L"0");
+            EXPECT_EQ(1e20, Dlg::s_dOfsetSvi);
+            Kucaj(d, Dlg::kOfsetSvi, L"20");
+            EXPECT_EQ((std::vector<double>{20, 20, 20, 20, 20}), Ofseti());
+
+            // A new height reshapes the line: the offsets start again.
+            Kucaj(d, 1111, L"80");
+            EXPECT_NEAR(80, d.DajLinijuSerije()->GetDuzinaVisine(), 1e-9);
+            EXPECT_EQ((std::vector<double>{0, 0, 0, 0, 0}), Ofseti());
+            // Spacing keeps them.
+            Kucaj(d, Dlg::kOfsetDole, L"5");
+            Kucaj(d, 1110, L"25");
+            EXPECT_EQ(5, Dlg::s_dOfsetDole);
+            d.EndDialog(IDCANCEL);
+        },
+        false);
+}
+
+TEST_F(KonstSerijaPoDlgTest, HeightZeroClearsBothSidesAndARadialLineTakesOnlyRightAngles)
+{
+    // Only a series in cross section may lose its height.
+    Dlg::s_bObostrano = 1;
+    Dlg dlg(2);
+    dlg.UcitajLinijuSerije(LinijaSaVisinom(1000, 50, 2), 1);
+    Pokreni(
+        dlg,
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(BST_CHECKED, d.m_chkObostrano.GetCheck());
+            EXPECT_TRUE(Omogucen(d, Dlg::kObostrano));
+            Kucaj(d, 1111, L"0");
+            EXPECT_EQ(0, Dlg::s_bObostrano);
+            EXPECT_EQ(BST_UNCHECKED, d.m_chkObostrano.GetCheck());
+            EXPECT_FALSE(Omogucen(d, Dlg::kObostrano));
+            EXPECT_FALSE(Omogucen(d, 1112));
+            EXPECT_FALSE(Omogucen(d, Dlg::kOfsetGore));
+            d.EndDialog(IDCANCEL);
+        },
+        false);
+
+    int greska = 0;
+    CLuk luk(CTacka(300, 0, 0), CTacka(300 * std::cos(0.5), 300 * std::sin(0.5), 0), CTacka(0, 300, 0),
+             greska);
+    ASSERT_EQ(0, greska);
+    CLinijaSerije radijalna;
+    ASSERT_EQ(1, radijalna.SetLuk(luk, CToler::gDefltTol));
+    ASSERT_TRUE(radijalna.SetDuzinaVisine(40, eKonstSerijaUPoprecnomPreseku, CToler::gDefltTol));
+    radijalna.SetRadijalno(1, 0, CToler::gDefltTol, 0);
+    ASSERT_EQ(1, radijalna.GetRadijalno());
+    Dlg dlg2(2);
+    dlg2.UcitajLinijuSerije(radijalna, 1);
+    Pokreni(
+        dlg2,
+        [&](Dlg& d)
+        {
+            EXPECT_FALSE(Omogucen(d, 6));
+            Kucaj(d, Dlg::kOfsetDole, L"5");
+            ASSERT_EQ(5, Dlg::s_dOfsetDole);
+            const struct
+            {
+                const wchar_t* uneto;
+                double ugao;
+            } slucajevi[] = {{L"45", 90}, {L"200", 270}, {L"100", 90}};
+            for (const auto& c : slucajevi)
+            {
+                Kucaj(d, 1112, c.uneto);
+                EXPECT_NEAR(c.ugao, d.m_edUgaoA.GetValue(), 1e-9) << c.uneto;
+                EXPECT_NEAR(c.ugao * std::numbers::pi / 180, d.DajLinijuSerije()->GetUgao(), 1e-9) << c.uneto;
+                // No reset of the offsets.
+                EXPECT_EQ(5, Dlg::s_dOfsetDole) << c.uneto;
+            }
+            d.EndDialog(IDCANCEL);
+        },
+        false);
+}
+
+TEST_F(KonstSerijaPoDlgTest, PicksAreAppliedWhenTheDialogIsShownAgain)
+{
+    const CToler& tol = CToler::gDefltTol;
+    struct Slucaj
+    {
+        int dugme, kod;
+        double vrednost;
+        std::function<double(CLinijaSerije const&)> izmereno;
+        double ocekivano;
+    };
+    const Slucaj slucajevi[] = {
+        {4, 2, 30, [](CLinijaSerije const& l) { return l.GetFn(); }, 30},
+        {3, 3, 400, [&](CLinijaSerije const& l) { return l.GetSumaL(tol, 0); }, 400},
+        {7, 4, 600, [&](CLinijaSerije const& l) { return l.GetSumaL(tol, 0); }, 600},
+        {5, 5, 70, [](CLinijaSerije const& l) { return l.GetDuzinaVisine(); }, 70},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.kod);
+        Dlg::s_bProcentualno = 1;
+        Dlg dlg(1);
+        dlg.UcitajLinijuSerije(LinijaSaVisinom(1000, 50, 1), 1);
+        Pokreni(
+            dlg,
+            [&](Dlg& d)
+            {
+                Kucaj(d, Dlg::kOfsetLevo, L"10");
+                Klik(d, c.dugme);
+            },
+            false);
+        EXPECT_EQ(c.kod, dlg.m_nZahtevZaUnos);
+        // The lengths are picked as lengths, not as percents.
+        EXPECT_EQ(c.kod == 3 || c.kod == 4 ? 0 : 1, Dlg::s_bProcentualno);
+
+        // A cancelled pick keeps the offsets.
+        dlg.m_nZahtevZaUnos = 1;
+        Pokreni(
+            dlg,
+            [&](Dlg& d)
+            {
+                EXPECT_EQ(10, Dlg::s_dOfsetLevo);
+                EXPECT_EQ(10, d.m_edOfset[0].GetValue());
+                Klik(d, c.dugme);
+            },
+            false);
+        dlg.m_dUnetaVrednost = c.vrednost;
+        Pokreni(
+            dlg,
+            [&](Dlg& d)
+            {
+                EXPECT_NEAR(c.ocekivano, c.izmereno(*d.DajLinijuSerije()), 1e-6);
+                EXPECT_EQ(0, Dlg::s_dOfsetLevo);
+                d.EndDialog(IDCANCEL);
+            },
+            false);
+    }
+}
+
+TEST_F(KonstSerijaPoDlgTest, APickedAngleIsMeasuredFromTheLineInTheUsersPlane)
+{
+    // The user's x axis turned by 30 degrees; 30 degrees there is 60 degrees from the line.
+    host::SetUcsMatrix(AcGeMatrix3d::rotation(std::numbers::pi / 6, AcGeVector3d(0, 0, 1)));
+    Dlg dlg(1);
+    dlg.UcitajLinijuSerije(LinijaSaVisinom(1000, 50, 1), 1);
+    Pokreni(
+        dlg, [&](Dlg& d) { Klik(d, 6); }, false);
+    ASSERT_EQ(6, dlg.m_nZahtevZaUnos);
+    dlg.m_dUnetaVrednost = std::numbers::pi / 6;
+    Pokreni(
+        dlg,
+        [&](Dlg& d)
+        {
+            EXPECT_NEAR(std::numbers::pi / 3, d.DajLinijuSerije()->GetUgao(), 1e-9);
+            EXPECT_NEAR(60, d.m_edUgaoA.GetValue(), 1e-9);
+            d.EndDialog(IDCANCEL);
+        },
+        false);
+    host::SetUcsMatrix(AcGeMatrix3d());
+}
+
+TEST_F(KonstSerijaPoDlgTest, OkAddsTheSeriesToTheChosenRowsPositionAndCancelErasesTheTypicalBar)
+{
+    int broj = 20;
+    std::vector<CId> napravljene;
+    auto tipska = [&](CId& oplata, CId& pozicija, CTransform& polozaj, int)
+    {
+        oplata = m_oplataA;
+        pozicija = Pozicija(m_oplataA, new CPozicijaSipke, broj++, SavijenaSipka());
+        polozaj.SetJed();
+        napravljene.push_back(pozicija);
+        return true;
+    };
+    // Cancel after two typical bars: neither position is left.
+    {
+        Dlg dlg(1);
+        dlg.PostaviTipskuSipku(tipska);
+        Pokreni(dlg,
+                [&](Dlg& d)
+                {
+                    d.TipskaSipka();
+                    d.TipskaSipka();
+                    Klik(d, IDCANCEL);
+                });
+        EXPECT_EQ(1, dlg.m_nZahtevZaUnos);
+        ASSERT_EQ(2u, napravljene.size());
+        EXPECT_FALSE(Postoji(napravljene[0]));
+        EXPECT_FALSE(Postoji(napravljene[1]));
+        EXPECT_TRUE(dlg.m_idNoveSerije.IsNull());
+    }
+    // OK after one keeps it as the new series' parent, with the chosen style as the default.
+    Dlg dlg(1);
+    dlg.PostaviTipskuSipku(tipska);
+    CString stil;
+    Pokreni(dlg,
+            [&](Dlg& d)
+            {
+                d.TipskaSipka();
+                ASSERT_GT(d.m_cbStil.GetCount(), 0);
+                ui::test::SelectItem(d.m_cbStil.m_hWnd, d.m_cbStil.GetCount() - 1);
+                d.m_cbStil.GetLBText(d.m_cbStil.GetCurSel(), stil);
+                d.OnEnumChosen(Dlg::kKruzici, 2);
+                Klik(d, IDOK);
+            });
+    EXPECT_EQ(0, dlg.m_nZahtevZaUnos);
+    const CId tipska2 = napravljene.back();
+    ASSERT_TRUE(Postoji(tipska2));
+    EXPECT_EQ(std::vector<CId>{dlg.m_idNoveSerije}, Serije(tipska2));
+    {
+        CBaseManager mgr(&m_db);
+        auto* s = dynamic_cast<CKonstSerijaUpoduznomPreseku*>(mgr.getentR(dlg.m_idNoveSerije));
+        ASSERT_TRUE(s);
+        EXPECT_EQ(stil, s->GetStilKotiranja());
+        EXPECT_EQ(2, s->DajKruzicheOkoOse());
+        EXPECT_NEAR(1000, s->GetLinijaSerije().GetSumaL(CToler::gDefltTol, 0), 1e-6);
+        mgr.closeent(s);
+        CDokument* d = CDokument::getR(mgr);
+        EXPECT_EQ(tipska2, d->GetTekucaPozicija());
+        EXPECT_EQ(stil, CDefaultStilKoteEntiteta::Objekat().Daj(SerijaUPoduznomPreseku, 0));
+        mgr.closeobj(d);
+    }
+
+    // A series in cross section takes no small circles.
+    Dlg dlg2(2);
+    Pokreni(dlg2,
+            [&](Dlg& d)
+            {
+                d.OnEnumChosen(Dlg::kKruzici, 2);
+                EXPECT_EQ(0, d.DajSeriju()->DajKruzicheOkoOse());
+                d.EndDialog(IDCANCEL);
+            });
+}
+
+TEST_F(KonstSerijaPoDlgTest, AnEditedSeriesMovesToTheChosenRowWithoutErasingAnything)
+{
+    const CId serija = m_serije[1];
+    ASSERT_EQ(m_konst,
+              [&]
+              {
+                  CBaseManager mgr(&m_db);
+                  S4Entity* s = mgr.getentR(serija);
+                  const CId p = s->GetParent();
+                  mgr.closeent(s);
+                  return p;
+              }());
+    Dlg dlg(1);
+    CArray<CId> ids;
+    ids.Add(serija);
+    dlg.UcitajSerijeZaIzmenu(ids);
+    Pokreni(
+        dlg,
+        [&](Dlg& d)
+        {
+            int red = -1;
+            for (int i = 0; i < d.m_nizPozicija.GetSize(); ++i)
+                if (d.m_nizPozicija[i].m_idPozicije == m_prazna) red = i + 1;
+            ASSERT_TRUE(d.PromenaReda(red));
+            d.m_cbKomentar.SetCurSel(-1);
+            d.m_cbKomentar.SetWindowText(L"premestena");
+            Klik(d, IDOK);
+        },
+        false);
+    EXPECT_TRUE(dlg.m_idNoveSerije.IsNull());
+    const std::vector<CId> uPraznoj = Serije(m_prazna);
+    EXPECT_NE(uPraznoj.end(), std::find(uPraznoj.begin(), uPraznoj.end(), serija));
+    const std::vector<CId> uKonst = Serije(m_konst);
+    EXPECT_EQ(uKonst.end(), std::find(uKonst.begin(), uKonst.end(), serija));
+    EXPECT_TRUE(Postoji(m_konst));
+    CBaseManager mgr(&m_db);
+    auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentR(serija));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(CString(L"premestena"), s->GetKomentar());
+    mgr.closeent(s);
+    CDokument* d = CDokument::getR(mgr);
+    EXPECT_EQ(m_prazna, d->GetTekucaPozicija());
+    mgr.closeobj(d);
+}
+
+TEST_F(KonstSerijaPoDlgTest, SeveralSeriesKeepWhatTheirMixedBoxesAndEmptyStyleLeaveOpen)
+{
+    const CId a = m_serije[1];
+    const CId b = U(m_konst, 1, new CKonstSerijaUpoduznomPreseku);
+    MenjajEntitet<CKonstSerijaUpoduznomPreseku>(a,
+                                                [&](CKonstSerijaUpoduznomPreseku& e)
+                                                {
+                                                    e.SetLinijaSerije(LinijaSaVisinom(500, 40, 1));
+                                                    e.SetSpecifikacija(1);
+                                                    e.SetStilKotiranja(L"A");
+                                                    e.SetObostrano(0);
+                                                });
+    MenjajEntitet<CKonstSerijaUpoduznomPreseku>(b,
+                                                [&](CKonstSerijaUpoduznomPreseku& e)
+                                                {
+                                                    e.SetLinijaSerije(
+                                                        Linija(CTacka(0, 0, 0), CTacka(500, 0, 0)));
+                                                    e.SetSpecifikacija(0);
+                                                    e.SetStilKotiranja(L"B");
+                                                    e.SetObostrano(0);
+                                                });
+    const CString podrazumevani = CDefaultStilKoteEntiteta::Objekat().Daj(SerijaUPoduznomPreseku, 0);
+    Dlg dlg(1);
+    CArray<CId> ids;
+    ids.Add(a);
+    ids.Add(b);
+    dlg.UcitajSerijeZaIzmenu(ids);
+    Pokreni(
+        dlg,
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(BST_INDETERMINATE, d.m_chkSpecifikacija.GetCheck());
+            EXPECT_EQ(-1, d.m_cbStil.GetCurSel());
+            // One of them has no height: both sides fall back to off.
+            Klik(d, Dlg::kObostrano);
+            EXPECT_EQ(BST_UNCHECKED, d.m_chkObostrano.GetCheck());
+            EXPECT_EQ(0, Dlg::s_bObostrano);
+            Klik(d, IDOK);
+        },
+        false);
+    CBaseManager mgr(&m_db);
+    const struct
+    {
+        CId id;
+        int specifikacija;
+        const wchar_t* stil;
+    } ocekivano[] = {{a, 1, L"A"}, {b, 0, L"B"}};
+    for (const auto& o : ocekivano)
+    {
+        auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentR(o.id));
+        ASSERT_TRUE(s);
+        EXPECT_EQ(o.specifikacija, s->GetSpecifikacija());
+        EXPECT_EQ(CString(o.stil), s->GetStilKotiranja());
+        EXPECT_EQ(0, s->GetObostrano());
+        mgr.closeent(s);
+    }
+    EXPECT_EQ(podrazumevani, CDefaultStilKoteEntiteta::Objekat().Daj(SerijaUPoduznomPreseku, 0));
+}
+
+TEST_F(KonstSerijaPoDlgTest, APositionThatCannotTakeTheSeriesLeavesNoSeriesBehind)
+{
+    Dlg dlg(2);
+    CId pozicija;
+    size_t pre = 0;
+    Pokreni(dlg,
+            [&](Dlg& d)
+            {
+                pozicija = d.m_idPozicija;
+                ASSERT_FALSE(pozicija.IsNull());
+                pre = Serije(pozicija).size();
+                // Someone else holds the position for writing while OK runs.
+                CBaseManager mgr(&m_db);
+                S4Object* p = mgr.getobjW(pozicija);
+                ASSERT_TRUE(p);
+                d.SendMessage(WM_COMMAND, IDOK);
+                mgr.closeobj(p);
+            });
+    EXPECT_TRUE(dlg.m_idNoveSerije.IsNull());
+    EXPECT_EQ(pre, Serije(pozicija).size());
+}
+
 } // namespace KonstSerijaPoDlgTests

@@ -129,8 +129,9 @@ void Izbroj(CPoplOblastiSer const& popl, int& serije, double& metara)
 }
 
 // A 30 x 20 m slab, with four openings or none: Ø12/0.15 m both ways, cover 0.02 m, bars of any
-// length. With saving, each round saves the tiled drawing as DXF and reads it back instead.
-void Ploca30x20(benchmark::State& st, bool otvori, bool snimanje)
+// length, or with a splicing mode bars within the 12 m stock length. With saving, each round
+// saves the tiled drawing as DXF and reads it back instead.
+void Ploca30x20(benchmark::State& st, bool otvori, bool snimanje, int nacin = -1)
 {
     int err = 0;
     CPovrsina2d oblast(Poligon({{0, 0}, {30, 0}, {30, 20}, {0, 20}}), err);
@@ -154,8 +155,9 @@ void Ploca30x20(benchmark::State& st, bool otvori, bool snimanje)
         CPodaciZaPoplSerSipki p;
         Pripremi(p, oblast, 0.012, 0.15);
         p.m_dZastitniSloj = 0.02;
-        p.m_bOgranicenaDuzinaSipki = false;
-        p.m_Armatura1.m_nNastavljanje = p.m_Armatura2.m_nNastavljanje = -1;
+        p.m_bOgranicenaDuzinaSipki = nacin >= 0;
+        p.m_Armatura1.m_nNastavljanje = p.m_Armatura2.m_nNastavljanje = nacin;
+        if (nacin >= 0) p.m_Armatura1.m_bBezVarPoz = p.m_Armatura2.m_bBezVarPoz = 0;
         bool uspeh = false;
         CProracunOblasti proracun(uspeh, &p);
         if (!snimanje) st.ResumeTiming();
@@ -191,3 +193,4 @@ void Ploca30x20(benchmark::State& st, bool otvori, bool snimanje)
 BENCHMARK_CAPTURE(Ploca30x20, SaOtvorima, true, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Ploca30x20, BezOtvora, false, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Ploca30x20, SnimanjeIUcitavanjeDxf, true, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Ploca30x20, NastavljanjeUPravilnimRedovima, false, false, 0)->Unit(benchmark::kMillisecond);

@@ -118,9 +118,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const fs::directory_entry& entry : fs::directory_iterator(folder / "start"))
         started.push_back(entry.path().filename().string());
     std::sort(started.begin(), started.end());
-    EXPECT_EQ(started, (std::vector<std::string>{"demo-arc.dxf", "demo-constructive.dxf",
-                                                 "demo-length-correction.png", "demo-positions.dxf",
-                                                 "demo-series.dxf", "demo-slab.dxf", "demo.dxf"}));
+    EXPECT_EQ(started,
+              (std::vector<std::string>{"demo-arc.dxf", "demo-constructive.dxf", "demo-length-correction.png",
+                                        "demo-positions.dxf", "demo-sections.dxf", "demo-series.dxf",
+                                        "demo-slab-spliced.dxf", "demo-slab.dxf", "demo.dxf"}));
     // The bar positions database gave the first position its additional mark.
     std::ifstream saved(folder / "start" / "demo-positions.dxf");
     const std::string drawing((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
@@ -172,6 +173,11 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     EXPECT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", "S4KONSTSERIJAOSNOVA").size() + 1,
               Entiteti(folder / "start" / "demo-series.dxf", "S4KONSTSERIJAOSNOVA").size());
     EXPECT_TRUE(Entiteti(folder / "start" / "demo-series.dxf", "S4SIPKA").empty());
+    // KSPod and KSPop added one series in each section.
+    for (const char* vrsta : {"S4KONSTSERIJAPODUZNIPRESEK", "S4KONSTSERIJAPOPRECNIPRESEK"})
+        EXPECT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", vrsta).size() + 1,
+                  Entiteti(folder / "start" / "demo-sections.dxf", vrsta).size())
+            << vrsta;
 
     // The complete chain registered the application for demand loading, per user.
     HKEY key;
@@ -315,6 +321,26 @@ TEST_F(CadHostTest, KsoMakesASeriesOfThePickedBarsPositionInPlaceOfTheBar)
     for (const auto& z : pre)
         uPoziciji -= PosleMarkera(z, "S4Entity", "330") == pozicija;
     EXPECT_EQ(1, uPoziciji);
+}
+TEST_F(CadHostTest, KsPodMakesASeriesInTheChosenPositionWithItsDimensionLine)
+{
+    fs::create_directories(folder / "start");
+    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf",
+                  folder / "start" / "before.dxf");
+    const fs::path script = folder / "kspod.scr";
+    std::ofstream(script) << "OPEN before.dxf\nKSPod\npt 0,-20\npt 100,-20\npt 100,0\nenter\n"
+                             "dialog 10007\nok\npt 50,-60\nSAVEAS after.dxf\n";
+    const std::string out = Run(script.string());
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_NE(out.find("Polozaj linije serije:"), std::string::npos) << out;
+    EXPECT_NE(out.find("Drawing saved: after.dxf"), std::string::npos) << out;
+    const auto pre = Entiteti(folder / "start" / "before.dxf", "S4KONSTSERIJAPODUZNIPRESEK");
+    const auto posle = Entiteti(folder / "start" / "after.dxf", "S4KONSTSERIJAPODUZNIPRESEK");
+    ASSERT_EQ(pre.size() + 1, posle.size());
+    // The dialog's row is the drawing's current position, the one of its bar.
+    const auto sipke = Entiteti(folder / "start" / "before.dxf", "S4SIPKA");
+    ASSERT_EQ(1u, sipke.size());
+    EXPECT_EQ(PosleMarkera(sipke[0], "S4Entity", "330"), PosleMarkera(posle.back(), "S4Entity", "330"));
 }
 } // namespace
 

@@ -1,0 +1,191 @@
+#include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/EntityIdArray.h"
+#include "entitystore/S4Entity.h"
+#include "entitystore/VarPozicijaSipke.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/series/OblastSerije.h"
+
+#include <cmath>
+#include <memory>
+
+namespace
+{
+CToler const& Tol()
+{
+    return CToler::gDefltTol;
+}
+
+// The entity kind of a constant series in cross section.
+constexpr int kKonstSerijaUPoprecnomPreseku = 6;
+} // namespace
+
+int CZajednickeGrupePromSerije::s_nPrikaz1105 = 0;
+int CZajednickeGrupePromSerije::s_nPrikaz1107 = 1;
+
+bool CZajednickeGrupePromSerije::PodobnaPozicija(bool konstantna, int tipGeometrije,
+                                                 CArray<int> const& tipoviSerija, int vrstaDijaloga, int mod)
+{
+    if (!konstantna) return mod != 0;
+    if (mod == 1) return false;
+    if (tipGeometrije != tgsPoli && !(vrstaDijaloga == 4 && tipGeometrije == tgsKrug)) return false;
+    for (int i = 0; i < tipoviSerija.GetSize(); ++i)
+        if (tipoviSerija[i] != kKonstSerijaUPoprecnomPreseku) return false;
+    return true;
+}
+
+bool CZajednickeGrupePromSerije::PodobnaPozicija(CId const& pozicija, int vrstaDijaloga, int mod,
+                                                 CId const& pozicijaSerije)
+{
+    if (!pozicijaSerije.IsNull() && pozicija == pozicijaSerije) return true;
+    CBaseManager mgr;
+    auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicija));
+    if (!p) return false;
+    CArray<int> tipovi;
+    std::unique_ptr<AEntityIdArray> serije(p->EntityArrayR(1));
+    for (int i = 0; serije && i < serije->BrojElemenata(); ++i)
+    {
+        S4Entity* s = mgr.getentR(serije->DajId(i));
+        tipovi.Add(s ? s->TipEntiteta() : -1);
+        if (s) mgr.closeent(s);
+    }
+    const bool da =
+        PodobnaPozicija(p->Konstantna() != 0, p->GetGeometrijuSipke().GetTip(), tipovi, vrstaDijaloga, mod);
+    mgr.closeobj(p);
+    return da;
+}
+
+bool CZajednickeGrupePromSerije::IstoNaPrikazu(double a, double b, int decimale)
+{
+    const double f = std::pow(10.0, decimale);
+    return std::llround(a * f) == std::llround(b * f);
+}
+
+bool CZajednickeGrupePromSerije::PromeniZakon(CVarPozicijaSipke& pozicija, int segment, EVrednost koja,
+                                              double vrednost)
+{
+    const CFunkcijaSegmenta* stara = pozicija.GetFunSeg(segment);
+    if (!stara) return false;
+    CFunkcijaSegmenta nova;
+    if (stara->GetTip() == CFunkcijaSegmenta::eProcenatL)
+    {
+        if (koja != kDsp) return false;
+        nova.InitProcL(vrednost < 0.01 ? 0.01 : vrednost);
+    }
+    else
+    {
+        double v[4] = {stara->GetDsp(), stara->GetDsk(), stara->GetFna(), stara->GetFnb()};
+        v[koja] = vrednost;
+        if (!nova.Init(v[0], v[1], v[2], v[3], stara->GetL(), Tol())) return false;
+    }
+    return pozicija.SetFunSeg(segment, nova) != 0;
+}
+
+bool CZajednickeGrupePromSerije::PrebaciProcenat(CVarPozicijaSipke& pozicija, int segment)
+{
+    const CFunkcijaSegmenta* f = pozicija.GetFunSeg(segment);
+    if (f && f->GetTip() == CFunkcijaSegmenta::eProcenatL)
+        pozicija.InitFunSeg(segment);
+    else
+    {
+        CFunkcijaSegmenta procenat;
+        procenat.InitProcL(0.2);
+        pozicija.SetFunSeg(segment, procenat);
+    }
+    f = pozicija.GetFunSeg(segment);
+    return f && f->GetTip() == CFunkcijaSegmenta::eProcenatL;
+}
+
+CZajednickeGrupePromSerije::SOmogucenje
+CZajednickeGrupePromSerije::OmogucenjeZakona(CVarPozicijaSipke const& pozicija, int segment, bool definise,
+                                             int prikaz1105, bool segmentIskljucen, bool nekiIskljucen)
+{
+    SOmogucenje o;
+    if (segment < 0 || segment >= pozicija.GetBrojFunSeg()) return o;
+    const bool E = definise && prikaz1105 == 0 && !segmentIskljucen;
+    const CFunkcijaSegmenta* f = pozicija.GetFunSeg(segment);
+    o.dsp = E && f;
+    o.ostale = o.dsp && f->GetTip() != CFunkcijaSegmenta::eProcenatL;
+    o.procenat = o.dsp && !nekiIskljucen;
+    o.saCrteza = E;
+    return o;
+}
+
+void CZajednickeGrupePromSerije::PreuzmiSaCrteza(CVarPozicijaSipke& pozicija, CArray<int, int>& lista,
+                                                 int segment, bool ukljuceno)
+{
+    auto nekiBez = [&]
+    {
+        for (int i = 0; i < pozicija.GetBrojFunSeg(); ++i)
+            if (!pozicija.GetFunSeg(i)) return true;
+        return false;
+    };
+    if (!ukljuceno)
+    {
+        pozicija.InitFunSeg(segment);
+        if (!nekiBez()) return;
+        int razlog = 0;
+        if (!pozicija.SetFunSegNull(CArray<int, int>(), razlog)) pozicija.InitFunSeg();
+        return;
+    }
+    int gde = -1;
+    for (int i = 0; i < lista.GetSize(); ++i)
+        if (lista[i] == segment) gde = i;
+    if (gde >= 0)
+    {
+        lista.RemoveAt(gde);
+        if (lista.GetSize() == 0) return;
+    }
+    else
+        lista.Add(segment);
+    int razlog = 0;
+    if (pozicija.SetFunSegNull(lista, razlog)) return;
+    if (gde < 0 && (razlog != 0 || nekiBez())) lista.RemoveAt(lista.GetSize() - 1);
+}
+
+int CZajednickeGrupePromSerije::StranaOfseta(int ofset, bool nultiSegmentGore)
+{
+    switch (ofset)
+    {
+    case kLevo:
+        return 1;
+    case kDesno:
+        return 3;
+    case kGore:
+        return nultiSegmentGore ? 0 : 2;
+    default:
+        return nultiSegmentGore ? 2 : 0;
+    }
+}
+
+bool CZajednickeGrupePromSerije::OfsetujStrane(COblastSerije& oblast, double razlike[4], bool pomerene[4])
+{
+    COblastSerije kopija(oblast);
+    bool ijedna = false;
+    for (int i = 0; i < 4; ++i)
+        pomerene[i] = false;
+    for (bool prolaz = true; prolaz;)
+    {
+        prolaz = false;
+        for (int i = 0; i < 4; ++i)
+        {
+            if (razlike[i] == 0 || !kopija.Ofsetuj(i, razlike[i], Tol())) continue;
+            razlike[i] = 0;
+            pomerene[i] = true;
+            prolaz = ijedna = true;
+        }
+    }
+    if (ijedna) oblast = kopija;
+    return ijedna;
+}
+
+void CZajednickeGrupePromSerije::ZameniOfsete(double ofseti[4], int const mapa[4], bool nultiGorePre,
+                                              bool nultiGorePosle)
+{
+    double poStranama[4] = {0, 0, 0, 0};
+    for (int k = 0; k < 4; ++k)
+        poStranama[mapa[StranaOfseta(k, nultiGorePre)]] = ofseti[k];
+    for (int k = 0; k < 4; ++k)
+        ofseti[k] = poStranama[StranaOfseta(k, nultiGorePosle)];
+}

@@ -1,0 +1,84 @@
+// What the control groups of the variable series dialogs decide, apart from their controls: which
+// positions a dialog lists, the edits of a segment's law of change, the segments taken from the
+// drawing, the side offsets of the series area, and the view kinds the dialogs share.
+#pragma once
+
+#include "classlib/CArray.h"
+
+class CId;
+class COblastSerije;
+class CVarPozicijaSipke;
+
+class CZajednickeGrupePromSerije
+{
+public:
+    // The view kinds of bar previews 1105 and 1107, the same in every variable dialog for the
+    // life of the module.
+    static int s_nPrikaz1105;
+    static int s_nPrikaz1107;
+
+    // Whether a position is listed by a dialog of series kind vrstaDijaloga (3, 4 or 5) in mode
+    // 0 (an edited defining series: constant positions), 1 (an edited series that is not
+    // defining: variable positions) or 2 (a new series: both). A constant position needs a
+    // polyline bar (a circle too in kind 4) and series that are all constant series in cross
+    // section, or none. tipoviSerija are the entity kinds of its series.
+    static bool PodobnaPozicija(bool konstantna, int tipGeometrije, CArray<int> const& tipoviSerija,
+                                int vrstaDijaloga, int mod);
+    // The same for a position of the drawing; the edited series' own position is always listed.
+    static bool PodobnaPozicija(CId const& pozicija, int vrstaDijaloga, int mod, CId const& pozicijaSerije);
+
+    // The four values of a law of change.
+    enum EVrednost
+    {
+        kDsp = 0,
+        kDsk = 1,
+        kFna = 2,
+        kFnb = 3,
+    };
+    // Equal as the edit shows them with that many decimals.
+    static bool IstoNaPrikazu(double a, double b, int decimale);
+    // The segment's law with the value put in its place (a proportional law takes the value as
+    // its factor, at least 0.01); false, the law unchanged, when the law or the position refuses.
+    static bool PromeniZakon(CVarPozicijaSipke& pozicija, int segment, EVrednost koja, double vrednost);
+    // A proportional law made anew from the geometry, any other one made proportional at 0.2;
+    // true when the segment's law is now proportional.
+    static bool PrebaciProcenat(CVarPozicijaSipke& pozicija, int segment);
+
+    // Which law controls can be edited: the series defines its position, preview 1105 shows the
+    // position's bar (kind 0) and the segment is not excluded.
+    struct SOmogucenje
+    {
+        bool dsp = false;
+        bool ostale = false; // Dsk, Fna, Fnb and their picks
+        bool procenat = false;
+        bool saCrteza = false;
+    };
+    static SOmogucenje OmogucenjeZakona(CVarPozicijaSipke const& pozicija, int segment, bool definise,
+                                        int prikaz1105, bool segmentIskljucen, bool nekiIskljucen);
+
+    // "Preuzmi sa crteza" ticked or cleared for the segment; lista holds the segments whose
+    // length comes from the drawing.
+    static void PreuzmiSaCrteza(CVarPozicijaSipke& pozicija, CArray<int, int>& lista, int segment,
+                                bool ukljuceno);
+
+    // The side of the area behind each offset edit: left 1, right 3, up 0 or 2 as the first
+    // segment of the line lies up or not, down the other one.
+    enum EOfset
+    {
+        kLevo = 0,
+        kDesno = 1,
+        kGore = 2,
+        kDole = 3,
+    };
+    static int StranaOfseta(int ofset, bool nultiSegmentGore);
+    // Moves the sides of the area by their differences in passes over sides 0 to 3 while a pass
+    // moves one, so that a side refused at first is tried after the others moved. An accepted
+    // side gets difference 0 and its mark; false, the area unchanged, when no side moved.
+    static bool OfsetujStrane(COblastSerije& oblast, double razlike[4], bool pomerene[4]);
+    // After "Zamena mesta": the offsets (left, right, up, down) follow their sides, side i
+    // having become side mapa[i]; up and down read with the assignment before and after.
+    static void ZameniOfsete(double ofseti[4], int const mapa[4], bool nultiGorePre, bool nultiGorePosle);
+
+    // "Broj serija" takes 1..1000 and is open only for a defining series with the schedule on.
+    static bool OmogucenBrojSerija(bool definise, bool specifikacija) { return definise && specifikacija; }
+};
