@@ -1,6 +1,9 @@
 #include "cmdbarseries/dialogs/UpisPromSerijeUosnovi.h"
 
+#include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
 #include "command/ManagerZaPromenuPozicija.h"
+#include "geometryzvx/series/LinijaSerije.h"
+#include "ui/Controls.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/EntityIdArray.h"
@@ -88,4 +91,36 @@ bool CUpisPromSerijeUosnovi::Premesti(CId const& serija, CId const& izabrana,
         CManagerZaPromenuVarijabilnostiPozicija::PromenljivaUKonstantnu(bivsa, serija);
     PostaviTekucu(mgr, cilj);
     return true;
+}
+
+void CUpisPromSerijeUosnovi::ViseSerija(CArray<CId> const& serije, SViseSerija const& podaci)
+{
+    auto trostanjsko = [](int stanje, auto&& postavi)
+    {
+        if (stanje != BST_INDETERMINATE) postavi(stanje == BST_CHECKED ? 1 : 0);
+    };
+    CBaseManager mgr;
+    for (int i = 0; i < serije.GetSize(); ++i)
+    {
+        auto* s = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentW(serije[i]));
+        if (!s) continue;
+        trostanjsko(podaci.specifikacija, [&](int v) { s->SetSpecifikacija(v); });
+        trostanjsko(podaci.obostrano, [&](int v) { s->SetObostrano(v); });
+        trostanjsko(podaci.reprezent, [&](int v) { s->SetReprezent(v); });
+        if (!podaci.komentar.IsEmpty()) s->SetKomentar(podaci.komentar);
+        if (podaci.sloj != -100) s->PostaviSlojSipke(podaci.sloj);
+        if (!podaci.stil.IsEmpty()) s->SetStilKotiranja(podaci.stil);
+        if (podaci.brojSerija > 0) s->SetBrojSerija(podaci.brojSerija);
+        if (podaci.preset >= 0)
+        {
+            CLinijaSerije linija = s->GetLinijaSerije();
+            CArray<int> segmenti, sipke, crtane, krajnje, izabrani;
+            CArray<double> parametri;
+            linija.DajPodatkeCrtaZaIzbor(segmenti, sipke, parametri, crtane, krajnje);
+            CIzborCrtaZaPrikazDlg::PrimeniIzborCrta(podaci.preset, izabrani, segmenti, crtane, krajnje);
+            linija.PostaviPodatkeCrtaZaIzbor(segmenti, sipke, crtane);
+            s->SetLinijaSerije(linija);
+        }
+        mgr.closeent(s);
+    }
 }

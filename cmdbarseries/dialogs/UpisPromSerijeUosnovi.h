@@ -2,6 +2,8 @@
 // variable position, or an edited series moved to another position or writing its laws back.
 #pragma once
 
+#include "classlib/CArray.h"
+#include "classlib/CString.h"
 #include "entitystore/Id.h"
 
 class CPromSerijaUosnovi;
@@ -25,4 +27,16 @@ public:
     // False, the series where it was, when the chosen position is constant and cannot become
     // variable (a variable series has to lie under a variable position).
     static bool Premesti(CId const& serija, CId const& izabrana, CVarPozicijaSipke const& radnaPozicija);
+
+    // What several edited series receive; an indeterminate box, an empty text, the layer -100,
+    // a number of series 0 and the preset -1 leave each series' own value.
+    struct SViseSerija
+    {
+        int specifikacija = 2, obostrano = 2, reprezent = 2;
+        CString komentar, stil;
+        int sloj = -100;
+        int brojSerija = 0;
+        int preset = -1;
+    };
+    static void ViseSerija(CArray<CId> const& serije, SViseSerija const& podaci);
 };

@@ -1,7 +1,10 @@
 // OK of the variable series in plan dialog writing the drawing: a new series under a position
 // turned variable, an edited series moved or writing its position's laws back.
 #include "cmdbarseries/dialogs/UpisPromSerijeUosnovi.h"
+#include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
 #include "command/tests/PozicijeOplataFixture.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/series/LinijaSerije.h"
 
 #include <gtest/gtest.h>
 
@@ -131,4 +134,68 @@ TEST_F(UpisPromSerijeUosnovi, StayingOnItsPositionOnlyADefiningSeriesWritesTheLa
     EXPECT_EQ(0.75, ugao());
     EXPECT_EQ(m_prom, Roditelj(serija));
 }
+TEST_F(UpisPromSerijeUosnovi, SeveralSeriesTakeOnlyWhatTheDialogShowsAsCommon)
+{
+    // Two series that differ in "Obostrano", comment, number and layer; 8 bars, all drawn.
+    CLinijaSerije linija;
+    ASSERT_TRUE(linija.SetDuz(CDuz(CTacka(0, 0, 0), CTacka(700, 0, 0)), CVektor::zVektor, CToler::gDefltTol));
+    ASSERT_TRUE(linija.SetBrojKomadaNaSegmentu(0, 8));
+    CArray<CId> ids;
+    for (int i = 0; i < 2; ++i)
+    {
+        auto* s = new CPromSerijaUosnovi;
+        s->SetLinijaSerije(linija);
+        s->SetObostrano(i);
+        s->SetKomentar(i ? L"b" : L"a");
+        s->SetBrojSerija(2 + i);
+        s->PostaviSlojSipke(i);
+        ids.Add(U(m_prom, 1, s));
+    }
+    struct Stanje
+    {
+        int obostrano, reprezent, broj, sloj;
+        CString komentar, stil;
+        std::vector<int> crtane;
+        bool operator==(Stanje const&) const = default;
+    };
+    auto stanje = [&](int i)
+    {
+        return CitajEntitet<CPromSerijaUosnovi, Stanje>(
+            ids[i],
+            [](const CPromSerijaUosnovi& s)
+            {
+                CArray<int> seg, b, c, k;
+                CArray<double> p;
+                s.GetLinijaSerije().DajPodatkeCrtaZaIzbor(seg, b, p, c, k);
+                return Stanje{s.GetObostrano(),
+                              s.GetReprezent(),
+                              s.GetBrojSerija(),
+                              s.DajSlojSipke(),
+                              s.GetKomentar(),
+                              s.GetStilKotiranja(),
+                              std::vector<int>(c.GetData(), c.GetData() + c.GetSize())};
+            });
+    };
+    const Stanje pre[2] = {stanje(0), stanje(1)};
+
+    // Everything left as the series have it.
+    CUpisPromSerijeUosnovi::ViseSerija(ids, {});
+    EXPECT_TRUE(stanje(0) == pre[0]);
+    EXPECT_TRUE(stanje(1) == pre[1]);
+
+    CUpisPromSerijeUosnovi::SViseSerija podaci;
+    podaci.reprezent = BST_CHECKED;
+    podaci.stil = L"S1";
+    podaci.preset = CIzborCrtaZaPrikazDlg::kPrviIPoslednji;
+    CUpisPromSerijeUosnovi::ViseSerija(ids, podaci);
+    for (int i = 0; i < 2; ++i)
+    {
+        Stanje ocekivano = pre[i];
+        ocekivano.reprezent = 1;
+        ocekivano.stil = L"S1";
+        ocekivano.crtane = {1, 0, 0, 0, 0, 0, 0, 1};
+        EXPECT_TRUE(stanje(i) == ocekivano) << i;
+    }
+}
+
 } // namespace UpisPromSerijeUosnoviTests
