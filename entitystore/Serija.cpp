@@ -195,6 +195,11 @@ void CPromSerijaUpoprecnomPreseku::SetBrojSerija(int broj)
     if (APromSerija::IspravanBrojSerija(broj)) m_nBrojSerija = broj;
 }
 
+void CPromSerijaUosnovi::PrekopirajBitneClanove(const CPromSerijaUosnovi* izvor)
+{
+    if (izvor) PrekopirajZapis(*izvor);
+}
+
 void CPromSerijaUpoduznomPreseku::PrekopirajBitneClanove(const CPromSerijaUpoduznomPreseku* izvor)
 {
     if (izvor) PrekopirajZapis(*izvor);

@@ -464,6 +464,8 @@ public:
     // The parent variable position's bar at the series' line parameter, turned as the series
     // says; empty without such a parent.
     void GetReprezentaNaParam(CPoliLinija3d& out, double& osnovniParametar, const CToler& tol) const;
+    // Every member but the parent.
+    void PrekopirajBitneClanove(const CPromSerijaUosnovi* izvor);
 
     template <class O, class Op> static void Polja(O&, Op&, int) {}
 
