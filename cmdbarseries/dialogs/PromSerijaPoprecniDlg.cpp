@@ -1,6 +1,13 @@
 #include "cmdbarseries/dialogs/PromSerijaPoprecniDlg.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/CelikItem.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/OblikovanjeArmatureItem.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Propis.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -352,4 +359,53 @@ void CPromSerijaPoprecniDlg::CZaPrikaz::DajObrtanjeSipke(int& okoXose, int& okoY
 {
     okoXose = 0;
     okoYose = m_d.m_nObrtanjeUgla;
+}
+
+void CPromSerijaPoprecniDlg::IzracunajUgaoPozicije(CId const& pozicija)
+{
+    m_nizUglova.RemoveAll();
+    CBaseManager mgr;
+    auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicija));
+    if (!p) return;
+    CPoliLinija3d poli;
+    p->DajKanonizovanuPolilinijuPozicije(poli);
+    mgr.closeobj(p);
+    APozicijaSipke::InitNizUglova(pozicija, poli, kBezUgla, 0, m_nizNovihPozicija, m_nizTransformacija,
+                                  m_nizUglova, m_nUgao, 1, Tol(), nullptr, 0);
+    if (m_nUgao < 0 || m_nUgao >= m_nizUglova.GetSize()) return;
+    m_dUgaoUnosa = m_nizUglova[m_nUgao].m_dUgao;
+    m_nObrtanjeUgla = m_nizUglova[m_nUgao].m_bOkrenut;
+}
+
+void CPromSerijaPoprecniDlg::PostaviVelicinuTacke(CId const& pozicija)
+{
+    if (ViseSerija()) return;
+    CBaseManager mgr;
+    auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicija));
+    if (!p) return;
+    const CDokument* d = CDokument::getR(mgr);
+    double r = -1;
+    if (d && d->GetKolikoJeMetaraACADUnit() > 0)
+    {
+        // A grade or item the standard lacks keeps the dots.
+        const CCelikItem* celik = d->GetPropis().GetCelik(p->GetStrCelik());
+        const COblikovanjeArmatureItem* oblik = celik ? celik->GetOblArm(p->GetStrOblArm()) : nullptr;
+        if (oblik) r = oblik->GetPrecnik() / 2 / d->GetKolikoJeMetaraACADUnit();
+    }
+    if (d) mgr.closeobj(d);
+    mgr.closeobj(p);
+    if (r < 0) return;
+    m_prikazLinije.PostaviVelicinuTacke(r);
+    for (CEditWithCmndGCPrikazSipke* v : {&m_prikaz1105, &m_prikaz1107})
+        if (v->m_hWnd && v->DajNacinPrikaza() <= 1) v->RequestRedraw();
+}
+
+bool CPromSerijaPoprecniDlg::SviZakoniKonstantni(CVarPozicijaSipke const& pozicija)
+{
+    for (int j = 0; j < pozicija.GetBrojFunSeg(); ++j)
+    {
+        CFunkcijaSegmenta const* f = pozicija.GetFunSeg(j);
+        if (f && (f->GetDsp() != f->GetDsk() || f->GetFna() != 0 || f->GetFnb() != 0)) return false;
+    }
+    return true;
 }

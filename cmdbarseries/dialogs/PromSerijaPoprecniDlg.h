@@ -8,7 +8,10 @@
 #include "cmdbarseries/previews/EditWithCmndGCLinijaSerije.h"
 #include "cmdbarseries/previews/EditWithCmndGCPrikazSipke.h"
 #include "classlib/CArray.h"
+#include "coresvc/OCArray.h"
 #include "entitystore/Id.h"
+#include "entitystore/UgaoSimY.h"
+#include "geometryzvx/primitives/Transform.h"
 #include "ui/CDialog.h"
 
 class CPromSerijaUpoprecnomPreseku;
@@ -65,6 +68,20 @@ public:
     // The end button reported its new state.
     void PromenaStanjaKraja(int kraj, int stanje);
 
+    // The position's angle list without a given angle; keeps the chosen entry's angle and its
+    // rotation about the longitudinal axis.
+    void IzracunajUgaoPozicije(CId const& pozicija);
+    // The dots of 1106 are half the bar diameter of the position's shaping item; a grade or item
+    // the standard lacks keeps them as they were.
+    void PostaviVelicinuTacke(CId const& pozicija);
+    // OK asks first when every law of change of the position is constant, or there is none.
+    static bool SviZakoniKonstantni(CVarPozicijaSipke const& pozicija);
+    // 10007 only with manual display and not for several series.
+    bool OmogucenIzborCrta() const { return !ViseSerija() && s_bRucnoPodesavanje; }
+    // A three-state option box clicked: on unless it was checked (indeterminate turns it on).
+    static int KliknutaOpcija(int stanje) { return stanje == 1 ? 0 : 1; }
+
+    static constexpr double kBezUgla = 5 * 3.14159265358979323846;
     static int s_bProcentualno;
     static int s_bObostrano;
     static int s_bRucnoPodesavanje;
@@ -84,6 +101,10 @@ public:
     int m_nStanjePoc = 0, m_nStanjeKraj = 0;
     int m_bSpojnicaPoc = 0, m_bSpojnicaKraj = 0;
     CArray<int> m_aSegmentiSaCrteza;
+    OCArray<CId> m_nizNovihPozicija;
+    OCArray<CTransform> m_nizTransformacija;
+    OCArray<CUgaoSimY> m_nizUglova;
+    int m_nUgao = 0;
     double m_dUgaoUnosa = 0.0;
     int m_nObrtanjeUgla = 0;
 

@@ -2,7 +2,14 @@
 // is shown again, the offsets of the series line, the bar angle of a radial line, the end
 // buttons and the answers it gives its previews.
 #include "cmdbarseries/dialogs/PromSerijaPoprecniDlg.h"
+#include "command/tests/PozicijeOplataFixture.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/PozicijaSipke.h"
 #include "entitystore/Serija.h"
+#include "entitystore/VarPozicijaSipke.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/series/FunkcijaSegmenta.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -263,5 +270,115 @@ TEST_F(PromSerijaPoprecniDlgTest, BothPreviewsSeeTheWorkingSeriesAndItsLine)
     EXPECT_EQ(0, x);
     EXPECT_EQ(1, y);
     EXPECT_EQ(0, za2.DajSegmenteSaCrteza()->GetSize());
+}
+} // namespace PromSerijaPoprecniDlgTests
+
+namespace PromSerijaPoprecniDlgTests
+{
+class PromSerijaPoprecniDlgPozicijeTest : public PozicijeOplataFixture
+{
+protected:
+    void SetUp() override
+    {
+        PozicijeOplataFixture::SetUp();
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d);
+        d->SetKolikoJeMetaraACADUnit(0.01);
+        mgr.closeobj(d);
+    }
+};
+
+TEST_F(PromSerijaPoprecniDlgPozicijeTest, TheDotsAreHalfTheDiameterAndStayForAnUnknownGradeOrItem)
+{
+    MenjajObjekat<APozicijaSipke>(m_konst,
+                                  [](APozicijaSipke& p)
+                                  {
+                                      p.SetStrCelik(L"B500B");
+                                      p.SetStrOblArm(L"16");
+                                  });
+    MenjajObjekat<APozicijaSipke>(m_krug,
+                                  [](APozicijaSipke& p)
+                                  {
+                                      p.SetStrCelik(L"ST-NEPOZNAT");
+                                      p.SetStrOblArm(L"16");
+                                  });
+    MenjajObjekat<APozicijaSipke>(m_prazna,
+                                  [](APozicijaSipke& p)
+                                  {
+                                      p.SetStrCelik(L"B500B");
+                                      p.SetStrOblArm(L"99");
+                                  });
+    Dlg dlg;
+    dlg.PostaviVelicinuTacke(m_konst);
+    EXPECT_NEAR(0.8, dlg.m_prikazLinije.DajVelicinuTacke(), 1e-12);
+    for (CId const& id : {m_krug, m_prazna})
+    {
+        dlg.PostaviVelicinuTacke(id);
+        EXPECT_NEAR(0.8, dlg.m_prikazLinije.DajVelicinuTacke(), 1e-12);
+    }
+}
+
+TEST_F(PromSerijaPoprecniDlgPozicijeTest, ThePositionAngleIsTheChosenEntryOfTheAngleListWithoutAGivenAngle)
+{
+    CBaseManager mgr(&m_db);
+    auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(m_konst));
+    ASSERT_TRUE(p);
+    CPoliLinija3d poli;
+    p->DajKanonizovanuPolilinijuPozicije(poli);
+    mgr.closeobj(p);
+    OCArray<CUgaoSimY> niz;
+    int indeks = -1;
+    APozicijaSipke::InitNizUglova(m_konst, poli, 5 * kPi, 0, OCArray<CId>(), OCArray<CTransform>(), niz,
+                                  indeks, 1, CToler::gDefltTol, nullptr, 0);
+    ASSERT_GE(indeks, 0);
+    ASSERT_LT(indeks, niz.GetSize());
+
+    Dlg dlg;
+    dlg.IzracunajUgaoPozicije(m_konst);
+    AInterfaceKaDijalogu2& za2 = dlg.m_zaPrikaz;
+    EXPECT_EQ(niz[indeks].m_dUgao, za2.DajUgao());
+    int x = -1, y = -1;
+    za2.DajObrtanjeSipke(x, y);
+    EXPECT_EQ(0, x);
+    EXPECT_EQ(niz[indeks].m_bOkrenut, y);
+}
+
+TEST_F(PromSerijaPoprecniDlgPozicijeTest, OkAsksOnlyWhenEveryLawIsConstant)
+{
+    CVarPozicijaSipke pozicija;
+    EXPECT_TRUE(Dlg::SviZakoniKonstantni(pozicija));
+    CBaseManager mgr(&m_db);
+    auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(m_konst));
+    ASSERT_TRUE(p);
+    pozicija.PrekopirajBitneClanove(p);
+    mgr.closeobj(p);
+    ASSERT_GT(pozicija.GetBrojFunSeg(), 0);
+    EXPECT_TRUE(Dlg::SviZakoniKonstantni(pozicija));
+    CFunkcijaSegmenta const* f = pozicija.GetFunSeg(0);
+    ASSERT_TRUE(f);
+    CFunkcijaSegmenta promenljiva(*f);
+    ASSERT_TRUE(promenljiva.Init(f->GetDsp(), f->GetDsp() + 10, 0, 0, f->GetL(), CToler::gDefltTol));
+    ASSERT_TRUE(pozicija.SetFunSeg(0, promenljiva));
+    EXPECT_FALSE(Dlg::SviZakoniKonstantni(pozicija));
+}
+
+TEST(PromSerijaPoprecniDlgOpcije, ManualDisplayAndTheDrawnBarsButton)
+{
+    // Unchecked and indeterminate turn on, checked turns off.
+    EXPECT_EQ(1, Dlg::KliknutaOpcija(0));
+    EXPECT_EQ(1, Dlg::KliknutaOpcija(2));
+    EXPECT_EQ(0, Dlg::KliknutaOpcija(1));
+    const int pre = Dlg::s_bRucnoPodesavanje;
+    Dlg dlg;
+    for (int rucno : {0, 1})
+    {
+        Dlg::s_bRucnoPodesavanje = rucno;
+        EXPECT_EQ(rucno == 1, dlg.OmogucenIzborCrta());
+    }
+    dlg.m_bEdit = 1;
+    dlg.m_aIdSerija.SetSize(2);
+    EXPECT_FALSE(dlg.OmogucenIzborCrta());
+    Dlg::s_bRucnoPodesavanje = pre;
 }
 } // namespace PromSerijaPoprecniDlgTests
