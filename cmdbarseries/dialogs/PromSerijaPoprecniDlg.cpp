@@ -1,10 +1,7 @@
 #include "cmdbarseries/dialogs/PromSerijaPoprecniDlg.h"
+#include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "entitystore/BaseManager.h"
-#include "entitystore/CelikItem.h"
-#include "entitystore/Dokument.h"
-#include "entitystore/OblikovanjeArmatureItem.h"
 #include "entitystore/PozicijaSipke.h"
-#include "entitystore/Propis.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
@@ -380,20 +377,8 @@ void CPromSerijaPoprecniDlg::IzracunajUgaoPozicije(CId const& pozicija)
 void CPromSerijaPoprecniDlg::PostaviVelicinuTacke(CId const& pozicija)
 {
     if (ViseSerija()) return;
-    CBaseManager mgr;
-    auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicija));
-    if (!p) return;
-    const CDokument* d = CDokument::getR(mgr);
-    double r = -1;
-    if (d && d->GetKolikoJeMetaraACADUnit() > 0)
-    {
-        // A grade or item the standard lacks keeps the dots.
-        const CCelikItem* celik = d->GetPropis().GetCelik(p->GetStrCelik());
-        const COblikovanjeArmatureItem* oblik = celik ? celik->GetOblArm(p->GetStrOblArm()) : nullptr;
-        if (oblik) r = oblik->GetPrecnik() / 2 / d->GetKolikoJeMetaraACADUnit();
-    }
-    if (d) mgr.closeobj(d);
-    mgr.closeobj(p);
+    // A grade or item the standard lacks keeps the dots.
+    const double r = CZajednickeGrupeSerije::PoluprecnikSipke(pozicija);
     if (r < 0) return;
     m_prikazLinije.PostaviVelicinuTacke(r);
     for (CEditWithCmndGCPrikazSipke* v : {&m_prikaz1105, &m_prikaz1107})
