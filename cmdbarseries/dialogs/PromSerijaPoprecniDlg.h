@@ -54,7 +54,7 @@ public:
     bool PromeniOfset(int strana, double vrednost);
     // The common offset, in two passes; false when no side moved.
     bool PromeniSveOfsete(double vrednost);
-    // What the offset edits show; an empty edit is nullopt-like NaN.
+    // What the five offset edits show (NaN: empty); also sets the common value.
     void PrikazaniOfseti(double prikaz[5]) const;
     // The bar angle typed in degrees; false when refused or unchanged.
     bool PromeniUgao(double stepeni);
