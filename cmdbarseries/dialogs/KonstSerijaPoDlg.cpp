@@ -992,20 +992,8 @@ void CKonstSerijaPoDlg::NapuniNizUglova()
 void CKonstSerijaPoDlg::PostaviRadijusPreseka()
 {
     if (m_eTipSerije != eKonstSerijaUPoprecnomPreseku || ViseSerija() || m_nIzabraniRed < 1) return;
-    CBaseManager mgr;
-    auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(m_idPozicija));
-    if (!p) return;
-    const CDokument* d = Dokument(mgr);
-    double r = -1;
-    if (d && d->GetKolikoJeMetaraACADUnit() > 0)
-    {
-        // A grade or item the standard lacks (a converted or imported drawing) keeps the dots.
-        const CCelikItem* celik = d->GetPropis().GetCelik(p->GetStrCelik());
-        const COblikovanjeArmatureItem* oblik = celik ? celik->GetOblArm(p->GetStrOblArm()) : nullptr;
-        if (oblik) r = oblik->GetPrecnik() / 2 / d->GetKolikoJeMetaraACADUnit();
-    }
-    if (d) mgr.closeobj(d);
-    mgr.closeobj(p);
+    // A grade or item the standard lacks keeps the dots.
+    const double r = Grupe::PoluprecnikSipke(m_idPozicija);
     if (r < 0) return;
     m_prikazLinije.PostaviVelicinuTacke(r);
     if (m_prikazPozicije.DajNacinPrikaza() == CEditWithCmndGCpresekPrikaz::kPrikazSerije)

@@ -6,8 +6,12 @@
 #include "coresvc/Format.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/BazaKomentara.h"
+#include "entitystore/CelikItem.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/DokumentStilKote.h"
+#include "entitystore/OblikovanjeArmatureItem.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Propis.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
@@ -166,4 +170,23 @@ int CZajednickeGrupeSerije::DugmeSpojnice(int tipPokazivaca)
 int CZajednickeGrupeSerije::TipSpojnice(int dugme)
 {
     return dugme >= 1 && dugme <= 3 ? tpPrvaSpojnica + dugme - 1 : tpBezSimbola;
+}
+
+double CZajednickeGrupeSerije::PoluprecnikSipke(CId const& pozicija)
+{
+    CBaseManager mgr;
+    auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicija));
+    if (!p) return -1;
+    const CDokument* d = CDokument::getR(mgr);
+    double r = -1;
+    if (d && d->GetKolikoJeMetaraACADUnit() > 0)
+    {
+        // A grade or item the standard lacks (a converted or imported drawing).
+        const CCelikItem* celik = d->GetPropis().GetCelik(p->GetStrCelik());
+        const COblikovanjeArmatureItem* oblik = celik ? celik->GetOblArm(p->GetStrOblArm()) : nullptr;
+        if (oblik) r = oblik->GetPrecnik() / 2 / d->GetKolikoJeMetaraACADUnit();
+    }
+    if (d) mgr.closeobj(d);
+    mgr.closeobj(p);
+    return r;
 }

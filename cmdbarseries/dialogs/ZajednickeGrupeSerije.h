@@ -10,6 +10,7 @@
 #include <functional>
 
 class CButton;
+class CId;
 class CComboBox;
 class CEditDoubleWithRange;
 class CEditIntegerWithRange;
@@ -27,6 +28,9 @@ public:
     // The document's metres per drawing unit and the decimals of the lengths shown in it.
     static double MetaraPoJedinici();
     static int BrojDecimalaDuzina(double metaraPoJedinici);
+    // Half the bar diameter of the position's shaping item in drawing units; -1 when the
+    // position, the document's units or the standard's grade or item is missing.
+    static double PoluprecnikSipke(CId const& pozicija);
 
     // The comments of the drawing in their order. At a first showing indeks becomes the last
     // entry equal to the text (-1 for none); a non-negative indeks is selected, else the text is

@@ -64,7 +64,8 @@ void CEditWithCmndGCLinijaSerije::IzaberiSegment(int i)
 void CEditWithCmndGCLinijaSerije::PostaviVelicinuTacke(double r)
 {
     m_dVelicinaTacke = r;
-    RequestRedraw();
+    // Before the control has its window there is nothing to redraw.
+    if (m_hWnd) RequestRedraw();
 }
 
 void CEditWithCmndGCLinijaSerije::PreDraw()

@@ -1,0 +1,396 @@
+#include "cmdbarseries/dialogs/PromSerijaPoprecniDlg.h"
+#include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Serija.h"
+#include "entitystore/VarPozicijaSipke.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Luk.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Transform.h"
+#include "geometryzvx/primitives/Vektor.h"
+#include "geometryzvx/series/FunkcijaSegmenta.h"
+#include "geometryzvx/series/LinijaSerije.h"
+#include "geometryzvx/series/OblastSerije.h"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+int CPromSerijaPoprecniDlg::s_bProcentualno = 0;
+int CPromSerijaPoprecniDlg::s_bObostrano = 0;
+int CPromSerijaPoprecniDlg::s_bRucnoPodesavanje = 0;
+int CPromSerijaPoprecniDlg::s_bSpecifikacija = 1;
+SOfsetiPromSerije CPromSerijaPoprecniDlg::s_ofseti;
+
+namespace
+{
+CToler const& Tol()
+{
+    return CToler::gDefltTol;
+}
+
+constexpr double kPi = std::numbers::pi;
+
+double UPrvihKrug(double ugao)
+{
+    ugao = std::fmod(ugao, 2 * kPi);
+    return ugao < 0 ? ugao + 2 * kPi : ugao;
+}
+
+// The angle picked in the user's plane, measured from the line's first segment (its chord)
+// about the normal of the series plane. (To move into the common groups: the constant series in
+// section dialog measures its picked angle the same way.)
+bool UgaoOdPrvogSegmenta(CLinijaSerije const& linija, double ugaoUcs, double& ugao)
+{
+    if (linija.GetPoli3d().BrojSegmenata() < 1) return false;
+    CVektor smer(std::cos(ugaoUcs), std::sin(ugaoUcs), 0);
+    smer.Transformisi(CTransform::GetConvert2dTo3d());
+    CDuz duz;
+    CLuk luk;
+    const bool jeLuk = linija.GetPoli3d().GetSegment(0, duz, luk, Tol()) == ASegment3d::SG_LUK3D;
+    ASegment3d const& prvi = jeLuk ? static_cast<ASegment3d const&>(luk) : duz;
+    CVektor tetiva(prvi.GetTeme1(), prvi.GetTeme2());
+    tetiva.Normalizuj(Tol());
+    ugao = CVektor::UgaoRef(tetiva, smer, linija.GetNormaluNaRavan());
+    return true;
+}
+} // namespace
+
+CPromSerijaPoprecniDlg::CPromSerijaPoprecniDlg(CWnd* parent)
+    : CDialog(IDD, parent), m_pSerija(new CPromSerijaUpoprecnomPreseku), m_pPozicija(new CVarPozicijaSipke)
+{
+    m_prikazLinije.m_pDijalog = &m_zaLiniju;
+    m_prikaz1105.m_pDijalog = &m_zaPrikaz;
+    m_prikaz1107.m_pDijalog = &m_zaPrikaz;
+}
+
+CPromSerijaPoprecniDlg::~CPromSerijaPoprecniDlg()
+{
+    delete m_pSerija;
+    delete m_pPozicija;
+}
+
+CLinijaSerije const& CPromSerijaPoprecniDlg::Linija() const
+{
+    return m_pSerija->GetLinijaSerije();
+}
+
+double CPromSerijaPoprecniDlg::Velicina() const
+{
+    return ASerija::VertGabKote(5, 1.0);
+}
+
+int CPromSerijaPoprecniDlg::TekuciSegment() const
+{
+    return m_prikazLinije.m_nTekuciSegment;
+}
+
+int CPromSerijaPoprecniDlg::TekuciSegmentFunkcije() const
+{
+    return m_prikaz1105.DajTekuciSegment();
+}
+
+void CPromSerijaPoprecniDlg::UcitajLinijuSerije(CLinijaSerije const& linija)
+{
+    PostaviLiniju(linija);
+}
+
+void CPromSerijaPoprecniDlg::PostaviLiniju(CLinijaSerije const& linija)
+{
+    m_pSerija->SetLinijaSerije(linija);
+    if (m_pSerija->GetOriginalna()) m_pPozicija->SetOblastLinijuSerije(COblastSerije(), linija, 0, 0);
+    m_prikazLinije.SetTipPrikaza(ePromSerijaUPoprecnomPreseku);
+    m_prikazLinije.NapuniKesh(linija);
+    m_prikaz1105.PostaviVrstuSerije(5);
+    m_prikaz1107.PostaviVrstuSerije(5);
+}
+
+void CPromSerijaPoprecniDlg::PostaviLinijuIOsvezi(CLinijaSerije const& linija)
+{
+    PostaviLiniju(linija);
+    m_zaLiniju.ZumirajLinijuSerije(1);
+    for (CEditWithCmndGCPrikazSipke* p : {&m_prikaz1105, &m_prikaz1107})
+        if (p->DajNacinPrikaza() == 1 && p->m_hWnd) p->RequestRedraw();
+}
+
+double CPromSerijaPoprecniDlg::OfsetGore() const
+{
+    return m_prikazLinije.DajKesh().SredinaLukaIznad() ? s_ofseti.gore : s_ofseti.dole;
+}
+
+double CPromSerijaPoprecniDlg::OfsetDole() const
+{
+    return m_prikazLinije.DajKesh().SredinaLukaIznad() ? s_ofseti.dole : s_ofseti.gore;
+}
+
+void CPromSerijaPoprecniDlg::ZahtevajUnos(int zahtev)
+{
+    m_nZahtevZaUnos = zahtev;
+    if (zahtev == 2 || zahtev == 9) s_bProcentualno = 0;
+}
+
+void CPromSerijaPoprecniDlg::PrimeniZahtev()
+{
+    const double p = m_dUnetaVrednost;
+    const double v = Velicina();
+    CLinijaSerije kopija(Linija());
+    bool prihvaceno = false, ponisti = true;
+    switch (m_nZahtevZaUnos)
+    {
+    case 2:
+        ponisti = kopija.GetSegmenteLS().GetSize() == 1;
+        prihvaceno = kopija.SetDuzinaSegmenta(TekuciSegment(), p, 1, v, Tol());
+        break;
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    {
+        const int j = TekuciSegmentFunkcije();
+        CFunkcijaSegmenta const* f = m_pPozicija->GetFunSeg(j);
+        if (!f) return;
+        double vrednosti[4] = {f->GetDsp(), f->GetDsk(), f->GetFna(), f->GetFnb()};
+        vrednosti[m_nZahtevZaUnos - 3] = p;
+        CFunkcijaSegmenta nova(*f);
+        if (nova.Init(vrednosti[0], vrednosti[1], vrednosti[2], vrednosti[3], f->GetL(), Tol()))
+            m_pPozicija->SetFunSeg(j, nova);
+        return;
+    }
+    case 7:
+        prihvaceno = kopija.GetTipGeomLinije() == CLinijaSerije::eKrug
+                         ? kopija.SetRadijusKruga(p, v, Tol(), 0)
+                         : kopija.SetFn(p, v, Tol());
+        break;
+    case 8:
+        prihvaceno = kopija.SetDuzinaVisine(p, ePromSerijaUPoprecnomPreseku, Tol());
+        break;
+    case 9:
+        prihvaceno = kopija.SetDuzinaSerije(p, v, Tol(), 0);
+        break;
+    case 10:
+    {
+        double ugao = 0.0;
+        prihvaceno = UgaoOdPrvogSegmenta(kopija, p, ugao) && kopija.SetUgao(ugao, v, Tol(), 1);
+        break;
+    }
+    default:
+        return;
+    }
+    if (!prihvaceno) return;
+    if (ponisti) PonistiOfsete();
+    PostaviLiniju(kopija);
+}
+
+bool CPromSerijaPoprecniDlg::PromeniOfset(int strana, double vrednost)
+{
+    double* staticke[4] = {&s_ofseti.levo, &s_ofseti.desno, &s_ofseti.gore, &s_ofseti.dole};
+    double& s = *staticke[strana];
+    if (vrednost == s) return false;
+    CLinijaSerije kopija(Linija());
+    const int luk = m_prikazLinije.DajKesh().SredinaLukaIznad() ? 1 : 0;
+    const double a = vrednost - s, v = Velicina();
+    const bool ok = strana == 0   ? kopija.OfsetujHorz(a, 1, v, Tol())
+                    : strana == 1 ? kopija.OfsetujHorz(a, 0, v, Tol())
+                    : strana == 2 ? kopija.OfsetujVert(a, luk, v, Tol())
+                                  : kopija.OfsetujVert(a, !luk, v, Tol());
+    if (!ok) return false;
+    s = vrednost;
+    PostaviLinijuIOsvezi(kopija);
+    double prikaz[5];
+    PrikazaniOfseti(prikaz);
+    return true;
+}
+
+void CPromSerijaPoprecniDlg::PrikazaniOfseti(double prikaz[5]) const
+{
+    const double prazno = std::numeric_limits<double>::quiet_NaN();
+    const bool krug = Linija().GetTipGeomLinije() == CLinijaSerije::eKrug;
+    prikaz[0] = krug ? prazno : s_ofseti.levo;
+    prikaz[1] = krug ? prazno : s_ofseti.desno;
+    prikaz[2] = Linija().GetOznacenaVisina() != 0 ? s_ofseti.gore : prazno;
+    prikaz[3] = s_ofseti.dole;
+    bool svi = true;
+    for (int i = 0; i < 3; ++i)
+        if (!std::isnan(prikaz[i]) && prikaz[i] != s_ofseti.dole) svi = false;
+    s_ofseti.svi = svi ? s_ofseti.dole : SOfsetiPromSerije::kRazliciti;
+    prikaz[4] = svi ? s_ofseti.dole : prazno;
+}
+
+bool CPromSerijaPoprecniDlg::PromeniSveOfsete(double vrednost)
+{
+    if (vrednost == s_ofseti.svi) return false;
+    const bool krug = Linija().GetTipGeomLinije() == CLinijaSerije::eKrug;
+    const bool imaGore = Linija().GetOznacenaVisina() != 0;
+    const int luk = m_prikazLinije.DajKesh().SredinaLukaIznad() ? 1 : 0;
+    const double v = Velicina();
+    CLinijaSerije kopija(Linija());
+    bool nesto = false;
+    auto bocne = [&]
+    {
+        if (krug) return;
+        if (vrednost != s_ofseti.levo && kopija.OfsetujHorz(vrednost - s_ofseti.levo, 1, v, Tol()))
+            s_ofseti.levo = vrednost, nesto = true;
+        if (vrednost != s_ofseti.desno && kopija.OfsetujHorz(vrednost - s_ofseti.desno, 0, v, Tol()))
+            s_ofseti.desno = vrednost, nesto = true;
+    };
+    auto visinske = [&]
+    {
+        if (imaGore && vrednost != s_ofseti.gore &&
+            kopija.OfsetujVert(vrednost - s_ofseti.gore, luk, v, Tol()))
+            s_ofseti.gore = vrednost, nesto = true;
+        if (vrednost != s_ofseti.dole && kopija.OfsetujVert(vrednost - s_ofseti.dole, !luk, v, Tol()))
+            s_ofseti.dole = vrednost, nesto = true;
+    };
+    if (vrednost > s_ofseti.svi)
+        bocne(), visinske();
+    else
+        visinske(), bocne();
+    if (!nesto) return false;
+    s_ofseti.svi = vrednost;
+    PostaviLinijuIOsvezi(kopija);
+    double prikaz[5];
+    PrikazaniOfseti(prikaz);
+    return true;
+}
+
+bool CPromSerijaPoprecniDlg::PromeniUgao(double stepeni)
+{
+    CLinijaSerije kopija(Linija());
+    const double tekuci = UPrvihKrug(kopija.GetUgao()) * 180 / kPi;
+    if (std::fabs(stepeni - tekuci) < 0.01) return false;
+    const double v = Velicina();
+    if (kopija.GetRadijalno())
+    {
+        const double ugao = UPrvihKrug(stepeni * kPi / 180) < kPi ? kPi / 2 : 3 * kPi / 2;
+        kopija.SetUgao(ugao, v, Tol(), 1);
+        PostaviLinijuIOsvezi(kopija);
+        return true;
+    }
+    if (!kopija.SetUgao(stepeni * kPi / 180, v, Tol(), 1)) return false;
+    PonistiOfsete();
+    PostaviLinijuIOsvezi(kopija);
+    return true;
+}
+
+bool CPromSerijaPoprecniDlg::PromeniDuzinuSegmenta(double vrednost)
+{
+    CLinijaSerije kopija(Linija());
+    const int i = TekuciSegment();
+    const int n = kopija.GetSegmenteLS().GetSize();
+    if (i < 0 || i >= n) return false;
+    if (s_bProcentualno)
+    {
+        if (n == 1) return false;
+        vrednost = vrednost * kopija.GetSumaL(Tol(), 0) / 100;
+    }
+    if (!CToler::Razliciti(vrednost, kopija.GetDuzinaSegmenta(i, 0, Tol()), Tol())) return false;
+    if (!kopija.SetDuzinaSegmenta(i, vrednost, 1, Velicina(), Tol())) return false;
+    if (n == 1) PonistiOfsete();
+    PostaviLinijuIOsvezi(kopija);
+    return true;
+}
+
+int CPromSerijaPoprecniDlg::TipPokazivacaZaStanje(int stanje)
+{
+    if (stanje < 0) return -1;
+    return stanje >= 1 && stanje <= 3 ? 9 + stanje : 0;
+}
+
+int CPromSerijaPoprecniDlg::StanjeZaTipPokazivaca(int tip)
+{
+    return tip >= 10 && tip <= 12 ? tip - 9 : 0;
+}
+
+void CPromSerijaPoprecniDlg::PromenaStanjaKraja(int kraj, int stanje)
+{
+    const int tip = TipPokazivacaZaStanje(stanje);
+    (kraj == 1 ? m_nStanjePoc : m_nStanjeKraj) = stanje;
+    if (tip < 0) return;
+    m_pSerija->PostaviTipPokazivaca(kraj, tip);
+    for (CEditWithCmndGCPrikazSipke* p : {&m_prikaz1105, &m_prikaz1107})
+        if (p->m_hWnd) p->RequestRedraw();
+}
+
+CLinijaSerije* CPromSerijaPoprecniDlg::CZaLiniju::DajLinijuSerije()
+{
+    return const_cast<CLinijaSerije*>(&m_d.Linija());
+}
+
+ASerija* CPromSerijaPoprecniDlg::CZaLiniju::DajSerijuUPreseku()
+{
+    return m_d.m_pSerija;
+}
+
+void CPromSerijaPoprecniDlg::CZaLiniju::ZumirajOstalePrikaze(int recompute)
+{
+    for (CEditWithCmndGCPrikazSipke* p : {&m_d.m_prikaz1105, &m_d.m_prikaz1107})
+        if (p->m_hWnd) p->SetZoomAllGabarit(recompute);
+}
+
+void CPromSerijaPoprecniDlg::CZaLiniju::ZumirajLinijuSerije(int recompute)
+{
+    if (m_d.m_prikazLinije.m_hWnd) m_d.m_prikazLinije.SetZoomAllGabarit(recompute);
+}
+
+void CPromSerijaPoprecniDlg::CZaPrikaz::PromenaSegmenta(int)
+{
+    for (CEditWithCmndGCPrikazSipke* p : {&m_d.m_prikaz1105, &m_d.m_prikaz1107})
+        if (p->m_hWnd) p->RequestRedraw();
+}
+
+void CPromSerijaPoprecniDlg::CZaPrikaz::PostaviLinijuSerije(CLinijaSerije const& linija)
+{
+    m_d.PostaviLiniju(linija);
+    m_d.m_prikaz1105.AzurirajOrbitu();
+    m_d.m_prikaz1107.AzurirajOrbitu();
+}
+
+ASerija* CPromSerijaPoprecniDlg::CZaPrikaz::DajSeriju()
+{
+    return m_d.m_pSerija;
+}
+
+void CPromSerijaPoprecniDlg::CZaPrikaz::DajObrtanjeSipke(int& okoXose, int& okoYose)
+{
+    okoXose = 0;
+    okoYose = m_d.m_nObrtanjeUgla;
+}
+
+void CPromSerijaPoprecniDlg::IzracunajUgaoPozicije(CId const& pozicija)
+{
+    m_nizUglova.RemoveAll();
+    CBaseManager mgr;
+    auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicija));
+    if (!p) return;
+    CPoliLinija3d poli;
+    p->DajKanonizovanuPolilinijuPozicije(poli);
+    mgr.closeobj(p);
+    APozicijaSipke::InitNizUglova(pozicija, poli, kBezUgla, 0, m_nizNovihPozicija, m_nizTransformacija,
+                                  m_nizUglova, m_nUgao, 1, Tol(), nullptr, 0);
+    if (m_nUgao < 0 || m_nUgao >= m_nizUglova.GetSize()) return;
+    m_dUgaoUnosa = m_nizUglova[m_nUgao].m_dUgao;
+    m_nObrtanjeUgla = m_nizUglova[m_nUgao].m_bOkrenut;
+}
+
+void CPromSerijaPoprecniDlg::PostaviVelicinuTacke(CId const& pozicija)
+{
+    if (ViseSerija()) return;
+    // A grade or item the standard lacks keeps the dots.
+    const double r = CZajednickeGrupeSerije::PoluprecnikSipke(pozicija);
+    if (r < 0) return;
+    m_prikazLinije.PostaviVelicinuTacke(r);
+    for (CEditWithCmndGCPrikazSipke* v : {&m_prikaz1105, &m_prikaz1107})
+        if (v->m_hWnd && v->DajNacinPrikaza() <= 1) v->RequestRedraw();
+}
+
+bool CPromSerijaPoprecniDlg::SviZakoniKonstantni(CVarPozicijaSipke const& pozicija)
+{
+    for (int j = 0; j < pozicija.GetBrojFunSeg(); ++j)
+    {
+        CFunkcijaSegmenta const* f = pozicija.GetFunSeg(j);
+        if (f && (f->GetDsp() != f->GetDsk() || f->GetFna() != 0 || f->GetFnb() != 0)) return false;
+    }
+    return true;
+}

@@ -1,0 +1,384 @@
+// The variable series in cross section dialog through its hand-ins: picked values applied when it
+// is shown again, the offsets of the series line, the bar angle of a radial line, the end
+// buttons and the answers it gives its previews.
+#include "cmdbarseries/dialogs/PromSerijaPoprecniDlg.h"
+#include "command/tests/PozicijeOplataFixture.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Serija.h"
+#include "entitystore/VarPozicijaSipke.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/series/FunkcijaSegmenta.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Luk.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/series/LinijaSerije.h"
+#include "host/CoordSystems.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+namespace PromSerijaPoprecniDlgTests
+{
+using Dlg = CPromSerijaPoprecniDlg;
+constexpr double kPi = std::numbers::pi;
+
+class PromSerijaPoprecniDlgTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Dlg::s_bProcentualno = 0;
+        Dlg::s_ofseti.Ponisti();
+    }
+    void TearDown() override { Dlg::s_ofseti.Ponisti(); }
+    // A line along x of the length with the height.
+    static CLinijaSerije Linija(double duzina, double visina)
+    {
+        CLinijaSerije l;
+        EXPECT_TRUE(
+            l.SetDuz(CDuz(CTacka(0, 0, 0), CTacka(duzina, 0, 0)), CVektor::zVektor, CToler::gDefltTol));
+        if (visina != 0)
+        {
+            EXPECT_TRUE(l.SetDuzinaVisine(visina, ePromSerijaUPoprecnomPreseku, CToler::gDefltTol));
+        }
+        return l;
+    }
+    static CLinijaSerije Luk(CTacka const& sredina, double visina)
+    {
+        int greska = 0;
+        CLuk luk(CTacka(0, 0, 0), sredina, CTacka(600, 0, 0), greska);
+        EXPECT_EQ(0, greska);
+        CLinijaSerije l;
+        EXPECT_EQ(1, l.SetLuk(luk, CToler::gDefltTol));
+        if (visina != 0)
+        {
+            EXPECT_TRUE(l.SetDuzinaVisine(visina, ePromSerijaUPoprecnomPreseku, CToler::gDefltTol));
+        }
+        return l;
+    }
+    static CLinijaSerije Krug()
+    {
+        CLinijaSerije l;
+        EXPECT_TRUE(l.SetKrug(CTacka(0, 0, 0), CTacka(300, 0, 0), CVektor::zVektor, CToler::gDefltTol));
+        return l;
+    }
+};
+
+TEST_F(PromSerijaPoprecniDlgTest, PicksAreAppliedWhenShownAgainAndACancelledOneKeepsTheOffsets)
+{
+    const CToler& tol = CToler::gDefltTol;
+    const struct
+    {
+        int kod;
+        double vrednost;
+        std::function<double(CLinijaSerije const&)> izmereno;
+    } slucajevi[] = {
+        {2, 400, [&](CLinijaSerije const& l) { return l.GetSumaL(tol, 0); }},
+        {7, 30, [](CLinijaSerije const& l) { return l.GetFn(); }},
+        {8, 70, [](CLinijaSerije const& l) { return l.GetDuzinaVisine(); }},
+        {9, 600, [&](CLinijaSerije const& l) { return l.GetSumaL(tol, 0); }},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.kod);
+        Dlg::s_ofseti.Ponisti();
+        Dlg dlg;
+        dlg.UcitajLinijuSerije(Linija(1000, 50));
+        ASSERT_TRUE(dlg.PromeniOfset(0, 10));
+        const double pre = c.izmereno(dlg.Linija());
+
+        // The measurement was cancelled: the dialog opens with code 1.
+        dlg.ZahtevajUnos(c.kod);
+        dlg.m_nZahtevZaUnos = 1;
+        dlg.m_dUnetaVrednost = c.vrednost;
+        dlg.PrimeniZahtev();
+        EXPECT_EQ(10, Dlg::s_ofseti.levo);
+        EXPECT_NEAR(pre, c.izmereno(dlg.Linija()), 1e-9);
+
+        dlg.ZahtevajUnos(c.kod);
+        dlg.PrimeniZahtev();
+        EXPECT_NEAR(c.vrednost, c.izmereno(dlg.Linija()), 1e-6);
+        EXPECT_EQ(0, Dlg::s_ofseti.levo);
+    }
+}
+
+TEST_F(PromSerijaPoprecniDlgTest, OnlyTheLengthPicksOfTheSegmentAndTheSeriesClearThePercentageFlag)
+{
+    for (int kod = 2; kod <= 10; ++kod)
+    {
+        Dlg::s_bProcentualno = 1;
+        Dlg dlg;
+        dlg.ZahtevajUnos(kod);
+        EXPECT_EQ(kod, dlg.m_nZahtevZaUnos);
+        EXPECT_EQ(kod == 2 || kod == 9 ? 0 : 1, Dlg::s_bProcentualno) << kod;
+    }
+}
+
+TEST_F(PromSerijaPoprecniDlgTest, APickedAngleIsMeasuredFromTheLineInTheUsersPlane)
+{
+    // The user's x axis turned by 30 degrees; 30 degrees there is 60 degrees from the line.
+    host::SetUcsMatrix(AcGeMatrix3d::rotation(kPi / 6, AcGeVector3d(0, 0, 1)));
+    Dlg dlg;
+    dlg.UcitajLinijuSerije(Linija(1000, 50));
+    dlg.ZahtevajUnos(10);
+    dlg.m_dUnetaVrednost = kPi / 6;
+    dlg.PrimeniZahtev();
+    host::SetUcsMatrix(AcGeMatrix3d());
+    EXPECT_NEAR(kPi / 3, dlg.Linija().GetUgao(), 1e-9);
+}
+
+TEST_F(PromSerijaPoprecniDlgTest, ARadialLineTakesOnlyRightAnglesAndKeepsItsOffsets)
+{
+    CLinijaSerije radijalna = Luk(CTacka(300, 300, 0), 40);
+    radijalna.SetRadijalno(1, 0, CToler::gDefltTol, 0);
+    ASSERT_EQ(1, radijalna.GetRadijalno());
+    Dlg dlg;
+    dlg.UcitajLinijuSerije(radijalna);
+    ASSERT_TRUE(dlg.PromeniOfset(3, 5));
+    const struct
+    {
+        double uneto, ugao;
+    } slucajevi[] = {{200, 270}, {100, 90}, {45, 90}, {359, 270}};
+    for (const auto& c : slucajevi)
+    {
+        dlg.PromeniUgao(c.uneto);
+        EXPECT_NEAR(c.ugao * kPi / 180, dlg.Linija().GetUgao(), 1e-9) << c.uneto;
+        EXPECT_EQ(5, Dlg::s_ofseti.dole) << c.uneto;
+    }
+}
+
+TEST_F(PromSerijaPoprecniDlgTest, UpAndDownFollowTheArcFlagOfTheLinePreview)
+{
+    const struct
+    {
+        const char* ime;
+        CLinijaSerije linija;
+        bool zamenjeni;
+    } slucajevi[] = {
+        {"straight", Linija(1000, 50), false},
+        {"arc above", Luk(CTacka(300, 100, 0), 50), false},
+        {"arc below", Luk(CTacka(300, -100, 0), 50), true},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        Dlg dlg;
+        dlg.UcitajLinijuSerije(c.linija);
+        Dlg::s_ofseti.gore = 3;
+        Dlg::s_ofseti.dole = 7;
+        AInterfaceKaDijalogu& za1 = dlg.m_zaLiniju;
+        AInterfaceKaDijalogu2& za2 = dlg.m_zaPrikaz;
+        EXPECT_EQ(c.zamenjeni ? 7 : 3, za1.DajOfsetGore());
+        EXPECT_EQ(c.zamenjeni ? 3 : 7, za1.DajOfsetDole());
+        EXPECT_EQ(za1.DajOfsetGore(), za2.DajOfsetStrane0());
+        EXPECT_EQ(za1.DajOfsetDole(), za2.DajOfsetStrane2());
+    }
+}
+
+TEST_F(PromSerijaPoprecniDlgTest, TheCommonOffsetMovesEverySideItMayAndShowsOnlyWhenAllAgree)
+{
+    Dlg dlg;
+    dlg.UcitajLinijuSerije(Linija(1000, 100));
+    ASSERT_TRUE(dlg.PromeniOfset(0, 10));
+    double prikaz[5];
+    dlg.PrikazaniOfseti(prikaz);
+    EXPECT_EQ(SOfsetiPromSerije::kRazliciti, Dlg::s_ofseti.svi);
+    EXPECT_TRUE(std::isnan(prikaz[4]));
+
+    // From mixed offsets, then raised from a known value.
+    for (double svi : {20.0, 25.0})
+    {
+        ASSERT_TRUE(dlg.PromeniSveOfsete(svi)) << svi;
+        EXPECT_EQ(svi, Dlg::s_ofseti.levo);
+        EXPECT_EQ(svi, Dlg::s_ofseti.desno);
+        EXPECT_EQ(svi, Dlg::s_ofseti.gore);
+        EXPECT_EQ(svi, Dlg::s_ofseti.dole);
+        EXPECT_EQ(svi, Dlg::s_ofseti.svi);
+        dlg.PrikazaniOfseti(prikaz);
+        EXPECT_EQ(svi, prikaz[4]);
+    }
+    EXPECT_FALSE(dlg.PromeniSveOfsete(25));
+}
+
+TEST_F(PromSerijaPoprecniDlgTest, OnACircleTheSideOffsetsAreEmptyAndTheCommonOneMovesOnlyUpAndDown)
+{
+    Dlg dlg;
+    dlg.UcitajLinijuSerije(Krug());
+    double prikaz[5];
+    dlg.PrikazaniOfseti(prikaz);
+    EXPECT_TRUE(std::isnan(prikaz[0]));
+    EXPECT_TRUE(std::isnan(prikaz[1]));
+    ASSERT_TRUE(dlg.PromeniSveOfsete(15));
+    EXPECT_EQ(0, Dlg::s_ofseti.levo);
+    EXPECT_EQ(0, Dlg::s_ofseti.desno);
+    EXPECT_EQ(15, Dlg::s_ofseti.dole);
+}
+
+TEST_F(PromSerijaPoprecniDlgTest, InPercentageModeALineOfOneSegmentKeepsItsLength)
+{
+    Dlg dlg;
+    dlg.UcitajLinijuSerije(Linija(1000, 0));
+    Dlg::s_bProcentualno = 1;
+    EXPECT_FALSE(dlg.PromeniDuzinuSegmenta(50));
+    EXPECT_NEAR(1000, dlg.Linija().GetSumaL(CToler::gDefltTol, 0), 1e-9);
+    Dlg::s_bProcentualno = 0;
+    ASSERT_TRUE(dlg.PromeniOfset(0, 10));
+    EXPECT_TRUE(dlg.PromeniDuzinuSegmenta(600));
+    EXPECT_NEAR(600, dlg.Linija().GetSumaL(CToler::gDefltTol, 0), 1e-6);
+    // A line of one segment starts its offsets again.
+    EXPECT_EQ(0, Dlg::s_ofseti.levo);
+}
+
+TEST_F(PromSerijaPoprecniDlgTest, TheEndButtonsGiveTheMarkerTypesAndANegativeStateChangesNothing)
+{
+    const struct
+    {
+        int stanje, tip;
+    } slucajevi[] = {{1, 10}, {2, 11}, {-1, 11}, {3, 12}, {0, 0}, {4, 0}, {-2, 0}};
+    Dlg dlg;
+    for (const auto& c : slucajevi)
+    {
+        dlg.PromenaStanjaKraja(2, c.stanje);
+        EXPECT_EQ(c.tip, dlg.m_pSerija->DajTipPokazivaca(2)) << c.stanje;
+        if (c.stanje >= 0 && c.stanje <= 3)
+        {
+            EXPECT_EQ(c.stanje, Dlg::StanjeZaTipPokazivaca(c.tip));
+        }
+    }
+    EXPECT_EQ(0, dlg.m_pSerija->DajTipPokazivaca(1));
+}
+
+TEST_F(PromSerijaPoprecniDlgTest, BothPreviewsSeeTheWorkingSeriesAndItsLine)
+{
+    Dlg dlg;
+    dlg.UcitajLinijuSerije(Linija(1000, 50));
+    dlg.m_nObrtanjeUgla = 1;
+    AInterfaceKaDijalogu& za1 = dlg.m_zaLiniju;
+    AInterfaceKaDijalogu2& za2 = dlg.m_zaPrikaz;
+    EXPECT_EQ(za1.DajSerijuUPreseku(), za2.DajSeriju());
+    EXPECT_EQ(nullptr, za1.DajSerijuUOsnovi());
+    EXPECT_EQ(&za2.DajLinijuSerije(), za1.DajLinijuSerije());
+    za2.PostaviLinijuSerije(Linija(700, 50));
+    EXPECT_NEAR(700, za1.DajLinijuSerije()->GetSumaL(CToler::gDefltTol, 0), 1e-9);
+    int x = -1, y = -1;
+    za2.DajObrtanjeSipke(x, y);
+    EXPECT_EQ(0, x);
+    EXPECT_EQ(1, y);
+    EXPECT_EQ(0, za2.DajSegmenteSaCrteza()->GetSize());
+}
+} // namespace PromSerijaPoprecniDlgTests
+
+namespace PromSerijaPoprecniDlgTests
+{
+class PromSerijaPoprecniDlgPozicijeTest : public PozicijeOplataFixture
+{
+protected:
+    void SetUp() override
+    {
+        PozicijeOplataFixture::SetUp();
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d);
+        d->SetKolikoJeMetaraACADUnit(0.01);
+        mgr.closeobj(d);
+    }
+};
+
+TEST_F(PromSerijaPoprecniDlgPozicijeTest, TheDotsAreHalfTheDiameterAndStayForAnUnknownGradeOrItem)
+{
+    MenjajObjekat<APozicijaSipke>(m_konst,
+                                  [](APozicijaSipke& p)
+                                  {
+                                      p.SetStrCelik(L"B500B");
+                                      p.SetStrOblArm(L"16");
+                                  });
+    MenjajObjekat<APozicijaSipke>(m_krug,
+                                  [](APozicijaSipke& p)
+                                  {
+                                      p.SetStrCelik(L"ST-NEPOZNAT");
+                                      p.SetStrOblArm(L"16");
+                                  });
+    MenjajObjekat<APozicijaSipke>(m_prazna,
+                                  [](APozicijaSipke& p)
+                                  {
+                                      p.SetStrCelik(L"B500B");
+                                      p.SetStrOblArm(L"99");
+                                  });
+    Dlg dlg;
+    dlg.PostaviVelicinuTacke(m_konst);
+    EXPECT_NEAR(0.8, dlg.m_prikazLinije.DajVelicinuTacke(), 1e-12);
+    for (CId const& id : {m_krug, m_prazna})
+    {
+        dlg.PostaviVelicinuTacke(id);
+        EXPECT_NEAR(0.8, dlg.m_prikazLinije.DajVelicinuTacke(), 1e-12);
+    }
+}
+
+TEST_F(PromSerijaPoprecniDlgPozicijeTest, ThePositionAngleIsTheChosenEntryOfTheAngleListWithoutAGivenAngle)
+{
+    CBaseManager mgr(&m_db);
+    auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(m_konst));
+    ASSERT_TRUE(p);
+    CPoliLinija3d poli;
+    p->DajKanonizovanuPolilinijuPozicije(poli);
+    mgr.closeobj(p);
+    OCArray<CUgaoSimY> niz;
+    int indeks = -1;
+    APozicijaSipke::InitNizUglova(m_konst, poli, 5 * kPi, 0, OCArray<CId>(), OCArray<CTransform>(), niz,
+                                  indeks, 1, CToler::gDefltTol, nullptr, 0);
+    ASSERT_GE(indeks, 0);
+    ASSERT_LT(indeks, niz.GetSize());
+
+    Dlg dlg;
+    dlg.IzracunajUgaoPozicije(m_konst);
+    AInterfaceKaDijalogu2& za2 = dlg.m_zaPrikaz;
+    EXPECT_EQ(niz[indeks].m_dUgao, za2.DajUgao());
+    int x = -1, y = -1;
+    za2.DajObrtanjeSipke(x, y);
+    EXPECT_EQ(0, x);
+    EXPECT_EQ(niz[indeks].m_bOkrenut, y);
+}
+
+TEST_F(PromSerijaPoprecniDlgPozicijeTest, OkAsksOnlyWhenEveryLawIsConstant)
+{
+    CVarPozicijaSipke pozicija;
+    EXPECT_TRUE(Dlg::SviZakoniKonstantni(pozicija));
+    CBaseManager mgr(&m_db);
+    auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(m_konst));
+    ASSERT_TRUE(p);
+    pozicija.PrekopirajBitneClanove(p);
+    mgr.closeobj(p);
+    ASSERT_GT(pozicija.GetBrojFunSeg(), 0);
+    EXPECT_TRUE(Dlg::SviZakoniKonstantni(pozicija));
+    CFunkcijaSegmenta const* f = pozicija.GetFunSeg(0);
+    ASSERT_TRUE(f);
+    CFunkcijaSegmenta promenljiva(*f);
+    ASSERT_TRUE(promenljiva.Init(f->GetDsp(), f->GetDsp() + 10, 0, 0, f->GetL(), CToler::gDefltTol));
+    ASSERT_TRUE(pozicija.SetFunSeg(0, promenljiva));
+    EXPECT_FALSE(Dlg::SviZakoniKonstantni(pozicija));
+}
+
+TEST(PromSerijaPoprecniDlgOpcije, ManualDisplayAndTheDrawnBarsButton)
+{
+    // Unchecked and indeterminate turn on, checked turns off.
+    EXPECT_EQ(1, Dlg::KliknutaOpcija(0));
+    EXPECT_EQ(1, Dlg::KliknutaOpcija(2));
+    EXPECT_EQ(0, Dlg::KliknutaOpcija(1));
+    const int pre = Dlg::s_bRucnoPodesavanje;
+    Dlg dlg;
+    for (int rucno : {0, 1})
+    {
+        Dlg::s_bRucnoPodesavanje = rucno;
+        EXPECT_EQ(rucno == 1, dlg.OmogucenIzborCrta());
+    }
+    dlg.m_bEdit = 1;
+    dlg.m_aIdSerija.SetSize(2);
+    EXPECT_FALSE(dlg.OmogucenIzborCrta());
+    Dlg::s_bRucnoPodesavanje = pre;
+}
+} // namespace PromSerijaPoprecniDlgTests
