@@ -88,13 +88,8 @@ void CPromSerijaPoduzniDlg::PostaviSerijeZaIzmenu(CArray<CId> const& ids)
     m_prikazOblasti.NapuniKesh(linija, oblast);
     s_bSpecifikacija = s->GetSpecifikacija() ? 1 : 0;
     s_bObostrano = s->GetObostrano() ? 1 : 0;
-    if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(m_idPozicija)))
-    {
-        m_bSpojnicaPoc = p->GetTipKuke(1) == 3;
-        m_bSpojnicaKraj = p->GetTipKuke(2) == 3;
-        mgr.closeobj(p);
-    }
     mgr.closeent(s);
+    ProcitajSpojnice();
 }
 
 double CPromSerijaPoduzniDlg::DajOfsetStrane0()
@@ -121,16 +116,14 @@ void CPromSerijaPoduzniDlg::PostaviLinijuSerije(CLinijaSerije const& linija)
 {
     m_pSerija->SetLinijaSerije(linija);
     if (m_pSerija->GetOriginalna()) m_pPozicija->SetLinijaSerije(linija, 0);
-    m_prikazGore.AzurirajOrbitu();
-    m_prikazDole.AzurirajOrbitu();
+    AzurirajOrbite();
 }
 
 void CPromSerijaPoduzniDlg::PostaviOblastSerije(COblastSerije const& oblast)
 {
     m_pSerija->SetOblastSerije(oblast);
     if (m_pSerija->GetOriginalna()) m_pPozicija->SetOblastSerije(oblast, 1);
-    m_prikazGore.AzurirajOrbitu();
-    m_prikazDole.AzurirajOrbitu();
+    AzurirajOrbite();
 }
 
 ASerija* CPromSerijaPoduzniDlg::DajSeriju()
@@ -188,6 +181,96 @@ bool CPromSerijaPoduzniDlg::OkOmogucen() const
     if (m_pSerija->GetOriginalna() && !(m_bEdit && m_aIdSerija.GetSize() > 1))
         return m_pPozicija->DaLiOdgovaraFunkciji() != 0;
     return true;
+}
+
+void CPromSerijaPoduzniDlg::AzurirajOrbite()
+{
+    // Only the previews on the screen have an orbit.
+    for (CEditWithCmndGCPrikazSipke* prikaz : {&m_prikazGore, &m_prikazDole})
+        if (prikaz->m_hWnd) prikaz->AzurirajOrbitu();
+}
+
+void CPromSerijaPoduzniDlg::PromenaPozicije(CId const& pozicija)
+{
+    m_aSegmentiSaCrteza.RemoveAll();
+    CBaseManager mgr;
+    auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicija));
+    if (!p) return;
+    if (p->Konstantna())
+    {
+        m_pSerija->SetOriginalna(1);
+        s_bSpecifikacija = 1;
+        m_pSerija->SetSpecifikacija(1);
+    }
+    else if (m_bEdit && m_aIdSerija.GetSize() > 0)
+    {
+        if (auto* s = dynamic_cast<APromSerija*>(mgr.getentR(m_aIdSerija[0])))
+        {
+            const bool svoja = s->GetParent() == pozicija;
+            m_pSerija->SetOriginalna(svoja && s->GetOriginalna());
+            s_bSpecifikacija = svoja ? (s->GetSpecifikacija() ? 1 : 0) : 0;
+            m_pSerija->SetSpecifikacija(s_bSpecifikacija);
+            m_pSerija->SetOkoXose(s->GetOkoXose());
+            m_pSerija->SetOkoYose(s->GetOkoYose());
+            mgr.closeent(s);
+        }
+    }
+    else
+    {
+        m_pSerija->SetOriginalna(0);
+        s_bSpecifikacija = 0;
+    }
+    m_idPozicija = pozicija;
+    m_pSerija->SetParent(pozicija);
+    m_pPozicija->PrekopirajBitneClanove(p);
+    if (p->Konstantna() && m_pSerija->GetOriginalna())
+        m_pPozicija->SetOblastLinijuSerije(m_pSerija->GetOblastSerije(), m_pSerija->GetLinijaSerije(), 1, 0);
+    mgr.closeobj(p);
+    m_prikazGore.PostaviTekuciSegment(0);
+    m_prikazDole.PostaviTekuciSegment(0);
+}
+
+void CPromSerijaPoduzniDlg::IzborReda(CId const& pozicija)
+{
+    PromenaPozicije(pozicija);
+    bool svoja = false;
+    if (m_bEdit && m_aIdSerija.GetSize() > 0)
+    {
+        CBaseManager mgr;
+        if (auto* s = mgr.getentR(m_aIdSerija[0]))
+        {
+            svoja = s->GetParent() == pozicija;
+            mgr.closeent(s);
+        }
+    }
+    if (!svoja) m_pPozicija->InitFunSeg();
+    ProcitajSpojnice();
+    {
+        CBaseManager mgr;
+        if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(m_pSerija->GetParent())))
+        {
+            m_pPozicija->PostaviStrDodatnuOznaku(p->DajStrDodatnuOznaku());
+            mgr.closeobj(p);
+        }
+    }
+    m_pSerija->PostaviTipPokazivaca(1, 0);
+    m_pSerija->PostaviTipPokazivaca(2, 0);
+    AzurirajOrbite();
+}
+
+void CPromSerijaPoduzniDlg::ProcitajSpojnice()
+{
+    m_bSpojnicaPoc = m_bSpojnicaKraj = 0;
+    CBaseManager mgr;
+    if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(m_pSerija->GetParent())))
+    {
+        m_bSpojnicaPoc = p->GetTipKuke(1) == 3;
+        m_bSpojnicaKraj = p->GetTipKuke(2) == 3;
+        mgr.closeobj(p);
+        return;
+    }
+    m_pSerija->PostaviTipPokazivaca(1, 0);
+    m_pSerija->PostaviTipPokazivaca(2, 0);
 }
 
 bool CPromSerijaPoduzniDlg::NapraviNovuSeriju(CString const& stil, CString const& komentar)

@@ -73,6 +73,16 @@ public:
     // fit the position's area and line.
     bool OkOmogucen() const;
 
+    // The chosen position P: the working series defines a new variable position made from a
+    // constant P, else it keeps the edited series' flag on its own position or uses P's laws; the
+    // working position copies P. Then a chosen grid row also rebuilds the laws (unless an edited
+    // series stays on its own position), takes P's additional mark and clears the couplers.
+    void PromenaPozicije(CId const& pozicija);
+    void IzborReda(CId const& pozicija);
+    // The coupler flags from the working series' position, kind 3 hooks at its two ends.
+    void ProcitajSpojnice();
+    int DajSpojnicu(int kraj) const { return kraj == 1 ? m_bSpojnicaPoc : m_bSpojnicaKraj; }
+
     // OK of a new series on the chosen position; false, nothing made, when the position cannot
     // take it.
     bool NapraviNovuSeriju(CString const& stil, CString const& komentar);
@@ -105,6 +115,8 @@ public:
     CEditWithCmndGCPrikazSipke m_prikazDole;
 
 private:
+    void AzurirajOrbite();
+
     int m_nKruzici = 0;
     int m_bEdit = 0;
     CArray<CId> m_aIdSerija;

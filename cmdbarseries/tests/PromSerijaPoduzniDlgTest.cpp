@@ -140,6 +140,29 @@ TEST_F(PromSerijaPoduzniDlgTest, AnEditedSeriesMovesOnlyToAPositionThatCanCarryI
     mgr.closeobj(d);
 }
 
+TEST_F(PromSerijaPoduzniDlgTest, AConstantPositionMakesTheSeriesDefiningAVariableOneUsesItsLaws)
+{
+    MenjajObjekat<APozicijaSipke>(m_prom, [](APozicijaSipke& p) { p.PostaviStrDodatnuOznaku(L"a"); });
+    struct Slucaj
+    {
+        CId pozicija;
+        int originalna, specifikacija;
+    } slucajevi[] = {{m_prazna, 1, 1}, {m_prom, 0, 0}};
+    for (const Slucaj& s : slucajevi)
+    {
+        Dlg dlg;
+        Oblast(dlg);
+        dlg.DajRadnuSeriju()->PostaviTipPokazivaca(1, 11);
+        Dlg::s_bSpecifikacija = 1 - s.specifikacija;
+        dlg.IzborReda(s.pozicija);
+        EXPECT_EQ(s.originalna, dlg.DajRadnuSeriju()->GetOriginalna());
+        EXPECT_EQ(s.specifikacija, Dlg::s_bSpecifikacija);
+        EXPECT_EQ(s.pozicija, dlg.DajRadnuSeriju()->GetParent());
+        EXPECT_EQ(0, dlg.DajRadnuSeriju()->DajTipPokazivaca(1)) << "couplers start at none";
+        EXPECT_EQ(CString(s.pozicija == m_prom ? L"a" : L""), dlg.DajPoziciju()->DajStrDodatnuOznaku());
+    }
+}
+
 TEST_F(PromSerijaPoduzniDlgTest, CancelErasesTheTypicalPositionsOfTheDialog)
 {
     Dlg dlg;
