@@ -16,6 +16,8 @@
 #include "geometryzvx/series/LinijaSerije.h"
 #include "geometryzvx/series/OblastSerije.h"
 #include "settings/DefaultStilKoteEntiteta.h"
+#include "uicontrols/StavrixMessageBox.h"
+#include "coresvc/ZaPrevod.h"
 
 #include <memory>
 #include <numbers>
@@ -376,4 +378,27 @@ void CPromSerijaPoduzniDlg::ObrisiTipskePozicije()
     CKonstSerijaPoDlg::ObrisiPozicije(m_aTipskePozicije);
     m_aTipskePozicije.RemoveAll();
     m_aTipskeTransformacije.RemoveAll();
+}
+
+void CPromSerijaPoduzniDlg::OnOK()
+{
+    m_nZahtevZaUnos = 0;
+    if (!m_bEdit)
+    {
+        if (!NapraviNovuSeriju(m_strStil, m_strKomentar))
+        {
+            CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Greska"), L"Greska", 48);
+            return;
+        }
+    }
+    else if (m_aIdSerija.GetSize() == 1)
+        UpisiJednuSeriju(m_strStil, m_strKomentar);
+    EndDialog(IDOK);
+}
+
+void CPromSerijaPoduzniDlg::OnCancel()
+{
+    m_nZahtevZaUnos = 1;
+    ObrisiTipskePozicije();
+    EndDialog(IDCANCEL);
 }

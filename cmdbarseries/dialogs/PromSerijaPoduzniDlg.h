@@ -92,6 +92,16 @@ public:
     // Cancel: the positions "Tipska sipka" made go again.
     void ObrisiTipskePozicije();
 
+    // A new series that cannot be made keeps the dialog open after "Greska".
+    void OnOK() override;
+    void OnCancel() override;
+    // The dimension style and the comment that OK writes.
+    void PostaviStilIKomentar(CString const& stil, CString const& komentar)
+    {
+        m_strStil = stil;
+        m_strKomentar = komentar;
+    }
+
     CPromSerijaUpoduznomPreseku* DajRadnuSeriju() const { return m_pSerija; }
     void PostaviIzabranuPoziciju(CId const& pozicija) { m_idPozicija = pozicija; }
     CId const& DajIzabranuPoziciju() const { return m_idPozicija; }
@@ -128,5 +138,5 @@ private:
     CArray<int> m_aSegmentiSaCrteza;
     int m_nSpojnicaPoc = 0, m_nSpojnicaKraj = 0;
     int m_bSpojnicaPoc = 0, m_bSpojnicaKraj = 0;
-    int m_nBoja = -1;
+    CString m_strStil, m_strKomentar;
 };

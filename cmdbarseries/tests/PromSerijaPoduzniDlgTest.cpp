@@ -9,6 +9,7 @@
 #include "geometryzvx/series/LinijaSerije.h"
 #include "geometryzvx/series/OblastSerije.h"
 #include "settings/DefaultStilKoteEntiteta.h"
+#include "cmdbarseries/tests/VozacDijaloga.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,13 @@ TEST_F(PromSerijaPoduzniDlgTest, ANewSeriesOnAPositionThatCannotBecomeVariableMa
     dlg.PostaviIzabranuPoziciju(m_konst);
     EXPECT_FALSE(dlg.NapraviNovuSeriju(L"Stil A", L""));
     EXPECT_TRUE(dlg.m_idNoveSerije.IsNull());
+    EXPECT_EQ(pre, Lista(m_konst, 1));
+
+    // OK says so and stays open rather than closing as if a series were made.
+    vozacdijaloga::TVozac<Dlg> vozac(true);
+    dlg.OnOK();
+    ASSERT_EQ(1u, vozac.m_poruke.size());
+    EXPECT_EQ(L"Greska", vozac.m_poruke[0].second);
     EXPECT_EQ(pre, Lista(m_konst, 1));
 }
 
