@@ -1,0 +1,404 @@
+#include "cmdbarseries/dialogs/PromSerijaPoduzniDlg.h"
+#include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
+#include "command/ManagerZaPromenuPozicija.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/EntityIdArray.h"
+#include "entitystore/ManagerZaPromenuVarijabilnostiPozicija.h"
+#include "entitystore/PodaciZaDCCrtanjeSerije.h"
+#include "entitystore/Serija.h"
+#include "entitystore/VarPozicijaSipke.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
+#include "gfxcontext/CmndGfxContext.h"
+#include "geometryzvx/primitives/Tacka.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Vektor.h"
+#include "geometryzvx/series/LinijaSerije.h"
+#include "geometryzvx/series/OblastSerije.h"
+#include "settings/DefaultStilKoteEntiteta.h"
+#include "uicontrols/StavrixMessageBox.h"
+#include "coresvc/ZaPrevod.h"
+
+#include <memory>
+#include <numbers>
+
+int CPromSerijaPoduzniDlg::s_bProcentualno = 0;
+int CPromSerijaPoduzniDlg::s_bObostrano = 0;
+int CPromSerijaPoduzniDlg::s_bPreuzmiSaCrteza = 0;
+int CPromSerijaPoduzniDlg::s_bRucnoPodesavanje = 0;
+int CPromSerijaPoduzniDlg::s_bSpecifikacija = 1;
+double CPromSerijaPoduzniDlg::s_dOfsetL = 0.0;
+double CPromSerijaPoduzniDlg::s_dOfsetR = 0.0;
+double CPromSerijaPoduzniDlg::s_dOfsetU = 0.0;
+double CPromSerijaPoduzniDlg::s_dOfsetD = 0.0;
+double CPromSerijaPoduzniDlg::s_dOfsetSvi = 0.0;
+
+CPromSerijaPoduzniDlg::CPromSerijaPoduzniDlg(CWnd* parent)
+    : CDialog(IDD, parent), m_pSerija(new CPromSerijaUpoduznomPreseku), m_pPozicija(new CVarPozicijaSipke)
+{
+    m_prikazOblasti.m_pDijalog = this;
+    m_prikazGore.m_pDijalog = this;
+    m_prikazDole.m_pDijalog = this;
+}
+
+CPromSerijaPoduzniDlg::~CPromSerijaPoduzniDlg()
+{
+    delete m_pSerija;
+    delete m_pPozicija;
+}
+
+void CPromSerijaPoduzniDlg::PostaviLinijuIOblastSerije(CLinijaSerije const& linija,
+                                                       COblastSerije const& oblast)
+{
+    m_pSerija->SetLinijaSerije(linija);
+    m_pSerija->SetOblastSerije(oblast);
+    if (m_pSerija->GetOriginalna()) m_pPozicija->SetOblastLinijuSerije(oblast, linija, 1, 0);
+    m_prikazOblasti.SetTipPrikaza(ePromSerijaUPoduznomPreseku);
+    m_prikazGore.PostaviVrstuSerije(ePromSerijaUPoduznomPreseku);
+    m_prikazDole.PostaviVrstuSerije(ePromSerijaUPoduznomPreseku);
+    m_prikazOblasti.NapuniKesh(linija, oblast);
+}
+
+void CPromSerijaPoduzniDlg::PostaviSerijeZaIzmenu(CArray<CId> const& ids)
+{
+    m_prikazOblasti.SetTipPrikaza(ePromSerijaUPoduznomPreseku);
+    m_prikazGore.PostaviVrstuSerije(ePromSerijaUPoduznomPreseku);
+    m_prikazDole.PostaviVrstuSerije(ePromSerijaUPoduznomPreseku);
+    m_bEdit = 1;
+    m_aIdSerija.RemoveAll();
+    for (int i = 0; i < ids.GetSize(); ++i)
+        m_aIdSerija.Add(ids[i]);
+    if (m_aIdSerija.GetSize() != 1) return;
+    CBaseManager mgr;
+    auto* s = dynamic_cast<CPromSerijaUpoduznomPreseku*>(mgr.getentR(m_aIdSerija[0]));
+    if (!s) return;
+    // A defining series' line and area are its position's.
+    CLinijaSerije linija = s->GetLinijaSerije();
+    COblastSerije oblast = s->GetOblastSerije();
+    if (s->GetOriginalna())
+        if (auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(s->GetParent())))
+        {
+            linija = p->GetLinijaSerije();
+            oblast = p->GetOblastSerije();
+            mgr.closeobj(p);
+        }
+    m_idPozicija = s->GetParent();
+    m_pSerija->SetParent(s->GetParent());
+    m_pSerija->PrekopirajBitneClanove(s);
+    PostaviLinijuSerije(linija);
+    PostaviOblastSerije(oblast);
+    m_prikazOblasti.NapuniKesh(linija, oblast);
+    s_bSpecifikacija = s->GetSpecifikacija() ? 1 : 0;
+    s_bObostrano = s->GetObostrano() ? 1 : 0;
+    mgr.closeent(s);
+    ProcitajSpojnice();
+}
+
+double CPromSerijaPoduzniDlg::DajOfsetStrane0()
+{
+    return m_prikazOblasti.NultiSegmentGore() ? s_dOfsetU : s_dOfsetD;
+}
+
+double CPromSerijaPoduzniDlg::DajOfsetStrane2()
+{
+    return m_prikazOblasti.NultiSegmentGore() ? s_dOfsetD : s_dOfsetU;
+}
+
+CLinijaSerije const& CPromSerijaPoduzniDlg::DajLinijuSerije()
+{
+    return m_pSerija->GetLinijaSerije();
+}
+
+COblastSerije const* CPromSerijaPoduzniDlg::DajOblastSerije()
+{
+    return &m_pSerija->GetOblastSerije();
+}
+
+void CPromSerijaPoduzniDlg::PostaviLinijuSerije(CLinijaSerije const& linija)
+{
+    m_pSerija->SetLinijaSerije(linija);
+    if (m_pSerija->GetOriginalna()) m_pPozicija->SetLinijaSerije(linija, 0);
+    AzurirajOrbite();
+}
+
+void CPromSerijaPoduzniDlg::PostaviOblastSerije(COblastSerije const& oblast)
+{
+    m_pSerija->SetOblastSerije(oblast);
+    if (m_pSerija->GetOriginalna()) m_pPozicija->SetOblastSerije(oblast, 1);
+    AzurirajOrbite();
+}
+
+ASerija* CPromSerijaPoduzniDlg::DajSeriju()
+{
+    return m_pSerija;
+}
+
+void CPromSerijaPoduzniDlg::CrtajSeriju(CCmndGfxContext* gc)
+{
+    CPodaciZaDCCrtanjePSPod podaci;
+    podaci.m_pPozicija = m_pPozicija;
+    podaci.m_pVarRoditelj = m_pPozicija;
+    podaci.m_bPostojeciObjekat = m_bEdit;
+    m_pSerija->CrtajSeUdijalogu(gc, podaci);
+}
+
+void CPromSerijaPoduzniDlg::DajObrtanjeSipke(int& okoXose, int& okoYose)
+{
+    okoXose = m_pSerija->GetOkoXose();
+    okoYose = m_pSerija->GetOkoYose();
+}
+
+int CPromSerijaPoduzniDlg::DajBojuSerije()
+{
+    if (ViseSerija()) return -1;
+    return m_pSerija->GetSopstvenaBoja() >= 0 ? m_pSerija->GetSopstvenaBoja() : -1;
+}
+
+bool CPromSerijaPoduzniDlg::NoviKrug(CGeometrijaSipke const& stari, double preklop, CToler const& tol,
+                                     CGeometrijaSipke& novi)
+{
+    if (stari.GetTip() != tgsKrug) return false;
+    double r = stari.GetPoluprecnikKruga();
+    const double stariPreklop = stari.GetDuzinaPreklopa();
+    if (stariPreklop > tol.GetTackaToler() && preklop > tol.GetTackaToler()) r = r * preklop / stariPreklop;
+    const double obim = 2.0 * std::numbers::pi * r;
+    if (CToler::VeciJednak(preklop, 0.9 * obim, tol)) preklop = 0.899 * obim;
+    novi = stari;
+    return novi.SetKrug(CTacka(0, 0, 0), CTacka(r, 0, 0), preklop, CVektor(0, 0, 1)) != 0;
+}
+
+bool CPromSerijaPoduzniDlg::PromeniPreklop(double preklop)
+{
+    const CGeometrijaSipke sacuvana = m_pPozicija->GetGeometrijuSipke();
+    CGeometrijaSipke nova;
+    if (!NoviKrug(sacuvana, preklop, CToler::gDefltTol, nova)) return false;
+    m_pPozicija->SetGeometrijuSipke(nova);
+    if (m_pPozicija->ProveraPreklopaKruznih()) return true;
+    m_pPozicija->SetGeometrijuSipke(sacuvana);
+    return false;
+}
+
+bool CPromSerijaPoduzniDlg::OkOmogucen() const
+{
+    if (m_pSerija->GetOriginalna() && !(m_bEdit && m_aIdSerija.GetSize() > 1))
+        return m_pPozicija->DaLiOdgovaraFunkciji() != 0;
+    return true;
+}
+
+void CPromSerijaPoduzniDlg::AzurirajOrbite()
+{
+    // Only the previews on the screen have an orbit.
+    for (CEditWithCmndGCPrikazSipke* prikaz : {&m_prikazGore, &m_prikazDole})
+        if (prikaz->m_hWnd) prikaz->AzurirajOrbitu();
+}
+
+void CPromSerijaPoduzniDlg::PromenaPozicije(CId const& pozicija)
+{
+    m_aSegmentiSaCrteza.RemoveAll();
+    CBaseManager mgr;
+    auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicija));
+    if (!p) return;
+    if (p->Konstantna())
+    {
+        m_pSerija->SetOriginalna(1);
+        s_bSpecifikacija = 1;
+        m_pSerija->SetSpecifikacija(1);
+    }
+    else if (m_bEdit && m_aIdSerija.GetSize() > 0)
+    {
+        if (auto* s = dynamic_cast<APromSerija*>(mgr.getentR(m_aIdSerija[0])))
+        {
+            const bool svoja = s->GetParent() == pozicija;
+            m_pSerija->SetOriginalna(svoja && s->GetOriginalna());
+            s_bSpecifikacija = svoja ? (s->GetSpecifikacija() ? 1 : 0) : 0;
+            m_pSerija->SetSpecifikacija(s_bSpecifikacija);
+            m_pSerija->SetOkoXose(s->GetOkoXose());
+            m_pSerija->SetOkoYose(s->GetOkoYose());
+            mgr.closeent(s);
+        }
+    }
+    else
+    {
+        m_pSerija->SetOriginalna(0);
+        s_bSpecifikacija = 0;
+    }
+    m_idPozicija = pozicija;
+    m_pSerija->SetParent(pozicija);
+    m_pPozicija->PrekopirajBitneClanove(p);
+    if (p->Konstantna() && m_pSerija->GetOriginalna())
+        m_pPozicija->SetOblastLinijuSerije(m_pSerija->GetOblastSerije(), m_pSerija->GetLinijaSerije(), 1, 0);
+    mgr.closeobj(p);
+    m_prikazGore.PostaviTekuciSegment(0);
+    m_prikazDole.PostaviTekuciSegment(0);
+}
+
+void CPromSerijaPoduzniDlg::IzborReda(CId const& pozicija)
+{
+    PromenaPozicije(pozicija);
+    bool svoja = false;
+    if (m_bEdit && m_aIdSerija.GetSize() > 0)
+    {
+        CBaseManager mgr;
+        if (auto* s = mgr.getentR(m_aIdSerija[0]))
+        {
+            svoja = s->GetParent() == pozicija;
+            mgr.closeent(s);
+        }
+    }
+    if (!svoja) m_pPozicija->InitFunSeg();
+    ProcitajSpojnice();
+    {
+        CBaseManager mgr;
+        if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(m_pSerija->GetParent())))
+        {
+            m_pPozicija->PostaviStrDodatnuOznaku(p->DajStrDodatnuOznaku());
+            mgr.closeobj(p);
+        }
+    }
+    m_pSerija->PostaviTipPokazivaca(1, 0);
+    m_pSerija->PostaviTipPokazivaca(2, 0);
+    AzurirajOrbite();
+}
+
+void CPromSerijaPoduzniDlg::ProcitajSpojnice()
+{
+    m_bSpojnicaPoc = m_bSpojnicaKraj = 0;
+    CBaseManager mgr;
+    if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(m_pSerija->GetParent())))
+    {
+        m_bSpojnicaPoc = p->GetTipKuke(1) == 3;
+        m_bSpojnicaKraj = p->GetTipKuke(2) == 3;
+        mgr.closeobj(p);
+        return;
+    }
+    m_pSerija->PostaviTipPokazivaca(1, 0);
+    m_pSerija->PostaviTipPokazivaca(2, 0);
+}
+
+bool CPromSerijaPoduzniDlg::NapraviNovuSeriju(CString const& stil, CString const& komentar)
+{
+    CBaseManager mgr;
+    CId p = m_idPozicija;
+    if (m_pSerija->GetOriginalna())
+        p = CManagerZaPromenuVarijabilnostiPozicija::KonstantnaUPromenljivu(p, m_pPozicija);
+    if (p.IsNull()) return false;
+    auto* pozicija = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjW(p));
+    if (!pozicija) return false;
+    if (CDokument* d = CDokument::getW(mgr))
+    {
+        d->SetTekucaPozicija(p);
+        mgr.closeobj(d);
+    }
+    auto* nova = new CPromSerijaUpoduznomPreseku;
+    nova->PrekopirajBitneClanove(m_pSerija);
+    nova->SetLinijaSerije(m_pSerija->GetLinijaSerije());
+    nova->SetOblastSerije(m_pSerija->GetOblastSerije());
+    nova->SetUgao(m_pSerija->GetUgao());
+    nova->SetSpecifikacija(s_bSpecifikacija);
+    nova->SetObostrano(s_bObostrano);
+    nova->PostaviTipPokazivaca(1, m_pSerija->DajTipPokazivaca(1));
+    nova->PostaviTipPokazivaca(2, m_pSerija->DajTipPokazivaca(2));
+    nova->SetKomentar(komentar);
+    nova->SetStilKotiranja(stil);
+    CDefaultStilKoteEntiteta::Objekat().Postavi(kKlasaStila, stil, 0);
+    // The array deletes an entity it refuses and answers a null id.
+    m_idNoveSerije = std::unique_ptr<AEntityIdArray>(pozicija->EntityArrayW(1))->DodajNovi(nova, mgr);
+    mgr.closeobj(pozicija);
+    return !m_idNoveSerije.IsNull();
+}
+
+bool CPromSerijaPoduzniDlg::UpisiJednuSeriju(CString const& stil, CString const& komentar)
+{
+    if (m_aIdSerija.GetSize() != 1) return false;
+    CBaseManager mgr;
+    auto* s = dynamic_cast<CPromSerijaUpoduznomPreseku*>(mgr.getentW(m_aIdSerija[0]));
+    if (!s) return false;
+    const CId stara = s->GetParent();
+    s->PrekopirajBitneClanove(m_pSerija);
+    s->SetParent(stara);
+    s->SetLinijaSerije(m_pSerija->GetLinijaSerije());
+    s->SetOblastSerije(m_pSerija->GetOblastSerije());
+    s->SetUgao(m_pSerija->GetUgao());
+    s->SetSpecifikacija(s_bSpecifikacija);
+    s->SetObostrano(s_bObostrano);
+    if (m_bSpojnicaPoc) s->PostaviTipPokazivaca(1, m_pSerija->DajTipPokazivaca(1));
+    if (m_bSpojnicaKraj) s->PostaviTipPokazivaca(2, m_pSerija->DajTipPokazivaca(2));
+    s->SetKomentar(komentar);
+    if (!stil.IsEmpty()) s->SetStilKotiranja(stil);
+    const CId serija = s->objectId();
+    mgr.closeent(s);
+    bool ok = true;
+    if (m_idPozicija != stara)
+    {
+        // A constant position cannot carry a variable series: the series stays where it is.
+        CId cilj;
+        if (CManagerZaPromenuVarijabilnostiPozicija::PozicijaMozeDaPostanePromenljiva(m_idPozicija))
+            cilj = CManagerZaPromenuVarijabilnostiPozicija::KonstantnaUPromenljivu(m_idPozicija, m_pPozicija);
+        else if (auto* n = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(m_idPozicija)))
+        {
+            cilj = m_idPozicija;
+            mgr.closeobj(n);
+        }
+        if (cilj.IsNull())
+            ok = false;
+        else
+        {
+            CManagerZaPromenuPozicija::PromenaPozicijeEntitetaBezBrisanja(mgr, cilj, serija);
+            if (CManagerZaPromenuVarijabilnostiPozicija::VarijabilnaPozicijaMozeDaPostaneKonstantna(stara,
+                                                                                                    CId(), 1))
+                CManagerZaPromenuVarijabilnostiPozicija::PromenljivaUKonstantnu(stara, CId());
+            m_idPozicija = cilj;
+        }
+    }
+    else if (m_pSerija->GetOriginalna())
+        if (auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjW(stara)))
+        {
+            p->PrekopirajBitneClanove(m_pPozicija);
+            p->OsveziPromenljiveSerije();
+            mgr.closeobj(p);
+        }
+    if (ok)
+        if (CDokument* d = CDokument::getW(mgr))
+        {
+            d->SetTekucaPozicija(m_idPozicija);
+            mgr.closeobj(d);
+        }
+    return ok;
+}
+
+void CPromSerijaPoduzniDlg::DodajTipskuPoziciju(CId const& pozicija, CTransform const& t)
+{
+    m_aTipskePozicije.Add(pozicija);
+    m_aTipskeTransformacije.Add(t);
+}
+
+void CPromSerijaPoduzniDlg::ObrisiTipskePozicije()
+{
+    if (m_aTipskePozicije.GetSize() == 0) return;
+    CKonstSerijaPoDlg::ObrisiPozicije(m_aTipskePozicije);
+    m_aTipskePozicije.RemoveAll();
+    m_aTipskeTransformacije.RemoveAll();
+}
+
+void CPromSerijaPoduzniDlg::OnOK()
+{
+    m_nZahtevZaUnos = 0;
+    if (!m_bEdit)
+    {
+        if (!NapraviNovuSeriju(m_strStil, m_strKomentar))
+        {
+            CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Greska"), L"Greska", 48);
+            return;
+        }
+    }
+    else if (m_aIdSerija.GetSize() == 1)
+        UpisiJednuSeriju(m_strStil, m_strKomentar);
+    EndDialog(IDOK);
+}
+
+void CPromSerijaPoduzniDlg::OnCancel()
+{
+    m_nZahtevZaUnos = 1;
+    ObrisiTipskePozicije();
+    EndDialog(IDCANCEL);
+}

@@ -1,0 +1,182 @@
+// The variable series in longitudinal section dialog: the lap of a circular bar, OK of a new
+// series and of one edited series that changes its position, Cancel after typical bars.
+#include "cmdbarseries/dialogs/PromSerijaPoduzniDlg.h"
+#include "command/tests/PozicijeOplataFixture.h"
+#include "entitystore/Serija.h"
+#include "entitystore/VarPozicijaSipke.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/series/LinijaSerije.h"
+#include "geometryzvx/series/OblastSerije.h"
+#include "settings/DefaultStilKoteEntiteta.h"
+#include "cmdbarseries/tests/VozacDijaloga.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace PromSerijaPoduzniDlgTests
+{
+using Dlg = CPromSerijaPoduzniDlg;
+
+CGeometrijaSipke Krug(double r, double preklop)
+{
+    CGeometrijaSipke g;
+    EXPECT_EQ(1, g.SetKrug(CTacka(0, 0, 0), CTacka(r, 0, 0), preklop, CVektor::zVektor));
+    return g;
+}
+
+TEST(PromSerijaPoduzniDlg, TheLapOfACircleMovesTheRadiusAndStaysBelowNineTenthsOfTheCircumference)
+{
+    struct Slucaj
+    {
+        double preklop, novi, r, ocekivaniPreklop;
+    } slucajevi[] = {
+        {0, 600, 100, 0.899 * 2 * std::numbers::pi * 100}, // 564.86
+        {50, 75, 150, 75},                                 // the radius follows the lap
+        {50, 0, 100, 0},                                   // no lap keeps the radius
+        {0, 40, 100, 40},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        CGeometrijaSipke novi;
+        ASSERT_TRUE(Dlg::NoviKrug(Krug(100, s.preklop), s.novi, CToler::gDefltTol, novi)) << s.novi;
+        EXPECT_NEAR(s.r, novi.GetPoluprecnikKruga(), 1e-9) << s.preklop << " -> " << s.novi;
+        EXPECT_NEAR(s.ocekivaniPreklop, novi.GetDuzinaPreklopa(), 1e-9) << s.preklop << " -> " << s.novi;
+    }
+    EXPECT_NEAR(564.86, 0.899 * 2 * std::numbers::pi * 100, 0.01);
+    CGeometrijaSipke poli, novi;
+    EXPECT_FALSE(Dlg::NoviKrug(poli, 10, CToler::gDefltTol, novi)) << "a polyline bar has no lap";
+}
+
+class PromSerijaPoduzniDlgTest : public PozicijeOplataFixture
+{
+protected:
+    // A new series over a 1000 x 500 area with its line.
+    static void Oblast(Dlg& dlg)
+    {
+        COblastSerije oblast;
+        CLinijaSerije linija;
+        ASSERT_TRUE(oblast.Init(Poli({CTacka(0, 0, 0), CTacka(1000, 0, 0), CTacka(1000, 500, 0),
+                                      CTacka(0, 500, 0), CTacka(0, 0, 0)}),
+                                0, CToler::gDefltTol));
+        ASSERT_TRUE(oblast.NapraviLinijuSerije(linija, -1, CToler::gDefltTol, 0));
+        dlg.PostaviLinijuIOblastSerije(linija, oblast);
+    }
+    CId NovaSerija(const CId& pozicija, Dlg& dlg, int originalna)
+    {
+        dlg.DajRadnuSeriju()->SetOriginalna(originalna);
+        Oblast(dlg);
+        dlg.PostaviIzabranuPoziciju(pozicija);
+        dlg.NapraviNovuSeriju(L"Stil A", L"");
+        return dlg.m_idNoveSerije;
+    }
+};
+
+TEST_F(PromSerijaPoduzniDlgTest, ANewSeriesMakesTheChosenConstantPositionVariableAndSetsTheDefaultStyle)
+{
+    Dlg dlg;
+    const CId id = NovaSerija(m_prazna, dlg, 1);
+    ASSERT_FALSE(id.IsNull());
+    CBaseManager mgr(&m_db);
+    auto* s = dynamic_cast<CPromSerijaUpoduznomPreseku*>(mgr.getentR(id));
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(s->GetParent()))) << "variable position";
+    EXPECT_EQ(CString(L"Stil A"), s->GetStilKotiranja());
+    mgr.closeent(s);
+    EXPECT_EQ(CString(L"Stil A"), CDefaultStilKoteEntiteta::Objekat().Daj(SerijaUPoduznomPreseku, 0));
+}
+
+TEST_F(PromSerijaPoduzniDlgTest, ANewSeriesOnAPositionThatCannotBecomeVariableMakesNothing)
+{
+    // m_konst already carries a variable series in section, so it may not become variable.
+    const auto pre = Lista(m_konst, 1);
+    Dlg dlg;
+    dlg.DajRadnuSeriju()->SetOriginalna(1);
+    Oblast(dlg);
+    dlg.PostaviIzabranuPoziciju(m_konst);
+    EXPECT_FALSE(dlg.NapraviNovuSeriju(L"Stil A", L""));
+    EXPECT_TRUE(dlg.m_idNoveSerije.IsNull());
+    EXPECT_EQ(pre, Lista(m_konst, 1));
+
+    // OK says so and stays open rather than closing as if a series were made.
+    vozacdijaloga::TVozac<Dlg> vozac(true);
+    dlg.OnOK();
+    ASSERT_EQ(1u, vozac.m_poruke.size());
+    EXPECT_EQ(L"Greska", vozac.m_poruke[0].second);
+    EXPECT_EQ(pre, Lista(m_konst, 1));
+}
+
+TEST_F(PromSerijaPoduzniDlgTest, AnEditedSeriesMovesOnlyToAPositionThatCanCarryIt)
+{
+    Dlg nova;
+    const CId id = NovaSerija(m_prazna, nova, 1);
+    ASSERT_FALSE(id.IsNull());
+    CId varijabilna;
+    {
+        CBaseManager mgr(&m_db);
+        auto* s = mgr.getentR(id);
+        varijabilna = s->GetParent();
+        mgr.closeent(s);
+    }
+
+    // Into a constant position that cannot become variable: refused, the series stays.
+    Dlg dlg;
+    CArray<CId> ids;
+    ids.Add(id);
+    dlg.PostaviSerijeZaIzmenu(ids);
+    EXPECT_EQ(varijabilna, dlg.DajIzabranuPoziciju());
+    dlg.PostaviIzabranuPoziciju(m_konst);
+    EXPECT_FALSE(dlg.UpisiJednuSeriju(L"", L""));
+    EXPECT_EQ(std::vector<CId>{id}, Lista(varijabilna, 1));
+
+    // Into the existing variable position: moved without erasing, which becomes current.
+    Dlg dlg2;
+    dlg2.PostaviSerijeZaIzmenu(ids);
+    dlg2.PostaviIzabranuPoziciju(m_prom);
+    EXPECT_TRUE(dlg2.UpisiJednuSeriju(L"", L"Komentar"));
+    const auto naNovoj = Lista(m_prom, 1);
+    EXPECT_NE(naNovoj.end(), std::find(naNovoj.begin(), naNovoj.end(), id));
+    CBaseManager mgr(&m_db);
+    auto* s = dynamic_cast<CPromSerijaUpoduznomPreseku*>(mgr.getentR(id));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(m_prom, s->GetParent());
+    EXPECT_EQ(CString(L"Komentar"), s->GetKomentar());
+    mgr.closeent(s);
+    CDokument* d = CDokument::getR(mgr);
+    EXPECT_EQ(m_prom, d->GetTekucaPozicija());
+    mgr.closeobj(d);
+}
+
+TEST_F(PromSerijaPoduzniDlgTest, AConstantPositionMakesTheSeriesDefiningAVariableOneUsesItsLaws)
+{
+    MenjajObjekat<APozicijaSipke>(m_prom, [](APozicijaSipke& p) { p.PostaviStrDodatnuOznaku(L"a"); });
+    struct Slucaj
+    {
+        CId pozicija;
+        int originalna, specifikacija;
+    } slucajevi[] = {{m_prazna, 1, 1}, {m_prom, 0, 0}};
+    for (const Slucaj& s : slucajevi)
+    {
+        Dlg dlg;
+        Oblast(dlg);
+        dlg.DajRadnuSeriju()->PostaviTipPokazivaca(1, 11);
+        Dlg::s_bSpecifikacija = 1 - s.specifikacija;
+        dlg.IzborReda(s.pozicija);
+        EXPECT_EQ(s.originalna, dlg.DajRadnuSeriju()->GetOriginalna());
+        EXPECT_EQ(s.specifikacija, Dlg::s_bSpecifikacija);
+        EXPECT_EQ(s.pozicija, dlg.DajRadnuSeriju()->GetParent());
+        EXPECT_EQ(0, dlg.DajRadnuSeriju()->DajTipPokazivaca(1)) << "couplers start at none";
+        EXPECT_EQ(CString(s.pozicija == m_prom ? L"a" : L""), dlg.DajPoziciju()->DajStrDodatnuOznaku());
+    }
+}
+
+TEST_F(PromSerijaPoduzniDlgTest, CancelErasesTheTypicalPositionsOfTheDialog)
+{
+    Dlg dlg;
+    dlg.DodajTipskuPoziciju(m_prazna, CTransform());
+    dlg.ObrisiTipskePozicije();
+    const auto pozicije = Pozicije(m_oplataA);
+    EXPECT_EQ(pozicije.end(), std::find(pozicije.begin(), pozicije.end(), m_prazna));
+}
+} // namespace PromSerijaPoduzniDlgTests
