@@ -120,8 +120,8 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     std::sort(started.begin(), started.end());
     EXPECT_EQ(started,
               (std::vector<std::string>{"demo-arc.dxf", "demo-constructive.dxf", "demo-length-correction.png",
-                                        "demo-positions.dxf", "demo-sections.dxf", "demo-series.dxf",
-                                        "demo-slab.dxf", "demo.dxf"}));
+                                        "demo-manual-variable.png", "demo-positions.dxf", "demo-sections.dxf",
+                                        "demo-series.dxf", "demo-slab.dxf", "demo.dxf"}));
     // The bar positions database gave the first position its additional mark.
     std::ifstream saved(folder / "start" / "demo-positions.dxf");
     const std::string drawing((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
