@@ -1,6 +1,7 @@
 #include "cmdbarseries/previews/EditWithCmndGCrucnoZadavanje.h"
 #include "cmdbarseries/previews/AInterfaceKaDijaloguRucno.h"
 #include "cmdbarseries/previews/EditWithCmndGCLinijaSerije.h"
+#include "cmdbarseries/previews/EditWithCmndGCPrikazSipke.h"
 #include "command/HighlightedRedrawUtility.h"
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
@@ -181,12 +182,8 @@ void CEditWithCmndGCrucnoZadavanje::OnLButtonDown(UINT flags, CPoint point)
 {
     CEditWithCmndGC::OnLButtonDown(flags, point);
     if ((flags & (MK_SHIFT | MK_CONTROL)) || !m_pDijalog || KruznaSipka()) return;
-    CCmndGfxContext* gc = GetGC();
-    CPoliLinija3d sipka = m_sipka;
-    sipka.Transformisi(gc->GetMapping2d3d().GetInvTransform());
-    double odstojanje = 0;
-    const int segment = sipka.NajbliziSegmentNaProjekciji(gc->ToWorld(point), odstojanje, Tol());
-    if (segment < 0 || segment == m_nTekuciSegment || odstojanje >= gc->ToWorld(4L, 1)) return;
+    const int segment = CEditWithCmndGCPrikazSipke::SegmentNaKliku(GetGC(), m_sipka, point, m_nTekuciSegment);
+    if (segment < 0) return;
     Postavi(segment);
 }
 
@@ -205,14 +202,7 @@ void CEditWithCmndGCrucnoZadavanje::OnRButtonDown(UINT flags, CPoint point)
 {
     CEditWithCmndGC::OnRButtonDown(flags, point);
     if ((flags & (MK_SHIFT | MK_CONTROL)) || !Pozicija() || KruznaSipka() || BrojSegmenata() == 0) return;
-    ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
-    CPoint naEkranu = point;
-    ClientToScreen(&naEkranu);
-    CMenu meni;
-    meni.CreatePopupMenu();
-    meni.AppendMenu(MF_STRING, kSledeciSegment, gPyLang.Do(L"Sledeci segment"));
-    meni.AppendMenu(MF_STRING, kPrethodniSegment, gPyLang.Do(L"Prethodni segment"));
-    meni.TrackPopupMenu(TPM_LEFTBUTTON, naEkranu.x, naEkranu.y, this);
+    CEditWithCmndGCPrikazSipke::MeniSegmenata(*this, point);
 }
 
 BOOL CEditWithCmndGCrucnoZadavanje::OnCommand(WPARAM wParam, LPARAM)
