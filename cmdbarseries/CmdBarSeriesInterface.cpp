@@ -10,6 +10,7 @@
 #include "cmdbarseries/PoplocLucnimSipkamaDlg.h"
 #include "cmdbarseries/PoplocavanjeSerijamaDlg.h"
 #include "cmdbarseries/PromPozDlgInterfaceImp.h"
+#include "cmdbarseries/dialogs/RucnoZadavanjePromPozDlg.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "coresvc/ZaPrevod.h"
 #include "tvdll/TvDllInterface.h"
@@ -137,6 +138,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CKonstSerijaUosnoviDlg::RegistrujResurse(instance);
             ghKomandeSerijaModul = instance;
             CKonstSerijaPoDlg::RegistrujResurse(instance);
+            CRucnoZadavanjePromPozDlg::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdBarSeriesDLL.bInitialized)

@@ -1,5 +1,4 @@
-// The dialog of variable positions formed by hand, as Command asks for it. Until the dialog
-// exists it ends as by Cancel.
+// The dialog of variable positions formed by hand, as Command asks for it.
 #pragma once
 
 #include "command/PromPozDlgInterface.h"
@@ -7,7 +6,8 @@
 class CPromPozDlgInterfaceImp : public APromPozDlgInterface
 {
 public:
-    bool RucnoZadajPromenljivuPoziciju(CId, CId&) override { return false; }
+    // Runs the dialog on the position; true after OK with the position to use in nova.
+    bool RucnoZadajPromenljivuPoziciju(CId pozicija, CId& nova) override;
 
     static APromPozDlgInterface* Napravi() { return new CPromPozDlgInterfaceImp; }
 };

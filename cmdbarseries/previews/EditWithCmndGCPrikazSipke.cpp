@@ -524,12 +524,8 @@ void CEditWithCmndGCPrikazSipke::OnLButtonDown(UINT flags, CPoint point)
     if ((flags & (MK_SHIFT | MK_CONTROL)) || m_nNacinPrikaza != Presek::kGeometrijaPozicije ||
         KruznaSipka() || !m_pDijalog)
         return;
-    CCmndGfxContext* gc = GetGC();
-    CPoliLinija3d sipka = m_sipka;
-    sipka.Transformisi(gc->GetMapping2d3d().GetInvTransform());
-    double odstojanje = 0;
-    const int segment = sipka.NajbliziSegmentNaProjekciji(gc->ToWorld(point), odstojanje, Tol());
-    if (segment < 0 || segment == m_nTekuciSegment || odstojanje >= gc->ToWorld(4L, 1)) return;
+    const int segment = SegmentNaKliku(GetGC(), m_sipka, point, m_nTekuciSegment);
+    if (segment < 0) return;
     m_nTekuciSegment = segment;
     m_pDijalog->PromenaSegmenta(segment);
 }
@@ -543,14 +539,29 @@ void CEditWithCmndGCPrikazSipke::OnRButtonDown(UINT flags, CPoint point)
     CVarPozicijaSipke* pozicija = Pozicija();
     if (!pozicija || m_nNacinPrikaza != Presek::kGeometrijaPozicije || KruznaSipka() || BrojSegmenata() == 0)
         return;
+    MeniSegmenata(*this, point);
+}
+
+int CEditWithCmndGCPrikazSipke::SegmentNaKliku(CCmndGfxContext* gc, CPoliLinija3d const& sipka, CPoint point,
+                                               int tekuci)
+{
+    CPoliLinija3d kopija = sipka;
+    kopija.Transformisi(gc->GetMapping2d3d().GetInvTransform());
+    double odstojanje = 0;
+    const int segment = kopija.NajbliziSegmentNaProjekciji(gc->ToWorld(point), odstojanje, Tol());
+    return segment < 0 || segment == tekuci || odstojanje >= gc->ToWorld(4L, 1) ? -1 : segment;
+}
+
+void CEditWithCmndGCPrikazSipke::MeniSegmenata(CWnd& prozor, CPoint point)
+{
     ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
     CPoint naEkranu = point;
-    ClientToScreen(&naEkranu);
+    prozor.ClientToScreen(&naEkranu);
     CMenu meni;
     meni.CreatePopupMenu();
     meni.AppendMenu(MF_STRING, kSledeciSegment, gPyLang.Do(L"Sledeci segment"));
     meni.AppendMenu(MF_STRING, kPrethodniSegment, gPyLang.Do(L"Prethodni segment"));
-    meni.TrackPopupMenu(TPM_LEFTBUTTON, naEkranu.x, naEkranu.y, this);
+    meni.TrackPopupMenu(TPM_LEFTBUTTON, naEkranu.x, naEkranu.y, &prozor);
 }
 
 BOOL CEditWithCmndGCPrikazSipke::OnCommand(WPARAM wParam, LPARAM lParam)

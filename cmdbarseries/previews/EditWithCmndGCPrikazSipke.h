@@ -15,6 +15,7 @@
 class AInterfaceKaDijalogu2;
 class ASerija;
 class CAcadDrawingSwitch_PrikazSipke;
+class CCmndGfxContext;
 class CTransform;
 class CVarPozicijaSipke;
 struct pgLinija;
@@ -68,6 +69,12 @@ public:
     using CEditWithCmndGC::SetZoomAllGabarit;
 
     CAcadDrawingSwitch_PrikazSipke* DajPrekidac() const { return m_pSwitch; }
+
+    // The bar segment nearest the click on projection, within 4 pixels and other than the
+    // current one; -1 for none.
+    static int SegmentNaKliku(CCmndGfxContext* gc, CPoliLinija3d const& sipka, CPoint point, int tekuci);
+    // The arrow cursor and the menu "Sledeci segment" / "Prethodni segment" at the click.
+    static void MeniSegmenata(CWnd& prozor, CPoint point);
 
     AInterfaceKaDijalogu2* m_pDijalog = nullptr;
 

@@ -118,10 +118,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const fs::directory_entry& entry : fs::directory_iterator(folder / "start"))
         started.push_back(entry.path().filename().string());
     std::sort(started.begin(), started.end());
-    EXPECT_EQ(started,
-              (std::vector<std::string>{"demo-arc.dxf", "demo-constructive.dxf", "demo-length-correction.png",
-                                        "demo-positions.dxf", "demo-sections.dxf", "demo-series.dxf",
-                                        "demo-slab-spliced.dxf", "demo-slab.dxf", "demo.dxf"}));
+    EXPECT_EQ(started, (std::vector<std::string>{"demo-arc.dxf", "demo-constructive.dxf",
+                                                 "demo-length-correction.png", "demo-manual-variable.png",
+                                                 "demo-positions.dxf", "demo-sections.dxf", "demo-series.dxf",
+                                                 "demo-slab-spliced.dxf", "demo-slab.dxf", "demo.dxf"}));
     // The bar positions database gave the first position its additional mark.
     std::ifstream saved(folder / "start" / "demo-positions.dxf");
     const std::string drawing((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
