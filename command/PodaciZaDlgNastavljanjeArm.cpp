@@ -19,10 +19,29 @@ int (*CPodaciZaDlgNastavljanjeArm::m_gfnPocniDlgPodaciPlanaSecenja)() = nullptr;
 
 namespace
 {
+constexpr int kNajviseRednihBrojeva = 9999;
+
 const CPodaciZaPotrebnuKonstSeriju& Deo(CPodaciZaDlgNastavljanjeArm const& p, int k)
 {
     const int n1 = p.m_potrebneKonstSerije.GetSize();
     return k < n1 ? p.m_potrebneKonstSerije[k] : p.m_potrebneKonstSerije2[k - n1];
+}
+
+// Room in the formwork for n new positions: its list, the count limit and n free numbers.
+bool ImaMesta(COplata* oplata, int n, CArray<int, int>& brojevi)
+{
+    std::unique_ptr<AObjectIdArray> lista(oplata ? oplata->ObjectArrayR(0) : nullptr);
+    return lista && lista->BrojElemenata() + n <= lista->Kapacitet() &&
+           oplata->GetBrojIskoriscenihPozSipki() + n <= kNajviseRednihBrojeva &&
+           oplata->GetPrvihNSlobodnihRednihBrojevaPozicije(n, brojevi);
+}
+
+// A position refused after all: none of those made stays.
+void Odustani(CBaseManager& mgr, OCArray<CId>& pozicije)
+{
+    for (int i = 0; i < pozicije.GetSize(); i++)
+        mgr.removeobj(pozicije[i]);
+    pozicije.RemoveAll();
 }
 } // namespace
 
@@ -105,12 +124,7 @@ int CPodaciZaDlgNastavljanjeArm::NapraviKonstSerijeOdPromenljivih(
     {
         auto* oplata = dynamic_cast<COplata*>(mgr.getobjW(idOplate));
         CArray<int, int> brojevi;
-        std::unique_ptr<AObjectIdArray> lista(oplata ? oplata->ObjectArrayR(0) : nullptr);
-        const bool imaMesta = lista && lista->BrojElemenata() + reprezenti.GetSize() <= lista->Kapacitet() &&
-                              oplata->GetBrojIskoriscenihPozSipki() + reprezenti.GetSize() <= 9999 &&
-                              oplata->GetPrvihNSlobodnihRednihBrojevaPozicije(reprezenti.GetSize(), brojevi);
-        lista.reset();
-        if (!imaMesta)
+        if (!ImaMesta(oplata, reprezenti.GetSize(), brojevi))
         {
             mgr.closeobj(oplata);
             greska = kNemaMestaZaPozicije;
@@ -132,11 +146,8 @@ int CPodaciZaDlgNastavljanjeArm::NapraviKonstSerijeOdPromenljivih(
             const CId id = std::unique_ptr<AObjectIdArray>(oplata->ObjectArrayW(0))->DodajNovi(nova, mgr);
             if (id.IsNull())
             {
-                // Refused after all: nothing stays.
                 mgr.closeobj(oplata);
-                for (int i = 0; i < pozicije.GetSize(); i++)
-                    mgr.removeobj(pozicije[i]);
-                pozicije.RemoveAll();
+                Odustani(mgr, pozicije);
                 greska = kNemaMestaZaPozicije;
                 return 0;
             }
@@ -300,12 +311,7 @@ int CPodaciZaDlgNastavljanjeArm::NapraviPromSerije(
     {
         auto* oplata = dynamic_cast<COplata*>(mgr.getobjW(idOplate));
         CArray<int, int> brojevi;
-        std::unique_ptr<AObjectIdArray> lista(oplata ? oplata->ObjectArrayR(0) : nullptr);
-        const bool imaMesta = lista && lista->BrojElemenata() + reprezenti.GetSize() <= lista->Kapacitet() &&
-                              oplata->GetBrojIskoriscenihPozSipki() + reprezenti.GetSize() <= 9999 &&
-                              oplata->GetPrvihNSlobodnihRednihBrojevaPozicije(reprezenti.GetSize(), brojevi);
-        lista.reset();
-        if (!imaMesta)
+        if (!ImaMesta(oplata, reprezenti.GetSize(), brojevi))
         {
             mgr.closeobj(oplata);
             greska = kNemaMestaZaPozicije;
@@ -359,9 +365,7 @@ int CPodaciZaDlgNastavljanjeArm::NapraviPromSerije(
             if (id.IsNull())
             {
                 mgr.closeobj(oplata);
-                for (int i = 0; i < pozicije.GetSize(); i++)
-                    mgr.removeobj(pozicije[i]);
-                pozicije.RemoveAll();
+                Odustani(mgr, pozicije);
                 greska = kNemaMestaZaPozicije;
                 return 0;
             }

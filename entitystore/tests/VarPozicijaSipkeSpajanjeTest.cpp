@@ -35,6 +35,15 @@ struct SSlucaj
     std::vector<int> promenljive = {};
 };
 
+// The bars a series line carries.
+int BrojSipki(const CLinijaSerije& l)
+{
+    CArray<int> segmenti, sipke, prikazane, krajnje;
+    CArray<double> parametri;
+    l.DajPodatkeCrtaZaIzbor(segmenti, sipke, parametri, prikazane, krajnje);
+    return segmenti.GetSize();
+}
+
 TEST(PokusajSpojitiUSerije, RunsOfPiecesBecomeSeries)
 {
     const double s = 0.15;
@@ -88,23 +97,13 @@ TEST(PokusajSpojitiUSerije, RunsOfPiecesBecomeSeries)
                                                                     0, CToler::gDefltTol, s);
         std::vector<int> serije;
         for (int i = 0; i < konst.GetSize(); i++)
-        {
-            CArray<int> segmenti, sipke, prikazane, krajnje;
-            CArray<double> parametri;
-            konst[i].m_Linija.DajPodatkeCrtaZaIzbor(segmenti, sipke, parametri, prikazane, krajnje);
-            serije.push_back(segmenti.GetSize());
-        }
+            serije.push_back(BrojSipki(konst[i].m_Linija));
         EXPECT_EQ(serije, c.serije) << c.naziv;
         EXPECT_EQ(pojedinacne.GetSize(), c.pojedinacnih) << c.naziv;
         EXPECT_EQ(zapisa, konst.GetSize() + prom.GetSize() + pojedinacne.GetSize()) << c.naziv;
         std::vector<int> promenljive;
         for (int i = 0; i < prom.GetSize(); i++)
-        {
-            CArray<int> segmenti, sipke, prikazane, krajnje;
-            CArray<double> parametri;
-            prom[i].m_Linija.DajPodatkeCrtaZaIzbor(segmenti, sipke, parametri, prikazane, krajnje);
-            promenljive.push_back(segmenti.GetSize());
-        }
+            promenljive.push_back(BrojSipki(prom[i].m_Linija));
         EXPECT_EQ(promenljive, c.promenljive) << c.naziv;
         // A series keeps its first piece's bar and ends; the line crosses the bars' middles.
         for (int i = 0; i < konst.GetSize(); i++)
