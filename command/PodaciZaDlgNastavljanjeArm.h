@@ -10,6 +10,7 @@
 #include "entitystore/PodaciZaPotrebnuKonstSeriju.h"
 #include "entitystore/PodaciZaPotrebnuPromSeriju.h"
 
+class CToler;
 class CTransform;
 
 class COMMAND_API CPodaciZaDlgNastavljanjeArm
@@ -35,6 +36,26 @@ public:
                                          CArray<int, int> const& reprezenti, CArray<int, int> const& mapa,
                                          CTransform const& T, OCArray<CId>& nove, int globalniPrikaz,
                                          int tekucaOplata) const;
+
+    // Classes of the variable parts (m_potrebnePromSerije): equal end kinds, and equal bar,
+    // area and line once each is brought into canonical position. reprezenti gets the first
+    // part of each class, mapa the class of each part, transformacije the motion from its
+    // class representative onto each part. The number of classes.
+    int OdrediBrojNovihPromenljivihPozicij(CArray<int, int>& reprezenti, CArray<int, int>& mapa,
+                                           CArray<CTransform, const CTransform&>& transformacije,
+                                           const CToler& tol) const;
+    // Makes one variable position per class (when pozicije is empty; first free numbers, the
+    // grade, item, stirrup flag, piece delta, comment and shaping of the spliced series'
+    // position) and a variable series per record of the second list, the class
+    // representative's line and area moved by the part's transform and then by T, with the
+    // spliced series' display, comment, dimension style and layer. nove gets the new series in
+    // order. 0 with greska set (10 no room, 13 not a variable position unless the checks are
+    // waived, 14 a series with a representative of its own), nothing made.
+    int NapraviPromSerije(const CId& idSerije, int bezProvera, int& greska, OCArray<CId>& nove,
+                          OCArray<CId>& pozicije, CArray<int, int> const& reprezenti,
+                          CArray<int, int> const& mapa,
+                          CArray<CTransform, const CTransform&> const& transformacije, CTransform const& T,
+                          int globalniPrikaz, int tekucaOplata) const;
 
     OCArray<CPodaciZaPotrebnuKonstSeriju> m_potrebneKonstSerije;
     OCArray<CPodaciZaPotrebnuPromSeriju> m_potrebnePromSerije;

@@ -225,7 +225,7 @@ void CPoplOblastiSer::PodeliSerijeIPreslozhi2(const OCArray<CPodaciNapravljeneSe
     // The split series go only when every piece of every group has its place; otherwise they
     // stay whole and what was made for them goes.
     int greska = 0;
-    bool uspeh = true, imaPromenljivih = false;
+    bool uspeh = true;
     OCArray<CId> pozicije, nove;
     for (int g = 0; g < grupe.GetSize() && uspeh; g++)
     {
@@ -271,10 +271,9 @@ void CPoplOblastiSer::PodeliSerijeIPreslozhi2(const OCArray<CPodaciNapravljeneSe
                     S.m_potrebneKonstSerije2.Add(C[k]);
             }
         }
-        // Variable series are not made yet: such a group stays whole.
-        if (S.m_potrebnePromSerije.GetSize() > 0) imaPromenljivih = true;
         const int konst = S.m_potrebneKonstSerije.GetSize() + S.m_potrebneKonstSerije2.GetSize();
-        uspeh = uspeh && delova > 0 && !imaPromenljivih && konst > 0;
+        const int prom = S.m_potrebnePromSerije.GetSize();
+        uspeh = uspeh && delova > 0 && konst + prom > 0;
         if (!uspeh) break;
 
         // The template: the group's first variable series, else its last series.
@@ -302,10 +301,41 @@ void CPoplOblastiSer::PodeliSerijeIPreslozhi2(const OCArray<CPodaciNapravljeneSe
         CTransform I;
         I.SetJed();
         OCArray<CId> pozicijeGrupe, noveGrupe;
-        uspeh = S.OdrediBrojNovihPozKonstSerijaOdPromSerije(reprezenti, mapa) != 0 &&
-                S.NapraviKonstSerijeOdPromenljivih(sablon, greska, pozicijeGrupe, reprezenti, mapa, I,
-                                                   noveGrupe, 1, 0) &&
-                greska == 0 && noveGrupe.GetSize() == konst;
+        if (konst > 0)
+            uspeh = S.OdrediBrojNovihPozKonstSerijaOdPromSerije(reprezenti, mapa) != 0 &&
+                    S.NapraviKonstSerijeOdPromenljivih(sablon, greska, pozicijeGrupe, reprezenti, mapa, I,
+                                                       noveGrupe, 1, 0) &&
+                    greska == 0 && noveGrupe.GetSize() == konst;
+        // Variable series, one new variable position per class of the evenly varying runs.
+        if (uspeh && prom > 0)
+        {
+            CArray<int, int> klase, koja;
+            CArray<CTransform, const CTransform&> transformacije;
+            const int brojKlasa =
+                S.OdrediBrojNovihPromenljivihPozicij(klase, koja, transformacije, CToler::gDefltTol);
+            for (int j = 0; j < brojKlasa && uspeh; j++)
+            {
+                CPodaciZaDlgNastavljanjeArm S1 = S;
+                S1.m_potrebnePromSerije.RemoveAll();
+                CArray<int, int> jedna, nule;
+                CArray<CTransform, const CTransform&> tr;
+                jedna.Add(0);
+                for (int k = 0; k < prom; k++)
+                    if (koja[k] == j)
+                    {
+                        S1.m_potrebnePromSerije.Add(S.m_potrebnePromSerije[k]);
+                        tr.Add(transformacije[k]);
+                        nule.Add(0);
+                    }
+                OCArray<CId> pozicijaKlase;
+                const int pre = noveGrupe.GetSize();
+                uspeh = S1.NapraviPromSerije(sablon, 1, greska, noveGrupe, pozicijaKlase, jedna, nule, tr, I,
+                                             0, 1) &&
+                        greska == 0 && noveGrupe.GetSize() - pre == S1.m_potrebnePromSerije.GetSize();
+                for (int i = 0; i < pozicijaKlase.GetSize(); i++)
+                    pozicijeGrupe.Add(pozicijaKlase[i]);
+            }
+        }
         for (int i = 0; i < pozicijeGrupe.GetSize(); i++)
             pozicije.Add(pozicijeGrupe[i]);
         for (int i = 0; i < noveGrupe.GetSize(); i++)
@@ -316,7 +346,7 @@ void CPoplOblastiSer::PodeliSerijeIPreslozhi2(const OCArray<CPodaciNapravljeneSe
         ObrisiNapravljeno(nove, pozicije);
         for (int i : podeljeni)
             arrOstaju.Add(R[i]);
-        if (!imaPromenljivih) m_nNenastavljenihPozicija++;
+        m_nNenastavljenihPozicija++;
         return;
     }
     CNastavljanjeArmature::ObrisiSerije(zaBrisanje);

@@ -5,6 +5,7 @@
 #include "command/tests/SerijeUOsnoviFixture.h"
 #include "entitystore/tests/PoliLinijaIzTacaka.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Gabarit.h"
 #include "ui/TestDriver.h"
 #include "uicontrols/StavrixMessageBox.h"
 
@@ -15,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <set>
 #include <vector>
 
 // Runs the re-arrangement on an object whose constructor had nothing to tile.
@@ -196,22 +198,25 @@ TEST_F(PreslaganjeTest, ASlabIsRebuiltAsConstantSeriesOfPiecesWithinTheStockLeng
 TEST_F(PreslaganjeTest, SeriesOfOneGradeAndItemAreJoinedAcrossTheirBounds)
 {
     // Two series of 134 bars every 0.15 m, the second going on where the first ends; with the
-    // same item their pieces form one run per row, with another item each keeps its own.
+    // same item their pieces form one run per row, with another item each keeps its own. Bars
+    // that run the other way still share the group: its positions serve both.
     struct SSlucaj
     {
         const wchar_t* oblArm;
         int serija;
         int pozicija;
+        bool obrnut = false;
     };
     int broj = 1;
     double y = 0;
-    for (const SSlucaj c : {SSlucaj{L"12", 3, 2}, SSlucaj{L"14", 6, 4}})
+    for (const SSlucaj c : {SSlucaj{L"12", 3, 2}, SSlucaj{L"14", 6, 4}, SSlucaj{L"12", 6, 2, true}})
     {
         SCOPED_TRACE(c.serija);
         const CId p1 = Pozicija(29.96, broj++), p2 = Pozicija(29.96, broj++, c.oblArm);
         OCArray<CPodaciNapravljeneSerije> R;
         R.Add(CPodaciNapravljeneSerije(Serija(p1, 29.96, 19.95, 0.15, 0, y), 1));
-        R.Add(CPodaciNapravljeneSerije(Serija(p2, 29.96, 19.95, 0.15, 0, y + 20.1), 1));
+        const double ugao = c.obrnut ? -std::numbers::pi / 2 : std::numbers::pi / 2;
+        R.Add(CPodaciNapravljeneSerije(Serija(p2, 29.96, 19.95, 0.15, 0, y + 20.1, ugao), 1));
         y += 100;
         auto o = PoplOblastiSerPreslaganjeUvid::Prazan(m_p);
         OCArray<CPodaciNapravljeneSerije> ostaju;
@@ -233,6 +238,54 @@ TEST_F(PreslaganjeTest, SeriesOfOneGradeAndItemAreJoinedAcrossTheirBounds)
         else
             EXPECT_EQ(sipki, (std::map<CString, int>{{L"12", 134 * 3}, {L"14", 134 * 3}}));
     }
+}
+
+TEST_F(PreslaganjeTest, ABarRunningAgainstTheGroupTakesTheOtherAlternateDivision)
+{
+    // Alternate bars keep alternate divisions. A series running the other way takes the other
+    // division of each of its bars, so the short pieces lie where they would if all bars ran
+    // one way.
+    m_p.m_Armatura1.m_nNastavljanje = 2;
+    std::vector<std::set<std::pair<long, long>>> kratki;
+    int broj = 1;
+    double y = 0;
+    for (bool obrnut : {false, true})
+    {
+        SCOPED_TRACE(obrnut);
+        const CId p1 = Pozicija(29.96, broj++), p2 = Pozicija(29.96, broj++);
+        OCArray<CPodaciNapravljeneSerije> R;
+        R.Add(CPodaciNapravljeneSerije(Serija(p1, 29.96, 19.95, 0.15, 0, y), 1));
+        R.Add(CPodaciNapravljeneSerije(Serija(p2, 29.96, 19.95, 0.15, 0, y + 20.1,
+                                              obrnut ? -std::numbers::pi / 2 : std::numbers::pi / 2),
+                                       1));
+        auto o = PoplOblastiSerPreslaganjeUvid::Prazan(m_p);
+        OCArray<CPodaciNapravljeneSerije> ostaju;
+        CArray<CId, const CId&> dalje, nove;
+        PoplOblastiSerPreslaganjeUvid::Podeli(*o, R, ostaju, dalje, nove);
+        EXPECT_EQ(ostaju.GetSize(), 0);
+        // The middle of every short piece, in mm from the slab's corner.
+        std::set<std::pair<long, long>> k;
+        CBaseManager mgr;
+        for (int i = 0; i < nove.GetSize(); i++)
+        {
+            auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(nove[i]));
+            ASSERT_TRUE(s);
+            std::vector<CPoliLinija3d> sipke;
+            s->DajSipke(sipke);
+            mgr.closeent(s);
+            for (const CPoliLinija3d& p : sipke)
+                if (p.Duzina() < 10)
+                {
+                    const CTacka c = p.GetGabarit().GetCentar();
+                    k.insert({std::lround(c.GetX() * 1000), std::lround((c.GetY() - y) * 1000)});
+                }
+        }
+        EXPECT_EQ(k.size(), 268u);
+        kratki.push_back(k);
+        y += 100;
+        broj += 4;
+    }
+    EXPECT_EQ(kratki[1], kratki[0]);
 }
 
 TEST_F(PreslaganjeTest, AFullFormworkKeepsTheSeriesWhole)

@@ -74,13 +74,14 @@ protected:
         return id;
     }
     // Bars h long along x from x0, each placed by its middle, every razmak from y0 + sirina down
-    // to y0.
-    CId Serija(const CId& pozicija, double h, double sirina, double razmak, double x0 = 0, double y0 = 0)
+    // to y0; at the angle ugao to the line (-pi/2 turns them to run against x).
+    CId Serija(const CId& pozicija, double h, double sirina, double razmak, double x0 = 0, double y0 = 0,
+               double ugao = std::numbers::pi / 2)
     {
         CLinijaSerije linija;
         linija.SetDuz(CDuz(CTacka(x0 + h / 2, y0 + sirina, 0), CTacka(x0 + h / 2, y0, 0)), CVektor(0, 0, 1),
                       Tol());
-        linija.SetUgao(std::numbers::pi / 2, -1, Tol(), 0);
+        linija.SetUgao(ugao, -1, Tol(), 0);
         linija.SetRazmakNaSegmentu(0, razmak);
         auto* s = new CKonstSerijaUosnovi;
         s->SetLinijaSerije(linija);
