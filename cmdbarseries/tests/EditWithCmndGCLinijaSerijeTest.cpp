@@ -135,6 +135,21 @@ TEST_F(EditWithCmndGCLinijaSerijeTest, SeveralSeriesDrawNothingAndIgnoreClicks)
     EXPECT_EQ(edit->m_nTekuciSegment, 0);
 }
 
+TEST_F(EditWithCmndGCLinijaSerijeTest, WithoutAnInterfaceNothingIsDrawnAndTheCandidatesAreKept)
+{
+    Create();
+    const int n = edit->DajKandidate().GetSize();
+    ASSERT_GT(n, 0);
+    ASSERT_GT(Broj(Boja(Boje().m_NormalnaLinija)), 0);
+    edit->m_pDijalog = nullptr;
+    edit->RequestRedraw();
+    Paint();
+    for (int boja : {Boje().m_NormalnaLinija, Boje().m_SelektovanaLinija, Boje().m_SekundarnaLinija})
+        EXPECT_EQ(Broj(Boja(boja)), 0);
+    EXPECT_EQ(Broj(RGB(255, 0, 0)), 0);
+    EXPECT_EQ(edit->DajKandidate().GetSize(), n);
+}
+
 TEST_F(EditWithCmndGCLinijaSerijeTest, AClickMakesTheSegmentUnderItCurrentUnlessShiftOrCtrlIsHeld)
 {
     struct Slucaj

@@ -153,6 +153,33 @@ TEST_F(EditWithCmndGCOblastSerijeTest, OnlyTheLongitudinalDialogDrawsTheSeriesLi
     EXPECT_GT(Broj(kBojaLinije), 0);
 }
 
+TEST_F(EditWithCmndGCOblastSerijeTest, AHiddenBarIsDrawnSelectedOnlyInTheCurrentSegment)
+{
+    // In cross section the frames along the line are hidden.
+    Create(eKonstSerijaUPoprecnomPreseku);
+    edit->IzaberiSegment(1);
+    Paint();
+    CKeshZaCrtanjeLinijeSerije const& k = edit->DajKesh();
+    const COLORREF selektovana = (COLORREF)Boje().m_SelektovanaLinija,
+                   normalna = (COLORREF)Boje().m_NormalnaLinija;
+    int skrivenih = 0;
+    for (int i = 0; i < k.m_nizOkvira.GetSize(); ++i)
+    {
+        if (!k.m_nizSkrivenOkvir[i] || k.m_nizOkvira[i].BrojSegmenata() == 0) continue;
+        ++skrivenih;
+        const CTacka2d a = k.m_nizOkvira[i].GetCvor(0), b = k.m_nizOkvira[i].GetCvor(1);
+        const CPoint q =
+            edit->GetGC()->ToDisplayDevice(CTacka2d((a.GetX() + b.GetX()) / 2, (a.GetY() + b.GetY()) / 2));
+        const COLORREF c = ui::test::GetPixel(edit->m_hWnd, q.x, q.y);
+        SCOPED_TRACE(i);
+        if (k.m_nizSegmentOkvira[i] == 1 || k.m_nizSusedniSegmentOkvira[i] == 1)
+            EXPECT_EQ(c, selektovana);
+        else
+            EXPECT_TRUE(c != selektovana && c != normalna);
+    }
+    EXPECT_GT(skrivenih, 1);
+}
+
 TEST_F(EditWithCmndGCOblastSerijeTest, AfterADrawTheCandidatesAreTheLinesCandidates)
 {
     Create(ePromSerijaUPoduznomPreseku);

@@ -224,6 +224,18 @@ TEST(EditWithCmndGCrucnoZadavanje, ThePositionsLawsPerSegmentAndForACircle)
     EXPECT_NEAR(zakoni[1].Konstanta(), krug.GetDuzinaPreklopa(), 1e-9);
 }
 
+TEST(EditWithCmndGCrucnoZadavanje, ABarNeitherPolylineNorCircleGetsNoLaws)
+{
+    CVarPozicijaSipke pozicija;
+    CGeometrijaSipke spirala;
+    ASSERT_EQ(spirala.SetSpirala(CTacka(0, 0, 0), CTacka(0, 0, 500), 100, 50, CVektor(1, 0, 0)), 1);
+    pozicija.SetGeometrijuSipke(spirala);
+    CArray<SZakonPromene> zakoni;
+    zakoni.Add(SZakonPromene(1.0));
+    CEditWithCmndGCrucnoZadavanje::Zakoni(pozicija, zakoni);
+    EXPECT_EQ(zakoni.GetSize(), 0);
+}
+
 TEST_F(EditWithCmndGCrucnoZadavanjeTest, KeysAndTheMenuCycleThroughTheSegments)
 {
     MeniVozac vozac;
@@ -314,6 +326,21 @@ TEST_F(EditWithCmndGCrucnoZadavanjeTest, ACurrentSegmentTheBarLacksIsNotHighligh
     EXPECT_EQ(edit->DajSipku().BrojSegmenata(), 1);
     EXPECT_GT(Broj(AcedGetRGB(kBojaSipke)), 0);
     EXPECT_EQ(Broj(kSelektovana), 0);
+}
+
+TEST_F(EditWithCmndGCrucnoZadavanjeTest, AStirrupIsDrawnInTheStirrupColour)
+{
+    const int kBojaUzengije = 3;
+    gEntDrawSett.getW().m_Sipka.m_Boja.m_nBojaUzengije = kBojaUzengije;
+    pozicija.SetUzengija(1);
+    Create();
+    EXPECT_GT(Broj(AcedGetRGB(kBojaUzengije)), 0);
+    EXPECT_EQ(Broj(AcedGetRGB(kBojaSipke)), 0);
+    pozicija.SetUzengija(0);
+    edit->RequestRedraw();
+    Paint();
+    EXPECT_EQ(Broj(AcedGetRGB(kBojaUzengije)), 0);
+    EXPECT_GT(Broj(AcedGetRGB(kBojaSipke)), 0);
 }
 
 TEST_F(EditWithCmndGCrucnoZadavanjeTest, WithoutAnInterfaceNothingIsDrawnAndTheBarIsKept)
