@@ -267,6 +267,25 @@ TEST_F(EditWithCmndGCLinijaSerijeTest, ChoiceModeDrawsNoMarkerAndKeepsTheCandida
     EXPECT_GT(Broj(Boja(Boje().m_NormalnaLinija)), 0);
 }
 
+TEST_F(EditWithCmndGCLinijaSerijeTest, SwitchingToChoiceModeLeavesTheStoredCandidatesAlone)
+{
+    Create();
+    ASSERT_EQ(edit->DajKandidate().GetSize(), 5);
+    const double x = edit->DajKandidate()[3].GetX();
+    // A line with other candidates: a normal draw would change them.
+    CArray<double, double> podela;
+    podela.Add(0.25);
+    podela.Add(0.5);
+    podela.Add(0.75);
+    dlg.linija.NapraviPodeluSegmenata(podela, CToler::gDefltTol);
+    edit->PostaviIzborCrta();
+    edit->NapuniKesh(dlg.linija);
+    edit->RequestRedraw();
+    Paint();
+    ASSERT_EQ(edit->DajKandidate().GetSize(), 5);
+    EXPECT_NEAR(edit->DajKandidate()[3].GetX(), x, 1e-9);
+}
+
 TEST_F(EditWithCmndGCLinijaSerijeTest, ARightClickOnAHoveredCandidateMakesItTheFixedPoint)
 {
     Create();
