@@ -13,6 +13,9 @@
 #include "geometryzvx/series/FunkcijaSegmenta.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "geometryzvx/series/OblastSerije.h"
+#include "coresvc/Translator.h"
+#include "coresvc/ZaPrevod.h"
+#include "ui/DialogTemplate.h"
 
 #include <cmath>
 #include <limits>
@@ -56,7 +59,56 @@ bool UgaoOdPrvogSegmenta(CLinijaSerije const& linija, double ugaoUcs, double& ug
     ugao = CVektor::UgaoRef(tetiva, smer, linija.GetNormaluNaRavan());
     return true;
 }
+ui::DialogTemplate Sablon()
+{
+    ui::DialogTemplate t;
+    t.id = CPromSerijaPoprecniDlg::IDD;
+    t.caption = ZA_PREVOD(L"Promenljiva serija u poprecnom preseku");
+    t.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    t.rect = {0, 0, 560, 340};
+    const DWORD v = WS_CHILD | WS_VISIBLE, tab = v | WS_TABSTOP;
+    const DWORD edit = tab | WS_BORDER | ES_AUTOHSCROLL;
+    auto D = [&](int id, const wchar_t* tekst, int x, int y, int w, int h = 14) {
+        t.items.push_back({L"Button", tekst, id, tab | BS_PUSHBUTTON, 0, RECT{x, y, w, h}});
+    };
+    auto E = [&](int id, int x, int y, int w = 36) {
+        t.items.push_back({L"Edit", L"", id, edit, 0, RECT{x, y, w, 12}});
+    };
+    auto S = [&](int id, const wchar_t* tekst, int x, int y, int w) {
+        t.items.push_back({L"Static", tekst, id, v, 0, RECT{x, y, w, 9}});
+    };
+    std::vector<ui::DialogItem> grupe;
+    auto G = [&](const wchar_t* tekst, int x, int y, int w, int h) {
+        grupe.push_back({L"Button", tekst, -1, v | BS_GROUPBOX, 0, RECT{x, y, w, h}});
+    };
+
+    G(ZA_PREVOD(L"Ofset"), 180, 192, 120, 64);
+    S(1150, L"@1@L", 185, 204, 14);
+    E(23001, 185, 214);
+    S(1151, L"@1@R", 260, 204, 14);
+    E(23013, 260, 214);
+    S(1152, L"@1@U", 222, 194, 14);
+    E(23004, 222, 202);
+    S(1153, L"@1@D", 222, 232, 14);
+    E(23010, 222, 240);
+    E(23007, 222, 221);
+
+    t.items.push_back({L"Edit", L"", 1106, v | WS_BORDER, 0, RECT{305, 5, 250, 110}});
+    t.items.push_back({L"Edit", L"", 1105, v | WS_BORDER, 0, RECT{305, 136, 120, 170}});
+    t.items.push_back({L"Edit", L"", 1107, v | WS_BORDER, 0, RECT{435, 136, 120, 170}});
+    t.items.push_back({L"Button", L"DEF", 1025, WS_CHILD | BS_DEFPUSHBUTTON, 0, RECT{0, 0, 10, 10}});
+    D(IDOK, L"OK", 440, 318, 54, 16);
+    D(IDCANCEL, L"Cancel", 500, 318, 54, 16);
+    t.items.insert(t.items.end(), grupe.begin(), grupe.end());
+    return t;
+}
 } // namespace
+
+void CPromSerijaPoprecniDlg::RegistrujResurse(HINSTANCE module)
+{
+    const ui::DialogTemplate t = Sablon();
+    ui::RegisterDialogTemplates(module, &t, 1);
+}
 
 CPromSerijaPoprecniDlg::CPromSerijaPoprecniDlg(CWnd* parent)
     : CDialog(IDD, parent), m_pSerija(new CPromSerijaUpoprecnomPreseku), m_pPozicija(new CVarPozicijaSipke)
@@ -393,4 +445,70 @@ bool CPromSerijaPoprecniDlg::SviZakoniKonstantni(CVarPozicijaSipke const& pozici
         if (f && (f->GetDsp() != f->GetDsk() || f->GetFna() != 0 || f->GetFnb() != 0)) return false;
     }
     return true;
+}
+
+void CPromSerijaPoprecniDlg::DoDataExchange(CDataExchange* dx)
+{
+    DDX_Control(dx, 1106, m_prikazLinije);
+    DDX_Control(dx, 1105, m_prikaz1105);
+    DDX_Control(dx, 1107, m_prikaz1107);
+    for (int i = 0; i < 5; ++i)
+        DDX_Control(dx, kOfsetIds[i], m_edOfset[i]);
+}
+
+BOOL CPromSerijaPoprecniDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    gPyLang.TranslateDialog(m_hWnd, 0);
+    Inicijalizuj();
+    return TRUE;
+}
+
+void CPromSerijaPoprecniDlg::Inicijalizuj()
+{
+    if (m_nZahtevZaUnos == 0)
+        PonistiOfsete();
+    else
+        PrimeniZahtev();
+    m_prikaz1105.OrbitUkljuci(53, 7);
+    m_prikaz1107.OrbitUkljuci(53, 7);
+    OsveziOfsete();
+}
+
+void CPromSerijaPoprecniDlg::OsveziOfsete()
+{
+    if (!m_edOfset[0].m_hWnd) return;
+    double prikaz[5];
+    PrikazaniOfseti(prikaz);
+    for (int i = 0; i < 5; ++i)
+    {
+        if (std::isnan(prikaz[i]))
+            m_edOfset[i].SetEmpty(true);
+        else
+            m_edOfset[i].SetValue(prikaz[i], true);
+    }
+    const bool vise = ViseSerija() != 0;
+    const bool krug = Linija().GetTipGeomLinije() == CLinijaSerije::eKrug;
+    const bool omoguceno[5] = {!krug, !krug, Linija().GetOznacenaVisina() != 0, true, true};
+    for (int i = 0; i < 5; ++i)
+        m_edOfset[i].EnableWindow(!vise && omoguceno[i]);
+}
+
+void CPromSerijaPoprecniDlg::OnEditNKillFocus(int id)
+{
+    for (int i = 0; i < 5; ++i)
+    {
+        if (id != kOfsetIds[i]) continue;
+        CEditDoubleWithRange& polje = m_edOfset[i];
+        if (!polje.IsEmpty())
+        {
+            if (i < 4)
+                PromeniOfset(i, polje.GetValue());
+            else
+                PromeniSveOfsete(polje.GetValue());
+        }
+        // A refused or empty entry shows the offsets as they are.
+        OsveziOfsete();
+        return;
+    }
 }
