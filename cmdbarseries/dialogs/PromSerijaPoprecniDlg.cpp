@@ -1,5 +1,10 @@
 #include "cmdbarseries/dialogs/PromSerijaPoprecniDlg.h"
+#include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
+#include "host/HostAppServices.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Serija.h"
@@ -19,6 +24,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numbers>
 
 int CPromSerijaPoprecniDlg::s_bProcentualno = 0;
@@ -93,6 +99,7 @@ ui::DialogTemplate Sablon()
     E(23010, 222, 240);
     E(23007, 222, 221);
 
+    D(CPromSerijaPoprecniDlg::kTipskaSipka, ZA_PREVOD(L"Tipska sipka"), 5, 138, 80);
     t.items.push_back({L"Edit", L"", 1106, v | WS_BORDER, 0, RECT{305, 5, 250, 110}});
     t.items.push_back({L"Edit", L"", 1105, v | WS_BORDER, 0, RECT{305, 136, 120, 170}});
     t.items.push_back({L"Edit", L"", 1107, v | WS_BORDER, 0, RECT{435, 136, 120, 170}});
@@ -460,8 +467,48 @@ BOOL CPromSerijaPoprecniDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     gPyLang.TranslateDialog(m_hWnd, 0);
+    OCArray<CId> oplate;
+    if (!m_bEdit) OplateSaPodobnimPozicijama(oplate);
+    if (!m_bEdit && oplate.GetSize() == 0)
+    {
+        // Only a typical bar can give the series a position.
+        for (HWND w = ::GetWindow(m_hWnd, GW_CHILD); w; w = ::GetWindow(w, GW_HWNDNEXT))
+        {
+            const int id = ::GetDlgCtrlID(w);
+            ::EnableWindow(w, id == kTipskaSipka || id == IDCANCEL);
+        }
+        s_bProcentualno = 0;
+        m_prikaz1105.OrbitIskljuci();
+        m_prikaz1107.OrbitIskljuci();
+        return TRUE;
+    }
     Inicijalizuj();
     return TRUE;
+}
+
+void CPromSerijaPoprecniDlg::OplateSaPodobnimPozicijama(OCArray<CId>& oplate)
+{
+    oplate.RemoveAll();
+    if (!acdbHostApplicationServices()->workingDatabase()) return;
+    CBaseManager mgr;
+    const CDokument* d = CDokument::getR(mgr);
+    if (!d) return;
+    std::unique_ptr<AObjectIdArray> lista(d->ObjectArrayR(0));
+    for (int i = 0; i < lista->BrojElemenata(); ++i)
+    {
+        const CId idOplate = lista->DajId(i);
+        auto* o = dynamic_cast<COplata*>(mgr.getobjR(idOplate));
+        if (!o) continue;
+        std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(0));
+        for (int k = 0; k < pozicije->BrojElemenata(); ++k)
+            if (CZajednickeGrupePromSerije::PodobnaPozicija(pozicije->DajId(k), 5, 2, CId()))
+            {
+                oplate.Add(idOplate);
+                break;
+            }
+        mgr.closeobj(o);
+    }
+    mgr.closeobj(d);
 }
 
 void CPromSerijaPoprecniDlg::Inicijalizuj()

@@ -168,6 +168,10 @@ public:
                                       CEditDoubleWithRange(this), CEditDoubleWithRange(this),
                                       CEditDoubleWithRange(this)};
     static constexpr int kOfsetIds[5] = {23001, 23013, 23004, 23010, 23007};
+    static constexpr int kTipskaSipka = 10005;
+
+    // The formworks of the drawing that hold a position a new series of this kind may use.
+    static void OplateSaPodobnimPozicijama(OCArray<CId>& oplate);
 
     CZaLiniju m_zaLiniju{*this};
     CZaPrikaz m_zaPrikaz{*this};

@@ -2,6 +2,7 @@
 // is shown again, the offsets of the series line, the bar angle of a radial line, the end
 // buttons and the answers it gives its previews.
 #include "cmdbarseries/dialogs/PromSerijaPoprecniDlg.h"
+#include "command/tests/DokumentFixture.h"
 #include "command/tests/PozicijeOplataFixture.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
@@ -476,5 +477,43 @@ TEST_F(PromSerijaPoprecniDlgProzorTest, OnACircleTheSideEditsAreEmptyAndDisabled
                 EXPECT_TRUE(Omogucen(d, 3));
                 d.EndDialog(IDCANCEL);
             });
+}
+} // namespace PromSerijaPoprecniDlgTests
+
+namespace PromSerijaPoprecniDlgTests
+{
+class PromSerijaPoprecniDlgPrazanCrtezTest : public DokumentFixture
+{
+};
+
+TEST_F(PromSerijaPoprecniDlgPrazanCrtezTest, WithoutAUsablePositionOnlyTheTypicalBarAndCancelAreEnabled)
+{
+    Dlg::RegistrujResurse((HINSTANCE)0x10010);
+    OCArray<CId> oplate;
+    Dlg::OplateSaPodobnimPozicijama(oplate);
+    EXPECT_EQ(0, oplate.GetSize());
+    Dlg dlg;
+    dlg.UcitajLinijuSerije(PromSerijaPoprecniDlgTest::Linija(1000, 0));
+    ui::test::Driver driver;
+    driver.ExpectDialog(Dlg::IDD,
+                        [&](CDialog& d)
+                        {
+                            for (int id : {(int)Dlg::kTipskaSipka, (int)IDCANCEL})
+                                EXPECT_TRUE(::IsWindowEnabled(d.GetDlgItem(id)->m_hWnd)) << id;
+                            for (int id : {23001, 23007, 1106, (int)IDOK})
+                                EXPECT_FALSE(::IsWindowEnabled(d.GetDlgItem(id)->m_hWnd)) << id;
+                            d.EndDialog(IDCANCEL);
+                        });
+    dlg.DoModal();
+    EXPECT_TRUE(driver.Failures().empty());
+}
+
+TEST_F(PromSerijaPoprecniDlgProzorTest, TheFormworksWithAUsablePositionAreListed)
+{
+    OCArray<CId> oplate;
+    Dlg::OplateSaPodobnimPozicijama(oplate);
+    ASSERT_EQ(2, oplate.GetSize());
+    EXPECT_EQ(m_oplataA, oplate[0]);
+    EXPECT_EQ(m_oplataB, oplate[1]);
 }
 } // namespace PromSerijaPoprecniDlgTests
