@@ -83,6 +83,9 @@ ui::DialogTemplate Sablon()
     auto S = [&](int id, const wchar_t* tekst, int x, int y, int w) {
         t.items.push_back({L"Static", tekst, id, v, 0, RECT{x, y, w, 9}});
     };
+    auto C = [&](int id, const wchar_t* tekst, int x, int y, int w) {
+        t.items.push_back({L"Button", tekst, id, tab | BS_AUTOCHECKBOX, 0, RECT{x, y, w, 10}});
+    };
     std::vector<ui::DialogItem> grupe;
     auto G = [&](const wchar_t* tekst, int x, int y, int w, int h) {
         grupe.push_back({L"Button", tekst, -1, v | BS_GROUPBOX, 0, RECT{x, y, w, h}});
@@ -99,6 +102,19 @@ ui::DialogTemplate Sablon()
     E(23010, 222, 240);
     E(23007, 222, 221);
 
+    G(ZA_PREVOD(L"Segmenti serije"), 180, 2, 120, 60);
+    C(CPromSerijaPoprecniDlg::kProcentualno, ZA_PREVOD(L"Procentualno"), 185, 12, 90);
+    D(3, L"$$!", 244, 41, 14);
+    G(ZA_PREVOD(L"Linija serije"), 5, 240, 170, 80);
+    D(7, L"$$!", 96, 249, 14);
+    D(4, L"$$!", 96, 265, 14);
+    D(6, L"$$!", 96, 281, 14);
+    D(5, L"$$!", 96, 297, 14);
+    G(ZA_PREVOD(L"Zakon promene"), 180, 64, 120, 126);
+    D(9, L"$$!", 244, 76, 14);
+    D(10, L"$$!", 244, 92, 14);
+    D(11, L"$$!", 244, 108, 14);
+    D(12, L"$$!", 244, 124, 14);
     D(CPromSerijaPoprecniDlg::kTipskaSipka, ZA_PREVOD(L"Tipska sipka"), 5, 138, 80);
     t.items.push_back({L"Edit", L"", 1106, v | WS_BORDER, 0, RECT{305, 5, 250, 110}});
     t.items.push_back({L"Edit", L"", 1105, v | WS_BORDER, 0, RECT{305, 136, 120, 170}});
@@ -461,6 +477,42 @@ void CPromSerijaPoprecniDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, 1107, m_prikaz1107);
     for (int i = 0; i < 5; ++i)
         DDX_Control(dx, kOfsetIds[i], m_edOfset[i]);
+    DDX_Check(dx, kProcentualno, s_bProcentualno);
+}
+
+int CPromSerijaPoprecniDlg::ZahtevDugmeta(int id)
+{
+    switch (id)
+    {
+    case 3:
+        return 2;
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+        return id - 6;
+    case 4:
+        return 7;
+    case 5:
+        return 8;
+    case 7:
+        return 9;
+    case 6:
+        return 10;
+    default:
+        return 0;
+    }
+}
+
+BOOL CPromSerijaPoprecniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const int zahtev = HIWORD(wParam) == BN_CLICKED ? ZahtevDugmeta(LOWORD(wParam)) : 0;
+    if (zahtev == 0) return CDialog::OnCommand(wParam, lParam);
+    // A pick closes the dialog the way Cancel does; the command asks for the value.
+    UpdateData(TRUE);
+    ZahtevajUnos(zahtev);
+    EndDialog(IDCANCEL);
+    return TRUE;
 }
 
 BOOL CPromSerijaPoprecniDlg::OnInitDialog()

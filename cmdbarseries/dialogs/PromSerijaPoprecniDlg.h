@@ -169,6 +169,9 @@ public:
                                       CEditDoubleWithRange(this)};
     static constexpr int kOfsetIds[5] = {23001, 23013, 23004, 23010, 23007};
     static constexpr int kTipskaSipka = 10005;
+    static constexpr int kProcentualno = 1009;
+    // The request code of a pick button; 0 for any other control.
+    static int ZahtevDugmeta(int id);
 
     // The formworks of the drawing that hold a position a new series of this kind may use.
     static void OplateSaPodobnimPozicijama(OCArray<CId>& oplate);
@@ -186,6 +189,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnEditNKillFocus(int id) override;
 
 private:

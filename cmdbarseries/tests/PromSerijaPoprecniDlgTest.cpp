@@ -517,3 +517,35 @@ TEST_F(PromSerijaPoprecniDlgProzorTest, TheFormworksWithAUsablePositionAreListed
     EXPECT_EQ(m_oplataB, oplate[1]);
 }
 } // namespace PromSerijaPoprecniDlgTests
+
+namespace PromSerijaPoprecniDlgTests
+{
+TEST_F(PromSerijaPoprecniDlgProzorTest, APickButtonClosesTheDialogWithItsRequest)
+{
+    const struct
+    {
+        int dugme, zahtev, procentualno;
+    } slucajevi[] = {{3, 2, 0}, {9, 3, 1}, {10, 4, 1}, {11, 5, 1}, {12, 6, 1},
+                     {4, 7, 1}, {5, 8, 1}, {7, 9, 0},  {6, 10, 1}};
+    for (const auto& c : slucajevi)
+    {
+        Dlg dlg;
+        dlg.UcitajLinijuSerije(PromSerijaPoprecniDlgTest::Linija(1000, 0));
+        Dlg::s_bProcentualno = 0;
+        ui::test::Driver driver;
+        driver.ExpectDialog(Dlg::IDD,
+                            [&](CDialog& d)
+                            {
+                                // The box is read when the pick closes the dialog.
+                                ui::test::Click(d.GetDlgItem(Dlg::kProcentualno)->m_hWnd);
+                                ui::test::Click(d.GetDlgItem(c.dugme)->m_hWnd);
+                            });
+        const INT_PTR r = dlg.DoModal();
+        EXPECT_TRUE(driver.Failures().empty());
+        EXPECT_EQ(IDCANCEL, r) << c.dugme;
+        EXPECT_EQ(c.zahtev, dlg.m_nZahtevZaUnos) << c.dugme;
+        EXPECT_EQ(c.procentualno, Dlg::s_bProcentualno) << c.dugme;
+    }
+    Dlg::s_bProcentualno = 0;
+}
+} // namespace PromSerijaPoprecniDlgTests
