@@ -1,5 +1,10 @@
 #include "cmdbarseries/dialogs/PromSerijaPoprecniDlg.h"
+#include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
+#include "host/HostAppServices.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Serija.h"
@@ -13,9 +18,13 @@
 #include "geometryzvx/series/FunkcijaSegmenta.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "geometryzvx/series/OblastSerije.h"
+#include "coresvc/Translator.h"
+#include "coresvc/ZaPrevod.h"
+#include "ui/DialogTemplate.h"
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numbers>
 
 int CPromSerijaPoprecniDlg::s_bProcentualno = 0;
@@ -56,7 +65,73 @@ bool UgaoOdPrvogSegmenta(CLinijaSerije const& linija, double ugaoUcs, double& ug
     ugao = CVektor::UgaoRef(tetiva, smer, linija.GetNormaluNaRavan());
     return true;
 }
+ui::DialogTemplate Sablon()
+{
+    ui::DialogTemplate t;
+    t.id = CPromSerijaPoprecniDlg::IDD;
+    t.caption = ZA_PREVOD(L"Promenljiva serija u poprecnom preseku");
+    t.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    t.rect = {0, 0, 560, 340};
+    const DWORD v = WS_CHILD | WS_VISIBLE, tab = v | WS_TABSTOP;
+    const DWORD edit = tab | WS_BORDER | ES_AUTOHSCROLL;
+    auto D = [&](int id, const wchar_t* tekst, int x, int y, int w, int h = 14) {
+        t.items.push_back({L"Button", tekst, id, tab | BS_PUSHBUTTON, 0, RECT{x, y, w, h}});
+    };
+    auto E = [&](int id, int x, int y, int w = 36) {
+        t.items.push_back({L"Edit", L"", id, edit, 0, RECT{x, y, w, 12}});
+    };
+    auto S = [&](int id, const wchar_t* tekst, int x, int y, int w) {
+        t.items.push_back({L"Static", tekst, id, v, 0, RECT{x, y, w, 9}});
+    };
+    auto C = [&](int id, const wchar_t* tekst, int x, int y, int w) {
+        t.items.push_back({L"Button", tekst, id, tab | BS_AUTOCHECKBOX, 0, RECT{x, y, w, 10}});
+    };
+    std::vector<ui::DialogItem> grupe;
+    auto G = [&](const wchar_t* tekst, int x, int y, int w, int h) {
+        grupe.push_back({L"Button", tekst, -1, v | BS_GROUPBOX, 0, RECT{x, y, w, h}});
+    };
+
+    G(ZA_PREVOD(L"Ofset"), 180, 192, 120, 64);
+    S(1150, L"@1@L", 185, 204, 14);
+    E(23001, 185, 214);
+    S(1151, L"@1@R", 260, 204, 14);
+    E(23013, 260, 214);
+    S(1152, L"@1@U", 222, 194, 14);
+    E(23004, 222, 202);
+    S(1153, L"@1@D", 222, 232, 14);
+    E(23010, 222, 240);
+    E(23007, 222, 221);
+
+    G(ZA_PREVOD(L"Segmenti serije"), 180, 2, 120, 60);
+    C(CPromSerijaPoprecniDlg::kProcentualno, ZA_PREVOD(L"Procentualno"), 185, 12, 90);
+    D(3, L"$$!", 244, 41, 14);
+    G(ZA_PREVOD(L"Linija serije"), 5, 240, 170, 80);
+    D(7, L"$$!", 96, 249, 14);
+    D(4, L"$$!", 96, 265, 14);
+    D(6, L"$$!", 96, 281, 14);
+    D(5, L"$$!", 96, 297, 14);
+    G(ZA_PREVOD(L"Zakon promene"), 180, 64, 120, 126);
+    D(9, L"$$!", 244, 76, 14);
+    D(10, L"$$!", 244, 92, 14);
+    D(11, L"$$!", 244, 108, 14);
+    D(12, L"$$!", 244, 124, 14);
+    D(CPromSerijaPoprecniDlg::kTipskaSipka, ZA_PREVOD(L"Tipska sipka"), 5, 138, 80);
+    t.items.push_back({L"Edit", L"", 1106, v | WS_BORDER, 0, RECT{305, 5, 250, 110}});
+    t.items.push_back({L"Edit", L"", 1105, v | WS_BORDER, 0, RECT{305, 136, 120, 170}});
+    t.items.push_back({L"Edit", L"", 1107, v | WS_BORDER, 0, RECT{435, 136, 120, 170}});
+    t.items.push_back({L"Button", L"DEF", 1025, WS_CHILD | BS_DEFPUSHBUTTON, 0, RECT{0, 0, 10, 10}});
+    D(IDOK, L"OK", 440, 318, 54, 16);
+    D(IDCANCEL, L"Cancel", 500, 318, 54, 16);
+    t.items.insert(t.items.end(), grupe.begin(), grupe.end());
+    return t;
+}
 } // namespace
+
+void CPromSerijaPoprecniDlg::RegistrujResurse(HINSTANCE module)
+{
+    const ui::DialogTemplate t = Sablon();
+    ui::RegisterDialogTemplates(module, &t, 1);
+}
 
 CPromSerijaPoprecniDlg::CPromSerijaPoprecniDlg(CWnd* parent)
     : CDialog(IDD, parent), m_pSerija(new CPromSerijaUpoprecnomPreseku), m_pPozicija(new CVarPozicijaSipke)
@@ -393,4 +468,146 @@ bool CPromSerijaPoprecniDlg::SviZakoniKonstantni(CVarPozicijaSipke const& pozici
         if (f && (f->GetDsp() != f->GetDsk() || f->GetFna() != 0 || f->GetFnb() != 0)) return false;
     }
     return true;
+}
+
+void CPromSerijaPoprecniDlg::DoDataExchange(CDataExchange* dx)
+{
+    DDX_Control(dx, 1106, m_prikazLinije);
+    DDX_Control(dx, 1105, m_prikaz1105);
+    DDX_Control(dx, 1107, m_prikaz1107);
+    for (int i = 0; i < 5; ++i)
+        DDX_Control(dx, kOfsetIds[i], m_edOfset[i]);
+    DDX_Check(dx, kProcentualno, s_bProcentualno);
+}
+
+int CPromSerijaPoprecniDlg::ZahtevDugmeta(int id)
+{
+    switch (id)
+    {
+    case 3:
+        return 2;
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+        return id - 6;
+    case 4:
+        return 7;
+    case 5:
+        return 8;
+    case 7:
+        return 9;
+    case 6:
+        return 10;
+    default:
+        return 0;
+    }
+}
+
+BOOL CPromSerijaPoprecniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const int zahtev = HIWORD(wParam) == BN_CLICKED ? ZahtevDugmeta(LOWORD(wParam)) : 0;
+    if (zahtev == 0) return CDialog::OnCommand(wParam, lParam);
+    // A pick closes the dialog the way Cancel does; the command asks for the value.
+    UpdateData(TRUE);
+    ZahtevajUnos(zahtev);
+    EndDialog(IDCANCEL);
+    return TRUE;
+}
+
+BOOL CPromSerijaPoprecniDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    gPyLang.TranslateDialog(m_hWnd, 0);
+    OCArray<CId> oplate;
+    if (!m_bEdit) OplateSaPodobnimPozicijama(oplate);
+    if (!m_bEdit && oplate.GetSize() == 0)
+    {
+        // Only a typical bar can give the series a position.
+        for (HWND w = ::GetWindow(m_hWnd, GW_CHILD); w; w = ::GetWindow(w, GW_HWNDNEXT))
+        {
+            const int id = ::GetDlgCtrlID(w);
+            ::EnableWindow(w, id == kTipskaSipka || id == IDCANCEL);
+        }
+        s_bProcentualno = 0;
+        m_prikaz1105.OrbitIskljuci();
+        m_prikaz1107.OrbitIskljuci();
+        return TRUE;
+    }
+    Inicijalizuj();
+    return TRUE;
+}
+
+void CPromSerijaPoprecniDlg::OplateSaPodobnimPozicijama(OCArray<CId>& oplate)
+{
+    oplate.RemoveAll();
+    if (!acdbHostApplicationServices()->workingDatabase()) return;
+    CBaseManager mgr;
+    const CDokument* d = CDokument::getR(mgr);
+    if (!d) return;
+    std::unique_ptr<AObjectIdArray> lista(d->ObjectArrayR(0));
+    for (int i = 0; i < lista->BrojElemenata(); ++i)
+    {
+        const CId idOplate = lista->DajId(i);
+        auto* o = dynamic_cast<COplata*>(mgr.getobjR(idOplate));
+        if (!o) continue;
+        std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(0));
+        for (int k = 0; k < pozicije->BrojElemenata(); ++k)
+            if (CZajednickeGrupePromSerije::PodobnaPozicija(pozicije->DajId(k), 5, 2, CId()))
+            {
+                oplate.Add(idOplate);
+                break;
+            }
+        mgr.closeobj(o);
+    }
+    mgr.closeobj(d);
+}
+
+void CPromSerijaPoprecniDlg::Inicijalizuj()
+{
+    if (m_nZahtevZaUnos == 0)
+        PonistiOfsete();
+    else
+        PrimeniZahtev();
+    m_prikaz1105.OrbitUkljuci(53, 7);
+    m_prikaz1107.OrbitUkljuci(53, 7);
+    OsveziOfsete();
+}
+
+void CPromSerijaPoprecniDlg::OsveziOfsete()
+{
+    if (!m_edOfset[0].m_hWnd) return;
+    double prikaz[5];
+    PrikazaniOfseti(prikaz);
+    for (int i = 0; i < 5; ++i)
+    {
+        if (std::isnan(prikaz[i]))
+            m_edOfset[i].SetEmpty(true);
+        else
+            m_edOfset[i].SetValue(prikaz[i], true);
+    }
+    const bool vise = ViseSerija() != 0;
+    const bool krug = Linija().GetTipGeomLinije() == CLinijaSerije::eKrug;
+    const bool omoguceno[5] = {!krug, !krug, Linija().GetOznacenaVisina() != 0, true, true};
+    for (int i = 0; i < 5; ++i)
+        m_edOfset[i].EnableWindow(!vise && omoguceno[i]);
+}
+
+void CPromSerijaPoprecniDlg::OnEditNKillFocus(int id)
+{
+    for (int i = 0; i < 5; ++i)
+    {
+        if (id != kOfsetIds[i]) continue;
+        CEditDoubleWithRange& polje = m_edOfset[i];
+        if (!polje.IsEmpty())
+        {
+            if (i < 4)
+                PromeniOfset(i, polje.GetValue());
+            else
+                PromeniSveOfsete(polje.GetValue());
+        }
+        // A refused or empty entry shows the offsets as they are.
+        OsveziOfsete();
+        return;
+    }
 }

@@ -13,6 +13,8 @@
 #include "entitystore/UgaoSimY.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "ui/CDialog.h"
+#include "uicontrols/EditDoubleWithRange.h"
+#include "uicontrols/EditN.h"
 
 class CPromSerijaUpoprecnomPreseku;
 class CVarPozicijaSipke;
@@ -25,7 +27,7 @@ struct SOfsetiPromSerije
     void Ponisti() { *this = SOfsetiPromSerije(); }
 };
 
-class CPromSerijaPoprecniDlg : public CDialog
+class CPromSerijaPoprecniDlg : public CDialog, public CEditNNotificationHandler
 {
 public:
     enum
@@ -35,6 +37,8 @@ public:
 
     explicit CPromSerijaPoprecniDlg(CWnd* parent = nullptr);
     ~CPromSerijaPoprecniDlg() override;
+    // Draws the dialog's template and registers it with the module.
+    static void RegistrujResurse(HINSTANCE module);
     CPromSerijaPoprecniDlg(const CPromSerijaPoprecniDlg&) = delete;
     CPromSerijaPoprecniDlg& operator=(const CPromSerijaPoprecniDlg&) = delete;
 
@@ -159,6 +163,19 @@ public:
     private:
         CPromSerijaPoprecniDlg& m_d;
     };
+    // The offsets 23001 left, 23013 right, 23004 up, 23010 down and 23007 all sides.
+    CEditDoubleWithRange m_edOfset[5]{CEditDoubleWithRange(this), CEditDoubleWithRange(this),
+                                      CEditDoubleWithRange(this), CEditDoubleWithRange(this),
+                                      CEditDoubleWithRange(this)};
+    static constexpr int kOfsetIds[5] = {23001, 23013, 23004, 23010, 23007};
+    static constexpr int kTipskaSipka = 10005;
+    static constexpr int kProcentualno = 1009;
+    // The request code of a pick button; 0 for any other control.
+    static int ZahtevDugmeta(int id);
+
+    // The formworks of the drawing that hold a position a new series of this kind may use.
+    static void OplateSaPodobnimPozicijama(OCArray<CId>& oplate);
+
     CZaLiniju m_zaLiniju{*this};
     CZaPrikaz m_zaPrikaz{*this};
 
@@ -169,7 +186,17 @@ public:
     double OfsetGore() const;
     double OfsetDole() const;
 
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnEditNKillFocus(int id) override;
+
 private:
+    // The openings after a pick apply the value; the first one starts with the offsets at 0.
+    void Inicijalizuj();
+    // Shows the offsets and enables the side edits the line has.
+    void OsveziOfsete();
     double Velicina() const;
     int TekuciSegment() const;
     int TekuciSegmentFunkcije() const;

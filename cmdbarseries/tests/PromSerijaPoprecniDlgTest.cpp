@@ -2,6 +2,7 @@
 // is shown again, the offsets of the series line, the bar angle of a radial line, the end
 // buttons and the answers it gives its previews.
 #include "cmdbarseries/dialogs/PromSerijaPoprecniDlg.h"
+#include "command/tests/DokumentFixture.h"
 #include "command/tests/PozicijeOplataFixture.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
@@ -15,6 +16,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "host/CoordSystems.h"
+#include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +31,7 @@ constexpr double kPi = std::numbers::pi;
 
 class PromSerijaPoprecniDlgTest : public ::testing::Test
 {
-protected:
+public:
     void SetUp() override
     {
         Dlg::s_bProcentualno = 0;
@@ -380,5 +382,170 @@ TEST(PromSerijaPoprecniDlgOpcije, ManualDisplayAndTheDrawnBarsButton)
     dlg.m_aIdSerija.SetSize(2);
     EXPECT_FALSE(dlg.OmogucenIzborCrta());
     Dlg::s_bRucnoPodesavanje = pre;
+}
+} // namespace PromSerijaPoprecniDlgTests
+
+namespace PromSerijaPoprecniDlgTests
+{
+// The dialog shown from its template: the offset edits it shows and what leaving them does.
+class PromSerijaPoprecniDlgProzorTest : public PozicijeOplataFixture
+{
+protected:
+    void SetUp() override
+    {
+        PozicijeOplataFixture::SetUp();
+        Dlg::RegistrujResurse((HINSTANCE)0x10010);
+        Dlg::s_bProcentualno = 0;
+        Dlg::s_ofseti.Ponisti();
+    }
+    void TearDown() override
+    {
+        Dlg::s_ofseti.Ponisti();
+        PozicijeOplataFixture::TearDown();
+    }
+    static void Pokreni(Dlg& dlg, std::function<void(Dlg&)> koraci)
+    {
+        ui::test::Driver driver;
+        driver.ExpectDialog(Dlg::IDD, [&](CDialog& d) { koraci(static_cast<Dlg&>(d)); });
+        dlg.DoModal();
+        EXPECT_TRUE(driver.Failures().empty());
+    }
+    static bool Omogucen(Dlg& d, int i) { return ::IsWindowEnabled(d.m_edOfset[i].m_hWnd); }
+    // Types the value into offset edit i and leaves it for the next one.
+    static void Kucaj(Dlg& d, int i, const wchar_t* tekst)
+    {
+        ui::test::Focus(d.m_edOfset[i].m_hWnd);
+        ui::test::ReplaceText(d.m_edOfset[i].m_hWnd, tekst);
+        ui::test::Focus(d.m_edOfset[(i + 1) % 5].m_hWnd);
+    }
+};
+
+TEST_F(PromSerijaPoprecniDlgProzorTest, TheFirstOpeningStartsTheOffsetsAtZeroAndALaterOneKeepsThem)
+{
+    Dlg dlg;
+    dlg.UcitajLinijuSerije(PromSerijaPoprecniDlgTest::Linija(1000, 0));
+    Dlg::s_ofseti.levo = 30; // left over from an earlier series
+    Pokreni(dlg,
+            [&](Dlg& d)
+            {
+                for (int i : {0, 1, 3, 4})
+                {
+                    EXPECT_FALSE(d.m_edOfset[i].IsEmpty()) << i;
+                    EXPECT_EQ(0, d.m_edOfset[i].GetValue()) << i;
+                    EXPECT_TRUE(Omogucen(d, i)) << i;
+                }
+                // Up only with a signed height.
+                EXPECT_TRUE(d.m_edOfset[2].IsEmpty());
+                EXPECT_FALSE(Omogucen(d, 2));
+                Kucaj(d, 0, L"20");
+                EXPECT_EQ(20, Dlg::s_ofseti.levo);
+                EXPECT_TRUE(d.m_edOfset[4].IsEmpty());
+                d.EndDialog(IDCANCEL);
+            });
+    const double duzina = dlg.Linija().GetSumaL(CToler::gDefltTol, 0);
+    EXPECT_NEAR(980, duzina, 1e-6);
+
+    // Shown again after a cancelled pick: nothing applied, the offset still shown.
+    dlg.m_nZahtevZaUnos = 1;
+    Pokreni(dlg,
+            [&](Dlg& d)
+            {
+                EXPECT_EQ(20, d.m_edOfset[0].GetValue());
+                EXPECT_TRUE(d.m_edOfset[4].IsEmpty());
+                // The common offset moves every side the line has.
+                Kucaj(d, 4, L"20");
+                EXPECT_EQ(20, Dlg::s_ofseti.desno);
+                EXPECT_EQ(20, Dlg::s_ofseti.dole);
+                EXPECT_EQ(20, d.m_edOfset[4].GetValue());
+                d.EndDialog(IDCANCEL);
+            });
+    EXPECT_NEAR(960, dlg.Linija().GetSumaL(CToler::gDefltTol, 0), 1e-6);
+}
+
+TEST_F(PromSerijaPoprecniDlgProzorTest, OnACircleTheSideEditsAreEmptyAndDisabled)
+{
+    Dlg dlg;
+    dlg.UcitajLinijuSerije(PromSerijaPoprecniDlgTest::Krug());
+    Pokreni(dlg,
+            [&](Dlg& d)
+            {
+                for (int i = 0; i < 2; ++i)
+                {
+                    EXPECT_TRUE(d.m_edOfset[i].IsEmpty()) << i;
+                    EXPECT_FALSE(Omogucen(d, i)) << i;
+                }
+                EXPECT_TRUE(Omogucen(d, 3));
+                d.EndDialog(IDCANCEL);
+            });
+}
+} // namespace PromSerijaPoprecniDlgTests
+
+namespace PromSerijaPoprecniDlgTests
+{
+class PromSerijaPoprecniDlgPrazanCrtezTest : public DokumentFixture
+{
+};
+
+TEST_F(PromSerijaPoprecniDlgPrazanCrtezTest, WithoutAUsablePositionOnlyTheTypicalBarAndCancelAreEnabled)
+{
+    Dlg::RegistrujResurse((HINSTANCE)0x10010);
+    OCArray<CId> oplate;
+    Dlg::OplateSaPodobnimPozicijama(oplate);
+    EXPECT_EQ(0, oplate.GetSize());
+    Dlg dlg;
+    dlg.UcitajLinijuSerije(PromSerijaPoprecniDlgTest::Linija(1000, 0));
+    ui::test::Driver driver;
+    driver.ExpectDialog(Dlg::IDD,
+                        [&](CDialog& d)
+                        {
+                            for (int id : {(int)Dlg::kTipskaSipka, (int)IDCANCEL})
+                                EXPECT_TRUE(::IsWindowEnabled(d.GetDlgItem(id)->m_hWnd)) << id;
+                            for (int id : {23001, 23007, 1106, (int)IDOK})
+                                EXPECT_FALSE(::IsWindowEnabled(d.GetDlgItem(id)->m_hWnd)) << id;
+                            d.EndDialog(IDCANCEL);
+                        });
+    dlg.DoModal();
+    EXPECT_TRUE(driver.Failures().empty());
+}
+
+TEST_F(PromSerijaPoprecniDlgProzorTest, TheFormworksWithAUsablePositionAreListed)
+{
+    OCArray<CId> oplate;
+    Dlg::OplateSaPodobnimPozicijama(oplate);
+    ASSERT_EQ(2, oplate.GetSize());
+    EXPECT_EQ(m_oplataA, oplate[0]);
+    EXPECT_EQ(m_oplataB, oplate[1]);
+}
+} // namespace PromSerijaPoprecniDlgTests
+
+namespace PromSerijaPoprecniDlgTests
+{
+TEST_F(PromSerijaPoprecniDlgProzorTest, APickButtonClosesTheDialogWithItsRequest)
+{
+    const struct
+    {
+        int dugme, zahtev, procentualno;
+    } slucajevi[] = {{3, 2, 0}, {9, 3, 1}, {10, 4, 1}, {11, 5, 1}, {12, 6, 1},
+                     {4, 7, 1}, {5, 8, 1}, {7, 9, 0},  {6, 10, 1}};
+    for (const auto& c : slucajevi)
+    {
+        Dlg dlg;
+        dlg.UcitajLinijuSerije(PromSerijaPoprecniDlgTest::Linija(1000, 0));
+        Dlg::s_bProcentualno = 0;
+        ui::test::Driver driver;
+        driver.ExpectDialog(Dlg::IDD,
+                            [&](CDialog& d)
+                            {
+                                // The box is read when the pick closes the dialog.
+                                ui::test::Click(d.GetDlgItem(Dlg::kProcentualno)->m_hWnd);
+                                ui::test::Click(d.GetDlgItem(c.dugme)->m_hWnd);
+                            });
+        const INT_PTR r = dlg.DoModal();
+        EXPECT_TRUE(driver.Failures().empty());
+        EXPECT_EQ(IDCANCEL, r) << c.dugme;
+        EXPECT_EQ(c.zahtev, dlg.m_nZahtevZaUnos) << c.dugme;
+        EXPECT_EQ(c.procentualno, Dlg::s_bProcentualno) << c.dugme;
+    }
+    Dlg::s_bProcentualno = 0;
 }
 } // namespace PromSerijaPoprecniDlgTests
