@@ -127,6 +127,8 @@ TEST_F(RucnoZadavanjePromPozDlgTest, AConstantPositionBecomesVariableAfterTheWar
                                 const CLinijaSerije& l = d.RadnaPozicija().GetLinijaSerije();
                                 ASSERT_EQ(1, l.GetSegmenteLS().GetSize());
                                 EXPECT_NEAR(200, l.GetDuzinaSegmenta(0, 0, CToler::gDefltTol), 1e-9);
+                                // The line crosses its bars at right angles: the total shows all of it.
+                                EXPECT_NEAR(200, d.m_edSumaL.GetValue(), 1e-9);
                                 EXPECT_EQ(5, d.m_edN.GetValue());
                                 EXPECT_EQ(1, d.m_edBrojSerija.GetValue());
                                 EXPECT_TRUE(d.RadnaPozicija().GetRucnoPravljena());

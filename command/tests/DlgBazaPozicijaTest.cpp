@@ -10,6 +10,7 @@
 #include "coresvc/tests/ScratchFolder.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/ManagerZaPromenuVarijabilnostiPozicija.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Propis.h"
@@ -1711,6 +1712,40 @@ TEST_F(OpcijeTest, PromenljivaPozicijaZamenjujeRed)
             EXPECT_EQ(nova, dlg.m_PozicijeIdArr[1]);
             EXPECT_EQ(1, dlg.TekuciIndeks());
             EXPECT_EQ(0, dlg.m_pregled.m_nTekuciSegment);
+        });
+    APromPozDlgInterface::Register(nullptr);
+}
+
+// A constant position that may become variable opens the registered dialog, which converts it as
+// OK does; the row then holds the variable position under the same number.
+TEST_F(OpcijeTest, KonstantnaPozicijaPostajePromenljivaURedu)
+{
+    const CId a = Pozicija(1);
+    CTestPromPozDlg::s_stara = CId();
+    CTestPromPozDlg::s_napravi = [&]
+    { return CManagerZaPromenuVarijabilnostiPozicija::KonstantnaUPromenljivu(a, nullptr); };
+    APromPozDlgInterface::Register(&CTestPromPozDlg::Napravi);
+    CId nova;
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            KlikNaRed(dlg, 1);
+            ASSERT_TRUE(Omogucen(dlg, 1163));
+            ui::test::Click(dlg.GetDlgItem(1163)->m_hWnd);
+            EXPECT_EQ(a, CTestPromPozDlg::s_stara);
+            nova = dlg.m_idPozicijeZaIzbor;
+            ASSERT_FALSE(nova.IsNull());
+            EXPECT_NE(a, nova);
+            ASSERT_EQ(1, dlg.m_PozicijeIdArr.GetSize());
+            EXPECT_EQ(nova, dlg.m_PozicijeIdArr[0]);
+            EXPECT_EQ(0, dlg.TekuciIndeks());
+            Procitaj(dlg, nova,
+                     [](APozicijaSipke& p)
+                     {
+                         EXPECT_NE(nullptr, dynamic_cast<CVarPozicijaSipke*>(&p));
+                         EXPECT_EQ(1, p.GetRedniBroj());
+                     });
+            EXPECT_TRUE(a.GetObjectId().object() == nullptr || a.GetObjectId().object()->isErased());
         });
     APromPozDlgInterface::Register(nullptr);
 }
