@@ -3,6 +3,7 @@
 #include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
 #include "cmdbarseries/dialogs/KonstSerijaUosnoviDlg.h"
 #include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
+#include "cmdbarseries/dialogs/PromSerijaUosnoviDlg.h"
 #include "cmdbarseries/KomandaEditSerijeInterface.h"
 #include "cmdbarseries/KomandePoplocavanja.h"
 #include "cmdbarseries/KomandeSerija.h"
@@ -139,6 +140,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             ghKomandeSerijaModul = instance;
             CKonstSerijaPoDlg::RegistrujResurse(instance);
             CRucnoZadavanjePromPozDlg::RegistrujResurse(instance);
+            CPromSerijaUosnoviDlg::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdBarSeriesDLL.bInitialized)

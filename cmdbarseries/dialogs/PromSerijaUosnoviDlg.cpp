@@ -9,7 +9,10 @@
 #include "entitystore/VarPozicijaSipke.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "geometryzvx/series/LinijaSerije.h"
+#include "ui/DialogTemplate.h"
 #include "uicontrols/StavrixMessageBox.h"
+
+#include <vector>
 
 int CPromSerijaUosnoviDlg::s_bProcentualno = 0;
 int CPromSerijaUosnoviDlg::s_bPunPrikaz = 0;
@@ -23,6 +26,64 @@ double CPromSerijaUosnoviDlg::s_dOfsetR = 0.0;
 double CPromSerijaUosnoviDlg::s_dOfsetU = 0.0;
 double CPromSerijaUosnoviDlg::s_dOfsetD = 0.0;
 double CPromSerijaUosnoviDlg::s_dOfsetSvi = 0.0;
+
+namespace
+{
+ui::DialogTemplate Sablon()
+{
+    ui::DialogTemplate t;
+    t.id = CPromSerijaUosnoviDlg::IDD;
+    t.caption = ZA_PREVOD(L"Promenljiva serija u osnovi");
+    t.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    t.rect = {0, 0, 663, 440};
+    const DWORD v = WS_CHILD | WS_VISIBLE, tab = v | WS_TABSTOP;
+    const DWORD dugme = tab | BS_PUSHBUTTON, edit = tab | WS_BORDER | ES_AUTOHSCROLL;
+    std::vector<ui::DialogItem> grupe;
+    auto G = [&](const wchar_t* tekst, int x, int y, int w, int h) {
+        grupe.push_back({L"Button", tekst, -1, v | BS_GROUPBOX, 0, RECT{x, y, w, h}});
+    };
+    auto D = [&](int id, const wchar_t* tekst, int x, int y, int w, int h = 14) {
+        t.items.push_back({L"Button", tekst, id, dugme, 0, RECT{x, y, w, h}});
+    };
+    auto C = [&](int id, const wchar_t* tekst, int x, int y, int w, DWORD stil = BS_3STATE) {
+        t.items.push_back({L"Button", tekst, id, tab | stil, 0, RECT{x, y, w, 10}});
+    };
+    auto E = [&](int id, int x, int y, int w = 44) {
+        t.items.push_back({L"Edit", L"", id, edit, 0, RECT{x, y, w, 12}});
+    };
+    auto S = [&](int id, const wchar_t* tekst, int x, int y, int w) {
+        t.items.push_back({L"Static", tekst, id, v, 0, RECT{x, y, w, 9}});
+    };
+
+    G(ZA_PREVOD(L"Kolicina"), 5, 62, 170, 44);
+    C(1071, ZA_PREVOD(L"Specifikacija"), 10, 72, 80);
+    C(1008, ZA_PREVOD(L"Obostrano"), 92, 72, 78);
+    S(-1, ZA_PREVOD(L"Broj serija"), 10, 88, 50);
+    E(1126, 62, 86);
+    G(ZA_PREVOD(L"Prikaz"), 179, 62, 110, 78);
+    C(1010, ZA_PREVOD(L"Pun prikaz"), 184, 72, 100);
+    C(23075, ZA_PREVOD(L"Retko"), 184, 84, 60);
+    D(10008, L"", 250, 82, 30);
+    C(23085, ZA_PREVOD(L"Savijanje u ravni"), 184, 100, 100);
+    G(ZA_PREVOD(L"Segmenti unutar oblasti"), 5, 300, 170, 44);
+    E(1127, 10, 312, 100);
+    D(10009, L"", 114, 311, 30);
+
+    t.items.push_back({L"Edit", L"", 1106, v | WS_BORDER, 0, RECT{295, 5, 363, 130}});
+    t.items.push_back({L"Edit", L"", 1105, v | WS_BORDER, 0, RECT{295, 140, 363, 130}});
+    t.items.push_back({L"Edit", L"", 1107, v | WS_BORDER, 0, RECT{295, 275, 363, 130}});
+    D(IDOK, L"OK", 540, 418, 54, 16);
+    D(IDCANCEL, L"Cancel", 600, 418, 54, 16);
+    t.items.insert(t.items.end(), grupe.begin(), grupe.end());
+    return t;
+}
+} // namespace
+
+void CPromSerijaUosnoviDlg::RegistrujResurse(HINSTANCE module)
+{
+    const ui::DialogTemplate t = Sablon();
+    ui::RegisterDialogTemplates(module, &t, 1);
+}
 
 CPromSerijaUosnoviDlg::CPromSerijaUosnoviDlg(CWnd* parent)
     : CDialog(IDD, parent), m_pSerija(new CPromSerijaUosnovi), m_pPozicija(new CVarPozicijaSipke),
@@ -286,4 +347,31 @@ void CPromSerijaUosnoviDlg::OnCancel()
     m_aTipskePozicije.RemoveAll();
     m_aTipskeTransformacije.RemoveAll();
     EndDialog(IDCANCEL);
+}
+
+void CPromSerijaUosnoviDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, kPrikazOblasti, m_prikazOblasti);
+    DDX_Control(dx, kPrikazGore, m_prikazGore);
+    DDX_Control(dx, kPrikazDole, m_prikazDole);
+}
+
+BOOL CPromSerijaUosnoviDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    const bool jedna = !ViseSerija();
+    CheckDlgButton(1071, s_bSpecifikacija);
+    CheckDlgButton(1008, s_bObostrano);
+    CheckDlgButton(1010, s_bPunPrikaz);
+    CheckDlgButton(23075, s_bRetko);
+    CheckDlgButton(23085, s_bSavijanjeURavni);
+    SetDlgItemText(1127, m_segmenti.Tekst());
+    // A series that does not define its position takes neither the count nor "Specifikacija".
+    const bool definise = m_pSerija->GetOriginalna() != 0;
+    for (int id : {1071, 1126})
+        if (CWnd* w = GetDlgItem(id)) w->EnableWindow(definise || !jedna);
+    if (CWnd* ok = GetDlgItem(IDOK)) ok->EnableWindow(OkOmogucen());
+    AzurirajOrbite();
+    return TRUE;
 }

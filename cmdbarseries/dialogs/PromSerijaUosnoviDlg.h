@@ -28,6 +28,9 @@ public:
         kPrikazDole = 1107,
     };
 
+    // The template drawn in code, registered once by the module.
+    static void RegistrujResurse(HINSTANCE module);
+
     explicit CPromSerijaUosnoviDlg(CWnd* parent = nullptr);
     ~CPromSerijaUosnoviDlg() override;
     CPromSerijaUosnoviDlg(const CPromSerijaUosnoviDlg&) = delete;
@@ -66,6 +69,8 @@ public:
     // fit the position's area and line.
     bool OkOmogucen() const;
 
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
     // A new series that cannot be made, or an edited one that cannot move, keeps the dialog open
     // after "Greska".
     void OnOK() override;

@@ -16,6 +16,9 @@
 namespace PromSerijaUosnoviDlgTests
 {
 using Dlg = CPromSerijaUosnoviDlg;
+using namespace vozacdijaloga;
+
+const int kModul = 0;
 
 class PromSerijaUosnoviDlgTest : public PozicijeOplataFixture
 {
@@ -23,6 +26,7 @@ protected:
     void SetUp() override
     {
         PozicijeOplataFixture::SetUp();
+        Dlg::RegistrujResurse((HINSTANCE)&kModul);
         Dlg::s_bSpecifikacija = 1;
     }
     // A new series over a 1000 x 500 area with its line.
@@ -107,6 +111,37 @@ TEST_F(PromSerijaUosnoviDlgTest, AConstantPositionMakesTheSeriesDefiningAVariabl
     Dlg prazan;
     Oblast(prazan);
     EXPECT_FALSE(prazan.OkOmogucen());
+}
+
+TEST_F(PromSerijaUosnoviDlgTest, OpeningShowsWhatTheChosenPositionAllows)
+{
+    struct Slucaj
+    {
+        CId pozicija;
+        bool definise, ok;
+    } slucajevi[] = {{m_prazna, true, true}, {m_prom, false, true}, {CId(), false, false}};
+    for (const Slucaj& s : slucajevi)
+    {
+        TVozac<Dlg> vozac(true);
+        Dlg dlg;
+        Oblast(dlg);
+        if (!s.pozicija.IsNull()) dlg.PromenaPozicije(s.pozicija);
+        bool otvoren = false;
+        vozac.m_koraci.push_back(
+            [&](Dlg& d)
+            {
+                otvoren = true;
+                EXPECT_EQ(s.definise, Omogucen(d, 1071));
+                EXPECT_EQ(s.definise, Omogucen(d, 1126));
+                EXPECT_EQ(s.definise ? BST_CHECKED : BST_UNCHECKED,
+                          (int)::SendMessageW(Item(d, 1071), BM_GETCHECK, 0, 0));
+                EXPECT_EQ(s.ok, Omogucen(d, IDOK));
+                EXPECT_TRUE(Omogucen(d, IDCANCEL));
+                d.EndDialog(IDCANCEL);
+            });
+        EXPECT_EQ(IDCANCEL, dlg.DoModal());
+        EXPECT_TRUE(otvoren);
+    }
 }
 
 TEST_F(PromSerijaUosnoviDlgTest, OkOfANewSeriesTurnsTheConstantPositionVariableAndMakesItCurrent)
