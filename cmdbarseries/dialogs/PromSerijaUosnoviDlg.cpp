@@ -8,6 +8,7 @@
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "gfxcontext/CmndGfxContext.h"
+#include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "ui/DialogTemplate.h"
 #include "uicontrols/StavrixMessageBox.h"
@@ -374,4 +375,40 @@ BOOL CPromSerijaUosnoviDlg::OnInitDialog()
     if (CWnd* ok = GetDlgItem(IDOK)) ok->EnableWindow(OkOmogucen());
     AzurirajOrbite();
     return TRUE;
+}
+
+int CPromSerijaUosnoviDlg::DajIskljuceneSegmente(CArray<int>& iskljuceni)
+{
+    iskljuceni.RemoveAll();
+    if (!m_segmenti.Delimicno()) return 0;
+    for (int i = 0; i < m_segmenti.Iskljuceni().GetSize(); ++i)
+        iskljuceni.Add(m_segmenti.Iskljuceni()[i]);
+    return 1;
+}
+
+bool CPromSerijaUosnoviDlg::PrimeniSegmente(CString const& tekst)
+{
+    CArray<int, int> novi;
+    bool ok = false;
+    if (m_segmenti.Procitaj(tekst, novi) != CSegmentiUnutarOblasti::kOdbijen)
+    {
+        ok = m_segmenti.Primeni(novi, m_pSerija->GetOblastSerije(),
+                                &m_pPozicija->GetGeometrijuSipke().GetPoliLinija3d(), m_pPozicija->GetUgao(),
+                                m_pSerija->GetOkoXose(), CToler::gDefltTol);
+        if (!ok) CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Oblast je neispravna"), L"Greska", 16);
+    }
+    if (m_hWnd) SetDlgItemText(1127, m_segmenti.Tekst());
+    return ok;
+}
+
+BOOL CPromSerijaUosnoviDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(wParam) == 10009 && HIWORD(wParam) == BN_CLICKED)
+    {
+        CString tekst;
+        if (CWnd* w = GetDlgItem(1127)) w->GetWindowText(tekst);
+        PrimeniSegmente(tekst);
+        return TRUE;
+    }
+    return CDialog::OnCommand(wParam, lParam);
 }

@@ -59,6 +59,13 @@ public:
     void CrtajSeriju(CCmndGfxContext* gc) override;
     void DajObrtanjeSipke(int& okoXose, int& okoYose) override;
     CArray<int> const* DajSegmenteSaCrteza() override { return &m_aSegmentiSaCrteza; }
+    int DajIskljuceneSegmente(CArray<int>& iskljuceni) override;
+    int DajSamoOdabrane() override { return m_segmenti.m_nSamoOdabrani; }
+
+    // The list of segments inside the area typed in 1127 (button 10009): an unreadable list or
+    // one that is not one run changes nothing; an area that cannot extend over the segments
+    // outside is reported and every segment is inside again. The box shows the list in force.
+    bool PrimeniSegmente(CString const& tekst);
 
     // The chosen position: a constant one makes the working series defining with "Specifikacija"
     // on; a variable one makes it defining only when it is the edited series' own position and
@@ -70,6 +77,7 @@ public:
     bool OkOmogucen() const;
 
     BOOL OnInitDialog() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void DoDataExchange(CDataExchange* dx) override;
     // A new series that cannot be made, or an edited one that cannot move, keeps the dialog open
     // after "Greska".

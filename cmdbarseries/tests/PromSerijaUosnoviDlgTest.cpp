@@ -5,6 +5,7 @@
 #include "command/tests/PozicijeOplataFixture.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "geometryzvx/series/OblastSerije.h"
@@ -194,6 +195,34 @@ TEST_F(PromSerijaUosnoviDlgTest, AnEditedSeriesMovesToAConstantPositionOrStaysWh
     const CId nova = Roditelj(serija);
     EXPECT_NE(m_prom, nova);
     EXPECT_TRUE(Promenljiva(nova));
+}
+
+TEST_F(PromSerijaUosnoviDlgTest, TheSegmentListIsReadIntoAScratchCopyAndAppliedOnlyWhenValid)
+{
+    // A five-segment bar, 100 to 200 long, lying across the 500 wide area.
+    TVozac<Dlg> vozac(true);
+    Dlg dlg;
+    Oblast(dlg);
+    dlg.PromenaPozicije(m_prazna);
+    dlg.DajPoziciju()->SetGeometrijuSipke(
+        CGeometrijaSipke(Poli({CTacka(0, -100, 0), CTacka(0, 0, 0), CTacka(0, 150, 0), CTacka(0, 350, 0),
+                               CTacka(0, 500, 0), CTacka(0, 600, 0)})));
+    dlg.m_segmenti.Resetuj(5);
+    CArray<int> iskljuceni;
+
+    EXPECT_FALSE(dlg.PrimeniSegmente(L"1,3")) << "not one run";
+    EXPECT_FALSE(dlg.m_segmenti.Delimicno());
+    EXPECT_EQ(0, Greske(vozac.m_poruke)) << "a refused list is no area fault";
+
+    EXPECT_TRUE(dlg.PrimeniSegmente(L"1-5"));
+    EXPECT_FALSE(dlg.m_segmenti.Delimicno());
+    EXPECT_EQ(0, dlg.DajIskljuceneSegmente(iskljuceni));
+
+    EXPECT_TRUE(dlg.PrimeniSegmente(L"2-4"));
+    EXPECT_EQ(0, Greske(vozac.m_poruke));
+    EXPECT_EQ(1, dlg.DajIskljuceneSegmente(iskljuceni));
+    EXPECT_EQ((std::vector<int>{1, 0, 0, 0, 1}),
+              std::vector<int>(iskljuceni.GetData(), iskljuceni.GetData() + iskljuceni.GetSize()));
 }
 
 TEST_F(PromSerijaUosnoviDlgTest, CancelErasesTheTypicalPositionsOfTheDialog)
