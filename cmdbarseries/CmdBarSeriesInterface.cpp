@@ -3,6 +3,7 @@
 #include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
 #include "cmdbarseries/dialogs/KonstSerijaUosnoviDlg.h"
 #include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
+#include "cmdbarseries/dialogs/PromSerijaUosnoviDlg.h"
 #include "cmdbarseries/KomandaEditSerijeInterface.h"
 #include "cmdbarseries/KomandePoplocavanja.h"
 #include "cmdbarseries/KomandeSerija.h"
@@ -141,6 +142,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CKonstSerijaPoDlg::RegistrujResurse(instance);
             CRucnoZadavanjePromPozDlg::RegistrujResurse(instance);
             CPromSerijaPoprecniDlg::RegistrujResurse(instance);
+            CPromSerijaUosnoviDlg::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdBarSeriesDLL.bInitialized)
