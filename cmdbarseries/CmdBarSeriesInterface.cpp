@@ -10,6 +10,7 @@
 #include "cmdbarseries/PoplocLucnimSipkamaDlg.h"
 #include "cmdbarseries/PoplocavanjeSerijamaDlg.h"
 #include "cmdbarseries/PromPozDlgInterfaceImp.h"
+#include "cmdbarseries/dialogs/PromSerijaPoduzniDlg.h"
 #include "cmdbarseries/dialogs/RucnoZadavanjePromPozDlg.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "coresvc/ZaPrevod.h"
@@ -139,6 +140,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             ghKomandeSerijaModul = instance;
             CKonstSerijaPoDlg::RegistrujResurse(instance);
             CRucnoZadavanjePromPozDlg::RegistrujResurse(instance);
+            CPromSerijaPoduzniDlg::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdBarSeriesDLL.bInitialized)

@@ -36,6 +36,9 @@ public:
     CPromSerijaPoduzniDlg(const CPromSerijaPoduzniDlg&) = delete;
     CPromSerijaPoduzniDlg& operator=(const CPromSerijaPoduzniDlg&) = delete;
 
+    // The module's template of the dialog.
+    static void RegistrujResurse(HINSTANCE module);
+
     // Hand-over before the first showing: a new series from the entered line and area, or the
     // series to edit (one is read into the working series).
     void PostaviLinijuIOblastSerije(CLinijaSerije const& linija, COblastSerije const& oblast);

@@ -10,6 +10,7 @@
 #include "geometryzvx/series/OblastSerije.h"
 #include "settings/DefaultStilKoteEntiteta.h"
 #include "cmdbarseries/tests/VozacDijaloga.h"
+#include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -179,4 +180,47 @@ TEST_F(PromSerijaPoduzniDlgTest, CancelErasesTheTypicalPositionsOfTheDialog)
     const auto pozicije = Pozicije(m_oplataA);
     EXPECT_EQ(pozicije.end(), std::find(pozicije.begin(), pozicije.end(), m_prazna));
 }
+TEST_F(PromSerijaPoduzniDlgTest, TheTemplateShowsEveryControlWithTheHiddenOnesHidden)
+{
+    Dlg::RegistrujResurse((HINSTANCE)0x10009);
+    const int vidljivi[] = {
+        1000, 10001, 10005, 22014, 22015, 23075, 10008, 1020,  23079, 23101, 1106,  1009,  1109, 3,
+        1110, 1115,  1124,  1142,  1072,  10003, 10004, 1113,  23016, 1105,  23017, 1107,  1071, 1008,
+        1126, 1032,  22008, 1129,  1131,  1133,  1135,  1116,  1117,  1120,  1121,  9,     10,   11,
+        12,   1015,  1013,  23004, 23001, 23007, 23013, 23010, 1011,  1012,  10006, 10007, IDOK, IDCANCEL};
+    const int skriveni[] = {22009, 1136, 1122, 1025};
+    Dlg dlg;
+    ui::test::Driver driver;
+    driver.ExpectDialog(Dlg::IDD,
+                        [&](CDialog& d)
+                        {
+                            CString naslov;
+                            d.GetWindowText(naslov);
+                            EXPECT_EQ(CString(L"Promenljiva serija u poduznom preseku"), naslov);
+                            for (int id : vidljivi)
+                            {
+                                ASSERT_TRUE(d.GetDlgItem(id)) << id;
+                                EXPECT_TRUE(d.GetDlgItem(id)->IsWindowVisible()) << id;
+                            }
+                            for (int id : skriveni)
+                            {
+                                ASSERT_TRUE(d.GetDlgItem(id)) << id;
+                                EXPECT_FALSE(d.GetDlgItem(id)->IsWindowVisible()) << id;
+                            }
+                            // The upper bar preview lies over the lower one, both as wide as the area
+                            // preview.
+                            RECT gore, dole, oblast;
+                            d.GetDlgItem(Dlg::kPrikazGore)->GetWindowRect(&gore);
+                            d.GetDlgItem(Dlg::kPrikazDole)->GetWindowRect(&dole);
+                            d.GetDlgItem(Dlg::kPrikazOblasti)->GetWindowRect(&oblast);
+                            EXPECT_LE(gore.bottom, dole.top);
+                            EXPECT_EQ(gore.right - gore.left, dole.right - dole.left);
+                            EXPECT_EQ(oblast.right - oblast.left, dole.right - dole.left);
+                            EXPECT_LE(oblast.right, dole.left);
+                        });
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+    EXPECT_TRUE(driver.Failures().empty());
+    EXPECT_EQ(0u, driver.Pending());
+}
+
 } // namespace PromSerijaPoduzniDlgTests
