@@ -1,5 +1,10 @@
 #include "cmdbarseries/dialogs/PromSerijaPoduzniDlg.h"
 #include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
+#include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
+#include "coresvc/Translator.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
+#include "host/HostAppServices.h"
 #include "command/ManagerZaPromenuPozicija.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
@@ -179,6 +184,77 @@ CPromSerijaPoduzniDlg::~CPromSerijaPoduzniDlg()
 {
     delete m_pSerija;
     delete m_pPozicija;
+}
+
+void CPromSerijaPoduzniDlg::NadjiOplateSaPodobnimPozicijama(OCArray<CId>& oplate)
+{
+    oplate.RemoveAll();
+    if (!acdbHostApplicationServices()->workingDatabase()) return;
+    CBaseManager mgr;
+    const CDokument* d = CDokument::getR(mgr);
+    if (!d) return;
+    std::unique_ptr<AObjectIdArray> lista(d->ObjectArrayR(0));
+    for (int i = 0; i < lista->BrojElemenata(); ++i)
+    {
+        const CId idOplate = lista->DajId(i);
+        auto* o = dynamic_cast<COplata*>(mgr.getobjR(idOplate));
+        if (!o) continue;
+        std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(0));
+        for (int k = 0; k < pozicije->BrojElemenata(); ++k)
+            if (CZajednickeGrupePromSerije::PodobnaPozicija(pozicije->DajId(k), ePromSerijaUPoduznomPreseku,
+                                                            2, CId()))
+            {
+                oplate.Add(idOplate);
+                break;
+            }
+        mgr.closeobj(o);
+    }
+    mgr.closeobj(d);
+}
+
+void CPromSerijaPoduzniDlg::DoDataExchange(CDataExchange* dx)
+{
+    DDX_Control(dx, kPrikazOblasti, m_prikazOblasti);
+    DDX_Control(dx, kPrikazGore, m_prikazGore);
+    DDX_Control(dx, kPrikazDole, m_prikazDole);
+    DDX_Check(dx, 1009, s_bProcentualno);
+    DDX_Check(dx, 1013, s_bPreuzmiSaCrteza);
+}
+
+BOOL CPromSerijaPoduzniDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    gPyLang.TranslateDialog(m_hWnd, 1);
+    const int strane[4] = {23001, 23013, 23004, 23010};
+    for (int i = 0; i < 4; ++i)
+        if (CWnd* e = GetDlgItem(strane[i]))
+        {
+            e->GetWindowRect(&m_rectStrane[i]);
+            ScreenToClient(&m_rectStrane[i]);
+        }
+    OCArray<CId> oplate;
+    if (!m_bEdit) NadjiOplateSaPodobnimPozicijama(oplate);
+    if (m_bEdit || oplate.GetSize() > 0)
+    {
+        m_prikazGore.OrbitUkljuci(53, 7);
+        m_prikazDole.OrbitUkljuci(53, 7);
+        return TRUE;
+    }
+    const int kontrole[] = {1109,  1110,  1124, 1072,  1009,  3,     10003, 10004, 23001, 23013, 23004,
+                            23010, 23007, 1116, 1117,  1120,  1121,  9,     10,    11,    12,    10001,
+                            1000,  22009, 1011, 1012,  10006, 23016, 23017, 1013,  1071,  1008,  23075,
+                            10008, 23079, 1032, 22008, 1020,  1015,  10007, IDOK,  1126};
+    for (int id : kontrole)
+        if (CWnd* w = GetDlgItem(id)) w->EnableWindow(FALSE);
+    for (int id : {1115, 1142})
+        if (CWnd* w = GetDlgItem(id)) w->SetWindowText(L"");
+    m_prikazGore.OrbitIskljuci();
+    m_prikazDole.OrbitIskljuci();
+    s_bProcentualno = s_bPreuzmiSaCrteza = 0;
+    CheckDlgButton(1009, 0);
+    CheckDlgButton(1013, 0);
+    if (CWnd* kruzici = GetDlgItem(23101)) kruzici->ShowWindow(SW_HIDE);
+    return TRUE;
 }
 
 void CPromSerijaPoduzniDlg::PostaviLinijuIOblastSerije(CLinijaSerije const& linija,

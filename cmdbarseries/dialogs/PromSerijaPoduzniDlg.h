@@ -95,6 +95,15 @@ public:
     // Cancel: the positions "Tipska sipka" made go again.
     void ObrisiTipskePozicije();
 
+    // The formworks holding positions that a new series of this kind may take.
+    static void NadjiOplateSaPodobnimPozicijama(OCArray<CId>& oplate);
+
+    void DoDataExchange(CDataExchange* dx) override;
+    // Without a usable position for a new series only "Tipska sipka" and Cancel stay usable.
+    BOOL OnInitDialog() override;
+    // The client rectangles of the side offset edits L, R, U, D as laid out in the template.
+    RECT const& DajMestoStrane(int i) const { return m_rectStrane[i]; }
+
     // A new series that cannot be made keeps the dialog open after "Greska".
     void OnOK() override;
     void OnCancel() override;
@@ -142,4 +151,5 @@ private:
     int m_nSpojnicaPoc = 0, m_nSpojnicaKraj = 0;
     int m_bSpojnicaPoc = 0, m_bSpojnicaKraj = 0;
     CString m_strStil, m_strKomentar;
+    RECT m_rectStrane[4]{};
 };

@@ -1,6 +1,7 @@
 // The variable series in longitudinal section dialog: the lap of a circular bar, OK of a new
 // series and of one edited series that changes its position, Cancel after typical bars.
 #include "cmdbarseries/dialogs/PromSerijaPoduzniDlg.h"
+#include "command/BiracOplateIPozicije.h"
 #include "command/tests/PozicijeOplataFixture.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
@@ -221,6 +222,54 @@ TEST_F(PromSerijaPoduzniDlgTest, TheTemplateShowsEveryControlWithTheHiddenOnesHi
     EXPECT_EQ(IDCANCEL, dlg.DoModal());
     EXPECT_TRUE(driver.Failures().empty());
     EXPECT_EQ(0u, driver.Pending());
+}
+
+TEST_F(PromSerijaPoduzniDlgTest, WithoutAUsablePositionOnlyTheTypicalBarAndCancelStayUsable)
+{
+    Dlg::RegistrujResurse((HINSTANCE)0x10009);
+    const int urednici[] = {1109,  1110,  1124,  1072, 1009,  3,     10003, 10004, 23001, 23013,
+                            23004, 23010, 23007, 1116, 1117,  1120,  1121,  9,     10,    11,
+                            12,    1000,  1011,  1012, 10006, 23016, 23017, 1013,  1071,  1008,
+                            23075, 10008, 23079, 1032, 22008, 1020,  1015,  10007, IDOK,  1126};
+    struct Slucaj
+    {
+        bool bezPozicija;
+    } slucajevi[] = {{false}, {true}};
+    for (const Slucaj& s : slucajevi)
+    {
+        if (s.bezPozicija)
+            CBiracOplateIPozicije::ObrisiPozicije(
+                {m_konst, m_prom, m_krug, m_spirala, m_prazna, m_pozicijaB});
+        OCArray<CId> oplate;
+        Dlg::NadjiOplateSaPodobnimPozicijama(oplate);
+        EXPECT_EQ(s.bezPozicija, oplate.GetSize() == 0);
+        Dlg::s_bProcentualno = Dlg::s_bPreuzmiSaCrteza = 1;
+        Dlg dlg;
+        Oblast(dlg);
+        ui::test::Driver driver;
+        driver.ExpectDialog(
+            Dlg::IDD,
+            [&](CDialog& d)
+            {
+                for (int id : urednici)
+                    EXPECT_EQ(!s.bezPozicija, ::IsWindowEnabled(d.GetDlgItem(id)->m_hWnd) != 0) << id;
+                EXPECT_TRUE(::IsWindowEnabled(d.GetDlgItem(10005)->m_hWnd));
+                EXPECT_TRUE(::IsWindowEnabled(d.GetDlgItem(IDCANCEL)->m_hWnd));
+                EXPECT_EQ(!s.bezPozicija, d.GetDlgItem(23101)->IsWindowVisible() != 0);
+                // The module-wide check boxes go off with the disabled dialog and are shown otherwise.
+                EXPECT_EQ(s.bezPozicija ? 0 : 1, Dlg::s_bProcentualno);
+                EXPECT_EQ(s.bezPozicija ? 0 : 1, Dlg::s_bPreuzmiSaCrteza);
+                EXPECT_EQ(s.bezPozicija ? 0u : 1u, d.IsDlgButtonChecked(1009));
+                EXPECT_EQ(s.bezPozicija ? 0u : 1u, d.IsDlgButtonChecked(1013));
+            });
+        EXPECT_EQ(IDCANCEL, dlg.DoModal());
+        EXPECT_TRUE(driver.Failures().empty());
+        EXPECT_EQ(0u, driver.Pending());
+        // The side slots as laid out: U over D, L left of R.
+        EXPECT_LT(dlg.DajMestoStrane(2).bottom, dlg.DajMestoStrane(3).top);
+        EXPECT_LT(dlg.DajMestoStrane(0).right, dlg.DajMestoStrane(1).left);
+    }
+    Dlg::s_bProcentualno = Dlg::s_bPreuzmiSaCrteza = 0;
 }
 
 } // namespace PromSerijaPoduzniDlgTests
