@@ -217,6 +217,8 @@ void CPromSerijaPoduzniDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, kPrikazOblasti, m_prikazOblasti);
     DDX_Control(dx, kPrikazGore, m_prikazGore);
     DDX_Control(dx, kPrikazDole, m_prikazDole);
+    DDX_Control(dx, 23016, m_cbPrikazGore);
+    DDX_Control(dx, 23017, m_cbPrikazDole);
     DDX_Check(dx, 1009, s_bProcentualno);
     DDX_Check(dx, 1013, s_bPreuzmiSaCrteza);
 }
@@ -238,6 +240,20 @@ BOOL CPromSerijaPoduzniDlg::OnInitDialog()
     {
         m_prikazGore.OrbitUkljuci(53, 7);
         m_prikazDole.OrbitUkljuci(53, 7);
+        if (m_nZahtevZaUnos == 0) s_dOfsetL = s_dOfsetR = s_dOfsetU = s_dOfsetD = s_dOfsetSvi = 0.0;
+        // The view kinds kept by all variable series dialogs: 0 and 1 to the first entry, 2 and 3
+        // to the second, 4 to the third.
+        auto stavka = [](int vrsta) { return vrsta <= 1 ? 0 : vrsta <= 3 ? 1 : 2; };
+        m_cbPrikazGore.ResetContent();
+        for (const wchar_t* t : {L"Geometrija pozicije", L"Sipke iz izabrane oplate", L"Sve sipke"})
+            m_cbPrikazGore.AddString(gPyLang.Do(t));
+        m_cbPrikazDole.ResetContent();
+        for (const wchar_t* t : {L"Prikaz serije", L"3D Prikaz serije"})
+            m_cbPrikazDole.AddString(gPyLang.Do(t));
+        m_prikazGore.PostaviNacinPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1105);
+        m_prikazDole.PostaviNacinPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1107);
+        m_cbPrikazGore.SetCurSel(stavka(CZajednickeGrupePromSerije::s_nPrikaz1105));
+        m_cbPrikazDole.SetCurSel(stavka(CZajednickeGrupePromSerije::s_nPrikaz1107));
         return TRUE;
     }
     const int kontrole[] = {1109,  1110,  1124, 1072,  1009,  3,     10003, 10004, 23001, 23013, 23004,

@@ -12,6 +12,7 @@
 #include "entitystore/Id.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "settings/KlasaStilaKotiranja.h"
+#include "ui/CComboBox.h"
 #include "ui/CDialog.h"
 
 class CGeometrijaSipke;
@@ -135,6 +136,7 @@ public:
     CEditWithCmndGCOblastSerije m_prikazOblasti;
     CEditWithCmndGCPrikazSipke m_prikazGore;
     CEditWithCmndGCPrikazSipke m_prikazDole;
+    CComboBox m_cbPrikazGore, m_cbPrikazDole;
 
 private:
     void AzurirajOrbite();

@@ -1,6 +1,7 @@
 // The variable series in longitudinal section dialog: the lap of a circular bar, OK of a new
 // series and of one edited series that changes its position, Cancel after typical bars.
 #include "cmdbarseries/dialogs/PromSerijaPoduzniDlg.h"
+#include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
 #include "command/BiracOplateIPozicije.h"
 #include "command/tests/PozicijeOplataFixture.h"
 #include "entitystore/Serija.h"
@@ -270,6 +271,43 @@ TEST_F(PromSerijaPoduzniDlgTest, WithoutAUsablePositionOnlyTheTypicalBarAndCance
         EXPECT_LT(dlg.DajMestoStrane(0).right, dlg.DajMestoStrane(1).left);
     }
     Dlg::s_bProcentualno = Dlg::s_bPreuzmiSaCrteza = 0;
+}
+
+TEST_F(PromSerijaPoduzniDlgTest, AnOpeningResetsTheSideOffsetsAndShowsTheKeptViewKinds)
+{
+    Dlg::RegistrujResurse((HINSTANCE)0x10009);
+    struct Slucaj
+    {
+        int gore, dole, stavkaGore, stavkaDole;
+    } slucajevi[] = {{0, 1, 0, 0}, {3, 2, 1, 1}, {4, 1, 2, 0}};
+    for (const Slucaj& s : slucajevi)
+    {
+        Dlg::s_dOfsetL = Dlg::s_dOfsetR = Dlg::s_dOfsetU = Dlg::s_dOfsetD = 5.0;
+        Dlg::s_dOfsetSvi = 1e20;
+        CZajednickeGrupePromSerije::s_nPrikaz1105 = s.gore;
+        CZajednickeGrupePromSerije::s_nPrikaz1107 = s.dole;
+        Dlg dlg;
+        Oblast(dlg);
+        ui::test::Driver driver;
+        driver.ExpectDialog(Dlg::IDD,
+                            [&](CDialog& d)
+                            {
+                                auto& dd = static_cast<Dlg&>(d);
+                                for (double o : {Dlg::s_dOfsetL, Dlg::s_dOfsetR, Dlg::s_dOfsetU,
+                                                 Dlg::s_dOfsetD, Dlg::s_dOfsetSvi})
+                                    EXPECT_EQ(0.0, o);
+                                EXPECT_EQ(s.gore, dd.m_prikazGore.DajNacinPrikaza());
+                                EXPECT_EQ(s.dole, dd.m_prikazDole.DajNacinPrikaza());
+                                EXPECT_EQ(3, dd.m_cbPrikazGore.GetCount());
+                                EXPECT_EQ(2, dd.m_cbPrikazDole.GetCount());
+                                EXPECT_EQ(s.stavkaGore, dd.m_cbPrikazGore.GetCurSel()) << s.gore;
+                                EXPECT_EQ(s.stavkaDole, dd.m_cbPrikazDole.GetCurSel()) << s.dole;
+                            });
+        EXPECT_EQ(IDCANCEL, dlg.DoModal());
+        EXPECT_TRUE(driver.Failures().empty());
+    }
+    CZajednickeGrupePromSerije::s_nPrikaz1105 = 0;
+    CZajednickeGrupePromSerije::s_nPrikaz1107 = 1;
 }
 
 } // namespace PromSerijaPoduzniDlgTests
