@@ -241,6 +241,23 @@ BOOL CPromSerijaPoduzniDlg::OnInitDialog()
         m_prikazGore.OrbitUkljuci(53, 7);
         m_prikazDole.OrbitUkljuci(53, 7);
         if (m_nZahtevZaUnos == 0) s_dOfsetL = s_dOfsetR = s_dOfsetU = s_dOfsetD = s_dOfsetSvi = 0.0;
+        if (ViseSerija())
+        {
+            if (CWnd* izgled = GetDlgItem(23079)) izgled->ShowWindow(SW_HIDE);
+            const int pojedinacne[] = {1109,  1110,  1124,  1072,  10008, 1009,  3,    10003, 10004,
+                                       23001, 23013, 23004, 23010, 23007, 10005, 1116, 1117,  1120,
+                                       1121,  9,     10,    11,    12,    10001, 1000, 22009, 1011,
+                                       1012,  10006, 23016, 23017, 1013,  1015};
+            for (int id : pojedinacne)
+                if (CWnd* w = GetDlgItem(id)) w->EnableWindow(FALSE);
+            for (int id : {1115, 1142})
+                if (CWnd* w = GetDlgItem(id)) w->SetWindowText(L"");
+            m_prikazGore.OrbitIskljuci();
+            m_prikazDole.OrbitIskljuci();
+            s_bProcentualno = s_bPreuzmiSaCrteza = 0;
+            CheckDlgButton(1009, 0);
+            CheckDlgButton(1013, 0);
+        }
         // The view kinds kept by all variable series dialogs: 0 and 1 to the first entry, 2 and 3
         // to the second, 4 to the third.
         auto stavka = [](int vrsta) { return vrsta <= 1 ? 0 : vrsta <= 3 ? 1 : 2; };

@@ -310,4 +310,35 @@ TEST_F(PromSerijaPoduzniDlgTest, AnOpeningResetsTheSideOffsetsAndShowsTheKeptVie
     CZajednickeGrupePromSerije::s_nPrikaz1107 = 1;
 }
 
+TEST_F(PromSerijaPoduzniDlgTest, SeveralSeriesLeaveOnlyTheSharedControlsUsable)
+{
+    Dlg::RegistrujResurse((HINSTANCE)0x10009);
+    CArray<CId> ids;
+    for (int i = 0; i < 2; ++i)
+    {
+        Dlg nova;
+        ids.Add(NovaSerija(i == 0 ? m_prazna : m_pozicijaB, nova, 1));
+        ASSERT_FALSE(ids[i].IsNull());
+    }
+    Dlg::s_bProcentualno = Dlg::s_bPreuzmiSaCrteza = 1;
+    Dlg dlg;
+    dlg.PostaviSerijeZaIzmenu(ids);
+    ui::test::Driver driver;
+    driver.ExpectDialog(Dlg::IDD,
+                        [&](CDialog& d)
+                        {
+                            for (int id : {1109, 1124, 23001, 23007, 1116, 1121, 9, 1000, 1011, 1012, 10005,
+                                           23016, 1013, 1015})
+                                EXPECT_FALSE(::IsWindowEnabled(d.GetDlgItem(id)->m_hWnd)) << id;
+                            for (int id : {IDOK, IDCANCEL, 1071, 1008, 1126, 1032, 1020})
+                                EXPECT_TRUE(::IsWindowEnabled(d.GetDlgItem(id)->m_hWnd)) << id;
+                            EXPECT_FALSE(d.GetDlgItem(23079)->IsWindowVisible());
+                            EXPECT_EQ(0, Dlg::s_bProcentualno);
+                            EXPECT_EQ(0, Dlg::s_bPreuzmiSaCrteza);
+                            EXPECT_EQ(0u, d.IsDlgButtonChecked(1009));
+                        });
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+    EXPECT_TRUE(driver.Failures().empty());
+}
+
 } // namespace PromSerijaPoduzniDlgTests
