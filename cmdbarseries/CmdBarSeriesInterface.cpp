@@ -12,6 +12,7 @@
 #include "cmdbarseries/PoplocavanjeSerijamaDlg.h"
 #include "cmdbarseries/PromPozDlgInterfaceImp.h"
 #include "cmdbarseries/dialogs/PromSerijaPoprecniDlg.h"
+#include "cmdbarseries/dialogs/PromSerijaPoduzniDlg.h"
 #include "cmdbarseries/dialogs/RucnoZadavanjePromPozDlg.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "coresvc/ZaPrevod.h"
@@ -143,6 +144,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
             CRucnoZadavanjePromPozDlg::RegistrujResurse(instance);
             CPromSerijaPoprecniDlg::RegistrujResurse(instance);
             CPromSerijaUosnoviDlg::RegistrujResurse(instance);
+            CPromSerijaPoduzniDlg::RegistrujResurse(instance);
         }
     }
     else if (reason == DLL_PROCESS_DETACH && gCmdBarSeriesDLL.bInitialized)

@@ -12,6 +12,7 @@
 #include "entitystore/Id.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "settings/KlasaStilaKotiranja.h"
+#include "ui/CComboBox.h"
 #include "ui/CDialog.h"
 
 class CGeometrijaSipke;
@@ -35,6 +36,9 @@ public:
     ~CPromSerijaPoduzniDlg() override;
     CPromSerijaPoduzniDlg(const CPromSerijaPoduzniDlg&) = delete;
     CPromSerijaPoduzniDlg& operator=(const CPromSerijaPoduzniDlg&) = delete;
+
+    // The module's template of the dialog.
+    static void RegistrujResurse(HINSTANCE module);
 
     // Hand-over before the first showing: a new series from the entered line and area, or the
     // series to edit (one is read into the working series).
@@ -92,6 +96,15 @@ public:
     // Cancel: the positions "Tipska sipka" made go again.
     void ObrisiTipskePozicije();
 
+    // The formworks holding positions that a new series of this kind may take.
+    static void NadjiOplateSaPodobnimPozicijama(OCArray<CId>& oplate);
+
+    void DoDataExchange(CDataExchange* dx) override;
+    // Without a usable position for a new series only "Tipska sipka" and Cancel stay usable.
+    BOOL OnInitDialog() override;
+    // The client rectangles of the side offset edits L, R, U, D as laid out in the template.
+    RECT const& DajMestoStrane(int i) const { return m_rectStrane[i]; }
+
     // A new series that cannot be made keeps the dialog open after "Greska".
     void OnOK() override;
     void OnCancel() override;
@@ -123,6 +136,7 @@ public:
     CEditWithCmndGCOblastSerije m_prikazOblasti;
     CEditWithCmndGCPrikazSipke m_prikazGore;
     CEditWithCmndGCPrikazSipke m_prikazDole;
+    CComboBox m_cbPrikazGore, m_cbPrikazDole;
 
 private:
     void AzurirajOrbite();
@@ -139,4 +153,5 @@ private:
     int m_nSpojnicaPoc = 0, m_nSpojnicaKraj = 0;
     int m_bSpojnicaPoc = 0, m_bSpojnicaKraj = 0;
     CString m_strStil, m_strKomentar;
+    RECT m_rectStrane[4]{};
 };
