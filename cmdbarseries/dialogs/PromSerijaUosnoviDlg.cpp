@@ -1,9 +1,31 @@
 #include "cmdbarseries/dialogs/PromSerijaUosnoviDlg.h"
-#include "geometryzvx/bars/GeometrijaSipke.h"
+#include "cmdbarseries/KomandeSerija.h"
+#include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
 #include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
+#include "cmdbarseries/dialogs/SegmentSerijeUDijalogu.h"
 #include "cmdbarseries/dialogs/UpisPromSerijeUosnovi.h"
+#include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
+#include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
+#include "command/BiracOplateIPozicije.h"
+#include "command/CommandHandlers.h"
+#include "coresvc/Format.h"
+#include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/DokumentStilKote.h"
+#include "entitystore/ManagerZaPromenuVarijabilnostiPozicija.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/Sipka.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "gfxcontext/CrtezSipke.h"
+#include "host/HostAppServices.h"
+#include "settings/DefaultStilKoteEntiteta.h"
+#include "settings/EntityDrawSettings.h"
+#include "settingsdialogs/StilKoteIzDijaloga.h"
+#include "uicontrols/ResourceScope.h"
 #include "entitystore/PodaciZaDCCrtanjeSerije.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
@@ -11,8 +33,12 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "ui/DialogTemplate.h"
+#include "ui/Mouse.h"
 #include "uicontrols/StavrixMessageBox.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <vector>
 
 int CPromSerijaUosnoviDlg::s_bProcentualno = 0;
@@ -30,6 +56,64 @@ double CPromSerijaUosnoviDlg::s_dOfsetSvi = 0.0;
 
 namespace
 {
+// Until the series records carry them.
+template <class S> void SetPun(S& s, int v)
+{
+    if constexpr (requires { s.SetPunPrikaz(v); }) s.SetPunPrikaz(v);
+}
+template <class S> void SetRet(S& s, int v)
+{
+    if constexpr (requires { s.SetRetko(v); }) s.SetRetko(v);
+}
+template <class S> void SetSav(S& s, int v)
+{
+    if constexpr (requires { s.PostaviJeLiPravaGeometrijaReprezenta(v); })
+        s.PostaviJeLiPravaGeometrijaReprezenta(v);
+}
+template <class S> int GetPun(S const& s)
+{
+    if constexpr (requires { s.GetPunPrikaz(); })
+        return s.GetPunPrikaz();
+    else
+        return 0;
+}
+template <class S> int GetRet(S const& s)
+{
+    if constexpr (requires { s.GetRetko(); })
+        return s.GetRetko();
+    else
+        return 0;
+}
+template <class S> int GetSav(S const& s)
+{
+    if constexpr (requires { s.DajJeLiPravaGeometrijaReprezenta(); })
+        return s.DajJeLiPravaGeometrijaReprezenta();
+    else
+        return 0;
+}
+template <class T> using SZajednicko = CZajednickeGrupeSerije::SZajednicko<T>;
+
+// The common offset while the sides differ.
+constexpr double kRazliciti = 1e20;
+// The display bits the appearance dialog edits for a series in plan.
+constexpr int kMaskaIzgleda = 0x7F2;
+// Hook kinds of a position end: a coupler, and a thread.
+constexpr int kKukaSpojnica = 3;
+constexpr int kKukaNavoj = 4;
+// The view kinds of the bar previews: 1105 shows 0, 3 or 4, 1107 shows 1 or 2.
+constexpr int kGeometrijaPozicije = 0;
+constexpr int kPrikazSerije = 1;
+constexpr int k3DPrikazSerije = 2;
+constexpr int kSipkeIzOplate = 3;
+constexpr int kSveSipke = 4;
+// The list's id while its row height is measured.
+constexpr int kPrivremenaLista = 22000;
+
+CDokument const* Dokument(CBaseManager& mgr)
+{
+    return acdbHostApplicationServices()->workingDatabase() ? CDokument::getR(mgr) : nullptr;
+}
+
 ui::DialogTemplate Sablon()
 {
     ui::DialogTemplate t;
@@ -43,8 +127,8 @@ ui::DialogTemplate Sablon()
     auto G = [&](const wchar_t* tekst, int x, int y, int w, int h) {
         grupe.push_back({L"Button", tekst, -1, v | BS_GROUPBOX, 0, RECT{x, y, w, h}});
     };
-    auto D = [&](int id, const wchar_t* tekst, int x, int y, int w, int h = 14) {
-        t.items.push_back({L"Button", tekst, id, dugme, 0, RECT{x, y, w, h}});
+    auto D = [&](int id, const wchar_t* tekst, int x, int y, int w, int h = 14, DWORD vidljiv = WS_VISIBLE) {
+        t.items.push_back({L"Button", tekst, id, (dugme & ~WS_VISIBLE) | vidljiv, 0, RECT{x, y, w, h}});
     };
     auto C = [&](int id, const wchar_t* tekst, int x, int y, int w, DWORD stil = BS_3STATE) {
         t.items.push_back({L"Button", tekst, id, tab | stil, 0, RECT{x, y, w, 10}});
@@ -55,24 +139,105 @@ ui::DialogTemplate Sablon()
     auto S = [&](int id, const wchar_t* tekst, int x, int y, int w) {
         t.items.push_back({L"Static", tekst, id, v, 0, RECT{x, y, w, 9}});
     };
+    auto K = [&](int id, int x, int y, int w, DWORD stil = CBS_DROPDOWNLIST) {
+        t.items.push_back({L"ComboBox", L"", id, tab | stil | WS_VSCROLL, 0, RECT{x, y, w, 12}});
+    };
+    auto P = [&](int id, int x, int y, int w, int h) {
+        t.items.push_back({L"Edit", L"", id, v | WS_BORDER, 0, RECT{x, y, w, h}});
+    };
 
-    G(ZA_PREVOD(L"Kolicina"), 5, 62, 170, 44);
-    C(1071, ZA_PREVOD(L"Specifikacija"), 10, 72, 80);
-    C(1008, ZA_PREVOD(L"Obostrano"), 92, 72, 78);
-    S(-1, ZA_PREVOD(L"Broj serija"), 10, 88, 50);
-    E(1126, 62, 86);
-    G(ZA_PREVOD(L"Prikaz"), 179, 62, 110, 78);
-    C(1010, ZA_PREVOD(L"Pun prikaz"), 184, 72, 100);
-    C(23075, ZA_PREVOD(L"Retko"), 184, 84, 60);
-    D(10008, L"", 250, 82, 30);
-    C(23085, ZA_PREVOD(L"Savijanje u ravni"), 184, 100, 100);
-    G(ZA_PREVOD(L"Segmenti unutar oblasti"), 5, 300, 170, 44);
-    E(1127, 10, 312, 100);
-    D(10009, L"", 114, 311, 30);
+    // Left column: positions, ends, comment, style, the area and the series segments.
+    G(ZA_PREVOD(L"Oplata"), 5, 2, 250, 30);
+    K(1000, 10, 13, 210);
+    D(22009, L"", 224, 12, 26, 14, 0);
+    t.items.push_back({L"Static", L"", 10001, v | WS_BORDER, 0, RECT{7, 36, 245, 140}});
+    D(10005, ZA_PREVOD(L"Tipska sipka"), 7, 184, 70);
+    G(ZA_PREVOD(L"Krajevi"), 82, 178, 120, 26);
+    D(22014, L"", 87, 187, 34);
+    D(22015, L"", 124, 187, 34);
+    D(22018, L"", 161, 187, 36);
+    G(ZA_PREVOD(L"Komentar"), 5, 206, 170, 30);
+    K(1020, 10, 217, 124, CBS_DROPDOWN);
+    D(23079, L"", 138, 216, 30);
+    G(ZA_PREVOD(L"Stil kotiranja"), 179, 206, 76, 30);
+    K(1032, 183, 217, 50);
+    D(22008, L"", 235, 216, 18);
+    P(CPromSerijaUosnoviDlg::kPrikazOblasti, 7, 240, 245, 104);
+    G(ZA_PREVOD(L"Segmenti serije"), 5, 346, 250, 68);
+    C(1009, ZA_PREVOD(L"Procentualno"), 10, 356, 80, BS_AUTOCHECKBOX);
+    S(-1, L"L=", 10, 370, 12);
+    E(1109, 24, 368);
+    D(3, L"$$!", 70, 367, 14);
+    S(-1, L"e=", 10, 384, 12);
+    E(1110, 24, 382);
+    S(1115, L"", 70, 384, 60);
+    S(-1, L"n=", 10, 398, 12);
+    E(1124, 24, 396);
+    S(1142, L"", 70, 398, 20);
+    C(1072, L"", 92, 396, 20, BS_AUTOCHECKBOX | BS_PUSHLIKE);
+    D(10003, ZA_PREVOD(L"Dodaj"), 140, 354, 50);
+    D(10004, ZA_PREVOD(L"Brisi"), 195, 354, 50);
+    t.items.push_back({L"Static", L"", 1113, v, 0, RECT{140, 384, 110, 12}});
 
-    t.items.push_back({L"Edit", L"", 1106, v | WS_BORDER, 0, RECT{295, 5, 363, 130}});
-    t.items.push_back({L"Edit", L"", 1105, v | WS_BORDER, 0, RECT{295, 140, 363, 130}});
-    t.items.push_back({L"Edit", L"", 1107, v | WS_BORDER, 0, RECT{295, 275, 363, 130}});
+    // Middle column: the two bar previews, quantity and display.
+    K(23016, 259, 4, 245);
+    P(CPromSerijaUosnoviDlg::kPrikazGore, 259, 19, 245, 157);
+    K(23017, 259, 180, 245);
+    P(CPromSerijaUosnoviDlg::kPrikazDole, 259, 195, 245, 149);
+    G(ZA_PREVOD(L"Kolicina"), 259, 346, 110, 68);
+    C(1071, ZA_PREVOD(L"Specifikacija"), 264, 358, 100);
+    C(1008, ZA_PREVOD(L"Obostrano"), 264, 372, 100);
+    S(-1, ZA_PREVOD(L"Broj serija"), 264, 390, 50);
+    E(1126, 316, 388, 40);
+    G(ZA_PREVOD(L"Prikaz"), 374, 346, 130, 68);
+    C(1010, ZA_PREVOD(L"Pun prikaz"), 379, 356, 80);
+    C(23075, ZA_PREVOD(L"Retko"), 379, 368, 60);
+    D(10008, L"", 464, 364, 30);
+    C(23085, ZA_PREVOD(L"Savijanje u ravni"), 379, 382, 110);
+    C(1014, ZA_PREVOD(L"Reprezent"), 379, 396, 110);
+
+    // Right column: the law of change, the segments inside the area, offsets, adjustment.
+    G(ZA_PREVOD(L"Funkcija promene"), 510, 2, 148, 116);
+    const struct
+    {
+        int oznaka, polje, pik;
+        const wchar_t* tekst;
+    } zakon[] = {{1129, 1116, 9, L"Dsp="},
+                 {1131, 1117, 10, L"Dsk="},
+                 {1133, 1120, 11, L"Fna="},
+                 {1135, 1121, 12, L"Fnb="}};
+    int y = 14;
+    for (const auto& z : zakon)
+    {
+        S(z.oznaka, z.tekst, 515, y + 2, 26);
+        E(z.polje, 543, y, 50);
+        D(z.pik, L"$$!", 596, y - 1, 14);
+        y += 16;
+    }
+    C(1015, ZA_PREVOD(L"Procenat od Dp"), 515, 82, 130, BS_AUTOCHECKBOX);
+    C(1013, ZA_PREVOD(L"Preuzmi sa crteza"), 515, 98, 130, BS_AUTOCHECKBOX);
+    G(ZA_PREVOD(L"Segmenti unutar oblasti"), 511, 123, 147, 50);
+    C(23089, ZA_PREVOD(L"Svi segmenti"), 515, 134, 64, BS_RADIOBUTTON);
+    C(23090, ZA_PREVOD(L"Samo odabrani"), 582, 134, 72, BS_RADIOBUTTON);
+    E(1127, 515, 151, 100);
+    D(10009, L"", 620, 150, 30);
+    G(ZA_PREVOD(L"Ofset"), 510, 178, 148, 70);
+    S(-1, L"@1@U", 545, 190, 14);
+    E(23004, 562, 188, 36);
+    S(-1, L"@1@L", 513, 210, 10);
+    E(23001, 523, 208, 36);
+    E(23007, 562, 208, 36);
+    E(23013, 601, 208, 36);
+    S(-1, L"@1@R", 639, 210, 14);
+    S(-1, L"@1@D", 545, 230, 14);
+    E(23010, 562, 228, 36);
+    G(ZA_PREVOD(L"Podesavanje "), 510, 252, 148, 62);
+    C(1011, ZA_PREVOD(L"Obrtanje sipke oko poprecne ose"), 515, 264, 140, BS_AUTOCHECKBOX);
+    C(1012, ZA_PREVOD(L"Obrtanje sipke oko poduzne ose"), 515, 278, 140, BS_AUTOCHECKBOX);
+    D(10006, ZA_PREVOD(L"Ugao"), 515, 294, 60);
+    D(10007, ZA_PREVOD(L"Zamena mesta"), 580, 294, 72);
+
+    t.items.push_back({L"Button", L"DEF", 1025, WS_CHILD | BS_DEFPUSHBUTTON, 0, RECT{0, 0, 10, 10}});
     D(IDOK, L"OK", 540, 418, 54, 16);
     D(IDCANCEL, L"Cancel", 600, 418, 54, 16);
     t.items.insert(t.items.end(), grupe.begin(), grupe.end());
@@ -87,8 +252,16 @@ void CPromSerijaUosnoviDlg::RegistrujResurse(HINSTANCE module)
 }
 
 CPromSerijaUosnoviDlg::CPromSerijaUosnoviDlg(CWnd* parent)
-    : CDialog(IDD, parent), m_pSerija(new CPromSerijaUosnovi), m_pPozicija(new CVarPozicijaSipke),
-      m_pDrugaSerija(new CPromSerijaUosnovi), m_pDrugaPozicija(new CVarPozicijaSipke)
+    : CDialog(IDD, parent), m_edL(this), m_edE(this),
+      m_edN(this), m_edOfset{CEditDoubleWithRange(this), CEditDoubleWithRange(this),
+                             CEditDoubleWithRange(this), CEditDoubleWithRange(this),
+                             CEditDoubleWithRange(this)},
+      m_edZakon{CEditDoubleWithRange(this), CEditDoubleWithRange(this), CEditDoubleWithRange(this),
+                CEditDoubleWithRange(this)},
+      m_edBrojSerija(this), m_cbOplata(this), m_edSegmenti(this), m_btnSpojnicaPoc(this),
+      m_btnSpojnicaKraj(this), m_btnSloj(this), m_pSerija(new CPromSerijaUosnovi),
+      m_pPozicija(new CVarPozicijaSipke), m_pDrugaSerija(new CPromSerijaUosnovi),
+      m_pDrugaPozicija(new CVarPozicijaSipke), m_fnTipskaSipka(gfnStartKomandaTipskaSipkaZaSerije)
 {
     m_prikazOblasti.m_pDijalog = this;
     m_prikazGore.m_pDijalog = this;
@@ -153,6 +326,8 @@ void CPromSerijaUosnoviDlg::PostaviSerijeZaIzmenu(CArray<CId> const& ids)
             mgr.closeobj(p);
         }
     m_idPozicija = s->GetParent();
+    m_idPozicijaSerije = s->GetParent();
+    m_bDefinisalaSerija = s->GetOriginalna();
     m_pSerija->PrekopirajBitneClanove(s);
     m_pSerija->SetParent(s->GetParent());
     PostaviLinijuSerije(linija);
@@ -213,7 +388,14 @@ void CPromSerijaUosnoviDlg::PostaviOblastSerije(COblastSerije const& oblast)
 
 ASerija* CPromSerijaUosnoviDlg::DajSeriju()
 {
-    return m_pSerija;
+    if (!m_segmenti.Delimicno()) return m_pSerija;
+    // The second series keeps its extended area and line.
+    const COblastSerije oblast = m_pDrugaSerija->GetOblastSerije();
+    const CLinijaSerije linija = m_pDrugaSerija->GetLinijaSerije();
+    m_pDrugaSerija->PrekopirajBitneClanove(m_pSerija);
+    m_pDrugaSerija->SetOblastSerije(oblast);
+    m_pDrugaSerija->SetLinijaSerije(linija);
+    return m_pDrugaSerija;
 }
 
 void CPromSerijaUosnoviDlg::CrtajSeriju(CCmndGfxContext* gc)
@@ -249,17 +431,28 @@ void CPromSerijaUosnoviDlg::PromenaPozicije(CId const& pozicija)
         m_pSerija->SetOriginalna(1);
         s_bSpecifikacija = 1;
     }
+    else if (m_bEdit && m_aIdSerija.GetSize() > 0)
+    {
+        // Only the edited series' own position keeps its defining flag and its schedule.
+        if (auto* s = dynamic_cast<APromSerija*>(mgr.getentR(m_aIdSerija[0])))
+        {
+            const bool svoja = s->GetParent() == pozicija;
+            m_pSerija->SetOriginalna(svoja && s->GetOriginalna());
+            s_bSpecifikacija = svoja && s->GetSpecifikacija() ? 1 : 0;
+            m_pSerija->SetOkoXose(s->GetOkoXose());
+            m_pSerija->SetOkoYose(s->GetOkoYose());
+            mgr.closeent(s);
+        }
+        if (m_hWnd)
+        {
+            m_chkOkoX.SetCheck(m_pSerija->GetOkoXose() ? BST_CHECKED : BST_UNCHECKED);
+            m_chkOkoY.SetCheck(m_pSerija->GetOkoYose() ? BST_CHECKED : BST_UNCHECKED);
+        }
+    }
     else
     {
-        bool definise = false;
-        if (m_bEdit && m_aIdSerija.GetSize() == 1)
-            if (auto* s = dynamic_cast<APromSerija*>(mgr.getentR(m_aIdSerija[0])))
-            {
-                definise = s->GetParent() == pozicija && s->GetOriginalna();
-                mgr.closeent(s);
-            }
-        m_pSerija->SetOriginalna(definise ? 1 : 0);
-        if (!definise) s_bSpecifikacija = 0;
+        m_pSerija->SetOriginalna(0);
+        s_bSpecifikacija = 0;
     }
     m_pSerija->SetSpecifikacija(s_bSpecifikacija);
     m_idPozicija = pozicija;
@@ -269,10 +462,18 @@ void CPromSerijaUosnoviDlg::PromenaPozicije(CId const& pozicija)
         m_pPozicija->SetOblastLinijuSerije(m_pSerija->GetOblastSerije(), m_pSerija->GetLinijaSerije(), 1, 0);
     mgr.closeobj(p);
     ProcitajSpojnice();
-    if (m_segmenti.Delimicno())
-        m_segmenti.Resetuj(m_pPozicija->GetGeometrijuSipke().GetPoliLinija3d().BrojSegmenata());
     m_prikazGore.PostaviTekuciSegment(0);
     m_prikazDole.PostaviTekuciSegment(0);
+    NapuniNizUglova();
+    // Another position has other segments: all of them lie inside again.
+    m_segmenti.Resetuj(m_pPozicija->GetGeometrijuSipke().GetPoliLinija3d().BrojSegmenata());
+    if (m_hWnd)
+    {
+        OsveziSpecifikaciju();
+        OsveziTekstSegmenata();
+        OsveziOmogucenje();
+        if (m_prikazOblasti.m_hWnd) m_prikazOblasti.SetZoomAllGabarit(1);
+    }
     AzurirajOrbite();
 }
 
@@ -280,7 +481,11 @@ bool CPromSerijaUosnoviDlg::OkOmogucen() const
 {
     if (m_idPozicija.IsNull()) return false;
     if (m_pSerija->GetOriginalna() && !(m_bEdit && m_aIdSerija.GetSize() > 1))
-        return m_pPozicija->DaLiOdgovaraFunkciji() != 0;
+    {
+        // While segments lie outside the area the second position is the one in use.
+        const CVarPozicijaSipke* p = m_segmenti.Delimicno() ? m_pDrugaPozicija : m_pPozicija;
+        return p->DaLiOdgovaraFunkciji() != 0;
+    }
     return true;
 }
 
@@ -292,13 +497,31 @@ void CPromSerijaUosnoviDlg::DodajTipskuPoziciju(CId const& pozicija, CTransform 
 
 void CPromSerijaUosnoviDlg::OnOK()
 {
+    if (m_hWnd)
+    {
+        UpdateData(TRUE);
+        m_strKomentar = CZajednickeGrupeSerije::Komentar(m_cbKomentar);
+        m_strStil = CZajednickeGrupeSerije::IzabraniTekst(m_cbStil);
+    }
     m_nZahtevZaUnos = 0;
+    if (m_segmenti.Delimicno())
+    {
+        // The series over the extended area, with the laws of the second position.
+        CLinijaSerije linija(m_pSerija->GetLinijaSerije());
+        if (m_prosirenaOblast.NapraviLinijuSerije(linija, -1, CToler::gDefltTol, 0))
+        {
+            m_pPozicija->PrebaciFunkcijePromene(*m_pDrugaPozicija);
+            m_pSerija->SetLinijaSerije(linija);
+            m_pSerija->SetOblastSerije(m_prosirenaOblast);
+            if (m_pSerija->GetOriginalna())
+                m_pPozicija->SetOblastLinijuSerije(m_prosirenaOblast, linija, 0, 0);
+            m_pPozicija->SetOblastLinijuSerije(m_pSerija->GetOblastSerije(), m_pSerija->GetLinijaSerije(), 0,
+                                               0);
+        }
+    }
     if (!m_bEdit)
     {
-        m_pSerija->SetSpecifikacija(s_bSpecifikacija);
-        m_pSerija->SetObostrano(s_bObostrano);
-        m_pSerija->SetKomentar(m_strKomentar);
-        m_pSerija->SetStilKotiranja(m_strStil);
+        PripremiNovuSeriju();
         m_idNoveSerije = CUpisPromSerijeUosnovi::NovaSerija(m_idPozicija, m_pSerija->GetOriginalna() != 0,
                                                             *m_pSerija, *m_pPozicija);
         if (m_idNoveSerije.IsNull())
@@ -306,37 +529,21 @@ void CPromSerijaUosnoviDlg::OnOK()
             CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Greska"), L"Greska", 48);
             return;
         }
+        CDefaultStilKoteEntiteta::Objekat().Postavi(kKlasaStila, m_pSerija->GetStilKotiranja(), 0);
     }
-    else if (m_aIdSerija.GetSize() == 1)
+    else
     {
-        CId stara;
+        if (!m_strStil.IsEmpty()) m_menadzerStila.AzurirajStiloveKota(m_strStil);
+        if (m_aIdSerija.GetSize() == 1)
         {
-            CBaseManager mgr;
-            if (auto* s = mgr.getentR(m_aIdSerija[0]))
-            {
-                stara = s->GetParent();
-                mgr.closeent(s);
-            }
-        }
-        if (m_idPozicija != stara)
-        {
-            if (!CUpisPromSerijeUosnovi::Premesti(m_aIdSerija[0], m_idPozicija, *m_pPozicija))
+            if (!UpisiJednuSeriju())
             {
                 CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Greska"), L"Greska", 48);
                 return;
             }
         }
-        else
-            CUpisPromSerijeUosnovi::OstajeNaPoziciji(m_aIdSerija[0], m_pSerija->GetOriginalna() != 0,
-                                                     *m_pPozicija);
-    }
-    else if (m_aIdSerija.GetSize() > 1)
-    {
-        CUpisPromSerijeUosnovi::SViseSerija podaci;
-        podaci.komentar = m_strKomentar;
-        podaci.stil = m_strStil;
-        podaci.preset = m_nPreset;
-        CUpisPromSerijeUosnovi::ViseSerija(m_aIdSerija, podaci);
+        else if (m_aIdSerija.GetSize() > 1)
+            UpisiViseSerija();
     }
     EndDialog(IDOK);
 }
@@ -356,24 +563,85 @@ void CPromSerijaUosnoviDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, kPrikazOblasti, m_prikazOblasti);
     DDX_Control(dx, kPrikazGore, m_prikazGore);
     DDX_Control(dx, kPrikazDole, m_prikazDole);
+    DDX_Control(dx, IDOK, m_btnOK);
+    DDX_Control(dx, IDCANCEL, m_btnCancel);
+    DDX_Control(dx, 22009, m_btnOplate);
+    DDX_Control(dx, 22008, m_btnStilovi);
+    DDX_Control(dx, 10008, m_btnIzborCrta);
+    DDX_Control(dx, 23079, m_btnIzgled);
+    DDX_Control(dx, kPrimeniSegmente, m_btnPrimeni);
+    DDX_Control(dx, 1109, m_edL);
+    DDX_Control(dx, 1110, m_edE);
+    DDX_Control(dx, 1124, m_edN);
+    DDX_Control(dx, 1072, m_chkKatanac);
+    DDX_Control(dx, 1113, m_stSumaL);
+    DDX_Control(dx, 1010, m_chkPunPrikaz);
+    DDX_Control(dx, 23075, m_chkRetko);
+    DDX_Control(dx, 1071, m_chkSpecifikacija);
+    DDX_Control(dx, 1008, m_chkObostrano);
+    DDX_Control(dx, 1020, m_cbKomentar);
+    for (int i = 0; i < 5; ++i)
+        DDX_Control(dx, kOfseti[i], m_edOfset[i]);
+    for (int i = 0; i < 4; ++i)
+        DDX_Control(dx, kZakon[i], m_edZakon[i]);
+    DDX_Control(dx, 1011, m_chkOkoX);
+    DDX_Control(dx, 1012, m_chkOkoY);
+    DDX_Control(dx, 1014, m_chkReprezent);
+    DDX_Control(dx, 1126, m_edBrojSerija);
+    DDX_Control(dx, 23085, m_chkSavijanje);
+    DDX_Control(dx, 1032, m_cbStil);
+    DDX_Control(dx, kOplata, m_cbOplata);
+    DDX_Control(dx, 23016, m_cbPrikazGore);
+    DDX_Control(dx, 23017, m_cbPrikazDole);
+    DDX_Control(dx, kSegmenti, m_edSegmenti);
+    DDX_Control(dx, 22014, m_btnSpojnicaPoc);
+    DDX_Control(dx, 22015, m_btnSpojnicaKraj);
+    DDX_Control(dx, 22018, m_btnSloj);
+    DDX_Check(dx, 1009, s_bProcentualno);
+    DDX_Check(dx, 1013, s_bPreuzmiSaCrteza);
 }
 
 BOOL CPromSerijaUosnoviDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    const bool jedna = !ViseSerija();
-    CheckDlgButton(1071, s_bSpecifikacija);
-    CheckDlgButton(1008, s_bObostrano);
-    CheckDlgButton(1010, s_bPunPrikaz);
-    CheckDlgButton(23075, s_bRetko);
-    CheckDlgButton(23085, s_bSavijanjeURavni);
-    SetDlgItemText(1127, m_segmenti.Tekst());
-    // A series that does not define its position takes neither the count nor "Specifikacija".
-    const bool definise = m_pSerija->GetOriginalna() != 0;
-    for (int id : {1071, 1126})
-        if (CWnd* w = GetDlgItem(id)) w->EnableWindow(definise || !jedna);
-    if (CWnd* ok = GetDlgItem(IDOK)) ok->EnableWindow(OkOmogucen());
-    AzurirajOrbite();
+    gPyLang.TranslateDialog(m_hWnd, 1);
+    SendMessage(WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
+    m_btnOK.SetIcon(CButtonST::hIconOk);
+    m_btnPrimeni.SetIcon(CButtonST::hIconOk);
+    m_btnCancel.SetIcon(CButtonST::hIconCancel);
+    m_btnStilovi.SetIcon(CButtonST::hIconStiloviKot);
+    m_btnOplate.SetIcon(CButtonST::hIconOplata);
+    m_btnIzgled.SetIcon(CButtonST::hIconIzgledEnt);
+    m_btnIzborCrta.SetIcon(CButtonST::hIconPodesavanje);
+    for (int i = 0; i < 4; ++i)
+        if (CWnd* e = GetDlgItem(kOfseti[i]))
+        {
+            e->GetWindowRect(&m_rectOfset[i]);
+            ScreenToClient(&m_rectOfset[i]);
+        }
+    OCArray<CId> oplate;
+    if (!m_bEdit) NadjiOplateZaNovuSeriju(oplate);
+    if (m_bEdit || oplate.GetSize() > 0)
+    {
+        OsveziOmogucenje();
+        return Inicijalizuj();
+    }
+    // Nothing to make a series of: only a typical bar leads on.
+    const int ostaju[] = {
+        IDCANCEL,  kTipskaSipka,     23075,          10008,       23079,      kSviSegmenti, kSamoOdabrani,
+        kSegmenti, kPrimeniSegmente, kPrikazOblasti, kPrikazGore, kPrikazDole};
+    for (HWND w = ::GetWindow(m_hWnd, GW_CHILD); w; w = ::GetWindow(w, GW_HWNDNEXT))
+    {
+        const int id = ::GetDlgCtrlID(w);
+        ::EnableWindow(w, std::ranges::find(ostaju, id) != std::end(ostaju));
+    }
+    s_bProcentualno = s_bPreuzmiSaCrteza = 0;
+    CheckDlgButton(1009, 0);
+    CheckDlgButton(1013, 0);
+    m_prikazGore.OrbitIskljuci();
+    m_prikazDole.OrbitIskljuci();
+    OsveziOmogucenje();
+    VeziDugmad();
     return TRUE;
 }
 
@@ -388,27 +656,1778 @@ int CPromSerijaUosnoviDlg::DajIskljuceneSegmente(CArray<int>& iskljuceni)
 
 bool CPromSerijaUosnoviDlg::PrimeniSegmente(CString const& tekst)
 {
+    m_segmenti.m_nListaPrimenjena = 1;
     CArray<int, int> novi;
-    bool ok = false;
-    if (m_segmenti.Procitaj(tekst, novi) != CSegmentiUnutarOblasti::kOdbijen)
+    const auto rezultat = m_segmenti.Procitaj(tekst, novi);
+    bool ok = rezultat != CSegmentiUnutarOblasti::kOdbijen;
+    if (rezultat == CSegmentiUnutarOblasti::kRazlicit)
     {
+        const bool bilo = m_segmenti.Delimicno();
+        const CGeometrijaSipke& g = m_pPozicija->GetGeometrijuSipke();
         ok = m_segmenti.Primeni(novi, m_pSerija->GetOblastSerije(),
-                                &m_pPozicija->GetGeometrijuSipke().GetPoliLinija3d(), m_pPozicija->GetUgao(),
-                                m_pSerija->GetOkoXose(), CToler::gDefltTol);
-        if (!ok) CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Oblast je neispravna"), L"Greska", 16);
+                                g.GetTip() == tgsPoli ? &g.GetPoliLinija3d() : nullptr,
+                                m_pPozicija->GetUgao(), m_pSerija->GetOkoXose(), CToler::gDefltTol);
+        if (!m_segmenti.Delimicno())
+        {
+            if (bilo) PreuzmiZakoneDruge();
+            if (!ok)
+            {
+                OsveziTekstSegmenata();
+                CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Oblast je neispravna"), L"Greska", 16);
+                return false;
+            }
+        }
+        else if (ProsirenaOblast())
+        {
+            // The segments outside get their laws anew; a proportional law inside does not fit
+            // the extended area.
+            const CArray<int, int>& iskljuceni = m_segmenti.Iskljuceni();
+            for (int i = 0; i < iskljuceni.GetSize(); ++i)
+                if (iskljuceni[i])
+                {
+                    m_pPozicija->InitFunSeg(i);
+                    m_pDrugaPozicija->InitFunSeg(i);
+                }
+                else if (const CFunkcijaSegmenta* f = m_pDrugaPozicija->GetFunSeg(i);
+                         f && f->GetTip() == CFunkcijaSegmenta::eProcenatL)
+                    m_pDrugaPozicija->InitFunSeg(i);
+        }
+        RedrawSipke();
     }
-    if (m_hWnd) SetDlgItemText(1127, m_segmenti.Tekst());
+    if (m_hWnd)
+    {
+        OsveziTekstSegmenata();
+        PrikaziZakon();
+        OsveziOmogucenje();
+        if (m_prikazGore.m_hWnd) m_prikazGore.SetZoomAllGabarit(1);
+    }
     return ok;
 }
 
 BOOL CPromSerijaUosnoviDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (LOWORD(wParam) == 10009 && HIWORD(wParam) == BN_CLICKED)
+    const int id = LOWORD(wParam), kod = HIWORD(wParam);
+    // A preset of the drawn bars chosen from the menu of several series.
+    if (id >= kPresetPrvi && id <= kPresetPoslednji && lParam == 0)
+    {
+        m_nPreset = id;
+        return TRUE;
+    }
+    if (kod == CBN_SELCHANGE || (kod == CBN_KILLFOCUS && id == 1020))
+    {
+        switch (id)
+        {
+        case 1020:
+            m_nKomentar = m_cbKomentar.GetCurSel();
+            m_strKomentar = CZajednickeGrupeSerije::Komentar(m_cbKomentar);
+            if (!ViseSerija()) m_pSerija->SetKomentar(m_strKomentar);
+            RedrawSipke();
+            return TRUE;
+        case 1032:
+            m_pSerija->SetStilKotiranja(CZajednickeGrupeSerije::IzabraniTekst(m_cbStil));
+            RedrawSipke(kPrikazSerije);
+            return TRUE;
+        case 23016:
+        case 23017:
+            NaVrstuPrikaza(id);
+            return TRUE;
+        case kOplata:
+            OnExtComboBoxSelChanged(kOplata, m_cbOplata.GetCurSel());
+            return TRUE;
+        default:
+            break;
+        }
+    }
+    if (kod != BN_CLICKED) return CDialog::OnCommand(wParam, lParam);
+    switch (id)
+    {
+    case kPrimeniSegmente:
     {
         CString tekst;
-        if (CWnd* w = GetDlgItem(1127)) w->GetWindowText(tekst);
+        m_edSegmenti.GetWindowText(tekst);
         PrimeniSegmente(tekst);
         return TRUE;
     }
-    return CDialog::OnCommand(wParam, lParam);
+    case kSviSegmenti:
+        NaRadio(false);
+        return TRUE;
+    case kSamoOdabrani:
+        NaRadio(true);
+        return TRUE;
+    case kTipskaSipka:
+        TipskaSipka();
+        return TRUE;
+    case 22009:
+        gfnStartDlgPozicijeIzDijaloga();
+        NapuniListuOplata();
+        return TRUE;
+    case 3:
+        s_bProcentualno = 0;
+        NaZahtev(2);
+        return TRUE;
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+        NaZahtev(id - 6);
+        return TRUE;
+    case 1015:
+        NaProcenat();
+        return TRUE;
+    case 1013:
+        NaSaCrteza();
+        return TRUE;
+    case 1009:
+        UpdateData(TRUE);
+        OsveziSegment(true);
+        return TRUE;
+    case 1072:
+        NaKatanac();
+        return TRUE;
+    case 10003:
+    case 10004:
+        NaDodajBrisi(id == 10003);
+        return TRUE;
+    case 1011:
+        NaOkoX();
+        return TRUE;
+    case 1012:
+        NaOkoY();
+        return TRUE;
+    case 10006:
+        SledeciUgao();
+        return TRUE;
+    case 10007:
+        ZamenaMesta();
+        return TRUE;
+    case 1071:
+    case 1008:
+    case 1010:
+    case 23075:
+    case 23085:
+    case 1014:
+        NaTrostanjsko(id);
+        return TRUE;
+    case 10008:
+        NaIzborCrta();
+        return TRUE;
+    case 23079:
+        NaIzgled();
+        return TRUE;
+    case 22008:
+        NaStiloveIzDijaloga();
+        return TRUE;
+    case 1025:
+        return TRUE;
+    default:
+        return CDialog::OnCommand(wParam, lParam);
+    }
+}
+
+BOOL CPromSerijaUosnoviDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    const NMHDR* hdr = reinterpret_cast<const NMHDR*>(lParam);
+    if (hdr && (int)hdr->idFrom == kMestoListe && hdr->code == GVN_SELCHANGED)
+    {
+        const auto* nm = reinterpret_cast<const NM_GRIDVIEW*>(lParam);
+        if (result) *result = 0;
+        return PromenaReda(nm->iRow);
+    }
+    return CDialog::OnNotify(wParam, lParam, result);
+}
+
+void CPromSerijaUosnoviDlg::OnEditNKillFocus(int id)
+{
+    switch (id)
+    {
+    case 1116:
+    case 1117:
+    case 1120:
+    case 1121:
+        NaZakon(static_cast<int>(std::ranges::find(kZakon, id) - std::begin(kZakon)));
+        break;
+    case 1126:
+        NaBrojSerija();
+        break;
+    case 1109:
+        NaL();
+        break;
+    case 1110:
+        NaE();
+        break;
+    case 1124:
+        NaN();
+        break;
+    case 23001:
+    case 23013:
+    case 23004:
+    case 23010:
+        NaOfset(static_cast<int>(std::ranges::find(kOfseti, id) - std::begin(kOfseti)));
+        break;
+    case 23007:
+        NaOfsetSvi();
+        break;
+    case kSegmenti:
+        NaSegmenteKillFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+void CPromSerijaUosnoviDlg::OnExtComboBoxSelChanged(int id, int index)
+{
+    if (id == kOplata) PromenaOplate(index);
+}
+
+void CPromSerijaUosnoviDlg::OnEnumChosen(int id, int value)
+{
+    if (id == 22014 || id == 22015)
+    {
+        if (value >= 0)
+            m_pSerija->PostaviTipPokazivaca(id == 22014 ? 1 : 2, CZajednickeGrupeSerije::TipSpojnice(value));
+    }
+    else if (id == 22018)
+    {
+        if (value >= 0 && value < m_aSlojevi.GetSize()) m_pSerija->PostaviSlojSipke(m_aSlojevi[value]);
+    }
+    RedrawSipke();
+}
+
+// --- Opening ---------------------------------------------------------------------------------
+
+void CPromSerijaUosnoviDlg::VeziDugmad()
+{
+    m_btnSpojnicaPoc.SetEnumSource(&m_nSpojnicaPoc);
+    m_btnSpojnicaPoc.PostaviZaLevuStranu(1);
+    m_btnSpojnicaPoc.PostaviOsveziRoditelja(0);
+    m_btnSpojnicaKraj.SetEnumSource(&m_nSpojnicaKraj);
+    m_btnSpojnicaKraj.PostaviZaLevuStranu(0);
+    m_btnSpojnicaKraj.PostaviOsveziRoditelja(0);
+    m_btnSloj.SetEnumSource(&m_nSloj);
+    m_btnSloj.PostaviOsveziRoditelja(0);
+}
+
+BOOL CPromSerijaUosnoviDlg::Inicijalizuj()
+{
+    const bool prvo = m_nZahtevZaUnos == 0;
+    const bool vise = ViseSerija() != 0;
+    if (prvo)
+    {
+        s_dOfsetL = s_dOfsetR = s_dOfsetU = s_dOfsetD = s_dOfsetSvi = 0.0;
+        ReferentnaKontura();
+    }
+    if (vise)
+        if (CWnd* w = GetDlgItem(23079)) w->ShowWindow(SW_HIDE);
+    if (!prvo) PrimeniZahtev();
+    m_prikazGore.OrbitUkljuci(53, 7);
+    m_prikazDole.OrbitUkljuci(53, 7);
+    VeziDugmad();
+
+    {
+        CBaseManager mgr;
+        if (const CDokument* d = Dokument(mgr))
+        {
+            if (d->GetKolikoJeMetaraACADUnit() > 0) m_dMpj = d->GetKolikoJeMetaraACADUnit();
+            if (prvo && !m_bEdit)
+                m_pSerija->SetStilKotiranja(d->GetStilKoteR().DajDefaultNazivStila(kKlasaStila, 0));
+            mgr.closeobj(d);
+        }
+    }
+    m_nDecimale = gfnAcuEditBrojDecimala(m_dMpj);
+    for (CEditDoubleWithRange& e : m_edOfset)
+        e.SetFormat(CEditDoubleWithRange::Fixed, m_nDecimale);
+    for (CEditDoubleWithRange& e : m_edZakon)
+        e.SetFormat(CEditDoubleWithRange::Fixed, m_nDecimale);
+    m_edL.SetFormat(CEditDoubleWithRange::Fixed, m_nDecimale);
+    m_edE.SetFormat(CEditDoubleWithRange::Fixed, m_nDecimale);
+    m_edBrojSerija.SetRange(1, 1000);
+
+    if (m_bEdit)
+    {
+        CString stil;
+        int rezultat = 0;
+        m_menadzerStila.Init(m_aIdSerija, kKlasaStila, stil, rezultat);
+        m_bZajednickiStil = rezultat >= 0;
+        m_pSerija->SetStilKotiranja(m_bZajednickiStil ? stil : CString());
+        for (int id : {kSviSegmenti, kSamoOdabrani, kPrimeniSegmente})
+            Omoguci(id, false);
+    }
+
+    if (vise)
+    {
+        const int pojedinacne[] = {1109,  1110,  1124,  1072,  1009,  3,     10003, 10004, 23001,
+                                   23013, 23004, 23010, 23007, 10005, 1116,  1117,  1120,  1121,
+                                   9,     10,    11,    12,    10001, 1000,  22009, 1011,  1012,
+                                   10006, 23016, 23017, 1013,  1015,  10008, 22014, 22015, 22018};
+        for (int id : pojedinacne)
+            Omoguci(id, false);
+        m_prikazGore.OrbitIskljuci();
+        m_prikazDole.OrbitIskljuci();
+        s_bPreuzmiSaCrteza = s_bProcentualno = 0;
+        CheckDlgButton(1009, 0);
+        CheckDlgButton(1013, 0);
+        ZajednickaPodesavanja();
+    }
+    else
+    {
+        if (prvo) m_nVrednostSloja = m_pSerija->DajSlojSipke();
+        OsveziSumuL();
+        m_edE.SetMinRange(0.005 / m_dMpj);
+        m_edN.SetMinRange(0);
+        OsveziSegment(false);
+        m_chkPunPrikaz.SetCheck(s_bPunPrikaz ? BST_CHECKED : BST_UNCHECKED);
+        m_chkRetko.SetCheck(s_bRetko ? BST_CHECKED : BST_UNCHECKED);
+        m_chkSpecifikacija.SetCheck(s_bSpecifikacija ? BST_CHECKED : BST_UNCHECKED);
+        m_chkObostrano.SetCheck(s_bObostrano ? BST_CHECKED : BST_UNCHECKED);
+        PostaviPrikazNaSeriju();
+        m_chkSavijanje.SetCheck(s_bSavijanjeURavni ? BST_CHECKED : BST_UNCHECKED);
+        OsveziOfsete();
+        m_edBrojSerija.SetValue(m_pSerija->GetBrojSerija(), true);
+        if (m_bEdit)
+        {
+            m_parametriPrikaza.m_bCrtajOkvir = m_pSerija->DajCrtajOkvir();
+            m_parametriPrikaza.m_nPrikazSaDebljinom = m_pSerija->GetPrikazSaDebljinom();
+            m_parametriPrikaza.m_bPrikazZaobljen = m_pSerija->GetPrikazZaobljen();
+            m_parametriPrikaza.m_dKoefVelKote = m_pSerija->GetKoefVelKote();
+            m_parametriPrikaza.m_bPunPrikaz = s_bPunPrikaz;
+            m_parametriPrikaza.m_bRetko = s_bRetko;
+            m_parametriPrikaza.m_bPravaGeometrijaReprezenta = s_bSavijanjeURavni;
+            m_parametriPrikaza.PrebaciSopstvenePodatkePrikaza(*m_pSerija);
+            m_parametriPrikaza.m_nImaPodatke = g_parametriIzgledaSerije.m_nImaPodatke;
+        }
+        else
+        {
+            m_parametriPrikaza = g_parametriIzgledaSerije;
+            m_pSerija->PostaviCrtajOkvir(m_parametriPrikaza.m_bCrtajOkvir);
+        }
+    }
+
+    NapraviListu();
+    CZajednickeGrupeSerije::PopuniKomentare(m_cbKomentar, m_strKomentar, m_nKomentar, prvo);
+    CZajednickeGrupeSerije::PopuniStilove(m_cbStil, kKlasaStila,
+                                          m_bZajednickiStil ? m_pSerija->GetStilKotiranja() : CString());
+
+    // The view kinds kept by all variable series dialogs: 0 and 1 to the first entry, 2 and 3
+    // to the second, 4 to the third.
+    m_cbPrikazGore.ResetContent();
+    for (const wchar_t* t : {L"Geometrija pozicije", L"Sipke iz izabrane oplate", L"Sve sipke"})
+        m_cbPrikazGore.AddString(gPyLang.Do(t));
+    m_cbPrikazDole.ResetContent();
+    for (const wchar_t* t : {L"Prikaz serije", L"3D Prikaz serije"})
+        m_cbPrikazDole.AddString(gPyLang.Do(t));
+    auto stavka = [](int vrsta) { return vrsta <= 1 ? 0 : vrsta <= 3 ? 1 : 2; };
+    m_cbPrikazGore.SetCurSel(stavka(CZajednickeGrupePromSerije::s_nPrikaz1105));
+    m_cbPrikazDole.SetCurSel(stavka(CZajednickeGrupePromSerije::s_nPrikaz1107));
+
+    if (prvo)
+    {
+        if (m_bEdit && !vise)
+        {
+            CBaseManager mgr;
+            if (S4Object* p = mgr.getobjR(m_idPozicija))
+            {
+                m_idOplata = p->GetParent();
+                mgr.closeobj(p);
+            }
+        }
+        else if (!m_bEdit)
+        {
+            {
+                CBaseManager mgr;
+                if (const CDokument* d = Dokument(mgr))
+                {
+                    m_idOplata = d->GetTekucaOplata();
+                    mgr.closeobj(d);
+                }
+            }
+            OCArray<CId> oplate;
+            NadjiOplateZaNovuSeriju(oplate);
+            if (std::find(oplate.GetData(), oplate.GetData() + oplate.GetSize(), m_idOplata) ==
+                    oplate.GetData() + oplate.GetSize() &&
+                oplate.GetSize() > 0)
+                m_idOplata = oplate[0];
+        }
+        m_prikazGore.PostaviOplatu(m_idOplata);
+        m_prikazDole.PostaviOplatu(m_idOplata);
+    }
+    Omoguci(10007, MozeZamena());
+
+    if (!vise)
+    {
+        m_chkOkoX.SetCheck(m_pSerija->GetOkoXose() ? BST_CHECKED : BST_UNCHECKED);
+        m_chkOkoY.SetCheck(m_pSerija->GetOkoYose() ? BST_CHECKED : BST_UNCHECKED);
+        m_chkReprezent.SetCheck(m_pSerija->GetReprezent() ? BST_CHECKED : BST_UNCHECKED);
+        const CId zeljena = m_idPozicija;
+        NapuniListuPozicija(m_idOplata, zeljena);
+        NapuniListuOplata();
+        if (prvo && !m_idPozicija.IsNull()) PromenaPozicije(m_idPozicija);
+        if (prvo)
+        {
+            m_bSpojnicaPoc = m_pSerija->GetOriginalna() && m_pPozicija->GetTipKuke(1) == kKukaSpojnica;
+            m_bSpojnicaKraj = m_pSerija->GetOriginalna() && m_pPozicija->GetTipKuke(2) == kKukaSpojnica;
+            if (!m_bEdit)
+            {
+                m_pSerija->PostaviTipPokazivaca(1, 0);
+                m_pSerija->PostaviTipPokazivaca(2, 0);
+            }
+        }
+        PrikaziZakon();
+        NaVrstuPrikaza(23016);
+        NaVrstuPrikaza(23017);
+        OsveziDugmeSpojnice(1, true);
+        OsveziDugmeSpojnice(2, true);
+    }
+    OsveziSpecifikaciju();
+    for (CEditWithCmndGCPrikazSipke* p : {&m_prikazGore, &m_prikazDole})
+        if (p->m_hWnd)
+        {
+            p->AzurirajOrbitu();
+            p->SetZoomAllGabarit(1);
+        }
+    RasporediOfsete();
+    OsveziTekstSegmenata();
+    ASipka::DajSpisakSlojevaZaIzbor(m_aSlojevi, m_aNaziviSlojeva);
+    m_nSloj = -1;
+    for (int i = 0; i < m_aSlojevi.GetSize(); ++i)
+        if (m_aSlojevi[i] == m_nVrednostSloja) m_nSloj = i;
+    m_btnSloj.Invalidate(FALSE);
+    OsveziOmogucenje();
+    return TRUE;
+}
+
+void CPromSerijaUosnoviDlg::ReferentnaKontura()
+{
+    const COblastSerije& oblast =
+        m_pSerija->GetOriginalna() ? m_pPozicija->GetOblastSerije() : m_pSerija->GetOblastSerije();
+    CPoliLinija3d kontura;
+    oblast.GetKaoPoli3d(kontura, CToler::gDefltTol);
+    m_prikazGore.PostaviPocetnuKonturu(kontura);
+    m_prikazDole.PostaviPocetnuKonturu(kontura);
+}
+
+void CPromSerijaUosnoviDlg::ZajednickaPodesavanja()
+{
+    SZajednicko<int> pun, retko, specifikacija, obostrano, reprezent, savijanje, brojSerija, sloj;
+    SZajednicko<CString> komentar;
+    SZajednicko<int> pokazivac[2];
+    int spojnica[2] = {0, 0};
+    bool sveUSpecifikaciji = true;
+    CBaseManager mgr;
+    for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
+    {
+        auto* s = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentR(m_aIdSerija[i]));
+        if (!s) continue;
+        pun.Dodaj(GetPun(*s) ? 1 : 0);
+        retko.Dodaj(GetRet(*s) ? 1 : 0);
+        specifikacija.Dodaj(s->GetSpecifikacija() ? 1 : 0);
+        obostrano.Dodaj(s->GetObostrano() ? 1 : 0);
+        reprezent.Dodaj(s->GetReprezent() ? 1 : 0);
+        savijanje.Dodaj(GetSav(*s) ? 1 : 0);
+        komentar.Dodaj(s->GetKomentar());
+        brojSerija.Dodaj(s->GetBrojSerija());
+        sveUSpecifikaciji = sveUSpecifikaciji && s->GetSpecifikacija();
+        sloj.Dodaj(s->DajSlojSipke());
+        if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(s->GetParent())))
+        {
+            for (int k = 0; k < 2; ++k)
+                if (p->GetTipKuke(k + 1) == kKukaSpojnica)
+                {
+                    spojnica[k] = 1;
+                    pokazivac[k].Dodaj(s->DajTipPokazivaca(k + 1));
+                }
+            mgr.closeobj(p);
+        }
+        mgr.closeent(s);
+    }
+    struct SPolje
+    {
+        CButton& polje;
+        SZajednicko<int> const& vrednost;
+        int* zapamceno;
+    } const polja[] = {{m_chkPunPrikaz, pun, &s_bPunPrikaz},
+                       {m_chkRetko, retko, &s_bRetko},
+                       {m_chkSpecifikacija, specifikacija, &s_bSpecifikacija},
+                       {m_chkObostrano, obostrano, &s_bObostrano},
+                       {m_chkReprezent, reprezent, nullptr},
+                       {m_chkSavijanje, savijanje, &s_bSavijanjeURavni}};
+    for (const SPolje& p : polja)
+    {
+        p.polje.SetCheck(p.vrednost.Stanje());
+        // A value the series share is remembered; a mixed one leaves the remembered value.
+        if (p.zapamceno && !p.vrednost.prvo && !p.vrednost.razlicito) *p.zapamceno = p.vrednost.vrednost;
+    }
+    Omoguci(10008, m_chkRetko.GetCheck() == BST_CHECKED);
+    m_strKomentar = komentar.razlicito ? CString() : komentar.vrednost;
+    if (sveUSpecifikaciji && !brojSerija.prvo && !brojSerija.razlicito)
+        m_edBrojSerija.SetValue(brojSerija.vrednost, true);
+    else
+        m_edBrojSerija.SetEmpty(true);
+    m_nVrednostSloja = sloj.razlicito ? kBezSloja : sloj.vrednost;
+    m_bSpojnicaPoc = spojnica[0];
+    m_bSpojnicaKraj = spojnica[1];
+    for (int k = 0; k < 2; ++k)
+    {
+        const bool slazu = !pokazivac[k].prvo && !pokazivac[k].razlicito;
+        if (slazu) m_pSerija->PostaviTipPokazivaca(k + 1, pokazivac[k].vrednost);
+        OsveziDugmeSpojnice(k + 1, slazu);
+    }
+}
+
+void CPromSerijaUosnoviDlg::OsveziDugmeSpojnice(int kraj, bool izSerije)
+{
+    CBitmapBtnSTSpojnica& dugme = kraj == 1 ? m_btnSpojnicaPoc : m_btnSpojnicaKraj;
+    int& vrednost = kraj == 1 ? m_nSpojnicaPoc : m_nSpojnicaKraj;
+    const int ima = kraj == 1 ? m_bSpojnicaPoc : m_bSpojnicaKraj;
+    vrednost =
+        ima && izSerije ? CZajednickeGrupeSerije::DugmeSpojnice(m_pSerija->DajTipPokazivaca(kraj)) : -1;
+    if (dugme.m_hWnd)
+    {
+        dugme.EnableWindow(ima && !ViseSerija() ? TRUE : FALSE);
+        dugme.Invalidate(FALSE);
+    }
+}
+
+// --- Enabling --------------------------------------------------------------------------------
+
+void CPromSerijaUosnoviDlg::Omoguci(int id, bool omoguci)
+{
+    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(omoguci ? TRUE : FALSE);
+}
+
+void CPromSerijaUosnoviDlg::OsveziSpecifikaciju()
+{
+    if (!m_hWnd) return;
+    const bool definise = m_pSerija->GetOriginalna() != 0;
+    if (ViseSerija())
+    {
+        Omoguci(1126, m_chkSpecifikacija.GetCheck() != BST_UNCHECKED);
+        return;
+    }
+    m_chkSpecifikacija.SetCheck(s_bSpecifikacija ? BST_CHECKED : BST_UNCHECKED);
+    Omoguci(1071, definise);
+    Omoguci(1126, CZajednickeGrupePromSerije::OmogucenBrojSerija(definise, s_bSpecifikacija != 0));
+}
+
+void CPromSerijaUosnoviDlg::OsveziOmogucenje()
+{
+    if (!m_hWnd) return;
+    const bool vise = ViseSerija() != 0;
+    const bool definise = m_pSerija->GetOriginalna() != 0;
+    const bool pun = vise ? m_chkPunPrikaz.GetCheck() == BST_CHECKED : s_bPunPrikaz != 0;
+    const bool retko = vise ? m_chkRetko.GetCheck() == BST_CHECKED : s_bRetko != 0;
+    Omoguci(23085, (pun || retko) && (definise || vise));
+    Omoguci(10008, retko);
+    const CGeometrijaSipke& g = m_pPozicija->GetGeometrijuSipke();
+    const bool radio = !vise && !m_bEdit && !m_pSerija->GetLinijaSerije().GetRadijalno() &&
+                       g.GetTip() == tgsPoli && g.GetPoliLinija3d().BrojSegmenata() >= 2;
+    Omoguci(kSviSegmenti, radio);
+    Omoguci(kSamoOdabrani, radio);
+    Omoguci(kSegmenti, radio && m_segmenti.m_nSamoOdabrani);
+    Omoguci(kPrimeniSegmente, radio && m_segmenti.m_nSamoOdabrani && !m_segmenti.m_nListaPrimenjena);
+    PrikaziZakon();
+    OsveziOk();
+}
+
+void CPromSerijaUosnoviDlg::OsveziOk()
+{
+    Omoguci(IDOK, OkOmogucen());
+}
+
+// --- Law of change ---------------------------------------------------------------------------
+
+void CPromSerijaUosnoviDlg::PrikaziZakon()
+{
+    if (!m_hWnd || ViseSerija()) return;
+    CVarPozicijaSipke& p = PozicijaZakona();
+    const int k = TekuciSegmentSipke();
+    const bool uOpsegu = k >= 0 && k < p.GetBrojFunSeg();
+    const CFunkcijaSegmenta* f = uOpsegu ? p.GetFunSeg(k) : nullptr;
+    const bool definise = m_pSerija->GetOriginalna() != 0;
+    const bool procenat = f && f->GetTip() == CFunkcijaSegmenta::eProcenatL;
+    if (definise && f)
+    {
+        m_edZakon[0].SetValue(f->GetDsp(), true);
+        const double ostale[3] = {f->GetDsk(), f->GetFna(), f->GetFnb()};
+        for (int i = 1; i < 4; ++i)
+            if (procenat)
+                m_edZakon[i].SetEmpty(true);
+            else
+                m_edZakon[i].SetValue(ostale[i - 1], true);
+        SetDlgItemText(1129, procenat ? L"Ds=L x" : L"Dsp=");
+        CheckDlgButton(1015, procenat ? BST_CHECKED : BST_UNCHECKED);
+        CheckDlgButton(1013, BST_UNCHECKED);
+    }
+    else
+    {
+        for (CEditDoubleWithRange& e : m_edZakon)
+            e.SetEmpty(true);
+        CheckDlgButton(1013, uOpsegu && !f ? BST_CHECKED : BST_UNCHECKED);
+    }
+    if (!uOpsegu) return;
+    const bool iskljucen = k < m_segmenti.Iskljuceni().GetSize() && m_segmenti.Iskljuceni()[k];
+    const auto o = CZajednickeGrupePromSerije::OmogucenjeZakona(
+        p, k, definise, m_prikazGore.DajNacinPrikaza(), iskljucen, m_segmenti.Delimicno());
+    Omoguci(1116, o.dsp);
+    for (int id : {1117, 1120, 1121, 9, 10, 11, 12})
+        Omoguci(id, o.ostale);
+    Omoguci(1015, o.procenat);
+    Omoguci(1013, o.saCrteza);
+}
+
+void CPromSerijaUosnoviDlg::NaZakon(int koja)
+{
+    CEditDoubleWithRange& polje = m_edZakon[koja];
+    CVarPozicijaSipke& p = PozicijaZakona();
+    const int k = TekuciSegmentSipke();
+    const CFunkcijaSegmenta* f = k >= 0 && k < p.GetBrojFunSeg() ? p.GetFunSeg(k) : nullptr;
+    if (!f || polje.IsEmpty())
+    {
+        PrikaziZakon();
+        return;
+    }
+    const double uneto = polje.GetValue();
+    const double stare[4] = {f->GetDsp(), f->GetDsk(), f->GetFna(), f->GetFnb()};
+    // A change below the shown precision is no change.
+    if (CZajednickeGrupePromSerije::IstoNaPrikazu(uneto, stare[koja], m_nDecimale))
+    {
+        PrikaziZakon();
+        return;
+    }
+    if (CZajednickeGrupePromSerije::PromeniZakon(
+            p, k, static_cast<CZajednickeGrupePromSerije::EVrednost>(koja), uneto))
+    {
+        for (CEditWithCmndGCPrikazSipke* prikaz : {&m_prikazGore, &m_prikazDole})
+            if (prikaz->m_hWnd) prikaz->SetZoomAllGabarit(1);
+        if (!m_pSerija->GetReprezent() && m_prikazOblasti.m_hWnd) m_prikazOblasti.SetZoomAllGabarit(1);
+    }
+    PrikaziZakon();
+    OsveziOk();
+}
+
+void CPromSerijaUosnoviDlg::NaProcenat()
+{
+    const int k = TekuciSegmentSipke();
+    CVarPozicijaSipke& p = PozicijaZakona();
+    if (k < 0 || k >= p.GetBrojFunSeg()) return;
+    const bool procenat = CZajednickeGrupePromSerije::PrebaciProcenat(p, k);
+    PrikaziZakon();
+    CheckDlgButton(1015, procenat ? BST_CHECKED : BST_UNCHECKED);
+    if (procenat) GotoDlgCtrl(&m_edZakon[0]);
+    RedrawSipke();
+    OsveziOk();
+}
+
+void CPromSerijaUosnoviDlg::NaSaCrteza()
+{
+    const int k = TekuciSegmentSipke();
+    CVarPozicijaSipke& p = PozicijaZakona();
+    if (k < 0 || k >= p.GetBrojFunSeg()) return;
+    CArray<int, int> lista;
+    for (int i = 0; i < m_aSegmentiSaCrteza.GetSize(); ++i)
+        lista.Add(m_aSegmentiSaCrteza[i]);
+    CZajednickeGrupePromSerije::PreuzmiSaCrteza(p, lista, k, IsDlgButtonChecked(1013) == BST_CHECKED);
+    m_aSegmentiSaCrteza.RemoveAll();
+    for (int i = 0; i < lista.GetSize(); ++i)
+        m_aSegmentiSaCrteza.Add(lista[i]);
+    PrikaziZakon();
+    RedrawSipke();
+    OsveziOk();
+}
+
+void CPromSerijaUosnoviDlg::NaBrojSerija()
+{
+    if (m_edBrojSerija.IsEmpty()) return;
+    const int broj = m_edBrojSerija.GetValue();
+    if (APromSerija::IspravanBrojSerija(broj))
+        m_pSerija->SetBrojSerija(broj);
+    else if (!ViseSerija())
+        m_edBrojSerija.SetValue(m_pSerija->GetBrojSerija(), true);
+}
+
+void CPromSerijaUosnoviDlg::NaZahtev(int zahtev)
+{
+    UpdateData(TRUE);
+    m_nZahtevZaUnos = zahtev;
+    EndDialog(IDCANCEL);
+}
+
+void CPromSerijaUosnoviDlg::PrimeniZahtev()
+{
+    const double v = m_dUnetaVrednost;
+    if (m_nZahtevZaUnos >= 3 && m_nZahtevZaUnos <= 6)
+    {
+        CVarPozicijaSipke& p = PozicijaZakona();
+        const int k = TekuciSegmentSipke();
+        if (k >= 0 && k < p.GetBrojFunSeg())
+            CZajednickeGrupePromSerije::PromeniZakon(
+                p, k, static_cast<CZajednickeGrupePromSerije::EVrednost>(m_nZahtevZaUnos - 3), v);
+    }
+    else if (m_nZahtevZaUnos == 2)
+    {
+        CLinijaSerije kopija(m_pSerija->GetLinijaSerije());
+        if (kopija.SetDuzinaSegmenta(TekuciSegmentLinije(), v, 1, 0, CToler::gDefltTol))
+        {
+            PostaviLinijuSerije(kopija);
+            DrugaLinija();
+            m_prikazOblasti.NapuniKesh(m_pSerija->GetLinijaSerije(), m_pSerija->GetOblastSerije());
+        }
+    }
+}
+
+// --- Series line segments --------------------------------------------------------------------
+
+int CPromSerijaUosnoviDlg::TekuciSegmentLinije() const
+{
+    const int n = static_cast<int>(m_pSerija->GetLinijaSerije().GetSegmenteLS().GetSize());
+    const int k = m_prikazOblasti.m_nTekuciSegment;
+    return k >= 0 && k < n ? k : 0;
+}
+
+void CPromSerijaUosnoviDlg::OsveziSegment(bool obavesti)
+{
+    if (!m_hWnd || ViseSerija() || m_pSerija->GetLinijaSerije().GetSegmenteLS().GetSize() == 0) return;
+    CZajednickeGrupeSerije::OsveziSegment(
+        {m_edL, m_edE, m_edN, m_chkKatanac, GetDlgItem(1115), GetDlgItem(1142)}, m_pSerija->GetLinijaSerije(),
+        TekuciSegmentLinije(), s_bProcentualno != 0, m_nDecimale, m_dMpj, obavesti);
+    const bool vise = m_pSerija->GetLinijaSerije().GetSegmenteLS().GetSize() > 1;
+    Omoguci(1109, vise);
+    Omoguci(3, vise);
+}
+
+void CPromSerijaUosnoviDlg::OsveziSumuL()
+{
+    if (!m_hWnd) return;
+    const CLinijaSerije& l = m_pSerija->GetLinijaSerije();
+    const double c = std::cos(l.GetNagib());
+    CString tekst;
+    tekst.Format(L"#gS#g L = %lg", l.GetSumaLzaDlg(CToler::gDefltTol) / (std::fabs(c) > 1e-9 ? c : 1.0));
+    m_stSumaL.SetWindowText(tekst);
+}
+
+void CPromSerijaUosnoviDlg::PosleIzmeneLinije(bool samoSerija)
+{
+    m_prikazOblasti.NapuniKesh(m_pSerija->GetLinijaSerije(), m_pSerija->GetOblastSerije());
+    if (m_prikazOblasti.m_hWnd) m_prikazOblasti.SetZoomAllGabarit(1);
+    for (CEditWithCmndGCPrikazSipke* p : {&m_prikazGore, &m_prikazDole})
+    {
+        const int vrsta = p->DajNacinPrikaza();
+        if (p->m_hWnd && (vrsta == kPrikazSerije || (!samoSerija && vrsta == k3DPrikazSerije)))
+            p->SetZoomAllGabarit(1);
+    }
+    OsveziSegment(true);
+    OsveziOk();
+}
+
+void CPromSerijaUosnoviDlg::NaL()
+{
+    const int k = TekuciSegmentLinije();
+    const CLinijaSerije& l = m_pSerija->GetLinijaSerije();
+    double vrednost = m_edL.GetValue();
+    if (s_bProcentualno) vrednost *= l.GetSumaL(CToler::gDefltTol, 0) / 100.0;
+    if (CToler::Razliciti(vrednost, l.GetDuzinaSegmenta(k, 0, CToler::gDefltTol), CToler::gDefltTol))
+    {
+        CLinijaSerije kopija(l);
+        if (kopija.SetDuzinaSegmenta(k, vrednost, 1, 0, CToler::gDefltTol))
+        {
+            PostaviLinijuSerije(kopija);
+            DrugaLinija();
+            PosleIzmeneLinije(false);
+            OsveziSumuL();
+        }
+    }
+    OsveziSegment(true);
+}
+
+void CPromSerijaUosnoviDlg::NaE()
+{
+    const int k = TekuciSegmentLinije();
+    const double e = m_edE.GetValue();
+    if (CToler::Razliciti(e, m_pSerija->GetLinijaSerije().GetSegmenteLS()[k].GetRazmak(), CToler::gDefltTol))
+    {
+        CLinijaSerije kopija(m_pSerija->GetLinijaSerije());
+        if (PostaviRazmakSegmenta(kopija, k, e))
+        {
+            PostaviLinijuSerije(kopija);
+            DrugaLinija();
+            PosleIzmeneLinije(false);
+        }
+    }
+    OsveziSegment(true);
+}
+
+void CPromSerijaUosnoviDlg::NaN()
+{
+    const int k = TekuciSegmentLinije();
+    const int n = m_edN.GetValue();
+    if (n != CZajednickeGrupeSerije::PrikazaniBrojKomada(m_pSerija->GetLinijaSerije(), k))
+    {
+        CLinijaSerije kopija(m_pSerija->GetLinijaSerije());
+        if (kopija.SetBrojKomadaNaSegmentu(k, n))
+        {
+            PostaviLinijuSerije(kopija);
+            DrugaLinija();
+            PosleIzmeneLinije(false);
+        }
+    }
+    OsveziSegment(true);
+}
+
+void CPromSerijaUosnoviDlg::NaDodajBrisi(bool dodaj)
+{
+    CLinijaSerije kopija(m_pSerija->GetLinijaSerije());
+    int novi = 0;
+    const int k = TekuciSegmentLinije();
+    if (!(dodaj ? kopija.DodajSegment(k, novi, 0, CToler::gDefltTol)
+                : kopija.BrisiSegment(k, novi, 0, CToler::gDefltTol)))
+        return;
+    PostaviLinijuSerije(kopija);
+    DrugaLinija();
+    PosleIzmeneLinije(true);
+    if (m_prikazOblasti.m_hWnd) m_prikazOblasti.IzaberiSegment(novi);
+    OsveziSumuL();
+    OsveziSegment(true);
+}
+
+void CPromSerijaUosnoviDlg::NaKatanac()
+{
+    const int k = TekuciSegmentLinije();
+    CLinijaSerije kopija(m_pSerija->GetLinijaSerije());
+    kopija.PostaviOdrzavajBrojKomada(k, kopija.DajOdrzavajBrojKomada(k) ? 0 : 1);
+    PostaviLinijuSerije(kopija);
+    if (m_prikazOblasti.m_hWnd) m_prikazOblasti.RequestRedraw();
+    OsveziSegment(true);
+}
+
+void CPromSerijaUosnoviDlg::OsveziPodatkeSegmenta()
+{
+    if (m_bEdit || !m_aIdOplata.IsEmpty()) OsveziSegment(true);
+}
+
+void CPromSerijaUosnoviDlg::PromenaSegmenta(int)
+{
+    RedrawSipke();
+    PrikaziZakon();
+    if (m_prikazGore.m_hWnd) m_prikazGore.RequestRedraw();
+}
+
+// --- Offsets, area and line ------------------------------------------------------------------
+
+void CPromSerijaUosnoviDlg::OsveziOfsete()
+{
+    if (!m_hWnd) return;
+    const double ofseti[4] = {s_dOfsetL, s_dOfsetR, s_dOfsetU, s_dOfsetD};
+    for (int i = 0; i < 4; ++i)
+        m_edOfset[i].SetValue(ofseti[i], true);
+    if (ofseti[0] == ofseti[1] && ofseti[0] == ofseti[2] && ofseti[0] == ofseti[3])
+    {
+        s_dOfsetSvi = ofseti[0];
+        m_edOfset[4].SetValue(s_dOfsetSvi, true);
+    }
+    else
+    {
+        s_dOfsetSvi = kRazliciti;
+        m_edOfset[4].SetEmpty(true);
+    }
+}
+
+void CPromSerijaUosnoviDlg::RasporediOfsete()
+{
+    if (!m_prikazDole.m_hWnd) return;
+    int redosled[4] = {0, 1, 2, 3};
+    m_prikazDole.DajRedosledOznakaStrana(redosled);
+    // Slot i shows the edit of side redosled[i].
+    for (int mesto = 0; mesto < 4; ++mesto)
+    {
+        const int strana = redosled[mesto];
+        if (strana < 0 || strana > 3) continue;
+        CRect sada;
+        m_edOfset[strana].GetWindowRect(&sada);
+        const RECT& cilj = m_rectOfset[mesto];
+        m_edOfset[strana].MoveWindow(cilj.left, cilj.top, sada.Width(), sada.Height());
+    }
+}
+
+void CPromSerijaUosnoviDlg::PostaviOblastILiniju(COblastSerije const& oblast, CLinijaSerije const& linija,
+                                                 bool rekreiraj)
+{
+    m_pSerija->SetLinijaSerije(linija);
+    m_pSerija->SetOblastSerije(oblast);
+    if (m_pSerija->GetOriginalna())
+    {
+        const CGeometrijaSipke& g = m_pPozicija->GetGeometrijuSipke();
+        bool novi = rekreiraj || g.GetTip() != tgsPoli || g.GetPoliLinija3d().BrojSegmenata() == 0;
+        if (!novi)
+        {
+            m_pPozicija->SetOblastLinijuSerije(oblast, linija, 0, 0);
+            novi = !m_pPozicija->DaLiOdgovaraFunkciji();
+        }
+        if (novi)
+        {
+            m_pPozicija->SetOblastLinijuSerije(oblast, linija, 1, 0);
+            if (m_segmenti.Delimicno()) m_pDrugaPozicija->InitFunSeg();
+        }
+    }
+    m_prikazOblasti.NapuniKesh(linija, oblast);
+    AzurirajOrbite();
+}
+
+void CPromSerijaUosnoviDlg::PosleIzmeneOblasti()
+{
+    m_prikazOblasti.NapuniKesh(m_pSerija->GetLinijaSerije(), m_pSerija->GetOblastSerije());
+    if (m_prikazOblasti.m_hWnd) m_prikazOblasti.SetZoomAllGabarit(1);
+    for (CEditWithCmndGCPrikazSipke* p : {&m_prikazGore, &m_prikazDole})
+        if (p->m_hWnd) p->SetZoomAllGabarit(1);
+    OsveziSumuL();
+    OsveziSegment(true);
+    OsveziOfsete();
+    Omoguci(10007, MozeZamena());
+    if (m_segmenti.Delimicno()) ProsirenaOblast();
+    PrikaziZakon();
+    OsveziOk();
+}
+
+void CPromSerijaUosnoviDlg::NaOfset(int k)
+{
+    double* ofseti[4] = {&s_dOfsetL, &s_dOfsetR, &s_dOfsetU, &s_dOfsetD};
+    CEditDoubleWithRange& polje = m_edOfset[k];
+    if (polje.IsEmpty())
+    {
+        polje.SetValue(*ofseti[k], true);
+        return;
+    }
+    const double v = polje.GetValue();
+    if (v == *ofseti[k]) return;
+    COblastSerije kopija(m_pSerija->GetOblastSerije());
+    const int strana = CZajednickeGrupePromSerije::StranaOfseta(k, m_prikazOblasti.NultiSegmentGore());
+    CLinijaSerije linija(m_pSerija->GetLinijaSerije());
+    if (!kopija.Ofsetuj(strana, v - *ofseti[k], CToler::gDefltTol) ||
+        !kopija.NapraviLinijuSerije(linija, -1, CToler::gDefltTol, 0))
+    {
+        polje.SetValue(*ofseti[k], true);
+        return;
+    }
+    PostaviOblastILiniju(kopija, linija, false);
+    *ofseti[k] = v;
+    PosleIzmeneOblasti();
+}
+
+void CPromSerijaUosnoviDlg::NaOfsetSvi()
+{
+    CEditDoubleWithRange& polje = m_edOfset[4];
+    if (polje.IsEmpty()) return;
+    const double v = polje.GetValue();
+    if (v == s_dOfsetSvi) return;
+    double* ofseti[4] = {&s_dOfsetL, &s_dOfsetR, &s_dOfsetU, &s_dOfsetD};
+    const bool gore = m_prikazOblasti.NultiSegmentGore();
+    double razlike[4] = {0, 0, 0, 0};
+    bool ijedna = false;
+    for (int k = 0; k < 4; ++k)
+    {
+        razlike[CZajednickeGrupePromSerije::StranaOfseta(k, gore)] = v - *ofseti[k];
+        ijedna = ijedna || v != *ofseti[k];
+    }
+    if (!ijedna)
+    {
+        s_dOfsetSvi = v;
+        return;
+    }
+    const bool sveNula =
+        s_dOfsetL == 0 && s_dOfsetR == 0 && s_dOfsetU == 0 && s_dOfsetD == 0 && (s_dOfsetSvi == 0);
+    COblastSerije kopija(m_pSerija->GetOblastSerije());
+    bool pomerene[4];
+    CLinijaSerije linija(m_pSerija->GetLinijaSerije());
+    if (!CZajednickeGrupePromSerije::OfsetujStrane(kopija, razlike, pomerene) ||
+        !kopija.NapraviLinijuSerije(linija, -1, CToler::gDefltTol, 0))
+    {
+        if (s_dOfsetSvi == kRazliciti)
+            polje.SetEmpty(true);
+        else
+            polje.SetValue(s_dOfsetSvi, true);
+        return;
+    }
+    if (sveNula) ReferentnaKontura();
+    PostaviOblastILiniju(kopija, linija, false);
+    s_dOfsetSvi = v;
+    for (int k = 0; k < 4; ++k)
+        if (pomerene[CZajednickeGrupePromSerije::StranaOfseta(k, gore)]) *ofseti[k] = v;
+    PosleIzmeneOblasti();
+}
+
+// --- Adjustment ------------------------------------------------------------------------------
+
+void CPromSerijaUosnoviDlg::NaOkoX()
+{
+    m_pSerija->SetOkoXose(m_pSerija->GetOkoXose() ? 0 : 1);
+    m_chkOkoX.SetCheck(m_pSerija->GetOkoXose() ? BST_CHECKED : BST_UNCHECKED);
+    RedrawSipke();
+    if (!m_pSerija->GetReprezent() && m_prikazOblasti.m_hWnd) m_prikazOblasti.SetZoomAllGabarit(1);
+    if (m_segmenti.Delimicno()) ProsirenaOblast();
+}
+
+void CPromSerijaUosnoviDlg::NaOkoY()
+{
+    m_pSerija->SetOkoYose(m_pSerija->GetOkoYose() ? 0 : 1);
+    m_chkOkoY.SetCheck(m_pSerija->GetOkoYose() ? BST_CHECKED : BST_UNCHECKED);
+    RedrawSipke();
+    if (!m_pSerija->GetReprezent() && m_prikazOblasti.m_hWnd) m_prikazOblasti.SetZoomAllGabarit(1);
+}
+
+void CPromSerijaUosnoviDlg::NapuniNizUglova()
+{
+    m_nizUglova.RemoveAll();
+    m_nUgao = 0;
+    if (m_idPozicija.IsNull()) return;
+    CPoliLinija3d poli;
+    m_pPozicija->DajKanonizovanuPolilinijuPozicije(poli);
+    const double ugao = m_pSerija->GetOriginalna() ? m_pPozicija->GetUgao() : m_pSerija->GetUgao();
+    APozicijaSipke::InitNizUglova(m_idPozicija, poli, ugao, m_pSerija->GetOkoYose(), m_aTipskePozicije,
+                                  m_aTipskeTransformacije, m_nizUglova, m_nUgao, 1, CToler::gDefltTol,
+                                  nullptr, 1);
+    if (m_nUgao < 0 || m_nUgao >= m_nizUglova.GetSize()) return;
+    m_pPozicija->SetUgao(m_nizUglova[m_nUgao].m_dUgao);
+    m_pSerija->SetUgao(m_nizUglova[m_nUgao].m_dUgao);
+    m_pSerija->SetOkoYose(m_nizUglova[m_nUgao].m_bOkrenut);
+    if (m_hWnd) m_chkOkoY.SetCheck(m_pSerija->GetOkoYose() ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void CPromSerijaUosnoviDlg::SledeciUgao()
+{
+    if (m_nizUglova.GetSize() == 0) return;
+    m_nUgao = m_nUgao + 1 >= m_nizUglova.GetSize() ? 0 : m_nUgao + 1;
+    m_pPozicija->SetUgao(m_nizUglova[m_nUgao].m_dUgao);
+    m_pSerija->SetUgao(m_nizUglova[m_nUgao].m_dUgao);
+    m_pPozicija->InitFunSeg();
+    m_pSerija->SetOkoYose(m_nizUglova[m_nUgao].m_bOkrenut);
+    if (m_hWnd) m_chkOkoY.SetCheck(m_pSerija->GetOkoYose() ? BST_CHECKED : BST_UNCHECKED);
+    if (m_segmenti.Delimicno())
+    {
+        SviSegmentiUnutar();
+        OsveziTekstSegmenata();
+    }
+    PrikaziZakon();
+    for (CEditWithCmndGCPrikazSipke* p : {&m_prikazGore, &m_prikazDole})
+        if (p->m_hWnd) p->SetZoomAllGabarit(1);
+    if (m_prikazOblasti.m_hWnd) m_prikazOblasti.SetZoomAllGabarit(1);
+    OsveziOmogucenje();
+}
+
+bool CPromSerijaUosnoviDlg::MozeZamena()
+{
+    if (ViseSerija()) return false;
+    COblastSerije zamenjena;
+    int mapa[4];
+    return m_pSerija->GetOblastSerije().MoguSeZamenitiMestaLSiSipke(zamenjena, mapa, CToler::gDefltTol) != 0;
+}
+
+void CPromSerijaUosnoviDlg::ZamenaMesta()
+{
+    if (ViseSerija()) return;
+    COblastSerije zamenjena;
+    int mapa[4] = {0, 1, 2, 3};
+    if (!m_pSerija->GetOblastSerije().MoguSeZamenitiMestaLSiSipke(zamenjena, mapa, CToler::gDefltTol)) return;
+    CLinijaSerije linija(m_pSerija->GetLinijaSerije());
+    if (!zamenjena.NapraviLinijuSerije(linija, -1, CToler::gDefltTol, 0)) return;
+    const bool gorePre = m_prikazOblasti.NultiSegmentGore();
+    PostaviOblastILiniju(zamenjena, linija, false);
+    double ofseti[4] = {s_dOfsetL, s_dOfsetR, s_dOfsetU, s_dOfsetD};
+    CZajednickeGrupePromSerije::ZameniOfsete(ofseti, mapa, gorePre, m_prikazOblasti.NultiSegmentGore());
+    s_dOfsetL = ofseti[0];
+    s_dOfsetR = ofseti[1];
+    s_dOfsetU = ofseti[2];
+    s_dOfsetD = ofseti[3];
+    for (int i = 0; i < 4; ++i)
+        if (m_edOfset[i].m_hWnd)
+        {
+            const RECT& r = m_rectOfset[i];
+            m_edOfset[i].MoveWindow(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        }
+    RasporediOfsete();
+    PosleIzmeneOblasti();
+}
+
+void CPromSerijaUosnoviDlg::NaVrstuPrikaza(int id)
+{
+    const bool gore = id == 23016;
+    CComboBox& kombo = gore ? m_cbPrikazGore : m_cbPrikazDole;
+    CEditWithCmndGCPrikazSipke& prikaz = gore ? m_prikazGore : m_prikazDole;
+    const int izbor = kombo.GetCurSel();
+    const int poGornjem[3] = {kGeometrijaPozicije, kSipkeIzOplate, kSveSipke};
+    const int poDonjem[2] = {kPrikazSerije, k3DPrikazSerije};
+    if (izbor < 0 || izbor >= (gore ? 3 : 2)) return;
+    const int vrsta = gore ? poGornjem[izbor] : poDonjem[izbor];
+    (gore ? CZajednickeGrupePromSerije::s_nPrikaz1105 : CZajednickeGrupePromSerije::s_nPrikaz1107) = vrsta;
+    prikaz.PostaviNacinPrikaza(vrsta);
+    if (prikaz.m_hWnd)
+    {
+        if (vrsta == k3DPrikazSerije)
+            prikaz.OrbitResetToDefault3DView();
+        else
+        {
+            prikaz.OrbitReset();
+            prikaz.SetZoomAllGabarit(1);
+        }
+        prikaz.AzurirajOrbitu();
+        prikaz.RequestRedraw();
+    }
+    PrikaziZakon();
+}
+
+// --- Position list ---------------------------------------------------------------------------
+
+void CPromSerijaUosnoviDlg::NadjiOplateZaNovuSeriju(OCArray<CId>& oplate)
+{
+    oplate.RemoveAll();
+    if (!acdbHostApplicationServices()->workingDatabase()) return;
+    CBaseManager mgr;
+    const CDokument* d = CDokument::getR(mgr);
+    if (!d) return;
+    std::unique_ptr<AObjectIdArray> lista(d->ObjectArrayR(0));
+    for (int i = 0; i < lista->BrojElemenata(); ++i)
+    {
+        const CId idOplate = lista->DajId(i);
+        auto* o = dynamic_cast<COplata*>(mgr.getobjR(idOplate));
+        if (!o) continue;
+        std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(0));
+        for (int k = 0; k < pozicije->BrojElemenata(); ++k)
+            if (CZajednickeGrupePromSerije::PodobnaPozicija(pozicije->DajId(k), kVrstaDijaloga, 2, CId()))
+            {
+                oplate.Add(idOplate);
+                break;
+            }
+        mgr.closeobj(o);
+    }
+    mgr.closeobj(d);
+}
+
+void CPromSerijaUosnoviDlg::NapraviListu()
+{
+    CWnd* mesto = GetDlgItem(kMestoListe);
+    if (m_listaPozicija.m_hWnd) m_listaPozicija.DestroyWindow();
+    if (!mesto) return;
+    CRect okvir;
+    mesto->GetWindowRect(&okvir);
+    ScreenToClient(&okvir);
+    const DWORD stil = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP;
+    m_listaPozicija.Create(okvir, this, kPrivremenaLista, stil);
+    const int visina = std::max(m_listaPozicija.GetDefCellHeight(), 26);
+    m_listaPozicija.DestroyWindow();
+    okvir.bottom = okvir.top + okvir.Height() / visina * visina + 5;
+    mesto->MoveWindow(okvir.left, okvir.top, okvir.Width(), okvir.Height());
+    m_listaPozicija.Create(okvir, this, kMestoListe, stil);
+    m_listaPozicija.SetDefCellHeight(visina);
+    m_listaPozicija.SetColumnCount(4);
+    m_listaPozicija.SetFixedRowCount(1);
+    m_listaPozicija.SetFixedColumnCount(1);
+    m_listaPozicija.SetEditable(FALSE);
+    m_listaPozicija.SetListMode(TRUE);
+    m_listaPozicija.SetSingleRowSelection(TRUE);
+    CBiracOplateIPozicije::PostaviKoloneListePozicija(m_listaPozicija, m_slike, kSlikePozicija,
+                                                      RGB(0xC0, 0xC0, 0xC0));
+}
+
+void CPromSerijaUosnoviDlg::NapuniListuPozicija(CId const& oplata, CId const& zeljena)
+{
+    m_nizPozicija.RemoveAll();
+    std::vector<SPozInfo> redovi;
+    CBaseManager mgr;
+    const CDokument* d = Dokument(mgr);
+    const double metaraPoJedinici =
+        d && d->GetKolikoJeMetaraACADUnit() > 0 ? d->GetKolikoJeMetaraACADUnit() : 0.01;
+    const double razmera = d ? d->GetRazmera() : 1.0;
+    const int mod = ModListe();
+    if (auto* o = dynamic_cast<COplata*>(mgr.getobjR(oplata)))
+    {
+        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(0));
+        for (int k = 0; k < lista->BrojElemenata(); ++k)
+        {
+            const CId id = lista->DajId(k);
+            if (!CZajednickeGrupePromSerije::PodobnaPozicija(id, kVrstaDijaloga, mod, m_idPozicijaSerije))
+                continue;
+            auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(id));
+            if (!p) continue;
+            SPozInfo red;
+            red.m_idPozicije = id;
+            red.m_nRedniBroj = p->GetRedniBroj();
+            p->DajGeomZaPrikazUCelijiRazgovoraZa3dSipke(red.m_poliOblik);
+            red.m_bUzengija = p->GetUzengija();
+            red.m_strCelik = p->GetStrCelik();
+            red.m_strOblArm = p->GetStrOblArm();
+            red.m_bVarijabilna = p->Konstantna() ? 0 : 1;
+            red.m_nBrojPostavljenih = p->BrojEntiteta();
+            red.m_nBrojZaSpecifikaciju = p->BrojKomadaZaSpecifikaciju();
+            red.m_b3d = p->JeLiSipka3d() ? 1 : 0;
+            // Thread and coupler symbols at the ends for the shape cell.
+            for (int kraj = 1; kraj <= 2; ++kraj)
+            {
+                const int kuka = p->GetTipKuke(kraj);
+                if (kuka != kKukaSpojnica && kuka != kKukaNavoj) continue;
+                CGeometrijaSipke g;
+                g.SetPoliLinija3d(red.m_poliOblik, CToler::gDefltTol);
+                g.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(CToler::gDefltTol);
+                const int vrsta =
+                    kuka == kKukaSpojnica ? CCrtezSipke::DajVrstuPokazivacaZaCrtanjeNavojaSpojnice(0) : 1;
+                const epgSimbolNavojaSpojnice& simbol =
+                    gEntDrawSett.getR().m_Sipka.DajSimbolNavojaSpojnice(vrsta);
+                const double f = razmera / metaraPoJedinici;
+                OCArray<CPoliLinija3d> linije;
+                g.DajPoliLinijeZaCrtanjeNavojaSpojnice(kraj == 1 ? 1 : 0, vrsta, f * simbol.m_dSirina,
+                                                       f * simbol.m_dVisina, simbol.DajBrojNavoja(), linije,
+                                                       CToler::gDefltTol);
+                for (int i = 0; i < linije.GetSize(); ++i)
+                    red.m_poliNavoji.Add(linije[i]);
+            }
+            redovi.push_back(red);
+            mgr.closeobj(p);
+        }
+        mgr.closeobj(o);
+    }
+    std::stable_sort(redovi.begin(), redovi.end(),
+                     [](SPozInfo const& a, SPozInfo const& b) { return a.m_nRedniBroj < b.m_nRedniBroj; });
+    for (SPozInfo const& r : redovi)
+        m_nizPozicija.Add(r);
+    m_idOplata = oplata;
+    CId pozicija = zeljena;
+    if (pozicija.IsNull() && d) pozicija = d->GetTekucaPozicija();
+    if (d) mgr.closeobj(d);
+    const int n = m_nizPozicija.GetSize();
+    int red = -1;
+    for (int i = 0; i < n; ++i)
+        if (!pozicija.IsNull() && m_nizPozicija[i].m_idPozicije == pozicija) red = i + 1;
+    if (red < 0)
+    {
+        const int fokus =
+            !zeljena.IsNull() && m_listaPozicija.m_hWnd ? m_listaPozicija.GetFocusCell().row : -1;
+        red = fokus >= 1 && fokus <= n ? fokus : 1;
+    }
+    m_nIzabraniRed = n > 0 ? red : -1;
+    PopuniListu();
+    m_idPozicija = m_nIzabraniRed >= 1 ? m_nizPozicija[m_nIzabraniRed - 1].m_idPozicije : CId();
+}
+
+void CPromSerijaUosnoviDlg::PopuniListu()
+{
+    if (!m_listaPozicija.m_hWnd) return;
+    const int n = m_nizPozicija.GetSize();
+    m_listaPozicija.SetRowCount(n + 1);
+    for (int r = 1; r <= n; ++r)
+    {
+        SPozInfo const& red = m_nizPozicija[r - 1];
+        const int slika = red.m_nBrojPostavljenih == 0 && red.m_nBrojZaSpecifikaciju < 1 ? 5
+                          : red.m_bVarijabilna
+                              ? 8
+                              : (red.m_bUzengija ? 7 : 6) + (red.m_nBrojZaSpecifikaciju < 1 ? 3 : 0);
+        CBiracOplateIPozicije::PopuniRedListePozicija(m_listaPozicija, r, red, slika, 0,
+                                                      r == m_nIzabraniRed ? kBojaIzabranog : kBojaOstalih);
+    }
+    if (m_nIzabraniRed >= 1)
+    {
+        m_listaPozicija.SetFocusCell(m_nIzabraniRed, 1);
+        m_listaPozicija.EnsureVisible(m_nIzabraniRed, 0);
+    }
+    m_listaPozicija.Invalidate(FALSE);
+}
+
+void CPromSerijaUosnoviDlg::PostaviTekucuOplatu(CId const& oplata)
+{
+    CBaseManager mgr;
+    if (CDokument* d = CDokument::getW(mgr))
+    {
+        d->SetTekucaOplata(oplata);
+        mgr.closeobj(d);
+    }
+}
+
+void CPromSerijaUosnoviDlg::NapuniListuOplata()
+{
+    if (m_cbOplata.m_hWnd) m_cbOplata.ResetContent();
+    m_aIdOplata.RemoveAll();
+    {
+        // Every formwork with a position this series may take.
+        CBaseManager mgr;
+        const CDokument* d = Dokument(mgr);
+        if (d)
+        {
+            std::unique_ptr<AObjectIdArray> lista(d->ObjectArrayR(0));
+            const int mod = ModListe();
+            for (int i = 0; i < lista->BrojElemenata(); ++i)
+            {
+                const CId idOplate = lista->DajId(i);
+                auto* o = dynamic_cast<COplata*>(mgr.getobjR(idOplate));
+                if (!o) continue;
+                std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(0));
+                bool ima = false;
+                for (int k = 0; k < pozicije->BrojElemenata() && !ima; ++k)
+                    ima = CZajednickeGrupePromSerije::PodobnaPozicija(pozicije->DajId(k), kVrstaDijaloga, mod,
+                                                                      m_idPozicijaSerije);
+                if (ima)
+                {
+                    m_aIdOplata.Add(idOplate);
+                    if (m_cbOplata.m_hWnd) m_cbOplata.AddString(o->GetNazivSaRbr());
+                }
+                mgr.closeobj(o);
+            }
+            mgr.closeobj(d);
+        }
+    }
+    int izbor = -1;
+    for (int i = 0; i < m_aIdOplata.GetSize(); ++i)
+        if (m_aIdOplata[i] == m_idOplata) izbor = i;
+    const bool nadjena = izbor >= 0;
+    if (!nadjena) izbor = 0;
+    if (m_cbOplata.m_hWnd) m_cbOplata.SetCurSel(izbor);
+    const CId izabrana = izbor < m_aIdOplata.GetSize() ? m_aIdOplata[izbor] : CId();
+    if (!nadjena && !izabrana.IsNull()) PostaviTekucuOplatu(izabrana);
+}
+
+void CPromSerijaUosnoviDlg::NoviZakoniPozicije()
+{
+    // The laws of another position start from its geometry, unless the edited series stays on
+    // its own position.
+    if (!(m_bEdit && m_idPozicija == m_idPozicijaSerije)) m_pPozicija->InitFunSeg();
+    m_prikazGore.PostaviTekuciSegment(0);
+    m_prikazDole.PostaviTekuciSegment(0);
+}
+
+BOOL CPromSerijaUosnoviDlg::PromenaReda(int red)
+{
+    if (red < 1 || red > m_nizPozicija.GetSize()) return FALSE;
+    if (red == m_nIzabraniRed) return TRUE;
+    const int stari = m_nIzabraniRed;
+    m_nIzabraniRed = red;
+    if (m_listaPozicija.m_hWnd)
+    {
+        for (int k = 1; k <= 3; ++k)
+        {
+            if (stari >= 1 && stari < m_listaPozicija.GetRowCount())
+                m_listaPozicija.SetItemBkColour(stari, k, kBojaOstalih);
+            m_listaPozicija.SetItemBkColour(red, k, kBojaIzabranog);
+        }
+        m_listaPozicija.Invalidate(FALSE);
+    }
+    PromenaPozicije(m_nizPozicija[red - 1].m_idPozicije);
+    NoviZakoniPozicije();
+    // Couplers of a defining series come from its position's hooks.
+    m_bSpojnicaPoc = m_pSerija->GetOriginalna() && m_pPozicija->GetTipKuke(1) == kKukaSpojnica;
+    m_bSpojnicaKraj = m_pSerija->GetOriginalna() && m_pPozicija->GetTipKuke(2) == kKukaSpojnica;
+    m_pSerija->PostaviTipPokazivaca(1, 0);
+    m_pSerija->PostaviTipPokazivaca(2, 0);
+    OsveziDugmeSpojnice(1, true);
+    OsveziDugmeSpojnice(2, true);
+    for (CEditWithCmndGCPrikazSipke* p : {&m_prikazGore, &m_prikazDole})
+        if (p->m_hWnd && p->DajNacinPrikaza() == kGeometrijaPozicije) p->SetZoomAllGabarit(1);
+    PrikaziZakon();
+    OsveziOk();
+    return TRUE;
+}
+
+void CPromSerijaUosnoviDlg::PromenaOplate(int indeks)
+{
+    if (indeks < 0 || indeks >= m_aIdOplata.GetSize()) return;
+    const CId oplata = m_aIdOplata[indeks];
+    if (oplata == m_idOplata) return;
+    NapuniListuPozicija(oplata, CId());
+    PostaviTekucuOplatu(oplata);
+    if (!m_idPozicija.IsNull()) PromenaPozicije(m_idPozicija);
+    m_pPozicija->InitFunSeg();
+    m_prikazGore.PostaviTekuciSegment(0);
+    m_prikazDole.PostaviTekuciSegment(0);
+    m_prikazGore.PostaviOplatu(oplata);
+    m_prikazDole.PostaviOplatu(oplata);
+    PrikaziZakon();
+    OsveziOk();
+}
+
+void CPromSerijaUosnoviDlg::TipskaSipka()
+{
+    CId pozicija = m_aTipskePozicije.GetSize() > 0 ? m_aTipskePozicije[0] : CId();
+    CTransform polozaj;
+    CId oplata = m_idOplata;
+    const bool bezOplate = m_idOplata.IsNull();
+    if (!m_fnTipskaSipka || !m_fnTipskaSipka(oplata, pozicija, polozaj, 0)) return;
+    m_idOplata = oplata;
+    if (bezOplate)
+    {
+        for (HWND w = ::GetWindow(m_hWnd, GW_CHILD); w; w = ::GetWindow(w, GW_HWNDNEXT))
+            ::EnableWindow(w, TRUE);
+        Inicijalizuj();
+    }
+    if (m_aTipskePozicije.GetSize() > 0)
+    {
+        std::vector<CId> stare;
+        for (int i = 0; i < m_aTipskePozicije.GetSize(); ++i)
+            if (m_aTipskePozicije[i] != pozicija) stare.push_back(m_aTipskePozicije[i]);
+        CBiracOplateIPozicije::ObrisiPozicije(stare);
+        m_aTipskePozicije.RemoveAll();
+        m_aTipskeTransformacije.RemoveAll();
+    }
+    DodajTipskuPoziciju(pozicija, polozaj);
+    NapuniListuPozicija(m_idOplata, pozicija);
+    NapuniListuOplata();
+    if (!m_idPozicija.IsNull()) PromenaPozicije(m_idPozicija);
+    m_pPozicija->InitFunSeg();
+    m_prikazGore.PostaviTekuciSegment(0);
+    m_prikazDole.PostaviTekuciSegment(0);
+    for (CEditWithCmndGCPrikazSipke* p : {&m_prikazGore, &m_prikazDole})
+        if (p->m_hWnd) p->SetZoomAllGabarit(1);
+    m_bSpojnicaPoc = m_pPozicija->GetTipKuke(1) == kKukaSpojnica;
+    m_bSpojnicaKraj = m_pPozicija->GetTipKuke(2) == kKukaSpojnica;
+    OsveziDugmeSpojnice(1, true);
+    OsveziDugmeSpojnice(2, true);
+    PrikaziZakon();
+    OsveziOk();
+}
+
+// --- Segments inside the area ----------------------------------------------------------------
+
+void CPromSerijaUosnoviDlg::PreuzmiZakoneDruge()
+{
+    m_pPozicija->PrebaciFunkcijePromene(*m_pDrugaPozicija);
+    if (m_pPozicija->DaLiOdgovaraFunkciji()) return;
+    for (int i = 0; i < m_pPozicija->GetBrojFunSeg(); ++i)
+        if (!m_pPozicija->GetFunSeg(i)) m_pPozicija->InitFunSeg(i);
+    PrikaziZakon();
+}
+
+void CPromSerijaUosnoviDlg::SviSegmentiUnutar()
+{
+    if (m_segmenti.Resetuj(m_pPozicija->GetGeometrijuSipke().GetPoliLinija3d().BrojSegmenata()))
+        PreuzmiZakoneDruge();
+}
+
+bool CPromSerijaUosnoviDlg::ProsirenaOblast()
+{
+    const CGeometrijaSipke& g = m_pPozicija->GetGeometrijuSipke();
+    if (g.GetTip() != tgsPoli) return false;
+    const COblastSerije& radna = m_pSerija->GetOblastSerije();
+    m_prosirenaOblast = radna;
+    COblastSerije kopija(radna);
+    const bool prosirena =
+        kopija.Prosiri(g.GetPoliLinija3d(), m_pPozicija->GetUgao(), m_pSerija->GetOkoXose(),
+                       m_segmenti.Iskljuceni(), 1, 0, CToler::gDefltTol) != 0;
+    m_pDrugaPozicija->PrekopirajBitneClanove(m_pPozicija);
+    if (prosirena)
+    {
+        m_pDrugaSerija->PrekopirajBitneClanove(m_pSerija);
+        CLinijaSerije linija(m_pSerija->GetLinijaSerije());
+        if (radna.NapraviLinijuSerije(linija, -1, CToler::gDefltTol, 0))
+        {
+            m_prosirenaOblast = kopija;
+            m_pDrugaSerija->SetOblastSerije(kopija);
+            m_pDrugaSerija->SetLinijaSerije(linija);
+            if (m_pSerija->GetOriginalna()) m_pDrugaPozicija->SetOblastLinijuSerije(kopija, linija, 0, 0);
+            PrikaziZakon();
+            return true;
+        }
+    }
+    SviSegmentiUnutar();
+    OsveziTekstSegmenata();
+    OsveziOmogucenje();
+    return false;
+}
+
+void CPromSerijaUosnoviDlg::DrugaLinija()
+{
+    if (!m_segmenti.Delimicno() || m_pPozicija->GetGeometrijuSipke().GetTip() != tgsPoli) return;
+    CLinijaSerije linija(m_pSerija->GetLinijaSerije());
+    if (!m_prosirenaOblast.NapraviLinijuSerije(linija, -1, CToler::gDefltTol, 0)) return;
+    m_pDrugaSerija->SetLinijaSerije(linija);
+    if (m_pSerija->GetOriginalna())
+        m_pDrugaPozicija->SetOblastLinijuSerije(m_pDrugaSerija->GetOblastSerije(), linija, 0, 0);
+}
+
+void CPromSerijaUosnoviDlg::OsveziTekstSegmenata()
+{
+    if (!m_hWnd) return;
+    CheckRadioButton(kSviSegmenti, kSamoOdabrani, m_segmenti.m_nSamoOdabrani ? kSamoOdabrani : kSviSegmenti);
+    if (m_bEdit) return;
+    m_edSegmenti.SafeSetWindowText(m_segmenti.Tekst());
+}
+
+void CPromSerijaUosnoviDlg::NaSegmenteKillFocus()
+{
+    CString tekst;
+    m_edSegmenti.GetWindowText(tekst);
+    CArray<int, int> novi;
+    switch (m_segmenti.Procitaj(tekst, novi))
+    {
+    case CSegmentiUnutarOblasti::kOdbijen:
+        OsveziTekstSegmenata();
+        break;
+    case CSegmentiUnutarOblasti::kRazlicit:
+        m_segmenti.m_nListaPrimenjena = 0;
+        OsveziOmogucenje();
+        break;
+    default:
+        break;
+    }
+}
+
+void CPromSerijaUosnoviDlg::NaRadio(bool samoOdabrani)
+{
+    if (samoOdabrani)
+        m_segmenti.m_nSamoOdabrani = 1;
+    else
+    {
+        SviSegmentiUnutar();
+        m_segmenti.m_nSamoOdabrani = 0;
+    }
+    OsveziOmogucenje();
+    OsveziTekstSegmenata();
+    RedrawSipke();
+}
+
+void CPromSerijaUosnoviDlg::RedrawSipke(int samoVrsta)
+{
+    for (CEditWithCmndGCPrikazSipke* p : {&m_prikazGore, &m_prikazDole})
+        if (p->m_hWnd && (samoVrsta < 0 || p->DajNacinPrikaza() == samoVrsta)) p->RequestRedraw();
+}
+
+int CPromSerijaUosnoviDlg::DajDodatnuKonturu(CPoliLinija3d& kontura)
+{
+    if (!m_segmenti.Delimicno()) return 0;
+    m_pSerija->GetOblastSerije().GetKaoPoli3d(kontura, CToler::gDefltTol);
+    return 1;
+}
+
+int CPromSerijaUosnoviDlg::DajBojuSerije()
+{
+    if (ViseSerija() || !m_parametriPrikaza.m_bFarbajSopstvenomBojom) return -1;
+    return m_parametriPrikaza.GetBoja();
+}
+
+// --- Options ---------------------------------------------------------------------------------
+
+void CPromSerijaUosnoviDlg::PostaviPrikazNaSeriju()
+{
+    SetPun(*m_pSerija, s_bPunPrikaz);
+    SetRet(*m_pSerija, s_bRetko);
+    SetSav(*m_pSerija, s_bSavijanjeURavni);
+}
+
+void CPromSerijaUosnoviDlg::NaTrostanjsko(int id)
+{
+    const bool vise = ViseSerija() != 0;
+    switch (id)
+    {
+    case 1071:
+    {
+        int ukljuceno = CZajednickeGrupeSerije::KlikTrostanjsko(m_chkSpecifikacija, s_bSpecifikacija);
+        if (ukljuceno && m_bEdit)
+        {
+            // A series that does not define its position stays out of the schedule.
+            CBaseManager mgr;
+            for (int i = 0; ukljuceno && i < m_aIdSerija.GetSize(); ++i)
+                if (auto* s = dynamic_cast<APromSerija*>(mgr.getentR(m_aIdSerija[i])))
+                {
+                    if (!s->GetOriginalna()) ukljuceno = 0;
+                    mgr.closeent(s);
+                }
+            s_bSpecifikacija = ukljuceno;
+            m_chkSpecifikacija.SetCheck(ukljuceno ? BST_CHECKED : BST_UNCHECKED);
+        }
+        if (!vise) m_pSerija->SetSpecifikacija(s_bSpecifikacija);
+        Omoguci(1126, ukljuceno && (vise || m_pSerija->GetOriginalna()));
+        return;
+    }
+    case 1008:
+        m_pSerija->SetObostrano(CZajednickeGrupeSerije::KlikTrostanjsko(m_chkObostrano, s_bObostrano));
+        RedrawSipke(kPrikazSerije);
+        return;
+    case 1010:
+    case 23075:
+    {
+        const bool pun = id == 1010;
+        const int ukljuceno = pun ? CZajednickeGrupeSerije::KlikTrostanjsko(m_chkPunPrikaz, s_bPunPrikaz)
+                                  : CZajednickeGrupeSerije::KlikTrostanjsko(m_chkRetko, s_bRetko);
+        if (ukljuceno)
+        {
+            (pun ? s_bRetko : s_bPunPrikaz) = 0;
+            (pun ? m_chkRetko : m_chkPunPrikaz).SetCheck(BST_UNCHECKED);
+        }
+        PostaviPrikazNaSeriju();
+        RedrawSipke(kPrikazSerije);
+        OsveziOmogucenje();
+        return;
+    }
+    case 23085:
+        CZajednickeGrupeSerije::KlikTrostanjsko(m_chkSavijanje, s_bSavijanjeURavni);
+        PostaviPrikazNaSeriju();
+        RedrawSipke(kPrikazSerije);
+        RedrawSipke(k3DPrikazSerije);
+        return;
+    case 1014:
+    {
+        int reprezent = m_pSerija->GetReprezent();
+        m_pSerija->SetReprezent(CZajednickeGrupeSerije::KlikTrostanjsko(m_chkReprezent, reprezent));
+        if (m_prikazOblasti.m_hWnd) m_prikazOblasti.RequestRedraw();
+        RedrawSipke(kPrikazSerije);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void CPromSerijaUosnoviDlg::NaIzborCrta()
+{
+    if (ViseSerija())
+    {
+        // Several series: a preset for all of them, applied by OK.
+        if (!m_meni.m_hMenu)
+        {
+            m_meni.CreatePopupMenu();
+            const wchar_t* tekstovi[] = {L"Dodeli svima",   L"Obrisi svima",     L"Jedan iz sredine",
+                                         L"Dva iz sredine", L"Prvi i poslednji", L"Prva i poslednja dva"};
+            for (int i = 0; i < 6; ++i)
+                m_meni.AppendMenu(MF_STRING, kPresetPrvi + i, gPyLang.Do(tekstovi[i]));
+        }
+        CPoint p;
+        ::GetCursorPos(&p);
+        m_meni.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, p.x, p.y, this);
+        return;
+    }
+    CIzborCrtaZaPrikazDlg dlg;
+    dlg.SetLinijaSerije(m_pSerija->GetLinijaSerije(), ePromSerijaUOsnovi);
+    INT_PTR rezultat;
+    {
+        CResourceScope resursi(ghKomandeSerijaModul);
+        rezultat = dlg.DoModal();
+    }
+    if (rezultat != IDOK) return;
+    m_pSerija->SetLinijaSerije(dlg.GetLinijaSerije());
+    if (m_segmenti.Delimicno())
+    {
+        CLinijaSerije druga(m_pDrugaSerija->GetLinijaSerije());
+        druga.PrebaciNizoveIndeksovZaRedakPrikaz(dlg.GetLinijaSerije());
+        m_pDrugaSerija->SetLinijaSerije(druga);
+    }
+    RedrawSipke();
+}
+
+void CPromSerijaUosnoviDlg::NaIzgled()
+{
+    m_parametriPrikaza.m_nImaPodatke |= kMaskaIzgleda;
+    m_parametriPrikaza.m_bPunPrikaz = s_bPunPrikaz;
+    m_parametriPrikaza.m_bRetko = s_bRetko;
+    m_parametriPrikaza.m_bPravaGeometrijaReprezenta = s_bSavijanjeURavni;
+    if (gfnStartDlgPrikazEntitetaIzDijaloga(m_parametriPrikaza, CParametriPrikazaEntiteta::evpSerijaUOsnovi))
+    {
+        if (!m_bEdit) g_parametriIzgledaSerije = m_parametriPrikaza;
+        s_bPunPrikaz = m_parametriPrikaza.m_bPunPrikaz ? 1 : 0;
+        s_bRetko = m_parametriPrikaza.m_bRetko && !s_bPunPrikaz ? 1 : 0;
+        s_bSavijanjeURavni = m_parametriPrikaza.m_bPravaGeometrijaReprezenta ? 1 : 0;
+        m_chkPunPrikaz.SetCheck(s_bPunPrikaz);
+        m_chkRetko.SetCheck(s_bRetko);
+        m_chkSavijanje.SetCheck(s_bSavijanjeURavni);
+        PostaviPrikazNaSeriju();
+        CParametriPrikazaEntiteta::SnimiUReg(CParametriPrikazaEntiteta::evpSerijaUOsnovi);
+    }
+    OsveziOmogucenje();
+    RedrawSipke();
+}
+
+void CPromSerijaUosnoviDlg::NaStiloveIzDijaloga()
+{
+    const int i = gfnStartDlgStilKoteIzDijaloga(kKlasaStila, m_pSerija->GetStilKotiranja());
+    if (i >= 0)
+    {
+        CZajednickeGrupeSerije::PopuniStilove(m_cbStil, kKlasaStila,
+                                              CZajednickeGrupeSerije::NazivStila(kKlasaStila, i));
+        m_pSerija->SetStilKotiranja(CZajednickeGrupeSerije::IzabraniTekst(m_cbStil));
+    }
+    RedrawSipke(kPrikazSerije);
+}
+
+// --- OK --------------------------------------------------------------------------------------
+
+int CPromSerijaUosnoviDlg::IzabraniSloj() const
+{
+    return m_nSloj >= 0 && m_nSloj < m_aSlojevi.GetSize() ? m_aSlojevi[m_nSloj] : kBezSloja;
+}
+
+void CPromSerijaUosnoviDlg::PripremiNovuSeriju()
+{
+    PostaviPrikazNaSeriju();
+    m_pSerija->SetPrikazZaobljen(m_parametriPrikaza.m_bPrikazZaobljen);
+    m_pSerija->SetPrikazSaDebljinom(m_parametriPrikaza.m_nPrikazSaDebljinom);
+    m_pSerija->SetKoefVelKote(m_parametriPrikaza.m_dKoefVelKote);
+    m_parametriPrikaza.PrebaciUInstSopstvenePodatkePrikaza(*m_pSerija);
+    m_pSerija->SetSpecifikacija(s_bSpecifikacija);
+    m_pSerija->SetObostrano(s_bObostrano);
+    m_pSerija->SetKomentar(m_strKomentar);
+    m_pSerija->SetStilKotiranja(m_strStil);
+}
+
+bool CPromSerijaUosnoviDlg::UpisiJednuSeriju()
+{
+    CBaseManager mgr;
+    CId stara;
+    if (S4Entity* e = mgr.getentR(m_aIdSerija[0]))
+    {
+        stara = e->GetParent();
+        mgr.closeent(e);
+    }
+    // A variable series cannot go under a constant position that cannot become variable.
+    if (m_idPozicija != stara)
+        if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(m_idPozicija)))
+        {
+            const bool odbijena =
+                p->Konstantna() &&
+                !CManagerZaPromenuVarijabilnostiPozicija::PozicijaMozeDaPostanePromenljiva(m_idPozicija);
+            mgr.closeobj(p);
+            if (odbijena) return false;
+        }
+    auto* s = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentW(m_aIdSerija[0]));
+    if (!s) return false;
+    const CString stil = s->GetStilKotiranja();
+    const int sloj = s->DajSlojSipke();
+    const int pokazivac[2] = {s->DajTipPokazivaca(1), s->DajTipPokazivaca(2)};
+    s->PrekopirajBitneClanove(m_pSerija);
+    s->SetParent(stara);
+    s->SetLinijaSerije(m_pSerija->GetLinijaSerije());
+    s->SetOblastSerije(m_pSerija->GetOblastSerije());
+    s->SetUgao(m_pSerija->GetUgao());
+    SetPun(*s, s_bPunPrikaz);
+    SetRet(*s, s_bRetko);
+    s->SetSpecifikacija(s_bSpecifikacija);
+    s->SetObostrano(s_bObostrano);
+    s->SetPrikazSaDebljinom(m_parametriPrikaza.m_nPrikazSaDebljinom);
+    s->SetPrikazZaobljen(m_parametriPrikaza.m_bPrikazZaobljen);
+    s->SetKoefVelKote(m_parametriPrikaza.m_dKoefVelKote);
+    m_parametriPrikaza.PrebaciUInstSopstvenePodatkePrikaza(*s);
+    s->PostaviTipPokazivaca(1, m_bSpojnicaPoc ? m_pSerija->DajTipPokazivaca(1) : pokazivac[0]);
+    s->PostaviTipPokazivaca(2, m_bSpojnicaKraj ? m_pSerija->DajTipPokazivaca(2) : pokazivac[1]);
+    // No layer chosen leaves the series' own.
+    const int izabrani = IzabraniSloj();
+    s->PostaviSlojSipke(izabrani != kBezSloja ? izabrani : sloj);
+    s->SetKomentar(m_strKomentar);
+    s->SetStilKotiranja(m_strStil.IsEmpty() ? stil : m_strStil);
+    mgr.closeent(s);
+    if (m_idPozicija != stara)
+        return CUpisPromSerijeUosnovi::Premesti(m_aIdSerija[0], m_idPozicija, *m_pPozicija);
+    CUpisPromSerijeUosnovi::OstajeNaPoziciji(m_aIdSerija[0], m_pSerija->GetOriginalna() != 0, *m_pPozicija);
+    return true;
+}
+
+void CPromSerijaUosnoviDlg::UpisiViseSerija()
+{
+    CUpisPromSerijeUosnovi::SViseSerija podaci;
+    if (m_hWnd)
+    {
+        podaci.punPrikaz = m_chkPunPrikaz.GetCheck();
+        podaci.retko = m_chkRetko.GetCheck();
+        podaci.specifikacija = m_chkSpecifikacija.GetCheck();
+        podaci.obostrano = m_chkObostrano.GetCheck();
+        podaci.reprezent = m_chkReprezent.GetCheck();
+        podaci.savijanje = m_chkSavijanje.GetCheck();
+        podaci.brojSerija = m_edBrojSerija.IsEmpty() ? 0 : m_edBrojSerija.GetValue();
+        podaci.sloj = IzabraniSloj();
+        if (m_bSpojnicaPoc && m_nSpojnicaPoc >= 0) podaci.pokazivac[0] = m_pSerija->DajTipPokazivaca(1);
+        if (m_bSpojnicaKraj && m_nSpojnicaKraj >= 0) podaci.pokazivac[1] = m_pSerija->DajTipPokazivaca(2);
+    }
+    podaci.komentar = m_strKomentar;
+    podaci.stil = m_strStil;
+    podaci.preset = m_nPreset;
+    CUpisPromSerijeUosnovi::ViseSerija(m_aIdSerija, podaci);
 }

@@ -9,15 +9,38 @@
 #include "cmdbarseries/previews/EditWithCmndGCPrikazSipke.h"
 #include "classlib/CArray.h"
 #include "classlib/CString.h"
+#include "command/ManagerZaPromenuStilaKotiranjaPriEditu.h"
+#include "command/PozInfo.h"
 #include "coresvc/OCArray.h"
 #include "entitystore/Id.h"
+#include "entitystore/ParametriPrikazaEntiteta.h"
+#include "entitystore/UgaoSimY.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/series/OblastSerije.h"
+#include "settings/KlasaStilaKotiranja.h"
+#include "ui/CButton.h"
+#include "ui/CComboBox.h"
 #include "ui/CDialog.h"
+#include "ui/CImageList.h"
+#include "ui/CMenu.h"
+#include "ui/gridctrl/GridCtrl.h"
+#include "uicontrols/BitmapBtnST.h"
+#include "uicontrols/ButtonST.h"
+#include "uicontrols/EditDoubleWithRange.h"
+#include "uicontrols/EditIntegerWithRange.h"
+#include "uicontrols/EditN.h"
+#include "uicontrols/ExtComboBox.h"
+#include "uicontrols/MixedFontStatic.h"
+
+#include <functional>
 
 class CPromSerijaUosnovi;
 
-class CPromSerijaUosnoviDlg : public CDialog, public AInterfaceKaDijalogu2
+class CPromSerijaUosnoviDlg : public CDialog,
+                              public CEditNNotificationHandler,
+                              public AInterfaceKaDijalogu2,
+                              public AExtComboBoxNotificationHandler,
+                              public ABitmapBtnSTNotificationHandler
 {
 public:
     enum
@@ -26,7 +49,31 @@ public:
         kPrikazOblasti = 1106,
         kPrikazGore = 1105,
         kPrikazDole = 1107,
+        kOplata = 1000,
+        kMestoListe = 10001,
+        kTipskaSipka = 10005,
+        kSlikePozicija = 22000,
+        kSegmenti = 1127,
+        kPrimeniSegmente = 10009,
+        kSviSegmenti = 23089,
+        kSamoOdabrani = 23090,
+        // The presets of the drawn bars offered while several series are edited.
+        kPresetPrvi = 7880,
+        kPresetPoslednji = 7885,
+        // The position lists of this dialog.
+        kVrstaDijaloga = 3,
     };
+    static constexpr EKlasaStilaKotiranja kKlasaStila = SerijaUOsnovi;
+    // The offset edits left, right, up, down, all sides; the law edits Dsp, Dsk, Fna, Fnb.
+    static constexpr int kOfseti[5] = {23001, 23013, 23004, 23010, 23007};
+    static constexpr int kZakon[4] = {1116, 1117, 1120, 1121};
+    // The rows of the position list: the selected one and the others.
+    static constexpr COLORREF kBojaIzabranog = 0xFFE0E0;
+    static constexpr COLORREF kBojaOstalih = 0xFFFFFF;
+    // The layer value while no layer entry is chosen.
+    static constexpr int kBezSloja = -100;
+    // Places a typical bar as the source of a series (formwork, position, placement, option).
+    using FnTipskaSipka = std::function<bool(CId&, CId&, CTransform&, int)>;
 
     // The template drawn in code, registered once by the module.
     static void RegistrujResurse(HINSTANCE module);
@@ -42,8 +89,8 @@ public:
     void PostaviSerijeZaIzmenu(CArray<CId> const& ids);
 
     // What the previews ask of the dialog.
-    void OsveziPodatkeSegmenta() override {}
-    void PromenaSegmenta(int) override {}
+    void OsveziPodatkeSegmenta() override;
+    void PromenaSegmenta(int segment) override;
     double DajOfsetL() override { return s_dOfsetL; }
     double DajOfsetR() override { return s_dOfsetR; }
     double DajOfsetStrane0() override;
@@ -55,12 +102,21 @@ public:
     int ViseSerija() override { return m_bEdit && m_aIdSerija.GetSize() > 1 ? 1 : 0; }
     int UredjivanjeSerije() override { return m_bEdit; }
     ASerija* DajSeriju() override;
-    CVarPozicijaSipke* DajPoziciju() override { return m_pPozicija; }
+    CVarPozicijaSipke* DajPoziciju() override
+    {
+        return m_segmenti.Delimicno() ? m_pDrugaPozicija : m_pPozicija;
+    }
     void CrtajSeriju(CCmndGfxContext* gc) override;
     void DajObrtanjeSipke(int& okoXose, int& okoYose) override;
     CArray<int> const* DajSegmenteSaCrteza() override { return &m_aSegmentiSaCrteza; }
     int DajIskljuceneSegmente(CArray<int>& iskljuceni) override;
     int DajSamoOdabrane() override { return m_segmenti.m_nSamoOdabrani; }
+    int DajDodatnuKonturu(CPoliLinija3d& kontura) override;
+    int DajBojuSerije() override;
+
+    void OnEditNKillFocus(int id) override;
+    void OnExtComboBoxSelChanged(int id, int index) override;
+    void OnEnumChosen(int id, int value) override;
 
     // The list of segments inside the area typed in 1127 (button 10009): an unreadable list or
     // one that is not one run changes nothing; an area that cannot extend over the segments
@@ -77,7 +133,11 @@ public:
     bool OkOmogucen() const;
 
     BOOL OnInitDialog() override;
+    // The body of the opening; run again by a showing after a pick and when the first typical
+    // bar gives a dialog opened without positions something to work on.
+    BOOL Inicijalizuj();
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void DoDataExchange(CDataExchange* dx) override;
     // A new series that cannot be made, or an edited one that cannot move, keeps the dialog open
     // after "Greska".
@@ -91,7 +151,23 @@ public:
         m_strKomentar = komentar;
     }
 
+    // The position list: the rows of the formwork with the wished position selected (the
+    // current one without it); a click on row red (1-based); another formwork of combo 1000.
+    void NapuniListuPozicija(CId const& oplata, CId const& pozicija);
+    BOOL PromenaReda(int red);
+    void PromenaOplate(int indeks);
+    void TipskaSipka();
+    // Replaces the typical-bar placement (tests; the placement command is another module's).
+    void PostaviTipskuSipku(FnTipskaSipka fn) { m_fnTipskaSipka = std::move(fn); }
+    // The formworks holding a position that a new variable series in plan may take.
+    static void NadjiOplateZaNovuSeriju(OCArray<CId>& oplate);
+
+    // "Ugao": the next view angle of the position; partial mode ends.
+    void SledeciUgao();
+
     CPromSerijaUosnovi* DajRadnuSeriju() const { return m_pSerija; }
+    CPromSerijaUosnovi* DajDruguSeriju() const { return m_pDrugaSerija; }
+    CVarPozicijaSipke* DajRadnuPoziciju() const { return m_pPozicija; }
     CId const& DajIzabranuPoziciju() const { return m_idPozicija; }
     void DodajTipskuPoziciju(CId const& pozicija, CTransform const& t);
     int DajSpojnicu(int kraj) const { return kraj == 1 ? m_bSpojnicaPoc : m_bSpojnicaKraj; }
@@ -117,7 +193,120 @@ public:
     CEditWithCmndGCPrikazSipke m_prikazDole;
     CSegmentiUnutarOblasti m_segmenti;
 
+    // The controls.
+    CButtonST m_btnOK, m_btnCancel, m_btnOplate, m_btnStilovi, m_btnIzborCrta, m_btnIzgled, m_btnPrimeni;
+    CEditDoubleWithRange m_edL, m_edE;
+    CEditIntegerWithRange m_edN;
+    CButton m_chkKatanac;
+    CMixedFontStatic m_stSumaL;
+    CButton m_chkPunPrikaz, m_chkRetko, m_chkSpecifikacija, m_chkObostrano;
+    CComboBox m_cbKomentar;
+    int m_nKomentar = -1;
+    // Offsets left, right, up, down, all sides; the law Dsp, Dsk, Fna, Fnb.
+    CEditDoubleWithRange m_edOfset[5];
+    CEditDoubleWithRange m_edZakon[4];
+    CButton m_chkOkoX, m_chkOkoY, m_chkReprezent, m_chkSavijanje;
+    CEditIntegerWithRange m_edBrojSerija;
+    CComboBox m_cbStil;
+    CExtComboBox m_cbOplata;
+    CGridCtrl m_listaPozicija;
+    CImageList m_slike;
+    OCArray<SPozInfo> m_nizPozicija;
+    OCArray<CId> m_aIdOplata;
+    CId m_idOplata;
+    int m_nIzabraniRed = -1;
+    CManagerZaPromenuStilaKotiranjaPriEditu m_menadzerStila;
+    CComboBox m_cbPrikazGore, m_cbPrikazDole;
+    CEditN m_edSegmenti;
+    CBitmapBtnSTSpojnica m_btnSpojnicaPoc, m_btnSpojnicaKraj;
+    int m_nSpojnicaPoc = 0, m_nSpojnicaKraj = 0;
+    CBitmapBtnSTSlojSipke m_btnSloj;
+    CArray<int> m_aSlojevi;
+    CArray<CString> m_aNaziviSlojeva;
+    int m_nSloj = 0;
+    OCArray<CUgaoSimY> m_nizUglova;
+    int m_nUgao = 0;
+    CParametriPrikazaEntiteta m_parametriPrikaza;
+    CMenu m_meni;
+    // The side offset edits' places in the template: left, right, up, down.
+    RECT m_rectOfset[4]{};
+
 private:
+    // Controls and state.
+    void VeziDugmad();
+    // The list mode: 2 for a new series, 0 for an edited defining series, 1 for another.
+    int ModListe() const { return !m_bEdit ? 2 : m_bDefinisalaSerija ? 0 : 1; }
+    // The remembered "Pun prikaz", "Retko" and "Savijanje u ravni" onto the working series.
+    void PostaviPrikazNaSeriju();
+    // The working position takes the second position's laws back when partial mode ends.
+    void PreuzmiZakoneDruge();
+    void Omoguci(int id, bool omoguci);
+    void OsveziOmogucenje();
+    void OsveziOk();
+    void OsveziSpecifikaciju();
+    // The law of the current bar segment of the position in use.
+    CVarPozicijaSipke& PozicijaZakona() { return *DajPoziciju(); }
+    int TekuciSegmentSipke() const { return m_prikazGore.DajTekuciSegment(); }
+    void PrikaziZakon();
+    void NaZakon(int koja);
+    void NaProcenat();
+    void NaSaCrteza();
+    void NaBrojSerija();
+    void NaZahtev(int zahtev);
+    void PrimeniZahtev();
+    // The series line's segment group.
+    int TekuciSegmentLinije() const;
+    void OsveziSegment(bool obavesti);
+    void OsveziSumuL();
+    void NaL();
+    void NaE();
+    void NaN();
+    void NaDodajBrisi(bool dodaj);
+    void NaKatanac();
+    void PosleIzmeneLinije(bool samoSerija);
+    // The offsets of the area's sides.
+    void OsveziOfsete();
+    void RasporediOfsete();
+    void NaOfset(int k);
+    void NaOfsetSvi();
+    // Area and line into the working series and, for a defining series, the working position.
+    void PostaviOblastILiniju(COblastSerije const& oblast, CLinijaSerije const& linija, bool rekreiraj);
+    void PosleIzmeneOblasti();
+    void ReferentnaKontura();
+    // Rotations, view angles, swap of line and bar direction.
+    void NaOkoX();
+    void NaOkoY();
+    void NapuniNizUglova();
+    void ZamenaMesta();
+    bool MozeZamena();
+    void NaVrstuPrikaza(int id);
+    // The position list.
+    void NapraviListu();
+    void PopuniListu();
+    void NapuniListuOplata();
+    void PostaviTekucuOplatu(CId const& oplata);
+    void NoviZakoniPozicije();
+    // The segments inside the area: all of them again, the extended area of the second series.
+    void SviSegmentiUnutar();
+    bool ProsirenaOblast();
+    void DrugaLinija();
+    void OsveziTekstSegmenata();
+    void NaSegmenteKillFocus();
+    void NaRadio(bool samoOdabrani);
+    void RedrawSipke(int samoVrsta = -1);
+    // Options.
+    void NaTrostanjsko(int id);
+    void NaIzborCrta();
+    void NaIzgled();
+    void NaStiloveIzDijaloga();
+    void ZajednickaPodesavanja();
+    void OsveziDugmeSpojnice(int kraj, bool izSerije);
+    // What OK writes.
+    int IzabraniSloj() const;
+    void UpisiViseSerija();
+    bool UpisiJednuSeriju();
+    void PripremiNovuSeriju();
+
     void PostaviVrstePrikaza();
     void ProcitajSpojnice();
     void AzurirajOrbite();
@@ -136,4 +325,14 @@ private:
     int m_bSpojnicaPoc = 0, m_bSpojnicaKraj = 0;
     int m_nPreset = -1;
     CString m_strStil, m_strKomentar;
+    // Whether the edited series share one style (the combo shows it).
+    bool m_bZajednickiStil = true;
+    // The layer value the opening found (kBezSloja when the edited series differ).
+    int m_nVrednostSloja = 0;
+    // The position of the single edited series and whether that series defined it.
+    CId m_idPozicijaSerije;
+    int m_bDefinisalaSerija = 0;
+    int m_nDecimale = 2;
+    double m_dMpj = 0.01;
+    FnTipskaSipka m_fnTipskaSipka;
 };

@@ -32,11 +32,14 @@ public:
     // a number of series 0 and the preset -1 leave each series' own value.
     struct SViseSerija
     {
-        int specifikacija = 2, obostrano = 2, reprezent = 2;
+        int punPrikaz = 2, retko = 2, specifikacija = 2, obostrano = 2, reprezent = 2, savijanje = 2;
         CString komentar, stil;
         int sloj = -100;
         int brojSerija = 0;
         int preset = -1;
+        // The pointer kinds at the start and the end of series whose position has a coupler
+        // there; -1 leaves each series' own.
+        int pokazivac[2] = {-1, -1};
     };
     static void ViseSerija(CArray<CId> const& serije, SViseSerija const& podaci);
 };

@@ -120,7 +120,10 @@ TEST_F(PromSerijaUosnoviDlgTest, OpeningShowsWhatTheChosenPositionAllows)
     {
         CId pozicija;
         bool definise, ok;
-    } slucajevi[] = {{m_prazna, true, true}, {m_prom, false, true}, {CId(), false, false}};
+    } slucajevi[] = {{m_prazna, true, true},
+                     {m_prom, false, true},
+                     // Without a wish the list's first row: the variable position 2.
+                     {CId(), false, true}};
     for (const Slucaj& s : slucajevi)
     {
         TVozac<Dlg> vozac(true);
@@ -138,6 +141,7 @@ TEST_F(PromSerijaUosnoviDlgTest, OpeningShowsWhatTheChosenPositionAllows)
                           (int)::SendMessageW(Item(d, 1071), BM_GETCHECK, 0, 0));
                 EXPECT_EQ(s.ok, Omogucen(d, IDOK));
                 EXPECT_TRUE(Omogucen(d, IDCANCEL));
+                EXPECT_EQ(s.pozicija.IsNull() ? m_prom : s.pozicija, d.DajIzabranuPoziciju());
                 d.EndDialog(IDCANCEL);
             });
         EXPECT_EQ(IDCANCEL, dlg.DoModal());
