@@ -1815,6 +1815,8 @@ void CPromSerijaUosnoviDlg::NapraviListu()
     okvir.bottom = okvir.top + okvir.Height() / visina * visina + 5;
     mesto->MoveWindow(okvir.left, okvir.top, okvir.Width(), okvir.Height());
     m_listaPozicija.Create(okvir, this, kMestoListe, stil);
+    // Above its placeholder, which would take the clicks.
+    ::SetWindowPos(m_listaPozicija.m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     m_listaPozicija.SetDefCellHeight(visina);
     m_listaPozicija.SetColumnCount(4);
     m_listaPozicija.SetFixedRowCount(1);

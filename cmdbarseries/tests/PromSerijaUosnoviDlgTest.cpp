@@ -9,10 +9,15 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "geometryzvx/series/OblastSerije.h"
+#include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "settings/DefaultStilKoteEntiteta.h"
+#include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace PromSerijaUosnoviDlgTests
 {
@@ -40,6 +45,48 @@ protected:
                                 0, CToler::gDefltTol));
         ASSERT_TRUE(oblast.NapraviLinijuSerije(linija, -1, CToler::gDefltTol, 0));
         dlg.PostaviLinijuIOblastSerije(linija, oblast);
+    }
+    // Shows the dialog once with the steps in the driver; the dialog's own end.
+    static INT_PTR Pokreni(Dlg& dlg, std::function<void(Dlg&)> koraci,
+                           std::vector<std::pair<std::wstring, std::wstring>>* poruke = nullptr)
+    {
+        TVozac<Dlg> vozac(true);
+        vozac.m_koraci.push_back(std::move(koraci));
+        const INT_PTR r = dlg.DoModal();
+        if (poruke) *poruke = vozac.m_poruke;
+        return r;
+    }
+    // The user types the text into the edit and leaves it.
+    static void Upisi(Dlg& d, int id, const wchar_t* tekst)
+    {
+        ui::test::Focus(Item(d, id));
+        ui::test::ReplaceText(Item(d, id), tekst);
+        ui::test::Focus(Item(d, IDCANCEL));
+    }
+    static CString Tekst(Dlg& d, int id)
+    {
+        CString t;
+        d.GetDlgItem(id)->GetWindowText(t);
+        return t;
+    }
+    // A click on row red of the position list.
+    static void KlikRed(Dlg& d, int red)
+    {
+        RECT r;
+        ASSERT_TRUE(d.m_listaPozicija.GetCellRect(red, 1, &r));
+        POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ::ClientToScreen(d.m_listaPozicija.m_hWnd, &p);
+        ui::test::ClickAt(p, d.m_hWnd);
+    }
+    // A five-segment bar on one line across the 500 wide area, 100 to 200 long, as a constant
+    // position of formwork A; with nazad its last segment turns back.
+    CId PetSegmenata(bool nazad = false)
+    {
+        CGeometrijaSipke g;
+        g.SetPoliLinija3d(Poli({CTacka(0, -100, 0), CTacka(0, 0, 0), CTacka(0, 150, 0), CTacka(0, 350, 0),
+                                CTacka(0, 500, 0), nazad ? CTacka(10, 450, 0) : CTacka(0, 600, 0)}),
+                          CToler::gDefltTol);
+        return Pozicija(m_oplataA, new CPozicijaSipke, nazad ? 8 : 7, g);
     }
     CId Roditelj(const CId& entitet)
     {
@@ -238,5 +285,304 @@ TEST_F(PromSerijaUosnoviDlgTest, CancelErasesTheTypicalPositionsOfTheDialog)
     EXPECT_EQ(1, dlg.m_nZahtevZaUnos);
     const auto pozicije = Pozicije(m_oplataA);
     EXPECT_EQ(pozicije.end(), std::find(pozicije.begin(), pozicije.end(), m_prazna));
+}
+
+TEST_F(PromSerijaUosnoviDlgTest, ANewSeriesTakesTheClickedRowAndOkConvertsItInPlace)
+{
+    const std::vector<CId> pre = Pozicije(m_oplataA);
+    const size_t mesto = std::ranges::find(pre, m_prazna) - pre.begin();
+    Dlg dlg;
+    Oblast(dlg);
+    CString stil;
+    const INT_PTR kraj = Pokreni(dlg,
+                                 [&](Dlg& d)
+                                 {
+                                     // Rows by number: 2 (variable) and 5 (constant, no series).
+                                     ASSERT_EQ(2, d.m_listaPozicija.GetRowCount() - 1);
+                                     EXPECT_EQ(m_prom, d.DajIzabranuPoziciju());
+                                     EXPECT_FALSE(Omogucen(d, 1071));
+                                     KlikRed(d, 2);
+                                     EXPECT_EQ(m_prazna, d.DajIzabranuPoziciju());
+                                     EXPECT_EQ(1, d.DajRadnuSeriju()->GetOriginalna());
+                                     EXPECT_TRUE(Omogucen(d, 1071));
+                                     EXPECT_EQ(BST_CHECKED, d.m_chkSpecifikacija.GetCheck());
+                                     ASSERT_GT(d.m_cbStil.GetCount(), 0);
+                                     ui::test::SelectItem(d.m_cbStil.m_hWnd, d.m_cbStil.GetCount() - 1);
+                                     d.m_cbStil.GetLBText(d.m_cbStil.GetCurSel(), stil);
+                                     ASSERT_TRUE(Omogucen(d, IDOK));
+                                     Klik(d, IDOK);
+                                 });
+    ASSERT_EQ(IDOK, kraj);
+    ASSERT_FALSE(dlg.m_idNoveSerije.IsNull());
+    // The variable position stands where the constant one stood, with its number.
+    const std::vector<CId> posle = Pozicije(m_oplataA);
+    ASSERT_EQ(pre.size(), posle.size());
+    const CId nova = posle[mesto];
+    EXPECT_TRUE(Promenljiva(nova));
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(nova));
+        ASSERT_TRUE(p);
+        EXPECT_EQ(5, p->GetRedniBroj());
+        mgr.closeobj(p);
+    }
+    EXPECT_EQ(std::vector<CId>{dlg.m_idNoveSerije}, Lista(nova, 1));
+    EXPECT_EQ(stil,
+              (CitajEntitet<CPromSerijaUosnovi, CString>(dlg.m_idNoveSerije, [](const CPromSerijaUosnovi& s)
+                                                         { return s.GetStilKotiranja(); })));
+    EXPECT_EQ(stil, CDefaultStilKoteEntiteta::Objekat().Daj(SerijaUOsnovi, 0));
+    CBaseManager mgr(&m_db);
+    CDokument* d = CDokument::getR(mgr);
+    EXPECT_EQ(nova, d->GetTekucaPozicija());
+    mgr.closeobj(d);
+}
+
+TEST_F(PromSerijaUosnoviDlgTest, WithoutAnEligiblePositionOnlyATypicalBarLeadsOnAndCancelTakesItBack)
+{
+    // Left: positions with series of other kinds, a ring and a spiral.
+    CKonstSerijaPoDlg::ObrisiPozicije(OCArray<CId>());
+    {
+        OCArray<CId> pozicije;
+        pozicije.Add(m_prom);
+        pozicije.Add(m_prazna);
+        pozicije.Add(m_pozicijaB);
+        CKonstSerijaPoDlg::ObrisiPozicije(pozicije);
+    }
+    std::vector<CId> napravljene;
+    auto tipska = [&](CId& oplata, CId& pozicija, CTransform&, int)
+    {
+        oplata = m_oplataA;
+        pozicija = Pozicija(m_oplataA, new CPozicijaSipke, 9, SavijenaSipka());
+        napravljene.push_back(pozicija);
+        return true;
+    };
+    const int korisne[] = {IDCANCEL, Dlg::kTipskaSipka, 23075, 23079};
+    const int ugasene[] = {IDOK, 1000, 1071, 1116, 23001, 1011, 10006, 1020, 1032};
+    for (const int kraj : {IDCANCEL, IDOK})
+    {
+        Dlg dlg;
+        Oblast(dlg);
+        dlg.PostaviTipskuSipku(tipska);
+        Pokreni(dlg,
+                [&](Dlg& d)
+                {
+                    for (int id : korisne)
+                        EXPECT_TRUE(Omogucen(d, id)) << id;
+                    for (int id : ugasene)
+                        EXPECT_FALSE(Omogucen(d, id)) << id;
+                    Klik(d, Dlg::kTipskaSipka);
+                    Klik(d, Dlg::kTipskaSipka);
+                    // The second typical bar took the place of the first.
+                    ASSERT_EQ(napravljene.size() % 2, 0u);
+                    EXPECT_EQ(napravljene.back(), d.DajIzabranuPoziciju());
+                    EXPECT_EQ(1, d.DajRadnuSeriju()->GetOriginalna());
+                    EXPECT_TRUE(Omogucen(d, 1000));
+                    EXPECT_TRUE(Omogucen(d, IDOK));
+                    Klik(d, kraj);
+                });
+        const std::vector<CId> pozicije = Pozicije(m_oplataA);
+        auto ima = [&](const CId& id) { return std::ranges::find(pozicije, id) != pozicije.end(); };
+        EXPECT_FALSE(ima(napravljene[napravljene.size() - 2])) << kraj;
+        EXPECT_EQ(kraj == IDOK, !dlg.m_idNoveSerije.IsNull());
+        if (kraj == IDCANCEL)
+        {
+            EXPECT_FALSE(ima(napravljene.back()));
+        }
+        else
+        {
+            // The typical bar's position, turned variable.
+            EXPECT_TRUE(Promenljiva(Roditelj(dlg.m_idNoveSerije)));
+        }
+    }
+}
+
+TEST_F(PromSerijaUosnoviDlgTest, ALawThatNoLongerFitsTheAreaDisablesOk)
+{
+    // The trapezoid: bars 450 at x 500 down to 300 at x 0 across its lower and upper sides.
+    COblastSerije oblast;
+    CLinijaSerije linija;
+    ASSERT_TRUE(oblast.Init(
+        Poli({CTacka(0, 0, 0), CTacka(500, 0, 0), CTacka(500, 450, 0), CTacka(0, 300, 0), CTacka(0, 0, 0)}),
+        1, CToler::gDefltTol));
+    linija.SetDuz(CDuz(CTacka(500, 150, 0), CTacka(0, 150, 0)), CVektor::zVektor, CToler::gDefltTol);
+    ASSERT_TRUE(oblast.NapraviLinijuSerije(linija, -1, CToler::gDefltTol, 0));
+    CGeometrijaSipke ravna;
+    ravna.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)}), CToler::gDefltTol);
+    const CId pozicija = Pozicija(m_oplataA, new CPozicijaSipke, 6, ravna);
+    Dlg dlg;
+    dlg.PostaviLinijuIOblastSerije(linija, oblast);
+    dlg.PromenaPozicije(pozicija);
+    Pokreni(dlg,
+            [&](Dlg& d)
+            {
+                ASSERT_EQ(pozicija, d.DajIzabranuPoziciju());
+                EXPECT_TRUE(Omogucen(d, 1117));
+                EXPECT_EQ(CString(L"300.00"), Tekst(d, 1117));
+                EXPECT_TRUE(Omogucen(d, IDOK));
+                Upisi(d, 1117, L"350");
+                EXPECT_NEAR(350, d.DajPoziciju()->GetFunSeg(0)->GetDsk(), 1e-9);
+                EXPECT_FALSE(Omogucen(d, IDOK));
+                // A change below the shown decimals is none.
+                Upisi(d, 1117, L"350.001");
+                EXPECT_NEAR(350, d.DajPoziciju()->GetFunSeg(0)->GetDsk(), 1e-9);
+                Upisi(d, 1117, L"300");
+                EXPECT_TRUE(Omogucen(d, IDOK));
+                // A proportional law: Dsk, Fna and Fnb go empty and cannot be edited.
+                Klik(d, 1015);
+                EXPECT_EQ(CFunkcijaSegmenta::eProcenatL, d.DajPoziciju()->GetFunSeg(0)->GetTip());
+                EXPECT_EQ(CString(L""), Tekst(d, 1117));
+                EXPECT_FALSE(Omogucen(d, 1117));
+                Upisi(d, 1116, L"0");
+                EXPECT_NEAR(0.01, d.DajPoziciju()->GetFunSeg(0)->GetProcL(), 1e-12);
+                d.EndDialog(IDCANCEL);
+            });
+    // A series that does not define its position shows no law and cannot edit it.
+    Dlg tudja;
+    tudja.PostaviLinijuIOblastSerije(linija, oblast);
+    tudja.PromenaPozicije(m_prom);
+    Pokreni(tudja,
+            [&](Dlg& d)
+            {
+                for (int id : Dlg::kZakon)
+                {
+                    EXPECT_FALSE(Omogucen(d, id)) << id;
+                    EXPECT_EQ(CString(L""), Tekst(d, id)) << id;
+                }
+                EXPECT_TRUE(Omogucen(d, IDOK));
+                d.EndDialog(IDCANCEL);
+            });
+}
+
+TEST_F(PromSerijaUosnoviDlgTest, SegmentsInsideTheAreaThroughTheDialog)
+{
+    const CId pet = PetSegmenata();
+    Dlg dlg;
+    Oblast(dlg);
+    dlg.PromenaPozicije(pet);
+    std::vector<std::pair<std::wstring, std::wstring>> poruke;
+    Pokreni(
+        dlg,
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(CString(L"1-5"), Tekst(d, Dlg::kSegmenti));
+            EXPECT_FALSE(Omogucen(d, Dlg::kSegmenti));
+            Klik(d, Dlg::kSamoOdabrani);
+            ASSERT_TRUE(Omogucen(d, Dlg::kSegmenti));
+            EXPECT_FALSE(Omogucen(d, Dlg::kPrimeniSegmente));
+            Upisi(d, Dlg::kSegmenti, L"2-4");
+            ASSERT_TRUE(Omogucen(d, Dlg::kPrimeniSegmente));
+            Klik(d, Dlg::kPrimeniSegmente);
+            CArray<int> iskljuceni;
+            ASSERT_EQ(1, d.DajIskljuceneSegmente(iskljuceni));
+            EXPECT_EQ((std::vector<int>{1, 0, 0, 0, 1}),
+                      std::vector<int>(iskljuceni.GetData(), iskljuceni.GetData() + iskljuceni.GetSize()));
+            // The previews draw the second series and position; the working area is the extra outline.
+            EXPECT_EQ(d.DajDruguSeriju(), d.DajSeriju());
+            EXPECT_NE(d.DajRadnuPoziciju(), d.DajPoziciju());
+            CPoliLinija3d dodatna, radna;
+            ASSERT_EQ(1, d.DajDodatnuKonturu(dodatna));
+            d.DajRadnuSeriju()->GetOblastSerije().GetKaoPoli3d(radna, CToler::gDefltTol);
+            EXPECT_EQ(radna.BrojCvorova(), dodatna.BrojCvorova());
+            EXPECT_FALSE(Omogucen(d, Dlg::kPrimeniSegmente));
+
+            // Not one run: the old text comes back and nothing changes.
+            Upisi(d, Dlg::kSegmenti, L"1,3");
+            EXPECT_EQ(CString(L"2-4"), Tekst(d, Dlg::kSegmenti));
+            EXPECT_EQ(1, d.DajIskljuceneSegmente(iskljuceni));
+
+            // "Ugao" takes every segment back inside.
+            Klik(d, 10006);
+            EXPECT_EQ(0, d.DajIskljuceneSegmente(iskljuceni));
+            EXPECT_EQ(BST_CHECKED, (int)::SendMessageW(Item(d, Dlg::kSviSegmenti), BM_GETCHECK, 0, 0));
+            EXPECT_EQ(0, d.DajDodatnuKonturu(dodatna));
+            EXPECT_EQ(d.DajRadnuPoziciju(), d.DajPoziciju());
+
+            // So does "Svi segmenti", and listing all five keeps them inside.
+            Klik(d, Dlg::kSamoOdabrani);
+            Upisi(d, Dlg::kSegmenti, L"2-4");
+            Klik(d, Dlg::kPrimeniSegmente);
+            ASSERT_EQ(1, d.DajIskljuceneSegmente(iskljuceni));
+            Klik(d, Dlg::kSviSegmenti);
+            EXPECT_EQ(0, d.DajIskljuceneSegmente(iskljuceni));
+            Klik(d, Dlg::kSamoOdabrani);
+            Upisi(d, Dlg::kSegmenti, L"1-5");
+            Klik(d, Dlg::kPrimeniSegmente);
+            EXPECT_EQ(0, d.DajIskljuceneSegmente(iskljuceni));
+
+            // Another position ends partial mode too.
+            Upisi(d, Dlg::kSegmenti, L"2-4");
+            Klik(d, Dlg::kPrimeniSegmente);
+            ASSERT_EQ(1, d.DajIskljuceneSegmente(iskljuceni));
+            d.PromenaPozicije(m_prazna);
+            EXPECT_EQ(0, d.DajIskljuceneSegmente(iskljuceni));
+            d.EndDialog(IDCANCEL);
+        },
+        &poruke);
+    EXPECT_EQ(0, Greske(poruke));
+}
+
+TEST_F(PromSerijaUosnoviDlgTest, AnAreaThatCannotExtendIsReportedAndEverySegmentIsInsideAgain)
+{
+    const CId nazad = PetSegmenata(true);
+    Dlg dlg;
+    Oblast(dlg);
+    dlg.PromenaPozicije(nazad);
+    std::vector<std::pair<std::wstring, std::wstring>> poruke;
+    Pokreni(
+        dlg,
+        [&](Dlg& d)
+        {
+            Klik(d, Dlg::kSamoOdabrani);
+            Upisi(d, Dlg::kSegmenti, L"1-4");
+            Klik(d, Dlg::kPrimeniSegmente);
+            CArray<int> iskljuceni;
+            EXPECT_EQ(0, d.DajIskljuceneSegmente(iskljuceni));
+            EXPECT_EQ(CString(L"1-5"), Tekst(d, Dlg::kSegmenti));
+            EXPECT_EQ(BST_CHECKED, (int)::SendMessageW(Item(d, Dlg::kSviSegmenti), BM_GETCHECK, 0, 0));
+            d.EndDialog(IDCANCEL);
+        },
+        &poruke);
+    ASSERT_EQ(1u, poruke.size());
+    EXPECT_EQ(L"Oblast je neispravna", poruke[0].first);
+    EXPECT_EQ(L"Greska", poruke[0].second);
+}
+
+TEST_F(PromSerijaUosnoviDlgTest, APickKeepsOffsetsPositionAndLawsAndACancelledPickAppliesNothing)
+{
+    Dlg dlg;
+    Oblast(dlg);
+    dlg.PromenaPozicije(m_prazna);
+    double dsp = 0;
+    Pokreni(dlg,
+            [&](Dlg& d)
+            {
+                Upisi(d, 23001, L"20");
+                dsp = d.DajPoziciju()->GetFunSeg(0)->GetDsp();
+                Klik(d, 10);
+            });
+    ASSERT_EQ(4, dlg.m_nZahtevZaUnos);
+    const double dsk = dlg.DajPoziciju()->GetFunSeg(0)->GetDsk();
+    // The measurement is cancelled: the dialog comes back as it was.
+    dlg.m_nZahtevZaUnos = 1;
+    dlg.m_dUnetaVrednost = 999;
+    Pokreni(dlg,
+            [&](Dlg& d)
+            {
+                EXPECT_EQ(m_prazna, d.DajIzabranuPoziciju());
+                EXPECT_EQ(20.0, Dlg::s_dOfsetL);
+                EXPECT_NEAR(dsk, d.DajPoziciju()->GetFunSeg(0)->GetDsk(), 1e-9);
+                Klik(d, 10);
+            });
+    // A picked Dsk is applied; the rest stays.
+    dlg.m_dUnetaVrednost = dsk + 10;
+    Pokreni(dlg,
+            [&](Dlg& d)
+            {
+                EXPECT_EQ(m_prazna, d.DajIzabranuPoziciju());
+                EXPECT_EQ(20.0, Dlg::s_dOfsetL);
+                EXPECT_NEAR(dsp, d.DajPoziciju()->GetFunSeg(0)->GetDsp(), 1e-9);
+                EXPECT_NEAR(dsk + 10, d.DajPoziciju()->GetFunSeg(0)->GetDsk(), 1e-9);
+                d.EndDialog(IDCANCEL);
+            });
 }
 } // namespace PromSerijaUosnoviDlgTests
