@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace PromSerijaUosnoviDlgTests
@@ -584,5 +585,47 @@ TEST_F(PromSerijaUosnoviDlgTest, APickKeepsOffsetsPositionAndLawsAndACancelledPi
                 EXPECT_NEAR(dsk + 10, d.DajPoziciju()->GetFunSeg(0)->GetDsk(), 1e-9);
                 d.EndDialog(IDCANCEL);
             });
+}
+
+TEST_F(PromSerijaUosnoviDlgTest, AnEditedDefiningSeriesWritesItsPositionBackAndKeepsItsLayerWithoutAChoice)
+{
+    const CId serija = NovaKrozOk(m_prazna);
+    ASSERT_FALSE(serija.IsNull());
+    const CId pozicija = Roditelj(serija);
+    MenjajEntitet<CPromSerijaUosnovi>(serija, [](CPromSerijaUosnovi& s) { s.PostaviSlojSipke(2); });
+    auto sumaL = [&](const CId& id)
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(id));
+        const double l = p ? p->GetLinijaSerije().GetSumaL(CToler::gDefltTol, 0) : -1;
+        if (p) mgr.closeobj(p);
+        return l;
+    };
+    const double pre = sumaL(pozicija);
+    double posle = pre;
+    CArray<CId> ids;
+    ids.Add(serija);
+    Dlg dlg;
+    dlg.PostaviSerijeZaIzmenu(ids);
+    Pokreni(dlg,
+            [&](Dlg& d)
+            {
+                EXPECT_EQ(pozicija, d.DajIzabranuPoziciju());
+                EXPECT_EQ(1, d.DajRadnuSeriju()->GetOriginalna());
+                // Editing keeps the segments inside the area.
+                EXPECT_FALSE(Omogucen(d, Dlg::kSviSegmenti));
+                // The left side moves by 100: so does the end of the line.
+                Upisi(d, 23001, L"-100");
+                posle = d.DajRadnuSeriju()->GetLinijaSerije().GetSumaL(CToler::gDefltTol, 0);
+                // No layer entry chosen.
+                d.m_nSloj = -1;
+                ASSERT_TRUE(Omogucen(d, IDOK));
+                Klik(d, IDOK);
+            });
+    EXPECT_EQ(pozicija, Roditelj(serija));
+    EXPECT_NEAR(100, std::fabs(posle - pre), 1e-6);
+    EXPECT_NEAR(posle, sumaL(pozicija), 1e-6);
+    EXPECT_EQ(2, (CitajEntitet<CPromSerijaUosnovi, int>(serija, [](const CPromSerijaUosnovi& s)
+                                                        { return s.DajSlojSipke(); })));
 }
 } // namespace PromSerijaUosnoviDlgTests
