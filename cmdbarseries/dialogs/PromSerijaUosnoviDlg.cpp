@@ -479,8 +479,9 @@ void CPromSerijaUosnoviDlg::PromenaPozicije(CId const& pozicija)
 
 bool CPromSerijaUosnoviDlg::OkOmogucen() const
 {
+    if (m_bEdit && m_aIdSerija.GetSize() > 1) return true;
     if (m_idPozicija.IsNull()) return false;
-    if (m_pSerija->GetOriginalna() && !(m_bEdit && m_aIdSerija.GetSize() > 1))
+    if (m_pSerija->GetOriginalna())
     {
         // While segments lie outside the area the second position is the one in use.
         const CVarPozicijaSipke* p = m_segmenti.Delimicno() ? m_pDrugaPozicija : m_pPozicija;
@@ -529,7 +530,8 @@ void CPromSerijaUosnoviDlg::OnOK()
             CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Greska"), L"Greska", 48);
             return;
         }
-        CDefaultStilKoteEntiteta::Objekat().Postavi(kKlasaStila, m_pSerija->GetStilKotiranja(), 0);
+        if (!m_pSerija->GetStilKotiranja().IsEmpty())
+            CDefaultStilKoteEntiteta::Objekat().Postavi(kKlasaStila, m_pSerija->GetStilKotiranja(), 0);
     }
     else
     {
@@ -2358,7 +2360,8 @@ void CPromSerijaUosnoviDlg::PripremiNovuSeriju()
     m_pSerija->SetSpecifikacija(s_bSpecifikacija);
     m_pSerija->SetObostrano(s_bObostrano);
     m_pSerija->SetKomentar(m_strKomentar);
-    m_pSerija->SetStilKotiranja(m_strStil);
+    // Without a style in the combo the document's default stays.
+    if (!m_strStil.IsEmpty()) m_pSerija->SetStilKotiranja(m_strStil);
 }
 
 bool CPromSerijaUosnoviDlg::UpisiJednuSeriju()

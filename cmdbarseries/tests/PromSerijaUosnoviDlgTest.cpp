@@ -1,6 +1,8 @@
 // The variable series in plan dialog: the preview kinds, the choice of a position, OK of a new
 // series and of one edited series, Cancel after typical bars.
 #include "cmdbarseries/dialogs/PromSerijaUosnoviDlg.h"
+#include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
+#include "cmdbarseries/tests/SnimakProzora.h"
 #include "cmdbarseries/tests/VozacDijaloga.h"
 #include "command/tests/PozicijeOplataFixture.h"
 #include "entitystore/Serija.h"
@@ -69,6 +71,19 @@ protected:
         CString t;
         d.GetDlgItem(id)->GetWindowText(t);
         return t;
+    }
+    // The pure green pixels of the window: the extra outline of the bar previews.
+    static int Zelenih(CWnd& prozor)
+    {
+        ui::test::Pump();
+        const SnimakProzora snimak(prozor.m_hWnd);
+        RECT r;
+        prozor.GetClientRect(&r);
+        int n = 0;
+        for (int y = 0; y < r.bottom; ++y)
+            for (int x = 0; x < r.right; ++x)
+                n += snimak(x, y) == RGB(0, 255, 0);
+        return n;
     }
     // A click on row red of the position list.
     static void KlikRed(Dlg& d, int red)
@@ -457,6 +472,7 @@ TEST_F(PromSerijaUosnoviDlgTest, ALawThatNoLongerFitsTheAreaDisablesOk)
 TEST_F(PromSerijaUosnoviDlgTest, SegmentsInsideTheAreaThroughTheDialog)
 {
     const CId pet = PetSegmenata();
+    CZajednickeGrupePromSerije::s_nPrikaz1107 = 1;
     Dlg dlg;
     Oblast(dlg);
     dlg.PromenaPozicije(pet);
@@ -467,6 +483,7 @@ TEST_F(PromSerijaUosnoviDlgTest, SegmentsInsideTheAreaThroughTheDialog)
         {
             EXPECT_EQ(CString(L"1-5"), Tekst(d, Dlg::kSegmenti));
             EXPECT_FALSE(Omogucen(d, Dlg::kSegmenti));
+            EXPECT_EQ(0, Zelenih(d.m_prikazDole));
             Klik(d, Dlg::kSamoOdabrani);
             ASSERT_TRUE(Omogucen(d, Dlg::kSegmenti));
             EXPECT_FALSE(Omogucen(d, Dlg::kPrimeniSegmente));
@@ -484,6 +501,7 @@ TEST_F(PromSerijaUosnoviDlgTest, SegmentsInsideTheAreaThroughTheDialog)
             ASSERT_EQ(1, d.DajDodatnuKonturu(dodatna));
             d.DajRadnuSeriju()->GetOblastSerije().GetKaoPoli3d(radna, CToler::gDefltTol);
             EXPECT_EQ(radna.BrojCvorova(), dodatna.BrojCvorova());
+            EXPECT_GT(Zelenih(d.m_prikazDole), 0);
             EXPECT_FALSE(Omogucen(d, Dlg::kPrimeniSegmente));
 
             // Not one run: the old text comes back and nothing changes.
@@ -497,6 +515,7 @@ TEST_F(PromSerijaUosnoviDlgTest, SegmentsInsideTheAreaThroughTheDialog)
             EXPECT_EQ(BST_CHECKED, (int)::SendMessageW(Item(d, Dlg::kSviSegmenti), BM_GETCHECK, 0, 0));
             EXPECT_EQ(0, d.DajDodatnuKonturu(dodatna));
             EXPECT_EQ(d.DajRadnuPoziciju(), d.DajPoziciju());
+            EXPECT_EQ(0, Zelenih(d.m_prikazDole));
 
             // So does "Svi segmenti", and listing all five keeps them inside.
             Klik(d, Dlg::kSamoOdabrani);
