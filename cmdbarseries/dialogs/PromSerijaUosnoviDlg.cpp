@@ -1006,6 +1006,7 @@ BOOL CPromSerijaUosnoviDlg::Inicijalizuj()
     }
 
     NapraviListu();
+    if (vise && m_listaPozicija.m_hWnd) m_listaPozicija.EnableWindow(FALSE);
     CZajednickeGrupeSerije::PopuniKomentare(m_cbKomentar, m_strKomentar, m_nKomentar, prvo);
     CZajednickeGrupeSerije::PopuniStilove(m_cbStil, kKlasaStila,
                                           m_bZajednickiStil ? m_pSerija->GetStilKotiranja() : CString());
