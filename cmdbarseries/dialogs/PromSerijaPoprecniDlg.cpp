@@ -174,12 +174,14 @@ void CPromSerijaPoprecniDlg::PostaviLinijuIOsvezi(CLinijaSerije const& linija)
 
 double CPromSerijaPoprecniDlg::OfsetGore() const
 {
-    return m_prikazLinije.DajKesh().SredinaLukaIznad() ? s_ofseti.gore : s_ofseti.dole;
+    return CZajednickeGrupePromSerije::OfsetStrane(0, m_prikazLinije.DajKesh().SredinaLukaIznad(),
+                                                   s_ofseti.gore, s_ofseti.dole);
 }
 
 double CPromSerijaPoprecniDlg::OfsetDole() const
 {
-    return m_prikazLinije.DajKesh().SredinaLukaIznad() ? s_ofseti.dole : s_ofseti.gore;
+    return CZajednickeGrupePromSerije::OfsetStrane(2, m_prikazLinije.DajKesh().SredinaLukaIznad(),
+                                                   s_ofseti.gore, s_ofseti.dole);
 }
 
 void CPromSerijaPoprecniDlg::ZahtevajUnos(int zahtev)
