@@ -519,34 +519,27 @@ TEST_F(SerijaZapisTest, EveryFieldSurvivesSavingAndOpeningAndACancelledEdit)
     EXPECT_EQ(pre, Tekst(m_db));
 }
 
-TEST_F(SerijaZapisTest, CopyingParametersTakesAllButTheParent)
+// The copy of series id (of class T) that kopiraj makes holds every field but the parent.
+template <class T, class F> void ProveriKopiju(CBaseManager& mgr, const CId& id, F kopiraj)
 {
-    CBaseManager mgr(&m_db);
-    std::vector<CId> serije = Serije(mgr, m_pozicija);
-    auto* izvor = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(serije[0]));
+    auto* izvor = dynamic_cast<T*>(mgr.getentR(id));
     ASSERT_TRUE(izvor);
-    CKonstSerijaUosnovi kopija;
-    kopija.PrekopirajParametre(izvor);
+    T kopija;
+    (kopija.*kopiraj)(izvor);
     EXPECT_EQ(CId(), kopija.GetParent());
     for (const SPolje& polje : Polja())
         EXPECT_TRUE(polje.ima(kopija, 1)) << polje.ime;
     mgr.closeent(izvor);
-    auto* pso = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentR(serije[3]));
-    ASSERT_TRUE(pso);
-    CPromSerijaUosnovi bitniPso;
-    bitniPso.PrekopirajBitneClanove(pso);
-    EXPECT_EQ(CId(), bitniPso.GetParent());
-    for (const SPolje& polje : Polja())
-        EXPECT_TRUE(polje.ima(bitniPso, 1)) << polje.ime;
-    mgr.closeent(pso);
-    auto* pspod = dynamic_cast<CPromSerijaUpoduznomPreseku*>(mgr.getentR(serije[4]));
-    ASSERT_TRUE(pspod);
-    CPromSerijaUpoduznomPreseku bitni;
-    bitni.PrekopirajBitneClanove(pspod);
-    EXPECT_EQ(CId(), bitni.GetParent());
-    for (const SPolje& polje : Polja())
-        EXPECT_TRUE(polje.ima(bitni, 1)) << polje.ime;
-    mgr.closeent(pspod);
+}
+
+TEST_F(SerijaZapisTest, CopyingParametersTakesAllButTheParent)
+{
+    CBaseManager mgr(&m_db);
+    std::vector<CId> serije = Serije(mgr, m_pozicija);
+    ProveriKopiju<CKonstSerijaUosnovi>(mgr, serije[0], &CKonstSerijaUosnovi::PrekopirajParametre);
+    ProveriKopiju<CPromSerijaUosnovi>(mgr, serije[3], &CPromSerijaUosnovi::PrekopirajBitneClanove);
+    ProveriKopiju<CPromSerijaUpoduznomPreseku>(mgr, serije[4],
+                                               &CPromSerijaUpoduznomPreseku::PrekopirajBitneClanove);
 }
 
 // A series record holding a value no drawing holds stays a proxy and is saved back unchanged.
