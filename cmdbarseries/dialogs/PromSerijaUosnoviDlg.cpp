@@ -56,41 +56,6 @@ double CPromSerijaUosnoviDlg::s_dOfsetSvi = 0.0;
 
 namespace
 {
-// Until the series records carry them.
-template <class S> void SetPun(S& s, int v)
-{
-    if constexpr (requires { s.SetPunPrikaz(v); }) s.SetPunPrikaz(v);
-}
-template <class S> void SetRet(S& s, int v)
-{
-    if constexpr (requires { s.SetRetko(v); }) s.SetRetko(v);
-}
-template <class S> void SetSav(S& s, int v)
-{
-    if constexpr (requires { s.PostaviJeLiPravaGeometrijaReprezenta(v); })
-        s.PostaviJeLiPravaGeometrijaReprezenta(v);
-}
-template <class S> int GetPun(S const& s)
-{
-    if constexpr (requires { s.GetPunPrikaz(); })
-        return s.GetPunPrikaz();
-    else
-        return 0;
-}
-template <class S> int GetRet(S const& s)
-{
-    if constexpr (requires { s.GetRetko(); })
-        return s.GetRetko();
-    else
-        return 0;
-}
-template <class S> int GetSav(S const& s)
-{
-    if constexpr (requires { s.DajJeLiPravaGeometrijaReprezenta(); })
-        return s.DajJeLiPravaGeometrijaReprezenta();
-    else
-        return 0;
-}
 template <class T> using SZajednicko = CZajednickeGrupeSerije::SZajednicko<T>;
 
 // The common offset while the sides differ.
@@ -342,24 +307,19 @@ void CPromSerijaUosnoviDlg::PostaviSerijeZaIzmenu(CArray<CId> const& ids)
 
 void CPromSerijaUosnoviDlg::ProcitajSpojnice()
 {
-    m_bSpojnicaPoc = m_bSpojnicaKraj = 0;
-    CBaseManager mgr;
-    if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(m_pSerija->GetParent())))
-    {
-        m_bSpojnicaPoc = p->GetTipKuke(1) == 3;
-        m_bSpojnicaKraj = p->GetTipKuke(2) == 3;
-        mgr.closeobj(p);
-    }
+    CZajednickeGrupeSerije::ProcitajSpojnice(m_pSerija->GetParent(), m_bSpojnicaPoc, m_bSpojnicaKraj);
 }
 
 double CPromSerijaUosnoviDlg::DajOfsetStrane0()
 {
-    return m_prikazOblasti.NultiSegmentGore() ? s_dOfsetU : s_dOfsetD;
+    return CZajednickeGrupePromSerije::OfsetStrane(0, m_prikazOblasti.NultiSegmentGore(), s_dOfsetU,
+                                                   s_dOfsetD);
 }
 
 double CPromSerijaUosnoviDlg::DajOfsetStrane2()
 {
-    return m_prikazOblasti.NultiSegmentGore() ? s_dOfsetD : s_dOfsetU;
+    return CZajednickeGrupePromSerije::OfsetStrane(2, m_prikazOblasti.NultiSegmentGore(), s_dOfsetU,
+                                                   s_dOfsetD);
 }
 
 CLinijaSerije const& CPromSerijaUosnoviDlg::DajLinijuSerije()
@@ -374,16 +334,15 @@ COblastSerije const* CPromSerijaUosnoviDlg::DajOblastSerije()
 
 void CPromSerijaUosnoviDlg::PostaviLinijuSerije(CLinijaSerije const& linija)
 {
-    m_pSerija->SetLinijaSerije(linija);
-    if (m_pSerija->GetOriginalna()) m_pPozicija->SetLinijaSerije(linija, 0);
-    AzurirajOrbite();
+    CZajednickeGrupePromSerije::PostaviLinijuSerije(*m_pSerija, *m_pPozicija, linija, m_prikazGore,
+                                                    m_prikazDole);
+    if (m_pSerija->GetOriginalna()) DrugaLinija();
 }
 
 void CPromSerijaUosnoviDlg::PostaviOblastSerije(COblastSerije const& oblast)
 {
-    m_pSerija->SetOblastSerije(oblast);
-    if (m_pSerija->GetOriginalna()) m_pPozicija->SetOblastSerije(oblast, 1);
-    AzurirajOrbite();
+    CZajednickeGrupePromSerije::PostaviOblastSerije(*m_pSerija, *m_pPozicija, oblast, m_prikazGore,
+                                                    m_prikazDole);
 }
 
 ASerija* CPromSerijaUosnoviDlg::DajSeriju()
@@ -400,11 +359,9 @@ ASerija* CPromSerijaUosnoviDlg::DajSeriju()
 
 void CPromSerijaUosnoviDlg::CrtajSeriju(CCmndGfxContext* gc)
 {
-    CPodaciZaDCCrtanjePSO podaci;
-    podaci.m_pPozicija = m_pPozicija;
-    podaci.m_pVarRoditelj = m_pPozicija;
-    podaci.m_bPostojeciObjekat = m_bEdit;
-    m_pSerija->CrtajSeUdijalogu(gc, podaci);
+    // In partial mode the second series over the extended area.
+    auto* serija = static_cast<CPromSerijaUosnovi*>(DajSeriju());
+    CZajednickeGrupePromSerije::CrtajSeriju<CPodaciZaDCCrtanjePSO>(*serija, DajPoziciju(), m_bEdit, gc);
 }
 
 void CPromSerijaUosnoviDlg::DajObrtanjeSipke(int& okoXose, int& okoYose)
@@ -415,9 +372,7 @@ void CPromSerijaUosnoviDlg::DajObrtanjeSipke(int& okoXose, int& okoYose)
 
 void CPromSerijaUosnoviDlg::AzurirajOrbite()
 {
-    // Only the previews on the screen have an orbit.
-    for (CEditWithCmndGCPrikazSipke* prikaz : {&m_prikazGore, &m_prikazDole})
-        if (prikaz->m_hWnd) prikaz->AzurirajOrbitu();
+    CZajednickeGrupePromSerije::AzurirajOrbite(m_prikazGore, m_prikazDole);
 }
 
 void CPromSerijaUosnoviDlg::PromenaPozicije(CId const& pozicija)
@@ -492,8 +447,7 @@ bool CPromSerijaUosnoviDlg::OkOmogucen() const
 
 void CPromSerijaUosnoviDlg::DodajTipskuPoziciju(CId const& pozicija, CTransform const& t)
 {
-    m_aTipskePozicije.Add(pozicija);
-    m_aTipskeTransformacije.Add(t);
+    CZajednickeGrupePromSerije::DodajTipskuPoziciju(m_aTipskePozicije, m_aTipskeTransformacije, pozicija, t);
 }
 
 void CPromSerijaUosnoviDlg::OnOK()
@@ -553,9 +507,7 @@ void CPromSerijaUosnoviDlg::OnOK()
 void CPromSerijaUosnoviDlg::OnCancel()
 {
     m_nZahtevZaUnos = 1;
-    if (m_aTipskePozicije.GetSize() > 0) CKonstSerijaPoDlg::ObrisiPozicije(m_aTipskePozicije);
-    m_aTipskePozicije.RemoveAll();
-    m_aTipskeTransformacije.RemoveAll();
+    CZajednickeGrupePromSerije::ObrisiTipskePozicije(m_aTipskePozicije, m_aTipskeTransformacije);
     EndDialog(IDCANCEL);
 }
 
@@ -1011,17 +963,17 @@ BOOL CPromSerijaUosnoviDlg::Inicijalizuj()
     CZajednickeGrupeSerije::PopuniStilove(m_cbStil, kKlasaStila,
                                           m_bZajednickiStil ? m_pSerija->GetStilKotiranja() : CString());
 
-    // The view kinds kept by all variable series dialogs: 0 and 1 to the first entry, 2 and 3
-    // to the second, 4 to the third.
+    // The view kinds kept by all variable series dialogs.
     m_cbPrikazGore.ResetContent();
     for (const wchar_t* t : {L"Geometrija pozicije", L"Sipke iz izabrane oplate", L"Sve sipke"})
         m_cbPrikazGore.AddString(gPyLang.Do(t));
     m_cbPrikazDole.ResetContent();
     for (const wchar_t* t : {L"Prikaz serije", L"3D Prikaz serije"})
         m_cbPrikazDole.AddString(gPyLang.Do(t));
-    auto stavka = [](int vrsta) { return vrsta <= 1 ? 0 : vrsta <= 3 ? 1 : 2; };
-    m_cbPrikazGore.SetCurSel(stavka(CZajednickeGrupePromSerije::s_nPrikaz1105));
-    m_cbPrikazDole.SetCurSel(stavka(CZajednickeGrupePromSerije::s_nPrikaz1107));
+    m_cbPrikazGore.SetCurSel(
+        CZajednickeGrupePromSerije::StavkaPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1105));
+    m_cbPrikazDole.SetCurSel(
+        CZajednickeGrupePromSerije::StavkaPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1107));
 
     if (prvo)
     {
@@ -1121,12 +1073,12 @@ void CPromSerijaUosnoviDlg::ZajednickaPodesavanja()
     {
         auto* s = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentR(m_aIdSerija[i]));
         if (!s) continue;
-        pun.Dodaj(GetPun(*s) ? 1 : 0);
-        retko.Dodaj(GetRet(*s) ? 1 : 0);
+        pun.Dodaj(s->GetPunPrikaz() ? 1 : 0);
+        retko.Dodaj(s->GetRetko() ? 1 : 0);
         specifikacija.Dodaj(s->GetSpecifikacija() ? 1 : 0);
         obostrano.Dodaj(s->GetObostrano() ? 1 : 0);
         reprezent.Dodaj(s->GetReprezent() ? 1 : 0);
-        savijanje.Dodaj(GetSav(*s) ? 1 : 0);
+        savijanje.Dodaj(s->DajJeLiPravaGeometrijaReprezenta() ? 1 : 0);
         komentar.Dodaj(s->GetKomentar());
         brojSerija.Dodaj(s->GetBrojSerija());
         sveUSpecifikaciji = sveUSpecifikaciji && s->GetSpecifikacija();
@@ -1372,7 +1324,6 @@ void CPromSerijaUosnoviDlg::PrimeniZahtev()
         if (kopija.SetDuzinaSegmenta(TekuciSegmentLinije(), v, 1, 0, CToler::gDefltTol))
         {
             PostaviLinijuSerije(kopija);
-            DrugaLinija();
             m_prikazOblasti.NapuniKesh(m_pSerija->GetLinijaSerije(), m_pSerija->GetOblastSerije());
         }
     }
@@ -1434,7 +1385,6 @@ void CPromSerijaUosnoviDlg::NaL()
         if (kopija.SetDuzinaSegmenta(k, vrednost, 1, 0, CToler::gDefltTol))
         {
             PostaviLinijuSerije(kopija);
-            DrugaLinija();
             PosleIzmeneLinije(false);
             OsveziSumuL();
         }
@@ -1452,7 +1402,6 @@ void CPromSerijaUosnoviDlg::NaE()
         if (PostaviRazmakSegmenta(kopija, k, e))
         {
             PostaviLinijuSerije(kopija);
-            DrugaLinija();
             PosleIzmeneLinije(false);
         }
     }
@@ -1469,7 +1418,6 @@ void CPromSerijaUosnoviDlg::NaN()
         if (kopija.SetBrojKomadaNaSegmentu(k, n))
         {
             PostaviLinijuSerije(kopija);
-            DrugaLinija();
             PosleIzmeneLinije(false);
         }
     }
@@ -1485,7 +1433,6 @@ void CPromSerijaUosnoviDlg::NaDodajBrisi(bool dodaj)
                 : kopija.BrisiSegment(k, novi, 0, CToler::gDefltTol)))
         return;
     PostaviLinijuSerije(kopija);
-    DrugaLinija();
     PosleIzmeneLinije(true);
     if (m_prikazOblasti.m_hWnd) m_prikazOblasti.IzaberiSegment(novi);
     OsveziSumuL();
@@ -1780,27 +1727,9 @@ void CPromSerijaUosnoviDlg::NaVrstuPrikaza(int id)
 
 void CPromSerijaUosnoviDlg::NadjiOplateZaNovuSeriju(OCArray<CId>& oplate)
 {
-    oplate.RemoveAll();
-    if (!acdbHostApplicationServices()->workingDatabase()) return;
-    CBaseManager mgr;
-    const CDokument* d = CDokument::getR(mgr);
-    if (!d) return;
-    std::unique_ptr<AObjectIdArray> lista(d->ObjectArrayR(0));
-    for (int i = 0; i < lista->BrojElemenata(); ++i)
-    {
-        const CId idOplate = lista->DajId(i);
-        auto* o = dynamic_cast<COplata*>(mgr.getobjR(idOplate));
-        if (!o) continue;
-        std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(0));
-        for (int k = 0; k < pozicije->BrojElemenata(); ++k)
-            if (CZajednickeGrupePromSerije::PodobnaPozicija(pozicije->DajId(k), kVrstaDijaloga, 2, CId()))
-            {
-                oplate.Add(idOplate);
-                break;
-            }
-        mgr.closeobj(o);
-    }
-    mgr.closeobj(d);
+    CZajednickeGrupeSerije::NadjiOplate(
+        oplate, [](CId const& pozicija)
+        { return CZajednickeGrupePromSerije::PodobnaPozicija(pozicija, kVrstaDijaloga, 2, CId()); });
 }
 
 void CPromSerijaUosnoviDlg::NapraviListu()
@@ -2205,9 +2134,9 @@ int CPromSerijaUosnoviDlg::DajBojuSerije()
 
 void CPromSerijaUosnoviDlg::PostaviPrikazNaSeriju()
 {
-    SetPun(*m_pSerija, s_bPunPrikaz);
-    SetRet(*m_pSerija, s_bRetko);
-    SetSav(*m_pSerija, s_bSavijanjeURavni);
+    m_pSerija->SetPunPrikaz(s_bPunPrikaz);
+    m_pSerija->SetRetko(s_bRetko);
+    m_pSerija->PostaviJeLiPravaGeometrijaReprezenta(s_bSavijanjeURavni);
 }
 
 void CPromSerijaUosnoviDlg::NaTrostanjsko(int id)
@@ -2394,8 +2323,8 @@ bool CPromSerijaUosnoviDlg::UpisiJednuSeriju()
     s->SetLinijaSerije(m_pSerija->GetLinijaSerije());
     s->SetOblastSerije(m_pSerija->GetOblastSerije());
     s->SetUgao(m_pSerija->GetUgao());
-    SetPun(*s, s_bPunPrikaz);
-    SetRet(*s, s_bRetko);
+    s->SetPunPrikaz(s_bPunPrikaz);
+    s->SetRetko(s_bRetko);
     s->SetSpecifikacija(s_bSpecifikacija);
     s->SetObostrano(s_bObostrano);
     s->SetPrikazSaDebljinom(m_parametriPrikaza.m_nPrikazSaDebljinom);

@@ -15,41 +15,6 @@
 
 namespace
 {
-// Until the series records carry them.
-template <class S> void SetPun(S& s, int v)
-{
-    if constexpr (requires { s.SetPunPrikaz(v); }) s.SetPunPrikaz(v);
-}
-template <class S> void SetRet(S& s, int v)
-{
-    if constexpr (requires { s.SetRetko(v); }) s.SetRetko(v);
-}
-template <class S> void SetSav(S& s, int v)
-{
-    if constexpr (requires { s.PostaviJeLiPravaGeometrijaReprezenta(v); })
-        s.PostaviJeLiPravaGeometrijaReprezenta(v);
-}
-template <class S> int GetPun(S const& s)
-{
-    if constexpr (requires { s.GetPunPrikaz(); })
-        return s.GetPunPrikaz();
-    else
-        return 0;
-}
-template <class S> int GetRet(S const& s)
-{
-    if constexpr (requires { s.GetRetko(); })
-        return s.GetRetko();
-    else
-        return 0;
-}
-template <class S> int GetSav(S const& s)
-{
-    if constexpr (requires { s.DajJeLiPravaGeometrijaReprezenta(); })
-        return s.DajJeLiPravaGeometrijaReprezenta();
-    else
-        return 0;
-}
 void PostaviTekucu(CBaseManager& mgr, CId const& pozicija)
 {
     if (CDokument* dok = CDokument::getW(mgr))
@@ -142,9 +107,9 @@ void CUpisPromSerijeUosnovi::ViseSerija(CArray<CId> const& serije, SViseSerija c
         trostanjsko(podaci.specifikacija, [&](int v) { s->SetSpecifikacija(v); });
         trostanjsko(podaci.obostrano, [&](int v) { s->SetObostrano(v); });
         trostanjsko(podaci.reprezent, [&](int v) { s->SetReprezent(v); });
-        trostanjsko(podaci.punPrikaz, [&](int v) { SetPun(*s, v); });
-        trostanjsko(podaci.retko, [&](int v) { SetRet(*s, v); });
-        trostanjsko(podaci.savijanje, [&](int v) { SetSav(*s, v); });
+        trostanjsko(podaci.punPrikaz, [&](int v) { s->SetPunPrikaz(v); });
+        trostanjsko(podaci.retko, [&](int v) { s->SetRetko(v); });
+        trostanjsko(podaci.savijanje, [&](int v) { s->PostaviJeLiPravaGeometrijaReprezenta(v); });
         if (podaci.pokazivac[0] >= 0 || podaci.pokazivac[1] >= 0)
             if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(s->GetParent())))
             {
