@@ -647,4 +647,113 @@ TEST_F(PromSerijaUosnoviDlgTest, AnEditedDefiningSeriesWritesItsPositionBackAndK
     EXPECT_EQ(2, (CitajEntitet<CPromSerijaUosnovi, int>(serija, [](const CPromSerijaUosnovi& s)
                                                         { return s.DajSlojSipke(); })));
 }
+
+// The driver that also picks from a popup menu and keeps its items.
+class VozacSaMenijem : public TVozac<Dlg>
+{
+public:
+    VozacSaMenijem() : TVozac<Dlg>(true) {}
+    int OnPopupMenu(const ui::ShownMenu& meni) override
+    {
+        for (const auto& stavka : meni.items)
+            m_stavke.push_back(stavka.id);
+        return m_nStavka;
+    }
+    int m_nStavka = -1;
+    std::vector<UINT> m_stavke;
+};
+
+TEST_F(PromSerijaUosnoviDlgTest, SeveralSeriesShowWhatTheyShareAndOkChangesOnlyWhatWasSet)
+{
+    CLinijaSerije linija;
+    ASSERT_TRUE(linija.SetDuz(CDuz(CTacka(0, 0, 0), CTacka(700, 0, 0)), CVektor::zVektor, CToler::gDefltTol));
+    ASSERT_TRUE(linija.SetBrojKomadaNaSegmentu(0, 8));
+    const struct
+    {
+        int retko;
+        const wchar_t* stil;
+        int broj;
+    } vrednosti[] = {{1, L"A", 2}, {0, L"B", 3}, {1, L"A", 4}};
+    CArray<CId> ids;
+    for (const auto& v : vrednosti)
+    {
+        auto* s = new CPromSerijaUosnovi;
+        s->SetLinijaSerije(linija);
+        s->SetRetko(v.retko);
+        s->SetStilKotiranja(v.stil);
+        s->SetBrojSerija(v.broj);
+        s->SetSpecifikacija(1);
+        ids.Add(U(m_prom, 1, s));
+    }
+    struct Stanje
+    {
+        int retko, broj;
+        CString stil;
+        std::vector<int> crtane;
+        bool operator==(Stanje const&) const = default;
+    };
+    auto stanje = [&](int i)
+    {
+        return CitajEntitet<CPromSerijaUosnovi, Stanje>(
+            ids[i],
+            [](const CPromSerijaUosnovi& s)
+            {
+                CArray<int> seg, b, c, k;
+                CArray<double> p;
+                s.GetLinijaSerije().DajPodatkeCrtaZaIzbor(seg, b, p, c, k);
+                return Stanje{s.GetRetko(), s.GetBrojSerija(), s.GetStilKotiranja(),
+                              std::vector<int>(c.GetData(), c.GetData() + c.GetSize())};
+            });
+    };
+    const Stanje pre[3] = {stanje(0), stanje(1), stanje(2)};
+    const CString podrazumevani = CDefaultStilKoteEntiteta::Objekat().Daj(SerijaUOsnovi, 0);
+
+    // Untouched mixed values stay each series' own.
+    Dlg::s_bRetko = 1;
+    {
+        Dlg dlg;
+        dlg.PostaviSerijeZaIzmenu(ids);
+        Pokreni(dlg,
+                [&](Dlg& d)
+                {
+                    EXPECT_EQ(BST_INDETERMINATE, d.m_chkRetko.GetCheck());
+                    EXPECT_EQ(-1, d.m_cbStil.GetCurSel());
+                    EXPECT_EQ(CString(L""), Tekst(d, 1126));
+                    EXPECT_FALSE(Omogucen(d, 10008)) << "only with Retko";
+                    EXPECT_FALSE(Vidljiv(d, 23079));
+                    for (int id : {1000, 10005, 1116, 23001, 1011, 10006, 23016, 22014})
+                        EXPECT_FALSE(Omogucen(d, id)) << id;
+                    ASSERT_TRUE(Omogucen(d, IDOK));
+                    Klik(d, IDOK);
+                });
+        EXPECT_EQ(1, Dlg::s_bRetko) << "a mixed value is not remembered";
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(stanje(i) == pre[i]) << i;
+        EXPECT_EQ(podrazumevani, CDefaultStilKoteEntiteta::Objekat().Daj(SerijaUOsnovi, 0));
+    }
+
+    // "Retko" on for all: the drawn bars come from the preset menu.
+    Dlg dlg;
+    dlg.PostaviSerijeZaIzmenu(ids);
+    VozacSaMenijem vozac;
+    vozac.m_nStavka = 4;
+    vozac.m_koraci.push_back(
+        [&](Dlg& d)
+        {
+            Klik(d, 23075);
+            EXPECT_EQ(BST_CHECKED, d.m_chkRetko.GetCheck());
+            ASSERT_TRUE(Omogucen(d, 10008));
+            Klik(d, 10008);
+            Klik(d, IDOK);
+        });
+    dlg.DoModal();
+    EXPECT_EQ((std::vector<UINT>{7880, 7881, 7882, 7883, 7884, 7885}), vozac.m_stavke);
+    for (int i = 0; i < 3; ++i)
+    {
+        Stanje ocekivano = pre[i];
+        ocekivano.retko = 1;
+        ocekivano.crtane = {1, 0, 0, 0, 0, 0, 0, 1};
+        EXPECT_TRUE(stanje(i) == ocekivano) << i;
+    }
+}
 } // namespace PromSerijaUosnoviDlgTests
