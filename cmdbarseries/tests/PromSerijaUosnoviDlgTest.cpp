@@ -4,6 +4,7 @@
 #include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
 #include "cmdbarseries/tests/SnimakProzora.h"
 #include "cmdbarseries/tests/VozacDijaloga.h"
+#include "coresvc/tests/ScratchFolder.h"
 #include "command/tests/PozicijeOplataFixture.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
@@ -20,7 +21,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 namespace PromSerijaUosnoviDlgTests
 {
@@ -71,6 +74,22 @@ protected:
         CString t;
         d.GetDlgItem(id)->GetWindowText(t);
         return t;
+    }
+    // How often the record name stands in the drawing saved as DXF.
+    int UDxf(const char* ime)
+    {
+        CScratchFolder folder;
+        const std::wstring fajl = (folder.Path() / "crtez.dxf").wstring();
+        std::wstring zasto;
+        EXPECT_EQ(Acad::eOk, m_db.dxfOut(fajl.c_str(), &zasto));
+        std::ifstream ulaz(std::filesystem::path(fajl), std::ios::binary);
+        std::stringstream tekst;
+        tekst << ulaz.rdbuf();
+        const std::string dxf = tekst.str(), trazeno = std::string("\n") + ime + "\n";
+        int n = 0;
+        for (size_t i = dxf.find(trazeno); i != std::string::npos; i = dxf.find(trazeno, i + 1))
+            ++n;
+        return n;
     }
     // The pure green pixels of the window: the extra outline of the bar previews.
     static int Zelenih(CWnd& prozor)
@@ -307,6 +326,7 @@ TEST_F(PromSerijaUosnoviDlgTest, ANewSeriesTakesTheClickedRowAndOkConvertsItInPl
 {
     const std::vector<CId> pre = Pozicije(m_oplataA);
     const size_t mesto = std::ranges::find(pre, m_prazna) - pre.begin();
+    const int promenljivih = UDxf("S4VARPOZICIJASIPKE"), serija = UDxf("S4PROMSERIJAOSNOVA");
     Dlg dlg;
     Oblast(dlg);
     CString stil;
@@ -343,6 +363,8 @@ TEST_F(PromSerijaUosnoviDlgTest, ANewSeriesTakesTheClickedRowAndOkConvertsItInPl
         mgr.closeobj(p);
     }
     EXPECT_EQ(std::vector<CId>{dlg.m_idNoveSerije}, Lista(nova, 1));
+    EXPECT_EQ(promenljivih + 1, UDxf("S4VARPOZICIJASIPKE"));
+    EXPECT_EQ(serija + 1, UDxf("S4PROMSERIJAOSNOVA"));
     EXPECT_EQ(stil,
               (CitajEntitet<CPromSerijaUosnovi, CString>(dlg.m_idNoveSerije, [](const CPromSerijaUosnovi& s)
                                                          { return s.GetStilKotiranja(); })));
