@@ -1,4 +1,5 @@
 #include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
+#include "cmdbarseries/dialogs/ListaPozicijaSerije.h"
 #include "cmdbarseries/KomandeSerija.h"
 #include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
 #include "cmdbarseries/dialogs/SegmentSerijeUDijalogu.h"
@@ -28,10 +29,8 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor.h"
 #include "geometryzvx/series/LinijaSerije.h"
-#include "gfxcontext/CrtezSipke.h"
 #include "host/HostAppServices.h"
 #include "settings/DefaultStilKoteEntiteta.h"
-#include "settings/EntityDrawSettings.h"
 #include "settingsdialogs/StilKoteIzDijaloga.h"
 #include "ui/DialogTemplate.h"
 #include "ui/System.h"
@@ -83,11 +82,8 @@ constexpr double kRazliciti = 1e20;
 // The display bits the appearance dialog edits for a series in section.
 constexpr int kMaskaIzgleda = 0x780;
 
-// Hook kinds of a position end: a coupler, and a thread.
+// The hook kind of a position end with a coupler.
 constexpr int kKukaSpojnica = 3;
-constexpr int kKukaNavoj = 4;
-// The list's id while its row height is measured.
-constexpr int kPrivremenaLista = 22000;
 
 ui::DialogTemplate Sablon()
 {
@@ -793,33 +789,12 @@ void CKonstSerijaPoDlg::RasporediOfsete()
 
 void CKonstSerijaPoDlg::NapraviListu()
 {
-    CWnd* mesto = GetDlgItem(kMestoListe);
-    if (m_listaPozicija.m_hWnd) m_listaPozicija.DestroyWindow();
-    if (!mesto) return;
-    CRect okvir;
-    mesto->GetWindowRect(&okvir);
-    ScreenToClient(&okvir);
-    const DWORD stil = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP;
-    m_listaPozicija.Create(okvir, this, kPrivremenaLista, stil);
-    const int visina = std::max(m_listaPozicija.GetDefCellHeight(), 26);
-    m_listaPozicija.DestroyWindow();
-    okvir.bottom = okvir.top + okvir.Height() / visina * visina + 5;
-    m_listaPozicija.Create(okvir, this, kMestoListe, stil);
-    m_listaPozicija.SetDefCellHeight(visina);
-    m_listaPozicija.SetColumnCount(4);
-    m_listaPozicija.SetFixedRowCount(1);
-    m_listaPozicija.SetFixedColumnCount(1);
-    m_listaPozicija.SetEditable(FALSE);
-    m_listaPozicija.SetListMode(TRUE);
-    m_listaPozicija.SetSingleRowSelection(TRUE);
-    CBiracOplateIPozicije::PostaviKoloneListePozicija(m_listaPozicija, m_slike, kSlikePozicija,
-                                                      RGB(0xC0, 0xC0, 0xC0));
+    CListaPozicijaSerije::Napravi(*this, m_listaPozicija, m_slike, kMestoListe);
 }
 
 int CKonstSerijaPoDlg::SlikaReda(SPozInfo const& red)
 {
-    if (red.m_nBrojPostavljenih == 0 && red.m_nBrojZaSpecifikaciju < 1) return 5;
-    return (red.m_bUzengija ? 7 : 6) + (red.m_nBrojZaSpecifikaciju < 1 ? 3 : 0);
+    return CListaPozicijaSerije::Slika(red);
 }
 
 void CKonstSerijaPoDlg::NapuniListuPozicija(CId oplata, CId pozicija)
@@ -839,37 +814,7 @@ void CKonstSerijaPoDlg::NapuniListuPozicija(CId oplata, CId pozicija)
             if (!JeLiPozicijaZaSerijuUPreseku(id)) continue;
             auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(id));
             if (!p) continue;
-            SPozInfo red;
-            red.m_idPozicije = id;
-            red.m_nRedniBroj = p->GetRedniBroj();
-            p->DajGeomZaPrikazUCelijiRazgovoraZa3dSipke(red.m_poliOblik);
-            red.m_bUzengija = p->GetUzengija();
-            red.m_strCelik = p->GetStrCelik();
-            red.m_strOblArm = p->GetStrOblArm();
-            red.m_nBrojPostavljenih = p->BrojEntiteta();
-            red.m_nBrojZaSpecifikaciju = p->BrojKomadaZaSpecifikaciju();
-            red.m_b3d = p->JeLiSipka3d() ? 1 : 0;
-            // Thread and coupler symbols at the ends for the shape cell.
-            for (int kraj = 1; kraj <= 2; ++kraj)
-            {
-                const int kuka = p->GetTipKuke(kraj);
-                if (kuka != kKukaSpojnica && kuka != kKukaNavoj) continue;
-                CGeometrijaSipke g;
-                g.SetPoliLinija3d(red.m_poliOblik, Tol());
-                g.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(Tol());
-                const int vrsta =
-                    kuka == kKukaSpojnica ? CCrtezSipke::DajVrstuPokazivacaZaCrtanjeNavojaSpojnice(0) : 1;
-                const epgSimbolNavojaSpojnice& simbol =
-                    gEntDrawSett.getR().m_Sipka.DajSimbolNavojaSpojnice(vrsta);
-                const double f = razmera / metaraPoJedinici;
-                OCArray<CPoliLinija3d> linije;
-                g.DajPoliLinijeZaCrtanjeNavojaSpojnice(kraj == 1 ? 1 : 0, vrsta, f * simbol.m_dSirina,
-                                                       f * simbol.m_dVisina, simbol.DajBrojNavoja(), linije,
-                                                       Tol());
-                for (int i = 0; i < linije.GetSize(); ++i)
-                    red.m_poliNavoji.Add(linije[i]);
-            }
-            redovi.push_back(red);
+            redovi.push_back(CListaPozicijaSerije::Red(*p, id, razmera, metaraPoJedinici));
             mgr.closeobj(p);
         }
         mgr.closeobj(o);
@@ -911,21 +856,7 @@ void CKonstSerijaPoDlg::NapuniListuPozicija(CId oplata, CId pozicija)
 
 void CKonstSerijaPoDlg::PopuniListu()
 {
-    if (!m_listaPozicija.m_hWnd) return;
-    const int n = m_nizPozicija.GetSize();
-    m_listaPozicija.SetRowCount(n + 1);
-    for (int r = 1; r <= n; ++r)
-    {
-        SPozInfo const& red = m_nizPozicija[r - 1];
-        CBiracOplateIPozicije::PopuniRedListePozicija(m_listaPozicija, r, red, SlikaReda(red), 0,
-                                                      r == m_nIzabraniRed ? kBojaIzabranog : kBojaOstalih);
-    }
-    if (m_nIzabraniRed >= 1)
-    {
-        m_listaPozicija.SetFocusCell(m_nIzabraniRed, 1);
-        m_listaPozicija.EnsureVisible(m_nIzabraniRed, 0);
-    }
-    m_listaPozicija.Invalidate(FALSE);
+    CListaPozicijaSerije::Popuni(m_listaPozicija, m_nizPozicija, m_nIzabraniRed);
 }
 
 void CKonstSerijaPoDlg::PostaviTekucuOplatu(CId const& oplata)
@@ -1036,18 +967,8 @@ BOOL CKonstSerijaPoDlg::PromenaReda(int red)
 {
     if (red < 1 || red > m_nizPozicija.GetSize()) return FALSE;
     if (red == m_nIzabraniRed) return TRUE;
-    const int stari = m_nIzabraniRed;
+    CListaPozicijaSerije::Oboji(m_listaPozicija, m_nIzabraniRed, red);
     m_nIzabraniRed = red;
-    if (m_listaPozicija.m_hWnd)
-    {
-        for (int k = 1; k <= 3; ++k)
-        {
-            if (stari >= 1 && stari < m_listaPozicija.GetRowCount())
-                m_listaPozicija.SetItemBkColour(stari, k, kBojaOstalih);
-            m_listaPozicija.SetItemBkColour(red, k, kBojaIzabranog);
-        }
-        m_listaPozicija.Invalidate(FALSE);
-    }
     m_idPozicija = m_nizPozicija[red - 1].m_idPozicije;
     PostaviRadijusPreseka();
     m_pSerija->SetParent(m_idPozicija);

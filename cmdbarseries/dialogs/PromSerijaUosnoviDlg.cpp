@@ -2,6 +2,7 @@
 #include "cmdbarseries/KomandeSerija.h"
 #include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
 #include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
+#include "cmdbarseries/dialogs/ListaPozicijaSerije.h"
 #include "cmdbarseries/dialogs/SegmentSerijeUDijalogu.h"
 #include "cmdbarseries/dialogs/UpisPromSerijeUosnovi.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
@@ -62,17 +63,14 @@ template <class T> using SZajednicko = CZajednickeGrupeSerije::SZajednicko<T>;
 constexpr double kRazliciti = 1e20;
 // The display bits the appearance dialog edits for a series in plan.
 constexpr int kMaskaIzgleda = 0x7F2;
-// Hook kinds of a position end: a coupler, and a thread.
+// The hook kind of a position end with a coupler.
 constexpr int kKukaSpojnica = 3;
-constexpr int kKukaNavoj = 4;
 // The view kinds of the bar previews: 1105 shows 0, 3 or 4, 1107 shows 1 or 2.
 constexpr int kGeometrijaPozicije = 0;
 constexpr int kPrikazSerije = 1;
 constexpr int k3DPrikazSerije = 2;
 constexpr int kSipkeIzOplate = 3;
 constexpr int kSveSipke = 4;
-// The list's id while its row height is measured.
-constexpr int kPrivremenaLista = 22000;
 
 CDokument const* Dokument(CBaseManager& mgr)
 {
@@ -1734,30 +1732,7 @@ void CPromSerijaUosnoviDlg::NadjiOplateZaNovuSeriju(OCArray<CId>& oplate)
 
 void CPromSerijaUosnoviDlg::NapraviListu()
 {
-    CWnd* mesto = GetDlgItem(kMestoListe);
-    if (m_listaPozicija.m_hWnd) m_listaPozicija.DestroyWindow();
-    if (!mesto) return;
-    CRect okvir;
-    mesto->GetWindowRect(&okvir);
-    ScreenToClient(&okvir);
-    const DWORD stil = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP;
-    m_listaPozicija.Create(okvir, this, kPrivremenaLista, stil);
-    const int visina = std::max(m_listaPozicija.GetDefCellHeight(), 26);
-    m_listaPozicija.DestroyWindow();
-    okvir.bottom = okvir.top + okvir.Height() / visina * visina + 5;
-    mesto->MoveWindow(okvir.left, okvir.top, okvir.Width(), okvir.Height());
-    m_listaPozicija.Create(okvir, this, kMestoListe, stil);
-    // Above its placeholder, which would take the clicks.
-    ::SetWindowPos(m_listaPozicija.m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    m_listaPozicija.SetDefCellHeight(visina);
-    m_listaPozicija.SetColumnCount(4);
-    m_listaPozicija.SetFixedRowCount(1);
-    m_listaPozicija.SetFixedColumnCount(1);
-    m_listaPozicija.SetEditable(FALSE);
-    m_listaPozicija.SetListMode(TRUE);
-    m_listaPozicija.SetSingleRowSelection(TRUE);
-    CBiracOplateIPozicije::PostaviKoloneListePozicija(m_listaPozicija, m_slike, kSlikePozicija,
-                                                      RGB(0xC0, 0xC0, 0xC0));
+    CListaPozicijaSerije::Napravi(*this, m_listaPozicija, m_slike, kMestoListe);
 }
 
 void CPromSerijaUosnoviDlg::NapuniListuPozicija(CId const& oplata, CId const& zeljena)
@@ -1780,38 +1755,7 @@ void CPromSerijaUosnoviDlg::NapuniListuPozicija(CId const& oplata, CId const& ze
                 continue;
             auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(id));
             if (!p) continue;
-            SPozInfo red;
-            red.m_idPozicije = id;
-            red.m_nRedniBroj = p->GetRedniBroj();
-            p->DajGeomZaPrikazUCelijiRazgovoraZa3dSipke(red.m_poliOblik);
-            red.m_bUzengija = p->GetUzengija();
-            red.m_strCelik = p->GetStrCelik();
-            red.m_strOblArm = p->GetStrOblArm();
-            red.m_bVarijabilna = p->Konstantna() ? 0 : 1;
-            red.m_nBrojPostavljenih = p->BrojEntiteta();
-            red.m_nBrojZaSpecifikaciju = p->BrojKomadaZaSpecifikaciju();
-            red.m_b3d = p->JeLiSipka3d() ? 1 : 0;
-            // Thread and coupler symbols at the ends for the shape cell.
-            for (int kraj = 1; kraj <= 2; ++kraj)
-            {
-                const int kuka = p->GetTipKuke(kraj);
-                if (kuka != kKukaSpojnica && kuka != kKukaNavoj) continue;
-                CGeometrijaSipke g;
-                g.SetPoliLinija3d(red.m_poliOblik, CToler::gDefltTol);
-                g.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(CToler::gDefltTol);
-                const int vrsta =
-                    kuka == kKukaSpojnica ? CCrtezSipke::DajVrstuPokazivacaZaCrtanjeNavojaSpojnice(0) : 1;
-                const epgSimbolNavojaSpojnice& simbol =
-                    gEntDrawSett.getR().m_Sipka.DajSimbolNavojaSpojnice(vrsta);
-                const double f = razmera / metaraPoJedinici;
-                OCArray<CPoliLinija3d> linije;
-                g.DajPoliLinijeZaCrtanjeNavojaSpojnice(kraj == 1 ? 1 : 0, vrsta, f * simbol.m_dSirina,
-                                                       f * simbol.m_dVisina, simbol.DajBrojNavoja(), linije,
-                                                       CToler::gDefltTol);
-                for (int i = 0; i < linije.GetSize(); ++i)
-                    red.m_poliNavoji.Add(linije[i]);
-            }
-            redovi.push_back(red);
+            redovi.push_back(CListaPozicijaSerije::Red(*p, id, razmera, metaraPoJedinici));
             mgr.closeobj(p);
         }
         mgr.closeobj(o);
@@ -1841,25 +1785,7 @@ void CPromSerijaUosnoviDlg::NapuniListuPozicija(CId const& oplata, CId const& ze
 
 void CPromSerijaUosnoviDlg::PopuniListu()
 {
-    if (!m_listaPozicija.m_hWnd) return;
-    const int n = m_nizPozicija.GetSize();
-    m_listaPozicija.SetRowCount(n + 1);
-    for (int r = 1; r <= n; ++r)
-    {
-        SPozInfo const& red = m_nizPozicija[r - 1];
-        const int slika = red.m_nBrojPostavljenih == 0 && red.m_nBrojZaSpecifikaciju < 1 ? 5
-                          : red.m_bVarijabilna
-                              ? 8
-                              : (red.m_bUzengija ? 7 : 6) + (red.m_nBrojZaSpecifikaciju < 1 ? 3 : 0);
-        CBiracOplateIPozicije::PopuniRedListePozicija(m_listaPozicija, r, red, slika, 0,
-                                                      r == m_nIzabraniRed ? kBojaIzabranog : kBojaOstalih);
-    }
-    if (m_nIzabraniRed >= 1)
-    {
-        m_listaPozicija.SetFocusCell(m_nIzabraniRed, 1);
-        m_listaPozicija.EnsureVisible(m_nIzabraniRed, 0);
-    }
-    m_listaPozicija.Invalidate(FALSE);
+    CListaPozicijaSerije::Popuni(m_listaPozicija, m_nizPozicija, m_nIzabraniRed);
 }
 
 void CPromSerijaUosnoviDlg::PostaviTekucuOplatu(CId const& oplata)
@@ -1927,18 +1853,8 @@ BOOL CPromSerijaUosnoviDlg::PromenaReda(int red)
 {
     if (red < 1 || red > m_nizPozicija.GetSize()) return FALSE;
     if (red == m_nIzabraniRed) return TRUE;
-    const int stari = m_nIzabraniRed;
+    CListaPozicijaSerije::Oboji(m_listaPozicija, m_nIzabraniRed, red);
     m_nIzabraniRed = red;
-    if (m_listaPozicija.m_hWnd)
-    {
-        for (int k = 1; k <= 3; ++k)
-        {
-            if (stari >= 1 && stari < m_listaPozicija.GetRowCount())
-                m_listaPozicija.SetItemBkColour(stari, k, kBojaOstalih);
-            m_listaPozicija.SetItemBkColour(red, k, kBojaIzabranog);
-        }
-        m_listaPozicija.Invalidate(FALSE);
-    }
     PromenaPozicije(m_nizPozicija[red - 1].m_idPozicije);
     NoviZakoniPozicije();
     // Couplers of a defining series come from its position's hooks.

@@ -52,7 +52,6 @@ public:
         kOplata = 1000,
         kMestoListe = 10001,
         kTipskaSipka = 10005,
-        kSlikePozicija = 22000,
         kSegmenti = 1127,
         kPrimeniSegmente = 10009,
         kSviSegmenti = 23089,
@@ -67,9 +66,6 @@ public:
     // The offset edits left, right, up, down, all sides; the law edits Dsp, Dsk, Fna, Fnb.
     static constexpr int kOfseti[5] = {23001, 23013, 23004, 23010, 23007};
     static constexpr int kZakon[4] = {1116, 1117, 1120, 1121};
-    // The rows of the position list: the selected one and the others.
-    static constexpr COLORREF kBojaIzabranog = 0xFFE0E0;
-    static constexpr COLORREF kBojaOstalih = 0xFFFFFF;
     // The layer value while no layer entry is chosen.
     static constexpr int kBezSloja = -100;
     // Places a typical bar as the source of a series (formwork, position, placement, option).
