@@ -778,4 +778,61 @@ TEST_F(PromSerijaUosnoviDlgTest, SeveralSeriesShowWhatTheyShareAndOkChangesOnlyW
         EXPECT_TRUE(stanje(i) == ocekivano) << i;
     }
 }
+
+TEST_F(PromSerijaUosnoviDlgTest, TheOptionBoxesAndTheCommonOffsetFollowTheirRules)
+{
+    Dlg::s_bPunPrikaz = Dlg::s_bRetko = Dlg::s_bSavijanjeURavni = 0;
+    Dlg dlg;
+    Oblast(dlg);
+    dlg.PromenaPozicije(m_prazna);
+    double pre = 0, posle = 0;
+    Pokreni(dlg,
+            [&](Dlg& d)
+            {
+                const CPromSerijaUosnovi& s = *d.DajRadnuSeriju();
+                EXPECT_FALSE(Omogucen(d, 23085));
+                EXPECT_FALSE(Omogucen(d, 10008));
+                Klik(d, 1010);
+                EXPECT_EQ(1, s.GetPunPrikaz());
+                EXPECT_TRUE(Omogucen(d, 23085)) << "bending needs a full or sparse display";
+                // "Retko" clears "Pun prikaz" and opens the choice of drawn bars.
+                Klik(d, 23075);
+                EXPECT_EQ(BST_UNCHECKED, d.m_chkPunPrikaz.GetCheck());
+                EXPECT_EQ(0, s.GetPunPrikaz());
+                EXPECT_EQ(1, s.GetRetko());
+                EXPECT_TRUE(Omogucen(d, 10008));
+                Klik(d, 23085);
+                EXPECT_EQ(1, s.DajJeLiPravaGeometrijaReprezenta());
+                // "Broj serija" only with "Specifikacija".
+                Klik(d, 1071);
+                EXPECT_FALSE(Omogucen(d, 1126));
+                Klik(d, 1071);
+                EXPECT_TRUE(Omogucen(d, 1126));
+
+                // The common offset moves all four sides; the same value again changes nothing.
+                pre = s.GetLinijaSerije().GetSumaL(CToler::gDefltTol, 0);
+                Upisi(d, 23007, L"-10");
+                for (int id : {23001, 23013, 23004, 23010})
+                    EXPECT_EQ(CString(L"-10.00"), Tekst(d, id)) << id;
+                EXPECT_EQ(-10.0, Dlg::s_dOfsetL);
+                EXPECT_EQ(-10.0, Dlg::s_dOfsetD);
+                posle = s.GetLinijaSerije().GetSumaL(CToler::gDefltTol, 0);
+                EXPECT_NEAR(20, std::fabs(posle - pre), 1e-6);
+                Upisi(d, 23007, L"-10");
+                EXPECT_NEAR(posle, s.GetLinijaSerije().GetSumaL(CToler::gDefltTol, 0), 1e-9);
+                // One side apart: the common edit goes empty.
+                Upisi(d, 23001, L"0");
+                EXPECT_EQ(CString(L""), Tekst(d, 23007));
+                Klik(d, IDOK);
+            });
+    ASSERT_FALSE(dlg.m_idNoveSerije.IsNull());
+    CBaseManager mgr(&m_db);
+    auto* s = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentR(dlg.m_idNoveSerije));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(0, s->GetPunPrikaz());
+    EXPECT_EQ(1, s->GetRetko());
+    EXPECT_EQ(1, s->DajJeLiPravaGeometrijaReprezenta());
+    EXPECT_EQ(1, s->GetSpecifikacija());
+    mgr.closeent(s);
+}
 } // namespace PromSerijaUosnoviDlgTests
