@@ -299,6 +299,10 @@ void CPromSerijaUosnoviDlg::PostaviSerijeZaIzmenu(CArray<CId> const& ids)
     m_prosirenaOblast = oblast;
     s_bSpecifikacija = s->GetSpecifikacija() ? 1 : 0;
     s_bObostrano = s->GetObostrano() ? 1 : 0;
+    s_bPunPrikaz = s->GetPunPrikaz() ? 1 : 0;
+    s_bRetko = s->GetRetko() ? 1 : 0;
+    s_bSavijanjeURavni = s->DajJeLiPravaGeometrijaReprezenta() ? 1 : 0;
+    m_strKomentar = s->GetKomentar();
     mgr.closeent(s);
     ProcitajSpojnice();
 }

@@ -835,4 +835,39 @@ TEST_F(PromSerijaUosnoviDlgTest, TheOptionBoxesAndTheCommonOffsetFollowTheirRule
     EXPECT_EQ(1, s->GetSpecifikacija());
     mgr.closeent(s);
 }
+
+TEST_F(PromSerijaUosnoviDlgTest, OkOfAnUntouchedSeriesKeepsItsCommentAndDisplay)
+{
+    const CId serija = NovaKrozOk(m_prazna);
+    ASSERT_FALSE(serija.IsNull());
+    MenjajEntitet<CPromSerijaUosnovi>(serija,
+                                      [](CPromSerijaUosnovi& s)
+                                      {
+                                          s.SetKomentar(L"zid");
+                                          s.SetRetko(1);
+                                          s.PostaviJeLiPravaGeometrijaReprezenta(1);
+                                      });
+    // What another opening left behind.
+    Dlg::s_bRetko = Dlg::s_bSavijanjeURavni = 0;
+    Dlg::s_bPunPrikaz = 1;
+    CArray<CId> ids;
+    ids.Add(serija);
+    Dlg dlg;
+    dlg.PostaviSerijeZaIzmenu(ids);
+    Pokreni(dlg,
+            [&](Dlg& d)
+            {
+                EXPECT_EQ(BST_CHECKED, d.m_chkRetko.GetCheck());
+                EXPECT_EQ(BST_UNCHECKED, d.m_chkPunPrikaz.GetCheck());
+                Klik(d, IDOK);
+            });
+    CBaseManager mgr(&m_db);
+    auto* s = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentR(serija));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(CString(L"zid"), s->GetKomentar());
+    EXPECT_EQ(1, s->GetRetko());
+    EXPECT_EQ(0, s->GetPunPrikaz());
+    EXPECT_EQ(1, s->DajJeLiPravaGeometrijaReprezenta());
+    mgr.closeent(s);
+}
 } // namespace PromSerijaUosnoviDlgTests
