@@ -766,6 +766,12 @@ TEST_F(PromSerijaUosnoviDlgTest, SeveralSeriesShowWhatTheyShareAndOkChangesOnlyW
             EXPECT_EQ(BST_CHECKED, d.m_chkRetko.GetCheck());
             ASSERT_TRUE(Omogucen(d, 10008));
             Klik(d, 10008);
+            // Series that do not define their position stay out of the schedule.
+            ASSERT_EQ(BST_CHECKED, d.m_chkSpecifikacija.GetCheck());
+            Klik(d, 1071);
+            Klik(d, 1071);
+            EXPECT_EQ(BST_UNCHECKED, d.m_chkSpecifikacija.GetCheck());
+            EXPECT_FALSE(Omogucen(d, 1126));
             Klik(d, IDOK);
         });
     dlg.DoModal();
@@ -776,6 +782,8 @@ TEST_F(PromSerijaUosnoviDlgTest, SeveralSeriesShowWhatTheyShareAndOkChangesOnlyW
         ocekivano.retko = 1;
         ocekivano.crtane = {1, 0, 0, 0, 0, 0, 0, 1};
         EXPECT_TRUE(stanje(i) == ocekivano) << i;
+        EXPECT_EQ(0, (CitajEntitet<CPromSerijaUosnovi, int>(ids[i], [](const CPromSerijaUosnovi& s)
+                                                            { return s.GetSpecifikacija(); })));
     }
 }
 
@@ -869,5 +877,29 @@ TEST_F(PromSerijaUosnoviDlgTest, OkOfAnUntouchedSeriesKeepsItsCommentAndDisplay)
     EXPECT_EQ(0, s->GetPunPrikaz());
     EXPECT_EQ(1, s->DajJeLiPravaGeometrijaReprezenta());
     mgr.closeent(s);
+}
+
+TEST_F(PromSerijaUosnoviDlgTest, SwappingLineAndBarDirectionCarriesTheOffsetsWithTheirSides)
+{
+    Dlg dlg;
+    Oblast(dlg);
+    dlg.PromenaPozicije(m_prazna);
+    Pokreni(dlg,
+            [&](Dlg& d)
+            {
+                const CPromSerijaUosnovi& s = *d.DajRadnuSeriju();
+                ASSERT_TRUE(Omogucen(d, 10007));
+                Upisi(d, 23001, L"-10");
+                const double pre = s.GetLinijaSerije().GetSumaL(CToler::gDefltTol, 0);
+                Klik(d, 10007);
+                const double posle = s.GetLinijaSerije().GetSumaL(CToler::gDefltTol, 0);
+                // The line runs along the other side of the 1010 x 500 area now.
+                EXPECT_NEAR(1510, pre + posle, 1e-6);
+                const double ofseti[4] = {Dlg::s_dOfsetL, Dlg::s_dOfsetR, Dlg::s_dOfsetU, Dlg::s_dOfsetD};
+                EXPECT_EQ(1, std::ranges::count(ofseti, -10.0));
+                EXPECT_EQ(3, std::ranges::count(ofseti, 0.0));
+                EXPECT_EQ(CString(L""), Tekst(d, 23007));
+                d.EndDialog(IDCANCEL);
+            });
 }
 } // namespace PromSerijaUosnoviDlgTests
