@@ -845,7 +845,12 @@ void CPromSerijaUosnoviDlg::OnEnumChosen(int id, int value)
     }
     else if (id == 22018)
     {
-        if (value >= 0 && value < m_aSlojevi.GetSize()) m_pSerija->PostaviSlojSipke(m_aSlojevi[value]);
+        if (value >= 0 && value < m_aSlojevi.GetSize())
+        {
+            // Kept for the next showing after a pick.
+            m_nVrednostSloja = m_aSlojevi[value];
+            m_pSerija->PostaviSlojSipke(m_nVrednostSloja);
+        }
     }
     RedrawSipke();
 }

@@ -600,6 +600,8 @@ TEST_F(PromSerijaUosnoviDlgTest, APickKeepsOffsetsPositionAndLawsAndACancelledPi
             {
                 Upisi(d, 23001, L"20");
                 dsp = d.DajPoziciju()->GetFunSeg(0)->GetDsp();
+                ASSERT_GT(d.m_aSlojevi.GetSize(), 3);
+                d.OnEnumChosen(22018, 3);
                 Klik(d, 10);
             });
     ASSERT_EQ(4, dlg.m_nZahtevZaUnos);
@@ -624,6 +626,7 @@ TEST_F(PromSerijaUosnoviDlgTest, APickKeepsOffsetsPositionAndLawsAndACancelledPi
                 EXPECT_EQ(20.0, Dlg::s_dOfsetL);
                 EXPECT_NEAR(dsp, d.DajPoziciju()->GetFunSeg(0)->GetDsp(), 1e-9);
                 EXPECT_NEAR(dsk + 10, d.DajPoziciju()->GetFunSeg(0)->GetDsk(), 1e-9);
+                EXPECT_EQ(3, d.m_nSloj) << "the chosen layer";
                 d.EndDialog(IDCANCEL);
             });
 }
