@@ -124,8 +124,8 @@ public:
     // that series defines it. The working position copies the chosen one.
     void PromenaPozicije(CId const& pozicija);
 
-    // OK is open unless the working series defines its position alone and the laws no longer
-    // fit the position's area and line.
+    // OK is open while several series are edited; otherwise it needs a chosen position and, for
+    // a defining series, laws that fit the area and line of the position in use.
     bool OkOmogucen() const;
 
     BOOL OnInitDialog() override;
