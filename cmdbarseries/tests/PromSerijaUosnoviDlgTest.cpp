@@ -472,6 +472,12 @@ TEST_F(PromSerijaUosnoviDlgTest, ALawThatNoLongerFitsTheAreaDisablesOk)
                 EXPECT_FALSE(Omogucen(d, 1117));
                 Upisi(d, 1116, L"0");
                 EXPECT_NEAR(0.01, d.DajPoziciju()->GetFunSeg(0)->GetProcL(), 1e-12);
+                // Only the position's own geometry in 1105 lets the law be edited.
+                ui::test::SelectItem(Item(d, 23016), 2);
+                EXPECT_EQ(4, CZajednickeGrupePromSerije::s_nPrikaz1105);
+                EXPECT_FALSE(Omogucen(d, 1116));
+                ui::test::SelectItem(Item(d, 23016), 0);
+                EXPECT_TRUE(Omogucen(d, 1116));
                 d.EndDialog(IDCANCEL);
             });
     // A series that does not define its position shows no law and cannot edit it.
