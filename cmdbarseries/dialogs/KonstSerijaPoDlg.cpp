@@ -279,12 +279,9 @@ void CKonstSerijaPoDlg::UcitajSerijeZaIzmenu(CArray<CId> const& serije)
         m_pSerija->SetUgao(s->GetUgao());
         m_pSerija->SetOkoYose(s->GetOkoYose());
     }
-    if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(s->GetParent())))
-    {
-        m_bSpojnicaPoc = p->GetTipKuke(1) == kKukaSpojnica;
-        m_bSpojnicaKraj = p->GetTipKuke(2) == kKukaSpojnica;
-        mgr.closeobj(p);
-    }
+    // Without the position the flags stay as they were.
+    int poc = 0, kraj = 0;
+    if (Grupe::ProcitajSpojnice(s->GetParent(), poc, kraj)) m_bSpojnicaPoc = poc, m_bSpojnicaKraj = kraj;
     mgr.closeent(s);
 }
 
@@ -727,16 +724,14 @@ void CKonstSerijaPoDlg::ZajednickaPodesavanja()
         rucno.Dodaj(s->DajRucnoPodesavanjePrikaza() ? 1 : 0);
         komentar.Dodaj(s->GetKomentar());
         if (m_eTipSerije == eKonstSerijaUPoduznomPreseku) kruzici.Dodaj(s->DajKruzicheOkoOse());
-        if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(s->GetParent())))
-        {
-            for (int k = 0; k < 2; ++k)
-                if (p->GetTipKuke(k + 1) == kKukaSpojnica)
-                {
-                    spojnica[k] = 1;
-                    pokazivac[k].Dodaj(s->DajTipPokazivaca(k + 1));
-                }
-            mgr.closeobj(p);
-        }
+        int naKraju[2] = {0, 0};
+        Grupe::ProcitajSpojnice(s->GetParent(), naKraju[0], naKraju[1]);
+        for (int k = 0; k < 2; ++k)
+            if (naKraju[k])
+            {
+                spojnica[k] = 1;
+                pokazivac[k].Dodaj(s->DajTipPokazivaca(k + 1));
+            }
         mgr.closeent(s);
     }
     m_bSpojnicaPoc = spojnica[0];
@@ -1733,15 +1728,8 @@ void CKonstSerijaPoDlg::UpisiIzmene()
         if (!stil.IsEmpty()) s->SetStilKotiranja(stil);
         if (m_nKruzici >= 0 && dynamic_cast<CKonstSerijaUpoduznomPreseku*>(s))
             s->PostaviKruzicheOkoOse(m_nKruzici);
-        if (m_bSpojnicaPoc || m_bSpojnicaKraj)
-            if (const auto* p = dynamic_cast<const APozicijaSipke*>(mgr.getobjR(s->GetParent())))
-            {
-                if (p->GetTipKuke(1) == kKukaSpojnica && m_bSpojnicaPoc && m_nSpojnicaPoc >= 0)
-                    s->PostaviTipPokazivaca(1, m_pSerija->DajTipPokazivaca(1));
-                if (p->GetTipKuke(2) == kKukaSpojnica && m_bSpojnicaKraj && m_nSpojnicaKraj >= 0)
-                    s->PostaviTipPokazivaca(2, m_pSerija->DajTipPokazivaca(2));
-                mgr.closeobj(p);
-            }
+        Grupe::UpisiSpojnice(*s, *m_pSerija, m_bSpojnicaPoc && m_nSpojnicaPoc >= 0,
+                             m_bSpojnicaKraj && m_nSpojnicaKraj >= 0);
         mgr.closeent(s);
     }
 }

@@ -60,8 +60,6 @@ double Radijani(double stepeni)
     return stepeni * std::numbers::pi / 180.0;
 }
 
-// A hook that takes a coupler.
-const int kKukaSaSpojnicom = 3;
 // The bar layer of no layer.
 const int kBezSloja = -100;
 // The display bits the appearance dialog edits for a series.
@@ -277,13 +275,7 @@ void CKonstSerijaUosnoviDlg::PripremiZaNovuSeriju(CId const& sipka, double param
     m_pSerija->SetPrikazZaobljen(s->GetPrikazZaobljen());
     m_pSerija->SetPrikazSaDebljinom(s->GetPrikazSaDebljinom());
     m_bSpojnicaPoc = m_bSpojnicaKraj = 0;
-    if (!reprezent)
-        if (const auto* p = dynamic_cast<const APozicijaSipke*>(mgr.getobjR(s->GetParent())))
-        {
-            m_bSpojnicaPoc = p->GetTipKuke(1) == kKukaSaSpojnicom;
-            m_bSpojnicaKraj = p->GetTipKuke(2) == kKukaSaSpojnicom;
-            mgr.closeobj(p);
-        }
+    if (!reprezent) Grupe::ProcitajSpojnice(s->GetParent(), m_bSpojnicaPoc, m_bSpojnicaKraj);
     for (int kraj = 1; kraj <= 2; ++kraj)
         m_pSerija->PostaviTipPokazivaca(kraj,
                                         Grupe::TipSpojnice(Grupe::DugmeSpojnice(s->GetTipPokazivaca(kraj))));
@@ -325,12 +317,7 @@ void CKonstSerijaUosnoviDlg::PripremiZaEdit(CArray<CId> const& serije)
             m_pSerija->SetReprezentskaDuz(s_bReprezent);
             m_bSpojnicaPoc = m_bSpojnicaKraj = 0;
             if (!s->ImaPodatkeReprezenta())
-                if (const auto* p = dynamic_cast<const APozicijaSipke*>(mgr.getobjR(s->GetParent())))
-                {
-                    m_bSpojnicaPoc = p->GetTipKuke(1) == kKukaSaSpojnicom;
-                    m_bSpojnicaKraj = p->GetTipKuke(2) == kKukaSaSpojnicom;
-                    mgr.closeobj(p);
-                }
+                Grupe::ProcitajSpojnice(s->GetParent(), m_bSpojnicaPoc, m_bSpojnicaKraj);
             const int indeks = s->DajIndeksSegmentaZaRepr();
             mgr.closeent(s);
             NapraviSpisakPreseka(indeks);
@@ -673,13 +660,10 @@ void CKonstSerijaUosnoviDlg::ZajednickeVrednostiViseSerija(int& sloj, bool& izab
         if (m_bStilPoznat) stil.Dodaj(s->GetStilKotiranja());
         savijanje.Dodaj(s->DajJeLiPravaGeometrijaReprezenta());
         slojevi.Dodaj(s->DajSlojSipke());
-        if (!s->ImaPodatkeReprezenta())
-            if (const auto* p = dynamic_cast<const APozicijaSipke*>(mgr.getobjR(s->GetParent())))
-            {
-                if (p->GetTipKuke(1) == kKukaSaSpojnicom) spojnicaPoc.Dodaj(s->DajTipPokazivaca(1));
-                if (p->GetTipKuke(2) == kKukaSaSpojnicom) spojnicaKraj.Dodaj(s->DajTipPokazivaca(2));
-                mgr.closeobj(p);
-            }
+        int poc = 0, kraj = 0;
+        if (!s->ImaPodatkeReprezenta()) Grupe::ProcitajSpojnice(s->GetParent(), poc, kraj);
+        if (poc) spojnicaPoc.Dodaj(s->DajTipPokazivaca(1));
+        if (kraj) spojnicaKraj.Dodaj(s->DajTipPokazivaca(2));
         mgr.closeent(s);
     }
     m_bSpojnicaPoc = !spojnicaPoc.prvo;
@@ -1438,15 +1422,9 @@ bool CKonstSerijaUosnoviDlg::UpisiIzmene()
             if (!komentar.IsEmpty()) s->SetKomentar(komentar);
             if (!stil.IsEmpty()) s->SetStilKotiranja(stil);
             s->UpdateParametarSipke();
-            if (!s->ImaPodatkeReprezenta() && (m_bSpojnicaPoc || m_bSpojnicaKraj))
-                if (const auto* p = dynamic_cast<const APozicijaSipke*>(mgr.getobjR(s->GetParent())))
-                {
-                    if (p->GetTipKuke(1) == kKukaSaSpojnicom && m_bSpojnicaPoc && m_nSpojnicaPoc != -1)
-                        s->PostaviTipPokazivaca(1, m_pSerija->DajTipPokazivaca(1));
-                    if (p->GetTipKuke(2) == kKukaSaSpojnicom && m_bSpojnicaKraj && m_nSpojnicaKraj != -1)
-                        s->PostaviTipPokazivaca(2, m_pSerija->DajTipPokazivaca(2));
-                    mgr.closeobj(p);
-                }
+            if (!s->ImaPodatkeReprezenta())
+                Grupe::UpisiSpojnice(*s, *m_pSerija, m_bSpojnicaPoc && m_nSpojnicaPoc != -1,
+                                     m_bSpojnicaKraj && m_nSpojnicaKraj != -1);
             if (sloj != kBezSloja) s->PostaviSlojSipke(sloj);
             mgr.closeent(s);
         }

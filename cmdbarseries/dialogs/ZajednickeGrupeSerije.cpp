@@ -15,6 +15,7 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Propis.h"
+#include "entitystore/Serija.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz.h"
@@ -289,4 +290,12 @@ bool CZajednickeGrupeSerije::OfsetujSve(CLinijaSerije& linija, double vrednost, 
     for (int strana : redosled[raste ? 1 : 0])
         pomeri(strana);
     return pomereno;
+}
+
+void CZajednickeGrupeSerije::UpisiSpojnice(ASerija& serija, ASerija const& izvor, bool pocetak, bool kraj)
+{
+    int naPocetku = 0, naKraju = 0;
+    if (!(pocetak || kraj) || !ProcitajSpojnice(serija.GetParent(), naPocetku, naKraju)) return;
+    if (pocetak && naPocetku) serija.PostaviTipPokazivaca(1, izvor.DajTipPokazivaca(1));
+    if (kraj && naKraju) serija.PostaviTipPokazivaca(2, izvor.DajTipPokazivaca(2));
 }

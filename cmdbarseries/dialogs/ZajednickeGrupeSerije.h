@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class ASerija;
 class CButton;
 class CId;
 class CComboBox;
@@ -129,4 +130,8 @@ public:
     // values of the sides that moved; false when none did.
     static bool OfsetujSve(CLinijaSerije& linija, double vrednost, double svi, double* const ofseti[4],
                            bool const otvorene[4], bool lukIznad, double velicina);
+
+    // The ends asked for (pocetak, kraj) whose hook on the series' position takes a coupler take
+    // izvor's pointer kind of that end; nothing without the position.
+    static void UpisiSpojnice(ASerija& serija, ASerija const& izvor, bool pocetak, bool kraj);
 };

@@ -1,7 +1,11 @@
 // What the common groups of all series dialogs decide about a line in section: the side offsets
-// moved one by one or to a common value, the picked angle and the couplers of a position.
+// moved one by one or to a common value, the picked angle, and the couplers of a position read and
+// written back to its series.
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
+#include "command/tests/PozicijeOplataFixture.h"
 #include "entitystore/Id.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Serija.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
@@ -116,5 +120,57 @@ TEST(ZajednickeGrupeSerijeTest, CouplersOfAMissingPositionAreCleared)
     EXPECT_FALSE(G::ProcitajSpojnice(CId(), pocetak, kraj));
     EXPECT_EQ(0, pocetak);
     EXPECT_EQ(0, kraj);
+}
+
+class SpojniceSerijeTest : public PozicijeOplataFixture
+{
+};
+
+TEST_F(SpojniceSerijeTest, OnlyTheAskedEndsWithACouplerHookTakeTheSourcesPointerKinds)
+{
+    // Hook kind 3 takes a coupler, kind 1 does not.
+    const struct
+    {
+        int kuke[2];
+        bool pocetak, kraj;
+        int ocekivano[2];
+    } slucajevi[] = {
+        {{3, 3}, true, false, {11, tpBezSimbola}},
+        {{3, 3}, false, true, {tpBezSimbola, 12}},
+        {{3, 1}, true, true, {11, tpBezSimbola}},
+        {{3, 3}, false, false, {tpBezSimbola, tpBezSimbola}},
+    };
+    CKonstSerijaUosnovi izvor;
+    izvor.PostaviTipPokazivaca(1, 11);
+    izvor.PostaviTipPokazivaca(2, 12);
+    const CId serija = m_serije[0];
+    for (auto const& c : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << c.kuke[0] << c.kuke[1] << c.pocetak << c.kraj);
+        MenjajObjekat<APozicijaSipke>(m_konst,
+                                      [&](APozicijaSipke& p)
+                                      {
+                                          p.SetTipKuke(1, c.kuke[0]);
+                                          p.SetTipKuke(2, c.kuke[1]);
+                                      });
+        MenjajEntitet<ASerija>(serija,
+                               [&](ASerija& s)
+                               {
+                                   s.PostaviTipPokazivaca(1, tpBezSimbola);
+                                   s.PostaviTipPokazivaca(2, tpBezSimbola);
+                                   G::UpisiSpojnice(s, izvor, c.pocetak, c.kraj);
+                               });
+        for (int kraj = 1; kraj <= 2; ++kraj)
+            EXPECT_EQ(c.ocekivano[kraj - 1],
+                      (CitajEntitet<ASerija, int>(serija, [&](ASerija const& s)
+                                                  { return s.DajTipPokazivaca(kraj); })))
+                << kraj;
+    }
+
+    // A series without a position keeps its kinds.
+    CKonstSerijaUosnovi bezPozicije;
+    G::UpisiSpojnice(bezPozicije, izvor, true, true);
+    EXPECT_EQ(tpBezSimbola, bezPozicije.DajTipPokazivaca(1));
+    EXPECT_EQ(tpBezSimbola, bezPozicije.DajTipPokazivaca(2));
 }
 } // namespace ZajednickeGrupeSerijeTests
