@@ -1,5 +1,6 @@
 #include "cmdbarseries/MontaznaArmaturaDlg.h"
 #include "cmdbarseries/dialogs/KomboOplataIStilova.h"
+#include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "command/AcadGlobalGraphObj.h"
 #include "command/Ads.h"
 #include "command/CommandHandlers.h"
@@ -29,7 +30,6 @@
 #include "settings/KonfigListaStilaKote_MontArm.h"
 #include "settings/TumacJezikaKote_MontArm.h"
 #include "settings/ZakonPromene.h"
-#include "settingsdialogs/StilKoteIzDijaloga.h"
 #include "ui/DialogTemplate.h"
 #include "ui/Pictures.h"
 #include "uicontrols/StavrixMessageBox.h"
@@ -471,7 +471,7 @@ BOOL CMontaznaArmaturaDlg::OnInitDialog()
     PopuniOplate(false);
     OnExtComboBoxSelChanged(1000, m_cbOplata.GetCurSel());
     PopuniKomentare();
-    PopuniStilove(m_pArmatura->GetStilKotiranja());
+    CZajednickeGrupeSerije::PopuniStilove(m_cbStil, MontArm, m_pArmatura->GetStilKotiranja());
 
     for (CEditDoubleWithRange* e : {&m_edA, &m_edAseg})
     {
@@ -654,12 +654,6 @@ void CMontaznaArmaturaDlg::PopuniKomentare()
     // The drawing keeps no collection of stored comments yet: the combo offers the comment.
     m_cbKomentar.ResetContent();
     m_cbKomentar.SetWindowText(m_pArmatura->GetKomentar());
-}
-
-void CMontaznaArmaturaDlg::PopuniStilove(CString const& ime)
-{
-    CKomboOplataIStilova::PopuniStilove(m_cbStil, MontArm, ime);
-    if (ime.IsEmpty()) m_cbStil.SetCurSel(-1);
 }
 
 int CMontaznaArmaturaDlg::BrojSegmenata(int kontura) const
@@ -1103,10 +1097,9 @@ BOOL CMontaznaArmaturaDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     case 22008:
     {
-        const int i = gfnStartDlgStilKoteIzDijaloga(MontArm, m_pArmatura->GetStilKotiranja());
-        if (i < 0) return TRUE;
-        PopuniStilove(CKomboOplataIStilova::ImeStila(MontArm, i));
-        m_pArmatura->SetStilKotiranja(Tekst(m_cbStil, m_cbStil.GetCurSel()));
+        CString stil = m_pArmatura->GetStilKotiranja();
+        if (!CZajednickeGrupeSerije::StilIzDijaloga(m_cbStil, MontArm, stil)) return TRUE;
+        m_pArmatura->SetStilKotiranja(stil);
         Osvezi();
         return TRUE;
     }

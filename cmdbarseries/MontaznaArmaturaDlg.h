@@ -149,7 +149,6 @@ private:
     void OsveziZbirove();
     void OsveziOK();
     void PopuniOplate(bool tekuca);
-    void PopuniStilove(CString const& ime);
     void PopuniKomentare();
     void ZajednickeVrednosti();
     void NaCelik();

@@ -32,7 +32,6 @@
 #include "host/HostAppServices.h"
 #include "settings/DefaultStilKoteEntiteta.h"
 #include "settings/EntityDrawSettings.h"
-#include "settingsdialogs/StilKoteIzDijaloga.h"
 #include "ui/DialogTemplate.h"
 #include "ui/System.h"
 #include "uicontrols/ResourceScope.h"
@@ -1539,12 +1538,8 @@ void CKonstSerijaPoDlg::NaObostrano()
 
 void CKonstSerijaPoDlg::NaStiloveIzDijaloga()
 {
-    const int i = gfnStartDlgStilKoteIzDijaloga(KlasaStila(), m_pSerija->GetStilKotiranja());
-    if (i >= 0)
-    {
-        Grupe::PopuniStilove(m_cbStil, KlasaStila(), Grupe::NazivStila(KlasaStila(), i));
-        m_pSerija->SetStilKotiranja(Grupe::IzabraniTekst(m_cbStil));
-    }
+    CString stil = m_pSerija->GetStilKotiranja();
+    if (Grupe::StilIzDijaloga(m_cbStil, KlasaStila(), stil)) m_pSerija->SetStilKotiranja(stil);
     RedrawSekcije(false);
 }
 

@@ -21,7 +21,6 @@
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "settings/DefaultStilKoteEntiteta.h"
-#include "settingsdialogs/StilKoteIzDijaloga.h"
 #include "ui/DialogTemplate.h"
 #include "uicontrols/ResourceScope.h"
 #include "uicontrols/StavrixMessageBox.h"
@@ -1139,12 +1138,8 @@ void CKonstSerijaUosnoviDlg::NaStil()
 
 void CKonstSerijaUosnoviDlg::NaStiloveIzDijaloga()
 {
-    const int i = gfnStartDlgStilKoteIzDijaloga(SerijaUOsnovi, m_pSerija->GetStilKotiranja());
-    if (i >= 0)
-    {
-        Grupe::PopuniStilove(m_cbStil, SerijaUOsnovi, Grupe::NazivStila(SerijaUOsnovi, i));
-        m_pSerija->SetStilKotiranja(Grupe::IzabraniTekst(m_cbStil));
-    }
+    CString stil = m_pSerija->GetStilKotiranja();
+    if (Grupe::StilIzDijaloga(m_cbStil, SerijaUOsnovi, stil)) m_pSerija->SetStilKotiranja(stil);
     Crtaj();
 }
 

@@ -25,7 +25,7 @@
 #include "geometryzvx/primitives/Vektor.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "host/HostAppServices.h"
-#include "settings/ConfigList.h"
+#include "settingsdialogs/StilKoteIzDijaloga.h"
 #include "ui/CButton.h"
 #include "ui/CComboBox.h"
 #include "uicontrols/ButtonST.h"
@@ -97,15 +97,7 @@ void CZajednickeGrupeSerije::PopuniStilove(CComboBox& kombo, EKlasaStilaKotiranj
 
 CString CZajednickeGrupeSerije::NazivStila(EKlasaStilaKotiranja klasa, int indeks)
 {
-    CString ime;
-    CBaseManager mgr;
-    if (const CDokument* dok = CDokument::getR(mgr))
-    {
-        const AConfigList* lista = dok->GetStilKoteR().ConfigListR(klasa);
-        if (lista && indeks >= 0 && indeks < lista->Count()) ime = lista->Name(indeks);
-        mgr.closeobj(dok);
-    }
-    return ime;
+    return CKomboOplataIStilova::ImeStila(klasa, indeks);
 }
 
 CString CZajednickeGrupeSerije::IzabraniTekst(CComboBox& kombo)
@@ -298,4 +290,13 @@ void CZajednickeGrupeSerije::UpisiSpojnice(ASerija& serija, ASerija const& izvor
     if (!(pocetak || kraj) || !ProcitajSpojnice(serija.GetParent(), naPocetku, naKraju)) return;
     if (pocetak && naPocetku) serija.PostaviTipPokazivaca(1, izvor.DajTipPokazivaca(1));
     if (kraj && naKraju) serija.PostaviTipPokazivaca(2, izvor.DajTipPokazivaca(2));
+}
+
+bool CZajednickeGrupeSerije::StilIzDijaloga(CComboBox& kombo, EKlasaStilaKotiranja klasa, CString& stil)
+{
+    const int i = gfnStartDlgStilKoteIzDijaloga(klasa, stil);
+    if (i < 0) return false;
+    PopuniStilove(kombo, klasa, NazivStila(klasa, i));
+    stil = IzabraniTekst(kombo);
+    return true;
 }

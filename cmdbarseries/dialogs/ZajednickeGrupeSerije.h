@@ -134,4 +134,9 @@ public:
     // The ends asked for (pocetak, kraj) whose hook on the series' position takes a coupler take
     // izvor's pointer kind of that end; nothing without the position.
     static void UpisiSpojnice(ASerija& serija, ASerija const& izvor, bool pocetak, bool kraj);
+
+    // Opens the dimension-style dialog of the class on stil. A chosen style refills the combo
+    // (PopuniStilove) with it selected, and stil becomes the selected entry; false, nothing
+    // changed, when none is chosen.
+    static bool StilIzDijaloga(CComboBox& kombo, EKlasaStilaKotiranja klasa, CString& stil);
 };
