@@ -877,12 +877,7 @@ void CMontaznaArmaturaDlg::NaOblArm()
 
 void CMontaznaArmaturaDlg::NaKomentar()
 {
-    CString t;
-    if (m_cbKomentar.GetCurSel() >= 0)
-        m_cbKomentar.GetLBText(m_cbKomentar.GetCurSel(), t);
-    else
-        m_cbKomentar.GetWindowText(t);
-    m_pArmatura->SetKomentar(t);
+    m_pArmatura->SetKomentar(CZajednickeGrupeSerije::Komentar(m_cbKomentar));
     Osvezi();
 }
 

@@ -1794,9 +1794,7 @@ BOOL CKonstSerijaPoDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         switch (id)
         {
         case kKomentar:
-            m_nKomentar = m_cbKomentar.GetCurSel();
-            m_strKomentar = Grupe::Komentar(m_cbKomentar);
-            m_pSerija->SetKomentar(m_strKomentar);
+            m_pSerija->SetKomentar(Grupe::ZapamtiKomentar(m_cbKomentar, m_nKomentar, m_strKomentar));
             RedrawSekcije(false);
             return TRUE;
         case 1032:

@@ -1124,9 +1124,7 @@ void CKonstSerijaUosnoviDlg::NaSledeciPresek()
 
 void CKonstSerijaUosnoviDlg::NaKomentar()
 {
-    m_nKomentar = m_cbKomentar.GetCurSel();
-    m_strKomentar = Grupe::Komentar(m_cbKomentar);
-    m_pSerija->SetKomentar(m_strKomentar);
+    m_pSerija->SetKomentar(Grupe::ZapamtiKomentar(m_cbKomentar, m_nKomentar, m_strKomentar));
     Crtaj();
 }
 

@@ -300,3 +300,10 @@ bool CZajednickeGrupeSerije::StilIzDijaloga(CComboBox& kombo, EKlasaStilaKotiran
     stil = IzabraniTekst(kombo);
     return true;
 }
+
+CString CZajednickeGrupeSerije::ZapamtiKomentar(CComboBox& kombo, int& indeks, CString& tekst)
+{
+    indeks = kombo.GetCurSel();
+    tekst = Komentar(kombo);
+    return tekst;
+}

@@ -139,4 +139,8 @@ public:
     // (PopuniStilove) with it selected, and stil becomes the selected entry; false, nothing
     // changed, when none is chosen.
     static bool StilIzDijaloga(CComboBox& kombo, EKlasaStilaKotiranja klasa, CString& stil);
+
+    // A change in the comment combo: indeks takes the selection and tekst the comment (Komentar),
+    // which is returned.
+    static CString ZapamtiKomentar(CComboBox& kombo, int& indeks, CString& tekst);
 };
