@@ -883,8 +883,7 @@ void CMontaznaArmaturaDlg::NaKomentar()
 
 void CMontaznaArmaturaDlg::NaProveru(CButton& box, int& stanje, bool obostrano)
 {
-    stanje = box.GetCheck() == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
-    box.SetCheck(stanje);
+    CZajednickeGrupeSerije::KlikTrostanjsko(box, stanje);
     if (obostrano)
     {
         m_pArmatura->SetObostrano(stanje == BST_CHECKED);

@@ -1702,12 +1702,7 @@ void CKonstSerijaPoDlg::UpisiIzmene()
         }
         return;
     }
-    struct SPolje
-    {
-        CButton& polje;
-        void (*postavi)(AKonstSerijaPresek&, int);
-    };
-    const SPolje polja[] = {
+    const Grupe::STrostanjsko<AKonstSerijaPresek> polja[] = {
         {m_chkSpecifikacija, [](AKonstSerijaPresek& s, int v) { s.SetSpecifikacija(v); }},
         {m_chkObostrano, [](AKonstSerijaPresek& s, int v) { s.SetObostrano(v); }},
         {m_chkRucnoPodesavanje, [](AKonstSerijaPresek& s, int v) { s.PostaviRucnoPodesavanjePrikaza(v); }},
@@ -1717,8 +1712,7 @@ void CKonstSerijaPoDlg::UpisiIzmene()
     {
         auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentW(m_aIdSerija[i]));
         if (!s) continue;
-        for (const SPolje& p : polja)
-            if (p.polje.GetCheck() != BST_INDETERMINATE) p.postavi(*s, p.polje.GetCheck() == BST_CHECKED);
+        Grupe::UpisiTrostanjska(*s, polja);
         if (!komentar.IsEmpty()) s->SetKomentar(komentar);
         if (!stil.IsEmpty()) s->SetStilKotiranja(stil);
         if (m_nKruzici >= 0 && dynamic_cast<CKonstSerijaUpoduznomPreseku*>(s))

@@ -1391,12 +1391,7 @@ bool CKonstSerijaUosnoviDlg::UpisiIzmene()
     }
     else
     {
-        struct SPolje
-        {
-            CButton& polje;
-            void (*postavi)(CKonstSerijaUosnovi&, int);
-        };
-        const SPolje polja[] = {
+        const Grupe::STrostanjsko<CKonstSerijaUosnovi> polja[] = {
             {m_chkSpecifikacija, [](CKonstSerijaUosnovi& s, int v) { s.SetSpecifikacija(v); }},
             {m_chkObostrano, [](CKonstSerijaUosnovi& s, int v) { s.SetObostrano(v); }},
             {m_chkReprezent, [](CKonstSerijaUosnovi& s, int v) { s.SetReprezentskaDuz(v); }},
@@ -1410,8 +1405,7 @@ bool CKonstSerijaUosnoviDlg::UpisiIzmene()
         {
             auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentW(m_aIdSerija[i]));
             if (!s) continue;
-            for (const SPolje& p : polja)
-                if (p.polje.GetCheck() != BST_INDETERMINATE) p.postavi(*s, p.polje.GetCheck() == BST_CHECKED);
+            Grupe::UpisiTrostanjska(*s, polja);
             if (!komentar.IsEmpty()) s->SetKomentar(komentar);
             if (!stil.IsEmpty()) s->SetStilKotiranja(stil);
             s->UpdateParametarSipke();

@@ -7,6 +7,7 @@
 #include "ui/Controls.h"
 #include "settings/KlasaStilaKotiranja.h"
 
+#include <cstddef>
 #include <functional>
 
 class ASerija;
@@ -143,4 +144,18 @@ public:
     // A change in the comment combo: indeks takes the selection and tekst the comment (Komentar),
     // which is returned.
     static CString ZapamtiKomentar(CComboBox& kombo, int& indeks, CString& tekst);
+
+    // A tri-state box of the edit of several series and the setter of its value on one of them.
+    template <class S> struct STrostanjsko
+    {
+        CButton& polje;
+        void (*postavi)(S&, int);
+    };
+    // Each box that is not indeterminate sets its value, 1 checked or 0, on the series.
+    template <class S, std::size_t N>
+    static void UpisiTrostanjska(S& serija, STrostanjsko<S> const (&polja)[N])
+    {
+        for (STrostanjsko<S> const& p : polja)
+            if (p.polje.GetCheck() != BST_INDETERMINATE) p.postavi(serija, p.polje.GetCheck() == BST_CHECKED);
+    }
 };
