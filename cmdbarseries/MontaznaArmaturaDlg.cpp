@@ -895,9 +895,9 @@ void CMontaznaArmaturaDlg::NaProveru(CButton& box, int& stanje, bool obostrano)
 
 void CMontaznaArmaturaDlg::NaIzgled()
 {
-    m_parametriPrikaza.m_nImaPodatke |= kMaskaIzgled;
-    if (!gfnStartDlgPrikazEntitetaIzDijaloga(m_parametriPrikaza,
-                                             CParametriPrikazaEntiteta::evpKonstruktivnaArmatura))
+    if (!CZajednickeGrupeSerije::IzgledIzDijaloga(m_parametriPrikaza, kMaskaIzgled,
+                                                  CParametriPrikazaEntiteta::evpKonstruktivnaArmatura,
+                                                  !m_bIzmena, *m_pArmatura))
         return;
     if (m_parametriPrikaza.m_dKoefVelKote > 0) m_pArmatura->SetKoefVelKote(m_parametriPrikaza.m_dKoefVelKote);
     m_preview.m_nBoja =
@@ -909,13 +909,10 @@ void CMontaznaArmaturaDlg::NaIzgled()
         m_pArmatura->PostaviPunPrikaz(m_parametriPrikaza.m_bPunPrikaz == 1);
         m_pArmatura->PostaviCrtajOkvir(m_parametriPrikaza.m_bCrtajOkvir == 1);
     }
-    m_parametriPrikaza.PrebaciUInstSopstvenePodatkePrikaza(*m_pArmatura);
     if (m_parametriPrikaza.m_bSopstvenaBojaTekstaKote == 1)
         m_tekstKote.m_FontKote.m_nBoja = m_tekstKote.m_FontPozicije.m_nBoja =
             m_parametriPrikaza.m_nSopstvenaBojaTekstaKote;
     Osvezi();
-    if (!m_bIzmena) g_parametriIzgledaKonstruktArm = m_parametriPrikaza;
-    CParametriPrikazaEntiteta::SnimiUReg(CParametriPrikazaEntiteta::evpKonstruktivnaArmatura);
 }
 
 void CMontaznaArmaturaDlg::NaBrisi()

@@ -1548,16 +1548,7 @@ void CKonstSerijaPoDlg::NaIzgled()
     const auto vrsta = m_eTipSerije == eKonstSerijaUPoduznomPreseku
                            ? CParametriPrikazaEntiteta::evpSerijaUPoduznomPreseku
                            : CParametriPrikazaEntiteta::evpSerijaUPoprecnomPreseku;
-    m_parametriPrikaza.m_nImaPodatke |= kMaskaIzgleda;
-    if (gfnStartDlgPrikazEntitetaIzDijaloga(m_parametriPrikaza, vrsta))
-    {
-        if (!m_bEdit)
-            (m_eTipSerije == eKonstSerijaUPoduznomPreseku ? g_parametriIzgledaSerijePoduzPresek
-                                                          : g_parametriIzgledaSerijePopPresek) =
-                m_parametriPrikaza;
-        m_parametriPrikaza.PrebaciUInstSopstvenePodatkePrikaza(*m_pSerija);
-        CParametriPrikazaEntiteta::SnimiUReg(vrsta);
-    }
+    Grupe::IzgledIzDijaloga(m_parametriPrikaza, kMaskaIzgleda, vrsta, !m_bEdit, *m_pSerija);
     RedrawSekcije(false);
 }
 

@@ -1143,16 +1143,14 @@ void CKonstSerijaUosnoviDlg::NaStiloveIzDijaloga()
 
 void CKonstSerijaUosnoviDlg::NaIzgled()
 {
-    m_parametriPrikaza.m_nImaPodatke |= kMaskaIzgleda;
     m_parametriPrikaza.m_bPunPrikaz = s_bPunPrikaz;
     m_parametriPrikaza.m_bRetko = s_bRetko;
     m_parametriPrikaza.m_bPravaGeometrijaReprezenta = s_bSavijanjeURavni;
-    if (gfnStartDlgPrikazEntitetaIzDijaloga(m_parametriPrikaza, CParametriPrikazaEntiteta::evpSerijaUOsnovi))
+    if (Grupe::IzgledIzDijaloga(m_parametriPrikaza, kMaskaIzgleda,
+                                CParametriPrikazaEntiteta::evpSerijaUOsnovi, !m_bEdit, *m_pSerija))
     {
-        if (!m_bEdit) g_parametriIzgledaSerije = m_parametriPrikaza;
         s_bPunPrikaz = m_parametriPrikaza.m_bPunPrikaz ? 1 : 0;
         if (s_bPunPrikaz) s_bRetko = 0;
-        m_parametriPrikaza.PrebaciUInstSopstvenePodatkePrikaza(*m_pSerija);
         s_bRetko = m_parametriPrikaza.m_bRetko ? 1 : 0;
         if (s_bRetko) s_bPunPrikaz = 0;
         s_bSavijanjeURavni = m_parametriPrikaza.m_bPravaGeometrijaReprezenta ? 1 : 0;
@@ -1164,7 +1162,6 @@ void CKonstSerijaUosnoviDlg::NaIzgled()
         m_chkRetko.SetCheck(s_bRetko);
         m_chkSavijanje.SetCheck(s_bSavijanjeURavni);
         OsveziPrikaz();
-        CParametriPrikazaEntiteta::SnimiUReg(CParametriPrikazaEntiteta::evpSerijaUOsnovi);
     }
     Crtaj();
 }

@@ -3,6 +3,7 @@
 #include "cmdbarseries/dialogs/KomboOplataIStilova.h"
 #include "cmdbarseries/dialogs/SegmentSerijeUDijalogu.h"
 
+#include "command/CommandHandlers.h"
 #include "coresvc/Format.h"
 #include "coresvc/OCArray.h"
 #include "entitystore/BaseManager.h"
@@ -13,6 +14,7 @@
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/OblikovanjeArmatureItem.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/ParametriPrikazaEntiteta.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Propis.h"
 #include "entitystore/Serija.h"
@@ -306,4 +308,18 @@ CString CZajednickeGrupeSerije::ZapamtiKomentar(CComboBox& kombo, int& indeks, C
     indeks = kombo.GetCurSel();
     tekst = Komentar(kombo);
     return tekst;
+}
+
+bool CZajednickeGrupeSerije::IzgledIzDijaloga(CParametriPrikazaEntiteta& parametri, int maska, int vrsta,
+                                              bool nov, AInstanca& radni)
+{
+    const auto v = static_cast<CParametriPrikazaEntiteta::EVrstaParam>(vrsta);
+    parametri.m_nImaPodatke |= maska;
+    if (!gfnStartDlgPrikazEntitetaIzDijaloga(parametri, v)) return false;
+    if (nov)
+        if (CParametriPrikazaEntiteta* podrazumevani = CParametriPrikazaEntiteta::DajGlobalne(v))
+            *podrazumevani = parametri;
+    parametri.PrebaciUInstSopstvenePodatkePrikaza(radni);
+    CParametriPrikazaEntiteta::SnimiUReg(v);
+    return true;
 }

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <functional>
 
+class AInstanca;
 class ASerija;
 class CButton;
 class CId;
@@ -17,6 +18,7 @@ class CComboBox;
 class CEditDoubleWithRange;
 class CEditIntegerWithRange;
 class CLinijaSerije;
+class CParametriPrikazaEntiteta;
 class CSegmentLinijeSerije;
 class CWnd;
 template <class T> class OCArray;
@@ -158,4 +160,11 @@ public:
         for (STrostanjsko<S> const& p : polja)
             if (p.polje.GetCheck() != BST_INDETERMINATE) p.postavi(serija, p.polje.GetCheck() == BST_CHECKED);
     }
+
+    // Opens the appearance dialog of display kind vrsta on parametri, the bits of maska offered
+    // as well. Accepted: for a new entity (nov) the parameters become the kind's defaults, the
+    // own colour goes into the working entity and the kind's defaults are saved. False when
+    // cancelled.
+    static bool IzgledIzDijaloga(CParametriPrikazaEntiteta& parametri, int maska, int vrsta, bool nov,
+                                 AInstanca& radni);
 };
