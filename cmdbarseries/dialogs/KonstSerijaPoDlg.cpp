@@ -269,6 +269,7 @@ void CKonstSerijaPoDlg::UcitajSerijeZaIzmenu(CArray<CId> const& serije)
     s_bRucnoPodesavanje = s->DajRucnoPodesavanjePrikaza();
     m_pSerija->SetPrikazSaDebljinom(s->GetPrikazSaDebljinom());
     m_pSerija->SetPrikazZaobljen(s->GetPrikazZaobljen());
+    m_pSerija->SetKoefVelKote(s->GetKoefVelKote());
     m_pSerija->SetSopstvenaBoja(s->GetSopstvenaBoja());
     m_pSerija->PostaviTipPokazivaca(1, s->DajTipPokazivaca(1));
     m_pSerija->PostaviTipPokazivaca(2, s->DajTipPokazivaca(2));
@@ -678,24 +679,11 @@ BOOL CKonstSerijaPoDlg::Inicijalizuj()
         RasporediOfsete();
     }
 
-    if (m_bEdit)
-    {
-        m_parametriPrikaza.m_bCrtajOkvir = m_pSerija->DajCrtajOkvir();
-        m_parametriPrikaza.m_nPrikazSaDebljinom = m_pSerija->GetPrikazSaDebljinom();
-        m_parametriPrikaza.m_bPrikazZaobljen = m_pSerija->GetPrikazZaobljen();
-        m_parametriPrikaza.PrebaciSopstvenePodatkePrikaza(*m_pSerija);
-        m_parametriPrikaza.m_nImaPodatke =
-            (m_eTipSerije == eKonstSerijaUPoduznomPreseku ? g_parametriIzgledaSerijePoduzPresek
-                                                          : g_parametriIzgledaSerijePopPresek)
-                .m_nImaPodatke;
-    }
-    else
-    {
-        m_parametriPrikaza = m_eTipSerije == eKonstSerijaUPoduznomPreseku
-                                 ? g_parametriIzgledaSerijePoduzPresek
-                                 : g_parametriIzgledaSerijePopPresek;
-        m_parametriPrikaza.PrebaciUInstSopstvenePodatkePrikaza(*m_pSerija);
-    }
+    Grupe::PocetniIzgled(m_parametriPrikaza,
+                         m_eTipSerije == eKonstSerijaUPoduznomPreseku
+                             ? CParametriPrikazaEntiteta::evpSerijaUPoduznomPreseku
+                             : CParametriPrikazaEntiteta::evpSerijaUPoprecnomPreseku,
+                         m_bEdit, *m_pSerija);
 
     if (!vise)
     {

@@ -601,22 +601,13 @@ BOOL CKonstSerijaUosnoviDlg::OnInitDialog()
     Grupe::PopuniStilove(m_cbStil, SerijaUOsnovi, m_pSerija->GetStilKotiranja());
     UpdateData(FALSE);
 
+    Grupe::PocetniIzgled(m_parametriPrikaza, CParametriPrikazaEntiteta::evpSerijaUOsnovi, m_bEdit,
+                         *m_pSerija);
     if (m_bEdit)
     {
-        m_parametriPrikaza.m_bCrtajOkvir = m_pSerija->DajCrtajOkvir();
-        m_parametriPrikaza.m_nPrikazSaDebljinom = m_pSerija->GetPrikazSaDebljinom();
-        m_parametriPrikaza.m_dKoefVelKote = m_pSerija->GetKoefVelKote();
-        m_parametriPrikaza.m_bPrikazZaobljen = m_pSerija->GetPrikazZaobljen();
         m_parametriPrikaza.m_bPravaGeometrijaReprezenta = s_bSavijanjeURavni;
         m_parametriPrikaza.m_bPunPrikaz = s_bPunPrikaz;
         m_parametriPrikaza.m_bRetko = s_bRetko;
-        m_parametriPrikaza.m_nImaPodatke = g_parametriIzgledaSerije.m_nImaPodatke;
-        m_parametriPrikaza.PrebaciSopstvenePodatkePrikaza(*m_pSerija);
-    }
-    else
-    {
-        m_parametriPrikaza = g_parametriIzgledaSerije;
-        m_parametriPrikaza.PrebaciUInstSopstvenePodatkePrikaza(*m_pSerija);
     }
 
     if (!vise)

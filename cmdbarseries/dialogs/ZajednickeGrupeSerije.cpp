@@ -323,3 +323,22 @@ bool CZajednickeGrupeSerije::IzgledIzDijaloga(CParametriPrikazaEntiteta& paramet
     CParametriPrikazaEntiteta::SnimiUReg(v);
     return true;
 }
+
+void CZajednickeGrupeSerije::PocetniIzgled(CParametriPrikazaEntiteta& parametri, int vrsta, bool uredjivanje,
+                                           ASerija& radna)
+{
+    const CParametriPrikazaEntiteta* podrazumevani = CParametriPrikazaEntiteta::DajGlobalne(vrsta);
+    if (!podrazumevani) return;
+    if (!uredjivanje)
+    {
+        parametri = *podrazumevani;
+        parametri.PrebaciUInstSopstvenePodatkePrikaza(radna);
+        return;
+    }
+    parametri.m_bCrtajOkvir = radna.DajCrtajOkvir();
+    parametri.m_nPrikazSaDebljinom = radna.GetPrikazSaDebljinom();
+    parametri.m_dKoefVelKote = radna.GetKoefVelKote();
+    parametri.m_bPrikazZaobljen = radna.GetPrikazZaobljen();
+    parametri.PrebaciSopstvenePodatkePrikaza(radna);
+    parametri.m_nImaPodatke = podrazumevani->m_nImaPodatke;
+}

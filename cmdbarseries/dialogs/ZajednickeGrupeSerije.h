@@ -167,4 +167,11 @@ public:
     // cancelled.
     static bool IzgledIzDijaloga(CParametriPrikazaEntiteta& parametri, int maska, int vrsta, bool nov,
                                  AInstanca& radni);
+
+    // The display parameters a series dialog starts with. Editing: the working series' frame,
+    // thickness, dimension size factor, rounded display and own display data, with the flags
+    // word of the defaults of display kind vrsta; new: a copy of those defaults, whose own display
+    // data the working series takes.
+    static void PocetniIzgled(CParametriPrikazaEntiteta& parametri, int vrsta, bool uredjivanje,
+                              ASerija& radna);
 };
