@@ -1,6 +1,4 @@
 #include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
-#include "cmdbarseries/KomandeSerija.h"
-#include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
 #include "cmdbarseries/dialogs/SegmentSerijeUDijalogu.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "command/BiracOplateIPozicije.h"
@@ -34,7 +32,6 @@
 #include "settings/EntityDrawSettings.h"
 #include "ui/DialogTemplate.h"
 #include "ui/System.h"
-#include "uicontrols/ResourceScope.h"
 #include "uicontrols/ToolTipPodesavac.h"
 
 #include <algorithm>
@@ -1542,15 +1539,9 @@ void CKonstSerijaPoDlg::NaIzgled()
 
 void CKonstSerijaPoDlg::NaIzborCrta()
 {
-    CIzborCrtaZaPrikazDlg dlg;
-    dlg.SetLinijaSerije(Linija(), (EtipSerije)m_eTipSerije);
-    INT_PTR rezultat;
-    {
-        CResourceScope resursi(ghKomandeSerijaModul);
-        rezultat = dlg.DoModal();
-    }
-    if (rezultat != IDOK) return;
-    m_pSerija->SetLinijaSerije(dlg.GetLinijaSerije());
+    CLinijaSerije izabrana;
+    if (!Grupe::CrteIzDijaloga(Linija(), m_eTipSerije, izabrana)) return;
+    m_pSerija->SetLinijaSerije(izabrana);
     RedrawSekcije(false);
 }
 

@@ -1,7 +1,5 @@
 #include "cmdbarseries/dialogs/KonstSerijaUosnoviDlg.h"
 
-#include "cmdbarseries/KomandeSerija.h"
-#include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
 #include "cmdbarseries/dialogs/SegmentSerijeUDijalogu.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "command/CommandHandlers.h"
@@ -22,7 +20,6 @@
 #include "geometryzvx/series/LinijaSerije.h"
 #include "settings/DefaultStilKoteEntiteta.h"
 #include "ui/DialogTemplate.h"
-#include "uicontrols/ResourceScope.h"
 #include "uicontrols/StavrixMessageBox.h"
 
 #include <cmath>
@@ -1159,15 +1156,9 @@ void CKonstSerijaUosnoviDlg::NaIzgled()
 
 void CKonstSerijaUosnoviDlg::NaIzborCrta()
 {
-    CIzborCrtaZaPrikazDlg dlg;
-    dlg.SetLinijaSerije(Linija(), eKonstSerijaUOsnovi);
-    INT_PTR rezultat;
-    {
-        CResourceScope resursi(ghKomandeSerijaModul);
-        rezultat = dlg.DoModal();
-    }
-    if (rezultat != IDOK) return;
-    m_pSerija->SetLinijaSerije(dlg.GetLinijaSerije());
+    CLinijaSerije izabrana;
+    if (!Grupe::CrteIzDijaloga(Linija(), eKonstSerijaUOsnovi, izabrana)) return;
+    m_pSerija->SetLinijaSerije(izabrana);
     Crtaj();
 }
 

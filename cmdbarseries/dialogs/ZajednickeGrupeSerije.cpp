@@ -1,5 +1,7 @@
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 
+#include "cmdbarseries/KomandeSerija.h"
+#include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
 #include "cmdbarseries/dialogs/KomboOplataIStilova.h"
 #include "cmdbarseries/dialogs/SegmentSerijeUDijalogu.h"
 
@@ -33,6 +35,7 @@
 #include "uicontrols/ButtonST.h"
 #include "uicontrols/EditDoubleWithRange.h"
 #include "uicontrols/EditIntegerWithRange.h"
+#include "uicontrols/ResourceScope.h"
 
 #include <cmath>
 #include <memory>
@@ -341,4 +344,18 @@ void CZajednickeGrupeSerije::PocetniIzgled(CParametriPrikazaEntiteta& parametri,
     parametri.m_bPrikazZaobljen = radna.GetPrikazZaobljen();
     parametri.PrebaciSopstvenePodatkePrikaza(radna);
     parametri.m_nImaPodatke = podrazumevani->m_nImaPodatke;
+}
+
+bool CZajednickeGrupeSerije::CrteIzDijaloga(CLinijaSerije const& linija, int tip, CLinijaSerije& izabrana)
+{
+    CIzborCrtaZaPrikazDlg dlg;
+    dlg.SetLinijaSerije(linija, static_cast<EtipSerije>(tip));
+    INT_PTR rezultat;
+    {
+        CResourceScope resursi(ghKomandeSerijaModul);
+        rezultat = dlg.DoModal();
+    }
+    if (rezultat != IDOK) return false;
+    izabrana = dlg.GetLinijaSerije();
+    return true;
 }

@@ -174,4 +174,8 @@ public:
     // data the working series takes.
     static void PocetniIzgled(CParametriPrikazaEntiteta& parametri, int vrsta, bool uredjivanje,
                               ASerija& radna);
+
+    // Opens the choice of drawn bars on the line of series kind tip; true, izabrana the line chosen
+    // there, when accepted.
+    static bool CrteIzDijaloga(CLinijaSerije const& linija, int tip, CLinijaSerije& izabrana);
 };

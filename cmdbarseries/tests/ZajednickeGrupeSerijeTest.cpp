@@ -1,7 +1,8 @@
 // What the common groups of all series dialogs decide about a line in section: the side offsets
-// moved one by one or to a common value, the picked angle, and the couplers of a position read and
-// written back to its series.
+// moved one by one or to a common value, the picked angle, the couplers of a position read and
+// written back to its series, and the line chosen in the dialog of drawn bars.
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
+#include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
 #include "command/tests/PozicijeOplataFixture.h"
 #include "entitystore/Id.h"
 #include "entitystore/PozicijaSipke.h"
@@ -9,11 +10,13 @@
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
+#include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace ZajednickeGrupeSerijeTests
 {
@@ -122,11 +125,12 @@ TEST(ZajednickeGrupeSerijeTest, CouplersOfAMissingPositionAreCleared)
     EXPECT_EQ(0, kraj);
 }
 
-class SpojniceSerijeTest : public PozicijeOplataFixture
+// A drawing with positions and series.
+class GrupeUCrtezuTest : public PozicijeOplataFixture
 {
 };
 
-TEST_F(SpojniceSerijeTest, OnlyTheAskedEndsWithACouplerHookTakeTheSourcesPointerKinds)
+TEST_F(GrupeUCrtezuTest, OnlyTheAskedEndsWithACouplerHookTakeTheSourcesPointerKinds)
 {
     // Hook kind 3 takes a coupler, kind 1 does not.
     const struct
@@ -172,5 +176,40 @@ TEST_F(SpojniceSerijeTest, OnlyTheAskedEndsWithACouplerHookTakeTheSourcesPointer
     G::UpisiSpojnice(bezPozicije, izvor, true, true);
     EXPECT_EQ(tpBezSimbola, bezPozicije.DajTipPokazivaca(1));
     EXPECT_EQ(tpBezSimbola, bezPozicije.DajTipPokazivaca(2));
+}
+
+TEST_F(GrupeUCrtezuTest, AnAcceptedChoiceOfDrawnBarsGivesItsLineACancelledOneNothing)
+{
+    CIzborCrtaZaPrikazDlg::RegistrujResurse((HINSTANCE)0x23004);
+    // One segment of 8 bars, all drawn; the dialog keeps only the last one.
+    CLinijaSerije linija = Linija(CTacka(700, 0, 0), 0);
+    ASSERT_TRUE(linija.SetBrojKomadaNaSegmentu(0, 8));
+    auto crtane = [](CLinijaSerije const& l)
+    {
+        CArray<int> s, b, c, k;
+        CArray<double> p;
+        l.DajPodatkeCrtaZaIzbor(s, b, p, c, k);
+        return std::vector<int>(c.GetData(), c.GetData() + c.GetSize());
+    };
+    for (int kraj : {IDOK, IDCANCEL})
+    {
+        SCOPED_TRACE(kraj);
+        ui::test::Driver driver;
+        driver.ExpectDialog(CIzborCrtaZaPrikazDlg::IDD,
+                            [&](CDialog& d)
+                            {
+                                ui::test::ReplaceText(d.GetDlgItem(CIzborCrtaZaPrikazDlg::kSpisak)->m_hWnd,
+                                                      L"8");
+                                ui::test::Click(d.GetDlgItem(kraj)->m_hWnd);
+                            });
+        CLinijaSerije izabrana = Linija(CTacka(0, 300, 0), 0);
+        const CLinijaSerije pre = izabrana;
+        EXPECT_EQ(kraj == IDOK, G::CrteIzDijaloga(linija, eKonstSerijaUOsnovi, izabrana));
+        EXPECT_TRUE(driver.Failures().empty());
+        if (kraj == IDOK)
+            EXPECT_EQ((std::vector<int>{0, 0, 0, 0, 0, 0, 0, 1}), crtane(izabrana));
+        else
+            EXPECT_TRUE(IsteTacke(pre, izabrana));
+    }
 }
 } // namespace ZajednickeGrupeSerijeTests
