@@ -1426,12 +1426,7 @@ void CKonstSerijaPoDlg::NaDodajBrisi(bool dodaj)
 
 void CKonstSerijaPoDlg::NaKatanac()
 {
-    const int k = TekuciSegment();
-    CLinijaSerije kopija(Linija());
-    kopija.PostaviOdrzavajBrojKomada(k, kopija.DajOdrzavajBrojKomada(k) ? 0 : 1);
-    PostaviLinijuSerije(kopija);
-    OsveziSegment(true);
-    if (m_prikazLinije.m_hWnd) m_prikazLinije.RequestRedraw();
+    Grupe::PrebaciKatanac(*this, m_prikazLinije, TekuciSegment());
 }
 
 void CKonstSerijaPoDlg::NaOfset(int strana)

@@ -946,12 +946,7 @@ void CKonstSerijaUosnoviDlg::NaDodajBrisi(bool dodaj)
 
 void CKonstSerijaUosnoviDlg::NaKatanac()
 {
-    const int k = TekuciSegment();
-    CLinijaSerije kopija(Linija());
-    kopija.PostaviOdrzavajBrojKomada(k, kopija.DajOdrzavajBrojKomada(k) ? 0 : 1);
-    PostaviLinijuSerije(kopija);
-    OsveziSegment(true);
-    if (m_prikazLinije.m_hWnd) m_prikazLinije.RequestRedraw();
+    Grupe::PrebaciKatanac(*this, m_prikazLinije, TekuciSegment());
 }
 
 void CKonstSerijaUosnoviDlg::NaSumuL()

@@ -4,6 +4,8 @@
 #include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
 #include "cmdbarseries/dialogs/KomboOplataIStilova.h"
 #include "cmdbarseries/dialogs/SegmentSerijeUDijalogu.h"
+#include "cmdbarseries/previews/AInterfaceKaDijalogu.h"
+#include "cmdbarseries/previews/EditWithCmndGCLinijaSerije.h"
 
 #include "command/CommandHandlers.h"
 #include "coresvc/Format.h"
@@ -358,4 +360,14 @@ bool CZajednickeGrupeSerije::CrteIzDijaloga(CLinijaSerije const& linija, int tip
     if (rezultat != IDOK) return false;
     izabrana = dlg.GetLinijaSerije();
     return true;
+}
+
+void CZajednickeGrupeSerije::PrebaciKatanac(AInterfaceKaDijalogu& dijalog,
+                                            CEditWithCmndGCLinijaSerije& prikaz, int k)
+{
+    CLinijaSerije kopija(*dijalog.DajLinijuSerije());
+    kopija.PostaviOdrzavajBrojKomada(k, kopija.DajOdrzavajBrojKomada(k) ? 0 : 1);
+    dijalog.PostaviLinijuSerije(kopija);
+    dijalog.PromenjenSegment(k);
+    if (prikaz.m_hWnd) prikaz.RequestRedraw();
 }

@@ -11,10 +11,12 @@
 #include <functional>
 
 class AInstanca;
+class AInterfaceKaDijalogu;
 class ASerija;
 class CButton;
 class CId;
 class CComboBox;
+class CEditWithCmndGCLinijaSerije;
 class CEditDoubleWithRange;
 class CEditIntegerWithRange;
 class CLinijaSerije;
@@ -178,4 +180,9 @@ public:
     // Opens the choice of drawn bars on the line of series kind tip; true, izabrana the line chosen
     // there, when accepted.
     static bool CrteIzDijaloga(CLinijaSerije const& linija, int tip, CLinijaSerije& izabrana);
+
+    // A click on the lock of segment k: the dialog's line keeps the segment's count or stops
+    // keeping it, the dialog shows the segment anew (PromenjenSegment) and the line preview is
+    // redrawn.
+    static void PrebaciKatanac(AInterfaceKaDijalogu& dijalog, CEditWithCmndGCLinijaSerije& prikaz, int k);
 };
