@@ -1,5 +1,4 @@
 #include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
-#include "cmdbarseries/dialogs/SegmentSerijeUDijalogu.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "command/BiracOplateIPozicije.h"
 #include "command/CommandHandlers.h"
@@ -1372,25 +1371,16 @@ void CKonstSerijaPoDlg::NaL()
 
 void CKonstSerijaPoDlg::NaE()
 {
-    const int k = TekuciSegment();
-    const double e = m_edE.GetValue();
-    if (CToler::Razliciti(e, Linija().GetSegmenteLS()[k].GetRazmak(), Tol()))
-    {
-        CLinijaSerije kopija(Linija());
-        if (PostaviRazmakSegmenta(kopija, k, e)) PrimeniLiniju(kopija, false, true);
-    }
+    CLinijaSerije nova;
+    if (Grupe::SaRazmakom(Linija(), TekuciSegment(), m_edE.GetValue(), nova))
+        PrimeniLiniju(nova, false, true);
     OsveziSegment(true);
 }
 
 void CKonstSerijaPoDlg::NaN()
 {
-    const int k = TekuciSegment();
-    const int n = m_edN.GetValue();
-    if (n != Grupe::PrikazaniBrojKomada(Linija(), k))
-    {
-        CLinijaSerije kopija(Linija());
-        if (kopija.SetBrojKomadaNaSegmentu(k, n)) PrimeniLiniju(kopija, false);
-    }
+    CLinijaSerije nova;
+    if (Grupe::SaBrojemKomada(Linija(), TekuciSegment(), m_edN.GetValue(), nova)) PrimeniLiniju(nova, false);
     OsveziSegment(true);
 }
 

@@ -1,6 +1,5 @@
 #include "cmdbarseries/dialogs/KonstSerijaUosnoviDlg.h"
 
-#include "cmdbarseries/dialogs/SegmentSerijeUDijalogu.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "command/CommandHandlers.h"
 #include "coresvc/Translator.h"
@@ -905,25 +904,15 @@ void CKonstSerijaUosnoviDlg::NaL()
 
 void CKonstSerijaUosnoviDlg::NaE()
 {
-    const int k = TekuciSegment();
-    const double e = m_edE.GetValue();
-    if (CToler::Razliciti(e, Linija().GetSegmenteLS()[k].GetRazmak(), Tol()))
-    {
-        CLinijaSerije kopija(Linija());
-        if (PostaviRazmakSegmenta(kopija, k, e)) PrimeniLiniju(kopija);
-    }
+    CLinijaSerije nova;
+    if (Grupe::SaRazmakom(Linija(), TekuciSegment(), m_edE.GetValue(), nova)) PrimeniLiniju(nova);
     OsveziSegment(true);
 }
 
 void CKonstSerijaUosnoviDlg::NaN()
 {
-    const int k = TekuciSegment();
-    const int n = m_edN.GetValue();
-    if (n != Grupe::PrikazaniBrojKomada(Linija(), k))
-    {
-        CLinijaSerije kopija(Linija());
-        if (kopija.SetBrojKomadaNaSegmentu(k, n)) PrimeniLiniju(kopija);
-    }
+    CLinijaSerije nova;
+    if (Grupe::SaBrojemKomada(Linija(), TekuciSegment(), m_edN.GetValue(), nova)) PrimeniLiniju(nova);
     OsveziSegment(true);
 }
 

@@ -371,3 +371,22 @@ void CZajednickeGrupeSerije::PrebaciKatanac(AInterfaceKaDijalogu& dijalog,
     dijalog.PromenjenSegment(k);
     if (prikaz.m_hWnd) prikaz.RequestRedraw();
 }
+
+bool CZajednickeGrupeSerije::SaRazmakom(CLinijaSerije const& linija, int k, double razmak,
+                                        CLinijaSerije& nova)
+{
+    if (!CToler::Razliciti(razmak, linija.GetSegmenteLS()[k].GetRazmak(), CToler::gDefltTol)) return false;
+    CLinijaSerije kopija(linija);
+    if (!PostaviRazmakSegmenta(kopija, k, razmak)) return false;
+    nova = kopija;
+    return true;
+}
+
+bool CZajednickeGrupeSerije::SaBrojemKomada(CLinijaSerije const& linija, int k, int broj, CLinijaSerije& nova)
+{
+    if (broj == PrikazaniBrojKomada(linija, k)) return false;
+    CLinijaSerije kopija(linija);
+    if (!kopija.SetBrojKomadaNaSegmentu(k, broj)) return false;
+    nova = kopija;
+    return true;
+}

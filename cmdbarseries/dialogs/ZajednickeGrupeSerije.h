@@ -185,4 +185,9 @@ public:
     // keeping it, the dialog shows the segment anew (PromenjenSegment) and the line preview is
     // redrawn.
     static void PrebaciKatanac(AInterfaceKaDijalogu& dijalog, CEditWithCmndGCLinijaSerije& prikaz, int k);
+
+    // The line with the typed spacing or count of segment k; false, nova untouched, when the value
+    // is what the segment has (the count as the "n=" field shows it) or the line refuses it.
+    static bool SaRazmakom(CLinijaSerije const& linija, int k, double razmak, CLinijaSerije& nova);
+    static bool SaBrojemKomada(CLinijaSerije const& linija, int k, int broj, CLinijaSerije& nova);
 };
