@@ -59,11 +59,6 @@ const CToler& Tol()
     return CToler::gDefltTol;
 }
 
-double Stepeni(double radijani)
-{
-    return radijani * 180.0 / std::numbers::pi;
-}
-
 // Shows the current value and answers whether the typed one is what the field shows of it: the
 // comparison at the field's precision.
 bool KaoPrikazano(CEditDoubleWithRange& polje, double tekuce, double uneto)
@@ -1192,9 +1187,7 @@ void CKonstSerijaPoDlg::OsveziFn()
 
 void CKonstSerijaPoDlg::OsveziUgao()
 {
-    double ugao = std::fmod(Stepeni(Linija().GetUgao()), 360.0);
-    if (ugao < 0) ugao += 360.0;
-    m_edUgaoA.SetValue(ugao, true);
+    m_edUgaoA.SetValue(Grupe::UgaoUStepenima(Linija()), true);
 }
 
 void CKonstSerijaPoDlg::OsveziSumuL()
@@ -1301,9 +1294,7 @@ void CKonstSerijaPoDlg::NaVisinu()
 void CKonstSerijaPoDlg::NaUgao()
 {
     const double v = m_edUgaoA.GetValue();
-    double prikazan = std::fmod(Stepeni(Linija().GetUgao()), 360.0);
-    if (prikazan < 0) prikazan += 360.0;
-    if (std::abs(v - prikazan) < 0.01) return;
+    if (std::abs(v - Grupe::UgaoUStepenima(Linija())) < 0.01) return;
     double ugao = std::fmod(v * std::numbers::pi / 180.0, 2 * std::numbers::pi);
     if (ugao < 0) ugao += 2 * std::numbers::pi;
     CLinijaSerije kopija(Linija());

@@ -797,9 +797,7 @@ void CKonstSerijaUosnoviDlg::OsveziRadijalno()
 
 void CKonstSerijaUosnoviDlg::OsveziUgao()
 {
-    double ugao = std::fmod(Stepeni(Linija().GetUgao()), 360.0);
-    if (ugao < 0) ugao += 360.0;
-    m_edUgao.SetValue(ugao, true);
+    m_edUgao.SetValue(Grupe::UgaoUStepenima(Linija()), true);
 }
 
 void CKonstSerijaUosnoviDlg::OsveziSumuL()
@@ -984,9 +982,7 @@ void CKonstSerijaUosnoviDlg::NaFn()
 void CKonstSerijaUosnoviDlg::NaUgao()
 {
     const double v = m_edUgao.GetValue();
-    double prikazan = std::fmod(Stepeni(Linija().GetUgao()), 360.0);
-    if (prikazan < 0) prikazan += 360.0;
-    if (std::abs(v - prikazan) < 0.01) return;
+    if (std::abs(v - Grupe::UgaoUStepenima(Linija())) < 0.01) return;
     CLinijaSerije kopija(Linija());
     if (Linija().GetRadijalno())
     {

@@ -41,6 +41,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 int CZajednickeGrupeSerije::KlikTrostanjsko(CButton& polje, int& zapamceno)
 {
@@ -389,4 +390,10 @@ bool CZajednickeGrupeSerije::SaBrojemKomada(CLinijaSerije const& linija, int k, 
     if (!kopija.SetBrojKomadaNaSegmentu(k, broj)) return false;
     nova = kopija;
     return true;
+}
+
+double CZajednickeGrupeSerije::UgaoUStepenima(CLinijaSerije const& linija)
+{
+    const double ugao = std::fmod(linija.GetUgao() * 180.0 / std::numbers::pi, 360.0);
+    return ugao < 0 ? ugao + 360.0 : ugao;
 }

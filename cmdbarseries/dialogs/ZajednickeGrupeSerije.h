@@ -190,4 +190,7 @@ public:
     // is what the segment has (the count as the "n=" field shows it) or the line refuses it.
     static bool SaRazmakom(CLinijaSerije const& linija, int k, double razmak, CLinijaSerije& nova);
     static bool SaBrojemKomada(CLinijaSerije const& linija, int k, int broj, CLinijaSerije& nova);
+
+    // The angle of the line in degrees, from 0 up to 360, as the angle field shows it.
+    static double UgaoUStepenima(CLinijaSerije const& linija);
 };
