@@ -238,6 +238,14 @@ void CMontaznaArmaturaDlg::ZajednickaPriprema()
     m_bIzmena = 0;
 }
 
+void CMontaznaArmaturaDlg::PostaviPocetniRazmak()
+{
+    if (gm_nBrojKomada == -1)
+        m_pArmatura->SetRazmak(CLinijaSerije::gm_dPoslednjiZadatRazmak);
+    else
+        m_pArmatura->SetLEN(0, gm_dRazmak, gm_nBrojKomada);
+}
+
 void CMontaznaArmaturaDlg::InitZaLiniju(CDuz const& duz, CVektor const& normala)
 {
     m_nVrsta = CMontaznaArmatura::evLinija;
@@ -255,10 +263,7 @@ void CMontaznaArmaturaDlg::InitZaOblast(CDuz2d const& pravac, CPovrsina3d const&
     m_duzPravac = pravac;
     m_pArmatura->PostaviPov3dOblasti(oblast);
     m_pArmatura->OdrediPocetnuDuz2dLinijeSerije(pravac);
-    if (gm_nBrojKomada == -1)
-        m_pArmatura->SetRazmak(CLinijaSerije::gm_dPoslednjiZadatRazmak);
-    else
-        m_pArmatura->SetLEN(0, gm_dRazmak, gm_nBrojKomada);
+    PostaviPocetniRazmak();
     if (m_parametriPrikaza.m_dKoefVelKote > 0) m_pArmatura->SetKoefVelKote(m_parametriPrikaza.m_dKoefVelKote);
     m_pArmatura->PostaviPunPrikaz(m_parametriPrikaza.m_bPunPrikaz == 1);
     m_pArmatura->PostaviCrtajOkvir(m_parametriPrikaza.m_bCrtajOkvir == 1);
@@ -273,10 +278,7 @@ void CMontaznaArmaturaDlg::InitZaPresek(CPoliLinija3d const& presek, CVektor con
     m_nVrsta = CMontaznaArmatura::evPresek;
     m_pArmatura->PostaviVrstu(m_nVrsta);
     m_pArmatura->PostaviPoli3dPreseka3(presek, normala);
-    if (gm_nBrojKomada == -1)
-        m_pArmatura->SetRazmak(CLinijaSerije::gm_dPoslednjiZadatRazmak);
-    else
-        m_pArmatura->SetLEN(0, gm_dRazmak, gm_nBrojKomada);
+    PostaviPocetniRazmak();
     m_pArmatura->OsveziParametreSipakaZaSlucaj3();
     m_parametriPrikaza.m_nImaPodatke = kMaskaLinija;
     m_pArmatura->SetObostrano(0);
