@@ -11,7 +11,6 @@
 #include "entitystore/CelikItem.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/DokumentStilKote.h"
-#include "entitystore/EntityIdArray.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/OblikovanjeArmatureItem.h"
 #include "entitystore/Oplata.h"
@@ -1685,16 +1684,7 @@ void CKonstSerijaPoDlg::NapraviNovuSeriju()
         d->SetTekucaPozicija(m_idPozicija);
         mgr.closeobj(d);
     }
-    auto* pozicija = dynamic_cast<CPozicijaSipke*>(mgr.getobjW(m_idPozicija));
-    if (!pozicija)
-    {
-        // No position to take it: nothing is left behind.
-        delete nova;
-        return;
-    }
-    // The array deletes an entity it refuses and answers a null id.
-    m_idNoveSerije = std::unique_ptr<AEntityIdArray>(pozicija->EntityArrayW(1))->DodajNovi(nova, mgr);
-    mgr.closeobj(pozicija);
+    m_idNoveSerije = Grupe::DodajSeriju(mgr, m_idPozicija, nova);
 }
 
 void CKonstSerijaPoDlg::OnOK()

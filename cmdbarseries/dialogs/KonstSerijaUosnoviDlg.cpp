@@ -7,7 +7,6 @@
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/DokumentStilKote.h"
-#include "entitystore/EntityIdArray.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
@@ -1414,23 +1413,14 @@ void CKonstSerijaUosnoviDlg::NapraviNovuSeriju()
     CBaseManager mgr;
     S4Entity* sipka = mgr.getentR(m_idSipke);
     const CId idPozicije = sipka ? sipka->GetParent() : m_pSerija->GetParent();
-    auto* pozicija = dynamic_cast<CPozicijaSipke*>(mgr.getobjW(idPozicije));
-    if (!pozicija)
-    {
-        delete nova;
-        if (sipka) mgr.closeent(sipka);
-        return;
-    }
-    // The array deletes an entity it refuses and answers a null id.
-    m_idNoveSerije = std::unique_ptr<AEntityIdArray>(pozicija->EntityArrayW(1))->DodajNovi(nova, mgr);
+    if (sipka) mgr.closeent(sipka);
+    m_idNoveSerije = Grupe::DodajSeriju(mgr, idPozicije, nova);
     if (!m_idNoveSerije.IsNull())
         if (CDokument* dok = CDokument::getW(mgr))
         {
             dok->SetTekucaPozicija(idPozicije);
             mgr.closeobj(dok);
         }
-    mgr.closeobj(pozicija);
-    if (sipka) mgr.closeent(sipka);
 }
 
 void CKonstSerijaUosnoviDlg::OnOK()

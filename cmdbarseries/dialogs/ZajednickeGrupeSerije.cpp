@@ -14,6 +14,7 @@
 #include "entitystore/BazaKomentara.h"
 #include "entitystore/CelikItem.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/EntityIdArray.h"
 #include "entitystore/DokumentStilKote.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/OblikovanjeArmatureItem.h"
@@ -396,4 +397,18 @@ double CZajednickeGrupeSerije::UgaoUStepenima(CLinijaSerije const& linija)
 {
     const double ugao = std::fmod(linija.GetUgao() * 180.0 / std::numbers::pi, 360.0);
     return ugao < 0 ? ugao + 360.0 : ugao;
+}
+
+CId CZajednickeGrupeSerije::DodajSeriju(CBaseManager& mgr, CId const& pozicija, ASerija* nova)
+{
+    auto* p = dynamic_cast<CPozicijaSipke*>(mgr.getobjW(pozicija));
+    if (!p)
+    {
+        delete nova;
+        return CId();
+    }
+    // The array deletes an entity it refuses and answers a null id.
+    const CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->DodajNovi(nova, mgr);
+    mgr.closeobj(p);
+    return id;
 }

@@ -13,6 +13,7 @@
 class AInstanca;
 class AInterfaceKaDijalogu;
 class ASerija;
+class CBaseManager;
 class CButton;
 class CId;
 class CComboBox;
@@ -193,4 +194,8 @@ public:
 
     // The angle of the line in degrees, from 0 up to 360, as the angle field shows it.
     static double UgaoUStepenima(CLinijaSerije const& linija);
+
+    // Adds the new series to the series of the constant position; its id, or a null id when the
+    // position is missing or refuses it, the series then deleted.
+    static CId DodajSeriju(CBaseManager& mgr, CId const& pozicija, ASerija* nova);
 };
