@@ -10,7 +10,6 @@
 #include "entitystore/BazaKomentara.h"
 #include "entitystore/CelikItem.h"
 #include "entitystore/Dokument.h"
-#include "entitystore/DokumentStilKote.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/OblikovanjeArmatureItem.h"
 #include "entitystore/Oplata.h"
@@ -467,15 +466,7 @@ BOOL CKonstSerijaPoDlg::Inicijalizuj()
     }
     else if (prvo)
     {
-        CBaseManager mgr;
-        if (const CDokument* d = Dokument(mgr))
-        {
-            m_pSerija->SetStilKotiranja(d->GetStilKoteR().DajDefaultNazivStila(
-                m_eTipSerije == eKonstSerijaUPoduznomPreseku ? SerijaUPoduznomPreseku
-                                                             : SerijaUPoprecnomPreseku,
-                0));
-            mgr.closeobj(d);
-        }
+        Grupe::PostaviPodrazumevaniStil(*m_pSerija, KlasaStila());
         m_pSerija->PostaviRucnoPodesavanjePrikaza(s_bRucnoPodesavanje);
     }
 

@@ -6,7 +6,6 @@
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
-#include "entitystore/DokumentStilKote.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
@@ -236,14 +235,7 @@ void CKonstSerijaUosnoviDlg::UcitajLinijuSerije(CLinijaSerije const& linija)
 {
     m_pSerija->SetLinijaSerije(linija);
     m_pSerija->PostaviJeLiPravaGeometrijaReprezenta(s_bSavijanjeURavni);
-    {
-        CBaseManager mgr;
-        if (const CDokument* dok = CDokument::getR(mgr))
-        {
-            m_pSerija->SetStilKotiranja(dok->GetStilKoteR().DajDefaultNazivStila(SerijaUOsnovi, 0));
-            mgr.closeobj(dok);
-        }
-    }
+    Grupe::PostaviPodrazumevaniStil(*m_pSerija, SerijaUOsnovi);
     m_prikazLinije.SetTipPrikaza(eKonstSerijaUOsnovi);
     m_prikazLinije.NapuniKesh(Linija());
 }
@@ -530,12 +522,7 @@ BOOL CKonstSerijaUosnoviDlg::OnInitDialog()
     }
     else if (m_bPrvoPrikazivanje)
     {
-        CBaseManager mgr;
-        if (const CDokument* dok = CDokument::getR(mgr))
-        {
-            m_pSerija->SetStilKotiranja(dok->GetStilKoteR().DajDefaultNazivStila(SerijaUOsnovi, 0));
-            mgr.closeobj(dok);
-        }
+        Grupe::PostaviPodrazumevaniStil(*m_pSerija, SerijaUOsnovi);
         s_bReprezent = 0;
     }
 

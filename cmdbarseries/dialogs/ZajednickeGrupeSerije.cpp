@@ -412,3 +412,14 @@ CId CZajednickeGrupeSerije::DodajSeriju(CBaseManager& mgr, CId const& pozicija, 
     mgr.closeobj(p);
     return id;
 }
+
+void CZajednickeGrupeSerije::PostaviPodrazumevaniStil(ASerija& serija, EKlasaStilaKotiranja klasa)
+{
+    if (!acdbHostApplicationServices()->workingDatabase()) return;
+    CBaseManager mgr;
+    if (const CDokument* dok = CDokument::getR(mgr))
+    {
+        serija.SetStilKotiranja(dok->GetStilKoteR().DajDefaultNazivStila(klasa, 0));
+        mgr.closeobj(dok);
+    }
+}

@@ -198,4 +198,7 @@ public:
     // Adds the new series to the series of the constant position; its id, or a null id when the
     // position is missing or refuses it, the series then deleted.
     static CId DodajSeriju(CBaseManager& mgr, CId const& pozicija, ASerija* nova);
+
+    // The series takes the document's default style of the class; unchanged without a document.
+    static void PostaviPodrazumevaniStil(ASerija& serija, EKlasaStilaKotiranja klasa);
 };
