@@ -405,12 +405,7 @@ BOOL CKonstSerijaPoDlg::OnInitDialog()
         ugao->ShowWindow(m_eTipSerije == eKonstSerijaUPoduznomPreseku ? SW_SHOW : SW_HIDE);
     if (CWnd* izgled = GetDlgItem(23079)) izgled->ShowWindow(ViseSerija() ? SW_HIDE : SW_SHOW);
 
-    m_btnSpojnicaPoc.SetEnumSource(&m_nSpojnicaPoc);
-    m_btnSpojnicaPoc.PostaviZaLevuStranu(1);
-    m_btnSpojnicaPoc.PostaviOsveziRoditelja(0);
-    m_btnSpojnicaKraj.SetEnumSource(&m_nSpojnicaKraj);
-    m_btnSpojnicaKraj.PostaviZaLevuStranu(0);
-    m_btnSpojnicaKraj.PostaviOsveziRoditelja(0);
+    Grupe::PripremiSpojnice(m_btnSpojnicaPoc, m_nSpojnicaPoc, m_btnSpojnicaKraj, m_nSpojnicaKraj);
 
     if (!m_bEdit && !PostojiPozicijaZaSerijuUPreseku())
     {

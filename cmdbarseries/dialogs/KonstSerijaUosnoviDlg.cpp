@@ -474,14 +474,9 @@ BOOL CKonstSerijaUosnoviDlg::OnInitDialog()
     m_btnIzborCrta.SetIcon(CButtonST::hIconPodesavanje);
     m_btnPresek.SetIcon(CButtonST::hIconPromenaUsmerenja);
 
-    m_btnSpojnicaPoc.PostaviZaLevuStranu(1);
-    m_btnSpojnicaKraj.PostaviZaLevuStranu(0);
-    m_btnSpojnicaPoc.SetEnumSource(&m_nSpojnicaPoc);
-    m_btnSpojnicaKraj.SetEnumSource(&m_nSpojnicaKraj);
+    Grupe::PripremiSpojnice(m_btnSpojnicaPoc, m_nSpojnicaPoc, m_btnSpojnicaKraj, m_nSpojnicaKraj);
     m_btnSloj.SetEnumSource(&m_nSloj);
-    for (CBitmapBtnST* b :
-         {(CBitmapBtnST*)&m_btnSpojnicaPoc, (CBitmapBtnST*)&m_btnSpojnicaKraj, (CBitmapBtnST*)&m_btnSloj})
-        b->PostaviOsveziRoditelja(0);
+    m_btnSloj.PostaviOsveziRoditelja(0);
 
     m_slikePozicija.DeleteImageList();
     m_slikePozicija.Create(kSlikeBrojeva, 14, 1, RGB(192, 192, 192));

@@ -35,6 +35,7 @@
 #include "settingsdialogs/StilKoteIzDijaloga.h"
 #include "ui/CButton.h"
 #include "ui/CComboBox.h"
+#include "uicontrols/BitmapBtnST.h"
 #include "uicontrols/ButtonST.h"
 #include "uicontrols/EditDoubleWithRange.h"
 #include "uicontrols/EditIntegerWithRange.h"
@@ -422,4 +423,15 @@ void CZajednickeGrupeSerije::PostaviPodrazumevaniStil(ASerija& serija, EKlasaSti
         serija.SetStilKotiranja(dok->GetStilKoteR().DajDefaultNazivStila(klasa, 0));
         mgr.closeobj(dok);
     }
+}
+
+void CZajednickeGrupeSerije::PripremiSpojnice(CBitmapBtnSTSpojnica& pocetak, int& naPocetku,
+                                              CBitmapBtnSTSpojnica& kraj, int& naKraju)
+{
+    pocetak.SetEnumSource(&naPocetku);
+    pocetak.PostaviZaLevuStranu(1);
+    pocetak.PostaviOsveziRoditelja(0);
+    kraj.SetEnumSource(&naKraju);
+    kraj.PostaviZaLevuStranu(0);
+    kraj.PostaviOsveziRoditelja(0);
 }

@@ -14,6 +14,7 @@ class AInstanca;
 class AInterfaceKaDijalogu;
 class ASerija;
 class CBaseManager;
+class CBitmapBtnSTSpojnica;
 class CButton;
 class CId;
 class CComboBox;
@@ -201,4 +202,9 @@ public:
 
     // The series takes the document's default style of the class; unchanged without a document.
     static void PostaviPodrazumevaniStil(ASerija& serija, EKlasaStilaKotiranja klasa);
+
+    // The coupler buttons of the start (left side) and of the end, bound to their values; neither
+    // refreshes its parent itself.
+    static void PripremiSpojnice(CBitmapBtnSTSpojnica& pocetak, int& naPocetku, CBitmapBtnSTSpojnica& kraj,
+                                 int& naKraju);
 };
