@@ -1,9 +1,5 @@
 #include "cmdbarseries/dialogs/PromSerijaUosnoviDlg.h"
-#include "cmdbarseries/KomandeSerija.h"
-#include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
-#include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
 #include "cmdbarseries/dialogs/ListaPozicijaSerije.h"
-#include "cmdbarseries/dialogs/SegmentSerijeUDijalogu.h"
 #include "cmdbarseries/dialogs/UpisPromSerijeUosnovi.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
@@ -21,12 +17,8 @@
 #include "entitystore/Sipka.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
-#include "gfxcontext/CrtezSipke.h"
 #include "host/HostAppServices.h"
 #include "settings/DefaultStilKoteEntiteta.h"
-#include "settings/EntityDrawSettings.h"
-#include "settingsdialogs/StilKoteIzDijaloga.h"
-#include "uicontrols/ResourceScope.h"
 #include "entitystore/PodaciZaDCCrtanjeSerije.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
@@ -674,8 +666,7 @@ BOOL CPromSerijaUosnoviDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         switch (id)
         {
         case 1020:
-            m_nKomentar = m_cbKomentar.GetCurSel();
-            m_strKomentar = CZajednickeGrupeSerije::Komentar(m_cbKomentar);
+            CZajednickeGrupeSerije::ZapamtiKomentar(m_cbKomentar, m_nKomentar, m_strKomentar);
             if (!ViseSerija()) m_pSerija->SetKomentar(m_strKomentar);
             RedrawSipke();
             return TRUE;
@@ -859,12 +850,8 @@ void CPromSerijaUosnoviDlg::OnEnumChosen(int id, int value)
 
 void CPromSerijaUosnoviDlg::VeziDugmad()
 {
-    m_btnSpojnicaPoc.SetEnumSource(&m_nSpojnicaPoc);
-    m_btnSpojnicaPoc.PostaviZaLevuStranu(1);
-    m_btnSpojnicaPoc.PostaviOsveziRoditelja(0);
-    m_btnSpojnicaKraj.SetEnumSource(&m_nSpojnicaKraj);
-    m_btnSpojnicaKraj.PostaviZaLevuStranu(0);
-    m_btnSpojnicaKraj.PostaviOsveziRoditelja(0);
+    CZajednickeGrupeSerije::PripremiSpojnice(m_btnSpojnicaPoc, m_nSpojnicaPoc, m_btnSpojnicaKraj,
+                                             m_nSpojnicaKraj);
     m_btnSloj.SetEnumSource(&m_nSloj);
     m_btnSloj.PostaviOsveziRoditelja(0);
 }
@@ -890,11 +877,10 @@ BOOL CPromSerijaUosnoviDlg::Inicijalizuj()
         if (const CDokument* d = Dokument(mgr))
         {
             if (d->GetKolikoJeMetaraACADUnit() > 0) m_dMpj = d->GetKolikoJeMetaraACADUnit();
-            if (prvo && !m_bEdit)
-                m_pSerija->SetStilKotiranja(d->GetStilKoteR().DajDefaultNazivStila(kKlasaStila, 0));
             mgr.closeobj(d);
         }
     }
+    if (prvo && !m_bEdit) CZajednickeGrupeSerije::PostaviPodrazumevaniStil(*m_pSerija, kKlasaStila);
     m_nDecimale = gfnAcuEditBrojDecimala(m_dMpj);
     for (CEditDoubleWithRange& e : m_edOfset)
         e.SetFormat(CEditDoubleWithRange::Fixed, m_nDecimale);
@@ -945,23 +931,16 @@ BOOL CPromSerijaUosnoviDlg::Inicijalizuj()
         m_chkSavijanje.SetCheck(s_bSavijanjeURavni ? BST_CHECKED : BST_UNCHECKED);
         OsveziOfsete();
         m_edBrojSerija.SetValue(m_pSerija->GetBrojSerija(), true);
+        CZajednickeGrupeSerije::PocetniIzgled(m_parametriPrikaza, CParametriPrikazaEntiteta::evpSerijaUOsnovi,
+                                              m_bEdit, *m_pSerija);
         if (m_bEdit)
         {
-            m_parametriPrikaza.m_bCrtajOkvir = m_pSerija->DajCrtajOkvir();
-            m_parametriPrikaza.m_nPrikazSaDebljinom = m_pSerija->GetPrikazSaDebljinom();
-            m_parametriPrikaza.m_bPrikazZaobljen = m_pSerija->GetPrikazZaobljen();
-            m_parametriPrikaza.m_dKoefVelKote = m_pSerija->GetKoefVelKote();
             m_parametriPrikaza.m_bPunPrikaz = s_bPunPrikaz;
             m_parametriPrikaza.m_bRetko = s_bRetko;
             m_parametriPrikaza.m_bPravaGeometrijaReprezenta = s_bSavijanjeURavni;
-            m_parametriPrikaza.PrebaciSopstvenePodatkePrikaza(*m_pSerija);
-            m_parametriPrikaza.m_nImaPodatke = g_parametriIzgledaSerije.m_nImaPodatke;
         }
         else
-        {
-            m_parametriPrikaza = g_parametriIzgledaSerije;
             m_pSerija->PostaviCrtajOkvir(m_parametriPrikaza.m_bCrtajOkvir);
-        }
     }
 
     NapraviListu();
@@ -1401,32 +1380,24 @@ void CPromSerijaUosnoviDlg::NaL()
 
 void CPromSerijaUosnoviDlg::NaE()
 {
-    const int k = TekuciSegmentLinije();
-    const double e = m_edE.GetValue();
-    if (CToler::Razliciti(e, m_pSerija->GetLinijaSerije().GetSegmenteLS()[k].GetRazmak(), CToler::gDefltTol))
+    CLinijaSerije nova;
+    if (CZajednickeGrupeSerije::SaRazmakom(m_pSerija->GetLinijaSerije(), TekuciSegmentLinije(),
+                                           m_edE.GetValue(), nova))
     {
-        CLinijaSerije kopija(m_pSerija->GetLinijaSerije());
-        if (PostaviRazmakSegmenta(kopija, k, e))
-        {
-            PostaviLinijuSerije(kopija);
-            PosleIzmeneLinije(false);
-        }
+        PostaviLinijuSerije(nova);
+        PosleIzmeneLinije(false);
     }
     OsveziSegment(true);
 }
 
 void CPromSerijaUosnoviDlg::NaN()
 {
-    const int k = TekuciSegmentLinije();
-    const int n = m_edN.GetValue();
-    if (n != CZajednickeGrupeSerije::PrikazaniBrojKomada(m_pSerija->GetLinijaSerije(), k))
+    CLinijaSerije nova;
+    if (CZajednickeGrupeSerije::SaBrojemKomada(m_pSerija->GetLinijaSerije(), TekuciSegmentLinije(),
+                                               m_edN.GetValue(), nova))
     {
-        CLinijaSerije kopija(m_pSerija->GetLinijaSerije());
-        if (kopija.SetBrojKomadaNaSegmentu(k, n))
-        {
-            PostaviLinijuSerije(kopija);
-            PosleIzmeneLinije(false);
-        }
+        PostaviLinijuSerije(nova);
+        PosleIzmeneLinije(false);
     }
     OsveziSegment(true);
 }
@@ -1810,34 +1781,22 @@ void CPromSerijaUosnoviDlg::PostaviTekucuOplatu(CId const& oplata)
 void CPromSerijaUosnoviDlg::NapuniListuOplata()
 {
     if (m_cbOplata.m_hWnd) m_cbOplata.ResetContent();
-    m_aIdOplata.RemoveAll();
+    // Every formwork with a position this series may take.
+    const int mod = ModListe();
+    CZajednickeGrupeSerije::NadjiOplate(m_aIdOplata,
+                                        [&](CId const& pozicija) {
+                                            return CZajednickeGrupePromSerije::PodobnaPozicija(
+                                                pozicija, kVrstaDijaloga, mod, m_idPozicijaSerije);
+                                        });
+    if (m_cbOplata.m_hWnd)
     {
-        // Every formwork with a position this series may take.
         CBaseManager mgr;
-        const CDokument* d = Dokument(mgr);
-        if (d)
-        {
-            std::unique_ptr<AObjectIdArray> lista(d->ObjectArrayR(0));
-            const int mod = ModListe();
-            for (int i = 0; i < lista->BrojElemenata(); ++i)
+        for (int i = 0; i < m_aIdOplata.GetSize(); ++i)
+            if (auto* o = dynamic_cast<COplata*>(mgr.getobjR(m_aIdOplata[i])))
             {
-                const CId idOplate = lista->DajId(i);
-                auto* o = dynamic_cast<COplata*>(mgr.getobjR(idOplate));
-                if (!o) continue;
-                std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(0));
-                bool ima = false;
-                for (int k = 0; k < pozicije->BrojElemenata() && !ima; ++k)
-                    ima = CZajednickeGrupePromSerije::PodobnaPozicija(pozicije->DajId(k), kVrstaDijaloga, mod,
-                                                                      m_idPozicijaSerije);
-                if (ima)
-                {
-                    m_aIdOplata.Add(idOplate);
-                    if (m_cbOplata.m_hWnd) m_cbOplata.AddString(o->GetNazivSaRbr());
-                }
+                m_cbOplata.AddString(o->GetNazivSaRbr());
                 mgr.closeobj(o);
             }
-            mgr.closeobj(d);
-        }
     }
     int izbor = -1;
     for (int i = 0; i < m_aIdOplata.GetSize(); ++i)
@@ -2146,19 +2105,14 @@ void CPromSerijaUosnoviDlg::NaIzborCrta()
         m_meni.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, p.x, p.y, this);
         return;
     }
-    CIzborCrtaZaPrikazDlg dlg;
-    dlg.SetLinijaSerije(m_pSerija->GetLinijaSerije(), ePromSerijaUOsnovi);
-    INT_PTR rezultat;
-    {
-        CResourceScope resursi(ghKomandeSerijaModul);
-        rezultat = dlg.DoModal();
-    }
-    if (rezultat != IDOK) return;
-    m_pSerija->SetLinijaSerije(dlg.GetLinijaSerije());
+    CLinijaSerije izabrana;
+    if (!CZajednickeGrupeSerije::CrteIzDijaloga(m_pSerija->GetLinijaSerije(), ePromSerijaUOsnovi, izabrana))
+        return;
+    m_pSerija->SetLinijaSerije(izabrana);
     if (m_segmenti.Delimicno())
     {
         CLinijaSerije druga(m_pDrugaSerija->GetLinijaSerije());
-        druga.PrebaciNizoveIndeksovZaRedakPrikaz(dlg.GetLinijaSerije());
+        druga.PrebaciNizoveIndeksovZaRedakPrikaz(izabrana);
         m_pDrugaSerija->SetLinijaSerije(druga);
     }
     RedrawSipke();
@@ -2166,13 +2120,13 @@ void CPromSerijaUosnoviDlg::NaIzborCrta()
 
 void CPromSerijaUosnoviDlg::NaIzgled()
 {
-    m_parametriPrikaza.m_nImaPodatke |= kMaskaIzgleda;
     m_parametriPrikaza.m_bPunPrikaz = s_bPunPrikaz;
     m_parametriPrikaza.m_bRetko = s_bRetko;
     m_parametriPrikaza.m_bPravaGeometrijaReprezenta = s_bSavijanjeURavni;
-    if (gfnStartDlgPrikazEntitetaIzDijaloga(m_parametriPrikaza, CParametriPrikazaEntiteta::evpSerijaUOsnovi))
+    if (CZajednickeGrupeSerije::IzgledIzDijaloga(m_parametriPrikaza, kMaskaIzgleda,
+                                                 CParametriPrikazaEntiteta::evpSerijaUOsnovi, !m_bEdit,
+                                                 *m_pSerija))
     {
-        if (!m_bEdit) g_parametriIzgledaSerije = m_parametriPrikaza;
         s_bPunPrikaz = m_parametriPrikaza.m_bPunPrikaz ? 1 : 0;
         s_bRetko = m_parametriPrikaza.m_bRetko && !s_bPunPrikaz ? 1 : 0;
         s_bSavijanjeURavni = m_parametriPrikaza.m_bPravaGeometrijaReprezenta ? 1 : 0;
@@ -2180,7 +2134,6 @@ void CPromSerijaUosnoviDlg::NaIzgled()
         m_chkRetko.SetCheck(s_bRetko);
         m_chkSavijanje.SetCheck(s_bSavijanjeURavni);
         PostaviPrikazNaSeriju();
-        CParametriPrikazaEntiteta::SnimiUReg(CParametriPrikazaEntiteta::evpSerijaUOsnovi);
     }
     OsveziOmogucenje();
     RedrawSipke();
@@ -2188,13 +2141,9 @@ void CPromSerijaUosnoviDlg::NaIzgled()
 
 void CPromSerijaUosnoviDlg::NaStiloveIzDijaloga()
 {
-    const int i = gfnStartDlgStilKoteIzDijaloga(kKlasaStila, m_pSerija->GetStilKotiranja());
-    if (i >= 0)
-    {
-        CZajednickeGrupeSerije::PopuniStilove(m_cbStil, kKlasaStila,
-                                              CZajednickeGrupeSerije::NazivStila(kKlasaStila, i));
-        m_pSerija->SetStilKotiranja(CZajednickeGrupeSerije::IzabraniTekst(m_cbStil));
-    }
+    CString stil = m_pSerija->GetStilKotiranja();
+    if (CZajednickeGrupeSerije::StilIzDijaloga(m_cbStil, kKlasaStila, stil))
+        m_pSerija->SetStilKotiranja(stil);
     RedrawSipke(kPrikazSerije);
 }
 
