@@ -308,33 +308,22 @@ void CRucnoZadavanjePromPozDlg::NaL()
 
 void CRucnoZadavanjePromPozDlg::NaE()
 {
-    const int k = TekuciSegment();
-    const double e = m_edE.GetValue();
-    if (CToler::Razliciti(e, m_pLinija->GetSegmenteLS()[k].GetRazmak(), Tol()))
+    CLinijaSerije nova;
+    if (Grupe::SaRazmakom(*m_pLinija, TekuciSegment(), m_edE.GetValue(), nova))
     {
-        CLinijaSerije kopija(*m_pLinija);
-        // The spacing new series start from changes only when the line takes it.
-        if (PostaviRazmakSegmenta(kopija, k, e))
-        {
-            UcitajLiniju(kopija);
-            PosleIzmeneLinije();
-        }
+        UcitajLiniju(nova);
+        PosleIzmeneLinije();
     }
     OsveziSegment(true);
 }
 
 void CRucnoZadavanjePromPozDlg::NaN()
 {
-    const int k = TekuciSegment();
-    const int n = m_edN.GetValue();
-    if (n != Grupe::PrikazaniBrojKomada(*m_pLinija, k))
+    CLinijaSerije nova;
+    if (Grupe::SaBrojemKomada(*m_pLinija, TekuciSegment(), m_edN.GetValue(), nova))
     {
-        CLinijaSerije kopija(*m_pLinija);
-        if (kopija.SetBrojKomadaNaSegmentu(k, n))
-        {
-            UcitajLiniju(kopija);
-            PosleIzmeneLinije();
-        }
+        UcitajLiniju(nova);
+        PosleIzmeneLinije();
     }
     OsveziSegment(true);
 }

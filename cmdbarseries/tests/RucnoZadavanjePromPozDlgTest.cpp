@@ -235,6 +235,29 @@ TEST_F(RucnoZadavanjePromPozDlgTest, ProportionalWithOneSegmentKeepsTheLengthAtA
             });
 }
 
+TEST_F(RucnoZadavanjePromPozDlgTest, TypedCountAndSpacingReachTheWorkingPositionAndTheFields)
+{
+    const double poslednji = CLinijaSerije::gm_dPoslednjiZadatRazmak;
+    CId nova;
+    Pokreni(m_prazna, nova,
+            [](Dlg& d)
+            {
+                auto segment = [&d] { return d.RadnaPozicija().GetLinijaSerije().GetSegmenteLS()[0]; };
+                Kucaj(d, Dlg::kN, L"9");
+                EXPECT_EQ(9, segment().GetBrojKomada());
+                EXPECT_EQ(9, d.m_edN.GetValue());
+                EXPECT_NEAR(segment().GetRazmak(), d.m_edE.GetValue(), 1e-9);
+                Kucaj(d, Dlg::kE, L"40");
+                EXPECT_NEAR(40, segment().GetRazmak(), 1e-9);
+                EXPECT_NEAR(40, d.m_edE.GetValue(), 1e-9);
+                EXPECT_NEAR(40, CLinijaSerije::gm_dPoslednjiZadatRazmak, 1e-9);
+                EXPECT_EQ(segment().GetBrojKomada(), d.m_edN.GetValue());
+                EXPECT_NEAR(200, d.m_edSumaL.GetValue(), 1e-9);
+                Klik(d, IDCANCEL);
+            });
+    CLinijaSerije::gm_dPoslednjiZadatRazmak = poslednji;
+}
+
 TEST_F(RucnoZadavanjePromPozDlgTest, ASegmentWithoutALawShowsEmptyDisabledFields)
 {
     // The fixture's variable position has no laws: its lengths come from the drawing.
