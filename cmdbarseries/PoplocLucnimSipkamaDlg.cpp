@@ -1,5 +1,6 @@
 #include "cmdbarseries/PoplocLucnimSipkamaDlg.h"
 #include "cmdbarseries/dialogs/KomboOplataIStilova.h"
+#include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "command/CommandHandlers.h"
 #include "coresvc/Assert.h"
 #include "coresvc/Format.h"
@@ -13,7 +14,6 @@
 #include "entitystore/ParametriPrikazaEntiteta.h"
 #include "entitystore/PozicijaSipke.h"
 #include "geometryzvx/primitives/Toler.h"
-#include "settingsdialogs/StilKoteIzDijaloga.h"
 #include "ui/DialogTemplate.h"
 
 #include <algorithm>
@@ -392,13 +392,6 @@ void CPoplocLucnimSipkamaDlg::NaOblArm()
     OmoguciOK();
 }
 
-int CPoplocLucnimSipkamaDlg::Prekidac(CButton& box)
-{
-    const int ukljucen = box.GetCheck() == BST_CHECKED ? 0 : 1;
-    box.SetCheck(ukljucen ? BST_CHECKED : BST_UNCHECKED);
-    return ukljucen;
-}
-
 void CPoplocLucnimSipkamaDlg::NaIzgled()
 {
     CParametriPrikazaEntiteta& p = g_parametriIzgledaSerijeLucne;
@@ -483,14 +476,14 @@ BOOL CPoplocLucnimSipkamaDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         PostaviPodrazumevaneKrajeve();
         return TRUE;
     case 1016:
-        m_bReprezent = Prekidac(m_chkReprezent);
+        CZajednickeGrupeSerije::KlikTrostanjsko(m_chkReprezent, m_bReprezent);
         return TRUE;
     case 1012:
-        m_bPunPrikaz = Prekidac(m_chkPunPrikaz);
+        CZajednickeGrupeSerije::KlikTrostanjsko(m_chkPunPrikaz, m_bPunPrikaz);
         OmoguciSavijanje();
         return TRUE;
     case 23085:
-        m_bSavijanjeURavni = Prekidac(m_chkSavijanje);
+        CZajednickeGrupeSerije::KlikTrostanjsko(m_chkSavijanje, m_bSavijanjeURavni);
         return TRUE;
     case 1014:
     case 1015:
@@ -511,10 +504,8 @@ BOOL CPoplocLucnimSipkamaDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     case 22008:
     {
-        const int i = gfnStartDlgStilKoteIzDijaloga((EKlasaStilaKotiranja)1,
-                                                    Tekst(m_cbStilKote, m_cbStilKote.GetCurSel()));
-        if (i < 0) return TRUE;
-        PopuniStilove(CKomboOplataIStilova::ImeStila(1, i));
+        CString stil = Tekst(m_cbStilKote, m_cbStilKote.GetCurSel());
+        CZajednickeGrupeSerije::StilIzDijaloga(m_cbStilKote, (EKlasaStilaKotiranja)1, stil);
         return TRUE;
     }
     case 23079:
