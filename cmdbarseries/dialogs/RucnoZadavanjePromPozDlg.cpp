@@ -79,15 +79,6 @@ ui::DialogTemplate Sablon()
         {L"Button", ZA_PREVOD(L"Funkcija promene"), 0xFFFF, v | BS_GROUPBOX, 0, RECT{413, 7, 122, 80}});
     return t;
 }
-
-// Writes the current value into the field, reads it back: true when the typed value is what
-// the field shows of the current one.
-bool KaoPrikazano(CEditDoubleWithRange& polje, double tekuce, double uneto)
-{
-    polje.SetValue(tekuce, true);
-    if (polje.m_hWnd) polje.ValidateAndStoreDataFromGUI();
-    return polje.GetValue() == uneto;
-}
 } // namespace
 
 void CRucnoZadavanjePromPozDlg::RegistrujResurse(HINSTANCE module)
@@ -345,7 +336,7 @@ void CRucnoZadavanjePromPozDlg::NaDodajBrisi(bool dodaj)
 void CRucnoZadavanjePromPozDlg::NaSumuL()
 {
     const double v = m_edSumaL.GetValue();
-    if (KaoPrikazano(m_edSumaL, m_pLinija->GetSumaLzaDlg(Tol()), v)) return;
+    if (Grupe::KaoPrikazano(m_edSumaL, m_pLinija->GetSumaLzaDlg(Tol()), v)) return;
     CLinijaSerije kopija(*m_pLinija);
     if (!kopija.SetDuzinaSerije(v, ASerija::VertGabKote(5, 1.0), Tol(), 0))
     {

@@ -435,3 +435,10 @@ void CZajednickeGrupeSerije::PripremiSpojnice(CBitmapBtnSTSpojnica& pocetak, int
     kraj.PostaviZaLevuStranu(0);
     kraj.PostaviOsveziRoditelja(0);
 }
+
+bool CZajednickeGrupeSerije::KaoPrikazano(CEditDoubleWithRange& polje, double tekuce, double uneto)
+{
+    polje.SetValue(tekuce, true);
+    if (polje.m_hWnd) polje.ValidateAndStoreDataFromGUI();
+    return polje.GetValue() == uneto;
+}

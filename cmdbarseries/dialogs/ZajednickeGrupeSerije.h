@@ -207,4 +207,8 @@ public:
     // refreshes its parent itself.
     static void PripremiSpojnice(CBitmapBtnSTSpojnica& pocetak, int& naPocetku, CBitmapBtnSTSpojnica& kraj,
                                  int& naKraju);
+
+    // Shows the current value in the field; true when the typed value is what the field shows of
+    // it (the comparison at the field's precision).
+    static bool KaoPrikazano(CEditDoubleWithRange& polje, double tekuce, double uneto);
 };
