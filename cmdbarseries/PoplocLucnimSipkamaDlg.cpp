@@ -13,7 +13,6 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"
 #include "entitystore/PozicijaSipke.h"
-#include "geometryzvx/primitives/Toler.h"
 #include "ui/DialogTemplate.h"
 
 #include <algorithm>
@@ -362,19 +361,9 @@ void CPoplocLucnimSipkamaDlg::NaCelik()
     const int nSel = m_cbCelik.GetCurSel();
     S4_ASSERT(nSel >= 0 && nSel < (int)m_propis.m_celikItemArr.GetSize());
     if (nSel < 0 || nSel >= (int)m_propis.m_celikItemArr.GetSize()) return;
-    const CCelikItem& ci = m_propis.m_celikItemArr[nSel];
     m_cbOblArm.SetRedraw(FALSE);
-    m_cbOblArm.ResetContent();
-    int izbor = -1;
-    for (int i = 0; i < ci.m_oaiArr.GetSize(); ++i)
-    {
-        m_cbOblArm.AddString(ci.m_oaiArr[i].GetNaziv());
-        if (CToler::Jednaki(ci.m_oaiArr[i].GetPrecnik(), m_dPrecnik, CToler::gDefltTol)) izbor = i;
-    }
-    if (izbor < 0 && ci.m_oaiArr.GetSize()) izbor = 0;
-    m_cbOblArm.SetCurSel(izbor);
+    CZajednickeGrupeSerije::PopuniOblikeArmature(m_cbOblArm, &m_propis.m_celikItemArr[nSel], m_dPrecnik);
     m_cbOblArm.SetRedraw(TRUE);
-    if (izbor >= 0) m_dPrecnik = ci.m_oaiArr[izbor].GetPrecnik();
     PostaviPodrazumevaneKrajeve();
     OmoguciOK();
 }
