@@ -7,6 +7,7 @@
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
+#include "geometryzvx/series/FunkcijaSegmenta.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "geometryzvx/series/OblastSerije.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numbers>
 
 namespace PromSerijaPoduzniDlgTests
@@ -65,6 +67,62 @@ protected:
                                 0, CToler::gDefltTol));
         ASSERT_TRUE(oblast.NapraviLinijuSerije(linija, -1, CToler::gDefltTol, 0));
         dlg.PostaviLinijuIOblastSerije(linija, oblast);
+    }
+    // Shows the dialog with the driver working its opening by the steps; the dialog's result.
+    static INT_PTR Otvori(Dlg& dlg, std::function<void(Dlg&)> koraci)
+    {
+        Dlg::RegistrujResurse((HINSTANCE)0x10009);
+        ui::test::Driver driver;
+        driver.ExpectDialog(Dlg::IDD, [&](CDialog& d) { koraci(static_cast<Dlg&>(d)); });
+        const INT_PTR r = dlg.DoModal();
+        EXPECT_TRUE(driver.Failures().empty());
+        return r;
+    }
+    static CString Tekst(CDialog& d, int id)
+    {
+        CString t;
+        d.GetDlgItem(id)->GetWindowText(t);
+        return t;
+    }
+    static bool Omogucen(CDialog& d, int id) { return ::IsWindowEnabled(d.GetDlgItem(id)->m_hWnd) != 0; }
+    static bool Vidljiv(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowVisible() != 0; }
+    // Types the text into the edit and leaves it, so that it commits.
+    static void Kucaj(CDialog& d, int id, const wchar_t* tekst)
+    {
+        ui::test::Focus(d.GetDlgItem(id)->m_hWnd);
+        ui::test::ReplaceText(d.GetDlgItem(id)->m_hWnd, tekst);
+        ui::test::Focus(d.GetDlgItem(Dlg::kKomentar)->m_hWnd);
+    }
+    static void Klik(CDialog& d, int id) { ui::test::Click(d.GetDlgItem(id)->m_hWnd); }
+    // A click into the shape column of the row of the position list.
+    static void KlikNaRed(Dlg& d, int red)
+    {
+        RECT r;
+        ASSERT_TRUE(d.m_listaPozicija.GetCellRect(red, 1, &r));
+        POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ::ClientToScreen(d.m_listaPozicija.m_hWnd, &p);
+        ui::test::ClickAt(p, d.m_hWnd);
+    }
+    // The row of the position in the dialog's list, 0 when it is not listed.
+    static int Red(Dlg& d, CId const& pozicija)
+    {
+        for (int i = 0; i < d.m_nizPozicija.GetSize(); ++i)
+            if (d.m_nizPozicija[i].m_idPozicije == pozicija) return i + 1;
+        return 0;
+    }
+    // A new series made as the user makes it: the row of the position and OK.
+    CId NovaSerijaKrozDijalog(const CId& pozicija)
+    {
+        Dlg dlg;
+        Oblast(dlg);
+        EXPECT_EQ(IDOK, Otvori(dlg,
+                               [&](Dlg& d)
+                               {
+                                   KlikNaRed(d, Red(d, pozicija));
+                                   EXPECT_EQ(pozicija, d.DajIzabranuPoziciju());
+                                   Klik(d, IDOK);
+                               }));
+        return dlg.m_idNoveSerije;
     }
     CId NovaSerija(const CId& pozicija, Dlg& dlg, int originalna)
     {
@@ -349,6 +407,428 @@ TEST_F(PromSerijaPoduzniDlgTest, SeveralSeriesLeaveOnlyTheSharedControlsUsable)
                         });
     EXPECT_EQ(IDCANCEL, dlg.DoModal());
     EXPECT_TRUE(driver.Failures().empty());
+}
+
+TEST_F(PromSerijaPoduzniDlgTest, SeveralSeriesShowWhatTheyShareAndOkWritesOnlyThat)
+{
+    struct Slucaj
+    {
+        const wchar_t* stil2;
+        int specifikacija2, brojSerija2;
+        int stanje1071, stil1032;
+        bool brojPrazan;
+    } slucajevi[] = {
+        {L"Stil A", 1, 3, BST_CHECKED, 0, false},      // all shared
+        {L"Stil B", 1, 3, BST_CHECKED, -1, false},     // different styles: no selection
+        {L"Stil A", 0, 3, BST_INDETERMINATE, 0, true}, // Specifikacija differs
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        CArray<CId> ids;
+        for (int i = 0; i < 2; ++i)
+        {
+            Dlg nova;
+            ids.Add(NovaSerija(
+                Pozicija(i ? m_oplataB : m_oplataA, new CPozicijaSipke, 10 + i, SavijenaSipka()), nova, 1));
+            ASSERT_FALSE(ids[i].IsNull());
+            MenjajEntitet<CPromSerijaUpoduznomPreseku>(ids[i],
+                                                       [&](CPromSerijaUpoduznomPreseku& e)
+                                                       {
+                                                           e.SetStilKotiranja(i ? s.stil2 : L"Stil A");
+                                                           e.SetSpecifikacija(i ? s.specifikacija2 : 1);
+                                                           e.SetBrojSerija(3);
+                                                           e.SetKomentar(L"k");
+                                                       });
+        }
+        Dlg dlg;
+        dlg.PostaviSerijeZaIzmenu(ids);
+        EXPECT_EQ(IDOK, Otvori(dlg,
+                               [&](Dlg& d)
+                               {
+                                   EXPECT_EQ(s.stanje1071, (int)d.IsDlgButtonChecked(Dlg::kSpecifikacija));
+                                   EXPECT_EQ(s.stil1032, d.m_cbStil.GetCurSel()) << s.stil2;
+                                   EXPECT_EQ(s.brojPrazan, d.m_edBrojSerija.IsEmpty());
+                                   EXPECT_FALSE(Omogucen(d, Dlg::kIzborCrta));
+                                   // Manual display on still leaves 10008 off for several series.
+                                   Klik(d, Dlg::kRucnoPodesavanje);
+                                   EXPECT_FALSE(Omogucen(d, Dlg::kIzborCrta));
+                                   Klik(d, Dlg::kRucnoPodesavanje);
+                                   Klik(d, IDOK);
+                               }));
+        // OK leaves a mixed Specifikacija as each series had it and keeps the comment.
+        EXPECT_EQ(1, (CitajEntitet<CPromSerijaUpoduznomPreseku, int>(
+                         ids[0], [](auto const& e) { return e.GetSpecifikacija() ? 1 : 0; })));
+        EXPECT_EQ(s.specifikacija2, (CitajEntitet<CPromSerijaUpoduznomPreseku, int>(
+                                        ids[1], [](auto const& e) { return e.GetSpecifikacija() ? 1 : 0; })));
+        EXPECT_EQ(CString(L"k"), (CitajEntitet<CPromSerijaUpoduznomPreseku, CString>(
+                                     ids[1], [](auto const& e) { return e.GetKomentar(); })));
+    }
+    // Equal "Broj serija" but Specifikacija off on both: 1126 is empty.
+    CArray<CId> ids;
+    for (int i = 0; i < 2; ++i)
+    {
+        Dlg nova;
+        ids.Add(NovaSerija(Pozicija(m_oplataA, new CPozicijaSipke, 20 + i, SavijenaSipka()), nova, 1));
+        MenjajEntitet<CPromSerijaUpoduznomPreseku>(ids[i], [](CPromSerijaUpoduznomPreseku& e)
+                                                   { e.SetSpecifikacija(0), e.SetBrojSerija(4); });
+    }
+    Dlg dlg;
+    dlg.PostaviSerijeZaIzmenu(ids);
+    Otvori(dlg, [&](Dlg& d) { EXPECT_TRUE(d.m_edBrojSerija.IsEmpty()); });
+}
+
+TEST_F(PromSerijaPoduzniDlgTest, ACircularBarShowsItsLapAndKeepsItWhenTheLawsRefuseIt)
+{
+    Dlg dlg;
+    Oblast(dlg);
+    Otvori(dlg,
+           [&](Dlg& d)
+           {
+               const int red = Red(d, m_krug);
+               ASSERT_GT(red, 0);
+               KlikNaRed(d, red);
+               ASSERT_EQ(m_krug, d.DajRadnuSeriju()->GetParent());
+               EXPECT_EQ(CString(L"R poc ="), Tekst(d, 1129));
+               EXPECT_EQ(CString(L"R kraj ="), Tekst(d, 1131));
+               EXPECT_TRUE(Vidljiv(d, 1136));
+               EXPECT_TRUE(Vidljiv(d, Dlg::kPreklop));
+               EXPECT_TRUE(Omogucen(d, Dlg::kPreklop));
+               EXPECT_FALSE(Omogucen(d, Dlg::kUgao));
+               EXPECT_FALSE(Omogucen(d, 1015));
+               EXPECT_DOUBLE_EQ(5.0, d.m_edPreklop.GetValue());
+
+               // From a lap of 5 on R 20, 10 doubles the radius.
+               Kucaj(d, Dlg::kPreklop, L"10");
+               EXPECT_NEAR(40.0, d.DajPoziciju()->GetGeometrijuSipke().GetPoluprecnikKruga(), 1e-9);
+               EXPECT_NEAR(10.0, d.m_edPreklop.GetValue(), 1e-9);
+
+               // A lap the laws' smallest circle cannot take: geometry and field as they were.
+               const CGeometrijaSipke pre = d.DajPoziciju()->GetGeometrijuSipke();
+               CFunkcijaSegmenta mali;
+               ASSERT_TRUE(mali.Init(2, 2, 0, 0, 1, CToler::gDefltTol));
+               ASSERT_TRUE(d.DajPoziciju()->SetFunSeg(0, mali));
+               Kucaj(d, Dlg::kPreklop, L"30");
+               EXPECT_DOUBLE_EQ(pre.GetPoluprecnikKruga(),
+                                d.DajPoziciju()->GetGeometrijuSipke().GetPoluprecnikKruga());
+               EXPECT_DOUBLE_EQ(pre.GetDuzinaPreklopa(),
+                                d.DajPoziciju()->GetGeometrijuSipke().GetDuzinaPreklopa());
+               EXPECT_NEAR(10.0, d.m_edPreklop.GetValue(), 1e-9);
+
+               // A polyline bar: the plain labels, no lap, "Ugao" open.
+               KlikNaRed(d, Red(d, m_prazna));
+               EXPECT_EQ(CString(L"Dsp="), Tekst(d, 1129));
+               EXPECT_EQ(CString(L"Dsk="), Tekst(d, 1131));
+               EXPECT_FALSE(Vidljiv(d, Dlg::kPreklop));
+               EXPECT_TRUE(Omogucen(d, Dlg::kUgao));
+               EXPECT_TRUE(Omogucen(d, 1015));
+           });
+}
+
+TEST_F(PromSerijaPoduzniDlgTest, SegmentEditsChangeTheLineAndTheSumOfLengths)
+{
+    Dlg dlg;
+    Oblast(dlg);
+    Otvori(dlg,
+           [&](Dlg& d)
+           {
+               auto suma = [&]
+               {
+                   CLinijaSerije const& l = d.DajRadnuSeriju()->GetLinijaSerije();
+                   CString t;
+                   t.Format(L"#gS#g L = %lg", l.GetSumaLzaDlg(CToler::gDefltTol) / std::cos(l.GetNagib()));
+                   return t;
+               };
+               ASSERT_EQ(1, d.DajRadnuSeriju()->GetLinijaSerije().GetSegmenteLS().GetSize());
+               EXPECT_FALSE(Omogucen(d, 1109)) << "one segment keeps its length";
+               EXPECT_FALSE(Omogucen(d, 3));
+               EXPECT_EQ(suma(), Tekst(d, 1113));
+
+               Klik(d, 10003);
+               CLinijaSerije const& l = d.DajRadnuSeriju()->GetLinijaSerije();
+               ASSERT_EQ(2, l.GetSegmenteLS().GetSize());
+               EXPECT_TRUE(Omogucen(d, 1109));
+               EXPECT_TRUE(Omogucen(d, 3));
+               const int k = d.m_prikazOblasti.m_nTekuciSegment;
+               const double ukupno = l.GetSumaL(CToler::gDefltTol, 0);
+
+               Kucaj(d, 1110, L"50");
+               EXPECT_NEAR(50.0, l.GetSegmenteLS()[k].GetRazmak(), 1e-9);
+               Kucaj(d, 1109, L"300");
+               EXPECT_NEAR(300.0, l.GetDuzinaSegmenta(k, 0, CToler::gDefltTol), 1e-6);
+               EXPECT_NEAR(ukupno, l.GetSumaL(CToler::gDefltTol, 0), 1e-6) << "the area keeps the total";
+               EXPECT_EQ(suma(), Tekst(d, 1113));
+
+               Klik(d, 10004);
+               EXPECT_EQ(1, l.GetSegmenteLS().GetSize());
+               EXPECT_FALSE(Omogucen(d, 1109));
+           });
+}
+
+TEST_F(PromSerijaPoduzniDlgTest, TheLawOfChangeIsEditedOnlyForADefiningSeriesOnThePositionView)
+{
+    Dlg dlg;
+    Oblast(dlg);
+    Otvori(dlg,
+           [&](Dlg& d)
+           {
+               // A variable position lends its laws: nothing to edit.
+               KlikNaRed(d, Red(d, m_prom));
+               EXPECT_FALSE(d.DajRadnuSeriju()->GetOriginalna());
+               for (int id : {1116, 1117, 1120, 1121, 9, 10, 11, 12, 1015, 1013})
+                   EXPECT_FALSE(Omogucen(d, id)) << id;
+               EXPECT_FALSE(Omogucen(d, Dlg::kSpecifikacija));
+               EXPECT_FALSE(Omogucen(d, Dlg::kBrojSerija));
+
+               // A constant polyline position: the series defines a new variable one.
+               KlikNaRed(d, Red(d, m_prazna));
+               ASSERT_TRUE(d.DajRadnuSeriju()->GetOriginalna());
+               for (int id : {1116, 1117, 1120, 1121, 9, 10, 11, 12, 1015, 1013})
+                   EXPECT_TRUE(Omogucen(d, id)) << id;
+               EXPECT_TRUE(Omogucen(d, Dlg::kSpecifikacija));
+               const int k = d.TekuciSegmentSipke();
+               const double dsp = d.DajPoziciju()->GetFunSeg(k)->GetDsp();
+               Kucaj(d, 1117, L"77");
+               EXPECT_NEAR(77.0, d.DajPoziciju()->GetFunSeg(k)->GetDsk(), 1e-9);
+               EXPECT_NEAR(dsp, d.DajPoziciju()->GetFunSeg(k)->GetDsp(), 1e-9);
+               EXPECT_NEAR(77.0, d.m_edZakon[1].GetValue(), 1e-9);
+
+               // Any other view of the upper preview closes the law.
+               ui::test::SelectItem(d.m_cbPrikazGore.m_hWnd, 2);
+               for (int id : {1116, 1117, 1120, 1121, 9, 1015, 1013})
+                   EXPECT_FALSE(Omogucen(d, id)) << id;
+               ui::test::SelectItem(d.m_cbPrikazGore.m_hWnd, 0);
+               EXPECT_TRUE(Omogucen(d, 1116));
+           });
+    CZajednickeGrupePromSerije::s_nPrikaz1105 = 0;
+}
+
+TEST_F(PromSerijaPoduzniDlgTest, APickedValueReplacesOneValueOfTheCurrentLaw)
+{
+    // The command measures after the dialog closed with the pick request and shows it again.
+    struct Slucaj
+    {
+        int dugme, zahtev;
+        double vrednost;
+        int koja;
+    } slucajevi[] = {{9, 3, 90, 0}, {10, 4, 70, 1}, {11, 5, 0, 2}, {12, 6, 0, 3}};
+    for (const Slucaj& s : slucajevi)
+    {
+        Dlg dlg;
+        Oblast(dlg);
+        double pre[4] = {};
+        EXPECT_EQ(IDCANCEL, Otvori(dlg,
+                                   [&](Dlg& d)
+                                   {
+                                       KlikNaRed(d, Red(d, m_prazna));
+                                       Kucaj(d, 1120, L"5");
+                                       Kucaj(d, 1121, L"5");
+                                       const CFunkcijaSegmenta* f =
+                                           d.DajPoziciju()->GetFunSeg(d.TekuciSegmentSipke());
+                                       ASSERT_TRUE(f);
+                                       pre[0] = f->GetDsp(), pre[1] = f->GetDsk(), pre[2] = f->GetFna(),
+                                       pre[3] = f->GetFnb();
+                                       Klik(d, s.dugme);
+                                   }));
+        EXPECT_EQ(s.zahtev, dlg.m_nZahtevZaUnos);
+        dlg.m_dUnetaVrednost = s.vrednost;
+        Otvori(dlg,
+               [&](Dlg& d)
+               {
+                   const CFunkcijaSegmenta* f = d.DajPoziciju()->GetFunSeg(d.TekuciSegmentSipke());
+                   ASSERT_TRUE(f);
+                   const double posle[4] = {f->GetDsp(), f->GetDsk(), f->GetFna(), f->GetFnb()};
+                   for (int i = 0; i < 4; ++i)
+                       EXPECT_NEAR(i == s.koja ? s.vrednost : pre[i], posle[i], 1e-9) << s.dugme << " " << i;
+                   EXPECT_NEAR(s.vrednost, d.m_edZakon[s.koja].GetValue(), 1e-9);
+               });
+    }
+}
+
+TEST_F(PromSerijaPoduzniDlgTest, APickedSegmentLengthComesBackWithTheOffsetsKept)
+{
+    Dlg dlg;
+    Oblast(dlg);
+    EXPECT_EQ(IDCANCEL, Otvori(dlg,
+                               [&](Dlg& d)
+                               {
+                                   Klik(d, 10003);
+                                   Kucaj(d, Dlg::kOfset[0], L"10");
+                                   ASSERT_EQ(10.0, Dlg::s_dOfsetL);
+                                   Klik(d, 1009);
+                                   ASSERT_EQ(1, Dlg::s_bProcentualno);
+                                   Klik(d, 3);
+                               }));
+    EXPECT_EQ(2, dlg.m_nZahtevZaUnos);
+    EXPECT_EQ(0, Dlg::s_bProcentualno) << "the pick switches percentages off";
+    dlg.m_dUnetaVrednost = 200;
+    const int k = dlg.m_prikazOblasti.m_nTekuciSegment;
+    Otvori(dlg,
+           [&](Dlg& d)
+           {
+               EXPECT_NEAR(200,
+                           d.DajRadnuSeriju()->GetLinijaSerije().GetDuzinaSegmenta(k, 0, CToler::gDefltTol),
+                           1e-6);
+               EXPECT_EQ(10.0, Dlg::s_dOfsetL) << "offsets survive a pick";
+           });
+    // A cancelled measurement shows the dialog again with nothing applied.
+    dlg.m_nZahtevZaUnos = 1;
+    dlg.m_dUnetaVrednost = 400;
+    Otvori(dlg,
+           [&](Dlg& d)
+           {
+               EXPECT_NEAR(200,
+                           d.DajRadnuSeriju()->GetLinijaSerije().GetDuzinaSegmenta(k, 0, CToler::gDefltTol),
+                           1e-6);
+           });
+}
+
+TEST_F(PromSerijaPoduzniDlgTest, TheSwapOfLineAndBarsKeepsEachOffsetWithItsSide)
+{
+    Dlg dlg;
+    Oblast(dlg);
+    Otvori(dlg,
+           [&](Dlg& d)
+           {
+               KlikNaRed(d, Red(d, m_prazna));
+               ASSERT_TRUE(Omogucen(d, Dlg::kZamenaMesta));
+               Kucaj(d, Dlg::kOfset[0], L"10"); // L
+               Kucaj(d, Dlg::kOfset[2], L"20"); // U
+               ASSERT_EQ(10.0, Dlg::s_dOfsetL);
+               ASSERT_EQ(20.0, Dlg::s_dOfsetU);
+               // Which area side carried each offset, and where the swap takes it.
+               const bool gorePre = d.m_prikazOblasti.NultiSegmentGore();
+               COblastSerije zamenjena;
+               int mapa[4];
+               ASSERT_TRUE(d.DajRadnuSeriju()->GetOblastSerije().MoguSeZamenitiMestaLSiSipke(
+                   zamenjena, mapa, CToler::gDefltTol));
+               Klik(d, Dlg::kZamenaMesta);
+               const bool F = d.m_prikazOblasti.NultiSegmentGore();
+               (void)gorePre;
+               double poStrani[4] = {};
+               const double stari[4] = {10, 0, 20, 0};
+               for (int i = 0; i < 4; ++i)
+                   poStrani[mapa[CZajednickeGrupePromSerije::StranaOfseta(i, F)]] = stari[i];
+               const double sada[4] = {Dlg::s_dOfsetL, Dlg::s_dOfsetR, Dlg::s_dOfsetU, Dlg::s_dOfsetD};
+               for (int i = 0; i < 4; ++i)
+                   EXPECT_EQ(poStrani[CZajednickeGrupePromSerije::StranaOfseta(i, F)], sada[i]) << i;
+               // The edits show them, and the sum is kept: 30 in two sides.
+               EXPECT_EQ(30.0, sada[0] + sada[1] + sada[2] + sada[3]);
+               for (int i = 0; i < 4; ++i)
+                   EXPECT_EQ(sada[i], d.m_edOfset[i].GetValue()) << i;
+               EXPECT_TRUE(d.m_edOfset[4].IsEmpty());
+           });
+}
+
+TEST_F(PromSerijaPoduzniDlgTest, APickedRowAndOkMakeTheSeriesOnThatPosition)
+{
+    const auto pre = Lista(m_prom, 1);
+    Dlg dlg;
+    Oblast(dlg);
+    EXPECT_EQ(IDOK, Otvori(dlg,
+                           [&](Dlg& d)
+                           {
+                               KlikNaRed(d, Red(d, m_prom));
+                               EXPECT_EQ(m_prom, d.DajIzabranuPoziciju());
+                               EXPECT_EQ(Dlg::kBojaIzabranog,
+                                         d.m_listaPozicija.GetItemBkColour(Red(d, m_prom), 2));
+                               ui::test::ReplaceText(d.m_cbKomentar.m_hWnd, L"novi");
+                               Klik(d, IDOK);
+                           }));
+    ASSERT_FALSE(dlg.m_idNoveSerije.IsNull());
+    EXPECT_EQ(pre.size() + 1, Lista(m_prom, 1).size());
+    EXPECT_EQ(m_prom, (CitajEntitet<CPromSerijaUpoduznomPreseku, CId>(dlg.m_idNoveSerije, [](auto const& e)
+                                                                      { return e.GetParent(); })));
+    EXPECT_FALSE((CitajEntitet<CPromSerijaUpoduznomPreseku, int>(dlg.m_idNoveSerije, [](auto const& e)
+                                                                 { return e.GetOriginalna(); })));
+}
+
+TEST_F(PromSerijaPoduzniDlgTest, AnEditedSeriesOnItsOwnPositionWritesItsLawsBack)
+{
+    const CId id = NovaSerijaKrozDijalog(m_prazna);
+    ASSERT_FALSE(id.IsNull());
+    const CId varijabilna =
+        CitajEntitet<CPromSerijaUpoduznomPreseku, CId>(id, [](auto const& e) { return e.GetParent(); });
+    Dlg dlg;
+    CArray<CId> ids;
+    ids.Add(id);
+    dlg.PostaviSerijeZaIzmenu(ids);
+    int k = 0;
+    EXPECT_EQ(IDOK, Otvori(dlg,
+                           [&](Dlg& d)
+                           {
+                               EXPECT_EQ(varijabilna, d.DajIzabranuPoziciju());
+                               ASSERT_TRUE(d.DajRadnuSeriju()->GetOriginalna());
+                               EXPECT_TRUE(Omogucen(d, IDOK));
+                               // A segment whose new law still fits the area keeps OK open; one
+                               // that does not closes it until the law fits again.
+                               bool zatvoren = false;
+                               for (k = 0; k < d.DajPoziciju()->GetBrojFunSeg(); ++k)
+                               {
+                                   d.m_prikazGore.PostaviTekuciSegment(k);
+                                   ASSERT_TRUE(Omogucen(d, 1117));
+                                   const CString staro = Tekst(d, 1117);
+                                   Kucaj(d, 1117, L"66");
+                                   if (Omogucen(d, IDOK)) break;
+                                   zatvoren = true;
+                                   Kucaj(d, 1117, staro);
+                                   EXPECT_TRUE(Omogucen(d, IDOK));
+                               }
+                               ASSERT_LT(k, d.DajPoziciju()->GetBrojFunSeg());
+                               EXPECT_TRUE(zatvoren || k == 0);
+                               Klik(d, IDOK);
+                           }));
+    CBaseManager mgr(&m_db);
+    auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(varijabilna));
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(p->GetFunSeg(k));
+    EXPECT_NEAR(66.0, p->GetFunSeg(k)->GetDsk(), 1e-9);
+    mgr.closeobj(p);
+}
+
+TEST_F(PromSerijaPoduzniDlgTest, TheChoiceOfDrawnBarsNeedsManualDisplay)
+{
+    Dlg::s_bRucnoPodesavanje = 0;
+    Dlg dlg;
+    Oblast(dlg);
+    Otvori(dlg,
+           [&](Dlg& d)
+           {
+               EXPECT_FALSE(Omogucen(d, Dlg::kIzborCrta));
+               Klik(d, Dlg::kRucnoPodesavanje);
+               EXPECT_EQ(1, Dlg::s_bRucnoPodesavanje);
+               EXPECT_TRUE(Omogucen(d, Dlg::kIzborCrta));
+               Klik(d, Dlg::kRucnoPodesavanje);
+               EXPECT_FALSE(Omogucen(d, Dlg::kIzborCrta));
+           });
+}
+
+TEST_F(PromSerijaPoduzniDlgTest, CancelAfterATypicalBarErasesThePositionItMade)
+{
+    // The empty drawing: only the typical bar opens the dialog.
+    CBiracOplateIPozicije::ObrisiPozicije({m_konst, m_prom, m_krug, m_spirala, m_prazna, m_pozicijaB});
+    Dlg dlg;
+    Oblast(dlg);
+    CId napravljena;
+    dlg.PostaviTipskuSipku(
+        [&](CId& oplata, CId& pozicija, CTransform&, int)
+        {
+            oplata = m_oplataA;
+            napravljena = pozicija = Pozicija(m_oplataA, new CPozicijaSipke, 7, SavijenaSipka());
+            return true;
+        });
+    EXPECT_EQ(IDCANCEL, Otvori(dlg,
+                               [&](Dlg& d)
+                               {
+                                   EXPECT_FALSE(Omogucen(d, 1109));
+                                   Klik(d, Dlg::kTipskaSipka);
+                                   EXPECT_EQ(napravljena, d.DajIzabranuPoziciju());
+                                   EXPECT_TRUE(d.DajRadnuSeriju()->GetOriginalna());
+                                   EXPECT_TRUE(Omogucen(d, 1116));
+                                   EXPECT_TRUE(Vidljiv(d, Dlg::kKruzici));
+                                   Klik(d, IDCANCEL);
+                               }));
+    const auto pozicije = Pozicije(m_oplataA);
+    EXPECT_EQ(pozicije.end(), std::find(pozicije.begin(), pozicije.end(), napravljena));
 }
 
 } // namespace PromSerijaPoduzniDlgTests
