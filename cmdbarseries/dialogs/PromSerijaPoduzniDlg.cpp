@@ -574,6 +574,7 @@ void CPromSerijaPoduzniDlg::PostaviSerijeZaIzmenu(CArray<CId> const& ids)
     m_prikazOblasti.NapuniKesh(linija, oblast);
     s_bSpecifikacija = s->GetSpecifikacija() ? 1 : 0;
     s_bObostrano = s->GetObostrano() ? 1 : 0;
+    m_strKomentar = s->GetKomentar();
     mgr.closeent(s);
     ProcitajSpojnice();
 }
@@ -634,8 +635,8 @@ void CPromSerijaPoduzniDlg::DajObrtanjeSipke(int& okoXose, int& okoYose)
 
 int CPromSerijaPoduzniDlg::DajBojuSerije()
 {
-    if (ViseSerija()) return -1;
-    return m_pSerija->GetSopstvenaBoja() >= 0 ? m_pSerija->GetSopstvenaBoja() : -1;
+    if (ViseSerija() || !m_parametriPrikaza.m_bFarbajSopstvenomBojom) return -1;
+    return m_parametriPrikaza.GetBoja();
 }
 
 bool CPromSerijaPoduzniDlg::NoviKrug(CGeometrijaSipke const& stari, double preklop, CToler const& tol,

@@ -748,6 +748,8 @@ TEST_F(PromSerijaPoduzniDlgTest, AnEditedSeriesOnItsOwnPositionWritesItsLawsBack
     ASSERT_FALSE(id.IsNull());
     const CId varijabilna =
         CitajEntitet<CPromSerijaUpoduznomPreseku, CId>(id, [](auto const& e) { return e.GetParent(); });
+    MenjajEntitet<CPromSerijaUpoduznomPreseku>(id, [](CPromSerijaUpoduznomPreseku& e)
+                                               { e.SetKomentar(L"ivica"); });
     Dlg dlg;
     CArray<CId> ids;
     ids.Add(id);
@@ -783,6 +785,9 @@ TEST_F(PromSerijaPoduzniDlgTest, AnEditedSeriesOnItsOwnPositionWritesItsLawsBack
     ASSERT_TRUE(p->GetFunSeg(k));
     EXPECT_NEAR(66.0, p->GetFunSeg(k)->GetDsk(), 1e-9);
     mgr.closeobj(p);
+    // The comment the series had is shown and written back, not emptied.
+    EXPECT_EQ(CString(L"ivica"), (CitajEntitet<CPromSerijaUpoduznomPreseku, CString>(
+                                     id, [](auto const& e) { return e.GetKomentar(); })));
 }
 
 TEST_F(PromSerijaPoduzniDlgTest, TheChoiceOfDrawnBarsNeedsManualDisplay)
