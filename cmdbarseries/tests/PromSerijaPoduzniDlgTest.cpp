@@ -463,6 +463,27 @@ TEST_F(PromSerijaPoduzniDlgTest, SeveralSeriesShowWhatTheyShareAndOkWritesOnlyTh
         EXPECT_EQ(CString(L"k"), (CitajEntitet<CPromSerijaUpoduznomPreseku, CString>(
                                      ids[1], [](auto const& e) { return e.GetKomentar(); })));
     }
+    // With a series that does not define its position, 1071 cannot be turned on.
+    {
+        CArray<CId> ids;
+        Dlg definise, koristi;
+        ids.Add(NovaSerija(Pozicija(m_oplataA, new CPozicijaSipke, 30, SavijenaSipka()), definise, 1));
+        ids.Add(NovaSerija(m_prom, koristi, 0));
+        MenjajEntitet<CPromSerijaUpoduznomPreseku>(ids[0], [](CPromSerijaUpoduznomPreseku& e)
+                                                   { e.SetSpecifikacija(0); });
+        MenjajEntitet<CPromSerijaUpoduznomPreseku>(ids[1], [](CPromSerijaUpoduznomPreseku& e)
+                                                   { e.SetSpecifikacija(0); });
+        Dlg dlg;
+        dlg.PostaviSerijeZaIzmenu(ids);
+        Otvori(dlg,
+               [&](Dlg& d)
+               {
+                   ASSERT_EQ(BST_UNCHECKED, (int)d.IsDlgButtonChecked(Dlg::kSpecifikacija));
+                   Klik(d, Dlg::kSpecifikacija);
+                   EXPECT_EQ(BST_UNCHECKED, (int)d.IsDlgButtonChecked(Dlg::kSpecifikacija));
+                   EXPECT_EQ(0, Dlg::s_bSpecifikacija);
+               });
+    }
     // Equal "Broj serija" but Specifikacija off on both: 1126 is empty.
     CArray<CId> ids;
     for (int i = 0; i < 2; ++i)
