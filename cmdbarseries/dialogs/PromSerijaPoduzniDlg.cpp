@@ -1150,6 +1150,8 @@ void CPromSerijaPoduzniDlg::PrimeniLiniju(CLinijaSerije const& linija)
     PostaviLinijuSerije(linija);
     m_prikazOblasti.NapuniKesh(m_pSerija->GetLinijaSerije(), m_pSerija->GetOblastSerije());
     if (m_prikazOblasti.m_hWnd) m_prikazOblasti.SetZoomAllGabarit(1);
+    Precrtaj(kVrsta1 | kVrsta2);
+    PrimeniOkPravilo();
 }
 
 void CPromSerijaPoduzniDlg::NaL()
@@ -1174,9 +1176,7 @@ void CPromSerijaPoduzniDlg::NaL()
         if (kopija.SetDuzinaSegmenta(k, v, 1, 0.0, Tol()))
         {
             PrimeniLiniju(kopija);
-            Precrtaj(kVrsta1 | kVrsta2);
             OsveziSumuL();
-            PrimeniOkPravilo();
         }
     }
     OsveziSegment(true);
@@ -1191,8 +1191,6 @@ void CPromSerijaPoduzniDlg::NaE()
         PostaviRazmakSegmenta(kopija, k, e))
     {
         PrimeniLiniju(kopija);
-        Precrtaj(kVrsta1 | kVrsta2);
-        PrimeniOkPravilo();
     }
     OsveziSegment(true);
 }
@@ -1205,8 +1203,6 @@ void CPromSerijaPoduzniDlg::NaN()
     if (n != Grupe::PrikazaniBrojKomada(kopija, k) && kopija.SetBrojKomadaNaSegmentu(k, n))
     {
         PrimeniLiniju(kopija);
-        Precrtaj(kVrsta1 | kVrsta2);
-        PrimeniOkPravilo();
     }
     OsveziSegment(true);
 }

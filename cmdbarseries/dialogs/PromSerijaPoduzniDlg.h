@@ -298,7 +298,8 @@ private:
     void PostaviOblastILiniju(COblastSerije const& oblast, CLinijaSerije const& linija);
     // After an offset: the area and its line become the working ones and the controls follow.
     void PosleOfseta(COblastSerije const& oblast, CLinijaSerije const& linija);
-    // The line changed by an edit: the area preview refills and refits.
+    // The line changed by an edit: the area preview refills and refits, the series views are
+    // redrawn and OK follows the laws.
     void PrimeniLiniju(CLinijaSerije const& linija);
     // Redraws the bar previews whose view kind is in the mask (bit per kind).
     void Precrtaj(int maska);
