@@ -8,6 +8,8 @@
 #include "command/CommandHandlers.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/series/FunkcijaSegmenta.h"
+#include "gfxcontext/CrtezSipke.h"
+#include "settings/EntityDrawSettings.h"
 #include "settingsdialogs/StilKoteIzDijaloga.h"
 #include "uicontrols/ResourceScope.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
@@ -93,6 +95,28 @@ constexpr int kMaskaIzgleda = 0x780;
 constexpr int kKukaSpojnica = 3;
 // The list's id while its row height is measured.
 constexpr int kPrivremenaLista = 22000;
+
+// The thread symbols of the bar ends with a coupler (hook 3) or a thread (hook 4) for the shape
+// cell of the row, in the row's polyline, f drawing units a symbol unit.
+void DodajNavoje(APozicijaSipke const& p, SPozInfo& red, double f)
+{
+    for (int kraj = 1; kraj <= 2; ++kraj)
+    {
+        const int kuka = p.GetTipKuke(kraj);
+        if (kuka != kKukaSpojnica && kuka != 4) continue;
+        CGeometrijaSipke g;
+        g.SetPoliLinija3d(red.m_poliOblik, Tol());
+        g.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(Tol());
+        const int vrsta =
+            kuka == kKukaSpojnica ? CCrtezSipke::DajVrstuPokazivacaZaCrtanjeNavojaSpojnice(0) : 1;
+        const epgSimbolNavojaSpojnice& simbol = gEntDrawSett.getR().m_Sipka.DajSimbolNavojaSpojnice(vrsta);
+        OCArray<CPoliLinija3d> linije;
+        g.DajPoliLinijeZaCrtanjeNavojaSpojnice(kraj == 1 ? 1 : 0, vrsta, f * simbol.m_dSirina,
+                                               f * simbol.m_dVisina, simbol.DajBrojNavoja(), linije, Tol());
+        for (int i = 0; i < linije.GetSize(); ++i)
+            red.m_poliNavoji.Add(linije[i]);
+    }
+}
 
 ui::DialogTemplate Sablon()
 {
@@ -1635,6 +1659,12 @@ void CPromSerijaPoduzniDlg::NapuniListuPozicija(CId const& oplata, CId pozicija)
     const int mod = ModListe();
     const CId svoja = m_bEdit ? m_pSerija->GetParent() : CId();
     CBaseManager mgr;
+    double f = 1.0;
+    if (const CDokument* d = Dokument(mgr))
+    {
+        if (d->GetKolikoJeMetaraACADUnit() > 0) f = d->GetRazmera() / d->GetKolikoJeMetaraACADUnit();
+        mgr.closeobj(d);
+    }
     if (auto* o = dynamic_cast<COplata*>(mgr.getobjR(oplata)))
     {
         std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(0));
@@ -1656,6 +1686,7 @@ void CPromSerijaPoduzniDlg::NapuniListuPozicija(CId const& oplata, CId pozicija)
             red.m_nBrojPostavljenih = p->BrojEntiteta();
             red.m_nBrojZaSpecifikaciju = p->BrojKomadaZaSpecifikaciju();
             red.m_b3d = p->JeLiSipka3d() ? 1 : 0;
+            DodajNavoje(*p, red, f);
             redovi.push_back(red);
             mgr.closeobj(p);
         }

@@ -857,4 +857,29 @@ TEST_F(PromSerijaPoduzniDlgTest, CancelAfterATypicalBarErasesThePositionItMade)
     EXPECT_EQ(pozicije.end(), std::find(pozicije.begin(), pozicije.end(), napravljena));
 }
 
+TEST_F(PromSerijaPoduzniDlgTest, ACouplerEndShowsItsThreadAndOpensOnlyItsButton)
+{
+    MenjajObjekat<APozicijaSipke>(m_prazna, [](APozicijaSipke& p) { p.SetTipKuke(1, 3); });
+    Dlg dlg;
+    Oblast(dlg);
+    Otvori(dlg,
+           [&](Dlg& d)
+           {
+               const int red = Red(d, m_prazna);
+               ASSERT_GT(red, 0);
+               EXPECT_GT(d.m_nizPozicija[red - 1].m_poliNavoji.GetSize(), 0);
+               EXPECT_EQ(0, d.m_nizPozicija[Red(d, m_krug) - 1].m_poliNavoji.GetSize());
+               KlikNaRed(d, red);
+               EXPECT_TRUE(Omogucen(d, 22014));
+               EXPECT_FALSE(Omogucen(d, 22015));
+               EXPECT_EQ(0, d.DajStanjeSpojnice(1));
+               EXPECT_EQ(-1, d.DajStanjeSpojnice(2));
+               d.OnEnumChosen(22014, 2);
+               EXPECT_EQ(11, d.DajRadnuSeriju()->DajTipPokazivaca(1));
+               // Another position starts without marks.
+               KlikNaRed(d, Red(d, m_krug));
+               EXPECT_EQ(0, d.DajRadnuSeriju()->DajTipPokazivaca(1));
+               EXPECT_FALSE(Omogucen(d, 22014));
+           });
+}
 } // namespace PromSerijaPoduzniDlgTests
