@@ -413,6 +413,7 @@ BOOL CPromSerijaPoduzniDlg::Pokreni()
             m_pSerija->SetStilKotiranja(d->GetStilKoteR().DajDefaultNazivStila(kKlasaStila, 0));
             mgr.closeobj(d);
         }
+        m_pSerija->PostaviRucnoPodesavanjePrikaza(s_bRucnoPodesavanje);
     }
 
     if (vise)
@@ -436,6 +437,7 @@ BOOL CPromSerijaPoduzniDlg::Pokreni()
         if (prvo)
         {
             s_dOfsetSvi = 0.0;
+            m_nKruzici = m_pSerija->DajKruzicheOkoOse();
             if (m_nKruzici < 0 || m_nKruzici >= m_btnKruzici.BitmapCount()) m_nKruzici = 0;
         }
         if (m_bEdit)
@@ -583,6 +585,8 @@ void CPromSerijaPoduzniDlg::PostaviSerijeZaIzmenu(CArray<CId> const& ids)
     s_bSpecifikacija = s->GetSpecifikacija() ? 1 : 0;
     s_bObostrano = s->GetObostrano() ? 1 : 0;
     m_strKomentar = s->GetKomentar();
+    s_bRucnoPodesavanje = s->DajRucnoPodesavanjePrikaza() ? 1 : 0;
+    m_nKruzici = s->DajKruzicheOkoOse();
     mgr.closeent(s);
     ProcitajSpojnice();
 }
@@ -898,6 +902,8 @@ void CPromSerijaPoduzniDlg::UpisiPrikaz(CPromSerijaUpoduznomPreseku& s) const
     s.SetPrikazSaDebljinom(m_parametriPrikaza.m_nPrikazSaDebljinom);
     s.SetKoefVelKote(m_parametriPrikaza.m_dKoefVelKote);
     m_parametriPrikaza.PrebaciUInstSopstvenePodatkePrikaza(s);
+    s.PostaviRucnoPodesavanjePrikaza(s_bRucnoPodesavanje);
+    s.PostaviKruzicheOkoOse(m_nKruzici);
 }
 
 void CPromSerijaPoduzniDlg::UpisiViseSerija(CString const& stil, CString const& komentar)
@@ -910,6 +916,8 @@ void CPromSerijaPoduzniDlg::UpisiViseSerija(CString const& stil, CString const& 
     const SPolje polja[] = {
         {m_chkSpecifikacija, [](CPromSerijaUpoduznomPreseku& s, int v) { s.SetSpecifikacija(v); }},
         {m_chkObostrano, [](CPromSerijaUpoduznomPreseku& s, int v) { s.SetObostrano(v); }},
+        {m_chkRucnoPodesavanje,
+         [](CPromSerijaUpoduznomPreseku& s, int v) { s.PostaviRucnoPodesavanjePrikaza(v); }},
     };
     CBaseManager mgr;
     for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
@@ -922,6 +930,7 @@ void CPromSerijaPoduzniDlg::UpisiViseSerija(CString const& stil, CString const& 
         if (!komentar.IsEmpty()) s->SetKomentar(komentar);
         if (!stil.IsEmpty()) s->SetStilKotiranja(stil);
         if (m_edBrojSerija.m_hWnd && !m_edBrojSerija.IsEmpty()) s->SetBrojSerija(m_edBrojSerija.GetValue());
+        if (m_nKruzici >= 0) s->PostaviKruzicheOkoOse(m_nKruzici);
         if (const auto* p = dynamic_cast<const APozicijaSipke*>(mgr.getobjR(s->GetParent())))
         {
             if (p->GetTipKuke(1) == kKukaSpojnica && m_bSpojnicaPoc && m_nSpojnicaPoc >= 0)
@@ -1526,7 +1535,7 @@ void CPromSerijaPoduzniDlg::OsveziDugmeSpojnice(int kraj, bool saVrednoscu)
 
 void CPromSerijaPoduzniDlg::ZajednickaPodesavanja()
 {
-    SZajednicko<int> specifikacija, obostrano, brojSerija, kruzici;
+    SZajednicko<int> specifikacija, obostrano, rucno, brojSerija, kruzici;
     SZajednicko<CString> komentar, stil;
     SZajednicko<int> pokazivac[2];
     int spojnica[2] = {0, 0};
@@ -1539,6 +1548,8 @@ void CPromSerijaPoduzniDlg::ZajednickaPodesavanja()
         specifikacija.Dodaj(s->GetSpecifikacija() ? 1 : 0);
         sveSaSpecifikacijom = sveSaSpecifikacijom && s->GetSpecifikacija();
         obostrano.Dodaj(s->GetObostrano() ? 1 : 0);
+        rucno.Dodaj(s->DajRucnoPodesavanjePrikaza() ? 1 : 0);
+        kruzici.Dodaj(s->DajKruzicheOkoOse());
         komentar.Dodaj(s->GetKomentar());
         stil.Dodaj(s->GetStilKotiranja());
         brojSerija.Dodaj(s->GetBrojSerija());
@@ -1564,8 +1575,10 @@ void CPromSerijaPoduzniDlg::ZajednickaPodesavanja()
     }
     m_chkSpecifikacija.SetCheck(specifikacija.Stanje());
     m_chkObostrano.SetCheck(obostrano.Stanje());
+    m_chkRucnoPodesavanje.SetCheck(rucno.Stanje());
     if (!specifikacija.razlicito) s_bSpecifikacija = specifikacija.vrednost;
     if (!obostrano.razlicito) s_bObostrano = obostrano.vrednost;
+    if (!rucno.razlicito) s_bRucnoPodesavanje = rucno.vrednost;
     if (!komentar.razlicito) m_strKomentar = komentar.vrednost;
     // The style only while the style manager found one common style.
     if (!m_pSerija->GetStilKotiranja().IsEmpty() && !stil.razlicito)
@@ -1821,6 +1834,7 @@ void CPromSerijaPoduzniDlg::OnEnumChosen(int id, int value)
     if (id == kKruzici)
     {
         m_nKruzici = value;
+        m_pSerija->PostaviKruzicheOkoOse(value);
         if (m_prikazDole.m_hWnd) m_prikazDole.RequestRedraw();
         return;
     }
@@ -1935,7 +1949,8 @@ BOOL CPromSerijaPoduzniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         Precrtaj(kSveVrste);
         return TRUE;
     case kRucnoPodesavanje:
-        Grupe::KlikTrostanjsko(m_chkRucnoPodesavanje, s_bRucnoPodesavanje);
+        m_pSerija->PostaviRucnoPodesavanjePrikaza(
+            Grupe::KlikTrostanjsko(m_chkRucnoPodesavanje, s_bRucnoPodesavanje));
         Precrtaj(kSveVrste);
         PrimeniPraviloIzboraCrta();
         return TRUE;

@@ -882,4 +882,69 @@ TEST_F(PromSerijaPoduzniDlgTest, ACouplerEndShowsItsThreadAndOpensOnlyItsButton)
                EXPECT_FALSE(Omogucen(d, 22014));
            });
 }
+
+TEST_F(PromSerijaPoduzniDlgTest, CirclesAndManualDisplayComeFromTheSeriesAndGoBackToIt)
+{
+    Dlg::s_bRucnoPodesavanje = 0;
+    CArray<CId> ids;
+    for (int i = 0; i < 2; ++i)
+    {
+        ids.Add(NovaSerijaKrozDijalog(Pozicija(m_oplataA, new CPozicijaSipke, 40 + i, SavijenaSipka())));
+        ASSERT_FALSE(ids[i].IsNull());
+        MenjajEntitet<CPromSerijaUpoduznomPreseku>(ids[i],
+                                                   [&](CPromSerijaUpoduznomPreseku& e)
+                                                   {
+                                                       e.PostaviKruzicheOkoOse(i ? 3 : 2);
+                                                       e.PostaviRucnoPodesavanjePrikaza(1);
+                                                   });
+    }
+    auto kruzici = [&](int i)
+    {
+        return CitajEntitet<CPromSerijaUpoduznomPreseku, int>(ids[i], [](auto const& e)
+                                                              { return e.DajKruzicheOkoOse(); });
+    };
+    auto rucno = [&](int i)
+    {
+        return CitajEntitet<CPromSerijaUpoduznomPreseku, int>(ids[i], [](auto const& e)
+                                                              { return e.DajRucnoPodesavanjePrikaza(); });
+    };
+
+    // One series: its circles and manual display, which opens the choice of drawn bars.
+    {
+        Dlg dlg;
+        CArray<CId> jedna;
+        jedna.Add(ids[0]);
+        dlg.PostaviSerijeZaIzmenu(jedna);
+        EXPECT_EQ(IDOK, Otvori(dlg,
+                               [&](Dlg& d)
+                               {
+                                   EXPECT_EQ(2, d.DajKruzice());
+                                   EXPECT_EQ(BST_CHECKED, (int)d.IsDlgButtonChecked(Dlg::kRucnoPodesavanje));
+                                   EXPECT_TRUE(Omogucen(d, Dlg::kIzborCrta));
+                                   d.OnEnumChosen(Dlg::kKruzici, 1);
+                                   Klik(d, Dlg::kRucnoPodesavanje);
+                                   EXPECT_FALSE(Omogucen(d, Dlg::kIzborCrta));
+                                   Klik(d, IDOK);
+                               }));
+        EXPECT_EQ(1, kruzici(0));
+        EXPECT_EQ(0, rucno(0));
+    }
+    // Two series with different circles: mixed, and OK leaves each its own.
+    Dlg dlg;
+    dlg.PostaviSerijeZaIzmenu(ids);
+    EXPECT_EQ(IDOK, Otvori(dlg,
+                           [&](Dlg& d)
+                           {
+                               EXPECT_EQ(-1, d.DajKruzice());
+                               EXPECT_EQ(BST_INDETERMINATE,
+                                         (int)d.IsDlgButtonChecked(Dlg::kRucnoPodesavanje));
+                               Klik(d, IDOK);
+                           }));
+    EXPECT_EQ(1, kruzici(0));
+    EXPECT_EQ(3, kruzici(1));
+    EXPECT_EQ(0, rucno(0));
+    EXPECT_EQ(1, rucno(1));
+    Dlg::s_bRucnoPodesavanje = 0;
+}
+
 } // namespace PromSerijaPoduzniDlgTests
