@@ -350,15 +350,7 @@ BOOL CPromSerijaPoduzniDlg::OnInitDialog()
                             23010, 23007, 1116, 1117,  1120,  1121,  9,     10,    11,    12,    10001,
                             1000,  22009, 1011, 1012,  10006, 23016, 23017, 1013,  1071,  1008,  23075,
                             10008, 23079, 1032, 22008, 1020,  1015,  10007, IDOK,  1126};
-    for (int id : kontrole)
-        Omoguci(id, false);
-    for (int id : {1115, 1142})
-        if (CWnd* w = GetDlgItem(id)) w->SetWindowText(L"");
-    m_prikazGore.OrbitIskljuci();
-    m_prikazDole.OrbitIskljuci();
-    s_bProcentualno = s_bPreuzmiSaCrteza = 0;
-    CheckDlgButton(1009, 0);
-    CheckDlgButton(1013, 0);
+    Iskljuci(kontrole);
     m_btnKruzici.ShowWindow(SW_HIDE);
     return TRUE;
 }
@@ -421,15 +413,7 @@ BOOL CPromSerijaPoduzniDlg::Pokreni()
         const int pojedinacne[] = {1109,  1110,  1124,  1072,  10008, 1009, 3,     10003, 10004, 23001, 23013,
                                    23004, 23010, 23007, 10005, 1116,  1117, 1120,  1121,  9,     10,    11,
                                    12,    10001, 1000,  22009, 1011,  1012, 10006, 23016, 23017, 1013,  1015};
-        for (int id : pojedinacne)
-            Omoguci(id, false);
-        for (int id : {1115, 1142})
-            if (CWnd* w = GetDlgItem(id)) w->SetWindowText(L"");
-        m_prikazGore.OrbitIskljuci();
-        m_prikazDole.OrbitIskljuci();
-        s_bProcentualno = s_bPreuzmiSaCrteza = 0;
-        CheckDlgButton(1009, 0);
-        CheckDlgButton(1013, 0);
+        Iskljuci(pojedinacne);
         ZajednickaPodesavanja();
     }
     else
@@ -948,6 +932,19 @@ void CPromSerijaPoduzniDlg::OnCancel()
     m_nZahtevZaUnos = 1;
     ObrisiTipskePozicije();
     EndDialog(IDCANCEL);
+}
+
+void CPromSerijaPoduzniDlg::Iskljuci(std::span<const int> kontrole)
+{
+    for (int id : kontrole)
+        Omoguci(id, false);
+    for (int id : {1115, 1142})
+        if (CWnd* w = GetDlgItem(id)) w->SetWindowText(L"");
+    m_prikazGore.OrbitIskljuci();
+    m_prikazDole.OrbitIskljuci();
+    s_bProcentualno = s_bPreuzmiSaCrteza = 0;
+    CheckDlgButton(1009, 0);
+    CheckDlgButton(1013, 0);
 }
 
 void CPromSerijaPoduzniDlg::Omoguci(int id, bool omoguci)

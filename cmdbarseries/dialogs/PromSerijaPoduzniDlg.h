@@ -29,6 +29,7 @@
 #include "uicontrols/ExtComboBox.h"
 
 #include <functional>
+#include <span>
 
 class CGeometrijaSipke;
 class CPromSerijaUpoduznomPreseku;
@@ -306,6 +307,9 @@ private:
     void Zumiraj(int maska, int recompute);
     void NapuniNizUglova();
     void Omoguci(int id, bool omoguci);
+    // The controls disabled with their labels emptied, orbiting off in the bar previews, and
+    // "Procentualno" and "Preuzmi sa crteza" off.
+    void Iskljuci(std::span<const int> kontrole);
     // Several series: OK writes what they share or what was changed.
     void UpisiViseSerija(CString const& stil, CString const& komentar);
     // The picked value of the last request.

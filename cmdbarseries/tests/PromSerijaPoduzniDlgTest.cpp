@@ -947,4 +947,34 @@ TEST_F(PromSerijaPoduzniDlgTest, CirclesAndManualDisplayComeFromTheSeriesAndGoBa
     Dlg::s_bRucnoPodesavanje = 0;
 }
 
+TEST_F(PromSerijaPoduzniDlgTest, AnotherFormworkListsItsPositionsAndBecomesCurrent)
+{
+    Dlg dlg;
+    Oblast(dlg);
+    EXPECT_EQ(IDOK, Otvori(dlg,
+                           [&](Dlg& d)
+                           {
+                               ASSERT_EQ(2, d.m_cbOplata.GetCount());
+                               EXPECT_EQ(0, d.m_cbOplata.GetCurSel());
+                               EXPECT_EQ(3, d.m_nizPozicija.GetSize()) << "2, 3 and 5 of formwork A";
+                               ui::test::SelectItem(d.m_cbOplata.m_hWnd, 1);
+                               ASSERT_EQ(1, d.m_nizPozicija.GetSize());
+                               EXPECT_EQ(m_pozicijaB, d.DajIzabranuPoziciju());
+                               EXPECT_EQ(m_pozicijaB, d.DajRadnuSeriju()->GetParent());
+                               EXPECT_TRUE(d.DajRadnuSeriju()->GetOriginalna());
+                               Klik(d, IDOK);
+                           }));
+    CBaseManager mgr(&m_db);
+    const CDokument* d = CDokument::getR(mgr);
+    EXPECT_EQ(m_oplataB, d->GetTekucaOplata());
+    const CId tekuca = d->GetTekucaPozicija();
+    mgr.closeobj(d);
+    // The constant position became the variable one the new series lies on.
+    EXPECT_EQ(tekuca, (CitajEntitet<CPromSerijaUpoduznomPreseku, CId>(dlg.m_idNoveSerije, [](auto const& e)
+                                                                      { return e.GetParent(); })));
+    S4Object* p = mgr.getobjR(tekuca);
+    EXPECT_TRUE(dynamic_cast<CVarPozicijaSipke*>(p));
+    mgr.closeobj(p);
+}
+
 } // namespace PromSerijaPoduzniDlgTests
