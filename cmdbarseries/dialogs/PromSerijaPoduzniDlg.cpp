@@ -710,6 +710,8 @@ void CPromSerijaPoduzniDlg::PromenaPozicije(CId const& pozicija)
     Omoguci(kSpecifikacija, definise);
     Omoguci(kBrojSerija, CZajednickeGrupePromSerije::OmogucenBrojSerija(definise, s_bSpecifikacija != 0));
     m_chkSpecifikacija.SetCheck(s_bSpecifikacija ? BST_CHECKED : BST_UNCHECKED);
+    m_chkOkoX.SetCheck(m_pSerija->GetOkoXose() ? BST_CHECKED : BST_UNCHECKED);
+    m_chkOkoY.SetCheck(m_pSerija->GetOkoYose() ? BST_CHECKED : BST_UNCHECKED);
     NapuniNizUglova();
     PrimeniPraviloZamene();
     if (m_prikazOblasti.m_hWnd) m_prikazOblasti.SetZoomAllGabarit(1);
