@@ -977,4 +977,49 @@ TEST_F(PromSerijaPoduzniDlgTest, AnotherFormworkListsItsPositionsAndBecomesCurre
     mgr.closeobj(p);
 }
 
+TEST_F(PromSerijaPoduzniDlgTest, AnEditedSeriesMovedToAnotherRowLeavesItsOldPositionConstant)
+{
+    const CId id = NovaSerijaKrozDijalog(m_prazna);
+    ASSERT_FALSE(id.IsNull());
+    auto roditelj = [&] {
+        return CitajEntitet<CPromSerijaUpoduznomPreseku, CId>(id,
+                                                              [](auto const& e) { return e.GetParent(); });
+    };
+    const CId stara = roditelj();
+    Dlg dlg;
+    CArray<CId> ids;
+    ids.Add(id);
+    dlg.PostaviSerijeZaIzmenu(ids);
+    EXPECT_EQ(IDOK, Otvori(dlg,
+                           [&](Dlg& d)
+                           {
+                               // A defining series is offered constant positions besides its own.
+                               EXPECT_GT(Red(d, stara), 0);
+                               EXPECT_EQ(0, Red(d, m_prom));
+                               ASSERT_GT(Red(d, m_krug), 0);
+                               KlikNaRed(d, Red(d, m_krug));
+                               Klik(d, IDOK);
+                           }));
+    const CId nova = roditelj();
+    EXPECT_NE(stara, nova);
+    CBaseManager mgr(&m_db);
+    S4Object* n = mgr.getobjR(nova);
+    EXPECT_TRUE(dynamic_cast<CVarPozicijaSipke*>(n)) << "the series lies on a variable position";
+    mgr.closeobj(n);
+    const CDokument* d = CDokument::getR(mgr);
+    EXPECT_EQ(nova, d->GetTekucaPozicija());
+    mgr.closeobj(d);
+    // The left position is constant again: no variable position of its number is left.
+    int varijabilnih = 0;
+    for (const CId& p : Pozicije(m_oplataA))
+    {
+        auto* poz = dynamic_cast<APozicijaSipke*>(mgr.getobjR(p));
+        if (poz && poz->GetRedniBroj() == 5 && !poz->Konstantna()) ++varijabilnih;
+        mgr.closeobj(poz);
+    }
+    EXPECT_EQ(0, varijabilnih);
+    const auto pozicije = Pozicije(m_oplataA);
+    EXPECT_EQ(pozicije.end(), std::find(pozicije.begin(), pozicije.end(), stara));
+}
+
 } // namespace PromSerijaPoduzniDlgTests
