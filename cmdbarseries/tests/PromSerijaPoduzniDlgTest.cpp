@@ -737,6 +737,19 @@ TEST_F(PromSerijaPoduzniDlgTest, TheSwapOfLineAndBarsKeepsEachOffsetWithItsSide)
                for (int i = 0; i < 4; ++i)
                    EXPECT_EQ(sada[i], d.m_edOfset[i].GetValue()) << i;
                EXPECT_TRUE(d.m_edOfset[4].IsEmpty());
+               // The four side edits stand in the four slots, one each.
+               std::vector<int> slotovi;
+               for (int i = 0; i < 4; ++i)
+               {
+                   RECT r;
+                   d.m_edOfset[i].GetWindowRect(&r);
+                   d.ScreenToClient(&r);
+                   for (int m = 0; m < 4; ++m)
+                       if (r.left == d.DajMestoStrane(m).left && r.top == d.DajMestoStrane(m).top)
+                           slotovi.push_back(m);
+               }
+               std::sort(slotovi.begin(), slotovi.end());
+               EXPECT_EQ((std::vector<int>{0, 1, 2, 3}), slotovi);
            });
 }
 
