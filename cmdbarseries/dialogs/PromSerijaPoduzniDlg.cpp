@@ -958,6 +958,7 @@ int CPromSerijaPoduzniDlg::TekuciSegment() const
 {
     const int n = static_cast<int>(m_pSerija->GetLinijaSerije().GetSegmenteLS().GetSize());
     const int k = m_prikazOblasti.m_nTekuciSegment;
+    if (n == 0) return -1;
     return k >= 0 && k < n ? k : 0;
 }
 
@@ -991,7 +992,7 @@ void CPromSerijaPoduzniDlg::PromenaSegmenta(int)
 
 void CPromSerijaPoduzniDlg::OsveziSegment(bool obavesti)
 {
-    if (!m_edL.m_hWnd || ViseSerija()) return;
+    if (!m_edL.m_hWnd || ViseSerija() || TekuciSegment() < 0) return;
     Grupe::OsveziSegment({m_edL, m_edE, m_edN, m_chkKatanac, GetDlgItem(1115), GetDlgItem(1142)},
                          m_pSerija->GetLinijaSerije(), TekuciSegment(), s_bProcentualno != 0, m_nDecimale,
                          m_dMpj, obavesti);
@@ -1156,6 +1157,7 @@ void CPromSerijaPoduzniDlg::PrimeniLiniju(CLinijaSerije const& linija)
 void CPromSerijaPoduzniDlg::NaL()
 {
     const int k = TekuciSegment();
+    if (k < 0) return;
     CLinijaSerije const& linija = m_pSerija->GetLinijaSerije();
     double v = m_edL.GetValue();
     if (s_bProcentualno)
@@ -1184,6 +1186,7 @@ void CPromSerijaPoduzniDlg::NaL()
 void CPromSerijaPoduzniDlg::NaE()
 {
     const int k = TekuciSegment();
+    if (k < 0) return;
     const double e = m_edE.GetValue();
     CLinijaSerije kopija(m_pSerija->GetLinijaSerije());
     if (CToler::Razliciti(e, kopija.GetSegmenteLS()[k].GetRazmak(), Tol()) &&
@@ -1197,6 +1200,7 @@ void CPromSerijaPoduzniDlg::NaE()
 void CPromSerijaPoduzniDlg::NaN()
 {
     const int k = TekuciSegment();
+    if (k < 0) return;
     const int n = m_edN.GetValue();
     CLinijaSerije kopija(m_pSerija->GetLinijaSerije());
     if (n != Grupe::PrikazaniBrojKomada(kopija, k) && kopija.SetBrojKomadaNaSegmentu(k, n))
@@ -1211,6 +1215,7 @@ void CPromSerijaPoduzniDlg::NaDodajBrisi(bool dodaj)
     CLinijaSerije kopija(m_pSerija->GetLinijaSerije());
     int novi = 0;
     const int k = TekuciSegment();
+    if (k < 0) return;
     if (!(dodaj ? kopija.DodajSegment(k, novi, 0.0, Tol()) : kopija.BrisiSegment(k, novi, 0.0, Tol())))
         return;
     PostaviLinijuSerije(kopija);
@@ -1226,6 +1231,7 @@ void CPromSerijaPoduzniDlg::NaDodajBrisi(bool dodaj)
 void CPromSerijaPoduzniDlg::NaKatanac()
 {
     const int k = TekuciSegment();
+    if (k < 0) return;
     CLinijaSerije kopija(m_pSerija->GetLinijaSerije());
     kopija.PostaviOdrzavajBrojKomada(k, kopija.DajOdrzavajBrojKomada(k) ? 0 : 1);
     PostaviLinijuSerije(kopija);
@@ -1461,7 +1467,7 @@ void CPromSerijaPoduzniDlg::PrimeniZahtev()
     if (m_nZahtevZaUnos == 2)
     {
         CLinijaSerije kopija(m_pSerija->GetLinijaSerije());
-        if (!kopija.SetDuzinaSegmenta(TekuciSegment(), v, 1, 0.0, Tol())) return;
+        if (TekuciSegment() < 0 || !kopija.SetDuzinaSegmenta(TekuciSegment(), v, 1, 0.0, Tol())) return;
         PrimeniLiniju(kopija);
         Zumiraj(kVrsta1 | kVrsta2, 1);
         return;

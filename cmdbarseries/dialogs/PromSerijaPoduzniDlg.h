@@ -230,7 +230,7 @@ public:
     void PrimeniOkPravilo();
     void PrimeniPraviloZamene();
     void PrimeniPraviloIzboraCrta();
-    // The current segment of the series line and of the bar.
+    // The current segment of the series line (-1 for a line without segments) and of the bar.
     int TekuciSegment() const;
     int TekuciSegmentSipke() const { return m_prikazGore.DajTekuciSegment(); }
     // The working position's bar is a polyline.
