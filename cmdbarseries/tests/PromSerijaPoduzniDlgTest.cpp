@@ -8,6 +8,7 @@
 #include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/series/FunkcijaSegmenta.h"
+#include "geometryzvx/primitives/Gabarit.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "geometryzvx/series/OblastSerije.h"
@@ -1033,6 +1034,44 @@ TEST_F(PromSerijaPoduzniDlgTest, AnEditedSeriesMovedToAnotherRowLeavesItsOldPosi
     EXPECT_EQ(0, varijabilnih);
     const auto pozicije = Pozicije(m_oplataA);
     EXPECT_EQ(pozicije.end(), std::find(pozicije.begin(), pozicije.end(), stara));
+}
+
+TEST_F(PromSerijaPoduzniDlgTest, OffsetsMoveTheSidesOfTheArea)
+{
+    Dlg dlg;
+    Oblast(dlg);
+    Otvori(dlg,
+           [&](Dlg& d)
+           {
+               KlikNaRed(d, Red(d, m_prazna));
+               auto povrsina = [&]
+               {
+                   CPoliLinija3d p;
+                   d.DajRadnuSeriju()->GetOblastSerije().GetKaoPoli3d(p, CToler::gDefltTol);
+                   CGabarit g;
+                   p.GetGabarit(g);
+                   return g.GetDeltaX() * (g.GetMaxTeme().GetY() - g.GetMinTeme().GetY());
+               };
+               EXPECT_NEAR(1000.0 * 500.0, povrsina(), 1e-6);
+               // All sides in by 10 at once.
+               Kucaj(d, Dlg::kOfset[4], L"10");
+               for (double o :
+                    {Dlg::s_dOfsetL, Dlg::s_dOfsetR, Dlg::s_dOfsetU, Dlg::s_dOfsetD, Dlg::s_dOfsetSvi})
+                   EXPECT_EQ(10.0, o);
+               EXPECT_NEAR(980.0 * 480.0, povrsina(), 1e-6);
+               // The same common value again changes nothing.
+               Kucaj(d, Dlg::kOfset[4], L"10");
+               EXPECT_NEAR(980.0 * 480.0, povrsina(), 1e-6);
+               // One side back out: the common edit empties.
+               Kucaj(d, Dlg::kOfset[0], L"0");
+               EXPECT_EQ(0.0, Dlg::s_dOfsetL);
+               EXPECT_NEAR(990.0 * 480.0, povrsina(), 1e-6);
+               EXPECT_TRUE(d.m_edOfset[4].IsEmpty());
+               EXPECT_EQ(1e20, Dlg::s_dOfsetSvi);
+               // The series line follows the area.
+               EXPECT_NEAR(d.DajRadnuSeriju()->GetLinijaSerije().GetSumaL(CToler::gDefltTol, 0),
+                           d.DajPoziciju()->GetLinijaSerije().GetSumaL(CToler::gDefltTol, 0), 1e-6);
+           });
 }
 
 } // namespace PromSerijaPoduzniDlgTests
