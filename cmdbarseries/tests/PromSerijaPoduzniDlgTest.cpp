@@ -1074,4 +1074,27 @@ TEST_F(PromSerijaPoduzniDlgTest, OffsetsMoveTheSidesOfTheArea)
            });
 }
 
+TEST_F(PromSerijaPoduzniDlgTest, TheNextAngleTurnsPositionAndSeriesAndBuildsTheLawsAnew)
+{
+    Dlg dlg;
+    Oblast(dlg);
+    Otvori(dlg,
+           [&](Dlg& d)
+           {
+               KlikNaRed(d, Red(d, m_prazna));
+               const int n = d.m_nizUglova.GetSize();
+               ASSERT_GT(n, 1);
+               for (int i = 1; i <= n; ++i)
+               {
+                   Klik(d, Dlg::kUgao);
+                   const CUgaoSimY& u = d.m_nizUglova[i % n];
+                   EXPECT_EQ(i % n, d.m_nUgao);
+                   EXPECT_DOUBLE_EQ(u.m_dUgao, d.DajRadnuSeriju()->GetUgao());
+                   EXPECT_DOUBLE_EQ(u.m_dUgao, d.DajPoziciju()->GetUgao());
+                   EXPECT_EQ(u.m_bOkrenut ? 1u : 0u, d.IsDlgButtonChecked(1012));
+                   EXPECT_TRUE(Omogucen(d, IDOK)) << "laws made for the new angle fit";
+               }
+           });
+}
+
 } // namespace PromSerijaPoduzniDlgTests
