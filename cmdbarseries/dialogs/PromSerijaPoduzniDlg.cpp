@@ -1968,7 +1968,10 @@ BOOL CPromSerijaPoduzniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
             CResourceScope resursi(ghKomandeSerijaModul);
             rezultat = dlg.DoModal();
         }
-        if (rezultat == IDOK) Precrtaj(kSveVrste);
+        if (rezultat != IDOK) return TRUE;
+        // The drawn bars travel in the line (a defining series' position keeps it too).
+        PostaviLinijuSerije(dlg.GetLinijaSerije());
+        Precrtaj(kSveVrste);
         return TRUE;
     }
     case kIzgled:

@@ -1,6 +1,7 @@
 // The variable series in longitudinal section dialog: the lap of a circular bar, OK of a new
 // series and of one edited series that changes its position, Cancel after typical bars.
 #include "cmdbarseries/dialogs/PromSerijaPoduzniDlg.h"
+#include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
 #include "command/BiracOplateIPozicije.h"
 #include "command/tests/PozicijeOplataFixture.h"
@@ -825,21 +826,47 @@ TEST_F(PromSerijaPoduzniDlgTest, AnEditedSeriesOnItsOwnPositionWritesItsLawsBack
                                      id, [](auto const& e) { return e.GetKomentar(); })));
 }
 
-TEST_F(PromSerijaPoduzniDlgTest, TheChoiceOfDrawnBarsNeedsManualDisplay)
+TEST_F(PromSerijaPoduzniDlgTest, TheChoiceOfDrawnBarsNeedsManualDisplayAndKeepsItsLine)
 {
     Dlg::s_bRucnoPodesavanje = 0;
+    CIzborCrtaZaPrikazDlg::RegistrujResurse((HINSTANCE)0x23004);
+    Dlg::RegistrujResurse((HINSTANCE)0x10009);
     Dlg dlg;
     Oblast(dlg);
-    Otvori(dlg,
-           [&](Dlg& d)
-           {
-               EXPECT_FALSE(Omogucen(d, Dlg::kIzborCrta));
-               Klik(d, Dlg::kRucnoPodesavanje);
-               EXPECT_EQ(1, Dlg::s_bRucnoPodesavanje);
-               EXPECT_TRUE(Omogucen(d, Dlg::kIzborCrta));
-               Klik(d, Dlg::kRucnoPodesavanje);
-               EXPECT_FALSE(Omogucen(d, Dlg::kIzborCrta));
-           });
+    CLinijaSerije izabrana;
+    ui::test::Driver driver;
+    driver.ExpectDialog(Dlg::IDD,
+                        [&](CDialog& dd)
+                        {
+                            auto& d = static_cast<Dlg&>(dd);
+                            KlikNaRed(d, Red(d, m_prazna));
+                            EXPECT_FALSE(Omogucen(d, Dlg::kIzborCrta));
+                            Klik(d, Dlg::kRucnoPodesavanje);
+                            EXPECT_EQ(1, Dlg::s_bRucnoPodesavanje);
+                            EXPECT_EQ(1, d.DajRadnuSeriju()->DajRucnoPodesavanjePrikaza());
+                            ASSERT_TRUE(Omogucen(d, Dlg::kIzborCrta));
+                            Klik(d, Dlg::kIzborCrta);
+                            EXPECT_EQ(2, d.DajRadnuSeriju()->GetLinijaSerije().GetSegmenteLS().GetSize())
+                                << "the line the choice returned";
+                            EXPECT_EQ(2, d.DajPoziciju()->GetLinijaSerije().GetSegmenteLS().GetSize());
+                            Klik(d, Dlg::kRucnoPodesavanje);
+                            EXPECT_FALSE(Omogucen(d, Dlg::kIzborCrta));
+                        });
+    // The choice dialog answers with a line of its own (here one more segment) and OK.
+    driver.ExpectDialog(CIzborCrtaZaPrikazDlg::IDD,
+                        [&](CDialog& d)
+                        {
+                            auto& izbor = static_cast<CIzborCrtaZaPrikazDlg&>(d);
+                            CLinijaSerije l = izbor.GetLinijaSerije();
+                            int novi = 0;
+                            ASSERT_TRUE(l.DodajSegment(0, novi, 0.0, CToler::gDefltTol));
+                            izbor.PostaviLinijuSerije(l);
+                            Klik(d, IDOK);
+                        });
+    dlg.DoModal();
+    EXPECT_TRUE(driver.Failures().empty());
+    EXPECT_EQ(0u, driver.Pending());
+    Dlg::s_bRucnoPodesavanje = 0;
 }
 
 TEST_F(PromSerijaPoduzniDlgTest, CancelAfterATypicalBarErasesThePositionItMade)
