@@ -794,6 +794,25 @@ bool CPromSerijaPoduzniDlg::UpisiJednuSeriju(CString const& stil, CString const&
     auto* s = dynamic_cast<CPromSerijaUpoduznomPreseku*>(mgr.getentW(m_aIdSerija[0]));
     if (!s) return false;
     const CId stara = s->GetParent();
+    // Another position must be able to carry a variable series before anything is written: a
+    // constant one that cannot become variable leaves the series as it was.
+    CId cilj = stara;
+    if (m_idPozicija != stara)
+    {
+        cilj = CId();
+        if (CManagerZaPromenuVarijabilnostiPozicija::PozicijaMozeDaPostanePromenljiva(m_idPozicija))
+            cilj = CManagerZaPromenuVarijabilnostiPozicija::KonstantnaUPromenljivu(m_idPozicija, m_pPozicija);
+        else if (auto* n = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(m_idPozicija)))
+        {
+            cilj = m_idPozicija;
+            mgr.closeobj(n);
+        }
+        if (cilj.IsNull())
+        {
+            mgr.closeent(s);
+            return false;
+        }
+    }
     s->PrekopirajBitneClanove(m_pSerija);
     s->SetParent(stara);
     s->SetLinijaSerije(m_pSerija->GetLinijaSerije());
@@ -808,28 +827,13 @@ bool CPromSerijaPoduzniDlg::UpisiJednuSeriju(CString const& stil, CString const&
     if (!stil.IsEmpty()) s->SetStilKotiranja(stil);
     const CId serija = s->objectId();
     mgr.closeent(s);
-    bool ok = true;
-    if (m_idPozicija != stara)
+    if (cilj != stara)
     {
-        // A constant position cannot carry a variable series: the series stays where it is.
-        CId cilj;
-        if (CManagerZaPromenuVarijabilnostiPozicija::PozicijaMozeDaPostanePromenljiva(m_idPozicija))
-            cilj = CManagerZaPromenuVarijabilnostiPozicija::KonstantnaUPromenljivu(m_idPozicija, m_pPozicija);
-        else if (auto* n = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(m_idPozicija)))
-        {
-            cilj = m_idPozicija;
-            mgr.closeobj(n);
-        }
-        if (cilj.IsNull())
-            ok = false;
-        else
-        {
-            CManagerZaPromenuPozicija::PromenaPozicijeEntitetaBezBrisanja(mgr, cilj, serija);
-            if (CManagerZaPromenuVarijabilnostiPozicija::VarijabilnaPozicijaMozeDaPostaneKonstantna(stara,
-                                                                                                    CId(), 1))
-                CManagerZaPromenuVarijabilnostiPozicija::PromenljivaUKonstantnu(stara, CId());
-            m_idPozicija = cilj;
-        }
+        CManagerZaPromenuPozicija::PromenaPozicijeEntitetaBezBrisanja(mgr, cilj, serija);
+        if (CManagerZaPromenuVarijabilnostiPozicija::VarijabilnaPozicijaMozeDaPostaneKonstantna(stara, CId(),
+                                                                                                1))
+            CManagerZaPromenuVarijabilnostiPozicija::PromenljivaUKonstantnu(stara, CId());
+        m_idPozicija = cilj;
     }
     else if (m_pSerija->GetOriginalna())
         if (auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjW(stara)))
@@ -838,13 +842,12 @@ bool CPromSerijaPoduzniDlg::UpisiJednuSeriju(CString const& stil, CString const&
             p->OsveziPromenljiveSerije();
             mgr.closeobj(p);
         }
-    if (ok)
-        if (CDokument* d = CDokument::getW(mgr))
-        {
-            d->SetTekucaPozicija(m_idPozicija);
-            mgr.closeobj(d);
-        }
-    return ok;
+    if (CDokument* d = CDokument::getW(mgr))
+    {
+        d->SetTekucaPozicija(m_idPozicija);
+        mgr.closeobj(d);
+    }
+    return true;
 }
 
 void CPromSerijaPoduzniDlg::DodajTipskuPoziciju(CId const& pozicija, CTransform const& t)
@@ -876,8 +879,11 @@ void CPromSerijaPoduzniDlg::OnOK()
         if (!stil.IsEmpty()) m_menadzerStilaKote.AzurirajStiloveKota(stil);
         if (ViseSerija())
             UpisiViseSerija(stil, komentar);
-        else
-            UpisiJednuSeriju(stil, komentar);
+        else if (!UpisiJednuSeriju(stil, komentar))
+        {
+            CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Greska"), L"Greska", 48);
+            return;
+        }
     }
     EndDialog(IDOK);
 }

@@ -140,8 +140,8 @@ public:
     // OK of a new series on the chosen position; false, nothing made, when the position cannot
     // take it.
     bool NapraviNovuSeriju(CString const& stil, CString const& komentar);
-    // OK of one edited series: it goes to the chosen position, made variable when it may be, or
-    // stays where it is when the position cannot become variable; false then.
+    // OK of one edited series: it goes to the chosen position, made variable when it may be;
+    // false, nothing written, when that position cannot carry a variable series.
     bool UpisiJednuSeriju(CString const& stil, CString const& komentar);
     // Cancel: the positions "Tipska sipka" made go again.
     void ObrisiTipskePozicije();
@@ -155,7 +155,8 @@ public:
     // The client rectangles of the side offset edits L, R, U, D as laid out in the template.
     RECT const& DajMestoStrane(int i) const { return m_rectStrane[i]; }
 
-    // A new series that cannot be made keeps the dialog open after "Greska".
+    // A new series that cannot be made, or an edited one that cannot go to the chosen position,
+    // keeps the dialog open after "Greska".
     void OnOK() override;
     void OnCancel() override;
 

@@ -190,8 +190,18 @@ TEST_F(PromSerijaPoduzniDlgTest, AnEditedSeriesMovesOnlyToAPositionThatCanCarryI
     dlg.PostaviSerijeZaIzmenu(ids);
     EXPECT_EQ(varijabilna, dlg.DajIzabranuPoziciju());
     dlg.PostaviIzabranuPoziciju(m_konst);
-    EXPECT_FALSE(dlg.UpisiJednuSeriju(L"", L""));
+    EXPECT_FALSE(dlg.UpisiJednuSeriju(L"", L"ne"));
     EXPECT_EQ(std::vector<CId>{id}, Lista(varijabilna, 1));
+    EXPECT_EQ(CString(), (CitajEntitet<CPromSerijaUpoduznomPreseku, CString>(id, [](auto const& e)
+                                                                             { return e.GetKomentar(); })))
+        << "nothing written";
+    // OK says so and stays open.
+    {
+        vozacdijaloga::TVozac<Dlg> vozac(true);
+        dlg.OnOK();
+        ASSERT_EQ(1u, vozac.m_poruke.size());
+        EXPECT_EQ(L"Greska", vozac.m_poruke[0].second);
+    }
 
     // Into the existing variable position: moved without erasing, which becomes current.
     Dlg dlg2;
