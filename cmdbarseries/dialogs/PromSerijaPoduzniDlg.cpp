@@ -1,6 +1,4 @@
 #include "cmdbarseries/dialogs/PromSerijaPoduzniDlg.h"
-#include "cmdbarseries/KomandeSerija.h"
-#include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
 #include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
 #include "cmdbarseries/dialogs/SegmentSerijeUDijalogu.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
@@ -10,8 +8,6 @@
 #include "geometryzvx/series/FunkcijaSegmenta.h"
 #include "gfxcontext/CrtezSipke.h"
 #include "settings/EntityDrawSettings.h"
-#include "settingsdialogs/StilKoteIzDijaloga.h"
-#include "uicontrols/ResourceScope.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "coresvc/Translator.h"
@@ -330,12 +326,7 @@ BOOL CPromSerijaPoduzniDlg::OnInitDialog()
     m_btnIzgled.SetIcon(CButtonST::hIconIzgledEnt);
     m_btnIzborCrta.SetIcon(CButtonST::hIconPodesavanje);
     m_btnUgao.SetIcon(CButtonST::hIconPromenaUgla);
-    m_btnSpojnicaPoc.SetEnumSource(&m_nSpojnicaPoc);
-    m_btnSpojnicaPoc.PostaviZaLevuStranu(1);
-    m_btnSpojnicaPoc.PostaviOsveziRoditelja(0);
-    m_btnSpojnicaKraj.SetEnumSource(&m_nSpojnicaKraj);
-    m_btnSpojnicaKraj.PostaviZaLevuStranu(0);
-    m_btnSpojnicaKraj.PostaviOsveziRoditelja(0);
+    Grupe::PripremiSpojnice(m_btnSpojnicaPoc, m_nSpojnicaPoc, m_btnSpojnicaKraj, m_nSpojnicaKraj);
     for (int i = 0; i < 4; ++i)
         if (CWnd* e = GetDlgItem(kOfset[i]))
         {
@@ -399,12 +390,7 @@ BOOL CPromSerijaPoduzniDlg::Pokreni()
     }
     else if (prvo)
     {
-        CBaseManager mgr;
-        if (const CDokument* d = Dokument(mgr))
-        {
-            m_pSerija->SetStilKotiranja(d->GetStilKoteR().DajDefaultNazivStila(kKlasaStila, 0));
-            mgr.closeobj(d);
-        }
+        Grupe::PostaviPodrazumevaniStil(*m_pSerija, kKlasaStila);
         m_pSerija->PostaviRucnoPodesavanjePrikaza(s_bRucnoPodesavanje);
     }
 
@@ -424,20 +410,8 @@ BOOL CPromSerijaPoduzniDlg::Pokreni()
             m_nKruzici = m_pSerija->DajKruzicheOkoOse();
             if (m_nKruzici < 0 || m_nKruzici >= m_btnKruzici.BitmapCount()) m_nKruzici = 0;
         }
-        if (m_bEdit)
-        {
-            m_parametriPrikaza.m_bCrtajOkvir = m_pSerija->DajCrtajOkvir();
-            m_parametriPrikaza.m_nPrikazSaDebljinom = m_pSerija->GetPrikazSaDebljinom();
-            m_parametriPrikaza.m_dKoefVelKote = m_pSerija->GetKoefVelKote();
-            m_parametriPrikaza.m_bPrikazZaobljen = m_pSerija->GetPrikazZaobljen();
-            m_parametriPrikaza.PrebaciSopstvenePodatkePrikaza(*m_pSerija);
-            m_parametriPrikaza.m_nImaPodatke = g_parametriIzgledaSerijePoduzPresek.m_nImaPodatke;
-        }
-        else
-        {
-            m_parametriPrikaza = g_parametriIzgledaSerijePoduzPresek;
-            m_parametriPrikaza.PrebaciUInstSopstvenePodatkePrikaza(*m_pSerija);
-        }
+        Grupe::PocetniIzgled(m_parametriPrikaza, CParametriPrikazaEntiteta::evpSerijaUPoduznomPreseku,
+                             m_bEdit != 0, *m_pSerija);
         OsveziSumuL();
         m_edE.SetMinRange(0.005 / m_dMpj);
         m_edN.SetMinRange(0);
@@ -900,11 +874,7 @@ void CPromSerijaPoduzniDlg::UpisiPrikaz(CPromSerijaUpoduznomPreseku& s) const
 
 void CPromSerijaPoduzniDlg::UpisiViseSerija(CString const& stil, CString const& komentar)
 {
-    struct SPolje
-    {
-        CButton& polje;
-        void (*postavi)(CPromSerijaUpoduznomPreseku&, int);
-    };
+    using SPolje = Grupe::STrostanjsko<CPromSerijaUpoduznomPreseku>;
     const SPolje polja[] = {
         {m_chkSpecifikacija, [](CPromSerijaUpoduznomPreseku& s, int v) { s.SetSpecifikacija(v); }},
         {m_chkObostrano, [](CPromSerijaUpoduznomPreseku& s, int v) { s.SetObostrano(v); }},
@@ -916,21 +886,13 @@ void CPromSerijaPoduzniDlg::UpisiViseSerija(CString const& stil, CString const& 
     {
         auto* s = dynamic_cast<CPromSerijaUpoduznomPreseku*>(mgr.getentW(m_aIdSerija[i]));
         if (!s) continue;
-        for (const SPolje& p : polja)
-            if (p.polje.m_hWnd && p.polje.GetCheck() != BST_INDETERMINATE)
-                p.postavi(*s, p.polje.GetCheck() == BST_CHECKED);
+        Grupe::UpisiTrostanjska(*s, polja);
         if (!komentar.IsEmpty()) s->SetKomentar(komentar);
         if (!stil.IsEmpty()) s->SetStilKotiranja(stil);
         if (m_edBrojSerija.m_hWnd && !m_edBrojSerija.IsEmpty()) s->SetBrojSerija(m_edBrojSerija.GetValue());
         if (m_nKruzici >= 0) s->PostaviKruzicheOkoOse(m_nKruzici);
-        if (const auto* p = dynamic_cast<const APozicijaSipke*>(mgr.getobjR(s->GetParent())))
-        {
-            if (p->GetTipKuke(1) == kKukaSpojnica && m_bSpojnicaPoc && m_nSpojnicaPoc >= 0)
-                s->PostaviTipPokazivaca(1, m_pSerija->DajTipPokazivaca(1));
-            if (p->GetTipKuke(2) == kKukaSpojnica && m_bSpojnicaKraj && m_nSpojnicaKraj >= 0)
-                s->PostaviTipPokazivaca(2, m_pSerija->DajTipPokazivaca(2));
-            mgr.closeobj(p);
-        }
+        Grupe::UpisiSpojnice(*s, *m_pSerija, m_bSpojnicaPoc && m_nSpojnicaPoc >= 0,
+                             m_bSpojnicaKraj && m_nSpojnicaKraj >= 0);
         mgr.closeent(s);
     }
 }
@@ -1893,9 +1855,7 @@ BOOL CPromSerijaPoduzniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         switch (id)
         {
         case kKomentar:
-            m_nKomentar = m_cbKomentar.GetCurSel();
-            m_strKomentar = Grupe::Komentar(m_cbKomentar);
-            m_pSerija->SetKomentar(m_strKomentar);
+            m_pSerija->SetKomentar(Grupe::ZapamtiKomentar(m_cbKomentar, m_nKomentar, m_strKomentar));
             Precrtaj(kSveVrste);
             return TRUE;
         case kStil:
@@ -1967,36 +1927,25 @@ BOOL CPromSerijaPoduzniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     case kIzborCrta:
     {
-        CIzborCrtaZaPrikazDlg dlg;
-        dlg.SetLinijaSerije(m_pSerija->GetLinijaSerije(), ePromSerijaUPoduznomPreseku);
-        INT_PTR rezultat;
-        {
-            CResourceScope resursi(ghKomandeSerijaModul);
-            rezultat = dlg.DoModal();
-        }
-        if (rezultat != IDOK) return TRUE;
+        CLinijaSerije izabrana;
+        if (!Grupe::CrteIzDijaloga(m_pSerija->GetLinijaSerije(), ePromSerijaUPoduznomPreseku, izabrana))
+            return TRUE;
         // The drawn bars travel in the line (a defining series' position keeps it too).
-        PostaviLinijuSerije(dlg.GetLinijaSerije());
+        PostaviLinijuSerije(izabrana);
         Precrtaj(kSveVrste);
         return TRUE;
     }
     case kIzgled:
-        m_parametriPrikaza.m_nImaPodatke |= kMaskaIzgleda;
-        if (gfnStartDlgPrikazEntitetaIzDijaloga(m_parametriPrikaza,
-                                                CParametriPrikazaEntiteta::evpSerijaUPoduznomPreseku))
-        {
-            if (!m_bEdit) g_parametriIzgledaSerijePoduzPresek = m_parametriPrikaza;
-            m_parametriPrikaza.PrebaciUInstSopstvenePodatkePrikaza(*m_pSerija);
+        if (Grupe::IzgledIzDijaloga(m_parametriPrikaza, kMaskaIzgleda,
+                                    CParametriPrikazaEntiteta::evpSerijaUPoduznomPreseku, !m_bEdit,
+                                    *m_pSerija))
             Precrtaj(kSveVrste);
-            CParametriPrikazaEntiteta::SnimiUReg(CParametriPrikazaEntiteta::evpSerijaUPoduznomPreseku);
-        }
         return TRUE;
     case 22008:
     {
-        const int i = gfnStartDlgStilKoteIzDijaloga(kKlasaStila, m_pSerija->GetStilKotiranja());
-        if (i < 0) return TRUE;
-        Grupe::PopuniStilove(m_cbStil, kKlasaStila, Grupe::NazivStila(kKlasaStila, i));
-        m_pSerija->SetStilKotiranja(Grupe::IzabraniTekst(m_cbStil));
+        CString stil = m_pSerija->GetStilKotiranja();
+        if (!Grupe::StilIzDijaloga(m_cbStil, kKlasaStila, stil)) return TRUE;
+        m_pSerija->SetStilKotiranja(stil);
         Precrtaj(kVrsta1);
         return TRUE;
     }
