@@ -76,14 +76,6 @@ void PostaviTekucuOplatu(CId const& oplata)
     }
 }
 
-// Shows the current value and answers whether the typed one is what the field shows of it.
-bool KaoPrikazano(CEditDoubleWithRange& polje, double tekuce, double uneto)
-{
-    polje.SetValue(tekuce, true);
-    if (polje.m_hWnd) polje.ValidateAndStoreDataFromGUI();
-    return polje.GetValue() == uneto;
-}
-
 // The common offset while the sides differ.
 constexpr double kRazliciti = 1e20;
 // The display bits the appearance dialog edits for a series in section.
@@ -1257,7 +1249,7 @@ void CPromSerijaPoduzniDlg::NaPreklop()
     if (PoliSipka() || m_edPreklop.IsEmpty()) return;
     const double v = m_edPreklop.GetValue();
     const double staro = m_pPozicija->GetGeometrijuSipke().GetDuzinaPreklopa();
-    if (KaoPrikazano(m_edPreklop, staro, v)) return;
+    if (Grupe::KaoPrikazano(m_edPreklop, staro, v)) return;
     if (PromeniPreklop(v))
     {
         m_edPreklop.SetValue(m_pPozicija->GetGeometrijuSipke().GetDuzinaPreklopa(), true);
