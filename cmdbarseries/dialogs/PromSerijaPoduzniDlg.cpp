@@ -1,5 +1,13 @@
 #include "cmdbarseries/dialogs/PromSerijaPoduzniDlg.h"
 #include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
+#include "cmdbarseries/dialogs/SegmentSerijeUDijalogu.h"
+#include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
+#include "command/BiracOplateIPozicije.h"
+#include "command/CommandHandlers.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/series/FunkcijaSegmenta.h"
+#include "gfxcontext/CrtezSipke.h"
+#include "settings/EntityDrawSettings.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "coresvc/Translator.h"
@@ -27,6 +35,8 @@
 #include "ui/DialogTemplate.h"
 #include "ui/System.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <numbers>
 
@@ -43,6 +53,60 @@ double CPromSerijaPoduzniDlg::s_dOfsetSvi = 0.0;
 
 namespace
 {
+typedef CZajednickeGrupeSerije Grupe;
+template <class T> using SZajednicko = CZajednickeGrupeSerije::SZajednicko<T>;
+
+const CToler& Tol()
+{
+    return CToler::gDefltTol;
+}
+
+CDokument const* Dokument(CBaseManager& mgr)
+{
+    return acdbHostApplicationServices()->workingDatabase() ? CDokument::getR(mgr) : nullptr;
+}
+
+void PostaviTekucuOplatu(CId const& oplata)
+{
+    CBaseManager mgr;
+    if (CDokument* d = acdbHostApplicationServices()->workingDatabase() ? CDokument::getW(mgr) : nullptr)
+    {
+        d->SetTekucaOplata(oplata);
+        mgr.closeobj(d);
+    }
+}
+
+// The common offset while the sides differ.
+constexpr double kRazliciti = 1e20;
+// The display bits the appearance dialog edits for a series in section.
+constexpr int kMaskaIzgleda = 0x780;
+// The hook kind of a coupler.
+constexpr int kKukaSpojnica = 3;
+// The list's id while its row height is measured.
+constexpr int kPrivremenaLista = 22000;
+
+// The thread symbols of the bar ends with a coupler (hook 3) or a thread (hook 4) for the shape
+// cell of the row, in the row's polyline, f drawing units a symbol unit.
+void DodajNavoje(APozicijaSipke const& p, SPozInfo& red, double f)
+{
+    for (int kraj = 1; kraj <= 2; ++kraj)
+    {
+        const int kuka = p.GetTipKuke(kraj);
+        if (kuka != kKukaSpojnica && kuka != 4) continue;
+        CGeometrijaSipke g;
+        g.SetPoliLinija3d(red.m_poliOblik, Tol());
+        g.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(Tol());
+        const int vrsta =
+            kuka == kKukaSpojnica ? CCrtezSipke::DajVrstuPokazivacaZaCrtanjeNavojaSpojnice(0) : 1;
+        const epgSimbolNavojaSpojnice& simbol = gEntDrawSett.getR().m_Sipka.DajSimbolNavojaSpojnice(vrsta);
+        OCArray<CPoliLinija3d> linije;
+        g.DajPoliLinijeZaCrtanjeNavojaSpojnice(kraj == 1 ? 1 : 0, vrsta, f * simbol.m_dSirina,
+                                               f * simbol.m_dVisina, simbol.DajBrojNavoja(), linije, Tol());
+        for (int i = 0; i < linije.GetSize(); ++i)
+            red.m_poliNavoji.Add(linije[i]);
+    }
+}
+
 ui::DialogTemplate Sablon()
 {
     ui::DialogTemplate t;
@@ -174,7 +238,15 @@ void CPromSerijaPoduzniDlg::RegistrujResurse(HINSTANCE module)
 }
 
 CPromSerijaPoduzniDlg::CPromSerijaPoduzniDlg(CWnd* parent)
-    : CDialog(IDD, parent), m_pSerija(new CPromSerijaUpoduznomPreseku), m_pPozicija(new CVarPozicijaSipke)
+    : CDialog(IDD, parent), m_edL(this), m_edE(this),
+      m_edN(this), m_edOfset{CEditDoubleWithRange(this), CEditDoubleWithRange(this),
+                             CEditDoubleWithRange(this), CEditDoubleWithRange(this),
+                             CEditDoubleWithRange(this)},
+      m_edBrojSerija(this), m_edZakon{CEditDoubleWithRange(this), CEditDoubleWithRange(this),
+                                      CEditDoubleWithRange(this), CEditDoubleWithRange(this)},
+      m_edPreklop(this), m_cbOplata(this), m_btnKruzici(this), m_btnSpojnicaPoc(this),
+      m_btnSpojnicaKraj(this), m_fnTipskaSipka(gfnStartKomandaTipskaSipkaZaSerije),
+      m_pSerija(new CPromSerijaUpoduznomPreseku), m_pPozicija(new CVarPozicijaSipke)
 {
     m_prikazOblasti.m_pDijalog = this;
     m_prikazGore.m_pDijalog = this;
@@ -201,8 +273,36 @@ void CPromSerijaPoduzniDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, kPrikazOblasti, m_prikazOblasti);
     DDX_Control(dx, kPrikazGore, m_prikazGore);
     DDX_Control(dx, kPrikazDole, m_prikazDole);
-    DDX_Control(dx, 23016, m_cbPrikazGore);
-    DDX_Control(dx, 23017, m_cbPrikazDole);
+    DDX_Control(dx, kVrstaPrikazaGore, m_cbPrikazGore);
+    DDX_Control(dx, kVrstaPrikazaDole, m_cbPrikazDole);
+    DDX_Control(dx, IDOK, m_btnOK);
+    DDX_Control(dx, IDCANCEL, m_btnCancel);
+    DDX_Control(dx, kIzborCrta, m_btnIzborCrta);
+    DDX_Control(dx, 22009, m_btnOplate);
+    DDX_Control(dx, 22008, m_btnStilovi);
+    DDX_Control(dx, kIzgled, m_btnIzgled);
+    DDX_Control(dx, kUgao, m_btnUgao);
+    DDX_Control(dx, 1109, m_edL);
+    DDX_Control(dx, 1110, m_edE);
+    DDX_Control(dx, 1124, m_edN);
+    DDX_Control(dx, 1072, m_chkKatanac);
+    for (int i = 0; i < 5; ++i)
+        DDX_Control(dx, kOfset[i], m_edOfset[i]);
+    DDX_Control(dx, kSpecifikacija, m_chkSpecifikacija);
+    DDX_Control(dx, kObostrano, m_chkObostrano);
+    DDX_Control(dx, kRucnoPodesavanje, m_chkRucnoPodesavanje);
+    DDX_Control(dx, 1011, m_chkOkoX);
+    DDX_Control(dx, 1012, m_chkOkoY);
+    DDX_Control(dx, kKomentar, m_cbKomentar);
+    DDX_Control(dx, kStil, m_cbStil);
+    DDX_Control(dx, kBrojSerija, m_edBrojSerija);
+    for (int i = 0; i < 4; ++i)
+        DDX_Control(dx, kZakon[i], m_edZakon[i]);
+    DDX_Control(dx, kPreklop, m_edPreklop);
+    DDX_Control(dx, kOplata, m_cbOplata);
+    DDX_Control(dx, kKruzici, m_btnKruzici);
+    DDX_Control(dx, 22014, m_btnSpojnicaPoc);
+    DDX_Control(dx, 22015, m_btnSpojnicaKraj);
     DDX_Check(dx, 1009, s_bProcentualno);
     DDX_Check(dx, 1013, s_bPreuzmiSaCrteza);
 }
@@ -211,66 +311,183 @@ BOOL CPromSerijaPoduzniDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     gPyLang.TranslateDialog(m_hWnd, 1);
-    const int strane[4] = {23001, 23013, 23004, 23010};
+    m_btnOK.SetIcon(CButtonST::hIconOk);
+    m_btnCancel.SetIcon(CButtonST::hIconCancel);
+    m_btnStilovi.SetIcon(CButtonST::hIconStiloviKot);
+    m_btnOplate.SetIcon(CButtonST::hIconOplata);
+    m_btnIzgled.SetIcon(CButtonST::hIconIzgledEnt);
+    m_btnIzborCrta.SetIcon(CButtonST::hIconPodesavanje);
+    m_btnUgao.SetIcon(CButtonST::hIconPromenaUgla);
+    Grupe::PripremiSpojnice(m_btnSpojnicaPoc, m_nSpojnicaPoc, m_btnSpojnicaKraj, m_nSpojnicaKraj);
     for (int i = 0; i < 4; ++i)
-        if (CWnd* e = GetDlgItem(strane[i]))
+        if (CWnd* e = GetDlgItem(kOfset[i]))
         {
             e->GetWindowRect(&m_rectStrane[i]);
             ScreenToClient(&m_rectStrane[i]);
         }
     OCArray<CId> oplate;
     if (!m_bEdit) NadjiOplateSaPodobnimPozicijama(oplate);
-    if (m_bEdit || oplate.GetSize() > 0)
-    {
-        m_prikazGore.OrbitUkljuci(53, 7);
-        m_prikazDole.OrbitUkljuci(53, 7);
-        if (m_nZahtevZaUnos == 0) s_dOfsetL = s_dOfsetR = s_dOfsetU = s_dOfsetD = s_dOfsetSvi = 0.0;
-        if (ViseSerija())
-        {
-            if (CWnd* izgled = GetDlgItem(23079)) izgled->ShowWindow(SW_HIDE);
-            const int pojedinacne[] = {1109,  1110,  1124,  1072,  10008, 1009,  3,    10003, 10004,
-                                       23001, 23013, 23004, 23010, 23007, 10005, 1116, 1117,  1120,
-                                       1121,  9,     10,    11,    12,    10001, 1000, 22009, 1011,
-                                       1012,  10006, 23016, 23017, 1013,  1015};
-            for (int id : pojedinacne)
-                if (CWnd* w = GetDlgItem(id)) w->EnableWindow(FALSE);
-            for (int id : {1115, 1142})
-                if (CWnd* w = GetDlgItem(id)) w->SetWindowText(L"");
-            m_prikazGore.OrbitIskljuci();
-            m_prikazDole.OrbitIskljuci();
-            s_bProcentualno = s_bPreuzmiSaCrteza = 0;
-            CheckDlgButton(1009, 0);
-            CheckDlgButton(1013, 0);
-        }
-        // The view kinds kept by all variable series dialogs.
-        m_cbPrikazGore.ResetContent();
-        for (const wchar_t* t : {L"Geometrija pozicije", L"Sipke iz izabrane oplate", L"Sve sipke"})
-            m_cbPrikazGore.AddString(gPyLang.Do(t));
-        m_cbPrikazDole.ResetContent();
-        for (const wchar_t* t : {L"Prikaz serije", L"3D Prikaz serije"})
-            m_cbPrikazDole.AddString(gPyLang.Do(t));
-        m_prikazGore.PostaviNacinPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1105);
-        m_prikazDole.PostaviNacinPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1107);
-        m_cbPrikazGore.SetCurSel(
-            CZajednickeGrupePromSerije::StavkaPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1105));
-        m_cbPrikazDole.SetCurSel(
-            CZajednickeGrupePromSerije::StavkaPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1107));
-        return TRUE;
-    }
+    if (m_bEdit || oplate.GetSize() > 0) return Pokreni();
+
     const int kontrole[] = {1109,  1110,  1124, 1072,  1009,  3,     10003, 10004, 23001, 23013, 23004,
                             23010, 23007, 1116, 1117,  1120,  1121,  9,     10,    11,    12,    10001,
                             1000,  22009, 1011, 1012,  10006, 23016, 23017, 1013,  1071,  1008,  23075,
                             10008, 23079, 1032, 22008, 1020,  1015,  10007, IDOK,  1126};
-    for (int id : kontrole)
-        if (CWnd* w = GetDlgItem(id)) w->EnableWindow(FALSE);
-    for (int id : {1115, 1142})
-        if (CWnd* w = GetDlgItem(id)) w->SetWindowText(L"");
-    m_prikazGore.OrbitIskljuci();
-    m_prikazDole.OrbitIskljuci();
-    s_bProcentualno = s_bPreuzmiSaCrteza = 0;
-    CheckDlgButton(1009, 0);
-    CheckDlgButton(1013, 0);
-    if (CWnd* kruzici = GetDlgItem(23101)) kruzici->ShowWindow(SW_HIDE);
+    Iskljuci(kontrole);
+    m_btnKruzici.ShowWindow(SW_HIDE);
+    return TRUE;
+}
+
+BOOL CPromSerijaPoduzniDlg::Pokreni()
+{
+    const bool prvo = m_nZahtevZaUnos == 0;
+    const bool vise = ViseSerija() != 0;
+    if (prvo)
+    {
+        s_dOfsetL = s_dOfsetR = s_dOfsetU = s_dOfsetD = s_dOfsetSvi = 0.0;
+        // The reference outline of the bar previews: the area as the series places it.
+        CPoliLinija3d kontura;
+        (m_pSerija->GetOriginalna() ? m_pPozicija->GetOblastSerije() : m_pSerija->GetOblastSerije())
+            .GetKaoPoli3d(kontura, Tol());
+        kontura.Transformisi(m_pSerija->GetTransformSkal());
+        m_prikazGore.PostaviPocetnuKonturu(kontura);
+        m_prikazDole.PostaviPocetnuKonturu(kontura);
+    }
+    m_btnIzgled.ShowWindow(vise ? SW_HIDE : SW_SHOW);
+    if (!prvo) PrimeniZahtev();
+    for (CEditWithCmndGCPrikazSipke* p : {&m_prikazGore, &m_prikazDole})
+    {
+        p->OrbitUkljuci(53, 7);
+        p->Orbit_SetVertical(1);
+    }
+
+    m_dMpj = Grupe::MetaraPoJedinici();
+    m_nDecimale = Grupe::BrojDecimalaDuzina(m_dMpj);
+    for (CEditDoubleWithRange* e :
+         {&m_edL, &m_edE, &m_edZakon[0], &m_edZakon[1], &m_edZakon[2], &m_edZakon[3], &m_edPreklop})
+        e->SetFormat(CEditDoubleWithRange::Fixed, m_nDecimale);
+    for (CEditDoubleWithRange& e : m_edOfset)
+    {
+        e.SetFormat(CEditDoubleWithRange::Fixed, m_nDecimale);
+        e.DisableRangeChecking();
+    }
+    m_edBrojSerija.SetRange(1, 1000);
+
+    if (m_bEdit)
+    {
+        CString stil;
+        int zajednicki = -1;
+        m_menadzerStilaKote.Init(m_aIdSerija, kKlasaStila, stil, zajednicki);
+        m_pSerija->SetStilKotiranja(zajednicki < 0 ? CString() : stil);
+    }
+    else if (prvo)
+    {
+        Grupe::PostaviPodrazumevaniStil(*m_pSerija, kKlasaStila);
+        m_pSerija->PostaviRucnoPodesavanjePrikaza(s_bRucnoPodesavanje);
+    }
+
+    if (vise)
+    {
+        const int pojedinacne[] = {1109,  1110,  1124,  1072,  10008, 1009, 3,     10003, 10004, 23001, 23013,
+                                   23004, 23010, 23007, 10005, 1116,  1117, 1120,  1121,  9,     10,    11,
+                                   12,    10001, 1000,  22009, 1011,  1012, 10006, 23016, 23017, 1013,  1015};
+        Iskljuci(pojedinacne);
+        ZajednickaPodesavanja();
+    }
+    else
+    {
+        if (prvo)
+        {
+            s_dOfsetSvi = 0.0;
+            m_nKruzici = m_pSerija->DajKruzicheOkoOse();
+            if (m_nKruzici < 0 || m_nKruzici >= m_btnKruzici.BitmapCount()) m_nKruzici = 0;
+        }
+        Grupe::PocetniIzgled(m_parametriPrikaza, CParametriPrikazaEntiteta::evpSerijaUPoduznomPreseku,
+                             m_bEdit != 0, *m_pSerija);
+        OsveziSumuL();
+        m_edE.SetMinRange(0.005 / m_dMpj);
+        m_edN.SetMinRange(0);
+        OsveziSegment(false);
+        m_chkSpecifikacija.SetCheck(s_bSpecifikacija ? BST_CHECKED : BST_UNCHECKED);
+        m_chkObostrano.SetCheck(s_bObostrano ? BST_CHECKED : BST_UNCHECKED);
+        m_chkRucnoPodesavanje.SetCheck(s_bRucnoPodesavanje ? BST_CHECKED : BST_UNCHECKED);
+        OsveziOfsete();
+        m_edBrojSerija.SetValue(m_pSerija->GetBrojSerija(), true);
+        Omoguci(kBrojSerija, s_bSpecifikacija != 0);
+    }
+    m_btnKruzici.SetEnumSource(&m_nKruzici);
+    m_btnKruzici.PostaviOsveziRoditelja(0);
+    NapraviListu();
+    Grupe::PopuniKomentare(m_cbKomentar, m_strKomentar, m_nKomentar, prvo);
+    Grupe::PopuniStilove(m_cbStil, kKlasaStila, m_pSerija->GetStilKotiranja());
+
+    // The view kinds kept by all variable series dialogs.
+    m_cbPrikazGore.ResetContent();
+    for (const wchar_t* t : {L"Geometrija pozicije", L"Sipke iz izabrane oplate", L"Sve sipke"})
+        m_cbPrikazGore.AddString(gPyLang.Do(t));
+    m_cbPrikazDole.ResetContent();
+    for (const wchar_t* t : {L"Prikaz serije", L"3D Prikaz serije"})
+        m_cbPrikazDole.AddString(gPyLang.Do(t));
+    m_prikazGore.PostaviNacinPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1105);
+    m_prikazDole.PostaviNacinPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1107);
+    m_cbPrikazGore.SetCurSel(
+        CZajednickeGrupePromSerije::StavkaPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1105));
+    m_cbPrikazDole.SetCurSel(
+        CZajednickeGrupePromSerije::StavkaPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1107));
+
+    if (!prvo)
+        OsveziOznakeZakona();
+    else if (m_bEdit && !vise)
+    {
+        CBaseManager mgr;
+        if (S4Object* p = mgr.getobjR(m_idPozicija))
+        {
+            m_idOplata = p->GetParent();
+            mgr.closeobj(p);
+        }
+    }
+    else if (!m_bEdit)
+    {
+        OCArray<CId> oplate;
+        NadjiOplateSaPodobnimPozicijama(oplate);
+        CBaseManager mgr;
+        if (const CDokument* d = Dokument(mgr))
+        {
+            m_idOplata = d->GetTekucaOplata();
+            mgr.closeobj(d);
+        }
+        bool ima = false;
+        for (int i = 0; i < oplate.GetSize(); ++i)
+            ima = ima || oplate[i] == m_idOplata;
+        if (!ima && oplate.GetSize() > 0) m_idOplata = oplate[0];
+    }
+    m_prikazGore.PostaviOplatu(m_idOplata);
+    m_prikazDole.PostaviOplatu(m_idOplata);
+    PrimeniPraviloZamene();
+    if (!vise)
+    {
+        m_chkOkoX.SetCheck(m_pSerija->GetOkoXose() ? BST_CHECKED : BST_UNCHECKED);
+        m_chkOkoY.SetCheck(m_pSerija->GetOkoYose() ? BST_CHECKED : BST_UNCHECKED);
+        NapuniListuPozicija(m_idOplata, m_idPozicija);
+        NapuniListuOplata();
+        if (prvo && !m_idPozicija.IsNull())
+        {
+            PromenaPozicije(m_idPozicija);
+            ProcitajSpojnice();
+        }
+        OsveziZakon(false);
+        PrimeniOkPravilo();
+        NaVrstuPrikaza(kVrstaPrikazaGore);
+        NaVrstuPrikaza(kVrstaPrikazaDole);
+    }
+    AzurirajOrbite();
+    if (!vise)
+    {
+        OsveziDugmeSpojnice(1, true);
+        OsveziDugmeSpojnice(2, true);
+    }
+    RasporediOfsete();
+    PrimeniPraviloIzboraCrta();
     return TRUE;
 }
 
@@ -317,6 +534,9 @@ void CPromSerijaPoduzniDlg::PostaviSerijeZaIzmenu(CArray<CId> const& ids)
     m_prikazOblasti.NapuniKesh(linija, oblast);
     s_bSpecifikacija = s->GetSpecifikacija() ? 1 : 0;
     s_bObostrano = s->GetObostrano() ? 1 : 0;
+    m_strKomentar = s->GetKomentar();
+    s_bRucnoPodesavanje = s->DajRucnoPodesavanjePrikaza() ? 1 : 0;
+    m_nKruzici = s->DajKruzicheOkoOse();
     mgr.closeent(s);
     ProcitajSpojnice();
 }
@@ -373,8 +593,8 @@ void CPromSerijaPoduzniDlg::DajObrtanjeSipke(int& okoXose, int& okoYose)
 
 int CPromSerijaPoduzniDlg::DajBojuSerije()
 {
-    if (ViseSerija()) return -1;
-    return m_pSerija->GetSopstvenaBoja() >= 0 ? m_pSerija->GetSopstvenaBoja() : -1;
+    if (ViseSerija() || !m_parametriPrikaza.m_bFarbajSopstvenomBojom) return -1;
+    return m_parametriPrikaza.GetBoja();
 }
 
 bool CPromSerijaPoduzniDlg::NoviKrug(CGeometrijaSipke const& stari, double preklop, CToler const& tol,
@@ -451,6 +671,17 @@ void CPromSerijaPoduzniDlg::PromenaPozicije(CId const& pozicija)
     mgr.closeobj(p);
     m_prikazGore.PostaviTekuciSegment(0);
     m_prikazDole.PostaviTekuciSegment(0);
+    if (!m_hWnd) return;
+    const bool definise = m_pSerija->GetOriginalna() != 0;
+    Omoguci(kSpecifikacija, definise);
+    Omoguci(kBrojSerija, CZajednickeGrupePromSerije::OmogucenBrojSerija(definise, s_bSpecifikacija != 0));
+    m_chkSpecifikacija.SetCheck(s_bSpecifikacija ? BST_CHECKED : BST_UNCHECKED);
+    m_chkOkoX.SetCheck(m_pSerija->GetOkoXose() ? BST_CHECKED : BST_UNCHECKED);
+    m_chkOkoY.SetCheck(m_pSerija->GetOkoYose() ? BST_CHECKED : BST_UNCHECKED);
+    NapuniNizUglova();
+    PrimeniPraviloZamene();
+    if (m_prikazOblasti.m_hWnd) m_prikazOblasti.SetZoomAllGabarit(1);
+    OsveziOznakeZakona();
 }
 
 void CPromSerijaPoduzniDlg::IzborReda(CId const& pozicija)
@@ -510,6 +741,7 @@ bool CPromSerijaPoduzniDlg::NapraviNovuSeriju(CString const& stil, CString const
     nova->SetUgao(m_pSerija->GetUgao());
     nova->SetSpecifikacija(s_bSpecifikacija);
     nova->SetObostrano(s_bObostrano);
+    UpisiPrikaz(*nova);
     nova->PostaviTipPokazivaca(1, m_pSerija->DajTipPokazivaca(1));
     nova->PostaviTipPokazivaca(2, m_pSerija->DajTipPokazivaca(2));
     nova->SetKomentar(komentar);
@@ -528,24 +760,12 @@ bool CPromSerijaPoduzniDlg::UpisiJednuSeriju(CString const& stil, CString const&
     auto* s = dynamic_cast<CPromSerijaUpoduznomPreseku*>(mgr.getentW(m_aIdSerija[0]));
     if (!s) return false;
     const CId stara = s->GetParent();
-    s->PrekopirajBitneClanove(m_pSerija);
-    s->SetParent(stara);
-    s->SetLinijaSerije(m_pSerija->GetLinijaSerije());
-    s->SetOblastSerije(m_pSerija->GetOblastSerije());
-    s->SetUgao(m_pSerija->GetUgao());
-    s->SetSpecifikacija(s_bSpecifikacija);
-    s->SetObostrano(s_bObostrano);
-    if (m_bSpojnicaPoc) s->PostaviTipPokazivaca(1, m_pSerija->DajTipPokazivaca(1));
-    if (m_bSpojnicaKraj) s->PostaviTipPokazivaca(2, m_pSerija->DajTipPokazivaca(2));
-    s->SetKomentar(komentar);
-    if (!stil.IsEmpty()) s->SetStilKotiranja(stil);
-    const CId serija = s->objectId();
-    mgr.closeent(s);
-    bool ok = true;
+    // Another position must be able to carry a variable series before anything is written: a
+    // constant one that cannot become variable leaves the series as it was.
+    CId cilj = stara;
     if (m_idPozicija != stara)
     {
-        // A constant position cannot carry a variable series: the series stays where it is.
-        CId cilj;
+        cilj = CId();
         if (CManagerZaPromenuVarijabilnostiPozicija::PozicijaMozeDaPostanePromenljiva(m_idPozicija))
             cilj = CManagerZaPromenuVarijabilnostiPozicija::KonstantnaUPromenljivu(m_idPozicija, m_pPozicija);
         else if (auto* n = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(m_idPozicija)))
@@ -554,15 +774,32 @@ bool CPromSerijaPoduzniDlg::UpisiJednuSeriju(CString const& stil, CString const&
             mgr.closeobj(n);
         }
         if (cilj.IsNull())
-            ok = false;
-        else
         {
-            CManagerZaPromenuPozicija::PromenaPozicijeEntitetaBezBrisanja(mgr, cilj, serija);
-            if (CManagerZaPromenuVarijabilnostiPozicija::VarijabilnaPozicijaMozeDaPostaneKonstantna(stara,
-                                                                                                    CId(), 1))
-                CManagerZaPromenuVarijabilnostiPozicija::PromenljivaUKonstantnu(stara, CId());
-            m_idPozicija = cilj;
+            mgr.closeent(s);
+            return false;
         }
+    }
+    s->PrekopirajBitneClanove(m_pSerija);
+    s->SetParent(stara);
+    s->SetLinijaSerije(m_pSerija->GetLinijaSerije());
+    s->SetOblastSerije(m_pSerija->GetOblastSerije());
+    s->SetUgao(m_pSerija->GetUgao());
+    s->SetSpecifikacija(s_bSpecifikacija);
+    s->SetObostrano(s_bObostrano);
+    UpisiPrikaz(*s);
+    if (m_bSpojnicaPoc) s->PostaviTipPokazivaca(1, m_pSerija->DajTipPokazivaca(1));
+    if (m_bSpojnicaKraj) s->PostaviTipPokazivaca(2, m_pSerija->DajTipPokazivaca(2));
+    s->SetKomentar(komentar);
+    if (!stil.IsEmpty()) s->SetStilKotiranja(stil);
+    const CId serija = s->objectId();
+    mgr.closeent(s);
+    if (cilj != stara)
+    {
+        CManagerZaPromenuPozicija::PromenaPozicijeEntitetaBezBrisanja(mgr, cilj, serija);
+        if (CManagerZaPromenuVarijabilnostiPozicija::VarijabilnaPozicijaMozeDaPostaneKonstantna(stara, CId(),
+                                                                                                1))
+            CManagerZaPromenuVarijabilnostiPozicija::PromenljivaUKonstantnu(stara, CId());
+        m_idPozicija = cilj;
     }
     else if (m_pSerija->GetOriginalna())
         if (auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjW(stara)))
@@ -571,13 +808,12 @@ bool CPromSerijaPoduzniDlg::UpisiJednuSeriju(CString const& stil, CString const&
             p->OsveziPromenljiveSerije();
             mgr.closeobj(p);
         }
-    if (ok)
-        if (CDokument* d = CDokument::getW(mgr))
-        {
-            d->SetTekucaPozicija(m_idPozicija);
-            mgr.closeobj(d);
-        }
-    return ok;
+    if (CDokument* d = CDokument::getW(mgr))
+    {
+        d->SetTekucaPozicija(m_idPozicija);
+        mgr.closeobj(d);
+    }
+    return true;
 }
 
 void CPromSerijaPoduzniDlg::DodajTipskuPoziciju(CId const& pozicija, CTransform const& t)
@@ -592,18 +828,65 @@ void CPromSerijaPoduzniDlg::ObrisiTipskePozicije()
 
 void CPromSerijaPoduzniDlg::OnOK()
 {
+    if (m_hWnd) UpdateData(TRUE);
     m_nZahtevZaUnos = 0;
+    const CString stil = Grupe::IzabraniTekst(m_cbStil);
+    const CString komentar = m_cbKomentar.m_hWnd ? Grupe::Komentar(m_cbKomentar) : m_strKomentar;
     if (!m_bEdit)
     {
-        if (!NapraviNovuSeriju(m_strStil, m_strKomentar))
+        if (!NapraviNovuSeriju(stil, komentar))
         {
             CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Greska"), L"Greska", 48);
             return;
         }
     }
-    else if (m_aIdSerija.GetSize() == 1)
-        UpisiJednuSeriju(m_strStil, m_strKomentar);
+    else
+    {
+        if (!stil.IsEmpty()) m_menadzerStilaKote.AzurirajStiloveKota(stil);
+        if (ViseSerija())
+            UpisiViseSerija(stil, komentar);
+        else if (!UpisiJednuSeriju(stil, komentar))
+        {
+            CStavrixMessageBox::MessageBoxW(ZA_PREVOD(L"Greska"), L"Greska", 48);
+            return;
+        }
+    }
     EndDialog(IDOK);
+}
+
+void CPromSerijaPoduzniDlg::UpisiPrikaz(CPromSerijaUpoduznomPreseku& s) const
+{
+    s.SetPrikazZaobljen(m_parametriPrikaza.m_bPrikazZaobljen);
+    s.SetPrikazSaDebljinom(m_parametriPrikaza.m_nPrikazSaDebljinom);
+    s.SetKoefVelKote(m_parametriPrikaza.m_dKoefVelKote);
+    m_parametriPrikaza.PrebaciUInstSopstvenePodatkePrikaza(s);
+    s.PostaviRucnoPodesavanjePrikaza(s_bRucnoPodesavanje);
+    s.PostaviKruzicheOkoOse(m_nKruzici);
+}
+
+void CPromSerijaPoduzniDlg::UpisiViseSerija(CString const& stil, CString const& komentar)
+{
+    using SPolje = Grupe::STrostanjsko<CPromSerijaUpoduznomPreseku>;
+    const SPolje polja[] = {
+        {m_chkSpecifikacija, [](CPromSerijaUpoduznomPreseku& s, int v) { s.SetSpecifikacija(v); }},
+        {m_chkObostrano, [](CPromSerijaUpoduznomPreseku& s, int v) { s.SetObostrano(v); }},
+        {m_chkRucnoPodesavanje,
+         [](CPromSerijaUpoduznomPreseku& s, int v) { s.PostaviRucnoPodesavanjePrikaza(v); }},
+    };
+    CBaseManager mgr;
+    for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
+    {
+        auto* s = dynamic_cast<CPromSerijaUpoduznomPreseku*>(mgr.getentW(m_aIdSerija[i]));
+        if (!s) continue;
+        Grupe::UpisiTrostanjska(*s, polja);
+        if (!komentar.IsEmpty()) s->SetKomentar(komentar);
+        if (!stil.IsEmpty()) s->SetStilKotiranja(stil);
+        if (m_edBrojSerija.m_hWnd && !m_edBrojSerija.IsEmpty()) s->SetBrojSerija(m_edBrojSerija.GetValue());
+        if (m_nKruzici >= 0) s->PostaviKruzicheOkoOse(m_nKruzici);
+        Grupe::UpisiSpojnice(*s, *m_pSerija, m_bSpojnicaPoc && m_nSpojnicaPoc >= 0,
+                             m_bSpojnicaKraj && m_nSpojnicaKraj >= 0);
+        mgr.closeent(s);
+    }
 }
 
 void CPromSerijaPoduzniDlg::OnCancel()
@@ -611,4 +894,1075 @@ void CPromSerijaPoduzniDlg::OnCancel()
     m_nZahtevZaUnos = 1;
     ObrisiTipskePozicije();
     EndDialog(IDCANCEL);
+}
+
+void CPromSerijaPoduzniDlg::Iskljuci(std::span<const int> kontrole)
+{
+    for (int id : kontrole)
+        Omoguci(id, false);
+    for (int id : {1115, 1142})
+        if (CWnd* w = GetDlgItem(id)) w->SetWindowText(L"");
+    m_prikazGore.OrbitIskljuci();
+    m_prikazDole.OrbitIskljuci();
+    s_bProcentualno = s_bPreuzmiSaCrteza = 0;
+    CheckDlgButton(1009, 0);
+    CheckDlgButton(1013, 0);
+}
+
+void CPromSerijaPoduzniDlg::Omoguci(int id, bool omoguci)
+{
+    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(omoguci ? TRUE : FALSE);
+}
+
+int CPromSerijaPoduzniDlg::TekuciSegment() const
+{
+    const int n = static_cast<int>(m_pSerija->GetLinijaSerije().GetSegmenteLS().GetSize());
+    const int k = m_prikazOblasti.m_nTekuciSegment;
+    if (n == 0) return -1;
+    return k >= 0 && k < n ? k : 0;
+}
+
+bool CPromSerijaPoduzniDlg::PoliSipka() const
+{
+    return m_pPozicija->GetGeometrijuSipke().GetTip() == tgsPoli;
+}
+
+void CPromSerijaPoduzniDlg::Precrtaj(int maska)
+{
+    for (CEditWithCmndGCPrikazSipke* p : {&m_prikazGore, &m_prikazDole})
+        if (p->m_hWnd && (maska >> p->DajNacinPrikaza() & 1)) p->RequestRedraw();
+}
+
+void CPromSerijaPoduzniDlg::Zumiraj(int maska, int recompute)
+{
+    for (CEditWithCmndGCPrikazSipke* p : {&m_prikazGore, &m_prikazDole})
+        if (p->m_hWnd && (maska >> p->DajNacinPrikaza() & 1)) p->SetZoomAllGabarit(recompute);
+}
+
+void CPromSerijaPoduzniDlg::OsveziPodatkeSegmenta()
+{
+    if (m_bEdit || m_aIdOplata.GetSize() > 0) OsveziSegment(true);
+}
+
+void CPromSerijaPoduzniDlg::PromenaSegmenta(int)
+{
+    Precrtaj(kSveVrste);
+    OsveziZakon(true);
+}
+
+void CPromSerijaPoduzniDlg::OsveziSegment(bool obavesti)
+{
+    if (!m_edL.m_hWnd || ViseSerija() || TekuciSegment() < 0) return;
+    Grupe::OsveziSegment({m_edL, m_edE, m_edN, m_chkKatanac, GetDlgItem(1115), GetDlgItem(1142)},
+                         m_pSerija->GetLinijaSerije(), TekuciSegment(), s_bProcentualno != 0, m_nDecimale,
+                         m_dMpj, obavesti);
+    // A single segment keeps the length the area gives it.
+    const bool vise = m_pSerija->GetLinijaSerije().GetSegmenteLS().GetSize() > 1;
+    Omoguci(1109, vise);
+    Omoguci(3, vise);
+}
+
+void CPromSerijaPoduzniDlg::OsveziSumuL()
+{
+    CLinijaSerije const& linija = m_pSerija->GetLinijaSerije();
+    CString tekst;
+    tekst.Format(L"#gS#g L = %lg", linija.GetSumaLzaDlg(Tol()) / std::cos(linija.GetNagib()));
+    if (CWnd* w = GetDlgItem(1113)) w->SetWindowText(tekst);
+}
+
+void CPromSerijaPoduzniDlg::OsveziZakon(bool)
+{
+    if (!m_edZakon[0].m_hWnd) return;
+    const int k = TekuciSegmentSipke();
+    const bool definise = m_pSerija->GetOriginalna() != 0;
+    const CFunkcijaSegmenta* f = m_pPozicija->GetFunSeg(k);
+    const bool procenat = f && f->GetTip() == CFunkcijaSegmenta::eProcenatL;
+    if (definise && f)
+    {
+        m_edZakon[0].SetValue(f->GetDsp(), true);
+        const double ostale[3] = {f->GetDsk(), f->GetFna(), f->GetFnb()};
+        for (int i = 1; i < 4; ++i)
+            if (procenat)
+                m_edZakon[i].SetEmpty(true);
+            else
+                m_edZakon[i].SetValue(ostale[i - 1], true);
+    }
+    else
+        for (CEditDoubleWithRange& e : m_edZakon)
+            e.SetEmpty(true);
+    CheckDlgButton(1015, procenat ? 1 : 0);
+    const bool bezZakona = k >= 0 && k < m_pPozicija->GetBrojFunSeg() && !f;
+    CheckDlgButton(1013, definise && f ? 0 : bezZakona ? 1 : 0);
+    if (!ViseSerija())
+    {
+        const auto o = CZajednickeGrupePromSerije::OmogucenjeZakona(
+            *m_pPozicija, k, definise, m_prikazGore.DajNacinPrikaza(), false, false);
+        Omoguci(kZakon[0], o.dsp);
+        for (int i = 1; i < 4; ++i)
+            Omoguci(kZakon[i], o.ostale);
+        for (int id : kPikZakona)
+            Omoguci(id, o.ostale);
+        Omoguci(1015, o.procenat && PoliSipka());
+        Omoguci(1013, o.saCrteza);
+    }
+    OsveziOznakeZakona();
+}
+
+void CPromSerijaPoduzniDlg::OsveziOznakeZakona()
+{
+    auto tekst = [&](int id, const wchar_t* t)
+    {
+        if (CWnd* w = GetDlgItem(id)) w->SetWindowText(gPyLang.Do(t));
+    };
+    const bool definise = m_pSerija->GetOriginalna() != 0;
+    if (!PoliSipka())
+    {
+        tekst(kOznakaZakona[0], L"R poc =");
+        tekst(kOznakaZakona[1], L"R kraj =");
+        Omoguci(kUgao, false);
+        for (int id : {1136, int(kPreklop)})
+            if (CWnd* w = GetDlgItem(id)) w->ShowWindow(SW_SHOW);
+        m_edPreklop.SetMinRange(0);
+        Omoguci(kPreklop, definise && !ViseSerija());
+        m_edPreklop.SetValue(definise ? m_pPozicija->GetGeometrijuSipke().GetDuzinaPreklopa() : 0.0, true);
+        Omoguci(1015, false);
+        return;
+    }
+    const CFunkcijaSegmenta* f = m_pPozicija->GetFunSeg(TekuciSegmentSipke());
+    tekst(kOznakaZakona[0], f && f->GetTip() == CFunkcijaSegmenta::eProcenatL ? L"Ds=L x" : L"Dsp=");
+    tekst(kOznakaZakona[1], L"Dsk=");
+    Omoguci(kUgao, !ViseSerija());
+    for (int id : {1136, int(kPreklop)})
+        if (CWnd* w = GetDlgItem(id)) w->ShowWindow(SW_HIDE);
+}
+
+void CPromSerijaPoduzniDlg::PrimeniOkPravilo()
+{
+    Omoguci(IDOK, OkOmogucen());
+}
+
+void CPromSerijaPoduzniDlg::PrimeniPraviloZamene()
+{
+    bool moze = false;
+    // An area without its four sides has nothing to swap.
+    if (!ViseSerija() && m_pSerija->GetOblastSerije().GetPoli2d().BrojSegmenata() >= 4)
+    {
+        COblastSerije zamenjena;
+        int mapa[4];
+        moze = m_pSerija->GetOblastSerije().MoguSeZamenitiMestaLSiSipke(zamenjena, mapa, Tol()) != 0;
+    }
+    Omoguci(kZamenaMesta, moze);
+}
+
+void CPromSerijaPoduzniDlg::PrimeniPraviloIzboraCrta()
+{
+    Omoguci(kIzborCrta, s_bRucnoPodesavanje && !ViseSerija());
+}
+
+void CPromSerijaPoduzniDlg::OsveziOfsete()
+{
+    if (!m_edOfset[0].m_hWnd) return;
+    const double strane[4] = {s_dOfsetL, s_dOfsetR, s_dOfsetU, s_dOfsetD};
+    for (int i = 0; i < 4; ++i)
+        m_edOfset[i].SetValue(strane[i], true);
+    const bool isti = s_dOfsetL == s_dOfsetR && s_dOfsetL == s_dOfsetU && s_dOfsetL == s_dOfsetD;
+    s_dOfsetSvi = isti ? s_dOfsetL : kRazliciti;
+    if (isti)
+        m_edOfset[4].SetValue(s_dOfsetSvi, true);
+    else
+        m_edOfset[4].SetEmpty(true);
+}
+
+void CPromSerijaPoduzniDlg::RasporediOfsete()
+{
+    if (!m_prikazDole.m_hWnd) return;
+    int redosled[4] = {0, 1, 2, 3};
+    m_prikazDole.DajRedosledOznakaStrana(redosled);
+    // Edit i (left, right, up, down) goes into the slot of the i-th index.
+    for (int i = 0; i < 4; ++i)
+    {
+        const int mesto = redosled[i];
+        CWnd* e = GetDlgItem(kOfset[i]);
+        if (!e || mesto < 0 || mesto > 3) continue;
+        const RECT& cilj = m_rectStrane[mesto];
+        e->MoveWindow(cilj.left, cilj.top, cilj.right - cilj.left, cilj.bottom - cilj.top);
+    }
+}
+
+void CPromSerijaPoduzniDlg::PostaviOblastILiniju(COblastSerije const& oblast, CLinijaSerije const& linija)
+{
+    m_pSerija->SetLinijaSerije(linija);
+    m_pSerija->SetOblastSerije(oblast);
+    if (m_pSerija->GetOriginalna())
+    {
+        // The laws stay while they fit the new area and line.
+        const bool poli =
+            PoliSipka() && m_pPozicija->GetGeometrijuSipke().GetPoliLinija3d().BrojSegmenata() > 0;
+        m_pPozicija->SetOblastLinijuSerije(oblast, linija, poli ? 0 : 1, 0);
+        if (poli && !m_pPozicija->DaLiOdgovaraFunkciji())
+            m_pPozicija->SetOblastLinijuSerije(oblast, linija, 1, 0);
+    }
+    AzurirajOrbite();
+}
+
+void CPromSerijaPoduzniDlg::PrimeniLiniju(CLinijaSerije const& linija)
+{
+    PostaviLinijuSerije(linija);
+    m_prikazOblasti.NapuniKesh(m_pSerija->GetLinijaSerije(), m_pSerija->GetOblastSerije());
+    if (m_prikazOblasti.m_hWnd) m_prikazOblasti.SetZoomAllGabarit(1);
+    Precrtaj(kVrsta1 | kVrsta2);
+    PrimeniOkPravilo();
+}
+
+void CPromSerijaPoduzniDlg::NaL()
+{
+    const int k = TekuciSegment();
+    if (k < 0) return;
+    CLinijaSerije const& linija = m_pSerija->GetLinijaSerije();
+    double v = m_edL.GetValue();
+    if (s_bProcentualno)
+    {
+        if (linija.GetSegmenteLS().GetSize() == 1)
+        {
+            OsveziSegment(true);
+            return;
+        }
+        v *= linija.GetSumaL(Tol(), 0) / 100.0;
+    }
+    else
+        v *= std::cos(linija.GetNagib());
+    if (CToler::Razliciti(v, linija.GetDuzinaSegmenta(k, 0, Tol()), Tol()))
+    {
+        CLinijaSerije kopija(linija);
+        if (kopija.SetDuzinaSegmenta(k, v, 1, 0.0, Tol()))
+        {
+            PrimeniLiniju(kopija);
+            OsveziSumuL();
+        }
+    }
+    OsveziSegment(true);
+}
+
+void CPromSerijaPoduzniDlg::NaE()
+{
+    const int k = TekuciSegment();
+    if (k < 0) return;
+    const double e = m_edE.GetValue();
+    CLinijaSerije kopija(m_pSerija->GetLinijaSerije());
+    if (CToler::Razliciti(e, kopija.GetSegmenteLS()[k].GetRazmak(), Tol()) &&
+        PostaviRazmakSegmenta(kopija, k, e))
+    {
+        PrimeniLiniju(kopija);
+    }
+    OsveziSegment(true);
+}
+
+void CPromSerijaPoduzniDlg::NaN()
+{
+    const int k = TekuciSegment();
+    if (k < 0) return;
+    const int n = m_edN.GetValue();
+    CLinijaSerije kopija(m_pSerija->GetLinijaSerije());
+    if (n != Grupe::PrikazaniBrojKomada(kopija, k) && kopija.SetBrojKomadaNaSegmentu(k, n))
+    {
+        PrimeniLiniju(kopija);
+    }
+    OsveziSegment(true);
+}
+
+void CPromSerijaPoduzniDlg::NaDodajBrisi(bool dodaj)
+{
+    CLinijaSerije kopija(m_pSerija->GetLinijaSerije());
+    int novi = 0;
+    const int k = TekuciSegment();
+    if (k < 0) return;
+    if (!(dodaj ? kopija.DodajSegment(k, novi, 0.0, Tol()) : kopija.BrisiSegment(k, novi, 0.0, Tol())))
+        return;
+    PostaviLinijuSerije(kopija);
+    m_prikazOblasti.IzaberiSegment(novi);
+    m_prikazOblasti.NapuniKesh(m_pSerija->GetLinijaSerije(), m_pSerija->GetOblastSerije());
+    if (m_prikazOblasti.m_hWnd) m_prikazOblasti.SetZoomAllGabarit(1);
+    OsveziSumuL();
+    OsveziSegment(true);
+    PrimeniOkPravilo();
+    Precrtaj(kVrsta1);
+}
+
+void CPromSerijaPoduzniDlg::NaKatanac()
+{
+    const int k = TekuciSegment();
+    if (k < 0) return;
+    CLinijaSerije kopija(m_pSerija->GetLinijaSerije());
+    kopija.PostaviOdrzavajBrojKomada(k, kopija.DajOdrzavajBrojKomada(k) ? 0 : 1);
+    PostaviLinijuSerije(kopija);
+    OsveziSegment(true);
+    if (m_prikazOblasti.m_hWnd) m_prikazOblasti.RequestRedraw();
+}
+
+void CPromSerijaPoduzniDlg::NaZakon(int koja)
+{
+    CEditDoubleWithRange& polje = m_edZakon[koja];
+    const int k = TekuciSegmentSipke();
+    const CFunkcijaSegmenta* f = m_pPozicija->GetFunSeg(k);
+    if (!f || polje.IsEmpty()) return;
+    const double v = polje.GetValue();
+    const double stare[4] = {f->GetDsp(), f->GetDsk(), f->GetFna(), f->GetFnb()};
+    // A change below the shown precision is no change.
+    if (CZajednickeGrupePromSerije::IstoNaPrikazu(v, stare[koja], m_nDecimale)) return;
+    if (CZajednickeGrupePromSerije::PromeniZakon(*m_pPozicija, k,
+                                                 static_cast<CZajednickeGrupePromSerije::EVrednost>(koja), v))
+    {
+        Precrtaj(kVrsta0 | kVrsta1 | kVrsta2);
+        PrimeniOkPravilo();
+    }
+    OsveziZakon(true);
+}
+
+void CPromSerijaPoduzniDlg::NaProcenat()
+{
+    const int k = TekuciSegmentSipke();
+    if (!m_pPozicija->GetFunSeg(k)) return;
+    const bool procenat = CZajednickeGrupePromSerije::PrebaciProcenat(*m_pPozicija, k);
+    OsveziZakon(true);
+    if (procenat && m_edZakon[0].m_hWnd) m_edZakon[0].SetFocus();
+    PrimeniOkPravilo();
+}
+
+void CPromSerijaPoduzniDlg::NaPreuzmiSaCrteza()
+{
+    UpdateData(TRUE);
+    CArray<int, int> lista;
+    for (int i = 0; i < m_aSegmentiSaCrteza.GetSize(); ++i)
+        lista.Add(m_aSegmentiSaCrteza[i]);
+    CZajednickeGrupePromSerije::PreuzmiSaCrteza(*m_pPozicija, lista, TekuciSegmentSipke(),
+                                                IsDlgButtonChecked(1013) != 0);
+    m_aSegmentiSaCrteza.RemoveAll();
+    for (int i = 0; i < lista.GetSize(); ++i)
+        m_aSegmentiSaCrteza.Add(lista[i]);
+    OsveziZakon(true);
+    Zumiraj(kSveVrste, 0);
+    PrimeniOkPravilo();
+}
+
+void CPromSerijaPoduzniDlg::NaPreklop()
+{
+    if (PoliSipka() || m_edPreklop.IsEmpty()) return;
+    const double v = m_edPreklop.GetValue();
+    const double staro = m_pPozicija->GetGeometrijuSipke().GetDuzinaPreklopa();
+    if (Grupe::KaoPrikazano(m_edPreklop, staro, v)) return;
+    if (PromeniPreklop(v))
+    {
+        m_edPreklop.SetValue(m_pPozicija->GetGeometrijuSipke().GetDuzinaPreklopa(), true);
+        Precrtaj(kVrsta0 | kVrsta2);
+        PrimeniOkPravilo();
+    }
+    else
+        m_edPreklop.SetValue(staro, true);
+}
+
+void CPromSerijaPoduzniDlg::NaOfset(int strana)
+{
+    CEditDoubleWithRange& polje = m_edOfset[strana];
+    double* zapamceno[4] = {&s_dOfsetL, &s_dOfsetR, &s_dOfsetU, &s_dOfsetD};
+    double& staro = *zapamceno[strana];
+    if (polje.IsEmpty() || polje.GetValue() == staro) return;
+    const double v = polje.GetValue();
+    COblastSerije oblast(m_pSerija->GetOblastSerije());
+    const int s = CZajednickeGrupePromSerije::StranaOfseta(strana, m_prikazOblasti.NultiSegmentGore());
+    CLinijaSerije linija(m_pSerija->GetLinijaSerije());
+    if (!oblast.Ofsetuj(s, v - staro, Tol()) || !oblast.NapraviLinijuSerije(linija, -1, Tol(), 0))
+    {
+        polje.SetValue(staro, true);
+        return;
+    }
+    staro = v;
+    PosleOfseta(oblast, linija);
+}
+
+void CPromSerijaPoduzniDlg::NaOfsetSvi()
+{
+    CEditDoubleWithRange& polje = m_edOfset[4];
+    if (polje.IsEmpty() || polje.GetValue() == s_dOfsetSvi) return;
+    const double v = polje.GetValue();
+    double* zapamceno[4] = {&s_dOfsetL, &s_dOfsetR, &s_dOfsetU, &s_dOfsetD};
+    const bool gore = m_prikazOblasti.NultiSegmentGore();
+    // The differences by side of the area.
+    double razlike[4] = {0, 0, 0, 0};
+    bool sveNula = true;
+    for (int i = 0; i < 4; ++i)
+    {
+        razlike[CZajednickeGrupePromSerije::StranaOfseta(i, gore)] = v - *zapamceno[i];
+        sveNula = sveNula && v == *zapamceno[i];
+    }
+    if (sveNula)
+    {
+        s_dOfsetSvi = v;
+        return;
+    }
+    COblastSerije oblast(m_pSerija->GetOblastSerije());
+    bool pomerene[4];
+    CLinijaSerije linija(m_pSerija->GetLinijaSerije());
+    if (!CZajednickeGrupePromSerije::OfsetujStrane(oblast, razlike, pomerene) ||
+        !oblast.NapraviLinijuSerije(linija, -1, Tol(), 0))
+    {
+        OsveziOfsete();
+        return;
+    }
+    for (int i = 0; i < 4; ++i)
+        if (pomerene[CZajednickeGrupePromSerije::StranaOfseta(i, gore)]) *zapamceno[i] = v;
+    PosleOfseta(oblast, linija);
+}
+
+void CPromSerijaPoduzniDlg::PosleOfseta(COblastSerije const& oblast, CLinijaSerije const& linija)
+{
+    PostaviOblastILiniju(oblast, linija);
+    m_prikazOblasti.NapuniKesh(m_pSerija->GetLinijaSerije(), m_pSerija->GetOblastSerije());
+    if (m_prikazOblasti.m_hWnd) m_prikazOblasti.SetZoomAllGabarit(1);
+    Precrtaj(kSveVrste);
+    OsveziZakon(true);
+    OsveziSumuL();
+    OsveziSegment(true);
+    OsveziOfsete();
+    PrimeniOkPravilo();
+    PrimeniPraviloZamene();
+}
+
+void CPromSerijaPoduzniDlg::NaObrtanje(int id)
+{
+    const int ukljuceno = IsDlgButtonChecked(id) == BST_CHECKED ? 1 : 0;
+    if (id == 1011)
+        m_pSerija->SetOkoXose(ukljuceno);
+    else
+        m_pSerija->SetOkoYose(ukljuceno);
+    Zumiraj(kVrsta0, 1);
+    Precrtaj(kSveVrste & ~kVrsta0);
+}
+
+void CPromSerijaPoduzniDlg::NapuniNizUglova()
+{
+    m_nizUglova.RemoveAll();
+    m_nUgao = 0;
+    CBaseManager mgr;
+    auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(m_idPozicija));
+    if (!p) return;
+    CPoliLinija3d poli;
+    m_pPozicija->DajKanonizovanuPolilinijuPozicije(poli);
+    mgr.closeobj(p);
+    const double ugao = m_pSerija->GetOriginalna() ? m_pPozicija->GetUgao() : m_pSerija->GetUgao();
+    APozicijaSipke::InitNizUglova(m_idPozicija, poli, ugao, m_pSerija->GetOkoYose(), m_aTipskePozicije,
+                                  m_aTipskeTransformacije, m_nizUglova, m_nUgao, 0, Tol(), nullptr, 0);
+    if (m_nUgao < 0 || m_nUgao >= m_nizUglova.GetSize()) return;
+    m_pPozicija->SetUgao(m_nizUglova[m_nUgao].m_dUgao);
+    m_pSerija->SetUgao(m_nizUglova[m_nUgao].m_dUgao);
+    m_pSerija->SetOkoYose(m_nizUglova[m_nUgao].m_bOkrenut);
+    if (m_chkOkoY.m_hWnd) m_chkOkoY.SetCheck(m_pSerija->GetOkoYose() ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void CPromSerijaPoduzniDlg::SledeciUgao()
+{
+    if (m_nizUglova.GetSize() == 0) return;
+    m_nUgao = m_nUgao + 1 >= m_nizUglova.GetSize() ? 0 : m_nUgao + 1;
+    m_pPozicija->SetUgao(m_nizUglova[m_nUgao].m_dUgao);
+    m_pSerija->SetUgao(m_nizUglova[m_nUgao].m_dUgao);
+    m_pPozicija->InitFunSeg();
+    OsveziZakon(true);
+    m_pSerija->SetOkoYose(m_nizUglova[m_nUgao].m_bOkrenut);
+    if (m_chkOkoY.m_hWnd) m_chkOkoY.SetCheck(m_pSerija->GetOkoYose() ? BST_CHECKED : BST_UNCHECKED);
+    AzurirajOrbite();
+    if (m_prikazOblasti.m_hWnd) m_prikazOblasti.SetZoomAllGabarit(1);
+    Zumiraj(kSveVrste, 1);
+    PrimeniOkPravilo();
+}
+
+void CPromSerijaPoduzniDlg::NaZamenaMesta()
+{
+    COblastSerije zamenjena;
+    int mapa[4];
+    if (m_pSerija->GetOblastSerije().GetPoli2d().BrojSegmenata() < 4 ||
+        !m_pSerija->GetOblastSerije().MoguSeZamenitiMestaLSiSipke(zamenjena, mapa, Tol()))
+        return;
+    CLinijaSerije linija(m_pSerija->GetLinijaSerije());
+    if (!zamenjena.NapraviLinijuSerije(linija, -1, Tol(), 0)) return;
+    PostaviOblastILiniju(zamenjena, linija);
+    m_prikazOblasti.NapuniKesh(m_pSerija->GetLinijaSerije(), m_pSerija->GetOblastSerije());
+    if (m_prikazOblasti.m_hWnd) m_prikazOblasti.SetZoomAllGabarit(1);
+    // Each offset stays with its side, read with the orientation after the swap.
+    const bool F = m_prikazOblasti.NultiSegmentGore();
+    double ofseti[4] = {s_dOfsetL, s_dOfsetR, s_dOfsetU, s_dOfsetD};
+    CZajednickeGrupePromSerije::ZameniOfsete(ofseti, mapa, F, F);
+    s_dOfsetL = ofseti[0];
+    s_dOfsetR = ofseti[1];
+    s_dOfsetU = ofseti[2];
+    s_dOfsetD = ofseti[3];
+    Precrtaj(kSveVrste);
+    OsveziZakon(true);
+    OsveziSumuL();
+    OsveziSegment(true);
+    PrimeniOkPravilo();
+    PrimeniPraviloZamene();
+    for (int i = 0; i < 4; ++i)
+        if (CWnd* e = GetDlgItem(kOfset[i]))
+            e->MoveWindow(m_rectStrane[i].left, m_rectStrane[i].top,
+                          m_rectStrane[i].right - m_rectStrane[i].left,
+                          m_rectStrane[i].bottom - m_rectStrane[i].top);
+    RasporediOfsete();
+    OsveziOfsete();
+}
+
+void CPromSerijaPoduzniDlg::NaZahtev(int zahtev)
+{
+    UpdateData(TRUE);
+    if (zahtev == 2)
+    {
+        s_bProcentualno = 0;
+        CheckDlgButton(1009, 0);
+    }
+    m_nZahtevZaUnos = zahtev;
+    EndDialog(IDCANCEL);
+}
+
+void CPromSerijaPoduzniDlg::PrimeniZahtev()
+{
+    const double v = m_dUnetaVrednost;
+    if (m_nZahtevZaUnos == 2)
+    {
+        CLinijaSerije kopija(m_pSerija->GetLinijaSerije());
+        if (TekuciSegment() < 0 || !kopija.SetDuzinaSegmenta(TekuciSegment(), v, 1, 0.0, Tol())) return;
+        PrimeniLiniju(kopija);
+        Zumiraj(kVrsta1 | kVrsta2, 1);
+        return;
+    }
+    if (m_nZahtevZaUnos < 3 || m_nZahtevZaUnos > 6) return;
+    const int koja = m_nZahtevZaUnos - 3;
+    if (CZajednickeGrupePromSerije::PromeniZakon(*m_pPozicija, TekuciSegmentSipke(),
+                                                 static_cast<CZajednickeGrupePromSerije::EVrednost>(koja), v))
+        m_edZakon[koja].SetValue(v, true);
+}
+
+void CPromSerijaPoduzniDlg::NaSpecifikaciju()
+{
+    int specifikacija = Grupe::KlikTrostanjsko(m_chkSpecifikacija, s_bSpecifikacija);
+    if (specifikacija && ViseSerija())
+    {
+        // Only defining series count their bars.
+        CBaseManager mgr;
+        for (int i = 0; specifikacija && i < m_aIdSerija.GetSize(); ++i)
+            if (auto* s = dynamic_cast<APromSerija*>(mgr.getentR(m_aIdSerija[i])))
+            {
+                if (!s->GetOriginalna()) specifikacija = 0;
+                mgr.closeent(s);
+            }
+        s_bSpecifikacija = specifikacija;
+        m_chkSpecifikacija.SetCheck(specifikacija ? BST_CHECKED : BST_UNCHECKED);
+    }
+    Omoguci(kBrojSerija, specifikacija != 0 && (ViseSerija() || m_pSerija->GetOriginalna()));
+}
+
+void CPromSerijaPoduzniDlg::NaVrstuPrikaza(int id)
+{
+    const bool gore = id == kVrstaPrikazaGore;
+    CComboBox& kombo = gore ? m_cbPrikazGore : m_cbPrikazDole;
+    CEditWithCmndGCPrikazSipke& prikaz = gore ? m_prikazGore : m_prikazDole;
+    const int izbor = kombo.GetCurSel();
+    const int poGornjem[3] = {0, 3, 4};
+    const int poDonjem[2] = {1, 2};
+    if (izbor < 0 || izbor >= (gore ? 3 : 2)) return;
+    const int vrsta = gore ? poGornjem[izbor] : poDonjem[izbor];
+    (gore ? CZajednickeGrupePromSerije::s_nPrikaz1105 : CZajednickeGrupePromSerije::s_nPrikaz1107) = vrsta;
+    prikaz.PostaviNacinPrikaza(vrsta);
+    if (vrsta == 2)
+        prikaz.OrbitResetToDefault3DView();
+    else
+    {
+        prikaz.OrbitReset();
+        if (prikaz.m_hWnd) prikaz.SetZoomAllGabarit(1);
+    }
+    if (prikaz.m_hWnd)
+    {
+        prikaz.AzurirajOrbitu();
+        prikaz.RequestRedraw();
+    }
+    OsveziZakon(true);
+}
+
+void CPromSerijaPoduzniDlg::OsveziDugmeSpojnice(int kraj, bool saVrednoscu)
+{
+    CBitmapBtnSTSpojnica& dugme = kraj == 1 ? m_btnSpojnicaPoc : m_btnSpojnicaKraj;
+    int& vrednost = kraj == 1 ? m_nSpojnicaPoc : m_nSpojnicaKraj;
+    const int ima = kraj == 1 ? m_bSpojnicaPoc : m_bSpojnicaKraj;
+    vrednost = ima && saVrednoscu ? Grupe::DugmeSpojnice(m_pSerija->DajTipPokazivaca(kraj)) : -1;
+    if (dugme.m_hWnd)
+    {
+        dugme.EnableWindow(ima ? TRUE : FALSE);
+        dugme.Invalidate(FALSE);
+    }
+}
+
+void CPromSerijaPoduzniDlg::ZajednickaPodesavanja()
+{
+    SZajednicko<int> specifikacija, obostrano, rucno, brojSerija, kruzici;
+    SZajednicko<CString> komentar, stil;
+    SZajednicko<int> pokazivac[2];
+    int spojnica[2] = {0, 0};
+    bool sveSaSpecifikacijom = true;
+    CBaseManager mgr;
+    for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
+    {
+        auto* s = dynamic_cast<CPromSerijaUpoduznomPreseku*>(mgr.getentR(m_aIdSerija[i]));
+        if (!s) continue;
+        specifikacija.Dodaj(s->GetSpecifikacija() ? 1 : 0);
+        sveSaSpecifikacijom = sveSaSpecifikacijom && s->GetSpecifikacija();
+        obostrano.Dodaj(s->GetObostrano() ? 1 : 0);
+        rucno.Dodaj(s->DajRucnoPodesavanjePrikaza() ? 1 : 0);
+        kruzici.Dodaj(s->DajKruzicheOkoOse());
+        komentar.Dodaj(s->GetKomentar());
+        stil.Dodaj(s->GetStilKotiranja());
+        brojSerija.Dodaj(s->GetBrojSerija());
+        if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(s->GetParent())))
+        {
+            for (int k = 0; k < 2; ++k)
+                if (p->GetTipKuke(k + 1) == kKukaSpojnica)
+                {
+                    spojnica[k] = 1;
+                    pokazivac[k].Dodaj(s->DajTipPokazivaca(k + 1));
+                }
+            mgr.closeobj(p);
+        }
+        mgr.closeent(s);
+    }
+    m_bSpojnicaPoc = spojnica[0];
+    m_bSpojnicaKraj = spojnica[1];
+    for (int k = 0; k < 2; ++k)
+    {
+        const bool slazu = !pokazivac[k].prvo && !pokazivac[k].razlicito;
+        if (slazu) m_pSerija->PostaviTipPokazivaca(k + 1, pokazivac[k].vrednost);
+        OsveziDugmeSpojnice(k + 1, slazu);
+    }
+    m_chkSpecifikacija.SetCheck(specifikacija.Stanje());
+    m_chkObostrano.SetCheck(obostrano.Stanje());
+    m_chkRucnoPodesavanje.SetCheck(rucno.Stanje());
+    if (!specifikacija.razlicito) s_bSpecifikacija = specifikacija.vrednost;
+    if (!obostrano.razlicito) s_bObostrano = obostrano.vrednost;
+    if (!rucno.razlicito) s_bRucnoPodesavanje = rucno.vrednost;
+    if (!komentar.razlicito) m_strKomentar = komentar.vrednost;
+    // The style only while the style manager found one common style.
+    if (!m_pSerija->GetStilKotiranja().IsEmpty() && !stil.razlicito)
+        m_pSerija->SetStilKotiranja(stil.vrednost);
+    if (sveSaSpecifikacijom && !brojSerija.razlicito && !brojSerija.prvo)
+    {
+        m_pSerija->SetBrojSerija(brojSerija.vrednost);
+        m_edBrojSerija.SetValue(brojSerija.vrednost, true);
+    }
+    else
+        m_edBrojSerija.SetEmpty(true);
+    m_nKruzici = kruzici.razlicito ? -1 : kruzici.vrednost;
+}
+
+int CPromSerijaPoduzniDlg::ModListe() const
+{
+    if (!m_bEdit) return 2;
+    return m_pSerija->GetOriginalna() ? 0 : 1;
+}
+
+int CPromSerijaPoduzniDlg::SlikaReda(SPozInfo const& red)
+{
+    return CBiracOplateIPozicije::Ikona(red);
+}
+
+void CPromSerijaPoduzniDlg::NapraviListu()
+{
+    // Made once per showing; the grid then stands in the placeholder's place and takes its id.
+    if (m_listaPozicija.m_hWnd && ::IsWindow(m_listaPozicija.m_hWnd)) return;
+    CWnd* mesto = GetDlgItem(kMestoListe);
+    if (!mesto) return;
+    CRect okvir;
+    mesto->GetWindowRect(&okvir);
+    ScreenToClient(&okvir);
+    const DWORD stil = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP;
+    m_listaPozicija.Create(okvir, this, kPrivremenaLista, stil);
+    const int visina = std::max(m_listaPozicija.GetDefCellHeight(), 26);
+    m_listaPozicija.DestroyWindow();
+    okvir.bottom = okvir.top + okvir.Height() / visina * visina + 5;
+    ::DestroyWindow(mesto->m_hWnd);
+    m_listaPozicija.Create(okvir, this, kMestoListe, stil);
+    m_listaPozicija.SetDefCellHeight(visina);
+    m_listaPozicija.SetColumnCount(4);
+    m_listaPozicija.SetFixedRowCount(1);
+    m_listaPozicija.SetFixedColumnCount(1);
+    m_listaPozicija.SetEditable(FALSE);
+    m_listaPozicija.SetListMode(TRUE);
+    m_listaPozicija.SetSingleRowSelection(TRUE);
+    CBiracOplateIPozicije::PostaviKoloneListePozicija(m_listaPozicija, m_slike, kSlikePozicija,
+                                                      RGB(0xC0, 0xC0, 0xC0));
+    if (ViseSerija()) m_listaPozicija.EnableWindow(FALSE);
+}
+
+void CPromSerijaPoduzniDlg::NapuniListuPozicija(CId const& oplata, CId pozicija)
+{
+    m_nizPozicija.RemoveAll();
+    std::vector<SPozInfo> redovi;
+    const int mod = ModListe();
+    const CId svoja = m_bEdit ? m_pSerija->GetParent() : CId();
+    CBaseManager mgr;
+    double f = 1.0;
+    if (const CDokument* d = Dokument(mgr))
+    {
+        if (d->GetKolikoJeMetaraACADUnit() > 0) f = d->GetRazmera() / d->GetKolikoJeMetaraACADUnit();
+        mgr.closeobj(d);
+    }
+    if (auto* o = dynamic_cast<COplata*>(mgr.getobjR(oplata)))
+    {
+        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(0));
+        for (int k = 0; k < lista->BrojElemenata(); ++k)
+        {
+            const CId id = lista->DajId(k);
+            if (!CZajednickeGrupePromSerije::PodobnaPozicija(id, ePromSerijaUPoduznomPreseku, mod, svoja))
+                continue;
+            auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(id));
+            if (!p) continue;
+            SPozInfo red;
+            red.m_idPozicije = id;
+            red.m_nRedniBroj = p->GetRedniBroj();
+            p->DajGeomZaPrikazUCelijiRazgovoraZa3dSipke(red.m_poliOblik);
+            red.m_bUzengija = p->GetUzengija();
+            red.m_strCelik = p->GetStrCelik();
+            red.m_strOblArm = p->GetStrOblArm();
+            red.m_bVarijabilna = p->Konstantna() ? 0 : 1;
+            red.m_nBrojPostavljenih = p->BrojEntiteta();
+            red.m_nBrojZaSpecifikaciju = p->BrojKomadaZaSpecifikaciju();
+            red.m_b3d = p->JeLiSipka3d() ? 1 : 0;
+            DodajNavoje(*p, red, f);
+            redovi.push_back(red);
+            mgr.closeobj(p);
+        }
+        mgr.closeobj(o);
+    }
+    std::stable_sort(redovi.begin(), redovi.end(),
+                     [](SPozInfo const& a, SPozInfo const& b) { return a.m_nRedniBroj < b.m_nRedniBroj; });
+    for (SPozInfo const& r : redovi)
+        m_nizPozicija.Add(r);
+    m_idOplata = oplata;
+    if (pozicija.IsNull())
+        if (const CDokument* d = Dokument(mgr))
+        {
+            pozicija = d->GetTekucaPozicija();
+            mgr.closeobj(d);
+        }
+    const int n = m_nizPozicija.GetSize();
+    int red = -1;
+    for (int i = 0; i < n; ++i)
+        if (!pozicija.IsNull() && m_nizPozicija[i].m_idPozicije == pozicija) red = i + 1;
+    if (red < 0)
+    {
+        const int fokus = m_listaPozicija.m_hWnd ? m_listaPozicija.GetFocusCell().row : -1;
+        red = fokus >= 1 && fokus <= n ? fokus : 1;
+    }
+    m_nIzabraniRed = n > 0 ? red : -1;
+    if (m_listaPozicija.m_hWnd)
+    {
+        m_listaPozicija.SetRowCount(n + 1);
+        for (int r = 1; r <= n; ++r)
+            CBiracOplateIPozicije::PopuniRedListePozicija(
+                m_listaPozicija, r, m_nizPozicija[r - 1], SlikaReda(m_nizPozicija[r - 1]), 0,
+                r == m_nIzabraniRed ? kBojaIzabranog : kBojaOstalih);
+        if (m_nIzabraniRed >= 1)
+        {
+            m_listaPozicija.SetFocusCell(m_nIzabraniRed, 1);
+            m_listaPozicija.EnsureVisible(m_nIzabraniRed, 0);
+        }
+        m_listaPozicija.Invalidate(FALSE);
+    }
+    m_idPozicija = m_nIzabraniRed >= 1 ? m_nizPozicija[m_nIzabraniRed - 1].m_idPozicije : CId();
+}
+
+void CPromSerijaPoduzniDlg::NapuniListuOplata()
+{
+    if (m_cbOplata.m_hWnd) m_cbOplata.ResetContent();
+    // An edited series lists the formworks holding a position it may take.
+    const int mod = ModListe();
+    const CId svoja = m_bEdit ? m_pSerija->GetParent() : CId();
+    CZajednickeGrupeSerije::NadjiOplate(m_aIdOplata,
+                                        [&](CId const& pozicija) {
+                                            return CZajednickeGrupePromSerije::PodobnaPozicija(
+                                                pozicija, ePromSerijaUPoduznomPreseku, mod, svoja);
+                                        });
+    int izbor = -1;
+    {
+        CBaseManager mgr;
+        for (int i = 0; i < m_aIdOplata.GetSize(); ++i)
+        {
+            auto* o = dynamic_cast<COplata*>(mgr.getobjR(m_aIdOplata[i]));
+            if (m_cbOplata.m_hWnd) m_cbOplata.AddString(o ? o->GetNazivSaRbr() : CString());
+            if (o) mgr.closeobj(o);
+            if (m_aIdOplata[i] == m_idOplata) izbor = i;
+        }
+    }
+    const bool nadjena = izbor >= 0;
+    if (!nadjena) izbor = 0;
+    if (m_cbOplata.m_hWnd) m_cbOplata.SetCurSel(izbor);
+    const CId izabrana = izbor < m_aIdOplata.GetSize() ? m_aIdOplata[izbor] : CId();
+    if (!nadjena && !izabrana.IsNull()) PostaviTekucuOplatu(izabrana);
+}
+
+BOOL CPromSerijaPoduzniDlg::PromenaReda(int red)
+{
+    if (red < 1 || red > m_nizPozicija.GetSize()) return FALSE;
+    if (red == m_nIzabraniRed) return TRUE;
+    const int stari = m_nIzabraniRed;
+    m_nIzabraniRed = red;
+    if (m_listaPozicija.m_hWnd)
+    {
+        for (int k = 1; k <= 3; ++k)
+        {
+            if (stari >= 1 && stari < m_listaPozicija.GetRowCount())
+                m_listaPozicija.SetItemBkColour(stari, k, kBojaOstalih);
+            m_listaPozicija.SetItemBkColour(red, k, kBojaIzabranog);
+        }
+        m_listaPozicija.Invalidate(FALSE);
+    }
+    IzborReda(m_nizPozicija[red - 1].m_idPozicije);
+    OsveziDugmeSpojnice(1, true);
+    OsveziDugmeSpojnice(2, true);
+    m_prikazGore.PostaviTekuciSegment(0);
+    m_prikazDole.PostaviTekuciSegment(0);
+    Zumiraj(kVrsta0, 1);
+    OsveziZakon(true);
+    PrimeniOkPravilo();
+    return TRUE;
+}
+
+void CPromSerijaPoduzniDlg::PromenaOplate(int indeks)
+{
+    if (indeks < 0 || indeks >= m_aIdOplata.GetSize() || m_aIdOplata[indeks] == m_idOplata) return;
+    const CId oplata = m_aIdOplata[indeks];
+    NapuniListuPozicija(oplata, CId());
+    PostaviTekucuOplatu(oplata);
+    if (!m_idPozicija.IsNull()) PromenaPozicije(m_idPozicija);
+    m_pPozicija->InitFunSeg();
+    m_pSerija->PostaviTipPokazivaca(1, 0);
+    m_pSerija->PostaviTipPokazivaca(2, 0);
+    ProcitajSpojnice();
+    OsveziDugmeSpojnice(1, true);
+    OsveziDugmeSpojnice(2, true);
+    for (CEditWithCmndGCPrikazSipke* p : {&m_prikazGore, &m_prikazDole})
+    {
+        p->PostaviTekuciSegment(0);
+        p->PostaviOplatu(oplata);
+    }
+    OsveziZakon(true);
+    PrimeniOkPravilo();
+}
+
+void CPromSerijaPoduzniDlg::TipskaSipka()
+{
+    CId pozicija = m_aTipskePozicije.GetSize() > 0 ? m_aTipskePozicije[0] : CId();
+    CTransform polozaj;
+    CId oplata = m_idOplata;
+    const bool prazan = !m_bEdit && m_aIdOplata.GetSize() == 0;
+    if (!m_fnTipskaSipka || !m_fnTipskaSipka(oplata, pozicija, polozaj, 0)) return;
+    m_idOplata = oplata;
+    if (m_aTipskePozicije.GetSize() > 0) ObrisiTipskePozicije();
+    DodajTipskuPoziciju(pozicija, polozaj);
+    if (prazan)
+    {
+        // The dialog opened without a usable position: it opens now with this one.
+        for (HWND w = ::GetWindow(m_hWnd, GW_CHILD); w; w = ::GetWindow(w, GW_HWNDNEXT))
+            ::EnableWindow(w, TRUE);
+        m_btnKruzici.ShowWindow(SW_SHOW);
+        PostaviTekucuOplatu(oplata);
+        m_idPozicija = pozicija;
+        Pokreni();
+    }
+    NapuniListuPozicija(m_idOplata, pozicija);
+    NapuniListuOplata();
+    PromenaPozicije(m_idPozicija);
+    m_pPozicija->InitFunSeg();
+    for (CEditWithCmndGCPrikazSipke* p : {&m_prikazGore, &m_prikazDole})
+    {
+        p->PostaviTekuciSegment(0);
+        if (p->m_hWnd) p->SetZoomAllGabarit(1);
+    }
+    PrimeniOkPravilo();
+    ProcitajSpojnice();
+    OsveziDugmeSpojnice(1, true);
+    OsveziDugmeSpojnice(2, true);
+    OsveziZakon(true);
+}
+
+void CPromSerijaPoduzniDlg::OnExtComboBoxSelChanged(int id, int index)
+{
+    if (id == kOplata) PromenaOplate(index);
+}
+
+void CPromSerijaPoduzniDlg::OnEnumChosen(int id, int value)
+{
+    if (id == kKruzici)
+    {
+        m_nKruzici = value;
+        m_pSerija->PostaviKruzicheOkoOse(value);
+        if (m_prikazDole.m_hWnd) m_prikazDole.RequestRedraw();
+        return;
+    }
+    if (id == 22014 || id == 22015)
+    {
+        if (value >= 0) m_pSerija->PostaviTipPokazivaca(id == 22014 ? 1 : 2, Grupe::TipSpojnice(value));
+        Precrtaj(kSveVrste);
+    }
+}
+
+void CPromSerijaPoduzniDlg::OnEditNKillFocus(int id)
+{
+    switch (id)
+    {
+    case 1109:
+        NaL();
+        return;
+    case 1110:
+        NaE();
+        return;
+    case 1124:
+        NaN();
+        return;
+    case kPreklop:
+        NaPreklop();
+        return;
+    case kBrojSerija:
+        if (!m_edBrojSerija.IsEmpty()) m_pSerija->SetBrojSerija(m_edBrojSerija.GetValue());
+        return;
+    default:
+        break;
+    }
+    for (int i = 0; i < 4; ++i)
+        if (id == kZakon[i]) return NaZakon(i);
+    for (int i = 0; i < 4; ++i)
+        if (id == kOfset[i]) return NaOfset(i);
+    if (id == kOfset[4]) NaOfsetSvi();
+}
+
+BOOL CPromSerijaPoduzniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const int id = LOWORD(wParam), kod = HIWORD(wParam);
+    if (kod == CBN_SELCHANGE || (kod == CBN_KILLFOCUS && id == kKomentar))
+    {
+        switch (id)
+        {
+        case kKomentar:
+            m_pSerija->SetKomentar(Grupe::ZapamtiKomentar(m_cbKomentar, m_nKomentar, m_strKomentar));
+            Precrtaj(kSveVrste);
+            return TRUE;
+        case kStil:
+            m_pSerija->SetStilKotiranja(Grupe::IzabraniTekst(m_cbStil));
+            Precrtaj(kVrsta1);
+            return TRUE;
+        case kVrstaPrikazaGore:
+        case kVrstaPrikazaDole:
+            NaVrstuPrikaza(id);
+            return TRUE;
+        default:
+            break;
+        }
+    }
+    if (kod != BN_CLICKED) return CDialog::OnCommand(wParam, lParam);
+    for (int i = 0; i < 4; ++i)
+        if (id == kPikZakona[i])
+        {
+            NaZahtev(3 + i);
+            return TRUE;
+        }
+    switch (id)
+    {
+    case 3:
+        NaZahtev(2);
+        return TRUE;
+    case 1009:
+        UpdateData(TRUE);
+        OsveziSegment(true);
+        return TRUE;
+    case 10003:
+    case 10004:
+        NaDodajBrisi(id == 10003);
+        return TRUE;
+    case 1072:
+        NaKatanac();
+        return TRUE;
+    case 1013:
+        NaPreuzmiSaCrteza();
+        return TRUE;
+    case 1015:
+        NaProcenat();
+        return TRUE;
+    case kUgao:
+        SledeciUgao();
+        return TRUE;
+    case kZamenaMesta:
+        NaZamenaMesta();
+        return TRUE;
+    case 1011:
+    case 1012:
+        NaObrtanje(id);
+        return TRUE;
+    case IDCANCEL:
+        OnCancel();
+        return TRUE;
+    case kSpecifikacija:
+        NaSpecifikaciju();
+        return TRUE;
+    case kObostrano:
+        m_pSerija->SetObostrano(Grupe::KlikTrostanjsko(m_chkObostrano, s_bObostrano));
+        Precrtaj(kSveVrste);
+        return TRUE;
+    case kRucnoPodesavanje:
+        m_pSerija->PostaviRucnoPodesavanjePrikaza(
+            Grupe::KlikTrostanjsko(m_chkRucnoPodesavanje, s_bRucnoPodesavanje));
+        Precrtaj(kSveVrste);
+        PrimeniPraviloIzboraCrta();
+        return TRUE;
+    case kIzborCrta:
+    {
+        CLinijaSerije izabrana;
+        if (!Grupe::CrteIzDijaloga(m_pSerija->GetLinijaSerije(), ePromSerijaUPoduznomPreseku, izabrana))
+            return TRUE;
+        // The drawn bars travel in the line (a defining series' position keeps it too).
+        PostaviLinijuSerije(izabrana);
+        Precrtaj(kSveVrste);
+        return TRUE;
+    }
+    case kIzgled:
+        if (Grupe::IzgledIzDijaloga(m_parametriPrikaza, kMaskaIzgleda,
+                                    CParametriPrikazaEntiteta::evpSerijaUPoduznomPreseku, !m_bEdit,
+                                    *m_pSerija))
+            Precrtaj(kSveVrste);
+        return TRUE;
+    case 22008:
+    {
+        CString stil = m_pSerija->GetStilKotiranja();
+        if (!Grupe::StilIzDijaloga(m_cbStil, kKlasaStila, stil)) return TRUE;
+        m_pSerija->SetStilKotiranja(stil);
+        Precrtaj(kVrsta1);
+        return TRUE;
+    }
+    case kTipskaSipka:
+        TipskaSipka();
+        return TRUE;
+    case 22009:
+        gfnStartDlgPozicijeIzDijaloga();
+        NapuniListuOplata();
+        return TRUE;
+    case 1025:
+        return TRUE;
+    default:
+        return CDialog::OnCommand(wParam, lParam);
+    }
+}
+
+BOOL CPromSerijaPoduzniDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    const NMHDR* hdr = reinterpret_cast<const NMHDR*>(lParam);
+    if (hdr && (int)hdr->idFrom == kMestoListe && hdr->code == GVN_SELCHANGED)
+    {
+        const auto* nm = reinterpret_cast<const NM_GRIDVIEW*>(lParam);
+        if (result) *result = 0;
+        return PromenaReda(nm->iRow);
+    }
+    return CDialog::OnNotify(wParam, lParam, result);
 }

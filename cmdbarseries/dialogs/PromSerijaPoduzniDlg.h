@@ -8,18 +8,38 @@
 #include "cmdbarseries/previews/EditWithCmndGCPrikazSipke.h"
 #include "classlib/CArray.h"
 #include "classlib/CString.h"
+#include "command/ManagerZaPromenuStilaKotiranjaPriEditu.h"
+#include "command/PozInfo.h"
 #include "coresvc/OCArray.h"
 #include "entitystore/Id.h"
+#include "entitystore/ParametriPrikazaEntiteta.h"
+#include "entitystore/UgaoSimY.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "settings/KlasaStilaKotiranja.h"
+#include "ui/CButton.h"
 #include "ui/CComboBox.h"
 #include "ui/CDialog.h"
+#include "ui/CImageList.h"
+#include "ui/gridctrl/GridCtrl.h"
+#include "uicontrols/BitmapBtnST.h"
+#include "uicontrols/ButtonST.h"
+#include "uicontrols/EditDoubleWithRange.h"
+#include "uicontrols/EditIntegerWithRange.h"
+#include "uicontrols/EditN.h"
+#include "uicontrols/ExtComboBox.h"
+
+#include <functional>
+#include <span>
 
 class CGeometrijaSipke;
 class CPromSerijaUpoduznomPreseku;
 class CToler;
 
-class CPromSerijaPoduzniDlg : public CDialog, public AInterfaceKaDijalogu2
+class CPromSerijaPoduzniDlg : public CDialog,
+                              public CEditNNotificationHandler,
+                              public AInterfaceKaDijalogu2,
+                              public AExtComboBoxNotificationHandler,
+                              public ABitmapBtnSTNotificationHandler
 {
 public:
     enum
@@ -28,7 +48,37 @@ public:
         kPrikazOblasti = 1106,
         kPrikazGore = 1105,
         kPrikazDole = 1107,
+        kVrstaPrikazaGore = 23016,
+        kVrstaPrikazaDole = 23017,
+        kOplata = 1000,
+        kMestoListe = 10001,
+        kTipskaSipka = 10005,
+        kUgao = 10006,
+        kZamenaMesta = 10007,
+        kIzborCrta = 10008,
+        kSpecifikacija = 1071,
+        kObostrano = 1008,
+        kRucnoPodesavanje = 23075,
+        kBrojSerija = 1126,
+        kKomentar = 1020,
+        kStil = 1032,
+        kIzgled = 23079,
+        kKruzici = 23101,
+        kPreklop = 1122,
+        // The strip of 16-pixel images of the position list.
+        kSlikePozicija = 22000,
     };
+    // The selected row of the position list and the others.
+    static constexpr COLORREF kBojaIzabranog = 0xFFE0E0;
+    static constexpr COLORREF kBojaOstalih = 0xFFFFFF;
+    // The law edits Dsp, Dsk, Fna, Fnb with their labels and pick buttons; the offset edits L,
+    // R, U, D and all sides.
+    static constexpr int kZakon[4] = {1116, 1117, 1120, 1121};
+    static constexpr int kOznakaZakona[4] = {1129, 1131, 1133, 1135};
+    static constexpr int kPikZakona[4] = {9, 10, 11, 12};
+    static constexpr int kOfset[5] = {23001, 23013, 23004, 23010, 23007};
+    // Places a typical bar as the source of a series (formwork, position, placement, option).
+    using FnTipskaSipka = std::function<bool(CId&, CId&, CTransform&, int)>;
     // The style class of series in longitudinal section.
     static constexpr EKlasaStilaKotiranja kKlasaStila = SerijaUPoduznomPreseku;
 
@@ -46,8 +96,8 @@ public:
     void PostaviSerijeZaIzmenu(CArray<CId> const& ids);
 
     // What the previews ask of the dialog.
-    void OsveziPodatkeSegmenta() override {}
-    void PromenaSegmenta(int) override {}
+    void OsveziPodatkeSegmenta() override;
+    void PromenaSegmenta(int) override;
     double DajOfsetL() override { return s_dOfsetL; }
     double DajOfsetR() override { return s_dOfsetR; }
     double DajOfsetStrane0() override;
@@ -90,8 +140,8 @@ public:
     // OK of a new series on the chosen position; false, nothing made, when the position cannot
     // take it.
     bool NapraviNovuSeriju(CString const& stil, CString const& komentar);
-    // OK of one edited series: it goes to the chosen position, made variable when it may be, or
-    // stays where it is when the position cannot become variable; false then.
+    // OK of one edited series: it goes to the chosen position, made variable when it may be;
+    // false, nothing written, when that position cannot carry a variable series.
     bool UpisiJednuSeriju(CString const& stil, CString const& komentar);
     // Cancel: the positions "Tipska sipka" made go again.
     void ObrisiTipskePozicije();
@@ -105,15 +155,10 @@ public:
     // The client rectangles of the side offset edits L, R, U, D as laid out in the template.
     RECT const& DajMestoStrane(int i) const { return m_rectStrane[i]; }
 
-    // A new series that cannot be made keeps the dialog open after "Greska".
+    // A new series that cannot be made, or an edited one that cannot go to the chosen position,
+    // keeps the dialog open after "Greska".
     void OnOK() override;
     void OnCancel() override;
-    // The dimension style and the comment that OK writes.
-    void PostaviStilIKomentar(CString const& stil, CString const& komentar)
-    {
-        m_strStil = stil;
-        m_strKomentar = komentar;
-    }
 
     CPromSerijaUpoduznomPreseku* DajRadnuSeriju() const { return m_pSerija; }
     void PostaviIzabranuPoziciju(CId const& pozicija) { m_idPozicija = pozicija; }
@@ -138,7 +183,144 @@ public:
     CEditWithCmndGCPrikazSipke m_prikazDole;
     CComboBox m_cbPrikazGore, m_cbPrikazDole;
 
+    // The controls' notifications.
+    void OnEditNKillFocus(int id) override;
+    void OnExtComboBoxSelChanged(int id, int index) override;
+    void OnEnumChosen(int id, int value) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+    // The start of a showing with a usable position (or an edited series).
+    BOOL Pokreni();
+    // A row of the position list (1-based) chosen; FALSE outside the list.
+    BOOL PromenaReda(int red);
+    void PromenaOplate(int indeks);
+    void TipskaSipka();
+    // Replaces the typical-bar placement (tests; the placement command is another module's).
+    void PostaviTipskuSipku(FnTipskaSipka fn) { m_fnTipskaSipka = std::move(fn); }
+    // The edits of the segment group, the law of change, the lap and the offsets, and the
+    // buttons of the adjustment group, as their controls run them.
+    void NaL();
+    void NaE();
+    void NaN();
+    void NaDodajBrisi(bool dodaj);
+    void NaKatanac();
+    void NaZakon(int koja);
+    void NaProcenat();
+    void NaPreuzmiSaCrteza();
+    void NaPreklop();
+    // strana 0 left, 1 right, 2 up, 3 down.
+    void NaOfset(int strana);
+    void NaOfsetSvi();
+    void NaObrtanje(int id);
+    void SledeciUgao();
+    void NaZamenaMesta();
+    void NaZahtev(int zahtev);
+    // The module-wide "Specifikacija" after a click on 1071: several series that do not all
+    // define their positions leave it off.
+    void NaSpecifikaciju();
+
+    // What the controls show.
+    void OsveziSegment(bool obavesti);
+    void OsveziSumuL();
+    void OsveziZakon(bool obavesti);
+    void OsveziOznakeZakona();
+    void OsveziOfsete();
+    // The side edits moved to where the lower preview shows their sides.
+    void RasporediOfsete();
+    void PrimeniOkPravilo();
+    void PrimeniPraviloZamene();
+    void PrimeniPraviloIzboraCrta();
+    // The current segment of the series line (-1 for a line without segments) and of the bar.
+    int TekuciSegment() const;
+    int TekuciSegmentSipke() const { return m_prikazGore.DajTekuciSegment(); }
+    // The working position's bar is a polyline.
+    bool PoliSipka() const;
+
+    // The position list: the eligible positions of a formwork in number order, the wished one
+    // (else the document's current one, else row 1) selected.
+    void NapuniListuPozicija(CId const& oplata, CId pozicija);
+    void NapuniListuOplata();
+    // The row image: variable, stirrup or bar, greyed without pieces, empty without instances.
+    static int SlikaReda(SPozInfo const& red);
+    // The mode of the eligible positions: 2 for a new series, 0 for an edited defining series,
+    // 1 for one that is not.
+    int ModListe() const;
+
+    // A view combo's new choice: kept for all variable dialogs and given to its preview.
+    void NaVrstuPrikaza(int id);
+    // The grid of the position list in the place of its placeholder.
+    void NapraviListu();
+
+    // The view kinds of the bar previews as bits of a mask.
+    enum
+    {
+        kVrsta0 = 1 << 0,
+        kVrsta1 = 1 << 1,
+        kVrsta2 = 1 << 2,
+        kSveVrste = 0x1F,
+    };
+
+    // The dialog's controls.
+    CButtonST m_btnOK, m_btnCancel, m_btnIzborCrta, m_btnOplate, m_btnStilovi, m_btnIzgled, m_btnUgao;
+    CEditDoubleWithRange m_edL, m_edE;
+    CEditIntegerWithRange m_edN;
+    CButton m_chkKatanac;
+    CEditDoubleWithRange m_edOfset[5];
+    CButton m_chkSpecifikacija, m_chkObostrano, m_chkRucnoPodesavanje, m_chkOkoX, m_chkOkoY;
+    CComboBox m_cbKomentar, m_cbStil;
+    CEditIntegerWithRange m_edBrojSerija;
+    CEditDoubleWithRange m_edZakon[4];
+    CEditDoubleWithRange m_edPreklop;
+    CExtComboBox m_cbOplata;
+    CGridCtrl m_listaPozicija;
+    CImageList m_slike;
+    CBitmapBtnSTKruzichiNaDuzi m_btnKruzici;
+    CBitmapBtnSTSpojnica m_btnSpojnicaPoc, m_btnSpojnicaKraj;
+
+    OCArray<SPozInfo> m_nizPozicija;
+    OCArray<CId> m_aIdOplata;
+    CId m_idOplata;
+    int m_nIzabraniRed = -1;
+    OCArray<CUgaoSimY> m_nizUglova;
+    int m_nUgao = 0;
+    CParametriPrikazaEntiteta m_parametriPrikaza;
+    CManagerZaPromenuStilaKotiranjaPriEditu m_menadzerStilaKote;
+    int m_nKomentar = -1;
+    int DajKruzice() const { return m_nKruzici; }
+    int DajStanjeSpojnice(int kraj) const { return kraj == 1 ? m_nSpojnicaPoc : m_nSpojnicaKraj; }
+
 private:
+    // A coupler button from the flags, with the working series' mark or mixed (-1).
+    void OsveziDugmeSpojnice(int kraj, bool saVrednoscu);
+    // The opening of several series: what they share.
+    void ZajednickaPodesavanja();
+    // The working series (and a defining series' position) take the area and its line; the
+    // laws are made anew when they no longer fit.
+    void PostaviOblastILiniju(COblastSerije const& oblast, CLinijaSerije const& linija);
+    // After an offset: the area and its line become the working ones and the controls follow.
+    void PosleOfseta(COblastSerije const& oblast, CLinijaSerije const& linija);
+    // The line changed by an edit: the area preview refills and refits, the series views are
+    // redrawn and OK follows the laws.
+    void PrimeniLiniju(CLinijaSerije const& linija);
+    // Redraws the bar previews whose view kind is in the mask (bit per kind).
+    void Precrtaj(int maska);
+    void Zumiraj(int maska, int recompute);
+    void NapuniNizUglova();
+    void Omoguci(int id, bool omoguci);
+    // The controls disabled with their labels emptied, orbiting off in the bar previews, and
+    // "Procentualno" and "Preuzmi sa crteza" off.
+    void Iskljuci(std::span<const int> kontrole);
+    // Several series: OK writes what they share or what was changed.
+    void UpisiViseSerija(CString const& stil, CString const& komentar);
+    // The picked value of the last request.
+    void PrimeniZahtev();
+    // Writes the display parameters, circles and manual display into a series.
+    void UpisiPrikaz(CPromSerijaUpoduznomPreseku& s) const;
+
+    int m_nDecimale = 2;
+    double m_dMpj = 0.01;
+    FnTipskaSipka m_fnTipskaSipka;
     void AzurirajOrbite();
 
     int m_nKruzici = 0;
@@ -152,6 +334,6 @@ private:
     CArray<int> m_aSegmentiSaCrteza;
     int m_nSpojnicaPoc = 0, m_nSpojnicaKraj = 0;
     int m_bSpojnicaPoc = 0, m_bSpojnicaKraj = 0;
-    CString m_strStil, m_strKomentar;
+    CString m_strKomentar;
     RECT m_rectStrane[4]{};
 };
