@@ -411,6 +411,15 @@ protected:
         EXPECT_TRUE(driver.Failures().empty());
     }
     static bool Omogucen(Dlg& d, int i) { return ::IsWindowEnabled(d.m_edOfset[i].m_hWnd); }
+    // The position a new series starts on.
+    void TekucaPozicija(CId const& pozicija)
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d);
+        d->SetTekucaPozicija(pozicija);
+        mgr.closeobj(d);
+    }
     // Types the value into offset edit i and leaves it for the next one.
     static void Kucaj(Dlg& d, int i, const wchar_t* tekst)
     {
@@ -527,10 +536,12 @@ TEST_F(PromSerijaPoprecniDlgProzorTest, APickButtonClosesTheDialogWithItsRequest
         int dugme, zahtev, procentualno;
     } slucajevi[] = {{3, 2, 0}, {9, 3, 1}, {10, 4, 1}, {11, 5, 1}, {12, 6, 1},
                      {4, 7, 1}, {5, 8, 1}, {7, 9, 0},  {6, 10, 1}};
+    // A new series on a constant position defines its law; the angle needs a height.
+    TekucaPozicija(m_prazna);
     for (const auto& c : slucajevi)
     {
         Dlg dlg;
-        dlg.UcitajLinijuSerije(PromSerijaPoprecniDlgTest::Linija(1000, 0));
+        dlg.UcitajLinijuSerije(PromSerijaPoprecniDlgTest::Linija(1000, 50));
         Dlg::s_bProcentualno = 0;
         ui::test::Driver driver;
         driver.ExpectDialog(Dlg::IDD,
