@@ -1591,12 +1591,14 @@ void CPromSerijaPoprecniDlg::RasporediOfsete()
 
 void CPromSerijaPoprecniDlg::NapraviListu()
 {
-    CWnd* mesto = GetDlgItem(kMestoListe);
     if (m_listaPozicija.m_hWnd) m_listaPozicija.DestroyWindow();
+    CWnd* mesto = GetDlgItem(kMestoListe);
     if (!mesto) return;
     CRect okvir;
     mesto->GetWindowRect(&okvir);
     ScreenToClient(&okvir);
+    // The list takes the placeholder's place.
+    mesto->ShowWindow(SW_HIDE);
     const DWORD stil = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP;
     m_listaPozicija.Create(okvir, this, kMestoListe, stil);
     m_listaPozicija.SetDefCellHeight(std::max(m_listaPozicija.GetDefCellHeight(), 26));

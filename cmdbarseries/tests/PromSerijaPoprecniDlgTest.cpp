@@ -2,6 +2,7 @@
 // is shown again, the offsets of the series line, the bar angle of a radial line, the end
 // buttons and the answers it gives its previews.
 #include "cmdbarseries/dialogs/PromSerijaPoprecniDlg.h"
+#include "cmdbarseries/tests/VozacDijaloga.h"
 #include "command/tests/DokumentFixture.h"
 #include "command/tests/PozicijeOplataFixture.h"
 #include "entitystore/BaseManager.h"
@@ -16,10 +17,12 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "host/CoordSystems.h"
+#include "settings/DefaultStilKoteEntiteta.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -558,5 +561,261 @@ TEST_F(PromSerijaPoprecniDlgProzorTest, APickButtonClosesTheDialogWithItsRequest
         EXPECT_EQ(c.procentualno, Dlg::s_bProcentualno) << c.dugme;
     }
     Dlg::s_bProcentualno = 0;
+}
+} // namespace PromSerijaPoprecniDlgTests
+
+namespace PromSerijaPoprecniDlgTests
+{
+using vozacdijaloga::Item;
+using vozacdijaloga::Klik;
+using Vozac = vozacdijaloga::TVozac<Dlg>;
+
+// The whole dialog through its controls: the fields, the law of change, the positions and OK.
+class PromSerijaPoprecniDlgRadTest : public PromSerijaPoprecniDlgProzorTest
+{
+protected:
+    void SetUp() override
+    {
+        PromSerijaPoprecniDlgProzorTest::SetUp();
+        m_pre = {Dlg::s_bSpecifikacija, Dlg::s_bObostrano, Dlg::s_bRucnoPodesavanje};
+        Dlg::s_bSpecifikacija = 1;
+        Dlg::s_bObostrano = Dlg::s_bRucnoPodesavanje = 0;
+        TekucaPozicija(m_prazna);
+    }
+    void TearDown() override
+    {
+        Dlg::s_bSpecifikacija = m_pre[0];
+        Dlg::s_bObostrano = m_pre[1];
+        Dlg::s_bRucnoPodesavanje = m_pre[2];
+        PromSerijaPoprecniDlgProzorTest::TearDown();
+    }
+    // Types into the control and leaves it for the Cancel button.
+    static void Upisi(Dlg& d, int id, const wchar_t* tekst)
+    {
+        ui::test::ReplaceText(Item(d, id), tekst);
+        ui::test::Focus(Item(d, IDCANCEL));
+    }
+    static double Vrednost(Dlg& d, int id)
+    {
+        return static_cast<CEditDoubleWithRange*>(d.GetDlgItem(id))->GetValue();
+    }
+    // A new series with the comment on the current position, its law made variable; its id.
+    CId NovaSerija(const wchar_t* komentar)
+    {
+        Dlg dlg;
+        dlg.UcitajLinijuSerije(PromSerijaPoprecniDlgTest::Linija(1000, 50));
+        Vozac vozac(true);
+        vozac.m_koraci.push_back(
+            [&](Dlg& d)
+            {
+                if (d.m_pSerija->GetOriginalna()) Upisi(d, 1117, L"123");
+                ui::test::ReplaceText(Item(d, Dlg::kKomentar), komentar);
+                Klik(d, IDOK);
+            });
+        EXPECT_EQ(IDOK, dlg.DoModal());
+        EXPECT_TRUE(vozac.m_poruke.empty());
+        return dlg.m_idNoveSerije;
+    }
+    CId Roditelj(CId const& entitet)
+    {
+        CBaseManager mgr(&m_db);
+        S4Entity* e = mgr.getentR(entitet);
+        EXPECT_TRUE(e);
+        const CId id = e ? e->GetParent() : CId();
+        if (e) mgr.closeent(e);
+        return id;
+    }
+    template <class F> auto Serija(CId const& id, F f)
+    {
+        CBaseManager mgr(&m_db);
+        auto* s = dynamic_cast<CPromSerijaUpoprecnomPreseku*>(mgr.getentR(id));
+        EXPECT_TRUE(s);
+        auto r = f(*s);
+        mgr.closeent(s);
+        return r;
+    }
+    std::array<int, 3> m_pre{};
+};
+
+TEST_F(PromSerijaPoprecniDlgRadTest, EachFieldAppliesOnlyItsOwnValue)
+{
+    Dlg dlg;
+    dlg.UcitajLinijuSerije(PromSerijaPoprecniDlgTest::Linija(1000, 50));
+    Vozac vozac(false);
+    vozac.m_koraci.push_back(
+        [&](Dlg& d)
+        {
+            // Percentage with one segment: 1109 shows 100 again and the line stays.
+            Klik(d, Dlg::kProcentualno);
+            Upisi(d, 1109, L"50");
+            EXPECT_EQ(100, Vrednost(d, 1109));
+            EXPECT_NEAR(1000, d.Linija().GetSumaL(CToler::gDefltTol, 0), 1e-9);
+            Klik(d, Dlg::kProcentualno);
+            EXPECT_EQ(1000, Vrednost(d, 1109));
+
+            // The height alone.
+            Upisi(d, 1111, L"70");
+            EXPECT_NEAR(70, d.Linija().GetDuzinaVisine(), 1e-9);
+            EXPECT_NEAR(1000, d.Linija().GetSumaL(CToler::gDefltTol, 0), 1e-9);
+
+            // The series length goes through 1078, and the offsets start again.
+            Upisi(d, 23001, L"10");
+            EXPECT_EQ(10, Dlg::s_ofseti.levo);
+            Upisi(d, 1078, L"800");
+            EXPECT_NEAR(800, d.Linija().GetSumaLzaDlg(CToler::gDefltTol), 1e-6);
+            EXPECT_EQ(0, Dlg::s_ofseti.levo);
+            EXPECT_EQ(0, d.m_edOfset[0].GetValue());
+            d.EndDialog(IDCANCEL);
+        });
+    dlg.DoModal();
+}
+
+TEST_F(PromSerijaPoprecniDlgRadTest, ARadialLineShowsOnlyRightAnglesAndKeepsItsOffsets)
+{
+    CLinijaSerije radijalna = PromSerijaPoprecniDlgTest::Luk(CTacka(300, 300, 0), 40);
+    radijalna.SetRadijalno(1, 0, CToler::gDefltTol, 0);
+    Dlg dlg;
+    dlg.UcitajLinijuSerije(radijalna);
+    Vozac vozac(false);
+    vozac.m_koraci.push_back(
+        [&](Dlg& d)
+        {
+            Upisi(d, 23010, L"5");
+            ASSERT_EQ(5, Dlg::s_ofseti.dole);
+            for (auto [uneto, ugao] : {std::pair{L"100", 90.0}, {L"200", 270.0}})
+            {
+                Upisi(d, 1112, uneto);
+                EXPECT_NEAR(ugao, Vrednost(d, 1112), 1e-9) << ugao;
+                EXPECT_NEAR(ugao * kPi / 180, d.Linija().GetUgao(), 1e-9);
+                EXPECT_EQ(5, Dlg::s_ofseti.dole);
+                EXPECT_EQ(5, d.m_edOfset[3].GetValue());
+            }
+            d.EndDialog(IDCANCEL);
+        });
+    dlg.DoModal();
+}
+
+TEST_F(PromSerijaPoprecniDlgRadTest, TheLawFieldsOnlyForADefiningSeriesShowingThePositionsGeometry)
+{
+    const struct
+    {
+        const char* ime;
+        CId* pozicija;
+        bool definise;
+    } slucajevi[] = {{"constant position", &m_prazna, true}, {"variable position", &m_prom, false}};
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        TekucaPozicija(*c.pozicija);
+        Dlg dlg;
+        dlg.UcitajLinijuSerije(PromSerijaPoprecniDlgTest::Linija(1000, 50));
+        Vozac vozac(false);
+        vozac.m_koraci.push_back(
+            [&](Dlg& d)
+            {
+                ASSERT_EQ(*c.pozicija, d.m_idPozicija);
+                EXPECT_EQ(c.definise, d.m_pSerija->GetOriginalna() != 0);
+                auto proveri = [&](bool omoguceno)
+                {
+                    for (int i = 0; i < 4; ++i)
+                    {
+                        EXPECT_EQ(!c.definise, d.m_edZakon[i].IsEmpty()) << i;
+                        EXPECT_EQ(omoguceno, vozacdijaloga::Omogucen(d, Dlg::kZakonIds[i])) << i;
+                        EXPECT_EQ(omoguceno, vozacdijaloga::Omogucen(d, 9 + i)) << i;
+                    }
+                };
+                proveri(c.definise);
+                if (c.definise)
+                {
+                    CFunkcijaSegmenta const* f = d.m_pPozicija->GetFunSeg(0);
+                    ASSERT_TRUE(f);
+                    EXPECT_NEAR(f->GetDsk(), d.m_edZakon[1].GetValue(), 1e-9);
+                    Upisi(d, 1117, L"150");
+                    EXPECT_NEAR(150, d.m_pPozicija->GetFunSeg(0)->GetDsk(), 1e-9);
+                }
+                // The bars of the formwork or all bars: the law cannot be edited.
+                for (int stavka : {1, 2, 0})
+                {
+                    ui::test::SelectItem(Item(d, Dlg::kVrstaPrikaza1105), stavka);
+                    proveri(c.definise && stavka == 0);
+                }
+                d.EndDialog(IDCANCEL);
+            });
+        dlg.DoModal();
+    }
+}
+
+TEST_F(PromSerijaPoprecniDlgRadTest, AClickedRowChoosesItsPositionAndStartsItsLawAgain)
+{
+    Dlg dlg;
+    dlg.UcitajLinijuSerije(PromSerijaPoprecniDlgTest::Linija(1000, 50));
+    Vozac vozac(false);
+    vozac.m_koraci.push_back(
+        [&](Dlg& d)
+        {
+            // Rows in number order: 2 the variable position, 5 the empty constant one.
+            ASSERT_EQ(2, d.m_nizPozicija.GetSize());
+            ASSERT_EQ(2, d.m_nIzabraniRed);
+            const double dsk = d.m_pPozicija->GetFunSeg(0)->GetDsk();
+            Upisi(d, 1117, L"150");
+            auto klikNaRed = [&](int red)
+            {
+                CRect r;
+                ASSERT_TRUE(d.m_listaPozicija.GetCellRect(red, 1, &r));
+                d.m_listaPozicija.ClientToScreen(&r);
+                ui::test::ClickAt(r.CenterPoint(), d.m_hWnd);
+            };
+            klikNaRed(1);
+            EXPECT_EQ(m_prom, d.m_idPozicija);
+            EXPECT_EQ(m_prom, d.m_pSerija->GetParent());
+            EXPECT_EQ(0, d.m_pSerija->GetOriginalna());
+            EXPECT_EQ(0, Dlg::s_bSpecifikacija);
+            EXPECT_FALSE(vozacdijaloga::Omogucen(d, Dlg::kSpecifikacija));
+            klikNaRed(2);
+            EXPECT_EQ(m_prazna, d.m_idPozicija);
+            EXPECT_EQ(1, d.m_pSerija->GetOriginalna());
+            EXPECT_NEAR(dsk, d.m_pPozicija->GetFunSeg(0)->GetDsk(), 1e-9);
+            EXPECT_NEAR(dsk, d.m_edZakon[1].GetValue(), 1e-9);
+            d.EndDialog(IDCANCEL);
+        });
+    dlg.DoModal();
+}
+
+TEST_F(PromSerijaPoprecniDlgRadTest, OkOfANewSeriesAsksWhenTheLawIsConstantAndMakesThePositionVariable)
+{
+    const auto pre = Lista(m_prazna, 1);
+    Dlg dlg;
+    dlg.UcitajLinijuSerije(PromSerijaPoprecniDlgTest::Linija(1000, 50));
+    Vozac vozac(true);
+    vozac.m_odgovori = {2, 1};
+    CString stil;
+    vozac.m_koraci.push_back(
+        [&](Dlg& d)
+        {
+            Upisi(d, 23001, L"10");
+            Klik(d, IDOK);
+            // Cancel of the question keeps the dialog open with the edits.
+            ASSERT_EQ(1u, vozac.m_poruke.size());
+            EXPECT_EQ(L"Svi segmenti su iste duzine", vozac.m_poruke[0].first);
+            EXPECT_EQ(L"Upozorenje", vozac.m_poruke[0].second);
+            EXPECT_TRUE(::IsWindowVisible(d.m_hWnd));
+            EXPECT_EQ(10, d.m_edOfset[0].GetValue());
+            stil = d.StilIzKombo();
+            Klik(d, IDOK);
+        });
+    ASSERT_EQ(IDOK, dlg.DoModal());
+    EXPECT_EQ(2u, vozac.m_poruke.size());
+    ASSERT_FALSE(dlg.m_idNoveSerije.IsNull());
+    EXPECT_EQ(pre, Lista(m_prazna, 1));
+    const CId varijabilna = Roditelj(dlg.m_idNoveSerije);
+    ASSERT_NE(m_prazna, varijabilna);
+    EXPECT_EQ(std::vector<CId>{dlg.m_idNoveSerije}, Lista(varijabilna, 1));
+    EXPECT_TRUE(
+        Serija(dlg.m_idNoveSerije, [](auto& s) { return s.GetOriginalna() && s.GetSpecifikacija(); }));
+    EXPECT_NEAR(990,
+                Serija(dlg.m_idNoveSerije,
+                       [](auto& s) { return s.GetLinijaSerije().GetSumaL(CToler::gDefltTol, 0); }),
+                1e-6);
+    EXPECT_EQ(stil, CDefaultStilKoteEntiteta::Objekat().Daj(SerijaUPoprecnomPreseku, 0));
 }
 } // namespace PromSerijaPoprecniDlgTests
