@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cmath>
+#include <tuple>
 #include <functional>
 #include <numbers>
 
@@ -817,5 +818,199 @@ TEST_F(PromSerijaPoprecniDlgRadTest, OkOfANewSeriesAsksWhenTheLawIsConstantAndMa
                        [](auto& s) { return s.GetLinijaSerije().GetSumaL(CToler::gDefltTol, 0); }),
                 1e-6);
     EXPECT_EQ(stil, CDefaultStilKoteEntiteta::Objekat().Daj(SerijaUPoprecnomPreseku, 0));
+}
+} // namespace PromSerijaPoprecniDlgTests
+
+namespace PromSerijaPoprecniDlgTests
+{
+TEST_F(PromSerijaPoprecniDlgRadTest, ANewSeriesWithoutAPositionToTakeItSaysSoAndStaysOpen)
+{
+    // m_konst carries series of other kinds, so it cannot become variable.
+    const auto pre = Lista(m_konst, 1);
+    Dlg dlg;
+    dlg.UcitajLinijuSerije(PromSerijaPoprecniDlgTest::Linija(1000, 50));
+    Vozac vozac(true);
+    vozac.m_odgovori = {1, 1};
+    vozac.m_koraci.push_back(
+        [&](Dlg& d)
+        {
+            d.IzaberiPoziciju(m_konst);
+            ASSERT_EQ(1, d.m_pSerija->GetOriginalna());
+            Klik(d, IDOK);
+            ASSERT_EQ(2u, vozac.m_poruke.size());
+            EXPECT_EQ(L"Greska", vozac.m_poruke[1].second);
+            EXPECT_TRUE(::IsWindowVisible(d.m_hWnd));
+            d.EndDialog(IDCANCEL);
+        });
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+    EXPECT_TRUE(dlg.m_idNoveSerije.IsNull());
+    EXPECT_EQ(pre, Lista(m_konst, 1));
+}
+
+TEST_F(PromSerijaPoprecniDlgRadTest, AnEditedSeriesMovesOnlyToAPositionThatCanCarryIt)
+{
+    const CId id = NovaSerija(L"A");
+    ASSERT_FALSE(id.IsNull());
+    const struct
+    {
+        const char* ime;
+        CId izabrana;
+        bool premestena;
+    } slucajevi[] = {
+        {"a constant position that cannot become variable", m_konst, false},
+        {"another variable position", m_prom, true},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        const CId pre = Roditelj(id);
+        Dlg dlg;
+        CArray<CId> ids;
+        ids.Add(id);
+        dlg.PostaviSerijeZaIzmenu(ids);
+        dlg.m_idPozicija = c.izabrana;
+        EXPECT_EQ(c.premestena, dlg.UpisiJednuSeriju());
+        EXPECT_EQ(c.premestena ? c.izabrana : pre, Roditelj(id));
+    }
+}
+
+TEST_F(PromSerijaPoprecniDlgRadTest, OneEditedSeriesTakesAnEmptyCommentAndKeepsItsLaw)
+{
+    const CId id = NovaSerija(L"A");
+    ASSERT_FALSE(id.IsNull());
+    const CId pozicija = Roditelj(id);
+    Dlg dlg;
+    CArray<CId> ids;
+    ids.Add(id);
+    dlg.PostaviSerijeZaIzmenu(ids);
+    Vozac vozac(true);
+    vozac.m_koraci.push_back(
+        [&](Dlg& d)
+        {
+            EXPECT_EQ(pozicija, d.m_idPozicija);
+            EXPECT_EQ(1, d.m_pSerija->GetOriginalna());
+            // Its own law, not one started anew.
+            EXPECT_NEAR(123, d.m_edZakon[1].GetValue(), 1e-9);
+            ui::test::ReplaceText(Item(d, Dlg::kKomentar), L"");
+            Upisi(d, 1117, L"140");
+            Klik(d, IDOK);
+        });
+    EXPECT_EQ(IDOK, dlg.DoModal());
+    EXPECT_TRUE(vozac.m_poruke.empty());
+    EXPECT_TRUE(Serija(id, [](auto& s) { return s.GetKomentar().IsEmpty(); }));
+    EXPECT_EQ(pozicija, Roditelj(id));
+    CBaseManager mgr(&m_db);
+    auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(pozicija));
+    ASSERT_TRUE(p);
+    EXPECT_NEAR(140, p->GetFunSeg(0)->GetDsk(), 1e-9);
+    mgr.closeobj(p);
+}
+
+TEST_F(PromSerijaPoprecniDlgRadTest, SeveralSeriesKeepWhatTheBoxesAndTextsLeaveOpen)
+{
+    const CId definise = NovaSerija(L"A");
+    ASSERT_FALSE(definise.IsNull());
+    // The second reuses the variable position of the first.
+    TekucaPozicija(Roditelj(definise));
+    const CId druga = NovaSerija(L"B");
+    ASSERT_FALSE(druga.IsNull());
+    ASSERT_FALSE(Serija(druga, [](auto& s) { return s.GetOriginalna() != 0; }));
+    {
+        CBaseManager mgr(&m_db);
+        auto* s = dynamic_cast<CPromSerijaUpoprecnomPreseku*>(mgr.getentW(druga));
+        ASSERT_TRUE(s);
+        s->SetObostrano(1);
+        mgr.closeent(s);
+    }
+    const auto linije = [&]
+    {
+        return std::pair{
+            Serija(definise, [](auto& s) { return s.GetLinijaSerije().GetSumaL(CToler::gDefltTol, 0); }),
+            Serija(druga, [](auto& s) { return s.GetLinijaSerije().GetSumaL(CToler::gDefltTol, 0); })};
+    };
+    const auto pre = linije();
+
+    Dlg dlg;
+    CArray<CId> ids;
+    ids.Add(definise);
+    ids.Add(druga);
+    dlg.PostaviSerijeZaIzmenu(ids);
+    Vozac vozac(true);
+    vozac.m_koraci.push_back(
+        [&](Dlg& d)
+        {
+            EXPECT_FALSE(vozacdijaloga::Vidljiv(d, 23079));
+            EXPECT_FALSE(vozacdijaloga::Omogucen(d, 10007));
+            EXPECT_EQ(BST_INDETERMINATE, d.m_chkObostrano.GetCheck());
+            // One series defines nothing: the schedule cannot be turned on.
+            EXPECT_EQ(BST_INDETERMINATE, d.m_chkSpecifikacija.GetCheck());
+            Klik(d, Dlg::kSpecifikacija);
+            EXPECT_EQ(BST_UNCHECKED, d.m_chkSpecifikacija.GetCheck());
+            // Indeterminate manual display turns on; 10007 stays off for several series.
+            d.m_chkRucnoPodesavanje.SetCheck(BST_INDETERMINATE);
+            Klik(d, Dlg::kRucnoPodesavanje);
+            EXPECT_EQ(BST_CHECKED, d.m_chkRucnoPodesavanje.GetCheck());
+            EXPECT_FALSE(vozacdijaloga::Omogucen(d, 10007));
+            EXPECT_TRUE(d.m_cbKomentar.GetCurSel() < 0);
+            Klik(d, IDOK);
+        });
+    EXPECT_EQ(IDOK, dlg.DoModal());
+    EXPECT_TRUE(vozac.m_poruke.empty());
+    EXPECT_EQ(pre, linije());
+    for (auto [id, komentar, obostrano] : {std::tuple{definise, L"A", 0}, {druga, L"B", 1}})
+    {
+        EXPECT_EQ(CString(komentar), Serija(id, [](auto& s) { return s.GetKomentar(); }));
+        EXPECT_EQ(obostrano, Serija(id, [](auto& s) { return s.GetObostrano(); }));
+        EXPECT_EQ(1, Serija(id, [](auto& s) { return s.DajRucnoPodesavanjePrikaza(); }));
+    }
+    EXPECT_EQ(Roditelj(definise), Roditelj(druga));
+}
+
+TEST_F(PromSerijaPoprecniDlgRadTest, ManualDisplayOpensTheDrawnBarsButtonOfOneSeries)
+{
+    Dlg dlg;
+    dlg.UcitajLinijuSerije(PromSerijaPoprecniDlgTest::Linija(1000, 50));
+    Vozac vozac(false);
+    vozac.m_koraci.push_back(
+        [&](Dlg& d)
+        {
+            EXPECT_FALSE(vozacdijaloga::Omogucen(d, 10007));
+            Klik(d, Dlg::kRucnoPodesavanje);
+            EXPECT_TRUE(vozacdijaloga::Omogucen(d, 10007));
+            EXPECT_EQ(1, d.m_pSerija->DajRucnoPodesavanjePrikaza());
+            Klik(d, Dlg::kRucnoPodesavanje);
+            EXPECT_FALSE(vozacdijaloga::Omogucen(d, 10007));
+            d.EndDialog(IDCANCEL);
+        });
+    dlg.DoModal();
+}
+
+TEST_F(PromSerijaPoprecniDlgRadTest, CancelErasesTheTypicalBarItPlaced)
+{
+    const auto pre = Pozicije(m_oplataA);
+    CId nova;
+    Dlg dlg;
+    dlg.UcitajLinijuSerije(PromSerijaPoprecniDlgTest::Linija(1000, 50));
+    dlg.PostaviTipskuSipku(
+        [&](CId& oplata, CId& pozicija, CTransform&, int)
+        {
+            oplata = m_oplataA;
+            pozicija = Pozicija(m_oplataA, new CPozicijaSipke, 7, SavijenaSipka());
+            nova = pozicija;
+            return true;
+        });
+    Vozac vozac(false);
+    vozac.m_koraci.push_back(
+        [&](Dlg& d)
+        {
+            Klik(d, Dlg::kTipskaSipka);
+            EXPECT_EQ(nova, d.m_idPozicija);
+            EXPECT_EQ(3, d.m_nizPozicija.GetSize());
+            EXPECT_EQ(1, d.m_pSerija->GetOriginalna());
+            Klik(d, IDCANCEL);
+        });
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+    EXPECT_EQ(1, dlg.m_nZahtevZaUnos);
+    EXPECT_EQ(pre, Pozicije(m_oplataA));
 }
 } // namespace PromSerijaPoprecniDlgTests
