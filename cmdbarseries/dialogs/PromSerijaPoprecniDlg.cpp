@@ -485,6 +485,13 @@ void CPromSerijaPoprecniDlg::CZaPrikaz::PromenaSegmenta(int)
 {
     for (CEditWithCmndGCPrikazSipke* p : {&m_d.m_prikaz1105, &m_d.m_prikaz1107})
         if (p->m_hWnd) p->RequestRedraw();
+    if (m_d.m_hWnd) m_d.OsveziZakon(true);
+}
+
+int CPromSerijaPoprecniDlg::CZaPrikaz::DajBojuSerije()
+{
+    if (m_d.ViseSerija() || !m_d.m_parametriPrikaza.m_bFarbajSopstvenomBojom) return -1;
+    return m_d.m_parametriPrikaza.GetBoja();
 }
 
 void CPromSerijaPoprecniDlg::CZaPrikaz::PostaviLinijuSerije(CLinijaSerije const& linija)
@@ -890,7 +897,10 @@ void CPromSerijaPoprecniDlg::Inicijalizuj()
         OsveziVisinu(false);
         OsveziOfsete();
         m_edBrojSerija.SetValue(m_pSerija->GetBrojSerija(), true);
-        Omoguci(kBrojSerija, s_bSpecifikacija != 0);
+        // Only a defining series counts in the schedule.
+        const bool definise = m_pSerija->GetOriginalna() != 0;
+        Omoguci(kSpecifikacija, definise);
+        Omoguci(kBrojSerija, CZajednickeGrupePromSerije::OmogucenBrojSerija(definise, s_bSpecifikacija != 0));
     }
 
     NapraviListu();

@@ -160,7 +160,7 @@ public:
     {
     public:
         explicit CZaLiniju(CPromSerijaPoprecniDlg& d) : m_d(d) {}
-        void PromenjenSegment(int) override {}
+        void PromenjenSegment(int) override { m_d.OsveziSegment(true); }
         double DajOfsetPocetka() override { return m_d.OfsetL(); }
         double DajOfsetKraja() override { return m_d.OfsetR(); }
         double DajOfsetGore() override { return m_d.OfsetGore(); }
@@ -202,6 +202,8 @@ public:
         void DajObrtanjeSipke(int& okoXose, int& okoYose) override;
         CArray<int> const* DajSegmenteSaCrteza() override { return &m_d.m_aSegmentiSaCrteza; }
         double DajUgao() override { return m_d.m_dUgaoUnosa; }
+        // The appearance's own colour, -1 for several series or without one.
+        int DajBojuSerije() override;
 
     private:
         CPromSerijaPoprecniDlg& m_d;

@@ -276,6 +276,15 @@ TEST_F(PromSerijaPoprecniDlgTest, BothPreviewsSeeTheWorkingSeriesAndItsLine)
     EXPECT_EQ(0, x);
     EXPECT_EQ(1, y);
     EXPECT_EQ(0, za2.DajSegmenteSaCrteza()->GetSize());
+    // The colour only when the appearance has its own, and not for several series.
+    dlg.m_parametriPrikaza.m_nSopstvenaBoja = 5;
+    dlg.m_parametriPrikaza.m_bFarbajSopstvenomBojom = 0;
+    EXPECT_EQ(-1, za2.DajBojuSerije());
+    dlg.m_parametriPrikaza.m_bFarbajSopstvenomBojom = 1;
+    EXPECT_EQ(5, za2.DajBojuSerije());
+    dlg.m_bEdit = 1;
+    dlg.m_aIdSerija.SetSize(2);
+    EXPECT_EQ(-1, za2.DajBojuSerije());
 }
 } // namespace PromSerijaPoprecniDlgTests
 
