@@ -8,6 +8,9 @@
 #include "command/CommandHandlers.h"
 #include "command/ManagerZaPromenuPozicija.h"
 #include "entitystore/EntityIdArray.h"
+#include "entitystore/PodaciZaDCCrtanjeSerije.h"
+#include "gfxcontext/CmndGfxContext.h"
+#include "gfxcontext/CrtezEntiteta.h"
 #include "entitystore/ManagerZaPromenuVarijabilnostiPozicija.h"
 #include "settings/DefaultStilKoteEntiteta.h"
 #include "settingsdialogs/StilKoteIzDijaloga.h"
@@ -486,6 +489,27 @@ void CPromSerijaPoprecniDlg::CZaPrikaz::PromenaSegmenta(int)
     for (CEditWithCmndGCPrikazSipke* p : {&m_d.m_prikaz1105, &m_d.m_prikaz1107})
         if (p->m_hWnd) p->RequestRedraw();
     if (m_d.m_hWnd) m_d.OsveziZakon(true);
+}
+
+void CPromSerijaPoprecniDlg::CZaPrikaz::CrtajSeriju(CCmndGfxContext* gc)
+{
+    const CString stil = m_d.StilIzKombo();
+    if (!stil.IsEmpty()) m_d.m_pSerija->SetStilKotiranja(stil);
+    m_d.m_pSerija->CrtajSeUdijalogu(gc, m_d.PodaciZaCrtanje());
+}
+
+CPodaciZaDCCrtanjePSPop CPromSerijaPoprecniDlg::PodaciZaCrtanje() const
+{
+    CPodaciZaDCCrtanjePSPop podaci;
+    podaci.m_pPozicija = m_pPozicija;
+    podaci.m_pVarRoditelj = m_pPozicija;
+    podaci.m_bPostojeciObjekat = m_bEdit;
+    if (m_parametriPrikaza.m_bFarbajSopstvenomBojom)
+        podaci.m_crBoja = AcedGetRGB(m_parametriPrikaza.GetBoja());
+    // A style the document lacks draws as its first one.
+    podaci.m_bKotnaLinija = CEditWithCmndGCpresekPrikaz::KotnaLinijaStila(ePromSerijaUPoprecnomPreseku,
+                                                                          m_pSerija->GetStilKotiranja());
+    return podaci;
 }
 
 int CPromSerijaPoprecniDlg::CZaPrikaz::DajBojuSerije()

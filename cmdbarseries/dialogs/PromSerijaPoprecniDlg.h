@@ -31,6 +31,7 @@
 
 #include <functional>
 
+class CPodaciZaDCCrtanjePSPop;
 class CPromSerijaUpoprecnomPreseku;
 class CVarPozicijaSipke;
 
@@ -198,7 +199,8 @@ public:
         int UredjivanjeSerije() override { return m_d.m_bEdit; }
         ASerija* DajSeriju() override;
         CVarPozicijaSipke* DajPoziciju() override { return m_d.m_pPozicija; }
-        void CrtajSeriju(CCmndGfxContext*) override {}
+        // The working series in its own drawing: the combo's style first.
+        void CrtajSeriju(CCmndGfxContext* gc) override;
         void DajObrtanjeSipke(int& okoXose, int& okoYose) override;
         CArray<int> const* DajSegmenteSaCrteza() override { return &m_d.m_aSegmentiSaCrteza; }
         double DajUgao() override { return m_d.m_dUgaoUnosa; }
@@ -285,6 +287,9 @@ public:
     void UpisiViseSerija();
     // The text of 1032: the chosen entry, or the typed text when none is chosen.
     CString StilIzKombo();
+    // What the series' own drawing gets: the working position, new or edited, the appearance's
+    // own colour and whether the style draws the dimension line.
+    CPodaciZaDCCrtanjePSPop PodaciZaCrtanje() const;
 
     // Controls.
     CButtonST m_btnOK, m_btnCancel, m_btnIzborCrta, m_btnStilovi, m_btnOplate, m_btnIzgled;

@@ -7,6 +7,7 @@
 #include "command/tests/PozicijeOplataFixture.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/PodaciZaDCCrtanjeSerije.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
@@ -16,8 +17,11 @@
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
+#include "gfxcontext/CrtezEntiteta.h"
 #include "host/CoordSystems.h"
 #include "settings/DefaultStilKoteEntiteta.h"
+#include "settings/KonfigListaStilaKote_SerijaUPoprecnomPreseku.h"
+#include "ui/Paint.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
@@ -1021,5 +1025,58 @@ TEST_F(PromSerijaPoprecniDlgRadTest, CancelErasesTheTypicalBarItPlaced)
     EXPECT_EQ(IDCANCEL, dlg.DoModal());
     EXPECT_EQ(1, dlg.m_nZahtevZaUnos);
     EXPECT_EQ(pre, Pozicije(m_oplataA));
+}
+} // namespace PromSerijaPoprecniDlgTests
+
+namespace PromSerijaPoprecniDlgTests
+{
+TEST_F(PromSerijaPoprecniDlgRadTest, TheSeriesDrawsWithTheComboStyleItsColourAndTheStylesDimensionLine)
+{
+    CString prvi;
+    auto kotnaPrvog = [&](int kotna)
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        auto* lista = dynamic_cast<CKonfigListaStilaKote_SerijaUPoprecnomPreseku*>(
+            d->GetStilKoteW().ConfigListW(SerijaUPoprecnomPreseku));
+        ASSERT_TRUE(lista && lista->Count() > 0);
+        lista->DataSetW(0).m_stilOznake.m_bKotnaLinija = kotna;
+        prvi = lista->Name(0);
+        mgr.closeobj(d);
+    };
+    kotnaPrvog(0);
+    Dlg dlg;
+    dlg.UcitajLinijuSerije(PromSerijaPoprecniDlgTest::Linija(1000, 50));
+    Vozac vozac(false);
+    vozac.m_koraci.push_back(
+        [&](Dlg& d)
+        {
+            // The combo's entry becomes the series' style when it draws.
+            const int i = d.m_cbStil.FindStringExact(-1, prvi);
+            ASSERT_GE(i, 0);
+            d.m_cbStil.SetCurSel(i);
+            d.m_pSerija->SetStilKotiranja(L"nema takvog");
+            // The series view draws the series.
+            ASSERT_EQ(1, d.m_prikaz1107.DajNacinPrikaza());
+            d.m_prikaz1107.RequestRedraw();
+            ui::test::Paint(d.m_prikaz1107.m_hWnd);
+            EXPECT_EQ(prvi, d.m_pSerija->GetStilKotiranja());
+
+            CPodaciZaDCCrtanjePSPop podaci = d.PodaciZaCrtanje();
+            EXPECT_EQ(d.m_pPozicija, podaci.m_pPozicija);
+            EXPECT_EQ(0, podaci.m_bPostojeciObjekat);
+            EXPECT_EQ(CPodaciZaDCCrtanjePSPop().m_crBoja, podaci.m_crBoja);
+            EXPECT_EQ(0, podaci.m_bKotnaLinija);
+            // A name the list lacks reads the first style.
+            d.m_pSerija->SetStilKotiranja(L"nema takvog");
+            EXPECT_EQ(0, d.PodaciZaCrtanje().m_bKotnaLinija);
+            kotnaPrvog(1);
+            EXPECT_EQ(1, d.PodaciZaCrtanje().m_bKotnaLinija);
+            d.m_parametriPrikaza.m_bFarbajSopstvenomBojom = 1;
+            d.m_parametriPrikaza.m_nSopstvenaBoja = 5;
+            EXPECT_EQ(AcedGetRGB(5), d.PodaciZaCrtanje().m_crBoja);
+            d.EndDialog(IDCANCEL);
+        });
+    dlg.DoModal();
 }
 } // namespace PromSerijaPoprecniDlgTests
