@@ -1,7 +1,6 @@
 #include "cmdbarseries/dialogs/PromSerijaPoprecniDlg.h"
 #include "cmdbarseries/KomandeSerija.h"
 #include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
-#include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
 #include "cmdbarseries/dialogs/SegmentSerijeUDijalogu.h"
 #include "cmdbarseries/previews/EditWithCmndGCpresekPrikaz.h"
 #include "command/BiracOplateIPozicije.h"
@@ -884,8 +883,10 @@ void CPromSerijaPoprecniDlg::Inicijalizuj()
         m_cbPrikaz1107.AddString(gPyLang.Do(t));
     m_prikaz1105.PostaviNacinPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1105);
     m_prikaz1107.PostaviNacinPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1107);
-    m_cbPrikaz1105.SetCurSel(VrstaPrikazaUIndeks(CZajednickeGrupePromSerije::s_nPrikaz1105));
-    m_cbPrikaz1107.SetCurSel(CZajednickeGrupePromSerije::s_nPrikaz1107 == 2 ? 1 : 0);
+    m_cbPrikaz1105.SetCurSel(
+        CZajednickeGrupePromSerije::StavkaPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1105));
+    m_cbPrikaz1107.SetCurSel(
+        CZajednickeGrupePromSerije::StavkaPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1107));
 
     if (prvo)
     {
@@ -1065,10 +1066,9 @@ void CPromSerijaPoprecniDlg::PostaviSerijeZaIzmenu(CArray<CId> const& ids)
     sopstveni.PrebaciUInstSopstvenePodatkePrikaza(*m_pSerija);
     m_pSerija->PostaviTipPokazivaca(1, s->DajTipPokazivaca(1));
     m_pSerija->PostaviTipPokazivaca(2, s->DajTipPokazivaca(2));
+    Grupe::ProcitajSpojnice(s->GetParent(), m_bSpojnicaPoc, m_bSpojnicaKraj);
     if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(s->GetParent())))
     {
-        m_bSpojnicaPoc = p->GetTipKuke(1) == 3;
-        m_bSpojnicaKraj = p->GetTipKuke(2) == 3;
         // A defining series edits its position's law of change.
         m_pPozicija->PrekopirajBitneClanove(p);
         mgr.closeobj(p);
@@ -1743,15 +1743,7 @@ void CPromSerijaPoprecniDlg::OsveziKraj(int kraj, bool prikaz)
 
 void CPromSerijaPoprecniDlg::KrajeviPoPoziciji()
 {
-    m_bSpojnicaPoc = m_bSpojnicaKraj = 0;
-    CBaseManager mgr;
-    if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(m_pSerija->GetParent())))
-    {
-        m_bSpojnicaPoc = p->GetTipKuke(1) == 3;
-        m_bSpojnicaKraj = p->GetTipKuke(2) == 3;
-        mgr.closeobj(p);
-    }
-    else
+    if (!Grupe::ProcitajSpojnice(m_pSerija->GetParent(), m_bSpojnicaPoc, m_bSpojnicaKraj))
     {
         m_pSerija->PostaviTipPokazivaca(1, 0);
         m_pSerija->PostaviTipPokazivaca(2, 0);
@@ -1835,14 +1827,9 @@ void CPromSerijaPoprecniDlg::TipskaSipka()
         OmoguciSve(true);
         Inicijalizuj();
     }
-    if (m_nizNovihPozicija.GetSize() > 0)
-    {
-        CKonstSerijaPoDlg::ObrisiPozicije(m_nizNovihPozicija);
-        m_nizNovihPozicija.RemoveAll();
-        m_nizTransformacija.RemoveAll();
-    }
-    m_nizNovihPozicija.Add(pozicija);
-    m_nizTransformacija.Add(polozaj);
+    CZajednickeGrupePromSerije::ObrisiTipskePozicije(m_nizNovihPozicija, m_nizTransformacija);
+    CZajednickeGrupePromSerije::DodajTipskuPoziciju(m_nizNovihPozicija, m_nizTransformacija, pozicija,
+                                                    polozaj);
     NapuniListuPozicija(m_idOplata, pozicija);
     NapuniListuOplata();
     IzaberiPoziciju(pozicija);
@@ -1937,23 +1924,8 @@ bool CPromSerijaPoprecniDlg::UpisiJednuSeriju()
     {
         // A constant position that cannot become variable cannot carry the series: it stays.
         CId cilj;
-        if (CManagerZaPromenuVarijabilnostiPozicija::PozicijaMozeDaPostanePromenljiva(izabrana))
-            cilj = CManagerZaPromenuVarijabilnostiPozicija::KonstantnaUPromenljivu(izabrana, m_pPozicija);
-        else if (auto* n = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(izabrana)))
-        {
-            cilj = izabrana;
-            mgr.closeobj(n);
-        }
-        if (cilj.IsNull())
-            ok = false;
-        else
-        {
-            CManagerZaPromenuPozicija::PromenaPozicijeEntitetaBezBrisanja(mgr, cilj, serija);
-            if (CManagerZaPromenuVarijabilnostiPozicija::VarijabilnaPozicijaMozeDaPostaneKonstantna(stara,
-                                                                                                    CId(), 1))
-                CManagerZaPromenuVarijabilnostiPozicija::PromenljivaUKonstantnu(stara, CId());
-            m_idPozicija = cilj;
-        }
+        ok = CZajednickeGrupePromSerije::PremestiSeriju(serija, stara, izabrana, m_pPozicija, cilj);
+        if (ok) m_idPozicija = cilj;
     }
     else if (m_pSerija->GetOriginalna())
         if (auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjW(stara)))
@@ -2043,11 +2015,6 @@ void CPromSerijaPoprecniDlg::OnOK()
 void CPromSerijaPoprecniDlg::OnCancel()
 {
     m_nZahtevZaUnos = 1;
-    if (m_nizNovihPozicija.GetSize() > 0)
-    {
-        CKonstSerijaPoDlg::ObrisiPozicije(m_nizNovihPozicija);
-        m_nizNovihPozicija.RemoveAll();
-        m_nizTransformacija.RemoveAll();
-    }
+    CZajednickeGrupePromSerije::ObrisiTipskePozicije(m_nizNovihPozicija, m_nizTransformacija);
     EndDialog(IDCANCEL);
 }
