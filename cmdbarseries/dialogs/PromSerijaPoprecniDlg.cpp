@@ -924,7 +924,7 @@ void CPromSerijaPoprecniDlg::Inicijalizuj()
         NapuniListuOplata();
         if (prvo)
         {
-            IzaberiPoziciju(m_idPozicija);
+            PromenaPozicije(m_idPozicija);
             KrajeviPoPoziciji();
         }
         OsveziZakon(false);
@@ -1683,7 +1683,7 @@ void CPromSerijaPoprecniDlg::NapuniListuOplata()
     if (m_cbOplata.m_hWnd) m_cbOplata.SetCurSel(izbor);
 }
 
-void CPromSerijaPoprecniDlg::IzaberiPoziciju(CId const& pozicija)
+void CPromSerijaPoprecniDlg::PromenaPozicije(CId const& pozicija)
 {
     CBaseManager mgr;
     auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicija));
@@ -1759,7 +1759,7 @@ BOOL CPromSerijaPoprecniDlg::PromenaReda(int red)
     m_nIzabraniRed = red;
     PopuniListu();
     const CId pozicija = m_nizPozicija[red - 1].m_idPozicije;
-    IzaberiPoziciju(pozicija);
+    PromenaPozicije(pozicija);
     // The edited series keeps its law on its own position.
     bool svoja = false;
     if (m_bEdit && m_aIdSerija.GetSize() > 0)
@@ -1800,7 +1800,7 @@ void CPromSerijaPoprecniDlg::PromenaOplate(int indeks)
             mgr.closeobj(d);
         }
     }
-    IzaberiPoziciju(m_idPozicija);
+    PromenaPozicije(m_idPozicija);
     m_pSerija->PostaviTipPokazivaca(1, 0);
     m_pSerija->PostaviTipPokazivaca(2, 0);
     KrajeviPoPoziciji();
@@ -1832,7 +1832,7 @@ void CPromSerijaPoprecniDlg::TipskaSipka()
                                                     polozaj);
     NapuniListuPozicija(m_idOplata, pozicija);
     NapuniListuOplata();
-    IzaberiPoziciju(pozicija);
+    PromenaPozicije(pozicija);
     KrajeviPoPoziciji();
     if (m_pSerija->GetOriginalna()) m_pPozicija->InitFunSeg();
     PostaviVelicinuTacke(pozicija);

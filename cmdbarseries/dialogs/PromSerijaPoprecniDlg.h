@@ -73,12 +73,6 @@ public:
 
     // The line from the series jig of a new series.
     void UcitajLinijuSerije(CLinijaSerije const& linija);
-    // The same hand-in under the name the other variable series dialogs use; a series in cross
-    // section has no area.
-    void PostaviLinijuIOblastSerije(CLinijaSerije const& linija, COblastSerije const&)
-    {
-        UcitajLinijuSerije(linija);
-    }
     // The series to edit; one of them is read into the working series and the statics.
     void PostaviSerijeZaIzmenu(CArray<CId> const& ids);
     // Hands the line to the working series (and to a defining series' position as its area
@@ -253,7 +247,7 @@ public:
 
     // The chosen position becomes the working series' parent: the defining flag and the
     // specification follow it, the working position copies it, the angle list is made anew.
-    void IzaberiPoziciju(CId const& pozicija);
+    void PromenaPozicije(CId const& pozicija);
     // End buttons: the state from the working series' marker type where the position has a
     // coupler hook (with prikaz), else -1 and disabled.
     void OsveziKraj(int kraj, bool prikaz);
@@ -317,11 +311,14 @@ public:
 
     void OnExtComboBoxSelChanged(int id, int index) override;
     void OnEnumChosen(int id, int value) override;
+    // OK writes the series (after the question of a constant law); a new series that no
+    // position can take says "Greska" and keeps the dialog open.
+    void OnOK() override;
+    // Erases the typical bar placed in the dialog.
+    void OnCancel() override;
 
 protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-    void OnOK() override;
-    void OnCancel() override;
 
 private:
     void Omoguci(int id, bool omoguci);

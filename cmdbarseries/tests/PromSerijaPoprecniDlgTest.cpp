@@ -847,7 +847,7 @@ TEST_F(PromSerijaPoprecniDlgRadTest, ANewSeriesWithoutAPositionToTakeItSaysSoAnd
     vozac.m_koraci.push_back(
         [&](Dlg& d)
         {
-            d.IzaberiPoziciju(m_konst);
+            d.PromenaPozicije(m_konst);
             ASSERT_EQ(1, d.m_pSerija->GetOriginalna());
             Klik(d, IDOK);
             ASSERT_EQ(2u, vozac.m_poruke.size());
