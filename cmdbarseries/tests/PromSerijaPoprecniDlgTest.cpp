@@ -892,6 +892,8 @@ TEST_F(PromSerijaPoprecniDlgRadTest, OneEditedSeriesTakesAnEmptyCommentAndKeepsI
     const CId id = NovaSerija(L"A");
     ASSERT_FALSE(id.IsNull());
     const CId pozicija = Roditelj(id);
+    // Another constant position it may move to.
+    Pozicija(m_oplataA, new CPozicijaSipke, 6, SavijenaSipka());
     Dlg dlg;
     CArray<CId> ids;
     ids.Add(id);
@@ -902,7 +904,14 @@ TEST_F(PromSerijaPoprecniDlgRadTest, OneEditedSeriesTakesAnEmptyCommentAndKeepsI
         {
             EXPECT_EQ(pozicija, d.m_idPozicija);
             EXPECT_EQ(1, d.m_pSerija->GetOriginalna());
-            // Its own law, not one started anew.
+            // Its own law, not one started anew, also when its row is chosen again.
+            EXPECT_NEAR(123, d.m_edZakon[1].GetValue(), 1e-9);
+            const int svoj = d.m_nIzabraniRed;
+            ASSERT_GE(d.m_nizPozicija.GetSize(), 2);
+            ASSERT_TRUE(d.PromenaReda(svoj == 1 ? 2 : 1));
+            EXPECT_NE(pozicija, d.m_idPozicija);
+            EXPECT_FALSE(std::abs(d.m_edZakon[1].GetValue() - 123) < 1e-9);
+            ASSERT_TRUE(d.PromenaReda(svoj));
             EXPECT_NEAR(123, d.m_edZakon[1].GetValue(), 1e-9);
             ui::test::ReplaceText(Item(d, Dlg::kKomentar), L"");
             Upisi(d, 1117, L"140");
