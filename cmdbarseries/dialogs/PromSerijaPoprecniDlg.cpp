@@ -1826,6 +1826,7 @@ void CPromSerijaPoprecniDlg::TipskaSipka()
     {
         OmoguciSve(true);
         Inicijalizuj();
+        m_idOplata = oplata;
     }
     CZajednickeGrupePromSerije::ObrisiTipskePozicije(m_nizNovihPozicija, m_nizTransformacija);
     CZajednickeGrupePromSerije::DodajTipskuPoziciju(m_nizNovihPozicija, m_nizTransformacija, pozicija,

@@ -7,6 +7,8 @@
 #include "command/tests/PozicijeOplataFixture.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
 #include "entitystore/PodaciZaDCCrtanjeSerije.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Serija.h"
@@ -532,6 +534,61 @@ TEST_F(PromSerijaPoprecniDlgPrazanCrtezTest, WithoutAUsablePositionOnlyTheTypica
                         });
     dlg.DoModal();
     EXPECT_TRUE(driver.Failures().empty());
+}
+
+TEST_F(PromSerijaPoprecniDlgPrazanCrtezTest, ATypicalBarOpensTheDialogOnItsPositionAndCancelErasesIt)
+{
+    Dlg::RegistrujResurse((HINSTANCE)0x10010);
+    CId oplata;
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d);
+        oplata = d->GetTekucaOplata();
+        mgr.closeobj(d);
+    }
+    CId nova;
+    Dlg dlg;
+    dlg.UcitajLinijuSerije(PromSerijaPoprecniDlgTest::Linija(1000, 50));
+    dlg.PostaviTipskuSipku(
+        [&](CId& o, CId& pozicija, CTransform&, int)
+        {
+            EXPECT_TRUE(o.IsNull());
+            auto* p = new CPozicijaSipke;
+            CGeometrijaSipke g;
+            g.SetPoliLinija3d(Poli({CTacka(0, 40, 0), CTacka(0, 0, 0), CTacka(100, 0, 0)}),
+                              CToler::gDefltTol);
+            p->SetGeometrijuSipke(g);
+            CBaseManager mgr(&m_db);
+            auto* f = static_cast<COplata*>(mgr.getobjW(oplata));
+            nova = std::unique_ptr<AObjectIdArray>(f->ObjectArrayW(0))->DodajNovi(p, mgr);
+            mgr.closeobj(f);
+            o = oplata;
+            pozicija = nova;
+            return true;
+        });
+    vozacdijaloga::TVozac<Dlg> vozac(false);
+    vozac.m_koraci.push_back(
+        [&](Dlg& d)
+        {
+            ASSERT_FALSE(vozacdijaloga::Omogucen(d, IDOK));
+            vozacdijaloga::Klik(d, Dlg::kTipskaSipka);
+            ASSERT_FALSE(nova.IsNull());
+            EXPECT_TRUE(vozacdijaloga::Omogucen(d, IDOK));
+            EXPECT_TRUE(vozacdijaloga::Omogucen(d, 23001));
+            EXPECT_EQ(oplata, d.m_idOplata);
+            EXPECT_EQ(nova, d.m_idPozicija);
+            ASSERT_EQ(1, d.m_nizPozicija.GetSize());
+            EXPECT_EQ(1, d.m_pSerija->GetOriginalna());
+            EXPECT_FALSE(d.m_edZakon[0].IsEmpty());
+            vozacdijaloga::Klik(d, IDCANCEL);
+        });
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+    CBaseManager mgr(&m_db);
+    auto* f = static_cast<COplata*>(mgr.getobjR(oplata));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(0, std::unique_ptr<AObjectIdArray>(f->ObjectArrayR(0))->BrojElemenata());
+    mgr.closeobj(f);
 }
 
 TEST_F(PromSerijaPoprecniDlgProzorTest, TheFormworksWithAUsablePositionAreListed)
