@@ -683,6 +683,7 @@ BOOL CPromSerijaPoprecniDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     gPyLang.TranslateDialog(m_hWnd, 0);
+    SendMessage(WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
     m_btnOK.SetIcon(CButtonST::hIconOk);
     m_btnCancel.SetIcon(CButtonST::hIconCancel);
     m_btnStilovi.SetIcon(CButtonST::hIconStiloviKot);

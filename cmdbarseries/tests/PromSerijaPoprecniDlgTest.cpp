@@ -2,6 +2,7 @@
 // is shown again, the offsets of the series line, the bar angle of a radial line, the end
 // buttons and the answers it gives its previews.
 #include "cmdbarseries/dialogs/PromSerijaPoprecniDlg.h"
+#include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
 #include "cmdbarseries/tests/VozacDijaloga.h"
 #include "command/tests/DokumentFixture.h"
 #include "command/tests/PozicijeOplataFixture.h"
@@ -1144,5 +1145,48 @@ TEST_F(PromSerijaPoprecniDlgRadTest, TheSeriesDrawsWithTheComboStyleItsColourAnd
             d.EndDialog(IDCANCEL);
         });
     dlg.DoModal();
+}
+} // namespace PromSerijaPoprecniDlgTests
+
+namespace PromSerijaPoprecniDlgTests
+{
+TEST_F(PromSerijaPoprecniDlgRadTest, TheChosenViewsStayForTheNextOpening)
+{
+    const int pre1105 = CZajednickeGrupePromSerije::s_nPrikaz1105,
+              pre1107 = CZajednickeGrupePromSerije::s_nPrikaz1107;
+    const struct
+    {
+        int stavka1105, vrsta1105, stavka1107, vrsta1107;
+    } slucajevi[] = {{2, 4, 1, 2}, {1, 3, 0, 1}, {0, 0, 1, 2}};
+    for (const auto& c : slucajevi)
+    {
+        Dlg dlg;
+        dlg.UcitajLinijuSerije(PromSerijaPoprecniDlgTest::Linija(1000, 50));
+        Vozac vozac(false);
+        vozac.m_koraci.push_back(
+            [&](Dlg& d)
+            {
+                ui::test::SelectItem(Item(d, Dlg::kVrstaPrikaza1105), c.stavka1105);
+                ui::test::SelectItem(Item(d, Dlg::kVrstaPrikaza1107), c.stavka1107);
+                EXPECT_EQ(c.vrsta1105, d.m_prikaz1105.DajNacinPrikaza());
+                EXPECT_EQ(c.vrsta1107, d.m_prikaz1107.DajNacinPrikaza());
+                d.EndDialog(IDCANCEL);
+            });
+        vozac.m_koraci.push_back(
+            [&](Dlg& d)
+            {
+                EXPECT_EQ(c.stavka1105, d.m_cbPrikaz1105.GetCurSel());
+                EXPECT_EQ(c.stavka1107, d.m_cbPrikaz1107.GetCurSel());
+                EXPECT_EQ(c.vrsta1105, d.m_prikaz1105.DajNacinPrikaza());
+                EXPECT_EQ(c.vrsta1107, d.m_prikaz1107.DajNacinPrikaza());
+                d.EndDialog(IDCANCEL);
+            });
+        dlg.DoModal();
+        Dlg druga;
+        druga.UcitajLinijuSerije(PromSerijaPoprecniDlgTest::Linija(1000, 50));
+        druga.DoModal();
+    }
+    CZajednickeGrupePromSerije::s_nPrikaz1105 = pre1105;
+    CZajednickeGrupePromSerije::s_nPrikaz1107 = pre1107;
 }
 } // namespace PromSerijaPoprecniDlgTests
