@@ -224,7 +224,10 @@ double CPromSerijaPoprecniDlg::Velicina() const
 
 int CPromSerijaPoprecniDlg::TekuciSegment() const
 {
-    return m_prikazLinije.m_nTekuciSegment;
+    // Segment 0 until the line preview has chosen one of this line.
+    const int n = static_cast<int>(Linija().GetSegmenteLS().GetSize());
+    const int k = m_prikazLinije.m_nTekuciSegment;
+    return k >= 0 && k < n ? k : 0;
 }
 
 int CPromSerijaPoprecniDlg::TekuciSegmentFunkcije() const
