@@ -1190,3 +1190,36 @@ TEST_F(PromSerijaPoprecniDlgRadTest, TheChosenViewsStayForTheNextOpening)
     CZajednickeGrupePromSerije::s_nPrikaz1107 = pre1107;
 }
 } // namespace PromSerijaPoprecniDlgTests
+
+namespace PromSerijaPoprecniDlgTests
+{
+TEST_F(PromSerijaPoprecniDlgRadTest, OnlyTheEndWithACouplerTakesAMarkerFromItsButton)
+{
+    MenjajObjekat<APozicijaSipke>(m_prazna, [](APozicijaSipke& p) { p.SetTipKuke(1, 3); });
+    Dlg dlg;
+    dlg.UcitajLinijuSerije(PromSerijaPoprecniDlgTest::Linija(1000, 50));
+    Vozac vozac(true);
+    vozac.m_odgovori = {1};
+    vozac.m_koraci.push_back(
+        [&](Dlg& d)
+        {
+            EXPECT_TRUE(vozacdijaloga::Omogucen(d, 22014));
+            EXPECT_FALSE(vozacdijaloga::Omogucen(d, 22015));
+            EXPECT_EQ(0, d.m_nStanjePoc);
+            EXPECT_EQ(-1, d.m_nStanjeKraj);
+            // A choice from the button's menu: its state, then the marker type of the state.
+            const UINT prvi = d.m_btnSpojnicaPoc.GetStartWindowMsg();
+            for (auto [stanje, tip] : {std::pair{2, 11}, {0, 0}, {3, 12}})
+            {
+                d.m_btnSpojnicaPoc.SendMessage(WM_COMMAND, prvi + stanje, 0);
+                EXPECT_EQ(stanje, d.m_nStanjePoc);
+                EXPECT_EQ(tip, d.m_pSerija->DajTipPokazivaca(1)) << stanje;
+            }
+            Klik(d, IDOK);
+        });
+    ASSERT_EQ(IDOK, dlg.DoModal());
+    ASSERT_FALSE(dlg.m_idNoveSerije.IsNull());
+    EXPECT_EQ(12, Serija(dlg.m_idNoveSerije, [](auto& s) { return s.DajTipPokazivaca(1); }));
+    EXPECT_EQ(0, Serija(dlg.m_idNoveSerije, [](auto& s) { return s.DajTipPokazivaca(2); }));
+}
+} // namespace PromSerijaPoprecniDlgTests
