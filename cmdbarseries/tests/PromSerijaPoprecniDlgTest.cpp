@@ -1223,3 +1223,32 @@ TEST_F(PromSerijaPoprecniDlgRadTest, OnlyTheEndWithACouplerTakesAMarkerFromItsBu
     EXPECT_EQ(0, Serija(dlg.m_idNoveSerije, [](auto& s) { return s.DajTipPokazivaca(2); }));
 }
 } // namespace PromSerijaPoprecniDlgTests
+
+namespace PromSerijaPoprecniDlgTests
+{
+TEST_F(PromSerijaPoprecniDlgRadTest, AnotherFormworkListsItsPositionsAndBecomesTheCurrentOne)
+{
+    Dlg dlg;
+    dlg.UcitajLinijuSerije(PromSerijaPoprecniDlgTest::Linija(1000, 50));
+    Vozac vozac(false);
+    vozac.m_koraci.push_back(
+        [&](Dlg& d)
+        {
+            ASSERT_EQ(2, d.m_aIdOplata.GetSize());
+            EXPECT_EQ(0, d.m_cbOplata.GetCurSel());
+            ui::test::SelectItem(Item(d, Dlg::kOplata), 1);
+            EXPECT_EQ(m_oplataB, d.m_idOplata);
+            ASSERT_EQ(1, d.m_nizPozicija.GetSize());
+            EXPECT_EQ(m_pozicijaB, d.m_idPozicija);
+            EXPECT_EQ(m_pozicijaB, d.m_pSerija->GetParent());
+            EXPECT_EQ(1, d.m_pSerija->GetOriginalna());
+            d.EndDialog(IDCANCEL);
+        });
+    dlg.DoModal();
+    CBaseManager mgr(&m_db);
+    const CDokument* d = CDokument::getR(mgr);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(m_oplataB, d->GetTekucaOplata());
+    mgr.closeobj(d);
+}
+} // namespace PromSerijaPoprecniDlgTests
