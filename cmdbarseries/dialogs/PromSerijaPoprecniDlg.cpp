@@ -1,19 +1,13 @@
 #include "cmdbarseries/dialogs/PromSerijaPoprecniDlg.h"
-#include "cmdbarseries/KomandeSerija.h"
-#include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
-#include "cmdbarseries/dialogs/SegmentSerijeUDijalogu.h"
 #include "cmdbarseries/previews/EditWithCmndGCpresekPrikaz.h"
 #include "command/BiracOplateIPozicije.h"
 #include "command/CommandHandlers.h"
-#include "command/ManagerZaPromenuPozicija.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/PodaciZaDCCrtanjeSerije.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "gfxcontext/CrtezEntiteta.h"
 #include "entitystore/ManagerZaPromenuVarijabilnostiPozicija.h"
 #include "settings/DefaultStilKoteEntiteta.h"
-#include "settingsdialogs/StilKoteIzDijaloga.h"
-#include "uicontrols/ResourceScope.h"
 #include "uicontrols/StavrixMessageBox.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
@@ -372,8 +366,7 @@ bool CPromSerijaPoprecniDlg::PromeniSveOfsete(double vrednost)
 bool CPromSerijaPoprecniDlg::PromeniUgao(double stepeni)
 {
     CLinijaSerije kopija(Linija());
-    const double tekuci = UPrvihKrug(kopija.GetUgao()) * 180 / kPi;
-    if (std::fabs(stepeni - tekuci) < 0.01) return false;
+    if (std::fabs(stepeni - Grupe::UgaoUStepenima(kopija)) < 0.01) return false;
     const double v = Velicina();
     if (kopija.GetRadijalno())
     {
@@ -693,12 +686,7 @@ BOOL CPromSerijaPoprecniDlg::OnInitDialog()
     m_btnOplate.SetIcon(CButtonST::hIconOplata);
     m_btnIzgled.SetIcon(CButtonST::hIconIzgledEnt);
     m_btnIzborCrta.SetIcon(CButtonST::hIconPodesavanje);
-    m_btnSpojnicaPoc.SetEnumSource(&m_nStanjePoc);
-    m_btnSpojnicaPoc.PostaviZaLevuStranu(1);
-    m_btnSpojnicaPoc.PostaviOsveziRoditelja(0);
-    m_btnSpojnicaKraj.SetEnumSource(&m_nStanjeKraj);
-    m_btnSpojnicaKraj.PostaviZaLevuStranu(0);
-    m_btnSpojnicaKraj.PostaviOsveziRoditelja(0);
+    Grupe::PripremiSpojnice(m_btnSpojnicaPoc, m_nStanjePoc, m_btnSpojnicaKraj, m_nStanjeKraj);
     for (int i = 0; i < 4; ++i)
         if (CWnd* e = GetDlgItem(kOfsetIds[i]))
         {
@@ -767,13 +755,7 @@ void CPromSerijaPoprecniDlg::Inicijalizuj()
     }
     else if (prvo)
     {
-        CBaseManager mgr;
-        if (const CDokument* d =
-                acdbHostApplicationServices()->workingDatabase() ? CDokument::getR(mgr) : nullptr)
-        {
-            m_pSerija->SetStilKotiranja(d->GetStilKoteR().DajDefaultNazivStila(SerijaUPoprecnomPreseku, 0));
-            mgr.closeobj(d);
-        }
+        Grupe::PostaviPodrazumevaniStil(*m_pSerija, SerijaUPoprecnomPreseku);
         m_pSerija->PostaviRucnoPodesavanjePrikaza(s_bRucnoPodesavanje);
     }
 
@@ -842,20 +824,8 @@ void CPromSerijaPoprecniDlg::Inicijalizuj()
         m_edUgaoA.SetFormat(CEditDoubleWithRange::Fixed, 2);
         if (CWnd* w = GetDlgItem(1127)) w->SetWindowText(CString(gPyLang.Do(L"Ugao")) + L" =");
         OsveziUgao();
-        if (m_bEdit)
-        {
-            m_parametriPrikaza.m_bCrtajOkvir = m_pSerija->DajCrtajOkvir();
-            m_parametriPrikaza.m_nPrikazSaDebljinom = m_pSerija->GetPrikazSaDebljinom();
-            m_parametriPrikaza.m_dKoefVelKote = m_pSerija->GetKoefVelKote();
-            m_parametriPrikaza.m_bPrikazZaobljen = m_pSerija->GetPrikazZaobljen();
-            m_parametriPrikaza.PrebaciSopstvenePodatkePrikaza(*m_pSerija);
-            m_parametriPrikaza.m_nImaPodatke = g_parametriIzgledaSerijePopPresek.m_nImaPodatke;
-        }
-        else
-        {
-            m_parametriPrikaza = g_parametriIzgledaSerijePopPresek;
-            m_parametriPrikaza.PrebaciUInstSopstvenePodatkePrikaza(*m_pSerija);
-        }
+        Grupe::PocetniIzgled(m_parametriPrikaza, CParametriPrikazaEntiteta::evpSerijaUPoprecnomPreseku,
+                             m_bEdit != 0, *m_pSerija);
         OsveziRadijalno();
         OsveziSumuL();
         m_edE.SetMinRange(0.005 / m_dMpj);
@@ -1130,7 +1100,7 @@ void CPromSerijaPoprecniDlg::OsveziFn()
 
 void CPromSerijaPoprecniDlg::OsveziUgao()
 {
-    m_edUgaoA.SetValue(UPrvihKrug(Linija().GetUgao()) * 180 / kPi, true);
+    m_edUgaoA.SetValue(Grupe::UgaoUStepenima(Linija()), true);
 }
 
 void CPromSerijaPoprecniDlg::OsveziSumuL()
@@ -1183,26 +1153,15 @@ void CPromSerijaPoprecniDlg::NaL()
 
 void CPromSerijaPoprecniDlg::NaE()
 {
-    const int k = TekuciSegment();
-    const double e = m_edE.GetValue();
-    if (k >= 0 && k < Linija().GetSegmenteLS().GetSize() &&
-        CToler::Razliciti(e, Linija().GetSegmenteLS()[k].GetRazmak(), Tol()))
-    {
-        CLinijaSerije kopija(Linija());
-        if (PostaviRazmakSegmenta(kopija, k, e)) PostaviLinijuIOsvezi(kopija);
-    }
+    CLinijaSerije nova;
+    if (Grupe::SaRazmakom(Linija(), TekuciSegment(), m_edE.GetValue(), nova)) PostaviLinijuIOsvezi(nova);
     OsveziSegment(true);
 }
 
 void CPromSerijaPoprecniDlg::NaN()
 {
-    const int k = TekuciSegment();
-    const int n = m_edN.GetValue();
-    if (k >= 0 && k < Linija().GetSegmenteLS().GetSize() && n != Grupe::PrikazaniBrojKomada(Linija(), k))
-    {
-        CLinijaSerije kopija(Linija());
-        if (kopija.SetBrojKomadaNaSegmentu(k, n)) PostaviLinijuIOsvezi(kopija);
-    }
+    CLinijaSerije nova;
+    if (Grupe::SaBrojemKomada(Linija(), TekuciSegment(), m_edN.GetValue(), nova)) PostaviLinijuIOsvezi(nova);
     OsveziSegment(true);
 }
 
@@ -1407,9 +1366,7 @@ void CPromSerijaPoprecniDlg::NaRucnoPodesavanje()
 void CPromSerijaPoprecniDlg::NaKomentar()
 {
     UpdateData(TRUE);
-    m_nKomentar = m_cbKomentar.GetCurSel();
-    m_strKomentar = Grupe::Komentar(m_cbKomentar);
-    m_pSerija->SetKomentar(m_strKomentar);
+    m_pSerija->SetKomentar(Grupe::ZapamtiKomentar(m_cbKomentar, m_nKomentar, m_strKomentar));
     OsveziPrikaze(4);
 }
 
@@ -1424,35 +1381,24 @@ CString CPromSerijaPoprecniDlg::StilIzKombo()
 
 void CPromSerijaPoprecniDlg::NaStiloveIzDijaloga()
 {
-    const int i = gfnStartDlgStilKoteIzDijaloga(SerijaUPoprecnomPreseku, m_pSerija->GetStilKotiranja());
-    if (i < 0) return;
-    Grupe::PopuniStilove(m_cbStil, SerijaUPoprecnomPreseku, Grupe::NazivStila(SerijaUPoprecnomPreseku, i));
-    m_pSerija->SetStilKotiranja(Grupe::IzabraniTekst(m_cbStil));
+    CString stil = m_pSerija->GetStilKotiranja();
+    if (!Grupe::StilIzDijaloga(m_cbStil, SerijaUPoprecnomPreseku, stil)) return;
+    m_pSerija->SetStilKotiranja(stil);
     OsveziPrikaze();
 }
 
 void CPromSerijaPoprecniDlg::NaIzgled()
 {
-    const auto vrsta = CParametriPrikazaEntiteta::evpSerijaUPoprecnomPreseku;
-    m_parametriPrikaza.m_nImaPodatke |= 0x780;
-    if (!gfnStartDlgPrikazEntitetaIzDijaloga(m_parametriPrikaza, vrsta)) return;
-    if (!m_bEdit) g_parametriIzgledaSerijePopPresek = m_parametriPrikaza;
-    m_parametriPrikaza.PrebaciUInstSopstvenePodatkePrikaza(*m_pSerija);
-    OsveziPrikaze(4);
-    CParametriPrikazaEntiteta::SnimiUReg(vrsta);
+    if (Grupe::IzgledIzDijaloga(m_parametriPrikaza, 0x780,
+                                CParametriPrikazaEntiteta::evpSerijaUPoprecnomPreseku, !m_bEdit, *m_pSerija))
+        OsveziPrikaze(4);
 }
 
 void CPromSerijaPoprecniDlg::NaIzborCrta()
 {
-    CIzborCrtaZaPrikazDlg dlg;
-    dlg.SetLinijaSerije(Linija(), ePromSerijaUPoprecnomPreseku);
-    INT_PTR rezultat;
-    {
-        CResourceScope resursi(ghKomandeSerijaModul);
-        rezultat = dlg.DoModal();
-    }
-    if (rezultat != IDOK) return;
-    m_pSerija->SetLinijaSerije(dlg.GetLinijaSerije());
+    CLinijaSerije izabrana;
+    if (!Grupe::CrteIzDijaloga(Linija(), ePromSerijaUPoprecnomPreseku, izabrana)) return;
+    m_pSerija->SetLinijaSerije(izabrana);
     OsveziPrikaze();
 }
 
@@ -1949,11 +1895,7 @@ bool CPromSerijaPoprecniDlg::UpisiJednuSeriju()
 
 void CPromSerijaPoprecniDlg::UpisiViseSerija()
 {
-    struct SPolje
-    {
-        CButton& polje;
-        void (*postavi)(CPromSerijaUpoprecnomPreseku&, int);
-    };
+    using SPolje = Grupe::STrostanjsko<CPromSerijaUpoprecnomPreseku>;
     const SPolje polja[] = {
         {m_chkSpecifikacija, [](CPromSerijaUpoprecnomPreseku& s, int v) { s.SetSpecifikacija(v); }},
         {m_chkObostrano, [](CPromSerijaUpoprecnomPreseku& s, int v) { s.SetObostrano(v); }},
@@ -1967,20 +1909,13 @@ void CPromSerijaPoprecniDlg::UpisiViseSerija()
     {
         auto* s = dynamic_cast<CPromSerijaUpoprecnomPreseku*>(mgr.getentW(m_aIdSerija[i]));
         if (!s) continue;
-        for (const SPolje& p : polja)
-            if (p.polje.GetCheck() != BST_INDETERMINATE) p.postavi(*s, p.polje.GetCheck() == BST_CHECKED);
+        Grupe::UpisiTrostanjska(*s, polja);
         if (!komentar.IsEmpty()) s->SetKomentar(komentar);
         if (!stil.IsEmpty()) s->SetStilKotiranja(stil);
         if (m_edBrojSerija.m_hWnd && !m_edBrojSerija.IsEmpty()) s->SetBrojSerija(m_edBrojSerija.GetValue());
-        if (m_bSpojnicaPoc || m_bSpojnicaKraj)
-            if (const auto* p = dynamic_cast<const APozicijaSipke*>(mgr.getobjR(s->GetParent())))
-            {
-                if (p->GetTipKuke(1) == 3 && m_bSpojnicaPoc && m_nStanjePoc >= 0)
-                    s->PostaviTipPokazivaca(1, m_pSerija->DajTipPokazivaca(1));
-                if (p->GetTipKuke(2) == 3 && m_bSpojnicaKraj && m_nStanjeKraj >= 0)
-                    s->PostaviTipPokazivaca(2, m_pSerija->DajTipPokazivaca(2));
-                mgr.closeobj(p);
-            }
+        // Only the ends that show a common marker.
+        Grupe::UpisiSpojnice(*s, *m_pSerija, m_bSpojnicaPoc && m_nStanjePoc >= 0,
+                             m_bSpojnicaKraj && m_nStanjeKraj >= 0);
         mgr.closeent(s);
     }
 }
