@@ -851,17 +851,8 @@ void CMontaznaArmaturaDlg::OnExtComboBoxSelChanged(int id, int index)
 void CMontaznaArmaturaDlg::NaCelik()
 {
     const CString celik = Tekst(m_cbCelik, m_cbCelik.GetCurSel());
-    m_cbOblArm.ResetContent();
-    const CCelikItem* c = m_propis.GetCelik(celik);
-    int izbor = -1;
-    for (int i = 0; c && i < c->m_oaiArr.GetSize(); ++i)
-    {
-        m_cbOblArm.AddString(c->m_oaiArr[i].GetNaziv());
-        if (CToler::Jednaki(c->m_oaiArr[i].GetPrecnik(), m_dPrecnik, Tol())) izbor = i;
-    }
-    if (izbor < 0 && m_cbOblArm.GetCount() > 0) izbor = 0;
-    m_cbOblArm.SetCurSel(izbor);
-    if (c && izbor >= 0) m_dPrecnik = c->m_oaiArr[izbor].GetPrecnik();
+    const int izbor =
+        CZajednickeGrupeSerije::PopuniOblikeArmature(m_cbOblArm, m_propis.GetCelik(celik), m_dPrecnik);
     m_pArmatura->SetCelikOblArm(celik, Tekst(m_cbOblArm, izbor));
     m_cbOblArm.EnableWindow(TRUE);
     Osvezi();

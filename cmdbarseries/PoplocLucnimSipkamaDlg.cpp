@@ -1,5 +1,6 @@
 #include "cmdbarseries/PoplocLucnimSipkamaDlg.h"
 #include "cmdbarseries/dialogs/KomboOplataIStilova.h"
+#include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "command/CommandHandlers.h"
 #include "coresvc/Assert.h"
 #include "coresvc/Format.h"
@@ -12,8 +13,6 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"
 #include "entitystore/PozicijaSipke.h"
-#include "geometryzvx/primitives/Toler.h"
-#include "settingsdialogs/StilKoteIzDijaloga.h"
 #include "ui/DialogTemplate.h"
 
 #include <algorithm>
@@ -362,19 +361,9 @@ void CPoplocLucnimSipkamaDlg::NaCelik()
     const int nSel = m_cbCelik.GetCurSel();
     S4_ASSERT(nSel >= 0 && nSel < (int)m_propis.m_celikItemArr.GetSize());
     if (nSel < 0 || nSel >= (int)m_propis.m_celikItemArr.GetSize()) return;
-    const CCelikItem& ci = m_propis.m_celikItemArr[nSel];
     m_cbOblArm.SetRedraw(FALSE);
-    m_cbOblArm.ResetContent();
-    int izbor = -1;
-    for (int i = 0; i < ci.m_oaiArr.GetSize(); ++i)
-    {
-        m_cbOblArm.AddString(ci.m_oaiArr[i].GetNaziv());
-        if (CToler::Jednaki(ci.m_oaiArr[i].GetPrecnik(), m_dPrecnik, CToler::gDefltTol)) izbor = i;
-    }
-    if (izbor < 0 && ci.m_oaiArr.GetSize()) izbor = 0;
-    m_cbOblArm.SetCurSel(izbor);
+    CZajednickeGrupeSerije::PopuniOblikeArmature(m_cbOblArm, &m_propis.m_celikItemArr[nSel], m_dPrecnik);
     m_cbOblArm.SetRedraw(TRUE);
-    if (izbor >= 0) m_dPrecnik = ci.m_oaiArr[izbor].GetPrecnik();
     PostaviPodrazumevaneKrajeve();
     OmoguciOK();
 }
@@ -390,13 +379,6 @@ void CPoplocLucnimSipkamaDlg::NaOblArm()
         if (nSel >= 0 && nSel < (int)ci.m_oaiArr.GetSize()) m_dPrecnik = ci.m_oaiArr[nSel].GetPrecnik();
     }
     OmoguciOK();
-}
-
-int CPoplocLucnimSipkamaDlg::Prekidac(CButton& box)
-{
-    const int ukljucen = box.GetCheck() == BST_CHECKED ? 0 : 1;
-    box.SetCheck(ukljucen ? BST_CHECKED : BST_UNCHECKED);
-    return ukljucen;
 }
 
 void CPoplocLucnimSipkamaDlg::NaIzgled()
@@ -483,14 +465,14 @@ BOOL CPoplocLucnimSipkamaDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         PostaviPodrazumevaneKrajeve();
         return TRUE;
     case 1016:
-        m_bReprezent = Prekidac(m_chkReprezent);
+        CZajednickeGrupeSerije::KlikTrostanjsko(m_chkReprezent, m_bReprezent);
         return TRUE;
     case 1012:
-        m_bPunPrikaz = Prekidac(m_chkPunPrikaz);
+        CZajednickeGrupeSerije::KlikTrostanjsko(m_chkPunPrikaz, m_bPunPrikaz);
         OmoguciSavijanje();
         return TRUE;
     case 23085:
-        m_bSavijanjeURavni = Prekidac(m_chkSavijanje);
+        CZajednickeGrupeSerije::KlikTrostanjsko(m_chkSavijanje, m_bSavijanjeURavni);
         return TRUE;
     case 1014:
     case 1015:
@@ -511,10 +493,8 @@ BOOL CPoplocLucnimSipkamaDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     case 22008:
     {
-        const int i = gfnStartDlgStilKoteIzDijaloga((EKlasaStilaKotiranja)1,
-                                                    Tekst(m_cbStilKote, m_cbStilKote.GetCurSel()));
-        if (i < 0) return TRUE;
-        PopuniStilove(CKomboOplataIStilova::ImeStila(1, i));
+        CString stil = Tekst(m_cbStilKote, m_cbStilKote.GetCurSel());
+        CZajednickeGrupeSerije::StilIzDijaloga(m_cbStilKote, (EKlasaStilaKotiranja)1, stil);
         return TRUE;
     }
     case 23079:

@@ -72,8 +72,6 @@ private:
     void NaOblArm();
     void NaIzgled();
     void NaOK();
-    // Toggles a three-state box between checked and unchecked; its new value.
-    static int Prekidac(CButton& box);
     double Mpj() const;
 
     CArray<CId, const CId&> m_oplateIdArr;

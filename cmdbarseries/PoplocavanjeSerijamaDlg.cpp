@@ -1,5 +1,6 @@
 #include "cmdbarseries/PoplocavanjeSerijamaDlg.h"
 #include "cmdbarseries/dialogs/KomboOplataIStilova.h"
+#include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "command/CommandHandlers.h"
 #include "command/NastavljanjeArmature.h"
 #include "command/PodaciZaDlgNastavljanjeArm.h"
@@ -21,7 +22,6 @@
 #include "geometryzvx/primitives/Gabarit.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "settings/DefaultStilKoteEntiteta.h"
-#include "settingsdialogs/StilKoteIzDijaloga.h"
 #include "ui/DialogTemplate.h"
 #include "ui/Pictures.h"
 #include "uicontrols/StavrixMessageBox.h"
@@ -1242,12 +1242,8 @@ BOOL CPoplocavanjeSerijamaDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         OnExtComboBoxSelChanged(1096, m_cbOplata.GetCurSel());
         return TRUE;
     case 22008:
-    {
-        const int i = gfnStartDlgStilKoteIzDijaloga((EKlasaStilaKotiranja)1, d.m_strStilKote);
-        if (i < 0) return TRUE;
-        PopuniStilove(CKomboOplataIStilova::ImeStila(1, i));
+        CZajednickeGrupeSerije::StilIzDijaloga(m_cbStilKote, (EKlasaStilaKotiranja)1, d.m_strStilKote);
         return TRUE;
-    }
     case 23079:
         g_parametriIzgledaSerije.m_nImaPodatke |= 0x32;
         g_parametriIzgledaSerije.m_nImaPodatke &= ~0x40;

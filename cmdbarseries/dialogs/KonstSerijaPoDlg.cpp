@@ -57,15 +57,6 @@ const CToler& Tol()
     return CToler::gDefltTol;
 }
 
-// Shows the current value and answers whether the typed one is what the field shows of it: the
-// comparison at the field's precision.
-bool KaoPrikazano(CEditDoubleWithRange& polje, double tekuce, double uneto)
-{
-    polje.SetValue(tekuce, true);
-    if (polje.m_hWnd) polje.ValidateAndStoreDataFromGUI();
-    return polje.GetValue() == uneto;
-}
-
 // The common offset while the sides differ.
 constexpr double kRazliciti = 1e20;
 // The display bits the appearance dialog edits for a series in section.
@@ -1245,7 +1236,7 @@ void CKonstSerijaPoDlg::NaFn()
 {
     const bool krug = Linija().GetTipGeomLinije() == CLinijaSerije::eKrug;
     const double v = m_edFn.GetValue();
-    if (KaoPrikazano(m_edFn, krug ? Linija().GetRadijusKruga() : Linija().GetFn(), v)) return;
+    if (Grupe::KaoPrikazano(m_edFn, krug ? Linija().GetRadijusKruga() : Linija().GetFn(), v)) return;
     CLinijaSerije kopija(Linija());
     if (!(krug ? kopija.SetRadijusKruga(v, Velicina(), Tol(), 0) : kopija.SetFn(v, Velicina(), Tol())))
     {
@@ -1264,7 +1255,7 @@ void CKonstSerijaPoDlg::NaFn()
 void CKonstSerijaPoDlg::NaVisinu()
 {
     const double v = m_edVisina.GetValue();
-    if (KaoPrikazano(m_edVisina, Linija().GetDuzinaVisine(), v)) return;
+    if (Grupe::KaoPrikazano(m_edVisina, Linija().GetDuzinaVisine(), v)) return;
     CLinijaSerije kopija(Linija());
     if (kopija.SetDuzinaVisine(v, (EtipSerije)m_eTipSerije, Tol()))
     {
@@ -1305,7 +1296,7 @@ void CKonstSerijaPoDlg::NaUgao()
 void CKonstSerijaPoDlg::NaSumuL()
 {
     const double v = m_edSumaL.GetValue();
-    if (KaoPrikazano(m_edSumaL, Linija().GetSumaLzaDlg(Tol()), v)) return;
+    if (Grupe::KaoPrikazano(m_edSumaL, Linija().GetSumaLzaDlg(Tol()), v)) return;
     CLinijaSerije kopija(Linija());
     if (!kopija.SetDuzinaSerije(v, Velicina(), Tol(), 0)) return;
     PonistiOfsete();

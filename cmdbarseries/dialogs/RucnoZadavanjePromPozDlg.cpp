@@ -37,19 +37,19 @@ ui::DialogTemplate Sablon()
     const DWORD v = WS_CHILD | WS_VISIBLE, tab = v | WS_TABSTOP, ed = tab | WS_BORDER | ES_AUTOHSCROLL;
     t.items.push_back({L"Edit", L"", D::kPrikazLinije, v | WS_BORDER, 0, RECT{7, 7, 150, 90}});
     t.items.push_back({L"Button", ZA_PREVOD(L"Procentualno"), D::kProcentualno, tab | BS_AUTOCHECKBOX, 0,
-                       RECT{13, 112, 70, 10}});
-    t.items.push_back({L"Static", L"L=", 1125, v, 0, RECT{13, 127, 14, 8}});
-    t.items.push_back({L"Edit", L"", D::kL, ed, 0, RECT{30, 125, 50, 12}});
+                       RECT{13, 110, 90, 10}});
+    t.items.push_back({L"Static", L"L=", 1125, v, 0, RECT{13, 126, 24, 8}});
+    t.items.push_back({L"Edit", L"", D::kL, ed, 0, RECT{38, 124, 50, 12}});
     t.items.push_back(
-        {L"Button", ZA_PREVOD(L"Dodaj"), D::kDodaj, tab | BS_PUSHBUTTON, 0, RECT{100, 124, 50, 14}});
-    t.items.push_back({L"Static", L"e=", 1143, v, 0, RECT{13, 143, 14, 8}});
-    t.items.push_back({L"Edit", L"", D::kE, ed, 0, RECT{30, 141, 50, 12}});
-    t.items.push_back({L"Static", L"$$jed", D::kRazmak, v, 0, RECT{84, 143, 40, 8}});
+        {L"Button", ZA_PREVOD(L"Dodaj"), D::kDodaj, tab | BS_PUSHBUTTON, 0, RECT{110, 123, 42, 14}});
+    t.items.push_back({L"Static", L"e=", 1143, v, 0, RECT{13, 142, 24, 8}});
+    t.items.push_back({L"Edit", L"", D::kE, ed, 0, RECT{38, 140, 50, 12}});
+    t.items.push_back({L"Static", L"$$jed", D::kRazmak, v, 0, RECT{91, 142, 62, 8}});
     t.items.push_back(
-        {L"Button", ZA_PREVOD(L"Brisi"), D::kBrisi, tab | BS_PUSHBUTTON, 0, RECT{100, 140, 50, 14}});
-    t.items.push_back({L"Static", L"n=", 1144, v, 0, RECT{13, 159, 14, 8}});
-    t.items.push_back({L"Edit", L"", D::kN, ed, 0, RECT{30, 157, 50, 12}});
-    t.items.push_back({L"Static", L"$$-1", D::kIskljucene, v, 0, RECT{84, 159, 20, 8}});
+        {L"Button", ZA_PREVOD(L"Brisi"), D::kBrisi, tab | BS_PUSHBUTTON, 0, RECT{110, 155, 42, 14}});
+    t.items.push_back({L"Static", L"n=", 1144, v, 0, RECT{13, 158, 24, 8}});
+    t.items.push_back({L"Edit", L"", D::kN, ed, 0, RECT{38, 156, 50, 12}});
+    t.items.push_back({L"Static", L"$$-1", D::kIskljucene, v, 0, RECT{91, 158, 18, 8}});
     t.items.push_back({L"Static", L"Suma L = ", D::kNaslovSumeL, v, 0, RECT{7, 188, 40, 8}});
     t.items.push_back({L"Edit", L"", D::kSumaL, ed, 0, RECT{50, 186, 60, 12}});
     t.items.push_back({L"Edit", L"", D::kPrikazSipke, v | WS_BORDER, 0, RECT{165, 7, 240, 170}});
@@ -63,11 +63,11 @@ ui::DialogTemplate Sablon()
                  {1135, D::kFnb, L"Fnb="}};
     for (int i = 0; i < 4; ++i)
     {
-        t.items.push_back({L"Static", zakon[i].tekst, zakon[i].naslov, v, 0, RECT{419, 21 + 16 * i, 24, 8}});
-        t.items.push_back({L"Edit", L"", zakon[i].polje, ed, 0, RECT{446, 19 + 16 * i, 80, 12}});
+        t.items.push_back({L"Static", zakon[i].tekst, zakon[i].naslov, v, 0, RECT{419, 21 + 16 * i, 38, 8}});
+        t.items.push_back({L"Edit", L"", zakon[i].polje, ed, 0, RECT{459, 19 + 16 * i, 70, 12}});
     }
-    t.items.push_back({L"Static", ZA_PREVOD(L"Broj serija"), 0xFFFF, v, 0, RECT{165, 186, 50, 8}});
-    t.items.push_back({L"Edit", L"", D::kBrojSerija, ed, 0, RECT{218, 184, 40, 12}});
+    t.items.push_back({L"Static", ZA_PREVOD(L"Broj serija"), 0xFFFF, v, 0, RECT{165, 186, 64, 8}});
+    t.items.push_back({L"Edit", L"", D::kBrojSerija, ed, 0, RECT{232, 184, 40, 12}});
     t.items.push_back({L"Button", L"DEF", 1025, WS_CHILD | BS_DEFPUSHBUTTON, 0, RECT{300, 200, 18, 14}});
     t.items.push_back({L"Button", ZA_PREVOD(L"OK"), IDOK, tab | BS_PUSHBUTTON, 0, RECT{419, 203, 54, 16}});
     t.items.push_back(
@@ -78,15 +78,6 @@ ui::DialogTemplate Sablon()
     t.items.push_back(
         {L"Button", ZA_PREVOD(L"Funkcija promene"), 0xFFFF, v | BS_GROUPBOX, 0, RECT{413, 7, 122, 80}});
     return t;
-}
-
-// Writes the current value into the field, reads it back: true when the typed value is what
-// the field shows of the current one.
-bool KaoPrikazano(CEditDoubleWithRange& polje, double tekuce, double uneto)
-{
-    polje.SetValue(tekuce, true);
-    if (polje.m_hWnd) polje.ValidateAndStoreDataFromGUI();
-    return polje.GetValue() == uneto;
 }
 } // namespace
 
@@ -308,33 +299,22 @@ void CRucnoZadavanjePromPozDlg::NaL()
 
 void CRucnoZadavanjePromPozDlg::NaE()
 {
-    const int k = TekuciSegment();
-    const double e = m_edE.GetValue();
-    if (CToler::Razliciti(e, m_pLinija->GetSegmenteLS()[k].GetRazmak(), Tol()))
+    CLinijaSerije nova;
+    if (Grupe::SaRazmakom(*m_pLinija, TekuciSegment(), m_edE.GetValue(), nova))
     {
-        CLinijaSerije kopija(*m_pLinija);
-        // The spacing new series start from changes only when the line takes it.
-        if (PostaviRazmakSegmenta(kopija, k, e))
-        {
-            UcitajLiniju(kopija);
-            PosleIzmeneLinije();
-        }
+        UcitajLiniju(nova);
+        PosleIzmeneLinije();
     }
     OsveziSegment(true);
 }
 
 void CRucnoZadavanjePromPozDlg::NaN()
 {
-    const int k = TekuciSegment();
-    const int n = m_edN.GetValue();
-    if (n != Grupe::PrikazaniBrojKomada(*m_pLinija, k))
+    CLinijaSerije nova;
+    if (Grupe::SaBrojemKomada(*m_pLinija, TekuciSegment(), m_edN.GetValue(), nova))
     {
-        CLinijaSerije kopija(*m_pLinija);
-        if (kopija.SetBrojKomadaNaSegmentu(k, n))
-        {
-            UcitajLiniju(kopija);
-            PosleIzmeneLinije();
-        }
+        UcitajLiniju(nova);
+        PosleIzmeneLinije();
     }
     OsveziSegment(true);
 }
@@ -356,7 +336,7 @@ void CRucnoZadavanjePromPozDlg::NaDodajBrisi(bool dodaj)
 void CRucnoZadavanjePromPozDlg::NaSumuL()
 {
     const double v = m_edSumaL.GetValue();
-    if (KaoPrikazano(m_edSumaL, m_pLinija->GetSumaLzaDlg(Tol()), v)) return;
+    if (Grupe::KaoPrikazano(m_edSumaL, m_pLinija->GetSumaLzaDlg(Tol()), v)) return;
     CLinijaSerije kopija(*m_pLinija);
     if (!kopija.SetDuzinaSerije(v, ASerija::VertGabKote(5, 1.0), Tol(), 0))
     {

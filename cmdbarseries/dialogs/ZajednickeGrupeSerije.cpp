@@ -435,3 +435,25 @@ void CZajednickeGrupeSerije::PripremiSpojnice(CBitmapBtnSTSpojnica& pocetak, int
     kraj.PostaviZaLevuStranu(0);
     kraj.PostaviOsveziRoditelja(0);
 }
+
+bool CZajednickeGrupeSerije::KaoPrikazano(CEditDoubleWithRange& polje, double tekuce, double uneto)
+{
+    polje.SetValue(tekuce, true);
+    if (polje.m_hWnd) polje.ValidateAndStoreDataFromGUI();
+    return polje.GetValue() == uneto;
+}
+
+int CZajednickeGrupeSerije::PopuniOblikeArmature(CComboBox& kombo, CCelikItem const* celik, double& precnik)
+{
+    kombo.ResetContent();
+    int izbor = -1;
+    for (int i = 0; celik && i < celik->m_oaiArr.GetSize(); ++i)
+    {
+        kombo.AddString(celik->m_oaiArr[i].GetNaziv());
+        if (CToler::Jednaki(celik->m_oaiArr[i].GetPrecnik(), precnik, CToler::gDefltTol)) izbor = i;
+    }
+    if (izbor < 0 && kombo.GetCount() > 0) izbor = 0;
+    kombo.SetCurSel(izbor);
+    if (izbor >= 0) precnik = celik->m_oaiArr[izbor].GetPrecnik();
+    return izbor;
+}

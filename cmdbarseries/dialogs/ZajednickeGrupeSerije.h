@@ -16,6 +16,7 @@ class ASerija;
 class CBaseManager;
 class CBitmapBtnSTSpojnica;
 class CButton;
+class CCelikItem;
 class CId;
 class CComboBox;
 class CEditWithCmndGCLinijaSerije;
@@ -207,4 +208,13 @@ public:
     // refreshes its parent itself.
     static void PripremiSpojnice(CBitmapBtnSTSpojnica& pocetak, int& naPocetku, CBitmapBtnSTSpojnica& kraj,
                                  int& naKraju);
+
+    // Shows the current value in the field; true when the typed value is what the field shows of
+    // it (the comparison at the field's precision).
+    static bool KaoPrikazano(CEditDoubleWithRange& polje, double tekuce, double uneto);
+
+    // Refills the combo with the bar types of the grade (none without it), the one of diameter
+    // precnik selected, else the first; precnik becomes the selected one's. The selection, -1 for
+    // none.
+    static int PopuniOblikeArmature(CComboBox& kombo, CCelikItem const* celik, double& precnik);
 };

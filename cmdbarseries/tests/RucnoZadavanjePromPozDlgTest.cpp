@@ -235,6 +235,29 @@ TEST_F(RucnoZadavanjePromPozDlgTest, ProportionalWithOneSegmentKeepsTheLengthAtA
             });
 }
 
+TEST_F(RucnoZadavanjePromPozDlgTest, TypedCountAndSpacingReachTheWorkingPositionAndTheFields)
+{
+    const double poslednji = CLinijaSerije::gm_dPoslednjiZadatRazmak;
+    CId nova;
+    Pokreni(m_prazna, nova,
+            [](Dlg& d)
+            {
+                auto segment = [&d] { return d.RadnaPozicija().GetLinijaSerije().GetSegmenteLS()[0]; };
+                Kucaj(d, Dlg::kN, L"9");
+                EXPECT_EQ(9, segment().GetBrojKomada());
+                EXPECT_EQ(9, d.m_edN.GetValue());
+                EXPECT_NEAR(segment().GetRazmak(), d.m_edE.GetValue(), 1e-9);
+                Kucaj(d, Dlg::kE, L"40");
+                EXPECT_NEAR(40, segment().GetRazmak(), 1e-9);
+                EXPECT_NEAR(40, d.m_edE.GetValue(), 1e-9);
+                EXPECT_NEAR(40, CLinijaSerije::gm_dPoslednjiZadatRazmak, 1e-9);
+                EXPECT_EQ(segment().GetBrojKomada(), d.m_edN.GetValue());
+                EXPECT_NEAR(200, d.m_edSumaL.GetValue(), 1e-9);
+                Klik(d, IDCANCEL);
+            });
+    CLinijaSerije::gm_dPoslednjiZadatRazmak = poslednji;
+}
+
 TEST_F(RucnoZadavanjePromPozDlgTest, ASegmentWithoutALawShowsEmptyDisabledFields)
 {
     // The fixture's variable position has no laws: its lengths come from the drawing.
@@ -248,5 +271,78 @@ TEST_F(RucnoZadavanjePromPozDlgTest, ASegmentWithoutALawShowsEmptyDisabledFields
                 EXPECT_FALSE(Omogucen(d, Dlg::kFnb));
                 Klik(d, IDCANCEL);
             });
+}
+// A visible control of the dialog: its place in the dialog and what it shows.
+struct SKontrola
+{
+    HWND hwnd;
+    RECT mesto;
+    std::wstring klasa;
+    DWORD stil;
+};
+
+std::vector<SKontrola> VidljiveKontrole(CDialog& d)
+{
+    std::vector<SKontrola> kontrole;
+    for (HWND w = ::GetWindow(d.m_hWnd, GW_CHILD); w; w = ::GetWindow(w, GW_HWNDNEXT))
+    {
+        if (!::IsWindowVisible(w)) continue;
+        wchar_t klasa[64] = {};
+        ::GetClassNameW(w, klasa, 64);
+        RECT r;
+        ::GetWindowRect(w, &r);
+        kontrole.push_back({w, r, klasa, (DWORD)::GetWindowLongPtrW(w, GWL_STYLE)});
+    }
+    return kontrole;
+}
+
+// The width of the control's text in its own font.
+int SirinaTeksta(HWND w, std::wstring const& tekst)
+{
+    HDC dc = ::GetDC(w);
+    if (HFONT font = (HFONT)::SendMessageW(w, WM_GETFONT, 0, 0)) ::SelectObject(dc, font);
+    SIZE size{};
+    ::GetTextExtentPoint32W(dc, tekst.c_str(), (int)tekst.size(), &size);
+    ::ReleaseDC(w, dc);
+    return size.cx;
+}
+
+TEST_F(RucnoZadavanjePromPozDlgTest, EveryLabelFitsItsTextAndNoControlsOverlap)
+{
+    CId nova;
+    Pokreni(
+        m_prazna, nova,
+        [](Dlg& d)
+        {
+            const std::vector<SKontrola> kontrole = VidljiveKontrole(d);
+            auto okvir = [](SKontrola const& k)
+            { return k.klasa == L"Button" && (k.stil & 0xF) == BS_GROUPBOX; };
+            for (SKontrola const& k : kontrole)
+            {
+                // The sum's label draws its own markup.
+                if (okvir(k) || ::GetDlgCtrlID(k.hwnd) == Dlg::kNaslovSumeL) continue;
+                const bool polje = k.klasa == L"Button" && ((k.stil & 0xF) == BS_AUTOCHECKBOX);
+                if (k.klasa != L"Static" && !polje) continue;
+                CString tekst;
+                ::GetWindowTextW(k.hwnd, tekst.GetBuffer(256), 256);
+                tekst.ReleaseBuffer();
+                if (tekst.IsEmpty()) continue;
+                // Room for the mark that a text missing from the dictionary is shown with.
+                const std::wstring prikazano = L"#" + std::wstring(tekst.GetString());
+                RECT r;
+                ::GetClientRect(k.hwnd, &r);
+                const int mesta = r.right - (polje ? 17 : 0);
+                EXPECT_LE(SirinaTeksta(k.hwnd, prikazano), mesta) << "\"" << tekst.GetString() << "\"";
+            }
+            for (size_t i = 0; i < kontrole.size(); ++i)
+                for (size_t j = i + 1; j < kontrole.size(); ++j)
+                {
+                    if (okvir(kontrole[i]) || okvir(kontrole[j])) continue;
+                    RECT const &a = kontrole[i].mesto, &b = kontrole[j].mesto;
+                    EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+                        << ::GetDlgCtrlID(kontrole[i].hwnd) << " and " << ::GetDlgCtrlID(kontrole[j].hwnd);
+                }
+            Klik(d, IDCANCEL);
+        });
 }
 } // namespace RucnoZadavanjePromPozDlgTests
