@@ -1128,17 +1128,6 @@ void CPromSerijaPoprecniDlg::OsveziRadijalno()
     Omoguci(6, Linija().GetDuzinaVisine() != 0 && !Linija().GetRadijalno());
 }
 
-namespace
-{
-// Shows the current value and answers whether the typed one is what the field shows of it.
-bool KaoPrikazano(CEditDoubleWithRange& polje, double tekuce, double uneto)
-{
-    polje.SetValue(tekuce, true);
-    if (polje.m_hWnd) polje.ValidateAndStoreDataFromGUI();
-    return polje.GetValue() == uneto;
-}
-} // namespace
-
 void CPromSerijaPoprecniDlg::NaL()
 {
     if (PromeniDuzinuSegmenta(m_edL.GetValue()))
@@ -1168,7 +1157,7 @@ void CPromSerijaPoprecniDlg::NaN()
 void CPromSerijaPoprecniDlg::NaSumuL()
 {
     const double v = m_edSumaL.GetValue();
-    if (KaoPrikazano(m_edSumaL, Linija().GetSumaLzaDlg(Tol()), v)) return;
+    if (Grupe::KaoPrikazano(m_edSumaL, Linija().GetSumaLzaDlg(Tol()), v)) return;
     CLinijaSerije kopija(Linija());
     if (!kopija.SetDuzinaSerije(v, Velicina(), Tol(), 0)) return;
     PostaviLinijuIOsvezi(kopija);
@@ -1184,7 +1173,7 @@ void CPromSerijaPoprecniDlg::NaFn()
 {
     const bool krug = Linija().GetTipGeomLinije() == CLinijaSerije::eKrug;
     const double v = m_edFn.GetValue();
-    if (KaoPrikazano(m_edFn, krug ? Linija().GetRadijusKruga() : Linija().GetFn(), v)) return;
+    if (Grupe::KaoPrikazano(m_edFn, krug ? Linija().GetRadijusKruga() : Linija().GetFn(), v)) return;
     CLinijaSerije kopija(Linija());
     if (krug ? kopija.SetRadijusKruga(v, Velicina(), Tol(), 0) : kopija.SetFn(v, Velicina(), Tol()))
     {
@@ -1224,7 +1213,7 @@ void CPromSerijaPoprecniDlg::NaUgao()
 void CPromSerijaPoprecniDlg::NaVisinu()
 {
     const double v = m_edVisina.GetValue();
-    if (!KaoPrikazano(m_edVisina, Linija().GetDuzinaVisine(), v))
+    if (!Grupe::KaoPrikazano(m_edVisina, Linija().GetDuzinaVisine(), v))
     {
         CLinijaSerije kopija(Linija());
         if (kopija.SetDuzinaVisine(v, ePromSerijaUPoprecnomPreseku, Tol()))
@@ -1278,7 +1267,7 @@ void CPromSerijaPoprecniDlg::NaZakon(int koja)
     }
     const double uneto = m_edZakon[koja].GetValue();
     const double sacuvano[4] = {f->GetDsp(), f->GetDsk(), f->GetFna(), f->GetFnb()};
-    if (KaoPrikazano(m_edZakon[koja], sacuvano[koja], uneto)) return;
+    if (Grupe::KaoPrikazano(m_edZakon[koja], sacuvano[koja], uneto)) return;
     if (PromeniZakon(koja, uneto))
     {
         m_edZakon[koja].SetValue(uneto, true);
