@@ -1,4 +1,14 @@
 #include "cmdbarseries/dialogs/PromSerijaPoprecniDlg.h"
+#include "cmdbarseries/previews/EditWithCmndGCpresekPrikaz.h"
+#include "command/BiracOplateIPozicije.h"
+#include "command/CommandHandlers.h"
+#include "entitystore/EntityIdArray.h"
+#include "entitystore/PodaciZaDCCrtanjeSerije.h"
+#include "gfxcontext/CmndGfxContext.h"
+#include "gfxcontext/CrtezEntiteta.h"
+#include "entitystore/ManagerZaPromenuVarijabilnostiPozicija.h"
+#include "settings/DefaultStilKoteEntiteta.h"
+#include "uicontrols/StavrixMessageBox.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "entitystore/Dokument.h"
@@ -22,6 +32,7 @@
 #include "coresvc/ZaPrevod.h"
 #include "ui/DialogTemplate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -35,6 +46,8 @@ SOfsetiPromSerije CPromSerijaPoprecniDlg::s_ofseti;
 
 namespace
 {
+typedef CZajednickeGrupeSerije Grupe;
+
 CToler const& Tol()
 {
     return CToler::gDefltTol;
@@ -53,7 +66,7 @@ ui::DialogTemplate Sablon()
     t.id = CPromSerijaPoprecniDlg::IDD;
     t.caption = ZA_PREVOD(L"Promenljiva serija u poprecnom preseku");
     t.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    t.rect = {0, 0, 560, 340};
+    t.rect = {0, 0, 560, 356};
     const DWORD v = WS_CHILD | WS_VISIBLE, tab = v | WS_TABSTOP;
     const DWORD edit = tab | WS_BORDER | ES_AUTOHSCROLL;
     auto D = [&](int id, const wchar_t* tekst, int x, int y, int w, int h = 14) {
@@ -65,45 +78,108 @@ ui::DialogTemplate Sablon()
     auto S = [&](int id, const wchar_t* tekst, int x, int y, int w) {
         t.items.push_back({L"Static", tekst, id, v, 0, RECT{x, y, w, 9}});
     };
-    auto C = [&](int id, const wchar_t* tekst, int x, int y, int w) {
-        t.items.push_back({L"Button", tekst, id, tab | BS_AUTOCHECKBOX, 0, RECT{x, y, w, 10}});
+    auto C = [&](int id, const wchar_t* tekst, int x, int y, int w, DWORD stil = BS_3STATE) {
+        t.items.push_back({L"Button", tekst, id, tab | stil, 0, RECT{x, y, w, 10}});
+    };
+    auto K = [&](int id, int x, int y, int w, DWORD stil = CBS_DROPDOWNLIST) {
+        t.items.push_back({L"ComboBox", L"", id, tab | stil | WS_VSCROLL, 0, RECT{x, y, w, 12}});
     };
     std::vector<ui::DialogItem> grupe;
     auto G = [&](const wchar_t* tekst, int x, int y, int w, int h) {
         grupe.push_back({L"Button", tekst, -1, v | BS_GROUPBOX, 0, RECT{x, y, w, h}});
     };
 
-    G(ZA_PREVOD(L"Ofset"), 180, 192, 120, 64);
-    S(1150, L"@1@L", 185, 204, 14);
-    E(23001, 185, 214);
-    S(1151, L"@1@R", 260, 204, 14);
-    E(23013, 260, 214);
-    S(1152, L"@1@U", 222, 194, 14);
-    E(23004, 222, 202);
-    S(1153, L"@1@D", 222, 232, 14);
-    E(23010, 222, 240);
-    E(23007, 222, 221);
-
-    G(ZA_PREVOD(L"Segmenti serije"), 180, 2, 120, 60);
-    C(CPromSerijaPoprecniDlg::kProcentualno, ZA_PREVOD(L"Procentualno"), 185, 12, 90);
-    D(3, L"$$!", 244, 41, 14);
-    G(ZA_PREVOD(L"Linija serije"), 5, 240, 170, 80);
-    D(7, L"$$!", 96, 249, 14);
-    D(4, L"$$!", 96, 265, 14);
-    D(6, L"$$!", 96, 281, 14);
-    D(5, L"$$!", 96, 297, 14);
-    G(ZA_PREVOD(L"Zakon promene"), 180, 64, 120, 126);
-    D(9, L"$$!", 244, 76, 14);
-    D(10, L"$$!", 244, 92, 14);
-    D(11, L"$$!", 244, 108, 14);
-    D(12, L"$$!", 244, 124, 14);
+    // Left column: formwork and positions, ends, comment, appearance, series line.
+    G(ZA_PREVOD(L"Oplata"), 5, 2, 170, 28);
+    K(CPromSerijaPoprecniDlg::kOplata, 10, 12, 130);
+    D(22009, L"", 144, 11, 26);
+    t.items.push_back(
+        {L"Static", L"", CPromSerijaPoprecniDlg::kMestoListe, v | WS_BORDER, 0, RECT{5, 34, 170, 100}});
     D(CPromSerijaPoprecniDlg::kTipskaSipka, ZA_PREVOD(L"Tipska sipka"), 5, 138, 80);
+    G(ZA_PREVOD(L"Krajevi"), 90, 134, 85, 28);
+    D(22014, L"", 95, 144, 36, 14);
+    D(22015, L"", 135, 144, 36, 14);
+    C(CPromSerijaPoprecniDlg::kRucnoPodesavanje, ZA_PREVOD(L"Rucno podesavanje prikaza"), 5, 166, 120);
+    D(10007, L"", 130, 164, 26);
+    G(ZA_PREVOD(L"Komentar"), 5, 180, 170, 28);
+    K(CPromSerijaPoprecniDlg::kKomentar, 10, 190, 160, CBS_DROPDOWN);
+    G(ZA_PREVOD(L"Izgled"), 5, 210, 80, 28);
+    D(23079, L"", 10, 220, 30);
+    G(ZA_PREVOD(L"Linija serije"), 5, 240, 170, 80);
+    S(1113, L"", 10, 252, 40);
+    E(1078, 52, 250);
+    D(7, L"$$!", 96, 249, 14);
+    S(1119, L"Fn =", 10, 268, 40);
+    E(1076, 52, 266);
+    D(4, L"$$!", 96, 265, 14);
+    S(1127, L"", 10, 284, 40);
+    E(1112, 52, 282);
+    D(6, L"$$!", 96, 281, 14);
+    S(1126, L"h1=", 10, 300, 40);
+    E(1111, 52, 298);
+    D(5, L"$$!", 96, 297, 14);
+
+    // Middle column: segments, law of change, quantity, style, offsets.
+    G(ZA_PREVOD(L"Segmenti serije"), 180, 2, 120, 92);
+    C(CPromSerijaPoprecniDlg::kProcentualno, ZA_PREVOD(L"Procentualno"), 185, 12, 90, BS_AUTOCHECKBOX);
+    D(10003, ZA_PREVOD(L"Dodaj"), 185, 26, 50);
+    D(10004, ZA_PREVOD(L"Brisi"), 240, 26, 50);
+    S(1125, L"L=", 185, 44, 14);
+    E(1109, 200, 42, 40);
+    D(3, L"$$!", 244, 41, 14);
+    S(1143, L"e=", 185, 60, 14);
+    E(1110, 200, 58, 40);
+    S(1115, L"", 244, 60, 50);
+    S(1144, L"n=", 185, 76, 14);
+    E(1124, 200, 74, 40);
+    S(1142, L"", 244, 76, 20);
+    C(1072, L"", 268, 74, 20, BS_AUTOCHECKBOX | BS_PUSHLIKE);
+    G(ZA_PREVOD(L"Funkcija promene"), 180, 96, 120, 76);
+    const struct
+    {
+        int oznaka, polje, pik;
+        const wchar_t* tekst;
+    } zakon[] = {{1129, 1116, 9, L"Dsp="},
+                 {1131, 1117, 10, L"Dsk="},
+                 {1133, 1120, 11, L"Fna="},
+                 {1135, 1121, 12, L"Fnb="}};
+    int y = 106;
+    for (const auto& z : zakon)
+    {
+        S(z.oznaka, z.tekst, 185, y + 2, 18);
+        E(z.polje, 205, y, 40);
+        D(z.pik, L"$$!", 248, y - 1, 14);
+        y += 16;
+    }
+    G(ZA_PREVOD(L"Kolicina"), 180, 174, 120, 60);
+    C(CPromSerijaPoprecniDlg::kSpecifikacija, ZA_PREVOD(L"Specifikacija"), 185, 184, 100);
+    C(CPromSerijaPoprecniDlg::kObostrano, ZA_PREVOD(L"Otvorena uzengija"), 185, 196, 100);
+    C(1011, ZA_PREVOD(L"Radijalno"), 185, 208, 100, BS_AUTOCHECKBOX);
+    S(-1, ZA_PREVOD(L"Broj serija"), 185, 222, 50);
+    E(CPromSerijaPoprecniDlg::kBrojSerija, 240, 220, 40);
+    G(ZA_PREVOD(L"Stil kotiranja"), 180, 236, 120, 28);
+    K(CPromSerijaPoprecniDlg::kStil, 185, 246, 86);
+    D(22008, L"", 274, 245, 20);
+    G(ZA_PREVOD(L"Ofset"), 180, 266, 120, 64);
+    S(1150, L"@1@L", 185, 278, 14);
+    E(23001, 185, 288);
+    S(1151, L"@1@R", 260, 278, 14);
+    E(23013, 260, 288);
+    S(1152, L"@1@U", 222, 268, 14);
+    E(23004, 222, 276);
+    S(1153, L"@1@D", 222, 306, 14);
+    E(23010, 222, 314);
+    E(23007, 222, 295);
+
+    // Right column: the series line and the two bar previews.
     t.items.push_back({L"Edit", L"", 1106, v | WS_BORDER, 0, RECT{305, 5, 250, 110}});
+    K(CPromSerijaPoprecniDlg::kVrstaPrikaza1105, 305, 120, 120);
+    K(CPromSerijaPoprecniDlg::kVrstaPrikaza1107, 435, 120, 120);
     t.items.push_back({L"Edit", L"", 1105, v | WS_BORDER, 0, RECT{305, 136, 120, 170}});
     t.items.push_back({L"Edit", L"", 1107, v | WS_BORDER, 0, RECT{435, 136, 120, 170}});
     t.items.push_back({L"Button", L"DEF", 1025, WS_CHILD | BS_DEFPUSHBUTTON, 0, RECT{0, 0, 10, 10}});
-    D(IDOK, L"OK", 440, 318, 54, 16);
-    D(IDCANCEL, L"Cancel", 500, 318, 54, 16);
+    D(IDOK, L"OK", 440, 334, 54, 16);
+    D(IDCANCEL, L"Cancel", 500, 334, 54, 16);
     t.items.insert(t.items.end(), grupe.begin(), grupe.end());
     return t;
 }
@@ -116,7 +192,8 @@ void CPromSerijaPoprecniDlg::RegistrujResurse(HINSTANCE module)
 }
 
 CPromSerijaPoprecniDlg::CPromSerijaPoprecniDlg(CWnd* parent)
-    : CDialog(IDD, parent), m_pSerija(new CPromSerijaUpoprecnomPreseku), m_pPozicija(new CVarPozicijaSipke)
+    : CDialog(IDD, parent), m_pSerija(new CPromSerijaUpoprecnomPreseku), m_pPozicija(new CVarPozicijaSipke),
+      m_fnTipskaSipka(gfnStartKomandaTipskaSipkaZaSerije)
 {
     m_prikazLinije.m_pDijalog = &m_zaLiniju;
     m_prikaz1105.m_pDijalog = &m_zaPrikaz;
@@ -141,7 +218,10 @@ double CPromSerijaPoprecniDlg::Velicina() const
 
 int CPromSerijaPoprecniDlg::TekuciSegment() const
 {
-    return m_prikazLinije.m_nTekuciSegment;
+    // Segment 0 until the line preview has chosen one of this line.
+    const int n = static_cast<int>(Linija().GetSegmenteLS().GetSize());
+    const int k = m_prikazLinije.m_nTekuciSegment;
+    return k >= 0 && k < n ? k : 0;
 }
 
 int CPromSerijaPoprecniDlg::TekuciSegmentFunkcije() const
@@ -206,17 +286,8 @@ void CPromSerijaPoprecniDlg::PrimeniZahtev()
     case 4:
     case 5:
     case 6:
-    {
-        const int j = TekuciSegmentFunkcije();
-        CFunkcijaSegmenta const* f = m_pPozicija->GetFunSeg(j);
-        if (!f) return;
-        double vrednosti[4] = {f->GetDsp(), f->GetDsk(), f->GetFna(), f->GetFnb()};
-        vrednosti[m_nZahtevZaUnos - 3] = p;
-        CFunkcijaSegmenta nova(*f);
-        if (nova.Init(vrednosti[0], vrednosti[1], vrednosti[2], vrednosti[3], f->GetL(), Tol()))
-            m_pPozicija->SetFunSeg(j, nova);
+        PromeniZakon(m_nZahtevZaUnos - 3, p);
         return;
-    }
     case 7:
         prihvaceno = kopija.GetTipGeomLinije() == CLinijaSerije::eKrug
                          ? kopija.SetRadijusKruga(p, v, Tol(), 0)
@@ -295,8 +366,7 @@ bool CPromSerijaPoprecniDlg::PromeniSveOfsete(double vrednost)
 bool CPromSerijaPoprecniDlg::PromeniUgao(double stepeni)
 {
     CLinijaSerije kopija(Linija());
-    const double tekuci = UPrvihKrug(kopija.GetUgao()) * 180 / kPi;
-    if (std::fabs(stepeni - tekuci) < 0.01) return false;
+    if (std::fabs(stepeni - Grupe::UgaoUStepenima(kopija)) < 0.01) return false;
     const double v = Velicina();
     if (kopija.GetRadijalno())
     {
@@ -375,6 +445,34 @@ void CPromSerijaPoprecniDlg::CZaPrikaz::PromenaSegmenta(int)
 {
     for (CEditWithCmndGCPrikazSipke* p : {&m_d.m_prikaz1105, &m_d.m_prikaz1107})
         if (p->m_hWnd) p->RequestRedraw();
+    if (m_d.m_hWnd) m_d.OsveziZakon(true);
+}
+
+void CPromSerijaPoprecniDlg::CZaPrikaz::CrtajSeriju(CCmndGfxContext* gc)
+{
+    const CString stil = m_d.StilIzKombo();
+    if (!stil.IsEmpty()) m_d.m_pSerija->SetStilKotiranja(stil);
+    m_d.m_pSerija->CrtajSeUdijalogu(gc, m_d.PodaciZaCrtanje());
+}
+
+CPodaciZaDCCrtanjePSPop CPromSerijaPoprecniDlg::PodaciZaCrtanje() const
+{
+    CPodaciZaDCCrtanjePSPop podaci;
+    podaci.m_pPozicija = m_pPozicija;
+    podaci.m_pVarRoditelj = m_pPozicija;
+    podaci.m_bPostojeciObjekat = m_bEdit;
+    if (m_parametriPrikaza.m_bFarbajSopstvenomBojom)
+        podaci.m_crBoja = AcedGetRGB(m_parametriPrikaza.GetBoja());
+    // A style the document lacks draws as its first one.
+    podaci.m_bKotnaLinija = CEditWithCmndGCpresekPrikaz::KotnaLinijaStila(ePromSerijaUPoprecnomPreseku,
+                                                                          m_pSerija->GetStilKotiranja());
+    return podaci;
+}
+
+int CPromSerijaPoprecniDlg::CZaPrikaz::DajBojuSerije()
+{
+    if (m_d.ViseSerija() || !m_d.m_parametriPrikaza.m_bFarbajSopstvenomBojom) return -1;
+    return m_d.m_parametriPrikaza.GetBoja();
 }
 
 void CPromSerijaPoprecniDlg::CZaPrikaz::PostaviLinijuSerije(CLinijaSerije const& linija)
@@ -439,6 +537,35 @@ void CPromSerijaPoprecniDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, 1107, m_prikaz1107);
     for (int i = 0; i < 5; ++i)
         DDX_Control(dx, kOfsetIds[i], m_edOfset[i]);
+    DDX_Control(dx, IDOK, m_btnOK);
+    DDX_Control(dx, IDCANCEL, m_btnCancel);
+    DDX_Control(dx, 10007, m_btnIzborCrta);
+    DDX_Control(dx, 22008, m_btnStilovi);
+    DDX_Control(dx, 22009, m_btnOplate);
+    DDX_Control(dx, 23079, m_btnIzgled);
+    DDX_Control(dx, 1109, m_edL);
+    DDX_Control(dx, 1110, m_edE);
+    DDX_Control(dx, 1124, m_edN);
+    DDX_Control(dx, 1072, m_chkKatanac);
+    DDX_Control(dx, 1011, m_chkRadijalno);
+    DDX_Control(dx, 1113, m_stSumaL);
+    DDX_Control(dx, 1078, m_edSumaL);
+    DDX_Control(dx, 1076, m_edFn);
+    DDX_Control(dx, 1112, m_edUgaoA);
+    DDX_Control(dx, 1111, m_edVisina);
+    for (int i = 0; i < 4; ++i)
+        DDX_Control(dx, kZakonIds[i], m_edZakon[i]);
+    DDX_Control(dx, kBrojSerija, m_edBrojSerija);
+    DDX_Control(dx, kOplata, m_cbOplata);
+    DDX_Control(dx, kStil, m_cbStil);
+    DDX_Control(dx, kKomentar, m_cbKomentar);
+    DDX_Control(dx, kSpecifikacija, m_chkSpecifikacija);
+    DDX_Control(dx, kObostrano, m_chkObostrano);
+    DDX_Control(dx, kRucnoPodesavanje, m_chkRucnoPodesavanje);
+    DDX_Control(dx, kVrstaPrikaza1105, m_cbPrikaz1105);
+    DDX_Control(dx, kVrstaPrikaza1107, m_cbPrikaz1107);
+    DDX_Control(dx, 22014, m_btnSpojnicaPoc);
+    DDX_Control(dx, 22015, m_btnSpojnicaKraj);
     DDX_Check(dx, kProcentualno, s_bProcentualno);
 }
 
@@ -468,32 +595,110 @@ int CPromSerijaPoprecniDlg::ZahtevDugmeta(int id)
 
 BOOL CPromSerijaPoprecniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    const int zahtev = HIWORD(wParam) == BN_CLICKED ? ZahtevDugmeta(LOWORD(wParam)) : 0;
-    if (zahtev == 0) return CDialog::OnCommand(wParam, lParam);
-    // A pick closes the dialog the way Cancel does; the command asks for the value.
-    UpdateData(TRUE);
-    ZahtevajUnos(zahtev);
-    EndDialog(IDCANCEL);
-    return TRUE;
+    const int id = LOWORD(wParam), kod = HIWORD(wParam);
+    if (kod == CBN_SELCHANGE || (kod == CBN_KILLFOCUS && id == kKomentar))
+    {
+        switch (id)
+        {
+        case kKomentar:
+            NaKomentar();
+            return TRUE;
+        case kStil:
+            UpdateData(TRUE);
+            m_pSerija->SetStilKotiranja(Grupe::IzabraniTekst(m_cbStil));
+            OsveziPrikaze();
+            return TRUE;
+        case kVrstaPrikaza1105:
+        case kVrstaPrikaza1107:
+            UpdateData(TRUE);
+            NaVrstuPrikaza(id, true);
+            return TRUE;
+        default:
+            break;
+        }
+    }
+    if (kod != BN_CLICKED) return CDialog::OnCommand(wParam, lParam);
+    const int zahtev = ZahtevDugmeta(id);
+    if (zahtev != 0)
+    {
+        // A pick closes the dialog the way Cancel does; the command asks for the value.
+        UpdateData(TRUE);
+        ZahtevajUnos(zahtev);
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
+    switch (id)
+    {
+    case kProcentualno:
+        UpdateData(TRUE);
+        OsveziSegment(true);
+        return TRUE;
+    case 10003:
+    case 10004:
+        NaDodajBrisi(id == 10003);
+        return TRUE;
+    case 1011:
+        NaRadijalno();
+        return TRUE;
+    case 1072:
+        NaKatanac();
+        return TRUE;
+    case kSpecifikacija:
+        NaSpecifikaciju();
+        return TRUE;
+    case kObostrano:
+        NaObostrano();
+        return TRUE;
+    case kRucnoPodesavanje:
+        NaRucnoPodesavanje();
+        return TRUE;
+    case kTipskaSipka:
+        TipskaSipka();
+        return TRUE;
+    case 10007:
+        NaIzborCrta();
+        return TRUE;
+    case 22008:
+        NaStiloveIzDijaloga();
+        return TRUE;
+    case 22009:
+        gfnStartDlgPozicijeIzDijaloga();
+        NapuniListuOplata();
+        return TRUE;
+    case 23079:
+        NaIzgled();
+        return TRUE;
+    case 1025:
+        return TRUE;
+    default:
+        return CDialog::OnCommand(wParam, lParam);
+    }
 }
 
 BOOL CPromSerijaPoprecniDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     gPyLang.TranslateDialog(m_hWnd, 0);
+    SendMessage(WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
+    m_btnOK.SetIcon(CButtonST::hIconOk);
+    m_btnCancel.SetIcon(CButtonST::hIconCancel);
+    m_btnStilovi.SetIcon(CButtonST::hIconStiloviKot);
+    m_btnOplate.SetIcon(CButtonST::hIconOplata);
+    m_btnIzgled.SetIcon(CButtonST::hIconIzgledEnt);
+    m_btnIzborCrta.SetIcon(CButtonST::hIconPodesavanje);
+    Grupe::PripremiSpojnice(m_btnSpojnicaPoc, m_nStanjePoc, m_btnSpojnicaKraj, m_nStanjeKraj);
+    for (int i = 0; i < 4; ++i)
+        if (CWnd* e = GetDlgItem(kOfsetIds[i]))
+        {
+            e->GetWindowRect(&m_rectOfset[i]);
+            ScreenToClient(&m_rectOfset[i]);
+        }
     OCArray<CId> oplate;
     if (!m_bEdit) OplateSaPodobnimPozicijama(oplate);
     if (!m_bEdit && oplate.GetSize() == 0)
     {
         // Only a typical bar can give the series a position.
-        for (HWND w = ::GetWindow(m_hWnd, GW_CHILD); w; w = ::GetWindow(w, GW_HWNDNEXT))
-        {
-            const int id = ::GetDlgCtrlID(w);
-            ::EnableWindow(w, id == kTipskaSipka || id == IDCANCEL);
-        }
-        s_bProcentualno = 0;
-        m_prikaz1105.OrbitIskljuci();
-        m_prikaz1107.OrbitIskljuci();
+        OmoguciSve(false);
         return TRUE;
     }
     Inicijalizuj();
@@ -509,13 +714,213 @@ void CPromSerijaPoprecniDlg::OplateSaPodobnimPozicijama(OCArray<CId>& oplate)
 
 void CPromSerijaPoprecniDlg::Inicijalizuj()
 {
-    if (m_nZahtevZaUnos == 0)
+    const bool prvo = m_nZahtevZaUnos == 0;
+    if (prvo)
+    {
         PonistiOfsete();
+        // The outline of the series line for both bar previews.
+        CPoliLinija3d kontura;
+        if (std::fabs(Linija().GetDuzinaVisine()) > Tol().GetTackaToler())
+            Linija().GetOkvirZaUnosSegmenataPodele(kontura, Tol());
+        else
+            Linija().GetGeometrijuZaCrtanje(kontura, Tol());
+        kontura.Transformisi(m_pSerija->GetTransformSkal());
+        m_prikaz1105.PostaviPocetnuKonturu(kontura);
+        m_prikaz1107.PostaviPocetnuKonturu(kontura);
+    }
     else
         PrimeniZahtev();
+    const bool vise = ViseSerija() != 0;
+    if (CWnd* izgled = GetDlgItem(23079)) izgled->ShowWindow(vise ? SW_HIDE : SW_SHOW);
     m_prikaz1105.OrbitUkljuci(53, 7);
     m_prikaz1107.OrbitUkljuci(53, 7);
-    OsveziOfsete();
+    m_dMpj = Grupe::MetaraPoJedinici();
+    m_nDecimale = Grupe::BrojDecimalaDuzina(m_dMpj);
+    for (CEditDoubleWithRange* e : {&m_edL, &m_edE, &m_edSumaL, &m_edFn, &m_edVisina})
+        e->SetFormat(CEditDoubleWithRange::Fixed, m_nDecimale);
+    for (CEditDoubleWithRange& e : m_edZakon)
+        e.SetFormat(CEditDoubleWithRange::Fixed, m_nDecimale);
+    for (CEditDoubleWithRange& e : m_edOfset)
+        e.SetFormat(CEditDoubleWithRange::Fixed, m_nDecimale);
+    m_edBrojSerija.SetRange(1, 1000);
+
+    bool zajednickiStil = true;
+    if (m_bEdit)
+    {
+        CString stil;
+        int broj = -1;
+        m_menadzerStilaKote.Init(m_aIdSerija, SerijaUPoprecnomPreseku, stil, broj);
+        zajednickiStil = broj >= 0;
+        m_pSerija->SetStilKotiranja(zajednickiStil ? stil : CString());
+    }
+    else if (prvo)
+    {
+        Grupe::PostaviPodrazumevaniStil(*m_pSerija, SerijaUPoprecnomPreseku);
+        m_pSerija->PostaviRucnoPodesavanjePrikaza(s_bRucnoPodesavanje);
+    }
+
+    if (vise)
+    {
+        const int pojedinacne[] = {1109,
+                                   1110,
+                                   1124,
+                                   1072,
+                                   kProcentualno,
+                                   3,
+                                   10003,
+                                   10004,
+                                   1078,
+                                   1076,
+                                   1112,
+                                   1111,
+                                   7,
+                                   4,
+                                   6,
+                                   5,
+                                   1011,
+                                   23001,
+                                   23013,
+                                   23004,
+                                   23010,
+                                   23007,
+                                   kTipskaSipka,
+                                   1116,
+                                   1117,
+                                   1120,
+                                   1121,
+                                   9,
+                                   10,
+                                   11,
+                                   12,
+                                   kMestoListe,
+                                   kOplata,
+                                   22009,
+                                   kVrstaPrikaza1105,
+                                   kVrstaPrikaza1107,
+                                   10007};
+        for (int id : pojedinacne)
+            Omoguci(id, false);
+        if (m_listaPozicija.m_hWnd) m_listaPozicija.EnableWindow(FALSE);
+        for (int id : {1115, 1142})
+            if (CWnd* w = GetDlgItem(id)) w->SetWindowText(L"");
+        m_prikaz1105.OrbitIskljuci();
+        m_prikaz1107.OrbitIskljuci();
+        s_bProcentualno = 0;
+        CheckDlgButton(kProcentualno, 0);
+        ZajednickaPodesavanja();
+    }
+    else
+    {
+        m_prikazLinije.IzaberiSegment(prvo ? 0 : TekuciSegment());
+        m_zaLiniju.ZumirajLinijuSerije(1);
+        if (Linija().GetTipGeomLinije() == CLinijaSerije::eKrug)
+        {
+            if (CWnd* w = GetDlgItem(1119)) w->SetWindowText(gPyLang.Do(L"R krug ="));
+            Omoguci(1078, false);
+            Omoguci(7, false);
+        }
+        OsveziFn();
+        m_edUgaoA.SetRange(0, 360);
+        m_edUgaoA.SetFormat(CEditDoubleWithRange::Fixed, 2);
+        if (CWnd* w = GetDlgItem(1127)) w->SetWindowText(CString(gPyLang.Do(L"Ugao")) + L" =");
+        OsveziUgao();
+        Grupe::PocetniIzgled(m_parametriPrikaza, CParametriPrikazaEntiteta::evpSerijaUPoprecnomPreseku,
+                             m_bEdit != 0, *m_pSerija);
+        OsveziRadijalno();
+        OsveziSumuL();
+        m_edE.SetMinRange(0.005 / m_dMpj);
+        m_edN.SetMinRange(0);
+        m_edVisina.SetMinRange(0);
+        OsveziSegment(false);
+        m_chkSpecifikacija.SetCheck(s_bSpecifikacija ? BST_CHECKED : BST_UNCHECKED);
+        m_chkObostrano.SetCheck(s_bObostrano ? BST_CHECKED : BST_UNCHECKED);
+        m_chkRucnoPodesavanje.SetCheck(s_bRucnoPodesavanje ? BST_CHECKED : BST_UNCHECKED);
+        OsveziVisinu(false);
+        OsveziOfsete();
+        m_edBrojSerija.SetValue(m_pSerija->GetBrojSerija(), true);
+        // Only a defining series counts in the schedule.
+        const bool definise = m_pSerija->GetOriginalna() != 0;
+        Omoguci(kSpecifikacija, definise);
+        Omoguci(kBrojSerija, CZajednickeGrupePromSerije::OmogucenBrojSerija(definise, s_bSpecifikacija != 0));
+    }
+
+    NapraviListu();
+    m_stSumaL.SetWindowText(L"#gS#g L =");
+    Grupe::PopuniKomentare(m_cbKomentar, m_strKomentar, m_nKomentar, prvo);
+    Grupe::PopuniStilove(m_cbStil, SerijaUPoprecnomPreseku,
+                         vise && !zajednickiStil ? CString() : m_pSerija->GetStilKotiranja());
+    m_cbPrikaz1105.ResetContent();
+    for (const wchar_t* t : {L"Geometrija pozicije", L"Sipke iz izabrane oplate", L"Sve sipke"})
+        m_cbPrikaz1105.AddString(gPyLang.Do(t));
+    m_cbPrikaz1107.ResetContent();
+    for (const wchar_t* t : {L"Prikaz serije", L"3D Prikaz serije"})
+        m_cbPrikaz1107.AddString(gPyLang.Do(t));
+    m_prikaz1105.PostaviNacinPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1105);
+    m_prikaz1107.PostaviNacinPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1107);
+    m_cbPrikaz1105.SetCurSel(
+        CZajednickeGrupePromSerije::StavkaPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1105));
+    m_cbPrikaz1107.SetCurSel(
+        CZajednickeGrupePromSerije::StavkaPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1107));
+
+    if (prvo)
+    {
+        if (m_bEdit && !vise)
+        {
+            m_idPozicija = m_pSerija->GetParent();
+            CBaseManager mgr;
+            if (S4Object* p = mgr.getobjR(m_idPozicija))
+            {
+                m_idOplata = p->GetParent();
+                mgr.closeobj(p);
+            }
+        }
+        else if (!m_bEdit)
+        {
+            CBaseManager mgr;
+            if (const CDokument* d = CDokument::getR(mgr))
+            {
+                m_idOplata = d->GetTekucaOplata();
+                mgr.closeobj(d);
+            }
+            OCArray<CId> oplate;
+            OplateSaPodobnimPozicijama(oplate);
+            bool ima = false;
+            for (int i = 0; i < oplate.GetSize(); ++i)
+                ima = ima || oplate[i] == m_idOplata;
+            if (!ima && oplate.GetSize() > 0) m_idOplata = oplate[0];
+        }
+    }
+    m_prikaz1105.PostaviOplatu(m_idOplata);
+    m_prikaz1107.PostaviOplatu(m_idOplata);
+    if (!vise)
+    {
+        NapuniListuPozicija(m_idOplata, m_idPozicija);
+        NapuniListuOplata();
+        if (prvo)
+        {
+            PromenaPozicije(m_idPozicija);
+            KrajeviPoPoziciji();
+        }
+        OsveziZakon(false);
+    }
+    PostaviVelicinuTacke(m_idPozicija);
+    if (!vise)
+    {
+        NaVrstuPrikaza(kVrstaPrikaza1105, false);
+        NaVrstuPrikaza(kVrstaPrikaza1107, false);
+    }
+    for (CEditWithCmndGCPrikazSipke* p : {&m_prikaz1105, &m_prikaz1107})
+    {
+        p->AzurirajOrbitu();
+        p->SetZoomAllGabarit(1);
+    }
+    if (!vise)
+    {
+        OsveziKraj(1, true);
+        OsveziKraj(2, true);
+    }
+    RasporediOfsete();
+    Omoguci(10007, OmogucenIzborCrta());
 }
 
 void CPromSerijaPoprecniDlg::OsveziOfsete()
@@ -545,13 +950,1000 @@ void CPromSerijaPoprecniDlg::OnEditNKillFocus(int id)
         CEditDoubleWithRange& polje = m_edOfset[i];
         if (!polje.IsEmpty())
         {
-            if (i < 4)
-                PromeniOfset(i, polje.GetValue());
-            else
-                PromeniSveOfsete(polje.GetValue());
+            const bool pomereno =
+                i < 4 ? PromeniOfset(i, polje.GetValue()) : PromeniSveOfsete(polje.GetValue());
+            if (pomereno)
+            {
+                OsveziSumuL();
+                OsveziFn();
+                OsveziSegment(true);
+                if (i != 2 && i != 3) OsveziUgao();
+                if (i >= 2) OsveziVisinu(true);
+            }
         }
         // A refused or empty entry shows the offsets as they are.
         OsveziOfsete();
         return;
     }
+    for (int i = 0; i < 4; ++i)
+        if (id == kZakonIds[i])
+        {
+            NaZakon(i);
+            return;
+        }
+    switch (id)
+    {
+    case 1109:
+        NaL();
+        break;
+    case 1110:
+        NaE();
+        break;
+    case 1124:
+        NaN();
+        break;
+    case 1078:
+        NaSumuL();
+        break;
+    case 1076:
+        NaFn();
+        break;
+    case 1112:
+        NaUgao();
+        break;
+    case 1111:
+        // Only the height: the length shown in 1109 is not applied with it.
+        NaVisinu();
+        break;
+    case kBrojSerija:
+        if (!m_edBrojSerija.IsEmpty()) m_pSerija->SetBrojSerija(m_edBrojSerija.GetValue());
+        break;
+    default:
+        break;
+    }
+}
+
+void CPromSerijaPoprecniDlg::PostaviSerijeZaIzmenu(CArray<CId> const& ids)
+{
+    m_prikazLinije.SetTipPrikaza(ePromSerijaUPoprecnomPreseku);
+    m_prikaz1105.PostaviVrstuSerije(5);
+    m_prikaz1107.PostaviVrstuSerije(5);
+    m_bEdit = 1;
+    m_aIdSerija.RemoveAll();
+    for (int i = 0; i < ids.GetSize(); ++i)
+        m_aIdSerija.Add(ids[i]);
+    if (m_aIdSerija.GetSize() != 1) return;
+    CBaseManager mgr;
+    auto* s = dynamic_cast<CPromSerijaUpoprecnomPreseku*>(mgr.getentR(m_aIdSerija[0]));
+    if (!s) return;
+    m_idPozicija = s->GetParent();
+    m_pSerija->SetParent(s->GetParent());
+    m_pSerija->SetScaleFactor(s->GetScaleFactor());
+    m_pSerija->SetOriginalna(s->GetOriginalna());
+    PostaviLiniju(s->GetLinijaSerije());
+    s_bSpecifikacija = s->GetSpecifikacija() ? 1 : 0;
+    m_pSerija->SetSpecifikacija(s_bSpecifikacija);
+    s_bObostrano = s->GetObostrano() ? 1 : 0;
+    m_pSerija->SetObostrano(s_bObostrano);
+    s_bRucnoPodesavanje = s->DajRucnoPodesavanjePrikaza() ? 1 : 0;
+    m_pSerija->PostaviRucnoPodesavanjePrikaza(s_bRucnoPodesavanje);
+    m_strKomentar = s->GetKomentar();
+    m_pSerija->SetKomentar(m_strKomentar);
+    m_pSerija->SetStilKotiranja(s->GetStilKotiranja());
+    m_pSerija->SetBrojSerija(s->GetBrojSerija());
+    m_pSerija->SetPrikazSaDebljinom(s->GetPrikazSaDebljinom());
+    m_pSerija->SetPrikazZaobljen(s->GetPrikazZaobljen());
+    m_pSerija->SetKoefVelKote(s->GetKoefVelKote());
+    m_pSerija->PostaviCrtajOkvir(s->DajCrtajOkvir());
+    CParametriPrikazaEntiteta sopstveni;
+    sopstveni.PrebaciSopstvenePodatkePrikaza(*s);
+    sopstveni.PrebaciUInstSopstvenePodatkePrikaza(*m_pSerija);
+    m_pSerija->PostaviTipPokazivaca(1, s->DajTipPokazivaca(1));
+    m_pSerija->PostaviTipPokazivaca(2, s->DajTipPokazivaca(2));
+    Grupe::ProcitajSpojnice(s->GetParent(), m_bSpojnicaPoc, m_bSpojnicaKraj);
+    if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(s->GetParent())))
+    {
+        // A defining series edits its position's law of change.
+        m_pPozicija->PrekopirajBitneClanove(p);
+        mgr.closeobj(p);
+    }
+    mgr.closeent(s);
+}
+
+void CPromSerijaPoprecniDlg::Omoguci(int id, bool omoguci)
+{
+    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(omoguci ? TRUE : FALSE);
+}
+
+void CPromSerijaPoprecniDlg::OmoguciSve(bool omoguci)
+{
+    for (HWND w = ::GetWindow(m_hWnd, GW_CHILD); w; w = ::GetWindow(w, GW_HWNDNEXT))
+    {
+        const int id = ::GetDlgCtrlID(w);
+        if (id != kTipskaSipka && id != IDCANCEL) ::EnableWindow(w, omoguci);
+    }
+    if (!omoguci)
+        for (int id : {1115, 1142})
+            if (CWnd* w = GetDlgItem(id)) w->SetWindowText(L"");
+    s_bProcentualno = 0;
+    CheckDlgButton(kProcentualno, 0);
+    if (omoguci)
+    {
+        m_prikaz1105.OrbitUkljuci(53, 7);
+        m_prikaz1107.OrbitUkljuci(53, 7);
+    }
+    else
+    {
+        m_prikaz1105.OrbitIskljuci();
+        m_prikaz1107.OrbitIskljuci();
+    }
+}
+
+void CPromSerijaPoprecniDlg::OsveziPrikaze(int najvise)
+{
+    for (CEditWithCmndGCPrikazSipke* p : {&m_prikaz1105, &m_prikaz1107})
+        if (p->m_hWnd && p->DajNacinPrikaza() <= najvise) p->RequestRedraw();
+}
+
+void CPromSerijaPoprecniDlg::OsveziSegment(bool obavesti)
+{
+    if (ViseSerija() || !m_edL.m_hWnd) return;
+    Grupe::OsveziSegment({m_edL, m_edE, m_edN, m_chkKatanac, GetDlgItem(1115), GetDlgItem(1142)}, Linija(),
+                         TekuciSegment(), s_bProcentualno != 0, m_nDecimale, m_dMpj, obavesti);
+}
+
+void CPromSerijaPoprecniDlg::OsveziFn()
+{
+    const bool krug = Linija().GetTipGeomLinije() == CLinijaSerije::eKrug;
+    m_edFn.SetValue(krug ? Linija().GetRadijusKruga() : Linija().GetFn(), true);
+}
+
+void CPromSerijaPoprecniDlg::OsveziUgao()
+{
+    m_edUgaoA.SetValue(Grupe::UgaoUStepenima(Linija()), true);
+}
+
+void CPromSerijaPoprecniDlg::OsveziSumuL()
+{
+    m_edSumaL.SetValue(Linija().GetSumaLzaDlg(Tol()), true);
+}
+
+void CPromSerijaPoprecniDlg::OsveziVisinu(bool odcekiraj)
+{
+    const bool ima = Linija().GetDuzinaVisine() != 0;
+    m_edVisina.SetValue(Linija().GetDuzinaVisine(), true);
+    Omoguci(1112, ima);
+    Omoguci(kObostrano, ima);
+    Omoguci(6, ima && !Linija().GetRadijalno());
+    if (ima) return;
+    s_bObostrano = 0;
+    m_pSerija->SetObostrano(0);
+    if (odcekiraj) m_chkObostrano.SetCheck(BST_UNCHECKED);
+}
+
+void CPromSerijaPoprecniDlg::OsveziRadijalno()
+{
+    m_chkRadijalno.SetCheck(Linija().GetRadijalno() ? BST_CHECKED : BST_UNCHECKED);
+    Omoguci(1011, Linija().MozeImatiObaStanjaRadijalnosti(Tol()) != 0);
+    Omoguci(6, Linija().GetDuzinaVisine() != 0 && !Linija().GetRadijalno());
+}
+
+void CPromSerijaPoprecniDlg::NaL()
+{
+    if (PromeniDuzinuSegmenta(m_edL.GetValue()))
+    {
+        OsveziSumuL();
+        OsveziFn();
+        OsveziRadijalno();
+        OsveziOfsete();
+    }
+    OsveziSegment(true);
+}
+
+void CPromSerijaPoprecniDlg::NaE()
+{
+    CLinijaSerije nova;
+    if (Grupe::SaRazmakom(Linija(), TekuciSegment(), m_edE.GetValue(), nova)) PostaviLinijuIOsvezi(nova);
+    OsveziSegment(true);
+}
+
+void CPromSerijaPoprecniDlg::NaN()
+{
+    CLinijaSerije nova;
+    if (Grupe::SaBrojemKomada(Linija(), TekuciSegment(), m_edN.GetValue(), nova)) PostaviLinijuIOsvezi(nova);
+    OsveziSegment(true);
+}
+
+void CPromSerijaPoprecniDlg::NaSumuL()
+{
+    const double v = m_edSumaL.GetValue();
+    if (Grupe::KaoPrikazano(m_edSumaL, Linija().GetSumaLzaDlg(Tol()), v)) return;
+    CLinijaSerije kopija(Linija());
+    if (!kopija.SetDuzinaSerije(v, Velicina(), Tol(), 0)) return;
+    PostaviLinijuIOsvezi(kopija);
+    OsveziSumuL();
+    OsveziFn();
+    OsveziSegment(true);
+    OsveziUgao();
+    PonistiOfsete();
+    OsveziOfsete();
+}
+
+void CPromSerijaPoprecniDlg::NaFn()
+{
+    const bool krug = Linija().GetTipGeomLinije() == CLinijaSerije::eKrug;
+    const double v = m_edFn.GetValue();
+    if (Grupe::KaoPrikazano(m_edFn, krug ? Linija().GetRadijusKruga() : Linija().GetFn(), v)) return;
+    CLinijaSerije kopija(Linija());
+    if (krug ? kopija.SetRadijusKruga(v, Velicina(), Tol(), 0) : kopija.SetFn(v, Velicina(), Tol()))
+    {
+        PonistiOfsete();
+        PostaviLinijuIOsvezi(kopija);
+        if (!krug)
+        {
+            OsveziRadijalno();
+            OsveziUgao();
+        }
+        OsveziOfsete();
+    }
+    OsveziFn();
+    OsveziSegment(true);
+    OsveziSumuL();
+}
+
+void CPromSerijaPoprecniDlg::NaUgao()
+{
+    const double v = m_edUgaoA.GetValue();
+    if (!PromeniUgao(v))
+    {
+        OsveziUgao();
+        return;
+    }
+    if (Linija().GetRadijalno())
+    {
+        // Only 90 or 270; the offsets stay.
+        OsveziUgao();
+        return;
+    }
+    OsveziSumuL();
+    OsveziSegment(true);
+    OsveziOfsete();
+}
+
+void CPromSerijaPoprecniDlg::NaVisinu()
+{
+    const double v = m_edVisina.GetValue();
+    if (!Grupe::KaoPrikazano(m_edVisina, Linija().GetDuzinaVisine(), v))
+    {
+        CLinijaSerije kopija(Linija());
+        if (kopija.SetDuzinaVisine(v, ePromSerijaUPoprecnomPreseku, Tol()))
+        {
+            PostaviLinijuIOsvezi(kopija);
+            OsveziUgao();
+            PonistiOfsete();
+            OsveziOfsete();
+        }
+    }
+    OsveziVisinu(true);
+}
+
+bool CPromSerijaPoprecniDlg::PromeniZakon(int koja, double vrednost)
+{
+    const int j = TekuciSegmentFunkcije();
+    CFunkcijaSegmenta const* f = m_pPozicija->GetFunSeg(j);
+    if (!f || koja < 0 || koja > 3) return false;
+    double vrednosti[4] = {f->GetDsp(), f->GetDsk(), f->GetFna(), f->GetFnb()};
+    vrednosti[koja] = vrednost;
+    CFunkcijaSegmenta nova(*f);
+    return nova.Init(vrednosti[0], vrednosti[1], vrednosti[2], vrednosti[3], f->GetL(), Tol()) &&
+           m_pPozicija->SetFunSeg(j, nova);
+}
+
+void CPromSerijaPoprecniDlg::OsveziZakon(bool obavesti)
+{
+    CFunkcijaSegmenta const* f = m_pPozicija->GetFunSeg(TekuciSegmentFunkcije());
+    const bool ima = m_pSerija->GetOriginalna() && f;
+    const bool omoguceno = ima && !ViseSerija() && m_cbPrikaz1105.GetCurSel() <= 0;
+    const double vrednosti[4] = {f ? f->GetDsp() : 0, f ? f->GetDsk() : 0, f ? f->GetFna() : 0,
+                                 f ? f->GetFnb() : 0};
+    for (int i = 0; i < 4; ++i)
+    {
+        if (ima)
+            m_edZakon[i].SetValue(vrednosti[i], obavesti);
+        else
+            m_edZakon[i].SetEmpty(obavesti);
+        m_edZakon[i].EnableWindow(omoguceno);
+        Omoguci(9 + i, omoguceno);
+    }
+}
+
+void CPromSerijaPoprecniDlg::NaZakon(int koja)
+{
+    CFunkcijaSegmenta const* f = m_pPozicija->GetFunSeg(TekuciSegmentFunkcije());
+    if (!f || m_edZakon[koja].IsEmpty())
+    {
+        OsveziZakon(true);
+        return;
+    }
+    const double uneto = m_edZakon[koja].GetValue();
+    const double sacuvano[4] = {f->GetDsp(), f->GetDsk(), f->GetFna(), f->GetFnb()};
+    if (Grupe::KaoPrikazano(m_edZakon[koja], sacuvano[koja], uneto)) return;
+    if (PromeniZakon(koja, uneto))
+    {
+        m_edZakon[koja].SetValue(uneto, true);
+        OsveziPrikaze(2);
+    }
+}
+
+void CPromSerijaPoprecniDlg::NaRadijalno()
+{
+    CLinijaSerije kopija(Linija());
+    kopija.SetRadijalno(m_chkRadijalno.GetCheck() == BST_CHECKED, Velicina(), Tol(), 0);
+    PostaviLinijuIOsvezi(kopija);
+    PonistiOfsete();
+    OsveziOfsete();
+    OsveziSumuL();
+    OsveziSegment(true);
+    OsveziUgao();
+    OsveziRadijalno();
+}
+
+void CPromSerijaPoprecniDlg::NaDodajBrisi(bool dodaj)
+{
+    CLinijaSerije kopija(Linija());
+    int novi = 0;
+    const int k = TekuciSegment();
+    if (!(dodaj ? kopija.DodajSegment(k, novi, Velicina(), Tol())
+                : kopija.BrisiSegment(k, novi, Velicina(), Tol())))
+        return;
+    PostaviLinijuIOsvezi(kopija);
+    m_prikazLinije.IzaberiSegment(novi);
+    OsveziUgao();
+    OsveziSumuL();
+    OsveziSegment(true);
+    OsveziFn();
+    OsveziRadijalno();
+}
+
+void CPromSerijaPoprecniDlg::NaKatanac()
+{
+    const int k = TekuciSegment();
+    CLinijaSerije kopija(Linija());
+    kopija.PostaviOdrzavajBrojKomada(k, kopija.DajOdrzavajBrojKomada(k) ? 0 : 1);
+    m_zaPrikaz.PostaviLinijuSerije(kopija);
+    OsveziSegment(true);
+    if (m_prikazLinije.m_hWnd) m_prikazLinije.RequestRedraw();
+}
+
+void CPromSerijaPoprecniDlg::NaSpecifikaciju()
+{
+    int spec = KliknutaOpcija(m_chkSpecifikacija.GetCheck());
+    if (spec && ViseSerija())
+    {
+        // Only defining series count in the schedule.
+        CBaseManager mgr;
+        for (int i = 0; spec && i < m_aIdSerija.GetSize(); ++i)
+            if (auto* s = dynamic_cast<CPromSerijaUpoprecnomPreseku*>(mgr.getentR(m_aIdSerija[i])))
+            {
+                if (!s->GetOriginalna()) spec = 0;
+                mgr.closeent(s);
+            }
+    }
+    s_bSpecifikacija = spec;
+    m_pSerija->SetSpecifikacija(spec);
+    m_chkSpecifikacija.SetCheck(spec ? BST_CHECKED : BST_UNCHECKED);
+    Omoguci(kBrojSerija, spec != 0);
+}
+
+void CPromSerijaPoprecniDlg::NaObostrano()
+{
+    s_bObostrano = KliknutaOpcija(m_chkObostrano.GetCheck());
+    m_chkObostrano.SetCheck(s_bObostrano ? BST_CHECKED : BST_UNCHECKED);
+    m_pSerija->SetObostrano(s_bObostrano);
+    OsveziPrikaze();
+}
+
+void CPromSerijaPoprecniDlg::NaRucnoPodesavanje()
+{
+    s_bRucnoPodesavanje = KliknutaOpcija(m_chkRucnoPodesavanje.GetCheck());
+    if (!ViseSerija()) m_pSerija->PostaviRucnoPodesavanjePrikaza(s_bRucnoPodesavanje);
+    OsveziPrikaze(4);
+    m_chkRucnoPodesavanje.SetCheck(s_bRucnoPodesavanje ? BST_CHECKED : BST_UNCHECKED);
+    Omoguci(10007, OmogucenIzborCrta());
+}
+
+void CPromSerijaPoprecniDlg::NaKomentar()
+{
+    UpdateData(TRUE);
+    m_pSerija->SetKomentar(Grupe::ZapamtiKomentar(m_cbKomentar, m_nKomentar, m_strKomentar));
+    OsveziPrikaze(4);
+}
+
+CString CPromSerijaPoprecniDlg::StilIzKombo()
+{
+    if (!m_cbStil.m_hWnd) return m_pSerija->GetStilKotiranja();
+    if (m_cbStil.GetCurSel() >= 0) return Grupe::IzabraniTekst(m_cbStil);
+    CString t;
+    m_cbStil.GetWindowText(t);
+    return t;
+}
+
+void CPromSerijaPoprecniDlg::NaStiloveIzDijaloga()
+{
+    CString stil = m_pSerija->GetStilKotiranja();
+    if (!Grupe::StilIzDijaloga(m_cbStil, SerijaUPoprecnomPreseku, stil)) return;
+    m_pSerija->SetStilKotiranja(stil);
+    OsveziPrikaze();
+}
+
+void CPromSerijaPoprecniDlg::NaIzgled()
+{
+    if (Grupe::IzgledIzDijaloga(m_parametriPrikaza, 0x780,
+                                CParametriPrikazaEntiteta::evpSerijaUPoprecnomPreseku, !m_bEdit, *m_pSerija))
+        OsveziPrikaze(4);
+}
+
+void CPromSerijaPoprecniDlg::NaIzborCrta()
+{
+    CLinijaSerije izabrana;
+    if (!Grupe::CrteIzDijaloga(Linija(), ePromSerijaUPoprecnomPreseku, izabrana)) return;
+    m_pSerija->SetLinijaSerije(izabrana);
+    OsveziPrikaze();
+}
+
+void CPromSerijaPoprecniDlg::NaVrstuPrikaza(int id, bool zapamti)
+{
+    const bool gornji = id == kVrstaPrikaza1105;
+    CComboBox& kombo = gornji ? m_cbPrikaz1105 : m_cbPrikaz1107;
+    CEditWithCmndGCPrikazSipke& prikaz = gornji ? m_prikaz1105 : m_prikaz1107;
+    const int izbor = kombo.GetCurSel();
+    const int vrste1105[3] = {0, 3, 4}, vrste1107[2] = {1, 2};
+    if (izbor < 0 || izbor >= (gornji ? 3 : 2)) return;
+    const int vrsta = gornji ? vrste1105[izbor] : vrste1107[izbor];
+    prikaz.PostaviNacinPrikaza(vrsta);
+    if (vrsta == 2)
+        prikaz.OrbitResetToDefault3DView();
+    else
+    {
+        prikaz.OrbitReset();
+        prikaz.SetZoomAllGabarit(1);
+    }
+    prikaz.AzurirajOrbitu();
+    if (zapamti)
+        (gornji ? CZajednickeGrupePromSerije::s_nPrikaz1105 : CZajednickeGrupePromSerije::s_nPrikaz1107) =
+            vrsta;
+    OsveziZakon(false);
+}
+
+void CPromSerijaPoprecniDlg::OnEnumChosen(int id, int value)
+{
+    if (id == 22014 || id == 22015) PromenaStanjaKraja(id == 22014 ? 1 : 2, value);
+}
+
+void CPromSerijaPoprecniDlg::OnExtComboBoxSelChanged(int id, int index)
+{
+    if (id == kOplata) PromenaOplate(index);
+}
+
+void CPromSerijaPoprecniDlg::ZajednickaPodesavanja()
+{
+    Grupe::SZajednicko<int> specifikacija, obostrano, rucno, brojSerija;
+    Grupe::SZajednicko<CString> komentar, stil;
+    Grupe::SZajednicko<int> pokazivac[2];
+    int spojnica[2] = {0, 0};
+    CBaseManager mgr;
+    for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
+    {
+        auto* s = dynamic_cast<CPromSerijaUpoprecnomPreseku*>(mgr.getentR(m_aIdSerija[i]));
+        if (!s) continue;
+        specifikacija.Dodaj(s->GetSpecifikacija() ? 1 : 0);
+        obostrano.Dodaj(s->GetObostrano() ? 1 : 0);
+        rucno.Dodaj(s->DajRucnoPodesavanjePrikaza() ? 1 : 0);
+        komentar.Dodaj(s->GetKomentar());
+        stil.Dodaj(s->GetStilKotiranja());
+        brojSerija.Dodaj(s->GetBrojSerija());
+        if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(s->GetParent())))
+        {
+            for (int k = 0; k < 2; ++k)
+                if (p->GetTipKuke(k + 1) == 3)
+                {
+                    spojnica[k] = 1;
+                    pokazivac[k].Dodaj(s->DajTipPokazivaca(k + 1));
+                }
+            mgr.closeobj(p);
+        }
+        mgr.closeent(s);
+    }
+    m_bSpojnicaPoc = spojnica[0];
+    m_bSpojnicaKraj = spojnica[1];
+    for (int k = 0; k < 2; ++k)
+    {
+        const bool slazu = !pokazivac[k].prvo && !pokazivac[k].razlicito;
+        if (slazu) m_pSerija->PostaviTipPokazivaca(k + 1, pokazivac[k].vrednost);
+        OsveziKraj(k + 1, slazu);
+    }
+    struct
+    {
+        CButton& polje;
+        Grupe::SZajednicko<int> const& vrednost;
+        int& zapamceno;
+    } opcije[] = {{m_chkSpecifikacija, specifikacija, s_bSpecifikacija},
+                  {m_chkObostrano, obostrano, s_bObostrano},
+                  {m_chkRucnoPodesavanje, rucno, s_bRucnoPodesavanje}};
+    for (auto& o : opcije)
+    {
+        o.polje.SetCheck(o.vrednost.Stanje());
+        if (!o.vrednost.razlicito) o.zapamceno = o.vrednost.vrednost;
+    }
+    m_strKomentar = komentar.razlicito ? CString() : komentar.vrednost;
+    if (!m_pSerija->GetStilKotiranja().IsEmpty() && stil.razlicito) m_pSerija->SetStilKotiranja(CString());
+    if (!specifikacija.razlicito && specifikacija.vrednost && !brojSerija.razlicito)
+    {
+        m_pSerija->SetBrojSerija(brojSerija.vrednost);
+        m_edBrojSerija.SetValue(brojSerija.vrednost, true);
+    }
+    else
+        m_edBrojSerija.SetEmpty(true);
+    Omoguci(kBrojSerija, !specifikacija.razlicito && specifikacija.vrednost);
+}
+
+void CPromSerijaPoprecniDlg::RasporediOfsete()
+{
+    if (!m_prikaz1107.m_hWnd) return;
+    int redosled[4];
+    m_prikaz1107.DajRedosledOznakaStrana(redosled);
+    // Place i shows side redosled[i]: that side's edit goes into place i's rectangle.
+    for (int mesto = 0; mesto < 4; ++mesto)
+    {
+        const int strana = redosled[mesto];
+        if (strana < 0 || strana > 3) continue;
+        CWnd* e = GetDlgItem(kOfsetIds[strana]);
+        if (!e) continue;
+        CRect sada;
+        e->GetWindowRect(&sada);
+        const CRect& cilj = m_rectOfset[mesto];
+        e->MoveWindow(cilj.left, cilj.top, sada.Width(), sada.Height());
+    }
+}
+
+void CPromSerijaPoprecniDlg::NapraviListu()
+{
+    if (m_listaPozicija.m_hWnd) m_listaPozicija.DestroyWindow();
+    CWnd* mesto = GetDlgItem(kMestoListe);
+    if (!mesto) return;
+    CRect okvir;
+    mesto->GetWindowRect(&okvir);
+    ScreenToClient(&okvir);
+    // The list takes the placeholder's place.
+    mesto->ShowWindow(SW_HIDE);
+    const DWORD stil = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP;
+    m_listaPozicija.Create(okvir, this, kMestoListe, stil);
+    m_listaPozicija.SetDefCellHeight(std::max(m_listaPozicija.GetDefCellHeight(), 26));
+    m_listaPozicija.SetColumnCount(4);
+    m_listaPozicija.SetFixedRowCount(1);
+    m_listaPozicija.SetFixedColumnCount(1);
+    m_listaPozicija.SetEditable(FALSE);
+    m_listaPozicija.SetListMode(TRUE);
+    m_listaPozicija.SetSingleRowSelection(TRUE);
+    CBiracOplateIPozicije::PostaviKoloneListePozicija(m_listaPozicija, m_slike, kSlikePozicija,
+                                                      RGB(0xC0, 0xC0, 0xC0));
+    if (ViseSerija()) m_listaPozicija.EnableWindow(FALSE);
+}
+
+int CPromSerijaPoprecniDlg::ModListe() const
+{
+    if (!m_bEdit) return 2;
+    return m_pSerija->GetOriginalna() ? 0 : 1;
+}
+
+void CPromSerijaPoprecniDlg::NapuniListuPozicija(CId oplata, CId pozicija)
+{
+    m_nizPozicija.RemoveAll();
+    std::vector<SPozInfo> redovi;
+    const CId svoja = m_bEdit && m_aIdSerija.GetSize() == 1 ? m_pSerija->GetParent() : CId();
+    CBaseManager mgr;
+    if (auto* o = dynamic_cast<COplata*>(mgr.getobjR(oplata)))
+    {
+        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(0));
+        for (int k = 0; k < lista->BrojElemenata(); ++k)
+        {
+            const CId id = lista->DajId(k);
+            if (!CZajednickeGrupePromSerije::PodobnaPozicija(id, 5, ModListe(), svoja)) continue;
+            auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(id));
+            if (!p) continue;
+            SPozInfo red;
+            red.m_idPozicije = id;
+            red.m_nRedniBroj = p->GetRedniBroj();
+            p->DajGeomZaPrikazUCelijiRazgovoraZa3dSipke(red.m_poliOblik);
+            red.m_bUzengija = p->GetUzengija();
+            red.m_strCelik = p->GetStrCelik();
+            red.m_strOblArm = p->GetStrOblArm();
+            red.m_nBrojPostavljenih = p->BrojEntiteta();
+            red.m_nBrojZaSpecifikaciju = p->BrojKomadaZaSpecifikaciju();
+            red.m_b3d = p->JeLiSipka3d() ? 1 : 0;
+            red.m_bVarijabilna = !p->Konstantna();
+            redovi.push_back(red);
+            mgr.closeobj(p);
+        }
+        mgr.closeobj(o);
+    }
+    std::stable_sort(redovi.begin(), redovi.end(),
+                     [](SPozInfo const& a, SPozInfo const& b) { return a.m_nRedniBroj < b.m_nRedniBroj; });
+    for (SPozInfo const& r : redovi)
+        m_nizPozicija.Add(r);
+    m_idOplata = oplata;
+    if (pozicija.IsNull())
+        if (const CDokument* d = CDokument::getR(mgr))
+        {
+            pozicija = d->GetTekucaPozicija();
+            mgr.closeobj(d);
+        }
+    const int n = m_nizPozicija.GetSize();
+    m_nIzabraniRed = n > 0 ? 1 : -1;
+    for (int i = 0; i < n; ++i)
+        if (!pozicija.IsNull() && m_nizPozicija[i].m_idPozicije == pozicija) m_nIzabraniRed = i + 1;
+    m_idPozicija = m_nIzabraniRed >= 1 ? m_nizPozicija[m_nIzabraniRed - 1].m_idPozicije : CId();
+    PopuniListu();
+}
+
+void CPromSerijaPoprecniDlg::PopuniListu()
+{
+    if (!m_listaPozicija.m_hWnd) return;
+    const int n = m_nizPozicija.GetSize();
+    m_listaPozicija.SetRowCount(n + 1);
+    for (int r = 1; r <= n; ++r)
+    {
+        SPozInfo const& red = m_nizPozicija[r - 1];
+        CBiracOplateIPozicije::PopuniRedListePozicija(m_listaPozicija, r, red,
+                                                      CBiracOplateIPozicije::Ikona(red), 0,
+                                                      r == m_nIzabraniRed ? kBojaIzabranog : kBojaOstalih);
+    }
+    if (m_nIzabraniRed >= 1)
+    {
+        m_listaPozicija.SetFocusCell(m_nIzabraniRed, 1);
+        m_listaPozicija.EnsureVisible(m_nIzabraniRed, 0);
+    }
+    m_listaPozicija.Invalidate(FALSE);
+}
+
+void CPromSerijaPoprecniDlg::NapuniListuOplata()
+{
+    if (m_cbOplata.m_hWnd) m_cbOplata.ResetContent();
+    OplateSaPodobnimPozicijama(m_aIdOplata);
+    int izbor = -1;
+    CBaseManager mgr;
+    for (int i = 0; i < m_aIdOplata.GetSize(); ++i)
+    {
+        auto* o = dynamic_cast<COplata*>(mgr.getobjR(m_aIdOplata[i]));
+        if (m_cbOplata.m_hWnd) m_cbOplata.AddString(o ? o->GetNazivSaRbr() : CString());
+        if (o) mgr.closeobj(o);
+        if (m_aIdOplata[i] == m_idOplata) izbor = i;
+    }
+    if (m_cbOplata.m_hWnd) m_cbOplata.SetCurSel(izbor);
+}
+
+void CPromSerijaPoprecniDlg::PromenaPozicije(CId const& pozicija)
+{
+    CBaseManager mgr;
+    auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicija));
+    if (!p) return;
+    if (p->Konstantna())
+    {
+        // The series will define the variable position made from it.
+        m_pSerija->SetOriginalna(1);
+        s_bSpecifikacija = 1;
+    }
+    else if (m_bEdit && m_aIdSerija.GetSize() > 0)
+    {
+        m_pSerija->SetOriginalna(0);
+        s_bSpecifikacija = 0;
+        if (auto* s = dynamic_cast<CPromSerijaUpoprecnomPreseku*>(mgr.getentR(m_aIdSerija[0])))
+        {
+            if (s->GetParent() == pozicija)
+            {
+                m_pSerija->SetOriginalna(s->GetOriginalna());
+                s_bSpecifikacija = s->GetSpecifikacija() ? 1 : 0;
+            }
+            mgr.closeent(s);
+        }
+    }
+    else
+    {
+        m_pSerija->SetOriginalna(0);
+        s_bSpecifikacija = 0;
+    }
+    m_pSerija->SetSpecifikacija(s_bSpecifikacija);
+    const bool definise = m_pSerija->GetOriginalna() != 0;
+    Omoguci(kSpecifikacija, definise);
+    Omoguci(kBrojSerija, CZajednickeGrupePromSerije::OmogucenBrojSerija(definise, s_bSpecifikacija != 0));
+    m_idPozicija = pozicija;
+    m_pSerija->SetParent(pozicija);
+    if (m_chkSpecifikacija.m_hWnd)
+        m_chkSpecifikacija.SetCheck(s_bSpecifikacija ? BST_CHECKED : BST_UNCHECKED);
+    m_pPozicija->PrekopirajBitneClanove(p);
+    if (p->Konstantna()) m_pPozicija->SetOblastLinijuSerije(COblastSerije(), Linija(), 0, 0);
+    mgr.closeobj(p);
+    m_prikaz1105.PostaviTekuciSegment(0);
+    m_prikaz1107.PostaviTekuciSegment(0);
+    IzracunajUgaoPozicije(pozicija);
+    m_zaLiniju.ZumirajLinijuSerije(1);
+}
+
+void CPromSerijaPoprecniDlg::OsveziKraj(int kraj, bool prikaz)
+{
+    CBitmapBtnSTSpojnica& dugme = kraj == 1 ? m_btnSpojnicaPoc : m_btnSpojnicaKraj;
+    int& stanje = kraj == 1 ? m_nStanjePoc : m_nStanjeKraj;
+    const int ima = kraj == 1 ? m_bSpojnicaPoc : m_bSpojnicaKraj;
+    stanje = ima && prikaz ? StanjeZaTipPokazivaca(m_pSerija->DajTipPokazivaca(kraj)) : -1;
+    if (!dugme.m_hWnd) return;
+    dugme.EnableWindow(ima ? TRUE : FALSE);
+    dugme.Invalidate(FALSE);
+}
+
+void CPromSerijaPoprecniDlg::KrajeviPoPoziciji()
+{
+    if (!Grupe::ProcitajSpojnice(m_pSerija->GetParent(), m_bSpojnicaPoc, m_bSpojnicaKraj))
+    {
+        m_pSerija->PostaviTipPokazivaca(1, 0);
+        m_pSerija->PostaviTipPokazivaca(2, 0);
+    }
+    OsveziKraj(1, true);
+    OsveziKraj(2, true);
+}
+
+BOOL CPromSerijaPoprecniDlg::PromenaReda(int red)
+{
+    if (red < 1 || red > m_nizPozicija.GetSize()) return FALSE;
+    if (red == m_nIzabraniRed) return TRUE;
+    m_nIzabraniRed = red;
+    PopuniListu();
+    const CId pozicija = m_nizPozicija[red - 1].m_idPozicije;
+    PromenaPozicije(pozicija);
+    // The edited series keeps its law on its own position.
+    bool svoja = false;
+    if (m_bEdit && m_aIdSerija.GetSize() > 0)
+    {
+        CBaseManager mgr;
+        if (auto* s = mgr.getentR(m_aIdSerija[0]))
+        {
+            svoja = s->GetParent() == pozicija;
+            mgr.closeent(s);
+        }
+    }
+    if (!svoja && m_pSerija->GetOriginalna()) m_pPozicija->InitFunSeg();
+    m_pSerija->PostaviTipPokazivaca(1, 0);
+    m_pSerija->PostaviTipPokazivaca(2, 0);
+    KrajeviPoPoziciji();
+    PostaviVelicinuTacke(pozicija);
+    for (CEditWithCmndGCPrikazSipke* p : {&m_prikaz1105, &m_prikaz1107})
+    {
+        p->PostaviTekuciSegment(0);
+        if (!p->m_hWnd) continue;
+        p->AzurirajOrbitu();
+        if (p->DajNacinPrikaza() == 0) p->SetZoomAllGabarit(1);
+    }
+    OsveziZakon(true);
+    return TRUE;
+}
+
+void CPromSerijaPoprecniDlg::PromenaOplate(int indeks)
+{
+    if (indeks < 0 || indeks >= m_aIdOplata.GetSize()) return;
+    const CId oplata = m_aIdOplata[indeks];
+    NapuniListuPozicija(oplata, CId());
+    {
+        CBaseManager mgr;
+        if (CDokument* d = CDokument::getW(mgr))
+        {
+            d->SetTekucaOplata(oplata);
+            mgr.closeobj(d);
+        }
+    }
+    PromenaPozicije(m_idPozicija);
+    m_pSerija->PostaviTipPokazivaca(1, 0);
+    m_pSerija->PostaviTipPokazivaca(2, 0);
+    KrajeviPoPoziciji();
+    if (m_pSerija->GetOriginalna()) m_pPozicija->InitFunSeg();
+    PostaviVelicinuTacke(m_idPozicija);
+    for (CEditWithCmndGCPrikazSipke* p : {&m_prikaz1105, &m_prikaz1107})
+    {
+        p->PostaviOplatu(oplata);
+        p->PostaviTekuciSegment(0);
+    }
+    OsveziZakon(true);
+}
+
+void CPromSerijaPoprecniDlg::TipskaSipka()
+{
+    CId pozicija = m_nizNovihPozicija.GetSize() > 0 ? m_nizNovihPozicija[0] : CId();
+    CTransform polozaj;
+    CId oplata = m_idOplata;
+    const bool bezOplate = m_idOplata.IsNull();
+    if (!m_fnTipskaSipka || !m_fnTipskaSipka(oplata, pozicija, polozaj, 0)) return;
+    m_idOplata = oplata;
+    if (bezOplate)
+    {
+        OmoguciSve(true);
+        Inicijalizuj();
+        m_idOplata = oplata;
+    }
+    CZajednickeGrupePromSerije::ObrisiTipskePozicije(m_nizNovihPozicija, m_nizTransformacija);
+    CZajednickeGrupePromSerije::DodajTipskuPoziciju(m_nizNovihPozicija, m_nizTransformacija, pozicija,
+                                                    polozaj);
+    NapuniListuPozicija(m_idOplata, pozicija);
+    NapuniListuOplata();
+    PromenaPozicije(pozicija);
+    KrajeviPoPoziciji();
+    if (m_pSerija->GetOriginalna()) m_pPozicija->InitFunSeg();
+    PostaviVelicinuTacke(pozicija);
+    for (CEditWithCmndGCPrikazSipke* p : {&m_prikaz1105, &m_prikaz1107})
+    {
+        p->PostaviOplatu(m_idOplata);
+        p->PostaviTekuciSegment(0);
+        if (p->m_hWnd) p->SetZoomAllGabarit(1);
+    }
+    OsveziZakon(true);
+}
+
+BOOL CPromSerijaPoprecniDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    const NMHDR* hdr = reinterpret_cast<const NMHDR*>(lParam);
+    if (hdr && (int)hdr->idFrom == kMestoListe && hdr->code == GVN_SELCHANGED)
+    {
+        const auto* nm = reinterpret_cast<const NM_GRIDVIEW*>(lParam);
+        if (result) *result = 0;
+        return PromenaReda(nm->iRow);
+    }
+    return CDialog::OnNotify(wParam, lParam, result);
+}
+
+namespace
+{
+// What OK writes into a new or the one edited series.
+void UpisiVrednosti(CPromSerijaUpoprecnomPreseku& s, CPromSerijaUpoprecnomPreseku const& radna,
+                    CParametriPrikazaEntiteta const& izgled)
+{
+    s.SetLinijaSerije(radna.GetLinijaSerije());
+    s.SetSpecifikacija(CPromSerijaPoprecniDlg::s_bSpecifikacija);
+    s.SetObostrano(CPromSerijaPoprecniDlg::s_bObostrano);
+    s.PostaviRucnoPodesavanjePrikaza(CPromSerijaPoprecniDlg::s_bRucnoPodesavanje);
+    s.SetOriginalna(radna.GetOriginalna());
+    s.SetBrojSerija(radna.GetBrojSerija());
+    s.SetPrikazZaobljen(izgled.m_bPrikazZaobljen);
+    s.SetPrikazSaDebljinom(izgled.m_nPrikazSaDebljinom);
+    izgled.PrebaciUInstSopstvenePodatkePrikaza(s);
+    s.SetKoefVelKote(izgled.m_dKoefVelKote);
+}
+} // namespace
+
+bool CPromSerijaPoprecniDlg::NapraviNovuSeriju()
+{
+    CBaseManager mgr;
+    CId cilj = m_idPozicija;
+    if (m_pSerija->GetOriginalna() && !cilj.IsNull())
+        cilj = CManagerZaPromenuVarijabilnostiPozicija::KonstantnaUPromenljivu(cilj, m_pPozicija);
+    if (cilj.IsNull()) return false;
+    auto* pozicija = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjW(cilj));
+    if (!pozicija) return false;
+    if (CDokument* d = CDokument::getW(mgr))
+    {
+        d->SetTekucaPozicija(cilj);
+        mgr.closeobj(d);
+    }
+    auto* nova = new CPromSerijaUpoprecnomPreseku;
+    UpisiVrednosti(*nova, *m_pSerija, m_parametriPrikaza);
+    nova->PostaviTipPokazivaca(1, m_pSerija->DajTipPokazivaca(1));
+    nova->PostaviTipPokazivaca(2, m_pSerija->DajTipPokazivaca(2));
+    nova->SetKomentar(m_cbKomentar.m_hWnd ? Grupe::Komentar(m_cbKomentar) : m_strKomentar);
+    const CString stil = StilIzKombo();
+    nova->SetStilKotiranja(stil);
+    CDefaultStilKoteEntiteta::Objekat().Postavi(SerijaUPoprecnomPreseku, stil, 0);
+    // The array deletes an entity it refuses and answers a null id.
+    m_idNoveSerije = std::unique_ptr<AEntityIdArray>(pozicija->EntityArrayW(1))->DodajNovi(nova, mgr);
+    mgr.closeobj(pozicija);
+    return !m_idNoveSerije.IsNull();
+}
+
+bool CPromSerijaPoprecniDlg::UpisiJednuSeriju()
+{
+    CBaseManager mgr;
+    auto* s = dynamic_cast<CPromSerijaUpoprecnomPreseku*>(mgr.getentW(m_aIdSerija[0]));
+    if (!s) return false;
+    const CId stara = s->GetParent();
+    UpisiVrednosti(*s, *m_pSerija, m_parametriPrikaza);
+    if (m_bSpojnicaPoc) s->PostaviTipPokazivaca(1, m_pSerija->DajTipPokazivaca(1));
+    if (m_bSpojnicaKraj) s->PostaviTipPokazivaca(2, m_pSerija->DajTipPokazivaca(2));
+    s->SetKomentar(m_cbKomentar.m_hWnd ? Grupe::Komentar(m_cbKomentar) : m_strKomentar);
+    const CString stil = StilIzKombo();
+    if (!stil.IsEmpty()) s->SetStilKotiranja(stil);
+    const CId serija = s->objectId();
+    mgr.closeent(s);
+    const CId izabrana = m_idPozicija.IsNull() ? stara : m_idPozicija;
+    bool ok = true;
+    if (izabrana != stara)
+    {
+        // A constant position that cannot become variable cannot carry the series: it stays.
+        CId cilj;
+        ok = CZajednickeGrupePromSerije::PremestiSeriju(serija, stara, izabrana, m_pPozicija, cilj);
+        if (ok) m_idPozicija = cilj;
+    }
+    else if (m_pSerija->GetOriginalna())
+        if (auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjW(stara)))
+        {
+            p->PrekopirajBitneClanove(m_pPozicija);
+            p->OsveziPromenljiveSerije();
+            mgr.closeobj(p);
+        }
+    if (CDokument* d = CDokument::getW(mgr))
+    {
+        d->SetTekucaPozicija(ok ? m_idPozicija : stara);
+        mgr.closeobj(d);
+    }
+    return ok;
+}
+
+void CPromSerijaPoprecniDlg::UpisiViseSerija()
+{
+    using SPolje = Grupe::STrostanjsko<CPromSerijaUpoprecnomPreseku>;
+    const SPolje polja[] = {
+        {m_chkSpecifikacija, [](CPromSerijaUpoprecnomPreseku& s, int v) { s.SetSpecifikacija(v); }},
+        {m_chkObostrano, [](CPromSerijaUpoprecnomPreseku& s, int v) { s.SetObostrano(v); }},
+        {m_chkRucnoPodesavanje,
+         [](CPromSerijaUpoprecnomPreseku& s, int v) { s.PostaviRucnoPodesavanjePrikaza(v); }},
+    };
+    const CString komentar = Grupe::Komentar(m_cbKomentar);
+    const CString stil = StilIzKombo();
+    CBaseManager mgr;
+    for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
+    {
+        auto* s = dynamic_cast<CPromSerijaUpoprecnomPreseku*>(mgr.getentW(m_aIdSerija[i]));
+        if (!s) continue;
+        Grupe::UpisiTrostanjska(*s, polja);
+        if (!komentar.IsEmpty()) s->SetKomentar(komentar);
+        if (!stil.IsEmpty()) s->SetStilKotiranja(stil);
+        if (m_edBrojSerija.m_hWnd && !m_edBrojSerija.IsEmpty()) s->SetBrojSerija(m_edBrojSerija.GetValue());
+        // Only the ends that show a common marker.
+        Grupe::UpisiSpojnice(*s, *m_pSerija, m_bSpojnicaPoc && m_nStanjePoc >= 0,
+                             m_bSpojnicaKraj && m_nStanjeKraj >= 0);
+        mgr.closeent(s);
+    }
+}
+
+void CPromSerijaPoprecniDlg::OnOK()
+{
+    UpdateData(TRUE);
+    m_nZahtevZaUnos = 0;
+    if (!ViseSerija() && m_pSerija->GetOriginalna() && SviZakoniKonstantni(*m_pPozicija) &&
+        CStavrixMessageBox::MessageBoxW(gPyLang.Do(L"Svi segmenti su iste duzine"), gPyLang.Do(L"Upozorenje"),
+                                        MB_OKCANCEL) != IDOK)
+        return;
+    if (!m_bEdit)
+    {
+        if (!NapraviNovuSeriju())
+        {
+            // Nothing was made: the dialog stays open rather than reporting a new series.
+            CStavrixMessageBox::MessageBoxW(gPyLang.Do(L"Greska"), L"$$Greska", MB_OK | MB_ICONEXCLAMATION);
+            return;
+        }
+        EndDialog(IDOK);
+        return;
+    }
+    const CString stil = StilIzKombo();
+    if (!stil.IsEmpty())
+    {
+        m_menadzerStilaKote.AzurirajStiloveKota(stil);
+        CDefaultStilKoteEntiteta::Objekat().Postavi(SerijaUPoprecnomPreseku, stil, 0);
+    }
+    if (ViseSerija())
+        UpisiViseSerija();
+    else if (m_aIdSerija.GetSize() == 1)
+        UpisiJednuSeriju();
+    EndDialog(IDOK);
+}
+
+void CPromSerijaPoprecniDlg::OnCancel()
+{
+    m_nZahtevZaUnos = 1;
+    CZajednickeGrupePromSerije::ObrisiTipskePozicije(m_nizNovihPozicija, m_nizTransformacija);
+    EndDialog(IDCANCEL);
 }

@@ -9,24 +9,60 @@
 #include "cmdbarseries/previews/EditWithCmndGCLinijaSerije.h"
 #include "cmdbarseries/previews/EditWithCmndGCPrikazSipke.h"
 #include "classlib/CArray.h"
+#include "classlib/CString.h"
+#include "command/ManagerZaPromenuStilaKotiranjaPriEditu.h"
+#include "command/PozInfo.h"
 #include "coresvc/OCArray.h"
 #include "entitystore/Id.h"
+#include "entitystore/ParametriPrikazaEntiteta.h"
 #include "entitystore/UgaoSimY.h"
 #include "geometryzvx/primitives/Transform.h"
+#include "ui/CButton.h"
+#include "ui/CComboBox.h"
 #include "ui/CDialog.h"
+#include "ui/CImageList.h"
+#include "ui/gridctrl/GridCtrl.h"
+#include "uicontrols/BitmapBtnST.h"
+#include "uicontrols/ButtonST.h"
 #include "uicontrols/EditDoubleWithRange.h"
+#include "uicontrols/EditIntegerWithRange.h"
 #include "uicontrols/EditN.h"
+#include "uicontrols/ExtComboBox.h"
+#include "uicontrols/MixedFontStatic.h"
 
+#include <functional>
+
+class CPodaciZaDCCrtanjePSPop;
 class CPromSerijaUpoprecnomPreseku;
 class CVarPozicijaSipke;
 
-class CPromSerijaPoprecniDlg : public CDialog, public CEditNNotificationHandler
+class CPromSerijaPoprecniDlg : public CDialog,
+                               public CEditNNotificationHandler,
+                               public AExtComboBoxNotificationHandler,
+                               public ABitmapBtnSTNotificationHandler
 {
 public:
     enum
     {
         IDD = 10010,
+        // The strip of 16-pixel images of the position lists.
+        kSlikePozicija = 22000,
+        kOplata = 1000,
+        kMestoListe = 10001,
+        kVrstaPrikaza1105 = 23018,
+        kVrstaPrikaza1107 = 23019,
+        kSpecifikacija = 1071,
+        kObostrano = 1008,
+        kRucnoPodesavanje = 23075,
+        kKomentar = 1020,
+        kStil = 1032,
+        kBrojSerija = 1128,
     };
+    // The selected row of the position list and the others.
+    static constexpr COLORREF kBojaIzabranog = 0xFFE0E0;
+    static constexpr COLORREF kBojaOstalih = 0xFFFFFF;
+    // Places a typical bar as the source of a series (formwork, position, placement, option).
+    using FnTipskaSipka = std::function<bool(CId&, CId&, CTransform&, int)>;
 
     explicit CPromSerijaPoprecniDlg(CWnd* parent = nullptr);
     ~CPromSerijaPoprecniDlg() override;
@@ -37,6 +73,8 @@ public:
 
     // The line from the series jig of a new series.
     void UcitajLinijuSerije(CLinijaSerije const& linija);
+    // The series to edit; one of them is read into the working series and the statics.
+    void PostaviSerijeZaIzmenu(CArray<CId> const& ids);
     // Hands the line to the working series (and to a defining series' position as its area
     // line), sets kind 5 in the previews and refills the line preview's cache.
     void PostaviLiniju(CLinijaSerije const& linija);
@@ -110,7 +148,7 @@ public:
     {
     public:
         explicit CZaLiniju(CPromSerijaPoprecniDlg& d) : m_d(d) {}
-        void PromenjenSegment(int) override {}
+        void PromenjenSegment(int) override { m_d.OsveziSegment(true); }
         double DajOfsetPocetka() override { return m_d.OfsetL(); }
         double DajOfsetKraja() override { return m_d.OfsetR(); }
         double DajOfsetGore() override { return m_d.OfsetGore(); }
@@ -148,10 +186,13 @@ public:
         int UredjivanjeSerije() override { return m_d.m_bEdit; }
         ASerija* DajSeriju() override;
         CVarPozicijaSipke* DajPoziciju() override { return m_d.m_pPozicija; }
-        void CrtajSeriju(CCmndGfxContext*) override {}
+        // The working series in its own drawing: the combo's style first.
+        void CrtajSeriju(CCmndGfxContext* gc) override;
         void DajObrtanjeSipke(int& okoXose, int& okoYose) override;
         CArray<int> const* DajSegmenteSaCrteza() override { return &m_d.m_aSegmentiSaCrteza; }
         double DajUgao() override { return m_d.m_dUgaoUnosa; }
+        // The appearance's own colour, -1 for several series or without one.
+        int DajBojuSerije() override;
 
     private:
         CPromSerijaPoprecniDlg& m_d;
@@ -195,4 +236,127 @@ private:
     int TekuciSegmentFunkcije() const;
     void PostaviLinijuIOsvezi(CLinijaSerije const& linija);
     void PonistiOfsete() { s_ofseti.Ponisti(); }
+
+public:
+    // The law of change of the current function segment: start value 0, end value 1, upper rise
+    // 2, lower rise 3; false, the law kept, when the law or the position refuses the value.
+    bool PromeniZakon(int koja, double vrednost);
+    // The four law fields: the current function's values for a defining series, enabled only
+    // while 23018 shows the position's geometry; else empty and disabled.
+    void OsveziZakon(bool obavesti);
+
+    // The chosen position becomes the working series' parent: the defining flag and the
+    // specification follow it, the working position copies it, the angle list is made anew.
+    void PromenaPozicije(CId const& pozicija);
+    // End buttons: the state from the working series' marker type where the position has a
+    // coupler hook (with prikaz), else -1 and disabled.
+    void OsveziKraj(int kraj, bool prikaz);
+    // After a position change: the coupler flags from the parent's hooks, then both ends.
+    void KrajeviPoPoziciji();
+    // A row of the position list chosen (1-based); FALSE outside the list.
+    BOOL PromenaReda(int red);
+    // The formwork of the combo's entry.
+    void PromenaOplate(int indeks);
+    // "Tipska sipka": a typical bar placed as a new constant position of the formwork.
+    void TipskaSipka();
+    void PostaviTipskuSipku(FnTipskaSipka fn) { m_fnTipskaSipka = std::move(fn); }
+    void NapuniListuPozicija(CId oplata, CId pozicija);
+    void NapuniListuOplata();
+    // What the position list offers: 0 an edited defining series, 1 an edited series that
+    // defines nothing, 2 a new series.
+    int ModListe() const;
+
+    // OK of a new series: false, nothing made, when no variable position can take it.
+    bool NapraviNovuSeriju();
+    // OK of one edited series: false, the series left on its position, when the chosen position
+    // cannot carry a variable series.
+    bool UpisiJednuSeriju();
+    void UpisiViseSerija();
+    // The text of 1032: the chosen entry, or the typed text when none is chosen.
+    CString StilIzKombo();
+    // What the series' own drawing gets: the working position, new or edited, the appearance's
+    // own colour and whether the style draws the dimension line.
+    CPodaciZaDCCrtanjePSPop PodaciZaCrtanje() const;
+
+    // Controls.
+    CButtonST m_btnOK, m_btnCancel, m_btnIzborCrta, m_btnStilovi, m_btnOplate, m_btnIzgled;
+    CEditDoubleWithRange m_edL{this}, m_edE{this};
+    CEditIntegerWithRange m_edN{this};
+    CButton m_chkKatanac, m_chkRadijalno;
+    CMixedFontStatic m_stSumaL;
+    CEditDoubleWithRange m_edSumaL{this}, m_edFn{this}, m_edUgaoA{this}, m_edVisina{this};
+    // 1116 start value, 1117 end value, 1120 upper rise, 1121 lower rise.
+    CEditDoubleWithRange m_edZakon[4]{CEditDoubleWithRange(this), CEditDoubleWithRange(this),
+                                      CEditDoubleWithRange(this), CEditDoubleWithRange(this)};
+    static constexpr int kZakonIds[4] = {1116, 1117, 1120, 1121};
+    CEditIntegerWithRange m_edBrojSerija{this};
+    CExtComboBox m_cbOplata{this};
+    CGridCtrl m_listaPozicija;
+    CImageList m_slike;
+    OCArray<SPozInfo> m_nizPozicija;
+    OCArray<CId> m_aIdOplata;
+    CId m_idOplata;
+    CId m_idPozicija;
+    int m_nIzabraniRed = -1;
+    CComboBox m_cbStil, m_cbKomentar;
+    int m_nKomentar = -1;
+    CString m_strKomentar;
+    CButton m_chkSpecifikacija, m_chkObostrano, m_chkRucnoPodesavanje;
+    CComboBox m_cbPrikaz1105, m_cbPrikaz1107;
+    CBitmapBtnSTSpojnica m_btnSpojnicaPoc{this}, m_btnSpojnicaKraj{this};
+    CParametriPrikazaEntiteta m_parametriPrikaza;
+    CManagerZaPromenuStilaKotiranjaPriEditu m_menadzerStilaKote;
+    // Where the offset edits of the sides left, right, up and down stand in the template.
+    CRect m_rectOfset[4];
+
+    void OnExtComboBoxSelChanged(int id, int index) override;
+    void OnEnumChosen(int id, int value) override;
+    // OK writes the series (after the question of a constant law); a new series that no
+    // position can take says "Greska" and keeps the dialog open.
+    void OnOK() override;
+    // Erases the typical bar placed in the dialog.
+    void OnCancel() override;
+
+protected:
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+private:
+    void Omoguci(int id, bool omoguci);
+    // Every control but "Tipska sipka" and Cancel.
+    void OmoguciSve(bool omoguci);
+    // Redraws the bar previews whose view kind is at most najvise.
+    void OsveziPrikaze(int najvise = 1);
+    void OsveziSegment(bool obavesti);
+    void OsveziFn();
+    void OsveziUgao();
+    void OsveziSumuL();
+    void OsveziVisinu(bool odcekiraj);
+    void OsveziRadijalno();
+    void NaL();
+    void NaE();
+    void NaN();
+    void NaSumuL();
+    void NaFn();
+    void NaUgao();
+    void NaVisinu();
+    void NaZakon(int koja);
+    void NaRadijalno();
+    void NaDodajBrisi(bool dodaj);
+    void NaKatanac();
+    void NaSpecifikaciju();
+    void NaObostrano();
+    void NaRucnoPodesavanje();
+    void NaKomentar();
+    void NaStiloveIzDijaloga();
+    void NaIzgled();
+    void NaIzborCrta();
+    void NaVrstuPrikaza(int id, bool zapamti);
+    void ZajednickaPodesavanja();
+    void RasporediOfsete();
+    void NapraviListu();
+    void PopuniListu();
+
+    int m_nDecimale = 2;
+    double m_dMpj = 0.01;
+    FnTipskaSipka m_fnTipskaSipka;
 };

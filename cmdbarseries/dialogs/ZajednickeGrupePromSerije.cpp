@@ -2,8 +2,10 @@
 #include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
 #include "cmdbarseries/previews/EditWithCmndGCPrikazSipke.h"
 #include "coresvc/OCArray.h"
+#include "command/ManagerZaPromenuPozicija.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/EntityIdArray.h"
+#include "entitystore/ManagerZaPromenuVarijabilnostiPozicija.h"
 #include "entitystore/S4Entity.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
@@ -238,4 +240,24 @@ void CZajednickeGrupePromSerije::ObrisiTipskePozicije(OCArray<CId>& pozicije,
     CKonstSerijaPoDlg::ObrisiPozicije(pozicije);
     pozicije.RemoveAll();
     transformacije.RemoveAll();
+}
+
+bool CZajednickeGrupePromSerije::PremestiSeriju(CId const& serija, CId const& stara, CId const& izabrana,
+                                                CVarPozicijaSipke const* radna, CId& cilj)
+{
+    using Varijabilnost = CManagerZaPromenuVarijabilnostiPozicija;
+    CBaseManager mgr;
+    cilj = CId();
+    if (Varijabilnost::PozicijaMozeDaPostanePromenljiva(izabrana))
+        cilj = Varijabilnost::KonstantnaUPromenljivu(izabrana, radna);
+    else if (auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(izabrana)))
+    {
+        cilj = izabrana;
+        mgr.closeobj(p);
+    }
+    if (cilj.IsNull()) return false;
+    CManagerZaPromenuPozicija::PromenaPozicijeEntitetaBezBrisanja(mgr, cilj, serija);
+    if (Varijabilnost::VarijabilnaPozicijaMozeDaPostaneKonstantna(stara, CId(), 1))
+        Varijabilnost::PromenljivaUKonstantnu(stara, CId());
+    return true;
 }

@@ -121,6 +121,14 @@ public:
                                     CId const& pozicija, CTransform const& t);
     static void ObrisiTipskePozicije(OCArray<CId>& pozicije, OCArray<CTransform>& transformacije);
 
+    // OK of one edited series on another position: a constant position becomes variable from the
+    // working position when it may, a variable one takes the series as it is. The series moves
+    // there without erasing anything and the position it left becomes constant when it may; the
+    // new parent goes into cilj. False, nothing moved, when the chosen position can carry no
+    // variable series.
+    static bool PremestiSeriju(CId const& serija, CId const& stara, CId const& izabrana,
+                               CVarPozicijaSipke const* radna, CId& cilj);
+
     // The entry of the view combos for a view kind: 0 and 1 the first, 2 and 3 the second, 4 the
     // third.
     static int StavkaPrikaza(int vrsta) { return vrsta <= 1 ? 0 : vrsta <= 3 ? 1 : 2; }
