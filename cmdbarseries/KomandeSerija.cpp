@@ -204,52 +204,6 @@ void PovuciSeriju(const CId& serija, bool promenljiva)
         CManagerZaPromenuVarijabilnostiPozicija::PromenljivaUKonstantnu(pozicija, serija);
 }
 
-// The dimension line of a new series in section whose dimension line belongs to its line (KSPod,
-// KSPop, PSPop): placed when its style asks for it, and then dimensioned.
-void KotnaLinijaSerijeUPreseku(const CId& serija, EtipSerije tip)
-{
-    CLinijaSerije linija;
-    CString stil;
-    {
-        CBaseManager mgr;
-        auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentR(serija));
-        if (!s) return;
-        linija = s->GetLinijaSerije();
-        stil = s->GetStilKotiranja();
-        mgr.closeent(s);
-    }
-    const bool poduzni = tip == eKonstSerijaUPoduznomPreseku;
-    if (!CEditWithCmndGCpresekPrikaz::KotnaLinijaStila(
-            poduzni ? eKonstSerijaUPoduznomPreseku : eKonstSerijaUPoprecnomPreseku, stil))
-    {
-        CBaseManager mgr;
-        if (auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentW(serija)))
-        {
-            s->SetCrtajKotnuLiniju(1);
-            mgr.closeent(s);
-        }
-        return;
-    }
-    CUnosPozKotneLinKSPJig polozaj(serija, linija);
-    if (!UnesiPolozajKotneLinije(polozaj))
-    {
-        PovuciSeriju(serija, tip == ePromSerijaUPoprecnomPreseku);
-        return;
-    }
-    {
-        CBaseManager mgr;
-        auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentW(serija));
-        if (!s) return;
-        CLinijaSerije nova = polozaj.m_sample.m_linija;
-        nova.PomeriDefaultMedjukoticeVanOblasti(
-            ASerija::VertGabKote(tip, poduzni ? s->GetKoefVelKote() : 1.0));
-        s->SetLinijaSerije(nova);
-        s->SetCrtajKotnuLiniju(1);
-        mgr.closeent(s);
-    }
-    Kotiraj(serija);
-}
-
 // KSPod (1) and KSPop (2): the series line, the dialog, then the dimension line of the new series.
 void KonstSerijaUPreseku(int tip)
 {
@@ -327,6 +281,50 @@ void KSPod()
 void KSPop()
 {
     KonstSerijaUPreseku(2);
+}
+
+void KotnaLinijaSerijeUPreseku(const CId& serija, int tip)
+{
+    CLinijaSerije linija;
+    CString stil;
+    {
+        CBaseManager mgr;
+        auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentR(serija));
+        if (!s) return;
+        linija = s->GetLinijaSerije();
+        stil = s->GetStilKotiranja();
+        mgr.closeent(s);
+    }
+    const bool poduzni = tip == eKonstSerijaUPoduznomPreseku;
+    if (!CEditWithCmndGCpresekPrikaz::KotnaLinijaStila(
+            poduzni ? eKonstSerijaUPoduznomPreseku : eKonstSerijaUPoprecnomPreseku, stil))
+    {
+        CBaseManager mgr;
+        if (auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentW(serija)))
+        {
+            s->SetCrtajKotnuLiniju(1);
+            mgr.closeent(s);
+        }
+        return;
+    }
+    CUnosPozKotneLinKSPJig polozaj(serija, linija);
+    if (!UnesiPolozajKotneLinije(polozaj))
+    {
+        PovuciSeriju(serija, tip == ePromSerijaUPoprecnomPreseku);
+        return;
+    }
+    {
+        CBaseManager mgr;
+        auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentW(serija));
+        if (!s) return;
+        CLinijaSerije nova = polozaj.m_sample.m_linija;
+        nova.PomeriDefaultMedjukoticeVanOblasti(
+            ASerija::VertGabKote(static_cast<EtipSerije>(tip), poduzni ? s->GetKoefVelKote() : 1.0));
+        s->SetLinijaSerije(nova);
+        s->SetCrtajKotnuLiniju(1);
+        mgr.closeent(s);
+    }
+    Kotiraj(serija);
 }
 
 bool UnesiPolozajKotneLinijeOblasti(AcEdJig& jig)
