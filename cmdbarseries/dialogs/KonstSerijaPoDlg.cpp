@@ -769,14 +769,7 @@ void CKonstSerijaPoDlg::OsveziDugmeSpojnice(int kraj, bool izSerije)
 
 void CKonstSerijaPoDlg::ProcitajSpojnice()
 {
-    m_bSpojnicaPoc = m_bSpojnicaKraj = 0;
-    CBaseManager mgr;
-    if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(m_idPozicija)))
-    {
-        m_bSpojnicaPoc = p->GetTipKuke(1) == kKukaSpojnica;
-        m_bSpojnicaKraj = p->GetTipKuke(2) == kKukaSpojnica;
-        mgr.closeobj(p);
-    }
+    CZajednickeGrupeSerije::ProcitajSpojnice(m_idPozicija, m_bSpojnicaPoc, m_bSpojnicaKraj);
 }
 
 void CKonstSerijaPoDlg::RasporediOfsete()
@@ -1161,18 +1154,8 @@ void CKonstSerijaPoDlg::PrimeniZahtev()
         break;
     case 6:
     {
-        // The picked angle lies in the user's plane; it is measured from the line's first
-        // segment (its chord) about the normal of the series plane.
-        if (kopija.GetPoli3d().BrojSegmenata() < 1) break;
-        CVektor smer(std::cos(v), std::sin(v), 0);
-        smer.Transformisi(CTransform::GetConvert2dTo3d());
-        CDuz duz;
-        CLuk luk;
-        const bool jeLuk = kopija.GetPoli3d().GetSegment(0, duz, luk, Tol()) == ASegment3d::SG_LUK3D;
-        ASegment3d const& prvi = jeLuk ? static_cast<ASegment3d const&>(luk) : duz;
-        CVektor tetiva(prvi.GetTeme1(), prvi.GetTeme2());
-        tetiva.Normalizuj(Tol());
-        const double ugao = CVektor::UgaoRef(tetiva, smer, kopija.GetNormaluNaRavan());
+        double ugao = 0.0;
+        if (!CZajednickeGrupeSerije::UgaoOdPrvogSegmenta(kopija, v, ugao)) break;
         prihvaceno = kopija.SetUgao(ugao, Velicina(), Tol(), 1);
         break;
     }
@@ -1482,12 +1465,10 @@ void CKonstSerijaPoDlg::NaOfset(int strana)
     double& staro = *zapamceno[strana];
     if (v == staro) return;
     CLinijaSerije kopija(Linija());
-    // The side of the vertical moves follows where the drawing cache puts the arc's middle.
-    const int gore = m_prikazLinije.DajKesh().SredinaLukaIznad() ? 1 : 0;
     const bool horz = strana < 2;
-    const int ivica = strana == 0 ? 1 : strana == 1 ? 0 : strana == 2 ? gore : 1 - gore;
-    if (!(horz ? kopija.OfsetujHorz(v - staro, ivica, Velicina(), Tol())
-               : kopija.OfsetujVert(v - staro, ivica, Velicina(), Tol())))
+    // The side of the vertical moves follows where the drawing cache puts the arc's middle.
+    if (!CZajednickeGrupeSerije::OfsetujStranu(kopija, strana, v - staro,
+                                               m_prikazLinije.DajKesh().SredinaLukaIznad(), Velicina()))
     {
         polje.SetValue(staro, true);
         return;
@@ -1511,32 +1492,12 @@ void CKonstSerijaPoDlg::NaOfsetSvi()
     const double v = polje.GetValue();
     if (v == s_dOfsetSvi) return;
     CLinijaSerije kopija(Linija());
-    const int gore = m_prikazLinije.DajKesh().SredinaLukaIznad() ? 1 : 0;
-    bool pomereno = false;
-    auto horizontalno = [&]
-    {
-        if (::IsWindowEnabled(m_edOfset[0].m_hWnd) && v != s_dOfsetLevo &&
-            kopija.OfsetujHorz(v - s_dOfsetLevo, 1, Velicina(), Tol()))
-            s_dOfsetLevo = v, pomereno = true;
-        if (::IsWindowEnabled(m_edOfset[1].m_hWnd) && v != s_dOfsetDesno &&
-            kopija.OfsetujHorz(v - s_dOfsetDesno, 0, Velicina(), Tol()))
-            s_dOfsetDesno = v, pomereno = true;
-    };
-    auto vertikalno = [&]
-    {
-        if (::IsWindowEnabled(m_edOfset[2].m_hWnd) && v != s_dOfsetGore &&
-            kopija.OfsetujVert(v - s_dOfsetGore, gore, Velicina(), Tol()))
-            s_dOfsetGore = v, pomereno = true;
-        if (v != s_dOfsetDole && kopija.OfsetujVert(v - s_dOfsetDole, 1 - gore, Velicina(), Tol()))
-            s_dOfsetDole = v, pomereno = true;
-    };
-    // Raising a known value moves the sides before the top and bottom; a lower value or one
-    // from mixed sides the other way round.
-    if (s_dOfsetSvi != kRazliciti && v > s_dOfsetSvi)
-        horizontalno(), vertikalno();
-    else
-        vertikalno(), horizontalno();
-    if (!pomereno)
+    double* const ofseti[4] = {&s_dOfsetLevo, &s_dOfsetDesno, &s_dOfsetGore, &s_dOfsetDole};
+    const bool otvorene[4] = {::IsWindowEnabled(m_edOfset[0].m_hWnd) != 0,
+                              ::IsWindowEnabled(m_edOfset[1].m_hWnd) != 0,
+                              ::IsWindowEnabled(m_edOfset[2].m_hWnd) != 0, true};
+    if (!CZajednickeGrupeSerije::OfsetujSve(kopija, v, s_dOfsetSvi, ofseti, otvorene,
+                                            m_prikazLinije.DajKesh().SredinaLukaIznad(), Velicina()))
     {
         if (s_dOfsetSvi == kRazliciti)
             polje.SetEmpty(true);
@@ -1965,27 +1926,7 @@ bool CKonstSerijaPoDlg::JeLiPozicijaZaSerijuUPreseku(CId const& pozicija)
 
 void CKonstSerijaPoDlg::NadjiOplateSaPozicijamaZaSeriju(OCArray<CId>& oplate)
 {
-    oplate.RemoveAll();
-    if (!acdbHostApplicationServices()->workingDatabase()) return;
-    CBaseManager mgr;
-    const CDokument* d = CDokument::getR(mgr);
-    if (!d) return;
-    std::unique_ptr<AObjectIdArray> lista(d->ObjectArrayR(0));
-    for (int i = 0; i < lista->BrojElemenata(); ++i)
-    {
-        const CId idOplate = lista->DajId(i);
-        auto* o = dynamic_cast<COplata*>(mgr.getobjR(idOplate));
-        if (!o) continue;
-        std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(0));
-        for (int k = 0; k < pozicije->BrojElemenata(); ++k)
-            if (JeLiPozicijaZaSerijuUPreseku(pozicije->DajId(k)))
-            {
-                oplate.Add(idOplate);
-                break;
-            }
-        mgr.closeobj(o);
-    }
-    mgr.closeobj(d);
+    CZajednickeGrupeSerije::NadjiOplate(oplate, JeLiPozicijaZaSerijuUPreseku);
 }
 
 bool CKonstSerijaPoDlg::PostojiPozicijaZaSerijuUPreseku()

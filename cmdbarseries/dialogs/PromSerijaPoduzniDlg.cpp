@@ -1,6 +1,7 @@
 #include "cmdbarseries/dialogs/PromSerijaPoduzniDlg.h"
 #include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
+#include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "coresvc/Translator.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
@@ -188,28 +189,11 @@ CPromSerijaPoduzniDlg::~CPromSerijaPoduzniDlg()
 
 void CPromSerijaPoduzniDlg::NadjiOplateSaPodobnimPozicijama(OCArray<CId>& oplate)
 {
-    oplate.RemoveAll();
-    if (!acdbHostApplicationServices()->workingDatabase()) return;
-    CBaseManager mgr;
-    const CDokument* d = CDokument::getR(mgr);
-    if (!d) return;
-    std::unique_ptr<AObjectIdArray> lista(d->ObjectArrayR(0));
-    for (int i = 0; i < lista->BrojElemenata(); ++i)
-    {
-        const CId idOplate = lista->DajId(i);
-        auto* o = dynamic_cast<COplata*>(mgr.getobjR(idOplate));
-        if (!o) continue;
-        std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(0));
-        for (int k = 0; k < pozicije->BrojElemenata(); ++k)
-            if (CZajednickeGrupePromSerije::PodobnaPozicija(pozicije->DajId(k), ePromSerijaUPoduznomPreseku,
-                                                            2, CId()))
-            {
-                oplate.Add(idOplate);
-                break;
-            }
-        mgr.closeobj(o);
-    }
-    mgr.closeobj(d);
+    CZajednickeGrupeSerije::NadjiOplate(oplate,
+                                        [](CId const& pozicija) {
+                                            return CZajednickeGrupePromSerije::PodobnaPozicija(
+                                                pozicija, ePromSerijaUPoduznomPreseku, 2, CId());
+                                        });
 }
 
 void CPromSerijaPoduzniDlg::DoDataExchange(CDataExchange* dx)
@@ -258,9 +242,7 @@ BOOL CPromSerijaPoduzniDlg::OnInitDialog()
             CheckDlgButton(1009, 0);
             CheckDlgButton(1013, 0);
         }
-        // The view kinds kept by all variable series dialogs: 0 and 1 to the first entry, 2 and 3
-        // to the second, 4 to the third.
-        auto stavka = [](int vrsta) { return vrsta <= 1 ? 0 : vrsta <= 3 ? 1 : 2; };
+        // The view kinds kept by all variable series dialogs.
         m_cbPrikazGore.ResetContent();
         for (const wchar_t* t : {L"Geometrija pozicije", L"Sipke iz izabrane oplate", L"Sve sipke"})
             m_cbPrikazGore.AddString(gPyLang.Do(t));
@@ -269,8 +251,10 @@ BOOL CPromSerijaPoduzniDlg::OnInitDialog()
             m_cbPrikazDole.AddString(gPyLang.Do(t));
         m_prikazGore.PostaviNacinPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1105);
         m_prikazDole.PostaviNacinPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1107);
-        m_cbPrikazGore.SetCurSel(stavka(CZajednickeGrupePromSerije::s_nPrikaz1105));
-        m_cbPrikazDole.SetCurSel(stavka(CZajednickeGrupePromSerije::s_nPrikaz1107));
+        m_cbPrikazGore.SetCurSel(
+            CZajednickeGrupePromSerije::StavkaPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1105));
+        m_cbPrikazDole.SetCurSel(
+            CZajednickeGrupePromSerije::StavkaPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1107));
         return TRUE;
     }
     const int kontrole[] = {1109,  1110,  1124, 1072,  1009,  3,     10003, 10004, 23001, 23013, 23004,
@@ -339,12 +323,14 @@ void CPromSerijaPoduzniDlg::PostaviSerijeZaIzmenu(CArray<CId> const& ids)
 
 double CPromSerijaPoduzniDlg::DajOfsetStrane0()
 {
-    return m_prikazOblasti.NultiSegmentGore() ? s_dOfsetU : s_dOfsetD;
+    return CZajednickeGrupePromSerije::OfsetStrane(0, m_prikazOblasti.NultiSegmentGore(), s_dOfsetU,
+                                                   s_dOfsetD);
 }
 
 double CPromSerijaPoduzniDlg::DajOfsetStrane2()
 {
-    return m_prikazOblasti.NultiSegmentGore() ? s_dOfsetD : s_dOfsetU;
+    return CZajednickeGrupePromSerije::OfsetStrane(2, m_prikazOblasti.NultiSegmentGore(), s_dOfsetU,
+                                                   s_dOfsetD);
 }
 
 CLinijaSerije const& CPromSerijaPoduzniDlg::DajLinijuSerije()
@@ -359,16 +345,14 @@ COblastSerije const* CPromSerijaPoduzniDlg::DajOblastSerije()
 
 void CPromSerijaPoduzniDlg::PostaviLinijuSerije(CLinijaSerije const& linija)
 {
-    m_pSerija->SetLinijaSerije(linija);
-    if (m_pSerija->GetOriginalna()) m_pPozicija->SetLinijaSerije(linija, 0);
-    AzurirajOrbite();
+    CZajednickeGrupePromSerije::PostaviLinijuSerije(*m_pSerija, *m_pPozicija, linija, m_prikazGore,
+                                                    m_prikazDole);
 }
 
 void CPromSerijaPoduzniDlg::PostaviOblastSerije(COblastSerije const& oblast)
 {
-    m_pSerija->SetOblastSerije(oblast);
-    if (m_pSerija->GetOriginalna()) m_pPozicija->SetOblastSerije(oblast, 1);
-    AzurirajOrbite();
+    CZajednickeGrupePromSerije::PostaviOblastSerije(*m_pSerija, *m_pPozicija, oblast, m_prikazGore,
+                                                    m_prikazDole);
 }
 
 ASerija* CPromSerijaPoduzniDlg::DajSeriju()
@@ -378,11 +362,7 @@ ASerija* CPromSerijaPoduzniDlg::DajSeriju()
 
 void CPromSerijaPoduzniDlg::CrtajSeriju(CCmndGfxContext* gc)
 {
-    CPodaciZaDCCrtanjePSPod podaci;
-    podaci.m_pPozicija = m_pPozicija;
-    podaci.m_pVarRoditelj = m_pPozicija;
-    podaci.m_bPostojeciObjekat = m_bEdit;
-    m_pSerija->CrtajSeUdijalogu(gc, podaci);
+    CZajednickeGrupePromSerije::CrtajSeriju<CPodaciZaDCCrtanjePSPod>(*m_pSerija, m_pPozicija, m_bEdit, gc);
 }
 
 void CPromSerijaPoduzniDlg::DajObrtanjeSipke(int& okoXose, int& okoYose)
@@ -430,9 +410,7 @@ bool CPromSerijaPoduzniDlg::OkOmogucen() const
 
 void CPromSerijaPoduzniDlg::AzurirajOrbite()
 {
-    // Only the previews on the screen have an orbit.
-    for (CEditWithCmndGCPrikazSipke* prikaz : {&m_prikazGore, &m_prikazDole})
-        if (prikaz->m_hWnd) prikaz->AzurirajOrbitu();
+    CZajednickeGrupePromSerije::AzurirajOrbite(m_prikazGore, m_prikazDole);
 }
 
 void CPromSerijaPoduzniDlg::PromenaPozicije(CId const& pozicija)
@@ -505,15 +483,8 @@ void CPromSerijaPoduzniDlg::IzborReda(CId const& pozicija)
 
 void CPromSerijaPoduzniDlg::ProcitajSpojnice()
 {
-    m_bSpojnicaPoc = m_bSpojnicaKraj = 0;
-    CBaseManager mgr;
-    if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(m_pSerija->GetParent())))
-    {
-        m_bSpojnicaPoc = p->GetTipKuke(1) == 3;
-        m_bSpojnicaKraj = p->GetTipKuke(2) == 3;
-        mgr.closeobj(p);
+    if (CZajednickeGrupeSerije::ProcitajSpojnice(m_pSerija->GetParent(), m_bSpojnicaPoc, m_bSpojnicaKraj))
         return;
-    }
     m_pSerija->PostaviTipPokazivaca(1, 0);
     m_pSerija->PostaviTipPokazivaca(2, 0);
 }
@@ -611,16 +582,12 @@ bool CPromSerijaPoduzniDlg::UpisiJednuSeriju(CString const& stil, CString const&
 
 void CPromSerijaPoduzniDlg::DodajTipskuPoziciju(CId const& pozicija, CTransform const& t)
 {
-    m_aTipskePozicije.Add(pozicija);
-    m_aTipskeTransformacije.Add(t);
+    CZajednickeGrupePromSerije::DodajTipskuPoziciju(m_aTipskePozicije, m_aTipskeTransformacije, pozicija, t);
 }
 
 void CPromSerijaPoduzniDlg::ObrisiTipskePozicije()
 {
-    if (m_aTipskePozicije.GetSize() == 0) return;
-    CKonstSerijaPoDlg::ObrisiPozicije(m_aTipskePozicije);
-    m_aTipskePozicije.RemoveAll();
-    m_aTipskeTransformacije.RemoveAll();
+    CZajednickeGrupePromSerije::ObrisiTipskePozicije(m_aTipskePozicije, m_aTipskeTransformacije);
 }
 
 void CPromSerijaPoduzniDlg::OnOK()

@@ -47,24 +47,6 @@ double UPrvihKrug(double ugao)
     ugao = std::fmod(ugao, 2 * kPi);
     return ugao < 0 ? ugao + 2 * kPi : ugao;
 }
-
-// The angle picked in the user's plane, measured from the line's first segment (its chord)
-// about the normal of the series plane. (To move into the common groups: the constant series in
-// section dialog measures its picked angle the same way.)
-bool UgaoOdPrvogSegmenta(CLinijaSerije const& linija, double ugaoUcs, double& ugao)
-{
-    if (linija.GetPoli3d().BrojSegmenata() < 1) return false;
-    CVektor smer(std::cos(ugaoUcs), std::sin(ugaoUcs), 0);
-    smer.Transformisi(CTransform::GetConvert2dTo3d());
-    CDuz duz;
-    CLuk luk;
-    const bool jeLuk = linija.GetPoli3d().GetSegment(0, duz, luk, Tol()) == ASegment3d::SG_LUK3D;
-    ASegment3d const& prvi = jeLuk ? static_cast<ASegment3d const&>(luk) : duz;
-    CVektor tetiva(prvi.GetTeme1(), prvi.GetTeme2());
-    tetiva.Normalizuj(Tol());
-    ugao = CVektor::UgaoRef(tetiva, smer, linija.GetNormaluNaRavan());
-    return true;
-}
 ui::DialogTemplate Sablon()
 {
     ui::DialogTemplate t;
@@ -192,12 +174,14 @@ void CPromSerijaPoprecniDlg::PostaviLinijuIOsvezi(CLinijaSerije const& linija)
 
 double CPromSerijaPoprecniDlg::OfsetGore() const
 {
-    return m_prikazLinije.DajKesh().SredinaLukaIznad() ? s_ofseti.gore : s_ofseti.dole;
+    return CZajednickeGrupePromSerije::OfsetStrane(0, m_prikazLinije.DajKesh().SredinaLukaIznad(),
+                                                   s_ofseti.gore, s_ofseti.dole);
 }
 
 double CPromSerijaPoprecniDlg::OfsetDole() const
 {
-    return m_prikazLinije.DajKesh().SredinaLukaIznad() ? s_ofseti.dole : s_ofseti.gore;
+    return CZajednickeGrupePromSerije::OfsetStrane(2, m_prikazLinije.DajKesh().SredinaLukaIznad(),
+                                                   s_ofseti.gore, s_ofseti.dole);
 }
 
 void CPromSerijaPoprecniDlg::ZahtevajUnos(int zahtev)
@@ -247,7 +231,8 @@ void CPromSerijaPoprecniDlg::PrimeniZahtev()
     case 10:
     {
         double ugao = 0.0;
-        prihvaceno = UgaoOdPrvogSegmenta(kopija, p, ugao) && kopija.SetUgao(ugao, v, Tol(), 1);
+        prihvaceno =
+            CZajednickeGrupeSerije::UgaoOdPrvogSegmenta(kopija, p, ugao) && kopija.SetUgao(ugao, v, Tol(), 1);
         break;
     }
     default:
@@ -264,13 +249,9 @@ bool CPromSerijaPoprecniDlg::PromeniOfset(int strana, double vrednost)
     double& s = *staticke[strana];
     if (vrednost == s) return false;
     CLinijaSerije kopija(Linija());
-    const int luk = m_prikazLinije.DajKesh().SredinaLukaIznad() ? 1 : 0;
-    const double a = vrednost - s, v = Velicina();
-    const bool ok = strana == 0   ? kopija.OfsetujHorz(a, 1, v, Tol())
-                    : strana == 1 ? kopija.OfsetujHorz(a, 0, v, Tol())
-                    : strana == 2 ? kopija.OfsetujVert(a, luk, v, Tol())
-                                  : kopija.OfsetujVert(a, !luk, v, Tol());
-    if (!ok) return false;
+    if (!CZajednickeGrupeSerije::OfsetujStranu(kopija, strana, vrednost - s,
+                                               m_prikazLinije.DajKesh().SredinaLukaIznad(), Velicina()))
+        return false;
     s = vrednost;
     PostaviLinijuIOsvezi(kopija);
     double prikaz[5];
@@ -298,31 +279,12 @@ bool CPromSerijaPoprecniDlg::PromeniSveOfsete(double vrednost)
     if (vrednost == s_ofseti.svi) return false;
     const bool krug = Linija().GetTipGeomLinije() == CLinijaSerije::eKrug;
     const bool imaGore = Linija().GetOznacenaVisina() != 0;
-    const int luk = m_prikazLinije.DajKesh().SredinaLukaIznad() ? 1 : 0;
-    const double v = Velicina();
     CLinijaSerije kopija(Linija());
-    bool nesto = false;
-    auto bocne = [&]
-    {
-        if (krug) return;
-        if (vrednost != s_ofseti.levo && kopija.OfsetujHorz(vrednost - s_ofseti.levo, 1, v, Tol()))
-            s_ofseti.levo = vrednost, nesto = true;
-        if (vrednost != s_ofseti.desno && kopija.OfsetujHorz(vrednost - s_ofseti.desno, 0, v, Tol()))
-            s_ofseti.desno = vrednost, nesto = true;
-    };
-    auto visinske = [&]
-    {
-        if (imaGore && vrednost != s_ofseti.gore &&
-            kopija.OfsetujVert(vrednost - s_ofseti.gore, luk, v, Tol()))
-            s_ofseti.gore = vrednost, nesto = true;
-        if (vrednost != s_ofseti.dole && kopija.OfsetujVert(vrednost - s_ofseti.dole, !luk, v, Tol()))
-            s_ofseti.dole = vrednost, nesto = true;
-    };
-    if (vrednost > s_ofseti.svi)
-        bocne(), visinske();
-    else
-        visinske(), bocne();
-    if (!nesto) return false;
+    double* const ofseti[4] = {&s_ofseti.levo, &s_ofseti.desno, &s_ofseti.gore, &s_ofseti.dole};
+    const bool otvorene[4] = {!krug, !krug, imaGore, true};
+    if (!CZajednickeGrupeSerije::OfsetujSve(kopija, vrednost, s_ofseti.svi, ofseti, otvorene,
+                                            m_prikazLinije.DajKesh().SredinaLukaIznad(), Velicina()))
+        return false;
     s_ofseti.svi = vrednost;
     PostaviLinijuIOsvezi(kopija);
     double prikaz[5];
@@ -540,27 +502,9 @@ BOOL CPromSerijaPoprecniDlg::OnInitDialog()
 
 void CPromSerijaPoprecniDlg::OplateSaPodobnimPozicijama(OCArray<CId>& oplate)
 {
-    oplate.RemoveAll();
-    if (!acdbHostApplicationServices()->workingDatabase()) return;
-    CBaseManager mgr;
-    const CDokument* d = CDokument::getR(mgr);
-    if (!d) return;
-    std::unique_ptr<AObjectIdArray> lista(d->ObjectArrayR(0));
-    for (int i = 0; i < lista->BrojElemenata(); ++i)
-    {
-        const CId idOplate = lista->DajId(i);
-        auto* o = dynamic_cast<COplata*>(mgr.getobjR(idOplate));
-        if (!o) continue;
-        std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(0));
-        for (int k = 0; k < pozicije->BrojElemenata(); ++k)
-            if (CZajednickeGrupePromSerije::PodobnaPozicija(pozicije->DajId(k), 5, 2, CId()))
-            {
-                oplate.Add(idOplate);
-                break;
-            }
-        mgr.closeobj(o);
-    }
-    mgr.closeobj(d);
+    CZajednickeGrupeSerije::NadjiOplate(
+        oplate, [](CId const& pozicija)
+        { return CZajednickeGrupePromSerije::PodobnaPozicija(pozicija, 5, 2, CId()); });
 }
 
 void CPromSerijaPoprecniDlg::Inicijalizuj()

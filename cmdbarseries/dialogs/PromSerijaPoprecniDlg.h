@@ -3,6 +3,7 @@
 // applies when shown again and the offsets of its series line.
 #pragma once
 
+#include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "cmdbarseries/previews/AInterfaceKaDijalogu.h"
 #include "cmdbarseries/previews/AInterfaceKaDijalogu2.h"
 #include "cmdbarseries/previews/EditWithCmndGCLinijaSerije.h"
@@ -18,14 +19,6 @@
 
 class CPromSerijaUpoprecnomPreseku;
 class CVarPozicijaSipke;
-
-// The offsets already applied to the series line, shared by the variable series dialogs.
-struct SOfsetiPromSerije
-{
-    static constexpr double kRazliciti = 1e20; // the common value when the four differ
-    double levo = 0.0, desno = 0.0, gore = 0.0, dole = 0.0, svi = 0.0;
-    void Ponisti() { *this = SOfsetiPromSerije(); }
-};
 
 class CPromSerijaPoprecniDlg : public CDialog, public CEditNNotificationHandler
 {

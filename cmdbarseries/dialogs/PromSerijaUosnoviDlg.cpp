@@ -2,6 +2,8 @@
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
 #include "cmdbarseries/dialogs/UpisPromSerijeUosnovi.h"
+#include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
+#include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/PodaciZaDCCrtanjeSerije.h"
@@ -167,24 +169,19 @@ void CPromSerijaUosnoviDlg::PostaviSerijeZaIzmenu(CArray<CId> const& ids)
 
 void CPromSerijaUosnoviDlg::ProcitajSpojnice()
 {
-    m_bSpojnicaPoc = m_bSpojnicaKraj = 0;
-    CBaseManager mgr;
-    if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(m_pSerija->GetParent())))
-    {
-        m_bSpojnicaPoc = p->GetTipKuke(1) == 3;
-        m_bSpojnicaKraj = p->GetTipKuke(2) == 3;
-        mgr.closeobj(p);
-    }
+    CZajednickeGrupeSerije::ProcitajSpojnice(m_pSerija->GetParent(), m_bSpojnicaPoc, m_bSpojnicaKraj);
 }
 
 double CPromSerijaUosnoviDlg::DajOfsetStrane0()
 {
-    return m_prikazOblasti.NultiSegmentGore() ? s_dOfsetU : s_dOfsetD;
+    return CZajednickeGrupePromSerije::OfsetStrane(0, m_prikazOblasti.NultiSegmentGore(), s_dOfsetU,
+                                                   s_dOfsetD);
 }
 
 double CPromSerijaUosnoviDlg::DajOfsetStrane2()
 {
-    return m_prikazOblasti.NultiSegmentGore() ? s_dOfsetD : s_dOfsetU;
+    return CZajednickeGrupePromSerije::OfsetStrane(2, m_prikazOblasti.NultiSegmentGore(), s_dOfsetU,
+                                                   s_dOfsetD);
 }
 
 CLinijaSerije const& CPromSerijaUosnoviDlg::DajLinijuSerije()
@@ -199,16 +196,14 @@ COblastSerije const* CPromSerijaUosnoviDlg::DajOblastSerije()
 
 void CPromSerijaUosnoviDlg::PostaviLinijuSerije(CLinijaSerije const& linija)
 {
-    m_pSerija->SetLinijaSerije(linija);
-    if (m_pSerija->GetOriginalna()) m_pPozicija->SetLinijaSerije(linija, 0);
-    AzurirajOrbite();
+    CZajednickeGrupePromSerije::PostaviLinijuSerije(*m_pSerija, *m_pPozicija, linija, m_prikazGore,
+                                                    m_prikazDole);
 }
 
 void CPromSerijaUosnoviDlg::PostaviOblastSerije(COblastSerije const& oblast)
 {
-    m_pSerija->SetOblastSerije(oblast);
-    if (m_pSerija->GetOriginalna()) m_pPozicija->SetOblastSerije(oblast, 1);
-    AzurirajOrbite();
+    CZajednickeGrupePromSerije::PostaviOblastSerije(*m_pSerija, *m_pPozicija, oblast, m_prikazGore,
+                                                    m_prikazDole);
 }
 
 ASerija* CPromSerijaUosnoviDlg::DajSeriju()
@@ -218,11 +213,7 @@ ASerija* CPromSerijaUosnoviDlg::DajSeriju()
 
 void CPromSerijaUosnoviDlg::CrtajSeriju(CCmndGfxContext* gc)
 {
-    CPodaciZaDCCrtanjePSO podaci;
-    podaci.m_pPozicija = m_pPozicija;
-    podaci.m_pVarRoditelj = m_pPozicija;
-    podaci.m_bPostojeciObjekat = m_bEdit;
-    m_pSerija->CrtajSeUdijalogu(gc, podaci);
+    CZajednickeGrupePromSerije::CrtajSeriju<CPodaciZaDCCrtanjePSO>(*m_pSerija, m_pPozicija, m_bEdit, gc);
 }
 
 void CPromSerijaUosnoviDlg::DajObrtanjeSipke(int& okoXose, int& okoYose)
@@ -233,9 +224,7 @@ void CPromSerijaUosnoviDlg::DajObrtanjeSipke(int& okoXose, int& okoYose)
 
 void CPromSerijaUosnoviDlg::AzurirajOrbite()
 {
-    // Only the previews on the screen have an orbit.
-    for (CEditWithCmndGCPrikazSipke* prikaz : {&m_prikazGore, &m_prikazDole})
-        if (prikaz->m_hWnd) prikaz->AzurirajOrbitu();
+    CZajednickeGrupePromSerije::AzurirajOrbite(m_prikazGore, m_prikazDole);
 }
 
 void CPromSerijaUosnoviDlg::PromenaPozicije(CId const& pozicija)
@@ -286,8 +275,7 @@ bool CPromSerijaUosnoviDlg::OkOmogucen() const
 
 void CPromSerijaUosnoviDlg::DodajTipskuPoziciju(CId const& pozicija, CTransform const& t)
 {
-    m_aTipskePozicije.Add(pozicija);
-    m_aTipskeTransformacije.Add(t);
+    CZajednickeGrupePromSerije::DodajTipskuPoziciju(m_aTipskePozicije, m_aTipskeTransformacije, pozicija, t);
 }
 
 void CPromSerijaUosnoviDlg::OnOK()
@@ -344,9 +332,7 @@ void CPromSerijaUosnoviDlg::OnOK()
 void CPromSerijaUosnoviDlg::OnCancel()
 {
     m_nZahtevZaUnos = 1;
-    if (m_aTipskePozicije.GetSize() > 0) CKonstSerijaPoDlg::ObrisiPozicije(m_aTipskePozicije);
-    m_aTipskePozicije.RemoveAll();
-    m_aTipskeTransformacije.RemoveAll();
+    CZajednickeGrupePromSerije::ObrisiTipskePozicije(m_aTipskePozicije, m_aTipskeTransformacije);
     EndDialog(IDCANCEL);
 }
 

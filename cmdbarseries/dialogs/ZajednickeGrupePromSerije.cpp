@@ -1,10 +1,16 @@
 #include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
+#include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
+#include "cmdbarseries/previews/EditWithCmndGCPrikazSipke.h"
+#include "coresvc/OCArray.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/S4Entity.h"
+#include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Transform.h"
+#include "geometryzvx/series/LinijaSerije.h"
 #include "geometryzvx/series/OblastSerije.h"
 
 #include <cmath>
@@ -188,4 +194,48 @@ void CZajednickeGrupePromSerije::ZameniOfsete(double ofseti[4], int const mapa[4
         poStranama[mapa[StranaOfseta(k, nultiGorePre)]] = ofseti[k];
     for (int k = 0; k < 4; ++k)
         ofseti[k] = poStranama[StranaOfseta(k, nultiGorePosle)];
+}
+
+void CZajednickeGrupePromSerije::PostaviLinijuSerije(APromSerija& serija, CVarPozicijaSipke& pozicija,
+                                                     CLinijaSerije const& linija,
+                                                     CEditWithCmndGCPrikazSipke& gore,
+                                                     CEditWithCmndGCPrikazSipke& dole)
+{
+    serija.SetLinijaSerije(linija);
+    if (serija.GetOriginalna()) pozicija.SetLinijaSerije(linija, 0);
+    AzurirajOrbite(gore, dole);
+}
+
+void CZajednickeGrupePromSerije::PostaviOblastSerije(APromSerija& serija, CVarPozicijaSipke& pozicija,
+                                                     COblastSerije const& oblast,
+                                                     CEditWithCmndGCPrikazSipke& gore,
+                                                     CEditWithCmndGCPrikazSipke& dole)
+{
+    serija.SetOblastSerije(oblast);
+    if (serija.GetOriginalna()) pozicija.SetOblastSerije(oblast, 1);
+    AzurirajOrbite(gore, dole);
+}
+
+void CZajednickeGrupePromSerije::AzurirajOrbite(CEditWithCmndGCPrikazSipke& gore,
+                                                CEditWithCmndGCPrikazSipke& dole)
+{
+    for (CEditWithCmndGCPrikazSipke* prikaz : {&gore, &dole})
+        if (prikaz->m_hWnd) prikaz->AzurirajOrbitu();
+}
+
+void CZajednickeGrupePromSerije::DodajTipskuPoziciju(OCArray<CId>& pozicije,
+                                                     OCArray<CTransform>& transformacije, CId const& pozicija,
+                                                     CTransform const& t)
+{
+    pozicije.Add(pozicija);
+    transformacije.Add(t);
+}
+
+void CZajednickeGrupePromSerije::ObrisiTipskePozicije(OCArray<CId>& pozicije,
+                                                      OCArray<CTransform>& transformacije)
+{
+    if (pozicije.GetSize() == 0) return;
+    CKonstSerijaPoDlg::ObrisiPozicije(pozicije);
+    pozicije.RemoveAll();
+    transformacije.RemoveAll();
 }

@@ -5,9 +5,15 @@
 
 #include "classlib/CArray.h"
 
+class APromSerija;
+class CCmndGfxContext;
+class CEditWithCmndGCPrikazSipke;
 class CId;
+class CLinijaSerije;
 class COblastSerije;
+class CTransform;
 class CVarPozicijaSipke;
+template <class T> class OCArray;
 
 class CZajednickeGrupePromSerije
 {
@@ -78,6 +84,46 @@ public:
     // After "Zamena mesta": the offsets (left, right, up, down) follow their sides, side i
     // having become side mapa[i]; up and down read with the assignment before and after.
     static void ZameniOfsete(double ofseti[4], int const mapa[4], bool nultiGorePre, bool nultiGorePosle);
+
+    // The offset of side 0 or 2 of the area: up is side 0 when the first segment lies up.
+    static double OfsetStrane(int strana, bool nultiSegmentGore, double gore, double dole)
+    {
+        return (strana == 0) == nultiSegmentGore ? gore : dole;
+    }
+
+    // The line or area handed to the working series, and to its position when the series
+    // defines it; then the orbits of the bar previews on the screen.
+    static void PostaviLinijuSerije(APromSerija& serija, CVarPozicijaSipke& pozicija,
+                                    CLinijaSerije const& linija, CEditWithCmndGCPrikazSipke& gore,
+                                    CEditWithCmndGCPrikazSipke& dole);
+    static void PostaviOblastSerije(APromSerija& serija, CVarPozicijaSipke& pozicija,
+                                    COblastSerije const& oblast, CEditWithCmndGCPrikazSipke& gore,
+                                    CEditWithCmndGCPrikazSipke& dole);
+    // Only the previews on the screen have an orbit.
+    static void AzurirajOrbite(CEditWithCmndGCPrikazSipke& gore, CEditWithCmndGCPrikazSipke& dole);
+
+    // The working series drawn in a preview with its own position; TPodaci is the series kind's
+    // draw data.
+    template <class TPodaci, class TSerija>
+    static void CrtajSeriju(TSerija const& serija, CVarPozicijaSipke* pozicija, int postojeci,
+                            CCmndGfxContext* gc)
+    {
+        TPodaci podaci;
+        podaci.m_pPozicija = pozicija;
+        podaci.m_pVarRoditelj = pozicija;
+        podaci.m_bPostojeciObjekat = postojeci;
+        serija.CrtajSeUdijalogu(gc, podaci);
+    }
+
+    // The positions "Tipska sipka" made while the dialog is open, with their placements; Cancel
+    // erases them from the drawing.
+    static void DodajTipskuPoziciju(OCArray<CId>& pozicije, OCArray<CTransform>& transformacije,
+                                    CId const& pozicija, CTransform const& t);
+    static void ObrisiTipskePozicije(OCArray<CId>& pozicije, OCArray<CTransform>& transformacije);
+
+    // The entry of the view combos for a view kind: 0 and 1 the first, 2 and 3 the second, 4 the
+    // third.
+    static int StavkaPrikaza(int vrsta) { return vrsta <= 1 ? 0 : vrsta <= 3 ? 1 : 2; }
 
     // "Broj serija" takes 1..1000 and is open only for a defining series with the schedule on.
     static bool OmogucenBrojSerija(bool definise, bool specifikacija) { return definise && specifikacija; }

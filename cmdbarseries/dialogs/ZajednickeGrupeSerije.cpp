@@ -4,17 +4,26 @@
 #include "cmdbarseries/dialogs/SegmentSerijeUDijalogu.h"
 
 #include "coresvc/Format.h"
+#include "coresvc/OCArray.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/BazaKomentara.h"
 #include "entitystore/CelikItem.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/DokumentStilKote.h"
+#include "entitystore/ObjectIdArray.h"
 #include "entitystore/OblikovanjeArmatureItem.h"
+#include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Propis.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Transform.h"
+#include "geometryzvx/primitives/Vektor.h"
 #include "geometryzvx/series/LinijaSerije.h"
+#include "host/HostAppServices.h"
 #include "settings/ConfigList.h"
 #include "ui/CButton.h"
 #include "ui/CComboBox.h"
@@ -23,6 +32,7 @@
 #include "uicontrols/EditIntegerWithRange.h"
 
 #include <cmath>
+#include <memory>
 
 int CZajednickeGrupeSerije::KlikTrostanjsko(CButton& polje, int& zapamceno)
 {
@@ -189,4 +199,94 @@ double CZajednickeGrupeSerije::PoluprecnikSipke(CId const& pozicija)
     if (d) mgr.closeobj(d);
     mgr.closeobj(p);
     return r;
+}
+
+bool CZajednickeGrupeSerije::ProcitajSpojnice(CId const& pozicija, int& pocetak, int& kraj)
+{
+    pocetak = kraj = 0;
+    CBaseManager mgr;
+    auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicija));
+    if (!p) return false;
+    pocetak = p->GetTipKuke(1) == 3;
+    kraj = p->GetTipKuke(2) == 3;
+    mgr.closeobj(p);
+    return true;
+}
+
+void CZajednickeGrupeSerije::NadjiOplate(OCArray<CId>& oplate, std::function<bool(CId const&)> const& podobna)
+{
+    oplate.RemoveAll();
+    if (!acdbHostApplicationServices()->workingDatabase()) return;
+    CBaseManager mgr;
+    const CDokument* d = CDokument::getR(mgr);
+    if (!d) return;
+    std::unique_ptr<AObjectIdArray> lista(d->ObjectArrayR(0));
+    for (int i = 0; i < lista->BrojElemenata(); ++i)
+    {
+        const CId idOplate = lista->DajId(i);
+        auto* o = dynamic_cast<COplata*>(mgr.getobjR(idOplate));
+        if (!o) continue;
+        std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(0));
+        for (int k = 0; k < pozicije->BrojElemenata(); ++k)
+            if (podobna(pozicije->DajId(k)))
+            {
+                oplate.Add(idOplate);
+                break;
+            }
+        mgr.closeobj(o);
+    }
+    mgr.closeobj(d);
+}
+
+bool CZajednickeGrupeSerije::UgaoOdPrvogSegmenta(CLinijaSerije const& linija, double ugaoUcs, double& ugao)
+{
+    CToler const& tol = CToler::gDefltTol;
+    if (linija.GetPoli3d().BrojSegmenata() < 1) return false;
+    CVektor smer(std::cos(ugaoUcs), std::sin(ugaoUcs), 0);
+    smer.Transformisi(CTransform::GetConvert2dTo3d());
+    CDuz duz;
+    CLuk luk;
+    const bool jeLuk = linija.GetPoli3d().GetSegment(0, duz, luk, tol) == ASegment3d::SG_LUK3D;
+    ASegment3d const& prvi = jeLuk ? static_cast<ASegment3d const&>(luk) : duz;
+    CVektor tetiva(prvi.GetTeme1(), prvi.GetTeme2());
+    tetiva.Normalizuj(tol);
+    ugao = CVektor::UgaoRef(tetiva, smer, linija.GetNormaluNaRavan());
+    return true;
+}
+
+bool CZajednickeGrupeSerije::OfsetujStranu(CLinijaSerije& linija, int strana, double razlika, bool lukIznad,
+                                           double velicina)
+{
+    CToler const& tol = CToler::gDefltTol;
+    const int gore = lukIznad ? 1 : 0;
+    switch (strana)
+    {
+    case 0:
+        return linija.OfsetujHorz(razlika, 1, velicina, tol);
+    case 1:
+        return linija.OfsetujHorz(razlika, 0, velicina, tol);
+    case 2:
+        return linija.OfsetujVert(razlika, gore, velicina, tol);
+    default:
+        return linija.OfsetujVert(razlika, 1 - gore, velicina, tol);
+    }
+}
+
+bool CZajednickeGrupeSerije::OfsetujSve(CLinijaSerije& linija, double vrednost, double svi,
+                                        double* const ofseti[4], bool const otvorene[4], bool lukIznad,
+                                        double velicina)
+{
+    bool pomereno = false;
+    auto pomeri = [&](int strana)
+    {
+        double& ofset = *ofseti[strana];
+        if (otvorene[strana] && vrednost != ofset &&
+            OfsetujStranu(linija, strana, vrednost - ofset, lukIznad, velicina))
+            ofset = vrednost, pomereno = true;
+    };
+    const int redosled[2][4] = {{2, 3, 0, 1}, {0, 1, 2, 3}};
+    const bool raste = svi != SOfsetiPromSerije::kRazliciti && vrednost > svi;
+    for (int strana : redosled[raste ? 1 : 0])
+        pomeri(strana);
+    return pomereno;
 }

@@ -17,6 +17,15 @@ class CEditIntegerWithRange;
 class CLinijaSerije;
 class CSegmentLinijeSerije;
 class CWnd;
+template <class T> class OCArray;
+
+// The offsets already applied to the series line, shared by the variable series dialogs.
+struct SOfsetiPromSerije
+{
+    static constexpr double kRazliciti = 1e20; // the common value when the four differ
+    double levo = 0.0, desno = 0.0, gore = 0.0, dole = 0.0, svi = 0.0;
+    void Ponisti() { *this = SOfsetiPromSerije(); }
+};
 
 class CZajednickeGrupeSerije
 {
@@ -98,4 +107,26 @@ public:
     // The count the "n=" field shows: 0 for a segment with zero pieces, one less on the last
     // segment of a circle.
     static int PrikazaniBrojKomada(CLinijaSerije const& linija, int k);
+
+    // The coupler flags of the position: kind 3 hooks at its start and end. False, both 0, without
+    // the position.
+    static bool ProcitajSpojnice(CId const& pozicija, int& pocetak, int& kraj);
+
+    // The formworks of the drawing holding a position that podobna accepts, in their order.
+    static void NadjiOplate(OCArray<CId>& oplate, std::function<bool(CId const&)> const& podobna);
+
+    // The angle picked in the user's plane, measured from the line's first segment (its chord)
+    // about the normal of the series plane; false for a line without segments.
+    static bool UgaoOdPrvogSegmenta(CLinijaSerije const& linija, double ugaoUcs, double& ugao);
+
+    // Moves side strana (left 0, right 1, up 2, down 3) of a line in section by razlika; up is the
+    // side of the arc's middle when lukIznad. False, the line unchanged, when the line refuses.
+    static bool OfsetujStranu(CLinijaSerije& linija, int strana, double razlika, bool lukIznad,
+                              double velicina);
+    // The common offset typed: each open side not yet at the value moves to it, the left and
+    // right sides before up and down when the value rises above the known common one svi (not
+    // SOfsetiPromSerije::kRazliciti), else the other way round. ofseti (left, right, up, down) take the
+    // values of the sides that moved; false when none did.
+    static bool OfsetujSve(CLinijaSerije& linija, double vrednost, double svi, double* const ofseti[4],
+                           bool const otvorene[4], bool lukIznad, double velicina);
 };
