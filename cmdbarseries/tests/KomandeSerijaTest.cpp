@@ -166,6 +166,19 @@ protected:
         return CitajEntitet<S4Entity, CId>(entitet, [](const S4Entity& e) { return e.GetParent(); });
     }
 
+    // A dialog step of a variable series dialog: the position is chosen and OK pressed; the new
+    // series' id goes to nova when given.
+    template <class TDijalog>
+    static std::function<void(TDijalog&)> NaPoziciji(const CId& pozicija, CId* nova = nullptr)
+    {
+        return [pozicija, nova](TDijalog& d)
+        {
+            d.PromenaPozicije(pozicija);
+            d.OnOK();
+            if (nova) *nova = d.m_idNoveSerije;
+        };
+    }
+
     Skripta m_skripta;
     ui::Driver* m_pre = nullptr;
 };
@@ -515,12 +528,7 @@ TEST_F(KomandeSerijaTest, AnAreaThatMakesNoSeriesIsReportedByPlanAndLongitudinal
 TEST_F(KomandeSerijaTest, PsoMakesAVariableSeriesOfTheChosenPositionAndDimensionsIt)
 {
     vozacdijaloga::TVozac<CPromSerijaUosnoviDlg> vozac(true);
-    vozac.m_koraci.push_back(
-        [&](CPromSerijaUosnoviDlg& d)
-        {
-            d.PromenaPozicije(m_prazna);
-            d.OnOK();
-        });
+    vozac.m_koraci.push_back(NaPoziciji<CPromSerijaUosnoviDlg>(m_prazna));
     Answer(kOblast);
     const int dubina = acDocManager->resourceHandleDepth();
     PSO();
@@ -555,12 +563,7 @@ TEST_F(KomandeSerijaTest, PsoMakesAVariableSeriesOfTheChosenPositionAndDimension
 TEST_F(KomandeSerijaTest, PsPodPlacesTheDimensionLineOfTheAreaOrWithdrawsTheSeries)
 {
     vozacdijaloga::TVozac<CPromSerijaPoduzniDlg> vozac(true);
-    auto naPrazna = [&](CPromSerijaPoduzniDlg& d)
-    {
-        d.PromenaPozicije(m_prazna);
-        d.OnOK();
-    };
-    vozac.m_koraci.push_back(naPrazna);
+    vozac.m_koraci.push_back(NaPoziciji<CPromSerijaPoduzniDlg>(m_prazna));
     Answer(kOblast);
     Answer({L"pt 50,80"});
     PSPod();
@@ -580,13 +583,7 @@ TEST_F(KomandeSerijaTest, PsPodPlacesTheDimensionLineOfTheAreaOrWithdrawsTheSeri
     // constant again.
     gKotirano.clear();
     CId povucena;
-    vozac.m_koraci.push_back(
-        [&](CPromSerijaPoduzniDlg& d)
-        {
-            d.PromenaPozicije(m_pozicijaB);
-            d.OnOK();
-            povucena = d.m_idNoveSerije;
-        });
+    vozac.m_koraci.push_back(NaPoziciji<CPromSerijaPoduzniDlg>(m_pozicijaB, &povucena));
     Answer(kOblast);
     Answer({L"esc"});
     PSPod();
@@ -605,13 +602,7 @@ TEST_F(KomandeSerijaTest, PsPodWithAStyleWithoutDimensionLineKeepsTheSeriesAndAs
     KotnaLinijaPrvogStila<CKonfigListaStilaKote_SerijaUPoduznomPreseku>(SerijaUPoduznomPreseku, 0);
     vozacdijaloga::TVozac<CPromSerijaPoduzniDlg> vozac(true);
     CId nova;
-    vozac.m_koraci.push_back(
-        [&](CPromSerijaPoduzniDlg& d)
-        {
-            d.PromenaPozicije(m_prazna);
-            d.OnOK();
-            nova = d.m_idNoveSerije;
-        });
+    vozac.m_koraci.push_back(NaPoziciji<CPromSerijaPoduzniDlg>(m_prazna, &nova));
     Answer(kOblast);
     PSPod();
     ASSERT_FALSE(nova.IsNull());
