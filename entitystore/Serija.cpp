@@ -217,11 +217,6 @@ void CPromSerijaUpoduznomPreseku::PrevjuKotneLinije(AcGiWorldDraw* wd, const CTa
                          nullptr);
 }
 
-void AKonstSerijaPresek::PostaviKruzicheOkoOse(int kruzici)
-{
-    if (kruzici >= 0 && kruzici <= 3) m_nKruzici = kruzici;
-}
-
 void APromSerija::DajSipke(std::vector<CPoliLinija3d>& sipke) const
 {
     sipke.clear();

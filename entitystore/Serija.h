@@ -6,6 +6,8 @@
 
 #include "entitystore/PodaciReprezentaZaSeriju.h"
 #include "entitystore/PodaciZaDCCrtanjeSerije.h"
+#include "entitystore/PrikazSerijePresek.h"
+#include "entitystore/PrikazSerijeUosnovi.h"
 #include "entitystore/Sipka.h"
 #include "entitystore/VrstaSerije.h"
 #include "geometryzvx/series/LinijaSerije.h"
@@ -129,7 +131,7 @@ private:
 // bar's x axis (else y) runs along the bar direction and whether it lies turned over; what is
 // drawn: by default the line and the representative, all bars (Pun prikaz) or the sparse ones
 // (Retko).
-class ENTITYSTORE_API CKonstSerijaUosnovi : public ASerija
+class ENTITYSTORE_API CKonstSerijaUosnovi : public ASerija, public CPrikazSerijeUosnovi
 {
 public:
     ACRX_DXF_DECLARE_MEMBERS(CKonstSerijaUosnovi)
@@ -160,13 +162,6 @@ public:
     void PostaviIndeksSegmentaZaRepr(int i) { m_nIndeksSegmentaZaRepr = i < -1 ? -1 : i; }
     int GetReprezentskaDuz() const { return m_bReprezentskaDuz; }
     void SetReprezentskaDuz(int r) { m_bReprezentskaDuz = r ? 1 : 0; }
-    int GetPunPrikaz() const { return m_bPunPrikaz; }
-    void SetPunPrikaz(int pun) { m_bPunPrikaz = pun ? 1 : 0; }
-    int GetRetko() const { return m_bRetko; }
-    void SetRetko(int retko) { m_bRetko = retko ? 1 : 0; }
-    // Bending of the representative in its own plane.
-    int DajJeLiPravaGeometrijaReprezenta() const { return m_bPravaGeometrijaReprezenta; }
-    void PostaviJeLiPravaGeometrijaReprezenta(int prava) { m_bPravaGeometrijaReprezenta = prava ? 1 : 0; }
     int ImaPodatkeReprezenta() const { return m_bImaPodatkeReprezenta; }
     const CPodaciReprezentaZaSeriju& GetPodatkeReprezenta() const { return m_podaciReprezenta; }
     void SetPodatkeReprezenta(const CPodaciReprezentaZaSeriju& podaci);
@@ -199,18 +194,15 @@ public:
     {
         op(o.m_dParamPresekRep[0]) && op(o.m_dParamPresekRep[1]) && op(o.m_dParamPresekRep[2]) &&
             op(o.m_bObrnutoKanonskoZ) && op(o.m_bReprPoX) && op(o.m_nIndeksSegmentaZaRepr) &&
-            op(o.m_bReprezentskaDuz) && op(o.m_bPunPrikaz) && op(o.m_bRetko) &&
-            op(o.m_bPravaGeometrijaReprezenta) && op(o.m_bImaPodatkeReprezenta) &&
+            op(o.m_bReprezentskaDuz) && CPrikazSerijeUosnovi::Polja(o, op) && op(o.m_bImaPodatkeReprezenta) &&
             ZapisS4::Uslov(
                 op, IspravanParametar(o.m_dParamPresekRep[0]) && IspravanParametar(o.m_dParamPresekRep[1]) &&
                         IspravanParametar(o.m_dParamPresekRep[2]) && Prekidac(o.m_bObrnutoKanonskoZ) &&
                         Prekidac(o.m_bReprPoX) && o.m_nIndeksSegmentaZaRepr >= -1 &&
-                        Prekidac(o.m_bReprezentskaDuz) && Prekidac(o.m_bPunPrikaz) && Prekidac(o.m_bRetko) &&
-                        Prekidac(o.m_bPravaGeometrijaReprezenta) && Prekidac(o.m_bImaPodatkeReprezenta)) &&
+                        Prekidac(o.m_bReprezentskaDuz) && Prekidac(o.m_bImaPodatkeReprezenta)) &&
             (!o.m_bImaPodatkeReprezenta || CPodaciReprezentaZaSeriju::Polja(o.m_podaciReprezenta, op));
     }
     static bool IspravanParametar(double p) { return p >= 0 && p <= 1; }
-    static bool Prekidac(int b) { return b == 0 || b == 1; }
 
 protected:
     S4_ZAPIS(CKonstSerijaUosnovi, ASerija)
@@ -239,9 +231,6 @@ private:
     int m_bReprPoX = 1;
     int m_nIndeksSegmentaZaRepr = -1;
     int m_bReprezentskaDuz = 0;
-    int m_bPunPrikaz = 0;
-    int m_bRetko = 0;
-    int m_bPravaGeometrijaReprezenta = 0;
     int m_bImaPodatkeReprezenta = 0;
     CPodaciReprezentaZaSeriju m_podaciReprezenta;
 };
@@ -250,7 +239,7 @@ private:
 // section: the view angle of the bar and its turn about the Y axis, the small circles on the
 // axis (0..3), whether the dimension line is drawn and whether the drawn bars are chosen by
 // hand (the line's sparse lists).
-class ENTITYSTORE_API AKonstSerijaPresek : public ASerija
+class ENTITYSTORE_API AKonstSerijaPresek : public ASerija, public CPrikazSerijePresek
 {
 public:
     ACRX_DECLARE_MEMBERS(AKonstSerijaPresek)
@@ -261,13 +250,8 @@ public:
     void SetUgao(double ugao) { m_dUgao = ugao; }
     int GetOkoYose() const { return m_bOkoYose; }
     void SetOkoYose(int oko) { m_bOkoYose = oko ? 1 : 0; }
-    // A value outside 0..3 is ignored.
-    int DajKruzicheOkoOse() const { return m_nKruzici; }
-    void PostaviKruzicheOkoOse(int kruzici);
     int GetCrtajKotnuLiniju() const { return m_bCrtajKotnuLiniju; }
     void SetCrtajKotnuLiniju(int crtaj) { m_bCrtajKotnuLiniju = crtaj ? 1 : 0; }
-    int DajRucnoPodesavanjePrikaza() const { return m_bRucnoPodesavanje; }
-    void PostaviRucnoPodesavanjePrikaza(int rucno) { m_bRucnoPodesavanje = rucno ? 1 : 0; }
 
     // The bars across the line: the segments of its drawing geometry.
     void DajSipke(std::vector<CPoliLinija3d>& sipke) const override;
@@ -281,10 +265,8 @@ public:
     {
         op(o.m_dUgao) && op(o.m_bOkoYose) && op(o.m_nKruzici) && op(o.m_bCrtajKotnuLiniju) &&
             op(o.m_bRucnoPodesavanje) &&
-            ZapisS4::Uslov(op, CKonstSerijaUosnovi::Prekidac(o.m_bOkoYose) && o.m_nKruzici >= 0 &&
-                                   o.m_nKruzici <= 3 &&
-                                   CKonstSerijaUosnovi::Prekidac(o.m_bCrtajKotnuLiniju) &&
-                                   CKonstSerijaUosnovi::Prekidac(o.m_bRucnoPodesavanje));
+            ZapisS4::Uslov(op, CKonstSerijaUosnovi::Prekidac(o.m_bOkoYose) &&
+                                   CKonstSerijaUosnovi::Prekidac(o.m_bCrtajKotnuLiniju) && o.Ispravan());
     }
 
 protected:
@@ -302,9 +284,7 @@ protected:
 private:
     double m_dUgao = 0;
     int m_bOkoYose = 0;
-    int m_nKruzici = 0;
     int m_bCrtajKotnuLiniju = 0;
-    int m_bRucnoPodesavanje = 0;
 };
 
 // The base of the variable series in plan and in longitudinal section: its area, whether it
@@ -447,12 +427,14 @@ protected:
     S4_ZAPIS(CKonstSerijaUpoprecnomPreseku, AKonstSerijaPresek)
 };
 
-class ENTITYSTORE_API CPromSerijaUosnovi : public APromSerija
+// The variable series in plan, with the display switches of a series in plan.
+class ENTITYSTORE_API CPromSerijaUosnovi : public APromSerija, public CPrikazSerijeUosnovi
 {
 public:
     ACRX_DXF_DECLARE_MEMBERS(CPromSerijaUosnovi)
     static constexpr wchar_t kPodklasa[] = L"CPromSerijaUosnovi";
-    static constexpr unsigned short kVerzija = 1;
+    // Version 2 adds the display switches.
+    static constexpr unsigned short kVerzija = 2;
 
     CPromSerijaUosnovi() = default;
     EtipSerije TipSerije() const override { return ePromSerijaUOsnovi; }
@@ -467,18 +449,28 @@ public:
     // Every member but the parent.
     void PrekopirajBitneClanove(const CPromSerijaUosnovi* izvor);
 
-    template <class O, class Op> static void Polja(O&, Op&, int) {}
+    // A first-version record has none of the switches: they take their defaults.
+    template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
+    {
+        if (verzija >= 2)
+            CPrikazSerijeUosnovi::Polja(o, op);
+        else if constexpr (!std::is_const_v<O>)
+            static_cast<CPrikazSerijeUosnovi&>(o) = CPrikazSerijeUosnovi();
+    }
 
 protected:
     S4_ZAPIS(CPromSerijaUosnovi, APromSerija)
 };
 
-class ENTITYSTORE_API CPromSerijaUpoduznomPreseku : public APromSerija
+// The variable series in longitudinal section, with the circles on the axis and the manual
+// choice of drawn bars of a section series.
+class ENTITYSTORE_API CPromSerijaUpoduznomPreseku : public APromSerija, public CPrikazSerijePresek
 {
 public:
     ACRX_DXF_DECLARE_MEMBERS(CPromSerijaUpoduznomPreseku)
     static constexpr wchar_t kPodklasa[] = L"CPromSerijaUpoduznomPreseku";
-    static constexpr unsigned short kVerzija = 1;
+    // Version 2 adds the circles and the manual display.
+    static constexpr unsigned short kVerzija = 2;
 
     CPromSerijaUpoduznomPreseku() = default;
     EtipSerije TipSerije() const override { return ePromSerijaUPoduznomPreseku; }
@@ -492,7 +484,14 @@ public:
     // The area's dimension line through the point, while a jig places it.
     void PrevjuKotneLinije(AcGiWorldDraw* wd, const CTacka& tacka) const;
 
-    template <class O, class Op> static void Polja(O&, Op&, int) {}
+    // A first-version record has neither field: they take their defaults.
+    template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
+    {
+        if (verzija >= 2)
+            CPrikazSerijePresek::Polja(o, op);
+        else if constexpr (!std::is_const_v<O>)
+            static_cast<CPrikazSerijePresek&>(o) = CPrikazSerijePresek();
+    }
 
 protected:
     S4_ZAPIS(CPromSerijaUpoduznomPreseku, APromSerija)

@@ -194,6 +194,11 @@ void WriteSeeds()
     zakon.Init(10, 20, 0, 0, 100, CToler::gDefltTol);
     var->SetFunSeg(0, zakon);
     var->SetRucnoPravljena(1);
+    // A straight series line of five bars; the laws stay as they are.
+    CLinijaSerije linijaVar;
+    linijaVar.SetDuz(CDuz(CTacka(0, 0, 0), CTacka(200, 0, 0)), CVektor(0, 0, 1), CToler::gDefltTol);
+    linijaVar.SetBrojKomadaNaSegmentu(0, 5);
+    var->SetLinijaSerije(linijaVar, 0);
     CDokument* d = CDokument::getR(uDokumentu);
     CId idOplate = d->GetTekucaOplata();
     uDokumentu.closeobj(d);
@@ -241,6 +246,16 @@ void WriteSeeds()
         {
             v->SetOriginalna(1);
             v->SetBrojSerija(3);
+        }
+        if (auto* v = dynamic_cast<CPromSerijaUosnovi*>(serija))
+        {
+            v->SetRetko(1);
+            v->PostaviJeLiPravaGeometrijaReprezenta(1);
+        }
+        if (auto* v = dynamic_cast<CPromSerijaUpoduznomPreseku*>(serija))
+        {
+            v->PostaviKruzicheOkoOse(3);
+            v->PostaviRucnoPodesavanjePrikaza(1);
         }
         idSerija.push_back(serije->DodajNovi(serija, uDokumentu));
     }

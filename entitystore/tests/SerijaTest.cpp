@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -149,8 +152,15 @@ TEST(SerijaTest, SettersKeepTheirRanges)
     p.SetBrojSerija(1000);
     EXPECT_EQ(1000, p.GetBrojSerija());
     CKonstSerijaUpoduznomPreseku kspod;
-    kspod.PostaviKruzicheOkoOse(4);
-    EXPECT_EQ(0, kspod.DajKruzicheOkoOse());
+    CPromSerijaUpoduznomPreseku pspod;
+    for (CPrikazSerijePresek* presek :
+         {static_cast<CPrikazSerijePresek*>(&kspod), static_cast<CPrikazSerijePresek*>(&pspod)})
+    {
+        presek->PostaviKruzicheOkoOse(2);
+        presek->PostaviKruzicheOkoOse(4);
+        presek->PostaviKruzicheOkoOse(-1);
+        EXPECT_EQ(2, presek->DajKruzicheOkoOse());
+    }
     EXPECT_EQ(1, APromSerija::m_bCrtajKotnuLiniju);
 }
 
@@ -305,6 +315,9 @@ const std::vector<SPolje>& Polja()
 {
     using K = CKonstSerijaUosnovi;
     using P = AKonstSerijaPresek;
+    // The display fields every series in plan, and every section series, keeps.
+    using KP = CPrikazSerijeUosnovi;
+    using PP = CPrikazSerijePresek;
     using V = APromSerija;
     using VP = CPromSerijaUpoprecnomPreseku;
     static const std::vector<SPolje> polja = {
@@ -368,16 +381,17 @@ const std::vector<SPolje>& Polja()
         Polje<K>("reversed z", &K::SetObrnutoKanonskoZ, &K::GetObrnutoKanonskoZ, 1, 0),
         Polje<K>("representative segment", &K::PostaviIndeksSegmentaZaRepr, &K::DajIndeksSegmentaZaRepr, 2,
                  -1),
-        Polje<K>("full display", &K::SetPunPrikaz, &K::GetPunPrikaz, 1, 0),
-        Polje<K>("sparse", &K::SetRetko, &K::GetRetko, 1, 0),
+        Polje<KP>("full display", &KP::SetPunPrikaz, &KP::GetPunPrikaz, 1, 0),
+        Polje<KP>("sparse", &KP::SetRetko, &KP::GetRetko, 1, 0),
         Polje<K>("representative line", &K::SetReprezentskaDuz, &K::GetReprezentskaDuz, 1, 0),
-        Polje<K>("in-plane bending", &K::PostaviJeLiPravaGeometrijaReprezenta,
-                 &K::DajJeLiPravaGeometrijaReprezenta, 1, 0),
+        Polje<KP>("in-plane bending", &KP::PostaviJeLiPravaGeometrijaReprezenta,
+                  &KP::DajJeLiPravaGeometrijaReprezenta, 1, 0),
         Polje<P>("view angle", &P::SetUgao, &P::GetUgao, 1.25, 0.0),
         Polje<P>("about y", &P::SetOkoYose, &P::GetOkoYose, 1, 0),
-        Polje<P>("small circles", &P::PostaviKruzicheOkoOse, &P::DajKruzicheOkoOse, 3, 0),
+        Polje<PP>("small circles", &PP::PostaviKruzicheOkoOse, &PP::DajKruzicheOkoOse, 3, 0),
         Polje<P>("dimension line", &P::SetCrtajKotnuLiniju, &P::GetCrtajKotnuLiniju, 1, 0),
-        Polje<P>("manual display", &P::PostaviRucnoPodesavanjePrikaza, &P::DajRucnoPodesavanjePrikaza, 1, 0),
+        Polje<PP>("manual display", &PP::PostaviRucnoPodesavanjePrikaza, &PP::DajRucnoPodesavanjePrikaza, 1,
+                  0),
         {"area",
          [](ASerija& s, int v)
          {
@@ -430,6 +444,18 @@ protected:
         }
     }
 
+    // The position of a drawing read back.
+    static CId Pozicija(AcDbDatabase& db)
+    {
+        CBaseManager mgr(&db);
+        CDokument* d = CDokument::getR(mgr);
+        auto* o = static_cast<COplata*>(mgr.getobjR(d->GetTekucaOplata()));
+        mgr.closeobj(d);
+        CId pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayR(0))->DajId(0);
+        mgr.closeobj(o);
+        return pozicija;
+    }
+
     std::vector<CId> Serije(CBaseManager& mgr, const CId& pozicija)
     {
         auto* p = static_cast<APozicijaSipke*>(mgr.getobjR(pozicija));
@@ -471,16 +497,7 @@ TEST_F(SerijaZapisTest, EveryFieldSurvivesSavingAndOpeningAndACancelledEdit)
     ASSERT_EQ(Acad::eOk, db.dxfIn(WidePath("a.dxf")));
     ASSERT_EQ(Acad::eOk, db.dxfOut(WidePath("b.dxf")));
     EXPECT_EQ(ReadFile(Path("a.dxf")), ReadFile(Path("b.dxf")));
-    CId pozicija;
-    {
-        CBaseManager mgr(&db);
-        CDokument* d = CDokument::getR(mgr);
-        auto* o = static_cast<COplata*>(mgr.getobjR(d->GetTekucaOplata()));
-        mgr.closeobj(d);
-        pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayR(0))->DajId(0);
-        mgr.closeobj(o);
-    }
-    ProveriPolja(db, pozicija, 1);
+    ProveriPolja(db, Pozicija(db), 1);
 
     // A dialog that changes every field and is cancelled leaves the series as they were.
     const std::string pre = Tekst(m_db);
@@ -502,26 +519,27 @@ TEST_F(SerijaZapisTest, EveryFieldSurvivesSavingAndOpeningAndACancelledEdit)
     EXPECT_EQ(pre, Tekst(m_db));
 }
 
-TEST_F(SerijaZapisTest, CopyingParametersTakesAllButTheParent)
+// The copy of series id (of class T) that kopiraj makes holds every field but the parent.
+template <class T, class F> void ProveriKopiju(CBaseManager& mgr, const CId& id, F kopiraj)
 {
-    CBaseManager mgr(&m_db);
-    std::vector<CId> serije = Serije(mgr, m_pozicija);
-    auto* izvor = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(serije[0]));
+    auto* izvor = dynamic_cast<T*>(mgr.getentR(id));
     ASSERT_TRUE(izvor);
-    CKonstSerijaUosnovi kopija;
-    kopija.PrekopirajParametre(izvor);
+    T kopija;
+    (kopija.*kopiraj)(izvor);
     EXPECT_EQ(CId(), kopija.GetParent());
     for (const SPolje& polje : Polja())
         EXPECT_TRUE(polje.ima(kopija, 1)) << polje.ime;
     mgr.closeent(izvor);
-    auto* pspod = dynamic_cast<CPromSerijaUpoduznomPreseku*>(mgr.getentR(serije[4]));
-    ASSERT_TRUE(pspod);
-    CPromSerijaUpoduznomPreseku bitni;
-    bitni.PrekopirajBitneClanove(pspod);
-    EXPECT_EQ(CId(), bitni.GetParent());
-    for (const SPolje& polje : Polja())
-        EXPECT_TRUE(polje.ima(bitni, 1)) << polje.ime;
-    mgr.closeent(pspod);
+}
+
+TEST_F(SerijaZapisTest, CopyingParametersTakesAllButTheParent)
+{
+    CBaseManager mgr(&m_db);
+    std::vector<CId> serije = Serije(mgr, m_pozicija);
+    ProveriKopiju<CKonstSerijaUosnovi>(mgr, serije[0], &CKonstSerijaUosnovi::PrekopirajParametre);
+    ProveriKopiju<CPromSerijaUosnovi>(mgr, serije[3], &CPromSerijaUosnovi::PrekopirajBitneClanove);
+    ProveriKopiju<CPromSerijaUpoduznomPreseku>(mgr, serije[4],
+                                               &CPromSerijaUpoduznomPreseku::PrekopirajBitneClanove);
 }
 
 // A series record holding a value no drawing holds stays a proxy and is saved back unchanged.
@@ -550,7 +568,60 @@ TEST_F(SerijaZapisTest, ARecordWithImpossibleValuesStaysAProxy)
             {"series count 1001", "\n 90\n1000\n 40\n0.125\n", "\n 90\n1001\n 40\n0.125\n"},
             {"cross series count 0", "CPromSerijaUpoprecnomPreseku\n 70\n1\n 90\n1\n 90\n7\n",
              "CPromSerijaUpoprecnomPreseku\n 70\n1\n 90\n1\n 90\n0\n"},
+            {"variable full display 2", "CPromSerijaUosnovi\n 70\n2\n 90\n1\n",
+             "CPromSerijaUosnovi\n 70\n2\n 90\n2\n"},
+            {"variable in-plane bending -1", "CPromSerijaUosnovi\n 70\n2\n 90\n1\n 90\n1\n 90\n1\n",
+             "CPromSerijaUosnovi\n 70\n2\n 90\n1\n 90\n1\n 90\n-1\n"},
+            {"variable small circles 4", "CPromSerijaUpoduznomPreseku\n 70\n2\n 90\n3\n",
+             "CPromSerijaUpoduznomPreseku\n 70\n2\n 90\n4\n"},
+            {"variable manual display 2", "CPromSerijaUpoduznomPreseku\n 70\n2\n 90\n3\n 90\n1\n",
+             "CPromSerijaUpoduznomPreseku\n 70\n2\n 90\n3\n 90\n2\n"},
         });
+}
+
+// A variable series saved before it kept its display fields reads them at their defaults and
+// every other field as saved.
+TEST_F(SerijaZapisTest, AFirstVersionVariableSeriesReadsWithDefaultDisplay)
+{
+    struct SStari
+    {
+        const char *zapis, *stari;
+        size_t indeks;
+        std::vector<std::string> nova;
+    };
+    const SStari stari[] = {
+        {"CPromSerijaUosnovi\n 70\n2\n 90\n1\n 90\n1\n 90\n1\n",
+         "CPromSerijaUosnovi\n 70\n1\n",
+         3,
+         {"full display", "sparse", "in-plane bending"}},
+        {"CPromSerijaUpoduznomPreseku\n 70\n2\n 90\n3\n 90\n1\n",
+         "CPromSerijaUpoduznomPreseku\n 70\n1\n",
+         4,
+         {"small circles", "manual display"}},
+    };
+    for (const SStari& s : stari)
+    {
+        SCOPED_TRACE(s.stari);
+        std::string tekst = Tekst(m_db);
+        const size_t i = tekst.find(s.zapis);
+        ASSERT_NE(std::string::npos, i);
+        tekst.replace(i, strlen(s.zapis), s.stari);
+        std::ofstream(Path("v1.dxf"), std::ios::binary) << tekst;
+        AcDbDatabase db(false);
+        ASSERT_EQ(Acad::eOk, db.dxfIn(WidePath("v1.dxf")));
+        const CId pozicija = Pozicija(db);
+        CBaseManager mgr(&db);
+        std::vector<CId> serije = Serije(mgr, pozicija);
+        ASSERT_EQ(KlaseSerija().size(), serije.size());
+        auto* serija = dynamic_cast<ASerija*>(mgr.getentR(serije[s.indeks]));
+        ASSERT_TRUE(serija);
+        for (const SPolje& polje : Polja())
+        {
+            const bool novo = std::find(s.nova.begin(), s.nova.end(), polje.ime) != s.nova.end();
+            EXPECT_TRUE(polje.ima(*serija, novo ? 2 : 1)) << polje.ime;
+        }
+        mgr.closeent(serija);
+    }
 }
 } // namespace
 
