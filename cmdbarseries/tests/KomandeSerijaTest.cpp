@@ -18,12 +18,14 @@
 #include "settings/KonfigListaStilaKote_SerijaUPoprecnomPreseku.h"
 #include "os/MessageBox.h"
 #include "ui/CDialog.h"
+#include "ui/WindowProc.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -705,6 +707,29 @@ TEST_F(KomandeSerijaTest, AWithdrawnSeriesTurnsItsVariablePositionConstantWhenIt
     ASSERT_EQ(pre.size(), posle.size());
     const auto mesto = std::find(pre.begin(), pre.end(), m_prom) - pre.begin();
     EXPECT_TRUE(Je<CPozicijaSipke>(posle[mesto]));
+}
+
+TEST_F(KomandeSerijaTest, PsPopHandsThePickedAngleOnAsPickedAndItsDialogMeasuresItFromTheLine)
+{
+    // A series line at 45 degrees; the angle a1 picked at 120 degrees in the user's plane.
+    vozacdijaloga::TVozac<CPromSerijaPoprecniDlg> vozac(true);
+    double uneto = 0.0, ugao = 0.0;
+    vozac.m_koraci.push_back([](CPromSerijaPoprecniDlg& d)
+                             { d.SendMessage(WM_COMMAND, MAKEWPARAM(6, BN_CLICKED)); });
+    vozac.m_koraci.push_back(
+        [&](CPromSerijaPoprecniDlg& d)
+        {
+            uneto = d.m_dUnetaVrednost;
+            ugao = d.Linija().GetUgao();
+            d.EndDialog(IDCANCEL);
+        });
+    Answer({L"pt 0,0", L"pt 100,100", L"kw Kraj", L"enter", L"pt 0,0", L"angle 120"});
+    const int dubina = acDocManager->resourceHandleDepth();
+    PSPop();
+    EXPECT_EQ(dubina, acDocManager->resourceHandleDepth());
+    EXPECT_NEAR(120.0 * std::numbers::pi / 180.0, uneto, 1e-9);
+    EXPECT_NEAR(75.0 * std::numbers::pi / 180.0, ugao, 1e-9);
+    EXPECT_TRUE(gKotirano.empty());
 }
 } // namespace
 } // namespace KomandeSerijaTests
