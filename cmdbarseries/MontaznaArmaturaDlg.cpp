@@ -1,5 +1,6 @@
 #include "cmdbarseries/MontaznaArmaturaDlg.h"
 #include "cmdbarseries/dialogs/KomboOplataIStilova.h"
+#include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "command/AcadGlobalGraphObj.h"
 #include "command/Ads.h"
 #include "command/CommandHandlers.h"
@@ -29,7 +30,6 @@
 #include "settings/KonfigListaStilaKote_MontArm.h"
 #include "settings/TumacJezikaKote_MontArm.h"
 #include "settings/ZakonPromene.h"
-#include "settingsdialogs/StilKoteIzDijaloga.h"
 #include "ui/DialogTemplate.h"
 #include "ui/Pictures.h"
 #include "uicontrols/StavrixMessageBox.h"
@@ -238,6 +238,14 @@ void CMontaznaArmaturaDlg::ZajednickaPriprema()
     m_bIzmena = 0;
 }
 
+void CMontaznaArmaturaDlg::PostaviPocetniRazmak()
+{
+    if (gm_nBrojKomada == -1)
+        m_pArmatura->SetRazmak(CLinijaSerije::gm_dPoslednjiZadatRazmak);
+    else
+        m_pArmatura->SetLEN(0, gm_dRazmak, gm_nBrojKomada);
+}
+
 void CMontaznaArmaturaDlg::InitZaLiniju(CDuz const& duz, CVektor const& normala)
 {
     m_nVrsta = CMontaznaArmatura::evLinija;
@@ -255,10 +263,7 @@ void CMontaznaArmaturaDlg::InitZaOblast(CDuz2d const& pravac, CPovrsina3d const&
     m_duzPravac = pravac;
     m_pArmatura->PostaviPov3dOblasti(oblast);
     m_pArmatura->OdrediPocetnuDuz2dLinijeSerije(pravac);
-    if (gm_nBrojKomada == -1)
-        m_pArmatura->SetRazmak(CLinijaSerije::gm_dPoslednjiZadatRazmak);
-    else
-        m_pArmatura->SetLEN(0, gm_dRazmak, gm_nBrojKomada);
+    PostaviPocetniRazmak();
     if (m_parametriPrikaza.m_dKoefVelKote > 0) m_pArmatura->SetKoefVelKote(m_parametriPrikaza.m_dKoefVelKote);
     m_pArmatura->PostaviPunPrikaz(m_parametriPrikaza.m_bPunPrikaz == 1);
     m_pArmatura->PostaviCrtajOkvir(m_parametriPrikaza.m_bCrtajOkvir == 1);
@@ -273,10 +278,7 @@ void CMontaznaArmaturaDlg::InitZaPresek(CPoliLinija3d const& presek, CVektor con
     m_nVrsta = CMontaznaArmatura::evPresek;
     m_pArmatura->PostaviVrstu(m_nVrsta);
     m_pArmatura->PostaviPoli3dPreseka3(presek, normala);
-    if (gm_nBrojKomada == -1)
-        m_pArmatura->SetRazmak(CLinijaSerije::gm_dPoslednjiZadatRazmak);
-    else
-        m_pArmatura->SetLEN(0, gm_dRazmak, gm_nBrojKomada);
+    PostaviPocetniRazmak();
     m_pArmatura->OsveziParametreSipakaZaSlucaj3();
     m_parametriPrikaza.m_nImaPodatke = kMaskaLinija;
     m_pArmatura->SetObostrano(0);
@@ -471,7 +473,7 @@ BOOL CMontaznaArmaturaDlg::OnInitDialog()
     PopuniOplate(false);
     OnExtComboBoxSelChanged(1000, m_cbOplata.GetCurSel());
     PopuniKomentare();
-    PopuniStilove(m_pArmatura->GetStilKotiranja());
+    CZajednickeGrupeSerije::PopuniStilove(m_cbStil, MontArm, m_pArmatura->GetStilKotiranja());
 
     for (CEditDoubleWithRange* e : {&m_edA, &m_edAseg})
     {
@@ -654,12 +656,6 @@ void CMontaznaArmaturaDlg::PopuniKomentare()
     // The drawing keeps no collection of stored comments yet: the combo offers the comment.
     m_cbKomentar.ResetContent();
     m_cbKomentar.SetWindowText(m_pArmatura->GetKomentar());
-}
-
-void CMontaznaArmaturaDlg::PopuniStilove(CString const& ime)
-{
-    CKomboOplataIStilova::PopuniStilove(m_cbStil, MontArm, ime);
-    if (ime.IsEmpty()) m_cbStil.SetCurSel(-1);
 }
 
 int CMontaznaArmaturaDlg::BrojSegmenata(int kontura) const
@@ -883,19 +879,13 @@ void CMontaznaArmaturaDlg::NaOblArm()
 
 void CMontaznaArmaturaDlg::NaKomentar()
 {
-    CString t;
-    if (m_cbKomentar.GetCurSel() >= 0)
-        m_cbKomentar.GetLBText(m_cbKomentar.GetCurSel(), t);
-    else
-        m_cbKomentar.GetWindowText(t);
-    m_pArmatura->SetKomentar(t);
+    m_pArmatura->SetKomentar(CZajednickeGrupeSerije::Komentar(m_cbKomentar));
     Osvezi();
 }
 
 void CMontaznaArmaturaDlg::NaProveru(CButton& box, int& stanje, bool obostrano)
 {
-    stanje = box.GetCheck() == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
-    box.SetCheck(stanje);
+    CZajednickeGrupeSerije::KlikTrostanjsko(box, stanje);
     if (obostrano)
     {
         m_pArmatura->SetObostrano(stanje == BST_CHECKED);
@@ -907,9 +897,9 @@ void CMontaznaArmaturaDlg::NaProveru(CButton& box, int& stanje, bool obostrano)
 
 void CMontaznaArmaturaDlg::NaIzgled()
 {
-    m_parametriPrikaza.m_nImaPodatke |= kMaskaIzgled;
-    if (!gfnStartDlgPrikazEntitetaIzDijaloga(m_parametriPrikaza,
-                                             CParametriPrikazaEntiteta::evpKonstruktivnaArmatura))
+    if (!CZajednickeGrupeSerije::IzgledIzDijaloga(m_parametriPrikaza, kMaskaIzgled,
+                                                  CParametriPrikazaEntiteta::evpKonstruktivnaArmatura,
+                                                  !m_bIzmena, *m_pArmatura))
         return;
     if (m_parametriPrikaza.m_dKoefVelKote > 0) m_pArmatura->SetKoefVelKote(m_parametriPrikaza.m_dKoefVelKote);
     m_preview.m_nBoja =
@@ -921,13 +911,10 @@ void CMontaznaArmaturaDlg::NaIzgled()
         m_pArmatura->PostaviPunPrikaz(m_parametriPrikaza.m_bPunPrikaz == 1);
         m_pArmatura->PostaviCrtajOkvir(m_parametriPrikaza.m_bCrtajOkvir == 1);
     }
-    m_parametriPrikaza.PrebaciUInstSopstvenePodatkePrikaza(*m_pArmatura);
     if (m_parametriPrikaza.m_bSopstvenaBojaTekstaKote == 1)
         m_tekstKote.m_FontKote.m_nBoja = m_tekstKote.m_FontPozicije.m_nBoja =
             m_parametriPrikaza.m_nSopstvenaBojaTekstaKote;
     Osvezi();
-    if (!m_bIzmena) g_parametriIzgledaKonstruktArm = m_parametriPrikaza;
-    CParametriPrikazaEntiteta::SnimiUReg(CParametriPrikazaEntiteta::evpKonstruktivnaArmatura);
 }
 
 void CMontaznaArmaturaDlg::NaBrisi()
@@ -1103,10 +1090,9 @@ BOOL CMontaznaArmaturaDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     case 22008:
     {
-        const int i = gfnStartDlgStilKoteIzDijaloga(MontArm, m_pArmatura->GetStilKotiranja());
-        if (i < 0) return TRUE;
-        PopuniStilove(CKomboOplataIStilova::ImeStila(MontArm, i));
-        m_pArmatura->SetStilKotiranja(Tekst(m_cbStil, m_cbStil.GetCurSel()));
+        CString stil = m_pArmatura->GetStilKotiranja();
+        if (!CZajednickeGrupeSerije::StilIzDijaloga(m_cbStil, MontArm, stil)) return TRUE;
+        m_pArmatura->SetStilKotiranja(stil);
         Osvezi();
         return TRUE;
     }

@@ -137,6 +137,8 @@ protected:
 
 private:
     void ZajednickaPriprema();
+    // The spacing and count of the piece made last; before any, the spacing typed last.
+    void PostaviPocetniRazmak();
     void PostaviOblast(CPovrsina3d const& oblast);
     void PostaviPomerenuOblast(CPovrsina2d const& pomerena);
     void PostaviOfsetKonture();
@@ -149,7 +151,6 @@ private:
     void OsveziZbirove();
     void OsveziOK();
     void PopuniOplate(bool tekuca);
-    void PopuniStilove(CString const& ime);
     void PopuniKomentare();
     void ZajednickeVrednosti();
     void NaCelik();

@@ -72,7 +72,7 @@ CString CKomboOplataIStilova::ImeStila(int klasa, int i)
     if (const CDokument* dok = CDokument::getR(mgr))
     {
         const AConfigList* lista = dok->GetStilKoteR().ConfigListR(klasa);
-        if (lista && i < lista->Count()) ime = lista->Name(i);
+        if (lista && i >= 0 && i < lista->Count()) ime = lista->Name(i);
         mgr.closeobj(dok);
     }
     return ime;

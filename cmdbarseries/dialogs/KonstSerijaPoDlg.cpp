@@ -1,7 +1,4 @@
 #include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
-#include "cmdbarseries/KomandeSerija.h"
-#include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
-#include "cmdbarseries/dialogs/SegmentSerijeUDijalogu.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "command/BiracOplateIPozicije.h"
 #include "command/CommandHandlers.h"
@@ -13,8 +10,6 @@
 #include "entitystore/BazaKomentara.h"
 #include "entitystore/CelikItem.h"
 #include "entitystore/Dokument.h"
-#include "entitystore/DokumentStilKote.h"
-#include "entitystore/EntityIdArray.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/OblikovanjeArmatureItem.h"
 #include "entitystore/Oplata.h"
@@ -32,10 +27,8 @@
 #include "host/HostAppServices.h"
 #include "settings/DefaultStilKoteEntiteta.h"
 #include "settings/EntityDrawSettings.h"
-#include "settingsdialogs/StilKoteIzDijaloga.h"
 #include "ui/DialogTemplate.h"
 #include "ui/System.h"
-#include "uicontrols/ResourceScope.h"
 #include "uicontrols/ToolTipPodesavac.h"
 
 #include <algorithm>
@@ -62,11 +55,6 @@ typedef CZajednickeGrupeSerije Grupe;
 const CToler& Tol()
 {
     return CToler::gDefltTol;
-}
-
-double Stepeni(double radijani)
-{
-    return radijani * 180.0 / std::numbers::pi;
 }
 
 // Shows the current value and answers whether the typed one is what the field shows of it: the
@@ -270,6 +258,7 @@ void CKonstSerijaPoDlg::UcitajSerijeZaIzmenu(CArray<CId> const& serije)
     s_bRucnoPodesavanje = s->DajRucnoPodesavanjePrikaza();
     m_pSerija->SetPrikazSaDebljinom(s->GetPrikazSaDebljinom());
     m_pSerija->SetPrikazZaobljen(s->GetPrikazZaobljen());
+    m_pSerija->SetKoefVelKote(s->GetKoefVelKote());
     m_pSerija->SetSopstvenaBoja(s->GetSopstvenaBoja());
     m_pSerija->PostaviTipPokazivaca(1, s->DajTipPokazivaca(1));
     m_pSerija->PostaviTipPokazivaca(2, s->DajTipPokazivaca(2));
@@ -279,12 +268,9 @@ void CKonstSerijaPoDlg::UcitajSerijeZaIzmenu(CArray<CId> const& serije)
         m_pSerija->SetUgao(s->GetUgao());
         m_pSerija->SetOkoYose(s->GetOkoYose());
     }
-    if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(s->GetParent())))
-    {
-        m_bSpojnicaPoc = p->GetTipKuke(1) == kKukaSpojnica;
-        m_bSpojnicaKraj = p->GetTipKuke(2) == kKukaSpojnica;
-        mgr.closeobj(p);
-    }
+    // Without the position the flags stay as they were.
+    int poc = 0, kraj = 0;
+    if (Grupe::ProcitajSpojnice(s->GetParent(), poc, kraj)) m_bSpojnicaPoc = poc, m_bSpojnicaKraj = kraj;
     mgr.closeent(s);
 }
 
@@ -419,12 +405,7 @@ BOOL CKonstSerijaPoDlg::OnInitDialog()
         ugao->ShowWindow(m_eTipSerije == eKonstSerijaUPoduznomPreseku ? SW_SHOW : SW_HIDE);
     if (CWnd* izgled = GetDlgItem(23079)) izgled->ShowWindow(ViseSerija() ? SW_HIDE : SW_SHOW);
 
-    m_btnSpojnicaPoc.SetEnumSource(&m_nSpojnicaPoc);
-    m_btnSpojnicaPoc.PostaviZaLevuStranu(1);
-    m_btnSpojnicaPoc.PostaviOsveziRoditelja(0);
-    m_btnSpojnicaKraj.SetEnumSource(&m_nSpojnicaKraj);
-    m_btnSpojnicaKraj.PostaviZaLevuStranu(0);
-    m_btnSpojnicaKraj.PostaviOsveziRoditelja(0);
+    Grupe::PripremiSpojnice(m_btnSpojnicaPoc, m_nSpojnicaPoc, m_btnSpojnicaKraj, m_nSpojnicaKraj);
 
     if (!m_bEdit && !PostojiPozicijaZaSerijuUPreseku())
     {
@@ -480,15 +461,7 @@ BOOL CKonstSerijaPoDlg::Inicijalizuj()
     }
     else if (prvo)
     {
-        CBaseManager mgr;
-        if (const CDokument* d = Dokument(mgr))
-        {
-            m_pSerija->SetStilKotiranja(d->GetStilKoteR().DajDefaultNazivStila(
-                m_eTipSerije == eKonstSerijaUPoduznomPreseku ? SerijaUPoduznomPreseku
-                                                             : SerijaUPoprecnomPreseku,
-                0));
-            mgr.closeobj(d);
-        }
+        Grupe::PostaviPodrazumevaniStil(*m_pSerija, KlasaStila());
         m_pSerija->PostaviRucnoPodesavanjePrikaza(s_bRucnoPodesavanje);
     }
 
@@ -682,24 +655,11 @@ BOOL CKonstSerijaPoDlg::Inicijalizuj()
         RasporediOfsete();
     }
 
-    if (m_bEdit)
-    {
-        m_parametriPrikaza.m_bCrtajOkvir = m_pSerija->DajCrtajOkvir();
-        m_parametriPrikaza.m_nPrikazSaDebljinom = m_pSerija->GetPrikazSaDebljinom();
-        m_parametriPrikaza.m_bPrikazZaobljen = m_pSerija->GetPrikazZaobljen();
-        m_parametriPrikaza.PrebaciSopstvenePodatkePrikaza(*m_pSerija);
-        m_parametriPrikaza.m_nImaPodatke =
-            (m_eTipSerije == eKonstSerijaUPoduznomPreseku ? g_parametriIzgledaSerijePoduzPresek
-                                                          : g_parametriIzgledaSerijePopPresek)
-                .m_nImaPodatke;
-    }
-    else
-    {
-        m_parametriPrikaza = m_eTipSerije == eKonstSerijaUPoduznomPreseku
-                                 ? g_parametriIzgledaSerijePoduzPresek
-                                 : g_parametriIzgledaSerijePopPresek;
-        m_parametriPrikaza.PrebaciUInstSopstvenePodatkePrikaza(*m_pSerija);
-    }
+    Grupe::PocetniIzgled(m_parametriPrikaza,
+                         m_eTipSerije == eKonstSerijaUPoduznomPreseku
+                             ? CParametriPrikazaEntiteta::evpSerijaUPoduznomPreseku
+                             : CParametriPrikazaEntiteta::evpSerijaUPoprecnomPreseku,
+                         m_bEdit, *m_pSerija);
 
     if (!vise)
     {
@@ -727,16 +687,14 @@ void CKonstSerijaPoDlg::ZajednickaPodesavanja()
         rucno.Dodaj(s->DajRucnoPodesavanjePrikaza() ? 1 : 0);
         komentar.Dodaj(s->GetKomentar());
         if (m_eTipSerije == eKonstSerijaUPoduznomPreseku) kruzici.Dodaj(s->DajKruzicheOkoOse());
-        if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(s->GetParent())))
-        {
-            for (int k = 0; k < 2; ++k)
-                if (p->GetTipKuke(k + 1) == kKukaSpojnica)
-                {
-                    spojnica[k] = 1;
-                    pokazivac[k].Dodaj(s->DajTipPokazivaca(k + 1));
-                }
-            mgr.closeobj(p);
-        }
+        int naKraju[2] = {0, 0};
+        Grupe::ProcitajSpojnice(s->GetParent(), naKraju[0], naKraju[1]);
+        for (int k = 0; k < 2; ++k)
+            if (naKraju[k])
+            {
+                spojnica[k] = 1;
+                pokazivac[k].Dodaj(s->DajTipPokazivaca(k + 1));
+            }
         mgr.closeent(s);
     }
     m_bSpojnicaPoc = spojnica[0];
@@ -1214,9 +1172,7 @@ void CKonstSerijaPoDlg::OsveziFn()
 
 void CKonstSerijaPoDlg::OsveziUgao()
 {
-    double ugao = std::fmod(Stepeni(Linija().GetUgao()), 360.0);
-    if (ugao < 0) ugao += 360.0;
-    m_edUgaoA.SetValue(ugao, true);
+    m_edUgaoA.SetValue(Grupe::UgaoUStepenima(Linija()), true);
 }
 
 void CKonstSerijaPoDlg::OsveziSumuL()
@@ -1323,9 +1279,7 @@ void CKonstSerijaPoDlg::NaVisinu()
 void CKonstSerijaPoDlg::NaUgao()
 {
     const double v = m_edUgaoA.GetValue();
-    double prikazan = std::fmod(Stepeni(Linija().GetUgao()), 360.0);
-    if (prikazan < 0) prikazan += 360.0;
-    if (std::abs(v - prikazan) < 0.01) return;
+    if (std::abs(v - Grupe::UgaoUStepenima(Linija())) < 0.01) return;
     double ugao = std::fmod(v * std::numbers::pi / 180.0, 2 * std::numbers::pi);
     if (ugao < 0) ugao += 2 * std::numbers::pi;
     CLinijaSerije kopija(Linija());
@@ -1393,25 +1347,16 @@ void CKonstSerijaPoDlg::NaL()
 
 void CKonstSerijaPoDlg::NaE()
 {
-    const int k = TekuciSegment();
-    const double e = m_edE.GetValue();
-    if (CToler::Razliciti(e, Linija().GetSegmenteLS()[k].GetRazmak(), Tol()))
-    {
-        CLinijaSerije kopija(Linija());
-        if (PostaviRazmakSegmenta(kopija, k, e)) PrimeniLiniju(kopija, false, true);
-    }
+    CLinijaSerije nova;
+    if (Grupe::SaRazmakom(Linija(), TekuciSegment(), m_edE.GetValue(), nova))
+        PrimeniLiniju(nova, false, true);
     OsveziSegment(true);
 }
 
 void CKonstSerijaPoDlg::NaN()
 {
-    const int k = TekuciSegment();
-    const int n = m_edN.GetValue();
-    if (n != Grupe::PrikazaniBrojKomada(Linija(), k))
-    {
-        CLinijaSerije kopija(Linija());
-        if (kopija.SetBrojKomadaNaSegmentu(k, n)) PrimeniLiniju(kopija, false);
-    }
+    CLinijaSerije nova;
+    if (Grupe::SaBrojemKomada(Linija(), TekuciSegment(), m_edN.GetValue(), nova)) PrimeniLiniju(nova, false);
     OsveziSegment(true);
 }
 
@@ -1447,12 +1392,7 @@ void CKonstSerijaPoDlg::NaDodajBrisi(bool dodaj)
 
 void CKonstSerijaPoDlg::NaKatanac()
 {
-    const int k = TekuciSegment();
-    CLinijaSerije kopija(Linija());
-    kopija.PostaviOdrzavajBrojKomada(k, kopija.DajOdrzavajBrojKomada(k) ? 0 : 1);
-    PostaviLinijuSerije(kopija);
-    OsveziSegment(true);
-    if (m_prikazLinije.m_hWnd) m_prikazLinije.RequestRedraw();
+    Grupe::PrebaciKatanac(*this, m_prikazLinije, TekuciSegment());
 }
 
 void CKonstSerijaPoDlg::NaOfset(int strana)
@@ -1544,12 +1484,8 @@ void CKonstSerijaPoDlg::NaObostrano()
 
 void CKonstSerijaPoDlg::NaStiloveIzDijaloga()
 {
-    const int i = gfnStartDlgStilKoteIzDijaloga(KlasaStila(), m_pSerija->GetStilKotiranja());
-    if (i >= 0)
-    {
-        Grupe::PopuniStilove(m_cbStil, KlasaStila(), Grupe::NazivStila(KlasaStila(), i));
-        m_pSerija->SetStilKotiranja(Grupe::IzabraniTekst(m_cbStil));
-    }
+    CString stil = m_pSerija->GetStilKotiranja();
+    if (Grupe::StilIzDijaloga(m_cbStil, KlasaStila(), stil)) m_pSerija->SetStilKotiranja(stil);
     RedrawSekcije(false);
 }
 
@@ -1558,30 +1494,15 @@ void CKonstSerijaPoDlg::NaIzgled()
     const auto vrsta = m_eTipSerije == eKonstSerijaUPoduznomPreseku
                            ? CParametriPrikazaEntiteta::evpSerijaUPoduznomPreseku
                            : CParametriPrikazaEntiteta::evpSerijaUPoprecnomPreseku;
-    m_parametriPrikaza.m_nImaPodatke |= kMaskaIzgleda;
-    if (gfnStartDlgPrikazEntitetaIzDijaloga(m_parametriPrikaza, vrsta))
-    {
-        if (!m_bEdit)
-            (m_eTipSerije == eKonstSerijaUPoduznomPreseku ? g_parametriIzgledaSerijePoduzPresek
-                                                          : g_parametriIzgledaSerijePopPresek) =
-                m_parametriPrikaza;
-        m_parametriPrikaza.PrebaciUInstSopstvenePodatkePrikaza(*m_pSerija);
-        CParametriPrikazaEntiteta::SnimiUReg(vrsta);
-    }
+    Grupe::IzgledIzDijaloga(m_parametriPrikaza, kMaskaIzgleda, vrsta, !m_bEdit, *m_pSerija);
     RedrawSekcije(false);
 }
 
 void CKonstSerijaPoDlg::NaIzborCrta()
 {
-    CIzborCrtaZaPrikazDlg dlg;
-    dlg.SetLinijaSerije(Linija(), (EtipSerije)m_eTipSerije);
-    INT_PTR rezultat;
-    {
-        CResourceScope resursi(ghKomandeSerijaModul);
-        rezultat = dlg.DoModal();
-    }
-    if (rezultat != IDOK) return;
-    m_pSerija->SetLinijaSerije(dlg.GetLinijaSerije());
+    CLinijaSerije izabrana;
+    if (!Grupe::CrteIzDijaloga(Linija(), m_eTipSerije, izabrana)) return;
+    m_pSerija->SetLinijaSerije(izabrana);
     RedrawSekcije(false);
 }
 
@@ -1712,12 +1633,7 @@ void CKonstSerijaPoDlg::UpisiIzmene()
         }
         return;
     }
-    struct SPolje
-    {
-        CButton& polje;
-        void (*postavi)(AKonstSerijaPresek&, int);
-    };
-    const SPolje polja[] = {
+    const Grupe::STrostanjsko<AKonstSerijaPresek> polja[] = {
         {m_chkSpecifikacija, [](AKonstSerijaPresek& s, int v) { s.SetSpecifikacija(v); }},
         {m_chkObostrano, [](AKonstSerijaPresek& s, int v) { s.SetObostrano(v); }},
         {m_chkRucnoPodesavanje, [](AKonstSerijaPresek& s, int v) { s.PostaviRucnoPodesavanjePrikaza(v); }},
@@ -1727,21 +1643,13 @@ void CKonstSerijaPoDlg::UpisiIzmene()
     {
         auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentW(m_aIdSerija[i]));
         if (!s) continue;
-        for (const SPolje& p : polja)
-            if (p.polje.GetCheck() != BST_INDETERMINATE) p.postavi(*s, p.polje.GetCheck() == BST_CHECKED);
+        Grupe::UpisiTrostanjska(*s, polja);
         if (!komentar.IsEmpty()) s->SetKomentar(komentar);
         if (!stil.IsEmpty()) s->SetStilKotiranja(stil);
         if (m_nKruzici >= 0 && dynamic_cast<CKonstSerijaUpoduznomPreseku*>(s))
             s->PostaviKruzicheOkoOse(m_nKruzici);
-        if (m_bSpojnicaPoc || m_bSpojnicaKraj)
-            if (const auto* p = dynamic_cast<const APozicijaSipke*>(mgr.getobjR(s->GetParent())))
-            {
-                if (p->GetTipKuke(1) == kKukaSpojnica && m_bSpojnicaPoc && m_nSpojnicaPoc >= 0)
-                    s->PostaviTipPokazivaca(1, m_pSerija->DajTipPokazivaca(1));
-                if (p->GetTipKuke(2) == kKukaSpojnica && m_bSpojnicaKraj && m_nSpojnicaKraj >= 0)
-                    s->PostaviTipPokazivaca(2, m_pSerija->DajTipPokazivaca(2));
-                mgr.closeobj(p);
-            }
+        Grupe::UpisiSpojnice(*s, *m_pSerija, m_bSpojnicaPoc && m_nSpojnicaPoc >= 0,
+                             m_bSpojnicaKraj && m_nSpojnicaKraj >= 0);
         mgr.closeent(s);
     }
 }
@@ -1762,16 +1670,7 @@ void CKonstSerijaPoDlg::NapraviNovuSeriju()
         d->SetTekucaPozicija(m_idPozicija);
         mgr.closeobj(d);
     }
-    auto* pozicija = dynamic_cast<CPozicijaSipke*>(mgr.getobjW(m_idPozicija));
-    if (!pozicija)
-    {
-        // No position to take it: nothing is left behind.
-        delete nova;
-        return;
-    }
-    // The array deletes an entity it refuses and answers a null id.
-    m_idNoveSerije = std::unique_ptr<AEntityIdArray>(pozicija->EntityArrayW(1))->DodajNovi(nova, mgr);
-    mgr.closeobj(pozicija);
+    m_idNoveSerije = Grupe::DodajSeriju(mgr, m_idPozicija, nova);
 }
 
 void CKonstSerijaPoDlg::OnOK()
@@ -1811,9 +1710,7 @@ BOOL CKonstSerijaPoDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         switch (id)
         {
         case kKomentar:
-            m_nKomentar = m_cbKomentar.GetCurSel();
-            m_strKomentar = Grupe::Komentar(m_cbKomentar);
-            m_pSerija->SetKomentar(m_strKomentar);
+            m_pSerija->SetKomentar(Grupe::ZapamtiKomentar(m_cbKomentar, m_nKomentar, m_strKomentar));
             RedrawSekcije(false);
             return TRUE;
         case 1032:

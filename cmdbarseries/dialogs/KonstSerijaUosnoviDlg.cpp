@@ -1,16 +1,11 @@
 #include "cmdbarseries/dialogs/KonstSerijaUosnoviDlg.h"
 
-#include "cmdbarseries/KomandeSerija.h"
-#include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
-#include "cmdbarseries/dialogs/SegmentSerijeUDijalogu.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "command/CommandHandlers.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
-#include "entitystore/DokumentStilKote.h"
-#include "entitystore/EntityIdArray.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
@@ -21,9 +16,7 @@
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "settings/DefaultStilKoteEntiteta.h"
-#include "settingsdialogs/StilKoteIzDijaloga.h"
 #include "ui/DialogTemplate.h"
-#include "uicontrols/ResourceScope.h"
 #include "uicontrols/StavrixMessageBox.h"
 
 #include <cmath>
@@ -60,8 +53,6 @@ double Radijani(double stepeni)
     return stepeni * std::numbers::pi / 180.0;
 }
 
-// A hook that takes a coupler.
-const int kKukaSaSpojnicom = 3;
 // The bar layer of no layer.
 const int kBezSloja = -100;
 // The display bits the appearance dialog edits for a series.
@@ -244,14 +235,7 @@ void CKonstSerijaUosnoviDlg::UcitajLinijuSerije(CLinijaSerije const& linija)
 {
     m_pSerija->SetLinijaSerije(linija);
     m_pSerija->PostaviJeLiPravaGeometrijaReprezenta(s_bSavijanjeURavni);
-    {
-        CBaseManager mgr;
-        if (const CDokument* dok = CDokument::getR(mgr))
-        {
-            m_pSerija->SetStilKotiranja(dok->GetStilKoteR().DajDefaultNazivStila(SerijaUOsnovi, 0));
-            mgr.closeobj(dok);
-        }
-    }
+    Grupe::PostaviPodrazumevaniStil(*m_pSerija, SerijaUOsnovi);
     m_prikazLinije.SetTipPrikaza(eKonstSerijaUOsnovi);
     m_prikazLinije.NapuniKesh(Linija());
 }
@@ -277,13 +261,7 @@ void CKonstSerijaUosnoviDlg::PripremiZaNovuSeriju(CId const& sipka, double param
     m_pSerija->SetPrikazZaobljen(s->GetPrikazZaobljen());
     m_pSerija->SetPrikazSaDebljinom(s->GetPrikazSaDebljinom());
     m_bSpojnicaPoc = m_bSpojnicaKraj = 0;
-    if (!reprezent)
-        if (const auto* p = dynamic_cast<const APozicijaSipke*>(mgr.getobjR(s->GetParent())))
-        {
-            m_bSpojnicaPoc = p->GetTipKuke(1) == kKukaSaSpojnicom;
-            m_bSpojnicaKraj = p->GetTipKuke(2) == kKukaSaSpojnicom;
-            mgr.closeobj(p);
-        }
+    if (!reprezent) Grupe::ProcitajSpojnice(s->GetParent(), m_bSpojnicaPoc, m_bSpojnicaKraj);
     for (int kraj = 1; kraj <= 2; ++kraj)
         m_pSerija->PostaviTipPokazivaca(kraj,
                                         Grupe::TipSpojnice(Grupe::DugmeSpojnice(s->GetTipPokazivaca(kraj))));
@@ -325,12 +303,7 @@ void CKonstSerijaUosnoviDlg::PripremiZaEdit(CArray<CId> const& serije)
             m_pSerija->SetReprezentskaDuz(s_bReprezent);
             m_bSpojnicaPoc = m_bSpojnicaKraj = 0;
             if (!s->ImaPodatkeReprezenta())
-                if (const auto* p = dynamic_cast<const APozicijaSipke*>(mgr.getobjR(s->GetParent())))
-                {
-                    m_bSpojnicaPoc = p->GetTipKuke(1) == kKukaSaSpojnicom;
-                    m_bSpojnicaKraj = p->GetTipKuke(2) == kKukaSaSpojnicom;
-                    mgr.closeobj(p);
-                }
+                Grupe::ProcitajSpojnice(s->GetParent(), m_bSpojnicaPoc, m_bSpojnicaKraj);
             const int indeks = s->DajIndeksSegmentaZaRepr();
             mgr.closeent(s);
             NapraviSpisakPreseka(indeks);
@@ -501,14 +474,9 @@ BOOL CKonstSerijaUosnoviDlg::OnInitDialog()
     m_btnIzborCrta.SetIcon(CButtonST::hIconPodesavanje);
     m_btnPresek.SetIcon(CButtonST::hIconPromenaUsmerenja);
 
-    m_btnSpojnicaPoc.PostaviZaLevuStranu(1);
-    m_btnSpojnicaKraj.PostaviZaLevuStranu(0);
-    m_btnSpojnicaPoc.SetEnumSource(&m_nSpojnicaPoc);
-    m_btnSpojnicaKraj.SetEnumSource(&m_nSpojnicaKraj);
+    Grupe::PripremiSpojnice(m_btnSpojnicaPoc, m_nSpojnicaPoc, m_btnSpojnicaKraj, m_nSpojnicaKraj);
     m_btnSloj.SetEnumSource(&m_nSloj);
-    for (CBitmapBtnST* b :
-         {(CBitmapBtnST*)&m_btnSpojnicaPoc, (CBitmapBtnST*)&m_btnSpojnicaKraj, (CBitmapBtnST*)&m_btnSloj})
-        b->PostaviOsveziRoditelja(0);
+    m_btnSloj.PostaviOsveziRoditelja(0);
 
     m_slikePozicija.DeleteImageList();
     m_slikePozicija.Create(kSlikeBrojeva, 14, 1, RGB(192, 192, 192));
@@ -549,12 +517,7 @@ BOOL CKonstSerijaUosnoviDlg::OnInitDialog()
     }
     else if (m_bPrvoPrikazivanje)
     {
-        CBaseManager mgr;
-        if (const CDokument* dok = CDokument::getR(mgr))
-        {
-            m_pSerija->SetStilKotiranja(dok->GetStilKoteR().DajDefaultNazivStila(SerijaUOsnovi, 0));
-            mgr.closeobj(dok);
-        }
+        Grupe::PostaviPodrazumevaniStil(*m_pSerija, SerijaUOsnovi);
         s_bReprezent = 0;
     }
 
@@ -615,22 +578,13 @@ BOOL CKonstSerijaUosnoviDlg::OnInitDialog()
     Grupe::PopuniStilove(m_cbStil, SerijaUOsnovi, m_pSerija->GetStilKotiranja());
     UpdateData(FALSE);
 
+    Grupe::PocetniIzgled(m_parametriPrikaza, CParametriPrikazaEntiteta::evpSerijaUOsnovi, m_bEdit,
+                         *m_pSerija);
     if (m_bEdit)
     {
-        m_parametriPrikaza.m_bCrtajOkvir = m_pSerija->DajCrtajOkvir();
-        m_parametriPrikaza.m_nPrikazSaDebljinom = m_pSerija->GetPrikazSaDebljinom();
-        m_parametriPrikaza.m_dKoefVelKote = m_pSerija->GetKoefVelKote();
-        m_parametriPrikaza.m_bPrikazZaobljen = m_pSerija->GetPrikazZaobljen();
         m_parametriPrikaza.m_bPravaGeometrijaReprezenta = s_bSavijanjeURavni;
         m_parametriPrikaza.m_bPunPrikaz = s_bPunPrikaz;
         m_parametriPrikaza.m_bRetko = s_bRetko;
-        m_parametriPrikaza.m_nImaPodatke = g_parametriIzgledaSerije.m_nImaPodatke;
-        m_parametriPrikaza.PrebaciSopstvenePodatkePrikaza(*m_pSerija);
-    }
-    else
-    {
-        m_parametriPrikaza = g_parametriIzgledaSerije;
-        m_parametriPrikaza.PrebaciUInstSopstvenePodatkePrikaza(*m_pSerija);
     }
 
     if (!vise)
@@ -673,13 +627,10 @@ void CKonstSerijaUosnoviDlg::ZajednickeVrednostiViseSerija(int& sloj, bool& izab
         if (m_bStilPoznat) stil.Dodaj(s->GetStilKotiranja());
         savijanje.Dodaj(s->DajJeLiPravaGeometrijaReprezenta());
         slojevi.Dodaj(s->DajSlojSipke());
-        if (!s->ImaPodatkeReprezenta())
-            if (const auto* p = dynamic_cast<const APozicijaSipke*>(mgr.getobjR(s->GetParent())))
-            {
-                if (p->GetTipKuke(1) == kKukaSaSpojnicom) spojnicaPoc.Dodaj(s->DajTipPokazivaca(1));
-                if (p->GetTipKuke(2) == kKukaSaSpojnicom) spojnicaKraj.Dodaj(s->DajTipPokazivaca(2));
-                mgr.closeobj(p);
-            }
+        int poc = 0, kraj = 0;
+        if (!s->ImaPodatkeReprezenta()) Grupe::ProcitajSpojnice(s->GetParent(), poc, kraj);
+        if (poc) spojnicaPoc.Dodaj(s->DajTipPokazivaca(1));
+        if (kraj) spojnicaKraj.Dodaj(s->DajTipPokazivaca(2));
         mgr.closeent(s);
     }
     m_bSpojnicaPoc = !spojnicaPoc.prvo;
@@ -827,9 +778,7 @@ void CKonstSerijaUosnoviDlg::OsveziRadijalno()
 
 void CKonstSerijaUosnoviDlg::OsveziUgao()
 {
-    double ugao = std::fmod(Stepeni(Linija().GetUgao()), 360.0);
-    if (ugao < 0) ugao += 360.0;
-    m_edUgao.SetValue(ugao, true);
+    m_edUgao.SetValue(Grupe::UgaoUStepenima(Linija()), true);
 }
 
 void CKonstSerijaUosnoviDlg::OsveziSumuL()
@@ -934,25 +883,15 @@ void CKonstSerijaUosnoviDlg::NaL()
 
 void CKonstSerijaUosnoviDlg::NaE()
 {
-    const int k = TekuciSegment();
-    const double e = m_edE.GetValue();
-    if (CToler::Razliciti(e, Linija().GetSegmenteLS()[k].GetRazmak(), Tol()))
-    {
-        CLinijaSerije kopija(Linija());
-        if (PostaviRazmakSegmenta(kopija, k, e)) PrimeniLiniju(kopija);
-    }
+    CLinijaSerije nova;
+    if (Grupe::SaRazmakom(Linija(), TekuciSegment(), m_edE.GetValue(), nova)) PrimeniLiniju(nova);
     OsveziSegment(true);
 }
 
 void CKonstSerijaUosnoviDlg::NaN()
 {
-    const int k = TekuciSegment();
-    const int n = m_edN.GetValue();
-    if (n != Grupe::PrikazaniBrojKomada(Linija(), k))
-    {
-        CLinijaSerije kopija(Linija());
-        if (kopija.SetBrojKomadaNaSegmentu(k, n)) PrimeniLiniju(kopija);
-    }
+    CLinijaSerije nova;
+    if (Grupe::SaBrojemKomada(Linija(), TekuciSegment(), m_edN.GetValue(), nova)) PrimeniLiniju(nova);
     OsveziSegment(true);
 }
 
@@ -975,12 +914,7 @@ void CKonstSerijaUosnoviDlg::NaDodajBrisi(bool dodaj)
 
 void CKonstSerijaUosnoviDlg::NaKatanac()
 {
-    const int k = TekuciSegment();
-    CLinijaSerije kopija(Linija());
-    kopija.PostaviOdrzavajBrojKomada(k, kopija.DajOdrzavajBrojKomada(k) ? 0 : 1);
-    PostaviLinijuSerije(kopija);
-    OsveziSegment(true);
-    if (m_prikazLinije.m_hWnd) m_prikazLinije.RequestRedraw();
+    Grupe::PrebaciKatanac(*this, m_prikazLinije, TekuciSegment());
 }
 
 void CKonstSerijaUosnoviDlg::NaSumuL()
@@ -1029,9 +963,7 @@ void CKonstSerijaUosnoviDlg::NaFn()
 void CKonstSerijaUosnoviDlg::NaUgao()
 {
     const double v = m_edUgao.GetValue();
-    double prikazan = std::fmod(Stepeni(Linija().GetUgao()), 360.0);
-    if (prikazan < 0) prikazan += 360.0;
-    if (std::abs(v - prikazan) < 0.01) return;
+    if (std::abs(v - Grupe::UgaoUStepenima(Linija())) < 0.01) return;
     CLinijaSerije kopija(Linija());
     if (Linija().GetRadijalno())
     {
@@ -1141,9 +1073,7 @@ void CKonstSerijaUosnoviDlg::NaSledeciPresek()
 
 void CKonstSerijaUosnoviDlg::NaKomentar()
 {
-    m_nKomentar = m_cbKomentar.GetCurSel();
-    m_strKomentar = Grupe::Komentar(m_cbKomentar);
-    m_pSerija->SetKomentar(m_strKomentar);
+    m_pSerija->SetKomentar(Grupe::ZapamtiKomentar(m_cbKomentar, m_nKomentar, m_strKomentar));
     Crtaj();
 }
 
@@ -1155,27 +1085,21 @@ void CKonstSerijaUosnoviDlg::NaStil()
 
 void CKonstSerijaUosnoviDlg::NaStiloveIzDijaloga()
 {
-    const int i = gfnStartDlgStilKoteIzDijaloga(SerijaUOsnovi, m_pSerija->GetStilKotiranja());
-    if (i >= 0)
-    {
-        Grupe::PopuniStilove(m_cbStil, SerijaUOsnovi, Grupe::NazivStila(SerijaUOsnovi, i));
-        m_pSerija->SetStilKotiranja(Grupe::IzabraniTekst(m_cbStil));
-    }
+    CString stil = m_pSerija->GetStilKotiranja();
+    if (Grupe::StilIzDijaloga(m_cbStil, SerijaUOsnovi, stil)) m_pSerija->SetStilKotiranja(stil);
     Crtaj();
 }
 
 void CKonstSerijaUosnoviDlg::NaIzgled()
 {
-    m_parametriPrikaza.m_nImaPodatke |= kMaskaIzgleda;
     m_parametriPrikaza.m_bPunPrikaz = s_bPunPrikaz;
     m_parametriPrikaza.m_bRetko = s_bRetko;
     m_parametriPrikaza.m_bPravaGeometrijaReprezenta = s_bSavijanjeURavni;
-    if (gfnStartDlgPrikazEntitetaIzDijaloga(m_parametriPrikaza, CParametriPrikazaEntiteta::evpSerijaUOsnovi))
+    if (Grupe::IzgledIzDijaloga(m_parametriPrikaza, kMaskaIzgleda,
+                                CParametriPrikazaEntiteta::evpSerijaUOsnovi, !m_bEdit, *m_pSerija))
     {
-        if (!m_bEdit) g_parametriIzgledaSerije = m_parametriPrikaza;
         s_bPunPrikaz = m_parametriPrikaza.m_bPunPrikaz ? 1 : 0;
         if (s_bPunPrikaz) s_bRetko = 0;
-        m_parametriPrikaza.PrebaciUInstSopstvenePodatkePrikaza(*m_pSerija);
         s_bRetko = m_parametriPrikaza.m_bRetko ? 1 : 0;
         if (s_bRetko) s_bPunPrikaz = 0;
         s_bSavijanjeURavni = m_parametriPrikaza.m_bPravaGeometrijaReprezenta ? 1 : 0;
@@ -1187,22 +1111,15 @@ void CKonstSerijaUosnoviDlg::NaIzgled()
         m_chkRetko.SetCheck(s_bRetko);
         m_chkSavijanje.SetCheck(s_bSavijanjeURavni);
         OsveziPrikaz();
-        CParametriPrikazaEntiteta::SnimiUReg(CParametriPrikazaEntiteta::evpSerijaUOsnovi);
     }
     Crtaj();
 }
 
 void CKonstSerijaUosnoviDlg::NaIzborCrta()
 {
-    CIzborCrtaZaPrikazDlg dlg;
-    dlg.SetLinijaSerije(Linija(), eKonstSerijaUOsnovi);
-    INT_PTR rezultat;
-    {
-        CResourceScope resursi(ghKomandeSerijaModul);
-        rezultat = dlg.DoModal();
-    }
-    if (rezultat != IDOK) return;
-    m_pSerija->SetLinijaSerije(dlg.GetLinijaSerije());
+    CLinijaSerije izabrana;
+    if (!Grupe::CrteIzDijaloga(Linija(), eKonstSerijaUOsnovi, izabrana)) return;
+    m_pSerija->SetLinijaSerije(izabrana);
     Crtaj();
 }
 
@@ -1414,12 +1331,7 @@ bool CKonstSerijaUosnoviDlg::UpisiIzmene()
     }
     else
     {
-        struct SPolje
-        {
-            CButton& polje;
-            void (*postavi)(CKonstSerijaUosnovi&, int);
-        };
-        const SPolje polja[] = {
+        const Grupe::STrostanjsko<CKonstSerijaUosnovi> polja[] = {
             {m_chkSpecifikacija, [](CKonstSerijaUosnovi& s, int v) { s.SetSpecifikacija(v); }},
             {m_chkObostrano, [](CKonstSerijaUosnovi& s, int v) { s.SetObostrano(v); }},
             {m_chkReprezent, [](CKonstSerijaUosnovi& s, int v) { s.SetReprezentskaDuz(v); }},
@@ -1433,20 +1345,13 @@ bool CKonstSerijaUosnoviDlg::UpisiIzmene()
         {
             auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentW(m_aIdSerija[i]));
             if (!s) continue;
-            for (const SPolje& p : polja)
-                if (p.polje.GetCheck() != BST_INDETERMINATE) p.postavi(*s, p.polje.GetCheck() == BST_CHECKED);
+            Grupe::UpisiTrostanjska(*s, polja);
             if (!komentar.IsEmpty()) s->SetKomentar(komentar);
             if (!stil.IsEmpty()) s->SetStilKotiranja(stil);
             s->UpdateParametarSipke();
-            if (!s->ImaPodatkeReprezenta() && (m_bSpojnicaPoc || m_bSpojnicaKraj))
-                if (const auto* p = dynamic_cast<const APozicijaSipke*>(mgr.getobjR(s->GetParent())))
-                {
-                    if (p->GetTipKuke(1) == kKukaSaSpojnicom && m_bSpojnicaPoc && m_nSpojnicaPoc != -1)
-                        s->PostaviTipPokazivaca(1, m_pSerija->DajTipPokazivaca(1));
-                    if (p->GetTipKuke(2) == kKukaSaSpojnicom && m_bSpojnicaKraj && m_nSpojnicaKraj != -1)
-                        s->PostaviTipPokazivaca(2, m_pSerija->DajTipPokazivaca(2));
-                    mgr.closeobj(p);
-                }
+            if (!s->ImaPodatkeReprezenta())
+                Grupe::UpisiSpojnice(*s, *m_pSerija, m_bSpojnicaPoc && m_nSpojnicaPoc != -1,
+                                     m_bSpojnicaKraj && m_nSpojnicaKraj != -1);
             if (sloj != kBezSloja) s->PostaviSlojSipke(sloj);
             mgr.closeent(s);
         }
@@ -1490,23 +1395,14 @@ void CKonstSerijaUosnoviDlg::NapraviNovuSeriju()
     CBaseManager mgr;
     S4Entity* sipka = mgr.getentR(m_idSipke);
     const CId idPozicije = sipka ? sipka->GetParent() : m_pSerija->GetParent();
-    auto* pozicija = dynamic_cast<CPozicijaSipke*>(mgr.getobjW(idPozicije));
-    if (!pozicija)
-    {
-        delete nova;
-        if (sipka) mgr.closeent(sipka);
-        return;
-    }
-    // The array deletes an entity it refuses and answers a null id.
-    m_idNoveSerije = std::unique_ptr<AEntityIdArray>(pozicija->EntityArrayW(1))->DodajNovi(nova, mgr);
+    if (sipka) mgr.closeent(sipka);
+    m_idNoveSerije = Grupe::DodajSeriju(mgr, idPozicije, nova);
     if (!m_idNoveSerije.IsNull())
         if (CDokument* dok = CDokument::getW(mgr))
         {
             dok->SetTekucaPozicija(idPozicije);
             mgr.closeobj(dok);
         }
-    mgr.closeobj(pozicija);
-    if (sipka) mgr.closeent(sipka);
 }
 
 void CKonstSerijaUosnoviDlg::OnOK()

@@ -1,20 +1,28 @@
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 
+#include "cmdbarseries/KomandeSerija.h"
+#include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
 #include "cmdbarseries/dialogs/KomboOplataIStilova.h"
 #include "cmdbarseries/dialogs/SegmentSerijeUDijalogu.h"
+#include "cmdbarseries/previews/AInterfaceKaDijalogu.h"
+#include "cmdbarseries/previews/EditWithCmndGCLinijaSerije.h"
 
+#include "command/CommandHandlers.h"
 #include "coresvc/Format.h"
 #include "coresvc/OCArray.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/BazaKomentara.h"
 #include "entitystore/CelikItem.h"
 #include "entitystore/Dokument.h"
+#include "entitystore/EntityIdArray.h"
 #include "entitystore/DokumentStilKote.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/OblikovanjeArmatureItem.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/ParametriPrikazaEntiteta.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Propis.h"
+#include "entitystore/Serija.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz.h"
@@ -24,15 +32,18 @@
 #include "geometryzvx/primitives/Vektor.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "host/HostAppServices.h"
-#include "settings/ConfigList.h"
+#include "settingsdialogs/StilKoteIzDijaloga.h"
 #include "ui/CButton.h"
 #include "ui/CComboBox.h"
+#include "uicontrols/BitmapBtnST.h"
 #include "uicontrols/ButtonST.h"
 #include "uicontrols/EditDoubleWithRange.h"
 #include "uicontrols/EditIntegerWithRange.h"
+#include "uicontrols/ResourceScope.h"
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 int CZajednickeGrupeSerije::KlikTrostanjsko(CButton& polje, int& zapamceno)
 {
@@ -96,15 +107,7 @@ void CZajednickeGrupeSerije::PopuniStilove(CComboBox& kombo, EKlasaStilaKotiranj
 
 CString CZajednickeGrupeSerije::NazivStila(EKlasaStilaKotiranja klasa, int indeks)
 {
-    CString ime;
-    CBaseManager mgr;
-    if (const CDokument* dok = CDokument::getR(mgr))
-    {
-        const AConfigList* lista = dok->GetStilKoteR().ConfigListR(klasa);
-        if (lista && indeks >= 0 && indeks < lista->Count()) ime = lista->Name(indeks);
-        mgr.closeobj(dok);
-    }
-    return ime;
+    return CKomboOplataIStilova::ImeStila(klasa, indeks);
 }
 
 CString CZajednickeGrupeSerije::IzabraniTekst(CComboBox& kombo)
@@ -289,4 +292,146 @@ bool CZajednickeGrupeSerije::OfsetujSve(CLinijaSerije& linija, double vrednost, 
     for (int strana : redosled[raste ? 1 : 0])
         pomeri(strana);
     return pomereno;
+}
+
+void CZajednickeGrupeSerije::UpisiSpojnice(ASerija& serija, ASerija const& izvor, bool pocetak, bool kraj)
+{
+    int naPocetku = 0, naKraju = 0;
+    if (!(pocetak || kraj) || !ProcitajSpojnice(serija.GetParent(), naPocetku, naKraju)) return;
+    if (pocetak && naPocetku) serija.PostaviTipPokazivaca(1, izvor.DajTipPokazivaca(1));
+    if (kraj && naKraju) serija.PostaviTipPokazivaca(2, izvor.DajTipPokazivaca(2));
+}
+
+bool CZajednickeGrupeSerije::StilIzDijaloga(CComboBox& kombo, EKlasaStilaKotiranja klasa, CString& stil)
+{
+    const int i = gfnStartDlgStilKoteIzDijaloga(klasa, stil);
+    if (i < 0) return false;
+    PopuniStilove(kombo, klasa, NazivStila(klasa, i));
+    stil = IzabraniTekst(kombo);
+    return true;
+}
+
+CString CZajednickeGrupeSerije::ZapamtiKomentar(CComboBox& kombo, int& indeks, CString& tekst)
+{
+    indeks = kombo.GetCurSel();
+    tekst = Komentar(kombo);
+    return tekst;
+}
+
+bool CZajednickeGrupeSerije::IzgledIzDijaloga(CParametriPrikazaEntiteta& parametri, int maska, int vrsta,
+                                              bool nov, AInstanca& radni)
+{
+    const auto v = static_cast<CParametriPrikazaEntiteta::EVrstaParam>(vrsta);
+    parametri.m_nImaPodatke |= maska;
+    if (!gfnStartDlgPrikazEntitetaIzDijaloga(parametri, v)) return false;
+    if (nov)
+        if (CParametriPrikazaEntiteta* podrazumevani = CParametriPrikazaEntiteta::DajGlobalne(v))
+            *podrazumevani = parametri;
+    parametri.PrebaciUInstSopstvenePodatkePrikaza(radni);
+    CParametriPrikazaEntiteta::SnimiUReg(v);
+    return true;
+}
+
+void CZajednickeGrupeSerije::PocetniIzgled(CParametriPrikazaEntiteta& parametri, int vrsta, bool uredjivanje,
+                                           ASerija& radna)
+{
+    const CParametriPrikazaEntiteta* podrazumevani = CParametriPrikazaEntiteta::DajGlobalne(vrsta);
+    if (!podrazumevani) return;
+    if (!uredjivanje)
+    {
+        parametri = *podrazumevani;
+        parametri.PrebaciUInstSopstvenePodatkePrikaza(radna);
+        return;
+    }
+    parametri.m_bCrtajOkvir = radna.DajCrtajOkvir();
+    parametri.m_nPrikazSaDebljinom = radna.GetPrikazSaDebljinom();
+    parametri.m_dKoefVelKote = radna.GetKoefVelKote();
+    parametri.m_bPrikazZaobljen = radna.GetPrikazZaobljen();
+    parametri.PrebaciSopstvenePodatkePrikaza(radna);
+    parametri.m_nImaPodatke = podrazumevani->m_nImaPodatke;
+}
+
+bool CZajednickeGrupeSerije::CrteIzDijaloga(CLinijaSerije const& linija, int tip, CLinijaSerije& izabrana)
+{
+    CIzborCrtaZaPrikazDlg dlg;
+    dlg.SetLinijaSerije(linija, static_cast<EtipSerije>(tip));
+    INT_PTR rezultat;
+    {
+        CResourceScope resursi(ghKomandeSerijaModul);
+        rezultat = dlg.DoModal();
+    }
+    if (rezultat != IDOK) return false;
+    izabrana = dlg.GetLinijaSerije();
+    return true;
+}
+
+void CZajednickeGrupeSerije::PrebaciKatanac(AInterfaceKaDijalogu& dijalog,
+                                            CEditWithCmndGCLinijaSerije& prikaz, int k)
+{
+    CLinijaSerije kopija(*dijalog.DajLinijuSerije());
+    kopija.PostaviOdrzavajBrojKomada(k, kopija.DajOdrzavajBrojKomada(k) ? 0 : 1);
+    dijalog.PostaviLinijuSerije(kopija);
+    dijalog.PromenjenSegment(k);
+    if (prikaz.m_hWnd) prikaz.RequestRedraw();
+}
+
+bool CZajednickeGrupeSerije::SaRazmakom(CLinijaSerije const& linija, int k, double razmak,
+                                        CLinijaSerije& nova)
+{
+    if (!CToler::Razliciti(razmak, linija.GetSegmenteLS()[k].GetRazmak(), CToler::gDefltTol)) return false;
+    CLinijaSerije kopija(linija);
+    if (!PostaviRazmakSegmenta(kopija, k, razmak)) return false;
+    nova = kopija;
+    return true;
+}
+
+bool CZajednickeGrupeSerije::SaBrojemKomada(CLinijaSerije const& linija, int k, int broj, CLinijaSerije& nova)
+{
+    if (broj == PrikazaniBrojKomada(linija, k)) return false;
+    CLinijaSerije kopija(linija);
+    if (!kopija.SetBrojKomadaNaSegmentu(k, broj)) return false;
+    nova = kopija;
+    return true;
+}
+
+double CZajednickeGrupeSerije::UgaoUStepenima(CLinijaSerije const& linija)
+{
+    const double ugao = std::fmod(linija.GetUgao() * 180.0 / std::numbers::pi, 360.0);
+    return ugao < 0 ? ugao + 360.0 : ugao;
+}
+
+CId CZajednickeGrupeSerije::DodajSeriju(CBaseManager& mgr, CId const& pozicija, ASerija* nova)
+{
+    auto* p = dynamic_cast<CPozicijaSipke*>(mgr.getobjW(pozicija));
+    if (!p)
+    {
+        delete nova;
+        return CId();
+    }
+    // The array deletes an entity it refuses and answers a null id.
+    const CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->DodajNovi(nova, mgr);
+    mgr.closeobj(p);
+    return id;
+}
+
+void CZajednickeGrupeSerije::PostaviPodrazumevaniStil(ASerija& serija, EKlasaStilaKotiranja klasa)
+{
+    if (!acdbHostApplicationServices()->workingDatabase()) return;
+    CBaseManager mgr;
+    if (const CDokument* dok = CDokument::getR(mgr))
+    {
+        serija.SetStilKotiranja(dok->GetStilKoteR().DajDefaultNazivStila(klasa, 0));
+        mgr.closeobj(dok);
+    }
+}
+
+void CZajednickeGrupeSerije::PripremiSpojnice(CBitmapBtnSTSpojnica& pocetak, int& naPocetku,
+                                              CBitmapBtnSTSpojnica& kraj, int& naKraju)
+{
+    pocetak.SetEnumSource(&naPocetku);
+    pocetak.PostaviZaLevuStranu(1);
+    pocetak.PostaviOsveziRoditelja(0);
+    kraj.SetEnumSource(&naKraju);
+    kraj.PostaviZaLevuStranu(0);
+    kraj.PostaviOsveziRoditelja(0);
 }

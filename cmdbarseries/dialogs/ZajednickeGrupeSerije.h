@@ -7,14 +7,22 @@
 #include "ui/Controls.h"
 #include "settings/KlasaStilaKotiranja.h"
 
+#include <cstddef>
 #include <functional>
 
+class AInstanca;
+class AInterfaceKaDijalogu;
+class ASerija;
+class CBaseManager;
+class CBitmapBtnSTSpojnica;
 class CButton;
 class CId;
 class CComboBox;
+class CEditWithCmndGCLinijaSerije;
 class CEditDoubleWithRange;
 class CEditIntegerWithRange;
 class CLinijaSerije;
+class CParametriPrikazaEntiteta;
 class CSegmentLinijeSerije;
 class CWnd;
 template <class T> class OCArray;
@@ -129,4 +137,74 @@ public:
     // values of the sides that moved; false when none did.
     static bool OfsetujSve(CLinijaSerije& linija, double vrednost, double svi, double* const ofseti[4],
                            bool const otvorene[4], bool lukIznad, double velicina);
+
+    // The ends asked for (pocetak, kraj) whose hook on the series' position takes a coupler take
+    // izvor's pointer kind of that end; nothing without the position.
+    static void UpisiSpojnice(ASerija& serija, ASerija const& izvor, bool pocetak, bool kraj);
+
+    // Opens the dimension-style dialog of the class on stil. A chosen style refills the combo
+    // (PopuniStilove) with it selected, and stil becomes the selected entry; false, nothing
+    // changed, when none is chosen.
+    static bool StilIzDijaloga(CComboBox& kombo, EKlasaStilaKotiranja klasa, CString& stil);
+
+    // A change in the comment combo: indeks takes the selection and tekst the comment (Komentar),
+    // which is returned.
+    static CString ZapamtiKomentar(CComboBox& kombo, int& indeks, CString& tekst);
+
+    // A tri-state box of the edit of several series and the setter of its value on one of them.
+    template <class S> struct STrostanjsko
+    {
+        CButton& polje;
+        void (*postavi)(S&, int);
+    };
+    // Each box that is not indeterminate sets its value, 1 checked or 0, on the series.
+    template <class S, std::size_t N>
+    static void UpisiTrostanjska(S& serija, STrostanjsko<S> const (&polja)[N])
+    {
+        for (STrostanjsko<S> const& p : polja)
+            if (p.polje.GetCheck() != BST_INDETERMINATE) p.postavi(serija, p.polje.GetCheck() == BST_CHECKED);
+    }
+
+    // Opens the appearance dialog of display kind vrsta on parametri, the bits of maska offered
+    // as well. Accepted: for a new entity (nov) the parameters become the kind's defaults, the
+    // own colour goes into the working entity and the kind's defaults are saved. False when
+    // cancelled.
+    static bool IzgledIzDijaloga(CParametriPrikazaEntiteta& parametri, int maska, int vrsta, bool nov,
+                                 AInstanca& radni);
+
+    // The display parameters a series dialog starts with. Editing: the working series' frame,
+    // thickness, dimension size factor, rounded display and own display data, with the flags
+    // word of the defaults of display kind vrsta; new: a copy of those defaults, whose own display
+    // data the working series takes.
+    static void PocetniIzgled(CParametriPrikazaEntiteta& parametri, int vrsta, bool uredjivanje,
+                              ASerija& radna);
+
+    // Opens the choice of drawn bars on the line of series kind tip; true, izabrana the line chosen
+    // there, when accepted.
+    static bool CrteIzDijaloga(CLinijaSerije const& linija, int tip, CLinijaSerije& izabrana);
+
+    // A click on the lock of segment k: the dialog's line keeps the segment's count or stops
+    // keeping it, the dialog shows the segment anew (PromenjenSegment) and the line preview is
+    // redrawn.
+    static void PrebaciKatanac(AInterfaceKaDijalogu& dijalog, CEditWithCmndGCLinijaSerije& prikaz, int k);
+
+    // The line with the typed spacing or count of segment k; false, nova untouched, when the value
+    // is what the segment has (the count as the "n=" field shows it) or the line refuses it.
+    static bool SaRazmakom(CLinijaSerije const& linija, int k, double razmak, CLinijaSerije& nova);
+    static bool SaBrojemKomada(CLinijaSerije const& linija, int k, int broj, CLinijaSerije& nova);
+
+    // The angle of the line in degrees, from 0 up to 360, as the angle field shows it.
+    static double UgaoUStepenima(CLinijaSerije const& linija);
+
+    // Adds the new series to the series of the constant position; its id, or a null id when the
+    // position is missing or refuses it, the series then deleted.
+    static CId DodajSeriju(CBaseManager& mgr, CId const& pozicija, ASerija* nova);
+
+    // The series takes the document's default style of the class; unchanged without a document.
+    static void PostaviPodrazumevaniStil(ASerija& serija, EKlasaStilaKotiranja klasa);
+
+    // The coupler buttons of the start (left side) and of the end, bound to their values; neither
+    // refreshes its parent itself.
+    static void PripremiSpojnice(CBitmapBtnSTSpojnica& pocetak, int& naPocetku, CBitmapBtnSTSpojnica& kraj,
+                                 int& naKraju);
 };

@@ -531,6 +531,38 @@ TEST_F(KonstSerijaPoDlgTest, OneEditedSeriesIsReadIntoTheWorkingSeries)
         false);
 }
 
+TEST_F(KonstSerijaPoDlgTest, OneEditedSeriesKeepsItsDimensionSizeFactorAndDisplayFlags)
+{
+    for (int tip : {1, 2})
+    {
+        SCOPED_TRACE(tip);
+        const CId id = m_serije[tip];
+        MenjajEntitet<AKonstSerijaPresek>(id,
+                                          [&](AKonstSerijaPresek& e)
+                                          {
+                                              e.SetKoefVelKote(2.5);
+                                              e.SetPrikazSaDebljinom(1);
+                                              e.SetPrikazZaobljen(1);
+                                              e.SetSopstvenaBoja(3);
+                                          });
+        Dlg dlg(tip);
+        CArray<CId> ids;
+        ids.Add(id);
+        dlg.UcitajSerijeZaIzmenu(ids);
+        ASSERT_EQ(IDOK, Pokreni(
+                            dlg, [&](Dlg& d) { Klik(d, IDOK); }, false));
+        CitajEntitet<AKonstSerijaPresek, int>(id,
+                                              [&](AKonstSerijaPresek const& e)
+                                              {
+                                                  EXPECT_EQ(2.5, e.GetKoefVelKote());
+                                                  EXPECT_EQ(1, e.GetPrikazSaDebljinom());
+                                                  EXPECT_EQ(1, e.GetPrikazZaobljen());
+                                                  EXPECT_EQ(3, e.GetSopstvenaBoja());
+                                                  return 0;
+                                              });
+    }
+}
+
 TEST_F(KonstSerijaPoDlgTest, ACircularLineShowsItsRadiusAndHasNoLength)
 {
     for (bool krug : {false, true})

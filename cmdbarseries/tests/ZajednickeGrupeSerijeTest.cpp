@@ -1,15 +1,22 @@
 // What the common groups of all series dialogs decide about a line in section: the side offsets
-// moved one by one or to a common value, the picked angle and the couplers of a position.
+// moved one by one or to a common value, the picked angle, the couplers of a position read and
+// written back to its series, and the line chosen in the dialog of drawn bars.
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
+#include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
+#include "command/tests/PozicijeOplataFixture.h"
 #include "entitystore/Id.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Serija.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
+#include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace ZajednickeGrupeSerijeTests
 {
@@ -116,5 +123,93 @@ TEST(ZajednickeGrupeSerijeTest, CouplersOfAMissingPositionAreCleared)
     EXPECT_FALSE(G::ProcitajSpojnice(CId(), pocetak, kraj));
     EXPECT_EQ(0, pocetak);
     EXPECT_EQ(0, kraj);
+}
+
+// A drawing with positions and series.
+class GrupeUCrtezuTest : public PozicijeOplataFixture
+{
+};
+
+TEST_F(GrupeUCrtezuTest, OnlyTheAskedEndsWithACouplerHookTakeTheSourcesPointerKinds)
+{
+    // Hook kind 3 takes a coupler, kind 1 does not.
+    const struct
+    {
+        int kuke[2];
+        bool pocetak, kraj;
+        int ocekivano[2];
+    } slucajevi[] = {
+        {{3, 3}, true, false, {11, tpBezSimbola}},
+        {{3, 3}, false, true, {tpBezSimbola, 12}},
+        {{3, 1}, true, true, {11, tpBezSimbola}},
+        {{3, 3}, false, false, {tpBezSimbola, tpBezSimbola}},
+    };
+    CKonstSerijaUosnovi izvor;
+    izvor.PostaviTipPokazivaca(1, 11);
+    izvor.PostaviTipPokazivaca(2, 12);
+    const CId serija = m_serije[0];
+    for (auto const& c : slucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << c.kuke[0] << c.kuke[1] << c.pocetak << c.kraj);
+        MenjajObjekat<APozicijaSipke>(m_konst,
+                                      [&](APozicijaSipke& p)
+                                      {
+                                          p.SetTipKuke(1, c.kuke[0]);
+                                          p.SetTipKuke(2, c.kuke[1]);
+                                      });
+        MenjajEntitet<ASerija>(serija,
+                               [&](ASerija& s)
+                               {
+                                   s.PostaviTipPokazivaca(1, tpBezSimbola);
+                                   s.PostaviTipPokazivaca(2, tpBezSimbola);
+                                   G::UpisiSpojnice(s, izvor, c.pocetak, c.kraj);
+                               });
+        for (int kraj = 1; kraj <= 2; ++kraj)
+            EXPECT_EQ(c.ocekivano[kraj - 1],
+                      (CitajEntitet<ASerija, int>(serija, [&](ASerija const& s)
+                                                  { return s.DajTipPokazivaca(kraj); })))
+                << kraj;
+    }
+
+    // A series without a position keeps its kinds.
+    CKonstSerijaUosnovi bezPozicije;
+    G::UpisiSpojnice(bezPozicije, izvor, true, true);
+    EXPECT_EQ(tpBezSimbola, bezPozicije.DajTipPokazivaca(1));
+    EXPECT_EQ(tpBezSimbola, bezPozicije.DajTipPokazivaca(2));
+}
+
+TEST_F(GrupeUCrtezuTest, AnAcceptedChoiceOfDrawnBarsGivesItsLineACancelledOneNothing)
+{
+    CIzborCrtaZaPrikazDlg::RegistrujResurse((HINSTANCE)0x23004);
+    // One segment of 8 bars, all drawn; the dialog keeps only the last one.
+    CLinijaSerije linija = Linija(CTacka(700, 0, 0), 0);
+    ASSERT_TRUE(linija.SetBrojKomadaNaSegmentu(0, 8));
+    auto crtane = [](CLinijaSerije const& l)
+    {
+        CArray<int> s, b, c, k;
+        CArray<double> p;
+        l.DajPodatkeCrtaZaIzbor(s, b, p, c, k);
+        return std::vector<int>(c.GetData(), c.GetData() + c.GetSize());
+    };
+    for (int kraj : {IDOK, IDCANCEL})
+    {
+        SCOPED_TRACE(kraj);
+        ui::test::Driver driver;
+        driver.ExpectDialog(CIzborCrtaZaPrikazDlg::IDD,
+                            [&](CDialog& d)
+                            {
+                                ui::test::ReplaceText(d.GetDlgItem(CIzborCrtaZaPrikazDlg::kSpisak)->m_hWnd,
+                                                      L"8");
+                                ui::test::Click(d.GetDlgItem(kraj)->m_hWnd);
+                            });
+        CLinijaSerije izabrana = Linija(CTacka(0, 300, 0), 0);
+        const CLinijaSerije pre = izabrana;
+        EXPECT_EQ(kraj == IDOK, G::CrteIzDijaloga(linija, eKonstSerijaUOsnovi, izabrana));
+        EXPECT_TRUE(driver.Failures().empty());
+        if (kraj == IDOK)
+            EXPECT_EQ((std::vector<int>{0, 0, 0, 0, 0, 0, 0, 1}), crtane(izabrana));
+        else
+            EXPECT_TRUE(IsteTacke(pre, izabrana));
+    }
 }
 } // namespace ZajednickeGrupeSerijeTests
