@@ -1,31 +1,15 @@
-// The editing hooks of the six series kinds and of assembly reinforcement. Until the dialogs
-// they reopen exist, a hook records its call and edits nothing.
+// The editing hooks of the six series kinds and of assembly reinforcement. Each reopens the
+// dialog in which its entities were made, with the selected ones, and serves the dialog's picks
+// in the drawing; the dialog writes the changes on OK.
 #pragma once
 
 #include "command/KomandaEditInterface.h"
 
-#include <vector>
-
-// One recorded call of a hook.
-struct SPozivKukice
-{
-    eEntityEditingType m_nTip;
-    int m_nBrojEntiteta;
-    int m_nBrojReferenci;
-};
-
-// The calls of every hook of this module, oldest first.
-std::vector<SPozivKukice>& gfnPoziviKukica();
-
 template <eEntityEditingType Tip> class CKomandaEditSerijeInterface : public AKomandaEditInterface
 {
 public:
-    bool Edit(const OCArray<CId>& entiteti, const OCArray<SEditRefInfo>& reference) override
-    {
-        gfnPoziviKukica().push_back(
-            {Tip, static_cast<int>(entiteti.GetSize()), static_cast<int>(reference.GetSize())});
-        return false;
-    }
+    // Edits the entities in their order; the reference records are not used. Always true.
+    bool Edit(const OCArray<CId>& entiteti, const OCArray<SEditRefInfo>& reference) override;
 
     static AKomandaEditInterface* Napravi() { return new CKomandaEditSerijeInterface; }
 };

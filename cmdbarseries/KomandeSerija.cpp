@@ -2,16 +2,22 @@
 #include "cmdbarseries/PetljaDijaloga.h"
 #include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
 #include "cmdbarseries/dialogs/KonstSerijaUosnoviDlg.h"
+#include "cmdbarseries/dialogs/PromSerijaPoduzniDlg.h"
+#include "cmdbarseries/dialogs/PromSerijaPoprecniDlg.h"
+#include "cmdbarseries/dialogs/PromSerijaUosnoviDlg.h"
 #include "cmdbarseries/jigs/UnosPozKotneLinKSPJig.h"
+#include "cmdbarseries/jigs/UnosPozKotneLinOblastiJig.h"
 #include "cmdbarseries/jigs/UnosSerijeJig.h"
 #include "cmdbarseries/previews/EditWithCmndGCpresekPrikaz.h"
 
 #include "command/Ads.h"
 #include "command/KotiranjeInterface.h"
+#include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/EntityIdArray.h"
+#include "entitystore/ManagerZaPromenuVarijabilnostiPozicija.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/ProveraVelikihKoordinata.h"
@@ -23,6 +29,8 @@
 #include "geometryzvx/primitives/Tacka.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
+#include "os/MessageBox.h"
+#include "ui/Window.h"
 #include "uicontrols/StavrixMessageBox.h"
 
 #include <memory>
@@ -40,6 +48,13 @@ bool PozicijaZaSeriju(const APozicijaSipke& p)
 void Greska(const wchar_t* poruka)
 {
     CStavrixMessageBox::MessageBoxW(poruka, L"Greska", 0);
+}
+
+// Starts the interactive dimensioning of a new series, when a dimensioning module is there.
+void Kotiraj(const CId& serija)
+{
+    if (std::unique_ptr<AKotiranjeInterface> kotiranje{AKotiranjeInterface::Factory()})
+        kotiranje->Kotiraj(serija, false);
 }
 } // namespace
 
@@ -114,8 +129,7 @@ void ZameniSipkuSerijom(const CId& sipka, const CId& novaSerija)
             mgr.closeobj(p);
         }
     }
-    if (std::unique_ptr<AKotiranjeInterface> kotiranje{AKotiranjeInterface::Factory()})
-        kotiranje->Kotiraj(novaSerija, false);
+    Kotiraj(novaSerija);
 }
 
 void KSO()
@@ -169,6 +183,27 @@ void KSO()
 }
 namespace
 {
+// A series whose dimension line was not placed leaves its position and is erased; a variable
+// position it leaves becomes constant again where the entity model allows it.
+void PovuciSeriju(const CId& serija, bool promenljiva)
+{
+    CId pozicija;
+    {
+        CBaseManager mgr;
+        S4Entity* s = mgr.getentR(serija);
+        if (!s) return;
+        pozicija = s->GetParent();
+        mgr.closeent(s);
+        auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
+        if (!p) return;
+        if (std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->UkloniId(serija, mgr)) mgr.removeent(serija);
+        mgr.closeobj(p);
+    }
+    if (promenljiva && CManagerZaPromenuVarijabilnostiPozicija::VarijabilnaPozicijaMozeDaPostaneKonstantna(
+                           pozicija, serija, 1))
+        CManagerZaPromenuVarijabilnostiPozicija::PromenljivaUKonstantnu(pozicija, serija);
+}
+
 // KSPod (1) and KSPop (2): the series line, the dialog, then the dimension line of the new series.
 void KonstSerijaUPreseku(int tip)
 {
@@ -187,61 +222,55 @@ void KonstSerijaUPreseku(int tip)
                                tip == 1 ? gZahteviKonstSerijeUpoduznom : gZahteviKonstSerijeUpoprecnom))
         return;
     jig.m_grafika.RemoveAll();
-    const CId serija = dlg.m_idNoveSerije;
     // The dialog could not add the series: there is nothing to place.
-    if (serija.IsNull()) return;
-
-    CLinijaSerije linija;
-    CString stil;
-    {
-        CBaseManager mgr;
-        auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentR(serija));
-        if (!s) return;
-        linija = s->GetLinijaSerije();
-        stil = s->GetStilKotiranja();
-        mgr.closeent(s);
-    }
-    const int tipSerije = tip == 1 ? eKonstSerijaUPoduznomPreseku : eKonstSerijaUPoprecnomPreseku;
-    if (!CEditWithCmndGCpresekPrikaz::KotnaLinijaStila(tipSerije, stil))
-    {
-        CBaseManager mgr;
-        if (auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentW(serija)))
-        {
-            s->SetCrtajKotnuLiniju(1);
-            mgr.closeent(s);
-        }
-        return;
-    }
-    CUnosPozKotneLinKSPJig polozaj(serija, linija);
-    if (UnesiPolozajKotneLinije(polozaj))
-    {
-        {
-            CBaseManager mgr;
-            auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentW(serija));
-            if (!s) return;
-            CLinijaSerije nova = polozaj.m_sample.m_linija;
-            const double v = ASerija::VertGabKote(tipSerije, tip == 1 ? s->GetKoefVelKote() : 1.0);
-            nova.PomeriDefaultMedjukoticeVanOblasti(v);
-            s->SetLinijaSerije(nova);
-            s->SetCrtajKotnuLiniju(1);
-            mgr.closeent(s);
-        }
-        if (std::unique_ptr<AKotiranjeInterface> kotiranje{AKotiranjeInterface::Factory()})
-            kotiranje->Kotiraj(serija, false);
-        return;
-    }
-    // Without its dimension line the series is withdrawn.
-    CBaseManager mgr;
-    S4Entity* s = mgr.getentR(serija);
-    if (!s) return;
-    const CId pozicija = s->GetParent();
-    mgr.closeent(s);
-    if (auto* p = dynamic_cast<CPozicijaSipke*>(mgr.getobjW(pozicija)))
-    {
-        if (std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->UkloniId(serija, mgr)) mgr.removeent(serija);
-        mgr.closeobj(p);
-    }
+    if (dlg.m_idNoveSerije.IsNull()) return;
+    KotnaLinijaSerijeUPreseku(dlg.m_idNoveSerije,
+                              tip == 1 ? eKonstSerijaUPoduznomPreseku : eKonstSerijaUPoprecnomPreseku);
 }
+
+// The dialog of a variable series may add a position to the current formwork, which has room
+// for 9999. A drawing without a current formwork has no positions there to count.
+bool ImaMestaZaNovuPoziciju()
+{
+    constexpr int kNajvisePozicija = 9999;
+    int broj = 0;
+    {
+        CBaseManager mgr;
+        CDokument* dok = CDokument::getR(mgr);
+        if (!dok) return true;
+        const CId tekuca = dok->GetTekucaOplata();
+        mgr.closeobj(dok);
+        if (!tekuca.IsNull())
+            if (auto* oplata = dynamic_cast<COplata*>(mgr.getobjR(tekuca)))
+            {
+                broj = std::unique_ptr<AObjectIdArray>(oplata->ObjectArrayR(0))->BrojElemenata();
+                mgr.closeobj(oplata);
+            }
+    }
+    if (broj < kNajvisePozicija) return true;
+    CString poruka;
+    poruka.Format(L"$$%s", gPyLang.Do(ZA_PREVOD(L"U tekucoj oplati nema mesta za novu poziciju.")));
+    CStavrixMessageBox::MessageBoxW(poruka, L"Greska", MB_ICONERROR);
+    return false;
+}
+
+// The outline of the entered area, for the large-coordinate check.
+void ProveriOblast(const CUnosSerijeJig& jig)
+{
+    CPoliLinija3d obris;
+    jig.m_oblast.GetKaoPoli3d(obris, CToler::gDefltTol);
+    CProveraVelikihKoordinata::Provera(obris.GetGabarit());
+}
+
+// Variable series draw no dimension line of their area while the guard lives.
+class CBezKotneLinijePromSerija
+{
+public:
+    CBezKotneLinijePromSerija() { APromSerija::m_bCrtajKotnuLiniju = 0; }
+    ~CBezKotneLinijePromSerija() { APromSerija::m_bCrtajKotnuLiniju = 1; }
+    CBezKotneLinijePromSerija(const CBezKotneLinijePromSerija&) = delete;
+    CBezKotneLinijePromSerija& operator=(const CBezKotneLinijePromSerija&) = delete;
+};
 } // namespace
 
 void KSPod()
@@ -253,6 +282,131 @@ void KSPop()
 {
     KonstSerijaUPreseku(2);
 }
-void PSO() {}
-void PSPod() {}
-void PSPop() {}
+
+void KotnaLinijaSerijeUPreseku(const CId& serija, int tip)
+{
+    CLinijaSerije linija;
+    CString stil;
+    {
+        CBaseManager mgr;
+        auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentR(serija));
+        if (!s) return;
+        linija = s->GetLinijaSerije();
+        stil = s->GetStilKotiranja();
+        mgr.closeent(s);
+    }
+    const bool poduzni = tip == eKonstSerijaUPoduznomPreseku;
+    if (!CEditWithCmndGCpresekPrikaz::KotnaLinijaStila(
+            poduzni ? eKonstSerijaUPoduznomPreseku : eKonstSerijaUPoprecnomPreseku, stil))
+    {
+        CBaseManager mgr;
+        if (auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentW(serija)))
+        {
+            s->SetCrtajKotnuLiniju(1);
+            mgr.closeent(s);
+        }
+        return;
+    }
+    CUnosPozKotneLinKSPJig polozaj(serija, linija);
+    if (!UnesiPolozajKotneLinije(polozaj))
+    {
+        PovuciSeriju(serija, tip == ePromSerijaUPoprecnomPreseku);
+        return;
+    }
+    {
+        CBaseManager mgr;
+        auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentW(serija));
+        if (!s) return;
+        CLinijaSerije nova = polozaj.m_sample.m_linija;
+        nova.PomeriDefaultMedjukoticeVanOblasti(
+            ASerija::VertGabKote(static_cast<EtipSerije>(tip), poduzni ? s->GetKoefVelKote() : 1.0));
+        s->SetLinijaSerije(nova);
+        s->SetCrtajKotnuLiniju(1);
+        mgr.closeent(s);
+    }
+    Kotiraj(serija);
+}
+
+bool UnesiPolozajKotneLinijeOblasti(AcEdJig& jig)
+{
+    CBezKotneLinijePromSerija bez;
+    return UnesiPolozajKotneLinije(jig);
+}
+
+void PSO()
+{
+    if (!ImaMestaZaNovuPoziciju()) return;
+    CUnosSerijeJig jig(ePromSerijaUOsnovi);
+    if (jig.Unos() != 1)
+    {
+        if (!jig.m_bUnetaOblast) Greska(ZA_PREVOD(L"Oblast je neispravna"));
+        return;
+    }
+    ProveriOblast(jig);
+    CPromSerijaUosnoviDlg dlg;
+    dlg.PostaviLinijuIOblastSerije(jig.m_linija, jig.m_oblast);
+    if (!PokreniPetljuDijaloga(dlg, ghKomandeSerijaModul, gZahteviPromSerije)) return;
+    jig.m_grafika.RemoveAll();
+    if (dlg.m_idNoveSerije.IsNull()) return;
+    Kotiraj(dlg.m_idNoveSerije);
+}
+
+void PSPod()
+{
+    if (!ImaMestaZaNovuPoziciju()) return;
+    CUnosSerijeJig jig(ePromSerijaUPoduznomPreseku);
+    if (jig.Unos() != 1)
+    {
+        if (!jig.m_bUnetaOblast)
+            ::MessageBoxW(::GetFocus(), gPyLang.Do(ZA_PREVOD(L"Oblast je neispravna")),
+                          gPyLang.Do(ZA_PREVOD(L"Greska")), MB_OK);
+        return;
+    }
+    ProveriOblast(jig);
+    CPromSerijaPoduzniDlg dlg;
+    dlg.PostaviLinijuIOblastSerije(jig.m_linija, jig.m_oblast);
+    if (!PokreniPetljuDijaloga(dlg, ghKomandeSerijaModul, gZahteviPromSerije)) return;
+    jig.m_grafika.RemoveAll();
+    const CId serija = dlg.m_idNoveSerije;
+    if (serija.IsNull()) return;
+
+    COblastSerije oblast;
+    CString stil;
+    {
+        CBaseManager mgr;
+        auto* s = dynamic_cast<CPromSerijaUpoduznomPreseku*>(mgr.getentR(serija));
+        if (!s) return;
+        oblast = s->GetOblastSerije();
+        stil = s->GetStilKotiranja();
+        mgr.closeent(s);
+    }
+    if (!CEditWithCmndGCpresekPrikaz::KotnaLinijaStila(eKonstSerijaUPoduznomPreseku, stil)) return;
+    CUnosPozKotneLinOblastiJig polozaj(serija, oblast);
+    if (!UnesiPolozajKotneLinijeOblasti(polozaj))
+    {
+        PovuciSeriju(serija, true);
+        return;
+    }
+    {
+        CBaseManager mgr;
+        auto* s = dynamic_cast<CPromSerijaUpoduznomPreseku*>(mgr.getentW(serija));
+        if (!s) return;
+        s->SetOblastSerije(polozaj.m_sample.m_oblast);
+        mgr.closeent(s);
+    }
+    Kotiraj(serija);
+}
+
+void PSPop()
+{
+    if (!ImaMestaZaNovuPoziciju()) return;
+    CUnosSerijeJig jig(ePromSerijaUPoprecnomPreseku);
+    if (jig.Unos() != 1) return;
+    CProveraVelikihKoordinata::Provera(jig.m_linija.GetPoli3d().GetGabarit());
+    CPromSerijaPoprecniDlg dlg;
+    dlg.UcitajLinijuSerije(jig.m_linija);
+    if (!PokreniPetljuDijaloga(dlg, ghKomandeSerijaModul, gZahteviPromSerijeUpoprecnom)) return;
+    jig.m_grafika.RemoveAll();
+    if (dlg.m_idNoveSerije.IsNull()) return;
+    KotnaLinijaSerijeUPreseku(dlg.m_idNoveSerije, ePromSerijaUPoprecnomPreseku);
+}

@@ -22,11 +22,26 @@ constexpr SZahtevZaUnos kUpoprecnom[] = {
     {2, EVrstaUnosa::Duzina, true}, {3, EVrstaUnosa::Duzina, false}, {4, EVrstaUnosa::Duzina, false},
     {5, EVrstaUnosa::Duzina, true}, {6, EVrstaUnosa::Ugao, false},
 };
+// The lengths of the law of change: its rises may be zero.
+constexpr SZahtevZaUnos kPromSerija[] = {
+    {2, EVrstaUnosa::Duzina, false}, {3, EVrstaUnosa::Duzina, false}, {4, EVrstaUnosa::Duzina, false},
+    {5, EVrstaUnosa::Duzina, true},  {6, EVrstaUnosa::Duzina, true},
+};
+// Besides the law: the rise or radius of the line and h1 may be zero, Suma L not; a1 is an angle.
+constexpr SZahtevZaUnos kPromSerijaUpoprecnom[] = {
+    {2, EVrstaUnosa::Duzina, false}, {3, EVrstaUnosa::Duzina, false}, {4, EVrstaUnosa::Duzina, false},
+    {5, EVrstaUnosa::Duzina, true},  {6, EVrstaUnosa::Duzina, true},  {7, EVrstaUnosa::Duzina, true},
+    {8, EVrstaUnosa::Duzina, true},  {9, EVrstaUnosa::Duzina, false}, {10, EVrstaUnosa::Ugao, false},
+};
+constexpr SZahtevZaUnos kMontaznaArmatura[] = {{3, EVrstaUnosa::Duzina, false}};
 } // namespace
 
 const std::span<const SZahtevZaUnos> gZahteviKonstSerijeUosnovi = kUosnovi;
 const std::span<const SZahtevZaUnos> gZahteviKonstSerijeUpoduznom = kUpoduznom;
 const std::span<const SZahtevZaUnos> gZahteviKonstSerijeUpoprecnom = kUpoprecnom;
+const std::span<const SZahtevZaUnos> gZahteviPromSerije = kPromSerija;
+const std::span<const SZahtevZaUnos> gZahteviPromSerijeUpoprecnom = kPromSerijaUpoprecnom;
+const std::span<const SZahtevZaUnos> gZahteviMontazneArmature = kMontaznaArmatura;
 
 double SaviUgaoNagibaSipki(double ugao)
 {

@@ -26,6 +26,13 @@ struct SZahtevZaUnos
 extern const std::span<const SZahtevZaUnos> gZahteviKonstSerijeUosnovi;
 extern const std::span<const SZahtevZaUnos> gZahteviKonstSerijeUpoduznom;
 extern const std::span<const SZahtevZaUnos> gZahteviKonstSerijeUpoprecnom;
+// The pick requests of the variable series dialogs: 10008 and 10009 share theirs, 10010 has its
+// own.
+extern const std::span<const SZahtevZaUnos> gZahteviPromSerije;
+extern const std::span<const SZahtevZaUnos> gZahteviPromSerijeUpoprecnom;
+
+// The width request of the assembly reinforcement dialog: a length, zero not allowed.
+extern const std::span<const SZahtevZaUnos> gZahteviMontazneArmature;
 
 // The plan dialog's bar inclination: the angle folded into 0 to 90 degrees, 0 when it is within
 // about a degree of a right angle.
@@ -53,5 +60,25 @@ bool PokreniPetljuDijaloga(TDijalog& dlg, HINSTANCE modul, std::span<const SZaht
         dlg.m_nZahtevZaUnos =
             UnesiTrazenuVrednost(zahtevi, dlg.m_nZahtevZaUnos, preobrazajUgla, dlg.m_dUnetaVrednost);
         if (dlg.m_nZahtevZaUnos == 0) return true;
+    }
+}
+
+// The loop of the assembly reinforcement dialog: shown until it ends with OK or Cancel; its width
+// request is picked here, its other requests (the bar length and the opening) are the dialog's
+// own picks. A cancelled pick shows the dialog again.
+template <class TDijalog> void PokreniPetljuMontazneArmature(TDijalog& dlg, HINSTANCE modul)
+{
+    for (;;)
+    {
+        {
+            CResourceScope resursi(modul);
+            dlg.DoModal();
+        }
+        if (dlg.m_nIzlaz == TDijalog::eIzlazOK || dlg.m_nIzlaz == TDijalog::eIzlazOdustani) return;
+        if (dlg.m_nIzlaz == TDijalog::eIzlazSirina)
+            dlg.m_nIzlaz =
+                UnesiTrazenuVrednost(gZahteviMontazneArmature, dlg.m_nIzlaz, nullptr, dlg.m_dUnetaDuzina);
+        else
+            dlg.KorakUCrtezu();
     }
 }

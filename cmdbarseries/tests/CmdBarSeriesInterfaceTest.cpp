@@ -126,10 +126,11 @@ TEST(CmdBarSeriesInterfaceTest, SetupRegistersTheSeriesHooksAndTheVariablePositi
         std::unique_ptr<AKomandaEditInterface> kukica(AKomandaEditInterface::Factory(tip));
         const bool registrovana = (tip >= 2 && tip <= 7) || tip == 13;
         ASSERT_EQ(registrovana, kukica != nullptr);
-        // Until their dialogs exist the hooks edit nothing.
+        // Each edit gets a hook of its own.
         if (kukica)
         {
-            EXPECT_FALSE(kukica->Edit(OCArray<CId>(), OCArray<SEditRefInfo>()));
+            std::unique_ptr<AKomandaEditInterface> druga(AKomandaEditInterface::Factory(tip));
+            EXPECT_NE(kukica.get(), druga.get());
         }
     }
     std::unique_ptr<APromPozDlgInterface> dijalog(APromPozDlgInterface::Factory());

@@ -1,6 +1,13 @@
 #include "cmdbarseries/KomandeSerija.h"
 #include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
 #include "cmdbarseries/dialogs/KonstSerijaUosnoviDlg.h"
+#include "cmdbarseries/dialogs/PromSerijaPoduzniDlg.h"
+#include "cmdbarseries/dialogs/PromSerijaPoprecniDlg.h"
+#include "cmdbarseries/dialogs/PromSerijaUosnoviDlg.h"
+#include "cmdbarseries/tests/VozacDijaloga.h"
+#include "command/tests/MaliRecnik.h"
+#include "entitystore/ManagerZaPromenuVarijabilnostiPozicija.h"
+#include "host/AcEdJig.h"
 #include "host/DocManager.h"
 #include "command/KotiranjeInterface.h"
 #include "command/tests/PozicijeOplataFixture.h"
@@ -9,13 +16,17 @@
 #include "settings/DefaultStilKoteEntiteta.h"
 #include "settings/KonfigListaStilaKote_SerijaUPoduznomPreseku.h"
 #include "settings/KonfigListaStilaKote_SerijaUPoprecnomPreseku.h"
+#include "os/MessageBox.h"
 #include "ui/CDialog.h"
+#include "ui/WindowProc.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,6 +75,10 @@ protected:
         gKotirano.clear();
         CKonstSerijaUosnoviDlg::RegistrujResurse((HINSTANCE)&kModul);
         CKonstSerijaPoDlg::RegistrujResurse((HINSTANCE)&kModul);
+        CPromSerijaUosnoviDlg::RegistrujResurse((HINSTANCE)&kModul);
+        CPromSerijaPoduzniDlg::RegistrujResurse((HINSTANCE)&kModul);
+        CPromSerijaPoprecniDlg::RegistrujResurse((HINSTANCE)&kModul);
+        os::ClearMessageBoxLog();
         ghKomandeSerijaModul = (HINSTANCE)&kModul;
         AKotiranjeInterface::Register([] { return static_cast<AKotiranjeInterface*>(new CKotiranje); });
     }
@@ -121,6 +136,49 @@ protected:
         for (int i = 0; i < lista->Count(); ++i)
             lista->DataSetW(i).m_stilOznake.m_bKotnaLinija = kotna;
         mgr.closeobj(d);
+    }
+
+    // Fills the current formwork up to the number of positions.
+    void PopuniTekucuOplatu(int broj)
+    {
+        CBaseManager mgr(&m_db);
+        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplataA));
+        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayW(0));
+        while (lista->BrojElemenata() < broj)
+            lista->DodajNovi(new CPozicijaSipke, mgr);
+        mgr.closeobj(o);
+    }
+    template <class T> bool Je(const CId& id)
+    {
+        CBaseManager mgr(&m_db);
+        S4Object* o = mgr.getobjR(id);
+        const bool je = dynamic_cast<T*>(o) != nullptr;
+        if (o) mgr.closeobj(o);
+        return je;
+    }
+    bool Postoji(const CId& entitet)
+    {
+        CBaseManager mgr(&m_db);
+        S4Entity* e = mgr.getentR(entitet);
+        if (e) mgr.closeent(e);
+        return e != nullptr;
+    }
+    CId Roditelj(const CId& entitet)
+    {
+        return CitajEntitet<S4Entity, CId>(entitet, [](const S4Entity& e) { return e.GetParent(); });
+    }
+
+    // A dialog step of a variable series dialog: the position is chosen and OK pressed; the new
+    // series' id goes to nova when given.
+    template <class TDijalog>
+    static std::function<void(TDijalog&)> NaPoziciji(const CId& pozicija, CId* nova = nullptr)
+    {
+        return [pozicija, nova](TDijalog& d)
+        {
+            d.PromenaPozicije(pozicija);
+            d.OnOK();
+            if (nova) *nova = d.m_idNoveSerije;
+        };
     }
 
     Skripta m_skripta;
@@ -362,6 +420,316 @@ TEST_F(KomandeSerijaTest, TheDimensionOffsetsFollowTheSeriesOwnSizeFactorOnlyInL
     EXPECT_NEAR(0, odstojanje(false, 3) - odstojanje(false, 1), 1e-9);
     g_parametriIzgledaSerijePoduzPresek = poduzni;
     g_parametriIzgledaSerijePopPresek = poprecni;
+}
+
+// The series area of the variable commands: a 100 x 50 rectangle, its series line as it comes.
+const std::initializer_list<const wchar_t*> kOblast = {L"pt 0,0",  L"pt 100,0", L"pt 100,50",
+                                                       L"pt 0,50", L"enter",    L"enter"};
+
+// The three variable series commands with the answers that reach their dialogs.
+struct SPromKomanda
+{
+    const char* ime;
+    void (*komanda)();
+    std::initializer_list<const wchar_t*> doDijaloga;
+};
+const SPromKomanda kPromKomande[] = {
+    {"PSO", &PSO, kOblast},
+    {"PSPod", &PSPod, kOblast},
+    {"PSPop", &PSPop, {L"pt 0,0", L"pt 100,0", L"kw Kraj", L"enter"}},
+};
+
+TEST_F(KomandeSerijaTest, TheVariableCommandsNeedRoomForANewPositionInTheCurrentFormwork)
+{
+    // The message is translated once and shown as it is.
+    CMaliRecnik recnik(
+        {SUlnEntry{L"U tekucoj oplati nema mesta za novu poziciju.", L"No room for a new position."},
+         SUlnEntry{L"Greska", L"Error"}});
+    ASSERT_TRUE(recnik.Spreman());
+    PopuniTekucuOplatu(9998);
+    for (const SPromKomanda& k : kPromKomande)
+    {
+        SCOPED_TRACE(k.ime);
+        m_skripta.m_poruke.clear();
+        Output();
+        host::Input().Clear();
+        k.komanda();
+        EXPECT_TRUE(m_skripta.m_poruke.empty());
+        EXPECT_NE(std::wstring::npos, Output().find(L"tacka")) << "the series input started";
+    }
+    PopuniTekucuOplatu(9999);
+    const std::vector<CId> pozicije = Pozicije(m_oplataA);
+    for (const SPromKomanda& k : kPromKomande)
+    {
+        SCOPED_TRACE(k.ime);
+        m_skripta.m_poruke.clear();
+        Output();
+        k.komanda();
+        EXPECT_EQ(
+            (std::vector<std::pair<std::wstring, std::wstring>>{{L"No room for a new position.", L"Error"}}),
+            m_skripta.m_poruke);
+        EXPECT_TRUE(Output().empty());
+    }
+    EXPECT_EQ(pozicije, Pozicije(m_oplataA));
+}
+
+TEST_F(KomandeSerijaTest, WithoutACurrentFormworkTheVariableCommandsGoOnToTheirDialogs)
+{
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        d->SetTekucaOplata(CId());
+        mgr.closeobj(d);
+    }
+    vozacdijaloga::TVozac<CPromSerijaUosnoviDlg> vozac(true);
+    bool otvoren = false;
+    vozac.m_koraci.push_back(
+        [&](CPromSerijaUosnoviDlg& d)
+        {
+            otvoren = true;
+            d.EndDialog(IDCANCEL);
+        });
+    Answer(kOblast);
+    PSO();
+    EXPECT_TRUE(otvoren);
+}
+
+TEST_F(KomandeSerijaTest, AnAreaThatMakesNoSeriesIsReportedByPlanAndLongitudinalSectionOnly)
+{
+    // A closed outline with a re-entrant corner.
+    const std::initializer_list<const wchar_t*> losa = {L"pt 0,0", L"pt 100,0", L"pt 100,100", L"pt 70,30",
+                                                        L"enter"};
+    Answer(losa);
+    PSO();
+    EXPECT_EQ(std::vector<std::wstring>{L"Oblast je neispravna"}, Poruke());
+
+    m_skripta.m_poruke.clear();
+    os::ClearMessageBoxLog();
+    Answer(losa);
+    PSPod();
+    EXPECT_TRUE(m_skripta.m_poruke.empty());
+    ASSERT_EQ(1u, os::MessageBoxLog().size());
+    EXPECT_EQ(L"Oblast je neispravna", os::MessageBoxLog()[0].text);
+    EXPECT_EQ(L"Greska", os::MessageBoxLog()[0].caption);
+    EXPECT_EQ(MB_OK, os::MessageBoxLog()[0].type);
+
+    // A cancelled input, and PSPop whatever its input, say nothing.
+    os::ClearMessageBoxLog();
+    for (const SPromKomanda& k : kPromKomande)
+    {
+        host::Input().Clear();
+        Answer({L"esc"});
+        k.komanda();
+    }
+    Answer(losa);
+    PSPop();
+    EXPECT_TRUE(m_skripta.m_poruke.empty());
+    EXPECT_TRUE(os::MessageBoxLog().empty());
+}
+
+TEST_F(KomandeSerijaTest, PsoMakesAVariableSeriesOfTheChosenPositionAndDimensionsIt)
+{
+    vozacdijaloga::TVozac<CPromSerijaUosnoviDlg> vozac(true);
+    vozac.m_koraci.push_back(NaPoziciji<CPromSerijaUosnoviDlg>(m_prazna));
+    Answer(kOblast);
+    const int dubina = acDocManager->resourceHandleDepth();
+    PSO();
+    EXPECT_EQ(dubina, acDocManager->resourceHandleDepth());
+    ASSERT_EQ(1u, gKotirano.size());
+    const CId nova = gKotirano[0].first;
+    EXPECT_FALSE(gKotirano[0].second);
+    ASSERT_TRUE(Postoji(nova));
+    const CId pozicija = Roditelj(nova);
+    EXPECT_TRUE(Je<CVarPozicijaSipke>(pozicija));
+    EXPECT_EQ(std::vector<CId>{nova}, Lista(pozicija, 1));
+    EXPECT_NEAR(100,
+                (CitajEntitet<CPromSerijaUosnovi, double>(
+                    nova, [](const CPromSerijaUosnovi& s)
+                    { return s.GetLinijaSerije().GetSumaL(CToler::gDefltTol, 1); })),
+                1e-6);
+
+    // Cancel in the dialog makes nothing.
+    gKotirano.clear();
+    vozac.m_koraci.push_back(
+        [&](CPromSerijaUosnoviDlg& d)
+        {
+            d.PromenaPozicije(m_konst);
+            d.OnCancel();
+        });
+    Answer(kOblast);
+    PSO();
+    EXPECT_TRUE(gKotirano.empty());
+    EXPECT_TRUE(Je<CPozicijaSipke>(m_konst));
+}
+
+TEST_F(KomandeSerijaTest, PsPodPlacesTheDimensionLineOfTheAreaOrWithdrawsTheSeries)
+{
+    vozacdijaloga::TVozac<CPromSerijaPoduzniDlg> vozac(true);
+    vozac.m_koraci.push_back(NaPoziciji<CPromSerijaPoduzniDlg>(m_prazna));
+    Answer(kOblast);
+    Answer({L"pt 50,80"});
+    PSPod();
+    EXPECT_NE(std::wstring::npos, Output().find(L"Polozaj linije serije:"));
+    EXPECT_EQ(1, APromSerija::m_bCrtajKotnuLiniju);
+    ASSERT_EQ(1u, gKotirano.size());
+    const CId nova = gKotirano[0].first;
+    // The area keeps the reference point that was placed.
+    const COblastSerije oblast = CitajEntitet<CPromSerijaUpoduznomPreseku, COblastSerije>(
+        nova, [](const CPromSerijaUpoduznomPreseku& s) { return s.GetOblastSerije(); });
+    COblastSerije tamo = oblast;
+    tamo.SetRefTackuKotneLinije(CTacka(50, 80, 0), 0, CToler::gDefltTol);
+    EXPECT_TRUE(tamo.GetRefTackuKotneLinije(CToler::gDefltTol)
+                    .IsEqual(oblast.GetRefTackuKotneLinije(CToler::gDefltTol), CToler::gDefltTol));
+
+    // Esc at the dimension line: the series goes and its position, made variable for it, becomes
+    // constant again.
+    gKotirano.clear();
+    CId povucena;
+    vozac.m_koraci.push_back(NaPoziciji<CPromSerijaPoduzniDlg>(m_pozicijaB, &povucena));
+    Answer(kOblast);
+    Answer({L"esc"});
+    PSPod();
+    EXPECT_EQ(1, APromSerija::m_bCrtajKotnuLiniju);
+    EXPECT_TRUE(gKotirano.empty());
+    ASSERT_FALSE(povucena.IsNull());
+    EXPECT_FALSE(Postoji(povucena));
+    const std::vector<CId> uB = Pozicije(m_oplataB);
+    ASSERT_EQ(1u, uB.size());
+    EXPECT_TRUE(Je<CPozicijaSipke>(uB[0]));
+    EXPECT_TRUE(Lista(uB[0], 1).empty());
+}
+
+TEST_F(KomandeSerijaTest, PsPodWithAStyleWithoutDimensionLineKeepsTheSeriesAndAsksNothing)
+{
+    KotnaLinijaPrvogStila<CKonfigListaStilaKote_SerijaUPoduznomPreseku>(SerijaUPoduznomPreseku, 0);
+    vozacdijaloga::TVozac<CPromSerijaPoduzniDlg> vozac(true);
+    CId nova;
+    vozac.m_koraci.push_back(NaPoziciji<CPromSerijaPoduzniDlg>(m_prazna, &nova));
+    Answer(kOblast);
+    PSPod();
+    ASSERT_FALSE(nova.IsNull());
+    EXPECT_TRUE(Postoji(nova));
+    EXPECT_EQ(std::wstring::npos, Output().find(L"Polozaj linije serije:"));
+    EXPECT_TRUE(gKotirano.empty());
+}
+
+TEST_F(KomandeSerijaTest, TheSeriesDrawNoAreaDimensionLineWhileItIsPlacedAndDrawItAfterwards)
+{
+    // A jig that notes the flag at each sample and may fail.
+    struct SJig : AcEdJig
+    {
+        bool baci = false;
+        std::vector<int> zastavice;
+        DragStatus sampler() override
+        {
+            zastavice.push_back(APromSerija::m_bCrtajKotnuLiniju);
+            if (baci) throw std::runtime_error("jig failed");
+            AcGePoint3d tacka;
+            return acquirePoint(tacka);
+        }
+    };
+    struct Slucaj
+    {
+        const wchar_t* odgovor;
+        bool baci, postavljena;
+    } const slucajevi[] = {{L"pt 1,1", false, true}, {L"esc", false, false}, {nullptr, true, false}};
+    for (const Slucaj& s : slucajevi)
+    {
+        host::Input().Clear();
+        if (s.odgovor) Answer({s.odgovor});
+        SJig jig;
+        jig.baci = s.baci;
+        if (s.baci)
+            EXPECT_THROW(UnesiPolozajKotneLinijeOblasti(jig), std::runtime_error);
+        else
+            EXPECT_EQ(s.postavljena, UnesiPolozajKotneLinijeOblasti(jig));
+        EXPECT_EQ(std::vector<int>{0}, jig.zastavice);
+        EXPECT_EQ(1, APromSerija::m_bCrtajKotnuLiniju);
+    }
+}
+
+TEST_F(KomandeSerijaTest, TheDimensionLineOfAVariableSeriesInCrossSection)
+{
+    // A new series of the variable position, as the cross-section dialog leaves it.
+    auto nova = [&]
+    {
+        auto* s = new CPromSerijaUpoprecnomPreseku;
+        CLinijaSerije linija;
+        EXPECT_TRUE(
+            linija.SetDuz(CDuz(CTacka(0, 0, 0), CTacka(100, 0, 0)), CVektor::zVektor, CToler::gDefltTol));
+        s->SetLinijaSerije(linija);
+        return U(m_prom, 1, s);
+    };
+    auto crta = [&](const CId& id)
+    {
+        return CitajEntitet<AKonstSerijaPresek, int>(id, [](const AKonstSerijaPresek& s)
+                                                     { return s.GetCrtajKotnuLiniju(); });
+    };
+    // Placed: drawn and dimensioned.
+    const CId postavljena = nova();
+    Answer({L"pt 50,-30"});
+    KotnaLinijaSerijeUPreseku(postavljena, ePromSerijaUPoprecnomPreseku);
+    EXPECT_EQ(1, crta(postavljena));
+    EXPECT_EQ((std::vector<std::pair<CId, bool>>{{postavljena, false}}), gKotirano);
+
+    // Esc: withdrawn; the position keeps the placed series and so stays variable.
+    const CId povucena = nova();
+    Answer({L"esc"});
+    KotnaLinijaSerijeUPreseku(povucena, ePromSerijaUPoprecnomPreseku);
+    EXPECT_FALSE(Postoji(povucena));
+    EXPECT_TRUE(Je<CVarPozicijaSipke>(m_prom));
+    EXPECT_EQ(1u, gKotirano.size());
+
+    // A style without dimension line: drawn, nothing asked, nothing dimensioned.
+    KotnaLinijaPrvogStila<CKonfigListaStilaKote_SerijaUPoprecnomPreseku>(SerijaUPoprecnomPreseku, 0);
+    const CId bez = nova();
+    Output();
+    KotnaLinijaSerijeUPreseku(bez, ePromSerijaUPoprecnomPreseku);
+    EXPECT_EQ(1, crta(bez));
+    EXPECT_EQ(std::wstring::npos, Output().find(L"Polozaj linije serije:"));
+    EXPECT_EQ(1u, gKotirano.size());
+}
+
+TEST_F(KomandeSerijaTest, AWithdrawnSeriesTurnsItsVariablePositionConstantWhenItWasTheLastOne)
+{
+    auto* s = new CPromSerijaUpoprecnomPreseku;
+    CLinijaSerije linija;
+    ASSERT_TRUE(linija.SetDuz(CDuz(CTacka(0, 0, 0), CTacka(100, 0, 0)), CVektor::zVektor, CToler::gDefltTol));
+    s->SetLinijaSerije(linija);
+    const CId serija = U(m_prom, 1, s);
+    ASSERT_EQ(1, CManagerZaPromenuVarijabilnostiPozicija::VarijabilnaPozicijaMozeDaPostaneKonstantna(
+                     m_prom, serija, 1));
+    const std::vector<CId> pre = Pozicije(m_oplataA);
+    Answer({L"esc"});
+    KotnaLinijaSerijeUPreseku(serija, ePromSerijaUPoprecnomPreseku);
+    EXPECT_FALSE(Postoji(serija));
+    const std::vector<CId> posle = Pozicije(m_oplataA);
+    ASSERT_EQ(pre.size(), posle.size());
+    const auto mesto = std::find(pre.begin(), pre.end(), m_prom) - pre.begin();
+    EXPECT_TRUE(Je<CPozicijaSipke>(posle[mesto]));
+}
+
+TEST_F(KomandeSerijaTest, PsPopHandsThePickedAngleOnAsPickedAndItsDialogMeasuresItFromTheLine)
+{
+    // A series line at 45 degrees; the angle a1 picked at 120 degrees in the user's plane.
+    vozacdijaloga::TVozac<CPromSerijaPoprecniDlg> vozac(true);
+    double uneto = 0.0, ugao = 0.0;
+    vozac.m_koraci.push_back([](CPromSerijaPoprecniDlg& d)
+                             { d.SendMessage(WM_COMMAND, MAKEWPARAM(6, BN_CLICKED)); });
+    vozac.m_koraci.push_back(
+        [&](CPromSerijaPoprecniDlg& d)
+        {
+            uneto = d.m_dUnetaVrednost;
+            ugao = d.Linija().GetUgao();
+            d.EndDialog(IDCANCEL);
+        });
+    Answer({L"pt 0,0", L"pt 100,100", L"kw Kraj", L"enter", L"pt 0,0", L"angle 120"});
+    const int dubina = acDocManager->resourceHandleDepth();
+    PSPop();
+    EXPECT_EQ(dubina, acDocManager->resourceHandleDepth());
+    EXPECT_NEAR(120.0 * std::numbers::pi / 180.0, uneto, 1e-9);
+    EXPECT_NEAR(75.0 * std::numbers::pi / 180.0, ugao, 1e-9);
+    EXPECT_TRUE(gKotirano.empty());
 }
 } // namespace
 } // namespace KomandeSerijaTests

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -105,6 +106,42 @@ TEST_F(PetljaDijalogaTest, PicksFollowTheTablesOfTheDialogs)
     double vrednost = -1.0;
     EXPECT_EQ(4, UnesiTrazenuVrednost(gZahteviKonstSerijeUosnovi, 4, &SaviUgaoNagibaSipki, vrednost));
     EXPECT_NEAR(std::numbers::pi / 3, vrednost, 1e-9);
+}
+
+TEST_F(PetljaDijalogaTest, TheVariableSeriesDialogsTakeZeroOnlyForTheRisesAndTheCrossSectionItsAngleAsPicked)
+{
+    // The plan and longitudinal dialogs (and their edit hooks) share one table; the cross-section
+    // dialog and its hook have their own.
+    struct Tabela
+    {
+        std::span<const SZahtevZaUnos> zahtevi;
+        int poslednji;
+        std::vector<int> nulaDozvoljena;
+    } const tabele[] = {{gZahteviPromSerije, 6, {5, 6}}, {gZahteviPromSerijeUpoprecnom, 9, {5, 6, 7, 8}}};
+    for (const Tabela& t : tabele)
+        for (int kod = 2; kod <= t.poslednji; ++kod)
+        {
+            SCOPED_TRACE(kod);
+            const bool nula =
+                std::find(t.nulaDozvoljena.begin(), t.nulaDozvoljena.end(), kod) != t.nulaDozvoljena.end();
+            host::Input().Clear();
+            // Two equal points, then a third one where zero is refused.
+            Answer({L"pt 1,1", L"pt 1,1", L"pt 4,5"});
+            double vrednost = -1.0;
+            EXPECT_EQ(kod, UnesiTrazenuVrednost(t.zahtevi, kod, nullptr, vrednost));
+            EXPECT_NEAR(nula ? 0.0 : 5.0, vrednost, 1e-9);
+        }
+
+    // The angle a1 of the cross section goes to its dialog as picked.
+    host::Input().Clear();
+    Answer({L"pt 0,0", L"angle 120"});
+    double ugao = -1.0;
+    EXPECT_EQ(10, UnesiTrazenuVrednost(gZahteviPromSerijeUpoprecnom, 10, nullptr, ugao));
+    EXPECT_NEAR(120.0 * kStepen, ugao, 1e-9);
+    // The plan and longitudinal dialogs ask for no more.
+    double nista = -1.0;
+    EXPECT_EQ(7, UnesiTrazenuVrednost(gZahteviPromSerije, 7, nullptr, nista));
+    EXPECT_EQ(-1.0, nista);
 }
 
 TEST_F(PetljaDijalogaTest, ACancelledPickShowsTheDialogAgainAndOnlyOkEndsWithTrue)

@@ -118,10 +118,11 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const fs::directory_entry& entry : fs::directory_iterator(folder / "start"))
         started.push_back(entry.path().filename().string());
     std::sort(started.begin(), started.end());
-    EXPECT_EQ(started, (std::vector<std::string>{"demo-arc.dxf", "demo-constructive.dxf",
-                                                 "demo-length-correction.png", "demo-manual-variable.png",
-                                                 "demo-positions.dxf", "demo-sections.dxf", "demo-series.dxf",
-                                                 "demo-slab-spliced.dxf", "demo-slab.dxf", "demo.dxf"}));
+    EXPECT_EQ(started,
+              (std::vector<std::string>{"demo-arc.dxf", "demo-constructive.dxf", "demo-length-correction.png",
+                                        "demo-manual-variable.png", "demo-positions.dxf", "demo-sections.dxf",
+                                        "demo-series-edited.dxf", "demo-series.dxf", "demo-slab-spliced.dxf",
+                                        "demo-slab.dxf", "demo.dxf"}));
     // The bar positions database gave the first position its additional mark.
     std::ifstream saved(folder / "start" / "demo-positions.dxf");
     const std::string drawing((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
@@ -178,6 +179,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         EXPECT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", vrsta).size() + 1,
                   Entiteti(folder / "start" / "demo-sections.dxf", vrsta).size())
             << vrsta;
+    // EEdit switched the specification of the constant series in plan off.
+    const auto izmenjene = Entiteti(folder / "start" / "demo-series-edited.dxf", "S4KONSTSERIJAOSNOVA");
+    ASSERT_EQ(1u, izmenjene.size());
+    EXPECT_EQ("0", PosleMarkera(izmenjene[0], "AInstanca", "90"));
 
     // The complete chain registered the application for demand loading, per user.
     HKEY key;
@@ -341,6 +346,26 @@ TEST_F(CadHostTest, KsPodMakesASeriesInTheChosenPositionWithItsDimensionLine)
     const auto sipke = Entiteti(folder / "start" / "before.dxf", "S4SIPKA");
     ASSERT_EQ(1u, sipke.size());
     EXPECT_EQ(PosleMarkera(sipke[0], "S4Entity", "330"), PosleMarkera(posle.back(), "S4Entity", "330"));
+}
+TEST_F(CadHostTest, EEditOfAConstantSeriesInPlanWritesWhatItsDialogChanged)
+{
+    fs::create_directories(folder / "start");
+    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf",
+                  folder / "start" / "before.dxf");
+    const fs::path script = folder / "eedit.scr";
+    std::ofstream(script)
+        << "OPEN before.dxf\nEEdit\nselect all:S4KONSTSERIJAOSNOVA\ndialog 10005\nclick 1071\nok\n"
+           "enter\nSAVEAS after.dxf\n";
+    const std::string out = Run(script.string());
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_NE(out.find("Drawing saved: after.dxf"), std::string::npos) << out;
+    const auto pre = Entiteti(folder / "start" / "before.dxf", "S4KONSTSERIJAOSNOVA");
+    const auto posle = Entiteti(folder / "start" / "after.dxf", "S4KONSTSERIJAOSNOVA");
+    ASSERT_EQ(1u, pre.size());
+    ASSERT_EQ(1u, posle.size());
+    // The specification of the series, switched off by the dialog's check box.
+    EXPECT_EQ("1", PosleMarkera(pre[0], "AInstanca", "90"));
+    EXPECT_EQ("0", PosleMarkera(posle[0], "AInstanca", "90"));
 }
 } // namespace
 
