@@ -12,12 +12,6 @@ namespace
 {
 template <eEntityEditingType Tip> void Uredi(const CArray<CId>& ids);
 
-// The hand-in of edited series of the cross-section dialog, while that dialog has none.
-template <class TDijalog> void PredajSerijeZaIzmenu(TDijalog& dlg, const CArray<CId>& ids)
-{
-    if constexpr (requires { dlg.PostaviSerijeZaIzmenu(ids); }) dlg.PostaviSerijeZaIzmenu(ids);
-}
-
 // Picked angles are written as picked, also in plan.
 template <> void Uredi<2>(const CArray<CId>& ids)
 {
@@ -57,7 +51,7 @@ template <> void Uredi<6>(const CArray<CId>& ids)
 template <> void Uredi<7>(const CArray<CId>& ids)
 {
     CPromSerijaPoprecniDlg dlg;
-    PredajSerijeZaIzmenu(dlg, ids);
+    dlg.PostaviSerijeZaIzmenu(ids);
     PokreniPetljuDijaloga(dlg, ghKomandeSerijaModul, gZahteviPromSerijeUpoprecnom);
 }
 

@@ -71,11 +71,20 @@ protected:
         EEdit();
     }
 
-    // A new variable series over a 100 x 50 area, made by the command on the position; the
-    // dimension line, where asked for, is placed above it.
+    // A new variable series over a 100 x 50 area (or along the line of the input given), made by
+    // the command on the position; the dimension line, where asked for, is placed above it.
     template <class TDijalog> static CId NovaSerija(void (*komanda)(), const CId& pozicija)
     {
+        return NovaSerija<TDijalog>(
+            komanda, pozicija,
+            {L"pt 0,0", L"pt 100,0", L"pt 100,50", L"pt 0,50", L"enter", L"enter", L"pt 50,80"});
+    }
+    template <class TDijalog>
+    static CId NovaSerija(void (*komanda)(), const CId& pozicija, std::initializer_list<const wchar_t*> ulaz)
+    {
         vozacdijaloga::TVozac<TDijalog> vozac(true);
+        // The cross-section dialog asks first whether all segments are to be of equal length.
+        vozac.m_odgovori = {1};
         CId nova;
         vozac.m_koraci.push_back(
             [&](TDijalog& d)
@@ -84,7 +93,7 @@ protected:
                 d.OnOK();
                 nova = d.m_idNoveSerije;
             });
-        Answer({L"pt 0,0", L"pt 100,0", L"pt 100,50", L"pt 0,50", L"enter", L"enter", L"pt 50,80"});
+        Answer(ulaz);
         komanda();
         host::Input().Clear();
         return nova;
@@ -147,7 +156,19 @@ TEST_F(KomandaEditSerijeInterfaceTest, EachSeriesKindOpensItsOwnDialogForEditing
             d.EndDialog(IDCANCEL);
         });
     Uredi({poduzna});
-    EXPECT_EQ((std::vector<int>{1, 2, 3, 4}), otvoreni);
+    const CId poprecna = NovaSerija<CPromSerijaPoprecniDlg>(
+        &PSPop, m_pozicijaB, {L"pt 0,0", L"pt 100,0", L"kw Kraj", L"enter", L"pt 50,80"});
+    ASSERT_FALSE(poprecna.IsNull());
+    vozacdijaloga::TVozac<CPromSerijaPoprecniDlg> vozacPoprecni(true);
+    vozacPoprecni.m_koraci.push_back(
+        [&](CPromSerijaPoprecniDlg& d)
+        {
+            otvoreni.push_back(
+                d.m_bEdit && d.m_aIdSerija.GetSize() == 1 && d.m_aIdSerija[0] == poprecna ? 5 : -1);
+            d.EndDialog(IDCANCEL);
+        });
+    Uredi({poprecna});
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5}), otvoreni);
     EXPECT_EQ(m_dubina, acDocManager->resourceHandleDepth());
 }
 
