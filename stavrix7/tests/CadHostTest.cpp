@@ -118,11 +118,12 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const fs::directory_entry& entry : fs::directory_iterator(folder / "start"))
         started.push_back(entry.path().filename().string());
     std::sort(started.begin(), started.end());
-    EXPECT_EQ(started,
-              (std::vector<std::string>{"demo-arc.dxf", "demo-constructive.dxf", "demo-length-correction.png",
-                                        "demo-manual-variable.png", "demo-positions.dxf", "demo-sections.dxf",
-                                        "demo-series-edited.dxf", "demo-series.dxf", "demo-slab-spliced.dxf",
-                                        "demo-slab.dxf", "demo.dxf"}));
+    EXPECT_EQ(started, (std::vector<std::string>{
+                           "demo-arc.dxf", "demo-constructive.dxf", "demo-length-correction.png",
+                           "demo-manual-variable.png", "demo-positions.dxf", "demo-sections.dxf",
+                           "demo-series-edited.dxf", "demo-series.dxf", "demo-slab-spliced.dxf",
+                           "demo-slab.dxf", "demo-variable-cross.dxf", "demo-variable-longitudinal.dxf",
+                           "demo-variable-plan.dxf", "demo.dxf"}));
     // The bar positions database gave the first position its additional mark.
     std::ifstream saved(folder / "start" / "demo-positions.dxf");
     const std::string drawing((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
@@ -346,6 +347,120 @@ TEST_F(CadHostTest, KsPodMakesASeriesInTheChosenPositionWithItsDimensionLine)
     const auto sipke = Entiteti(folder / "start" / "before.dxf", "S4SIPKA");
     ASSERT_EQ(1u, sipke.size());
     EXPECT_EQ(PosleMarkera(sipke[0], "S4Entity", "330"), PosleMarkera(posle.back(), "S4Entity", "330"));
+}
+// The script's start for a variable series on a new, empty constant position: the bar
+// positions database copies the bar's position (its second row), and the drawing is saved as
+// "copied.dxf" before the command runs.
+const char* const kNovaPozicija = "OPEN before.dxf\nPozS\ndialog 1008\nmouse 10001 100,65\nclick 10003\nok\n"
+                                  "SAVEAS copied.dxf\n";
+
+// The handle of the record.
+std::string Rucka(const std::vector<std::string>& zapis)
+{
+    for (const std::string& par : zapis)
+        if (par.rfind("5 ", 0) == 0) return par.substr(2);
+    return {};
+}
+
+std::vector<std::string> Rucke(const fs::path& crtez, const std::string& vrsta)
+{
+    std::vector<std::string> rucke;
+    for (const auto& z : Entiteti(crtez, vrsta))
+        rucke.push_back(Rucka(z));
+    return rucke;
+}
+
+TEST_F(CadHostTest, VariableSeriesOnAConstantPositionTurnItVariable)
+{
+    struct Slucaj
+    {
+        const char* komanda;
+        const char* dijalog;
+        const char* posleOk;
+        const char* vrsta;
+    };
+    for (const Slucaj& c : {Slucaj{"PSO", "10008", "", "S4PROMSERIJAOSNOVA"},
+                            Slucaj{"PSPod", "10009", "pt 50,-100\n", "S4PROMSERIJAPODUZNIPRESEK"}})
+    {
+        SCOPED_TRACE(c.komanda);
+        fs::remove_all(folder / "start");
+        fs::create_directories(folder / "start");
+        fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf",
+                      folder / "start" / "before.dxf");
+        const fs::path script = folder / "variable.scr";
+        std::ofstream(script) << kNovaPozicija << c.komanda
+                              << "\npt 0,-20\npt 100,-20\npt 100,-70\npt 0,-70\nenter\nenter\ndialog "
+                              << c.dijalog << "\nmouse 10001 80,65\nok\n"
+                              << c.posleOk << "SAVEAS after.dxf\n";
+        const std::string out = Run(script.string());
+        EXPECT_EQ(exitCode, 0);
+        ASSERT_NE(out.find("Drawing saved: after.dxf"), std::string::npos) << out;
+        const fs::path pre = folder / "start" / "copied.dxf", posle = folder / "start" / "after.dxf";
+        EXPECT_EQ(Entiteti(pre, "S4POZICIJASIPKE").size(), Entiteti(posle, "S4POZICIJASIPKE").size() + 1);
+        EXPECT_EQ(Entiteti(pre, "S4VARPOZICIJASIPKE").size() + 1,
+                  Entiteti(posle, "S4VARPOZICIJASIPKE").size());
+        // The new series hangs on the variable position that the copy became.
+        const auto serije = Entiteti(posle, c.vrsta);
+        ASSERT_EQ(Entiteti(pre, c.vrsta).size() + 1, serije.size());
+        const std::vector<std::string> stare = Rucke(pre, "S4VARPOZICIJASIPKE"),
+                                       nove = Rucke(posle, "S4VARPOZICIJASIPKE");
+        const std::string roditelj = PosleMarkera(serije.back(), "S4Entity", "330");
+        EXPECT_NE(std::find(nove.begin(), nove.end(), roditelj), nove.end()) << roditelj;
+        EXPECT_EQ(std::find(stare.begin(), stare.end(), roditelj), stare.end()) << roditelj;
+    }
+}
+
+TEST_F(CadHostTest, PsPodKeepsThePlacedDimensionLineInItsArea)
+{
+    fs::create_directories(folder / "start");
+    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf",
+                  folder / "start" / "before.dxf");
+    // The same series twice from the copied drawing, its dimension line placed 30 lower the
+    // second time.
+    const std::string serija = "PSPod\npt 0,-20\npt 100,-20\npt 100,-70\npt 0,-70\nenter\nenter\n"
+                               "dialog 10009\nmouse 10001 80,65\nok\n";
+    const fs::path script = folder / "pspod.scr";
+    std::ofstream(script) << kNovaPozicija << serija << "pt 50,-100\nSAVEAS after.dxf\nOPEN copied.dxf\n"
+                          << serija << "pt 50,-130\nSAVEAS lower.dxf\n";
+    const std::string out = Run(script.string());
+    EXPECT_EQ(exitCode, 0);
+    ASSERT_NE(out.find("Drawing saved: lower.dxf"), std::string::npos) << out;
+    const auto a = Entiteti(folder / "start" / "after.dxf", "S4PROMSERIJAPODUZNIPRESEK");
+    const auto b = Entiteti(folder / "start" / "lower.dxf", "S4PROMSERIJAPODUZNIPRESEK");
+    ASSERT_FALSE(a.empty() || b.empty());
+    ASSERT_EQ(a.back().size(), b.back().size());
+    // The only item the place changed is the area's distance of the dimension line from its
+    // middle (y -45): 55 and 85 below it.
+    std::vector<std::pair<std::string, std::string>> razlike;
+    for (size_t i = 0; i < a.back().size(); ++i)
+        if (a.back()[i] != b.back()[i]) razlike.push_back({a.back()[i], b.back()[i]});
+    EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"40 -55", "40 -85"}}), razlike);
+}
+
+TEST_F(CadHostTest, PsPopMakesACrossSectionSeriesThatDrawsItsDimensionLine)
+{
+    fs::create_directories(folder / "start");
+    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf",
+                  folder / "start" / "before.dxf");
+    const fs::path script = folder / "pspop.scr";
+    std::ofstream(script) << "OPEN before.dxf\nPSPop\npt 0,-100\npt 100,-100\nkw Kraj\nenter\n"
+                             "dialog 10010\nok\npt 50,-130\nSAVEAS after.dxf\n";
+    const std::string out = Run(script.string());
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_NE(out.find("Polozaj linije serije:"), std::string::npos) << out;
+    ASSERT_NE(out.find("Drawing saved: after.dxf"), std::string::npos) << out;
+    const auto pre = Entiteti(folder / "start" / "before.dxf", "S4PROMSERIJAPOPRECNIPRESEK");
+    const auto posle = Entiteti(folder / "start" / "after.dxf", "S4PROMSERIJAPOPRECNIPRESEK");
+    ASSERT_EQ(pre.size() + 1, posle.size());
+    // On the dialog's first row, the drawing's variable position.
+    const auto varijabilne = Rucke(folder / "start" / "before.dxf", "S4VARPOZICIJASIPKE");
+    ASSERT_EQ(1u, varijabilne.size());
+    EXPECT_EQ(varijabilne[0], PosleMarkera(posle.back(), "S4Entity", "330"));
+    // The section items: version, angle, turn about Y, small circles, then the dimension line.
+    const auto& z = posle.back();
+    const auto presek = std::find(z.begin(), z.end(), "100 AKonstSerijaPresek");
+    ASSERT_LT(presek + 5, z.end());
+    EXPECT_EQ("90 1", *(presek + 5));
 }
 TEST_F(CadHostTest, EEditOfAConstantSeriesInPlanWritesWhatItsDialogChanged)
 {
