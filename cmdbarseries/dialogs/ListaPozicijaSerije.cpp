@@ -94,7 +94,8 @@ int CListaPozicijaSerije::Slika(SPozInfo const& red)
     return (red.m_bUzengija ? 7 : 6) + (red.m_nBrojZaSpecifikaciju < 1 ? 3 : 0);
 }
 
-void CListaPozicijaSerije::Popuni(CGridCtrl& grid, OCArray<SPozInfo> const& redovi, int izabrani)
+void CListaPozicijaSerije::Popuni(CGridCtrl& grid, OCArray<SPozInfo> const& redovi, int izabrani,
+                                  int (*slika)(SPozInfo const&))
 {
     if (!grid.m_hWnd) return;
     const int n = redovi.GetSize();
@@ -102,7 +103,7 @@ void CListaPozicijaSerije::Popuni(CGridCtrl& grid, OCArray<SPozInfo> const& redo
     for (int r = 1; r <= n; ++r)
     {
         SPozInfo const& red = redovi[r - 1];
-        CBiracOplateIPozicije::PopuniRedListePozicija(grid, r, red, Slika(red), 0,
+        CBiracOplateIPozicije::PopuniRedListePozicija(grid, r, red, slika(red), 0,
                                                       r == izabrani ? kBojaIzabranog : kBojaOstalih);
     }
     if (izabrani >= 1)

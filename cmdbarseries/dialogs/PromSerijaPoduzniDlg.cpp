@@ -1,5 +1,6 @@
 #include "cmdbarseries/dialogs/PromSerijaPoduzniDlg.h"
 #include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
+#include "cmdbarseries/dialogs/ListaPozicijaSerije.h"
 #include "cmdbarseries/dialogs/SegmentSerijeUDijalogu.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "command/BiracOplateIPozicije.h"
@@ -14,7 +15,6 @@
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
 #include "host/HostAppServices.h"
-#include "command/ManagerZaPromenuPozicija.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/EntityIdArray.h"
@@ -82,30 +82,6 @@ constexpr double kRazliciti = 1e20;
 constexpr int kMaskaIzgleda = 0x780;
 // The hook kind of a coupler.
 constexpr int kKukaSpojnica = 3;
-// The list's id while its row height is measured.
-constexpr int kPrivremenaLista = 22000;
-
-// The thread symbols of the bar ends with a coupler (hook 3) or a thread (hook 4) for the shape
-// cell of the row, in the row's polyline, f drawing units a symbol unit.
-void DodajNavoje(APozicijaSipke const& p, SPozInfo& red, double f)
-{
-    for (int kraj = 1; kraj <= 2; ++kraj)
-    {
-        const int kuka = p.GetTipKuke(kraj);
-        if (kuka != kKukaSpojnica && kuka != 4) continue;
-        CGeometrijaSipke g;
-        g.SetPoliLinija3d(red.m_poliOblik, Tol());
-        g.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(Tol());
-        const int vrsta =
-            kuka == kKukaSpojnica ? CCrtezSipke::DajVrstuPokazivacaZaCrtanjeNavojaSpojnice(0) : 1;
-        const epgSimbolNavojaSpojnice& simbol = gEntDrawSett.getR().m_Sipka.DajSimbolNavojaSpojnice(vrsta);
-        OCArray<CPoliLinija3d> linije;
-        g.DajPoliLinijeZaCrtanjeNavojaSpojnice(kraj == 1 ? 1 : 0, vrsta, f * simbol.m_dSirina,
-                                               f * simbol.m_dVisina, simbol.DajBrojNavoja(), linije, Tol());
-        for (int i = 0; i < linije.GetSize(); ++i)
-            red.m_poliNavoji.Add(linije[i]);
-    }
-}
 
 ui::DialogTemplate Sablon()
 {
@@ -762,22 +738,13 @@ bool CPromSerijaPoduzniDlg::UpisiJednuSeriju(CString const& stil, CString const&
     const CId stara = s->GetParent();
     // Another position must be able to carry a variable series before anything is written: a
     // constant one that cannot become variable leaves the series as it was.
-    CId cilj = stara;
-    if (m_idPozicija != stara)
+    const CId cilj = m_idPozicija == stara
+                         ? stara
+                         : CZajednickeGrupePromSerije::CiljPremestanja(m_idPozicija, m_pPozicija);
+    if (cilj.IsNull())
     {
-        cilj = CId();
-        if (CManagerZaPromenuVarijabilnostiPozicija::PozicijaMozeDaPostanePromenljiva(m_idPozicija))
-            cilj = CManagerZaPromenuVarijabilnostiPozicija::KonstantnaUPromenljivu(m_idPozicija, m_pPozicija);
-        else if (auto* n = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(m_idPozicija)))
-        {
-            cilj = m_idPozicija;
-            mgr.closeobj(n);
-        }
-        if (cilj.IsNull())
-        {
-            mgr.closeent(s);
-            return false;
-        }
+        mgr.closeent(s);
+        return false;
     }
     s->PrekopirajBitneClanove(m_pSerija);
     s->SetParent(stara);
@@ -795,10 +762,7 @@ bool CPromSerijaPoduzniDlg::UpisiJednuSeriju(CString const& stil, CString const&
     mgr.closeent(s);
     if (cilj != stara)
     {
-        CManagerZaPromenuPozicija::PromenaPozicijeEntitetaBezBrisanja(mgr, cilj, serija);
-        if (CManagerZaPromenuVarijabilnostiPozicija::VarijabilnaPozicijaMozeDaPostaneKonstantna(stara, CId(),
-                                                                                                1))
-            CManagerZaPromenuVarijabilnostiPozicija::PromenljivaUKonstantnu(stara, CId());
+        CZajednickeGrupePromSerije::PremestiNaCilj(serija, stara, cilj);
         m_idPozicija = cilj;
     }
     else if (m_pSerija->GetOriginalna())
@@ -1571,29 +1535,9 @@ int CPromSerijaPoduzniDlg::SlikaReda(SPozInfo const& red)
 
 void CPromSerijaPoduzniDlg::NapraviListu()
 {
-    // Made once per showing; the grid then stands in the placeholder's place and takes its id.
+    // Made once per showing.
     if (m_listaPozicija.m_hWnd && ::IsWindow(m_listaPozicija.m_hWnd)) return;
-    CWnd* mesto = GetDlgItem(kMestoListe);
-    if (!mesto) return;
-    CRect okvir;
-    mesto->GetWindowRect(&okvir);
-    ScreenToClient(&okvir);
-    const DWORD stil = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP;
-    m_listaPozicija.Create(okvir, this, kPrivremenaLista, stil);
-    const int visina = std::max(m_listaPozicija.GetDefCellHeight(), 26);
-    m_listaPozicija.DestroyWindow();
-    okvir.bottom = okvir.top + okvir.Height() / visina * visina + 5;
-    ::DestroyWindow(mesto->m_hWnd);
-    m_listaPozicija.Create(okvir, this, kMestoListe, stil);
-    m_listaPozicija.SetDefCellHeight(visina);
-    m_listaPozicija.SetColumnCount(4);
-    m_listaPozicija.SetFixedRowCount(1);
-    m_listaPozicija.SetFixedColumnCount(1);
-    m_listaPozicija.SetEditable(FALSE);
-    m_listaPozicija.SetListMode(TRUE);
-    m_listaPozicija.SetSingleRowSelection(TRUE);
-    CBiracOplateIPozicije::PostaviKoloneListePozicija(m_listaPozicija, m_slike, kSlikePozicija,
-                                                      RGB(0xC0, 0xC0, 0xC0));
+    CListaPozicijaSerije::Napravi(*this, m_listaPozicija, m_slike, kMestoListe);
     if (ViseSerija()) m_listaPozicija.EnableWindow(FALSE);
 }
 
@@ -1604,10 +1548,15 @@ void CPromSerijaPoduzniDlg::NapuniListuPozicija(CId const& oplata, CId pozicija)
     const int mod = ModListe();
     const CId svoja = m_bEdit ? m_pSerija->GetParent() : CId();
     CBaseManager mgr;
-    double f = 1.0;
+    double razmera = 1.0;
+    double metaraPoJedinici = 1.0;
     if (const CDokument* d = Dokument(mgr))
     {
-        if (d->GetKolikoJeMetaraACADUnit() > 0) f = d->GetRazmera() / d->GetKolikoJeMetaraACADUnit();
+        if (d->GetKolikoJeMetaraACADUnit() > 0)
+        {
+            razmera = d->GetRazmera();
+            metaraPoJedinici = d->GetKolikoJeMetaraACADUnit();
+        }
         mgr.closeobj(d);
     }
     if (auto* o = dynamic_cast<COplata*>(mgr.getobjR(oplata)))
@@ -1620,19 +1569,7 @@ void CPromSerijaPoduzniDlg::NapuniListuPozicija(CId const& oplata, CId pozicija)
                 continue;
             auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(id));
             if (!p) continue;
-            SPozInfo red;
-            red.m_idPozicije = id;
-            red.m_nRedniBroj = p->GetRedniBroj();
-            p->DajGeomZaPrikazUCelijiRazgovoraZa3dSipke(red.m_poliOblik);
-            red.m_bUzengija = p->GetUzengija();
-            red.m_strCelik = p->GetStrCelik();
-            red.m_strOblArm = p->GetStrOblArm();
-            red.m_bVarijabilna = p->Konstantna() ? 0 : 1;
-            red.m_nBrojPostavljenih = p->BrojEntiteta();
-            red.m_nBrojZaSpecifikaciju = p->BrojKomadaZaSpecifikaciju();
-            red.m_b3d = p->JeLiSipka3d() ? 1 : 0;
-            DodajNavoje(*p, red, f);
-            redovi.push_back(red);
+            redovi.push_back(CListaPozicijaSerije::Red(*p, id, razmera, metaraPoJedinici));
             mgr.closeobj(p);
         }
         mgr.closeobj(o);
@@ -1658,20 +1595,7 @@ void CPromSerijaPoduzniDlg::NapuniListuPozicija(CId const& oplata, CId pozicija)
         red = fokus >= 1 && fokus <= n ? fokus : 1;
     }
     m_nIzabraniRed = n > 0 ? red : -1;
-    if (m_listaPozicija.m_hWnd)
-    {
-        m_listaPozicija.SetRowCount(n + 1);
-        for (int r = 1; r <= n; ++r)
-            CBiracOplateIPozicije::PopuniRedListePozicija(
-                m_listaPozicija, r, m_nizPozicija[r - 1], SlikaReda(m_nizPozicija[r - 1]), 0,
-                r == m_nIzabraniRed ? kBojaIzabranog : kBojaOstalih);
-        if (m_nIzabraniRed >= 1)
-        {
-            m_listaPozicija.SetFocusCell(m_nIzabraniRed, 1);
-            m_listaPozicija.EnsureVisible(m_nIzabraniRed, 0);
-        }
-        m_listaPozicija.Invalidate(FALSE);
-    }
+    CListaPozicijaSerije::Popuni(m_listaPozicija, m_nizPozicija, m_nIzabraniRed, SlikaReda);
     m_idPozicija = m_nIzabraniRed >= 1 ? m_nizPozicija[m_nIzabraniRed - 1].m_idPozicije : CId();
 }
 
@@ -1708,18 +1632,8 @@ BOOL CPromSerijaPoduzniDlg::PromenaReda(int red)
 {
     if (red < 1 || red > m_nizPozicija.GetSize()) return FALSE;
     if (red == m_nIzabraniRed) return TRUE;
-    const int stari = m_nIzabraniRed;
+    CListaPozicijaSerije::Oboji(m_listaPozicija, m_nIzabraniRed, red);
     m_nIzabraniRed = red;
-    if (m_listaPozicija.m_hWnd)
-    {
-        for (int k = 1; k <= 3; ++k)
-        {
-            if (stari >= 1 && stari < m_listaPozicija.GetRowCount())
-                m_listaPozicija.SetItemBkColour(stari, k, kBojaOstalih);
-            m_listaPozicija.SetItemBkColour(red, k, kBojaIzabranog);
-        }
-        m_listaPozicija.Invalidate(FALSE);
-    }
     IzborReda(m_nizPozicija[red - 1].m_idPozicije);
     OsveziDugmeSpojnice(1, true);
     OsveziDugmeSpojnice(2, true);

@@ -1,4 +1,6 @@
 #include "cmdbarseries/dialogs/PromSerijaPoprecniDlg.h"
+
+#include "cmdbarseries/dialogs/ListaPozicijaSerije.h"
 #include "cmdbarseries/previews/EditWithCmndGCpresekPrikaz.h"
 #include "command/BiracOplateIPozicije.h"
 #include "command/CommandHandlers.h"
@@ -1588,22 +1590,8 @@ void CPromSerijaPoprecniDlg::NapuniListuPozicija(CId oplata, CId pozicija)
 
 void CPromSerijaPoprecniDlg::PopuniListu()
 {
-    if (!m_listaPozicija.m_hWnd) return;
-    const int n = m_nizPozicija.GetSize();
-    m_listaPozicija.SetRowCount(n + 1);
-    for (int r = 1; r <= n; ++r)
-    {
-        SPozInfo const& red = m_nizPozicija[r - 1];
-        CBiracOplateIPozicije::PopuniRedListePozicija(m_listaPozicija, r, red,
-                                                      CBiracOplateIPozicije::Ikona(red), 0,
-                                                      r == m_nIzabraniRed ? kBojaIzabranog : kBojaOstalih);
-    }
-    if (m_nIzabraniRed >= 1)
-    {
-        m_listaPozicija.SetFocusCell(m_nIzabraniRed, 1);
-        m_listaPozicija.EnsureVisible(m_nIzabraniRed, 0);
-    }
-    m_listaPozicija.Invalidate(FALSE);
+    CListaPozicijaSerije::Popuni(m_listaPozicija, m_nizPozicija, m_nIzabraniRed,
+                                 CBiracOplateIPozicije::Ikona);
 }
 
 void CPromSerijaPoprecniDlg::NapuniListuOplata()
