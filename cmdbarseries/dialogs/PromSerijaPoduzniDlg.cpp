@@ -1543,8 +1543,6 @@ void CPromSerijaPoduzniDlg::NapraviListu()
 
 void CPromSerijaPoduzniDlg::NapuniListuPozicija(CId const& oplata, CId pozicija)
 {
-    m_nizPozicija.RemoveAll();
-    std::vector<SPozInfo> redovi;
     const int mod = ModListe();
     const CId svoja = m_bEdit ? m_pSerija->GetParent() : CId();
     CBaseManager mgr;
@@ -1559,25 +1557,11 @@ void CPromSerijaPoduzniDlg::NapuniListuPozicija(CId const& oplata, CId pozicija)
         }
         mgr.closeobj(d);
     }
-    if (auto* o = dynamic_cast<COplata*>(mgr.getobjR(oplata)))
-    {
-        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(0));
-        for (int k = 0; k < lista->BrojElemenata(); ++k)
-        {
-            const CId id = lista->DajId(k);
-            if (!CZajednickeGrupePromSerije::PodobnaPozicija(id, ePromSerijaUPoduznomPreseku, mod, svoja))
-                continue;
-            auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(id));
-            if (!p) continue;
-            redovi.push_back(CListaPozicijaSerije::Red(*p, id, razmera, metaraPoJedinici));
-            mgr.closeobj(p);
-        }
-        mgr.closeobj(o);
-    }
-    std::stable_sort(redovi.begin(), redovi.end(),
-                     [](SPozInfo const& a, SPozInfo const& b) { return a.m_nRedniBroj < b.m_nRedniBroj; });
-    for (SPozInfo const& r : redovi)
-        m_nizPozicija.Add(r);
+    CListaPozicijaSerije::Redovi(
+        oplata,
+        [&](CId const& id)
+        { return CZajednickeGrupePromSerije::PodobnaPozicija(id, ePromSerijaUPoduznomPreseku, mod, svoja); },
+        razmera, metaraPoJedinici, m_nizPozicija);
     m_idOplata = oplata;
     if (pozicija.IsNull())
         if (const CDokument* d = Dokument(mgr))
