@@ -61,9 +61,6 @@ constexpr double kRazliciti = 1e20;
 // The display bits the appearance dialog edits for a series in section.
 constexpr int kMaskaIzgleda = 0x780;
 
-// The hook kind of a position end with a coupler.
-constexpr int kKukaSpojnica = 3;
-
 ui::DialogTemplate Sablon()
 {
     ui::DialogTemplate t;
@@ -662,8 +659,7 @@ void CKonstSerijaPoDlg::ZajednickaPodesavanja()
 {
     SZajednicko<int> specifikacija, obostrano, rucno, kruzici;
     SZajednicko<CString> komentar;
-    SZajednicko<int> pokazivac[2];
-    int spojnica[2] = {0, 0};
+    Grupe::SSpojniceSerija spojnice;
     CBaseManager mgr;
     for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
     {
@@ -674,22 +670,15 @@ void CKonstSerijaPoDlg::ZajednickaPodesavanja()
         rucno.Dodaj(s->DajRucnoPodesavanjePrikaza() ? 1 : 0);
         komentar.Dodaj(s->GetKomentar());
         if (m_eTipSerije == eKonstSerijaUPoduznomPreseku) kruzici.Dodaj(s->DajKruzicheOkoOse());
-        int naKraju[2] = {0, 0};
-        Grupe::ProcitajSpojnice(s->GetParent(), naKraju[0], naKraju[1]);
-        for (int k = 0; k < 2; ++k)
-            if (naKraju[k])
-            {
-                spojnica[k] = 1;
-                pokazivac[k].Dodaj(s->DajTipPokazivaca(k + 1));
-            }
+        spojnice.Dodaj(*s);
         mgr.closeent(s);
     }
-    m_bSpojnicaPoc = spojnica[0];
-    m_bSpojnicaKraj = spojnica[1];
+    m_bSpojnicaPoc = spojnice.spojnica[0];
+    m_bSpojnicaKraj = spojnice.spojnica[1];
     for (int k = 0; k < 2; ++k)
     {
-        const bool slazu = !pokazivac[k].prvo && !pokazivac[k].razlicito;
-        if (slazu) m_pSerija->PostaviTipPokazivaca(k + 1, pokazivac[k].vrednost);
+        const bool slazu = spojnice.Slazu(k);
+        if (slazu) m_pSerija->PostaviTipPokazivaca(k + 1, spojnice.pokazivac[k].vrednost);
         OsveziDugmeSpojnice(k + 1, slazu);
     }
     m_chkSpecifikacija.SetCheck(specifikacija.Stanje());

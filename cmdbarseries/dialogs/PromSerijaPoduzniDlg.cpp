@@ -80,8 +80,6 @@ void PostaviTekucuOplatu(CId const& oplata)
 constexpr double kRazliciti = 1e20;
 // The display bits the appearance dialog edits for a series in section.
 constexpr int kMaskaIzgleda = 0x780;
-// The hook kind of a coupler.
-constexpr int kKukaSpojnica = 3;
 
 ui::DialogTemplate Sablon()
 {
@@ -1466,9 +1464,8 @@ void CPromSerijaPoduzniDlg::ZajednickaPodesavanja()
 {
     SZajednicko<int> specifikacija, obostrano, rucno, brojSerija, kruzici;
     SZajednicko<CString> komentar, stil;
-    SZajednicko<int> pokazivac[2];
-    int spojnica[2] = {0, 0};
     bool sveSaSpecifikacijom = true;
+    Grupe::SSpojniceSerija spojnice;
     CBaseManager mgr;
     for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
     {
@@ -1482,24 +1479,15 @@ void CPromSerijaPoduzniDlg::ZajednickaPodesavanja()
         komentar.Dodaj(s->GetKomentar());
         stil.Dodaj(s->GetStilKotiranja());
         brojSerija.Dodaj(s->GetBrojSerija());
-        if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(s->GetParent())))
-        {
-            for (int k = 0; k < 2; ++k)
-                if (p->GetTipKuke(k + 1) == kKukaSpojnica)
-                {
-                    spojnica[k] = 1;
-                    pokazivac[k].Dodaj(s->DajTipPokazivaca(k + 1));
-                }
-            mgr.closeobj(p);
-        }
+        spojnice.Dodaj(*s);
         mgr.closeent(s);
     }
-    m_bSpojnicaPoc = spojnica[0];
-    m_bSpojnicaKraj = spojnica[1];
+    m_bSpojnicaPoc = spojnice.spojnica[0];
+    m_bSpojnicaKraj = spojnice.spojnica[1];
     for (int k = 0; k < 2; ++k)
     {
-        const bool slazu = !pokazivac[k].prvo && !pokazivac[k].razlicito;
-        if (slazu) m_pSerija->PostaviTipPokazivaca(k + 1, pokazivac[k].vrednost);
+        const bool slazu = spojnice.Slazu(k);
+        if (slazu) m_pSerija->PostaviTipPokazivaca(k + 1, spojnice.pokazivac[k].vrednost);
         OsveziDugmeSpojnice(k + 1, slazu);
     }
     m_chkSpecifikacija.SetCheck(specifikacija.Stanje());

@@ -1431,8 +1431,7 @@ void CPromSerijaPoprecniDlg::ZajednickaPodesavanja()
 {
     Grupe::SZajednicko<int> specifikacija, obostrano, rucno, brojSerija;
     Grupe::SZajednicko<CString> komentar, stil;
-    Grupe::SZajednicko<int> pokazivac[2];
-    int spojnica[2] = {0, 0};
+    Grupe::SSpojniceSerija spojnice;
     CBaseManager mgr;
     for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
     {
@@ -1444,24 +1443,15 @@ void CPromSerijaPoprecniDlg::ZajednickaPodesavanja()
         komentar.Dodaj(s->GetKomentar());
         stil.Dodaj(s->GetStilKotiranja());
         brojSerija.Dodaj(s->GetBrojSerija());
-        if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(s->GetParent())))
-        {
-            for (int k = 0; k < 2; ++k)
-                if (p->GetTipKuke(k + 1) == 3)
-                {
-                    spojnica[k] = 1;
-                    pokazivac[k].Dodaj(s->DajTipPokazivaca(k + 1));
-                }
-            mgr.closeobj(p);
-        }
+        spojnice.Dodaj(*s);
         mgr.closeent(s);
     }
-    m_bSpojnicaPoc = spojnica[0];
-    m_bSpojnicaKraj = spojnica[1];
+    m_bSpojnicaPoc = spojnice.spojnica[0];
+    m_bSpojnicaKraj = spojnice.spojnica[1];
     for (int k = 0; k < 2; ++k)
     {
-        const bool slazu = !pokazivac[k].prvo && !pokazivac[k].razlicito;
-        if (slazu) m_pSerija->PostaviTipPokazivaca(k + 1, pokazivac[k].vrednost);
+        const bool slazu = spojnice.Slazu(k);
+        if (slazu) m_pSerija->PostaviTipPokazivaca(k + 1, spojnice.pokazivac[k].vrednost);
         OsveziKraj(k + 1, slazu);
     }
     struct
