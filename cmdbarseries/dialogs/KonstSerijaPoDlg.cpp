@@ -61,9 +61,6 @@ constexpr double kRazliciti = 1e20;
 // The display bits the appearance dialog edits for a series in section.
 constexpr int kMaskaIzgleda = 0x780;
 
-// The hook kind of a position end with a coupler.
-constexpr int kKukaSpojnica = 3;
-
 ui::DialogTemplate Sablon()
 {
     ui::DialogTemplate t;
@@ -662,8 +659,7 @@ void CKonstSerijaPoDlg::ZajednickaPodesavanja()
 {
     SZajednicko<int> specifikacija, obostrano, rucno, kruzici;
     SZajednicko<CString> komentar;
-    SZajednicko<int> pokazivac[2];
-    int spojnica[2] = {0, 0};
+    Grupe::SSpojniceSerija spojnice;
     CBaseManager mgr;
     for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
     {
@@ -674,22 +670,15 @@ void CKonstSerijaPoDlg::ZajednickaPodesavanja()
         rucno.Dodaj(s->DajRucnoPodesavanjePrikaza() ? 1 : 0);
         komentar.Dodaj(s->GetKomentar());
         if (m_eTipSerije == eKonstSerijaUPoduznomPreseku) kruzici.Dodaj(s->DajKruzicheOkoOse());
-        int naKraju[2] = {0, 0};
-        Grupe::ProcitajSpojnice(s->GetParent(), naKraju[0], naKraju[1]);
-        for (int k = 0; k < 2; ++k)
-            if (naKraju[k])
-            {
-                spojnica[k] = 1;
-                pokazivac[k].Dodaj(s->DajTipPokazivaca(k + 1));
-            }
+        spojnice.Dodaj(*s);
         mgr.closeent(s);
     }
-    m_bSpojnicaPoc = spojnica[0];
-    m_bSpojnicaKraj = spojnica[1];
+    m_bSpojnicaPoc = spojnice.spojnica[0];
+    m_bSpojnicaKraj = spojnice.spojnica[1];
     for (int k = 0; k < 2; ++k)
     {
-        const bool slazu = !pokazivac[k].prvo && !pokazivac[k].razlicito;
-        if (slazu) m_pSerija->PostaviTipPokazivaca(k + 1, pokazivac[k].vrednost);
+        const bool slazu = spojnice.Slazu(k);
+        if (slazu) m_pSerija->PostaviTipPokazivaca(k + 1, spojnice.pokazivac[k].vrednost);
         OsveziDugmeSpojnice(k + 1, slazu);
     }
     m_chkSpecifikacija.SetCheck(specifikacija.Stanje());
@@ -748,30 +737,12 @@ int CKonstSerijaPoDlg::SlikaReda(SPozInfo const& red)
 
 void CKonstSerijaPoDlg::NapuniListuPozicija(CId oplata, CId pozicija)
 {
-    m_nizPozicija.RemoveAll();
-    std::vector<SPozInfo> redovi;
     CBaseManager mgr;
     const CDokument* d = Dokument(mgr);
     const double metaraPoJedinici = d ? d->GetKolikoJeMetaraACADUnit() : 0.01;
     const double razmera = d ? d->GetRazmera() : 1.0;
-    if (auto* o = dynamic_cast<COplata*>(mgr.getobjR(oplata)))
-    {
-        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(0));
-        for (int k = 0; k < lista->BrojElemenata(); ++k)
-        {
-            const CId id = lista->DajId(k);
-            if (!JeLiPozicijaZaSerijuUPreseku(id)) continue;
-            auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(id));
-            if (!p) continue;
-            redovi.push_back(CListaPozicijaSerije::Red(*p, id, razmera, metaraPoJedinici));
-            mgr.closeobj(p);
-        }
-        mgr.closeobj(o);
-    }
-    std::stable_sort(redovi.begin(), redovi.end(),
-                     [](SPozInfo const& a, SPozInfo const& b) { return a.m_nRedniBroj < b.m_nRedniBroj; });
-    for (SPozInfo const& r : redovi)
-        m_nizPozicija.Add(r);
+    CListaPozicijaSerije::Redovi(oplata, JeLiPozicijaZaSerijuUPreseku, razmera, metaraPoJedinici,
+                                 m_nizPozicija);
     m_idOplata = oplata;
 
     const bool dataPozicija = !pozicija.IsNull();

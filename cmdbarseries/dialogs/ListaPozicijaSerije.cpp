@@ -1,6 +1,9 @@
 #include "cmdbarseries/dialogs/ListaPozicijaSerije.h"
 
 #include "command/BiracOplateIPozicije.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -11,6 +14,8 @@
 #include "ui/gridctrl/GridCtrl.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -87,6 +92,32 @@ SPozInfo CListaPozicijaSerije::Red(APozicijaSipke const& p, CId const& id, doubl
     return red;
 }
 
+void CListaPozicijaSerije::Redovi(CId const& oplata, std::function<bool(CId const&)> const& podobna,
+                                  double razmera, double metaraPoJedinici, OCArray<SPozInfo>& redovi)
+{
+    std::vector<SPozInfo> niz;
+    CBaseManager mgr;
+    if (auto* o = dynamic_cast<COplata*>(mgr.getobjR(oplata)))
+    {
+        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(0));
+        for (int k = 0; k < lista->BrojElemenata(); ++k)
+        {
+            const CId id = lista->DajId(k);
+            if (!podobna(id)) continue;
+            auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(id));
+            if (!p) continue;
+            niz.push_back(Red(*p, id, razmera, metaraPoJedinici));
+            mgr.closeobj(p);
+        }
+        mgr.closeobj(o);
+    }
+    std::stable_sort(niz.begin(), niz.end(),
+                     [](SPozInfo const& a, SPozInfo const& b) { return a.m_nRedniBroj < b.m_nRedniBroj; });
+    redovi.RemoveAll();
+    for (SPozInfo const& r : niz)
+        redovi.Add(r);
+}
+
 int CListaPozicijaSerije::Slika(SPozInfo const& red)
 {
     if (red.m_nBrojPostavljenih == 0 && red.m_nBrojZaSpecifikaciju < 1) return 5;
@@ -94,7 +125,8 @@ int CListaPozicijaSerije::Slika(SPozInfo const& red)
     return (red.m_bUzengija ? 7 : 6) + (red.m_nBrojZaSpecifikaciju < 1 ? 3 : 0);
 }
 
-void CListaPozicijaSerije::Popuni(CGridCtrl& grid, OCArray<SPozInfo> const& redovi, int izabrani)
+void CListaPozicijaSerije::Popuni(CGridCtrl& grid, OCArray<SPozInfo> const& redovi, int izabrani,
+                                  int (*slika)(SPozInfo const&))
 {
     if (!grid.m_hWnd) return;
     const int n = redovi.GetSize();
@@ -102,7 +134,7 @@ void CListaPozicijaSerije::Popuni(CGridCtrl& grid, OCArray<SPozInfo> const& redo
     for (int r = 1; r <= n; ++r)
     {
         SPozInfo const& red = redovi[r - 1];
-        CBiracOplateIPozicije::PopuniRedListePozicija(grid, r, red, Slika(red), 0,
+        CBiracOplateIPozicije::PopuniRedListePozicija(grid, r, red, slika(red), 0,
                                                       r == izabrani ? kBojaIzabranog : kBojaOstalih);
     }
     if (izabrani >= 1)

@@ -6,6 +6,8 @@
 #include "coresvc/OCArray.h"
 #include "classlib/Types.h"
 
+#include <functional>
+
 class APozicijaSipke;
 class CDialog;
 class CGridCtrl;
@@ -29,11 +31,17 @@ public:
     // the drawing's scale over its metres per drawing unit.
     static SPozInfo Red(APozicijaSipke const& pozicija, CId const& id, double razmera,
                         double metaraPoJedinici);
+    // The rows of the positions in the formwork's list that podobna takes, in place of the rows
+    // there were, by their numbers; Red makes each.
+    static void Redovi(CId const& oplata, std::function<bool(CId const&)> const& podobna, double razmera,
+                       double metaraPoJedinici, OCArray<SPozInfo>& redovi);
     // The image of a row: 5 for a position without bars and pieces, 8 for a variable one, else 7
     // for a stirrup and 6 for another bar, 3 more without pieces for the schedule.
     static int Slika(SPozInfo const& red);
-    // The rows into the grid; the selected row (1-based, -1 none) coloured, focused and shown.
-    static void Popuni(CGridCtrl& grid, OCArray<SPozInfo> const& redovi, int izabrani);
+    // The rows into the grid with the images slika gives; the selected row (1-based, -1 none)
+    // coloured, focused and shown.
+    static void Popuni(CGridCtrl& grid, OCArray<SPozInfo> const& redovi, int izabrani,
+                       int (*slika)(SPozInfo const&) = Slika);
     // The selection colour goes from row stari to row novi.
     static void Oboji(CGridCtrl& grid, int stari, int novi);
 };

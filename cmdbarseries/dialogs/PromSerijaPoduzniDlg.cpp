@@ -1,5 +1,6 @@
 #include "cmdbarseries/dialogs/PromSerijaPoduzniDlg.h"
 #include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
+#include "cmdbarseries/dialogs/ListaPozicijaSerije.h"
 #include "cmdbarseries/dialogs/SegmentSerijeUDijalogu.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "command/BiracOplateIPozicije.h"
@@ -14,7 +15,6 @@
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
 #include "host/HostAppServices.h"
-#include "command/ManagerZaPromenuPozicija.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/EntityIdArray.h"
@@ -80,32 +80,6 @@ void PostaviTekucuOplatu(CId const& oplata)
 constexpr double kRazliciti = 1e20;
 // The display bits the appearance dialog edits for a series in section.
 constexpr int kMaskaIzgleda = 0x780;
-// The hook kind of a coupler.
-constexpr int kKukaSpojnica = 3;
-// The list's id while its row height is measured.
-constexpr int kPrivremenaLista = 22000;
-
-// The thread symbols of the bar ends with a coupler (hook 3) or a thread (hook 4) for the shape
-// cell of the row, in the row's polyline, f drawing units a symbol unit.
-void DodajNavoje(APozicijaSipke const& p, SPozInfo& red, double f)
-{
-    for (int kraj = 1; kraj <= 2; ++kraj)
-    {
-        const int kuka = p.GetTipKuke(kraj);
-        if (kuka != kKukaSpojnica && kuka != 4) continue;
-        CGeometrijaSipke g;
-        g.SetPoliLinija3d(red.m_poliOblik, Tol());
-        g.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(Tol());
-        const int vrsta =
-            kuka == kKukaSpojnica ? CCrtezSipke::DajVrstuPokazivacaZaCrtanjeNavojaSpojnice(0) : 1;
-        const epgSimbolNavojaSpojnice& simbol = gEntDrawSett.getR().m_Sipka.DajSimbolNavojaSpojnice(vrsta);
-        OCArray<CPoliLinija3d> linije;
-        g.DajPoliLinijeZaCrtanjeNavojaSpojnice(kraj == 1 ? 1 : 0, vrsta, f * simbol.m_dSirina,
-                                               f * simbol.m_dVisina, simbol.DajBrojNavoja(), linije, Tol());
-        for (int i = 0; i < linije.GetSize(); ++i)
-            red.m_poliNavoji.Add(linije[i]);
-    }
-}
 
 ui::DialogTemplate Sablon()
 {
@@ -762,22 +736,13 @@ bool CPromSerijaPoduzniDlg::UpisiJednuSeriju(CString const& stil, CString const&
     const CId stara = s->GetParent();
     // Another position must be able to carry a variable series before anything is written: a
     // constant one that cannot become variable leaves the series as it was.
-    CId cilj = stara;
-    if (m_idPozicija != stara)
+    const CId cilj = m_idPozicija == stara
+                         ? stara
+                         : CZajednickeGrupePromSerije::CiljPremestanja(m_idPozicija, m_pPozicija);
+    if (cilj.IsNull())
     {
-        cilj = CId();
-        if (CManagerZaPromenuVarijabilnostiPozicija::PozicijaMozeDaPostanePromenljiva(m_idPozicija))
-            cilj = CManagerZaPromenuVarijabilnostiPozicija::KonstantnaUPromenljivu(m_idPozicija, m_pPozicija);
-        else if (auto* n = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(m_idPozicija)))
-        {
-            cilj = m_idPozicija;
-            mgr.closeobj(n);
-        }
-        if (cilj.IsNull())
-        {
-            mgr.closeent(s);
-            return false;
-        }
+        mgr.closeent(s);
+        return false;
     }
     s->PrekopirajBitneClanove(m_pSerija);
     s->SetParent(stara);
@@ -795,10 +760,7 @@ bool CPromSerijaPoduzniDlg::UpisiJednuSeriju(CString const& stil, CString const&
     mgr.closeent(s);
     if (cilj != stara)
     {
-        CManagerZaPromenuPozicija::PromenaPozicijeEntitetaBezBrisanja(mgr, cilj, serija);
-        if (CManagerZaPromenuVarijabilnostiPozicija::VarijabilnaPozicijaMozeDaPostaneKonstantna(stara, CId(),
-                                                                                                1))
-            CManagerZaPromenuVarijabilnostiPozicija::PromenljivaUKonstantnu(stara, CId());
+        CZajednickeGrupePromSerije::PremestiNaCilj(serija, stara, cilj);
         m_idPozicija = cilj;
     }
     else if (m_pSerija->GetOriginalna())
@@ -1502,9 +1464,8 @@ void CPromSerijaPoduzniDlg::ZajednickaPodesavanja()
 {
     SZajednicko<int> specifikacija, obostrano, rucno, brojSerija, kruzici;
     SZajednicko<CString> komentar, stil;
-    SZajednicko<int> pokazivac[2];
-    int spojnica[2] = {0, 0};
     bool sveSaSpecifikacijom = true;
+    Grupe::SSpojniceSerija spojnice;
     CBaseManager mgr;
     for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
     {
@@ -1518,24 +1479,15 @@ void CPromSerijaPoduzniDlg::ZajednickaPodesavanja()
         komentar.Dodaj(s->GetKomentar());
         stil.Dodaj(s->GetStilKotiranja());
         brojSerija.Dodaj(s->GetBrojSerija());
-        if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(s->GetParent())))
-        {
-            for (int k = 0; k < 2; ++k)
-                if (p->GetTipKuke(k + 1) == kKukaSpojnica)
-                {
-                    spojnica[k] = 1;
-                    pokazivac[k].Dodaj(s->DajTipPokazivaca(k + 1));
-                }
-            mgr.closeobj(p);
-        }
+        spojnice.Dodaj(*s);
         mgr.closeent(s);
     }
-    m_bSpojnicaPoc = spojnica[0];
-    m_bSpojnicaKraj = spojnica[1];
+    m_bSpojnicaPoc = spojnice.spojnica[0];
+    m_bSpojnicaKraj = spojnice.spojnica[1];
     for (int k = 0; k < 2; ++k)
     {
-        const bool slazu = !pokazivac[k].prvo && !pokazivac[k].razlicito;
-        if (slazu) m_pSerija->PostaviTipPokazivaca(k + 1, pokazivac[k].vrednost);
+        const bool slazu = spojnice.Slazu(k);
+        if (slazu) m_pSerija->PostaviTipPokazivaca(k + 1, spojnice.pokazivac[k].vrednost);
         OsveziDugmeSpojnice(k + 1, slazu);
     }
     m_chkSpecifikacija.SetCheck(specifikacija.Stanje());
@@ -1571,76 +1523,33 @@ int CPromSerijaPoduzniDlg::SlikaReda(SPozInfo const& red)
 
 void CPromSerijaPoduzniDlg::NapraviListu()
 {
-    // Made once per showing; the grid then stands in the placeholder's place and takes its id.
+    // Made once per showing.
     if (m_listaPozicija.m_hWnd && ::IsWindow(m_listaPozicija.m_hWnd)) return;
-    CWnd* mesto = GetDlgItem(kMestoListe);
-    if (!mesto) return;
-    CRect okvir;
-    mesto->GetWindowRect(&okvir);
-    ScreenToClient(&okvir);
-    const DWORD stil = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP;
-    m_listaPozicija.Create(okvir, this, kPrivremenaLista, stil);
-    const int visina = std::max(m_listaPozicija.GetDefCellHeight(), 26);
-    m_listaPozicija.DestroyWindow();
-    okvir.bottom = okvir.top + okvir.Height() / visina * visina + 5;
-    ::DestroyWindow(mesto->m_hWnd);
-    m_listaPozicija.Create(okvir, this, kMestoListe, stil);
-    m_listaPozicija.SetDefCellHeight(visina);
-    m_listaPozicija.SetColumnCount(4);
-    m_listaPozicija.SetFixedRowCount(1);
-    m_listaPozicija.SetFixedColumnCount(1);
-    m_listaPozicija.SetEditable(FALSE);
-    m_listaPozicija.SetListMode(TRUE);
-    m_listaPozicija.SetSingleRowSelection(TRUE);
-    CBiracOplateIPozicije::PostaviKoloneListePozicija(m_listaPozicija, m_slike, kSlikePozicija,
-                                                      RGB(0xC0, 0xC0, 0xC0));
+    CListaPozicijaSerije::Napravi(*this, m_listaPozicija, m_slike, kMestoListe);
     if (ViseSerija()) m_listaPozicija.EnableWindow(FALSE);
 }
 
 void CPromSerijaPoduzniDlg::NapuniListuPozicija(CId const& oplata, CId pozicija)
 {
-    m_nizPozicija.RemoveAll();
-    std::vector<SPozInfo> redovi;
     const int mod = ModListe();
     const CId svoja = m_bEdit ? m_pSerija->GetParent() : CId();
     CBaseManager mgr;
-    double f = 1.0;
+    double razmera = 1.0;
+    double metaraPoJedinici = 1.0;
     if (const CDokument* d = Dokument(mgr))
     {
-        if (d->GetKolikoJeMetaraACADUnit() > 0) f = d->GetRazmera() / d->GetKolikoJeMetaraACADUnit();
+        if (d->GetKolikoJeMetaraACADUnit() > 0)
+        {
+            razmera = d->GetRazmera();
+            metaraPoJedinici = d->GetKolikoJeMetaraACADUnit();
+        }
         mgr.closeobj(d);
     }
-    if (auto* o = dynamic_cast<COplata*>(mgr.getobjR(oplata)))
-    {
-        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(0));
-        for (int k = 0; k < lista->BrojElemenata(); ++k)
-        {
-            const CId id = lista->DajId(k);
-            if (!CZajednickeGrupePromSerije::PodobnaPozicija(id, ePromSerijaUPoduznomPreseku, mod, svoja))
-                continue;
-            auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(id));
-            if (!p) continue;
-            SPozInfo red;
-            red.m_idPozicije = id;
-            red.m_nRedniBroj = p->GetRedniBroj();
-            p->DajGeomZaPrikazUCelijiRazgovoraZa3dSipke(red.m_poliOblik);
-            red.m_bUzengija = p->GetUzengija();
-            red.m_strCelik = p->GetStrCelik();
-            red.m_strOblArm = p->GetStrOblArm();
-            red.m_bVarijabilna = p->Konstantna() ? 0 : 1;
-            red.m_nBrojPostavljenih = p->BrojEntiteta();
-            red.m_nBrojZaSpecifikaciju = p->BrojKomadaZaSpecifikaciju();
-            red.m_b3d = p->JeLiSipka3d() ? 1 : 0;
-            DodajNavoje(*p, red, f);
-            redovi.push_back(red);
-            mgr.closeobj(p);
-        }
-        mgr.closeobj(o);
-    }
-    std::stable_sort(redovi.begin(), redovi.end(),
-                     [](SPozInfo const& a, SPozInfo const& b) { return a.m_nRedniBroj < b.m_nRedniBroj; });
-    for (SPozInfo const& r : redovi)
-        m_nizPozicija.Add(r);
+    CListaPozicijaSerije::Redovi(
+        oplata,
+        [&](CId const& id)
+        { return CZajednickeGrupePromSerije::PodobnaPozicija(id, ePromSerijaUPoduznomPreseku, mod, svoja); },
+        razmera, metaraPoJedinici, m_nizPozicija);
     m_idOplata = oplata;
     if (pozicija.IsNull())
         if (const CDokument* d = Dokument(mgr))
@@ -1658,20 +1567,7 @@ void CPromSerijaPoduzniDlg::NapuniListuPozicija(CId const& oplata, CId pozicija)
         red = fokus >= 1 && fokus <= n ? fokus : 1;
     }
     m_nIzabraniRed = n > 0 ? red : -1;
-    if (m_listaPozicija.m_hWnd)
-    {
-        m_listaPozicija.SetRowCount(n + 1);
-        for (int r = 1; r <= n; ++r)
-            CBiracOplateIPozicije::PopuniRedListePozicija(
-                m_listaPozicija, r, m_nizPozicija[r - 1], SlikaReda(m_nizPozicija[r - 1]), 0,
-                r == m_nIzabraniRed ? kBojaIzabranog : kBojaOstalih);
-        if (m_nIzabraniRed >= 1)
-        {
-            m_listaPozicija.SetFocusCell(m_nIzabraniRed, 1);
-            m_listaPozicija.EnsureVisible(m_nIzabraniRed, 0);
-        }
-        m_listaPozicija.Invalidate(FALSE);
-    }
+    CListaPozicijaSerije::Popuni(m_listaPozicija, m_nizPozicija, m_nIzabraniRed, SlikaReda);
     m_idPozicija = m_nIzabraniRed >= 1 ? m_nizPozicija[m_nIzabraniRed - 1].m_idPozicije : CId();
 }
 
@@ -1708,18 +1604,8 @@ BOOL CPromSerijaPoduzniDlg::PromenaReda(int red)
 {
     if (red < 1 || red > m_nizPozicija.GetSize()) return FALSE;
     if (red == m_nIzabraniRed) return TRUE;
-    const int stari = m_nIzabraniRed;
+    CListaPozicijaSerije::Oboji(m_listaPozicija, m_nIzabraniRed, red);
     m_nIzabraniRed = red;
-    if (m_listaPozicija.m_hWnd)
-    {
-        for (int k = 1; k <= 3; ++k)
-        {
-            if (stari >= 1 && stari < m_listaPozicija.GetRowCount())
-                m_listaPozicija.SetItemBkColour(stari, k, kBojaOstalih);
-            m_listaPozicija.SetItemBkColour(red, k, kBojaIzabranog);
-        }
-        m_listaPozicija.Invalidate(FALSE);
-    }
     IzborReda(m_nizPozicija[red - 1].m_idPozicije);
     OsveziDugmeSpojnice(1, true);
     OsveziDugmeSpojnice(2, true);

@@ -1717,33 +1717,17 @@ void CPromSerijaUosnoviDlg::NapraviListu()
 
 void CPromSerijaUosnoviDlg::NapuniListuPozicija(CId const& oplata, CId const& zeljena)
 {
-    m_nizPozicija.RemoveAll();
-    std::vector<SPozInfo> redovi;
     CBaseManager mgr;
     const CDokument* d = Dokument(mgr);
     const double metaraPoJedinici =
         d && d->GetKolikoJeMetaraACADUnit() > 0 ? d->GetKolikoJeMetaraACADUnit() : 0.01;
     const double razmera = d ? d->GetRazmera() : 1.0;
     const int mod = ModListe();
-    if (auto* o = dynamic_cast<COplata*>(mgr.getobjR(oplata)))
-    {
-        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(0));
-        for (int k = 0; k < lista->BrojElemenata(); ++k)
-        {
-            const CId id = lista->DajId(k);
-            if (!CZajednickeGrupePromSerije::PodobnaPozicija(id, kVrstaDijaloga, mod, m_idPozicijaSerije))
-                continue;
-            auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(id));
-            if (!p) continue;
-            redovi.push_back(CListaPozicijaSerije::Red(*p, id, razmera, metaraPoJedinici));
-            mgr.closeobj(p);
-        }
-        mgr.closeobj(o);
-    }
-    std::stable_sort(redovi.begin(), redovi.end(),
-                     [](SPozInfo const& a, SPozInfo const& b) { return a.m_nRedniBroj < b.m_nRedniBroj; });
-    for (SPozInfo const& r : redovi)
-        m_nizPozicija.Add(r);
+    CListaPozicijaSerije::Redovi(
+        oplata,
+        [&](CId const& id)
+        { return CZajednickeGrupePromSerije::PodobnaPozicija(id, kVrstaDijaloga, mod, m_idPozicijaSerije); },
+        razmera, metaraPoJedinici, m_nizPozicija);
     m_idOplata = oplata;
     CId pozicija = zeljena;
     if (pozicija.IsNull() && d) pozicija = d->GetTekucaPozicija();

@@ -245,19 +245,29 @@ void CZajednickeGrupePromSerije::ObrisiTipskePozicije(OCArray<CId>& pozicije,
 bool CZajednickeGrupePromSerije::PremestiSeriju(CId const& serija, CId const& stara, CId const& izabrana,
                                                 CVarPozicijaSipke const* radna, CId& cilj)
 {
+    cilj = CiljPremestanja(izabrana, radna);
+    if (cilj.IsNull()) return false;
+    PremestiNaCilj(serija, stara, cilj);
+    return true;
+}
+
+CId CZajednickeGrupePromSerije::CiljPremestanja(CId const& izabrana, CVarPozicijaSipke const* radna)
+{
+    using Varijabilnost = CManagerZaPromenuVarijabilnostiPozicija;
+    if (Varijabilnost::PozicijaMozeDaPostanePromenljiva(izabrana))
+        return Varijabilnost::KonstantnaUPromenljivu(izabrana, radna);
+    CBaseManager mgr;
+    auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(izabrana));
+    if (!p) return CId();
+    mgr.closeobj(p);
+    return izabrana;
+}
+
+void CZajednickeGrupePromSerije::PremestiNaCilj(CId const& serija, CId const& stara, CId const& cilj)
+{
     using Varijabilnost = CManagerZaPromenuVarijabilnostiPozicija;
     CBaseManager mgr;
-    cilj = CId();
-    if (Varijabilnost::PozicijaMozeDaPostanePromenljiva(izabrana))
-        cilj = Varijabilnost::KonstantnaUPromenljivu(izabrana, radna);
-    else if (auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(izabrana)))
-    {
-        cilj = izabrana;
-        mgr.closeobj(p);
-    }
-    if (cilj.IsNull()) return false;
     CManagerZaPromenuPozicija::PromenaPozicijeEntitetaBezBrisanja(mgr, cilj, serija);
     if (Varijabilnost::VarijabilnaPozicijaMozeDaPostaneKonstantna(stara, CId(), 1))
         Varijabilnost::PromenljivaUKonstantnu(stara, CId());
-    return true;
 }

@@ -128,6 +128,10 @@ public:
     // variable series.
     static bool PremestiSeriju(CId const& serija, CId const& stara, CId const& izabrana,
                                CVarPozicijaSipke const* radna, CId& cilj);
+    // The two halves of it: the variable position izabrana gives (null when none), and the move
+    // of the series from stara to it.
+    static CId CiljPremestanja(CId const& izabrana, CVarPozicijaSipke const* radna);
+    static void PremestiNaCilj(CId const& serija, CId const& stara, CId const& cilj);
 
     // The entry of the view combos for a view kind: 0 and 1 the first, 2 and 3 the second, 4 the
     // third.

@@ -216,6 +216,18 @@ bool CZajednickeGrupeSerije::ProcitajSpojnice(CId const& pozicija, int& pocetak,
     return true;
 }
 
+void CZajednickeGrupeSerije::SSpojniceSerija::Dodaj(ASerija const& s)
+{
+    int naKraju[2] = {0, 0};
+    ProcitajSpojnice(s.GetParent(), naKraju[0], naKraju[1]);
+    for (int k = 0; k < 2; ++k)
+        if (naKraju[k])
+        {
+            spojnica[k] = 1;
+            pokazivac[k].Dodaj(s.DajTipPokazivaca(k + 1));
+        }
+}
+
 void CZajednickeGrupeSerije::NadjiOplate(OCArray<CId>& oplate, std::function<bool(CId const&)> const& podobna)
 {
     oplate.RemoveAll();

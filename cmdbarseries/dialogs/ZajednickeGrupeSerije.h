@@ -108,6 +108,17 @@ public:
         }
     };
 
+    // The couplers of several series: an end has one when the position of some series has a
+    // coupler there, and the pointer kinds of those series at that end are gathered.
+    struct SSpojniceSerija
+    {
+        int spojnica[2] = {0, 0};
+        SZajednicko<int> pokazivac[2];
+        void Dodaj(ASerija const& s);
+        // The series agree on the pointer kind at end k (0 the start).
+        bool Slazu(int k) const { return !pokazivac[k].prvo && !pokazivac[k].razlicito; }
+    };
+
     // The coupler buttons number the coupler pointer kinds 1 to 3, any other kind 0; and back
     // (a number outside 1 to 3 is no symbol).
     static int DugmeSpojnice(int tipPokazivaca);

@@ -2,6 +2,7 @@
 // 23003) on a drawing in centimetres.
 #include "cmdbarseries/KomandeKonstruktivneArmature.h"
 #include "cmdbarseries/MontaznaArmaturaDlg.h"
+#include "cmdbarseries/tests/ZapamcenoMontazneArmature.h"
 #include "command/KotiranjeInterface.h"
 #include "command/tests/CrtezFixture.h"
 #include "entitystore/Dokument.h"
@@ -92,6 +93,8 @@ protected:
         ui::SetDriver(m_pre);
         CrtezFixture::TearDown();
     }
+    // The dialog starts with nothing remembered from earlier tests and the spacing's start value.
+    CZapamcenoMontazneArmature m_zapamceno{10.0};
     // The constructive reinforcement in the current formwork's list 0, read by f.
     int Komadi(const std::function<void(CMontaznaArmatura&)>& f = {})
     {

@@ -2,6 +2,7 @@
 // registry store of the test's own: the three kinds, editing several pieces, OK, and the preview.
 #include "cmdbarseries/MontaznaArmaturaDlg.h"
 #include "cmdbarseries/tests/VozacDijaloga.h"
+#include "cmdbarseries/tests/ZapamcenoMontazneArmature.h"
 #include "command/tests/CrtezFixture.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/MontaznaArmatura.h"
@@ -115,12 +116,6 @@ protected:
     {
         CrtezFixture::SetUp();
         Dlg::RegistrujResurse((HINSTANCE)&kModul);
-        m_zapamceno = {Dlg::gm_dSirina, Dlg::gm_dRazmak, Dlg::gm_dRastur, Dlg::gm_nBrojKomada};
-        Dlg::gm_dSirina = Dlg::gm_dRazmak = -1.0;
-        Dlg::gm_nBrojKomada = -1;
-        Dlg::gm_dRastur = 1.0;
-        m_razmak = CLinijaSerije::gm_dPoslednjiZadatRazmak;
-        CLinijaSerije::gm_dPoslednjiZadatRazmak = 20;
         ::SetCursorPos(-500, -500);
         CBaseManager mgr;
         CDokument* d = CDokument::getW(mgr);
@@ -133,20 +128,11 @@ protected:
     void TearDown() override
     {
         m_dlg.reset();
-        CLinijaSerije::gm_dPoslednjiZadatRazmak = m_razmak;
-        // The values the dialogs remembered go back, so that the next tests start as before.
-        Dlg::gm_dSirina = m_zapamceno.sirina;
-        Dlg::gm_dRazmak = m_zapamceno.razmak;
-        Dlg::gm_dRastur = m_zapamceno.rastur;
-        Dlg::gm_nBrojKomada = m_zapamceno.brojKomada;
         CrtezFixture::TearDown();
     }
 
-    struct SZapamceno
-    {
-        double sirina, razmak, rastur;
-        int brojKomada;
-    } m_zapamceno{};
+    // The dialog starts with nothing remembered and the last spacing 20.
+    CZapamcenoMontazneArmature m_zapamceno{20};
 
     Dlg& Novi()
     {
@@ -200,7 +186,6 @@ protected:
     Vozac m_vozac;
     std::unique_ptr<Dlg> m_dlg;
     CId m_oplataA, m_oplataB;
-    double m_razmak = 0;
 };
 
 TEST_F(MontaznaArmaturaDlgTest, AlongALineTheCountWidthAndWastageGiveTheTotals)
