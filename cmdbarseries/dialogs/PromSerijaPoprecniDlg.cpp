@@ -1510,6 +1510,8 @@ void CPromSerijaPoprecniDlg::NapraviListu()
     mesto->ShowWindow(SW_HIDE);
     const DWORD stil = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP;
     m_listaPozicija.Create(okvir, this, kMestoListe, stil);
+    // Above the placeholder, so that a lookup by id finds the list.
+    ::SetWindowPos(m_listaPozicija.m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     m_listaPozicija.SetDefCellHeight(std::max(m_listaPozicija.GetDefCellHeight(), 26));
     m_listaPozicija.SetColumnCount(4);
     m_listaPozicija.SetFixedRowCount(1);

@@ -443,19 +443,25 @@ TEST_F(CadHostTest, PsPopMakesACrossSectionSeriesThatDrawsItsDimensionLine)
     fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf",
                   folder / "start" / "before.dxf");
     const fs::path script = folder / "pspop.scr";
-    std::ofstream(script) << "OPEN before.dxf\nPSPop\npt 0,-100\npt 100,-100\nkw Kraj\nenter\n"
-                             "dialog 10010\nok\npt 50,-130\nSAVEAS after.dxf\n";
+    // The copy's row; OK's question about equal segments takes its default answer.
+    std::ofstream(script) << kNovaPozicija
+                          << "PSPop\npt 0,-100\npt 100,-100\nkw Kraj\nenter\n"
+                             "dialog 10010\nmouse 10001 80,65\nok\npt 50,-130\nSAVEAS after.dxf\n";
     const std::string out = Run(script.string());
     EXPECT_EQ(exitCode, 0);
     EXPECT_NE(out.find("Polozaj linije serije:"), std::string::npos) << out;
     ASSERT_NE(out.find("Drawing saved: after.dxf"), std::string::npos) << out;
-    const auto pre = Entiteti(folder / "start" / "before.dxf", "S4PROMSERIJAPOPRECNIPRESEK");
-    const auto posle = Entiteti(folder / "start" / "after.dxf", "S4PROMSERIJAPOPRECNIPRESEK");
-    ASSERT_EQ(pre.size() + 1, posle.size());
-    // On the dialog's first row, the drawing's variable position.
-    const auto varijabilne = Rucke(folder / "start" / "before.dxf", "S4VARPOZICIJASIPKE");
-    ASSERT_EQ(1u, varijabilne.size());
-    EXPECT_EQ(varijabilne[0], PosleMarkera(posle.back(), "S4Entity", "330"));
+    const fs::path pre = folder / "start" / "copied.dxf", posleSave = folder / "start" / "after.dxf";
+    EXPECT_EQ(Entiteti(pre, "S4POZICIJASIPKE").size(), Entiteti(posleSave, "S4POZICIJASIPKE").size() + 1);
+    const auto posle = Entiteti(posleSave, "S4PROMSERIJAPOPRECNIPRESEK");
+    ASSERT_EQ(Entiteti(pre, "S4PROMSERIJAPOPRECNIPRESEK").size() + 1, posle.size());
+    // The series hangs on the variable position that the copied constant one became.
+    const std::vector<std::string> stare = Rucke(pre, "S4VARPOZICIJASIPKE"),
+                                   nove = Rucke(posleSave, "S4VARPOZICIJASIPKE");
+    ASSERT_EQ(stare.size() + 1, nove.size());
+    const std::string roditelj = PosleMarkera(posle.back(), "S4Entity", "330");
+    EXPECT_NE(std::find(nove.begin(), nove.end(), roditelj), nove.end()) << roditelj;
+    EXPECT_EQ(std::find(stare.begin(), stare.end(), roditelj), stare.end()) << roditelj;
     // The section items: version, angle, turn about Y, small circles, then the dimension line.
     const auto& z = posle.back();
     const auto presek = std::find(z.begin(), z.end(), "100 AKonstSerijaPresek");
