@@ -246,7 +246,7 @@ public:
     void OsveziZakon(bool obavesti);
 
     // The chosen position becomes the working series' parent: the defining flag and the
-    // specification follow it, the working position copies it, the angle list is made anew.
+    // schedule flag follow it, the working position copies it, the angle list is made anew.
     void PromenaPozicije(CId const& pozicija);
     // End buttons: the state from the working series' marker type where the position has a
     // coupler hook (with prikaz), else -1 and disabled.

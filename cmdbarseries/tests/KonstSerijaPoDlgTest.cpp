@@ -131,7 +131,7 @@ protected:
     }
 };
 
-TEST_F(KonstSerijaPoDlgTest, TheTwoTypesCaptionTheirBoxAndStartTheirSpecification)
+TEST_F(KonstSerijaPoDlgTest, TheTwoTypesCaptionTheirBoxAndStartTheirScheduleFlag)
 {
     struct Slucaj
     {

@@ -180,7 +180,7 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         EXPECT_EQ(Entiteti(folder / "start" / "demo-positions.dxf", vrsta).size() + 1,
                   Entiteti(folder / "start" / "demo-sections.dxf", vrsta).size())
             << vrsta;
-    // EEdit switched the specification of the constant series in plan off.
+    // EEdit took the constant series in plan out of the bar schedule.
     const auto izmenjene = Entiteti(folder / "start" / "demo-series-edited.dxf", "S4KONSTSERIJAOSNOVA");
     ASSERT_EQ(1u, izmenjene.size());
     EXPECT_EQ("0", PosleMarkera(izmenjene[0], "AInstanca", "90"));
@@ -484,7 +484,7 @@ TEST_F(CadHostTest, EEditOfAConstantSeriesInPlanWritesWhatItsDialogChanged)
     const auto posle = Entiteti(folder / "start" / "after.dxf", "S4KONSTSERIJAOSNOVA");
     ASSERT_EQ(1u, pre.size());
     ASSERT_EQ(1u, posle.size());
-    // The specification of the series, switched off by the dialog's check box.
+    // The series' schedule flag, switched off by the dialog's check box.
     EXPECT_EQ("1", PosleMarkera(pre[0], "AInstanca", "90"));
     EXPECT_EQ("0", PosleMarkera(posle[0], "AInstanca", "90"));
 }
