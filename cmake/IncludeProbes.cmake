@@ -1,32 +1,109 @@
-# Includes that the link graph forbids must fail to build: each test builds a one-line source
-# that includes <header> in a target that links only <target>, and passes when the compiler
-# cannot find the header.
-function(stv_include_probe name target header)
+# Includes that the link graph forbids must fail to build. A probe is an object library that
+# links only one target and includes, one source each, a header of every target that is not
+# below it; its test builds it and passes when the compiler finds none of those headers.
+set(STV_PROBE_DIR ${CMAKE_BINARY_DIR}/include_probes)
+file(REMOVE_RECURSE ${STV_PROBE_DIR})
+# stv_include_probe(<name> <target> <header>...)
+function(stv_include_probe name target)
     set(probe include_probe_${name})
-    set(source ${CMAKE_BINARY_DIR}/include_probes/${name}.cpp)
-    file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${header}\"\n")
-    add_library(${probe} OBJECT EXCLUDE_FROM_ALL ${source})
+    set(sources "")
+    set(index 0)
+    foreach(header ${ARGN})
+        set(source ${STV_PROBE_DIR}/${name}/${index}.cpp)
+        file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${header}\"\n")
+        list(APPEND sources ${source})
+        math(EXPR index "${index} + 1")
+    endforeach()
+    add_library(${probe} OBJECT EXCLUDE_FROM_ALL ${sources})
     target_link_libraries(${probe} PRIVATE ${target})
-    add_test(NAME ${probe} COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${probe})
-    # The words of g++ and of clang.
-    string(REPLACE "." "\\." pattern "${header}'?:? (No such file or directory|file not found)")
+    string(REPLACE ";" "," headers "${ARGN}")
+    add_test(NAME ${probe} COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DTARGET=${probe}
+        "-DHEADERS=${headers}" -P ${CMAKE_SOURCE_DIR}/cmake/IncludeProbeRun.cmake)
     # One build at a time in the build folder.
-    set_tests_properties(${probe} PROPERTIES PASS_REGULAR_EXPRESSION "${pattern}" RESOURCE_LOCK stv_build_folder)
+    set_tests_properties(${probe} PROPERTIES RESOURCE_LOCK stv_build_folder)
 endfunction()
 
-# A module does not see the modules above it, nor the loader; the platform sees no module.
-stv_include_probe(coresvc_above CoreSvc settings/ConfigList.h)
-stv_include_probe(module_loader Settings stavrix7/ModuleLoader.h)
-stv_include_probe(platform_module stvplatform coresvc/Path.h)
-# The dialog controls see a few value types of the settings, not the module's own headers.
-stv_include_probe(uicontrols_settings UiControls settings/ConfigList.h)
+# The modules a target links, and those they link, down to the platform.
+function(stv_modules_below target out)
+    set(below "")
+    get_target_property(links ${target} INTERFACE_LINK_LIBRARIES)
+    foreach(link ${links})
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+        if(TARGET ${link} AND NOT link IN_LIST below)
+            list(APPEND below ${link})
+            stv_modules_below(${link} more)
+            list(APPEND below ${more})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES below)
+    set(${out} ${below} PARENT_SCOPE)
+endfunction()
+
+# A header that stands for a module: the first in its folder that no types library hands out
+# below it.
+set(stv_handed_below "")
+foreach(types SettingsTypes EntityStoreTypes)
+    get_target_property(roots ${types} INTERFACE_INCLUDE_DIRECTORIES)
+    foreach(root ${roots})
+        file(GLOB_RECURSE handed RELATIVE ${root} FOLLOW_SYMLINKS ${root}/*.h)
+        list(APPEND stv_handed_below ${handed})
+    endforeach()
+endforeach()
+set(stv_probe_modules "")
+foreach(name folder IN ZIP_LISTS STV_MODULE_NAMES STV_MODULE_FOLDERS)
+    file(GLOB headers RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+    list(REMOVE_ITEM headers ${stv_handed_below})
+    if(name STREQUAL GeometryZVX)
+        set(headers geometryzvx/primitives/Tacka.h)
+    endif()
+    if(headers)
+        list(SORT headers)
+        list(GET headers 0 header)
+        set(stv_probe_header_${name} ${header})
+        list(APPEND stv_probe_modules ${name})
+    endif()
+endforeach()
+
+# Every module against every module not below it, and the platform against every module.
+foreach(name stvplatform ${STV_MODULE_NAMES})
+    if(name STREQUAL stvplatform)
+        set(below "")
+    else()
+        stv_modules_below(${name} below)
+    endif()
+    set(forbidden "")
+    foreach(other ${stv_probe_modules})
+        if(NOT other STREQUAL name AND NOT other IN_LIST below AND NOT ${other}_objects IN_LIST below)
+            list(APPEND forbidden ${stv_probe_header_${other}})
+        endif()
+    endforeach()
+    if(forbidden)
+        stv_include_probe(${name} ${name} ${forbidden})
+    endif()
+endforeach()
+
 # A geometry layer does not see the layers above it.
-stv_include_probe(primitives_above geometryzvx_primitives geometryzvx/contours/PoliLinija2d.h)
-stv_include_probe(contours_above geometryzvx_contours geometryzvx/areas/Povrsina2d.h)
-stv_include_probe(areas_above geometryzvx_areas geometryzvx/bars/GeometrijaSipke.h)
-stv_include_probe(bars_above geometryzvx_bars geometryzvx/dimensions/GeometrijaKote.h)
-stv_include_probe(dimensions_above geometryzvx_dimensions geometryzvx/series/LinijaSerije.h)
-# The flat paths of geometry headers from before the layer folders name nothing.
+set(stv_layers_above ${STV_GEOMETRY_LAYERS})
+foreach(layer ${STV_GEOMETRY_LAYERS})
+    list(REMOVE_AT stv_layers_above 0)
+    set(forbidden "")
+    foreach(above ${stv_layers_above})
+        file(GLOB headers RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/geometryzvx/${above}/*.h)
+        list(SORT headers)
+        list(GET headers 0 header)
+        list(APPEND forbidden ${header})
+    endforeach()
+    if(forbidden)
+        stv_include_probe(${layer}_layer geometryzvx_${layer} ${forbidden})
+    endif()
+endforeach()
+
+# A module does not see the loader; the dialog controls see a few value types of the settings,
+# not the module's own headers; a test sees no module's test folder, only the test kit; the flat
+# paths of geometry headers from before the layer folders name nothing.
+stv_include_probe(module_loader Settings stavrix7/ModuleLoader.h)
+stv_include_probe(uicontrols_settings UiControls settings/ConfigList.h)
+stv_include_probe(test_folders CmdBarSeries command/tests/ArmaturaFixture.h entitystore/tests/CrtezTest.h)
 stv_include_probe(flat_geometry_path GeometryZVX geometryzvx/Tacka.h)
 
 # Two headers that answer to one include path stop the configuration.
@@ -35,3 +112,22 @@ add_test(NAME include_probe_two_headers_one_name
         -B ${CMAKE_BINARY_DIR}/include_probes/header_names -DSTV_CMAKE_DIR=${CMAKE_SOURCE_DIR}/cmake)
 set_tests_properties(include_probe_two_headers_one_name PROPERTIES
     PASS_REGULAR_EXPRESSION "Two headers answer to \"shared/Same\\.h\"")
+
+# A source compiled into two targets stops the configuration; a fixture built apart on purpose,
+# and objects taken by a library and a test program, do not.
+foreach(row module_in_tests:Module module_in_library:Module module_in_harness:Module apart:once objects:once)
+    string(REPLACE ":" ";" row ${row})
+    list(GET row 0 case)
+    list(GET row 1 expected)
+    if(expected STREQUAL "once")
+        set(pattern "Each source compiled once")
+    else()
+        # The message may break lines anywhere between its words.
+        set(pattern "Module\\.cpp\"[ \n]+is[ \n]+compiled[ \n]+into[ \n]+two[ \n]+targets")
+    endif()
+    add_test(NAME compiled_once_${case}
+        COMMAND ${CMAKE_COMMAND} -S ${CMAKE_SOURCE_DIR}/cmake/tests/compiled_once
+            -B ${CMAKE_BINARY_DIR}/include_probes/compiled_once_${case} -DCASE=${case}
+            -DSTV_CMAKE_DIR=${CMAKE_SOURCE_DIR}/cmake -G Ninja)
+    set_tests_properties(compiled_once_${case} PROPERTIES PASS_REGULAR_EXPRESSION "${pattern}")
+endforeach()

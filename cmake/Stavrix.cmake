@@ -1,8 +1,35 @@
+# stv_link_headers(<source folder> <link folder>): links the headers below the source folder
+# into the link folder, leaving out test and benchmark folders: a folder that holds none of them
+# is linked whole, so that headers added to it later need no new configuration.
+function(stv_link_headers source dest)
+    file(GLOB_RECURSE hidden LIST_DIRECTORIES true ${source}/*)
+    list(FILTER hidden INCLUDE REGEX "/(tests|bench)$")
+    if(NOT hidden)
+        get_filename_component(parent ${dest} DIRECTORY)
+        file(MAKE_DIRECTORY ${parent})
+        file(CREATE_LINK ${source} ${dest} SYMBOLIC)
+        return()
+    endif()
+    file(GLOB children CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${source} ${source}/*)
+    file(MAKE_DIRECTORY ${dest})
+    foreach(child ${children})
+        if(IS_DIRECTORY ${source}/${child})
+            if(NOT child MATCHES "^(tests|bench)$")
+                stv_link_headers(${source}/${child} ${dest}/${child})
+            endif()
+        elseif(child MATCHES "\\.(h|hpp|inl)$")
+            file(CREATE_LINK ${source}/${child} ${dest}/${child} SYMBOLIC)
+        endif()
+    endforeach()
+endfunction()
+
 # stv_headers(<target> <PUBLIC|PRIVATE|INTERFACE> [BASE <folder>] <path>...): hands the
 # headers under each path (a folder or a file below BASE, by default the source root) to the
 # target, and to its users when PUBLIC or INTERFACE, under the same path: "coresvc/Path.h".
 # Each target gets an include folder of its own in the build tree that holds links to its
 # paths and nothing else, so only the link graph decides which headers a target can include.
+# A folder is handed out without its tests/ and bench/ folders: a module's test helpers are its
+# own, and those that several test programs share are in the test kit.
 function(stv_headers target scope)
     cmake_parse_arguments(ARG "" "BASE" "" ${ARGN})
     if(NOT ARG_BASE)
@@ -18,9 +45,13 @@ function(stv_headers target scope)
         file(REMOVE_RECURSE ${root})
     endif()
     foreach(path ${ARG_UNPARSED_ARGUMENTS})
-        get_filename_component(parent ${root}/${path} DIRECTORY)
-        file(MAKE_DIRECTORY ${parent})
-        file(CREATE_LINK ${ARG_BASE}/${path} ${root}/${path} SYMBOLIC)
+        if(IS_DIRECTORY ${ARG_BASE}/${path} AND NOT path MATCHES "(^|/)tests$")
+            stv_link_headers(${ARG_BASE}/${path} ${root}/${path})
+        else()
+            get_filename_component(parent ${root}/${path} DIRECTORY)
+            file(MAKE_DIRECTORY ${parent})
+            file(CREATE_LINK ${ARG_BASE}/${path} ${root}/${path} SYMBOLIC)
+        endif()
     endforeach()
     target_include_directories(${target} ${scope} ${root})
     set_property(GLOBAL APPEND PROPERTY STV_HEADER_ROOTS ${root})
@@ -43,18 +74,110 @@ function(stv_check_header_names)
     endforeach()
 endfunction()
 
+# Fails the configuration when a source file is compiled into two targets: a module's sources
+# are compiled once, into its object library, which its shared library and its tests take. A
+# target that builds a source again on purpose, with other definitions, says so with the
+# property STV_COMPILED_APART.
+function(stv_targets_below dir out)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(sub ${subdirs})
+        stv_targets_below(${sub} below)
+        list(APPEND targets ${below})
+    endforeach()
+    set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+function(stv_check_sources_compiled_once)
+    stv_targets_below(${CMAKE_SOURCE_DIR} targets)
+    foreach(target ${targets})
+        get_target_property(type ${target} TYPE)
+        get_target_property(apart ${target} STV_COMPILED_APART)
+        if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY" OR apart)
+            continue()
+        endif()
+        get_target_property(dir ${target} SOURCE_DIR)
+        get_target_property(sources ${target} SOURCES)
+        foreach(source ${sources})
+            if(NOT source MATCHES "\\.(cpp|cc|cxx)$" OR source MATCHES "^\\$<")
+                continue()
+            endif()
+            get_filename_component(source ${source} ABSOLUTE BASE_DIR ${dir})
+            string(MAKE_C_IDENTIFIER "${source}" key)
+            if(DEFINED stv_compiled_${key})
+                message(FATAL_ERROR "\"${source}\" is compiled into two targets: ${stv_compiled_${key}} and ${target}")
+            endif()
+            set(stv_compiled_${key} ${target})
+        endforeach()
+    endforeach()
+endfunction()
+
+# STV_PCH: precompiled headers for the modules and the tests; off, every unit parses the headers
+# it includes itself, which shows an include that a source leaves out.
+option(STV_PCH "Precompiled headers" ON)
+# A module's units mostly include the same headers of the platform and of the standard library,
+# most of them through the module's own headers: those that at least half of its units reach
+# are compiled once into its precompiled header (cmake/PchHeaders.py).
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+function(stv_module_pch target)
+    get_target_property(dir ${target} SOURCE_DIR)
+    get_target_property(sources ${target} SOURCES)
+    list(LENGTH sources units)
+    if(NOT STV_PCH OR units LESS 4)
+        return()
+    endif()
+    list(TRANSFORM sources PREPEND ${dir}/ REGEX "^[^/]")
+    execute_process(COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/PchHeaders.py
+        ${CMAKE_SOURCE_DIR} 0.5 ${sources} OUTPUT_VARIABLE chosen COMMAND_ERROR_IS_FATAL ANY)
+    if(chosen)
+        target_precompile_headers(${target} PRIVATE ${chosen})
+    endif()
+endfunction()
+
+# The test kit's precompiled header, which every test source takes.
+function(stv_test_pch target)
+    if(STV_PCH)
+        target_precompile_headers(${target} REUSE_FROM stvtestkit)
+    endif()
+endfunction()
+
+# Linking a module with every symbol resolved: a module that uses a symbol of a module it does
+# not link fails to link. The sanitizer runtimes come with the program, so checked builds
+# leave modules with their symbols open.
+set(STV_NO_UNDEFINED ON)
+if(STV_SANITIZE OR STV_FUZZ OR STV_TSAN)
+    set(STV_NO_UNDEFINED OFF)
+endif()
+
 # stv_module(<Name> SOURCES ... [LINKS ...] [HEADERS ...]): a product module, a shared library
-# named exactly <Name>.so in the output folder, speaking the module protocol. HEADERS are the
-# folders it hands to its users (stv_headers); by default the module's own folder.
+# named exactly <Name>.so in the output folder, speaking the module protocol. Its sources are
+# compiled once, into the object library <Name>_objects, which the shared library takes and a
+# test program of the module's own classes takes in its place. HEADERS are the folders it hands
+# to its users (stv_headers); by default the module's own folder.
 function(stv_module name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;HEADERS" ${ARGN})
-    add_library(${name} SHARED ${ARG_SOURCES})
+    set(objects ${name}_objects)
+    add_library(${objects} OBJECT ${ARG_SOURCES})
     if(NOT ARG_HEADERS)
         file(RELATIVE_PATH ARG_HEADERS ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     endif()
-    stv_headers(${name} PUBLIC ${ARG_HEADERS})
+    stv_headers(${objects} PUBLIC ${ARG_HEADERS})
+    target_link_libraries(${objects} PUBLIC stvplatform TvDll ${ARG_LINKS} PRIVATE s4assert)
+    stv_module_pch(${objects})
+    add_library(${name} SHARED)
+    target_link_libraries(${name} PUBLIC ${objects})
     set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".so" OUTPUT_NAME ${name})
-    target_link_libraries(${name} PUBLIC stvplatform TvDll ${ARG_LINKS} PRIVATE s4assert)
+    if(STV_NO_UNDEFINED)
+        target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    endif()
+    set_property(GLOBAL APPEND PROPERTY STV_MODULE_LIBRARIES ${name})
+endfunction()
+
+# stv_load_only_module(<Name>): a module that loads and sets up and registers nothing, made from
+# one template source.
+function(stv_load_only_module name)
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}Interface.cpp)
+    configure_file(${CMAKE_SOURCE_DIR}/cmake/LoadOnlyModule.cpp.in ${source} @ONLY)
+    stv_module(${name} SOURCES ${source} ${ARGN})
 endfunction()
 
 # The compile settings of test sources, also for test sources built apart (an OBJECT library).
@@ -62,6 +185,10 @@ function(stv_test_options target)
     # Test sources are mostly test macros: no optimisation and no debug data cut their compile
     # time by two thirds; the code under test keeps the build's own options.
     target_compile_options(${target} PRIVATE -O0 -g0)
+    # One kind of code for every test source, programs and libraries alike, so that all of them
+    # can take one precompiled header.
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(${target} PRIVATE -fPIC)
     # Test files mostly include the same headers: compiled ten to a unit, each header is read
     # once per unit rather than once per file. Each test file keeps its names in a namespace of
     # its own; other sources of a test program are compiled alone. In such a unit gcc takes every
@@ -77,8 +204,12 @@ function(stv_test_options target)
     if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
         target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
     endif()
-    target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
     target_compile_definitions(${target} PRIVATE STV_BIN_DIR="${STV_BIN}" STV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    # A test program's own helpers, beside its tests.
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+        file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+        stv_headers(${target} PRIVATE ${folder})
+    endif()
 endfunction()
 
 # stv_test(<name> SOURCES ... [LINKS ...] [DIR <folder>] [ENVIRONMENT VAR=value ...]): a
@@ -104,8 +235,9 @@ function(stv_test name)
     endif()
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ARG_DIR})
-    target_link_libraries(${name} PRIVATE ${ARG_LINKS} stvplatform stvtestsupport GTest::gtest GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${ARG_LINKS} stvplatform stvtestkit GTest::gtest GTest::gtest_main)
     stv_test_options(${name})
+    stv_test_pch(${name})
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
         "${STV_SHELL};${CMAKE_SOURCE_DIR}/cmake/TestRun.sh;STV_TEST_SEED=${STV_TEST_SEED};${ARG_ENVIRONMENT}")
     math(EXPR last "${STV_TEST_SHARDS} - 1")

@@ -28,7 +28,7 @@
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
-#include "entitystore/tests/TestKlase.h"
+#include "testkit/TestKlase.h"
 #include "host/DxfDrawingReader.h"
 #include "host/DxfDrawingWriter.h"
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "fuzz/Fuzz.h"
-#include "coresvc/tests/LoadedFiler.h"
+#include "testkit/LoadedFiler.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
 #include "os/MessageBox.h"

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libcairo2-dev libpugixml-dev libfontconfig-dev libfreetype-dev fontconfig fonts-liberation fonts-dejavu-core
-          clang libclang-rt-14-dev llvm python3-ezdxf poppler-utils libgeos-dev libosmesa6-dev)
+          clang libclang-rt-14-dev llvm python3 python3-ezdxf poppler-utils libgeos-dev libosmesa6-dev)
 # clang, libclang-rt-14-dev (the sanitizer and libFuzzer runtimes) and llvm (llvm-symbolizer for
 # readable reports) serve the checked build: scripts/test.sh --sanitize and scripts/fuzz.sh;
 # python3-ezdxf checks saved drawings in the tests; poppler-utils (pdftotext) reads printed PDFs back;

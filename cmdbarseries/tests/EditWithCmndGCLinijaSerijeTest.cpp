@@ -3,7 +3,7 @@
 #include "cmdbarseries/previews/EditWithCmndGCLinijaSerije.h"
 #include "cmdbarseries/tests/DijalogZaPrikaz.h"
 #include "cmdbarseries/tests/SnimakProzora.h"
-#include "command/tests/CrtezFixture.h"
+#include "testkit/CrtezFixture.h"
 #include "entitystore/Serija.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "geometryzvx/primitives/Duz.h"

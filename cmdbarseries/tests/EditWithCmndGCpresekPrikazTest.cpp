@@ -5,7 +5,7 @@
 #include "cmdbarseries/previews/EditWithCmndGCpresekPrikaz.h"
 #include "cmdbarseries/tests/DijalogZaPrikaz.h"
 #include "cmdbarseries/tests/SnimakProzora.h"
-#include "command/tests/PozicijeOplataFixture.h"
+#include "testkit/PozicijeOplataFixture.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "gfxcontext/CrtezEntiteta.h"
 #include "geometryzvx/primitives/Duz.h"

@@ -3,7 +3,7 @@
 #include "cmdbarseries/previews/EditWithCmndGCprikaz.h"
 #include "cmdbarseries/tests/DijalogZaPrikaz.h"
 #include "cmdbarseries/tests/SnimakProzora.h"
-#include "command/tests/CrtezFixture.h"
+#include "testkit/CrtezFixture.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Serija.h"

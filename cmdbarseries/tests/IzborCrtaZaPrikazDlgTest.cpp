@@ -1,7 +1,7 @@
 // The dialog of drawn bars: the presets over runs of bars, the bar list as text, the grid, and
 // what OK and Cancel leave in the line.
 #include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
-#include "command/tests/CrtezFixture.h"
+#include "testkit/CrtezFixture.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "coresvc/Translator.h"

@@ -3,7 +3,7 @@
 // at the origin, radius 500.
 #include "cmdbarseries/KomandePoplocavanja.h"
 #include "cmdbarseries/PoplocLucnimSipkamaDlg.h"
-#include "command/tests/CrtezFixture.h"
+#include "testkit/CrtezFixture.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Serija.h"

@@ -2,7 +2,7 @@
 // host's input queue, the tiling dialog worked by a driver showing by showing.
 #include "cmdbarseries/KomandaPoplocavanjePloceSerijama.h"
 #include "cmdbarseries/PoplocavanjeSerijamaDlg.h"
-#include "command/tests/CrtezFixture.h"
+#include "testkit/CrtezFixture.h"
 #include "entitystore/Referenca.h"
 #include "entitystore/Serija.h"
 #include "geometryzvx/contours/PoliLinija3d.h"

@@ -4,7 +4,7 @@
 // of several series.
 #include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
 #include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
-#include "command/tests/PozicijeOplataFixture.h"
+#include "testkit/PozicijeOplataFixture.h"
 #include "coresvc/Format.h"
 #include "coresvc/Translator.h"
 #include "entitystore/Serija.h"

@@ -1,9 +1,9 @@
 // The assembly reinforcement dialog run headless in a drawing of 0.01 m per unit, with the
 // registry store of the test's own: the three kinds, editing several pieces, OK, and the preview.
 #include "cmdbarseries/MontaznaArmaturaDlg.h"
-#include "cmdbarseries/tests/VozacDijaloga.h"
+#include "testkit/VozacDijaloga.h"
 #include "cmdbarseries/tests/ZapamcenoMontazneArmature.h"
-#include "command/tests/CrtezFixture.h"
+#include "testkit/CrtezFixture.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/MontaznaArmatura.h"
 #include "entitystore/Oplata.h"

@@ -1,5 +1,5 @@
 #include "cmdbarseries/PetljaDijaloga.h"
-#include "command/tests/CommandLineFixture.h"
+#include "testkit/CommandLineFixture.h"
 #include "host/DocManager.h"
 
 #include <gtest/gtest.h>

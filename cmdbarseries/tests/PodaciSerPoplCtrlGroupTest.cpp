@@ -3,9 +3,9 @@
 #include "cmdbarseries/APodaciSerPoplCtrlGroupNotificationHandler.h"
 #include "cmdbarseries/PodaciSerPoplCtrlGroup.h"
 #include "command/PodaciZaPoplSerSipki.h"
-#include "command/tests/CrtezFixture.h"
+#include "testkit/CrtezFixture.h"
 #include "entitystore/Propis.h"
-#include "platform/tests/UiFixture.h"
+#include "testkit/UiFixture.h"
 #include "ui/CDialog.h"
 #include "ui/TestDriver.h"
 

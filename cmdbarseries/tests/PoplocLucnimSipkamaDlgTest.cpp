@@ -2,8 +2,8 @@
 // grades: "Kuka" (hook flag set) with bar types R10 and R12, "Glatka" (flag clear) with
 // G8, G12 and G16.
 #include "cmdbarseries/PoplocLucnimSipkamaDlg.h"
-#include "cmdbarseries/tests/VozacDijaloga.h"
-#include "command/tests/CrtezFixture.h"
+#include "testkit/VozacDijaloga.h"
+#include "testkit/CrtezFixture.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "geometryzvx/primitives/Duz.h"

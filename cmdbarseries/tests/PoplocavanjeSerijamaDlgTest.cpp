@@ -1,9 +1,9 @@
 // The slab tiling dialog run headless on a 6 x 4 m slab, with the registry store of the test's
 // own: remembered defaults, exit states, bending, directions, splice modes and segment data.
 #include "cmdbarseries/PoplocavanjeSerijamaDlg.h"
-#include "cmdbarseries/tests/VozacDijaloga.h"
+#include "testkit/VozacDijaloga.h"
 #include "command/PodaciZaPoplSerSipki.h"
-#include "command/tests/CrtezFixture.h"
+#include "testkit/CrtezFixture.h"
 #include "coresvc/RegUtility.h"
 #include "coresvc/RegistryNames.h"
 #include "entitystore/Oplata.h"

@@ -4,7 +4,7 @@
 #include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
 #include "command/BiracOplateIPozicije.h"
-#include "command/tests/PozicijeOplataFixture.h"
+#include "testkit/PozicijeOplataFixture.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
@@ -14,7 +14,7 @@
 #include "geometryzvx/series/LinijaSerije.h"
 #include "geometryzvx/series/OblastSerije.h"
 #include "settings/DefaultStilKoteEntiteta.h"
-#include "cmdbarseries/tests/VozacDijaloga.h"
+#include "testkit/VozacDijaloga.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 // buttons and the answers it gives its previews.
 #include "cmdbarseries/dialogs/PromSerijaPoprecniDlg.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
-#include "cmdbarseries/tests/VozacDijaloga.h"
-#include "command/tests/DokumentFixture.h"
-#include "command/tests/PozicijeOplataFixture.h"
+#include "testkit/VozacDijaloga.h"
+#include "testkit/DokumentFixture.h"
+#include "testkit/PozicijeOplataFixture.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/ObjectIdArray.h"

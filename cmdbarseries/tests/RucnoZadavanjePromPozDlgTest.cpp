@@ -2,7 +2,7 @@
 // position, what OK makes of them, the law fields, and the interface Command calls.
 #include "cmdbarseries/PromPozDlgInterfaceImp.h"
 #include "cmdbarseries/dialogs/RucnoZadavanjePromPozDlg.h"
-#include "command/tests/PozicijeOplataFixture.h"
+#include "testkit/PozicijeOplataFixture.h"
 #include "entitystore/ManagerZaPromenuVarijabilnostiPozicija.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/FunkcijaSegmenta.h"

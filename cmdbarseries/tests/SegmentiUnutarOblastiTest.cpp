@@ -4,7 +4,7 @@
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/series/OblastSerije.h"
-#include "geometryzvx/series/tests/OblastSerijePomoc.h"
+#include "testkit/OblastSerijePomoc.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The arc area input on the arc from (500, 0) through (353.553, 353.553) to (0, 500), centre at
 // the origin: prompts, the mode keyword, samples and the outline of each mode.
 #include "cmdbarseries/jigs/UnosLucneOblastiJig.h"
-#include "command/tests/CommandLineFixture.h"
+#include "testkit/CommandLineFixture.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/AcEdJig.h"

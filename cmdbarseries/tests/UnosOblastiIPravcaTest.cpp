@@ -1,6 +1,6 @@
 #include "cmdbarseries/jigs/UnosDuzi.h"
 #include "cmdbarseries/jigs/UnosOblastiIPravca.h"
-#include "command/tests/CrtezFixture.h"
+#include "testkit/CrtezFixture.h"
 #include "entitystore/ProveraVelikihKoordinata.h"
 #include "geometryzvx/areas/Povrsina2d.h"
 #include "geometryzvx/areas/Povrsina3d.h"

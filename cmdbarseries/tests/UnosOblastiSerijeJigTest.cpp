@@ -1,6 +1,6 @@
 #include "cmdbarseries/jigs/UnosOblastiSerijeJig.h"
 #include "cmdbarseries/jigs/UnosSerijeJig.h"
-#include "command/tests/CrtezFixture.h"
+#include "testkit/CrtezFixture.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor.h"
 

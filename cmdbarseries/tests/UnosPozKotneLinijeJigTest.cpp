@@ -2,11 +2,11 @@
 // samples draw of the series in the drawing.
 #include "cmdbarseries/jigs/UnosPozKotneLinKSPJig.h"
 #include "cmdbarseries/jigs/UnosPozKotneLinOblastiJig.h"
-#include "command/tests/CrtezFixture.h"
+#include "testkit/CrtezFixture.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Serija.h"
-#include "entitystore/tests/PoliLinijaIzTacaka.h"
+#include "testkit/PoliLinijaIzTacaka.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"

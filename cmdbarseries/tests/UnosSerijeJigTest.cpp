@@ -1,5 +1,5 @@
 #include "cmdbarseries/jigs/UnosSerijeJig.h"
-#include "command/tests/CrtezFixture.h"
+#include "testkit/CrtezFixture.h"
 #include "geometryzvx/primitives/Toler.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // turned variable, an edited series moved or writing its position's laws back.
 #include "cmdbarseries/dialogs/UpisPromSerijeUosnovi.h"
 #include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
-#include "command/tests/PozicijeOplataFixture.h"
+#include "testkit/PozicijeOplataFixture.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/series/LinijaSerije.h"
 

@@ -3,7 +3,7 @@
 // written back to its series, and the line chosen in the dialog of drawn bars.
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
-#include "command/tests/PozicijeOplataFixture.h"
+#include "testkit/PozicijeOplataFixture.h"
 #include "entitystore/Id.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Serija.h"

@@ -1,5 +1,5 @@
 #include "command/AcadGlobalGraphObj.h"
-#include "command/tests/CrtezFixture.h"
+#include "testkit/CrtezFixture.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Luk.h"

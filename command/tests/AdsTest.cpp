@@ -1,5 +1,5 @@
 #include "command/Ads.h"
-#include "command/tests/CommandLineFixture.h"
+#include "testkit/CommandLineFixture.h"
 
 namespace AdsTests
 {

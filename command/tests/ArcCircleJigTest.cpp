@@ -1,6 +1,6 @@
 #include "command/ArcJig.h"
 #include "command/CircleJig.h"
-#include "command/tests/CrtezFixture.h"
+#include "testkit/CrtezFixture.h"
 #include "host/DxfDrawingWriter.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 // answered from the input queue.
 #pragma once
 
-#include "command/tests/DokumentFixture.h"
+#include "testkit/DokumentFixture.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/EntityIterator.h"
@@ -19,7 +19,7 @@
 #include "entitystore/Serija.h"
 #include "entitystore/Simbol.h"
 #include "entitystore/Sipka.h"
-#include "entitystore/tests/TestKlase.h"
+#include "testkit/TestKlase.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
 

@@ -1,5 +1,5 @@
 #include "command/Ads.h"
-#include "command/tests/CrtezFixture.h"
+#include "testkit/CrtezFixture.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/AcDbArc.h"

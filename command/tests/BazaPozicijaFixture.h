@@ -3,8 +3,8 @@
 // to compare. Nothing of the user's is read.
 #pragma once
 
-#include "command/tests/CommandLineFixture.h"
-#include "coresvc/tests/ScratchFolder.h"
+#include "testkit/CommandLineFixture.h"
+#include "testkit/ScratchFolder.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/EntityIdArray.h"
@@ -12,7 +12,7 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Sipka.h"
-#include "entitystore/tests/TestKlase.h"
+#include "testkit/TestKlase.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/DbDatabase.h"

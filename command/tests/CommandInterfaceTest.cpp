@@ -3,7 +3,7 @@
 #include "command/Misc.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "coresvc/RegUtility.h"
-#include "coresvc/tests/ScratchFolder.h"
+#include "testkit/ScratchFolder.h"
 #include "geometryzvx/dimensions/PravciTekstova.h"
 #include "tvdll/TvDllInterface.h"
 #include "host/DbDatabase.h"

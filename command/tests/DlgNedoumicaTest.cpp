@@ -1,6 +1,6 @@
 #include "command/DlgNedoumica.h"
-#include "command/tests/CommandLineFixture.h"
-#include "command/tests/MaliRecnik.h"
+#include "testkit/CommandLineFixture.h"
+#include "testkit/MaliRecnik.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>

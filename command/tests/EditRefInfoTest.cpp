@@ -17,7 +17,7 @@
 #include "entitystore/Serija.h"
 #include "entitystore/Simbol.h"
 #include "entitystore/Sipka.h"
-#include "entitystore/tests/TestKlase.h"
+#include "testkit/TestKlase.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
 

@@ -1,7 +1,7 @@
 // The dimension-style preview: where its layouts put the labels, read back from the text
 // output of its buffer in world units, and the colours it draws them in.
 #include "command/EditWithCmndGCPreviewKota.h"
-#include "coresvc/tests/ScratchFolder.h"
+#include "testkit/ScratchFolder.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "gfxcontext/CrtezEntiteta.h"

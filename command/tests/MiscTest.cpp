@@ -1,5 +1,5 @@
 #include "command/Misc.h"
-#include "command/tests/CommandLineFixture.h"
+#include "testkit/CommandLineFixture.h"
 #include "coresvc/RegUtility.h"
 #include "geometryzvx/dimensions/PravciTekstova.h"
 

@@ -1,7 +1,7 @@
 // Erasing spliced series and turning the symbols of new series.
 #include "command/NastavljanjeArmature.h"
 #include "command/tests/SerijeUOsnoviFixture.h"
-#include "entitystore/tests/PoliLinijaIzTacaka.h"
+#include "testkit/PoliLinijaIzTacaka.h"
 
 #include <gtest/gtest.h>
 

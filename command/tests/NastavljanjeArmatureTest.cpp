@@ -1,7 +1,7 @@
 // The list of splicing modes: which modes the flags offer, in which order, which line is
 // selected and how the selected line maps back to a mode.
 #include "command/NastavljanjeArmature.h"
-#include "command/tests/CommandLineFixture.h"
+#include "testkit/CommandLineFixture.h"
 #include "ui/CComboBox.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "command/NovaVerzija.h"
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "coresvc/RegUtility.h"
-#include "coresvc/tests/ScratchFolder.h"
+#include "testkit/ScratchFolder.h"
 #include "host/Arx.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "command/Ads.h"
-#include "command/tests/CrtezFixture.h"
+#include "testkit/CrtezFixture.h"
 #include "geometryzvx/areas/Povrsina2d.h"
 #include "geometryzvx/areas/Povrsina3d.h"
 #include "geometryzvx/contours/PoliLinija2d.h"

@@ -2,7 +2,7 @@
 #include "coresvc/FilerUser.h"
 #include "coresvc/RegUtility.h"
 #include "coresvc/Translator.h"
-#include "coresvc/tests/ScratchFolder.h"
+#include "testkit/ScratchFolder.h"
 #include "entitystore/OblikovanjeArmatureItem.h"
 #include "geometryzvx/primitives/Toler.h"
 

@@ -4,7 +4,7 @@
 #include "command/tests/SerijeUOsnoviFixture.h"
 #include "entitystore/PodaciDelaPodeljeneSipke.h"
 #include "entitystore/VarPozicijaSipke.h"
-#include "entitystore/tests/PoliLinijaIzTacaka.h"
+#include "testkit/PoliLinijaIzTacaka.h"
 #include "geometryzvx/primitives/Transform.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "command/Misc.h"
 #include "command/PointJig.h"
 #include "command/UgaoJig.h"
-#include "command/tests/CommandLineFixture.h"
+#include "testkit/CommandLineFixture.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/AcEdJig.h"
 

@@ -3,7 +3,7 @@
 #include "command/PodaciZaPoplSerSipki.h"
 #include "command/PoplOblastiSer.h"
 #include "command/tests/SerijeUOsnoviFixture.h"
-#include "entitystore/tests/PoliLinijaIzTacaka.h"
+#include "testkit/PoliLinijaIzTacaka.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Gabarit.h"
 #include "ui/TestDriver.h"

@@ -1,5 +1,5 @@
 #include "command/PostavljanjePresecneGeomJig.h"
-#include "command/tests/CommandLineFixture.h"
+#include "testkit/CommandLineFixture.h"
 #include "settings/EntityDrawSettings.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"

@@ -1,6 +1,6 @@
 #include "command/PravougaonikJig.h"
 #include "command/RectOriginJig.h"
-#include "command/tests/CommandLineFixture.h"
+#include "testkit/CommandLineFixture.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/CoordSystems.h"
 #include "host/ge/AcGeMatrix3d.h"

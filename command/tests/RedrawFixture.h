@@ -4,8 +4,8 @@
 #pragma once
 
 #include "command/tests/ArmaturaFixture.h"
-#include "entitystore/tests/PoliLinijaIzTacaka.h"
-#include "gfxcontext/tests/CmndPreview.h"
+#include "testkit/PoliLinijaIzTacaka.h"
+#include "testkit/CmndPreview.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "command/Ads.h"
-#include "command/tests/CommandLineFixture.h"
-#include "entitystore/tests/TestKlase.h"
+#include "testkit/CommandLineFixture.h"
+#include "testkit/TestKlase.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/AcDbLine.h"
 #include "host/HostAppServices.h"

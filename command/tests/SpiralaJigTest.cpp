@@ -1,5 +1,5 @@
 #include "command/SpiralaJig.h"
-#include "command/tests/CommandLineFixture.h"
+#include "testkit/CommandLineFixture.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 
 #include <string>

@@ -1,5 +1,5 @@
 #include "command/TipskaOplataKotaJig.h"
-#include "command/tests/CommandLineFixture.h"
+#include "testkit/CommandLineFixture.h"
 
 #include <string>
 

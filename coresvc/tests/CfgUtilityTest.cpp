@@ -1,5 +1,5 @@
 #include "coresvc/CfgUtility.h"
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,12 +1,12 @@
 // The languages CoreSvc chooses as it loads: a probe program links a CoreSvc placed in a
 // test folder beside a test dictionary and prints what the start-up left.
 #include "coresvc/RegistryNames.h"
-#include "coresvc/tests/DictionaryFile.h"
-#include "coresvc/tests/ScratchFolder.h"
+#include "testkit/DictionaryFile.h"
+#include "testkit/ScratchFolder.h"
 #include "os/Registry.h"
 #include "tvdll/TvDllInterface.h"
 
-#include "platform/tests/RunProgram.h"
+#include "testkit/RunProgram.h"
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "coresvc/Dictionary.h"
 #include "coresvc/Assert.h"
-#include "coresvc/tests/DictionaryFile.h"
-#include "coresvc/tests/ScratchFolder.h"
+#include "testkit/DictionaryFile.h"
+#include "testkit/ScratchFolder.h"
 #include "os/CodePage.h"
 #include "os/MessageBox.h"
 

@@ -1,6 +1,6 @@
 #include "coresvc/DualString.h"
 #include "coresvc/Assert.h"
-#include "coresvc/tests/ScratchFolder.h"
+#include "testkit/ScratchFolder.h"
 #include "os/Locale.h"
 #include "os/Resource.h"
 

@@ -1,7 +1,7 @@
 #include "coresvc/FileUtil.h"
 #include "classlib/CStringArray.h"
 #include "host/Arx.h"
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

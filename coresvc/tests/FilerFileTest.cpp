@@ -3,8 +3,8 @@
 #include "coresvc/CrcFiler.h"
 #include "coresvc/DiskFiler.h"
 #include "coresvc/Filer.h"
-#include "coresvc/tests/ScratchFolder.h"
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/ScratchFolder.h"
+#include "testkit/TempFolderTest.h"
 
 #include <cstring>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "coresvc/Filer.h"
 #include "coresvc/Assert.h"
-#include "coresvc/tests/LoadedFiler.h"
-#include "coresvc/tests/ScratchFolder.h"
+#include "testkit/LoadedFiler.h"
+#include "testkit/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "coresvc/Assert.h"
 #include "coresvc/FilerUser.h"
-#include "coresvc/tests/ScratchFolder.h"
+#include "testkit/ScratchFolder.h"
 #include "os/MessageBox.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 #include "gfx/CDC.h"
 #include "gfx/Image.h"
 #include "os/CodePage.h"
-#include "platform/tests/FontFolder.h"
-#include "ScratchFolder.h"
+#include "testkit/FontFolder.h"
+#include "testkit/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "coresvc/Path.h"
 #include "coresvc/RegistryNames.h"
 #include "os/Folders.h"
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 
 namespace PathTests
 {

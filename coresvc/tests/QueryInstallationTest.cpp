@@ -1,4 +1,4 @@
-#include "coresvc/tests/HostInstallationTest.h"
+#include "testkit/HostInstallationTest.h"
 #include "coresvc/Path.h"
 #include "coresvc/RegistryKey.h"
 #include "classlib/CStringArray.h"

@@ -1,7 +1,7 @@
 #include "coresvc/RegUtility.h"
 #include "coresvc/Assert.h"
 #include "coresvc/RegistryNames.h"
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 
 #include <cmath>
 #include <cstring>

@@ -2,7 +2,7 @@
 #include "coresvc/Assert.h"
 #include "coresvc/RegistryNames.h"
 #include "classlib/CStringArray.h"
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 
 namespace RegistryKeyTests
 {

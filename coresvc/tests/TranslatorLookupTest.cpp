@@ -1,8 +1,8 @@
 // Loading a language from the dictionary and translating texts, dialogs and menus.
 #include "coresvc/Translator.h"
 #include "coresvc/TextCrc.h"
-#include "coresvc/tests/DictionaryFile.h"
-#include "coresvc/tests/ScratchFolder.h"
+#include "testkit/DictionaryFile.h"
+#include "testkit/ScratchFolder.h"
 #include "os/MessageBox.h"
 #include "ui/CEdit.h"
 #include "ui/Menu.h"

@@ -2,7 +2,7 @@
 #include "coresvc/Roman.h"
 #include "coresvc/Assert.h"
 #include "coresvc/UnitsConvertor.h"
-#include "coresvc/tests/ScratchFolder.h"
+#include "testkit/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

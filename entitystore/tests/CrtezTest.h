@@ -2,10 +2,10 @@
 // the drawing saved, opened again and saved once more.
 #pragma once
 
-#include "TestKlase.h"
+#include "testkit/TestKlase.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/EntityIterator.h"
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 
 // The first entity of the class in model space of the transaction's drawing, open for reading.
 // Ids kept from another drawing open their objects there: a drawing read back is walked.

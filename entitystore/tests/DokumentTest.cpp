@@ -1,10 +1,10 @@
 #include "ProksiZapis.h"
-#include "TestKlase.h"
+#include "testkit/TestKlase.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/DokumentZaPodesavanja.h"
 #include "entitystore/Oplata.h"
 #include "settings/DefaultStilKoteEntiteta.h"
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 #include "host/Arx.h"
 #include "host/HostAppServices.h"
 

@@ -1,6 +1,6 @@
 // The test program's environment: EntityStore set up as the loader would, and the test
 // classes registered.
-#include "TestKlase.h"
+#include "testkit/TestKlase.h"
 
 #include <gtest/gtest.h>
 

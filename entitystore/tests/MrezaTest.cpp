@@ -1,5 +1,5 @@
 #include "CrtezTest.h"
-#include "PoliLinijaIzTacaka.h"
+#include "testkit/PoliLinijaIzTacaka.h"
 #include "ProksiZapis.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/BazaTipskihMreza.h"
@@ -10,7 +10,7 @@
 #include "entitystore/Poplocavanje.h"
 #include "entitystore/PozicijaMreze.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/Arx.h"
 

@@ -1,7 +1,7 @@
 #include "entitystore/ParametriPrikazaEntiteta.h"
 #include "entitystore/MontaznaArmatura.h"
 #include "coresvc/RegistryNames.h"
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 #include "host/Arx.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/PoprecniPresek.h"
 #include "entitystore/PozicijaSipke.h"
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/Arx.h"
 

@@ -1,4 +1,4 @@
-#include "PoliLinijaIzTacaka.h"
+#include "testkit/PoliLinijaIzTacaka.h"
 #include "entitystore/PozicijaSipke.h"
 #include "classlib/CArray.h"
 #include "coresvc/OCArray.h"

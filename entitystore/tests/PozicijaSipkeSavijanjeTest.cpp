@@ -1,4 +1,4 @@
-#include "PoliLinijaIzTacaka.h"
+#include "testkit/PoliLinijaIzTacaka.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/ManagerZaPromenuVarijabilnostiPozicija.h"

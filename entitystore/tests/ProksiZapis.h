@@ -1,7 +1,7 @@
 // Damaged records of a saved drawing: each must stay a proxy and be saved back as it was.
 #pragma once
 
-#include "TestKlase.h"
+#include "testkit/TestKlase.h"
 #include "host/Arx.h"
 #include "os/CodePage.h"
 

@@ -1,4 +1,4 @@
-#include "TestKlase.h"
+#include "testkit/TestKlase.h"
 #include "entitystore/EntityIterator.h"
 #include "host/AcDbLine.h"
 #include "host/HostAppServices.h"

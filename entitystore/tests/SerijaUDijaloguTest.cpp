@@ -1,6 +1,6 @@
 #include "entitystore/Serija.h"
 #include "gfxcontext/GfxContext.h"
-#include "gfxcontext/tests/CmndPreview.h"
+#include "testkit/CmndPreview.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/ColorIndex.h"

@@ -1,5 +1,5 @@
 #include "CrtezTest.h"
-#include "PoliLinijaIzTacaka.h"
+#include "testkit/PoliLinijaIzTacaka.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Serija.h"

@@ -1,5 +1,5 @@
-#include "TestKlase.h"
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/TestKlase.h"
+#include "testkit/TempFolderTest.h"
 
 #include <gtest/gtest.h>
 

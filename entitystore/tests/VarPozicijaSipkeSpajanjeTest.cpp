@@ -1,7 +1,7 @@
 // A row of bar pieces offered for series: runs of equal pieces at an equal step become constant
 // series, runs whose length changes evenly variable ones, every other piece a single bar, and no
 // piece is lost or counted twice.
-#include "PoliLinijaIzTacaka.h"
+#include "testkit/PoliLinijaIzTacaka.h"
 #include "entitystore/PodaciDelaPodeljeneSipke.h"
 #include "entitystore/PodaciZaPotrebnuKonstSeriju.h"
 #include "entitystore/PodaciZaPotrebnuPromSeriju.h"

@@ -7,11 +7,11 @@
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "CrtezTest.h"
-#include "PoliLinijaIzTacaka.h"
+#include "testkit/PoliLinijaIzTacaka.h"
 #include "ProksiZapis.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Toler.h"
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // pieces of a paint.
 #pragma once
 
-#include "gfxcontext/tests/CmndPreview.h"
+#include "testkit/CmndPreview.h"
 #include "gfx/Gdi.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // The core of the command context: its pass lock, the command-side hooks, the orbit cursor
 // request and the upper-left box.
 #include "gfxcontext/UniversalCursor.h"
-#include "gfxcontext/tests/CmndPreview.h"
+#include "testkit/CmndPreview.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz.h"

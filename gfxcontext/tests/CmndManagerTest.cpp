@@ -1,6 +1,6 @@
 // The command manager: the stack of running commands, results, children, aborts, repeat and the
 // drag drawing of the drawing thread.
-#include "gfxcontext/tests/CmndPreview.h"
+#include "testkit/CmndPreview.h"
 #include "ui/CClientDC.h"
 
 #include <gtest/gtest.h>

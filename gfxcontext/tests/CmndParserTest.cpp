@@ -1,6 +1,6 @@
 #include "gfxcontext/CmndParser.h"
 #include "coresvc/Assert.h"
-#include "coresvc/tests/ScratchFolder.h"
+#include "testkit/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

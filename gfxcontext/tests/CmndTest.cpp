@@ -1,7 +1,7 @@
 #include "gfxcontext/Cmnd.h"
 #include "coresvc/Assert.h"
 #include "coresvc/Translator.h"
-#include "coresvc/tests/ScratchFolder.h"
+#include "testkit/ScratchFolder.h"
 #include "tools/ulngen/UlnWriter.h"
 
 #include <gtest/gtest.h>

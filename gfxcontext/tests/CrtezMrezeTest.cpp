@@ -1,6 +1,6 @@
 // Meshes drawn into a preview in plan, read back from the output calls by pen colour.
 #include "gfxcontext/CrtezMreze.h"
-#include "gfxcontext/tests/CmndPreview.h"
+#include "testkit/CmndPreview.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Gabarit2d.h"

@@ -1,7 +1,7 @@
 // Bars in cross section drawn into a preview, one world unit a pixel: pixels, filled discs
 // and circles in the section plane, by size and view.
 #include "gfxcontext/CrtezPoprecnogPreseka.h"
-#include "gfxcontext/tests/CmndPreview.h"
+#include "testkit/CmndPreview.h"
 
 #include <gtest/gtest.h>
 

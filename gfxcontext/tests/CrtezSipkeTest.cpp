@@ -1,7 +1,7 @@
 // Bars drawn into a preview in plan, one world unit a pixel, read back from the output calls
 // of its buffer.
 #include "gfxcontext/CrtezSipke.h"
-#include "gfxcontext/tests/CmndPreview.h"
+#include "testkit/CmndPreview.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Duz.h"

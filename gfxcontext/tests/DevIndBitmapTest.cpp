@@ -2,7 +2,7 @@
 // out, the BMP file and the one-DC rule.
 #include "gfxcontext/DevIndBitmap.h"
 #include "gfxcontext/ReferenceDC.h"
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "gfxcontext/CrtezEntiteta.h"
-#include "gfxcontext/tests/CmndPreview.h"
+#include "testkit/CmndPreview.h"
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "settings/EntityPropertyGroups.h"
 

@@ -3,7 +3,7 @@
 #include "gfxcontext/EMFFilterDump.h"
 #include "gfxcontext/ReferenceDC.h"
 #include "EmfRecords.h"
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "geometryzvx/primitives/Tacka.h"
 #include "geometryzvx/primitives/Vektor.h"
 #include "host/ColorSettings.h"
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 #include "ui/Menu.h"
 #include "ui/Mouse.h"
 #include "ui/Paint.h"

@@ -3,7 +3,7 @@
 #include "gfxcontext/EnhMetaFile.h"
 #include "gfxcontext/ReferenceDC.h"
 #include "EmfRecords.h"
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 #include "gfx/PdfPrinter.h"
 
 #include <gtest/gtest.h>

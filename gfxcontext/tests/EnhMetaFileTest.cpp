@@ -2,7 +2,7 @@
 // recording, content, and its filer record with the records it refuses.
 #include "gfxcontext/EnhMetaFile.h"
 #include "gfxcontext/ReferenceDC.h"
-#include "geometryzvx/primitives/tests/Zapis.h"
+#include "testkit/Zapis.h"
 #include "os/MessageBox.h"
 
 #include <gtest/gtest.h>

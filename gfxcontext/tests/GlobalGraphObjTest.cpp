@@ -1,6 +1,6 @@
 // Generalized polylines and the global graphic objects drawn over previews.
 #include "gfxcontext/SeededPen.h"
-#include "gfxcontext/tests/CmndPreview.h"
+#include "testkit/CmndPreview.h"
 #include "gfx/CBitmap.h"
 #include "gfx/CPen.h"
 #include "ui/CClientDC.h"

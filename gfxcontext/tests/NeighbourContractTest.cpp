@@ -8,7 +8,7 @@
 #include "geometryzvx/primitives/Vektor2d.h"
 #include "gfx/Gdi.h"
 #include "host/ColorSettings.h"
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 #include "settings/DialogDrawSettings.h"
 
 #include <gtest/gtest.h>

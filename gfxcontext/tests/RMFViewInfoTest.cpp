@@ -2,7 +2,7 @@
 // from and writing into a graphic context.
 #include "gfxcontext/GfxContext.h"
 #include "gfxcontext/RMFViewInfo.h"
-#include "geometryzvx/primitives/tests/Zapis.h"
+#include "testkit/Zapis.h"
 #include "os/MessageBox.h"
 
 #include <gtest/gtest.h>

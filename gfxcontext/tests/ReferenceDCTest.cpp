@@ -1,6 +1,6 @@
 // The reference device context: its bitmap and resolutions measured against it.
 #include "gfxcontext/ReferenceDC.h"
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 #include "gfx/PdfPrinter.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "coresvc/Assert.h"
 #include "gfx/CPen.h"
 #include "settings/DialogDrawSettings.h"
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 #include "ui/Paint.h"
 #include "ui/Window.h"
 

@@ -4,7 +4,7 @@
 #include "gfxcontext/GfxContext.h"
 #include "gfxcontext/TextMetaFile.h"
 #include "coresvc/Translator.h"
-#include "geometryzvx/primitives/tests/Zapis.h"
+#include "testkit/Zapis.h"
 #include "os/MessageBox.h"
 
 #include <gtest/gtest.h>

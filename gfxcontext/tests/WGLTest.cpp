@@ -1,6 +1,6 @@
 // The holder of OpenGL contexts for one drawing: which device contexts it takes, the bitmap
 // context it makes and replaces, the context of the thread it gives back, the frame time.
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 #include "gfxcontext/WGL.h"
 #include "gfx/CBitmap.h"
 #include "gfx/CDC.h"

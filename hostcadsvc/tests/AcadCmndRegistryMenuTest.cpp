@@ -10,7 +10,7 @@
 #include "host/AcadAutomation.h"
 #include "host/Arx.h"
 #include "os/Locale.h"
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,15 +1,19 @@
 #include "hostcadsvc/AcadCmndRegistry.h"
+#include "tvdll/TvDllInterface.h"
 #include "coresvc/Translator.h"
 #include "host/AcadAutomation.h"
 #include "host/Arx.h"
 #include "host/EdCommandStack.h"
 #include "os/System.h"
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+
+// The module's entry, built into this test program with the module's objects.
+extern "C" TvDllInterface* TvGetDllInterface();
 
 namespace AcadCmndRegistryTests
 {
@@ -67,16 +71,11 @@ protected:
 
 TEST_F(AcadCmndRegistryTest, ModuleInterfaceHandsOutTheRegistry)
 {
-    HMODULE module = LoadLibraryW(L"" STV_BIN_DIR "/HostCadSvc.so");
-    ASSERT_NE(module, nullptr);
-    auto get = (TvGetDllInterfaceFn)GetProcAddress(module, "TvGetDllInterface");
-    ASSERT_NE(get, nullptr);
-    TvDllInterface* module_interface = get();
-    EXPECT_EQ(module_interface, get());
+    TvDllInterface* module_interface = TvGetDllInterface();
+    EXPECT_EQ(module_interface, TvGetDllInterface());
     EXPECT_EQ(module_interface->Setup(nullptr), 1);
     EXPECT_EQ(module_interface->GetCommandRegistry(), CAcadCmndRegistry::Instance());
     EXPECT_EQ(module_interface->GetClassRegistry(), nullptr);
-    FreeLibrary(module);
 }
 
 bool EntriesOfAFreshProcess(CAcadCmndRegistry& registry)

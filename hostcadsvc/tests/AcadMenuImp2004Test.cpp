@@ -4,7 +4,7 @@
 #include "host/Arx.h"
 #include "os/CodePage.h"
 #include "os/Files.h"
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "coresvc/RegistryNames.h"
 #include "classlib/CStringArray.h"
 #include "host/Arx.h"
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "hostcadsvc/FontManager.h"
 #include "os/CodePage.h"
-#include "platform/tests/FontFolder.h"
+#include "testkit/FontFolder.h"
 
 #include <gtest/gtest.h>
 

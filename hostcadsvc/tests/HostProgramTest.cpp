@@ -1,8 +1,8 @@
 // The host program runs the commands that the modules handed the registry.
-#include "coresvc/tests/DictionaryFile.h"
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/DictionaryFile.h"
+#include "testkit/TempFolderTest.h"
 
-#include "platform/tests/RunProgram.h"
+#include "testkit/RunProgram.h"
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include "hostcadsvc/MenuCustomizationWriter.h"
 #include "hostcadsvc/MenuDocument.h"
 #include "xml/Markup.h"
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 
 #include <sys/stat.h>
 

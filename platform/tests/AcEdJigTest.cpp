@@ -5,7 +5,7 @@
 #include "host/EdInput.h"
 #include "host/ScriptInput.h"
 #include "host/ge/AcGeMatrix3d.h"
-#include "PromptFixture.h"
+#include "testkit/PromptFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "host/AcadAutomation.h"
 #include "os/System.h"
-#include "TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 
 namespace AutomationTests
 {

@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "testkit/UiFixture.h"
 #include "ui/CEdit.h"
 #include "ui/CMenu.h"
 #include "ui/CProgressCtrl.h"

@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "testkit/UiFixture.h"
 #include "host/DocManager.h"
 #include "host/ScriptInput.h"
 #include "os/MessageBox.h"

@@ -1,4 +1,4 @@
-#include "DrawingTestClasses.h"
+#include "testkit/DrawingTestClasses.h"
 #include "host/AcDbArc.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/DbDatabase.h"

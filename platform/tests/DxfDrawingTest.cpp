@@ -1,5 +1,5 @@
-#include "DrawingTestClasses.h"
-#include "TempFolderTest.h"
+#include "testkit/DrawingTestClasses.h"
+#include "testkit/TempFolderTest.h"
 #include "host/AcDbArc.h"
 #include "host/AcDbCircle.h"
 #include "host/AcDbMText.h"

@@ -11,7 +11,7 @@
 #include "host/ScriptInput.h"
 #include "host/ge/AcGeMatrix3d.h"
 #include "host/ge/AcGePoint2d.h"
-#include "PromptFixture.h"
+#include "testkit/PromptFixture.h"
 
 #include <gtest/gtest.h>
 

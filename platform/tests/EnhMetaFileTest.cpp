@@ -1,4 +1,4 @@
-#include "GdiFixture.h"
+#include "testkit/GdiFixture.h"
 #include "gfx/CMetaFileDC.h"
 #include "gfx/EnhMetaFile.h"
 #include "os/System.h"

@@ -1,6 +1,6 @@
 #include "classlib/CFile.h"
 #include "os/Files.h"
-#include "TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

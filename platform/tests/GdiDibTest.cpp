@@ -1,4 +1,4 @@
-#include "GdiFixture.h"
+#include "testkit/GdiFixture.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
-#include "FontFolder.h"
-#include "TempFolderTest.h"
+#include "testkit/FontFolder.h"
+#include "testkit/TempFolderTest.h"
 #include "gfx/CFont.h"
 #include "gfx/Fonts.h"
 #include "gfx/Gdi.h"

@@ -1,6 +1,6 @@
 #include "gfx/CDC.h"
-#include "FontFolder.h"
-#include "TempFolderTest.h"
+#include "testkit/FontFolder.h"
+#include "testkit/TempFolderTest.h"
 
 #include <cwchar>
 

@@ -1,5 +1,5 @@
-#include "FontFolder.h"
-#include "GdiFixture.h"
+#include "testkit/FontFolder.h"
+#include "testkit/GdiFixture.h"
 #include "gfx/CDC.h"
 
 #include <cmath>

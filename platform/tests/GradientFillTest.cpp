@@ -1,4 +1,4 @@
-#include "GdiFixture.h"
+#include "testkit/GdiFixture.h"
 #include "os/System.h"
 
 namespace GradientFillTests

@@ -1,5 +1,5 @@
 #include "host/HostAppServices.h"
-#include "TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 
 namespace HostFindFileTests
 {

@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "testkit/UiFixture.h"
 #include "host/ScriptInput.h"
 #include "ui/CButton.h"
 #include "ui/CComboBox.h"

@@ -1,6 +1,6 @@
 // Environment expansion, path parts and file deletion.
 #include "os/Files.h"
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 
 #include <sys/stat.h>
 

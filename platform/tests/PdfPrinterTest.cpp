@@ -1,4 +1,4 @@
-#include "RunProgram.h"
+#include "testkit/RunProgram.h"
 #include "gfx/EnhMetaFile.h"
 #include "gfx/PdfPrinter.h"
 

@@ -1,4 +1,4 @@
-#include "GdiFixture.h"
+#include "testkit/GdiFixture.h"
 #include "ui/CImageList.h"
 #include "ui/DialogTemplate.h"
 #include "ui/Pictures.h"

@@ -1,5 +1,5 @@
 #include "os/Folders.h"
-#include "TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
-#include "TempFolderTest.h"
-#include "UiFixture.h"
+#include "testkit/TempFolderTest.h"
+#include "testkit/UiFixture.h"
 #include "host/ColorIndex.h"
 #include "host/ScriptInput.h"
 #include "os/Clock.h"

@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "testkit/UiFixture.h"
 #include "gfx/Gdi.h"
 #include "ui/System.h"
 #include "ui/WindowProc.h"

@@ -1,4 +1,4 @@
-#include "GdiFixture.h"
+#include "testkit/GdiFixture.h"
 #include "gfx/CDC.h"
 #include "gfx/UserDraw.h"
 #include "ui/System.h"

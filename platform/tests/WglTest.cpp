@@ -1,6 +1,6 @@
 // OpenGL on device contexts: pixel formats, contexts current per thread, the drawing copied into
 // the bitmap with its rows turned over, and the device contexts that cannot take OpenGL.
-#include "TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 #include "gfx/EnhMetaFile.h"
 #include "gfx/PdfPrinter.h"
 #include "gfx/gl/Wgl.h"

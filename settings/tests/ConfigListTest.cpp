@@ -1,7 +1,7 @@
 #include "settings/ConfigList.h"
 #include "settings/ZajednickiPodaciStilaKote.h"
 #include "settings/tests/ZapisStila.h"
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "settings/ConfigSet.h"
 #include "settings/ZapisPolja.h"
 #include "settings/tests/GroupRecords.h"
-#include "coresvc/tests/ScratchFolder.h"
+#include "testkit/ScratchFolder.h"
 #include "host/Arx.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "settings/EntityDrawSettings.h"
 #include "settings/tests/GroupRecords.h"
-#include "coresvc/tests/ScratchFolder.h"
+#include "testkit/ScratchFolder.h"
 
 #include "settings/tests/IspisProbe.h"
 #include <gtest/gtest.h>

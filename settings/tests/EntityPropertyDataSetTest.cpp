@@ -1,6 +1,6 @@
 #include "settings/EntityPropertyDataSet.h"
 #include "settings/tests/GroupRecords.h"
-#include "coresvc/tests/ScratchFolder.h"
+#include "testkit/ScratchFolder.h"
 #include "hostcadsvc/DxfWriteStream.h"
 #include "hostcadsvc/FilerWithAcadPersistence.h"
 #include "host/Arx.h"

@@ -1,6 +1,6 @@
 #include "settings/EntityPropertyGroups.h"
 #include "settings/tests/GroupRecords.h"
-#include "coresvc/tests/ScratchFolder.h"
+#include "testkit/ScratchFolder.h"
 #include "os/MessageBox.h"
 
 #include <gtest/gtest.h>

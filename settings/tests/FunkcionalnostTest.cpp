@@ -1,7 +1,7 @@
 #include "settings/Funkcionalnost.h"
 #include "coresvc/RegistryNames.h"
 #include "coresvc/Translator.h"
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 
 #include <gtest/gtest.h>
 

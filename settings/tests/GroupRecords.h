@@ -3,7 +3,7 @@
 #pragma once
 
 #include "coresvc/FilerUser.h"
-#include "coresvc/tests/LoadedFiler.h"
+#include "testkit/LoadedFiler.h"
 
 #include <cstring>
 #include <string>

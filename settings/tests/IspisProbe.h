@@ -1,7 +1,7 @@
 // Runs a probe program of the settings tests and reads its "name=value" lines.
 #pragma once
 
-#include "platform/tests/RunProgram.h"
+#include "testkit/RunProgram.h"
 
 #include <gtest/gtest.h>
 

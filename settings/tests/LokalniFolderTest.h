@@ -2,7 +2,7 @@
 // the settings files go.
 #pragma once
 
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 
 #include <filesystem>
 #include <fstream>

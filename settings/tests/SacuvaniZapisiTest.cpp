@@ -4,7 +4,7 @@
 // same bytes again.
 #include "settings/EntityPropertyDataSet.h"
 #include "settings/PodaciFunkcionalnosti.h"
-#include "coresvc/tests/ScratchFolder.h"
+#include "testkit/ScratchFolder.h"
 #include "settings/tests/GroupRecords.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"

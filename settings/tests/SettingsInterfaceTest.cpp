@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 #include <memory>
+
+// The module's entry, built into this test program with the module's objects.
+extern "C" TvDllInterface* TvGetDllInterface();
 
 namespace SettingsInterfaceTests
 {
@@ -21,17 +23,12 @@ public:
 
 TEST(SettingsInterfaceTest, ModuleInterfaceIsOneObjectThatSetsUpWithoutRegistries)
 {
-    void* modul = dlopen(STV_BIN_DIR "/Settings.so", RTLD_NOW | RTLD_NOLOAD);
-    ASSERT_NE(nullptr, modul);
-    auto dajInterfejs = (TvGetDllInterfaceFn)dlsym(modul, "TvGetDllInterface");
-    ASSERT_NE(nullptr, dajInterfejs);
-    TvDllInterface* interfejs = dajInterfejs();
+    TvDllInterface* interfejs = TvGetDllInterface();
     ASSERT_NE(nullptr, interfejs);
-    EXPECT_EQ(interfejs, dajInterfejs());
+    EXPECT_EQ(interfejs, TvGetDllInterface());
     EXPECT_EQ(1, interfejs->Setup(nullptr));
     EXPECT_EQ(nullptr, interfejs->GetCommandRegistry());
     EXPECT_EQ(nullptr, interfejs->GetClassRegistry());
-    dlclose(modul);
 }
 
 TEST(SettingsInterfaceTest, DocumentFactory)

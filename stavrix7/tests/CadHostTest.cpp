@@ -2,7 +2,7 @@
 #include "host/Arx.h"
 #include "os/Registry.h"
 
-#include "platform/tests/RunProgram.h"
+#include "testkit/RunProgram.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "stavrix7/InstallationCheck.h"
 #include "coresvc/Path.h"
-#include "coresvc/tests/HostInstallationTest.h"
+#include "testkit/HostInstallationTest.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

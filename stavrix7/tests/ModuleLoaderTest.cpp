@@ -174,6 +174,17 @@ TEST_F(ModuleLoaderTest, ChainStopsAtTheFirstFailure)
     EXPECT_NE(out.find(L"Loading CoreSvc : Error\n"), std::wstring::npos);
     EXPECT_EQ(out.find(L"HostCadSvc"), std::wstring::npos);
 }
+
+// The loader's table is the build's module list: the build makes, and the host program waits
+// for, exactly the modules the loader loads, in its order.
+TEST(ModuleTable, IsTheBuildsModuleList)
+{
+    std::wstring table;
+    for (int i = 0; i < gnModuleCount; ++i)
+        table += (i ? L"," : L"") + std::wstring(gaModuleNames[i]);
+    const std::string build = STV_MODULE_LIST;
+    EXPECT_EQ(table, std::wstring(build.begin(), build.end()));
+}
 } // namespace
 
 } // namespace ModuleLoaderTests

@@ -1,6 +1,6 @@
 #include "stavrix7/StartupGate.h"
-#include "coresvc/tests/DictionaryFile.h"
-#include "coresvc/tests/HostInstallationTest.h"
+#include "testkit/DictionaryFile.h"
+#include "testkit/HostInstallationTest.h"
 #include "host/Arx.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "stavrix7/ModuleLoader.h"
 #include "stavrix7/Stavrix7App.h"
 #include "stavrix7/UnloadCuiDocManagerReactor.h"
-#include "coresvc/tests/HostInstallationTest.h"
+#include "testkit/HostInstallationTest.h"
 #include "host/Arx.h"
 #include "os/System.h"
 

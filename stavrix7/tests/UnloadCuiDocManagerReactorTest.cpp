@@ -1,6 +1,6 @@
 #include "stavrix7/UnloadCuiDocManagerReactor.h"
 #include "stavrix7/AcadProfile.h"
-#include "coresvc/tests/HostInstallationTest.h"
+#include "testkit/HostInstallationTest.h"
 #include "host/Aced.h"
 #include "host/Arx.h"
 

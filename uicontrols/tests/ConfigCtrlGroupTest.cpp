@@ -5,7 +5,7 @@
 #include "uicontrols/NazivComboDlg.h"
 #include "uicontrols/StavrixMessageBox.h"
 
-#include "platform/tests/UiFixture.h"
+#include "testkit/UiFixture.h"
 #include "ui/CDialog.h"
 
 #include <string>

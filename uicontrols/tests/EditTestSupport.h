@@ -5,7 +5,7 @@
 #include "gfx/Gdi.h"
 #include "uicontrols/EditN.h"
 
-#include "platform/tests/UiFixture.h"
+#include "testkit/UiFixture.h"
 #include "ui/TestDriver.h"
 
 #include <cwchar>

@@ -1,7 +1,7 @@
 #include "uicontrols/FontCtrlGroup.h"
 
 #include "EditTestSupport.h"
-#include "platform/tests/FontFolder.h"
+#include "testkit/FontFolder.h"
 #include "ui/CDialog.h"
 
 #include <cstdlib>

@@ -4,7 +4,7 @@
 #include "ui/Pictures.h"
 
 #include "EditTestSupport.h"
-#include "platform/tests/FontFolder.h"
+#include "testkit/FontFolder.h"
 
 #include <cstdlib>
 #include <algorithm>

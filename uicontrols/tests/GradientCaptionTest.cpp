@@ -4,7 +4,7 @@
 #include "uicontrols/DlgPage/PageGradientCaptionStatic.h"
 
 #include "os/System.h"
-#include "platform/tests/UiFixture.h"
+#include "testkit/UiFixture.h"
 #include "ui/CDialog.h"
 #include "ui/DialogTemplate.h"
 #include "ui/Paint.h"

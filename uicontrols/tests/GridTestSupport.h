@@ -5,7 +5,7 @@
 #include "ui/gridctrl/GridCtrl.h"
 
 #include "os/CodePage.h"
-#include "platform/tests/UiFixture.h"
+#include "testkit/UiFixture.h"
 #include "ui/TestDriver.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "uicontrols/DlgLayout/LayoutManager.h"
 
 #include "coresvc/Assert.h"
-#include "platform/tests/UiFixture.h"
+#include "testkit/UiFixture.h"
 #include "ui/CDialog.h"
 #include "ui/DialogTemplate.h"
 

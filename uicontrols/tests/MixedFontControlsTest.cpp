@@ -3,7 +3,7 @@
 #include "uicontrols/MixedFontStatic.h"
 
 #include "gfx/Gdi.h"
-#include "platform/tests/UiFixture.h"
+#include "testkit/UiFixture.h"
 #include "ui/Paint.h"
 #include "ui/System.h"
 #include "ui/TestDriver.h"

@@ -4,7 +4,7 @@
 #include "coresvc/Translator.h"
 #include "host/DocManager.h"
 
-#include "platform/tests/UiFixture.h"
+#include "testkit/UiFixture.h"
 
 namespace NazivDlgTests
 {

@@ -4,7 +4,7 @@
 
 #include "coresvc/Translator.h"
 #include "gfx/Gdi.h"
-#include "platform/tests/UiFixture.h"
+#include "testkit/UiFixture.h"
 #include "ui/CDialog.h"
 
 #include <string>

@@ -5,7 +5,7 @@
 #include "uicontrols/DlgPage/PageManager.h"
 #include "uicontrols/DlgPage/PageTreeCtrl.h"
 
-#include "platform/tests/UiFixture.h"
+#include "testkit/UiFixture.h"
 #include "ui/CDialog.h"
 #include "ui/DialogTemplate.h"
 #include "ui/Paint.h"

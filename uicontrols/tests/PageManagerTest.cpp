@@ -4,7 +4,7 @@
 
 #include "coresvc/Assert.h"
 #include "coresvc/Translator.h"
-#include "platform/tests/UiFixture.h"
+#include "testkit/UiFixture.h"
 #include "ui/CEdit.h"
 #include "ui/DialogTemplate.h"
 

@@ -1,6 +1,6 @@
 #include "uicontrols/RadioGroup.h"
 
-#include "platform/tests/UiFixture.h"
+#include "testkit/UiFixture.h"
 #include "ui/CDialog.h"
 
 #include <string>

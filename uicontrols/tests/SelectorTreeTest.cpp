@@ -4,7 +4,7 @@
 #include "uicontrols/DlgPage/Page.h"
 #include "uicontrols/DlgPage/PageTreeCtrl.h"
 
-#include "platform/tests/UiFixture.h"
+#include "testkit/UiFixture.h"
 #include "ui/CDialog.h"
 #include "ui/DialogTemplate.h"
 

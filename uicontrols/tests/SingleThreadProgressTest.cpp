@@ -9,7 +9,7 @@
 #include "ui/Paint.h"
 #include "ui/System.h"
 
-#include "platform/tests/UiFixture.h"
+#include "testkit/UiFixture.h"
 
 #include <cwchar>
 #include <string>

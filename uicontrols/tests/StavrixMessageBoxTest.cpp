@@ -7,7 +7,7 @@
 #include "os/System.h"
 #include "tools/ulngen/UlnWriter.h"
 
-#include "platform/tests/UiFixture.h"
+#include "testkit/UiFixture.h"
 #include "ui/DialogTemplate.h"
 #include "ui/TestDriver.h"
 

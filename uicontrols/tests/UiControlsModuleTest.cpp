@@ -4,7 +4,7 @@
 #include "uicontrols/UiControlsInterface.h"
 #include "uicontrols/UiControlsUtil.h"
 
-#include "platform/tests/UiFixture.h"
+#include "testkit/UiFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform2d.h"
 #include "geometryzvx/areas/tests/Povrsina2dPrimeri.h"
-#include "geometryzvx/primitives/tests/Zapis.h"
+#include "testkit/Zapis.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
 #include "os/MessageBox.h"

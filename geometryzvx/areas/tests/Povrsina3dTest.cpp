@@ -7,7 +7,7 @@
 #include "geometryzvx/primitives/Vektor.h"
 #include "geometryzvx/contours/tests/PoliLinija3dPomoc.h"
 #include "geometryzvx/areas/tests/Povrsina2dPrimeri.h"
-#include "geometryzvx/primitives/tests/Zapis.h"
+#include "testkit/Zapis.h"
 #include "host/Arx.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"

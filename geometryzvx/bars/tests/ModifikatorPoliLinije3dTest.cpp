@@ -1,6 +1,6 @@
 #include "coresvc/Assert.h"
 #include "coresvc/OCArray.h"
-#include "coresvc/tests/ScratchFolder.h"
+#include "testkit/ScratchFolder.h"
 #include "geometryzvx/bars/AnalizatorModifikovanePoliLinije3d.h"
 #include "geometryzvx/bars/ModifikatorPoliLinije3d.h"
 #include "geometryzvx/primitives/Toler.h"

@@ -1,7 +1,7 @@
 #include "classlib/CString.h"
 #include "coresvc/FilerUser.h"
 #include "geometryzvx/bars/tests/TipskiLinEntPomoc.h"
-#include "geometryzvx/primitives/tests/Zapis.h"
+#include "testkit/Zapis.h"
 #include "os/MessageBox.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/tests/Blizu.h"
-#include "geometryzvx/primitives/tests/Zapis.h"
+#include "testkit/Zapis.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "geometryzvx/primitives/tests/Blizu.h"
 #include "geometryzvx/contours/tests/PoliLinija2dPrimeri.h"
 #include "geometryzvx/contours/tests/PoliLinija2dStanje.h"
-#include "coresvc/tests/ScratchFolder.h"
+#include "testkit/ScratchFolder.h"
 #include "coresvc/Assert.h"
 #include "os/MessageBox.h"
 

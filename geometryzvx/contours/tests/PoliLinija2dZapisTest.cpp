@@ -7,7 +7,7 @@
 #include "geometryzvx/primitives/tests/Blizu.h"
 #include "geometryzvx/contours/tests/PoliLinija2dPrimeri.h"
 #include "geometryzvx/contours/tests/PoliLinija2dStanje.h"
-#include "geometryzvx/primitives/tests/Zapis.h"
+#include "testkit/Zapis.h"
 #include "host/Arx.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"

@@ -1,4 +1,4 @@
-#include "coresvc/tests/LoadedFiler.h"
+#include "testkit/LoadedFiler.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Luk.h"
@@ -10,7 +10,7 @@
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/primitives/Vektor.h"
 #include "geometryzvx/contours/tests/PoliLinija3dPomoc.h"
-#include "geometryzvx/primitives/tests/Zapis.h"
+#include "testkit/Zapis.h"
 #include "geometryzvx/primitives/tests/Odbija.h"
 #include "os/MessageBox.h"
 

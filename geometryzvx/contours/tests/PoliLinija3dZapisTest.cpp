@@ -6,7 +6,7 @@
 #include "geometryzvx/primitives/Tacka.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/contours/tests/PoliLinija3dPomoc.h"
-#include "geometryzvx/primitives/tests/Zapis.h"
+#include "testkit/Zapis.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"

@@ -1,7 +1,7 @@
 #include "classlib/CString.h"
 #include "coresvc/FilerUser.h"
 #include "geometryzvx/dimensions/GeometrijaKote.h"
-#include "geometryzvx/primitives/tests/Zapis.h"
+#include "testkit/Zapis.h"
 #include "host/Arx.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"

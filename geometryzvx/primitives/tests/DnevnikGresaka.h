@@ -1,7 +1,7 @@
 // The error log that a failed check writes into a test's temporary folder.
 #pragma once
 
-#include "coresvc/tests/ScratchFolder.h"
+#include "testkit/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

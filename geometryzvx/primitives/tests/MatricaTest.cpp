@@ -7,7 +7,7 @@
 #include "geometryzvx/primitives/Transform2d.h"
 #include "geometryzvx/primitives/Vektor.h"
 #include "geometryzvx/primitives/Vektor2d.h"
-#include "geometryzvx/primitives/tests/Zapis.h"
+#include "testkit/Zapis.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
 #include "os/MessageBox.h"

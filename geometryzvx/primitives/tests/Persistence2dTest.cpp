@@ -4,7 +4,7 @@
 #include "geometryzvx/primitives/Luk2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/tests/Blizu.h"
-#include "geometryzvx/primitives/tests/Zapis.h"
+#include "testkit/Zapis.h"
 #include "coresvc/OCArray.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"

@@ -3,7 +3,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor.h"
 #include "geometryzvx/primitives/Vektor2d.h"
-#include "geometryzvx/primitives/tests/Zapis.h"
+#include "testkit/Zapis.h"
 #include "coresvc/OCArray.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"

@@ -7,7 +7,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/primitives/Vektor.h"
-#include "geometryzvx/primitives/tests/Zapis.h"
+#include "testkit/Zapis.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/primitives/Vektor.h"
-#include "geometryzvx/primitives/tests/Zapis.h"
+#include "testkit/Zapis.h"
 #include "coresvc/OCArray.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"

@@ -5,7 +5,7 @@
 #include "geometryzvx/primitives/Transform2d.h"
 #include "geometryzvx/primitives/Vektor.h"
 #include "geometryzvx/primitives/Vektor2d.h"
-#include "geometryzvx/primitives/tests/Zapis.h"
+#include "testkit/Zapis.h"
 #include "host/Arx.h"
 #include "host/CoordSystems.h"
 #include "host/DwgFiler.h"

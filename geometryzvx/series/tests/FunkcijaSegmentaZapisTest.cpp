@@ -1,7 +1,7 @@
 #include "coresvc/Filer.h"
 #include "coresvc/FilerUser.h"
 #include "geometryzvx/primitives/Toler.h"
-#include "geometryzvx/primitives/tests/Zapis.h"
+#include "testkit/Zapis.h"
 #include "geometryzvx/series/FunkcijaSegmenta.h"
 #include "host/Arx.h"
 #include "host/DwgFiler.h"

@@ -3,7 +3,7 @@
 #include "geometryzvx/series/LinijaSerije.h"
 #include "geometryzvx/series/OblastSerije.h"
 #include "geometryzvx/series/tests/LinijaSerijeIzmenePomoc.h"
-#include "geometryzvx/series/tests/OblastSerijePomoc.h"
+#include "testkit/OblastSerijePomoc.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/series/OblastSerije.h"
 #include "geometryzvx/series/tests/LinijaSerijeIzmenePomoc.h"
-#include "geometryzvx/series/tests/OblastSerijePomoc.h"
+#include "testkit/OblastSerijePomoc.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "geometryzvx/series/OblastSerije.h"
 #include "geometryzvx/series/tests/LinijaSerijeIzmenePomoc.h"
 #include "geometryzvx/series/tests/LinijaSerijePomoc.h"
-#include "geometryzvx/series/tests/OblastSerijePomoc.h"
+#include "testkit/OblastSerijePomoc.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "geometryzvx/series/OblastSerije.h"
-#include "geometryzvx/series/tests/OblastSerijePomoc.h"
+#include "testkit/OblastSerijePomoc.h"
 
 #include <gtest/gtest.h>
 

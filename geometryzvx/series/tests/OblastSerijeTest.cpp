@@ -5,7 +5,7 @@
 #include "geometryzvx/primitives/Vektor.h"
 #include "geometryzvx/primitives/Vektor2d.h"
 #include "geometryzvx/series/OblastSerije.h"
-#include "geometryzvx/series/tests/OblastSerijePomoc.h"
+#include "testkit/OblastSerijePomoc.h"
 #include "host/Arx.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"

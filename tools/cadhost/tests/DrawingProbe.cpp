@@ -1,7 +1,7 @@
 // An application for the host program's drawing test: it registers the test classes and three
 // commands, STVTESTADD (adds the test content to the drawing), STVTESTCHECK (says where the
 // test entity's pointer leads) and STVTESTPOINT (asks a point and prints it in the world).
-#include "../../../platform/tests/DrawingTestClasses.h"
+#include "../../../testkit/DrawingTestClasses.h"
 #include "host/AcEdJig.h"
 #include "host/Arx.h"
 #include "host/EdCommandStack.h"

@@ -1,6 +1,6 @@
-#include "../../../platform/tests/DrawingTestClasses.h"
-#include "../../../platform/tests/RunProgram.h"
-#include "../../../platform/tests/TempFolderTest.h"
+#include "../../../testkit/DrawingTestClasses.h"
+#include "../../../testkit/RunProgram.h"
+#include "../../../testkit/TempFolderTest.h"
 
 namespace DrawingSessionTests
 {

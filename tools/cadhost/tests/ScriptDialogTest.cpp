@@ -1,6 +1,6 @@
 // The host program drives dialogs from its script.
-#include "platform/tests/RunProgram.h"
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/RunProgram.h"
+#include "testkit/TempFolderTest.h"
 
 #include <gtest/gtest.h>
 

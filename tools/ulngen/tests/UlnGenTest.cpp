@@ -3,7 +3,7 @@
 #include "hostcadsvc/AcadCmndRegistry.h"
 #include "coresvc/Dictionary.h"
 #include "coresvc/Translator.h"
-#include "coresvc/tests/ScratchFolder.h"
+#include "testkit/ScratchFolder.h"
 #include "stavrix7/ModuleLoader.h"
 #include "os/CodePage.h"
 #include "os/MessageBox.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "coresvc/Translator.h"
-#include "coresvc/tests/ScratchFolder.h"
+#include "testkit/ScratchFolder.h"
 #include "host/Arx.h"
 #include "host/EdInput.h"
 #include "host/ScriptInput.h"

@@ -7,7 +7,7 @@
 #include "coresvc/RegistryNames.h"
 #include "coresvc/Translator.h"
 #include "host/HostRegistry.h"
-#include "platform/tests/TempFolderTest.h"
+#include "testkit/TempFolderTest.h"
 
 class CHostInstallationTest : public CTempFolderTest
 {

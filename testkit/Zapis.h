@@ -2,7 +2,7 @@
 // number by number, and filers that hold given bytes as a load from a file holds them.
 #pragma once
 
-#include "coresvc/tests/LoadedFiler.h"
+#include "testkit/LoadedFiler.h"
 
 #include <cstdint>
 #include <string>

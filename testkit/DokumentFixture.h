@@ -2,9 +2,9 @@
 // input queue.
 #pragma once
 
-#include "command/tests/CommandLineFixture.h"
+#include "testkit/CommandLineFixture.h"
 #include "entitystore/Dokument.h"
-#include "entitystore/tests/TestKlase.h"
+#include "testkit/TestKlase.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
 

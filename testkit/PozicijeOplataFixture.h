@@ -4,7 +4,7 @@
 // with the bent bar of 1. Formwork B holds 1 a constant position. Nothing of the user's is read.
 #pragma once
 
-#include "command/tests/DokumentFixture.h"
+#include "testkit/DokumentFixture.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/EntityIdArray.h"
@@ -16,8 +16,8 @@
 #include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
 #include "entitystore/VarPozicijaSipke.h"
-#include "entitystore/tests/PoliLinijaIzTacaka.h"
-#include "entitystore/tests/TestKlase.h"
+#include "testkit/PoliLinijaIzTacaka.h"
+#include "testkit/TestKlase.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "coresvc/Translator.h"
-#include "coresvc/tests/ScratchFolder.h"
+#include "testkit/ScratchFolder.h"
 #include "tools/ulngen/UlnWriter.h"
 
 #include <filesystem>

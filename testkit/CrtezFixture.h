@@ -2,11 +2,11 @@
 // space, with its model space listed and the drawing saved and read back.
 #pragma once
 
-#include "command/tests/CommandLineFixture.h"
+#include "testkit/CommandLineFixture.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
-#include "entitystore/tests/TestKlase.h"
-#include "coresvc/tests/ScratchFolder.h"
+#include "testkit/TestKlase.h"
+#include "testkit/ScratchFolder.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
 
