@@ -288,8 +288,8 @@ TEST(SerijaTest, TheAreaPreviewWritesTheIntermediateDimensionsOnItsLine)
     }
 }
 
-// One field the Parts set: value 1 as the drawing keeps it, value 2 as a dialog changes it. A
-// field of another class holds for every value.
+// One field that a series keeps in the drawing: value 1 as the drawing keeps it, value 2 as a
+// dialog changes it. A field of another class holds for every value.
 struct SPolje
 {
     const char* ime;

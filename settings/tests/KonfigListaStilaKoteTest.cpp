@@ -69,6 +69,111 @@ TEST_F(KonfigListaStilaKoteTest, CloneIsIndependent)
 
 namespace
 {
+// A template as "language:text".
+std::wstring Sablon(const CFormatTekstaKote& f)
+{
+    return std::to_wstring(f.DajJezik()) + L":" + f.DajTekst().Str();
+}
+
+std::wstring Sablon(EJezikStilaKote jezik, const wchar_t* tekst)
+{
+    return std::to_wstring(jezik) + L":" + tekst;
+}
+
+// Both templates of a pair.
+std::wstring ParSablona(const CDvaFormataTekstaKote& par)
+{
+    return Sablon(par.m_prviFormat) + L" | " + Sablon(par.m_drugiFormat);
+}
+
+std::wstring ParSablona(EJezikStilaKote jezik, const wchar_t* prvi, const wchar_t* drugi = L"")
+{
+    return Sablon(jezik, prvi) + L" | " + Sablon(jezik, drugi);
+}
+
+std::wstring Brojevi(std::initializer_list<int> brojevi)
+{
+    std::wstring tekst;
+    for (int b : brojevi)
+        tekst += std::to_wstring(b) + L" ";
+    return tekst;
+}
+} // namespace
+
+// The templates and switches of each class's built-in style, which a new list and an entry added
+// without a source take.
+TEST(UgradjeniStiloviTest, TemplatesAndSwitchesOfEachClass)
+{
+    const auto& sipka = CKonfigListaStilaKote_Sipka::DajDefault();
+    const auto& osnova = CKonfigListaStilaKote_SerijaUOsnovi::DajDefault();
+    const auto& oznakaOsnove = osnova.m_stilOznake;
+    const auto& poduzni = CKonfigListaStilaKote_SerijaUPoduznomPreseku::DajDefault();
+    const auto& poprecni = CKonfigListaStilaKote_SerijaUPoprecnomPreseku::DajDefault();
+    const auto& presek = CKonfigListaStilaKote_PoprecniPresek::DajDefault();
+    const auto& spec = CKonfigListaStilaKote_Specifikator::DajDefault();
+    const auto& mreza = CKonfigListaStilaKote_Mreza::DajDefault();
+    const auto& simbol = CKonfigListaStilaKote_SimbolPreseka::DajDefault();
+    const auto& montArm = CKonfigListaStilaKote_MontArm::DajDefault();
+    // The series styles in a section share their templates and marks.
+    auto uPreseku = [](const CPodaciStilaKote_SerijaUPreseku& s)
+    {
+        const auto& o = s.m_stilOznake;
+        return std::vector<std::wstring>{
+            ParSablona(s.m_kotaBezMedjukote), ParSablona(s.m_kotaSaMedjukotom), ParSablona(s.m_medjukota),
+            Brojevi({o.m_nSimbolSipke, o.m_bPovezanaKota, o.m_nMedjukota, o.m_bPovezanaMedjukota,
+                     o.m_bAutomatskaMedjukota, o.m_nRibljaKost, o.m_bJednostranaRibljaKost,
+                     o.m_bKotnaLinija})};
+    };
+    const std::vector<std::wstring> serijaUPreseku = {
+        ParSablona(ejskSerija, L"%p%+%n%%c%f/%e"), ParSablona(ejskSerija, L"%p%+%f"),
+        ParSablona(ejskSerija, L"a=%e", L"%n"), L"2 1 1 0 0 1 1 1 "};
+    const struct
+    {
+        const char* klasa;
+        std::vector<std::wstring> stvarno;
+        std::vector<std::wstring> ocekivano;
+    } slucajevi[] = {
+        {"Sipka",
+         {ParSablona(sipka.m_kota), ParSablona(sipka.m_kotaSpirale),
+          Brojevi({sipka.m_bSpajanjeKota, sipka.m_bRavnanjePoSredini, sipka.m_bNx1UN})},
+         {ParSablona(ejskSipka, L"%p%+%u%%c%f"), ParSablona(ejskSipka, L"%p%a%u%%c%f(t=%e)%c"), L"1 0 1 "}},
+        {"SerijaUOsnovi",
+         {ParSablona(osnova.m_kotaBezMedjukote), ParSablona(osnova.m_kotaSaMedjukotom),
+          ParSablona(osnova.m_medjukota),
+          Brojevi({oznakaOsnove.m_bSimbolUnutarSerije, oznakaOsnove.m_bSimbolNaKrajevima,
+                   oznakaOsnove.m_bSimbolNaGranicamaSegmenta, oznakaOsnove.m_bRibljaKostUPunomPrikazu,
+                   oznakaOsnove.m_bPovezanaKota, oznakaOsnove.m_nMedjukota, oznakaOsnove.m_bPovezanaMedjukota,
+                   oznakaOsnove.m_bAutomatskaMedjukota, oznakaOsnove.m_nRibljaKost, oznakaOsnove.m_nRetko})},
+         {ParSablona(ejskSerija, L"%p%+%n%%c%f/%e"), ParSablona(ejskSerija, L"%p%+%f"),
+          ParSablona(ejskSerija, L"a=%e", L"%n"), L"1 0 0 1 1 1 0 0 1 1 "}},
+        {"SerijaUPoduznomPreseku", uPreseku(poduzni), serijaUPreseku},
+        {"SerijaUPoprecnomPreseku", uPreseku(poprecni), serijaUPreseku},
+        {"PoprecniPresek", {ParSablona(presek.m_kota)}, {ParSablona(ejskPoprecniPresek, L"%p%%c%f")}},
+        {"Specifikator",
+         {ParSablona(spec.m_kotaSipke), ParSablona(spec.m_kotaSpirale), ParSablona(spec.m_kotaSerije),
+          ParSablona(spec.m_kotaMrezeUPreseku), Brojevi({spec.m_bDuzineSegmenata})},
+         {ParSablona(ejskSpecifikatorSipka, L"%p%+%n%a%u%%c%f L=%L (%zn)"),
+          ParSablona(ejskSpecifikatorSipka, L"%p%a%u%%c%f(t=%e) L=%L (%zn)"),
+          ParSablona(ejskSpecifikatorSerija, L"%p%+%n%a%u%%c%f/%e L=%L (%zn)"),
+          ParSablona(ejskSpecMrezeUPoprecnomPreseku, L"%p%f"), L"1 "}},
+        {"Mreza",
+         {ParSablona(mreza.m_zajednickaKota), ParSablona(mreza.m_posebnaKota),
+          ParSablona(mreza.m_kotaUPreseku), Brojevi({mreza.DajJeLiPojedinacna(), mreza.DajJeLiZajednicka()})},
+         {ParSablona(ejskMreza, L"%p%+%f", L"%Lx%B"), ParSablona(ejskMreza, L"%p"),
+          ParSablona(ejskMrezaUPoprecnomPreseku, L"%p%f"), L"1 1 "}},
+        {"SimbolPreseka",
+         {Sablon(simbol.m_oznakaIzvorista), ParSablona(simbol.m_oznakaOdredista),
+          Brojevi({simbol.m_iPolozaj, simbol.m_bPrikazSeparatora})},
+         {Sablon(ejskSimbolPresekaIzvoriste, L"%p"),
+          ParSablona(ejskSimbolPresekaOdrediste, L"%p-%p", L"R=1:%f"), L"1 1 "}},
+        {"MontArm", {ParSablona(montArm.m_kota)}, {ParSablona(ejskMontArm, L"%+%n%a%%c%f/%e")}},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(s.ocekivano, s.stvarno) << s.klasa;
+}
+
+namespace
+{
 // Style lists of the bar class over the process-wide settings groups, which come back as they
 // were at the end.
 class SpajanjeStilovaTest : public ::testing::Test

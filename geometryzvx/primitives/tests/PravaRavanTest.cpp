@@ -210,8 +210,8 @@ TEST(Prava, ProjekcijaNizaTacaka)
         OCArray<CTacka> tacke;
         CTacka od, dO;
     } const slucajevi[] = {
-        {"the Part's points", Niz({CTacka(3, 1, 0), CTacka(-2, 5, 0), CTacka(3, 0, 1)}), CTacka(-2, 0, 0),
-         CTacka(3, 0, 0)},
+        {"unordered points off the line", Niz({CTacka(3, 1, 0), CTacka(-2, 5, 0), CTacka(3, 0, 1)}),
+         CTacka(-2, 0, 0), CTacka(3, 0, 0)},
         {"one point", Niz({CTacka(2, 7, 7)}), CTacka(2, 0, 0), CTacka(2, 0, 0)},
         {"descending", Niz({CTacka(5, 0, 0), CTacka(1, 1, 1), CTacka(-4, 2, 2)}), CTacka(-4, 0, 0),
          CTacka(5, 0, 0)},
