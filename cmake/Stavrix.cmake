@@ -238,6 +238,8 @@ function(stv_test name)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} stvplatform stvtestkit GTest::gtest GTest::gtest_main)
     stv_test_options(${name})
     stv_test_pch(${name})
+    # The modules translate through the product's dictionary, which they look for beside them.
+    add_dependencies(${name} Stavrix7Dictionary)
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
         "${STV_SHELL};${CMAKE_SOURCE_DIR}/cmake/TestRun.sh;STV_TEST_SEED=${STV_TEST_SEED};${ARG_ENVIRONMENT}")
     math(EXPR last "${STV_TEST_SHARDS} - 1")
