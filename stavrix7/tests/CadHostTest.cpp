@@ -46,7 +46,7 @@ protected:
 };
 
 // The records of the DXF objects of the kind in the drawing: each the "code value" pairs after
-// its "0" line up to the next "0" line.
+// its "0" line up to the next "0" line, without the proxy graphics of its common groups.
 std::vector<std::vector<std::string>> Entiteti(const fs::path& crtez, const std::string& vrsta)
 {
     std::ifstream in(crtez);
@@ -61,8 +61,13 @@ std::vector<std::vector<std::string>> Entiteti(const fs::path& crtez, const std:
     {
         if (linije[i] != "0" || linije[i + 1] != vrsta) continue;
         std::vector<std::string> zapis;
+        bool zajednicki = false;
         for (size_t k = i + 2; k + 1 < linije.size() && linije[k] != "0"; k += 2)
+        {
+            if (linije[k] == "100") zajednicki = linije[k + 1] == "AcDbEntity";
+            if (zajednicki && (linije[k] == "92" || linije[k] == "310")) continue;
             zapis.push_back(linije[k] + " " + linije[k + 1]);
+        }
         zapisi.push_back(zapis);
     }
     return zapisi;
@@ -118,12 +123,20 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const fs::directory_entry& entry : fs::directory_iterator(folder / "start"))
         started.push_back(entry.path().filename().string());
     std::sort(started.begin(), started.end());
-    EXPECT_EQ(started, (std::vector<std::string>{
-                           "demo-arc.dxf", "demo-constructive.dxf", "demo-length-correction.png",
-                           "demo-manual-variable.png", "demo-positions.dxf", "demo-sections.dxf",
-                           "demo-series-edited.dxf", "demo-series.dxf", "demo-slab-spliced.dxf",
-                           "demo-slab.dxf", "demo-variable-cross.dxf", "demo-variable-longitudinal.dxf",
-                           "demo-variable-plan.dxf", "demo.dxf"}));
+    // Each drawing has its plot beside it.
+    std::vector<std::string> expectedFiles{"demo-length-correction.png", "demo-manual-variable.png",
+                                           "demo-slab.pdf"};
+    for (const char* drawing : {"demo", "demo-arc", "demo-constructive", "demo-positions", "demo-sections",
+                                "demo-series-edited", "demo-series", "demo-slab-spliced", "demo-slab",
+                                "demo-variable-cross", "demo-variable-longitudinal", "demo-variable-plan"})
+    {
+        expectedFiles.push_back(std::string(drawing) + ".dxf");
+        expectedFiles.push_back(std::string(drawing) + ".png");
+        EXPECT_NE(out.find("Drawing plotted: " + std::string(drawing) + ".png\n"), std::string::npos)
+            << drawing;
+    }
+    std::sort(expectedFiles.begin(), expectedFiles.end());
+    EXPECT_EQ(started, expectedFiles);
     // The bar positions database gave the first position its additional mark.
     std::ifstream saved(folder / "start" / "demo-positions.dxf");
     const std::string drawing((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
