@@ -700,11 +700,16 @@ std::vector<BYTE> host::WriteProxyGraphics(const std::vector<AcGiWorldGeometry::
                 record(p.kind == Primitive::kPolygon ? kProxyPolygon : kProxyPolyline, d.bytes);
             break;
         case Primitive::kCircularArc:
-            for (const AcGePoint3d& q : p.points)
-                d.Point(q);
+        {
+            // Counter-clockwise seen from above, as readers of the format take the three points.
+            std::vector<AcGePoint3d> q = p.points;
+            if (q.size() == 3 && (q[1] - q[0]).crossProduct(q[2] - q[0]).z < 0) std::swap(q[0], q[2]);
+            for (const AcGePoint3d& point : q)
+                d.Point(point);
             d.Long((uint32_t)p.arcType);
             record(kProxyCircularArc3P, d.bytes);
             break;
+        }
         case Primitive::kCircle:
             d.Point(p.points.empty() ? AcGePoint3d() : p.points[0]);
             d.Double(p.radius);

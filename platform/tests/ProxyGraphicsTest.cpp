@@ -211,8 +211,10 @@ TEST_F(ProxyGraphicsTest, EveryPrimitiveKindWritesItsRecordAfterItsTraitsAndRead
         SCOPED_TRACE(i);
         EXPECT_EQ(a.kind, b.kind);
         ASSERT_EQ(a.points.size(), b.points.size());
+        // A clockwise arc is written the other way round.
+        const bool reversed = a.kind == Primitive::kCircularArc && i == 2;
         for (size_t k = 0; k < a.points.size(); ++k)
-            ExpectNear(a.points[k], b.points[k]);
+            ExpectNear(a.points[reversed ? a.points.size() - 1 - k : k], b.points[k]);
         EXPECT_EQ(a.color, b.color);
         EXPECT_EQ(a.selectionMarker, b.selectionMarker);
         EXPECT_EQ(a.layer, b.layer);

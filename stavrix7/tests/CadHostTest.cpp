@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -213,6 +215,55 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     ASSERT_EQ(RegQueryValueExW(key, L"LOADER", nullptr, &type, (BYTE*)text, &size), ERROR_SUCCESS);
     EXPECT_TRUE(std::wstring(text).ends_with(L"/Stavrix7.so"));
     RegCloseKey(key);
+}
+
+// An outside reader of the format (ezdxf with its drawing add-on) renders each drawing of the
+// example script: every custom entity that carries graphics shows in it, and the slabs take the
+// place the product's own extents give them.
+TEST_F(CadHostTest, ExampleDrawingsRenderInAnOutsideReaderWhereTheProductDrawsThem)
+{
+    if (std::system("/usr/bin/python3 -c 'import ezdxf, matplotlib' 2>/dev/null") != 0)
+        GTEST_SKIP() << "python3 with ezdxf and matplotlib is not installed";
+    fs::create_directories(folder / "start");
+    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf",
+                  folder / "start" / "demo-positions.dxf");
+    Run(std::string(STV_SOURCE_DIR) + "/scripts/demo.scr");
+    ASSERT_EQ(exitCode, 0);
+    std::string drawings;
+    int count = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder / "start"))
+        if (entry.path().extension() == ".dxf") drawings += " '" + entry.path().string() + "'", ++count;
+    int status = -1;
+    const std::string report =
+        RunProgram("/usr/bin/python3 " + std::string(STV_SOURCE_DIR) + "/stavrix7/tests/render_drawings.py" +
+                       drawings + " 2>/dev/null",
+                   status);
+    ASSERT_EQ(0, status) << report;
+    std::istringstream lines(report);
+    int seen = 0;
+    for (std::string line; std::getline(lines, line);)
+    {
+        char name[256] = {}, blank[4096] = {};
+        int custom = 0, graphics = 0;
+        double r[4] = {}, p[4] = {};
+        if (std::sscanf(
+                line.c_str(),
+                "%255s custom=%d graphics=%d blank=%4095s rendered=%lf,%lf,%lf,%lf product=%lf,%lf,%lf,%lf",
+                name, &custom, &graphics, blank, &r[0], &r[1], &r[2], &r[3], &p[0], &p[1], &p[2], &p[3]) < 4)
+            continue;
+        ++seen;
+        SCOPED_TRACE(line);
+        EXPECT_STREQ("none", blank);
+        EXPECT_TRUE(custom == 0 || graphics > 0);
+        const std::string drawing = name;
+        if (drawing == "demo-slab.dxf" || drawing == "demo-slab-spliced.dxf")
+        {
+            const double tolerance[2] = {0.01 * (p[2] - p[0]), 0.01 * (p[3] - p[1])};
+            for (int i = 0; i < 4; ++i)
+                EXPECT_NEAR(p[i], r[i], tolerance[i % 2]) << i;
+        }
+    }
+    EXPECT_EQ(count, seen) << report;
 }
 
 TEST_F(CadHostTest, ChainStoppedByAFailedSetup)

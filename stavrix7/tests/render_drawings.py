@@ -98,7 +98,9 @@ class Recording(MatplotlibBackend):
         super().draw_filled_polygon(points, properties)
 
     def draw_text(self, text, transform, properties, cap_height):
-        self.note([])
+        width = self.get_text_line_width(text, cap_height, properties.font)
+        corners = [(0, 0, 0), (width, 0, 0), (0, cap_height, 0), (width, cap_height, 0)]
+        self.note(list(transform.transform_vertices(corners)))
         super().draw_text(text, transform, properties, cap_height)
 
 
