@@ -619,12 +619,13 @@ bool host::PrimitiveExtents(const std::vector<AcGiWorldGeometry::Primitive>& pri
         case Primitive::kText:
             if (!p.points.empty())
             {
-                // The box of the characters at about six tenths of the height wide.
+                // The box of the characters at about nine tenths of the height wide, as wide as
+                // the fonts that plot them.
                 const AcGeVector3d d = UnitOrZ(p.direction);
                 const AcGeVector3d up =
                     UnitOrZ(p.hasNormal ? p.normal : AcGeVector3d(0, 0, 1)).crossProduct(d);
                 const double length =
-                    0.6 * p.height * (p.widthFactor > 0 ? p.widthFactor : 1.0) * p.text.size();
+                    0.9 * p.height * (p.widthFactor > 0 ? p.widthFactor : 1.0) * p.text.size();
                 add(p.points[0]);
                 add(p.points[0] + d * length);
                 add(p.points[0] + up * p.height);
