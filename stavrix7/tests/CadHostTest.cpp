@@ -5,7 +5,10 @@
 #include "platform/tests/RunProgram.h"
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -264,6 +267,69 @@ TEST_F(CadHostTest, ExampleDrawingsRenderInAnOutsideReaderWhereTheProductDrawsTh
         }
     }
     EXPECT_EQ(count, seen) << report;
+}
+
+// A cross-section series of 7 bars 10 apart along y = -100, plotted to PNG through a window
+// 80 x 10 around it: 22.5 pixels a unit, 100 pixels of margin; the PDF of the drawing holds
+// the series' labels as text. A plot that cannot be made says why and leaves the file alone.
+TEST_F(CadHostTest, PlotShowsEachBarOfASeriesWhereItLiesAndItsLabelsAsText)
+{
+    fs::create_directories(folder / "start" / "folder.png");
+    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf",
+                  folder / "start" / "demo-positions.dxf");
+    std::ofstream(folder / "start" / "kept.pdf") << "old";
+    const fs::path script = folder / "plot.scr";
+    std::ofstream(script)
+        << "OPEN demo-positions.dxf\nKSPop\npt 0,-100\npt 60,-100\nkw Kraj\nenter\ndialog 10007\nok\n"
+           "pt 30,-130\nPLOT series.png -10,-105 70,-95\nPLOT \"series plot.PDF\"\nPLOT plot.txt\n"
+           "PLOT kept.pdf 1,1 1,5\nPLOT kept.pdf 1,1\nPLOT folder.png\n";
+    const std::string out = Run(script.string());
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_NE(out.find("Drawing plotted: series.png\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Drawing plotted: series plot.PDF\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Cannot plot plot.txt: the file name must end in .pdf or .png\n"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("Cannot plot kept.pdf: the window has no area\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Cannot plot kept.pdf: the window must be two corners <x1>,<y1> <x2>,<y2>\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("Cannot plot folder.png: the file cannot be written\n"), std::string::npos) << out;
+    std::ifstream kept(folder / "start" / "kept.pdf");
+    EXPECT_EQ("old", std::string((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()));
+    EXPECT_FALSE(fs::exists(folder / "start" / "plot.txt"));
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder / "start"))
+        EXPECT_EQ(std::string::npos, entry.path().filename().string().find(".tmp")) << entry.path();
+
+    cairo_surface_t* png = cairo_image_surface_create_from_png((folder / "start" / "series.png").c_str());
+    ASSERT_EQ(CAIRO_STATUS_SUCCESS, cairo_surface_status(png));
+    const int width = cairo_image_surface_get_width(png), height = cairo_image_surface_get_height(png);
+    EXPECT_EQ(2000, width);
+    EXPECT_EQ(425, height); // 10 of 80 in 90 %, and the margins
+    cairo_surface_flush(png);
+    const unsigned char* data = cairo_image_surface_get_data(png);
+    const int stride = cairo_image_surface_get_stride(png);
+    auto white = [&](int x, int y)
+    { return (((const uint32_t*)(data + (size_t)y * stride))[x] & 0xFFFFFF) == 0xFFFFFF; };
+    // Four pixels off the line of the series: inside each bar's disc, outside it between bars.
+    const int y = 213 - 4;
+    for (int k = 0; k < 7; ++k)
+    {
+        const int x = (int)std::lround(100 + (10.0 * k + 10) * 22.5);
+        EXPECT_FALSE(white(x, y)) << "bar " << k;
+        if (k < 6)
+        {
+            EXPECT_TRUE(white(x + 112, y)) << "after bar " << k;
+        }
+    }
+    EXPECT_TRUE(white(20, 20));
+    cairo_surface_destroy(png);
+
+    int status = -1;
+    const std::string text =
+        RunProgram("pdftotext '" + (folder / "start" / "series plot.PDF").string() + "' -", status);
+    EXPECT_EQ(0, status);
+    EXPECT_NE(text.find("a=10 cm"), std::string::npos) << text;
+    EXPECT_NE(text.find("7"), std::string::npos) << text;
 }
 
 TEST_F(CadHostTest, ChainStoppedByAFailedSetup)
