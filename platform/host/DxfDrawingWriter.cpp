@@ -73,7 +73,7 @@ void DxfDrawingWriter::writeRecord(AcDbDxfFiler& filer, const AcDbObject* object
     AcDbDxfFiler own;
     own.setDatabase(const_cast<AcDbDatabase*>(&m_db));
     const Acad::ErrorStatus es = object->dxfOutFields(&own);
-    std::vector<AcDbDxfFiler::SGroup> groups = own.groups();
+    std::vector<AcDbDxfFiler::SGroup> groups = own.releaseGroups();
     if (es == Acad::eOk)
     {
         std::vector<AcDbDxfFiler::SGroup> graphics;
@@ -84,10 +84,11 @@ void DxfDrawingWriter::writeRecord(AcDbDxfFiler& filer, const AcDbObject* object
         if (at < groups.size())
             for (++at; at < groups.size() && groups[at].code != 100;)
                 ++at;
-        groups.insert(groups.begin() + at, graphics.begin(), graphics.end());
+        groups.insert(groups.begin() + at, std::make_move_iterator(graphics.begin()),
+                      std::make_move_iterator(graphics.end()));
     }
-    for (const AcDbDxfFiler::SGroup& g : groups)
-        filer.writeGroup(g);
+    for (AcDbDxfFiler::SGroup& g : groups)
+        filer.writeGroup(std::move(g));
     if (es != Acad::eOk) filer.setFilerStatus(es);
 }
 

@@ -547,6 +547,36 @@ bool CircleThrough(const AcGePoint3d& a, const AcGePoint3d& m, const AcGePoint3d
 }
 } // namespace
 
+namespace
+{
+// The points of the arc from start through mid to end that bound it: its ends and the extremes
+// along each axis that lie on it.
+void ArcBox(const AcGePoint3d& start, const AcGePoint3d& mid, const AcGePoint3d& end,
+            std::vector<AcGePoint3d>& out)
+{
+    out.push_back(start);
+    out.push_back(end);
+    AcGePoint3d c;
+    double r = 0.0;
+    AcGeVector3d n;
+    if (!CircleThrough(start, mid, end, c, r, n)) return;
+    const AcGeVector3d u = (start - c) * (1.0 / r), w = n.crossProduct(u);
+    auto angle = [&](const AcGePoint3d& p)
+    {
+        const double t = std::atan2((p - c).dotProduct(w), (p - c).dotProduct(u));
+        return t < 0 ? t + 2 * std::numbers::pi : t;
+    };
+    const double sweep = angle(end);
+    const double uc[3] = {u.x, u.y, u.z}, wc[3] = {w.x, w.y, w.z};
+    for (int i = 0; i < 3; ++i)
+        for (double t : {std::atan2(wc[i], uc[i]), std::atan2(wc[i], uc[i]) + std::numbers::pi})
+        {
+            t = std::fmod(t + 4 * std::numbers::pi, 2 * std::numbers::pi);
+            if (t <= sweep) out.push_back(c + u * (r * std::cos(t)) + w * (r * std::sin(t)));
+        }
+}
+} // namespace
+
 host::SProxyTables host::ProxyTablesOf(AcDbDatabase* database)
 {
     SProxyTables tables;
@@ -598,8 +628,12 @@ bool host::PrimitiveExtents(const std::vector<AcGiWorldGeometry::Primitive>& pri
             break;
         case Primitive::kCircularArc:
             if (p.points.size() == 3)
-                for (const AcGePoint3d& q : ArcPoints(p.points[0], p.points[1], p.points[2], 3600))
+            {
+                std::vector<AcGePoint3d> box;
+                ArcBox(p.points[0], p.points[1], p.points[2], box);
+                for (const AcGePoint3d& q : box)
                     add(q);
+            }
             break;
         case Primitive::kCircle:
             if (!p.points.empty())
@@ -613,9 +647,26 @@ bool host::PrimitiveExtents(const std::vector<AcGiWorldGeometry::Primitive>& pri
             }
             break;
         case Primitive::kPline:
-            for (const AcGePoint3d& q : PlinePoints(p, 3600))
+        {
+            // Each bulge bends its segment into an arc through the point the bulge puts off
+            // the chord's middle.
+            std::vector<AcGePoint3d> box;
+            const size_t n = p.points.size();
+            const size_t segments = p.closed && n > 1 ? n : (n > 0 ? n - 1 : 0);
+            for (size_t i = 0; i < n; ++i)
+                box.push_back(p.points[i]);
+            for (size_t i = 0; i < segments && i < p.bulges.size(); ++i)
+                if (p.bulges[i] != 0.0)
+                {
+                    const AcGePoint3d &a = p.points[i], &b = p.points[(i + 1) % n];
+                    const AcGeVector3d chord = b - a;
+                    const AcGeVector3d side = UnitOrZ(UnitOrZ(p.normal).crossProduct(chord));
+                    ArcBox(a, a + chord * 0.5 - side * (p.bulges[i] * chord.length() / 2), b, box);
+                }
+            for (const AcGePoint3d& q : box)
                 add(q);
             break;
+        }
         case Primitive::kText:
             if (!p.points.empty())
             {
