@@ -1,6 +1,5 @@
 #include "host/ProxyGraphics.h"
 #include "host/AcDbArc.h"
-#include "host/AcGiPaths.h"
 #include "host/DbDatabase.h"
 #include "host/DbSymbolTable.h"
 
