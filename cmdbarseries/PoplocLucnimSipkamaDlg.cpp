@@ -58,7 +58,7 @@ ui::DialogTemplate Sablon()
     Dodaj(L"ComboBox", L"", 1001, lista, {34, 56, 47, 108});
     Dodaj(L"Button", ZA_PREVOD(L"Uzengija"), 1009, boks, {16, 75, 85, 10});
     Dodaj(L"Button", ZA_PREVOD(L"Reprezent"), 1016, tri, {16, 91, 85, 10});
-    Dodaj(L"Static", L"e=", 1143, v, {131, 59, 18, 8});
+    Dodaj(L"Static", ZA_PREVOD(L"e="), 1143, v, {131, 59, 18, 8});
     Dodaj(L"Edit", L"", 1110, tab | WS_BORDER | ES_AUTOHSCROLL, {165, 56, 36, 14});
     Dodaj(L"Button", ZA_PREVOD(L"Specifikacija"), 1071, boks, {128, 75, 85, 10});
     Dodaj(L"Button", ZA_PREVOD(L"Obostrano"), 1008, boks, {128, 91, 85, 10});

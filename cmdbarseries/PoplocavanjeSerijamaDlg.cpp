@@ -138,9 +138,9 @@ ui::DialogTemplate Sablon()
 
     t.items.push_back({L"Edit", L"", 23020, v | WS_BORDER, 0, RECT{280, 5, 303, 257}});
     G(-1, ZA_PREVOD(L"Ofset"), 280, 265, 303, 24);
-    S(23006, L"a = ", 286, 275, 18);
+    S(23006, ZA_PREVOD(L"a = "), 286, 275, 18);
     E(23007, 306, 273, 60);
-    S(2043, L"aseg = ", 378, 275, 28);
+    S(2043, ZA_PREVOD(L"aseg = "), 378, 275, 28);
     E(2044, 408, 273, 60);
     D(23021, ZA_PREVOD(L"Otvor"), 520, 272, 50, 14);
 

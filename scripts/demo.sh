@@ -2,12 +2,16 @@
 # Builds the product and runs the host program on the example script. The run has a registry
 # store and a settings folder of its own, never the user's: the host program records the
 # product's settings folder beside the store ($demo/local/). At the end it names what the run
-# produced.
+# produced and keeps the drawings the script saved, with a plot of each, in build/demo/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/bootstrap.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
+# Every drawing the script saves, with its plots and the dialog pictures, is kept in build/demo/,
+# emptied first.
+rm -rf build/demo
+mkdir -p build/demo
 demo=$(mktemp -d)
 trap 'rm -rf "$demo"' EXIT
 root=$(pwd)
@@ -31,9 +35,12 @@ done
 [ "$found" = 1 ] || echo "    none"
 echo "  display settings in the registry store:"
 grep -A2 -F 'ParamPrikaza]' "$demo/registry/HKEY_CURRENT_USER.reg" | sed 's/^/    /' || echo "    none"
-if [ -f "$demo/demo.dxf" ]; then
-    cp "$demo/demo.dxf" build/demo.dxf
-    echo "  drawing saved: build/demo.dxf ($(stat -c %s build/demo.dxf) bytes)"
-else
-    echo "  drawing saved: none"
-fi
+echo "  drawings, plots and pictures kept in build/demo/:"
+found=0
+for f in "$demo"/*.dxf "$demo"/*.png "$demo"/*.pdf; do
+    [ -f "$f" ] || continue
+    cp "$f" build/demo/
+    echo "    $(basename "$f") ($(stat -c %s "$f") bytes)"
+    found=1
+done
+[ "$found" = 1 ] || echo "    none"

@@ -113,13 +113,13 @@ ui::DialogTemplate Sablon()
     C(1009, ZA_PREVOD(L"Procentualno"), 185, 12, 90, BS_AUTOCHECKBOX);
     D(10003, ZA_PREVOD(L"Dodaj"), 185, 26, 50);
     D(10004, ZA_PREVOD(L"Brisi"), 240, 26, 50);
-    S(1125, L"L=", 185, 44, 14);
+    S(1125, ZA_PREVOD(L"L="), 185, 44, 14);
     E(1109, 200, 42);
     D(3, L"$$!", 244, 41, 14);
-    S(1143, L"e=", 185, 60, 14);
+    S(1143, ZA_PREVOD(L"e="), 185, 60, 14);
     E(1110, 200, 58);
     S(1115, L"$$jed", 244, 60, 50);
-    S(1144, L"n=", 185, 76, 14);
+    S(1144, ZA_PREVOD(L"n="), 185, 76, 14);
     E(1124, 200, 74);
     S(1142, L"$$-1", 244, 76, 20);
     C(1072, L"", 268, 74, 20, BS_AUTOCHECKBOX | BS_PUSHLIKE);
@@ -153,7 +153,7 @@ ui::DialogTemplate Sablon()
     t.items.push_back({L"Static", L"", 1127, v, 0, RECT{10, 284, 40, 9}});
     E(1112, 52, 282);
     D(6, L"$$!", 96, 281, 14);
-    S(1126, L"h1=", 10, 300, 40);
+    S(1126, ZA_PREVOD(L"h1="), 10, 300, 40);
     E(1111, 52, 298);
     D(5, L"$$!", 96, 297, 14);
     D(CKonstSerijaPoDlg::kUgao, ZA_PREVOD(L"Ugao"), 120, 281, 50);

@@ -118,13 +118,13 @@ ui::DialogTemplate Sablon()
 
     G(ZA_PREVOD(L"Segmenti serije"), 5, 108, 170, 96);
     C(1009, ZA_PREVOD(L"Procentualno"), 10, 118, 90, BS_AUTOCHECKBOX);
-    S(1125, L"L=", 10, 134, 14);
+    S(1125, ZA_PREVOD(L"L="), 10, 134, 14);
     E(1109, 26, 132);
     D(3, L"$$!", 72, 131, 14);
-    S(1143, L"e=", 10, 150, 14);
+    S(1143, ZA_PREVOD(L"e="), 10, 150, 14);
     E(1110, 26, 148);
     S(1115, L"$$jed", 74, 150, 60);
-    S(1144, L"n=", 10, 166, 14);
+    S(1144, ZA_PREVOD(L"n="), 10, 166, 14);
     E(1124, 26, 164);
     S(1142, L"$$-1", 74, 166, 20);
     C(1072, L"", 100, 164, 20, BS_AUTOCHECKBOX | BS_PUSHLIKE);
@@ -145,9 +145,9 @@ ui::DialogTemplate Sablon()
     D(22014, L"", 190, 152, 40, 16);
     D(22015, L"", 240, 152, 40, 16);
     G(ZA_PREVOD(L"Ofset"), 179, 174, 110, 44);
-    S(1145, L"a poc =", 184, 186, 40);
+    S(1145, ZA_PREVOD(L"a poc ="), 184, 186, 40);
     E(1074, 226, 184);
-    S(1146, L"a kraj =", 184, 202, 40);
+    S(1146, ZA_PREVOD(L"a kraj ="), 184, 202, 40);
     E(1075, 226, 200);
     G(ZA_PREVOD(L"Nagib ravni pokrivanja"), 179, 220, 110, 28);
     E(1079, 184, 230);

@@ -132,13 +132,13 @@ ui::DialogTemplate Sablon()
     P(CPromSerijaPoduzniDlg::kPrikazOblasti, 7, 278, 245, 78);
     G(ZA_PREVOD(L"Segmenti serije"), 5, 358, 250, 66);
     C(1009, ZA_PREVOD(L"Procentualno"), 10, 368, 80, BS_AUTOCHECKBOX);
-    S(-1, L"L=", 10, 382, 12);
+    S(-1, ZA_PREVOD(L"L="), 10, 382, 12);
     E(1109, 24, 380);
     D(3, L"$$!", 76, 379, 14);
-    S(-1, L"e=", 10, 396, 12);
+    S(-1, ZA_PREVOD(L"e="), 10, 396, 12);
     E(1110, 24, 394);
     S(1115, L"", 76, 396, 60);
-    S(-1, L"n=", 10, 410, 12);
+    S(-1, ZA_PREVOD(L"n="), 10, 410, 12);
     E(1124, 24, 408);
     S(1142, L"", 76, 410, 20);
     C(1072, L"", 98, 408, 20, BS_AUTOCHECKBOX | BS_PUSHLIKE);
@@ -166,10 +166,10 @@ ui::DialogTemplate Sablon()
     {
         int oznaka, polje, pik;
         const wchar_t* tekst;
-    } zakon[] = {{1129, 1116, 9, L"Dsp="},
-                 {1131, 1117, 10, L"Dsk="},
-                 {1133, 1120, 11, L"Fna="},
-                 {1135, 1121, 12, L"Fnb="}};
+    } zakon[] = {{1129, 1116, 9, ZA_PREVOD(L"Dsp=")},
+                 {1131, 1117, 10, ZA_PREVOD(L"Dsk=")},
+                 {1133, 1120, 11, ZA_PREVOD(L"Fna=")},
+                 {1135, 1121, 12, ZA_PREVOD(L"Fnb=")}};
     int y = 14;
     for (const auto& z : zakon)
     {

@@ -120,13 +120,13 @@ ui::DialogTemplate Sablon()
     P(CPromSerijaUosnoviDlg::kPrikazOblasti, 7, 240, 245, 104);
     G(ZA_PREVOD(L"Segmenti serije"), 5, 346, 250, 68);
     C(1009, ZA_PREVOD(L"Procentualno"), 10, 356, 80, BS_AUTOCHECKBOX);
-    S(-1, L"L=", 10, 370, 12);
+    S(-1, ZA_PREVOD(L"L="), 10, 370, 12);
     E(1109, 24, 368);
     D(3, L"$$!", 70, 367, 14);
-    S(-1, L"e=", 10, 384, 12);
+    S(-1, ZA_PREVOD(L"e="), 10, 384, 12);
     E(1110, 24, 382);
     S(1115, L"", 70, 384, 60);
-    S(-1, L"n=", 10, 398, 12);
+    S(-1, ZA_PREVOD(L"n="), 10, 398, 12);
     E(1124, 24, 396);
     S(1142, L"", 70, 398, 20);
     C(1072, L"", 92, 396, 20, BS_AUTOCHECKBOX | BS_PUSHLIKE);
@@ -157,10 +157,10 @@ ui::DialogTemplate Sablon()
     {
         int oznaka, polje, pik;
         const wchar_t* tekst;
-    } zakon[] = {{1129, 1116, 9, L"Dsp="},
-                 {1131, 1117, 10, L"Dsk="},
-                 {1133, 1120, 11, L"Fna="},
-                 {1135, 1121, 12, L"Fnb="}};
+    } zakon[] = {{1129, 1116, 9, ZA_PREVOD(L"Dsp=")},
+                 {1131, 1117, 10, ZA_PREVOD(L"Dsk=")},
+                 {1133, 1120, 11, ZA_PREVOD(L"Fna=")},
+                 {1135, 1121, 12, ZA_PREVOD(L"Fnb=")}};
     int y = 14;
     for (const auto& z : zakon)
     {

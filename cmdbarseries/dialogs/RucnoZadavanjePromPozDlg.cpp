@@ -38,16 +38,16 @@ ui::DialogTemplate Sablon()
     t.items.push_back({L"Edit", L"", D::kPrikazLinije, v | WS_BORDER, 0, RECT{7, 7, 150, 90}});
     t.items.push_back({L"Button", ZA_PREVOD(L"Procentualno"), D::kProcentualno, tab | BS_AUTOCHECKBOX, 0,
                        RECT{13, 110, 90, 10}});
-    t.items.push_back({L"Static", L"L=", 1125, v, 0, RECT{13, 126, 24, 8}});
+    t.items.push_back({L"Static", ZA_PREVOD(L"L="), 1125, v, 0, RECT{13, 126, 24, 8}});
     t.items.push_back({L"Edit", L"", D::kL, ed, 0, RECT{38, 124, 50, 12}});
     t.items.push_back(
         {L"Button", ZA_PREVOD(L"Dodaj"), D::kDodaj, tab | BS_PUSHBUTTON, 0, RECT{110, 123, 42, 14}});
-    t.items.push_back({L"Static", L"e=", 1143, v, 0, RECT{13, 142, 24, 8}});
+    t.items.push_back({L"Static", ZA_PREVOD(L"e="), 1143, v, 0, RECT{13, 142, 24, 8}});
     t.items.push_back({L"Edit", L"", D::kE, ed, 0, RECT{38, 140, 50, 12}});
     t.items.push_back({L"Static", L"$$jed", D::kRazmak, v, 0, RECT{91, 142, 62, 8}});
     t.items.push_back(
         {L"Button", ZA_PREVOD(L"Brisi"), D::kBrisi, tab | BS_PUSHBUTTON, 0, RECT{110, 155, 42, 14}});
-    t.items.push_back({L"Static", L"n=", 1144, v, 0, RECT{13, 158, 24, 8}});
+    t.items.push_back({L"Static", ZA_PREVOD(L"n="), 1144, v, 0, RECT{13, 158, 24, 8}});
     t.items.push_back({L"Edit", L"", D::kN, ed, 0, RECT{38, 156, 50, 12}});
     t.items.push_back({L"Static", L"$$-1", D::kIskljucene, v, 0, RECT{91, 158, 18, 8}});
     t.items.push_back({L"Static", L"Suma L = ", D::kNaslovSumeL, v, 0, RECT{7, 188, 40, 8}});
@@ -57,10 +57,10 @@ ui::DialogTemplate Sablon()
     {
         int naslov, polje;
         const wchar_t* tekst;
-    } zakon[] = {{D::kNaslovDsp, D::kDsp, L"Dsp="},
-                 {1131, D::kDsk, L"Dsk="},
-                 {1133, D::kFna, L"Fna="},
-                 {1135, D::kFnb, L"Fnb="}};
+    } zakon[] = {{D::kNaslovDsp, D::kDsp, ZA_PREVOD(L"Dsp=")},
+                 {1131, D::kDsk, ZA_PREVOD(L"Dsk=")},
+                 {1133, D::kFna, ZA_PREVOD(L"Fna=")},
+                 {1135, D::kFnb, ZA_PREVOD(L"Fnb=")}};
     for (int i = 0; i < 4; ++i)
     {
         t.items.push_back({L"Static", zakon[i].tekst, zakon[i].naslov, v, 0, RECT{419, 21 + 16 * i, 38, 8}});

@@ -17,9 +17,28 @@ struct SOstecenje
     const char *ime, *zapis, *zamena;
 };
 
+// The drawing text without the proxy graphics of its entities, which a live entity draws anew.
+inline std::string BezGrafike(const std::string& tekst)
+{
+    std::string ostatak;
+    bool zajednicki = false;
+    for (size_t i = 0; i < tekst.size();)
+    {
+        const size_t kraj = tekst.find('\n', tekst.find('\n', i) + 1);
+        const std::string par = tekst.substr(i, kraj == std::string::npos ? std::string::npos : kraj + 1 - i);
+        const std::string kod =
+            par.substr(par.find_first_not_of(' '), par.find('\n') - par.find_first_not_of(' '));
+        if (kod == "100" || kod == "0") zajednicki = par.find("\nAcDbEntity\n") != std::string::npos;
+        if (!(zajednicki && (kod == "92" || kod == "310"))) ostatak += par;
+        if (kraj == std::string::npos) break;
+        i = kraj + 1;
+    }
+    return ostatak;
+}
+
 // For each damage: the drawing text with its first `zapis` replaced by `zamena`, opened from a
-// file of the folder, reads with status 151 for the record and saves back the same text;
-// `posle` then looks at the drawing.
+// file of the folder, reads with status 151 for the record and saves back the same text (but for
+// the graphics of the entities that draw anew); `posle` then looks at the drawing.
 inline void ZapisiOstajuProksi(const std::string& folder, const std::string& original,
                                std::initializer_list<SOstecenje> ostecenja,
                                const std::function<void(const SOstecenje&, AcDbDatabase&)>& posle = nullptr)
@@ -38,7 +57,7 @@ inline void ZapisiOstajuProksi(const std::string& folder, const std::string& ori
         ASSERT_EQ(Acad::eOk, db.dxfIn(CString(os::Utf8ToWide(putanja))));
         EXPECT_NE(std::wstring::npos, host::CommandLineOutput().find(L"status 151"))
             << host::CommandLineOutput();
-        EXPECT_EQ(tekst, Tekst(db));
+        EXPECT_EQ(BezGrafike(tekst), BezGrafike(Tekst(db)));
         if (posle) posle(s, db);
     }
 }

@@ -140,6 +140,8 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer)
             m_linetype = rb.resval.rstring;
         else if (rb.restype == 62 && rb.resval.rint >= 0 && rb.resval.rint <= 256)
             m_colorIndex = rb.resval.rint;
+        else if (rb.restype == 92 || rb.restype == 310)
+            continue; // proxy graphics: an entity is drawn by its own class
         else
             return filer->setFilerStatus(Acad::eInvalidDxfCode);
     }

@@ -1,5 +1,6 @@
 #include "host/AcDbMText.h"
 #include "host/AcDbText.h"
+#include "host/AcGiWorldDraw.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
 #include "host/ge/AcGeMatrix3d.h"
@@ -143,4 +144,55 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer)
     if (!contents.empty() && !last) return filer->setFilerStatus(Acad::eInvalidDxfCode);
     m_contents = contents;
     return filer->filerStatus();
+}
+
+namespace
+{
+// The paragraphs of the contents without their format codes.
+std::vector<std::wstring> PlainLines(const std::wstring& contents)
+{
+    std::vector<std::wstring> lines(1);
+    for (size_t i = 0; i < contents.size(); ++i)
+    {
+        const wchar_t c = contents[i];
+        if (c == L'{' || c == L'}') continue;
+        if (c != L'\\' || i + 1 == contents.size())
+        {
+            lines.back() += c;
+            continue;
+        }
+        const wchar_t code = contents[++i];
+        if (code == L'P')
+            lines.emplace_back();
+        else if (code == L'\\' || code == L'{' || code == L'}')
+            lines.back() += code;
+        else if (std::wstring(L"fFcCHhTtQqWwAap").find(code) != std::wstring::npos)
+        {
+            // A code with a value up to its semicolon.
+            while (i + 1 < contents.size() && contents[i + 1] != L';')
+                ++i;
+            ++i;
+        }
+    }
+    return lines;
+}
+} // namespace
+
+Adesk::Boolean AcDbMText::subWorldDraw(AcGiWorldDraw* wd)
+{
+    const std::vector<std::wstring> lines = PlainLines(m_contents);
+    const AcGeVector3d x(std::cos(m_rotation), std::sin(m_rotation), 0), y(-x.y, x.x, 0);
+    const double pitch = m_height * 5.0 / 3.0;
+    const int row = (m_attachment - 1) / 3, column = (m_attachment - 1) % 3;
+    // The top of the first line from the attachment point, rows counted down.
+    const double block = m_height + pitch * (double)(lines.size() - 1);
+    const double top = row == 0 ? 0.0 : (row == 1 ? block / 2 : block);
+    for (size_t i = 0; i < lines.size(); ++i)
+    {
+        const double width = 0.6 * m_height * (double)lines[i].size();
+        const double along = column == 0 ? 0.0 : (column == 1 ? -width / 2 : -width);
+        const AcGePoint3d at = m_location + x * along + y * (top - m_height - pitch * (double)i);
+        wd->geometry().text(at, AcGeVector3d(0, 0, 1), x, m_height, 1.0, 0.0, lines[i].c_str());
+    }
+    return true;
 }

@@ -51,6 +51,10 @@ public:
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
 
+protected:
+    // Each paragraph as a line of its plain text below the one before, placed by the attachment.
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
+
 private:
     AcGePoint3d m_location;
     std::wstring m_contents;

@@ -1,5 +1,6 @@
 #include "host/AcDbText.h"
 #include "host/AcDbArc.h"
+#include "host/AcGiWorldDraw.h"
 #include "host/DbDatabase.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
@@ -156,4 +157,12 @@ Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer)
             return filer->setFilerStatus(Acad::eInvalidDxfCode);
     }
     return filer->filerStatus();
+}
+
+Adesk::Boolean AcDbText::subWorldDraw(AcGiWorldDraw* wd)
+{
+    wd->geometry().text(m_position, AcGeVector3d(0, 0, 1),
+                        AcGeVector3d(std::cos(m_rotation), std::sin(m_rotation), 0), m_height, 1.0, 0.0,
+                        m_text.c_str());
+    return true;
 }

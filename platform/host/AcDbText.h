@@ -44,6 +44,10 @@ public:
     // The turn of a map that moves and turns about Z; false for another map.
     static bool turnAboutZ(const AcGeMatrix3d& xform, double& angle);
 
+protected:
+    // The text as one line at its position along its rotation.
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
+
 private:
     AcGePoint3d m_position;
     std::wstring m_text;

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "host/AcDb.h"
+#include "host/DbObject.h"
 #include "host/ge/AcGePoint3d.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 enum AcGiArcType
@@ -34,11 +36,18 @@ public:
     // A colour index; 256 (by layer) until set.
     void setColor(Adesk::UInt16 color) { m_color = color; }
     Adesk::UInt16 color() const { return m_color; }
+    // A layer or line type record of the drawing; null (the entity's own) until set.
+    void setLayer(AcDbObjectId layerId) { m_layer = layerId; }
+    AcDbObjectId layerId() const { return m_layer; }
+    void setLineType(AcDbObjectId linetypeId) { m_linetype = linetypeId; }
+    AcDbObjectId lineTypeId() const { return m_linetype; }
 
 private:
     Adesk::LongPtr m_marker = 0;
     Adesk::UInt16 m_color = 256;
     AcGiFillType m_fill = kAcGiFillNever;
+    AcDbObjectId m_layer;
+    AcDbObjectId m_linetype;
 };
 
 class AcGiWorldGeometry
@@ -53,6 +62,7 @@ public:
             kPline,
             kCircle,
             kText,
+            kPolygon,
         };
         Kind kind;
         std::vector<AcGePoint3d> points;
@@ -64,17 +74,24 @@ public:
         double radius = 0.0;
         // The selection marker of the traits when the primitive was drawn.
         Adesk::LongPtr selectionMarker = 0;
-        // The colour of the traits when the primitive was drawn.
+        // The colour, layer and line type of the traits when the primitive was drawn.
         Adesk::UInt16 color = 256;
+        AcDbObjectId layer;
+        AcDbObjectId linetype;
         // For a lightweight polyline: the vertices in the world, their bulges, the start width
-        // of vertex 0 and the fill type in force (for a circle too).
+        // of vertex 0, the start and end widths of each vertex and whether the drawing runs back
+        // to the first vertex. The fill type in force (for a circle and a polygon too).
         std::vector<double> bulges;
         double width = 0.0;
+        std::vector<std::pair<double, double>> widths;
+        bool closed = false;
         AcGiFillType fillType = kAcGiFillNever;
         // For a text: the position is the only point, the normal is set; the direction of the
-        // base line, the height and the string.
+        // base line, the height, the width factor, the oblique angle and the string.
         AcGeVector3d direction;
         double height = 0.0;
+        double widthFactor = 1.0;
+        double oblique = 0.0;
         std::wstring text;
     };
 
@@ -86,7 +103,9 @@ public:
     Adesk::Boolean circularArc(const AcGePoint3d& start, const AcGePoint3d& point, const AcGePoint3d& end,
                                AcGiArcType arcType = kAcGiArcSimple);
     Adesk::Boolean circle(const AcGePoint3d& center, double radius, const AcGeVector3d& normal);
-    // A single line of text from position along direction; width and oblique are ignored.
+    // A filled outline when the fill type is kAcGiFillAlways.
+    Adesk::Boolean polygon(Adesk::UInt32 nbPoints, const AcGePoint3d* pVertexList);
+    // A single line of text from position along direction; width and oblique are recorded.
     Adesk::Boolean text(const AcGePoint3d& position, const AcGeVector3d& normal,
                         const AcGeVector3d& direction, double height, double width, double oblique,
                         const wchar_t* pMsg);
@@ -94,8 +113,12 @@ public:
     Adesk::Boolean pline(const AcDbPolyline& lwBuf, Adesk::UInt32 fromIndex = 0, Adesk::UInt32 numSegs = 0);
 
     const std::vector<Primitive>& primitives() const { return m_primitives; }
+    // A primitive drawn as it stands (a proxy's recorded graphics).
+    void add(const Primitive& primitive) { m_primitives.push_back(primitive); }
 
 private:
+    Primitive traced(Primitive::Kind kind) const;
+
     const AcGiSubEntityTraits& m_traits;
     std::vector<Primitive> m_primitives;
 };

@@ -1,5 +1,6 @@
 #include "host/AcGs.h"
 #include "host/AcDbEntity.h"
+#include "host/AcGiPaths.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/Atil.h"
 #include "host/ColorIndex.h"
@@ -16,9 +17,6 @@
 
 namespace
 {
-// Segments of a full circle when arcs are drawn as polylines.
-constexpr int kCircleSegments = 72;
-
 struct Camera
 {
     AcGePoint3d target;
@@ -38,91 +36,6 @@ AcGeVector3d Unit(AcGeVector3d v)
 {
     const double len = v.length();
     return len > 0 ? AcGeVector3d(v.x / len, v.y / len, v.z / len) : v;
-}
-
-// Points of the arc from start through mid to end; the chord when the points are collinear.
-std::vector<AcGePoint3d> ArcPoints(const AcGePoint3d& start, const AcGePoint3d& mid, const AcGePoint3d& end)
-{
-    const AcGeVector3d a = mid - start, b = end - start;
-    const AcGeVector3d n = a.crossProduct(b);
-    const double n2 = n.dotProduct(n);
-    if (n2 < 1e-24) return {start, end};
-    const AcGeVector3d offset =
-        (b.crossProduct(n) * a.dotProduct(a) + n.crossProduct(a) * b.dotProduct(b)) * (1.0 / (2.0 * n2));
-    const AcGePoint3d centre = start + offset;
-    const double r = offset.length();
-    const AcGeVector3d u = Unit(start - centre), w = Unit(n).crossProduct(u);
-    auto angle = [&](const AcGePoint3d& p)
-    {
-        const double t = std::atan2((p - centre).dotProduct(w), (p - centre).dotProduct(u));
-        return t < 0 ? t + 2 * std::numbers::pi : t;
-    };
-    const double sweep = angle(end);
-    const int steps = std::max(2, (int)std::ceil(sweep / (2 * std::numbers::pi) * kCircleSegments));
-    std::vector<AcGePoint3d> points;
-    for (int i = 0; i <= steps; ++i)
-    {
-        const double t = sweep * i / steps;
-        points.push_back(centre + u * (r * std::cos(t)) + w * (r * std::sin(t)));
-    }
-    return points;
-}
-
-std::vector<AcGePoint3d> CirclePoints(const AcGePoint3d& centre, double radius, AcGeVector3d normal)
-{
-    normal = Unit(normal);
-    AcGeVector3d u = normal.crossProduct(AcGeVector3d(1, 0, 0));
-    if (u.length() < 1e-6) u = normal.crossProduct(AcGeVector3d(0, 1, 0));
-    u = Unit(u);
-    const AcGeVector3d w = normal.crossProduct(u);
-    std::vector<AcGePoint3d> points;
-    for (int i = 0; i <= kCircleSegments; ++i)
-    {
-        const double t = 2 * std::numbers::pi * i / kCircleSegments;
-        points.push_back(centre + u * (radius * std::cos(t)) + w * (radius * std::sin(t)));
-    }
-    return points;
-}
-
-// A lightweight polyline: a bulge b of a vertex bends the segment after it into an arc whose
-// middle lies b half-chords off the chord, to the right for a positive bulge.
-std::vector<AcGePoint3d> PlinePoints(const AcGiWorldGeometry::Primitive& p)
-{
-    std::vector<AcGePoint3d> points;
-    for (size_t i = 0; i < p.points.size(); ++i)
-    {
-        if (i + 1 < p.points.size() && std::fabs(p.bulges[i]) > 1e-9)
-        {
-            const AcGePoint3d &a = p.points[i], &b = p.points[i + 1];
-            const AcGeVector3d chord = b - a;
-            const AcGeVector3d side = Unit(Unit(p.normal).crossProduct(chord));
-            const AcGePoint3d mid = a + chord * 0.5 - side * (p.bulges[i] * chord.length() / 2);
-            std::vector<AcGePoint3d> arc = ArcPoints(a, mid, b);
-            points.insert(points.end(), arc.begin(), arc.end() - 1);
-        }
-        else
-            points.push_back(p.points[i]);
-    }
-    return points;
-}
-
-// The colour index an entity's primitive is drawn in: its own, else the entity's, else the
-// layer's; "by block" is 7.
-int ResolveColor(int primitive, const AcDbEntity& entity)
-{
-    int index = primitive != 256 ? primitive : entity.colorIndex();
-    if (index == 256)
-    {
-        index = 7;
-        AcDbLayerTableRecord* layer = nullptr;
-        if (acdbOpenObject(layer, entity.layerId(), AcDb::kForRead) == Acad::eOk)
-        {
-            index = layer->colorIndex();
-            layer->close();
-        }
-    }
-    if (index <= 0 || index > 255) index = 7;
-    return index;
 }
 
 void DrawPoints(HDC dc, const Camera& camera, const std::vector<AcGePoint3d>& points)
@@ -249,7 +162,7 @@ void AcGsView::update()
             entity->worldDraw(&wd);
             for (const AcGiWorldGeometry::Primitive& p : wd.geometry().primitives())
             {
-                const AcGsColor& c = m_device->paletteEntry(ResolveColor(p.color, *entity));
+                const AcGsColor& c = m_device->paletteEntry(host::ResolveColor(p.color, *entity));
                 HPEN pen = ::CreatePen(PS_SOLID, 1, RGB(c.m_red, c.m_green, c.m_blue));
                 HGDIOBJ old = ::SelectObject(dc, pen);
                 switch (p.kind)
@@ -257,14 +170,21 @@ void AcGsView::update()
                 case AcGiWorldGeometry::Primitive::kPolyline:
                     DrawPoints(dc, camera, p.points);
                     break;
+                case AcGiWorldGeometry::Primitive::kPolygon:
+                {
+                    std::vector<AcGePoint3d> outline = p.points;
+                    if (!outline.empty()) outline.push_back(outline.front());
+                    DrawPoints(dc, camera, outline);
+                    break;
+                }
                 case AcGiWorldGeometry::Primitive::kCircularArc:
-                    DrawPoints(dc, camera, ArcPoints(p.points[0], p.points[1], p.points[2]));
+                    DrawPoints(dc, camera, host::ArcPoints(p.points[0], p.points[1], p.points[2]));
                     break;
                 case AcGiWorldGeometry::Primitive::kCircle:
-                    DrawPoints(dc, camera, CirclePoints(p.points[0], p.radius, p.normal));
+                    DrawPoints(dc, camera, host::CirclePoints(p.points[0], p.radius, p.normal));
                     break;
                 case AcGiWorldGeometry::Primitive::kPline:
-                    DrawPoints(dc, camera, PlinePoints(p));
+                    DrawPoints(dc, camera, host::PlinePoints(p));
                     break;
                 case AcGiWorldGeometry::Primitive::kText:
                     // The stand-in screen shows no text.

@@ -42,6 +42,10 @@ public:
     // A proxy entity cannot be changed.
     Acad::ErrorStatus transformBy(const AcGeMatrix3d&) override { return Acad::eNotApplicable; }
 
+protected:
+    // Draws the proxy graphics the record carries; nothing when they are missing or malformed.
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
+
 private:
     SProxyClass m_class;
     std::vector<AcDbDxfFiler::SGroup> m_groups;

@@ -1,5 +1,7 @@
 #include "host/DxfDrawingWriter.h"
+#include "host/AcGiWorldDraw.h"
 #include "host/DbProxy.h"
+#include "host/ProxyGraphics.h"
 #include "os/CodePage.h"
 #include "os/Files.h"
 
@@ -58,8 +60,57 @@ bool DxfDrawingWriter::saved(const AcDbObject* object) const
 
 void DxfDrawingWriter::writeRecord(AcDbDxfFiler& filer, const AcDbObject* object) const
 {
-    filer.writeString(0, typeName(object).c_str());
-    object->dxfOutFields(&filer);
+    const std::wstring name = typeName(object);
+    filer.writeString(0, name.c_str());
+    auto* entity = dynamic_cast<const AcDbEntity*>(object);
+    if (!entity || ProxyClass(object) || IsStandardType(name))
+    {
+        object->dxfOutFields(&filer);
+        return;
+    }
+    // An entity of a module's class carries what its world drawing draws, at the end of its
+    // common groups, as the format's proxy graphics.
+    AcDbDxfFiler own;
+    own.setDatabase(const_cast<AcDbDatabase*>(&m_db));
+    const Acad::ErrorStatus es = object->dxfOutFields(&own);
+    std::vector<AcDbDxfFiler::SGroup> groups = own.releaseGroups();
+    if (es == Acad::eOk)
+    {
+        std::vector<AcDbDxfFiler::SGroup> graphics;
+        host::AppendProxyGraphicsGroups(proxyGraphics(const_cast<AcDbEntity*>(entity)), graphics);
+        size_t at = 0;
+        while (at < groups.size() && !(groups[at].code == 100 && groups[at].text == L"AcDbEntity"))
+            ++at;
+        if (at < groups.size())
+            for (++at; at < groups.size() && groups[at].code != 100;)
+                ++at;
+        groups.insert(groups.begin() + at, std::make_move_iterator(graphics.begin()),
+                      std::make_move_iterator(graphics.end()));
+    }
+    for (AcDbDxfFiler::SGroup& g : groups)
+        filer.writeGroup(std::move(g));
+    if (es != Acad::eOk) filer.setFilerStatus(es);
+}
+
+// What the entity draws; nothing when its drawing fails.
+std::vector<BYTE> DxfDrawingWriter::proxyGraphics(AcDbEntity* entity) const
+{
+    try
+    {
+        AcGiWorldDraw wd;
+        entity->worldDraw(&wd);
+        if (wd.geometry().primitives().empty()) return {};
+        if (!m_tablesKnown)
+        {
+            m_tables = host::ProxyTablesOf(const_cast<AcDbDatabase*>(&m_db));
+            m_tablesKnown = true;
+        }
+        return host::WriteProxyGraphics(wd.geometry().primitives(), m_tables);
+    }
+    catch (...)
+    {
+        return {};
+    }
 }
 
 void DxfDrawingWriter::writeHeader(AcDbDxfFiler& filer) const

@@ -1,9 +1,11 @@
 // Writes a drawing database as an ASCII DXF file: header, classes, tables, blocks, entities,
-// objects. The same drawing always gives the same bytes.
+// objects. The same drawing always gives the same bytes. An entity of a module's class carries
+// the graphics of its world drawing (groups 92 and 310).
 #pragma once
 
 #include "host/DbDatabase.h"
 #include "host/DxfFiler.h"
+#include "host/ProxyGraphics.h"
 
 class DxfDrawingWriter
 {
@@ -21,6 +23,7 @@ public:
 private:
     bool saved(const AcDbObject* object) const;
     void writeRecord(AcDbDxfFiler& filer, const AcDbObject* object) const;
+    std::vector<BYTE> proxyGraphics(AcDbEntity* entity) const;
     void writeHeader(AcDbDxfFiler& filer) const;
     void writeClasses(AcDbDxfFiler& filer) const;
     void writeTables(AcDbDxfFiler& filer) const;
@@ -29,4 +32,6 @@ private:
     void writeObjects(AcDbDxfFiler& filer) const;
 
     const AcDbDatabase& m_db;
+    mutable host::SProxyTables m_tables;
+    mutable bool m_tablesKnown = false;
 };

@@ -53,6 +53,11 @@ public:
         if (m_status == Acad::eOk) m_groups.push_back(group);
         return m_status;
     }
+    Acad::ErrorStatus writeGroup(SGroup&& group)
+    {
+        if (m_status == Acad::eOk) m_groups.push_back(std::move(group));
+        return m_status;
+    }
     // Ids travel as handles, in the groups 330-369 (soft pointer, hard pointer, soft owner,
     // hard owner); the null id as "0".
     Acad::ErrorStatus writeObjectId(short code, const AcDbObjectId& id);
@@ -77,6 +82,8 @@ public:
     size_t groupsLeft() const { return m_pos < m_groups.size() ? m_groups.size() - m_pos : 0; }
 
     const std::vector<SGroup>& groups() const { return m_groups; }
+    // The groups written, taken out of the filer.
+    std::vector<SGroup> releaseGroups() { return std::move(m_groups); }
 
     // The DXF text form: a code line and a value line for each group.
     std::string toText() const;

@@ -93,10 +93,14 @@ std::vector<Chain> Drawing(AcDbEntity& entity)
         switch (p.kind)
         {
         case AcGiWorldGeometry::Primitive::kPolyline:
+        case AcGiWorldGeometry::Primitive::kPolygon:
         {
             Chain chain;
             for (const AcGePoint3d& q : p.points)
                 chain.push_back(XY(q));
+            // A polygon's outline runs back to its first point.
+            if (p.kind == AcGiWorldGeometry::Primitive::kPolygon && !chain.empty())
+                chain.push_back(chain.front());
             chains.push_back(chain);
             break;
         }

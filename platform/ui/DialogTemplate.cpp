@@ -70,6 +70,16 @@ std::vector<HINSTANCE> ui::DialogTemplateModules()
     return modules;
 }
 
+std::vector<int> ui::DialogTemplateIds(HINSTANCE module)
+{
+    std::vector<int> ids;
+    for (const ModuleTable& table : gModules)
+        if (table.module == module)
+            for (const auto& [id, t] : table.templates)
+                ids.push_back(id);
+    return ids;
+}
+
 HINSTANCE ui::ResourceModuleTop()
 {
     return gStack.empty() ? nullptr : gStack.back();

@@ -46,6 +46,8 @@ const DialogTemplate* FindDialogTemplate(int id, HINSTANCE* module = nullptr);
 const DialogTemplate* FindDialogTemplateIn(HINSTANCE module, int id);
 // The modules that registered templates, in registration order.
 std::vector<HINSTANCE> DialogTemplateModules();
+// The ids of the module's templates, ascending.
+std::vector<int> DialogTemplateIds(HINSTANCE module);
 
 // The resource stack of the host (pushResourceHandle and popResourceHandle).
 void PushResourceModule(HINSTANCE module);

@@ -5,10 +5,15 @@
 #include "testkit/RunProgram.h"
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -46,7 +51,7 @@ protected:
 };
 
 // The records of the DXF objects of the kind in the drawing: each the "code value" pairs after
-// its "0" line up to the next "0" line.
+// its "0" line up to the next "0" line, without the proxy graphics of its common groups.
 std::vector<std::vector<std::string>> Entiteti(const fs::path& crtez, const std::string& vrsta)
 {
     std::ifstream in(crtez);
@@ -61,8 +66,13 @@ std::vector<std::vector<std::string>> Entiteti(const fs::path& crtez, const std:
     {
         if (linije[i] != "0" || linije[i + 1] != vrsta) continue;
         std::vector<std::string> zapis;
+        bool zajednicki = false;
         for (size_t k = i + 2; k + 1 < linije.size() && linije[k] != "0"; k += 2)
+        {
+            if (linije[k] == "100") zajednicki = linije[k + 1] == "AcDbEntity";
+            if (zajednicki && (linije[k] == "92" || linije[k] == "310")) continue;
             zapis.push_back(linije[k] + " " + linije[k + 1]);
+        }
         zapisi.push_back(zapis);
     }
     return zapisi;
@@ -118,12 +128,20 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     for (const fs::directory_entry& entry : fs::directory_iterator(folder / "start"))
         started.push_back(entry.path().filename().string());
     std::sort(started.begin(), started.end());
-    EXPECT_EQ(started, (std::vector<std::string>{
-                           "demo-arc.dxf", "demo-constructive.dxf", "demo-length-correction.png",
-                           "demo-manual-variable.png", "demo-positions.dxf", "demo-sections.dxf",
-                           "demo-series-edited.dxf", "demo-series.dxf", "demo-slab-spliced.dxf",
-                           "demo-slab.dxf", "demo-variable-cross.dxf", "demo-variable-longitudinal.dxf",
-                           "demo-variable-plan.dxf", "demo.dxf"}));
+    // Each drawing has its plot beside it.
+    std::vector<std::string> expectedFiles{"demo-length-correction.png", "demo-manual-variable.png",
+                                           "demo-slab.pdf"};
+    for (const char* drawing : {"demo", "demo-arc", "demo-constructive", "demo-positions", "demo-sections",
+                                "demo-series-edited", "demo-series", "demo-slab-spliced", "demo-slab",
+                                "demo-variable-cross", "demo-variable-longitudinal", "demo-variable-plan"})
+    {
+        expectedFiles.push_back(std::string(drawing) + ".dxf");
+        expectedFiles.push_back(std::string(drawing) + ".png");
+        EXPECT_NE(out.find("Drawing plotted: " + std::string(drawing) + ".png\n"), std::string::npos)
+            << drawing;
+    }
+    std::sort(expectedFiles.begin(), expectedFiles.end());
+    EXPECT_EQ(started, expectedFiles);
     // The bar positions database gave the first position its additional mark.
     std::ifstream saved(folder / "start" / "demo-positions.dxf");
     const std::string drawing((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
@@ -200,6 +218,118 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     ASSERT_EQ(RegQueryValueExW(key, L"LOADER", nullptr, &type, (BYTE*)text, &size), ERROR_SUCCESS);
     EXPECT_TRUE(std::wstring(text).ends_with(L"/Stavrix7.so"));
     RegCloseKey(key);
+}
+
+// An outside reader of the format (ezdxf with its drawing add-on) renders each drawing of the
+// example script: every custom entity that carries graphics shows in it, and the slabs take the
+// place the product's own extents give them.
+TEST_F(CadHostTest, ExampleDrawingsRenderInAnOutsideReaderWhereTheProductDrawsThem)
+{
+    if (std::system("/usr/bin/python3 -c 'import ezdxf, matplotlib' 2>/dev/null") != 0)
+        GTEST_SKIP() << "python3 with ezdxf and matplotlib is not installed";
+    fs::create_directories(folder / "start");
+    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf",
+                  folder / "start" / "demo-positions.dxf");
+    Run(std::string(STV_SOURCE_DIR) + "/scripts/demo.scr");
+    ASSERT_EQ(exitCode, 0);
+    std::string drawings;
+    int count = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder / "start"))
+        if (entry.path().extension() == ".dxf") drawings += " '" + entry.path().string() + "'", ++count;
+    int status = -1;
+    const std::string report =
+        RunProgram("/usr/bin/python3 " + std::string(STV_SOURCE_DIR) + "/stavrix7/tests/render_drawings.py" +
+                       drawings + " 2>/dev/null",
+                   status);
+    ASSERT_EQ(0, status) << report;
+    std::istringstream lines(report);
+    int seen = 0;
+    for (std::string line; std::getline(lines, line);)
+    {
+        char name[256] = {}, blank[4096] = {};
+        int custom = 0, graphics = 0;
+        double r[4] = {}, p[4] = {};
+        if (std::sscanf(
+                line.c_str(),
+                "%255s custom=%d graphics=%d blank=%4095s rendered=%lf,%lf,%lf,%lf product=%lf,%lf,%lf,%lf",
+                name, &custom, &graphics, blank, &r[0], &r[1], &r[2], &r[3], &p[0], &p[1], &p[2], &p[3]) < 4)
+            continue;
+        ++seen;
+        SCOPED_TRACE(line);
+        EXPECT_STREQ("none", blank);
+        EXPECT_TRUE(custom == 0 || graphics > 0);
+        const std::string drawing = name;
+        if (drawing == "demo-slab.dxf" || drawing == "demo-slab-spliced.dxf")
+        {
+            const double tolerance[2] = {0.01 * (p[2] - p[0]), 0.01 * (p[3] - p[1])};
+            for (int i = 0; i < 4; ++i)
+                EXPECT_NEAR(p[i], r[i], tolerance[i % 2]) << i;
+        }
+    }
+    EXPECT_EQ(count, seen) << report;
+}
+
+// A cross-section series of 7 bars 10 apart along y = -100, plotted to PNG through a window
+// 80 x 10 around it: 22.5 pixels a unit, 100 pixels of margin; the PDF of the drawing holds
+// the series' labels as text. A plot that cannot be made says why and leaves the file alone.
+TEST_F(CadHostTest, PlotShowsEachBarOfASeriesWhereItLiesAndItsLabelsAsText)
+{
+    fs::create_directories(folder / "start" / "folder.png");
+    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf",
+                  folder / "start" / "demo-positions.dxf");
+    std::ofstream(folder / "start" / "kept.pdf") << "old";
+    const fs::path script = folder / "plot.scr";
+    std::ofstream(script)
+        << "OPEN demo-positions.dxf\nKSPop\npt 0,-100\npt 60,-100\nkw Kraj\nenter\ndialog 10007\nok\n"
+           "pt 30,-130\nPLOT series.png -10,-105 70,-95\nPLOT \"series plot.PDF\"\nPLOT plot.txt\n"
+           "PLOT kept.pdf 1,1 1,5\nPLOT kept.pdf 1,1\nPLOT folder.png\n";
+    const std::string out = Run(script.string());
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_NE(out.find("Drawing plotted: series.png\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Drawing plotted: series plot.PDF\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Cannot plot plot.txt: the file name must end in .pdf or .png\n"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("Cannot plot kept.pdf: the window has no area\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Cannot plot kept.pdf: the window must be two corners <x1>,<y1> <x2>,<y2>\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("Cannot plot folder.png: the file cannot be written\n"), std::string::npos) << out;
+    std::ifstream kept(folder / "start" / "kept.pdf");
+    EXPECT_EQ("old", std::string((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()));
+    EXPECT_FALSE(fs::exists(folder / "start" / "plot.txt"));
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder / "start"))
+        EXPECT_EQ(std::string::npos, entry.path().filename().string().find(".tmp")) << entry.path();
+
+    cairo_surface_t* png = cairo_image_surface_create_from_png((folder / "start" / "series.png").c_str());
+    ASSERT_EQ(CAIRO_STATUS_SUCCESS, cairo_surface_status(png));
+    const int width = cairo_image_surface_get_width(png), height = cairo_image_surface_get_height(png);
+    EXPECT_EQ(2000, width);
+    EXPECT_EQ(425, height); // 10 of 80 in 90 %, and the margins
+    cairo_surface_flush(png);
+    const unsigned char* data = cairo_image_surface_get_data(png);
+    const int stride = cairo_image_surface_get_stride(png);
+    auto white = [&](int x, int y)
+    { return (((const uint32_t*)(data + (size_t)y * stride))[x] & 0xFFFFFF) == 0xFFFFFF; };
+    // Four pixels off the line of the series: inside each bar's disc, outside it between bars.
+    const int y = 213 - 4;
+    for (int k = 0; k < 7; ++k)
+    {
+        const int x = (int)std::lround(100 + (10.0 * k + 10) * 22.5);
+        EXPECT_FALSE(white(x, y)) << "bar " << k;
+        if (k < 6)
+        {
+            EXPECT_TRUE(white(x + 112, y)) << "after bar " << k;
+        }
+    }
+    EXPECT_TRUE(white(20, 20));
+    cairo_surface_destroy(png);
+
+    int status = -1;
+    const std::string text =
+        RunProgram("pdftotext '" + (folder / "start" / "series plot.PDF").string() + "' -", status);
+    EXPECT_EQ(0, status);
+    EXPECT_NE(text.find("a=10 cm"), std::string::npos) << text;
+    EXPECT_NE(text.find("7"), std::string::npos) << text;
 }
 
 TEST_F(CadHostTest, ChainStoppedByAFailedSetup)

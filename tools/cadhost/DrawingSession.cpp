@@ -1,4 +1,5 @@
 #include "DrawingSession.h"
+#include "Plotter.h"
 #include "host/Arx.h"
 #include "host/CoordSystems.h"
 #include "host/EdInput.h"
@@ -57,6 +58,8 @@ bool CDrawingSession::RunScriptLine(const std::wstring& line)
         SetUcs(file);
     else if (Word(line, L"HOVER", file))
         Hover(file);
+    else if (Word(line, L"PLOT", file))
+        Plot(host::Trim(line.substr(4)));
     else
         return false;
     return true;
@@ -127,4 +130,40 @@ void CDrawingSession::Hover(const std::wstring& rest)
         acutPrintf(L"Tooltip: none\n");
     else
         acutPrintf(L"Tooltip:\n%s\n", tooltip.c_str());
+}
+
+// "PLOT <file> [<x1>,<y1> <x2>,<y2>]": model space into a PDF or PNG file, whole or the window
+// (world x and y) given by two corners.
+void CDrawingSession::Plot(const std::wstring& rest)
+{
+    std::wstring file = rest, window;
+    if (!rest.empty() && rest[0] == L'"' && rest.find(L'"', 1) != std::wstring::npos)
+    {
+        const size_t quote = rest.find(L'"', 1);
+        file = rest.substr(1, quote - 1);
+        window = host::Trim(rest.substr(quote + 1));
+    }
+    else if (const size_t space = rest.find_first_of(L" \t"); space != std::wstring::npos)
+    {
+        file = rest.substr(0, space);
+        window = host::Trim(rest.substr(space));
+    }
+    SPlotWindow corners;
+    std::wstring why = L"no drawing";
+    if (!window.empty())
+    {
+        std::vector<std::wstring> words;
+        AcGePoint3d a, b;
+        if (!host::SplitWords(window, words) || words.size() != 2 || !host::ParsePoint(words[0], a) ||
+            !host::ParsePoint(words[1], b))
+        {
+            acutPrintf(L"Cannot plot %s: the window must be two corners <x1>,<y1> <x2>,<y2>\n", file.c_str());
+            return;
+        }
+        corners = SPlotWindow{true, a.x, a.y, b.x, b.y};
+    }
+    if (m_db && PlotModelSpace(*m_db, file, corners, why))
+        acutPrintf(L"Drawing plotted: %s\n", file.c_str());
+    else
+        acutPrintf(L"Cannot plot %s: %s\n", file.c_str(), why.c_str());
 }

@@ -19,7 +19,8 @@ public:
     void* Packet() { return &m_drawing; }
 
     // Runs "SAVEAS <file>" and "OPEN <file>" (the rest of the line, double quotes allowed) and
-    // "UCS [<origin> <x axis> <y axis>]" and "HOVER <point>"; false for any other line.
+    // "UCS [<origin> <x axis> <y axis>]", "HOVER <point>" and "PLOT <file> [<corner> <corner>]";
+    // false for any other line.
     bool RunScriptLine(const std::wstring& line);
 
 private:
@@ -27,6 +28,7 @@ private:
     void Open(const std::wstring& file);
     void SetUcs(const std::wstring& rest);
     void Hover(const std::wstring& rest);
+    void Plot(const std::wstring& rest);
 
     std::unique_ptr<AcDbDatabase> m_db;
     int m_drawing = 1;

@@ -2,6 +2,11 @@
 #include "../../../testkit/RunProgram.h"
 #include "../../../testkit/TempFolderTest.h"
 
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdint>
+
 namespace DrawingSessionTests
 {
 namespace
@@ -96,6 +101,42 @@ TEST_F(DrawingSessionTest, BrokenFilesAreRefusedAndTheDrawingStays)
         EXPECT_NE(std::string::npos, out.find(c.message, at)) << c.file << "\n" << out;
     }
     EXPECT_EQ(ReadFile(Path("before.dxf")), ReadFile(Path("after.dxf")));
+}
+
+// A drawing whose custom record no module registers plots through the graphics it carries:
+// the record (the harness seed with one primitive of each kind in colour 1) draws its filled
+// triangle (0,0) (100,0) (100,50) red, its texts and the drawing's own text stay text in a PDF.
+// The window -10,-10 110,70 puts 15 pixels on a unit with 100 of margin.
+TEST_F(DrawingSessionTest, ProxyRecordsPlotTheirGraphicsInTheirColours)
+{
+    // The fonts of the system, where the host finds them by default.
+    SetEnv("STV_FOLDER_FONTS", "/usr/share/fonts");
+    WriteFile(Path("proxy.dxf"), ReadFile(std::string(STV_SOURCE_DIR) +
+                                          "/fuzz/seeds/fuzz_dxf_drawing/proxy-graphics-kinds.dxf"));
+    const std::string out = Run("--open proxy.dxf", "PLOT p.png -10,-10 110,70\nPLOT p.pdf\n");
+    EXPECT_NE(std::string::npos,
+              out.find("Drawing plotted: p.png\nCommand: PLOT p.pdf\nDrawing plotted: p.pdf\n"))
+        << out;
+    cairo_surface_t* png = cairo_image_surface_create_from_png(Path("p.png").c_str());
+    ASSERT_EQ(CAIRO_STATUS_SUCCESS, cairo_surface_status(png));
+    EXPECT_EQ(2000, cairo_image_surface_get_width(png));
+    EXPECT_EQ(1400, cairo_image_surface_get_height(png));
+    cairo_surface_flush(png);
+    auto at = [&](double x, double y)
+    {
+        const int px = (int)std::lround(100 + (x + 10) * 15), py = (int)std::lround(100 + (70 - y) * 15);
+        const unsigned char* row =
+            cairo_image_surface_get_data(png) + (size_t)py * cairo_image_surface_get_stride(png);
+        return ((const uint32_t*)row)[px] & 0xFFFFFF;
+    };
+    EXPECT_EQ(0xFF0000u, at(80, 10)); // inside the triangle
+    EXPECT_EQ(0xFFFFFFu, at(60, 40)); // above it
+    EXPECT_EQ(0xFF0000u, at(30, 40)); // the filled circle's centre
+    cairo_surface_destroy(png);
+    int status = -1;
+    const std::string text = RunProgram("pdftotext '" + Path("p.pdf") + "' -", status);
+    EXPECT_EQ(0, status);
+    EXPECT_NE(std::string::npos, text.find("Ø12 Ž")) << text;
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "stavrix7/ModuleLoader.h"
 #include "os/CodePage.h"
 #include "os/MessageBox.h"
+#include "ui/DialogTemplate.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,71 @@ std::string TekstoviBezPrevoda()
         komandi += info.m_bHasCommand ? 1 : 0;
     }
     return komandi > 0 ? bez : "no command registered";
+}
+
+// Template texts that no dialog shows as they stand: the product's message box sets its caption
+// and buttons, the bar shaping dialog its row labels, before or after translating; the colour
+// palette is not translated; the slab tiling dialog's direction statics draw their Greek letter.
+const struct
+{
+    int id;
+    const wchar_t* text;
+} kNePrikazuju[] = {{15084, nullptr}, {15002, nullptr}, {1017, nullptr}, {23001, L"fi"}, {23001, L"alpha"}};
+
+bool NePrikazuje(int id, const std::wstring& tekst)
+{
+    for (const auto& n : kNePrikazuju)
+        if (n.id == id && (!n.text || tekst == n.text)) return true;
+    return false;
+}
+
+// The texts of the dialog templates the modules registered (captions, and every visible control
+// but edits, as a dialog translates them) that the product's dictionary has no entry for, each
+// with its template id; an error when a module does not set up.
+std::string TekstoviSablonaBezPrevoda()
+{
+    for (int i = 0; i < gnModuleCount; ++i)
+    {
+        std::string put = std::string(STV_BIN_DIR) + "/" + os::WideToUtf8(gaModuleNames[i]) + ".so";
+        void* modul = dlopen(put.c_str(), RTLD_NOW);
+        auto fn = modul ? (TvGetDllInterfaceFn)dlsym(modul, "TvGetDllInterface") : nullptr;
+        if (!fn || !fn()->Setup(nullptr)) return "no set-up of " + put;
+    }
+    ClTranslator tr;
+    if (tr.Init(0, (fs::path(STV_BIN_DIR) / "Stavrix7.uln").wstring().c_str()) != 1) return "no dictionary";
+    std::string bez;
+    int sablona = 0;
+    for (HINSTANCE modul : ui::DialogTemplateModules())
+        for (int id : ui::DialogTemplateIds(modul))
+        {
+            const ui::DialogTemplate* t = ui::FindDialogTemplateIn(modul, id);
+            ++sablona;
+            std::vector<std::wstring> tekstovi{t->caption};
+            for (const ui::DialogItem& item : t->items)
+                if (item.className != L"Edit" && (item.style & WS_VISIBLE)) tekstovi.push_back(item.text);
+            for (const std::wstring& tekst : tekstovi)
+                if (!tekst.empty() && !NePrikazuje(id, tekst) && tr.Do(tekst.c_str())[0] == L'#')
+                    bez += std::to_string(id) + " \"" + os::WideToUtf8(tekst) + "\"\n";
+        }
+    return sablona > 0 ? bez : "no dialog template registered";
+}
+
+// Every text of the product's dialog templates is in its dictionary: no dialog shows a control
+// with the mark of a missing translation.
+TEST(UlnGenTest, ProductDictionaryHoldsEveryTextOfTheDialogTemplates)
+{
+    CScratchFolder folder;
+    fs::create_directories(folder.Path() / "registry");
+    std::ofstream(folder.Path() / "registry" / "HKEY_CURRENT_USER.reg")
+        << "[SOFTWARE\\Torvanex\\Stavrix7 (A10.x64)\\Path]\n\"LocalPath\"=\"" << folder.Path().string()
+        << "/\"\n";
+    EXPECT_EXIT(
+        {
+            std::string bez = TekstoviSablonaBezPrevoda();
+            std::fprintf(stderr, "%s", bez.c_str());
+            std::exit(bez.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // Every command that the modules register has its texts in the product's dictionary, so that

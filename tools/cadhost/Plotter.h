@@ -1,0 +1,18 @@
+// The host program's plot of model space into a PDF file (A3 landscape, vectors, text as text)
+// or a PNG image (2000 pixels on the longer side): every entity as it draws itself, in its
+// colours on white, fitted with a margin of 5 % or to a window of the drawing.
+#pragma once
+
+#include "host/DbDatabase.h"
+
+#include <string>
+
+struct SPlotWindow
+{
+    bool given = false;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// Plots into the file, whose name ends in ".pdf" or ".png" (any letter case). False with the
+// reason when it cannot; the file is then left as it was.
+bool PlotModelSpace(AcDbDatabase& db, const std::wstring& file, const SPlotWindow& window, std::wstring& why);
