@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Prints the headers of a module's precompiled header, separated by ';'.
 
-    PchHeaders.py <source root> <share> <source>...
+    PchHeaders.py <source root> <standard share> <platform share> <source>...
 
-A header is chosen when at least <share> (0..1) of the sources include it, directly or through
-the headers of this tree: the headers of the platform (classlib, host, gfx, ui) and those of the
-standard library. The closure follows the tree's own headers, never the system's.
+A header of the standard library is chosen when at least <standard share> (0..1) of the sources
+include it, directly or through the headers of this tree; a header of the platform (classlib,
+host, gfx, ui) when at least <platform share> do. The standard headers are most of what a unit
+parses, and cost a precompiled header little. The closure follows the tree's own headers, never
+the system's.
 """
 import os
 import re
@@ -14,8 +16,9 @@ import sys
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 PLATFORM = ('classlib/', 'host/', 'gfx/', 'ui/')
 root = sys.argv[1]
-share = float(sys.argv[2])
-sources = sys.argv[3:]
+standard_share = float(sys.argv[2])
+platform_share = float(sys.argv[3])
+sources = sys.argv[4:]
 closures = {}
 
 
@@ -56,8 +59,11 @@ counts = {}
 for source in sources:
     for header in closure(os.path.abspath(source)):
         counts[header] = counts.get(header, 0) + 1
-least = max(1, share * len(sources))
-chosen = sorted(h for h, n in counts.items() if n >= least)
+def least(header):
+    return max(1, (standard_share if header[0] == '<' else platform_share) * len(sources))
+
+
+chosen = sorted(h for h, n in counts.items() if n >= least(h))
 # The standard headers first, then the platform's.
 chosen.sort(key=lambda h: h[0] != '<')
 print(';'.join(chosen), end='')

@@ -1,5 +1,5 @@
-#include "DrawingTestClasses.h"
-#include "TempFolderTest.h"
+#include "testkit/DrawingTestClasses.h"
+#include "testkit/TempFolderTest.h"
 #include "host/AcDbPolyline.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/DbProxy.h"
