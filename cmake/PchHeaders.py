@@ -5,9 +5,8 @@
 
 A header of the standard library is chosen when at least <standard share> (0..1) of the sources
 include it, directly or through the headers of this tree; a header of the platform (classlib,
-host, gfx, ui) when at least <platform share> do. The standard headers are most of what a unit
-parses, and cost a precompiled header little. The closure follows the tree's own headers, never
-the system's.
+host, gfx, ui) when at least <platform share> do. The closure follows the tree's own headers,
+never the system's.
 """
 import os
 import re

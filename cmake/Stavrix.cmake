@@ -115,9 +115,10 @@ endfunction()
 # it includes itself, which shows an include that a source leaves out.
 option(STV_PCH "Precompiled headers" ON)
 # A module's units mostly include the same headers of the platform and of the standard library,
-# most of them through the module's own headers: the platform headers that at least a third of
-# its units reach, and the standard headers that a tenth reach, are compiled once into its
-# precompiled header (cmake/PchHeaders.py).
+# most of them through the module's own headers: those that at least half of its units reach
+# are compiled once into its precompiled header (cmake/PchHeaders.py). A larger header costs
+# every unit the loading of it: with those that a tenth of the units reach, a module took a
+# fifth longer.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 function(stv_module_pch target)
     get_target_property(dir ${target} SOURCE_DIR)
@@ -128,7 +129,7 @@ function(stv_module_pch target)
     endif()
     list(TRANSFORM sources PREPEND ${dir}/ REGEX "^[^/]")
     execute_process(COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/PchHeaders.py
-        ${CMAKE_SOURCE_DIR} 0.1 0.33 ${sources} OUTPUT_VARIABLE chosen COMMAND_ERROR_IS_FATAL ANY)
+        ${CMAKE_SOURCE_DIR} 0.5 0.5 ${sources} OUTPUT_VARIABLE chosen COMMAND_ERROR_IS_FATAL ANY)
     if(chosen)
         target_precompile_headers(${target} PRIVATE ${chosen})
     endif()
