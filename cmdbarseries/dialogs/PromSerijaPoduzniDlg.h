@@ -3,6 +3,7 @@
 // a variable position of its own that its three previews draw; only OK writes to the drawing.
 #pragma once
 
+#include "cmdbarseries/dialogs/SerijaDlgOsnova.h"
 #include "cmdbarseries/previews/AInterfaceKaDijalogu2.h"
 #include "cmdbarseries/previews/EditWithCmndGCOblastSerije.h"
 #include "cmdbarseries/previews/EditWithCmndGCPrikazSipke.h"
@@ -35,8 +36,7 @@ class CGeometrijaSipke;
 class CPromSerijaUpoduznomPreseku;
 class CToler;
 
-class CPromSerijaPoduzniDlg : public CDialog,
-                              public CEditNNotificationHandler,
+class CPromSerijaPoduzniDlg : public CSerijaDlgOsnova,
                               public AInterfaceKaDijalogu2,
                               public AExtComboBoxNotificationHandler,
                               public ABitmapBtnSTNotificationHandler
@@ -51,7 +51,6 @@ public:
         kVrstaPrikazaGore = 23016,
         kVrstaPrikazaDole = 23017,
         kOplata = 1000,
-        kMestoListe = 10001,
         kTipskaSipka = 10005,
         kUgao = 10006,
         kZamenaMesta = 10007,
@@ -153,7 +152,7 @@ public:
     // Without a usable position for a new series only "Tipska sipka" and Cancel stay usable.
     BOOL OnInitDialog() override;
     // The client rectangles of the side offset edits L, R, U, D as laid out in the template.
-    RECT const& DajMestoStrane(int i) const { return m_rectStrane[i]; }
+    RECT const& DajMestoStrane(int i) const { return m_rectOfset[i]; }
 
     // A new series that cannot be made, or an edited one that cannot go to the chosen position,
     // keeps the dialog open after "Greska".
@@ -188,23 +187,22 @@ public:
     void OnExtComboBoxSelChanged(int id, int index) override;
     void OnEnumChosen(int id, int value) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
     // The start of a showing with a usable position (or an edited series).
     BOOL Pokreni();
     // A row of the position list (1-based) chosen; FALSE outside the list.
-    BOOL PromenaReda(int red);
+    BOOL PromenaReda(int red) override;
     void PromenaOplate(int indeks);
     void TipskaSipka();
     // Replaces the typical-bar placement (tests; the placement command is another module's).
     void PostaviTipskuSipku(FnTipskaSipka fn) { m_fnTipskaSipka = std::move(fn); }
     // The edits of the segment group, the law of change, the lap and the offsets, and the
     // buttons of the adjustment group, as their controls run them.
-    void NaL();
-    void NaE();
-    void NaN();
-    void NaDodajBrisi(bool dodaj);
-    void NaKatanac();
+    void NaL() override;
+    void NaE() override;
+    void NaN() override;
+    void NaDodajBrisi(bool dodaj) override;
+    void NaKatanac() override;
     void NaZakon(int koja);
     void NaProcenat();
     void NaPreuzmiSaCrteza();
@@ -219,9 +217,13 @@ public:
     // The module-wide "Specifikacija" after a click on 1071: several series that do not all
     // define their positions leave it off.
     void NaSpecifikaciju();
+    // The drawn bars, the appearance and the dimension style from their dialogs.
+    void NaIzborCrta() override;
+    void NaIzgled() override;
+    void NaStiloveIzDijaloga() override;
 
     // What the controls show.
-    void OsveziSegment(bool obavesti);
+    void OsveziSegment(bool obavesti) override;
     void OsveziSumuL();
     void OsveziZakon(bool obavesti);
     void OsveziOznakeZakona();
@@ -240,7 +242,7 @@ public:
     // The position list: the eligible positions of a formwork in number order, the wished one
     // (else the document's current one, else row 1) selected.
     void NapuniListuPozicija(CId const& oplata, CId pozicija);
-    void NapuniListuOplata();
+    void NapuniListuOplata() override;
     // The row image: variable, stirrup or bar, greyed without pieces, empty without instances.
     static int SlikaReda(SPozInfo const& red);
     // The mode of the eligible positions: 2 for a new series, 0 for an edited defining series,
@@ -262,7 +264,7 @@ public:
     };
 
     // The dialog's controls.
-    CButtonST m_btnOK, m_btnCancel, m_btnIzborCrta, m_btnOplate, m_btnStilovi, m_btnIzgled, m_btnUgao;
+    CButtonST m_btnUgao;
     CEditDoubleWithRange m_edL, m_edE;
     CEditIntegerWithRange m_edN;
     CButton m_chkKatanac;
@@ -335,5 +337,4 @@ private:
     int m_nSpojnicaPoc = 0, m_nSpojnicaKraj = 0;
     int m_bSpojnicaPoc = 0, m_bSpojnicaKraj = 0;
     CString m_strKomentar;
-    RECT m_rectStrane[4]{};
 };

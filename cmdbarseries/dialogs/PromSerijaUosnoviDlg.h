@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cmdbarseries/dialogs/SegmentiUnutarOblasti.h"
+#include "cmdbarseries/dialogs/SerijaDlgOsnova.h"
 #include "cmdbarseries/previews/AInterfaceKaDijalogu2.h"
 #include "cmdbarseries/previews/EditWithCmndGCOblastSerije.h"
 #include "cmdbarseries/previews/EditWithCmndGCPrikazSipke.h"
@@ -36,8 +37,7 @@
 
 class CPromSerijaUosnovi;
 
-class CPromSerijaUosnoviDlg : public CDialog,
-                              public CEditNNotificationHandler,
+class CPromSerijaUosnoviDlg : public CSerijaDlgOsnova,
                               public AInterfaceKaDijalogu2,
                               public AExtComboBoxNotificationHandler,
                               public ABitmapBtnSTNotificationHandler
@@ -50,7 +50,6 @@ public:
         kPrikazGore = 1105,
         kPrikazDole = 1107,
         kOplata = 1000,
-        kMestoListe = 10001,
         kTipskaSipka = 10005,
         kSegmenti = 1127,
         kPrimeniSegmente = 10009,
@@ -133,7 +132,6 @@ public:
     // bar gives a dialog opened without positions something to work on.
     BOOL Inicijalizuj();
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void DoDataExchange(CDataExchange* dx) override;
     // A new series that cannot be made, or an edited one that cannot move, keeps the dialog open
     // after "Greska".
@@ -150,7 +148,7 @@ public:
     // The position list: the rows of the formwork with the wished position selected (the
     // current one without it); a click on row red (1-based); another formwork of combo 1000.
     void NapuniListuPozicija(CId const& oplata, CId const& pozicija);
-    BOOL PromenaReda(int red);
+    BOOL PromenaReda(int red) override;
     void PromenaOplate(int indeks);
     void TipskaSipka();
     // Replaces the typical-bar placement (tests; the placement command is another module's).
@@ -190,7 +188,7 @@ public:
     CSegmentiUnutarOblasti m_segmenti;
 
     // The controls.
-    CButtonST m_btnOK, m_btnCancel, m_btnOplate, m_btnStilovi, m_btnIzborCrta, m_btnIzgled, m_btnPrimeni;
+    CButtonST m_btnPrimeni;
     CEditDoubleWithRange m_edL, m_edE;
     CEditIntegerWithRange m_edN;
     CButton m_chkKatanac;
@@ -224,8 +222,6 @@ public:
     int m_nUgao = 0;
     CParametriPrikazaEntiteta m_parametriPrikaza;
     CMenu m_meni;
-    // The side offset edits' places in the template: left, right, up, down.
-    RECT m_rectOfset[4]{};
 
 private:
     // Controls and state.
@@ -252,13 +248,13 @@ private:
     void PrimeniZahtev();
     // The series line's segment group.
     int TekuciSegmentLinije() const;
-    void OsveziSegment(bool obavesti);
+    void OsveziSegment(bool obavesti) override;
     void OsveziSumuL();
-    void NaL();
-    void NaE();
-    void NaN();
-    void NaDodajBrisi(bool dodaj);
-    void NaKatanac();
+    void NaL() override;
+    void NaE() override;
+    void NaN() override;
+    void NaDodajBrisi(bool dodaj) override;
+    void NaKatanac() override;
     void PosleIzmeneLinije(bool samoSerija);
     // The offsets of the area's sides.
     void OsveziOfsete();
@@ -279,8 +275,7 @@ private:
     // The position list.
     void NapraviListu();
     void PopuniListu();
-    void NapuniListuOplata();
-    void PostaviTekucuOplatu(CId const& oplata);
+    void NapuniListuOplata() override;
     void NoviZakoniPozicije();
     // The segments inside the area: all of them again, the extended area of the second series.
     void SviSegmentiUnutar();
@@ -292,9 +287,9 @@ private:
     void RedrawSipke(int samoVrsta = -1);
     // Options.
     void NaTrostanjsko(int id);
-    void NaIzborCrta();
-    void NaIzgled();
-    void NaStiloveIzDijaloga();
+    void NaIzborCrta() override;
+    void NaIzgled() override;
+    void NaStiloveIzDijaloga() override;
     void ZajednickaPodesavanja();
     void OsveziDugmeSpojnice(int kraj, bool izSerije);
     // What OK writes.
