@@ -517,33 +517,16 @@ BOOL CKonstSerijaPoDlg::Inicijalizuj()
         if (m_bEdit && !vise)
         {
             m_idPozicija = m_pSerija->GetParent();
-            CBaseManager mgr;
-            if (S4Object* p = mgr.getobjR(m_idPozicija))
-            {
-                m_idOplata = p->GetParent();
-                mgr.closeobj(p);
-            }
+            NadjiOplatuPozicije(m_idPozicija, m_idOplata);
         }
         else if (!m_bEdit)
         {
-            CBaseManager mgr;
-            if (const CDokument* d = Dokument(mgr))
-            {
-                m_idOplata = d->GetTekucaOplata();
-                mgr.closeobj(d);
-            }
+            NadjiTekucuOplatu(m_idOplata);
             OCArray<CId> oplate;
             NadjiOplateSaPozicijamaZaSeriju(oplate);
-            bool ima = false;
-            for (int i = 0; i < oplate.GetSize(); ++i)
-                ima = ima || oplate[i] == m_idOplata;
             // The current formwork without eligible positions gives way to the first one, which
             // becomes the current one.
-            if (!ima && oplate.GetSize() > 0)
-            {
-                m_idOplata = oplate[0];
-                PostaviTekucuOplatu(m_idOplata);
-            }
+            if (JednaOd(oplate, m_idOplata)) PostaviTekucuOplatu(m_idOplata);
         }
     }
 
@@ -615,14 +598,8 @@ void CKonstSerijaPoDlg::ZajednickaPodesavanja()
         spojnice.Dodaj(*s);
         mgr.closeent(s);
     }
-    m_bSpojnicaPoc = spojnice.spojnica[0];
-    m_bSpojnicaKraj = spojnice.spojnica[1];
-    for (int k = 0; k < 2; ++k)
-    {
-        const bool slazu = spojnice.Slazu(k);
-        if (slazu) m_pSerija->PostaviTipPokazivaca(k + 1, spojnice.pokazivac[k].vrednost);
-        OsveziDugmeSpojnice(k + 1, slazu);
-    }
+    spojnice.Primeni(*m_pSerija, m_bSpojnicaPoc, m_bSpojnicaKraj,
+                     [&](int kraj, bool slazu) { OsveziDugmeSpojnice(kraj, slazu); });
     m_chkSpecifikacija.SetCheck(specifikacija.Stanje());
     m_chkObostrano.SetCheck(obostrano.Stanje());
     m_chkRucnoPodesavanje.SetCheck(rucno.Stanje());

@@ -329,27 +329,14 @@ BOOL CPromSerijaPoduzniDlg::Pokreni()
         OsveziOznakeZakona();
     else if (m_bEdit && !vise)
     {
-        CBaseManager mgr;
-        if (S4Object* p = mgr.getobjR(m_idPozicija))
-        {
-            m_idOplata = p->GetParent();
-            mgr.closeobj(p);
-        }
+        NadjiOplatuPozicije(m_idPozicija, m_idOplata);
     }
     else if (!m_bEdit)
     {
         OCArray<CId> oplate;
         NadjiOplateSaPodobnimPozicijama(oplate);
-        CBaseManager mgr;
-        if (const CDokument* d = Dokument(mgr))
-        {
-            m_idOplata = d->GetTekucaOplata();
-            mgr.closeobj(d);
-        }
-        bool ima = false;
-        for (int i = 0; i < oplate.GetSize(); ++i)
-            ima = ima || oplate[i] == m_idOplata;
-        if (!ima && oplate.GetSize() > 0) m_idOplata = oplate[0];
+        NadjiTekucuOplatu(m_idOplata);
+        JednaOd(oplate, m_idOplata);
     }
     m_prikazGore.PostaviOplatu(m_idOplata);
     m_prikazDole.PostaviOplatu(m_idOplata);
@@ -1397,14 +1384,8 @@ void CPromSerijaPoduzniDlg::ZajednickaPodesavanja()
         spojnice.Dodaj(*s);
         mgr.closeent(s);
     }
-    m_bSpojnicaPoc = spojnice.spojnica[0];
-    m_bSpojnicaKraj = spojnice.spojnica[1];
-    for (int k = 0; k < 2; ++k)
-    {
-        const bool slazu = spojnice.Slazu(k);
-        if (slazu) m_pSerija->PostaviTipPokazivaca(k + 1, spojnice.pokazivac[k].vrednost);
-        OsveziDugmeSpojnice(k + 1, slazu);
-    }
+    spojnice.Primeni(*m_pSerija, m_bSpojnicaPoc, m_bSpojnicaKraj,
+                     [&](int kraj, bool slazu) { OsveziDugmeSpojnice(kraj, slazu); });
     m_chkSpecifikacija.SetCheck(specifikacija.Stanje());
     m_chkObostrano.SetCheck(obostrano.Stanje());
     m_chkRucnoPodesavanje.SetCheck(rucno.Stanje());

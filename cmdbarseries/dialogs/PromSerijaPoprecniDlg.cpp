@@ -774,27 +774,14 @@ void CPromSerijaPoprecniDlg::Inicijalizuj()
         if (m_bEdit && !vise)
         {
             m_idPozicija = m_pSerija->GetParent();
-            CBaseManager mgr;
-            if (S4Object* p = mgr.getobjR(m_idPozicija))
-            {
-                m_idOplata = p->GetParent();
-                mgr.closeobj(p);
-            }
+            NadjiOplatuPozicije(m_idPozicija, m_idOplata);
         }
         else if (!m_bEdit)
         {
-            CBaseManager mgr;
-            if (const CDokument* d = CDokument::getR(mgr))
-            {
-                m_idOplata = d->GetTekucaOplata();
-                mgr.closeobj(d);
-            }
+            NadjiTekucuOplatu(m_idOplata);
             OCArray<CId> oplate;
             OplateSaPodobnimPozicijama(oplate);
-            bool ima = false;
-            for (int i = 0; i < oplate.GetSize(); ++i)
-                ima = ima || oplate[i] == m_idOplata;
-            if (!ima && oplate.GetSize() > 0) m_idOplata = oplate[0];
+            JednaOd(oplate, m_idOplata);
         }
     }
     m_prikaz1105.PostaviOplatu(m_idOplata);
@@ -1343,14 +1330,8 @@ void CPromSerijaPoprecniDlg::ZajednickaPodesavanja()
         spojnice.Dodaj(*s);
         mgr.closeent(s);
     }
-    m_bSpojnicaPoc = spojnice.spojnica[0];
-    m_bSpojnicaKraj = spojnice.spojnica[1];
-    for (int k = 0; k < 2; ++k)
-    {
-        const bool slazu = spojnice.Slazu(k);
-        if (slazu) m_pSerija->PostaviTipPokazivaca(k + 1, spojnice.pokazivac[k].vrednost);
-        OsveziKraj(k + 1, slazu);
-    }
+    spojnice.Primeni(*m_pSerija, m_bSpojnicaPoc, m_bSpojnicaKraj,
+                     [&](int kraj, bool slazu) { OsveziKraj(kraj, slazu); });
     struct
     {
         CButton& polje;

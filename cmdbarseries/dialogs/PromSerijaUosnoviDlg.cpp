@@ -842,29 +842,14 @@ BOOL CPromSerijaUosnoviDlg::Inicijalizuj()
     {
         if (m_bEdit && !vise)
         {
-            CBaseManager mgr;
-            if (S4Object* p = mgr.getobjR(m_idPozicija))
-            {
-                m_idOplata = p->GetParent();
-                mgr.closeobj(p);
-            }
+            NadjiOplatuPozicije(m_idPozicija, m_idOplata);
         }
         else if (!m_bEdit)
         {
-            {
-                CBaseManager mgr;
-                if (const CDokument* d = Dokument(mgr))
-                {
-                    m_idOplata = d->GetTekucaOplata();
-                    mgr.closeobj(d);
-                }
-            }
+            NadjiTekucuOplatu(m_idOplata);
             OCArray<CId> oplate;
             NadjiOplateZaNovuSeriju(oplate);
-            if (std::find(oplate.GetData(), oplate.GetData() + oplate.GetSize(), m_idOplata) ==
-                    oplate.GetData() + oplate.GetSize() &&
-                oplate.GetSize() > 0)
-                m_idOplata = oplate[0];
+            JednaOd(oplate, m_idOplata);
         }
         m_prikazGore.PostaviOplatu(m_idOplata);
         m_prikazDole.PostaviOplatu(m_idOplata);

@@ -262,3 +262,32 @@ void CSerijaDlgOsnova::PostaviTekucuOplatu(CId const& oplata)
         mgr.closeobj(d);
     }
 }
+
+bool CSerijaDlgOsnova::NadjiOplatuPozicije(CId const& pozicija, CId& oplata)
+{
+    CBaseManager mgr;
+    S4Object* p = mgr.getobjR(pozicija);
+    if (!p) return false;
+    oplata = p->GetParent();
+    mgr.closeobj(p);
+    return true;
+}
+
+bool CSerijaDlgOsnova::NadjiTekucuOplatu(CId& oplata)
+{
+    CBaseManager mgr;
+    CDokument const* d = CDokument::getR(mgr);
+    if (!d) return false;
+    oplata = d->GetTekucaOplata();
+    mgr.closeobj(d);
+    return true;
+}
+
+bool CSerijaDlgOsnova::JednaOd(OCArray<CId> const& oplate, CId& oplata)
+{
+    for (int i = 0; i < oplate.GetSize(); ++i)
+        if (oplate[i] == oplata) return false;
+    if (oplate.GetSize() == 0) return false;
+    oplata = oplate[0];
+    return true;
+}

@@ -96,6 +96,13 @@ protected:
     static CId IzaberiOplatu(CComboBox& kombo, OCArray<CId> const& oplate, int izbor);
     // The document's current formwork.
     static void PostaviTekucuOplatu(CId const& oplata);
+    // The formwork holding the position, and the document's current formwork, into oplata; false,
+    // oplata unchanged, without the position or the document.
+    static bool NadjiOplatuPozicije(CId const& pozicija, CId& oplata);
+    static bool NadjiTekucuOplatu(CId& oplata);
+    // oplata stays when it is one of oplate, else it becomes the first of them (unchanged without
+    // any); true when it changed.
+    static bool JednaOd(OCArray<CId> const& oplate, CId& oplata);
 
     // What the common commands call.
     virtual void NapuniListuOplata() = 0;
