@@ -61,7 +61,15 @@ constexpr double kRazliciti = 1e20;
 // The display bits the appearance dialog edits for a series in section.
 constexpr int kMaskaIzgleda = 0x780;
 
-ui::DialogTemplate Sablon()
+template <class T> using SZajednicko = CZajednickeGrupeSerije::SZajednicko<T>;
+
+CDokument const* Dokument(CBaseManager& mgr)
+{
+    return acdbHostApplicationServices()->workingDatabase() ? CDokument::getR(mgr) : nullptr;
+}
+} // namespace
+
+void CKonstSerijaPoDlg::RegistrujResurse(HINSTANCE module)
 {
     CSerijaDlgOsnova::CSablon s(CKonstSerijaPoDlg::IDD, ZA_PREVOD(L"Konstantna serija u poduznom preseku"),
                                 560, 340, 40);
@@ -107,19 +115,7 @@ ui::DialogTemplate Sablon()
 
     s.OfsetiUKoloni(180, 192);
 
-    s.G(ZA_PREVOD(L"Linija serije"), 5, 240, 170, 80);
-    s.S(1113, L"", 10, 252, 40);
-    s.E(1078, 52, 250);
-    s.D(7, L"$$!", 96, 249, 14);
-    s.S(1119, L"Fn =", 10, 268, 40);
-    s.E(1076, 52, 266);
-    s.D(4, L"$$!", 96, 265, 14);
-    s.S(1127, L"", 10, 284, 40);
-    s.E(1112, 52, 282);
-    s.D(6, L"$$!", 96, 281, 14);
-    s.S(1126, L"h1=", 10, 300, 40);
-    s.E(1111, 52, 298);
-    s.D(5, L"$$!", 96, 297, 14);
+    s.LinijaSerije(240, 40);
     s.D(CKonstSerijaPoDlg::kUgao, ZA_PREVOD(L"Ugao"), 120, 281, 50);
 
     s.P(CKonstSerijaPoDlg::kPrikazLinije, 305, 5, 250, 110);
@@ -127,21 +123,7 @@ ui::DialogTemplate Sablon()
     s.K(CKonstSerijaPoDlg::kVrstaPrikazaSerije, 435, 120, 120);
     s.P(CKonstSerijaPoDlg::kPrikazPozicije, 305, 136, 120, 170);
     s.P(CKonstSerijaPoDlg::kPrikazSerije, 435, 136, 120, 170);
-    return s.Zavrsi(440, 318);
-}
-
-template <class T> using SZajednicko = CZajednickeGrupeSerije::SZajednicko<T>;
-
-CDokument const* Dokument(CBaseManager& mgr)
-{
-    return acdbHostApplicationServices()->workingDatabase() ? CDokument::getR(mgr) : nullptr;
-}
-} // namespace
-
-void CKonstSerijaPoDlg::RegistrujResurse(HINSTANCE module)
-{
-    const ui::DialogTemplate t = Sablon();
-    ui::RegisterDialogTemplates(module, &t, 1);
+    s.Registruj(module, 440, 318);
 }
 
 CKonstSerijaPoDlg::CKonstSerijaPoDlg(int eTipSerije, CWnd* parent)

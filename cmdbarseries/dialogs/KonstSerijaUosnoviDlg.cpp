@@ -60,7 +60,9 @@ const int kMaskaIzgleda = 0x7F2;
 
 template <class T> using SZajednicko = CZajednickeGrupeSerije::SZajednicko<T>;
 
-ui::DialogTemplate Sablon()
+} // namespace
+
+void CKonstSerijaUosnoviDlg::RegistrujResurse(HINSTANCE module)
 {
     CSerijaDlgOsnova::CSablon s(CKonstSerijaUosnoviDlg::IDD, ZA_PREVOD(L"Konstantna serija u osnovi"), 560,
                                 330, 44);
@@ -131,15 +133,7 @@ ui::DialogTemplate Sablon()
 
     s.P(1106, 295, 5, 260, 130);
     s.P(1105, 295, 140, 260, 160);
-    return s.Zavrsi(440, 308);
-}
-
-} // namespace
-
-void CKonstSerijaUosnoviDlg::RegistrujResurse(HINSTANCE module)
-{
-    const ui::DialogTemplate t = Sablon();
-    ui::RegisterDialogTemplates(module, &t, 1);
+    s.Registruj(module, 440, 308);
     CManagerZaPromenuPozicija::RegistrujSlikeBrojeva(module, kSlikeBrojeva);
 }
 

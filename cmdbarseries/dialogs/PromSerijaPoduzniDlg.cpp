@@ -71,7 +71,9 @@ constexpr double kRazliciti = 1e20;
 // The display bits the appearance dialog edits for a series in section.
 constexpr int kMaskaIzgleda = 0x780;
 
-ui::DialogTemplate Sablon()
+} // namespace
+
+void CPromSerijaPoduzniDlg::RegistrujResurse(HINSTANCE module)
 {
     CSerijaDlgOsnova::CSablon s(CPromSerijaPoduzniDlg::IDD,
                                 ZA_PREVOD(L"Promenljiva serija u poduznom preseku"), 663, 428, 50);
@@ -132,14 +134,7 @@ ui::DialogTemplate Sablon()
     s.E(1122, 557, 110, 50, 0);
     s.OfsetiURedu(510, 136);
     s.Podesavanje(510, 210);
-    return s.Zavrsi(540, 406);
-}
-} // namespace
-
-void CPromSerijaPoduzniDlg::RegistrujResurse(HINSTANCE module)
-{
-    const ui::DialogTemplate t = Sablon();
-    ui::RegisterDialogTemplates(module, &t, 1);
+    s.Registruj(module, 540, 406);
 }
 
 CPromSerijaPoduzniDlg::CPromSerijaPoduzniDlg(CWnd* parent)

@@ -62,7 +62,9 @@ double UPrvihKrug(double ugao)
     ugao = std::fmod(ugao, 2 * kPi);
     return ugao < 0 ? ugao + 2 * kPi : ugao;
 }
-ui::DialogTemplate Sablon()
+} // namespace
+
+void CPromSerijaPoprecniDlg::RegistrujResurse(HINSTANCE module)
 {
     CSerijaDlgOsnova::CSablon s(CPromSerijaPoprecniDlg::IDD,
                                 ZA_PREVOD(L"Promenljiva serija u poprecnom preseku"), 560, 356, 36);
@@ -82,19 +84,7 @@ ui::DialogTemplate Sablon()
     s.K(CPromSerijaPoprecniDlg::kKomentar, 10, 190, 160, CBS_DROPDOWN);
     s.G(ZA_PREVOD(L"Izgled"), 5, 210, 80, 28);
     s.D(23079, L"", 10, 220, 30);
-    s.G(ZA_PREVOD(L"Linija serije"), 5, 240, 170, 80);
-    s.S(1113, L"", 10, 252, 40);
-    s.E(1078, 52, 250);
-    s.D(7, L"$$!", 96, 249, 14);
-    s.S(1119, L"Fn =", 10, 268, 40);
-    s.E(1076, 52, 266);
-    s.D(4, L"$$!", 96, 265, 14);
-    s.S(1127, L"", 10, 284, 40);
-    s.E(1112, 52, 282);
-    s.D(6, L"$$!", 96, 281, 14);
-    s.S(1126, L"h1=", 10, 300, 40);
-    s.E(1111, 52, 298);
-    s.D(5, L"$$!", 96, 297, 14);
+    s.LinijaSerije(240, 36);
 
     // Middle column: segments, law of change, quantity, style, offsets.
     s.G(ZA_PREVOD(L"Segmenti serije"), 180, 2, 120, 92);
@@ -130,14 +120,7 @@ ui::DialogTemplate Sablon()
     s.K(CPromSerijaPoprecniDlg::kVrstaPrikaza1107, 435, 120, 120);
     s.P(1105, 305, 136, 120, 170);
     s.P(1107, 435, 136, 120, 170);
-    return s.Zavrsi(440, 334);
-}
-} // namespace
-
-void CPromSerijaPoprecniDlg::RegistrujResurse(HINSTANCE module)
-{
-    const ui::DialogTemplate t = Sablon();
-    ui::RegisterDialogTemplates(module, &t, 1);
+    s.Registruj(module, 440, 334);
 }
 
 CPromSerijaPoprecniDlg::CPromSerijaPoprecniDlg(CWnd* parent)

@@ -69,7 +69,9 @@ CDokument const* Dokument(CBaseManager& mgr)
     return acdbHostApplicationServices()->workingDatabase() ? CDokument::getR(mgr) : nullptr;
 }
 
-ui::DialogTemplate Sablon()
+} // namespace
+
+void CPromSerijaUosnoviDlg::RegistrujResurse(HINSTANCE module)
 {
     CSerijaDlgOsnova::CSablon s(CPromSerijaUosnoviDlg::IDD, ZA_PREVOD(L"Promenljiva serija u osnovi"), 663,
                                 440, 44);
@@ -136,14 +138,7 @@ ui::DialogTemplate Sablon()
     s.D(10009, L"", 620, 150, 30);
     s.OfsetiURedu(510, 178);
     s.Podesavanje(510, 252);
-    return s.Zavrsi(540, 418);
-}
-} // namespace
-
-void CPromSerijaUosnoviDlg::RegistrujResurse(HINSTANCE module)
-{
-    const ui::DialogTemplate t = Sablon();
-    ui::RegisterDialogTemplates(module, &t, 1);
+    s.Registruj(module, 540, 418);
 }
 
 CPromSerijaUosnoviDlg::CPromSerijaUosnoviDlg(CWnd* parent)

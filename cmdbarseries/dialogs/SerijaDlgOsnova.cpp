@@ -108,6 +108,24 @@ void CSerijaDlgOsnova::CSablon::OfsetiUKoloni(int x, int y)
     E(23007, x + 42, y + 29, 36);
 }
 
+void CSerijaDlgOsnova::CSablon::LinijaSerije(int y, int sirinaPolja)
+{
+    G(ZA_PREVOD(L"Linija serije"), 5, y, 170, 80);
+    const struct
+    {
+        int oznaka, polje, pik;
+        wchar_t const* tekst;
+    } redovi[] = {
+        {1113, 1078, 7, L""}, {1119, 1076, 4, L"Fn ="}, {1127, 1112, 6, L""}, {1126, 1111, 5, L"h1="}};
+    for (auto const& r : redovi)
+    {
+        S(r.oznaka, r.tekst, 10, y + 12, 40);
+        E(r.polje, 52, y + 10, sirinaPolja);
+        D(r.pik, L"$$!", 96, y + 9, 14);
+        y += 16;
+    }
+}
+
 void CSerijaDlgOsnova::CSablon::Podesavanje(int x, int y)
 {
     G(ZA_PREVOD(L"Podesavanje "), x, y, 148, 62);
@@ -122,13 +140,13 @@ void CSerijaDlgOsnova::CSablon::Lista(int x, int y, int w, int h)
     Dodaj({L"Static", L"", kMestoListe, kVidljiv | WS_BORDER, 0, RECT{x, y, w, h}});
 }
 
-ui::DialogTemplate CSerijaDlgOsnova::CSablon::Zavrsi(int x, int y)
+void CSerijaDlgOsnova::CSablon::Registruj(HINSTANCE module, int x, int y)
 {
     Dodaj({L"Button", L"DEF", 1025, WS_CHILD | BS_DEFPUSHBUTTON, 0, RECT{0, 0, 10, 10}});
     D(IDOK, L"OK", x, y, 54, 16);
     D(IDCANCEL, L"Cancel", x + 60, y, 54, 16);
     m_sablon.items.insert(m_sablon.items.end(), m_grupe.begin(), m_grupe.end());
-    return m_sablon;
+    ui::RegisterDialogTemplates(module, &m_sablon, 1);
 }
 
 void CSerijaDlgOsnova::PostaviIkone(bool ikonaProzora)

@@ -64,6 +64,9 @@ public:
         // between them.
         void OfsetiURedu(int x, int y);
         void OfsetiUKoloni(int x, int y);
+        // The group "Linija serije" at y in the left column: the series length 1078, the rise 1076,
+        // the angle 1112 and the height 1111, each edit sirinaPolja wide with its pick button.
+        void LinijaSerije(int y, int sirinaPolja);
         // The group "Podesavanje" at x, y: the bar's turns about its two axes, "Ugao" 10006 and
         // "Zamena mesta" 10007.
         void Podesavanje(int x, int y);
@@ -72,8 +75,9 @@ public:
         // Any other control.
         void Dodaj(ui::DialogItem const& stavka) { m_sablon.items.push_back(stavka); }
 
-        // The hidden default button 1025, OK at x, y and Cancel beside it, then the group boxes.
-        ui::DialogTemplate Zavrsi(int x, int y);
+        // The hidden default button 1025, OK at x, y and Cancel beside it, then the group boxes;
+        // the template registered in the module.
+        void Registruj(HINSTANCE module, int x, int y);
 
     private:
         ui::DialogTemplate m_sablon;
