@@ -127,8 +127,8 @@ void CKonstSerijaPoDlg::RegistrujResurse(HINSTANCE module)
 }
 
 CKonstSerijaPoDlg::CKonstSerijaPoDlg(int eTipSerije, CWnd* parent)
-    : CSerijaDlgOsnova(IDD, parent, 10007), m_eTipSerije(eTipSerije), m_cbOplata(this), m_edL(this),
-      m_edE(this), m_edN(this), m_edSumaL(this), m_edFn(this), m_edUgaoA(this),
+    : CSerijaDlgOsnova(IDD, parent, 10007), m_eTipSerije(eTipSerije), m_cbOplata(this), m_edSumaL(this),
+      m_edFn(this), m_edUgaoA(this),
       m_edVisina(this), m_edOfset{CEditDoubleWithRange(this), CEditDoubleWithRange(this),
                                   CEditDoubleWithRange(this), CEditDoubleWithRange(this),
                                   CEditDoubleWithRange(this)},
@@ -262,18 +262,12 @@ void CKonstSerijaPoDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, kSpecifikacija, m_chkSpecifikacija);
     DDX_Control(dx, kObostrano, m_chkObostrano);
     DDX_Control(dx, kRucnoPodesavanje, m_chkRucnoPodesavanje);
-    DDX_Control(dx, kKomentar, m_cbKomentar);
-    DDX_Control(dx, 1032, m_cbStil);
     DDX_Control(dx, 1011, m_chkRadijalno);
-    DDX_Control(dx, 1072, m_chkKatanac);
     DDX_Control(dx, kVrstaPrikazaPozicije, m_cbVrstaPrikazaPozicije);
     DDX_Control(dx, kVrstaPrikazaSerije, m_cbVrstaPrikazaSerije);
     DDX_Control(dx, kKruzici, m_btnKruzici);
     DDX_Control(dx, 22014, m_btnSpojnicaPoc);
     DDX_Control(dx, 22015, m_btnSpojnicaKraj);
-    DDX_Control(dx, 1109, m_edL);
-    DDX_Control(dx, 1110, m_edE);
-    DDX_Control(dx, 1124, m_edN);
     DDX_Control(dx, 1078, m_edSumaL);
     DDX_Control(dx, 1076, m_edFn);
     DDX_Control(dx, 1112, m_edUgaoA);
@@ -914,8 +908,7 @@ void CKonstSerijaPoDlg::PrimeniLiniju(CLinijaSerije const& linija, bool zumiraj,
 void CKonstSerijaPoDlg::OsveziSegment(bool obavesti)
 {
     if (ViseSerija()) return;
-    Grupe::OsveziSegment({m_edL, m_edE, m_edN, m_chkKatanac, GetDlgItem(1115), GetDlgItem(1142)}, Linija(),
-                         TekuciSegment(), s_bProcentualno != 0, m_nDecimale, m_dMpj, obavesti);
+    PrikaziSegment(Linija(), TekuciSegment(), s_bProcentualno != 0, m_nDecimale, m_dMpj, obavesti);
 }
 
 void CKonstSerijaPoDlg::OsveziFn()

@@ -166,14 +166,9 @@ public:
     CButton m_chkSpecifikacija, m_chkObostrano, m_chkRucnoPodesavanje;
     // The series-line fields: segment length, spacing and count, series length, rise (radius of
     // a circle), angle, height; the offsets of the sides left, right, up, down and of all.
-    CEditDoubleWithRange m_edL, m_edE;
-    CEditIntegerWithRange m_edN;
     CEditDoubleWithRange m_edSumaL, m_edFn, m_edUgaoA, m_edVisina;
     CEditDoubleWithRange m_edOfset[5];
-    CComboBox m_cbKomentar, m_cbStil;
-    CButton m_chkRadijalno, m_chkKatanac;
-    int m_nKomentar = -1;
-    CString m_strKomentar;
+    CButton m_chkRadijalno;
     OCArray<CId> m_nizNovihPozicija;
     OCArray<CTransform> m_nizTransformacija;
     CComboBox m_cbVrstaPrikazaPozicije, m_cbVrstaPrikazaSerije;

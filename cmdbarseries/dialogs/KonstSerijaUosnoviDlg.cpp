@@ -317,11 +317,7 @@ void CKonstSerijaUosnoviDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, 1076, m_edFn);
     DDX_Control(dx, 1077, m_edUgao);
     DDX_Control(dx, 1113, m_stSumaL);
-    DDX_Control(dx, 1109, m_edL);
-    DDX_Control(dx, 1110, m_edE);
-    DDX_Control(dx, 1124, m_edN);
     DDX_Control(dx, 23099, m_btnPresek);
-    DDX_Control(dx, 1072, m_chkKatanac);
     DDX_Control(dx, 1074, m_edOfsetPoc);
     DDX_Control(dx, 1075, m_edOfsetKraj);
     DDX_Control(dx, 1071, m_chkSpecifikacija);
@@ -329,8 +325,6 @@ void CKonstSerijaUosnoviDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, 1014, m_chkReprezent);
     DDX_Control(dx, 1010, m_chkPunPrikaz);
     DDX_Control(dx, 23075, m_chkRetko);
-    DDX_Control(dx, 1020, m_cbKomentar);
-    DDX_Control(dx, 1032, m_cbStil);
     DDX_Control(dx, 23003, m_cbOplata);
     DDX_Control(dx, 1089, m_cbPozicija);
     DDX_Control(dx, 1078, m_edSumaL);
@@ -711,8 +705,7 @@ void CKonstSerijaUosnoviDlg::NaPoziciju()
 
 void CKonstSerijaUosnoviDlg::OsveziSegment(bool obavesti)
 {
-    Grupe::OsveziSegment({m_edL, m_edE, m_edN, m_chkKatanac, GetDlgItem(1115), GetDlgItem(1142)}, Linija(),
-                         TekuciSegment(), s_bProcentualno != 0, m_nDecimale, Mpj(), obavesti);
+    PrikaziSegment(Linija(), TekuciSegment(), s_bProcentualno != 0, m_nDecimale, Mpj(), obavesti);
 }
 
 void CKonstSerijaUosnoviDlg::OsveziFn()

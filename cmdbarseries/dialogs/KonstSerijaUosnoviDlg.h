@@ -96,16 +96,9 @@ public:
     CButton m_chkRadijalno;
     CEditDoubleWithRange m_edFn, m_edUgao;
     CMixedFontStatic m_stSumaL;
-    CEditDoubleWithRange m_edL, m_edE;
-    CEditIntegerWithRange m_edN;
     CButtonST m_btnPresek;
-    CButton m_chkKatanac;
     CEditDoubleWithRange m_edOfsetPoc, m_edOfsetKraj;
     CButton m_chkSpecifikacija, m_chkObostrano, m_chkReprezent, m_chkPunPrikaz, m_chkRetko;
-    CComboBox m_cbKomentar;
-    int m_nKomentar = -1;
-    CString m_strKomentar;
-    CComboBox m_cbStil;
     CExtComboBox m_cbOplata;
     CComboBoxEx m_cbPozicija;
     CEditDoubleWithRange m_edSumaL, m_edNagib;

@@ -138,10 +138,11 @@ void CPromSerijaPoduzniDlg::RegistrujResurse(HINSTANCE module)
 }
 
 CPromSerijaPoduzniDlg::CPromSerijaPoduzniDlg(CWnd* parent)
-    : CSerijaDlgOsnova(IDD, parent, kIzborCrta), m_edL(this), m_edE(this),
-      m_edN(this), m_edOfset{CEditDoubleWithRange(this), CEditDoubleWithRange(this),
-                             CEditDoubleWithRange(this), CEditDoubleWithRange(this),
-                             CEditDoubleWithRange(this)},
+    : CSerijaDlgOsnova(IDD, parent, kIzborCrta), m_edOfset{CEditDoubleWithRange(this),
+                                                           CEditDoubleWithRange(this),
+                                                           CEditDoubleWithRange(this),
+                                                           CEditDoubleWithRange(this),
+                                                           CEditDoubleWithRange(this)},
       m_edBrojSerija(this), m_edZakon{CEditDoubleWithRange(this), CEditDoubleWithRange(this),
                                       CEditDoubleWithRange(this), CEditDoubleWithRange(this)},
       m_edPreklop(this), m_cbOplata(this), m_btnKruzici(this), m_btnSpojnicaPoc(this),
@@ -177,10 +178,6 @@ void CPromSerijaPoduzniDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, kVrstaPrikazaGore, m_cbPrikazGore);
     DDX_Control(dx, kVrstaPrikazaDole, m_cbPrikazDole);
     DDX_Control(dx, kUgao, m_btnUgao);
-    DDX_Control(dx, 1109, m_edL);
-    DDX_Control(dx, 1110, m_edE);
-    DDX_Control(dx, 1124, m_edN);
-    DDX_Control(dx, 1072, m_chkKatanac);
     for (int i = 0; i < 5; ++i)
         DDX_Control(dx, kOfset[i], m_edOfset[i]);
     DDX_Control(dx, kSpecifikacija, m_chkSpecifikacija);
@@ -188,8 +185,6 @@ void CPromSerijaPoduzniDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, kRucnoPodesavanje, m_chkRucnoPodesavanje);
     DDX_Control(dx, 1011, m_chkOkoX);
     DDX_Control(dx, 1012, m_chkOkoY);
-    DDX_Control(dx, kKomentar, m_cbKomentar);
-    DDX_Control(dx, kStil, m_cbStil);
     DDX_Control(dx, kBrojSerija, m_edBrojSerija);
     for (int i = 0; i < 4; ++i)
         DDX_Control(dx, kZakon[i], m_edZakon[i]);
@@ -813,9 +808,8 @@ void CPromSerijaPoduzniDlg::PromenaSegmenta(int)
 void CPromSerijaPoduzniDlg::OsveziSegment(bool obavesti)
 {
     if (!m_edL.m_hWnd || ViseSerija() || TekuciSegment() < 0) return;
-    Grupe::OsveziSegment({m_edL, m_edE, m_edN, m_chkKatanac, GetDlgItem(1115), GetDlgItem(1142)},
-                         m_pSerija->GetLinijaSerije(), TekuciSegment(), s_bProcentualno != 0, m_nDecimale,
-                         m_dMpj, obavesti);
+    PrikaziSegment(m_pSerija->GetLinijaSerije(), TekuciSegment(), s_bProcentualno != 0, m_nDecimale, m_dMpj,
+                   obavesti);
     // A single segment keeps the length the area gives it.
     const bool vise = m_pSerija->GetLinijaSerije().GetSegmenteLS().GetSize() > 1;
     Omoguci(1109, vise);

@@ -265,12 +265,8 @@ public:
 
     // The dialog's controls.
     CButtonST m_btnUgao;
-    CEditDoubleWithRange m_edL, m_edE;
-    CEditIntegerWithRange m_edN;
-    CButton m_chkKatanac;
     CEditDoubleWithRange m_edOfset[5];
     CButton m_chkSpecifikacija, m_chkObostrano, m_chkRucnoPodesavanje, m_chkOkoX, m_chkOkoY;
-    CComboBox m_cbKomentar, m_cbStil;
     CEditIntegerWithRange m_edBrojSerija;
     CEditDoubleWithRange m_edZakon[4];
     CEditDoubleWithRange m_edPreklop;
@@ -288,7 +284,6 @@ public:
     int m_nUgao = 0;
     CParametriPrikazaEntiteta m_parametriPrikaza;
     CManagerZaPromenuStilaKotiranjaPriEditu m_menadzerStilaKote;
-    int m_nKomentar = -1;
     int DajKruzice() const { return m_nKruzici; }
     int DajStanjeSpojnice(int kraj) const { return kraj == 1 ? m_nSpojnicaPoc : m_nSpojnicaKraj; }
 
@@ -336,5 +331,4 @@ private:
     CArray<int> m_aSegmentiSaCrteza;
     int m_nSpojnicaPoc = 0, m_nSpojnicaKraj = 0;
     int m_bSpojnicaPoc = 0, m_bSpojnicaKraj = 0;
-    CString m_strKomentar;
 };

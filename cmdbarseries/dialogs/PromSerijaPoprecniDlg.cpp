@@ -470,10 +470,6 @@ void CPromSerijaPoprecniDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, 1107, m_prikaz1107);
     for (int i = 0; i < 5; ++i)
         DDX_Control(dx, kOfsetIds[i], m_edOfset[i]);
-    DDX_Control(dx, 1109, m_edL);
-    DDX_Control(dx, 1110, m_edE);
-    DDX_Control(dx, 1124, m_edN);
-    DDX_Control(dx, 1072, m_chkKatanac);
     DDX_Control(dx, 1011, m_chkRadijalno);
     DDX_Control(dx, 1113, m_stSumaL);
     DDX_Control(dx, 1078, m_edSumaL);
@@ -484,8 +480,6 @@ void CPromSerijaPoprecniDlg::DoDataExchange(CDataExchange* dx)
         DDX_Control(dx, kZakonIds[i], m_edZakon[i]);
     DDX_Control(dx, kBrojSerija, m_edBrojSerija);
     DDX_Control(dx, kOplata, m_cbOplata);
-    DDX_Control(dx, kStil, m_cbStil);
-    DDX_Control(dx, kKomentar, m_cbKomentar);
     DDX_Control(dx, kSpecifikacija, m_chkSpecifikacija);
     DDX_Control(dx, kObostrano, m_chkObostrano);
     DDX_Control(dx, kRucnoPodesavanje, m_chkRucnoPodesavanje);
@@ -957,8 +951,7 @@ void CPromSerijaPoprecniDlg::OsveziPrikaze(int najvise)
 void CPromSerijaPoprecniDlg::OsveziSegment(bool obavesti)
 {
     if (ViseSerija() || !m_edL.m_hWnd) return;
-    Grupe::OsveziSegment({m_edL, m_edE, m_edN, m_chkKatanac, GetDlgItem(1115), GetDlgItem(1142)}, Linija(),
-                         TekuciSegment(), s_bProcentualno != 0, m_nDecimale, m_dMpj, obavesti);
+    PrikaziSegment(Linija(), TekuciSegment(), s_bProcentualno != 0, m_nDecimale, m_dMpj, obavesti);
 }
 
 void CPromSerijaPoprecniDlg::OsveziFn()

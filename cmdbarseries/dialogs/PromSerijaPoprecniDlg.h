@@ -278,9 +278,7 @@ public:
     CPodaciZaDCCrtanjePSPop PodaciZaCrtanje() const;
 
     // Controls.
-    CEditDoubleWithRange m_edL{this}, m_edE{this};
-    CEditIntegerWithRange m_edN{this};
-    CButton m_chkKatanac, m_chkRadijalno;
+    CButton m_chkRadijalno;
     CMixedFontStatic m_stSumaL;
     CEditDoubleWithRange m_edSumaL{this}, m_edFn{this}, m_edUgaoA{this}, m_edVisina{this};
     // 1116 start value, 1117 end value, 1120 upper rise, 1121 lower rise.
@@ -296,9 +294,6 @@ public:
     CId m_idOplata;
     CId m_idPozicija;
     int m_nIzabraniRed = -1;
-    CComboBox m_cbStil, m_cbKomentar;
-    int m_nKomentar = -1;
-    CString m_strKomentar;
     CButton m_chkSpecifikacija, m_chkObostrano, m_chkRucnoPodesavanje;
     CComboBox m_cbPrikaz1105, m_cbPrikaz1107;
     CBitmapBtnSTSpojnica m_btnSpojnicaPoc{this}, m_btnSpojnicaKraj{this};

@@ -142,10 +142,9 @@ void CPromSerijaUosnoviDlg::RegistrujResurse(HINSTANCE module)
 }
 
 CPromSerijaUosnoviDlg::CPromSerijaUosnoviDlg(CWnd* parent)
-    : CSerijaDlgOsnova(IDD, parent, 10008), m_edL(this), m_edE(this),
-      m_edN(this), m_edOfset{CEditDoubleWithRange(this), CEditDoubleWithRange(this),
-                             CEditDoubleWithRange(this), CEditDoubleWithRange(this),
-                             CEditDoubleWithRange(this)},
+    : CSerijaDlgOsnova(IDD, parent, 10008), m_edOfset{CEditDoubleWithRange(this), CEditDoubleWithRange(this),
+                                                      CEditDoubleWithRange(this), CEditDoubleWithRange(this),
+                                                      CEditDoubleWithRange(this)},
       m_edZakon{CEditDoubleWithRange(this), CEditDoubleWithRange(this), CEditDoubleWithRange(this),
                 CEditDoubleWithRange(this)},
       m_edBrojSerija(this), m_cbOplata(this), m_edSegmenti(this), m_btnSpojnicaPoc(this),
@@ -447,16 +446,11 @@ void CPromSerijaUosnoviDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, kPrikazGore, m_prikazGore);
     DDX_Control(dx, kPrikazDole, m_prikazDole);
     DDX_Control(dx, kPrimeniSegmente, m_btnPrimeni);
-    DDX_Control(dx, 1109, m_edL);
-    DDX_Control(dx, 1110, m_edE);
-    DDX_Control(dx, 1124, m_edN);
-    DDX_Control(dx, 1072, m_chkKatanac);
     DDX_Control(dx, 1113, m_stSumaL);
     DDX_Control(dx, 1010, m_chkPunPrikaz);
     DDX_Control(dx, 23075, m_chkRetko);
     DDX_Control(dx, 1071, m_chkSpecifikacija);
     DDX_Control(dx, 1008, m_chkObostrano);
-    DDX_Control(dx, 1020, m_cbKomentar);
     for (int i = 0; i < 5; ++i)
         DDX_Control(dx, kOfseti[i], m_edOfset[i]);
     for (int i = 0; i < 4; ++i)
@@ -466,7 +460,6 @@ void CPromSerijaUosnoviDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, 1014, m_chkReprezent);
     DDX_Control(dx, 1126, m_edBrojSerija);
     DDX_Control(dx, 23085, m_chkSavijanje);
-    DDX_Control(dx, 1032, m_cbStil);
     DDX_Control(dx, kOplata, m_cbOplata);
     DDX_Control(dx, 23016, m_cbPrikazGore);
     DDX_Control(dx, 23017, m_cbPrikazDole);
@@ -1184,9 +1177,8 @@ int CPromSerijaUosnoviDlg::TekuciSegmentLinije() const
 void CPromSerijaUosnoviDlg::OsveziSegment(bool obavesti)
 {
     if (!m_hWnd || ViseSerija() || m_pSerija->GetLinijaSerije().GetSegmenteLS().GetSize() == 0) return;
-    CZajednickeGrupeSerije::OsveziSegment(
-        {m_edL, m_edE, m_edN, m_chkKatanac, GetDlgItem(1115), GetDlgItem(1142)}, m_pSerija->GetLinijaSerije(),
-        TekuciSegmentLinije(), s_bProcentualno != 0, m_nDecimale, m_dMpj, obavesti);
+    PrikaziSegment(m_pSerija->GetLinijaSerije(), TekuciSegmentLinije(), s_bProcentualno != 0, m_nDecimale,
+                   m_dMpj, obavesti);
     const bool vise = m_pSerija->GetLinijaSerije().GetSegmenteLS().GetSize() > 1;
     Omoguci(1109, vise);
     Omoguci(3, vise);

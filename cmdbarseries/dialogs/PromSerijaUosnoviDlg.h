@@ -189,19 +189,13 @@ public:
 
     // The controls.
     CButtonST m_btnPrimeni;
-    CEditDoubleWithRange m_edL, m_edE;
-    CEditIntegerWithRange m_edN;
-    CButton m_chkKatanac;
     CMixedFontStatic m_stSumaL;
     CButton m_chkPunPrikaz, m_chkRetko, m_chkSpecifikacija, m_chkObostrano;
-    CComboBox m_cbKomentar;
-    int m_nKomentar = -1;
     // Offsets left, right, up, down, all sides; the law Dsp, Dsk, Fna, Fnb.
     CEditDoubleWithRange m_edOfset[5];
     CEditDoubleWithRange m_edZakon[4];
     CButton m_chkOkoX, m_chkOkoY, m_chkReprezent, m_chkSavijanje;
     CEditIntegerWithRange m_edBrojSerija;
-    CComboBox m_cbStil;
     CExtComboBox m_cbOplata;
     CGridCtrl m_listaPozicija;
     CImageList m_slike;
@@ -315,7 +309,7 @@ private:
     CArray<int> m_aSegmentiSaCrteza;
     int m_bSpojnicaPoc = 0, m_bSpojnicaKraj = 0;
     int m_nPreset = -1;
-    CString m_strStil, m_strKomentar;
+    CString m_strStil;
     // Whether the edited series share one style (the combo shows it).
     bool m_bZajednickiStil = true;
     // The layer value the opening found (kBezSloja when the edited series differ).

@@ -1,4 +1,5 @@
 #include "cmdbarseries/dialogs/SerijaDlgOsnova.h"
+#include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "command/CommandHandlers.h"
 #include "coresvc/ZaPrevod.h"
 #include "coresvc/OCArray.h"
@@ -170,6 +171,14 @@ void CSerijaDlgOsnova::ZapamtiMestaOfseta(int const* ofseti)
         }
 }
 
+void CSerijaDlgOsnova::PrikaziSegment(CLinijaSerije const& linija, int k, bool procentualno, int decimale,
+                                      double metaraPoJedinici, bool obavesti)
+{
+    CZajednickeGrupeSerije::OsveziSegment(
+        {m_edL, m_edE, m_edN, m_chkKatanac, GetDlgItem(1115), GetDlgItem(1142)}, linija, k, procentualno,
+        decimale, metaraPoJedinici, obavesti);
+}
+
 void CSerijaDlgOsnova::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
@@ -179,6 +188,12 @@ void CSerijaDlgOsnova::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, 22008, m_btnStilovi);
     DDX_Control(dx, 23079, m_btnIzgled);
     DDX_Control(dx, m_nIzborCrta, m_btnIzborCrta);
+    DDX_Control(dx, 1109, m_edL);
+    DDX_Control(dx, 1110, m_edE);
+    DDX_Control(dx, 1124, m_edN);
+    DDX_Control(dx, 1072, m_chkKatanac);
+    DDX_Control(dx, 1020, m_cbKomentar);
+    DDX_Control(dx, 1032, m_cbStil);
 }
 
 BOOL CSerijaDlgOsnova::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -4,15 +4,20 @@
 #pragma once
 
 #include "classlib/CRect.h"
+#include "classlib/CString.h"
+#include "ui/CButton.h"
+#include "ui/CComboBox.h"
 #include "ui/CDialog.h"
 #include "ui/DialogTemplate.h"
 #include "uicontrols/ButtonST.h"
+#include "uicontrols/EditDoubleWithRange.h"
+#include "uicontrols/EditIntegerWithRange.h"
 #include "uicontrols/EditN.h"
 
 #include <vector>
 
-class CComboBox;
 class CId;
+class CLinijaSerije;
 template <class T> class OCArray;
 
 class CSerijaDlgOsnova : public CDialog, public CEditNNotificationHandler
@@ -36,6 +41,15 @@ public:
 
     // The buttons each series dialog has.
     CButtonST m_btnOK, m_btnCancel, m_btnOplate, m_btnStilovi, m_btnIzgled, m_btnIzborCrta;
+    // The segment group's "L=", "e=", "n=" and lock.
+    CEditDoubleWithRange m_edL{this}, m_edE{this};
+    CEditIntegerWithRange m_edN{this};
+    CButton m_chkKatanac;
+    // The comment combo with its selection and text, and the dimension-style combo.
+    CComboBox m_cbKomentar;
+    int m_nKomentar = -1;
+    CString m_strKomentar;
+    CComboBox m_cbStil;
     // The side offset edits' places in the template: left, right, up, down.
     CRect m_rectOfset[4];
 
@@ -92,6 +106,9 @@ protected:
     // right, up, down).
     void ZapamtiMestaOfseta(int const* ofseti);
     void DoDataExchange(CDataExchange* dx) override;
+    // Segment k of the line in the segment group (CZajednickeGrupeSerije::OsveziSegment).
+    void PrikaziSegment(CLinijaSerije const& linija, int k, bool procentualno, int decimale,
+                        double metaraPoJedinici, bool obavesti);
 
     // The formwork combo: the names of the formworks (while the combo has a window) and the index
     // of tekuca among them, -1 when it is not one of them; then entry izbor selected, the first
