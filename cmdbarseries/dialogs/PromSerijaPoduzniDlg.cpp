@@ -302,18 +302,9 @@ BOOL CPromSerijaPoduzniDlg::Pokreni()
     Grupe::PopuniStilove(m_cbStil, kKlasaStila, m_pSerija->GetStilKotiranja());
 
     // The view kinds kept by all variable series dialogs.
-    m_cbPrikazGore.ResetContent();
-    for (const wchar_t* t : {L"Geometrija pozicije", L"Sipke iz izabrane oplate", L"Sve sipke"})
-        m_cbPrikazGore.AddString(gPyLang.Do(t));
-    m_cbPrikazDole.ResetContent();
-    for (const wchar_t* t : {L"Prikaz serije", L"3D Prikaz serije"})
-        m_cbPrikazDole.AddString(gPyLang.Do(t));
     m_prikazGore.PostaviNacinPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1105);
     m_prikazDole.PostaviNacinPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1107);
-    m_cbPrikazGore.SetCurSel(
-        CZajednickeGrupePromSerije::StavkaPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1105));
-    m_cbPrikazDole.SetCurSel(
-        CZajednickeGrupePromSerije::StavkaPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1107));
+    CZajednickeGrupePromSerije::PopuniVrstePrikaza(m_cbPrikazGore, m_cbPrikazDole);
 
     if (!prvo)
         OsveziOznakeZakona();

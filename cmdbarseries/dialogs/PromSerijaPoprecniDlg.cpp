@@ -733,18 +733,9 @@ void CPromSerijaPoprecniDlg::Inicijalizuj()
     Grupe::PopuniKomentare(m_cbKomentar, m_strKomentar, m_nKomentar, prvo);
     Grupe::PopuniStilove(m_cbStil, SerijaUPoprecnomPreseku,
                          vise && !zajednickiStil ? CString() : m_pSerija->GetStilKotiranja());
-    m_cbPrikaz1105.ResetContent();
-    for (const wchar_t* t : {L"Geometrija pozicije", L"Sipke iz izabrane oplate", L"Sve sipke"})
-        m_cbPrikaz1105.AddString(gPyLang.Do(t));
-    m_cbPrikaz1107.ResetContent();
-    for (const wchar_t* t : {L"Prikaz serije", L"3D Prikaz serije"})
-        m_cbPrikaz1107.AddString(gPyLang.Do(t));
     m_prikaz1105.PostaviNacinPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1105);
     m_prikaz1107.PostaviNacinPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1107);
-    m_cbPrikaz1105.SetCurSel(
-        CZajednickeGrupePromSerije::StavkaPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1105));
-    m_cbPrikaz1107.SetCurSel(
-        CZajednickeGrupePromSerije::StavkaPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1107));
+    CZajednickeGrupePromSerije::PopuniVrstePrikaza(m_cbPrikaz1105, m_cbPrikaz1107);
 
     if (prvo)
     {

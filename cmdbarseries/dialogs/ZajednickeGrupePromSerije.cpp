@@ -2,6 +2,7 @@
 #include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
 #include "cmdbarseries/previews/EditWithCmndGCPrikazSipke.h"
 #include "coresvc/OCArray.h"
+#include "coresvc/Translator.h"
 #include "command/ManagerZaPromenuPozicija.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/EntityIdArray.h"
@@ -14,6 +15,7 @@
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "geometryzvx/series/OblastSerije.h"
+#include "ui/CComboBox.h"
 
 #include <cmath>
 #include <memory>
@@ -270,4 +272,16 @@ void CZajednickeGrupePromSerije::PremestiNaCilj(CId const& serija, CId const& st
     CManagerZaPromenuPozicija::PromenaPozicijeEntitetaBezBrisanja(mgr, cilj, serija);
     if (Varijabilnost::VarijabilnaPozicijaMozeDaPostaneKonstantna(stara, CId(), 1))
         Varijabilnost::PromenljivaUKonstantnu(stara, CId());
+}
+
+void CZajednickeGrupePromSerije::PopuniVrstePrikaza(CComboBox& kombo1105, CComboBox& kombo1107)
+{
+    kombo1105.ResetContent();
+    for (const wchar_t* t : {L"Geometrija pozicije", L"Sipke iz izabrane oplate", L"Sve sipke"})
+        kombo1105.AddString(gPyLang.Do(t));
+    kombo1107.ResetContent();
+    for (const wchar_t* t : {L"Prikaz serije", L"3D Prikaz serije"})
+        kombo1107.AddString(gPyLang.Do(t));
+    kombo1105.SetCurSel(StavkaPrikaza(s_nPrikaz1105));
+    kombo1107.SetCurSel(StavkaPrikaza(s_nPrikaz1107));
 }

@@ -7,6 +7,7 @@
 
 class APromSerija;
 class CCmndGfxContext;
+class CComboBox;
 class CEditWithCmndGCPrikazSipke;
 class CId;
 class CLinijaSerije;
@@ -132,6 +133,9 @@ public:
     // of the series from stara to it.
     static CId CiljPremestanja(CId const& izabrana, CVarPozicijaSipke const* radna);
     static void PremestiNaCilj(CId const& serija, CId const& stara, CId const& cilj);
+
+    // The view combos of previews 1105 and 1107 filled anew, each showing the kind in force.
+    static void PopuniVrstePrikaza(CComboBox& kombo1105, CComboBox& kombo1107);
 
     // The entry of the view combos for a view kind: 0 and 1 the first, 2 and 3 the second, 4 the
     // third.
