@@ -159,10 +159,7 @@ void CKonstSerijaPoDlg::UcitajLinijuSerije(CLinijaSerije const& linija, int neut
 
 void CKonstSerijaPoDlg::UcitajSerijeZaIzmenu(CArray<CId> const& serije)
 {
-    m_bEdit = 1;
-    m_aIdSerija.RemoveAll();
-    for (int i = 0; i < serije.GetSize(); ++i)
-        m_aIdSerija.Add(serije[i]);
+    UrediSerije(serije);
     if (m_aIdSerija.GetSize() != 1) return;
     CBaseManager mgr;
     auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentR(m_aIdSerija[0]));

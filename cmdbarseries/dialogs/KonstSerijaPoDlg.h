@@ -154,8 +154,6 @@ public:
     // 0 OK, 1 cancelled, 2 to 6 a length or an angle to pick.
     int m_nZahtevZaUnos = 0;
     CId m_idNoveSerije;
-    int m_bEdit = 0;
-    CArray<CId> m_aIdSerija;
     int m_eTipSerije;
     AKonstSerijaPresek* m_pSerija = nullptr;
     CEditWithCmndGCLinijaSerije m_prikazLinije;

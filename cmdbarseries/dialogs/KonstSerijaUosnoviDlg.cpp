@@ -243,10 +243,7 @@ void CKonstSerijaUosnoviDlg::PripremiZaNovuSeriju(CId const& sipka, double param
 
 void CKonstSerijaUosnoviDlg::PripremiZaEdit(CArray<CId> const& serije)
 {
-    m_bEdit = 1;
-    m_aIdSerija.RemoveAll();
-    for (int i = 0; i < serije.GetSize(); ++i)
-        m_aIdSerija.Add(serije[i]);
+    UrediSerije(serije);
     CBaseManager mgr;
     if (m_aIdSerija.GetSize() == 1)
         if (auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(m_aIdSerija[0])))

@@ -89,8 +89,6 @@ public:
     // 0 OK, 1 cancelled, 2 pick Fn (or the radius), 3 the segment's length, 4 the slope.
     int m_nZahtevZaUnos = 0;
     CId m_idNoveSerije;
-    int m_bEdit = 0;
-    CArray<CId> m_aIdSerija;
     CId m_idSipke;
     CButtonST m_btnObrni;
     CButton m_chkRadijalno;

@@ -366,10 +366,7 @@ void CPromSerijaPoduzniDlg::PostaviSerijeZaIzmenu(CArray<CId> const& ids)
     m_prikazOblasti.SetTipPrikaza(ePromSerijaUPoduznomPreseku);
     m_prikazGore.PostaviVrstuSerije(ePromSerijaUPoduznomPreseku);
     m_prikazDole.PostaviVrstuSerije(ePromSerijaUPoduznomPreseku);
-    m_bEdit = 1;
-    m_aIdSerija.RemoveAll();
-    for (int i = 0; i < ids.GetSize(); ++i)
-        m_aIdSerija.Add(ids[i]);
+    UrediSerije(ids);
     if (m_aIdSerija.GetSize() != 1) return;
     CBaseManager mgr;
     auto* s = dynamic_cast<CPromSerijaUpoduznomPreseku*>(mgr.getentR(m_aIdSerija[0]));
@@ -822,19 +819,7 @@ void CPromSerijaPoduzniDlg::OsveziZakon(bool)
     const bool definise = m_pSerija->GetOriginalna() != 0;
     const CFunkcijaSegmenta* f = m_pPozicija->GetFunSeg(k);
     const bool procenat = f && f->GetTip() == CFunkcijaSegmenta::eProcenatL;
-    if (definise && f)
-    {
-        m_edZakon[0].SetValue(f->GetDsp(), true);
-        const double ostale[3] = {f->GetDsk(), f->GetFna(), f->GetFnb()};
-        for (int i = 1; i < 4; ++i)
-            if (procenat)
-                m_edZakon[i].SetEmpty(true);
-            else
-                m_edZakon[i].SetValue(ostale[i - 1], true);
-    }
-    else
-        for (CEditDoubleWithRange& e : m_edZakon)
-            e.SetEmpty(true);
+    CZajednickeGrupePromSerije::PrikaziZakon(m_edZakon, definise ? f : nullptr);
     CheckDlgButton(1015, procenat ? 1 : 0);
     const bool bezZakona = k >= 0 && k < m_pPozicija->GetBrojFunSeg() && !f;
     CheckDlgButton(1013, definise && f ? 0 : bezZakona ? 1 : 0);

@@ -321,8 +321,6 @@ private:
     void AzurirajOrbite();
 
     int m_nKruzici = 0;
-    int m_bEdit = 0;
-    CArray<CId> m_aIdSerija;
     OCArray<CId> m_aTipskePozicije;
     OCArray<CTransform> m_aTipskeTransformacije;
     CPromSerijaUpoduznomPreseku* m_pSerija = nullptr;

@@ -862,10 +862,7 @@ void CPromSerijaPoprecniDlg::PostaviSerijeZaIzmenu(CArray<CId> const& ids)
     m_prikazLinije.SetTipPrikaza(ePromSerijaUPoprecnomPreseku);
     m_prikaz1105.PostaviVrstuSerije(5);
     m_prikaz1107.PostaviVrstuSerije(5);
-    m_bEdit = 1;
-    m_aIdSerija.RemoveAll();
-    for (int i = 0; i < ids.GetSize(); ++i)
-        m_aIdSerija.Add(ids[i]);
+    UrediSerije(ids);
     if (m_aIdSerija.GetSize() != 1) return;
     CBaseManager mgr;
     auto* s = dynamic_cast<CPromSerijaUpoprecnomPreseku*>(mgr.getentR(m_aIdSerija[0]));

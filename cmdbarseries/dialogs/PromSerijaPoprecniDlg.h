@@ -125,8 +125,6 @@ public:
     double m_dUnetaVrednost = 0.0;
     int m_nZahtevZaUnos = 0;
     CId m_idNoveSerije;
-    int m_bEdit = 0;
-    CArray<CId> m_aIdSerija;
     CPromSerijaUpoprecnomPreseku* m_pSerija = nullptr;
     CVarPozicijaSipke* m_pPozicija = nullptr;
     CEditWithCmndGCLinijaSerije m_prikazLinije;

@@ -195,10 +195,7 @@ void CPromSerijaUosnoviDlg::PostaviLinijuIOblastSerije(CLinijaSerije const& lini
 void CPromSerijaUosnoviDlg::PostaviSerijeZaIzmenu(CArray<CId> const& ids)
 {
     PostaviVrstePrikaza();
-    m_bEdit = 1;
-    m_aIdSerija.RemoveAll();
-    for (int i = 0; i < ids.GetSize(); ++i)
-        m_aIdSerija.Add(ids[i]);
+    UrediSerije(ids);
     if (m_aIdSerija.GetSize() != 1) return;
     CBaseManager mgr;
     auto* s = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentR(m_aIdSerija[0]));
@@ -1027,25 +1024,15 @@ void CPromSerijaUosnoviDlg::PrikaziZakon()
     const CFunkcijaSegmenta* f = uOpsegu ? p.GetFunSeg(k) : nullptr;
     const bool definise = m_pSerija->GetOriginalna() != 0;
     const bool procenat = f && f->GetTip() == CFunkcijaSegmenta::eProcenatL;
+    CZajednickeGrupePromSerije::PrikaziZakon(m_edZakon, definise ? f : nullptr);
     if (definise && f)
     {
-        m_edZakon[0].SetValue(f->GetDsp(), true);
-        const double ostale[3] = {f->GetDsk(), f->GetFna(), f->GetFnb()};
-        for (int i = 1; i < 4; ++i)
-            if (procenat)
-                m_edZakon[i].SetEmpty(true);
-            else
-                m_edZakon[i].SetValue(ostale[i - 1], true);
         SetDlgItemText(1129, procenat ? L"Ds=L x" : L"Dsp=");
         CheckDlgButton(1015, procenat ? BST_CHECKED : BST_UNCHECKED);
         CheckDlgButton(1013, BST_UNCHECKED);
     }
     else
-    {
-        for (CEditDoubleWithRange& e : m_edZakon)
-            e.SetEmpty(true);
         CheckDlgButton(1013, uOpsegu && !f ? BST_CHECKED : BST_UNCHECKED);
-    }
     if (!uOpsegu) return;
     const bool iskljucen = k < m_segmenti.Iskljuceni().GetSize() && m_segmenti.Iskljuceni()[k];
     const auto o = CZajednickeGrupePromSerije::OmogucenjeZakona(

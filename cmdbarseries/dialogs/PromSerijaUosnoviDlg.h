@@ -296,8 +296,6 @@ private:
     void ProcitajSpojnice();
     void AzurirajOrbite();
 
-    int m_bEdit = 0;
-    CArray<CId> m_aIdSerija;
     CId m_idPozicija;
     OCArray<CId> m_aTipskePozicije;
     OCArray<CTransform> m_aTipskeTransformacije;

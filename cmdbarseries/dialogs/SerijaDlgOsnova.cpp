@@ -150,6 +150,14 @@ void CSerijaDlgOsnova::CSablon::Registruj(HINSTANCE module, int x, int y)
     ui::RegisterDialogTemplates(module, &m_sablon, 1);
 }
 
+void CSerijaDlgOsnova::UrediSerije(CArray<CId> const& ids)
+{
+    m_bEdit = 1;
+    m_aIdSerija.RemoveAll();
+    for (int i = 0; i < ids.GetSize(); ++i)
+        m_aIdSerija.Add(ids[i]);
+}
+
 void CSerijaDlgOsnova::PostaviIkone(bool ikonaProzora)
 {
     if (ikonaProzora) SendMessage(WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);

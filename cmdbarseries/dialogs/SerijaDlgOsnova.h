@@ -3,11 +3,13 @@
 // builder of their templates with the common block every template ends with.
 #pragma once
 
+#include "classlib/CArray.h"
 #include "classlib/CRect.h"
 #include "classlib/CString.h"
 #include "ui/CButton.h"
 #include "ui/CComboBox.h"
 #include "ui/CDialog.h"
+#include "entitystore/Id.h"
 #include "ui/DialogTemplate.h"
 #include "uicontrols/ButtonST.h"
 #include "uicontrols/EditDoubleWithRange.h"
@@ -16,7 +18,6 @@
 
 #include <vector>
 
-class CId;
 class CLinijaSerije;
 template <class T> class OCArray;
 
@@ -50,6 +51,9 @@ public:
     int m_nKomentar = -1;
     CString m_strKomentar;
     CComboBox m_cbStil;
+    // Set while the dialog edits the series of m_aIdSerija, clear for a new series.
+    int m_bEdit = 0;
+    CArray<CId> m_aIdSerija;
     // The side offset edits' places in the template: left, right, up, down.
     CRect m_rectOfset[4];
 
@@ -100,6 +104,8 @@ public:
     };
 
 protected:
+    // The dialog edits the series of ids.
+    void UrediSerije(CArray<CId> const& ids);
     // The icons of the window and of the buttons every series dialog has.
     void PostaviIkone(bool ikonaProzora);
     // The places in the client area of the side offset edits, the first four of ofseti (left,

@@ -13,9 +13,11 @@
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
+#include "geometryzvx/series/FunkcijaSegmenta.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "geometryzvx/series/OblastSerije.h"
 #include "ui/CComboBox.h"
+#include "uicontrols/EditDoubleWithRange.h"
 
 #include <cmath>
 #include <memory>
@@ -284,4 +286,22 @@ void CZajednickeGrupePromSerije::PopuniVrstePrikaza(CComboBox& kombo1105, CCombo
         kombo1107.AddString(gPyLang.Do(t));
     kombo1105.SetCurSel(StavkaPrikaza(s_nPrikaz1105));
     kombo1107.SetCurSel(StavkaPrikaza(s_nPrikaz1107));
+}
+
+void CZajednickeGrupePromSerije::PrikaziZakon(CEditDoubleWithRange (&polja)[4], CFunkcijaSegmenta const* f)
+{
+    if (!f)
+    {
+        for (CEditDoubleWithRange& e : polja)
+            e.SetEmpty(true);
+        return;
+    }
+    const bool procenat = f->GetTip() == CFunkcijaSegmenta::eProcenatL;
+    polja[0].SetValue(f->GetDsp(), true);
+    const double ostale[3] = {f->GetDsk(), f->GetFna(), f->GetFnb()};
+    for (int i = 1; i < 4; ++i)
+        if (procenat)
+            polja[i].SetEmpty(true);
+        else
+            polja[i].SetValue(ostale[i - 1], true);
 }

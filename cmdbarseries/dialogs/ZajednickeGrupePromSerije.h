@@ -8,6 +8,8 @@
 class APromSerija;
 class CCmndGfxContext;
 class CComboBox;
+class CEditDoubleWithRange;
+class CFunkcijaSegmenta;
 class CEditWithCmndGCPrikazSipke;
 class CId;
 class CLinijaSerije;
@@ -62,6 +64,10 @@ public:
     };
     static SOmogucenje OmogucenjeZakona(CVarPozicijaSipke const& pozicija, int segment, bool definise,
                                         int prikaz1105, bool segmentIskljucen, bool nekiIskljucen);
+
+    // The law edits Dsp, Dsk, Fna, Fnb show law f: a proportional law only its Dsp; all are empty
+    // without a law.
+    static void PrikaziZakon(CEditDoubleWithRange (&polja)[4], CFunkcijaSegmenta const* f);
 
     // "Preuzmi sa crteza" ticked or cleared for the segment; lista holds the segments whose
     // length comes from the drawing.
