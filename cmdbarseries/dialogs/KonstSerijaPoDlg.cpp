@@ -127,9 +127,8 @@ void CKonstSerijaPoDlg::RegistrujResurse(HINSTANCE module)
 }
 
 CKonstSerijaPoDlg::CKonstSerijaPoDlg(int eTipSerije, CWnd* parent)
-    : CSerijaDlgOsnova(IDD, parent, 10007), m_eTipSerije(eTipSerije), m_cbOplata(this), m_edSumaL(this),
-      m_edFn(this), m_edUgaoA(this),
-      m_edVisina(this), m_edOfset{CEditDoubleWithRange(this), CEditDoubleWithRange(this),
+    : CLinijaSerijeDlgOsnova(IDD, parent, 10007), m_eTipSerije(eTipSerije),
+      m_cbOplata(this), m_edOfset{CEditDoubleWithRange(this), CEditDoubleWithRange(this),
                                   CEditDoubleWithRange(this), CEditDoubleWithRange(this),
                                   CEditDoubleWithRange(this)},
       m_btnKruzici(this), m_btnSpojnicaPoc(this), m_btnSpojnicaKraj(this),
@@ -249,7 +248,7 @@ int CKonstSerijaPoDlg::DajBoju()
 
 void CKonstSerijaPoDlg::DoDataExchange(CDataExchange* dx)
 {
-    CSerijaDlgOsnova::DoDataExchange(dx);
+    CLinijaSerijeDlgOsnova::DoDataExchange(dx);
     DDX_Control(dx, kPrikazLinije, m_prikazLinije);
     DDX_Control(dx, kPrikazPozicije, m_prikazPozicije);
     DDX_Control(dx, kPrikazSerije, m_prikazSerije);
@@ -265,10 +264,6 @@ void CKonstSerijaPoDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, kKruzici, m_btnKruzici);
     DDX_Control(dx, 22014, m_btnSpojnicaPoc);
     DDX_Control(dx, 22015, m_btnSpojnicaKraj);
-    DDX_Control(dx, 1078, m_edSumaL);
-    DDX_Control(dx, 1076, m_edFn);
-    DDX_Control(dx, 1112, m_edUgaoA);
-    DDX_Control(dx, 1111, m_edVisina);
     const int ofseti[5] = {kOfsetLevo, kOfsetDesno, kOfsetGore, kOfsetDole, kOfsetSvi};
     for (int i = 0; i < 5; ++i)
         DDX_Control(dx, ofseti[i], m_edOfset[i]);
@@ -908,22 +903,6 @@ void CKonstSerijaPoDlg::OsveziSegment(bool obavesti)
     PrikaziSegment(Linija(), TekuciSegment(), s_bProcentualno != 0, m_nDecimale, m_dMpj, obavesti);
 }
 
-void CKonstSerijaPoDlg::OsveziFn()
-{
-    const bool krug = Linija().GetTipGeomLinije() == CLinijaSerije::eKrug;
-    m_edFn.SetValue(krug ? Linija().GetRadijusKruga() : Linija().GetFn(), true);
-}
-
-void CKonstSerijaPoDlg::OsveziUgao()
-{
-    m_edUgaoA.SetValue(Grupe::UgaoUStepenima(Linija()), true);
-}
-
-void CKonstSerijaPoDlg::OsveziSumuL()
-{
-    m_edSumaL.SetValue(Linija().GetSumaLzaDlg(Tol()), true);
-}
-
 void CKonstSerijaPoDlg::OsveziVisinu(bool odcekiraj)
 {
     const double h = Linija().GetDuzinaVisine();
@@ -1293,18 +1272,6 @@ void CKonstSerijaPoDlg::OnEditNKillFocus(int id)
 {
     switch (id)
     {
-    case 1076:
-        NaFn();
-        break;
-    case 1111:
-        NaVisinu();
-        break;
-    case 1112:
-        NaUgao();
-        break;
-    case 1078:
-        NaSumuL();
-        break;
     case kOfsetLevo:
         NaOfset(0);
         break;
@@ -1321,7 +1288,7 @@ void CKonstSerijaPoDlg::OnEditNKillFocus(int id)
         NaOfsetSvi();
         break;
     default:
-        CSerijaDlgOsnova::OnEditNKillFocus(id);
+        CLinijaSerijeDlgOsnova::OnEditNKillFocus(id);
         break;
     }
 }

@@ -35,7 +35,7 @@
 class AKonstSerijaPresek;
 class CLinijaSerije;
 
-class CKonstSerijaPoDlg : public CSerijaDlgOsnova,
+class CKonstSerijaPoDlg : public CLinijaSerijeDlgOsnova,
                           public AInterfaceKaDijalogu,
                           public AExtComboBoxNotificationHandler,
                           public ABitmapBtnSTNotificationHandler
@@ -164,7 +164,6 @@ public:
     CButton m_chkSpecifikacija, m_chkObostrano, m_chkRucnoPodesavanje;
     // The series-line fields: segment length, spacing and count, series length, rise (radius of
     // a circle), angle, height; the offsets of the sides left, right, up, down and of all.
-    CEditDoubleWithRange m_edSumaL, m_edFn, m_edUgaoA, m_edVisina;
     CEditDoubleWithRange m_edOfset[5];
     CButton m_chkRadijalno;
     OCArray<CId> m_nizNovihPozicija;
@@ -218,7 +217,7 @@ private:
     // The formwork as the document's current one.
 
     // The series line: size value of the kind, the current segment.
-    CLinijaSerije const& Linija() const;
+    CLinijaSerije const& Linija() const override;
     double Velicina() const;
     int TekuciSegment() const;
     void Omoguci(int id, bool omoguci);
@@ -230,17 +229,14 @@ private:
     // previews in the series view (and in 3D with iSerija3d) are redrawn.
     void PrimeniLiniju(CLinijaSerije const& linija, bool zumiraj, bool iSerija3d = false);
     void OsveziSegment(bool obavesti) override;
-    void OsveziFn();
-    void OsveziUgao();
-    void OsveziSumuL();
     void OsveziVisinu(bool odcekiraj);
     void OsveziRadijalno();
     void OsveziOfsete();
     void OmoguciOfsete();
-    void NaFn();
-    void NaVisinu();
-    void NaUgao();
-    void NaSumuL();
+    void NaFn() override;
+    void NaVisinu() override;
+    void NaUgao() override;
+    void NaSumuL() override;
     void NaL() override;
     void NaE() override;
     void NaN() override;

@@ -124,7 +124,7 @@ void CPromSerijaPoprecniDlg::RegistrujResurse(HINSTANCE module)
 }
 
 CPromSerijaPoprecniDlg::CPromSerijaPoprecniDlg(CWnd* parent)
-    : CSerijaDlgOsnova(IDD, parent, 10007), m_pSerija(new CPromSerijaUpoprecnomPreseku),
+    : CLinijaSerijeDlgOsnova(IDD, parent, 10007), m_pSerija(new CPromSerijaUpoprecnomPreseku),
       m_pPozicija(new CVarPozicijaSipke), m_fnTipskaSipka(gfnStartKomandaTipskaSipkaZaSerije)
 {
     m_prikazLinije.m_pDijalog = &m_zaLiniju;
@@ -464,7 +464,7 @@ bool CPromSerijaPoprecniDlg::SviZakoniKonstantni(CVarPozicijaSipke const& pozici
 
 void CPromSerijaPoprecniDlg::DoDataExchange(CDataExchange* dx)
 {
-    CSerijaDlgOsnova::DoDataExchange(dx);
+    CLinijaSerijeDlgOsnova::DoDataExchange(dx);
     DDX_Control(dx, 1106, m_prikazLinije);
     DDX_Control(dx, 1105, m_prikaz1105);
     DDX_Control(dx, 1107, m_prikaz1107);
@@ -472,10 +472,6 @@ void CPromSerijaPoprecniDlg::DoDataExchange(CDataExchange* dx)
         DDX_Control(dx, kOfsetIds[i], m_edOfset[i]);
     DDX_Control(dx, 1011, m_chkRadijalno);
     DDX_Control(dx, 1113, m_stSumaL);
-    DDX_Control(dx, 1078, m_edSumaL);
-    DDX_Control(dx, 1076, m_edFn);
-    DDX_Control(dx, 1112, m_edUgaoA);
-    DDX_Control(dx, 1111, m_edVisina);
     for (int i = 0; i < 4; ++i)
         DDX_Control(dx, kZakonIds[i], m_edZakon[i]);
     DDX_Control(dx, kBrojSerija, m_edBrojSerija);
@@ -835,24 +831,11 @@ void CPromSerijaPoprecniDlg::OnEditNKillFocus(int id)
         }
     switch (id)
     {
-    case 1078:
-        NaSumuL();
-        break;
-    case 1076:
-        NaFn();
-        break;
-    case 1112:
-        NaUgao();
-        break;
-    case 1111:
-        // Only the height: the length shown in 1109 is not applied with it.
-        NaVisinu();
-        break;
     case kBrojSerija:
         if (!m_edBrojSerija.IsEmpty()) m_pSerija->SetBrojSerija(m_edBrojSerija.GetValue());
         break;
     default:
-        CSerijaDlgOsnova::OnEditNKillFocus(id);
+        CLinijaSerijeDlgOsnova::OnEditNKillFocus(id);
         break;
     }
 }
@@ -940,22 +923,6 @@ void CPromSerijaPoprecniDlg::OsveziSegment(bool obavesti)
 {
     if (ViseSerija() || !m_edL.m_hWnd) return;
     PrikaziSegment(Linija(), TekuciSegment(), s_bProcentualno != 0, m_nDecimale, m_dMpj, obavesti);
-}
-
-void CPromSerijaPoprecniDlg::OsveziFn()
-{
-    const bool krug = Linija().GetTipGeomLinije() == CLinijaSerije::eKrug;
-    m_edFn.SetValue(krug ? Linija().GetRadijusKruga() : Linija().GetFn(), true);
-}
-
-void CPromSerijaPoprecniDlg::OsveziUgao()
-{
-    m_edUgaoA.SetValue(Grupe::UgaoUStepenima(Linija()), true);
-}
-
-void CPromSerijaPoprecniDlg::OsveziSumuL()
-{
-    m_edSumaL.SetValue(Linija().GetSumaLzaDlg(Tol()), true);
 }
 
 void CPromSerijaPoprecniDlg::OsveziVisinu(bool odcekiraj)

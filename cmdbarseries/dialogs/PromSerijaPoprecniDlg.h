@@ -37,7 +37,7 @@ class CPodaciZaDCCrtanjePSPop;
 class CPromSerijaUpoprecnomPreseku;
 class CVarPozicijaSipke;
 
-class CPromSerijaPoprecniDlg : public CSerijaDlgOsnova,
+class CPromSerijaPoprecniDlg : public CLinijaSerijeDlgOsnova,
                                public AExtComboBoxNotificationHandler,
                                public ABitmapBtnSTNotificationHandler
 {
@@ -77,7 +77,7 @@ public:
     // Hands the line to the working series (and to a defining series' position as its area
     // line), sets kind 5 in the previews and refills the line preview's cache.
     void PostaviLiniju(CLinijaSerije const& linija);
-    CLinijaSerije const& Linija() const;
+    CLinijaSerije const& Linija() const override;
 
     // A pick button: its request, the percentage flag cleared for the lengths of 3 and 7.
     void ZahtevajUnos(int zahtev);
@@ -278,7 +278,6 @@ public:
     // Controls.
     CButton m_chkRadijalno;
     CMixedFontStatic m_stSumaL;
-    CEditDoubleWithRange m_edSumaL{this}, m_edFn{this}, m_edUgaoA{this}, m_edVisina{this};
     // 1116 start value, 1117 end value, 1120 upper rise, 1121 lower rise.
     CEditDoubleWithRange m_edZakon[4]{CEditDoubleWithRange(this), CEditDoubleWithRange(this),
                                       CEditDoubleWithRange(this), CEditDoubleWithRange(this)};
@@ -313,18 +312,15 @@ private:
     // Redraws the bar previews whose view kind is at most najvise.
     void OsveziPrikaze(int najvise = 1);
     void OsveziSegment(bool obavesti) override;
-    void OsveziFn();
-    void OsveziUgao();
-    void OsveziSumuL();
     void OsveziVisinu(bool odcekiraj);
     void OsveziRadijalno();
     void NaL() override;
     void NaE() override;
     void NaN() override;
-    void NaSumuL();
-    void NaFn();
-    void NaUgao();
-    void NaVisinu();
+    void NaSumuL() override;
+    void NaFn() override;
+    void NaUgao() override;
+    void NaVisinu() override;
     void NaZakon(int koja);
     void NaRadijalno();
     void NaDodajBrisi(bool dodaj) override;

@@ -6,6 +6,8 @@
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/Oplata.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/series/LinijaSerije.h"
 #include "ui/CComboBox.h"
 #include "ui/gridctrl/GridCtrl.h"
 
@@ -331,4 +333,52 @@ bool CSerijaDlgOsnova::JednaOd(OCArray<CId> const& oplate, CId& oplata)
     if (oplate.GetSize() == 0) return false;
     oplata = oplate[0];
     return true;
+}
+
+void CLinijaSerijeDlgOsnova::OnEditNKillFocus(int id)
+{
+    switch (id)
+    {
+    case 1078:
+        NaSumuL();
+        break;
+    case 1076:
+        NaFn();
+        break;
+    case 1112:
+        NaUgao();
+        break;
+    case 1111:
+        // Only the height: the length shown in 1109 is not applied with it.
+        NaVisinu();
+        break;
+    default:
+        CSerijaDlgOsnova::OnEditNKillFocus(id);
+        break;
+    }
+}
+
+void CLinijaSerijeDlgOsnova::DoDataExchange(CDataExchange* dx)
+{
+    CSerijaDlgOsnova::DoDataExchange(dx);
+    DDX_Control(dx, 1078, m_edSumaL);
+    DDX_Control(dx, 1076, m_edFn);
+    DDX_Control(dx, 1112, m_edUgaoA);
+    DDX_Control(dx, 1111, m_edVisina);
+}
+
+void CLinijaSerijeDlgOsnova::OsveziSumuL()
+{
+    m_edSumaL.SetValue(Linija().GetSumaLzaDlg(CToler::gDefltTol), true);
+}
+
+void CLinijaSerijeDlgOsnova::OsveziFn()
+{
+    const bool krug = Linija().GetTipGeomLinije() == CLinijaSerije::eKrug;
+    m_edFn.SetValue(krug ? Linija().GetRadijusKruga() : Linija().GetFn(), true);
+}
+
+void CLinijaSerijeDlgOsnova::OsveziUgao()
+{
+    m_edUgaoA.SetValue(CZajednickeGrupeSerije::UgaoUStepenima(Linija()), true);
 }

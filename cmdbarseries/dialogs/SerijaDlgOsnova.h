@@ -148,3 +148,30 @@ protected:
 private:
     int m_nIzborCrta;
 };
+
+// The base of the series dialogs in section that show the group "Linija serije" of the series
+// line: its length 1078, rise 1076 (the radius of a circle), angle 1112 and height 1111.
+class CLinijaSerijeDlgOsnova : public CSerijaDlgOsnova
+{
+public:
+    using CSerijaDlgOsnova::CSerijaDlgOsnova;
+
+    // The group's edits; every other one goes to CSerijaDlgOsnova.
+    void OnEditNKillFocus(int id) override;
+
+    CEditDoubleWithRange m_edSumaL{this}, m_edFn{this}, m_edUgaoA{this}, m_edVisina{this};
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    // The working series' line.
+    virtual CLinijaSerije const& Linija() const = 0;
+    // The group shows the line.
+    void OsveziSumuL();
+    void OsveziFn();
+    void OsveziUgao();
+    // What the group's edits call.
+    virtual void NaSumuL() = 0;
+    virtual void NaFn() = 0;
+    virtual void NaUgao() = 0;
+    virtual void NaVisinu() = 0;
+};
