@@ -138,20 +138,15 @@ void CPromSerijaPoduzniDlg::RegistrujResurse(HINSTANCE module)
 }
 
 CPromSerijaPoduzniDlg::CPromSerijaPoduzniDlg(CWnd* parent)
-    : CSerijaDlgOsnova(IDD, parent, kIzborCrta), m_edOfset{CEditDoubleWithRange(this),
-                                                           CEditDoubleWithRange(this),
-                                                           CEditDoubleWithRange(this),
-                                                           CEditDoubleWithRange(this),
-                                                           CEditDoubleWithRange(this)},
+    : COblastSerijeDlgOsnova(IDD, parent, kIzborCrta, s_dOfsetU, s_dOfsetD),
+      m_edOfset{CEditDoubleWithRange(this), CEditDoubleWithRange(this), CEditDoubleWithRange(this),
+                CEditDoubleWithRange(this), CEditDoubleWithRange(this)},
       m_edBrojSerija(this), m_edZakon{CEditDoubleWithRange(this), CEditDoubleWithRange(this),
                                       CEditDoubleWithRange(this), CEditDoubleWithRange(this)},
       m_edPreklop(this), m_cbOplata(this), m_btnKruzici(this), m_btnSpojnicaPoc(this),
       m_btnSpojnicaKraj(this), m_fnTipskaSipka(gfnStartKomandaTipskaSipkaZaSerije),
       m_pSerija(new CPromSerijaUpoduznomPreseku), m_pPozicija(new CVarPozicijaSipke)
 {
-    m_prikazOblasti.m_pDijalog = this;
-    m_prikazGore.m_pDijalog = this;
-    m_prikazDole.m_pDijalog = this;
 }
 
 CPromSerijaPoduzniDlg::~CPromSerijaPoduzniDlg()
@@ -171,10 +166,7 @@ void CPromSerijaPoduzniDlg::NadjiOplateSaPodobnimPozicijama(OCArray<CId>& oplate
 
 void CPromSerijaPoduzniDlg::DoDataExchange(CDataExchange* dx)
 {
-    CSerijaDlgOsnova::DoDataExchange(dx);
-    DDX_Control(dx, kPrikazOblasti, m_prikazOblasti);
-    DDX_Control(dx, kPrikazGore, m_prikazGore);
-    DDX_Control(dx, kPrikazDole, m_prikazDole);
+    COblastSerijeDlgOsnova::DoDataExchange(dx);
     DDX_Control(dx, kVrstaPrikazaGore, m_cbPrikazGore);
     DDX_Control(dx, kVrstaPrikazaDole, m_cbPrikazDole);
     DDX_Control(dx, kUgao, m_btnUgao);
@@ -396,40 +388,6 @@ void CPromSerijaPoduzniDlg::PostaviSerijeZaIzmenu(CArray<CId> const& ids)
     ProcitajSpojnice();
 }
 
-double CPromSerijaPoduzniDlg::DajOfsetStrane0()
-{
-    return CZajednickeGrupePromSerije::OfsetStrane(0, m_prikazOblasti.NultiSegmentGore(), s_dOfsetU,
-                                                   s_dOfsetD);
-}
-
-double CPromSerijaPoduzniDlg::DajOfsetStrane2()
-{
-    return CZajednickeGrupePromSerije::OfsetStrane(2, m_prikazOblasti.NultiSegmentGore(), s_dOfsetU,
-                                                   s_dOfsetD);
-}
-
-CLinijaSerije const& CPromSerijaPoduzniDlg::DajLinijuSerije()
-{
-    return m_pSerija->GetLinijaSerije();
-}
-
-COblastSerije const* CPromSerijaPoduzniDlg::DajOblastSerije()
-{
-    return &m_pSerija->GetOblastSerije();
-}
-
-void CPromSerijaPoduzniDlg::PostaviLinijuSerije(CLinijaSerije const& linija)
-{
-    CZajednickeGrupePromSerije::PostaviLinijuSerije(*m_pSerija, *m_pPozicija, linija, m_prikazGore,
-                                                    m_prikazDole);
-}
-
-void CPromSerijaPoduzniDlg::PostaviOblastSerije(COblastSerije const& oblast)
-{
-    CZajednickeGrupePromSerije::PostaviOblastSerije(*m_pSerija, *m_pPozicija, oblast, m_prikazGore,
-                                                    m_prikazDole);
-}
-
 ASerija* CPromSerijaPoduzniDlg::DajSeriju()
 {
     return m_pSerija;
@@ -438,12 +396,6 @@ ASerija* CPromSerijaPoduzniDlg::DajSeriju()
 void CPromSerijaPoduzniDlg::CrtajSeriju(CCmndGfxContext* gc)
 {
     CZajednickeGrupePromSerije::CrtajSeriju<CPodaciZaDCCrtanjePSPod>(*m_pSerija, m_pPozicija, m_bEdit, gc);
-}
-
-void CPromSerijaPoduzniDlg::DajObrtanjeSipke(int& okoXose, int& okoYose)
-{
-    okoXose = m_pSerija->GetOkoXose();
-    okoYose = m_pSerija->GetOkoYose();
 }
 
 int CPromSerijaPoduzniDlg::DajBojuSerije()
@@ -481,11 +433,6 @@ bool CPromSerijaPoduzniDlg::OkOmogucen() const
     if (m_pSerija->GetOriginalna() && !(m_bEdit && m_aIdSerija.GetSize() > 1))
         return m_pPozicija->DaLiOdgovaraFunkciji() != 0;
     return true;
-}
-
-void CPromSerijaPoduzniDlg::AzurirajOrbite()
-{
-    CZajednickeGrupePromSerije::AzurirajOrbite(m_prikazGore, m_prikazDole);
 }
 
 void CPromSerijaPoduzniDlg::PromenaPozicije(CId const& pozicija)
@@ -1655,4 +1602,14 @@ void CPromSerijaPoduzniDlg::NaStiloveIzDijaloga()
     if (!Grupe::StilIzDijaloga(m_cbStil, kKlasaStila, stil)) return;
     m_pSerija->SetStilKotiranja(stil);
     Precrtaj(kVrsta1);
+}
+
+APromSerija& CPromSerijaPoduzniDlg::RadnaSerija()
+{
+    return *m_pSerija;
+}
+
+CVarPozicijaSipke& CPromSerijaPoduzniDlg::RadnaPozicija()
+{
+    return *m_pPozicija;
 }

@@ -3,7 +3,7 @@
 // a variable position of its own that its three previews draw; only OK writes to the drawing.
 #pragma once
 
-#include "cmdbarseries/dialogs/SerijaDlgOsnova.h"
+#include "cmdbarseries/dialogs/OblastSerijeDlgOsnova.h"
 #include "cmdbarseries/previews/AInterfaceKaDijalogu2.h"
 #include "cmdbarseries/previews/EditWithCmndGCOblastSerije.h"
 #include "cmdbarseries/previews/EditWithCmndGCPrikazSipke.h"
@@ -36,8 +36,7 @@ class CGeometrijaSipke;
 class CPromSerijaUpoduznomPreseku;
 class CToler;
 
-class CPromSerijaPoduzniDlg : public CSerijaDlgOsnova,
-                              public AInterfaceKaDijalogu2,
+class CPromSerijaPoduzniDlg : public COblastSerijeDlgOsnova,
                               public AExtComboBoxNotificationHandler,
                               public ABitmapBtnSTNotificationHandler
 {
@@ -45,9 +44,6 @@ public:
     enum
     {
         IDD = 10009,
-        kPrikazOblasti = 1106,
-        kPrikazGore = 1105,
-        kPrikazDole = 1107,
         kVrstaPrikazaGore = 23016,
         kVrstaPrikazaDole = 23017,
         kOplata = 1000,
@@ -99,18 +95,11 @@ public:
     void PromenaSegmenta(int) override;
     double DajOfsetL() override { return s_dOfsetL; }
     double DajOfsetR() override { return s_dOfsetR; }
-    double DajOfsetStrane0() override;
-    double DajOfsetStrane2() override;
-    CLinijaSerije const& DajLinijuSerije() override;
-    COblastSerije const* DajOblastSerije() override;
-    void PostaviLinijuSerije(CLinijaSerije const& linija) override;
-    void PostaviOblastSerije(COblastSerije const& oblast) override;
     int ViseSerija() override { return m_bEdit && m_aIdSerija.GetSize() > 1 ? 1 : 0; }
     int UredjivanjeSerije() override { return m_bEdit; }
     ASerija* DajSeriju() override;
     CVarPozicijaSipke* DajPoziciju() override { return m_pPozicija; }
     void CrtajSeriju(CCmndGfxContext* gc) override;
-    void DajObrtanjeSipke(int& okoXose, int& okoYose) override;
     CArray<int> const* DajSegmenteSaCrteza() override { return &m_aSegmentiSaCrteza; }
     int DajBojuSerije() override;
 
@@ -177,9 +166,6 @@ public:
     static int s_bSpecifikacija;
     static double s_dOfsetL, s_dOfsetR, s_dOfsetU, s_dOfsetD, s_dOfsetSvi;
 
-    CEditWithCmndGCOblastSerije m_prikazOblasti;
-    CEditWithCmndGCPrikazSipke m_prikazGore;
-    CEditWithCmndGCPrikazSipke m_prikazDole;
     CComboBox m_cbPrikazGore, m_cbPrikazDole;
 
     // The controls' notifications.
@@ -318,7 +304,6 @@ private:
     int m_nDecimale = 2;
     double m_dMpj = 0.01;
     FnTipskaSipka m_fnTipskaSipka;
-    void AzurirajOrbite();
 
     int m_nKruzici = 0;
     OCArray<CId> m_aTipskePozicije;
@@ -329,4 +314,7 @@ private:
     CArray<int> m_aSegmentiSaCrteza;
     int m_nSpojnicaPoc = 0, m_nSpojnicaKraj = 0;
     int m_bSpojnicaPoc = 0, m_bSpojnicaKraj = 0;
+
+    APromSerija& RadnaSerija() override;
+    CVarPozicijaSipke& RadnaPozicija() override;
 };

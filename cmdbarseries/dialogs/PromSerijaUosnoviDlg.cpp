@@ -142,9 +142,11 @@ void CPromSerijaUosnoviDlg::RegistrujResurse(HINSTANCE module)
 }
 
 CPromSerijaUosnoviDlg::CPromSerijaUosnoviDlg(CWnd* parent)
-    : CSerijaDlgOsnova(IDD, parent, 10008), m_edOfset{CEditDoubleWithRange(this), CEditDoubleWithRange(this),
-                                                      CEditDoubleWithRange(this), CEditDoubleWithRange(this),
-                                                      CEditDoubleWithRange(this)},
+    : COblastSerijeDlgOsnova(IDD, parent, 10008, s_dOfsetU, s_dOfsetD), m_edOfset{CEditDoubleWithRange(this),
+                                                                                  CEditDoubleWithRange(this),
+                                                                                  CEditDoubleWithRange(this),
+                                                                                  CEditDoubleWithRange(this),
+                                                                                  CEditDoubleWithRange(this)},
       m_edZakon{CEditDoubleWithRange(this), CEditDoubleWithRange(this), CEditDoubleWithRange(this),
                 CEditDoubleWithRange(this)},
       m_edBrojSerija(this), m_cbOplata(this), m_edSegmenti(this), m_btnSpojnicaPoc(this),
@@ -152,9 +154,6 @@ CPromSerijaUosnoviDlg::CPromSerijaUosnoviDlg(CWnd* parent)
       m_pPozicija(new CVarPozicijaSipke), m_pDrugaSerija(new CPromSerijaUosnovi),
       m_pDrugaPozicija(new CVarPozicijaSipke), m_fnTipskaSipka(gfnStartKomandaTipskaSipkaZaSerije)
 {
-    m_prikazOblasti.m_pDijalog = this;
-    m_prikazGore.m_pDijalog = this;
-    m_prikazDole.m_pDijalog = this;
 }
 
 CPromSerijaUosnoviDlg::~CPromSerijaUosnoviDlg()
@@ -235,39 +234,10 @@ void CPromSerijaUosnoviDlg::ProcitajSpojnice()
     CZajednickeGrupeSerije::ProcitajSpojnice(m_pSerija->GetParent(), m_bSpojnicaPoc, m_bSpojnicaKraj);
 }
 
-double CPromSerijaUosnoviDlg::DajOfsetStrane0()
-{
-    return CZajednickeGrupePromSerije::OfsetStrane(0, m_prikazOblasti.NultiSegmentGore(), s_dOfsetU,
-                                                   s_dOfsetD);
-}
-
-double CPromSerijaUosnoviDlg::DajOfsetStrane2()
-{
-    return CZajednickeGrupePromSerije::OfsetStrane(2, m_prikazOblasti.NultiSegmentGore(), s_dOfsetU,
-                                                   s_dOfsetD);
-}
-
-CLinijaSerije const& CPromSerijaUosnoviDlg::DajLinijuSerije()
-{
-    return m_pSerija->GetLinijaSerije();
-}
-
-COblastSerije const* CPromSerijaUosnoviDlg::DajOblastSerije()
-{
-    return &m_pSerija->GetOblastSerije();
-}
-
 void CPromSerijaUosnoviDlg::PostaviLinijuSerije(CLinijaSerije const& linija)
 {
-    CZajednickeGrupePromSerije::PostaviLinijuSerije(*m_pSerija, *m_pPozicija, linija, m_prikazGore,
-                                                    m_prikazDole);
+    COblastSerijeDlgOsnova::PostaviLinijuSerije(linija);
     if (m_pSerija->GetOriginalna()) DrugaLinija();
-}
-
-void CPromSerijaUosnoviDlg::PostaviOblastSerije(COblastSerije const& oblast)
-{
-    CZajednickeGrupePromSerije::PostaviOblastSerije(*m_pSerija, *m_pPozicija, oblast, m_prikazGore,
-                                                    m_prikazDole);
 }
 
 ASerija* CPromSerijaUosnoviDlg::DajSeriju()
@@ -287,17 +257,6 @@ void CPromSerijaUosnoviDlg::CrtajSeriju(CCmndGfxContext* gc)
     // In partial mode the second series over the extended area.
     auto* serija = static_cast<CPromSerijaUosnovi*>(DajSeriju());
     CZajednickeGrupePromSerije::CrtajSeriju<CPodaciZaDCCrtanjePSO>(*serija, DajPoziciju(), m_bEdit, gc);
-}
-
-void CPromSerijaUosnoviDlg::DajObrtanjeSipke(int& okoXose, int& okoYose)
-{
-    okoXose = m_pSerija->GetOkoXose();
-    okoYose = m_pSerija->GetOkoYose();
-}
-
-void CPromSerijaUosnoviDlg::AzurirajOrbite()
-{
-    CZajednickeGrupePromSerije::AzurirajOrbite(m_prikazGore, m_prikazDole);
 }
 
 void CPromSerijaUosnoviDlg::PromenaPozicije(CId const& pozicija)
@@ -438,10 +397,7 @@ void CPromSerijaUosnoviDlg::OnCancel()
 
 void CPromSerijaUosnoviDlg::DoDataExchange(CDataExchange* dx)
 {
-    CSerijaDlgOsnova::DoDataExchange(dx);
-    DDX_Control(dx, kPrikazOblasti, m_prikazOblasti);
-    DDX_Control(dx, kPrikazGore, m_prikazGore);
-    DDX_Control(dx, kPrikazDole, m_prikazDole);
+    COblastSerijeDlgOsnova::DoDataExchange(dx);
     DDX_Control(dx, kPrimeniSegmente, m_btnPrimeni);
     DDX_Control(dx, 1113, m_stSumaL);
     DDX_Control(dx, 1010, m_chkPunPrikaz);
@@ -2030,4 +1986,14 @@ void CPromSerijaUosnoviDlg::UpisiViseSerija()
     podaci.stil = m_strStil;
     podaci.preset = m_nPreset;
     CUpisPromSerijeUosnovi::ViseSerija(m_aIdSerija, podaci);
+}
+
+APromSerija& CPromSerijaUosnoviDlg::RadnaSerija()
+{
+    return *m_pSerija;
+}
+
+CVarPozicijaSipke& CPromSerijaUosnoviDlg::RadnaPozicija()
+{
+    return *m_pPozicija;
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "cmdbarseries/dialogs/SegmentiUnutarOblasti.h"
-#include "cmdbarseries/dialogs/SerijaDlgOsnova.h"
+#include "cmdbarseries/dialogs/OblastSerijeDlgOsnova.h"
 #include "cmdbarseries/previews/AInterfaceKaDijalogu2.h"
 #include "cmdbarseries/previews/EditWithCmndGCOblastSerije.h"
 #include "cmdbarseries/previews/EditWithCmndGCPrikazSipke.h"
@@ -37,8 +37,7 @@
 
 class CPromSerijaUosnovi;
 
-class CPromSerijaUosnoviDlg : public CSerijaDlgOsnova,
-                              public AInterfaceKaDijalogu2,
+class CPromSerijaUosnoviDlg : public COblastSerijeDlgOsnova,
                               public AExtComboBoxNotificationHandler,
                               public ABitmapBtnSTNotificationHandler
 {
@@ -46,9 +45,6 @@ public:
     enum
     {
         IDD = 10008,
-        kPrikazOblasti = 1106,
-        kPrikazGore = 1105,
-        kPrikazDole = 1107,
         kOplata = 1000,
         kTipskaSipka = 10005,
         kSegmenti = 1127,
@@ -88,12 +84,7 @@ public:
     void PromenaSegmenta(int segment) override;
     double DajOfsetL() override { return s_dOfsetL; }
     double DajOfsetR() override { return s_dOfsetR; }
-    double DajOfsetStrane0() override;
-    double DajOfsetStrane2() override;
-    CLinijaSerije const& DajLinijuSerije() override;
-    COblastSerije const* DajOblastSerije() override;
     void PostaviLinijuSerije(CLinijaSerije const& linija) override;
-    void PostaviOblastSerije(COblastSerije const& oblast) override;
     int ViseSerija() override { return m_bEdit && m_aIdSerija.GetSize() > 1 ? 1 : 0; }
     int UredjivanjeSerije() override { return m_bEdit; }
     ASerija* DajSeriju() override;
@@ -102,7 +93,6 @@ public:
         return m_segmenti.Delimicno() ? m_pDrugaPozicija : m_pPozicija;
     }
     void CrtajSeriju(CCmndGfxContext* gc) override;
-    void DajObrtanjeSipke(int& okoXose, int& okoYose) override;
     CArray<int> const* DajSegmenteSaCrteza() override { return &m_aSegmentiSaCrteza; }
     int DajIskljuceneSegmente(CArray<int>& iskljuceni) override;
     int DajSamoOdabrane() override { return m_segmenti.m_nSamoOdabrani; }
@@ -182,9 +172,6 @@ public:
     static int s_bSpecifikacija;
     static double s_dOfsetL, s_dOfsetR, s_dOfsetU, s_dOfsetD, s_dOfsetSvi;
 
-    CEditWithCmndGCOblastSerije m_prikazOblasti;
-    CEditWithCmndGCPrikazSipke m_prikazGore;
-    CEditWithCmndGCPrikazSipke m_prikazDole;
     CSegmentiUnutarOblasti m_segmenti;
 
     // The controls.
@@ -294,7 +281,6 @@ private:
 
     void PostaviVrstePrikaza();
     void ProcitajSpojnice();
-    void AzurirajOrbite();
 
     CId m_idPozicija;
     OCArray<CId> m_aTipskePozicije;
@@ -318,4 +304,7 @@ private:
     int m_nDecimale = 2;
     double m_dMpj = 0.01;
     FnTipskaSipka m_fnTipskaSipka;
+
+    APromSerija& RadnaSerija() override;
+    CVarPozicijaSipke& RadnaPozicija() override;
 };
