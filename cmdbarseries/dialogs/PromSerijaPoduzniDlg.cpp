@@ -95,20 +95,7 @@ void CPromSerijaPoduzniDlg::RegistrujResurse(HINSTANCE module)
     s.G(ZA_PREVOD(L"Izgled"), 180, 226, 72, 30);
     s.D(23101, L"", 185, 236, 40);
     s.P(CPromSerijaPoduzniDlg::kPrikazOblasti, 7, 278, 245, 78);
-    s.G(ZA_PREVOD(L"Segmenti serije"), 5, 358, 250, 66);
-    s.C(1009, ZA_PREVOD(L"Procentualno"), 10, 368, 80, BS_AUTOCHECKBOX);
-    s.S(-1, L"L=", 10, 382, 12);
-    s.E(1109, 24, 380);
-    s.D(3, L"$$!", 76, 379, 14);
-    s.S(-1, L"e=", 10, 396, 12);
-    s.E(1110, 24, 394);
-    s.S(1115, L"", 76, 396, 60);
-    s.S(-1, L"n=", 10, 410, 12);
-    s.E(1124, 24, 408);
-    s.S(1142, L"", 76, 410, 20);
-    s.C(1072, L"", 98, 408, 20, BS_AUTOCHECKBOX | BS_PUSHLIKE);
-    s.D(10003, ZA_PREVOD(L"Dodaj"), 140, 366, 50);
-    s.D(10004, ZA_PREVOD(L"Brisi"), 195, 366, 50);
+    s.SegmentiOblasti(358, 66, 50);
     s.S(1113, ZA_PREVOD(L"Suma L ="), 140, 396, 110);
 
     // Middle column: the two bar previews, quantity and dimension style.

@@ -93,20 +93,7 @@ void CPromSerijaUosnoviDlg::RegistrujResurse(HINSTANCE module)
     s.K(1032, 183, 217, 50);
     s.D(22008, L"", 235, 216, 18);
     s.P(CPromSerijaUosnoviDlg::kPrikazOblasti, 7, 240, 245, 104);
-    s.G(ZA_PREVOD(L"Segmenti serije"), 5, 346, 250, 68);
-    s.C(1009, ZA_PREVOD(L"Procentualno"), 10, 356, 80, BS_AUTOCHECKBOX);
-    s.S(-1, L"L=", 10, 370, 12);
-    s.E(1109, 24, 368);
-    s.D(3, L"$$!", 70, 367, 14);
-    s.S(-1, L"e=", 10, 384, 12);
-    s.E(1110, 24, 382);
-    s.S(1115, L"", 70, 384, 60);
-    s.S(-1, L"n=", 10, 398, 12);
-    s.E(1124, 24, 396);
-    s.S(1142, L"", 70, 398, 20);
-    s.C(1072, L"", 92, 396, 20, BS_AUTOCHECKBOX | BS_PUSHLIKE);
-    s.D(10003, ZA_PREVOD(L"Dodaj"), 140, 354, 50);
-    s.D(10004, ZA_PREVOD(L"Brisi"), 195, 354, 50);
+    s.SegmentiOblasti(346, 68, 44);
     s.Dodaj({L"Static", L"", 1113, WS_CHILD | WS_VISIBLE, 0, RECT{140, 384, 110, 12}});
 
     // Middle column: the two bar previews, quantity and display.

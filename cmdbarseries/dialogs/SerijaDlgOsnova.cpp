@@ -111,6 +111,25 @@ void CSerijaDlgOsnova::CSablon::OfsetiUKoloni(int x, int y)
     E(23007, x + 42, y + 29, 36);
 }
 
+void CSerijaDlgOsnova::CSablon::SegmentiOblasti(int y, int visina, int sirinaPolja)
+{
+    const int x = 24 + sirinaPolja + 2;
+    G(ZA_PREVOD(L"Segmenti serije"), 5, y, 250, visina);
+    C(1009, ZA_PREVOD(L"Procentualno"), 10, y + 10, 80, BS_AUTOCHECKBOX);
+    S(-1, L"L=", 10, y + 24, 12);
+    E(1109, 24, y + 22, sirinaPolja);
+    D(3, L"$$!", x, y + 21, 14);
+    S(-1, L"e=", 10, y + 38, 12);
+    E(1110, 24, y + 36, sirinaPolja);
+    S(1115, L"", x, y + 38, 60);
+    S(-1, L"n=", 10, y + 52, 12);
+    E(1124, 24, y + 50, sirinaPolja);
+    S(1142, L"", x, y + 52, 20);
+    C(1072, L"", x + 22, y + 50, 20, BS_AUTOCHECKBOX | BS_PUSHLIKE);
+    D(10003, ZA_PREVOD(L"Dodaj"), 140, y + 8, 50);
+    D(10004, ZA_PREVOD(L"Brisi"), 195, y + 8, 50);
+}
+
 void CSerijaDlgOsnova::CSablon::LinijaSerije(int y, int sirinaPolja)
 {
     G(ZA_PREVOD(L"Linija serije"), 5, y, 170, 80);

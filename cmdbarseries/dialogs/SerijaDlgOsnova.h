@@ -82,6 +82,9 @@ public:
         // between them.
         void OfsetiURedu(int x, int y);
         void OfsetiUKoloni(int x, int y);
+        // The group "Segmenti serije" of the area dialogs at y in the left column, visina high:
+        // "Procentualno", "L=", "e=", "n=" with edits sirinaPolja wide, the lock, "Dodaj", "Brisi".
+        void SegmentiOblasti(int y, int visina, int sirinaPolja);
         // The group "Linija serije" at y in the left column: the series length 1078, the rise 1076,
         // the angle 1112 and the height 1111, each edit sirinaPolja wide with its pick button.
         void LinijaSerije(int y, int sirinaPolja);
