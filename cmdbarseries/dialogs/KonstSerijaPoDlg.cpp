@@ -598,18 +598,7 @@ void CKonstSerijaPoDlg::RasporediOfsete()
     const int ofseti[4] = {kOfsetLevo, kOfsetDesno, kOfsetGore, kOfsetDole};
     int redosled[4];
     m_prikazSerije.DajRedosledOznakaStrana(redosled);
-    // Place i shows side redosled[i]: that side's edit goes into place i's rectangle.
-    for (int mesto = 0; mesto < 4; ++mesto)
-    {
-        const int strana = redosled[mesto];
-        if (strana < 0 || strana > 3) continue;
-        CWnd* e = GetDlgItem(ofseti[strana]);
-        if (!e) continue;
-        CRect sada;
-        e->GetWindowRect(&sada);
-        const CRect& cilj = m_rectOfset[mesto];
-        e->MoveWindow(cilj.left, cilj.top, sada.Width(), sada.Height());
-    }
+    RasporediPoljaOfseta(ofseti, redosled);
 }
 
 void CKonstSerijaPoDlg::NapraviListu()

@@ -183,8 +183,6 @@ public:
     CId m_idPozicija;
     int m_nIzabraniRed = -1;
     CParametriPrikazaEntiteta m_parametriPrikaza;
-    // Where the offset edits of the sides left, right, up and down stand in the template.
-    CRect m_rectOfset[4];
     OCArray<CUgaoSimY> m_nizUglova;
     int m_nUgao = 0;
     CManagerZaPromenuStilaKotiranjaPriEditu m_menadzerStilaKote;

@@ -1293,18 +1293,7 @@ void CPromSerijaPoprecniDlg::RasporediOfsete()
     if (!m_prikaz1107.m_hWnd) return;
     int redosled[4];
     m_prikaz1107.DajRedosledOznakaStrana(redosled);
-    // Place i shows side redosled[i]: that side's edit goes into place i's rectangle.
-    for (int mesto = 0; mesto < 4; ++mesto)
-    {
-        const int strana = redosled[mesto];
-        if (strana < 0 || strana > 3) continue;
-        CWnd* e = GetDlgItem(kOfsetIds[strana]);
-        if (!e) continue;
-        CRect sada;
-        e->GetWindowRect(&sada);
-        const CRect& cilj = m_rectOfset[mesto];
-        e->MoveWindow(cilj.left, cilj.top, sada.Width(), sada.Height());
-    }
+    RasporediPoljaOfseta(kOfsetIds, redosled);
 }
 
 void CPromSerijaPoprecniDlg::NapraviListu()

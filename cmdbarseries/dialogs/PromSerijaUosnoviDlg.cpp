@@ -1234,16 +1234,7 @@ void CPromSerijaUosnoviDlg::RasporediOfsete()
     if (!m_prikazDole.m_hWnd) return;
     int redosled[4] = {0, 1, 2, 3};
     m_prikazDole.DajRedosledOznakaStrana(redosled);
-    // Slot i shows the edit of side redosled[i].
-    for (int mesto = 0; mesto < 4; ++mesto)
-    {
-        const int strana = redosled[mesto];
-        if (strana < 0 || strana > 3) continue;
-        CRect sada;
-        m_edOfset[strana].GetWindowRect(&sada);
-        const RECT& cilj = m_rectOfset[mesto];
-        m_edOfset[strana].MoveWindow(cilj.left, cilj.top, sada.Width(), sada.Height());
-    }
+    RasporediPoljaOfseta(kOfseti, redosled);
 }
 
 void CPromSerijaUosnoviDlg::PostaviOblastILiniju(COblastSerije const& oblast, CLinijaSerije const& linija,

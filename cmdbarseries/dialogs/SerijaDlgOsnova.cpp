@@ -208,6 +208,21 @@ void CSerijaDlgOsnova::PrikaziSegment(CLinijaSerije const& linija, int k, bool p
         decimale, metaraPoJedinici, obavesti);
 }
 
+void CSerijaDlgOsnova::RasporediPoljaOfseta(int const* ofseti, int const (&redosled)[4])
+{
+    for (int mesto = 0; mesto < 4; ++mesto)
+    {
+        const int strana = redosled[mesto];
+        if (strana < 0 || strana > 3) continue;
+        CWnd* e = GetDlgItem(ofseti[strana]);
+        if (!e) continue;
+        CRect sada;
+        e->GetWindowRect(&sada);
+        const CRect& cilj = m_rectOfset[mesto];
+        e->MoveWindow(cilj.left, cilj.top, sada.Width(), sada.Height());
+    }
+}
+
 void CSerijaDlgOsnova::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);

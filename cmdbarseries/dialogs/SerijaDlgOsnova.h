@@ -114,6 +114,9 @@ protected:
     // The places in the client area of the side offset edits, the first four of ofseti (left,
     // right, up, down).
     void ZapamtiMestaOfseta(int const* ofseti);
+    // The side offset edits, the first four of ofseti, where a preview shows their sides: place i
+    // takes the edit of side redosled[i], which keeps its size.
+    void RasporediPoljaOfseta(int const* ofseti, int const (&redosled)[4]);
     void DoDataExchange(CDataExchange* dx) override;
     // Segment k of the line in the segment group (CZajednickeGrupeSerije::OsveziSegment).
     void PrikaziSegment(CLinijaSerije const& linija, int k, bool procentualno, int decimale,
