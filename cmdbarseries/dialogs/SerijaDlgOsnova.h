@@ -6,10 +6,10 @@
 #include "classlib/CArray.h"
 #include "classlib/CRect.h"
 #include "classlib/CString.h"
+#include "entitystore/Id.h"
 #include "ui/CButton.h"
 #include "ui/CComboBox.h"
 #include "ui/CDialog.h"
-#include "entitystore/Id.h"
 #include "ui/DialogTemplate.h"
 #include "uicontrols/ButtonST.h"
 #include "uicontrols/EditDoubleWithRange.h"
@@ -30,10 +30,9 @@ public:
     // izborCrta is the id of the button that opens the choice of drawn bars.
     CSerijaDlgOsnova(UINT idd, CWnd* parent, int izborCrta) : CDialog(idd, parent), m_nIzborCrta(izborCrta) {}
 
-    // Pushbuttons 1025 (the hidden default), 22009, 22008, 23079, the choice of drawn bars, the
-    // segment group's 1009
-    // ("Procentualno"), 1072 (the lock), 10003 and 10004 (add, delete); every other command goes
-    // to the dialog.
+    // Pushbuttons 1025 (the hidden default), 22009, 22008, 23079, the choice of drawn bars, and
+    // the segment group's 1009 ("Procentualno"), 1072 (the lock), 10003 and 10004 (add, delete);
+    // every other command goes to CDialog.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // A selection change in the position list goes to PromenaReda.
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
