@@ -61,118 +61,6 @@ constexpr double kRazliciti = 1e20;
 // The display bits the appearance dialog edits for a series in section.
 constexpr int kMaskaIzgleda = 0x780;
 
-ui::DialogTemplate Sablon()
-{
-    ui::DialogTemplate t;
-    t.id = CKonstSerijaPoDlg::IDD;
-    t.caption = ZA_PREVOD(L"Konstantna serija u poduznom preseku");
-    t.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    t.rect = {0, 0, 560, 340};
-    const DWORD v = WS_CHILD | WS_VISIBLE, tab = v | WS_TABSTOP;
-    const DWORD dugme = tab | BS_PUSHBUTTON, edit = tab | WS_BORDER | ES_AUTOHSCROLL;
-    auto D = [&](int id, const wchar_t* tekst, int x, int y, int w, int h = 14) {
-        t.items.push_back({L"Button", tekst, id, dugme, 0, RECT{x, y, w, h}});
-    };
-    auto K = [&](int id, int x, int y, int w, DWORD stil = CBS_DROPDOWNLIST)
-    {
-        // The closed height: a taller box would lie over the controls below it.
-        t.items.push_back({L"ComboBox", L"", id, tab | stil | WS_VSCROLL, 0, RECT{x, y, w, 12}});
-    };
-    auto E = [&](int id, int x, int y, int w = 40) {
-        t.items.push_back({L"Edit", L"", id, edit, 0, RECT{x, y, w, 12}});
-    };
-    auto S = [&](int id, const wchar_t* tekst, int x, int y, int w) {
-        t.items.push_back({L"Static", tekst, id, v, 0, RECT{x, y, w, 9}});
-    };
-    auto C = [&](int id, const wchar_t* tekst, int x, int y, int w, DWORD stil = BS_3STATE) {
-        t.items.push_back({L"Button", tekst, id, tab | stil, 0, RECT{x, y, w, 10}});
-    };
-    std::vector<ui::DialogItem> grupe;
-    auto G = [&](const wchar_t* tekst, int x, int y, int w, int h) {
-        grupe.push_back({L"Button", tekst, -1, v | BS_GROUPBOX, 0, RECT{x, y, w, h}});
-    };
-
-    G(ZA_PREVOD(L"Oplata"), 5, 2, 170, 28);
-    K(CKonstSerijaPoDlg::kOplata, 10, 12, 130);
-    D(22009, L"", 144, 11, 26);
-    t.items.push_back(
-        {L"Static", L"", CKonstSerijaPoDlg::kMestoListe, v | WS_BORDER, 0, RECT{5, 34, 170, 100}});
-    D(CKonstSerijaPoDlg::kTipskaSipka, ZA_PREVOD(L"Tipska sipka"), 5, 138, 80);
-    G(ZA_PREVOD(L"Krajevi"), 90, 134, 85, 28);
-    D(22014, L"", 95, 144, 36, 14);
-    D(22015, L"", 135, 144, 36, 14);
-    C(CKonstSerijaPoDlg::kRucnoPodesavanje, ZA_PREVOD(L"Rucno podesavanje prikaza"), 5, 166, 120);
-    D(10007, L"", 130, 164, 26);
-    G(ZA_PREVOD(L"Komentar"), 5, 180, 170, 28);
-    K(CKonstSerijaPoDlg::kKomentar, 10, 190, 160, CBS_DROPDOWN);
-    G(ZA_PREVOD(L"Izgled"), 5, 210, 80, 28);
-    D(23079, L"", 10, 220, 30);
-    D(CKonstSerijaPoDlg::kKruzici, L"", 45, 220, 36, 14);
-
-    G(ZA_PREVOD(L"Segmenti serije"), 180, 2, 120, 110);
-    C(1009, ZA_PREVOD(L"Procentualno"), 185, 12, 90, BS_AUTOCHECKBOX);
-    D(10003, ZA_PREVOD(L"Dodaj"), 185, 26, 50);
-    D(10004, ZA_PREVOD(L"Brisi"), 240, 26, 50);
-    S(1125, ZA_PREVOD(L"L="), 185, 44, 14);
-    E(1109, 200, 42);
-    D(3, L"$$!", 244, 41, 14);
-    S(1143, ZA_PREVOD(L"e="), 185, 60, 14);
-    E(1110, 200, 58);
-    S(1115, L"$$jed", 244, 60, 50);
-    S(1144, ZA_PREVOD(L"n="), 185, 76, 14);
-    E(1124, 200, 74);
-    S(1142, L"$$-1", 244, 76, 20);
-    C(1072, L"", 268, 74, 20, BS_AUTOCHECKBOX | BS_PUSHLIKE);
-
-    G(ZA_PREVOD(L"Kolicina"), 180, 114, 120, 46);
-    C(CKonstSerijaPoDlg::kSpecifikacija, ZA_PREVOD(L"Specifikacija"), 185, 124, 100);
-    C(CKonstSerijaPoDlg::kObostrano, ZA_PREVOD(L"Obostrano"), 185, 136, 100);
-    C(1011, ZA_PREVOD(L"Radijalno"), 185, 148, 100, BS_AUTOCHECKBOX);
-    G(ZA_PREVOD(L"Stil kotiranja"), 180, 162, 120, 28);
-    K(1032, 185, 172, 86);
-    D(22008, L"", 274, 171, 20);
-
-    G(ZA_PREVOD(L"Ofset"), 180, 192, 120, 64);
-    S(1150, L"@1@L", 185, 204, 14);
-    E(CKonstSerijaPoDlg::kOfsetLevo, 185, 214, 36);
-    S(1151, L"@1@R", 260, 204, 14);
-    E(CKonstSerijaPoDlg::kOfsetDesno, 260, 214, 36);
-    S(1152, L"@1@U", 222, 194, 14);
-    E(CKonstSerijaPoDlg::kOfsetGore, 222, 202, 36);
-    S(1153, L"@1@D", 222, 232, 14);
-    E(CKonstSerijaPoDlg::kOfsetDole, 222, 240, 36);
-    E(CKonstSerijaPoDlg::kOfsetSvi, 222, 221, 36);
-
-    G(ZA_PREVOD(L"Linija serije"), 5, 240, 170, 80);
-    t.items.push_back({L"Static", L"", 1113, v, 0, RECT{10, 252, 40, 9}});
-    E(1078, 52, 250);
-    D(7, L"$$!", 96, 249, 14);
-    S(1119, L"Fn =", 10, 268, 40);
-    E(1076, 52, 266);
-    D(4, L"$$!", 96, 265, 14);
-    t.items.push_back({L"Static", L"", 1127, v, 0, RECT{10, 284, 40, 9}});
-    E(1112, 52, 282);
-    D(6, L"$$!", 96, 281, 14);
-    S(1126, ZA_PREVOD(L"h1="), 10, 300, 40);
-    E(1111, 52, 298);
-    D(5, L"$$!", 96, 297, 14);
-    D(CKonstSerijaPoDlg::kUgao, ZA_PREVOD(L"Ugao"), 120, 281, 50);
-
-    t.items.push_back(
-        {L"Edit", L"", CKonstSerijaPoDlg::kPrikazLinije, v | WS_BORDER, 0, RECT{305, 5, 250, 110}});
-    K(CKonstSerijaPoDlg::kVrstaPrikazaPozicije, 305, 120, 120);
-    K(CKonstSerijaPoDlg::kVrstaPrikazaSerije, 435, 120, 120);
-    t.items.push_back(
-        {L"Edit", L"", CKonstSerijaPoDlg::kPrikazPozicije, v | WS_BORDER, 0, RECT{305, 136, 120, 170}});
-    t.items.push_back(
-        {L"Edit", L"", CKonstSerijaPoDlg::kPrikazSerije, v | WS_BORDER, 0, RECT{435, 136, 120, 170}});
-    t.items.push_back({L"Button", L"DEF", 1025, WS_CHILD | BS_DEFPUSHBUTTON, 0, RECT{0, 0, 10, 10}});
-    D(IDOK, L"OK", 440, 318, 54, 16);
-    D(IDCANCEL, L"Cancel", 500, 318, 54, 16);
-    t.items.insert(t.items.end(), grupe.begin(), grupe.end());
-    return t;
-}
-
 template <class T> using SZajednicko = CZajednickeGrupeSerije::SZajednicko<T>;
 
 CDokument const* Dokument(CBaseManager& mgr)
@@ -183,14 +71,64 @@ CDokument const* Dokument(CBaseManager& mgr)
 
 void CKonstSerijaPoDlg::RegistrujResurse(HINSTANCE module)
 {
-    const ui::DialogTemplate t = Sablon();
-    ui::RegisterDialogTemplates(module, &t, 1);
+    CSerijaDlgOsnova::CSablon s(CKonstSerijaPoDlg::IDD, ZA_PREVOD(L"Konstantna serija u poduznom preseku"),
+                                560, 340, 40);
+
+    s.G(ZA_PREVOD(L"Oplata"), 5, 2, 170, 28);
+    s.K(CKonstSerijaPoDlg::kOplata, 10, 12, 130);
+    s.D(22009, L"", 144, 11, 26);
+    s.Lista(5, 34, 170, 100);
+    s.D(CKonstSerijaPoDlg::kTipskaSipka, ZA_PREVOD(L"Tipska sipka"), 5, 138, 80);
+    s.G(ZA_PREVOD(L"Krajevi"), 90, 134, 85, 28);
+    s.D(22014, L"", 95, 144, 36, 14);
+    s.D(22015, L"", 135, 144, 36, 14);
+    s.C(CKonstSerijaPoDlg::kRucnoPodesavanje, ZA_PREVOD(L"Rucno podesavanje prikaza"), 5, 166, 120);
+    s.D(10007, L"", 130, 164, 26);
+    s.G(ZA_PREVOD(L"Komentar"), 5, 180, 170, 28);
+    s.K(CKonstSerijaPoDlg::kKomentar, 10, 190, 160, CBS_DROPDOWN);
+    s.G(ZA_PREVOD(L"Izgled"), 5, 210, 80, 28);
+    s.D(23079, L"", 10, 220, 30);
+    s.D(CKonstSerijaPoDlg::kKruzici, L"", 45, 220, 36, 14);
+
+    s.G(ZA_PREVOD(L"Segmenti serije"), 180, 2, 120, 110);
+    s.C(1009, ZA_PREVOD(L"Procentualno"), 185, 12, 90, BS_AUTOCHECKBOX);
+    s.D(10003, ZA_PREVOD(L"Dodaj"), 185, 26, 50);
+    s.D(10004, ZA_PREVOD(L"Brisi"), 240, 26, 50);
+    s.S(1125, ZA_PREVOD(L"L="), 185, 44, 14);
+    s.E(1109, 200, 42);
+    s.D(3, L"$$!", 244, 41, 14);
+    s.S(1143, ZA_PREVOD(L"e="), 185, 60, 14);
+    s.E(1110, 200, 58);
+    s.S(1115, L"$$jed", 244, 60, 50);
+    s.S(1144, ZA_PREVOD(L"n="), 185, 76, 14);
+    s.E(1124, 200, 74);
+    s.S(1142, L"$$-1", 244, 76, 20);
+    s.C(1072, L"", 268, 74, 20, BS_AUTOCHECKBOX | BS_PUSHLIKE);
+
+    s.G(ZA_PREVOD(L"Kolicina"), 180, 114, 120, 46);
+    s.C(CKonstSerijaPoDlg::kSpecifikacija, ZA_PREVOD(L"Specifikacija"), 185, 124, 100);
+    s.C(CKonstSerijaPoDlg::kObostrano, ZA_PREVOD(L"Obostrano"), 185, 136, 100);
+    s.C(1011, ZA_PREVOD(L"Radijalno"), 185, 148, 100, BS_AUTOCHECKBOX);
+    s.G(ZA_PREVOD(L"Stil kotiranja"), 180, 162, 120, 28);
+    s.K(1032, 185, 172, 86);
+    s.D(22008, L"", 274, 171, 20);
+
+    s.OfsetiUKoloni(180, 192);
+
+    s.LinijaSerije(240, 40);
+    s.D(CKonstSerijaPoDlg::kUgao, ZA_PREVOD(L"Ugao"), 120, 281, 50);
+
+    s.P(CKonstSerijaPoDlg::kPrikazLinije, 305, 5, 250, 110);
+    s.K(CKonstSerijaPoDlg::kVrstaPrikazaPozicije, 305, 120, 120);
+    s.K(CKonstSerijaPoDlg::kVrstaPrikazaSerije, 435, 120, 120);
+    s.P(CKonstSerijaPoDlg::kPrikazPozicije, 305, 136, 120, 170);
+    s.P(CKonstSerijaPoDlg::kPrikazSerije, 435, 136, 120, 170);
+    s.Registruj(module, 440, 318);
 }
 
 CKonstSerijaPoDlg::CKonstSerijaPoDlg(int eTipSerije, CWnd* parent)
-    : CDialog(IDD, parent), m_eTipSerije(eTipSerije), m_cbOplata(this), m_edL(this), m_edE(this), m_edN(this),
-      m_edSumaL(this), m_edFn(this), m_edUgaoA(this),
-      m_edVisina(this), m_edOfset{CEditDoubleWithRange(this), CEditDoubleWithRange(this),
+    : CLinijaSerijeDlgOsnova(IDD, parent, 10007), m_eTipSerije(eTipSerije),
+      m_cbOplata(this), m_edOfset{CEditDoubleWithRange(this), CEditDoubleWithRange(this),
                                   CEditDoubleWithRange(this), CEditDoubleWithRange(this),
                                   CEditDoubleWithRange(this)},
       m_btnKruzici(this), m_btnSpojnicaPoc(this), m_btnSpojnicaKraj(this),
@@ -220,10 +158,7 @@ void CKonstSerijaPoDlg::UcitajLinijuSerije(CLinijaSerije const& linija, int neut
 
 void CKonstSerijaPoDlg::UcitajSerijeZaIzmenu(CArray<CId> const& serije)
 {
-    m_bEdit = 1;
-    m_aIdSerija.RemoveAll();
-    for (int i = 0; i < serije.GetSize(); ++i)
-        m_aIdSerija.Add(serije[i]);
+    UrediSerije(serije);
     if (m_aIdSerija.GetSize() != 1) return;
     CBaseManager mgr;
     auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentR(m_aIdSerija[0]));
@@ -313,37 +248,22 @@ int CKonstSerijaPoDlg::DajBoju()
 
 void CKonstSerijaPoDlg::DoDataExchange(CDataExchange* dx)
 {
+    CLinijaSerijeDlgOsnova::DoDataExchange(dx);
     DDX_Control(dx, kPrikazLinije, m_prikazLinije);
     DDX_Control(dx, kPrikazPozicije, m_prikazPozicije);
     DDX_Control(dx, kPrikazSerije, m_prikazSerije);
     DDX_Control(dx, kOplata, m_cbOplata);
     DDX_Control(dx, kTipskaSipka, m_btnTipskaSipka);
     DDX_Control(dx, kUgao, m_btnUgao);
-    DDX_Control(dx, 10007, m_btnIzborCrta);
-    DDX_Control(dx, 23079, m_btnIzgled);
-    DDX_Control(dx, 22008, m_btnStilovi);
-    DDX_Control(dx, 22009, m_btnOplate);
-    DDX_Control(dx, IDOK, m_btnOK);
-    DDX_Control(dx, IDCANCEL, m_btnCancel);
     DDX_Control(dx, kSpecifikacija, m_chkSpecifikacija);
     DDX_Control(dx, kObostrano, m_chkObostrano);
     DDX_Control(dx, kRucnoPodesavanje, m_chkRucnoPodesavanje);
-    DDX_Control(dx, kKomentar, m_cbKomentar);
-    DDX_Control(dx, 1032, m_cbStil);
     DDX_Control(dx, 1011, m_chkRadijalno);
-    DDX_Control(dx, 1072, m_chkKatanac);
     DDX_Control(dx, kVrstaPrikazaPozicije, m_cbVrstaPrikazaPozicije);
     DDX_Control(dx, kVrstaPrikazaSerije, m_cbVrstaPrikazaSerije);
     DDX_Control(dx, kKruzici, m_btnKruzici);
     DDX_Control(dx, 22014, m_btnSpojnicaPoc);
     DDX_Control(dx, 22015, m_btnSpojnicaKraj);
-    DDX_Control(dx, 1109, m_edL);
-    DDX_Control(dx, 1110, m_edE);
-    DDX_Control(dx, 1124, m_edN);
-    DDX_Control(dx, 1078, m_edSumaL);
-    DDX_Control(dx, 1076, m_edFn);
-    DDX_Control(dx, 1112, m_edUgaoA);
-    DDX_Control(dx, 1111, m_edVisina);
     const int ofseti[5] = {kOfsetLevo, kOfsetDesno, kOfsetGore, kOfsetDole, kOfsetSvi};
     for (int i = 0; i < 5; ++i)
         DDX_Control(dx, ofseti[i], m_edOfset[i]);
@@ -367,23 +287,13 @@ BOOL CKonstSerijaPoDlg::OnInitDialog()
     }
     gPyLang.TranslateDialog(m_hWnd, 0);
 
-    m_btnOK.SetIcon(CButtonST::hIconOk);
-    m_btnCancel.SetIcon(CButtonST::hIconCancel);
-    m_btnStilovi.SetIcon(CButtonST::hIconStiloviKot);
-    m_btnOplate.SetIcon(CButtonST::hIconOplata);
-    m_btnIzgled.SetIcon(CButtonST::hIconIzgledEnt);
-    m_btnIzborCrta.SetIcon(CButtonST::hIconPodesavanje);
+    PostaviIkone(false);
     m_btnUgao.SetIcon(CButtonST::hIconPromenaUgla);
 
     m_prikazPozicije.OrbitUkljuci(53, 7);
     m_prikazSerije.OrbitUkljuci(53, 7);
     const int ofseti[4] = {kOfsetLevo, kOfsetDesno, kOfsetGore, kOfsetDole};
-    for (int i = 0; i < 4; ++i)
-        if (CWnd* e = GetDlgItem(ofseti[i]))
-        {
-            e->GetWindowRect(&m_rectOfset[i]);
-            ScreenToClient(&m_rectOfset[i]);
-        }
+    ZapamtiMestaOfseta(ofseti);
 
     if (CWnd* ugao = GetDlgItem(kUgao))
         ugao->ShowWindow(m_eTipSerije == eKonstSerijaUPoduznomPreseku ? SW_SHOW : SW_HIDE);
@@ -575,33 +485,16 @@ BOOL CKonstSerijaPoDlg::Inicijalizuj()
         if (m_bEdit && !vise)
         {
             m_idPozicija = m_pSerija->GetParent();
-            CBaseManager mgr;
-            if (S4Object* p = mgr.getobjR(m_idPozicija))
-            {
-                m_idOplata = p->GetParent();
-                mgr.closeobj(p);
-            }
+            NadjiOplatuPozicije(m_idPozicija, m_idOplata);
         }
         else if (!m_bEdit)
         {
-            CBaseManager mgr;
-            if (const CDokument* d = Dokument(mgr))
-            {
-                m_idOplata = d->GetTekucaOplata();
-                mgr.closeobj(d);
-            }
+            NadjiTekucuOplatu(m_idOplata);
             OCArray<CId> oplate;
             NadjiOplateSaPozicijamaZaSeriju(oplate);
-            bool ima = false;
-            for (int i = 0; i < oplate.GetSize(); ++i)
-                ima = ima || oplate[i] == m_idOplata;
             // The current formwork without eligible positions gives way to the first one, which
             // becomes the current one.
-            if (!ima && oplate.GetSize() > 0)
-            {
-                m_idOplata = oplate[0];
-                PostaviTekucuOplatu(m_idOplata);
-            }
+            if (JednaOd(oplate, m_idOplata)) PostaviTekucuOplatu(m_idOplata);
         }
     }
 
@@ -673,14 +566,8 @@ void CKonstSerijaPoDlg::ZajednickaPodesavanja()
         spojnice.Dodaj(*s);
         mgr.closeent(s);
     }
-    m_bSpojnicaPoc = spojnice.spojnica[0];
-    m_bSpojnicaKraj = spojnice.spojnica[1];
-    for (int k = 0; k < 2; ++k)
-    {
-        const bool slazu = spojnice.Slazu(k);
-        if (slazu) m_pSerija->PostaviTipPokazivaca(k + 1, spojnice.pokazivac[k].vrednost);
-        OsveziDugmeSpojnice(k + 1, slazu);
-    }
+    spojnice.Primeni(*m_pSerija, m_bSpojnicaPoc, m_bSpojnicaKraj,
+                     [&](int kraj, bool slazu) { OsveziDugmeSpojnice(kraj, slazu); });
     m_chkSpecifikacija.SetCheck(specifikacija.Stanje());
     m_chkObostrano.SetCheck(obostrano.Stanje());
     m_chkRucnoPodesavanje.SetCheck(rucno.Stanje());
@@ -711,18 +598,7 @@ void CKonstSerijaPoDlg::RasporediOfsete()
     const int ofseti[4] = {kOfsetLevo, kOfsetDesno, kOfsetGore, kOfsetDole};
     int redosled[4];
     m_prikazSerije.DajRedosledOznakaStrana(redosled);
-    // Place i shows side redosled[i]: that side's edit goes into place i's rectangle.
-    for (int mesto = 0; mesto < 4; ++mesto)
-    {
-        const int strana = redosled[mesto];
-        if (strana < 0 || strana > 3) continue;
-        CWnd* e = GetDlgItem(ofseti[strana]);
-        if (!e) continue;
-        CRect sada;
-        e->GetWindowRect(&sada);
-        const CRect& cilj = m_rectOfset[mesto];
-        e->MoveWindow(cilj.left, cilj.top, sada.Width(), sada.Height());
-    }
+    RasporediPoljaOfseta(ofseti, redosled);
 }
 
 void CKonstSerijaPoDlg::NapraviListu()
@@ -750,16 +626,8 @@ void CKonstSerijaPoDlg::NapuniListuPozicija(CId oplata, CId pozicija)
     if (d) tekuca = d->GetTekucaPozicija();
     if (d) mgr.closeobj(d);
     if (!dataPozicija) pozicija = tekuca;
-    const int n = m_nizPozicija.GetSize();
-    int red = -1;
-    for (int i = 0; i < n; ++i)
-        if (!pozicija.IsNull() && m_nizPozicija[i].m_idPozicije == pozicija) red = i + 1;
-    if (red < 0)
-    {
-        const int fokus = m_listaPozicija.m_hWnd ? m_listaPozicija.GetFocusCell().row : -1;
-        red = fokus >= 1 && fokus <= n ? fokus : 1;
-    }
-    m_nIzabraniRed = n > 0 ? red : -1;
+    m_nIzabraniRed = CListaPozicijaSerije::RedPozicije(
+        m_nizPozicija, pozicija, m_listaPozicija.m_hWnd ? m_listaPozicija.GetFocusCell().row : -1);
     PopuniListu();
 
     m_idPozicija = m_nIzabraniRed >= 1 ? m_nizPozicija[m_nIzabraniRed - 1].m_idPozicije : CId();
@@ -779,35 +647,13 @@ void CKonstSerijaPoDlg::PopuniListu()
     CListaPozicijaSerije::Popuni(m_listaPozicija, m_nizPozicija, m_nIzabraniRed);
 }
 
-void CKonstSerijaPoDlg::PostaviTekucuOplatu(CId const& oplata)
-{
-    CBaseManager mgr;
-    if (CDokument* d = CDokument::getW(mgr))
-    {
-        d->SetTekucaOplata(oplata);
-        mgr.closeobj(d);
-    }
-}
-
 void CKonstSerijaPoDlg::NapuniListuOplata()
 {
     if (m_cbOplata.m_hWnd) m_cbOplata.ResetContent();
     NadjiOplateSaPozicijamaZaSeriju(m_aIdOplata);
-    int izbor = -1;
-    {
-        CBaseManager mgr;
-        for (int i = 0; i < m_aIdOplata.GetSize(); ++i)
-        {
-            auto* o = dynamic_cast<COplata*>(mgr.getobjR(m_aIdOplata[i]));
-            if (m_cbOplata.m_hWnd) m_cbOplata.AddString(o ? o->GetNazivSaRbr() : CString());
-            if (o) mgr.closeobj(o);
-            if (m_aIdOplata[i] == m_idOplata) izbor = i;
-        }
-    }
+    const int izbor = DodajOplate(m_cbOplata, m_aIdOplata, m_idOplata);
     const bool nadjena = izbor >= 0;
-    if (!nadjena) izbor = 0;
-    if (m_cbOplata.m_hWnd) m_cbOplata.SetCurSel(izbor);
-    const CId izabrana = izbor < m_aIdOplata.GetSize() ? m_aIdOplata[izbor] : CId();
+    const CId izabrana = IzaberiOplatu(m_cbOplata, m_aIdOplata, izbor);
     m_prikazPozicije.m_idOplata = izabrana;
     m_prikazSerije.m_idOplata = izabrana;
     if (!nadjena && !izabrana.IsNull()) PostaviTekucuOplatu(izabrana);
@@ -1043,24 +889,7 @@ void CKonstSerijaPoDlg::PrimeniLiniju(CLinijaSerije const& linija, bool zumiraj,
 void CKonstSerijaPoDlg::OsveziSegment(bool obavesti)
 {
     if (ViseSerija()) return;
-    Grupe::OsveziSegment({m_edL, m_edE, m_edN, m_chkKatanac, GetDlgItem(1115), GetDlgItem(1142)}, Linija(),
-                         TekuciSegment(), s_bProcentualno != 0, m_nDecimale, m_dMpj, obavesti);
-}
-
-void CKonstSerijaPoDlg::OsveziFn()
-{
-    const bool krug = Linija().GetTipGeomLinije() == CLinijaSerije::eKrug;
-    m_edFn.SetValue(krug ? Linija().GetRadijusKruga() : Linija().GetFn(), true);
-}
-
-void CKonstSerijaPoDlg::OsveziUgao()
-{
-    m_edUgaoA.SetValue(Grupe::UgaoUStepenima(Linija()), true);
-}
-
-void CKonstSerijaPoDlg::OsveziSumuL()
-{
-    m_edSumaL.SetValue(Linija().GetSumaLzaDlg(Tol()), true);
+    PrikaziSegment(Linija(), TekuciSegment(), s_bProcentualno != 0, m_nDecimale, m_dMpj, obavesti);
 }
 
 void CKonstSerijaPoDlg::OsveziVisinu(bool odcekiraj)
@@ -1432,27 +1261,6 @@ void CKonstSerijaPoDlg::OnEditNKillFocus(int id)
 {
     switch (id)
     {
-    case 1076:
-        NaFn();
-        break;
-    case 1111:
-        NaVisinu();
-        break;
-    case 1112:
-        NaUgao();
-        break;
-    case 1078:
-        NaSumuL();
-        break;
-    case 1109:
-        NaL();
-        break;
-    case 1110:
-        NaE();
-        break;
-    case 1124:
-        NaN();
-        break;
     case kOfsetLevo:
         NaOfset(0);
         break;
@@ -1469,6 +1277,7 @@ void CKonstSerijaPoDlg::OnEditNKillFocus(int id)
         NaOfsetSvi();
         break;
     default:
+        CLinijaSerijeDlgOsnova::OnEditNKillFocus(id);
         break;
     }
 }
@@ -1608,7 +1417,7 @@ BOOL CKonstSerijaPoDlg::OnCommand(WPARAM wParam, LPARAM lParam)
             break;
         }
     }
-    if (kod != BN_CLICKED) return CDialog::OnCommand(wParam, lParam);
+    if (kod != BN_CLICKED) return CSerijaDlgOsnova::OnCommand(wParam, lParam);
     switch (id)
     {
     case kTipskaSipka:
@@ -1647,50 +1456,12 @@ BOOL CKonstSerijaPoDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         Omoguci(10007, s_bRucnoPodesavanje && !ViseSerija());
         RedrawSekcije(false);
         return TRUE;
-    case 1009:
-        UpdateData(TRUE);
-        OsveziSegment(true);
-        return TRUE;
     case 1011:
         NaRadijalno();
         return TRUE;
-    case 1072:
-        NaKatanac();
-        return TRUE;
-    case 10003:
-    case 10004:
-        NaDodajBrisi(id == 10003);
-        return TRUE;
-    case 10007:
-        NaIzborCrta();
-        return TRUE;
-    case 22008:
-        NaStiloveIzDijaloga();
-        return TRUE;
-    case 22009:
-        gfnStartDlgPozicijeIzDijaloga();
-        NapuniListuOplata();
-        return TRUE;
-    case 23079:
-        NaIzgled();
-        return TRUE;
-    case 1025:
-        return TRUE;
     default:
-        return CDialog::OnCommand(wParam, lParam);
+        return CSerijaDlgOsnova::OnCommand(wParam, lParam);
     }
-}
-
-BOOL CKonstSerijaPoDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
-{
-    const NMHDR* hdr = reinterpret_cast<const NMHDR*>(lParam);
-    if (hdr && (int)hdr->idFrom == kMestoListe && hdr->code == GVN_SELCHANGED)
-    {
-        const auto* nm = reinterpret_cast<const NM_GRIDVIEW*>(lParam);
-        if (result) *result = 0;
-        return PromenaReda(nm->iRow);
-    }
-    return CDialog::OnNotify(wParam, lParam, result);
 }
 
 bool CKonstSerijaPoDlg::JeLiPozicijaZaSerijuUPreseku(CId const& pozicija)

@@ -5,6 +5,7 @@
 // from a typical bar, which the dialog erases again when it makes another one.
 #pragma once
 
+#include "cmdbarseries/dialogs/SerijaDlgOsnova.h"
 #include "cmdbarseries/previews/AInterfaceKaDijalogu.h"
 #include "cmdbarseries/previews/EditWithCmndGCLinijaSerije.h"
 #include "cmdbarseries/previews/EditWithCmndGCpresekPrikaz.h"
@@ -34,8 +35,7 @@
 class AKonstSerijaPresek;
 class CLinijaSerije;
 
-class CKonstSerijaPoDlg : public CDialog,
-                          public CEditNNotificationHandler,
+class CKonstSerijaPoDlg : public CLinijaSerijeDlgOsnova,
                           public AInterfaceKaDijalogu,
                           public AExtComboBoxNotificationHandler,
                           public ABitmapBtnSTNotificationHandler
@@ -47,7 +47,6 @@ public:
         // The strip of 16-pixel images of the position lists.
         kSlikePozicija = 22000,
         kOplata = 1000,
-        kMestoListe = 10001,
         kTipskaSipka = 10005,
         kUgao = 10006,
         kPrikazPozicije = 1105,
@@ -125,7 +124,7 @@ public:
     // positions its first one.
     BOOL Inicijalizuj();
     void NapuniListuPozicija(CId oplata, CId pozicija);
-    void NapuniListuOplata();
+    void NapuniListuOplata() override;
     void NapuniNizUglova();
     // The radius of the dots of the series in cross section: half the diameter of the selected
     // position; unchanged when the document's standard lacks its grade or item.
@@ -133,7 +132,7 @@ public:
     // The formwork of the combo's entry.
     void PromenaOplate(int indeks);
     // The row of the position list (1-based); FALSE below 1.
-    BOOL PromenaReda(int red);
+    BOOL PromenaReda(int red) override;
     void TipskaSipka();
     void SledeciUgao();
     // Replaces the typical-bar placement (tests; the placement command is another module's).
@@ -155,27 +154,18 @@ public:
     // 0 OK, 1 cancelled, 2 to 6 a length or an angle to pick.
     int m_nZahtevZaUnos = 0;
     CId m_idNoveSerije;
-    int m_bEdit = 0;
-    CArray<CId> m_aIdSerija;
     int m_eTipSerije;
     AKonstSerijaPresek* m_pSerija = nullptr;
     CEditWithCmndGCLinijaSerije m_prikazLinije;
     CEditWithCmndGCpresekPrikaz m_prikazPozicije;
     CEditWithCmndGCpresekPrikaz m_prikazSerije;
     CExtComboBox m_cbOplata;
-    CButtonST m_btnTipskaSipka, m_btnUgao, m_btnIzborCrta, m_btnIzgled, m_btnStilovi, m_btnOplate;
-    CButtonST m_btnOK, m_btnCancel;
+    CButtonST m_btnTipskaSipka, m_btnUgao;
     CButton m_chkSpecifikacija, m_chkObostrano, m_chkRucnoPodesavanje;
     // The series-line fields: segment length, spacing and count, series length, rise (radius of
     // a circle), angle, height; the offsets of the sides left, right, up, down and of all.
-    CEditDoubleWithRange m_edL, m_edE;
-    CEditIntegerWithRange m_edN;
-    CEditDoubleWithRange m_edSumaL, m_edFn, m_edUgaoA, m_edVisina;
     CEditDoubleWithRange m_edOfset[5];
-    CComboBox m_cbKomentar, m_cbStil;
-    CButton m_chkRadijalno, m_chkKatanac;
-    int m_nKomentar = -1;
-    CString m_strKomentar;
+    CButton m_chkRadijalno;
     OCArray<CId> m_nizNovihPozicija;
     OCArray<CTransform> m_nizTransformacija;
     CComboBox m_cbVrstaPrikazaPozicije, m_cbVrstaPrikazaSerije;
@@ -193,8 +183,6 @@ public:
     CId m_idPozicija;
     int m_nIzabraniRed = -1;
     CParametriPrikazaEntiteta m_parametriPrikaza;
-    // Where the offset edits of the sides left, right, up and down stand in the template.
-    CRect m_rectOfset[4];
     OCArray<CUgaoSimY> m_nizUglova;
     int m_nUgao = 0;
     CManagerZaPromenuStilaKotiranjaPriEditu m_menadzerStilaKote;
@@ -207,7 +195,6 @@ protected:
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* msg) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnOK() override;
     void OnCancel() override;
 
@@ -226,10 +213,9 @@ private:
     void ZajednickaPodesavanja();
     void OsveziPrikazeSekcije(bool zumiraj);
     // The formwork as the document's current one.
-    static void PostaviTekucuOplatu(CId const& oplata);
 
     // The series line: size value of the kind, the current segment.
-    CLinijaSerije const& Linija() const;
+    CLinijaSerije const& Linija() const override;
     double Velicina() const;
     int TekuciSegment() const;
     void Omoguci(int id, bool omoguci);
@@ -240,32 +226,29 @@ private:
     // The working series takes the line; the series-line preview zooms or redraws, the section
     // previews in the series view (and in 3D with iSerija3d) are redrawn.
     void PrimeniLiniju(CLinijaSerije const& linija, bool zumiraj, bool iSerija3d = false);
-    void OsveziSegment(bool obavesti);
-    void OsveziFn();
-    void OsveziUgao();
-    void OsveziSumuL();
+    void OsveziSegment(bool obavesti) override;
     void OsveziVisinu(bool odcekiraj);
     void OsveziRadijalno();
     void OsveziOfsete();
     void OmoguciOfsete();
-    void NaFn();
-    void NaVisinu();
-    void NaUgao();
-    void NaSumuL();
-    void NaL();
-    void NaE();
-    void NaN();
+    void NaFn() override;
+    void NaVisinu() override;
+    void NaUgao() override;
+    void NaSumuL() override;
+    void NaL() override;
+    void NaE() override;
+    void NaN() override;
     void NaRadijalno();
-    void NaDodajBrisi(bool dodaj);
-    void NaKatanac();
+    void NaDodajBrisi(bool dodaj) override;
+    void NaKatanac() override;
     // strana 0 left, 1 right, 2 up, 3 down.
     void NaOfset(int strana);
     void NaOfsetSvi();
     void NaZahtev(int zahtev);
     void NaObostrano();
-    void NaStiloveIzDijaloga();
-    void NaIzgled();
-    void NaIzborCrta();
+    void NaStiloveIzDijaloga() override;
+    void NaIzgled() override;
+    void NaIzborCrta() override;
     void NaVrstuPrikaza(int id);
     // The series' own values of OK, for one edited or a new series.
     void UpisiVrednosti(AKonstSerijaPresek& s, CString const& stil);

@@ -60,120 +60,85 @@ const int kMaskaIzgleda = 0x7F2;
 
 template <class T> using SZajednicko = CZajednickeGrupeSerije::SZajednicko<T>;
 
-ui::DialogTemplate Sablon()
-{
-    ui::DialogTemplate t;
-    t.id = CKonstSerijaUosnoviDlg::IDD;
-    t.caption = ZA_PREVOD(L"Konstantna serija u osnovi");
-    t.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    t.rect = {0, 0, 560, 330};
-    const DWORD v = WS_CHILD | WS_VISIBLE, tab = v | WS_TABSTOP;
-    const DWORD dugme = tab | BS_PUSHBUTTON, edit = tab | WS_BORDER | ES_AUTOHSCROLL;
-    auto D = [&](int id, const wchar_t* tekst, int x, int y, int w, int h = 14) {
-        t.items.push_back({L"Button", tekst, id, dugme, 0, RECT{x, y, w, h}});
-    };
-    auto K = [&](int id, int x, int y, int w, DWORD stil = CBS_DROPDOWNLIST) {
-        t.items.push_back({L"ComboBox", L"", id, tab | stil | WS_VSCROLL, 0, RECT{x, y, w, 12}});
-    };
-    auto E = [&](int id, int x, int y, int w = 44) {
-        t.items.push_back({L"Edit", L"", id, edit, 0, RECT{x, y, w, 12}});
-    };
-    auto S = [&](int id, const wchar_t* tekst, int x, int y, int w) {
-        t.items.push_back({L"Static", tekst, id, v, 0, RECT{x, y, w, 9}});
-    };
-    auto C = [&](int id, const wchar_t* tekst, int x, int y, int w, DWORD stil = BS_3STATE) {
-        t.items.push_back({L"Button", tekst, id, tab | stil, 0, RECT{x, y, w, 10}});
-    };
-    std::vector<ui::DialogItem> grupe;
-    auto G = [&](const wchar_t* tekst, int x, int y, int w, int h) {
-        grupe.push_back({L"Button", tekst, -1, v | BS_GROUPBOX, 0, RECT{x, y, w, h}});
-    };
-
-    G(ZA_PREVOD(L"Oplata"), 5, 2, 170, 28);
-    t.items.push_back(
-        {L"ComboBox", L"", 23003, tab | CBS_DROPDOWNLIST | WS_VSCROLL, 0, RECT{10, 12, 130, 12}});
-    D(22009, L"", 144, 11, 26);
-    G(ZA_PREVOD(L"Pozicija"), 5, 32, 80, 28);
-    t.items.push_back({L"ComboBox", L"", 1089, tab | CBS_DROPDOWNLIST | WS_VSCROLL, 0, RECT{10, 42, 70, 12}});
-    G(ZA_PREVOD(L"Komentar"), 89, 32, 86, 28);
-    K(1020, 94, 42, 76, CBS_DROPDOWN);
-    G(ZA_PREVOD(L"Izgled"), 179, 2, 50, 28);
-    D(23079, L"", 190, 11, 28);
-    G(ZA_PREVOD(L"Stil kotiranja"), 179, 32, 110, 28);
-    K(1032, 184, 42, 78);
-    D(22008, L"", 266, 41, 20);
-    D(22018, L"", 234, 11, 40, 16);
-
-    G(ZA_PREVOD(L"Kolicina"), 5, 62, 170, 44);
-    C(1071, ZA_PREVOD(L"Specifikacija"), 10, 72, 80);
-    C(1008, ZA_PREVOD(L"Obostrano"), 92, 72, 78);
-    C(1011, ZA_PREVOD(L"Radijalno"), 10, 88, 80, BS_AUTOCHECKBOX);
-    G(ZA_PREVOD(L"Prikaz"), 179, 62, 110, 78);
-    C(1010, ZA_PREVOD(L"Pun prikaz"), 184, 72, 100);
-    C(23075, ZA_PREVOD(L"Retko"), 184, 84, 60);
-    D(10007, L"", 250, 82, 30);
-    C(23085, ZA_PREVOD(L"Savijanje u ravni"), 184, 100, 100);
-    C(1014, ZA_PREVOD(L"Reprezent"), 184, 112, 100);
-    D(23099, L"", 184, 124, 30);
-
-    G(ZA_PREVOD(L"Segmenti serije"), 5, 108, 170, 96);
-    C(1009, ZA_PREVOD(L"Procentualno"), 10, 118, 90, BS_AUTOCHECKBOX);
-    S(1125, ZA_PREVOD(L"L="), 10, 134, 14);
-    E(1109, 26, 132);
-    D(3, L"$$!", 72, 131, 14);
-    S(1143, ZA_PREVOD(L"e="), 10, 150, 14);
-    E(1110, 26, 148);
-    S(1115, L"$$jed", 74, 150, 60);
-    S(1144, ZA_PREVOD(L"n="), 10, 166, 14);
-    E(1124, 26, 164);
-    S(1142, L"$$-1", 74, 166, 20);
-    C(1072, L"", 100, 164, 20, BS_AUTOCHECKBOX | BS_PUSHLIKE);
-    D(10003, ZA_PREVOD(L"Dodaj"), 10, 184, 50);
-    D(10004, ZA_PREVOD(L"Brisi"), 64, 184, 50);
-
-    G(ZA_PREVOD(L"Linija serije"), 5, 206, 170, 64);
-    S(1113, L"", 10, 218, 40);
-    E(1078, 52, 216);
-    S(1119, L"Fn =", 10, 234, 40);
-    E(1076, 52, 232);
-    D(4, L"$$!", 98, 231, 14);
-    S(1121, L"$$A =", 10, 250, 40);
-    E(1077, 52, 248);
-    D(6, L"", 98, 247, 20);
-
-    G(ZA_PREVOD(L"Krajevi"), 179, 142, 110, 30);
-    D(22014, L"", 190, 152, 40, 16);
-    D(22015, L"", 240, 152, 40, 16);
-    G(ZA_PREVOD(L"Ofset"), 179, 174, 110, 44);
-    S(1145, ZA_PREVOD(L"a poc ="), 184, 186, 40);
-    E(1074, 226, 184);
-    S(1146, ZA_PREVOD(L"a kraj ="), 184, 202, 40);
-    E(1075, 226, 200);
-    G(ZA_PREVOD(L"Nagib ravni pokrivanja"), 179, 220, 110, 28);
-    E(1079, 184, 230);
-    S(1126, L"$$\u00b0", 230, 232, 8);
-    D(5, L"$$!", 240, 229, 14);
-
-    t.items.push_back({L"Edit", L"", 1106, v | WS_BORDER, 0, RECT{295, 5, 260, 130}});
-    t.items.push_back({L"Edit", L"", 1105, v | WS_BORDER, 0, RECT{295, 140, 260, 160}});
-    t.items.push_back({L"Button", L"DEF", 1025, WS_CHILD | BS_DEFPUSHBUTTON, 0, RECT{0, 0, 10, 10}});
-    D(IDOK, L"OK", 440, 308, 54, 16);
-    D(IDCANCEL, L"Cancel", 500, 308, 54, 16);
-    t.items.insert(t.items.end(), grupe.begin(), grupe.end());
-    return t;
-}
-
 } // namespace
 
 void CKonstSerijaUosnoviDlg::RegistrujResurse(HINSTANCE module)
 {
-    const ui::DialogTemplate t = Sablon();
-    ui::RegisterDialogTemplates(module, &t, 1);
+    CSerijaDlgOsnova::CSablon s(CKonstSerijaUosnoviDlg::IDD, ZA_PREVOD(L"Konstantna serija u osnovi"), 560,
+                                330, 44);
+
+    s.G(ZA_PREVOD(L"Oplata"), 5, 2, 170, 28);
+    s.K(23003, 10, 12, 130);
+    s.D(22009, L"", 144, 11, 26);
+    s.G(ZA_PREVOD(L"Pozicija"), 5, 32, 80, 28);
+    s.K(1089, 10, 42, 70);
+    s.G(ZA_PREVOD(L"Komentar"), 89, 32, 86, 28);
+    s.K(1020, 94, 42, 76, CBS_DROPDOWN);
+    s.G(ZA_PREVOD(L"Izgled"), 179, 2, 50, 28);
+    s.D(23079, L"", 190, 11, 28);
+    s.G(ZA_PREVOD(L"Stil kotiranja"), 179, 32, 110, 28);
+    s.K(1032, 184, 42, 78);
+    s.D(22008, L"", 266, 41, 20);
+    s.D(22018, L"", 234, 11, 40, 16);
+
+    s.G(ZA_PREVOD(L"Kolicina"), 5, 62, 170, 44);
+    s.C(1071, ZA_PREVOD(L"Specifikacija"), 10, 72, 80);
+    s.C(1008, ZA_PREVOD(L"Obostrano"), 92, 72, 78);
+    s.C(1011, ZA_PREVOD(L"Radijalno"), 10, 88, 80, BS_AUTOCHECKBOX);
+    s.G(ZA_PREVOD(L"Prikaz"), 179, 62, 110, 78);
+    s.C(1010, ZA_PREVOD(L"Pun prikaz"), 184, 72, 100);
+    s.C(23075, ZA_PREVOD(L"Retko"), 184, 84, 60);
+    s.D(10007, L"", 250, 82, 30);
+    s.C(23085, ZA_PREVOD(L"Savijanje u ravni"), 184, 100, 100);
+    s.C(1014, ZA_PREVOD(L"Reprezent"), 184, 112, 100);
+    s.D(23099, L"", 184, 124, 30);
+
+    s.G(ZA_PREVOD(L"Segmenti serije"), 5, 108, 170, 96);
+    s.C(1009, ZA_PREVOD(L"Procentualno"), 10, 118, 90, BS_AUTOCHECKBOX);
+    s.S(1125, ZA_PREVOD(L"L="), 10, 134, 14);
+    s.E(1109, 26, 132);
+    s.D(3, L"$$!", 72, 131, 14);
+    s.S(1143, ZA_PREVOD(L"e="), 10, 150, 14);
+    s.E(1110, 26, 148);
+    s.S(1115, L"$$jed", 74, 150, 60);
+    s.S(1144, ZA_PREVOD(L"n="), 10, 166, 14);
+    s.E(1124, 26, 164);
+    s.S(1142, L"$$-1", 74, 166, 20);
+    s.C(1072, L"", 100, 164, 20, BS_AUTOCHECKBOX | BS_PUSHLIKE);
+    s.D(10003, ZA_PREVOD(L"Dodaj"), 10, 184, 50);
+    s.D(10004, ZA_PREVOD(L"Brisi"), 64, 184, 50);
+
+    s.G(ZA_PREVOD(L"Linija serije"), 5, 206, 170, 64);
+    s.S(1113, L"", 10, 218, 40);
+    s.E(1078, 52, 216);
+    s.S(1119, L"Fn =", 10, 234, 40);
+    s.E(1076, 52, 232);
+    s.D(4, L"$$!", 98, 231, 14);
+    s.S(1121, L"$$A =", 10, 250, 40);
+    s.E(1077, 52, 248);
+    s.D(6, L"", 98, 247, 20);
+
+    s.G(ZA_PREVOD(L"Krajevi"), 179, 142, 110, 30);
+    s.D(22014, L"", 190, 152, 40, 16);
+    s.D(22015, L"", 240, 152, 40, 16);
+    s.G(ZA_PREVOD(L"Ofset"), 179, 174, 110, 44);
+    s.S(1145, ZA_PREVOD(L"a poc ="), 184, 186, 40);
+    s.E(1074, 226, 184);
+    s.S(1146, ZA_PREVOD(L"a kraj ="), 184, 202, 40);
+    s.E(1075, 226, 200);
+    s.G(ZA_PREVOD(L"Nagib ravni pokrivanja"), 179, 220, 110, 28);
+    s.E(1079, 184, 230);
+    s.S(1126, L"$$\u00b0", 230, 232, 8);
+    s.D(5, L"$$!", 240, 229, 14);
+
+    s.P(1106, 295, 5, 260, 130);
+    s.P(1105, 295, 140, 260, 160);
+    s.Registruj(module, 440, 308);
     CManagerZaPromenuPozicija::RegistrujSlikeBrojeva(module, kSlikeBrojeva);
 }
 
 CKonstSerijaUosnoviDlg::CKonstSerijaUosnoviDlg(CWnd* parent)
-    : CDialog(IDD, parent), m_cbOplata(this), m_btnSpojnicaPoc(this), m_btnSpojnicaKraj(this),
+    : CSerijaDlgOsnova(IDD, parent, 10007), m_cbOplata(this), m_btnSpojnicaPoc(this), m_btnSpojnicaKraj(this),
       m_btnSloj(this), m_pSerija(new CKonstSerijaUosnovi), m_managerPozicija(m_cbPozicija)
 {
     m_prikazLinije.m_pDijalog = this;
@@ -278,10 +243,7 @@ void CKonstSerijaUosnoviDlg::PripremiZaNovuSeriju(CId const& sipka, double param
 
 void CKonstSerijaUosnoviDlg::PripremiZaEdit(CArray<CId> const& serije)
 {
-    m_bEdit = 1;
-    m_aIdSerija.RemoveAll();
-    for (int i = 0; i < serije.GetSize(); ++i)
-        m_aIdSerija.Add(serije[i]);
+    UrediSerije(serije);
     CBaseManager mgr;
     if (m_aIdSerija.GetSize() == 1)
         if (auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(m_aIdSerija[0])))
@@ -344,24 +306,15 @@ void CKonstSerijaUosnoviDlg::NapraviSpisakPreseka(int indeksSegmenta)
 
 void CKonstSerijaUosnoviDlg::DoDataExchange(CDataExchange* dx)
 {
-    CDialog::DoDataExchange(dx);
+    CSerijaDlgOsnova::DoDataExchange(dx);
     DDX_Control(dx, 1106, m_prikazLinije);
     DDX_Control(dx, 1105, m_prikazOsnove);
-    DDX_Control(dx, IDOK, m_btnOK);
-    DDX_Control(dx, IDCANCEL, m_btnCancel);
     DDX_Control(dx, 6, m_btnObrni);
     DDX_Control(dx, 1011, m_chkRadijalno);
     DDX_Control(dx, 1076, m_edFn);
     DDX_Control(dx, 1077, m_edUgao);
     DDX_Control(dx, 1113, m_stSumaL);
-    DDX_Control(dx, 1109, m_edL);
-    DDX_Control(dx, 1110, m_edE);
-    DDX_Control(dx, 1124, m_edN);
-    DDX_Control(dx, 22009, m_btnOplate);
-    DDX_Control(dx, 22008, m_btnStilovi);
-    DDX_Control(dx, 10007, m_btnIzborCrta);
     DDX_Control(dx, 23099, m_btnPresek);
-    DDX_Control(dx, 1072, m_chkKatanac);
     DDX_Control(dx, 1074, m_edOfsetPoc);
     DDX_Control(dx, 1075, m_edOfsetKraj);
     DDX_Control(dx, 1071, m_chkSpecifikacija);
@@ -369,9 +322,6 @@ void CKonstSerijaUosnoviDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, 1014, m_chkReprezent);
     DDX_Control(dx, 1010, m_chkPunPrikaz);
     DDX_Control(dx, 23075, m_chkRetko);
-    DDX_Control(dx, 1020, m_cbKomentar);
-    DDX_Control(dx, 23079, m_btnIzgled);
-    DDX_Control(dx, 1032, m_cbStil);
     DDX_Control(dx, 23003, m_cbOplata);
     DDX_Control(dx, 1089, m_cbPozicija);
     DDX_Control(dx, 1078, m_edSumaL);
@@ -464,14 +414,8 @@ BOOL CKonstSerijaUosnoviDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     gPyLang.TranslateDialog(m_hWnd, 1);
-    SendMessage(WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
-    m_btnOK.SetIcon(CButtonST::hIconOk);
-    m_btnCancel.SetIcon(CButtonST::hIconCancel);
+    PostaviIkone(true);
     m_btnObrni.SetIcon(CButtonST::hIconGoreDole);
-    m_btnStilovi.SetIcon(CButtonST::hIconStiloviKot);
-    m_btnOplate.SetIcon(CButtonST::hIconOplata);
-    m_btnIzgled.SetIcon(CButtonST::hIconIzgledEnt);
-    m_btnIzborCrta.SetIcon(CButtonST::hIconPodesavanje);
     m_btnPresek.SetIcon(CButtonST::hIconPromenaUsmerenja);
 
     Grupe::PripremiSpojnice(m_btnSpojnicaPoc, m_nSpojnicaPoc, m_btnSpojnicaKraj, m_nSpojnicaKraj);
@@ -574,7 +518,7 @@ BOOL CKonstSerijaUosnoviDlg::OnInitDialog()
     }
 
     Grupe::PopuniKomentare(m_cbKomentar, m_strKomentar, m_nKomentar, m_bPrvoPrikazivanje);
-    PopuniOplateIPozicije();
+    NapuniListuOplata();
     Grupe::PopuniStilove(m_cbStil, SerijaUOsnovi, m_pSerija->GetStilKotiranja());
     UpdateData(FALSE);
 
@@ -653,7 +597,7 @@ void CKonstSerijaUosnoviDlg::ZajednickeVrednostiViseSerija(int& sloj, bool& izab
     if (slojevi.razlicito) m_nSloj = -1;
 }
 
-void CKonstSerijaUosnoviDlg::PopuniOplateIPozicije()
+void CKonstSerijaUosnoviDlg::NapuniListuOplata()
 {
     {
         CBaseManager mgr;
@@ -758,8 +702,7 @@ void CKonstSerijaUosnoviDlg::NaPoziciju()
 
 void CKonstSerijaUosnoviDlg::OsveziSegment(bool obavesti)
 {
-    Grupe::OsveziSegment({m_edL, m_edE, m_edN, m_chkKatanac, GetDlgItem(1115), GetDlgItem(1142)}, Linija(),
-                         TekuciSegment(), s_bProcentualno != 0, m_nDecimale, Mpj(), obavesti);
+    PrikaziSegment(Linija(), TekuciSegment(), s_bProcentualno != 0, m_nDecimale, Mpj(), obavesti);
 }
 
 void CKonstSerijaUosnoviDlg::OsveziFn()
@@ -1141,15 +1084,6 @@ void CKonstSerijaUosnoviDlg::OnEditNKillFocus(int id)
 {
     switch (id)
     {
-    case 1109:
-        NaL();
-        break;
-    case 1110:
-        NaE();
-        break;
-    case 1124:
-        NaN();
-        break;
     case 1078:
         NaSumuL();
         break;
@@ -1168,6 +1102,7 @@ void CKonstSerijaUosnoviDlg::OnEditNKillFocus(int id)
         NaNagib();
         break;
     default:
+        CSerijaDlgOsnova::OnEditNKillFocus(id);
         break;
     }
 }
@@ -1208,7 +1143,7 @@ BOOL CKonstSerijaUosnoviDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         NaKomentar();
         return TRUE;
     }
-    if (kod != BN_CLICKED) return CDialog::OnCommand(wParam, lParam);
+    if (kod != BN_CLICKED) return CSerijaDlgOsnova::OnCommand(wParam, lParam);
     switch (id)
     {
     case IDCANCEL:
@@ -1236,40 +1171,14 @@ BOOL CKonstSerijaUosnoviDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     case 23085:
         NaTrostanjsko(id);
         return TRUE;
-    case 1009:
-        UpdateData(TRUE);
-        OsveziSegment(true);
-        return TRUE;
     case 1011:
         NaRadijalno();
-        return TRUE;
-    case 1072:
-        NaKatanac();
-        return TRUE;
-    case 10003:
-    case 10004:
-        NaDodajBrisi(id == 10003);
-        return TRUE;
-    case 10007:
-        NaIzborCrta();
-        return TRUE;
-    case 22008:
-        NaStiloveIzDijaloga();
-        return TRUE;
-    case 22009:
-        gfnStartDlgPozicijeIzDijaloga();
-        PopuniOplateIPozicije();
-        return TRUE;
-    case 23079:
-        NaIzgled();
         return TRUE;
     case 23099:
         NaSledeciPresek();
         return TRUE;
-    case 1025:
-        return TRUE;
     default:
-        return CDialog::OnCommand(wParam, lParam);
+        return CSerijaDlgOsnova::OnCommand(wParam, lParam);
     }
 }
 

@@ -5,6 +5,7 @@
 // the caller picks and shows the same object again.
 #pragma once
 
+#include "cmdbarseries/dialogs/SerijaDlgOsnova.h"
 #include "cmdbarseries/previews/AInterfaceKaDijalogu.h"
 #include "cmdbarseries/previews/EditWithCmndGCLinijaSerije.h"
 #include "cmdbarseries/previews/EditWithCmndGCprikaz.h"
@@ -29,8 +30,7 @@
 class CKonstSerijaUosnovi;
 class CLinijaSerije;
 
-class CKonstSerijaUosnoviDlg : public CDialog,
-                               public CEditNNotificationHandler,
+class CKonstSerijaUosnoviDlg : public CSerijaDlgOsnova,
                                public AInterfaceKaDijalogu,
                                public AExtComboBoxNotificationHandler,
                                public ABitmapBtnSTNotificationHandler
@@ -89,24 +89,14 @@ public:
     // 0 OK, 1 cancelled, 2 pick Fn (or the radius), 3 the segment's length, 4 the slope.
     int m_nZahtevZaUnos = 0;
     CId m_idNoveSerije;
-    int m_bEdit = 0;
-    CArray<CId> m_aIdSerija;
     CId m_idSipke;
-    CButtonST m_btnOK, m_btnCancel, m_btnObrni;
+    CButtonST m_btnObrni;
     CButton m_chkRadijalno;
     CEditDoubleWithRange m_edFn, m_edUgao;
     CMixedFontStatic m_stSumaL;
-    CEditDoubleWithRange m_edL, m_edE;
-    CEditIntegerWithRange m_edN;
-    CButtonST m_btnOplate, m_btnStilovi, m_btnIzborCrta, m_btnPresek;
-    CButton m_chkKatanac;
+    CButtonST m_btnPresek;
     CEditDoubleWithRange m_edOfsetPoc, m_edOfsetKraj;
     CButton m_chkSpecifikacija, m_chkObostrano, m_chkReprezent, m_chkPunPrikaz, m_chkRetko;
-    CComboBox m_cbKomentar;
-    CButtonST m_btnIzgled;
-    int m_nKomentar = -1;
-    CString m_strKomentar;
-    CComboBox m_cbStil;
     CExtComboBox m_cbOplata;
     CComboBoxEx m_cbPozicija;
     CEditDoubleWithRange m_edSumaL, m_edNagib;
@@ -156,8 +146,9 @@ private:
     void PonistiOfsete();
     void PrimeniZahtev();
     void NapraviSpisakPreseka(int indeksSegmenta);
-    void PopuniOplateIPozicije();
-    void OsveziSegment(bool obavesti);
+    // The formwork combo and the positions of the formwork chosen.
+    void NapuniListuOplata() override;
+    void OsveziSegment(bool obavesti) override;
     void OsveziFn();
     void OsveziRadijalno();
     void OsveziUgao();
@@ -167,11 +158,11 @@ private:
     void ZajednickeVrednostiViseSerija(int& sloj, bool& stilPoznat);
     void NaTrostanjsko(int id);
     void NaRadijalno();
-    void NaL();
-    void NaE();
-    void NaN();
-    void NaDodajBrisi(bool dodaj);
-    void NaKatanac();
+    void NaL() override;
+    void NaE() override;
+    void NaN() override;
+    void NaDodajBrisi(bool dodaj) override;
+    void NaKatanac() override;
     void NaSumuL();
     void NaFn();
     void NaUgao();
@@ -181,9 +172,9 @@ private:
     void NaSledeciPresek();
     void NaKomentar();
     void NaStil();
-    void NaStiloveIzDijaloga();
-    void NaIzgled();
-    void NaIzborCrta();
+    void NaStiloveIzDijaloga() override;
+    void NaIzgled() override;
+    void NaIzborCrta() override;
     void NaZahtev(int zahtev);
     bool UpisiIzmene();
     void NapraviNovuSeriju();

@@ -155,3 +155,13 @@ void CListaPozicijaSerije::Oboji(CGridCtrl& grid, int stari, int novi)
     }
     grid.Invalidate(FALSE);
 }
+
+int CListaPozicijaSerije::RedPozicije(OCArray<SPozInfo> const& redovi, CId const& pozicija, int fokus)
+{
+    const int n = redovi.GetSize();
+    int red = -1;
+    for (int i = 0; i < n; ++i)
+        if (!pozicija.IsNull() && redovi[i].m_idPozicije == pozicija) red = i + 1;
+    if (red < 0) red = fokus >= 1 && fokus <= n ? fokus : 1;
+    return n > 0 ? red : -1;
+}

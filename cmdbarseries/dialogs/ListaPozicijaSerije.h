@@ -42,6 +42,9 @@ public:
     // coloured, focused and shown.
     static void Popuni(CGridCtrl& grid, OCArray<SPozInfo> const& redovi, int izabrani,
                        int (*slika)(SPozInfo const&) = Slika);
+    // The row (1-based) of the position among the rows; else the focused row fokus when it is
+    // one of them, else the first; -1 without rows.
+    static int RedPozicije(OCArray<SPozInfo> const& redovi, CId const& pozicija, int fokus);
     // The selection colour goes from row stari to row novi.
     static void Oboji(CGridCtrl& grid, int stari, int novi);
 };

@@ -66,165 +66,74 @@ CDokument const* Dokument(CBaseManager& mgr)
     return acdbHostApplicationServices()->workingDatabase() ? CDokument::getR(mgr) : nullptr;
 }
 
-void PostaviTekucuOplatu(CId const& oplata)
-{
-    CBaseManager mgr;
-    if (CDokument* d = acdbHostApplicationServices()->workingDatabase() ? CDokument::getW(mgr) : nullptr)
-    {
-        d->SetTekucaOplata(oplata);
-        mgr.closeobj(d);
-    }
-}
-
 // The common offset while the sides differ.
 constexpr double kRazliciti = 1e20;
 // The display bits the appearance dialog edits for a series in section.
 constexpr int kMaskaIzgleda = 0x780;
 
-ui::DialogTemplate Sablon()
-{
-    ui::DialogTemplate t;
-    t.id = CPromSerijaPoduzniDlg::IDD;
-    t.caption = ZA_PREVOD(L"Promenljiva serija u poduznom preseku");
-    t.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    t.rect = {0, 0, 663, 428};
-    const DWORD v = WS_CHILD | WS_VISIBLE, tab = v | WS_TABSTOP;
-    const DWORD dugme = tab | BS_PUSHBUTTON, edit = tab | WS_BORDER | ES_AUTOHSCROLL;
-    auto D = [&](int id, const wchar_t* tekst, int x, int y, int w, int h = 14, DWORD vidljiv = WS_VISIBLE) {
-        t.items.push_back({L"Button", tekst, id, (dugme & ~WS_VISIBLE) | vidljiv, 0, RECT{x, y, w, h}});
-    };
-    auto K = [&](int id, int x, int y, int w, DWORD stil = CBS_DROPDOWNLIST) {
-        t.items.push_back({L"ComboBox", L"", id, tab | stil | WS_VSCROLL, 0, RECT{x, y, w, 12}});
-    };
-    auto E = [&](int id, int x, int y, int w = 50, DWORD vidljiv = WS_VISIBLE) {
-        t.items.push_back({L"Edit", L"", id, (edit & ~WS_VISIBLE) | vidljiv, 0, RECT{x, y, w, 12}});
-    };
-    auto S = [&](int id, const wchar_t* tekst, int x, int y, int w, DWORD vidljiv = WS_VISIBLE) {
-        t.items.push_back({L"Static", tekst, id, WS_CHILD | vidljiv, 0, RECT{x, y, w, 9}});
-    };
-    auto C = [&](int id, const wchar_t* tekst, int x, int y, int w, DWORD stil = BS_3STATE) {
-        t.items.push_back({L"Button", tekst, id, tab | stil, 0, RECT{x, y, w, 10}});
-    };
-    auto P = [&](int id, int x, int y, int w, int h) {
-        t.items.push_back({L"Edit", L"", id, v | WS_BORDER, 0, RECT{x, y, w, h}});
-    };
-    std::vector<ui::DialogItem> grupe;
-    auto G = [&](const wchar_t* tekst, int x, int y, int w, int h) {
-        grupe.push_back({L"Button", tekst, -1, v | BS_GROUPBOX, 0, RECT{x, y, w, h}});
-    };
-
-    // Left column: positions, ends, comment, appearance, the area and its segments.
-    G(ZA_PREVOD(L"Oplata"), 5, 2, 250, 38);
-    K(1000, 10, 14, 210);
-    D(22009, L"", 224, 13, 26, 14, 0);
-    t.items.push_back({L"Static", L"", 10001, v | WS_BORDER, 0, RECT{7, 42, 245, 136}});
-    D(10005, ZA_PREVOD(L"Tipska sipka"), 7, 184, 70);
-    G(ZA_PREVOD(L"Krajevi"), 82, 180, 80, 26);
-    D(22014, L"", 87, 189, 34);
-    D(22015, L"", 124, 189, 34);
-    C(23075, ZA_PREVOD(L"Rucno podesavanje prikaza"), 7, 212, 120);
-    D(10008, L"", 130, 210, 26);
-    G(ZA_PREVOD(L"Komentar"), 5, 226, 170, 30);
-    K(1020, 10, 237, 124, CBS_DROPDOWN);
-    D(23079, L"", 138, 236, 30);
-    G(ZA_PREVOD(L"Izgled"), 180, 226, 72, 30);
-    D(23101, L"", 185, 236, 40);
-    P(CPromSerijaPoduzniDlg::kPrikazOblasti, 7, 278, 245, 78);
-    G(ZA_PREVOD(L"Segmenti serije"), 5, 358, 250, 66);
-    C(1009, ZA_PREVOD(L"Procentualno"), 10, 368, 80, BS_AUTOCHECKBOX);
-    S(-1, ZA_PREVOD(L"L="), 10, 382, 12);
-    E(1109, 24, 380);
-    D(3, L"$$!", 76, 379, 14);
-    S(-1, ZA_PREVOD(L"e="), 10, 396, 12);
-    E(1110, 24, 394);
-    S(1115, L"", 76, 396, 60);
-    S(-1, ZA_PREVOD(L"n="), 10, 410, 12);
-    E(1124, 24, 408);
-    S(1142, L"", 76, 410, 20);
-    C(1072, L"", 98, 408, 20, BS_AUTOCHECKBOX | BS_PUSHLIKE);
-    D(10003, ZA_PREVOD(L"Dodaj"), 140, 366, 50);
-    D(10004, ZA_PREVOD(L"Brisi"), 195, 366, 50);
-    S(1113, ZA_PREVOD(L"Suma L ="), 140, 396, 110);
-
-    // Middle column: the two bar previews, quantity and dimension style.
-    K(23016, 259, 10, 245);
-    P(CPromSerijaPoduzniDlg::kPrikazGore, 259, 25, 245, 153);
-    K(23017, 259, 188, 245);
-    P(CPromSerijaPoduzniDlg::kPrikazDole, 259, 203, 245, 153);
-    G(ZA_PREVOD(L"Kolicina"), 259, 358, 120, 66);
-    C(1071, ZA_PREVOD(L"Specifikacija"), 264, 368, 100);
-    C(1008, ZA_PREVOD(L"Obostrano"), 264, 380, 100);
-    S(-1, ZA_PREVOD(L"Broj serija"), 264, 396, 50);
-    E(1126, 316, 394, 40);
-    G(ZA_PREVOD(L"Stil kotiranja"), 384, 358, 120, 30);
-    K(1032, 389, 369, 86);
-    D(22008, L"", 478, 368, 20);
-
-    // Right column: the law of change, the offsets and the adjustments.
-    G(ZA_PREVOD(L"Funkcija promene"), 510, 2, 148, 130);
-    const struct
-    {
-        int oznaka, polje, pik;
-        const wchar_t* tekst;
-    } zakon[] = {{1129, 1116, 9, ZA_PREVOD(L"Dsp=")},
-                 {1131, 1117, 10, ZA_PREVOD(L"Dsk=")},
-                 {1133, 1120, 11, ZA_PREVOD(L"Fna=")},
-                 {1135, 1121, 12, ZA_PREVOD(L"Fnb=")}};
-    int y = 14;
-    for (const auto& z : zakon)
-    {
-        S(z.oznaka, z.tekst, 515, y + 2, 24);
-        E(z.polje, 541, y);
-        D(z.pik, L"$$!", 594, y - 1, 14);
-        y += 16;
-    }
-    C(1015, ZA_PREVOD(L"Procenat od Dp"), 515, 80, 130, BS_AUTOCHECKBOX);
-    C(1013, ZA_PREVOD(L"Preuzmi sa crteza"), 515, 94, 130, BS_AUTOCHECKBOX);
-    S(1136, ZA_PREVOD(L"Preklop ="), 515, 112, 40, 0);
-    E(1122, 557, 110, 50, 0);
-    G(ZA_PREVOD(L"Ofset"), 510, 136, 148, 70);
-    S(-1, L"@1@U", 545, 148, 14);
-    E(23004, 562, 146, 36);
-    S(-1, L"@1@L", 513, 168, 10);
-    E(23001, 523, 166, 36);
-    E(23007, 562, 166, 36);
-    E(23013, 601, 166, 36);
-    S(-1, L"@1@R", 639, 168, 14);
-    S(-1, L"@1@D", 545, 188, 14);
-    E(23010, 562, 186, 36);
-    G(ZA_PREVOD(L"Podesavanje "), 510, 210, 148, 62);
-    C(1011, ZA_PREVOD(L"Obrtanje sipke oko poprecne ose"), 515, 222, 140, BS_AUTOCHECKBOX);
-    C(1012, ZA_PREVOD(L"Obrtanje sipke oko poduzne ose"), 515, 236, 140, BS_AUTOCHECKBOX);
-    D(10006, ZA_PREVOD(L"Ugao"), 515, 252, 60);
-    D(10007, ZA_PREVOD(L"Zamena mesta"), 580, 252, 72);
-    t.items.push_back({L"Button", L"DEF", 1025, WS_CHILD | BS_DEFPUSHBUTTON, 0, RECT{0, 0, 10, 10}});
-    D(IDOK, L"OK", 540, 406, 54, 16);
-    D(IDCANCEL, L"Cancel", 600, 406, 54, 16);
-    t.items.insert(t.items.end(), grupe.begin(), grupe.end());
-    return t;
-}
 } // namespace
 
 void CPromSerijaPoduzniDlg::RegistrujResurse(HINSTANCE module)
 {
-    const ui::DialogTemplate t = Sablon();
-    ui::RegisterDialogTemplates(module, &t, 1);
+    CSerijaDlgOsnova::CSablon s(CPromSerijaPoduzniDlg::IDD,
+                                ZA_PREVOD(L"Promenljiva serija u poduznom preseku"), 663, 428, 50);
+
+    // Left column: positions, ends, comment, appearance, the area and its segments.
+    s.G(ZA_PREVOD(L"Oplata"), 5, 2, 250, 38);
+    s.K(1000, 10, 14, 210);
+    s.D(22009, L"", 224, 13, 26, 14, 0);
+    s.Lista(7, 42, 245, 136);
+    s.D(10005, ZA_PREVOD(L"Tipska sipka"), 7, 184, 70);
+    s.G(ZA_PREVOD(L"Krajevi"), 82, 180, 80, 26);
+    s.D(22014, L"", 87, 189, 34);
+    s.D(22015, L"", 124, 189, 34);
+    s.C(23075, ZA_PREVOD(L"Rucno podesavanje prikaza"), 7, 212, 120);
+    s.D(10008, L"", 130, 210, 26);
+    s.G(ZA_PREVOD(L"Komentar"), 5, 226, 170, 30);
+    s.K(1020, 10, 237, 124, CBS_DROPDOWN);
+    s.D(23079, L"", 138, 236, 30);
+    s.G(ZA_PREVOD(L"Izgled"), 180, 226, 72, 30);
+    s.D(23101, L"", 185, 236, 40);
+    s.P(CPromSerijaPoduzniDlg::kPrikazOblasti, 7, 278, 245, 78);
+    s.SegmentiOblasti(358, 66, 50);
+    s.S(1113, ZA_PREVOD(L"Suma L ="), 140, 396, 110);
+
+    // Middle column: the two bar previews, quantity and dimension style.
+    s.K(23016, 259, 10, 245);
+    s.P(CPromSerijaPoduzniDlg::kPrikazGore, 259, 25, 245, 153);
+    s.K(23017, 259, 188, 245);
+    s.P(CPromSerijaPoduzniDlg::kPrikazDole, 259, 203, 245, 153);
+    s.G(ZA_PREVOD(L"Kolicina"), 259, 358, 120, 66);
+    s.C(1071, ZA_PREVOD(L"Specifikacija"), 264, 368, 100);
+    s.C(1008, ZA_PREVOD(L"Obostrano"), 264, 380, 100);
+    s.S(-1, ZA_PREVOD(L"Broj serija"), 264, 396, 50);
+    s.E(1126, 316, 394, 40);
+    s.G(ZA_PREVOD(L"Stil kotiranja"), 384, 358, 120, 30);
+    s.K(1032, 389, 369, 86);
+    s.D(22008, L"", 478, 368, 20);
+
+    // Right column: the law of change, the offsets and the adjustments.
+    s.G(ZA_PREVOD(L"Funkcija promene"), 510, 2, 148, 130);
+    s.Zakon(515, 14, 24, 50);
+    s.C(1015, ZA_PREVOD(L"Procenat od Dp"), 515, 80, 130, BS_AUTOCHECKBOX);
+    s.C(1013, ZA_PREVOD(L"Preuzmi sa crteza"), 515, 94, 130, BS_AUTOCHECKBOX);
+    s.S(1136, ZA_PREVOD(L"Preklop ="), 515, 112, 40, 0);
+    s.E(1122, 557, 110, 50, 0);
+    s.OfsetiURedu(510, 136);
+    s.Podesavanje(510, 210);
+    s.Registruj(module, 540, 406);
 }
 
 CPromSerijaPoduzniDlg::CPromSerijaPoduzniDlg(CWnd* parent)
-    : CDialog(IDD, parent), m_edL(this), m_edE(this),
-      m_edN(this), m_edOfset{CEditDoubleWithRange(this), CEditDoubleWithRange(this),
-                             CEditDoubleWithRange(this), CEditDoubleWithRange(this),
-                             CEditDoubleWithRange(this)},
+    : COblastSerijeDlgOsnova(IDD, parent, kIzborCrta, s_dOfsetU, s_dOfsetD),
+      m_edOfset{CEditDoubleWithRange(this), CEditDoubleWithRange(this), CEditDoubleWithRange(this),
+                CEditDoubleWithRange(this), CEditDoubleWithRange(this)},
       m_edBrojSerija(this), m_edZakon{CEditDoubleWithRange(this), CEditDoubleWithRange(this),
                                       CEditDoubleWithRange(this), CEditDoubleWithRange(this)},
       m_edPreklop(this), m_cbOplata(this), m_btnKruzici(this), m_btnSpojnicaPoc(this),
       m_btnSpojnicaKraj(this), m_fnTipskaSipka(gfnStartKomandaTipskaSipkaZaSerije),
       m_pSerija(new CPromSerijaUpoduznomPreseku), m_pPozicija(new CVarPozicijaSipke)
 {
-    m_prikazOblasti.m_pDijalog = this;
-    m_prikazGore.m_pDijalog = this;
-    m_prikazDole.m_pDijalog = this;
 }
 
 CPromSerijaPoduzniDlg::~CPromSerijaPoduzniDlg()
@@ -244,22 +153,10 @@ void CPromSerijaPoduzniDlg::NadjiOplateSaPodobnimPozicijama(OCArray<CId>& oplate
 
 void CPromSerijaPoduzniDlg::DoDataExchange(CDataExchange* dx)
 {
-    DDX_Control(dx, kPrikazOblasti, m_prikazOblasti);
-    DDX_Control(dx, kPrikazGore, m_prikazGore);
-    DDX_Control(dx, kPrikazDole, m_prikazDole);
+    COblastSerijeDlgOsnova::DoDataExchange(dx);
     DDX_Control(dx, kVrstaPrikazaGore, m_cbPrikazGore);
     DDX_Control(dx, kVrstaPrikazaDole, m_cbPrikazDole);
-    DDX_Control(dx, IDOK, m_btnOK);
-    DDX_Control(dx, IDCANCEL, m_btnCancel);
-    DDX_Control(dx, kIzborCrta, m_btnIzborCrta);
-    DDX_Control(dx, 22009, m_btnOplate);
-    DDX_Control(dx, 22008, m_btnStilovi);
-    DDX_Control(dx, kIzgled, m_btnIzgled);
     DDX_Control(dx, kUgao, m_btnUgao);
-    DDX_Control(dx, 1109, m_edL);
-    DDX_Control(dx, 1110, m_edE);
-    DDX_Control(dx, 1124, m_edN);
-    DDX_Control(dx, 1072, m_chkKatanac);
     for (int i = 0; i < 5; ++i)
         DDX_Control(dx, kOfset[i], m_edOfset[i]);
     DDX_Control(dx, kSpecifikacija, m_chkSpecifikacija);
@@ -267,8 +164,6 @@ void CPromSerijaPoduzniDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, kRucnoPodesavanje, m_chkRucnoPodesavanje);
     DDX_Control(dx, 1011, m_chkOkoX);
     DDX_Control(dx, 1012, m_chkOkoY);
-    DDX_Control(dx, kKomentar, m_cbKomentar);
-    DDX_Control(dx, kStil, m_cbStil);
     DDX_Control(dx, kBrojSerija, m_edBrojSerija);
     for (int i = 0; i < 4; ++i)
         DDX_Control(dx, kZakon[i], m_edZakon[i]);
@@ -285,20 +180,10 @@ BOOL CPromSerijaPoduzniDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     gPyLang.TranslateDialog(m_hWnd, 1);
-    m_btnOK.SetIcon(CButtonST::hIconOk);
-    m_btnCancel.SetIcon(CButtonST::hIconCancel);
-    m_btnStilovi.SetIcon(CButtonST::hIconStiloviKot);
-    m_btnOplate.SetIcon(CButtonST::hIconOplata);
-    m_btnIzgled.SetIcon(CButtonST::hIconIzgledEnt);
-    m_btnIzborCrta.SetIcon(CButtonST::hIconPodesavanje);
+    PostaviIkone(false);
     m_btnUgao.SetIcon(CButtonST::hIconPromenaUgla);
     Grupe::PripremiSpojnice(m_btnSpojnicaPoc, m_nSpojnicaPoc, m_btnSpojnicaKraj, m_nSpojnicaKraj);
-    for (int i = 0; i < 4; ++i)
-        if (CWnd* e = GetDlgItem(kOfset[i]))
-        {
-            e->GetWindowRect(&m_rectStrane[i]);
-            ScreenToClient(&m_rectStrane[i]);
-        }
+    ZapamtiMestaOfseta(kOfset);
     OCArray<CId> oplate;
     if (!m_bEdit) NadjiOplateSaPodobnimPozicijama(oplate);
     if (m_bEdit || oplate.GetSize() > 0) return Pokreni();
@@ -396,44 +281,22 @@ BOOL CPromSerijaPoduzniDlg::Pokreni()
     Grupe::PopuniStilove(m_cbStil, kKlasaStila, m_pSerija->GetStilKotiranja());
 
     // The view kinds kept by all variable series dialogs.
-    m_cbPrikazGore.ResetContent();
-    for (const wchar_t* t : {L"Geometrija pozicije", L"Sipke iz izabrane oplate", L"Sve sipke"})
-        m_cbPrikazGore.AddString(gPyLang.Do(t));
-    m_cbPrikazDole.ResetContent();
-    for (const wchar_t* t : {L"Prikaz serije", L"3D Prikaz serije"})
-        m_cbPrikazDole.AddString(gPyLang.Do(t));
     m_prikazGore.PostaviNacinPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1105);
     m_prikazDole.PostaviNacinPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1107);
-    m_cbPrikazGore.SetCurSel(
-        CZajednickeGrupePromSerije::StavkaPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1105));
-    m_cbPrikazDole.SetCurSel(
-        CZajednickeGrupePromSerije::StavkaPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1107));
+    CZajednickeGrupePromSerije::PopuniVrstePrikaza(m_cbPrikazGore, m_cbPrikazDole);
 
     if (!prvo)
         OsveziOznakeZakona();
     else if (m_bEdit && !vise)
     {
-        CBaseManager mgr;
-        if (S4Object* p = mgr.getobjR(m_idPozicija))
-        {
-            m_idOplata = p->GetParent();
-            mgr.closeobj(p);
-        }
+        NadjiOplatuPozicije(m_idPozicija, m_idOplata);
     }
     else if (!m_bEdit)
     {
         OCArray<CId> oplate;
         NadjiOplateSaPodobnimPozicijama(oplate);
-        CBaseManager mgr;
-        if (const CDokument* d = Dokument(mgr))
-        {
-            m_idOplata = d->GetTekucaOplata();
-            mgr.closeobj(d);
-        }
-        bool ima = false;
-        for (int i = 0; i < oplate.GetSize(); ++i)
-            ima = ima || oplate[i] == m_idOplata;
-        if (!ima && oplate.GetSize() > 0) m_idOplata = oplate[0];
+        NadjiTekucuOplatu(m_idOplata);
+        JednaOd(oplate, m_idOplata);
     }
     m_prikazGore.PostaviOplatu(m_idOplata);
     m_prikazDole.PostaviOplatu(m_idOplata);
@@ -482,10 +345,7 @@ void CPromSerijaPoduzniDlg::PostaviSerijeZaIzmenu(CArray<CId> const& ids)
     m_prikazOblasti.SetTipPrikaza(ePromSerijaUPoduznomPreseku);
     m_prikazGore.PostaviVrstuSerije(ePromSerijaUPoduznomPreseku);
     m_prikazDole.PostaviVrstuSerije(ePromSerijaUPoduznomPreseku);
-    m_bEdit = 1;
-    m_aIdSerija.RemoveAll();
-    for (int i = 0; i < ids.GetSize(); ++i)
-        m_aIdSerija.Add(ids[i]);
+    UrediSerije(ids);
     if (m_aIdSerija.GetSize() != 1) return;
     CBaseManager mgr;
     auto* s = dynamic_cast<CPromSerijaUpoduznomPreseku*>(mgr.getentR(m_aIdSerija[0]));
@@ -515,40 +375,6 @@ void CPromSerijaPoduzniDlg::PostaviSerijeZaIzmenu(CArray<CId> const& ids)
     ProcitajSpojnice();
 }
 
-double CPromSerijaPoduzniDlg::DajOfsetStrane0()
-{
-    return CZajednickeGrupePromSerije::OfsetStrane(0, m_prikazOblasti.NultiSegmentGore(), s_dOfsetU,
-                                                   s_dOfsetD);
-}
-
-double CPromSerijaPoduzniDlg::DajOfsetStrane2()
-{
-    return CZajednickeGrupePromSerije::OfsetStrane(2, m_prikazOblasti.NultiSegmentGore(), s_dOfsetU,
-                                                   s_dOfsetD);
-}
-
-CLinijaSerije const& CPromSerijaPoduzniDlg::DajLinijuSerije()
-{
-    return m_pSerija->GetLinijaSerije();
-}
-
-COblastSerije const* CPromSerijaPoduzniDlg::DajOblastSerije()
-{
-    return &m_pSerija->GetOblastSerije();
-}
-
-void CPromSerijaPoduzniDlg::PostaviLinijuSerije(CLinijaSerije const& linija)
-{
-    CZajednickeGrupePromSerije::PostaviLinijuSerije(*m_pSerija, *m_pPozicija, linija, m_prikazGore,
-                                                    m_prikazDole);
-}
-
-void CPromSerijaPoduzniDlg::PostaviOblastSerije(COblastSerije const& oblast)
-{
-    CZajednickeGrupePromSerije::PostaviOblastSerije(*m_pSerija, *m_pPozicija, oblast, m_prikazGore,
-                                                    m_prikazDole);
-}
-
 ASerija* CPromSerijaPoduzniDlg::DajSeriju()
 {
     return m_pSerija;
@@ -557,12 +383,6 @@ ASerija* CPromSerijaPoduzniDlg::DajSeriju()
 void CPromSerijaPoduzniDlg::CrtajSeriju(CCmndGfxContext* gc)
 {
     CZajednickeGrupePromSerije::CrtajSeriju<CPodaciZaDCCrtanjePSPod>(*m_pSerija, m_pPozicija, m_bEdit, gc);
-}
-
-void CPromSerijaPoduzniDlg::DajObrtanjeSipke(int& okoXose, int& okoYose)
-{
-    okoXose = m_pSerija->GetOkoXose();
-    okoYose = m_pSerija->GetOkoYose();
 }
 
 int CPromSerijaPoduzniDlg::DajBojuSerije()
@@ -600,11 +420,6 @@ bool CPromSerijaPoduzniDlg::OkOmogucen() const
     if (m_pSerija->GetOriginalna() && !(m_bEdit && m_aIdSerija.GetSize() > 1))
         return m_pPozicija->DaLiOdgovaraFunkciji() != 0;
     return true;
-}
-
-void CPromSerijaPoduzniDlg::AzurirajOrbite()
-{
-    CZajednickeGrupePromSerije::AzurirajOrbite(m_prikazGore, m_prikazDole);
 }
 
 void CPromSerijaPoduzniDlg::PromenaPozicije(CId const& pozicija)
@@ -915,9 +730,8 @@ void CPromSerijaPoduzniDlg::PromenaSegmenta(int)
 void CPromSerijaPoduzniDlg::OsveziSegment(bool obavesti)
 {
     if (!m_edL.m_hWnd || ViseSerija() || TekuciSegment() < 0) return;
-    Grupe::OsveziSegment({m_edL, m_edE, m_edN, m_chkKatanac, GetDlgItem(1115), GetDlgItem(1142)},
-                         m_pSerija->GetLinijaSerije(), TekuciSegment(), s_bProcentualno != 0, m_nDecimale,
-                         m_dMpj, obavesti);
+    PrikaziSegment(m_pSerija->GetLinijaSerije(), TekuciSegment(), s_bProcentualno != 0, m_nDecimale, m_dMpj,
+                   obavesti);
     // A single segment keeps the length the area gives it.
     const bool vise = m_pSerija->GetLinijaSerije().GetSegmenteLS().GetSize() > 1;
     Omoguci(1109, vise);
@@ -939,19 +753,7 @@ void CPromSerijaPoduzniDlg::OsveziZakon(bool)
     const bool definise = m_pSerija->GetOriginalna() != 0;
     const CFunkcijaSegmenta* f = m_pPozicija->GetFunSeg(k);
     const bool procenat = f && f->GetTip() == CFunkcijaSegmenta::eProcenatL;
-    if (definise && f)
-    {
-        m_edZakon[0].SetValue(f->GetDsp(), true);
-        const double ostale[3] = {f->GetDsk(), f->GetFna(), f->GetFnb()};
-        for (int i = 1; i < 4; ++i)
-            if (procenat)
-                m_edZakon[i].SetEmpty(true);
-            else
-                m_edZakon[i].SetValue(ostale[i - 1], true);
-    }
-    else
-        for (CEditDoubleWithRange& e : m_edZakon)
-            e.SetEmpty(true);
+    CZajednickeGrupePromSerije::PrikaziZakon(m_edZakon, definise ? f : nullptr);
     CheckDlgButton(1015, procenat ? 1 : 0);
     const bool bezZakona = k >= 0 && k < m_pPozicija->GetBrojFunSeg() && !f;
     CheckDlgButton(1013, definise && f ? 0 : bezZakona ? 1 : 0);
@@ -1046,7 +848,7 @@ void CPromSerijaPoduzniDlg::RasporediOfsete()
         const int mesto = redosled[i];
         CWnd* e = GetDlgItem(kOfset[i]);
         if (!e || mesto < 0 || mesto > 3) continue;
-        const RECT& cilj = m_rectStrane[mesto];
+        const RECT& cilj = m_rectOfset[mesto];
         e->MoveWindow(cilj.left, cilj.top, cilj.right - cilj.left, cilj.bottom - cilj.top);
     }
 }
@@ -1364,9 +1166,8 @@ void CPromSerijaPoduzniDlg::NaZamenaMesta()
     PrimeniPraviloZamene();
     for (int i = 0; i < 4; ++i)
         if (CWnd* e = GetDlgItem(kOfset[i]))
-            e->MoveWindow(m_rectStrane[i].left, m_rectStrane[i].top,
-                          m_rectStrane[i].right - m_rectStrane[i].left,
-                          m_rectStrane[i].bottom - m_rectStrane[i].top);
+            e->MoveWindow(m_rectOfset[i].left, m_rectOfset[i].top, m_rectOfset[i].right - m_rectOfset[i].left,
+                          m_rectOfset[i].bottom - m_rectOfset[i].top);
     RasporediOfsete();
     OsveziOfsete();
 }
@@ -1482,14 +1283,8 @@ void CPromSerijaPoduzniDlg::ZajednickaPodesavanja()
         spojnice.Dodaj(*s);
         mgr.closeent(s);
     }
-    m_bSpojnicaPoc = spojnice.spojnica[0];
-    m_bSpojnicaKraj = spojnice.spojnica[1];
-    for (int k = 0; k < 2; ++k)
-    {
-        const bool slazu = spojnice.Slazu(k);
-        if (slazu) m_pSerija->PostaviTipPokazivaca(k + 1, spojnice.pokazivac[k].vrednost);
-        OsveziDugmeSpojnice(k + 1, slazu);
-    }
+    spojnice.Primeni(*m_pSerija, m_bSpojnicaPoc, m_bSpojnicaKraj,
+                     [&](int kraj, bool slazu) { OsveziDugmeSpojnice(kraj, slazu); });
     m_chkSpecifikacija.SetCheck(specifikacija.Stanje());
     m_chkObostrano.SetCheck(obostrano.Stanje());
     m_chkRucnoPodesavanje.SetCheck(rucno.Stanje());
@@ -1557,16 +1352,8 @@ void CPromSerijaPoduzniDlg::NapuniListuPozicija(CId const& oplata, CId pozicija)
             pozicija = d->GetTekucaPozicija();
             mgr.closeobj(d);
         }
-    const int n = m_nizPozicija.GetSize();
-    int red = -1;
-    for (int i = 0; i < n; ++i)
-        if (!pozicija.IsNull() && m_nizPozicija[i].m_idPozicije == pozicija) red = i + 1;
-    if (red < 0)
-    {
-        const int fokus = m_listaPozicija.m_hWnd ? m_listaPozicija.GetFocusCell().row : -1;
-        red = fokus >= 1 && fokus <= n ? fokus : 1;
-    }
-    m_nIzabraniRed = n > 0 ? red : -1;
+    m_nIzabraniRed = CListaPozicijaSerije::RedPozicije(
+        m_nizPozicija, pozicija, m_listaPozicija.m_hWnd ? m_listaPozicija.GetFocusCell().row : -1);
     CListaPozicijaSerije::Popuni(m_listaPozicija, m_nizPozicija, m_nIzabraniRed, SlikaReda);
     m_idPozicija = m_nIzabraniRed >= 1 ? m_nizPozicija[m_nIzabraniRed - 1].m_idPozicije : CId();
 }
@@ -1582,21 +1369,9 @@ void CPromSerijaPoduzniDlg::NapuniListuOplata()
                                             return CZajednickeGrupePromSerije::PodobnaPozicija(
                                                 pozicija, ePromSerijaUPoduznomPreseku, mod, svoja);
                                         });
-    int izbor = -1;
-    {
-        CBaseManager mgr;
-        for (int i = 0; i < m_aIdOplata.GetSize(); ++i)
-        {
-            auto* o = dynamic_cast<COplata*>(mgr.getobjR(m_aIdOplata[i]));
-            if (m_cbOplata.m_hWnd) m_cbOplata.AddString(o ? o->GetNazivSaRbr() : CString());
-            if (o) mgr.closeobj(o);
-            if (m_aIdOplata[i] == m_idOplata) izbor = i;
-        }
-    }
+    const int izbor = DodajOplate(m_cbOplata, m_aIdOplata, m_idOplata);
     const bool nadjena = izbor >= 0;
-    if (!nadjena) izbor = 0;
-    if (m_cbOplata.m_hWnd) m_cbOplata.SetCurSel(izbor);
-    const CId izabrana = izbor < m_aIdOplata.GetSize() ? m_aIdOplata[izbor] : CId();
+    const CId izabrana = IzaberiOplatu(m_cbOplata, m_aIdOplata, izbor);
     if (!nadjena && !izabrana.IsNull()) PostaviTekucuOplatu(izabrana);
 }
 
@@ -1700,15 +1475,6 @@ void CPromSerijaPoduzniDlg::OnEditNKillFocus(int id)
 {
     switch (id)
     {
-    case 1109:
-        NaL();
-        return;
-    case 1110:
-        NaE();
-        return;
-    case 1124:
-        NaN();
-        return;
     case kPreklop:
         NaPreklop();
         return;
@@ -1723,6 +1489,7 @@ void CPromSerijaPoduzniDlg::OnEditNKillFocus(int id)
     for (int i = 0; i < 4; ++i)
         if (id == kOfset[i]) return NaOfset(i);
     if (id == kOfset[4]) NaOfsetSvi();
+    CSerijaDlgOsnova::OnEditNKillFocus(id);
 }
 
 BOOL CPromSerijaPoduzniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -1748,7 +1515,7 @@ BOOL CPromSerijaPoduzniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
             break;
         }
     }
-    if (kod != BN_CLICKED) return CDialog::OnCommand(wParam, lParam);
+    if (kod != BN_CLICKED) return CSerijaDlgOsnova::OnCommand(wParam, lParam);
     for (int i = 0; i < 4; ++i)
         if (id == kPikZakona[i])
         {
@@ -1759,17 +1526,6 @@ BOOL CPromSerijaPoduzniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     {
     case 3:
         NaZahtev(2);
-        return TRUE;
-    case 1009:
-        UpdateData(TRUE);
-        OsveziSegment(true);
-        return TRUE;
-    case 10003:
-    case 10004:
-        NaDodajBrisi(id == 10003);
-        return TRUE;
-    case 1072:
-        NaKatanac();
         return TRUE;
     case 1013:
         NaPreuzmiSaCrteza();
@@ -1803,52 +1559,44 @@ BOOL CPromSerijaPoduzniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         Precrtaj(kSveVrste);
         PrimeniPraviloIzboraCrta();
         return TRUE;
-    case kIzborCrta:
-    {
-        CLinijaSerije izabrana;
-        if (!Grupe::CrteIzDijaloga(m_pSerija->GetLinijaSerije(), ePromSerijaUPoduznomPreseku, izabrana))
-            return TRUE;
-        // The drawn bars travel in the line (a defining series' position keeps it too).
-        PostaviLinijuSerije(izabrana);
-        Precrtaj(kSveVrste);
-        return TRUE;
-    }
-    case kIzgled:
-        if (Grupe::IzgledIzDijaloga(m_parametriPrikaza, kMaskaIzgleda,
-                                    CParametriPrikazaEntiteta::evpSerijaUPoduznomPreseku, !m_bEdit,
-                                    *m_pSerija))
-            Precrtaj(kSveVrste);
-        return TRUE;
-    case 22008:
-    {
-        CString stil = m_pSerija->GetStilKotiranja();
-        if (!Grupe::StilIzDijaloga(m_cbStil, kKlasaStila, stil)) return TRUE;
-        m_pSerija->SetStilKotiranja(stil);
-        Precrtaj(kVrsta1);
-        return TRUE;
-    }
     case kTipskaSipka:
         TipskaSipka();
         return TRUE;
-    case 22009:
-        gfnStartDlgPozicijeIzDijaloga();
-        NapuniListuOplata();
-        return TRUE;
-    case 1025:
-        return TRUE;
     default:
-        return CDialog::OnCommand(wParam, lParam);
+        return CSerijaDlgOsnova::OnCommand(wParam, lParam);
     }
 }
 
-BOOL CPromSerijaPoduzniDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+void CPromSerijaPoduzniDlg::NaIzborCrta()
 {
-    const NMHDR* hdr = reinterpret_cast<const NMHDR*>(lParam);
-    if (hdr && (int)hdr->idFrom == kMestoListe && hdr->code == GVN_SELCHANGED)
-    {
-        const auto* nm = reinterpret_cast<const NM_GRIDVIEW*>(lParam);
-        if (result) *result = 0;
-        return PromenaReda(nm->iRow);
-    }
-    return CDialog::OnNotify(wParam, lParam, result);
+    CLinijaSerije izabrana;
+    if (!Grupe::CrteIzDijaloga(m_pSerija->GetLinijaSerije(), ePromSerijaUPoduznomPreseku, izabrana)) return;
+    // The drawn bars travel in the line (a defining series' position keeps it too).
+    PostaviLinijuSerije(izabrana);
+    Precrtaj(kSveVrste);
+}
+
+void CPromSerijaPoduzniDlg::NaIzgled()
+{
+    if (Grupe::IzgledIzDijaloga(m_parametriPrikaza, kMaskaIzgleda,
+                                CParametriPrikazaEntiteta::evpSerijaUPoduznomPreseku, !m_bEdit, *m_pSerija))
+        Precrtaj(kSveVrste);
+}
+
+void CPromSerijaPoduzniDlg::NaStiloveIzDijaloga()
+{
+    CString stil = m_pSerija->GetStilKotiranja();
+    if (!Grupe::StilIzDijaloga(m_cbStil, kKlasaStila, stil)) return;
+    m_pSerija->SetStilKotiranja(stil);
+    Precrtaj(kVrsta1);
+}
+
+APromSerija& CPromSerijaPoduzniDlg::RadnaSerija()
+{
+    return *m_pSerija;
+}
+
+CVarPozicijaSipke& CPromSerijaPoduzniDlg::RadnaPozicija()
+{
+    return *m_pPozicija;
 }

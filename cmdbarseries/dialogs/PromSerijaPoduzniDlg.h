@@ -3,6 +3,7 @@
 // a variable position of its own that its three previews draw; only OK writes to the drawing.
 #pragma once
 
+#include "cmdbarseries/dialogs/OblastSerijeDlgOsnova.h"
 #include "cmdbarseries/previews/AInterfaceKaDijalogu2.h"
 #include "cmdbarseries/previews/EditWithCmndGCOblastSerije.h"
 #include "cmdbarseries/previews/EditWithCmndGCPrikazSipke.h"
@@ -35,9 +36,7 @@ class CGeometrijaSipke;
 class CPromSerijaUpoduznomPreseku;
 class CToler;
 
-class CPromSerijaPoduzniDlg : public CDialog,
-                              public CEditNNotificationHandler,
-                              public AInterfaceKaDijalogu2,
+class CPromSerijaPoduzniDlg : public COblastSerijeDlgOsnova,
                               public AExtComboBoxNotificationHandler,
                               public ABitmapBtnSTNotificationHandler
 {
@@ -45,13 +44,9 @@ public:
     enum
     {
         IDD = 10009,
-        kPrikazOblasti = 1106,
-        kPrikazGore = 1105,
-        kPrikazDole = 1107,
         kVrstaPrikazaGore = 23016,
         kVrstaPrikazaDole = 23017,
         kOplata = 1000,
-        kMestoListe = 10001,
         kTipskaSipka = 10005,
         kUgao = 10006,
         kZamenaMesta = 10007,
@@ -100,18 +95,11 @@ public:
     void PromenaSegmenta(int) override;
     double DajOfsetL() override { return s_dOfsetL; }
     double DajOfsetR() override { return s_dOfsetR; }
-    double DajOfsetStrane0() override;
-    double DajOfsetStrane2() override;
-    CLinijaSerije const& DajLinijuSerije() override;
-    COblastSerije const* DajOblastSerije() override;
-    void PostaviLinijuSerije(CLinijaSerije const& linija) override;
-    void PostaviOblastSerije(COblastSerije const& oblast) override;
     int ViseSerija() override { return m_bEdit && m_aIdSerija.GetSize() > 1 ? 1 : 0; }
     int UredjivanjeSerije() override { return m_bEdit; }
     ASerija* DajSeriju() override;
     CVarPozicijaSipke* DajPoziciju() override { return m_pPozicija; }
     void CrtajSeriju(CCmndGfxContext* gc) override;
-    void DajObrtanjeSipke(int& okoXose, int& okoYose) override;
     CArray<int> const* DajSegmenteSaCrteza() override { return &m_aSegmentiSaCrteza; }
     int DajBojuSerije() override;
 
@@ -153,7 +141,7 @@ public:
     // Without a usable position for a new series only "Tipska sipka" and Cancel stay usable.
     BOOL OnInitDialog() override;
     // The client rectangles of the side offset edits L, R, U, D as laid out in the template.
-    RECT const& DajMestoStrane(int i) const { return m_rectStrane[i]; }
+    RECT const& DajMestoStrane(int i) const { return m_rectOfset[i]; }
 
     // A new series that cannot be made, or an edited one that cannot go to the chosen position,
     // keeps the dialog open after "Greska".
@@ -178,9 +166,6 @@ public:
     static int s_bSpecifikacija;
     static double s_dOfsetL, s_dOfsetR, s_dOfsetU, s_dOfsetD, s_dOfsetSvi;
 
-    CEditWithCmndGCOblastSerije m_prikazOblasti;
-    CEditWithCmndGCPrikazSipke m_prikazGore;
-    CEditWithCmndGCPrikazSipke m_prikazDole;
     CComboBox m_cbPrikazGore, m_cbPrikazDole;
 
     // The controls' notifications.
@@ -188,23 +173,22 @@ public:
     void OnExtComboBoxSelChanged(int id, int index) override;
     void OnEnumChosen(int id, int value) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
     // The start of a showing with a usable position (or an edited series).
     BOOL Pokreni();
     // A row of the position list (1-based) chosen; FALSE outside the list.
-    BOOL PromenaReda(int red);
+    BOOL PromenaReda(int red) override;
     void PromenaOplate(int indeks);
     void TipskaSipka();
     // Replaces the typical-bar placement (tests; the placement command is another module's).
     void PostaviTipskuSipku(FnTipskaSipka fn) { m_fnTipskaSipka = std::move(fn); }
     // The edits of the segment group, the law of change, the lap and the offsets, and the
     // buttons of the adjustment group, as their controls run them.
-    void NaL();
-    void NaE();
-    void NaN();
-    void NaDodajBrisi(bool dodaj);
-    void NaKatanac();
+    void NaL() override;
+    void NaE() override;
+    void NaN() override;
+    void NaDodajBrisi(bool dodaj) override;
+    void NaKatanac() override;
     void NaZakon(int koja);
     void NaProcenat();
     void NaPreuzmiSaCrteza();
@@ -219,9 +203,13 @@ public:
     // The module-wide "Specifikacija" after a click on 1071: several series that do not all
     // define their positions leave it off.
     void NaSpecifikaciju();
+    // The drawn bars, the appearance and the dimension style from their dialogs.
+    void NaIzborCrta() override;
+    void NaIzgled() override;
+    void NaStiloveIzDijaloga() override;
 
     // What the controls show.
-    void OsveziSegment(bool obavesti);
+    void OsveziSegment(bool obavesti) override;
     void OsveziSumuL();
     void OsveziZakon(bool obavesti);
     void OsveziOznakeZakona();
@@ -240,7 +228,7 @@ public:
     // The position list: the eligible positions of a formwork in number order, the wished one
     // (else the document's current one, else row 1) selected.
     void NapuniListuPozicija(CId const& oplata, CId pozicija);
-    void NapuniListuOplata();
+    void NapuniListuOplata() override;
     // The row image: variable, stirrup or bar, greyed without pieces, empty without instances.
     static int SlikaReda(SPozInfo const& red);
     // The mode of the eligible positions: 2 for a new series, 0 for an edited defining series,
@@ -262,13 +250,9 @@ public:
     };
 
     // The dialog's controls.
-    CButtonST m_btnOK, m_btnCancel, m_btnIzborCrta, m_btnOplate, m_btnStilovi, m_btnIzgled, m_btnUgao;
-    CEditDoubleWithRange m_edL, m_edE;
-    CEditIntegerWithRange m_edN;
-    CButton m_chkKatanac;
+    CButtonST m_btnUgao;
     CEditDoubleWithRange m_edOfset[5];
     CButton m_chkSpecifikacija, m_chkObostrano, m_chkRucnoPodesavanje, m_chkOkoX, m_chkOkoY;
-    CComboBox m_cbKomentar, m_cbStil;
     CEditIntegerWithRange m_edBrojSerija;
     CEditDoubleWithRange m_edZakon[4];
     CEditDoubleWithRange m_edPreklop;
@@ -286,7 +270,6 @@ public:
     int m_nUgao = 0;
     CParametriPrikazaEntiteta m_parametriPrikaza;
     CManagerZaPromenuStilaKotiranjaPriEditu m_menadzerStilaKote;
-    int m_nKomentar = -1;
     int DajKruzice() const { return m_nKruzici; }
     int DajStanjeSpojnice(int kraj) const { return kraj == 1 ? m_nSpojnicaPoc : m_nSpojnicaKraj; }
 
@@ -321,11 +304,8 @@ private:
     int m_nDecimale = 2;
     double m_dMpj = 0.01;
     FnTipskaSipka m_fnTipskaSipka;
-    void AzurirajOrbite();
 
     int m_nKruzici = 0;
-    int m_bEdit = 0;
-    CArray<CId> m_aIdSerija;
     OCArray<CId> m_aTipskePozicije;
     OCArray<CTransform> m_aTipskeTransformacije;
     CPromSerijaUpoduznomPreseku* m_pSerija = nullptr;
@@ -334,6 +314,7 @@ private:
     CArray<int> m_aSegmentiSaCrteza;
     int m_nSpojnicaPoc = 0, m_nSpojnicaKraj = 0;
     int m_bSpojnicaPoc = 0, m_bSpojnicaKraj = 0;
-    CString m_strKomentar;
-    RECT m_rectStrane[4]{};
+
+    APromSerija& RadnaSerija() override;
+    CVarPozicijaSipke& RadnaPozicija() override;
 };

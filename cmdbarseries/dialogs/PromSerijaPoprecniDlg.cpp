@@ -62,140 +62,70 @@ double UPrvihKrug(double ugao)
     ugao = std::fmod(ugao, 2 * kPi);
     return ugao < 0 ? ugao + 2 * kPi : ugao;
 }
-ui::DialogTemplate Sablon()
-{
-    ui::DialogTemplate t;
-    t.id = CPromSerijaPoprecniDlg::IDD;
-    t.caption = ZA_PREVOD(L"Promenljiva serija u poprecnom preseku");
-    t.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    t.rect = {0, 0, 560, 356};
-    const DWORD v = WS_CHILD | WS_VISIBLE, tab = v | WS_TABSTOP;
-    const DWORD edit = tab | WS_BORDER | ES_AUTOHSCROLL;
-    auto D = [&](int id, const wchar_t* tekst, int x, int y, int w, int h = 14) {
-        t.items.push_back({L"Button", tekst, id, tab | BS_PUSHBUTTON, 0, RECT{x, y, w, h}});
-    };
-    auto E = [&](int id, int x, int y, int w = 36) {
-        t.items.push_back({L"Edit", L"", id, edit, 0, RECT{x, y, w, 12}});
-    };
-    auto S = [&](int id, const wchar_t* tekst, int x, int y, int w) {
-        t.items.push_back({L"Static", tekst, id, v, 0, RECT{x, y, w, 9}});
-    };
-    auto C = [&](int id, const wchar_t* tekst, int x, int y, int w, DWORD stil = BS_3STATE) {
-        t.items.push_back({L"Button", tekst, id, tab | stil, 0, RECT{x, y, w, 10}});
-    };
-    auto K = [&](int id, int x, int y, int w, DWORD stil = CBS_DROPDOWNLIST) {
-        t.items.push_back({L"ComboBox", L"", id, tab | stil | WS_VSCROLL, 0, RECT{x, y, w, 12}});
-    };
-    std::vector<ui::DialogItem> grupe;
-    auto G = [&](const wchar_t* tekst, int x, int y, int w, int h) {
-        grupe.push_back({L"Button", tekst, -1, v | BS_GROUPBOX, 0, RECT{x, y, w, h}});
-    };
-
-    // Left column: formwork and positions, ends, comment, appearance, series line.
-    G(ZA_PREVOD(L"Oplata"), 5, 2, 170, 28);
-    K(CPromSerijaPoprecniDlg::kOplata, 10, 12, 130);
-    D(22009, L"", 144, 11, 26);
-    t.items.push_back(
-        {L"Static", L"", CPromSerijaPoprecniDlg::kMestoListe, v | WS_BORDER, 0, RECT{5, 34, 170, 100}});
-    D(CPromSerijaPoprecniDlg::kTipskaSipka, ZA_PREVOD(L"Tipska sipka"), 5, 138, 80);
-    G(ZA_PREVOD(L"Krajevi"), 90, 134, 85, 28);
-    D(22014, L"", 95, 144, 36, 14);
-    D(22015, L"", 135, 144, 36, 14);
-    C(CPromSerijaPoprecniDlg::kRucnoPodesavanje, ZA_PREVOD(L"Rucno podesavanje prikaza"), 5, 166, 120);
-    D(10007, L"", 130, 164, 26);
-    G(ZA_PREVOD(L"Komentar"), 5, 180, 170, 28);
-    K(CPromSerijaPoprecniDlg::kKomentar, 10, 190, 160, CBS_DROPDOWN);
-    G(ZA_PREVOD(L"Izgled"), 5, 210, 80, 28);
-    D(23079, L"", 10, 220, 30);
-    G(ZA_PREVOD(L"Linija serije"), 5, 240, 170, 80);
-    S(1113, L"", 10, 252, 40);
-    E(1078, 52, 250);
-    D(7, L"$$!", 96, 249, 14);
-    S(1119, L"Fn =", 10, 268, 40);
-    E(1076, 52, 266);
-    D(4, L"$$!", 96, 265, 14);
-    S(1127, L"", 10, 284, 40);
-    E(1112, 52, 282);
-    D(6, L"$$!", 96, 281, 14);
-    S(1126, ZA_PREVOD(L"h1="), 10, 300, 40);
-    E(1111, 52, 298);
-    D(5, L"$$!", 96, 297, 14);
-
-    // Middle column: segments, law of change, quantity, style, offsets.
-    G(ZA_PREVOD(L"Segmenti serije"), 180, 2, 120, 92);
-    C(CPromSerijaPoprecniDlg::kProcentualno, ZA_PREVOD(L"Procentualno"), 185, 12, 90, BS_AUTOCHECKBOX);
-    D(10003, ZA_PREVOD(L"Dodaj"), 185, 26, 50);
-    D(10004, ZA_PREVOD(L"Brisi"), 240, 26, 50);
-    S(1125, ZA_PREVOD(L"L="), 185, 44, 14);
-    E(1109, 200, 42, 40);
-    D(3, L"$$!", 244, 41, 14);
-    S(1143, ZA_PREVOD(L"e="), 185, 60, 14);
-    E(1110, 200, 58, 40);
-    S(1115, L"", 244, 60, 50);
-    S(1144, ZA_PREVOD(L"n="), 185, 76, 14);
-    E(1124, 200, 74, 40);
-    S(1142, L"", 244, 76, 20);
-    C(1072, L"", 268, 74, 20, BS_AUTOCHECKBOX | BS_PUSHLIKE);
-    G(ZA_PREVOD(L"Funkcija promene"), 180, 96, 120, 76);
-    const struct
-    {
-        int oznaka, polje, pik;
-        const wchar_t* tekst;
-    } zakon[] = {{1129, 1116, 9, ZA_PREVOD(L"Dsp=")},
-                 {1131, 1117, 10, ZA_PREVOD(L"Dsk=")},
-                 {1133, 1120, 11, ZA_PREVOD(L"Fna=")},
-                 {1135, 1121, 12, ZA_PREVOD(L"Fnb=")}};
-    int y = 106;
-    for (const auto& z : zakon)
-    {
-        S(z.oznaka, z.tekst, 185, y + 2, 18);
-        E(z.polje, 205, y, 40);
-        D(z.pik, L"$$!", 248, y - 1, 14);
-        y += 16;
-    }
-    G(ZA_PREVOD(L"Kolicina"), 180, 174, 120, 60);
-    C(CPromSerijaPoprecniDlg::kSpecifikacija, ZA_PREVOD(L"Specifikacija"), 185, 184, 100);
-    C(CPromSerijaPoprecniDlg::kObostrano, ZA_PREVOD(L"Otvorena uzengija"), 185, 196, 100);
-    C(1011, ZA_PREVOD(L"Radijalno"), 185, 208, 100, BS_AUTOCHECKBOX);
-    S(-1, ZA_PREVOD(L"Broj serija"), 185, 222, 50);
-    E(CPromSerijaPoprecniDlg::kBrojSerija, 240, 220, 40);
-    G(ZA_PREVOD(L"Stil kotiranja"), 180, 236, 120, 28);
-    K(CPromSerijaPoprecniDlg::kStil, 185, 246, 86);
-    D(22008, L"", 274, 245, 20);
-    G(ZA_PREVOD(L"Ofset"), 180, 266, 120, 64);
-    S(1150, L"@1@L", 185, 278, 14);
-    E(23001, 185, 288);
-    S(1151, L"@1@R", 260, 278, 14);
-    E(23013, 260, 288);
-    S(1152, L"@1@U", 222, 268, 14);
-    E(23004, 222, 276);
-    S(1153, L"@1@D", 222, 306, 14);
-    E(23010, 222, 314);
-    E(23007, 222, 295);
-
-    // Right column: the series line and the two bar previews.
-    t.items.push_back({L"Edit", L"", 1106, v | WS_BORDER, 0, RECT{305, 5, 250, 110}});
-    K(CPromSerijaPoprecniDlg::kVrstaPrikaza1105, 305, 120, 120);
-    K(CPromSerijaPoprecniDlg::kVrstaPrikaza1107, 435, 120, 120);
-    t.items.push_back({L"Edit", L"", 1105, v | WS_BORDER, 0, RECT{305, 136, 120, 170}});
-    t.items.push_back({L"Edit", L"", 1107, v | WS_BORDER, 0, RECT{435, 136, 120, 170}});
-    t.items.push_back({L"Button", L"DEF", 1025, WS_CHILD | BS_DEFPUSHBUTTON, 0, RECT{0, 0, 10, 10}});
-    D(IDOK, L"OK", 440, 334, 54, 16);
-    D(IDCANCEL, L"Cancel", 500, 334, 54, 16);
-    t.items.insert(t.items.end(), grupe.begin(), grupe.end());
-    return t;
-}
 } // namespace
 
 void CPromSerijaPoprecniDlg::RegistrujResurse(HINSTANCE module)
 {
-    const ui::DialogTemplate t = Sablon();
-    ui::RegisterDialogTemplates(module, &t, 1);
+    CSerijaDlgOsnova::CSablon s(CPromSerijaPoprecniDlg::IDD,
+                                ZA_PREVOD(L"Promenljiva serija u poprecnom preseku"), 560, 356, 36);
+
+    // Left column: formwork and positions, ends, comment, appearance, series line.
+    s.G(ZA_PREVOD(L"Oplata"), 5, 2, 170, 28);
+    s.K(CPromSerijaPoprecniDlg::kOplata, 10, 12, 130);
+    s.D(22009, L"", 144, 11, 26);
+    s.Lista(5, 34, 170, 100);
+    s.D(CPromSerijaPoprecniDlg::kTipskaSipka, ZA_PREVOD(L"Tipska sipka"), 5, 138, 80);
+    s.G(ZA_PREVOD(L"Krajevi"), 90, 134, 85, 28);
+    s.D(22014, L"", 95, 144, 36, 14);
+    s.D(22015, L"", 135, 144, 36, 14);
+    s.C(CPromSerijaPoprecniDlg::kRucnoPodesavanje, ZA_PREVOD(L"Rucno podesavanje prikaza"), 5, 166, 120);
+    s.D(10007, L"", 130, 164, 26);
+    s.G(ZA_PREVOD(L"Komentar"), 5, 180, 170, 28);
+    s.K(CPromSerijaPoprecniDlg::kKomentar, 10, 190, 160, CBS_DROPDOWN);
+    s.G(ZA_PREVOD(L"Izgled"), 5, 210, 80, 28);
+    s.D(23079, L"", 10, 220, 30);
+    s.LinijaSerije(240, 36);
+
+    // Middle column: segments, law of change, quantity, style, offsets.
+    s.G(ZA_PREVOD(L"Segmenti serije"), 180, 2, 120, 92);
+    s.C(CPromSerijaPoprecniDlg::kProcentualno, ZA_PREVOD(L"Procentualno"), 185, 12, 90, BS_AUTOCHECKBOX);
+    s.D(10003, ZA_PREVOD(L"Dodaj"), 185, 26, 50);
+    s.D(10004, ZA_PREVOD(L"Brisi"), 240, 26, 50);
+    s.S(1125, ZA_PREVOD(L"L="), 185, 44, 14);
+    s.E(1109, 200, 42, 40);
+    s.D(3, L"$$!", 244, 41, 14);
+    s.S(1143, ZA_PREVOD(L"e="), 185, 60, 14);
+    s.E(1110, 200, 58, 40);
+    s.S(1115, L"", 244, 60, 50);
+    s.S(1144, ZA_PREVOD(L"n="), 185, 76, 14);
+    s.E(1124, 200, 74, 40);
+    s.S(1142, L"", 244, 76, 20);
+    s.C(1072, L"", 268, 74, 20, BS_AUTOCHECKBOX | BS_PUSHLIKE);
+    s.G(ZA_PREVOD(L"Funkcija promene"), 180, 96, 120, 76);
+    s.Zakon(185, 106, 18, 40);
+    s.G(ZA_PREVOD(L"Kolicina"), 180, 174, 120, 60);
+    s.C(CPromSerijaPoprecniDlg::kSpecifikacija, ZA_PREVOD(L"Specifikacija"), 185, 184, 100);
+    s.C(CPromSerijaPoprecniDlg::kObostrano, ZA_PREVOD(L"Otvorena uzengija"), 185, 196, 100);
+    s.C(1011, ZA_PREVOD(L"Radijalno"), 185, 208, 100, BS_AUTOCHECKBOX);
+    s.S(-1, ZA_PREVOD(L"Broj serija"), 185, 222, 50);
+    s.E(CPromSerijaPoprecniDlg::kBrojSerija, 240, 220, 40);
+    s.G(ZA_PREVOD(L"Stil kotiranja"), 180, 236, 120, 28);
+    s.K(CPromSerijaPoprecniDlg::kStil, 185, 246, 86);
+    s.D(22008, L"", 274, 245, 20);
+    s.OfsetiUKoloni(180, 266);
+
+    // Right column: the series line and the two bar previews.
+    s.P(1106, 305, 5, 250, 110);
+    s.K(CPromSerijaPoprecniDlg::kVrstaPrikaza1105, 305, 120, 120);
+    s.K(CPromSerijaPoprecniDlg::kVrstaPrikaza1107, 435, 120, 120);
+    s.P(1105, 305, 136, 120, 170);
+    s.P(1107, 435, 136, 120, 170);
+    s.Registruj(module, 440, 334);
 }
 
 CPromSerijaPoprecniDlg::CPromSerijaPoprecniDlg(CWnd* parent)
-    : CDialog(IDD, parent), m_pSerija(new CPromSerijaUpoprecnomPreseku), m_pPozicija(new CVarPozicijaSipke),
-      m_fnTipskaSipka(gfnStartKomandaTipskaSipkaZaSerije)
+    : CLinijaSerijeDlgOsnova(IDD, parent, 10007), m_pSerija(new CPromSerijaUpoprecnomPreseku),
+      m_pPozicija(new CVarPozicijaSipke), m_fnTipskaSipka(gfnStartKomandaTipskaSipkaZaSerije)
 {
     m_prikazLinije.m_pDijalog = &m_zaLiniju;
     m_prikaz1105.m_pDijalog = &m_zaPrikaz;
@@ -534,33 +464,18 @@ bool CPromSerijaPoprecniDlg::SviZakoniKonstantni(CVarPozicijaSipke const& pozici
 
 void CPromSerijaPoprecniDlg::DoDataExchange(CDataExchange* dx)
 {
+    CLinijaSerijeDlgOsnova::DoDataExchange(dx);
     DDX_Control(dx, 1106, m_prikazLinije);
     DDX_Control(dx, 1105, m_prikaz1105);
     DDX_Control(dx, 1107, m_prikaz1107);
     for (int i = 0; i < 5; ++i)
         DDX_Control(dx, kOfsetIds[i], m_edOfset[i]);
-    DDX_Control(dx, IDOK, m_btnOK);
-    DDX_Control(dx, IDCANCEL, m_btnCancel);
-    DDX_Control(dx, 10007, m_btnIzborCrta);
-    DDX_Control(dx, 22008, m_btnStilovi);
-    DDX_Control(dx, 22009, m_btnOplate);
-    DDX_Control(dx, 23079, m_btnIzgled);
-    DDX_Control(dx, 1109, m_edL);
-    DDX_Control(dx, 1110, m_edE);
-    DDX_Control(dx, 1124, m_edN);
-    DDX_Control(dx, 1072, m_chkKatanac);
     DDX_Control(dx, 1011, m_chkRadijalno);
     DDX_Control(dx, 1113, m_stSumaL);
-    DDX_Control(dx, 1078, m_edSumaL);
-    DDX_Control(dx, 1076, m_edFn);
-    DDX_Control(dx, 1112, m_edUgaoA);
-    DDX_Control(dx, 1111, m_edVisina);
     for (int i = 0; i < 4; ++i)
         DDX_Control(dx, kZakonIds[i], m_edZakon[i]);
     DDX_Control(dx, kBrojSerija, m_edBrojSerija);
     DDX_Control(dx, kOplata, m_cbOplata);
-    DDX_Control(dx, kStil, m_cbStil);
-    DDX_Control(dx, kKomentar, m_cbKomentar);
     DDX_Control(dx, kSpecifikacija, m_chkSpecifikacija);
     DDX_Control(dx, kObostrano, m_chkObostrano);
     DDX_Control(dx, kRucnoPodesavanje, m_chkRucnoPodesavanje);
@@ -619,7 +534,7 @@ BOOL CPromSerijaPoprecniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
             break;
         }
     }
-    if (kod != BN_CLICKED) return CDialog::OnCommand(wParam, lParam);
+    if (kod != BN_CLICKED) return CSerijaDlgOsnova::OnCommand(wParam, lParam);
     const int zahtev = ZahtevDugmeta(id);
     if (zahtev != 0)
     {
@@ -631,19 +546,8 @@ BOOL CPromSerijaPoprecniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     switch (id)
     {
-    case kProcentualno:
-        UpdateData(TRUE);
-        OsveziSegment(true);
-        return TRUE;
-    case 10003:
-    case 10004:
-        NaDodajBrisi(id == 10003);
-        return TRUE;
     case 1011:
         NaRadijalno();
-        return TRUE;
-    case 1072:
-        NaKatanac();
         return TRUE;
     case kSpecifikacija:
         NaSpecifikaciju();
@@ -657,23 +561,8 @@ BOOL CPromSerijaPoprecniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     case kTipskaSipka:
         TipskaSipka();
         return TRUE;
-    case 10007:
-        NaIzborCrta();
-        return TRUE;
-    case 22008:
-        NaStiloveIzDijaloga();
-        return TRUE;
-    case 22009:
-        gfnStartDlgPozicijeIzDijaloga();
-        NapuniListuOplata();
-        return TRUE;
-    case 23079:
-        NaIzgled();
-        return TRUE;
-    case 1025:
-        return TRUE;
     default:
-        return CDialog::OnCommand(wParam, lParam);
+        return CSerijaDlgOsnova::OnCommand(wParam, lParam);
     }
 }
 
@@ -681,20 +570,9 @@ BOOL CPromSerijaPoprecniDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     gPyLang.TranslateDialog(m_hWnd, 0);
-    SendMessage(WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
-    m_btnOK.SetIcon(CButtonST::hIconOk);
-    m_btnCancel.SetIcon(CButtonST::hIconCancel);
-    m_btnStilovi.SetIcon(CButtonST::hIconStiloviKot);
-    m_btnOplate.SetIcon(CButtonST::hIconOplata);
-    m_btnIzgled.SetIcon(CButtonST::hIconIzgledEnt);
-    m_btnIzborCrta.SetIcon(CButtonST::hIconPodesavanje);
+    PostaviIkone(true);
     Grupe::PripremiSpojnice(m_btnSpojnicaPoc, m_nStanjePoc, m_btnSpojnicaKraj, m_nStanjeKraj);
-    for (int i = 0; i < 4; ++i)
-        if (CWnd* e = GetDlgItem(kOfsetIds[i]))
-        {
-            e->GetWindowRect(&m_rectOfset[i]);
-            ScreenToClient(&m_rectOfset[i]);
-        }
+    ZapamtiMestaOfseta(kOfsetIds);
     OCArray<CId> oplate;
     if (!m_bEdit) OplateSaPodobnimPozicijama(oplate);
     if (!m_bEdit && oplate.GetSize() == 0)
@@ -851,45 +729,23 @@ void CPromSerijaPoprecniDlg::Inicijalizuj()
     Grupe::PopuniKomentare(m_cbKomentar, m_strKomentar, m_nKomentar, prvo);
     Grupe::PopuniStilove(m_cbStil, SerijaUPoprecnomPreseku,
                          vise && !zajednickiStil ? CString() : m_pSerija->GetStilKotiranja());
-    m_cbPrikaz1105.ResetContent();
-    for (const wchar_t* t : {L"Geometrija pozicije", L"Sipke iz izabrane oplate", L"Sve sipke"})
-        m_cbPrikaz1105.AddString(gPyLang.Do(t));
-    m_cbPrikaz1107.ResetContent();
-    for (const wchar_t* t : {L"Prikaz serije", L"3D Prikaz serije"})
-        m_cbPrikaz1107.AddString(gPyLang.Do(t));
     m_prikaz1105.PostaviNacinPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1105);
     m_prikaz1107.PostaviNacinPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1107);
-    m_cbPrikaz1105.SetCurSel(
-        CZajednickeGrupePromSerije::StavkaPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1105));
-    m_cbPrikaz1107.SetCurSel(
-        CZajednickeGrupePromSerije::StavkaPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1107));
+    CZajednickeGrupePromSerije::PopuniVrstePrikaza(m_cbPrikaz1105, m_cbPrikaz1107);
 
     if (prvo)
     {
         if (m_bEdit && !vise)
         {
             m_idPozicija = m_pSerija->GetParent();
-            CBaseManager mgr;
-            if (S4Object* p = mgr.getobjR(m_idPozicija))
-            {
-                m_idOplata = p->GetParent();
-                mgr.closeobj(p);
-            }
+            NadjiOplatuPozicije(m_idPozicija, m_idOplata);
         }
         else if (!m_bEdit)
         {
-            CBaseManager mgr;
-            if (const CDokument* d = CDokument::getR(mgr))
-            {
-                m_idOplata = d->GetTekucaOplata();
-                mgr.closeobj(d);
-            }
+            NadjiTekucuOplatu(m_idOplata);
             OCArray<CId> oplate;
             OplateSaPodobnimPozicijama(oplate);
-            bool ima = false;
-            for (int i = 0; i < oplate.GetSize(); ++i)
-                ima = ima || oplate[i] == m_idOplata;
-            if (!ima && oplate.GetSize() > 0) m_idOplata = oplate[0];
+            JednaOd(oplate, m_idOplata);
         }
     }
     m_prikaz1105.PostaviOplatu(m_idOplata);
@@ -975,32 +831,11 @@ void CPromSerijaPoprecniDlg::OnEditNKillFocus(int id)
         }
     switch (id)
     {
-    case 1109:
-        NaL();
-        break;
-    case 1110:
-        NaE();
-        break;
-    case 1124:
-        NaN();
-        break;
-    case 1078:
-        NaSumuL();
-        break;
-    case 1076:
-        NaFn();
-        break;
-    case 1112:
-        NaUgao();
-        break;
-    case 1111:
-        // Only the height: the length shown in 1109 is not applied with it.
-        NaVisinu();
-        break;
     case kBrojSerija:
         if (!m_edBrojSerija.IsEmpty()) m_pSerija->SetBrojSerija(m_edBrojSerija.GetValue());
         break;
     default:
+        CLinijaSerijeDlgOsnova::OnEditNKillFocus(id);
         break;
     }
 }
@@ -1010,10 +845,7 @@ void CPromSerijaPoprecniDlg::PostaviSerijeZaIzmenu(CArray<CId> const& ids)
     m_prikazLinije.SetTipPrikaza(ePromSerijaUPoprecnomPreseku);
     m_prikaz1105.PostaviVrstuSerije(5);
     m_prikaz1107.PostaviVrstuSerije(5);
-    m_bEdit = 1;
-    m_aIdSerija.RemoveAll();
-    for (int i = 0; i < ids.GetSize(); ++i)
-        m_aIdSerija.Add(ids[i]);
+    UrediSerije(ids);
     if (m_aIdSerija.GetSize() != 1) return;
     CBaseManager mgr;
     auto* s = dynamic_cast<CPromSerijaUpoprecnomPreseku*>(mgr.getentR(m_aIdSerija[0]));
@@ -1090,24 +922,7 @@ void CPromSerijaPoprecniDlg::OsveziPrikaze(int najvise)
 void CPromSerijaPoprecniDlg::OsveziSegment(bool obavesti)
 {
     if (ViseSerija() || !m_edL.m_hWnd) return;
-    Grupe::OsveziSegment({m_edL, m_edE, m_edN, m_chkKatanac, GetDlgItem(1115), GetDlgItem(1142)}, Linija(),
-                         TekuciSegment(), s_bProcentualno != 0, m_nDecimale, m_dMpj, obavesti);
-}
-
-void CPromSerijaPoprecniDlg::OsveziFn()
-{
-    const bool krug = Linija().GetTipGeomLinije() == CLinijaSerije::eKrug;
-    m_edFn.SetValue(krug ? Linija().GetRadijusKruga() : Linija().GetFn(), true);
-}
-
-void CPromSerijaPoprecniDlg::OsveziUgao()
-{
-    m_edUgaoA.SetValue(Grupe::UgaoUStepenima(Linija()), true);
-}
-
-void CPromSerijaPoprecniDlg::OsveziSumuL()
-{
-    m_edSumaL.SetValue(Linija().GetSumaLzaDlg(Tol()), true);
+    PrikaziSegment(Linija(), TekuciSegment(), s_bProcentualno != 0, m_nDecimale, m_dMpj, obavesti);
 }
 
 void CPromSerijaPoprecniDlg::OsveziVisinu(bool odcekiraj)
@@ -1446,14 +1261,8 @@ void CPromSerijaPoprecniDlg::ZajednickaPodesavanja()
         spojnice.Dodaj(*s);
         mgr.closeent(s);
     }
-    m_bSpojnicaPoc = spojnice.spojnica[0];
-    m_bSpojnicaKraj = spojnice.spojnica[1];
-    for (int k = 0; k < 2; ++k)
-    {
-        const bool slazu = spojnice.Slazu(k);
-        if (slazu) m_pSerija->PostaviTipPokazivaca(k + 1, spojnice.pokazivac[k].vrednost);
-        OsveziKraj(k + 1, slazu);
-    }
+    spojnice.Primeni(*m_pSerija, m_bSpojnicaPoc, m_bSpojnicaKraj,
+                     [&](int kraj, bool slazu) { OsveziKraj(kraj, slazu); });
     struct
     {
         CButton& polje;
@@ -1484,18 +1293,7 @@ void CPromSerijaPoprecniDlg::RasporediOfsete()
     if (!m_prikaz1107.m_hWnd) return;
     int redosled[4];
     m_prikaz1107.DajRedosledOznakaStrana(redosled);
-    // Place i shows side redosled[i]: that side's edit goes into place i's rectangle.
-    for (int mesto = 0; mesto < 4; ++mesto)
-    {
-        const int strana = redosled[mesto];
-        if (strana < 0 || strana > 3) continue;
-        CWnd* e = GetDlgItem(kOfsetIds[strana]);
-        if (!e) continue;
-        CRect sada;
-        e->GetWindowRect(&sada);
-        const CRect& cilj = m_rectOfset[mesto];
-        e->MoveWindow(cilj.left, cilj.top, sada.Width(), sada.Height());
-    }
+    RasporediPoljaOfseta(kOfsetIds, redosled);
 }
 
 void CPromSerijaPoprecniDlg::NapraviListu()
@@ -1572,10 +1370,7 @@ void CPromSerijaPoprecniDlg::NapuniListuPozicija(CId oplata, CId pozicija)
             pozicija = d->GetTekucaPozicija();
             mgr.closeobj(d);
         }
-    const int n = m_nizPozicija.GetSize();
-    m_nIzabraniRed = n > 0 ? 1 : -1;
-    for (int i = 0; i < n; ++i)
-        if (!pozicija.IsNull() && m_nizPozicija[i].m_idPozicije == pozicija) m_nIzabraniRed = i + 1;
+    m_nIzabraniRed = CListaPozicijaSerije::RedPozicije(m_nizPozicija, pozicija, -1);
     m_idPozicija = m_nIzabraniRed >= 1 ? m_nizPozicija[m_nIzabraniRed - 1].m_idPozicije : CId();
     PopuniListu();
 }
@@ -1590,15 +1385,7 @@ void CPromSerijaPoprecniDlg::NapuniListuOplata()
 {
     if (m_cbOplata.m_hWnd) m_cbOplata.ResetContent();
     OplateSaPodobnimPozicijama(m_aIdOplata);
-    int izbor = -1;
-    CBaseManager mgr;
-    for (int i = 0; i < m_aIdOplata.GetSize(); ++i)
-    {
-        auto* o = dynamic_cast<COplata*>(mgr.getobjR(m_aIdOplata[i]));
-        if (m_cbOplata.m_hWnd) m_cbOplata.AddString(o ? o->GetNazivSaRbr() : CString());
-        if (o) mgr.closeobj(o);
-        if (m_aIdOplata[i] == m_idOplata) izbor = i;
-    }
+    const int izbor = DodajOplate(m_cbOplata, m_aIdOplata, m_idOplata);
     if (m_cbOplata.m_hWnd) m_cbOplata.SetCurSel(izbor);
 }
 
@@ -1711,14 +1498,7 @@ void CPromSerijaPoprecniDlg::PromenaOplate(int indeks)
     if (indeks < 0 || indeks >= m_aIdOplata.GetSize()) return;
     const CId oplata = m_aIdOplata[indeks];
     NapuniListuPozicija(oplata, CId());
-    {
-        CBaseManager mgr;
-        if (CDokument* d = CDokument::getW(mgr))
-        {
-            d->SetTekucaOplata(oplata);
-            mgr.closeobj(d);
-        }
-    }
+    PostaviTekucuOplatu(oplata);
     PromenaPozicije(m_idPozicija);
     m_pSerija->PostaviTipPokazivaca(1, 0);
     m_pSerija->PostaviTipPokazivaca(2, 0);
@@ -1763,18 +1543,6 @@ void CPromSerijaPoprecniDlg::TipskaSipka()
         if (p->m_hWnd) p->SetZoomAllGabarit(1);
     }
     OsveziZakon(true);
-}
-
-BOOL CPromSerijaPoprecniDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
-{
-    const NMHDR* hdr = reinterpret_cast<const NMHDR*>(lParam);
-    if (hdr && (int)hdr->idFrom == kMestoListe && hdr->code == GVN_SELCHANGED)
-    {
-        const auto* nm = reinterpret_cast<const NM_GRIDVIEW*>(lParam);
-        if (result) *result = 0;
-        return PromenaReda(nm->iRow);
-    }
-    return CDialog::OnNotify(wParam, lParam, result);
 }
 
 namespace

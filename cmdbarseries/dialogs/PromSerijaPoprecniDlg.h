@@ -3,6 +3,7 @@
 // applies when shown again and the offsets of its series line.
 #pragma once
 
+#include "cmdbarseries/dialogs/SerijaDlgOsnova.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "cmdbarseries/previews/AInterfaceKaDijalogu.h"
 #include "cmdbarseries/previews/AInterfaceKaDijalogu2.h"
@@ -36,8 +37,7 @@ class CPodaciZaDCCrtanjePSPop;
 class CPromSerijaUpoprecnomPreseku;
 class CVarPozicijaSipke;
 
-class CPromSerijaPoprecniDlg : public CDialog,
-                               public CEditNNotificationHandler,
+class CPromSerijaPoprecniDlg : public CLinijaSerijeDlgOsnova,
                                public AExtComboBoxNotificationHandler,
                                public ABitmapBtnSTNotificationHandler
 {
@@ -48,7 +48,6 @@ public:
         // The strip of 16-pixel images of the position lists.
         kSlikePozicija = 22000,
         kOplata = 1000,
-        kMestoListe = 10001,
         kVrstaPrikaza1105 = 23018,
         kVrstaPrikaza1107 = 23019,
         kSpecifikacija = 1071,
@@ -78,7 +77,7 @@ public:
     // Hands the line to the working series (and to a defining series' position as its area
     // line), sets kind 5 in the previews and refills the line preview's cache.
     void PostaviLiniju(CLinijaSerije const& linija);
-    CLinijaSerije const& Linija() const;
+    CLinijaSerije const& Linija() const override;
 
     // A pick button: its request, the percentage flag cleared for the lengths of 3 and 7.
     void ZahtevajUnos(int zahtev);
@@ -126,8 +125,6 @@ public:
     double m_dUnetaVrednost = 0.0;
     int m_nZahtevZaUnos = 0;
     CId m_idNoveSerije;
-    int m_bEdit = 0;
-    CArray<CId> m_aIdSerija;
     CPromSerijaUpoprecnomPreseku* m_pSerija = nullptr;
     CVarPozicijaSipke* m_pPozicija = nullptr;
     CEditWithCmndGCLinijaSerije m_prikazLinije;
@@ -254,14 +251,14 @@ public:
     // After a position change: the coupler flags from the parent's hooks, then both ends.
     void KrajeviPoPoziciji();
     // A row of the position list chosen (1-based); FALSE outside the list.
-    BOOL PromenaReda(int red);
+    BOOL PromenaReda(int red) override;
     // The formwork of the combo's entry.
     void PromenaOplate(int indeks);
     // "Tipska sipka": a typical bar placed as a new constant position of the formwork.
     void TipskaSipka();
     void PostaviTipskuSipku(FnTipskaSipka fn) { m_fnTipskaSipka = std::move(fn); }
     void NapuniListuPozicija(CId oplata, CId pozicija);
-    void NapuniListuOplata();
+    void NapuniListuOplata() override;
     // What the position list offers: 0 an edited defining series, 1 an edited series that
     // defines nothing, 2 a new series.
     int ModListe() const;
@@ -279,12 +276,8 @@ public:
     CPodaciZaDCCrtanjePSPop PodaciZaCrtanje() const;
 
     // Controls.
-    CButtonST m_btnOK, m_btnCancel, m_btnIzborCrta, m_btnStilovi, m_btnOplate, m_btnIzgled;
-    CEditDoubleWithRange m_edL{this}, m_edE{this};
-    CEditIntegerWithRange m_edN{this};
-    CButton m_chkKatanac, m_chkRadijalno;
+    CButton m_chkRadijalno;
     CMixedFontStatic m_stSumaL;
-    CEditDoubleWithRange m_edSumaL{this}, m_edFn{this}, m_edUgaoA{this}, m_edVisina{this};
     // 1116 start value, 1117 end value, 1120 upper rise, 1121 lower rise.
     CEditDoubleWithRange m_edZakon[4]{CEditDoubleWithRange(this), CEditDoubleWithRange(this),
                                       CEditDoubleWithRange(this), CEditDoubleWithRange(this)};
@@ -298,16 +291,11 @@ public:
     CId m_idOplata;
     CId m_idPozicija;
     int m_nIzabraniRed = -1;
-    CComboBox m_cbStil, m_cbKomentar;
-    int m_nKomentar = -1;
-    CString m_strKomentar;
     CButton m_chkSpecifikacija, m_chkObostrano, m_chkRucnoPodesavanje;
     CComboBox m_cbPrikaz1105, m_cbPrikaz1107;
     CBitmapBtnSTSpojnica m_btnSpojnicaPoc{this}, m_btnSpojnicaKraj{this};
     CParametriPrikazaEntiteta m_parametriPrikaza;
     CManagerZaPromenuStilaKotiranjaPriEditu m_menadzerStilaKote;
-    // Where the offset edits of the sides left, right, up and down stand in the template.
-    CRect m_rectOfset[4];
 
     void OnExtComboBoxSelChanged(int id, int index) override;
     void OnEnumChosen(int id, int value) override;
@@ -317,39 +305,33 @@ public:
     // Erases the typical bar placed in the dialog.
     void OnCancel() override;
 
-protected:
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-
 private:
     void Omoguci(int id, bool omoguci);
     // Every control but "Tipska sipka" and Cancel.
     void OmoguciSve(bool omoguci);
     // Redraws the bar previews whose view kind is at most najvise.
     void OsveziPrikaze(int najvise = 1);
-    void OsveziSegment(bool obavesti);
-    void OsveziFn();
-    void OsveziUgao();
-    void OsveziSumuL();
+    void OsveziSegment(bool obavesti) override;
     void OsveziVisinu(bool odcekiraj);
     void OsveziRadijalno();
-    void NaL();
-    void NaE();
-    void NaN();
-    void NaSumuL();
-    void NaFn();
-    void NaUgao();
-    void NaVisinu();
+    void NaL() override;
+    void NaE() override;
+    void NaN() override;
+    void NaSumuL() override;
+    void NaFn() override;
+    void NaUgao() override;
+    void NaVisinu() override;
     void NaZakon(int koja);
     void NaRadijalno();
-    void NaDodajBrisi(bool dodaj);
-    void NaKatanac();
+    void NaDodajBrisi(bool dodaj) override;
+    void NaKatanac() override;
     void NaSpecifikaciju();
     void NaObostrano();
     void NaRucnoPodesavanje();
     void NaKomentar();
-    void NaStiloveIzDijaloga();
-    void NaIzgled();
-    void NaIzborCrta();
+    void NaStiloveIzDijaloga() override;
+    void NaIzgled() override;
+    void NaIzborCrta() override;
     void NaVrstuPrikaza(int id, bool zapamti);
     void ZajednickaPodesavanja();
     void RasporediOfsete();

@@ -69,148 +69,71 @@ CDokument const* Dokument(CBaseManager& mgr)
     return acdbHostApplicationServices()->workingDatabase() ? CDokument::getR(mgr) : nullptr;
 }
 
-ui::DialogTemplate Sablon()
-{
-    ui::DialogTemplate t;
-    t.id = CPromSerijaUosnoviDlg::IDD;
-    t.caption = ZA_PREVOD(L"Promenljiva serija u osnovi");
-    t.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    t.rect = {0, 0, 663, 440};
-    const DWORD v = WS_CHILD | WS_VISIBLE, tab = v | WS_TABSTOP;
-    const DWORD dugme = tab | BS_PUSHBUTTON, edit = tab | WS_BORDER | ES_AUTOHSCROLL;
-    std::vector<ui::DialogItem> grupe;
-    auto G = [&](const wchar_t* tekst, int x, int y, int w, int h) {
-        grupe.push_back({L"Button", tekst, -1, v | BS_GROUPBOX, 0, RECT{x, y, w, h}});
-    };
-    auto D = [&](int id, const wchar_t* tekst, int x, int y, int w, int h = 14, DWORD vidljiv = WS_VISIBLE) {
-        t.items.push_back({L"Button", tekst, id, (dugme & ~WS_VISIBLE) | vidljiv, 0, RECT{x, y, w, h}});
-    };
-    auto C = [&](int id, const wchar_t* tekst, int x, int y, int w, DWORD stil = BS_3STATE) {
-        t.items.push_back({L"Button", tekst, id, tab | stil, 0, RECT{x, y, w, 10}});
-    };
-    auto E = [&](int id, int x, int y, int w = 44) {
-        t.items.push_back({L"Edit", L"", id, edit, 0, RECT{x, y, w, 12}});
-    };
-    auto S = [&](int id, const wchar_t* tekst, int x, int y, int w) {
-        t.items.push_back({L"Static", tekst, id, v, 0, RECT{x, y, w, 9}});
-    };
-    auto K = [&](int id, int x, int y, int w, DWORD stil = CBS_DROPDOWNLIST) {
-        t.items.push_back({L"ComboBox", L"", id, tab | stil | WS_VSCROLL, 0, RECT{x, y, w, 12}});
-    };
-    auto P = [&](int id, int x, int y, int w, int h) {
-        t.items.push_back({L"Edit", L"", id, v | WS_BORDER, 0, RECT{x, y, w, h}});
-    };
-
-    // Left column: positions, ends, comment, style, the area and the series segments.
-    G(ZA_PREVOD(L"Oplata"), 5, 2, 250, 30);
-    K(1000, 10, 13, 210);
-    D(22009, L"", 224, 12, 26, 14, 0);
-    t.items.push_back({L"Static", L"", 10001, v | WS_BORDER, 0, RECT{7, 36, 245, 140}});
-    D(10005, ZA_PREVOD(L"Tipska sipka"), 7, 184, 70);
-    G(ZA_PREVOD(L"Krajevi"), 82, 178, 120, 26);
-    D(22014, L"", 87, 187, 34);
-    D(22015, L"", 124, 187, 34);
-    D(22018, L"", 161, 187, 36);
-    G(ZA_PREVOD(L"Komentar"), 5, 206, 170, 30);
-    K(1020, 10, 217, 124, CBS_DROPDOWN);
-    D(23079, L"", 138, 216, 30);
-    G(ZA_PREVOD(L"Stil kotiranja"), 179, 206, 76, 30);
-    K(1032, 183, 217, 50);
-    D(22008, L"", 235, 216, 18);
-    P(CPromSerijaUosnoviDlg::kPrikazOblasti, 7, 240, 245, 104);
-    G(ZA_PREVOD(L"Segmenti serije"), 5, 346, 250, 68);
-    C(1009, ZA_PREVOD(L"Procentualno"), 10, 356, 80, BS_AUTOCHECKBOX);
-    S(-1, ZA_PREVOD(L"L="), 10, 370, 12);
-    E(1109, 24, 368);
-    D(3, L"$$!", 70, 367, 14);
-    S(-1, ZA_PREVOD(L"e="), 10, 384, 12);
-    E(1110, 24, 382);
-    S(1115, L"", 70, 384, 60);
-    S(-1, ZA_PREVOD(L"n="), 10, 398, 12);
-    E(1124, 24, 396);
-    S(1142, L"", 70, 398, 20);
-    C(1072, L"", 92, 396, 20, BS_AUTOCHECKBOX | BS_PUSHLIKE);
-    D(10003, ZA_PREVOD(L"Dodaj"), 140, 354, 50);
-    D(10004, ZA_PREVOD(L"Brisi"), 195, 354, 50);
-    t.items.push_back({L"Static", L"", 1113, v, 0, RECT{140, 384, 110, 12}});
-
-    // Middle column: the two bar previews, quantity and display.
-    K(23016, 259, 4, 245);
-    P(CPromSerijaUosnoviDlg::kPrikazGore, 259, 19, 245, 157);
-    K(23017, 259, 180, 245);
-    P(CPromSerijaUosnoviDlg::kPrikazDole, 259, 195, 245, 149);
-    G(ZA_PREVOD(L"Kolicina"), 259, 346, 110, 68);
-    C(1071, ZA_PREVOD(L"Specifikacija"), 264, 358, 100);
-    C(1008, ZA_PREVOD(L"Obostrano"), 264, 372, 100);
-    S(-1, ZA_PREVOD(L"Broj serija"), 264, 390, 50);
-    E(1126, 316, 388, 40);
-    G(ZA_PREVOD(L"Prikaz"), 374, 346, 130, 68);
-    C(1010, ZA_PREVOD(L"Pun prikaz"), 379, 356, 80);
-    C(23075, ZA_PREVOD(L"Retko"), 379, 368, 60);
-    D(10008, L"", 464, 364, 30);
-    C(23085, ZA_PREVOD(L"Savijanje u ravni"), 379, 382, 110);
-    C(1014, ZA_PREVOD(L"Reprezent"), 379, 396, 110);
-
-    // Right column: the law of change, the segments inside the area, offsets, adjustment.
-    G(ZA_PREVOD(L"Funkcija promene"), 510, 2, 148, 116);
-    const struct
-    {
-        int oznaka, polje, pik;
-        const wchar_t* tekst;
-    } zakon[] = {{1129, 1116, 9, ZA_PREVOD(L"Dsp=")},
-                 {1131, 1117, 10, ZA_PREVOD(L"Dsk=")},
-                 {1133, 1120, 11, ZA_PREVOD(L"Fna=")},
-                 {1135, 1121, 12, ZA_PREVOD(L"Fnb=")}};
-    int y = 14;
-    for (const auto& z : zakon)
-    {
-        S(z.oznaka, z.tekst, 515, y + 2, 26);
-        E(z.polje, 543, y, 50);
-        D(z.pik, L"$$!", 596, y - 1, 14);
-        y += 16;
-    }
-    C(1015, ZA_PREVOD(L"Procenat od Dp"), 515, 82, 130, BS_AUTOCHECKBOX);
-    C(1013, ZA_PREVOD(L"Preuzmi sa crteza"), 515, 98, 130, BS_AUTOCHECKBOX);
-    G(ZA_PREVOD(L"Segmenti unutar oblasti"), 511, 123, 147, 50);
-    C(23089, ZA_PREVOD(L"Svi segmenti"), 515, 134, 64, BS_RADIOBUTTON);
-    C(23090, ZA_PREVOD(L"Samo odabrani"), 582, 134, 72, BS_RADIOBUTTON);
-    E(1127, 515, 151, 100);
-    D(10009, L"", 620, 150, 30);
-    G(ZA_PREVOD(L"Ofset"), 510, 178, 148, 70);
-    S(-1, L"@1@U", 545, 190, 14);
-    E(23004, 562, 188, 36);
-    S(-1, L"@1@L", 513, 210, 10);
-    E(23001, 523, 208, 36);
-    E(23007, 562, 208, 36);
-    E(23013, 601, 208, 36);
-    S(-1, L"@1@R", 639, 210, 14);
-    S(-1, L"@1@D", 545, 230, 14);
-    E(23010, 562, 228, 36);
-    G(ZA_PREVOD(L"Podesavanje "), 510, 252, 148, 62);
-    C(1011, ZA_PREVOD(L"Obrtanje sipke oko poprecne ose"), 515, 264, 140, BS_AUTOCHECKBOX);
-    C(1012, ZA_PREVOD(L"Obrtanje sipke oko poduzne ose"), 515, 278, 140, BS_AUTOCHECKBOX);
-    D(10006, ZA_PREVOD(L"Ugao"), 515, 294, 60);
-    D(10007, ZA_PREVOD(L"Zamena mesta"), 580, 294, 72);
-
-    t.items.push_back({L"Button", L"DEF", 1025, WS_CHILD | BS_DEFPUSHBUTTON, 0, RECT{0, 0, 10, 10}});
-    D(IDOK, L"OK", 540, 418, 54, 16);
-    D(IDCANCEL, L"Cancel", 600, 418, 54, 16);
-    t.items.insert(t.items.end(), grupe.begin(), grupe.end());
-    return t;
-}
 } // namespace
 
 void CPromSerijaUosnoviDlg::RegistrujResurse(HINSTANCE module)
 {
-    const ui::DialogTemplate t = Sablon();
-    ui::RegisterDialogTemplates(module, &t, 1);
+    CSerijaDlgOsnova::CSablon s(CPromSerijaUosnoviDlg::IDD, ZA_PREVOD(L"Promenljiva serija u osnovi"), 663,
+                                440, 44);
+
+    // Left column: positions, ends, comment, style, the area and the series segments.
+    s.G(ZA_PREVOD(L"Oplata"), 5, 2, 250, 30);
+    s.K(1000, 10, 13, 210);
+    s.D(22009, L"", 224, 12, 26, 14, 0);
+    s.Lista(7, 36, 245, 140);
+    s.D(10005, ZA_PREVOD(L"Tipska sipka"), 7, 184, 70);
+    s.G(ZA_PREVOD(L"Krajevi"), 82, 178, 120, 26);
+    s.D(22014, L"", 87, 187, 34);
+    s.D(22015, L"", 124, 187, 34);
+    s.D(22018, L"", 161, 187, 36);
+    s.G(ZA_PREVOD(L"Komentar"), 5, 206, 170, 30);
+    s.K(1020, 10, 217, 124, CBS_DROPDOWN);
+    s.D(23079, L"", 138, 216, 30);
+    s.G(ZA_PREVOD(L"Stil kotiranja"), 179, 206, 76, 30);
+    s.K(1032, 183, 217, 50);
+    s.D(22008, L"", 235, 216, 18);
+    s.P(CPromSerijaUosnoviDlg::kPrikazOblasti, 7, 240, 245, 104);
+    s.SegmentiOblasti(346, 68, 44);
+    s.Dodaj({L"Static", L"", 1113, WS_CHILD | WS_VISIBLE, 0, RECT{140, 384, 110, 12}});
+
+    // Middle column: the two bar previews, quantity and display.
+    s.K(23016, 259, 4, 245);
+    s.P(CPromSerijaUosnoviDlg::kPrikazGore, 259, 19, 245, 157);
+    s.K(23017, 259, 180, 245);
+    s.P(CPromSerijaUosnoviDlg::kPrikazDole, 259, 195, 245, 149);
+    s.G(ZA_PREVOD(L"Kolicina"), 259, 346, 110, 68);
+    s.C(1071, ZA_PREVOD(L"Specifikacija"), 264, 358, 100);
+    s.C(1008, ZA_PREVOD(L"Obostrano"), 264, 372, 100);
+    s.S(-1, ZA_PREVOD(L"Broj serija"), 264, 390, 50);
+    s.E(1126, 316, 388, 40);
+    s.G(ZA_PREVOD(L"Prikaz"), 374, 346, 130, 68);
+    s.C(1010, ZA_PREVOD(L"Pun prikaz"), 379, 356, 80);
+    s.C(23075, ZA_PREVOD(L"Retko"), 379, 368, 60);
+    s.D(10008, L"", 464, 364, 30);
+    s.C(23085, ZA_PREVOD(L"Savijanje u ravni"), 379, 382, 110);
+    s.C(1014, ZA_PREVOD(L"Reprezent"), 379, 396, 110);
+
+    // Right column: the law of change, the segments inside the area, offsets, adjustment.
+    s.G(ZA_PREVOD(L"Funkcija promene"), 510, 2, 148, 116);
+    s.Zakon(515, 14, 26, 50);
+    s.C(1015, ZA_PREVOD(L"Procenat od Dp"), 515, 82, 130, BS_AUTOCHECKBOX);
+    s.C(1013, ZA_PREVOD(L"Preuzmi sa crteza"), 515, 98, 130, BS_AUTOCHECKBOX);
+    s.G(ZA_PREVOD(L"Segmenti unutar oblasti"), 511, 123, 147, 50);
+    s.C(23089, ZA_PREVOD(L"Svi segmenti"), 515, 134, 64, BS_RADIOBUTTON);
+    s.C(23090, ZA_PREVOD(L"Samo odabrani"), 582, 134, 72, BS_RADIOBUTTON);
+    s.E(1127, 515, 151, 100);
+    s.D(10009, L"", 620, 150, 30);
+    s.OfsetiURedu(510, 178);
+    s.Podesavanje(510, 252);
+    s.Registruj(module, 540, 418);
 }
 
 CPromSerijaUosnoviDlg::CPromSerijaUosnoviDlg(CWnd* parent)
-    : CDialog(IDD, parent), m_edL(this), m_edE(this),
-      m_edN(this), m_edOfset{CEditDoubleWithRange(this), CEditDoubleWithRange(this),
-                             CEditDoubleWithRange(this), CEditDoubleWithRange(this),
-                             CEditDoubleWithRange(this)},
+    : COblastSerijeDlgOsnova(IDD, parent, 10008, s_dOfsetU, s_dOfsetD), m_edOfset{CEditDoubleWithRange(this),
+                                                                                  CEditDoubleWithRange(this),
+                                                                                  CEditDoubleWithRange(this),
+                                                                                  CEditDoubleWithRange(this),
+                                                                                  CEditDoubleWithRange(this)},
       m_edZakon{CEditDoubleWithRange(this), CEditDoubleWithRange(this), CEditDoubleWithRange(this),
                 CEditDoubleWithRange(this)},
       m_edBrojSerija(this), m_cbOplata(this), m_edSegmenti(this), m_btnSpojnicaPoc(this),
@@ -218,9 +141,6 @@ CPromSerijaUosnoviDlg::CPromSerijaUosnoviDlg(CWnd* parent)
       m_pPozicija(new CVarPozicijaSipke), m_pDrugaSerija(new CPromSerijaUosnovi),
       m_pDrugaPozicija(new CVarPozicijaSipke), m_fnTipskaSipka(gfnStartKomandaTipskaSipkaZaSerije)
 {
-    m_prikazOblasti.m_pDijalog = this;
-    m_prikazGore.m_pDijalog = this;
-    m_prikazDole.m_pDijalog = this;
 }
 
 CPromSerijaUosnoviDlg::~CPromSerijaUosnoviDlg()
@@ -261,10 +181,7 @@ void CPromSerijaUosnoviDlg::PostaviLinijuIOblastSerije(CLinijaSerije const& lini
 void CPromSerijaUosnoviDlg::PostaviSerijeZaIzmenu(CArray<CId> const& ids)
 {
     PostaviVrstePrikaza();
-    m_bEdit = 1;
-    m_aIdSerija.RemoveAll();
-    for (int i = 0; i < ids.GetSize(); ++i)
-        m_aIdSerija.Add(ids[i]);
+    UrediSerije(ids);
     if (m_aIdSerija.GetSize() != 1) return;
     CBaseManager mgr;
     auto* s = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentR(m_aIdSerija[0]));
@@ -304,39 +221,10 @@ void CPromSerijaUosnoviDlg::ProcitajSpojnice()
     CZajednickeGrupeSerije::ProcitajSpojnice(m_pSerija->GetParent(), m_bSpojnicaPoc, m_bSpojnicaKraj);
 }
 
-double CPromSerijaUosnoviDlg::DajOfsetStrane0()
-{
-    return CZajednickeGrupePromSerije::OfsetStrane(0, m_prikazOblasti.NultiSegmentGore(), s_dOfsetU,
-                                                   s_dOfsetD);
-}
-
-double CPromSerijaUosnoviDlg::DajOfsetStrane2()
-{
-    return CZajednickeGrupePromSerije::OfsetStrane(2, m_prikazOblasti.NultiSegmentGore(), s_dOfsetU,
-                                                   s_dOfsetD);
-}
-
-CLinijaSerije const& CPromSerijaUosnoviDlg::DajLinijuSerije()
-{
-    return m_pSerija->GetLinijaSerije();
-}
-
-COblastSerije const* CPromSerijaUosnoviDlg::DajOblastSerije()
-{
-    return &m_pSerija->GetOblastSerije();
-}
-
 void CPromSerijaUosnoviDlg::PostaviLinijuSerije(CLinijaSerije const& linija)
 {
-    CZajednickeGrupePromSerije::PostaviLinijuSerije(*m_pSerija, *m_pPozicija, linija, m_prikazGore,
-                                                    m_prikazDole);
+    COblastSerijeDlgOsnova::PostaviLinijuSerije(linija);
     if (m_pSerija->GetOriginalna()) DrugaLinija();
-}
-
-void CPromSerijaUosnoviDlg::PostaviOblastSerije(COblastSerije const& oblast)
-{
-    CZajednickeGrupePromSerije::PostaviOblastSerije(*m_pSerija, *m_pPozicija, oblast, m_prikazGore,
-                                                    m_prikazDole);
 }
 
 ASerija* CPromSerijaUosnoviDlg::DajSeriju()
@@ -356,17 +244,6 @@ void CPromSerijaUosnoviDlg::CrtajSeriju(CCmndGfxContext* gc)
     // In partial mode the second series over the extended area.
     auto* serija = static_cast<CPromSerijaUosnovi*>(DajSeriju());
     CZajednickeGrupePromSerije::CrtajSeriju<CPodaciZaDCCrtanjePSO>(*serija, DajPoziciju(), m_bEdit, gc);
-}
-
-void CPromSerijaUosnoviDlg::DajObrtanjeSipke(int& okoXose, int& okoYose)
-{
-    okoXose = m_pSerija->GetOkoXose();
-    okoYose = m_pSerija->GetOkoYose();
-}
-
-void CPromSerijaUosnoviDlg::AzurirajOrbite()
-{
-    CZajednickeGrupePromSerije::AzurirajOrbite(m_prikazGore, m_prikazDole);
 }
 
 void CPromSerijaUosnoviDlg::PromenaPozicije(CId const& pozicija)
@@ -507,27 +384,13 @@ void CPromSerijaUosnoviDlg::OnCancel()
 
 void CPromSerijaUosnoviDlg::DoDataExchange(CDataExchange* dx)
 {
-    CDialog::DoDataExchange(dx);
-    DDX_Control(dx, kPrikazOblasti, m_prikazOblasti);
-    DDX_Control(dx, kPrikazGore, m_prikazGore);
-    DDX_Control(dx, kPrikazDole, m_prikazDole);
-    DDX_Control(dx, IDOK, m_btnOK);
-    DDX_Control(dx, IDCANCEL, m_btnCancel);
-    DDX_Control(dx, 22009, m_btnOplate);
-    DDX_Control(dx, 22008, m_btnStilovi);
-    DDX_Control(dx, 10008, m_btnIzborCrta);
-    DDX_Control(dx, 23079, m_btnIzgled);
+    COblastSerijeDlgOsnova::DoDataExchange(dx);
     DDX_Control(dx, kPrimeniSegmente, m_btnPrimeni);
-    DDX_Control(dx, 1109, m_edL);
-    DDX_Control(dx, 1110, m_edE);
-    DDX_Control(dx, 1124, m_edN);
-    DDX_Control(dx, 1072, m_chkKatanac);
     DDX_Control(dx, 1113, m_stSumaL);
     DDX_Control(dx, 1010, m_chkPunPrikaz);
     DDX_Control(dx, 23075, m_chkRetko);
     DDX_Control(dx, 1071, m_chkSpecifikacija);
     DDX_Control(dx, 1008, m_chkObostrano);
-    DDX_Control(dx, 1020, m_cbKomentar);
     for (int i = 0; i < 5; ++i)
         DDX_Control(dx, kOfseti[i], m_edOfset[i]);
     for (int i = 0; i < 4; ++i)
@@ -537,7 +400,6 @@ void CPromSerijaUosnoviDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, 1014, m_chkReprezent);
     DDX_Control(dx, 1126, m_edBrojSerija);
     DDX_Control(dx, 23085, m_chkSavijanje);
-    DDX_Control(dx, 1032, m_cbStil);
     DDX_Control(dx, kOplata, m_cbOplata);
     DDX_Control(dx, 23016, m_cbPrikazGore);
     DDX_Control(dx, 23017, m_cbPrikazDole);
@@ -553,20 +415,9 @@ BOOL CPromSerijaUosnoviDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     gPyLang.TranslateDialog(m_hWnd, 1);
-    SendMessage(WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
-    m_btnOK.SetIcon(CButtonST::hIconOk);
+    PostaviIkone(true);
     m_btnPrimeni.SetIcon(CButtonST::hIconOk);
-    m_btnCancel.SetIcon(CButtonST::hIconCancel);
-    m_btnStilovi.SetIcon(CButtonST::hIconStiloviKot);
-    m_btnOplate.SetIcon(CButtonST::hIconOplata);
-    m_btnIzgled.SetIcon(CButtonST::hIconIzgledEnt);
-    m_btnIzborCrta.SetIcon(CButtonST::hIconPodesavanje);
-    for (int i = 0; i < 4; ++i)
-        if (CWnd* e = GetDlgItem(kOfseti[i]))
-        {
-            e->GetWindowRect(&m_rectOfset[i]);
-            ScreenToClient(&m_rectOfset[i]);
-        }
+    ZapamtiMestaOfseta(kOfseti);
     OCArray<CId> oplate;
     if (!m_bEdit) NadjiOplateZaNovuSeriju(oplate);
     if (m_bEdit || oplate.GetSize() > 0)
@@ -685,7 +536,7 @@ BOOL CPromSerijaUosnoviDlg::OnCommand(WPARAM wParam, LPARAM lParam)
             break;
         }
     }
-    if (kod != BN_CLICKED) return CDialog::OnCommand(wParam, lParam);
+    if (kod != BN_CLICKED) return CSerijaDlgOsnova::OnCommand(wParam, lParam);
     switch (id)
     {
     case kPrimeniSegmente:
@@ -704,10 +555,6 @@ BOOL CPromSerijaUosnoviDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     case kTipskaSipka:
         TipskaSipka();
         return TRUE;
-    case 22009:
-        gfnStartDlgPozicijeIzDijaloga();
-        NapuniListuOplata();
-        return TRUE;
     case 3:
         s_bProcentualno = 0;
         NaZahtev(2);
@@ -723,17 +570,6 @@ BOOL CPromSerijaUosnoviDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     case 1013:
         NaSaCrteza();
-        return TRUE;
-    case 1009:
-        UpdateData(TRUE);
-        OsveziSegment(true);
-        return TRUE;
-    case 1072:
-        NaKatanac();
-        return TRUE;
-    case 10003:
-    case 10004:
-        NaDodajBrisi(id == 10003);
         return TRUE;
     case 1011:
         NaOkoX();
@@ -755,32 +591,9 @@ BOOL CPromSerijaUosnoviDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     case 1014:
         NaTrostanjsko(id);
         return TRUE;
-    case 10008:
-        NaIzborCrta();
-        return TRUE;
-    case 23079:
-        NaIzgled();
-        return TRUE;
-    case 22008:
-        NaStiloveIzDijaloga();
-        return TRUE;
-    case 1025:
-        return TRUE;
     default:
-        return CDialog::OnCommand(wParam, lParam);
+        return CSerijaDlgOsnova::OnCommand(wParam, lParam);
     }
-}
-
-BOOL CPromSerijaUosnoviDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
-{
-    const NMHDR* hdr = reinterpret_cast<const NMHDR*>(lParam);
-    if (hdr && (int)hdr->idFrom == kMestoListe && hdr->code == GVN_SELCHANGED)
-    {
-        const auto* nm = reinterpret_cast<const NM_GRIDVIEW*>(lParam);
-        if (result) *result = 0;
-        return PromenaReda(nm->iRow);
-    }
-    return CDialog::OnNotify(wParam, lParam, result);
 }
 
 void CPromSerijaUosnoviDlg::OnEditNKillFocus(int id)
@@ -796,15 +609,6 @@ void CPromSerijaUosnoviDlg::OnEditNKillFocus(int id)
     case 1126:
         NaBrojSerija();
         break;
-    case 1109:
-        NaL();
-        break;
-    case 1110:
-        NaE();
-        break;
-    case 1124:
-        NaN();
-        break;
     case 23001:
     case 23013:
     case 23004:
@@ -818,6 +622,7 @@ void CPromSerijaUosnoviDlg::OnEditNKillFocus(int id)
         NaSegmenteKillFocus();
         break;
     default:
+        CSerijaDlgOsnova::OnEditNKillFocus(id);
         break;
     }
 }
@@ -950,44 +755,20 @@ BOOL CPromSerijaUosnoviDlg::Inicijalizuj()
                                           m_bZajednickiStil ? m_pSerija->GetStilKotiranja() : CString());
 
     // The view kinds kept by all variable series dialogs.
-    m_cbPrikazGore.ResetContent();
-    for (const wchar_t* t : {L"Geometrija pozicije", L"Sipke iz izabrane oplate", L"Sve sipke"})
-        m_cbPrikazGore.AddString(gPyLang.Do(t));
-    m_cbPrikazDole.ResetContent();
-    for (const wchar_t* t : {L"Prikaz serije", L"3D Prikaz serije"})
-        m_cbPrikazDole.AddString(gPyLang.Do(t));
-    m_cbPrikazGore.SetCurSel(
-        CZajednickeGrupePromSerije::StavkaPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1105));
-    m_cbPrikazDole.SetCurSel(
-        CZajednickeGrupePromSerije::StavkaPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1107));
+    CZajednickeGrupePromSerije::PopuniVrstePrikaza(m_cbPrikazGore, m_cbPrikazDole);
 
     if (prvo)
     {
         if (m_bEdit && !vise)
         {
-            CBaseManager mgr;
-            if (S4Object* p = mgr.getobjR(m_idPozicija))
-            {
-                m_idOplata = p->GetParent();
-                mgr.closeobj(p);
-            }
+            NadjiOplatuPozicije(m_idPozicija, m_idOplata);
         }
         else if (!m_bEdit)
         {
-            {
-                CBaseManager mgr;
-                if (const CDokument* d = Dokument(mgr))
-                {
-                    m_idOplata = d->GetTekucaOplata();
-                    mgr.closeobj(d);
-                }
-            }
+            NadjiTekucuOplatu(m_idOplata);
             OCArray<CId> oplate;
             NadjiOplateZaNovuSeriju(oplate);
-            if (std::find(oplate.GetData(), oplate.GetData() + oplate.GetSize(), m_idOplata) ==
-                    oplate.GetData() + oplate.GetSize() &&
-                oplate.GetSize() > 0)
-                m_idOplata = oplate[0];
+            JednaOd(oplate, m_idOplata);
         }
         m_prikazGore.PostaviOplatu(m_idOplata);
         m_prikazDole.PostaviOplatu(m_idOplata);
@@ -1186,25 +967,15 @@ void CPromSerijaUosnoviDlg::PrikaziZakon()
     const CFunkcijaSegmenta* f = uOpsegu ? p.GetFunSeg(k) : nullptr;
     const bool definise = m_pSerija->GetOriginalna() != 0;
     const bool procenat = f && f->GetTip() == CFunkcijaSegmenta::eProcenatL;
+    CZajednickeGrupePromSerije::PrikaziZakon(m_edZakon, definise ? f : nullptr);
     if (definise && f)
     {
-        m_edZakon[0].SetValue(f->GetDsp(), true);
-        const double ostale[3] = {f->GetDsk(), f->GetFna(), f->GetFnb()};
-        for (int i = 1; i < 4; ++i)
-            if (procenat)
-                m_edZakon[i].SetEmpty(true);
-            else
-                m_edZakon[i].SetValue(ostale[i - 1], true);
         SetDlgItemText(1129, procenat ? L"Ds=L x" : L"Dsp=");
         CheckDlgButton(1015, procenat ? BST_CHECKED : BST_UNCHECKED);
         CheckDlgButton(1013, BST_UNCHECKED);
     }
     else
-    {
-        for (CEditDoubleWithRange& e : m_edZakon)
-            e.SetEmpty(true);
         CheckDlgButton(1013, uOpsegu && !f ? BST_CHECKED : BST_UNCHECKED);
-    }
     if (!uOpsegu) return;
     const bool iskljucen = k < m_segmenti.Iskljuceni().GetSize() && m_segmenti.Iskljuceni()[k];
     const auto o = CZajednickeGrupePromSerije::OmogucenjeZakona(
@@ -1327,9 +1098,8 @@ int CPromSerijaUosnoviDlg::TekuciSegmentLinije() const
 void CPromSerijaUosnoviDlg::OsveziSegment(bool obavesti)
 {
     if (!m_hWnd || ViseSerija() || m_pSerija->GetLinijaSerije().GetSegmenteLS().GetSize() == 0) return;
-    CZajednickeGrupeSerije::OsveziSegment(
-        {m_edL, m_edE, m_edN, m_chkKatanac, GetDlgItem(1115), GetDlgItem(1142)}, m_pSerija->GetLinijaSerije(),
-        TekuciSegmentLinije(), s_bProcentualno != 0, m_nDecimale, m_dMpj, obavesti);
+    PrikaziSegment(m_pSerija->GetLinijaSerije(), TekuciSegmentLinije(), s_bProcentualno != 0, m_nDecimale,
+                   m_dMpj, obavesti);
     const bool vise = m_pSerija->GetLinijaSerije().GetSegmenteLS().GetSize() > 1;
     Omoguci(1109, vise);
     Omoguci(3, vise);
@@ -1464,16 +1234,7 @@ void CPromSerijaUosnoviDlg::RasporediOfsete()
     if (!m_prikazDole.m_hWnd) return;
     int redosled[4] = {0, 1, 2, 3};
     m_prikazDole.DajRedosledOznakaStrana(redosled);
-    // Slot i shows the edit of side redosled[i].
-    for (int mesto = 0; mesto < 4; ++mesto)
-    {
-        const int strana = redosled[mesto];
-        if (strana < 0 || strana > 3) continue;
-        CRect sada;
-        m_edOfset[strana].GetWindowRect(&sada);
-        const RECT& cilj = m_rectOfset[mesto];
-        m_edOfset[strana].MoveWindow(cilj.left, cilj.top, sada.Width(), sada.Height());
-    }
+    RasporediPoljaOfseta(kOfseti, redosled);
 }
 
 void CPromSerijaUosnoviDlg::PostaviOblastILiniju(COblastSerije const& oblast, CLinijaSerije const& linija,
@@ -1732,17 +1493,9 @@ void CPromSerijaUosnoviDlg::NapuniListuPozicija(CId const& oplata, CId const& ze
     CId pozicija = zeljena;
     if (pozicija.IsNull() && d) pozicija = d->GetTekucaPozicija();
     if (d) mgr.closeobj(d);
-    const int n = m_nizPozicija.GetSize();
-    int red = -1;
-    for (int i = 0; i < n; ++i)
-        if (!pozicija.IsNull() && m_nizPozicija[i].m_idPozicije == pozicija) red = i + 1;
-    if (red < 0)
-    {
-        const int fokus =
-            !zeljena.IsNull() && m_listaPozicija.m_hWnd ? m_listaPozicija.GetFocusCell().row : -1;
-        red = fokus >= 1 && fokus <= n ? fokus : 1;
-    }
-    m_nIzabraniRed = n > 0 ? red : -1;
+    m_nIzabraniRed = CListaPozicijaSerije::RedPozicije(
+        m_nizPozicija, pozicija,
+        !zeljena.IsNull() && m_listaPozicija.m_hWnd ? m_listaPozicija.GetFocusCell().row : -1);
     PopuniListu();
     m_idPozicija = m_nIzabraniRed >= 1 ? m_nizPozicija[m_nIzabraniRed - 1].m_idPozicije : CId();
 }
@@ -1750,16 +1503,6 @@ void CPromSerijaUosnoviDlg::NapuniListuPozicija(CId const& oplata, CId const& ze
 void CPromSerijaUosnoviDlg::PopuniListu()
 {
     CListaPozicijaSerije::Popuni(m_listaPozicija, m_nizPozicija, m_nIzabraniRed);
-}
-
-void CPromSerijaUosnoviDlg::PostaviTekucuOplatu(CId const& oplata)
-{
-    CBaseManager mgr;
-    if (CDokument* d = CDokument::getW(mgr))
-    {
-        d->SetTekucaOplata(oplata);
-        mgr.closeobj(d);
-    }
 }
 
 void CPromSerijaUosnoviDlg::NapuniListuOplata()
@@ -1786,9 +1529,7 @@ void CPromSerijaUosnoviDlg::NapuniListuOplata()
     for (int i = 0; i < m_aIdOplata.GetSize(); ++i)
         if (m_aIdOplata[i] == m_idOplata) izbor = i;
     const bool nadjena = izbor >= 0;
-    if (!nadjena) izbor = 0;
-    if (m_cbOplata.m_hWnd) m_cbOplata.SetCurSel(izbor);
-    const CId izabrana = izbor < m_aIdOplata.GetSize() ? m_aIdOplata[izbor] : CId();
+    const CId izabrana = IzaberiOplatu(m_cbOplata, m_aIdOplata, izbor);
     if (!nadjena && !izabrana.IsNull()) PostaviTekucuOplatu(izabrana);
 }
 
@@ -2223,4 +1964,14 @@ void CPromSerijaUosnoviDlg::UpisiViseSerija()
     podaci.stil = m_strStil;
     podaci.preset = m_nPreset;
     CUpisPromSerijeUosnovi::ViseSerija(m_aIdSerija, podaci);
+}
+
+APromSerija& CPromSerijaUosnoviDlg::RadnaSerija()
+{
+    return *m_pSerija;
+}
+
+CVarPozicijaSipke& CPromSerijaUosnoviDlg::RadnaPozicija()
+{
+    return *m_pPozicija;
 }

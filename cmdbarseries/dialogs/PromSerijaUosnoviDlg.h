@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cmdbarseries/dialogs/SegmentiUnutarOblasti.h"
+#include "cmdbarseries/dialogs/OblastSerijeDlgOsnova.h"
 #include "cmdbarseries/previews/AInterfaceKaDijalogu2.h"
 #include "cmdbarseries/previews/EditWithCmndGCOblastSerije.h"
 #include "cmdbarseries/previews/EditWithCmndGCPrikazSipke.h"
@@ -36,9 +37,7 @@
 
 class CPromSerijaUosnovi;
 
-class CPromSerijaUosnoviDlg : public CDialog,
-                              public CEditNNotificationHandler,
-                              public AInterfaceKaDijalogu2,
+class CPromSerijaUosnoviDlg : public COblastSerijeDlgOsnova,
                               public AExtComboBoxNotificationHandler,
                               public ABitmapBtnSTNotificationHandler
 {
@@ -46,11 +45,7 @@ public:
     enum
     {
         IDD = 10008,
-        kPrikazOblasti = 1106,
-        kPrikazGore = 1105,
-        kPrikazDole = 1107,
         kOplata = 1000,
-        kMestoListe = 10001,
         kTipskaSipka = 10005,
         kSegmenti = 1127,
         kPrimeniSegmente = 10009,
@@ -89,12 +84,7 @@ public:
     void PromenaSegmenta(int segment) override;
     double DajOfsetL() override { return s_dOfsetL; }
     double DajOfsetR() override { return s_dOfsetR; }
-    double DajOfsetStrane0() override;
-    double DajOfsetStrane2() override;
-    CLinijaSerije const& DajLinijuSerije() override;
-    COblastSerije const* DajOblastSerije() override;
     void PostaviLinijuSerije(CLinijaSerije const& linija) override;
-    void PostaviOblastSerije(COblastSerije const& oblast) override;
     int ViseSerija() override { return m_bEdit && m_aIdSerija.GetSize() > 1 ? 1 : 0; }
     int UredjivanjeSerije() override { return m_bEdit; }
     ASerija* DajSeriju() override;
@@ -103,7 +93,6 @@ public:
         return m_segmenti.Delimicno() ? m_pDrugaPozicija : m_pPozicija;
     }
     void CrtajSeriju(CCmndGfxContext* gc) override;
-    void DajObrtanjeSipke(int& okoXose, int& okoYose) override;
     CArray<int> const* DajSegmenteSaCrteza() override { return &m_aSegmentiSaCrteza; }
     int DajIskljuceneSegmente(CArray<int>& iskljuceni) override;
     int DajSamoOdabrane() override { return m_segmenti.m_nSamoOdabrani; }
@@ -133,7 +122,6 @@ public:
     // bar gives a dialog opened without positions something to work on.
     BOOL Inicijalizuj();
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void DoDataExchange(CDataExchange* dx) override;
     // A new series that cannot be made, or an edited one that cannot move, keeps the dialog open
     // after "Greska".
@@ -150,7 +138,7 @@ public:
     // The position list: the rows of the formwork with the wished position selected (the
     // current one without it); a click on row red (1-based); another formwork of combo 1000.
     void NapuniListuPozicija(CId const& oplata, CId const& pozicija);
-    BOOL PromenaReda(int red);
+    BOOL PromenaReda(int red) override;
     void PromenaOplate(int indeks);
     void TipskaSipka();
     // Replaces the typical-bar placement (tests; the placement command is another module's).
@@ -184,26 +172,17 @@ public:
     static int s_bSpecifikacija;
     static double s_dOfsetL, s_dOfsetR, s_dOfsetU, s_dOfsetD, s_dOfsetSvi;
 
-    CEditWithCmndGCOblastSerije m_prikazOblasti;
-    CEditWithCmndGCPrikazSipke m_prikazGore;
-    CEditWithCmndGCPrikazSipke m_prikazDole;
     CSegmentiUnutarOblasti m_segmenti;
 
     // The controls.
-    CButtonST m_btnOK, m_btnCancel, m_btnOplate, m_btnStilovi, m_btnIzborCrta, m_btnIzgled, m_btnPrimeni;
-    CEditDoubleWithRange m_edL, m_edE;
-    CEditIntegerWithRange m_edN;
-    CButton m_chkKatanac;
+    CButtonST m_btnPrimeni;
     CMixedFontStatic m_stSumaL;
     CButton m_chkPunPrikaz, m_chkRetko, m_chkSpecifikacija, m_chkObostrano;
-    CComboBox m_cbKomentar;
-    int m_nKomentar = -1;
     // Offsets left, right, up, down, all sides; the law Dsp, Dsk, Fna, Fnb.
     CEditDoubleWithRange m_edOfset[5];
     CEditDoubleWithRange m_edZakon[4];
     CButton m_chkOkoX, m_chkOkoY, m_chkReprezent, m_chkSavijanje;
     CEditIntegerWithRange m_edBrojSerija;
-    CComboBox m_cbStil;
     CExtComboBox m_cbOplata;
     CGridCtrl m_listaPozicija;
     CImageList m_slike;
@@ -224,8 +203,6 @@ public:
     int m_nUgao = 0;
     CParametriPrikazaEntiteta m_parametriPrikaza;
     CMenu m_meni;
-    // The side offset edits' places in the template: left, right, up, down.
-    RECT m_rectOfset[4]{};
 
 private:
     // Controls and state.
@@ -252,13 +229,13 @@ private:
     void PrimeniZahtev();
     // The series line's segment group.
     int TekuciSegmentLinije() const;
-    void OsveziSegment(bool obavesti);
+    void OsveziSegment(bool obavesti) override;
     void OsveziSumuL();
-    void NaL();
-    void NaE();
-    void NaN();
-    void NaDodajBrisi(bool dodaj);
-    void NaKatanac();
+    void NaL() override;
+    void NaE() override;
+    void NaN() override;
+    void NaDodajBrisi(bool dodaj) override;
+    void NaKatanac() override;
     void PosleIzmeneLinije(bool samoSerija);
     // The offsets of the area's sides.
     void OsveziOfsete();
@@ -279,8 +256,7 @@ private:
     // The position list.
     void NapraviListu();
     void PopuniListu();
-    void NapuniListuOplata();
-    void PostaviTekucuOplatu(CId const& oplata);
+    void NapuniListuOplata() override;
     void NoviZakoniPozicije();
     // The segments inside the area: all of them again, the extended area of the second series.
     void SviSegmentiUnutar();
@@ -292,9 +268,9 @@ private:
     void RedrawSipke(int samoVrsta = -1);
     // Options.
     void NaTrostanjsko(int id);
-    void NaIzborCrta();
-    void NaIzgled();
-    void NaStiloveIzDijaloga();
+    void NaIzborCrta() override;
+    void NaIzgled() override;
+    void NaStiloveIzDijaloga() override;
     void ZajednickaPodesavanja();
     void OsveziDugmeSpojnice(int kraj, bool izSerije);
     // What OK writes.
@@ -305,10 +281,7 @@ private:
 
     void PostaviVrstePrikaza();
     void ProcitajSpojnice();
-    void AzurirajOrbite();
 
-    int m_bEdit = 0;
-    CArray<CId> m_aIdSerija;
     CId m_idPozicija;
     OCArray<CId> m_aTipskePozicije;
     OCArray<CTransform> m_aTipskeTransformacije;
@@ -320,7 +293,7 @@ private:
     CArray<int> m_aSegmentiSaCrteza;
     int m_bSpojnicaPoc = 0, m_bSpojnicaKraj = 0;
     int m_nPreset = -1;
-    CString m_strStil, m_strKomentar;
+    CString m_strStil;
     // Whether the edited series share one style (the combo shows it).
     bool m_bZajednickiStil = true;
     // The layer value the opening found (kBezSloja when the edited series differ).
@@ -331,4 +304,7 @@ private:
     int m_nDecimale = 2;
     double m_dMpj = 0.01;
     FnTipskaSipka m_fnTipskaSipka;
+
+    APromSerija& RadnaSerija() override;
+    CVarPozicijaSipke& RadnaPozicija() override;
 };

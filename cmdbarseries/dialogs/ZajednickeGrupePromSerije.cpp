@@ -2,6 +2,7 @@
 #include "cmdbarseries/dialogs/KonstSerijaPoDlg.h"
 #include "cmdbarseries/previews/EditWithCmndGCPrikazSipke.h"
 #include "coresvc/OCArray.h"
+#include "coresvc/Translator.h"
 #include "command/ManagerZaPromenuPozicija.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/EntityIdArray.h"
@@ -12,8 +13,11 @@
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
+#include "geometryzvx/series/FunkcijaSegmenta.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "geometryzvx/series/OblastSerije.h"
+#include "ui/CComboBox.h"
+#include "uicontrols/EditDoubleWithRange.h"
 
 #include <cmath>
 #include <memory>
@@ -270,4 +274,34 @@ void CZajednickeGrupePromSerije::PremestiNaCilj(CId const& serija, CId const& st
     CManagerZaPromenuPozicija::PromenaPozicijeEntitetaBezBrisanja(mgr, cilj, serija);
     if (Varijabilnost::VarijabilnaPozicijaMozeDaPostaneKonstantna(stara, CId(), 1))
         Varijabilnost::PromenljivaUKonstantnu(stara, CId());
+}
+
+void CZajednickeGrupePromSerije::PopuniVrstePrikaza(CComboBox& kombo1105, CComboBox& kombo1107)
+{
+    kombo1105.ResetContent();
+    for (const wchar_t* t : {L"Geometrija pozicije", L"Sipke iz izabrane oplate", L"Sve sipke"})
+        kombo1105.AddString(gPyLang.Do(t));
+    kombo1107.ResetContent();
+    for (const wchar_t* t : {L"Prikaz serije", L"3D Prikaz serije"})
+        kombo1107.AddString(gPyLang.Do(t));
+    kombo1105.SetCurSel(StavkaPrikaza(s_nPrikaz1105));
+    kombo1107.SetCurSel(StavkaPrikaza(s_nPrikaz1107));
+}
+
+void CZajednickeGrupePromSerije::PrikaziZakon(CEditDoubleWithRange (&polja)[4], CFunkcijaSegmenta const* f)
+{
+    if (!f)
+    {
+        for (CEditDoubleWithRange& e : polja)
+            e.SetEmpty(true);
+        return;
+    }
+    const bool procenat = f->GetTip() == CFunkcijaSegmenta::eProcenatL;
+    polja[0].SetValue(f->GetDsp(), true);
+    const double ostale[3] = {f->GetDsk(), f->GetFna(), f->GetFnb()};
+    for (int i = 1; i < 4; ++i)
+        if (procenat)
+            polja[i].SetEmpty(true);
+        else
+            polja[i].SetValue(ostale[i - 1], true);
 }

@@ -7,6 +7,9 @@
 
 class APromSerija;
 class CCmndGfxContext;
+class CComboBox;
+class CEditDoubleWithRange;
+class CFunkcijaSegmenta;
 class CEditWithCmndGCPrikazSipke;
 class CId;
 class CLinijaSerije;
@@ -61,6 +64,10 @@ public:
     };
     static SOmogucenje OmogucenjeZakona(CVarPozicijaSipke const& pozicija, int segment, bool definise,
                                         int prikaz1105, bool segmentIskljucen, bool nekiIskljucen);
+
+    // The law edits Dsp, Dsk, Fna, Fnb show law f: a proportional law only its Dsp; all are empty
+    // without a law.
+    static void PrikaziZakon(CEditDoubleWithRange (&polja)[4], CFunkcijaSegmenta const* f);
 
     // "Preuzmi sa crteza" ticked or cleared for the segment; lista holds the segments whose
     // length comes from the drawing.
@@ -132,6 +139,9 @@ public:
     // of the series from stara to it.
     static CId CiljPremestanja(CId const& izabrana, CVarPozicijaSipke const* radna);
     static void PremestiNaCilj(CId const& serija, CId const& stara, CId const& cilj);
+
+    // The view combos of previews 1105 and 1107 filled anew, each showing the kind in force.
+    static void PopuniVrstePrikaza(CComboBox& kombo1105, CComboBox& kombo1107);
 
     // The entry of the view combos for a view kind: 0 and 1 the first, 2 and 3 the second, 4 the
     // third.

@@ -228,6 +228,19 @@ void CZajednickeGrupeSerije::SSpojniceSerija::Dodaj(ASerija const& s)
         }
 }
 
+void CZajednickeGrupeSerije::SSpojniceSerija::Primeni(ASerija& radna, int& pocetak, int& kraj,
+                                                      std::function<void(int, bool)> const& osvezi) const
+{
+    pocetak = spojnica[0];
+    kraj = spojnica[1];
+    for (int k = 0; k < 2; ++k)
+    {
+        const bool slazu = Slazu(k);
+        if (slazu) radna.PostaviTipPokazivaca(k + 1, pokazivac[k].vrednost);
+        osvezi(k + 1, slazu);
+    }
+}
+
 void CZajednickeGrupeSerije::NadjiOplate(OCArray<CId>& oplate, std::function<bool(CId const&)> const& podobna)
 {
     oplate.RemoveAll();

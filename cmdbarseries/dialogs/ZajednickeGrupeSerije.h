@@ -117,6 +117,10 @@ public:
         void Dodaj(ASerija const& s);
         // The series agree on the pointer kind at end k (0 the start).
         bool Slazu(int k) const { return !pokazivac[k].prvo && !pokazivac[k].razlicito; }
+        // The ends with a coupler into pocetak and kraj; the working series takes the pointer kind
+        // of each end the series agree on, and osvezi gets each end (1, 2) and whether they agree.
+        void Primeni(ASerija& radna, int& pocetak, int& kraj,
+                     std::function<void(int, bool)> const& osvezi) const;
     };
 
     // The coupler buttons number the coupler pointer kinds 1 to 3, any other kind 0; and back

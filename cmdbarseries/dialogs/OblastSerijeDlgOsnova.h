@@ -1,0 +1,50 @@
+// The base of the variable series dialogs over an area, in plan and in longitudinal section: the
+// area preview and the two bar previews, and the answers to the previews that read or hand over the
+// working series' line and area.
+#pragma once
+
+#include "cmdbarseries/dialogs/SerijaDlgOsnova.h"
+#include "cmdbarseries/previews/AInterfaceKaDijalogu2.h"
+#include "cmdbarseries/previews/EditWithCmndGCOblastSerije.h"
+#include "cmdbarseries/previews/EditWithCmndGCPrikazSipke.h"
+
+class APromSerija;
+class CVarPozicijaSipke;
+
+class COblastSerijeDlgOsnova : public CSerijaDlgOsnova, public AInterfaceKaDijalogu2
+{
+public:
+    // The previews' places in the template.
+    static constexpr int kPrikazOblasti = 1106;
+    static constexpr int kPrikazGore = 1105;
+    static constexpr int kPrikazDole = 1107;
+
+    // gore and dole are the dialog's remembered offsets of the sides up and down.
+    COblastSerijeDlgOsnova(UINT idd, CWnd* parent, int izborCrta, double const& gore, double const& dole);
+
+    // Up is side 0 of the area when its first segment lies up, else side 2.
+    double DajOfsetStrane0() override;
+    double DajOfsetStrane2() override;
+    CLinijaSerije const& DajLinijuSerije() override;
+    COblastSerije const* DajOblastSerije() override;
+    // To the working series, and to its position when the series defines it.
+    void PostaviLinijuSerije(CLinijaSerije const& linija) override;
+    void PostaviOblastSerije(COblastSerije const& oblast) override;
+    void DajObrtanjeSipke(int& okoXose, int& okoYose) override;
+
+    CEditWithCmndGCOblastSerije m_prikazOblasti;
+    CEditWithCmndGCPrikazSipke m_prikazGore;
+    CEditWithCmndGCPrikazSipke m_prikazDole;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    // The orbits of the bar previews on the screen.
+    void AzurirajOrbite();
+    // The working series and its position.
+    virtual APromSerija& RadnaSerija() = 0;
+    virtual CVarPozicijaSipke& RadnaPozicija() = 0;
+
+private:
+    double const& m_dOfsetGore;
+    double const& m_dOfsetDole;
+};

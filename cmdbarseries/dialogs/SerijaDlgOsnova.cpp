@@ -1,0 +1,420 @@
+#include "cmdbarseries/dialogs/SerijaDlgOsnova.h"
+#include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
+#include "command/CommandHandlers.h"
+#include "coresvc/ZaPrevod.h"
+#include "coresvc/OCArray.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/Oplata.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/series/LinijaSerije.h"
+#include "ui/CComboBox.h"
+#include "ui/gridctrl/GridCtrl.h"
+
+namespace
+{
+constexpr DWORD kVidljiv = WS_CHILD | WS_VISIBLE;
+constexpr DWORD kTab = kVidljiv | WS_TABSTOP;
+constexpr DWORD kDugme = kTab | BS_PUSHBUTTON;
+constexpr DWORD kPolje = kTab | WS_BORDER | ES_AUTOHSCROLL;
+} // namespace
+
+CSerijaDlgOsnova::CSablon::CSablon(int id, wchar_t const* naslov, int sirina, int visina, int sirinaPolja)
+    : m_nSirinaPolja(sirinaPolja)
+{
+    m_sablon.id = id;
+    m_sablon.caption = naslov;
+    m_sablon.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    m_sablon.rect = {0, 0, sirina, visina};
+}
+
+void CSerijaDlgOsnova::CSablon::G(wchar_t const* tekst, int x, int y, int w, int h)
+{
+    m_grupe.push_back({L"Button", tekst, -1, kVidljiv | BS_GROUPBOX, 0, RECT{x, y, w, h}});
+}
+
+void CSerijaDlgOsnova::CSablon::D(int id, wchar_t const* tekst, int x, int y, int w, int h, DWORD vidljiv)
+{
+    Dodaj({L"Button", tekst, id, (kDugme & ~WS_VISIBLE) | vidljiv, 0, RECT{x, y, w, h}});
+}
+
+void CSerijaDlgOsnova::CSablon::C(int id, wchar_t const* tekst, int x, int y, int w, DWORD stil)
+{
+    Dodaj({L"Button", tekst, id, kTab | stil, 0, RECT{x, y, w, 10}});
+}
+
+void CSerijaDlgOsnova::CSablon::E(int id, int x, int y, int w, DWORD vidljiv)
+{
+    Dodaj({L"Edit", L"", id, (kPolje & ~WS_VISIBLE) | vidljiv, 0, RECT{x, y, w ? w : m_nSirinaPolja, 12}});
+}
+
+void CSerijaDlgOsnova::CSablon::S(int id, wchar_t const* tekst, int x, int y, int w, DWORD vidljiv)
+{
+    Dodaj({L"Static", tekst, id, WS_CHILD | vidljiv, 0, RECT{x, y, w, 9}});
+}
+
+void CSerijaDlgOsnova::CSablon::K(int id, int x, int y, int w, DWORD stil)
+{
+    Dodaj({L"ComboBox", L"", id, kTab | stil | WS_VSCROLL, 0, RECT{x, y, w, 12}});
+}
+
+void CSerijaDlgOsnova::CSablon::P(int id, int x, int y, int w, int h)
+{
+    Dodaj({L"Edit", L"", id, kVidljiv | WS_BORDER, 0, RECT{x, y, w, h}});
+}
+
+void CSerijaDlgOsnova::CSablon::Zakon(int x, int y, int sirinaOznake, int sirinaPolja)
+{
+    const struct
+    {
+        int oznaka, polje, pik;
+        wchar_t const* tekst;
+    } zakon[] = {{1129, 1116, 9, ZA_PREVOD(L"Dsp=")},
+                 {1131, 1117, 10, ZA_PREVOD(L"Dsk=")},
+                 {1133, 1120, 11, ZA_PREVOD(L"Fna=")},
+                 {1135, 1121, 12, ZA_PREVOD(L"Fnb=")}};
+    const int xPolja = x + sirinaOznake + 2;
+    for (auto const& z : zakon)
+    {
+        S(z.oznaka, z.tekst, x, y + 2, sirinaOznake);
+        E(z.polje, xPolja, y, sirinaPolja);
+        D(z.pik, L"$$!", xPolja + sirinaPolja + 3, y - 1, 14);
+        y += 16;
+    }
+}
+
+void CSerijaDlgOsnova::CSablon::OfsetiURedu(int x, int y)
+{
+    G(ZA_PREVOD(L"Ofset"), x, y, 148, 70);
+    S(-1, L"@1@U", x + 35, y + 12, 14);
+    E(23004, x + 52, y + 10, 36);
+    S(-1, L"@1@L", x + 3, y + 32, 10);
+    E(23001, x + 13, y + 30, 36);
+    E(23007, x + 52, y + 30, 36);
+    E(23013, x + 91, y + 30, 36);
+    S(-1, L"@1@R", x + 129, y + 32, 14);
+    S(-1, L"@1@D", x + 35, y + 52, 14);
+    E(23010, x + 52, y + 50, 36);
+}
+
+void CSerijaDlgOsnova::CSablon::OfsetiUKoloni(int x, int y)
+{
+    G(ZA_PREVOD(L"Ofset"), x, y, 120, 64);
+    S(1150, L"@1@L", x + 5, y + 12, 14);
+    E(23001, x + 5, y + 22, 36);
+    S(1151, L"@1@R", x + 80, y + 12, 14);
+    E(23013, x + 80, y + 22, 36);
+    S(1152, L"@1@U", x + 42, y + 2, 14);
+    E(23004, x + 42, y + 10, 36);
+    S(1153, L"@1@D", x + 42, y + 40, 14);
+    E(23010, x + 42, y + 48, 36);
+    E(23007, x + 42, y + 29, 36);
+}
+
+void CSerijaDlgOsnova::CSablon::SegmentiOblasti(int y, int visina, int sirinaPolja)
+{
+    const int x = 24 + sirinaPolja + 2;
+    G(ZA_PREVOD(L"Segmenti serije"), 5, y, 250, visina);
+    C(1009, ZA_PREVOD(L"Procentualno"), 10, y + 10, 80, BS_AUTOCHECKBOX);
+    S(-1, ZA_PREVOD(L"L="), 10, y + 24, 12);
+    E(1109, 24, y + 22, sirinaPolja);
+    D(3, L"$$!", x, y + 21, 14);
+    S(-1, ZA_PREVOD(L"e="), 10, y + 38, 12);
+    E(1110, 24, y + 36, sirinaPolja);
+    S(1115, L"", x, y + 38, 60);
+    S(-1, ZA_PREVOD(L"n="), 10, y + 52, 12);
+    E(1124, 24, y + 50, sirinaPolja);
+    S(1142, L"", x, y + 52, 20);
+    C(1072, L"", x + 22, y + 50, 20, BS_AUTOCHECKBOX | BS_PUSHLIKE);
+    D(10003, ZA_PREVOD(L"Dodaj"), 140, y + 8, 50);
+    D(10004, ZA_PREVOD(L"Brisi"), 195, y + 8, 50);
+}
+
+void CSerijaDlgOsnova::CSablon::LinijaSerije(int y, int sirinaPolja)
+{
+    G(ZA_PREVOD(L"Linija serije"), 5, y, 170, 80);
+    const struct
+    {
+        int oznaka, polje, pik;
+        wchar_t const* tekst;
+    } redovi[] = {{1113, 1078, 7, L""},
+                  {1119, 1076, 4, L"Fn ="},
+                  {1127, 1112, 6, L""},
+                  {1126, 1111, 5, ZA_PREVOD(L"h1=")}};
+    for (auto const& r : redovi)
+    {
+        S(r.oznaka, r.tekst, 10, y + 12, 40);
+        E(r.polje, 52, y + 10, sirinaPolja);
+        D(r.pik, L"$$!", 96, y + 9, 14);
+        y += 16;
+    }
+}
+
+void CSerijaDlgOsnova::CSablon::Podesavanje(int x, int y)
+{
+    G(ZA_PREVOD(L"Podesavanje "), x, y, 148, 62);
+    C(1011, ZA_PREVOD(L"Obrtanje sipke oko poprecne ose"), x + 5, y + 12, 140, BS_AUTOCHECKBOX);
+    C(1012, ZA_PREVOD(L"Obrtanje sipke oko poduzne ose"), x + 5, y + 26, 140, BS_AUTOCHECKBOX);
+    D(10006, ZA_PREVOD(L"Ugao"), x + 5, y + 42, 60);
+    D(10007, ZA_PREVOD(L"Zamena mesta"), x + 70, y + 42, 72);
+}
+
+void CSerijaDlgOsnova::CSablon::Lista(int x, int y, int w, int h)
+{
+    Dodaj({L"Static", L"", kMestoListe, kVidljiv | WS_BORDER, 0, RECT{x, y, w, h}});
+}
+
+void CSerijaDlgOsnova::CSablon::Registruj(HINSTANCE module, int x, int y)
+{
+    Dodaj({L"Button", L"DEF", 1025, WS_CHILD | BS_DEFPUSHBUTTON, 0, RECT{0, 0, 10, 10}});
+    D(IDOK, L"OK", x, y, 54, 16);
+    D(IDCANCEL, L"Cancel", x + 60, y, 54, 16);
+    m_sablon.items.insert(m_sablon.items.end(), m_grupe.begin(), m_grupe.end());
+    ui::RegisterDialogTemplates(module, &m_sablon, 1);
+}
+
+void CSerijaDlgOsnova::UrediSerije(CArray<CId> const& ids)
+{
+    m_bEdit = 1;
+    m_aIdSerija.RemoveAll();
+    for (int i = 0; i < ids.GetSize(); ++i)
+        m_aIdSerija.Add(ids[i]);
+}
+
+void CSerijaDlgOsnova::PostaviIkone(bool ikonaProzora)
+{
+    if (ikonaProzora) SendMessage(WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
+    m_btnOK.SetIcon(CButtonST::hIconOk);
+    m_btnCancel.SetIcon(CButtonST::hIconCancel);
+    m_btnStilovi.SetIcon(CButtonST::hIconStiloviKot);
+    m_btnOplate.SetIcon(CButtonST::hIconOplata);
+    m_btnIzgled.SetIcon(CButtonST::hIconIzgledEnt);
+    m_btnIzborCrta.SetIcon(CButtonST::hIconPodesavanje);
+}
+
+void CSerijaDlgOsnova::ZapamtiMestaOfseta(int const* ofseti)
+{
+    for (int i = 0; i < 4; ++i)
+        if (CWnd* e = GetDlgItem(ofseti[i]))
+        {
+            e->GetWindowRect(&m_rectOfset[i]);
+            ScreenToClient(&m_rectOfset[i]);
+        }
+}
+
+void CSerijaDlgOsnova::PrikaziSegment(CLinijaSerije const& linija, int k, bool procentualno, int decimale,
+                                      double metaraPoJedinici, bool obavesti)
+{
+    CZajednickeGrupeSerije::OsveziSegment(
+        {m_edL, m_edE, m_edN, m_chkKatanac, GetDlgItem(1115), GetDlgItem(1142)}, linija, k, procentualno,
+        decimale, metaraPoJedinici, obavesti);
+}
+
+void CSerijaDlgOsnova::RasporediPoljaOfseta(int const* ofseti, int const (&redosled)[4])
+{
+    for (int mesto = 0; mesto < 4; ++mesto)
+    {
+        const int strana = redosled[mesto];
+        if (strana < 0 || strana > 3) continue;
+        CWnd* e = GetDlgItem(ofseti[strana]);
+        if (!e) continue;
+        CRect sada;
+        e->GetWindowRect(&sada);
+        const CRect& cilj = m_rectOfset[mesto];
+        e->MoveWindow(cilj.left, cilj.top, sada.Width(), sada.Height());
+    }
+}
+
+void CSerijaDlgOsnova::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDOK, m_btnOK);
+    DDX_Control(dx, IDCANCEL, m_btnCancel);
+    DDX_Control(dx, 22009, m_btnOplate);
+    DDX_Control(dx, 22008, m_btnStilovi);
+    DDX_Control(dx, 23079, m_btnIzgled);
+    DDX_Control(dx, m_nIzborCrta, m_btnIzborCrta);
+    DDX_Control(dx, 1109, m_edL);
+    DDX_Control(dx, 1110, m_edE);
+    DDX_Control(dx, 1124, m_edN);
+    DDX_Control(dx, 1072, m_chkKatanac);
+    DDX_Control(dx, 1020, m_cbKomentar);
+    DDX_Control(dx, 1032, m_cbStil);
+}
+
+BOOL CSerijaDlgOsnova::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const int id = LOWORD(wParam);
+    if (HIWORD(wParam) != BN_CLICKED) return CDialog::OnCommand(wParam, lParam);
+    if (id == m_nIzborCrta)
+    {
+        NaIzborCrta();
+        return TRUE;
+    }
+    switch (id)
+    {
+    case 1025:
+        return TRUE;
+    case 22009:
+        gfnStartDlgPozicijeIzDijaloga();
+        NapuniListuOplata();
+        return TRUE;
+    case 22008:
+        NaStiloveIzDijaloga();
+        return TRUE;
+    case 23079:
+        NaIzgled();
+        return TRUE;
+    case 1009:
+        UpdateData(TRUE);
+        OsveziSegment(true);
+        return TRUE;
+    case 1072:
+        NaKatanac();
+        return TRUE;
+    case 10003:
+    case 10004:
+        NaDodajBrisi(id == 10003);
+        return TRUE;
+    default:
+        return CDialog::OnCommand(wParam, lParam);
+    }
+}
+
+BOOL CSerijaDlgOsnova::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    const NMHDR* hdr = reinterpret_cast<const NMHDR*>(lParam);
+    if (hdr && (int)hdr->idFrom == kMestoListe && hdr->code == GVN_SELCHANGED)
+    {
+        const auto* nm = reinterpret_cast<const NM_GRIDVIEW*>(lParam);
+        if (result) *result = 0;
+        return PromenaReda(nm->iRow);
+    }
+    return CDialog::OnNotify(wParam, lParam, result);
+}
+
+void CSerijaDlgOsnova::OnEditNKillFocus(int id)
+{
+    switch (id)
+    {
+    case 1109:
+        NaL();
+        break;
+    case 1110:
+        NaE();
+        break;
+    case 1124:
+        NaN();
+        break;
+    default:
+        break;
+    }
+}
+
+int CSerijaDlgOsnova::DodajOplate(CComboBox& kombo, OCArray<CId> const& oplate, CId const& tekuca)
+{
+    int izbor = -1;
+    CBaseManager mgr;
+    for (int i = 0; i < oplate.GetSize(); ++i)
+    {
+        auto* o = dynamic_cast<COplata*>(mgr.getobjR(oplate[i]));
+        if (kombo.m_hWnd) kombo.AddString(o ? o->GetNazivSaRbr() : CString());
+        if (o) mgr.closeobj(o);
+        if (oplate[i] == tekuca) izbor = i;
+    }
+    return izbor;
+}
+
+CId CSerijaDlgOsnova::IzaberiOplatu(CComboBox& kombo, OCArray<CId> const& oplate, int izbor)
+{
+    if (izbor < 0) izbor = 0;
+    if (kombo.m_hWnd) kombo.SetCurSel(izbor);
+    return izbor < oplate.GetSize() ? oplate[izbor] : CId();
+}
+
+void CSerijaDlgOsnova::PostaviTekucuOplatu(CId const& oplata)
+{
+    CBaseManager mgr;
+    if (CDokument* d = CDokument::getW(mgr))
+    {
+        d->SetTekucaOplata(oplata);
+        mgr.closeobj(d);
+    }
+}
+
+bool CSerijaDlgOsnova::NadjiOplatuPozicije(CId const& pozicija, CId& oplata)
+{
+    CBaseManager mgr;
+    S4Object* p = mgr.getobjR(pozicija);
+    if (!p) return false;
+    oplata = p->GetParent();
+    mgr.closeobj(p);
+    return true;
+}
+
+bool CSerijaDlgOsnova::NadjiTekucuOplatu(CId& oplata)
+{
+    CBaseManager mgr;
+    CDokument const* d = CDokument::getR(mgr);
+    if (!d) return false;
+    oplata = d->GetTekucaOplata();
+    mgr.closeobj(d);
+    return true;
+}
+
+bool CSerijaDlgOsnova::JednaOd(OCArray<CId> const& oplate, CId& oplata)
+{
+    for (int i = 0; i < oplate.GetSize(); ++i)
+        if (oplate[i] == oplata) return false;
+    if (oplate.GetSize() == 0) return false;
+    oplata = oplate[0];
+    return true;
+}
+
+void CLinijaSerijeDlgOsnova::OnEditNKillFocus(int id)
+{
+    switch (id)
+    {
+    case 1078:
+        NaSumuL();
+        break;
+    case 1076:
+        NaFn();
+        break;
+    case 1112:
+        NaUgao();
+        break;
+    case 1111:
+        // Only the height: the length shown in 1109 is not applied with it.
+        NaVisinu();
+        break;
+    default:
+        CSerijaDlgOsnova::OnEditNKillFocus(id);
+        break;
+    }
+}
+
+void CLinijaSerijeDlgOsnova::DoDataExchange(CDataExchange* dx)
+{
+    CSerijaDlgOsnova::DoDataExchange(dx);
+    DDX_Control(dx, 1078, m_edSumaL);
+    DDX_Control(dx, 1076, m_edFn);
+    DDX_Control(dx, 1112, m_edUgaoA);
+    DDX_Control(dx, 1111, m_edVisina);
+}
+
+void CLinijaSerijeDlgOsnova::OsveziSumuL()
+{
+    m_edSumaL.SetValue(Linija().GetSumaLzaDlg(CToler::gDefltTol), true);
+}
+
+void CLinijaSerijeDlgOsnova::OsveziFn()
+{
+    const bool krug = Linija().GetTipGeomLinije() == CLinijaSerije::eKrug;
+    m_edFn.SetValue(krug ? Linija().GetRadijusKruga() : Linija().GetFn(), true);
+}
+
+void CLinijaSerijeDlgOsnova::OsveziUgao()
+{
+    m_edUgaoA.SetValue(CZajednickeGrupeSerije::UgaoUStepenima(Linija()), true);
+}

@@ -1,0 +1,182 @@
+// The base of the five series dialogs: the buttons each of them has and their icons, the places
+// of the side offset edits, the commands and notifications that do the same in each, and the
+// builder of their templates with the common block every template ends with.
+#pragma once
+
+#include "classlib/CArray.h"
+#include "classlib/CRect.h"
+#include "classlib/CString.h"
+#include "entitystore/Id.h"
+#include "ui/CButton.h"
+#include "ui/CComboBox.h"
+#include "ui/CDialog.h"
+#include "ui/DialogTemplate.h"
+#include "uicontrols/ButtonST.h"
+#include "uicontrols/EditDoubleWithRange.h"
+#include "uicontrols/EditIntegerWithRange.h"
+#include "uicontrols/EditN.h"
+
+#include <vector>
+
+class CLinijaSerije;
+template <class T> class OCArray;
+
+class CSerijaDlgOsnova : public CDialog, public CEditNNotificationHandler
+{
+public:
+    // The static whose place the position list takes.
+    static constexpr int kMestoListe = 10001;
+
+    // izborCrta is the id of the button that opens the choice of drawn bars.
+    CSerijaDlgOsnova(UINT idd, CWnd* parent, int izborCrta) : CDialog(idd, parent), m_nIzborCrta(izborCrta) {}
+
+    // Pushbuttons 1025 (the hidden default), 22009, 22008, 23079, the choice of drawn bars, and
+    // the segment group's 1009 ("Procentualno"), 1072 (the lock), 10003 and 10004 (add, delete);
+    // every other command goes to CDialog.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // A selection change in the position list goes to PromenaReda.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    // "L=", "e=" and "n=" of the segment group.
+    void OnEditNKillFocus(int id) override;
+
+    // The buttons each series dialog has.
+    CButtonST m_btnOK, m_btnCancel, m_btnOplate, m_btnStilovi, m_btnIzgled, m_btnIzborCrta;
+    // The segment group's "L=", "e=", "n=" and lock.
+    CEditDoubleWithRange m_edL{this}, m_edE{this};
+    CEditIntegerWithRange m_edN{this};
+    CButton m_chkKatanac;
+    // The comment combo with its selection and text, and the dimension-style combo.
+    CComboBox m_cbKomentar;
+    int m_nKomentar = -1;
+    CString m_strKomentar;
+    CComboBox m_cbStil;
+    // Set while the dialog edits the series of m_aIdSerija, clear for a new series.
+    int m_bEdit = 0;
+    CArray<CId> m_aIdSerija;
+    // The side offset edits' places in the template: left, right, up, down.
+    CRect m_rectOfset[4];
+
+    // A series dialog's template: the controls in the order they are added, the group boxes
+    // after them.
+    class CSablon
+    {
+    public:
+        // sirinaPolja is the width of an edit that gives none.
+        CSablon(int id, wchar_t const* naslov, int sirina, int visina, int sirinaPolja);
+
+        void G(wchar_t const* tekst, int x, int y, int w, int h);
+        void D(int id, wchar_t const* tekst, int x, int y, int w, int h = 14, DWORD vidljiv = WS_VISIBLE);
+        void C(int id, wchar_t const* tekst, int x, int y, int w, DWORD stil = BS_3STATE);
+        void E(int id, int x, int y, int w = 0, DWORD vidljiv = WS_VISIBLE);
+        void S(int id, wchar_t const* tekst, int x, int y, int w, DWORD vidljiv = WS_VISIBLE);
+        void K(int id, int x, int y, int w, DWORD stil = CBS_DROPDOWNLIST);
+        // A bordered edit in which a preview draws.
+        void P(int id, int x, int y, int w, int h);
+        // The rows Dsp, Dsk, Fna, Fnb of the law of change from y down, 16 apart: the label at x,
+        // the edit after it and its pick button.
+        void Zakon(int x, int y, int sirinaOznake, int sirinaPolja);
+        // The group "Ofset" at x, y with the edits of the sides left 23001, right 23013, up 23004,
+        // down 23010 and of all sides 23007: all sides in a row between left and right, up above
+        // and down below it; or left and right in a row, up, all sides and down in a column
+        // between them.
+        void OfsetiURedu(int x, int y);
+        void OfsetiUKoloni(int x, int y);
+        // The group "Segmenti serije" of the area dialogs at y in the left column, visina high:
+        // "Procentualno", "L=", "e=", "n=" with edits sirinaPolja wide, the lock, "Dodaj", "Brisi".
+        void SegmentiOblasti(int y, int visina, int sirinaPolja);
+        // The group "Linija serije" at y in the left column: the series length 1078, the rise 1076,
+        // the angle 1112 and the height 1111, each edit sirinaPolja wide with its pick button.
+        void LinijaSerije(int y, int sirinaPolja);
+        // The group "Podesavanje" at x, y: the bar's turns about its two axes, "Ugao" 10006 and
+        // "Zamena mesta" 10007.
+        void Podesavanje(int x, int y);
+        // The static the position list takes the place of.
+        void Lista(int x, int y, int w, int h);
+        // Any other control.
+        void Dodaj(ui::DialogItem const& stavka) { m_sablon.items.push_back(stavka); }
+
+        // The hidden default button 1025, OK at x, y and Cancel beside it, then the group boxes;
+        // the template registered in the module.
+        void Registruj(HINSTANCE module, int x, int y);
+
+    private:
+        ui::DialogTemplate m_sablon;
+        std::vector<ui::DialogItem> m_grupe;
+        int m_nSirinaPolja;
+    };
+
+protected:
+    // The dialog edits the series of ids.
+    void UrediSerije(CArray<CId> const& ids);
+    // The icons of the window and of the buttons every series dialog has.
+    void PostaviIkone(bool ikonaProzora);
+    // The places in the client area of the side offset edits, the first four of ofseti (left,
+    // right, up, down).
+    void ZapamtiMestaOfseta(int const* ofseti);
+    // The side offset edits, the first four of ofseti, where a preview shows their sides: place i
+    // takes the edit of side redosled[i], which keeps its size.
+    void RasporediPoljaOfseta(int const* ofseti, int const (&redosled)[4]);
+    void DoDataExchange(CDataExchange* dx) override;
+    // Segment k of the line in the segment group (CZajednickeGrupeSerije::OsveziSegment).
+    void PrikaziSegment(CLinijaSerije const& linija, int k, bool procentualno, int decimale,
+                        double metaraPoJedinici, bool obavesti);
+
+    // The formwork combo: the names of the formworks (while the combo has a window) and the index
+    // of tekuca among them, -1 when it is not one of them; then entry izbor selected, the first
+    // for -1, and the formwork selected (null without formworks).
+    static int DodajOplate(CComboBox& kombo, OCArray<CId> const& oplate, CId const& tekuca);
+    static CId IzaberiOplatu(CComboBox& kombo, OCArray<CId> const& oplate, int izbor);
+    // The document's current formwork.
+    static void PostaviTekucuOplatu(CId const& oplata);
+    // The formwork holding the position, and the document's current formwork, into oplata; false,
+    // oplata unchanged, without the position or the document.
+    static bool NadjiOplatuPozicije(CId const& pozicija, CId& oplata);
+    static bool NadjiTekucuOplatu(CId& oplata);
+    // oplata stays when it is one of oplate, else it becomes the first of them (unchanged without
+    // any); true when it changed.
+    static bool JednaOd(OCArray<CId> const& oplate, CId& oplata);
+
+    // What the common commands call.
+    virtual void NapuniListuOplata() = 0;
+    virtual void NaStiloveIzDijaloga() = 0;
+    virtual void NaIzgled() = 0;
+    virtual void NaIzborCrta() = 0;
+    virtual void OsveziSegment(bool obavesti) = 0;
+    virtual void NaKatanac() = 0;
+    virtual void NaDodajBrisi(bool dodaj) = 0;
+    virtual void NaL() = 0;
+    virtual void NaE() = 0;
+    virtual void NaN() = 0;
+    // A click on row red (1-based) of the position list; a dialog without the list has none.
+    virtual BOOL PromenaReda(int) { return FALSE; }
+
+private:
+    int m_nIzborCrta;
+};
+
+// The base of the series dialogs in section that show the group "Linija serije" of the series
+// line: its length 1078, rise 1076 (the radius of a circle), angle 1112 and height 1111.
+class CLinijaSerijeDlgOsnova : public CSerijaDlgOsnova
+{
+public:
+    using CSerijaDlgOsnova::CSerijaDlgOsnova;
+
+    // The group's edits; every other one goes to CSerijaDlgOsnova.
+    void OnEditNKillFocus(int id) override;
+
+    CEditDoubleWithRange m_edSumaL{this}, m_edFn{this}, m_edUgaoA{this}, m_edVisina{this};
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    // The working series' line.
+    virtual CLinijaSerije const& Linija() const = 0;
+    // The group shows the line.
+    void OsveziSumuL();
+    void OsveziFn();
+    void OsveziUgao();
+    // What the group's edits call.
+    virtual void NaSumuL() = 0;
+    virtual void NaFn() = 0;
+    virtual void NaUgao() = 0;
+    virtual void NaVisinu() = 0;
+};
