@@ -14,11 +14,11 @@
 #include "ui/CDialog.h"
 #include "ui/CImageList.h"
 #include "ui/CStatic.h"
-#include "ui/gridctrl/GridCtrl.h"
 #include "uicontrols/ButtonST.h"
 #include "uicontrols/EditDoubleWithRange.h"
 #include "uicontrols/EditN.h"
 #include "uicontrols/MixedFontStatic.h"
+#include "uicontrols/grid/GridCtrl.h"
 
 #include <functional>
 

@@ -7,10 +7,10 @@
 #include "ui/CComboBox.h"
 #include "ui/CDialog.h"
 #include "ui/CImageList.h"
-#include "ui/gridctrl/GridCtrl.h"
 #include "uicontrols/ButtonST.h"
 #include "uicontrols/EditDoubleWithRange.h"
 #include "uicontrols/EditN.h"
+#include "uicontrols/grid/GridCtrl.h"
 
 #include <vector>
 

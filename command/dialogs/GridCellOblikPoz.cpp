@@ -8,7 +8,7 @@
 #include "geometryzvx/primitives/Transform.h"
 #include "settings/DrawPrimitives.h"
 #include "ui/System.h"
-#include "ui/gridctrl/GridCtrl.h"
+#include "uicontrols/grid/GridCtrl.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "command/CommandApi.h"
 #include "coresvc/OCArray.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
-#include "ui/gridctrl/GridCell.h"
+#include "uicontrols/grid/GridCell.h"
 
 class CGfxContext;
 struct SPozInfo;

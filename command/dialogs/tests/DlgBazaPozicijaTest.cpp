@@ -32,7 +32,7 @@
 #include "gfx/CBitmap.h"
 #include "gfx/CDC.h"
 #include "gfx/Gdi.h"
-#include "ui/gridctrl/GridCtrl.h"
+#include "uicontrols/grid/GridCtrl.h"
 
 #include <gtest/gtest.h>
 

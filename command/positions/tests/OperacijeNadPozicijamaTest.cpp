@@ -19,7 +19,7 @@
 #include "ui/Mouse.h"
 #include "ui/System.h"
 #include "ui/TestDriver.h"
-#include "ui/gridctrl/GridCtrl.h"
+#include "uicontrols/grid/GridCtrl.h"
 
 #include <gtest/gtest.h>
 

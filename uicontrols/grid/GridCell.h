@@ -2,7 +2,7 @@
 // cells of one kind their format, colours, font, margin and the size of new rows and columns.
 #pragma once
 
-#include "ui/gridctrl/GridCellBase.h"
+#include "uicontrols/grid/GridCellBase.h"
 
 #include "gfx/CFont.h"
 

@@ -1,6 +1,6 @@
-#include "ui/gridctrl/GridCellCheck.h"
+#include "uicontrols/grid/GridCellCheck.h"
 
-#include "ui/gridctrl/GridCtrl.h"
+#include "uicontrols/grid/GridCtrl.h"
 
 #include <algorithm>
 

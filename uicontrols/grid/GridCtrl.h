@@ -5,8 +5,8 @@
 // the right mouse button, Enter acting as Tab, and a hook called when the focus cell changes.
 #pragma once
 
-#include "ui/gridctrl/CellRange.h"
-#include "ui/gridctrl/GridCell.h"
+#include "uicontrols/grid/CellRange.h"
+#include "uicontrols/grid/GridCell.h"
 
 #include "coresvc/ComplexUnit.h"
 #include "ui/CWnd.h"

@@ -1,7 +1,7 @@
-#include "ui/gridctrl/GridCell.h"
+#include "uicontrols/grid/GridCell.h"
 
-#include "ui/gridctrl/GridCtrl.h"
-#include "ui/gridctrl/InPlaceEdit.h"
+#include "uicontrols/grid/GridCtrl.h"
+#include "uicontrols/grid/InPlaceEdit.h"
 
 #include "ui/System.h"
 

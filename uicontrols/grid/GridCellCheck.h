@@ -2,7 +2,7 @@
 // grid's parent (GVN_CHECKCHANGED with the cell), read-only cells too.
 #pragma once
 
-#include "ui/gridctrl/GridCell.h"
+#include "uicontrols/grid/GridCell.h"
 
 #define GVN_CHECKCHANGED (0u - 180u)
 

@@ -1,6 +1,6 @@
-#include "ui/gridctrl/GridCellBase.h"
+#include "uicontrols/grid/GridCellBase.h"
 
-#include "ui/gridctrl/GridCtrl.h"
+#include "uicontrols/grid/GridCtrl.h"
 
 #include "gfx/CDC.h"
 #include "ui/CImageList.h"

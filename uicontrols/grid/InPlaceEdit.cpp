@@ -1,6 +1,6 @@
-#include "ui/gridctrl/InPlaceEdit.h"
+#include "uicontrols/grid/InPlaceEdit.h"
 
-#include "ui/gridctrl/GridCtrl.h"
+#include "uicontrols/grid/GridCtrl.h"
 
 #include <string>
 
