@@ -100,11 +100,12 @@ endforeach()
 
 # A module does not see the loader; the dialog controls see a few value types of the settings,
 # not the module's own headers; a test sees no module's test folder, only the test kit; the flat
-# paths of geometry headers from before the layer folders name nothing.
+# paths of geometry and command headers from before their layer and floor folders name nothing.
 stv_include_probe(module_loader Settings stavrix7/ModuleLoader.h)
 stv_include_probe(uicontrols_settings UiControls settings/ConfigList.h)
 stv_include_probe(test_folders CmdBarSeries command/tests/ArmaturaFixture.h entitystore/tests/CrtezTest.h)
 stv_include_probe(flat_geometry_path GeometryZVX geometryzvx/Tacka.h)
+stv_include_probe(flat_command_path CmdBarSeries command/PoplOblastiSer.h command/DlgBazaPozicija.h)
 
 # Two headers that answer to one include path stop the configuration.
 add_test(NAME include_probe_two_headers_one_name

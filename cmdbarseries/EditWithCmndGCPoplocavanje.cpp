@@ -1,7 +1,7 @@
 #include "cmdbarseries/EditWithCmndGCPoplocavanje.h"
 #include "cmdbarseries/AcadDrawingSwitch_Poplocavanje.h"
 #include "cmdbarseries/EditWithCmndGCPoplocavanjeNotifier.h"
-#include "command/PodaciZaPoplSerSipki.h"
+#include "command/tiling/PodaciZaPoplSerSipki.h"
 #include "coresvc/RegUtility.h"
 #include "coresvc/Translator.h"
 #include "gfxcontext/CmndGfxContext.h"

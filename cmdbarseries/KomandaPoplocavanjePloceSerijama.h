@@ -3,7 +3,7 @@
 // then the tiling, the adjustment of the created series, their display and their labels.
 #pragma once
 
-#include "command/PodaciZaPoplSerSipki.h"
+#include "command/tiling/PodaciZaPoplSerSipki.h"
 
 #include <memory>
 

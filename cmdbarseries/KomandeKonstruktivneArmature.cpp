@@ -4,7 +4,7 @@
 #include "cmdbarseries/jigs/UnosDuzi.h"
 #include "cmdbarseries/jigs/UnosOblastiIPravca.h"
 #include "command/Ads.h"
-#include "command/DuzinaJig.h"
+#include "command/jigs/DuzinaJig.h"
 #include "command/KotiranjeInterface.h"
 #include "command/SelectionCondition.h"
 #include "command/SelectionSetIterator.h"

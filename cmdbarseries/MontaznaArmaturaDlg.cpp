@@ -4,7 +4,7 @@
 #include "command/AcadGlobalGraphObj.h"
 #include "command/Ads.h"
 #include "command/CommandHandlers.h"
-#include "command/DuzinaJig.h"
+#include "command/jigs/DuzinaJig.h"
 #include "command/Misc.h"
 #include "coresvc/Assert.h"
 #include "coresvc/Format.h"

@@ -1,7 +1,7 @@
 #include "cmdbarseries/PetljaDijaloga.h"
 
-#include "command/DuzinaJig.h"
-#include "command/UgaoJig.h"
+#include "command/jigs/DuzinaJig.h"
+#include "command/jigs/UgaoJig.h"
 #include "geometryzvx/primitives/Toler.h"
 
 #include <algorithm>

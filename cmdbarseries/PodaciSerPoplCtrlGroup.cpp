@@ -1,6 +1,6 @@
 #include "cmdbarseries/PodaciSerPoplCtrlGroup.h"
 #include "cmdbarseries/APodaciSerPoplCtrlGroupNotificationHandler.h"
-#include "command/PodaciArmatureSerZaPopl.h"
+#include "command/tiling/PodaciArmatureSerZaPopl.h"
 #include "coresvc/ComplexUnit.h"
 #include "coresvc/Format.h"
 #include "entitystore/BaseManager.h"

@@ -1,7 +1,7 @@
 // The dialog of variable positions formed by hand, as Command asks for it.
 #pragma once
 
-#include "command/PromPozDlgInterface.h"
+#include "command/dialogs/PromPozDlgInterface.h"
 
 class CPromPozDlgInterfaceImp : public APromPozDlgInterface
 {

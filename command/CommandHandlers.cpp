@@ -1,9 +1,9 @@
 #include "command/CommandHandlers.h"
-#include "command/DlgBazaPozicija.h"
-#include "command/DlgPromenaOplateIPozicije.h"
-#include "command/DlgPromenaOplateIPozicijeMreza.h"
 #include "command/SelectionCondition.h"
 #include "command/SelectionSetIterator.h"
+#include "command/dialogs/DlgBazaPozicija.h"
+#include "command/dialogs/DlgPromenaOplateIPozicije.h"
+#include "command/dialogs/DlgPromenaOplateIPozicijeMreza.h"
 
 void gfnStartDlgPozicijeOplata() {}
 void gfnStartDlgPozicijeIzDijaloga() {}

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "command/CommandApi.h"
-#include "entitystore/TipInstance.h"
+#include "entitystoretypes/TipInstance.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "settings/KlasaStilaKotiranja.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "command/CommandApi.h"
-#include "entitystore/TipInstance.h"
+#include "entitystoretypes/TipInstance.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "gfxcontext/CrtezKoteSipke.h"

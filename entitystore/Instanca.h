@@ -4,7 +4,7 @@
 #pragma once
 
 #include "entitystore/S4Entity.h"
-#include "entitystore/TipInstance.h"
+#include "entitystoretypes/TipInstance.h"
 #include "settings/KlasaStilaKotiranja.h"
 
 class APozicijaSipke;

@@ -3,7 +3,7 @@
 // (4..9), in the same order.
 #pragma once
 
-#include "entitystore/TipInstance.h"
+#include "entitystoretypes/TipInstance.h"
 #include "geometryzvx/series/LinijaSerije.h"
 
 struct SVrstaSerije

@@ -14,7 +14,7 @@
 #include "host/ScriptInput.h"
 #include "ui/CFileDialog.h"
 #include "ui/DialogTemplate.h"
-#include "ui/gridctrl/GridCtrl.h"
+#include "uicontrols/grid/GridCtrl.h"
 #include "ui/Timers.h"
 #include "ui/Menu.h"
 

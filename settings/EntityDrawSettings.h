@@ -6,7 +6,7 @@
 #include "settings/ConfigSet.h"
 #include "settings/EntityPropertyDataSet.h"
 #include "settings/KlasaStilaKotiranja.h"
-#include "entitystore/TipInstance.h"
+#include "entitystoretypes/TipInstance.h"
 
 template <>
 SETTINGS_API CString TConfigSet<CEntityPropertyDataSet>::DefaultFileName(const CEntityPropertyDataSet*);

@@ -5,6 +5,8 @@
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 
+#include <algorithm>
+#include <array>
 #include <span>
 
 namespace
@@ -17,160 +19,88 @@ struct SKodJezika
     EModifikacijaEscSekvence modifikacija = emesBezPromene;
 };
 
-const SKodJezika kSipka[] = {
-    {eeskPozicija, ZA_PREVOD(L"redni broj pozicije")},
-    {eeskBrojKomada, ZA_PREVOD(L"broj komada sipki")},
+// A table of codes as one piece of a language's table.
+template <size_t N> using TDeo = std::array<SKodJezika, N>;
+
+// The pieces joined in their order.
+template <size_t... N> constexpr TDeo<(N + ...)> Spoji(const TDeo<N>&... delovi)
+{
+    TDeo<(N + ...)> tabela{};
+    size_t i = 0;
+    ((std::copy(delovi.begin(), delovi.end(), tabela.begin() + i), i += N), ...);
+    return tabela;
+}
+
+// The codes the languages share, alone or in the runs in which they stand in every table that
+// has them; the languages of bars and series differ in their count, length and spacing.
+constexpr TDeo<1> kPozicija{{{eeskPozicija, ZA_PREVOD(L"redni broj pozicije")}}};
+constexpr TDeo<1> kKomadaSipki{{{eeskBrojKomada, ZA_PREVOD(L"broj komada sipki")}}};
+constexpr TDeo<1> kBrojSipki{{{eeskBrojKomada, ZA_PREVOD(L"broj sipki")}}};
+constexpr TDeo<5> kUkupnoIVrstaSipki{{
     {eeskUkupanBroj, ZA_PREVOD(L"ukupan broj komada sipki")},
     {eeskUkupanBrojXFaktor, ZA_PREVOD(L"ukupan broj komada sipki (faktor op.)")},
     {eeskBrojOplata, ZA_PREVOD(L"broj oplata")},
     {eeskPrecnik, ZA_PREVOD(L"precnik sipke")},
     {eeskArmatura, ZA_PREVOD(L"vrsta armature")},
-    {eeskDuzina, ZA_PREVOD(L"duzina sipke")},
-    {eeskKomentar, ZA_PREVOD(L"proizvoljan komentar")},
-    {eeskObostrano, ZA_PREVOD(L"oznaka za obostrano")},
-    {eeskGrckoSlovo, ZA_PREVOD(L"oznaka za grcko slovo")},
-    {eeskUzengija, ZA_PREVOD(L"oznaka za uzengiju")},
-    {eeskRazmak, ZA_PREVOD(L"hod spirale")},
-    {eeskSirina, ZA_PREVOD(L"precnik navoja spirale"), emesMalaSlova},
-    {eeskOznakaOplate, ZA_PREVOD(L"oznaka oplate")},
-    {eeskSpecZnak, ZA_PREVOD(L"oznaka za fi")},
-    {eeskPreklopSpirale, ZA_PREVOD(L"ukupan preklop spirale")},
-};
-
-const SKodJezika kSerija[] = {
-    {eeskPozicija, ZA_PREVOD(L"redni broj pozicije")},
-    {eeskBrojKomada, ZA_PREVOD(L"broj sipki")},
-    {eeskUkupanBroj, ZA_PREVOD(L"ukupan broj komada sipki")},
-    {eeskUkupanBrojXFaktor, ZA_PREVOD(L"ukupan broj komada sipki (faktor op.)")},
-    {eeskBrojOplata, ZA_PREVOD(L"broj oplata")},
-    {eeskPrecnik, ZA_PREVOD(L"precnik sipke")},
-    {eeskArmatura, ZA_PREVOD(L"vrsta armature")},
-    {eeskDuzina, ZA_PREVOD(L"duzina serije")},
-    {eeskKomentar, ZA_PREVOD(L"proizvoljan komentar")},
-    {eeskObostrano, ZA_PREVOD(L"oznaka za obostrano")},
-    {eeskGrckoSlovo, ZA_PREVOD(L"oznaka za grcko slovo")},
-    {eeskUzengija, ZA_PREVOD(L"oznaka za uzengiju")},
-    {eeskRazmak, ZA_PREVOD(L"razmak sipki u seriji")},
-    {eeskDeltaL, ZA_PREVOD(L"duzina sipke")},
-    {eeskOznakaOplate, ZA_PREVOD(L"oznaka oplate")},
-    {eeskSpecZnak, ZA_PREVOD(L"oznaka za fi")},
-};
-
-const SKodJezika kPoprecniPresek[] = {
-    {eeskPozicija, ZA_PREVOD(L"redni broj pozicije")},
-    {eeskBrojKomada, ZA_PREVOD(L"broj komada sipki")},
-    {eeskUkupanBroj, ZA_PREVOD(L"ukupan broj komada sipki")},
-    {eeskUkupanBrojXFaktor, ZA_PREVOD(L"ukupan broj komada sipki (faktor op.)")},
-    {eeskBrojOplata, ZA_PREVOD(L"broj oplata")},
-    {eeskPrecnik, ZA_PREVOD(L"precnik sipke")},
-    {eeskArmatura, ZA_PREVOD(L"vrsta armature")},
-    {eeskDuzina, ZA_PREVOD(L"duzina sipke")},
-    {eeskKomentar, ZA_PREVOD(L"proizvoljan komentar")},
-    {eeskGrckoSlovo, ZA_PREVOD(L"oznaka za grcko slovo")},
-    {eeskUzengija, ZA_PREVOD(L"oznaka za uzengiju")},
-    {eeskOznakaOplate, ZA_PREVOD(L"oznaka oplate")},
-    {eeskSpecZnak, ZA_PREVOD(L"oznaka za fi")},
-};
-
-const SKodJezika kSpecifikatorSipka[] = {
-    {eeskPozicija, ZA_PREVOD(L"redni broj pozicije")},
-    {eeskBrojKomada, ZA_PREVOD(L"broj komada sipki")},
-    {eeskUkupanBroj, ZA_PREVOD(L"ukupan broj komada sipki")},
-    {eeskUkupanBrojXFaktor, ZA_PREVOD(L"ukupan broj komada sipki (faktor op.)")},
-    {eeskBrojOplata, ZA_PREVOD(L"broj oplata")},
-    {eeskPrecnik, ZA_PREVOD(L"precnik sipke")},
-    {eeskArmatura, ZA_PREVOD(L"vrsta armature")},
-    {eeskDuzina, ZA_PREVOD(L"duzina sipke")},
-    {eeskObostrano, ZA_PREVOD(L"oznaka za obostrano")},
-    {eeskGrckoSlovo, ZA_PREVOD(L"oznaka za grcko slovo")},
-    {eeskUzengija, ZA_PREVOD(L"oznaka za uzengiju")},
-    {eeskRazmak, ZA_PREVOD(L"hod spirale")},
-    {eeskUkupnoNaCrtezu, ZA_PREVOD(L"ukupan broj komada sipki na crtezu")},
-    {eeskSirina, ZA_PREVOD(L"precnik navoja spirale")},
-    {eeskOznakaOplate, ZA_PREVOD(L"oznaka oplate")},
-    {eeskSpecZnak, ZA_PREVOD(L"oznaka za fi")},
-    {eeskPreklopSpirale, ZA_PREVOD(L"ukupan preklop spirale")},
-};
-
-const SKodJezika kSpecifikatorSerija[] = {
-    {eeskPozicija, ZA_PREVOD(L"redni broj pozicije")},
-    {eeskBrojKomada, ZA_PREVOD(L"broj sipki")},
-    {eeskUkupanBroj, ZA_PREVOD(L"ukupan broj komada sipki")},
-    {eeskUkupanBrojXFaktor, ZA_PREVOD(L"ukupan broj komada sipki (faktor op.)")},
-    {eeskBrojOplata, ZA_PREVOD(L"broj oplata")},
-    {eeskPrecnik, ZA_PREVOD(L"precnik sipke")},
-    {eeskArmatura, ZA_PREVOD(L"vrsta armature")},
-    {eeskDuzina, ZA_PREVOD(L"duzina sipke")},
-    {eeskObostrano, ZA_PREVOD(L"oznaka za obostrano")},
-    {eeskGrckoSlovo, ZA_PREVOD(L"oznaka za grcko slovo")},
-    {eeskUzengija, ZA_PREVOD(L"oznaka za uzengiju")},
-    {eeskRazmak, ZA_PREVOD(L"razmak sipki u seriji")},
-    {eeskUkupnoNaCrtezu, ZA_PREVOD(L"ukupan broj komada sipki na crtezu")},
-    {eeskOznakaOplate, ZA_PREVOD(L"oznaka oplate")},
-    {eeskSpecZnak, ZA_PREVOD(L"oznaka za fi")},
-};
-
-const SKodJezika kMreza[] = {
-    {eeskPozicija, ZA_PREVOD(L"redni broj pozicije")},
+}};
+constexpr TDeo<1> kDuzinaSipke{{{eeskDuzina, ZA_PREVOD(L"duzina sipke")}}};
+constexpr TDeo<1> kDuzinaSerije{{{eeskDuzina, ZA_PREVOD(L"duzina serije")}}};
+constexpr TDeo<1> kKomentar{{{eeskKomentar, ZA_PREVOD(L"proizvoljan komentar")}}};
+constexpr TDeo<1> kObostrano{{{eeskObostrano, ZA_PREVOD(L"oznaka za obostrano")}}};
+constexpr TDeo<1> kGrckoSlovo{{{eeskGrckoSlovo, ZA_PREVOD(L"oznaka za grcko slovo")}}};
+constexpr TDeo<1> kUzengija{{{eeskUzengija, ZA_PREVOD(L"oznaka za uzengiju")}}};
+constexpr TDeo<1> kHodSpirale{{{eeskRazmak, ZA_PREVOD(L"hod spirale")}}};
+constexpr TDeo<1> kRazmakSipki{{{eeskRazmak, ZA_PREVOD(L"razmak sipki u seriji")}}};
+constexpr TDeo<1> kDeltaLSipke{{{eeskDeltaL, ZA_PREVOD(L"duzina sipke")}}};
+constexpr TDeo<1> kUkupnoNaCrtezu{{{eeskUkupnoNaCrtezu, ZA_PREVOD(L"ukupan broj komada sipki na crtezu")}}};
+constexpr TDeo<1> kPreklopSpirale{{{eeskPreklopSpirale, ZA_PREVOD(L"ukupan preklop spirale")}}};
+constexpr TDeo<1> kOznakaOplate{{{eeskOznakaOplate, ZA_PREVOD(L"oznaka oplate")}}};
+constexpr TDeo<1> kFi{{{eeskSpecZnak, ZA_PREVOD(L"oznaka za fi")}}};
+constexpr TDeo<1> kNavojSpirale{{{eeskSirina, ZA_PREVOD(L"precnik navoja spirale")}}};
+constexpr TDeo<1> kNavojSpiraleMalimSlovima{
+    {{eeskSirina, ZA_PREVOD(L"precnik navoja spirale"), emesMalaSlova}}};
+// Meshes: the piece, its sheet and its overlaps.
+constexpr TDeo<5> kKomadaIOznakaMreze{{
     {eeskBrojKomada, ZA_PREVOD(L"broj parcica mreze")},
     {eeskUkupanBroj, ZA_PREVOD(L"ukupan broj parcica mreze")},
     {eeskUkupanBrojXFaktor, ZA_PREVOD(L"broj parcica mreze x faktor oplate")},
     {eeskBrojOplata, ZA_PREVOD(L"broj oplata")},
     {eeskPrecnik, ZA_PREVOD(L"oznaka mreze")},
-    {eeskDuzina, ZA_PREVOD(L"duzina table")},
-    {eeskKomentar, ZA_PREVOD(L"proizvoljan komentar")},
-    {eeskObostrano, ZA_PREVOD(L"oznaka za obostrano")},
+}};
+constexpr TDeo<1> kDuzinaTable{{{eeskDuzina, ZA_PREVOD(L"duzina table")}}};
+constexpr TDeo<3> kSirinaIPreklopiTable{{
     {eeskSirina, ZA_PREVOD(L"sirina table")},
     {eeskDeltaB, ZA_PREVOD(L"preklop u pravcu sirine")},
     {eeskDeltaL, ZA_PREVOD(L"preklop u pravcu duzine")},
-    {eeskOznakaOplate, ZA_PREVOD(L"opis pozicije")},
-    {eeskSpecZnak, ZA_PREVOD(L"oznaka za fi")},
-};
+}};
+constexpr TDeo<1> kOpisPozicije{{{eeskOznakaOplate, ZA_PREVOD(L"opis pozicije")}}};
+constexpr TDeo<1> kLabela{{{eeskPozicija, ZA_PREVOD(L"labela")}}};
 
+constexpr auto kSipka =
+    Spoji(kPozicija, kKomadaSipki, kUkupnoIVrstaSipki, kDuzinaSipke, kKomentar, kObostrano, kGrckoSlovo,
+          kUzengija, kHodSpirale, kNavojSpiraleMalimSlovima, kOznakaOplate, kFi, kPreklopSpirale);
+constexpr auto kSerija =
+    Spoji(kPozicija, kBrojSipki, kUkupnoIVrstaSipki, kDuzinaSerije, kKomentar, kObostrano, kGrckoSlovo,
+          kUzengija, kRazmakSipki, kDeltaLSipke, kOznakaOplate, kFi);
+constexpr auto kPoprecniPresek = Spoji(kPozicija, kKomadaSipki, kUkupnoIVrstaSipki, kDuzinaSipke, kKomentar,
+                                       kGrckoSlovo, kUzengija, kOznakaOplate, kFi);
+constexpr auto kSpecifikatorSipka =
+    Spoji(kPozicija, kKomadaSipki, kUkupnoIVrstaSipki, kDuzinaSipke, kObostrano, kGrckoSlovo, kUzengija,
+          kHodSpirale, kUkupnoNaCrtezu, kNavojSpirale, kOznakaOplate, kFi, kPreklopSpirale);
+constexpr auto kSpecifikatorSerija =
+    Spoji(kPozicija, kBrojSipki, kUkupnoIVrstaSipki, kDuzinaSipke, kObostrano, kGrckoSlovo, kUzengija,
+          kRazmakSipki, kUkupnoNaCrtezu, kOznakaOplate, kFi);
+constexpr auto kMreza = Spoji(kPozicija, kKomadaIOznakaMreze, kDuzinaTable, kKomentar, kObostrano,
+                              kSirinaIPreklopiTable, kOpisPozicije, kFi);
 // Meshes in cross section and their specifier.
-const SKodJezika kMrezaUPoprecnomPreseku[] = {
-    {eeskPozicija, ZA_PREVOD(L"redni broj pozicije")},
-    {eeskBrojKomada, ZA_PREVOD(L"broj parcica mreze")},
-    {eeskUkupanBroj, ZA_PREVOD(L"ukupan broj parcica mreze")},
-    {eeskUkupanBrojXFaktor, ZA_PREVOD(L"broj parcica mreze x faktor oplate")},
-    {eeskBrojOplata, ZA_PREVOD(L"broj oplata")},
-    {eeskPrecnik, ZA_PREVOD(L"oznaka mreze")},
-    {eeskDuzina, ZA_PREVOD(L"duzina table")},
-    {eeskKomentar, ZA_PREVOD(L"proizvoljan komentar")},
-    {eeskSirina, ZA_PREVOD(L"sirina table")},
-    {eeskDeltaB, ZA_PREVOD(L"preklop u pravcu sirine")},
-    {eeskDeltaL, ZA_PREVOD(L"preklop u pravcu duzine")},
-    {eeskOznakaOplate, ZA_PREVOD(L"oznaka oplate")},
-    {eeskSpecZnak, ZA_PREVOD(L"oznaka za fi")},
-};
+constexpr auto kMrezaUPoprecnomPreseku =
+    Spoji(kPozicija, kKomadaIOznakaMreze, kDuzinaTable, kKomentar, kSirinaIPreklopiTable, kOznakaOplate, kFi);
+constexpr auto kSimbolPresekaIzvoriste = kLabela;
+constexpr auto kSimbolPresekaOdrediste = Spoji(kLabela, TDeo<1>{{{eeskPrecnik, ZA_PREVOD(L"razmera")}}});
+constexpr auto kMontArm = Spoji(kBrojSipki, kUkupnoIVrstaSipki, kDuzinaSerije, kKomentar, kObostrano,
+                                kGrckoSlovo, kRazmakSipki, kDeltaLSipke, kOznakaOplate, kFi);
 
-const SKodJezika kSimbolPresekaIzvoriste[] = {
-    {eeskPozicija, ZA_PREVOD(L"labela")},
-};
-
-const SKodJezika kSimbolPresekaOdrediste[] = {
-    {eeskPozicija, ZA_PREVOD(L"labela")},
-    {eeskPrecnik, ZA_PREVOD(L"razmera")},
-};
-
-const SKodJezika kMontArm[] = {
-    {eeskBrojKomada, ZA_PREVOD(L"broj sipki")},
-    {eeskUkupanBroj, ZA_PREVOD(L"ukupan broj komada sipki")},
-    {eeskUkupanBrojXFaktor, ZA_PREVOD(L"ukupan broj komada sipki (faktor op.)")},
-    {eeskBrojOplata, ZA_PREVOD(L"broj oplata")},
-    {eeskPrecnik, ZA_PREVOD(L"precnik sipke")},
-    {eeskArmatura, ZA_PREVOD(L"vrsta armature")},
-    {eeskDuzina, ZA_PREVOD(L"duzina serije")},
-    {eeskKomentar, ZA_PREVOD(L"proizvoljan komentar")},
-    {eeskObostrano, ZA_PREVOD(L"oznaka za obostrano")},
-    {eeskGrckoSlovo, ZA_PREVOD(L"oznaka za grcko slovo")},
-    {eeskRazmak, ZA_PREVOD(L"razmak sipki u seriji")},
-    {eeskDeltaL, ZA_PREVOD(L"duzina sipke")},
-    {eeskOznakaOplate, ZA_PREVOD(L"oznaka oplate")},
-    {eeskSpecZnak, ZA_PREVOD(L"oznaka za fi")},
-};
-
-const SKodJezika kSpecProizvogjackeSipke[] = {
+constexpr TDeo<10> kSpecProizvogjackeSipke{{
     {eeskPrecnik, ZA_PREVOD(L"precnik sipke")},
     {eeskTransportnaDuzina, ZA_PREVOD(L"transportna duzina sipke")},
     {eeskArmatura, ZA_PREVOD(L"vrsta armature")},
@@ -181,7 +111,7 @@ const SKodJezika kSpecProizvogjackeSipke[] = {
     {eeskNeiskorisceno, ZA_PREVOD(L"neiskoriscena duzina")},
     {eeskProcenatNeiskoriscenog, ZA_PREVOD(L"postotak neiskoriscene duzine")},
     {eeskSpecZnak, ZA_PREVOD(L"oznaka za fi")},
-};
+}};
 
 // The table of each language, by its value.
 const std::span<const SKodJezika> kTabele[ejskBrojJezika] = {

@@ -42,11 +42,21 @@ protected:
                           OCArray<COznaceniTekst>& niz, FDeo deo);
 
     // The pieces the interpreters give alike; edNeusluzen for the other codes and for a code
-    // whose field the interpreter lacks. Mesh interpreters show their sub-number.
-    // ukupno is the total count of the entity.
+    // whose field the interpreter lacks (PoljaTumacaJezikaKote.h). Mesh interpreters show their
+    // sub-number. ukupno is the total count of the entity.
     template <class T>
     static EDeo ZajednickiDeo(const T& tumac, const CStavkaStilaKote& stavka, int ukupno, CString& tekst,
                               bool& oznacen);
+
+    // The walk of an interpreter that gives only the shared pieces, counting m_nBrojKomada.
+    template <class T>
+    static bool EvaluirajZajednicko(EJezikStilaKote jezik, const T& tumac, const CFormatTekstaKote& format,
+                                    OCArray<COznaceniTekst>& niz)
+    {
+        return Evaluiraj(jezik, format, niz,
+                         [&](const CStavkaStilaKote& stavka, CString& tekst, bool& oznacen)
+                         { return ZajednickiDeo(tumac, stavka, tumac.m_nBrojKomada, tekst, oznacen); });
+    }
 
     // A number below 1 gives an empty text.
     static CString Broj(int broj);
@@ -118,6 +128,67 @@ ATumacJezikaKote::EDeo ATumacJezikaKote::ZajednickiDeo(const T& t, const CStavka
             tekst = t.m_FormatPozicije.Formatiraj(t.m_nPozicija, -1, t.m_sTekstPozicije);
         oznacen = true;
         return edDeo;
+    case eeskBrojKomada:
+        if constexpr (!requires { t.m_nBrojKomada; })
+            return edNeusluzen;
+        else
+        {
+            tekst = Broj(t.m_nBrojKomada);
+            return edDeo;
+        }
+    case eeskDuzina:
+        if constexpr (!requires { t.m_ZakonDuzine; })
+            return edNeusluzen;
+        else
+        {
+            tekst = t.m_ZakonDuzine.Formatiraj(t.m_FormatDuzine, -1);
+            return edDeo;
+        }
+    case eeskKomentar:
+        if constexpr (!requires { t.m_sKomentar; })
+            return edNeusluzen;
+        else
+        {
+            tekst = t.m_sKomentar;
+            return edDeo;
+        }
+    case eeskRazmak:
+        if constexpr (requires { t.m_dHodSpirale; })
+        {
+            tekst = t.m_FormatDuzine.Formatiraj(t.m_dHodSpirale);
+            return edDeo;
+        }
+        else if constexpr (requires { t.m_arrRazmaci; })
+        {
+            tekst = ListaRazmaka(t.m_arrRazmaci, t.m_FormatRazmaka, t.m_sSeparatorRazmaka);
+            return edDeo;
+        }
+        else
+            return edNeusluzen;
+    case eeskSirina:
+        if constexpr (!requires { t.m_dPrecnikNavoja; })
+            return edNeusluzen;
+        else
+        {
+            tekst = t.m_FormatDuzine.Formatiraj(t.m_dPrecnikNavoja);
+            return edDeo;
+        }
+    case eeskPreklopSpirale:
+        if constexpr (!requires { t.m_dPreklopSpirale; })
+            return edNeusluzen;
+        else
+        {
+            tekst = t.m_FormatDuzine.Formatiraj(t.m_dPreklopSpirale);
+            return edDeo;
+        }
+    case eeskUkupnoNaCrtezu:
+        if constexpr (!requires { t.m_nUkupnoNaCrtezu; })
+            return edNeusluzen;
+        else
+        {
+            tekst.Format(L"%d", t.m_nUkupnoNaCrtezu);
+            return edDeo;
+        }
     case eeskPrecnik:
         if constexpr (!requires { t.m_sPrecnik; })
             return edNeusluzen;

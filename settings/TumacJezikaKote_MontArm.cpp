@@ -8,14 +8,8 @@ bool CTumacJezikaKote_MontArm::DajNizOznacenihTekstova(const CFormatTekstaKote& 
                      {
                          switch (stavka.DajKod())
                          {
-                         case eeskBrojKomada:
-                             tekst = Broj(m_nBrojKomada);
-                             return edDeo;
                          case eeskDuzina:
                              tekst = VrednostIliTilda(m_dDuzinaSerije, m_FormatDuzineSerije);
-                             return edDeo;
-                         case eeskKomentar:
-                             tekst = m_sKomentar;
                              return edDeo;
                          case eeskRazmak:
                              tekst = VrednostIliTilda(m_dRazmak, m_FormatRazmaka);

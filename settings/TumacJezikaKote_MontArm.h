@@ -9,11 +9,6 @@
 class SETTINGS_API CTumacJezikaKote_MontArm : public ATumacJezikaKote
 {
 public:
-    CTumacJezikaKote_MontArm() = default;
-    CTumacJezikaKote_MontArm(const CTumacJezikaKote_MontArm& other) = default;
-    CTumacJezikaKote_MontArm& operator=(const CTumacJezikaKote_MontArm& other) = default;
-    ~CTumacJezikaKote_MontArm() override = default;
-
     bool DajNizOznacenihTekstova(const CFormatTekstaKote& format, OCArray<COznaceniTekst>& niz,
                                  const CDokument* dokument) const override;
 

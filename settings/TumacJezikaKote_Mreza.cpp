@@ -18,9 +18,6 @@ bool CTumacJezikaKote_Mreza::DajNizOznacenihTekstova(const CFormatTekstaKote& fo
                          case eeskDuzina:
                              tekst = m_FormatDuzine.Formatiraj(m_dDuzinaTable);
                              return edDeo;
-                         case eeskKomentar:
-                             tekst = m_sKomentar;
-                             return edDeo;
                          case eeskSirina:
                              tekst = m_FormatDuzine.Formatiraj(m_dSirinaTable);
                              return edDeo;

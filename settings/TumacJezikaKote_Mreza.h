@@ -8,11 +8,6 @@
 class SETTINGS_API CTumacJezikaKote_Mreza : public ATumacJezikaKote
 {
 public:
-    CTumacJezikaKote_Mreza() = default;
-    CTumacJezikaKote_Mreza(const CTumacJezikaKote_Mreza& other) = default;
-    CTumacJezikaKote_Mreza& operator=(const CTumacJezikaKote_Mreza& other) = default;
-    ~CTumacJezikaKote_Mreza() override = default;
-
     bool DajNizOznacenihTekstova(const CFormatTekstaKote& format, OCArray<COznaceniTekst>& niz,
                                  const CDokument* dokument) const override;
 

@@ -31,9 +31,6 @@ bool CTumacJezikaKote_MrezaUPoprecnomPreseku::Tumaci(EJezikStilaKote jezik, cons
                              return edDeo;
                          case eeskDuzina:
                              return pozitivna(m_dDuzinaTable, tekst);
-                         case eeskKomentar:
-                             tekst = m_sKomentar;
-                             return edDeo;
                          case eeskSirina:
                              return pozitivna(m_dSirinaTable, tekst);
                          case eeskDeltaL:

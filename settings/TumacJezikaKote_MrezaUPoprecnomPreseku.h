@@ -9,12 +9,6 @@
 class SETTINGS_API CTumacJezikaKote_MrezaUPoprecnomPreseku : public ATumacJezikaKote
 {
 public:
-    CTumacJezikaKote_MrezaUPoprecnomPreseku() = default;
-    CTumacJezikaKote_MrezaUPoprecnomPreseku(const CTumacJezikaKote_MrezaUPoprecnomPreseku& other) = default;
-    CTumacJezikaKote_MrezaUPoprecnomPreseku&
-    operator=(const CTumacJezikaKote_MrezaUPoprecnomPreseku& other) = default;
-    ~CTumacJezikaKote_MrezaUPoprecnomPreseku() override = default;
-
     bool DajNizOznacenihTekstova(const CFormatTekstaKote& format, OCArray<COznaceniTekst>& niz,
                                  const CDokument* dokument) const override;
 

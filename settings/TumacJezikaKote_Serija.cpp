@@ -8,20 +8,11 @@ bool CTumacJezikaKote_Serija::DajNizOznacenihTekstova(const CFormatTekstaKote& f
                      {
                          switch (stavka.DajKod())
                          {
-                         case eeskBrojKomada:
-                             tekst = Broj(m_nBrojKomada);
-                             return edDeo;
                          case eeskDuzina:
                              tekst = VrednostIliTilda(m_dDuzinaSerije, m_FormatDuzine);
                              return edDeo;
                          case eeskDeltaL:
                              tekst = m_ZakonDuzine.Formatiraj(m_FormatDuzine, -1);
-                             return edDeo;
-                         case eeskKomentar:
-                             tekst = m_sKomentar;
-                             return edDeo;
-                         case eeskRazmak:
-                             tekst = ListaRazmaka(m_arrRazmaci, m_FormatRazmaka, m_sSeparatorRazmaka);
                              return edDeo;
                          default:
                              return ZajednickiDeo(*this, stavka, m_nBrojKomada, tekst, oznacen);

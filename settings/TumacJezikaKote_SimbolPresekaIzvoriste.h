@@ -6,12 +6,6 @@
 class SETTINGS_API CTumacJezikaKote_SimbolPresekaIzvoriste : public ATumacJezikaKote
 {
 public:
-    CTumacJezikaKote_SimbolPresekaIzvoriste() = default;
-    CTumacJezikaKote_SimbolPresekaIzvoriste(const CTumacJezikaKote_SimbolPresekaIzvoriste& other) = default;
-    CTumacJezikaKote_SimbolPresekaIzvoriste&
-    operator=(const CTumacJezikaKote_SimbolPresekaIzvoriste& other) = default;
-    ~CTumacJezikaKote_SimbolPresekaIzvoriste() override = default;
-
     bool DajNizOznacenihTekstova(const CFormatTekstaKote& format, OCArray<COznaceniTekst>& niz,
                                  const CDokument* dokument) const override;
 

@@ -6,12 +6,6 @@
 class SETTINGS_API CTumacJezikaKote_SimbolPresekaOdrediste : public ATumacJezikaKote
 {
 public:
-    CTumacJezikaKote_SimbolPresekaOdrediste() = default;
-    CTumacJezikaKote_SimbolPresekaOdrediste(const CTumacJezikaKote_SimbolPresekaOdrediste& other) = default;
-    CTumacJezikaKote_SimbolPresekaOdrediste&
-    operator=(const CTumacJezikaKote_SimbolPresekaOdrediste& other) = default;
-    ~CTumacJezikaKote_SimbolPresekaOdrediste() override = default;
-
     bool DajNizOznacenihTekstova(const CFormatTekstaKote& format, OCArray<COznaceniTekst>& niz,
                                  const CDokument* dokument) const override;
 

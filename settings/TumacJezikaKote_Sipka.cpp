@@ -12,21 +12,6 @@ bool CTumacJezikaKote_Sipka::DajNizOznacenihTekstova(const CFormatTekstaKote& fo
                          case eeskBrojKomada:
                              tekst = m_BrojKomadaSipki.Tekst(true, m_bNx1KaoN);
                              return edDeo;
-                         case eeskDuzina:
-                             tekst = m_ZakonDuzine.Formatiraj(m_FormatDuzine, -1);
-                             return edDeo;
-                         case eeskKomentar:
-                             tekst = m_sKomentar;
-                             return edDeo;
-                         case eeskRazmak:
-                             tekst = m_FormatDuzine.Formatiraj(m_dHodSpirale);
-                             return edDeo;
-                         case eeskSirina:
-                             tekst = m_FormatDuzine.Formatiraj(m_dPrecnikNavoja);
-                             return edDeo;
-                         case eeskPreklopSpirale:
-                             tekst = m_FormatDuzine.Formatiraj(m_dPreklopSpirale);
-                             return edDeo;
                          default:
                              return ZajednickiDeo(*this, stavka, ukupno, tekst, oznacen);
                          }

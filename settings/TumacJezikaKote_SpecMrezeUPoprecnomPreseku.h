@@ -8,13 +8,6 @@ class SETTINGS_API CTumacJezikaKote_SpecMrezeUPoprecnomPreseku
     : public CTumacJezikaKote_MrezaUPoprecnomPreseku
 {
 public:
-    CTumacJezikaKote_SpecMrezeUPoprecnomPreseku() = default;
-    CTumacJezikaKote_SpecMrezeUPoprecnomPreseku(const CTumacJezikaKote_SpecMrezeUPoprecnomPreseku& other) =
-        default;
-    CTumacJezikaKote_SpecMrezeUPoprecnomPreseku&
-    operator=(const CTumacJezikaKote_SpecMrezeUPoprecnomPreseku& other) = default;
-    ~CTumacJezikaKote_SpecMrezeUPoprecnomPreseku() override = default;
-
     bool DajNizOznacenihTekstova(const CFormatTekstaKote& format, OCArray<COznaceniTekst>& niz,
                                  const CDokument* dokument) const override;
 };

@@ -1,7 +1,7 @@
 #include "uicontrols/AnsiGridCell.h"
 
 #include "coresvc/Translator.h"
-#include "ui/gridctrl/GridCtrl.h"
+#include "uicontrols/grid/GridCtrl.h"
 
 IMPLEMENT_DYNCREATE(CAnsiGridCell, CGridCell)
 

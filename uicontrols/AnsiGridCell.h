@@ -4,7 +4,7 @@
 
 #include "uicontrols/EditCtrlAnsiMsgHook.h"
 #include "uicontrols/UiControlsApi.h"
-#include "ui/gridctrl/GridCell.h"
+#include "uicontrols/grid/GridCell.h"
 
 class ClTranslator;
 class CGridCtrl;

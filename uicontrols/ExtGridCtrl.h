@@ -3,7 +3,7 @@
 #pragma once
 
 #include "uicontrols/UiControlsApi.h"
-#include "ui/gridctrl/GridCtrl.h"
+#include "uicontrols/grid/GridCtrl.h"
 
 class CExtGridMsgHook;
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "uicontrols/UiControlsApi.h"
-#include "ui/gridctrl/GridCtrl.h"
+#include "uicontrols/grid/GridCtrl.h"
 
 class CExtGrid2MsgHook;
 

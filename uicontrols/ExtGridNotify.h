@@ -2,7 +2,7 @@
 // back to the grid's own handlers, through a hook on the parent's window procedure.
 #pragma once
 
-#include "ui/gridctrl/GridCtrl.h"
+#include "uicontrols/grid/GridCtrl.h"
 
 #include "coresvc/MsgHook.h"
 

@@ -3,7 +3,7 @@
 #include "gfx/CDC.h"
 #include "host/ColorIndex.h"
 #include "ui/Mouse.h"
-#include "ui/gridctrl/GridCtrl.h"
+#include "uicontrols/grid/GridCtrl.h"
 
 IMPLEMENT_DYNCREATE(CGridCellColorCombo, CGridCell)
 

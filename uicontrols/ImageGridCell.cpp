@@ -2,7 +2,7 @@
 
 #include "gfx/CDC.h"
 #include "ui/CImageList.h"
-#include "ui/gridctrl/GridCtrl.h"
+#include "uicontrols/grid/GridCtrl.h"
 
 IMPLEMENT_DYNCREATE(CImageGridCell, CGridCell)
 

@@ -1,6 +1,6 @@
 #include "uicontrols/LimitedDoubleCell.h"
 
-#include "ui/gridctrl/GridCtrl.h"
+#include "uicontrols/grid/GridCtrl.h"
 
 #include <algorithm>
 #include <cwchar>

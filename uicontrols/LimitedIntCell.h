@@ -4,7 +4,7 @@
 
 #include "uicontrols/UiControlsApi.h"
 #include "uicontrols/CellLimits.h"
-#include "ui/gridctrl/GridCell.h"
+#include "uicontrols/grid/GridCell.h"
 
 class UICONTROLS_API CLimitedIntCell : public CGridCell
 {

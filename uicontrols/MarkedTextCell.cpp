@@ -1,6 +1,6 @@
 #include "uicontrols/MarkedTextCell.h"
 
-#include "ui/gridctrl/GridCtrl.h"
+#include "uicontrols/grid/GridCtrl.h"
 
 IMPLEMENT_DYNCREATE(CMarkedTextCell, CGridCell)
 

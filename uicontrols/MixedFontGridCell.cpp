@@ -2,7 +2,7 @@
 
 #include "coresvc/MixedFont.h"
 #include "gfx/CDC.h"
-#include "ui/gridctrl/GridCtrl.h"
+#include "uicontrols/grid/GridCtrl.h"
 
 IMPLEMENT_DYNCREATE(CMixedFontGridCell, CGridCell)
 

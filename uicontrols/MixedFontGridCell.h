@@ -2,7 +2,7 @@
 #pragma once
 
 #include "uicontrols/UiControlsApi.h"
-#include "ui/gridctrl/GridCell.h"
+#include "uicontrols/grid/GridCell.h"
 
 class UICONTROLS_API CMixedFontGridCell : public CGridCell
 {

@@ -3,7 +3,7 @@
 #include "cmdbarseries/AcadDrawingSwitch_Poplocavanje.h"
 #include "cmdbarseries/EditWithCmndGCPoplocavanje.h"
 #include "cmdbarseries/EditWithCmndGCPoplocavanjeNotifier.h"
-#include "command/PodaciZaPoplSerSipki.h"
+#include "command/tiling/PodaciZaPoplSerSipki.h"
 #include "testkit/CrtezFixture.h"
 #include "coresvc/RegUtility.h"
 #include "testkit/PoliLinijaIzTacaka.h"

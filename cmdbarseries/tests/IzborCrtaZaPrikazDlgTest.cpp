@@ -6,7 +6,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "coresvc/Translator.h"
 #include "ui/TestDriver.h"
-#include "ui/gridctrl/GridCellCheck.h"
+#include "uicontrols/grid/GridCellCheck.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // and the pick button, writing the record and reporting each real change once.
 #include "cmdbarseries/APodaciSerPoplCtrlGroupNotificationHandler.h"
 #include "cmdbarseries/PodaciSerPoplCtrlGroup.h"
-#include "command/PodaciZaPoplSerSipki.h"
+#include "command/tiling/PodaciZaPoplSerSipki.h"
 #include "testkit/CrtezFixture.h"
 #include "entitystore/Propis.h"
 #include "testkit/UiFixture.h"

@@ -2,7 +2,7 @@
 // own: remembered defaults, exit states, bending, directions, splice modes and segment data.
 #include "cmdbarseries/PoplocavanjeSerijamaDlg.h"
 #include "testkit/VozacDijaloga.h"
-#include "command/PodaciZaPoplSerSipki.h"
+#include "command/tiling/PodaciZaPoplSerSipki.h"
 #include "testkit/CrtezFixture.h"
 #include "coresvc/RegUtility.h"
 #include "coresvc/RegistryNames.h"

@@ -2,8 +2,8 @@
 // of a law of change, the segments taken from the drawing, the side offsets and the shared view
 // kinds.
 #include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
-#include "command/BiracOplateIPozicije.h"
-#include "command/PozInfo.h"
+#include "command/dialogs/BiracOplateIPozicije.h"
+#include "command/positions/PozInfo.h"
 #include "testkit/PozicijeOplataFixture.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "testkit/PoliLinijaIzTacaka.h"

@@ -2,10 +2,10 @@
 // should grow about as n, and a 30 x 20 m slab with four openings (and without them), tiled with
 // 12 mm bars at 0.15 m both ways, whose drawing is then saved and read back as DXF. The counters
 // give the series, the metres of bar and the peak memory (kB).
-#include "command/PodaciZaPoplSerSipki.h"
-#include "command/PoplOblastiSer.h"
+#include "command/tiling/PodaciZaPoplSerSipki.h"
+#include "command/tiling/PoplOblastiSer.h"
 #include "command/bench/PostaviCrtez.h"
-#include "command/ProracunOblasti.h"
+#include "command/tiling/ProracunOblasti.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/Serija.h"

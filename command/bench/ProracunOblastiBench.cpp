@@ -2,8 +2,8 @@
 // openings, a 60 x 40 m slab whose 40-segment outline holds 15 openings, and slabs of three rows
 // of n openings, whose time should grow about as n. The counters give the pieces of each
 // direction.
-#include "command/PodaciZaPoplSerSipki.h"
-#include "command/ProracunOblasti.h"
+#include "command/tiling/PodaciZaPoplSerSipki.h"
+#include "command/tiling/ProracunOblasti.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Toler.h"
 

@@ -2,8 +2,8 @@
 // at its top and bottom.
 #pragma once
 
-#include "ui/gridctrl/GridCell.h"
 #include "uicontrols/UiControlsApi.h"
+#include "uicontrols/grid/GridCell.h"
 
 class CPageGridCtrl;
 

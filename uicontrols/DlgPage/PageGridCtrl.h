@@ -5,10 +5,10 @@
 #include "classlib/CArray.h"
 #include "coresvc/OCArray.h"
 #include "ui/CImageList.h"
-#include "ui/gridctrl/GridCtrl.h"
 #include "uicontrols/DlgPage/AddPageNotificationClient.h"
 #include "uicontrols/DlgPage/CurrentPageProvider.h"
 #include "uicontrols/DlgPage/SelectPageNotificationClient.h"
+#include "uicontrols/grid/GridCtrl.h"
 
 // The bitmap of the three 16 x 16 selection marks, in the order page dialogs report them.
 constexpr UINT kPageMarksBitmapId = 25004;

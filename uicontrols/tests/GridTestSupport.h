@@ -2,7 +2,7 @@
 // editing as told, and a grid that logs its focus hook.
 #pragma once
 
-#include "ui/gridctrl/GridCtrl.h"
+#include "uicontrols/grid/GridCtrl.h"
 
 #include "os/CodePage.h"
 #include "testkit/UiFixture.h"

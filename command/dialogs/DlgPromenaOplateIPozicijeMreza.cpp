@@ -1,0 +1,190 @@
+#include "command/dialogs/DlgPromenaOplateIPozicijeMreza.h"
+#include "command/dialogs/DlgPromenaOplateIPozicije.h"
+#include "coresvc/Translator.h"
+#include "coresvc/ZaPrevod.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/Instanca.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaMreze.h"
+#include "host/DocManager.h"
+#include "os/System.h"
+#include "ui/DialogTemplate.h"
+#include "uicontrols/StavrixMessageBox.h"
+
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace
+{
+ui::DialogTemplate Sablon()
+{
+    ui::DialogTemplate t;
+    t.id = CDlgPromenaOplateIPozicijeMreza::IDD;
+    t.caption = ZA_PREVOD(L"Promena oplate i pozicije");
+    t.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    t.rect = {0, 0, 505, 226};
+    const DWORD v = WS_CHILD | WS_VISIBLE, tab = v | WS_TABSTOP;
+    const DWORD radio = tab | BS_AUTORADIOBUTTON | BS_MULTILINE;
+    t.items.push_back({L"Edit", L"", 1016, v | WS_BORDER, 0, RECT{3, 7, 234, 214}});
+    t.items.push_back({L"Button", ZA_PREVOD(L"Oplata"), -1, v | BS_GROUPBOX, 0, RECT{245, 3, 254, 35}});
+    t.items.push_back(
+        {L"ComboBox", L"", 1096, tab | CBS_DROPDOWNLIST | WS_VSCROLL, 0, RECT{252, 16, 237, 105}});
+    t.items.push_back({L"Button", ZA_PREVOD(L"Pozicija"), -1, v | BS_GROUPBOX, 0, RECT{247, 41, 76, 35}});
+    // The positions combo is an extended one: items with images.
+    t.items.push_back(
+        {L"ComboBox", L"", 1089, tab | CBS_DROPDOWNLIST | WS_VSCROLL, 0, RECT{258, 53, 54, 122}});
+    t.items.push_back({L"Static", L"", 1163, v, 0, RECT{247, 82, 247, 60}});
+    t.items.push_back({L"Button", L"", 1167, v | BS_GROUPBOX, 0, RECT{245, 142, 254, 62}});
+    t.items.push_back({L"Button", L"", 1165, radio | WS_GROUP, 0, RECT{249, 149, 235, 25}});
+    t.items.push_back({L"Button", L"", 1166, radio, 0, RECT{249, 176, 235, 25}});
+    t.items.push_back({L"Button", L"OK", IDOK, tab | BS_DEFPUSHBUTTON, 0, RECT{393, 207, 50, 14}});
+    t.items.push_back({L"Button", L"Cancel", IDCANCEL, tab | BS_PUSHBUTTON, 0, RECT{449, 207, 50, 14}});
+    return t;
+}
+
+template <class T> T* Objekat(CBaseManager& mgr, const CId& id)
+{
+    T* p = nullptr;
+    Strict_OpenObjectR(mgr, id, p, __FILE__, __LINE__);
+    return p;
+}
+} // namespace
+
+void gfnStartDlgPromenaOplateIPozicijeMreza(const CArray<CId>& selekcija)
+{
+    CDlgPromenaOplateIPozicijeOsnova::Pokreni<CDlgPromenaOplateIPozicijeMreza>(selekcija);
+}
+
+void CDlgPromenaOplateIPozicijeMreza::RegistrujResurse(HINSTANCE module)
+{
+    const ui::DialogTemplate t = Sablon();
+    ui::RegisterDialogTemplates(module, &t, 1);
+}
+
+CDlgPromenaOplateIPozicijeMreza::CDlgPromenaOplateIPozicijeMreza(const CArray<CId>& selekcija, CWnd* parent)
+    : CDlgPromenaOplateIPozicijeOsnova(IDD, selekcija, parent), m_manager(m_comboPozicije)
+{
+    m_preview.PostaviPodatke(&m_aSelektovani);
+}
+
+void CDlgPromenaOplateIPozicijeMreza::DoDataExchange(CDataExchange* dx)
+{
+    CDlgPromenaOplateIPozicijeOsnova::DoDataExchange(dx);
+    DDX_Control(dx, 1016, m_preview);
+}
+
+BOOL CDlgPromenaOplateIPozicijeMreza::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    Pripremi(CDlgPromenaOplateIPozicije::kBitmapSlika,
+             ZA_PREVOD(L"Selektovani entiteti preuzece karakteristike pozicije u koju se ubacuju"),
+             ZA_PREVOD(L"Selektovani entiteti promenice karakteristike pozicije u koju se ubacuju"));
+    RazvrstajSelekciju();
+    OnSelchangeOplata();
+    OnSelchangePozicija();
+    m_preview.RequestRedraw();
+    return TRUE;
+}
+
+int CDlgPromenaOplateIPozicijeMreza::RazvrstajSelekciju()
+{
+    CId oplata, pozicija;
+    bool imaOplatu = true, imaPoziciju = true;
+    std::set<CId> pozicije;
+    {
+        CBaseManager mgr;
+        for (int i = 0; i < m_aSelektovani.GetSize(); ++i)
+        {
+            AInstanca* e = nullptr;
+            Strict_OpenEntityR(mgr, m_aSelektovani[i], e, __FILE__, __LINE__);
+            const CId idPozicije = e->GetParent();
+            mgr.closeent(e);
+            auto* p = Objekat<CPozicijaMreze>(mgr, idPozicije);
+            const CId idOplate = p->GetParent();
+            mgr.closeobj(p);
+            pozicije.insert(idPozicije);
+            if (i == 0)
+            {
+                oplata = idOplate;
+                pozicija = idPozicije;
+                continue;
+            }
+            if (idOplate != oplata) imaOplatu = false;
+            if (idPozicije != pozicija) imaPoziciju = false;
+        }
+    }
+    m_nBrojPozicija = (int)pozicije.size();
+    m_bViseOdJednePozicije = m_nBrojPozicija > 1 ? 1 : 0;
+    const int filter = CManagerZaPromenuPozicijaMreze::kfSlobodne | CManagerZaPromenuPozicijaMreze::kfZauzete;
+    if (!imaOplatu) oplata = CId();
+    if (!imaPoziciju) pozicija = CId();
+    m_manager.Init(oplata, pozicija, filter);
+    NapuniOplate(filter, oplata);
+    CString opis = CString(gPyLang.Do(L"Moguce je promeniti poziciju selektovanih entiteta u:")) + L"\r\n";
+    opis += CString(gPyLang.Do(L"SLOBODNE POZICIJE")) + L"\r\n";
+    opis += CString(gPyLang.Do(L"ZAUZETE POZICIJE")) + L"\r\n";
+    if (m_stOpis.m_hWnd) m_stOpis.SetWindowText(opis);
+    return filter;
+}
+
+void CDlgPromenaOplateIPozicijeMreza::NapuniOplate(int filter, const CId& inicijalnaOplata)
+{
+    CDlgPromenaOplateIPozicijeOsnova::NapuniOplate(
+        inicijalnaOplata,
+        [filter](CBaseManager&, const COplata& o)
+        {
+            const int broj = std::unique_ptr<AObjectIdArray>(o.ObjectArrayR(1))->BrojElemenata();
+            return ((filter & 0x1) && broj < CManagerZaPromenuPozicijaMreze::kBrojPozicija) ||
+                   ((filter & 0x2) && broj > 0);
+        });
+}
+
+void CDlgPromenaOplateIPozicijeMreza::OnSelchangeOplata()
+{
+    const CId oplata = IzabranaOplata();
+    if (oplata.IsNull()) return;
+    m_manager.PromeniOplatu(oplata);
+    OnSelchangePozicija();
+}
+
+void CDlgPromenaOplateIPozicijeMreza::OnSelchangePozicija()
+{
+    GetDlgItem(1166)->EnableWindow(TRUE);
+    const int n = m_manager.GetCurPozNo();
+    const bool prikazi = n > 0 && m_manager.Zauzeta(n) && !m_manager.Inicijalna(n);
+    for (int id : {1165, 1166, 1167})
+        GetDlgItem(id)->ShowWindow(prikazi ? SW_SHOW : SW_HIDE);
+    if (prikazi && m_bViseOdJednePozicije)
+    {
+        GetDlgItem(1166)->EnableWindow(FALSE);
+        CheckDlgButton(1165, BST_CHECKED);
+        CheckDlgButton(1166, BST_UNCHECKED);
+    }
+}
+
+void CDlgPromenaOplateIPozicijeMreza::OnOK()
+{
+    if (m_comboOplate.GetCurSel() < 0) return;
+    using M = CManagerZaPromenuPozicija;
+    const int n = m_manager.GetCurPozNo();
+    M::eOdluka odluka = M::eNovaPozicija;
+    if (n >= 1 && m_manager.Zauzeta(n) && !m_manager.Inicijalna(n))
+        odluka = IsDlgButtonChecked(1165) == BST_CHECKED ? M::eUbaciUPostojecu : M::eIzmeniPostojecu;
+    if (odluka == M::eNovaPozicija)
+    {
+        // A full formwork would take no copy: the meshes would stay where they are, unsaid.
+        int slobodnih = 0;
+        for (int k = 1; k <= CManagerZaPromenuPozicijaMreze::kBrojPozicija; ++k)
+            slobodnih += m_manager.Zauzeta(k) ? 0 : 1;
+        if (slobodnih < m_nBrojPozicija) return NemaMesta();
+    }
+    CArray<CId, CId> mreze;
+    for (int i = 0; i < m_aSelektovani.GetSize(); ++i)
+        mreze.Add(m_aSelektovani[i]);
+    m_manager.PromenaPozicijeIzKomande(mreze, odluka);
+    m_manager.PoplocajPromenjene();
+    EndDialog(IDOK);
+}

@@ -1,0 +1,188 @@
+// The bar positions of one formwork behind a dialog that moves reinforcement to another
+// position: a state word per number 1..9999, the positions combo filled by a display filter,
+// the positions changed on the way and their redraw; and the static moves, copies and merges
+// of bar positions that other modules use as well.
+#pragma once
+
+#include "classlib/CArray.h"
+#include "command/CommandApi.h"
+#include "command/positions/BrojeviPozicija.h"
+#include "entitystore/Id.h"
+
+#include <set>
+#include <vector>
+
+class APozicijaSipke;
+class CBaseManager;
+class CComboBoxEx;
+class CTransform;
+
+namespace ManagerZaPromenuPozicijaTests
+{
+class Proba;
+}
+
+class COMMAND_API CManagerZaPromenuPozicija
+{
+public:
+    // State word bits.
+    enum : int
+    {
+        kZauzeta = 0x1,
+        kInicijalna = 0x2,
+        kPromenljiva = 0x4,
+        kKrug = 0x10,
+        kSpirala = 0x20,
+        kSerijaUOsnovi = 0x40,
+        kSerijaUPoduznom = 0x80,
+        kSerijaUPoprecnom = 0x100,
+    };
+    // Display filter bits.
+    enum : int
+    {
+        kfSlobodne = 0x1,
+        kfKonstantne = 0x2,
+        kfPromenljive = 0x4,
+        kfBezKrugova = 0x20,
+        kfBezSpirala = 0x40,
+        kfBezSerijaUOsnovi = 0x80,
+        kfBezSerijaUPoduznom = 0x100,
+        kfBezSerijaUPoprecnom = 0x200,
+    };
+    static constexpr int kBrojPozicija = 9999;
+
+    // What to do when the chosen number already carries a position.
+    enum eOdluka : int
+    {
+        eUbaciUPostojecu = 0,
+        eIzmeniPostojecu = 1,
+        eNovaPozicija = 2,
+        eZameniPostojecu = 3,
+        eBezNedoumice = 4,
+    };
+
+    // The combo's image list is the dialog's: image 0 a taken number, 1 a free one, 2 the
+    // initial position.
+    explicit CManagerZaPromenuPozicija(CComboBoxEx& kombo);
+    // Registers those three 14-pixel images side by side on the mask grey as the module's 24-bit
+    // bitmap id, kSirinaSlika x kVisinaSlika.
+    static void RegistrujSlikeBrojeva(HINSTANCE module, UINT id);
+    static const std::vector<BYTE>& SlikeBrojeva();
+    static constexpr int kSirinaSlika = 42, kVisinaSlika = 14;
+    CManagerZaPromenuPozicija(const CManagerZaPromenuPozicija&) = delete;
+    CManagerZaPromenuPozicija& operator=(const CManagerZaPromenuPozicija&) = delete;
+
+    // Clears the table; the combo is left as it is.
+    void Init(const CId& oplata, const CId& inicijalnaPozicija, int filter);
+    int IsInitialized() const { return m_bInicijalizovan; }
+    // Rebuilds the table from the formwork's bar positions and refills the combo.
+    void PromeniOplatu(const CId& oplata);
+
+    // n in 1..9999.
+    int Zauzeta(int n) const { return m_aStanjePozicija[n - 1] != 0; }
+    int Inicijalna(int n) const { return (m_aStanjePozicija[n - 1] & kInicijalna) ? 1 : 0; }
+    int StanjePozicije(int n) const { return m_aStanjePozicija[n - 1]; }
+    int BrojSlobodnihPozicija() const;
+    // The first free number after posle (0..9999), wrapping to 1; 0 with out 10000 when none is.
+    int PrvaVecaSlobodna(int posle, int& out) const;
+
+    // The number at the combo's selected line, -1 without a selection.
+    int GetCurPozNo() const;
+    // The current formwork's first bar position numbered n; null when none is.
+    CId GetPozId(int n) const;
+
+    const CId& IdTekuceOplate() const { return m_idTekuceOplate; }
+    const CId& IdInicijalnePozicije() const { return m_idInicijalnePozicije; }
+    int GetFilter() const { return m_nFilter; }
+
+    void MarkAsChanged(const CId& pozicija);
+    // Redraws every position marked so far; the marks stay.
+    void RedrawChanged();
+
+    // Moves the entities of one position (an edit dialog) to the chosen number.
+    void PromenaPozicijeIzEditDijaloga(const CArray<CId, CId>& entiteti, eOdluka odluka);
+    // Moves a group of the selection to the chosen number, or keeps their own numbers when none
+    // is chosen; then turns the changed variable positions constant where they can be.
+    void PromenaPozicijeIzKomande(const CArray<CId, CId>& entiteti, eOdluka odluka);
+
+    // Moves the entity from its position into the target without erasing the position it
+    // leaves. A representative bar moved into a variable position leaves the schedule.
+    static void PromenaPozicijeEntitetaBezBrisanja(CBaseManager& manager, const CId& pozicija,
+                                                   const CId& entitet);
+    // A new position of the formwork with the source's data and the number; the formwork
+    // becomes the document's current one. nova is null, after a message, when the formwork
+    // has no room.
+    static void UbaciKopijuPozicije(const CId& oplata, const APozicijaSipke& izvor, int redniBroj, CId& nova);
+    // 1 when both positions are constant and describe the same bar; transformacija takes the
+    // first's geometry onto the second's, obrnuta is 1 when they match only drawn reversed.
+    static int PozicijeIste(CBaseManager& manager, CId prva, CId druga, CTransform& transformacija,
+                            int& obrnuta);
+    // Moves everything of the absorbed position into the kept one when the two are the same,
+    // keeping every bar where it lies, and erases the absorbed position (its id then null).
+    static int ProbajSpajanjePozicija(CBaseManager& manager, CId& zadrzana, CId& apsorbovana, CId oplata);
+
+    // When set, sees each command move (its entities and decision) and each redraw of the
+    // changed positions (null entities) before it runs.
+    static void (*s_pratiPoziv)(const CArray<CId, CId>* entiteti, int odluka);
+
+private:
+    void SetZauzeta(int n, int promenljiva);
+    void _NapuniKombo();
+    // Whether number n is listed under the filter.
+    bool Prikazana(int n) const;
+
+    void _PromenaPozicije_Kategorija0(const CArray<CId, CId>& entiteti, eOdluka odluka);
+    void _PromenaPozicije_Kategorija1(const CArray<CId, CId>& entiteti, eOdluka odluka);
+    // The cases; each takes out of the list the entities it has handled.
+    void Varijanta_1(int n, CArray<CId, CId>& entiteti);
+    void Varijanta_2(int n, CArray<CId, CId>& entiteti);
+    void Varijanta_3(int n, CArray<CId, CId>& entiteti);
+    void Varijanta_4(int n, CArray<CId, CId>& entiteti);
+    void Varijanta_5(int n, CArray<CId, CId>& entiteti);
+    void Varijanta_6(CArray<CId, CId>& entiteti);
+    void Varijanta_7(CArray<CId, CId>& entiteti);
+    void Varijanta_8(CArray<CId, CId>& entiteti);
+    void Varijanta_9(CArray<CId, CId>& entiteti, int prviBroj);
+    void Varijanta_10(CArray<CId, CId>& entiteti);
+    // 0 when all entities share the first one's position and formwork, else 1.
+    int _KategorijaUlaza(const CArray<CId, CId>& entiteti);
+    // Asks the user when the change is in doubt; 0 when the user cancels.
+    int _RazresiNedoumiceAkoIhIma(const CArray<CId, CId>& entiteti, int komanda, eOdluka& odluka);
+    // Keep the entities of constant positions in the list and give the others copies.
+    void VarijantaV_0(CArray<CId, CId>& entiteti);
+    void VarijantaV_1(CArray<CId, CId>& entiteti);
+
+    // A copy of the source under the number, taken at once; null when the formwork is full.
+    CId Kopija(const CId& izvor, int broj);
+    // Moves into the target every entity of the list from index od on whose position is izvor,
+    // taking them out of the list; marks both positions.
+    void PremestiGrupu(CBaseManager& manager, CArray<CId, CId>& entiteti, int od, const CId& izvor,
+                       const CId& cilj);
+    // Takes out of the list the entities of the current formwork's positions numbered n.
+    void IzbaciSaBrojem(CArray<CId, CId>& entiteti, int n);
+    // The copy steps of this manager, reading through the manager given.
+    CBrojeviPozicija::SKoraci Koraci(CBaseManager& manager);
+    // The current formwork's first position numbered n; null when none is.
+    CId Nadji(CBaseManager& manager, int n) const;
+
+    // The conversion of changed variable positions after a command.
+    struct SKonverzija
+    {
+        int (*mozeDaPostaneKonstantna)(const CId& pozicija, const CId& serija, int opcija);
+        CId (*uKonstantnu)(const CId& pozicija, const CId& serija);
+    };
+    static SKonverzija s_konverzija;
+
+    int m_aStanjePozicija[kBrojPozicija];
+    CId m_idInicijalneOplate;
+    CId m_idInicijalnePozicije;
+    CId m_idTekuceOplate;
+    int m_nFilter = 0;
+    int m_bInicijalizovan = 0;
+    CComboBoxEx* m_pKombo;
+    std::set<CId> m_mapPromenjeni;
+    // Copies made by the running change, which a replace never erases.
+    std::set<CId> m_kopijeUPozivu;
+
+    friend class ManagerZaPromenuPozicijaTests::Proba;
+};

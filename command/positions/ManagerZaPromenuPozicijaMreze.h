@@ -1,0 +1,114 @@
+// The mesh positions of one formwork behind the dialog that moves meshes to another position:
+// a state word per number 1..500, the positions combo, the change by decision cases, and the
+// tiling again of the meshes whose position data changed.
+#pragma once
+
+#include "classlib/CArray.h"
+#include "command/CommandApi.h"
+#include "command/positions/ManagerZaPromenuPozicija.h"
+#include "entitystore/Id.h"
+
+#include <set>
+
+class CBaseManager;
+class CComboBoxEx;
+class CPozicijaMreze;
+
+namespace ManagerZaPromenuPozicijaMrezeTests
+{
+class Proba;
+}
+
+class COMMAND_API CManagerZaPromenuPozicijaMreze
+{
+public:
+    // State word bits.
+    enum : int
+    {
+        kZauzeta = 0x1,
+        kInicijalna = 0x2,
+    };
+    // Display filter bits.
+    enum : int
+    {
+        kfSlobodne = 0x1,
+        kfZauzete = 0x2,
+    };
+    static constexpr int kBrojPozicija = 500;
+    using eOdluka = CManagerZaPromenuPozicija::eOdluka;
+
+    explicit CManagerZaPromenuPozicijaMreze(CComboBoxEx& kombo);
+    CManagerZaPromenuPozicijaMreze(const CManagerZaPromenuPozicijaMreze&) = delete;
+    CManagerZaPromenuPozicijaMreze& operator=(const CManagerZaPromenuPozicijaMreze&) = delete;
+
+    void Init(const CId& oplata, const CId& inicijalnaPozicija, int filter);
+    int IsInitialized() const { return m_bInicijalizovan; }
+    // Rebuilds the table from the formwork's mesh positions and refills the combo.
+    void PromeniOplatu(const CId& oplata);
+
+    // n in 1..500.
+    int Zauzeta(int n) const { return m_aStanjePozicija[n - 1] != 0; }
+    int Inicijalna(int n) const { return (m_aStanjePozicija[n - 1] & kInicijalna) ? 1 : 0; }
+    // The first free number after posle (0..500), wrapping to 1; 0 when none is.
+    int PrvaVecaSlobodna(int posle, int& out) const;
+
+    int GetCurPozNo() const;
+    CId GetPozId(int n) const;
+    const CId& IdTekuceOplate() const { return m_idTekuceOplate; }
+    const CId& IdInicijalnePozicije() const { return m_idInicijalnePozicije; }
+    int GetFilter() const { return m_nFilter; }
+
+    void MarkAsChanged(const CId& pozicija);
+    void RedrawChanged();
+
+    // Moves a group of the selection to the chosen number, or keeps their own numbers when none
+    // is chosen.
+    void PromenaPozicijeIzKomande(const CArray<CId, CId>& entiteti, eOdluka odluka);
+    // Tiles again the meshes of the positions whose data they take over, and renews the
+    // cutting indices of the positions they left.
+    void PoplocajPromenjene();
+
+    // Moves the mesh from its position into the target without erasing the position it leaves.
+    static void PromenaPozicijeEntitetaBezBrisanja(CBaseManager& manager, const CId& pozicija,
+                                                   const CId& entitet);
+    // A new mesh position of the formwork with the source's data and the number; the formwork
+    // becomes the document's current one. nova is null when the formwork has no room.
+    static void UbaciKopijuPozicije(const CId& oplata, const CPozicijaMreze& izvor, int redniBroj, CId& nova);
+
+private:
+    void SetZauzeta(int n);
+    void _NapuniKombo();
+    bool Prikazana(int n) const;
+
+    void _PromenaPozicije_Kategorija1(const CArray<CId, CId>& entiteti, eOdluka odluka);
+    void Varijanta_1(int n, CArray<CId, CId>& entiteti);
+    void Varijanta_2(int n, CArray<CId, CId>& entiteti);
+    void Varijanta_6(CArray<CId, CId>& entiteti);
+    void Varijanta_7(CArray<CId, CId>& entiteti);
+    void Varijanta_8(CArray<CId, CId>& entiteti);
+    void Varijanta_9(CArray<CId, CId>& entiteti, int prviBroj);
+
+    CId Kopija(const CId& izvor, int broj);
+    // Moves into the target every entity of the list from index od on whose position is izvor,
+    // taking them out of the list. The former position goes to the re-index set unless it is a
+    // copy's source; the target to the changed set, and to the tiling set unless it is a copy.
+    void PremestiGrupu(CBaseManager& manager, CArray<CId, CId>& entiteti, int od, const CId& izvor,
+                       const CId& cilj, bool kopija);
+    CId Nadji(CBaseManager& manager, int n) const;
+    // The copy steps of this manager, reading through the manager given; copies never take
+    // part in the tiling.
+    CBrojeviPozicija::SKoraci Koraci(CBaseManager& manager);
+
+    int m_aStanjePozicija[kBrojPozicija];
+    CId m_idInicijalneOplate;
+    CId m_idInicijalnePozicije;
+    CId m_idTekuceOplate;
+    int m_nFilter = 0;
+    int m_bInicijalizovan = 0;
+    CComboBoxEx* m_pKombo;
+    std::set<CId> m_mapPromenjeni;
+    std::set<CId> m_mapZaPoplocavanje;
+    std::set<CId> m_mapZaIndekseSecenja;
+
+    friend class ManagerZaPromenuPozicijaMrezeTests::Proba;
+};

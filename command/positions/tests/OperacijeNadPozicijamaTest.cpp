@@ -1,0 +1,824 @@
+#include "command/dialogs/DlgBazaPozicija.h"
+#include "command/dialogs/DlgPromenaPozicije.h"
+#include "command/dialogs/DlgSortPozicija.h"
+#include "command/positions/OperacijeNadPozicijama.h"
+#include "command/tests/BazaPozicijaFixture.h"
+#include "testkit/ScratchFolder.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Sipka.h"
+#include "entitystore/VarPozicijaSipke.h"
+#include "testkit/TestKlase.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "host/DbDatabase.h"
+#include "host/HostAppServices.h"
+#include "ui/DialogTemplate.h"
+#include "ui/Mouse.h"
+#include "ui/System.h"
+#include "ui/TestDriver.h"
+#include "uicontrols/grid/GridCtrl.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <memory>
+#include <sstream>
+
+namespace OperacijeNadPozicijamaTests
+{
+// Runs the test's step in the positions dialog and answers the product's message boxes.
+class Vozac : public ui::Driver
+{
+public:
+    Vozac() : m_pre(ui::GetDriver()) { ui::SetDriver(this); }
+    ~Vozac() override { ui::SetDriver(m_pre); }
+    void OnDialog(CDialog& dialog) override
+    {
+        auto korak = m_koraci.find((int)dialog.GetTemplateId());
+        if (korak != m_koraci.end() && korak->second) std::exchange(korak->second, nullptr)(dialog);
+    }
+    bool TakesDialog(const CDialog& dialog) const override
+    {
+        const int kPoruka = 15002;
+        if (dialog.GetTemplateId() != CDlgBazaPozicija::IDD && dialog.GetDlgItem(kPoruka))
+            dialog.GetDlgItem(kPoruka)->GetWindowText(m_tekst);
+        return false;
+    }
+    int OnNumberedMessageBox(const wchar_t* caption) override
+    {
+        m_poruke.push_back({m_tekst.GetString(), caption, 0});
+        return m_odgovor == IDNO ? 2 : 1;
+    }
+    int OnMessageBox(const wchar_t* text, const wchar_t* caption, UINT type) override
+    {
+        if (!caption) return 0;
+        m_poruke.push_back({text, caption, type});
+        return m_odgovor;
+    }
+    // The reverse-order menu of the sort dialog: its one item.
+    int OnPopupMenu(const ui::ShownMenu&) override { return 0; }
+    struct SPoruka
+    {
+        std::wstring tekst, naslov;
+        UINT tip;
+    };
+    mutable CString m_tekst;
+    // The step of each dialog by its template, run once.
+    std::map<int, std::function<void(CDialog&)>> m_koraci;
+    std::vector<SPoruka> m_poruke;
+    int m_odgovor = IDYES;
+
+private:
+    ui::Driver* m_pre;
+};
+
+class OperacijeNadPozicijamaTest : public BazaPozicijaFixture
+{
+protected:
+    CId Pozicija(int broj, double duzina = 100, CId oplata = CId(), APozicijaSipke* p = nullptr)
+    {
+        return BazaPozicijaFixture::Pozicija(broj, duzina, L"", p, false, oplata);
+    }
+    std::vector<CId> Pozicije(std::initializer_list<int> brojevi, CId oplata = CId())
+    {
+        std::vector<CId> ids;
+        for (int b : brojevi)
+            ids.push_back(Pozicija(b, 100 + b, oplata));
+        return ids;
+    }
+
+    void Grupa(const CId& oplata, const wchar_t* grupa)
+    {
+        Izmeni<COplata>(oplata, [&](COplata& o) { o.SetImeGrupe(grupa); });
+    }
+
+    // f inside the open positions dialog; its Cancel then leaves the drawing as it was.
+    void UDijalogu(const std::function<void(CDlgBazaPozicija&)>& f, Vozac* vozac = nullptr)
+    {
+        const std::string pre = Dxf();
+        std::optional<Vozac> lokalni;
+        Vozac& v = vozac ? *vozac : lokalni.emplace();
+        bool pokrenut = false;
+        v.m_koraci[CDlgBazaPozicija::IDD] = [&](CDialog& d)
+        {
+            pokrenut = true;
+            f(static_cast<CDlgBazaPozicija&>(d));
+            ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
+        };
+        CDlgBazaPozicija dlg;
+        dlg.DoModal();
+        EXPECT_TRUE(pokrenut);
+        EXPECT_EQ(pre, Dxf());
+    }
+
+    static int Broj(CDlgBazaPozicija& dlg, const CId& id)
+    {
+        auto* p = static_cast<APozicijaSipke*>(dlg.m_manager.getobjR(id));
+        if (!p) return 0;
+        const int b = p->GetRedniBroj();
+        dlg.m_manager.closeobj(p);
+        return b;
+    }
+    static std::vector<int> Brojevi(CDlgBazaPozicija& dlg, const std::vector<CId>& ids)
+    {
+        std::vector<int> b;
+        for (const CId& id : ids)
+            b.push_back(Broj(dlg, id));
+        return b;
+    }
+    // The numbers of the formwork's positions in its list order.
+    static std::vector<int> BrojeviOplate(CDlgBazaPozicija& dlg, const CId& oplata)
+    {
+        auto* o = static_cast<COplata*>(dlg.m_manager.getobjR(oplata));
+        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(0));
+        std::vector<CId> ids;
+        for (int k = 0; k < lista->BrojElemenata(); ++k)
+            ids.push_back(lista->DajId(k));
+        lista.reset();
+        dlg.m_manager.closeobj(o);
+        return Brojevi(dlg, ids);
+    }
+    // Selects the rows (from 1) as clicks with Ctrl would.
+    static void Izaberi(CDlgBazaPozicija& dlg, const std::vector<int>& redovi)
+    {
+        bool prvi = true;
+        for (int r : redovi)
+        {
+            if (prvi)
+                dlg.IzaberiRed(r);
+            else
+                for (int c = 1; c <= 4; ++c)
+                    dlg.m_grid.SetItemState(r, c, dlg.m_grid.GetItemState(r, c) | GVIS_SELECTED);
+            prvi = false;
+        }
+        dlg.AzurirajPanel(0);
+    }
+};
+
+// Copies take the first free number above their source, below it when none is free above, in
+// the order of the selected rows; the buttons act through the dialog's message map.
+TEST_F(OperacijeNadPozicijamaTest, DodajDajeSlobodanBroj)
+{
+    struct Slucaj
+    {
+        std::vector<int> brojevi, redovi, novi;
+    };
+    for (const Slucaj& s : {Slucaj{{1, 2, 3, 4, 5, 6, 7, 8, 9}, {7}, {10}}, Slucaj{{9997, 9999}, {2}, {9998}},
+                            Slucaj{{9998, 9999}, {2}, {9997}}, Slucaj{{1, 2, 3, 4, 5}, {3, 4}, {6, 7}}})
+    {
+        OperacijeNadPozicijamaTest::TearDown();
+        OperacijeNadPozicijamaTest::SetUp();
+        for (int b : s.brojevi)
+            Pozicija(b);
+        UDijalogu(
+            [&](CDlgBazaPozicija& dlg)
+            {
+                Izaberi(dlg, s.redovi);
+                ui::test::Click(dlg.GetDlgItem(10003)->m_hWnd);
+                auto brojevi = BrojeviOplate(dlg, m_oplata);
+                EXPECT_EQ(s.novi, std::vector<int>(brojevi.begin() + s.brojevi.size(), brojevi.end()));
+                EXPECT_EQ(brojevi.size(), (size_t)dlg.m_PozicijeIdArr.GetSize());
+            });
+    }
+}
+
+// The copy keeps shape, shaping and marks but not the note or the added quantity.
+TEST_F(OperacijeNadPozicijamaTest, KopijaBezNapomeneIKolicine)
+{
+    const CId p = Pozicija(1, 250);
+    COblikovanjeArmatureItem posebno(L"12", 0.012, 0.9);
+    Izmeni(p,
+           [&](APozicijaSipke& z)
+           {
+               z.SetStrKomentar(L"napomena");
+               z.SetDeltaKomada(4);
+               z.SetUzengija(1);
+               z.PostaviStrDodatnuOznaku(L"A");
+               z.PostaviObelezavanjeSkretnihUglova(1);
+               z.PostaviIndexTransfZaCrtezSpecif(3);
+               CMnoziociPopravkeDuzineSipke m;
+               m.PostaviKoristeSeMnozioci(1);
+               z.PostaviMnoziocePopravkeDuzineSipke(m);
+               z.SetOblikovanje(posebno, 1);
+           });
+    Sipka(p, 7);
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            Izaberi(dlg, {1});
+            COperacijeNadPozicijama::Dodaj(dlg);
+            ASSERT_EQ(2, dlg.m_PozicijeIdArr.GetSize());
+            auto* k = static_cast<APozicijaSipke*>(dlg.m_manager.getobjR(dlg.m_PozicijeIdArr[1]));
+            EXPECT_EQ(2, k->GetRedniBroj());
+            EXPECT_EQ(L"", k->GetStrKomentar());
+            EXPECT_EQ(0, k->GetDeltaKomada());
+            EXPECT_EQ(0, k->BrojKomadaZaSpecifikaciju());
+            EXPECT_EQ(1, k->GetUzengija());
+            EXPECT_EQ(L"A", k->DajStrDodatnuOznaku());
+            EXPECT_EQ(1, k->DajObelezavanjeSkretnihUglova());
+            EXPECT_EQ(3, k->DajIndexTransfZaCrtezSpecif());
+            EXPECT_EQ(1, k->DajMnoziocePopravkeDuzineSipke().DajKoristeSeMnozioci());
+            EXPECT_DOUBLE_EQ(250.0 + 50.0, k->GetGeometrijuSipke().Duzina());
+            COblikovanjeArmatureItem o;
+            EXPECT_TRUE(k->GetPosebnoOblikovanje(o));
+            EXPECT_DOUBLE_EQ(0.012, o.GetPrecnik());
+            dlg.m_manager.closeobj(k);
+        });
+}
+
+TEST_F(OperacijeNadPozicijamaTest, BrisanjePitaIBiraSusednuPoziciju)
+{
+    const auto ids = Pozicije({1, 2, 3, 4, 5});
+    Vozac v;
+    v.m_odgovor = IDNO;
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            Izaberi(dlg, {1, 2});
+            ui::test::Click(dlg.GetDlgItem(10004)->m_hWnd);
+            EXPECT_EQ(5, dlg.m_PozicijeIdArr.GetSize());
+            ASSERT_EQ(1u, v.m_poruke.size());
+            EXPECT_EQ(L"Da li ste sigurni da zelite da obrisete kompletnu poziciju ?", v.m_poruke[0].tekst);
+            EXPECT_EQ(L"Upozorenje", v.m_poruke[0].naslov);
+            if (v.m_poruke[0].tip)
+            {
+                EXPECT_EQ(UINT(MB_YESNO | MB_ICONEXCLAMATION), v.m_poruke[0].tip);
+            }
+
+            v.m_odgovor = IDYES;
+            COperacijeNadPozicijama::Obrisi(dlg);
+            EXPECT_EQ((std::vector<int>{3, 4, 5}), BrojeviOplate(dlg, m_oplata));
+            EXPECT_EQ(nullptr, dlg.m_manager.getobjR(ids[0]));
+            CArray<int, int> redovi;
+            ASSERT_EQ(1, dlg.IzabraniRedovi(redovi));
+            EXPECT_EQ(ids[2], dlg.m_PozicijeIdArr[redovi[0]]);
+
+            dlg.m_grid.SetSelectedRange(1, 1, 3, 4);
+            COperacijeNadPozicijama::Obrisi(dlg);
+            EXPECT_EQ(0, dlg.m_PozicijeIdArr.GetSize());
+        },
+        &v);
+}
+
+TEST_F(OperacijeNadPozicijamaTest, PomeranjeMenjaBrojeveSuseda)
+{
+    const auto ids = Pozicije({1, 2, 3});
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            Izaberi(dlg, {2});
+            ui::test::Click(dlg.GetDlgItem(10005)->m_hWnd);
+            EXPECT_EQ((std::vector<int>{2, 1, 3}), Brojevi(dlg, ids));
+            EXPECT_EQ(ids[1], dlg.TekucaPozicija());
+            COperacijeNadPozicijama::Pomeri(dlg, false);
+            EXPECT_EQ((std::vector<int>{1, 2, 3}), Brojevi(dlg, ids));
+            EXPECT_EQ(ids[1], dlg.TekucaPozicija());
+        });
+}
+
+// New numbers in the destination: kept where free (first pass), else the next free one; or
+// rising from a first number; one old number gets one new number.
+TEST_F(OperacijeNadPozicijamaTest, PremestanjeUOplatu)
+{
+    const CId druga = Oplata(), treca = Oplata();
+    Pozicije({1, 2, 3, 4}, druga);
+    Pozicije({1, 2, 3, 4}, treca);
+    const auto ids = Pozicije({3, 5, 6, 7});
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            Izaberi(dlg, {1, 2});
+            dlg.PremestiPozicije(druga, -1);
+            EXPECT_EQ((std::vector<int>{6, 5}), Brojevi(dlg, {ids[0], ids[1]}));
+            EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 6, 5}), BrojeviOplate(dlg, druga));
+            EXPECT_EQ((std::vector<int>{6, 7}), BrojeviOplate(dlg, m_oplata));
+            Izaberi(dlg, {1, 2});
+            dlg.PremestiPozicije(treca, -1);
+            EXPECT_EQ((std::vector<int>{6, 7}), Brojevi(dlg, {ids[2], ids[3]}));
+            EXPECT_EQ(0, dlg.m_PozicijeIdArr.GetSize());
+        });
+}
+
+TEST_F(OperacijeNadPozicijamaTest, PrenumerisanjeUTekucojOplati)
+{
+    const auto ids = Pozicije({1, 2, 3, 4, 11});
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            Izaberi(dlg, {2, 3, 4});
+            dlg.PremestiPozicije(m_oplata, -1);
+            EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 11}), Brojevi(dlg, ids));
+            dlg.PremestiPozicije(m_oplata, 10);
+            EXPECT_EQ((std::vector<int>{1, 10, 12, 13, 11}), Brojevi(dlg, ids));
+        });
+    const auto isti = Pozicije({20, 20});
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            Izaberi(dlg, {6, 7});
+            dlg.PremestiPozicije(m_oplata, 1);
+            EXPECT_EQ((std::vector<int>{5, 5}), Brojevi(dlg, isti));
+        });
+}
+
+// The sort: criteria from the last to the first, ties by the old numbers.
+TEST_F(OperacijeNadPozicijamaTest, SortPoKriterijumima)
+{
+    struct SPoz
+    {
+        int broj, uzengija;
+        const wchar_t *celik, *oblArm;
+        double duzina;
+    };
+    const std::vector<SPoz> pozicije = {{1, 1, L"B500B", L"12", 100},    {2, 0, L"GA240/360", L"8", 300},
+                                        {3, 0, L"B500B", L"16", 200},    {4, 1, L"RA400/500", L"10", 400},
+                                        {5, 0, L"RA400/500", L"8", 150}, {6, 0, L"B500B", L"8", 250}};
+    std::vector<CId> ids;
+    for (const SPoz& p : pozicije)
+    {
+        ids.push_back(Pozicija(p.broj, p.duzina));
+        Izmeni(ids.back(),
+               [&](APozicijaSipke& z)
+               {
+                   z.SetUzengija(p.uzengija);
+                   z.SetStrCelik(p.celik);
+                   z.SetStrOblArm(p.oblArm);
+               });
+    }
+    struct Slucaj
+    {
+        std::vector<int> kriterijumi, obrnuto, brojevi;
+    };
+    for (const Slucaj& s : {Slucaj{{0}, {0}, {5, 1, 2, 6, 3, 4}}, Slucaj{{1, 2}, {0, 0}, {2, 6, 3, 5, 4, 1}},
+                            Slucaj{{3}, {1}, {6, 2, 4, 1, 5, 3}}, Slucaj{{}, {}, {1, 2, 3, 4, 5, 6}}})
+        UDijalogu(
+            [&](CDlgBazaPozicija& dlg)
+            {
+                COperacijeNadPozicijama::Sortiraj(dlg, s.kriterijumi, s.obrnuto, L"", 0);
+                EXPECT_EQ(s.brojevi, Brojevi(dlg, ids)) << s.kriterijumi.size();
+            });
+}
+
+// Reversed length: a variable position counts with its longest bar.
+TEST_F(OperacijeNadPozicijamaTest, SortPromenljivaPoNajduzojSipki)
+{
+    const std::vector<CId> ids = {Pozicija(1, 100), Pozicija(2, 300),
+                                  Pozicija(3, 400, CId(), new CVarPozicijaSipke)};
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            COperacijeNadPozicijama::Sortiraj(dlg, {3}, {1}, L"", 0);
+            EXPECT_EQ((std::vector<int>{3, 2, 1}), Brojevi(dlg, ids));
+        });
+}
+
+TEST_F(OperacijeNadPozicijamaTest, SortGrupeZbirnoIliPojedinacno)
+{
+    Grupa(m_oplata, L"G");
+    const CId druga = Oplata(L"G");
+    const CId sama = Oplata(L"H");
+    const auto a = Pozicije({7, 3});
+    const auto b = Pozicije({9, 8}, druga);
+    const auto c = Pozicije({5}, sama);
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            COperacijeNadPozicijama::Sortiraj(dlg, {0}, {0}, L"G", 1);
+            EXPECT_EQ((std::vector<int>{2, 1, 4, 3}), Brojevi(dlg, {a[0], a[1], b[0], b[1]}));
+            COperacijeNadPozicijama::Sortiraj(dlg, {0}, {0}, L"G", 0);
+            EXPECT_EQ((std::vector<int>{2, 1, 2, 1}), Brojevi(dlg, {a[0], a[1], b[0], b[1]}));
+            COperacijeNadPozicijama::Sortiraj(dlg, {0}, {0}, COperacijeNadPozicijama::SveOplate(), 0);
+            EXPECT_EQ(5, Broj(dlg, c[0]));
+        });
+}
+
+// Kind 5 closes the gaps of a range, kind 4 shifts it, kind 6 numbers the formworks of a group
+// one after another.
+TEST_F(OperacijeNadPozicijamaTest, NumerisanjeOpsega)
+{
+    const auto ids = Pozicije({2, 4, 7, 9, 12, 15});
+    struct Slucaj
+    {
+        int vrsta, a, b, c;
+        std::vector<int> brojevi;
+    };
+    for (const Slucaj& s :
+         {Slucaj{5, 3, 8, -1, {2, 4, 5, 9, 12, 15}}, Slucaj{5, 10, 11, -1, {2, 4, 7, 9, 12, 15}},
+          Slucaj{5, 1, 20, -1, {2, 3, 4, 5, 6, 7}}, Slucaj{4, 7, 12, 100, {2, 4, 107, 109, 112, 15}}})
+        UDijalogu(
+            [&](CDlgBazaPozicija& dlg)
+            {
+                dlg.IzvrsiOperacijuNadPozicijama(s.vrsta, L"", s.a, s.b, s.c);
+                EXPECT_EQ(s.brojevi, Brojevi(dlg, ids)) << s.vrsta << " " << s.a;
+            });
+}
+
+TEST_F(OperacijeNadPozicijamaTest, JedinstvenoNumerisanjeGrupe)
+{
+    Grupa(m_oplata, L"G");
+    const CId druga = Oplata(L"G");
+    const auto a = Pozicije({9, 5});
+    const auto b = Pozicije({3, 1, 2}, druga);
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            dlg.IzvrsiOperacijuNadPozicijama(6, L"G", 1, -1, -1);
+            EXPECT_EQ((std::vector<int>{2, 1}), Brojevi(dlg, a));
+            EXPECT_EQ((std::vector<int>{5, 3, 4}), Brojevi(dlg, b));
+        });
+}
+
+// Kind 2 removes the positions no bar uses; kind 1 those with no pieces that no bar uses.
+TEST_F(OperacijeNadPozicijamaTest, IzbacivanjePraznihINekoriscenih)
+{
+    const auto ids = Pozicije({1, 2, 3, 4});
+    Sipka(ids[0], 3);
+    Sipka(ids[1], 0);
+    Izmeni(ids[2], [](APozicijaSipke& z) { z.SetDeltaKomada(2); });
+    for (const auto& slucaj : {std::pair{1, std::vector<int>{1, 2, 3}}, std::pair{2, std::vector<int>{1, 2}}})
+        UDijalogu(
+            [&](CDlgBazaPozicija& dlg)
+            {
+                dlg.IzvrsiOperacijuNadPozicijama(slucaj.first, L"", -1, -1, -1);
+                EXPECT_EQ(slucaj.second, BrojeviOplate(dlg, m_oplata)) << slucaj.first;
+                EXPECT_EQ(slucaj.second.size(), (size_t)dlg.m_PozicijeIdArr.GetSize());
+            });
+}
+
+// Kind 3 merges equal positions: 3 has the bar of 1, 2 differs.
+TEST_F(OperacijeNadPozicijamaTest, SpajanjeJednakihPozicija)
+{
+    const auto ids = Pozicije({1, 2});
+    Pozicija(3, 101);
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            dlg.IzvrsiOperacijuNadPozicijama(3, L"", -1, -1, -1);
+            ASSERT_EQ(2, dlg.m_PozicijeIdArr.GetSize());
+            EXPECT_EQ((std::vector<int>{1, 2}), Brojevi(dlg, ids));
+        });
+}
+
+// Equal positions of a later formwork take the number of the earlier one.
+TEST_F(OperacijeNadPozicijamaTest, IstiBrojZaJednakePozicije)
+{
+    Grupa(m_oplata, L"G");
+    const CId druga = Oplata(L"G");
+    std::vector<CId> a = {Pozicija(2, 100), Pozicija(4, 200), Pozicija(9, 300)};
+    std::vector<CId> b = {Pozicija(1, 500, druga), Pozicija(3, 200, druga), Pozicija(5, 200, druga),
+                          Pozicija(6, 300, druga)};
+    Izmeni(b[3], [](APozicijaSipke& z) { z.SetStrKomentar(L"druga"); });
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            EXPECT_EQ(
+                1, dlg.IzjednaciBrojeveJednakihPozicija(L"G", COperacijeNadPozicijama::SveOplate(), 1, 0, 0));
+            EXPECT_EQ((std::vector<int>{1, 2, 3}), Brojevi(dlg, a));
+            EXPECT_EQ((std::vector<int>{4, 2, 5, 6}), Brojevi(dlg, b));
+            dlg.IzvrsiOperacijuNadPozicijama(7, L"G", 1, 1, 0);
+            EXPECT_EQ((std::vector<int>{4, 2, 5, 3}), Brojevi(dlg, b));
+        });
+    // Equal positions of one formwork keep distinct numbers.
+    const CId treca = Oplata(L"H");
+    const auto c = std::vector<CId>{Pozicija(7, 100, treca), Pozicija(8, 100, treca)};
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            dlg.IzvrsiOperacijuNadPozicijama(7, L"H", 1, 1, 1);
+            EXPECT_EQ((std::vector<int>{1, 2}), Brojevi(dlg, c));
+        });
+}
+
+// A running number that would pass 9999 stops the pass with a message.
+TEST_F(OperacijeNadPozicijamaTest, IzjednacavanjeStajeKod9999)
+{
+    const auto ids = Pozicije({1, 2, 3});
+    Vozac v;
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            EXPECT_EQ(0,
+                      dlg.IzjednaciBrojeveJednakihPozicija(COperacijeNadPozicijama::SveOplate(),
+                                                           COperacijeNadPozicijama::SveOplate(), 9998, 0, 0));
+            EXPECT_EQ((std::vector<int>{9998, 9999, 3}), Brojevi(dlg, ids));
+            ASSERT_FALSE(v.m_poruke.empty());
+            EXPECT_EQ(L"Redni brojevi bi presli 9999. Operacija je prekinuta.", v.m_poruke.back().tekst);
+            EXPECT_EQ(L"Upozorenje", v.m_poruke.back().naslov);
+        },
+        &v);
+}
+
+// The free numbers of the chosen formwork, the first above the highest used one preselected.
+TEST_F(OperacijeNadPozicijamaTest, PromenaNudiSlobodneBrojeve)
+{
+    Pozicije({1, 2, 5});
+    const CId druga = Oplata();
+    Pozicije({1, 9999}, druga);
+    const CId prazna = Oplata();
+    Vozac v;
+    std::vector<std::pair<std::wstring, int>> videno;
+    auto zapamti = [&](CDlgPromenaPozicije& p)
+    {
+        CString t;
+        p.m_cmbBroj.GetLBText(std::max(p.m_cmbBroj.GetCurSel(), 0), t);
+        videno.push_back({t.GetString(), p.m_cmbBroj.GetCurSel()});
+    };
+    v.m_koraci[CDlgPromenaPozicije::IDD] = [&](CDialog& d)
+    {
+        auto& p = static_cast<CDlgPromenaPozicije&>(d);
+        ASSERT_EQ(3, p.m_arrOplata.GetSize());
+        EXPECT_EQ(m_oplata, p.m_idOdredisneOplate);
+        CString t;
+        p.m_cmbBroj.GetLBText(0, t);
+        EXPECT_EQ(L"    3", t);
+        zapamti(p);
+        for (const CId& o : {druga, prazna})
+            for (int i = 0; i < p.m_arrOplata.GetSize(); ++i)
+                if (p.m_arrOplata[i] == o)
+                {
+                    p.m_cmbOplata.SetCurSel(i);
+                    p.OnExtComboBoxSelChanged(1122, i);
+                    zapamti(p);
+                }
+        EXPECT_EQ(prazna, p.m_idOdredisneOplate);
+        ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
+    };
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            Izaberi(dlg, {1});
+            ui::test::Click(dlg.GetDlgItem(1102)->m_hWnd);
+        },
+        &v);
+    EXPECT_EQ((std::vector<std::pair<std::wstring, int>>{{L"    6", 2}, {L"    2", 0}, {L"    1", 0}}),
+              videno);
+}
+
+// One position: the chosen number, moved to the chosen formwork; the current formwork only
+// renumbers. Several: no number preselected, so they keep theirs where free.
+TEST_F(OperacijeNadPozicijamaTest, PromenaPozicijeIOplate)
+{
+    const auto ids = Pozicije({1, 2, 3});
+    const CId druga = Oplata();
+    Pozicije({1}, druga);
+    Vozac v;
+    auto izaberi = [&](const CId& oplata, int broj)
+    {
+        return [oplata, broj](CDialog& d)
+        {
+            auto& p = static_cast<CDlgPromenaPozicije&>(d);
+            for (int i = 0; i < p.m_arrOplata.GetSize(); ++i)
+                if (p.m_arrOplata[i] == oplata) p.m_cmbOplata.SetCurSel(i), p.PopuniBrojeve();
+            if (broj < 0)
+                EXPECT_EQ(-1, p.m_cmbBroj.GetCurSel());
+            else
+            {
+                CString t;
+                t.Format(L"    %d", broj);
+                p.m_cmbBroj.SetCurSel(p.m_cmbBroj.FindStringExact(-1, t));
+            }
+            ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+        };
+    };
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            Izaberi(dlg, {1});
+            v.m_koraci[CDlgPromenaPozicije::IDD] = izaberi(m_oplata, 7);
+            ui::test::Click(dlg.GetDlgItem(1102)->m_hWnd);
+            EXPECT_EQ((std::vector<int>{7, 2, 3}), BrojeviOplate(dlg, m_oplata));
+            EXPECT_EQ((std::vector<int>{1}), BrojeviOplate(dlg, druga));
+
+            Izaberi(dlg, {1});
+            v.m_koraci[CDlgPromenaPozicije::IDD] = izaberi(druga, 4);
+            ui::test::Click(dlg.GetDlgItem(1102)->m_hWnd);
+            EXPECT_EQ((std::vector<int>{1, 4}), BrojeviOplate(dlg, druga));
+
+            Izaberi(dlg, {1, 2});
+            EXPECT_EQ(1, dlg.m_bVisePozicija);
+            v.m_koraci[CDlgPromenaPozicije::IDD] = izaberi(druga, -1);
+            ui::test::Click(dlg.GetDlgItem(1102)->m_hWnd);
+            EXPECT_EQ((std::vector<int>{1, 4, 3, 7}), BrojeviOplate(dlg, druga));
+            EXPECT_EQ(0, dlg.m_PozicijeIdArr.GetSize());
+        },
+        &v);
+}
+
+// A formwork whose positions and the selected ones would pass 9999 is not offered.
+TEST_F(OperacijeNadPozicijamaTest, PromenaBezPunihOplata)
+{
+    Pozicije({1, 2});
+    const CId puna = Oplata();
+    {
+        CBaseManager mgr;
+        auto* o = static_cast<COplata*>(mgr.getobjW(puna));
+        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayW(0));
+        for (int b = 1; b <= 9998; ++b)
+        {
+            auto* p = new CPozicijaSipke;
+            p->SetRedniBr(b);
+            lista->DodajNovi(p, mgr);
+        }
+        lista.reset();
+        mgr.closeobj(o);
+    }
+    Vozac v;
+    std::vector<int> ponudjeno;
+    auto broji = [&](CDialog& d)
+    { ponudjeno.push_back((int)static_cast<CDlgPromenaPozicije&>(d).m_arrOplata.GetSize()); };
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            Izaberi(dlg, {1});
+            v.m_koraci[CDlgPromenaPozicije::IDD] = broji;
+            ui::test::Click(dlg.GetDlgItem(1102)->m_hWnd);
+            Izaberi(dlg, {1, 2});
+            v.m_koraci[CDlgPromenaPozicije::IDD] = broji;
+            ui::test::Click(dlg.GetDlgItem(1102)->m_hWnd);
+        },
+        &v);
+    EXPECT_EQ((std::vector<int>{2, 1}), ponudjeno);
+}
+
+bool Omogucen(CDialog& d, int id)
+{
+    return ::IsWindowEnabled(d.GetDlgItem(id)->m_hWnd);
+}
+
+bool Oznacen(CDialog& d, int id)
+{
+    return d.IsDlgButtonChecked(id) == BST_CHECKED;
+}
+
+// One operation box at a time; the joint choice clears the single-formwork boxes and offers
+// the group numberings, whose flags it does not leave behind.
+TEST_F(OperacijeNadPozicijamaTest, SortDijalogJednaOperacija)
+{
+    gSortPodesavanja = {};
+    Pozicije({1, 2});
+    Vozac v;
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            v.m_koraci[CDlgSortPozicija::IDD] = [&](CDialog& d)
+            {
+                EXPECT_FALSE(Omogucen(d, IDOK));
+                ui::test::Click(d.GetDlgItem(1247)->m_hWnd);
+                EXPECT_TRUE(Omogucen(d, IDOK));
+                ui::test::Click(d.GetDlgItem(1249)->m_hWnd);
+                EXPECT_FALSE(Oznacen(d, 1247));
+                EXPECT_TRUE(Oznacen(d, 1249));
+                EXPECT_FALSE(Omogucen(d, 1265));
+                ui::test::Click(d.GetDlgItem(1273)->m_hWnd);
+                for (int id : {1247, 1248, 1249, 1250, 1251})
+                {
+                    EXPECT_FALSE(Omogucen(d, id)) << id;
+                    EXPECT_FALSE(Oznacen(d, id)) << id;
+                }
+                EXPECT_FALSE(Omogucen(d, IDOK));
+                EXPECT_FALSE(Omogucen(d, 1153));
+                ui::test::Click(d.GetDlgItem(1266)->m_hWnd);
+                EXPECT_TRUE(Omogucen(d, 1153));
+                EXPECT_TRUE(Omogucen(d, 1267));
+                EXPECT_TRUE(Omogucen(d, IDOK));
+                ui::test::Click(d.GetDlgItem(1271)->m_hWnd);
+                EXPECT_FALSE(Omogucen(d, IDOK));
+                EXPECT_FALSE(Omogucen(d, 1153));
+                ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
+            };
+            ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+        },
+        &v);
+}
+
+// A shift onto a number outside its range is refused with a message; a free one is made.
+TEST_F(OperacijeNadPozicijamaTest, SortDijalogPomeraj)
+{
+    gSortPodesavanja = {};
+    const auto ids = Pozicije({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20});
+    Vozac v;
+    auto pomeri = [&](int na)
+    {
+        return [na](CDialog& d)
+        {
+            auto& s = static_cast<CDlgSortPozicija&>(d);
+            ui::test::Click(d.GetDlgItem(1250)->m_hWnd);
+            EXPECT_DOUBLE_EQ(1, s.m_edit[0].GetValue());
+            EXPECT_DOUBLE_EQ(20, s.m_edit[1].GetValue());
+            s.m_edit[1].SetValue(10);
+            s.m_edit[2].SetValue(na);
+            ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+        };
+    };
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            v.m_koraci[CDlgSortPozicija::IDD] = pomeri(11);
+            ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+            ASSERT_EQ(1u, v.m_poruke.size());
+            EXPECT_EQ(L"Zadati pomeraj ne moze da se izvrsi jer dovodi do preklapanja rednih brojeva.",
+                      v.m_poruke[0].tekst);
+            EXPECT_EQ(L"Upozorenje", v.m_poruke[0].naslov);
+            EXPECT_EQ(1, Broj(dlg, ids[0]));
+            v.m_koraci[CDlgSortPozicija::IDD] = pomeri(21);
+            ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+            EXPECT_EQ((std::vector<int>{21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 20}), Brojevi(dlg, ids));
+            EXPECT_EQ(1u, v.m_poruke.size());
+        },
+        &v);
+}
+
+// Reversing marks the criterion; the order and the marks come back after OK, not after Cancel.
+TEST_F(OperacijeNadPozicijamaTest, SortDijalogKriterijumi)
+{
+    gSortPodesavanja = {};
+    Pozicije({1});
+    Vozac v;
+    auto desniKlik = [](CDlgSortPozicija& s, int red)
+    {
+        CRect r;
+        ASSERT_TRUE(s.m_grid.GetCellRect(red, 1, &r));
+        ui::test::MouseClick(s.m_grid.m_hWnd, r.CenterPoint(), ui::test::Button::Right);
+        ui::test::Pump();
+    };
+    std::vector<std::vector<std::wstring>> redovi;
+    auto procitaj = [&](CDlgSortPozicija& s)
+    {
+        redovi.emplace_back();
+        for (int r = 1; r <= 4; ++r)
+            redovi.back().push_back(s.m_grid.GetItemText(r, 1).GetString());
+    };
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            v.m_koraci[CDlgSortPozicija::IDD] = [&](CDialog& d)
+            {
+                auto& s = static_cast<CDlgSortPozicija&>(d);
+                procitaj(s);
+                desniKlik(s, 4);
+                desniKlik(s, 1);
+                s.m_grid.SetFocusCell(4, 1);
+                ui::test::Click(d.GetDlgItem(1253)->m_hWnd);
+                procitaj(s);
+                ui::test::Click(d.GetDlgItem(1264)->m_hWnd);
+                ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
+            };
+            ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+            v.m_koraci[CDlgSortPozicija::IDD] = [&](CDialog& d)
+            {
+                auto& s = static_cast<CDlgSortPozicija&>(d);
+                procitaj(s);
+                ui::test::Click(d.GetDlgItem(1252)->m_hWnd);
+                ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
+            };
+            ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+            v.m_koraci[CDlgSortPozicija::IDD] = [&](CDialog& d)
+            { procitaj(static_cast<CDlgSortPozicija&>(d)); };
+            ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+        },
+        &v);
+    const std::vector<std::wstring> pocetni = {
+        L"Uzengije stavi na kraj liste  ", L"Sortirati prema tipu armature  ",
+        L"Sortirati prema precniku armature  \u02C4", L"Sortirati prema duzini sipke  \u02C4"};
+    const std::vector<std::wstring> posle = {
+        L"Uzengije stavi na kraj liste  *", L"Sortirati prema tipu armature  ",
+        L"Sortirati prema duzini sipke  \u02C5", L"Sortirati prema precniku armature  \u02C4"};
+    EXPECT_EQ((std::vector<std::vector<std::wstring>>{pocetni, posle, posle, posle}), redovi);
+}
+
+// Each group once, formworks without one behind the all-formworks entry.
+TEST_F(OperacijeNadPozicijamaTest, SortDijalogGrupe)
+{
+    gSortPodesavanja = {};
+    Pozicije({1});
+    Grupa(m_oplata, L"G");
+    Oplata(L"G");
+    Oplata(L"");
+    Oplata(L"H");
+    Vozac v;
+    std::vector<std::wstring> grupe;
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            v.m_koraci[CDlgSortPozicija::IDD] = [&](CDialog& d)
+            {
+                auto& s = static_cast<CDlgSortPozicija&>(d);
+                for (int i = 0; i < s.m_cmbGrupa.GetCount(); ++i)
+                {
+                    CString t;
+                    s.m_cmbGrupa.GetLBText(i, t);
+                    grupe.push_back(t.GetString());
+                }
+            };
+            ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+        },
+        &v);
+    EXPECT_EQ((std::vector<std::wstring>{L"<sve oplate>", L"G", L"H"}), grupe);
+}
+} // namespace OperacijeNadPozicijamaTests

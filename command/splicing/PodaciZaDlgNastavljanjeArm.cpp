@@ -1,0 +1,418 @@
+#include "command/splicing/PodaciZaDlgNastavljanjeArm.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
+#include "entitystore/EntityIdArray.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/Serija.h"
+#include "entitystore/Sipka.h"
+#include "entitystore/VarPozicijaSipke.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Vektor.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Transform.h"
+
+#include <memory>
+#include <vector>
+
+int (*CPodaciZaDlgNastavljanjeArm::m_gfnPocniDlgPodaciPlanaSecenja)() = nullptr;
+
+namespace
+{
+constexpr int kNajviseRednihBrojeva = 9999;
+
+const CPodaciZaPotrebnuKonstSeriju& Deo(CPodaciZaDlgNastavljanjeArm const& p, int k)
+{
+    const int n1 = p.m_potrebneKonstSerije.GetSize();
+    return k < n1 ? p.m_potrebneKonstSerije[k] : p.m_potrebneKonstSerije2[k - n1];
+}
+
+// Room in the formwork for n new positions: its list, the count limit and n free numbers.
+bool ImaMesta(COplata* oplata, int n, CArray<int, int>& brojevi)
+{
+    std::unique_ptr<AObjectIdArray> lista(oplata ? oplata->ObjectArrayR(0) : nullptr);
+    return lista && lista->BrojElemenata() + n <= lista->Kapacitet() &&
+           oplata->GetBrojIskoriscenihPozSipki() + n <= kNajviseRednihBrojeva &&
+           oplata->GetPrvihNSlobodnihRednihBrojevaPozicije(n, brojevi);
+}
+
+// A position refused after all: none of those made stays.
+void Odustani(CBaseManager& mgr, OCArray<CId>& pozicije)
+{
+    for (int i = 0; i < pozicije.GetSize(); i++)
+        mgr.removeobj(pozicije[i]);
+    pozicije.RemoveAll();
+}
+} // namespace
+
+int CPodaciZaDlgNastavljanjeArm::OdrediBrojNovihPozKonstSerijaOdPromSerije(CArray<int, int>& reprezenti,
+                                                                           CArray<int, int>& mapa) const
+{
+    reprezenti.RemoveAll();
+    mapa.RemoveAll();
+    const int n = m_potrebneKonstSerije.GetSize() + m_potrebneKonstSerije2.GetSize();
+    mapa.SetSize(n);
+    for (int k = 0; k < n; k++)
+    {
+        const CPodaciZaPotrebnuKonstSeriju& d = Deo(*this, k);
+        int klasa = -1;
+        for (int c = 0; c < reprezenti.GetSize() && klasa < 0; c++)
+        {
+            const CPodaciZaPotrebnuKonstSeriju& r = Deo(*this, reprezenti[c]);
+            CTransform T;
+            if (r.m_eKuka1 == d.m_eKuka1 && r.m_eKuka2 == d.m_eKuka2 &&
+                CGeometrijaSipke::Podudarne(r.m_Geometrija, d.m_Geometrija, T, CToler::gDefltTol, 1))
+                klasa = c;
+        }
+        if (klasa < 0)
+        {
+            klasa = reprezenti.GetSize();
+            reprezenti.Add(k);
+        }
+        mapa[k] = klasa;
+    }
+    return reprezenti.GetSize();
+}
+
+int CPodaciZaDlgNastavljanjeArm::NapraviKonstSerijeOdPromenljivih(
+    const CId& idSablona, int& greska, OCArray<CId>& pozicije, CArray<int, int> const& reprezenti,
+    CArray<int, int> const& mapa, CTransform const& T, OCArray<CId>& nove, int /*globalniPrikaz*/,
+    int tekucaOplata) const
+{
+    const CToler& tol = CToler::gDefltTol;
+    CBaseManager mgr(nullptr, etlLevel1);
+    auto* sablon = dynamic_cast<ASerija*>(mgr.getentR(idSablona));
+    if (!sablon)
+    {
+        mgr.closeent(sablon);
+        return 0;
+    }
+    const CId idPozicije = sablon->GetParent();
+    const AcDbObjectId sloj = sablon->layerId();
+    const CString stil = sablon->GetStilKotiranja();
+    // The template's comment and own display, carried over a bar of any kind.
+    CSipka prikaz;
+    prikaz.PrebaciSopstvenePodatkePrikaza(*sablon);
+    prikaz.SetKomentar(sablon->GetKomentar());
+    mgr.closeent(sablon);
+    auto prebaciPrikaz = [&prikaz](AInstanca& u)
+    {
+        u.PrebaciSopstvenePodatkePrikaza(prikaz);
+        u.SetKomentar(prikaz.GetKomentar());
+    };
+
+    auto* poz = dynamic_cast<APozicijaSipke*>(mgr.getobjR(idPozicije));
+    if (!poz)
+    {
+        mgr.closeobj(poz);
+        return 0;
+    }
+    const CString celik = poz->GetStrCelik(), oblArm = poz->GetStrOblArm();
+    const int uzengija = poz->GetUzengija();
+    CId idOplate = poz->GetParent();
+    mgr.closeobj(poz);
+    if (tekucaOplata)
+    {
+        CDokument* d = CDokument::getR(mgr);
+        if (d) idOplate = d->GetTekucaOplata();
+        mgr.closeobj(d);
+    }
+
+    const int n = m_potrebneKonstSerije.GetSize() + m_potrebneKonstSerije2.GetSize();
+    if (mapa.GetSize() != n) return 0;
+    if (pozicije.GetSize() == 0 && reprezenti.GetSize() > 0)
+    {
+        auto* oplata = dynamic_cast<COplata*>(mgr.getobjW(idOplate));
+        CArray<int, int> brojevi;
+        if (!ImaMesta(oplata, reprezenti.GetSize(), brojevi))
+        {
+            mgr.closeobj(oplata);
+            greska = kNemaMestaZaPozicije;
+            return 0;
+        }
+        for (int c = 0; c < reprezenti.GetSize(); c++)
+        {
+            const CPodaciZaPotrebnuKonstSeriju& r = Deo(*this, reprezenti[c]);
+            auto* nova = new CPozicijaSipke;
+            nova->SetRedniBr(brojevi[c]);
+            nova->SetStrCelik(celik);
+            nova->SetStrOblArm(oblArm);
+            nova->SetUzengija(uzengija);
+            nova->SetTipKuke(1, r.m_eKuka1);
+            nova->SetTipKuke(2, r.m_eKuka2);
+            CGeometrijaSipke g = r.m_Geometrija;
+            g.Transformisi(T);
+            nova->SetGeometrijuSipke(g);
+            const CId id = std::unique_ptr<AObjectIdArray>(oplata->ObjectArrayW(0))->DodajNovi(nova, mgr);
+            if (id.IsNull())
+            {
+                mgr.closeobj(oplata);
+                Odustani(mgr, pozicije);
+                greska = kNemaMestaZaPozicije;
+                return 0;
+            }
+            pozicije.Add(id);
+        }
+        mgr.closeobj(oplata);
+    }
+    if (pozicije.GetSize() != reprezenti.GetSize()) return 0;
+
+    for (int k = 0; k < n; k++)
+    {
+        const CPodaciZaPotrebnuKonstSeriju& d = Deo(*this, k);
+        const int c = mapa[k];
+        if (c < 0 || c >= pozicije.GetSize()) continue;
+        auto* cilj = dynamic_cast<APozicijaSipke*>(mgr.getobjW(pozicije[c]));
+        if (!cilj)
+        {
+            mgr.closeobj(cilj);
+            continue;
+        }
+        CId id;
+        if (k < m_potrebneKonstSerije.GetSize())
+        {
+            auto* s = new CKonstSerijaUosnovi;
+            prebaciPrikaz(*s);
+            CLinijaSerije linija = d.m_Linija;
+            linija.Transformisi(T);
+            s->SetLinijaSerije(linija);
+            s->SetStilKotiranja(stil);
+            s->SetParamPresekRepSred(d.m_dParamRep[0]);
+            s->SetParamPresekRepPoc(d.m_dParamRep[1]);
+            s->SetParamPresekRepKraj(d.m_dParamRep[2]);
+            id = std::unique_ptr<AEntityIdArray>(cilj->EntityArrayW(1))->DodajNovi(s, mgr);
+        }
+        else
+        {
+            // The bar of the position carried onto the part.
+            CGeometrijaSipke g = d.m_Geometrija;
+            g.Transformisi(T);
+            CTransform M;
+            if (!CGeometrijaSipke::Podudarne(cilj->GetGeometrijuSipke(), g, M, tol, 1)) M.SetJed();
+            auto* s = new CSipka;
+            prebaciPrikaz(*s);
+            s->SetTransform(M);
+            s->SetKolicina(1);
+            id = std::unique_ptr<AEntityIdArray>(cilj->EntityArrayW(0))->DodajNovi(s, mgr);
+        }
+        mgr.closeobj(cilj);
+        if (id.IsNull()) continue;
+        if (S4Entity* e = mgr.getentW(id))
+        {
+            e->setLayer(sloj);
+            mgr.closeent(e);
+        }
+        nove.Add(id);
+    }
+    return 1;
+}
+
+int CPodaciZaDlgNastavljanjeArm::OdrediBrojNovihPromenljivihPozicij(
+    CArray<int, int>& reprezenti, CArray<int, int>& mapa,
+    CArray<CTransform, const CTransform&>& transformacije, const CToler& tol) const
+{
+    reprezenti.RemoveAll();
+    const int n = m_potrebnePromSerije.GetSize();
+    mapa.RemoveAll();
+    mapa.SetSize(n);
+    CTransform I;
+    I.SetJed();
+    transformacije.RemoveAll();
+    for (int i = 0; i < n; i++)
+        transformacije.Add(I);
+    // Per class: the representative's canonical bar and area, and its line as it is.
+    std::vector<CPoliLinija3d> bari;
+    std::vector<COblastSerije> oblasti;
+    for (int i = 0; i < n; i++)
+    {
+        const CPodaciZaPotrebnuPromSeriju& d = m_potrebnePromSerije[i];
+        CPoliLinija3d bar = d.m_Geometrija.GetPoliLinija3d();
+        CTransform K;
+        bar.GetTransformacijuUkanonskiPolozaj(K, CToler::gDefltTol, nullptr);
+        bar.Transformisi(K);
+        COblastSerije oblast = d.m_Oblast;
+        oblast.DovediPoli2dUKanonPoz(tol);
+        int klasa = -1;
+        for (int c = 0; c < reprezenti.GetSize() && klasa < 0; c++)
+        {
+            const CPodaciZaPotrebnuPromSeriju& r = m_potrebnePromSerije[reprezenti[c]];
+            if (r.m_eKuka1 != d.m_eKuka1 || r.m_eKuka2 != d.m_eKuka2 || !(bari[c] == bar)) continue;
+            CTransform M = oblast.GetTransform();
+            if (!M.InvertujTransformaciju()) continue;
+            M.DodajTransform(oblasti[c].GetTransform());
+            COblastSerije pomerena = oblast;
+            pomerena.Transformisi(M);
+            CLinijaSerije linija = d.m_Linija;
+            linija.Transformisi(M);
+            if (!pomerena.Jednake(oblasti[c], tol) || !linija.Jednake(r.m_Linija, tol)) continue;
+            if (!M.InvertujTransformaciju()) continue;
+            klasa = c;
+            transformacije[i] = M;
+        }
+        if (klasa < 0)
+        {
+            klasa = reprezenti.GetSize();
+            reprezenti.Add(i);
+            bari.push_back(bar);
+            oblasti.push_back(oblast);
+        }
+        mapa[i] = klasa;
+    }
+    return reprezenti.GetSize();
+}
+
+int CPodaciZaDlgNastavljanjeArm::NapraviPromSerije(
+    const CId& idSerije, int bezProvera, int& greska, OCArray<CId>& nove, OCArray<CId>& pozicije,
+    CArray<int, int> const& reprezenti, CArray<int, int> const& mapa,
+    CArray<CTransform, const CTransform&> const& transformacije, CTransform const& T, int /*globalniPrikaz*/,
+    int tekucaOplata) const
+{
+    const int n = m_potrebnePromSerije.GetSize();
+    if (mapa.GetSize() != n || transformacije.GetSize() != n) return 0;
+    CBaseManager mgr(nullptr, etlLevel1);
+    auto* serija = dynamic_cast<ASerija*>(mgr.getentR(idSerije));
+    if (!serija)
+    {
+        mgr.closeent(serija);
+        return 0;
+    }
+    auto* promSerija = dynamic_cast<APromSerija*>(serija);
+    if (promSerija && dynamic_cast<CPromSerijaUosnovi*>(serija) && promSerija->GetReprezent())
+    {
+        mgr.closeent(serija);
+        greska = 14;
+        return 0;
+    }
+    const CId idPozicije = serija->GetParent();
+    const AcDbObjectId sloj = serija->layerId();
+    const CString stil = serija->GetStilKotiranja();
+    const int okoX = promSerija ? promSerija->GetOkoXose() : 0;
+    const int okoY = promSerija ? promSerija->GetOkoYose() : 0;
+    CSipka prikaz;
+    prikaz.PrebaciSopstvenePodatkePrikaza(*serija);
+    prikaz.SetKomentar(serija->GetKomentar());
+    mgr.closeent(serija);
+
+    auto* poz = dynamic_cast<APozicijaSipke*>(mgr.getobjR(idPozicije));
+    if (!poz || (!bezProvera && !dynamic_cast<CVarPozicijaSipke*>(poz)))
+    {
+        mgr.closeobj(poz);
+        if (poz) greska = 13;
+        return 0;
+    }
+    const CString celik = poz->GetStrCelik(), oblArm = poz->GetStrOblArm(), komentar = poz->GetStrKomentar();
+    const int uzengija = poz->GetUzengija(), delta = poz->GetDeltaKomada();
+    COblikovanjeArmatureItem oblikovanje;
+    const int posebno = poz->GetPosebnoOblikovanje(oblikovanje);
+    CId idOplate = poz->GetParent();
+    mgr.closeobj(poz);
+
+    if (pozicije.GetSize() == 0 && reprezenti.GetSize() > 0)
+    {
+        auto* oplata = dynamic_cast<COplata*>(mgr.getobjW(idOplate));
+        CArray<int, int> brojevi;
+        if (!ImaMesta(oplata, reprezenti.GetSize(), brojevi))
+        {
+            mgr.closeobj(oplata);
+            greska = kNemaMestaZaPozicije;
+            return 0;
+        }
+        if (tekucaOplata)
+        {
+            CDokument* d = CDokument::getW(mgr);
+            if (d) d->SetTekucaOplata(idOplate);
+            mgr.closeobj(d);
+        }
+        for (int c = 0; c < reprezenti.GetSize(); c++)
+        {
+            const CPodaciZaPotrebnuPromSeriju& q = m_potrebnePromSerije[reprezenti[c]];
+            CPoliLinija3d bar = q.m_Geometrija.GetPoliLinija3d();
+            CTransform K;
+            bar.GetTransformacijuUkanonskiPolozaj(K, CToler::gDefltTol, nullptr);
+            CGeometrijaSipke g = q.m_Geometrija;
+            g.Transformisi(K);
+            bar.Transformisi(K);
+            auto* nova = new CVarPozicijaSipke;
+            nova->SetGeometrijuSipke(g);
+            nova->SetRedniBr(brojevi[c]);
+            // The splice segment's angle in the canonical bar; the reference angle is 0.
+            double ugao = 0;
+            const int k = q.m_nSegmentNastavljanja;
+            if (k >= 0 && k + 1 < bar.BrojCvorova())
+            {
+                CVektor v(bar.GetCvor(k + 1) - bar.GetCvor(k));
+                v.SetZ(0);
+                if (!v.GetAlfa(ugao)) ugao = 0;
+            }
+            nova->SetUgao(-ugao);
+            nova->SetOblastLinijuSerije(q.m_Oblast, q.m_Linija, 1, 0);
+            nova->InitFunSeg();
+            for (int f = 0; f < q.m_arrFunkcije.GetSize() && f < q.m_arrSegmenti.GetSize(); f++)
+                nova->SetFunSeg(q.m_arrSegmenti[f], q.m_arrFunkcije[f]);
+            CArray<int, int> nulti;
+            nulti.Add(k);
+            int razlog = 0;
+            nova->SetFunSegNull(nulti, razlog);
+            nova->SetTipKuke(1, q.m_eKuka1);
+            nova->SetTipKuke(2, q.m_eKuka2);
+            nova->SetUzengija(uzengija);
+            nova->SetDeltaKomada(delta);
+            nova->SetStrCelik(celik);
+            nova->SetStrOblArm(oblArm);
+            nova->SetStrKomentar(komentar);
+            nova->SetOblikovanje(oblikovanje, posebno);
+            const CId id = std::unique_ptr<AObjectIdArray>(oplata->ObjectArrayW(0))->DodajNovi(nova, mgr);
+            if (id.IsNull())
+            {
+                mgr.closeobj(oplata);
+                Odustani(mgr, pozicije);
+                greska = kNemaMestaZaPozicije;
+                return 0;
+            }
+            pozicije.Add(id);
+        }
+        mgr.closeobj(oplata);
+    }
+    if (pozicije.GetSize() != reprezenti.GetSize()) return 0;
+
+    for (int i = 0; i < n; i++)
+    {
+        const int c = mapa[i];
+        if (c < 0 || c >= pozicije.GetSize()) continue;
+        const CPodaciZaPotrebnuPromSeriju& q = m_potrebnePromSerije[reprezenti[c]];
+        auto* s = new CPromSerijaUosnovi;
+        CTransform M = transformacije[i];
+        M.DodajTransform(T);
+        CLinijaSerije linija = q.m_Linija;
+        linija.Transformisi(M);
+        COblastSerije oblast = q.m_Oblast;
+        oblast.Transformisi(M);
+        s->SetLinijaSerije(linija);
+        s->SetOblastSerije(oblast);
+        s->SetUgao(0);
+        s->PrebaciSopstvenePodatkePrikaza(prikaz);
+        s->SetKomentar(prikaz.GetKomentar());
+        s->SetStilKotiranja(stil);
+        s->SetOkoXose(okoX);
+        s->SetOkoYose(okoY);
+        s->PostaviTipPokazivaca(1, 0);
+        s->PostaviTipPokazivaca(2, m_potrebnePromSerije[i].m_nKraj2 == 0 && m_tipKukeNastavka == 3 ? 10 : 0);
+        auto* cilj = dynamic_cast<APozicijaSipke*>(mgr.getobjW(pozicije[c]));
+        if (!cilj)
+        {
+            mgr.closeobj(cilj);
+            delete s;
+            continue;
+        }
+        const CId id = std::unique_ptr<AEntityIdArray>(cilj->EntityArrayW(1))->DodajNovi(s, mgr);
+        mgr.closeobj(cilj);
+        if (id.IsNull()) continue;
+        if (S4Entity* e = mgr.getentW(id))
+        {
+            e->setLayer(sloj);
+            mgr.closeent(e);
+        }
+        nove.Add(id);
+    }
+    return 1;
+}

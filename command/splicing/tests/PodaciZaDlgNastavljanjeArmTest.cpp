@@ -1,0 +1,135 @@
+// Variable series made from evenly varying runs of bar pieces: one new variable position per
+// class of equal runs, a series per run in its place, and nothing made when refused.
+#include "command/splicing/PodaciZaDlgNastavljanjeArm.h"
+#include "command/tests/SerijeUOsnoviFixture.h"
+#include "entitystore/PodaciDelaPodeljeneSipke.h"
+#include "entitystore/VarPozicijaSipke.h"
+#include "testkit/PoliLinijaIzTacaka.h"
+#include "geometryzvx/primitives/Transform.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace PodaciZaDlgNastavljanjeArmTests
+{
+class PromSerijeTest : public SerijeUOsnoviFixture
+{
+protected:
+    // The records of runs of pieces from x 0, one run per list of lengths, the runs 5 apart
+    // across the bars, pieces 0.15 apart.
+    static CPodaciZaDlgNastavljanjeArm Nizovi(std::vector<std::vector<double>> const& nizovi)
+    {
+        CPodaciZaDlgNastavljanjeArm S;
+        OCArray<CPodaciDelaPodeljeneSipke> delovi;
+        for (size_t n = 0; n < nizovi.size(); n++)
+        {
+            for (size_t k = 0; k < nizovi[n].size(); k++)
+            {
+                const double y = 5.0 * n + 0.15 * k;
+                CPodaciDelaPodeljeneSipke d;
+                d.m_Geometrija = CGeometrijaSipke(Poli({CTacka(0, y, 0), CTacka(nizovi[n][k], y, 0)}));
+                d.m_nBrojDelova = 1;
+                delovi.Add(d);
+            }
+        }
+        CTransform T;
+        T.SetJed();
+        OCArray<CPodaciZaPotrebnuKonstSeriju> A, C;
+        CVarPozicijaSipke::PokusajSpojitiUSerije(delovi, T, 1, 0, A, S.m_potrebnePromSerije, C, 0, Tol(),
+                                                 0.15);
+        EXPECT_EQ(A.GetSize() + C.GetSize(), 0);
+        return S;
+    }
+
+    // The same outline in the drawing, whatever the placement that puts it there.
+    static bool IstoMesto(const COblastSerije& a, const COblastSerije& b)
+    {
+        CPoliLinija3d pa, pb;
+        a.GetKaoPoli3d(pa, Tol());
+        b.GetKaoPoli3d(pb, Tol());
+        if (pa.BrojCvorova() != pb.BrojCvorova()) return false;
+        for (int k = 0; k < pa.BrojCvorova(); k++)
+            if (!pa.GetCvor(k).IsEqual(pb.GetCvor(k), Tol())) return false;
+        return true;
+    }
+
+    // The bar lengths of a variable position, shortest first.
+    static std::vector<double> Duzine(const CVarPozicijaSipke& p)
+    {
+        OCArray<CPoliLinija3d> sipke;
+        int ok = -1;
+        p.GetIzracunateGeometrijeSipki(sipke, 0, 0, 0, nullptr, 0, 0, Tol(), 0, nullptr, nullptr, false, &ok);
+        std::vector<double> d;
+        for (int k = 0; k < sipke.GetSize(); ++k)
+            d.push_back(sipke[k].Duzina());
+        std::sort(d.begin(), d.end());
+        return d;
+    }
+};
+
+TEST_F(PromSerijeTest, EqualRunsShareANewVariablePositionAndEachRunKeepsItsPlace)
+{
+    const CId poz = Pozicija(Poli({CTacka(0, 0, 0), CTacka(12, 0, 0)}), 1);
+    const CId sablon = Serija(poz, 12, 1, 0.15);
+    // Runs 0 and 1 are equal, run 2 varies by another step.
+    const CPodaciZaDlgNastavljanjeArm S = Nizovi({{10, 11, 12}, {10, 11, 12}, {10, 12, 14}});
+    ASSERT_EQ(S.m_potrebnePromSerije.GetSize(), 3);
+
+    CArray<int, int> klase, koja;
+    CArray<CTransform, const CTransform&> tr;
+    ASSERT_EQ(S.OdrediBrojNovihPromenljivihPozicij(klase, koja, tr, Tol()), 2);
+    EXPECT_EQ(klase[0], 0);
+    EXPECT_EQ(klase[1], 2);
+    EXPECT_EQ(koja[0], 0);
+    EXPECT_EQ(koja[1], 0);
+    EXPECT_EQ(koja[2], 1);
+    // The transform moves the representative's area onto the part's.
+    for (int i = 0; i < 3; i++)
+    {
+        COblastSerije o = S.m_potrebnePromSerije[klase[koja[i]]].m_Oblast;
+        o.Transformisi(tr[i]);
+        EXPECT_TRUE(IstoMesto(o, S.m_potrebnePromSerije[i].m_Oblast)) << i;
+    }
+
+    // Unwaived checks refuse a constant position, and nothing is made.
+    int greska = 0;
+    OCArray<CId> nove, pozicije;
+    CTransform I;
+    I.SetJed();
+    EXPECT_EQ(S.NapraviPromSerije(sablon, 0, greska, nove, pozicije, klase, koja, tr, I, 0, 1), 0);
+    EXPECT_EQ(greska, 13);
+    EXPECT_EQ(nove.GetSize() + pozicije.GetSize(), 0);
+
+    greska = 0;
+    ASSERT_EQ(S.NapraviPromSerije(sablon, 1, greska, nove, pozicije, klase, koja, tr, I, 0, 1), 1);
+    EXPECT_EQ(greska, 0);
+    ASSERT_EQ(pozicije.GetSize(), 2);
+    ASSERT_EQ(nove.GetSize(), 3);
+    CBaseManager mgr;
+    const std::vector<std::vector<double>> duzine = {{10, 11, 12}, {10, 12, 14}};
+    std::vector<int> brojevi;
+    for (int c = 0; c < 2; c++)
+    {
+        auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(pozicije[c]));
+        ASSERT_TRUE(p) << c;
+        brojevi.push_back(p->GetRedniBroj());
+        EXPECT_EQ(p->GetStrOblArm(), CString(L"12"));
+        const std::vector<double> d = Duzine(*p);
+        ASSERT_EQ(d.size(), duzine[c].size()) << c;
+        for (size_t k = 0; k < d.size(); k++)
+            EXPECT_NEAR(d[k], duzine[c][k], 1e-6) << c;
+        mgr.closeobj(p);
+    }
+    EXPECT_NE(brojevi[0], 1);
+    EXPECT_NE(brojevi[1], 1);
+    EXPECT_NE(brojevi[0], brojevi[1]);
+    for (int i = 0; i < 3; i++)
+    {
+        auto* s = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentR(nove[i]));
+        ASSERT_TRUE(s) << i;
+        EXPECT_TRUE(IstoMesto(s->GetOblastSerije(), S.m_potrebnePromSerije[i].m_Oblast)) << i;
+        EXPECT_EQ(s->GetParent(), pozicije[koja[i]]) << i;
+        mgr.closeent(s);
+    }
+}
+} // namespace PodaciZaDlgNastavljanjeArmTests

@@ -1,0 +1,387 @@
+#include "command/tiling/PodaciZaPoplSerSipki.h"
+#include "command/tiling/ProracunOblasti.h"
+#include "geometryzvx/primitives/Duz2d.h"
+#include "geometryzvx/primitives/Luk2d.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Transform.h"
+#include "geometryzvx/primitives/Vektor.h"
+#include "host/CoordSystems.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+struct ProracunOblastiUvid
+{
+    // The Y limits of the last pass, each as "x: y0-y1" in metres.
+    static std::vector<std::string> Granice(CProracunOblasti const& p)
+    {
+        std::vector<std::string> r;
+        for (int k = 0; k < p.m_arrYGranice.GetSize(); k++)
+        {
+            CDuz2d const& d = p.m_arrYGranice[k];
+            char s[64];
+            std::snprintf(s, sizeof s, "%g: %g-%g", d.GetTeme1().GetX() / 100,
+                          std::min(d.GetTeme1().GetY(), d.GetTeme2().GetY()) / 100,
+                          std::max(d.GetTeme1().GetY(), d.GetTeme2().GetY()) / 100);
+            r.push_back(s);
+        }
+        return r;
+    }
+};
+
+namespace ProracunOblastiTests
+{
+namespace
+{
+// Metres to drawing units at the record's default scale.
+const double U = 100.0;
+
+CToler const& Tol()
+{
+    return CToler::gDefltTol;
+}
+
+// The closed polygon through the points (metres).
+CPoliLinija2d Poligon(std::vector<std::pair<double, double>> const& t)
+{
+    CPoliLinija2d p;
+    for (size_t k = 0; k < t.size(); k++)
+    {
+        const auto& a = t[k];
+        const auto& b = t[(k + 1) % t.size()];
+        EXPECT_TRUE(p.DodajSegment(
+            CDuz2d(CTacka2d(a.first * U, a.second * U), CTacka2d(b.first * U, b.second * U)), Tol(), false));
+    }
+    return p;
+}
+
+CPoliLinija2d Pravougaonik(double x0, double y0, double x1, double y1)
+{
+    return Poligon({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+}
+
+CPovrsina2d Oblast(CPoliLinija2d const& kontura, std::vector<CPoliLinija2d> const& rupe = {})
+{
+    int err = 0;
+    CPovrsina2d p(kontura, err);
+    EXPECT_EQ(0, err);
+    for (auto const& r : rupe)
+        p.DodajRupu(r);
+    return p;
+}
+
+// A record with only m_Armatura1 tiled: diameter 10 mm, the given spacing and bar angle.
+void Pripremi(CPodaciZaPoplSerSipki& p, CPovrsina2d const& oblast, double razmak = 0.01,
+              double ugao = M_PI / 2)
+{
+    p.m_Povrsina = CPovrsina3d(oblast, CTransform());
+    p.m_Armatura1.PostaviFi(0.01);
+    p.m_Armatura1.m_dRazmak = razmak;
+    p.m_Armatura1.m_dUgao = ugao;
+}
+
+// A piece as "x0 y0 x1 y1 /segments", extents in metres rounded to the millimetre.
+std::string Opis(CPoliLinija2d const& k)
+{
+    const CGabarit2d g = k.GetGabarit();
+    char s[128];
+    auto r = [](double v) { return std::round(v / U * 1000.0) / 1000.0 + 0.0; };
+    std::snprintf(s, sizeof s, "%g %g %g %g /%d", r(g.GetMinTeme().GetX()), r(g.GetMinTeme().GetY()),
+                  r(g.GetMaxTeme().GetX()), r(g.GetMaxTeme().GetY()), k.BrojSegmenata());
+    return s;
+}
+
+std::vector<std::string> Komadi(OCArray<CGranicnaKontura> const& komadi)
+{
+    std::vector<std::string> r;
+    for (int k = 0; k < komadi.GetSize(); k++)
+        r.push_back(Opis(komadi[k].m_kontura));
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+double UkupnaPovrsina(OCArray<CGranicnaKontura> const& komadi)
+{
+    double a = 0;
+    for (int k = 0; k < komadi.GetSize(); k++)
+        a += komadi[k].m_kontura.Povrsina(Tol());
+    return a / (U * U);
+}
+
+CPoliLinija2d Krug(double cx, double cy, double r)
+{
+    int e1 = 0, e2 = 0;
+    CPoliLinija2d p;
+    p.DodajSegment(CLuk2d(CTacka2d((cx - r) * U, cy * U), CTacka2d(cx * U, (cy - r) * U),
+                          CTacka2d((cx + r) * U, cy * U), e1),
+                   Tol(), false);
+    p.DodajSegment(CLuk2d(CTacka2d((cx + r) * U, cy * U), CTacka2d(cx * U, (cy + r) * U),
+                          CTacka2d((cx - r) * U, cy * U), e2),
+                   Tol(), false);
+    EXPECT_EQ(0, e1 + e2);
+    return p;
+}
+
+TEST(ProracunOblasti, PiecesOfTypicalAreas)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        CPovrsina2d oblast;
+        std::vector<std::string> granice;
+        std::vector<std::string> komadi;
+        bool varijabilne;
+        double povrsina;
+    };
+    const Slucaj slucajevi[] = {
+        {"rectangle", Oblast(Pravougaonik(0, 0, 6, 4)), {"0: 0-4", "6: 0-4"}, {"0 0 6 4 /4"}, false, 24},
+        // The limits at x = 2 and 3 run along the opening's sides: the opening itself and the
+        // strips over it are refused. The pieces beside the opening are found from single and
+        // from total limits alike, and each is kept once.
+        {"opening",
+         Oblast(Pravougaonik(0, 0, 6, 4), {Pravougaonik(2, 1, 3, 2)}),
+         {"0: 0-4", "2: 0-1", "2: 1-2", "2: 2-4", "3: 0-1", "3: 1-2", "3: 2-4", "6: 0-4"},
+         {"0 0 2 4 /4", "2 0 3 1 /4", "2 2 3 4 /4", "3 0 6 4 /4"},
+         false,
+         23},
+        {"right triangle", Oblast(Poligon({{0, 0}, {4, 0}, {0, 3}})), {"0: 0-3"}, {"0 0 4 3 /3"}, true, 6},
+        {"circle", Oblast(Krug(3, 3, 2)), {}, {"1 1 5 5 /2"}, true, 4 * M_PI},
+        {"trapezoid",
+         Oblast(Poligon({{0, 0}, {6, 0}, {6, 5}, {0, 3}})),
+         {"0: 0-3", "6: 0-5"},
+         {"0 0 6 5 /4"},
+         false,
+         24},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        CPodaciZaPoplSerSipki p;
+        Pripremi(p, s.oblast);
+        bool uspeh = false;
+        const CProracunOblasti proracun(uspeh, &p);
+        EXPECT_TRUE(uspeh);
+        EXPECT_EQ(s.granice, ProracunOblastiUvid::Granice(proracun));
+        EXPECT_EQ(s.komadi, Komadi(p.m_arrKomadi1));
+        EXPECT_EQ(s.varijabilne, p.m_bImaVarijabilne);
+        EXPECT_NEAR(s.povrsina, UkupnaPovrsina(p.m_arrKomadi1), 1e-6);
+        EXPECT_EQ(0, p.m_arrKomadi2.GetSize());
+        EXPECT_EQ(&p.m_Armatura2, p.m_pArmaturaProracuna);
+    }
+}
+
+// The working frame of the first direction for a bar angle, under the current UCS.
+CTransform2d Okvir(double ugao)
+{
+    CPodaciZaPoplSerSipki p;
+    Pripremi(p, Oblast(Pravougaonik(0, 0, 6, 4)), 0.01, ugao);
+    bool uspeh = false;
+    CProracunOblasti(uspeh, &p);
+    EXPECT_TRUE(uspeh);
+    return p.GetOrtoTr1();
+}
+
+TEST(ProracunOblasti, FrameTurnsTheBarsToPlusY)
+{
+    const double uglovi[] = {0.0, M_PI / 6, M_PI / 2, 3 * M_PI / 4};
+    // Under the turned UCS, bars at 0 degrees run along world y.
+    const double ucsUglovi[] = {0.0, M_PI / 2};
+    for (double ucs : ucsUglovi)
+        for (double a : uglovi)
+        {
+            SCOPED_TRACE(std::to_string(ucs) + " " + std::to_string(a));
+            host::SetUcsMatrix(AcGeMatrix3d::rotation(ucs, AcGeVector3d(0, 0, 1)));
+            const CTransform2d t = Okvir(a);
+            host::SetUcsMatrix(AcGeMatrix3d());
+            CVektor2d sipka(std::cos(a + ucs), std::sin(a + ucs));
+            CVektor2d poprecno(std::cos(a + ucs - M_PI / 2), std::sin(a + ucs - M_PI / 2));
+            sipka.Transformisi(t);
+            poprecno.Transformisi(t);
+            EXPECT_NEAR(0.0, sipka.GetX(), 1e-12);
+            EXPECT_NEAR(1.0, sipka.GetY(), 1e-12);
+            EXPECT_NEAR(1.0, poprecno.GetX(), 1e-12);
+            EXPECT_NEAR(0.0, poprecno.GetY(), 1e-12);
+        }
+}
+
+TEST(ProracunOblasti, BarAngleSnapsOnlyWithinTheTolerance)
+{
+    const CTransform2d tacno = Okvir(M_PI / 4);
+    const CTransform2d blizu = Okvir(M_PI / 4 - 5e-5);
+    const CTransform2d dalje = Okvir(M_PI / 4 - 1e-3);
+    for (int r = 0; r < 2; r++)
+        for (int c = 0; c < 2; c++)
+            EXPECT_EQ(tacno.GetKoef(r, c), blizu.GetKoef(r, c)) << r << c;
+    EXPECT_GT(std::fabs(tacno.GetKoef(0, 0) - dalje.GetKoef(0, 0)), 1e-4);
+}
+
+// A plane seen edge-on from the first direction: its layout direction (world x for bars at
+// 90 degrees) has no part in the plane.
+CPovrsina3d UspravnaOblast()
+{
+    CTransform t;
+    t.Rotiraj(CTacka(0, 0, 0), CVektor(0, 1, 0), M_PI / 2);
+    return CPovrsina3d(Oblast(Pravougaonik(0, 0, 6, 4)), t);
+}
+
+TEST(ProracunOblasti, FailedFrameEmptiesItsPiecesAndTheOtherPassStillRuns)
+{
+    CPodaciZaPoplSerSipki p;
+    p.m_Povrsina = UspravnaOblast();
+    p.m_Armatura1.PostaviFi(0.01);
+    p.m_Armatura2.PostaviFi(0.01);
+    p.m_Armatura2.m_dRazmak = 0.01;
+    CGranicnaKontura stari;
+    stari.m_kontura = Pravougaonik(0, 0, 1, 1);
+    p.m_arrKomadi1.Add(stari);
+    bool uspeh = true;
+    CProracunOblasti(uspeh, &p);
+    EXPECT_FALSE(uspeh);
+    EXPECT_EQ(0, p.m_arrKomadi1.GetSize());
+    // The second direction runs along the plane's y: one piece over the whole area.
+    EXPECT_EQ(1, p.m_arrKomadi2.GetSize());
+    EXPECT_NEAR(24.0, UkupnaPovrsina(p.m_arrKomadi2), 1e-6);
+}
+
+TEST(ProracunOblasti, UntiledDirectionSucceedsAndKeepsItsPieces)
+{
+    CPodaciZaPoplSerSipki p;
+    Pripremi(p, Oblast(Pravougaonik(0, 0, 6, 4)));
+    CGranicnaKontura stari;
+    stari.m_kontura = Pravougaonik(0, 0, 1, 1);
+    p.m_arrKomadi2.Add(stari);
+    p.m_Armatura2.m_dUgao = 0.3;
+    bool uspeh = false;
+    CProracunOblasti(uspeh, &p);
+    EXPECT_TRUE(uspeh);
+    ASSERT_EQ(1, p.m_arrKomadi2.GetSize());
+    EXPECT_EQ(std::vector<std::string>{"0 0 1 1 /4"}, Komadi(p.m_arrKomadi2));
+    EXPECT_EQ(1, p.m_arrKomadi1.GetSize());
+}
+
+TEST(ProracunOblasti, PiecesTouchingAnOpeningInOneNodeAreKept)
+{
+    // Bars at 0 degrees run along world x; the working frame has x = -y and y = x. The
+    // opening, a square turned by 45 degrees, sends limits through its corners; the strips
+    // beside it touch it in one corner only and must keep their bars.
+    CPodaciZaPoplSerSipki p;
+    Pripremi(p, Oblast(Pravougaonik(0, 0, 4, 6), {Poligon({{1, 3}, {2, 2}, {3, 3}, {2, 4}})}), 0.01, 0.0);
+    bool uspeh = false;
+    CProracunOblasti(uspeh, &p);
+    EXPECT_TRUE(uspeh);
+    EXPECT_EQ((std::vector<std::string>{"-2 0 0 4 /4", "-3 0 -2 2 /4", "-3 2 -2 4 /4", "-4 0 -3 2 /4",
+                                        "-4 2 -3 4 /4", "-6 0 -4 4 /4"}),
+              Komadi(p.m_arrKomadi1));
+    EXPECT_NEAR(22.0, UkupnaPovrsina(p.m_arrKomadi1), 1e-6);
+}
+
+TEST(ProracunOblasti, NarrowPiecesAreRefused)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        double sirinaRupe, razmak;
+        std::vector<std::string> komadi;
+    };
+    // A piece beside the opening is 0.01 m wide in the first case, under the cover, and
+    // 0.1 m in the others, under a third of the spacing only in the last.
+    const Slucaj slucajevi[] = {
+        {"closer than the cover", 0.01, 0.01, {"0 0 2 4 /4", "2.01 0 6 4 /4"}},
+        {"wide enough", 0.1, 0.01, {"0 0 2 4 /4", "2 0 2.1 1 /4", "2 2 2.1 4 /4", "2.1 0 6 4 /4"}},
+        {"narrower than a third of the spacing", 0.1, 0.6, {"0 0 2 4 /4", "2.1 0 6 4 /4"}},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        CPodaciZaPoplSerSipki p;
+        Pripremi(p, Oblast(Pravougaonik(0, 0, 6, 4), {Pravougaonik(2, 1, 2 + s.sirinaRupe, 2)}), s.razmak);
+        bool uspeh = false;
+        CProracunOblasti(uspeh, &p);
+        EXPECT_EQ(s.komadi, Komadi(p.m_arrKomadi1));
+    }
+}
+
+TEST(ProracunOblasti, CollinearSegmentsWithEqualDataAreIroned)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        bool oslonac;
+        std::vector<std::string> komadi;
+        int segmenata;
+    };
+    const Slucaj slucajevi[] = {
+        {"offset only", false, {"0 0 6 4 /4"}, 4},
+        {"different support", true, {"0 0 3 4 /4", "3 0 6 4 /4"}, 5},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        CPodaciZaPoplSerSipki p;
+        Pripremi(p, Oblast(Poligon({{0, 0}, {3, 0}, {6, 0}, {6, 4}, {0, 4}})));
+        CPodaciSegmentaOblArm prvi, drugi, treci;
+        prvi.m_dOfset = 0.05;
+        drugi.m_dOfset = 0.1;
+        drugi.m_bOslonac = s.oslonac;
+        treci.m_bIvica = false;
+        p.m_mapSegmenti[0] = prvi;
+        p.m_mapSegmenti[1] = drugi;
+        p.m_mapSegmenti[2] = treci;
+        bool uspeh = false;
+        CProracunOblasti(uspeh, &p);
+        EXPECT_TRUE(uspeh);
+        EXPECT_EQ(s.komadi, Komadi(p.m_arrKomadi1));
+        EXPECT_EQ(s.segmenata, p.m_PovrsinaOrto1.GetKontura()->BrojSegmenata());
+        ASSERT_EQ(s.segmenata, p.m_mapSegmentiOblasti.GetCount());
+        for (int k = 0; k < s.segmenata; k++)
+        {
+            CPodaciSegmentaOblArm d;
+            EXPECT_TRUE(p.m_mapSegmentiOblasti.Lookup(k, d)) << k;
+        }
+        // The merged bottom keeps the data of its first part; the right side follows it.
+        CPodaciSegmentaOblArm d;
+        p.m_mapSegmentiOblasti.Lookup(0, d);
+        EXPECT_TRUE(d == prvi);
+        p.m_mapSegmentiOblasti.Lookup(s.segmenata - 3, d);
+        EXPECT_TRUE(d == treci);
+    }
+}
+
+TEST(ProracunOblasti, VariablePiecesAreSplitAndPutLast)
+{
+    // A constant strip on the left, a strip with a sloped top on the right.
+    CPodaciZaPoplSerSipki p;
+    Pripremi(p, Oblast(Poligon({{0, 0}, {6, 0}, {12, 0}, {12, 5}, {6, 3}, {0, 3}})));
+    p.m_Armatura1.m_bBezVarPoz = 1;
+    bool uspeh = false;
+    CProracunOblasti(uspeh, &p);
+    EXPECT_TRUE(uspeh);
+    OCArray<CGranicnaKontura> const& komadi = p.m_arrKomadi1;
+    ASSERT_GT(komadi.GetSize(), 2);
+    EXPECT_EQ(1, p.m_Armatura1.m_nBrojNepodeljenih);
+    EXPECT_EQ("0 0 6 3 /4", Opis(komadi[0].m_kontura));
+    EXPECT_EQ(0, komadi[0].m_nPodeljena);
+    double desno = 0.0;
+    for (int k = 1; k < komadi.GetSize(); k++)
+    {
+        EXPECT_EQ(1, komadi[k].m_nPodeljena) << k;
+        const CGabarit2d g = komadi[k].m_kontura.GetGabarit();
+        EXPECT_GE(g.GetMinTeme().GetX(), 600.0 - 1e-6) << k;
+        desno = std::max(desno, g.GetMaxTeme().GetX());
+    }
+    EXPECT_NEAR(1200.0, desno, 1e-6);
+
+    // Without the split the right strip is one variable piece, so the count is not touched.
+    CPodaciZaPoplSerSipki q;
+    Pripremi(q, Oblast(Poligon({{0, 0}, {6, 0}, {12, 0}, {12, 5}, {6, 3}, {0, 3}})));
+    CProracunOblasti(uspeh, &q);
+    EXPECT_EQ((std::vector<std::string>{"0 0 6 3 /4", "6 0 12 5 /4"}), Komadi(q.m_arrKomadi1));
+    EXPECT_EQ(-1, q.m_Armatura1.m_nBrojNepodeljenih);
+}
+
+} // namespace
+} // namespace ProracunOblastiTests
