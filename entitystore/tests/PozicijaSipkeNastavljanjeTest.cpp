@@ -97,6 +97,15 @@ double NajmanjeRazmaknuti(const std::vector<double>& a, const std::vector<double
 }
 } // namespace
 
+// 20 m in mode 6 with Ls 1.21: half of it, 31 whole ones and the remainder of 1.085.
+std::vector<double> Mod6Na20()
+{
+    std::vector<double> d(33, 1.21);
+    d.front() = 0.605;
+    d.back() = 1.085;
+    return d;
+}
+
 // Every division of a straight or bent bar: the result, the pieces, the laps and, where given,
 // the lap centres along x and the segment on which each piece begins.
 TEST(PodelaSipke, DivisionTable)
@@ -136,6 +145,17 @@ TEST(PodelaSipke, DivisionTable)
         {"without the reduction", L235, u(0), 0, {0.70, 12, 12}, 0.6, {}, {}},
         {"middle piece under two laps", L235, u(3), -8, {}, 0, {}, {}},
         {"bar within the stock length", Prava(12), u(0), -4, {12}, 0, {}, {0}},
+        {"bar just over the stock length", Prava(12.01), u(0), 0, {0.61, 12}, 0.6, {0.31}, {0, 0}},
+        {"more than 10000 pieces", Prava(20), u(0, 0, 0.601), -6, {}, 0, {}, {}},
+        {"mode 6, half the stock length on the lap", Prava(20), u(6, 0, 1.2), -6, {}, 0, {}, {}},
+        {"mode 6, half the stock length just over the lap",
+         Prava(20),
+         u(6, 0, 1.21),
+         0,
+         Mod6Na20(),
+         0.6,
+         {},
+         {}},
         {"stock length not above the lap", Prava(20), u(0, 0, 0.6), -6, {}, 0, {}, {}},
         {"stock length 0", Prava(20), u(0, 0, 0), -6, {}, 0, {}, {}},
         {"11.8 before the splice segment",

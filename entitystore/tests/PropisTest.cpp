@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 #include <numbers>
+#include <vector>
 
 namespace PropisTests
 {
@@ -51,6 +52,26 @@ TEST(PropisTest, BuiltInGradesAndItems)
         EXPECT_DOUBLE_EQ(d12->GetAlfa_u(), 3 * std::numbers::pi / 4);
         EXPECT_DOUBLE_EQ(c->GetOblArm(L"20")->GetR2(), 0.14);
         EXPECT_DOUBLE_EQ(c->GetOblArm(L"16")->GetR2(), 0.064);
+        // Bending values switch from 4d to 7d between "16" and "18"; the smallest and largest items.
+        const struct
+        {
+            const wchar_t* naziv;
+            double masa, r, l2;
+        } stavke[] = {{L"6", 0.222, 0.024, 0.06},
+                      {L"16", 1.578, 0.064, 0.16},
+                      {L"18", 1.998, 0.126, 0.18},
+                      {L"32", 6.313, 0.224, 0.32}};
+        for (const auto& st : stavke)
+        {
+            SCOPED_TRACE(CString(st.naziv).GetString());
+            const COblikovanjeArmatureItem* o = c->GetOblArm(st.naziv);
+            ASSERT_TRUE(o);
+            EXPECT_DOUBLE_EQ(st.masa, o->GetMasa());
+            EXPECT_DOUBLE_EQ(st.r, o->GetR1());
+            EXPECT_DOUBLE_EQ(st.r, o->GetR2());
+            EXPECT_DOUBLE_EQ(st.r, o->GetR3());
+            EXPECT_DOUBLE_EQ(st.l2, o->GetL2());
+        }
         EXPECT_EQ(c->GetOblArmExampleZaSipke()->GetNaziv(), L"12");
         EXPECT_EQ(c->GetOblArmExampleZaUzengije()->GetNaziv(), L"8");
     }
@@ -163,9 +184,12 @@ TEST(PropisTest, ConcreteGivesAnchorageAndLapLengthsOfEurocode)
 {
     const CBeton* c25 = P().GetBeton(L"C25/30");
     ASSERT_TRUE(c25);
-    EXPECT_DOUBLE_EQ(1.8, c25->GetFctk005());
-    EXPECT_DOUBLE_EQ(1.5, P().GetBeton(L"C20/25")->GetFctk005());
-    EXPECT_DOUBLE_EQ(2.5, P().GetBeton(L"C40/50")->GetFctk005());
+    for (auto [naziv, fctk] : std::vector<std::pair<const wchar_t*, double>>{
+             {L"C20/25", 1.5}, {L"C25/30", 1.8}, {L"C30/37", 2.0}, {L"C35/45", 2.2}, {L"C40/50", 2.5}})
+    {
+        ASSERT_TRUE(P().GetBeton(naziv));
+        EXPECT_DOUBLE_EQ(fctk, P().GetBeton(naziv)->GetFctk005()) << CString(naziv).GetString();
+    }
     struct Slucaj
     {
         const char* ime;
