@@ -14,6 +14,7 @@
 #include <cstring>
 #include <cstdio>
 #include <map>
+#include <numeric>
 #include <set>
 
 namespace DxfDrawingTests
@@ -393,6 +394,96 @@ TEST_F(DxfDrawingTest, PointerToAMissingHandleReadsAsNullAndIsReported)
     std::wstring why;
     ASSERT_EQ(Acad::eOk, read.dxfIn(W("b.dxf").c_str(), &why)) << os::WideToUtf8(why);
     EXPECT_NE(std::wstring::npos, host::CommandLineOutput().find(L"no object has the handle ABCDE"));
+}
+
+// Drawings as another program writes them (made by platform/tests/dxf/make_fixtures.py): R2000
+// group order with subclass markers, no $HANDSEED, entities whose handles run backwards, and a
+// drawing with only $ACADVER, the layer and block tables and the named-object dictionary. Each is
+// read, gets a line and is saved and read back; the new line takes a handle above every one of
+// the file.
+TEST_F(DxfDrawingTest, DrawingsOfOtherProgramsReadChangeSaveAndReadBack)
+{
+    const char* const fixtures[] = {"r2000.dxf", "no-handseed.dxf", "handles-reversed.dxf", "minimal.dxf"};
+    for (const char* name : fixtures)
+    {
+        SCOPED_TRACE(name);
+        const std::string text = ReadFile(std::string(STV_SOURCE_DIR "/platform/tests/dxf/") + name);
+        ASSERT_FALSE(text.empty());
+        uint64_t highest = 0;
+        // Handles of the records, not the seed of the header.
+        for (size_t at = 0; (at = text.find("\n  5\n", at)) != std::string::npos; at += 5)
+            if (text.rfind("$HANDSEED", at) + 9 != at)
+                highest = std::max<uint64_t>(highest, std::stoull(text.substr(at + 5, 16), nullptr, 16));
+        WriteFile(Path("in.dxf"), text);
+
+        AcDbDatabase db;
+        std::wstring why;
+        if (db.dxfIn(W("in.dxf").c_str(), &why) != Acad::eOk)
+        {
+            ADD_FAILURE() << os::WideToUtf8(why);
+            continue;
+        }
+        std::map<std::wstring, int> kinds;
+        auto countModel = [&](AcDbDatabase& of)
+        {
+            kinds.clear();
+            AcDbBlockTable* blocks = nullptr;
+            of.getBlockTable(blocks, AcDb::kForRead);
+            AcDbBlockTableRecord* model = nullptr;
+            EXPECT_EQ(Acad::eOk, blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead));
+            blocks->close();
+            if (!model) return;
+            AcDbBlockTableRecordIterator* it = nullptr;
+            model->newIterator(it);
+            for (; !it->done(); it->step())
+            {
+                AcDbEntity* e = nullptr;
+                if (it->getEntity(e, AcDb::kForRead) != Acad::eOk) continue;
+                ++kinds[dynamic_cast<AcDbProxyEntity*>(e) ? L"proxy" : e->isA()->name()];
+                e->close();
+            }
+            delete it;
+            model->close();
+        };
+        countModel(db);
+        const std::map<std::wstring, int> read = kinds;
+        EXPECT_EQ(1, kinds[L"AcDbLine"]);
+        EXPECT_EQ(1, kinds[L"AcDbCircle"]);
+        EXPECT_EQ(1, kinds[L"AcDbPolyline"]);
+        EXPECT_EQ(1, kinds[L"AcDbText"]);
+        EXPECT_EQ(4, std::accumulate(kinds.begin(), kinds.end(), 0,
+                                     [](int n, const auto& k) { return n + k.second; }));
+
+        AcDbObjectId added;
+        {
+            AcDbBlockTable* blocks = nullptr;
+            db.getBlockTable(blocks, AcDb::kForRead);
+            AcDbBlockTableRecord* model = nullptr;
+            ASSERT_EQ(Acad::eOk, blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite));
+            blocks->close();
+            auto* line = new AcDbLine(AcGePoint3d(7, 8, 0), AcGePoint3d(9, 10, 0));
+            ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(added, line));
+            line->close();
+            model->close();
+        }
+        EXPECT_GT(added.handle().value(), highest);
+        const std::string saved = Save(db, "out.dxf");
+        EXPECT_EQ("", ValidateDxf(saved));
+
+        AcDbDatabase back;
+        ASSERT_EQ(Acad::eOk, back.dxfIn(W("out.dxf").c_str(), &why)) << os::WideToUtf8(why);
+        countModel(back);
+        EXPECT_EQ(read.at(L"AcDbLine") + 1, kinds[L"AcDbLine"]);
+        EXPECT_EQ(read.size(), kinds.size());
+        AcDbObjectId same;
+        ASSERT_EQ(Acad::eOk, back.getAcDbObjectId(same, false, added.handle()));
+        AcDbLine* line = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(line, same, AcDb::kForRead));
+        EXPECT_TRUE(AcGePoint3d(9, 10, 0).isEqualTo(line->endPoint()));
+        line->close();
+        EXPECT_EQ(saved, Save(back, "again.dxf"));
+        EXPECT_GE(back.handseed().value(), added.handle().value() + 1);
+    }
 }
 
 TEST_F(DxfDrawingTest, AStrictIndependentReaderTakesTheDrawingWithoutAuditErrors)
