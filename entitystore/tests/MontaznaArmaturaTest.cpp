@@ -160,7 +160,13 @@ TEST(MontaznaArmaturaTest, AlongALineTheBarsSpreadAcrossTheLine)
 {
     CMontaznaArmatura m;
     m.SetDuz(CDuz(CTacka(10, 20, 0), CTacka(210, 20, 0)), CVektor(0, 0, 1));
-    m.SetDuzinaSipke(170);
+    // A bar length above 0 is taken, any other kept.
+    for (auto [duzina, ocekivana] : std::vector<std::pair<double, double>>{
+             {0.5, 0.5}, {0, 0.5}, {-1, 0.5}, {std::nan(""), 0.5}, {HUGE_VAL, 0.5}, {170, 170}})
+    {
+        m.SetDuzinaSipke(duzina);
+        EXPECT_EQ(ocekivana, m.GetDuzinaSipke()) << duzina;
+    }
     m.SetLEN(280, 20, 15);
     std::vector<CDuz> sipke;
     m.DajSipke(sipke);

@@ -84,6 +84,36 @@ TEST(PropisTest, BuiltInGradesAndItems)
     EXPECT_FALSE(P().DaLiPostojiBeton(L"C45/55"));
 }
 
+// An example name the grade lacks gives its first item; a grade without items none.
+TEST(PropisTest, ExamplesFallBackToTheFirstItem)
+{
+    const struct
+    {
+        const wchar_t *zaSipke, *zaUzengije;
+        bool bezStavki;
+        const wchar_t *sipka, *uzengija; // null: none
+    } slucajevi[] = {{L"12", L"8", false, L"12", L"8"},
+                     {L"99", L"8", false, L"6", L"8"},
+                     {L"12", L"", false, L"12", L"6"},
+                     {L"12", L"8", true, nullptr, nullptr}};
+    for (const auto& c : slucajevi)
+    {
+        CCelikItem celik = *P().GetCelik(L"B500B");
+        celik.m_strExampleZaSipke = c.zaSipke;
+        celik.m_strExampleZaUzengije = c.zaUzengije;
+        if (c.bezStavki) celik.m_oaiArr.RemoveAll();
+        for (auto [stavka, naziv] : {std::pair{celik.GetOblArmExampleZaSipke(), c.sipka},
+                                     std::pair{celik.GetOblArmExampleZaUzengije(), c.uzengija}})
+        {
+            ASSERT_EQ(naziv == nullptr, stavka == nullptr) << CString(c.zaSipke).GetString();
+            if (naziv)
+            {
+                EXPECT_EQ(CString(naziv), stavka->GetNaziv());
+            }
+        }
+    }
+}
+
 TEST(PropisTest, LookupsByNameTakeTheLastMatch)
 {
     CPropis p = P();

@@ -201,6 +201,17 @@ TEST_F(DxfDrawingTest, RecordsNoClassReadsStayProxiesAndSaveTheirGroupsUnchanged
     proxy->close();
     named->close();
     EXPECT_EQ(a, Save(read, "c.dxf"));
+
+    // The proxy flags of a class no program here has stay with its proxies.
+    std::string flagged = a;
+    const std::string cls = "  1\nSTVTEST\n  2\nCTestEntity\n  3\nStavrix7\n 90\n0\n";
+    const size_t at = flagged.find(cls);
+    ASSERT_NE(std::string::npos, at);
+    flagged.replace(at + cls.size() - 2, 1, "127");
+    WriteFile(Path("flagged.dxf"), flagged);
+    AcDbDatabase again;
+    ASSERT_EQ(Acad::eOk, again.dxfIn(W("flagged.dxf").c_str()));
+    EXPECT_EQ(flagged, Save(again, "flagged-again.dxf"));
 }
 
 TEST_F(DxfDrawingTest, BrokenFilesAreRefusedByLineAndLeaveTheDrawing)
