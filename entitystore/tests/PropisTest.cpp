@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 #include <numbers>
+#include <tuple>
 #include <vector>
 
 namespace PropisTests
@@ -247,14 +248,21 @@ TEST(PropisTest, ConcreteGivesAnchorageAndLapLengthsOfEurocode)
     double a = 0, b = 0;
     EXPECT_TRUE(c25->GetDuzineSidrenja(L"B500B", L"12", a, b, P().GetSidrenjeIliPreklop(), 1));
     EXPECT_NEAR(0.73, a, 1e-9);
-    // Names the standard lacks change nothing.
-    for (auto [celik, oblArm] : {std::pair{L"S999", L"12"}, std::pair{L"B500B", L"13"}})
+    // Names the standard lacks, and an item of diameter 0 in a standard passed in, change nothing.
+    CPropis bezPrecnika = P();
+    const_cast<COblikovanjeArmatureItem*>(bezPrecnika.GetCelik(L"B500B")->GetOblArm(L"12"))->SetPrecnik(0);
+    for (auto [celik, oblArm, propis] : {std::tuple{L"S999", L"12", &P()}, std::tuple{L"B500B", L"13", &P()},
+                                         std::tuple{L"B500B", L"12", (const CPropis*)&bezPrecnika}})
     {
         a = 7, b = 8;
-        EXPECT_FALSE(c25->GetDuzineSidrenja(celik, oblArm, a, b, 0, 1));
+        EXPECT_FALSE(c25->GetDuzineSidrenja(celik, oblArm, a, b, 0, 1, propis));
         EXPECT_EQ(7, a);
         EXPECT_EQ(8, b);
     }
+    // A small positive diameter still gives lengths.
+    const_cast<COblikovanjeArmatureItem*>(bezPrecnika.GetCelik(L"B500B")->GetOblArm(L"12"))->SetPrecnik(1e-6);
+    EXPECT_TRUE(c25->GetDuzineSidrenja(L"B500B", L"12", a, b, 0, 1, &bezPrecnika));
+    EXPECT_NEAR(0.10, a, 1e-9);
 }
 } // namespace
 

@@ -363,6 +363,15 @@ TEST(VarPozicijaSipkeTest, WithoutAnAreaEveryLawIsItsOwnLength)
     }
     EXPECT_EQ(1, p->DaLiOdgovaraFunkciji());
     EXPECT_EQ(1, p->SveFunkcijeKonstantne());
+    // Without stations each segment's law for labels is its own length; none outside the segments.
+    for (int j : {-1, 0, 1, 2})
+    {
+        SZakonPromene z;
+        ASSERT_EQ(j >= 0 && j < 2 ? 1 : 0, p->DajZakonPromeneSegmenta(j, z)) << j;
+        if (j < 0 || j >= 2) continue;
+        EXPECT_EQ(SZakonPromene::etKonstanta, z.m_nTip);
+        EXPECT_NEAR(duzine[j], z.Konstanta(), 1e-9);
+    }
 }
 
 const CPoliLinija3d kU = Poli({CTacka(0, 30, 0), CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 30, 0)});

@@ -96,6 +96,15 @@ TEST_F(DxfDrawingTest, SavedDrawingReadsBackWithEveryHandleAndSavesTheSameBytes)
         model->close();
     }
 
+    {
+        // The current layer is A.
+        AcDbLayerTable* layers = nullptr;
+        db.getLayerTable(layers, AcDb::kForRead);
+        AcDbObjectId layerA;
+        ASSERT_EQ(Acad::eOk, layers->getAt(L"A", layerA));
+        layers->close();
+        ASSERT_EQ(Acad::eOk, db.setClayer(layerA));
+    }
     std::string a = Save(db, "a.dxf");
     EXPECT_EQ(a, Save(db, "again.dxf"));
     EXPECT_EQ("", ValidateDxf(a));
@@ -110,6 +119,7 @@ TEST_F(DxfDrawingTest, SavedDrawingReadsBackWithEveryHandleAndSavesTheSameBytes)
     ASSERT_EQ(Acad::eOk, read.dxfIn(W("a.dxf").c_str(), &why)) << os::WideToUtf8(why);
     EXPECT_EQ(a, Save(read, "b.dxf"));
     EXPECT_GE(read.handseed().value(), db.handseed().value());
+    EXPECT_STREQ(L"A", read.clayerName());
 
     CTestEntity* entity = nullptr;
     AcDbObjectId sameEntity;
@@ -228,9 +238,13 @@ TEST_F(DxfDrawingTest, BrokenFilesAreRefusedByLineAndLeaveTheDrawing)
     // The handle of the named-object dictionary, written first among the objects.
     size_t objects = good.find("OBJECTS\n  0\nDICTIONARY\n  5\n") + 27;
     std::string nod = good.substr(objects, good.find('\n', objects) - objects);
+    // The first table, whose end the first ENDTAB is.
+    const size_t table = good.find("  0\nTABLE\n  2\n") + 14;
+    const std::string first = good.substr(table, good.find('\n', table) - table);
     struct SCase
     {
         std::string name, text, reason;
+        std::string at = ""; // the groups on whose line the refusal is reported
     } cases[] = {
         {"not DXF", "hello\n", "line 1: "},
         {"empty", "", "line 1: not a DXF drawing"},
@@ -238,9 +252,13 @@ TEST_F(DxfDrawingTest, BrokenFilesAreRefusedByLineAndLeaveTheDrawing)
         {"open section", cut("  2\nOBJECTS\n"), "the section OBJECTS is not closed"},
         {"abc as a real", replaceFirst(" 40\n0\n", " 40\nabc\n"), "a real value must be a number"},
         {"handle twice", replaceFirst("  5\n" + nod + "\n", "  5\n1\n"), "the handle 1 is used twice"},
-        {"owner FFFF", replaceFirst("330\n" + nod + "\n", "330\nFFFF\n"), "the owner FFFF names no record"},
+        {"owner FFFF", replaceFirst("330\n" + nod + "\n", "330\nFFFF\n"), "the owner FFFF names no record",
+         "330\nFFFF\n"},
         {"control character in a type", replaceFirst("  0\nDICTIONARY\n", "  0\nDICT^@\n"),
-         "a record must begin with its type name"},
+         "a record must begin with its type name", "  0\nDICT^@\n"},
+        {"a record after the end of its table",
+         replaceFirst("  0\nENDTAB\n", "  0\nENDTAB\n  0\n" + first + "\n  5\nFFF0\n"),
+         "a " + first + " record outside its table", "  0\n" + first + "\n  5\nFFF0\n"},
     };
     for (const SCase& c : cases)
     {
@@ -254,6 +272,13 @@ TEST_F(DxfDrawingTest, BrokenFilesAreRefusedByLineAndLeaveTheDrawing)
         std::string reason = os::WideToUtf8(why);
         EXPECT_EQ(0u, reason.find("line ")) << c.name << ": " << reason;
         EXPECT_NE(std::string::npos, reason.find(c.reason)) << c.name << ": " << reason;
+        if (!c.at.empty())
+        {
+            const size_t where = c.text.find(c.at);
+            ASSERT_NE(std::string::npos, where) << c.name;
+            const auto line = 1 + std::count(c.text.begin(), c.text.begin() + (std::ptrdiff_t)where, '\n');
+            EXPECT_EQ(0u, reason.find("line " + std::to_string(line) + ": ")) << c.name << ": " << reason;
+        }
         EXPECT_EQ(before, Save(target, "after.dxf")) << c.name;
         AcDbObject* entity = nullptr;
         EXPECT_EQ(Acad::eOk, acdbOpenObject(entity, id, AcDb::kForRead)) << c.name;
