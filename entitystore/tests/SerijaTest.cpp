@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -252,12 +253,46 @@ TEST(SerijaTest, TransformMovesTheLineAndTheAreaAndKeepsAUniformScale)
         skala(i, i) = 2;
     AcGeMatrix3d razvuceno = skala;
     razvuceno(1, 1) = 3;
-    double k = 0;
-    EXPECT_TRUE(ASerija::GetTransformSkal(pomak, k));
-    EXPECT_EQ(1.0, k);
-    EXPECT_TRUE(ASerija::GetTransformSkal(skala, k));
-    EXPECT_EQ(2.0, k);
-    EXPECT_FALSE(ASerija::GetTransformSkal(razvuceno, k));
+    // A uniform scale has three columns of one length at right angles to each other.
+    auto matrica = [](std::initializer_list<std::initializer_list<double>> kolone)
+    {
+        AcGeMatrix3d m;
+        int c = 0;
+        for (const auto& kolona : kolone)
+        {
+            int r = 0;
+            for (double v : kolona)
+                m(r++, c) = v;
+            ++c;
+        }
+        return m;
+    };
+    const struct
+    {
+        const char* ime;
+        AcGeMatrix3d m;
+        double skala; // 0: not uniform
+    } slucajevi[] = {
+        {"move", pomak, 1},
+        {"scale 2", skala, 2},
+        {"y stretched", razvuceno, 0},
+        {"z stretched", matrica({{2, 0, 0}, {0, 2, 0}, {0, 0, 3}}), 0},
+        {"nothing", matrica({{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}), 0},
+        {"x and y skewed", matrica({{1, 0, 0}, {0.6, 0.8, 0}, {0, 0, 1}}), 0},
+        {"x and z skewed", matrica({{1, 0, 0}, {0, 1, 0}, {0.6, 0, 0.8}}), 0},
+        {"y and z skewed", matrica({{1, 0, 0}, {0, 1, 0}, {0, 0.6, 0.8}}), 0},
+        {"turned and scaled 3", matrica({{0, 3, 0}, {-3, 0, 0}, {0, 0, 3}}), 3},
+        {"mirrored", matrica({{-1, 0, 0}, {0, 1, 0}, {0, 0, 1}}), 1},
+    };
+    for (const auto& c : slucajevi)
+    {
+        double k = -1;
+        EXPECT_EQ(c.skala != 0, ASerija::GetTransformSkal(c.m, k)) << c.ime;
+        if (c.skala != 0)
+        {
+            EXPECT_EQ(c.skala, k) << c.ime;
+        }
+    }
 
     CPromSerijaUosnovi s;
     CLinijaSerije linija;
