@@ -126,7 +126,10 @@ TEST(SerijaTest, SettersKeepTheirRanges)
     CArray<CString> nazivi;
     ASipka::DajSpisakSlojevaZaIzbor(slojevi, nazivi);
     ASSERT_EQ(slojevi.GetSize(), nazivi.GetSize());
-    EXPECT_EQ(11, slojevi.GetSize());
+    std::vector<int> ponudjeni;
+    for (int i = 0; i < slojevi.GetSize(); ++i)
+        ponudjeni.push_back(slojevi[i]);
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4, 5, -1, -2, -3, -4, -5}), ponudjeni);
     struct SKorak
     {
         const char* ime;
