@@ -207,7 +207,8 @@ int CMontaznaArmatura::BrojKomadaZa(double sirina, double razmak)
     if (!(razmak > 0) || !std::isfinite(razmak) || !(sirina >= 0) || !std::isfinite(sirina)) return 0;
     const double x = sirina / razmak;
     if (!(x < kMaksBrojKomada)) return 0;
-    return (int)std::ceil(x - 1e-9) + 1;
+    const int n = (int)std::ceil(x - 1e-9) + 1;
+    return n <= kMaksBrojKomada ? n : 0;
 }
 
 void CMontaznaArmatura::SetDuz(const CDuz& duz, const CVektor& normala)

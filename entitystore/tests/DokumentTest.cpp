@@ -191,22 +191,39 @@ TEST(DokumentTest, FreePositionNumbers)
     {
         std::vector<int> korisceni;
         int najvise, prvi;
-    } slucajevi[] = {{{1, 2, 5}, 9999, 3},
-                     {{}, 9999, 1},
-                     {{2, 0, -4, 10000}, 9999, 1},
-                     {{1, 2, 3}, 3, -1},
-                     {{1, 1, 3}, 500, 2}};
+    } slucajevi[] = {{{1, 2, 5}, 9999, 3}, {{}, 9999, 1},       {{2, 0, -4, 10000}, 9999, 1},
+                     {{1, 2, 3}, 3, -1},   {{1, 1, 3}, 500, 2}, {{1, 2}, 3, 3},
+                     {{2, 3}, 3, 1},       {{1, 2, 4}, 3, 3},   {{1}, 1, -1},
+                     {{}, 1, 1},           {{2}, 1, 1},         {{}, 0, -1}};
     for (const auto& s : slucajevi)
         EXPECT_EQ(s.prvi, COplata::PrviSlobodan(s.korisceni, s.najvise));
     std::vector<int> svi;
     for (int i = 1; i <= COplata::m_cnMaxPozPoOplati; ++i)
         svi.push_back(i);
     EXPECT_EQ(-1, COplata::PrviSlobodan(svi, COplata::m_cnMaxPozPoOplati));
-    std::vector<int> out;
-    EXPECT_TRUE(COplata::PrvihNSlobodnih({1, 2, 5}, 9999, 3, out));
-    EXPECT_EQ((std::vector<int>{3, 4, 6}), out);
-    EXPECT_FALSE(COplata::PrvihNSlobodnih({1, 2, 5}, 6, 4, out));
-    EXPECT_TRUE(out.empty());
+    svi.pop_back();
+    EXPECT_EQ(COplata::m_cnMaxPozPoOplati, COplata::PrviSlobodan(svi, COplata::m_cnMaxPozPoOplati));
+    const struct
+    {
+        std::vector<int> korisceni;
+        int najvise, n;
+        std::vector<int> slobodni; // empty: refused
+    } prvihN[] = {
+        {{1, 2, 5}, 9999, 3, {3, 4, 6}},
+        {{1, 2, 5}, 6, 3, {3, 4, 6}},
+        {{1, 2, 5}, 6, 4, {}},
+        {{1, 2, 5}, 5, 2, {3, 4}},
+        {{}, 3, 3, {1, 2, 3}},
+        {{}, 3, 4, {}},
+        {{3}, 3, 2, {1, 2}},
+        {{2}, 3, 1, {1}},
+    };
+    for (const auto& c : prvihN)
+    {
+        std::vector<int> out{7};
+        EXPECT_EQ(!c.slobodni.empty(), COplata::PrvihNSlobodnih(c.korisceni, c.najvise, c.n, out));
+        EXPECT_EQ(c.slobodni, out);
+    }
 }
 
 TEST(DokumentTest, StockLengthsByExactNames)

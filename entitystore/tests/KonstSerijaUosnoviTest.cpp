@@ -185,7 +185,19 @@ TEST_F(KonstSerijaUosnoviTest, CanonicalToSymbolMapPlacesTheFirstBar)
     }
 }
 
+// The line's crossing parameter set to p.
+std::function<void(CKonstSerijaUosnovi&)> Reprezent(double p)
+{
+    return [p](CKonstSerijaUosnovi& s)
+    {
+        CLinijaSerije l = s.GetLinijaSerije();
+        l.SetParamPresekaLS(p);
+        s.SetLinijaSerije(l);
+    };
+}
+
 // The line and the bar at the crossing by default, all bars in full display, the sparse ones.
+// Without full display the series draws the bar nearest its line's crossing parameter.
 TEST_F(KonstSerijaUosnoviTest, TheDisplayChoosesTheDrawnBars)
 {
     struct Slucaj
@@ -196,6 +208,13 @@ TEST_F(KonstSerijaUosnoviTest, TheDisplayChoosesTheDrawnBars)
     };
     const std::vector<Slucaj> slucajevi = {
         {"default", {}, {240}},
+        {"representative at the start", Reprezent(0), {-10}},
+        {"representative at the end", Reprezent(1), {490}},
+        // 0.04 of the line's 500 lies 20 beyond the first bar and 30 before the second.
+        {"representative nearer the first bar", Reprezent(0.04), {-10}},
+        {"representative nearer the last bar", Reprezent(0.96), {490}},
+        {"representative between the two last bars, nearer the last", Reprezent(0.951), {490}},
+        {"representative between the two last bars, nearer the one before", Reprezent(0.949), {440}},
         {"full",
          [](CKonstSerijaUosnovi& s) { s.SetPunPrikaz(1); },
          {-10, 40, 90, 140, 190, 240, 290, 340, 390, 440, 490}},

@@ -123,6 +123,22 @@ TEST(MontaznaArmaturaTest, SpacingWidthAndCountKeepTheirPartner)
         {"negative width refused", [](CMontaznaArmatura& m) { m.SetSirina(-1); }, 300, 40, 15, 300.0 / 14},
         {"count 1", [](CMontaznaArmatura& m) { m.PostaviBrojKomada(1); }, 300, 40, 1, 40},
         {"all three", [](CMontaznaArmatura& m) { m.SetLEN(120, 30, 5); }, 120, 30, 5, 30},
+        {"spacing equal to the width: two", [](CMontaznaArmatura& m) { m.SetRazmak(120); }, 120, 120, 2, 120},
+        {"spacing above the width: two", [](CMontaznaArmatura& m) { m.SetRazmak(121); }, 120, 121, 2, 120},
+        {"spacing below the width: three", [](CMontaznaArmatura& m) { m.SetRazmak(119); }, 120, 119, 3, 60},
+        {"count 2 keeps L", [](CMontaznaArmatura& m) { m.PostaviBrojKomada(2); }, 120, 119, 2, 120},
+        {"width 0: one", [](CMontaznaArmatura& m) { m.SetSirina(0); }, 0, 119, 1, 119},
+        {"width back", [](CMontaznaArmatura& m) { m.SetSirina(120); }, 120, 119, 3, 60},
+        {"the most pieces", [](CMontaznaArmatura& m) { m.SetRazmak(120.0 / 99999); }, 120, 120.0 / 99999,
+         100000, 120.0 / 99999},
+        {"one piece more refused", [](CMontaznaArmatura& m) { m.SetRazmak(120.0 / 99999.5); }, 120,
+         120.0 / 99999, 100000, 120.0 / 99999},
+        {"count 1", [](CMontaznaArmatura& m) { m.PostaviBrojKomada(1); }, 120, 120.0 / 99999, 1,
+         120.0 / 99999},
+        {"count 100000", [](CMontaznaArmatura& m) { m.PostaviBrojKomada(100000); }, 120, 120.0 / 99999,
+         100000, 120.0 / 99999},
+        {"count 100001 refused", [](CMontaznaArmatura& m) { m.PostaviBrojKomada(100001); }, 120,
+         120.0 / 99999, 100000, 120.0 / 99999},
     };
     CMontaznaArmatura m;
     m.SetSirina(280);
@@ -144,7 +160,13 @@ TEST(MontaznaArmaturaTest, AlongALineTheBarsSpreadAcrossTheLine)
 {
     CMontaznaArmatura m;
     m.SetDuz(CDuz(CTacka(10, 20, 0), CTacka(210, 20, 0)), CVektor(0, 0, 1));
-    m.SetDuzinaSipke(170);
+    // A bar length above 0 is taken, any other kept.
+    for (auto [duzina, ocekivana] : std::vector<std::pair<double, double>>{
+             {0.5, 0.5}, {0, 0.5}, {-1, 0.5}, {std::nan(""), 0.5}, {HUGE_VAL, 0.5}, {170, 170}})
+    {
+        m.SetDuzinaSipke(duzina);
+        EXPECT_EQ(ocekivana, m.GetDuzinaSipke()) << duzina;
+    }
     m.SetLEN(280, 20, 15);
     std::vector<CDuz> sipke;
     m.DajSipke(sipke);
@@ -167,6 +189,12 @@ TEST(MontaznaArmaturaTest, AlongALineTheBarsSpreadAcrossTheLine)
     m.DajSipke(sipke);
     ASSERT_EQ(1u, sipke.size());
     EXPECT_TRUE(sipke[0].GetTeme1().IsEqual(CTacka(10, 20, 0), CToler::gDefltTol));
+    // Two bars stand on both edges, the width apart.
+    m.PostaviBrojKomada(2);
+    m.DajSipke(sipke);
+    ASSERT_EQ(2u, sipke.size());
+    EXPECT_TRUE(sipke[0].GetTeme1().IsEqual(CTacka(10, -120, 0), CToler::gDefltTol));
+    EXPECT_TRUE(sipke[1].GetTeme1().IsEqual(CTacka(10, 160, 0), CToler::gDefltTol));
 }
 
 // The worked example: a 3.00 x 2.00 m area at 0.01 m a unit, spacing 0.25 m.

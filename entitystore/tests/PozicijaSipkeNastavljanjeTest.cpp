@@ -97,6 +97,15 @@ double NajmanjeRazmaknuti(const std::vector<double>& a, const std::vector<double
 }
 } // namespace
 
+// 20 m in mode 6 with Ls 1.21: half of it, 31 whole ones and the remainder of 1.085.
+std::vector<double> Mod6Na20()
+{
+    std::vector<double> d(33, 1.21);
+    d.front() = 0.605;
+    d.back() = 1.085;
+    return d;
+}
+
 // Every division of a straight or bent bar: the result, the pieces, the laps and, where given,
 // the lap centres along x and the segment on which each piece begins.
 TEST(PodelaSipke, DivisionTable)
@@ -132,10 +141,24 @@ TEST(PodelaSipke, DivisionTable)
         {"mode 6", L2996, u(6), 0, {6.00, 12, 12, 1.76}, 0.6, {5.70, 17.10, 28.50}, {}},
         {"mode 7", L2996, u(7), 0, {1.76, 12, 12, 6.00}, 0.6, {}, {}},
         {"mode 8", L2996, u(8), 0, {10.3867, 10.3867, 10.3867}, 0.6, {}, {}},
+        {"mode 2 as mode 0", L2996, u(2), 0, {7.16, 12, 12}, 0.6, {6.86, 18.26}, {}},
+        {"mode 5 as mode 3", L2996, u(5), 0, {12, 7.16, 12}, 0.6, {}, {}},
+        {"mode 9 as mode 8", L2996, u(9), 0, {10.3867, 10.3867, 10.3867}, 0.6, {}, {}},
         {"reduced lap saves a piece", L235, u(0, 0.15), 0, {12, 12}, 0.5, {11.75}, {}},
         {"without the reduction", L235, u(0), 0, {0.70, 12, 12}, 0.6, {}, {}},
         {"middle piece under two laps", L235, u(3), -8, {}, 0, {}, {}},
         {"bar within the stock length", Prava(12), u(0), -4, {12}, 0, {}, {0}},
+        {"bar just over the stock length", Prava(12.01), u(0), 0, {0.61, 12}, 0.6, {0.31}, {0, 0}},
+        {"more than 10000 pieces", Prava(20), u(0, 0, 0.601), -6, {}, 0, {}, {}},
+        {"mode 6, half the stock length on the lap", Prava(20), u(6, 0, 1.2), -6, {}, 0, {}, {}},
+        {"mode 6, half the stock length just over the lap",
+         Prava(20),
+         u(6, 0, 1.21),
+         0,
+         Mod6Na20(),
+         0.6,
+         {},
+         {}},
         {"stock length not above the lap", Prava(20), u(0, 0, 0.6), -6, {}, 0, {}, {}},
         {"stock length 0", Prava(20), u(0, 0, 0), -6, {}, 0, {}, {}},
         {"11.8 before the splice segment",

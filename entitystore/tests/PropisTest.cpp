@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 #include <numbers>
+#include <tuple>
+#include <vector>
 
 namespace PropisTests
 {
@@ -51,6 +53,26 @@ TEST(PropisTest, BuiltInGradesAndItems)
         EXPECT_DOUBLE_EQ(d12->GetAlfa_u(), 3 * std::numbers::pi / 4);
         EXPECT_DOUBLE_EQ(c->GetOblArm(L"20")->GetR2(), 0.14);
         EXPECT_DOUBLE_EQ(c->GetOblArm(L"16")->GetR2(), 0.064);
+        // Bending values switch from 4d to 7d between "16" and "18"; the smallest and largest items.
+        const struct
+        {
+            const wchar_t* naziv;
+            double masa, r, l2;
+        } stavke[] = {{L"6", 0.222, 0.024, 0.06},
+                      {L"16", 1.578, 0.064, 0.16},
+                      {L"18", 1.998, 0.126, 0.18},
+                      {L"32", 6.313, 0.224, 0.32}};
+        for (const auto& st : stavke)
+        {
+            SCOPED_TRACE(CString(st.naziv).GetString());
+            const COblikovanjeArmatureItem* o = c->GetOblArm(st.naziv);
+            ASSERT_TRUE(o);
+            EXPECT_DOUBLE_EQ(st.masa, o->GetMasa());
+            EXPECT_DOUBLE_EQ(st.r, o->GetR1());
+            EXPECT_DOUBLE_EQ(st.r, o->GetR2());
+            EXPECT_DOUBLE_EQ(st.r, o->GetR3());
+            EXPECT_DOUBLE_EQ(st.l2, o->GetL2());
+        }
         EXPECT_EQ(c->GetOblArmExampleZaSipke()->GetNaziv(), L"12");
         EXPECT_EQ(c->GetOblArmExampleZaUzengije()->GetNaziv(), L"8");
     }
@@ -61,6 +83,36 @@ TEST(PropisTest, BuiltInGradesAndItems)
     EXPECT_EQ(P().GetBetonExample()->GetNaziv(), L"C25/30");
     EXPECT_EQ(P().GetBeton(L"C40/50")->GetFck(), 40);
     EXPECT_FALSE(P().DaLiPostojiBeton(L"C45/55"));
+}
+
+// An example name the grade lacks gives its first item; a grade without items none.
+TEST(PropisTest, ExamplesFallBackToTheFirstItem)
+{
+    const struct
+    {
+        const wchar_t *zaSipke, *zaUzengije;
+        bool bezStavki;
+        const wchar_t *sipka, *uzengija; // null: none
+    } slucajevi[] = {{L"12", L"8", false, L"12", L"8"},
+                     {L"99", L"8", false, L"6", L"8"},
+                     {L"12", L"", false, L"12", L"6"},
+                     {L"12", L"8", true, nullptr, nullptr}};
+    for (const auto& c : slucajevi)
+    {
+        CCelikItem celik = *P().GetCelik(L"B500B");
+        celik.m_strExampleZaSipke = c.zaSipke;
+        celik.m_strExampleZaUzengije = c.zaUzengije;
+        if (c.bezStavki) celik.m_oaiArr.RemoveAll();
+        for (auto [stavka, naziv] : {std::pair{celik.GetOblArmExampleZaSipke(), c.sipka},
+                                     std::pair{celik.GetOblArmExampleZaUzengije(), c.uzengija}})
+        {
+            ASSERT_EQ(naziv == nullptr, stavka == nullptr) << CString(c.zaSipke).GetString();
+            if (naziv)
+            {
+                EXPECT_EQ(CString(naziv), stavka->GetNaziv());
+            }
+        }
+    }
 }
 
 TEST(PropisTest, LookupsByNameTakeTheLastMatch)
@@ -163,9 +215,12 @@ TEST(PropisTest, ConcreteGivesAnchorageAndLapLengthsOfEurocode)
 {
     const CBeton* c25 = P().GetBeton(L"C25/30");
     ASSERT_TRUE(c25);
-    EXPECT_DOUBLE_EQ(1.8, c25->GetFctk005());
-    EXPECT_DOUBLE_EQ(1.5, P().GetBeton(L"C20/25")->GetFctk005());
-    EXPECT_DOUBLE_EQ(2.5, P().GetBeton(L"C40/50")->GetFctk005());
+    for (auto [naziv, fctk] : std::vector<std::pair<const wchar_t*, double>>{
+             {L"C20/25", 1.5}, {L"C25/30", 1.8}, {L"C30/37", 2.0}, {L"C35/45", 2.2}, {L"C40/50", 2.5}})
+    {
+        ASSERT_TRUE(P().GetBeton(naziv));
+        EXPECT_DOUBLE_EQ(fctk, P().GetBeton(naziv)->GetFctk005()) << CString(naziv).GetString();
+    }
     struct Slucaj
     {
         const char* ime;
@@ -193,14 +248,21 @@ TEST(PropisTest, ConcreteGivesAnchorageAndLapLengthsOfEurocode)
     double a = 0, b = 0;
     EXPECT_TRUE(c25->GetDuzineSidrenja(L"B500B", L"12", a, b, P().GetSidrenjeIliPreklop(), 1));
     EXPECT_NEAR(0.73, a, 1e-9);
-    // Names the standard lacks change nothing.
-    for (auto [celik, oblArm] : {std::pair{L"S999", L"12"}, std::pair{L"B500B", L"13"}})
+    // Names the standard lacks, and an item of diameter 0 in a standard passed in, change nothing.
+    CPropis bezPrecnika = P();
+    const_cast<COblikovanjeArmatureItem*>(bezPrecnika.GetCelik(L"B500B")->GetOblArm(L"12"))->SetPrecnik(0);
+    for (auto [celik, oblArm, propis] : {std::tuple{L"S999", L"12", &P()}, std::tuple{L"B500B", L"13", &P()},
+                                         std::tuple{L"B500B", L"12", (const CPropis*)&bezPrecnika}})
     {
         a = 7, b = 8;
-        EXPECT_FALSE(c25->GetDuzineSidrenja(celik, oblArm, a, b, 0, 1));
+        EXPECT_FALSE(c25->GetDuzineSidrenja(celik, oblArm, a, b, 0, 1, propis));
         EXPECT_EQ(7, a);
         EXPECT_EQ(8, b);
     }
+    // A small positive diameter still gives lengths.
+    const_cast<COblikovanjeArmatureItem*>(bezPrecnika.GetCelik(L"B500B")->GetOblArm(L"12"))->SetPrecnik(1e-6);
+    EXPECT_TRUE(c25->GetDuzineSidrenja(L"B500B", L"12", a, b, 0, 1, &bezPrecnika));
+    EXPECT_NEAR(0.10, a, 1e-9);
 }
 } // namespace
 

@@ -13,10 +13,15 @@
 #include "testkit/TempFolderTest.h"
 #include "settings/TumacJezikaKote_Serija.h"
 #include "settings/TumacJezikaKote_Sipka.h"
+#include "settings/TumacJezikaKote_SpecifikatorSerija.h"
+#include "settings/TumacJezikaKote_SpecifikatorSipka.h"
+#include "entitystore/MrezaUPreseku.h"
+#include "entitystore/PoprecniPresek.h"
 #include "host/Arx.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace ReferencaTests
@@ -317,6 +322,91 @@ TEST_F(ReferencaCrtezTest, ASeriesDimensionPrintsTheSeriesStyleOfItsClass)
     ASSERT_TRUE(k);
     EXPECT_EQ(ocekivano, k->TekstualniOpis());
     mgr.closeent(k);
+}
+
+// A specifier labels a series of any of the six kinds with the series template of its style (the
+// one with the spacing part) and a bar, a cross section or a mesh with the bar template; a mesh in
+// section has its own.
+TEST_F(ReferencaCrtezTest, ASpecifierTakesTheTemplateOfTheKindItLabels)
+{
+    struct Slucaj
+    {
+        const char* ime;
+        std::function<AInstanca*()> napravi;
+        bool naPoziciji;
+        int sablon; // 0 bar, 1 series, 2 mesh in section
+    };
+    const Slucaj slucajevi[] = {
+        {"bar", [] { return new CSipka; }, true, 0},
+        {"cross section", [] { return new CPoprecniPresek; }, false, 0},
+        {"constant series in plan", [] { return new CKonstSerijaUosnovi; }, true, 1},
+        {"constant series in longitudinal section", [] { return new CKonstSerijaUpoduznomPreseku; }, true, 1},
+        {"constant series in cross section", [] { return new CKonstSerijaUpoprecnomPreseku; }, true, 1},
+        {"variable series in plan", [] { return new CPromSerijaUosnovi; }, true, 1},
+        {"variable series in cross section", [] { return new CPromSerijaUpoprecnomPreseku; }, true, 1},
+        {"mesh in section", [] { return new CMrezaUPreseku; }, false, 2},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        CBaseManager mgr(&m_db);
+        AInstanca* e = c.napravi();
+        const int tip = e->TipInstance();
+        CId id;
+        if (c.naPoziciji)
+        {
+            auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(m_pozicija));
+            id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(tip == 0 ? 0 : 1))->DodajNovi(e, mgr);
+            mgr.closeobj(p);
+        }
+        else
+            id = Dodaj(e);
+        auto* kota = new CKota;
+        kota->AddEntity(id, AcGePoint3d());
+        kota->SetKlasaStilaKotiranja(Specifikator);
+        CId idKote = Dodaj(kota);
+
+        CDokument* d = CDokument::getR(mgr);
+        auto* lista = dynamic_cast<const CKonfigListaStilaKote_Specifikator*>(
+            d->GetStilKoteR().ConfigListR(Specifikator));
+        ASSERT_TRUE(lista && lista->Count() > 0);
+        const CPodaciStilaKote_Specifikator& stil = lista->DataSetR(0);
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjR(m_pozicija));
+        CTumacJezikaKote_SpecifikatorSipka sipka;
+        CTumacJezikaKote_SpecifikatorSerija serija;
+        if (c.naPoziciji)
+        {
+            sipka.m_nPozicija = serija.m_nPozicija = 7;
+            sipka.m_nBrojKomada = serija.m_nBrojKomada = p->BrojKomadaZaSpecifikaciju();
+            sipka.m_ZakonDuzine = serija.m_ZakonDuzine = p->DuzinaGeometrijeZaSpecifikaciju(1);
+            sipka.m_sVrstaArmature = serija.m_sVrstaArmature = L"B500B";
+            sipka.m_sPrecnik = serija.m_sPrecnik = L"12";
+        }
+        else
+            sipka.m_ZakonDuzine = serija.m_ZakonDuzine = SZakonPromene(-1.0);
+        mgr.closeobj(p);
+        const CString zaSipku = Ispis(sipka, stil.m_kotaSipke, d);
+        const CString zaSeriju = Ispis(serija, stil.m_kotaSerije, d);
+        mgr.closeobj(d);
+        ASSERT_NE(zaSipku, zaSeriju);
+        auto* k = static_cast<CKota*>(mgr.getentR(idKote));
+        ASSERT_TRUE(k);
+        const CString opis = k->TekstualniOpis();
+        mgr.closeent(k);
+        if (c.sablon == 0)
+        {
+            EXPECT_EQ(zaSipku, opis);
+        }
+        else if (c.sablon == 1)
+        {
+            EXPECT_EQ(zaSeriju, opis);
+        }
+        else
+        {
+            EXPECT_NE(zaSipku, opis);
+            EXPECT_NE(zaSeriju, opis);
+        }
+    }
 }
 
 TEST_F(ReferencaCrtezTest, AnEntityThatDoesNotOpenGivesNoLabel)

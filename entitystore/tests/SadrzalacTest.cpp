@@ -80,10 +80,20 @@ TEST(SadrzalacTest, ListsTakeWhatFitsAndRefuseTheRest)
     EXPECT_TRUE(citac->DodajNovi(new CTestObjekat, mgr).IsNull());
     EXPECT_FALSE(citac->UkloniId(c.objekat, mgr));
     EXPECT_EQ(nullptr, k->ObjectArrayR(1));
+    EXPECT_EQ(nullptr, k->ObjectArrayR(-1));
+    EXPECT_EQ(nullptr, k->EntityArrayR(1));
     EXPECT_EQ(nullptr, k->EntityArrayR(-1));
     mgr.closeobj(k);
 
     k = dynamic_cast<CTestKontejner*>(mgr.getobjW(c.kontejner));
+    // One list of each: no other index gives one.
+    EXPECT_EQ(1, k->CountObjectArrays());
+    EXPECT_EQ(1, k->CountEntityArrays());
+    for (int i : {-1, 1})
+    {
+        EXPECT_EQ(nullptr, k->ObjectArrayW(i)) << i;
+        EXPECT_EQ(nullptr, k->EntityArrayW(i)) << i;
+    }
     std::unique_ptr<AObjectIdArray> objekti(k->ObjectArrayW(0));
     std::unique_ptr<AEntityIdArray> entiteti(k->EntityArrayW(0));
     // A full list refuses a new object and deletes it (the sanitizers see a leak otherwise).

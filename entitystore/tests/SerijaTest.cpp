@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -113,53 +114,96 @@ TEST(SerijaTest, TheKindTableJoinsTheFourNumberings)
     EXPECT_FALSE(VrstaSerijePoEntitetu(3));
 }
 
+// Each setter takes the ends of its range and keeps its value for one step beyond either end.
 TEST(SerijaTest, SettersKeepTheirRanges)
 {
     CKonstSerijaUosnovi s;
-    s.SetParamPresekRepPoc(0.25);
-    s.SetParamPresekRepSred(1.5);
-    s.SetParamPresekRepKraj(-0.1);
-    EXPECT_EQ(0.25, s.GetParamPresekRepPoc());
-    EXPECT_EQ(0.5, s.GetParamPresekRepSred());
-    EXPECT_EQ(0.5, s.GetParamPresekRepKraj());
-    s.SetObrnutoKanonskoZ(5);
-    EXPECT_EQ(1, s.GetObrnutoKanonskoZ());
-    s.PostaviTipPokazivaca(1, tpKruzic);
-    s.PostaviTipPokazivaca(2, 13);
-    s.PostaviTipPokazivaca(3, tpKruzic);
-    EXPECT_EQ(tpKruzic, s.DajTipPokazivaca(1));
-    EXPECT_EQ(tpBezSimbola, s.DajTipPokazivaca(2));
-    EXPECT_EQ(tpBezSimbola, s.DajTipPokazivaca(3));
-    // The "no layer" value of the dialogs and any other layer not offered change nothing.
+    CPromSerijaUosnovi p;
+    CPromSerijaUpoprecnomPreseku pp;
+    CKonstSerijaUpoduznomPreseku kspod;
+    CPromSerijaUpoduznomPreseku pspod;
     CArray<int> slojevi;
     CArray<CString> nazivi;
     ASipka::DajSpisakSlojevaZaIzbor(slojevi, nazivi);
     ASSERT_EQ(slojevi.GetSize(), nazivi.GetSize());
-    s.PostaviSlojSipke(slojevi[slojevi.GetSize() - 1]);
-    EXPECT_EQ(slojevi[slojevi.GetSize() - 1], s.DajSlojSipke());
-    s.PostaviSlojSipke(-100);
-    s.PostaviSlojSipke(6);
-    EXPECT_EQ(slojevi[slojevi.GetSize() - 1], s.DajSlojSipke());
-    CPromSerijaUosnovi p;
-    CPromSerijaUpoprecnomPreseku pp;
-    for (int broj : {0, 1001, -3})
+    std::vector<int> ponudjeni;
+    for (int i = 0; i < slojevi.GetSize(); ++i)
+        ponudjeni.push_back(slojevi[i]);
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4, 5, -1, -2, -3, -4, -5}), ponudjeni);
+    struct SKorak
     {
-        p.SetBrojSerija(broj);
-        pp.SetBrojSerija(broj);
+        const char* ime;
+        std::function<void(double)> postavi;
+        std::function<double()> daj;
+        double vrednost, ocekivano;
+    };
+    auto parametar = [&](int i) -> std::pair<std::function<void(double)>, std::function<double()>>
+    {
+        if (i == 0)
+            return {[&](double v) { s.SetParamPresekRepPoc(v); }, [&] { return s.GetParamPresekRepPoc(); }};
+        if (i == 1)
+            return {[&](double v) { s.SetParamPresekRepSred(v); }, [&] { return s.GetParamPresekRepSred(); }};
+        return {[&](double v) { s.SetParamPresekRepKraj(v); }, [&] { return s.GetParamPresekRepKraj(); }};
+    };
+    using P = std::pair<double, double>;
+    std::vector<SKorak> koraci;
+    for (int i : {0, 1, 2})
+    {
+        const auto [postavi, daj] = parametar(i);
+        for (auto [v, o] : std::vector<P>{
+                 {0.25, 0.25}, {1.5, 0.25}, {0.0, 0.0}, {-1e-9, 0.0}, {1.0, 1.0}, {1.0 + 1e-9, 1.0}})
+            koraci.push_back({"crossing parameter", postavi, daj, v, o});
     }
-    EXPECT_EQ(1, p.GetBrojSerija());
-    EXPECT_EQ(1, pp.GetBrojSerija());
-    p.SetBrojSerija(1000);
-    EXPECT_EQ(1000, p.GetBrojSerija());
-    CKonstSerijaUpoduznomPreseku kspod;
-    CPromSerijaUpoduznomPreseku pspod;
+    auto pokazivac = [&](int kraj) -> std::pair<std::function<void(double)>, std::function<double()>>
+    {
+        return {[&s, kraj](double v) { s.PostaviTipPokazivaca(kraj, (int)v); },
+                [&s, kraj] { return (double)s.DajTipPokazivaca(kraj); }};
+    };
+    for (int kraj : {1, 2})
+    {
+        const auto [postavi, daj] = pokazivac(kraj);
+        for (auto [v, o] : std::vector<P>{{tpKruzic, tpKruzic},
+                                          {tpPoslednjaSpojnica, tpPoslednjaSpojnica},
+                                          {tpPoslednjaSpojnica + 1, tpPoslednjaSpojnica},
+                                          {tpBezSimbola, tpBezSimbola},
+                                          {tpBezSimbola - 1, tpBezSimbola}})
+            koraci.push_back({"pointer kind", postavi, daj, v, o});
+    }
+    for (int kraj : {0, 3})
+        koraci.push_back(
+            {"pointer at no end", pokazivac(kraj).first, pokazivac(kraj).second, tpKruzic, tpBezSimbola});
+    const auto sloj = std::pair<std::function<void(double)>, std::function<double()>>{
+        [&](double v) { s.PostaviSlojSipke((int)v); }, [&] { return (double)s.DajSlojSipke(); }};
+    for (int i = 0; i < slojevi.GetSize(); ++i)
+        koraci.push_back(
+            {"a layer offered", sloj.first, sloj.second, (double)slojevi[i], (double)slojevi[i]});
+    for (auto [v, o] : std::vector<P>{{5, 5}, {6, 5}, {-5, -5}, {-6, -5}, {-100, -5}})
+        koraci.push_back({"a layer not offered", sloj.first, sloj.second, v, o});
+    for (auto [v, o] : std::vector<P>{{1000, 1000}, {1001, 1000}, {1, 1}, {0, 1}, {-3, 1}})
+    {
+        koraci.push_back({"number of variable series in plan", [&](double b) { p.SetBrojSerija((int)b); },
+                          [&] { return (double)p.GetBrojSerija(); }, v, o});
+        koraci.push_back({"number of variable series in cross section",
+                          [&](double b) { pp.SetBrojSerija((int)b); },
+                          [&] { return (double)pp.GetBrojSerija(); }, v, o});
+    }
     for (CPrikazSerijePresek* presek :
          {static_cast<CPrikazSerijePresek*>(&kspod), static_cast<CPrikazSerijePresek*>(&pspod)})
+        for (auto [v, o] : std::vector<P>{{2, 2}, {3, 3}, {4, 3}, {0, 0}, {-1, 0}})
+            koraci.push_back({"small circles", [presek](double k) { presek->PostaviKruzicheOkoOse((int)k); },
+                              [presek] { return (double)presek->DajKruzicheOkoOse(); }, v, o});
+    for (auto [v, o] : std::vector<P>{{3, 3}, {0, 0}, {-1, -1}, {-2, -1}})
+        koraci.push_back({"segment of the representative",
+                          [&](double i) { s.PostaviIndeksSegmentaZaRepr((int)i); },
+                          [&] { return (double)s.DajIndeksSegmentaZaRepr(); }, v, o});
+    for (auto [v, o] : std::vector<P>{{5, 1}, {0, 0}, {1, 1}})
+        koraci.push_back({"turned over", [&](double b) { s.SetObrnutoKanonskoZ((int)b); },
+                          [&] { return (double)s.GetObrnutoKanonskoZ(); }, v, o});
+    for (const SKorak& k : koraci)
     {
-        presek->PostaviKruzicheOkoOse(2);
-        presek->PostaviKruzicheOkoOse(4);
-        presek->PostaviKruzicheOkoOse(-1);
-        EXPECT_EQ(2, presek->DajKruzicheOkoOse());
+        SCOPED_TRACE(testing::Message() << k.ime << " " << k.vrednost);
+        k.postavi(k.vrednost);
+        EXPECT_EQ(k.ocekivano, k.daj());
     }
     EXPECT_EQ(1, APromSerija::m_bCrtajKotnuLiniju);
 }
@@ -212,12 +256,46 @@ TEST(SerijaTest, TransformMovesTheLineAndTheAreaAndKeepsAUniformScale)
         skala(i, i) = 2;
     AcGeMatrix3d razvuceno = skala;
     razvuceno(1, 1) = 3;
-    double k = 0;
-    EXPECT_TRUE(ASerija::GetTransformSkal(pomak, k));
-    EXPECT_EQ(1.0, k);
-    EXPECT_TRUE(ASerija::GetTransformSkal(skala, k));
-    EXPECT_EQ(2.0, k);
-    EXPECT_FALSE(ASerija::GetTransformSkal(razvuceno, k));
+    // A uniform scale has three columns of one length at right angles to each other.
+    auto matrica = [](std::initializer_list<std::initializer_list<double>> kolone)
+    {
+        AcGeMatrix3d m;
+        int c = 0;
+        for (const auto& kolona : kolone)
+        {
+            int r = 0;
+            for (double v : kolona)
+                m(r++, c) = v;
+            ++c;
+        }
+        return m;
+    };
+    const struct
+    {
+        const char* ime;
+        AcGeMatrix3d m;
+        double skala; // 0: not uniform
+    } slucajevi[] = {
+        {"move", pomak, 1},
+        {"scale 2", skala, 2},
+        {"y stretched", razvuceno, 0},
+        {"z stretched", matrica({{2, 0, 0}, {0, 2, 0}, {0, 0, 3}}), 0},
+        {"nothing", matrica({{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}), 0},
+        {"x and y skewed", matrica({{1, 0, 0}, {0.6, 0.8, 0}, {0, 0, 1}}), 0},
+        {"x and z skewed", matrica({{1, 0, 0}, {0, 1, 0}, {0.6, 0, 0.8}}), 0},
+        {"y and z skewed", matrica({{1, 0, 0}, {0, 1, 0}, {0, 0.6, 0.8}}), 0},
+        {"turned and scaled 3", matrica({{0, 3, 0}, {-3, 0, 0}, {0, 0, 3}}), 3},
+        {"mirrored", matrica({{-1, 0, 0}, {0, 1, 0}, {0, 0, 1}}), 1},
+    };
+    for (const auto& c : slucajevi)
+    {
+        double k = -1;
+        EXPECT_EQ(c.skala != 0, ASerija::GetTransformSkal(c.m, k)) << c.ime;
+        if (c.skala != 0)
+        {
+            EXPECT_EQ(c.skala, k) << c.ime;
+        }
+    }
 
     CPromSerijaUosnovi s;
     CLinijaSerije linija;

@@ -151,25 +151,60 @@ TEST(VarPozicijaSipkeTest, WorkedExampleOfTheTrapezoid)
     }
 }
 
+// The body from the drawing takes the width the legs leave: vertical legs leave all of it, sloped
+// legs with their own laws take their extent along the bar line at the law's length.
 TEST(VarPozicijaSipkeTest, AUBarTakesItsBodyFromTheDrawingAndKeepsItsLegs)
 {
     const STrapez t;
-    auto p = Pozicija(Poli({CTacka(0, 30, 0), CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 30, 0)}), t);
-    CArray<int, int> tijelo;
-    tijelo.Add(1);
-    int razlog = -1;
-    ASSERT_EQ(1, p->SetFunSegNull(tijelo, razlog));
-    EXPECT_EQ(nullptr, p->GetFunSeg(1));
-    const std::vector<double> noge = DuzineSegmenta(*p, 0), telo = DuzineSegmenta(*p, 1),
-                              druga = DuzineSegmenta(*p, 2);
-    ASSERT_EQ(11u, telo.size());
-    for (int k = 0; k < 11; ++k)
+    auto konstanta = [](double d)
     {
-        EXPECT_NEAR(450 - 15 * k, telo[k], 1e-6) << k;
-        EXPECT_NEAR(30, noge[k], 1e-6) << k;
-        EXPECT_NEAR(30, druga[k], 1e-6) << k;
+        CFunkcijaSegmenta f;
+        EXPECT_EQ(1, f.Init(d, d, 0, 0, 500, tol));
+        return f;
+    };
+    const struct
+    {
+        const char* ime;
+        CPoliLinija3d sipka;
+        std::vector<std::pair<int, CFunkcijaSegmenta>> zakoni;
+        double noga0, telo0, noga2;
+    } slucajevi[] = {
+        {"vertical legs",
+         Poli({CTacka(0, 30, 0), CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 30, 0)}),
+         {},
+         30,
+         450,
+         30},
+        // Legs 3:4 of 50: a law of 100 spans 60 along the line, one of 50 spans 30.
+        {"sloped legs with their own laws",
+         Poli({CTacka(0, 40, 0), CTacka(30, 0, 0), CTacka(130, 0, 0), CTacka(160, 40, 0)}),
+         {{0, konstanta(100)}, {2, konstanta(50)}},
+         100,
+         360,
+         50},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        auto p = Pozicija(c.sipka, t);
+        for (const auto& [j, f] : c.zakoni)
+            ASSERT_EQ(1, p->SetFunSeg(j, f));
+        CArray<int, int> tijelo;
+        tijelo.Add(1);
+        int razlog = -1;
+        ASSERT_EQ(1, p->SetFunSegNull(tijelo, razlog));
+        EXPECT_EQ(nullptr, p->GetFunSeg(1));
+        const std::vector<double> noge = DuzineSegmenta(*p, 0), telo = DuzineSegmenta(*p, 1),
+                                  druga = DuzineSegmenta(*p, 2);
+        ASSERT_EQ(11u, telo.size());
+        for (int k = 0; k < 11; ++k)
+        {
+            EXPECT_NEAR(c.telo0 - 15 * k, telo[k], 1e-6) << k;
+            EXPECT_NEAR(c.noga0, noge[k], 1e-6) << k;
+            EXPECT_NEAR(c.noga2, druga[k], 1e-6) << k;
+        }
+        EXPECT_EQ(1, p->DaLiOdgovaraFunkciji());
     }
-    EXPECT_EQ(1, p->DaLiOdgovaraFunkciji());
 }
 
 TEST(VarPozicijaSipkeTest, AChangedEndValueNoLongerFitsUnlessTheSegmentComesFromTheDrawing)
@@ -328,6 +363,15 @@ TEST(VarPozicijaSipkeTest, WithoutAnAreaEveryLawIsItsOwnLength)
     }
     EXPECT_EQ(1, p->DaLiOdgovaraFunkciji());
     EXPECT_EQ(1, p->SveFunkcijeKonstantne());
+    // Without stations each segment's law for labels is its own length; none outside the segments.
+    for (int j : {-1, 0, 1, 2})
+    {
+        SZakonPromene z;
+        ASSERT_EQ(j >= 0 && j < 2 ? 1 : 0, p->DajZakonPromeneSegmenta(j, z)) << j;
+        if (j < 0 || j >= 2) continue;
+        EXPECT_EQ(SZakonPromene::etKonstanta, z.m_nTip);
+        EXPECT_NEAR(duzine[j], z.Konstanta(), 1e-9);
+    }
 }
 
 const CPoliLinija3d kU = Poli({CTacka(0, 30, 0), CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 30, 0)});

@@ -155,6 +155,8 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dxfOutFields(AcDbDxfFiler* filer) const
     filer->writeString(2, m_name.c_str());
     filer->writeInt16(70, (Adesk::Int16)flags());
     dxfOutRecord(filer);
+    for (const AcDbDxfFiler::SGroup& group : m_otherGroups)
+        filer->writeGroup(group);
     return filer->filerStatus();
 }
 
@@ -164,13 +166,20 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dxfInFields(AcDbDxfFiler* filer)
     if (!filer->atSubclassData(L"AcDbSymbolTableRecord") || !filer->atSubclassData(subclassName()))
         return filer->setFilerStatus(Acad::eInvalidDxfCode);
     resbuf rb;
+    m_otherGroups.clear();
+    bool flagsRead = false;
     while (!filer->atEOF())
     {
         if (Acad::ErrorStatus es = filer->readResBuf(&rb)) return es;
         if (rb.restype == 2 && *rb.resval.rstring)
             m_name = rb.resval.rstring;
-        else if (rb.restype == 70)
+        else if (rb.restype == 70 && !flagsRead)
+        {
             setFlags(rb.resval.rint);
+            flagsRead = true;
+        }
+        else if (!ownsGroup(rb.restype))
+            m_otherGroups.push_back(filer->lastGroup());
         else if (!dxfInGroup(rb))
             return filer->setFilerStatus(Acad::eInvalidDxfCode);
     }
@@ -200,6 +209,11 @@ void AcDbLayerTableRecord::dxfOutRecord(AcDbDxfFiler* filer) const
     filer->writeString(6, m_linetype.c_str());
 }
 
+bool AcDbLayerTableRecord::ownsGroup(short code) const
+{
+    return code == 62 || code == 6;
+}
+
 bool AcDbLayerTableRecord::dxfInGroup(const resbuf& rb)
 {
     if (rb.restype == 62)
@@ -225,6 +239,11 @@ void AcDbLinetypeTableRecord::dxfOutRecord(AcDbDxfFiler* filer) const
         filer->writeDouble(49, dash);
         filer->writeInt16(74, 0);
     }
+}
+
+bool AcDbLinetypeTableRecord::ownsGroup(short code) const
+{
+    return code == 3 || code == 72 || code == 73 || code == 40 || code == 49 || code == 74;
 }
 
 bool AcDbLinetypeTableRecord::dxfInGroup(const resbuf& rb)
@@ -281,6 +300,13 @@ void AcDbTextStyleTableRecord::dxfOutRecord(AcDbDxfFiler* filer) const
     filer->writeString(1000, m_typeface.c_str());
     filer->writeInt32(1071, (m_italic ? kItalic : 0) | (m_bold ? kBold : 0) | (m_charset & 0xFF) << 8 |
                                 (m_pitchAndFamily & 0xFF));
+}
+
+bool AcDbTextStyleTableRecord::ownsGroup(short code) const
+{
+    for (short own : {40, 41, 50, 71, 42, 3, 4, 1001, 1000, 1071})
+        if (code == own) return true;
+    return false;
 }
 
 bool AcDbTextStyleTableRecord::dxfInGroup(const resbuf& rb)
@@ -473,15 +499,21 @@ Acad::ErrorStatus AcDbSymbolTable::dxfOutFields(AcDbDxfFiler* filer) const
     Adesk::Int16 count = 0;
     for (const AcDbObjectId& id : m_records)
         count += id.isErased() ? 0 : 1;
-    return filer->writeInt16(70, count);
+    filer->writeInt16(70, count);
+    for (const AcDbDxfFiler::SGroup& group : m_otherGroups)
+        filer->writeGroup(group);
+    return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbSymbolTable::dxfInFields(AcDbDxfFiler* filer)
 {
     if (Acad::ErrorStatus es = AcDbObject::dxfInFields(filer)) return es;
     resbuf rb;
-    if (!filer->atSubclassData(L"AcDbSymbolTable") || filer->readResBuf(&rb) != Acad::eOk ||
-        rb.restype != 70 || !filer->atEOF())
+    if (!filer->atSubclassData(L"AcDbSymbolTable") || filer->readResBuf(&rb) != Acad::eOk || rb.restype != 70)
         return filer->setFilerStatus(Acad::eInvalidDxfCode);
+    m_otherGroups.clear();
+    while (filer->readResBuf(&rb) == Acad::eOk)
+        m_otherGroups.push_back(filer->lastGroup());
+    filer->resetFilerStatus();
     return Acad::eOk;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "host/DbObject.h"
+#include "host/DxfFiler.h"
 #include "host/ge/AcGePoint2d.h"
 #include "host/ge/AcGePoint3d.h"
 
@@ -22,8 +23,8 @@ public:
     const wchar_t* name() const { return m_name.c_str(); }
     Acad::ErrorStatus setName(const wchar_t* name);
 
-    // 100 "AcDbSymbolTableRecord", 100 with the record's subclass, 2 name, 70 flags, and the
-    // record's own groups.
+    // 100 "AcDbSymbolTableRecord", 100 with the record's subclass, 2 name, 70 flags, the
+    // record's own groups, then the groups of other codes as they were read.
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -35,13 +36,16 @@ protected:
     virtual int flags() const { return 0; }
     virtual void setFlags(int) {}
     virtual void dxfOutRecord(AcDbDxfFiler*) const {}
-    // False for a group the record does not take.
+    // True for the codes of the record's own groups; a group of another code is kept as read.
+    virtual bool ownsGroup(short) const { return false; }
+    // False for a group of its own codes the record does not take.
     virtual bool dxfInGroup(const resbuf&) { return false; }
     // Called after every group was read; false when the groups do not make a record.
     virtual bool dxfInDone() { return true; }
 
 private:
     std::wstring m_name;
+    std::vector<AcDbDxfFiler::SGroup> m_otherGroups;
 };
 
 class AcDbLayerTableRecord : public AcDbSymbolTableRecord
@@ -61,6 +65,7 @@ protected:
     int flags() const override { return m_locked ? 4 : 0; }
     void setFlags(int flags) override { m_locked = (flags & 4) != 0; }
     void dxfOutRecord(AcDbDxfFiler* filer) const override;
+    bool ownsGroup(short code) const override;
     bool dxfInGroup(const resbuf& rb) override;
 
 private:
@@ -85,6 +90,7 @@ public:
 
 protected:
     void dxfOutRecord(AcDbDxfFiler* filer) const override;
+    bool ownsGroup(short code) const override;
     bool dxfInGroup(const resbuf& rb) override;
     bool dxfInDone() override;
 
@@ -121,6 +127,7 @@ public:
 
 protected:
     void dxfOutRecord(AcDbDxfFiler* filer) const override;
+    bool ownsGroup(short code) const override;
     bool dxfInGroup(const resbuf& rb) override;
 
 private:
@@ -257,7 +264,8 @@ public:
     // A new, empty record of the table's kind.
     virtual AcDbSymbolTableRecord* newRecord() const = 0;
 
-    // 100 "AcDbSymbolTable" and 70 with the number of records.
+    // 100 "AcDbSymbolTable", 70 with the number of records, then the groups that followed it
+    // when the table was read.
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
 
@@ -276,6 +284,7 @@ private:
     std::vector<AcDbObjectId> m_records;
     // Upper-case name to the index of its record.
     std::map<std::wstring, size_t> m_index;
+    std::vector<AcDbDxfFiler::SGroup> m_otherGroups;
 };
 
 template <class Record, const wchar_t* Name> class AcDbSymbolTableOf : public AcDbSymbolTable

@@ -227,7 +227,9 @@ bool DxfDrawingReader::readRecords(const std::wstring& section, size_t first, si
             k = next; // a section this drawing does not use
             continue;
         }
-        // The handle, then the owner.
+        // The handle (105 in a dimension style), then the owner.
+        const short handleCode = r.kind == kTableRecord && r.type == L"DIMSTYLE" ? 105 : 5;
+        if (r.data < r.last && m_groups[r.data].code == handleCode) m_groups[r.data].code = 5;
         if (r.data >= r.last || m_groups[r.data].code != 5 ||
             !AcDbHandle::fromText(m_groups[r.data].text.c_str(), r.handle) || r.handle.isNull())
         {

@@ -1,7 +1,8 @@
-// Reads an ASCII DXF drawing, as the drawing writer writes it, into an empty database. Every
-// handle is kept; custom records are rebuilt by their registered classes, and a record that
-// no class reads stays a proxy that keeps its groups exactly. A file that is not a drawing is
-// refused with "line <n>: <reason>".
+// Reads an ASCII DXF drawing, as the drawing writer or another program writes it, into an empty
+// database. Every handle is kept; custom records are rebuilt by their registered classes, and a
+// record that no class reads stays a proxy that keeps its groups exactly; tables and their
+// records keep the groups they do not know. A file that is not a drawing is refused with
+// "line <n>: <reason>".
 #pragma once
 
 #include "host/DbDatabase.h"

@@ -74,6 +74,8 @@ public:
     // Reads the next group into the buffer; its text and bytes belong to the filer and stay
     // valid until the next read. At the end of the groups the status is eEndOfFile.
     Acad::ErrorStatus readResBuf(resbuf* rb);
+    // The group just read, as it was read.
+    const SGroup& lastGroup() const { return m_groups[m_pos - 1]; }
     // Steps back over the group just read.
     Acad::ErrorStatus pushBackItem();
     // True, moving past it, when the next group is the subclass marker (100) with this name.

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <cstdio>
 #include <map>
+#include <numeric>
 #include <set>
 
 namespace DxfDrawingTests
@@ -95,6 +96,15 @@ TEST_F(DxfDrawingTest, SavedDrawingReadsBackWithEveryHandleAndSavesTheSameBytes)
         model->close();
     }
 
+    {
+        // The current layer is A.
+        AcDbLayerTable* layers = nullptr;
+        db.getLayerTable(layers, AcDb::kForRead);
+        AcDbObjectId layerA;
+        ASSERT_EQ(Acad::eOk, layers->getAt(L"A", layerA));
+        layers->close();
+        ASSERT_EQ(Acad::eOk, db.setClayer(layerA));
+    }
     std::string a = Save(db, "a.dxf");
     EXPECT_EQ(a, Save(db, "again.dxf"));
     EXPECT_EQ("", ValidateDxf(a));
@@ -109,6 +119,7 @@ TEST_F(DxfDrawingTest, SavedDrawingReadsBackWithEveryHandleAndSavesTheSameBytes)
     ASSERT_EQ(Acad::eOk, read.dxfIn(W("a.dxf").c_str(), &why)) << os::WideToUtf8(why);
     EXPECT_EQ(a, Save(read, "b.dxf"));
     EXPECT_GE(read.handseed().value(), db.handseed().value());
+    EXPECT_STREQ(L"A", read.clayerName());
 
     CTestEntity* entity = nullptr;
     AcDbObjectId sameEntity;
@@ -200,6 +211,17 @@ TEST_F(DxfDrawingTest, RecordsNoClassReadsStayProxiesAndSaveTheirGroupsUnchanged
     proxy->close();
     named->close();
     EXPECT_EQ(a, Save(read, "c.dxf"));
+
+    // The proxy flags of a class no program here has stay with its proxies.
+    std::string flagged = a;
+    const std::string cls = "  1\nSTVTEST\n  2\nCTestEntity\n  3\nStavrix7\n 90\n0\n";
+    const size_t at = flagged.find(cls);
+    ASSERT_NE(std::string::npos, at);
+    flagged.replace(at + cls.size() - 2, 1, "127");
+    WriteFile(Path("flagged.dxf"), flagged);
+    AcDbDatabase again;
+    ASSERT_EQ(Acad::eOk, again.dxfIn(W("flagged.dxf").c_str()));
+    EXPECT_EQ(flagged, Save(again, "flagged-again.dxf"));
 }
 
 TEST_F(DxfDrawingTest, BrokenFilesAreRefusedByLineAndLeaveTheDrawing)
@@ -216,9 +238,13 @@ TEST_F(DxfDrawingTest, BrokenFilesAreRefusedByLineAndLeaveTheDrawing)
     // The handle of the named-object dictionary, written first among the objects.
     size_t objects = good.find("OBJECTS\n  0\nDICTIONARY\n  5\n") + 27;
     std::string nod = good.substr(objects, good.find('\n', objects) - objects);
+    // The first table, whose end the first ENDTAB is.
+    const size_t table = good.find("  0\nTABLE\n  2\n") + 14;
+    const std::string first = good.substr(table, good.find('\n', table) - table);
     struct SCase
     {
         std::string name, text, reason;
+        std::string at = ""; // the groups on whose line the refusal is reported
     } cases[] = {
         {"not DXF", "hello\n", "line 1: "},
         {"empty", "", "line 1: not a DXF drawing"},
@@ -226,9 +252,17 @@ TEST_F(DxfDrawingTest, BrokenFilesAreRefusedByLineAndLeaveTheDrawing)
         {"open section", cut("  2\nOBJECTS\n"), "the section OBJECTS is not closed"},
         {"abc as a real", replaceFirst(" 40\n0\n", " 40\nabc\n"), "a real value must be a number"},
         {"handle twice", replaceFirst("  5\n" + nod + "\n", "  5\n1\n"), "the handle 1 is used twice"},
-        {"owner FFFF", replaceFirst("330\n" + nod + "\n", "330\nFFFF\n"), "the owner FFFF names no record"},
+        {"owner FFFF", replaceFirst("330\n" + nod + "\n", "330\nFFFF\n"), "the owner FFFF names no record",
+         "330\nFFFF\n"},
         {"control character in a type", replaceFirst("  0\nDICTIONARY\n", "  0\nDICT^@\n"),
-         "a record must begin with its type name"},
+         "a record must begin with its type name", "  0\nDICT^@\n"},
+        {"a section running into the next", replaceFirst("  0\nENDSEC\n", ""),
+         "the section HEADER is not closed"},
+        {"a record its class refuses", replaceFirst(" 73\n0\n", " 73\n13\n"),
+         "a LTYPE record that cannot be read", "  0\nLTYPE\n"},
+        {"a record after the end of its table",
+         replaceFirst("  0\nENDTAB\n", "  0\nENDTAB\n  0\n" + first + "\n  5\nFFF0\n"),
+         "a " + first + " record outside its table", "  0\n" + first + "\n  5\nFFF0\n"},
     };
     for (const SCase& c : cases)
     {
@@ -242,6 +276,13 @@ TEST_F(DxfDrawingTest, BrokenFilesAreRefusedByLineAndLeaveTheDrawing)
         std::string reason = os::WideToUtf8(why);
         EXPECT_EQ(0u, reason.find("line ")) << c.name << ": " << reason;
         EXPECT_NE(std::string::npos, reason.find(c.reason)) << c.name << ": " << reason;
+        if (!c.at.empty())
+        {
+            const size_t where = c.text.find(c.at);
+            ASSERT_NE(std::string::npos, where) << c.name;
+            const auto line = 1 + std::count(c.text.begin(), c.text.begin() + (std::ptrdiff_t)where, '\n');
+            EXPECT_EQ(0u, reason.find("line " + std::to_string(line) + ": ")) << c.name << ": " << reason;
+        }
         EXPECT_EQ(before, Save(target, "after.dxf")) << c.name;
         AcDbObject* entity = nullptr;
         EXPECT_EQ(Acad::eOk, acdbOpenObject(entity, id, AcDb::kForRead)) << c.name;
@@ -393,6 +434,96 @@ TEST_F(DxfDrawingTest, PointerToAMissingHandleReadsAsNullAndIsReported)
     std::wstring why;
     ASSERT_EQ(Acad::eOk, read.dxfIn(W("b.dxf").c_str(), &why)) << os::WideToUtf8(why);
     EXPECT_NE(std::wstring::npos, host::CommandLineOutput().find(L"no object has the handle ABCDE"));
+}
+
+// Drawings as another program writes them (made by platform/tests/dxf/make_fixtures.py): R2000
+// group order with subclass markers, no $HANDSEED, entities whose handles run backwards, and a
+// drawing with only $ACADVER, the layer and block tables and the named-object dictionary. Each is
+// read, gets a line and is saved and read back; the new line takes a handle above every one of
+// the file.
+TEST_F(DxfDrawingTest, DrawingsOfOtherProgramsReadChangeSaveAndReadBack)
+{
+    const char* const fixtures[] = {"r2000.dxf", "no-handseed.dxf", "handles-reversed.dxf", "minimal.dxf"};
+    for (const char* name : fixtures)
+    {
+        SCOPED_TRACE(name);
+        const std::string text = ReadFile(std::string(STV_SOURCE_DIR "/platform/tests/dxf/") + name);
+        ASSERT_FALSE(text.empty());
+        uint64_t highest = 0;
+        // Handles of the records, not the seed of the header.
+        for (size_t at = 0; (at = text.find("\n  5\n", at)) != std::string::npos; at += 5)
+            if (text.rfind("$HANDSEED", at) + 9 != at)
+                highest = std::max<uint64_t>(highest, std::stoull(text.substr(at + 5, 16), nullptr, 16));
+        WriteFile(Path("in.dxf"), text);
+
+        AcDbDatabase db;
+        std::wstring why;
+        if (db.dxfIn(W("in.dxf").c_str(), &why) != Acad::eOk)
+        {
+            ADD_FAILURE() << os::WideToUtf8(why);
+            continue;
+        }
+        std::map<std::wstring, int> kinds;
+        auto countModel = [&](AcDbDatabase& of)
+        {
+            kinds.clear();
+            AcDbBlockTable* blocks = nullptr;
+            of.getBlockTable(blocks, AcDb::kForRead);
+            AcDbBlockTableRecord* model = nullptr;
+            EXPECT_EQ(Acad::eOk, blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead));
+            blocks->close();
+            if (!model) return;
+            AcDbBlockTableRecordIterator* it = nullptr;
+            model->newIterator(it);
+            for (; !it->done(); it->step())
+            {
+                AcDbEntity* e = nullptr;
+                if (it->getEntity(e, AcDb::kForRead) != Acad::eOk) continue;
+                ++kinds[dynamic_cast<AcDbProxyEntity*>(e) ? L"proxy" : e->isA()->name()];
+                e->close();
+            }
+            delete it;
+            model->close();
+        };
+        countModel(db);
+        const std::map<std::wstring, int> read = kinds;
+        EXPECT_EQ(1, kinds[L"AcDbLine"]);
+        EXPECT_EQ(1, kinds[L"AcDbCircle"]);
+        EXPECT_EQ(1, kinds[L"AcDbPolyline"]);
+        EXPECT_EQ(1, kinds[L"AcDbText"]);
+        EXPECT_EQ(4, std::accumulate(kinds.begin(), kinds.end(), 0,
+                                     [](int n, const auto& k) { return n + k.second; }));
+
+        AcDbObjectId added;
+        {
+            AcDbBlockTable* blocks = nullptr;
+            db.getBlockTable(blocks, AcDb::kForRead);
+            AcDbBlockTableRecord* model = nullptr;
+            ASSERT_EQ(Acad::eOk, blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite));
+            blocks->close();
+            auto* line = new AcDbLine(AcGePoint3d(7, 8, 0), AcGePoint3d(9, 10, 0));
+            ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(added, line));
+            line->close();
+            model->close();
+        }
+        EXPECT_GT(added.handle().value(), highest);
+        const std::string saved = Save(db, "out.dxf");
+        EXPECT_EQ("", ValidateDxf(saved));
+
+        AcDbDatabase back;
+        ASSERT_EQ(Acad::eOk, back.dxfIn(W("out.dxf").c_str(), &why)) << os::WideToUtf8(why);
+        countModel(back);
+        EXPECT_EQ(read.at(L"AcDbLine") + 1, kinds[L"AcDbLine"]);
+        EXPECT_EQ(read.size(), kinds.size());
+        AcDbObjectId same;
+        ASSERT_EQ(Acad::eOk, back.getAcDbObjectId(same, false, added.handle()));
+        AcDbLine* line = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(line, same, AcDb::kForRead));
+        EXPECT_TRUE(AcGePoint3d(9, 10, 0).isEqualTo(line->endPoint()));
+        line->close();
+        EXPECT_EQ(saved, Save(back, "again.dxf"));
+        EXPECT_GE(back.handseed().value(), added.handle().value() + 1);
+    }
 }
 
 TEST_F(DxfDrawingTest, AStrictIndependentReaderTakesTheDrawingWithoutAuditErrors)

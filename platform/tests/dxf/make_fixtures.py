@@ -1,0 +1,120 @@
+#!/usr/bin/python3
+"""Drawings as other programs write them, for the DXF reader's tests.
+
+Run with python3-ezdxf from this folder: ./make_fixtures.py. The tests read the .dxf files
+committed beside it and do not need ezdxf.
+"""
+import ezdxf
+
+
+def pairs(text):
+    lines = text.split("\n")
+    return [(lines[i].strip(), lines[i + 1]) for i in range(0, len(lines) - 1, 2)]
+
+
+def dxf(tags):
+    return "".join(f"{code:>3}\n{value}\n" for code, value in tags)
+
+
+def records(tags):
+    """Splits tags into lists that each begin with a group 0."""
+    out = []
+    for tag in tags:
+        if tag[0] == "0":
+            out.append([])
+        out[-1].append(tag)
+    return out
+
+
+def drawing():
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (3, 4), dxfattribs={"layer": "0"})
+    msp.add_circle((2, 2), 0.5)
+    msp.add_lwpolyline([(0, 0), (1, 0), (1, 1)], close=True)
+    msp.add_text("Poz 1", dxfattribs={"height": 0.25, "insert": (5, 5)})
+    return pairs(write(doc))
+
+
+def write(doc):
+    import io
+
+    stream = io.StringIO()
+    doc.write(stream)
+    return stream.getvalue()
+
+
+def without_handseed(tags):
+    out = []
+    skip = 0
+    for i, tag in enumerate(tags):
+        if skip:
+            skip -= 1
+            continue
+        if tag == ("9", "$HANDSEED"):
+            skip = 1
+            continue
+        out.append(tag)
+    return out
+
+
+def section(tags, name):
+    """The index range of the records inside a section."""
+    for i in range(len(tags) - 1):
+        if tags[i] == ("0", "SECTION") and tags[i + 1] == ("2", name):
+            end = tags.index(("0", "ENDSEC"), i)
+            return i + 2, end
+    raise KeyError(name)
+
+
+def entities_reversed(tags):
+    """The entities in the reverse order of their handles."""
+    first, last = section(tags, "ENTITIES")
+    body = records(tags[first:last])
+    body.reverse()
+    return tags[:first] + [t for r in body for t in r] + tags[last:]
+
+
+def minimal(tags):
+    """Only $ACADVER in the header, no classes, only the layer and block-record tables, and
+    the named-object dictionary alone among the objects."""
+    first, last = section(tags, "HEADER")
+    i = tags.index(("9", "$ACADVER"), first)
+    tags = tags[:first] + tags[i : i + 2] + tags[last:]
+    first, last = section(tags, "CLASSES")
+    tags = tags[: first - 2] + tags[last + 1 :]
+    first, last = section(tags, "TABLES")
+    kept = []
+    keep = False
+    for r in records(tags[first:last]):
+        if r[0] == ("0", "TABLE"):
+            keep = r[1] in (("2", "LAYER"), ("2", "BLOCK_RECORD"))
+        if keep:
+            kept.append(r)
+    # Layers and blocks without the linetypes, plot styles and layouts they point to.
+    body = []
+    for r in kept:
+        body += [t for t in r if t[0] not in ("6", "340", "390", "347", "348")]
+    tags = tags[:first] + body + tags[last:]
+    first, last = section(tags, "OBJECTS")
+    root = records(tags[first:last])[0]
+    root = [t for t in root if t[0] not in ("3", "350")]
+    tags = tags[:first] + root + tags[last:]
+    return tags
+
+
+def main():
+    tags = drawing()
+    fixtures = {
+        "r2000.dxf": tags,
+        "no-handseed.dxf": without_handseed(tags),
+        "handles-reversed.dxf": entities_reversed(without_handseed(tags)),
+        "minimal.dxf": minimal(tags),
+    }
+    for name, body in fixtures.items():
+        with open(name, "w", newline="\n") as f:
+            f.write(dxf(body))
+
+
+if __name__ == "__main__":
+    main()
