@@ -6,7 +6,7 @@
 #include "ui/Mouse.h"
 #include "ui/Pictures.h"
 #include "ui/System.h"
-#include "ui/gridctrl/GridCellCheck.h"
+#include "uicontrols/grid/GridCellCheck.h"
 
 #include <algorithm>
 #include <vector>

@@ -10,7 +10,7 @@
 #include "ui/CDialog.h"
 #include "ui/CImageList.h"
 #include "ui/CMenu.h"
-#include "ui/gridctrl/GridCtrl.h"
+#include "uicontrols/grid/GridCtrl.h"
 #include "uicontrols/ButtonST.h"
 #include "uicontrols/EditN.h"
 

@@ -10,7 +10,7 @@
 #include "cmdbarseries/previews/EditWithCmndGCLinijaSerije.h"
 #include "cmdbarseries/previews/EditWithCmndGCprikaz.h"
 #include "classlib/CArray.h"
-#include "command/ManagerZaPromenuPozicija.h"
+#include "command/positions/ManagerZaPromenuPozicija.h"
 #include "command/ManagerZaPromenuStilaKotiranjaPriEditu.h"
 #include "entitystore/Id.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"

@@ -1,6 +1,6 @@
 #include "cmdbarseries/dialogs/ListaPozicijaSerije.h"
 
-#include "command/BiracOplateIPozicije.h"
+#include "command/dialogs/BiracOplateIPozicije.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
@@ -11,7 +11,7 @@
 #include "settings/EntityDrawSettings.h"
 #include "ui/CDialog.h"
 #include "ui/CImageList.h"
-#include "ui/gridctrl/GridCtrl.h"
+#include "uicontrols/grid/GridCtrl.h"
 
 #include <algorithm>
 #include <memory>

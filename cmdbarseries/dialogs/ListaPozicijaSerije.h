@@ -2,7 +2,7 @@
 // position with its number, shape, steel and reinforcement, the selected row coloured.
 #pragma once
 
-#include "command/PozInfo.h"
+#include "command/positions/PozInfo.h"
 #include "coresvc/OCArray.h"
 #include "classlib/Types.h"
 

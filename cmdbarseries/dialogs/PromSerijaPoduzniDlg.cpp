@@ -3,7 +3,7 @@
 #include "cmdbarseries/dialogs/ListaPozicijaSerije.h"
 #include "cmdbarseries/dialogs/SegmentSerijeUDijalogu.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
-#include "command/BiracOplateIPozicije.h"
+#include "command/dialogs/BiracOplateIPozicije.h"
 #include "command/CommandHandlers.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/series/FunkcijaSegmenta.h"

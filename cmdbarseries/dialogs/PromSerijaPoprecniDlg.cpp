@@ -2,7 +2,7 @@
 
 #include "cmdbarseries/dialogs/ListaPozicijaSerije.h"
 #include "cmdbarseries/previews/EditWithCmndGCpresekPrikaz.h"
-#include "command/BiracOplateIPozicije.h"
+#include "command/dialogs/BiracOplateIPozicije.h"
 #include "command/CommandHandlers.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/PodaciZaDCCrtanjeSerije.h"

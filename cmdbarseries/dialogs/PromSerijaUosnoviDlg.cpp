@@ -3,7 +3,7 @@
 #include "cmdbarseries/dialogs/UpisPromSerijeUosnovi.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
-#include "command/BiracOplateIPozicije.h"
+#include "command/dialogs/BiracOplateIPozicije.h"
 #include "command/CommandHandlers.h"
 #include "coresvc/Format.h"
 #include "coresvc/Translator.h"

@@ -9,7 +9,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "ui/CComboBox.h"
-#include "ui/gridctrl/GridCtrl.h"
+#include "uicontrols/grid/GridCtrl.h"
 
 namespace
 {

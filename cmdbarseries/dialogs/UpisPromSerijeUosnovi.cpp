@@ -1,7 +1,7 @@
 #include "cmdbarseries/dialogs/UpisPromSerijeUosnovi.h"
 
 #include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
-#include "command/ManagerZaPromenuPozicija.h"
+#include "command/positions/ManagerZaPromenuPozicija.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "ui/Controls.h"
 #include "entitystore/BaseManager.h"

@@ -3,7 +3,7 @@
 #include "cmdbarseries/previews/EditWithCmndGCPrikazSipke.h"
 #include "coresvc/OCArray.h"
 #include "coresvc/Translator.h"
-#include "command/ManagerZaPromenuPozicija.h"
+#include "command/positions/ManagerZaPromenuPozicija.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/ManagerZaPromenuVarijabilnostiPozicija.h"

@@ -7,6 +7,7 @@
 class CComboBox : public CWnd
 {
 public:
+    using CWnd::Create;
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
     {
         return CWnd::Create(L"ComboBox", L"", style, rect, parent, id);

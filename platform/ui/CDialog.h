@@ -51,6 +51,7 @@ public:
     // Runs the dialog modally: the value given to EndDialog, -1 when it has no template or
     // cannot be created.
     virtual INT_PTR DoModal();
+    using CWnd::Create;
     // Creates the dialog modeless.
     virtual BOOL Create(UINT templateId, CWnd* parent = nullptr);
     void EndDialog(int result);

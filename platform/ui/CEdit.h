@@ -7,6 +7,7 @@
 class CEdit : public CWnd
 {
 public:
+    using CWnd::Create;
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
     {
         return CWnd::Create(L"Edit", L"", style, rect, parent, id);

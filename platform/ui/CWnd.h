@@ -26,7 +26,7 @@ public:
     // Attaches the object to a window that has none; the object answers FromHandlePermanent.
     BOOL Attach(HWND window);
     HWND Detach();
-    HWND GetSafeHwnd() const { return this ? m_hWnd : nullptr; }
+    HWND GetSafeHwnd() const { return m_hWnd; }
     operator HWND() const { return m_hWnd; }
     // The object attached to the window, or null.
     static CWnd* FromHandlePermanent(HWND window);
