@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/bootstrap.sh
 CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTV_SANITIZE=ON -DSTV_FUZZ=ON \
-    -DSTV_WERROR=ON -DSTV_PCH=OFF >/dev/null
+    -DSTV_PCH=OFF >/dev/null
 cmake --build build-asan --target fuzz_all
 harnesses=(build-asan/bin/fuzz/*)
 
