@@ -66,11 +66,7 @@ endforeach()
 
 # Every module against every module not below it, and the platform against every module.
 foreach(name stvplatform ${STV_MODULE_NAMES})
-    if(name STREQUAL stvplatform)
-        set(below "")
-    else()
-        stv_modules_below(${name} below)
-    endif()
+    stv_modules_below(${name} below)
     set(forbidden "")
     foreach(other ${stv_probe_modules})
         if(NOT other STREQUAL name AND NOT other IN_LIST below AND NOT ${other}_objects IN_LIST below)

@@ -171,7 +171,6 @@ function(stv_module name)
     if(STV_NO_UNDEFINED)
         target_link_options(${name} PRIVATE -Wl,--no-undefined)
     endif()
-    set_property(GLOBAL APPEND PROPERTY STV_MODULE_LIBRARIES ${name})
 endfunction()
 
 # stv_load_only_module(<Name>): a module that loads and sets up and registers nothing, made from
