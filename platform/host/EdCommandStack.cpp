@@ -1,4 +1,5 @@
 #include "host/EdCommandStack.h"
+#include "os/Registry.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -101,6 +102,8 @@ bool RunTypedCommand(const wchar_t* name)
     AcEdCommandStack* stack = acedRegCmds;
     AcEdCommand* c = stack ? stack->lookupTyped(name) : nullptr;
     if (!c || !c->function) return false;
+    // The settings the command writes go to the registry stores once, as it ends.
+    os::CRegistryBatch settings;
     c->function();
     return true;
 }

@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <algorithm>
+#include <exception>
 #include <fcntl.h>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -41,6 +43,21 @@ struct SKey
     std::map<std::wstring, std::unique_ptr<SKey>> subkeys; // by lower-case name
 };
 
+// A change made while a batch is open, kept to be made again on the store as its file is read
+// anew, until the batch ends and the store is written.
+struct SChange
+{
+    enum EKind
+    {
+        eCreateKey,
+        eSetValue,
+        eDeleteValue,
+        eDeleteKey,
+    } kind;
+    std::vector<std::wstring> path;
+    SValue value; // eSetValue: the value; eDeleteValue: its name
+};
+
 struct SStore
 {
     std::string file;
@@ -50,9 +67,14 @@ struct SStore
     struct stat seen = {};
     bool seenValid = false;
     SKey root;
+    // The changes of the open batch, in the order made; not yet in the file.
+    std::vector<SChange> pending;
 };
 
 std::mutex gMutex;
+// Open batches; while there is one, changes are kept and the stores written when it ends.
+int gBatchDepth = 0;
+os::RegistryWriteHook gWriteHook = nullptr;
 SStore gStores[2];
 const char* kStoreFiles[2] = {"HKEY_CURRENT_USER.reg", "HKEY_LOCAL_MACHINE.reg"};
 // HKEY_CLASSES_ROOT: a store that stays empty and is never saved.
@@ -314,6 +336,34 @@ void EraseValue(SKey& key, const std::wstring& name)
         if (i > index) --i;
 }
 
+// Makes a change on a tree of keys; ERROR_SUCCESS, or why it cannot be made there.
+LONG Apply(SKey& root, const SChange& c, bool* created = nullptr)
+{
+    SKey* k = FindKey(root, c.path, c.kind == SChange::eCreateKey, created);
+    switch (c.kind)
+    {
+    case SChange::eCreateKey:
+        break;
+    case SChange::eSetValue:
+        if (!k) return ERROR_KEY_DELETED;
+        PutValue(*k, c.value);
+        break;
+    case SChange::eDeleteValue:
+        if (!k || !FindValue(*k, c.value.name)) return ERROR_FILE_NOT_FOUND;
+        EraseValue(*k, c.value.name);
+        break;
+    case SChange::eDeleteKey:
+    {
+        if (!k) return ERROR_FILE_NOT_FOUND;
+        if (!k->subkeys.empty()) return ERROR_ACCESS_DENIED;
+        std::vector<std::wstring> parent(c.path.begin(), c.path.end() - 1);
+        FindKey(root, parent, false)->subkeys.erase(Lower(c.path.back()));
+        break;
+    }
+    }
+    return ERROR_SUCCESS;
+}
+
 // Parses a quoted string at s[i] (on the opening quote); leaves i after the closing quote.
 bool ParseQuoted(const std::string& s, size_t& i, std::wstring& out)
 {
@@ -557,8 +607,8 @@ void Forget(SStore& s)
     s.seenValid = false;
 }
 
-// Reads the file that is now in place. A damaged store is kept as it is on disk: readable
-// defaults, no writes.
+// Reads the file that is now in place, with the changes of the open batch on top. A damaged
+// store is kept as it is on disk: readable defaults, no writes.
 void Load(SStore& s, const std::string& file)
 {
     Forget(s);
@@ -605,7 +655,10 @@ void Load(SStore& s, const std::string& file)
                      file.c_str(), why.c_str());
         s.root = SKey();
         s.damaged = true;
+        return;
     }
+    for (const SChange& c : s.pending)
+        Apply(s.root, c);
 }
 
 // Brings the in-memory store up to date with its file. Writers replace the file, never change
@@ -663,7 +716,8 @@ std::string StoreText(const SKey& root)
     return out.str();
 }
 
-// Writes the store in place of its file; the caller holds the store's lock.
+// Writes the store, with every change kept so far, in place of its file; the caller holds the
+// store's lock.
 LONG Save(SStore& s)
 {
     std::string text = StoreText(s.root);
@@ -675,6 +729,8 @@ LONG Save(SStore& s)
         Forget(s); // reread the file as it stayed
         return ERROR_ACCESS_DENIED;
     }
+    s.pending.clear();
+    if (gWriteHook) gWriteHook(s.file);
     // The file just written is the one read: held open, its identity kept.
     int fd = open(s.file.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat st;
@@ -689,6 +745,48 @@ LONG Save(SStore& s)
     s.seen = st;
     s.seenValid = true;
     return ERROR_SUCCESS;
+}
+
+// Makes a change on a store that the caller has just brought up to date: written at once (the
+// caller holds the store's lock), or, while a batch is open, kept for its end.
+LONG Change(SStore& s, SChange change, bool* created = nullptr)
+{
+    if (s.damaged) return ERROR_ACCESS_DENIED;
+    if (LONG r = Apply(s.root, change, created); r != ERROR_SUCCESS) return r;
+    if (gBatchDepth == 0) return Save(s);
+    s.pending.push_back(std::move(change));
+    return ERROR_SUCCESS;
+}
+
+// The store's lock for a change: taken at once without a batch; with one, a change touches
+// only memory and the lock is taken when the batch ends.
+bool LockForChange(std::optional<CStoreLock>& lock, int index)
+{
+    if (gBatchDepth > 0) return true;
+    lock.emplace(index);
+    return lock->Held();
+}
+
+// Writes each store that the ending batch changed, once, under its lock, over what other
+// processes wrote meanwhile.
+void WritePending()
+{
+    for (int index = 0; index < 2; ++index)
+    {
+        if (gStores[index].pending.empty()) continue;
+        CStoreLock fileLock(index);
+        SStore& s = Store(index); // as another process may have left it, the changes on top
+        if (s.damaged)
+        {
+            std::fprintf(stderr, "Registry store %s is damaged; the changes kept for it are dropped (%zu).\n",
+                         s.file.c_str(), s.pending.size());
+            s.pending.clear();
+        }
+        else if (!fileLock.Held() || Save(s) != ERROR_SUCCESS)
+            std::fprintf(stderr,
+                         "Registry store %s cannot be written; its changes are kept for its next write.\n",
+                         s.file.c_str());
+    }
 }
 
 int StoreOf(HKEY key)
@@ -728,13 +826,6 @@ bool Resolve(HKEY key, const wchar_t* subKey, int& store, std::vector<std::wstri
 LONG MissingKey(HKEY key)
 {
     return key && !IsPredefined(key) && key->store != kClassesRoot ? ERROR_KEY_DELETED : ERROR_FILE_NOT_FOUND;
-}
-
-int StoreIndex(HKEY key)
-{
-    int index;
-    std::vector<std::wstring> path;
-    return Resolve(key, nullptr, index, path) ? index : -1;
 }
 
 SKey* OpenedKey(HKEY key, SStore*& store)
@@ -782,6 +873,32 @@ std::wstring RegistryFolder()
     return v + L"/.config/stavrix7/registry";
 }
 
+CRegistryBatch::CRegistryBatch()
+{
+    std::lock_guard lock(gMutex);
+    ++gBatchDepth;
+}
+
+CRegistryBatch::~CRegistryBatch()
+{
+    std::lock_guard lock(gMutex);
+    if (--gBatchDepth > 0) return;
+    try
+    {
+        WritePending();
+    }
+    catch (const std::exception& e)
+    {
+        std::fprintf(stderr, "The registry stores cannot be written: %s\n", e.what());
+    }
+}
+
+void SetRegistryWriteHook(RegistryWriteHook hook)
+{
+    std::lock_guard lock(gMutex);
+    gWriteHook = hook;
+}
+
 bool RewriteRegistryStore(const std::string& text, std::string& written, std::string& why)
 {
     SKey root;
@@ -821,15 +938,11 @@ LONG RegCreateKeyExW(HKEY key, const wchar_t* subKey, DWORD, wchar_t*, DWORD, RE
     bool created = false;
     if (store != kClassesRoot && !FindKey(Store(store).root, path, false))
     {
-        CStoreLock fileLock(store);
-        if (!fileLock.Held()) return ERROR_ACCESS_DENIED;
+        std::optional<CStoreLock> fileLock;
+        if (!LockForChange(fileLock, store)) return ERROR_ACCESS_DENIED;
         SStore& s = Store(store); // as another process may have left it
         if (!FindKey(s.root, path, false))
-        {
-            if (s.damaged) return ERROR_ACCESS_DENIED;
-            FindKey(s.root, path, true, &created);
-            if (LONG r = Save(s); r != ERROR_SUCCESS) return r;
-        }
+            if (LONG r = Change(s, {SChange::eCreateKey, path, {}}, &created); r != ERROR_SUCCESS) return r;
     }
     if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
     *result = new HKEY__{store, path};
@@ -859,10 +972,11 @@ LONG RegSetValueExW(HKEY key, const wchar_t* name, DWORD, DWORD type, const BYTE
     std::lock_guard lock(gMutex);
     if (key == HKEY_CLASSES_ROOT || (key && !IsPredefined(key) && key->store == kClassesRoot))
         return ERROR_SUCCESS; // dropped
-    int index = StoreIndex(key);
-    if (index < 0) return ERROR_KEY_DELETED;
-    CStoreLock fileLock(index);
-    if (!fileLock.Held()) return ERROR_ACCESS_DENIED;
+    int index;
+    std::vector<std::wstring> path;
+    if (!Resolve(key, nullptr, index, path)) return ERROR_KEY_DELETED;
+    std::optional<CStoreLock> fileLock;
+    if (!LockForChange(fileLock, index)) return ERROR_ACCESS_DENIED;
     SStore* s;
     SKey* k = OpenedKey(key, s);
     if (!k) return ERROR_KEY_DELETED;
@@ -888,8 +1002,7 @@ LONG RegSetValueExW(HKEY key, const wchar_t* name, DWORD, DWORD type, const BYTE
     }
     else
         v.data.assign(data, data + size);
-    PutValue(*k, std::move(v));
-    return Save(*s);
+    return Change(*s, {SChange::eSetValue, path, std::move(v)});
 }
 
 LONG RegDeleteValueW(HKEY key, const wchar_t* name)
@@ -900,14 +1013,17 @@ LONG RegDeleteValueW(HKEY key, const wchar_t* name)
     std::wstring n = name ? name : L"";
     if (!k) return MissingKey(key);
     if (!FindValue(*k, n)) return ERROR_FILE_NOT_FOUND;
-    CStoreLock fileLock(StoreIndex(key));
-    if (!fileLock.Held()) return ERROR_ACCESS_DENIED;
+    int index;
+    std::vector<std::wstring> path;
+    Resolve(key, nullptr, index, path);
+    std::optional<CStoreLock> fileLock;
+    if (!LockForChange(fileLock, index)) return ERROR_ACCESS_DENIED;
     k = OpenedKey(key, s); // as another process may have left it
     if (!k) return MissingKey(key);
     if (!FindValue(*k, n)) return ERROR_FILE_NOT_FOUND;
-    if (s->damaged) return ERROR_ACCESS_DENIED;
-    EraseValue(*k, n);
-    return Save(*s);
+    SValue named;
+    named.name = n;
+    return Change(*s, {SChange::eDeleteValue, path, std::move(named)});
 }
 
 LONG RegDeleteKeyW(HKEY key, const wchar_t* subKey)
@@ -918,16 +1034,11 @@ LONG RegDeleteKeyW(HKEY key, const wchar_t* subKey)
     if (!Resolve(key, subKey, store, path)) return ERROR_INVALID_HANDLE;
     if (path.empty()) return ERROR_ACCESS_DENIED;
     if (!FindKey(Store(store).root, path, false)) return ERROR_FILE_NOT_FOUND;
-    CStoreLock fileLock(store);
-    if (!fileLock.Held()) return ERROR_ACCESS_DENIED;
+    std::optional<CStoreLock> fileLock;
+    if (!LockForChange(fileLock, store)) return ERROR_ACCESS_DENIED;
     SStore& s = Store(store); // as another process may have left it
-    SKey* k = FindKey(s.root, path, false);
-    if (!k) return ERROR_FILE_NOT_FOUND;
-    if (!k->subkeys.empty() || s.damaged) return ERROR_ACCESS_DENIED;
-    std::wstring last = path.back();
-    path.pop_back();
-    FindKey(s.root, path, false)->subkeys.erase(Lower(last));
-    return Save(s);
+    if (!FindKey(s.root, path, false)) return ERROR_FILE_NOT_FOUND;
+    return Change(s, {SChange::eDeleteKey, path, {}});
 }
 
 LONG RegDeleteKeyExW(HKEY key, const wchar_t* subKey, REGSAM, DWORD)

@@ -3,7 +3,8 @@
 // Key and value names compare without regard to case, folded by Unicode whatever the process's
 // locale. Each write reads the store, changes it and replaces the file while it holds the lock
 // file beside it ("<store>.lock"), so that processes writing one store at once keep each other's
-// writes. String data is native wchar_t text with its terminating null; sizes count bytes of
+// writes; inside an os::CRegistryBatch the writes are kept and replace the file once, at its end.
+// String data is native wchar_t text with its terminating null; sizes count bytes of
 // the caller's buffer. Text data is kept as the caller gave it, so a value written without its
 // null reads back without it.
 // HKEY_CLASSES_ROOT has no store: its keys can be created and written, the writes are
@@ -70,6 +71,26 @@ namespace os
 {
 // The folder that holds the two store files.
 std::wstring RegistryFolder();
+// Keeps the registry changes that the process makes while it lives (on any thread) and writes
+// each store they change once, when the outermost batch ends: under the store's lock, over what
+// other processes wrote meanwhile, as a single change is written. Until then the changes are
+// read back from memory; a process that ends first loses them and leaves the stores as they
+// were. A store that cannot be written then keeps its changes for its next write; one found
+// damaged then gets none of them; both are reported on standard error.
+class CRegistryBatch
+{
+public:
+    CRegistryBatch();
+    ~CRegistryBatch();
+    CRegistryBatch(const CRegistryBatch&) = delete;
+    CRegistryBatch& operator=(const CRegistryBatch&) = delete;
+};
+
+// Called with the file's path each time a store file is written; null for none. It runs under
+// the registry's lock and must not call the registry.
+using RegistryWriteHook = void (*)(const std::string& file);
+void SetRegistryWriteHook(RegistryWriteHook hook);
+
 // Reads the text of a store file and writes the store back as text, as a store file is read
 // and written; false, with the reason, when the text is damaged. Touches no store.
 bool RewriteRegistryStore(const std::string& text, std::string& written, std::string& why);

@@ -8,7 +8,10 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -65,6 +68,8 @@ protected:
         RegCloseKey(key);
         return r == ERROR_SUCCESS ? std::wstring(buf) : L"<no value>";
     }
+
+    void WriteFromTwoProcesses(int batch);
 
     fs::path folder;
 };
@@ -282,9 +287,20 @@ TEST_F(RegistryTest, NamesFoldTheirCaseWhateverTheLocale)
     std::setlocale(LC_CTYPE, saved.c_str());
 }
 
-// Two processes writing one store at once: every write of each is kept, and neither finds the
-// store damaged.
+// Two processes writing one store at once, a value at a time or in batches: every write of each
+// is kept, and neither finds the store damaged.
 TEST_F(RegistryTest, TwoProcessesWritingAtOnceLoseNothing)
+{
+    for (int batch : {1, 8})
+    {
+        SCOPED_TRACE("batches of " + std::to_string(batch));
+        fs::remove_all(folder);
+        WriteFromTwoProcesses(batch);
+    }
+}
+
+// The registry writes of two processes at once, in batches of the given size (1: no batch).
+void RegistryTest::WriteFromTwoProcesses(int batch)
 {
     const int kWrites = 200;
     const wchar_t* kShared = L"SOFTWARE\\Shared";
@@ -296,8 +312,10 @@ TEST_F(RegistryTest, TwoProcessesWritingAtOnceLoseNothing)
         if (pid == 0)
         {
             int failures = 0;
+            std::optional<os::CRegistryBatch> settings;
             for (int i = 0; i < kWrites; ++i)
             {
+                if (batch > 1 && i % batch == 0) settings.emplace();
                 HKEY key;
                 if (RegCreateKeyExW(HKEY_CURRENT_USER, kShared, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
                                     nullptr) != ERROR_SUCCESS)
@@ -310,7 +328,9 @@ TEST_F(RegistryTest, TwoProcessesWritingAtOnceLoseNothing)
                 if (RegSetValueExW(key, name.c_str(), 0, REG_DWORD, (const BYTE*)&value, 4) != ERROR_SUCCESS)
                     ++failures;
                 RegCloseKey(key);
+                if (i % batch == batch - 1) settings.reset();
             }
+            settings.reset();
             _exit(failures == 0 ? 0 : 1);
         }
         writers[w] = pid;
@@ -350,6 +370,213 @@ TEST_F(RegistryTest, TwoProcessesWritingAtOnceLoseNothing)
     for (const auto& entry : fs::directory_iterator(folder))
         EXPECT_TRUE(entry.path().extension() == ".reg" || entry.path().extension() == ".lock")
             << entry.path();
+}
+
+// The store files written, by name, as the store's hook reports them.
+std::map<std::string, int> gWrites;
+
+void CountWrite(const std::string& file)
+{
+    ++gWrites[fs::path(file).filename().string()];
+}
+
+class RegistryBatchTest : public RegistryTest
+{
+protected:
+    void SetUp() override
+    {
+        RegistryTest::SetUp();
+        gWrites.clear();
+        os::SetRegistryWriteHook(CountWrite);
+    }
+    void TearDown() override
+    {
+        os::SetRegistryWriteHook(nullptr);
+        RegistryTest::TearDown();
+    }
+
+    static LONG SetNumber(HKEY root, const wchar_t* path, const wchar_t* name, DWORD value)
+    {
+        HKEY key;
+        LONG r = RegCreateKeyExW(root, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+        if (r != ERROR_SUCCESS) return r;
+        r = RegSetValueExW(key, name, 0, REG_DWORD, (const BYTE*)&value, 4);
+        RegCloseKey(key);
+        return r;
+    }
+
+    // The number, or -1 without the key, -2 without the value.
+    static long long Number(HKEY root, const wchar_t* path, const wchar_t* name)
+    {
+        HKEY key;
+        if (RegOpenKeyExW(root, path, 0, KEY_READ, &key) != ERROR_SUCCESS) return -1;
+        DWORD value = 0, size = 4;
+        LONG r = RegQueryValueExW(key, name, nullptr, nullptr, (BYTE*)&value, &size);
+        RegCloseKey(key);
+        return r == ERROR_SUCCESS ? (long long)value : -2;
+    }
+
+    // Replaces a store file as another process does.
+    void WriteStore(const char* name, const std::string& text)
+    {
+        std::ofstream(folder / "other.tmp", std::ios::binary) << text;
+        fs::rename(folder / "other.tmp", folder / name);
+    }
+
+    const char* kUser = "HKEY_CURRENT_USER.reg";
+    const char* kMachine = "HKEY_LOCAL_MACHINE.reg";
+};
+
+TEST_F(RegistryBatchTest, ChangesAreReadBackAndWrittenOncePerStoreWhenTheOutermostBatchEnds)
+{
+    ASSERT_EQ(SetNumber(HKEY_CURRENT_USER, L"S\\Old", L"Gone", 1), ERROR_SUCCESS);
+    ASSERT_EQ(SetNumber(HKEY_CURRENT_USER, L"S\\Old", L"Kept", 2), ERROR_SUCCESS);
+    RegCloseKey(Create(HKEY_CURRENT_USER, L"S\\Empty"));
+    // Without a batch each change is a write.
+    EXPECT_EQ(gWrites, (std::map<std::string, int>{{kUser, 4}}));
+    gWrites.clear();
+    const std::string before = FileText(kUser);
+    {
+        os::CRegistryBatch outer;
+        {
+            os::CRegistryBatch inner;
+            EXPECT_EQ(SetNumber(HKEY_CURRENT_USER, L"S\\New", L"A", 10), ERROR_SUCCESS);
+        }
+        EXPECT_EQ(SetNumber(HKEY_LOCAL_MACHINE, L"M", L"B", 20), ERROR_SUCCESS);
+        EXPECT_EQ(SetNumber(HKEY_CURRENT_USER, L"S\\NEW", L"a", 11), ERROR_SUCCESS);
+        HKEY old;
+        ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"S\\Old", 0, KEY_ALL_ACCESS, &old), ERROR_SUCCESS);
+        EXPECT_EQ(RegDeleteValueW(old, L"Gone"), ERROR_SUCCESS);
+        EXPECT_EQ(RegDeleteValueW(old, L"Gone"), ERROR_FILE_NOT_FOUND);
+        RegCloseKey(old);
+        EXPECT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, L"S\\Empty"), ERROR_SUCCESS);
+        EXPECT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, L"S"), ERROR_ACCESS_DENIED); // has subkeys
+
+        EXPECT_EQ(Number(HKEY_CURRENT_USER, L"S\\New", L"A"), 11);
+        EXPECT_EQ(Number(HKEY_LOCAL_MACHINE, L"M", L"B"), 20);
+        EXPECT_EQ(Number(HKEY_CURRENT_USER, L"S\\Old", L"Gone"), -2);
+        EXPECT_EQ(Number(HKEY_CURRENT_USER, L"S\\Empty", L"X"), -1);
+        EXPECT_TRUE(gWrites.empty());
+        EXPECT_EQ(FileText(kUser), before);
+        EXPECT_FALSE(fs::exists(folder / kMachine));
+    }
+    EXPECT_EQ(gWrites, (std::map<std::string, int>{{kUser, 1}, {kMachine, 1}}));
+    Reread(kUser);
+    Reread(kMachine);
+    EXPECT_EQ(Number(HKEY_CURRENT_USER, L"S\\New", L"A"), 11);
+    EXPECT_EQ(Number(HKEY_CURRENT_USER, L"S\\Old", L"Kept"), 2);
+    EXPECT_EQ(Number(HKEY_CURRENT_USER, L"S\\Old", L"Gone"), -2);
+    EXPECT_EQ(Number(HKEY_CURRENT_USER, L"S\\Empty", L"X"), -1);
+    EXPECT_EQ(Number(HKEY_LOCAL_MACHINE, L"M", L"B"), 20);
+
+    // A batch that only reads, or whose changes fail, writes nothing.
+    gWrites.clear();
+    {
+        os::CRegistryBatch settings;
+        EXPECT_EQ(Number(HKEY_CURRENT_USER, L"S\\New", L"A"), 11);
+        EXPECT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, L"S\\Missing"), ERROR_FILE_NOT_FOUND);
+    }
+    EXPECT_TRUE(gWrites.empty());
+}
+
+// What another process writes while a batch is open is read at once and kept at its end; where
+// both change one value, the batch, which writes last, wins; a value whose key the other deleted
+// goes with the key.
+TEST_F(RegistryBatchTest, BatchEndKeepsWhatAnotherProcessWroteMeanwhile)
+{
+    ASSERT_EQ(SetNumber(HKEY_CURRENT_USER, L"Both", L"Same", 1), ERROR_SUCCESS);
+    ASSERT_EQ(SetNumber(HKEY_CURRENT_USER, L"Deleted", L"Old", 1), ERROR_SUCCESS);
+    {
+        os::CRegistryBatch settings;
+        EXPECT_EQ(SetNumber(HKEY_CURRENT_USER, L"Both", L"Same", 2), ERROR_SUCCESS);
+        EXPECT_EQ(SetNumber(HKEY_CURRENT_USER, L"Mine", L"Value", 3), ERROR_SUCCESS);
+        EXPECT_EQ(SetNumber(HKEY_CURRENT_USER, L"Deleted", L"Late", 4), ERROR_SUCCESS);
+        WriteStore(kUser, "[Both]\n\"Same\"=dword:00000009\n\"Theirs\"=dword:00000005\n");
+        EXPECT_EQ(Number(HKEY_CURRENT_USER, L"Both", L"Theirs"), 5);
+        EXPECT_EQ(Number(HKEY_CURRENT_USER, L"Both", L"Same"), 2);
+        EXPECT_EQ(Number(HKEY_CURRENT_USER, L"Mine", L"Value"), 3);
+        EXPECT_EQ(Number(HKEY_CURRENT_USER, L"Deleted", L"Late"), -1);
+        WriteStore(kUser, FileText(kUser) + "[Later]\n\"Last\"=dword:00000006\n");
+    }
+    Reread(kUser);
+    EXPECT_EQ(Number(HKEY_CURRENT_USER, L"Both", L"Theirs"), 5);
+    EXPECT_EQ(Number(HKEY_CURRENT_USER, L"Both", L"Same"), 2);
+    EXPECT_EQ(Number(HKEY_CURRENT_USER, L"Mine", L"Value"), 3);
+    EXPECT_EQ(Number(HKEY_CURRENT_USER, L"Later", L"Last"), 6);
+    EXPECT_EQ(Number(HKEY_CURRENT_USER, L"Deleted", L"Late"), -1);
+}
+
+// A batch left by an exception is written; a process that ends inside one leaves the store as it
+// was.
+TEST_F(RegistryBatchTest, BatchLeftByAnExceptionIsWrittenAndOneCutShortLeavesTheStore)
+{
+    try
+    {
+        os::CRegistryBatch settings;
+        ASSERT_EQ(SetNumber(HKEY_CURRENT_USER, L"S", L"Thrown", 1), ERROR_SUCCESS);
+        throw std::runtime_error("the command failed");
+    }
+    catch (const std::runtime_error&)
+    {
+    }
+    EXPECT_EQ(gWrites[kUser], 1);
+    const std::string before = FileText(kUser);
+    EXPECT_NE(before.find("\"Thrown\"=dword:00000001"), std::string::npos) << before;
+
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0)
+    {
+        os::CRegistryBatch settings;
+        SetNumber(HKEY_CURRENT_USER, L"S", L"Lost", 2);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_EQ(FileText(kUser), before);
+}
+
+// A store that cannot be locked when the batch ends keeps the changes for its next write; one
+// found damaged then gets none, and its file stays as it is.
+TEST_F(RegistryBatchTest, StoreThatCannotTakeTheBatchSaysSo)
+{
+    ASSERT_EQ(SetNumber(HKEY_CURRENT_USER, L"S", L"First", 1), ERROR_SUCCESS);
+    gWrites.clear();
+    const fs::path lock = folder / "HKEY_CURRENT_USER.reg.lock";
+    testing::internal::CaptureStderr();
+    {
+        os::CRegistryBatch settings;
+        EXPECT_EQ(SetNumber(HKEY_CURRENT_USER, L"S", L"Kept", 2), ERROR_SUCCESS);
+        fs::remove(lock);
+        fs::create_directories(lock / "blocked");
+    }
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("cannot be written; its changes are kept for its next write"), std::string::npos)
+        << said;
+    EXPECT_TRUE(gWrites.empty());
+    EXPECT_EQ(Number(HKEY_CURRENT_USER, L"S", L"Kept"), 2);
+    fs::remove_all(lock);
+    {
+        os::CRegistryBatch settings;
+        EXPECT_EQ(SetNumber(HKEY_CURRENT_USER, L"S", L"Next", 3), ERROR_SUCCESS);
+    }
+    EXPECT_EQ(gWrites[kUser], 1);
+    Reread(kUser);
+    EXPECT_EQ(Number(HKEY_CURRENT_USER, L"S", L"Kept"), 2);
+    EXPECT_EQ(Number(HKEY_CURRENT_USER, L"S", L"Next"), 3);
+
+    const std::string damaged = "[S]\n\"First\"=dword:nothex\n";
+    gWrites.clear();
+    testing::internal::CaptureStderr();
+    {
+        os::CRegistryBatch settings;
+        EXPECT_EQ(SetNumber(HKEY_CURRENT_USER, L"S", L"Dropped", 4), ERROR_SUCCESS);
+        WriteStore(kUser, damaged);
+    }
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("is damaged; the changes kept for it are dropped (1)."), std::string::npos) << said;
+    EXPECT_TRUE(gWrites.empty());
+    EXPECT_EQ(FileText(kUser), damaged);
 }
 
 TEST_F(RegistryTest, NullHandlesAreRefused)

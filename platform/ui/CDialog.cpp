@@ -1,5 +1,6 @@
 #include "ui/CDialog.h"
 #include "os/MessageBox.h"
+#include "os/Registry.h"
 #include "ui/Controls.h"
 #include "ui/DialogTemplate.h"
 #include "ui/Driver.h"
@@ -203,6 +204,8 @@ BOOL CDialog::CreateFromTemplate(BOOL modal)
 
 INT_PTR CDialog::DoModal()
 {
+    // The settings written while it is open (at its OK) go to the registry stores once.
+    os::CRegistryBatch settings;
     // The focus goes back where it was when the dialog ends, as to a modal's owner.
     HWND focus = ::GetFocus();
     HWND active = ::GetActiveWindow();

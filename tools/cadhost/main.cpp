@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 #include <cwctype>
@@ -174,6 +175,9 @@ int main(int argc, char** argv)
     }
     host::ScriptDriver driver;
     ui::SetDriver(&driver);
+    // The registry settings written at start-up, by each line of the script and at the end go to
+    // the stores once for each.
+    std::optional<os::CRegistryBatch> settings(std::in_place);
 
     // A fresh machine gets the host's registry tree, and the plug-in counts as installed for
     // this host release, as its set-up would have recorded it.
@@ -210,6 +214,7 @@ int main(int argc, char** argv)
     }
     acrxDynamicLinker->sendToAll(AcRx::kLoadDwgMsg, drawing.Packet());
     RunQueued();
+    settings.reset();
 
     // The front of the input queue is the next command; the dialogs it opens take their
     // answers from the lines after it.
@@ -218,14 +223,18 @@ int main(int argc, char** argv)
         std::wstring cmd = host::Input().Front()->text;
         host::Input().Pop();
         acutPrintf(L"Command: %s\n", cmd.c_str());
+        settings.emplace();
         if (!drawing.RunScriptLine(cmd)) RunCommand(cmd);
         RunQueued();
+        settings.reset();
     }
 
+    settings.emplace();
     acrxDynamicLinker->sendToAll(AcRx::kUnloadDwgMsg, drawing.Packet());
     drawing.End();
     acrxDynamicLinker->sendToAll(AcRx::kPreQuitMsg, nullptr);
     acrxDynamicLinker->unloadApp(app);
+    settings.reset();
     ui::SetDriver(nullptr);
     return host::Input().Failed() ? 3 : 0;
 }
