@@ -3,12 +3,17 @@
 #include "testkit/TempFolderTest.h"
 #include "gfx/EnhMetaFile.h"
 #include "gfx/PdfPrinter.h"
+#include "gfx/gl/OffscreenGl.h"
 #include "gfx/gl/Wgl.h"
+#include "host/Arx.h"
 #include "ui/CWnd.h"
 #include "ui/Paint.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <dlfcn.h>
 #include <thread>
 
 namespace WglTests
@@ -188,5 +193,35 @@ TEST_F(WglTest, WindowFormatServesEveryDeviceContextOfTheWindowAndShowsAtTheSwap
     wglDeleteContext(rc);
     ReleaseDC(window.m_hWnd, second);
     window.DestroyWindow();
+}
+
+// The renderer's library is loaded by the first context, not with the platform; without it no
+// context is made, the command line says why, and OpenGL calls do nothing. Each case runs in a
+// fresh process, where no context was made yet.
+TEST_F(WglTest, RendererIsLoadedByTheFirstContextAndItsAbsenceIsSaid)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto loaded = [] { return dlopen("libOSMesa.so.8", RTLD_NOW | RTLD_NOLOAD) != nullptr; };
+    EXPECT_EXIT(
+        {
+            const bool before = loaded();
+            HGLRC rc = BitmapContext(dc);
+            std::fprintf(stderr, "before %d context %d after %d", before, rc != nullptr, loaded());
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "before 0 context 1 after 1");
+    EXPECT_EXIT(
+        {
+            gfx::COffscreenGl::SetFile("libNoSuchRenderer.so.0");
+            HGLRC rc = BitmapContext(dc);
+            std::fprintf(stderr, "context %d error %d ", rc != nullptr, (int)GetLastError());
+            DrawUpperHalfGreen();
+            glFinish();
+            std::fprintf(stderr, "%s", os::WideToUtf8(host::CommandLineOutput()).c_str());
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0),
+        "context 0 error 126 \nThe OpenGL view cannot be drawn: the offscreen renderer "
+        "libNoSuchRenderer.so.0 cannot be loaded \\(libNoSuchRenderer.so.0: cannot open");
 }
 } // namespace WglTests

@@ -1,9 +1,9 @@
 #include "gfx/gl/Wgl.h"
 #include "gfx/DeviceContext.h"
 #include "gfx/HandleTable.h"
+#include "gfx/gl/OffscreenGl.h"
+#include "os/System.h"
 #include "ui/Paint.h"
-
-#include <GL/osmesa.h>
 
 #include <algorithm>
 #include <map>
@@ -101,7 +101,7 @@ void Release()
         glFinish();
         CopyOut(rc);
     }
-    OSMesaMakeCurrent(nullptr, nullptr, 0, 0, 0);
+    gfx::COffscreenGl::Get()->MakeCurrent(nullptr, nullptr, 0, 0, 0);
     rc->current = false;
     rc->dc = nullptr;
     tCurrent = nullptr;
@@ -134,7 +134,14 @@ HGLRC wglCreateContext(HDC dc)
     std::lock_guard lock(gMutex);
     const PIXELFORMATDESCRIPTOR* format = KeptFormat(dc);
     if (!format || !FindDc(dc)) return nullptr;
-    OSMesaContext mesa = OSMesaCreateContextExt(OSMESA_BGRA, 16, 0, 0, nullptr);
+    // The first context loads the renderer.
+    const gfx::COffscreenGl* gl = gfx::COffscreenGl::Get();
+    if (!gl)
+    {
+        SetLastError(ERROR_MOD_NOT_FOUND);
+        return nullptr;
+    }
+    OSMesaContext mesa = gl->CreateContextExt(OSMESA_BGRA, 16, 0, 0, nullptr);
     if (!mesa) return nullptr;
     HGLRC rc = new HGLRC__;
     rc->mesa = mesa;
@@ -149,7 +156,7 @@ BOOL wglDeleteContext(HGLRC rc)
     if (!gContexts.count(rc)) return FALSE;
     if (rc->current && rc->thread != std::this_thread::get_id()) return FALSE;
     if (rc == tCurrent) Release();
-    OSMesaDestroyContext(rc->mesa);
+    gfx::COffscreenGl::Get()->DestroyContext(rc->mesa);
     gContexts.erase(rc);
     delete rc;
     return TRUE;
@@ -177,7 +184,7 @@ BOOL wglMakeCurrent(HDC dc, HGLRC rc)
     rc->width = width;
     rc->height = height;
     rc->dc = dc;
-    if (!OSMesaMakeCurrent(rc->mesa, rc->pixels.data(), GL_UNSIGNED_BYTE, width, height))
+    if (!gfx::COffscreenGl::Get()->MakeCurrent(rc->mesa, rc->pixels.data(), GL_UNSIGNED_BYTE, width, height))
     {
         rc->dc = nullptr;
         return FALSE;

@@ -58,7 +58,8 @@ int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* descriptor);
 // FALSE where ChoosePixelFormat gives 0 or for another format.
 BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR* descriptor);
 
-// A rendering context for the pixel format set on the device context; null without one.
+// A rendering context for the pixel format set on the device context; null without one, and
+// when the renderer's library cannot be loaded (ERROR_MOD_NOT_FOUND, said on the command line).
 HGLRC wglCreateContext(HDC dc);
 // Ends the context (releasing it first when it is current on this thread); FALSE for an unknown
 // context or one current on another thread.

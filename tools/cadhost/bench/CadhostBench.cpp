@@ -1,0 +1,123 @@
+// Benchmarks of the host program (not part of the tests):
+//   cmake --build build --target cadhost_bench && build/bin/cadhost_bench
+// Start-up of the host program with the plug-in, against the bare loading of the plug-in and the
+// modules: each run a process of its own.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace
+{
+namespace fs = std::filesystem;
+
+// Runs a program to its end, its output dropped; its exit status, -1 when it did not end by itself.
+int Run(const std::vector<std::string>& args)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid;
+    const int r = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (r != 0 || waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A scratch folder for the host program's registry stores, settings and script, removed at the end.
+class CScratch
+{
+public:
+    CScratch()
+    {
+        std::string folder = (fs::temp_directory_path() / "stv_bench_XXXXXX").string();
+        if (mkdtemp(folder.data())) m_folder = folder;
+        setenv("STV_REGISTRY_DIR", (m_folder / "registry").c_str(), 1);
+        setenv("STV_DRIVE_ROOT", m_folder.c_str(), 1);
+        setenv("TMP", m_folder.c_str(), 1);
+        std::ofstream(m_folder / "empty.scr");
+    }
+    ~CScratch()
+    {
+        std::error_code ec;
+        fs::remove_all(m_folder, ec);
+    }
+    std::string Path(const char* name) const { return (m_folder / name).string(); }
+
+private:
+    fs::path m_folder;
+};
+
+void RunEachTime(benchmark::State& state, const std::vector<std::string>& args)
+{
+    // The first run sets up the registry of a fresh machine and is not counted.
+    if (Run(args) != 0)
+    {
+        state.SkipWithError(("cannot run " + args[0]).c_str());
+        return;
+    }
+    for (auto _ : state)
+        if (Run(args) != 0) state.SkipWithError(("cannot run " + args[0]).c_str());
+}
+
+// The host program loads the plug-in, which loads and sets up the modules, opens a new drawing,
+// runs an empty script and quits.
+void BM_HostStartUpWithThePlugIn(benchmark::State& state)
+{
+    CScratch scratch;
+    RunEachTime(state, {STV_BIN_DIR "/cadhost", scratch.Path("empty.scr")});
+}
+BENCHMARK(BM_HostStartUpWithThePlugIn)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+// The bound: a process that only loads the plug-in and the modules.
+void BM_BareLoadOfTheModules(benchmark::State& state)
+{
+    CScratch scratch;
+    RunEachTime(state, {fs::read_symlink("/proc/self/exe").string(), "--load-modules"});
+}
+BENCHMARK(BM_BareLoadOfTheModules)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+// Loads the plug-in and the modules as the loader does; 0 when each loads.
+int LoadModules()
+{
+    std::vector<std::string> names{"Stavrix7"};
+    std::stringstream list(STV_MODULE_LIST);
+    for (std::string name; std::getline(list, name, ',');)
+        names.push_back(name);
+    for (const std::string& name : names)
+        if (!dlopen((STV_BIN_DIR "/" + name + ".so").c_str(), RTLD_NOW | RTLD_LOCAL))
+        {
+            std::fprintf(stderr, "%s\n", dlerror());
+            return 1;
+        }
+    return 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 2 && std::strcmp(argv[1], "--load-modules") == 0) return LoadModules();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
