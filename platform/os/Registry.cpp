@@ -789,6 +789,17 @@ void WritePending()
     }
 }
 
+// Writes at the process's end what open batches keep: after the ends of the libraries loaded
+// after the platform, whose statics may write settings as they end, and before the stores go.
+struct SWriteAtExit
+{
+    ~SWriteAtExit()
+    {
+        std::lock_guard lock(gMutex);
+        WritePending();
+    }
+} gWriteAtExit;
+
 int StoreOf(HKEY key)
 {
     if (key == HKEY_CURRENT_USER) return 0;
@@ -891,6 +902,12 @@ CRegistryBatch::~CRegistryBatch()
     {
         std::fprintf(stderr, "The registry stores cannot be written: %s\n", e.what());
     }
+}
+
+void KeepRegistryWritesUntilExit()
+{
+    std::lock_guard lock(gMutex);
+    ++gBatchDepth;
 }
 
 void SetRegistryWriteHook(RegistryWriteHook hook)

@@ -74,9 +74,9 @@ std::wstring RegistryFolder();
 // Keeps the registry changes that the process makes while it lives (on any thread) and writes
 // each store they change once, when the outermost batch ends: under the store's lock, over what
 // other processes wrote meanwhile, as a single change is written. Until then the changes are
-// read back from memory; a process that ends first loses them and leaves the stores as they
-// were. A store that cannot be written then keeps its changes for its next write; one found
-// damaged then gets none of them; both are reported on standard error.
+// read back from memory; a process cut short loses them and leaves the stores as they were, one
+// that exits writes them at its end. A store that cannot be written then keeps its changes for
+// its next write; one found damaged then gets none of them; both are reported on standard error.
 class CRegistryBatch
 {
 public:
@@ -85,6 +85,10 @@ public:
     CRegistryBatch(const CRegistryBatch&) = delete;
     CRegistryBatch& operator=(const CRegistryBatch&) = delete;
 };
+
+// Keeps the registry changes from here on as a batch that ends with the process: written after
+// the ends of the libraries loaded after the platform, whose statics may write settings.
+void KeepRegistryWritesUntilExit();
 
 // Called with the file's path each time a store file is written; null for none. It runs under
 // the registry's lock and must not call the registry.

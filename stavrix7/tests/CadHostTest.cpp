@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -36,13 +37,13 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    // Runs the host program from a folder of its own and returns what it printed on standard
-    // output.
-    std::string Run(const std::string& args)
+    // Runs the host program from a folder of its own, with the environment variables given
+    // ("NAME=value ..."), and returns what it printed on standard output.
+    std::string Run(const std::string& args, const std::string& environment = "")
     {
         fs::create_directories(folder / "start");
-        std::string cmd = "cd '" + (folder / "start").string() + "' && " + std::string(STV_BIN_DIR) +
-                          "/cadhost " + args + " 2>/dev/null";
+        std::string cmd = "cd '" + (folder / "start").string() + "' && " + environment + " " +
+                          std::string(STV_BIN_DIR) + "/cadhost " + args + " 2>/dev/null";
         return RunProgram(cmd, exitCode);
     }
 
@@ -403,6 +404,43 @@ TEST_F(CadHostTest, PurgeAndExitThroughTheProductsReactor)
     EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, profiles.c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
     if (key) RegCloseKey(key);
     EXPECT_TRUE(fs::exists(folder / "cadhost/Template/Stavrix7.dwt"));
+}
+
+// Start-up, a slab tiling with its dialog, and the end each write a registry store at most once,
+// on a fresh store as on one set up: the log of every write of the stores, by the command echoed
+// last, shows it.
+TEST_F(CadHostTest, StartUpAndACommandWriteEachRegistryStoreOnce)
+{
+    const fs::path script = folder / "commands.scr", log = folder / "writes.log";
+    std::ofstream(script) << "PPSes\npt 0,-1600\npt 600,-1600\npt 600,-1200\npt 0,-1200\nkw Zatvori\n"
+                             "dialog 23001\nok\nUCS\n";
+    for (const char* store : {"fresh", "set up"})
+    {
+        SCOPED_TRACE(store);
+        const std::string out = Run(script.string(), "STV_REGISTRY_WRITE_LOG='" + log.string() +
+                                                         "' LD_PRELOAD='" + STV_REGISTRY_WRITE_LOG + "'");
+        EXPECT_EQ(exitCode, 0);
+        EXPECT_NE(out.find("Command: UCS\n"), std::string::npos) << out;
+        // The stores written in each part of the run: before the command, in it, at the end.
+        std::map<std::string, std::vector<std::string>> parts;
+        std::ifstream in(log);
+        std::string part = "start-up";
+        for (std::string line; std::getline(in, line);)
+        {
+            const std::string command = line.substr(0, line.find('\t'));
+            if (command == "PPSes" || command == "UCS") part = command;
+            parts[part].push_back(line.substr(line.find('\t') + 1));
+        }
+        for (auto& [name, stores] : parts)
+        {
+            EXPECT_TRUE(name == "start-up" || name == "PPSes" || name == "UCS") << name;
+            std::sort(stores.begin(), stores.end());
+            EXPECT_EQ(std::adjacent_find(stores.begin(), stores.end()), stores.end()) << name;
+        }
+        // The command keeps its dialog's settings; the modules keep theirs as the process ends.
+        EXPECT_FALSE(parts["PPSes"].empty());
+        EXPECT_FALSE(parts["UCS"].empty());
+    }
 }
 
 TEST_F(CadHostTest, MissingScriptIsAnError)

@@ -229,12 +229,12 @@ int main(int argc, char** argv)
         settings.reset();
     }
 
-    settings.emplace();
+    // The end, with the settings the modules write as the process ends.
+    os::KeepRegistryWritesUntilExit();
     acrxDynamicLinker->sendToAll(AcRx::kUnloadDwgMsg, drawing.Packet());
     drawing.End();
     acrxDynamicLinker->sendToAll(AcRx::kPreQuitMsg, nullptr);
     acrxDynamicLinker->unloadApp(app);
-    settings.reset();
     ui::SetDriver(nullptr);
     return host::Input().Failed() ? 3 : 0;
 }
