@@ -15,6 +15,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -48,7 +49,9 @@ class CScratch
 public:
     CScratch()
     {
-        std::string folder = (fs::temp_directory_path() / "stv_bench_XXXXXX").string();
+        // Taken once: the scratch folder is the host program's TMP.
+        static const fs::path base = fs::temp_directory_path();
+        std::string folder = (base / "stv_bench_XXXXXX").string();
         if (mkdtemp(folder.data())) m_folder = folder;
         setenv("STV_REGISTRY_DIR", (m_folder / "registry").c_str(), 1);
         setenv("STV_DRIVE_ROOT", m_folder.c_str(), 1);
@@ -95,8 +98,9 @@ void BM_BareLoadOfTheModules(benchmark::State& state)
 }
 BENCHMARK(BM_BareLoadOfTheModules)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
-// Loads the plug-in and the modules as the loader does; 0 when each loads.
-int LoadModules()
+// Loads the plug-in and the modules as the loader does and ends at once, before their statics
+// end (which write settings); 0 when each loads.
+[[noreturn]] void LoadModules()
 {
     std::vector<std::string> names{"Stavrix7"};
     std::stringstream list(STV_MODULE_LIST);
@@ -106,15 +110,15 @@ int LoadModules()
         if (!dlopen((STV_BIN_DIR "/" + name + ".so").c_str(), RTLD_NOW | RTLD_LOCAL))
         {
             std::fprintf(stderr, "%s\n", dlerror());
-            return 1;
+            _exit(1);
         }
-    return 0;
+    _exit(0);
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && std::strcmp(argv[1], "--load-modules") == 0) return LoadModules();
+    if (argc == 2 && std::strcmp(argv[1], "--load-modules") == 0) LoadModules();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
