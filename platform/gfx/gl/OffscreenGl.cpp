@@ -8,7 +8,8 @@
 #include <string>
 #include <type_traits>
 
-// The OpenGL functions the system calls: name, parameters, arguments.
+// The OpenGL functions the system calls: name, parameters, arguments. A module that calls one
+// more fails to link until it is added here.
 #define STV_GL_FUNCTIONS(X)                                                                                  \
     X(glBegin, (GLenum mode), (mode))                                                                        \
     X(glClear, (GLbitfield mask), (mask))                                                                    \
