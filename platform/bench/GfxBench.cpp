@@ -9,7 +9,10 @@
 #include "ui/Window.h"
 
 #include <benchmark/benchmark.h>
+#include <cairo.h>
 
+#include <array>
+#include <cmath>
 #include <cwchar>
 #include <random>
 #include <string>
@@ -125,6 +128,38 @@ void XorCrossHair(benchmark::State& state)
     DeleteDC(dc);
 }
 BENCHMARK(XorCrossHair)->Unit(benchmark::kMicrosecond);
+struct SLabel
+{
+    POINT at;
+    std::wstring text;
+};
+
+// 500 labels of 8 capital letters at random places.
+std::vector<SLabel> RandomLabels()
+{
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> x(0, 2399), y(0, 1799), letter('A', 'Z');
+    std::vector<SLabel> labels(500);
+    for (SLabel& label : labels)
+    {
+        label.at.x = x(random);
+        label.at.y = y(random);
+        for (int i = 0; i < 8; ++i)
+            label.text.push_back((wchar_t)letter(random));
+    }
+    return labels;
+}
+
+// The size and the direction (tenths of a degree) of label i.
+int LabelHeight(size_t i)
+{
+    return 12 + (int)(i % 4) * 2;
+}
+int LabelAngle(size_t i, bool rotated)
+{
+    return rotated ? (int)(i * 37 % 3600) : 0;
+}
+
 // 500 labels of 8 characters in 4 fonts, rotated (arg 1) or not, each with its font made anew,
 // then their extents. Fonts come from the fonts folder (STV_FOLDER_FONTS).
 void Labels(benchmark::State& state)
@@ -132,27 +167,14 @@ void Labels(benchmark::State& state)
     HDC dc = gfx::CreateSurfaceDC(2400, 1800);
     SetBkMode(dc, TRANSPARENT);
     const wchar_t* faces[4] = {L"Arial", L"Tahoma", L"Symbol", L"Times New Roman"};
-    std::mt19937 random(11);
-    std::uniform_int_distribution<int> x(0, 2399), y(0, 1799), letter('A', 'Z');
-    struct SLabel
-    {
-        POINT at;
-        std::wstring text;
-    };
-    std::vector<SLabel> labels(500);
-    for (SLabel& label : labels)
-    {
-        label.at = {x(random), y(random)};
-        for (int i = 0; i < 8; ++i)
-            label.text.push_back((wchar_t)letter(random));
-    }
+    const std::vector<SLabel> labels = RandomLabels();
     const int facesBefore = gfx::FontFacesCreated();
     for (auto _ : state)
         for (size_t i = 0; i < labels.size(); ++i)
         {
             LOGFONTW lf{};
-            lf.lfHeight = -12 - (int)(i % 4) * 2;
-            lf.lfEscapement = lf.lfOrientation = state.range(0) ? (int)(i * 37 % 3600) : 0;
+            lf.lfHeight = -LabelHeight(i);
+            lf.lfEscapement = lf.lfOrientation = LabelAngle(i, state.range(0) != 0);
             wcscpy(lf.lfFaceName, faces[i % 4]);
             HFONT font = CreateFontIndirectW(&lf);
             HGDIOBJ old = SelectObject(dc, font);
@@ -167,39 +189,146 @@ void Labels(benchmark::State& state)
     DeleteDC(dc);
 }
 BENCHMARK(Labels)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A cairo context on an image surface that draws text without antialiasing or hinting.
+cairo_t* PlainCairo(cairo_surface_t* surface)
+{
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    return cr;
+}
+
+// The text in UTF-8 (characters of the basic plane).
+std::string Utf8(const std::wstring& text)
+{
+    std::string utf8;
+    for (wchar_t c : text)
+        if (c < 0x80)
+            utf8 += (char)c;
+        else if (c < 0x800)
+            utf8 += {(char)(0xC0 | c >> 6), (char)(0x80 | (c & 0x3F))};
+        else
+            utf8 += {(char)(0xE0 | c >> 12), (char)(0x80 | (c >> 6 & 0x3F)), (char)(0x80 | (c & 0x3F))};
+    return utf8;
+}
+
+// The peer of Labels: a plain cairo loop drawing the same labels in the families the faces
+// stand for, choosing the font and measuring the text before each.
+void CairoLabels(benchmark::State& state)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 2400, 1800);
+    cairo_t* cr = PlainCairo(surface);
+    const char* families[4] = {"Liberation Sans", "DejaVu Sans", "DejaVu Sans", "DejaVu Sans"};
+    const std::vector<SLabel> labels = RandomLabels();
+    std::vector<std::string> texts;
+    for (const SLabel& label : labels)
+        texts.push_back(Utf8(label.text));
+    for (auto _ : state)
+        for (size_t i = 0; i < labels.size(); ++i)
+        {
+            cairo_select_font_face(cr, families[i % 4], CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+            cairo_set_font_size(cr, LabelHeight(i));
+            cairo_text_extents_t extents;
+            cairo_text_extents(cr, texts[i].c_str(), &extents);
+            cairo_save(cr);
+            cairo_translate(cr, labels[i].at.x, labels[i].at.y);
+            cairo_rotate(cr, -LabelAngle(i, state.range(0) != 0) / 10.0 * M_PI / 180);
+            cairo_move_to(cr, 0, LabelHeight(i));
+            cairo_show_text(cr, texts[i].c_str());
+            cairo_restore(cr);
+        }
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
+        state.SkipWithError(cairo_status_to_string(cairo_status(cr)));
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+}
+BENCHMARK(CairoLabels)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
-// A report-like page recorded as a metafile: 1000 polylines and 500 texts on an A4 page at 96
-// pixels per inch (794 x 1123).
+// A report-like page: 1000 polylines of 6 points and 500 texts on an A4 page at 96 pixels per
+// inch (794 x 1123).
+struct SReportPage
+{
+    std::vector<std::array<POINT, 6>> polylines;
+    std::vector<std::pair<POINT, std::wstring>> texts;
+};
+
+const SReportPage& ReportPageContent()
+{
+    static const SReportPage page = []
+    {
+        SReportPage p;
+        std::mt19937 random(5);
+        std::uniform_int_distribution<int> x(20, 770), y(20, 1100);
+        p.polylines.resize(1000);
+        for (std::array<POINT, 6>& polyline : p.polylines)
+            for (POINT& point : polyline)
+            {
+                point.x = x(random);
+                point.y = y(random);
+            }
+        for (int i = 0; i < 500; ++i)
+        {
+            POINT at;
+            at.x = x(random);
+            at.y = y(random);
+            p.texts.emplace_back(at, L"Pos " + std::to_wstring(i) + L" \u00D812 L=2450");
+        }
+        return p;
+    }();
+    return page;
+}
+
+// The page recorded as a metafile, the texts in 12-pixel Arial.
 HENHMETAFILE ReportPage()
 {
     const RECT frame{0, 0, 21000, 29700};
     HDC dc = CreateEnhMetaFileW(nullptr, nullptr, &frame, nullptr);
     HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
     SelectObject(dc, pen);
-    std::mt19937 random(5);
-    std::uniform_int_distribution<int> x(20, 770), y(20, 1100);
-    for (int i = 0; i < 1000; ++i)
-    {
-        POINT points[6];
-        for (POINT& p : points)
-            p = POINT{x(random), y(random)};
-        Polyline(dc, points, 6);
-    }
+    const SReportPage& page = ReportPageContent();
+    for (const std::array<POINT, 6>& polyline : page.polylines)
+        Polyline(dc, polyline.data(), 6);
     LOGFONTW lf{};
     lf.lfHeight = -12;
     wcscpy(lf.lfFaceName, L"Arial");
     HFONT font = CreateFontIndirectW(&lf);
     SelectObject(dc, font);
-    for (int i = 0; i < 500; ++i)
-    {
-        const std::wstring text = L"Pos " + std::to_wstring(i) + L" \u00D812 L=2450";
-        TextOutW(dc, x(random), y(random), text.c_str(), (int)text.size());
-    }
+    for (const auto& [at, text] : page.texts)
+        TextOutW(dc, at.x, at.y, text.c_str(), (int)text.size());
     HENHMETAFILE metafile = CloseEnhMetaFile(dc);
     DeleteObject(pen);
     DeleteObject(font);
     return metafile;
+}
+
+// The page drawn by plain cairo, scaled by (sx, sy): one-pixel lines and the texts in the family
+// Arial stands for, without antialiasing.
+void CairoReportPage(cairo_t* cr, double sx, double sy)
+{
+    const SReportPage& page = ReportPageContent();
+    cairo_set_line_width(cr, 1);
+    for (const std::array<POINT, 6>& polyline : page.polylines)
+    {
+        cairo_move_to(cr, polyline[0].x * sx + 0.5, polyline[0].y * sy + 0.5);
+        for (size_t i = 1; i < polyline.size(); ++i)
+            cairo_line_to(cr, polyline[i].x * sx + 0.5, polyline[i].y * sy + 0.5);
+        cairo_stroke(cr);
+    }
+    cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 12 * sy);
+    for (const auto& [at, text] : page.texts)
+    {
+        cairo_move_to(cr, at.x * sx, (at.y + 11) * sy);
+        cairo_show_text(cr, Utf8(text).c_str());
+    }
 }
 
 int CopyAndPlay(HDC dc, HANDLETABLE* table, const ENHMETARECORD* record, int objects, LPARAM)
@@ -231,6 +360,36 @@ void RecordReportPage(benchmark::State& state)
         DeleteEnhMetaFile(ReportPage());
 }
 BENCHMARK(RecordReportPage)->Unit(benchmark::kMillisecond);
+
+// The peers of the page: plain cairo drawing it at 2048 pixels high, and recording it.
+void CairoPlayReportPage(benchmark::State& state)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1448, 2048);
+    cairo_t* cr = PlainCairo(surface);
+    for (auto _ : state)
+        CairoReportPage(cr, 1448 / 794.0, 2048 / 1123.0);
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
+        state.SkipWithError(cairo_status_to_string(cairo_status(cr)));
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+}
+BENCHMARK(CairoPlayReportPage)->Unit(benchmark::kMillisecond);
+
+void CairoRecordReportPage(benchmark::State& state)
+{
+    const cairo_rectangle_t extents{0, 0, 794, 1123};
+    for (auto _ : state)
+    {
+        cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR, &extents);
+        cairo_t* cr = PlainCairo(surface);
+        CairoReportPage(cr, 1, 1);
+        if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
+            state.SkipWithError(cairo_status_to_string(cairo_status(cr)));
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+}
+BENCHMARK(CairoRecordReportPage)->Unit(benchmark::kMillisecond);
 
 // The host graphics system drawing a model space of n lines (the preview background).
 void ModelSpaceRender(benchmark::State& state)

@@ -35,6 +35,19 @@ bool HatchLine(int hatch, int x, int y)
     }
 }
 
+// Lays the colour on the pixels [x0, x1) of the row under the binary raster operation.
+void SolidRun(uint32_t* row, int x0, int x1, uint32_t p, int rop2)
+{
+    if (rop2 == R2_COPYPEN)
+        std::fill(row + x0, row + x1, p);
+    else if (rop2 == R2_XORPEN)
+        for (int x = x0; x < x1; ++x)
+            row[x] = (row[x] ^ p) & 0xFFFFFF;
+    else
+        for (int x = x0; x < x1; ++x)
+            row[x] = Rop2(rop2, p, row[x]);
+}
+
 // Collects the rectangle that direct writes touched.
 struct SDirtyBox
 {
@@ -122,6 +135,20 @@ void CCompositor::Fill(const CSurface& surface, const CCoverageMask& mask, const
     surface.BeginDirect();
     SDirtyBox dirty;
     const bool mono = surface.Format() == EFormat::Mono;
+    if (!mono && paint.IsSolid() && clip.IsRectangle())
+    {
+        // A colour inside a rectangle: each span is cut to it and written.
+        const RECT& box = clip.Box();
+        for (const SSpan& span : mask.Spans())
+        {
+            const int x0 = std::max<int>(span.x0, box.left), x1 = std::min<int>(span.x1, box.right);
+            if (span.y < box.top || span.y >= box.bottom || x0 >= x1) continue;
+            dirty.Add(span.y, x0, x1);
+            SolidRun(surface.Row(span.y), x0, x1, paint.SolidValue(), rop2);
+        }
+        surface.EndDirect(dirty.left, dirty.top, dirty.right, dirty.bottom);
+        return;
+    }
     for (const SSpan& span : mask.Spans())
         clip.ForEachPart(span.y, span.x0, span.x1,
                          [&](int x0, int x1)
@@ -141,15 +168,7 @@ void CCompositor::Fill(const CSurface& surface, const CCoverageMask& mask, const
                              uint32_t* row = surface.Row(span.y);
                              if (paint.IsSolid())
                              {
-                                 const uint32_t p = paint.SolidValue();
-                                 if (rop2 == R2_COPYPEN)
-                                     std::fill(row + x0, row + x1, p);
-                                 else if (rop2 == R2_XORPEN)
-                                     for (int x = x0; x < x1; ++x)
-                                         row[x] = (row[x] ^ p) & 0xFFFFFF;
-                                 else
-                                     for (int x = x0; x < x1; ++x)
-                                         row[x] = Rop2(rop2, p, row[x]);
+                                 SolidRun(row, x0, x1, paint.SolidValue(), rop2);
                                  return;
                              }
                              for (int x = x0; x < x1; ++x)

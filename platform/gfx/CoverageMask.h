@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace gfx
@@ -25,11 +26,52 @@ public:
     bool Empty() const { return m_spans.empty(); }
     const std::vector<SSpan>& Spans() const { return m_spans; }
 
-    // Sorts the spans by row and merges overlapping ones, so that every pixel is covered once.
+    // Puts the spans in order of row and merges overlapping ones, so that every pixel is covered
+    // once. Spans come in runs that are in order or in reverse order (the pixels of a line, the
+    // rows of a shape): the runs are turned and merged, so spans in order cost one pass.
     void Normalize()
     {
-        std::sort(m_spans.begin(), m_spans.end(),
-                  [](const SSpan& a, const SSpan& b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; });
+        const auto before = [](const SSpan& a, const SSpan& b)
+        { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; };
+        const size_t n = m_spans.size();
+        std::vector<size_t> runs{0}; // where each run starts, then the end
+        for (size_t i = 0; i < n;)
+        {
+            size_t j = i + 1;
+            if (j < n && before(m_spans[j], m_spans[i]))
+            {
+                while (j < n && before(m_spans[j], m_spans[j - 1]))
+                    ++j;
+                std::reverse(m_spans.begin() + (ptrdiff_t)i, m_spans.begin() + (ptrdiff_t)j);
+            }
+            else
+                while (j < n && !before(m_spans[j], m_spans[j - 1]))
+                    ++j;
+            runs.push_back(j);
+            i = j;
+        }
+        std::vector<SSpan> merged;
+        while (runs.size() > 2)
+        {
+            merged.resize(n);
+            std::vector<size_t> next{0};
+            size_t k = 0;
+            for (; k + 2 < runs.size(); k += 2)
+            {
+                const auto at = [&](size_t r) { return m_spans.begin() + (ptrdiff_t)runs[r]; };
+                std::merge(at(k), at(k + 1), at(k + 1), at(k + 2), merged.begin() + (ptrdiff_t)runs[k],
+                           before);
+                next.push_back(runs[k + 2]);
+            }
+            if (k + 1 < runs.size())
+            {
+                std::copy(m_spans.begin() + (ptrdiff_t)runs[k], m_spans.end(),
+                          merged.begin() + (ptrdiff_t)runs[k]);
+                next.push_back(n);
+            }
+            m_spans.swap(merged);
+            runs.swap(next);
+        }
         size_t out = 0;
         for (size_t i = 0; i < m_spans.size(); ++i)
         {

@@ -969,36 +969,55 @@ bool CDeviceContext::Text(int x, int y, const LOGFONTW& font, const wchar_t* tex
     const RECT glyphBox = Intersection(RECT{Clamped(box.left - pad), Clamped(box.top - pad),
                                             Clamped(box.right + pad), Clamped(box.bottom + pad)},
                                        limit);
-    CCoverageMask ink;
-    CRasteriser::Cairo(ink, glyphBox,
-                       [&](cairo_t* cr)
-                       {
-                           if (m_graphicsMode == GM_ADVANCED)
-                           {
-                               cairo_matrix_t world;
-                               cairo_matrix_init(&world, m_xform.eM11, m_xform.eM12, m_xform.eM21,
-                                                 m_xform.eM22, m_xform.eDx, m_xform.eDy);
-                               cairo_transform(cr, &world);
-                           }
-                           cairo_translate(cr, x, y);
-                           cairo_rotate(cr, -angle);
-                           cairo_translate(cr, ou, ov);
-                           cairo_set_source_rgb(cr, 0, 0, 0);
-                           ShowGlyphs(cr, font, run);
-                           if (font.lfUnderline && run.width > 0)
-                           {
-                               cairo_rectangle(cr, 0, run.underline, run.width, run.underlineThickness);
-                               cairo_fill(cr);
-                           }
-                           if (font.lfStrikeOut && run.width > 0)
-                           {
-                               cairo_rectangle(cr, 0, -tm.tmAscent / 3.0, run.width, run.underlineThickness);
-                               cairo_fill(cr);
-                           }
-                       });
-    ink.Normalize();
-    // Text is drawn as a copy whatever the raster operation.
-    CCompositor::Fill(*m_surface, ink, PenPaint(m_textColour), R2_COPYPEN, Clip());
+    // The glyphs and lines of the text, in cairo's current source.
+    auto draw = [&](cairo_t* cr)
+    {
+        if (m_graphicsMode == GM_ADVANCED)
+        {
+            cairo_matrix_t world;
+            cairo_matrix_init(&world, m_xform.eM11, m_xform.eM12, m_xform.eM21, m_xform.eM22, m_xform.eDx,
+                              m_xform.eDy);
+            cairo_transform(cr, &world);
+        }
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, -angle);
+        cairo_translate(cr, ou, ov);
+        ShowGlyphs(cr, font, run);
+        if (font.lfUnderline && run.width > 0)
+        {
+            cairo_rectangle(cr, 0, run.underline, run.width, run.underlineThickness);
+            cairo_fill(cr);
+        }
+        if (font.lfStrikeOut && run.width > 0)
+        {
+            cairo_rectangle(cr, 0, -tm.tmAscent / 3.0, run.width, run.underlineThickness);
+            cairo_fill(cr);
+        }
+    };
+    // Text is drawn as a copy whatever the raster operation: inside a rectangular clip on a colour
+    // surface cairo draws it directly, with the pixels the coverage mask would have.
+    if (m_surface->Format() == EFormat::Rgb24 && (!m_clip || m_clip->IsRectangle()))
+    {
+        if (glyphBox.left < glyphBox.right && glyphBox.top < glyphBox.bottom)
+        {
+            cairo_t* cr = Cairo();
+            cairo_save(cr);
+            cairo_rectangle(cr, glyphBox.left, glyphBox.top, glyphBox.right - glyphBox.left,
+                            glyphBox.bottom - glyphBox.top);
+            cairo_clip(cr);
+            cairo_set_source_rgb(cr, GetRValue(m_textColour) / 255.0, GetGValue(m_textColour) / 255.0,
+                                 GetBValue(m_textColour) / 255.0);
+            draw(cr);
+            cairo_restore(cr);
+        }
+    }
+    else
+    {
+        CCoverageMask ink;
+        CRasteriser::Cairo(ink, glyphBox, draw);
+        ink.Normalize();
+        CCompositor::Fill(*m_surface, ink, PenPaint(m_textColour), R2_COPYPEN, Clip());
+    }
     if (m_textAlign & TA_UPDATECP) m_position.x += (LONG)std::lround(run.width * c);
     if (m_textAlign & TA_UPDATECP) m_position.y -= (LONG)std::lround(run.width * s);
     return true;

@@ -2,7 +2,10 @@
 #include "os/CodePage.h"
 #include "os/Folders.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/stat.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
@@ -10,9 +13,11 @@
 #include <cairo-ft.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <cwchar>
+#include <ctime>
 #include <cwctype>
 #include <filesystem>
 #include <map>
@@ -92,15 +97,53 @@ struct SFace
     bool italic = false, fixedPitch = false, symbolEncoded = false;
 };
 
+// What a font description resolves to: its face, size, weight and style.
+struct SFontKey
+{
+    std::array<wchar_t, LF_FACESIZE> face{}; // the name, zeros after it
+    LONG height = 0, width = 0, weight = 0;
+    bool italic = false;
+    bool operator==(const SFontKey&) const = default;
+};
+
+struct SFontKeyHash
+{
+    size_t operator()(const SFontKey& k) const
+    {
+        size_t h = std::hash<std::wstring_view>()(std::wstring_view(k.face.data(), k.face.size()));
+        for (LONG v : {k.height, k.width, k.weight, (LONG)k.italic})
+            h = h * 1000003 ^ std::hash<LONG>()(v);
+        return h;
+    }
+};
+
+// A description resolved to its font file, with what drawing and measuring need of it.
+struct SResolved
+{
+    SFace* face = nullptr;
+    double scale = 1;  // pixels per font unit
+    double xScale = 1; // the stretch of a non-zero width
+    bool symbol = false;
+    TEXTMETRICW metrics{};
+};
+
+// How long the files of a fonts folder that is still the one set are trusted before the folder
+// is looked at again; another folder is seen at once.
+const long kLookEveryMs = 100;
+
 struct SFonts
 {
     std::mutex mutex;
     FT_Library library = nullptr;
     bool configured = false;
+    std::string setting; // the fonts folder as it was set when it was read
     std::string folder;
+    uint64_t version = 0; // of the folder's tree when it was read
+    timespec looked{};
     FcConfig* config = nullptr;
     std::map<std::pair<std::string, int>, SFace> faces;
     std::map<std::tuple<std::string, LONG, bool>, std::pair<std::string, int>> matches;
+    std::unordered_map<SFontKey, SResolved, SFontKeyHash> resolved;
     // Widths of texts by font and text.
     std::unordered_map<std::wstring, int> extents;
     int facesCreated = 0;
@@ -150,11 +193,60 @@ std::string FontsFolder()
     return os::WideToUtf8(path);
 }
 
-// The fonts of the current fonts folder; null when there are none.
+uint64_t Mix(uint64_t x)
+{
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+// A version of the tree of the folder: it changes when an entry is added, removed, renamed or
+// replaced anywhere in it (the names and file ids, without a look at each file); 0 for a folder
+// that cannot be read.
+uint64_t TreeVersion(const std::string& folder)
+{
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return 0;
+    uint64_t version = 1;
+    while (const dirent* e = readdir(dir))
+    {
+        const std::string_view name = e->d_name;
+        if (name == "." || name == "..") continue;
+        uint64_t below = 0;
+        bool isFolder = e->d_type == DT_DIR;
+        struct stat st;
+        if (e->d_type == DT_UNKNOWN && fstatat(dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+            isFolder = S_ISDIR(st.st_mode);
+        if (isFolder) below = TreeVersion(folder + "/" + e->d_name);
+        // Summed, so that the order of the entries does not count.
+        version += Mix(std::hash<std::string_view>()(name) ^ Mix(e->d_ino) ^ Mix(below));
+    }
+    closedir(dir);
+    return version;
+}
+
+// The fonts of the current fonts folder, null when there are none. What came from the files of
+// a folder is forgotten when another folder is set, or when the folder's tree changes (seen
+// within kLookEveryMs).
 FcConfig* Config(SFonts& f)
 {
-    std::string folder = FontsFolder();
-    if (f.configured && folder == f.folder) return f.config;
+    std::string setting = os::FolderSetting(CSIDL_FONTS);
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    if (f.configured && setting == f.setting)
+    {
+        const long elapsed =
+            (now.tv_sec - f.looked.tv_sec) * 1000 + (now.tv_nsec - f.looked.tv_nsec) / 1000000;
+        // Without fonts the folder is looked at every time, so that one made later is seen at once.
+        if (elapsed < kLookEveryMs && f.config) return f.config;
+        f.looked = now;
+        if (FontsFolder() == f.folder && TreeVersion(f.folder) == f.version) return f.config;
+    }
+    // The version is taken before the files are read: a change while they are read is seen later.
+    const std::string folder = FontsFolder();
+    const uint64_t version = TreeVersion(folder);
+    f.resolved.clear();
     for (auto& [key, face] : f.faces)
         ReleaseFace(face);
     f.faces.clear();
@@ -174,7 +266,10 @@ FcConfig* Config(SFonts& f)
         for (const std::string& file : files)
             FcConfigAppFontAddFile(f.config, (const FcChar8*)file.c_str());
     }
+    f.version = version;
+    f.setting = setting;
     f.folder = folder;
+    f.looked = now;
     f.configured = true;
     return f.config;
 }
@@ -222,10 +317,10 @@ SFace& LoadFace(SFonts& f, const std::string& file, int index)
     return s;
 }
 
-// The font file a description is drawn with.
+// The font file a description is drawn with, in the fonts read last.
 SFace& Resolve(SFonts& f, const LOGFONTW& font)
 {
-    FcConfig* config = Config(f);
+    FcConfig* config = f.config;
     const char* family = IsFace(font, L"Arial") ? "Liberation Sans" : "DejaVu Sans";
     LONG weight = font.lfWeight > 0 ? std::min<LONG>(font.lfWeight, 1000) : FW_NORMAL;
     bool italic = font.lfItalic != 0;
@@ -315,6 +410,27 @@ double XScale(const SFace& s, const LOGFONTW& font)
     return font.lfWidth != 0 && natural > 0 ? std::abs(font.lfWidth) / natural : 1;
 }
 
+// The description resolved in the fonts of the current fonts folder; kept until they change.
+const SResolved& Resolved(SFonts& f, const LOGFONTW& font)
+{
+    Config(f);
+    SFontKey key;
+    std::copy_n(font.lfFaceName, wcsnlen(font.lfFaceName, LF_FACESIZE), key.face.begin());
+    key.height = font.lfHeight;
+    key.width = font.lfWidth;
+    key.weight = font.lfWeight > 0 ? std::min<LONG>(font.lfWeight, 1000) : FW_NORMAL;
+    key.italic = font.lfItalic != 0;
+    if (auto found = f.resolved.find(key); found != f.resolved.end()) return found->second;
+    if (f.resolved.size() >= 4096) f.resolved.clear();
+    SResolved r;
+    r.face = &Resolve(f, font);
+    r.scale = Scale(*r.face, font.lfHeight);
+    r.xScale = XScale(*r.face, font);
+    r.symbol = IsFace(font, L"Symbol");
+    Metrics(*r.face, font.lfHeight, r.metrics);
+    return f.resolved.emplace(key, r).first->second;
+}
+
 // The advance of each character in pixels.
 void Advances(SFonts& f, const LOGFONTW& font, const wchar_t* text, int count, int* widths)
 {
@@ -324,12 +440,12 @@ void Advances(SFonts& f, const LOGFONTW& font, const wchar_t* text, int count, i
         std::fill(widths, widths + count, cellWidth);
         return;
     }
-    const SFace& s = Resolve(f, font);
-    const double scale = Scale(s, font.lfHeight) * XScale(s, font);
-    const bool symbol = IsFace(font, L"Symbol");
+    const SResolved& r = Resolved(f, font);
+    const SFace& s = *r.face;
+    const double scale = r.scale * r.xScale;
     for (int i = 0; i < count; ++i)
     {
-        wchar_t c = symbol ? SymbolToUnicode(text[i]) : text[i];
+        wchar_t c = r.symbol ? SymbolToUnicode(text[i]) : text[i];
         FT_Fixed advance = (FT_Fixed)s.aveWidth;
         if (s.face &&
             FT_Get_Advance(s.face, FT_Get_Char_Index(s.face, (FT_ULong)c), FT_LOAD_NO_SCALE, &advance))
@@ -357,8 +473,7 @@ void FontMetrics(const LOGFONTW& font, TEXTMETRICW& metrics)
     if (FixedCell(font, cellWidth, cellHeight)) return FixedMetrics(font, cellWidth, cellHeight, metrics);
     SFonts& f = Fonts();
     std::lock_guard lock(f.mutex);
-    const SFace& s = Resolve(f, font);
-    Metrics(s, font.lfHeight, metrics);
+    metrics = Resolved(f, font).metrics;
     if (font.lfWidth != 0) metrics.tmAveCharWidth = std::abs(font.lfWidth);
     metrics.tmWeight = font.lfWeight > 0 ? font.lfWeight : FW_NORMAL;
     metrics.tmItalic = font.lfItalic;
@@ -378,6 +493,7 @@ int TextWidth(const LOGFONTW& font, const wchar_t* text, int count)
     std::fill(upright.lfFaceName + name, upright.lfFaceName + LF_FACESIZE, 0);
     std::wstring key(reinterpret_cast<const wchar_t*>(&upright), sizeof upright / sizeof(wchar_t));
     key.append(text, (size_t)count);
+    Config(f);
     if (auto found = f.extents.find(key); found != f.extents.end()) return found->second;
     std::vector<int> widths((size_t)count);
     Advances(f, font, text, count, widths.data());
@@ -419,14 +535,15 @@ void LayoutText(const LOGFONTW& font, const wchar_t* text, int count, const int*
         run.underlineThickness = 1;
         return;
     }
-    const SFace& s = Resolve(f, font);
-    const double scale = Scale(s, font.lfHeight);
-    Metrics(s, font.lfHeight, run.metrics);
+    const SResolved& r = Resolved(f, font);
+    const SFace& s = *r.face;
+    const double scale = r.scale;
+    run.metrics = r.metrics;
     run.em = s.upem * scale;
-    run.xScale = XScale(s, font);
+    run.xScale = r.xScale;
     std::vector<int> widths((size_t)count);
     Advances(f, font, text, count, widths.data());
-    const bool symbol = IsFace(font, L"Symbol");
+    const bool symbol = r.symbol;
     run.glyphs.clear();
     // Advances given by the caller may be anything: the pen stays within reach of a coordinate.
     const int64_t far = 1 << 30;
@@ -458,7 +575,7 @@ void ShowGlyphs(cairo_t* cr, const LOGFONTW& font, const STextRun& run, const wc
     }
     SFonts& f = Fonts();
     std::lock_guard lock(f.mutex);
-    cairo_font_face_t* face = CairoFace(f, Resolve(f, font));
+    cairo_font_face_t* face = CairoFace(f, *Resolved(f, font).face);
     if (!face || run.glyphs.empty()) return;
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);

@@ -965,6 +965,8 @@ BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR t
             call.name = "TextOut";
             call.points.push_back(POINT{x, y});
             call.text = gfx::STextOut{x, y, std::wstring(text ? text : L"", count), font, d.m_textAlign};
+            if (!d.m_logAll && d.m_log.size() >= gfx::kTextLogLimit)
+                d.m_log.erase(d.m_log.begin(), d.m_log.begin() + gfx::kTextLogLimit / 2);
             d.m_log.push_back(std::move(call));
             if (d.m_recorder) return RecordText(d, x, y, options, rect, font, text, count, advances);
             return (BOOL)d.Text(x, y, font, text, (int)count, advances, options, rect);

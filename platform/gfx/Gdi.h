@@ -533,7 +533,9 @@ struct STextOut
     LOGFONTW font;
     UINT align;
 };
-// The text drawn into the device context so far, in order.
+// The text drawn into the device context so far, in order. Outside a full log (LogOutputCalls)
+// a device context keeps its last texts only: when it holds kTextLogLimit, the older half goes.
+inline constexpr size_t kTextLogLimit = 4096;
 std::vector<STextOut> TextOutCalls(HDC dc);
 
 // One output call of a device context, with the pen and brush selected at the time; selecting

@@ -83,6 +83,12 @@ std::string FolderPath(const SFolder& f)
     return *f.below ? base + "/" + f.below : base;
 }
 
+const SFolder* FindFolder(int folder)
+{
+    for (const SFolder& k : kFolders)
+        if (k.id == (folder & ~CSIDL_FLAG_CREATE)) return &k;
+    return nullptr;
+}
 } // namespace
 
 HMODULE GetModuleHandleW(const wchar_t* moduleName)
@@ -105,12 +111,16 @@ HMODULE GetModuleHandleW(const wchar_t* moduleName)
     return h;
 }
 
+std::string os::FolderSetting(int folder)
+{
+    const SFolder* f = FindFolder(folder);
+    return f ? FolderPath(*f) : std::string();
+}
+
 HRESULT SHGetFolderPathW(HWND, int folder, HANDLE, DWORD, wchar_t* path)
 {
     if (!path) return E_INVALIDARG;
-    const SFolder* f = nullptr;
-    for (const SFolder& k : kFolders)
-        if (k.id == (folder & ~CSIDL_FLAG_CREATE)) f = &k;
+    const SFolder* f = FindFolder(folder);
     if (!f) return E_INVALIDARG;
     std::string p = FolderPath(*f);
     while (p.size() > 1 && p.back() == '/')

@@ -5,6 +5,8 @@
 
 #include "classlib/Types.h"
 
+#include <string>
+
 typedef LONG HRESULT;
 
 #define S_OK ((HRESULT)0)
@@ -36,3 +38,10 @@ HMODULE GetModuleHandleW(const wchar_t* moduleName);
 // S_FALSE: the folder does not exist (CSIDL_FLAG_CREATE makes it); E_FAIL: the folder cannot be
 // given; E_INVALIDARG: an unknown folder id. Current and default location are the same here.
 HRESULT SHGetFolderPathW(HWND owner, int folder, HANDLE token, DWORD flags, wchar_t* path);
+
+namespace os
+{
+// The path of the standard folder as it is set, without looking at the file system (cheap enough
+// to ask on every call); empty when it cannot be given or the id is unknown.
+std::string FolderSetting(int folder);
+} // namespace os

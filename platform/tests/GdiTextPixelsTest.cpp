@@ -211,6 +211,52 @@ TEST_F(GdiTextPixelsTest, TextIgnoresTheRasterOperationAndSetsMonochromeBits)
     EXPECT_GT(ink.right - ink.left, 20);
 }
 
+// Inside a rectangular clip cairo draws the text onto the surface; inside any other clip it goes
+// through a coverage mask. Both lay the same pixels.
+TEST_F(GdiTextPixelsTest, TextDrawnDirectlyHasThePixelsOfTheCoverageMask)
+{
+    struct SCase
+    {
+        const wchar_t* face;
+        LONG height, escapement;
+        bool lines, opaque, clipped, world;
+    } cases[] = {
+        {L"Arial", -11, 0, false, false, false, false},   {L"Arial", -37, 0, true, false, false, false},
+        {L"Tahoma", 20, 300, false, false, false, false}, {L"Symbol", -24, 900, false, true, false, false},
+        {L"Arial", -18, 1800, true, false, false, false}, {L"Tahoma", -15, 2700, false, false, true, false},
+        {L"Arial", -22, 3150, false, true, true, false},  {L"Arial", -16, 0, false, false, false, true},
+    };
+    for (const SCase& c : cases)
+    {
+        LOGFONTW lf = Font(c.face, c.height, c.escapement);
+        lf.lfUnderline = lf.lfStrikeOut = c.lines;
+        HDC direct = Surface(240, 240), masked = Surface(240, 240);
+        // An ellipse around the whole surface: not a rectangle, so the text goes through the mask.
+        HRGN around = CreateEllipticRgn(-400, -400, 640, 640);
+        SelectClipRgn(masked, around);
+        DeleteObject(around);
+        const RECT clip{110, 95, 150, 160};
+        for (HDC dc : {direct, masked})
+        {
+            Select(dc, lf);
+            SetTextColor(dc, RGB(20, 120, 220));
+            SetBkColor(dc, RGB(250, 200, 0));
+            SetBkMode(dc, c.opaque ? OPAQUE : TRANSPARENT);
+            if (c.world)
+            {
+                SetGraphicsMode(dc, GM_ADVANCED);
+                const XFORM turn{0.8f, 0.6f, -0.6f, 0.8f, 30.5f, -12.25f};
+                SetWorldTransform(dc, &turn);
+            }
+            ASSERT_TRUE(
+                ExtTextOutW(dc, 117, 119, c.clipped ? ETO_CLIPPED : 0, &clip, L"Wg\u00D8 =15", 7, nullptr));
+        }
+        const gfx::Image image(direct);
+        EXPECT_FALSE(image.InkBox(0xFFFFFF).right == image.InkBox(0xFFFFFF).left) << c.face << c.height;
+        EXPECT_TRUE(image == gfx::Image(masked)) << c.face << " " << c.height << " " << c.escapement;
+    }
+}
+
 TEST_F(GdiTextPixelsTest, AdvancesPlaceEachCharacter)
 {
     HDC natural = Surface(300, 60), spaced = Surface(300, 60);

@@ -2,7 +2,10 @@
 #include "testkit/FontFolder.h"
 #include "testkit/TempFolderTest.h"
 
+#include <chrono>
 #include <cwchar>
+#include <filesystem>
+#include <thread>
 
 namespace GdiTextTests
 {
@@ -95,6 +98,63 @@ TEST_F(GdiTextTest, MetricsFollowTheFontFilesAndTheRequestedHeight)
     SetEnv("STV_FOLDER_FONTS", Path("nofonts"));
     Select(L"Arial", -100);
     EXPECT_EQ(m_dc.GetTextExtent(L"Wi"), CSize(100, 100));
+}
+
+// Resolved fonts and extents are kept per fonts folder: another folder is seen by the next call,
+// files added to or taken from the folder (or a folder below it) a moment later.
+TEST_F(GdiTextTest, ChangesOfTheFontsFolderReachTheNextText)
+{
+    const std::filesystem::path folder = Path("shell/CHANGING");
+    std::filesystem::create_directories(folder / "sub");
+    SetEnv("STV_FOLDER_FONTS", folder.string());
+    const CSize plain(100, 100), arial(94 + 22, 112);
+    auto extent = [&](LONG weight)
+    {
+        Select(L"Arial", -100, weight);
+        return m_dc.GetTextExtent(L"Wi");
+    };
+    auto later = [&](LONG weight)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        return extent(weight);
+    };
+    EXPECT_EQ(extent(FW_NORMAL), plain);
+    ASSERT_TRUE(test_fonts::Link(folder / "sub", "LiberationSans-Regular.ttf"));
+    EXPECT_EQ(later(FW_NORMAL), arial);
+    EXPECT_EQ(extent(FW_BOLD), arial); // no bold file yet: the regular one
+    ASSERT_TRUE(test_fonts::Link(folder / "sub", "LiberationSans-Bold.ttf"));
+    EXPECT_GT(later(FW_BOLD).cx, arial.cx);
+    std::filesystem::remove(folder / "sub/LiberationSans-Regular.ttf");
+    std::filesystem::remove(folder / "sub/LiberationSans-Bold.ttf");
+    EXPECT_EQ(later(FW_NORMAL), plain);
+
+    // Another folder, at once; and back to the first, which has no fonts.
+    SetEnv("STV_FOLDER_FONTS", m_fonts);
+    EXPECT_EQ(extent(FW_NORMAL), arial);
+    SetEnv("STV_FOLDER_FONTS", folder.string());
+    EXPECT_EQ(extent(FW_NORMAL), plain);
+}
+
+// Without the full log a device context keeps its latest texts, not every text it ever drew.
+TEST_F(GdiTextTest, TheTextLogKeepsTheLatestTexts)
+{
+    Select(L"Arial", -10);
+    const size_t drawn = gfx::kTextLogLimit * 2 + 5;
+    for (size_t i = 0; i < drawn; ++i)
+        m_dc.TextOut(0, 0, std::to_wstring(i).c_str());
+    std::vector<gfx::STextOut> calls = gfx::TextOutCalls(m_dc);
+    ASSERT_GE(calls.size(), gfx::kTextLogLimit / 2);
+    ASSERT_LE(calls.size(), gfx::kTextLogLimit);
+    for (size_t i = 0; i < calls.size(); ++i)
+        ASSERT_EQ(calls[i].text, std::to_wstring(drawn - calls.size() + i));
+
+    // The full log keeps all.
+    CDC logged;
+    ASSERT_TRUE(logged.CreateCompatibleDC(nullptr));
+    gfx::LogOutputCalls(logged, TRUE);
+    for (size_t i = 0; i < drawn; ++i)
+        logged.TextOut(0, 0, L"x");
+    EXPECT_EQ(gfx::TextOutCalls(logged).size(), drawn);
 }
 
 TEST_F(GdiTextTest, SymbolFaceShowsGreekLetters)
