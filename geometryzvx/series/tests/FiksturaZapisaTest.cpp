@@ -41,20 +41,10 @@ CPovrsina2d Oblast2d()
 // A series area of a rectangle with an arc side.
 COblastSerije OblastSerije()
 {
-    int err = 0;
-    CPoliLinija2d p = Pravougaonik(0, 0, 4, 3);
-    CPoliLinija2d kontura;
-    kontura.DodajSegment(CLuk2d(CTacka2d(0, 0), CTacka2d(2, -1), CTacka2d(4, 0), err), CToler::gDefltTol,
-                         false);
-    for (int i = 1; i < 4; ++i)
-    {
-        CSegment2d* s = nullptr;
-        p.GetSegment(i, s);
-        kontura.DodajSegment(*s, CToler::gDefltTol, false);
-        delete s;
-    }
     COblastSerije o;
-    o.Init(CPoliLinija3d(kontura, CToler::gDefltTol), 0, CToler::gDefltTol);
+    EXPECT_EQ(1, o.Init(CPoliLinija3d(Poli({{0, 0}, {4, 0}, {4, 3}, {0, 3}, {0, 0}}, {{0, {2, -1}}}),
+                                      CToler::gDefltTol),
+                        0, CToler::gDefltTol));
     return o;
 }
 
