@@ -7,6 +7,7 @@
 // also lays out its bars.
 #include "fuzz/Fuzz.h"
 #include "entitystore/MontaznaArmatura.h"
+#include "settings/ZakonPromene.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "testkit/UzorciEntiteta.h"
 #include "host/DxfDrawingReader.h"
