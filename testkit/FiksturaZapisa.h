@@ -1,8 +1,9 @@
 // The stored forms of a record kind checked against committed bytes: each form the kind has
 // (filer, its 2005 layout, DWG, DWG 2005, DXF as text) is written from a sample and compared
 // with the fixture file "<name>.<form>.bin"; the fixture is read into a fresh value, which must
-// write the same bytes again in that form (a sample holds only values that a read keeps). STV_WRITE_FIXTURES=1 writes the fixtures anew instead;
-// only a build whose stored forms are known good may do that.
+// write the same bytes again in that form (a sample holds only values that a read keeps).
+// STV_WRITE_FIXTURES=1 writes the fixtures anew instead; only a build whose stored forms are known good may
+// do that.
 #pragma once
 
 #include "testkit/LoadedFiler.h"
