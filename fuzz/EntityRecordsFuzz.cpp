@@ -1,36 +1,16 @@
 // Records of the entity model (object, entity, container with id lists, document, formwork,
 // bar positions, bars, series, references, symbols, assembly reinforcement, cross sections,
 // meshes) on arbitrary bytes. The first byte picks the form: 0 a DXF drawing that holds such
-// records, 1 to 15 the DWG record of an object, a container, an entity, a document, a formwork, a
-// constant and a variable bar position, a bar, a representative bar or one of the six series (in
-// the order of kSerije), 16 to 21 a dimension, a specifier, a table check, the two section symbols
-// or assembly reinforcement (in the order of kReference), 22 to 26 a cross section, a mesh
-// position, a mesh, a mesh in section and a BAMTEC area. A drawing that reads
+// records, else the DWG record of the kind testkit/UzorciEntiteta.h numbers. A drawing that reads
 // must write, read back and write the same text; a DWG record that fails must leave its object as it was, one
 // that reads must write back, read again and write the same bytes. Assembly reinforcement that reads
 // also lays out its bars.
 #include "fuzz/Fuzz.h"
-#include "entitystore/BazaTipskihMreza.h"
-#include "entitystore/Dokument.h"
 #include "entitystore/MontaznaArmatura.h"
-#include "entitystore/Mreza.h"
-#include "entitystore/MrezaUPreseku.h"
-#include "entitystore/OblastZaPravljenjeBamTecProstiraka.h"
-#include "entitystore/Oplata.h"
-#include "entitystore/PoprecniPresek.h"
-#include "entitystore/PozicijaMreze.h"
-#include "entitystore/Referenca.h"
-#include "entitystore/Reprezent.h"
-#include "entitystore/Serija.h"
-#include "entitystore/Simbol.h"
-#include "entitystore/VarPozicijaSipke.h"
-#include "geometryzvx/contours/PoliLinija2d.h"
+#include "settings/ZakonPromene.h"
 #include "geometryzvx/primitives/Duz.h"
-#include "geometryzvx/primitives/Toler.h"
-#include "geometryzvx/primitives/Transform.h"
-#include "testkit/TestKlase.h"
+#include "testkit/UzorciEntiteta.h"
 #include "host/DxfDrawingReader.h"
-#include "host/DxfDrawingWriter.h"
 
 #include <cstdint>
 #include <memory>
@@ -39,93 +19,26 @@
 
 namespace
 {
-std::string Crtez(AcDbDatabase& db)
-{
-    AcDbDxfFiler out;
-    DxfDrawingWriter(db).write(out);
-    return out.toText();
-}
-
 void Drawing(const std::string& text)
 {
     AcDbDatabase db(false);
     std::wstring why;
     if (DxfDrawingReader(db).read(text, &why) != Acad::eOk) return;
-    const std::string written = Crtez(db);
+    const std::string written = Tekst(db);
     AcDbDatabase again(false);
     fuzz::Check(DxfDrawingReader(again).read(written, &why) == Acad::eOk, "the written drawing is refused");
-    fuzz::CheckEqual(Crtez(again), written, "the drawing read back writes other text");
+    fuzz::CheckEqual(Tekst(again), written, "the drawing read back writes other text");
 }
 
-AcDbObject* (*const kSerije[])() = {
-    []() -> AcDbObject* { return new CKonstSerijaUosnovi; },
-    []() -> AcDbObject* { return new CKonstSerijaUpoduznomPreseku; },
-    []() -> AcDbObject* { return new CKonstSerijaUpoprecnomPreseku; },
-    []() -> AcDbObject* { return new CPromSerijaUosnovi; },
-    []() -> AcDbObject* { return new CPromSerijaUpoduznomPreseku; },
-    []() -> AcDbObject* { return new CPromSerijaUpoprecnomPreseku; },
-};
-constexpr int kPrvaSerija = 10;
-
-AcDbObject* (*const kReference[])() = {
-    []() -> AcDbObject* { return new CKota; },
-    []() -> AcDbObject* { return new CSpecifikator; },
-    []() -> AcDbObject* { return new CIspravnostTabele; },
-    []() -> AcDbObject* { return new CSimbolPresekaIzvoriste; },
-    []() -> AcDbObject* { return new CSimbolPresekaOdrediste; },
-    []() -> AcDbObject* { return new CMontaznaArmatura; },
-};
-constexpr int kPrvaReferenca = kPrvaSerija + 6;
-
-constexpr int kPoprecniPresek = kPrvaReferenca + 6;
-constexpr int kPozicijaMreze = kPoprecniPresek + 1;
-constexpr int kMreza = kPoprecniPresek + 2;
-constexpr int kMrezaUPreseku = kPoprecniPresek + 3;
-constexpr int kOblastZaBamTec = kPoprecniPresek + 4;
-constexpr int kBrojOblika = kPoprecniPresek + 5;
-
-AcDbObject* Make(int kind)
-{
-    if (kind == kPoprecniPresek) return new CPoprecniPresek;
-    if (kind == kPozicijaMreze) return new CPozicijaMreze;
-    if (kind == kMreza) return new CMreza;
-    if (kind == kMrezaUPreseku) return new CMrezaUPreseku;
-    if (kind == kOblastZaBamTec) return new COblastZaPravljenjeBamTecProstiraka;
-    if (kind >= kPrvaReferenca) return kReference[kind - kPrvaReferenca]();
-    if (kind >= kPrvaSerija) return kSerije[kind - kPrvaSerija]();
-    if (kind == 1) return new CTestObjekat;
-    if (kind == 2) return new CTestKontejner;
-    if (kind == 4) return new CDokument;
-    if (kind == 5) return new COplata;
-    if (kind == 6) return new CPozicijaSipke;
-    if (kind == 7) return new CVarPozicijaSipke;
-    if (kind == 8) return new CSipka;
-    if (kind == 9) return new CReprezent;
-    return new CTestEntitet;
-}
-
-std::string Dwg(const AcDbObject* object, AcDbDatabase& db)
-{
-    AcDbDwgFiler filer;
-    filer.setDatabase(&db);
-    object->dwgOutFields(&filer);
-    return std::string(filer.bytes().begin(), filer.bytes().end());
-}
-
-bool Read(AcDbObject* object, AcDbDatabase& db, const std::string& bytes)
-{
-    AcDbDwgFiler filer(std::vector<BYTE>(bytes.begin(), bytes.end()));
-    filer.setDatabase(&db);
-    return object->dwgInFields(&filer) == Acad::eOk;
-}
+using namespace UzorciEntiteta;
 
 // The ids read name objects of the sample drawing.
 void DwgRecord(int kind, const std::string& bytes)
 {
     SCrtez c;
-    std::unique_ptr<AcDbObject> object(Make(kind));
+    std::unique_ptr<AcDbObject> object(Napravi(kind));
     const std::string before = Dwg(object.get(), c.db);
-    if (!Read(object.get(), c.db, bytes))
+    if (!CitajDwg(object.get(), c.db, bytes))
     {
         fuzz::CheckEqual(Dwg(object.get(), c.db), before, "a failed read changed the object");
         return;
@@ -142,256 +55,17 @@ void DwgRecord(int kind, const std::string& bytes)
         OCArray<CTacka> tacke;
         montazna->DajTackiceZaCrtanje(tacke);
     }
-    std::unique_ptr<AcDbObject> again(Make(kind));
-    fuzz::Check(Read(again.get(), c.db, written), "what was read and written does not read back");
+    std::unique_ptr<AcDbObject> again(Napravi(kind));
+    fuzz::Check(CitajDwg(again.get(), c.db, written), "what was read and written does not read back");
     fuzz::CheckEqual(Dwg(again.get(), c.db), written, "what was read back writes other bytes");
 }
 
+// scripts/fuzz.sh --seeds also makes positions.dxf the example script's drawing with bar positions.
 void WriteSeeds()
 {
-    SCrtez c;
-    fuzz::WriteSeed("drawing.dxf", std::string(1, '\0') + Crtez(c.db));
-    CBaseManager mgr(&c.db);
-    for (auto [kind, id, name] :
-         {std::tuple{1, c.objekat, "object.dwg"}, std::tuple{2, c.kontejner, "container.dwg"},
-          std::tuple{3, c.prvi, "entity.dwg"}})
-    {
-        AcDbObject* object = id.GetObjectId().object();
-        fuzz::WriteSeed(name, std::string(1, (char)kind) + Dwg(object, c.db));
-    }
-    AcDbDatabase db;
-    CDokument::InitDocument(&db);
-    CId id;
-    CBaseManager uDokumentu(&db);
-    CDokument::exists(uDokumentu, id);
-    CDokument* dokument = CDokument::getW(uDokumentu);
-    dokument->DodajOplatu(uDokumentu, new COplata);
-    uDokumentu.closeobj(dokument);
-    fuzz::WriteSeed("document.dxf", std::string(1, '\0') + Crtez(db));
-    AcDbObject* object = id.GetObjectId().object();
-    fuzz::WriteSeed("document.dwg", std::string(1, (char)4) + Dwg(object, db));
-    COplata oplata;
-    oplata.SetNaziv(L"Oplata");
-    oplata.SetImeGrupe(L"G1");
-    fuzz::WriteSeed("formwork.dwg", std::string(1, (char)5) + Dwg(&oplata, db));
-
-    // A position with its own shaping, a variable one, a bar and a representative bar.
-    CPoliLinija3d poli;
-    poli.DodajSegment(CDuz(CTacka(0, 0, 0), CTacka(0, 10, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
-    poli.DodajSegment(CDuz(CTacka(0, 10, 0), CTacka(5, 10, 0)), TPL_KRAJ, 0, CToler::gDefltTol);
-    auto* pozicija = new CPozicijaSipke;
-    pozicija->SetRedniBr(3);
-    pozicija->SetStrCelik(L"B500B");
-    pozicija->SetStrOblArm(L"12");
-    pozicija->SetTipKuke(1, etkKuka);
-    pozicija->SetGeometrijuSipke(CGeometrijaSipke(poli));
-    pozicija->SetOblikovanje(CPropis::Ugradjeni().GetOblArm(L"B500B", L"12"), 1);
-    auto* var = new CVarPozicijaSipke;
-    var->m_bZakoniNaPoziciji = 1;
-    // A law on the first segment, the second from the drawing.
-    var->SetGeometrijuSipke(CGeometrijaSipke(poli));
-    CFunkcijaSegmenta zakon;
-    zakon.Init(10, 20, 0, 0, 100, CToler::gDefltTol);
-    var->SetFunSeg(0, zakon);
-    var->SetRucnoPravljena(1);
-    // A straight series line of five bars; the laws stay as they are.
-    CLinijaSerije linijaVar;
-    linijaVar.SetDuz(CDuz(CTacka(0, 0, 0), CTacka(200, 0, 0)), CVektor(0, 0, 1), CToler::gDefltTol);
-    linijaVar.SetBrojKomadaNaSegmentu(0, 5);
-    var->SetLinijaSerije(linijaVar, 0);
-    CDokument* d = CDokument::getR(uDokumentu);
-    CId idOplate = d->GetTekucaOplata();
-    uDokumentu.closeobj(d);
-    auto* o = static_cast<COplata*>(uDokumentu.getobjW(idOplate));
-    std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayW(0));
-    CId idPozicije = pozicije->DodajNovi(pozicija, uDokumentu);
-    CId idVar = pozicije->DodajNovi(var, uDokumentu);
-    uDokumentu.closeobj(o);
-    auto* p = static_cast<APozicijaSipke*>(uDokumentu.getobjW(idPozicije));
-    std::unique_ptr<AEntityIdArray> sipke(p->EntityArrayW(0));
-    auto* sipka = new CSipka;
-    sipka->SetKolicina(4);
-    sipka->SetTipPokazivaca(2, tpKruzic);
-    CId idSipke = sipke->DodajNovi(sipka, uDokumentu);
-    auto* reprezent = new CReprezent;
-    reprezent->SetPodatkeReprezenta(CGeometrijaSipke(poli), etkNavoj, etkSpojnica);
-    CId idReprezenta = sipke->DodajNovi(reprezent, uDokumentu);
-    // One series of each class, every member set.
-    std::unique_ptr<AEntityIdArray> serije(p->EntityArrayW(1));
-    std::vector<CId> idSerija;
-    for (auto napravi : kSerije)
-    {
-        auto* serija = static_cast<ASerija*>(napravi());
-        CLinijaSerije linija;
-        linija.SetBrojKomadaNaSegmentu(0, 5);
-        serija->SetLinijaSerije(linija);
-        serija->SetStilKotiranja(L"Stil");
-        serija->PostaviTipPokazivaca(1, tpKruzic);
-        serija->PostaviSlojSipke(-2);
-        serija->PostaviCrtajOkvir(1);
-        if (auto* k = dynamic_cast<CKonstSerijaUosnovi*>(serija))
-        {
-            k->SetParamPresekRepPoc(0.25);
-            k->SetObrnutoKanonskoZ(1);
-            k->SetPunPrikaz(1);
-            k->SetPodatkeReprezenta(
-                CPodaciReprezentaZaSeriju(CGeometrijaSipke(poli), etkKuka, etkSpojnica, 0, 11));
-        }
-        if (auto* k = dynamic_cast<AKonstSerijaPresek*>(serija))
-        {
-            k->SetCrtajKotnuLiniju(1);
-            k->PostaviKruzicheOkoOse(2);
-        }
-        if (auto* v = dynamic_cast<APromSerija*>(serija))
-        {
-            v->SetOriginalna(1);
-            v->SetBrojSerija(3);
-        }
-        if (auto* v = dynamic_cast<CPromSerijaUosnovi*>(serija))
-        {
-            v->SetRetko(1);
-            v->PostaviJeLiPravaGeometrijaReprezenta(1);
-        }
-        if (auto* v = dynamic_cast<CPromSerijaUpoduznomPreseku*>(serija))
-        {
-            v->PostaviKruzicheOkoOse(3);
-            v->PostaviRucnoPodesavanjePrikaza(1);
-        }
-        idSerija.push_back(serije->DodajNovi(serija, uDokumentu));
-    }
-    // A cross section of two points, labelled one by one.
-    auto* presek = new CPoprecniPresek;
-    presek->DodajPresek(CTacka(1, 2, 0));
-    presek->DodajPresek(CTacka(3, 2, 0));
-    presek->SetStilKotiranja(L"Stil");
-    presek->SetTipKotiranja(tkppPojedinacno);
-    presek->DodajKotu(CTacka(1, 4, 0));
-    presek->DodajKotu(CTacka(3, 4, 0));
-    CId idPreseka = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(2))->DodajNovi(presek, uDokumentu);
-    uDokumentu.closeobj(p);
-    // A dimension on the bar and the representative, a specifier with its table, a table
-    // check, a linked section symbol pair and assembly reinforcement of the formwork.
-    std::vector<CId> idReferenci;
-    auto* kota = new CKota;
-    kota->AddEntity(idSipke, AcGePoint3d(1, 2, 0));
-    kota->AddEntity(idReprezenta, AcGePoint3d(3, 4, 0));
-    kota->SetKlasaStilaKotiranja(Sipka);
-    kota->SetStilKotiranja(L"Stil");
-    kota->SetPolozajTeksta(AcGePoint3d(2, 5, 0));
-    kota->SetPravacTeksta(AcGeVector3d(0, 1, 0));
-    auto* specifikator = new CSpecifikator;
-    specifikator->SetEntity(idSipke);
-    specifikator->PostaviSaTablicom(1);
-    auto dodaj = [&](S4Entity* e)
-    {
-        CId id;
-        uDokumentu.addent(id, e);
-        uDokumentu.closeent(e);
-        idReferenci.push_back(id);
-    };
-    for (S4Entity* e : std::initializer_list<S4Entity*>{kota, specifikator, new CIspravnostTabele,
-                                                        new CSimbolPresekaIzvoriste})
-        dodaj(e);
-    auto* odrediste = new CSimbolPresekaOdrediste;
-    odrediste->SetLabela(L"A");
-    odrediste->SetStilKotiranja(L"Presek");
-    odrediste->SetIzvoriste(idReferenci[3]);
-    dodaj(odrediste);
-    // Assembly reinforcement over an area with an opening, every member set.
-    auto* montazna = new CMontaznaArmatura;
-    montazna->PostaviVrstu(CMontaznaArmatura::evOblast);
-    montazna->SetStilKotiranja(L"Konstruktivna");
-    montazna->SetDuz(CDuz(CTacka(0, 0, 0), CTacka(10, 0, 0)), CVektor(0, 0, 1));
-    montazna->SetDuzinaSipke(10);
-    montazna->PostaviPoli3dPreseka3(poli, CVektor(0, 0, 1));
-    {
-        CPoliLinija3d rupa;
-        const CTacka temena[] = {CTacka(1, 1, 0), CTacka(2, 1, 0), CTacka(2, 2, 0), CTacka(1, 2, 0),
-                                 CTacka(1, 1, 0)};
-        for (int i = 0; i < 4; ++i)
-            rupa.DodajSegment(CDuz(temena[i], temena[i + 1]), TPL_KRAJ, 0, CToler::gDefltTol);
-        CPoliLinija2d okvirOblasti, rupa2d;
-        CPoliLinija3d spolja;
-        const CTacka ivice[] = {CTacka(0, 0, 0), CTacka(4, 0, 0), CTacka(4, 3, 0), CTacka(0, 3, 0),
-                                CTacka(0, 0, 0)};
-        for (int i = 0; i < 4; ++i)
-            spolja.DodajSegment(CDuz(ivice[i], ivice[i + 1]), TPL_KRAJ, 0, CToler::gDefltTol);
-        spolja.GetProjektovanuPoli2d(okvirOblasti, CToler::gDefltTol);
-        rupa.GetProjektovanuPoli2d(rupa2d, CToler::gDefltTol);
-        int g = 0;
-        CPovrsina2d oblast(okvirOblasti, g);
-        oblast.DodajRupu(rupa2d);
-        montazna->PostaviPov3dOblasti(CPovrsina3d(oblast, CTransform()));
-    }
-    montazna->SetRazmak(0.5);
-    montazna->OdrediPocetnuDuz2dLinijeSerije(CDuz2d(CTacka2d(0, 0), CTacka2d(1, 0)));
-    montazna->SetCelikOblArm(L"B500B", L"8");
-    montazna->PostaviRastur(1.05);
-    montazna->PostaviCrtajOkvir(1);
-    o = static_cast<COplata*>(uDokumentu.getobjW(idOplate));
-    idReferenci.push_back(
-        std::unique_ptr<AEntityIdArray>(o->EntityArrayW(0))->DodajNovi(montazna, uDokumentu));
-    uDokumentu.closeobj(o);
-    // A mesh position with two meshes, a mesh of one sheet and a mesh in section.
-    auto* pozicijaMreze = new CPozicijaMreze;
-    pozicijaMreze->SetRedniBroj(2);
-    pozicijaMreze->SetKarakteristikeMreze1(gBazaTipskihMreza.Get(0));
-    const CKarakteristikeMreze druga(L"Q257", 2.15, 6, 0.3, 0.3);
-    pozicijaMreze->SetKarakteristikeMreze2(&druga);
-    pozicijaMreze->SetB(2.15);
-    o = static_cast<COplata*>(uDokumentu.getobjW(idOplate));
-    CId idPozMreze =
-        std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(pozicijaMreze, uDokumentu);
-    uDokumentu.closeobj(o);
-    auto* mreza = new CMreza;
-    CPoliLinija3d okvir;
-    const CTacka uglovi[] = {CTacka(0, 0, 0), CTacka(4, 0, 0), CTacka(4, 3, 0), CTacka(0, 3, 0),
-                             CTacka(0, 0, 0)};
-    for (int i = 0; i < 4; ++i)
-        okvir.DodajSegment(CDuz(uglovi[i], uglovi[i + 1]), TPL_KRAJ, 0, CToler::gDefltTol);
-    CPoliLinija2d kontura;
-    okvir.GetProjektovanuPoli2d(kontura, CToler::gDefltTol);
-    int greska = 0;
-    mreza->SetOblast(CPovrsina3d(CPovrsina2d(kontura, greska), CTransform()));
-    CTabla tabla;
-    tabla.SetBL(2.15, 6);
-    tabla.SetDijagonala(1);
-    mreza->GetArrTabli().Add(tabla);
-    mreza->GenerisiIndexeSecenja();
-    mreza->SetStilKotiranja(L"Stil");
-    mreza->GetPoplocavanje().SetIzotropna(1);
-    auto* uPreseku = new CMrezaUPreseku;
-    uPreseku->SetGeometriju(CGeometrijaSipke(poli));
-    uPreseku->PostaviBocneTacke(CMrezaUPreseku::ebtUCvorovima);
-    auto* pm = static_cast<CPozicijaMreze*>(uDokumentu.getobjW(idPozMreze));
-    CId idMreze = std::unique_ptr<AEntityIdArray>(pm->EntityArrayW(0))->DodajNovi(mreza, uDokumentu);
-    CId idUPreseku = std::unique_ptr<AEntityIdArray>(pm->EntityArrayW(1))->DodajNovi(uPreseku, uDokumentu);
-    uDokumentu.closeobj(pm);
-    // A BAMTEC area of the formwork.
-    auto* bamTec = new COblastZaPravljenjeBamTecProstiraka;
-    bamTec->SetOblast(CPovrsina3d(CPovrsina2d(kontura, greska), CTransform()));
-    o = static_cast<COplata*>(uDokumentu.getobjW(idOplate));
-    CId idBamTec = std::unique_ptr<AEntityIdArray>(o->EntityArrayW(0))->DodajNovi(bamTec, uDokumentu);
-    uDokumentu.closeobj(o);
-    // scripts/fuzz.sh --seeds also makes this drawing the example script's drawing with bar positions.
-    fuzz::WriteSeed("positions.dxf", std::string(1, '\0') + Crtez(db));
-    for (auto [kind, id, name] :
-         {std::tuple{6, idPozicije, "position.dwg"}, std::tuple{7, idVar, "variable-position.dwg"},
-          std::tuple{8, idSipke, "bar.dwg"}, std::tuple{9, idReprezenta, "representative.dwg"},
-          std::tuple{kPoprecniPresek, idPreseka, "cross-section.dwg"},
-          std::tuple{kPozicijaMreze, idPozMreze, "mesh-position.dwg"},
-          std::tuple{kMreza, idMreze, "mesh.dwg"},
-          std::tuple{kMrezaUPreseku, idUPreseku, "mesh-in-section.dwg"},
-          std::tuple{kOblastZaBamTec, idBamTec, "bamtec-area.dwg"}})
-        fuzz::WriteSeed(name, std::string(1, (char)kind) + Dwg(id.GetObjectId().object(), db));
-    for (int i = 0; i < (int)idSerija.size(); ++i)
-        fuzz::WriteSeed("series-" + std::to_string(i) + ".dwg",
-                        std::string(1, (char)(kPrvaSerija + i)) +
-                            Dwg(idSerija[i].GetObjectId().object(), db));
-    for (int i = 0; i < (int)idReferenci.size(); ++i)
-        fuzz::WriteSeed("reference-" + std::to_string(i) + ".dwg",
-                        std::string(1, (char)(kPrvaReferenca + i)) +
-                            Dwg(idReferenci[i].GetObjectId().object(), db));
+    CUzorci uzorci;
+    for (const SZapis& z : uzorci.zapisi)
+        fuzz::WriteSeed(z.ime, std::string(1, (char)z.vrsta) + z.bajtovi);
 }
 } // namespace
 
@@ -410,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0) return 0;
     const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
-    int kind = data[0] % kBrojOblika;
+    int kind = data[0] % kBrojVrsta;
     fuzz::gCase = kind == 0 ? "drawing" : "dwg record";
     if (kind == 0)
         Drawing(rest);

@@ -1,5 +1,5 @@
 #include "settings/DrawPrimitives.h"
-#include "settings/ZapisPolja.h"
+#include "hostcadsvc/ZapisPolja.h"
 
 using namespace ZapisPolja;
 

@@ -3,7 +3,7 @@
 
 #include "settings/FormatTekstaKote.h"
 
-class SETTINGS_API CDvaFormataTekstaKote : public CFilerUser, public AAcadFilerUser
+class SETTINGS_API CDvaFormataTekstaKote : public TZapis<CDvaFormataTekstaKote>
 {
 public:
     static const int Verzija = 1;
@@ -13,20 +13,14 @@ public:
     CDvaFormataTekstaKote(const CDvaFormataTekstaKote& other) = default;
     CDvaFormataTekstaKote& operator=(const CDvaFormataTekstaKote& other) = default;
 
-    bool operator==(const CDvaFormataTekstaKote& other) const;
-    bool operator!=(const CDvaFormataTekstaKote& other) const { return !(*this == other); }
+    bool operator==(const CDvaFormataTekstaKote& other) const = default;
 
+    static constexpr const wchar_t* kPodklasa = L"CDvaFormataTekstaKote";
     // A record that cannot be read leaves the pair as it was.
-    int ToFiler(AFiler& filer) const override;
-    int ToFiler2005(AFiler& filer) const override;
-    int FromFiler(AFiler& filer) override;
-
-    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus WriteToDWG2005(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const override;
-    Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer) override;
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
     CFormatTekstaKote m_prviFormat;
     CFormatTekstaKote m_drugiFormat;
 };
+
+extern template class TZapis<CDvaFormataTekstaKote>;

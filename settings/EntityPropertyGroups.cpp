@@ -1,5 +1,5 @@
 #include "settings/EntityPropertyGroups.h"
-#include "settings/ZapisPolja.h"
+#include "hostcadsvc/ZapisPolja.h"
 #include "coresvc/Roman.h"
 #include "hostcadsvc/FilerWithAcadPersistence.h"
 

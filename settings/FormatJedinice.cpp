@@ -1,52 +1,18 @@
 #include "settings/FormatJedinice.h"
-#include "settings/ZapisPolja.h"
+#include "hostcadsvc/ZapisPolja.h"
 #include "coresvc/ComplexUnit.h"
 #include "coresvc/Format.h"
 
 #include <algorithm>
 
-namespace
+// A read checks the unit and the decimals.
+template <class O, class Op> bool CFormatJedinice::Polja(O& o, Op& op, int)
 {
-const wchar_t kPodklasa[] = L"CFormatJedinice";
-
-// The fields of the record; a read checks the unit and the decimals.
-auto Polja(auto& format)
-{
-    return [&format](auto& op)
-    {
-        return CZapisPolja::Polja(0, op, UOpsegu(format.m_eJedinica, eLength_m, eLength_in),
-                                  format.m_bPrikazSimbola,
-                                  UOpsegu(format.m_iBrojDecimala, 0, CFormatJedinice::kMaxBrojDecimala));
-    };
+    return op(UOpsegu(o.m_eJedinica, eLength_m, eLength_in)) && op(o.m_bPrikazSimbola) &&
+           op(UOpsegu(o.m_iBrojDecimala, 0, kMaxBrojDecimala));
 }
 
-auto Citanje()
-{
-    return [](CFormatJedinice& format, int, auto& citac) { return Polja(format)(citac); };
-}
-} // namespace
-
-int CFormatJedinice::ToFiler(AFiler& filer) const
-{
-    // The 2005 layout is the same record.
-    return ToFiler2005(filer);
-}
-
-int CFormatJedinice::ToFiler2005(AFiler& filer) const
-{
-    return CZapisPolja::UFiler(filer, Verzija, Polja(*this));
-}
-
-int CFormatJedinice::FromFiler(AFiler& filer)
-{
-    return CZapisPolja::IzFilera(filer, *this, Verzija, Citanje(), __FILE__, __LINE__);
-}
-
-bool CFormatJedinice::operator==(const CFormatJedinice& other) const
-{
-    return m_eJedinica == other.m_eJedinica && m_bPrikazSimbola == other.m_bPrikazSimbola &&
-           m_iBrojDecimala == other.m_iBrojDecimala;
-}
+template class TZapis<CFormatJedinice>;
 
 CString CFormatJedinice::Formatiraj(double x) const
 {
@@ -72,30 +38,4 @@ CString CFormatJedinice::TekstUIncima(double inci)
     else
         mixedImperialFormat12(tekst, inci);
     return tekst;
-}
-
-Acad::ErrorStatus CFormatJedinice::WriteToDWG(AcDbDwgFiler* filer) const
-{
-    // The 2005 layout is the same record.
-    return WriteToDWG2005(filer);
-}
-
-Acad::ErrorStatus CFormatJedinice::WriteToDWG2005(AcDbDwgFiler* filer) const
-{
-    return CZapisPolja::UDwg(filer, kCurrentVersionNumber, Polja(*this));
-}
-
-Acad::ErrorStatus CFormatJedinice::ReadFromDWG(AcDbDwgFiler* filer)
-{
-    return CZapisPolja::IzDwg(filer, *this, kCurrentVersionNumber, Citanje(), __FILE__, __LINE__);
-}
-
-Acad::ErrorStatus CFormatJedinice::WriteToDXF(AcDbDxfFiler* filer) const
-{
-    return CZapisPolja::UDxf(filer, kPodklasa, kCurrentVersionNumber, Polja(*this));
-}
-
-Acad::ErrorStatus CFormatJedinice::ReadFromDXF(AcDbDxfFiler* filer)
-{
-    return CZapisPolja::IzDxf(filer, kPodklasa, *this, kCurrentVersionNumber, Citanje());
 }

@@ -3,13 +3,9 @@
 
 #include "settings/SettingsApi.h"
 #include "coresvc/UnitsConvertor.h"
-#include "host/AcDb.h"
+#include "hostcadsvc/Zapis.h"
 
-class AFiler;
-class AcDbDwgFiler;
-class AcDbDxfFiler;
-
-class SETTINGS_API CFormatJedinice
+class SETTINGS_API CFormatJedinice : public TZapis<CFormatJedinice>
 {
 public:
     static const int Verzija = 1;
@@ -22,14 +18,11 @@ public:
     CFormatJedinice& operator=(const CFormatJedinice& other) = default;
 
     // Stored units lie in 0 to 5 and decimals in 0 to kMaxBrojDecimala: a record with other
-    // values is refused and the format stays as it was.
-    virtual int ToFiler(AFiler& filer) const;
-    virtual int ToFiler2005(AFiler& filer) const;
-    virtual int FromFiler(AFiler& filer);
-    virtual ~CFormatJedinice() = default;
+    // values is refused and the format stays as it was. The 2005 layout is the same record.
+    static constexpr const wchar_t* kPodklasa = L"CFormatJedinice";
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
-    bool operator==(const CFormatJedinice& other) const;
-    bool operator!=(const CFormatJedinice& other) const { return !(*this == other); }
+    bool operator==(const CFormatJedinice& other) const = default;
 
     // x in metres: "12.5 cm", or feet and inches for ft and in (no symbol, no decimals).
     // Trailing zeros are dropped, and the point with them.
@@ -37,13 +30,9 @@ public:
     // Feet and inches of a length in inches, in eighths or twelfths as the process is set.
     static CString TekstUIncima(double inci);
 
-    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* filer) const;
-    Acad::ErrorStatus WriteToDWG2005(AcDbDwgFiler* filer) const;
-    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
-    Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
-    Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
-
     ELengthUnit m_eJedinica = eLength_cm;
     int m_bPrikazSimbola = 1;
     int m_iBrojDecimala = 2;
 };
+
+extern template class TZapis<CFormatJedinice>;

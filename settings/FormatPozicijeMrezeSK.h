@@ -3,13 +3,9 @@
 
 #include "settings/SettingsApi.h"
 #include "classlib/CString.h"
-#include "host/AcDb.h"
+#include "hostcadsvc/Zapis.h"
 
-class AFiler;
-class AcDbDwgFiler;
-class AcDbDxfFiler;
-
-class SETTINGS_API CFormatPozicijeMrezeSK
+class SETTINGS_API CFormatPozicijeMrezeSK : public TZapis<CFormatPozicijeMrezeSK>
 {
 public:
     static const int Verzija = 1;
@@ -17,15 +13,13 @@ public:
 
     CFormatPozicijeMrezeSK() = default;
 
-    virtual int ToFiler(AFiler& filer) const;
-    virtual int ToFiler2005(AFiler& filer) const;
-    virtual int FromFiler(AFiler& filer);
-    virtual ~CFormatPozicijeMrezeSK() = default;
-
-    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
-    Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
+    // The 2005 layout is the same record.
+    static constexpr const wchar_t* kPodklasa = L"CFormatPozicijeMrezeSK";
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
     int m_bRimskiBrojevi = 1;
     CString m_strSeparator = L"-";
     int m_bPrikazIndeksa = 1;
 };
+
+extern template class TZapis<CFormatPozicijeMrezeSK>;

@@ -4,12 +4,11 @@
 
 #include "settings/SettingsApi.h"
 #include "settings/JezikStilaKote.h"
-#include "coresvc/FilerUser.h"
-#include "hostcadsvc/AcadFilerUser.h"
+#include "hostcadsvc/Zapis.h"
 
 // One item of a template: an escape code with its argument character, or a literal text
 // whose index in the template's texts is the argument.
-class SETTINGS_API CStavkaStilaKote : public CFilerUser, public AAcadFilerUser
+class SETTINGS_API CStavkaStilaKote : public TZapis<CStavkaStilaKote>
 {
 public:
     static const int Verzija = 1;
@@ -20,24 +19,14 @@ public:
     {
     }
 
-    bool operator==(const CStavkaStilaKote& other) const
-    {
-        return m_kod == other.m_kod && m_argument == other.m_argument;
-    }
-    bool operator!=(const CStavkaStilaKote& other) const { return !(*this == other); }
+    bool operator==(const CStavkaStilaKote& other) const = default;
 
     EEscSekvencaStilaKote DajKod() const { return m_kod; }
     uint32_t DajArgument() const { return m_argument; }
 
-    int ToFiler(AFiler& filer) const override;
-    int ToFiler2005(AFiler& filer) const override;
-    int FromFiler(AFiler& filer) override;
-
-    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus WriteToDWG2005(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const override;
-    Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer) override;
+    // Items and templates alike store this subclass marker.
+    static constexpr const wchar_t* kPodklasa = L"CStavkaStilaKote";
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
 private:
     EEscSekvencaStilaKote m_kod;
@@ -45,7 +34,7 @@ private:
 };
 
 // A parsed label template: its language, its items and its literal texts.
-class SETTINGS_API CFormatTekstaKote : public CFilerUser, public AAcadFilerUser
+class SETTINGS_API CFormatTekstaKote : public TZapis<CFormatTekstaKote>
 {
 public:
     static const int Verzija = 1;
@@ -72,18 +61,14 @@ public:
     void ZaTestiranje(OCArray<CStavkaStilaKote>& stavke, OCArray<CString>& tekstovi) const;
 
     // A record that cannot be read leaves the template as it was.
-    int ToFiler(AFiler& filer) const override;
-    int ToFiler2005(AFiler& filer) const override;
-    int FromFiler(AFiler& filer) override;
-
-    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus WriteToDWG2005(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const override;
-    Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer) override;
+    static constexpr const wchar_t* kPodklasa = CStavkaStilaKote::kPodklasa;
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
 private:
     EJezikStilaKote m_jezik = (EJezikStilaKote)-1;
     OCArray<CStavkaStilaKote> m_stavke;
     OCArray<CString> m_tekstovi;
 };
+
+extern template class TZapis<CStavkaStilaKote>;
+extern template class TZapis<CFormatTekstaKote>;

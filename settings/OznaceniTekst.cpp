@@ -1,13 +1,12 @@
 #include "settings/OznaceniTekst.h"
-#include "settings/ZapisPolja.h"
+#include "hostcadsvc/ZapisPolja.h"
 
 namespace
 {
 // The mark is stored as the integer 0 or 1.
-auto Polja(auto& tekst, auto& oznacen)
+auto Polja(auto& tekst)
 {
-    return [&](auto& op)
-    { return CZapisPolja::Polja(0, op, tekst.m_sTekst, tekst.m_sDodatniTekst, oznacen); };
+    return [&](auto& op) { return op(tekst.m_sTekst) && op(tekst.m_sDodatniTekst) && op(tekst.m_bOznacen); };
 }
 
 template <class Citac>
@@ -16,10 +15,8 @@ Acad::ErrorStatus Citaj(COznaceniTekst& tekst, Citac& citac, unsigned short verz
     if (citac.Status() != Acad::eOk) return citac.Status();
     if (verzija != COznaceniTekst::kCurrentVersionNumber) return CZapisPolja::PrekidVerzije(__FILE__, linija);
     COznaceniTekst procitan;
-    int oznacen = 0;
-    Polja(procitan, oznacen)(citac);
+    Polja(procitan)(citac);
     if (citac.Kraj() != Acad::eOk) return citac.Kraj();
-    procitan.m_bOznacen = oznacen != 0;
     tekst = procitan;
     return Acad::eOk;
 }
@@ -34,8 +31,7 @@ bool COznaceniTekst::SadrziSlova() const
 
 Acad::ErrorStatus COznaceniTekst::WriteToDWG(AcDbDwgFiler* filer) const
 {
-    int oznacen = m_bOznacen ? 1 : 0;
-    return CZapisPolja::UDwg(filer, kCurrentVersionNumber, Polja(*this, oznacen));
+    return CZapisPolja::UDwg(filer, kCurrentVersionNumber, Polja(*this));
 }
 
 Acad::ErrorStatus COznaceniTekst::WriteToDWG2005(AcDbDwgFiler* filer) const
@@ -53,8 +49,7 @@ Acad::ErrorStatus COznaceniTekst::ReadFromDWG(AcDbDwgFiler* filer)
 
 Acad::ErrorStatus COznaceniTekst::WriteToDXF(AcDbDxfFiler* filer) const
 {
-    int oznacen = m_bOznacen ? 1 : 0;
-    return CZapisPolja::UDxf(filer, nullptr, kCurrentVersionNumber, Polja(*this, oznacen));
+    return CZapisPolja::UDxf(filer, nullptr, kCurrentVersionNumber, Polja(*this));
 }
 
 Acad::ErrorStatus COznaceniTekst::ReadFromDXF(AcDbDxfFiler* filer)

@@ -6,30 +6,23 @@
 #include "settings/FormatJedinice.h"
 #include "settings/ZajednickiPodaciStilaKote.h"
 
-class SETTINGS_API CPodaciStilaKote_MontArm : public CFilerUser, public AAcadFilerUser
+class SETTINGS_API CPodaciStilaKote_MontArm : public TZapis<CPodaciStilaKote_MontArm>
 {
 public:
     static const int Verzija = 3;
     static const unsigned short kCurrentVersionNumber = 3;
+    static const int kVerzija2005 = 1;
+    static constexpr const wchar_t* kPodklasa = L"CPodaciStilaKote_MontArm";
 
     CPodaciStilaKote_MontArm() = default;
     CPodaciStilaKote_MontArm(const CPodaciStilaKote_MontArm& other) = default;
     CPodaciStilaKote_MontArm& operator=(const CPodaciStilaKote_MontArm& other) = default;
 
-    bool operator==(const CPodaciStilaKote_MontArm& other) const;
-    bool operator!=(const CPodaciStilaKote_MontArm& other) const { return !(*this == other); }
+    bool operator==(const CPodaciStilaKote_MontArm& other) const = default;
 
     // Fields that an older record lacks keep their values. A record that cannot be read leaves
     // the style as it was.
-    int ToFiler(AFiler& filer) const override;
-    int ToFiler2005(AFiler& filer) const override;
-    int FromFiler(AFiler& filer) override;
-
-    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus WriteToDWG2005(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const override;
-    Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer) override;
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
     CDvaFormataTekstaKote m_kota;
     CFormatJedinice m_formatRazmaka;
@@ -39,3 +32,5 @@ public:
     int m_bRavnanjePoSredini = 0;
     CZajednickiPodaciStilaKote m_zajednicki;
 };
+
+extern template class TZapis<CPodaciStilaKote_MontArm>;

@@ -6,18 +6,19 @@
 #include "settings/FormatJedinice.h"
 #include "settings/ZajednickiPodaciStilaKote.h"
 
-class SETTINGS_API CPodaciStilaKote_Mreza : public CFilerUser, public AAcadFilerUser
+class SETTINGS_API CPodaciStilaKote_Mreza : public TZapis<CPodaciStilaKote_Mreza>
 {
 public:
     static const int Verzija = 9;
     static const unsigned short kCurrentVersionNumber = 9;
+    static const int kVerzija2005 = 6;
+    static constexpr const wchar_t* kPodklasa = L"CPodaciStilaKote_Mreza";
 
     CPodaciStilaKote_Mreza() = default;
     CPodaciStilaKote_Mreza(const CPodaciStilaKote_Mreza& other) = default;
     CPodaciStilaKote_Mreza& operator=(const CPodaciStilaKote_Mreza& other) = default;
 
-    bool operator==(const CPodaciStilaKote_Mreza& other) const;
-    bool operator!=(const CPodaciStilaKote_Mreza& other) const { return !(*this == other); }
+    bool operator==(const CPodaciStilaKote_Mreza& other) const = default;
 
     // The switches: a nonzero argument sets, 0 clears; the getters give 1 or 0.
     void PostaviJeLiZajednicka(int da) { Postavi(kZajednicka, da); }
@@ -34,15 +35,8 @@ public:
     // Every reader starts from cleared switches: those an older record lacks end cleared;
     // records of versions 1 and 2 set two decimals. A record that cannot be read leaves the
     // style as it was.
-    int ToFiler(AFiler& filer) const override;
-    int ToFiler2005(AFiler& filer) const override;
-    int FromFiler(AFiler& filer) override;
-
-    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus WriteToDWG2005(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const override;
-    Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer) override;
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CPodaciStilaKote_Mreza& o, Op& citac, int verzija);
 
     CDvaFormataTekstaKote m_zajednickaKota;
     CDvaFormataTekstaKote m_posebnaKota;
@@ -62,3 +56,5 @@ private:
     void Postavi(uint32_t bit, int da) { m_uZastavice = da ? (m_uZastavice | bit) : (m_uZastavice & ~bit); }
     int Daj(uint32_t bit) const { return (m_uZastavice & bit) ? 1 : 0; }
 };
+
+extern template class TZapis<CPodaciStilaKote_Mreza>;

@@ -4,32 +4,29 @@
 #include "settings/PodaciStilaKote_Serija.h"
 #include "settings/PodaciStilaOznSerije_UPreseku.h"
 
-class SETTINGS_API CPodaciStilaKote_SerijaUPreseku : public CPodaciStilaKote_Serija
+class SETTINGS_API CPodaciStilaKote_SerijaUPreseku
+    : public TZapis<CPodaciStilaKote_SerijaUPreseku, CPodaciStilaKote_Serija>
 {
 public:
     // Of the part this class adds.
     static const int Verzija = 1;
     static const unsigned short kCurrentVersionNumber = 1;
+    static const int kVerzija2005 = 1;
+    // The marks form a record of their own under this subclass marker.
+    static constexpr const wchar_t* kPodklasa = L"CPodaciStilaKote_SerijaUPreseku";
 
     CPodaciStilaKote_SerijaUPreseku() = default;
     CPodaciStilaKote_SerijaUPreseku(const CPodaciStilaKote_SerijaUPreseku& other) = default;
     CPodaciStilaKote_SerijaUPreseku& operator=(const CPodaciStilaKote_SerijaUPreseku& other) = default;
 
-    bool operator==(const CPodaciStilaKote_SerijaUPreseku& other) const;
-    bool operator!=(const CPodaciStilaKote_SerijaUPreseku& other) const { return !(*this == other); }
+    bool operator==(const CPodaciStilaKote_SerijaUPreseku& other) const = default;
 
-    int ToFiler(AFiler& filer) const override;
-    int ToFiler2005(AFiler& filer) const override;
-    int FromFiler(AFiler& filer) override;
-
-    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus WriteToDWG2005(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const override;
-    Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer) override;
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
     CPodaciStilaOznSerije_UPreseku m_stilOznake;
 };
+
+extern template class TZapis<CPodaciStilaKote_SerijaUPreseku, CPodaciStilaKote_Serija>;
 
 // Series in longitudinal section.
 class SETTINGS_API CPodaciStilaKote_SerijaUPoduznomPreseku : public CPodaciStilaKote_SerijaUPreseku

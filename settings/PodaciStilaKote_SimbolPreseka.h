@@ -5,11 +5,13 @@
 #include "settings/DvaFormataTekstaKote.h"
 #include "settings/ZajednickiPodaciStilaKote.h"
 
-class SETTINGS_API CPodaciStilaKote_SimbolPreseka : public CFilerUser, public AAcadFilerUser
+class SETTINGS_API CPodaciStilaKote_SimbolPreseka : public TZapis<CPodaciStilaKote_SimbolPreseka>
 {
 public:
     static const int Verzija = 2;
     static const unsigned short kCurrentVersionNumber = 2;
+    static const int kVerzija2005 = 1;
+    static constexpr const wchar_t* kPodklasa = L"CPodaciStilaKote_SimbolPreseka";
 
     // Where the label at the cut stands, in the order of the style dialog.
     enum EPolozaj
@@ -24,20 +26,11 @@ public:
     CPodaciStilaKote_SimbolPreseka(const CPodaciStilaKote_SimbolPreseka& other) = default;
     CPodaciStilaKote_SimbolPreseka& operator=(const CPodaciStilaKote_SimbolPreseka& other) = default;
 
-    bool operator==(const CPodaciStilaKote_SimbolPreseka& other) const;
-    bool operator!=(const CPodaciStilaKote_SimbolPreseka& other) const { return !(*this == other); }
+    bool operator==(const CPodaciStilaKote_SimbolPreseka& other) const = default;
 
     // Fields that an older record lacks keep their values; a stored position outside the four
     // is refused. A record that cannot be read leaves the style as it was.
-    int ToFiler(AFiler& filer) const override;
-    int ToFiler2005(AFiler& filer) const override;
-    int FromFiler(AFiler& filer) override;
-
-    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus WriteToDWG2005(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const override;
-    Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer) override;
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
     CFormatTekstaKote m_oznakaIzvorista;
     int32_t m_iPolozaj = epNapolje;
@@ -45,3 +38,5 @@ public:
     int m_bPrikazSeparatora = 1;
     CZajednickiPodaciStilaKote m_zajednicki;
 };
+
+extern template class TZapis<CPodaciStilaKote_SimbolPreseka>;

@@ -6,31 +6,25 @@
 #include "settings/FormatJedinice.h"
 #include "settings/ZajednickiPodaciStilaKote.h"
 
-class SETTINGS_API CPodaciStilaKote_Specifikator : public CFilerUser, public AAcadFilerUser
+class SETTINGS_API CPodaciStilaKote_Specifikator : public TZapis<CPodaciStilaKote_Specifikator>
 {
 public:
     static const int Verzija = 7;
     static const unsigned short kCurrentVersionNumber = 7;
+    static const int kVerzija2005 = 4;
+    static constexpr const wchar_t* kPodklasa = L"CPodaciStilaKote_Specifikator";
 
     CPodaciStilaKote_Specifikator();
     CPodaciStilaKote_Specifikator(const CPodaciStilaKote_Specifikator& other) = default;
     CPodaciStilaKote_Specifikator& operator=(const CPodaciStilaKote_Specifikator& other) = default;
 
-    bool operator==(const CPodaciStilaKote_Specifikator& other) const;
-    bool operator!=(const CPodaciStilaKote_Specifikator& other) const { return !(*this == other); }
+    bool operator==(const CPodaciStilaKote_Specifikator& other) const = default;
 
     // Fields that an older record lacks keep their values, except that a filer record older
     // than version 6 shows segment lengths; records of versions 1 and 2 set two decimals in the
     // three formats. A record that cannot be read leaves the style as it was.
-    int ToFiler(AFiler& filer) const override;
-    int ToFiler2005(AFiler& filer) const override;
-    int FromFiler(AFiler& filer) override;
-
-    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus WriteToDWG2005(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const override;
-    Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer) override;
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CPodaciStilaKote_Specifikator& o, Op& citac, int verzija);
 
     CDvaFormataTekstaKote m_kotaSipke;
     CDvaFormataTekstaKote m_kotaSpirale;
@@ -43,3 +37,5 @@ public:
     CString m_strObostrano; // empty: the plus-minus sign
     CZajednickiPodaciStilaKote m_zajednicki;
 };
+
+extern template class TZapis<CPodaciStilaKote_Specifikator>;

@@ -1,5 +1,5 @@
 #include "settings/PodaciStilaOznSerije.h"
-#include "settings/ZapisPolja.h"
+#include "hostcadsvc/ZapisPolja.h"
 
 namespace
 {

@@ -3,14 +3,15 @@
 #pragma once
 
 #include "settings/SettingsApi.h"
-#include "coresvc/FilerUser.h"
-#include "hostcadsvc/AcadFilerUser.h"
+#include "hostcadsvc/Zapis.h"
 
-class SETTINGS_API CPodaciStilaOznSerije_UOsnovi : public CFilerUser, public AAcadFilerUser
+class SETTINGS_API CPodaciStilaOznSerije_UOsnovi : public TZapis<CPodaciStilaOznSerije_UOsnovi>
 {
 public:
     static const int Verzija = 6;
     static const unsigned short kCurrentVersionNumber = 6;
+    static const int kVerzija2005 = 2;
+    static constexpr const wchar_t* kPodklasa = L"CPodaciStilaOznSerije_UOsnovi";
 
     CPodaciStilaOznSerije_UOsnovi() = default;
     CPodaciStilaOznSerije_UOsnovi(const CPodaciStilaOznSerije_UOsnovi& other) = default;
@@ -22,15 +23,9 @@ public:
 
     // Older records lack the newest fields, which then take fixed values. A record that cannot
     // be read leaves the object as it was.
-    int ToFiler(AFiler& filer) const override;
-    int ToFiler2005(AFiler& filer) const override;
-    int FromFiler(AFiler& filer) override;
-
-    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus WriteToDWG2005(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const override;
-    Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer) override;
+    // Each version holds the fields from the one it starts with on.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CPodaciStilaOznSerije_UOsnovi& o, Op& citac, int verzija);
 
     int m_bSimbolUnutarSerije = 0;
     int m_bSimbolNaKrajevima = 0;
@@ -43,3 +38,5 @@ public:
     int m_nRibljaKost = 0; // 0 none, 1 plain, 2 with dashes, 3 with circles
     int m_nRetko = 1;      // 1 no, 2 sparse bar symbols
 };
+
+extern template class TZapis<CPodaciStilaOznSerije_UOsnovi>;

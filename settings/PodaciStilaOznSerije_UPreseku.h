@@ -3,14 +3,15 @@
 #pragma once
 
 #include "settings/SettingsApi.h"
-#include "coresvc/FilerUser.h"
-#include "hostcadsvc/AcadFilerUser.h"
+#include "hostcadsvc/Zapis.h"
 
-class SETTINGS_API CPodaciStilaOznSerije_UPreseku : public CFilerUser, public AAcadFilerUser
+class SETTINGS_API CPodaciStilaOznSerije_UPreseku : public TZapis<CPodaciStilaOznSerije_UPreseku>
 {
 public:
     static const int Verzija = 4;
     static const unsigned short kCurrentVersionNumber = 4;
+    static const int kVerzija2005 = 2;
+    static constexpr const wchar_t* kPodklasa = L"CPodaciStilaOznSerije_UPreseku";
 
     CPodaciStilaOznSerije_UPreseku() = default;
     CPodaciStilaOznSerije_UPreseku(const CPodaciStilaOznSerije_UPreseku& other) = default;
@@ -23,15 +24,9 @@ public:
 
     // Older records lack the newest fields, which then take fixed values. A record that cannot
     // be read leaves the object as it was.
-    int ToFiler(AFiler& filer) const override;
-    int ToFiler2005(AFiler& filer) const override;
-    int FromFiler(AFiler& filer) override;
-
-    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus WriteToDWG2005(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const override;
-    Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer) override;
+    // Each version holds the fields from the one it starts with on.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CPodaciStilaOznSerije_UPreseku& o, Op& citac, int verzija);
 
     int m_nSimbolSipke = 0; // 0 none, 1 shown, 2 shown sparsely
     int m_bPovezanaKota = 0;
@@ -42,3 +37,5 @@ public:
     int m_bJednostranaRibljaKost = 1;
     int m_bKotnaLinija = 1;
 };
+
+extern template class TZapis<CPodaciStilaOznSerije_UPreseku>;

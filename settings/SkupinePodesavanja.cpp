@@ -8,7 +8,7 @@
 #include "settings/PodaciStilaKote_SimbolPreseka.h"
 #include "settings/PodaciStilaKote_Sipka.h"
 #include "settings/PodaciStilaKote_Specifikator.h"
-#include "settings/ZapisPolja.h"
+#include "hostcadsvc/ZapisPolja.h"
 #include "coresvc/FileUtil.h"
 #include "coresvc/Filer.h"
 #include "coresvc/Path.h"

@@ -21,13 +21,19 @@ template <class F> std::string Slika(F write)
     return bytes;
 }
 
-// A record in the filer's native form: int 4 bytes, double 8, flag 1.
+// A record in the filer's native form: int 4 bytes, double 8, flag 1, texts.
 class CZapis
 {
 public:
     CZapis& I(int32_t v) { return Dodaj(&v, 4); }
     CZapis& D(double v) { return Dodaj(&v, 8); }
     CZapis& B(uint8_t v) { return Dodaj(&v, 1); }
+    // A text: -2, its length, then its UTF-16 units.
+    CZapis& S(std::u16string const& t)
+    {
+        I(-2).I((int32_t)t.size());
+        return Dodaj(t.data(), 2 * t.size());
+    }
     std::string const& Bajtovi() const { return m_bajtovi; }
 
 private:

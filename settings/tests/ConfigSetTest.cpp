@@ -1,5 +1,5 @@
 #include "settings/ConfigSet.h"
-#include "settings/ZapisPolja.h"
+#include "hostcadsvc/ZapisPolja.h"
 #include "settings/tests/GroupRecords.h"
 #include "testkit/ScratchFolder.h"
 #include "host/Arx.h"

@@ -1,4 +1,4 @@
-#include "settings/ZapisPolja.h"
+#include "hostcadsvc/ZapisPolja.h"
 #include "coresvc/Assert.h"
 
 Acad::ErrorStatus CZapisPolja::PrekidVerzije(const char* file, int line)

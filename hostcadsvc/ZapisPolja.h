@@ -1,10 +1,11 @@
 // The fields of a stored record, written and read in one medium (filer, DWG or DXF) up to the
-// first that fails. A record lists its fields once, newest first; a version starts the list at
-// the first field it holds. Values: 32-bit numbers (enums as int), texts, numbers that must lie
-// in a range when read, and member objects that store themselves; in a filer also 8-byte
-// doubles, kinds (Vrsta) and members in their 2005 layout (S2005).
+// first that fails, and the forwarders of TZapis (Zapis.h) made from them. Fields: 32-bit
+// numbers (enums as int, bool as 0 or 1), doubles, texts, checked numbers (Provera: UOpsegu,
+// Vrsta) and member objects that store themselves; in a filer also members in their 2005 layout
+// (S2005).
 #pragma once
 
+#include "hostcadsvc/Zapis.h"
 #include "coresvc/FilerUser.h"
 #include "coresvc/Translator.h"
 #include "hostcadsvc/DwgReadStream.h"
@@ -25,34 +26,31 @@ struct S2005
     const CFilerUser& grupa;
 };
 
-// A kind read from outside: a value outside [0, broj) becomes the given default.
-template <class T> struct SVrsta
+// A number read from outside, checked as it is read: a value outside [min, max] is repaired to
+// the given value when the check has a repair, else it fails the read. Written as it is.
+template <class T> struct SProvera
 {
     T& polje;
-    int broj;
-    std::remove_const_t<T> podrazumevana;
-};
-
-template <class T>
-SVrsta<T> Vrsta(T& polje, int broj, std::type_identity_t<std::remove_const_t<T>> podrazumevana)
-{
-    return {polje, broj, podrazumevana};
-}
-
-// A number read from outside that must lie within [min, max]: any other value fails the read.
-template <class T> struct SUOpsegu
-{
-    T& vrednost;
     int min;
     int max;
+    bool popravi;
+    std::remove_const_t<T> popravka;
 };
 
-template <class T> SUOpsegu<T> UOpsegu(T& vrednost, int min, int max)
+// A number that must lie within [min, max]: any other value fails the read.
+template <class T> SProvera<T> UOpsegu(T& vrednost, int min, int max)
 {
-    return {vrednost, min, max};
+    return {vrednost, min, max, false, {}};
 }
 
-class CZapisPolja
+// A kind: a value outside [0, broj) becomes podrazumevana.
+template <class T>
+SProvera<T> Vrsta(T& polje, int broj, std::type_identity_t<std::remove_const_t<T>> podrazumevana)
+{
+    return {polje, 0, broj - 1, true, podrazumevana};
+}
+
+class HOSTCADSVC_API CZapisPolja
 {
 public:
     // An enum that takes any stored number without undefined behaviour: one with a fixed
@@ -130,6 +128,8 @@ public:
         {
             if constexpr (std::is_same_v<T, CString>)
                 return ClTranslator::ToFiler(v, m_filer, 0) == AFiler::rOk;
+            else if constexpr (std::is_same_v<T, bool>)
+                return (*this)((int)v);
             else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
             {
                 static_assert(sizeof(T) == 4, "numbers are stored in 32 bits");
@@ -137,15 +137,14 @@ public:
             }
             else if constexpr (std::is_same_v<T, double>)
                 return m_filer.write(&v, 8, 1) == AFiler::rOk;
-            else if constexpr (JeOpseg<T>::value)
-                return (*this)(static_cast<const std::remove_cvref_t<decltype(v.vrednost)>&>(v.vrednost));
-            else if constexpr (JeVrsta<T>::value)
+            else if constexpr (JeProvera<T>::value)
                 return (*this)(static_cast<const std::remove_cvref_t<decltype(v.polje)>&>(v.polje));
             else if constexpr (std::is_same_v<T, S2005>)
                 return v.grupa.ToFiler2005(m_filer) != 0;
             else
                 return (m_u2005 ? v.ToFiler2005(m_filer) : v.ToFiler(m_filer)) != 0;
         }
+        bool Uslov(bool, Acad::ErrorStatus = Acad::eOk) const { return true; }
 
     private:
         AFiler& m_filer;
@@ -159,6 +158,8 @@ public:
         explicit CFilerCitac(AFiler& filer, UINT kodnaStrana = 0) : m_filer(filer), m_kodnaStrana(kodnaStrana)
         {
         }
+        // A check made in the field list.
+        template <class T> bool operator()(SProvera<T>&& v) { return (*this)(v); }
         template <class T> bool operator()(T& v)
         {
             if constexpr (std::is_same_v<T, CString>)
@@ -166,6 +167,13 @@ public:
                 CString tekst;
                 if (ClTranslator::FromFiler(tekst, m_filer, m_kodnaStrana) != AFiler::rOk) return false;
                 v = tekst;
+                return true;
+            }
+            else if constexpr (std::is_same_v<T, bool>)
+            {
+                int32_t n = 0;
+                if (!(*this)(n)) return false;
+                v = n != 0;
                 return true;
             }
             else if constexpr (std::is_integral_v<T>)
@@ -184,22 +192,16 @@ public:
             }
             else if constexpr (std::is_same_v<T, double>)
                 return m_filer.ReadNumber(v) == AFiler::rOk;
-            else if constexpr (JeOpseg<T>::value)
+            else if constexpr (JeProvera<T>::value)
             {
                 int32_t n = 0;
-                if (m_filer.read(&n, 4, 1) != AFiler::rOk || n < v.min || n > v.max) return false;
-                v.vrednost = static_cast<std::remove_reference_t<decltype(v.vrednost)>>(n);
-                return true;
-            }
-            else if constexpr (JeVrsta<T>::value)
-            {
-                if (!(*this)(v.polje)) return false;
-                if ((int)v.polje < 0 || (int)v.polje >= v.broj) v.polje = v.podrazumevana;
-                return true;
+                return m_filer.read(&n, 4, 1) == AFiler::rOk && Proveri(v, n);
             }
             else
                 return v.FromFiler(m_filer) != 0;
         }
+        // A read value that no record holds refuses it.
+        bool Uslov(bool uslov, Acad::ErrorStatus = Acad::eOk) const { return uslov; }
 
     private:
         AFiler& m_filer;
@@ -222,14 +224,17 @@ public:
         template <class T> bool operator()(const T& v)
         {
             if (m_status != Acad::eOk) return false;
-            if constexpr (JeOpseg<T>::value)
-                return (*this)(static_cast<const std::remove_cvref_t<decltype(v.vrednost)>&>(v.vrednost));
+            if constexpr (JeProvera<T>::value)
+                return (*this)(static_cast<const std::remove_cvref_t<decltype(v.polje)>&>(v.polje));
+            else if constexpr (std::is_same_v<T, bool>)
+                return (*this)((int)v);
             else if constexpr (JeObjekat<T>())
                 m_status = Upisi(v, m_filer);
             else
                 m_status = (m_stream << Broj(v)).Status();
             return m_status == Acad::eOk;
         }
+        bool Uslov(bool, Acad::ErrorStatus = Acad::eOk) const { return m_status == Acad::eOk; }
 
     private:
         Filer* m_filer;
@@ -248,15 +253,32 @@ public:
         Acad::ErrorStatus Status() const { return m_status; }
         Acad::ErrorStatus Kraj() const { return m_status != Acad::eOk ? m_status : m_filer->filerStatus(); }
 
+        template <class T> bool operator()(SProvera<T>&& v) { return (*this)(v); }
         template <class T> bool operator()(T& v)
         {
             if (m_status != Acad::eOk) return false;
-            if constexpr (JeOpseg<T>::value)
-                m_status = UOpseg(m_stream, v);
+            if constexpr (JeProvera<T>::value)
+            {
+                int n = 0;
+                m_status = (m_stream >> n).Status();
+                if (m_status == Acad::eOk && !Proveri(v, n)) m_status = Acad::eInvalidInput;
+            }
+            else if constexpr (std::is_same_v<T, bool>)
+            {
+                int n = 0;
+                m_status = (m_stream >> n).Status();
+                if (m_status == Acad::eOk) v = n != 0;
+            }
             else if constexpr (JeObjekat<T>())
                 m_status = Procitaj(v, m_filer);
             else
                 m_status = Citaj(m_stream, v);
+            return m_status == Acad::eOk;
+        }
+        // A read value that no drawing holds refuses the record with the status given.
+        bool Uslov(bool uslov, Acad::ErrorStatus status = Acad::eBadDxfSequence)
+        {
+            if (!uslov && m_status == Acad::eOk) m_status = status;
             return m_status == Acad::eOk;
         }
 
@@ -275,26 +297,58 @@ public:
     // (filer, subclass marker or null, &version)
     using CDxfCitac = CCitacCrteza<AcDbDxfFiler, CDxfReadStream>;
 
+    // An array of a record: its count, then polja(element) for each element. A negative count
+    // refuses the record (eNegativeValue); the elements read are added one by one, so a damaged
+    // count claims no more memory than the record holds.
+    template <class Op, class N, class F> static bool Niz(Op& op, N& niz, F polja)
+    {
+        int n = (int)niz.GetSize();
+        if (!op(n) || !op.Uslov(n >= 0, Acad::eNegativeValue)) return false;
+        if constexpr (std::is_const_v<N>)
+        {
+            for (int i = 0; i < n; ++i)
+                if (!polja(niz[i])) return false;
+        }
+        else
+        {
+            niz.RemoveAll();
+            for (int i = 0; i < n; ++i)
+            {
+                std::remove_cvref_t<decltype(niz[0])> element;
+                if (!polja(element)) return false;
+                niz.Add(element);
+            }
+        }
+        return true;
+    }
+
 private:
-    template <class T> struct JeOpseg : std::false_type
+    template <class T> struct JeProvera : std::false_type
     {
     };
-    template <class T> struct JeOpseg<SUOpsegu<T>> : std::true_type
-    {
-    };
-    template <class T> struct JeVrsta : std::false_type
-    {
-    };
-    template <class T> struct JeVrsta<SVrsta<T>> : std::true_type
+    template <class T> struct JeProvera<SProvera<T>> : std::true_type
     {
     };
     template <class T> static constexpr bool JeObjekat()
     {
-        return std::is_class_v<T> && !std::is_same_v<T, CString> && !JeOpseg<T>::value;
+        return std::is_class_v<T> && !std::is_same_v<T, CString> && !JeProvera<T>::value;
+    }
+
+    // Takes a checked number read: in range, or repaired; false when it is refused.
+    template <class T> static bool Proveri(SProvera<T>& v, int n)
+    {
+        if (n >= v.min && n <= v.max)
+            v.polje = static_cast<std::remove_reference_t<decltype(v.polje)>>(n);
+        else if (v.popravi)
+            v.polje = v.popravka;
+        else
+            return false;
+        return true;
     }
 
     // What a stream writes for a value: texts as they are, enums as int.
     static const CString& Broj(const CString& v) { return v; }
+    static double Broj(double v) { return v; }
     template <class T> static auto Broj(const T& v)
     {
         static_assert(sizeof(T) == 4, "numbers are stored in 32 bits");
@@ -314,7 +368,7 @@ private:
 
     template <class Stream, class T> static Acad::ErrorStatus Citaj(Stream& stream, T& v)
     {
-        if constexpr (std::is_same_v<T, CString>)
+        if constexpr (std::is_same_v<T, CString> || std::is_same_v<T, double>)
             return (stream >> v).Status();
         else
         {
@@ -325,16 +379,6 @@ private:
             if (es == Acad::eOk) v = static_cast<T>(n);
             return es;
         }
-    }
-
-    template <class Stream, class T> static Acad::ErrorStatus UOpseg(Stream& stream, SUOpsegu<T>& v)
-    {
-        int n = 0;
-        Acad::ErrorStatus es = (stream >> n).Status();
-        if (es != Acad::eOk) return es;
-        if (n < v.min || n > v.max) return Acad::eInvalidInput;
-        v.vrednost = static_cast<T>(n);
-        return Acad::eOk;
     }
 };
 
@@ -464,3 +508,127 @@ template <class G> int Procitaj(G& g, AFiler& filer, const char* file, int line)
                     [](G& g, int verzija, auto& citac) { return CitajTekucu(g, verzija, citac); });
 }
 } // namespace ListaPolja
+
+// The forwarders of TZapis.
+namespace OsnovaZapisa
+{
+// Whether a record extends another one.
+template <class Osnova> constexpr bool Prosiruje = !std::is_same_v<Osnova, CKorenZapisa>;
+
+template <class Z> constexpr int Verzija2005()
+{
+    if constexpr (requires { Z::kVerzija2005; })
+        return Z::kVerzija2005;
+    else
+        return Z::Verzija;
+}
+
+template <class Z> constexpr const wchar_t* Podklasa()
+{
+    if constexpr (requires { Z::kPodklasa; })
+        return Z::kPodklasa;
+    else
+        return nullptr;
+}
+
+template <class Z> auto Pisanje(const Z& z, int verzija)
+{
+    return [&z, verzija](auto& op) { return Z::Polja(z, op, verzija); };
+}
+
+// Z's own Citaj, not one that an extended record declares.
+template <class Z, class Op> constexpr bool ImaCitaj = requires
+{
+    static_cast<bool (*)(Z&, Op&, int)>(&Z::template Citaj<Op>);
+};
+
+template <class Z> auto Citanje()
+{
+    return [](Z& z, int verzija, auto& citac)
+    {
+        if constexpr (ImaCitaj<Z, std::remove_cvref_t<decltype(citac)>>)
+            return Z::Citaj(z, citac, verzija);
+        else
+            return Z::Polja(z, citac, verzija);
+    };
+}
+} // namespace OsnovaZapisa
+
+template <class Z, class Osnova> int TZapis<Z, Osnova>::ToFiler(AFiler& filer) const
+{
+    if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
+    if constexpr (OsnovaZapisa::Prosiruje<Osnova>)
+        if (!Osnova::ToFiler(filer)) return 0;
+    return CZapisPolja::UFiler(filer, Z::Verzija,
+                               OsnovaZapisa::Pisanje(static_cast<const Z&>(*this), Z::Verzija));
+}
+
+template <class Z, class Osnova> int TZapis<Z, Osnova>::ToFiler2005(AFiler& filer) const
+{
+    if constexpr (OsnovaZapisa::Prosiruje<Osnova>)
+        if (!Osnova::ToFiler2005(filer)) return 0;
+    constexpr int verzija = OsnovaZapisa::Verzija2005<Z>();
+    return CZapisPolja::UFiler(filer, verzija, OsnovaZapisa::Pisanje(static_cast<const Z&>(*this), verzija),
+                               true);
+}
+
+template <class Z, class Osnova> int TZapis<Z, Osnova>::FromFiler(AFiler& filer)
+{
+    Z procitan(static_cast<const Z&>(*this));
+    if constexpr (OsnovaZapisa::Prosiruje<Osnova>)
+        if (!procitan.Osnova::FromFiler(filer)) return 0;
+    if (!CZapisPolja::IzFileraUMestu(filer, procitan, Z::Verzija, OsnovaZapisa::Citanje<Z>(), __FILE__,
+                                     __LINE__))
+        return 0;
+    static_cast<Z&>(*this) = procitan;
+    return 1;
+}
+
+template <class Z, class Osnova> Acad::ErrorStatus TZapis<Z, Osnova>::WriteToDWG(AcDbDwgFiler* filer) const
+{
+    if (CFilerUser::GetSaveTo2005Format()) return WriteToDWG2005(filer);
+    if constexpr (OsnovaZapisa::Prosiruje<Osnova>)
+        if (Acad::ErrorStatus es = Osnova::WriteToDWG(filer)) return es;
+    return CZapisPolja::UDwg(filer, Z::kCurrentVersionNumber,
+                             OsnovaZapisa::Pisanje(static_cast<const Z&>(*this), Z::kCurrentVersionNumber));
+}
+
+template <class Z, class Osnova>
+Acad::ErrorStatus TZapis<Z, Osnova>::WriteToDWG2005(AcDbDwgFiler* filer) const
+{
+    CPrebacivacFileraNaFormat2005 format2005;
+    if constexpr (OsnovaZapisa::Prosiruje<Osnova>)
+        if (Acad::ErrorStatus es = Osnova::WriteToDWG2005(filer)) return es;
+    constexpr int verzija = OsnovaZapisa::Verzija2005<Z>();
+    return CZapisPolja::UDwg(filer, verzija, OsnovaZapisa::Pisanje(static_cast<const Z&>(*this), verzija));
+}
+
+template <class Z, class Osnova> Acad::ErrorStatus TZapis<Z, Osnova>::ReadFromDWG(AcDbDwgFiler* filer)
+{
+    Z procitan(static_cast<const Z&>(*this));
+    if constexpr (OsnovaZapisa::Prosiruje<Osnova>)
+        if (Acad::ErrorStatus es = procitan.Osnova::ReadFromDWG(filer)) return es;
+    Acad::ErrorStatus es = CZapisPolja::IzDwg(filer, procitan, Z::kCurrentVersionNumber,
+                                              OsnovaZapisa::Citanje<Z>(), __FILE__, __LINE__);
+    if (es == Acad::eOk) static_cast<Z&>(*this) = procitan;
+    return es;
+}
+
+template <class Z, class Osnova> Acad::ErrorStatus TZapis<Z, Osnova>::WriteToDXF(AcDbDxfFiler* filer) const
+{
+    if constexpr (OsnovaZapisa::Prosiruje<Osnova>)
+        if (Acad::ErrorStatus es = Osnova::WriteToDXF(filer)) return es;
+    return CZapisPolja::UDxf(filer, OsnovaZapisa::Podklasa<Z>(), Z::kCurrentVersionNumber,
+                             OsnovaZapisa::Pisanje(static_cast<const Z&>(*this), Z::kCurrentVersionNumber));
+}
+
+template <class Z, class Osnova> Acad::ErrorStatus TZapis<Z, Osnova>::ReadFromDXF(AcDbDxfFiler* filer)
+{
+    Z procitan(static_cast<const Z&>(*this));
+    if constexpr (OsnovaZapisa::Prosiruje<Osnova>)
+        if (Acad::ErrorStatus es = procitan.Osnova::ReadFromDXF(filer)) return es;
+    Acad::ErrorStatus es = CZapisPolja::IzDxf(filer, OsnovaZapisa::Podklasa<Z>(), procitan,
+                                              Z::kCurrentVersionNumber, OsnovaZapisa::Citanje<Z>());
+    if (es == Acad::eOk) static_cast<Z&>(*this) = procitan;
+    return es;
+}

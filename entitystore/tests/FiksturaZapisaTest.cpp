@@ -1,0 +1,60 @@
+// Every stored record kind of the entity model against committed bytes: the samples of
+// testkit/UzorciEntiteta.h write exactly the seeds of the entity-record fuzz harness (a DWG
+// record of each kind, the drawings as DXF text), and each seed reads back into a new object (a
+// new drawing) that writes it again.
+#include "testkit/TempFolderTest.h"
+#include "testkit/UzorciEntiteta.h"
+#include "host/DxfDrawingReader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+namespace FiksturaZapisaTests
+{
+namespace
+{
+using namespace UzorciEntiteta;
+
+std::string Seme(const std::string& ime)
+{
+    std::ifstream in(std::filesystem::path(STV_SOURCE_DIR) / "fuzz/seeds/fuzz_entity_records" / ime,
+                     std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class FiksturaZapisaTest : public CTempFolderTest
+{
+};
+
+TEST_F(FiksturaZapisaTest, EveryRecordKindWritesAndReadsTheBytesOfItsSeed)
+{
+    CUzorci uzorci;
+    // Each DWG kind once and three drawings.
+    ASSERT_EQ(kBrojVrsta - 1 + 3, (int)uzorci.zapisi.size());
+    for (const SZapis& z : uzorci.zapisi)
+    {
+        SCOPED_TRACE(z.ime);
+        const std::string seme = Seme(z.ime);
+        ASSERT_FALSE(seme.empty());
+        EXPECT_EQ(z.vrsta, (int)(unsigned char)seme[0]);
+        const std::string bajtovi = seme.substr(1);
+        EXPECT_TRUE(bajtovi == z.bajtovi) << "the sample writes other bytes";
+        if (z.vrsta == 0)
+        {
+            AcDbDatabase db(false);
+            std::wstring zasto;
+            ASSERT_EQ(Acad::eOk, DxfDrawingReader(db).read(bajtovi, &zasto));
+            EXPECT_TRUE(Tekst(db) == bajtovi) << "the drawing read writes other text";
+            continue;
+        }
+        std::unique_ptr<AcDbObject> objekat(Napravi(z.vrsta));
+        ASSERT_TRUE(CitajDwg(objekat.get(), *z.db, bajtovi));
+        EXPECT_TRUE(Dwg(objekat.get(), *z.db) == bajtovi) << "what was read writes other bytes";
+    }
+}
+} // namespace
+} // namespace FiksturaZapisaTests

@@ -1,0 +1,306 @@
+// The record kit: the forwarders that a field list generates write the fields in their order
+// after the right version in every medium, read them back, check and repair what they read,
+// refuse unknown versions and short records without changing the record.
+#include "hostcadsvc/ZapisPolja.h"
+#include "testkit/LoadedFiler.h"
+#include "testkit/TempFolderTest.h"
+#include "testkit/Zapis.h"
+#include "os/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ZapisTests
+{
+namespace
+{
+enum class EBoja : int32_t
+{
+    Crvena,
+    Zelena,
+    Plava,
+};
+
+// A member record: version 2 holds a and b, its 2005 layout (version 1) only a.
+class CClan : public TZapis<CClan>
+{
+public:
+    static const int Verzija = 2;
+    static const unsigned short kCurrentVersionNumber = 2;
+    static const int kVerzija2005 = 1;
+
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija)
+    {
+        return op(o.m_a) && (verzija < 2 || op(o.m_b));
+    }
+    bool operator==(const CClan&) const = default;
+
+    int m_a = 1;
+    int m_b = 2;
+};
+
+// Version 1: number and text; 2 adds a double, a kind and a switch; 3 a percentage and a member.
+// Read from an older version, the percentage becomes 75.
+class CProba : public TZapis<CProba>
+{
+public:
+    static const int Verzija = 3;
+    static const unsigned short kCurrentVersionNumber = 3;
+    static const int kVerzija2005 = 2;
+    static constexpr const wchar_t* kPodklasa = L"CProba";
+
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija)
+    {
+        return op(o.m_broj) && op(o.m_tekst) &&
+               (verzija < 2 ||
+                (op(o.m_realan) && op(Vrsta(o.m_boja, 3, EBoja::Zelena)) && op(o.m_prekidac))) &&
+               (verzija < 3 || (op(UOpsegu(o.m_procenat, 0, 100)) && op(o.m_clan)));
+    }
+    template <class Op> static bool Citaj(CProba& o, Op& citac, int verzija)
+    {
+        if (!Polja(o, citac, verzija)) return false;
+        if (verzija < 3) o.m_procenat = 75;
+        return true;
+    }
+    bool operator==(const CProba&) const = default;
+
+    int m_broj = 0;
+    CString m_tekst;
+    double m_realan = 0;
+    EBoja m_boja = EBoja::Crvena;
+    bool m_prekidac = false;
+    int m_procenat = 0;
+    CClan m_clan;
+};
+} // namespace
+} // namespace ZapisTests
+
+template class TZapis<ZapisTests::CClan>;
+template class TZapis<ZapisTests::CProba>;
+
+namespace ZapisTests
+{
+namespace
+{
+CProba Uzorak()
+{
+    CProba p;
+    p.m_broj = -7;
+    p.m_tekst = L"\u0160ipka";
+    p.m_realan = 0.125;
+    p.m_boja = EBoja::Plava;
+    p.m_prekidac = true;
+    p.m_procenat = 42;
+    p.m_clan.m_a = 11;
+    p.m_clan.m_b = 12;
+    return p;
+}
+
+std::string Filer(const CProba& p, bool u2005)
+{
+    CFiler filer;
+    filer.open(AFiler::omWrite);
+    EXPECT_EQ(1, u2005 ? p.ToFiler2005(filer) : p.ToFiler(filer));
+    filer.close();
+    std::string b(filer.GetEOF(), '\0');
+    filer.open(AFiler::omRead);
+    filer.read(b.data(), 1, filer.GetEOF());
+    return b;
+}
+
+int IzFilera(CProba& p, const std::string& b)
+{
+    CLoadedFiler filer;
+    filer.Load(b);
+    filer.open(AFiler::omRead);
+    return p.FromFiler(filer);
+}
+
+std::vector<BYTE> Dwg(const CProba& p, bool u2005)
+{
+    AcDbDwgFiler filer;
+    EXPECT_EQ(Acad::eOk, u2005 ? p.WriteToDWG2005(&filer) : p.WriteToDWG(&filer));
+    return filer.bytes();
+}
+
+Acad::ErrorStatus IzDwg(CProba& p, const std::vector<BYTE>& b)
+{
+    AcDbDwgFiler filer(b);
+    return p.ReadFromDWG(&filer);
+}
+
+// The fields of the sample up to the member, as the drawing streams write them.
+template <class Stream> void PisiPolja(Stream&& s, bool do3)
+{
+    s << -7 << CString(L"\u0160ipka") << 0.125 << 2 << 1;
+    if (do3) s << 42;
+}
+
+// The warnings of unknown versions go to the log of a temporary folder.
+class ZapisTest : public CTempFolderTest
+{
+};
+
+TEST_F(ZapisTest, EachMediumWritesTheFieldsInTheirOrderAfterTheVersion)
+{
+    const CProba p = Uzorak();
+    EXPECT_EQ(CZapis().I(3).I(-7).S(u"\u0160ipka").D(0.125).I(2).I(1).I(42).I(2).I(11).I(12).Bajtovi(),
+              Filer(p, false));
+
+    AcDbDwgFiler dwg;
+    PisiPolja(CDwgWriteStream(&dwg, 3), true);
+    CDwgWriteStream(&dwg, 2) << 11 << 12;
+    EXPECT_EQ(dwg.bytes(), Dwg(p, false));
+
+    AcDbDxfFiler dxf;
+    PisiPolja(CDxfWriteStream(&dxf, L"CProba", 3), true);
+    CDxfWriteStream(&dxf, nullptr, 2) << 11 << 12;
+    AcDbDxfFiler dxfZapisa;
+    ASSERT_EQ(Acad::eOk, p.WriteToDXF(&dxfZapisa));
+    EXPECT_EQ(dxf.toText(), dxfZapisa.toText());
+
+    CProba izFilera, izDwg, izDxf;
+    EXPECT_EQ(1, IzFilera(izFilera, Filer(p, false)));
+    EXPECT_EQ(Acad::eOk, IzDwg(izDwg, Dwg(p, false)));
+    AcDbDxfFiler dxfIn(dxfZapisa.groups());
+    EXPECT_EQ(Acad::eOk, izDxf.ReadFromDXF(&dxfIn));
+    EXPECT_EQ(p, izFilera);
+    EXPECT_EQ(p, izDwg);
+    EXPECT_EQ(p, izDxf);
+}
+
+TEST_F(ZapisTest, The2005LayoutWritesItsVersionAndTheMembersIn2005)
+{
+    const CProba p = Uzorak();
+    const std::string filer2005 = CZapis().I(2).I(-7).S(u"\u0160ipka").D(0.125).I(2).I(1).Bajtovi();
+    EXPECT_EQ(filer2005, Filer(p, true));
+    AcDbDwgFiler dwg;
+    PisiPolja(CDwgWriteStream(&dwg, 2), false);
+    EXPECT_EQ(dwg.bytes(), Dwg(p, true));
+    {
+        // The switch makes the plain writers write the 2005 layout.
+        CPrebacivacFileraNaFormat2005 format2005;
+        EXPECT_EQ(filer2005, Filer(p, false));
+        EXPECT_EQ(dwg.bytes(), Dwg(p, false));
+    }
+    // Read back, the fields of version 2 come back and the percentage is repaired.
+    CProba procitan;
+    ASSERT_EQ(1, IzFilera(procitan, filer2005));
+    CProba ocekivan = p;
+    ocekivan.m_procenat = 75;
+    ocekivan.m_clan = CClan();
+    EXPECT_EQ(ocekivan, procitan);
+
+    // The member's own 2005 layout: a alone.
+    CClan clan;
+    clan.m_a = 5;
+    CFiler f;
+    f.open(AFiler::omWrite);
+    {
+        CPrebacivacFileraNaFormat2005 format2005;
+        EXPECT_EQ(1, clan.ToFiler(f));
+    }
+    EXPECT_EQ(8, f.GetEOF());
+}
+
+TEST_F(ZapisTest, ChecksKeepValuesInRangeAndRepairOrRefuseTheRest)
+{
+    // The percentage must lie in 0..100; a kind outside 0..2 becomes Zelena.
+    const struct
+    {
+        int procenat;
+        int boja;
+        bool cita;
+        int procitanProcenat;
+        EBoja procitanaBoja;
+    } kSlucajevi[] = {
+        {0, 0, true, 0, EBoja::Crvena},   {100, 2, true, 100, EBoja::Plava}, {-1, 1, false, 0, {}},
+        {101, 1, false, 0, {}},           {50, -1, true, 50, EBoja::Zelena}, {50, 3, true, 50, EBoja::Zelena},
+        {50, 1, true, 50, EBoja::Zelena},
+    };
+    for (const auto& s : kSlucajevi)
+    {
+        SCOPED_TRACE(testing::Message() << s.procenat << " " << s.boja);
+        const std::string filer =
+            CZapis().I(3).I(1).S(u"x").D(1).I(s.boja).I(0).I(s.procenat).I(2).I(3).I(4).Bajtovi();
+        AcDbDwgFiler dwg;
+        CDwgWriteStream(&dwg, 3) << 1 << CString(L"x") << 1.0 << s.boja << 0 << s.procenat;
+        CDwgWriteStream(&dwg, 2) << 3 << 4;
+
+        const CProba pre = Uzorak();
+        CProba izFilera = pre, izDwg = pre;
+        EXPECT_EQ(s.cita ? 1 : 0, IzFilera(izFilera, filer));
+        EXPECT_EQ(s.cita ? Acad::eOk : Acad::eInvalidInput, IzDwg(izDwg, dwg.bytes()));
+        if (!s.cita)
+        {
+            EXPECT_EQ(pre, izFilera);
+            EXPECT_EQ(pre, izDwg);
+            continue;
+        }
+        for (const CProba* p : {&izFilera, &izDwg})
+        {
+            EXPECT_EQ(s.procitanProcenat, p->m_procenat);
+            EXPECT_EQ(s.procitanaBoja, p->m_boja);
+            EXPECT_EQ(3, p->m_clan.m_a);
+        }
+    }
+}
+
+TEST_F(ZapisTest, UnknownVersionsAndShortRecordsLeaveTheRecordAsItWas)
+{
+    const CProba pre = Uzorak();
+    for (int verzija : {0, 4, -1})
+    {
+        SCOPED_TRACE(verzija);
+        os::ClearMessageBoxLog();
+        CProba p = pre;
+        EXPECT_EQ(0, IzFilera(p, CZapis().I(verzija).I(1).S(u"x").Bajtovi()));
+        EXPECT_EQ(pre, p);
+        EXPECT_EQ(1u, os::MessageBoxLog().size());
+
+        AcDbDwgFiler dwg;
+        CDwgWriteStream(&dwg, (unsigned short)verzija) << 1 << CString(L"x");
+        if (verzija != 0)
+        {
+            EXPECT_EQ(Acad::eMakeMeProxy, IzDwg(p, dwg.bytes()));
+        }
+        AcDbDxfFiler dxf;
+        CDxfWriteStream(&dxf, L"CProba", (unsigned short)verzija) << 1 << CString(L"x");
+        AcDbDxfFiler dxfIn(dxf.groups());
+        if (verzija != 0)
+        {
+            EXPECT_EQ(Acad::eMakeMeProxy, p.ReadFromDXF(&dxfIn));
+        }
+        EXPECT_EQ(pre, p);
+    }
+
+    // Version 1 holds number and text alone.
+    CProba p = pre;
+    ASSERT_EQ(1, IzFilera(p, CZapis().I(1).I(9).S(u"y").Bajtovi()));
+    CProba ocekivan = pre;
+    ocekivan.m_broj = 9;
+    ocekivan.m_tekst = L"y";
+    ocekivan.m_procenat = 75;
+    EXPECT_EQ(ocekivan, p);
+
+    // Every shorter piece of a whole record is refused.
+    const std::string filer = Filer(Uzorak(), false);
+    const std::vector<BYTE> dwg = Dwg(Uzorak(), false);
+    CProba prazan;
+    for (size_t n = 0; n < filer.size(); ++n)
+    {
+        CProba q = prazan;
+        EXPECT_EQ(0, IzFilera(q, filer.substr(0, n))) << n;
+        EXPECT_EQ(prazan, q) << n;
+    }
+    for (size_t n = 0; n < dwg.size(); ++n)
+    {
+        CProba q = prazan;
+        EXPECT_NE(Acad::eOk, IzDwg(q, std::vector<BYTE>(dwg.begin(), dwg.begin() + n))) << n;
+        EXPECT_EQ(prazan, q) << n;
+    }
+}
+} // namespace
+} // namespace ZapisTests
