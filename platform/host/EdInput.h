@@ -78,9 +78,9 @@ bool ParsePoint(const std::wstring& text, AcGePoint3d& point);
 // where it lies in the world or what is measured to it) and a number typed.
 extern const wchar_t* const kPointOutOfRange;
 extern const wchar_t* const kNumberOutOfRange;
-// A point answer (UCS) and where it lies in the world. False with the refusal set for a text
-// that is no point (refusal "Invalid input.") and for a point whose coordinates or whose place
-// in the world are not finite (kPointOutOfRange).
+// A point answer (UCS) and where it lies in the world. False for a text that is no point
+// (refusal left as it is) and, with refusal kPointOutOfRange, for a point whose coordinates or
+// whose place in the world are not finite.
 bool ReadPoint(const std::wstring& text, AcGePoint3d& ucs, AcGePoint3d& world, std::wstring& refusal);
 // A typed real number; as ReadPoint, with kNumberOutOfRange for one that is not finite
 // (1e999, inf, nan).
