@@ -174,7 +174,7 @@ void PPLuc()
         CGabarit g;
         jig.m_luk.GetGabarit(g);
         g.ProsiriZaTacku(kraj);
-        CProveraVelikihKoordinata::Provera(g);
+        if (!CProveraVelikihKoordinata::Provera(g)) return;
     }
     CGeometrijaSipke sipka;
     {

@@ -96,7 +96,11 @@ void CKomandaPoplocavanjePloceSerijama::UnosOblasti()
         m_nStanje = eKraj;
         return;
     }
-    CProveraVelikihKoordinata::Provera(m_Podaci.m_Povrsina.GetGabarit());
+    if (!CProveraVelikihKoordinata::Provera(m_Podaci.m_Povrsina.GetGabarit()))
+    {
+        m_nStanje = eKraj;
+        return;
+    }
     m_Podaci.m_PovrsinaUneta = m_Podaci.m_Povrsina;
     PodrazumevaniSegmenti(-1, 0);
     for (int k = 1; k <= m_Podaci.m_Povrsina.GetPovrsina2d().BrojRupa(); ++k)

@@ -106,7 +106,7 @@ void KomandaKontar()
     if (!normala.Ortogonalan(duz.GetVektor(), tol)) normala = duz.GetVektor().GetProizvoljnuNormalu(tol);
     CGabarit g;
     duz.GetGabarit(g);
-    CProveraVelikihKoordinata::Provera(g);
+    if (!CProveraVelikihKoordinata::Provera(g)) return;
 
     CMontaznaArmaturaDlg dlg;
     dlg.InitZaLiniju(duz, normala);

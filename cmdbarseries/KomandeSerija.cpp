@@ -217,7 +217,7 @@ void KonstSerijaUPreseku(int tip)
         jig.m_linija.GetOkvirZaUnosSegmenataPodele(okvir, tol);
     else
         okvir = jig.m_linija.GetPoli3d();
-    CProveraVelikihKoordinata::Provera(okvir.GetGabarit());
+    if (!CProveraVelikihKoordinata::Provera(okvir.GetGabarit())) return;
     if (!PokreniPetljuDijaloga(dlg, ghKomandeSerijaModul,
                                tip == 1 ? gZahteviKonstSerijeUpoduznom : gZahteviKonstSerijeUpoprecnom))
         return;
@@ -254,12 +254,12 @@ bool ImaMestaZaNovuPoziciju()
     return false;
 }
 
-// The outline of the entered area, for the large-coordinate check.
-void ProveriOblast(const CUnosSerijeJig& jig)
+// The large-coordinate check of the entered area's outline; false when it warned.
+bool ProveriOblast(const CUnosSerijeJig& jig)
 {
     CPoliLinija3d obris;
     jig.m_oblast.GetKaoPoli3d(obris, CToler::gDefltTol);
-    CProveraVelikihKoordinata::Provera(obris.GetGabarit());
+    return CProveraVelikihKoordinata::Provera(obris.GetGabarit());
 }
 
 // Variable series draw no dimension line of their area while the guard lives.
@@ -342,7 +342,7 @@ void PSO()
         if (!jig.m_bUnetaOblast) Greska(ZA_PREVOD(L"Oblast je neispravna"));
         return;
     }
-    ProveriOblast(jig);
+    if (!ProveriOblast(jig)) return;
     CPromSerijaUosnoviDlg dlg;
     dlg.PostaviLinijuIOblastSerije(jig.m_linija, jig.m_oblast);
     if (!PokreniPetljuDijaloga(dlg, ghKomandeSerijaModul, gZahteviPromSerije)) return;
@@ -362,7 +362,7 @@ void PSPod()
                           gPyLang.Do(ZA_PREVOD(L"Greska")), MB_OK);
         return;
     }
-    ProveriOblast(jig);
+    if (!ProveriOblast(jig)) return;
     CPromSerijaPoduzniDlg dlg;
     dlg.PostaviLinijuIOblastSerije(jig.m_linija, jig.m_oblast);
     if (!PokreniPetljuDijaloga(dlg, ghKomandeSerijaModul, gZahteviPromSerije)) return;
@@ -402,7 +402,7 @@ void PSPop()
     if (!ImaMestaZaNovuPoziciju()) return;
     CUnosSerijeJig jig(ePromSerijaUPoprecnomPreseku);
     if (jig.Unos() != 1) return;
-    CProveraVelikihKoordinata::Provera(jig.m_linija.GetPoli3d().GetGabarit());
+    if (!CProveraVelikihKoordinata::Provera(jig.m_linija.GetPoli3d().GetGabarit())) return;
     CPromSerijaPoprecniDlg dlg;
     dlg.UcitajLinijuSerije(jig.m_linija);
     if (!PokreniPetljuDijaloga(dlg, ghKomandeSerijaModul, gZahteviPromSerijeUpoprecnom)) return;

@@ -235,23 +235,23 @@ const wchar_t* KljucneReci(unsigned vrste)
     }
 }
 
-// The arc dragged from the current point and added; false when the jig was cancelled. A refused
-// arc runs the jig again.
-bool VuciLuk(CCrtanjeLanca& crtanje, bool proveraKoordinata)
+// The arc dragged from the current point and added: 1; 0 when the jig was cancelled, -1 (not
+// added) when the check of large coordinates warned. A refused arc runs the jig again.
+int VuciLuk(CCrtanjeLanca& crtanje, bool proveraKoordinata)
 {
     for (;;)
     {
         CArcJig jig(crtanje.m_tekuca.GetAcGePoint());
-        if (jig.Do() != 0) return false;
+        if (jig.Do() != 0) return 0;
         const AcGeCircArc3d luk = jig.GetArc();
         if (proveraKoordinata)
         {
             int greska = 0;
             CGabarit gabarit;
             CLuk(luk, greska).GetGabarit(gabarit);
-            CProveraVelikihKoordinata::Provera(gabarit);
+            if (!CProveraVelikihKoordinata::Provera(gabarit)) return -1;
         }
-        if (crtanje.DodajLuk(luk)) return true;
+        if (crtanje.DodajLuk(luk)) return 1;
     }
 }
 
@@ -608,12 +608,12 @@ int CAds::DodajSegmenteSipki(CGeometrijaSipke& bar, bool atStart)
                                   &crtanje.m_tekuca);
         if (rc == RTNORM)
         {
-            CProveraVelikihKoordinata::Provera(tacka);
+            if (!CProveraVelikihKoordinata::Provera(tacka)) return 0;
             if (!tacka.IsEqual(crtanje.m_tekuca, CToler::gDefltTol) && crtanje.DodajDuz(tacka)) drugi = true;
         }
         else if (rc == RTKWORD && opcija == 0)
         {
-            VuciLuk(crtanje, true);
+            if (VuciLuk(crtanje, true) < 0) return 0;
             drugi = true;
         }
         else if (drugi && rc == RTKWORD && opcija == 1)

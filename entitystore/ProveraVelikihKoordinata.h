@@ -1,6 +1,6 @@
 // The check of coordinates too large for the drawing: while the functionality option is on,
-// a coordinate beyond the limit is told on the command line, once per call. It never stops
-// the caller.
+// a coordinate beyond the limit is told on the command line, once per call. A command whose
+// check warns ends without creating anything.
 #pragma once
 
 #include "entitystore/EntityStoreApi.h"

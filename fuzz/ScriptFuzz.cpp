@@ -7,6 +7,7 @@
 #include "host/AcDbLine.h"
 #include "host/AcEdJig.h"
 #include "host/ColorIndex.h"
+#include "host/CoordSystems.h"
 #include "host/DbDatabase.h"
 #include "host/EdInput.h"
 #include "host/HostAppServices.h"
@@ -107,7 +108,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
             "drag 1001 1,2 -5,9 middle\nwheel 1001 -120 ctrl\nwait 250\nQZTTEXT\nint 45\n"
             "real -2.5e3\ntext \"dva dela\"\nkw kraj\nkw N\nenter\nesc\npt 1.5,-2\npt 1,2,3\n"
             "drag 4,5\nangle 30\ndist 2.5\npick 1 @1,2\npick last\npick last:LINE\npick none\n"
-            "select 1 2\nselect all:LINE\nUCS 0,0 1,0 0,1\ncell 1002 1 2 \"1,5\"\ncell 1002 0 1 \"x\"\n");
+            "select 1 2\nselect all:LINE\nUCS 0,0 1,0 0,1\ncell 1002 1 2 \"1,5\"\ncell 1002 0 1 \"x\"\n"
+            "pt 8e307,0\nreal 1e999\ndist inf\nangle nan\npick none @1e309,0\nUCS 0,0 1e308,0 0,1e308\n");
         std::exit(0);
     }
     ui::DialogTemplate t;
@@ -283,6 +285,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fresh();
         rubber.acquireDist(distance, AcGePoint3d(1, 1, 0));
         fuzz::Check(std::isfinite(angle) && std::isfinite(distance), "an angle or distance not finite");
+        // In a UCS far out, from a base as far the other way: a point, distance or angle that
+        // overflows is refused.
+        const AcGePoint3d o(0, 0, 0), far(1e308, 0, 0);
+        const AcGeVector3d x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+        host::SetUcsMatrix(AcGeMatrix3d::alignCoordSys(o, x, y, z, far, x, y, z));
+        fresh();
+        AcGePoint3d point;
+        if (rubber.acquirePoint(point) == AcEdJig::kNormal)
+            fuzz::Check(std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z),
+                        "a point far out not finite");
+        fresh();
+        rubber.acquireAngle(angle, AcGePoint3d(-1e308, 0, 0));
+        fresh();
+        rubber.acquireDist(distance, AcGePoint3d(-1e308, 0, 0));
+        fuzz::Check(std::isfinite(angle) && std::isfinite(distance),
+                    "an angle or distance far out not finite");
+        host::SetUcsMatrix(AcGeMatrix3d());
 
         fresh();
         CFileDialog dialog(TRUE, L"txt", L"initial.txt", OFN_HIDEREADONLY, L"A|*.a|B|*.b||");

@@ -23,7 +23,7 @@ int SUnosOblastiIPravca::Unesi(CDuz& pravac, CPovrsina3d& oblast)
                 m_nKorak = 7;
                 break;
             }
-            CProveraVelikihKoordinata::Provera(oblast.GetGabarit());
+            if (!CProveraVelikihKoordinata::Provera(oblast.GetGabarit())) return 0;
             oblast.IspraviRavanOsnoveAkoJeXY(tol);
             CPoliLinija3d kontura;
             oblast.GetKaoPoli3d(-1, kontura, tol);

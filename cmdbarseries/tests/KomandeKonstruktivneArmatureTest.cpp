@@ -9,6 +9,7 @@
 #include "entitystore/MontaznaArmatura.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
+#include "entitystore/ProveraVelikihKoordinata.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "testkit/PoliLinijaIzTacaka.h"
@@ -18,6 +19,7 @@
 #include "geometryzvx/primitives/Vektor.h"
 #include "host/CoordSystems.h"
 #include "host/ScriptInput.h"
+#include "settings/Funkcionalnost.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +194,58 @@ TEST_F(KomandeKonstruktivneArmatureTest, CancelAtAPromptOrInTheDialogMakesNothin
     EXPECT_EQ(L"pt 300,0", host::Input().Front()->text);
     host::Input().Clear();
     EXPECT_EQ(0, Komadi());
+}
+
+TEST_F(KomandeKonstruktivneArmatureTest, KontarEndsWhereTheLargeCoordinateCheckWarns)
+{
+    CPodaciFunk_Generalno& opcije = CFunkcionalnost::getW().m_Generalno;
+    const CPodaciFunk_Generalno bile = opcije;
+    const int iskljucena = CProveraVelikihKoordinata::m_bIskljuciProveru;
+    opcije.PostaviGranicuVelikihKoordACU(1000);
+    opcije.PostaviProveruVelikihKoord(1);
+    struct SSlucaj
+    {
+        const char* ime;
+        const wchar_t* prva;
+        const wchar_t* krajnja;
+        int bezProvere; // the check switched off
+        int komada;
+        const wchar_t* poruka; // null: neither the warning nor the host's erasure
+    };
+    const SSlucaj slucajevi[] = {
+        {"at the limit", L"pt -1000,0", L"pt 1000,0", 0, 1, nullptr},
+        {"just beyond it", L"pt 0,0", L"pt 1000.5,0", 0, 0, L"Upozorenje: koordinate su vece od granice"},
+        {"at +-1e308", L"pt 1e308,0", L"pt -1e308,0", 0, 0, L"Upozorenje: koordinate su vece od granice"},
+        // Unchecked, the bar of no finite length is made and the host erases it as it is closed.
+        {"at +-1e308 unchecked", L"pt 1e308,0", L"pt -1e308,0", 1, 0,
+         L"holds a value that is not a number: erased."},
+    };
+    for (const SSlucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        CProveraVelikihKoordinata::m_bIskljuciProveru = s.bezProvere;
+        std::vector<const wchar_t*> ulaz = {s.prva, s.krajnja};
+        ulaz.insert(ulaz.end(), kSedamPoDvadeset.begin(), kSedamPoDvadeset.end());
+        Unesi(ulaz);
+        KomandaKontar();
+        const std::wstring izlaz = Output();
+        // A warning ends the command before its dialog: the dialog's answers stay.
+        EXPECT_EQ(s.komada == 0 && !s.bezProvere, !host::Input().Empty());
+        host::Input().Clear();
+        EXPECT_EQ(s.komada, Komadi());
+        EXPECT_EQ(s.komada, Zive());
+        for (const wchar_t* poruka : {L"Upozorenje", L"not a number"})
+            EXPECT_EQ(s.poruka && std::wstring(s.poruka).find(poruka) != std::wstring::npos,
+                      izlaz.find(poruka) != std::wstring::npos)
+                << izlaz;
+        if (s.komada)
+        {
+            CBaseManager mgr;
+            mgr.removeent(m_ids[0]);
+        }
+    }
+    opcije = bile;
+    CProveraVelikihKoordinata::m_bIskljuciProveru = iskljucena;
 }
 
 TEST_F(KomandeKonstruktivneArmatureTest, KontarPicksTheBarLengthAndTheWidthInTheDrawing)

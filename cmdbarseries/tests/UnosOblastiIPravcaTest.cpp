@@ -182,7 +182,7 @@ TEST_F(UnosOblastiIPravcaTest, ARaisedAreaComesBackInWorldXYWithOnlyItsHeightInT
         EXPECT_NEAR(5, k.z, 1e-9);
 }
 
-TEST_F(UnosOblastiIPravcaTest, CoordinatesTooLargeAreToldAndTheInputGoesOn)
+TEST_F(UnosOblastiIPravcaTest, CoordinatesTooLargeAreToldAndTheInputEnds)
 {
     CPodaciFunk_Generalno& opcije = CFunkcionalnost::getW().m_Generalno;
     const CPodaciFunk_Generalno bile = opcije;
@@ -190,22 +190,34 @@ TEST_F(UnosOblastiIPravcaTest, CoordinatesTooLargeAreToldAndTheInputGoesOn)
     opcije.PostaviGranicuVelikihKoordACU(100);
     opcije.PostaviProveruVelikihKoord(1);
     CProveraVelikihKoordinata::m_bIskljuciProveru = 0;
-    Answer({L"kw Pravougaonik", L"pt 0,0", L"pt 1000,300", L"pt 0,0", L"pt 10,0"});
-    CDuz pravac;
-    CPovrsina3d oblast;
-    int rezultat = 0;
+    struct SSlucaj
     {
-        SUnosOblastiIPravca unos;
-        rezultat = unos.Unesi(pravac, oblast);
+        const wchar_t* ugao; // the far corner of the area
+        int rezultat;
+    };
+    for (const SSlucaj& s : {SSlucaj{L"pt 100,-100", 1}, SSlucaj{L"pt 100.5,-100", 0}})
+    {
+        SCOPED_TRACE(s.ugao);
+        host::Input().Clear();
+        Answer({L"kw Pravougaonik", L"pt 0,0", s.ugao, L"pt 0,0", L"pt 10,0"});
+        CDuz pravac;
+        CPovrsina3d oblast;
+        int rezultat = -1;
+        {
+            SUnosOblastiIPravca unos;
+            rezultat = unos.Unesi(pravac, oblast);
+        }
+        const std::wstring izlaz = Output();
+        EXPECT_EQ(s.rezultat, rezultat);
+        // Beyond the limit the warning ends the input before the direction is asked.
+        EXPECT_EQ(s.rezultat == 0,
+                  izlaz.find(L"Upozorenje: koordinate su vece od granice velikih koordinata.") !=
+                      std::wstring::npos)
+            << izlaz;
+        EXPECT_EQ(s.rezultat == 1, izlaz.find(kPrva) != std::wstring::npos) << izlaz;
     }
-    const std::wstring izlaz = Output();
     opcije = bile;
     CProveraVelikihKoordinata::m_bIskljuciProveru = iskljucena;
-    EXPECT_EQ(1, rezultat);
-    EXPECT_NE(std::wstring::npos,
-              izlaz.find(L"Upozorenje: koordinate su vece od granice velikih koordinata."))
-        << izlaz;
-    EXPECT_NE(std::wstring::npos, izlaz.find(kPrva));
 }
 
 template <class T> const void* Adresa(const T& clan)

@@ -4,10 +4,27 @@
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
 
+#include <cmath>
 #include <memory>
 
 ACRX_DEFINE_MEMBERS(AcDbEntity)
 ACRX_DEFINE_MEMBERS(AcDbCurve)
+
+Acad::ErrorStatus AcDbEntity::writeCloseRefusal() const
+{
+    // What the entity saves holds its whole geometry, whatever its class.
+    AcDbDxfFiler filer;
+    filer.setDatabase(database());
+    dxfOutFields(&filer);
+    for (const AcDbDxfFiler::SGroup& group : filer.groups())
+    {
+        const int kind = AcDbDxfFiler::valueKind(group.code);
+        const int reals = kind == RTREAL ? 1 : kind == RT3DPOINT ? 3 : 0;
+        for (int i = 0; i < reals; ++i)
+            if (!std::isfinite(group.real[i])) return Acad::eInvalidInput;
+    }
+    return Acad::eOk;
+}
 
 Acad::ErrorStatus AcDbEntity::readText(AcDbDwgFiler* filer, std::wstring& text)
 {

@@ -61,6 +61,8 @@ protected:
     // Draws nothing; true when the drawing is finished.
     virtual Adesk::Boolean subWorldDraw(AcGiWorldDraw*) { return true; }
     Acad::ErrorStatus writeOpenRefusal() const override;
+    // eInvalidInput when a number the entity would save is not finite.
+    Acad::ErrorStatus writeCloseRefusal() const override;
     // A text of a binary filer.
     static Acad::ErrorStatus readText(AcDbDwgFiler* filer, std::wstring& text);
 

@@ -3,10 +3,7 @@
 #include "host/Arx.h"
 #include "host/EdInput.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cwchar>
-#include <cwctype>
 
 namespace
 {
@@ -95,12 +92,12 @@ AcEdJig::DragStatus AcEdJig::Acquire(EAcquire kind, const AcGePoint3d* base, AcG
                                      double& value)
 {
     m_took = true;
-    AcGePoint3d answerPoint;
+    AcGePoint3d answerPoint, world;
     double answerValue = 0;
     bool isPoint = false, final = true;
     const int rc = host::TakeAnswer(
         m_dragging ? m_prompt.c_str() : L"",
-        [&](const std::vector<std::wstring>& words, int& rc)
+        [&](const std::vector<std::wstring>& words, int& rc, std::wstring& refusal)
         {
             isPoint = false;
             final = true;
@@ -126,15 +123,23 @@ AcEdJig::DragStatus AcEdJig::Acquire(EAcquire kind, const AcGePoint3d* base, AcG
             {
                 final = word == L"pt";
                 isPoint = true;
-                return host::ParsePoint(words[1], answerPoint);
+                if (!host::ReadPoint(words[1], answerPoint, world, refusal)) return false;
+                if (kind == EAcquire::Angle)
+                {
+                    const AcGePoint3d from = host::WorldToUcs(*base);
+                    answerValue = std::atan2(answerPoint.y - from.y, answerPoint.x - from.x);
+                }
+                else if (kind == EAcquire::Dist)
+                    answerValue = world.distanceTo(*base);
+                // What is measured to the point may overflow where the point does not.
+                if (!std::isfinite(answerValue)) refusal = host::kPointOutOfRange;
+                return std::isfinite(answerValue);
             }
             if ((word == L"angle" && kind == EAcquire::Angle) || (word == L"dist" && kind == EAcquire::Dist))
             {
-                wchar_t* end = nullptr;
-                answerValue = std::wcstod(words[1].c_str(), &end);
+                if (!host::ReadReal(words[1], answerValue, refusal)) return false;
                 if (word == L"angle") answerValue *= M_PI / 180.0;
-                return !words[1].empty() && !*end && std::isfinite(answerValue) &&
-                       !std::iswspace(words[1][0]);
+                return true;
             }
             return false;
         },
@@ -142,25 +147,7 @@ AcEdJig::DragStatus AcEdJig::Acquire(EAcquire kind, const AcGePoint3d* base, AcG
     if (rc == RTCAN) return kCancel;
     if (rc != kNormal) return static_cast<DragStatus>(rc);
     m_final = final;
-    if (isPoint)
-    {
-        const AcGePoint3d world = host::UcsToWorld(answerPoint);
-        switch (kind)
-        {
-        case EAcquire::Point:
-            point = world;
-            break;
-        case EAcquire::Angle:
-        {
-            const AcGePoint3d from = host::WorldToUcs(*base);
-            answerValue = std::atan2(answerPoint.y - from.y, answerPoint.x - from.x);
-            break;
-        }
-        case EAcquire::Dist:
-            answerValue = world.distanceTo(*base);
-            break;
-        }
-    }
+    if (isPoint && kind == EAcquire::Point) point = world;
     if (kind != EAcquire::Point) value = answerValue;
     return kNormal;
 }

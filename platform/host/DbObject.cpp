@@ -1,4 +1,5 @@
 #include "host/DbObject.h"
+#include "host/Arx.h"
 #include "host/DbDatabase.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
@@ -89,13 +90,17 @@ Acad::ErrorStatus AcDbObject::close()
 {
     if (m_openMode == AcDb::kForWrite)
     {
+        const Acad::ErrorStatus refusal = m_database && !m_erased ? writeCloseRefusal() : Acad::eOk;
+        if (refusal)
+            acutPrintf(L"\n%s %s holds a value that is not a number%s\n", isA()->dxfName(),
+                       getDbHandle().text().c_str(), erase() == Acad::eOk ? L": erased." : L".");
         m_openMode = AcDb::kForRead;
         m_openCount = 0;
         // A copy: a reactor may detach itself while it is told.
         std::vector<AcDbObjectReactor*> reactors = m_reactors;
         for (AcDbObjectReactor* reactor : reactors)
             reactor->modified(this);
-        return Acad::eOk;
+        return refusal;
     }
     if (m_openCount > 0) --m_openCount;
     return Acad::eOk;

@@ -106,7 +106,9 @@ public:
     Acad::ErrorStatus upgradeOpen();
     // Turns a write open back into a read open.
     Acad::ErrorStatus downgradeOpen();
-    // Ends one open; after a write the reactors are told of the change.
+    // Ends one open; after a write the reactors are told of the change. A write close that
+    // writeCloseRefusal refuses erases the object, says so on the command line and answers the
+    // refusal.
     Acad::ErrorStatus close();
     // Erases (or brings back) an object open for writing; subErase is asked first and may
     // refuse.
@@ -132,6 +134,8 @@ protected:
 
     // Refusals of a write open other than the open rule (an entity on a locked layer).
     virtual Acad::ErrorStatus writeOpenRefusal() const { return Acad::eOk; }
+    // Refusal of a database-resident object at its write close: data that no drawing can keep.
+    virtual Acad::ErrorStatus writeCloseRefusal() const { return Acad::eOk; }
     // Called by erase before the flag changes; an error refuses the erase. A class erases what
     // it owns here.
     virtual Acad::ErrorStatus subErase(bool /*erasing*/) { return Acad::eOk; }

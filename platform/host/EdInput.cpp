@@ -84,14 +84,40 @@ bool ParseInt(const std::wstring& s, int& value)
     return true;
 }
 
-bool ParseReal(const std::wstring& s, double& value)
+// The text of a real number; its value may come out not finite (1e999, inf, nan).
+bool RealText(const std::wstring& s, double& value)
 {
     if (s.empty() || iswspace(s[0])) return false;
     wchar_t* end = nullptr;
-    const double v = wcstod(s.c_str(), &end);
-    if (*end || !std::isfinite(v)) return false;
-    value = v;
-    return true;
+    value = wcstod(s.c_str(), &end);
+    return !*end;
+}
+
+// "x,y" or "x,y,z" without spaces; the coordinates may come out not finite.
+bool PointText(const std::wstring& text, AcGePoint3d& point)
+{
+    double xyz[3] = {0, 0, 0};
+    size_t start = 0;
+    for (int i = 0; i < 3; ++i)
+    {
+        const size_t comma = text.find(L',', start);
+        const std::wstring part =
+            text.substr(start, comma == std::wstring::npos ? std::wstring::npos : comma - start);
+        if (!RealText(part, xyz[i])) return false;
+        if (comma == std::wstring::npos)
+        {
+            if (i == 0) return false;
+            point = AcGePoint3d(xyz[0], xyz[1], xyz[2]);
+            return true;
+        }
+        start = comma + 1;
+    }
+    return false;
+}
+
+bool IsFinite(const AcGePoint3d& p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
 // A keyword answer: the keyword of the list, or any text where arbitrary input is allowed.
@@ -116,7 +142,7 @@ int Request(EKind kind, const wchar_t* prompt, int cronly, std::wstring& text, d
 {
     const SInitGet initGet = TakeInitGet();
     return host::TakeAnswer(prompt,
-                            [&](const std::vector<std::wstring>& words, int& rc)
+                            [&](const std::vector<std::wstring>& words, int& rc, std::wstring& refusal)
                             {
                                 const std::wstring& word = words[0];
                                 const std::wstring arg = words.size() == 2 ? words[1] : L"";
@@ -143,7 +169,8 @@ int Request(EKind kind, const wchar_t* prompt, int cronly, std::wstring& text, d
                                     number = whole;
                                     return true;
                                 }
-                                if (word == L"real" && kind == EKind::Real) return ParseReal(arg, number);
+                                if (word == L"real" && kind == EKind::Real)
+                                    return host::ReadReal(arg, number, refusal);
                                 if (word == L"text" && kind == EKind::String)
                                 {
                                     text = cronly ? arg : arg.substr(0, arg.find(L' '));
@@ -386,7 +413,7 @@ int acedEntSel(const wchar_t* prompt, ads_name entity, ads_point point)
     int error = 0;
     const int rc = host::TakeAnswer(
         prompt,
-        [&](const std::vector<std::wstring>& words, int& rc)
+        [&](const std::vector<std::wstring>& words, int& rc, std::wstring& refusal)
         {
             if (words.size() == 1 && words[0] == L"enter")
             {
@@ -404,13 +431,13 @@ int acedEntSel(const wchar_t* prompt, ads_name entity, ads_point point)
             const bool atPoint = words[1].size() > 1 && words[1][0] == L'@';
             const std::wstring* pointWord = atPoint ? &words[1] : words.size() == 3 ? &words[2] : nullptr;
             if (atPoint && words.size() == 3) return false;
-            AcGePoint3d at(0, 0, 0);
+            AcGePoint3d at(0, 0, 0), world(0, 0, 0);
             if (pointWord && (pointWord->size() < 2 || (*pointWord)[0] != L'@' ||
-                              !host::ParsePoint(pointWord->substr(1), at)))
+                              !host::ReadPoint(pointWord->substr(1), at, world, refusal)))
                 return false;
             AcDbObjectId id;
             if (atPoint)
-                id = TopmostWithinPickBox(host::UcsToWorld(at));
+                id = TopmostWithinPickBox(world);
             else if (!FindPick(words[1], id))
                 return false;
             point[0] = at.x, point[1] = at.y, point[2] = at.z;
@@ -470,7 +497,7 @@ int acedSSGet(const wchar_t* mode, const void* pt1, const void*, const resbuf* f
     {
         const wchar_t* const* prompts = static_cast<const wchar_t* const*>(pt1);
         const int rc = host::TakeAnswer(prompts[0],
-                                        [&](const std::vector<std::wstring>& words, int& rc)
+                                        [&](const std::vector<std::wstring>& words, int& rc, std::wstring&)
                                         {
                                             rc = RTERROR;
                                             if (words.size() == 1 && words[0] == L"enter")
@@ -561,7 +588,11 @@ int OpenSelectionSets()
     return static_cast<int>(SelectionSets().size());
 }
 
-int TakeAnswer(const wchar_t* prompt, const std::function<bool(const std::vector<std::wstring>&, int&)>& take,
+const wchar_t* const kPointOutOfRange = L"Point out of range.";
+const wchar_t* const kNumberOutOfRange = L"Number out of range.";
+
+int TakeAnswer(const wchar_t* prompt,
+               const std::function<bool(const std::vector<std::wstring>&, int&, std::wstring&)>& take,
                bool showFirst)
 {
     InputQueue& input = Input();
@@ -575,30 +606,46 @@ int TakeAnswer(const wchar_t* prompt, const std::function<bool(const std::vector
         input.Pop();
         if (split && words.size() == 1 && words[0] == L"esc") return RTCAN;
         int rc = RTERROR;
-        if (split && !words.empty() && take(words, rc)) return rc;
-        acutPrintf(L"\nInvalid input.%s", prompt ? prompt : L"");
+        std::wstring refusal = L"Invalid input.";
+        if (split && !words.empty() && take(words, rc, refusal)) return rc;
+        acutPrintf(L"\n%s%s", refusal.c_str(), prompt ? prompt : L"");
     }
 }
 
 bool ParsePoint(const std::wstring& text, AcGePoint3d& point)
 {
-    double xyz[3] = {0, 0, 0};
-    size_t start = 0;
-    for (int i = 0; i < 3; ++i)
+    AcGePoint3d read;
+    if (!PointText(text, read) || !IsFinite(read)) return false;
+    point = read;
+    return true;
+}
+
+bool ReadPoint(const std::wstring& text, AcGePoint3d& ucs, AcGePoint3d& world, std::wstring& refusal)
+{
+    AcGePoint3d read;
+    if (!PointText(text, read)) return false;
+    const AcGePoint3d inWorld = IsFinite(read) ? UcsToWorld(read) : read;
+    if (!IsFinite(inWorld))
     {
-        const size_t comma = text.find(L',', start);
-        const std::wstring part =
-            text.substr(start, comma == std::wstring::npos ? std::wstring::npos : comma - start);
-        if (!ParseReal(part, xyz[i])) return false;
-        if (comma == std::wstring::npos)
-        {
-            if (i == 0) return false;
-            point = AcGePoint3d(xyz[0], xyz[1], xyz[2]);
-            return true;
-        }
-        start = comma + 1;
+        refusal = kPointOutOfRange;
+        return false;
     }
-    return false;
+    ucs = read;
+    world = inWorld;
+    return true;
+}
+
+bool ReadReal(const std::wstring& text, double& value, std::wstring& refusal)
+{
+    double read = 0;
+    if (!RealText(text, read)) return false;
+    if (!std::isfinite(read))
+    {
+        refusal = kNumberOutOfRange;
+        return false;
+    }
+    value = read;
+    return true;
 }
 
 AcGePoint3d UcsToWorld(const AcGePoint3d& p)

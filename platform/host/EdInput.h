@@ -65,14 +65,26 @@ std::vector<std::wstring> TakeRecordedCommands();
 int OpenSelectionSets();
 
 // Prints the prompt and takes lines of the input queue until one answers: take gets the
-// line's words and gives true with rc set, or false for a line it cannot use ("Invalid input."
-// and the prompt again). "esc", an empty queue and a line with an unclosed quote answer (or
-// are refused) before take sees them: RTCAN, RTCAN, refused. Without showFirst the prompt is
-// shown only again after an invalid line.
-int TakeAnswer(const wchar_t* prompt, const std::function<bool(const std::vector<std::wstring>&, int&)>& take,
+// line's words and gives true with rc set, or false for a line it cannot use: the refusal it
+// set (by default "Invalid input.") and the prompt again. "esc", an empty queue and a line
+// with an unclosed quote answer (or are refused) before take sees them: RTCAN, RTCAN, refused.
+// Without showFirst the prompt is shown only again after an invalid line.
+int TakeAnswer(const wchar_t* prompt,
+               const std::function<bool(const std::vector<std::wstring>&, int&, std::wstring&)>& take,
                bool showFirst = true);
 // "x,y" or "x,y,z": finite numbers without spaces.
 bool ParsePoint(const std::wstring& text, AcGePoint3d& point);
+// The refusals of an answer whose value is not finite: a point given (its coordinates, or
+// where it lies in the world or what is measured to it) and a number typed.
+extern const wchar_t* const kPointOutOfRange;
+extern const wchar_t* const kNumberOutOfRange;
+// A point answer (UCS) and where it lies in the world. False for a text that is no point
+// (refusal left as it is) and, with refusal kPointOutOfRange, for a point whose coordinates or
+// whose place in the world are not finite.
+bool ReadPoint(const std::wstring& text, AcGePoint3d& ucs, AcGePoint3d& world, std::wstring& refusal);
+// A typed real number; as ReadPoint, with kNumberOutOfRange for one that is not finite
+// (1e999, inf, nan).
+bool ReadReal(const std::wstring& text, double& value, std::wstring& refusal);
 // Moves the cursor to the point (UCS): the entities of model space whose drawing comes within
 // the pick aperture go, in drawing order, to every point monitor of the current document
 // (point computed). Gives the tooltip text the monitors added, joined by "\n"; empty when

@@ -165,6 +165,86 @@ TEST_F(AcEdJigTest, AnglesDistancesAndPointsOutsideADragInTheUcs)
     EXPECT_EQ(AcEdJig::kNormal, jig.acquirePoint(point));
     EXPECT_TRUE(point.isEqualTo(AcGePoint3d(9, 2, 3))) << point.x << "," << point.y << "," << point.z;
 }
+TEST_F(AcEdJigTest, AnswersWhoseValuesAreNotFiniteSaySoAndAskAgain)
+{
+    // The UCS origin at 1e308 on the world's x axis: a UCS x beyond 7.98e307 lies past the
+    // largest double in the world.
+    host::SetUcsMatrix(AcGeMatrix3d::alignCoordSys(
+        AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0), AcGeVector3d(0, 0, 1),
+        AcGePoint3d(1e308, 0, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0), AcGeVector3d(0, 0, 1)));
+    const AcGePoint3d base(-1e308, 0, 0);
+    enum Kind
+    {
+        kPoint,
+        kDist,
+        kAngle,
+        kDrag
+    };
+    struct Case
+    {
+        const char* name;
+        Kind kind;
+        std::initializer_list<const wchar_t*> lines;
+        const wchar_t* refusal; // null: the first line is taken
+        double value;           // the point's world x, the distance or the angle
+    };
+    const Case cases[] = {
+        {"a point just inside the largest double", kPoint, {L"pt 7.9e307,0"}, nullptr, 1e308 + 7.9e307},
+        {"a point just beyond it", kPoint, {L"pt 8e307,0", L"pt 1,0"}, host::kPointOutOfRange, 1e308},
+        {"a coordinate written too large", kPoint, {L"pt 0,1e999", L"pt 1,0"}, host::kPointOutOfRange, 1e308},
+        {"a coordinate written as nan", kPoint, {L"pt nan,0", L"pt 1,0"}, host::kPointOutOfRange, 1e308},
+        {"a malformed point stays invalid", kPoint, {L"pt 1,x", L"pt 1,0"}, L"Invalid input.", 1e308},
+        {"a drag sample beyond", kDrag, {L"drag 8e307,0", L"pt 1,0"}, host::kPointOutOfRange, 1e308},
+        {"a distance typed at the largest double", kDist, {L"dist 1.79e308"}, nullptr, 1.79e308},
+        {"a distance typed too large", kDist, {L"dist 1e309", L"dist 2"}, host::kNumberOutOfRange, 2},
+        {"a distance typed as inf", kDist, {L"dist inf", L"dist 2"}, host::kNumberOutOfRange, 2},
+        // From the base at -1e308 a point at world 7e307 lies 1.7e308 away, one at 1e308 too far.
+        {"a distance measured within the largest double", kDist, {L"pt -3e307,0"}, nullptr, 1.7e308},
+        {"a distance measured beyond it", kDist, {L"pt 0,0", L"dist 2"}, host::kPointOutOfRange, 2},
+        {"an angle typed as nan",
+         kAngle,
+         {L"angle nan", L"angle 90"},
+         host::kNumberOutOfRange,
+         std::numbers::pi / 2},
+        {"an angle to a point beyond",
+         kAngle,
+         {L"pt 8e307,0", L"angle 90"},
+         host::kPointOutOfRange,
+         std::numbers::pi / 2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        host::Input().Clear();
+        host::ClearCommandLineOutput();
+        Answer(c.lines);
+        AcEdJig jig;
+        AcGePoint3d point;
+        double value = 0;
+        if (c.kind == kDrag)
+        {
+            CRubberJig rubber;
+            EXPECT_EQ(AcEdJig::kNormal, rubber.drag());
+            value = rubber.m_line.endPoint().x;
+        }
+        else
+        {
+            const AcEdJig::DragStatus status = c.kind == kPoint  ? jig.acquirePoint(point)
+                                               : c.kind == kDist ? jig.acquireDist(value, base)
+                                                                 : jig.acquireAngle(value, base);
+            EXPECT_EQ(AcEdJig::kNormal, status);
+            if (c.kind == kPoint) value = point.x;
+        }
+        EXPECT_DOUBLE_EQ(c.value, value);
+        EXPECT_TRUE(std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z));
+        const std::wstring out = host::CommandLineOutput();
+        for (const wchar_t* refusal : {L"Invalid input.", host::kPointOutOfRange, host::kNumberOutOfRange})
+            EXPECT_EQ(c.refusal && std::wstring(refusal) == c.refusal,
+                      out.find(refusal) != std::wstring::npos)
+                << out;
+        EXPECT_TRUE(host::Input().Empty());
+    }
+}
 } // namespace
 
 } // namespace AcEdJigTests

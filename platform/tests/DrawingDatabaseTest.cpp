@@ -1,5 +1,7 @@
 #include "testkit/DrawingTestClasses.h"
 #include "host/AcDbArc.h"
+#include "host/AcDbLine.h"
+#include "host/Arx.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/DbDatabase.h"
 #include "host/DwgFiler.h"
@@ -7,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -201,6 +206,67 @@ TEST(DrawingDatabaseTest, ModelSpaceKeepsAppendOrderSkipsErasedAndRefusesLockedL
     EXPECT_EQ(Acad::eOk, acdbOpenAcDbEntity(reader, first, AcDb::kForRead));
     reader->close();
     entity->close();
+}
+
+TEST(DrawingDatabaseTest, WriteCloseErasesAnEntityThatWouldSaveANumberThatIsNotFinite)
+{
+    const CTestClasses classes;
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan(""),
+                 largest = std::numeric_limits<double>::max();
+    struct SCase
+    {
+        const char* name;
+        std::function<AcDbEntity*()> make;
+        bool refused;
+    };
+    auto test = [](double size)
+    {
+        auto* e = new CTestEntity;
+        e->m_size = size;
+        return e;
+    };
+    const SCase cases[] = {
+        {"a point at the largest number",
+         [&] { return new AcDbLine(AcGePoint3d(-largest, 0, 0), AcGePoint3d(0, largest, 0)); }, false},
+        {"a point at infinity", [&] { return new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, -inf)); },
+         true},
+        {"an angle that is NaN", [&] { return new AcDbArc(AcGePoint3d(0, 0, 0), 1.0, 0.0, nan); }, true},
+        {"a real of a class of its own at the largest number", [&] { return test(largest); }, false},
+        {"a real of a class of its own that is NaN", [&] { return test(nan); }, true},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        AcDbDatabase db;
+        AcDbBlockTableRecord* model = OpenModelSpace(db, AcDb::kForWrite);
+        AcDbObjectId id;
+        AcDbEntity* entity = c.make();
+        ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(id, entity));
+        model->close();
+        CBrojac brojac;
+        entity->addReactor(&brojac);
+        host::ClearCommandLineOutput();
+        EXPECT_EQ(c.refused ? Acad::eInvalidInput : Acad::eOk, entity->close());
+        EXPECT_EQ(c.refused, id.isErased());
+        EXPECT_EQ(1, brojac.m_broj);
+        const std::wstring report = c.refused ? L"\n" + std::wstring(entity->isA()->dxfName()) + L" " +
+                                                    id.handle().text() +
+                                                    L" holds a value that is not a number: erased.\n"
+                                              : L"";
+        EXPECT_EQ(report, host::CommandLineOutput());
+        // Said once: the erased entity opened again is not checked again.
+        if (c.refused)
+        {
+            ASSERT_EQ(Acad::eOk, acdbOpenAcDbEntity(entity, id, AcDb::kForWrite, true));
+            EXPECT_EQ(Acad::eOk, entity->close());
+            EXPECT_EQ(report, host::CommandLineOutput());
+        }
+        entity->removeReactor(&brojac);
+    }
+
+    // Outside a drawing nothing is checked.
+    AcDbLine free(AcGePoint3d(nan, 0, 0), AcGePoint3d(1, 0, 0));
+    EXPECT_EQ(Acad::eOk, free.close());
 }
 
 TEST(DrawingDatabaseTest, DictionaryOwnsItsEntriesInInsertionOrder)

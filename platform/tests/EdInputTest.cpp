@@ -63,6 +63,24 @@ TEST_F(EdInputTest, NumbersFromTheScript)
     }
 }
 
+TEST_F(EdInputTest, TypedRealsAndPickPointsThatAreNotFiniteSaySoAndAskAgain)
+{
+    Answer({L"real 1e309", L"real -inf", L"real 1.79e308"});
+    double value = 0;
+    EXPECT_EQ(RTNORM, acedGetReal(L"\nBroj: ", &value));
+    EXPECT_EQ(1.79e308, value);
+    EXPECT_EQ(L"\nBroj: \nNumber out of range.\nBroj: \nNumber out of range.\nBroj: ",
+              host::CommandLineOutput());
+
+    host::ClearCommandLineOutput();
+    Answer({L"pick none @1e309,0", L"pick none @-1.79e308,2"});
+    ads_name name = {0, 0};
+    ads_point point = {9, 9, 9};
+    EXPECT_EQ(RTERROR, acedEntSel(L"\nIzaberi: ", name, point)); // the second line misses
+    EXPECT_EQ(-1.79e308, point[0]);
+    EXPECT_EQ(L"\nIzaberi: \nPoint out of range.\nIzaberi: ", host::CommandLineOutput());
+}
+
 TEST_F(EdInputTest, InitGetHoldsForOneRequestOnly)
 {
     Answer({L"enter", L"int 2", L"enter"});

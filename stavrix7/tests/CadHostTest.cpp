@@ -656,6 +656,85 @@ TEST_F(CadHostTest, EEditOfAConstantSeriesInPlanWritesWhatItsDialogChanged)
     EXPECT_EQ("1", PosleMarkera(pre[0], "AInstanca", "90"));
     EXPECT_EQ("0", PosleMarkera(posle[0], "AInstanca", "90"));
 }
+
+// Values beyond the largest number given to the commands that draw reinforcement: points at
+// +-1e308 (beyond the large-coordinate limit), axes whose cross product overflows, and a point
+// that overflows on its way from the UCS into the world. The drawing saved after the command
+// opens again and holds what it held: when the input was refused (or the check warned) exactly
+// that, when only the UCS was refused the result of the same answers in the world.
+TEST_F(CadHostTest, DrawingSavedAfterValuesBeyondTheLargestNumberOpensAgainWithWhatItHeld)
+{
+    struct SKomanda
+    {
+        const char* ime;
+        const char* ogromni; // answers with points at +-1e308
+        const char* obicni;  // the answers of a normal run
+        const char* daleko;  // a first answer beyond the largest number in the UCS below
+        const char* odgovor; // what the command says of the points at +-1e308
+    };
+    const char* upozorenje = "Upozorenje: koordinate su vece od granice velikih koordinata.";
+    const SKomanda komande[] = {
+        {"Kontar", "pt 1e308,0\npt -1e308,0\ndialog 23003\nok\n",
+         "pt 0,-300\npt 300,-300\ndialog 23003\nok\n", "pt 8e307,0\n", upozorenje},
+        // KSO's own input refuses a series line of no finite length.
+        {"KSO", "pick last:S4SIPKA @0,5\npt -1e308,5\npt 1e308,5\nenter\ndialog 10005\nok\n",
+         "pick last:S4SIPKA @0,5\npt -10,5\npt 20,5\nenter\ndialog 10005\nok\n",
+         "pick last:S4SIPKA @8e307,0\n", "Greska"},
+        {"PPSes",
+         "pt -1e308,-1e308\npt 1e308,-1e308\npt 1e308,1e308\npt -1e308,1e308\nkw Zatvori\n"
+         "dialog 23001\nok\n",
+         "pt 0,-1600\npt 600,-1600\npt 600,-1200\npt 0,-1200\nkw Zatvori\ndialog 23001\nok\n", "pt 8e307,0\n",
+         upozorenje},
+    };
+    // The drawing without the header's next handle: objects made for the input's graphics and
+    // erased again take handles.
+    auto crtez = [&](const char* ime)
+    {
+        std::ifstream in(folder / "start" / ime, std::ios::binary);
+        std::string dxf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t seme = dxf.find("$HANDSEED\n  5\n");
+        if (seme != std::string::npos) dxf.erase(seme, dxf.find('\n', seme + 15) - seme);
+        return dxf;
+    };
+    auto pokreni = [&](const std::string& linije)
+    {
+        fs::remove_all(folder / "start");
+        fs::create_directories(folder / "start");
+        fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf",
+                      folder / "start" / "before.dxf");
+        std::ofstream(folder / "huge.scr") << "OPEN before.dxf\n"
+                                           << linije << "SAVEAS after.dxf\nOPEN after.dxf\n";
+        const std::string out = Run((folder / "huge.scr").string());
+        EXPECT_EQ(exitCode, 0);
+        // The commands end before they make anything: the host's last check has nothing to erase.
+        EXPECT_EQ(out.find("holds a value that is not a number"), std::string::npos) << out;
+        EXPECT_NE(out.find("Drawing saved: after.dxf\nCommand: OPEN after.dxf\nDrawing opened: after.dxf\n"),
+                  std::string::npos)
+            << out;
+        return out;
+    };
+    for (const SKomanda& k : komande)
+    {
+        SCOPED_TRACE(k.ime);
+        const std::string komanda = std::string(k.ime) + "\n";
+        std::string out = pokreni(komanda + k.obicni);
+        const std::string uSvetu = crtez("after.dxf");
+        EXPECT_NE(crtez("before.dxf"), uSvetu);
+
+        out = pokreni(komanda + k.ogromni);
+        EXPECT_NE(out.find(k.odgovor), std::string::npos) << out;
+        EXPECT_EQ(crtez("before.dxf"), crtez("after.dxf"));
+
+        out = pokreni("UCS 0,0 1e308,0 0,1e308\n" + komanda + k.obicni);
+        EXPECT_NE(out.find("Invalid UCS: 0,0 1e308,0 0,1e308\n"), std::string::npos) << out;
+        EXPECT_EQ(uSvetu, crtez("after.dxf"));
+
+        // The point refused, Esc ends the command.
+        out = pokreni("UCS 1e308,0 1,0 0,1\n" + komanda + k.daleko + "esc\n");
+        EXPECT_NE(out.find("Point out of range."), std::string::npos) << out;
+        EXPECT_EQ(crtez("before.dxf"), crtez("after.dxf"));
+    }
+}
 } // namespace
 
 } // namespace CadHostTests

@@ -6,6 +6,7 @@
 #include "host/HostAppServices.h"
 #include "host/ScriptInput.h"
 
+#include <cmath>
 #include <cwctype>
 
 namespace
@@ -92,7 +93,8 @@ void CDrawingSession::Open(const std::wstring& file)
 }
 
 // "UCS" alone: the world; "UCS <origin> <x axis> <y axis>": the origin and the directions of
-// the axes in the world (the y axis is made square to the x axis in their plane).
+// the axes in the world (the y axis is made square to the x axis in their plane). Axes whose
+// lengths or cross product overflow would make every point NaN.
 void CDrawingSession::SetUcs(const std::wstring& rest)
 {
     std::vector<std::wstring> words;
@@ -102,7 +104,8 @@ void CDrawingSession::SetUcs(const std::wstring& rest)
         ok = host::ParsePoint(words[i], p[i]);
     const AcGeVector3d x(p[1].x, p[1].y, p[1].z), y(p[2].x, p[2].y, p[2].z);
     const AcGeVector3d z = x.crossProduct(y);
-    if (!ok || (!words.empty() && (x.isZeroLength() || z.isZeroLength())))
+    const bool finite = std::isfinite(x.length()) && std::isfinite(y.length()) && std::isfinite(z.length());
+    if (!ok || (!words.empty() && (!finite || x.isZeroLength() || z.isZeroLength())))
     {
         acutPrintf(L"Invalid UCS: %s\n", rest.c_str());
         return;
@@ -110,8 +113,8 @@ void CDrawingSession::SetUcs(const std::wstring& rest)
     AcGeMatrix3d ucs;
     if (!words.empty())
         ucs = AcGeMatrix3d::alignCoordSys(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0),
-                                          AcGeVector3d(0, 0, 1), p[0], x.normal(), z.crossProduct(x).normal(),
-                                          z.normal());
+                                          AcGeVector3d(0, 0, 1), p[0], x.normal(),
+                                          z.normal().crossProduct(x.normal()).normal(), z.normal());
     host::SetUcsMatrix(ucs);
 }
 
@@ -119,8 +122,9 @@ void CDrawingSession::SetUcs(const std::wstring& rest)
 // added.
 void CDrawingSession::Hover(const std::wstring& rest)
 {
-    AcGePoint3d point;
-    if (!host::ParsePoint(rest, point))
+    AcGePoint3d point, world;
+    std::wstring refusal;
+    if (!host::ReadPoint(rest, point, world, refusal))
     {
         acutPrintf(L"Invalid point: %s\n", rest.c_str());
         return;

@@ -66,6 +66,38 @@ TEST_F(DrawingSessionTest, UcsLineSetsTheSystemOfScriptPoints)
     EXPECT_NE(std::string::npos, out.find("Point 2,1,0\n")) << out;
 }
 
+TEST_F(DrawingSessionTest, UcsAxesWhoseLengthOrCrossProductOverflowAreRefused)
+{
+    struct SCase
+    {
+        const char* axes;
+        bool taken;
+    };
+    const SCase cases[] = {
+        {"1e308,0 0,1e308", false},      // the cross product overflows
+        {"1e308,0 0,1.7", true},         // it stays just below the largest double
+        {"1e308,0 0,1.8", false},        // and just beyond it
+        {"1.3e308,1.3e308 0,1", false},  // the x axis' length overflows, the cross product not
+        {"0,1 -1.2e308,1.2e308", true},  // the y axis' length just below
+        {"0,1 -1.3e308,1.3e308", false}, // and beyond
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.axes);
+        // A UCS turned a quarter and moved puts the point at 9,2; the world leaves it at 2,1.
+        const std::string out =
+            Run("", std::string("UCS 10,0 0,2 -1,0\nUCS 0,0 ") + c.axes + "\nSTVTESTPOINT\npt 2,1\n");
+        EXPECT_EQ(0, exitCode);
+        EXPECT_EQ(!c.taken, out.find(std::string("Invalid UCS: 0,0 ") + c.axes + "\n") != std::string::npos)
+            << out;
+        const bool turned = c.axes[0] == '0';
+        EXPECT_NE(std::string::npos, out.find(!c.taken ? "Point 9,2,0\n"
+                                              : turned ? "Point -1,2,0\n"
+                                                       : "Point 2,1,0\n"))
+            << out;
+    }
+}
+
 TEST_F(DrawingSessionTest, BrokenFilesAreRefusedAndTheDrawingStays)
 {
     Run("", "STVTESTADD\nSAVEAS good.dxf\n");
