@@ -13,6 +13,8 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "testkit/DokumentFixture.h"
 
+#include "testkit/JednakiRedovi.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,25 +66,6 @@ std::string Broj(double x)
     char b[40];
     std::snprintf(b, sizeof b, "%.10g", std::abs(x) < 1e-9 ? 0.0 : x);
     return b;
-}
-
-// Two lines agree when their words do, numbers within a relative 1e-9.
-bool Isti(std::string const& x, std::string const& y)
-{
-    std::istringstream a(x), b(y);
-    std::string u, v;
-    while (true)
-    {
-        const bool imaU = bool(a >> u), imaV = bool(b >> v);
-        if (imaU != imaV) return false;
-        if (!imaU) return true;
-        if (u == v) continue;
-        char* kraj1 = nullptr;
-        char* kraj2 = nullptr;
-        const double p = std::strtod(u.c_str(), &kraj1), q = std::strtod(v.c_str(), &kraj2);
-        if (*kraj1 || *kraj2 || std::abs(p - q) > 1e-9 * std::max({1.0, std::abs(p), std::abs(q)}))
-            return false;
-    }
 }
 
 class PoplocavanjeSkalaTest : public DokumentFixture
@@ -190,7 +173,7 @@ TEST_F(PoplocavanjeSkalaTest, IstiRezultatiZaViseVelicina)
     ASSERT_EQ(zapamceno.size(), sada.size());
     int razlicitih = 0;
     for (size_t i = 0; i < sada.size(); i++)
-        if (!Isti(zapamceno[i], sada[i]) && ++razlicitih <= 20)
+        if (!JednakiRedovi(zapamceno[i], sada[i]) && ++razlicitih <= 20)
             ADD_FAILURE() << "line " << i << "\nstored " << zapamceno[i] << "\nnow    " << sada[i];
     EXPECT_EQ(razlicitih, 0);
 }

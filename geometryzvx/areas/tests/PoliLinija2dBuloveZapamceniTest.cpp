@@ -3,6 +3,8 @@
 // nodes of every result and their areas stay as they were.
 #include "geometryzvx/areas/tests/PoliLinija2dBulovePomoc.h"
 
+#include "testkit/JednakiRedovi.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -135,24 +137,6 @@ std::string Ishodi(unsigned seme)
     return s.str();
 }
 
-// Two lines agree when their words do, numbers within a relative 1e-9.
-bool Isti(std::string const& x, std::string const& y)
-{
-    std::istringstream a(x), b(y);
-    std::string u, v;
-    while (true)
-    {
-        const bool imaU = bool(a >> u), imaV = bool(b >> v);
-        if (imaU != imaV) return false;
-        if (!imaU) return true;
-        if (u == v) continue;
-        char* kraj1 = nullptr;
-        char* kraj2 = nullptr;
-        const double p = std::strtod(u.c_str(), &kraj1), q = std::strtod(v.c_str(), &kraj2);
-        if (*kraj1 || *kraj2 || std::abs(p - q) > 1e-9 * std::max({1.0, std::abs(p), std::abs(q)}))
-            return false;
-    }
-}
 } // namespace
 
 TEST(PoliLinija2dBulove, ZapamceniIshodiSlucajnihParova)
@@ -171,7 +155,7 @@ TEST(PoliLinija2dBulove, ZapamceniIshodiSlucajnihParova)
         seme = (unsigned)std::stoul(linija.substr(0, razmak));
         const std::string zapamceno = linija.substr(razmak + 1), sada = Ishodi(seme);
         kontura += sada != "-";
-        if (!Isti(zapamceno, sada) && ++razlicitih <= 20)
+        if (!JednakiRedovi(zapamceno, sada) && ++razlicitih <= 20)
             ADD_FAILURE() << "pair " << seme << "\nstored " << zapamceno << "\nnow    " << sada;
     }
     EXPECT_EQ(seme, 3000u);
