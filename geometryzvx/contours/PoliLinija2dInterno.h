@@ -11,6 +11,7 @@
 #include <mutex>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <numbers>
 #include <unordered_map>
 #include <vector>
@@ -42,10 +43,16 @@ struct CPoliLinija2d::KesLukova
             return (size_t)(h ^ h >> 29);
         }
     };
-    std::vector<Unos> unosi;
+    // The entries, shared by the copies of a polyline: an entry holds for any polyline whose
+    // segment has its points.
+    struct Unosi
+    {
+        std::vector<Unos> unosi;
+        std::unordered_map<std::array<std::uint64_t, 8>, int, Hes> poTackama;
+    };
+    std::shared_ptr<Unosi> deljeni;
     // Per arc point the entry last found for it, -1 for none.
     std::vector<int> mesto;
-    std::unordered_map<std::array<std::uint64_t, 8>, int, Hes> poTackama;
 };
 
 // Replaces luk by the arc of its centre and turning sense from a to b; false, luk unchanged,

@@ -90,32 +90,33 @@ bool CPoliLinija2d::PripremljenLuk(int n, int luka, CLuk2d* luk, CGabarit2d* g, 
     std::lock_guard<std::recursive_mutex> lock(gfnKesPoliLinija2d());
     if (!m_pKesLukova) m_pKesLukova = std::make_unique<KesLukova>();
     KesLukova& kes = *m_pKesLukova;
+    if (!kes.deljeni) kes.deljeni = std::make_shared<KesLukova::Unosi>();
     if ((int)kes.mesto.size() < BrojLukova()) kes.mesto.resize(BrojLukova(), -1);
     int& mesto = kes.mesto[luka];
     auto isti = [&](KesLukova::Unos const& u) { return std::equal(kljuc.begin(), kljuc.end(), u.kljuc); };
-    if (mesto < 0 || !isti(kes.unosi[mesto]))
+    if (mesto < 0 || mesto >= (int)kes.deljeni->unosi.size() || !isti(kes.deljeni->unosi[mesto]))
     {
-        const auto nadjen = kes.poTackama.find(kljuc);
-        if (nadjen != kes.poTackama.end())
+        const auto nadjen = kes.deljeni->poTackama.find(kljuc);
+        if (nadjen != kes.deljeni->poTackama.end())
             mesto = nadjen->second;
         else
         {
-            // Entries no arc point uses any more go when they outnumber the arcs.
-            if (kes.unosi.size() > 2 * kes.mesto.size() + 16)
+            // Entries that outnumber the arcs are left to the other copies: this polyline
+            // starts anew.
+            if (kes.deljeni->unosi.size() > 2 * kes.mesto.size() + 16)
             {
-                kes.unosi.clear();
-                kes.poTackama.clear();
+                kes.deljeni = std::make_shared<KesLukova::Unosi>();
                 std::fill(kes.mesto.begin(), kes.mesto.end(), -1);
             }
             KesLukova::Unos u;
             std::copy(kljuc.begin(), kljuc.end(), u.kljuc);
             u.jeLuk = u.luk.Init(CTacka2d(a), CTacka2d(m), CTacka2d(b), tol);
-            mesto = (int)kes.unosi.size();
-            kes.unosi.push_back(u);
-            kes.poTackama.emplace(kljuc, mesto);
+            mesto = (int)kes.deljeni->unosi.size();
+            kes.deljeni->unosi.push_back(u);
+            kes.deljeni->poTackama.emplace(kljuc, mesto);
         }
     }
-    KesLukova::Unos& u = kes.unosi[mesto];
+    KesLukova::Unos& u = kes.deljeni->unosi[mesto];
     // A failed build leaves the default arc, as CLuk2d::Init does.
     if (luk) *luk = u.luk;
     if (u.jeLuk && g)
