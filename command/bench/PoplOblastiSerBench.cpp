@@ -106,7 +106,7 @@ void Poplocavanje(benchmark::State& st)
     st.counters["komadi"] = komadi;
     st.counters["serije"] = serije;
 }
-BENCHMARK(Poplocavanje)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(Poplocavanje)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMillisecond);
 
 namespace
 {

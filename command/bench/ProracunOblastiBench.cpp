@@ -96,6 +96,6 @@ void Skala(benchmark::State& st)
             oblast.DodajRupu(Otvor(5.0 + 11.0 * i + 0.37 * j, 6.0 + 11.0 * j));
     Proracunaj(st, oblast);
 }
-BENCHMARK(Skala)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(Skala)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlocaSaCetiriOtvora)->Unit(benchmark::kMillisecond);
 BENCHMARK(VelikaPloca)->Unit(benchmark::kMillisecond);

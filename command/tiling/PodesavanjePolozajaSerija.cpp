@@ -1,7 +1,10 @@
 #include "command/tiling/PodesavanjePolozajaSerija.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "coresvc/Assert.h"
@@ -70,6 +73,97 @@ int PostaviPromenljivu(CPromSerijaUosnovi* s, CTacka const& p)
     return 1;
 }
 
+// Segments by place: each is listed in the cells of a uniform grid that its box covers, so that
+// a box finds the segments whose boxes come near it without looking at the others. A segment
+// may be placed again, moved, at any time; one whose box covers too many cells is found by
+// every search.
+class MrezaDuzi
+{
+public:
+    explicit MrezaDuzi(double celija) : m_dCelija(celija > 0 && std::isfinite(celija) ? celija : 1.0) {}
+
+    void Postavi(int id, CDuz const& d)
+    {
+        if (id >= (int)m_Celije.size())
+        {
+            m_Celije.resize(id + 1);
+            m_Svuda.resize(id + 1, 0);
+        }
+        for (Kljuc const& k : m_Celije[id])
+        {
+            std::vector<int>& u = m_Mreza[k];
+            u.erase(std::find(u.begin(), u.end(), id));
+        }
+        m_Celije[id].clear();
+        m_Svuda[id] = !Obidji(Okvir(d, 0), [&](Kljuc const& k) { m_Celije[id].push_back(k); });
+        if (m_Svuda[id]) m_Celije[id].clear();
+        for (Kljuc const& k : m_Celije[id])
+            m_Mreza[k].push_back(id);
+    }
+
+    // The segments, in increasing order, whose boxes may come within rub of d's box.
+    void Blizu(CDuz const& d, double rub, std::vector<int>& nadjeni) const
+    {
+        nadjeni.clear();
+        const bool uMrezi =
+            Obidji(Okvir(d, rub),
+                   [&](Kljuc const& k)
+                   {
+                       const auto it = m_Mreza.find(k);
+                       if (it != m_Mreza.end())
+                           nadjeni.insert(nadjeni.end(), it->second.begin(), it->second.end());
+                   });
+        for (int id = 0; id < (int)m_Svuda.size(); id++)
+            if (m_Svuda[id] || !uMrezi) nadjeni.push_back(id);
+        std::sort(nadjeni.begin(), nadjeni.end());
+        nadjeni.erase(std::unique(nadjeni.begin(), nadjeni.end()), nadjeni.end());
+    }
+
+private:
+    using Kljuc = std::array<long long, 3>;
+    struct Hes
+    {
+        size_t operator()(Kljuc const& k) const
+        {
+            return std::hash<long long>()(k[0] * 73856093LL ^ k[1] * 19349663LL ^ k[2] * 83492791LL);
+        }
+    };
+
+    // The box of d grown by rub: its least and greatest corners.
+    static std::array<double, 6> Okvir(CDuz const& d, double rub)
+    {
+        CTacka const &a = d.GetTeme1(), &b = d.GetTeme2();
+        return {std::min(a.GetX(), b.GetX()) - rub, std::min(a.GetY(), b.GetY()) - rub,
+                std::min(a.GetZ(), b.GetZ()) - rub, std::max(a.GetX(), b.GetX()) + rub,
+                std::max(a.GetY(), b.GetY()) + rub, std::max(a.GetZ(), b.GetZ()) + rub};
+    }
+
+    // Calls f with each cell the box covers; false, with no call, when the box is not finite or
+    // covers too many.
+    template <class F> bool Obidji(std::array<double, 6> const& o, F f) const
+    {
+        double od[3], doK[3], broj = 1;
+        for (int i = 0; i < 3; i++)
+        {
+            od[i] = std::floor(o[i] / m_dCelija);
+            doK[i] = std::floor(o[i + 3] / m_dCelija);
+            if (!(od[i] > -1e12 && doK[i] < 1e12)) return false;
+            broj *= doK[i] - od[i] + 1;
+        }
+        if (broj > 4096) return false;
+        for (double x = od[0]; x <= doK[0]; x++)
+            for (double y = od[1]; y <= doK[1]; y++)
+                for (double z = od[2]; z <= doK[2]; z++)
+                    f(Kljuc{(long long)x, (long long)y, (long long)z});
+        return true;
+    }
+
+    double m_dCelija;
+    std::unordered_map<Kljuc, std::vector<int>, Hes> m_Mreza;
+    std::vector<std::vector<Kljuc>> m_Celije;
+    std::vector<char> m_Svuda;
+};
+
 double MetaraPoJedinici(CBaseManager& mgr)
 {
     const CDokument* d = CDokument::getR(mgr);
@@ -122,8 +216,15 @@ void CPodesavanjePolozajaSerija::PodesavanjePolozaja(CArray<CId, CId const&>& id
 
     std::vector<CDuz> tetive(n), reprezenti(n);
     std::vector<int> zakrivljena(n, 0);
+    // The chords (2 i) and the representatives (2 i + 1) by place, once every bar is placed.
+    std::unique_ptr<MrezaDuzi> mreza;
     auto osvezi = [&](int i, ASerija const* s)
-    { GetSimbolicnuGeometrijuSerije(s, tetive[i], reprezenti[i], zakrivljena[i]); };
+    {
+        GetSimbolicnuGeometrijuSerije(s, tetive[i], reprezenti[i], zakrivljena[i]);
+        if (!mreza) return;
+        mreza->Postavi(2 * i, tetive[i]);
+        mreza->Postavi(2 * i + 1, reprezenti[i]);
+    };
     auto pomeri = [&](int i, double x, bool sipka)
     {
         CBaseManager mgr(nullptr, etlLevel1);
@@ -149,15 +250,31 @@ void CPodesavanjePolozajaSerija::PodesavanjePolozaja(CArray<CId, CId const&>& id
     for (int i = 0; i < n; ++i)
         if (!zakrivljena[i]) pomeri(i, 0.5, true);
 
+    // Segments whose boxes stay apart by more than the tolerances neither touch nor cross: each
+    // series looks only at those the grid finds near it, in the order of the whole list.
+    double duzina = 0;
+    for (int i = 0; i < n; ++i)
+        duzina += tetive[i].Duzina() + reprezenti[i].Duzina();
+    mreza = std::make_unique<MrezaDuzi>(duzina / (2 * n) + 1.0);
+    for (int i = 0; i < n; ++i)
+    {
+        mreza->Postavi(2 * i, tetive[i]);
+        mreza->Postavi(2 * i + 1, reprezenti[i]);
+    }
+    const double rub = 1.0 + 10 * Tol().GetTackaToler();
+    std::vector<int> blizu;
+
     for (int prolaz = 0; prolaz < 2; ++prolaz)
     {
         bool promena = false;
         for (int j = 0; j + 1 < n; ++j)
         {
             const CVektor v = Jedinicni(tetive[j]);
-            for (int k = j + 1; k < n; ++k)
+            mreza->Blizu(tetive[j], 2 * dodir.GetTackaToler() + rub, blizu);
+            for (int id : blizu)
             {
-                if (zakrivljena[k]) continue;
+                const int k = id / 2;
+                if (id % 2 != 0 || k <= j || zakrivljena[k]) continue;
                 const CVektor w = Jedinicni(tetive[k]);
                 if (std::fabs(CVektor::SkalarniProizvod(v, w)) < 0.98) continue;
                 if (!Dodiruju(tetive[j], tetive[k], dodir)) continue;
@@ -183,12 +300,13 @@ void CPodesavanjePolozajaSerija::PodesavanjePolozaja(CArray<CId, CId const&>& id
                     tetive[j].ParamTacke(P, t, Tol()))
                     preseci.push_back(t);
             };
-            for (int k = 0; k < n; ++k)
+            // The cut points come sorted, whatever the order they are found in.
+            mreza->Blizu(tetive[j], 0.9 * h + rub, blizu);
+            for (int id : blizu)
             {
-                if (k == j) continue;
-                if (std::fabs(CVektor::SkalarniProizvod(v, Jedinicni(reprezenti[k]))) > 0.98)
-                    dodaj(reprezenti[k]);
-                if (std::fabs(CVektor::SkalarniProizvod(v, Jedinicni(tetive[k]))) > 0.98) dodaj(tetive[k]);
+                if (id / 2 == j) continue;
+                CDuz const& d = id % 2 != 0 ? reprezenti[id / 2] : tetive[id / 2];
+                if (std::fabs(CVektor::SkalarniProizvod(v, Jedinicni(d))) > 0.98) dodaj(d);
             }
             preseci.push_back(1.0);
             std::sort(preseci.begin(), preseci.end());

@@ -236,27 +236,28 @@ void CPoplOblastiSer::PodeliSerijeIPreslozhi2(const OCArray<CPodaciNapravljeneSe
         int delova = 0;
         for (int v = 0; v < 2 && uspeh; v++)
         {
-            int m = -1;
+            // The pieces of each row, bar by bar.
+            std::vector<std::vector<CPodaciDelaPodeljeneSipke const*>> redovi;
             for (int i = 0; i < grupe[g].m_arrSipke.GetSize(); i++)
             {
                 OCArray<CPodaciDelaPodeljeneSipke>& delovi = Delovi(grupe[g].m_arrSipke[i], v);
                 for (int j = 0; j < delovi.GetSize(); j++)
-                    m = std::max(m, delovi[j].m_nRed);
+                {
+                    const int red = delovi[j].m_nRed;
+                    if (red < 0) continue;
+                    if (red >= (int)redovi.size()) redovi.resize(red + 1);
+                    redovi[red].push_back(&delovi[j]);
+                }
                 delova += delovi.GetSize();
             }
-            for (int red = 0; red <= m; red++)
+            for (auto const& deloviReda : redovi)
             {
                 OCArray<CPodaciDelaPodeljeneSipke> uRedu;
-                for (int i = 0; i < grupe[g].m_arrSipke.GetSize(); i++)
+                for (CPodaciDelaPodeljeneSipke const* deo : deloviReda)
                 {
-                    OCArray<CPodaciDelaPodeljeneSipke>& delovi = Delovi(grupe[g].m_arrSipke[i], v);
-                    for (int j = 0; j < delovi.GetSize(); j++)
-                        if (delovi[j].m_nRed == red)
-                        {
-                            CPodaciDelaPodeljeneSipke kopija = delovi[j];
-                            kopija.TransformisiGeometriju();
-                            uRedu.Add(kopija);
-                        }
+                    CPodaciDelaPodeljeneSipke kopija = *deo;
+                    kopija.TransformisiGeometriju();
+                    uRedu.Add(kopija);
                 }
                 if (uRedu.GetSize() == 0) continue;
                 const int prvi = uRedu[0].m_nDeo == 0 ? 1 : 0;

@@ -127,6 +127,9 @@ void CPoliLinija2d::Copy(CPoliLinija2d const& p)
     m_pBezLukova = p.m_pBezLukova ? new CPoliLinija2d(*p.m_pBezLukova) : nullptr;
     m_dUgaoBezLukova = p.m_pBezLukova ? p.m_dUgaoBezLukova : 0.0;
     m_ParentSegmentIndex.Copy(p.m_ParentSegmentIndex);
+    // The arcs built for p hold for the same points.
+    std::lock_guard<std::recursive_mutex> lock(gKes);
+    m_pKesLukova = p.m_pKesLukova ? std::make_unique<KesLukova>(*p.m_pKesLukova) : nullptr;
 }
 
 int CPoliLinija2d::Sgn(double a, double e)
@@ -161,6 +164,7 @@ void CPoliLinija2d::BrisiSve()
     m_Cvorovi.RemoveAll();
     m_IndeksiLukova.RemoveAll();
     m_saLuka.RemoveAll();
+    m_pKesLukova.reset();
     setDirty();
 }
 

@@ -11,6 +11,7 @@
 #include "host/AcDb.h"
 #include "host/ge/AcGePoint2d.h"
 
+#include <memory>
 #include <vector>
 
 class AFiler;
@@ -404,8 +405,9 @@ private:
     // Segment n moved by (-dx, -dy).
     CSegment2d::tip_seg GetSegment(int n, CDuz2d& duz, CLuk2d& luk, double dx, double dy) const;
     void NadjiGabarit() const;
-    // The scan behind ImaSamopresecanja.
-    bool Samopresecanje(CToler const& tol) const;
+    // The scan behind ImaSamopresecanja. With izvor (one entry per segment) two segments of
+    // the same entry other than 2 are taken as apart.
+    bool Samopresecanje(CToler const& tol, std::vector<char> const* izvor = nullptr) const;
     // Takes over the nodes, entries and arc points of a record that was read whole.
     void Preuzmi(OCArray<AcGePoint2d>& cvorovi, CArray<int>& indeksi, OCArray<AcGePoint2d>& luka);
 
@@ -461,6 +463,14 @@ private:
         m_dTolSamopresecanja = kod >= 0 ? 0.0 : t;
     }
     mutable CGabarit2d m_Gabarit;
+    // The arcs as GetSegment builds them, one entry per arc point, each keyed by the three points
+    // and the tolerance it was built from, so that no edit leaves an entry in use; filled as
+    // asked, under the cache lock.
+    struct KesLukova;
+    mutable std::unique_ptr<KesLukova> m_pKesLukova;
+    // Segment n, whose arc point is luka, as GetSegment builds it under tol: false for a line;
+    // the arc's extents in g when asked.
+    bool PripremljenLuk(int n, int luka, CLuk2d* luk, CGabarit2d* g, CToler const& tol) const;
     mutable CPoliLinija2d* m_pBezLukova;
     mutable double m_dUgaoBezLukova;
 

@@ -5,6 +5,7 @@
 #include "geometryzvx/primitives/Luk2d.h"
 #include "geometryzvx/primitives/MrezaTacaka.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/contours/PoliLinija2dInterno.h"
 #include "geometryzvx/contours/PravljenjeKonturaOd2dSegmenata.h"
 #include "geometryzvx/contours/PripadnostKonturi.h"
 #include "geometryzvx/primitives/Tacka2d.h"
@@ -558,6 +559,37 @@ bool PolozajiSegmenata(CPoliLinija2d const& A, CPoliLinija2d const& B, bool smer
     }
     return true;
 }
+// izvor, one entry per segment of pre, becomes one per segment of p, pre smoothed: the entry of
+// the segments p's segment came from when they agree, else 2. False when a node of p is no node
+// of pre in order, or pre is not given segment by segment.
+bool IzvoriPosleGlacanja(CPoliLinija2d const& pre, CPoliLinija2d const& p, std::vector<char>& izvor)
+{
+    const int n = pre.BrojSegmenata(), m = p.BrojSegmenata();
+    if ((int)izvor.size() != n || m < 1) return false;
+    auto isti = [](CTacka2d const& x, CTacka2d const& y)
+    { return x.GetX() == y.GetX() && x.GetY() == y.GetY(); };
+    // Node 0 of p: the first node of pre at its place.
+    int i = 0;
+    while (i < n && !isti(pre.GetCvor(i), p.GetCvor(0)))
+        i++;
+    if (i == n) return false;
+    std::vector<char> novi(m);
+    for (int j = 0; j < m; j++)
+    {
+        const CTacka2d kraj = p.GetCvor(j + 1);
+        char z = izvor[i];
+        int korak = 0;
+        do
+        {
+            if (izvor[i] != z) z = 2;
+            i = (i + 1) % n;
+            if (++korak > n) return false;
+        } while (!isti(pre.GetCvor(i), kraj));
+        novi[j] = z;
+    }
+    izvor.swap(novi);
+    return true;
+}
 } // namespace
 
 void CPoliLinija2d::IzjednaciZadnjiCvor()
@@ -887,6 +919,7 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
     // direction, as the assembly would start it.
     std::vector<char> obidjen(m1 + n1, 0);
     std::vector<int> lanac;
+    std::vector<char> izvor;
     OCArray<CPoliLinija2d> spolja, unutra;
     std::vector<int> prviUnutra;
     for (int s0 = 0; s0 < m1 + n1; s0++)
@@ -942,8 +975,25 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
         kontura.setDirty();
         // The outline is checked as it is given: smoothed.
         if (!kontura.Zatvoren(tol)) return false;
+        CPoliLinija2d const pre(kontura);
         kontura.Peglanje(tol);
-        if (kontura.ImaSamopresecanja(tol)) return false;
+        // Pieces of one contour cross neither each other nor themselves: only the pairs with a
+        // segment of the other contour, or one smoothed across both, are tested.
+        izvor.clear();
+        for (int s : lanac)
+            izvor.push_back(s < m1 ? 0 : 1);
+        if (!IzvoriPosleGlacanja(pre, kontura, izvor))
+        {
+            if (kontura.ImaSamopresecanja(tol)) return false;
+        }
+        else
+        {
+            const bool ima = kontura.Samopresecanje(tol, &izvor);
+            kontura.PostaviTolSamopresecanja(gfnKodTolerancije(tol), tol.GetTackaToler());
+            kontura.m_bSamopresecanje = ima ? 1 : 0;
+            kontura.m_bDirtySamopresecanje = 0;
+            if (ima) return false;
+        }
         // The outline of a piece of the union runs as its first piece's contour does.
         if (kontura.GetSmer() == (samoB ? smerB : smerA))
             spolja.Add(kontura);

@@ -1,16 +1,59 @@
 // What the sources of the 2D polyline share inside the library (not exported).
 #pragma once
 
+#include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Luk2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor2d.h"
 
 #include <cmath>
 #include <mutex>
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <numbers>
+#include <unordered_map>
+#include <vector>
 
 // Serialises the refresh of the caches of all 2D polylines.
 std::recursive_mutex& gfnKesPoliLinija2d();
+
+// The arcs of a polyline, each with the points and the tolerance it was built from: found by
+// arc point, or else by those points, so that an arc kept by an edit that renumbers the arc
+// points is not built again.
+struct CPoliLinija2d::KesLukova
+{
+    struct Unos
+    {
+        // The bits of the points and the point and vector tolerances.
+        std::uint64_t kljuc[8];
+        bool jeLuk = false;
+        bool imaGabarit = false;
+        CLuk2d luk;
+        CGabarit2d gabarit;
+    };
+    struct Hes
+    {
+        size_t operator()(std::array<std::uint64_t, 8> const& k) const
+        {
+            std::uint64_t h = 0;
+            for (std::uint64_t d : k)
+                h = (h ^ d) * 0x100000001b3ull;
+            return (size_t)(h ^ h >> 29);
+        }
+    };
+    // The entries, shared by the copies of a polyline: an entry holds for any polyline whose
+    // segment has its points.
+    struct Unosi
+    {
+        std::vector<Unos> unosi;
+        std::unordered_map<std::array<std::uint64_t, 8>, int, Hes> poTackama;
+    };
+    std::shared_ptr<Unosi> deljeni;
+    // Per arc point the entry last found for it, -1 for none.
+    std::vector<int> mesto;
+};
 
 // Replaces luk by the arc of its centre and turning sense from a to b; false, luk unchanged,
 // when no such arc can be built.

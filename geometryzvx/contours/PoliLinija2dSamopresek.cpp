@@ -59,7 +59,7 @@ bool CPoliLinija2d::ImaSamopresecanja(CToler const& tol) const
     return m_bSamopresecanje;
 }
 
-bool CPoliLinija2d::Samopresecanje(CToler const& tol) const
+bool CPoliLinija2d::Samopresecanje(CToler const& tol, std::vector<char> const* izvor) const
 {
     if (BrojCvorova() == 0) return false;
     for (int i = 1; i < BrojCvorova(); i++)
@@ -80,19 +80,18 @@ bool CPoliLinija2d::Samopresecanje(CToler const& tol) const
     okviri.reserve(s);
     // Segments whose extents are apart by more than the tolerance share no point.
     const double d = tol.GetTackaToler();
-    CDuz2d duz;
     CLuk2d luk;
     for (int j = 0; j < s; j++)
     {
         CGabarit2d g;
-        if (GetSegment(j, duz, luk, tol) == CSegment2d::SG_LUK2D)
+        const int luka = m_IndeksiLukova[j + 1];
+        if (luka != -1 && PripremljenLuk(j, luka, &luk, &g, tol))
         {
             indeksLuka[j] = (int)lukovi.size();
             lukovi.push_back(luk);
-            luk.GetGabarit(g);
         }
         else
-            duz.GetGabarit(g);
+            CDuz2d(CTacka2d(m_Cvorovi[j]), CTacka2d(m_Cvorovi[j + 1])).GetGabarit(g);
         okviri.push_back(CStabloGabarita::Okvir::Iz(g, d));
     }
     // Segment i; a line is set up in mesto.
@@ -110,6 +109,7 @@ bool CPoliLinija2d::Samopresecanje(CToler const& tol) const
     CDuz2d duzJ, duzK;
     for (auto const& [k, j] : parovi)
     {
+        if (izvor && (*izvor)[k] == (*izvor)[j] && (*izvor)[k] != 2) continue;
         if (k == j - 1 && indeksLuka[k] < 0 && indeksLuka[j] < 0 &&
             SamoZajednickiCvor(m_Cvorovi[k], m_Cvorovi[j], m_Cvorovi[j + 1], dSused))
             continue;

@@ -9,6 +9,10 @@
 #include "geometryzvx/primitives/Transform2d.h"
 #include "geometryzvx/primitives/Vektor2d.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -71,13 +75,65 @@ bool CPoliLinija2d::SegmentDuz(int n) const
     return m_IndeksiLukova[n + 1] == -1;
 }
 
+bool CPoliLinija2d::PripremljenLuk(int n, int luka, CLuk2d* luk, CGabarit2d* g, CToler const& tol) const
+{
+    AcGePoint2d const &a = m_Cvorovi[n], &m = m_saLuka[luka], &b = m_Cvorovi[n + 1];
+    auto b64 = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    const std::array<std::uint64_t, 8> kljuc = {b64(a.x),
+                                                b64(a.y),
+                                                b64(m.x),
+                                                b64(m.y),
+                                                b64(b.x),
+                                                b64(b.y),
+                                                b64(tol.GetTackaToler()),
+                                                b64(tol.GetVektorToler())};
+    std::lock_guard<std::recursive_mutex> lock(gfnKesPoliLinija2d());
+    if (!m_pKesLukova) m_pKesLukova = std::make_unique<KesLukova>();
+    KesLukova& kes = *m_pKesLukova;
+    if (!kes.deljeni) kes.deljeni = std::make_shared<KesLukova::Unosi>();
+    if ((int)kes.mesto.size() < BrojLukova()) kes.mesto.resize(BrojLukova(), -1);
+    int& mesto = kes.mesto[luka];
+    auto isti = [&](KesLukova::Unos const& u) { return std::equal(kljuc.begin(), kljuc.end(), u.kljuc); };
+    if (mesto < 0 || mesto >= (int)kes.deljeni->unosi.size() || !isti(kes.deljeni->unosi[mesto]))
+    {
+        const auto nadjen = kes.deljeni->poTackama.find(kljuc);
+        if (nadjen != kes.deljeni->poTackama.end())
+            mesto = nadjen->second;
+        else
+        {
+            // Entries that outnumber the arcs are left to the other copies: this polyline
+            // starts anew.
+            if (kes.deljeni->unosi.size() > 2 * kes.mesto.size() + 16)
+            {
+                kes.deljeni = std::make_shared<KesLukova::Unosi>();
+                std::fill(kes.mesto.begin(), kes.mesto.end(), -1);
+            }
+            KesLukova::Unos u;
+            std::copy(kljuc.begin(), kljuc.end(), u.kljuc);
+            u.jeLuk = u.luk.Init(CTacka2d(a), CTacka2d(m), CTacka2d(b), tol);
+            mesto = (int)kes.deljeni->unosi.size();
+            kes.deljeni->unosi.push_back(u);
+            kes.deljeni->poTackama.emplace(kljuc, mesto);
+        }
+    }
+    KesLukova::Unos& u = kes.deljeni->unosi[mesto];
+    // A failed build leaves the default arc, as CLuk2d::Init does.
+    if (luk) *luk = u.luk;
+    if (u.jeLuk && g)
+    {
+        if (!u.imaGabarit) u.luk.GetGabarit(u.gabarit);
+        u.imaGabarit = true;
+        *g = u.gabarit;
+    }
+    return u.jeLuk;
+}
+
 CSegment2d::tip_seg CPoliLinija2d::GetSegment(int n, CDuz2d& duz, CLuk2d& luk, CToler const& tol) const
 {
     S4_ASSERT(n >= 0 && n < BrojSegmenata());
     const int luka = m_IndeksiLukova[n + 1];
-    const CTacka2d a(m_Cvorovi[n]), b(m_Cvorovi[n + 1]);
-    if (luka != -1 && luk.Init(a, CTacka2d(m_saLuka[luka]), b, tol)) return CSegment2d::SG_LUK2D;
-    duz.Set(a, b);
+    if (luka != -1 && PripremljenLuk(n, luka, &luk, nullptr, tol)) return CSegment2d::SG_LUK2D;
+    duz.Set(CTacka2d(m_Cvorovi[n]), CTacka2d(m_Cvorovi[n + 1]));
     return CSegment2d::SG_DUZ2D;
 }
 
@@ -85,18 +141,13 @@ bool CPoliLinija2d::GetSegment(int n, CSegment2d*& seg) const
 {
     S4_ASSERT(n >= 0 && n < BrojSegmenata());
     const int luka = m_IndeksiLukova[n + 1];
-    const CTacka2d a(m_Cvorovi[n]), b(m_Cvorovi[n + 1]);
-    if (luka != -1)
+    CLuk2d luk;
+    if (luka != -1 && PripremljenLuk(n, luka, &luk, nullptr, CToler::gDefltTol))
     {
-        int greska = 0;
-        auto luk = std::make_unique<CLuk2d>(a, CTacka2d(m_saLuka[luka]), b, greska);
-        if (greska == 0)
-        {
-            seg = luk.release();
-            return true;
-        }
+        seg = new CLuk2d(luk);
+        return true;
     }
-    seg = new CDuz2d(a, b);
+    seg = new CDuz2d(CTacka2d(m_Cvorovi[n]), CTacka2d(m_Cvorovi[n + 1]));
     return true;
 }
 
@@ -176,17 +227,12 @@ void CPoliLinija2d::NadjiGabarit() const
     else
     {
         m_Gabarit.SetTemena(GetCvor(0), GetCvor(1));
-        CDuz2d duz;
-        CLuk2d luk;
         for (int i = 0; i < BrojSegmenata(); i++)
         {
-            if (m_IndeksiLukova[i + 1] != -1 &&
-                GetSegment(i, duz, luk, CToler::gDefltTol) == CSegment2d::SG_LUK2D)
-            {
-                CGabarit2d g;
-                luk.GetGabarit(g);
+            CGabarit2d g;
+            const int luka = m_IndeksiLukova[i + 1];
+            if (luka != -1 && PripremljenLuk(i, luka, nullptr, &g, CToler::gDefltTol))
                 m_Gabarit.Prosiri(g);
-            }
             else
                 m_Gabarit.ProsiriZaTacku(GetCvor(i + 1));
         }
