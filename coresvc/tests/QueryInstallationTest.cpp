@@ -50,10 +50,10 @@ TEST_F(QueryInstallationTest, StatusOfTheSetUp)
         EInstallationStatus status;
     } cases[] = {
         {"current", [&] {}, eInst_Current},
-        {"no release chosen",
-         [&] { RemoveValue(HKEY_LOCAL_MACHINE, gstrProductInitKey.Str(), gstrAcadVer); }, eInst_NoCAD},
-        {"release not installed",
-         [&] { SetDword(HKEY_LOCAL_MACHINE, gstrProductInitKey, gstrAcadVer, 2); }, eInst_NoCAD},
+        {"no release chosen", [&] { RemoveValue(HKEY_LOCAL_MACHINE, gstrProductInitKey.Str(), gstrAcadVer); },
+         eInst_NoCAD},
+        {"release not installed", [&] { SetDword(HKEY_LOCAL_MACHINE, gstrProductInitKey, gstrAcadVer, 2); },
+         eInst_NoCAD},
         {"no current version", [&] { RemoveValue(HKEY_CURRENT_USER, gstrAcadKeyR18_0.Str(), gstrCurVer); },
          eInst_NoProfile},
         {"no current profile", [&] { RemoveValue(HKEY_CURRENT_USER, Profiles(), L""); }, eInst_NoProfile},
