@@ -199,34 +199,34 @@ TEST_F(QueryInstallationTest, SetUpStopsAtTheFirstFailingStep)
         SSetupResult expected;
     } cases[] = {
         {"no release",
-         [this] { RemoveValue(HKEY_LOCAL_MACHINE, gstrProductInitKey.Str(), gstrAcadVer); },
+         [&] { RemoveValue(HKEY_LOCAL_MACHINE, gstrProductInitKey.Str(), gstrAcadVer); },
          {eSetup_NoCAD, 0, 0}},
-        {"no profiles key", [this] { RemoveKey(Profiles()); }, {eSetup_ProfilesKey, ERROR_FILE_NOT_FOUND, 1}},
+        {"no profiles key", [&] { RemoveKey(Profiles()); }, {eSetup_ProfilesKey, ERROR_FILE_NOT_FOUND, 1}},
         {"no current profile",
-         [this] { RemoveValue(HKEY_CURRENT_USER, Profiles(), L""); },
+         [&] { RemoveValue(HKEY_CURRENT_USER, Profiles(), L""); },
          {eSetup_ProfileName, ERROR_FILE_NOT_FOUND, 1}},
         {"no general key",
-         [this] { RemoveKey(General(kUnnamed)); },
+         [&] { RemoveKey(General(kUnnamed)); },
          {eSetup_GeneralKey, ERROR_FILE_NOT_FOUND, 0}},
         {"no template folder",
-         [this] { RemoveValue(HKEY_CURRENT_USER, General(kUnnamed), L"TemplatePath"); },
+         [&] { RemoveValue(HKEY_CURRENT_USER, General(kUnnamed), L"TemplatePath"); },
          {eSetup_NoTemplatePath, ERROR_FILE_NOT_FOUND, 0}},
         {"template folder missing",
-         [this] { std::filesystem::remove_all(Path("host/Template")); },
+         [&] { std::filesystem::remove_all(Path("host/Template")); },
          {eSetup_TemplateCopy, ERROR_PATH_NOT_FOUND, 0}},
         {"no source template",
-         [this] { std::filesystem::remove(Path("source/Stavrix7.dwt")); },
+         [&] { std::filesystem::remove(Path("source/Stavrix7.dwt")); },
          {eSetup_TemplateCopy, ERROR_FILE_NOT_FOUND, 0}},
         // An installed template and no source: a failed copy, not the end of the process.
         {"installed template, no source",
-         [this]
+         [&]
          {
              WriteFile(Template(), "old");
              std::filesystem::remove(Path("source/Stavrix7.dwt"));
          },
          {eSetup_TemplateCopy, ERROR_FILE_NOT_FOUND, 0}},
         {"current profile missing",
-         [this] { SetCurrentProfile(L"Gone"); },
+         [&] { SetCurrentProfile(L"Gone"); },
          {eSetup_GeneralKey, ERROR_FILE_NOT_FOUND, 0}},
     };
     for (auto& c : cases)
