@@ -8,7 +8,7 @@
 
 class COblikovanjeArmatureItem;
 
-class COMMAND_API CPodaciOblikovanjaSipke
+class COMMAND_API CPodaciOblikovanjaSipke final
 {
 public:
     CPodaciOblikovanjaSipke() = default;

@@ -39,6 +39,8 @@ public:
 
     void OnUpdateCmdUI(CFrameWnd*, BOOL) override {}
     // The status-bar window of the bar; style holds the bar style (CBRS_*) and window bits.
+    using CControlBar::Create;
+    using CControlBar::CreateEx;
     BOOL Create(CWnd* parent, DWORD style, UINT id);
     BOOL CreateEx(CWnd* parent, DWORD ctrlStyle, DWORD style, UINT id);
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);

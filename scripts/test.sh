@@ -15,9 +15,10 @@ scripts/bootstrap.sh
 min_cores=8
 
 checked_suite() {
-    # Without precompiled headers: every source and header shows that it includes what it uses.
+    # Without precompiled headers: every source and header shows that it includes what it uses;
+    # warnings fail this build as they fail the plain one.
     CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTV_SANITIZE=ON \
-        -DSTV_FUZZ=ON -DSTV_PCH=OFF >/dev/null
+        -DSTV_FUZZ=ON -DSTV_PCH=OFF -DSTV_WERROR=ON >/dev/null
     cmake --build build-asan
     export ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

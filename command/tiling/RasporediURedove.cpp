@@ -6,10 +6,9 @@
 
 void SortirajZaUregjivanje(std::vector<SZaUregjivanje>& kljucevi)
 {
-    const CToler& tol = CToler::gDefltTol;
     std::stable_sort(kljucevi.begin(), kljucevi.end(),
-                     [&tol](SZaUregjivanje const& a, SZaUregjivanje const& b)
-                     { return CToler::Manji(a.m_dKljuc, b.m_dKljuc, tol); });
+                     [](SZaUregjivanje const& a, SZaUregjivanje const& b)
+                     { return CToler::Manji(a.m_dKljuc, b.m_dKljuc, CToler::gDefltTol); });
 }
 
 void PreklapanjeIntervala(double a1, double a2, double b1, double b2, double& w, double& r, double& ostatakA,

@@ -145,7 +145,8 @@ TEST(FilerTest, CopyTakesBlockSizeAndBytes)
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), ReadAll(small));
     EXPECT_EQ(1, small.IsBufferEqualTo(big));
 
-    small = small;
+    const CLoadedFiler& ista = small;
+    small = ista;
     EXPECT_EQ(1, small.IsBufferEqualTo(big));
     CLoadedFiler empty(1024);
     small = empty;

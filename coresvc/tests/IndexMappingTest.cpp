@@ -76,7 +76,8 @@ TEST(IndexMappingTest, CopiesAndDumps)
               L"A:New=1 Old=2 New=1\n"
               L"A:New=2 Old=2 New=1\n",
               copy.Dump().Str());
-    copy = copy;
+    const CIndexMapping& ista = copy;
+    copy = ista;
     mapping = copy;
     EXPECT_EQ(copy.Dump().Str(), mapping.Dump().Str());
     EXPECT_TRUE(mapping.IsNew(2));

@@ -49,25 +49,25 @@ TEST_F(QueryInstallationTest, StatusOfTheSetUp)
         std::function<void()> change;
         EInstallationStatus status;
     } cases[] = {
-        {"current", [this] {}, eInst_Current},
-        {"no release chosen",
-         [this] { RemoveValue(HKEY_LOCAL_MACHINE, gstrProductInitKey.Str(), gstrAcadVer); }, eInst_NoCAD},
-        {"release not installed",
-         [this] { SetDword(HKEY_LOCAL_MACHINE, gstrProductInitKey, gstrAcadVer, 2); }, eInst_NoCAD},
-        {"no current version", [this] { RemoveValue(HKEY_CURRENT_USER, gstrAcadKeyR18_0.Str(), gstrCurVer); },
+        {"current", [&] {}, eInst_Current},
+        {"no release chosen", [&] { RemoveValue(HKEY_LOCAL_MACHINE, gstrProductInitKey.Str(), gstrAcadVer); },
+         eInst_NoCAD},
+        {"release not installed", [&] { SetDword(HKEY_LOCAL_MACHINE, gstrProductInitKey, gstrAcadVer, 2); },
+         eInst_NoCAD},
+        {"no current version", [&] { RemoveValue(HKEY_CURRENT_USER, gstrAcadKeyR18_0.Str(), gstrCurVer); },
          eInst_NoProfile},
-        {"no current profile", [this] { RemoveValue(HKEY_CURRENT_USER, Profiles(), L""); }, eInst_NoProfile},
-        {"no template folder", [this] { RemoveValue(HKEY_CURRENT_USER, General(kUnnamed), L"TemplatePath"); },
+        {"no current profile", [&] { RemoveValue(HKEY_CURRENT_USER, Profiles(), L""); }, eInst_NoProfile},
+        {"no template folder", [&] { RemoveValue(HKEY_CURRENT_USER, General(kUnnamed), L"TemplatePath"); },
          eInst_NoProfile},
         {"empty template folder",
-         [this] { SetText(HKEY_CURRENT_USER, General(kUnnamed).c_str(), L"TemplatePath", L""); },
+         [&] { SetText(HKEY_CURRENT_USER, General(kUnnamed).c_str(), L"TemplatePath", L""); },
          eInst_NoProfile},
-        {"no template", [this] { std::filesystem::remove(Template()); }, eInst_NotInstalled},
-        {"no product profile", [this] { RemoveKey(Profile(L"Stavrix7")); }, eInst_NotInstalled},
-        {"older menu", [this] { SetStatus(28, Language(), DisplayCodePage()); }, eInst_OutOfDate},
-        {"other language", [this] { SetStatus(29, Language() + 1, DisplayCodePage()); }, eInst_OutOfDate},
-        {"other code page", [this] { SetStatus(29, Language(), DisplayCodePage() + 1); }, eInst_OutOfDate},
-        {"nothing stored", [this] { RemoveKey(gstrProductInitKey.Str()); }, eInst_OutOfDate},
+        {"no template", [&] { std::filesystem::remove(Template()); }, eInst_NotInstalled},
+        {"no product profile", [&] { RemoveKey(Profile(L"Stavrix7")); }, eInst_NotInstalled},
+        {"older menu", [&] { SetStatus(28, Language(), DisplayCodePage()); }, eInst_OutOfDate},
+        {"other language", [&] { SetStatus(29, Language() + 1, DisplayCodePage()); }, eInst_OutOfDate},
+        {"other code page", [&] { SetStatus(29, Language(), DisplayCodePage() + 1); }, eInst_OutOfDate},
+        {"nothing stored", [&] { RemoveKey(gstrProductInitKey.Str()); }, eInst_OutOfDate},
     };
     for (auto& c : cases)
     {
@@ -199,34 +199,34 @@ TEST_F(QueryInstallationTest, SetUpStopsAtTheFirstFailingStep)
         SSetupResult expected;
     } cases[] = {
         {"no release",
-         [this] { RemoveValue(HKEY_LOCAL_MACHINE, gstrProductInitKey.Str(), gstrAcadVer); },
+         [&] { RemoveValue(HKEY_LOCAL_MACHINE, gstrProductInitKey.Str(), gstrAcadVer); },
          {eSetup_NoCAD, 0, 0}},
-        {"no profiles key", [this] { RemoveKey(Profiles()); }, {eSetup_ProfilesKey, ERROR_FILE_NOT_FOUND, 1}},
+        {"no profiles key", [&] { RemoveKey(Profiles()); }, {eSetup_ProfilesKey, ERROR_FILE_NOT_FOUND, 1}},
         {"no current profile",
-         [this] { RemoveValue(HKEY_CURRENT_USER, Profiles(), L""); },
+         [&] { RemoveValue(HKEY_CURRENT_USER, Profiles(), L""); },
          {eSetup_ProfileName, ERROR_FILE_NOT_FOUND, 1}},
         {"no general key",
-         [this] { RemoveKey(General(kUnnamed)); },
+         [&] { RemoveKey(General(kUnnamed)); },
          {eSetup_GeneralKey, ERROR_FILE_NOT_FOUND, 0}},
         {"no template folder",
-         [this] { RemoveValue(HKEY_CURRENT_USER, General(kUnnamed), L"TemplatePath"); },
+         [&] { RemoveValue(HKEY_CURRENT_USER, General(kUnnamed), L"TemplatePath"); },
          {eSetup_NoTemplatePath, ERROR_FILE_NOT_FOUND, 0}},
         {"template folder missing",
-         [this] { std::filesystem::remove_all(Path("host/Template")); },
+         [&] { std::filesystem::remove_all(Path("host/Template")); },
          {eSetup_TemplateCopy, ERROR_PATH_NOT_FOUND, 0}},
         {"no source template",
-         [this] { std::filesystem::remove(Path("source/Stavrix7.dwt")); },
+         [&] { std::filesystem::remove(Path("source/Stavrix7.dwt")); },
          {eSetup_TemplateCopy, ERROR_FILE_NOT_FOUND, 0}},
         // An installed template and no source: a failed copy, not the end of the process.
         {"installed template, no source",
-         [this]
+         [&]
          {
              WriteFile(Template(), "old");
              std::filesystem::remove(Path("source/Stavrix7.dwt"));
          },
          {eSetup_TemplateCopy, ERROR_FILE_NOT_FOUND, 0}},
         {"current profile missing",
-         [this] { SetCurrentProfile(L"Gone"); },
+         [&] { SetCurrentProfile(L"Gone"); },
          {eSetup_GeneralKey, ERROR_FILE_NOT_FOUND, 0}},
     };
     for (auto& c : cases)

@@ -19,7 +19,7 @@ class CToler;
 class CTransform2d;
 class CVektor2d;
 
-class GEOMETRYZVX_API CPovrsina2d
+class GEOMETRYZVX_API CPovrsina2d final
 {
 public:
     static const int Verzija = 1;

@@ -99,7 +99,11 @@ OdnosPoliLinija CPoliLinija2d::UnijaKontura(CPoliLinija2d const& a, CPoliLinija2
     }
     const OdnosPoliLinija odnos = UnijaIzDelova(a, b, A, B, unija, rupe, tol);
     // A union lost on a loop narrower than the tolerance is traced once more without such loops.
-    if (odnos != OPL_NEMA_REZULTATA || !(BezUskihPetlji(A, tol) | BezUskihPetlji(B, tol))) return odnos;
+    if (odnos != OPL_NEMA_REZULTATA) return odnos;
+    // Both inputs lose their narrow loops, so neither call may be skipped.
+    const bool izmenjenA = BezUskihPetlji(A, tol);
+    const bool izmenjenB = BezUskihPetlji(B, tol);
+    if (!izmenjenA && !izmenjenB) return odnos;
     return UnijaIzDelova(a, b, A, B, unija, rupe, tol);
 }
 

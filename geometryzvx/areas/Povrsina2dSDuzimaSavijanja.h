@@ -12,7 +12,7 @@ class AcDbDxfFiler;
 class CToler;
 class CTransform2d;
 
-class GEOMETRYZVX_API CPovrsina2dSDuzimaSavijanja
+class GEOMETRYZVX_API CPovrsina2dSDuzimaSavijanja final
 {
 public:
     static const int Verzija = 1;

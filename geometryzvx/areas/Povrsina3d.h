@@ -18,7 +18,7 @@ class CTacka;
 class CToler;
 class CVektor;
 
-class GEOMETRYZVX_API CPovrsina3d
+class GEOMETRYZVX_API CPovrsina3d final
 {
 public:
     static const int Verzija = 1;

@@ -787,7 +787,11 @@ OdnosPoliLinija CPoliLinija2d::RazlaganjeKonture(CPoliLinija2d const& a, CPoliLi
     };
     const OdnosPoliLinija odnos = trasiraj();
     // A tracing lost on a loop narrower than the tolerance goes once more without such loops.
-    if (odnos != OPL_NEMA_REZULTATA || !(BezUskihPetlji(A, tol) | BezUskihPetlji(B, tol))) return odnos;
+    if (odnos != OPL_NEMA_REZULTATA) return odnos;
+    // Both inputs lose their narrow loops, so neither call may be skipped.
+    const bool izmenjenA = BezUskihPetlji(A, tol);
+    const bool izmenjenB = BezUskihPetlji(B, tol);
+    if (!izmenjenA && !izmenjenB) return odnos;
     return trasiraj();
 }
 

@@ -12,7 +12,7 @@ class CTransform2d;
 class CVektor2d;
 template <class T> class OCArray;
 
-class GEOMETRYZVX_API CGabarit2d
+class GEOMETRYZVX_API CGabarit2d final
 {
 public:
     static const int Verzija = 1;

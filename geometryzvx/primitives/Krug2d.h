@@ -14,7 +14,7 @@ class CTacka2d;
 class CToler;
 class CTransform2d;
 
-class GEOMETRYZVX_API CKrug2d
+class GEOMETRYZVX_API CKrug2d final
 {
 public:
     static const int Verzija = 1;

@@ -13,7 +13,7 @@ class CMatrica2d;
 class CToler;
 class CVektor;
 
-class GEOMETRYZVX_API CMatrica
+class GEOMETRYZVX_API CMatrica final
 {
 public:
     static const int Verzija = 1;

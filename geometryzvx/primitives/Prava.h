@@ -14,7 +14,7 @@ class CTransform;
 class CVektor;
 template <class T> class OCArray;
 
-class GEOMETRYZVX_API CPrava
+class GEOMETRYZVX_API CPrava final
 {
 public:
     // The coordinate axes.

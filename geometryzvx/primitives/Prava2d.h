@@ -14,7 +14,7 @@ class CToler;
 class CTransform2d;
 class CVektor2d;
 
-class GEOMETRYZVX_API CPrava2d
+class GEOMETRYZVX_API CPrava2d final
 {
 public:
     // The coordinate axes.

@@ -12,7 +12,7 @@ class CToler;
 class CTransform;
 class CVektor;
 
-class GEOMETRYZVX_API CRavan
+class GEOMETRYZVX_API CRavan final
 {
 public:
     // The coordinate planes; their normals are +z, +x and -y.

@@ -13,7 +13,7 @@ class CTransform;
 class CTacka2d;
 class CVektor;
 
-class GEOMETRYZVX_API CTacka
+class GEOMETRYZVX_API CTacka final
 {
 public:
     static const CTacka origin;

@@ -17,7 +17,7 @@ class CTacka;
 class CVektor2d;
 template <class T> class OCArray;
 
-class GEOMETRYZVX_API CTacka2d
+class GEOMETRYZVX_API CTacka2d final
 {
 public:
     static const CTacka2d origin;

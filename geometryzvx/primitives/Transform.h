@@ -12,7 +12,7 @@ class CToler;
 class CTransform2d;
 class CVektor;
 
-class GEOMETRYZVX_API CTransform
+class GEOMETRYZVX_API CTransform final
 {
 public:
     static const int Verzija = 1;

@@ -16,7 +16,7 @@ class CTransform;
 class CTacka;
 class CVektor2d;
 
-class GEOMETRYZVX_API CVektor
+class GEOMETRYZVX_API CVektor final
 {
 public:
     static const CVektor xVektor, yVektor, zVektor;

@@ -15,7 +15,7 @@ class CTransform2d;
 class CTacka2d;
 class CVektor;
 
-class GEOMETRYZVX_API CVektor2d
+class GEOMETRYZVX_API CVektor2d final
 {
 public:
     static const CVektor2d xVektor, yVektor;

@@ -267,7 +267,8 @@ TEST_F(MenuDocumentTest, ToolbarsAndTools)
     EXPECT_EQ(target[0]->Dump(0), bar->m_tools[0]->Dump(0));
     EXPECT_EQ(target[1], nullptr);
     EXPECT_EQ(target[2]->GetType(), 1);
-    target = target;
+    const auto& ista = target;
+    target = ista;
     EXPECT_EQ(target.GetSize(), 3);
     gfnObrisiSve(target);
     EXPECT_TRUE(target.IsEmpty());

@@ -8,6 +8,7 @@
 class CButton : public CWnd
 {
 public:
+    using CWnd::Create;
     BOOL Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id)
     {
         return CWnd::Create(L"Button", caption, style, rect, parent, id);

@@ -7,6 +7,7 @@
 class CStatic : public CWnd
 {
 public:
+    using CWnd::Create;
     BOOL Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id = 0xffff)
     {
         return CWnd::Create(L"Static", text, style, rect, parent, id);

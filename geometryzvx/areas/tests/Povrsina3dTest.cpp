@@ -162,7 +162,8 @@ TEST(Povrsina3d, ExtentsFollowChanges)
     EXPECT_TRUE(InverznaTacna(kopija));
     CPovrsina3d dodeljena;
     dodeljena = p;
-    dodeljena = dodeljena;
+    const CPovrsina3d& ista = dodeljena;
+    dodeljena = ista;
     EXPECT_TRUE(Gabarit3(dodeljena.GetGabarit(), {0, 0, -2}, {1, 1.5, -2}));
 
     dodeljena.BrisiSve();

@@ -152,7 +152,8 @@ TEST(GeometrijaKote, ConstructionAndEditing)
     CGeometrijaKote kopija(k);
     kopija[0][0] = CTacka(5, 5, 5);
     EXPECT_TRUE(k[0][0] == CTacka(0, 0, 0));
-    kopija = kopija;
+    const CGeometrijaKote& ista = kopija;
+    kopija = ista;
     EXPECT_TRUE(kopija[0][0] == CTacka(5, 5, 5));
 }
 
