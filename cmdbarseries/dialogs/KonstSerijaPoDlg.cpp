@@ -127,12 +127,11 @@ void CKonstSerijaPoDlg::RegistrujResurse(HINSTANCE module)
 }
 
 CKonstSerijaPoDlg::CKonstSerijaPoDlg(int eTipSerije, CWnd* parent)
-    : CLinijaSerijeDlgOsnova(IDD, parent, 10007), m_eTipSerije(eTipSerije),
+    : CLinijaSerijeDlgOsnova(IDD, parent, 10007, this), m_eTipSerije(eTipSerije),
       m_cbOplata(this), m_edOfset{CEditDoubleWithRange(this), CEditDoubleWithRange(this),
                                   CEditDoubleWithRange(this), CEditDoubleWithRange(this),
                                   CEditDoubleWithRange(this)},
-      m_btnKruzici(this), m_btnSpojnicaPoc(this), m_btnSpojnicaKraj(this),
-      m_fnTipskaSipka(gfnStartKomandaTipskaSipkaZaSerije)
+      m_btnKruzici(this)
 {
     if (m_eTipSerije == eKonstSerijaUPoprecnomPreseku)
         m_pSerija = new CKonstSerijaUpoprecnomPreseku;
@@ -246,24 +245,23 @@ int CKonstSerijaPoDlg::DajBoju()
     return m_parametriPrikaza.GetBoja();
 }
 
+ASerija& CKonstSerijaPoDlg::RadnaSerija()
+{
+    return *m_pSerija;
+}
+
 void CKonstSerijaPoDlg::DoDataExchange(CDataExchange* dx)
 {
     CLinijaSerijeDlgOsnova::DoDataExchange(dx);
-    DDX_Control(dx, kPrikazLinije, m_prikazLinije);
     DDX_Control(dx, kPrikazPozicije, m_prikazPozicije);
     DDX_Control(dx, kPrikazSerije, m_prikazSerije);
     DDX_Control(dx, kOplata, m_cbOplata);
     DDX_Control(dx, kTipskaSipka, m_btnTipskaSipka);
     DDX_Control(dx, kUgao, m_btnUgao);
-    DDX_Control(dx, kSpecifikacija, m_chkSpecifikacija);
-    DDX_Control(dx, kObostrano, m_chkObostrano);
     DDX_Control(dx, kRucnoPodesavanje, m_chkRucnoPodesavanje);
-    DDX_Control(dx, 1011, m_chkRadijalno);
     DDX_Control(dx, kVrstaPrikazaPozicije, m_cbVrstaPrikazaPozicije);
     DDX_Control(dx, kVrstaPrikazaSerije, m_cbVrstaPrikazaSerije);
     DDX_Control(dx, kKruzici, m_btnKruzici);
-    DDX_Control(dx, 22014, m_btnSpojnicaPoc);
-    DDX_Control(dx, 22015, m_btnSpojnicaKraj);
     const int ofseti[5] = {kOfsetLevo, kOfsetDesno, kOfsetGore, kOfsetDole, kOfsetSvi};
     for (int i = 0; i < 5; ++i)
         DDX_Control(dx, ofseti[i], m_edOfset[i]);
@@ -575,19 +573,6 @@ void CKonstSerijaPoDlg::ZajednickaPodesavanja()
     m_nKruzici = kruzici.razlicito ? -1 : kruzici.vrednost;
 }
 
-void CKonstSerijaPoDlg::OsveziDugmeSpojnice(int kraj, bool izSerije)
-{
-    CBitmapBtnSTSpojnica& dugme = kraj == 1 ? m_btnSpojnicaPoc : m_btnSpojnicaKraj;
-    int& vrednost = kraj == 1 ? m_nSpojnicaPoc : m_nSpojnicaKraj;
-    const int ima = kraj == 1 ? m_bSpojnicaPoc : m_bSpojnicaKraj;
-    vrednost = ima && izSerije ? Grupe::DugmeSpojnice(m_pSerija->DajTipPokazivaca(kraj)) : -1;
-    if (dugme.m_hWnd)
-    {
-        dugme.EnableWindow(ima ? TRUE : FALSE);
-        dugme.Invalidate(FALSE);
-    }
-}
-
 void CKonstSerijaPoDlg::ProcitajSpojnice()
 {
     CZajednickeGrupeSerije::ProcitajSpojnice(m_idPozicija, m_bSpojnicaPoc, m_bSpojnicaKraj);
@@ -751,16 +736,13 @@ BOOL CKonstSerijaPoDlg::PromenaReda(int red)
 
 void CKonstSerijaPoDlg::TipskaSipka()
 {
-    CId pozicija = m_nizNovihPozicija.GetSize() > 0 ? m_nizNovihPozicija[0] : CId();
+    CId pozicija;
     CTransform polozaj;
-    CId oplata = m_idOplata;
     const bool bezOplate = m_idOplata.IsNull();
-    if (!m_fnTipskaSipka || !m_fnTipskaSipka(oplata, pozicija, polozaj, 0)) return;
-    m_idOplata = oplata;
+    if (!PostaviTipskuSipkuUOplatu(m_nizNovihPozicija, pozicija, polozaj)) return;
     if (bezOplate)
     {
-        for (HWND w = ::GetWindow(m_hWnd, GW_CHILD); w; w = ::GetWindow(w, GW_HWNDNEXT))
-            ::EnableWindow(w, TRUE);
+        OmoguciSveKontrole();
         if (m_eTipSerije == eKonstSerijaUPoduznomPreseku) m_btnKruzici.ShowWindow(SW_SHOW);
         Inicijalizuj();
     }
@@ -803,18 +785,6 @@ CLinijaSerije const& CKonstSerijaPoDlg::Linija() const
 double CKonstSerijaPoDlg::Velicina() const
 {
     return ASerija::VertGabKote(m_eTipSerije, 1.0);
-}
-
-int CKonstSerijaPoDlg::TekuciSegment() const
-{
-    const int n = static_cast<int>(Linija().GetSegmenteLS().GetSize());
-    const int k = m_prikazLinije.m_nTekuciSegment;
-    return k >= 0 && k < n ? k : 0;
-}
-
-void CKonstSerijaPoDlg::Omoguci(int id, bool omoguci)
-{
-    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(omoguci ? TRUE : FALSE);
 }
 
 void CKonstSerijaPoDlg::PrimeniZahtev()
@@ -906,13 +876,6 @@ void CKonstSerijaPoDlg::OsveziVisinu(bool odcekiraj)
         m_pSerija->SetObostrano(0);
         if (odcekiraj) m_chkObostrano.SetCheck(BST_UNCHECKED);
     }
-}
-
-void CKonstSerijaPoDlg::OsveziRadijalno()
-{
-    m_chkRadijalno.SetCheck(Linija().GetRadijalno() ? BST_CHECKED : BST_UNCHECKED);
-    Omoguci(1011, Linija().MozeImatiObaStanjaRadijalnosti(Tol()) != 0);
-    Omoguci(6, Linija().GetDuzinaVisine() != 0 && !Linija().GetRadijalno());
 }
 
 void CKonstSerijaPoDlg::OsveziOfsete()
@@ -1014,12 +977,23 @@ void CKonstSerijaPoDlg::NaUgao()
     OsveziSegment(true);
 }
 
+void CKonstSerijaPoDlg::PrimeniSegmente(CLinijaSerije const& kopija, int novi)
+{
+    UcitajLinijuSerije(kopija, 0);
+    m_prikazLinije.IzaberiSegment(novi);
+    PrimeniLiniju(kopija, true);
+}
+
+void CKonstSerijaPoDlg::PrimeniRadijalno(CLinijaSerije const& kopija)
+{
+    PonistiOfsete();
+    PrimeniLiniju(kopija, true);
+}
+
 void CKonstSerijaPoDlg::NaSumuL()
 {
-    const double v = m_edSumaL.GetValue();
-    if (Grupe::KaoPrikazano(m_edSumaL, Linija().GetSumaLzaDlg(Tol()), v)) return;
-    CLinijaSerije kopija(Linija());
-    if (!kopija.SetDuzinaSerije(v, Velicina(), Tol(), 0)) return;
+    CLinijaSerije kopija;
+    if (!NovaSumaL(kopija)) return;
     PonistiOfsete();
     PrimeniLiniju(kopija, false);
     OsveziSumuL();
@@ -1070,36 +1044,6 @@ void CKonstSerijaPoDlg::NaN()
     CLinijaSerije nova;
     if (Grupe::SaBrojemKomada(Linija(), TekuciSegment(), m_edN.GetValue(), nova)) PrimeniLiniju(nova, false);
     OsveziSegment(true);
-}
-
-void CKonstSerijaPoDlg::NaRadijalno()
-{
-    CLinijaSerije kopija(Linija());
-    kopija.SetRadijalno(m_chkRadijalno.GetCheck() == BST_CHECKED, Velicina(), Tol(), 0);
-    PonistiOfsete();
-    PrimeniLiniju(kopija, true);
-    OsveziSumuL();
-    OsveziSegment(true);
-    OsveziUgao();
-    OsveziRadijalno();
-}
-
-void CKonstSerijaPoDlg::NaDodajBrisi(bool dodaj)
-{
-    CLinijaSerije kopija(Linija());
-    int novi = 0;
-    const int k = TekuciSegment();
-    if (!(dodaj ? kopija.DodajSegment(k, novi, Velicina(), Tol())
-                : kopija.BrisiSegment(k, novi, Velicina(), Tol())))
-        return;
-    UcitajLinijuSerije(kopija, 0);
-    m_prikazLinije.IzaberiSegment(novi);
-    PrimeniLiniju(kopija, true);
-    OsveziUgao();
-    OsveziSumuL();
-    OsveziSegment(true);
-    OsveziFn();
-    OsveziRadijalno();
 }
 
 void CKonstSerijaPoDlg::NaKatanac()

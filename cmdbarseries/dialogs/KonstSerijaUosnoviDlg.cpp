@@ -138,8 +138,8 @@ void CKonstSerijaUosnoviDlg::RegistrujResurse(HINSTANCE module)
 }
 
 CKonstSerijaUosnoviDlg::CKonstSerijaUosnoviDlg(CWnd* parent)
-    : CSerijaDlgOsnova(IDD, parent, 10007), m_cbOplata(this), m_btnSpojnicaPoc(this), m_btnSpojnicaKraj(this),
-      m_btnSloj(this), m_pSerija(new CKonstSerijaUosnovi), m_managerPozicija(m_cbPozicija)
+    : CSerijaDlgOsnova(IDD, parent, 10007, this), m_cbOplata(this), m_btnSloj(this),
+      m_pSerija(new CKonstSerijaUosnovi), m_managerPozicija(m_cbPozicija)
 {
     m_prikazLinije.m_pDijalog = this;
     m_prikazOsnove.m_pDijalog = this;
@@ -304,6 +304,11 @@ void CKonstSerijaUosnoviDlg::NapraviSpisakPreseka(int indeksSegmenta)
             if (m_aPreseci[k] == indeksSegmenta) m_nTekuciPresek = k;
 }
 
+ASerija& CKonstSerijaUosnoviDlg::RadnaSerija()
+{
+    return *m_pSerija;
+}
+
 void CKonstSerijaUosnoviDlg::DoDataExchange(CDataExchange* dx)
 {
     CSerijaDlgOsnova::DoDataExchange(dx);
@@ -317,8 +322,6 @@ void CKonstSerijaUosnoviDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, 23099, m_btnPresek);
     DDX_Control(dx, 1074, m_edOfsetPoc);
     DDX_Control(dx, 1075, m_edOfsetKraj);
-    DDX_Control(dx, 1071, m_chkSpecifikacija);
-    DDX_Control(dx, 1008, m_chkObostrano);
     DDX_Control(dx, 1014, m_chkReprezent);
     DDX_Control(dx, 1010, m_chkPunPrikaz);
     DDX_Control(dx, 23075, m_chkRetko);
@@ -326,16 +329,9 @@ void CKonstSerijaUosnoviDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, 1089, m_cbPozicija);
     DDX_Control(dx, 1078, m_edSumaL);
     DDX_Control(dx, 1079, m_edNagib);
-    DDX_Control(dx, 22014, m_btnSpojnicaPoc);
-    DDX_Control(dx, 22015, m_btnSpojnicaKraj);
     DDX_Control(dx, 22018, m_btnSloj);
     DDX_Control(dx, 23085, m_chkSavijanje);
     DDX_Check(dx, 1009, s_bProcentualno);
-}
-
-void CKonstSerijaUosnoviDlg::Omoguci(int id, bool omoguci)
-{
-    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(omoguci ? TRUE : FALSE);
 }
 
 void CKonstSerijaUosnoviDlg::Crtaj()

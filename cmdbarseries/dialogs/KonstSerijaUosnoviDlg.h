@@ -85,10 +85,6 @@ public:
 
     CEditWithCmndGCLinijaSerije m_prikazLinije;
     CEditWithCmndGCprikaz m_prikazOsnove;
-    double m_dUnetaVrednost = 0.0;
-    // 0 OK, 1 cancelled, 2 pick Fn (or the radius), 3 the segment's length, 4 the slope.
-    int m_nZahtevZaUnos = 0;
-    CId m_idNoveSerije;
     CId m_idSipke;
     CButtonST m_btnObrni;
     CButton m_chkRadijalno;
@@ -96,20 +92,14 @@ public:
     CMixedFontStatic m_stSumaL;
     CButtonST m_btnPresek;
     CEditDoubleWithRange m_edOfsetPoc, m_edOfsetKraj;
-    CButton m_chkSpecifikacija, m_chkObostrano, m_chkReprezent, m_chkPunPrikaz, m_chkRetko;
+    CButton m_chkReprezent, m_chkPunPrikaz, m_chkRetko;
     CExtComboBox m_cbOplata;
     CComboBoxEx m_cbPozicija;
     CEditDoubleWithRange m_edSumaL, m_edNagib;
-    CBitmapBtnSTSpojnica m_btnSpojnicaPoc, m_btnSpojnicaKraj;
-    int m_nSpojnicaPoc = 0;
-    int m_nSpojnicaKraj = 0;
     CBitmapBtnSTSlojSipke m_btnSloj;
-    int m_bSpojnicaPoc = 0;
-    int m_bSpojnicaKraj = 0;
     double m_dRazmera = 1.0;
     CKonstSerijaUosnovi* m_pSerija;
     CManagerZaPromenuPozicija m_managerPozicija;
-    CArray<CId> m_aIdOplata;
     int m_bIstaOplata = 0;
     int m_bIstaPozicija = 0;
     CImageList m_slikePozicija;
@@ -118,7 +108,6 @@ public:
     CPoliLinija3d m_poliSipke;
     CArray<int> m_aPreseci;
     int m_nTekuciPresek = -1;
-    CParametriPrikazaEntiteta m_parametriPrikaza;
     CArray<int> m_aSlojevi;
     CArray<CString> m_aNaziviSlojeva;
     int m_nSloj = 0;
@@ -130,6 +119,7 @@ public:
     static double s_dOfsetPoc, s_dOfsetKraj;
 
 protected:
+    ASerija& RadnaSerija() override;
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -179,11 +169,8 @@ private:
     bool UpisiIzmene();
     void NapraviNovuSeriju();
     void Crtaj();
-    void Omoguci(int id, bool omoguci);
     double Mpj() const { return m_dMpj; }
 
-    double m_dMpj = 0.01;
-    int m_nDecimale = 2;
     int m_bPrvoPrikazivanje = 1;
     // The style counts as mixed in multi-edit while the edited series differ.
     bool m_bStilPoznat = true;

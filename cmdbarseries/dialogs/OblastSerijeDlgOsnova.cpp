@@ -2,9 +2,10 @@
 #include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
 #include "entitystore/Serija.h"
 
-COblastSerijeDlgOsnova::COblastSerijeDlgOsnova(UINT idd, CWnd* parent, int izborCrta, double const& gore,
+COblastSerijeDlgOsnova::COblastSerijeDlgOsnova(UINT idd, CWnd* parent, int izborCrta,
+                                               ABitmapBtnSTNotificationHandler* krajevi, double const& gore,
                                                double const& dole)
-    : CSerijaDlgOsnova(idd, parent, izborCrta), m_dOfsetGore(gore), m_dOfsetDole(dole)
+    : CSerijaDlgOsnova(idd, parent, izborCrta, krajevi), m_dOfsetGore(gore), m_dOfsetDole(dole)
 {
     m_prikazOblasti.m_pDijalog = this;
     m_prikazGore.m_pDijalog = this;

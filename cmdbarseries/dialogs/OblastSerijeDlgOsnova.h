@@ -7,8 +7,8 @@
 #include "cmdbarseries/previews/AInterfaceKaDijalogu2.h"
 #include "cmdbarseries/previews/EditWithCmndGCOblastSerije.h"
 #include "cmdbarseries/previews/EditWithCmndGCPrikazSipke.h"
+#include "entitystore/Serija.h"
 
-class APromSerija;
 class CVarPozicijaSipke;
 
 class COblastSerijeDlgOsnova : public CSerijaDlgOsnova, public AInterfaceKaDijalogu2
@@ -20,7 +20,8 @@ public:
     static constexpr int kPrikazDole = 1107;
 
     // gore and dole are the dialog's remembered offsets of the sides up and down.
-    COblastSerijeDlgOsnova(UINT idd, CWnd* parent, int izborCrta, double const& gore, double const& dole);
+    COblastSerijeDlgOsnova(UINT idd, CWnd* parent, int izborCrta, ABitmapBtnSTNotificationHandler* krajevi,
+                           double const& gore, double const& dole);
 
     // Up is side 0 of the area when its first segment lies up, else side 2.
     double DajOfsetStrane0() override;
@@ -41,7 +42,7 @@ protected:
     // The orbits of the bar previews on the screen.
     void AzurirajOrbite();
     // The working series and its position.
-    virtual APromSerija& RadnaSerija() = 0;
+    APromSerija& RadnaSerija() override = 0;
     virtual CVarPozicijaSipke& RadnaPozicija() = 0;
 
 private:

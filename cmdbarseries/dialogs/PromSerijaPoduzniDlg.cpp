@@ -125,14 +125,13 @@ void CPromSerijaPoduzniDlg::RegistrujResurse(HINSTANCE module)
 }
 
 CPromSerijaPoduzniDlg::CPromSerijaPoduzniDlg(CWnd* parent)
-    : COblastSerijeDlgOsnova(IDD, parent, kIzborCrta, s_dOfsetU, s_dOfsetD),
+    : COblastSerijeDlgOsnova(IDD, parent, kIzborCrta, this, s_dOfsetU, s_dOfsetD),
       m_edOfset{CEditDoubleWithRange(this), CEditDoubleWithRange(this), CEditDoubleWithRange(this),
                 CEditDoubleWithRange(this), CEditDoubleWithRange(this)},
       m_edBrojSerija(this), m_edZakon{CEditDoubleWithRange(this), CEditDoubleWithRange(this),
                                       CEditDoubleWithRange(this), CEditDoubleWithRange(this)},
-      m_edPreklop(this), m_cbOplata(this), m_btnKruzici(this), m_btnSpojnicaPoc(this),
-      m_btnSpojnicaKraj(this), m_fnTipskaSipka(gfnStartKomandaTipskaSipkaZaSerije),
-      m_pSerija(new CPromSerijaUpoduznomPreseku), m_pPozicija(new CVarPozicijaSipke)
+      m_edPreklop(this), m_cbOplata(this), m_btnKruzici(this), m_pSerija(new CPromSerijaUpoduznomPreseku),
+      m_pPozicija(new CVarPozicijaSipke)
 {
 }
 
@@ -159,8 +158,6 @@ void CPromSerijaPoduzniDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, kUgao, m_btnUgao);
     for (int i = 0; i < 5; ++i)
         DDX_Control(dx, kOfset[i], m_edOfset[i]);
-    DDX_Control(dx, kSpecifikacija, m_chkSpecifikacija);
-    DDX_Control(dx, kObostrano, m_chkObostrano);
     DDX_Control(dx, kRucnoPodesavanje, m_chkRucnoPodesavanje);
     DDX_Control(dx, 1011, m_chkOkoX);
     DDX_Control(dx, 1012, m_chkOkoY);
@@ -170,8 +167,6 @@ void CPromSerijaPoduzniDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, kPreklop, m_edPreklop);
     DDX_Control(dx, kOplata, m_cbOplata);
     DDX_Control(dx, kKruzici, m_btnKruzici);
-    DDX_Control(dx, 22014, m_btnSpojnicaPoc);
-    DDX_Control(dx, 22015, m_btnSpojnicaKraj);
     DDX_Check(dx, 1009, s_bProcentualno);
     DDX_Check(dx, 1013, s_bPreuzmiSaCrteza);
 }
@@ -684,11 +679,6 @@ void CPromSerijaPoduzniDlg::Iskljuci(std::span<const int> kontrole)
     s_bProcentualno = s_bPreuzmiSaCrteza = 0;
     CheckDlgButton(1009, 0);
     CheckDlgButton(1013, 0);
-}
-
-void CPromSerijaPoduzniDlg::Omoguci(int id, bool omoguci)
-{
-    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(omoguci ? TRUE : FALSE);
 }
 
 int CPromSerijaPoduzniDlg::TekuciSegment() const
@@ -1248,19 +1238,6 @@ void CPromSerijaPoduzniDlg::NaVrstuPrikaza(int id)
     OsveziZakon(true);
 }
 
-void CPromSerijaPoduzniDlg::OsveziDugmeSpojnice(int kraj, bool saVrednoscu)
-{
-    CBitmapBtnSTSpojnica& dugme = kraj == 1 ? m_btnSpojnicaPoc : m_btnSpojnicaKraj;
-    int& vrednost = kraj == 1 ? m_nSpojnicaPoc : m_nSpojnicaKraj;
-    const int ima = kraj == 1 ? m_bSpojnicaPoc : m_bSpojnicaKraj;
-    vrednost = ima && saVrednoscu ? Grupe::DugmeSpojnice(m_pSerija->DajTipPokazivaca(kraj)) : -1;
-    if (dugme.m_hWnd)
-    {
-        dugme.EnableWindow(ima ? TRUE : FALSE);
-        dugme.Invalidate(FALSE);
-    }
-}
-
 void CPromSerijaPoduzniDlg::ZajednickaPodesavanja()
 {
     SZajednicko<int> specifikacija, obostrano, rucno, brojSerija, kruzici;
@@ -1416,19 +1393,17 @@ void CPromSerijaPoduzniDlg::PromenaOplate(int indeks)
 
 void CPromSerijaPoduzniDlg::TipskaSipka()
 {
-    CId pozicija = m_aTipskePozicije.GetSize() > 0 ? m_aTipskePozicije[0] : CId();
+    CId pozicija;
     CTransform polozaj;
-    CId oplata = m_idOplata;
     const bool prazan = !m_bEdit && m_aIdOplata.GetSize() == 0;
-    if (!m_fnTipskaSipka || !m_fnTipskaSipka(oplata, pozicija, polozaj, 0)) return;
-    m_idOplata = oplata;
+    if (!PostaviTipskuSipkuUOplatu(m_aTipskePozicije, pozicija, polozaj)) return;
+    const CId oplata = m_idOplata;
     if (m_aTipskePozicije.GetSize() > 0) ObrisiTipskePozicije();
     DodajTipskuPoziciju(pozicija, polozaj);
     if (prazan)
     {
         // The dialog opened without a usable position: it opens now with this one.
-        for (HWND w = ::GetWindow(m_hWnd, GW_CHILD); w; w = ::GetWindow(w, GW_HWNDNEXT))
-            ::EnableWindow(w, TRUE);
+        OmoguciSveKontrole();
         m_btnKruzici.ShowWindow(SW_SHOW);
         PostaviTekucuOplatu(oplata);
         m_idPozicija = pozicija;

@@ -124,8 +124,8 @@ void CPromSerijaPoprecniDlg::RegistrujResurse(HINSTANCE module)
 }
 
 CPromSerijaPoprecniDlg::CPromSerijaPoprecniDlg(CWnd* parent)
-    : CLinijaSerijeDlgOsnova(IDD, parent, 10007), m_pSerija(new CPromSerijaUpoprecnomPreseku),
-      m_pPozicija(new CVarPozicijaSipke), m_fnTipskaSipka(gfnStartKomandaTipskaSipkaZaSerije)
+    : CLinijaSerijeDlgOsnova(IDD, parent, 10007, this), m_pSerija(new CPromSerijaUpoprecnomPreseku),
+      m_pPozicija(new CVarPozicijaSipke)
 {
     m_prikazLinije.m_pDijalog = &m_zaLiniju;
     m_prikaz1105.m_pDijalog = &m_zaPrikaz;
@@ -146,14 +146,6 @@ CLinijaSerije const& CPromSerijaPoprecniDlg::Linija() const
 double CPromSerijaPoprecniDlg::Velicina() const
 {
     return ASerija::VertGabKote(5, 1.0);
-}
-
-int CPromSerijaPoprecniDlg::TekuciSegment() const
-{
-    // Segment 0 until the line preview has chosen one of this line.
-    const int n = static_cast<int>(Linija().GetSegmenteLS().GetSize());
-    const int k = m_prikazLinije.m_nTekuciSegment;
-    return k >= 0 && k < n ? k : 0;
 }
 
 int CPromSerijaPoprecniDlg::TekuciSegmentFunkcije() const
@@ -462,27 +454,26 @@ bool CPromSerijaPoprecniDlg::SviZakoniKonstantni(CVarPozicijaSipke const& pozici
     return true;
 }
 
+ASerija& CPromSerijaPoprecniDlg::RadnaSerija()
+{
+    return *m_pSerija;
+}
+
 void CPromSerijaPoprecniDlg::DoDataExchange(CDataExchange* dx)
 {
     CLinijaSerijeDlgOsnova::DoDataExchange(dx);
-    DDX_Control(dx, 1106, m_prikazLinije);
     DDX_Control(dx, 1105, m_prikaz1105);
     DDX_Control(dx, 1107, m_prikaz1107);
     for (int i = 0; i < 5; ++i)
         DDX_Control(dx, kOfsetIds[i], m_edOfset[i]);
-    DDX_Control(dx, 1011, m_chkRadijalno);
     DDX_Control(dx, 1113, m_stSumaL);
     for (int i = 0; i < 4; ++i)
         DDX_Control(dx, kZakonIds[i], m_edZakon[i]);
     DDX_Control(dx, kBrojSerija, m_edBrojSerija);
     DDX_Control(dx, kOplata, m_cbOplata);
-    DDX_Control(dx, kSpecifikacija, m_chkSpecifikacija);
-    DDX_Control(dx, kObostrano, m_chkObostrano);
     DDX_Control(dx, kRucnoPodesavanje, m_chkRucnoPodesavanje);
     DDX_Control(dx, kVrstaPrikaza1105, m_cbPrikaz1105);
     DDX_Control(dx, kVrstaPrikaza1107, m_cbPrikaz1107);
-    DDX_Control(dx, 22014, m_btnSpojnicaPoc);
-    DDX_Control(dx, 22015, m_btnSpojnicaKraj);
     DDX_Check(dx, kProcentualno, s_bProcentualno);
 }
 
@@ -884,11 +875,6 @@ void CPromSerijaPoprecniDlg::PostaviSerijeZaIzmenu(CArray<CId> const& ids)
     mgr.closeent(s);
 }
 
-void CPromSerijaPoprecniDlg::Omoguci(int id, bool omoguci)
-{
-    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(omoguci ? TRUE : FALSE);
-}
-
 void CPromSerijaPoprecniDlg::OmoguciSve(bool omoguci)
 {
     for (HWND w = ::GetWindow(m_hWnd, GW_CHILD); w; w = ::GetWindow(w, GW_HWNDNEXT))
@@ -938,13 +924,6 @@ void CPromSerijaPoprecniDlg::OsveziVisinu(bool odcekiraj)
     if (odcekiraj) m_chkObostrano.SetCheck(BST_UNCHECKED);
 }
 
-void CPromSerijaPoprecniDlg::OsveziRadijalno()
-{
-    m_chkRadijalno.SetCheck(Linija().GetRadijalno() ? BST_CHECKED : BST_UNCHECKED);
-    Omoguci(1011, Linija().MozeImatiObaStanjaRadijalnosti(Tol()) != 0);
-    Omoguci(6, Linija().GetDuzinaVisine() != 0 && !Linija().GetRadijalno());
-}
-
 void CPromSerijaPoprecniDlg::NaL()
 {
     if (PromeniDuzinuSegmenta(m_edL.GetValue()))
@@ -971,12 +950,23 @@ void CPromSerijaPoprecniDlg::NaN()
     OsveziSegment(true);
 }
 
+void CPromSerijaPoprecniDlg::PrimeniSegmente(CLinijaSerije const& kopija, int novi)
+{
+    PostaviLinijuIOsvezi(kopija);
+    m_prikazLinije.IzaberiSegment(novi);
+}
+
+void CPromSerijaPoprecniDlg::PrimeniRadijalno(CLinijaSerije const& kopija)
+{
+    PostaviLinijuIOsvezi(kopija);
+    PonistiOfsete();
+    OsveziOfsete();
+}
+
 void CPromSerijaPoprecniDlg::NaSumuL()
 {
-    const double v = m_edSumaL.GetValue();
-    if (Grupe::KaoPrikazano(m_edSumaL, Linija().GetSumaLzaDlg(Tol()), v)) return;
-    CLinijaSerije kopija(Linija());
-    if (!kopija.SetDuzinaSerije(v, Velicina(), Tol(), 0)) return;
+    CLinijaSerije kopija;
+    if (!NovaSumaL(kopija)) return;
     PostaviLinijuIOsvezi(kopija);
     OsveziSumuL();
     OsveziFn();
@@ -1090,36 +1080,6 @@ void CPromSerijaPoprecniDlg::NaZakon(int koja)
         m_edZakon[koja].SetValue(uneto, true);
         OsveziPrikaze(2);
     }
-}
-
-void CPromSerijaPoprecniDlg::NaRadijalno()
-{
-    CLinijaSerije kopija(Linija());
-    kopija.SetRadijalno(m_chkRadijalno.GetCheck() == BST_CHECKED, Velicina(), Tol(), 0);
-    PostaviLinijuIOsvezi(kopija);
-    PonistiOfsete();
-    OsveziOfsete();
-    OsveziSumuL();
-    OsveziSegment(true);
-    OsveziUgao();
-    OsveziRadijalno();
-}
-
-void CPromSerijaPoprecniDlg::NaDodajBrisi(bool dodaj)
-{
-    CLinijaSerije kopija(Linija());
-    int novi = 0;
-    const int k = TekuciSegment();
-    if (!(dodaj ? kopija.DodajSegment(k, novi, Velicina(), Tol())
-                : kopija.BrisiSegment(k, novi, Velicina(), Tol())))
-        return;
-    PostaviLinijuIOsvezi(kopija);
-    m_prikazLinije.IzaberiSegment(novi);
-    OsveziUgao();
-    OsveziSumuL();
-    OsveziSegment(true);
-    OsveziFn();
-    OsveziRadijalno();
 }
 
 void CPromSerijaPoprecniDlg::NaKatanac()
@@ -1515,12 +1475,11 @@ void CPromSerijaPoprecniDlg::PromenaOplate(int indeks)
 
 void CPromSerijaPoprecniDlg::TipskaSipka()
 {
-    CId pozicija = m_nizNovihPozicija.GetSize() > 0 ? m_nizNovihPozicija[0] : CId();
+    CId pozicija;
     CTransform polozaj;
-    CId oplata = m_idOplata;
     const bool bezOplate = m_idOplata.IsNull();
-    if (!m_fnTipskaSipka || !m_fnTipskaSipka(oplata, pozicija, polozaj, 0)) return;
-    m_idOplata = oplata;
+    if (!PostaviTipskuSipkuUOplatu(m_nizNovihPozicija, pozicija, polozaj)) return;
+    const CId oplata = m_idOplata;
     if (bezOplate)
     {
         OmoguciSve(true);

@@ -129,17 +129,14 @@ void CPromSerijaUosnoviDlg::RegistrujResurse(HINSTANCE module)
 }
 
 CPromSerijaUosnoviDlg::CPromSerijaUosnoviDlg(CWnd* parent)
-    : COblastSerijeDlgOsnova(IDD, parent, 10008, s_dOfsetU, s_dOfsetD), m_edOfset{CEditDoubleWithRange(this),
-                                                                                  CEditDoubleWithRange(this),
-                                                                                  CEditDoubleWithRange(this),
-                                                                                  CEditDoubleWithRange(this),
-                                                                                  CEditDoubleWithRange(this)},
+    : COblastSerijeDlgOsnova(IDD, parent, 10008, this, s_dOfsetU, s_dOfsetD),
+      m_edOfset{CEditDoubleWithRange(this), CEditDoubleWithRange(this), CEditDoubleWithRange(this),
+                CEditDoubleWithRange(this), CEditDoubleWithRange(this)},
       m_edZakon{CEditDoubleWithRange(this), CEditDoubleWithRange(this), CEditDoubleWithRange(this),
                 CEditDoubleWithRange(this)},
-      m_edBrojSerija(this), m_cbOplata(this), m_edSegmenti(this), m_btnSpojnicaPoc(this),
-      m_btnSpojnicaKraj(this), m_btnSloj(this), m_pSerija(new CPromSerijaUosnovi),
-      m_pPozicija(new CVarPozicijaSipke), m_pDrugaSerija(new CPromSerijaUosnovi),
-      m_pDrugaPozicija(new CVarPozicijaSipke), m_fnTipskaSipka(gfnStartKomandaTipskaSipkaZaSerije)
+      m_edBrojSerija(this), m_cbOplata(this), m_edSegmenti(this), m_btnSloj(this),
+      m_pSerija(new CPromSerijaUosnovi), m_pPozicija(new CVarPozicijaSipke),
+      m_pDrugaSerija(new CPromSerijaUosnovi), m_pDrugaPozicija(new CVarPozicijaSipke)
 {
 }
 
@@ -389,8 +386,6 @@ void CPromSerijaUosnoviDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, 1113, m_stSumaL);
     DDX_Control(dx, 1010, m_chkPunPrikaz);
     DDX_Control(dx, 23075, m_chkRetko);
-    DDX_Control(dx, 1071, m_chkSpecifikacija);
-    DDX_Control(dx, 1008, m_chkObostrano);
     for (int i = 0; i < 5; ++i)
         DDX_Control(dx, kOfseti[i], m_edOfset[i]);
     for (int i = 0; i < 4; ++i)
@@ -404,8 +399,6 @@ void CPromSerijaUosnoviDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, 23016, m_cbPrikazGore);
     DDX_Control(dx, 23017, m_cbPrikazDole);
     DDX_Control(dx, kSegmenti, m_edSegmenti);
-    DDX_Control(dx, 22014, m_btnSpojnicaPoc);
-    DDX_Control(dx, 22015, m_btnSpojnicaKraj);
     DDX_Control(dx, 22018, m_btnSloj);
     DDX_Check(dx, 1009, s_bProcentualno);
     DDX_Check(dx, 1013, s_bPreuzmiSaCrteza);
@@ -896,26 +889,7 @@ void CPromSerijaUosnoviDlg::ZajednickaPodesavanja()
     }
 }
 
-void CPromSerijaUosnoviDlg::OsveziDugmeSpojnice(int kraj, bool izSerije)
-{
-    CBitmapBtnSTSpojnica& dugme = kraj == 1 ? m_btnSpojnicaPoc : m_btnSpojnicaKraj;
-    int& vrednost = kraj == 1 ? m_nSpojnicaPoc : m_nSpojnicaKraj;
-    const int ima = kraj == 1 ? m_bSpojnicaPoc : m_bSpojnicaKraj;
-    vrednost =
-        ima && izSerije ? CZajednickeGrupeSerije::DugmeSpojnice(m_pSerija->DajTipPokazivaca(kraj)) : -1;
-    if (dugme.m_hWnd)
-    {
-        dugme.EnableWindow(ima && !ViseSerija() ? TRUE : FALSE);
-        dugme.Invalidate(FALSE);
-    }
-}
-
 // --- Enabling --------------------------------------------------------------------------------
-
-void CPromSerijaUosnoviDlg::Omoguci(int id, bool omoguci)
-{
-    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(omoguci ? TRUE : FALSE);
-}
 
 void CPromSerijaUosnoviDlg::OsveziSpecifikaciju()
 {
@@ -1583,16 +1557,13 @@ void CPromSerijaUosnoviDlg::PromenaOplate(int indeks)
 
 void CPromSerijaUosnoviDlg::TipskaSipka()
 {
-    CId pozicija = m_aTipskePozicije.GetSize() > 0 ? m_aTipskePozicije[0] : CId();
+    CId pozicija;
     CTransform polozaj;
-    CId oplata = m_idOplata;
     const bool bezOplate = m_idOplata.IsNull();
-    if (!m_fnTipskaSipka || !m_fnTipskaSipka(oplata, pozicija, polozaj, 0)) return;
-    m_idOplata = oplata;
+    if (!PostaviTipskuSipkuUOplatu(m_aTipskePozicije, pozicija, polozaj)) return;
     if (bezOplate)
     {
-        for (HWND w = ::GetWindow(m_hWnd, GW_CHILD); w; w = ::GetWindow(w, GW_HWNDNEXT))
-            ::EnableWindow(w, TRUE);
+        OmoguciSveKontrole();
         Inicijalizuj();
     }
     if (m_aTipskePozicije.GetSize() > 0)

@@ -63,8 +63,6 @@ public:
     static constexpr int kZakon[4] = {1116, 1117, 1120, 1121};
     // The layer value while no layer entry is chosen.
     static constexpr int kBezSloja = -100;
-    // Places a typical bar as the source of a series (formwork, position, placement, option).
-    using FnTipskaSipka = std::function<bool(CId&, CId&, CTransform&, int)>;
 
     // The template drawn in code, registered once by the module.
     static void RegistrujResurse(HINSTANCE module);
@@ -141,8 +139,6 @@ public:
     BOOL PromenaReda(int red) override;
     void PromenaOplate(int indeks);
     void TipskaSipka();
-    // Replaces the typical-bar placement (tests; the placement command is another module's).
-    void PostaviTipskuSipku(FnTipskaSipka fn) { m_fnTipskaSipka = std::move(fn); }
     // The formworks holding a position that a new variable series in plan may take.
     static void NadjiOplateZaNovuSeriju(OCArray<CId>& oplate);
 
@@ -156,11 +152,6 @@ public:
     void DodajTipskuPoziciju(CId const& pozicija, CTransform const& t);
     int DajSpojnicu(int kraj) const { return kraj == 1 ? m_bSpojnicaPoc : m_bSpojnicaKraj; }
     COblastSerije const& DajProsirenuOblast() const { return m_prosirenaOblast; }
-
-    // What the command reads after the dialog closed.
-    double m_dUnetaVrednost = 0.0;
-    int m_nZahtevZaUnos = 0;
-    CId m_idNoveSerije;
 
     // Remembered by the module between openings.
     static int s_bProcentualno;
@@ -177,31 +168,20 @@ public:
     // The controls.
     CButtonST m_btnPrimeni;
     CMixedFontStatic m_stSumaL;
-    CButton m_chkPunPrikaz, m_chkRetko, m_chkSpecifikacija, m_chkObostrano;
+    CButton m_chkPunPrikaz, m_chkRetko;
     // Offsets left, right, up, down, all sides; the law Dsp, Dsk, Fna, Fnb.
     CEditDoubleWithRange m_edOfset[5];
     CEditDoubleWithRange m_edZakon[4];
     CButton m_chkOkoX, m_chkOkoY, m_chkReprezent, m_chkSavijanje;
     CEditIntegerWithRange m_edBrojSerija;
     CExtComboBox m_cbOplata;
-    CGridCtrl m_listaPozicija;
-    CImageList m_slike;
-    OCArray<SPozInfo> m_nizPozicija;
-    OCArray<CId> m_aIdOplata;
-    CId m_idOplata;
-    int m_nIzabraniRed = -1;
     CManagerZaPromenuStilaKotiranjaPriEditu m_menadzerStila;
     CComboBox m_cbPrikazGore, m_cbPrikazDole;
     CEditN m_edSegmenti;
-    CBitmapBtnSTSpojnica m_btnSpojnicaPoc, m_btnSpojnicaKraj;
-    int m_nSpojnicaPoc = 0, m_nSpojnicaKraj = 0;
     CBitmapBtnSTSlojSipke m_btnSloj;
     CArray<int> m_aSlojevi;
     CArray<CString> m_aNaziviSlojeva;
     int m_nSloj = 0;
-    OCArray<CUgaoSimY> m_nizUglova;
-    int m_nUgao = 0;
-    CParametriPrikazaEntiteta m_parametriPrikaza;
     CMenu m_meni;
 
 private:
@@ -213,7 +193,6 @@ private:
     void PostaviPrikazNaSeriju();
     // The working position takes the second position's laws back when partial mode ends.
     void PreuzmiZakoneDruge();
-    void Omoguci(int id, bool omoguci);
     void OsveziOmogucenje();
     void OsveziOk();
     void OsveziSpecifikaciju();
@@ -272,7 +251,10 @@ private:
     void NaIzgled() override;
     void NaStiloveIzDijaloga() override;
     void ZajednickaPodesavanja();
-    void OsveziDugmeSpojnice(int kraj, bool izSerije);
+    void OsveziDugmeSpojnice(int kraj, bool izSerije)
+    {
+        CSerijaDlgOsnova::OsveziDugmeSpojnice(kraj, izSerije, !ViseSerija());
+    }
     // What OK writes.
     int IzabraniSloj() const;
     void UpisiViseSerija();
@@ -282,7 +264,6 @@ private:
     void PostaviVrstePrikaza();
     void ProcitajSpojnice();
 
-    CId m_idPozicija;
     OCArray<CId> m_aTipskePozicije;
     OCArray<CTransform> m_aTipskeTransformacije;
     CPromSerijaUosnovi* m_pSerija = nullptr;
@@ -291,7 +272,6 @@ private:
     CVarPozicijaSipke* m_pDrugaPozicija = nullptr;
     COblastSerije m_prosirenaOblast;
     CArray<int> m_aSegmentiSaCrteza;
-    int m_bSpojnicaPoc = 0, m_bSpojnicaKraj = 0;
     int m_nPreset = -1;
     CString m_strStil;
     // Whether the edited series share one style (the combo shows it).
@@ -301,9 +281,6 @@ private:
     // The position of the single edited series and whether that series defined it.
     CId m_idPozicijaSerije;
     int m_bDefinisalaSerija = 0;
-    int m_nDecimale = 2;
-    double m_dMpj = 0.01;
-    FnTipskaSipka m_fnTipskaSipka;
 
     APromSerija& RadnaSerija() override;
     CVarPozicijaSipke& RadnaPozicija() override;

@@ -1,11 +1,13 @@
 #include "cmdbarseries/dialogs/SerijaDlgOsnova.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "command/CommandHandlers.h"
+#include "command/dialogs/BiracOplateIPozicije.h"
 #include "coresvc/ZaPrevod.h"
 #include "coresvc/OCArray.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/Serija.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "ui/CComboBox.h"
@@ -173,6 +175,13 @@ void CSerijaDlgOsnova::CSablon::Registruj(HINSTANCE module, int x, int y)
     ui::RegisterDialogTemplates(module, &m_sablon, 1);
 }
 
+CSerijaDlgOsnova::CSerijaDlgOsnova(UINT idd, CWnd* parent, int izborCrta,
+                                   ABitmapBtnSTNotificationHandler* krajevi)
+    : CDialog(idd, parent), m_btnSpojnicaPoc(krajevi), m_btnSpojnicaKraj(krajevi),
+      m_fnTipskaSipka(gfnStartKomandaTipskaSipkaZaSerije), m_nIzborCrta(izborCrta)
+{
+}
+
 void CSerijaDlgOsnova::UrediSerije(CArray<CId> const& ids)
 {
     m_bEdit = 1;
@@ -190,6 +199,41 @@ void CSerijaDlgOsnova::PostaviIkone(bool ikonaProzora)
     m_btnOplate.SetIcon(CButtonST::hIconOplata);
     m_btnIzgled.SetIcon(CButtonST::hIconIzgledEnt);
     m_btnIzborCrta.SetIcon(CButtonST::hIconPodesavanje);
+}
+
+void CSerijaDlgOsnova::OsveziDugmeSpojnice(int kraj, bool saVrednoscu, bool omoguci)
+{
+    CBitmapBtnSTSpojnica& dugme = kraj == 1 ? m_btnSpojnicaPoc : m_btnSpojnicaKraj;
+    int& vrednost = kraj == 1 ? m_nSpojnicaPoc : m_nSpojnicaKraj;
+    const int ima = kraj == 1 ? m_bSpojnicaPoc : m_bSpojnicaKraj;
+    vrednost =
+        ima && saVrednoscu ? CZajednickeGrupeSerije::DugmeSpojnice(RadnaSerija().DajTipPokazivaca(kraj)) : -1;
+    if (dugme.m_hWnd)
+    {
+        dugme.EnableWindow(ima && omoguci ? TRUE : FALSE);
+        dugme.Invalidate(FALSE);
+    }
+}
+
+bool CSerijaDlgOsnova::PostaviTipskuSipkuUOplatu(OCArray<CId> const& tipske, CId& pozicija,
+                                                 CTransform& polozaj)
+{
+    pozicija = tipske.GetSize() > 0 ? tipske[0] : CId();
+    CId oplata = m_idOplata;
+    if (!m_fnTipskaSipka || !m_fnTipskaSipka(oplata, pozicija, polozaj, 0)) return false;
+    m_idOplata = oplata;
+    return true;
+}
+
+void CSerijaDlgOsnova::OmoguciSveKontrole()
+{
+    for (HWND w = ::GetWindow(m_hWnd, GW_CHILD); w; w = ::GetWindow(w, GW_HWNDNEXT))
+        ::EnableWindow(w, TRUE);
+}
+
+void CSerijaDlgOsnova::Omoguci(int id, bool omoguci)
+{
+    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(omoguci ? TRUE : FALSE);
 }
 
 void CSerijaDlgOsnova::ZapamtiMestaOfseta(int const* ofseti)
@@ -240,6 +284,10 @@ void CSerijaDlgOsnova::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, 1072, m_chkKatanac);
     DDX_Control(dx, 1020, m_cbKomentar);
     DDX_Control(dx, 1032, m_cbStil);
+    DDX_Control(dx, 1071, m_chkSpecifikacija);
+    DDX_Control(dx, 1008, m_chkObostrano);
+    DDX_Control(dx, 22014, m_btnSpojnicaPoc);
+    DDX_Control(dx, 22015, m_btnSpojnicaKraj);
 }
 
 BOOL CSerijaDlgOsnova::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -401,6 +449,58 @@ void CLinijaSerijeDlgOsnova::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, 1076, m_edFn);
     DDX_Control(dx, 1112, m_edUgaoA);
     DDX_Control(dx, 1111, m_edVisina);
+    DDX_Control(dx, 1106, m_prikazLinije);
+    DDX_Control(dx, 1011, m_chkRadijalno);
+}
+
+int CLinijaSerijeDlgOsnova::TekuciSegment() const
+{
+    const int n = static_cast<int>(Linija().GetSegmenteLS().GetSize());
+    const int k = m_prikazLinije.m_nTekuciSegment;
+    return k >= 0 && k < n ? k : 0;
+}
+
+bool CLinijaSerijeDlgOsnova::NovaSumaL(CLinijaSerije& kopija)
+{
+    const double v = m_edSumaL.GetValue();
+    if (CZajednickeGrupeSerije::KaoPrikazano(m_edSumaL, Linija().GetSumaLzaDlg(CToler::gDefltTol), v))
+        return false;
+    kopija = Linija();
+    return kopija.SetDuzinaSerije(v, Velicina(), CToler::gDefltTol, 0) != 0;
+}
+
+void CLinijaSerijeDlgOsnova::NaDodajBrisi(bool dodaj)
+{
+    CLinijaSerije kopija(Linija());
+    int novi = 0;
+    const int k = TekuciSegment();
+    if (!(dodaj ? kopija.DodajSegment(k, novi, Velicina(), CToler::gDefltTol)
+                : kopija.BrisiSegment(k, novi, Velicina(), CToler::gDefltTol)))
+        return;
+    PrimeniSegmente(kopija, novi);
+    OsveziUgao();
+    OsveziSumuL();
+    OsveziSegment(true);
+    OsveziFn();
+    OsveziRadijalno();
+}
+
+void CLinijaSerijeDlgOsnova::NaRadijalno()
+{
+    CLinijaSerije kopija(Linija());
+    kopija.SetRadijalno(m_chkRadijalno.GetCheck() == BST_CHECKED, Velicina(), CToler::gDefltTol, 0);
+    PrimeniRadijalno(kopija);
+    OsveziSumuL();
+    OsveziSegment(true);
+    OsveziUgao();
+    OsveziRadijalno();
+}
+
+void CLinijaSerijeDlgOsnova::OsveziRadijalno()
+{
+    m_chkRadijalno.SetCheck(Linija().GetRadijalno() ? BST_CHECKED : BST_UNCHECKED);
+    Omoguci(1011, Linija().MozeImatiObaStanjaRadijalnosti(CToler::gDefltTol) != 0);
+    Omoguci(6, Linija().GetDuzinaVisine() != 0 && !Linija().GetRadijalno());
 }
 
 void CLinijaSerijeDlgOsnova::OsveziSumuL()

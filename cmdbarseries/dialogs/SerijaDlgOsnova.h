@@ -6,20 +6,30 @@
 #include "classlib/CArray.h"
 #include "classlib/CRect.h"
 #include "classlib/CString.h"
+#include "command/positions/PozInfo.h"
+#include "coresvc/OCArray.h"
 #include "entitystore/Id.h"
+#include "entitystore/ParametriPrikazaEntiteta.h"
+#include "entitystore/UgaoSimY.h"
+#include "geometryzvx/primitives/Transform.h"
+#include "cmdbarseries/previews/EditWithCmndGCLinijaSerije.h"
 #include "ui/CButton.h"
 #include "ui/CComboBox.h"
 #include "ui/CDialog.h"
+#include "ui/CImageList.h"
 #include "ui/DialogTemplate.h"
+#include "uicontrols/BitmapBtnST.h"
 #include "uicontrols/ButtonST.h"
+#include "uicontrols/grid/GridCtrl.h"
 #include "uicontrols/EditDoubleWithRange.h"
 #include "uicontrols/EditIntegerWithRange.h"
 #include "uicontrols/EditN.h"
 
+#include <functional>
 #include <vector>
 
+class ASerija;
 class CLinijaSerije;
-template <class T> class OCArray;
 
 class CSerijaDlgOsnova : public CDialog, public CEditNNotificationHandler
 {
@@ -27,8 +37,18 @@ public:
     // The static whose place the position list takes.
     static constexpr int kMestoListe = 10001;
 
-    // izborCrta is the id of the button that opens the choice of drawn bars.
-    CSerijaDlgOsnova(UINT idd, CWnd* parent, int izborCrta) : CDialog(idd, parent), m_nIzborCrta(izborCrta) {}
+    // The selected row of the position list and the others.
+    static constexpr COLORREF kBojaIzabranog = 0xFFE0E0;
+    static constexpr COLORREF kBojaOstalih = 0xFFFFFF;
+    // Places a typical bar as the source of a series (formwork, position, placement, option).
+    using FnTipskaSipka = std::function<bool(CId&, CId&, CTransform&, int)>;
+
+    // izborCrta is the id of the button that opens the choice of drawn bars; krajevi hears the
+    // coupler buttons of the ends.
+    CSerijaDlgOsnova(UINT idd, CWnd* parent, int izborCrta, ABitmapBtnSTNotificationHandler* krajevi);
+
+    // Replaces the typical-bar placement (tests; the placement command is another module's).
+    void PostaviTipskuSipku(FnTipskaSipka fn) { m_fnTipskaSipka = std::move(fn); }
 
     // Pushbuttons 1025 (the hidden default), 22009, 22008, 23079, the choice of drawn bars, and
     // the segment group's 1009 ("Procentualno"), 1072 (the lock), 10003 and 10004 (add, delete);
@@ -55,6 +75,30 @@ public:
     CArray<CId> m_aIdSerija;
     // The side offset edits' places in the template: left, right, up, down.
     CRect m_rectOfset[4];
+    // The value picked in the drawing for the request the dialog closed with (0 none).
+    double m_dUnetaVrednost = 0.0;
+    int m_nZahtevZaUnos = 0;
+    // The series OK made.
+    CId m_idNoveSerije;
+    CParametriPrikazaEntiteta m_parametriPrikaza;
+    CButton m_chkSpecifikacija, m_chkObostrano;
+    // The coupler buttons 22014 and 22015 of the ends, their values, and whether the position has
+    // a coupler hook there.
+    CBitmapBtnSTSpojnica m_btnSpojnicaPoc, m_btnSpojnicaKraj;
+    int m_nSpojnicaPoc = 0, m_nSpojnicaKraj = 0;
+    int m_bSpojnicaPoc = 0, m_bSpojnicaKraj = 0;
+    // The position list of the dialogs that choose a position: its rows and images, the
+    // formworks of the combo, the chosen formwork, position and row.
+    CGridCtrl m_listaPozicija;
+    CImageList m_slike;
+    OCArray<SPozInfo> m_nizPozicija;
+    OCArray<CId> m_aIdOplata;
+    CId m_idOplata;
+    CId m_idPozicija;
+    int m_nIzabraniRed = -1;
+    // The view angles of the chosen position and the one the series takes.
+    OCArray<CUgaoSimY> m_nizUglova;
+    int m_nUgao = 0;
 
     // A series dialog's template: the controls in the order they are added, the group boxes
     // after them.
@@ -106,6 +150,21 @@ public:
     };
 
 protected:
+    // The working series.
+    virtual ASerija& RadnaSerija() = 0;
+    // The coupler button of end kraj (1 start, 2 end): the working series' pointer kind where the
+    // end has a coupler and saVrednoscu, else none; enabled only where the end has a coupler (and
+    // omoguci).
+    void OsveziDugmeSpojnice(int kraj, bool saVrednoscu, bool omoguci = true);
+    // The typical bar placed by m_fnTipskaSipka in m_idOplata (which it may choose) over the first
+    // of the earlier ones (tipske): its position and placement; false, nothing changed, when none
+    // was placed.
+    bool PostaviTipskuSipkuUOplatu(OCArray<CId> const& tipske, CId& pozicija, CTransform& polozaj);
+    // Every control of the dialog enabled.
+    void OmoguciSveKontrole();
+    // The control id enabled or disabled, when the dialog has it.
+    void Omoguci(int id, bool omoguci);
+
     // The dialog edits the series of ids.
     void UrediSerije(CArray<CId> const& ids);
     // The icons of the window and of the buttons every series dialog has.
@@ -150,6 +209,11 @@ protected:
     // A click on row red (1-based) of the position list; a dialog without the list has none.
     virtual BOOL PromenaReda(int) { return FALSE; }
 
+    // The decimals and metres per unit of the lengths shown.
+    int m_nDecimale = 2;
+    double m_dMpj = 0.01;
+    FnTipskaSipka m_fnTipskaSipka;
+
 private:
     int m_nIzborCrta;
 };
@@ -165,11 +229,31 @@ public:
     void OnEditNKillFocus(int id) override;
 
     CEditDoubleWithRange m_edSumaL{this}, m_edFn{this}, m_edUgaoA{this}, m_edVisina{this};
+    // The preview 1106 of the series line and "Radijalno" 1011.
+    CEditWithCmndGCLinijaSerije m_prikazLinije;
+    CButton m_chkRadijalno;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
     // The working series' line.
     virtual CLinijaSerije const& Linija() const = 0;
+    // The size by which the line places its bars.
+    virtual double Velicina() const = 0;
+    // The segment the line preview has chosen; 0 until it has chosen one of this line.
+    int TekuciSegment() const;
+    // The line with the series length of "Suma L" into kopija; false when the length is as shown
+    // or the line refuses it.
+    bool NovaSumaL(CLinijaSerije& kopija);
+    // Segment k added after the current one or the current one deleted; the working line takes the
+    // copy through PrimeniSegmente, which also chooses segment novi, and the group is shown anew.
+    void NaDodajBrisi(bool dodaj) override;
+    virtual void PrimeniSegmente(CLinijaSerije const& kopija, int novi) = 0;
+    // "Radijalno" clicked: the working line takes the copy through PrimeniRadijalno.
+    void NaRadijalno();
+    virtual void PrimeniRadijalno(CLinijaSerije const& kopija) = 0;
+    // "Radijalno" shows the line, enabled where the line can be both; the height pick 6 only for a
+    // line with a height that is not radial.
+    void OsveziRadijalno();
     // The group shows the line.
     void OsveziSumuL();
     void OsveziFn();
