@@ -35,18 +35,6 @@
 #include <memory>
 #include <numbers>
 
-int CKonstSerijaPoDlg::s_bProcentualno = 0;
-int CKonstSerijaPoDlg::s_bObostrano = 0;
-int CKonstSerijaPoDlg::s_bSpecifikacija = 1;
-int CKonstSerijaPoDlg::s_bRucnoPodesavanje = 0;
-double CKonstSerijaPoDlg::s_dOfsetLevo = 0.0;
-double CKonstSerijaPoDlg::s_dOfsetDesno = 0.0;
-double CKonstSerijaPoDlg::s_dOfsetGore = 0.0;
-double CKonstSerijaPoDlg::s_dOfsetDole = 0.0;
-double CKonstSerijaPoDlg::s_dOfsetSvi = 0.0;
-int CKonstSerijaPoDlg::s_nPrikazPozicije = 0;
-int CKonstSerijaPoDlg::s_nPrikazSerije = 1;
-
 namespace
 {
 typedef CZajednickeGrupeSerije Grupe;

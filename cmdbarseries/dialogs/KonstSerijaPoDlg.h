@@ -133,13 +133,14 @@ public:
     AKonstSerijaPresek* DajSeriju() const { return m_pSerija; }
 
     // Check boxes and remembered values of the module, kept between openings.
-    static int s_bProcentualno;
-    static int s_bObostrano;
-    static int s_bSpecifikacija;
-    static int s_bRucnoPodesavanje;
-    static double s_dOfsetLevo, s_dOfsetDesno, s_dOfsetGore, s_dOfsetDole, s_dOfsetSvi;
-    static int s_nPrikazPozicije;
-    static int s_nPrikazSerije;
+    static inline int s_bProcentualno = 0;
+    static inline int s_bObostrano = 0;
+    static inline int s_bSpecifikacija = 1;
+    static inline int s_bRucnoPodesavanje = 0;
+    static inline double s_dOfsetLevo = 0.0, s_dOfsetDesno = 0.0, s_dOfsetGore = 0.0, s_dOfsetDole = 0.0,
+                         s_dOfsetSvi = 0.0;
+    static inline int s_nPrikazPozicije = 0;
+    static inline int s_nPrikazSerije = 1;
 
     CToolTipCtrl m_tooltip;
     int m_eTipSerije;

@@ -24,16 +24,6 @@
 #include <numbers>
 #include <vector>
 
-int CKonstSerijaUosnoviDlg::s_bSpecifikacija = 1;
-int CKonstSerijaUosnoviDlg::s_bProcentualno = 0;
-int CKonstSerijaUosnoviDlg::s_bReprezent = 0;
-int CKonstSerijaUosnoviDlg::s_bPunPrikaz = 0;
-int CKonstSerijaUosnoviDlg::s_bRetko = 0;
-int CKonstSerijaUosnoviDlg::s_bObostrano = 0;
-int CKonstSerijaUosnoviDlg::s_bSavijanjeURavni = 0;
-double CKonstSerijaUosnoviDlg::s_dOfsetPoc = 0.0;
-double CKonstSerijaUosnoviDlg::s_dOfsetKraj = 0.0;
-
 namespace
 {
 typedef CZajednickeGrupeSerije Grupe;

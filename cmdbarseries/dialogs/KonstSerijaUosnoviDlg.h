@@ -114,9 +114,9 @@ public:
     CManagerZaPromenuStilaKotiranjaPriEditu m_managerStila;
 
     // Remembered for the next opening while the module is loaded.
-    static int s_bSpecifikacija, s_bProcentualno, s_bReprezent, s_bPunPrikaz, s_bRetko, s_bObostrano,
-        s_bSavijanjeURavni;
-    static double s_dOfsetPoc, s_dOfsetKraj;
+    static inline int s_bSpecifikacija = 1, s_bProcentualno = 0, s_bReprezent = 0, s_bPunPrikaz = 0,
+                      s_bRetko = 0, s_bObostrano = 0, s_bSavijanjeURavni = 0;
+    static inline double s_dOfsetPoc = 0.0, s_dOfsetKraj = 0.0;
 
 protected:
     ASerija& RadnaSerija() override;

@@ -1,6 +1,8 @@
 #include "cmdbarseries/dialogs/OblastSerijeDlgOsnova.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
+#include "entitystore/PozicijaSipke.h"
 #include "entitystore/Serija.h"
+#include "entitystore/VarPozicijaSipke.h"
 
 COblastSerijeDlgOsnova::COblastSerijeDlgOsnova(UINT idd, CWnd* parent, int izborCrta,
                                                ABitmapBtnSTNotificationHandler* krajevi, double const& gore,
@@ -55,6 +57,59 @@ void COblastSerijeDlgOsnova::DajObrtanjeSipke(int& okoXose, int& okoYose)
 void COblastSerijeDlgOsnova::AzurirajOrbite()
 {
     CZajednickeGrupePromSerije::AzurirajOrbite(m_prikazGore, m_prikazDole);
+}
+
+void COblastSerijeDlgOsnova::ProcitajLinijuIOblast(CBaseManager& mgr, APromSerija const& s,
+                                                   CLinijaSerije& linija, COblastSerije& oblast,
+                                                   bool kopirajPoziciju)
+{
+    linija = s.GetLinijaSerije();
+    oblast = s.GetOblastSerije();
+    if (!s.GetOriginalna()) return;
+    if (auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(s.GetParent())))
+    {
+        linija = p->GetLinijaSerije();
+        oblast = p->GetOblastSerije();
+        if (kopirajPoziciju) RadnaPozicija().PrekopirajBitneClanove(p);
+        mgr.closeobj(p);
+    }
+}
+
+bool COblastSerijeDlgOsnova::DefinisanjeNaPoziciji(CBaseManager& mgr, APozicijaSipke const& p,
+                                                   CId const& pozicija, int& specifikacija)
+{
+    APromSerija& radna = RadnaSerija();
+    if (p.Konstantna())
+    {
+        radna.SetOriginalna(1);
+        specifikacija = 1;
+        return true;
+    }
+    if (!m_bEdit || m_aIdSerija.GetSize() == 0)
+    {
+        radna.SetOriginalna(0);
+        specifikacija = 0;
+        return false;
+    }
+    auto* s = dynamic_cast<APromSerija*>(mgr.getentR(m_aIdSerija[0]));
+    if (!s) return false;
+    const bool svoja = s->GetParent() == pozicija;
+    radna.SetOriginalna(svoja && s->GetOriginalna());
+    specifikacija = svoja && s->GetSpecifikacija() ? 1 : 0;
+    radna.SetOkoXose(s->GetOkoXose());
+    radna.SetOkoYose(s->GetOkoYose());
+    mgr.closeent(s);
+    return true;
+}
+
+void COblastSerijeDlgOsnova::PostaviNaPoziciju(CId const& pozicija, CLinijaSerije const& linija,
+                                               COblastSerije const& oblast)
+{
+    m_idPozicija = pozicija;
+    RadnaSerija().SetParent(pozicija);
+    PostaviLinijuSerije(linija);
+    PostaviOblastSerije(oblast);
+    m_prikazOblasti.NapuniKesh(linija, oblast);
 }
 
 void COblastSerijeDlgOsnova::DoDataExchange(CDataExchange* dx)

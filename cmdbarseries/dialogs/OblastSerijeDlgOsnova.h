@@ -7,8 +7,10 @@
 #include "cmdbarseries/previews/AInterfaceKaDijalogu2.h"
 #include "cmdbarseries/previews/EditWithCmndGCOblastSerije.h"
 #include "cmdbarseries/previews/EditWithCmndGCPrikazSipke.h"
+#include "entitystore/BaseManager.h"
 #include "entitystore/Serija.h"
 
+class APozicijaSipke;
 class CVarPozicijaSipke;
 
 class COblastSerijeDlgOsnova : public CSerijaDlgOsnova, public AInterfaceKaDijalogu2
@@ -41,11 +43,34 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     // The orbits of the bar previews on the screen.
     void AzurirajOrbite();
+    // The one edited series, opened for reading in mgr (null when not one or not of the kind), with
+    // its line and area: a defining series' are its position's, which the working position copies
+    // when kopirajPoziciju.
+    template <class S>
+    S* OtvoriJednuSeriju(CBaseManager& mgr, CLinijaSerije& linija, COblastSerije& oblast,
+                         bool kopirajPoziciju)
+    {
+        if (m_aIdSerija.GetSize() != 1) return nullptr;
+        auto* s = dynamic_cast<S*>(mgr.getentR(m_aIdSerija[0]));
+        if (s) ProcitajLinijuIOblast(mgr, *s, linija, oblast, kopirajPoziciju);
+        return s;
+    }
+    // The working series' defining flag on position p (open in mgr) and the schedule flag that
+    // follows: a constant position is defined by it; only the edited series' own position keeps its
+    // defining flag and schedule, and the series' turns come along; a new series on a variable
+    // position defines nothing. False, the schedule flag kept, when the edited series is gone.
+    bool DefinisanjeNaPoziciji(CBaseManager& mgr, APozicijaSipke const& p, CId const& pozicija,
+                               int& specifikacija);
+    // The working series on the position with the line and area, which the area preview caches.
+    void PostaviNaPoziciju(CId const& pozicija, CLinijaSerije const& linija, COblastSerije const& oblast);
     // The working series and its position.
     APromSerija& RadnaSerija() override = 0;
     virtual CVarPozicijaSipke& RadnaPozicija() = 0;
 
 private:
+    void ProcitajLinijuIOblast(CBaseManager& mgr, APromSerija const& s, CLinijaSerije& linija,
+                               COblastSerije& oblast, bool kopirajPoziciju);
+
     double const& m_dOfsetGore;
     double const& m_dOfsetDole;
 };

@@ -40,17 +40,6 @@
 #include <memory>
 #include <numbers>
 
-int CPromSerijaPoduzniDlg::s_bProcentualno = 0;
-int CPromSerijaPoduzniDlg::s_bObostrano = 0;
-int CPromSerijaPoduzniDlg::s_bPreuzmiSaCrteza = 0;
-int CPromSerijaPoduzniDlg::s_bRucnoPodesavanje = 0;
-int CPromSerijaPoduzniDlg::s_bSpecifikacija = 1;
-double CPromSerijaPoduzniDlg::s_dOfsetL = 0.0;
-double CPromSerijaPoduzniDlg::s_dOfsetR = 0.0;
-double CPromSerijaPoduzniDlg::s_dOfsetU = 0.0;
-double CPromSerijaPoduzniDlg::s_dOfsetD = 0.0;
-double CPromSerijaPoduzniDlg::s_dOfsetSvi = 0.0;
-
 namespace
 {
 typedef CZajednickeGrupeSerije Grupe;
@@ -341,26 +330,13 @@ void CPromSerijaPoduzniDlg::PostaviSerijeZaIzmenu(CArray<CId> const& ids)
     m_prikazGore.PostaviVrstuSerije(ePromSerijaUPoduznomPreseku);
     m_prikazDole.PostaviVrstuSerije(ePromSerijaUPoduznomPreseku);
     UrediSerije(ids);
-    if (m_aIdSerija.GetSize() != 1) return;
     CBaseManager mgr;
-    auto* s = dynamic_cast<CPromSerijaUpoduznomPreseku*>(mgr.getentR(m_aIdSerija[0]));
+    CLinijaSerije linija;
+    COblastSerije oblast;
+    auto* s = OtvoriJednuSeriju<CPromSerijaUpoduznomPreseku>(mgr, linija, oblast, false);
     if (!s) return;
-    // A defining series' line and area are its position's.
-    CLinijaSerije linija = s->GetLinijaSerije();
-    COblastSerije oblast = s->GetOblastSerije();
-    if (s->GetOriginalna())
-        if (auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(s->GetParent())))
-        {
-            linija = p->GetLinijaSerije();
-            oblast = p->GetOblastSerije();
-            mgr.closeobj(p);
-        }
-    m_idPozicija = s->GetParent();
-    m_pSerija->SetParent(s->GetParent());
     m_pSerija->PrekopirajBitneClanove(s);
-    PostaviLinijuSerije(linija);
-    PostaviOblastSerije(oblast);
-    m_prikazOblasti.NapuniKesh(linija, oblast);
+    PostaviNaPoziciju(s->GetParent(), linija, oblast);
     s_bSpecifikacija = s->GetSpecifikacija() ? 1 : 0;
     s_bObostrano = s->GetObostrano() ? 1 : 0;
     m_strKomentar = s->GetKomentar();
@@ -423,30 +399,8 @@ void CPromSerijaPoduzniDlg::PromenaPozicije(CId const& pozicija)
     CBaseManager mgr;
     auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicija));
     if (!p) return;
-    if (p->Konstantna())
-    {
-        m_pSerija->SetOriginalna(1);
-        s_bSpecifikacija = 1;
-        m_pSerija->SetSpecifikacija(1);
-    }
-    else if (m_bEdit && m_aIdSerija.GetSize() > 0)
-    {
-        if (auto* s = dynamic_cast<APromSerija*>(mgr.getentR(m_aIdSerija[0])))
-        {
-            const bool svoja = s->GetParent() == pozicija;
-            m_pSerija->SetOriginalna(svoja && s->GetOriginalna());
-            s_bSpecifikacija = svoja ? (s->GetSpecifikacija() ? 1 : 0) : 0;
-            m_pSerija->SetSpecifikacija(s_bSpecifikacija);
-            m_pSerija->SetOkoXose(s->GetOkoXose());
-            m_pSerija->SetOkoYose(s->GetOkoYose());
-            mgr.closeent(s);
-        }
-    }
-    else
-    {
-        m_pSerija->SetOriginalna(0);
-        s_bSpecifikacija = 0;
-    }
+    if (DefinisanjeNaPoziciji(mgr, *p, pozicija, s_bSpecifikacija))
+        m_pSerija->SetSpecifikacija(s_bSpecifikacija);
     m_idPozicija = pozicija;
     m_pSerija->SetParent(pozicija);
     m_pPozicija->PrekopirajBitneClanove(p);
@@ -1197,14 +1151,7 @@ void CPromSerijaPoduzniDlg::NaSpecifikaciju()
     int specifikacija = Grupe::KlikTrostanjsko(m_chkSpecifikacija, s_bSpecifikacija);
     if (specifikacija && ViseSerija())
     {
-        // Only defining series count their bars.
-        CBaseManager mgr;
-        for (int i = 0; specifikacija && i < m_aIdSerija.GetSize(); ++i)
-            if (auto* s = dynamic_cast<APromSerija*>(mgr.getentR(m_aIdSerija[i])))
-            {
-                if (!s->GetOriginalna()) specifikacija = 0;
-                mgr.closeent(s);
-            }
+        if (!SveDefinisu<APromSerija>()) specifikacija = 0;
         s_bSpecifikacija = specifikacija;
         m_chkSpecifikacija.SetCheck(specifikacija ? BST_CHECKED : BST_UNCHECKED);
     }

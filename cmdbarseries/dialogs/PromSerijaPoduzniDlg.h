@@ -149,12 +149,13 @@ public:
     void DodajTipskuPoziciju(CId const& pozicija, CTransform const& t);
 
     // Remembered by the module between openings.
-    static int s_bProcentualno;
-    static int s_bObostrano;
-    static int s_bPreuzmiSaCrteza;
-    static int s_bRucnoPodesavanje;
-    static int s_bSpecifikacija;
-    static double s_dOfsetL, s_dOfsetR, s_dOfsetU, s_dOfsetD, s_dOfsetSvi;
+    static inline int s_bProcentualno = 0;
+    static inline int s_bObostrano = 0;
+    static inline int s_bPreuzmiSaCrteza = 0;
+    static inline int s_bRucnoPodesavanje = 0;
+    static inline int s_bSpecifikacija = 1;
+    static inline double s_dOfsetL = 0.0, s_dOfsetR = 0.0, s_dOfsetU = 0.0, s_dOfsetD = 0.0,
+                         s_dOfsetSvi = 0.0;
 
     CComboBox m_cbPrikazGore, m_cbPrikazDole;
 

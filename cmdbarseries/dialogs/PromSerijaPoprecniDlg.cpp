@@ -40,12 +40,6 @@
 #include <memory>
 #include <numbers>
 
-int CPromSerijaPoprecniDlg::s_bProcentualno = 0;
-int CPromSerijaPoprecniDlg::s_bObostrano = 0;
-int CPromSerijaPoprecniDlg::s_bRucnoPodesavanje = 0;
-int CPromSerijaPoprecniDlg::s_bSpecifikacija = 1;
-SOfsetiPromSerije CPromSerijaPoprecniDlg::s_ofseti;
-
 namespace
 {
 typedef CZajednickeGrupeSerije Grupe;
@@ -1095,17 +1089,7 @@ void CPromSerijaPoprecniDlg::NaKatanac()
 void CPromSerijaPoprecniDlg::NaSpecifikaciju()
 {
     int spec = KliknutaOpcija(m_chkSpecifikacija.GetCheck());
-    if (spec && ViseSerija())
-    {
-        // Only defining series count in the schedule.
-        CBaseManager mgr;
-        for (int i = 0; spec && i < m_aIdSerija.GetSize(); ++i)
-            if (auto* s = dynamic_cast<CPromSerijaUpoprecnomPreseku*>(mgr.getentR(m_aIdSerija[i])))
-            {
-                if (!s->GetOriginalna()) spec = 0;
-                mgr.closeent(s);
-            }
-    }
+    if (spec && ViseSerija() && !SveDefinisu<CPromSerijaUpoprecnomPreseku>()) spec = 0;
     s_bSpecifikacija = spec;
     m_pSerija->SetSpecifikacija(spec);
     m_chkSpecifikacija.SetCheck(spec ? BST_CHECKED : BST_UNCHECKED);

@@ -111,11 +111,11 @@ public:
     static int KliknutaOpcija(int stanje) { return stanje == 1 ? 0 : 1; }
 
     static constexpr double kBezUgla = 5 * 3.14159265358979323846;
-    static int s_bProcentualno;
-    static int s_bObostrano;
-    static int s_bRucnoPodesavanje;
-    static int s_bSpecifikacija;
-    static SOfsetiPromSerije s_ofseti;
+    static inline int s_bProcentualno = 0;
+    static inline int s_bObostrano = 0;
+    static inline int s_bRucnoPodesavanje = 0;
+    static inline int s_bSpecifikacija = 1;
+    static inline SOfsetiPromSerije s_ofseti;
 
     CPromSerijaUpoprecnomPreseku* m_pSerija = nullptr;
     CVarPozicijaSipke* m_pPozicija = nullptr;

@@ -34,19 +34,6 @@
 #include <memory>
 #include <vector>
 
-int CPromSerijaUosnoviDlg::s_bProcentualno = 0;
-int CPromSerijaUosnoviDlg::s_bPunPrikaz = 0;
-int CPromSerijaUosnoviDlg::s_bRetko = 0;
-int CPromSerijaUosnoviDlg::s_bObostrano = 0;
-int CPromSerijaUosnoviDlg::s_bPreuzmiSaCrteza = 0;
-int CPromSerijaUosnoviDlg::s_bSavijanjeURavni = 0;
-int CPromSerijaUosnoviDlg::s_bSpecifikacija = 1;
-double CPromSerijaUosnoviDlg::s_dOfsetL = 0.0;
-double CPromSerijaUosnoviDlg::s_dOfsetR = 0.0;
-double CPromSerijaUosnoviDlg::s_dOfsetU = 0.0;
-double CPromSerijaUosnoviDlg::s_dOfsetD = 0.0;
-double CPromSerijaUosnoviDlg::s_dOfsetSvi = 0.0;
-
 namespace
 {
 template <class T> using SZajednicko = CZajednickeGrupeSerije::SZajednicko<T>;
@@ -179,29 +166,15 @@ void CPromSerijaUosnoviDlg::PostaviSerijeZaIzmenu(CArray<CId> const& ids)
 {
     PostaviVrstePrikaza();
     UrediSerije(ids);
-    if (m_aIdSerija.GetSize() != 1) return;
     CBaseManager mgr;
-    auto* s = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentR(m_aIdSerija[0]));
+    CLinijaSerije linija;
+    COblastSerije oblast;
+    auto* s = OtvoriJednuSeriju<CPromSerijaUosnovi>(mgr, linija, oblast, true);
     if (!s) return;
-    // A defining series' line and area are its position's.
-    CLinijaSerije linija = s->GetLinijaSerije();
-    COblastSerije oblast = s->GetOblastSerije();
-    if (s->GetOriginalna())
-        if (auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(s->GetParent())))
-        {
-            linija = p->GetLinijaSerije();
-            oblast = p->GetOblastSerije();
-            m_pPozicija->PrekopirajBitneClanove(p);
-            mgr.closeobj(p);
-        }
-    m_idPozicija = s->GetParent();
     m_idPozicijaSerije = s->GetParent();
     m_bDefinisalaSerija = s->GetOriginalna();
     m_pSerija->PrekopirajBitneClanove(s);
-    m_pSerija->SetParent(s->GetParent());
-    PostaviLinijuSerije(linija);
-    PostaviOblastSerije(oblast);
-    m_prikazOblasti.NapuniKesh(linija, oblast);
+    PostaviNaPoziciju(s->GetParent(), linija, oblast);
     m_prosirenaOblast = oblast;
     s_bSpecifikacija = s->GetSpecifikacija() ? 1 : 0;
     s_bObostrano = s->GetObostrano() ? 1 : 0;
@@ -249,33 +222,11 @@ void CPromSerijaUosnoviDlg::PromenaPozicije(CId const& pozicija)
     CBaseManager mgr;
     auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicija));
     if (!p) return;
-    if (p->Konstantna())
+    DefinisanjeNaPoziciji(mgr, *p, pozicija, s_bSpecifikacija);
+    if (!p->Konstantna() && m_bEdit && m_aIdSerija.GetSize() > 0 && m_hWnd)
     {
-        m_pSerija->SetOriginalna(1);
-        s_bSpecifikacija = 1;
-    }
-    else if (m_bEdit && m_aIdSerija.GetSize() > 0)
-    {
-        // Only the edited series' own position keeps its defining flag and its schedule.
-        if (auto* s = dynamic_cast<APromSerija*>(mgr.getentR(m_aIdSerija[0])))
-        {
-            const bool svoja = s->GetParent() == pozicija;
-            m_pSerija->SetOriginalna(svoja && s->GetOriginalna());
-            s_bSpecifikacija = svoja && s->GetSpecifikacija() ? 1 : 0;
-            m_pSerija->SetOkoXose(s->GetOkoXose());
-            m_pSerija->SetOkoYose(s->GetOkoYose());
-            mgr.closeent(s);
-        }
-        if (m_hWnd)
-        {
-            m_chkOkoX.SetCheck(m_pSerija->GetOkoXose() ? BST_CHECKED : BST_UNCHECKED);
-            m_chkOkoY.SetCheck(m_pSerija->GetOkoYose() ? BST_CHECKED : BST_UNCHECKED);
-        }
-    }
-    else
-    {
-        m_pSerija->SetOriginalna(0);
-        s_bSpecifikacija = 0;
+        m_chkOkoX.SetCheck(m_pSerija->GetOkoXose() ? BST_CHECKED : BST_UNCHECKED);
+        m_chkOkoY.SetCheck(m_pSerija->GetOkoYose() ? BST_CHECKED : BST_UNCHECKED);
     }
     m_pSerija->SetSpecifikacija(s_bSpecifikacija);
     m_idPozicija = pozicija;
@@ -1729,14 +1680,7 @@ void CPromSerijaUosnoviDlg::NaTrostanjsko(int id)
         int ukljuceno = CZajednickeGrupeSerije::KlikTrostanjsko(m_chkSpecifikacija, s_bSpecifikacija);
         if (ukljuceno && m_bEdit)
         {
-            // A series that does not define its position stays out of the schedule.
-            CBaseManager mgr;
-            for (int i = 0; ukljuceno && i < m_aIdSerija.GetSize(); ++i)
-                if (auto* s = dynamic_cast<APromSerija*>(mgr.getentR(m_aIdSerija[i])))
-                {
-                    if (!s->GetOriginalna()) ukljuceno = 0;
-                    mgr.closeent(s);
-                }
+            if (!SveDefinisu<APromSerija>()) ukljuceno = 0;
             s_bSpecifikacija = ukljuceno;
             m_chkSpecifikacija.SetCheck(ukljuceno ? BST_CHECKED : BST_UNCHECKED);
         }

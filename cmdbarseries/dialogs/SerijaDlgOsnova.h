@@ -8,6 +8,7 @@
 #include "classlib/CString.h"
 #include "command/positions/PozInfo.h"
 #include "coresvc/OCArray.h"
+#include "entitystore/BaseManager.h"
 #include "entitystore/Id.h"
 #include "entitystore/ParametriPrikazaEntiteta.h"
 #include "entitystore/UgaoSimY.h"
@@ -164,6 +165,20 @@ protected:
     void OmoguciSveKontrole();
     // The control id enabled or disabled, when the dialog has it.
     void Omoguci(int id, bool omoguci);
+
+    // Whether every edited series of kind S defines its position: only those count in the schedule.
+    template <class S> bool SveDefinisu() const
+    {
+        CBaseManager mgr;
+        for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
+            if (auto* s = dynamic_cast<S*>(mgr.getentR(m_aIdSerija[i])))
+            {
+                const bool definise = s->GetOriginalna() != 0;
+                mgr.closeent(s);
+                if (!definise) return false;
+            }
+        return true;
+    }
 
     // The dialog edits the series of ids.
     void UrediSerije(CArray<CId> const& ids);
