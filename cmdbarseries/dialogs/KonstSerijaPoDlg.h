@@ -133,14 +133,10 @@ public:
     AKonstSerijaPresek* DajSeriju() const { return m_pSerija; }
 
     // Check boxes and remembered values of the module, kept between openings.
-    static inline int s_bProcentualno = 0;
-    static inline int s_bObostrano = 0;
-    static inline int s_bSpecifikacija = 1;
-    static inline int s_bRucnoPodesavanje = 0;
+    static inline int s_bProcentualno = 0, s_bObostrano = 0, s_bSpecifikacija = 1, s_bRucnoPodesavanje = 0;
     static inline double s_dOfsetLevo = 0.0, s_dOfsetDesno = 0.0, s_dOfsetGore = 0.0, s_dOfsetDole = 0.0,
                          s_dOfsetSvi = 0.0;
-    static inline int s_nPrikazPozicije = 0;
-    static inline int s_nPrikazSerije = 1;
+    static inline int s_nPrikazPozicije = 0, s_nPrikazSerije = 1;
 
     CToolTipCtrl m_tooltip;
     int m_eTipSerije;

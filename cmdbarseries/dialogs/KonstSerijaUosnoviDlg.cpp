@@ -85,16 +85,7 @@ void CKonstSerijaUosnoviDlg::RegistrujResurse(HINSTANCE module)
 
     s.G(ZA_PREVOD(L"Segmenti serije"), 5, 108, 170, 96);
     s.C(1009, ZA_PREVOD(L"Procentualno"), 10, 118, 90, BS_AUTOCHECKBOX);
-    s.S(1125, ZA_PREVOD(L"L="), 10, 134, 14);
-    s.E(1109, 26, 132);
-    s.D(3, L"$$!", 72, 131, 14);
-    s.S(1143, ZA_PREVOD(L"e="), 10, 150, 14);
-    s.E(1110, 26, 148);
-    s.S(1115, L"$$jed", 74, 150, 60);
-    s.S(1144, ZA_PREVOD(L"n="), 10, 166, 14);
-    s.E(1124, 26, 164);
-    s.S(1142, L"$$-1", 74, 166, 20);
-    s.C(1072, L"", 100, 164, 20, BS_AUTOCHECKBOX | BS_PUSHLIKE);
+    s.RedoviSegmenta(10, 134, 26, 0, 72, 74, 60, 100, L"$$jed", L"$$-1");
     s.D(10003, ZA_PREVOD(L"Dodaj"), 10, 184, 50);
     s.D(10004, ZA_PREVOD(L"Brisi"), 64, 184, 50);
 

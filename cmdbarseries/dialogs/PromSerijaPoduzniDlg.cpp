@@ -68,19 +68,10 @@ void CPromSerijaPoduzniDlg::RegistrujResurse(HINSTANCE module)
                                 ZA_PREVOD(L"Promenljiva serija u poduznom preseku"), 663, 428, 50);
 
     // Left column: positions, ends, comment, appearance, the area and its segments.
-    s.G(ZA_PREVOD(L"Oplata"), 5, 2, 250, 38);
-    s.K(1000, 10, 14, 210);
-    s.D(22009, L"", 224, 13, 26, 14, 0);
-    s.Lista(7, 42, 245, 136);
-    s.D(10005, ZA_PREVOD(L"Tipska sipka"), 7, 184, 70);
-    s.G(ZA_PREVOD(L"Krajevi"), 82, 180, 80, 26);
-    s.D(22014, L"", 87, 189, 34);
-    s.D(22015, L"", 124, 189, 34);
+    s.OplataIListaOblasti(38, 14, 42, 136, 180, 80);
     s.C(23075, ZA_PREVOD(L"Rucno podesavanje prikaza"), 7, 212, 120);
     s.D(10008, L"", 130, 210, 26);
-    s.G(ZA_PREVOD(L"Komentar"), 5, 226, 170, 30);
-    s.K(1020, 10, 237, 124, CBS_DROPDOWN);
-    s.D(23079, L"", 138, 236, 30);
+    s.KomentarOblasti(226);
     s.G(ZA_PREVOD(L"Izgled"), 180, 226, 72, 30);
     s.D(23101, L"", 185, 236, 40);
     s.P(CPromSerijaPoduzniDlg::kPrikazOblasti, 7, 278, 245, 78);
@@ -88,24 +79,14 @@ void CPromSerijaPoduzniDlg::RegistrujResurse(HINSTANCE module)
     s.S(1113, ZA_PREVOD(L"Suma L ="), 140, 396, 110);
 
     // Middle column: the two bar previews, quantity and dimension style.
-    s.K(23016, 259, 10, 245);
-    s.P(CPromSerijaPoduzniDlg::kPrikazGore, 259, 25, 245, 153);
-    s.K(23017, 259, 188, 245);
-    s.P(CPromSerijaPoduzniDlg::kPrikazDole, 259, 203, 245, 153);
-    s.G(ZA_PREVOD(L"Kolicina"), 259, 358, 120, 66);
-    s.C(1071, ZA_PREVOD(L"Specifikacija"), 264, 368, 100);
-    s.C(1008, ZA_PREVOD(L"Obostrano"), 264, 380, 100);
-    s.S(-1, ZA_PREVOD(L"Broj serija"), 264, 396, 50);
-    s.E(1126, 316, 394, 40);
+    s.PrikaziSipkiOblasti(25, 153, 203, 153);
+    s.KolicinaOblasti(358, 120, 66, 368, 380, 396);
     s.G(ZA_PREVOD(L"Stil kotiranja"), 384, 358, 120, 30);
     s.K(1032, 389, 369, 86);
     s.D(22008, L"", 478, 368, 20);
 
     // Right column: the law of change, the offsets and the adjustments.
-    s.G(ZA_PREVOD(L"Funkcija promene"), 510, 2, 148, 130);
-    s.Zakon(515, 14, 24, 50);
-    s.C(1015, ZA_PREVOD(L"Procenat od Dp"), 515, 80, 130, BS_AUTOCHECKBOX);
-    s.C(1013, ZA_PREVOD(L"Preuzmi sa crteza"), 515, 94, 130, BS_AUTOCHECKBOX);
+    s.FunkcijaPromeneOblasti(130, 24, 80, 94);
     s.S(1136, ZA_PREVOD(L"Preklop ="), 515, 112, 40, 0);
     s.E(1122, 557, 110, 50, 0);
     s.OfsetiURedu(510, 136);

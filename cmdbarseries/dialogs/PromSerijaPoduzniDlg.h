@@ -149,11 +149,8 @@ public:
     void DodajTipskuPoziciju(CId const& pozicija, CTransform const& t);
 
     // Remembered by the module between openings.
-    static inline int s_bProcentualno = 0;
-    static inline int s_bObostrano = 0;
-    static inline int s_bPreuzmiSaCrteza = 0;
-    static inline int s_bRucnoPodesavanje = 0;
-    static inline int s_bSpecifikacija = 1;
+    static inline int s_bProcentualno = 0, s_bObostrano = 0, s_bPreuzmiSaCrteza = 0, s_bRucnoPodesavanje = 0,
+                      s_bSpecifikacija = 1;
     static inline double s_dOfsetL = 0.0, s_dOfsetR = 0.0, s_dOfsetU = 0.0, s_dOfsetD = 0.0,
                          s_dOfsetSvi = 0.0;
 

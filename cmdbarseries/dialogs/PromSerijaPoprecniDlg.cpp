@@ -64,37 +64,11 @@ void CPromSerijaPoprecniDlg::RegistrujResurse(HINSTANCE module)
                                 ZA_PREVOD(L"Promenljiva serija u poprecnom preseku"), 560, 356, 36);
 
     // Left column: formwork and positions, ends, comment, appearance, series line.
-    s.G(ZA_PREVOD(L"Oplata"), 5, 2, 170, 28);
-    s.K(CPromSerijaPoprecniDlg::kOplata, 10, 12, 130);
-    s.D(22009, L"", 144, 11, 26);
-    s.Lista(5, 34, 170, 100);
-    s.D(CPromSerijaPoprecniDlg::kTipskaSipka, ZA_PREVOD(L"Tipska sipka"), 5, 138, 80);
-    s.G(ZA_PREVOD(L"Krajevi"), 90, 134, 85, 28);
-    s.D(22014, L"", 95, 144, 36, 14);
-    s.D(22015, L"", 135, 144, 36, 14);
-    s.C(CPromSerijaPoprecniDlg::kRucnoPodesavanje, ZA_PREVOD(L"Rucno podesavanje prikaza"), 5, 166, 120);
-    s.D(10007, L"", 130, 164, 26);
-    s.G(ZA_PREVOD(L"Komentar"), 5, 180, 170, 28);
-    s.K(CPromSerijaPoprecniDlg::kKomentar, 10, 190, 160, CBS_DROPDOWN);
-    s.G(ZA_PREVOD(L"Izgled"), 5, 210, 80, 28);
-    s.D(23079, L"", 10, 220, 30);
+    s.LevaKolonaPreseka();
     s.LinijaSerije(240, 36);
 
     // Middle column: segments, law of change, quantity, style, offsets.
-    s.G(ZA_PREVOD(L"Segmenti serije"), 180, 2, 120, 92);
-    s.C(CPromSerijaPoprecniDlg::kProcentualno, ZA_PREVOD(L"Procentualno"), 185, 12, 90, BS_AUTOCHECKBOX);
-    s.D(10003, ZA_PREVOD(L"Dodaj"), 185, 26, 50);
-    s.D(10004, ZA_PREVOD(L"Brisi"), 240, 26, 50);
-    s.S(1125, ZA_PREVOD(L"L="), 185, 44, 14);
-    s.E(1109, 200, 42, 40);
-    s.D(3, L"$$!", 244, 41, 14);
-    s.S(1143, ZA_PREVOD(L"e="), 185, 60, 14);
-    s.E(1110, 200, 58, 40);
-    s.S(1115, L"", 244, 60, 50);
-    s.S(1144, ZA_PREVOD(L"n="), 185, 76, 14);
-    s.E(1124, 200, 74, 40);
-    s.S(1142, L"", 244, 76, 20);
-    s.C(1072, L"", 268, 74, 20, BS_AUTOCHECKBOX | BS_PUSHLIKE);
+    s.SegmentiPreseka(92, L"", L"");
     s.G(ZA_PREVOD(L"Funkcija promene"), 180, 96, 120, 76);
     s.Zakon(185, 106, 18, 40);
     s.G(ZA_PREVOD(L"Kolicina"), 180, 174, 120, 60);

@@ -111,10 +111,7 @@ public:
     static int KliknutaOpcija(int stanje) { return stanje == 1 ? 0 : 1; }
 
     static constexpr double kBezUgla = 5 * 3.14159265358979323846;
-    static inline int s_bProcentualno = 0;
-    static inline int s_bObostrano = 0;
-    static inline int s_bRucnoPodesavanje = 0;
-    static inline int s_bSpecifikacija = 1;
+    static inline int s_bProcentualno = 0, s_bObostrano = 0, s_bRucnoPodesavanje = 0, s_bSpecifikacija = 1;
     static inline SOfsetiPromSerije s_ofseti;
 
     CPromSerijaUpoprecnomPreseku* m_pSerija = nullptr;

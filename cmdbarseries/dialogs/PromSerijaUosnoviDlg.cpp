@@ -64,18 +64,9 @@ void CPromSerijaUosnoviDlg::RegistrujResurse(HINSTANCE module)
                                 440, 44);
 
     // Left column: positions, ends, comment, style, the area and the series segments.
-    s.G(ZA_PREVOD(L"Oplata"), 5, 2, 250, 30);
-    s.K(1000, 10, 13, 210);
-    s.D(22009, L"", 224, 12, 26, 14, 0);
-    s.Lista(7, 36, 245, 140);
-    s.D(10005, ZA_PREVOD(L"Tipska sipka"), 7, 184, 70);
-    s.G(ZA_PREVOD(L"Krajevi"), 82, 178, 120, 26);
-    s.D(22014, L"", 87, 187, 34);
-    s.D(22015, L"", 124, 187, 34);
+    s.OplataIListaOblasti(30, 13, 36, 140, 178, 120);
     s.D(22018, L"", 161, 187, 36);
-    s.G(ZA_PREVOD(L"Komentar"), 5, 206, 170, 30);
-    s.K(1020, 10, 217, 124, CBS_DROPDOWN);
-    s.D(23079, L"", 138, 216, 30);
+    s.KomentarOblasti(206);
     s.G(ZA_PREVOD(L"Stil kotiranja"), 179, 206, 76, 30);
     s.K(1032, 183, 217, 50);
     s.D(22008, L"", 235, 216, 18);
@@ -84,15 +75,8 @@ void CPromSerijaUosnoviDlg::RegistrujResurse(HINSTANCE module)
     s.Dodaj({L"Static", L"", 1113, WS_CHILD | WS_VISIBLE, 0, RECT{140, 384, 110, 12}});
 
     // Middle column: the two bar previews, quantity and display.
-    s.K(23016, 259, 4, 245);
-    s.P(CPromSerijaUosnoviDlg::kPrikazGore, 259, 19, 245, 157);
-    s.K(23017, 259, 180, 245);
-    s.P(CPromSerijaUosnoviDlg::kPrikazDole, 259, 195, 245, 149);
-    s.G(ZA_PREVOD(L"Kolicina"), 259, 346, 110, 68);
-    s.C(1071, ZA_PREVOD(L"Specifikacija"), 264, 358, 100);
-    s.C(1008, ZA_PREVOD(L"Obostrano"), 264, 372, 100);
-    s.S(-1, ZA_PREVOD(L"Broj serija"), 264, 390, 50);
-    s.E(1126, 316, 388, 40);
+    s.PrikaziSipkiOblasti(19, 157, 195, 149);
+    s.KolicinaOblasti(346, 110, 68, 358, 372, 390);
     s.G(ZA_PREVOD(L"Prikaz"), 374, 346, 130, 68);
     s.C(1010, ZA_PREVOD(L"Pun prikaz"), 379, 356, 80);
     s.C(23075, ZA_PREVOD(L"Retko"), 379, 368, 60);
@@ -101,10 +85,7 @@ void CPromSerijaUosnoviDlg::RegistrujResurse(HINSTANCE module)
     s.C(1014, ZA_PREVOD(L"Reprezent"), 379, 396, 110);
 
     // Right column: the law of change, the segments inside the area, offsets, adjustment.
-    s.G(ZA_PREVOD(L"Funkcija promene"), 510, 2, 148, 116);
-    s.Zakon(515, 14, 26, 50);
-    s.C(1015, ZA_PREVOD(L"Procenat od Dp"), 515, 82, 130, BS_AUTOCHECKBOX);
-    s.C(1013, ZA_PREVOD(L"Preuzmi sa crteza"), 515, 98, 130, BS_AUTOCHECKBOX);
+    s.FunkcijaPromeneOblasti(116, 26, 82, 98);
     s.G(ZA_PREVOD(L"Segmenti unutar oblasti"), 511, 123, 147, 50);
     s.C(23089, ZA_PREVOD(L"Svi segmenti"), 515, 134, 64, BS_RADIOBUTTON);
     s.C(23090, ZA_PREVOD(L"Samo odabrani"), 582, 134, 72, BS_RADIOBUTTON);

@@ -154,13 +154,8 @@ public:
     COblastSerije const& DajProsirenuOblast() const { return m_prosirenaOblast; }
 
     // Remembered by the module between openings.
-    static inline int s_bProcentualno = 0;
-    static inline int s_bPunPrikaz = 0;
-    static inline int s_bRetko = 0;
-    static inline int s_bObostrano = 0;
-    static inline int s_bPreuzmiSaCrteza = 0;
-    static inline int s_bSavijanjeURavni = 0;
-    static inline int s_bSpecifikacija = 1;
+    static inline int s_bProcentualno = 0, s_bPunPrikaz = 0, s_bRetko = 0, s_bObostrano = 0,
+                      s_bPreuzmiSaCrteza = 0, s_bSavijanjeURavni = 0, s_bSpecifikacija = 1;
     static inline double s_dOfsetL = 0.0, s_dOfsetR = 0.0, s_dOfsetU = 0.0, s_dOfsetD = 0.0,
                          s_dOfsetSvi = 0.0;
 

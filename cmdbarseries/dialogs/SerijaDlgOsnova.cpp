@@ -166,6 +166,96 @@ void CSerijaDlgOsnova::CSablon::Lista(int x, int y, int w, int h)
     Dodaj({L"Static", L"", kMestoListe, kVidljiv | WS_BORDER, 0, RECT{x, y, w, h}});
 }
 
+void CSerijaDlgOsnova::CSablon::RedoviSegmenta(int x, int y, int xPolja, int sirinaPolja, int xDugmeta,
+                                               int xDesno, int sirinaJedinice, int xKatanca,
+                                               wchar_t const* jedinica, wchar_t const* broj)
+{
+    S(1125, ZA_PREVOD(L"L="), x, y, 14);
+    E(1109, xPolja, y - 2, sirinaPolja);
+    D(3, L"$$!", xDugmeta, y - 3, 14);
+    S(1143, ZA_PREVOD(L"e="), x, y + 16, 14);
+    E(1110, xPolja, y + 14, sirinaPolja);
+    S(1115, jedinica, xDesno, y + 16, sirinaJedinice);
+    S(1144, ZA_PREVOD(L"n="), x, y + 32, 14);
+    E(1124, xPolja, y + 30, sirinaPolja);
+    S(1142, broj, xDesno, y + 32, 20);
+    C(1072, L"", xKatanca, y + 30, 20, BS_AUTOCHECKBOX | BS_PUSHLIKE);
+}
+
+void CSerijaDlgOsnova::CSablon::LevaKolonaPreseka()
+{
+    G(ZA_PREVOD(L"Oplata"), 5, 2, 170, 28);
+    K(1000, 10, 12, 130);
+    D(22009, L"", 144, 11, 26);
+    Lista(5, 34, 170, 100);
+    D(10005, ZA_PREVOD(L"Tipska sipka"), 5, 138, 80);
+    G(ZA_PREVOD(L"Krajevi"), 90, 134, 85, 28);
+    D(22014, L"", 95, 144, 36, 14);
+    D(22015, L"", 135, 144, 36, 14);
+    C(23075, ZA_PREVOD(L"Rucno podesavanje prikaza"), 5, 166, 120);
+    D(10007, L"", 130, 164, 26);
+    G(ZA_PREVOD(L"Komentar"), 5, 180, 170, 28);
+    K(1020, 10, 190, 160, CBS_DROPDOWN);
+    G(ZA_PREVOD(L"Izgled"), 5, 210, 80, 28);
+    D(23079, L"", 10, 220, 30);
+}
+
+void CSerijaDlgOsnova::CSablon::SegmentiPreseka(int visina, wchar_t const* jedinica, wchar_t const* broj)
+{
+    G(ZA_PREVOD(L"Segmenti serije"), 180, 2, 120, visina);
+    C(1009, ZA_PREVOD(L"Procentualno"), 185, 12, 90, BS_AUTOCHECKBOX);
+    D(10003, ZA_PREVOD(L"Dodaj"), 185, 26, 50);
+    D(10004, ZA_PREVOD(L"Brisi"), 240, 26, 50);
+    RedoviSegmenta(185, 44, 200, 40, 244, 244, 50, 268, jedinica, broj);
+}
+
+void CSerijaDlgOsnova::CSablon::OplataIListaOblasti(int visinaOplate, int yKombo, int yListe, int visinaListe,
+                                                    int yKrajeva, int sirinaKrajeva)
+{
+    G(ZA_PREVOD(L"Oplata"), 5, 2, 250, visinaOplate);
+    K(1000, 10, yKombo, 210);
+    D(22009, L"", 224, yKombo - 1, 26, 14, 0);
+    Lista(7, yListe, 245, visinaListe);
+    D(10005, ZA_PREVOD(L"Tipska sipka"), 7, 184, 70);
+    G(ZA_PREVOD(L"Krajevi"), 82, yKrajeva, sirinaKrajeva, 26);
+    D(22014, L"", 87, yKrajeva + 9, 34);
+    D(22015, L"", 124, yKrajeva + 9, 34);
+}
+
+void CSerijaDlgOsnova::CSablon::KomentarOblasti(int y)
+{
+    G(ZA_PREVOD(L"Komentar"), 5, y, 170, 30);
+    K(1020, 10, y + 11, 124, CBS_DROPDOWN);
+    D(23079, L"", 138, y + 10, 30);
+}
+
+void CSerijaDlgOsnova::CSablon::PrikaziSipkiOblasti(int yGore, int visinaGore, int yDole, int visinaDole)
+{
+    K(23016, 259, yGore - 15, 245);
+    P(1105, 259, yGore, 245, visinaGore);
+    K(23017, 259, yDole - 15, 245);
+    P(1107, 259, yDole, 245, visinaDole);
+}
+
+void CSerijaDlgOsnova::CSablon::KolicinaOblasti(int y, int sirina, int visina, int ySpecifikacije,
+                                                int yObostrano, int yBroja)
+{
+    G(ZA_PREVOD(L"Kolicina"), 259, y, sirina, visina);
+    C(1071, ZA_PREVOD(L"Specifikacija"), 264, ySpecifikacije, 100);
+    C(1008, ZA_PREVOD(L"Obostrano"), 264, yObostrano, 100);
+    S(-1, ZA_PREVOD(L"Broj serija"), 264, yBroja, 50);
+    E(1126, 316, yBroja - 2, 40);
+}
+
+void CSerijaDlgOsnova::CSablon::FunkcijaPromeneOblasti(int visina, int sirinaOznake, int yProcenta,
+                                                       int yPreuzmi)
+{
+    G(ZA_PREVOD(L"Funkcija promene"), 510, 2, 148, visina);
+    Zakon(515, 14, sirinaOznake, 50);
+    C(1015, ZA_PREVOD(L"Procenat od Dp"), 515, yProcenta, 130, BS_AUTOCHECKBOX);
+    C(1013, ZA_PREVOD(L"Preuzmi sa crteza"), 515, yPreuzmi, 130, BS_AUTOCHECKBOX);
+}
+
 void CSerijaDlgOsnova::CSablon::Registruj(HINSTANCE module, int x, int y)
 {
     Dodaj({L"Button", L"DEF", 1025, WS_CHILD | BS_DEFPUSHBUTTON, 0, RECT{0, 0, 10, 10}});

@@ -137,6 +137,34 @@ public:
         void Podesavanje(int x, int y);
         // The static the position list takes the place of.
         void Lista(int x, int y, int w, int h);
+        // The rows "L=" 1109, "e=" 1110 and "n=" 1124 of a segment group from y down, 16 apart: the
+        // labels at x, the edits at xPolja sirinaPolja wide (0: the template's), the pick 3 at
+        // xDugmeta, the unit 1115 (sirinaJedinice wide) and the count 1142 at xDesno with their
+        // texts, the lock 1072 at xKatanca.
+        void RedoviSegmenta(int x, int y, int xPolja, int sirinaPolja, int xDugmeta, int xDesno,
+                            int sirinaJedinice, int xKatanca, wchar_t const* jedinica, wchar_t const* broj);
+        // The left column of the dialogs in section: "Oplata" with the combo 1000 and 22009, the
+        // position list, "Tipska sipka" 10005, "Krajevi" 22014 and 22015, manual display 23075 with
+        // 10007, "Komentar" 1020 and "Izgled" 23079.
+        void LevaKolonaPreseka();
+        // The group "Segmenti serije" of the dialogs in section at 180, 2, visina high.
+        void SegmentiPreseka(int visina, wchar_t const* jedinica, wchar_t const* broj);
+        // The top of the left column of the area dialogs: "Oplata" visinaOplate high with the combo
+        // 1000 at yKombo and 22009 beside it (hidden), the position list, "Tipska sipka" 10005 and
+        // "Krajevi" at yKrajeva, sirinaKrajeva wide, with 22014 and 22015.
+        void OplataIListaOblasti(int visinaOplate, int yKombo, int yListe, int visinaListe, int yKrajeva,
+                                 int sirinaKrajeva);
+        // "Komentar" of the area dialogs at y: the combo 1020 and "Izgled" 23079.
+        void KomentarOblasti(int y);
+        // The bar previews of the area dialogs with their view combos 23016 and 23017 above them:
+        // 1105 at yGore, 1107 at yDole.
+        void PrikaziSipkiOblasti(int yGore, int visinaGore, int yDole, int visinaDole);
+        // "Kolicina" of the area dialogs at 259, y: "Specifikacija" 1071, "Obostrano" 1008 and
+        // "Broj serija" 1126 on their rows.
+        void KolicinaOblasti(int y, int sirina, int visina, int ySpecifikacije, int yObostrano, int yBroja);
+        // "Funkcija promene" of the area dialogs at 510, 2: the law, "Procenat od Dp" 1015 and
+        // "Preuzmi sa crteza" 1013 on their rows.
+        void FunkcijaPromeneOblasti(int visina, int sirinaOznake, int yProcenta, int yPreuzmi);
         // Any other control.
         void Dodaj(ui::DialogItem const& stavka) { m_sablon.items.push_back(stavka); }
 
