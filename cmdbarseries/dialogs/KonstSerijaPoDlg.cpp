@@ -1149,18 +1149,11 @@ void CKonstSerijaPoDlg::NaVrstuPrikaza(int id)
 
 void CKonstSerijaPoDlg::OnEnumChosen(int id, int value)
 {
-    if (id == kKruzici)
-    {
-        m_nKruzici = value;
-        if (m_eTipSerije == eKonstSerijaUPoduznomPreseku) m_pSerija->PostaviKruzicheOkoOse(value);
-        if (m_prikazSerije.m_hWnd) m_prikazSerije.RequestRedraw();
-        return;
-    }
-    if (id == 22014 || id == 22015)
-    {
-        if (value >= 0) m_pSerija->PostaviTipPokazivaca(id == 22014 ? 1 : 2, Grupe::TipSpojnice(value));
-        RedrawSekcije(false);
-    }
+    if (NaSpojnicu(id, value)) RedrawSekcije(false);
+    if (id != kKruzici) return;
+    m_nKruzici = value;
+    if (m_eTipSerije == eKonstSerijaUPoduznomPreseku) m_pSerija->PostaviKruzicheOkoOse(value);
+    if (m_prikazSerije.m_hWnd) m_prikazSerije.RequestRedraw();
 }
 
 void CKonstSerijaPoDlg::OnEditNKillFocus(int id)

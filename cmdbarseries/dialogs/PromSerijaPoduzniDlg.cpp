@@ -442,17 +442,9 @@ void CPromSerijaPoduzniDlg::ProcitajSpojnice()
 bool CPromSerijaPoduzniDlg::NapraviNovuSeriju(CString const& stil, CString const& komentar)
 {
     CBaseManager mgr;
-    CId p = m_idPozicija;
-    if (m_pSerija->GetOriginalna())
-        p = CManagerZaPromenuVarijabilnostiPozicija::KonstantnaUPromenljivu(p, m_pPozicija);
-    if (p.IsNull()) return false;
-    auto* pozicija = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjW(p));
+    CVarPozicijaSipke* pozicija = CZajednickeGrupePromSerije::PozicijaNoveSerije(
+        mgr, m_idPozicija, m_pSerija->GetOriginalna() != 0, m_pPozicija);
     if (!pozicija) return false;
-    if (CDokument* d = CDokument::getW(mgr))
-    {
-        d->SetTekucaPozicija(p);
-        mgr.closeobj(d);
-    }
     auto* nova = new CPromSerijaUpoduznomPreseku;
     nova->PrekopirajBitneClanove(m_pSerija);
     nova->SetLinijaSerije(m_pSerija->GetLinijaSerije());
@@ -464,11 +456,7 @@ bool CPromSerijaPoduzniDlg::NapraviNovuSeriju(CString const& stil, CString const
     nova->PostaviTipPokazivaca(1, m_pSerija->DajTipPokazivaca(1));
     nova->PostaviTipPokazivaca(2, m_pSerija->DajTipPokazivaca(2));
     nova->SetKomentar(komentar);
-    nova->SetStilKotiranja(stil);
-    CDefaultStilKoteEntiteta::Objekat().Postavi(kKlasaStila, stil, 0);
-    // The array deletes an entity it refuses and answers a null id.
-    m_idNoveSerije = std::unique_ptr<AEntityIdArray>(pozicija->EntityArrayW(1))->DodajNovi(nova, mgr);
-    mgr.closeobj(pozicija);
+    m_idNoveSerije = CZajednickeGrupePromSerije::DodajNovuSeriju(mgr, pozicija, nova, kKlasaStila, stil);
     return !m_idNoveSerije.IsNull();
 }
 
@@ -1360,17 +1348,13 @@ void CPromSerijaPoduzniDlg::OnExtComboBoxSelChanged(int id, int index)
 
 void CPromSerijaPoduzniDlg::OnEnumChosen(int id, int value)
 {
-    if (id == kKruzici)
+    if (NaSpojnicu(id, value))
+        Precrtaj(kSveVrste);
+    else if (id == kKruzici)
     {
         m_nKruzici = value;
         m_pSerija->PostaviKruzicheOkoOse(value);
         if (m_prikazDole.m_hWnd) m_prikazDole.RequestRedraw();
-        return;
-    }
-    if (id == 22014 || id == 22015)
-    {
-        if (value >= 0) m_pSerija->PostaviTipPokazivaca(id == 22014 ? 1 : 2, Grupe::TipSpojnice(value));
-        Precrtaj(kSveVrste);
     }
 }
 

@@ -1484,28 +1484,16 @@ void UpisiVrednosti(CPromSerijaUpoprecnomPreseku& s, CPromSerijaUpoprecnomPresek
 bool CPromSerijaPoprecniDlg::NapraviNovuSeriju()
 {
     CBaseManager mgr;
-    CId cilj = m_idPozicija;
-    if (m_pSerija->GetOriginalna() && !cilj.IsNull())
-        cilj = CManagerZaPromenuVarijabilnostiPozicija::KonstantnaUPromenljivu(cilj, m_pPozicija);
-    if (cilj.IsNull()) return false;
-    auto* pozicija = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjW(cilj));
+    CVarPozicijaSipke* pozicija = CZajednickeGrupePromSerije::PozicijaNoveSerije(
+        mgr, m_idPozicija, m_pSerija->GetOriginalna() != 0, m_pPozicija);
     if (!pozicija) return false;
-    if (CDokument* d = CDokument::getW(mgr))
-    {
-        d->SetTekucaPozicija(cilj);
-        mgr.closeobj(d);
-    }
     auto* nova = new CPromSerijaUpoprecnomPreseku;
     UpisiVrednosti(*nova, *m_pSerija, m_parametriPrikaza);
     nova->PostaviTipPokazivaca(1, m_pSerija->DajTipPokazivaca(1));
     nova->PostaviTipPokazivaca(2, m_pSerija->DajTipPokazivaca(2));
     nova->SetKomentar(m_cbKomentar.m_hWnd ? Grupe::Komentar(m_cbKomentar) : m_strKomentar);
-    const CString stil = StilIzKombo();
-    nova->SetStilKotiranja(stil);
-    CDefaultStilKoteEntiteta::Objekat().Postavi(SerijaUPoprecnomPreseku, stil, 0);
-    // The array deletes an entity it refuses and answers a null id.
-    m_idNoveSerije = std::unique_ptr<AEntityIdArray>(pozicija->EntityArrayW(1))->DodajNovi(nova, mgr);
-    mgr.closeobj(pozicija);
+    m_idNoveSerije = CZajednickeGrupePromSerije::DodajNovuSeriju(mgr, pozicija, nova, SerijaUPoprecnomPreseku,
+                                                                 StilIzKombo());
     return !m_idNoveSerije.IsNull();
 }
 

@@ -559,19 +559,11 @@ void CPromSerijaUosnoviDlg::OnExtComboBoxSelChanged(int id, int index)
 
 void CPromSerijaUosnoviDlg::OnEnumChosen(int id, int value)
 {
-    if (id == 22014 || id == 22015)
+    if (!NaSpojnicu(id, value) && id == 22018 && value >= 0 && value < m_aSlojevi.GetSize())
     {
-        if (value >= 0)
-            m_pSerija->PostaviTipPokazivaca(id == 22014 ? 1 : 2, CZajednickeGrupeSerije::TipSpojnice(value));
-    }
-    else if (id == 22018)
-    {
-        if (value >= 0 && value < m_aSlojevi.GetSize())
-        {
-            // Kept for the next showing after a pick.
-            m_nVrednostSloja = m_aSlojevi[value];
-            m_pSerija->PostaviSlojSipke(m_nVrednostSloja);
-        }
+        // Kept for the next showing after a pick.
+        m_nVrednostSloja = m_aSlojevi[value];
+        m_pSerija->PostaviSlojSipke(m_nVrednostSloja);
     }
     RedrawSipke();
 }

@@ -305,6 +305,14 @@ void CSerijaDlgOsnova::OsveziDugmeSpojnice(int kraj, bool saVrednoscu, bool omog
     }
 }
 
+bool CSerijaDlgOsnova::NaSpojnicu(int id, int value)
+{
+    if (id != 22014 && id != 22015) return false;
+    if (value >= 0)
+        RadnaSerija().PostaviTipPokazivaca(id == 22014 ? 1 : 2, CZajednickeGrupeSerije::TipSpojnice(value));
+    return true;
+}
+
 bool CSerijaDlgOsnova::PostaviTipskuSipkuUOplatu(OCArray<CId> const& tipske, CId& pozicija,
                                                  CTransform& polozaj)
 {

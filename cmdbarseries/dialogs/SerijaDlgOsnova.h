@@ -185,6 +185,9 @@ protected:
     // end has a coupler and saVrednoscu, else none; enabled only where the end has a coupler (and
     // omoguci).
     void OsveziDugmeSpojnice(int kraj, bool saVrednoscu, bool omoguci = true);
+    // A coupler button 22014 or 22015 chose value: the working series takes the pointer kind of
+    // that end when the value is an option (0 and up); false for another control.
+    bool NaSpojnicu(int id, int value);
     // The typical bar placed by m_fnTipskaSipka in m_idOplata (which it may choose) over the first
     // of the earlier ones (tipske): its position and placement; false, nothing changed, when none
     // was placed.
