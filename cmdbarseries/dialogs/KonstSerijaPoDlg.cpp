@@ -440,23 +440,9 @@ BOOL CKonstSerijaPoDlg::Inicijalizuj()
     Grupe::PopuniStilove(m_cbStil, KlasaStila(),
                          m_bZajednickiStil ? m_pSerija->GetStilKotiranja() : CString());
 
-    if (prvo)
-    {
-        if (m_bEdit && !vise)
-        {
-            m_idPozicija = m_pSerija->GetParent();
-            NadjiOplatuPozicije(m_idPozicija, m_idOplata);
-        }
-        else if (!m_bEdit)
-        {
-            NadjiTekucuOplatu(m_idOplata);
-            OCArray<CId> oplate;
-            NadjiOplateSaPozicijamaZaSeriju(oplate);
-            // The current formwork without eligible positions gives way to the first one, which
-            // becomes the current one.
-            if (JednaOd(oplate, m_idOplata)) PostaviTekucuOplatu(m_idOplata);
-        }
-    }
+    // The current formwork without eligible positions gives way to the first one, which becomes the
+    // current one.
+    if (prvo) PocetnaOplata(vise, NadjiOplateSaPozicijamaZaSeriju, true);
 
     if (!vise)
     {
@@ -1293,28 +1279,19 @@ void CKonstSerijaPoDlg::OnCancel()
     EndDialog(IDCANCEL);
 }
 
+void CKonstSerijaPoDlg::PrecrtajZbog(bool stil)
+{
+    RedrawSekcije(stil);
+}
+
 BOOL CKonstSerijaPoDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam), kod = HIWORD(wParam);
-    if (kod == CBN_SELCHANGE || (kod == CBN_KILLFOCUS && id == kKomentar))
+    if (NaKomentarIliStil(id, kod)) return TRUE;
+    if (kod == CBN_SELCHANGE && (id == kVrstaPrikazaPozicije || id == kVrstaPrikazaSerije))
     {
-        switch (id)
-        {
-        case kKomentar:
-            m_pSerija->SetKomentar(Grupe::ZapamtiKomentar(m_cbKomentar, m_nKomentar, m_strKomentar));
-            RedrawSekcije(false);
-            return TRUE;
-        case 1032:
-            m_pSerija->SetStilKotiranja(Grupe::IzabraniTekst(m_cbStil));
-            RedrawSekcije(true);
-            return TRUE;
-        case kVrstaPrikazaPozicije:
-        case kVrstaPrikazaSerije:
-            NaVrstuPrikaza(id);
-            return TRUE;
-        default:
-            break;
-        }
+        NaVrstuPrikaza(id);
+        return TRUE;
     }
     if (kod != BN_CLICKED) return CSerijaDlgOsnova::OnCommand(wParam, lParam);
     switch (id)

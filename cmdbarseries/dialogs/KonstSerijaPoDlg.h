@@ -164,6 +164,7 @@ protected:
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* msg) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void PrecrtajZbog(bool stil) override;
     void OnOK() override;
     void OnCancel() override;
 

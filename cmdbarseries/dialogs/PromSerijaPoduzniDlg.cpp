@@ -252,17 +252,8 @@ BOOL CPromSerijaPoduzniDlg::Pokreni()
 
     if (!prvo)
         OsveziOznakeZakona();
-    else if (m_bEdit && !vise)
-    {
-        NadjiOplatuPozicije(m_idPozicija, m_idOplata);
-    }
-    else if (!m_bEdit)
-    {
-        OCArray<CId> oplate;
-        NadjiOplateSaPodobnimPozicijama(oplate);
-        NadjiTekucuOplatu(m_idOplata);
-        JednaOd(oplate, m_idOplata);
-    }
+    else
+        PocetnaOplata(vise, NadjiOplateSaPodobnimPozicijama, false);
     m_prikazGore.PostaviOplatu(m_idOplata);
     m_prikazDole.PostaviOplatu(m_idOplata);
     PrimeniPraviloZamene();
@@ -1379,28 +1370,19 @@ void CPromSerijaPoduzniDlg::OnEditNKillFocus(int id)
     CSerijaDlgOsnova::OnEditNKillFocus(id);
 }
 
+void CPromSerijaPoduzniDlg::PrecrtajZbog(bool stil)
+{
+    Precrtaj(stil ? kVrsta1 : kSveVrste);
+}
+
 BOOL CPromSerijaPoduzniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam), kod = HIWORD(wParam);
-    if (kod == CBN_SELCHANGE || (kod == CBN_KILLFOCUS && id == kKomentar))
+    if (NaKomentarIliStil(id, kod)) return TRUE;
+    if (kod == CBN_SELCHANGE && (id == kVrstaPrikazaGore || id == kVrstaPrikazaDole))
     {
-        switch (id)
-        {
-        case kKomentar:
-            m_pSerija->SetKomentar(Grupe::ZapamtiKomentar(m_cbKomentar, m_nKomentar, m_strKomentar));
-            Precrtaj(kSveVrste);
-            return TRUE;
-        case kStil:
-            m_pSerija->SetStilKotiranja(Grupe::IzabraniTekst(m_cbStil));
-            Precrtaj(kVrsta1);
-            return TRUE;
-        case kVrstaPrikazaGore:
-        case kVrstaPrikazaDole:
-            NaVrstuPrikaza(id);
-            return TRUE;
-        default:
-            break;
-        }
+        NaVrstuPrikaza(id);
+        return TRUE;
     }
     if (kod != BN_CLICKED) return CSerijaDlgOsnova::OnCommand(wParam, lParam);
     for (int i = 0; i < 4; ++i)

@@ -161,6 +161,7 @@ public:
     void OnExtComboBoxSelChanged(int id, int index) override;
     void OnEnumChosen(int id, int value) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void PrecrtajZbog(bool stil) override;
 
     // The start of a showing with a usable position (or an edited series).
     BOOL Pokreni();

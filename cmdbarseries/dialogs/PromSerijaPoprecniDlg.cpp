@@ -692,21 +692,7 @@ void CPromSerijaPoprecniDlg::Inicijalizuj()
     m_prikaz1107.PostaviNacinPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1107);
     CZajednickeGrupePromSerije::PopuniVrstePrikaza(m_cbPrikaz1105, m_cbPrikaz1107);
 
-    if (prvo)
-    {
-        if (m_bEdit && !vise)
-        {
-            m_idPozicija = m_pSerija->GetParent();
-            NadjiOplatuPozicije(m_idPozicija, m_idOplata);
-        }
-        else if (!m_bEdit)
-        {
-            NadjiTekucuOplatu(m_idOplata);
-            OCArray<CId> oplate;
-            OplateSaPodobnimPozicijama(oplate);
-            JednaOd(oplate, m_idOplata);
-        }
-    }
+    if (prvo) PocetnaOplata(vise, OplateSaPodobnimPozicijama, false);
     m_prikaz1105.PostaviOplatu(m_idOplata);
     m_prikaz1107.PostaviOplatu(m_idOplata);
     if (!vise)

@@ -676,17 +676,7 @@ BOOL CPromSerijaUosnoviDlg::Inicijalizuj()
 
     if (prvo)
     {
-        if (m_bEdit && !vise)
-        {
-            NadjiOplatuPozicije(m_idPozicija, m_idOplata);
-        }
-        else if (!m_bEdit)
-        {
-            NadjiTekucuOplatu(m_idOplata);
-            OCArray<CId> oplate;
-            NadjiOplateZaNovuSeriju(oplate);
-            JednaOd(oplate, m_idOplata);
-        }
+        PocetnaOplata(vise, NadjiOplateZaNovuSeriju, false);
         m_prikazGore.PostaviOplatu(m_idOplata);
         m_prikazDole.PostaviOplatu(m_idOplata);
     }

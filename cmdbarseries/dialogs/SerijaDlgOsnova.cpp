@@ -305,6 +305,19 @@ void CSerijaDlgOsnova::OsveziDugmeSpojnice(int kraj, bool saVrednoscu, bool omog
     }
 }
 
+bool CSerijaDlgOsnova::NaKomentarIliStil(int id, int kod)
+{
+    if (id == 1020 && (kod == CBN_SELCHANGE || kod == CBN_KILLFOCUS))
+        RadnaSerija().SetKomentar(
+            CZajednickeGrupeSerije::ZapamtiKomentar(m_cbKomentar, m_nKomentar, m_strKomentar));
+    else if (id == 1032 && kod == CBN_SELCHANGE)
+        RadnaSerija().SetStilKotiranja(CZajednickeGrupeSerije::IzabraniTekst(m_cbStil));
+    else
+        return false;
+    PrecrtajZbog(id == 1032);
+    return true;
+}
+
 bool CSerijaDlgOsnova::NaSpojnicu(int id, int value)
 {
     if (id != 22014 && id != 22015) return false;
@@ -485,6 +498,22 @@ void CSerijaDlgOsnova::PostaviTekucuOplatu(CId const& oplata)
     {
         d->SetTekucaOplata(oplata);
         mgr.closeobj(d);
+    }
+}
+
+void CSerijaDlgOsnova::PocetnaOplata(bool vise, void (*oplateZaNovu)(OCArray<CId>&), bool postaviTekucu)
+{
+    if (m_bEdit && !vise)
+    {
+        m_idPozicija = RadnaSerija().GetParent();
+        NadjiOplatuPozicije(m_idPozicija, m_idOplata);
+    }
+    else if (!m_bEdit)
+    {
+        NadjiTekucuOplatu(m_idOplata);
+        OCArray<CId> oplate;
+        oplateZaNovu(oplate);
+        if (JednaOd(oplate, m_idOplata) && postaviTekucu) PostaviTekucuOplatu(m_idOplata);
     }
 }
 

@@ -185,6 +185,11 @@ protected:
     // end has a coupler and saVrednoscu, else none; enabled only where the end has a coupler (and
     // omoguci).
     void OsveziDugmeSpojnice(int kraj, bool saVrednoscu, bool omoguci = true);
+    // A change of the comment combo 1020 (also on leaving it) or a choice in the style combo 1032:
+    // the working series takes the text, then PrecrtajZbog redraws (stil for the style); false for
+    // another control or notification.
+    bool NaKomentarIliStil(int id, int kod);
+    virtual void PrecrtajZbog(bool /*stil*/) {}
     // A coupler button 22014 or 22015 chose value: the working series takes the pointer kind of
     // that end when the value is an option (0 and up); false for another control.
     bool NaSpojnicu(int id, int value);
@@ -210,6 +215,11 @@ protected:
             }
         return true;
     }
+
+    // The formwork of the first opening: for one edited series its position's; for a new series the
+    // current formwork, or the first of those oplateZaNovu gives when it is not one of them (which
+    // then becomes current with postaviTekucu). Several edited series leave it as it is.
+    void PocetnaOplata(bool vise, void (*oplateZaNovu)(OCArray<CId>&), bool postaviTekucu);
 
     // The dialog edits the series of ids.
     void UrediSerije(CArray<CId> const& ids);
