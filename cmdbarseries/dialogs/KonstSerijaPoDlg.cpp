@@ -1284,21 +1284,19 @@ void CKonstSerijaPoDlg::PrecrtajZbog(bool stil)
     RedrawSekcije(stil);
 }
 
+bool CKonstSerijaPoDlg::NaKombo(int id)
+{
+    if (id != kVrstaPrikazaPozicije && id != kVrstaPrikazaSerije) return CLinijaSerijeDlgOsnova::NaKombo(id);
+    NaVrstuPrikaza(id);
+    return true;
+}
+
 BOOL CKonstSerijaPoDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam), kod = HIWORD(wParam);
-    if (NaKomentarIliStil(id, kod)) return TRUE;
-    if (kod == CBN_SELCHANGE && (id == kVrstaPrikazaPozicije || id == kVrstaPrikazaSerije))
-    {
-        NaVrstuPrikaza(id);
-        return TRUE;
-    }
     if (kod != BN_CLICKED) return CSerijaDlgOsnova::OnCommand(wParam, lParam);
     switch (id)
     {
-    case kTipskaSipka:
-        TipskaSipka();
-        return TRUE;
     case kUgao:
         SledeciUgao();
         return TRUE;

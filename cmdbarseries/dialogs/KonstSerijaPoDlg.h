@@ -165,6 +165,7 @@ protected:
     BOOL PreTranslateMessage(MSG* msg) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void PrecrtajZbog(bool stil) override;
+    bool NaKombo(int id) override;
     void OnOK() override;
     void OnCancel() override;
 

@@ -991,15 +991,19 @@ void CKonstSerijaUosnoviDlg::NaSledeciPresek()
     OsveziSumuL();
 }
 
-void CKonstSerijaUosnoviDlg::NaKomentar()
+bool CKonstSerijaUosnoviDlg::NaKombo(int id)
 {
-    m_pSerija->SetKomentar(Grupe::ZapamtiKomentar(m_cbKomentar, m_nKomentar, m_strKomentar));
-    Crtaj();
+    if (id == 23003)
+        OnExtComboBoxSelChanged(id, m_cbOplata.GetCurSel());
+    else if (id == 1089)
+        NaPoziciju();
+    else
+        return CSerijaDlgOsnova::NaKombo(id);
+    return true;
 }
 
-void CKonstSerijaUosnoviDlg::NaStil()
+void CKonstSerijaUosnoviDlg::PrecrtajZbog(bool)
 {
-    m_pSerija->SetStilKotiranja(Grupe::IzabraniTekst(m_cbStil));
     Crtaj();
 }
 
@@ -1095,31 +1099,6 @@ void CKonstSerijaUosnoviDlg::NaZahtev(int zahtev)
 BOOL CKonstSerijaUosnoviDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam), kod = HIWORD(wParam);
-    if (kod == CBN_SELCHANGE)
-    {
-        switch (id)
-        {
-        case 23003:
-            OnExtComboBoxSelChanged(id, m_cbOplata.GetCurSel());
-            return TRUE;
-        case 1089:
-            NaPoziciju();
-            return TRUE;
-        case 1020:
-            NaKomentar();
-            return TRUE;
-        case 1032:
-            NaStil();
-            return TRUE;
-        default:
-            break;
-        }
-    }
-    if (kod == CBN_KILLFOCUS && id == 1020)
-    {
-        NaKomentar();
-        return TRUE;
-    }
     if (kod != BN_CLICKED) return CSerijaDlgOsnova::OnCommand(wParam, lParam);
     switch (id)
     {

@@ -160,8 +160,8 @@ private:
     void NaNagib();
     void NaPoziciju();
     void NaSledeciPresek();
-    void NaKomentar();
-    void NaStil();
+    bool NaKombo(int id) override;
+    void PrecrtajZbog(bool stil) override;
     void NaStiloveIzDijaloga() override;
     void NaIzgled() override;
     void NaIzborCrta() override;

@@ -1375,15 +1375,16 @@ void CPromSerijaPoduzniDlg::PrecrtajZbog(bool stil)
     Precrtaj(stil ? kVrsta1 : kSveVrste);
 }
 
+bool CPromSerijaPoduzniDlg::NaKombo(int id)
+{
+    const bool vrstaPrikaza = id == kVrstaPrikazaGore || id == kVrstaPrikazaDole;
+    if (vrstaPrikaza) NaVrstuPrikaza(id);
+    return vrstaPrikaza || COblastSerijeDlgOsnova::NaKombo(id);
+}
+
 BOOL CPromSerijaPoduzniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam), kod = HIWORD(wParam);
-    if (NaKomentarIliStil(id, kod)) return TRUE;
-    if (kod == CBN_SELCHANGE && (id == kVrstaPrikazaGore || id == kVrstaPrikazaDole))
-    {
-        NaVrstuPrikaza(id);
-        return TRUE;
-    }
     if (kod != BN_CLICKED) return CSerijaDlgOsnova::OnCommand(wParam, lParam);
     for (int i = 0; i < 4; ++i)
         if (id == kPikZakona[i])
@@ -1427,9 +1428,6 @@ BOOL CPromSerijaPoduzniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
             Grupe::KlikTrostanjsko(m_chkRucnoPodesavanje, s_bRucnoPodesavanje));
         Precrtaj(kSveVrste);
         PrimeniPraviloIzboraCrta();
-        return TRUE;
-    case kTipskaSipka:
-        TipskaSipka();
         return TRUE;
     default:
         return CSerijaDlgOsnova::OnCommand(wParam, lParam);

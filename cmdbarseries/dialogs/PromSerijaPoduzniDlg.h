@@ -162,6 +162,7 @@ public:
     void OnEnumChosen(int id, int value) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void PrecrtajZbog(bool stil) override;
+    bool NaKombo(int id) override;
 
     // The start of a showing with a usable position (or an edited series).
     BOOL Pokreni();

@@ -469,30 +469,24 @@ int CPromSerijaPoprecniDlg::ZahtevDugmeta(int id)
     }
 }
 
+bool CPromSerijaPoprecniDlg::NaKombo(int id)
+{
+    if (id != kVrstaPrikaza1105 && id != kVrstaPrikaza1107) return CLinijaSerijeDlgOsnova::NaKombo(id);
+    UpdateData(TRUE);
+    NaVrstuPrikaza(id, true);
+    return true;
+}
+
+void CPromSerijaPoprecniDlg::NaStil()
+{
+    UpdateData(TRUE);
+    m_pSerija->SetStilKotiranja(Grupe::IzabraniTekst(m_cbStil));
+    OsveziPrikaze();
+}
+
 BOOL CPromSerijaPoprecniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam), kod = HIWORD(wParam);
-    if (kod == CBN_SELCHANGE || (kod == CBN_KILLFOCUS && id == kKomentar))
-    {
-        switch (id)
-        {
-        case kKomentar:
-            NaKomentar();
-            return TRUE;
-        case kStil:
-            UpdateData(TRUE);
-            m_pSerija->SetStilKotiranja(Grupe::IzabraniTekst(m_cbStil));
-            OsveziPrikaze();
-            return TRUE;
-        case kVrstaPrikaza1105:
-        case kVrstaPrikaza1107:
-            UpdateData(TRUE);
-            NaVrstuPrikaza(id, true);
-            return TRUE;
-        default:
-            break;
-        }
-    }
     if (kod != BN_CLICKED) return CSerijaDlgOsnova::OnCommand(wParam, lParam);
     const int zahtev = ZahtevDugmeta(id);
     if (zahtev != 0)
@@ -516,9 +510,6 @@ BOOL CPromSerijaPoprecniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     case kRucnoPodesavanje:
         NaRucnoPodesavanje();
-        return TRUE;
-    case kTipskaSipka:
-        TipskaSipka();
         return TRUE;
     default:
         return CSerijaDlgOsnova::OnCommand(wParam, lParam);

@@ -300,7 +300,9 @@ private:
     void NaSpecifikaciju();
     void NaObostrano();
     void NaRucnoPodesavanje();
-    void NaKomentar();
+    void NaKomentar() override;
+    void NaStil() override;
+    bool NaKombo(int id) override;
     void NaStiloveIzDijaloga() override;
     void NaIzgled() override;
     void NaIzborCrta() override;

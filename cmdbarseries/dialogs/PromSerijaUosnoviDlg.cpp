@@ -428,6 +428,29 @@ bool CPromSerijaUosnoviDlg::PrimeniSegmente(CString const& tekst)
     return ok;
 }
 
+bool CPromSerijaUosnoviDlg::NaKombo(int id)
+{
+    if (id == 23016 || id == 23017)
+        NaVrstuPrikaza(id);
+    else if (id == kOplata)
+        OnExtComboBoxSelChanged(kOplata, m_cbOplata.GetCurSel());
+    else
+        return COblastSerijeDlgOsnova::NaKombo(id);
+    return true;
+}
+
+void CPromSerijaUosnoviDlg::NaKomentar()
+{
+    CZajednickeGrupeSerije::ZapamtiKomentar(m_cbKomentar, m_nKomentar, m_strKomentar);
+    if (!ViseSerija()) m_pSerija->SetKomentar(m_strKomentar);
+    RedrawSipke();
+}
+
+void CPromSerijaUosnoviDlg::PrecrtajZbog(bool)
+{
+    RedrawSipke(kPrikazSerije);
+}
+
 BOOL CPromSerijaUosnoviDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam), kod = HIWORD(wParam);
@@ -436,30 +459,6 @@ BOOL CPromSerijaUosnoviDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     {
         m_nPreset = id;
         return TRUE;
-    }
-    if (kod == CBN_SELCHANGE || (kod == CBN_KILLFOCUS && id == 1020))
-    {
-        switch (id)
-        {
-        case 1020:
-            CZajednickeGrupeSerije::ZapamtiKomentar(m_cbKomentar, m_nKomentar, m_strKomentar);
-            if (!ViseSerija()) m_pSerija->SetKomentar(m_strKomentar);
-            RedrawSipke();
-            return TRUE;
-        case 1032:
-            m_pSerija->SetStilKotiranja(CZajednickeGrupeSerije::IzabraniTekst(m_cbStil));
-            RedrawSipke(kPrikazSerije);
-            return TRUE;
-        case 23016:
-        case 23017:
-            NaVrstuPrikaza(id);
-            return TRUE;
-        case kOplata:
-            OnExtComboBoxSelChanged(kOplata, m_cbOplata.GetCurSel());
-            return TRUE;
-        default:
-            break;
-        }
     }
     if (kod != BN_CLICKED) return CSerijaDlgOsnova::OnCommand(wParam, lParam);
     switch (id)
@@ -476,9 +475,6 @@ BOOL CPromSerijaUosnoviDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     case kSamoOdabrani:
         NaRadio(true);
-        return TRUE;
-    case kTipskaSipka:
-        TipskaSipka();
         return TRUE;
     case 3:
         s_bProcentualno = 0;

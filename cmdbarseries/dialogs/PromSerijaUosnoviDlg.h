@@ -120,6 +120,9 @@ public:
     // bar gives a dialog opened without positions something to work on.
     BOOL Inicijalizuj();
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    bool NaKombo(int id) override;
+    void NaKomentar() override;
+    void PrecrtajZbog(bool stil) override;
     void DoDataExchange(CDataExchange* dx) override;
     // A new series that cannot be made, or an edited one that cannot move, keeps the dialog open
     // after "Greska".

@@ -305,17 +305,28 @@ void CSerijaDlgOsnova::OsveziDugmeSpojnice(int kraj, bool saVrednoscu, bool omog
     }
 }
 
-bool CSerijaDlgOsnova::NaKomentarIliStil(int id, int kod)
+bool CSerijaDlgOsnova::NaKombo(int id)
 {
-    if (id == 1020 && (kod == CBN_SELCHANGE || kod == CBN_KILLFOCUS))
-        RadnaSerija().SetKomentar(
-            CZajednickeGrupeSerije::ZapamtiKomentar(m_cbKomentar, m_nKomentar, m_strKomentar));
-    else if (id == 1032 && kod == CBN_SELCHANGE)
-        RadnaSerija().SetStilKotiranja(CZajednickeGrupeSerije::IzabraniTekst(m_cbStil));
+    if (id == 1020)
+        NaKomentar();
+    else if (id == 1032)
+        NaStil();
     else
         return false;
-    PrecrtajZbog(id == 1032);
     return true;
+}
+
+void CSerijaDlgOsnova::NaKomentar()
+{
+    RadnaSerija().SetKomentar(
+        CZajednickeGrupeSerije::ZapamtiKomentar(m_cbKomentar, m_nKomentar, m_strKomentar));
+    PrecrtajZbog(false);
+}
+
+void CSerijaDlgOsnova::NaStil()
+{
+    RadnaSerija().SetStilKotiranja(CZajednickeGrupeSerije::IzabraniTekst(m_cbStil));
+    PrecrtajZbog(true);
 }
 
 bool CSerijaDlgOsnova::NaSpojnicu(int id, int value)
@@ -403,8 +414,9 @@ void CSerijaDlgOsnova::DoDataExchange(CDataExchange* dx)
 
 BOOL CSerijaDlgOsnova::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    const int id = LOWORD(wParam);
-    if (HIWORD(wParam) != BN_CLICKED) return CDialog::OnCommand(wParam, lParam);
+    const int id = LOWORD(wParam), kod = HIWORD(wParam);
+    if ((kod == CBN_SELCHANGE || (kod == CBN_KILLFOCUS && id == 1020)) && NaKombo(id)) return TRUE;
+    if (kod != BN_CLICKED) return CDialog::OnCommand(wParam, lParam);
     if (id == m_nIzborCrta)
     {
         NaIzborCrta();
@@ -434,6 +446,9 @@ BOOL CSerijaDlgOsnova::OnCommand(WPARAM wParam, LPARAM lParam)
     case 10003:
     case 10004:
         NaDodajBrisi(id == 10003);
+        return TRUE;
+    case 10005:
+        TipskaSipka();
         return TRUE;
     default:
         return CDialog::OnCommand(wParam, lParam);

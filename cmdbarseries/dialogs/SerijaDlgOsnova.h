@@ -51,9 +51,9 @@ public:
     // Replaces the typical-bar placement (tests; the placement command is another module's).
     void PostaviTipskuSipku(FnTipskaSipka fn) { m_fnTipskaSipka = std::move(fn); }
 
-    // Pushbuttons 1025 (the hidden default), 22009, 22008, 23079, the choice of drawn bars, and
-    // the segment group's 1009 ("Procentualno"), 1072 (the lock), 10003 and 10004 (add, delete);
-    // every other command goes to CDialog.
+    // The combos (NaKombo); pushbuttons 1025 (the hidden default), 22009, 22008, 23079, the choice
+    // of drawn bars, "Tipska sipka" 10005 and the segment group's 1009 ("Procentualno"), 1072 (the
+    // lock), 10003 and 10004 (add, delete); every other command goes to CDialog.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // A selection change in the position list goes to PromenaReda.
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
@@ -185,11 +185,16 @@ protected:
     // end has a coupler and saVrednoscu, else none; enabled only where the end has a coupler (and
     // omoguci).
     void OsveziDugmeSpojnice(int kraj, bool saVrednoscu, bool omoguci = true);
-    // A change of the comment combo 1020 (also on leaving it) or a choice in the style combo 1032:
-    // the working series takes the text, then PrecrtajZbog redraws (stil for the style); false for
-    // another control or notification.
-    bool NaKomentarIliStil(int id, int kod);
+    // A choice in a combo, or leaving the comment combo 1020; false when the dialog has nothing to
+    // do. The comment and the style combo 1032 go to NaKomentar and NaStil.
+    virtual bool NaKombo(int id);
+    // The working series takes the comment or the style of the combo, then PrecrtajZbog redraws
+    // (stil for the style).
+    virtual void NaKomentar();
+    virtual void NaStil();
     virtual void PrecrtajZbog(bool /*stil*/) {}
+    // "Tipska sipka" 10005.
+    virtual void TipskaSipka() {}
     // A coupler button 22014 or 22015 chose value: the working series takes the pointer kind of
     // that end when the value is an option (0 and up); false for another control.
     bool NaSpojnicu(int id, int value);
