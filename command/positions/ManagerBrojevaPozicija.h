@@ -95,6 +95,21 @@ protected:
                 uradi(manager, j, izvor, cilj->second);
         }
     }
+    // The copy steps of the manager, reading through the manager given.
+    virtual CBrojeviPozicija::SKoraci Koraci(CBaseManager& manager) = 0;
+    // The entities of the list get copies of their positions under the positions' own numbers, or
+    // under new numbers from prviBroj on.
+    void Varijanta_6(CArray<CId, CId>& entiteti)
+    {
+        CBaseManager manager;
+        CBrojeviPozicija::KopijeSaSvojimBrojem(m_aStanjePozicija, N, m_idTekuceOplate, entiteti,
+                                               Koraci(manager));
+    }
+    void Varijanta_9(CArray<CId, CId>& entiteti, int prviBroj)
+    {
+        CBaseManager manager;
+        CBrojeviPozicija::KopijeSaNovimBrojevima(m_aStanjePozicija, N, prviBroj, entiteti, Koraci(manager));
+    }
     // Every number free.
     void Isprazni() { std::fill(std::begin(m_aStanjePozicija), std::end(m_aStanjePozicija), 0); }
     // The state word of a position of the formwork that every manager gives it: taken, and initial

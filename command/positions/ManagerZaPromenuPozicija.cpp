@@ -527,13 +527,6 @@ void CManagerZaPromenuPozicija::Varijanta_5(int n, CArray<CId, CId>& entiteti)
     }
 }
 
-void CManagerZaPromenuPozicija::Varijanta_6(CArray<CId, CId>& entiteti)
-{
-    CBaseManager manager;
-    CBrojeviPozicija::KopijeSaSvojimBrojem(m_aStanjePozicija, kBrojPozicija, m_idTekuceOplate, entiteti,
-                                           Koraci(manager));
-}
-
 void CManagerZaPromenuPozicija::Varijanta_7(CArray<CId, CId>& entiteti)
 {
     ZaIstiBroj(entiteti,
@@ -554,13 +547,6 @@ void CManagerZaPromenuPozicija::Varijanta_8(CArray<CId, CId>& entiteti)
                    PreuzmiPodatke(manager, cilj, izvor);
                    PremestiGrupu(manager, entiteti, j, izvor, cilj);
                });
-}
-
-void CManagerZaPromenuPozicija::Varijanta_9(CArray<CId, CId>& entiteti, int prviBroj)
-{
-    CBaseManager manager;
-    CBrojeviPozicija::KopijeSaNovimBrojevima(m_aStanjePozicija, kBrojPozicija, prviBroj, entiteti,
-                                             Koraci(manager));
 }
 
 void CManagerZaPromenuPozicija::Varijanta_10(CArray<CId, CId>& entiteti)

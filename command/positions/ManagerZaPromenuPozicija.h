@@ -120,10 +120,8 @@ private:
     void Varijanta_3(int n, CArray<CId, CId>& entiteti);
     void Varijanta_4(int n, CArray<CId, CId>& entiteti);
     void Varijanta_5(int n, CArray<CId, CId>& entiteti);
-    void Varijanta_6(CArray<CId, CId>& entiteti);
     void Varijanta_7(CArray<CId, CId>& entiteti);
     void Varijanta_8(CArray<CId, CId>& entiteti);
-    void Varijanta_9(CArray<CId, CId>& entiteti, int prviBroj);
     void Varijanta_10(CArray<CId, CId>& entiteti);
     // 0 when all entities share the first one's position and formwork, else 1.
     int _KategorijaUlaza(const CArray<CId, CId>& entiteti);
@@ -142,7 +140,7 @@ private:
     // Takes out of the list the entities of the current formwork's positions numbered n.
     void IzbaciSaBrojem(CArray<CId, CId>& entiteti, int n);
     // The copy steps of this manager, reading through the manager given.
-    CBrojeviPozicija::SKoraci Koraci(CBaseManager& manager);
+    CBrojeviPozicija::SKoraci Koraci(CBaseManager& manager) override;
     // The current formwork's first position numbered n; null when none is.
     CId Nadji(CBaseManager& manager, int n) const;
 

@@ -286,13 +286,6 @@ void CManagerZaPromenuPozicijaMreze::Varijanta_2(int n, CArray<CId, CId>& entite
         PremestiGrupu(manager, entiteti, 0, Izvor(manager, entiteti[0]), cilj, false);
 }
 
-void CManagerZaPromenuPozicijaMreze::Varijanta_6(CArray<CId, CId>& entiteti)
-{
-    CBaseManager manager;
-    CBrojeviPozicija::KopijeSaSvojimBrojem(m_aStanjePozicija, kBrojPozicija, m_idTekuceOplate, entiteti,
-                                           Koraci(manager));
-}
-
 void CManagerZaPromenuPozicijaMreze::Varijanta_7(CArray<CId, CId>& entiteti)
 {
     ZaIstiBroj(entiteti,
@@ -314,13 +307,6 @@ void CManagerZaPromenuPozicijaMreze::Varijanta_8(CArray<CId, CId>& entiteti)
                    PreuzmiPodatke(manager, cilj, izvor);
                    PremestiGrupu(manager, entiteti, j, izvor, cilj, false);
                });
-}
-
-void CManagerZaPromenuPozicijaMreze::Varijanta_9(CArray<CId, CId>& entiteti, int prviBroj)
-{
-    CBaseManager manager;
-    CBrojeviPozicija::KopijeSaNovimBrojevima(m_aStanjePozicija, kBrojPozicija, prviBroj, entiteti,
-                                             Koraci(manager));
 }
 
 void CManagerZaPromenuPozicijaMreze::_PromenaPozicije_Kategorija1(const CArray<CId, CId>& entiteti,

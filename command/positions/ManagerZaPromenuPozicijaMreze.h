@@ -60,10 +60,8 @@ private:
     void _PromenaPozicije_Kategorija1(const CArray<CId, CId>& entiteti, eOdluka odluka);
     void Varijanta_1(int n, CArray<CId, CId>& entiteti);
     void Varijanta_2(int n, CArray<CId, CId>& entiteti);
-    void Varijanta_6(CArray<CId, CId>& entiteti);
     void Varijanta_7(CArray<CId, CId>& entiteti);
     void Varijanta_8(CArray<CId, CId>& entiteti);
-    void Varijanta_9(CArray<CId, CId>& entiteti, int prviBroj);
 
     CId Kopija(const CId& izvor, int broj);
     // Moves into the target every entity of the list from index od on whose position is izvor,
@@ -74,7 +72,7 @@ private:
     CId Nadji(CBaseManager& manager, int n) const;
     // The copy steps of this manager, reading through the manager given; copies never take
     // part in the tiling.
-    CBrojeviPozicija::SKoraci Koraci(CBaseManager& manager);
+    CBrojeviPozicija::SKoraci Koraci(CBaseManager& manager) override;
 
     std::set<CId> m_mapZaPoplocavanje;
     std::set<CId> m_mapZaIndekseSecenja;
