@@ -496,28 +496,15 @@ BOOL CKonstSerijaPoDlg::Inicijalizuj()
 
 void CKonstSerijaPoDlg::ZajednickaPodesavanja()
 {
-    SZajednicko<int> specifikacija, obostrano, rucno, kruzici;
-    SZajednicko<CString> komentar;
-    Grupe::SSpojniceSerija spojnice;
-    CBaseManager mgr;
-    for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
-    {
-        auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentR(m_aIdSerija[i]));
-        if (!s) continue;
-        specifikacija.Dodaj(s->GetSpecifikacija() ? 1 : 0);
-        obostrano.Dodaj(s->GetObostrano() ? 1 : 0);
-        rucno.Dodaj(s->DajRucnoPodesavanjePrikaza() ? 1 : 0);
-        komentar.Dodaj(s->GetKomentar());
-        if (m_eTipSerije == eKonstSerijaUPoduznomPreseku) kruzici.Dodaj(s->DajKruzicheOkoOse());
-        spojnice.Dodaj(*s);
-        mgr.closeent(s);
-    }
-    spojnice.Primeni(*m_pSerija, m_bSpojnicaPoc, m_bSpojnicaKraj,
-                     [&](int kraj, bool slazu) { OsveziDugmeSpojnice(kraj, slazu); });
-    m_chkSpecifikacija.SetCheck(specifikacija.Stanje());
-    m_chkObostrano.SetCheck(obostrano.Stanje());
-    m_chkRucnoPodesavanje.SetCheck(rucno.Stanje());
-    m_strKomentar = komentar.razlicito ? CString() : komentar.vrednost;
+    SZajednicko<int> kruzici;
+    const SViseSerija v =
+        ProcitajViseSerija<AKonstSerijaPresek>(m_chkRucnoPodesavanje,
+                                               [&](AKonstSerijaPresek const& s)
+                                               {
+                                                   if (m_eTipSerije == eKonstSerijaUPoduznomPreseku)
+                                                       kruzici.Dodaj(s.DajKruzicheOkoOse());
+                                               });
+    m_strKomentar = v.komentar.razlicito ? CString() : v.komentar.vrednost;
     m_nKruzici = kruzici.razlicito ? -1 : kruzici.vrednost;
 }
 

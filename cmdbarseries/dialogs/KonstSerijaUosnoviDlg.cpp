@@ -389,9 +389,7 @@ void CKonstSerijaUosnoviDlg::PrimeniZahtev()
 
 BOOL CKonstSerijaUosnoviDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    gPyLang.TranslateDialog(m_hWnd, 1);
-    PostaviIkone(true);
+    Otvori(1, true);
     m_btnObrni.SetIcon(CButtonST::hIconGoreDole);
     m_btnPresek.SetIcon(CButtonST::hIconPromenaUsmerenja);
 

@@ -143,9 +143,7 @@ void CPromSerijaPoduzniDlg::DoDataExchange(CDataExchange* dx)
 
 BOOL CPromSerijaPoduzniDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    gPyLang.TranslateDialog(m_hWnd, 1);
-    PostaviIkone(false);
+    Otvori(1, false);
     m_btnUgao.SetIcon(CButtonST::hIconPromenaUgla);
     Grupe::PripremiSpojnice(m_btnSpojnicaPoc, m_nSpojnicaPoc, m_btnSpojnicaKraj, m_nSpojnicaKraj);
     ZapamtiMestaOfseta(kOfset);
@@ -397,17 +395,7 @@ void CPromSerijaPoduzniDlg::PromenaPozicije(CId const& pozicija)
 void CPromSerijaPoduzniDlg::IzborReda(CId const& pozicija)
 {
     PromenaPozicije(pozicija);
-    bool svoja = false;
-    if (m_bEdit && m_aIdSerija.GetSize() > 0)
-    {
-        CBaseManager mgr;
-        if (auto* s = mgr.getentR(m_aIdSerija[0]))
-        {
-            svoja = s->GetParent() == pozicija;
-            mgr.closeent(s);
-        }
-    }
-    if (!svoja) m_pPozicija->InitFunSeg();
+    if (!SvojaPozicija(pozicija)) m_pPozicija->InitFunSeg();
     ProcitajSpojnice();
     {
         CBaseManager mgr;
@@ -1147,35 +1135,23 @@ void CPromSerijaPoduzniDlg::NaVrstuPrikaza(int id)
 
 void CPromSerijaPoduzniDlg::ZajednickaPodesavanja()
 {
-    SZajednicko<int> specifikacija, obostrano, rucno, brojSerija, kruzici;
-    SZajednicko<CString> komentar, stil;
+    SZajednicko<int> brojSerija, kruzici;
+    SZajednicko<CString> stil;
     bool sveSaSpecifikacijom = true;
-    Grupe::SSpojniceSerija spojnice;
-    CBaseManager mgr;
-    for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
-    {
-        auto* s = dynamic_cast<CPromSerijaUpoduznomPreseku*>(mgr.getentR(m_aIdSerija[i]));
-        if (!s) continue;
-        specifikacija.Dodaj(s->GetSpecifikacija() ? 1 : 0);
-        sveSaSpecifikacijom = sveSaSpecifikacijom && s->GetSpecifikacija();
-        obostrano.Dodaj(s->GetObostrano() ? 1 : 0);
-        rucno.Dodaj(s->DajRucnoPodesavanjePrikaza() ? 1 : 0);
-        kruzici.Dodaj(s->DajKruzicheOkoOse());
-        komentar.Dodaj(s->GetKomentar());
-        stil.Dodaj(s->GetStilKotiranja());
-        brojSerija.Dodaj(s->GetBrojSerija());
-        spojnice.Dodaj(*s);
-        mgr.closeent(s);
-    }
-    spojnice.Primeni(*m_pSerija, m_bSpojnicaPoc, m_bSpojnicaKraj,
-                     [&](int kraj, bool slazu) { OsveziDugmeSpojnice(kraj, slazu); });
-    m_chkSpecifikacija.SetCheck(specifikacija.Stanje());
-    m_chkObostrano.SetCheck(obostrano.Stanje());
-    m_chkRucnoPodesavanje.SetCheck(rucno.Stanje());
-    if (!specifikacija.razlicito) s_bSpecifikacija = specifikacija.vrednost;
-    if (!obostrano.razlicito) s_bObostrano = obostrano.vrednost;
-    if (!rucno.razlicito) s_bRucnoPodesavanje = rucno.vrednost;
-    if (!komentar.razlicito) m_strKomentar = komentar.vrednost;
+    const SViseSerija v =
+        ProcitajViseSerija<CPromSerijaUpoduznomPreseku>(m_chkRucnoPodesavanje,
+                                                        [&](CPromSerijaUpoduznomPreseku const& s)
+                                                        {
+                                                            sveSaSpecifikacijom =
+                                                                sveSaSpecifikacijom && s.GetSpecifikacija();
+                                                            kruzici.Dodaj(s.DajKruzicheOkoOse());
+                                                            stil.Dodaj(s.GetStilKotiranja());
+                                                            brojSerija.Dodaj(s.GetBrojSerija());
+                                                        });
+    if (!v.specifikacija.razlicito) s_bSpecifikacija = v.specifikacija.vrednost;
+    if (!v.obostrano.razlicito) s_bObostrano = v.obostrano.vrednost;
+    if (!v.rucno.razlicito) s_bRucnoPodesavanje = v.rucno.vrednost;
+    if (!v.komentar.razlicito) m_strKomentar = v.komentar.vrednost;
     // The style only while the style manager found one common style.
     if (!m_pSerija->GetStilKotiranja().IsEmpty() && !stil.razlicito)
         m_pSerija->SetStilKotiranja(stil.vrednost);

@@ -518,9 +518,7 @@ BOOL CPromSerijaPoprecniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 BOOL CPromSerijaPoprecniDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    gPyLang.TranslateDialog(m_hWnd, 0);
-    PostaviIkone(true);
+    Otvori(0, true);
     Grupe::PripremiSpojnice(m_btnSpojnicaPoc, m_nStanjePoc, m_btnSpojnicaKraj, m_nStanjeKraj);
     ZapamtiMestaOfseta(kOfsetIds);
     OCArray<CId> oplate;
@@ -1139,48 +1137,29 @@ void CPromSerijaPoprecniDlg::OnExtComboBoxSelChanged(int id, int index)
 
 void CPromSerijaPoprecniDlg::ZajednickaPodesavanja()
 {
-    Grupe::SZajednicko<int> specifikacija, obostrano, rucno, brojSerija;
-    Grupe::SZajednicko<CString> komentar, stil;
-    Grupe::SSpojniceSerija spojnice;
-    CBaseManager mgr;
-    for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
-    {
-        auto* s = dynamic_cast<CPromSerijaUpoprecnomPreseku*>(mgr.getentR(m_aIdSerija[i]));
-        if (!s) continue;
-        specifikacija.Dodaj(s->GetSpecifikacija() ? 1 : 0);
-        obostrano.Dodaj(s->GetObostrano() ? 1 : 0);
-        rucno.Dodaj(s->DajRucnoPodesavanjePrikaza() ? 1 : 0);
-        komentar.Dodaj(s->GetKomentar());
-        stil.Dodaj(s->GetStilKotiranja());
-        brojSerija.Dodaj(s->GetBrojSerija());
-        spojnice.Dodaj(*s);
-        mgr.closeent(s);
-    }
-    spojnice.Primeni(*m_pSerija, m_bSpojnicaPoc, m_bSpojnicaKraj,
-                     [&](int kraj, bool slazu) { OsveziKraj(kraj, slazu); });
-    struct
-    {
-        CButton& polje;
-        Grupe::SZajednicko<int> const& vrednost;
-        int& zapamceno;
-    } opcije[] = {{m_chkSpecifikacija, specifikacija, s_bSpecifikacija},
-                  {m_chkObostrano, obostrano, s_bObostrano},
-                  {m_chkRucnoPodesavanje, rucno, s_bRucnoPodesavanje}};
-    for (auto& o : opcije)
-    {
-        o.polje.SetCheck(o.vrednost.Stanje());
-        if (!o.vrednost.razlicito) o.zapamceno = o.vrednost.vrednost;
-    }
-    m_strKomentar = komentar.razlicito ? CString() : komentar.vrednost;
+    Grupe::SZajednicko<int> brojSerija;
+    Grupe::SZajednicko<CString> stil;
+    const SViseSerija v =
+        ProcitajViseSerija<CPromSerijaUpoprecnomPreseku>(m_chkRucnoPodesavanje,
+                                                         [&](CPromSerijaUpoprecnomPreseku const& s)
+                                                         {
+                                                             stil.Dodaj(s.GetStilKotiranja());
+                                                             brojSerija.Dodaj(s.GetBrojSerija());
+                                                         });
+    const std::pair<Grupe::SZajednicko<int> const&, int&> opcije[] = {
+        {v.specifikacija, s_bSpecifikacija}, {v.obostrano, s_bObostrano}, {v.rucno, s_bRucnoPodesavanje}};
+    for (auto& [vrednost, zapamceno] : opcije)
+        if (!vrednost.razlicito) zapamceno = vrednost.vrednost;
+    m_strKomentar = v.komentar.razlicito ? CString() : v.komentar.vrednost;
     if (!m_pSerija->GetStilKotiranja().IsEmpty() && stil.razlicito) m_pSerija->SetStilKotiranja(CString());
-    if (!specifikacija.razlicito && specifikacija.vrednost && !brojSerija.razlicito)
+    if (!v.specifikacija.razlicito && v.specifikacija.vrednost && !brojSerija.razlicito)
     {
         m_pSerija->SetBrojSerija(brojSerija.vrednost);
         m_edBrojSerija.SetValue(brojSerija.vrednost, true);
     }
     else
         m_edBrojSerija.SetEmpty(true);
-    Omoguci(kBrojSerija, !specifikacija.razlicito && specifikacija.vrednost);
+    Omoguci(kBrojSerija, !v.specifikacija.razlicito && v.specifikacija.vrednost);
 }
 
 void CPromSerijaPoprecniDlg::RasporediOfsete()
@@ -1362,17 +1341,7 @@ BOOL CPromSerijaPoprecniDlg::PromenaReda(int red)
     const CId pozicija = m_nizPozicija[red - 1].m_idPozicije;
     PromenaPozicije(pozicija);
     // The edited series keeps its law on its own position.
-    bool svoja = false;
-    if (m_bEdit && m_aIdSerija.GetSize() > 0)
-    {
-        CBaseManager mgr;
-        if (auto* s = mgr.getentR(m_aIdSerija[0]))
-        {
-            svoja = s->GetParent() == pozicija;
-            mgr.closeent(s);
-        }
-    }
-    if (!svoja && m_pSerija->GetOriginalna()) m_pPozicija->InitFunSeg();
+    if (!SvojaPozicija(pozicija) && m_pSerija->GetOriginalna()) m_pPozicija->InitFunSeg();
     m_pSerija->PostaviTipPokazivaca(1, 0);
     m_pSerija->PostaviTipPokazivaca(2, 0);
     KrajeviPoPoziciji();

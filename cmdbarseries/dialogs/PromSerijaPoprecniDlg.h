@@ -232,7 +232,7 @@ public:
     void PromenaPozicije(CId const& pozicija);
     // End buttons: the state from the working series' marker type where the position has a
     // coupler hook (with prikaz), else -1 and disabled.
-    void OsveziKraj(int kraj, bool prikaz);
+    void OsveziKraj(int kraj, bool prikaz) override;
     // After a position change: the coupler flags from the parent's hooks, then both ends.
     void KrajeviPoPoziciji();
     // A row of the position list chosen (1-based); FALSE outside the list.

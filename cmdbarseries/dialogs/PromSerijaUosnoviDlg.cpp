@@ -338,9 +338,7 @@ void CPromSerijaUosnoviDlg::DoDataExchange(CDataExchange* dx)
 
 BOOL CPromSerijaUosnoviDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    gPyLang.TranslateDialog(m_hWnd, 1);
-    PostaviIkone(true);
+    Otvori(1, true);
     m_btnPrimeni.SetIcon(CButtonST::hIconOk);
     ZapamtiMestaOfseta(kOfseti);
     OCArray<CId> oplate;

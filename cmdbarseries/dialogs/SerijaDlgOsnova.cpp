@@ -2,6 +2,7 @@
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "command/CommandHandlers.h"
 #include "command/dialogs/BiracOplateIPozicije.h"
+#include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "coresvc/OCArray.h"
 #include "entitystore/BaseManager.h"
@@ -278,6 +279,24 @@ void CSerijaDlgOsnova::UrediSerije(CArray<CId> const& ids)
     m_aIdSerija.RemoveAll();
     for (int i = 0; i < ids.GetSize(); ++i)
         m_aIdSerija.Add(ids[i]);
+}
+
+bool CSerijaDlgOsnova::SvojaPozicija(CId const& pozicija) const
+{
+    if (!m_bEdit || m_aIdSerija.GetSize() == 0) return false;
+    CBaseManager mgr;
+    S4Entity* s = mgr.getentR(m_aIdSerija[0]);
+    if (!s) return false;
+    const bool svoja = s->GetParent() == pozicija;
+    mgr.closeent(s);
+    return svoja;
+}
+
+void CSerijaDlgOsnova::Otvori(int prevod, bool ikonaProzora)
+{
+    CDialog::OnInitDialog();
+    gPyLang.TranslateDialog(m_hWnd, prevod);
+    PostaviIkone(ikonaProzora);
 }
 
 void CSerijaDlgOsnova::PostaviIkone(bool ikonaProzora)

@@ -6,6 +6,7 @@
 #include "classlib/CArray.h"
 #include "classlib/CRect.h"
 #include "classlib/CString.h"
+#include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "command/positions/PozInfo.h"
 #include "coresvc/OCArray.h"
 #include "entitystore/BaseManager.h"
@@ -225,6 +226,48 @@ protected:
     // current formwork, or the first of those oplateZaNovu gives when it is not one of them (which
     // then becomes current with postaviTekucu). Several edited series leave it as it is.
     void PocetnaOplata(bool vise, void (*oplateZaNovu)(OCArray<CId>&), bool postaviTekucu);
+
+    // Whether the (first) edited series lies on the position.
+    bool SvojaPozicija(CId const& pozicija) const;
+
+    // What several edited series of kind S share, as their three-state boxes show it: the schedule,
+    // both sides and manual display (into rucno), and the comment; the ends with a coupler and the
+    // pointer kinds they agree on go to the working series and OsveziKraj. ostalo gets each series.
+    struct SViseSerija
+    {
+        CZajednickeGrupeSerije::SZajednicko<int> specifikacija, obostrano, rucno;
+        CZajednickeGrupeSerije::SZajednicko<CString> komentar;
+    };
+    template <class S, class F> SViseSerija ProcitajViseSerija(CButton& rucno, F&& ostalo)
+    {
+        SViseSerija v;
+        CZajednickeGrupeSerije::SSpojniceSerija spojnice;
+        CBaseManager mgr;
+        for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
+        {
+            auto* s = dynamic_cast<S*>(mgr.getentR(m_aIdSerija[i]));
+            if (!s) continue;
+            v.specifikacija.Dodaj(s->GetSpecifikacija() ? 1 : 0);
+            v.obostrano.Dodaj(s->GetObostrano() ? 1 : 0);
+            v.rucno.Dodaj(s->DajRucnoPodesavanjePrikaza() ? 1 : 0);
+            v.komentar.Dodaj(s->GetKomentar());
+            ostalo(*s);
+            spojnice.Dodaj(*s);
+            mgr.closeent(s);
+        }
+        spojnice.Primeni(RadnaSerija(), m_bSpojnicaPoc, m_bSpojnicaKraj,
+                         [&](int kraj, bool slazu) { OsveziKraj(kraj, slazu); });
+        m_chkSpecifikacija.SetCheck(v.specifikacija.Stanje());
+        m_chkObostrano.SetCheck(v.obostrano.Stanje());
+        rucno.SetCheck(v.rucno.Stanje());
+        return v;
+    }
+    // The coupler button of an end as the working series shows it (OsveziDugmeSpojnice).
+    virtual void OsveziKraj(int kraj, bool saVrednoscu) { OsveziDugmeSpojnice(kraj, saVrednoscu); }
+
+    // The opening every series dialog begins with: the dialog translated (prevod, as
+    // CTranslator::TranslateDialog takes it) and the icons (PostaviIkone).
+    void Otvori(int prevod, bool ikonaProzora);
 
     // The dialog edits the series of ids.
     void UrediSerije(CArray<CId> const& ids);
