@@ -540,27 +540,13 @@ void CPromSerijaPoduzniDlg::UpisiPrikaz(CPromSerijaUpoduznomPreseku& s) const
 
 void CPromSerijaPoduzniDlg::UpisiViseSerija(CString const& stil, CString const& komentar)
 {
-    using SPolje = Grupe::STrostanjsko<CPromSerijaUpoduznomPreseku>;
-    const SPolje polja[] = {
-        {m_chkSpecifikacija, [](CPromSerijaUpoduznomPreseku& s, int v) { s.SetSpecifikacija(v); }},
-        {m_chkObostrano, [](CPromSerijaUpoduznomPreseku& s, int v) { s.SetObostrano(v); }},
-        {m_chkRucnoPodesavanje,
-         [](CPromSerijaUpoduznomPreseku& s, int v) { s.PostaviRucnoPodesavanjePrikaza(v); }},
-    };
-    CBaseManager mgr;
-    for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
-    {
-        auto* s = dynamic_cast<CPromSerijaUpoduznomPreseku*>(mgr.getentW(m_aIdSerija[i]));
-        if (!s) continue;
-        Grupe::UpisiTrostanjska(*s, polja);
-        if (!komentar.IsEmpty()) s->SetKomentar(komentar);
-        if (!stil.IsEmpty()) s->SetStilKotiranja(stil);
-        if (m_edBrojSerija.m_hWnd && !m_edBrojSerija.IsEmpty()) s->SetBrojSerija(m_edBrojSerija.GetValue());
-        if (m_nKruzici >= 0) s->PostaviKruzicheOkoOse(m_nKruzici);
-        Grupe::UpisiSpojnice(*s, *m_pSerija, m_bSpojnicaPoc && m_nSpojnicaPoc >= 0,
-                             m_bSpojnicaKraj && m_nSpojnicaKraj >= 0);
-        mgr.closeent(s);
-    }
+    UpisiSerije<CPromSerijaUpoduznomPreseku>(m_chkRucnoPodesavanje, komentar, stil, m_edBrojSerija,
+                                             m_bSpojnicaPoc && m_nSpojnicaPoc >= 0,
+                                             m_bSpojnicaKraj && m_nSpojnicaKraj >= 0,
+                                             [&](CPromSerijaUpoduznomPreseku& s)
+                                             {
+                                                 if (m_nKruzici >= 0) s.PostaviKruzicheOkoOse(m_nKruzici);
+                                             });
 }
 
 void CPromSerijaPoduzniDlg::OnCancel()

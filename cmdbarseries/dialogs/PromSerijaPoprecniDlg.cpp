@@ -1483,29 +1483,11 @@ bool CPromSerijaPoprecniDlg::UpisiJednuSeriju()
 
 void CPromSerijaPoprecniDlg::UpisiViseSerija()
 {
-    using SPolje = Grupe::STrostanjsko<CPromSerijaUpoprecnomPreseku>;
-    const SPolje polja[] = {
-        {m_chkSpecifikacija, [](CPromSerijaUpoprecnomPreseku& s, int v) { s.SetSpecifikacija(v); }},
-        {m_chkObostrano, [](CPromSerijaUpoprecnomPreseku& s, int v) { s.SetObostrano(v); }},
-        {m_chkRucnoPodesavanje,
-         [](CPromSerijaUpoprecnomPreseku& s, int v) { s.PostaviRucnoPodesavanjePrikaza(v); }},
-    };
-    const CString komentar = Grupe::Komentar(m_cbKomentar);
-    const CString stil = StilIzKombo();
-    CBaseManager mgr;
-    for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
-    {
-        auto* s = dynamic_cast<CPromSerijaUpoprecnomPreseku*>(mgr.getentW(m_aIdSerija[i]));
-        if (!s) continue;
-        Grupe::UpisiTrostanjska(*s, polja);
-        if (!komentar.IsEmpty()) s->SetKomentar(komentar);
-        if (!stil.IsEmpty()) s->SetStilKotiranja(stil);
-        if (m_edBrojSerija.m_hWnd && !m_edBrojSerija.IsEmpty()) s->SetBrojSerija(m_edBrojSerija.GetValue());
-        // Only the ends that show a common marker.
-        Grupe::UpisiSpojnice(*s, *m_pSerija, m_bSpojnicaPoc && m_nStanjePoc >= 0,
-                             m_bSpojnicaKraj && m_nStanjeKraj >= 0);
-        mgr.closeent(s);
-    }
+    // Only the ends that show a common marker.
+    UpisiSerije<CPromSerijaUpoprecnomPreseku>(
+        m_chkRucnoPodesavanje, Grupe::Komentar(m_cbKomentar), StilIzKombo(), m_edBrojSerija,
+        m_bSpojnicaPoc && m_nStanjePoc >= 0, m_bSpojnicaKraj && m_nStanjeKraj >= 0,
+        [](CPromSerijaUpoprecnomPreseku&) {});
 }
 
 void CPromSerijaPoprecniDlg::OnOK()

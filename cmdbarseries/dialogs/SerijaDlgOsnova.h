@@ -262,6 +262,34 @@ protected:
         rucno.SetCheck(v.rucno.Stanje());
         return v;
     }
+    // OK of several variable series of kind S in section: each takes the boxes of the schedule,
+    // both sides and manual display (rucno) that are not indeterminate, the comment and the style
+    // when given, the count of "Broj serija" when it is filled, ostalo's own values, and the pointer
+    // kinds of the ends that show a common marker (poc, kraj).
+    template <class S, class F>
+    void UpisiSerije(CButton& rucno, CString const& komentar, CString const& stil,
+                     CEditIntegerWithRange& brojSerija, bool poc, bool kraj, F&& ostalo)
+    {
+        using SPolje = CZajednickeGrupeSerije::STrostanjsko<S>;
+        const SPolje polja[] = {
+            {m_chkSpecifikacija, [](S& s, int v) { s.SetSpecifikacija(v); }},
+            {m_chkObostrano, [](S& s, int v) { s.SetObostrano(v); }},
+            {rucno, [](S& s, int v) { s.PostaviRucnoPodesavanjePrikaza(v); }},
+        };
+        CBaseManager mgr;
+        for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
+        {
+            auto* s = dynamic_cast<S*>(mgr.getentW(m_aIdSerija[i]));
+            if (!s) continue;
+            CZajednickeGrupeSerije::UpisiTrostanjska(*s, polja);
+            if (!komentar.IsEmpty()) s->SetKomentar(komentar);
+            if (!stil.IsEmpty()) s->SetStilKotiranja(stil);
+            if (brojSerija.m_hWnd && !brojSerija.IsEmpty()) s->SetBrojSerija(brojSerija.GetValue());
+            ostalo(*s);
+            CZajednickeGrupeSerije::UpisiSpojnice(*s, RadnaSerija(), poc, kraj);
+            mgr.closeent(s);
+        }
+    }
     // The coupler button of an end as the working series shows it (OsveziDugmeSpojnice).
     virtual void OsveziKraj(int kraj, bool saVrednoscu) { OsveziDugmeSpojnice(kraj, saVrednoscu); }
 
