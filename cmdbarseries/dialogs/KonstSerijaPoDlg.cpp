@@ -171,21 +171,6 @@ double CKonstSerijaPoDlg::DajOfsetDole()
     return m_prikazLinije.DajKesh().SredinaLukaIznad() ? s_dOfsetDole : s_dOfsetGore;
 }
 
-CLinijaSerije* CKonstSerijaPoDlg::DajLinijuSerije()
-{
-    return const_cast<CLinijaSerije*>(&m_pSerija->GetLinijaSerije());
-}
-
-void CKonstSerijaPoDlg::PostaviLinijuSerije(CLinijaSerije const& linija)
-{
-    m_pSerija->SetLinijaSerije(linija);
-}
-
-ASerija* CKonstSerijaPoDlg::DajSerijuUPreseku()
-{
-    return m_pSerija;
-}
-
 void CKonstSerijaPoDlg::ZumirajLinijuSerije(int recompute)
 {
     if (m_prikazLinije.m_hWnd) m_prikazLinije.SetZoomAllGabarit(recompute);
@@ -581,17 +566,10 @@ void CKonstSerijaPoDlg::NapuniListuOplata()
 
 void CKonstSerijaPoDlg::NapuniNizUglova()
 {
-    m_nizUglova.RemoveAll();
-    CBaseManager mgr;
-    auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(m_idPozicija));
-    if (!p) return;
-    CPoliLinija3d poli;
-    p->DajKanonizovanuPolilinijuPozicije(poli);
-    mgr.closeobj(p);
     const bool poduzni = m_eTipSerije == eKonstSerijaUPoduznomPreseku;
-    APozicijaSipke::InitNizUglova(m_idPozicija, poli, poduzni ? m_pSerija->GetUgao() : kBezUgla,
-                                  poduzni ? m_pSerija->GetOkoYose() : 0, m_nizNovihPozicija,
-                                  m_nizTransformacija, m_nizUglova, m_nUgao, 1, Tol(), nullptr, 0);
+    if (!NizUglovaPozicije(m_idPozicija, poduzni ? m_pSerija->GetUgao() : kBezUgla,
+                           poduzni ? m_pSerija->GetOkoYose() : 0, m_nizNovihPozicija, m_nizTransformacija))
+        return;
     if (poduzni && m_nUgao >= 0 && m_nUgao < m_nizUglova.GetSize())
     {
         m_pSerija->SetUgao(m_nizUglova[m_nUgao].m_dUgao);

@@ -97,10 +97,10 @@ public:
     double DajOfsetKraja() override { return m_bNeutralniOfseti ? 0.0 : s_dOfsetDesno; }
     double DajOfsetGore() override;
     double DajOfsetDole() override;
-    CLinijaSerije* DajLinijuSerije() override;
-    void PostaviLinijuSerije(CLinijaSerije const& linija) override;
+    CLinijaSerije* DajLinijuSerije() override { return LinijaRadneSerije(); }
+    void PostaviLinijuSerije(CLinijaSerije const& linija) override { PostaviLinijuRadneSerije(linija); }
     ASerija* DajSerijuUOsnovi() override { return nullptr; }
-    ASerija* DajSerijuUPreseku() override;
+    ASerija* DajSerijuUPreseku() override { return &RadnaSerija(); }
     int ViseSerija() override { return m_bEdit && m_aIdSerija.GetSize() > 1 ? 1 : 0; }
     int Uredjivanje() override { return m_bEdit; }
     void ZumirajOstalePrikaze(int) override {}

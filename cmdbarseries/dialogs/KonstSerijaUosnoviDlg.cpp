@@ -136,21 +136,6 @@ const CLinijaSerije& CKonstSerijaUosnoviDlg::Linija() const
     return m_pSerija->GetLinijaSerije();
 }
 
-CLinijaSerije* CKonstSerijaUosnoviDlg::DajLinijuSerije()
-{
-    return const_cast<CLinijaSerije*>(&m_pSerija->GetLinijaSerije());
-}
-
-void CKonstSerijaUosnoviDlg::PostaviLinijuSerije(CLinijaSerije const& linija)
-{
-    m_pSerija->SetLinijaSerije(linija);
-}
-
-ASerija* CKonstSerijaUosnoviDlg::DajSerijuUOsnovi()
-{
-    return m_pSerija;
-}
-
 void CKonstSerijaUosnoviDlg::PromenjenSegment(int)
 {
     OsveziSegment(true);

@@ -63,9 +63,9 @@ public:
     double DajOfsetKraja() override { return s_dOfsetKraj; }
     double DajOfsetGore() override { return 0.0; }
     double DajOfsetDole() override { return 0.0; }
-    CLinijaSerije* DajLinijuSerije() override;
-    void PostaviLinijuSerije(CLinijaSerije const& linija) override;
-    ASerija* DajSerijuUOsnovi() override;
+    CLinijaSerije* DajLinijuSerije() override { return LinijaRadneSerije(); }
+    void PostaviLinijuSerije(CLinijaSerije const& linija) override { PostaviLinijuRadneSerije(linija); }
+    ASerija* DajSerijuUOsnovi() override { return &RadnaSerija(); }
     ASerija* DajSerijuUPreseku() override { return nullptr; }
     int ViseSerija() override { return VisestrukaIzmena() ? 1 : 0; }
     int Uredjivanje() override { return m_bEdit; }

@@ -387,15 +387,7 @@ void CPromSerijaPoprecniDlg::CZaPrikaz::DajObrtanjeSipke(int& okoXose, int& okoY
 
 void CPromSerijaPoprecniDlg::IzracunajUgaoPozicije(CId const& pozicija)
 {
-    m_nizUglova.RemoveAll();
-    CBaseManager mgr;
-    auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicija));
-    if (!p) return;
-    CPoliLinija3d poli;
-    p->DajKanonizovanuPolilinijuPozicije(poli);
-    mgr.closeobj(p);
-    APozicijaSipke::InitNizUglova(pozicija, poli, kBezUgla, 0, m_nizNovihPozicija, m_nizTransformacija,
-                                  m_nizUglova, m_nUgao, 1, Tol(), nullptr, 0);
+    if (!NizUglovaPozicije(pozicija, kBezUgla, 0, m_nizNovihPozicija, m_nizTransformacija)) return;
     if (m_nUgao < 0 || m_nUgao >= m_nizUglova.GetSize()) return;
     m_dUgaoUnosa = m_nizUglova[m_nUgao].m_dUgao;
     m_nObrtanjeUgla = m_nizUglova[m_nUgao].m_bOkrenut;

@@ -8,7 +8,9 @@
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/PozicijaSipke.h"
 #include "entitystore/Serija.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "ui/CComboBox.h"
@@ -281,6 +283,21 @@ void CSerijaDlgOsnova::UrediSerije(CArray<CId> const& ids)
         m_aIdSerija.Add(ids[i]);
 }
 
+bool CSerijaDlgOsnova::NizUglovaPozicije(CId const& pozicija, double ugao, int okoY,
+                                         OCArray<CId> const& tipske, OCArray<CTransform> const& polozaji)
+{
+    m_nizUglova.RemoveAll();
+    CBaseManager mgr;
+    auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicija));
+    if (!p) return false;
+    CPoliLinija3d poli;
+    p->DajKanonizovanuPolilinijuPozicije(poli);
+    mgr.closeobj(p);
+    APozicijaSipke::InitNizUglova(pozicija, poli, ugao, okoY, tipske, polozaji, m_nizUglova, m_nUgao, 1,
+                                  CToler::gDefltTol, nullptr, 0);
+    return true;
+}
+
 bool CSerijaDlgOsnova::SvojaPozicija(CId const& pozicija) const
 {
     if (!m_bEdit || m_aIdSerija.GetSize() == 0) return false;
@@ -322,6 +339,16 @@ void CSerijaDlgOsnova::OsveziDugmeSpojnice(int kraj, bool saVrednoscu, bool omog
         dugme.EnableWindow(ima && omoguci ? TRUE : FALSE);
         dugme.Invalidate(FALSE);
     }
+}
+
+CLinijaSerije* CSerijaDlgOsnova::LinijaRadneSerije()
+{
+    return const_cast<CLinijaSerije*>(&RadnaSerija().GetLinijaSerije());
+}
+
+void CSerijaDlgOsnova::PostaviLinijuRadneSerije(CLinijaSerije const& linija)
+{
+    RadnaSerija().SetLinijaSerije(linija);
 }
 
 bool CSerijaDlgOsnova::NaKombo(int id)

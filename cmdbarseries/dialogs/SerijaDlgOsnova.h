@@ -182,6 +182,9 @@ public:
 protected:
     // The working series.
     virtual ASerija& RadnaSerija() = 0;
+    // The working series' line, as the series-line previews take and hand it.
+    CLinijaSerije* LinijaRadneSerije();
+    void PostaviLinijuRadneSerije(CLinijaSerije const& linija);
     // The coupler button of end kraj (1 start, 2 end): the working series' pointer kind where the
     // end has a coupler and saVrednoscu, else none; enabled only where the end has a coupler (and
     // omoguci).
@@ -226,6 +229,12 @@ protected:
     // current formwork, or the first of those oplateZaNovu gives when it is not one of them (which
     // then becomes current with postaviTekucu). Several edited series leave it as it is.
     void PocetnaOplata(bool vise, void (*oplateZaNovu)(OCArray<CId>&), bool postaviTekucu);
+
+    // The view angles of the position's canonical polyline into m_nizUglova and the chosen one into
+    // m_nUgao, from ugao and okoY (kBezUgla: the first), with the typical bars' positions and
+    // placements; false, the list empty, without the position.
+    bool NizUglovaPozicije(CId const& pozicija, double ugao, int okoY, OCArray<CId> const& tipske,
+                           OCArray<CTransform> const& polozaji);
 
     // Whether the (first) edited series lies on the position.
     bool SvojaPozicija(CId const& pozicija) const;
