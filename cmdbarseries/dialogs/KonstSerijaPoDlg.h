@@ -153,7 +153,6 @@ public:
     OCArray<CTransform> m_nizTransformacija;
     CComboBox m_cbVrstaPrikazaPozicije, m_cbVrstaPrikazaSerije;
     CBitmapBtnSTKruzichiNaDuzi m_btnKruzici;
-    CManagerZaPromenuStilaKotiranjaPriEditu m_menadzerStilaKote;
     int m_nKruzici = 0;
     // The image of a row of the position list.
     static int SlikaReda(SPozInfo const& red);

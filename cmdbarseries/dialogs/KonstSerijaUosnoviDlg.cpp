@@ -412,13 +412,7 @@ BOOL CKonstSerijaUosnoviDlg::OnInitDialog()
 
     m_bStilPoznat = true;
     if (m_bEdit)
-    {
-        CString naziv;
-        int rezultat = -1;
-        m_managerStila.Init(m_aIdSerija, SerijaUOsnovi, naziv, rezultat);
-        m_bStilPoznat = rezultat >= 0;
-        m_pSerija->SetStilKotiranja(m_bStilPoznat ? naziv : CString());
-    }
+        m_bStilPoznat = ZajednickiStil(SerijaUOsnovi);
     else if (m_bPrvoPrikazivanje)
     {
         Grupe::PostaviPodrazumevaniStil(*m_pSerija, SerijaUOsnovi);
@@ -1125,7 +1119,7 @@ bool CKonstSerijaUosnoviDlg::UpisiIzmene()
 {
     const int sloj = m_nSloj >= 0 && m_nSloj < m_aSlojevi.GetSize() ? m_aSlojevi[m_nSloj] : kBezSloja;
     const CString stil = Grupe::IzabraniTekst(m_cbStil);
-    if (!stil.IsEmpty()) m_managerStila.AzurirajStiloveKota(stil);
+    if (!stil.IsEmpty()) m_menadzerStilaKote.AzurirajStiloveKota(stil);
     if (m_bIstaOplata && m_bIstaPozicija && m_managerPozicija.IsInitialized())
     {
         const int n = m_managerPozicija.GetCurPozNo();

@@ -111,7 +111,6 @@ public:
     CArray<int> m_aSlojevi;
     CArray<CString> m_aNaziviSlojeva;
     int m_nSloj = 0;
-    CManagerZaPromenuStilaKotiranjaPriEditu m_managerStila;
 
     // Remembered for the next opening while the module is loaded.
     static inline int s_bSpecifikacija = 1, s_bProcentualno = 0, s_bReprezent = 0, s_bPunPrikaz = 0,

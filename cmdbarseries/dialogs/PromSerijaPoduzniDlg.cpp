@@ -196,12 +196,7 @@ BOOL CPromSerijaPoduzniDlg::Pokreni()
     m_edBrojSerija.SetRange(1, 1000);
 
     if (m_bEdit)
-    {
-        CString stil;
-        int zajednicki = -1;
-        m_menadzerStilaKote.Init(m_aIdSerija, kKlasaStila, stil, zajednicki);
-        m_pSerija->SetStilKotiranja(zajednicki < 0 ? CString() : stil);
-    }
+        ZajednickiStil(kKlasaStila);
     else if (prvo)
     {
         Grupe::PostaviPodrazumevaniStil(*m_pSerija, kKlasaStila);
@@ -476,17 +471,8 @@ bool CPromSerijaPoduzniDlg::UpisiJednuSeriju(CString const& stil, CString const&
         m_idPozicija = cilj;
     }
     else if (m_pSerija->GetOriginalna())
-        if (auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjW(stara)))
-        {
-            p->PrekopirajBitneClanove(m_pPozicija);
-            p->OsveziPromenljiveSerije();
-            mgr.closeobj(p);
-        }
-    if (CDokument* d = CDokument::getW(mgr))
-    {
-        d->SetTekucaPozicija(m_idPozicija);
-        mgr.closeobj(d);
-    }
+        CZajednickeGrupePromSerije::OsveziDefinisanuPoziciju(mgr, stara, m_pPozicija);
+    CZajednickeGrupePromSerije::PostaviTekucuPoziciju(mgr, m_idPozicija);
     return true;
 }
 

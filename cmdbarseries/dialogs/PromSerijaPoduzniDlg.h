@@ -247,7 +247,6 @@ public:
     CExtComboBox m_cbOplata;
     CBitmapBtnSTKruzichiNaDuzi m_btnKruzici;
 
-    CManagerZaPromenuStilaKotiranjaPriEditu m_menadzerStilaKote;
     int DajKruzice() const { return m_nKruzici; }
     int DajStanjeSpojnice(int kraj) const { return kraj == 1 ? m_nSpojnicaPoc : m_nSpojnicaKraj; }
 

@@ -566,13 +566,7 @@ void CPromSerijaPoprecniDlg::Inicijalizuj()
 
     bool zajednickiStil = true;
     if (m_bEdit)
-    {
-        CString stil;
-        int broj = -1;
-        m_menadzerStilaKote.Init(m_aIdSerija, SerijaUPoprecnomPreseku, stil, broj);
-        zajednickiStil = broj >= 0;
-        m_pSerija->SetStilKotiranja(zajednickiStil ? stil : CString());
-    }
+        zajednickiStil = ZajednickiStil(SerijaUPoprecnomPreseku);
     else if (prvo)
     {
         Grupe::PostaviPodrazumevaniStil(*m_pSerija, SerijaUPoprecnomPreseku);
@@ -1459,17 +1453,8 @@ bool CPromSerijaPoprecniDlg::UpisiJednuSeriju()
         if (ok) m_idPozicija = cilj;
     }
     else if (m_pSerija->GetOriginalna())
-        if (auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjW(stara)))
-        {
-            p->PrekopirajBitneClanove(m_pPozicija);
-            p->OsveziPromenljiveSerije();
-            mgr.closeobj(p);
-        }
-    if (CDokument* d = CDokument::getW(mgr))
-    {
-        d->SetTekucaPozicija(ok ? m_idPozicija : stara);
-        mgr.closeobj(d);
-    }
+        CZajednickeGrupePromSerije::OsveziDefinisanuPoziciju(mgr, stara, m_pPozicija);
+    CZajednickeGrupePromSerije::PostaviTekucuPoziciju(mgr, ok ? m_idPozicija : stara);
     return ok;
 }
 

@@ -269,7 +269,6 @@ public:
     CExtComboBox m_cbOplata{this};
     CButton m_chkRucnoPodesavanje;
     CComboBox m_cbPrikaz1105, m_cbPrikaz1107;
-    CManagerZaPromenuStilaKotiranjaPriEditu m_menadzerStilaKote;
 
     void OnExtComboBoxSelChanged(int id, int index) override;
     void OnEnumChosen(int id, int value) override;

@@ -289,7 +289,7 @@ void CPromSerijaUosnoviDlg::OnOK()
     }
     else
     {
-        if (!m_strStil.IsEmpty()) m_menadzerStila.AzurirajStiloveKota(m_strStil);
+        if (!m_strStil.IsEmpty()) m_menadzerStilaKote.AzurirajStiloveKota(m_strStil);
         if (m_aIdSerija.GetSize() == 1)
         {
             if (!UpisiJednuSeriju())
@@ -608,11 +608,7 @@ BOOL CPromSerijaUosnoviDlg::Inicijalizuj()
 
     if (m_bEdit)
     {
-        CString stil;
-        int rezultat = 0;
-        m_menadzerStila.Init(m_aIdSerija, kKlasaStila, stil, rezultat);
-        m_bZajednickiStil = rezultat >= 0;
-        m_pSerija->SetStilKotiranja(m_bZajednickiStil ? stil : CString());
+        m_bZajednickiStil = ZajednickiStil(kKlasaStila);
         for (int id : {kSviSegmenti, kSamoOdabrani, kPrimeniSegmente})
             Omoguci(id, false);
     }

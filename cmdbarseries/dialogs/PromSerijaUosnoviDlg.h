@@ -174,7 +174,6 @@ public:
     CButton m_chkOkoX, m_chkOkoY, m_chkReprezent, m_chkSavijanje;
     CEditIntegerWithRange m_edBrojSerija;
     CExtComboBox m_cbOplata;
-    CManagerZaPromenuStilaKotiranjaPriEditu m_menadzerStila;
     CComboBox m_cbPrikazGore, m_cbPrikazDole;
     CEditN m_edSegmenti;
     CBitmapBtnSTSlojSipke m_btnSloj;

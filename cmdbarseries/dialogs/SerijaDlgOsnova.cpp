@@ -298,6 +298,16 @@ bool CSerijaDlgOsnova::NizUglovaPozicije(CId const& pozicija, double ugao, int o
     return true;
 }
 
+bool CSerijaDlgOsnova::ZajednickiStil(EKlasaStilaKotiranja klasa)
+{
+    CString stil;
+    int rezultat = -1;
+    m_menadzerStilaKote.Init(m_aIdSerija, klasa, stil, rezultat);
+    const bool zajednicki = rezultat >= 0;
+    RadnaSerija().SetStilKotiranja(zajednicki ? stil : CString());
+    return zajednicki;
+}
+
 bool CSerijaDlgOsnova::SvojaPozicija(CId const& pozicija) const
 {
     if (!m_bEdit || m_aIdSerija.GetSize() == 0) return false;

@@ -7,6 +7,7 @@
 #include "classlib/CRect.h"
 #include "classlib/CString.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
+#include "command/ManagerZaPromenuStilaKotiranjaPriEditu.h"
 #include "command/positions/PozInfo.h"
 #include "coresvc/OCArray.h"
 #include "entitystore/BaseManager.h"
@@ -83,6 +84,8 @@ public:
     // The series OK made.
     CId m_idNoveSerije;
     CParametriPrikazaEntiteta m_parametriPrikaza;
+    // The dimension styles of the edited series.
+    CManagerZaPromenuStilaKotiranjaPriEditu m_menadzerStilaKote;
     CButton m_chkSpecifikacija, m_chkObostrano;
     // The coupler buttons 22014 and 22015 of the ends, their values, and whether the position has
     // a coupler hook there.
@@ -235,6 +238,10 @@ protected:
     // placements; false, the list empty, without the position.
     bool NizUglovaPozicije(CId const& pozicija, double ugao, int okoY, OCArray<CId> const& tipske,
                            OCArray<CTransform> const& polozaji);
+
+    // The working series takes the style the edited series share (of the class); false, no style,
+    // when they differ.
+    bool ZajednickiStil(EKlasaStilaKotiranja klasa);
 
     // Whether the (first) edited series lies on the position.
     bool SvojaPozicija(CId const& pozicija) const;

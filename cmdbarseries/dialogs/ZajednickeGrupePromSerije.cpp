@@ -298,6 +298,26 @@ CId CZajednickeGrupePromSerije::DodajNovuSeriju(CBaseManager& mgr, CVarPozicijaS
     return id;
 }
 
+void CZajednickeGrupePromSerije::OsveziDefinisanuPoziciju(CBaseManager& mgr, CId const& pozicija,
+                                                          CVarPozicijaSipke const* radna)
+{
+    if (auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjW(pozicija)))
+    {
+        p->PrekopirajBitneClanove(radna);
+        p->OsveziPromenljiveSerije();
+        mgr.closeobj(p);
+    }
+}
+
+void CZajednickeGrupePromSerije::PostaviTekucuPoziciju(CBaseManager& mgr, CId const& pozicija)
+{
+    if (CDokument* d = CDokument::getW(mgr))
+    {
+        d->SetTekucaPozicija(pozicija);
+        mgr.closeobj(d);
+    }
+}
+
 void CZajednickeGrupePromSerije::PremestiNaCilj(CId const& serija, CId const& stara, CId const& cilj)
 {
     using Varijabilnost = CManagerZaPromenuVarijabilnostiPozicija;

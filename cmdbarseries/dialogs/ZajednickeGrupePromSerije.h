@@ -154,6 +154,13 @@ public:
     static CId DodajNovuSeriju(CBaseManager& mgr, CVarPozicijaSipke* pozicija, ASerija* nova,
                                EKlasaStilaKotiranja klasa, CString const& stil);
 
+    // The defining series' position takes the working position's data and renews its series;
+    // nothing when it is not a variable position.
+    static void OsveziDefinisanuPoziciju(CBaseManager& mgr, CId const& pozicija,
+                                         CVarPozicijaSipke const* radna);
+    // The document's current position.
+    static void PostaviTekucuPoziciju(CBaseManager& mgr, CId const& pozicija);
+
     // The view combos of previews 1105 and 1107 filled anew, each showing the kind in force.
     static void PopuniVrstePrikaza(CComboBox& kombo1105, CComboBox& kombo1107);
 
