@@ -3,6 +3,8 @@
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/series/LinijaSerije.h"
 
 COblastSerijeDlgOsnova::COblastSerijeDlgOsnova(UINT idd, CWnd* parent, int izborCrta,
                                                ABitmapBtnSTNotificationHandler* krajevi, double const& gore,
@@ -52,6 +54,38 @@ void COblastSerijeDlgOsnova::DajObrtanjeSipke(int& okoXose, int& okoYose)
 {
     okoXose = RadnaSerija().GetOkoXose();
     okoYose = RadnaSerija().GetOkoYose();
+}
+
+int COblastSerijeDlgOsnova::TekuciSegment()
+{
+    const int n = static_cast<int>(RadnaSerija().GetLinijaSerije().GetSegmenteLS().GetSize());
+    const int k = m_prikazOblasti.m_nTekuciSegment;
+    if (n == 0) return -1;
+    return k >= 0 && k < n ? k : 0;
+}
+
+void COblastSerijeDlgOsnova::NaKatanac()
+{
+    const int k = TekuciSegment();
+    if (k < 0) return;
+    CLinijaSerije kopija(RadnaSerija().GetLinijaSerije());
+    kopija.PostaviOdrzavajBrojKomada(k, kopija.DajOdrzavajBrojKomada(k) ? 0 : 1);
+    PostaviLinijuSerije(kopija);
+    OsveziSegment(true);
+    if (m_prikazOblasti.m_hWnd) m_prikazOblasti.RequestRedraw();
+}
+
+void COblastSerijeDlgOsnova::NaDodajBrisi(bool dodaj)
+{
+    const int k = TekuciSegment();
+    if (k < 0) return;
+    CLinijaSerije kopija(RadnaSerija().GetLinijaSerije());
+    int novi = 0;
+    if (!(dodaj ? kopija.DodajSegment(k, novi, 0.0, CToler::gDefltTol)
+                : kopija.BrisiSegment(k, novi, 0.0, CToler::gDefltTol)))
+        return;
+    PostaviLinijuSerije(kopija);
+    PosleDodajBrisi(novi);
 }
 
 void COblastSerijeDlgOsnova::AzurirajOrbite()

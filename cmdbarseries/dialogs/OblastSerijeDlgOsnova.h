@@ -41,6 +41,15 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
+    // The segment the area preview has chosen: 0 until it has chosen one of the line, -1 for a line
+    // without segments.
+    int TekuciSegment();
+    // The lock of the current segment turned over.
+    void NaKatanac() override;
+    // A segment added after the current one or the current one deleted: the working series takes
+    // the line, then PosleDodajBrisi shows segment novi.
+    void NaDodajBrisi(bool dodaj) override;
+    virtual void PosleDodajBrisi(int novi) = 0;
     // The orbits of the bar previews on the screen.
     void AzurirajOrbite();
     // The one edited series, opened for reading in mgr (null when not one or not of the kind), with

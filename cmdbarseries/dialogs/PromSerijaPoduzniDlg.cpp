@@ -555,14 +555,6 @@ void CPromSerijaPoduzniDlg::Iskljuci(std::span<const int> kontrole)
     CheckDlgButton(1013, 0);
 }
 
-int CPromSerijaPoduzniDlg::TekuciSegment() const
-{
-    const int n = static_cast<int>(m_pSerija->GetLinijaSerije().GetSegmenteLS().GetSize());
-    const int k = m_prikazOblasti.m_nTekuciSegment;
-    if (n == 0) return -1;
-    return k >= 0 && k < n ? k : 0;
-}
-
 bool CPromSerijaPoduzniDlg::PoliSipka() const
 {
     return m_pPozicija->GetGeometrijuSipke().GetTip() == tgsPoli;
@@ -798,15 +790,8 @@ void CPromSerijaPoduzniDlg::NaN()
     OsveziSegment(true);
 }
 
-void CPromSerijaPoduzniDlg::NaDodajBrisi(bool dodaj)
+void CPromSerijaPoduzniDlg::PosleDodajBrisi(int novi)
 {
-    CLinijaSerije kopija(m_pSerija->GetLinijaSerije());
-    int novi = 0;
-    const int k = TekuciSegment();
-    if (k < 0) return;
-    if (!(dodaj ? kopija.DodajSegment(k, novi, 0.0, Tol()) : kopija.BrisiSegment(k, novi, 0.0, Tol())))
-        return;
-    PostaviLinijuSerije(kopija);
     m_prikazOblasti.IzaberiSegment(novi);
     m_prikazOblasti.NapuniKesh(m_pSerija->GetLinijaSerije(), m_pSerija->GetOblastSerije());
     if (m_prikazOblasti.m_hWnd) m_prikazOblasti.SetZoomAllGabarit(1);
@@ -814,17 +799,6 @@ void CPromSerijaPoduzniDlg::NaDodajBrisi(bool dodaj)
     OsveziSegment(true);
     PrimeniOkPravilo();
     Precrtaj(kVrsta1);
-}
-
-void CPromSerijaPoduzniDlg::NaKatanac()
-{
-    const int k = TekuciSegment();
-    if (k < 0) return;
-    CLinijaSerije kopija(m_pSerija->GetLinijaSerije());
-    kopija.PostaviOdrzavajBrojKomada(k, kopija.DajOdrzavajBrojKomada(k) ? 0 : 1);
-    PostaviLinijuSerije(kopija);
-    OsveziSegment(true);
-    if (m_prikazOblasti.m_hWnd) m_prikazOblasti.RequestRedraw();
 }
 
 void CPromSerijaPoduzniDlg::NaZakon(int koja)

@@ -175,8 +175,7 @@ public:
     void NaL() override;
     void NaE() override;
     void NaN() override;
-    void NaDodajBrisi(bool dodaj) override;
-    void NaKatanac() override;
+    void PosleDodajBrisi(int novi) override;
     void NaZakon(int koja);
     void NaProcenat();
     void NaPreuzmiSaCrteza();
@@ -208,7 +207,6 @@ public:
     void PrimeniPraviloZamene();
     void PrimeniPraviloIzboraCrta();
     // The current segment of the series line (-1 for a line without segments) and of the bar.
-    int TekuciSegment() const;
     int TekuciSegmentSipke() const { return m_prikazGore.DajTekuciSegment(); }
     // The working position's bar is a polyline.
     bool PoliSipka() const;

@@ -1050,28 +1050,11 @@ void CPromSerijaUosnoviDlg::NaN()
     OsveziSegment(true);
 }
 
-void CPromSerijaUosnoviDlg::NaDodajBrisi(bool dodaj)
+void CPromSerijaUosnoviDlg::PosleDodajBrisi(int novi)
 {
-    CLinijaSerije kopija(m_pSerija->GetLinijaSerije());
-    int novi = 0;
-    const int k = TekuciSegmentLinije();
-    if (!(dodaj ? kopija.DodajSegment(k, novi, 0, CToler::gDefltTol)
-                : kopija.BrisiSegment(k, novi, 0, CToler::gDefltTol)))
-        return;
-    PostaviLinijuSerije(kopija);
     PosleIzmeneLinije(true);
     if (m_prikazOblasti.m_hWnd) m_prikazOblasti.IzaberiSegment(novi);
     OsveziSumuL();
-    OsveziSegment(true);
-}
-
-void CPromSerijaUosnoviDlg::NaKatanac()
-{
-    const int k = TekuciSegmentLinije();
-    CLinijaSerije kopija(m_pSerija->GetLinijaSerije());
-    kopija.PostaviOdrzavajBrojKomada(k, kopija.DajOdrzavajBrojKomada(k) ? 0 : 1);
-    PostaviLinijuSerije(kopija);
-    if (m_prikazOblasti.m_hWnd) m_prikazOblasti.RequestRedraw();
     OsveziSegment(true);
 }
 

@@ -211,8 +211,7 @@ private:
     void NaL() override;
     void NaE() override;
     void NaN() override;
-    void NaDodajBrisi(bool dodaj) override;
-    void NaKatanac() override;
+    void PosleDodajBrisi(int novi) override;
     void PosleIzmeneLinije(bool samoSerija);
     // The offsets of the area's sides.
     void OsveziOfsete();
