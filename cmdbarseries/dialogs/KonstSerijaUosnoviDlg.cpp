@@ -270,11 +270,6 @@ void CKonstSerijaUosnoviDlg::NapraviSpisakPreseka(int indeksSegmenta)
             if (m_aPreseci[k] == indeksSegmenta) m_nTekuciPresek = k;
 }
 
-ASerija& CKonstSerijaUosnoviDlg::RadnaSerija()
-{
-    return *m_pSerija;
-}
-
 void CKonstSerijaUosnoviDlg::DoDataExchange(CDataExchange* dx)
 {
     CSerijaDlgOsnova::DoDataExchange(dx);
@@ -717,14 +712,7 @@ void CKonstSerijaUosnoviDlg::NaTrostanjsko(int id)
     case 1010:
     case 23075:
     {
-        const bool pun = id == 1010;
-        const int ukljuceno = pun ? Grupe::KlikTrostanjsko(m_chkPunPrikaz, s_bPunPrikaz)
-                                  : Grupe::KlikTrostanjsko(m_chkRetko, s_bRetko);
-        if (ukljuceno)
-        {
-            (pun ? s_bRetko : s_bPunPrikaz) = 0;
-            (pun ? m_chkRetko : m_chkPunPrikaz).SetCheck(BST_UNCHECKED);
-        }
+        Grupe::KlikPunIliRetko(id == 1010, m_chkPunPrikaz, s_bPunPrikaz, m_chkRetko, s_bRetko);
         m_pSerija->SetPunPrikaz(s_bPunPrikaz);
         m_pSerija->SetRetko(s_bRetko);
         OsveziPrikaz();
@@ -1258,4 +1246,9 @@ void CKonstSerijaUosnoviDlg::OnOK()
     else
         NapraviNovuSeriju();
     EndDialog(IDOK);
+}
+
+ASerija& CKonstSerijaUosnoviDlg::RadnaSerija()
+{
+    return *m_pSerija;
 }

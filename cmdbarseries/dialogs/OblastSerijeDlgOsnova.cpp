@@ -5,6 +5,7 @@
 #include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
+#include "geometryzvx/series/OblastSerije.h"
 
 COblastSerijeDlgOsnova::COblastSerijeDlgOsnova(UINT idd, CWnd* parent, int izborCrta,
                                                ABitmapBtnSTNotificationHandler* krajevi, double const& gore,
@@ -86,6 +87,31 @@ void COblastSerijeDlgOsnova::NaDodajBrisi(bool dodaj)
         return;
     PostaviLinijuSerije(kopija);
     PosleDodajBrisi(novi);
+}
+
+COblastSerijeDlgOsnova::EOfsetSvih
+COblastSerijeDlgOsnova::OfsetSvihStrana(double v, double* const (&ofseti)[4], COblastSerije& oblast,
+                                        CLinijaSerije& linija, bool (&pomerene)[4])
+{
+    const bool gore = m_prikazOblasti.NultiSegmentGore();
+    // The differences by side of the area.
+    double razlike[4] = {0, 0, 0, 0};
+    bool ijedna = false;
+    for (int i = 0; i < 4; ++i)
+    {
+        razlike[CZajednickeGrupePromSerije::StranaOfseta(i, gore)] = v - *ofseti[i];
+        ijedna = ijedna || v != *ofseti[i];
+    }
+    if (!ijedna) return EOfsetSvih::kIsti;
+    oblast = RadnaSerija().GetOblastSerije();
+    linija = RadnaSerija().GetLinijaSerije();
+    bool strane[4];
+    if (!CZajednickeGrupePromSerije::OfsetujStrane(oblast, razlike, strane) ||
+        !oblast.NapraviLinijuSerije(linija, -1, CToler::gDefltTol, 0))
+        return EOfsetSvih::kOdbijen;
+    for (int i = 0; i < 4; ++i)
+        pomerene[i] = strane[CZajednickeGrupePromSerije::StranaOfseta(i, gore)];
+    return EOfsetSvih::kPomeren;
 }
 
 void COblastSerijeDlgOsnova::AzurirajOrbite()

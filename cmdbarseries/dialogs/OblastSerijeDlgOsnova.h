@@ -50,6 +50,18 @@ protected:
     // the line, then PosleDodajBrisi shows segment novi.
     void NaDodajBrisi(bool dodaj) override;
     virtual void PosleDodajBrisi(int novi) = 0;
+    // The common offset v typed, against the remembered offsets of the sides left, right, up and
+    // down: every side of the working series' area moved by its difference, into oblast, with its
+    // line; pomerene gets the sides that moved, in the order of ofseti. kIsti when every offset is v
+    // already, kOdbijen when the area or the line refuses.
+    enum class EOfsetSvih
+    {
+        kIsti,
+        kOdbijen,
+        kPomeren
+    };
+    EOfsetSvih OfsetSvihStrana(double v, double* const (&ofseti)[4], COblastSerije& oblast,
+                               CLinijaSerije& linija, bool (&pomerene)[4]);
     // The orbits of the bar previews on the screen.
     void AzurirajOrbite();
     // The one edited series, opened for reading in mgr (null when not one or not of the kind), with

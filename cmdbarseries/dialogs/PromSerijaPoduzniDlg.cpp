@@ -886,33 +886,21 @@ void CPromSerijaPoduzniDlg::NaOfsetSvi()
     CEditDoubleWithRange& polje = m_edOfset[4];
     if (polje.IsEmpty() || polje.GetValue() == s_dOfsetSvi) return;
     const double v = polje.GetValue();
-    double* zapamceno[4] = {&s_dOfsetL, &s_dOfsetR, &s_dOfsetU, &s_dOfsetD};
-    const bool gore = m_prikazOblasti.NultiSegmentGore();
-    // The differences by side of the area.
-    double razlike[4] = {0, 0, 0, 0};
-    bool sveNula = true;
-    for (int i = 0; i < 4; ++i)
-    {
-        razlike[CZajednickeGrupePromSerije::StranaOfseta(i, gore)] = v - *zapamceno[i];
-        sveNula = sveNula && v == *zapamceno[i];
-    }
-    if (sveNula)
-    {
-        s_dOfsetSvi = v;
-        return;
-    }
-    COblastSerije oblast(m_pSerija->GetOblastSerije());
+    double* const zapamceno[4] = {&s_dOfsetL, &s_dOfsetR, &s_dOfsetU, &s_dOfsetD};
+    COblastSerije oblast;
+    CLinijaSerije linija;
     bool pomerene[4];
-    CLinijaSerije linija(m_pSerija->GetLinijaSerije());
-    if (!CZajednickeGrupePromSerije::OfsetujStrane(oblast, razlike, pomerene) ||
-        !oblast.NapraviLinijuSerije(linija, -1, Tol(), 0))
-    {
+    const EOfsetSvih ishod = OfsetSvihStrana(v, zapamceno, oblast, linija, pomerene);
+    if (ishod == EOfsetSvih::kIsti)
+        s_dOfsetSvi = v;
+    else if (ishod == EOfsetSvih::kOdbijen)
         OsveziOfsete();
-        return;
+    else
+    {
+        for (int i = 0; i < 4; ++i)
+            if (pomerene[i]) *zapamceno[i] = v;
+        PosleOfseta(oblast, linija);
     }
-    for (int i = 0; i < 4; ++i)
-        if (pomerene[CZajednickeGrupePromSerije::StranaOfseta(i, gore)]) *zapamceno[i] = v;
-    PosleOfseta(oblast, linija);
 }
 
 void CPromSerijaPoduzniDlg::PosleOfseta(COblastSerije const& oblast, CLinijaSerije const& linija)

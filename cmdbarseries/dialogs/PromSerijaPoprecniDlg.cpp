@@ -414,11 +414,6 @@ bool CPromSerijaPoprecniDlg::SviZakoniKonstantni(CVarPozicijaSipke const& pozici
     return true;
 }
 
-ASerija& CPromSerijaPoprecniDlg::RadnaSerija()
-{
-    return *m_pSerija;
-}
-
 void CPromSerijaPoprecniDlg::DoDataExchange(CDataExchange* dx)
 {
     CLinijaSerijeDlgOsnova::DoDataExchange(dx);
@@ -1504,4 +1499,9 @@ void CPromSerijaPoprecniDlg::OnCancel()
     m_nZahtevZaUnos = 1;
     CZajednickeGrupePromSerije::ObrisiTipskePozicije(m_nizNovihPozicija, m_nizTransformacija);
     EndDialog(IDCANCEL);
+}
+
+ASerija& CPromSerijaPoprecniDlg::RadnaSerija()
+{
+    return *m_pSerija;
 }

@@ -1168,27 +1168,19 @@ void CPromSerijaUosnoviDlg::NaOfsetSvi()
     if (polje.IsEmpty()) return;
     const double v = polje.GetValue();
     if (v == s_dOfsetSvi) return;
-    double* ofseti[4] = {&s_dOfsetL, &s_dOfsetR, &s_dOfsetU, &s_dOfsetD};
-    const bool gore = m_prikazOblasti.NultiSegmentGore();
-    double razlike[4] = {0, 0, 0, 0};
-    bool ijedna = false;
-    for (int k = 0; k < 4; ++k)
-    {
-        razlike[CZajednickeGrupePromSerije::StranaOfseta(k, gore)] = v - *ofseti[k];
-        ijedna = ijedna || v != *ofseti[k];
-    }
-    if (!ijedna)
+    double* const ofseti[4] = {&s_dOfsetL, &s_dOfsetR, &s_dOfsetU, &s_dOfsetD};
+    const bool sveNula =
+        s_dOfsetL == 0 && s_dOfsetR == 0 && s_dOfsetU == 0 && s_dOfsetD == 0 && (s_dOfsetSvi == 0);
+    COblastSerije kopija;
+    CLinijaSerije linija;
+    bool pomerene[4];
+    const EOfsetSvih ishod = OfsetSvihStrana(v, ofseti, kopija, linija, pomerene);
+    if (ishod == EOfsetSvih::kIsti)
     {
         s_dOfsetSvi = v;
         return;
     }
-    const bool sveNula =
-        s_dOfsetL == 0 && s_dOfsetR == 0 && s_dOfsetU == 0 && s_dOfsetD == 0 && (s_dOfsetSvi == 0);
-    COblastSerije kopija(m_pSerija->GetOblastSerije());
-    bool pomerene[4];
-    CLinijaSerije linija(m_pSerija->GetLinijaSerije());
-    if (!CZajednickeGrupePromSerije::OfsetujStrane(kopija, razlike, pomerene) ||
-        !kopija.NapraviLinijuSerije(linija, -1, CToler::gDefltTol, 0))
+    if (ishod == EOfsetSvih::kOdbijen)
     {
         if (s_dOfsetSvi == kRazliciti)
             polje.SetEmpty(true);
@@ -1200,7 +1192,7 @@ void CPromSerijaUosnoviDlg::NaOfsetSvi()
     PostaviOblastILiniju(kopija, linija, false);
     s_dOfsetSvi = v;
     for (int k = 0; k < 4; ++k)
-        if (pomerene[CZajednickeGrupePromSerije::StranaOfseta(k, gore)]) *ofseti[k] = v;
+        if (pomerene[k]) *ofseti[k] = v;
     PosleIzmeneOblasti();
 }
 
@@ -1631,14 +1623,8 @@ void CPromSerijaUosnoviDlg::NaTrostanjsko(int id)
     case 1010:
     case 23075:
     {
-        const bool pun = id == 1010;
-        const int ukljuceno = pun ? CZajednickeGrupeSerije::KlikTrostanjsko(m_chkPunPrikaz, s_bPunPrikaz)
-                                  : CZajednickeGrupeSerije::KlikTrostanjsko(m_chkRetko, s_bRetko);
-        if (ukljuceno)
-        {
-            (pun ? s_bRetko : s_bPunPrikaz) = 0;
-            (pun ? m_chkRetko : m_chkPunPrikaz).SetCheck(BST_UNCHECKED);
-        }
+        CZajednickeGrupeSerije::KlikPunIliRetko(id == 1010, m_chkPunPrikaz, s_bPunPrikaz, m_chkRetko,
+                                                s_bRetko);
         PostaviPrikazNaSeriju();
         RedrawSipke(kPrikazSerije);
         OsveziOmogucenje();

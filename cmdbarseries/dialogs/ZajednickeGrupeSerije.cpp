@@ -45,6 +45,18 @@
 #include <memory>
 #include <numbers>
 
+int CZajednickeGrupeSerije::KlikPunIliRetko(bool pun, CButton& punPrikaz, int& sPun, CButton& retko,
+                                            int& sRetko)
+{
+    const int ukljuceno = pun ? KlikTrostanjsko(punPrikaz, sPun) : KlikTrostanjsko(retko, sRetko);
+    if (ukljuceno)
+    {
+        (pun ? sRetko : sPun) = 0;
+        (pun ? retko : punPrikaz).SetCheck(BST_UNCHECKED);
+    }
+    return ukljuceno;
+}
+
 int CZajednickeGrupeSerije::KlikTrostanjsko(CButton& polje, int& zapamceno)
 {
     const int novo = polje.GetCheck() == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;

@@ -123,6 +123,10 @@ public:
                      std::function<void(int, bool)> const& osvezi) const;
     };
 
+    // "Pun prikaz" (pun) or "Retko" clicked: its three-state value, remembered; turning one on
+    // turns the other off.
+    static int KlikPunIliRetko(bool pun, CButton& punPrikaz, int& sPun, CButton& retko, int& sRetko);
+
     // The coupler buttons number the coupler pointer kinds 1 to 3, any other kind 0; and back
     // (a number outside 1 to 3 is no symbol).
     static int DugmeSpojnice(int tipPokazivaca);
