@@ -222,11 +222,7 @@ BOOL CPromSerijaPoduzniDlg::Pokreni()
         Grupe::PocetniIzgled(m_parametriPrikaza, CParametriPrikazaEntiteta::evpSerijaUPoduznomPreseku,
                              m_bEdit != 0, *m_pSerija);
         OsveziSumuL();
-        m_edE.SetMinRange(0.005 / m_dMpj);
-        m_edN.SetMinRange(0);
-        OsveziSegment(false);
-        m_chkSpecifikacija.SetCheck(s_bSpecifikacija ? BST_CHECKED : BST_UNCHECKED);
-        m_chkObostrano.SetCheck(s_bObostrano ? BST_CHECKED : BST_UNCHECKED);
+        PrikaziSegmentIKolicinu(s_bSpecifikacija, s_bObostrano);
         m_chkRucnoPodesavanje.SetCheck(s_bRucnoPodesavanje ? BST_CHECKED : BST_UNCHECKED);
         OsveziOfsete();
         m_edBrojSerija.SetValue(m_pSerija->GetBrojSerija(), true);

@@ -632,13 +632,9 @@ BOOL CPromSerijaUosnoviDlg::Inicijalizuj()
     {
         if (prvo) m_nVrednostSloja = m_pSerija->DajSlojSipke();
         OsveziSumuL();
-        m_edE.SetMinRange(0.005 / m_dMpj);
-        m_edN.SetMinRange(0);
-        OsveziSegment(false);
+        PrikaziSegmentIKolicinu(s_bSpecifikacija, s_bObostrano);
         m_chkPunPrikaz.SetCheck(s_bPunPrikaz ? BST_CHECKED : BST_UNCHECKED);
         m_chkRetko.SetCheck(s_bRetko ? BST_CHECKED : BST_UNCHECKED);
-        m_chkSpecifikacija.SetCheck(s_bSpecifikacija ? BST_CHECKED : BST_UNCHECKED);
-        m_chkObostrano.SetCheck(s_bObostrano ? BST_CHECKED : BST_UNCHECKED);
         PostaviPrikazNaSeriju();
         m_chkSavijanje.SetCheck(s_bSavijanjeURavni ? BST_CHECKED : BST_UNCHECKED);
         OsveziOfsete();

@@ -319,6 +319,15 @@ bool CSerijaDlgOsnova::SvojaPozicija(CId const& pozicija) const
     return svoja;
 }
 
+void CSerijaDlgOsnova::PrikaziSegmentIKolicinu(int specifikacija, int obostrano)
+{
+    m_edE.SetMinRange(0.005 / m_dMpj);
+    m_edN.SetMinRange(0);
+    OsveziSegment(false);
+    m_chkSpecifikacija.SetCheck(specifikacija ? BST_CHECKED : BST_UNCHECKED);
+    m_chkObostrano.SetCheck(obostrano ? BST_CHECKED : BST_UNCHECKED);
+}
+
 void CSerijaDlgOsnova::Otvori(int prevod, bool ikonaProzora)
 {
     CDialog::OnInitDialog();

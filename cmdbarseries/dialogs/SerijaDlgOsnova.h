@@ -309,6 +309,10 @@ protected:
     // The coupler button of an end as the working series shows it (OsveziDugmeSpojnice).
     virtual void OsveziKraj(int kraj, bool saVrednoscu) { OsveziDugmeSpojnice(kraj, saVrednoscu); }
 
+    // The segment group at the opening (spacings from 5 mm, counts from 0, the current segment
+    // shown) and the boxes of the schedule and of both sides.
+    void PrikaziSegmentIKolicinu(int specifikacija, int obostrano);
+
     // The opening every series dialog begins with: the dialog translated (prevod, as
     // CTranslator::TranslateDialog takes it) and the icons (PostaviIkone).
     void Otvori(int prevod, bool ikonaProzora);
