@@ -946,17 +946,14 @@ void CKonstSerijaPoDlg::NaL()
 
 void CKonstSerijaPoDlg::NaE()
 {
-    CLinijaSerije nova;
-    if (Grupe::SaRazmakom(Linija(), TekuciSegment(), m_edE.GetValue(), nova))
-        PrimeniLiniju(nova, false, true);
-    OsveziSegment(true);
+    NaRazmakIliBroj(true, TekuciSegment(),
+                    [this](CLinijaSerije const& nova) { PrimeniLiniju(nova, false, true); });
 }
 
 void CKonstSerijaPoDlg::NaN()
 {
-    CLinijaSerije nova;
-    if (Grupe::SaBrojemKomada(Linija(), TekuciSegment(), m_edN.GetValue(), nova)) PrimeniLiniju(nova, false);
-    OsveziSegment(true);
+    NaRazmakIliBroj(false, TekuciSegment(),
+                    [this](CLinijaSerije const& nova) { PrimeniLiniju(nova, false); });
 }
 
 void CKonstSerijaPoDlg::NaKatanac()

@@ -768,16 +768,12 @@ void CKonstSerijaUosnoviDlg::NaL()
 
 void CKonstSerijaUosnoviDlg::NaE()
 {
-    CLinijaSerije nova;
-    if (Grupe::SaRazmakom(Linija(), TekuciSegment(), m_edE.GetValue(), nova)) PrimeniLiniju(nova);
-    OsveziSegment(true);
+    NaRazmakIliBroj(true, TekuciSegment(), [this](CLinijaSerije const& nova) { PrimeniLiniju(nova); });
 }
 
 void CKonstSerijaUosnoviDlg::NaN()
 {
-    CLinijaSerije nova;
-    if (Grupe::SaBrojemKomada(Linija(), TekuciSegment(), m_edN.GetValue(), nova)) PrimeniLiniju(nova);
-    OsveziSegment(true);
+    NaRazmakIliBroj(false, TekuciSegment(), [this](CLinijaSerije const& nova) { PrimeniLiniju(nova); });
 }
 
 void CKonstSerijaUosnoviDlg::NaDodajBrisi(bool dodaj)

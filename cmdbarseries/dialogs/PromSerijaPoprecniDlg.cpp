@@ -858,16 +858,13 @@ void CPromSerijaPoprecniDlg::NaL()
 
 void CPromSerijaPoprecniDlg::NaE()
 {
-    CLinijaSerije nova;
-    if (Grupe::SaRazmakom(Linija(), TekuciSegment(), m_edE.GetValue(), nova)) PostaviLinijuIOsvezi(nova);
-    OsveziSegment(true);
+    NaRazmakIliBroj(true, TekuciSegment(), [this](CLinijaSerije const& nova) { PostaviLinijuIOsvezi(nova); });
 }
 
 void CPromSerijaPoprecniDlg::NaN()
 {
-    CLinijaSerije nova;
-    if (Grupe::SaBrojemKomada(Linija(), TekuciSegment(), m_edN.GetValue(), nova)) PostaviLinijuIOsvezi(nova);
-    OsveziSegment(true);
+    NaRazmakIliBroj(false, TekuciSegment(),
+                    [this](CLinijaSerije const& nova) { PostaviLinijuIOsvezi(nova); });
 }
 
 void CPromSerijaPoprecniDlg::PrimeniSegmente(CLinijaSerije const& kopija, int novi)

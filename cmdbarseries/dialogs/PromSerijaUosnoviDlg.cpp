@@ -1024,26 +1024,22 @@ void CPromSerijaUosnoviDlg::NaL()
 
 void CPromSerijaUosnoviDlg::NaE()
 {
-    CLinijaSerije nova;
-    if (CZajednickeGrupeSerije::SaRazmakom(m_pSerija->GetLinijaSerije(), TekuciSegmentLinije(),
-                                           m_edE.GetValue(), nova))
-    {
-        PostaviLinijuSerije(nova);
-        PosleIzmeneLinije(false);
-    }
-    OsveziSegment(true);
+    NaRazmakIliBroj(true, TekuciSegmentLinije(),
+                    [this](CLinijaSerije const& nova)
+                    {
+                        PostaviLinijuSerije(nova);
+                        PosleIzmeneLinije(false);
+                    });
 }
 
 void CPromSerijaUosnoviDlg::NaN()
 {
-    CLinijaSerije nova;
-    if (CZajednickeGrupeSerije::SaBrojemKomada(m_pSerija->GetLinijaSerije(), TekuciSegmentLinije(),
-                                               m_edN.GetValue(), nova))
-    {
-        PostaviLinijuSerije(nova);
-        PosleIzmeneLinije(false);
-    }
-    OsveziSegment(true);
+    NaRazmakIliBroj(false, TekuciSegmentLinije(),
+                    [this](CLinijaSerije const& nova)
+                    {
+                        PostaviLinijuSerije(nova);
+                        PosleIzmeneLinije(false);
+                    });
 }
 
 void CPromSerijaUosnoviDlg::PosleDodajBrisi(int novi)

@@ -7,6 +7,7 @@
 #include "classlib/CRect.h"
 #include "classlib/CString.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
+#include "entitystore/Serija.h"
 #include "command/ManagerZaPromenuStilaKotiranjaPriEditu.h"
 #include "command/positions/PozInfo.h"
 #include "coresvc/OCArray.h"
@@ -308,6 +309,18 @@ protected:
     }
     // The coupler button of an end as the working series shows it (OsveziDugmeSpojnice).
     virtual void OsveziKraj(int kraj, bool saVrednoscu) { OsveziDugmeSpojnice(kraj, saVrednoscu); }
+
+    // "e=" (razmak) or "n=" left: the working line with the spacing or count typed for segment k,
+    // when it takes it, goes to primeni; the segment is shown anew.
+    template <class F> void NaRazmakIliBroj(bool razmak, int k, F&& primeni)
+    {
+        CLinijaSerije const& linija = RadnaSerija().GetLinijaSerije();
+        CLinijaSerije nova;
+        if (razmak ? CZajednickeGrupeSerije::SaRazmakom(linija, k, m_edE.GetValue(), nova)
+                   : CZajednickeGrupeSerije::SaBrojemKomada(linija, k, m_edN.GetValue(), nova))
+            primeni(nova);
+        OsveziSegment(true);
+    }
 
     // The segment group at the opening (spacings from 5 mm, counts from 0, the current segment
     // shown) and the boxes of the schedule and of both sides.
