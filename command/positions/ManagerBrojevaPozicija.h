@@ -4,6 +4,7 @@
 #pragma once
 
 #include "classlib/CArray.h"
+#include "command/CommandApi.h"
 #include "command/positions/BrojeviPozicija.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Id.h"
@@ -15,7 +16,7 @@
 
 class CComboBoxEx;
 
-template <int N> class TManagerBrojevaPozicija
+template <int N> class COMMAND_API TManagerBrojevaPozicija
 {
 public:
     // State word bits every manager has: a taken number, the position the dialog opened on.
@@ -47,15 +48,9 @@ public:
     int Zauzeta(int n) const { return m_aStanjePozicija[n - 1] != 0; }
     int Inicijalna(int n) const { return (m_aStanjePozicija[n - 1] & kInicijalna) ? 1 : 0; }
     // The first free number after posle (0..N), wrapping to 1; 0 with out N + 1 when none is.
-    int PrvaVecaSlobodna(int posle, int& out) const
-    {
-        return CBrojeviPozicija::PrvaVecaSlobodna(m_aStanjePozicija, N, posle, out);
-    }
+    int PrvaVecaSlobodna(int posle, int& out) const;
     // The number at the combo's selected line, -1 without a selection.
-    int GetCurPozNo() const
-    {
-        return CBrojeviPozicija::BrojNaIzboru(*m_pKombo, N, [this](int n) { return Prikazana(n); });
-    }
+    int GetCurPozNo() const;
 
     const CId& IdTekuceOplate() const { return m_idTekuceOplate; }
     const CId& IdInicijalnePozicije() const { return m_idInicijalnePozicije; }
@@ -99,17 +94,8 @@ protected:
     virtual CBrojeviPozicija::SKoraci Koraci(CBaseManager& manager) = 0;
     // The entities of the list get copies of their positions under the positions' own numbers, or
     // under new numbers from prviBroj on.
-    void Varijanta_6(CArray<CId, CId>& entiteti)
-    {
-        CBaseManager manager;
-        CBrojeviPozicija::KopijeSaSvojimBrojem(m_aStanjePozicija, N, m_idTekuceOplate, entiteti,
-                                               Koraci(manager));
-    }
-    void Varijanta_9(CArray<CId, CId>& entiteti, int prviBroj)
-    {
-        CBaseManager manager;
-        CBrojeviPozicija::KopijeSaNovimBrojevima(m_aStanjePozicija, N, prviBroj, entiteti, Koraci(manager));
-    }
+    void Varijanta_6(CArray<CId, CId>& entiteti);
+    void Varijanta_9(CArray<CId, CId>& entiteti, int prviBroj);
     // Every number free.
     void Isprazni() { std::fill(std::begin(m_aStanjePozicija), std::end(m_aStanjePozicija), 0); }
     // The state word of a position of the formwork that every manager gives it: taken, and initial
@@ -120,12 +106,7 @@ protected:
                                                                                     : kZauzeta;
     }
     // The combo filled anew with the numbers the filter lists.
-    void _NapuniKombo()
-    {
-        CBrojeviPozicija::NapuniKombo(
-            *m_pKombo, m_aStanjePozicija, N, kInicijalna, [this](int n) { return Prikazana(n); },
-            !m_idInicijalnePozicije.IsNull());
-    }
+    void _NapuniKombo();
 
     int m_aStanjePozicija[N];
     CId m_idInicijalneOplate;
@@ -136,3 +117,7 @@ protected:
     CComboBoxEx* m_pKombo;
     std::set<CId> m_mapPromenjeni;
 };
+
+// The two tables, of bar positions and of mesh positions, are built in the module.
+extern template class TManagerBrojevaPozicija<9999>;
+extern template class TManagerBrojevaPozicija<500>;
