@@ -1154,42 +1154,31 @@ void CKonstSerijaPoDlg::UpisiVrednosti(AKonstSerijaPresek& s, CString const& sti
 void CKonstSerijaPoDlg::UpisiIzmene()
 {
     const CString stil = Grupe::IzabraniTekst(m_cbStil);
-    CBaseManager mgr;
-    if (!ViseSerija())
+    if (ViseSerija())
     {
-        auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentW(m_aIdSerija[0]));
-        if (!s) return;
-        UpisiVrednosti(*s, stil);
-        const CId roditelj = s->GetParent();
-        mgr.closeent(s);
-        // Another row moves the series there; the position it leaves stays.
-        if (!m_idPozicija.IsNull() && roditelj != m_idPozicija)
-            CManagerZaPromenuPozicija::PromenaPozicijeEntitetaBezBrisanja(mgr, m_idPozicija, m_aIdSerija[0]);
-        if (CDokument* d = CDokument::getW(mgr))
-        {
-            d->SetTekucaPozicija(m_idPozicija.IsNull() ? roditelj : m_idPozicija);
-            mgr.closeobj(d);
-        }
+        UpisiSerije<AKonstSerijaPresek>(
+            m_chkRucnoPodesavanje, Grupe::Komentar(m_cbKomentar), stil, m_bSpojnicaPoc && m_nSpojnicaPoc >= 0,
+            m_bSpojnicaKraj && m_nSpojnicaKraj >= 0,
+            [this](AKonstSerijaPresek& s)
+            {
+                if (m_nKruzici >= 0 && dynamic_cast<CKonstSerijaUpoduznomPreseku*>(&s))
+                    s.PostaviKruzicheOkoOse(m_nKruzici);
+            });
         return;
     }
-    const Grupe::STrostanjsko<AKonstSerijaPresek> polja[] = {
-        {m_chkSpecifikacija, [](AKonstSerijaPresek& s, int v) { s.SetSpecifikacija(v); }},
-        {m_chkObostrano, [](AKonstSerijaPresek& s, int v) { s.SetObostrano(v); }},
-        {m_chkRucnoPodesavanje, [](AKonstSerijaPresek& s, int v) { s.PostaviRucnoPodesavanjePrikaza(v); }},
-    };
-    const CString komentar = Grupe::Komentar(m_cbKomentar);
-    for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
+    CBaseManager mgr;
+    auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentW(m_aIdSerija[0]));
+    if (!s) return;
+    UpisiVrednosti(*s, stil);
+    const CId roditelj = s->GetParent();
+    mgr.closeent(s);
+    // Another row moves the series there; the position it leaves stays.
+    if (!m_idPozicija.IsNull() && roditelj != m_idPozicija)
+        CManagerZaPromenuPozicija::PromenaPozicijeEntitetaBezBrisanja(mgr, m_idPozicija, m_aIdSerija[0]);
+    if (CDokument* d = CDokument::getW(mgr))
     {
-        auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentW(m_aIdSerija[i]));
-        if (!s) continue;
-        Grupe::UpisiTrostanjska(*s, polja);
-        if (!komentar.IsEmpty()) s->SetKomentar(komentar);
-        if (!stil.IsEmpty()) s->SetStilKotiranja(stil);
-        if (m_nKruzici >= 0 && dynamic_cast<CKonstSerijaUpoduznomPreseku*>(s))
-            s->PostaviKruzicheOkoOse(m_nKruzici);
-        Grupe::UpisiSpojnice(*s, *m_pSerija, m_bSpojnicaPoc && m_nSpojnicaPoc >= 0,
-                             m_bSpojnicaKraj && m_nSpojnicaKraj >= 0);
-        mgr.closeent(s);
+        d->SetTekucaPozicija(m_idPozicija.IsNull() ? roditelj : m_idPozicija);
+        mgr.closeobj(d);
     }
 }
 

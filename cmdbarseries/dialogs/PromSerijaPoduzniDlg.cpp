@@ -522,11 +522,13 @@ void CPromSerijaPoduzniDlg::UpisiPrikaz(CPromSerijaUpoduznomPreseku& s) const
 
 void CPromSerijaPoduzniDlg::UpisiViseSerija(CString const& stil, CString const& komentar)
 {
-    UpisiSerije<CPromSerijaUpoduznomPreseku>(m_chkRucnoPodesavanje, komentar, stil, m_edBrojSerija,
+    UpisiSerije<CPromSerijaUpoduznomPreseku>(m_chkRucnoPodesavanje, komentar, stil,
                                              m_bSpojnicaPoc && m_nSpojnicaPoc >= 0,
                                              m_bSpojnicaKraj && m_nSpojnicaKraj >= 0,
                                              [&](CPromSerijaUpoduznomPreseku& s)
                                              {
+                                                 if (m_edBrojSerija.m_hWnd && !m_edBrojSerija.IsEmpty())
+                                                     s.SetBrojSerija(m_edBrojSerija.GetValue());
                                                  if (m_nKruzici >= 0) s.PostaviKruzicheOkoOse(m_nKruzici);
                                              });
 }

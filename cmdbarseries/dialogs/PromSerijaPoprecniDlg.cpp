@@ -1449,10 +1449,14 @@ bool CPromSerijaPoprecniDlg::UpisiJednuSeriju()
 void CPromSerijaPoprecniDlg::UpisiViseSerija()
 {
     // Only the ends that show a common marker.
-    UpisiSerije<CPromSerijaUpoprecnomPreseku>(
-        m_chkRucnoPodesavanje, Grupe::Komentar(m_cbKomentar), StilIzKombo(), m_edBrojSerija,
-        m_bSpojnicaPoc && m_nStanjePoc >= 0, m_bSpojnicaKraj && m_nStanjeKraj >= 0,
-        [](CPromSerijaUpoprecnomPreseku&) {});
+    UpisiSerije<CPromSerijaUpoprecnomPreseku>(m_chkRucnoPodesavanje, Grupe::Komentar(m_cbKomentar),
+                                              StilIzKombo(), m_bSpojnicaPoc && m_nStanjePoc >= 0,
+                                              m_bSpojnicaKraj && m_nStanjeKraj >= 0,
+                                              [this](CPromSerijaUpoprecnomPreseku& s)
+                                              {
+                                                  if (m_edBrojSerija.m_hWnd && !m_edBrojSerija.IsEmpty())
+                                                      s.SetBrojSerija(m_edBrojSerija.GetValue());
+                                              });
 }
 
 void CPromSerijaPoprecniDlg::OnOK()

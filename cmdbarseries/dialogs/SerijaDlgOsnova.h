@@ -279,13 +279,12 @@ protected:
         rucno.SetCheck(v.rucno.Stanje());
         return v;
     }
-    // OK of several variable series of kind S in section: each takes the boxes of the schedule,
-    // both sides and manual display (rucno) that are not indeterminate, the comment and the style
-    // when given, the count of "Broj serija" when it is filled, ostalo's own values, and the pointer
-    // kinds of the ends that show a common marker (poc, kraj).
+    // OK of several series of kind S in section: each takes the boxes of the schedule, both sides
+    // and manual display (rucno) that are not indeterminate, the comment and the style when given,
+    // ostalo's own values, and the pointer kinds of the ends that show a common marker (poc, kraj).
     template <class S, class F>
-    void UpisiSerije(CButton& rucno, CString const& komentar, CString const& stil,
-                     CEditIntegerWithRange& brojSerija, bool poc, bool kraj, F&& ostalo)
+    void UpisiSerije(CButton& rucno, CString const& komentar, CString const& stil, bool poc, bool kraj,
+                     F&& ostalo)
     {
         using SPolje = CZajednickeGrupeSerije::STrostanjsko<S>;
         const SPolje polja[] = {
@@ -301,7 +300,6 @@ protected:
             CZajednickeGrupeSerije::UpisiTrostanjska(*s, polja);
             if (!komentar.IsEmpty()) s->SetKomentar(komentar);
             if (!stil.IsEmpty()) s->SetStilKotiranja(stil);
-            if (brojSerija.m_hWnd && !brojSerija.IsEmpty()) s->SetBrojSerija(brojSerija.GetValue());
             ostalo(*s);
             CZajednickeGrupeSerije::UpisiSpojnice(*s, RadnaSerija(), poc, kraj);
             mgr.closeent(s);
