@@ -977,11 +977,8 @@ void CKonstSerijaUosnoviDlg::NaStiloveIzDijaloga()
 
 void CKonstSerijaUosnoviDlg::NaIzgled()
 {
-    m_parametriPrikaza.m_bPunPrikaz = s_bPunPrikaz;
-    m_parametriPrikaza.m_bRetko = s_bRetko;
-    m_parametriPrikaza.m_bPravaGeometrijaReprezenta = s_bSavijanjeURavni;
-    if (Grupe::IzgledIzDijaloga(m_parametriPrikaza, kMaskaIzgleda,
-                                CParametriPrikazaEntiteta::evpSerijaUOsnovi, !m_bEdit, *m_pSerija))
+    if (Grupe::IzgledOsnoveIzDijaloga(m_parametriPrikaza, kMaskaIzgleda, !m_bEdit, *m_pSerija, s_bPunPrikaz,
+                                      s_bRetko, s_bSavijanjeURavni))
     {
         s_bPunPrikaz = m_parametriPrikaza.m_bPunPrikaz ? 1 : 0;
         if (s_bPunPrikaz) s_bRetko = 0;

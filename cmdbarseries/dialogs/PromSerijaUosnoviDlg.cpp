@@ -1674,12 +1674,9 @@ void CPromSerijaUosnoviDlg::NaIzborCrta()
 
 void CPromSerijaUosnoviDlg::NaIzgled()
 {
-    m_parametriPrikaza.m_bPunPrikaz = s_bPunPrikaz;
-    m_parametriPrikaza.m_bRetko = s_bRetko;
-    m_parametriPrikaza.m_bPravaGeometrijaReprezenta = s_bSavijanjeURavni;
-    if (CZajednickeGrupeSerije::IzgledIzDijaloga(m_parametriPrikaza, kMaskaIzgleda,
-                                                 CParametriPrikazaEntiteta::evpSerijaUOsnovi, !m_bEdit,
-                                                 *m_pSerija))
+    if (CZajednickeGrupeSerije::IzgledOsnoveIzDijaloga(m_parametriPrikaza, kMaskaIzgleda, !m_bEdit,
+                                                       *m_pSerija, s_bPunPrikaz, s_bRetko,
+                                                       s_bSavijanjeURavni))
     {
         s_bPunPrikaz = m_parametriPrikaza.m_bPunPrikaz ? 1 : 0;
         s_bRetko = m_parametriPrikaza.m_bRetko && !s_bPunPrikaz ? 1 : 0;

@@ -355,6 +355,15 @@ CString CZajednickeGrupeSerije::ZapamtiKomentar(CComboBox& kombo, int& indeks, C
     return tekst;
 }
 
+bool CZajednickeGrupeSerije::IzgledOsnoveIzDijaloga(CParametriPrikazaEntiteta& parametri, int maska, bool nov,
+                                                    ASerija& serija, int pun, int retko, int savijanje)
+{
+    parametri.m_bPunPrikaz = pun;
+    parametri.m_bRetko = retko;
+    parametri.m_bPravaGeometrijaReprezenta = savijanje;
+    return IzgledIzDijaloga(parametri, maska, CParametriPrikazaEntiteta::evpSerijaUOsnovi, nov, serija);
+}
+
 bool CZajednickeGrupeSerije::IzgledIzDijaloga(CParametriPrikazaEntiteta& parametri, int maska, int vrsta,
                                               bool nov, AInstanca& radni)
 {

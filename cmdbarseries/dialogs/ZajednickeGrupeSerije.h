@@ -189,6 +189,10 @@ public:
     // as well. Accepted: for a new entity (nov) the parameters become the kind's defaults, the
     // own colour goes into the working entity and the kind's defaults are saved. False when
     // cancelled.
+    // The same for a series in plan, its full display, sparse display and bending in the plane going
+    // in as remembered.
+    static bool IzgledOsnoveIzDijaloga(CParametriPrikazaEntiteta& parametri, int maska, bool nov,
+                                       ASerija& serija, int pun, int retko, int savijanje);
     static bool IzgledIzDijaloga(CParametriPrikazaEntiteta& parametri, int maska, int vrsta, bool nov,
                                  AInstanca& radni);
 
