@@ -162,6 +162,16 @@ bool COblastSerijeDlgOsnova::DefinisanjeNaPoziciji(CBaseManager& mgr, APozicijaS
     return true;
 }
 
+void COblastSerijeDlgOsnova::UpisiLinijuIOblast(APromSerija& s, int specifikacija, int obostrano)
+{
+    APromSerija& radna = RadnaSerija();
+    s.SetLinijaSerije(radna.GetLinijaSerije());
+    s.SetOblastSerije(radna.GetOblastSerije());
+    s.SetUgao(radna.GetUgao());
+    s.SetSpecifikacija(specifikacija);
+    s.SetObostrano(obostrano);
+}
+
 void COblastSerijeDlgOsnova::PostaviNaPoziciju(CId const& pozicija, CLinijaSerije const& linija,
                                                COblastSerije const& oblast)
 {

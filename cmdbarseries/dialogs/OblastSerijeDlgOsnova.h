@@ -82,6 +82,9 @@ protected:
     // position defines nothing. False, the schedule flag kept, when the edited series is gone.
     bool DefinisanjeNaPoziciji(CBaseManager& mgr, APozicijaSipke const& p, CId const& pozicija,
                                int& specifikacija);
+    // The series s takes the working series' line, area and bar angle, and the schedule and
+    // both-sides flags.
+    void UpisiLinijuIOblast(APromSerija& s, int specifikacija, int obostrano);
     // The working series on the position with the line and area, which the area preview caches.
     void PostaviNaPoziciju(CId const& pozicija, CLinijaSerije const& linija, COblastSerije const& oblast);
     // The working series and its position.

@@ -417,11 +417,7 @@ bool CPromSerijaPoduzniDlg::NapraviNovuSeriju(CString const& stil, CString const
     if (!pozicija) return false;
     auto* nova = new CPromSerijaUpoduznomPreseku;
     nova->PrekopirajBitneClanove(m_pSerija);
-    nova->SetLinijaSerije(m_pSerija->GetLinijaSerije());
-    nova->SetOblastSerije(m_pSerija->GetOblastSerije());
-    nova->SetUgao(m_pSerija->GetUgao());
-    nova->SetSpecifikacija(s_bSpecifikacija);
-    nova->SetObostrano(s_bObostrano);
+    UpisiLinijuIOblast(*nova, s_bSpecifikacija, s_bObostrano);
     UpisiPrikaz(*nova);
     nova->PostaviTipPokazivaca(1, m_pSerija->DajTipPokazivaca(1));
     nova->PostaviTipPokazivaca(2, m_pSerija->DajTipPokazivaca(2));
@@ -449,11 +445,7 @@ bool CPromSerijaPoduzniDlg::UpisiJednuSeriju(CString const& stil, CString const&
     }
     s->PrekopirajBitneClanove(m_pSerija);
     s->SetParent(stara);
-    s->SetLinijaSerije(m_pSerija->GetLinijaSerije());
-    s->SetOblastSerije(m_pSerija->GetOblastSerije());
-    s->SetUgao(m_pSerija->GetUgao());
-    s->SetSpecifikacija(s_bSpecifikacija);
-    s->SetObostrano(s_bObostrano);
+    UpisiLinijuIOblast(*s, s_bSpecifikacija, s_bObostrano);
     UpisiPrikaz(*s);
     if (m_bSpojnicaPoc) s->PostaviTipPokazivaca(1, m_pSerija->DajTipPokazivaca(1));
     if (m_bSpojnicaKraj) s->PostaviTipPokazivaca(2, m_pSerija->DajTipPokazivaca(2));

@@ -1745,13 +1745,9 @@ bool CPromSerijaUosnoviDlg::UpisiJednuSeriju()
     const int pokazivac[2] = {s->DajTipPokazivaca(1), s->DajTipPokazivaca(2)};
     s->PrekopirajBitneClanove(m_pSerija);
     s->SetParent(stara);
-    s->SetLinijaSerije(m_pSerija->GetLinijaSerije());
-    s->SetOblastSerije(m_pSerija->GetOblastSerije());
-    s->SetUgao(m_pSerija->GetUgao());
+    UpisiLinijuIOblast(*s, s_bSpecifikacija, s_bObostrano);
     s->SetPunPrikaz(s_bPunPrikaz);
     s->SetRetko(s_bRetko);
-    s->SetSpecifikacija(s_bSpecifikacija);
-    s->SetObostrano(s_bObostrano);
     s->SetPrikazSaDebljinom(m_parametriPrikaza.m_nPrikazSaDebljinom);
     s->SetPrikazZaobljen(m_parametriPrikaza.m_bPrikazZaobljen);
     s->SetKoefVelKote(m_parametriPrikaza.m_dKoefVelKote);
