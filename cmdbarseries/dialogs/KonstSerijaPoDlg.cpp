@@ -651,14 +651,13 @@ void CKonstSerijaPoDlg::TipskaSipka()
 {
     CId pozicija;
     CTransform polozaj;
-    const bool bezOplate = m_idOplata.IsNull();
-    if (!PostaviTipskuSipkuUOplatu(m_nizNovihPozicija, pozicija, polozaj)) return;
-    if (bezOplate)
+    const auto prvaOplata = [this]
     {
         OmoguciSveKontrole();
         if (m_eTipSerije == eKonstSerijaUPoduznomPreseku) m_btnKruzici.ShowWindow(SW_SHOW);
         Inicijalizuj();
-    }
+    };
+    if (!PostaviTipskuSipkuUOplatu(m_nizNovihPozicija, pozicija, polozaj, prvaOplata)) return;
     if (m_nizNovihPozicija.GetSize() > 0)
     {
         ObrisiPozicije(m_nizNovihPozicija);

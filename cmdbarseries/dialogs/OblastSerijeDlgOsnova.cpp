@@ -172,6 +172,20 @@ void COblastSerijeDlgOsnova::UpisiLinijuIOblast(APromSerija& s, int specifikacij
     s.SetObostrano(obostrano);
 }
 
+bool COblastSerijeDlgOsnova::PrimeniUgao(CButton& okoY, bool sledeci)
+{
+    const int n = m_nizUglova.GetSize();
+    if (sledeci && n > 0) m_nUgao = m_nUgao + 1 >= n ? 0 : m_nUgao + 1;
+    if (m_nUgao < 0 || m_nUgao >= n) return false;
+    const CUgaoSimY& ugao = m_nizUglova[m_nUgao];
+    RadnaPozicija().SetUgao(ugao.m_dUgao);
+    RadnaSerija().SetUgao(ugao.m_dUgao);
+    if (sledeci) RadnaPozicija().InitFunSeg();
+    RadnaSerija().SetOkoYose(ugao.m_bOkrenut);
+    if (okoY.m_hWnd) okoY.SetCheck(RadnaSerija().GetOkoYose() ? BST_CHECKED : BST_UNCHECKED);
+    return true;
+}
+
 void COblastSerijeDlgOsnova::PostaviNaPoziciju(CId const& pozicija, CLinijaSerije const& linija,
                                                COblastSerije const& oblast)
 {

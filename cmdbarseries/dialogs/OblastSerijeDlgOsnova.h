@@ -85,6 +85,10 @@ protected:
     // The series s takes the working series' line, area and bar angle, and the schedule and
     // both-sides flags.
     void UpisiLinijuIOblast(APromSerija& s, int specifikacija, int obostrano);
+    // The working position and series take view angle m_nUgao of the list, its turn about y shown in
+    // okoY; with sledeci the next angle first, wrapping, and the position's law segments anew.
+    // False without that angle.
+    bool PrimeniUgao(CButton& okoY, bool sledeci);
     // The working series on the position with the line and area, which the area preview caches.
     void PostaviNaPoziciju(CId const& pozicija, CLinijaSerije const& linija, COblastSerije const& oblast);
     // The working series and its position.

@@ -931,23 +931,13 @@ void CPromSerijaPoduzniDlg::NapuniNizUglova()
     const double ugao = m_pSerija->GetOriginalna() ? m_pPozicija->GetUgao() : m_pSerija->GetUgao();
     APozicijaSipke::InitNizUglova(m_idPozicija, poli, ugao, m_pSerija->GetOkoYose(), m_aTipskePozicije,
                                   m_aTipskeTransformacije, m_nizUglova, m_nUgao, 0, Tol(), nullptr, 0);
-    if (m_nUgao < 0 || m_nUgao >= m_nizUglova.GetSize()) return;
-    m_pPozicija->SetUgao(m_nizUglova[m_nUgao].m_dUgao);
-    m_pSerija->SetUgao(m_nizUglova[m_nUgao].m_dUgao);
-    m_pSerija->SetOkoYose(m_nizUglova[m_nUgao].m_bOkrenut);
-    if (m_chkOkoY.m_hWnd) m_chkOkoY.SetCheck(m_pSerija->GetOkoYose() ? BST_CHECKED : BST_UNCHECKED);
+    PrimeniUgao(m_chkOkoY, false);
 }
 
 void CPromSerijaPoduzniDlg::SledeciUgao()
 {
-    if (m_nizUglova.GetSize() == 0) return;
-    m_nUgao = m_nUgao + 1 >= m_nizUglova.GetSize() ? 0 : m_nUgao + 1;
-    m_pPozicija->SetUgao(m_nizUglova[m_nUgao].m_dUgao);
-    m_pSerija->SetUgao(m_nizUglova[m_nUgao].m_dUgao);
-    m_pPozicija->InitFunSeg();
+    if (!PrimeniUgao(m_chkOkoY, true)) return;
     OsveziZakon(true);
-    m_pSerija->SetOkoYose(m_nizUglova[m_nUgao].m_bOkrenut);
-    if (m_chkOkoY.m_hWnd) m_chkOkoY.SetCheck(m_pSerija->GetOkoYose() ? BST_CHECKED : BST_UNCHECKED);
     AzurirajOrbite();
     if (m_prikazOblasti.m_hWnd) m_prikazOblasti.SetZoomAllGabarit(1);
     Zumiraj(kSveVrste, 1);

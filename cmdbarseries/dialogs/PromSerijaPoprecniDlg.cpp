@@ -1355,15 +1355,15 @@ void CPromSerijaPoprecniDlg::TipskaSipka()
 {
     CId pozicija;
     CTransform polozaj;
-    const bool bezOplate = m_idOplata.IsNull();
-    if (!PostaviTipskuSipkuUOplatu(m_nizNovihPozicija, pozicija, polozaj)) return;
-    const CId oplata = m_idOplata;
-    if (bezOplate)
+    // The opening anew keeps the formwork the bar went into.
+    const auto prvaOplata = [this]
     {
+        const CId oplata = m_idOplata;
         OmoguciSve(true);
         Inicijalizuj();
         m_idOplata = oplata;
-    }
+    };
+    if (!PostaviTipskuSipkuUOplatu(m_nizNovihPozicija, pozicija, polozaj, prvaOplata)) return;
     CZajednickeGrupePromSerije::ObrisiTipskePozicije(m_nizNovihPozicija, m_nizTransformacija);
     CZajednickeGrupePromSerije::DodajTipskuPoziciju(m_nizNovihPozicija, m_nizTransformacija, pozicija,
                                                     polozaj);

@@ -1218,22 +1218,12 @@ void CPromSerijaUosnoviDlg::NapuniNizUglova()
     APozicijaSipke::InitNizUglova(m_idPozicija, poli, ugao, m_pSerija->GetOkoYose(), m_aTipskePozicije,
                                   m_aTipskeTransformacije, m_nizUglova, m_nUgao, 1, CToler::gDefltTol,
                                   nullptr, 1);
-    if (m_nUgao < 0 || m_nUgao >= m_nizUglova.GetSize()) return;
-    m_pPozicija->SetUgao(m_nizUglova[m_nUgao].m_dUgao);
-    m_pSerija->SetUgao(m_nizUglova[m_nUgao].m_dUgao);
-    m_pSerija->SetOkoYose(m_nizUglova[m_nUgao].m_bOkrenut);
-    if (m_hWnd) m_chkOkoY.SetCheck(m_pSerija->GetOkoYose() ? BST_CHECKED : BST_UNCHECKED);
+    PrimeniUgao(m_chkOkoY, false);
 }
 
 void CPromSerijaUosnoviDlg::SledeciUgao()
 {
-    if (m_nizUglova.GetSize() == 0) return;
-    m_nUgao = m_nUgao + 1 >= m_nizUglova.GetSize() ? 0 : m_nUgao + 1;
-    m_pPozicija->SetUgao(m_nizUglova[m_nUgao].m_dUgao);
-    m_pSerija->SetUgao(m_nizUglova[m_nUgao].m_dUgao);
-    m_pPozicija->InitFunSeg();
-    m_pSerija->SetOkoYose(m_nizUglova[m_nUgao].m_bOkrenut);
-    if (m_hWnd) m_chkOkoY.SetCheck(m_pSerija->GetOkoYose() ? BST_CHECKED : BST_UNCHECKED);
+    if (!PrimeniUgao(m_chkOkoY, true)) return;
     if (m_segmenti.Delimicno())
     {
         SviSegmentiUnutar();
@@ -1430,13 +1420,13 @@ void CPromSerijaUosnoviDlg::TipskaSipka()
 {
     CId pozicija;
     CTransform polozaj;
-    const bool bezOplate = m_idOplata.IsNull();
-    if (!PostaviTipskuSipkuUOplatu(m_aTipskePozicije, pozicija, polozaj)) return;
-    if (bezOplate)
-    {
-        OmoguciSveKontrole();
-        Inicijalizuj();
-    }
+    if (!PostaviTipskuSipkuUOplatu(m_aTipskePozicije, pozicija, polozaj,
+                                   [this]
+                                   {
+                                       OmoguciSveKontrole();
+                                       Inicijalizuj();
+                                   }))
+        return;
     if (m_aTipskePozicije.GetSize() > 0)
     {
         std::vector<CId> stare;

@@ -403,12 +403,14 @@ bool CSerijaDlgOsnova::NaSpojnicu(int id, int value)
 }
 
 bool CSerijaDlgOsnova::PostaviTipskuSipkuUOplatu(OCArray<CId> const& tipske, CId& pozicija,
-                                                 CTransform& polozaj)
+                                                 CTransform& polozaj, std::function<void()> const& prvaOplata)
 {
     pozicija = tipske.GetSize() > 0 ? tipske[0] : CId();
     CId oplata = m_idOplata;
+    const bool bezOplate = oplata.IsNull();
     if (!m_fnTipskaSipka || !m_fnTipskaSipka(oplata, pozicija, polozaj, 0)) return false;
     m_idOplata = oplata;
+    if (bezOplate && prvaOplata) prvaOplata();
     return true;
 }
 

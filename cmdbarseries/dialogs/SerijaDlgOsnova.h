@@ -207,9 +207,10 @@ protected:
     // that end when the value is an option (0 and up); false for another control.
     bool NaSpojnicu(int id, int value);
     // The typical bar placed by m_fnTipskaSipka in m_idOplata (which it may choose) over the first
-    // of the earlier ones (tipske): its position and placement; false, nothing changed, when none
-    // was placed.
-    bool PostaviTipskuSipkuUOplatu(OCArray<CId> const& tipske, CId& pozicija, CTransform& polozaj);
+    // of the earlier ones (tipske): its position and placement, and prvaOplata run when the dialog
+    // had no formwork before; false, nothing changed, when none was placed.
+    bool PostaviTipskuSipkuUOplatu(OCArray<CId> const& tipske, CId& pozicija, CTransform& polozaj,
+                                   std::function<void()> const& prvaOplata = {});
     // Every control of the dialog enabled.
     void OmoguciSveKontrole();
     // The control id enabled or disabled, when the dialog has it.
