@@ -629,10 +629,8 @@ void CKonstSerijaPoDlg::PromenaOplate(int indeks)
 
 BOOL CKonstSerijaPoDlg::PromenaReda(int red)
 {
-    if (red < 1 || red > m_nizPozicija.GetSize()) return FALSE;
-    if (red == m_nIzabraniRed) return TRUE;
-    CListaPozicijaSerije::Oboji(m_listaPozicija, m_nIzabraniRed, red);
-    m_nIzabraniRed = red;
+    const int novi = NoviRed(red, true);
+    if (novi <= 0) return novi == 0;
     m_idPozicija = m_nizPozicija[red - 1].m_idPozicije;
     PostaviRadijusPreseka();
     m_pSerija->SetParent(m_idPozicija);

@@ -1151,10 +1151,8 @@ void CPromSerijaPoduzniDlg::NapuniListuOplata()
 
 BOOL CPromSerijaPoduzniDlg::PromenaReda(int red)
 {
-    if (red < 1 || red > m_nizPozicija.GetSize()) return FALSE;
-    if (red == m_nIzabraniRed) return TRUE;
-    CListaPozicijaSerije::Oboji(m_listaPozicija, m_nIzabraniRed, red);
-    m_nIzabraniRed = red;
+    const int novi = NoviRed(red, true);
+    if (novi <= 0) return novi == 0;
     IzborReda(m_nizPozicija[red - 1].m_idPozicije);
     OsveziDugmeSpojnice(1, true);
     OsveziDugmeSpojnice(2, true);

@@ -1308,9 +1308,8 @@ void CPromSerijaPoprecniDlg::KrajeviPoPoziciji()
 
 BOOL CPromSerijaPoprecniDlg::PromenaReda(int red)
 {
-    if (red < 1 || red > m_nizPozicija.GetSize()) return FALSE;
-    if (red == m_nIzabraniRed) return TRUE;
-    m_nIzabraniRed = red;
+    const int novi = NoviRed(red, false);
+    if (novi <= 0) return novi == 0;
     PopuniListu();
     const CId pozicija = m_nizPozicija[red - 1].m_idPozicije;
     PromenaPozicije(pozicija);

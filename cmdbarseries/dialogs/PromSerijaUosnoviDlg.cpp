@@ -1379,10 +1379,8 @@ void CPromSerijaUosnoviDlg::NoviZakoniPozicije()
 
 BOOL CPromSerijaUosnoviDlg::PromenaReda(int red)
 {
-    if (red < 1 || red > m_nizPozicija.GetSize()) return FALSE;
-    if (red == m_nIzabraniRed) return TRUE;
-    CListaPozicijaSerije::Oboji(m_listaPozicija, m_nIzabraniRed, red);
-    m_nIzabraniRed = red;
+    const int novi = NoviRed(red, true);
+    if (novi <= 0) return novi == 0;
     PromenaPozicije(m_nizPozicija[red - 1].m_idPozicije);
     NoviZakoniPozicije();
     // Couplers of a defining series come from its position's hooks.

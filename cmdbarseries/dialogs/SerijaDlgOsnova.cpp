@@ -1,4 +1,5 @@
 #include "cmdbarseries/dialogs/SerijaDlgOsnova.h"
+#include "cmdbarseries/dialogs/ListaPozicijaSerije.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "command/CommandHandlers.h"
 #include "command/dialogs/BiracOplateIPozicije.h"
@@ -532,6 +533,15 @@ BOOL CSerijaDlgOsnova::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
         return PromenaReda(nm->iRow);
     }
     return CDialog::OnNotify(wParam, lParam, result);
+}
+
+int CSerijaDlgOsnova::NoviRed(int red, bool oboji)
+{
+    if (red < 1 || red > m_nizPozicija.GetSize()) return -1;
+    if (red == m_nIzabraniRed) return 0;
+    if (oboji) CListaPozicijaSerije::Oboji(m_listaPozicija, m_nIzabraniRed, red);
+    m_nIzabraniRed = red;
+    return 1;
 }
 
 void CSerijaDlgOsnova::OnEditNKillFocus(int id)

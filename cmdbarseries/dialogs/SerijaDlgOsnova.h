@@ -370,6 +370,9 @@ protected:
     virtual void NaL() = 0;
     virtual void NaE() = 0;
     virtual void NaN() = 0;
+    // Row red (1-based) of the position list: -1 outside the list, 0 when it is the chosen row,
+    // else 1 with the row chosen (and the list recoloured with oboji).
+    int NoviRed(int red, bool oboji);
     // A click on row red (1-based) of the position list; a dialog without the list has none.
     virtual BOOL PromenaReda(int) { return FALSE; }
 
