@@ -47,3 +47,30 @@ struct SETTINGS_API SPoljaRazmaka
     CFormatJedinice m_FormatRazmaka;
     CString m_sSeparatorRazmaka = L"/";
 };
+
+// A bar or spiral, and a series of bars, as their labels and specifiers show them.
+struct SETTINGS_API SPoljaSipke : SPoljaPozicijeSipke, SPoljaObostrano, SPoljaSpirale
+{
+};
+struct SETTINGS_API SPoljaSerije : SPoljaPozicijeSipke, SPoljaObostrano, SPoljaRazmaka
+{
+};
+
+// A mesh sheet: its position and sub-number (none below 0), count, designation, sizes and
+// overlaps in the length format.
+struct SETTINGS_API SPoljaTable
+{
+    int32_t m_nPozicija = -1;
+    int32_t m_nPodbroj = -1;
+    int32_t m_nBrojKomada = -1;
+    CString m_sOznakaMreze;
+    double m_dDuzinaTable = -1;
+    CString m_sKomentar;
+    double m_dSirinaTable = -1;
+    double m_dPreklopPoDuzini = -1;
+    double m_dPreklopPoSirini = -1;
+    CString m_sTekstPozicije;
+    int32_t m_nBrojOplata = 1;
+    CFormatJedinice m_FormatDuzine;
+    epgFormatPozicije m_FormatPozicije;
+};

@@ -48,6 +48,62 @@ protected:
     static EDeo ZajednickiDeo(const T& tumac, const CStavkaStilaKote& stavka, int ukupno, CString& tekst,
                               bool& oznacen);
 
+    // The pieces of a mesh sheet (SPoljaTable): count, designation, length, width and overlaps;
+    // with samoPozitivne a count or length not above 0 gives no piece. No Greek letter; the other
+    // codes are the shared ones.
+    template <class T>
+    static EDeo DeoTable(const T& t, const CStavkaStilaKote& stavka, bool samoPozitivne, CString& tekst,
+                         bool& oznacen)
+    {
+        auto duzina = [&](double x) -> EDeo
+        {
+            if (samoPozitivne && !(x > 0)) return edBezDela;
+            tekst = t.m_FormatDuzine.Formatiraj(x);
+            return edDeo;
+        };
+        switch (stavka.DajKod())
+        {
+        case eeskBrojKomada:
+            if (samoPozitivne && t.m_nBrojKomada <= 0) return edBezDela;
+            tekst.Format(L"%d", t.m_nBrojKomada);
+            return edDeo;
+        case eeskPrecnik:
+            tekst = t.m_sOznakaMreze;
+            return edDeo;
+        case eeskDuzina:
+            return duzina(t.m_dDuzinaTable);
+        case eeskSirina:
+            return duzina(t.m_dSirinaTable);
+        case eeskDeltaL:
+            return duzina(t.m_dPreklopPoDuzini);
+        case eeskDeltaB:
+            return duzina(t.m_dPreklopPoSirini);
+        case eeskGrckoSlovo:
+            return edNeusluzen;
+        default:
+            return ZajednickiDeo(t, stavka, t.m_nBrojKomada, tekst, oznacen);
+        }
+    }
+
+    // The pieces of a series' length (as given, "~" for none) and of its law of length; the other
+    // codes are the shared ones.
+    template <class T>
+    static EDeo DeoSerije(const T& t, const CStavkaStilaKote& stavka,
+                          const CFormatJedinice& formatDuzineSerije, CString& tekst, bool& oznacen)
+    {
+        switch (stavka.DajKod())
+        {
+        case eeskDuzina:
+            tekst = VrednostIliTilda(t.m_dDuzinaSerije, formatDuzineSerije);
+            return edDeo;
+        case eeskDeltaL:
+            tekst = t.m_ZakonDuzine.Formatiraj(t.m_FormatDuzine, -1);
+            return edDeo;
+        default:
+            return ZajednickiDeo(t, stavka, t.m_nBrojKomada, tekst, oznacen);
+        }
+    }
+
     // The walk of an interpreter that gives only the shared pieces, counting m_nBrojKomada.
     template <class T>
     static bool EvaluirajZajednicko(EJezikStilaKote jezik, const T& tumac, const CFormatTekstaKote& format,
@@ -75,6 +131,17 @@ protected:
     // The different spacings joined by the separator, the unit symbol only after the last.
     static CString ListaRazmaka(const OCArray<double>& razmaci, const CFormatJedinice& format,
                                 const CString& separator);
+};
+
+// An interpreter D that gives only the shared pieces of its language J, counting m_nBrojKomada.
+template <EJezikStilaKote J, class D> class TTumacZajednickihDelova : public ATumacJezikaKote
+{
+public:
+    bool DajNizOznacenihTekstova(const CFormatTekstaKote& format, OCArray<COznaceniTekst>& niz,
+                                 const CDokument*) const override
+    {
+        return EvaluirajZajednicko(J, static_cast<const D&>(*this), format, niz);
+    }
 };
 
 template <class FDeo>

@@ -6,19 +6,9 @@ bool CTumacJezikaKote_MontArm::DajNizOznacenihTekstova(const CFormatTekstaKote& 
     return Evaluiraj(ejskMontArm, format, niz,
                      [&](const CStavkaStilaKote& stavka, CString& tekst, bool& oznacen)
                      {
-                         switch (stavka.DajKod())
-                         {
-                         case eeskDuzina:
-                             tekst = VrednostIliTilda(m_dDuzinaSerije, m_FormatDuzineSerije);
-                             return edDeo;
-                         case eeskRazmak:
-                             tekst = VrednostIliTilda(m_dRazmak, m_FormatRazmaka);
-                             return edDeo;
-                         case eeskDeltaL:
-                             tekst = m_ZakonDuzine.Formatiraj(m_FormatDuzine, -1);
-                             return edDeo;
-                         default:
-                             return ZajednickiDeo(*this, stavka, m_nBrojKomada, tekst, oznacen);
-                         }
+                         if (stavka.DajKod() != eeskRazmak)
+                             return DeoSerije(*this, stavka, m_FormatDuzineSerije, tekst, oznacen);
+                         tekst = VrednostIliTilda(m_dRazmak, m_FormatRazmaka);
+                         return edDeo;
                      });
 }

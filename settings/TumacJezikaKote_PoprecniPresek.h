@@ -4,12 +4,11 @@
 #include "settings/PoljaTumacaJezikaKote.h"
 #include "settings/TumacJezikaKote.h"
 
-class SETTINGS_API CTumacJezikaKote_PoprecniPresek : public ATumacJezikaKote, public SPoljaPozicijeSipke
+class SETTINGS_API CTumacJezikaKote_PoprecniPresek
+    : public TTumacZajednickihDelova<ejskPoprecniPresek, CTumacJezikaKote_PoprecniPresek>,
+      public SPoljaPozicijeSipke
 {
 public:
-    bool DajNizOznacenihTekstova(const CFormatTekstaKote& format, OCArray<COznaceniTekst>& niz,
-                                 const CDokument* dokument) const override;
-
     int32_t m_nBrojKomada = -1;
     CString m_sKomentar;
 };

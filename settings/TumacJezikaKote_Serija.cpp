@@ -5,17 +5,5 @@ bool CTumacJezikaKote_Serija::DajNizOznacenihTekstova(const CFormatTekstaKote& f
 {
     return Evaluiraj(ejskSerija, format, niz,
                      [&](const CStavkaStilaKote& stavka, CString& tekst, bool& oznacen)
-                     {
-                         switch (stavka.DajKod())
-                         {
-                         case eeskDuzina:
-                             tekst = VrednostIliTilda(m_dDuzinaSerije, m_FormatDuzine);
-                             return edDeo;
-                         case eeskDeltaL:
-                             tekst = m_ZakonDuzine.Formatiraj(m_FormatDuzine, -1);
-                             return edDeo;
-                         default:
-                             return ZajednickiDeo(*this, stavka, m_nBrojKomada, tekst, oznacen);
-                         }
-                     });
+                     { return DeoSerije(*this, stavka, m_FormatDuzine, tekst, oznacen); });
 }

@@ -4,10 +4,7 @@
 #include "settings/PoljaTumacaJezikaKote.h"
 #include "settings/TumacJezikaKote.h"
 
-class SETTINGS_API CTumacJezikaKote_Serija : public ATumacJezikaKote,
-                                             public SPoljaPozicijeSipke,
-                                             public SPoljaObostrano,
-                                             public SPoljaRazmaka
+class SETTINGS_API CTumacJezikaKote_Serija : public ATumacJezikaKote, public SPoljaSerije
 {
 public:
     CTumacJezikaKote_Serija() = default;

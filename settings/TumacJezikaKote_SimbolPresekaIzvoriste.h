@@ -10,4 +10,9 @@ public:
                                  const CDokument* dokument) const override;
 
     CString m_sLabela;
+
+protected:
+    // The evaluation in the given language: the label, and the scale when it is given.
+    bool Tumaci(EJezikStilaKote jezik, const CFormatTekstaKote& format, OCArray<COznaceniTekst>& niz,
+                const double* razmera) const;
 };

@@ -4,22 +4,5 @@ bool CTumacJezikaKote_SimbolPresekaOdrediste::DajNizOznacenihTekstova(const CFor
                                                                       OCArray<COznaceniTekst>& niz,
                                                                       const CDokument*) const
 {
-    return Evaluiraj(ejskSimbolPresekaOdrediste, format, niz,
-                     [&](const CStavkaStilaKote& stavka, CString& tekst, bool&)
-                     {
-                         switch (stavka.DajKod())
-                         {
-                         case eeskPozicija:
-                             tekst = m_sLabela;
-                             return edDeo;
-                         case eeskPrecnik:
-                             tekst.Format(L"%g", m_dRazmera);
-                             return edDeo;
-                         case eeskSpecZnak:
-                             tekst = SpecZnak(stavka.DajArgument());
-                             return edDeo;
-                         default:
-                             return edNeusluzen;
-                         }
-                     });
+    return Tumaci(ejskSimbolPresekaOdrediste, format, niz, &m_dRazmera);
 }

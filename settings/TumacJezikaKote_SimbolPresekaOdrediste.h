@@ -1,14 +1,13 @@
 // The interpreter of the label at a drawn section: its label and scale.
 #pragma once
 
-#include "settings/TumacJezikaKote.h"
+#include "settings/TumacJezikaKote_SimbolPresekaIzvoriste.h"
 
-class SETTINGS_API CTumacJezikaKote_SimbolPresekaOdrediste : public ATumacJezikaKote
+class SETTINGS_API CTumacJezikaKote_SimbolPresekaOdrediste : public CTumacJezikaKote_SimbolPresekaIzvoriste
 {
 public:
     bool DajNizOznacenihTekstova(const CFormatTekstaKote& format, OCArray<COznaceniTekst>& niz,
                                  const CDokument* dokument) const override;
 
-    CString m_sLabela;
     double m_dRazmera = 1;
 };

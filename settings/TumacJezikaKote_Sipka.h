@@ -5,10 +5,7 @@
 #include "settings/PoljaTumacaJezikaKote.h"
 #include "settings/TumacJezikaKote.h"
 
-class SETTINGS_API CTumacJezikaKote_Sipka : public ATumacJezikaKote,
-                                            public SPoljaPozicijeSipke,
-                                            public SPoljaObostrano,
-                                            public SPoljaSpirale
+class SETTINGS_API CTumacJezikaKote_Sipka : public ATumacJezikaKote, public SPoljaSipke
 {
 public:
     bool DajNizOznacenihTekstova(const CFormatTekstaKote& format, OCArray<COznaceniTekst>& niz,

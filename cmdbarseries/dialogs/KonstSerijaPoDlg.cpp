@@ -35,18 +35,6 @@
 #include <memory>
 #include <numbers>
 
-int CKonstSerijaPoDlg::s_bProcentualno = 0;
-int CKonstSerijaPoDlg::s_bObostrano = 0;
-int CKonstSerijaPoDlg::s_bSpecifikacija = 1;
-int CKonstSerijaPoDlg::s_bRucnoPodesavanje = 0;
-double CKonstSerijaPoDlg::s_dOfsetLevo = 0.0;
-double CKonstSerijaPoDlg::s_dOfsetDesno = 0.0;
-double CKonstSerijaPoDlg::s_dOfsetGore = 0.0;
-double CKonstSerijaPoDlg::s_dOfsetDole = 0.0;
-double CKonstSerijaPoDlg::s_dOfsetSvi = 0.0;
-int CKonstSerijaPoDlg::s_nPrikazPozicije = 0;
-int CKonstSerijaPoDlg::s_nPrikazSerije = 1;
-
 namespace
 {
 typedef CZajednickeGrupeSerije Grupe;
@@ -74,36 +62,10 @@ void CKonstSerijaPoDlg::RegistrujResurse(HINSTANCE module)
     CSerijaDlgOsnova::CSablon s(CKonstSerijaPoDlg::IDD, ZA_PREVOD(L"Konstantna serija u poduznom preseku"),
                                 560, 340, 40);
 
-    s.G(ZA_PREVOD(L"Oplata"), 5, 2, 170, 28);
-    s.K(CKonstSerijaPoDlg::kOplata, 10, 12, 130);
-    s.D(22009, L"", 144, 11, 26);
-    s.Lista(5, 34, 170, 100);
-    s.D(CKonstSerijaPoDlg::kTipskaSipka, ZA_PREVOD(L"Tipska sipka"), 5, 138, 80);
-    s.G(ZA_PREVOD(L"Krajevi"), 90, 134, 85, 28);
-    s.D(22014, L"", 95, 144, 36, 14);
-    s.D(22015, L"", 135, 144, 36, 14);
-    s.C(CKonstSerijaPoDlg::kRucnoPodesavanje, ZA_PREVOD(L"Rucno podesavanje prikaza"), 5, 166, 120);
-    s.D(10007, L"", 130, 164, 26);
-    s.G(ZA_PREVOD(L"Komentar"), 5, 180, 170, 28);
-    s.K(CKonstSerijaPoDlg::kKomentar, 10, 190, 160, CBS_DROPDOWN);
-    s.G(ZA_PREVOD(L"Izgled"), 5, 210, 80, 28);
-    s.D(23079, L"", 10, 220, 30);
+    s.LevaKolonaPreseka();
     s.D(CKonstSerijaPoDlg::kKruzici, L"", 45, 220, 36, 14);
 
-    s.G(ZA_PREVOD(L"Segmenti serije"), 180, 2, 120, 110);
-    s.C(1009, ZA_PREVOD(L"Procentualno"), 185, 12, 90, BS_AUTOCHECKBOX);
-    s.D(10003, ZA_PREVOD(L"Dodaj"), 185, 26, 50);
-    s.D(10004, ZA_PREVOD(L"Brisi"), 240, 26, 50);
-    s.S(1125, ZA_PREVOD(L"L="), 185, 44, 14);
-    s.E(1109, 200, 42);
-    s.D(3, L"$$!", 244, 41, 14);
-    s.S(1143, ZA_PREVOD(L"e="), 185, 60, 14);
-    s.E(1110, 200, 58);
-    s.S(1115, L"$$jed", 244, 60, 50);
-    s.S(1144, ZA_PREVOD(L"n="), 185, 76, 14);
-    s.E(1124, 200, 74);
-    s.S(1142, L"$$-1", 244, 76, 20);
-    s.C(1072, L"", 268, 74, 20, BS_AUTOCHECKBOX | BS_PUSHLIKE);
+    s.SegmentiPreseka(110, L"$$jed", L"$$-1");
 
     s.G(ZA_PREVOD(L"Kolicina"), 180, 114, 120, 46);
     s.C(CKonstSerijaPoDlg::kSpecifikacija, ZA_PREVOD(L"Specifikacija"), 185, 124, 100);
@@ -127,12 +89,11 @@ void CKonstSerijaPoDlg::RegistrujResurse(HINSTANCE module)
 }
 
 CKonstSerijaPoDlg::CKonstSerijaPoDlg(int eTipSerije, CWnd* parent)
-    : CLinijaSerijeDlgOsnova(IDD, parent, 10007), m_eTipSerije(eTipSerije),
+    : CLinijaSerijeDlgOsnova(IDD, parent, 10007, this), m_eTipSerije(eTipSerije),
       m_cbOplata(this), m_edOfset{CEditDoubleWithRange(this), CEditDoubleWithRange(this),
                                   CEditDoubleWithRange(this), CEditDoubleWithRange(this),
                                   CEditDoubleWithRange(this)},
-      m_btnKruzici(this), m_btnSpojnicaPoc(this), m_btnSpojnicaKraj(this),
-      m_fnTipskaSipka(gfnStartKomandaTipskaSipkaZaSerije)
+      m_btnKruzici(this)
 {
     if (m_eTipSerije == eKonstSerijaUPoprecnomPreseku)
         m_pSerija = new CKonstSerijaUpoprecnomPreseku;
@@ -210,21 +171,6 @@ double CKonstSerijaPoDlg::DajOfsetDole()
     return m_prikazLinije.DajKesh().SredinaLukaIznad() ? s_dOfsetDole : s_dOfsetGore;
 }
 
-CLinijaSerije* CKonstSerijaPoDlg::DajLinijuSerije()
-{
-    return const_cast<CLinijaSerije*>(&m_pSerija->GetLinijaSerije());
-}
-
-void CKonstSerijaPoDlg::PostaviLinijuSerije(CLinijaSerije const& linija)
-{
-    m_pSerija->SetLinijaSerije(linija);
-}
-
-ASerija* CKonstSerijaPoDlg::DajSerijuUPreseku()
-{
-    return m_pSerija;
-}
-
 void CKonstSerijaPoDlg::ZumirajLinijuSerije(int recompute)
 {
     if (m_prikazLinije.m_hWnd) m_prikazLinije.SetZoomAllGabarit(recompute);
@@ -246,24 +192,23 @@ int CKonstSerijaPoDlg::DajBoju()
     return m_parametriPrikaza.GetBoja();
 }
 
+ASerija& CKonstSerijaPoDlg::RadnaSerija()
+{
+    return *m_pSerija;
+}
+
 void CKonstSerijaPoDlg::DoDataExchange(CDataExchange* dx)
 {
     CLinijaSerijeDlgOsnova::DoDataExchange(dx);
-    DDX_Control(dx, kPrikazLinije, m_prikazLinije);
     DDX_Control(dx, kPrikazPozicije, m_prikazPozicije);
     DDX_Control(dx, kPrikazSerije, m_prikazSerije);
     DDX_Control(dx, kOplata, m_cbOplata);
     DDX_Control(dx, kTipskaSipka, m_btnTipskaSipka);
     DDX_Control(dx, kUgao, m_btnUgao);
-    DDX_Control(dx, kSpecifikacija, m_chkSpecifikacija);
-    DDX_Control(dx, kObostrano, m_chkObostrano);
     DDX_Control(dx, kRucnoPodesavanje, m_chkRucnoPodesavanje);
-    DDX_Control(dx, 1011, m_chkRadijalno);
     DDX_Control(dx, kVrstaPrikazaPozicije, m_cbVrstaPrikazaPozicije);
     DDX_Control(dx, kVrstaPrikazaSerije, m_cbVrstaPrikazaSerije);
     DDX_Control(dx, kKruzici, m_btnKruzici);
-    DDX_Control(dx, 22014, m_btnSpojnicaPoc);
-    DDX_Control(dx, 22015, m_btnSpojnicaKraj);
     const int ofseti[5] = {kOfsetLevo, kOfsetDesno, kOfsetGore, kOfsetDole, kOfsetSvi};
     for (int i = 0; i < 5; ++i)
         DDX_Control(dx, ofseti[i], m_edOfset[i]);
@@ -480,23 +425,9 @@ BOOL CKonstSerijaPoDlg::Inicijalizuj()
     Grupe::PopuniStilove(m_cbStil, KlasaStila(),
                          m_bZajednickiStil ? m_pSerija->GetStilKotiranja() : CString());
 
-    if (prvo)
-    {
-        if (m_bEdit && !vise)
-        {
-            m_idPozicija = m_pSerija->GetParent();
-            NadjiOplatuPozicije(m_idPozicija, m_idOplata);
-        }
-        else if (!m_bEdit)
-        {
-            NadjiTekucuOplatu(m_idOplata);
-            OCArray<CId> oplate;
-            NadjiOplateSaPozicijamaZaSeriju(oplate);
-            // The current formwork without eligible positions gives way to the first one, which
-            // becomes the current one.
-            if (JednaOd(oplate, m_idOplata)) PostaviTekucuOplatu(m_idOplata);
-        }
-    }
+    // The current formwork without eligible positions gives way to the first one, which becomes the
+    // current one.
+    if (prvo) PocetnaOplata(vise, NadjiOplateSaPozicijamaZaSeriju, true);
 
     if (!vise)
     {
@@ -550,42 +481,16 @@ BOOL CKonstSerijaPoDlg::Inicijalizuj()
 
 void CKonstSerijaPoDlg::ZajednickaPodesavanja()
 {
-    SZajednicko<int> specifikacija, obostrano, rucno, kruzici;
-    SZajednicko<CString> komentar;
-    Grupe::SSpojniceSerija spojnice;
-    CBaseManager mgr;
-    for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
-    {
-        auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentR(m_aIdSerija[i]));
-        if (!s) continue;
-        specifikacija.Dodaj(s->GetSpecifikacija() ? 1 : 0);
-        obostrano.Dodaj(s->GetObostrano() ? 1 : 0);
-        rucno.Dodaj(s->DajRucnoPodesavanjePrikaza() ? 1 : 0);
-        komentar.Dodaj(s->GetKomentar());
-        if (m_eTipSerije == eKonstSerijaUPoduznomPreseku) kruzici.Dodaj(s->DajKruzicheOkoOse());
-        spojnice.Dodaj(*s);
-        mgr.closeent(s);
-    }
-    spojnice.Primeni(*m_pSerija, m_bSpojnicaPoc, m_bSpojnicaKraj,
-                     [&](int kraj, bool slazu) { OsveziDugmeSpojnice(kraj, slazu); });
-    m_chkSpecifikacija.SetCheck(specifikacija.Stanje());
-    m_chkObostrano.SetCheck(obostrano.Stanje());
-    m_chkRucnoPodesavanje.SetCheck(rucno.Stanje());
-    m_strKomentar = komentar.razlicito ? CString() : komentar.vrednost;
+    SZajednicko<int> kruzici;
+    const SViseSerija v =
+        ProcitajViseSerija<AKonstSerijaPresek>(m_chkRucnoPodesavanje,
+                                               [&](AKonstSerijaPresek const& s)
+                                               {
+                                                   if (m_eTipSerije == eKonstSerijaUPoduznomPreseku)
+                                                       kruzici.Dodaj(s.DajKruzicheOkoOse());
+                                               });
+    m_strKomentar = v.komentar.razlicito ? CString() : v.komentar.vrednost;
     m_nKruzici = kruzici.razlicito ? -1 : kruzici.vrednost;
-}
-
-void CKonstSerijaPoDlg::OsveziDugmeSpojnice(int kraj, bool izSerije)
-{
-    CBitmapBtnSTSpojnica& dugme = kraj == 1 ? m_btnSpojnicaPoc : m_btnSpojnicaKraj;
-    int& vrednost = kraj == 1 ? m_nSpojnicaPoc : m_nSpojnicaKraj;
-    const int ima = kraj == 1 ? m_bSpojnicaPoc : m_bSpojnicaKraj;
-    vrednost = ima && izSerije ? Grupe::DugmeSpojnice(m_pSerija->DajTipPokazivaca(kraj)) : -1;
-    if (dugme.m_hWnd)
-    {
-        dugme.EnableWindow(ima ? TRUE : FALSE);
-        dugme.Invalidate(FALSE);
-    }
 }
 
 void CKonstSerijaPoDlg::ProcitajSpojnice()
@@ -661,17 +566,10 @@ void CKonstSerijaPoDlg::NapuniListuOplata()
 
 void CKonstSerijaPoDlg::NapuniNizUglova()
 {
-    m_nizUglova.RemoveAll();
-    CBaseManager mgr;
-    auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(m_idPozicija));
-    if (!p) return;
-    CPoliLinija3d poli;
-    p->DajKanonizovanuPolilinijuPozicije(poli);
-    mgr.closeobj(p);
     const bool poduzni = m_eTipSerije == eKonstSerijaUPoduznomPreseku;
-    APozicijaSipke::InitNizUglova(m_idPozicija, poli, poduzni ? m_pSerija->GetUgao() : kBezUgla,
-                                  poduzni ? m_pSerija->GetOkoYose() : 0, m_nizNovihPozicija,
-                                  m_nizTransformacija, m_nizUglova, m_nUgao, 1, Tol(), nullptr, 0);
+    if (!NizUglovaPozicije(m_idPozicija, poduzni ? m_pSerija->GetUgao() : kBezUgla,
+                           poduzni ? m_pSerija->GetOkoYose() : 0, m_nizNovihPozicija, m_nizTransformacija))
+        return;
     if (poduzni && m_nUgao >= 0 && m_nUgao < m_nizUglova.GetSize())
     {
         m_pSerija->SetUgao(m_nizUglova[m_nUgao].m_dUgao);
@@ -731,10 +629,8 @@ void CKonstSerijaPoDlg::PromenaOplate(int indeks)
 
 BOOL CKonstSerijaPoDlg::PromenaReda(int red)
 {
-    if (red < 1 || red > m_nizPozicija.GetSize()) return FALSE;
-    if (red == m_nIzabraniRed) return TRUE;
-    CListaPozicijaSerije::Oboji(m_listaPozicija, m_nIzabraniRed, red);
-    m_nIzabraniRed = red;
+    const int novi = NoviRed(red, true);
+    if (novi <= 0) return novi == 0;
     m_idPozicija = m_nizPozicija[red - 1].m_idPozicije;
     PostaviRadijusPreseka();
     m_pSerija->SetParent(m_idPozicija);
@@ -751,19 +647,15 @@ BOOL CKonstSerijaPoDlg::PromenaReda(int red)
 
 void CKonstSerijaPoDlg::TipskaSipka()
 {
-    CId pozicija = m_nizNovihPozicija.GetSize() > 0 ? m_nizNovihPozicija[0] : CId();
+    CId pozicija;
     CTransform polozaj;
-    CId oplata = m_idOplata;
-    const bool bezOplate = m_idOplata.IsNull();
-    if (!m_fnTipskaSipka || !m_fnTipskaSipka(oplata, pozicija, polozaj, 0)) return;
-    m_idOplata = oplata;
-    if (bezOplate)
+    const auto prvaOplata = [this]
     {
-        for (HWND w = ::GetWindow(m_hWnd, GW_CHILD); w; w = ::GetWindow(w, GW_HWNDNEXT))
-            ::EnableWindow(w, TRUE);
+        OmoguciSveKontrole();
         if (m_eTipSerije == eKonstSerijaUPoduznomPreseku) m_btnKruzici.ShowWindow(SW_SHOW);
         Inicijalizuj();
-    }
+    };
+    if (!PostaviTipskuSipkuUOplatu(m_nizNovihPozicija, pozicija, polozaj, prvaOplata)) return;
     if (m_nizNovihPozicija.GetSize() > 0)
     {
         ObrisiPozicije(m_nizNovihPozicija);
@@ -803,18 +695,6 @@ CLinijaSerije const& CKonstSerijaPoDlg::Linija() const
 double CKonstSerijaPoDlg::Velicina() const
 {
     return ASerija::VertGabKote(m_eTipSerije, 1.0);
-}
-
-int CKonstSerijaPoDlg::TekuciSegment() const
-{
-    const int n = static_cast<int>(Linija().GetSegmenteLS().GetSize());
-    const int k = m_prikazLinije.m_nTekuciSegment;
-    return k >= 0 && k < n ? k : 0;
-}
-
-void CKonstSerijaPoDlg::Omoguci(int id, bool omoguci)
-{
-    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(omoguci ? TRUE : FALSE);
 }
 
 void CKonstSerijaPoDlg::PrimeniZahtev()
@@ -906,13 +786,6 @@ void CKonstSerijaPoDlg::OsveziVisinu(bool odcekiraj)
         m_pSerija->SetObostrano(0);
         if (odcekiraj) m_chkObostrano.SetCheck(BST_UNCHECKED);
     }
-}
-
-void CKonstSerijaPoDlg::OsveziRadijalno()
-{
-    m_chkRadijalno.SetCheck(Linija().GetRadijalno() ? BST_CHECKED : BST_UNCHECKED);
-    Omoguci(1011, Linija().MozeImatiObaStanjaRadijalnosti(Tol()) != 0);
-    Omoguci(6, Linija().GetDuzinaVisine() != 0 && !Linija().GetRadijalno());
 }
 
 void CKonstSerijaPoDlg::OsveziOfsete()
@@ -1014,12 +887,23 @@ void CKonstSerijaPoDlg::NaUgao()
     OsveziSegment(true);
 }
 
+void CKonstSerijaPoDlg::PrimeniSegmente(CLinijaSerije const& kopija, int novi)
+{
+    UcitajLinijuSerije(kopija, 0);
+    m_prikazLinije.IzaberiSegment(novi);
+    PrimeniLiniju(kopija, true);
+}
+
+void CKonstSerijaPoDlg::PrimeniRadijalno(CLinijaSerije const& kopija)
+{
+    PonistiOfsete();
+    PrimeniLiniju(kopija, true);
+}
+
 void CKonstSerijaPoDlg::NaSumuL()
 {
-    const double v = m_edSumaL.GetValue();
-    if (Grupe::KaoPrikazano(m_edSumaL, Linija().GetSumaLzaDlg(Tol()), v)) return;
-    CLinijaSerije kopija(Linija());
-    if (!kopija.SetDuzinaSerije(v, Velicina(), Tol(), 0)) return;
+    CLinijaSerije kopija;
+    if (!NovaSumaL(kopija)) return;
     PonistiOfsete();
     PrimeniLiniju(kopija, false);
     OsveziSumuL();
@@ -1059,47 +943,14 @@ void CKonstSerijaPoDlg::NaL()
 
 void CKonstSerijaPoDlg::NaE()
 {
-    CLinijaSerije nova;
-    if (Grupe::SaRazmakom(Linija(), TekuciSegment(), m_edE.GetValue(), nova))
-        PrimeniLiniju(nova, false, true);
-    OsveziSegment(true);
+    NaRazmakIliBroj(true, TekuciSegment(),
+                    [this](CLinijaSerije const& nova) { PrimeniLiniju(nova, false, true); });
 }
 
 void CKonstSerijaPoDlg::NaN()
 {
-    CLinijaSerije nova;
-    if (Grupe::SaBrojemKomada(Linija(), TekuciSegment(), m_edN.GetValue(), nova)) PrimeniLiniju(nova, false);
-    OsveziSegment(true);
-}
-
-void CKonstSerijaPoDlg::NaRadijalno()
-{
-    CLinijaSerije kopija(Linija());
-    kopija.SetRadijalno(m_chkRadijalno.GetCheck() == BST_CHECKED, Velicina(), Tol(), 0);
-    PonistiOfsete();
-    PrimeniLiniju(kopija, true);
-    OsveziSumuL();
-    OsveziSegment(true);
-    OsveziUgao();
-    OsveziRadijalno();
-}
-
-void CKonstSerijaPoDlg::NaDodajBrisi(bool dodaj)
-{
-    CLinijaSerije kopija(Linija());
-    int novi = 0;
-    const int k = TekuciSegment();
-    if (!(dodaj ? kopija.DodajSegment(k, novi, Velicina(), Tol())
-                : kopija.BrisiSegment(k, novi, Velicina(), Tol())))
-        return;
-    UcitajLinijuSerije(kopija, 0);
-    m_prikazLinije.IzaberiSegment(novi);
-    PrimeniLiniju(kopija, true);
-    OsveziUgao();
-    OsveziSumuL();
-    OsveziSegment(true);
-    OsveziFn();
-    OsveziRadijalno();
+    NaRazmakIliBroj(false, TekuciSegment(),
+                    [this](CLinijaSerije const& nova) { PrimeniLiniju(nova, false); });
 }
 
 void CKonstSerijaPoDlg::NaKatanac()
@@ -1243,18 +1094,11 @@ void CKonstSerijaPoDlg::NaVrstuPrikaza(int id)
 
 void CKonstSerijaPoDlg::OnEnumChosen(int id, int value)
 {
-    if (id == kKruzici)
-    {
-        m_nKruzici = value;
-        if (m_eTipSerije == eKonstSerijaUPoduznomPreseku) m_pSerija->PostaviKruzicheOkoOse(value);
-        if (m_prikazSerije.m_hWnd) m_prikazSerije.RequestRedraw();
-        return;
-    }
-    if (id == 22014 || id == 22015)
-    {
-        if (value >= 0) m_pSerija->PostaviTipPokazivaca(id == 22014 ? 1 : 2, Grupe::TipSpojnice(value));
-        RedrawSekcije(false);
-    }
+    if (NaSpojnicu(id, value)) RedrawSekcije(false);
+    if (id != kKruzici) return;
+    m_nKruzici = value;
+    if (m_eTipSerije == eKonstSerijaUPoduznomPreseku) m_pSerija->PostaviKruzicheOkoOse(value);
+    if (m_prikazSerije.m_hWnd) m_prikazSerije.RequestRedraw();
 }
 
 void CKonstSerijaPoDlg::OnEditNKillFocus(int id)
@@ -1307,42 +1151,31 @@ void CKonstSerijaPoDlg::UpisiVrednosti(AKonstSerijaPresek& s, CString const& sti
 void CKonstSerijaPoDlg::UpisiIzmene()
 {
     const CString stil = Grupe::IzabraniTekst(m_cbStil);
-    CBaseManager mgr;
-    if (!ViseSerija())
+    if (ViseSerija())
     {
-        auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentW(m_aIdSerija[0]));
-        if (!s) return;
-        UpisiVrednosti(*s, stil);
-        const CId roditelj = s->GetParent();
-        mgr.closeent(s);
-        // Another row moves the series there; the position it leaves stays.
-        if (!m_idPozicija.IsNull() && roditelj != m_idPozicija)
-            CManagerZaPromenuPozicija::PromenaPozicijeEntitetaBezBrisanja(mgr, m_idPozicija, m_aIdSerija[0]);
-        if (CDokument* d = CDokument::getW(mgr))
-        {
-            d->SetTekucaPozicija(m_idPozicija.IsNull() ? roditelj : m_idPozicija);
-            mgr.closeobj(d);
-        }
+        UpisiSerije<AKonstSerijaPresek>(
+            m_chkRucnoPodesavanje, Grupe::Komentar(m_cbKomentar), stil, m_bSpojnicaPoc && m_nSpojnicaPoc >= 0,
+            m_bSpojnicaKraj && m_nSpojnicaKraj >= 0,
+            [this](AKonstSerijaPresek& s)
+            {
+                if (m_nKruzici >= 0 && dynamic_cast<CKonstSerijaUpoduznomPreseku*>(&s))
+                    s.PostaviKruzicheOkoOse(m_nKruzici);
+            });
         return;
     }
-    const Grupe::STrostanjsko<AKonstSerijaPresek> polja[] = {
-        {m_chkSpecifikacija, [](AKonstSerijaPresek& s, int v) { s.SetSpecifikacija(v); }},
-        {m_chkObostrano, [](AKonstSerijaPresek& s, int v) { s.SetObostrano(v); }},
-        {m_chkRucnoPodesavanje, [](AKonstSerijaPresek& s, int v) { s.PostaviRucnoPodesavanjePrikaza(v); }},
-    };
-    const CString komentar = Grupe::Komentar(m_cbKomentar);
-    for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
+    CBaseManager mgr;
+    auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentW(m_aIdSerija[0]));
+    if (!s) return;
+    UpisiVrednosti(*s, stil);
+    const CId roditelj = s->GetParent();
+    mgr.closeent(s);
+    // Another row moves the series there; the position it leaves stays.
+    if (!m_idPozicija.IsNull() && roditelj != m_idPozicija)
+        CManagerZaPromenuPozicija::PromenaPozicijeEntitetaBezBrisanja(mgr, m_idPozicija, m_aIdSerija[0]);
+    if (CDokument* d = CDokument::getW(mgr))
     {
-        auto* s = dynamic_cast<AKonstSerijaPresek*>(mgr.getentW(m_aIdSerija[i]));
-        if (!s) continue;
-        Grupe::UpisiTrostanjska(*s, polja);
-        if (!komentar.IsEmpty()) s->SetKomentar(komentar);
-        if (!stil.IsEmpty()) s->SetStilKotiranja(stil);
-        if (m_nKruzici >= 0 && dynamic_cast<CKonstSerijaUpoduznomPreseku*>(s))
-            s->PostaviKruzicheOkoOse(m_nKruzici);
-        Grupe::UpisiSpojnice(*s, *m_pSerija, m_bSpojnicaPoc && m_nSpojnicaPoc >= 0,
-                             m_bSpojnicaKraj && m_nSpojnicaKraj >= 0);
-        mgr.closeent(s);
+        d->SetTekucaPozicija(m_idPozicija.IsNull() ? roditelj : m_idPozicija);
+        mgr.closeobj(d);
     }
 }
 
@@ -1394,35 +1227,24 @@ void CKonstSerijaPoDlg::OnCancel()
     EndDialog(IDCANCEL);
 }
 
+void CKonstSerijaPoDlg::PrecrtajZbog(bool stil)
+{
+    RedrawSekcije(stil);
+}
+
+bool CKonstSerijaPoDlg::NaKombo(int id)
+{
+    if (id != kVrstaPrikazaPozicije && id != kVrstaPrikazaSerije) return CLinijaSerijeDlgOsnova::NaKombo(id);
+    NaVrstuPrikaza(id);
+    return true;
+}
+
 BOOL CKonstSerijaPoDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam), kod = HIWORD(wParam);
-    if (kod == CBN_SELCHANGE || (kod == CBN_KILLFOCUS && id == kKomentar))
-    {
-        switch (id)
-        {
-        case kKomentar:
-            m_pSerija->SetKomentar(Grupe::ZapamtiKomentar(m_cbKomentar, m_nKomentar, m_strKomentar));
-            RedrawSekcije(false);
-            return TRUE;
-        case 1032:
-            m_pSerija->SetStilKotiranja(Grupe::IzabraniTekst(m_cbStil));
-            RedrawSekcije(true);
-            return TRUE;
-        case kVrstaPrikazaPozicije:
-        case kVrstaPrikazaSerije:
-            NaVrstuPrikaza(id);
-            return TRUE;
-        default:
-            break;
-        }
-    }
     if (kod != BN_CLICKED) return CSerijaDlgOsnova::OnCommand(wParam, lParam);
     switch (id)
     {
-    case kTipskaSipka:
-        TipskaSipka();
-        return TRUE;
     case kUgao:
         SledeciUgao();
         return TRUE;

@@ -65,14 +65,8 @@ public:
         kOfsetDole = 23010,
         kOfsetSvi = 23007,
     };
-    // The selected row of the position list and the others.
-    static constexpr COLORREF kBojaIzabranog = 0xFFE0E0;
-    static constexpr COLORREF kBojaOstalih = 0xFFFFFF;
     // An angle no view angle has: the list of view angles starts at its first entry.
     static constexpr double kBezUgla = 5 * 3.14159265358979323846;
-
-    // Places a typical bar as the source of a series (formwork, position, placement, option).
-    using FnTipskaSipka = std::function<bool(CId&, CId&, CTransform&, int)>;
 
     // eTipSerije 1 longitudinal, 2 cross section.
     explicit CKonstSerijaPoDlg(int eTipSerije, CWnd* parent = nullptr);
@@ -103,10 +97,10 @@ public:
     double DajOfsetKraja() override { return m_bNeutralniOfseti ? 0.0 : s_dOfsetDesno; }
     double DajOfsetGore() override;
     double DajOfsetDole() override;
-    CLinijaSerije* DajLinijuSerije() override;
-    void PostaviLinijuSerije(CLinijaSerije const& linija) override;
+    CLinijaSerije* DajLinijuSerije() override { return LinijaRadneSerije(); }
+    void PostaviLinijuSerije(CLinijaSerije const& linija) override { PostaviLinijuRadneSerije(linija); }
     ASerija* DajSerijuUOsnovi() override { return nullptr; }
-    ASerija* DajSerijuUPreseku() override;
+    ASerija* DajSerijuUPreseku() override { return &RadnaSerija(); }
     int ViseSerija() override { return m_bEdit && m_aIdSerija.GetSize() > 1 ? 1 : 0; }
     int Uredjivanje() override { return m_bEdit; }
     void ZumirajOstalePrikaze(int) override {}
@@ -135,66 +129,42 @@ public:
     BOOL PromenaReda(int red) override;
     void TipskaSipka();
     void SledeciUgao();
-    // Replaces the typical-bar placement (tests; the placement command is another module's).
-    void PostaviTipskuSipku(FnTipskaSipka fn) { m_fnTipskaSipka = std::move(fn); }
 
     AKonstSerijaPresek* DajSeriju() const { return m_pSerija; }
 
     // Check boxes and remembered values of the module, kept between openings.
-    static int s_bProcentualno;
-    static int s_bObostrano;
-    static int s_bSpecifikacija;
-    static int s_bRucnoPodesavanje;
-    static double s_dOfsetLevo, s_dOfsetDesno, s_dOfsetGore, s_dOfsetDole, s_dOfsetSvi;
-    static int s_nPrikazPozicije;
-    static int s_nPrikazSerije;
+    static inline int s_bProcentualno = 0, s_bObostrano = 0, s_bSpecifikacija = 1, s_bRucnoPodesavanje = 0;
+    static inline double s_dOfsetLevo = 0.0, s_dOfsetDesno = 0.0, s_dOfsetGore = 0.0, s_dOfsetDole = 0.0,
+                         s_dOfsetSvi = 0.0;
+    static inline int s_nPrikazPozicije = 0, s_nPrikazSerije = 1;
 
     CToolTipCtrl m_tooltip;
-    double m_dUnetaVrednost = 0.0;
-    // 0 OK, 1 cancelled, 2 to 6 a length or an angle to pick.
-    int m_nZahtevZaUnos = 0;
-    CId m_idNoveSerije;
     int m_eTipSerije;
     AKonstSerijaPresek* m_pSerija = nullptr;
-    CEditWithCmndGCLinijaSerije m_prikazLinije;
     CEditWithCmndGCpresekPrikaz m_prikazPozicije;
     CEditWithCmndGCpresekPrikaz m_prikazSerije;
     CExtComboBox m_cbOplata;
     CButtonST m_btnTipskaSipka, m_btnUgao;
-    CButton m_chkSpecifikacija, m_chkObostrano, m_chkRucnoPodesavanje;
+    CButton m_chkRucnoPodesavanje;
     // The series-line fields: segment length, spacing and count, series length, rise (radius of
     // a circle), angle, height; the offsets of the sides left, right, up, down and of all.
     CEditDoubleWithRange m_edOfset[5];
-    CButton m_chkRadijalno;
     OCArray<CId> m_nizNovihPozicija;
     OCArray<CTransform> m_nizTransformacija;
     CComboBox m_cbVrstaPrikazaPozicije, m_cbVrstaPrikazaSerije;
     CBitmapBtnSTKruzichiNaDuzi m_btnKruzici;
-    CBitmapBtnSTSpojnica m_btnSpojnicaPoc, m_btnSpojnicaKraj;
-    int m_nSpojnicaPoc = 0;
-    int m_nSpojnicaKraj = 0;
-    int m_bSpojnicaPoc = 0;
-    int m_bSpojnicaKraj = 0;
-    CGridCtrl m_listaPozicija;
-    CImageList m_slike;
-    OCArray<SPozInfo> m_nizPozicija;
-    OCArray<CId> m_aIdOplata;
-    CId m_idOplata;
-    CId m_idPozicija;
-    int m_nIzabraniRed = -1;
-    CParametriPrikazaEntiteta m_parametriPrikaza;
-    OCArray<CUgaoSimY> m_nizUglova;
-    int m_nUgao = 0;
-    CManagerZaPromenuStilaKotiranjaPriEditu m_menadzerStilaKote;
     int m_nKruzici = 0;
     // The image of a row of the position list.
     static int SlikaReda(SPozInfo const& red);
 
 protected:
+    ASerija& RadnaSerija() override;
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* msg) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void PrecrtajZbog(bool stil) override;
+    bool NaKombo(int id) override;
     void OnOK() override;
     void OnCancel() override;
 
@@ -203,8 +173,6 @@ private:
     void NapraviListu();
     // The rows of m_nizPozicija into the list, the row selected.
     void PopuniListu();
-    // The coupler button of an end (1 start, 2 end) from the position's hooks.
-    void OsveziDugmeSpojnice(int kraj, bool izSerije);
     // The hooks of the selected position with couplers.
     void ProcitajSpojnice();
     // Each side's offset edit into the place where the series view shows that side.
@@ -216,9 +184,7 @@ private:
 
     // The series line: size value of the kind, the current segment.
     CLinijaSerije const& Linija() const override;
-    double Velicina() const;
-    int TekuciSegment() const;
-    void Omoguci(int id, bool omoguci);
+    double Velicina() const override;
     // The line's pick of the last request, applied on a re-opening.
     void PrimeniZahtev();
     // All five offsets back to 0, shown.
@@ -228,18 +194,17 @@ private:
     void PrimeniLiniju(CLinijaSerije const& linija, bool zumiraj, bool iSerija3d = false);
     void OsveziSegment(bool obavesti) override;
     void OsveziVisinu(bool odcekiraj);
-    void OsveziRadijalno();
     void OsveziOfsete();
     void OmoguciOfsete();
     void NaFn() override;
     void NaVisinu() override;
     void NaUgao() override;
     void NaSumuL() override;
+    void PrimeniSegmente(CLinijaSerije const& kopija, int novi) override;
+    void PrimeniRadijalno(CLinijaSerije const& kopija) override;
     void NaL() override;
     void NaE() override;
     void NaN() override;
-    void NaRadijalno();
-    void NaDodajBrisi(bool dodaj) override;
     void NaKatanac() override;
     // strana 0 left, 1 right, 2 up, 3 down.
     void NaOfset(int strana);
@@ -260,8 +225,5 @@ private:
 
     // Whether the edited series share a style the combo shows.
     bool m_bZajednickiStil = true;
-    int m_nDecimale = 2;
-    double m_dMpj = 0.01;
     int m_bNeutralniOfseti = 0;
-    FnTipskaSipka m_fnTipskaSipka;
 };

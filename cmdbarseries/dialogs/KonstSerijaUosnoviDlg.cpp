@@ -24,16 +24,6 @@
 #include <numbers>
 #include <vector>
 
-int CKonstSerijaUosnoviDlg::s_bSpecifikacija = 1;
-int CKonstSerijaUosnoviDlg::s_bProcentualno = 0;
-int CKonstSerijaUosnoviDlg::s_bReprezent = 0;
-int CKonstSerijaUosnoviDlg::s_bPunPrikaz = 0;
-int CKonstSerijaUosnoviDlg::s_bRetko = 0;
-int CKonstSerijaUosnoviDlg::s_bObostrano = 0;
-int CKonstSerijaUosnoviDlg::s_bSavijanjeURavni = 0;
-double CKonstSerijaUosnoviDlg::s_dOfsetPoc = 0.0;
-double CKonstSerijaUosnoviDlg::s_dOfsetKraj = 0.0;
-
 namespace
 {
 typedef CZajednickeGrupeSerije Grupe;
@@ -95,16 +85,7 @@ void CKonstSerijaUosnoviDlg::RegistrujResurse(HINSTANCE module)
 
     s.G(ZA_PREVOD(L"Segmenti serije"), 5, 108, 170, 96);
     s.C(1009, ZA_PREVOD(L"Procentualno"), 10, 118, 90, BS_AUTOCHECKBOX);
-    s.S(1125, ZA_PREVOD(L"L="), 10, 134, 14);
-    s.E(1109, 26, 132);
-    s.D(3, L"$$!", 72, 131, 14);
-    s.S(1143, ZA_PREVOD(L"e="), 10, 150, 14);
-    s.E(1110, 26, 148);
-    s.S(1115, L"$$jed", 74, 150, 60);
-    s.S(1144, ZA_PREVOD(L"n="), 10, 166, 14);
-    s.E(1124, 26, 164);
-    s.S(1142, L"$$-1", 74, 166, 20);
-    s.C(1072, L"", 100, 164, 20, BS_AUTOCHECKBOX | BS_PUSHLIKE);
+    s.RedoviSegmenta(10, 134, 26, 0, 72, 74, 60, 100, L"$$jed", L"$$-1");
     s.D(10003, ZA_PREVOD(L"Dodaj"), 10, 184, 50);
     s.D(10004, ZA_PREVOD(L"Brisi"), 64, 184, 50);
 
@@ -138,8 +119,8 @@ void CKonstSerijaUosnoviDlg::RegistrujResurse(HINSTANCE module)
 }
 
 CKonstSerijaUosnoviDlg::CKonstSerijaUosnoviDlg(CWnd* parent)
-    : CSerijaDlgOsnova(IDD, parent, 10007), m_cbOplata(this), m_btnSpojnicaPoc(this), m_btnSpojnicaKraj(this),
-      m_btnSloj(this), m_pSerija(new CKonstSerijaUosnovi), m_managerPozicija(m_cbPozicija)
+    : CSerijaDlgOsnova(IDD, parent, 10007, this), m_cbOplata(this), m_btnSloj(this),
+      m_pSerija(new CKonstSerijaUosnovi), m_managerPozicija(m_cbPozicija)
 {
     m_prikazLinije.m_pDijalog = this;
     m_prikazOsnove.m_pDijalog = this;
@@ -153,21 +134,6 @@ CKonstSerijaUosnoviDlg::~CKonstSerijaUosnoviDlg()
 const CLinijaSerije& CKonstSerijaUosnoviDlg::Linija() const
 {
     return m_pSerija->GetLinijaSerije();
-}
-
-CLinijaSerije* CKonstSerijaUosnoviDlg::DajLinijuSerije()
-{
-    return const_cast<CLinijaSerije*>(&m_pSerija->GetLinijaSerije());
-}
-
-void CKonstSerijaUosnoviDlg::PostaviLinijuSerije(CLinijaSerije const& linija)
-{
-    m_pSerija->SetLinijaSerije(linija);
-}
-
-ASerija* CKonstSerijaUosnoviDlg::DajSerijuUOsnovi()
-{
-    return m_pSerija;
 }
 
 void CKonstSerijaUosnoviDlg::PromenjenSegment(int)
@@ -317,8 +283,6 @@ void CKonstSerijaUosnoviDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, 23099, m_btnPresek);
     DDX_Control(dx, 1074, m_edOfsetPoc);
     DDX_Control(dx, 1075, m_edOfsetKraj);
-    DDX_Control(dx, 1071, m_chkSpecifikacija);
-    DDX_Control(dx, 1008, m_chkObostrano);
     DDX_Control(dx, 1014, m_chkReprezent);
     DDX_Control(dx, 1010, m_chkPunPrikaz);
     DDX_Control(dx, 23075, m_chkRetko);
@@ -326,16 +290,9 @@ void CKonstSerijaUosnoviDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, 1089, m_cbPozicija);
     DDX_Control(dx, 1078, m_edSumaL);
     DDX_Control(dx, 1079, m_edNagib);
-    DDX_Control(dx, 22014, m_btnSpojnicaPoc);
-    DDX_Control(dx, 22015, m_btnSpojnicaKraj);
     DDX_Control(dx, 22018, m_btnSloj);
     DDX_Control(dx, 23085, m_chkSavijanje);
     DDX_Check(dx, 1009, s_bProcentualno);
-}
-
-void CKonstSerijaUosnoviDlg::Omoguci(int id, bool omoguci)
-{
-    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(omoguci ? TRUE : FALSE);
 }
 
 void CKonstSerijaUosnoviDlg::Crtaj()
@@ -412,9 +369,7 @@ void CKonstSerijaUosnoviDlg::PrimeniZahtev()
 
 BOOL CKonstSerijaUosnoviDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    gPyLang.TranslateDialog(m_hWnd, 1);
-    PostaviIkone(true);
+    Otvori(1, true);
     m_btnObrni.SetIcon(CButtonST::hIconGoreDole);
     m_btnPresek.SetIcon(CButtonST::hIconPromenaUsmerenja);
 
@@ -452,13 +407,7 @@ BOOL CKonstSerijaUosnoviDlg::OnInitDialog()
 
     m_bStilPoznat = true;
     if (m_bEdit)
-    {
-        CString naziv;
-        int rezultat = -1;
-        m_managerStila.Init(m_aIdSerija, SerijaUOsnovi, naziv, rezultat);
-        m_bStilPoznat = rezultat >= 0;
-        m_pSerija->SetStilKotiranja(m_bStilPoznat ? naziv : CString());
-    }
+        m_bStilPoznat = ZajednickiStil(SerijaUOsnovi);
     else if (m_bPrvoPrikazivanje)
     {
         Grupe::PostaviPodrazumevaniStil(*m_pSerija, SerijaUOsnovi);
@@ -763,14 +712,7 @@ void CKonstSerijaUosnoviDlg::NaTrostanjsko(int id)
     case 1010:
     case 23075:
     {
-        const bool pun = id == 1010;
-        const int ukljuceno = pun ? Grupe::KlikTrostanjsko(m_chkPunPrikaz, s_bPunPrikaz)
-                                  : Grupe::KlikTrostanjsko(m_chkRetko, s_bRetko);
-        if (ukljuceno)
-        {
-            (pun ? s_bRetko : s_bPunPrikaz) = 0;
-            (pun ? m_chkRetko : m_chkPunPrikaz).SetCheck(BST_UNCHECKED);
-        }
+        Grupe::KlikPunIliRetko(id == 1010, m_chkPunPrikaz, s_bPunPrikaz, m_chkRetko, s_bRetko);
         m_pSerija->SetPunPrikaz(s_bPunPrikaz);
         m_pSerija->SetRetko(s_bRetko);
         OsveziPrikaz();
@@ -826,16 +768,12 @@ void CKonstSerijaUosnoviDlg::NaL()
 
 void CKonstSerijaUosnoviDlg::NaE()
 {
-    CLinijaSerije nova;
-    if (Grupe::SaRazmakom(Linija(), TekuciSegment(), m_edE.GetValue(), nova)) PrimeniLiniju(nova);
-    OsveziSegment(true);
+    NaRazmakIliBroj(true, TekuciSegment(), [this](CLinijaSerije const& nova) { PrimeniLiniju(nova); });
 }
 
 void CKonstSerijaUosnoviDlg::NaN()
 {
-    CLinijaSerije nova;
-    if (Grupe::SaBrojemKomada(Linija(), TekuciSegment(), m_edN.GetValue(), nova)) PrimeniLiniju(nova);
-    OsveziSegment(true);
+    NaRazmakIliBroj(false, TekuciSegment(), [this](CLinijaSerije const& nova) { PrimeniLiniju(nova); });
 }
 
 void CKonstSerijaUosnoviDlg::NaDodajBrisi(bool dodaj)
@@ -1014,15 +952,19 @@ void CKonstSerijaUosnoviDlg::NaSledeciPresek()
     OsveziSumuL();
 }
 
-void CKonstSerijaUosnoviDlg::NaKomentar()
+bool CKonstSerijaUosnoviDlg::NaKombo(int id)
 {
-    m_pSerija->SetKomentar(Grupe::ZapamtiKomentar(m_cbKomentar, m_nKomentar, m_strKomentar));
-    Crtaj();
+    if (id == 23003)
+        OnExtComboBoxSelChanged(id, m_cbOplata.GetCurSel());
+    else if (id == 1089)
+        NaPoziciju();
+    else
+        return CSerijaDlgOsnova::NaKombo(id);
+    return true;
 }
 
-void CKonstSerijaUosnoviDlg::NaStil()
+void CKonstSerijaUosnoviDlg::PrecrtajZbog(bool)
 {
-    m_pSerija->SetStilKotiranja(Grupe::IzabraniTekst(m_cbStil));
     Crtaj();
 }
 
@@ -1035,11 +977,8 @@ void CKonstSerijaUosnoviDlg::NaStiloveIzDijaloga()
 
 void CKonstSerijaUosnoviDlg::NaIzgled()
 {
-    m_parametriPrikaza.m_bPunPrikaz = s_bPunPrikaz;
-    m_parametriPrikaza.m_bRetko = s_bRetko;
-    m_parametriPrikaza.m_bPravaGeometrijaReprezenta = s_bSavijanjeURavni;
-    if (Grupe::IzgledIzDijaloga(m_parametriPrikaza, kMaskaIzgleda,
-                                CParametriPrikazaEntiteta::evpSerijaUOsnovi, !m_bEdit, *m_pSerija))
+    if (Grupe::IzgledOsnoveIzDijaloga(m_parametriPrikaza, kMaskaIzgleda, !m_bEdit, *m_pSerija, s_bPunPrikaz,
+                                      s_bRetko, s_bSavijanjeURavni))
     {
         s_bPunPrikaz = m_parametriPrikaza.m_bPunPrikaz ? 1 : 0;
         if (s_bPunPrikaz) s_bRetko = 0;
@@ -1118,31 +1057,6 @@ void CKonstSerijaUosnoviDlg::NaZahtev(int zahtev)
 BOOL CKonstSerijaUosnoviDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam), kod = HIWORD(wParam);
-    if (kod == CBN_SELCHANGE)
-    {
-        switch (id)
-        {
-        case 23003:
-            OnExtComboBoxSelChanged(id, m_cbOplata.GetCurSel());
-            return TRUE;
-        case 1089:
-            NaPoziciju();
-            return TRUE;
-        case 1020:
-            NaKomentar();
-            return TRUE;
-        case 1032:
-            NaStil();
-            return TRUE;
-        default:
-            break;
-        }
-    }
-    if (kod == CBN_KILLFOCUS && id == 1020)
-    {
-        NaKomentar();
-        return TRUE;
-    }
     if (kod != BN_CLICKED) return CSerijaDlgOsnova::OnCommand(wParam, lParam);
     switch (id)
     {
@@ -1186,7 +1100,7 @@ bool CKonstSerijaUosnoviDlg::UpisiIzmene()
 {
     const int sloj = m_nSloj >= 0 && m_nSloj < m_aSlojevi.GetSize() ? m_aSlojevi[m_nSloj] : kBezSloja;
     const CString stil = Grupe::IzabraniTekst(m_cbStil);
-    if (!stil.IsEmpty()) m_managerStila.AzurirajStiloveKota(stil);
+    if (!stil.IsEmpty()) m_menadzerStilaKote.AzurirajStiloveKota(stil);
     if (m_bIstaOplata && m_bIstaPozicija && m_managerPozicija.IsInitialized())
     {
         const int n = m_managerPozicija.GetCurPozNo();
@@ -1325,4 +1239,9 @@ void CKonstSerijaUosnoviDlg::OnOK()
     else
         NapraviNovuSeriju();
     EndDialog(IDOK);
+}
+
+ASerija& CKonstSerijaUosnoviDlg::RadnaSerija()
+{
+    return *m_pSerija;
 }

@@ -63,9 +63,9 @@ public:
     double DajOfsetKraja() override { return s_dOfsetKraj; }
     double DajOfsetGore() override { return 0.0; }
     double DajOfsetDole() override { return 0.0; }
-    CLinijaSerije* DajLinijuSerije() override;
-    void PostaviLinijuSerije(CLinijaSerije const& linija) override;
-    ASerija* DajSerijuUOsnovi() override;
+    CLinijaSerije* DajLinijuSerije() override { return LinijaRadneSerije(); }
+    void PostaviLinijuSerije(CLinijaSerije const& linija) override { PostaviLinijuRadneSerije(linija); }
+    ASerija* DajSerijuUOsnovi() override { return &RadnaSerija(); }
     ASerija* DajSerijuUPreseku() override { return nullptr; }
     int ViseSerija() override { return VisestrukaIzmena() ? 1 : 0; }
     int Uredjivanje() override { return m_bEdit; }
@@ -85,10 +85,6 @@ public:
 
     CEditWithCmndGCLinijaSerije m_prikazLinije;
     CEditWithCmndGCprikaz m_prikazOsnove;
-    double m_dUnetaVrednost = 0.0;
-    // 0 OK, 1 cancelled, 2 pick Fn (or the radius), 3 the segment's length, 4 the slope.
-    int m_nZahtevZaUnos = 0;
-    CId m_idNoveSerije;
     CId m_idSipke;
     CButtonST m_btnObrni;
     CButton m_chkRadijalno;
@@ -96,20 +92,14 @@ public:
     CMixedFontStatic m_stSumaL;
     CButtonST m_btnPresek;
     CEditDoubleWithRange m_edOfsetPoc, m_edOfsetKraj;
-    CButton m_chkSpecifikacija, m_chkObostrano, m_chkReprezent, m_chkPunPrikaz, m_chkRetko;
+    CButton m_chkReprezent, m_chkPunPrikaz, m_chkRetko;
     CExtComboBox m_cbOplata;
     CComboBoxEx m_cbPozicija;
     CEditDoubleWithRange m_edSumaL, m_edNagib;
-    CBitmapBtnSTSpojnica m_btnSpojnicaPoc, m_btnSpojnicaKraj;
-    int m_nSpojnicaPoc = 0;
-    int m_nSpojnicaKraj = 0;
     CBitmapBtnSTSlojSipke m_btnSloj;
-    int m_bSpojnicaPoc = 0;
-    int m_bSpojnicaKraj = 0;
     double m_dRazmera = 1.0;
     CKonstSerijaUosnovi* m_pSerija;
     CManagerZaPromenuPozicija m_managerPozicija;
-    CArray<CId> m_aIdOplata;
     int m_bIstaOplata = 0;
     int m_bIstaPozicija = 0;
     CImageList m_slikePozicija;
@@ -118,18 +108,17 @@ public:
     CPoliLinija3d m_poliSipke;
     CArray<int> m_aPreseci;
     int m_nTekuciPresek = -1;
-    CParametriPrikazaEntiteta m_parametriPrikaza;
     CArray<int> m_aSlojevi;
     CArray<CString> m_aNaziviSlojeva;
     int m_nSloj = 0;
-    CManagerZaPromenuStilaKotiranjaPriEditu m_managerStila;
 
     // Remembered for the next opening while the module is loaded.
-    static int s_bSpecifikacija, s_bProcentualno, s_bReprezent, s_bPunPrikaz, s_bRetko, s_bObostrano,
-        s_bSavijanjeURavni;
-    static double s_dOfsetPoc, s_dOfsetKraj;
+    static inline int s_bSpecifikacija = 1, s_bProcentualno = 0, s_bReprezent = 0, s_bPunPrikaz = 0,
+                      s_bRetko = 0, s_bObostrano = 0, s_bSavijanjeURavni = 0;
+    static inline double s_dOfsetPoc = 0.0, s_dOfsetKraj = 0.0;
 
 protected:
+    ASerija& RadnaSerija() override;
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -170,8 +159,8 @@ private:
     void NaNagib();
     void NaPoziciju();
     void NaSledeciPresek();
-    void NaKomentar();
-    void NaStil();
+    bool NaKombo(int id) override;
+    void PrecrtajZbog(bool stil) override;
     void NaStiloveIzDijaloga() override;
     void NaIzgled() override;
     void NaIzborCrta() override;
@@ -179,11 +168,8 @@ private:
     bool UpisiIzmene();
     void NapraviNovuSeriju();
     void Crtaj();
-    void Omoguci(int id, bool omoguci);
     double Mpj() const { return m_dMpj; }
 
-    double m_dMpj = 0.01;
-    int m_nDecimale = 2;
     int m_bPrvoPrikazivanje = 1;
     // The style counts as mixed in multi-edit while the edited series differ.
     bool m_bStilPoznat = true;

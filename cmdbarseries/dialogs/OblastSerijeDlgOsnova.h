@@ -7,8 +7,10 @@
 #include "cmdbarseries/previews/AInterfaceKaDijalogu2.h"
 #include "cmdbarseries/previews/EditWithCmndGCOblastSerije.h"
 #include "cmdbarseries/previews/EditWithCmndGCPrikazSipke.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Serija.h"
 
-class APromSerija;
+class APozicijaSipke;
 class CVarPozicijaSipke;
 
 class COblastSerijeDlgOsnova : public CSerijaDlgOsnova, public AInterfaceKaDijalogu2
@@ -20,7 +22,8 @@ public:
     static constexpr int kPrikazDole = 1107;
 
     // gore and dole are the dialog's remembered offsets of the sides up and down.
-    COblastSerijeDlgOsnova(UINT idd, CWnd* parent, int izborCrta, double const& gore, double const& dole);
+    COblastSerijeDlgOsnova(UINT idd, CWnd* parent, int izborCrta, ABitmapBtnSTNotificationHandler* krajevi,
+                           double const& gore, double const& dole);
 
     // Up is side 0 of the area when its first segment lies up, else side 2.
     double DajOfsetStrane0() override;
@@ -38,13 +41,64 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
+    // The segment the area preview has chosen: 0 until it has chosen one of the line, -1 for a line
+    // without segments.
+    int TekuciSegment();
+    // The lock of the current segment turned over.
+    void NaKatanac() override;
+    // A segment added after the current one or the current one deleted: the working series takes
+    // the line, then PosleDodajBrisi shows segment novi.
+    void NaDodajBrisi(bool dodaj) override;
+    virtual void PosleDodajBrisi(int novi) = 0;
+    // The common offset v typed, against the remembered offsets of the sides left, right, up and
+    // down: every side of the working series' area moved by its difference, into oblast, with its
+    // line; pomerene gets the sides that moved, in the order of ofseti. kIsti when every offset is v
+    // already, kOdbijen when the area or the line refuses.
+    enum class EOfsetSvih
+    {
+        kIsti,
+        kOdbijen,
+        kPomeren
+    };
+    EOfsetSvih OfsetSvihStrana(double v, double* const (&ofseti)[4], COblastSerije& oblast,
+                               CLinijaSerije& linija, bool (&pomerene)[4]);
     // The orbits of the bar previews on the screen.
     void AzurirajOrbite();
+    // The one edited series, opened for reading in mgr (null when not one or not of the kind), with
+    // its line and area: a defining series' are its position's, which the working position copies
+    // when kopirajPoziciju.
+    template <class S>
+    S* OtvoriJednuSeriju(CBaseManager& mgr, CLinijaSerije& linija, COblastSerije& oblast,
+                         bool kopirajPoziciju)
+    {
+        if (m_aIdSerija.GetSize() != 1) return nullptr;
+        auto* s = dynamic_cast<S*>(mgr.getentR(m_aIdSerija[0]));
+        if (s) ProcitajLinijuIOblast(mgr, *s, linija, oblast, kopirajPoziciju);
+        return s;
+    }
+    // The working series' defining flag on position p (open in mgr) and the schedule flag that
+    // follows: a constant position is defined by it; only the edited series' own position keeps its
+    // defining flag and schedule, and the series' turns come along; a new series on a variable
+    // position defines nothing. False, the schedule flag kept, when the edited series is gone.
+    bool DefinisanjeNaPoziciji(CBaseManager& mgr, APozicijaSipke const& p, CId const& pozicija,
+                               int& specifikacija);
+    // The series s takes the working series' line, area and bar angle, and the schedule and
+    // both-sides flags.
+    void UpisiLinijuIOblast(APromSerija& s, int specifikacija, int obostrano);
+    // The working position and series take view angle m_nUgao of the list, its turn about y shown in
+    // okoY; with sledeci the next angle first, wrapping, and the position's law segments anew.
+    // False without that angle.
+    bool PrimeniUgao(CButton& okoY, bool sledeci);
+    // The working series on the position with the line and area, which the area preview caches.
+    void PostaviNaPoziciju(CId const& pozicija, CLinijaSerije const& linija, COblastSerije const& oblast);
     // The working series and its position.
-    virtual APromSerija& RadnaSerija() = 0;
+    APromSerija& RadnaSerija() override = 0;
     virtual CVarPozicijaSipke& RadnaPozicija() = 0;
 
 private:
+    void ProcitajLinijuIOblast(CBaseManager& mgr, APromSerija const& s, CLinijaSerije& linija,
+                               COblastSerije& oblast, bool kopirajPoziciju);
+
     double const& m_dOfsetGore;
     double const& m_dOfsetDole;
 };

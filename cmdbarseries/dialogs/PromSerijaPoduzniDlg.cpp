@@ -40,17 +40,6 @@
 #include <memory>
 #include <numbers>
 
-int CPromSerijaPoduzniDlg::s_bProcentualno = 0;
-int CPromSerijaPoduzniDlg::s_bObostrano = 0;
-int CPromSerijaPoduzniDlg::s_bPreuzmiSaCrteza = 0;
-int CPromSerijaPoduzniDlg::s_bRucnoPodesavanje = 0;
-int CPromSerijaPoduzniDlg::s_bSpecifikacija = 1;
-double CPromSerijaPoduzniDlg::s_dOfsetL = 0.0;
-double CPromSerijaPoduzniDlg::s_dOfsetR = 0.0;
-double CPromSerijaPoduzniDlg::s_dOfsetU = 0.0;
-double CPromSerijaPoduzniDlg::s_dOfsetD = 0.0;
-double CPromSerijaPoduzniDlg::s_dOfsetSvi = 0.0;
-
 namespace
 {
 typedef CZajednickeGrupeSerije Grupe;
@@ -79,19 +68,10 @@ void CPromSerijaPoduzniDlg::RegistrujResurse(HINSTANCE module)
                                 ZA_PREVOD(L"Promenljiva serija u poduznom preseku"), 663, 428, 50);
 
     // Left column: positions, ends, comment, appearance, the area and its segments.
-    s.G(ZA_PREVOD(L"Oplata"), 5, 2, 250, 38);
-    s.K(1000, 10, 14, 210);
-    s.D(22009, L"", 224, 13, 26, 14, 0);
-    s.Lista(7, 42, 245, 136);
-    s.D(10005, ZA_PREVOD(L"Tipska sipka"), 7, 184, 70);
-    s.G(ZA_PREVOD(L"Krajevi"), 82, 180, 80, 26);
-    s.D(22014, L"", 87, 189, 34);
-    s.D(22015, L"", 124, 189, 34);
+    s.OplataIListaOblasti(38, 14, 42, 136, 180, 80);
     s.C(23075, ZA_PREVOD(L"Rucno podesavanje prikaza"), 7, 212, 120);
     s.D(10008, L"", 130, 210, 26);
-    s.G(ZA_PREVOD(L"Komentar"), 5, 226, 170, 30);
-    s.K(1020, 10, 237, 124, CBS_DROPDOWN);
-    s.D(23079, L"", 138, 236, 30);
+    s.KomentarOblasti(226);
     s.G(ZA_PREVOD(L"Izgled"), 180, 226, 72, 30);
     s.D(23101, L"", 185, 236, 40);
     s.P(CPromSerijaPoduzniDlg::kPrikazOblasti, 7, 278, 245, 78);
@@ -99,24 +79,14 @@ void CPromSerijaPoduzniDlg::RegistrujResurse(HINSTANCE module)
     s.S(1113, ZA_PREVOD(L"Suma L ="), 140, 396, 110);
 
     // Middle column: the two bar previews, quantity and dimension style.
-    s.K(23016, 259, 10, 245);
-    s.P(CPromSerijaPoduzniDlg::kPrikazGore, 259, 25, 245, 153);
-    s.K(23017, 259, 188, 245);
-    s.P(CPromSerijaPoduzniDlg::kPrikazDole, 259, 203, 245, 153);
-    s.G(ZA_PREVOD(L"Kolicina"), 259, 358, 120, 66);
-    s.C(1071, ZA_PREVOD(L"Specifikacija"), 264, 368, 100);
-    s.C(1008, ZA_PREVOD(L"Obostrano"), 264, 380, 100);
-    s.S(-1, ZA_PREVOD(L"Broj serija"), 264, 396, 50);
-    s.E(1126, 316, 394, 40);
+    s.PrikaziSipkiOblasti(25, 153, 203, 153);
+    s.KolicinaOblasti(358, 120, 66, 368, 380, 396);
     s.G(ZA_PREVOD(L"Stil kotiranja"), 384, 358, 120, 30);
     s.K(1032, 389, 369, 86);
     s.D(22008, L"", 478, 368, 20);
 
     // Right column: the law of change, the offsets and the adjustments.
-    s.G(ZA_PREVOD(L"Funkcija promene"), 510, 2, 148, 130);
-    s.Zakon(515, 14, 24, 50);
-    s.C(1015, ZA_PREVOD(L"Procenat od Dp"), 515, 80, 130, BS_AUTOCHECKBOX);
-    s.C(1013, ZA_PREVOD(L"Preuzmi sa crteza"), 515, 94, 130, BS_AUTOCHECKBOX);
+    s.FunkcijaPromeneOblasti(130, 24, 80, 94);
     s.S(1136, ZA_PREVOD(L"Preklop ="), 515, 112, 40, 0);
     s.E(1122, 557, 110, 50, 0);
     s.OfsetiURedu(510, 136);
@@ -125,14 +95,13 @@ void CPromSerijaPoduzniDlg::RegistrujResurse(HINSTANCE module)
 }
 
 CPromSerijaPoduzniDlg::CPromSerijaPoduzniDlg(CWnd* parent)
-    : COblastSerijeDlgOsnova(IDD, parent, kIzborCrta, s_dOfsetU, s_dOfsetD),
+    : COblastSerijeDlgOsnova(IDD, parent, kIzborCrta, this, s_dOfsetU, s_dOfsetD),
       m_edOfset{CEditDoubleWithRange(this), CEditDoubleWithRange(this), CEditDoubleWithRange(this),
                 CEditDoubleWithRange(this), CEditDoubleWithRange(this)},
       m_edBrojSerija(this), m_edZakon{CEditDoubleWithRange(this), CEditDoubleWithRange(this),
                                       CEditDoubleWithRange(this), CEditDoubleWithRange(this)},
-      m_edPreklop(this), m_cbOplata(this), m_btnKruzici(this), m_btnSpojnicaPoc(this),
-      m_btnSpojnicaKraj(this), m_fnTipskaSipka(gfnStartKomandaTipskaSipkaZaSerije),
-      m_pSerija(new CPromSerijaUpoduznomPreseku), m_pPozicija(new CVarPozicijaSipke)
+      m_edPreklop(this), m_cbOplata(this), m_btnKruzici(this), m_pSerija(new CPromSerijaUpoduznomPreseku),
+      m_pPozicija(new CVarPozicijaSipke)
 {
 }
 
@@ -159,8 +128,6 @@ void CPromSerijaPoduzniDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, kUgao, m_btnUgao);
     for (int i = 0; i < 5; ++i)
         DDX_Control(dx, kOfset[i], m_edOfset[i]);
-    DDX_Control(dx, kSpecifikacija, m_chkSpecifikacija);
-    DDX_Control(dx, kObostrano, m_chkObostrano);
     DDX_Control(dx, kRucnoPodesavanje, m_chkRucnoPodesavanje);
     DDX_Control(dx, 1011, m_chkOkoX);
     DDX_Control(dx, 1012, m_chkOkoY);
@@ -170,17 +137,13 @@ void CPromSerijaPoduzniDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, kPreklop, m_edPreklop);
     DDX_Control(dx, kOplata, m_cbOplata);
     DDX_Control(dx, kKruzici, m_btnKruzici);
-    DDX_Control(dx, 22014, m_btnSpojnicaPoc);
-    DDX_Control(dx, 22015, m_btnSpojnicaKraj);
     DDX_Check(dx, 1009, s_bProcentualno);
     DDX_Check(dx, 1013, s_bPreuzmiSaCrteza);
 }
 
 BOOL CPromSerijaPoduzniDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    gPyLang.TranslateDialog(m_hWnd, 1);
-    PostaviIkone(false);
+    Otvori(1, false);
     m_btnUgao.SetIcon(CButtonST::hIconPromenaUgla);
     Grupe::PripremiSpojnice(m_btnSpojnicaPoc, m_nSpojnicaPoc, m_btnSpojnicaKraj, m_nSpojnicaKraj);
     ZapamtiMestaOfseta(kOfset);
@@ -233,12 +196,7 @@ BOOL CPromSerijaPoduzniDlg::Pokreni()
     m_edBrojSerija.SetRange(1, 1000);
 
     if (m_bEdit)
-    {
-        CString stil;
-        int zajednicki = -1;
-        m_menadzerStilaKote.Init(m_aIdSerija, kKlasaStila, stil, zajednicki);
-        m_pSerija->SetStilKotiranja(zajednicki < 0 ? CString() : stil);
-    }
+        ZajednickiStil(kKlasaStila);
     else if (prvo)
     {
         Grupe::PostaviPodrazumevaniStil(*m_pSerija, kKlasaStila);
@@ -264,11 +222,7 @@ BOOL CPromSerijaPoduzniDlg::Pokreni()
         Grupe::PocetniIzgled(m_parametriPrikaza, CParametriPrikazaEntiteta::evpSerijaUPoduznomPreseku,
                              m_bEdit != 0, *m_pSerija);
         OsveziSumuL();
-        m_edE.SetMinRange(0.005 / m_dMpj);
-        m_edN.SetMinRange(0);
-        OsveziSegment(false);
-        m_chkSpecifikacija.SetCheck(s_bSpecifikacija ? BST_CHECKED : BST_UNCHECKED);
-        m_chkObostrano.SetCheck(s_bObostrano ? BST_CHECKED : BST_UNCHECKED);
+        PrikaziSegmentIKolicinu(s_bSpecifikacija, s_bObostrano);
         m_chkRucnoPodesavanje.SetCheck(s_bRucnoPodesavanje ? BST_CHECKED : BST_UNCHECKED);
         OsveziOfsete();
         m_edBrojSerija.SetValue(m_pSerija->GetBrojSerija(), true);
@@ -287,17 +241,8 @@ BOOL CPromSerijaPoduzniDlg::Pokreni()
 
     if (!prvo)
         OsveziOznakeZakona();
-    else if (m_bEdit && !vise)
-    {
-        NadjiOplatuPozicije(m_idPozicija, m_idOplata);
-    }
-    else if (!m_bEdit)
-    {
-        OCArray<CId> oplate;
-        NadjiOplateSaPodobnimPozicijama(oplate);
-        NadjiTekucuOplatu(m_idOplata);
-        JednaOd(oplate, m_idOplata);
-    }
+    else
+        PocetnaOplata(vise, NadjiOplateSaPodobnimPozicijama, false);
     m_prikazGore.PostaviOplatu(m_idOplata);
     m_prikazDole.PostaviOplatu(m_idOplata);
     PrimeniPraviloZamene();
@@ -346,26 +291,13 @@ void CPromSerijaPoduzniDlg::PostaviSerijeZaIzmenu(CArray<CId> const& ids)
     m_prikazGore.PostaviVrstuSerije(ePromSerijaUPoduznomPreseku);
     m_prikazDole.PostaviVrstuSerije(ePromSerijaUPoduznomPreseku);
     UrediSerije(ids);
-    if (m_aIdSerija.GetSize() != 1) return;
     CBaseManager mgr;
-    auto* s = dynamic_cast<CPromSerijaUpoduznomPreseku*>(mgr.getentR(m_aIdSerija[0]));
+    CLinijaSerije linija;
+    COblastSerije oblast;
+    auto* s = OtvoriJednuSeriju<CPromSerijaUpoduznomPreseku>(mgr, linija, oblast, false);
     if (!s) return;
-    // A defining series' line and area are its position's.
-    CLinijaSerije linija = s->GetLinijaSerije();
-    COblastSerije oblast = s->GetOblastSerije();
-    if (s->GetOriginalna())
-        if (auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(s->GetParent())))
-        {
-            linija = p->GetLinijaSerije();
-            oblast = p->GetOblastSerije();
-            mgr.closeobj(p);
-        }
-    m_idPozicija = s->GetParent();
-    m_pSerija->SetParent(s->GetParent());
     m_pSerija->PrekopirajBitneClanove(s);
-    PostaviLinijuSerije(linija);
-    PostaviOblastSerije(oblast);
-    m_prikazOblasti.NapuniKesh(linija, oblast);
+    PostaviNaPoziciju(s->GetParent(), linija, oblast);
     s_bSpecifikacija = s->GetSpecifikacija() ? 1 : 0;
     s_bObostrano = s->GetObostrano() ? 1 : 0;
     m_strKomentar = s->GetKomentar();
@@ -428,30 +360,8 @@ void CPromSerijaPoduzniDlg::PromenaPozicije(CId const& pozicija)
     CBaseManager mgr;
     auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicija));
     if (!p) return;
-    if (p->Konstantna())
-    {
-        m_pSerija->SetOriginalna(1);
-        s_bSpecifikacija = 1;
-        m_pSerija->SetSpecifikacija(1);
-    }
-    else if (m_bEdit && m_aIdSerija.GetSize() > 0)
-    {
-        if (auto* s = dynamic_cast<APromSerija*>(mgr.getentR(m_aIdSerija[0])))
-        {
-            const bool svoja = s->GetParent() == pozicija;
-            m_pSerija->SetOriginalna(svoja && s->GetOriginalna());
-            s_bSpecifikacija = svoja ? (s->GetSpecifikacija() ? 1 : 0) : 0;
-            m_pSerija->SetSpecifikacija(s_bSpecifikacija);
-            m_pSerija->SetOkoXose(s->GetOkoXose());
-            m_pSerija->SetOkoYose(s->GetOkoYose());
-            mgr.closeent(s);
-        }
-    }
-    else
-    {
-        m_pSerija->SetOriginalna(0);
-        s_bSpecifikacija = 0;
-    }
+    if (DefinisanjeNaPoziciji(mgr, *p, pozicija, s_bSpecifikacija))
+        m_pSerija->SetSpecifikacija(s_bSpecifikacija);
     m_idPozicija = pozicija;
     m_pSerija->SetParent(pozicija);
     m_pPozicija->PrekopirajBitneClanove(p);
@@ -476,17 +386,7 @@ void CPromSerijaPoduzniDlg::PromenaPozicije(CId const& pozicija)
 void CPromSerijaPoduzniDlg::IzborReda(CId const& pozicija)
 {
     PromenaPozicije(pozicija);
-    bool svoja = false;
-    if (m_bEdit && m_aIdSerija.GetSize() > 0)
-    {
-        CBaseManager mgr;
-        if (auto* s = mgr.getentR(m_aIdSerija[0]))
-        {
-            svoja = s->GetParent() == pozicija;
-            mgr.closeent(s);
-        }
-    }
-    if (!svoja) m_pPozicija->InitFunSeg();
+    if (!SvojaPozicija(pozicija)) m_pPozicija->InitFunSeg();
     ProcitajSpojnice();
     {
         CBaseManager mgr;
@@ -512,33 +412,17 @@ void CPromSerijaPoduzniDlg::ProcitajSpojnice()
 bool CPromSerijaPoduzniDlg::NapraviNovuSeriju(CString const& stil, CString const& komentar)
 {
     CBaseManager mgr;
-    CId p = m_idPozicija;
-    if (m_pSerija->GetOriginalna())
-        p = CManagerZaPromenuVarijabilnostiPozicija::KonstantnaUPromenljivu(p, m_pPozicija);
-    if (p.IsNull()) return false;
-    auto* pozicija = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjW(p));
+    CVarPozicijaSipke* pozicija = CZajednickeGrupePromSerije::PozicijaNoveSerije(
+        mgr, m_idPozicija, m_pSerija->GetOriginalna() != 0, m_pPozicija);
     if (!pozicija) return false;
-    if (CDokument* d = CDokument::getW(mgr))
-    {
-        d->SetTekucaPozicija(p);
-        mgr.closeobj(d);
-    }
     auto* nova = new CPromSerijaUpoduznomPreseku;
     nova->PrekopirajBitneClanove(m_pSerija);
-    nova->SetLinijaSerije(m_pSerija->GetLinijaSerije());
-    nova->SetOblastSerije(m_pSerija->GetOblastSerije());
-    nova->SetUgao(m_pSerija->GetUgao());
-    nova->SetSpecifikacija(s_bSpecifikacija);
-    nova->SetObostrano(s_bObostrano);
+    UpisiLinijuIOblast(*nova, s_bSpecifikacija, s_bObostrano);
     UpisiPrikaz(*nova);
     nova->PostaviTipPokazivaca(1, m_pSerija->DajTipPokazivaca(1));
     nova->PostaviTipPokazivaca(2, m_pSerija->DajTipPokazivaca(2));
     nova->SetKomentar(komentar);
-    nova->SetStilKotiranja(stil);
-    CDefaultStilKoteEntiteta::Objekat().Postavi(kKlasaStila, stil, 0);
-    // The array deletes an entity it refuses and answers a null id.
-    m_idNoveSerije = std::unique_ptr<AEntityIdArray>(pozicija->EntityArrayW(1))->DodajNovi(nova, mgr);
-    mgr.closeobj(pozicija);
+    m_idNoveSerije = CZajednickeGrupePromSerije::DodajNovuSeriju(mgr, pozicija, nova, kKlasaStila, stil);
     return !m_idNoveSerije.IsNull();
 }
 
@@ -561,11 +445,7 @@ bool CPromSerijaPoduzniDlg::UpisiJednuSeriju(CString const& stil, CString const&
     }
     s->PrekopirajBitneClanove(m_pSerija);
     s->SetParent(stara);
-    s->SetLinijaSerije(m_pSerija->GetLinijaSerije());
-    s->SetOblastSerije(m_pSerija->GetOblastSerije());
-    s->SetUgao(m_pSerija->GetUgao());
-    s->SetSpecifikacija(s_bSpecifikacija);
-    s->SetObostrano(s_bObostrano);
+    UpisiLinijuIOblast(*s, s_bSpecifikacija, s_bObostrano);
     UpisiPrikaz(*s);
     if (m_bSpojnicaPoc) s->PostaviTipPokazivaca(1, m_pSerija->DajTipPokazivaca(1));
     if (m_bSpojnicaKraj) s->PostaviTipPokazivaca(2, m_pSerija->DajTipPokazivaca(2));
@@ -579,17 +459,8 @@ bool CPromSerijaPoduzniDlg::UpisiJednuSeriju(CString const& stil, CString const&
         m_idPozicija = cilj;
     }
     else if (m_pSerija->GetOriginalna())
-        if (auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjW(stara)))
-        {
-            p->PrekopirajBitneClanove(m_pPozicija);
-            p->OsveziPromenljiveSerije();
-            mgr.closeobj(p);
-        }
-    if (CDokument* d = CDokument::getW(mgr))
-    {
-        d->SetTekucaPozicija(m_idPozicija);
-        mgr.closeobj(d);
-    }
+        CZajednickeGrupePromSerije::OsveziDefinisanuPoziciju(mgr, stara, m_pPozicija);
+    CZajednickeGrupePromSerije::PostaviTekucuPoziciju(mgr, m_idPozicija);
     return true;
 }
 
@@ -643,27 +514,15 @@ void CPromSerijaPoduzniDlg::UpisiPrikaz(CPromSerijaUpoduznomPreseku& s) const
 
 void CPromSerijaPoduzniDlg::UpisiViseSerija(CString const& stil, CString const& komentar)
 {
-    using SPolje = Grupe::STrostanjsko<CPromSerijaUpoduznomPreseku>;
-    const SPolje polja[] = {
-        {m_chkSpecifikacija, [](CPromSerijaUpoduznomPreseku& s, int v) { s.SetSpecifikacija(v); }},
-        {m_chkObostrano, [](CPromSerijaUpoduznomPreseku& s, int v) { s.SetObostrano(v); }},
-        {m_chkRucnoPodesavanje,
-         [](CPromSerijaUpoduznomPreseku& s, int v) { s.PostaviRucnoPodesavanjePrikaza(v); }},
-    };
-    CBaseManager mgr;
-    for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
-    {
-        auto* s = dynamic_cast<CPromSerijaUpoduznomPreseku*>(mgr.getentW(m_aIdSerija[i]));
-        if (!s) continue;
-        Grupe::UpisiTrostanjska(*s, polja);
-        if (!komentar.IsEmpty()) s->SetKomentar(komentar);
-        if (!stil.IsEmpty()) s->SetStilKotiranja(stil);
-        if (m_edBrojSerija.m_hWnd && !m_edBrojSerija.IsEmpty()) s->SetBrojSerija(m_edBrojSerija.GetValue());
-        if (m_nKruzici >= 0) s->PostaviKruzicheOkoOse(m_nKruzici);
-        Grupe::UpisiSpojnice(*s, *m_pSerija, m_bSpojnicaPoc && m_nSpojnicaPoc >= 0,
-                             m_bSpojnicaKraj && m_nSpojnicaKraj >= 0);
-        mgr.closeent(s);
-    }
+    UpisiSerije<CPromSerijaUpoduznomPreseku>(m_chkRucnoPodesavanje, komentar, stil,
+                                             m_bSpojnicaPoc && m_nSpojnicaPoc >= 0,
+                                             m_bSpojnicaKraj && m_nSpojnicaKraj >= 0,
+                                             [&](CPromSerijaUpoduznomPreseku& s)
+                                             {
+                                                 if (m_edBrojSerija.m_hWnd && !m_edBrojSerija.IsEmpty())
+                                                     s.SetBrojSerija(m_edBrojSerija.GetValue());
+                                                 if (m_nKruzici >= 0) s.PostaviKruzicheOkoOse(m_nKruzici);
+                                             });
 }
 
 void CPromSerijaPoduzniDlg::OnCancel()
@@ -684,19 +543,6 @@ void CPromSerijaPoduzniDlg::Iskljuci(std::span<const int> kontrole)
     s_bProcentualno = s_bPreuzmiSaCrteza = 0;
     CheckDlgButton(1009, 0);
     CheckDlgButton(1013, 0);
-}
-
-void CPromSerijaPoduzniDlg::Omoguci(int id, bool omoguci)
-{
-    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(omoguci ? TRUE : FALSE);
-}
-
-int CPromSerijaPoduzniDlg::TekuciSegment() const
-{
-    const int n = static_cast<int>(m_pSerija->GetLinijaSerije().GetSegmenteLS().GetSize());
-    const int k = m_prikazOblasti.m_nTekuciSegment;
-    if (n == 0) return -1;
-    return k >= 0 && k < n ? k : 0;
 }
 
 bool CPromSerijaPoduzniDlg::PoliSipka() const
@@ -934,15 +780,8 @@ void CPromSerijaPoduzniDlg::NaN()
     OsveziSegment(true);
 }
 
-void CPromSerijaPoduzniDlg::NaDodajBrisi(bool dodaj)
+void CPromSerijaPoduzniDlg::PosleDodajBrisi(int novi)
 {
-    CLinijaSerije kopija(m_pSerija->GetLinijaSerije());
-    int novi = 0;
-    const int k = TekuciSegment();
-    if (k < 0) return;
-    if (!(dodaj ? kopija.DodajSegment(k, novi, 0.0, Tol()) : kopija.BrisiSegment(k, novi, 0.0, Tol())))
-        return;
-    PostaviLinijuSerije(kopija);
     m_prikazOblasti.IzaberiSegment(novi);
     m_prikazOblasti.NapuniKesh(m_pSerija->GetLinijaSerije(), m_pSerija->GetOblastSerije());
     if (m_prikazOblasti.m_hWnd) m_prikazOblasti.SetZoomAllGabarit(1);
@@ -950,17 +789,6 @@ void CPromSerijaPoduzniDlg::NaDodajBrisi(bool dodaj)
     OsveziSegment(true);
     PrimeniOkPravilo();
     Precrtaj(kVrsta1);
-}
-
-void CPromSerijaPoduzniDlg::NaKatanac()
-{
-    const int k = TekuciSegment();
-    if (k < 0) return;
-    CLinijaSerije kopija(m_pSerija->GetLinijaSerije());
-    kopija.PostaviOdrzavajBrojKomada(k, kopija.DajOdrzavajBrojKomada(k) ? 0 : 1);
-    PostaviLinijuSerije(kopija);
-    OsveziSegment(true);
-    if (m_prikazOblasti.m_hWnd) m_prikazOblasti.RequestRedraw();
 }
 
 void CPromSerijaPoduzniDlg::NaZakon(int koja)
@@ -1048,33 +876,21 @@ void CPromSerijaPoduzniDlg::NaOfsetSvi()
     CEditDoubleWithRange& polje = m_edOfset[4];
     if (polje.IsEmpty() || polje.GetValue() == s_dOfsetSvi) return;
     const double v = polje.GetValue();
-    double* zapamceno[4] = {&s_dOfsetL, &s_dOfsetR, &s_dOfsetU, &s_dOfsetD};
-    const bool gore = m_prikazOblasti.NultiSegmentGore();
-    // The differences by side of the area.
-    double razlike[4] = {0, 0, 0, 0};
-    bool sveNula = true;
-    for (int i = 0; i < 4; ++i)
-    {
-        razlike[CZajednickeGrupePromSerije::StranaOfseta(i, gore)] = v - *zapamceno[i];
-        sveNula = sveNula && v == *zapamceno[i];
-    }
-    if (sveNula)
-    {
-        s_dOfsetSvi = v;
-        return;
-    }
-    COblastSerije oblast(m_pSerija->GetOblastSerije());
+    double* const zapamceno[4] = {&s_dOfsetL, &s_dOfsetR, &s_dOfsetU, &s_dOfsetD};
+    COblastSerije oblast;
+    CLinijaSerije linija;
     bool pomerene[4];
-    CLinijaSerije linija(m_pSerija->GetLinijaSerije());
-    if (!CZajednickeGrupePromSerije::OfsetujStrane(oblast, razlike, pomerene) ||
-        !oblast.NapraviLinijuSerije(linija, -1, Tol(), 0))
-    {
+    const EOfsetSvih ishod = OfsetSvihStrana(v, zapamceno, oblast, linija, pomerene);
+    if (ishod == EOfsetSvih::kIsti)
+        s_dOfsetSvi = v;
+    else if (ishod == EOfsetSvih::kOdbijen)
         OsveziOfsete();
-        return;
+    else
+    {
+        for (int i = 0; i < 4; ++i)
+            if (pomerene[i]) *zapamceno[i] = v;
+        PosleOfseta(oblast, linija);
     }
-    for (int i = 0; i < 4; ++i)
-        if (pomerene[CZajednickeGrupePromSerije::StranaOfseta(i, gore)]) *zapamceno[i] = v;
-    PosleOfseta(oblast, linija);
 }
 
 void CPromSerijaPoduzniDlg::PosleOfseta(COblastSerije const& oblast, CLinijaSerije const& linija)
@@ -1115,23 +931,13 @@ void CPromSerijaPoduzniDlg::NapuniNizUglova()
     const double ugao = m_pSerija->GetOriginalna() ? m_pPozicija->GetUgao() : m_pSerija->GetUgao();
     APozicijaSipke::InitNizUglova(m_idPozicija, poli, ugao, m_pSerija->GetOkoYose(), m_aTipskePozicije,
                                   m_aTipskeTransformacije, m_nizUglova, m_nUgao, 0, Tol(), nullptr, 0);
-    if (m_nUgao < 0 || m_nUgao >= m_nizUglova.GetSize()) return;
-    m_pPozicija->SetUgao(m_nizUglova[m_nUgao].m_dUgao);
-    m_pSerija->SetUgao(m_nizUglova[m_nUgao].m_dUgao);
-    m_pSerija->SetOkoYose(m_nizUglova[m_nUgao].m_bOkrenut);
-    if (m_chkOkoY.m_hWnd) m_chkOkoY.SetCheck(m_pSerija->GetOkoYose() ? BST_CHECKED : BST_UNCHECKED);
+    PrimeniUgao(m_chkOkoY, false);
 }
 
 void CPromSerijaPoduzniDlg::SledeciUgao()
 {
-    if (m_nizUglova.GetSize() == 0) return;
-    m_nUgao = m_nUgao + 1 >= m_nizUglova.GetSize() ? 0 : m_nUgao + 1;
-    m_pPozicija->SetUgao(m_nizUglova[m_nUgao].m_dUgao);
-    m_pSerija->SetUgao(m_nizUglova[m_nUgao].m_dUgao);
-    m_pPozicija->InitFunSeg();
+    if (!PrimeniUgao(m_chkOkoY, true)) return;
     OsveziZakon(true);
-    m_pSerija->SetOkoYose(m_nizUglova[m_nUgao].m_bOkrenut);
-    if (m_chkOkoY.m_hWnd) m_chkOkoY.SetCheck(m_pSerija->GetOkoYose() ? BST_CHECKED : BST_UNCHECKED);
     AzurirajOrbite();
     if (m_prikazOblasti.m_hWnd) m_prikazOblasti.SetZoomAllGabarit(1);
     Zumiraj(kSveVrste, 1);
@@ -1207,14 +1013,7 @@ void CPromSerijaPoduzniDlg::NaSpecifikaciju()
     int specifikacija = Grupe::KlikTrostanjsko(m_chkSpecifikacija, s_bSpecifikacija);
     if (specifikacija && ViseSerija())
     {
-        // Only defining series count their bars.
-        CBaseManager mgr;
-        for (int i = 0; specifikacija && i < m_aIdSerija.GetSize(); ++i)
-            if (auto* s = dynamic_cast<APromSerija*>(mgr.getentR(m_aIdSerija[i])))
-            {
-                if (!s->GetOriginalna()) specifikacija = 0;
-                mgr.closeent(s);
-            }
+        if (!SveDefinisu<APromSerija>()) specifikacija = 0;
         s_bSpecifikacija = specifikacija;
         m_chkSpecifikacija.SetCheck(specifikacija ? BST_CHECKED : BST_UNCHECKED);
     }
@@ -1248,50 +1047,25 @@ void CPromSerijaPoduzniDlg::NaVrstuPrikaza(int id)
     OsveziZakon(true);
 }
 
-void CPromSerijaPoduzniDlg::OsveziDugmeSpojnice(int kraj, bool saVrednoscu)
-{
-    CBitmapBtnSTSpojnica& dugme = kraj == 1 ? m_btnSpojnicaPoc : m_btnSpojnicaKraj;
-    int& vrednost = kraj == 1 ? m_nSpojnicaPoc : m_nSpojnicaKraj;
-    const int ima = kraj == 1 ? m_bSpojnicaPoc : m_bSpojnicaKraj;
-    vrednost = ima && saVrednoscu ? Grupe::DugmeSpojnice(m_pSerija->DajTipPokazivaca(kraj)) : -1;
-    if (dugme.m_hWnd)
-    {
-        dugme.EnableWindow(ima ? TRUE : FALSE);
-        dugme.Invalidate(FALSE);
-    }
-}
-
 void CPromSerijaPoduzniDlg::ZajednickaPodesavanja()
 {
-    SZajednicko<int> specifikacija, obostrano, rucno, brojSerija, kruzici;
-    SZajednicko<CString> komentar, stil;
+    SZajednicko<int> brojSerija, kruzici;
+    SZajednicko<CString> stil;
     bool sveSaSpecifikacijom = true;
-    Grupe::SSpojniceSerija spojnice;
-    CBaseManager mgr;
-    for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
-    {
-        auto* s = dynamic_cast<CPromSerijaUpoduznomPreseku*>(mgr.getentR(m_aIdSerija[i]));
-        if (!s) continue;
-        specifikacija.Dodaj(s->GetSpecifikacija() ? 1 : 0);
-        sveSaSpecifikacijom = sveSaSpecifikacijom && s->GetSpecifikacija();
-        obostrano.Dodaj(s->GetObostrano() ? 1 : 0);
-        rucno.Dodaj(s->DajRucnoPodesavanjePrikaza() ? 1 : 0);
-        kruzici.Dodaj(s->DajKruzicheOkoOse());
-        komentar.Dodaj(s->GetKomentar());
-        stil.Dodaj(s->GetStilKotiranja());
-        brojSerija.Dodaj(s->GetBrojSerija());
-        spojnice.Dodaj(*s);
-        mgr.closeent(s);
-    }
-    spojnice.Primeni(*m_pSerija, m_bSpojnicaPoc, m_bSpojnicaKraj,
-                     [&](int kraj, bool slazu) { OsveziDugmeSpojnice(kraj, slazu); });
-    m_chkSpecifikacija.SetCheck(specifikacija.Stanje());
-    m_chkObostrano.SetCheck(obostrano.Stanje());
-    m_chkRucnoPodesavanje.SetCheck(rucno.Stanje());
-    if (!specifikacija.razlicito) s_bSpecifikacija = specifikacija.vrednost;
-    if (!obostrano.razlicito) s_bObostrano = obostrano.vrednost;
-    if (!rucno.razlicito) s_bRucnoPodesavanje = rucno.vrednost;
-    if (!komentar.razlicito) m_strKomentar = komentar.vrednost;
+    const SViseSerija v =
+        ProcitajViseSerija<CPromSerijaUpoduznomPreseku>(m_chkRucnoPodesavanje,
+                                                        [&](CPromSerijaUpoduznomPreseku const& s)
+                                                        {
+                                                            sveSaSpecifikacijom =
+                                                                sveSaSpecifikacijom && s.GetSpecifikacija();
+                                                            kruzici.Dodaj(s.DajKruzicheOkoOse());
+                                                            stil.Dodaj(s.GetStilKotiranja());
+                                                            brojSerija.Dodaj(s.GetBrojSerija());
+                                                        });
+    if (!v.specifikacija.razlicito) s_bSpecifikacija = v.specifikacija.vrednost;
+    if (!v.obostrano.razlicito) s_bObostrano = v.obostrano.vrednost;
+    if (!v.rucno.razlicito) s_bRucnoPodesavanje = v.rucno.vrednost;
+    if (!v.komentar.razlicito) m_strKomentar = v.komentar.vrednost;
     // The style only while the style manager found one common style.
     if (!m_pSerija->GetStilKotiranja().IsEmpty() && !stil.razlicito)
         m_pSerija->SetStilKotiranja(stil.vrednost);
@@ -1377,10 +1151,8 @@ void CPromSerijaPoduzniDlg::NapuniListuOplata()
 
 BOOL CPromSerijaPoduzniDlg::PromenaReda(int red)
 {
-    if (red < 1 || red > m_nizPozicija.GetSize()) return FALSE;
-    if (red == m_nIzabraniRed) return TRUE;
-    CListaPozicijaSerije::Oboji(m_listaPozicija, m_nIzabraniRed, red);
-    m_nIzabraniRed = red;
+    const int novi = NoviRed(red, true);
+    if (novi <= 0) return novi == 0;
     IzborReda(m_nizPozicija[red - 1].m_idPozicije);
     OsveziDugmeSpojnice(1, true);
     OsveziDugmeSpojnice(2, true);
@@ -1416,19 +1188,17 @@ void CPromSerijaPoduzniDlg::PromenaOplate(int indeks)
 
 void CPromSerijaPoduzniDlg::TipskaSipka()
 {
-    CId pozicija = m_aTipskePozicije.GetSize() > 0 ? m_aTipskePozicije[0] : CId();
+    CId pozicija;
     CTransform polozaj;
-    CId oplata = m_idOplata;
     const bool prazan = !m_bEdit && m_aIdOplata.GetSize() == 0;
-    if (!m_fnTipskaSipka || !m_fnTipskaSipka(oplata, pozicija, polozaj, 0)) return;
-    m_idOplata = oplata;
+    if (!PostaviTipskuSipkuUOplatu(m_aTipskePozicije, pozicija, polozaj)) return;
+    const CId oplata = m_idOplata;
     if (m_aTipskePozicije.GetSize() > 0) ObrisiTipskePozicije();
     DodajTipskuPoziciju(pozicija, polozaj);
     if (prazan)
     {
         // The dialog opened without a usable position: it opens now with this one.
-        for (HWND w = ::GetWindow(m_hWnd, GW_CHILD); w; w = ::GetWindow(w, GW_HWNDNEXT))
-            ::EnableWindow(w, TRUE);
+        OmoguciSveKontrole();
         m_btnKruzici.ShowWindow(SW_SHOW);
         PostaviTekucuOplatu(oplata);
         m_idPozicija = pozicija;
@@ -1457,17 +1227,13 @@ void CPromSerijaPoduzniDlg::OnExtComboBoxSelChanged(int id, int index)
 
 void CPromSerijaPoduzniDlg::OnEnumChosen(int id, int value)
 {
-    if (id == kKruzici)
+    if (NaSpojnicu(id, value))
+        Precrtaj(kSveVrste);
+    else if (id == kKruzici)
     {
         m_nKruzici = value;
         m_pSerija->PostaviKruzicheOkoOse(value);
         if (m_prikazDole.m_hWnd) m_prikazDole.RequestRedraw();
-        return;
-    }
-    if (id == 22014 || id == 22015)
-    {
-        if (value >= 0) m_pSerija->PostaviTipPokazivaca(id == 22014 ? 1 : 2, Grupe::TipSpojnice(value));
-        Precrtaj(kSveVrste);
     }
 }
 
@@ -1492,29 +1258,21 @@ void CPromSerijaPoduzniDlg::OnEditNKillFocus(int id)
     CSerijaDlgOsnova::OnEditNKillFocus(id);
 }
 
+void CPromSerijaPoduzniDlg::PrecrtajZbog(bool stil)
+{
+    Precrtaj(stil ? kVrsta1 : kSveVrste);
+}
+
+bool CPromSerijaPoduzniDlg::NaKombo(int id)
+{
+    const bool vrstaPrikaza = id == kVrstaPrikazaGore || id == kVrstaPrikazaDole;
+    if (vrstaPrikaza) NaVrstuPrikaza(id);
+    return vrstaPrikaza || COblastSerijeDlgOsnova::NaKombo(id);
+}
+
 BOOL CPromSerijaPoduzniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam), kod = HIWORD(wParam);
-    if (kod == CBN_SELCHANGE || (kod == CBN_KILLFOCUS && id == kKomentar))
-    {
-        switch (id)
-        {
-        case kKomentar:
-            m_pSerija->SetKomentar(Grupe::ZapamtiKomentar(m_cbKomentar, m_nKomentar, m_strKomentar));
-            Precrtaj(kSveVrste);
-            return TRUE;
-        case kStil:
-            m_pSerija->SetStilKotiranja(Grupe::IzabraniTekst(m_cbStil));
-            Precrtaj(kVrsta1);
-            return TRUE;
-        case kVrstaPrikazaGore:
-        case kVrstaPrikazaDole:
-            NaVrstuPrikaza(id);
-            return TRUE;
-        default:
-            break;
-        }
-    }
     if (kod != BN_CLICKED) return CSerijaDlgOsnova::OnCommand(wParam, lParam);
     for (int i = 0; i < 4; ++i)
         if (id == kPikZakona[i])
@@ -1558,9 +1316,6 @@ BOOL CPromSerijaPoduzniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
             Grupe::KlikTrostanjsko(m_chkRucnoPodesavanje, s_bRucnoPodesavanje));
         Precrtaj(kSveVrste);
         PrimeniPraviloIzboraCrta();
-        return TRUE;
-    case kTipskaSipka:
-        TipskaSipka();
         return TRUE;
     default:
         return CSerijaDlgOsnova::OnCommand(wParam, lParam);

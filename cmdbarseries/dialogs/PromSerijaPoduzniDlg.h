@@ -63,17 +63,12 @@ public:
         // The strip of 16-pixel images of the position list.
         kSlikePozicija = 22000,
     };
-    // The selected row of the position list and the others.
-    static constexpr COLORREF kBojaIzabranog = 0xFFE0E0;
-    static constexpr COLORREF kBojaOstalih = 0xFFFFFF;
     // The law edits Dsp, Dsk, Fna, Fnb with their labels and pick buttons; the offset edits L,
     // R, U, D and all sides.
     static constexpr int kZakon[4] = {1116, 1117, 1120, 1121};
     static constexpr int kOznakaZakona[4] = {1129, 1131, 1133, 1135};
     static constexpr int kPikZakona[4] = {9, 10, 11, 12};
     static constexpr int kOfset[5] = {23001, 23013, 23004, 23010, 23007};
-    // Places a typical bar as the source of a series (formwork, position, placement, option).
-    using FnTipskaSipka = std::function<bool(CId&, CId&, CTransform&, int)>;
     // The style class of series in longitudinal section.
     static constexpr EKlasaStilaKotiranja kKlasaStila = SerijaUPoduznomPreseku;
 
@@ -153,18 +148,11 @@ public:
     CId const& DajIzabranuPoziciju() const { return m_idPozicija; }
     void DodajTipskuPoziciju(CId const& pozicija, CTransform const& t);
 
-    // What the command reads after the dialog closed.
-    double m_dUnetaVrednost = 0.0;
-    int m_nZahtevZaUnos = 0;
-    CId m_idNoveSerije;
-
     // Remembered by the module between openings.
-    static int s_bProcentualno;
-    static int s_bObostrano;
-    static int s_bPreuzmiSaCrteza;
-    static int s_bRucnoPodesavanje;
-    static int s_bSpecifikacija;
-    static double s_dOfsetL, s_dOfsetR, s_dOfsetU, s_dOfsetD, s_dOfsetSvi;
+    static inline int s_bProcentualno = 0, s_bObostrano = 0, s_bPreuzmiSaCrteza = 0, s_bRucnoPodesavanje = 0,
+                      s_bSpecifikacija = 1;
+    static inline double s_dOfsetL = 0.0, s_dOfsetR = 0.0, s_dOfsetU = 0.0, s_dOfsetD = 0.0,
+                         s_dOfsetSvi = 0.0;
 
     CComboBox m_cbPrikazGore, m_cbPrikazDole;
 
@@ -173,6 +161,8 @@ public:
     void OnExtComboBoxSelChanged(int id, int index) override;
     void OnEnumChosen(int id, int value) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void PrecrtajZbog(bool stil) override;
+    bool NaKombo(int id) override;
 
     // The start of a showing with a usable position (or an edited series).
     BOOL Pokreni();
@@ -180,15 +170,12 @@ public:
     BOOL PromenaReda(int red) override;
     void PromenaOplate(int indeks);
     void TipskaSipka();
-    // Replaces the typical-bar placement (tests; the placement command is another module's).
-    void PostaviTipskuSipku(FnTipskaSipka fn) { m_fnTipskaSipka = std::move(fn); }
     // The edits of the segment group, the law of change, the lap and the offsets, and the
     // buttons of the adjustment group, as their controls run them.
     void NaL() override;
     void NaE() override;
     void NaN() override;
-    void NaDodajBrisi(bool dodaj) override;
-    void NaKatanac() override;
+    void PosleDodajBrisi(int novi) override;
     void NaZakon(int koja);
     void NaProcenat();
     void NaPreuzmiSaCrteza();
@@ -220,7 +207,6 @@ public:
     void PrimeniPraviloZamene();
     void PrimeniPraviloIzboraCrta();
     // The current segment of the series line (-1 for a line without segments) and of the bar.
-    int TekuciSegment() const;
     int TekuciSegmentSipke() const { return m_prikazGore.DajTekuciSegment(); }
     // The working position's bar is a polyline.
     bool PoliSipka() const;
@@ -252,30 +238,17 @@ public:
     // The dialog's controls.
     CButtonST m_btnUgao;
     CEditDoubleWithRange m_edOfset[5];
-    CButton m_chkSpecifikacija, m_chkObostrano, m_chkRucnoPodesavanje, m_chkOkoX, m_chkOkoY;
+    CButton m_chkRucnoPodesavanje, m_chkOkoX, m_chkOkoY;
     CEditIntegerWithRange m_edBrojSerija;
     CEditDoubleWithRange m_edZakon[4];
     CEditDoubleWithRange m_edPreklop;
     CExtComboBox m_cbOplata;
-    CGridCtrl m_listaPozicija;
-    CImageList m_slike;
     CBitmapBtnSTKruzichiNaDuzi m_btnKruzici;
-    CBitmapBtnSTSpojnica m_btnSpojnicaPoc, m_btnSpojnicaKraj;
 
-    OCArray<SPozInfo> m_nizPozicija;
-    OCArray<CId> m_aIdOplata;
-    CId m_idOplata;
-    int m_nIzabraniRed = -1;
-    OCArray<CUgaoSimY> m_nizUglova;
-    int m_nUgao = 0;
-    CParametriPrikazaEntiteta m_parametriPrikaza;
-    CManagerZaPromenuStilaKotiranjaPriEditu m_menadzerStilaKote;
     int DajKruzice() const { return m_nKruzici; }
     int DajStanjeSpojnice(int kraj) const { return kraj == 1 ? m_nSpojnicaPoc : m_nSpojnicaKraj; }
 
 private:
-    // A coupler button from the flags, with the working series' mark or mixed (-1).
-    void OsveziDugmeSpojnice(int kraj, bool saVrednoscu);
     // The opening of several series: what they share.
     void ZajednickaPodesavanja();
     // The working series (and a defining series' position) take the area and its line; the
@@ -290,7 +263,6 @@ private:
     void Precrtaj(int maska);
     void Zumiraj(int maska, int recompute);
     void NapuniNizUglova();
-    void Omoguci(int id, bool omoguci);
     // The controls disabled with their labels emptied, orbiting off in the bar previews, and
     // "Procentualno" and "Preuzmi sa crteza" off.
     void Iskljuci(std::span<const int> kontrole);
@@ -301,19 +273,12 @@ private:
     // Writes the display parameters, circles and manual display into a series.
     void UpisiPrikaz(CPromSerijaUpoduznomPreseku& s) const;
 
-    int m_nDecimale = 2;
-    double m_dMpj = 0.01;
-    FnTipskaSipka m_fnTipskaSipka;
-
     int m_nKruzici = 0;
     OCArray<CId> m_aTipskePozicije;
     OCArray<CTransform> m_aTipskeTransformacije;
     CPromSerijaUpoduznomPreseku* m_pSerija = nullptr;
     CVarPozicijaSipke* m_pPozicija = nullptr;
-    CId m_idPozicija;
     CArray<int> m_aSegmentiSaCrteza;
-    int m_nSpojnicaPoc = 0, m_nSpojnicaKraj = 0;
-    int m_bSpojnicaPoc = 0, m_bSpojnicaKraj = 0;
 
     APromSerija& RadnaSerija() override;
     CVarPozicijaSipke& RadnaPozicija() override;

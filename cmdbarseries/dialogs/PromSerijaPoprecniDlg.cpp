@@ -40,12 +40,6 @@
 #include <memory>
 #include <numbers>
 
-int CPromSerijaPoprecniDlg::s_bProcentualno = 0;
-int CPromSerijaPoprecniDlg::s_bObostrano = 0;
-int CPromSerijaPoprecniDlg::s_bRucnoPodesavanje = 0;
-int CPromSerijaPoprecniDlg::s_bSpecifikacija = 1;
-SOfsetiPromSerije CPromSerijaPoprecniDlg::s_ofseti;
-
 namespace
 {
 typedef CZajednickeGrupeSerije Grupe;
@@ -70,37 +64,11 @@ void CPromSerijaPoprecniDlg::RegistrujResurse(HINSTANCE module)
                                 ZA_PREVOD(L"Promenljiva serija u poprecnom preseku"), 560, 356, 36);
 
     // Left column: formwork and positions, ends, comment, appearance, series line.
-    s.G(ZA_PREVOD(L"Oplata"), 5, 2, 170, 28);
-    s.K(CPromSerijaPoprecniDlg::kOplata, 10, 12, 130);
-    s.D(22009, L"", 144, 11, 26);
-    s.Lista(5, 34, 170, 100);
-    s.D(CPromSerijaPoprecniDlg::kTipskaSipka, ZA_PREVOD(L"Tipska sipka"), 5, 138, 80);
-    s.G(ZA_PREVOD(L"Krajevi"), 90, 134, 85, 28);
-    s.D(22014, L"", 95, 144, 36, 14);
-    s.D(22015, L"", 135, 144, 36, 14);
-    s.C(CPromSerijaPoprecniDlg::kRucnoPodesavanje, ZA_PREVOD(L"Rucno podesavanje prikaza"), 5, 166, 120);
-    s.D(10007, L"", 130, 164, 26);
-    s.G(ZA_PREVOD(L"Komentar"), 5, 180, 170, 28);
-    s.K(CPromSerijaPoprecniDlg::kKomentar, 10, 190, 160, CBS_DROPDOWN);
-    s.G(ZA_PREVOD(L"Izgled"), 5, 210, 80, 28);
-    s.D(23079, L"", 10, 220, 30);
+    s.LevaKolonaPreseka();
     s.LinijaSerije(240, 36);
 
     // Middle column: segments, law of change, quantity, style, offsets.
-    s.G(ZA_PREVOD(L"Segmenti serije"), 180, 2, 120, 92);
-    s.C(CPromSerijaPoprecniDlg::kProcentualno, ZA_PREVOD(L"Procentualno"), 185, 12, 90, BS_AUTOCHECKBOX);
-    s.D(10003, ZA_PREVOD(L"Dodaj"), 185, 26, 50);
-    s.D(10004, ZA_PREVOD(L"Brisi"), 240, 26, 50);
-    s.S(1125, ZA_PREVOD(L"L="), 185, 44, 14);
-    s.E(1109, 200, 42, 40);
-    s.D(3, L"$$!", 244, 41, 14);
-    s.S(1143, ZA_PREVOD(L"e="), 185, 60, 14);
-    s.E(1110, 200, 58, 40);
-    s.S(1115, L"", 244, 60, 50);
-    s.S(1144, ZA_PREVOD(L"n="), 185, 76, 14);
-    s.E(1124, 200, 74, 40);
-    s.S(1142, L"", 244, 76, 20);
-    s.C(1072, L"", 268, 74, 20, BS_AUTOCHECKBOX | BS_PUSHLIKE);
+    s.SegmentiPreseka(92, L"", L"");
     s.G(ZA_PREVOD(L"Funkcija promene"), 180, 96, 120, 76);
     s.Zakon(185, 106, 18, 40);
     s.G(ZA_PREVOD(L"Kolicina"), 180, 174, 120, 60);
@@ -124,8 +92,8 @@ void CPromSerijaPoprecniDlg::RegistrujResurse(HINSTANCE module)
 }
 
 CPromSerijaPoprecniDlg::CPromSerijaPoprecniDlg(CWnd* parent)
-    : CLinijaSerijeDlgOsnova(IDD, parent, 10007), m_pSerija(new CPromSerijaUpoprecnomPreseku),
-      m_pPozicija(new CVarPozicijaSipke), m_fnTipskaSipka(gfnStartKomandaTipskaSipkaZaSerije)
+    : CLinijaSerijeDlgOsnova(IDD, parent, 10007, this), m_pSerija(new CPromSerijaUpoprecnomPreseku),
+      m_pPozicija(new CVarPozicijaSipke)
 {
     m_prikazLinije.m_pDijalog = &m_zaLiniju;
     m_prikaz1105.m_pDijalog = &m_zaPrikaz;
@@ -146,14 +114,6 @@ CLinijaSerije const& CPromSerijaPoprecniDlg::Linija() const
 double CPromSerijaPoprecniDlg::Velicina() const
 {
     return ASerija::VertGabKote(5, 1.0);
-}
-
-int CPromSerijaPoprecniDlg::TekuciSegment() const
-{
-    // Segment 0 until the line preview has chosen one of this line.
-    const int n = static_cast<int>(Linija().GetSegmenteLS().GetSize());
-    const int k = m_prikazLinije.m_nTekuciSegment;
-    return k >= 0 && k < n ? k : 0;
 }
 
 int CPromSerijaPoprecniDlg::TekuciSegmentFunkcije() const
@@ -427,15 +387,7 @@ void CPromSerijaPoprecniDlg::CZaPrikaz::DajObrtanjeSipke(int& okoXose, int& okoY
 
 void CPromSerijaPoprecniDlg::IzracunajUgaoPozicije(CId const& pozicija)
 {
-    m_nizUglova.RemoveAll();
-    CBaseManager mgr;
-    auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicija));
-    if (!p) return;
-    CPoliLinija3d poli;
-    p->DajKanonizovanuPolilinijuPozicije(poli);
-    mgr.closeobj(p);
-    APozicijaSipke::InitNizUglova(pozicija, poli, kBezUgla, 0, m_nizNovihPozicija, m_nizTransformacija,
-                                  m_nizUglova, m_nUgao, 1, Tol(), nullptr, 0);
+    if (!NizUglovaPozicije(pozicija, kBezUgla, 0, m_nizNovihPozicija, m_nizTransformacija)) return;
     if (m_nUgao < 0 || m_nUgao >= m_nizUglova.GetSize()) return;
     m_dUgaoUnosa = m_nizUglova[m_nUgao].m_dUgao;
     m_nObrtanjeUgla = m_nizUglova[m_nUgao].m_bOkrenut;
@@ -465,24 +417,18 @@ bool CPromSerijaPoprecniDlg::SviZakoniKonstantni(CVarPozicijaSipke const& pozici
 void CPromSerijaPoprecniDlg::DoDataExchange(CDataExchange* dx)
 {
     CLinijaSerijeDlgOsnova::DoDataExchange(dx);
-    DDX_Control(dx, 1106, m_prikazLinije);
     DDX_Control(dx, 1105, m_prikaz1105);
     DDX_Control(dx, 1107, m_prikaz1107);
     for (int i = 0; i < 5; ++i)
         DDX_Control(dx, kOfsetIds[i], m_edOfset[i]);
-    DDX_Control(dx, 1011, m_chkRadijalno);
     DDX_Control(dx, 1113, m_stSumaL);
     for (int i = 0; i < 4; ++i)
         DDX_Control(dx, kZakonIds[i], m_edZakon[i]);
     DDX_Control(dx, kBrojSerija, m_edBrojSerija);
     DDX_Control(dx, kOplata, m_cbOplata);
-    DDX_Control(dx, kSpecifikacija, m_chkSpecifikacija);
-    DDX_Control(dx, kObostrano, m_chkObostrano);
     DDX_Control(dx, kRucnoPodesavanje, m_chkRucnoPodesavanje);
     DDX_Control(dx, kVrstaPrikaza1105, m_cbPrikaz1105);
     DDX_Control(dx, kVrstaPrikaza1107, m_cbPrikaz1107);
-    DDX_Control(dx, 22014, m_btnSpojnicaPoc);
-    DDX_Control(dx, 22015, m_btnSpojnicaKraj);
     DDX_Check(dx, kProcentualno, s_bProcentualno);
 }
 
@@ -510,30 +456,24 @@ int CPromSerijaPoprecniDlg::ZahtevDugmeta(int id)
     }
 }
 
+bool CPromSerijaPoprecniDlg::NaKombo(int id)
+{
+    if (id != kVrstaPrikaza1105 && id != kVrstaPrikaza1107) return CLinijaSerijeDlgOsnova::NaKombo(id);
+    UpdateData(TRUE);
+    NaVrstuPrikaza(id, true);
+    return true;
+}
+
+void CPromSerijaPoprecniDlg::NaStil()
+{
+    UpdateData(TRUE);
+    m_pSerija->SetStilKotiranja(Grupe::IzabraniTekst(m_cbStil));
+    OsveziPrikaze();
+}
+
 BOOL CPromSerijaPoprecniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam), kod = HIWORD(wParam);
-    if (kod == CBN_SELCHANGE || (kod == CBN_KILLFOCUS && id == kKomentar))
-    {
-        switch (id)
-        {
-        case kKomentar:
-            NaKomentar();
-            return TRUE;
-        case kStil:
-            UpdateData(TRUE);
-            m_pSerija->SetStilKotiranja(Grupe::IzabraniTekst(m_cbStil));
-            OsveziPrikaze();
-            return TRUE;
-        case kVrstaPrikaza1105:
-        case kVrstaPrikaza1107:
-            UpdateData(TRUE);
-            NaVrstuPrikaza(id, true);
-            return TRUE;
-        default:
-            break;
-        }
-    }
     if (kod != BN_CLICKED) return CSerijaDlgOsnova::OnCommand(wParam, lParam);
     const int zahtev = ZahtevDugmeta(id);
     if (zahtev != 0)
@@ -558,9 +498,6 @@ BOOL CPromSerijaPoprecniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     case kRucnoPodesavanje:
         NaRucnoPodesavanje();
         return TRUE;
-    case kTipskaSipka:
-        TipskaSipka();
-        return TRUE;
     default:
         return CSerijaDlgOsnova::OnCommand(wParam, lParam);
     }
@@ -568,9 +505,7 @@ BOOL CPromSerijaPoprecniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 BOOL CPromSerijaPoprecniDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    gPyLang.TranslateDialog(m_hWnd, 0);
-    PostaviIkone(true);
+    Otvori(0, true);
     Grupe::PripremiSpojnice(m_btnSpojnicaPoc, m_nStanjePoc, m_btnSpojnicaKraj, m_nStanjeKraj);
     ZapamtiMestaOfseta(kOfsetIds);
     OCArray<CId> oplate;
@@ -626,13 +561,7 @@ void CPromSerijaPoprecniDlg::Inicijalizuj()
 
     bool zajednickiStil = true;
     if (m_bEdit)
-    {
-        CString stil;
-        int broj = -1;
-        m_menadzerStilaKote.Init(m_aIdSerija, SerijaUPoprecnomPreseku, stil, broj);
-        zajednickiStil = broj >= 0;
-        m_pSerija->SetStilKotiranja(zajednickiStil ? stil : CString());
-    }
+        zajednickiStil = ZajednickiStil(SerijaUPoprecnomPreseku);
     else if (prvo)
     {
         Grupe::PostaviPodrazumevaniStil(*m_pSerija, SerijaUPoprecnomPreseku);
@@ -708,12 +637,8 @@ void CPromSerijaPoprecniDlg::Inicijalizuj()
                              m_bEdit != 0, *m_pSerija);
         OsveziRadijalno();
         OsveziSumuL();
-        m_edE.SetMinRange(0.005 / m_dMpj);
-        m_edN.SetMinRange(0);
         m_edVisina.SetMinRange(0);
-        OsveziSegment(false);
-        m_chkSpecifikacija.SetCheck(s_bSpecifikacija ? BST_CHECKED : BST_UNCHECKED);
-        m_chkObostrano.SetCheck(s_bObostrano ? BST_CHECKED : BST_UNCHECKED);
+        PrikaziSegmentIKolicinu(s_bSpecifikacija, s_bObostrano);
         m_chkRucnoPodesavanje.SetCheck(s_bRucnoPodesavanje ? BST_CHECKED : BST_UNCHECKED);
         OsveziVisinu(false);
         OsveziOfsete();
@@ -733,21 +658,7 @@ void CPromSerijaPoprecniDlg::Inicijalizuj()
     m_prikaz1107.PostaviNacinPrikaza(CZajednickeGrupePromSerije::s_nPrikaz1107);
     CZajednickeGrupePromSerije::PopuniVrstePrikaza(m_cbPrikaz1105, m_cbPrikaz1107);
 
-    if (prvo)
-    {
-        if (m_bEdit && !vise)
-        {
-            m_idPozicija = m_pSerija->GetParent();
-            NadjiOplatuPozicije(m_idPozicija, m_idOplata);
-        }
-        else if (!m_bEdit)
-        {
-            NadjiTekucuOplatu(m_idOplata);
-            OCArray<CId> oplate;
-            OplateSaPodobnimPozicijama(oplate);
-            JednaOd(oplate, m_idOplata);
-        }
-    }
+    if (prvo) PocetnaOplata(vise, OplateSaPodobnimPozicijama, false);
     m_prikaz1105.PostaviOplatu(m_idOplata);
     m_prikaz1107.PostaviOplatu(m_idOplata);
     if (!vise)
@@ -884,11 +795,6 @@ void CPromSerijaPoprecniDlg::PostaviSerijeZaIzmenu(CArray<CId> const& ids)
     mgr.closeent(s);
 }
 
-void CPromSerijaPoprecniDlg::Omoguci(int id, bool omoguci)
-{
-    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(omoguci ? TRUE : FALSE);
-}
-
 void CPromSerijaPoprecniDlg::OmoguciSve(bool omoguci)
 {
     for (HWND w = ::GetWindow(m_hWnd, GW_CHILD); w; w = ::GetWindow(w, GW_HWNDNEXT))
@@ -938,13 +844,6 @@ void CPromSerijaPoprecniDlg::OsveziVisinu(bool odcekiraj)
     if (odcekiraj) m_chkObostrano.SetCheck(BST_UNCHECKED);
 }
 
-void CPromSerijaPoprecniDlg::OsveziRadijalno()
-{
-    m_chkRadijalno.SetCheck(Linija().GetRadijalno() ? BST_CHECKED : BST_UNCHECKED);
-    Omoguci(1011, Linija().MozeImatiObaStanjaRadijalnosti(Tol()) != 0);
-    Omoguci(6, Linija().GetDuzinaVisine() != 0 && !Linija().GetRadijalno());
-}
-
 void CPromSerijaPoprecniDlg::NaL()
 {
     if (PromeniDuzinuSegmenta(m_edL.GetValue()))
@@ -959,24 +858,32 @@ void CPromSerijaPoprecniDlg::NaL()
 
 void CPromSerijaPoprecniDlg::NaE()
 {
-    CLinijaSerije nova;
-    if (Grupe::SaRazmakom(Linija(), TekuciSegment(), m_edE.GetValue(), nova)) PostaviLinijuIOsvezi(nova);
-    OsveziSegment(true);
+    NaRazmakIliBroj(true, TekuciSegment(), [this](CLinijaSerije const& nova) { PostaviLinijuIOsvezi(nova); });
 }
 
 void CPromSerijaPoprecniDlg::NaN()
 {
-    CLinijaSerije nova;
-    if (Grupe::SaBrojemKomada(Linija(), TekuciSegment(), m_edN.GetValue(), nova)) PostaviLinijuIOsvezi(nova);
-    OsveziSegment(true);
+    NaRazmakIliBroj(false, TekuciSegment(),
+                    [this](CLinijaSerije const& nova) { PostaviLinijuIOsvezi(nova); });
+}
+
+void CPromSerijaPoprecniDlg::PrimeniSegmente(CLinijaSerije const& kopija, int novi)
+{
+    PostaviLinijuIOsvezi(kopija);
+    m_prikazLinije.IzaberiSegment(novi);
+}
+
+void CPromSerijaPoprecniDlg::PrimeniRadijalno(CLinijaSerije const& kopija)
+{
+    PostaviLinijuIOsvezi(kopija);
+    PonistiOfsete();
+    OsveziOfsete();
 }
 
 void CPromSerijaPoprecniDlg::NaSumuL()
 {
-    const double v = m_edSumaL.GetValue();
-    if (Grupe::KaoPrikazano(m_edSumaL, Linija().GetSumaLzaDlg(Tol()), v)) return;
-    CLinijaSerije kopija(Linija());
-    if (!kopija.SetDuzinaSerije(v, Velicina(), Tol(), 0)) return;
+    CLinijaSerije kopija;
+    if (!NovaSumaL(kopija)) return;
     PostaviLinijuIOsvezi(kopija);
     OsveziSumuL();
     OsveziFn();
@@ -1092,36 +999,6 @@ void CPromSerijaPoprecniDlg::NaZakon(int koja)
     }
 }
 
-void CPromSerijaPoprecniDlg::NaRadijalno()
-{
-    CLinijaSerije kopija(Linija());
-    kopija.SetRadijalno(m_chkRadijalno.GetCheck() == BST_CHECKED, Velicina(), Tol(), 0);
-    PostaviLinijuIOsvezi(kopija);
-    PonistiOfsete();
-    OsveziOfsete();
-    OsveziSumuL();
-    OsveziSegment(true);
-    OsveziUgao();
-    OsveziRadijalno();
-}
-
-void CPromSerijaPoprecniDlg::NaDodajBrisi(bool dodaj)
-{
-    CLinijaSerije kopija(Linija());
-    int novi = 0;
-    const int k = TekuciSegment();
-    if (!(dodaj ? kopija.DodajSegment(k, novi, Velicina(), Tol())
-                : kopija.BrisiSegment(k, novi, Velicina(), Tol())))
-        return;
-    PostaviLinijuIOsvezi(kopija);
-    m_prikazLinije.IzaberiSegment(novi);
-    OsveziUgao();
-    OsveziSumuL();
-    OsveziSegment(true);
-    OsveziFn();
-    OsveziRadijalno();
-}
-
 void CPromSerijaPoprecniDlg::NaKatanac()
 {
     const int k = TekuciSegment();
@@ -1135,17 +1012,7 @@ void CPromSerijaPoprecniDlg::NaKatanac()
 void CPromSerijaPoprecniDlg::NaSpecifikaciju()
 {
     int spec = KliknutaOpcija(m_chkSpecifikacija.GetCheck());
-    if (spec && ViseSerija())
-    {
-        // Only defining series count in the schedule.
-        CBaseManager mgr;
-        for (int i = 0; spec && i < m_aIdSerija.GetSize(); ++i)
-            if (auto* s = dynamic_cast<CPromSerijaUpoprecnomPreseku*>(mgr.getentR(m_aIdSerija[i])))
-            {
-                if (!s->GetOriginalna()) spec = 0;
-                mgr.closeent(s);
-            }
-    }
+    if (spec && ViseSerija() && !SveDefinisu<CPromSerijaUpoprecnomPreseku>()) spec = 0;
     s_bSpecifikacija = spec;
     m_pSerija->SetSpecifikacija(spec);
     m_chkSpecifikacija.SetCheck(spec ? BST_CHECKED : BST_UNCHECKED);
@@ -1244,48 +1111,29 @@ void CPromSerijaPoprecniDlg::OnExtComboBoxSelChanged(int id, int index)
 
 void CPromSerijaPoprecniDlg::ZajednickaPodesavanja()
 {
-    Grupe::SZajednicko<int> specifikacija, obostrano, rucno, brojSerija;
-    Grupe::SZajednicko<CString> komentar, stil;
-    Grupe::SSpojniceSerija spojnice;
-    CBaseManager mgr;
-    for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
-    {
-        auto* s = dynamic_cast<CPromSerijaUpoprecnomPreseku*>(mgr.getentR(m_aIdSerija[i]));
-        if (!s) continue;
-        specifikacija.Dodaj(s->GetSpecifikacija() ? 1 : 0);
-        obostrano.Dodaj(s->GetObostrano() ? 1 : 0);
-        rucno.Dodaj(s->DajRucnoPodesavanjePrikaza() ? 1 : 0);
-        komentar.Dodaj(s->GetKomentar());
-        stil.Dodaj(s->GetStilKotiranja());
-        brojSerija.Dodaj(s->GetBrojSerija());
-        spojnice.Dodaj(*s);
-        mgr.closeent(s);
-    }
-    spojnice.Primeni(*m_pSerija, m_bSpojnicaPoc, m_bSpojnicaKraj,
-                     [&](int kraj, bool slazu) { OsveziKraj(kraj, slazu); });
-    struct
-    {
-        CButton& polje;
-        Grupe::SZajednicko<int> const& vrednost;
-        int& zapamceno;
-    } opcije[] = {{m_chkSpecifikacija, specifikacija, s_bSpecifikacija},
-                  {m_chkObostrano, obostrano, s_bObostrano},
-                  {m_chkRucnoPodesavanje, rucno, s_bRucnoPodesavanje}};
-    for (auto& o : opcije)
-    {
-        o.polje.SetCheck(o.vrednost.Stanje());
-        if (!o.vrednost.razlicito) o.zapamceno = o.vrednost.vrednost;
-    }
-    m_strKomentar = komentar.razlicito ? CString() : komentar.vrednost;
+    Grupe::SZajednicko<int> brojSerija;
+    Grupe::SZajednicko<CString> stil;
+    const SViseSerija v =
+        ProcitajViseSerija<CPromSerijaUpoprecnomPreseku>(m_chkRucnoPodesavanje,
+                                                         [&](CPromSerijaUpoprecnomPreseku const& s)
+                                                         {
+                                                             stil.Dodaj(s.GetStilKotiranja());
+                                                             brojSerija.Dodaj(s.GetBrojSerija());
+                                                         });
+    const std::pair<Grupe::SZajednicko<int> const&, int&> opcije[] = {
+        {v.specifikacija, s_bSpecifikacija}, {v.obostrano, s_bObostrano}, {v.rucno, s_bRucnoPodesavanje}};
+    for (auto& [vrednost, zapamceno] : opcije)
+        if (!vrednost.razlicito) zapamceno = vrednost.vrednost;
+    m_strKomentar = v.komentar.razlicito ? CString() : v.komentar.vrednost;
     if (!m_pSerija->GetStilKotiranja().IsEmpty() && stil.razlicito) m_pSerija->SetStilKotiranja(CString());
-    if (!specifikacija.razlicito && specifikacija.vrednost && !brojSerija.razlicito)
+    if (!v.specifikacija.razlicito && v.specifikacija.vrednost && !brojSerija.razlicito)
     {
         m_pSerija->SetBrojSerija(brojSerija.vrednost);
         m_edBrojSerija.SetValue(brojSerija.vrednost, true);
     }
     else
         m_edBrojSerija.SetEmpty(true);
-    Omoguci(kBrojSerija, !specifikacija.razlicito && specifikacija.vrednost);
+    Omoguci(kBrojSerija, !v.specifikacija.razlicito && v.specifikacija.vrednost);
 }
 
 void CPromSerijaPoprecniDlg::RasporediOfsete()
@@ -1460,24 +1308,13 @@ void CPromSerijaPoprecniDlg::KrajeviPoPoziciji()
 
 BOOL CPromSerijaPoprecniDlg::PromenaReda(int red)
 {
-    if (red < 1 || red > m_nizPozicija.GetSize()) return FALSE;
-    if (red == m_nIzabraniRed) return TRUE;
-    m_nIzabraniRed = red;
+    const int novi = NoviRed(red, false);
+    if (novi <= 0) return novi == 0;
     PopuniListu();
     const CId pozicija = m_nizPozicija[red - 1].m_idPozicije;
     PromenaPozicije(pozicija);
     // The edited series keeps its law on its own position.
-    bool svoja = false;
-    if (m_bEdit && m_aIdSerija.GetSize() > 0)
-    {
-        CBaseManager mgr;
-        if (auto* s = mgr.getentR(m_aIdSerija[0]))
-        {
-            svoja = s->GetParent() == pozicija;
-            mgr.closeent(s);
-        }
-    }
-    if (!svoja && m_pSerija->GetOriginalna()) m_pPozicija->InitFunSeg();
+    if (!SvojaPozicija(pozicija) && m_pSerija->GetOriginalna()) m_pPozicija->InitFunSeg();
     m_pSerija->PostaviTipPokazivaca(1, 0);
     m_pSerija->PostaviTipPokazivaca(2, 0);
     KrajeviPoPoziciji();
@@ -1515,18 +1352,17 @@ void CPromSerijaPoprecniDlg::PromenaOplate(int indeks)
 
 void CPromSerijaPoprecniDlg::TipskaSipka()
 {
-    CId pozicija = m_nizNovihPozicija.GetSize() > 0 ? m_nizNovihPozicija[0] : CId();
+    CId pozicija;
     CTransform polozaj;
-    CId oplata = m_idOplata;
-    const bool bezOplate = m_idOplata.IsNull();
-    if (!m_fnTipskaSipka || !m_fnTipskaSipka(oplata, pozicija, polozaj, 0)) return;
-    m_idOplata = oplata;
-    if (bezOplate)
+    // The opening anew keeps the formwork the bar went into.
+    const auto prvaOplata = [this]
     {
+        const CId oplata = m_idOplata;
         OmoguciSve(true);
         Inicijalizuj();
         m_idOplata = oplata;
-    }
+    };
+    if (!PostaviTipskuSipkuUOplatu(m_nizNovihPozicija, pozicija, polozaj, prvaOplata)) return;
     CZajednickeGrupePromSerije::ObrisiTipskePozicije(m_nizNovihPozicija, m_nizTransformacija);
     CZajednickeGrupePromSerije::DodajTipskuPoziciju(m_nizNovihPozicija, m_nizTransformacija, pozicija,
                                                     polozaj);
@@ -1567,28 +1403,16 @@ void UpisiVrednosti(CPromSerijaUpoprecnomPreseku& s, CPromSerijaUpoprecnomPresek
 bool CPromSerijaPoprecniDlg::NapraviNovuSeriju()
 {
     CBaseManager mgr;
-    CId cilj = m_idPozicija;
-    if (m_pSerija->GetOriginalna() && !cilj.IsNull())
-        cilj = CManagerZaPromenuVarijabilnostiPozicija::KonstantnaUPromenljivu(cilj, m_pPozicija);
-    if (cilj.IsNull()) return false;
-    auto* pozicija = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjW(cilj));
+    CVarPozicijaSipke* pozicija = CZajednickeGrupePromSerije::PozicijaNoveSerije(
+        mgr, m_idPozicija, m_pSerija->GetOriginalna() != 0, m_pPozicija);
     if (!pozicija) return false;
-    if (CDokument* d = CDokument::getW(mgr))
-    {
-        d->SetTekucaPozicija(cilj);
-        mgr.closeobj(d);
-    }
     auto* nova = new CPromSerijaUpoprecnomPreseku;
     UpisiVrednosti(*nova, *m_pSerija, m_parametriPrikaza);
     nova->PostaviTipPokazivaca(1, m_pSerija->DajTipPokazivaca(1));
     nova->PostaviTipPokazivaca(2, m_pSerija->DajTipPokazivaca(2));
     nova->SetKomentar(m_cbKomentar.m_hWnd ? Grupe::Komentar(m_cbKomentar) : m_strKomentar);
-    const CString stil = StilIzKombo();
-    nova->SetStilKotiranja(stil);
-    CDefaultStilKoteEntiteta::Objekat().Postavi(SerijaUPoprecnomPreseku, stil, 0);
-    // The array deletes an entity it refuses and answers a null id.
-    m_idNoveSerije = std::unique_ptr<AEntityIdArray>(pozicija->EntityArrayW(1))->DodajNovi(nova, mgr);
-    mgr.closeobj(pozicija);
+    m_idNoveSerije = CZajednickeGrupePromSerije::DodajNovuSeriju(mgr, pozicija, nova, SerijaUPoprecnomPreseku,
+                                                                 StilIzKombo());
     return !m_idNoveSerije.IsNull();
 }
 
@@ -1616,45 +1440,22 @@ bool CPromSerijaPoprecniDlg::UpisiJednuSeriju()
         if (ok) m_idPozicija = cilj;
     }
     else if (m_pSerija->GetOriginalna())
-        if (auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjW(stara)))
-        {
-            p->PrekopirajBitneClanove(m_pPozicija);
-            p->OsveziPromenljiveSerije();
-            mgr.closeobj(p);
-        }
-    if (CDokument* d = CDokument::getW(mgr))
-    {
-        d->SetTekucaPozicija(ok ? m_idPozicija : stara);
-        mgr.closeobj(d);
-    }
+        CZajednickeGrupePromSerije::OsveziDefinisanuPoziciju(mgr, stara, m_pPozicija);
+    CZajednickeGrupePromSerije::PostaviTekucuPoziciju(mgr, ok ? m_idPozicija : stara);
     return ok;
 }
 
 void CPromSerijaPoprecniDlg::UpisiViseSerija()
 {
-    using SPolje = Grupe::STrostanjsko<CPromSerijaUpoprecnomPreseku>;
-    const SPolje polja[] = {
-        {m_chkSpecifikacija, [](CPromSerijaUpoprecnomPreseku& s, int v) { s.SetSpecifikacija(v); }},
-        {m_chkObostrano, [](CPromSerijaUpoprecnomPreseku& s, int v) { s.SetObostrano(v); }},
-        {m_chkRucnoPodesavanje,
-         [](CPromSerijaUpoprecnomPreseku& s, int v) { s.PostaviRucnoPodesavanjePrikaza(v); }},
-    };
-    const CString komentar = Grupe::Komentar(m_cbKomentar);
-    const CString stil = StilIzKombo();
-    CBaseManager mgr;
-    for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
-    {
-        auto* s = dynamic_cast<CPromSerijaUpoprecnomPreseku*>(mgr.getentW(m_aIdSerija[i]));
-        if (!s) continue;
-        Grupe::UpisiTrostanjska(*s, polja);
-        if (!komentar.IsEmpty()) s->SetKomentar(komentar);
-        if (!stil.IsEmpty()) s->SetStilKotiranja(stil);
-        if (m_edBrojSerija.m_hWnd && !m_edBrojSerija.IsEmpty()) s->SetBrojSerija(m_edBrojSerija.GetValue());
-        // Only the ends that show a common marker.
-        Grupe::UpisiSpojnice(*s, *m_pSerija, m_bSpojnicaPoc && m_nStanjePoc >= 0,
-                             m_bSpojnicaKraj && m_nStanjeKraj >= 0);
-        mgr.closeent(s);
-    }
+    // Only the ends that show a common marker.
+    UpisiSerije<CPromSerijaUpoprecnomPreseku>(m_chkRucnoPodesavanje, Grupe::Komentar(m_cbKomentar),
+                                              StilIzKombo(), m_bSpojnicaPoc && m_nStanjePoc >= 0,
+                                              m_bSpojnicaKraj && m_nStanjeKraj >= 0,
+                                              [this](CPromSerijaUpoprecnomPreseku& s)
+                                              {
+                                                  if (m_edBrojSerija.m_hWnd && !m_edBrojSerija.IsEmpty())
+                                                      s.SetBrojSerija(m_edBrojSerija.GetValue());
+                                              });
 }
 
 void CPromSerijaPoprecniDlg::OnOK()
@@ -1694,4 +1495,9 @@ void CPromSerijaPoprecniDlg::OnCancel()
     m_nZahtevZaUnos = 1;
     CZajednickeGrupePromSerije::ObrisiTipskePozicije(m_nizNovihPozicija, m_nizTransformacija);
     EndDialog(IDCANCEL);
+}
+
+ASerija& CPromSerijaPoprecniDlg::RadnaSerija()
+{
+    return *m_pSerija;
 }

@@ -57,11 +57,6 @@ public:
         kStil = 1032,
         kBrojSerija = 1128,
     };
-    // The selected row of the position list and the others.
-    static constexpr COLORREF kBojaIzabranog = 0xFFE0E0;
-    static constexpr COLORREF kBojaOstalih = 0xFFFFFF;
-    // Places a typical bar as the source of a series (formwork, position, placement, option).
-    using FnTipskaSipka = std::function<bool(CId&, CId&, CTransform&, int)>;
 
     explicit CPromSerijaPoprecniDlg(CWnd* parent = nullptr);
     ~CPromSerijaPoprecniDlg() override;
@@ -116,27 +111,17 @@ public:
     static int KliknutaOpcija(int stanje) { return stanje == 1 ? 0 : 1; }
 
     static constexpr double kBezUgla = 5 * 3.14159265358979323846;
-    static int s_bProcentualno;
-    static int s_bObostrano;
-    static int s_bRucnoPodesavanje;
-    static int s_bSpecifikacija;
-    static SOfsetiPromSerije s_ofseti;
+    static inline int s_bProcentualno = 0, s_bObostrano = 0, s_bRucnoPodesavanje = 0, s_bSpecifikacija = 1;
+    static inline SOfsetiPromSerije s_ofseti;
 
-    double m_dUnetaVrednost = 0.0;
-    int m_nZahtevZaUnos = 0;
-    CId m_idNoveSerije;
     CPromSerijaUpoprecnomPreseku* m_pSerija = nullptr;
     CVarPozicijaSipke* m_pPozicija = nullptr;
-    CEditWithCmndGCLinijaSerije m_prikazLinije;
     CEditWithCmndGCPrikazSipke m_prikaz1105;
     CEditWithCmndGCPrikazSipke m_prikaz1107;
     int m_nStanjePoc = 0, m_nStanjeKraj = 0;
-    int m_bSpojnicaPoc = 0, m_bSpojnicaKraj = 0;
     CArray<int> m_aSegmentiSaCrteza;
     OCArray<CId> m_nizNovihPozicija;
     OCArray<CTransform> m_nizTransformacija;
-    OCArray<CUgaoSimY> m_nizUglova;
-    int m_nUgao = 0;
     double m_dUgaoUnosa = 0.0;
     int m_nObrtanjeUgla = 0;
 
@@ -218,6 +203,7 @@ public:
     double OfsetDole() const;
 
 protected:
+    ASerija& RadnaSerija() override;
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -228,8 +214,7 @@ private:
     void Inicijalizuj();
     // Shows the offsets and enables the side edits the line has.
     void OsveziOfsete();
-    double Velicina() const;
-    int TekuciSegment() const;
+    double Velicina() const override;
     int TekuciSegmentFunkcije() const;
     void PostaviLinijuIOsvezi(CLinijaSerije const& linija);
     void PonistiOfsete() { s_ofseti.Ponisti(); }
@@ -247,7 +232,7 @@ public:
     void PromenaPozicije(CId const& pozicija);
     // End buttons: the state from the working series' marker type where the position has a
     // coupler hook (with prikaz), else -1 and disabled.
-    void OsveziKraj(int kraj, bool prikaz);
+    void OsveziKraj(int kraj, bool prikaz) override;
     // After a position change: the coupler flags from the parent's hooks, then both ends.
     void KrajeviPoPoziciji();
     // A row of the position list chosen (1-based); FALSE outside the list.
@@ -256,7 +241,6 @@ public:
     void PromenaOplate(int indeks);
     // "Tipska sipka": a typical bar placed as a new constant position of the formwork.
     void TipskaSipka();
-    void PostaviTipskuSipku(FnTipskaSipka fn) { m_fnTipskaSipka = std::move(fn); }
     void NapuniListuPozicija(CId oplata, CId pozicija);
     void NapuniListuOplata() override;
     // What the position list offers: 0 an edited defining series, 1 an edited series that
@@ -276,7 +260,6 @@ public:
     CPodaciZaDCCrtanjePSPop PodaciZaCrtanje() const;
 
     // Controls.
-    CButton m_chkRadijalno;
     CMixedFontStatic m_stSumaL;
     // 1116 start value, 1117 end value, 1120 upper rise, 1121 lower rise.
     CEditDoubleWithRange m_edZakon[4]{CEditDoubleWithRange(this), CEditDoubleWithRange(this),
@@ -284,18 +267,8 @@ public:
     static constexpr int kZakonIds[4] = {1116, 1117, 1120, 1121};
     CEditIntegerWithRange m_edBrojSerija{this};
     CExtComboBox m_cbOplata{this};
-    CGridCtrl m_listaPozicija;
-    CImageList m_slike;
-    OCArray<SPozInfo> m_nizPozicija;
-    OCArray<CId> m_aIdOplata;
-    CId m_idOplata;
-    CId m_idPozicija;
-    int m_nIzabraniRed = -1;
-    CButton m_chkSpecifikacija, m_chkObostrano, m_chkRucnoPodesavanje;
+    CButton m_chkRucnoPodesavanje;
     CComboBox m_cbPrikaz1105, m_cbPrikaz1107;
-    CBitmapBtnSTSpojnica m_btnSpojnicaPoc{this}, m_btnSpojnicaKraj{this};
-    CParametriPrikazaEntiteta m_parametriPrikaza;
-    CManagerZaPromenuStilaKotiranjaPriEditu m_menadzerStilaKote;
 
     void OnExtComboBoxSelChanged(int id, int index) override;
     void OnEnumChosen(int id, int value) override;
@@ -306,29 +279,29 @@ public:
     void OnCancel() override;
 
 private:
-    void Omoguci(int id, bool omoguci);
     // Every control but "Tipska sipka" and Cancel.
     void OmoguciSve(bool omoguci);
     // Redraws the bar previews whose view kind is at most najvise.
     void OsveziPrikaze(int najvise = 1);
     void OsveziSegment(bool obavesti) override;
     void OsveziVisinu(bool odcekiraj);
-    void OsveziRadijalno();
     void NaL() override;
     void NaE() override;
     void NaN() override;
     void NaSumuL() override;
+    void PrimeniSegmente(CLinijaSerije const& kopija, int novi) override;
+    void PrimeniRadijalno(CLinijaSerije const& kopija) override;
     void NaFn() override;
     void NaUgao() override;
     void NaVisinu() override;
     void NaZakon(int koja);
-    void NaRadijalno();
-    void NaDodajBrisi(bool dodaj) override;
     void NaKatanac() override;
     void NaSpecifikaciju();
     void NaObostrano();
     void NaRucnoPodesavanje();
-    void NaKomentar();
+    void NaKomentar() override;
+    void NaStil() override;
+    bool NaKombo(int id) override;
     void NaStiloveIzDijaloga() override;
     void NaIzgled() override;
     void NaIzborCrta() override;
@@ -337,8 +310,4 @@ private:
     void RasporediOfsete();
     void NapraviListu();
     void PopuniListu();
-
-    int m_nDecimale = 2;
-    double m_dMpj = 0.01;
-    FnTipskaSipka m_fnTipskaSipka;
 };

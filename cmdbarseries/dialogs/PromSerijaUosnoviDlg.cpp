@@ -34,19 +34,6 @@
 #include <memory>
 #include <vector>
 
-int CPromSerijaUosnoviDlg::s_bProcentualno = 0;
-int CPromSerijaUosnoviDlg::s_bPunPrikaz = 0;
-int CPromSerijaUosnoviDlg::s_bRetko = 0;
-int CPromSerijaUosnoviDlg::s_bObostrano = 0;
-int CPromSerijaUosnoviDlg::s_bPreuzmiSaCrteza = 0;
-int CPromSerijaUosnoviDlg::s_bSavijanjeURavni = 0;
-int CPromSerijaUosnoviDlg::s_bSpecifikacija = 1;
-double CPromSerijaUosnoviDlg::s_dOfsetL = 0.0;
-double CPromSerijaUosnoviDlg::s_dOfsetR = 0.0;
-double CPromSerijaUosnoviDlg::s_dOfsetU = 0.0;
-double CPromSerijaUosnoviDlg::s_dOfsetD = 0.0;
-double CPromSerijaUosnoviDlg::s_dOfsetSvi = 0.0;
-
 namespace
 {
 template <class T> using SZajednicko = CZajednickeGrupeSerije::SZajednicko<T>;
@@ -77,18 +64,9 @@ void CPromSerijaUosnoviDlg::RegistrujResurse(HINSTANCE module)
                                 440, 44);
 
     // Left column: positions, ends, comment, style, the area and the series segments.
-    s.G(ZA_PREVOD(L"Oplata"), 5, 2, 250, 30);
-    s.K(1000, 10, 13, 210);
-    s.D(22009, L"", 224, 12, 26, 14, 0);
-    s.Lista(7, 36, 245, 140);
-    s.D(10005, ZA_PREVOD(L"Tipska sipka"), 7, 184, 70);
-    s.G(ZA_PREVOD(L"Krajevi"), 82, 178, 120, 26);
-    s.D(22014, L"", 87, 187, 34);
-    s.D(22015, L"", 124, 187, 34);
+    s.OplataIListaOblasti(30, 13, 36, 140, 178, 120);
     s.D(22018, L"", 161, 187, 36);
-    s.G(ZA_PREVOD(L"Komentar"), 5, 206, 170, 30);
-    s.K(1020, 10, 217, 124, CBS_DROPDOWN);
-    s.D(23079, L"", 138, 216, 30);
+    s.KomentarOblasti(206);
     s.G(ZA_PREVOD(L"Stil kotiranja"), 179, 206, 76, 30);
     s.K(1032, 183, 217, 50);
     s.D(22008, L"", 235, 216, 18);
@@ -97,15 +75,8 @@ void CPromSerijaUosnoviDlg::RegistrujResurse(HINSTANCE module)
     s.Dodaj({L"Static", L"", 1113, WS_CHILD | WS_VISIBLE, 0, RECT{140, 384, 110, 12}});
 
     // Middle column: the two bar previews, quantity and display.
-    s.K(23016, 259, 4, 245);
-    s.P(CPromSerijaUosnoviDlg::kPrikazGore, 259, 19, 245, 157);
-    s.K(23017, 259, 180, 245);
-    s.P(CPromSerijaUosnoviDlg::kPrikazDole, 259, 195, 245, 149);
-    s.G(ZA_PREVOD(L"Kolicina"), 259, 346, 110, 68);
-    s.C(1071, ZA_PREVOD(L"Specifikacija"), 264, 358, 100);
-    s.C(1008, ZA_PREVOD(L"Obostrano"), 264, 372, 100);
-    s.S(-1, ZA_PREVOD(L"Broj serija"), 264, 390, 50);
-    s.E(1126, 316, 388, 40);
+    s.PrikaziSipkiOblasti(19, 157, 195, 149);
+    s.KolicinaOblasti(346, 110, 68, 358, 372, 390);
     s.G(ZA_PREVOD(L"Prikaz"), 374, 346, 130, 68);
     s.C(1010, ZA_PREVOD(L"Pun prikaz"), 379, 356, 80);
     s.C(23075, ZA_PREVOD(L"Retko"), 379, 368, 60);
@@ -114,10 +85,7 @@ void CPromSerijaUosnoviDlg::RegistrujResurse(HINSTANCE module)
     s.C(1014, ZA_PREVOD(L"Reprezent"), 379, 396, 110);
 
     // Right column: the law of change, the segments inside the area, offsets, adjustment.
-    s.G(ZA_PREVOD(L"Funkcija promene"), 510, 2, 148, 116);
-    s.Zakon(515, 14, 26, 50);
-    s.C(1015, ZA_PREVOD(L"Procenat od Dp"), 515, 82, 130, BS_AUTOCHECKBOX);
-    s.C(1013, ZA_PREVOD(L"Preuzmi sa crteza"), 515, 98, 130, BS_AUTOCHECKBOX);
+    s.FunkcijaPromeneOblasti(116, 26, 82, 98);
     s.G(ZA_PREVOD(L"Segmenti unutar oblasti"), 511, 123, 147, 50);
     s.C(23089, ZA_PREVOD(L"Svi segmenti"), 515, 134, 64, BS_RADIOBUTTON);
     s.C(23090, ZA_PREVOD(L"Samo odabrani"), 582, 134, 72, BS_RADIOBUTTON);
@@ -129,17 +97,14 @@ void CPromSerijaUosnoviDlg::RegistrujResurse(HINSTANCE module)
 }
 
 CPromSerijaUosnoviDlg::CPromSerijaUosnoviDlg(CWnd* parent)
-    : COblastSerijeDlgOsnova(IDD, parent, 10008, s_dOfsetU, s_dOfsetD), m_edOfset{CEditDoubleWithRange(this),
-                                                                                  CEditDoubleWithRange(this),
-                                                                                  CEditDoubleWithRange(this),
-                                                                                  CEditDoubleWithRange(this),
-                                                                                  CEditDoubleWithRange(this)},
+    : COblastSerijeDlgOsnova(IDD, parent, 10008, this, s_dOfsetU, s_dOfsetD),
+      m_edOfset{CEditDoubleWithRange(this), CEditDoubleWithRange(this), CEditDoubleWithRange(this),
+                CEditDoubleWithRange(this), CEditDoubleWithRange(this)},
       m_edZakon{CEditDoubleWithRange(this), CEditDoubleWithRange(this), CEditDoubleWithRange(this),
                 CEditDoubleWithRange(this)},
-      m_edBrojSerija(this), m_cbOplata(this), m_edSegmenti(this), m_btnSpojnicaPoc(this),
-      m_btnSpojnicaKraj(this), m_btnSloj(this), m_pSerija(new CPromSerijaUosnovi),
-      m_pPozicija(new CVarPozicijaSipke), m_pDrugaSerija(new CPromSerijaUosnovi),
-      m_pDrugaPozicija(new CVarPozicijaSipke), m_fnTipskaSipka(gfnStartKomandaTipskaSipkaZaSerije)
+      m_edBrojSerija(this), m_cbOplata(this), m_edSegmenti(this), m_btnSloj(this),
+      m_pSerija(new CPromSerijaUosnovi), m_pPozicija(new CVarPozicijaSipke),
+      m_pDrugaSerija(new CPromSerijaUosnovi), m_pDrugaPozicija(new CVarPozicijaSipke)
 {
 }
 
@@ -182,29 +147,15 @@ void CPromSerijaUosnoviDlg::PostaviSerijeZaIzmenu(CArray<CId> const& ids)
 {
     PostaviVrstePrikaza();
     UrediSerije(ids);
-    if (m_aIdSerija.GetSize() != 1) return;
     CBaseManager mgr;
-    auto* s = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentR(m_aIdSerija[0]));
+    CLinijaSerije linija;
+    COblastSerije oblast;
+    auto* s = OtvoriJednuSeriju<CPromSerijaUosnovi>(mgr, linija, oblast, true);
     if (!s) return;
-    // A defining series' line and area are its position's.
-    CLinijaSerije linija = s->GetLinijaSerije();
-    COblastSerije oblast = s->GetOblastSerije();
-    if (s->GetOriginalna())
-        if (auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjR(s->GetParent())))
-        {
-            linija = p->GetLinijaSerije();
-            oblast = p->GetOblastSerije();
-            m_pPozicija->PrekopirajBitneClanove(p);
-            mgr.closeobj(p);
-        }
-    m_idPozicija = s->GetParent();
     m_idPozicijaSerije = s->GetParent();
     m_bDefinisalaSerija = s->GetOriginalna();
     m_pSerija->PrekopirajBitneClanove(s);
-    m_pSerija->SetParent(s->GetParent());
-    PostaviLinijuSerije(linija);
-    PostaviOblastSerije(oblast);
-    m_prikazOblasti.NapuniKesh(linija, oblast);
+    PostaviNaPoziciju(s->GetParent(), linija, oblast);
     m_prosirenaOblast = oblast;
     s_bSpecifikacija = s->GetSpecifikacija() ? 1 : 0;
     s_bObostrano = s->GetObostrano() ? 1 : 0;
@@ -252,33 +203,11 @@ void CPromSerijaUosnoviDlg::PromenaPozicije(CId const& pozicija)
     CBaseManager mgr;
     auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicija));
     if (!p) return;
-    if (p->Konstantna())
+    DefinisanjeNaPoziciji(mgr, *p, pozicija, s_bSpecifikacija);
+    if (!p->Konstantna() && m_bEdit && m_aIdSerija.GetSize() > 0 && m_hWnd)
     {
-        m_pSerija->SetOriginalna(1);
-        s_bSpecifikacija = 1;
-    }
-    else if (m_bEdit && m_aIdSerija.GetSize() > 0)
-    {
-        // Only the edited series' own position keeps its defining flag and its schedule.
-        if (auto* s = dynamic_cast<APromSerija*>(mgr.getentR(m_aIdSerija[0])))
-        {
-            const bool svoja = s->GetParent() == pozicija;
-            m_pSerija->SetOriginalna(svoja && s->GetOriginalna());
-            s_bSpecifikacija = svoja && s->GetSpecifikacija() ? 1 : 0;
-            m_pSerija->SetOkoXose(s->GetOkoXose());
-            m_pSerija->SetOkoYose(s->GetOkoYose());
-            mgr.closeent(s);
-        }
-        if (m_hWnd)
-        {
-            m_chkOkoX.SetCheck(m_pSerija->GetOkoXose() ? BST_CHECKED : BST_UNCHECKED);
-            m_chkOkoY.SetCheck(m_pSerija->GetOkoYose() ? BST_CHECKED : BST_UNCHECKED);
-        }
-    }
-    else
-    {
-        m_pSerija->SetOriginalna(0);
-        s_bSpecifikacija = 0;
+        m_chkOkoX.SetCheck(m_pSerija->GetOkoXose() ? BST_CHECKED : BST_UNCHECKED);
+        m_chkOkoY.SetCheck(m_pSerija->GetOkoYose() ? BST_CHECKED : BST_UNCHECKED);
     }
     m_pSerija->SetSpecifikacija(s_bSpecifikacija);
     m_idPozicija = pozicija;
@@ -360,7 +289,7 @@ void CPromSerijaUosnoviDlg::OnOK()
     }
     else
     {
-        if (!m_strStil.IsEmpty()) m_menadzerStila.AzurirajStiloveKota(m_strStil);
+        if (!m_strStil.IsEmpty()) m_menadzerStilaKote.AzurirajStiloveKota(m_strStil);
         if (m_aIdSerija.GetSize() == 1)
         {
             if (!UpisiJednuSeriju())
@@ -389,8 +318,6 @@ void CPromSerijaUosnoviDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, 1113, m_stSumaL);
     DDX_Control(dx, 1010, m_chkPunPrikaz);
     DDX_Control(dx, 23075, m_chkRetko);
-    DDX_Control(dx, 1071, m_chkSpecifikacija);
-    DDX_Control(dx, 1008, m_chkObostrano);
     for (int i = 0; i < 5; ++i)
         DDX_Control(dx, kOfseti[i], m_edOfset[i]);
     for (int i = 0; i < 4; ++i)
@@ -404,8 +331,6 @@ void CPromSerijaUosnoviDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, 23016, m_cbPrikazGore);
     DDX_Control(dx, 23017, m_cbPrikazDole);
     DDX_Control(dx, kSegmenti, m_edSegmenti);
-    DDX_Control(dx, 22014, m_btnSpojnicaPoc);
-    DDX_Control(dx, 22015, m_btnSpojnicaKraj);
     DDX_Control(dx, 22018, m_btnSloj);
     DDX_Check(dx, 1009, s_bProcentualno);
     DDX_Check(dx, 1013, s_bPreuzmiSaCrteza);
@@ -413,9 +338,7 @@ void CPromSerijaUosnoviDlg::DoDataExchange(CDataExchange* dx)
 
 BOOL CPromSerijaUosnoviDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    gPyLang.TranslateDialog(m_hWnd, 1);
-    PostaviIkone(true);
+    Otvori(1, true);
     m_btnPrimeni.SetIcon(CButtonST::hIconOk);
     ZapamtiMestaOfseta(kOfseti);
     OCArray<CId> oplate;
@@ -503,6 +426,29 @@ bool CPromSerijaUosnoviDlg::PrimeniSegmente(CString const& tekst)
     return ok;
 }
 
+bool CPromSerijaUosnoviDlg::NaKombo(int id)
+{
+    if (id == 23016 || id == 23017)
+        NaVrstuPrikaza(id);
+    else if (id == kOplata)
+        OnExtComboBoxSelChanged(kOplata, m_cbOplata.GetCurSel());
+    else
+        return COblastSerijeDlgOsnova::NaKombo(id);
+    return true;
+}
+
+void CPromSerijaUosnoviDlg::NaKomentar()
+{
+    CZajednickeGrupeSerije::ZapamtiKomentar(m_cbKomentar, m_nKomentar, m_strKomentar);
+    if (!ViseSerija()) m_pSerija->SetKomentar(m_strKomentar);
+    RedrawSipke();
+}
+
+void CPromSerijaUosnoviDlg::PrecrtajZbog(bool)
+{
+    RedrawSipke(kPrikazSerije);
+}
+
 BOOL CPromSerijaUosnoviDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam), kod = HIWORD(wParam);
@@ -511,30 +457,6 @@ BOOL CPromSerijaUosnoviDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     {
         m_nPreset = id;
         return TRUE;
-    }
-    if (kod == CBN_SELCHANGE || (kod == CBN_KILLFOCUS && id == 1020))
-    {
-        switch (id)
-        {
-        case 1020:
-            CZajednickeGrupeSerije::ZapamtiKomentar(m_cbKomentar, m_nKomentar, m_strKomentar);
-            if (!ViseSerija()) m_pSerija->SetKomentar(m_strKomentar);
-            RedrawSipke();
-            return TRUE;
-        case 1032:
-            m_pSerija->SetStilKotiranja(CZajednickeGrupeSerije::IzabraniTekst(m_cbStil));
-            RedrawSipke(kPrikazSerije);
-            return TRUE;
-        case 23016:
-        case 23017:
-            NaVrstuPrikaza(id);
-            return TRUE;
-        case kOplata:
-            OnExtComboBoxSelChanged(kOplata, m_cbOplata.GetCurSel());
-            return TRUE;
-        default:
-            break;
-        }
     }
     if (kod != BN_CLICKED) return CSerijaDlgOsnova::OnCommand(wParam, lParam);
     switch (id)
@@ -551,9 +473,6 @@ BOOL CPromSerijaUosnoviDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     case kSamoOdabrani:
         NaRadio(true);
-        return TRUE;
-    case kTipskaSipka:
-        TipskaSipka();
         return TRUE;
     case 3:
         s_bProcentualno = 0;
@@ -634,19 +553,11 @@ void CPromSerijaUosnoviDlg::OnExtComboBoxSelChanged(int id, int index)
 
 void CPromSerijaUosnoviDlg::OnEnumChosen(int id, int value)
 {
-    if (id == 22014 || id == 22015)
+    if (!NaSpojnicu(id, value) && id == 22018 && value >= 0 && value < m_aSlojevi.GetSize())
     {
-        if (value >= 0)
-            m_pSerija->PostaviTipPokazivaca(id == 22014 ? 1 : 2, CZajednickeGrupeSerije::TipSpojnice(value));
-    }
-    else if (id == 22018)
-    {
-        if (value >= 0 && value < m_aSlojevi.GetSize())
-        {
-            // Kept for the next showing after a pick.
-            m_nVrednostSloja = m_aSlojevi[value];
-            m_pSerija->PostaviSlojSipke(m_nVrednostSloja);
-        }
+        // Kept for the next showing after a pick.
+        m_nVrednostSloja = m_aSlojevi[value];
+        m_pSerija->PostaviSlojSipke(m_nVrednostSloja);
     }
     RedrawSipke();
 }
@@ -697,11 +608,7 @@ BOOL CPromSerijaUosnoviDlg::Inicijalizuj()
 
     if (m_bEdit)
     {
-        CString stil;
-        int rezultat = 0;
-        m_menadzerStila.Init(m_aIdSerija, kKlasaStila, stil, rezultat);
-        m_bZajednickiStil = rezultat >= 0;
-        m_pSerija->SetStilKotiranja(m_bZajednickiStil ? stil : CString());
+        m_bZajednickiStil = ZajednickiStil(kKlasaStila);
         for (int id : {kSviSegmenti, kSamoOdabrani, kPrimeniSegmente})
             Omoguci(id, false);
     }
@@ -725,13 +632,9 @@ BOOL CPromSerijaUosnoviDlg::Inicijalizuj()
     {
         if (prvo) m_nVrednostSloja = m_pSerija->DajSlojSipke();
         OsveziSumuL();
-        m_edE.SetMinRange(0.005 / m_dMpj);
-        m_edN.SetMinRange(0);
-        OsveziSegment(false);
+        PrikaziSegmentIKolicinu(s_bSpecifikacija, s_bObostrano);
         m_chkPunPrikaz.SetCheck(s_bPunPrikaz ? BST_CHECKED : BST_UNCHECKED);
         m_chkRetko.SetCheck(s_bRetko ? BST_CHECKED : BST_UNCHECKED);
-        m_chkSpecifikacija.SetCheck(s_bSpecifikacija ? BST_CHECKED : BST_UNCHECKED);
-        m_chkObostrano.SetCheck(s_bObostrano ? BST_CHECKED : BST_UNCHECKED);
         PostaviPrikazNaSeriju();
         m_chkSavijanje.SetCheck(s_bSavijanjeURavni ? BST_CHECKED : BST_UNCHECKED);
         OsveziOfsete();
@@ -759,17 +662,7 @@ BOOL CPromSerijaUosnoviDlg::Inicijalizuj()
 
     if (prvo)
     {
-        if (m_bEdit && !vise)
-        {
-            NadjiOplatuPozicije(m_idPozicija, m_idOplata);
-        }
-        else if (!m_bEdit)
-        {
-            NadjiTekucuOplatu(m_idOplata);
-            OCArray<CId> oplate;
-            NadjiOplateZaNovuSeriju(oplate);
-            JednaOd(oplate, m_idOplata);
-        }
+        PocetnaOplata(vise, NadjiOplateZaNovuSeriju, false);
         m_prikazGore.PostaviOplatu(m_idOplata);
         m_prikazDole.PostaviOplatu(m_idOplata);
     }
@@ -896,26 +789,7 @@ void CPromSerijaUosnoviDlg::ZajednickaPodesavanja()
     }
 }
 
-void CPromSerijaUosnoviDlg::OsveziDugmeSpojnice(int kraj, bool izSerije)
-{
-    CBitmapBtnSTSpojnica& dugme = kraj == 1 ? m_btnSpojnicaPoc : m_btnSpojnicaKraj;
-    int& vrednost = kraj == 1 ? m_nSpojnicaPoc : m_nSpojnicaKraj;
-    const int ima = kraj == 1 ? m_bSpojnicaPoc : m_bSpojnicaKraj;
-    vrednost =
-        ima && izSerije ? CZajednickeGrupeSerije::DugmeSpojnice(m_pSerija->DajTipPokazivaca(kraj)) : -1;
-    if (dugme.m_hWnd)
-    {
-        dugme.EnableWindow(ima && !ViseSerija() ? TRUE : FALSE);
-        dugme.Invalidate(FALSE);
-    }
-}
-
 // --- Enabling --------------------------------------------------------------------------------
-
-void CPromSerijaUosnoviDlg::Omoguci(int id, bool omoguci)
-{
-    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(omoguci ? TRUE : FALSE);
-}
 
 void CPromSerijaUosnoviDlg::OsveziSpecifikaciju()
 {
@@ -1150,50 +1024,29 @@ void CPromSerijaUosnoviDlg::NaL()
 
 void CPromSerijaUosnoviDlg::NaE()
 {
-    CLinijaSerije nova;
-    if (CZajednickeGrupeSerije::SaRazmakom(m_pSerija->GetLinijaSerije(), TekuciSegmentLinije(),
-                                           m_edE.GetValue(), nova))
-    {
-        PostaviLinijuSerije(nova);
-        PosleIzmeneLinije(false);
-    }
-    OsveziSegment(true);
+    NaRazmakIliBroj(true, TekuciSegmentLinije(),
+                    [this](CLinijaSerije const& nova)
+                    {
+                        PostaviLinijuSerije(nova);
+                        PosleIzmeneLinije(false);
+                    });
 }
 
 void CPromSerijaUosnoviDlg::NaN()
 {
-    CLinijaSerije nova;
-    if (CZajednickeGrupeSerije::SaBrojemKomada(m_pSerija->GetLinijaSerije(), TekuciSegmentLinije(),
-                                               m_edN.GetValue(), nova))
-    {
-        PostaviLinijuSerije(nova);
-        PosleIzmeneLinije(false);
-    }
-    OsveziSegment(true);
+    NaRazmakIliBroj(false, TekuciSegmentLinije(),
+                    [this](CLinijaSerije const& nova)
+                    {
+                        PostaviLinijuSerije(nova);
+                        PosleIzmeneLinije(false);
+                    });
 }
 
-void CPromSerijaUosnoviDlg::NaDodajBrisi(bool dodaj)
+void CPromSerijaUosnoviDlg::PosleDodajBrisi(int novi)
 {
-    CLinijaSerije kopija(m_pSerija->GetLinijaSerije());
-    int novi = 0;
-    const int k = TekuciSegmentLinije();
-    if (!(dodaj ? kopija.DodajSegment(k, novi, 0, CToler::gDefltTol)
-                : kopija.BrisiSegment(k, novi, 0, CToler::gDefltTol)))
-        return;
-    PostaviLinijuSerije(kopija);
     PosleIzmeneLinije(true);
     if (m_prikazOblasti.m_hWnd) m_prikazOblasti.IzaberiSegment(novi);
     OsveziSumuL();
-    OsveziSegment(true);
-}
-
-void CPromSerijaUosnoviDlg::NaKatanac()
-{
-    const int k = TekuciSegmentLinije();
-    CLinijaSerije kopija(m_pSerija->GetLinijaSerije());
-    kopija.PostaviOdrzavajBrojKomada(k, kopija.DajOdrzavajBrojKomada(k) ? 0 : 1);
-    PostaviLinijuSerije(kopija);
-    if (m_prikazOblasti.m_hWnd) m_prikazOblasti.RequestRedraw();
     OsveziSegment(true);
 }
 
@@ -1307,27 +1160,19 @@ void CPromSerijaUosnoviDlg::NaOfsetSvi()
     if (polje.IsEmpty()) return;
     const double v = polje.GetValue();
     if (v == s_dOfsetSvi) return;
-    double* ofseti[4] = {&s_dOfsetL, &s_dOfsetR, &s_dOfsetU, &s_dOfsetD};
-    const bool gore = m_prikazOblasti.NultiSegmentGore();
-    double razlike[4] = {0, 0, 0, 0};
-    bool ijedna = false;
-    for (int k = 0; k < 4; ++k)
-    {
-        razlike[CZajednickeGrupePromSerije::StranaOfseta(k, gore)] = v - *ofseti[k];
-        ijedna = ijedna || v != *ofseti[k];
-    }
-    if (!ijedna)
+    double* const ofseti[4] = {&s_dOfsetL, &s_dOfsetR, &s_dOfsetU, &s_dOfsetD};
+    const bool sveNula =
+        s_dOfsetL == 0 && s_dOfsetR == 0 && s_dOfsetU == 0 && s_dOfsetD == 0 && (s_dOfsetSvi == 0);
+    COblastSerije kopija;
+    CLinijaSerije linija;
+    bool pomerene[4];
+    const EOfsetSvih ishod = OfsetSvihStrana(v, ofseti, kopija, linija, pomerene);
+    if (ishod == EOfsetSvih::kIsti)
     {
         s_dOfsetSvi = v;
         return;
     }
-    const bool sveNula =
-        s_dOfsetL == 0 && s_dOfsetR == 0 && s_dOfsetU == 0 && s_dOfsetD == 0 && (s_dOfsetSvi == 0);
-    COblastSerije kopija(m_pSerija->GetOblastSerije());
-    bool pomerene[4];
-    CLinijaSerije linija(m_pSerija->GetLinijaSerije());
-    if (!CZajednickeGrupePromSerije::OfsetujStrane(kopija, razlike, pomerene) ||
-        !kopija.NapraviLinijuSerije(linija, -1, CToler::gDefltTol, 0))
+    if (ishod == EOfsetSvih::kOdbijen)
     {
         if (s_dOfsetSvi == kRazliciti)
             polje.SetEmpty(true);
@@ -1339,7 +1184,7 @@ void CPromSerijaUosnoviDlg::NaOfsetSvi()
     PostaviOblastILiniju(kopija, linija, false);
     s_dOfsetSvi = v;
     for (int k = 0; k < 4; ++k)
-        if (pomerene[CZajednickeGrupePromSerije::StranaOfseta(k, gore)]) *ofseti[k] = v;
+        if (pomerene[k]) *ofseti[k] = v;
     PosleIzmeneOblasti();
 }
 
@@ -1373,22 +1218,12 @@ void CPromSerijaUosnoviDlg::NapuniNizUglova()
     APozicijaSipke::InitNizUglova(m_idPozicija, poli, ugao, m_pSerija->GetOkoYose(), m_aTipskePozicije,
                                   m_aTipskeTransformacije, m_nizUglova, m_nUgao, 1, CToler::gDefltTol,
                                   nullptr, 1);
-    if (m_nUgao < 0 || m_nUgao >= m_nizUglova.GetSize()) return;
-    m_pPozicija->SetUgao(m_nizUglova[m_nUgao].m_dUgao);
-    m_pSerija->SetUgao(m_nizUglova[m_nUgao].m_dUgao);
-    m_pSerija->SetOkoYose(m_nizUglova[m_nUgao].m_bOkrenut);
-    if (m_hWnd) m_chkOkoY.SetCheck(m_pSerija->GetOkoYose() ? BST_CHECKED : BST_UNCHECKED);
+    PrimeniUgao(m_chkOkoY, false);
 }
 
 void CPromSerijaUosnoviDlg::SledeciUgao()
 {
-    if (m_nizUglova.GetSize() == 0) return;
-    m_nUgao = m_nUgao + 1 >= m_nizUglova.GetSize() ? 0 : m_nUgao + 1;
-    m_pPozicija->SetUgao(m_nizUglova[m_nUgao].m_dUgao);
-    m_pSerija->SetUgao(m_nizUglova[m_nUgao].m_dUgao);
-    m_pPozicija->InitFunSeg();
-    m_pSerija->SetOkoYose(m_nizUglova[m_nUgao].m_bOkrenut);
-    if (m_hWnd) m_chkOkoY.SetCheck(m_pSerija->GetOkoYose() ? BST_CHECKED : BST_UNCHECKED);
+    if (!PrimeniUgao(m_chkOkoY, true)) return;
     if (m_segmenti.Delimicno())
     {
         SviSegmentiUnutar();
@@ -1544,10 +1379,8 @@ void CPromSerijaUosnoviDlg::NoviZakoniPozicije()
 
 BOOL CPromSerijaUosnoviDlg::PromenaReda(int red)
 {
-    if (red < 1 || red > m_nizPozicija.GetSize()) return FALSE;
-    if (red == m_nIzabraniRed) return TRUE;
-    CListaPozicijaSerije::Oboji(m_listaPozicija, m_nIzabraniRed, red);
-    m_nIzabraniRed = red;
+    const int novi = NoviRed(red, true);
+    if (novi <= 0) return novi == 0;
     PromenaPozicije(m_nizPozicija[red - 1].m_idPozicije);
     NoviZakoniPozicije();
     // Couplers of a defining series come from its position's hooks.
@@ -1583,18 +1416,15 @@ void CPromSerijaUosnoviDlg::PromenaOplate(int indeks)
 
 void CPromSerijaUosnoviDlg::TipskaSipka()
 {
-    CId pozicija = m_aTipskePozicije.GetSize() > 0 ? m_aTipskePozicije[0] : CId();
+    CId pozicija;
     CTransform polozaj;
-    CId oplata = m_idOplata;
-    const bool bezOplate = m_idOplata.IsNull();
-    if (!m_fnTipskaSipka || !m_fnTipskaSipka(oplata, pozicija, polozaj, 0)) return;
-    m_idOplata = oplata;
-    if (bezOplate)
-    {
-        for (HWND w = ::GetWindow(m_hWnd, GW_CHILD); w; w = ::GetWindow(w, GW_HWNDNEXT))
-            ::EnableWindow(w, TRUE);
-        Inicijalizuj();
-    }
+    if (!PostaviTipskuSipkuUOplatu(m_aTipskePozicije, pozicija, polozaj,
+                                   [this]
+                                   {
+                                       OmoguciSveKontrole();
+                                       Inicijalizuj();
+                                   }))
+        return;
     if (m_aTipskePozicije.GetSize() > 0)
     {
         std::vector<CId> stare;
@@ -1758,14 +1588,7 @@ void CPromSerijaUosnoviDlg::NaTrostanjsko(int id)
         int ukljuceno = CZajednickeGrupeSerije::KlikTrostanjsko(m_chkSpecifikacija, s_bSpecifikacija);
         if (ukljuceno && m_bEdit)
         {
-            // A series that does not define its position stays out of the schedule.
-            CBaseManager mgr;
-            for (int i = 0; ukljuceno && i < m_aIdSerija.GetSize(); ++i)
-                if (auto* s = dynamic_cast<APromSerija*>(mgr.getentR(m_aIdSerija[i])))
-                {
-                    if (!s->GetOriginalna()) ukljuceno = 0;
-                    mgr.closeent(s);
-                }
+            if (!SveDefinisu<APromSerija>()) ukljuceno = 0;
             s_bSpecifikacija = ukljuceno;
             m_chkSpecifikacija.SetCheck(ukljuceno ? BST_CHECKED : BST_UNCHECKED);
         }
@@ -1780,14 +1603,8 @@ void CPromSerijaUosnoviDlg::NaTrostanjsko(int id)
     case 1010:
     case 23075:
     {
-        const bool pun = id == 1010;
-        const int ukljuceno = pun ? CZajednickeGrupeSerije::KlikTrostanjsko(m_chkPunPrikaz, s_bPunPrikaz)
-                                  : CZajednickeGrupeSerije::KlikTrostanjsko(m_chkRetko, s_bRetko);
-        if (ukljuceno)
-        {
-            (pun ? s_bRetko : s_bPunPrikaz) = 0;
-            (pun ? m_chkRetko : m_chkPunPrikaz).SetCheck(BST_UNCHECKED);
-        }
+        CZajednickeGrupeSerije::KlikPunIliRetko(id == 1010, m_chkPunPrikaz, s_bPunPrikaz, m_chkRetko,
+                                                s_bRetko);
         PostaviPrikazNaSeriju();
         RedrawSipke(kPrikazSerije);
         OsveziOmogucenje();
@@ -1845,12 +1662,9 @@ void CPromSerijaUosnoviDlg::NaIzborCrta()
 
 void CPromSerijaUosnoviDlg::NaIzgled()
 {
-    m_parametriPrikaza.m_bPunPrikaz = s_bPunPrikaz;
-    m_parametriPrikaza.m_bRetko = s_bRetko;
-    m_parametriPrikaza.m_bPravaGeometrijaReprezenta = s_bSavijanjeURavni;
-    if (CZajednickeGrupeSerije::IzgledIzDijaloga(m_parametriPrikaza, kMaskaIzgleda,
-                                                 CParametriPrikazaEntiteta::evpSerijaUOsnovi, !m_bEdit,
-                                                 *m_pSerija))
+    if (CZajednickeGrupeSerije::IzgledOsnoveIzDijaloga(m_parametriPrikaza, kMaskaIzgleda, !m_bEdit,
+                                                       *m_pSerija, s_bPunPrikaz, s_bRetko,
+                                                       s_bSavijanjeURavni))
     {
         s_bPunPrikaz = m_parametriPrikaza.m_bPunPrikaz ? 1 : 0;
         s_bRetko = m_parametriPrikaza.m_bRetko && !s_bPunPrikaz ? 1 : 0;
@@ -1919,13 +1733,9 @@ bool CPromSerijaUosnoviDlg::UpisiJednuSeriju()
     const int pokazivac[2] = {s->DajTipPokazivaca(1), s->DajTipPokazivaca(2)};
     s->PrekopirajBitneClanove(m_pSerija);
     s->SetParent(stara);
-    s->SetLinijaSerije(m_pSerija->GetLinijaSerije());
-    s->SetOblastSerije(m_pSerija->GetOblastSerije());
-    s->SetUgao(m_pSerija->GetUgao());
+    UpisiLinijuIOblast(*s, s_bSpecifikacija, s_bObostrano);
     s->SetPunPrikaz(s_bPunPrikaz);
     s->SetRetko(s_bRetko);
-    s->SetSpecifikacija(s_bSpecifikacija);
-    s->SetObostrano(s_bObostrano);
     s->SetPrikazSaDebljinom(m_parametriPrikaza.m_nPrikazSaDebljinom);
     s->SetPrikazZaobljen(m_parametriPrikaza.m_bPrikazZaobljen);
     s->SetKoefVelKote(m_parametriPrikaza.m_dKoefVelKote);

@@ -63,8 +63,6 @@ public:
     static constexpr int kZakon[4] = {1116, 1117, 1120, 1121};
     // The layer value while no layer entry is chosen.
     static constexpr int kBezSloja = -100;
-    // Places a typical bar as the source of a series (formwork, position, placement, option).
-    using FnTipskaSipka = std::function<bool(CId&, CId&, CTransform&, int)>;
 
     // The template drawn in code, registered once by the module.
     static void RegistrujResurse(HINSTANCE module);
@@ -122,6 +120,9 @@ public:
     // bar gives a dialog opened without positions something to work on.
     BOOL Inicijalizuj();
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    bool NaKombo(int id) override;
+    void NaKomentar() override;
+    void PrecrtajZbog(bool stil) override;
     void DoDataExchange(CDataExchange* dx) override;
     // A new series that cannot be made, or an edited one that cannot move, keeps the dialog open
     // after "Greska".
@@ -141,8 +142,6 @@ public:
     BOOL PromenaReda(int red) override;
     void PromenaOplate(int indeks);
     void TipskaSipka();
-    // Replaces the typical-bar placement (tests; the placement command is another module's).
-    void PostaviTipskuSipku(FnTipskaSipka fn) { m_fnTipskaSipka = std::move(fn); }
     // The formworks holding a position that a new variable series in plan may take.
     static void NadjiOplateZaNovuSeriju(OCArray<CId>& oplate);
 
@@ -157,51 +156,30 @@ public:
     int DajSpojnicu(int kraj) const { return kraj == 1 ? m_bSpojnicaPoc : m_bSpojnicaKraj; }
     COblastSerije const& DajProsirenuOblast() const { return m_prosirenaOblast; }
 
-    // What the command reads after the dialog closed.
-    double m_dUnetaVrednost = 0.0;
-    int m_nZahtevZaUnos = 0;
-    CId m_idNoveSerije;
-
     // Remembered by the module between openings.
-    static int s_bProcentualno;
-    static int s_bPunPrikaz;
-    static int s_bRetko;
-    static int s_bObostrano;
-    static int s_bPreuzmiSaCrteza;
-    static int s_bSavijanjeURavni;
-    static int s_bSpecifikacija;
-    static double s_dOfsetL, s_dOfsetR, s_dOfsetU, s_dOfsetD, s_dOfsetSvi;
+    static inline int s_bProcentualno = 0, s_bPunPrikaz = 0, s_bRetko = 0, s_bObostrano = 0,
+                      s_bPreuzmiSaCrteza = 0, s_bSavijanjeURavni = 0, s_bSpecifikacija = 1;
+    static inline double s_dOfsetL = 0.0, s_dOfsetR = 0.0, s_dOfsetU = 0.0, s_dOfsetD = 0.0,
+                         s_dOfsetSvi = 0.0;
 
     CSegmentiUnutarOblasti m_segmenti;
 
     // The controls.
     CButtonST m_btnPrimeni;
     CMixedFontStatic m_stSumaL;
-    CButton m_chkPunPrikaz, m_chkRetko, m_chkSpecifikacija, m_chkObostrano;
+    CButton m_chkPunPrikaz, m_chkRetko;
     // Offsets left, right, up, down, all sides; the law Dsp, Dsk, Fna, Fnb.
     CEditDoubleWithRange m_edOfset[5];
     CEditDoubleWithRange m_edZakon[4];
     CButton m_chkOkoX, m_chkOkoY, m_chkReprezent, m_chkSavijanje;
     CEditIntegerWithRange m_edBrojSerija;
     CExtComboBox m_cbOplata;
-    CGridCtrl m_listaPozicija;
-    CImageList m_slike;
-    OCArray<SPozInfo> m_nizPozicija;
-    OCArray<CId> m_aIdOplata;
-    CId m_idOplata;
-    int m_nIzabraniRed = -1;
-    CManagerZaPromenuStilaKotiranjaPriEditu m_menadzerStila;
     CComboBox m_cbPrikazGore, m_cbPrikazDole;
     CEditN m_edSegmenti;
-    CBitmapBtnSTSpojnica m_btnSpojnicaPoc, m_btnSpojnicaKraj;
-    int m_nSpojnicaPoc = 0, m_nSpojnicaKraj = 0;
     CBitmapBtnSTSlojSipke m_btnSloj;
     CArray<int> m_aSlojevi;
     CArray<CString> m_aNaziviSlojeva;
     int m_nSloj = 0;
-    OCArray<CUgaoSimY> m_nizUglova;
-    int m_nUgao = 0;
-    CParametriPrikazaEntiteta m_parametriPrikaza;
     CMenu m_meni;
 
 private:
@@ -213,7 +191,6 @@ private:
     void PostaviPrikazNaSeriju();
     // The working position takes the second position's laws back when partial mode ends.
     void PreuzmiZakoneDruge();
-    void Omoguci(int id, bool omoguci);
     void OsveziOmogucenje();
     void OsveziOk();
     void OsveziSpecifikaciju();
@@ -234,8 +211,7 @@ private:
     void NaL() override;
     void NaE() override;
     void NaN() override;
-    void NaDodajBrisi(bool dodaj) override;
-    void NaKatanac() override;
+    void PosleDodajBrisi(int novi) override;
     void PosleIzmeneLinije(bool samoSerija);
     // The offsets of the area's sides.
     void OsveziOfsete();
@@ -272,7 +248,10 @@ private:
     void NaIzgled() override;
     void NaStiloveIzDijaloga() override;
     void ZajednickaPodesavanja();
-    void OsveziDugmeSpojnice(int kraj, bool izSerije);
+    void OsveziDugmeSpojnice(int kraj, bool izSerije)
+    {
+        CSerijaDlgOsnova::OsveziDugmeSpojnice(kraj, izSerije, !ViseSerija());
+    }
     // What OK writes.
     int IzabraniSloj() const;
     void UpisiViseSerija();
@@ -282,7 +261,6 @@ private:
     void PostaviVrstePrikaza();
     void ProcitajSpojnice();
 
-    CId m_idPozicija;
     OCArray<CId> m_aTipskePozicije;
     OCArray<CTransform> m_aTipskeTransformacije;
     CPromSerijaUosnovi* m_pSerija = nullptr;
@@ -291,7 +269,6 @@ private:
     CVarPozicijaSipke* m_pDrugaPozicija = nullptr;
     COblastSerije m_prosirenaOblast;
     CArray<int> m_aSegmentiSaCrteza;
-    int m_bSpojnicaPoc = 0, m_bSpojnicaKraj = 0;
     int m_nPreset = -1;
     CString m_strStil;
     // Whether the edited series share one style (the combo shows it).
@@ -301,9 +278,6 @@ private:
     // The position of the single edited series and whether that series defined it.
     CId m_idPozicijaSerije;
     int m_bDefinisalaSerija = 0;
-    int m_nDecimale = 2;
-    double m_dMpj = 0.01;
-    FnTipskaSipka m_fnTipskaSipka;
 
     APromSerija& RadnaSerija() override;
     CVarPozicijaSipke& RadnaPozicija() override;

@@ -1,11 +1,17 @@
 #include "cmdbarseries/dialogs/SerijaDlgOsnova.h"
+#include "cmdbarseries/dialogs/ListaPozicijaSerije.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "command/CommandHandlers.h"
+#include "command/dialogs/BiracOplateIPozicije.h"
+#include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "coresvc/OCArray.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/Oplata.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Serija.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/series/LinijaSerije.h"
 #include "ui/CComboBox.h"
@@ -164,6 +170,96 @@ void CSerijaDlgOsnova::CSablon::Lista(int x, int y, int w, int h)
     Dodaj({L"Static", L"", kMestoListe, kVidljiv | WS_BORDER, 0, RECT{x, y, w, h}});
 }
 
+void CSerijaDlgOsnova::CSablon::RedoviSegmenta(int x, int y, int xPolja, int sirinaPolja, int xDugmeta,
+                                               int xDesno, int sirinaJedinice, int xKatanca,
+                                               wchar_t const* jedinica, wchar_t const* broj)
+{
+    S(1125, ZA_PREVOD(L"L="), x, y, 14);
+    E(1109, xPolja, y - 2, sirinaPolja);
+    D(3, L"$$!", xDugmeta, y - 3, 14);
+    S(1143, ZA_PREVOD(L"e="), x, y + 16, 14);
+    E(1110, xPolja, y + 14, sirinaPolja);
+    S(1115, jedinica, xDesno, y + 16, sirinaJedinice);
+    S(1144, ZA_PREVOD(L"n="), x, y + 32, 14);
+    E(1124, xPolja, y + 30, sirinaPolja);
+    S(1142, broj, xDesno, y + 32, 20);
+    C(1072, L"", xKatanca, y + 30, 20, BS_AUTOCHECKBOX | BS_PUSHLIKE);
+}
+
+void CSerijaDlgOsnova::CSablon::LevaKolonaPreseka()
+{
+    G(ZA_PREVOD(L"Oplata"), 5, 2, 170, 28);
+    K(1000, 10, 12, 130);
+    D(22009, L"", 144, 11, 26);
+    Lista(5, 34, 170, 100);
+    D(10005, ZA_PREVOD(L"Tipska sipka"), 5, 138, 80);
+    G(ZA_PREVOD(L"Krajevi"), 90, 134, 85, 28);
+    D(22014, L"", 95, 144, 36, 14);
+    D(22015, L"", 135, 144, 36, 14);
+    C(23075, ZA_PREVOD(L"Rucno podesavanje prikaza"), 5, 166, 120);
+    D(10007, L"", 130, 164, 26);
+    G(ZA_PREVOD(L"Komentar"), 5, 180, 170, 28);
+    K(1020, 10, 190, 160, CBS_DROPDOWN);
+    G(ZA_PREVOD(L"Izgled"), 5, 210, 80, 28);
+    D(23079, L"", 10, 220, 30);
+}
+
+void CSerijaDlgOsnova::CSablon::SegmentiPreseka(int visina, wchar_t const* jedinica, wchar_t const* broj)
+{
+    G(ZA_PREVOD(L"Segmenti serije"), 180, 2, 120, visina);
+    C(1009, ZA_PREVOD(L"Procentualno"), 185, 12, 90, BS_AUTOCHECKBOX);
+    D(10003, ZA_PREVOD(L"Dodaj"), 185, 26, 50);
+    D(10004, ZA_PREVOD(L"Brisi"), 240, 26, 50);
+    RedoviSegmenta(185, 44, 200, 40, 244, 244, 50, 268, jedinica, broj);
+}
+
+void CSerijaDlgOsnova::CSablon::OplataIListaOblasti(int visinaOplate, int yKombo, int yListe, int visinaListe,
+                                                    int yKrajeva, int sirinaKrajeva)
+{
+    G(ZA_PREVOD(L"Oplata"), 5, 2, 250, visinaOplate);
+    K(1000, 10, yKombo, 210);
+    D(22009, L"", 224, yKombo - 1, 26, 14, 0);
+    Lista(7, yListe, 245, visinaListe);
+    D(10005, ZA_PREVOD(L"Tipska sipka"), 7, 184, 70);
+    G(ZA_PREVOD(L"Krajevi"), 82, yKrajeva, sirinaKrajeva, 26);
+    D(22014, L"", 87, yKrajeva + 9, 34);
+    D(22015, L"", 124, yKrajeva + 9, 34);
+}
+
+void CSerijaDlgOsnova::CSablon::KomentarOblasti(int y)
+{
+    G(ZA_PREVOD(L"Komentar"), 5, y, 170, 30);
+    K(1020, 10, y + 11, 124, CBS_DROPDOWN);
+    D(23079, L"", 138, y + 10, 30);
+}
+
+void CSerijaDlgOsnova::CSablon::PrikaziSipkiOblasti(int yGore, int visinaGore, int yDole, int visinaDole)
+{
+    K(23016, 259, yGore - 15, 245);
+    P(1105, 259, yGore, 245, visinaGore);
+    K(23017, 259, yDole - 15, 245);
+    P(1107, 259, yDole, 245, visinaDole);
+}
+
+void CSerijaDlgOsnova::CSablon::KolicinaOblasti(int y, int sirina, int visina, int ySpecifikacije,
+                                                int yObostrano, int yBroja)
+{
+    G(ZA_PREVOD(L"Kolicina"), 259, y, sirina, visina);
+    C(1071, ZA_PREVOD(L"Specifikacija"), 264, ySpecifikacije, 100);
+    C(1008, ZA_PREVOD(L"Obostrano"), 264, yObostrano, 100);
+    S(-1, ZA_PREVOD(L"Broj serija"), 264, yBroja, 50);
+    E(1126, 316, yBroja - 2, 40);
+}
+
+void CSerijaDlgOsnova::CSablon::FunkcijaPromeneOblasti(int visina, int sirinaOznake, int yProcenta,
+                                                       int yPreuzmi)
+{
+    G(ZA_PREVOD(L"Funkcija promene"), 510, 2, 148, visina);
+    Zakon(515, 14, sirinaOznake, 50);
+    C(1015, ZA_PREVOD(L"Procenat od Dp"), 515, yProcenta, 130, BS_AUTOCHECKBOX);
+    C(1013, ZA_PREVOD(L"Preuzmi sa crteza"), 515, yPreuzmi, 130, BS_AUTOCHECKBOX);
+}
+
 void CSerijaDlgOsnova::CSablon::Registruj(HINSTANCE module, int x, int y)
 {
     Dodaj({L"Button", L"DEF", 1025, WS_CHILD | BS_DEFPUSHBUTTON, 0, RECT{0, 0, 10, 10}});
@@ -173,12 +269,71 @@ void CSerijaDlgOsnova::CSablon::Registruj(HINSTANCE module, int x, int y)
     ui::RegisterDialogTemplates(module, &m_sablon, 1);
 }
 
+CSerijaDlgOsnova::CSerijaDlgOsnova(UINT idd, CWnd* parent, int izborCrta,
+                                   ABitmapBtnSTNotificationHandler* krajevi)
+    : CDialog(idd, parent), m_btnSpojnicaPoc(krajevi), m_btnSpojnicaKraj(krajevi),
+      m_fnTipskaSipka(gfnStartKomandaTipskaSipkaZaSerije), m_nIzborCrta(izborCrta)
+{
+}
+
 void CSerijaDlgOsnova::UrediSerije(CArray<CId> const& ids)
 {
     m_bEdit = 1;
     m_aIdSerija.RemoveAll();
     for (int i = 0; i < ids.GetSize(); ++i)
         m_aIdSerija.Add(ids[i]);
+}
+
+bool CSerijaDlgOsnova::NizUglovaPozicije(CId const& pozicija, double ugao, int okoY,
+                                         OCArray<CId> const& tipske, OCArray<CTransform> const& polozaji)
+{
+    m_nizUglova.RemoveAll();
+    CBaseManager mgr;
+    auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(pozicija));
+    if (!p) return false;
+    CPoliLinija3d poli;
+    p->DajKanonizovanuPolilinijuPozicije(poli);
+    mgr.closeobj(p);
+    APozicijaSipke::InitNizUglova(pozicija, poli, ugao, okoY, tipske, polozaji, m_nizUglova, m_nUgao, 1,
+                                  CToler::gDefltTol, nullptr, 0);
+    return true;
+}
+
+bool CSerijaDlgOsnova::ZajednickiStil(EKlasaStilaKotiranja klasa)
+{
+    CString stil;
+    int rezultat = -1;
+    m_menadzerStilaKote.Init(m_aIdSerija, klasa, stil, rezultat);
+    const bool zajednicki = rezultat >= 0;
+    RadnaSerija().SetStilKotiranja(zajednicki ? stil : CString());
+    return zajednicki;
+}
+
+bool CSerijaDlgOsnova::SvojaPozicija(CId const& pozicija) const
+{
+    if (!m_bEdit || m_aIdSerija.GetSize() == 0) return false;
+    CBaseManager mgr;
+    S4Entity* s = mgr.getentR(m_aIdSerija[0]);
+    if (!s) return false;
+    const bool svoja = s->GetParent() == pozicija;
+    mgr.closeent(s);
+    return svoja;
+}
+
+void CSerijaDlgOsnova::PrikaziSegmentIKolicinu(int specifikacija, int obostrano)
+{
+    m_edE.SetMinRange(0.005 / m_dMpj);
+    m_edN.SetMinRange(0);
+    OsveziSegment(false);
+    m_chkSpecifikacija.SetCheck(specifikacija ? BST_CHECKED : BST_UNCHECKED);
+    m_chkObostrano.SetCheck(obostrano ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void CSerijaDlgOsnova::Otvori(int prevod, bool ikonaProzora)
+{
+    CDialog::OnInitDialog();
+    gPyLang.TranslateDialog(m_hWnd, prevod);
+    PostaviIkone(ikonaProzora);
 }
 
 void CSerijaDlgOsnova::PostaviIkone(bool ikonaProzora)
@@ -190,6 +345,85 @@ void CSerijaDlgOsnova::PostaviIkone(bool ikonaProzora)
     m_btnOplate.SetIcon(CButtonST::hIconOplata);
     m_btnIzgled.SetIcon(CButtonST::hIconIzgledEnt);
     m_btnIzborCrta.SetIcon(CButtonST::hIconPodesavanje);
+}
+
+void CSerijaDlgOsnova::OsveziDugmeSpojnice(int kraj, bool saVrednoscu, bool omoguci)
+{
+    CBitmapBtnSTSpojnica& dugme = kraj == 1 ? m_btnSpojnicaPoc : m_btnSpojnicaKraj;
+    int& vrednost = kraj == 1 ? m_nSpojnicaPoc : m_nSpojnicaKraj;
+    const int ima = kraj == 1 ? m_bSpojnicaPoc : m_bSpojnicaKraj;
+    vrednost =
+        ima && saVrednoscu ? CZajednickeGrupeSerije::DugmeSpojnice(RadnaSerija().DajTipPokazivaca(kraj)) : -1;
+    if (dugme.m_hWnd)
+    {
+        dugme.EnableWindow(ima && omoguci ? TRUE : FALSE);
+        dugme.Invalidate(FALSE);
+    }
+}
+
+CLinijaSerije* CSerijaDlgOsnova::LinijaRadneSerije()
+{
+    return const_cast<CLinijaSerije*>(&RadnaSerija().GetLinijaSerije());
+}
+
+void CSerijaDlgOsnova::PostaviLinijuRadneSerije(CLinijaSerije const& linija)
+{
+    RadnaSerija().SetLinijaSerije(linija);
+}
+
+bool CSerijaDlgOsnova::NaKombo(int id)
+{
+    if (id == 1020)
+        NaKomentar();
+    else if (id == 1032)
+        NaStil();
+    else
+        return false;
+    return true;
+}
+
+void CSerijaDlgOsnova::NaKomentar()
+{
+    RadnaSerija().SetKomentar(
+        CZajednickeGrupeSerije::ZapamtiKomentar(m_cbKomentar, m_nKomentar, m_strKomentar));
+    PrecrtajZbog(false);
+}
+
+void CSerijaDlgOsnova::NaStil()
+{
+    RadnaSerija().SetStilKotiranja(CZajednickeGrupeSerije::IzabraniTekst(m_cbStil));
+    PrecrtajZbog(true);
+}
+
+bool CSerijaDlgOsnova::NaSpojnicu(int id, int value)
+{
+    if (id != 22014 && id != 22015) return false;
+    if (value >= 0)
+        RadnaSerija().PostaviTipPokazivaca(id == 22014 ? 1 : 2, CZajednickeGrupeSerije::TipSpojnice(value));
+    return true;
+}
+
+bool CSerijaDlgOsnova::PostaviTipskuSipkuUOplatu(OCArray<CId> const& tipske, CId& pozicija,
+                                                 CTransform& polozaj, std::function<void()> const& prvaOplata)
+{
+    pozicija = tipske.GetSize() > 0 ? tipske[0] : CId();
+    CId oplata = m_idOplata;
+    const bool bezOplate = oplata.IsNull();
+    if (!m_fnTipskaSipka || !m_fnTipskaSipka(oplata, pozicija, polozaj, 0)) return false;
+    m_idOplata = oplata;
+    if (bezOplate && prvaOplata) prvaOplata();
+    return true;
+}
+
+void CSerijaDlgOsnova::OmoguciSveKontrole()
+{
+    for (HWND w = ::GetWindow(m_hWnd, GW_CHILD); w; w = ::GetWindow(w, GW_HWNDNEXT))
+        ::EnableWindow(w, TRUE);
+}
+
+void CSerijaDlgOsnova::Omoguci(int id, bool omoguci)
+{
+    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(omoguci ? TRUE : FALSE);
 }
 
 void CSerijaDlgOsnova::ZapamtiMestaOfseta(int const* ofseti)
@@ -240,12 +474,17 @@ void CSerijaDlgOsnova::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, 1072, m_chkKatanac);
     DDX_Control(dx, 1020, m_cbKomentar);
     DDX_Control(dx, 1032, m_cbStil);
+    DDX_Control(dx, 1071, m_chkSpecifikacija);
+    DDX_Control(dx, 1008, m_chkObostrano);
+    DDX_Control(dx, 22014, m_btnSpojnicaPoc);
+    DDX_Control(dx, 22015, m_btnSpojnicaKraj);
 }
 
 BOOL CSerijaDlgOsnova::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    const int id = LOWORD(wParam);
-    if (HIWORD(wParam) != BN_CLICKED) return CDialog::OnCommand(wParam, lParam);
+    const int id = LOWORD(wParam), kod = HIWORD(wParam);
+    if ((kod == CBN_SELCHANGE || (kod == CBN_KILLFOCUS && id == 1020)) && NaKombo(id)) return TRUE;
+    if (kod != BN_CLICKED) return CDialog::OnCommand(wParam, lParam);
     if (id == m_nIzborCrta)
     {
         NaIzborCrta();
@@ -276,6 +515,9 @@ BOOL CSerijaDlgOsnova::OnCommand(WPARAM wParam, LPARAM lParam)
     case 10004:
         NaDodajBrisi(id == 10003);
         return TRUE;
+    case 10005:
+        TipskaSipka();
+        return TRUE;
     default:
         return CDialog::OnCommand(wParam, lParam);
     }
@@ -291,6 +533,15 @@ BOOL CSerijaDlgOsnova::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
         return PromenaReda(nm->iRow);
     }
     return CDialog::OnNotify(wParam, lParam, result);
+}
+
+int CSerijaDlgOsnova::NoviRed(int red, bool oboji)
+{
+    if (red < 1 || red > m_nizPozicija.GetSize()) return -1;
+    if (red == m_nIzabraniRed) return 0;
+    if (oboji) CListaPozicijaSerije::Oboji(m_listaPozicija, m_nIzabraniRed, red);
+    m_nIzabraniRed = red;
+    return 1;
 }
 
 void CSerijaDlgOsnova::OnEditNKillFocus(int id)
@@ -339,6 +590,22 @@ void CSerijaDlgOsnova::PostaviTekucuOplatu(CId const& oplata)
     {
         d->SetTekucaOplata(oplata);
         mgr.closeobj(d);
+    }
+}
+
+void CSerijaDlgOsnova::PocetnaOplata(bool vise, void (*oplateZaNovu)(OCArray<CId>&), bool postaviTekucu)
+{
+    if (m_bEdit && !vise)
+    {
+        m_idPozicija = RadnaSerija().GetParent();
+        NadjiOplatuPozicije(m_idPozicija, m_idOplata);
+    }
+    else if (!m_bEdit)
+    {
+        NadjiTekucuOplatu(m_idOplata);
+        OCArray<CId> oplate;
+        oplateZaNovu(oplate);
+        if (JednaOd(oplate, m_idOplata) && postaviTekucu) PostaviTekucuOplatu(m_idOplata);
     }
 }
 
@@ -401,6 +668,58 @@ void CLinijaSerijeDlgOsnova::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, 1076, m_edFn);
     DDX_Control(dx, 1112, m_edUgaoA);
     DDX_Control(dx, 1111, m_edVisina);
+    DDX_Control(dx, 1106, m_prikazLinije);
+    DDX_Control(dx, 1011, m_chkRadijalno);
+}
+
+int CLinijaSerijeDlgOsnova::TekuciSegment() const
+{
+    const int n = static_cast<int>(Linija().GetSegmenteLS().GetSize());
+    const int k = m_prikazLinije.m_nTekuciSegment;
+    return k >= 0 && k < n ? k : 0;
+}
+
+bool CLinijaSerijeDlgOsnova::NovaSumaL(CLinijaSerije& kopija)
+{
+    const double v = m_edSumaL.GetValue();
+    if (CZajednickeGrupeSerije::KaoPrikazano(m_edSumaL, Linija().GetSumaLzaDlg(CToler::gDefltTol), v))
+        return false;
+    kopija = Linija();
+    return kopija.SetDuzinaSerije(v, Velicina(), CToler::gDefltTol, 0) != 0;
+}
+
+void CLinijaSerijeDlgOsnova::NaDodajBrisi(bool dodaj)
+{
+    CLinijaSerije kopija(Linija());
+    int novi = 0;
+    const int k = TekuciSegment();
+    if (!(dodaj ? kopija.DodajSegment(k, novi, Velicina(), CToler::gDefltTol)
+                : kopija.BrisiSegment(k, novi, Velicina(), CToler::gDefltTol)))
+        return;
+    PrimeniSegmente(kopija, novi);
+    OsveziUgao();
+    OsveziSumuL();
+    OsveziSegment(true);
+    OsveziFn();
+    OsveziRadijalno();
+}
+
+void CLinijaSerijeDlgOsnova::NaRadijalno()
+{
+    CLinijaSerije kopija(Linija());
+    kopija.SetRadijalno(m_chkRadijalno.GetCheck() == BST_CHECKED, Velicina(), CToler::gDefltTol, 0);
+    PrimeniRadijalno(kopija);
+    OsveziSumuL();
+    OsveziSegment(true);
+    OsveziUgao();
+    OsveziRadijalno();
+}
+
+void CLinijaSerijeDlgOsnova::OsveziRadijalno()
+{
+    m_chkRadijalno.SetCheck(Linija().GetRadijalno() ? BST_CHECKED : BST_UNCHECKED);
+    Omoguci(1011, Linija().MozeImatiObaStanjaRadijalnosti(CToler::gDefltTol) != 0);
+    Omoguci(6, Linija().GetDuzinaVisine() != 0 && !Linija().GetRadijalno());
 }
 
 void CLinijaSerijeDlgOsnova::OsveziSumuL()

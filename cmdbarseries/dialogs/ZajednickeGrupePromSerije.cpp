@@ -5,12 +5,14 @@
 #include "coresvc/Translator.h"
 #include "command/positions/ManagerZaPromenuPozicija.h"
 #include "entitystore/BaseManager.h"
+#include "entitystore/Dokument.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/ManagerZaPromenuVarijabilnostiPozicija.h"
 #include "entitystore/S4Entity.h"
 #include "entitystore/Serija.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
+#include "settings/DefaultStilKoteEntiteta.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/series/FunkcijaSegmenta.h"
@@ -265,6 +267,55 @@ CId CZajednickeGrupePromSerije::CiljPremestanja(CId const& izabrana, CVarPozicij
     if (!p) return CId();
     mgr.closeobj(p);
     return izabrana;
+}
+
+CVarPozicijaSipke* CZajednickeGrupePromSerije::PozicijaNoveSerije(CBaseManager& mgr, CId const& izabrana,
+                                                                  bool definise,
+                                                                  CVarPozicijaSipke const* radna)
+{
+    CId cilj = izabrana;
+    if (definise && !cilj.IsNull())
+        cilj = CManagerZaPromenuVarijabilnostiPozicija::KonstantnaUPromenljivu(cilj, radna);
+    if (cilj.IsNull()) return nullptr;
+    auto* pozicija = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjW(cilj));
+    if (!pozicija) return nullptr;
+    if (CDokument* d = CDokument::getW(mgr))
+    {
+        d->SetTekucaPozicija(cilj);
+        mgr.closeobj(d);
+    }
+    return pozicija;
+}
+
+CId CZajednickeGrupePromSerije::DodajNovuSeriju(CBaseManager& mgr, CVarPozicijaSipke* pozicija, ASerija* nova,
+                                                EKlasaStilaKotiranja klasa, CString const& stil)
+{
+    nova->SetStilKotiranja(stil);
+    CDefaultStilKoteEntiteta::Objekat().Postavi(klasa, stil, 0);
+    // The array deletes an entity it refuses and answers a null id.
+    const CId id = std::unique_ptr<AEntityIdArray>(pozicija->EntityArrayW(1))->DodajNovi(nova, mgr);
+    mgr.closeobj(pozicija);
+    return id;
+}
+
+void CZajednickeGrupePromSerije::OsveziDefinisanuPoziciju(CBaseManager& mgr, CId const& pozicija,
+                                                          CVarPozicijaSipke const* radna)
+{
+    if (auto* p = dynamic_cast<CVarPozicijaSipke*>(mgr.getobjW(pozicija)))
+    {
+        p->PrekopirajBitneClanove(radna);
+        p->OsveziPromenljiveSerije();
+        mgr.closeobj(p);
+    }
+}
+
+void CZajednickeGrupePromSerije::PostaviTekucuPoziciju(CBaseManager& mgr, CId const& pozicija)
+{
+    if (CDokument* d = CDokument::getW(mgr))
+    {
+        d->SetTekucaPozicija(pozicija);
+        mgr.closeobj(d);
+    }
 }
 
 void CZajednickeGrupePromSerije::PremestiNaCilj(CId const& serija, CId const& stara, CId const& cilj)

@@ -4,8 +4,12 @@
 #pragma once
 
 #include "classlib/CArray.h"
+#include "classlib/CString.h"
+#include "settings/KlasaStilaKotiranja.h"
 
 class APromSerija;
+class ASerija;
+class CBaseManager;
 class CCmndGfxContext;
 class CComboBox;
 class CEditDoubleWithRange;
@@ -139,6 +143,23 @@ public:
     // of the series from stara to it.
     static CId CiljPremestanja(CId const& izabrana, CVarPozicijaSipke const* radna);
     static void PremestiNaCilj(CId const& serija, CId const& stara, CId const& cilj);
+
+    // The variable position a new series goes on, opened for writing in mgr and made the document's
+    // current position: the chosen one, made variable from a constant one with radna's area and
+    // line when the series defines it; null when there is none.
+    static CVarPozicijaSipke* PozicijaNoveSerije(CBaseManager& mgr, CId const& izabrana, bool definise,
+                                                 CVarPozicijaSipke const* radna);
+    // The new series into the position, which is closed; with stil as its style and the class's
+    // default. The id of the series, null when the position refused it (and deleted it).
+    static CId DodajNovuSeriju(CBaseManager& mgr, CVarPozicijaSipke* pozicija, ASerija* nova,
+                               EKlasaStilaKotiranja klasa, CString const& stil);
+
+    // The defining series' position takes the working position's data and renews its series;
+    // nothing when it is not a variable position.
+    static void OsveziDefinisanuPoziciju(CBaseManager& mgr, CId const& pozicija,
+                                         CVarPozicijaSipke const* radna);
+    // The document's current position.
+    static void PostaviTekucuPoziciju(CBaseManager& mgr, CId const& pozicija);
 
     // The view combos of previews 1105 and 1107 filled anew, each showing the kind in force.
     static void PopuniVrstePrikaza(CComboBox& kombo1105, CComboBox& kombo1107);

@@ -45,6 +45,18 @@
 #include <memory>
 #include <numbers>
 
+int CZajednickeGrupeSerije::KlikPunIliRetko(bool pun, CButton& punPrikaz, int& sPun, CButton& retko,
+                                            int& sRetko)
+{
+    const int ukljuceno = pun ? KlikTrostanjsko(punPrikaz, sPun) : KlikTrostanjsko(retko, sRetko);
+    if (ukljuceno)
+    {
+        (pun ? sRetko : sPun) = 0;
+        (pun ? retko : punPrikaz).SetCheck(BST_UNCHECKED);
+    }
+    return ukljuceno;
+}
+
 int CZajednickeGrupeSerije::KlikTrostanjsko(CButton& polje, int& zapamceno)
 {
     const int novo = polje.GetCheck() == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
@@ -341,6 +353,15 @@ CString CZajednickeGrupeSerije::ZapamtiKomentar(CComboBox& kombo, int& indeks, C
     indeks = kombo.GetCurSel();
     tekst = Komentar(kombo);
     return tekst;
+}
+
+bool CZajednickeGrupeSerije::IzgledOsnoveIzDijaloga(CParametriPrikazaEntiteta& parametri, int maska, bool nov,
+                                                    ASerija& serija, int pun, int retko, int savijanje)
+{
+    parametri.m_bPunPrikaz = pun;
+    parametri.m_bRetko = retko;
+    parametri.m_bPravaGeometrijaReprezenta = savijanje;
+    return IzgledIzDijaloga(parametri, maska, CParametriPrikazaEntiteta::evpSerijaUOsnovi, nov, serija);
 }
 
 bool CZajednickeGrupeSerije::IzgledIzDijaloga(CParametriPrikazaEntiteta& parametri, int maska, int vrsta,

@@ -123,6 +123,10 @@ public:
                      std::function<void(int, bool)> const& osvezi) const;
     };
 
+    // "Pun prikaz" (pun) or "Retko" clicked: its three-state value, remembered; turning one on
+    // turns the other off.
+    static int KlikPunIliRetko(bool pun, CButton& punPrikaz, int& sPun, CButton& retko, int& sRetko);
+
     // The coupler buttons number the coupler pointer kinds 1 to 3, any other kind 0; and back
     // (a number outside 1 to 3 is no symbol).
     static int DugmeSpojnice(int tipPokazivaca);
@@ -185,6 +189,10 @@ public:
     // as well. Accepted: for a new entity (nov) the parameters become the kind's defaults, the
     // own colour goes into the working entity and the kind's defaults are saved. False when
     // cancelled.
+    // The same for a series in plan, its full display, sparse display and bending in the plane going
+    // in as remembered.
+    static bool IzgledOsnoveIzDijaloga(CParametriPrikazaEntiteta& parametri, int maska, bool nov,
+                                       ASerija& serija, int pun, int retko, int savijanje);
     static bool IzgledIzDijaloga(CParametriPrikazaEntiteta& parametri, int maska, int vrsta, bool nov,
                                  AInstanca& radni);
 

@@ -21,32 +21,6 @@
 
 namespace
 {
-ui::DialogTemplate Sablon()
-{
-    ui::DialogTemplate t;
-    t.id = CDlgPromenaOplateIPozicije::IDD;
-    t.caption = ZA_PREVOD(L"Promena oplate i pozicije");
-    t.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    t.rect = {0, 0, 505, 232};
-    const DWORD v = WS_CHILD | WS_VISIBLE, tab = v | WS_TABSTOP;
-    const DWORD radio = tab | BS_AUTORADIOBUTTON | BS_MULTILINE;
-    t.items.push_back({L"Edit", L"", 1016, v | WS_BORDER, 0, RECT{3, 7, 234, 214}});
-    t.items.push_back({L"Button", ZA_PREVOD(L"Oplata"), -1, v | BS_GROUPBOX, 0, RECT{245, 3, 254, 35}});
-    t.items.push_back(
-        {L"ComboBox", L"", 1096, tab | CBS_DROPDOWNLIST | WS_VSCROLL, 0, RECT{252, 15, 237, 105}});
-    t.items.push_back({L"Button", ZA_PREVOD(L"Pozicija"), -1, v | BS_GROUPBOX, 0, RECT{248, 40, 76, 35}});
-    // The positions combo is an extended one: items with images.
-    t.items.push_back(
-        {L"ComboBox", L"", 1089, tab | CBS_DROPDOWNLIST | WS_VSCROLL, 0, RECT{257, 53, 54, 122}});
-    t.items.push_back({L"Static", L"", 1163, v, 0, RECT{247, 86, 252, 48}});
-    t.items.push_back({L"Button", L"", 1167, v | BS_GROUPBOX, 0, RECT{245, 142, 250, 62}});
-    t.items.push_back({L"Button", L"", 1165, radio | WS_GROUP, 0, RECT{249, 149, 239, 25}});
-    t.items.push_back({L"Button", L"", 1166, radio, 0, RECT{249, 176, 239, 25}});
-    t.items.push_back({L"Button", L"OK", IDOK, tab | BS_DEFPUSHBUTTON, 0, RECT{384, 209, 54, 16}});
-    t.items.push_back({L"Button", L"Cancel", IDCANCEL, tab | BS_PUSHBUTTON, 0, RECT{443, 209, 54, 16}});
-    return t;
-}
-
 template <class T> T* Entitet(CBaseManager& mgr, const CId& id)
 {
     T* p = nullptr;
@@ -96,8 +70,8 @@ void gfnStartDlgPromenaOplateIPozicije(const CArray<CId>& selekcija)
 
 void CDlgPromenaOplateIPozicije::RegistrujResurse(HINSTANCE module)
 {
-    const ui::DialogTemplate t = Sablon();
-    ui::RegisterDialogTemplates(module, &t, 1);
+    RegistrujSablon(module, IDD,
+                    {232, 15, {248, 40, 76, 35}, 257, {247, 86, 252, 48}, 250, 239, {384, 209, 54, 16}, 443});
     CManagerZaPromenuPozicija::RegistrujSlikeBrojeva(module, kBitmapSlika);
 }
 

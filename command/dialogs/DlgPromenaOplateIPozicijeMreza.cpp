@@ -19,32 +19,6 @@
 
 namespace
 {
-ui::DialogTemplate Sablon()
-{
-    ui::DialogTemplate t;
-    t.id = CDlgPromenaOplateIPozicijeMreza::IDD;
-    t.caption = ZA_PREVOD(L"Promena oplate i pozicije");
-    t.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    t.rect = {0, 0, 505, 226};
-    const DWORD v = WS_CHILD | WS_VISIBLE, tab = v | WS_TABSTOP;
-    const DWORD radio = tab | BS_AUTORADIOBUTTON | BS_MULTILINE;
-    t.items.push_back({L"Edit", L"", 1016, v | WS_BORDER, 0, RECT{3, 7, 234, 214}});
-    t.items.push_back({L"Button", ZA_PREVOD(L"Oplata"), -1, v | BS_GROUPBOX, 0, RECT{245, 3, 254, 35}});
-    t.items.push_back(
-        {L"ComboBox", L"", 1096, tab | CBS_DROPDOWNLIST | WS_VSCROLL, 0, RECT{252, 16, 237, 105}});
-    t.items.push_back({L"Button", ZA_PREVOD(L"Pozicija"), -1, v | BS_GROUPBOX, 0, RECT{247, 41, 76, 35}});
-    // The positions combo is an extended one: items with images.
-    t.items.push_back(
-        {L"ComboBox", L"", 1089, tab | CBS_DROPDOWNLIST | WS_VSCROLL, 0, RECT{258, 53, 54, 122}});
-    t.items.push_back({L"Static", L"", 1163, v, 0, RECT{247, 82, 247, 60}});
-    t.items.push_back({L"Button", L"", 1167, v | BS_GROUPBOX, 0, RECT{245, 142, 254, 62}});
-    t.items.push_back({L"Button", L"", 1165, radio | WS_GROUP, 0, RECT{249, 149, 235, 25}});
-    t.items.push_back({L"Button", L"", 1166, radio, 0, RECT{249, 176, 235, 25}});
-    t.items.push_back({L"Button", L"OK", IDOK, tab | BS_DEFPUSHBUTTON, 0, RECT{393, 207, 50, 14}});
-    t.items.push_back({L"Button", L"Cancel", IDCANCEL, tab | BS_PUSHBUTTON, 0, RECT{449, 207, 50, 14}});
-    return t;
-}
-
 template <class T> T* Objekat(CBaseManager& mgr, const CId& id)
 {
     T* p = nullptr;
@@ -60,8 +34,8 @@ void gfnStartDlgPromenaOplateIPozicijeMreza(const CArray<CId>& selekcija)
 
 void CDlgPromenaOplateIPozicijeMreza::RegistrujResurse(HINSTANCE module)
 {
-    const ui::DialogTemplate t = Sablon();
-    ui::RegisterDialogTemplates(module, &t, 1);
+    RegistrujSablon(module, IDD,
+                    {226, 16, {247, 41, 76, 35}, 258, {247, 82, 247, 60}, 254, 235, {393, 207, 50, 14}, 449});
 }
 
 CDlgPromenaOplateIPozicijeMreza::CDlgPromenaOplateIPozicijeMreza(const CArray<CId>& selekcija, CWnd* parent)

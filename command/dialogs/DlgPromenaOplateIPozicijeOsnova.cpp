@@ -5,6 +5,7 @@
 #include "entitystore/Dokument.h"
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
+#include "ui/DialogTemplate.h"
 #include "uicontrols/StavrixMessageBox.h"
 
 #include <memory>
@@ -15,6 +16,34 @@ CDlgPromenaOplateIPozicijeOsnova::CDlgPromenaOplateIPozicijeOsnova(UINT idd, con
 {
     for (int i = 0; i < selekcija.GetSize(); ++i)
         m_aSelektovani.Add(selekcija[i]);
+}
+
+void CDlgPromenaOplateIPozicijeOsnova::RegistrujSablon(HINSTANCE module, UINT idd, const SMestaSablona& m)
+{
+    ui::DialogTemplate t;
+    t.id = idd;
+    t.caption = ZA_PREVOD(L"Promena oplate i pozicije");
+    t.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    t.rect = {0, 0, 505, m.visina};
+    const DWORD v = WS_CHILD | WS_VISIBLE, tab = v | WS_TABSTOP;
+    const DWORD radio = tab | BS_AUTORADIOBUTTON | BS_MULTILINE;
+    const DWORD kombo = tab | CBS_DROPDOWNLIST | WS_VSCROLL;
+    t.items = {
+        {L"Edit", L"", 1016, v | WS_BORDER, 0, RECT{3, 7, 234, 214}},
+        {L"Button", ZA_PREVOD(L"Oplata"), -1, v | BS_GROUPBOX, 0, RECT{245, 3, 254, 35}},
+        {L"ComboBox", L"", 1096, kombo, 0, RECT{252, m.yOplate, 237, 105}},
+        {L"Button", ZA_PREVOD(L"Pozicija"), -1, v | BS_GROUPBOX, 0, m.pozicija},
+        // The positions combo is an extended one: items with images.
+        {L"ComboBox", L"", 1089, kombo, 0, RECT{m.xPozicija, 53, 54, 122}},
+        {L"Static", L"", 1163, v, 0, m.opis},
+        {L"Button", L"", 1167, v | BS_GROUPBOX, 0, RECT{245, 142, m.sirinaOdluke, 62}},
+        {L"Button", L"", 1165, radio | WS_GROUP, 0, RECT{249, 149, m.sirinaDugmadi, 25}},
+        {L"Button", L"", 1166, radio, 0, RECT{249, 176, m.sirinaDugmadi, 25}},
+        {L"Button", L"OK", IDOK, tab | BS_DEFPUSHBUTTON, 0, m.ok},
+        {L"Button", L"Cancel", IDCANCEL, tab | BS_PUSHBUTTON, 0,
+         RECT{m.xCancel, m.ok.top, m.ok.right, m.ok.bottom}},
+    };
+    ui::RegisterDialogTemplates(module, &t, 1);
 }
 
 void CDlgPromenaOplateIPozicijeOsnova::DoDataExchange(CDataExchange* dx)

@@ -50,6 +50,24 @@ public:
     CButton m_radioPreuzmi;
 
 protected:
+    // The places that differ between the dialogs' templates: the dialog's height, the formwork
+    // combo's top, the group "Pozicija" and the left of its combo, the description, the widths of
+    // the decision group and of its buttons, OK and the left of Cancel beside it.
+    struct SMestaSablona
+    {
+        int visina, yOplate;
+        RECT pozicija;
+        int xPozicija;
+        RECT opis;
+        int sirinaOdluke, sirinaDugmadi;
+        RECT ok;
+        int xCancel;
+    };
+    // The template registered in the module: the preview 1016, "Oplata" with the combo 1096,
+    // "Pozicija" with the numbers combo 1089, the description 1163, the decision group 1167 with
+    // the buttons 1165 and 1166, OK and Cancel.
+    static void RegistrujSablon(HINSTANCE module, UINT idd, const SMestaSablona& m);
+
     CDlgPromenaOplateIPozicijeOsnova(UINT idd, const CArray<CId>& selekcija, CWnd* parent);
 
     // The dialog translated, its icons, the number images of the positions combo and the texts

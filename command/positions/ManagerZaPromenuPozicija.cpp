@@ -126,24 +126,26 @@ CManagerZaPromenuPozicija::SKonverzija CManagerZaPromenuPozicija::s_konverzija =
     &CManagerZaPromenuVarijabilnostiPozicija::VarijabilnaPozicijaMozeDaPostaneKonstantna,
     &CManagerZaPromenuVarijabilnostiPozicija::PromenljivaUKonstantnu};
 
-CManagerZaPromenuPozicija::CManagerZaPromenuPozicija(CComboBoxEx& kombo) : m_pKombo(&kombo)
+CManagerZaPromenuPozicija::CManagerZaPromenuPozicija(CComboBoxEx& kombo) : TManagerBrojevaPozicija(kombo) {}
+
+CId CManagerZaPromenuPozicija::IzvorEntiteta(CBaseManager& manager, const CId& entitet) const
 {
-    std::fill(std::begin(m_aStanjePozicija), std::end(m_aStanjePozicija), 0);
+    return Izvor(manager, entitet);
 }
 
-void CManagerZaPromenuPozicija::Init(const CId& oplata, const CId& inicijalnaPozicija, int filter)
+int CManagerZaPromenuPozicija::BrojPozicije(CBaseManager& manager, const CId& pozicija) const
 {
-    m_idInicijalneOplate = oplata;
-    m_idInicijalnePozicije = inicijalnaPozicija;
-    m_idTekuceOplate = oplata;
-    m_nFilter = filter;
-    std::fill(std::begin(m_aStanjePozicija), std::end(m_aStanjePozicija), 0);
-    m_bInicijalizovan = 1;
+    return Procitaj(manager, pozicija).broj;
+}
+
+std::map<int, CId> CManagerZaPromenuPozicija::MapaBrojeva(CBaseManager& manager) const
+{
+    return ::MapaBrojeva(manager, m_idTekuceOplate);
 }
 
 void CManagerZaPromenuPozicija::PromeniOplatu(const CId& oplata)
 {
-    std::fill(std::begin(m_aStanjePozicija), std::end(m_aStanjePozicija), 0);
+    Isprazni();
     CBaseManager manager;
     auto* o = OtvoriObjekat<COplata>(manager, oplata, false);
     std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(0));
@@ -154,8 +156,7 @@ void CManagerZaPromenuPozicija::PromeniOplatu(const CId& oplata)
         const int n = p->GetRedniBroj();
         if (n >= 1 && n <= kBrojPozicija)
         {
-            int w = kZauzeta;
-            if (oplata == m_idInicijalneOplate && idPozicije == m_idInicijalnePozicije) w |= kInicijalna;
+            int w = OsnovnoStanje(oplata, idPozicije);
             if (!p->Konstantna()) w |= kPromenljiva;
             const ETipGeometrijeSipke tip = p->GetGeometrijuSipke().GetTip();
             if (tip == tgsKrug) w |= kKrug;
@@ -189,11 +190,6 @@ int CManagerZaPromenuPozicija::BrojSlobodnihPozicija() const
     return (int)std::count(std::begin(m_aStanjePozicija), std::end(m_aStanjePozicija), 0);
 }
 
-int CManagerZaPromenuPozicija::PrvaVecaSlobodna(int posle, int& out) const
-{
-    return CBrojeviPozicija::PrvaVecaSlobodna(m_aStanjePozicija, kBrojPozicija, posle, out);
-}
-
 bool CManagerZaPromenuPozicija::Prikazana(int n) const
 {
     const int w = m_aStanjePozicija[n - 1];
@@ -205,18 +201,6 @@ bool CManagerZaPromenuPozicija::Prikazana(int n) const
            !((w & kSerijaUOsnovi) && (m_nFilter & kfBezSerijaUOsnovi)) &&
            !((w & kSerijaUPoduznom) && (m_nFilter & kfBezSerijaUPoduznom)) &&
            !((w & kSerijaUPoprecnom) && (m_nFilter & kfBezSerijaUPoprecnom));
-}
-
-void CManagerZaPromenuPozicija::_NapuniKombo()
-{
-    CBrojeviPozicija::NapuniKombo(
-        *m_pKombo, m_aStanjePozicija, kBrojPozicija, kInicijalna, [this](int n) { return Prikazana(n); },
-        !m_idInicijalnePozicije.IsNull());
-}
-
-int CManagerZaPromenuPozicija::GetCurPozNo() const
-{
-    return CBrojeviPozicija::BrojNaIzboru(*m_pKombo, kBrojPozicija, [this](int n) { return Prikazana(n); });
 }
 
 CId CManagerZaPromenuPozicija::GetPozId(int n) const
@@ -236,19 +220,12 @@ CId CManagerZaPromenuPozicija::GetPozId(int n) const
     return rezultat;
 }
 
-void CManagerZaPromenuPozicija::MarkAsChanged(const CId& pozicija)
-{
-    m_mapPromenjeni.insert(pozicija);
-}
-
 void (*CManagerZaPromenuPozicija::s_pratiPoziv)(const CArray<CId, CId>*, int) = nullptr;
 
 void CManagerZaPromenuPozicija::RedrawChanged()
 {
     if (s_pratiPoziv) s_pratiPoziv(nullptr, -1);
-    CBaseManager manager;
-    for (const CId& id : m_mapPromenjeni)
-        manager.deepObjRedraw(id);
+    TManagerBrojevaPozicija::RedrawChanged();
 }
 
 void CManagerZaPromenuPozicija::PromenaPozicijeEntitetaBezBrisanja(CBaseManager& manager, const CId& pozicija,
@@ -550,56 +527,26 @@ void CManagerZaPromenuPozicija::Varijanta_5(int n, CArray<CId, CId>& entiteti)
     }
 }
 
-void CManagerZaPromenuPozicija::Varijanta_6(CArray<CId, CId>& entiteti)
-{
-    CBaseManager manager;
-    CBrojeviPozicija::KopijeSaSvojimBrojem(m_aStanjePozicija, kBrojPozicija, m_idTekuceOplate, entiteti,
-                                           Koraci(manager));
-}
-
 void CManagerZaPromenuPozicija::Varijanta_7(CArray<CId, CId>& entiteti)
 {
-    CBaseManager manager;
-    const std::map<int, CId> mapa = MapaBrojeva(manager, m_idTekuceOplate);
-    for (int j = 0; j < entiteti.GetSize();)
-    {
-        const CId izvor = Izvor(manager, entiteti[j]);
-        const auto cilj = mapa.find(Procitaj(manager, izvor).broj);
-        if (cilj == mapa.end())
-        {
-            ++j;
-            continue;
-        }
-        PromenaPozicijeEntitetaBezBrisanja(manager, cilj->second, entiteti[j]);
-        MarkAsChanged(cilj->second);
-        MarkAsChanged(izvor);
-        entiteti.RemoveAt(j);
-    }
+    ZaIstiBroj(entiteti,
+               [&](CBaseManager& manager, int j, const CId& izvor, const CId& cilj)
+               {
+                   PromenaPozicijeEntitetaBezBrisanja(manager, cilj, entiteti[j]);
+                   MarkAsChanged(cilj);
+                   MarkAsChanged(izvor);
+                   entiteti.RemoveAt(j);
+               });
 }
 
 void CManagerZaPromenuPozicija::Varijanta_8(CArray<CId, CId>& entiteti)
 {
-    CBaseManager manager;
-    const std::map<int, CId> mapa = MapaBrojeva(manager, m_idTekuceOplate);
-    for (int j = 0; j < entiteti.GetSize();)
-    {
-        const CId izvor = Izvor(manager, entiteti[j]);
-        const auto cilj = mapa.find(Procitaj(manager, izvor).broj);
-        if (cilj == mapa.end())
-        {
-            ++j;
-            continue;
-        }
-        PreuzmiPodatke(manager, cilj->second, izvor);
-        PremestiGrupu(manager, entiteti, j, izvor, cilj->second);
-    }
-}
-
-void CManagerZaPromenuPozicija::Varijanta_9(CArray<CId, CId>& entiteti, int prviBroj)
-{
-    CBaseManager manager;
-    CBrojeviPozicija::KopijeSaNovimBrojevima(m_aStanjePozicija, kBrojPozicija, prviBroj, entiteti,
-                                             Koraci(manager));
+    ZaIstiBroj(entiteti,
+               [&](CBaseManager& manager, int j, const CId& izvor, const CId& cilj)
+               {
+                   PreuzmiPodatke(manager, cilj, izvor);
+                   PremestiGrupu(manager, entiteti, j, izvor, cilj);
+               });
 }
 
 void CManagerZaPromenuPozicija::Varijanta_10(CArray<CId, CId>& entiteti)

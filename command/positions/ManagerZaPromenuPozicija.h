@@ -7,6 +7,7 @@
 #include "classlib/CArray.h"
 #include "command/CommandApi.h"
 #include "command/positions/BrojeviPozicija.h"
+#include "command/positions/ManagerBrojevaPozicija.h"
 #include "entitystore/Id.h"
 
 #include <set>
@@ -22,14 +23,12 @@ namespace ManagerZaPromenuPozicijaTests
 class Proba;
 }
 
-class COMMAND_API CManagerZaPromenuPozicija
+class COMMAND_API CManagerZaPromenuPozicija : public TManagerBrojevaPozicija<9999>
 {
 public:
-    // State word bits.
+    // State word bits beside the shared ones.
     enum : int
     {
-        kZauzeta = 0x1,
-        kInicijalna = 0x2,
         kPromenljiva = 0x4,
         kKrug = 0x10,
         kSpirala = 0x20,
@@ -37,10 +36,9 @@ public:
         kSerijaUPoduznom = 0x80,
         kSerijaUPoprecnom = 0x100,
     };
-    // Display filter bits.
+    // Display filter bits beside the shared one.
     enum : int
     {
-        kfSlobodne = 0x1,
         kfKonstantne = 0x2,
         kfPromenljive = 0x4,
         kfBezKrugova = 0x20,
@@ -49,8 +47,6 @@ public:
         kfBezSerijaUPoduznom = 0x100,
         kfBezSerijaUPoprecnom = 0x200,
     };
-    static constexpr int kBrojPozicija = 9999;
-
     // What to do when the chosen number already carries a position.
     enum eOdluka : int
     {
@@ -69,34 +65,18 @@ public:
     static void RegistrujSlikeBrojeva(HINSTANCE module, UINT id);
     static const std::vector<BYTE>& SlikeBrojeva();
     static constexpr int kSirinaSlika = 42, kVisinaSlika = 14;
-    CManagerZaPromenuPozicija(const CManagerZaPromenuPozicija&) = delete;
-    CManagerZaPromenuPozicija& operator=(const CManagerZaPromenuPozicija&) = delete;
 
-    // Clears the table; the combo is left as it is.
-    void Init(const CId& oplata, const CId& inicijalnaPozicija, int filter);
-    int IsInitialized() const { return m_bInicijalizovan; }
     // Rebuilds the table from the formwork's bar positions and refills the combo.
     void PromeniOplatu(const CId& oplata);
 
     // n in 1..9999.
-    int Zauzeta(int n) const { return m_aStanjePozicija[n - 1] != 0; }
-    int Inicijalna(int n) const { return (m_aStanjePozicija[n - 1] & kInicijalna) ? 1 : 0; }
     int StanjePozicije(int n) const { return m_aStanjePozicija[n - 1]; }
     int BrojSlobodnihPozicija() const;
-    // The first free number after posle (0..9999), wrapping to 1; 0 with out 10000 when none is.
-    int PrvaVecaSlobodna(int posle, int& out) const;
 
-    // The number at the combo's selected line, -1 without a selection.
-    int GetCurPozNo() const;
     // The current formwork's first bar position numbered n; null when none is.
     CId GetPozId(int n) const;
 
-    const CId& IdTekuceOplate() const { return m_idTekuceOplate; }
-    const CId& IdInicijalnePozicije() const { return m_idInicijalnePozicije; }
-    int GetFilter() const { return m_nFilter; }
-
-    void MarkAsChanged(const CId& pozicija);
-    // Redraws every position marked so far; the marks stay.
+    // Redraws every position marked so far (seen first by s_pratiPoziv); the marks stay.
     void RedrawChanged();
 
     // Moves the entities of one position (an edit dialog) to the chosen number.
@@ -127,9 +107,10 @@ public:
 
 private:
     void SetZauzeta(int n, int promenljiva);
-    void _NapuniKombo();
-    // Whether number n is listed under the filter.
-    bool Prikazana(int n) const;
+    bool Prikazana(int n) const override;
+    CId IzvorEntiteta(CBaseManager& manager, const CId& entitet) const override;
+    int BrojPozicije(CBaseManager& manager, const CId& pozicija) const override;
+    std::map<int, CId> MapaBrojeva(CBaseManager& manager) const override;
 
     void _PromenaPozicije_Kategorija0(const CArray<CId, CId>& entiteti, eOdluka odluka);
     void _PromenaPozicije_Kategorija1(const CArray<CId, CId>& entiteti, eOdluka odluka);
@@ -139,10 +120,8 @@ private:
     void Varijanta_3(int n, CArray<CId, CId>& entiteti);
     void Varijanta_4(int n, CArray<CId, CId>& entiteti);
     void Varijanta_5(int n, CArray<CId, CId>& entiteti);
-    void Varijanta_6(CArray<CId, CId>& entiteti);
     void Varijanta_7(CArray<CId, CId>& entiteti);
     void Varijanta_8(CArray<CId, CId>& entiteti);
-    void Varijanta_9(CArray<CId, CId>& entiteti, int prviBroj);
     void Varijanta_10(CArray<CId, CId>& entiteti);
     // 0 when all entities share the first one's position and formwork, else 1.
     int _KategorijaUlaza(const CArray<CId, CId>& entiteti);
@@ -161,7 +140,7 @@ private:
     // Takes out of the list the entities of the current formwork's positions numbered n.
     void IzbaciSaBrojem(CArray<CId, CId>& entiteti, int n);
     // The copy steps of this manager, reading through the manager given.
-    CBrojeviPozicija::SKoraci Koraci(CBaseManager& manager);
+    CBrojeviPozicija::SKoraci Koraci(CBaseManager& manager) override;
     // The current formwork's first position numbered n; null when none is.
     CId Nadji(CBaseManager& manager, int n) const;
 
@@ -173,14 +152,6 @@ private:
     };
     static SKonverzija s_konverzija;
 
-    int m_aStanjePozicija[kBrojPozicija];
-    CId m_idInicijalneOplate;
-    CId m_idInicijalnePozicije;
-    CId m_idTekuceOplate;
-    int m_nFilter = 0;
-    int m_bInicijalizovan = 0;
-    CComboBoxEx* m_pKombo;
-    std::set<CId> m_mapPromenjeni;
     // Copies made by the running change, which a replace never erases.
     std::set<CId> m_kopijeUPozivu;
 

@@ -93,38 +93,58 @@ template <class T> T* OtvoriEntitetW(CBaseManager& manager, const CId& id)
     return t;
 }
 
+// The position takes over the source's data and keeps its number.
+void PreuzmiPodatke(CBaseManager& manager, const CId& cilj, const CId& izvor)
+{
+    if (cilj == izvor) return;
+    CPozicijaMreze* c = nullptr;
+    CPozicijaMreze* i = nullptr;
+    OTVORI_W(manager, cilj, c);
+    OTVORI_R(manager, izvor, i);
+    const int broj = c->GetRedniBroj();
+    c->PrekopirajBitneClanove(i);
+    c->SetRedniBroj(broj);
+    manager.closeobj(i);
+    manager.closeobj(c);
+}
+
 bool ImaUpravnuDuzinu(const CMrezaUPreseku& m)
 {
     return CToler::Veci(m.GetUpravnuDuzinu(), 0, CToler::gDefltTol);
 }
 } // namespace
 
-CManagerZaPromenuPozicijaMreze::CManagerZaPromenuPozicijaMreze(CComboBoxEx& kombo) : m_pKombo(&kombo)
+CManagerZaPromenuPozicijaMreze::CManagerZaPromenuPozicijaMreze(CComboBoxEx& kombo)
+    : TManagerBrojevaPozicija(kombo)
 {
-    std::fill(std::begin(m_aStanjePozicija), std::end(m_aStanjePozicija), 0);
 }
 
-void CManagerZaPromenuPozicijaMreze::Init(const CId& oplata, const CId& inicijalnaPozicija, int filter)
+CId CManagerZaPromenuPozicijaMreze::IzvorEntiteta(CBaseManager& manager, const CId& entitet) const
 {
-    m_idInicijalneOplate = oplata;
-    m_idInicijalnePozicije = inicijalnaPozicija;
-    m_idTekuceOplate = oplata;
-    m_nFilter = filter;
-    std::fill(std::begin(m_aStanjePozicija), std::end(m_aStanjePozicija), 0);
-    m_bInicijalizovan = 1;
+    return Izvor(manager, entitet);
+}
+
+int CManagerZaPromenuPozicijaMreze::BrojPozicije(CBaseManager& manager, const CId& pozicija) const
+{
+    return Procitaj(manager, pozicija).broj;
+}
+
+std::map<int, CId> CManagerZaPromenuPozicijaMreze::MapaBrojeva(CBaseManager& manager) const
+{
+    std::map<int, CId> mapa;
+    ZaSvakuPoziciju(manager, m_idTekuceOplate, [&](const CId& id, int broj) { mapa[broj] = id; });
+    return mapa;
 }
 
 void CManagerZaPromenuPozicijaMreze::PromeniOplatu(const CId& oplata)
 {
-    std::fill(std::begin(m_aStanjePozicija), std::end(m_aStanjePozicija), 0);
+    Isprazni();
     CBaseManager manager;
     ZaSvakuPoziciju(manager, oplata,
                     [&](const CId& id, int n)
                     {
-                        if (n < 1 || n > kBrojPozicija) return;
-                        int w = kZauzeta;
-                        if (oplata == m_idInicijalneOplate && id == m_idInicijalnePozicije) w |= kInicijalna;
-                        m_aStanjePozicija[n - 1] = w;
+                        if (n >= 1 && n <= kBrojPozicija)
+                            m_aStanjePozicija[n - 1] = OsnovnoStanje(oplata, id);
                     });
     m_idTekuceOplate = oplata;
     _NapuniKombo();
@@ -135,28 +155,11 @@ void CManagerZaPromenuPozicijaMreze::SetZauzeta(int n)
     if (m_aStanjePozicija[n - 1] == 0) m_aStanjePozicija[n - 1] = kZauzeta;
 }
 
-int CManagerZaPromenuPozicijaMreze::PrvaVecaSlobodna(int posle, int& out) const
-{
-    return CBrojeviPozicija::PrvaVecaSlobodna(m_aStanjePozicija, kBrojPozicija, posle, out);
-}
-
 bool CManagerZaPromenuPozicijaMreze::Prikazana(int n) const
 {
     const int w = m_aStanjePozicija[n - 1];
     if (w == 0) return (m_nFilter & kfSlobodne) != 0;
     return (w & kInicijalna) || (m_nFilter & kfZauzete);
-}
-
-void CManagerZaPromenuPozicijaMreze::_NapuniKombo()
-{
-    CBrojeviPozicija::NapuniKombo(
-        *m_pKombo, m_aStanjePozicija, kBrojPozicija, kInicijalna, [this](int n) { return Prikazana(n); },
-        !m_idInicijalnePozicije.IsNull());
-}
-
-int CManagerZaPromenuPozicijaMreze::GetCurPozNo() const
-{
-    return CBrojeviPozicija::BrojNaIzboru(*m_pKombo, kBrojPozicija, [this](int n) { return Prikazana(n); });
 }
 
 CId CManagerZaPromenuPozicijaMreze::Nadji(CBaseManager& manager, int n) const
@@ -174,18 +177,6 @@ CId CManagerZaPromenuPozicijaMreze::GetPozId(int n) const
 {
     CBaseManager manager;
     return Nadji(manager, n);
-}
-
-void CManagerZaPromenuPozicijaMreze::MarkAsChanged(const CId& pozicija)
-{
-    m_mapPromenjeni.insert(pozicija);
-}
-
-void CManagerZaPromenuPozicijaMreze::RedrawChanged()
-{
-    CBaseManager manager;
-    for (const CId& id : m_mapPromenjeni)
-        manager.deepObjRedraw(id);
 }
 
 void CManagerZaPromenuPozicijaMreze::PromenaPozicijeEntitetaBezBrisanja(CBaseManager& manager,
@@ -290,87 +281,32 @@ void CManagerZaPromenuPozicijaMreze::Varijanta_2(int n, CArray<CId, CId>& entite
     CBaseManager manager;
     const CId cilj = Nadji(manager, n);
     if (cilj.IsNull()) return;
-    const CId prvi = Izvor(manager, entiteti[0]);
-    if (prvi != cilj)
-    {
-        CPozicijaMreze* c = nullptr;
-        CPozicijaMreze* i = nullptr;
-        OTVORI_W(manager, cilj, c);
-        OTVORI_R(manager, prvi, i);
-        const int broj = c->GetRedniBroj();
-        c->PrekopirajBitneClanove(i);
-        c->SetRedniBroj(broj);
-        manager.closeobj(i);
-        manager.closeobj(c);
-    }
+    PreuzmiPodatke(manager, cilj, Izvor(manager, entiteti[0]));
     while (entiteti.GetSize() > 0)
         PremestiGrupu(manager, entiteti, 0, Izvor(manager, entiteti[0]), cilj, false);
 }
 
-void CManagerZaPromenuPozicijaMreze::Varijanta_6(CArray<CId, CId>& entiteti)
-{
-    CBaseManager manager;
-    CBrojeviPozicija::KopijeSaSvojimBrojem(m_aStanjePozicija, kBrojPozicija, m_idTekuceOplate, entiteti,
-                                           Koraci(manager));
-}
-
 void CManagerZaPromenuPozicijaMreze::Varijanta_7(CArray<CId, CId>& entiteti)
 {
-    CBaseManager manager;
-    std::map<int, CId> mapa;
-    ZaSvakuPoziciju(manager, m_idTekuceOplate, [&](const CId& id, int broj) { mapa[broj] = id; });
-    for (int j = 0; j < entiteti.GetSize();)
-    {
-        const CId izvor = Izvor(manager, entiteti[j]);
-        const auto cilj = mapa.find(Procitaj(manager, izvor).broj);
-        if (cilj == mapa.end())
-        {
-            ++j;
-            continue;
-        }
-        PromenaPozicijeEntitetaBezBrisanja(manager, cilj->second, entiteti[j]);
-        m_mapPromenjeni.insert(cilj->second);
-        m_mapZaPoplocavanje.insert(cilj->second);
-        m_mapZaIndekseSecenja.insert(izvor);
-        entiteti.RemoveAt(j);
-    }
+    ZaIstiBroj(entiteti,
+               [&](CBaseManager& manager, int j, const CId& izvor, const CId& cilj)
+               {
+                   PromenaPozicijeEntitetaBezBrisanja(manager, cilj, entiteti[j]);
+                   m_mapPromenjeni.insert(cilj);
+                   m_mapZaPoplocavanje.insert(cilj);
+                   m_mapZaIndekseSecenja.insert(izvor);
+                   entiteti.RemoveAt(j);
+               });
 }
 
 void CManagerZaPromenuPozicijaMreze::Varijanta_8(CArray<CId, CId>& entiteti)
 {
-    CBaseManager manager;
-    std::map<int, CId> mapa;
-    ZaSvakuPoziciju(manager, m_idTekuceOplate, [&](const CId& id, int broj) { mapa[broj] = id; });
-    for (int j = 0; j < entiteti.GetSize();)
-    {
-        const CId izvor = Izvor(manager, entiteti[j]);
-        const auto cilj = mapa.find(Procitaj(manager, izvor).broj);
-        if (cilj == mapa.end())
-        {
-            ++j;
-            continue;
-        }
-        if (cilj->second != izvor)
-        {
-            CPozicijaMreze* c = nullptr;
-            CPozicijaMreze* i = nullptr;
-            OTVORI_W(manager, cilj->second, c);
-            OTVORI_R(manager, izvor, i);
-            const int broj = c->GetRedniBroj();
-            c->PrekopirajBitneClanove(i);
-            c->SetRedniBroj(broj);
-            manager.closeobj(i);
-            manager.closeobj(c);
-        }
-        PremestiGrupu(manager, entiteti, j, izvor, cilj->second, false);
-    }
-}
-
-void CManagerZaPromenuPozicijaMreze::Varijanta_9(CArray<CId, CId>& entiteti, int prviBroj)
-{
-    CBaseManager manager;
-    CBrojeviPozicija::KopijeSaNovimBrojevima(m_aStanjePozicija, kBrojPozicija, prviBroj, entiteti,
-                                             Koraci(manager));
+    ZaIstiBroj(entiteti,
+               [&](CBaseManager& manager, int j, const CId& izvor, const CId& cilj)
+               {
+                   PreuzmiPodatke(manager, cilj, izvor);
+                   PremestiGrupu(manager, entiteti, j, izvor, cilj, false);
+               });
 }
 
 void CManagerZaPromenuPozicijaMreze::_PromenaPozicije_Kategorija1(const CArray<CId, CId>& entiteti,

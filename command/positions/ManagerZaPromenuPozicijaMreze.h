@@ -19,47 +19,22 @@ namespace ManagerZaPromenuPozicijaMrezeTests
 class Proba;
 }
 
-class COMMAND_API CManagerZaPromenuPozicijaMreze
+class COMMAND_API CManagerZaPromenuPozicijaMreze : public TManagerBrojevaPozicija<500>
 {
 public:
-    // State word bits.
+    // The display filter bit of taken numbers, beside the shared one.
     enum : int
     {
-        kZauzeta = 0x1,
-        kInicijalna = 0x2,
-    };
-    // Display filter bits.
-    enum : int
-    {
-        kfSlobodne = 0x1,
         kfZauzete = 0x2,
     };
-    static constexpr int kBrojPozicija = 500;
     using eOdluka = CManagerZaPromenuPozicija::eOdluka;
 
     explicit CManagerZaPromenuPozicijaMreze(CComboBoxEx& kombo);
-    CManagerZaPromenuPozicijaMreze(const CManagerZaPromenuPozicijaMreze&) = delete;
-    CManagerZaPromenuPozicijaMreze& operator=(const CManagerZaPromenuPozicijaMreze&) = delete;
 
-    void Init(const CId& oplata, const CId& inicijalnaPozicija, int filter);
-    int IsInitialized() const { return m_bInicijalizovan; }
     // Rebuilds the table from the formwork's mesh positions and refills the combo.
     void PromeniOplatu(const CId& oplata);
 
-    // n in 1..500.
-    int Zauzeta(int n) const { return m_aStanjePozicija[n - 1] != 0; }
-    int Inicijalna(int n) const { return (m_aStanjePozicija[n - 1] & kInicijalna) ? 1 : 0; }
-    // The first free number after posle (0..500), wrapping to 1; 0 when none is.
-    int PrvaVecaSlobodna(int posle, int& out) const;
-
-    int GetCurPozNo() const;
     CId GetPozId(int n) const;
-    const CId& IdTekuceOplate() const { return m_idTekuceOplate; }
-    const CId& IdInicijalnePozicije() const { return m_idInicijalnePozicije; }
-    int GetFilter() const { return m_nFilter; }
-
-    void MarkAsChanged(const CId& pozicija);
-    void RedrawChanged();
 
     // Moves a group of the selection to the chosen number, or keeps their own numbers when none
     // is chosen.
@@ -77,16 +52,16 @@ public:
 
 private:
     void SetZauzeta(int n);
-    void _NapuniKombo();
-    bool Prikazana(int n) const;
+    bool Prikazana(int n) const override;
+    CId IzvorEntiteta(CBaseManager& manager, const CId& entitet) const override;
+    int BrojPozicije(CBaseManager& manager, const CId& pozicija) const override;
+    std::map<int, CId> MapaBrojeva(CBaseManager& manager) const override;
 
     void _PromenaPozicije_Kategorija1(const CArray<CId, CId>& entiteti, eOdluka odluka);
     void Varijanta_1(int n, CArray<CId, CId>& entiteti);
     void Varijanta_2(int n, CArray<CId, CId>& entiteti);
-    void Varijanta_6(CArray<CId, CId>& entiteti);
     void Varijanta_7(CArray<CId, CId>& entiteti);
     void Varijanta_8(CArray<CId, CId>& entiteti);
-    void Varijanta_9(CArray<CId, CId>& entiteti, int prviBroj);
 
     CId Kopija(const CId& izvor, int broj);
     // Moves into the target every entity of the list from index od on whose position is izvor,
@@ -97,16 +72,8 @@ private:
     CId Nadji(CBaseManager& manager, int n) const;
     // The copy steps of this manager, reading through the manager given; copies never take
     // part in the tiling.
-    CBrojeviPozicija::SKoraci Koraci(CBaseManager& manager);
+    CBrojeviPozicija::SKoraci Koraci(CBaseManager& manager) override;
 
-    int m_aStanjePozicija[kBrojPozicija];
-    CId m_idInicijalneOplate;
-    CId m_idInicijalnePozicije;
-    CId m_idTekuceOplate;
-    int m_nFilter = 0;
-    int m_bInicijalizovan = 0;
-    CComboBoxEx* m_pKombo;
-    std::set<CId> m_mapPromenjeni;
     std::set<CId> m_mapZaPoplocavanje;
     std::set<CId> m_mapZaIndekseSecenja;
 

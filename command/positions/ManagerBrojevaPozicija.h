@@ -1,0 +1,123 @@
+// What the position-change managers of bars and meshes share: a state word per number 1..N of
+// the formwork in hand (0 free), the positions combo that a display filter fills, and the
+// positions changed on the way with their redraw.
+#pragma once
+
+#include "classlib/CArray.h"
+#include "command/CommandApi.h"
+#include "command/positions/BrojeviPozicija.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Id.h"
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <set>
+
+class CComboBoxEx;
+
+template <int N> class COMMAND_API TManagerBrojevaPozicija
+{
+public:
+    // State word bits every manager has: a taken number, the position the dialog opened on.
+    static constexpr int kZauzeta = 0x1;
+    static constexpr int kInicijalna = 0x2;
+    // The display filter bit of free numbers.
+    static constexpr int kfSlobodne = 0x1;
+    static constexpr int kBrojPozicija = N;
+
+    // The combo's image list is the dialog's.
+    explicit TManagerBrojevaPozicija(CComboBoxEx& kombo) : m_pKombo(&kombo) { Isprazni(); }
+    virtual ~TManagerBrojevaPozicija() = default;
+    TManagerBrojevaPozicija(const TManagerBrojevaPozicija&) = delete;
+    TManagerBrojevaPozicija& operator=(const TManagerBrojevaPozicija&) = delete;
+
+    // Clears the table; the combo is left as it is.
+    void Init(const CId& oplata, const CId& inicijalnaPozicija, int filter)
+    {
+        m_idInicijalneOplate = oplata;
+        m_idInicijalnePozicije = inicijalnaPozicija;
+        m_idTekuceOplate = oplata;
+        m_nFilter = filter;
+        Isprazni();
+        m_bInicijalizovan = 1;
+    }
+    int IsInitialized() const { return m_bInicijalizovan; }
+
+    // n in 1..N.
+    int Zauzeta(int n) const { return m_aStanjePozicija[n - 1] != 0; }
+    int Inicijalna(int n) const { return (m_aStanjePozicija[n - 1] & kInicijalna) ? 1 : 0; }
+    // The first free number after posle (0..N), wrapping to 1; 0 with out N + 1 when none is.
+    int PrvaVecaSlobodna(int posle, int& out) const;
+    // The number at the combo's selected line, -1 without a selection.
+    int GetCurPozNo() const;
+
+    const CId& IdTekuceOplate() const { return m_idTekuceOplate; }
+    const CId& IdInicijalnePozicije() const { return m_idInicijalnePozicije; }
+    int GetFilter() const { return m_nFilter; }
+
+    void MarkAsChanged(const CId& pozicija) { m_mapPromenjeni.insert(pozicija); }
+    // Redraws every position marked so far; the marks stay.
+    void RedrawChanged()
+    {
+        CBaseManager manager;
+        for (const CId& id : m_mapPromenjeni)
+            manager.deepObjRedraw(id);
+    }
+
+protected:
+    // Whether number n is listed under the filter.
+    virtual bool Prikazana(int n) const = 0;
+    // The position of an entity, the number of a position, and number to position of the current
+    // formwork (of two with one number the later one).
+    virtual CId IzvorEntiteta(CBaseManager& manager, const CId& entitet) const = 0;
+    virtual int BrojPozicije(CBaseManager& manager, const CId& pozicija) const = 0;
+    virtual std::map<int, CId> MapaBrojeva(CBaseManager& manager) const = 0;
+    // For each entity of the list whose position's number the current formwork has too:
+    // uradi(manager, j, izvor, cilj) with its index, its position and the formwork's, which takes
+    // it (and maybe more) out of the list; the other entities stay.
+    template <class F> void ZaIstiBroj(CArray<CId, CId>& entiteti, F&& uradi)
+    {
+        CBaseManager manager;
+        const std::map<int, CId> mapa = MapaBrojeva(manager);
+        for (int j = 0; j < entiteti.GetSize();)
+        {
+            const CId izvor = IzvorEntiteta(manager, entiteti[j]);
+            const auto cilj = mapa.find(BrojPozicije(manager, izvor));
+            if (cilj == mapa.end())
+                ++j;
+            else
+                uradi(manager, j, izvor, cilj->second);
+        }
+    }
+    // The copy steps of the manager, reading through the manager given.
+    virtual CBrojeviPozicija::SKoraci Koraci(CBaseManager& manager) = 0;
+    // The entities of the list get copies of their positions under the positions' own numbers, or
+    // under new numbers from prviBroj on.
+    void Varijanta_6(CArray<CId, CId>& entiteti);
+    void Varijanta_9(CArray<CId, CId>& entiteti, int prviBroj);
+    // Every number free.
+    void Isprazni() { std::fill(std::begin(m_aStanjePozicija), std::end(m_aStanjePozicija), 0); }
+    // The state word of a position of the formwork that every manager gives it: taken, and initial
+    // when it is the position the dialog opened on.
+    int OsnovnoStanje(const CId& oplata, const CId& pozicija) const
+    {
+        return oplata == m_idInicijalneOplate && pozicija == m_idInicijalnePozicije ? kZauzeta | kInicijalna
+                                                                                    : kZauzeta;
+    }
+    // The combo filled anew with the numbers the filter lists.
+    void _NapuniKombo();
+
+    int m_aStanjePozicija[N];
+    CId m_idInicijalneOplate;
+    CId m_idInicijalnePozicije;
+    CId m_idTekuceOplate;
+    int m_nFilter = 0;
+    int m_bInicijalizovan = 0;
+    CComboBoxEx* m_pKombo;
+    std::set<CId> m_mapPromenjeni;
+};
+
+// The two tables, of bar positions and of mesh positions, are built in the module.
+extern template class TManagerBrojevaPozicija<9999>;
+extern template class TManagerBrojevaPozicija<500>;
