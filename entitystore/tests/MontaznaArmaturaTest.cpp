@@ -154,6 +154,33 @@ TEST(MontaznaArmaturaTest, SpacingWidthAndCountKeepTheirPartner)
     }
 }
 
+// The wastage factor takes 1 to 2 with both ends, the bar length any length above 0.
+TEST(MontaznaArmaturaTest, WastageAndBarLengthAtTheEndsOfTheirRanges)
+{
+    const struct
+    {
+        double vrednost;
+        bool uzeta;
+    } rastur[] = {{1.0, true},    {2.0, true},           {1.5, true},      {0.999, false},
+                  {2.001, false}, {std::nan(""), false}, {HUGE_VAL, false}},
+      duzina[] = {{1e-9, true},  {300, true},           {0.0, false},
+                  {-1.0, false}, {std::nan(""), false}, {HUGE_VAL, false}};
+    for (const auto& r : rastur)
+    {
+        CMontaznaArmatura m;
+        m.PostaviRastur(1.25);
+        m.PostaviRastur(r.vrednost);
+        EXPECT_EQ(r.uzeta ? r.vrednost : 1.25, m.DajRastur()) << r.vrednost;
+    }
+    for (const auto& d : duzina)
+    {
+        CMontaznaArmatura m;
+        m.SetDuzinaSipke(7);
+        m.SetDuzinaSipke(d.vrednost);
+        EXPECT_EQ(d.uzeta ? d.vrednost : 7, m.GetDuzinaSipke()) << d.vrednost;
+    }
+}
+
 // Kind 1: n bars of length m start on the line, spread across it in the plane of the normal
 // symmetrically about the line.
 TEST(MontaznaArmaturaTest, AlongALineTheBarsSpreadAcrossTheLine)

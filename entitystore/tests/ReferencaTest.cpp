@@ -15,6 +15,7 @@
 #include "settings/TumacJezikaKote_Sipka.h"
 #include "settings/TumacJezikaKote_SpecifikatorSerija.h"
 #include "settings/TumacJezikaKote_SpecifikatorSipka.h"
+#include "entitystore/Mreza.h"
 #include "entitystore/MrezaUPreseku.h"
 #include "entitystore/PoprecniPresek.h"
 #include "host/Arx.h"
@@ -343,8 +344,10 @@ TEST_F(ReferencaCrtezTest, ASpecifierTakesTheTemplateOfTheKindItLabels)
         {"constant series in longitudinal section", [] { return new CKonstSerijaUpoduznomPreseku; }, true, 1},
         {"constant series in cross section", [] { return new CKonstSerijaUpoprecnomPreseku; }, true, 1},
         {"variable series in plan", [] { return new CPromSerijaUosnovi; }, true, 1},
+        {"variable series in longitudinal section", [] { return new CPromSerijaUpoduznomPreseku; }, true, 1},
         {"variable series in cross section", [] { return new CPromSerijaUpoprecnomPreseku; }, true, 1},
         {"mesh in section", [] { return new CMrezaUPreseku; }, false, 2},
+        {"mesh in plan", [] { return new CMreza; }, false, 0},
     };
     for (const Slucaj& c : slucajevi)
     {
