@@ -245,6 +245,18 @@ TEST(MontaznaArmaturaTest, AnAreaOfThreeByTwoMetresGivesNineBarsOfThreeMetres)
     const CDuz2d linija = m.DajDuz2dLinijeSerije();
     EXPECT_TRUE(linija.GetTeme1().IsEqual(CTacka2d(0, 0), CToler::gDefltTol));
     EXPECT_TRUE(linija.GetTeme2().IsEqual(CTacka2d(0, 200), CToler::gDefltTol));
+
+    // An area placed 50 up: its bars stand in its plane.
+    CTransform gore;
+    gore.Transliraj(CVektor(0, 0, 50));
+    std::vector<CDuz> sipke;
+    UOblasti(Pravougaonik(300, 200), CVektor2d(1, 0), 25, gore).DajSipke(sipke);
+    ASSERT_EQ(9u, sipke.size());
+    for (const CDuz& s : sipke)
+    {
+        EXPECT_NEAR(50, s.GetTeme1().GetZ(), kTol);
+        EXPECT_NEAR(50, s.GetTeme2().GetZ(), kTol);
+    }
 }
 
 // Chords of other areas: openings split them, empty and zero-length ones are dropped, the bar
