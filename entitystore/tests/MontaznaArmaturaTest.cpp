@@ -400,6 +400,23 @@ TEST(MontaznaArmaturaTest, DrawsItselfIntoAPreviewAndWidensTheExtent)
     EXPECT_EQ(RGB(255, 0, 0), dc->GetPixel(gc.ToDevice(CTacka2d(150, 100)))) << "a bar in colour 1";
     gc.ReleaseSafeDC();
     gc.Flush();
+    // The series line runs across the bars at x = 0: only with it is the gap between two bars drawn.
+    for (int saLinijom : {1, 0})
+    {
+        CDC dc2;
+        dc2.Attach(gfx::CreateSurfaceDC(200, 100));
+        CGfxContext g(CGabarit2d(CTacka2d(-50, -50), CTacka2d(350, 250)), CGfxContext::OffScreen,
+                      CGraphicDevice(CRect(0, 0, 200, 100)), 0);
+        g.SetBackgroundColor(RGB(255, 255, 255));
+        g.InitializePaintDC(&dc2, 1.0);
+        CGabarit2d gb;
+        m.CrtajSeUdijalogu(&g, gb, 0, nullptr, 1, saLinijom);
+        EXPECT_EQ(saLinijom ? RGB(255, 0, 0) : RGB(255, 255, 255),
+                  g.GetSafeDC()->GetPixel(g.ToDevice(CTacka2d(0, 112.5))))
+            << saLinijom;
+        g.ReleaseSafeDC();
+        g.Flush();
+    }
 
     CMontaznaArmatura presek;
     presek.PostaviVrstu(CMontaznaArmatura::evPresek);
