@@ -385,37 +385,35 @@ TEST(MontaznaArmaturaTest, CopyAndScheduleComparison)
 // The dialog drawing covers the bars and, with the series line, the line across them.
 TEST(MontaznaArmaturaTest, DrawsItselfIntoAPreviewAndWidensTheExtent)
 {
-    CDC prozor;
-    prozor.Attach(gfx::CreateSurfaceDC(200, 100));
-    CGfxContext gc(CGabarit2d(CTacka2d(-50, -50), CTacka2d(350, 250)), CGfxContext::OffScreen,
-                   CGraphicDevice(CRect(0, 0, 200, 100)), 0);
-    gc.SetBackgroundColor(RGB(255, 255, 255));
-    gc.InitializePaintDC(&prozor, 1.0);
-    CMontaznaArmatura m = UOblasti(Pravougaonik(300, 200), CVektor2d(1, 0), 25);
-    CGabarit2d gabarit;
-    m.CrtajSeUdijalogu(&gc, gabarit, 0, nullptr, 1, 1);
-    EXPECT_TRUE(gabarit.GetMinTeme().IsEqual(CTacka2d(0, 0), CToler::gDefltTol));
-    EXPECT_TRUE(gabarit.GetMaxTeme().IsEqual(CTacka2d(300, 200), CToler::gDefltTol));
-    CDC* dc = gc.GetSafeDC();
-    EXPECT_EQ(RGB(255, 0, 0), dc->GetPixel(gc.ToDevice(CTacka2d(150, 100)))) << "a bar in colour 1";
-    gc.ReleaseSafeDC();
-    gc.Flush();
-    // The series line runs across the bars at x = 0: only with it is the gap between two bars drawn.
+    // Draws into a fresh 200 x 100 preview of (-50, -50)-(350, 250); the pixels at the points.
+    auto crtaj = [](const CMontaznaArmatura& m, int boja, int saLinijom, CGabarit2d& gabarit,
+                    std::vector<CTacka2d> tacke)
+    {
+        CDC prozor;
+        prozor.Attach(gfx::CreateSurfaceDC(200, 100));
+        CGfxContext gc(CGabarit2d(CTacka2d(-50, -50), CTacka2d(350, 250)), CGfxContext::OffScreen,
+                       CGraphicDevice(CRect(0, 0, 200, 100)), 0);
+        gc.SetBackgroundColor(RGB(255, 255, 255));
+        gc.InitializePaintDC(&prozor, 1.0);
+        m.CrtajSeUdijalogu(&gc, gabarit, 0, nullptr, boja, saLinijom);
+        std::vector<COLORREF> boje;
+        for (const CTacka2d& t : tacke)
+            boje.push_back(gc.GetSafeDC()->GetPixel(gc.ToDevice(t)));
+        gc.ReleaseSafeDC();
+        gc.Flush();
+        return boje;
+    };
+    // A bar in colour 1; the series line runs across the bars at x = 0, and only with it is the
+    // gap between two bars drawn there.
+    const CMontaznaArmatura m = UOblasti(Pravougaonik(300, 200), CVektor2d(1, 0), 25);
     for (int saLinijom : {1, 0})
     {
-        CDC dc2;
-        dc2.Attach(gfx::CreateSurfaceDC(200, 100));
-        CGfxContext g(CGabarit2d(CTacka2d(-50, -50), CTacka2d(350, 250)), CGfxContext::OffScreen,
-                      CGraphicDevice(CRect(0, 0, 200, 100)), 0);
-        g.SetBackgroundColor(RGB(255, 255, 255));
-        g.InitializePaintDC(&dc2, 1.0);
-        CGabarit2d gb;
-        m.CrtajSeUdijalogu(&g, gb, 0, nullptr, 1, saLinijom);
-        EXPECT_EQ(saLinijom ? RGB(255, 0, 0) : RGB(255, 255, 255),
-                  g.GetSafeDC()->GetPixel(g.ToDevice(CTacka2d(0, 112.5))))
+        CGabarit2d gabarit;
+        EXPECT_EQ((std::vector<COLORREF>{RGB(255, 0, 0), saLinijom ? RGB(255, 0, 0) : RGB(255, 255, 255)}),
+                  crtaj(m, 1, saLinijom, gabarit, {CTacka2d(150, 100), CTacka2d(0, 112.5)}))
             << saLinijom;
-        g.ReleaseSafeDC();
-        g.Flush();
+        EXPECT_TRUE(gabarit.GetMinTeme().IsEqual(CTacka2d(0, 0), CToler::gDefltTol));
+        EXPECT_TRUE(gabarit.GetMaxTeme().IsEqual(CTacka2d(300, 200), CToler::gDefltTol));
     }
 
     CMontaznaArmatura presek;
@@ -423,9 +421,7 @@ TEST(MontaznaArmaturaTest, DrawsItselfIntoAPreviewAndWidensTheExtent)
     presek.PostaviPoli3dPreseka3(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)}), CVektor(0, 0, 1));
     presek.SetRazmak(25);
     CGabarit2d g2;
-    gc.InitializePaintDC(&prozor, 1.0);
-    presek.CrtajSeUdijalogu(&gc, g2, 0, nullptr, -1, 0);
-    gc.Flush();
+    crtaj(presek, -1, 0, g2, {});
     EXPECT_NEAR(0, g2.GetMinTeme().GetX(), 10) << "crosses on the stations 0 to 100";
     EXPECT_NEAR(100, g2.GetMaxTeme().GetX(), 10);
 }
