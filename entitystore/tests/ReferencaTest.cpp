@@ -193,6 +193,30 @@ TEST_F(ReferencaCrtezTest, SavingAndOpeningKeepsEveryReferenceWhole)
     }
 }
 
+// The link holds while every labelled entity opens: none, one, both; an id that names no entity
+// breaks it, as does a missing manager.
+TEST_F(ReferencaCrtezTest, TheLinkHoldsWhileEveryLabelledEntityOpens)
+{
+    CBaseManager mgr(&m_db);
+    const struct
+    {
+        std::vector<CId> entiteti;
+        bool drzi;
+    } slucajevi[] = {{{}, true}, {{m_sipke[0]}, true}, {m_sipke, true}, {{m_sipke[0], m_pozicija}, false}};
+    for (const auto& s : slucajevi)
+    {
+        CKota k;
+        for (const CId& id : s.entiteti)
+            k.AddEntity(id, AcGePoint3d());
+        EXPECT_EQ(s.drzi, k.ManageLinkToEntity(&mgr, false)) << s.entiteti.size();
+        EXPECT_FALSE(k.ManageLinkToEntity(nullptr, false));
+    }
+    // Every entity it opened is closed again.
+    S4Entity* e = mgr.getentW(m_sipke[0]);
+    EXPECT_TRUE(e);
+    mgr.closeent(e);
+}
+
 TEST_F(ReferencaCrtezTest, AReferenceGoesWithTheLastEntityItLabels)
 {
     CBaseManager mgr(&m_db);

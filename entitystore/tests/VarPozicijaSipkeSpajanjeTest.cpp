@@ -122,6 +122,8 @@ TEST(PokusajSpojitiUSerije, RunsOfPiecesBecomeSeries)
         for (int i = 0; i < prom.GetSize(); i++)
         {
             const CPodaciZaPotrebnuPromSeriju& z = prom[i];
+            EXPECT_EQ(z.m_nKraj1, 1) << c.naziv;
+            EXPECT_EQ(z.m_nKraj2, 1) << c.naziv;
             ASSERT_EQ(z.m_arrFunkcije.GetSize(), 1) << c.naziv;
             EXPECT_EQ(z.m_arrSegmenti.GetSize(), 1) << c.naziv;
             EXPECT_EQ(z.m_nSegmentNastavljanja, 0) << c.naziv;

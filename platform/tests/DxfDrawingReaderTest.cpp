@@ -91,6 +91,10 @@ TEST_F(DxfDrawingReaderTest, ADrawingThatBreaksARuleIsRefusedOnTheLineOfTheRecor
                  layers + "  5\nFF1\n330\n0\n100\nAcDbSymbolTable\n 70\n0\n  0\nENDTAB\n  0\nENDSEC\n" +
                      blocks),
          "the table LAYER twice", layers + "  5\nFF1\n"},
+        {"a table that cannot be read",
+         Replace(minimal, "100\nAcDbSymbolTable\n 70\n2\n  0\nLAYER\n",
+                 "100\nAcDbTable\n 70\n2\n  0\nLAYER\n"),
+         "a table that cannot be read", layers},
         {"an entity without a handle", Replace(minimal, line, "  0\nLINE\n330\n17\n"),
          "a record needs its handle (group 5)", "330\n17\n100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n"},
         {"an entity with handle 0", Replace(minimal, line, "  0\nLINE\n  5\n0\n330\n17\n"),
