@@ -796,6 +796,47 @@ TEST_F(PromSerijaUosnoviDlgTest, SeveralSeriesShowWhatTheyShareAndOkChangesOnlyW
     }
 }
 
+// Series of two formworks edited together: the shared count shows, the position list is closed,
+// and OK writes the count to each while each stays in its own position and formwork.
+TEST_F(PromSerijaUosnoviDlgTest, SeveralSeriesOfTwoFormworksShareTheirCountAndKeepTheirPositions)
+{
+    CLinijaSerije linija;
+    ASSERT_TRUE(linija.SetDuz(CDuz(CTacka(0, 0, 0), CTacka(700, 0, 0)), CVektor::zVektor, CToler::gDefltTol));
+    ASSERT_TRUE(linija.SetBrojKomadaNaSegmentu(0, 8));
+    const CId promB = Pozicija(m_oplataB, new CVarPozicijaSipke, 2, SavijenaSipka());
+    CArray<CId> ids;
+    for (const CId& pozicija : {m_prom, promB})
+    {
+        auto* s = new CPromSerijaUosnovi;
+        s->SetLinijaSerije(linija);
+        s->SetBrojSerija(2);
+        s->SetSpecifikacija(1);
+        ids.Add(U(pozicija, 1, s));
+    }
+    auto broj = [&](int i)
+    {
+        return CitajEntitet<CPromSerijaUosnovi, int>(ids[i], [](const CPromSerijaUosnovi& s)
+                                                     { return s.GetBrojSerija(); });
+    };
+    Dlg dlg;
+    dlg.PostaviSerijeZaIzmenu(ids);
+    Pokreni(dlg,
+            [&](Dlg& d)
+            {
+                EXPECT_EQ(CString(L"2"), Tekst(d, 1126));
+                EXPECT_TRUE(Omogucen(d, 1126));
+                EXPECT_FALSE(::IsWindowEnabled(d.m_listaPozicija.m_hWnd));
+                Upisi(d, 1126, L"3");
+                ASSERT_TRUE(Omogucen(d, IDOK));
+                Klik(d, IDOK);
+            });
+    EXPECT_EQ(3, broj(0));
+    EXPECT_EQ(3, broj(1));
+    EXPECT_EQ(m_prom, Roditelj(ids[0]));
+    EXPECT_EQ(promB, Roditelj(ids[1]));
+    EXPECT_EQ((std::vector<CId>{m_pozicijaB, promB}), Pozicije(m_oplataB));
+}
+
 TEST_F(PromSerijaUosnoviDlgTest, TheOptionBoxesAndTheCommonOffsetFollowTheirRules)
 {
     Dlg::s_bPunPrikaz = Dlg::s_bRetko = Dlg::s_bSavijanjeURavni = 0;

@@ -183,6 +183,30 @@ TEST(DokumentTest, ScaleAndUnitRefuseValuesNotAboveZero)
     }
     EXPECT_EQ(50, d.GetRazmera());
     EXPECT_EQ(0.01, d.GetKolikoJeMetaraACADUnit());
+    EXPECT_TRUE(d.SetRazmera(1e-9));
+    EXPECT_TRUE(d.SetKolikoJeMetaraACADUnit(1e-9));
+    EXPECT_EQ(1e-9, d.GetRazmera());
+}
+
+// The four fonts by index; an index outside them reads the plain font and changes nothing.
+TEST(DokumentTest, FontsByIndexAtTheEndsOfTheTable)
+{
+    CDokument d;
+    for (int i = -1; i <= CDokument::kBrojFontova; ++i)
+    {
+        epgFont font;
+        font.m_strImeFonta.Format(L"F%d", i);
+        d.SetFont(i, font);
+    }
+    for (int i = -1; i <= CDokument::kBrojFontova; ++i)
+    {
+        CString ocekivano;
+        if (i >= 0 && i < CDokument::kBrojFontova)
+            ocekivano.Format(L"F%d", i);
+        else
+            ocekivano = epgFont().m_strImeFonta;
+        EXPECT_EQ(ocekivano, d.GetFont(i).m_strImeFonta) << i;
+    }
 }
 
 TEST(DokumentTest, FreePositionNumbers)

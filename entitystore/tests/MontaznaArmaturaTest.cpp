@@ -154,6 +154,33 @@ TEST(MontaznaArmaturaTest, SpacingWidthAndCountKeepTheirPartner)
     }
 }
 
+// The wastage factor takes 1 to 2 with both ends, the bar length any length above 0.
+TEST(MontaznaArmaturaTest, WastageAndBarLengthAtTheEndsOfTheirRanges)
+{
+    const struct
+    {
+        double vrednost;
+        bool uzeta;
+    } rastur[] = {{1.0, true},    {2.0, true},           {1.5, true},      {0.999, false},
+                  {2.001, false}, {std::nan(""), false}, {HUGE_VAL, false}},
+      duzina[] = {{1e-9, true},  {300, true},           {0.0, false},
+                  {-1.0, false}, {std::nan(""), false}, {HUGE_VAL, false}};
+    for (const auto& r : rastur)
+    {
+        CMontaznaArmatura m;
+        m.PostaviRastur(1.25);
+        m.PostaviRastur(r.vrednost);
+        EXPECT_EQ(r.uzeta ? r.vrednost : 1.25, m.DajRastur()) << r.vrednost;
+    }
+    for (const auto& d : duzina)
+    {
+        CMontaznaArmatura m;
+        m.SetDuzinaSipke(7);
+        m.SetDuzinaSipke(d.vrednost);
+        EXPECT_EQ(d.uzeta ? d.vrednost : 7, m.GetDuzinaSipke()) << d.vrednost;
+    }
+}
+
 // Kind 1: n bars of length m start on the line, spread across it in the plane of the normal
 // symmetrically about the line.
 TEST(MontaznaArmaturaTest, AlongALineTheBarsSpreadAcrossTheLine)
@@ -218,6 +245,18 @@ TEST(MontaznaArmaturaTest, AnAreaOfThreeByTwoMetresGivesNineBarsOfThreeMetres)
     const CDuz2d linija = m.DajDuz2dLinijeSerije();
     EXPECT_TRUE(linija.GetTeme1().IsEqual(CTacka2d(0, 0), CToler::gDefltTol));
     EXPECT_TRUE(linija.GetTeme2().IsEqual(CTacka2d(0, 200), CToler::gDefltTol));
+
+    // An area placed 50 up: its bars stand in its plane.
+    CTransform gore;
+    gore.Transliraj(CVektor(0, 0, 50));
+    std::vector<CDuz> sipke;
+    UOblasti(Pravougaonik(300, 200), CVektor2d(1, 0), 25, gore).DajSipke(sipke);
+    ASSERT_EQ(9u, sipke.size());
+    for (const CDuz& s : sipke)
+    {
+        EXPECT_NEAR(50, s.GetTeme1().GetZ(), kTol);
+        EXPECT_NEAR(50, s.GetTeme2().GetZ(), kTol);
+    }
 }
 
 // Chords of other areas: openings split them, empty and zero-length ones are dropped, the bar
@@ -346,30 +385,43 @@ TEST(MontaznaArmaturaTest, CopyAndScheduleComparison)
 // The dialog drawing covers the bars and, with the series line, the line across them.
 TEST(MontaznaArmaturaTest, DrawsItselfIntoAPreviewAndWidensTheExtent)
 {
-    CDC prozor;
-    prozor.Attach(gfx::CreateSurfaceDC(200, 100));
-    CGfxContext gc(CGabarit2d(CTacka2d(-50, -50), CTacka2d(350, 250)), CGfxContext::OffScreen,
-                   CGraphicDevice(CRect(0, 0, 200, 100)), 0);
-    gc.SetBackgroundColor(RGB(255, 255, 255));
-    gc.InitializePaintDC(&prozor, 1.0);
-    CMontaznaArmatura m = UOblasti(Pravougaonik(300, 200), CVektor2d(1, 0), 25);
-    CGabarit2d gabarit;
-    m.CrtajSeUdijalogu(&gc, gabarit, 0, nullptr, 1, 1);
-    EXPECT_TRUE(gabarit.GetMinTeme().IsEqual(CTacka2d(0, 0), CToler::gDefltTol));
-    EXPECT_TRUE(gabarit.GetMaxTeme().IsEqual(CTacka2d(300, 200), CToler::gDefltTol));
-    CDC* dc = gc.GetSafeDC();
-    EXPECT_EQ(RGB(255, 0, 0), dc->GetPixel(gc.ToDevice(CTacka2d(150, 100)))) << "a bar in colour 1";
-    gc.ReleaseSafeDC();
-    gc.Flush();
+    // Draws into a fresh 200 x 100 preview of (-50, -50)-(350, 250); the pixels at the points.
+    auto crtaj = [](const CMontaznaArmatura& m, int boja, int saLinijom, CGabarit2d& gabarit,
+                    std::vector<CTacka2d> tacke)
+    {
+        CDC prozor;
+        prozor.Attach(gfx::CreateSurfaceDC(200, 100));
+        CGfxContext gc(CGabarit2d(CTacka2d(-50, -50), CTacka2d(350, 250)), CGfxContext::OffScreen,
+                       CGraphicDevice(CRect(0, 0, 200, 100)), 0);
+        gc.SetBackgroundColor(RGB(255, 255, 255));
+        gc.InitializePaintDC(&prozor, 1.0);
+        m.CrtajSeUdijalogu(&gc, gabarit, 0, nullptr, boja, saLinijom);
+        std::vector<COLORREF> boje;
+        for (const CTacka2d& t : tacke)
+            boje.push_back(gc.GetSafeDC()->GetPixel(gc.ToDevice(t)));
+        gc.ReleaseSafeDC();
+        gc.Flush();
+        return boje;
+    };
+    // A bar in colour 1; the series line runs across the bars at x = 0, and only with it is the
+    // gap between two bars drawn there.
+    const CMontaznaArmatura m = UOblasti(Pravougaonik(300, 200), CVektor2d(1, 0), 25);
+    for (int saLinijom : {1, 0})
+    {
+        CGabarit2d gabarit;
+        EXPECT_EQ((std::vector<COLORREF>{RGB(255, 0, 0), saLinijom ? RGB(255, 0, 0) : RGB(255, 255, 255)}),
+                  crtaj(m, 1, saLinijom, gabarit, {CTacka2d(150, 100), CTacka2d(0, 112.5)}))
+            << saLinijom;
+        EXPECT_TRUE(gabarit.GetMinTeme().IsEqual(CTacka2d(0, 0), CToler::gDefltTol));
+        EXPECT_TRUE(gabarit.GetMaxTeme().IsEqual(CTacka2d(300, 200), CToler::gDefltTol));
+    }
 
     CMontaznaArmatura presek;
     presek.PostaviVrstu(CMontaznaArmatura::evPresek);
     presek.PostaviPoli3dPreseka3(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)}), CVektor(0, 0, 1));
     presek.SetRazmak(25);
     CGabarit2d g2;
-    gc.InitializePaintDC(&prozor, 1.0);
-    presek.CrtajSeUdijalogu(&gc, g2, 0, nullptr, -1, 0);
-    gc.Flush();
+    crtaj(presek, -1, 0, g2, {});
     EXPECT_NEAR(0, g2.GetMinTeme().GetX(), 10) << "crosses on the stations 0 to 100";
     EXPECT_NEAR(100, g2.GetMaxTeme().GetX(), 10);
 }

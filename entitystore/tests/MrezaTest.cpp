@@ -6,17 +6,24 @@
 #include "entitystore/Dokument.h"
 #include "entitystore/Mreza.h"
 #include "entitystore/MrezaUPreseku.h"
+#include "entitystore/OblastZaPravljenjeBamTecProstiraka.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/Poplocavanje.h"
 #include "entitystore/PozicijaMreze.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "settings/EntityDrawSettings.h"
 #include "testkit/TempFolderTest.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/Arx.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <iterator>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 namespace MrezaTests
@@ -118,6 +125,11 @@ TEST(MrezaTest, PositionSettersKeepTheirRules)
     EXPECT_FALSE(p.SetRedniBroj(501));
     EXPECT_FALSE(p.SetRedniBroj(0));
     EXPECT_EQ(500, p.GetRedniBroj());
+    EXPECT_TRUE(p.SetRedniBroj(1));
+    EXPECT_EQ(1, p.GetRedniBroj());
+    p.SetKolicina3(4);
+    p.SetKolicina3(0);
+    EXPECT_EQ(0, p.GetKolicina3()) << "no sheets is a quantity";
     const CKarakteristikeMreze q(L"Q257", 2.15, 6.0, 0.3, 0.3);
     p.SetKarakteristikeMreze3(&q);
     EXPECT_EQ(nullptr, p.GetKarakteristikeMreze3()) << "a third mesh needs a second";
@@ -164,6 +176,73 @@ TEST(MrezaTest, SidePointsAreDotsAtTheNodesOfTheLine)
     CMrezaUPreseku::DajPodatkeZaCrtanjeBocnihTacaka(g, 5.0, CMrezaUPreseku::ebtNema, tacke, pravci, precnici);
     EXPECT_EQ(0, tacke.GetSize());
     EXPECT_EQ(0, precnici.GetSize());
+}
+
+// Each drawn kind takes its own colour when it has one, colour 0 too, and the colour of its
+// kind's settings otherwise.
+TEST(MrezaTest, MeshesAndAreasDrawInTheirOwnColourOrTheirKinds)
+{
+    const auto& boje = gEntDrawSett.getR();
+    const int mreza = boje.m_Mreza.m_Boja.m_nBojaMreze, presek = boje.m_Mreza.m_Boja.m_nBojaSimbolaUPreseku,
+              bamTec = boje.m_BamTec.m_Boja.m_nBoja1;
+    ASSERT_TRUE(mreza != 0 && presek != 0 && bamTec != 0);
+    auto napravi = [](int vrsta) -> AInstanca*
+    {
+        const CPovrsina3d oblast(MrezaPravougaonik(4, 3), CTransform());
+        if (vrsta == 1)
+        {
+            auto* s = new CMrezaUPreseku;
+            s->SetGeometriju(CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(4, 0, 0)})));
+            return s;
+        }
+        if (vrsta == 2)
+        {
+            auto* o = new COblastZaPravljenjeBamTecProstiraka;
+            o->SetOblast(oblast);
+            return o;
+        }
+        auto* m = new CMreza;
+        m->SetOblast(oblast);
+        return m;
+    };
+    const struct
+    {
+        int vrsta, sopstvena, nacrtana; // 0 mesh, 1 mesh in section, 2 BAMTEC area
+    } slucajevi[] = {{0, -1, mreza}, {0, 0, 0},       {0, 5, 5}, {1, -1, presek},
+                     {1, 0, 0},      {2, -1, bamTec}, {2, 0, 0}};
+    for (const auto& s : slucajevi)
+    {
+        std::unique_ptr<AInstanca> e(napravi(s.vrsta));
+        e->SetSopstvenaBoja(s.sopstvena);
+        AcGiWorldDraw wd;
+        e->worldDraw(&wd);
+        ASSERT_FALSE(wd.geometry().primitives().empty()) << s.vrsta;
+        for (const auto& p : wd.geometry().primitives())
+            EXPECT_EQ(s.nacrtana, p.color) << s.vrsta << " " << s.sopstvena;
+    }
+}
+
+// A turned and scaled mesh keeps unit directions of its reference sheet; its area turns with it.
+TEST(MrezaTest, ATransformTurnsTheReferenceSheetAndKeepsItsDirectionsUnit)
+{
+    CMreza m;
+    m.SetOblast(CPovrsina3d(MrezaPravougaonik(4, 3), CTransform()));
+    AcGeMatrix3d xform =
+        AcGeMatrix3d::rotation(std::numbers::pi / 2, AcGeVector3d(0, 0, 1)) * AcGeMatrix3d::scaling(2.0);
+    ASSERT_EQ(Acad::eOk, m.transformBy(xform));
+    const CVektor orijentacija = m.GetRefTablaR().GetOrijentacija(), upravan = m.GetRefTablaR().GetUpravan();
+    EXPECT_NEAR(1.0, orijentacija.Duzina(), 1e-9);
+    EXPECT_NEAR(1.0, upravan.Duzina(), 1e-9);
+    EXPECT_TRUE(orijentacija == CVektor(0, 1, 0));
+    EXPECT_TRUE(upravan == CVektor(-1, 0, 0));
+    CPoliLinija3d kontura;
+    m.GetOblast().GetKaoPoli3d(-1, kontura, CToler::gDefltTol);
+    ASSERT_GT(kontura.BrojCvorova(), 3);
+    for (int i = 0; i < kontura.BrojCvorova(); ++i)
+    {
+        const CTacka& t = kontura.GetCvor(i);
+        EXPECT_TRUE(t.GetX() > -6 - 1e-9 && t.GetX() < 1e-9 && t.GetY() > -1e-9 && t.GetY() < 8 + 1e-9) << i;
+    }
 }
 
 // A mesh type with bars of two kinds and its weight.

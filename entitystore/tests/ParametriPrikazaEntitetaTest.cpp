@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace ParametriPrikazaEntitetaTests
 {
@@ -183,6 +186,136 @@ TEST_F(ParametriPrikazaTest, OutOfRangeRegistryValuesGiveTheKindItsDefaultsAndSt
     }
 }
 
+// Each value at both ends of its range and just outside; -1 (not set) is always allowed.
+TEST(ParametriPrikazaOpsezi, EveryValueIsCheckedAtBothEndsOfItsRange)
+{
+    struct SSlucaj
+    {
+        int P::*polje;
+        int najvise;
+    } const slucajevi[] = {
+        {&P::m_nPrikazSaDebljinom, 3},
+        {&P::m_bPrikazZaobljen, 1},
+        {&P::m_nImaPodatke, 0x7FF},
+        {&P::m_bPunPrikaz, 1},
+        {&P::m_bPravaGeometrijaReprezenta, 1},
+        {&P::m_bFarbajSopstvenomBojom, 1},
+        {&P::m_nSopstvenaBoja, 256},
+        {&P::m_bCrtajOkvir, 1},
+        {&P::m_bRetko, 1},
+        {&P::m_bSopstvenaBojaRBRPoz, 1},
+        {&P::m_nSopstvenaBojaRBRPoz, 256},
+        {&P::m_bSopstvenaVrstaSimbola, 1},
+        {&P::m_nVrstaSimbola, 8},
+        {&P::m_bSopstvenaBojaSimbola, 1},
+        {&P::m_nSopstvenaBojaSimbola, 256},
+        {&P::m_bSopstvenaBojaTekstaKote, 1},
+        {&P::m_nSopstvenaBojaTekstaKote, 256},
+    };
+    EXPECT_TRUE(P().Ispravna());
+    for (size_t i = 0; i < std::size(slucajevi); ++i)
+    {
+        const SSlucaj& s = slucajevi[i];
+        for (const auto& [vrednost, ispravna] : std::vector<std::pair<int, bool>>{
+                 {-2, false}, {-1, true}, {0, true}, {s.najvise, true}, {s.najvise + 1, false}})
+        {
+            P p = P::Podrazumevane(P::evpSerijaUOsnovi);
+            p.*s.polje = vrednost;
+            EXPECT_EQ(ispravna, p.Ispravna()) << "value " << i << " = " << vrednost;
+        }
+    }
+    for (const auto& [koef, ispravna] : std::vector<std::pair<double, bool>>{
+             {-1.0, true}, {0.001, true}, {1000.0, true}, {0.000999, false}, {1000.001, false}, {0.0, false}})
+    {
+        P p = P::Podrazumevane(P::evpSipka);
+        p.m_dKoefVelKote = koef;
+        EXPECT_EQ(ispravna, p.Ispravna()) << koef;
+    }
+}
+
+// Each kind's global set and mask; kinds without a set have none.
+TEST(ParametriPrikazaOpsezi, EachKindHasItsGlobalSetAndMask)
+{
+    const int osnovna = P::eipDebljinaIZaobljenost | P::eipSopstvenaBoja | P::eipKoefVelKote;
+    struct SSlucaj
+    {
+        int vrsta;
+        P* globalne;
+        int maska, punPrikaz;
+    } const slucajevi[] = {
+        {P::evpNema, nullptr, osnovna, 0},
+        {P::evpSipka, &g_parametriIzgledaSipke, osnovna, 0},
+        {P::evpReprezent, nullptr, osnovna, 0},
+        {P::evpPoprecniPresek, &g_parametriIzgledaSipkePopPresek, osnovna, 0},
+        {P::evpMreza, &g_parametriIzgledaMreze, osnovna, 0},
+        {P::evpMrezaUPoprecnomPreseku, &g_parametriIzgledaMrezePopPresek, osnovna, 0},
+        {P::evpSerijaUOsnovi, &g_parametriIzgledaSerije,
+         osnovna | P::eipPunPrikaz | P::eipSavijanjeURavni | P::eipOkvir | P::eipRetko, 1},
+        {P::evpSerijaUPoprecnomPreseku, &g_parametriIzgledaSerijePopPresek, osnovna, 0},
+        {P::evpSerijaUPoduznomPreseku, &g_parametriIzgledaSerijePoduzPresek, osnovna, 0},
+        {P::evpSpecifikator, nullptr, osnovna, 0},
+        {P::evpKonstruktivnaArmatura, &g_parametriIzgledaKonstruktArm,
+         osnovna | P::eipPunPrikaz | P::eipOkvir, 0},
+        {P::evpSve, nullptr, osnovna, 0},
+    };
+    for (const SSlucaj& s : slucajevi)
+    {
+        EXPECT_EQ(s.globalne, P::DajGlobalne(s.vrsta)) << s.vrsta;
+        const P p = P::Podrazumevane(P::EVrstaParam(s.vrsta));
+        EXPECT_EQ(s.maska, p.m_nImaPodatke) << s.vrsta;
+        EXPECT_EQ(s.punPrikaz, p.m_bPunPrikaz) << s.vrsta;
+        // Thin lines, sharp bends, no own colour, dimensions at their size.
+        EXPECT_EQ((std::vector<int>{0, 0, 0, 0, 0, 1000}),
+                  (std::vector<int>{p.m_nPrikazSaDebljinom, p.m_bPrikazZaobljen, p.m_bFarbajSopstvenomBojom,
+                                    p.m_bCrtajOkvir, p.m_bRetko, (int)std::lround(p.m_dKoefVelKote * 1000)}))
+            << s.vrsta;
+        EXPECT_TRUE(p.Ispravna()) << s.vrsta;
+    }
+}
+
+// A value of a group counts only while the mask carries the group's bit.
+TEST(ParametriPrikazaOpsezi, EachGroupComparesOnlyUnderItsBit)
+{
+    struct SGrupa
+    {
+        int bit;
+        int P::*polje;
+    } const grupe[] = {
+        {P::eipDebljinaIZaobljenost, &P::m_nPrikazSaDebljinom},
+        {P::eipDebljinaIZaobljenost, &P::m_bPrikazZaobljen},
+        {P::eipPunPrikaz, &P::m_bPunPrikaz},
+        {P::eipSopstvenaBoja, &P::m_bFarbajSopstvenomBojom},
+        {P::eipSopstvenaBoja, &P::m_nSopstvenaBoja},
+        {P::eipSavijanjeURavni, &P::m_bPravaGeometrijaReprezenta},
+        {P::eipOkvir, &P::m_bCrtajOkvir},
+        {P::eipRetko, &P::m_bRetko},
+        {P::eipBojaRBRPoz, &P::m_bSopstvenaBojaRBRPoz},
+        {P::eipBojaRBRPoz, &P::m_nSopstvenaBojaRBRPoz},
+        {P::eipVrstaSimbola, &P::m_bSopstvenaVrstaSimbola},
+        {P::eipVrstaSimbola, &P::m_nVrstaSimbola},
+        {P::eipBojaSimbola, &P::m_bSopstvenaBojaSimbola},
+        {P::eipBojaSimbola, &P::m_nSopstvenaBojaSimbola},
+        {P::eipBojaTekstaKote, &P::m_bSopstvenaBojaTekstaKote},
+        {P::eipBojaTekstaKote, &P::m_nSopstvenaBojaTekstaKote},
+    };
+    for (size_t i = 0; i < std::size(grupe); ++i)
+    {
+        P a;
+        a.m_nImaPodatke = P::DajImaSve() & ~grupe[i].bit;
+        P b = a;
+        b.*grupe[i].polje = 1;
+        EXPECT_TRUE(a.JednakaPodesavanja(b)) << i;
+        a.m_nImaPodatke = b.m_nImaPodatke = grupe[i].bit;
+        EXPECT_FALSE(a.JednakaPodesavanja(b)) << i;
+        EXPECT_TRUE(b.JednakaPodesavanja(b)) << i;
+    }
+    P a, b;
+    b.m_dKoefVelKote = 2.0;
+    EXPECT_TRUE(a.JednakaPodesavanja(b)) << "no multiplier in the mask";
+    a.m_nImaPodatke = b.m_nImaPodatke = P::eipKoefVelKote;
+    EXPECT_FALSE(a.JednakaPodesavanja(b));
+}
+
 // The own colour goes from an entity into a set and back; a set without one clears it.
 TEST(ParametriPrikazaSopstveni, TheOwnColourTravelsBetweenEntityAndSet)
 {
@@ -195,6 +328,14 @@ TEST(ParametriPrikazaSopstveni, TheOwnColourTravelsBetweenEntityAndSet)
     CMontaznaArmatura druga;
     p.PrebaciUInstSopstvenePodatkePrikaza(druga);
     EXPECT_EQ(3, druga.GetSopstvenaBoja());
+
+    // Colour 0 is a colour of its own.
+    m.SetSopstvenaBoja(0);
+    p.PrebaciSopstvenePodatkePrikaza(m);
+    EXPECT_EQ(1, p.m_bFarbajSopstvenomBojom);
+    EXPECT_EQ(0, p.m_nSopstvenaBoja);
+    p.PrebaciUInstSopstvenePodatkePrikaza(druga);
+    EXPECT_EQ(0, druga.GetSopstvenaBoja());
 
     m.SetSopstvenaBoja(-1);
     p.PrebaciSopstvenePodatkePrikaza(m);

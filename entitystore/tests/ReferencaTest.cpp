@@ -15,6 +15,7 @@
 #include "settings/TumacJezikaKote_Sipka.h"
 #include "settings/TumacJezikaKote_SpecifikatorSerija.h"
 #include "settings/TumacJezikaKote_SpecifikatorSipka.h"
+#include "entitystore/Mreza.h"
 #include "entitystore/MrezaUPreseku.h"
 #include "entitystore/PoprecniPresek.h"
 #include "host/Arx.h"
@@ -192,6 +193,30 @@ TEST_F(ReferencaCrtezTest, SavingAndOpeningKeepsEveryReferenceWhole)
     }
 }
 
+// The link holds while every labelled entity opens: none, one, both; an id that names no entity
+// breaks it, as does a missing manager.
+TEST_F(ReferencaCrtezTest, TheLinkHoldsWhileEveryLabelledEntityOpens)
+{
+    CBaseManager mgr(&m_db);
+    const struct
+    {
+        std::vector<CId> entiteti;
+        bool drzi;
+    } slucajevi[] = {{{}, true}, {{m_sipke[0]}, true}, {m_sipke, true}, {{m_sipke[0], m_pozicija}, false}};
+    for (const auto& s : slucajevi)
+    {
+        CKota k;
+        for (const CId& id : s.entiteti)
+            k.AddEntity(id, AcGePoint3d());
+        EXPECT_EQ(s.drzi, k.ManageLinkToEntity(&mgr, false)) << s.entiteti.size();
+        EXPECT_FALSE(k.ManageLinkToEntity(nullptr, false));
+    }
+    // Every entity it opened is closed again.
+    S4Entity* e = mgr.getentW(m_sipke[0]);
+    EXPECT_TRUE(e);
+    mgr.closeent(e);
+}
+
 TEST_F(ReferencaCrtezTest, AReferenceGoesWithTheLastEntityItLabels)
 {
     CBaseManager mgr(&m_db);
@@ -343,8 +368,10 @@ TEST_F(ReferencaCrtezTest, ASpecifierTakesTheTemplateOfTheKindItLabels)
         {"constant series in longitudinal section", [] { return new CKonstSerijaUpoduznomPreseku; }, true, 1},
         {"constant series in cross section", [] { return new CKonstSerijaUpoprecnomPreseku; }, true, 1},
         {"variable series in plan", [] { return new CPromSerijaUosnovi; }, true, 1},
+        {"variable series in longitudinal section", [] { return new CPromSerijaUpoduznomPreseku; }, true, 1},
         {"variable series in cross section", [] { return new CPromSerijaUpoprecnomPreseku; }, true, 1},
         {"mesh in section", [] { return new CMrezaUPreseku; }, false, 2},
+        {"mesh in plan", [] { return new CMreza; }, false, 0},
     };
     for (const Slucaj& c : slucajevi)
     {

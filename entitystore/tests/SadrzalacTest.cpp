@@ -69,6 +69,37 @@ TEST(SadrzalacTest, AnErasedEntityLeavesItsParentsList)
     EXPECT_EQ((std::vector<CId>{c.objekat}), Lista(mgr, c.kontejner, false));
 }
 
+// Binding gives each member of every list the container as its parent and closes it again.
+TEST(SadrzalacTest, SelfBindMakesTheContainerTheParentOfEveryMember)
+{
+    SCrtez c;
+    CBaseManager mgr(&c.db);
+    const std::vector<CId> entiteti = Lista(mgr, c.kontejner, true), objekti = Lista(mgr, c.kontejner, false);
+    ASSERT_EQ(2u, entiteti.size());
+    ASSERT_EQ(1u, objekti.size());
+    for (const CId& id : {c.prvi, c.drugi, c.objekat})
+    {
+        AcDbObject* o = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(o, id.GetObjectId(), AcDb::kForWrite));
+        if (auto* e = dynamic_cast<S4Entity*>(o)) e->SetParent(CId());
+        if (auto* s = dynamic_cast<S4Object*>(o)) s->SetParent(CId());
+        o->close();
+    }
+    auto* k = dynamic_cast<CTestKontejner*>(mgr.getobjW(c.kontejner));
+    ASSERT_TRUE(k);
+    k->SelfBind(mgr);
+    mgr.closeobj(k);
+    for (const CId& id : {c.prvi, c.drugi, c.objekat})
+    {
+        AcDbObject* o = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(o, id.GetObjectId(), AcDb::kForWrite)) << "left open";
+        const auto* e = dynamic_cast<S4Entity*>(o);
+        const auto* s = dynamic_cast<S4Object*>(o);
+        EXPECT_EQ(c.kontejner, e ? e->GetParent() : s ? s->GetParent() : CId());
+        o->close();
+    }
+}
+
 TEST(SadrzalacTest, ListsTakeWhatFitsAndRefuseTheRest)
 {
     SCrtez c;

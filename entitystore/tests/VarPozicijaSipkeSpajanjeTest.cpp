@@ -122,6 +122,8 @@ TEST(PokusajSpojitiUSerije, RunsOfPiecesBecomeSeries)
         for (int i = 0; i < prom.GetSize(); i++)
         {
             const CPodaciZaPotrebnuPromSeriju& z = prom[i];
+            EXPECT_EQ(z.m_nKraj1, 1) << c.naziv;
+            EXPECT_EQ(z.m_nKraj2, 1) << c.naziv;
             ASSERT_EQ(z.m_arrFunkcije.GetSize(), 1) << c.naziv;
             EXPECT_EQ(z.m_arrSegmenti.GetSize(), 1) << c.naziv;
             EXPECT_EQ(z.m_nSegmentNastavljanja, 0) << c.naziv;
@@ -152,6 +154,32 @@ TEST(PokusajSpojitiUSerije, RunsOfPiecesBecomeSeries)
                         1e-9)
                 << c.naziv;
         }
+    }
+}
+
+// A piece drawn from right to left gives its ends in the order of x: the hook at its start
+// becomes the record's second end.
+TEST(PokusajSpojitiUSerije, APieceDrawnBackwardsTurnsItsEnds)
+{
+    for (bool nazad : {false, true})
+    {
+        OCArray<CPodaciDelaPodeljeneSipke> delovi;
+        CPodaciDelaPodeljeneSipke d;
+        d.m_Geometrija = CGeometrijaSipke(Poli({CTacka(nazad ? 12 : 0, 0, 0), CTacka(nazad ? 0 : 12, 0, 0)}));
+        d.m_eKukaPocetak = etkKuka;
+        d.m_eKukaKraj = etkSlobodan;
+        d.m_nSipka = 0;
+        d.m_nBrojDelova = 1;
+        delovi.Add(d);
+        CTransform T;
+        T.SetJed();
+        OCArray<CPodaciZaPotrebnuKonstSeriju> konst, pojedinacne;
+        OCArray<CPodaciZaPotrebnuPromSeriju> prom;
+        EXPECT_EQ(1, CVarPozicijaSipke::PokusajSpojitiUSerije(delovi, T, 1, 0, konst, prom, pojedinacne, 0,
+                                                              CToler::gDefltTol, 0.15));
+        ASSERT_EQ(1, pojedinacne.GetSize()) << nazad;
+        EXPECT_EQ(nazad ? etkSlobodan : etkKuka, pojedinacne[0].m_eKuka1) << nazad;
+        EXPECT_EQ(nazad ? etkKuka : etkSlobodan, pojedinacne[0].m_eKuka2) << nazad;
     }
 }
 } // namespace VarPozicijaSipkeSpajanjeTests

@@ -372,6 +372,16 @@ TEST(VarPozicijaSipkeTest, WithoutAnAreaEveryLawIsItsOwnLength)
         EXPECT_EQ(SZakonPromene::etKonstanta, z.m_nTip);
         EXPECT_NEAR(duzine[j], z.Konstanta(), 1e-9);
     }
+    // A circle's law is its radius.
+    auto krug = std::make_unique<CVarPozicijaSipke>();
+    CGeometrijaSipke k;
+    ASSERT_EQ(1, k.SetKrug(CTacka(0, 0, 0), CTacka(20, 0, 0), 10, CVektor::zVektor));
+    krug->SetGeometrijuSipke(k);
+    krug->InitFunSeg();
+    SZakonPromene z;
+    ASSERT_EQ(1, krug->DajZakonPromeneSegmenta(0, z));
+    EXPECT_EQ(SZakonPromene::etKonstanta, z.m_nTip);
+    EXPECT_NEAR(20, z.Konstanta(), 1e-9);
 }
 
 const CPoliLinija3d kU = Poli({CTacka(0, 30, 0), CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 30, 0)});

@@ -46,6 +46,14 @@ bool IsName(const std::wstring& text)
     return !text.empty();
 }
 
+// The sections of records this drawing uses; others, a preview image among them, are passed over.
+bool IsRecordSection(const std::wstring& name)
+{
+    for (const wchar_t* section : {L"CLASSES", L"TABLES", L"BLOCKS", L"ENTITIES", L"OBJECTS"})
+        if (name == section) return true;
+    return false;
+}
+
 int TableIndex(const std::wstring& name)
 {
     for (int i = 0; i < kTableCount; ++i)
@@ -124,7 +132,7 @@ bool DxfDrawingReader::readSections(std::wstring& why)
         }
         if (name == L"HEADER")
             readHeader(first, last);
-        else if (!readRecords(name, first, last, why))
+        else if (IsRecordSection(name) && !readRecords(name, first, last, why))
             return false;
         i = last + 1;
     }

@@ -792,6 +792,70 @@ TEST_F(OperacijeNadPozicijamaTest, SortDijalogKriterijumi)
     EXPECT_EQ((std::vector<std::vector<std::wstring>>{pocetni, posle, posle, posle}), redovi);
 }
 
+// Up is off on the first criterion and down on the last, both on between; a move keeps the
+// moved criterion chosen, and up on the first row moves nothing.
+TEST_F(OperacijeNadPozicijamaTest, SortDijalogGoreIDoleNaKrajevimaListe)
+{
+    gSortPodesavanja = {};
+    Pozicije({1});
+    Vozac v;
+    struct SStanje
+    {
+        bool gore, dole;
+        int red;
+        std::wstring prvi;
+        bool operator==(const SStanje&) const = default;
+    };
+    std::vector<SStanje> stanja;
+    UDijalogu(
+        [&](CDlgBazaPozicija& dlg)
+        {
+            v.m_koraci[CDlgSortPozicija::IDD] = [&](CDialog& d)
+            {
+                auto& s = static_cast<CDlgSortPozicija&>(d);
+                auto zapamti = [&]
+                {
+                    stanja.push_back({Omogucen(d, 1253), Omogucen(d, 1252), s.m_nIzabraniKriterijum,
+                                      s.m_grid.GetItemText(1, 1).GetString()});
+                };
+                auto izaberi = [&](int red)
+                {
+                    CRect r;
+                    ASSERT_TRUE(s.m_grid.GetCellRect(red, 1, &r));
+                    ui::test::MouseClick(s.m_grid.m_hWnd, r.CenterPoint(), ui::test::Button::Left);
+                    ui::test::Pump();
+                    zapamti();
+                };
+                zapamti();
+                izaberi(2);
+                izaberi(4);
+                izaberi(3);
+                izaberi(1);
+                ui::test::Click(d.GetDlgItem(1253)->m_hWnd);
+                zapamti();
+                ui::test::Click(d.GetDlgItem(1252)->m_hWnd);
+                zapamti();
+                izaberi(4);
+                ui::test::Click(d.GetDlgItem(1253)->m_hWnd);
+                zapamti();
+                ui::test::Click(d.GetDlgItem(IDCANCEL)->m_hWnd);
+            };
+            ui::test::Click(dlg.GetDlgItem(1103)->m_hWnd);
+        },
+        &v);
+    const std::wstring uzengije = L"Uzengije stavi na kraj liste  ", tip = L"Sortirati prema tipu armature  ";
+    EXPECT_EQ((std::vector<SStanje>{{false, true, 1, uzengije},
+                                    {true, true, 2, uzengije},
+                                    {true, false, 4, uzengije},
+                                    {true, true, 3, uzengije},
+                                    {false, true, 1, uzengije},
+                                    {false, true, 1, uzengije},
+                                    {true, true, 2, tip},
+                                    {true, false, 4, tip},
+                                    {true, true, 3, tip}}),
+              stanja);
+}
+
 // Each group once, formworks without one behind the all-formworks entry.
 TEST_F(OperacijeNadPozicijamaTest, SortDijalogGrupe)
 {

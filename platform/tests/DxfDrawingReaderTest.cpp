@@ -1,0 +1,219 @@
+// The DXF reader on drawings of other programs (platform/tests/dxf/): what it refuses, with the
+// line of the refusal, and where the handles of a drawing without a seed continue.
+#include "testkit/TempFolderTest.h"
+#include "host/AcDbLine.h"
+#include "host/Arx.h"
+#include "host/DbDatabase.h"
+
+#include <algorithm>
+#include <string>
+
+namespace DxfDrawingReaderTests
+{
+namespace
+{
+class DxfDrawingReaderTest : public CTempFolderTest
+{
+protected:
+    static std::string Fixture(const char* name)
+    {
+        return ReadFile(std::string(STV_SOURCE_DIR "/platform/tests/dxf/") + name);
+    }
+    std::wstring W(const std::string& relative) const { return os::Utf8ToWide(Path(relative)); }
+
+    // Reads the text into the drawing; the reason of a refusal in why.
+    Acad::ErrorStatus Read(AcDbDatabase& db, const std::string& text, std::wstring* why = nullptr)
+    {
+        WriteFile(Path("in.dxf"), text);
+        std::wstring reason;
+        const Acad::ErrorStatus es = db.dxfIn(W("in.dxf").c_str(), &reason);
+        if (why) *why = reason;
+        return es;
+    }
+
+    // Adds a line to model space; its handle.
+    static uint64_t AddLine(AcDbDatabase& db)
+    {
+        AcDbBlockTable* blocks = nullptr;
+        db.getBlockTable(blocks, AcDb::kForRead);
+        AcDbBlockTableRecord* model = nullptr;
+        EXPECT_EQ(Acad::eOk, blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite));
+        blocks->close();
+        if (!model) return 0;
+        AcDbObjectId id;
+        auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
+        EXPECT_EQ(Acad::eOk, model->appendAcDbEntity(id, line));
+        line->close();
+        model->close();
+        return id.handle().value();
+    }
+
+    std::string Save(const AcDbDatabase& db, const std::string& name)
+    {
+        std::wstring why;
+        EXPECT_EQ(Acad::eOk, db.dxfOut(W(name).c_str(), &why)) << os::WideToUtf8(why);
+        return ReadFile(Path(name));
+    }
+};
+
+std::string Replace(std::string text, const std::string& from, const std::string& to, bool all = false)
+{
+    for (size_t at = text.find(from); at != std::string::npos;
+         at = all ? text.find(from, at + to.size()) : std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// Each rule of the drawing broken once in the smallest drawing of another program: refused with
+// the reason on the line of the record that breaks it, and the drawing read into stays as it was.
+TEST_F(DxfDrawingReaderTest, ADrawingThatBreaksARuleIsRefusedOnTheLineOfTheRecord)
+{
+    const std::string minimal = Fixture("minimal.dxf");
+    ASSERT_FALSE(minimal.empty());
+    const std::string line = "  0\nLINE\n  5\n2F\n330\n17\n";
+    const std::string layers = "  0\nTABLE\n  2\nLAYER\n";
+    const std::string blocks = "  0\nSECTION\n  2\nBLOCKS\n";
+    const std::string root = "  0\nDICTIONARY\n  5\nA\n330\n0\n100\nAcDbDictionary\n281\n1\n";
+    struct SSlucaj
+    {
+        const char* ime;
+        std::string tekst, razlog;
+        std::string na = ""; // the groups on whose first line the refusal stands
+    } const slucajevi[] = {
+        {"a section without its name", Replace(minimal, blocks, "  0\nSECTION\n  3\nBLOCKS\n"),
+         "a section expected", "  0\nSECTION\n  3\nBLOCKS\n"},
+        {"an unknown table", Replace(minimal, layers, "  0\nTABLE\n  2\nLAYERS\n"), "an unknown table",
+         "  0\nTABLE\n  2\nLAYERS\n"},
+        {"a table without its name", Replace(minimal, layers, "  0\nTABLE\n  0\nLAYER\n"), "an unknown table",
+         "  0\nTABLE\n  0\nLAYER\n"},
+        {"the same table twice",
+         Replace(minimal, "  0\nENDSEC\n" + blocks,
+                 layers + "  5\nFF1\n330\n0\n100\nAcDbSymbolTable\n 70\n0\n  0\nENDTAB\n  0\nENDSEC\n" +
+                     blocks),
+         "the table LAYER twice", layers + "  5\nFF1\n"},
+        {"a table that cannot be read",
+         Replace(minimal, "100\nAcDbSymbolTable\n 70\n2\n  0\nLAYER\n",
+                 "100\nAcDbTable\n 70\n2\n  0\nLAYER\n"),
+         "a table that cannot be read", layers},
+        {"an entity without a handle", Replace(minimal, line, "  0\nLINE\n330\n17\n"),
+         "a record needs its handle (group 5)", "330\n17\n100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n"},
+        {"an entity with handle 0", Replace(minimal, line, "  0\nLINE\n  5\n0\n330\n17\n"),
+         "a record needs its handle (group 5)", "  5\n0\n330\n17\n"},
+        {"a malformed owner", Replace(minimal, line, "  0\nLINE\n  5\n2F\n330\nXY\n"),
+         "a malformed owner handle", "330\nXY\n"},
+        {"an owner that is no record", Replace(minimal, line, "  0\nLINE\n  5\n2F\n330\nFF0\n"),
+         "the owner FF0 names no record", "330\nFF0\n"},
+        {"an entity that no block owns", Replace(minimal, line, "  0\nLINE\n  5\n2F\n330\n27\n"),
+         "a LINE that no block owns", "  0\nLINE\n"},
+        {"a layer in the block table",
+         Replace(minimal, "  0\nLAYER\n  5\n28\n330\n1\n", "  0\nLAYER\n  5\n28\n330\n9\n"),
+         "the LAYER record Defpoints does not fit its table", "  0\nLAYER\n  5\n28\n"},
+        {"no model space", Replace(minimal, "*Model_Space", "*Model_Other", true),
+         "the drawing has no block *Model_Space"},
+        {"no paper space", Replace(minimal, "*Paper_Space", "*Paper_Other", true),
+         "the drawing has no block *Paper_Space"},
+        {"no layer 0", Replace(minimal, "  2\n0\n 70\n0\n 62\n7\n", "  2\nL0\n 70\n0\n 62\n7\n"),
+         "the drawing has no layer 0"},
+        {"objects beginning with an owned dictionary",
+         Replace(minimal, root, Replace(root, "330\n0\n", "330\n17\n")),
+         "the objects must begin with the named-object dictionary", "  0\nDICTIONARY\n"},
+        {"no named-object dictionary", Replace(minimal, root, ""),
+         "the drawing has no named-object dictionary"},
+        {"a class without its DXF name",
+         Replace(minimal, "  0\nSECTION\n  2\nTABLES\n",
+                 "  0\nSECTION\n  2\nCLASSES\n  0\nCLASS\n  2\nCFoo\n  3\nFoo\n  0\nENDSEC\n  0\nSECTION\n  "
+                 "2\nTABLES\n"),
+         "a class record needs its DXF name", "  0\nCLASS\n"},
+    };
+    for (const SSlucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        ASSERT_NE(minimal, s.tekst);
+        AcDbDatabase db;
+        const std::string pre = Save(db, "pre.dxf");
+        std::wstring why;
+        EXPECT_EQ(Acad::eInvalidInput, Read(db, s.tekst, &why));
+        const std::string razlog = os::WideToUtf8(why);
+        EXPECT_EQ(0u, razlog.find("line ")) << razlog;
+        EXPECT_NE(std::string::npos, razlog.find(s.razlog)) << razlog;
+        if (!s.na.empty())
+        {
+            const size_t gde = s.tekst.find(s.na);
+            ASSERT_NE(std::string::npos, gde);
+            const auto red = 1 + std::count(s.tekst.begin(), s.tekst.begin() + (std::ptrdiff_t)gde, '\n');
+            EXPECT_EQ(0u, razlog.find("line " + std::to_string(red) + ": ")) << razlog;
+        }
+        EXPECT_EQ(pre, Save(db, "posle.dxf"));
+    }
+    // The unbroken drawing reads.
+    AcDbDatabase db;
+    std::wstring why;
+    EXPECT_EQ(Acad::eOk, Read(db, minimal, &why)) << os::WideToUtf8(why);
+}
+
+// Without a seed, new handles continue above the highest of the file, a block's end mark too;
+// a seed above them is where they continue, one below them is passed over. The tables the
+// drawing lacks take the first new handles.
+TEST_F(DxfDrawingReaderTest, NewHandlesContinueAboveEveryHandleOfTheFileAndTheSeed)
+{
+    const std::string minimal = Fixture("minimal.dxf");
+    const std::string konacModela = "  0\nENDBLK\n  5\n19\n";
+    const std::string seme = "  9\n$ACADVER\n  1\nAC1015\n";
+    struct SSlucaj
+    {
+        const char* ime;
+        std::string tekst;
+        uint64_t prvi; // the first handle free after the file
+    } const slucajevi[] = {
+        {"the highest an entity", minimal, 0x33},
+        {"the highest a block's end mark", Replace(minimal, konacModela, "  0\nENDBLK\n  5\nF00\n"), 0xF01},
+        {"the highest a table record", Replace(minimal, "  0\nLAYER\n  5\n28\n", "  0\nLAYER\n  5\nE00\n"),
+         0xE01},
+        {"the highest the named-object dictionary",
+         Replace(Replace(minimal, "  0\nDICTIONARY\n  5\nA\n", "  0\nDICTIONARY\n  5\nD00\n"), "330\nA\n",
+                 "330\nD00\n", true),
+         0xD01},
+        {"a seed above", Replace(minimal, seme, seme + "  9\n$HANDSEED\n  5\nC00\n"), 0xC00},
+        {"a seed below", Replace(minimal, seme, seme + "  9\n$HANDSEED\n  5\n20\n"), 0x33},
+        {"a seed one above the highest", Replace(minimal, seme, seme + "  9\n$HANDSEED\n  5\n34\n"), 0x34},
+        {"a seed that is no handle", Replace(minimal, seme, seme + "  9\n$HANDSEED\n  5\nXYZ\n"), 0x33},
+    };
+    for (const SSlucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.ime);
+        AcDbDatabase db(false);
+        std::wstring why;
+        ASSERT_EQ(Acad::eOk, Read(db, s.tekst, &why)) << os::WideToUtf8(why);
+        const uint64_t nova = AddLine(db);
+        EXPECT_GE(nova, s.prvi);
+        EXPECT_LE(nova, s.prvi + 7);
+        const std::string saved = Save(db, "out.dxf");
+        AcDbDatabase back(false);
+        ASSERT_EQ(Acad::eOk, Read(back, saved, &why)) << os::WideToUtf8(why);
+        EXPECT_EQ(saved, Save(back, "again.dxf"));
+    }
+}
+
+// Sections this drawing does not use are passed over, as are their groups: a preview image as
+// other programs write it, and an unknown section of records.
+TEST_F(DxfDrawingReaderTest, SectionsItDoesNotUseArePassedOver)
+{
+    const std::string minimal = Fixture("minimal.dxf");
+    const std::string objekti = "  0\nSECTION\n  2\nOBJECTS\n";
+    const std::string slucajevi[] = {
+        Replace(minimal, objekti,
+                "  0\nSECTION\n  2\nTHUMBNAILIMAGE\n 90\n4\n310\n00FF00FF\n  0\nENDSEC\n" + objekti),
+        Replace(minimal, objekti,
+                "  0\nSECTION\n  2\nACDSDATA\n  0\nACDSSCHEMA\n 90\n0\n  0\nENDSEC\n" + objekti),
+    };
+    for (const std::string& tekst : slucajevi)
+    {
+        AcDbDatabase db(false);
+        std::wstring why;
+        ASSERT_EQ(Acad::eOk, Read(db, tekst, &why)) << os::WideToUtf8(why);
+        EXPECT_GE(AddLine(db), 0x33u);
+    }
+}
+} // namespace
+
+} // namespace DxfDrawingReaderTests
