@@ -58,6 +58,13 @@ bool DxfDrawingWriter::saved(const AcDbObject* object) const
     return object != nullptr;
 }
 
+void DxfDrawingWriter::checked(const AcDbDxfFiler& filer, const std::wstring& type,
+                               const AcDbObject* object) const
+{
+    if (filer.filerStatus() != Acad::eOk && m_failedRecord.empty())
+        m_failedRecord = type + L" " + object->objectId().handle().text();
+}
+
 void DxfDrawingWriter::writeRecord(AcDbDxfFiler& filer, const AcDbObject* object) const
 {
     const std::wstring name = typeName(object);
@@ -66,6 +73,7 @@ void DxfDrawingWriter::writeRecord(AcDbDxfFiler& filer, const AcDbObject* object
     if (!entity || ProxyClass(object) || IsStandardType(name))
     {
         object->dxfOutFields(&filer);
+        checked(filer, name, object);
         return;
     }
     // An entity of a module's class carries what its world drawing draws, at the end of its
@@ -89,7 +97,12 @@ void DxfDrawingWriter::writeRecord(AcDbDxfFiler& filer, const AcDbObject* object
     }
     for (AcDbDxfFiler::SGroup& g : groups)
         filer.writeGroup(std::move(g));
-    if (es != Acad::eOk) filer.setFilerStatus(es);
+    if (es != Acad::eOk || own.filerStatus() != Acad::eOk)
+    {
+        filer.setFilerStatus(es != Acad::eOk ? es : own.filerStatus());
+        if (own.nonFinite()) filer.refuseNonFinite();
+    }
+    checked(filer, name, object);
 }
 
 // What the entity draws; nothing when its drawing fails.
@@ -179,11 +192,13 @@ void DxfDrawingWriter::writeTables(AcDbDxfFiler& filer) const
         filer.writeString(0, L"TABLE");
         filer.writeString(2, table->tableName());
         table->dxfOutFields(&filer);
+        checked(filer, L"TABLE", table);
         for (const AcDbObjectId& id : table->m_records)
             if (!id.isErased())
             {
                 filer.writeString(0, table->tableName());
                 id.object()->dxfOutFields(&filer);
+                checked(filer, table->tableName(), id.object());
             }
         filer.writeString(0, L"ENDTAB");
     }
@@ -273,7 +288,13 @@ Acad::ErrorStatus DxfDrawingWriter::write(const wchar_t* fileName, std::wstring*
         return es;
     };
     AcDbDxfFiler filer;
-    if (write(filer) != Acad::eOk) return fail(L"the drawing cannot be written as DXF", filer.filerStatus());
+    if (write(filer) != Acad::eOk)
+    {
+        if (filer.nonFinite() && !m_failedRecord.empty())
+            return fail((m_failedRecord + L" holds a value that is not a number").c_str(),
+                        filer.filerStatus());
+        return fail(L"the drawing cannot be written as DXF", filer.filerStatus());
+    }
     std::string text = filer.toText();
     os::CTempFile file;
     if (!fileName || !*fileName || !file.Create(fileName))

@@ -144,6 +144,7 @@ Acad::ErrorStatus AcDbDxfFiler::writeDouble(short code, double v, int)
 {
     if (m_status != Acad::eOk) return m_status;
     if (valueKind(code) != RTREAL) return m_status = Acad::eInvalidDxfCode;
+    if (!std::isfinite(v)) return refuseNonFinite();
     SGroup g;
     g.code = code;
     g.real[0] = v;
@@ -155,12 +156,19 @@ Acad::ErrorStatus AcDbDxfFiler::writePoint3d(short code, const double xyz[3])
 {
     if (m_status != Acad::eOk) return m_status;
     if (valueKind(code) != RT3DPOINT) return m_status = Acad::eInvalidDxfCode;
+    if (!std::isfinite(xyz[0]) || !std::isfinite(xyz[1]) || !std::isfinite(xyz[2])) return refuseNonFinite();
     SGroup g;
     g.code = code;
     for (int i = 0; i < 3; ++i)
         g.real[i] = xyz[i];
     m_groups.push_back(g);
     return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDxfFiler::refuseNonFinite()
+{
+    m_nonFinite = true;
+    return m_status = Acad::eInvalidInput;
 }
 
 Acad::ErrorStatus AcDbDxfFiler::writeBinaryChunk(short code, const ads_binary& chunk)

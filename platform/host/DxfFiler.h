@@ -70,6 +70,10 @@ public:
     void setDatabase(AcDbDatabase* database) { m_database = database; }
     AcDbDatabase* database() const { return m_database; }
     const std::vector<std::wstring>& missingHandles() const { return m_missing; }
+    // True when a real that is not a finite number was given to be written; that write failed
+    // the filer (eInvalidInput), as no reader takes such a value back.
+    bool nonFinite() const { return m_nonFinite; }
+    Acad::ErrorStatus refuseNonFinite();
 
     // Reads the next group into the buffer; its text and bytes belong to the filer and stay
     // valid until the next read. At the end of the groups the status is eEndOfFile.
@@ -115,4 +119,5 @@ private:
     AcDb::AcDbDwgVersion m_version;
     AcDbDatabase* m_database = nullptr;
     std::vector<std::wstring> m_missing;
+    bool m_nonFinite = false;
 };

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstring>
 #include <cstdio>
+#include <filesystem>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <set>
@@ -394,6 +396,92 @@ TEST_F(DxfDrawingTest, TiltedCirclesAndArcsSaveTheSameTextAfterAReadBack)
     AcDbDatabase again;
     ASSERT_EQ(Acad::eOk, again.dxfIn(W("second.dxf").c_str()));
     EXPECT_EQ(second, Save(again, "third.dxf"));
+}
+
+// A real that no reader takes back fails the save, naming the record; the old file stays and
+// nothing else is written. The largest and smallest finite values save and read back.
+TEST_F(DxfDrawingTest, ValuesThatAreNotNumbersFailTheSaveAndLeaveTheOldFile)
+{
+    CTestClasses classes;
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double max = std::numeric_limits<double>::max();
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    struct SCase
+    {
+        const char* where;
+        double value;
+        bool saves;
+    } cases[] = {
+        {"entity", nan, false}, {"entity", inf, false}, {"entity", -inf, false}, {"entity", max, true},
+        {"entity", -max, true}, {"entity", tiny, true}, {"line", nan, false},    {"line", -inf, false},
+        {"line", -max, true},   {"style", inf, false},  {"style", max, true},
+    };
+    for (const SCase& c : cases)
+    {
+        const std::string name = std::string(c.where) + " " + std::to_string(c.value);
+        AcDbDatabase db;
+        AcDbObjectId entityId;
+        AddTestContent(db, nullptr, &entityId);
+        const std::string old = Save(db, "d.dxf");
+        // The values are put in after the close, as no command may store them.
+        std::wstring record;
+        AcDbObject* object = nullptr;
+        if (std::string(c.where) == "entity")
+        {
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(object, entityId, AcDb::kForRead));
+            object->close();
+            static_cast<CTestEntity*>(object)->m_size = c.value;
+            record = L"STVTEST " + entityId.handle().text();
+        }
+        else if (std::string(c.where) == "line")
+        {
+            AcDbBlockTableRecord* model = nullptr;
+            AcDbBlockTable* blocks = nullptr;
+            db.getBlockTable(blocks, AcDb::kForRead);
+            blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+            blocks->close();
+            auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
+            AcDbObjectId lineId;
+            model->appendAcDbEntity(lineId, line);
+            line->close();
+            model->close();
+            line->setStartPoint(AcGePoint3d(1, c.value, 0));
+            record = L"LINE " + lineId.handle().text();
+        }
+        else
+        {
+            AcDbTextStyleTable* styles = nullptr;
+            db.getTextStyleTable(styles, AcDb::kForWrite);
+            auto* style = new AcDbTextStyleTableRecord;
+            style->setName(L"HUGE");
+            ASSERT_EQ(Acad::eOk, style->setTextSize(c.value));
+            AcDbObjectId styleId;
+            styles->add(styleId, style);
+            style->close();
+            styles->close();
+            record = L"STYLE " + styleId.handle().text();
+        }
+        std::wstring why;
+        const Acad::ErrorStatus es = db.dxfOut(W("d.dxf").c_str(), &why);
+        if (c.saves)
+        {
+            EXPECT_EQ(Acad::eOk, es) << name << ": " << os::WideToUtf8(why);
+            AcDbDatabase back;
+            ASSERT_EQ(Acad::eOk, back.dxfIn(W("d.dxf").c_str(), &why)) << name << ": " << os::WideToUtf8(why);
+            EXPECT_EQ(ReadFile(Path("d.dxf")), Save(back, "e.dxf")) << name;
+            std::filesystem::remove(Path("e.dxf"));
+            continue;
+        }
+        EXPECT_NE(Acad::eOk, es) << name;
+        EXPECT_EQ(os::WideToUtf8(record + L" holds a value that is not a number"), os::WideToUtf8(why))
+            << name;
+        EXPECT_EQ(old, ReadFile(Path("d.dxf"))) << name;
+        size_t files = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(Path("")))
+            files += entry.is_regular_file();
+        EXPECT_EQ(1u, files) << name;
+    }
 }
 
 TEST_F(DxfDrawingTest, ModelSpaceNamedInOtherLetterCaseSavesEachEntityOnce)
