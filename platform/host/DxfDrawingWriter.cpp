@@ -5,6 +5,7 @@
 #include "os/CodePage.h"
 #include "os/Files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -27,6 +28,26 @@ bool IsStandardType(const std::wstring& name)
          {L"LINE", L"ARC", L"LWPOLYLINE", L"CIRCLE", L"TEXT", L"MTEXT", L"DICTIONARY"})
         if (name == standard) return true;
     return false;
+}
+
+// The offset in a record's text (as this filer writes it) after its common groups: after the
+// groups of subclass AcDbEntity, or the end where it has none. A code line never reads
+// "AcDbEntity", so the marker found is a code and its value.
+size_t EndOfCommonGroups(std::string_view text)
+{
+    const std::string_view marker = "100\nAcDbEntity\n";
+    size_t at = text.starts_with(marker) ? 0 : text.find("\n" + std::string(marker));
+    if (at == std::string_view::npos) return text.size();
+    at += at ? marker.size() + 1 : marker.size();
+    while (at < text.size())
+    {
+        const size_t code = text.find('\n', at);
+        const size_t value = code == std::string_view::npos ? code : text.find('\n', code + 1);
+        if (value == std::string_view::npos) break;
+        if (text.substr(at, code - at) == "100") return at;
+        at = value + 1;
+    }
+    return text.size();
 }
 
 const SProxyClass* ProxyClass(const AcDbObject* object)
@@ -81,22 +102,17 @@ void DxfDrawingWriter::writeRecord(AcDbDxfFiler& filer, const AcDbObject* object
     AcDbDxfFiler own;
     own.setDatabase(const_cast<AcDbDatabase*>(&m_db));
     const Acad::ErrorStatus es = object->dxfOutFields(&own);
-    std::vector<AcDbDxfFiler::SGroup> groups = own.releaseGroups();
+    std::string_view text = own.text();
     if (es == Acad::eOk)
     {
-        std::vector<AcDbDxfFiler::SGroup> graphics;
-        host::AppendProxyGraphicsGroups(proxyGraphics(const_cast<AcDbEntity*>(entity)), graphics);
-        size_t at = 0;
-        while (at < groups.size() && !(groups[at].code == 100 && groups[at].text == L"AcDbEntity"))
-            ++at;
-        if (at < groups.size())
-            for (++at; at < groups.size() && groups[at].code != 100;)
-                ++at;
-        groups.insert(groups.begin() + at, std::make_move_iterator(graphics.begin()),
-                      std::make_move_iterator(graphics.end()));
+        AcDbDxfFiler graphics;
+        host::WriteProxyGraphicsGroups(proxyGraphics(const_cast<AcDbEntity*>(entity)), graphics);
+        const size_t at = EndOfCommonGroups(text);
+        filer.writeText(text.substr(0, at));
+        filer.writeText(graphics.text());
+        text.remove_prefix(at);
     }
-    for (AcDbDxfFiler::SGroup& g : groups)
-        filer.writeGroup(std::move(g));
+    filer.writeText(text);
     if (es != Acad::eOk || own.filerStatus() != Acad::eOk)
     {
         filer.setFilerStatus(es != Acad::eOk ? es : own.filerStatus());
@@ -276,6 +292,8 @@ Acad::ErrorStatus DxfDrawingWriter::write(AcDbDxfFiler& filer) const
     writeTables(filer);
     writeBlocks(filer);
     writeObjects(filer);
+    for (const AcDbDxfFiler::CKeptGroups& section : m_db.m_keptSections)
+        filer.writeKept(section);
     filer.writeString(0, L"EOF");
     return filer.filerStatus();
 }
@@ -295,7 +313,7 @@ Acad::ErrorStatus DxfDrawingWriter::write(const wchar_t* fileName, std::wstring*
                         filer.filerStatus());
         return fail(L"the drawing cannot be written as DXF", filer.filerStatus());
     }
-    std::string text = filer.toText();
+    const std::string& text = filer.text();
     os::CTempFile file;
     if (!fileName || !*fileName || !file.Create(fileName))
         return fail(L"the file cannot be created", Acad::eFileNotFound);

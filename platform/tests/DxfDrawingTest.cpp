@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <set>
 
@@ -224,6 +225,96 @@ TEST_F(DxfDrawingTest, RecordsNoClassReadsStayProxiesAndSaveTheirGroupsUnchanged
     AcDbDatabase again;
     ASSERT_EQ(Acad::eOk, again.dxfIn(W("flagged.dxf").c_str()));
     EXPECT_EQ(flagged, Save(again, "flagged-again.dxf"));
+}
+
+// A kept record writes back the bytes of every group as they were read: text that is not UTF-8
+// and numbers in other forms than the host's, with or without the class of the record.
+TEST_F(DxfDrawingTest, KeptRecordsWriteBackTheBytesOfEveryGroup)
+{
+    std::string a;
+    {
+        CTestClasses classes;
+        AcDbDatabase db;
+        AddTestContent(db);
+        a = Save(db, "a.dxf");
+    }
+    const std::string marker = "100\nCTestObject\n";
+    const size_t at = a.find(marker);
+    ASSERT_NE(std::string::npos, at);
+    a.insert(at + marker.size(),
+             "  1\nUTF-8 broken \xC3\x28 \xFF\xFE\n  1\nLatin-1 Pre\xE8nik\n 40\n1.50\n 40\n"
+             "  -0.0e0 \n 70\n   7\n 10\n1\n 20\n2\n  1\nends in a return\r\r\n");
+    WriteFile(Path("b.dxf"), a);
+    for (bool withClasses : {false, true})
+    {
+        std::unique_ptr<CTestClasses> classes(withClasses ? new CTestClasses : nullptr);
+        host::ClearCommandLineOutput();
+        AcDbDatabase read;
+        std::wstring why;
+        ASSERT_EQ(Acad::eOk, read.dxfIn(W("b.dxf").c_str(), &why)) << os::WideToUtf8(why);
+        EXPECT_NE(std::wstring::npos, host::CommandLineOutput().find(L"STVTESTOBJ ")) << withClasses;
+        EXPECT_EQ(a, Save(read, "c.dxf")) << withClasses;
+    }
+}
+
+// A section the host does not read (a damaged name, or a standard one it has no use for) is kept
+// whole, written back unchanged after the sections it reads and reported once; a drawing
+// without entities is reported. The fixtures are made by platform/tests/dxf/make_fixtures.py.
+TEST_F(DxfDrawingTest, SectionsTheHostDoesNotReadAreKeptWholeAndWrittenBackUnchanged)
+{
+    struct SCase
+    {
+        const char* fixture;
+        std::vector<std::string> kept;
+        bool entities;
+    } cases[] = {
+        {"entities-renamed.dxf", {"ENTITIEs"}, false},
+        {"blocks-renamed.dxf", {"BLOCKs"}, true},
+        {"extra-sections.dxf", {"ACDSDATA", "THUMBNAILIMAGE"}, true},
+    };
+    for (const SCase& c : cases)
+    {
+        const std::string text = ReadFile(std::string(STV_SOURCE_DIR "/platform/tests/dxf/") + c.fixture);
+        WriteFile(Path("in.dxf"), text);
+        std::string saved;
+        for (const char* step : {"in.dxf", "saved.dxf"})
+        {
+            const std::string read = ReadFile(Path(step));
+            host::ClearCommandLineOutput();
+            AcDbDatabase db;
+            std::wstring why;
+            ASSERT_EQ(Acad::eOk, db.dxfIn(W(step).c_str(), &why)) << c.fixture << ": " << os::WideToUtf8(why);
+            const std::string out = os::WideToUtf8(host::CommandLineOutput());
+            const size_t objects = read.find("  2\nOBJECTS\n");
+            for (const std::string& name : c.kept)
+            {
+                const size_t begin = read.find("  0\nSECTION\n  2\n" + name + "\n");
+                ASSERT_NE(std::string::npos, begin) << c.fixture << " " << name;
+                const auto line = 1 + std::count(read.begin(), read.begin() + (std::ptrdiff_t)begin, '\n');
+                const std::string report =
+                    "line " + std::to_string(line) + ": section " + name + " kept as read\n";
+                EXPECT_NE(std::string::npos, out.find(report)) << c.fixture << " " << step << ":\n" << out;
+                EXPECT_EQ(out.find(report), out.rfind(report)) << c.fixture << " " << step;
+                // The whole section, and after the sections the host reads.
+                const size_t from = text.find("  0\nSECTION\n  2\n" + name + "\n");
+                const std::string section = text.substr(from, text.find("  0\nENDSEC\n", from) + 11 - from);
+                if (std::string(step) == "saved.dxf")
+                {
+                    EXPECT_GT(read.find(section), objects) << c.fixture;
+                }
+                EXPECT_NE(std::string::npos, read.find(section)) << c.fixture << " " << name;
+            }
+            // The host writes its entities section, empty or not.
+            const bool reported = out.find("the drawing has no ENTITIES section") != std::string::npos;
+            EXPECT_EQ(!c.entities && std::string(step) == "in.dxf", reported) << c.fixture << ":\n" << out;
+            const std::string again = Save(db, "saved.dxf");
+            if (!saved.empty())
+            {
+                EXPECT_EQ(saved, again) << c.fixture;
+            }
+            saved = again;
+        }
+    }
 }
 
 TEST_F(DxfDrawingTest, BrokenFilesAreRefusedByLineAndLeaveTheDrawing)
