@@ -319,5 +319,6 @@ Acad::ErrorStatus DxfDrawingWriter::write(const wchar_t* fileName, std::wstring*
         return fail(L"the file cannot be created", Acad::eFileNotFound);
     if (std::fwrite(text.data(), 1, text.size(), file.Stream()) != text.size() || !file.Commit())
         return fail(L"the file cannot be written", Acad::eFileNotFound);
+    os::CTempFile::RemoveStale(fileName);
     return Acad::eOk;
 }

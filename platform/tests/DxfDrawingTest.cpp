@@ -19,6 +19,8 @@
 #include <memory>
 #include <numeric>
 #include <set>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace DxfDrawingTests
 {
@@ -573,6 +575,28 @@ TEST_F(DxfDrawingTest, ValuesThatAreNotNumbersFailTheSaveAndLeaveTheOldFile)
             files += entry.is_regular_file();
         EXPECT_EQ(1u, files) << name;
     }
+}
+
+// A save removes the temporary files that a killed save of the same file left; those of a
+// save still running and files of other names stay.
+TEST_F(DxfDrawingTest, ASaveRemovesTheTemporaryFilesOfKilledSaves)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(0);
+    ASSERT_EQ(child, waitpid(child, nullptr, 0));
+    const std::string dead = "d.dxf.tmp" + std::to_string(child) + "_1";
+    const std::string running = "d.dxf.tmp" + std::to_string(getppid()) + "_7";
+    const std::vector<std::string> kept = {running, "d.dxf.tmp", "d.dxf.tmpX_1",
+                                           "e.dxf.tmp" + std::to_string(child) + "_1"};
+    for (const std::string& name : kept)
+        WriteFile(Path(name), "partial");
+    WriteFile(Path(dead), "  0\nSECTION\n");
+    AcDbDatabase db;
+    Save(db, "d.dxf");
+    EXPECT_FALSE(std::filesystem::exists(Path(dead)));
+    for (const std::string& name : kept)
+        EXPECT_TRUE(std::filesystem::exists(Path(name))) << name;
 }
 
 TEST_F(DxfDrawingTest, ModelSpaceNamedInOtherLetterCaseSavesEachEntityOnce)
