@@ -56,8 +56,9 @@ int TableIndex(const std::wstring& name)
 
 std::wstring DxfDrawingReader::at(size_t group, const std::wstring& reason) const
 {
-    const uint32_t line =
-        group < m_groups.size() ? m_groups[group].line : (m_groups.empty() ? 1 : m_groups.back().line + 2);
+    const uint32_t line = group < m_groups.size()
+                              ? AcDbDxfFiler::lineOf(m_text, m_groups[group])
+                              : (m_groups.empty() ? 1 : AcDbDxfFiler::lineOf(m_text, m_groups.back()) + 2);
     return L"line " + std::to_wstring(line) + L": " + reason;
 }
 
@@ -69,7 +70,7 @@ std::wstring DxfDrawingReader::text(size_t group) const
 bool DxfDrawingReader::is(size_t group, short code, std::string_view value) const
 {
     return group < m_groups.size() && m_groups[group].code == code &&
-           std::string_view(m_text).substr(m_groups[group].value, m_groups[group].size) == value;
+           AcDbDxfFiler::valueOf(m_text, m_groups[group]) == value;
 }
 
 Acad::ErrorStatus DxfDrawingReader::readFile(const wchar_t* fileName, std::wstring* why)

@@ -99,7 +99,8 @@ void DxfDrawingWriter::writeRecord(AcDbDxfFiler& filer, const AcDbObject* object
     }
     // An entity of a module's class carries what its world drawing draws, at the end of its
     // common groups, as the format's proxy graphics.
-    AcDbDxfFiler own;
+    AcDbDxfFiler& own = m_own;
+    own.clear();
     own.setDatabase(const_cast<AcDbDatabase*>(&m_db));
     const Acad::ErrorStatus es = object->dxfOutFields(&own);
     std::string_view text = own.text();
@@ -300,25 +301,24 @@ Acad::ErrorStatus DxfDrawingWriter::write(AcDbDxfFiler& filer) const
 
 Acad::ErrorStatus DxfDrawingWriter::write(const wchar_t* fileName, std::wstring* why) const
 {
-    auto fail = [&](const wchar_t* reason, Acad::ErrorStatus es)
+    auto fail = [&](const std::wstring& reason, Acad::ErrorStatus es)
     {
         if (why) *why = reason;
         return es;
     };
-    AcDbDxfFiler filer;
-    if (write(filer) != Acad::eOk)
-    {
-        if (filer.nonFinite() && !m_failedRecord.empty())
-            return fail((m_failedRecord + L" holds a value that is not a number").c_str(),
-                        filer.filerStatus());
-        return fail(L"the drawing cannot be written as DXF", filer.filerStatus());
-    }
-    const std::string& text = filer.text();
+    // Written as it is formatted; a drawing that cannot be written leaves no file.
     os::CTempFile file;
     if (!fileName || !*fileName || !file.Create(fileName))
         return fail(L"the file cannot be created", Acad::eFileNotFound);
-    if (std::fwrite(text.data(), 1, text.size(), file.Stream()) != text.size() || !file.Commit())
-        return fail(L"the file cannot be written", Acad::eFileNotFound);
+    AcDbDxfFiler filer;
+    filer.setOutput(file.Stream());
+    if (write(filer) != Acad::eOk)
+    {
+        if (filer.nonFinite() && !m_failedRecord.empty())
+            return fail(m_failedRecord + L" holds a value that is not a number", filer.filerStatus());
+        return fail(L"the drawing cannot be written as DXF", filer.filerStatus());
+    }
+    if (!filer.flush() || !file.Commit()) return fail(L"the file cannot be written", Acad::eFileNotFound);
     os::CTempFile::RemoveStale(fileName);
     return Acad::eOk;
 }

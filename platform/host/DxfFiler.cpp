@@ -180,7 +180,7 @@ bool AcDbDxfFiler::scan(std::string_view text, std::vector<SItem>& items, std::s
         return false;
     }
     std::vector<SItem> out;
-    out.reserve(text.size() / 12);
+    out.reserve((size_t)std::count(text.begin(), text.end(), '\n') / 2 + 1);
     SLines lines{text};
     uint32_t failLine = 1;
     auto fail = [&](const char* what)
@@ -193,10 +193,8 @@ bool AcDbDxfFiler::scan(std::string_view text, std::vector<SItem>& items, std::s
     auto group = [&](SLines& from, int64_t& code, SItem& item)
     {
         if (!from.next(at, size)) return false;
-        item.line = from.number;
         if (!ParseInt(from.view(at, size), code)) return true;
-        if (!from.next(item.value, item.size)) return false;
-        return true;
+        return from.next(item.value, size);
     };
     while (lines.pos < text.size())
     {
@@ -208,9 +206,9 @@ bool AcDbDxfFiler::scan(std::string_view text, std::vector<SItem>& items, std::s
             return fail("a group code must be a number");
         SItem item{};
         item.code = (short)c;
-        item.line = lines.number;
-        lines.next(item.value, item.size);
-        const std::string_view value = lines.view(item.value, item.size);
+        lines.next(item.value, size);
+        const std::string_view value = lines.view(item.value, size);
+        item.size = size;
         switch (valueKind(item.code))
         {
         case -1:
@@ -244,9 +242,9 @@ bool AcDbDxfFiler::scan(std::string_view text, std::vector<SItem>& items, std::s
                     return fail("a point needs its coordinates");
                 }
                 lines = ahead;
-                failLine = coordinate.line;
+                failLine = lines.number - 1;
                 coordinate.code = (short)ck;
-                if (!ParseReal(lines.view(coordinate.value, coordinate.size), coordinate.real))
+                if (!ParseReal(lines.view(coordinate.value, size), coordinate.real))
                     return fail("a coordinate must be a number");
                 out.push_back(coordinate);
             }
@@ -274,9 +272,24 @@ bool AcDbDxfFiler::scan(std::string_view text, std::vector<SItem>& items, std::s
     return true;
 }
 
+std::string_view AcDbDxfFiler::valueOf(std::string_view text, const SItem& item)
+{
+    const int kind = valueKind(item.code);
+    if (kind == RTSTR || kind == -1) return text.substr(item.value, item.size);
+    std::string_view line = text.substr(item.value);
+    line = line.substr(0, line.find('\n'));
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+uint32_t AcDbDxfFiler::lineOf(std::string_view text, const SItem& item)
+{
+    return (uint32_t)std::count(text.begin(), text.begin() + item.value, '\n');
+}
+
 std::wstring AcDbDxfFiler::textOf(std::string_view text, const SItem& item)
 {
-    return Unescape(text.substr(item.value, item.size));
+    return Unescape(valueOf(text, item));
 }
 
 AcDbDxfFiler::SGroup AcDbDxfFiler::groupAt(const SItem* item) const
@@ -288,7 +301,7 @@ AcDbDxfFiler::SGroup AcDbDxfFiler::groupAt(const SItem* item) const
     {
     case -1:
     {
-        std::string_view v = Trim(m_text.substr(item->value, item->size));
+        std::string_view v = Trim(valueOf(m_text, *item));
         for (size_t k = 0; k + 1 < v.size(); k += 2)
             g.binary.push_back((BYTE)(HexDigit(v[k]) * 16 + HexDigit(v[k + 1])));
         break;
@@ -313,14 +326,10 @@ AcDbDxfFiler::SGroup AcDbDxfFiler::groupAt(const SItem* item) const
 
 AcDbDxfFiler::CKeptGroups::CKeptGroups(std::string_view text, const SItem* first, const SItem* last)
 {
-    size_t bytes = 0;
-    for (const SItem* item = first; item < last; ++item)
-        bytes += item->size;
-    m_bytes.reserve(bytes);
     m_codes.reserve(last - first);
     for (const SItem* item = first; item < last; ++item)
     {
-        m_bytes.append(text.substr(item->value, item->size));
+        m_bytes.append(valueOf(text, *item));
         m_codes.push_back({item->code, (uint32_t)m_bytes.size()});
     }
 }
@@ -363,6 +372,7 @@ Acad::ErrorStatus AcDbDxfFiler::dxfVersion(AcDb::AcDbDwgVersion& version,
 
 void AcDbDxfFiler::putCode(short code)
 {
+    if (m_file && m_out.size() >= (1 << 20)) flush();
     char buf[8];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, (int)code);
     for (ptrdiff_t pad = 3 - (end - buf); pad > 0; --pad)
@@ -511,8 +521,27 @@ Acad::ErrorStatus AcDbDxfFiler::writeKept(const CKeptGroups& groups)
 
 Acad::ErrorStatus AcDbDxfFiler::writeText(std::string_view groups)
 {
-    if (m_status == Acad::eOk) m_out.append(groups);
+    if (m_status != Acad::eOk) return m_status;
+    m_out.append(groups);
     return m_status;
+}
+
+bool AcDbDxfFiler::flush()
+{
+    if (m_file && !m_out.empty())
+    {
+        m_fileFailed = m_fileFailed || std::fwrite(m_out.data(), 1, m_out.size(), m_file) != m_out.size();
+        m_out.clear();
+    }
+    return !m_fileFailed;
+}
+
+void AcDbDxfFiler::clear()
+{
+    m_out.clear();
+    m_status = Acad::eOk;
+    m_nonFinite = false;
+    m_missing.clear();
 }
 
 Acad::ErrorStatus AcDbDxfFiler::readResBuf(resbuf* rb)
@@ -527,7 +556,7 @@ Acad::ErrorStatus AcDbDxfFiler::readResBuf(resbuf* rb)
     {
     case -1:
     {
-        std::string_view v = Trim(m_text.substr(g.value, g.size));
+        std::string_view v = Trim(valueOf(m_text, g));
         m_readBinary.resize(v.size() / 2);
         for (size_t k = 0; k < m_readBinary.size(); ++k)
             m_readBinary[k] = (BYTE)(HexDigit(v[2 * k]) * 16 + HexDigit(v[2 * k + 1]));
@@ -569,7 +598,7 @@ Acad::ErrorStatus AcDbDxfFiler::pushBackItem()
 bool AcDbDxfFiler::atSubclassData(const wchar_t* name)
 {
     if (m_pos >= m_end || m_pos->code != 100) return false;
-    const std::string_view value = m_text.substr(m_pos->value, m_pos->size);
+    const std::string_view value = valueOf(m_text, *m_pos);
     const wchar_t* n = name ? name : L"";
     size_t k = 0;
     bool plain = true;

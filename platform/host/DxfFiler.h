@@ -6,6 +6,7 @@
 #include "host/AcDb.h"
 #include "host/DbObject.h"
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,15 +31,18 @@ public:
     {
         short code;
         uint8_t dimensions; // on the first item of a point: 2 or 3; 0 otherwise
-        uint32_t line;      // of the code, from 1
         uint32_t value;     // the offset of the value line in the text
-        uint32_t size;      // the value's bytes, without the line end
         union
         {
             double real;
             int64_t integer;
+            uint32_t size; // of a text or binary value: its bytes, without the line end
         };
     };
+    // The bytes of an item's value line, without the line end.
+    static std::string_view valueOf(std::string_view text, const SItem& item);
+    // The line of an item's code, from 1.
+    static uint32_t lineOf(std::string_view text, const SItem& item);
 
     // Groups kept exactly as they were read: each code and the bytes of its value line.
     class CKeptGroups
@@ -133,6 +137,13 @@ public:
     // At least the number of groups left.
     size_t groupsLeft() const { return m_pos < m_end ? (size_t)(m_end - m_pos) : 0; }
 
+    // Groups written from here on go to the file, through a buffer; the text keeps only those
+    // not yet flushed. False when the file takes them not.
+    void setOutput(FILE* file) { m_file = file; }
+    bool flush();
+    // Forgets the groups written, the status and the handles missed; the buffer stays.
+    void clear();
+
     // The groups written or to be read.
     std::vector<SGroup> groups() const;
     // The DXF text form of the groups written: a code line and a value line for each group.
@@ -177,4 +188,6 @@ private:
     AcDbDatabase* m_database = nullptr;
     std::vector<std::wstring> m_missing;
     bool m_nonFinite = false;
+    FILE* m_file = nullptr;
+    bool m_fileFailed = false;
 };
