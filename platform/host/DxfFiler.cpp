@@ -3,6 +3,7 @@
 #include "os/CodePage.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -99,32 +100,35 @@ std::string_view Trim(std::string_view s)
     return s;
 }
 
-std::string_view Unsigned(std::string_view s)
-{
-    if (s.size() > 1 && s[0] == '+' && s[1] != '-') s.remove_prefix(1);
-    return s;
-}
-
 // A finite number: "nan", "inf" and values too large for a double are refused; the smallest
-// ones, which reach zero or below the normal range, are taken.
+// ones, which reach zero or below the normal range, are taken. The forms from_chars does not
+// read (a leading '+', hexadecimal) are read as strtod reads them.
 bool ParseReal(std::string_view s, double& v)
 {
-    s = Unsigned(Trim(s));
+    s = Trim(s);
     if (s.empty()) return false;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (end != s.data() + s.size()) return false;
-    if (ec == std::errc::result_out_of_range)
-        v = std::strtod(std::string(s).c_str(), nullptr);
-    else if (ec != std::errc())
-        return false;
+    if (ec != std::errc() || end != s.data() + s.size())
+    {
+        const std::string text(s);
+        char* stop = nullptr;
+        v = std::strtod(text.c_str(), &stop);
+        if (stop != text.c_str() + text.size()) return false;
+    }
     return std::isfinite(v);
 }
 
 bool ParseInt(std::string_view s, int64_t& v)
 {
-    s = Unsigned(Trim(s));
+    s = Trim(s);
+    if (s.empty()) return false;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return !s.empty() && ec == std::errc() && end == s.data() + s.size();
+    if (ec == std::errc() && end == s.data() + s.size()) return true;
+    const std::string text(s);
+    char* stop = nullptr;
+    errno = 0;
+    v = std::strtoll(text.c_str(), &stop, 10);
+    return stop == text.c_str() + text.size() && errno == 0;
 }
 
 int HexDigit(char c)
@@ -287,6 +291,21 @@ uint32_t AcDbDxfFiler::lineOf(std::string_view text, const SItem& item)
     return (uint32_t)std::count(text.begin(), text.begin() + item.value, '\n');
 }
 
+bool AcDbDxfFiler::hexBytes(std::string_view value, std::vector<BYTE>& bytes)
+{
+    value = Trim(value);
+    bytes.clear();
+    if (value.size() % 2) return false;
+    bytes.reserve(value.size() / 2);
+    for (size_t k = 0; k < value.size(); k += 2)
+    {
+        const int high = HexDigit(value[k]), low = HexDigit(value[k + 1]);
+        if (high < 0 || low < 0) return false;
+        bytes.push_back((BYTE)(high * 16 + low));
+    }
+    return true;
+}
+
 std::wstring AcDbDxfFiler::textOf(std::string_view text, const SItem& item)
 {
     return Unescape(valueOf(text, item));
@@ -300,12 +319,8 @@ AcDbDxfFiler::SGroup AcDbDxfFiler::groupAt(const SItem* item) const
     switch (valueKind(item->code))
     {
     case -1:
-    {
-        std::string_view v = Trim(valueOf(m_text, *item));
-        for (size_t k = 0; k + 1 < v.size(); k += 2)
-            g.binary.push_back((BYTE)(HexDigit(v[k]) * 16 + HexDigit(v[k + 1])));
+        hexBytes(valueOf(m_text, *item), g.binary);
         break;
-    }
     case RT3DPOINT:
         g.dimensions = item->dimensions;
         for (int k = 0; k < item->dimensions; ++k)
@@ -555,15 +570,10 @@ Acad::ErrorStatus AcDbDxfFiler::readResBuf(resbuf* rb)
     switch (valueKind(g.code))
     {
     case -1:
-    {
-        std::string_view v = Trim(valueOf(m_text, g));
-        m_readBinary.resize(v.size() / 2);
-        for (size_t k = 0; k < m_readBinary.size(); ++k)
-            m_readBinary[k] = (BYTE)(HexDigit(v[2 * k]) * 16 + HexDigit(v[2 * k + 1]));
+        hexBytes(valueOf(m_text, g), m_readBinary);
         rb->resval.rbinary.clen = (short)m_readBinary.size();
         rb->resval.rbinary.buf = (char*)m_readBinary.data();
         break;
-    }
     case RT3DPOINT:
         rb->resval.rpoint[0] = g.real;
         rb->resval.rpoint[1] = g.dimensions >= 2 ? m_pos[0].real : 0.0;

@@ -154,6 +154,8 @@ public:
     static bool scan(std::string_view text, std::vector<SItem>& items, std::string& why);
     // Parses the text form; false with a reason on malformed text, the groups unchanged.
     static bool fromText(const std::string& text, std::vector<SGroup>& groups, std::string& why);
+    // The bytes of a binary value (hex digits, two a byte); false when it is malformed.
+    static bool hexBytes(std::string_view value, std::vector<BYTE>& bytes);
     // The text of an item's value; strings decoded.
     static std::wstring textOf(std::string_view text, const SItem& item);
 

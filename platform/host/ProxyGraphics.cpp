@@ -1014,11 +1014,9 @@ std::vector<BYTE> host::ProxyGraphicsBytes(const AcDbDxfFiler::CKeptGroups& grou
         }
         else if (common && groups.code(i) == 310)
         {
-            std::vector<AcDbDxfFiler::SGroup> chunk;
-            std::string why;
-            const std::string text = "310\n" + std::string(groups.value(i)) + "\n";
-            if (!AcDbDxfFiler::fromText(text, chunk, why) || chunk.size() != 1) return {};
-            data.insert(data.end(), chunk[0].binary.begin(), chunk[0].binary.end());
+            std::vector<BYTE> chunk;
+            if (!AcDbDxfFiler::hexBytes(groups.value(i), chunk)) return {};
+            data.insert(data.end(), chunk.begin(), chunk.end());
         }
     }
     return data;
