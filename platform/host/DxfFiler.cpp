@@ -547,6 +547,7 @@ bool AcDbDxfFiler::flush()
     {
         m_fileFailed = m_fileFailed || std::fwrite(m_out.data(), 1, m_out.size(), m_file) != m_out.size();
         m_out.clear();
+        m_groupsOf = std::string::npos;
     }
     return !m_fileFailed;
 }
@@ -554,6 +555,7 @@ bool AcDbDxfFiler::flush()
 void AcDbDxfFiler::clear()
 {
     m_out.clear();
+    m_groupsOf = std::string::npos;
     m_status = Acad::eOk;
     m_nonFinite = false;
     m_missing.clear();
@@ -621,22 +623,24 @@ bool AcDbDxfFiler::atSubclassData(const wchar_t* name)
     return true;
 }
 
-std::vector<AcDbDxfFiler::SGroup> AcDbDxfFiler::groups() const
+const std::vector<AcDbDxfFiler::SGroup>& AcDbDxfFiler::groups() const
 {
-    std::vector<SGroup> out;
+    if (m_groupsOf == m_out.size()) return m_groups;
+    m_groups.clear();
     if (!m_end)
     {
         // The groups written.
         std::string why;
-        fromText(m_out, out, why);
-        return out;
+        fromText(m_out, m_groups, why);
     }
-    for (const SItem* item = m_begin; item < m_end;)
-    {
-        out.push_back(groupAt(item));
-        item += item->dimensions ? item->dimensions : 1;
-    }
-    return out;
+    else
+        for (const SItem* item = m_begin; item < m_end;)
+        {
+            m_groups.push_back(groupAt(item));
+            item += item->dimensions ? item->dimensions : 1;
+        }
+    m_groupsOf = m_out.size();
+    return m_groups;
 }
 
 bool AcDbDxfFiler::fromText(const std::string& text, std::vector<SGroup>& groups, std::string& why)

@@ -144,8 +144,8 @@ public:
     // Forgets the groups written, the status and the handles missed; the buffer stays.
     void clear();
 
-    // The groups written or to be read.
-    std::vector<SGroup> groups() const;
+    // The groups written or to be read; valid until the next write.
+    const std::vector<SGroup>& groups() const;
     // The DXF text form of the groups written: a code line and a value line for each group.
     const std::string& text() const { return m_out; }
     std::string toText() const { return m_out; }
@@ -192,4 +192,6 @@ private:
     bool m_nonFinite = false;
     FILE* m_file = nullptr;
     bool m_fileFailed = false;
+    mutable std::vector<SGroup> m_groups; // groups() of the text as long as it has this size
+    mutable size_t m_groupsOf = std::string::npos;
 };
