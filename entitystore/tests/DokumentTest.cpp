@@ -405,7 +405,7 @@ TEST_F(DokumentZapisTest, ARecordWithImpossibleValuesStaysAProxy)
             {"ordinal below 0", "COplata\n 70\n1\n  1\nOplata\n 90\n0\n",
              "COplata\n 70\n1\n  1\nOplata\n 90\n-1\n"},
             {"quantity 0", "\nOplata\n 90\n0\n 90\n3\n", "\nOplata\n 90\n0\n 90\n0\n"},
-            {"diameter 0", "  1\n6\n 40\n0.0060000000000000001\n", "  1\n6\n 40\n0\n"},
+            {"diameter 0", "  1\n6\n 40\n0.006\n", "  1\n6\n 40\n0\n"},
             {"count of items beyond the record", "  1\n8\n 90\n12\n", "  1\n8\n 90\n1200000\n"},
         });
 }

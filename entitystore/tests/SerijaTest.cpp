@@ -626,12 +626,10 @@ TEST_F(SerijaZapisTest, ARecordWithImpossibleValuesStaysAProxy)
     ZapisiOstajuProksi(
         m_dir, Tekst(m_db),
         {
-            {"parameter above 1", "CKonstSerijaUosnovi\n 70\n1\n 40\n0.10000000000000001\n",
-             "CKonstSerijaUosnovi\n 70\n1\n 40\n1.1000000000000001\n"},
-            {"parameter below 0", "\n 40\n0.29999999999999999\n 90\n1\n 90\n0\n",
-             "\n 40\n-0.29999999999999999\n 90\n1\n 90\n0\n"},
-            {"reversed flag 2", "\n 40\n0.29999999999999999\n 90\n1\n 90\n0\n",
-             "\n 40\n0.29999999999999999\n 90\n2\n 90\n0\n"},
+            {"parameter above 1", "CKonstSerijaUosnovi\n 70\n1\n 40\n0.1\n",
+             "CKonstSerijaUosnovi\n 70\n1\n 40\n1.1\n"},
+            {"parameter below 0", "\n 40\n0.3\n 90\n1\n 90\n0\n", "\n 40\n-0.3\n 90\n1\n 90\n0\n"},
+            {"reversed flag 2", "\n 40\n0.3\n 90\n1\n 90\n0\n", "\n 40\n0.3\n 90\n2\n 90\n0\n"},
             {"representative segment -2", "\n 90\n1\n 90\n0\n 90\n2\n", "\n 90\n1\n 90\n0\n 90\n-2\n"},
             {"representative pointer kind 13", "\n 90\n0\n 90\n11\n  0\nS4KONSTSERIJAPODUZNI",
              "\n 90\n0\n 90\n13\n  0\nS4KONSTSERIJAPODUZNI"},

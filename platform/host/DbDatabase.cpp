@@ -311,6 +311,7 @@ void AcDbDatabase::swapContent(AcDbDatabase& other)
     std::swap(m_tables, other.m_tables);
     std::swap(m_namedObjects, other.m_namedObjects);
     std::swap(m_clayer, other.m_clayer);
+    std::swap(m_keptSections, other.m_keptSections);
     for (AcDbDatabase* db : {this, &other})
         for (auto& [handle, stub] : db->m_stubs)
         {

@@ -173,6 +173,8 @@ private:
     AcDbObjectId m_tables[kTableCount];
     AcDbObjectId m_namedObjects;
     AcDbObjectId m_clayer;
+    // Sections of a drawing file that the host does not read, each kept whole as it was read.
+    std::vector<AcDbDxfFiler::CKeptGroups> m_keptSections;
     std::vector<SUndoEntry> m_journal;
     std::vector<SUndoMark> m_marks;
     // Places of objects a rollback deleted: ids of them stay safe to ask and name nothing.

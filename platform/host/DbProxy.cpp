@@ -5,24 +5,14 @@
 ACRX_DEFINE_MEMBERS(AcDbProxyObject)
 ACRX_DEFINE_MEMBERS(AcDbProxyEntity)
 
-namespace
-{
-Acad::ErrorStatus WriteGroups(AcDbDxfFiler* filer, const std::vector<AcDbDxfFiler::SGroup>& groups)
-{
-    for (const AcDbDxfFiler::SGroup& g : groups)
-        filer->writeGroup(g);
-    return filer->filerStatus();
-}
-} // namespace
-
 Acad::ErrorStatus AcDbProxyObject::dxfOutFields(AcDbDxfFiler* filer) const
 {
-    return WriteGroups(filer, m_groups);
+    return filer->writeKept(m_groups);
 }
 
 Acad::ErrorStatus AcDbProxyEntity::dxfOutFields(AcDbDxfFiler* filer) const
 {
-    return WriteGroups(filer, m_groups);
+    return filer->writeKept(m_groups);
 }
 
 Adesk::Boolean AcDbProxyEntity::subWorldDraw(AcGiWorldDraw* wd)

@@ -1,5 +1,5 @@
 // Stand-ins for records of classes the host cannot read: they keep every group of the record
-// as it was read and write it back unchanged.
+// as it was read, byte for byte, and write it back unchanged.
 #pragma once
 
 #include "host/AcDbEntity.h"
@@ -16,28 +16,30 @@ class AcDbProxyObject : public AcDbObject
 {
 public:
     ACRX_DECLARE_MEMBERS(AcDbProxyObject)
-    AcDbProxyObject(const SProxyClass& cls, const std::vector<AcDbDxfFiler::SGroup>& groups)
-        : m_class(cls), m_groups(groups)
+    AcDbProxyObject(const SProxyClass& cls, AcDbDxfFiler::CKeptGroups groups)
+        : m_class(cls), m_groups(std::move(groups))
     {
     }
     const SProxyClass& originalClass() const { return m_class; }
+    const AcDbDxfFiler::CKeptGroups& keptGroups() const { return m_groups; }
     // Every group after the record's type, handle and owner included.
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 private:
     SProxyClass m_class;
-    std::vector<AcDbDxfFiler::SGroup> m_groups;
+    AcDbDxfFiler::CKeptGroups m_groups;
 };
 
 class AcDbProxyEntity : public AcDbEntity
 {
 public:
     ACRX_DECLARE_MEMBERS(AcDbProxyEntity)
-    AcDbProxyEntity(const SProxyClass& cls, const std::vector<AcDbDxfFiler::SGroup>& groups)
-        : m_class(cls), m_groups(groups)
+    AcDbProxyEntity(const SProxyClass& cls, AcDbDxfFiler::CKeptGroups groups)
+        : m_class(cls), m_groups(std::move(groups))
     {
     }
     const SProxyClass& originalClass() const { return m_class; }
+    const AcDbDxfFiler::CKeptGroups& keptGroups() const { return m_groups; }
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
     // A proxy entity cannot be changed.
     Acad::ErrorStatus transformBy(const AcGeMatrix3d&) override { return Acad::eNotApplicable; }
@@ -48,5 +50,5 @@ protected:
 
 private:
     SProxyClass m_class;
-    std::vector<AcDbDxfFiler::SGroup> m_groups;
+    AcDbDxfFiler::CKeptGroups m_groups;
 };

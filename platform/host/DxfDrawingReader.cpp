@@ -2,9 +2,9 @@
 #include "host/DbProxy.h"
 #include "os/CodePage.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 namespace
 {
@@ -64,8 +64,21 @@ int TableIndex(const std::wstring& name)
 
 std::wstring DxfDrawingReader::at(size_t group, const std::wstring& reason) const
 {
-    int line = group < m_lines.size() ? m_lines[group] : (m_lines.empty() ? 1 : m_lines.back() + 2);
+    const uint32_t line = group < m_groups.size()
+                              ? AcDbDxfFiler::lineOf(m_text, m_groups[group])
+                              : (m_groups.empty() ? 1 : AcDbDxfFiler::lineOf(m_text, m_groups.back()) + 2);
     return L"line " + std::to_wstring(line) + L": " + reason;
+}
+
+std::wstring DxfDrawingReader::text(size_t group) const
+{
+    return AcDbDxfFiler::textOf(m_text, m_groups[group]);
+}
+
+bool DxfDrawingReader::is(size_t group, short code, std::string_view value) const
+{
+    return group < m_groups.size() && m_groups[group].code == code &&
+           AcDbDxfFiler::valueOf(m_text, m_groups[group]) == value;
 }
 
 Acad::ErrorStatus DxfDrawingReader::readFile(const wchar_t* fileName, std::wstring* why)
@@ -76,16 +89,25 @@ Acad::ErrorStatus DxfDrawingReader::readFile(const wchar_t* fileName, std::wstri
         if (why) *why = L"the file cannot be read";
         return Acad::eFileNotFound;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return read(text.str(), why);
+    std::string text;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    if (size > 0)
+    {
+        text.resize((size_t)size);
+        in.read(text.data(), size);
+        text.resize((size_t)in.gcount());
+    }
+    return read(std::move(text), why);
 }
 
-Acad::ErrorStatus DxfDrawingReader::read(const std::string& text, std::wstring* why)
+Acad::ErrorStatus DxfDrawingReader::read(std::string text, std::wstring* why)
 {
     std::wstring reason;
     std::string parseError;
-    if (!AcDbDxfFiler::fromText(text, m_groups, m_lines, parseError))
+    m_text = std::move(text);
+    if (!AcDbDxfFiler::scan(m_text, m_groups, parseError))
         reason = os::Utf8ToWide(parseError);
     else if (readSections(reason) && makeObjects(reason))
     {
@@ -98,45 +120,65 @@ Acad::ErrorStatus DxfDrawingReader::read(const std::string& text, std::wstring* 
 
 bool DxfDrawingReader::readSections(std::wstring& why)
 {
-    auto is = [&](size_t k, short code, const wchar_t* text)
-    { return k < m_groups.size() && m_groups[k].code == code && m_groups[k].text == text; };
-    if (!is(0, 0, L"SECTION"))
+    if (!is(0, 0, "SECTION"))
     {
         why = at(0, L"not a DXF drawing");
         return false;
     }
     size_t i = 0;
-    while (!is(i, 0, L"EOF"))
+    bool entities = false;
+    while (!is(i, 0, "EOF"))
     {
         if (i >= m_groups.size())
         {
             why = at(i, L"the file ends without EOF");
             return false;
         }
-        if (!is(i, 0, L"SECTION") || i + 1 >= m_groups.size() || m_groups[i + 1].code != 2)
+        if (!is(i, 0, "SECTION") || i + 1 >= m_groups.size() || m_groups[i + 1].code != 2)
         {
             why = at(i, L"a section expected");
             return false;
         }
-        std::wstring name = m_groups[i + 1].text;
+        std::wstring name = text(i + 1);
         size_t first = i + 2, last = first;
-        while (last < m_groups.size() && !is(last, 0, L"ENDSEC"))
+        while (last < m_groups.size() && !is(last, 0, "ENDSEC"))
         {
-            if (is(last, 0, L"SECTION") || is(last, 0, L"EOF")) break;
+            if (is(last, 0, "SECTION") || is(last, 0, "EOF")) break;
             ++last;
         }
-        if (!is(last, 0, L"ENDSEC"))
+        if (!is(last, 0, "ENDSEC"))
         {
             why = at(last, L"the section " + name + L" is not closed");
             return false;
         }
         if (name == L"HEADER")
             readHeader(first, last);
-        else if (IsRecordSection(name) && !readRecords(name, first, last, why))
-            return false;
+        else if (IsRecordSection(name))
+        {
+            if (!readRecords(name, first, last, why)) return false;
+            entities = entities || name == L"ENTITIES";
+        }
+        else
+            keepSection(i, last + 1);
         i = last + 1;
     }
+    if (!entities) m_reports.push_back(at(i, L"the drawing has no ENTITIES section"));
     return true;
+}
+
+// A section the host does not read goes back into the file as it came; the handles in it stay
+// taken.
+void DxfDrawingReader::keepSection(size_t first, size_t last)
+{
+    m_reports.push_back(at(first, L"section " + text(first + 1) + L" kept as read"));
+    m_db.m_keptSections.emplace_back(m_text, m_groups.data() + first, m_groups.data() + last);
+    for (size_t k = first; k < last; ++k)
+    {
+        AcDbHandle handle;
+        if ((m_groups[k].code == 5 || m_groups[k].code == 105) &&
+            AcDbHandle::fromText(text(k).c_str(), handle))
+            m_keptHandles = std::max(m_keptHandles, handle.value());
+    }
 }
 
 void DxfDrawingReader::readHeader(size_t first, size_t last)
@@ -144,12 +186,11 @@ void DxfDrawingReader::readHeader(size_t first, size_t last)
     for (size_t k = first; k + 1 < last; ++k)
     {
         if (m_groups[k].code != 9) continue;
-        const AcDbDxfFiler::SGroup& value = m_groups[k + 1];
         AcDbHandle seed;
-        if (m_groups[k].text == L"$CLAYER" && value.code == 8)
-            m_clayer = value.text;
-        else if (m_groups[k].text == L"$HANDSEED" && value.code == 5 &&
-                 AcDbHandle::fromText(value.text.c_str(), seed))
+        if (is(k, 9, "$CLAYER") && m_groups[k + 1].code == 8)
+            m_clayer = text(k + 1);
+        else if (is(k, 9, "$HANDSEED") && m_groups[k + 1].code == 5 &&
+                 AcDbHandle::fromText(text(k + 1).c_str(), seed))
             m_handseed = seed.value();
     }
 }
@@ -160,13 +201,13 @@ bool DxfDrawingReader::readRecords(const std::wstring& section, size_t first, si
     int table = -1;
     for (size_t k = first; k < last;)
     {
-        if (m_groups[k].code != 0 || !IsName(m_groups[k].text))
+        if (m_groups[k].code != 0 || !IsName(text(k)))
         {
             why = at(k, L"a record must begin with its type name (group 0)");
             return false;
         }
         SRecord r;
-        r.type = m_groups[k].text;
+        r.type = text(k);
         r.first = r.data = k + 1;
         r.last = r.first;
         while (r.last < last && m_groups[r.last].code != 0)
@@ -178,11 +219,11 @@ bool DxfDrawingReader::readRecords(const std::wstring& section, size_t first, si
             std::wstring dxfName;
             for (size_t j = r.first; j < r.last; ++j)
             {
-                const AcDbDxfFiler::SGroup& g = m_groups[j];
-                if (g.code == 1) dxfName = g.text;
-                if (g.code == 2) cls.className = g.text;
-                if (g.code == 3) cls.appName = g.text;
-                if (g.code == 90) cls.proxyFlags = (int)g.integer;
+                const short code = m_groups[j].code;
+                if (code == 1) dxfName = text(j);
+                if (code == 2) cls.className = text(j);
+                if (code == 3) cls.appName = text(j);
+                if (code == 90) cls.proxyFlags = (int)m_groups[j].integer;
             }
             if (r.type != L"CLASS" || dxfName.empty())
             {
@@ -203,14 +244,13 @@ bool DxfDrawingReader::readRecords(const std::wstring& section, size_t first, si
             }
             if (r.type == L"TABLE")
             {
-                if (r.first >= r.last || m_groups[r.first].code != 2 ||
-                    TableIndex(m_groups[r.first].text) < 0)
+                if (r.first >= r.last || m_groups[r.first].code != 2 || TableIndex(text(r.first)) < 0)
                 {
                     why = at(k, L"an unknown table");
                     return false;
                 }
                 r.kind = kTable;
-                table = r.table = TableIndex(m_groups[r.first].text);
+                table = r.table = TableIndex(text(r.first));
                 r.data = r.first + 1;
             }
             else if (table >= 0 && r.type == kTableNames[table])
@@ -228,24 +268,19 @@ bool DxfDrawingReader::readRecords(const std::wstring& section, size_t first, si
             r.kind = r.type == L"BLOCK" ? kBlockBegin : kBlockEnd;
         else if (section == L"BLOCKS" || section == L"ENTITIES")
             r.kind = kEntity;
-        else if (section == L"OBJECTS")
-            r.kind = kObject;
         else
-        {
-            k = next; // a section this drawing does not use
-            continue;
-        }
+            r.kind = kObject;
         // The handle (105 in a dimension style), then the owner.
         const short handleCode = r.kind == kTableRecord && r.type == L"DIMSTYLE" ? 105 : 5;
         if (r.data < r.last && m_groups[r.data].code == handleCode) m_groups[r.data].code = 5;
         if (r.data >= r.last || m_groups[r.data].code != 5 ||
-            !AcDbHandle::fromText(m_groups[r.data].text.c_str(), r.handle) || r.handle.isNull())
+            !AcDbHandle::fromText(text(r.data).c_str(), r.handle) || r.handle.isNull())
         {
             why = at(r.data, L"a record needs its handle (group 5)");
             return false;
         }
         if (r.data + 1 < r.last && m_groups[r.data + 1].code == 330 &&
-            !AcDbHandle::fromText(m_groups[r.data + 1].text.c_str(), r.owner))
+            !AcDbHandle::fromText(text(r.data + 1).c_str(), r.owner))
         {
             why = at(r.data + 1, L"a malformed owner handle");
             return false;
@@ -266,9 +301,9 @@ AcDbObject* DxfDrawingReader::proxyFor(const SRecord& r) const
         cls.appName = it->second.appName;
         cls.proxyFlags = it->second.proxyFlags;
     }
-    std::vector<AcDbDxfFiler::SGroup> groups(m_groups.begin() + r.first, m_groups.begin() + r.last);
-    if (r.kind == kEntity) return new AcDbProxyEntity(cls, groups);
-    return new AcDbProxyObject(cls, groups);
+    AcDbDxfFiler::CKeptGroups groups(m_text, m_groups.data() + r.first, m_groups.data() + r.last);
+    if (r.kind == kEntity) return new AcDbProxyEntity(cls, std::move(groups));
+    return new AcDbProxyObject(cls, std::move(groups));
 }
 
 // Makes an object of each record under its handle; a handle twice or an owner that names no
@@ -333,8 +368,7 @@ void DxfDrawingReader::readObjects()
     {
         if (!r.object || dynamic_cast<AcDbProxyObject*>(r.object) || dynamic_cast<AcDbProxyEntity*>(r.object))
             continue;
-        std::vector<AcDbDxfFiler::SGroup> groups(m_groups.begin() + r.data, m_groups.begin() + r.last);
-        AcDbDxfFiler filer(groups);
+        AcDbDxfFiler filer(m_text, m_groups.data() + r.data, m_groups.data() + r.last);
         filer.setDatabase(&m_db);
         Acad::ErrorStatus es = r.object->dxfInFields(&filer);
         if (es == Acad::eOk && !filer.atEOF()) es = Acad::eInvalidDxfCode;
@@ -410,6 +444,7 @@ bool DxfDrawingReader::link(std::wstring& why)
 bool DxfDrawingReader::finish(std::wstring& why)
 {
     if (m_handseed > m_db.m_nextHandle) m_db.m_nextHandle = m_handseed;
+    if (m_keptHandles >= m_db.m_nextHandle) m_db.m_nextHandle = m_keptHandles + 1;
     for (int i = 0; i < kTableCount; ++i)
         if (m_db.m_tables[i].isNull())
         {

@@ -1,8 +1,8 @@
 // Reads an ASCII DXF drawing, as the drawing writer or another program writes it, into an empty
 // database. Every handle is kept; custom records are rebuilt by their registered classes, and a
 // record that no class reads stays a proxy that keeps its groups exactly; tables and their
-// records keep the groups they do not know. A file that is not a drawing is refused with
-// "line <n>: <reason>".
+// records keep the groups they do not know, and a section the host does not read is kept whole.
+// A file that is not a drawing is refused with "line <n>: <reason>".
 #pragma once
 
 #include "host/DbDatabase.h"
@@ -20,10 +20,11 @@ public:
     explicit DxfDrawingReader(AcDbDatabase& database) : m_db(database) {}
 
     Acad::ErrorStatus readFile(const wchar_t* fileName, std::wstring* why);
-    Acad::ErrorStatus read(const std::string& text, std::wstring* why);
+    Acad::ErrorStatus read(std::string text, std::wstring* why);
 
-    // Records kept as proxies ("<DXF name> <handle>: status <n>") and pointers to handles the
-    // drawing does not have.
+    // Records kept as proxies ("<DXF name> <handle>: status <n>"), pointers to handles the
+    // drawing does not have, sections kept as read ("line <n>: section <name> kept as read")
+    // and a drawing without entities.
     const std::vector<std::wstring>& reports() const { return m_reports; }
 
 private:
@@ -53,6 +54,7 @@ private:
     };
 
     bool readSections(std::wstring& why);
+    void keepSection(size_t first, size_t last);
     void readHeader(size_t first, size_t last);
     bool readRecords(const std::wstring& section, size_t first, size_t last, std::wstring& why);
     bool makeObjects(std::wstring& why);
@@ -61,13 +63,17 @@ private:
     bool finish(std::wstring& why);
     AcDbObject* proxyFor(const SRecord& record) const;
     std::wstring at(size_t group, const std::wstring& reason) const;
+    std::wstring text(size_t group) const;
+    bool is(size_t group, short code, std::string_view value) const;
 
     AcDbDatabase& m_db;
-    std::vector<AcDbDxfFiler::SGroup> m_groups;
-    std::vector<int> m_lines;
+    // The file, and its groups as views into it.
+    std::string m_text;
+    std::vector<AcDbDxfFiler::SItem> m_groups;
     std::vector<SRecord> m_records;
     std::map<std::wstring, SClass> m_classes;
     std::vector<std::wstring> m_reports;
     std::wstring m_clayer;
     uint64_t m_handseed = 0;
+    uint64_t m_keptHandles = 0; // the largest handle in a kept section
 };

@@ -5,6 +5,7 @@
 #include "os/CodePage.h"
 #include "os/Files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -27,6 +28,26 @@ bool IsStandardType(const std::wstring& name)
          {L"LINE", L"ARC", L"LWPOLYLINE", L"CIRCLE", L"TEXT", L"MTEXT", L"DICTIONARY"})
         if (name == standard) return true;
     return false;
+}
+
+// The offset in a record's text (as this filer writes it) after its common groups: after the
+// groups of subclass AcDbEntity, or the end where it has none. A code line never reads
+// "AcDbEntity", so the marker found is a code and its value.
+size_t EndOfCommonGroups(std::string_view text)
+{
+    const std::string_view marker = "100\nAcDbEntity\n";
+    size_t at = text.starts_with(marker) ? 0 : text.find("\n" + std::string(marker));
+    if (at == std::string_view::npos) return text.size();
+    at += at ? marker.size() + 1 : marker.size();
+    while (at < text.size())
+    {
+        const size_t code = text.find('\n', at);
+        const size_t value = code == std::string_view::npos ? code : text.find('\n', code + 1);
+        if (value == std::string_view::npos) break;
+        if (text.substr(at, code - at) == "100") return at;
+        at = value + 1;
+    }
+    return text.size();
 }
 
 const SProxyClass* ProxyClass(const AcDbObject* object)
@@ -58,6 +79,13 @@ bool DxfDrawingWriter::saved(const AcDbObject* object) const
     return object != nullptr;
 }
 
+void DxfDrawingWriter::checked(const AcDbDxfFiler& filer, const std::wstring& type,
+                               const AcDbObject* object) const
+{
+    if (filer.filerStatus() != Acad::eOk && m_failedRecord.empty())
+        m_failedRecord = type + L" " + object->objectId().handle().text();
+}
+
 void DxfDrawingWriter::writeRecord(AcDbDxfFiler& filer, const AcDbObject* object) const
 {
     const std::wstring name = typeName(object);
@@ -66,30 +94,32 @@ void DxfDrawingWriter::writeRecord(AcDbDxfFiler& filer, const AcDbObject* object
     if (!entity || ProxyClass(object) || IsStandardType(name))
     {
         object->dxfOutFields(&filer);
+        checked(filer, name, object);
         return;
     }
     // An entity of a module's class carries what its world drawing draws, at the end of its
     // common groups, as the format's proxy graphics.
-    AcDbDxfFiler own;
+    AcDbDxfFiler& own = m_own;
+    own.clear();
     own.setDatabase(const_cast<AcDbDatabase*>(&m_db));
     const Acad::ErrorStatus es = object->dxfOutFields(&own);
-    std::vector<AcDbDxfFiler::SGroup> groups = own.releaseGroups();
+    std::string_view text = own.text();
     if (es == Acad::eOk)
     {
-        std::vector<AcDbDxfFiler::SGroup> graphics;
-        host::AppendProxyGraphicsGroups(proxyGraphics(const_cast<AcDbEntity*>(entity)), graphics);
-        size_t at = 0;
-        while (at < groups.size() && !(groups[at].code == 100 && groups[at].text == L"AcDbEntity"))
-            ++at;
-        if (at < groups.size())
-            for (++at; at < groups.size() && groups[at].code != 100;)
-                ++at;
-        groups.insert(groups.begin() + at, std::make_move_iterator(graphics.begin()),
-                      std::make_move_iterator(graphics.end()));
+        AcDbDxfFiler graphics;
+        host::WriteProxyGraphicsGroups(proxyGraphics(const_cast<AcDbEntity*>(entity)), graphics);
+        const size_t at = EndOfCommonGroups(text);
+        filer.writeText(text.substr(0, at));
+        filer.writeText(graphics.text());
+        text.remove_prefix(at);
     }
-    for (AcDbDxfFiler::SGroup& g : groups)
-        filer.writeGroup(std::move(g));
-    if (es != Acad::eOk) filer.setFilerStatus(es);
+    filer.writeText(text);
+    if (es != Acad::eOk || own.filerStatus() != Acad::eOk)
+    {
+        filer.setFilerStatus(es != Acad::eOk ? es : own.filerStatus());
+        if (own.nonFinite()) filer.refuseNonFinite();
+    }
+    checked(filer, name, object);
 }
 
 // What the entity draws; nothing when its drawing fails.
@@ -179,11 +209,13 @@ void DxfDrawingWriter::writeTables(AcDbDxfFiler& filer) const
         filer.writeString(0, L"TABLE");
         filer.writeString(2, table->tableName());
         table->dxfOutFields(&filer);
+        checked(filer, L"TABLE", table);
         for (const AcDbObjectId& id : table->m_records)
             if (!id.isErased())
             {
                 filer.writeString(0, table->tableName());
                 id.object()->dxfOutFields(&filer);
+                checked(filer, table->tableName(), id.object());
             }
         filer.writeString(0, L"ENDTAB");
     }
@@ -261,24 +293,32 @@ Acad::ErrorStatus DxfDrawingWriter::write(AcDbDxfFiler& filer) const
     writeTables(filer);
     writeBlocks(filer);
     writeObjects(filer);
+    for (const AcDbDxfFiler::CKeptGroups& section : m_db.m_keptSections)
+        filer.writeKept(section);
     filer.writeString(0, L"EOF");
     return filer.filerStatus();
 }
 
 Acad::ErrorStatus DxfDrawingWriter::write(const wchar_t* fileName, std::wstring* why) const
 {
-    auto fail = [&](const wchar_t* reason, Acad::ErrorStatus es)
+    auto fail = [&](const std::wstring& reason, Acad::ErrorStatus es)
     {
         if (why) *why = reason;
         return es;
     };
-    AcDbDxfFiler filer;
-    if (write(filer) != Acad::eOk) return fail(L"the drawing cannot be written as DXF", filer.filerStatus());
-    std::string text = filer.toText();
+    // Written as it is formatted; a drawing that cannot be written leaves no file.
     os::CTempFile file;
     if (!fileName || !*fileName || !file.Create(fileName))
         return fail(L"the file cannot be created", Acad::eFileNotFound);
-    if (std::fwrite(text.data(), 1, text.size(), file.Stream()) != text.size() || !file.Commit())
-        return fail(L"the file cannot be written", Acad::eFileNotFound);
+    AcDbDxfFiler filer;
+    filer.setOutput(file.Stream());
+    if (write(filer) != Acad::eOk)
+    {
+        if (filer.nonFinite() && !m_failedRecord.empty())
+            return fail(m_failedRecord + L" holds a value that is not a number", filer.filerStatus());
+        return fail(L"the drawing cannot be written as DXF", filer.filerStatus());
+    }
+    if (!filer.flush() || !file.Commit()) return fail(L"the file cannot be written", Acad::eFileNotFound);
+    os::CTempFile::RemoveStale(fileName);
     return Acad::eOk;
 }

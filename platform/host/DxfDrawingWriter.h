@@ -22,6 +22,8 @@ public:
 
 private:
     bool saved(const AcDbObject* object) const;
+    // Notes the first record after which the filer failed.
+    void checked(const AcDbDxfFiler& filer, const std::wstring& type, const AcDbObject* object) const;
     void writeRecord(AcDbDxfFiler& filer, const AcDbObject* object) const;
     std::vector<BYTE> proxyGraphics(AcDbEntity* entity) const;
     void writeHeader(AcDbDxfFiler& filer) const;
@@ -34,4 +36,6 @@ private:
     const AcDbDatabase& m_db;
     mutable host::SProxyTables m_tables;
     mutable bool m_tablesKnown = false;
+    mutable AcDbDxfFiler m_own;          // the groups of one record
+    mutable std::wstring m_failedRecord; // "<type> <handle>"
 };

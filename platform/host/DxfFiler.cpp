@@ -2,11 +2,12 @@
 #include "host/DbDatabase.h"
 #include "os/CodePage.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
-#include <sstream>
 
 namespace
 {
@@ -20,10 +21,10 @@ bool IsPoint(short c)
     return In(c, 10, 18) || c == 210 || In(c, 1010, 1013);
 }
 
-std::string Escape(const std::wstring& text)
+// Text as a value line: UTF-8, '^' and control characters escaped.
+void PutEscaped(std::string& out, std::string_view utf8)
 {
-    std::string out;
-    for (char c : os::WideToUtf8(text))
+    for (char c : utf8)
     {
         if (c == '^')
             out += "^ ";
@@ -35,57 +36,131 @@ std::string Escape(const std::wstring& text)
         else
             out += c;
     }
-    return out;
 }
 
-bool Unescape(const std::string& line, std::wstring& text)
+void PutText(std::string& out, const wchar_t* text)
 {
-    std::string out;
-    for (size_t i = 0; i < line.size(); ++i)
+    const wchar_t* c = text;
+    while (*c && *c < 0x80)
+        ++c;
+    if (!*c)
     {
-        if (line[i] != '^')
+        // Plain ASCII, the most of a drawing's text.
+        for (c = text; *c; ++c)
         {
-            out += line[i];
-            continue;
+            if (*c == '^')
+                out += "^ ";
+            else if (*c < 32)
+            {
+                out += '^';
+                out += (char)(*c + 64);
+            }
+            else
+                out += (char)*c;
         }
-        if (++i >= line.size()) return false;
-        if (line[i] == ' ')
-            out += '^';
-        else if (line[i] >= 64 && line[i] < 96)
-            out += (char)(line[i] - 64);
-        else
-            return false;
+        return;
     }
-    text = os::Utf8ToWide(out);
+    PutEscaped(out, os::WideToUtf8(text));
+}
+
+bool ValidEscapes(std::string_view line)
+{
+    for (size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '^' && !(++i < line.size() && (line[i] == ' ' || (line[i] >= 64 && line[i] < 96))))
+            return false;
     return true;
 }
 
-// A finite number: "nan", "inf" and values too large for a double are refused; the smallest
-// (subnormal) ones, for which the C library reports a range error, are taken.
-bool ParseReal(const std::string& s, double& v)
+std::wstring Unescape(std::string_view line)
 {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    v = std::strtod(s.c_str(), &end);
-    return end == s.c_str() + s.size() && std::isfinite(v);
+    bool plain = true;
+    for (char c : line)
+        plain = plain && c != '^' && (unsigned char)c < 0x80;
+    if (plain) return std::wstring(line.begin(), line.end());
+    std::string out;
+    out.reserve(line.size());
+    for (size_t i = 0; i < line.size(); ++i)
+    {
+        if (line[i] != '^')
+            out += line[i];
+        else if (line[++i] == ' ')
+            out += '^';
+        else
+            out += (char)(line[i] - 64);
+    }
+    return os::Utf8ToWide(out);
 }
 
-bool ParseInt(const std::string& s, int64_t& v)
-{
-    if (s.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    v = std::strtoll(s.c_str(), &end, 10);
-    return end == s.c_str() + s.size() && errno == 0;
-}
-
-std::string Trim(std::string s)
+std::string_view Trim(std::string_view s)
 {
     while (!s.empty() && (s.back() == '\r' || s.back() == ' '))
-        s.pop_back();
-    size_t a = s.find_first_not_of(' ');
-    return a == std::string::npos ? std::string() : s.substr(a);
+        s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    return s;
 }
+
+// A finite number: "nan", "inf" and values too large for a double are refused; the smallest
+// ones, which reach zero or below the normal range, are taken. The forms from_chars does not
+// read (a leading '+', hexadecimal) are read as strtod reads them.
+bool ParseReal(std::string_view s, double& v)
+{
+    s = Trim(s);
+    if (s.empty()) return false;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size())
+    {
+        const std::string text(s);
+        char* stop = nullptr;
+        v = std::strtod(text.c_str(), &stop);
+        if (stop != text.c_str() + text.size()) return false;
+    }
+    return std::isfinite(v);
+}
+
+bool ParseInt(std::string_view s, int64_t& v)
+{
+    s = Trim(s);
+    if (s.empty()) return false;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec == std::errc() && end == s.data() + s.size()) return true;
+    const std::string text(s);
+    char* stop = nullptr;
+    errno = 0;
+    v = std::strtoll(text.c_str(), &stop, 10);
+    return stop == text.c_str() + text.size() && errno == 0;
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The lines of a text, one after another; a line ends at '\n' (a '\r' before it is not part
+// of the line).
+struct SLines
+{
+    std::string_view text;
+    size_t pos = 0;
+    uint32_t number = 0; // of the line last taken
+
+    bool next(uint32_t& at, uint32_t& size)
+    {
+        if (pos >= text.size()) return false;
+        size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        at = (uint32_t)pos;
+        size = (uint32_t)(end - pos);
+        if (size && text[end - 1] == '\r') --size;
+        pos = end + 1;
+        ++number;
+        return true;
+    }
+    std::string_view view(uint32_t at, uint32_t size) const { return text.substr(at, size); }
+};
 } // namespace
 
 int AcDbDxfFiler::valueKind(short c)
@@ -101,10 +176,204 @@ int AcDbDxfFiler::valueKind(short c)
     return RTSTR;
 }
 
+bool AcDbDxfFiler::scan(std::string_view text, std::vector<SItem>& items, std::string& why)
+{
+    if (text.size() >= UINT32_MAX)
+    {
+        why = "line 1: the file is too large";
+        return false;
+    }
+    std::vector<SItem> out;
+    out.reserve((size_t)std::count(text.begin(), text.end(), '\n') / 2 + 1);
+    SLines lines{text};
+    uint32_t failLine = 1;
+    auto fail = [&](const char* what)
+    {
+        why = "line " + std::to_string(failLine) + ": " + what;
+        return false;
+    };
+    uint32_t at, size;
+    // The next group: its code line and value line.
+    auto group = [&](SLines& from, int64_t& code, SItem& item)
+    {
+        if (!from.next(at, size)) return false;
+        if (!ParseInt(from.view(at, size), code)) return true;
+        return from.next(item.value, size);
+    };
+    while (lines.pos < text.size())
+    {
+        if (!lines.next(at, size)) break;
+        failLine = lines.number;
+        int64_t c;
+        if (lines.pos >= text.size()) return fail("a group code without a value");
+        if (!ParseInt(lines.view(at, size), c) || c < -32768 || c > 32767)
+            return fail("a group code must be a number");
+        SItem item{};
+        item.code = (short)c;
+        lines.next(item.value, size);
+        const std::string_view value = lines.view(item.value, size);
+        item.size = size;
+        switch (valueKind(item.code))
+        {
+        case -1:
+        {
+            std::string_view v = Trim(value);
+            if (v.size() % 2) return fail("binary data needs two hex digits a byte");
+            for (char d : v)
+                if (HexDigit(d) < 0) return fail("binary data must be hex digits");
+            if (v.size() > 254) return fail("a binary chunk holds at most 127 bytes");
+            break;
+        }
+        case RT3DPOINT:
+        {
+            if (!ParseReal(value, item.real)) return fail("a coordinate must be a number");
+            item.dimensions = 3;
+            const size_t first = out.size();
+            out.push_back(item);
+            for (int k = 1; k < 3; ++k)
+            {
+                // A point of two coordinates ends where no z group follows.
+                SLines ahead = lines;
+                SItem coordinate{};
+                int64_t ck = -1;
+                if (!group(ahead, ck, coordinate) || ck != item.code + 10 * k)
+                {
+                    if (k == 2)
+                    {
+                        out[first].dimensions = 2;
+                        break;
+                    }
+                    return fail("a point needs its coordinates");
+                }
+                lines = ahead;
+                failLine = lines.number - 1;
+                coordinate.code = (short)ck;
+                if (!ParseReal(lines.view(coordinate.value, size), coordinate.real))
+                    return fail("a coordinate must be a number");
+                out.push_back(coordinate);
+            }
+            continue;
+        }
+        case RTREAL:
+            if (!ParseReal(value, item.real)) return fail("a real value must be a number");
+            break;
+        case RTSHORT:
+        case RTLONG:
+        {
+            int64_t v;
+            int64_t lo = valueKind(item.code) == RTSHORT ? -32768 : INT32_MIN;
+            int64_t hi = valueKind(item.code) == RTSHORT ? 32767 : INT32_MAX;
+            if (!ParseInt(value, v) || v < lo || v > hi) return fail("an integer value out of range");
+            item.integer = v;
+            break;
+        }
+        default:
+            if (!ValidEscapes(value)) return fail("a malformed '^' escape in text");
+        }
+        out.push_back(item);
+    }
+    items.swap(out);
+    return true;
+}
+
+std::string_view AcDbDxfFiler::valueOf(std::string_view text, const SItem& item)
+{
+    const int kind = valueKind(item.code);
+    if (kind == RTSTR || kind == -1) return text.substr(item.value, item.size);
+    std::string_view line = text.substr(item.value);
+    line = line.substr(0, line.find('\n'));
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+uint32_t AcDbDxfFiler::lineOf(std::string_view text, const SItem& item)
+{
+    return (uint32_t)std::count(text.begin(), text.begin() + item.value, '\n');
+}
+
+bool AcDbDxfFiler::hexBytes(std::string_view value, std::vector<BYTE>& bytes)
+{
+    value = Trim(value);
+    bytes.clear();
+    if (value.size() % 2) return false;
+    bytes.reserve(value.size() / 2);
+    for (size_t k = 0; k < value.size(); k += 2)
+    {
+        const int high = HexDigit(value[k]), low = HexDigit(value[k + 1]);
+        if (high < 0 || low < 0) return false;
+        bytes.push_back((BYTE)(high * 16 + low));
+    }
+    return true;
+}
+
+std::wstring AcDbDxfFiler::textOf(std::string_view text, const SItem& item)
+{
+    return Unescape(valueOf(text, item));
+}
+
+AcDbDxfFiler::SGroup AcDbDxfFiler::groupAt(const SItem* item) const
+{
+    SGroup g;
+    g.code = item ? item->code : -1;
+    if (!item) return g;
+    switch (valueKind(item->code))
+    {
+    case -1:
+        hexBytes(valueOf(m_text, *item), g.binary);
+        break;
+    case RT3DPOINT:
+        g.dimensions = item->dimensions;
+        for (int k = 0; k < item->dimensions; ++k)
+            g.real[k] = item[k].real;
+        break;
+    case RTREAL:
+        g.real[0] = item->real;
+        break;
+    case RTSHORT:
+    case RTLONG:
+        g.integer = item->integer;
+        break;
+    default:
+        g.text = textOf(m_text, *item);
+    }
+    return g;
+}
+
+AcDbDxfFiler::CKeptGroups::CKeptGroups(std::string_view text, const SItem* first, const SItem* last)
+{
+    m_codes.reserve(last - first);
+    for (const SItem* item = first; item < last; ++item)
+    {
+        m_bytes.append(valueOf(text, *item));
+        m_codes.push_back({item->code, (uint32_t)m_bytes.size()});
+    }
+}
+
+bool AcDbDxfFiler::CKeptGroups::operator==(const CKeptGroups& other) const
+{
+    if (m_bytes != other.m_bytes || m_codes.size() != other.m_codes.size()) return false;
+    for (size_t i = 0; i < m_codes.size(); ++i)
+        if (m_codes[i].code != other.m_codes[i].code || m_codes[i].end != other.m_codes[i].end) return false;
+    return true;
+}
+
 AcDbDxfFiler::AcDbDxfFiler(AcDb::AcDbDwgVersion version) : m_version(version) {}
 
 AcDbDxfFiler::AcDbDxfFiler(const std::vector<SGroup>& groups, AcDb::AcDbDwgVersion version)
-    : m_groups(groups), m_version(version)
+    : m_version(version)
+{
+    for (const SGroup& g : groups)
+        writeGroup(g);
+    std::string why;
+    if (m_status == Acad::eOk && !scan(m_out, m_ownItems, why)) m_status = Acad::eInvalidDxfCode;
+    m_text = m_out;
+    m_begin = m_pos = m_ownItems.data();
+    m_end = m_pos + m_ownItems.size();
+}
+
+AcDbDxfFiler::AcDbDxfFiler(std::string_view text, const SItem* first, const SItem* last,
+                           AcDb::AcDbDwgVersion version)
+    : m_text(text), m_begin(first), m_pos(first), m_end(last), m_version(version)
 {
 }
 
@@ -116,85 +385,205 @@ Acad::ErrorStatus AcDbDxfFiler::dxfVersion(AcDb::AcDbDwgVersion& version,
     return Acad::eOk;
 }
 
+void AcDbDxfFiler::putCode(short code)
+{
+    if (m_file && m_out.size() >= (1 << 20)) flush();
+    char buf[8];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, (int)code);
+    for (ptrdiff_t pad = 3 - (end - buf); pad > 0; --pad)
+        m_out += ' ';
+    m_out.append(buf, end);
+    m_out += '\n';
+}
+
+// The shortest text that reads back as the same double.
+void AcDbDxfFiler::putReal(double v)
+{
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    m_out.append(buf, end);
+    m_out += '\n';
+}
+
+bool AcDbDxfFiler::writable(short code, int kind)
+{
+    if (m_status != Acad::eOk) return false;
+    const int k = valueKind(code);
+    if (k == kind || (kind == RTSHORT && k == RTLONG)) return true;
+    m_status = Acad::eInvalidDxfCode;
+    return false;
+}
+
 Acad::ErrorStatus AcDbDxfFiler::writeString(short code, const wchar_t* text)
 {
-    if (m_status != Acad::eOk) return m_status;
-    if (valueKind(code) != RTSTR) return m_status = Acad::eInvalidDxfCode;
-    SGroup g;
-    g.code = code;
-    g.text = text ? text : L"";
-    m_groups.push_back(g);
+    if (!writable(code, RTSTR)) return m_status;
+    putCode(code);
+    PutText(m_out, text ? text : L"");
+    m_out += '\n';
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbDxfFiler::writeInteger(short code, int64_t v)
 {
-    if (m_status != Acad::eOk) return m_status;
-    int kind = valueKind(code);
-    if (kind != RTSHORT && kind != RTLONG) return m_status = Acad::eInvalidDxfCode;
-    SGroup g;
-    g.code = code;
-    g.integer = kind == RTSHORT ? (int16_t)v : (int32_t)v;
-    if (In(code, 280, 289)) g.integer = (int8_t)v;
-    m_groups.push_back(g);
+    if (!writable(code, RTSHORT)) return m_status;
+    if (valueKind(code) == RTSHORT)
+        v = In(code, 280, 289) ? (int8_t)v : (int16_t)v;
+    else
+        v = (int32_t)v;
+    putCode(code);
+    char buf[24];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    m_out.append(buf, end);
+    m_out += '\n';
     return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDxfFiler::refuseNonFinite()
+{
+    m_nonFinite = true;
+    return m_status = Acad::eInvalidInput;
 }
 
 Acad::ErrorStatus AcDbDxfFiler::writeDouble(short code, double v, int)
 {
-    if (m_status != Acad::eOk) return m_status;
-    if (valueKind(code) != RTREAL) return m_status = Acad::eInvalidDxfCode;
-    SGroup g;
-    g.code = code;
-    g.real[0] = v;
-    m_groups.push_back(g);
+    if (!writable(code, RTREAL)) return m_status;
+    if (!std::isfinite(v)) return refuseNonFinite();
+    putCode(code);
+    putReal(v);
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbDxfFiler::writePoint3d(short code, const double xyz[3])
 {
-    if (m_status != Acad::eOk) return m_status;
-    if (valueKind(code) != RT3DPOINT) return m_status = Acad::eInvalidDxfCode;
-    SGroup g;
-    g.code = code;
-    for (int i = 0; i < 3; ++i)
-        g.real[i] = xyz[i];
-    m_groups.push_back(g);
+    if (!writable(code, RT3DPOINT)) return m_status;
+    if (!std::isfinite(xyz[0]) || !std::isfinite(xyz[1]) || !std::isfinite(xyz[2])) return refuseNonFinite();
+    for (int k = 0; k < 3; ++k)
+    {
+        putCode((short)(code + 10 * k));
+        putReal(xyz[k]);
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDxfFiler::writePoint2d(short code, const double xy[2])
+{
+    if (!writable(code, RT3DPOINT)) return m_status;
+    if (!std::isfinite(xy[0]) || !std::isfinite(xy[1])) return refuseNonFinite();
+    for (int k = 0; k < 2; ++k)
+    {
+        putCode((short)(code + 10 * k));
+        putReal(xy[k]);
+    }
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbDxfFiler::writeBinaryChunk(short code, const ads_binary& chunk)
 {
-    if (m_status != Acad::eOk) return m_status;
-    if (valueKind(code) != -1 || chunk.clen < 0 || (chunk.clen && !chunk.buf))
-        return m_status = Acad::eInvalidDxfCode;
-    SGroup g;
-    g.code = code;
-    g.binary.assign((BYTE*)chunk.buf, (BYTE*)chunk.buf + chunk.clen);
-    m_groups.push_back(g);
+    if (!writable(code, -1)) return m_status;
+    if (chunk.clen < 0 || (chunk.clen && !chunk.buf)) return m_status = Acad::eInvalidDxfCode;
+    static const char digits[] = "0123456789ABCDEF";
+    putCode(code);
+    for (short i = 0; i < chunk.clen; ++i)
+    {
+        const auto b = (unsigned char)chunk.buf[i];
+        m_out += digits[b >> 4];
+        m_out += digits[b & 15];
+    }
+    m_out += '\n';
     return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDxfFiler::writeGroup(const SGroup& g)
+{
+    switch (valueKind(g.code))
+    {
+    case -1:
+    {
+        ads_binary chunk{(short)g.binary.size(), (char*)g.binary.data()};
+        return writeBinaryChunk(g.code, chunk);
+    }
+    case RT3DPOINT:
+        return g.dimensions == 2 ? writePoint2d(g.code, g.real) : writePoint3d(g.code, g.real);
+    case RTREAL:
+        return writeDouble(g.code, g.real[0]);
+    case RTSHORT:
+    case RTLONG:
+        // As read: the value is in the range of its code.
+        if (!writable(g.code, RTSHORT)) return m_status;
+        putCode(g.code);
+        m_out += std::to_string(g.integer);
+        m_out += '\n';
+        return Acad::eOk;
+    default:
+        return writeString(g.code, g.text.c_str());
+    }
+}
+
+Acad::ErrorStatus AcDbDxfFiler::writeKept(const CKeptGroups& groups)
+{
+    if (m_status != Acad::eOk) return m_status;
+    for (size_t i = 0; i < groups.size(); ++i)
+    {
+        putCode(groups.code(i));
+        const std::string_view value = groups.value(i);
+        m_out.append(value);
+        // A value that ends in '\r' keeps it through the reading of the line.
+        if (!value.empty() && value.back() == '\r') m_out += '\r';
+        m_out += '\n';
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDxfFiler::writeText(std::string_view groups)
+{
+    if (m_status != Acad::eOk) return m_status;
+    m_out.append(groups);
+    return m_status;
+}
+
+bool AcDbDxfFiler::flush()
+{
+    if (m_file && !m_out.empty())
+    {
+        m_fileFailed = m_fileFailed || std::fwrite(m_out.data(), 1, m_out.size(), m_file) != m_out.size();
+        m_out.clear();
+        m_groupsOf = std::string::npos;
+    }
+    return !m_fileFailed;
+}
+
+void AcDbDxfFiler::clear()
+{
+    m_out.clear();
+    m_groupsOf = std::string::npos;
+    m_status = Acad::eOk;
+    m_nonFinite = false;
+    m_missing.clear();
 }
 
 Acad::ErrorStatus AcDbDxfFiler::readResBuf(resbuf* rb)
 {
     if (m_status != Acad::eOk) return m_status;
-    if (m_pos >= m_groups.size()) return m_status = Acad::eEndOfFile;
-    const SGroup& g = m_groups[m_pos++];
+    if (m_pos >= m_end) return m_status = Acad::eEndOfFile;
+    const SItem& g = *m_pos;
+    m_last = m_pos++;
     rb->rbnext = nullptr;
     rb->restype = g.code;
     switch (valueKind(g.code))
     {
     case -1:
-        m_readBinary = g.binary;
+        hexBytes(valueOf(m_text, g), m_readBinary);
         rb->resval.rbinary.clen = (short)m_readBinary.size();
         rb->resval.rbinary.buf = (char*)m_readBinary.data();
         break;
     case RT3DPOINT:
-        for (int i = 0; i < 3; ++i)
-            rb->resval.rpoint[i] = g.real[i];
+        rb->resval.rpoint[0] = g.real;
+        rb->resval.rpoint[1] = g.dimensions >= 2 ? m_pos[0].real : 0.0;
+        rb->resval.rpoint[2] = g.dimensions == 3 ? m_pos[1].real : 0.0;
+        m_pos += g.dimensions ? g.dimensions - 1 : 0;
         break;
     case RTREAL:
-        rb->resval.rreal = g.real[0];
+        rb->resval.rreal = g.real;
         break;
     case RTSHORT:
         rb->resval.rint = (short)g.integer;
@@ -203,7 +592,7 @@ Acad::ErrorStatus AcDbDxfFiler::readResBuf(resbuf* rb)
         rb->resval.rlong = (int32_t)g.integer;
         break;
     default:
-        m_readText = g.text;
+        m_readText = textOf(m_text, g);
         rb->resval.rstring = m_readText.data();
         break;
     }
@@ -212,175 +601,61 @@ Acad::ErrorStatus AcDbDxfFiler::readResBuf(resbuf* rb)
 
 Acad::ErrorStatus AcDbDxfFiler::pushBackItem()
 {
-    if (m_pos == 0) return Acad::eInvalidInput;
-    --m_pos;
+    if (!m_last) return Acad::eInvalidInput;
+    m_pos = m_last;
+    m_last = nullptr;
     return Acad::eOk;
 }
 
 bool AcDbDxfFiler::atSubclassData(const wchar_t* name)
 {
-    if (m_pos < m_groups.size() && m_groups[m_pos].code == 100 && m_groups[m_pos].text == (name ? name : L""))
-    {
-        ++m_pos;
-        return true;
-    }
-    return false;
+    if (m_pos >= m_end || m_pos->code != 100) return false;
+    const std::string_view value = valueOf(m_text, *m_pos);
+    const wchar_t* n = name ? name : L"";
+    size_t k = 0;
+    bool plain = true;
+    for (; plain && n[k]; ++k)
+        plain = n[k] < 0x80 && n[k] != '^' && n[k] >= 32;
+    const bool same =
+        plain ? value.size() == k && std::equal(value.begin(), value.end(), n) : textOf(m_text, *m_pos) == n;
+    if (!same) return false;
+    m_last = m_pos++;
+    return true;
 }
 
-std::string AcDbDxfFiler::toText() const
+const std::vector<AcDbDxfFiler::SGroup>& AcDbDxfFiler::groups() const
 {
-    std::ostringstream out;
-    char buf[64];
-    auto code = [&](int c)
+    if (m_groupsOf == m_out.size()) return m_groups;
+    m_groups.clear();
+    if (!m_end)
     {
-        snprintf(buf, sizeof buf, "%3d\n", c);
-        out << buf;
-    };
-    auto real = [&](double v)
-    {
-        snprintf(buf, sizeof buf, "%.17g\n", v);
-        out << buf;
-    };
-    for (const SGroup& g : m_groups)
-    {
-        code(g.code);
-        switch (valueKind(g.code))
-        {
-        case -1:
-            for (BYTE b : g.binary)
-            {
-                snprintf(buf, sizeof buf, "%02X", b);
-                out << buf;
-            }
-            out << "\n";
-            break;
-        case RT3DPOINT:
-            real(g.real[0]);
-            code(g.code + 10);
-            real(g.real[1]);
-            if (g.dimensions == 3)
-            {
-                code(g.code + 20);
-                real(g.real[2]);
-            }
-            break;
-        case RTREAL:
-            real(g.real[0]);
-            break;
-        case RTSHORT:
-        case RTLONG:
-            out << g.integer << "\n";
-            break;
-        default:
-            out << Escape(g.text) << "\n";
-        }
+        // The groups written.
+        std::string why;
+        fromText(m_out, m_groups, why);
     }
-    return out.str();
+    else
+        for (const SItem* item = m_begin; item < m_end;)
+        {
+            m_groups.push_back(groupAt(item));
+            item += item->dimensions ? item->dimensions : 1;
+        }
+    m_groupsOf = m_out.size();
+    return m_groups;
 }
 
 bool AcDbDxfFiler::fromText(const std::string& text, std::vector<SGroup>& groups, std::string& why)
 {
-    std::vector<int> lineOf;
-    return fromText(text, groups, lineOf, why);
-}
-
-bool AcDbDxfFiler::fromText(const std::string& text, std::vector<SGroup>& groups, std::vector<int>& lineOf,
-                            std::string& why)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-    {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
+    std::vector<SItem> items;
+    if (!scan(text, items, why)) return false;
+    AcDbDxfFiler reader(text, items.data(), items.data() + items.size());
     std::vector<SGroup> parsed;
-    std::vector<int> parsedLines;
-    size_t i = 0;
-    auto fail = [&](const std::string& what)
+    for (const SItem* item = items.data(); item < items.data() + items.size();)
     {
-        why = "line " + std::to_string(i + 1) + ": " + what;
-        return false;
-    };
-    auto readCode = [&](int64_t& c) { return ParseInt(Trim(lines[i]), c) && c >= -32768 && c <= 32767; };
-    while (i < lines.size())
-    {
-        if (i + 1 >= lines.size()) return fail("a group code without a value");
-        int64_t c;
-        if (!readCode(c)) return fail("a group code must be a number");
-        SGroup g;
-        g.code = (short)c;
-        parsedLines.push_back((int)i + 1);
-        const std::string& value = lines[i + 1];
-        switch (valueKind(g.code))
-        {
-        case -1:
-        {
-            std::string v = Trim(value);
-            if (v.size() % 2) return fail("binary data needs two hex digits a byte");
-            for (size_t k = 0; k < v.size(); k += 2)
-            {
-                char* end;
-                std::string hex = v.substr(k, 2);
-                unsigned long b = std::strtoul(hex.c_str(), &end, 16);
-                if (*end || !isxdigit((unsigned char)hex[0])) return fail("binary data must be hex digits");
-                g.binary.push_back((BYTE)b);
-            }
-            if (g.binary.size() > 127) return fail("a binary chunk holds at most 127 bytes");
-            break;
-        }
-        case RT3DPOINT:
-        {
-            if (!ParseReal(Trim(value), g.real[0])) return fail("a coordinate must be a number");
-            for (int k = 1; k < 3; ++k)
-            {
-                size_t j = i + 2;
-                int64_t ck = 0;
-                if (!(j + 1 < lines.size() && ParseInt(Trim(lines[j]), ck) && ck == g.code + 10 * k))
-                {
-                    // A point of two coordinates ends where no z group follows.
-                    if (k == 2)
-                    {
-                        g.dimensions = 2;
-                        break;
-                    }
-                    return fail("a point needs its coordinates");
-                }
-                i = j;
-                if (!ParseReal(Trim(lines[i + 1]), g.real[k])) return fail("a coordinate must be a number");
-            }
-            break;
-        }
-        case RTREAL:
-            if (!ParseReal(Trim(value), g.real[0])) return fail("a real value must be a number");
-            break;
-        case RTSHORT:
-        case RTLONG:
-        {
-            int64_t v;
-            int64_t lo = valueKind(g.code) == RTSHORT ? -32768 : INT32_MIN;
-            int64_t hi = valueKind(g.code) == RTSHORT ? 32767 : INT32_MAX;
-            if (!ParseInt(Trim(value), v) || v < lo || v > hi) return fail("an integer value out of range");
-            g.integer = v;
-            break;
-        }
-        default:
-            if (!Unescape(value, g.text)) return fail("a malformed '^' escape in text");
-        }
-        parsed.push_back(g);
-        i += 2;
+        parsed.push_back(reader.groupAt(item));
+        item += item->dimensions ? item->dimensions : 1;
     }
     groups.swap(parsed);
-    lineOf.swap(parsedLines);
     return true;
-}
-
-Acad::ErrorStatus AcDbDxfFiler::writePoint2d(short code, const double xy[2])
-{
-    double xyz[3] = {xy[0], xy[1], 0.0};
-    if (Acad::ErrorStatus es = writePoint3d(code, xyz)) return es;
-    m_groups.back().dimensions = 2;
-    return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbDxfFiler::writeObjectId(short code, const AcDbObjectId& id)

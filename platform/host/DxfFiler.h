@@ -1,16 +1,20 @@
 // The host's DXF filer: a sequence of groups (code and value), written in order and read
-// back in order; it prints and parses the DXF text form of a drawing's groups.
+// back in order. Groups written are formatted at once into the DXF text form; groups read are
+// views into the text of a drawing, each value decoded when it is read.
 #pragma once
 
 #include "host/AcDb.h"
 #include "host/DbObject.h"
 
+#include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class AcDbDxfFiler
 {
 public:
+    // A group as a value of its own (for groups kept by a reader and written back).
     struct SGroup
     {
         short code;
@@ -21,8 +25,59 @@ public:
         int dimensions = 3; // of a point: 2 when it has no z group
     };
 
+    // One code line and its value line of a DXF text. The value of a number is parsed; the
+    // coordinates of a point are the items that follow its first one.
+    struct SItem
+    {
+        short code;
+        uint8_t dimensions; // on the first item of a point: 2 or 3; 0 otherwise
+        uint32_t value;     // the offset of the value line in the text
+        union
+        {
+            double real;
+            int64_t integer;
+            uint32_t size; // of a text or binary value: its bytes, without the line end
+        };
+    };
+    // The bytes of an item's value line, without the line end.
+    static std::string_view valueOf(std::string_view text, const SItem& item);
+    // The line of an item's code, from 1.
+    static uint32_t lineOf(std::string_view text, const SItem& item);
+
+    // Groups kept exactly as they were read: each code and the bytes of its value line.
+    class CKeptGroups
+    {
+    public:
+        CKeptGroups() = default;
+        CKeptGroups(std::string_view text, const SItem* first, const SItem* last);
+        size_t size() const { return m_codes.size(); }
+        short code(size_t i) const { return m_codes[i].code; }
+        std::string_view value(size_t i) const
+        {
+            const uint32_t from = i ? m_codes[i - 1].end : 0;
+            return std::string_view(m_bytes).substr(from, m_codes[i].end - from);
+        }
+        bool operator==(const CKeptGroups& other) const;
+
+    private:
+        struct SCode
+        {
+            short code;
+            uint32_t end;
+        };
+        std::string m_bytes;
+        std::vector<SCode> m_codes;
+    };
+
     explicit AcDbDxfFiler(AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT);
+    // Reads these groups.
     AcDbDxfFiler(const std::vector<SGroup>& groups, AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT);
+    // Reads the items [first, last) of a text scanned by scan(); the text and the items must
+    // outlive the filer.
+    AcDbDxfFiler(std::string_view text, const SItem* first, const SItem* last,
+                 AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT);
+    AcDbDxfFiler(const AcDbDxfFiler&) = delete;
+    AcDbDxfFiler& operator=(const AcDbDxfFiler&) = delete;
 
     Acad::ErrorStatus filerStatus() const { return m_status; }
     Acad::ErrorStatus setFilerStatus(Acad::ErrorStatus status) { return m_status = status; }
@@ -48,16 +103,10 @@ public:
     Acad::ErrorStatus writePoint2d(short code, const double xy[2]);
     Acad::ErrorStatus writeBinaryChunk(short code, const ads_binary& chunk);
     // A group exactly as it was read.
-    Acad::ErrorStatus writeGroup(const SGroup& group)
-    {
-        if (m_status == Acad::eOk) m_groups.push_back(group);
-        return m_status;
-    }
-    Acad::ErrorStatus writeGroup(SGroup&& group)
-    {
-        if (m_status == Acad::eOk) m_groups.push_back(std::move(group));
-        return m_status;
-    }
+    Acad::ErrorStatus writeGroup(const SGroup& group);
+    Acad::ErrorStatus writeKept(const CKeptGroups& groups);
+    // Groups already in the text form (whole code and value lines).
+    Acad::ErrorStatus writeText(std::string_view groups);
     // Ids travel as handles, in the groups 330-369 (soft pointer, hard pointer, soft owner,
     // hard owner); the null id as "0".
     Acad::ErrorStatus writeObjectId(short code, const AcDbObjectId& id);
@@ -66,34 +115,49 @@ public:
     // is noted in missingHandles().
     Acad::ErrorStatus readObjectId(AcDbObjectId& id);
     // The code of the next group, -1 at the end.
-    int peekCode() const { return m_pos < m_groups.size() ? m_groups[m_pos].code : -1; }
+    int peekCode() const { return m_pos < m_end ? m_pos->code : -1; }
     void setDatabase(AcDbDatabase* database) { m_database = database; }
     AcDbDatabase* database() const { return m_database; }
     const std::vector<std::wstring>& missingHandles() const { return m_missing; }
+    // True when a real that is not a finite number was given to be written; that write failed
+    // the filer (eInvalidInput), as no reader takes such a value back.
+    bool nonFinite() const { return m_nonFinite; }
+    Acad::ErrorStatus refuseNonFinite();
 
     // Reads the next group into the buffer; its text and bytes belong to the filer and stay
     // valid until the next read. At the end of the groups the status is eEndOfFile.
     Acad::ErrorStatus readResBuf(resbuf* rb);
     // The group just read, as it was read.
-    const SGroup& lastGroup() const { return m_groups[m_pos - 1]; }
+    SGroup lastGroup() const { return groupAt(m_last); }
     // Steps back over the group just read.
     Acad::ErrorStatus pushBackItem();
     // True, moving past it, when the next group is the subclass marker (100) with this name.
     bool atSubclassData(const wchar_t* name);
-    bool atEOF() const { return m_pos >= m_groups.size(); }
-    size_t groupsLeft() const { return m_pos < m_groups.size() ? m_groups.size() - m_pos : 0; }
+    bool atEOF() const { return m_pos >= m_end; }
+    // At least the number of groups left.
+    size_t groupsLeft() const { return m_pos < m_end ? (size_t)(m_end - m_pos) : 0; }
 
-    const std::vector<SGroup>& groups() const { return m_groups; }
-    // The groups written, taken out of the filer.
-    std::vector<SGroup> releaseGroups() { return std::move(m_groups); }
+    // Groups written from here on go to the file, through a buffer; the text keeps only those
+    // not yet flushed. False when the file takes them not.
+    void setOutput(FILE* file) { m_file = file; }
+    bool flush();
+    // Forgets the groups written, the status and the handles missed; the buffer stays.
+    void clear();
 
-    // The DXF text form: a code line and a value line for each group.
-    std::string toText() const;
+    // The groups written or to be read; valid until the next write.
+    const std::vector<SGroup>& groups() const;
+    // The DXF text form of the groups written: a code line and a value line for each group.
+    const std::string& text() const { return m_out; }
+    std::string toText() const { return m_out; }
+    // Splits a DXF text into its items, checking every value; false with "line <n>: <reason>"
+    // on malformed text, the items unchanged.
+    static bool scan(std::string_view text, std::vector<SItem>& items, std::string& why);
     // Parses the text form; false with a reason on malformed text, the groups unchanged.
     static bool fromText(const std::string& text, std::vector<SGroup>& groups, std::string& why);
-    // The same, with the line number of each group's code.
-    static bool fromText(const std::string& text, std::vector<SGroup>& groups, std::vector<int>& lineOf,
-                         std::string& why);
+    // The bytes of a binary value (hex digits, two a byte); false when it is malformed.
+    static bool hexBytes(std::string_view value, std::vector<BYTE>& bytes);
+    // The text of an item's value; strings decoded.
+    static std::wstring textOf(std::string_view text, const SItem& item);
 
     // Angles are written in degrees. The radians of an angle read are those whose degrees are
     // exactly the ones read, where such are near, so that a drawing read and saved again
@@ -106,13 +170,28 @@ public:
 
 private:
     Acad::ErrorStatus writeInteger(short code, int64_t v);
+    bool writable(short code, int kind);
+    void putCode(short code);
+    void putReal(double v);
+    SGroup groupAt(const SItem* item) const;
 
-    std::vector<SGroup> m_groups;
-    size_t m_pos = 0;
+    // Written text; for a filer made from groups, the text it reads.
+    std::string m_out;
+    std::vector<SItem> m_ownItems;
+    std::string_view m_text;
+    const SItem* m_begin = nullptr;
+    const SItem* m_pos = nullptr;
+    const SItem* m_end = nullptr;
+    const SItem* m_last = nullptr;
     std::wstring m_readText;
     std::vector<BYTE> m_readBinary;
     Acad::ErrorStatus m_status = Acad::eOk;
     AcDb::AcDbDwgVersion m_version;
     AcDbDatabase* m_database = nullptr;
     std::vector<std::wstring> m_missing;
+    bool m_nonFinite = false;
+    FILE* m_file = nullptr;
+    bool m_fileFailed = false;
+    mutable std::vector<SGroup> m_groups; // groups() of the text as long as it has this size
+    mutable size_t m_groupsOf = std::string::npos;
 };

@@ -990,35 +990,34 @@ bool host::ReadProxyGraphics(const std::vector<BYTE>& data, const SProxyTables& 
     return true;
 }
 
-void host::AppendProxyGraphicsGroups(const std::vector<BYTE>& data, std::vector<AcDbDxfFiler::SGroup>& groups)
+void host::WriteProxyGraphicsGroups(const std::vector<BYTE>& data, AcDbDxfFiler& filer)
 {
     if (data.empty()) return;
-    AcDbDxfFiler::SGroup count;
-    count.code = 92;
-    count.integer = (int64_t)data.size();
-    groups.push_back(count);
+    filer.writeInt32(92, (int32_t)data.size());
     for (size_t at = 0; at < data.size(); at += 127)
     {
-        AcDbDxfFiler::SGroup chunk;
-        chunk.code = 310;
-        chunk.binary.assign(data.begin() + at, data.begin() + std::min(data.size(), at + 127));
-        groups.push_back(chunk);
+        const ads_binary chunk{(short)std::min<size_t>(127, data.size() - at), (char*)data.data() + at};
+        filer.writeBinaryChunk(310, chunk);
     }
 }
 
-std::vector<BYTE> host::ProxyGraphicsBytes(const std::vector<AcDbDxfFiler::SGroup>& groups)
+std::vector<BYTE> host::ProxyGraphicsBytes(const AcDbDxfFiler::CKeptGroups& groups)
 {
     std::vector<BYTE> data;
     bool common = false;
-    for (const AcDbDxfFiler::SGroup& g : groups)
+    for (size_t i = 0; i < groups.size(); ++i)
     {
-        if (g.code == 100)
+        if (groups.code(i) == 100)
         {
             if (common) break;
-            common = g.text == L"AcDbEntity";
+            common = groups.value(i) == "AcDbEntity";
         }
-        else if (common && g.code == 310)
-            data.insert(data.end(), g.binary.begin(), g.binary.end());
+        else if (common && groups.code(i) == 310)
+        {
+            std::vector<BYTE> chunk;
+            if (!AcDbDxfFiler::hexBytes(groups.value(i), chunk)) return {};
+            data.insert(data.end(), chunk.begin(), chunk.end());
+        }
     }
     return data;
 }

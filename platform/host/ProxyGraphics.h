@@ -61,9 +61,10 @@ bool ReadProxyGraphics(const std::vector<BYTE>& data, const SProxyTables& tables
 bool ProxyRecordKinds(const std::vector<BYTE>& data, std::vector<int>& kinds);
 
 // The groups of the graphics: 92 with the byte count, then 310 with at most 127 bytes each.
-void AppendProxyGraphicsGroups(const std::vector<BYTE>& data, std::vector<AcDbDxfFiler::SGroup>& groups);
-// The bytes of the 310 groups among the groups from first to last (the entity's common part).
-std::vector<BYTE> ProxyGraphicsBytes(const std::vector<AcDbDxfFiler::SGroup>& groups);
+void WriteProxyGraphicsGroups(const std::vector<BYTE>& data, AcDbDxfFiler& filer);
+// The bytes of the 310 groups in the common part (subclass AcDbEntity) of a record's groups;
+// empty when they are malformed.
+std::vector<BYTE> ProxyGraphicsBytes(const AcDbDxfFiler::CKeptGroups& groups);
 
 // The world box of the primitives; false when they have no point.
 bool PrimitiveExtents(const std::vector<AcGiWorldGeometry::Primitive>& primitives, AcGePoint3d& min,

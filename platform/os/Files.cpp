@@ -9,6 +9,8 @@
 #include <cwctype>
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -252,6 +254,33 @@ bool CTempFile::Commit()
     }
     m_temp.clear();
     return ok;
+}
+
+void CTempFile::RemoveStale(const wchar_t* target)
+{
+    const std::string path = NativePath(target);
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const std::string prefix = path.substr(slash == std::string::npos ? 0 : slash + 1) + ".tmp";
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    auto digits = [](std::string_view s)
+    { return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }); };
+    while (const dirent* entry = readdir(dir))
+    {
+        // <target>.tmp<pid>_<n>, as Create names them.
+        const std::string_view name = entry->d_name;
+        if (!name.starts_with(prefix)) continue;
+        const std::string_view rest = name.substr(prefix.size());
+        const size_t underscore = rest.find('_');
+        if (underscore == std::string_view::npos || !digits(rest.substr(0, underscore)) ||
+            !digits(rest.substr(underscore + 1)) || underscore > 9)
+            continue;
+        const pid_t pid = (pid_t)std::stol(std::string(rest.substr(0, underscore)));
+        if (pid <= 0 || pid == getpid() || kill(pid, 0) == 0 || errno != ESRCH) continue;
+        unlink((folder + "/" + std::string(name)).c_str());
+    }
+    closedir(dir);
 }
 
 void CTempFile::Discard()

@@ -126,6 +126,9 @@ public:
     // the target unchanged and the temporary file removed.
     bool Commit();
     void Discard();
+    // Removes the temporary files beside the target that saves of processes no longer running
+    // left (killed before their commit).
+    static void RemoveStale(const wchar_t* target);
 
 private:
     FILE* m_file = nullptr;

@@ -101,6 +101,59 @@ TEST(DxfFiler, FiniteRealsRoundTripThroughTheTextForm)
         EXPECT_EQ(kValues[k], groups[k].real[0]) << k;
 }
 
+// Numbers read in the forms other programs write them, each range to its ends; reals are written
+// in the shortest form that reads back the same.
+TEST(DxfFiler, NumbersReadInEveryFormToTheEndsOfTheirRange)
+{
+    struct SCase
+    {
+        const char* text;
+        bool read;
+        double value;
+    } cases[] = {
+        {" 40\n+1.5\n", true, 1.5},
+        {" 40\n  2 \r\n", true, 2},
+        {" 40\n.5\n", true, 0.5},
+        {" 40\n5.\n", true, 5},
+        {" 40\n0x10\n", true, 16},
+        {" 40\n1e-400\n", true, 0},
+        {" 40\n-1.5e3\n", true, -1500},
+        {" 40\n1e309\n", false, 0},
+        {" 40\n1.5x\n", false, 0},
+        {" 40\n\n", false, 0},
+        {" 70\n-32768\n", true, -32768},
+        {" 70\n32767\n", true, 32767},
+        {" 70\n-32769\n", false, 0},
+        {" 70\n32768\n", false, 0},
+        {" 70\n+7\n", true, 7},
+        {" 90\n-2147483648\n", true, INT32_MIN},
+        {" 90\n2147483647\n", true, INT32_MAX},
+        {" 90\n-2147483649\n", false, 0},
+        {" 90\n2147483648\n", false, 0},
+        {"-32768\nx\n", true, 0},
+        {"32767\nx\n", true, 0},
+        {"-32769\nx\n", false, 0},
+        {"32768\nx\n", false, 0},
+    };
+    for (const SCase& c : cases)
+    {
+        std::vector<AcDbDxfFiler::SGroup> groups;
+        std::string why;
+        ASSERT_EQ(c.read, AcDbDxfFiler::fromText(c.text, groups, why)) << c.text << why;
+        if (!c.read) continue;
+        ASSERT_EQ(1u, groups.size()) << c.text;
+        const int kind = AcDbDxfFiler::valueKind(groups[0].code);
+        const double read = kind == RTREAL  ? groups[0].real[0]
+                            : kind == RTSTR ? 0
+                                            : (double)groups[0].integer;
+        EXPECT_EQ(c.value, read) << c.text;
+    }
+    AcDbDxfFiler out;
+    for (double v : {0.1, 1e20, -2.5, 100.0, 1.0 / 3})
+        out.writeDouble(40, v);
+    EXPECT_EQ(" 40\n0.1\n 40\n1e+20\n 40\n-2.5\n 40\n100\n 40\n0.3333333333333333\n", out.text());
+}
+
 TEST(DxfFiler, MalformedTextIsRefusedAndLeavesTheGroups)
 {
     const char* bad[] = {"70\n", "x\n1\n", "70\n1.5\n", "70\n40000\n", "310\nABC\n", "310\nZZ\n",

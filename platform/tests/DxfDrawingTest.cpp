@@ -13,9 +13,14 @@
 #include <cmath>
 #include <cstring>
 #include <cstdio>
+#include <filesystem>
+#include <limits>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <set>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace DxfDrawingTests
 {
@@ -224,6 +229,96 @@ TEST_F(DxfDrawingTest, RecordsNoClassReadsStayProxiesAndSaveTheirGroupsUnchanged
     EXPECT_EQ(flagged, Save(again, "flagged-again.dxf"));
 }
 
+// A kept record writes back the bytes of every group as they were read: text that is not UTF-8
+// and numbers in other forms than the host's, with or without the class of the record.
+TEST_F(DxfDrawingTest, KeptRecordsWriteBackTheBytesOfEveryGroup)
+{
+    std::string a;
+    {
+        CTestClasses classes;
+        AcDbDatabase db;
+        AddTestContent(db);
+        a = Save(db, "a.dxf");
+    }
+    const std::string marker = "100\nCTestObject\n";
+    const size_t at = a.find(marker);
+    ASSERT_NE(std::string::npos, at);
+    a.insert(at + marker.size(),
+             "  1\nUTF-8 broken \xC3\x28 \xFF\xFE\n  1\nLatin-1 Pre\xE8nik\n 40\n1.50\n 40\n"
+             "  -0.0e0 \n 70\n   7\n 10\n1\n 20\n2\n  1\nends in a return\r\r\n");
+    WriteFile(Path("b.dxf"), a);
+    for (bool withClasses : {false, true})
+    {
+        std::unique_ptr<CTestClasses> classes(withClasses ? new CTestClasses : nullptr);
+        host::ClearCommandLineOutput();
+        AcDbDatabase read;
+        std::wstring why;
+        ASSERT_EQ(Acad::eOk, read.dxfIn(W("b.dxf").c_str(), &why)) << os::WideToUtf8(why);
+        EXPECT_NE(std::wstring::npos, host::CommandLineOutput().find(L"STVTESTOBJ ")) << withClasses;
+        EXPECT_EQ(a, Save(read, "c.dxf")) << withClasses;
+    }
+}
+
+// A section the host does not read (a damaged name, or a standard one it has no use for) is kept
+// whole, written back unchanged after the sections it reads and reported once; a drawing
+// without entities is reported. The fixtures are made by platform/tests/dxf/make_fixtures.py.
+TEST_F(DxfDrawingTest, SectionsTheHostDoesNotReadAreKeptWholeAndWrittenBackUnchanged)
+{
+    struct SCase
+    {
+        const char* fixture;
+        std::vector<std::string> kept;
+        bool entities;
+    } cases[] = {
+        {"entities-renamed.dxf", {"ENTITIEs"}, false},
+        {"blocks-renamed.dxf", {"BLOCKs"}, true},
+        {"extra-sections.dxf", {"ACDSDATA", "THUMBNAILIMAGE"}, true},
+    };
+    for (const SCase& c : cases)
+    {
+        const std::string text = ReadFile(std::string(STV_SOURCE_DIR "/platform/tests/dxf/") + c.fixture);
+        WriteFile(Path("in.dxf"), text);
+        std::string saved;
+        for (const char* step : {"in.dxf", "saved.dxf"})
+        {
+            const std::string read = ReadFile(Path(step));
+            host::ClearCommandLineOutput();
+            AcDbDatabase db;
+            std::wstring why;
+            ASSERT_EQ(Acad::eOk, db.dxfIn(W(step).c_str(), &why)) << c.fixture << ": " << os::WideToUtf8(why);
+            const std::string out = os::WideToUtf8(host::CommandLineOutput());
+            const size_t objects = read.find("  2\nOBJECTS\n");
+            for (const std::string& name : c.kept)
+            {
+                const size_t begin = read.find("  0\nSECTION\n  2\n" + name + "\n");
+                ASSERT_NE(std::string::npos, begin) << c.fixture << " " << name;
+                const auto line = 1 + std::count(read.begin(), read.begin() + (std::ptrdiff_t)begin, '\n');
+                const std::string report =
+                    "line " + std::to_string(line) + ": section " + name + " kept as read\n";
+                EXPECT_NE(std::string::npos, out.find(report)) << c.fixture << " " << step << ":\n" << out;
+                EXPECT_EQ(out.find(report), out.rfind(report)) << c.fixture << " " << step;
+                // The whole section, and after the sections the host reads.
+                const size_t from = text.find("  0\nSECTION\n  2\n" + name + "\n");
+                const std::string section = text.substr(from, text.find("  0\nENDSEC\n", from) + 11 - from);
+                if (std::string(step) == "saved.dxf")
+                {
+                    EXPECT_GT(read.find(section), objects) << c.fixture;
+                }
+                EXPECT_NE(std::string::npos, read.find(section)) << c.fixture << " " << name;
+            }
+            // The host writes its entities section, empty or not.
+            const bool reported = out.find("the drawing has no ENTITIES section") != std::string::npos;
+            EXPECT_EQ(!c.entities && std::string(step) == "in.dxf", reported) << c.fixture << ":\n" << out;
+            const std::string again = Save(db, "saved.dxf");
+            if (!saved.empty())
+            {
+                EXPECT_EQ(saved, again) << c.fixture;
+            }
+            saved = again;
+        }
+    }
+}
+
 TEST_F(DxfDrawingTest, BrokenFilesAreRefusedByLineAndLeaveTheDrawing)
 {
     AcDbDatabase db;
@@ -394,6 +489,114 @@ TEST_F(DxfDrawingTest, TiltedCirclesAndArcsSaveTheSameTextAfterAReadBack)
     AcDbDatabase again;
     ASSERT_EQ(Acad::eOk, again.dxfIn(W("second.dxf").c_str()));
     EXPECT_EQ(second, Save(again, "third.dxf"));
+}
+
+// A real that no reader takes back fails the save, naming the record; the old file stays and
+// nothing else is written. The largest and smallest finite values save and read back.
+TEST_F(DxfDrawingTest, ValuesThatAreNotNumbersFailTheSaveAndLeaveTheOldFile)
+{
+    CTestClasses classes;
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double max = std::numeric_limits<double>::max();
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    struct SCase
+    {
+        const char* where;
+        double value;
+        bool saves;
+    } cases[] = {
+        {"entity", nan, false}, {"entity", inf, false}, {"entity", -inf, false}, {"entity", max, true},
+        {"entity", -max, true}, {"entity", tiny, true}, {"line", nan, false},    {"line", -inf, false},
+        {"line", -max, true},   {"style", inf, false},  {"style", max, true},
+    };
+    for (const SCase& c : cases)
+    {
+        const std::string name = std::string(c.where) + " " + std::to_string(c.value);
+        AcDbDatabase db;
+        AcDbObjectId entityId;
+        AddTestContent(db, nullptr, &entityId);
+        const std::string old = Save(db, "d.dxf");
+        // The values are put in after the close, as no command may store them.
+        std::wstring record;
+        AcDbObject* object = nullptr;
+        if (std::string(c.where) == "entity")
+        {
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(object, entityId, AcDb::kForRead));
+            object->close();
+            static_cast<CTestEntity*>(object)->m_size = c.value;
+            record = L"STVTEST " + entityId.handle().text();
+        }
+        else if (std::string(c.where) == "line")
+        {
+            AcDbBlockTableRecord* model = nullptr;
+            AcDbBlockTable* blocks = nullptr;
+            db.getBlockTable(blocks, AcDb::kForRead);
+            blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+            blocks->close();
+            auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
+            AcDbObjectId lineId;
+            model->appendAcDbEntity(lineId, line);
+            line->close();
+            model->close();
+            line->setStartPoint(AcGePoint3d(1, c.value, 0));
+            record = L"LINE " + lineId.handle().text();
+        }
+        else
+        {
+            AcDbTextStyleTable* styles = nullptr;
+            db.getTextStyleTable(styles, AcDb::kForWrite);
+            auto* style = new AcDbTextStyleTableRecord;
+            style->setName(L"HUGE");
+            ASSERT_EQ(Acad::eOk, style->setTextSize(c.value));
+            AcDbObjectId styleId;
+            styles->add(styleId, style);
+            style->close();
+            styles->close();
+            record = L"STYLE " + styleId.handle().text();
+        }
+        std::wstring why;
+        const Acad::ErrorStatus es = db.dxfOut(W("d.dxf").c_str(), &why);
+        if (c.saves)
+        {
+            EXPECT_EQ(Acad::eOk, es) << name << ": " << os::WideToUtf8(why);
+            AcDbDatabase back;
+            ASSERT_EQ(Acad::eOk, back.dxfIn(W("d.dxf").c_str(), &why)) << name << ": " << os::WideToUtf8(why);
+            EXPECT_EQ(ReadFile(Path("d.dxf")), Save(back, "e.dxf")) << name;
+            std::filesystem::remove(Path("e.dxf"));
+            continue;
+        }
+        EXPECT_NE(Acad::eOk, es) << name;
+        EXPECT_EQ(os::WideToUtf8(record + L" holds a value that is not a number"), os::WideToUtf8(why))
+            << name;
+        EXPECT_EQ(old, ReadFile(Path("d.dxf"))) << name;
+        size_t files = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(Path("")))
+            files += entry.is_regular_file();
+        EXPECT_EQ(1u, files) << name;
+    }
+}
+
+// A save removes the temporary files that a killed save of the same file left; those of a
+// save still running and files of other names stay.
+TEST_F(DxfDrawingTest, ASaveRemovesTheTemporaryFilesOfKilledSaves)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(0);
+    ASSERT_EQ(child, waitpid(child, nullptr, 0));
+    const std::string dead = "d.dxf.tmp" + std::to_string(child) + "_1";
+    const std::string running = "d.dxf.tmp" + std::to_string(getppid()) + "_7";
+    const std::vector<std::string> kept = {running, "d.dxf.tmp", "d.dxf.tmpX_1",
+                                           "e.dxf.tmp" + std::to_string(child) + "_1"};
+    for (const std::string& name : kept)
+        WriteFile(Path(name), "partial");
+    WriteFile(Path(dead), "  0\nSECTION\n");
+    AcDbDatabase db;
+    Save(db, "d.dxf");
+    EXPECT_FALSE(std::filesystem::exists(Path(dead)));
+    for (const std::string& name : kept)
+        EXPECT_TRUE(std::filesystem::exists(Path(name))) << name;
 }
 
 TEST_F(DxfDrawingTest, ModelSpaceNamedInOtherLetterCaseSavesEachEntityOnce)

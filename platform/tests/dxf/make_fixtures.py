@@ -26,6 +26,28 @@ def records(tags):
     return out
 
 
+# The dates, ids and stamps of the committed fixtures, so that they are made again unchanged.
+FIXED_HEADER = {
+    "$TDCREATE": "2461393.4734953702",
+    "$TDUPDATE": "2461393.4734953702",
+    "$FINGERPRINTGUID": "{CBC79602-7630-4C17-9D27-3053C50175BD}",
+    "$VERSIONGUID": "{DA726999-9896-42B3-B422-88A7F3B352F5}",
+}
+FIXED_STAMPS = ["0.18.1 @ 2026-12-18T11:21:50.226453+00:00", "0.18.1 @ 2026-12-18T11:21:50.227384+00:00"]
+
+
+def fixed(tags):
+    out = []
+    stamps = iter(FIXED_STAMPS)
+    for i, tag in enumerate(tags):
+        if i and tags[i - 1][0] == "9" and tags[i - 1][1] in FIXED_HEADER:
+            tag = (tag[0], FIXED_HEADER[tags[i - 1][1]])
+        elif tag[0] == "1" and " @ " in tag[1]:
+            tag = (tag[0], next(stamps))
+        out.append(tag)
+    return out
+
+
 def drawing():
     doc = ezdxf.new("R2000")
     msp = doc.modelspace()
@@ -33,7 +55,7 @@ def drawing():
     msp.add_circle((2, 2), 0.5)
     msp.add_lwpolyline([(0, 0), (1, 0), (1, 1)], close=True)
     msp.add_text("Poz 1", dxfattribs={"height": 0.25, "insert": (5, 5)})
-    return pairs(write(doc))
+    return fixed(pairs(write(doc)))
 
 
 def write(doc):
@@ -103,6 +125,42 @@ def minimal(tags):
     return tags
 
 
+def renamed(tags, name, to):
+    """A section whose name is damaged."""
+    return [("2", to) if tag == ("2", name) and tags[i - 1] == ("0", "SECTION") else tag for i, tag in enumerate(tags)]
+
+
+def extra_sections(tags):
+    """The drawing with two standard sections the host does not use, as a CAD program writes
+    them: data-store records (one text in Latin-1, not UTF-8) before EOF, then a preview image."""
+    data = [
+        ("0", "SECTION"),
+        ("2", "ACDSDATA"),
+        ("70", "2"),
+        ("71", "2"),
+        ("0", "ACDSSCHEMA"),
+        ("90", "0"),
+        ("1", "AcDb3DSolid_ASM_Data"),
+        ("2", "AcDbDs::ID"),
+        ("280", "10"),
+        ("91", "8"),
+        ("0", "ACDSRECORD"),
+        ("90", "0"),
+        ("2", "AcDbDs::ID"),
+        ("280", "10"),
+        ("320", "1F"),
+        ("2", "Oznaka"),
+        ("1", b"Pre\xe8nik \xf8 12".decode("latin-1")),
+        ("0", "ENDSEC"),
+        ("0", "SECTION"),
+        ("2", "THUMBNAILIMAGE"),
+        ("90", "6"),
+        ("310", "424D36000000"),
+        ("0", "ENDSEC"),
+    ]
+    return tags[:-1] + data + tags[-1:]
+
+
 def main():
     tags = drawing()
     fixtures = {
@@ -110,10 +168,13 @@ def main():
         "no-handseed.dxf": without_handseed(tags),
         "handles-reversed.dxf": entities_reversed(without_handseed(tags)),
         "minimal.dxf": minimal(tags),
+        "entities-renamed.dxf": renamed(tags, "ENTITIES", "ENTITIEs"),
+        "blocks-renamed.dxf": renamed(tags, "BLOCKS", "BLOCKs"),
+        "extra-sections.dxf": extra_sections(tags),
     }
     for name, body in fixtures.items():
-        with open(name, "w", newline="\n") as f:
-            f.write(dxf(body))
+        with open(name, "wb") as f:
+            f.write(dxf(body).encode("latin-1" if name == "extra-sections.dxf" else "utf-8"))
 
 
 if __name__ == "__main__":

@@ -115,7 +115,7 @@ TEST_F(DrawingSessionTest, BrokenFilesAreRefusedAndTheDrawingStays)
     } cases[] = {
         {"cut.dxf", good.substr(0, good.find("  0\nENDSEC\n", good.find("  2\nENTITIES\n")) + 11),
          "the file ends without EOF"},
-        {"real.dxf", replaced(" 40\n0.10000000000000001\n", " 40\nabc\n"), "a real value must be a number"},
+        {"real.dxf", replaced(" 40\n0.1\n", " 40\nabc\n"), "a real value must be a number"},
         {"twice.dxf", replaced("  5\n" + nod + "\n", "  5\n1\n"), "the handle 1 is used twice"},
         {"owner.dxf", replaced("330\n" + nod + "\n", "330\nFFFF\n"), "the owner FFFF names no record"},
     };
