@@ -16,6 +16,8 @@ Acad::ErrorStatus AcDbEntity::writeCloseRefusal() const
     AcDbDxfFiler filer;
     filer.setDatabase(database());
     dxfOutFields(&filer);
+    // The filer refuses a value that is not finite instead of writing it.
+    if (filer.nonFinite()) return Acad::eInvalidInput;
     for (const AcDbDxfFiler::SGroup& group : filer.groups())
     {
         const int kind = AcDbDxfFiler::valueKind(group.code);
