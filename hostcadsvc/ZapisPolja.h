@@ -542,15 +542,18 @@ template <class Z, class Op> constexpr bool ImaCitaj = requires
     static_cast<bool (*)(Z&, Op&, int)>(&Z::template Citaj<Op>);
 };
 
+// A function template, so the branch not taken is never instantiated.
+template <class Z, class Op> bool CitajZapis(Z& z, Op& citac, int verzija)
+{
+    if constexpr (ImaCitaj<Z, Op>)
+        return Z::Citaj(z, citac, verzija);
+    else
+        return Z::Polja(z, citac, verzija);
+}
+
 template <class Z> auto Citanje()
 {
-    return [](Z& z, int verzija, auto& citac)
-    {
-        if constexpr (ImaCitaj<Z, std::remove_cvref_t<decltype(citac)>>)
-            return Z::Citaj(z, citac, verzija);
-        else
-            return Z::Polja(z, citac, verzija);
-    };
+    return [](Z& z, int verzija, auto& citac) { return CitajZapis(z, citac, verzija); };
 }
 } // namespace OsnovaZapisa
 

@@ -127,7 +127,7 @@ public:
     void PromenaOplate(int indeks);
     // The row of the position list (1-based); FALSE below 1.
     BOOL PromenaReda(int red) override;
-    void TipskaSipka();
+    void TipskaSipka() override;
     void SledeciUgao();
 
     AKonstSerijaPresek* DajSeriju() const { return m_pSerija; }

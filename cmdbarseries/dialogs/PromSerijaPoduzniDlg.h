@@ -169,7 +169,7 @@ public:
     // A row of the position list (1-based) chosen; FALSE outside the list.
     BOOL PromenaReda(int red) override;
     void PromenaOplate(int indeks);
-    void TipskaSipka();
+    void TipskaSipka() override;
     // The edits of the segment group, the law of change, the lap and the offsets, and the
     // buttons of the adjustment group, as their controls run them.
     void NaL() override;

@@ -240,7 +240,7 @@ public:
     // The formwork of the combo's entry.
     void PromenaOplate(int indeks);
     // "Tipska sipka": a typical bar placed as a new constant position of the formwork.
-    void TipskaSipka();
+    void TipskaSipka() override;
     void NapuniListuPozicija(CId oplata, CId pozicija);
     void NapuniListuOplata() override;
     // What the position list offers: 0 an edited defining series, 1 an edited series that

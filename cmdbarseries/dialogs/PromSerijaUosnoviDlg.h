@@ -141,7 +141,7 @@ public:
     void NapuniListuPozicija(CId const& oplata, CId const& pozicija);
     BOOL PromenaReda(int red) override;
     void PromenaOplate(int indeks);
-    void TipskaSipka();
+    void TipskaSipka() override;
     // The formworks holding a position that a new variable series in plan may take.
     static void NadjiOplateZaNovuSeriju(OCArray<CId>& oplate);
 
