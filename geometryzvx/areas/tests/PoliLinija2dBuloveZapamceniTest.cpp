@@ -104,7 +104,10 @@ std::string Ishodi(unsigned seme)
     const bool lukovi = seme % 2 == 0;
     const std::vector<Cvor> a = Zvezda(g, 0, 0, lukovi);
     std::uniform_real_distribution<double> pomak(-12, 12);
-    std::vector<Cvor> b = Zvezda(g, pomak(g), pomak(g), lukovi);
+    // Drawn in a fixed order (the stored answers were made with y drawn first).
+    const double by = pomak(g);
+    const double bx = pomak(g);
+    std::vector<Cvor> b = Zvezda(g, bx, by, lukovi);
     Izrodi(g, (seme / 2) % 4, a, b);
     // A copy turned by a hair crosses its original at angles far below the default tolerance.
     static const CToler fina(1e-8, 1e-8, 1e-8, new CToler(1e-9, 1e-9, 1e-9, nullptr));
