@@ -4,7 +4,6 @@
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
 
-#include <cmath>
 #include <memory>
 
 ACRX_DEFINE_MEMBERS(AcDbEntity)
@@ -16,16 +15,8 @@ Acad::ErrorStatus AcDbEntity::writeCloseRefusal() const
     AcDbDxfFiler filer;
     filer.setDatabase(database());
     dxfOutFields(&filer);
-    // The filer refuses a value that is not finite instead of writing it.
-    if (filer.nonFinite()) return Acad::eInvalidInput;
-    for (const AcDbDxfFiler::SGroup& group : filer.groups())
-    {
-        const int kind = AcDbDxfFiler::valueKind(group.code);
-        const int reals = kind == RTREAL ? 1 : kind == RT3DPOINT ? 3 : 0;
-        for (int i = 0; i < reals; ++i)
-            if (!std::isfinite(group.real[i])) return Acad::eInvalidInput;
-    }
-    return Acad::eOk;
+    // The filer refuses every real that is not finite, so nothing written needs reading back.
+    return filer.nonFinite() ? Acad::eInvalidInput : Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbEntity::readText(AcDbDwgFiler* filer, std::wstring& text)
