@@ -600,67 +600,69 @@ void Convert(double& size, int& inPixels, double factor, bool toDevice)
     }
 }
 
-void ConvertSymbol(pgSimbolSaOznakom& symbol, double factor, bool toDevice)
+// The sizes of a style, each as Convert does.
+void ConvertSizes(pgProstSimbol& symbol, double factor, bool toDevice)
+{
+    Convert(symbol.m_dVelicina, symbol.m_bVelicinaUPikselima, factor, toDevice);
+}
+
+void ConvertSizes(pgSimbolSaOznakom& symbol, double factor, bool toDevice)
 {
     Convert(symbol.m_dVelicina, symbol.m_bVelicinaUPikselima, factor, toDevice);
     Convert(symbol.m_dVelicinaOznake, symbol.m_bVelicinaOznakeUPikselima, factor, toDevice);
+}
+
+void ConvertSizes(pgTekst& text, double factor, bool toDevice)
+{
+    Convert(text.m_dVisina, text.m_bVisinaUPikselima, factor, toDevice);
+}
+
+template <class Style> Style Converted(Style const& style, double factor, bool toDevice)
+{
+    Style result(style);
+    ConvertSizes(result, factor, toDevice);
+    return result;
 }
 } // namespace
 
 pgProstSimbol CGfxContext::ToDevice(pgProstSimbol const& symbol) const
 {
-    pgProstSimbol result(symbol);
-    Convert(result.m_dVelicina, result.m_bVelicinaUPikselima, _Factor(), true);
-    return result;
+    return Converted(symbol, _Factor(), true);
 }
 
 pgSimbolSaOznakom CGfxContext::ToDevice(pgSimbolSaOznakom const& symbol) const
 {
-    pgSimbolSaOznakom result(symbol);
-    ConvertSymbol(result, _Factor(), true);
-    return result;
+    return Converted(symbol, _Factor(), true);
 }
 
 pgSimbolSaOznakomUBoji CGfxContext::ToDevice(pgSimbolSaOznakomUBoji const& symbol) const
 {
-    pgSimbolSaOznakomUBoji result(symbol);
-    ConvertSymbol(result, _Factor(), true);
-    return result;
+    return Converted(symbol, _Factor(), true);
 }
 
 pgTekst CGfxContext::ToDevice(pgTekst const& text) const
 {
-    pgTekst result(text);
-    Convert(result.m_dVisina, result.m_bVisinaUPikselima, _Factor(), true);
-    return result;
+    return Converted(text, _Factor(), true);
 }
 
 pgProstSimbol CGfxContext::ToWorld(pgProstSimbol const& symbol) const
 {
-    pgProstSimbol result(symbol);
-    Convert(result.m_dVelicina, result.m_bVelicinaUPikselima, _Factor(), false);
-    return result;
+    return Converted(symbol, _Factor(), false);
 }
 
 pgSimbolSaOznakom CGfxContext::ToWorld(pgSimbolSaOznakom const& symbol) const
 {
-    pgSimbolSaOznakom result(symbol);
-    ConvertSymbol(result, _Factor(), false);
-    return result;
+    return Converted(symbol, _Factor(), false);
 }
 
 pgSimbolSaOznakomUBoji CGfxContext::ToWorld(pgSimbolSaOznakomUBoji const& symbol) const
 {
-    pgSimbolSaOznakomUBoji result(symbol);
-    ConvertSymbol(result, _Factor(), false);
-    return result;
+    return Converted(symbol, _Factor(), false);
 }
 
 pgTekst CGfxContext::ToWorld(pgTekst const& text) const
 {
-    pgTekst result(text);
-    Convert(result.m_dVisina, result.m_bVisinaUPikselima, _Factor(), false);
-    return result;
+    return Converted(text, _Factor(), false);
 }
 
 void CGfxContext::AddLocalPoly2d(CPoliLinija2d& poly)
