@@ -131,14 +131,14 @@ void CGraphicStyle::Initialize(CDC* pDC, double a, double b, int bFast)
     m_pFont = new CFont;
     m_pFont->CreateFontIndirect(&lf);
 
-    m_hSavedPen = pDC->SelectBoth(m_pPen->m_hObject);
-    m_hSavedBrush = pDC->SelectBoth(m_pBrush->m_hObject);
-    m_hSavedFont = pDC->SelectBoth(m_pFont->m_hObject);
-    m_nSavedBkMode = pDC->SetBkMode(TRANSPARENT);
-    m_crSavedBkColor = pDC->SetBkColor(0xFFFFFF);
-    m_crSavedTextColor = pDC->SetTextColor(0);
-    m_nSavedTextAlign = (int)pDC->SetTextAlign(TA_LEFT | TA_TOP);
-    m_nSavedRop2 = pDC->SetROP2(R2_COPYPEN);
+    m_Saved.hPen = pDC->SelectBoth(m_pPen->m_hObject);
+    m_Saved.hBrush = pDC->SelectBoth(m_pBrush->m_hObject);
+    m_Saved.hFont = pDC->SelectBoth(m_pFont->m_hObject);
+    m_Saved.nBkMode = pDC->SetBkMode(TRANSPARENT);
+    m_Saved.crBkColor = pDC->SetBkColor(0xFFFFFF);
+    m_Saved.crTextColor = pDC->SetTextColor(0);
+    m_Saved.nTextAlign = (int)pDC->SetTextAlign(TA_LEFT | TA_TOP);
+    m_Saved.nRop2 = pDC->SetROP2(R2_COPYPEN);
 
     m_pHatchBitmap = new CBitmap;
     m_pHatchBitmap->CreateBitmap(8, 8, 1, 1, nullptr);
@@ -158,9 +158,9 @@ void CGraphicStyle::Release(CDC* pDC)
 {
     if (!m_bFromInitializeToRelease) return;
     m_bFromInitializeToRelease = 0;
-    pDC->SelectBoth(m_hSavedPen);
-    pDC->SelectBoth(m_hSavedBrush);
-    pDC->SelectBoth(m_hSavedFont);
+    pDC->SelectBoth(m_Saved.hPen);
+    pDC->SelectBoth(m_Saved.hBrush);
+    pDC->SelectBoth(m_Saved.hFont);
     delete m_pPen;
     delete m_pBrush;
     delete m_pFont;
@@ -369,31 +369,29 @@ void CGraphicStyle::SelectFont(CDC* pDC, pgTekst const& text, CString const& fac
     pDC->SetTextAlign(TA_CENTER);
 }
 
+void CGraphicStyle::Exchange(CDC* pDC, SDCState const& state, SDCState& replaced)
+{
+    replaced.hPen = pDC->SelectBoth(state.hPen);
+    replaced.hBrush = pDC->SelectBoth(state.hBrush);
+    replaced.hFont = pDC->SelectBoth(state.hFont);
+    replaced.nBkMode = pDC->SetBkMode(state.nBkMode);
+    replaced.nRop2 = pDC->SetROP2(state.nRop2);
+    replaced.nTextAlign = (int)pDC->SetTextAlign((UINT)state.nTextAlign);
+    replaced.crBkColor = pDC->SetBkColor(state.crBkColor);
+    replaced.crTextColor = pDC->SetTextColor(state.crTextColor);
+}
+
 void CGraphicStyle::Sleep(CDC* pDC)
 {
     S4_ASSERT(!m_bSleep);
-    m_hSleepPen = pDC->SelectBoth(m_hSavedPen);
-    m_hSleepBrush = pDC->SelectBoth(m_hSavedBrush);
-    m_hSleepFont = pDC->SelectBoth(m_hSavedFont);
-    m_nSleepBkMode = pDC->SetBkMode(m_nSavedBkMode);
-    m_nSleepRop2 = pDC->SetROP2(m_nSavedRop2);
-    m_nSleepTextAlign = (int)pDC->SetTextAlign((UINT)m_nSavedTextAlign);
-    m_crSleepBkColor = pDC->SetBkColor(m_crSavedBkColor);
-    m_crSleepTextColor = pDC->SetTextColor(m_crSavedTextColor);
+    Exchange(pDC, m_Saved, m_Sleep);
     m_bSleep = 1;
 }
 
 void CGraphicStyle::WakeUp(CDC* pDC)
 {
     S4_ASSERT(m_bSleep);
-    m_hSavedPen = pDC->SelectBoth(m_hSleepPen);
-    m_hSavedBrush = pDC->SelectBoth(m_hSleepBrush);
-    m_hSavedFont = pDC->SelectBoth(m_hSleepFont);
-    m_nSavedBkMode = pDC->SetBkMode(m_nSleepBkMode);
-    m_nSavedRop2 = pDC->SetROP2(m_nSleepRop2);
-    m_nSavedTextAlign = (int)pDC->SetTextAlign((UINT)m_nSleepTextAlign);
-    m_crSavedBkColor = pDC->SetBkColor(m_crSleepBkColor);
-    m_crSavedTextColor = pDC->SetTextColor(m_crSleepTextColor);
+    Exchange(pDC, m_Sleep, m_Saved);
     m_bSleep = 0;
 }
 

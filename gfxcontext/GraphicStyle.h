@@ -108,19 +108,28 @@ private:
     void ReplaceFont(CDC* pDC, CFont* font);
     bool HollowLabelOnScreen() const;
 
-    HGDIOBJ m_hSavedPen = nullptr;
-    HGDIOBJ m_hSavedBrush = nullptr;
-    HGDIOBJ m_hSavedFont = nullptr;
+    // What a device context has selected and set; Sleep and WakeUp exchange it.
+    struct SDCState
+    {
+        HGDIOBJ hPen = nullptr;
+        HGDIOBJ hBrush = nullptr;
+        HGDIOBJ hFont = nullptr;
+        int nBkMode = 0;
+        int nRop2 = 0;
+        int nTextAlign = 0;
+        COLORREF crBkColor = 0;
+        COLORREF crTextColor = 0;
+    };
+    // Selects and sets state in pDC; what it replaces goes to replaced.
+    static void Exchange(CDC* pDC, SDCState const& state, SDCState& replaced);
+
+    // What the DC had before Initialize.
+    SDCState m_Saved;
     int m_bFromInitializeToRelease = 0;
     CPen* m_pPen = nullptr;
     CBrush* m_pBrush = nullptr;
     CFont* m_pFont = nullptr;
     CBitmap* m_pHatchBitmap = nullptr;
-    int m_nSavedBkMode = 0;
-    COLORREF m_crSavedBkColor = 0;
-    COLORREF m_crSavedTextColor = 0;
-    int m_nSavedTextAlign = 0;
-    int m_nSavedRop2 = 0;
     pgSrafura m_CurrentHatch;
     pgLinija m_CurrentLine;
     pgTekst m_CurrentText;
@@ -134,14 +143,8 @@ private:
     double m_dDeviceToWorld = 1.0;
     double m_dKoefW02W = 1.0;
     CLine* m_pDL = nullptr;
-    HGDIOBJ m_hSleepPen = nullptr;
-    HGDIOBJ m_hSleepBrush = nullptr;
-    HGDIOBJ m_hSleepFont = nullptr;
-    int m_nSleepBkMode = 0;
-    int m_nSleepRop2 = 0;
-    int m_nSleepTextAlign = 0;
-    COLORREF m_crSleepBkColor = 0;
-    COLORREF m_crSleepTextColor = 0;
+    // What the DC had before Sleep.
+    SDCState m_Sleep;
     int m_bSleep = 0;
     LineEndType m_nLineEnd = LineEndDefault;
     int m_bScalePen = 0;
