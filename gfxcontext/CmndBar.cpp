@@ -19,6 +19,21 @@
 
 #include <cwchar>
 
+namespace
+{
+// A mouse answer of the type (not typed, not relative) to the manager, when there is one.
+template <class Value>
+void SendMouseResult(CCmndManager* manager, CCmndResult::Type type, Value const& value, CCmndGfxContext* gc)
+{
+    CCmndResult result;
+    result.SetResultType(type);
+    result.SetResult(value);
+    result.SetKbd(0);
+    result.SetRelative(0);
+    if (manager) manager->Result(result, gc);
+}
+} // namespace
+
 IMPLEMENT_DYNAMIC(CCmndBar, CControlBar)
 
 CCmndBar::CCmndBar(CCmndManager* manager, int maxLineLength) : m_pCmndManager(manager)
@@ -481,14 +496,7 @@ void CCmndBar::ActionLMouse(CPoint const& point, CCmndGfxContext* gc, CDC*)
     if (IsActive() && inside)
     {
         if (m_pOption->CheckRequest(CCmndResult::rtPoint))
-        {
-            CCmndResult result;
-            result.SetResultType(CCmndResult::rtPoint);
-            result.SetResult(world);
-            result.SetKbd(0);
-            result.SetRelative(0);
-            if (m_pCmndManager) m_pCmndManager->Result(result, gc);
-        }
+            SendMouseResult(m_pCmndManager, CCmndResult::rtPoint, world, gc);
         else if (gc->GetDomainStatus().IsEveryPointRequest() && m_pCmndManager)
             m_pCmndManager->hookOutOfDomain(gc->To3d(world), 0);
         if (!m_pOption || !m_pOption->CheckRequest(CCmndResult::rtText)) _ClearLineNotified();
@@ -797,14 +805,7 @@ void CCmndBar::OnLButtonUp(UINT flags, CPoint point)
         if (hit >= 0)
         {
             if (m_pOption->CheckRequest(CCmndResult::rtOption))
-            {
-                CCmndResult result;
-                result.SetResultType(CCmndResult::rtOption);
-                result.SetResult(hit);
-                result.SetKbd(0);
-                result.SetRelative(0);
-                if (m_pCmndManager) m_pCmndManager->Result(result, m_pCurrentGC);
-            }
+                SendMouseResult(m_pCmndManager, CCmndResult::rtOption, hit, m_pCurrentGC);
             m_nHotOption = -1;
             if (!m_bSkipLineClear)
             {
