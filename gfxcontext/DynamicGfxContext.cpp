@@ -74,30 +74,39 @@ void CDynamicGfxContext::ThreadFlush()
     buffered->UnlockDC();
 }
 
+int CDynamicGfxContext::StartDrag(int kind)
+{
+    if (IsMouseInside())
+    {
+        m_pPanZoom->SetStart(GetCursorPosition(), GetDeviceWindow(), GetMarginSafe(), kind);
+        return 1;
+    }
+    VratiFokus();
+    return 0;
+}
+
+int CDynamicGfxContext::FollowMouse()
+{
+    if (IsMouseInside())
+    {
+        UzmiFokus();
+        return 1;
+    }
+    VratiFokus();
+    EndDynamic(0, 0);
+    return 0;
+}
+
 void CDynamicGfxContext::StartDynamicPan(int pan, int zoom)
 {
     if (IsDragRunning() || zoom || !pan) return;
-    if (IsMouseInside())
-        m_pPanZoom->SetStart(GetCursorPosition(), GetDeviceWindow(), GetMarginSafe(), 0);
-    else
-    {
-        VratiFokus();
-        pan = 0;
-    }
-    UpdateCursorShapeNow(pan, 0);
+    UpdateCursorShapeNow(StartDrag(0) ? pan : 0, 0);
 }
 
 void CDynamicGfxContext::StartDynamicZoom(int pan, int zoom)
 {
     if (IsDragRunning() || pan || !zoom) return;
-    if (IsMouseInside())
-        m_pPanZoom->SetStart(GetCursorPosition(), GetDeviceWindow(), GetMarginSafe(), 1);
-    else
-    {
-        VratiFokus();
-        zoom = 0;
-    }
-    UpdateCursorShapeNow(0, zoom);
+    UpdateCursorShapeNow(0, StartDrag(1) ? zoom : 0);
 }
 
 void CDynamicGfxContext::FlushDynamic(CDC* dc)
@@ -111,14 +120,7 @@ void CDynamicGfxContext::FlushDynamic(CDC* dc)
 
 void CDynamicGfxContext::DynamicFlush(CPoint const& point, int pan, int zoom)
 {
-    if (IsMouseInside())
-        UzmiFokus();
-    else
-    {
-        VratiFokus();
-        EndDynamic(0, 0);
-        pan = zoom = 0;
-    }
+    if (!FollowMouse()) pan = zoom = 0;
     // Only the newest position is drawn.
     MSG msg;
     if (::PeekMessageW(&msg, GetDevice()->m_hWnd, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_NOREMOVE)) return;
@@ -183,14 +185,7 @@ void CDynamicGfxContext::OnMouseWheel(unsigned int flags, short delta, CPoint sc
 
 void CDynamicGfxContext::ThreadDynamicUpdate(CPoint const& point, int pan, int zoom)
 {
-    if (IsMouseInside())
-        UzmiFokus();
-    else
-    {
-        VratiFokus();
-        EndDynamic(0, 0);
-        pan = zoom = 0;
-    }
+    if (!FollowMouse()) pan = zoom = 0;
     if (m_bThreadFlushing)
     {
         m_pPanZoom->SetOffset(point);

@@ -67,6 +67,11 @@ protected:
 private:
     int IsMouseInside() const;
     int IsDragRunning() const;
+    // Starts the drag of the kind (0 pan, 1 zoom) when the mouse is inside; 0 when it is not.
+    int StartDrag(int kind);
+    // Takes the focus while the mouse is inside; outside it gives the focus back, ends the drag
+    // and answers 0.
+    int FollowMouse();
     // The buffer moved (pan) or stretched (zoom) by the drag's offset onto dc.
     void FlushDynamic(CDC* dc);
     // UpdateCursorShape on a display device context of its own.
