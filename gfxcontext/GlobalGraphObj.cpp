@@ -160,10 +160,9 @@ void CGlobalGraphObj::SetRefPoint3d(CTacka const& point)
 
 void CGlobalGraphObj::SetPolyline(CGeneralizedPolyline const& polyline)
 {
-    Objects old{&m_Polyline, &m_Polylines, m_bRazliciteLinije, &m_Tacke, m_bRazliciteTacke};
-    Objects now = old;
+    Objects now = _Current();
     now.polyline = &polyline;
-    _Replace(old, now);
+    _Replace(now);
     m_Lock.Lock();
     m_Polyline = polyline;
     SetNizPoliLinija3d();
@@ -172,11 +171,10 @@ void CGlobalGraphObj::SetPolyline(CGeneralizedPolyline const& polyline)
 
 void CGlobalGraphObj::SetMultiplePolylines(CGeneralizedPolylineList const& polylines, int distinct)
 {
-    Objects old{&m_Polyline, &m_Polylines, m_bRazliciteLinije, &m_Tacke, m_bRazliciteTacke};
-    Objects now = old;
+    Objects now = _Current();
     now.polylines = &polylines;
     now.distinctLines = distinct;
-    _Replace(old, now);
+    _Replace(now);
     m_Lock.Lock();
     if (&polylines != &m_Polylines)
     {
@@ -190,19 +188,24 @@ void CGlobalGraphObj::SetMultiplePolylines(CGeneralizedPolylineList const& polyl
 
 void CGlobalGraphObj::SetPointArray(OCArray<CTacka> const& points, int distinct)
 {
-    Objects old{&m_Polyline, &m_Polylines, m_bRazliciteLinije, &m_Tacke, m_bRazliciteTacke};
-    Objects now = old;
+    Objects now = _Current();
     now.points = &points;
     now.distinctPoints = distinct;
-    _Replace(old, now);
+    _Replace(now);
     m_Lock.Lock();
     m_Tacke = points;
     m_bRazliciteTacke = distinct;
     m_Lock.Unlock();
 }
 
-void CGlobalGraphObj::_Replace(Objects const& old, Objects const& now)
+CGlobalGraphObj::Objects CGlobalGraphObj::_Current() const
 {
+    return Objects{&m_Polyline, &m_Polylines, m_bRazliciteLinije, &m_Tacke, m_bRazliciteTacke};
+}
+
+void CGlobalGraphObj::_Replace(Objects const& now)
+{
+    const Objects old = _Current();
     for (POSITION pos = m_RefreshList.GetHeadPosition(); pos;)
     {
         CCmndGfxContext* gc = m_RefreshList.GetNext(pos);
@@ -232,7 +235,7 @@ void CGlobalGraphObj::_Replace(Objects const& old, Objects const& now)
 
 void CGlobalGraphObj::DrawGlobalGraphicObjects(CCmndGfxContext* gc, CDC* dc) const
 {
-    Objects objects{&m_Polyline, &m_Polylines, m_bRazliciteLinije, &m_Tacke, m_bRazliciteTacke};
+    const Objects objects = _Current();
     if (objects.IsEmpty()) return;
     CPen pen(PS_SOLID, 1, XorColour(gc));
     CXorSelection selection(dc, &pen);

@@ -68,7 +68,10 @@ public:
 private:
     // The drawn objects of one state, so that the setters can erase the old ones.
     struct Objects;
-    void _Replace(Objects const& old, Objects const& now);
+    // The objects held now.
+    Objects _Current() const;
+    // Erases the held objects in every context of the refresh list and draws now there.
+    void _Replace(Objects const& now);
     void _DrawObjects(CCmndGfxContext* gc, CDC* dc, Objects const& objects) const;
     static void DrawPolyline(CCmndGfxContext* gc, CDC* dc, CGeneralizedPolyline const& polyline);
     static void DrawClippedPolyline(CCmndGfxContext* gc, CClippedDCBase& dc,
