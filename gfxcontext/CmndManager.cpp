@@ -94,6 +94,13 @@ template <class F> void CCmndManager::ForEachGC(F f) const
         f(list.GetNext(pos));
 }
 
+template <class F> int CCmndManager::AskTop(int none, F ask) const
+{
+    CLockHolder lock(m_pStack->m_Lock);
+    CCmnd* top = Top();
+    return top ? ask(top) : none;
+}
+
 template <class F> void CCmndManager::WithDragBackground(CDC* dc, F f)
 {
     if (CGraphicStyle::s_bUserPenAvailable)
@@ -296,9 +303,7 @@ int CCmndManager::IsCommandActive() const
 
 int CCmndManager::IsCommandActiveAndTransparent() const
 {
-    CLockHolder lock(m_pStack->m_Lock);
-    CCmnd* top = Top();
-    return top && top->IsTransparent() ? 1 : 0;
+    return AskTop(0, [](CCmnd* top) { return top->IsTransparent() ? 1 : 0; });
 }
 
 int CCmndManager::IsInDomain(CCmndGfxContext* gc) const
@@ -382,37 +387,27 @@ void CCmndManager::InterruptDragModeDraw2()
 
 int CCmndManager::IsDragMode2Changed(CCmndGfxContext* gc, CPoint const& point, CPoint const& previous) const
 {
-    CLockHolder lock(m_pStack->m_Lock);
-    CCmnd* top = Top();
-    return top ? top->IsDragMode2Changed(gc, point, previous) : 1;
+    return AskTop(1, [&](CCmnd* top) { return top->IsDragMode2Changed(gc, point, previous); });
 }
 
 int CCmndManager::HasDragMode2() const
 {
-    CLockHolder lock(m_pStack->m_Lock);
-    CCmnd* top = Top();
-    return top ? top->HasDragMode2() : 0;
+    return AskTop(0, [](CCmnd* top) { return top->HasDragMode2(); });
 }
 
 int CCmndManager::HasDragMode3(CCmndGfxContext* gc) const
 {
-    CLockHolder lock(m_pStack->m_Lock);
-    CCmnd* top = Top();
-    return top ? top->HasDragMode3(gc) : 0;
+    return AskTop(0, [&](CCmnd* top) { return top->HasDragMode3(gc); });
 }
 
 int CCmndManager::HasDragModeText() const
 {
-    CLockHolder lock(m_pStack->m_Lock);
-    CCmnd* top = Top();
-    return top ? top->HasDragModeText() : 0;
+    return AskTop(0, [](CCmnd* top) { return top->HasDragModeText(); });
 }
 
 int CCmndManager::HasDragModeStillImage(CCmndGfxContext* gc) const
 {
-    CLockHolder lock(m_pStack->m_Lock);
-    CCmnd* top = Top();
-    return top ? top->HasDragModeStillImage(gc) : 0;
+    return AskTop(0, [&](CCmnd* top) { return top->HasDragModeStillImage(gc); });
 }
 
 void CCmndManager::DragModeText(int show, wchar_t const* text, CCmndGfxContext* gc, CDC* dc)

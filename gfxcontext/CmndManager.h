@@ -81,6 +81,8 @@ private:
     template <class F> void ForEachGC(F f) const;
     // Background mode and colour of dc for drag images without user pens, restored after f.
     template <class F> void WithDragBackground(CDC* dc, F f);
+    // What ask answers for the top command, under the stack lock; none without a command.
+    template <class F> int AskTop(int none, F ask) const;
 
     CStack* m_pStack;
     CCmnd* m_pLastCmnd = nullptr;
