@@ -4,6 +4,15 @@
 #include "coresvc/Assert.h"
 #include "settings/DialogDrawSettings.h"
 
+namespace
+{
+void DeletePen(CPen*& pen)
+{
+    delete pen;
+    pen = nullptr;
+}
+} // namespace
+
 CCmndMixin::CCmndMixin(CCmndBar* bar) : m_pCmndBar(bar)
 {
     SetDragColorFromDisplaySettings();
@@ -73,26 +82,22 @@ CPen* CCmndMixin::CreateDragPenStillImage(int seed)
 
 void CCmndMixin::DestroyDragPen()
 {
-    delete m_pDragPen;
-    m_pDragPen = nullptr;
+    DeletePen(m_pDragPen);
 }
 
 void CCmndMixin::DestroyDragPen2()
 {
-    delete m_pDragPen2;
-    m_pDragPen2 = nullptr;
+    DeletePen(m_pDragPen2);
 }
 
 void CCmndMixin::DestroyDragPen3()
 {
-    delete m_pDragPen3;
-    m_pDragPen3 = nullptr;
+    DeletePen(m_pDragPen3);
 }
 
 void CCmndMixin::DestroyDragPenStillImage()
 {
-    delete m_pDragPenStillImage;
-    m_pDragPenStillImage = nullptr;
+    DeletePen(m_pDragPenStillImage);
 }
 
 int CCmndMixin::IsDynamicPanCommand() const
