@@ -149,6 +149,14 @@ CPoint CUniversalCursor::GetPosition() const
     return p;
 }
 
+template <class F> void CUniversalCursor::Redrawn(CDC* dc, F change)
+{
+    int const shown = !m_bHidden;
+    if (shown) Hide(dc);
+    change();
+    if (shown) Show(dc);
+}
+
 void CUniversalCursor::ChangeType(pgCursor::Type kind, CDC* dc)
 {
     ChangeType(kind, m_Cursor.m_nNacinNisana, dc);
@@ -157,12 +165,13 @@ void CUniversalCursor::ChangeType(pgCursor::Type kind, CDC* dc)
 void CUniversalCursor::ChangeType(pgCursor::Type kind, int thirdLine, CDC* dc)
 {
     if (kind == m_Cursor.m_nTip && thirdLine == m_Cursor.m_nNacinNisana) return;
-    int const shown = !m_bHidden;
-    if (shown) Hide(dc);
-    m_Cursor.m_nTip = kind;
-    m_Cursor.m_nNacinNisana = thirdLine;
-    m_ZoomAnchor = GetPosition();
-    if (shown) Show(dc);
+    Redrawn(dc,
+            [&]
+            {
+                m_Cursor.m_nTip = kind;
+                m_Cursor.m_nNacinNisana = thirdLine;
+                m_ZoomAnchor = GetPosition();
+            });
 }
 
 void CUniversalCursor::ChangeAngles(double a1, double a2, double a3, CDC* dc, int on1, int on2, int on3)
@@ -170,25 +179,23 @@ void CUniversalCursor::ChangeAngles(double a1, double a2, double a3, CDC* dc, in
     if (a1 == m_Cursor.m_dUgao1 && a2 == m_Cursor.m_dUgao2 && a3 == m_Cursor.m_dUgao3 &&
         on1 == m_Cursor.m_bOsa1 && on2 == m_Cursor.m_bOsa2 && on3 == m_Cursor.m_bOsa3)
         return;
-    int const shown = !m_bHidden;
-    if (shown) Hide(dc);
-    m_Cursor.m_dUgao1 = a1;
-    m_Cursor.m_dUgao2 = a2;
-    m_Cursor.m_dUgao3 = a3;
-    m_Cursor.m_bOsa1 = on1;
-    m_Cursor.m_bOsa2 = on2;
-    m_Cursor.m_bOsa3 = on3;
-    CalcCachedData();
-    if (shown) Show(dc);
+    Redrawn(dc,
+            [&]
+            {
+                m_Cursor.m_dUgao1 = a1;
+                m_Cursor.m_dUgao2 = a2;
+                m_Cursor.m_dUgao3 = a3;
+                m_Cursor.m_bOsa1 = on1;
+                m_Cursor.m_bOsa2 = on2;
+                m_Cursor.m_bOsa3 = on3;
+                CalcCachedData();
+            });
 }
 
 void CUniversalCursor::JumpTo(CPoint const& point, CDC* dc)
 {
     if (point == m_Position) return;
-    int const shown = !m_bHidden;
-    if (shown) Hide(dc);
-    m_Position = point;
-    if (shown) Show(dc);
+    Redrawn(dc, [&] { m_Position = point; });
     CPoint screen = point;
     if (m_pWnd) m_pWnd->ClientToScreen(&screen);
     ::SetCursorPos(screen.x, screen.y);
@@ -250,10 +257,7 @@ void CUniversalCursor::OnTimer(CDC* dc)
 void CUniversalCursor::SetNotInDomainCursor(int on, CDC* dc)
 {
     if (on == m_bNotInDomain) return;
-    int const shown = !m_bHidden;
-    if (shown) Hide(dc);
-    m_bNotInDomain = on;
-    if (shown) Show(dc);
+    Redrawn(dc, [&] { m_bNotInDomain = on; });
 }
 
 void CUniversalCursor::SetBackgroundColor(COLORREF c)

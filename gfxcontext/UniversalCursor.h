@@ -67,6 +67,8 @@ public:
 private:
     void Show(CDC* dc);
     void Hide(CDC* dc);
+    // change alters the cursor; a shown cursor is taken off before it and drawn again after it.
+    template <class F> void Redrawn(CDC* dc, F change);
     void Draw(CPoint const& point, CDC* dc) const;
     void DrawCursorDecision(CDC* dc, CRect const& area, CPoint const& point) const;
     void DrawBaseCursorBox(CDC* dc, CRect const& area, CPoint const& point, double size) const;
