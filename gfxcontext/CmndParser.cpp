@@ -191,20 +191,14 @@ CCmndParserState* CCmndPSKrajMantise::Prelaz(wchar_t c)
 CCmndParserState* CCmndPSPocetakEksponenta::Prelaz(wchar_t c)
 {
     CCmndParser& p = *m_pParser;
-    if (CCmndParser::KonvertujCifru(c) >= 0)
-    {
-        p.m_bEksponentOk = 1;
-        p.VratiZnak();
-        return &p.m_psVrednostEksponenta;
-    }
     if (c == L'+') return &p.m_psZnakEksponenta;
     if (c == L'-')
     {
         p.ZnakEksponentaMinus();
         return &p.m_psZnakEksponenta;
     }
-    p.IndikatorGreske();
-    return &p.m_psKraj;
+    // Without a sign the exponent goes on as after one.
+    return p.m_psZnakEksponenta.Prelaz(c);
 }
 
 CCmndParserState* CCmndPSZnakEksponenta::Prelaz(wchar_t c)
