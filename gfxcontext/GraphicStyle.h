@@ -111,14 +111,9 @@ private:
     // What a device context has selected and set; Sleep and WakeUp exchange it.
     struct SDCState
     {
-        HGDIOBJ hPen = nullptr;
-        HGDIOBJ hBrush = nullptr;
-        HGDIOBJ hFont = nullptr;
-        int nBkMode = 0;
-        int nRop2 = 0;
-        int nTextAlign = 0;
-        COLORREF crBkColor = 0;
-        COLORREF crTextColor = 0;
+        HGDIOBJ hPen = nullptr, hBrush = nullptr, hFont = nullptr;
+        int nBkMode = 0, nRop2 = 0, nTextAlign = 0;
+        COLORREF crBkColor = 0, crTextColor = 0;
     };
     // Selects and sets state in pDC; what it replaces goes to replaced.
     static void Exchange(CDC* pDC, SDCState const& state, SDCState& replaced);
