@@ -371,6 +371,14 @@ POINT CDeviceContext::Device(POINT p) const
     return POINT{Clamped(x), Clamped(y)};
 }
 
+const POINT* CDeviceContext::Device(const POINT* points, int count, std::vector<POINT>& device) const
+{
+    if (!HasTransform()) return points;
+    for (int i = 0; i < count; ++i)
+        device.push_back(Device(points[i]));
+    return device.data();
+}
+
 bool CDeviceContext::DeviceRect(RECT& rect) const
 {
     if (!HasTransform()) return true;
@@ -411,13 +419,8 @@ bool CDeviceContext::LineTo(int x, int y)
 {
     const POINT points[2] = {m_position, POINT{x, y}};
     Log("LineTo", points, 2);
-    if (HasTransform())
-    {
-        const POINT device[2] = {Device(points[0]), Device(points[1])};
-        Stroke(device, 2, false, false);
-    }
-    else
-        Stroke(points, 2, false, false);
+    std::vector<POINT> device;
+    Stroke(Device(points, 2, device), 2, false, false);
     m_position = points[1];
     return true;
 }
@@ -426,15 +429,8 @@ bool CDeviceContext::Polyline(const POINT* points, int count)
 {
     if (!points || count < 2) return false;
     Log("Polyline", points, count);
-    if (HasTransform())
-    {
-        std::vector<POINT> device;
-        for (int i = 0; i < count; ++i)
-            device.push_back(Device(points[i]));
-        Stroke(device.data(), count, false, true);
-    }
-    else
-        Stroke(points, count, false, true);
+    std::vector<POINT> device;
+    Stroke(Device(points, count, device), count, false, true);
     return true;
 }
 
@@ -442,14 +438,8 @@ bool CDeviceContext::Polygon(const POINT* points, int count)
 {
     if (!points || count < 2) return false;
     Log("Polygon", points, count);
-    if (HasTransform())
-    {
-        std::vector<POINT> device;
-        for (int i = 0; i < count; ++i)
-            device.push_back(Device(points[i]));
-        return PolygonDevice(device.data(), count);
-    }
-    return PolygonDevice(points, count);
+    std::vector<POINT> device;
+    return PolygonDevice(Device(points, count, device), count);
 }
 
 bool CDeviceContext::PolygonDevice(const POINT* points, int count)

@@ -146,6 +146,9 @@ public:
 private:
     // A logical point on the device, rounded.
     POINT Device(POINT p) const;
+    // The points on the device: the points themselves without a world transform, else their
+    // rounded images in `device`.
+    const POINT* Device(const POINT* points, int count, std::vector<POINT>& device) const;
     // The world transform turns or shears: rectangles and ellipses become polygons.
     bool Rotated() const;
     // Draws with the world transform set aside until it goes.

@@ -34,6 +34,17 @@ void DDX_Control(CDataExchange* dx, int id, CWnd& control)
 
 namespace
 {
+// An int that a control keeps, read with one message and set with another.
+void ExchangeInt(CDataExchange* dx, int id, int& value, UINT get, UINT set)
+{
+    HWND control = dx->PrepareCtrl(id);
+    if (!control || dx->m_bFailed) return;
+    if (dx->m_bSaveAndValidate)
+        value = (int)SendMessageW(control, get, 0, 0);
+    else
+        SendMessageW(control, set, (WPARAM)value, 0);
+}
+
 CString TextOf(HWND window)
 {
     CString text;
@@ -104,12 +115,7 @@ void DDX_Text(CDataExchange* dx, int id, double& value)
 
 void DDX_Check(CDataExchange* dx, int id, int& value)
 {
-    HWND control = dx->PrepareCtrl(id);
-    if (!control || dx->m_bFailed) return;
-    if (dx->m_bSaveAndValidate)
-        value = (int)SendMessageW(control, BM_GETCHECK, 0, 0);
-    else
-        SendMessageW(control, BM_SETCHECK, (WPARAM)value, 0);
+    ExchangeInt(dx, id, value, BM_GETCHECK, BM_SETCHECK);
 }
 
 void DDX_Radio(CDataExchange* dx, int id, int& value)
@@ -134,12 +140,7 @@ void DDX_Radio(CDataExchange* dx, int id, int& value)
 
 void DDX_CBIndex(CDataExchange* dx, int id, int& index)
 {
-    HWND control = dx->PrepareCtrl(id);
-    if (!control || dx->m_bFailed) return;
-    if (dx->m_bSaveAndValidate)
-        index = (int)SendMessageW(control, CB_GETCURSEL, 0, 0);
-    else
-        SendMessageW(control, CB_SETCURSEL, (WPARAM)index, 0);
+    ExchangeInt(dx, id, index, CB_GETCURSEL, CB_SETCURSEL);
 }
 
 void DDX_CBString(CDataExchange* dx, int id, CString& value)
