@@ -521,18 +521,24 @@ bool CDeviceContext::Rectangle(int left, int top, int right, int bottom)
     RECT strokeBox = PointsBox(corners, 4, w * 6 + 2);
     CCoverageMask fill;
     AddRectangle(fill, RECT{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, Bounds());
+    FillAndStroke(fill, brush, path, strokeBox);
+    return true;
+}
+
+void CDeviceContext::FillAndStroke(CCoverageMask& fill, const SBrush& brush,
+                                   const std::function<void(cairo_t*)>& path, RECT strokeBox)
+{
     if (CopyPath())
     {
         FillMask(fill, brush);
         StrokeWide(path, strokeBox, nullptr);
-        return true;
+        return;
     }
     CCoverageMask covered;
     StrokeWide(path, strokeBox, &covered);
     covered.Normalize();
     fill.Subtract(covered);
     FillMask(fill, brush);
-    return true;
 }
 
 bool CDeviceContext::Ellipse(int left, int top, int right, int bottom)
@@ -579,28 +585,14 @@ bool CDeviceContext::Ellipse(int left, int top, int right, int bottom)
     auto path = [&](cairo_t* cr)
     {
         if (rx <= 0 || ry <= 0) return;
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        cairo_scale(cr, rx, ry);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
+        CRasteriser::EllipseArc(cr, cx, cy, rx, ry, 0, 2 * M_PI, false);
     };
     RECT strokeBox = PointsBox(corners, 2, w + 2);
     CCoverageMask fill;
     CRasteriser::EllipseInside(fill, box, bounds);
     CRasteriser::EllipseOutline(fill, box, bounds);
     fill.Normalize();
-    if (CopyPath())
-    {
-        FillMask(fill, brush);
-        StrokeWide(path, strokeBox, nullptr);
-        return true;
-    }
-    CCoverageMask covered;
-    StrokeWide(path, strokeBox, &covered);
-    covered.Normalize();
-    fill.Subtract(covered);
-    FillMask(fill, brush);
+    FillAndStroke(fill, brush, path, strokeBox);
     return true;
 }
 
@@ -704,15 +696,9 @@ bool CDeviceContext::Arc(const RECT& boxIn, POINT start, POINT end)
         StrokeWide(
             [&](cairo_t* cr)
             {
-                cairo_save(cr);
-                cairo_translate(cr, cx, cy);
-                cairo_scale(cr, rx, ry);
                 // cairo's angles grow clockwise on the screen.
-                if (sweep >= 0)
-                    cairo_arc_negative(cr, 0, 0, 1, -a0 - piece.first, -a0 - piece.second);
-                else
-                    cairo_arc(cr, 0, 0, 1, -a0 - piece.first, -a0 - piece.second);
-                cairo_restore(cr);
+                CRasteriser::EllipseArc(cr, cx, cy, rx, ry, -a0 - piece.first, -a0 - piece.second,
+                                        sweep >= 0);
             },
             PointsBox(points, 2, pen.width + 2), nullptr);
     return true;

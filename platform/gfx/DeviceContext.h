@@ -167,6 +167,9 @@ private:
     void Stroke(const POINT* points, int count, bool closed, bool resetStyle);
     void StrokeWide(const std::function<void(cairo_t*)>& path, RECT box, CCoverageMask* covered);
     void FillMask(const CCoverageMask& mask, const SBrush& brush);
+    // Fills what the wide pen's stroke of the path leaves of the mask, then strokes it.
+    void FillAndStroke(CCoverageMask& fill, const SBrush& brush, const std::function<void(cairo_t*)>& path,
+                       RECT strokeBox);
     RECT Bounds();
     CPaint PenPaint(COLORREF colour) const;
 

@@ -139,16 +139,9 @@ private:
             Paint(
                 [&](cairo_t* cr)
                 {
-                    cairo_save(cr);
-                    cairo_translate(cr, cx, cy);
-                    cairo_scale(cr, rx, ry);
                     // cairo's angles grow clockwise on the page.
-                    if (sweep >= 0)
-                        cairo_arc_negative(cr, 0, 0, 1, -a0, -a0 - sweep);
-                    else
-                        cairo_arc(cr, 0, 0, 1, -a0, -a0 - sweep);
+                    CRasteriser::EllipseArc(cr, cx, cy, rx, ry, -a0, -a0 - sweep, sweep >= 0);
                     if (record->iType == EMR_ELLIPSE) cairo_close_path(cr);
-                    cairo_restore(cr);
                 },
                 record->iType == EMR_ELLIPSE);
             return true;
