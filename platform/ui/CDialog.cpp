@@ -53,6 +53,25 @@ CString TextOf(HWND window)
     text.ReleaseBuffer();
     return text;
 }
+
+// The control's number as parse reads it, spaces after it allowed; another text is refused with
+// the message and fails the exchange.
+template <class T, class Parse>
+void ReadNumber(CDataExchange* dx, HWND control, T& value, Parse parse, const wchar_t* refusal)
+{
+    CString text = TextOf(control);
+    wchar_t* end = nullptr;
+    const auto v = parse(text.GetString(), &end);
+    while (end && *end == L' ')
+        ++end;
+    if (text.IsEmpty() || (end && *end))
+    {
+        AfxMessageBox(refusal, MB_ICONEXCLAMATION);
+        dx->Fail();
+        return;
+    }
+    value = (T)v;
+}
 } // namespace
 
 void DDX_Text(CDataExchange* dx, int id, CString& value)
@@ -74,18 +93,9 @@ void DDX_Text(CDataExchange* dx, int id, int& value)
         SetWindowTextW(control, std::to_wstring(value).c_str());
         return;
     }
-    CString text = TextOf(control);
-    wchar_t* end = nullptr;
-    long v = std::wcstol(text.GetString(), &end, 10);
-    while (end && *end == L' ')
-        ++end;
-    if (text.IsEmpty() || (end && *end))
-    {
-        AfxMessageBox(L"Please enter an integer.", MB_ICONEXCLAMATION);
-        dx->Fail();
-        return;
-    }
-    value = (int)v;
+    ReadNumber(
+        dx, control, value, [](const wchar_t* text, wchar_t** end) { return std::wcstol(text, end, 10); },
+        L"Please enter an integer.");
 }
 
 void DDX_Text(CDataExchange* dx, int id, double& value)
@@ -99,18 +109,9 @@ void DDX_Text(CDataExchange* dx, int id, double& value)
         SetWindowTextW(control, text.GetString());
         return;
     }
-    CString text = TextOf(control);
-    wchar_t* end = nullptr;
-    double v = std::wcstod(text.GetString(), &end);
-    while (end && *end == L' ')
-        ++end;
-    if (text.IsEmpty() || (end && *end))
-    {
-        AfxMessageBox(L"Please enter a number.", MB_ICONEXCLAMATION);
-        dx->Fail();
-        return;
-    }
-    value = v;
+    ReadNumber(
+        dx, control, value, [](const wchar_t* text, wchar_t** end) { return std::wcstod(text, end); },
+        L"Please enter a number.");
 }
 
 void DDX_Check(CDataExchange* dx, int id, int& value)
