@@ -255,12 +255,7 @@ void CDeviceContext::SetCairoPen(cairo_t* cr, const SPen& pen) const
     cairo_set_source_rgb(cr, GetRValue(pen.colour) / 255.0, GetGValue(pen.colour) / 255.0,
                          GetBValue(pen.colour) / 255.0);
     cairo_set_line_width(cr, pen.width);
-    cairo_set_line_cap(cr, pen.endCap == PS_ENDCAP_FLAT     ? CAIRO_LINE_CAP_BUTT
-                           : pen.endCap == PS_ENDCAP_SQUARE ? CAIRO_LINE_CAP_SQUARE
-                                                            : CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, pen.join == PS_JOIN_MITER   ? CAIRO_LINE_JOIN_MITER
-                            : pen.join == PS_JOIN_BEVEL ? CAIRO_LINE_JOIN_BEVEL
-                                                        : CAIRO_LINE_JOIN_ROUND);
+    SetCairoEnds(cr, pen);
     std::vector<double> dashes(pen.user.begin(), pen.user.end());
     cairo_set_dash(cr, dashes.data(), pen.style == PS_USERSTYLE ? (int)dashes.size() : 0, 0);
 }

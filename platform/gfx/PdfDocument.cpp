@@ -248,12 +248,7 @@ private:
     {
         SetColour(m_cr, pen.colour);
         cairo_set_line_width(m_cr, pen.geometric ? std::max(1.0, pen.width * scale) : 1.0);
-        cairo_set_line_cap(m_cr, pen.endCap == PS_ENDCAP_FLAT     ? CAIRO_LINE_CAP_BUTT
-                                 : pen.endCap == PS_ENDCAP_SQUARE ? CAIRO_LINE_CAP_SQUARE
-                                                                  : CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_join(m_cr, pen.join == PS_JOIN_MITER   ? CAIRO_LINE_JOIN_MITER
-                                  : pen.join == PS_JOIN_BEVEL ? CAIRO_LINE_JOIN_BEVEL
-                                                              : CAIRO_LINE_JOIN_ROUND);
+        SetCairoEnds(m_cr, pen);
         std::vector<double> dashes;
         switch (pen.style)
         {
