@@ -30,6 +30,17 @@ void StoreText(HWND window, const std::wstring& text)
     DefWindowProcW(window, WM_SETTEXT, 0, (LPARAM)text.c_str());
 }
 
+// What a control that keeps a state does first: the marks of its changes, the making and
+// dropping of its state, its painting. True when that handled the message.
+template <class State> bool CommonMessage(ui::ControlStates<State>& states, HWND window, UINT message)
+{
+    ui::ControlChanged(window, message);
+    if (states.Track(window, message)) return true;
+    if (message != WM_PAINT) return false;
+    ui::PaintControl(window);
+    return true;
+}
+
 // ---- Edit
 
 struct EditState
@@ -132,13 +143,9 @@ void EditKey(HWND window, int vk)
 
 LRESULT CALLBACK ui::EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    ControlChanged(window, message);
-    if (gEdits.Track(window, message)) return 0;
+    if (CommonMessage(gEdits, window, message)) return 0;
     switch (message)
     {
-    case WM_PAINT:
-        PaintControl(window);
-        return 0;
     case WM_SETTEXT:
     {
         DefWindowProcW(window, message, wParam, lParam);
@@ -283,13 +290,9 @@ void ButtonClicked(HWND window)
 
 LRESULT CALLBACK ui::ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    ControlChanged(window, message);
-    if (gButtons.Track(window, message)) return 0;
+    if (CommonMessage(gButtons, window, message)) return 0;
     switch (message)
     {
-    case WM_PAINT:
-        PaintControl(window);
-        return 0;
     case WM_GETDLGCODE:
         switch (Kind(window))
         {
@@ -514,19 +517,13 @@ void SetCur(HWND window, int index)
 
 LRESULT CALLBACK ui::ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    ControlChanged(window, message);
-    if (gCombos.Track(window, message))
+    if (CommonMessage(gCombos, window, message))
     {
         if (message == WM_CREATE && (Style(window) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)))
         {
             int height = MeasureOwnerDrawnCombo(window);
             if (ComboState* made = Combo(window)) made->itemHeight = height;
         }
-        return 0;
-    }
-    if (message == WM_PAINT)
-    {
-        PaintControl(window);
         return 0;
     }
     ComboState* s = Combo(window);
