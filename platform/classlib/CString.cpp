@@ -221,20 +221,15 @@ template <typename Ch> void WidenExponent(std::basic_string<Ch>& s, int width, b
     }
 }
 
-template <typename Ch> int PrintOne(Ch* buf, size_t size, const Ch* spec, ...);
-template <> int PrintOne<wchar_t>(wchar_t* buf, size_t size, const wchar_t* spec, ...)
+template <typename Ch> int PrintOne(Ch* buf, size_t size, const Ch* spec, ...)
 {
     va_list args;
     va_start(args, spec);
-    int n = vswprintf(buf, size, spec, args);
-    va_end(args);
-    return n;
-}
-template <> int PrintOne<char>(char* buf, size_t size, const char* spec, ...)
-{
-    va_list args;
-    va_start(args, spec);
-    int n = vsnprintf(buf, size, spec, args);
+    int n = 0;
+    if constexpr (std::is_same_v<Ch, wchar_t>)
+        n = vswprintf(buf, size, spec, args);
+    else
+        n = vsnprintf(buf, size, spec, args);
     va_end(args);
     return n;
 }

@@ -255,12 +255,7 @@ void CDeviceContext::SetCairoPen(cairo_t* cr, const SPen& pen) const
     cairo_set_source_rgb(cr, GetRValue(pen.colour) / 255.0, GetGValue(pen.colour) / 255.0,
                          GetBValue(pen.colour) / 255.0);
     cairo_set_line_width(cr, pen.width);
-    cairo_set_line_cap(cr, pen.endCap == PS_ENDCAP_FLAT     ? CAIRO_LINE_CAP_BUTT
-                           : pen.endCap == PS_ENDCAP_SQUARE ? CAIRO_LINE_CAP_SQUARE
-                                                            : CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, pen.join == PS_JOIN_MITER   ? CAIRO_LINE_JOIN_MITER
-                            : pen.join == PS_JOIN_BEVEL ? CAIRO_LINE_JOIN_BEVEL
-                                                        : CAIRO_LINE_JOIN_ROUND);
+    SetCairoEnds(cr, pen);
     std::vector<double> dashes(pen.user.begin(), pen.user.end());
     cairo_set_dash(cr, dashes.data(), pen.style == PS_USERSTYLE ? (int)dashes.size() : 0, 0);
 }
@@ -371,6 +366,14 @@ POINT CDeviceContext::Device(POINT p) const
     return POINT{Clamped(x), Clamped(y)};
 }
 
+const POINT* CDeviceContext::Device(const POINT* points, int count, std::vector<POINT>& device) const
+{
+    if (!HasTransform()) return points;
+    for (int i = 0; i < count; ++i)
+        device.push_back(Device(points[i]));
+    return device.data();
+}
+
 bool CDeviceContext::DeviceRect(RECT& rect) const
 {
     if (!HasTransform()) return true;
@@ -411,13 +414,8 @@ bool CDeviceContext::LineTo(int x, int y)
 {
     const POINT points[2] = {m_position, POINT{x, y}};
     Log("LineTo", points, 2);
-    if (HasTransform())
-    {
-        const POINT device[2] = {Device(points[0]), Device(points[1])};
-        Stroke(device, 2, false, false);
-    }
-    else
-        Stroke(points, 2, false, false);
+    std::vector<POINT> device;
+    Stroke(Device(points, 2, device), 2, false, false);
     m_position = points[1];
     return true;
 }
@@ -426,15 +424,8 @@ bool CDeviceContext::Polyline(const POINT* points, int count)
 {
     if (!points || count < 2) return false;
     Log("Polyline", points, count);
-    if (HasTransform())
-    {
-        std::vector<POINT> device;
-        for (int i = 0; i < count; ++i)
-            device.push_back(Device(points[i]));
-        Stroke(device.data(), count, false, true);
-    }
-    else
-        Stroke(points, count, false, true);
+    std::vector<POINT> device;
+    Stroke(Device(points, count, device), count, false, true);
     return true;
 }
 
@@ -442,14 +433,8 @@ bool CDeviceContext::Polygon(const POINT* points, int count)
 {
     if (!points || count < 2) return false;
     Log("Polygon", points, count);
-    if (HasTransform())
-    {
-        std::vector<POINT> device;
-        for (int i = 0; i < count; ++i)
-            device.push_back(Device(points[i]));
-        return PolygonDevice(device.data(), count);
-    }
-    return PolygonDevice(points, count);
+    std::vector<POINT> device;
+    return PolygonDevice(Device(points, count, device), count);
 }
 
 bool CDeviceContext::PolygonDevice(const POINT* points, int count)
@@ -531,18 +516,24 @@ bool CDeviceContext::Rectangle(int left, int top, int right, int bottom)
     RECT strokeBox = PointsBox(corners, 4, w * 6 + 2);
     CCoverageMask fill;
     AddRectangle(fill, RECT{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, Bounds());
+    FillAndStroke(fill, brush, path, strokeBox);
+    return true;
+}
+
+void CDeviceContext::FillAndStroke(CCoverageMask& fill, const SBrush& brush,
+                                   const std::function<void(cairo_t*)>& path, RECT strokeBox)
+{
     if (CopyPath())
     {
         FillMask(fill, brush);
         StrokeWide(path, strokeBox, nullptr);
-        return true;
+        return;
     }
     CCoverageMask covered;
     StrokeWide(path, strokeBox, &covered);
     covered.Normalize();
     fill.Subtract(covered);
     FillMask(fill, brush);
-    return true;
 }
 
 bool CDeviceContext::Ellipse(int left, int top, int right, int bottom)
@@ -589,28 +580,14 @@ bool CDeviceContext::Ellipse(int left, int top, int right, int bottom)
     auto path = [&](cairo_t* cr)
     {
         if (rx <= 0 || ry <= 0) return;
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        cairo_scale(cr, rx, ry);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
+        CRasteriser::EllipseArc(cr, cx, cy, rx, ry, 0, 2 * M_PI, false);
     };
     RECT strokeBox = PointsBox(corners, 2, w + 2);
     CCoverageMask fill;
     CRasteriser::EllipseInside(fill, box, bounds);
     CRasteriser::EllipseOutline(fill, box, bounds);
     fill.Normalize();
-    if (CopyPath())
-    {
-        FillMask(fill, brush);
-        StrokeWide(path, strokeBox, nullptr);
-        return true;
-    }
-    CCoverageMask covered;
-    StrokeWide(path, strokeBox, &covered);
-    covered.Normalize();
-    fill.Subtract(covered);
-    FillMask(fill, brush);
+    FillAndStroke(fill, brush, path, strokeBox);
     return true;
 }
 
@@ -714,15 +691,9 @@ bool CDeviceContext::Arc(const RECT& boxIn, POINT start, POINT end)
         StrokeWide(
             [&](cairo_t* cr)
             {
-                cairo_save(cr);
-                cairo_translate(cr, cx, cy);
-                cairo_scale(cr, rx, ry);
                 // cairo's angles grow clockwise on the screen.
-                if (sweep >= 0)
-                    cairo_arc_negative(cr, 0, 0, 1, -a0 - piece.first, -a0 - piece.second);
-                else
-                    cairo_arc(cr, 0, 0, 1, -a0 - piece.first, -a0 - piece.second);
-                cairo_restore(cr);
+                CRasteriser::EllipseArc(cr, cx, cy, rx, ry, -a0 - piece.first, -a0 - piece.second,
+                                        sweep >= 0);
             },
             PointsBox(points, 2, pen.width + 2), nullptr);
     return true;

@@ -146,6 +146,9 @@ public:
 private:
     // A logical point on the device, rounded.
     POINT Device(POINT p) const;
+    // The points on the device: the points themselves without a world transform, else their
+    // rounded images in `device`.
+    const POINT* Device(const POINT* points, int count, std::vector<POINT>& device) const;
     // The world transform turns or shears: rectangles and ellipses become polygons.
     bool Rotated() const;
     // Draws with the world transform set aside until it goes.
@@ -164,6 +167,9 @@ private:
     void Stroke(const POINT* points, int count, bool closed, bool resetStyle);
     void StrokeWide(const std::function<void(cairo_t*)>& path, RECT box, CCoverageMask* covered);
     void FillMask(const CCoverageMask& mask, const SBrush& brush);
+    // Fills what the wide pen's stroke of the path leaves of the mask, then strokes it.
+    void FillAndStroke(CCoverageMask& fill, const SBrush& brush, const std::function<void(cairo_t*)>& path,
+                       RECT strokeBox);
     RECT Bounds();
     CPaint PenPaint(COLORREF colour) const;
 

@@ -202,13 +202,7 @@ bool CEmfRecorder::Create(DWORD slot, const SObject& object)
     if (object.type == OBJ_FONT)
     {
         const LOGFONTW& f = std::get<LOGFONTW>(object.data);
-        LOGFONTW16 font{f.lfHeight,         f.lfWidth,
-                        f.lfEscapement,     f.lfOrientation,
-                        f.lfWeight,         f.lfItalic,
-                        f.lfUnderline,      f.lfStrikeOut,
-                        f.lfCharSet,        f.lfOutPrecision,
-                        f.lfClipPrecision,  f.lfQuality,
-                        f.lfPitchAndFamily, {}};
+        LOGFONTW16 font = LogFontFields<LOGFONTW16>(f);
         const std::u16string face =
             os::WideToUtf16(std::wstring(f.lfFaceName, wcsnlen(f.lfFaceName, LF_FACESIZE)));
         std::copy_n(face.begin(), std::min<size_t>(face.size(), LF_FACESIZE - 1), font.lfFaceName);

@@ -389,13 +389,7 @@ BOOL PlayRecord(HDC dc, HANDLETABLE* table, const ENHMETARECORD* record)
     case EMR_EXTCREATEFONTINDIRECTW:
     {
         const LOGFONTW16 f = Field<LOGFONTW16>(record, 12);
-        LOGFONTW font{f.lfHeight,         f.lfWidth,
-                      f.lfEscapement,     f.lfOrientation,
-                      f.lfWeight,         f.lfItalic,
-                      f.lfUnderline,      f.lfStrikeOut,
-                      f.lfCharSet,        f.lfOutPrecision,
-                      f.lfClipPrecision,  f.lfQuality,
-                      f.lfPitchAndFamily, {}};
+        LOGFONTW font = LogFontFields<LOGFONTW>(f);
         std::u16string face;
         for (int i = 0; i < LF_FACESIZE && f.lfFaceName[i]; ++i)
             face.push_back((char16_t)f.lfFaceName[i]);

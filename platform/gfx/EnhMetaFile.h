@@ -138,6 +138,18 @@ struct LOGFONTW16
     uint16_t lfFaceName[LF_FACESIZE];
 };
 
+// A LOGFONTW or LOGFONTW16 with the other's fields but an empty face name.
+template <class To, class From> To LogFontFields(const From& f)
+{
+    return To{f.lfHeight,         f.lfWidth,
+              f.lfEscapement,     f.lfOrientation,
+              f.lfWeight,         f.lfItalic,
+              f.lfUnderline,      f.lfStrikeOut,
+              f.lfCharSet,        f.lfOutPrecision,
+              f.lfClipPrecision,  f.lfQuality,
+              f.lfPitchAndFamily, {}};
+}
+
 struct EXTLOGFONTW16
 {
     LOGFONTW16 elfLogFont;

@@ -283,19 +283,28 @@ HDC CreateCompatibleDC(HDC)
     return dc->m_handle;
 }
 
-HDC gfx::CreateSurfaceDC(int width, int height)
+namespace
 {
-    HBITMAP bitmap = NewBitmap(width, height, gfx::EFormat::Rgb24);
-    if (!bitmap) return nullptr;
+// A memory device context holding the bitmap, which goes with it at DeleteDC.
+HDC OwningDC(HGDIOBJ bitmap)
+{
     HDC dc = CreateCompatibleDC(nullptr);
     SelectObject(dc, bitmap);
-    // The surface belongs to the device context: it goes with DeleteDC.
     WithDc(dc, 0,
            [&](CDeviceContext& d)
            {
                d.m_ownedBitmap = bitmap;
                return 0;
            });
+    return dc;
+}
+} // namespace
+
+HDC gfx::CreateSurfaceDC(int width, int height)
+{
+    HBITMAP bitmap = NewBitmap(width, height, gfx::EFormat::Rgb24);
+    if (!bitmap) return nullptr;
+    HDC dc = OwningDC(bitmap);
     FillRect(dc, CRect(0, 0, width, height), (HBRUSH)GetStockObject(WHITE_BRUSH));
     return dc;
 }
@@ -306,15 +315,7 @@ HDC gfx::CreateSharedSurfaceDC(HBITMAP bitmap)
     if (!object) return nullptr;
     // A handle of its own for the same pixels, so that the selection marks stay one per handle.
     HGDIOBJ alias = Table().Add(OBJ_BITMAP, std::get<std::shared_ptr<CSurface>>(object->data));
-    HDC dc = CreateCompatibleDC(nullptr);
-    SelectObject(dc, alias);
-    WithDc(dc, 0,
-           [&](CDeviceContext& d)
-           {
-               d.m_ownedBitmap = alias;
-               return 0;
-           });
-    return dc;
+    return OwningDC(alias);
 }
 
 BOOL DeleteDC(HDC handle)

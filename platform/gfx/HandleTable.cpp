@@ -4,6 +4,16 @@
 
 namespace gfx
 {
+void SetCairoEnds(cairo_t* cr, const SPen& pen)
+{
+    cairo_set_line_cap(cr, pen.endCap == PS_ENDCAP_FLAT     ? CAIRO_LINE_CAP_BUTT
+                           : pen.endCap == PS_ENDCAP_SQUARE ? CAIRO_LINE_CAP_SQUARE
+                                                            : CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, pen.join == PS_JOIN_MITER   ? CAIRO_LINE_JOIN_MITER
+                            : pen.join == PS_JOIN_BEVEL ? CAIRO_LINE_JOIN_BEVEL
+                                                        : CAIRO_LINE_JOIN_ROUND);
+}
+
 namespace
 {
 const uintptr_t kStockBase = 0x1000;

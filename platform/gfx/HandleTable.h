@@ -36,6 +36,9 @@ inline SPen MakePen(UINT style, COLORREF colour)
     return pen;
 }
 
+// Sets cairo's line caps and joins to the pen's.
+void SetCairoEnds(cairo_t* cr, const SPen& pen);
+
 struct SBrush
 {
     UINT style = BS_SOLID;

@@ -139,16 +139,9 @@ private:
             Paint(
                 [&](cairo_t* cr)
                 {
-                    cairo_save(cr);
-                    cairo_translate(cr, cx, cy);
-                    cairo_scale(cr, rx, ry);
                     // cairo's angles grow clockwise on the page.
-                    if (sweep >= 0)
-                        cairo_arc_negative(cr, 0, 0, 1, -a0, -a0 - sweep);
-                    else
-                        cairo_arc(cr, 0, 0, 1, -a0, -a0 - sweep);
+                    CRasteriser::EllipseArc(cr, cx, cy, rx, ry, -a0, -a0 - sweep, sweep >= 0);
                     if (record->iType == EMR_ELLIPSE) cairo_close_path(cr);
-                    cairo_restore(cr);
                 },
                 record->iType == EMR_ELLIPSE);
             return true;
@@ -255,12 +248,7 @@ private:
     {
         SetColour(m_cr, pen.colour);
         cairo_set_line_width(m_cr, pen.geometric ? std::max(1.0, pen.width * scale) : 1.0);
-        cairo_set_line_cap(m_cr, pen.endCap == PS_ENDCAP_FLAT     ? CAIRO_LINE_CAP_BUTT
-                                 : pen.endCap == PS_ENDCAP_SQUARE ? CAIRO_LINE_CAP_SQUARE
-                                                                  : CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_join(m_cr, pen.join == PS_JOIN_MITER   ? CAIRO_LINE_JOIN_MITER
-                                  : pen.join == PS_JOIN_BEVEL ? CAIRO_LINE_JOIN_BEVEL
-                                                              : CAIRO_LINE_JOIN_ROUND);
+        SetCairoEnds(m_cr, pen);
         std::vector<double> dashes;
         switch (pen.style)
         {

@@ -297,3 +297,16 @@ void CRasteriser::Cairo(CCoverageMask& mask, const RECT& box, const std::functio
     cairo_surface_destroy(surface);
 }
 } // namespace gfx
+
+void gfx::CRasteriser::EllipseArc(cairo_t* cr, double cx, double cy, double rx, double ry, double from,
+                                  double to, bool negative)
+{
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    if (negative)
+        cairo_arc_negative(cr, 0, 0, 1, from, to);
+    else
+        cairo_arc(cr, 0, 0, 1, from, to);
+    cairo_restore(cr);
+}

@@ -40,6 +40,10 @@ public:
     // sweep (radians, counter-clockwise positive, y up).
     static void EllipseOutline(CCoverageMask& mask, const RECT& box, const RECT& bounds, bool partial = false,
                                double start = 0, double sweep = 0);
+    // Adds to cairo's path the arc of the ellipse about (cx, cy) with radii rx and ry, from angle
+    // `from` to `to` in cairo's angles (clockwise on the screen), decreasing when negative.
+    static void EllipseArc(cairo_t* cr, double cx, double cy, double rx, double ry, double from, double to,
+                           bool negative);
     // What cairo covers (antialiasing off) with the path, inside the box: stroke or fill.
     static void Cairo(CCoverageMask& mask, const RECT& box, const std::function<void(cairo_t*)>& draw);
 };

@@ -1,9 +1,7 @@
 #include "host/AcDbMText.h"
-#include "host/AcDbText.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
-#include "host/ge/AcGeMatrix3d.h"
 
 #include <cmath>
 
@@ -15,7 +13,7 @@ const size_t kChunk = 250;
 
 Acad::ErrorStatus AcDbMText::setLocation(const AcGePoint3d& location)
 {
-    m_location = location;
+    m_place.point = location;
     return Acad::eOk;
 }
 
@@ -28,14 +26,7 @@ int AcDbMText::setContents(const wchar_t* contents)
 Acad::ErrorStatus AcDbMText::setTextHeight(double height)
 {
     if (!(height > 0.0) || !std::isfinite(height)) return Acad::eInvalidInput;
-    m_height = height;
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbMText::setRotation(double rotation)
-{
-    if (!std::isfinite(rotation)) return Acad::eInvalidInput;
-    m_rotation = rotation;
+    m_place.height = height;
     return Acad::eOk;
 }
 
@@ -46,67 +37,42 @@ Acad::ErrorStatus AcDbMText::setAttachment(AttachmentPoint attachment)
     return Acad::eOk;
 }
 
-AcDbObjectId AcDbMText::textStyle() const
-{
-    return AcDbText::styleIdOf(database(), m_style);
-}
-
-Acad::ErrorStatus AcDbMText::setTextStyle(AcDbObjectId style)
-{
-    std::wstring name = AcDbText::styleNameOf(style);
-    if (name.empty()) return Acad::eInvalidInput;
-    m_style = name;
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbMText::transformBy(const AcGeMatrix3d& xform)
-{
-    double turn = 0.0;
-    if (!AcDbText::turnAboutZ(xform, turn)) return Acad::eInvalidInput;
-    m_location.transformBy(xform);
-    m_height *= xform.scale();
-    m_rotation += turn;
-    return Acad::eOk;
-}
-
 ACRX_DEFINE_MEMBERS(AcDbMText)
 
 Acad::ErrorStatus AcDbMText::dwgOutFields(AcDbDwgFiler* filer) const
 {
     AcDbEntity::dwgOutFields(filer);
-    for (double v : {m_location.x, m_location.y, m_location.z, m_height, m_rotation})
-        filer->writeDouble(v);
+    m_place.dwgOut(filer);
     filer->writeInt16((Adesk::Int16)m_attachment);
     filer->writeString(m_contents.c_str());
-    return filer->writeString(m_style.c_str());
+    return filer->writeString(m_place.style.c_str());
 }
 
 Acad::ErrorStatus AcDbMText::dwgInFields(AcDbDwgFiler* filer)
 {
     if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer)) return es;
-    for (double* v : {&m_location.x, &m_location.y, &m_location.z, &m_height, &m_rotation})
-        filer->readDouble(v);
+    m_place.dwgIn(filer);
     Adesk::Int16 attachment = kTopLeft;
     filer->readInt16(&attachment);
     m_attachment = (AttachmentPoint)attachment;
     readText(filer, m_contents);
-    return readText(filer, m_style);
+    return readText(filer, m_place.style);
 }
 
 Acad::ErrorStatus AcDbMText::dxfOutFields(AcDbDxfFiler* filer) const
 {
     AcDbEntity::dxfOutFields(filer);
     filer->writeString(100, L"AcDbMText");
-    double p[3] = {m_location.x, m_location.y, m_location.z};
+    double p[3] = {m_place.point.x, m_place.point.y, m_place.point.z};
     filer->writePoint3d(10, p);
-    filer->writeDouble(40, m_height);
+    filer->writeDouble(40, m_place.height);
     filer->writeInt16(71, (Adesk::Int16)m_attachment);
     size_t at = 0;
     for (; m_contents.size() - at > kChunk; at += kChunk)
         filer->writeString(3, m_contents.substr(at, kChunk).c_str());
     filer->writeString(1, m_contents.substr(at).c_str());
-    filer->writeString(7, m_style.c_str());
-    return filer->writeDouble(50, AcDbDxfFiler::degreesOf(m_rotation));
+    filer->writeString(7, m_place.style.c_str());
+    return filer->writeDouble(50, AcDbDxfFiler::degreesOf(m_place.rotation));
 }
 
 Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer)
@@ -121,9 +87,9 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer)
         if (Acad::ErrorStatus es = filer->readResBuf(&rb)) return es;
         const double* v = rb.resval.rpoint;
         if (rb.restype == 10)
-            m_location = AcGePoint3d(v[0], v[1], v[2]);
+            m_place.point = AcGePoint3d(v[0], v[1], v[2]);
         else if (rb.restype == 40 && rb.resval.rreal > 0.0 && std::isfinite(rb.resval.rreal))
-            m_height = rb.resval.rreal;
+            m_place.height = rb.resval.rreal;
         else if (rb.restype == 71 && rb.resval.rint >= kTopLeft && rb.resval.rint <= kBottomRight)
             m_attachment = (AttachmentPoint)rb.resval.rint;
         else if (rb.restype == 3 && !last)
@@ -134,9 +100,9 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer)
             last = true;
         }
         else if (rb.restype == 7 && *rb.resval.rstring)
-            m_style = rb.resval.rstring;
+            m_place.style = rb.resval.rstring;
         else if (rb.restype == 50 && std::isfinite(rb.resval.rreal))
-            m_rotation = AcDbDxfFiler::radiansOf(rb.resval.rreal);
+            m_place.rotation = AcDbDxfFiler::radiansOf(rb.resval.rreal);
         else
             return filer->setFilerStatus(Acad::eInvalidDxfCode);
     }
@@ -181,18 +147,18 @@ std::vector<std::wstring> PlainLines(const std::wstring& contents)
 Adesk::Boolean AcDbMText::subWorldDraw(AcGiWorldDraw* wd)
 {
     const std::vector<std::wstring> lines = PlainLines(m_contents);
-    const AcGeVector3d x(std::cos(m_rotation), std::sin(m_rotation), 0), y(-x.y, x.x, 0);
-    const double pitch = m_height * 5.0 / 3.0;
+    const AcGeVector3d x(std::cos(m_place.rotation), std::sin(m_place.rotation), 0), y(-x.y, x.x, 0);
+    const double pitch = m_place.height * 5.0 / 3.0;
     const int row = (m_attachment - 1) / 3, column = (m_attachment - 1) % 3;
     // The top of the first line from the attachment point, rows counted down.
-    const double block = m_height + pitch * (double)(lines.size() - 1);
+    const double block = m_place.height + pitch * (double)(lines.size() - 1);
     const double top = row == 0 ? 0.0 : (row == 1 ? block / 2 : block);
     for (size_t i = 0; i < lines.size(); ++i)
     {
-        const double width = 0.6 * m_height * (double)lines[i].size();
+        const double width = 0.6 * m_place.height * (double)lines[i].size();
         const double along = column == 0 ? 0.0 : (column == 1 ? -width / 2 : -width);
-        const AcGePoint3d at = m_location + x * along + y * (top - m_height - pitch * (double)i);
-        wd->geometry().text(at, AcGeVector3d(0, 0, 1), x, m_height, 1.0, 0.0, lines[i].c_str());
+        const AcGePoint3d at = m_place.point + x * along + y * (top - m_place.height - pitch * (double)i);
+        wd->geometry().text(at, AcGeVector3d(0, 0, 1), x, m_place.height, 1.0, 0.0, lines[i].c_str());
     }
     return true;
 }

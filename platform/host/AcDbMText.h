@@ -2,7 +2,7 @@
 // ("{\f...;", "\L", "\P") as given; location, height, rotation, attachment and text style.
 #pragma once
 
-#include "host/AcDbEntity.h"
+#include "host/AcDbText.h"
 
 #include <string>
 
@@ -26,25 +26,25 @@ public:
 
     AcDbMText() = default;
 
-    AcGePoint3d location() const { return m_location; }
+    AcGePoint3d location() const { return m_place.point; }
     Acad::ErrorStatus setLocation(const AcGePoint3d& location);
     const wchar_t* contents() const { return m_contents.c_str(); }
     // The number of characters taken.
     int setContents(const wchar_t* contents);
-    double textHeight() const { return m_height; }
+    double textHeight() const { return m_place.height; }
     // A height not above 0 is refused (eInvalidInput).
     Acad::ErrorStatus setTextHeight(double height);
-    double rotation() const { return m_rotation; }
-    Acad::ErrorStatus setRotation(double rotation);
+    double rotation() const { return m_place.rotation; }
+    Acad::ErrorStatus setRotation(double rotation) { return m_place.setRotation(rotation); }
     AttachmentPoint attachment() const { return m_attachment; }
     // A value outside 1 to 9 is refused (eInvalidInput).
     Acad::ErrorStatus setAttachment(AttachmentPoint attachment);
-    AcDbObjectId textStyle() const;
+    AcDbObjectId textStyle() const { return m_place.styleId(database()); }
     // eInvalidInput for an id that is not a text style record.
-    Acad::ErrorStatus setTextStyle(AcDbObjectId style);
+    Acad::ErrorStatus setTextStyle(AcDbObjectId style) { return m_place.setStyle(style); }
 
     // Moves and turns about Z; another map is refused (eInvalidInput).
-    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override { return m_place.transformBy(xform); }
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -56,10 +56,7 @@ protected:
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
 
 private:
-    AcGePoint3d m_location;
+    host::TextPlacement m_place{AcGePoint3d(), 1.0};
     std::wstring m_contents;
-    double m_height = 1.0;
-    double m_rotation = 0.0;
     AttachmentPoint m_attachment = kTopLeft;
-    std::wstring m_style = L"STANDARD";
 };

@@ -8,17 +8,70 @@
 
 #include <cmath>
 
+Acad::ErrorStatus host::TextPlacement::setRotation(double turn)
+{
+    if (!std::isfinite(turn)) return Acad::eInvalidInput;
+    rotation = turn;
+    return Acad::eOk;
+}
+
+AcDbObjectId host::TextPlacement::styleId(AcDbDatabase* database) const
+{
+    AcDbObjectId id;
+    AcDbTextStyleTable* styles = nullptr;
+    if (database && database->getTextStyleTable(styles, AcDb::kForRead) == Acad::eOk)
+    {
+        styles->getAt(style.c_str(), id);
+        styles->close();
+    }
+    return id;
+}
+
+Acad::ErrorStatus host::TextPlacement::setStyle(AcDbObjectId id)
+{
+    auto* record = dynamic_cast<AcDbTextStyleTableRecord*>(id.object());
+    std::wstring name = record ? record->name() : L"";
+    if (name.empty()) return Acad::eInvalidInput;
+    style = name;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus host::TextPlacement::transformBy(const AcGeMatrix3d& xform)
+{
+    double s = 0.0;
+    if (!AcDbArc::uniformScale(xform, s) || xform.det() < 0.0) return Acad::eInvalidInput;
+    AcGeVector3d z(0, 0, 1), x(1, 0, 0);
+    z.transformBy(xform);
+    x.transformBy(xform);
+    if (std::fabs(z.x) > 1e-9 * s || std::fabs(z.y) > 1e-9 * s) return Acad::eInvalidInput;
+    point.transformBy(xform);
+    height *= xform.scale();
+    rotation += std::atan2(x.y, x.x);
+    return Acad::eOk;
+}
+
+void host::TextPlacement::dwgOut(AcDbDwgFiler* filer) const
+{
+    for (double v : {point.x, point.y, point.z, height, rotation})
+        filer->writeDouble(v);
+}
+
+void host::TextPlacement::dwgIn(AcDbDwgFiler* filer)
+{
+    for (double* v : {&point.x, &point.y, &point.z, &height, &rotation})
+        filer->readDouble(v);
+}
+
 AcDbText::AcDbText(const AcGePoint3d& position, const wchar_t* text, AcDbObjectId style, double height,
                    double rotation)
-    : m_position(position), m_text(text ? text : L""), m_height(height > 0.0 ? height : 0.0),
-      m_rotation(rotation)
+    : m_place{position, height > 0.0 ? height : 0.0, rotation}, m_text(text ? text : L"")
 {
     if (!style.isNull()) setTextStyle(style);
 }
 
 Acad::ErrorStatus AcDbText::setPosition(const AcGePoint3d& position)
 {
-    m_position = position;
+    m_place.point = position;
     return Acad::eOk;
 }
 
@@ -31,67 +84,7 @@ Acad::ErrorStatus AcDbText::setTextString(const wchar_t* text)
 Acad::ErrorStatus AcDbText::setHeight(double height)
 {
     if (!(height >= 0.0) || !std::isfinite(height)) return Acad::eInvalidInput;
-    m_height = height;
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbText::setRotation(double rotation)
-{
-    if (!std::isfinite(rotation)) return Acad::eInvalidInput;
-    m_rotation = rotation;
-    return Acad::eOk;
-}
-
-std::wstring AcDbText::styleNameOf(AcDbObjectId style)
-{
-    auto* record = dynamic_cast<AcDbTextStyleTableRecord*>(style.object());
-    return record ? record->name() : L"";
-}
-
-AcDbObjectId AcDbText::styleIdOf(AcDbDatabase* database, const std::wstring& name)
-{
-    AcDbObjectId id;
-    AcDbTextStyleTable* styles = nullptr;
-    if (database && database->getTextStyleTable(styles, AcDb::kForRead) == Acad::eOk)
-    {
-        styles->getAt(name.c_str(), id);
-        styles->close();
-    }
-    return id;
-}
-
-bool AcDbText::turnAboutZ(const AcGeMatrix3d& xform, double& angle)
-{
-    double s = 0.0;
-    if (!AcDbArc::uniformScale(xform, s) || xform.det() < 0.0) return false;
-    AcGeVector3d z(0, 0, 1), x(1, 0, 0);
-    z.transformBy(xform);
-    x.transformBy(xform);
-    if (std::fabs(z.x) > 1e-9 * s || std::fabs(z.y) > 1e-9 * s) return false;
-    angle = std::atan2(x.y, x.x);
-    return true;
-}
-
-AcDbObjectId AcDbText::textStyle() const
-{
-    return styleIdOf(database(), m_style);
-}
-
-Acad::ErrorStatus AcDbText::setTextStyle(AcDbObjectId style)
-{
-    std::wstring name = styleNameOf(style);
-    if (name.empty()) return Acad::eInvalidInput;
-    m_style = name;
-    return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbText::transformBy(const AcGeMatrix3d& xform)
-{
-    double turn = 0.0;
-    if (!turnAboutZ(xform, turn)) return Acad::eInvalidInput;
-    m_position.transformBy(xform);
-    m_height *= xform.scale();
-    m_rotation += turn;
+    m_place.height = height;
     return Acad::eOk;
 }
 
@@ -100,31 +93,29 @@ ACRX_DEFINE_MEMBERS(AcDbText)
 Acad::ErrorStatus AcDbText::dwgOutFields(AcDbDwgFiler* filer) const
 {
     AcDbEntity::dwgOutFields(filer);
-    for (double v : {m_position.x, m_position.y, m_position.z, m_height, m_rotation})
-        filer->writeDouble(v);
+    m_place.dwgOut(filer);
     filer->writeString(m_text.c_str());
-    return filer->writeString(m_style.c_str());
+    return filer->writeString(m_place.style.c_str());
 }
 
 Acad::ErrorStatus AcDbText::dwgInFields(AcDbDwgFiler* filer)
 {
     if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer)) return es;
-    for (double* v : {&m_position.x, &m_position.y, &m_position.z, &m_height, &m_rotation})
-        filer->readDouble(v);
+    m_place.dwgIn(filer);
     readText(filer, m_text);
-    return readText(filer, m_style);
+    return readText(filer, m_place.style);
 }
 
 Acad::ErrorStatus AcDbText::dxfOutFields(AcDbDxfFiler* filer) const
 {
     AcDbEntity::dxfOutFields(filer);
     filer->writeString(100, L"AcDbText");
-    double p[3] = {m_position.x, m_position.y, m_position.z};
+    double p[3] = {m_place.point.x, m_place.point.y, m_place.point.z};
     filer->writePoint3d(10, p);
-    filer->writeDouble(40, m_height);
+    filer->writeDouble(40, m_place.height);
     filer->writeString(1, m_text.c_str());
-    filer->writeDouble(50, AcDbDxfFiler::degreesOf(m_rotation));
-    filer->writeString(7, m_style.c_str());
+    filer->writeDouble(50, AcDbDxfFiler::degreesOf(m_place.rotation));
+    filer->writeString(7, m_place.style.c_str());
     return filer->writeString(100, L"AcDbText");
 }
 
@@ -144,15 +135,15 @@ Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer)
         if (Acad::ErrorStatus es = filer->readResBuf(&rb)) return es;
         const double* v = rb.resval.rpoint;
         if (rb.restype == 10)
-            m_position = AcGePoint3d(v[0], v[1], v[2]);
+            m_place.point = AcGePoint3d(v[0], v[1], v[2]);
         else if (rb.restype == 40 && rb.resval.rreal >= 0.0 && std::isfinite(rb.resval.rreal))
-            m_height = rb.resval.rreal;
+            m_place.height = rb.resval.rreal;
         else if (rb.restype == 1)
             m_text = rb.resval.rstring;
         else if (rb.restype == 50 && std::isfinite(rb.resval.rreal))
-            m_rotation = AcDbDxfFiler::radiansOf(rb.resval.rreal);
+            m_place.rotation = AcDbDxfFiler::radiansOf(rb.resval.rreal);
         else if (rb.restype == 7 && *rb.resval.rstring)
-            m_style = rb.resval.rstring;
+            m_place.style = rb.resval.rstring;
         else
             return filer->setFilerStatus(Acad::eInvalidDxfCode);
     }
@@ -161,8 +152,8 @@ Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer)
 
 Adesk::Boolean AcDbText::subWorldDraw(AcGiWorldDraw* wd)
 {
-    wd->geometry().text(m_position, AcGeVector3d(0, 0, 1),
-                        AcGeVector3d(std::cos(m_rotation), std::sin(m_rotation), 0), m_height, 1.0, 0.0,
-                        m_text.c_str());
+    wd->geometry().text(m_place.point, AcGeVector3d(0, 0, 1),
+                        AcGeVector3d(std::cos(m_place.rotation), std::sin(m_place.rotation), 0),
+                        m_place.height, 1.0, 0.0, m_text.c_str());
     return true;
 }

@@ -101,3 +101,22 @@ int host::ResolveColor(int primitive, const AcDbEntity& entity)
     if (index <= 0 || index > 255) index = 7;
     return index;
 }
+
+void host::ForEachPrimitive(
+    AcDbBlockTableRecord* block,
+    const std::function<void(const AcDbEntity&, const AcGiWorldGeometry::Primitive&)>& visit)
+{
+    AcDbBlockTableRecordIterator* it = nullptr;
+    if (!block || block->newIterator(it) != Acad::eOk) return;
+    for (it->start(); !it->done(); it->step())
+    {
+        AcDbEntity* entity = nullptr;
+        if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+        AcGiWorldDraw wd;
+        entity->worldDraw(&wd);
+        for (const AcGiWorldGeometry::Primitive& p : wd.geometry().primitives())
+            visit(*entity, p);
+        entity->close();
+    }
+    delete it;
+}

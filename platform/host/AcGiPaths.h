@@ -4,8 +4,10 @@
 
 #include "host/AcGiWorldDraw.h"
 
+#include <functional>
 #include <vector>
 
+class AcDbBlockTableRecord;
 class AcDbEntity;
 
 namespace host
@@ -25,4 +27,10 @@ std::vector<AcGePoint3d> PlinePoints(const AcGiWorldGeometry::Primitive& p,
 // The colour index an entity's primitive is drawn in: its own, else the entity's, else the
 // layer's; "by block" is 7.
 int ResolveColor(int primitive, const AcDbEntity& entity);
+
+// Draws each entity of the block, opened for read, and gives every primitive it draws to the
+// visitor with the entity; nothing for a null block.
+void ForEachPrimitive(
+    AcDbBlockTableRecord* block,
+    const std::function<void(const AcDbEntity&, const AcGiWorldGeometry::Primitive&)>& visit);
 } // namespace host

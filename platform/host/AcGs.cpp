@@ -150,19 +150,11 @@ void AcGsView::update()
     camera.cy = h / 2.0;
 
     for (AcGiDrawable* drawable : m_drawables)
-    {
-        auto* block = dynamic_cast<AcDbBlockTableRecord*>(drawable);
-        AcDbBlockTableRecordIterator* it = nullptr;
-        if (!block || block->newIterator(it) != Acad::eOk) continue;
-        for (it->start(); !it->done(); it->step())
-        {
-            AcDbEntity* entity = nullptr;
-            if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
-            AcGiWorldDraw wd;
-            entity->worldDraw(&wd);
-            for (const AcGiWorldGeometry::Primitive& p : wd.geometry().primitives())
+        host::ForEachPrimitive(
+            dynamic_cast<AcDbBlockTableRecord*>(drawable),
+            [&](const AcDbEntity& entity, const AcGiWorldGeometry::Primitive& p)
             {
-                const AcGsColor& c = m_device->paletteEntry(host::ResolveColor(p.color, *entity));
+                const AcGsColor& c = m_device->paletteEntry(host::ResolveColor(p.color, entity));
                 HPEN pen = ::CreatePen(PS_SOLID, 1, RGB(c.m_red, c.m_green, c.m_blue));
                 HGDIOBJ old = ::SelectObject(dc, pen);
                 switch (p.kind)
@@ -192,11 +184,7 @@ void AcGsView::update()
                 }
                 ::SelectObject(dc, old);
                 ::DeleteObject(pen);
-            }
-            entity->close();
-        }
-        delete it;
-    }
+            });
     m_device->present();
 }
 

@@ -104,19 +104,34 @@ template <class T> HRESULT ObjectProperty(const wchar_t* call, T** out, T* objec
     return Deliver(object, out);
 }
 
+// Reads one text property through a fault check.
+HRESULT Text(const wchar_t* call, BSTR* out, const std::wstring& value)
+{
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (HRESULT hr = Fault(call)) return hr;
+    *out = SysAllocString(value.c_str());
+    return S_OK;
+}
+
+// Hands out the element of the list at the index, a 4-byte integer, through a fault check;
+// E_INVALIDARG for another index.
+template <class T, class E>
+HRESULT ItemAt(const wchar_t* call, const VARIANT& index, const std::vector<E*>& items, T** out)
+{
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (HRESULT hr = Fault(call)) return hr;
+    if (index.vt != VT_I4 || index.lVal < 0 || index.lVal >= (LONG)items.size()) return E_INVALIDARG;
+    return Deliver<T>(items[index.lVal], out);
+}
+
 class CToolbar : public CObject<IAcadToolbar>
 {
 public:
     explicit CToolbar(const host::automation::SToolbar& state) : m_state(state) {}
 
-    HRESULT get_Name(BSTR* name) override
-    {
-        if (!name) return E_POINTER;
-        *name = nullptr;
-        if (HRESULT hr = Fault(L"IAcadToolbar::get_Name")) return hr;
-        *name = SysAllocString(m_state.name.c_str());
-        return S_OK;
-    }
+    HRESULT get_Name(BSTR* name) override { return Text(L"IAcadToolbar::get_Name", name, m_state.name); }
     HRESULT get_DockStatus(AcToolbarDockStatus* status) override
     {
         return Property(L"IAcadToolbar::get_DockStatus", status, m_state.dockStatus);
@@ -167,11 +182,7 @@ public:
     }
     HRESULT Item(VARIANT index, IAcadToolbar** toolbar) override
     {
-        if (!toolbar) return E_POINTER;
-        *toolbar = nullptr;
-        if (HRESULT hr = Fault(L"IAcadToolbars::Item")) return hr;
-        if (index.vt != VT_I4 || index.lVal < 0 || index.lVal >= (LONG)m_toolbars.size()) return E_INVALIDARG;
-        return Deliver<IAcadToolbar>(m_toolbars[index.lVal], toolbar);
+        return ItemAt<IAcadToolbar>(L"IAcadToolbars::Item", index, m_toolbars, toolbar);
     }
 
     void Set(const std::vector<host::automation::SToolbar>& toolbars)
@@ -198,15 +209,6 @@ private:
 
     std::vector<CToolbar*> m_toolbars;
 };
-
-HRESULT Text(const wchar_t* call, BSTR* out, const std::wstring& value)
-{
-    if (!out) return E_POINTER;
-    *out = nullptr;
-    if (HRESULT hr = Fault(call)) return hr;
-    *out = SysAllocString(value.c_str());
-    return S_OK;
-}
 
 // A position given as a 4-byte integer within 0..limit; -1 otherwise.
 LONG Position(const VARIANT& index, size_t limit)
@@ -326,12 +328,7 @@ public:
     }
     HRESULT Item(VARIANT index, IAcadPopupMenuItem** item) override
     {
-        if (!item) return E_POINTER;
-        *item = nullptr;
-        if (HRESULT hr = Fault(L"IAcadPopupMenu::Item")) return hr;
-        LONG i = Position(index, m_items.size());
-        if (i < 0 || i == (LONG)m_items.size()) return E_INVALIDARG;
-        return Deliver<IAcadPopupMenuItem>(m_items[i], item);
+        return ItemAt<IAcadPopupMenuItem>(L"IAcadPopupMenu::Item", index, m_items, item);
     }
     HRESULT AddMenuItem(VARIANT index, BSTR label, BSTR macro, IAcadPopupMenuItem** item) override
     {
@@ -524,12 +521,7 @@ public:
     }
     HRESULT Item(VARIANT index, IAcadPopupMenu** menu) override
     {
-        if (!menu) return E_POINTER;
-        *menu = nullptr;
-        if (HRESULT hr = Fault(L"IAcadMenuBar::Item")) return hr;
-        LONG i = Position(index, m_bar.size());
-        if (i < 0 || i == (LONG)m_bar.size()) return E_INVALIDARG;
-        return Deliver<IAcadPopupMenu>(m_bar[i], menu);
+        return ItemAt<IAcadPopupMenu>(L"IAcadMenuBar::Item", index, m_bar, menu);
     }
 
     HRESULT Insert(CPopupMenu* menu, LONG position)
@@ -595,14 +587,7 @@ public:
         m_menus->Drop();
     }
 
-    HRESULT get_Name(BSTR* name) override
-    {
-        if (!name) return E_POINTER;
-        *name = nullptr;
-        if (HRESULT hr = Fault(L"IAcadMenuGroup::get_Name")) return hr;
-        *name = SysAllocString(m_name.c_str());
-        return S_OK;
-    }
+    HRESULT get_Name(BSTR* name) override { return Text(L"IAcadMenuGroup::get_Name", name, m_name); }
     HRESULT get_Toolbars(IAcadToolbars** toolbars) override
     {
         return ObjectProperty<IAcadToolbars>(L"IAcadMenuGroup::get_Toolbars", toolbars, m_toolbars);
@@ -649,19 +634,12 @@ public:
 
     HRESULT get_Count(LONG* count) override
     {
-        if (!count) return E_POINTER;
-        if (HRESULT hr = Fault(L"IAcadMenuGroups::get_Count")) return hr;
-        *count = (LONG)m_groups.size();
-        return S_OK;
+        return Property(L"IAcadMenuGroups::get_Count", count, m_groups.size());
     }
 
     HRESULT Item(VARIANT index, IAcadMenuGroup** group) override
     {
-        if (!group) return E_POINTER;
-        *group = nullptr;
-        if (HRESULT hr = Fault(L"IAcadMenuGroups::Item")) return hr;
-        if (index.vt != VT_I4 || index.lVal < 0 || index.lVal >= (LONG)m_groups.size()) return E_INVALIDARG;
-        return Deliver<IAcadMenuGroup>(m_groups[index.lVal], group);
+        return ItemAt<IAcadMenuGroup>(L"IAcadMenuGroups::Item", index, m_groups, group);
     }
 
     HRESULT Load(BSTR fileName, VARIANT baseMenu, IAcadMenuGroup** group) override

@@ -5,7 +5,7 @@
 #include "host/DxfDrawingWriter.h"
 #include "host/HostAppServices.h"
 #include "host/AcDbEntity.h"
-#include "host/AcGiWorldDraw.h"
+#include "host/AcGiPaths.h"
 
 #include <algorithm>
 
@@ -355,31 +355,19 @@ bool ModelSpaceExtents(const AcDbDatabase& database, AcGePoint3d& low, AcGePoint
         high = AcGePoint3d(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
         any = true;
     };
-    AcDbBlockTableRecordIterator* it = nullptr;
-    if (space->newIterator(it) == Acad::eOk)
-    {
-        for (it->start(); !it->done(); it->step())
-        {
-            AcDbEntity* entity = nullptr;
-            if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
-            AcGiWorldDraw wd;
-            entity->worldDraw(&wd);
-            for (const AcGiWorldGeometry::Primitive& p : wd.geometry().primitives())
-            {
-                if (p.kind == AcGiWorldGeometry::Primitive::kCircle)
-                {
-                    const AcGeVector3d r(p.radius, p.radius, p.radius);
-                    extend(p.points[0] - r);
-                    extend(p.points[0] + r);
-                }
-                else
-                    for (const AcGePoint3d& q : p.points)
-                        extend(q);
-            }
-            entity->close();
-        }
-        delete it;
-    }
+    host::ForEachPrimitive(space,
+                           [&](const AcDbEntity&, const AcGiWorldGeometry::Primitive& p)
+                           {
+                               if (p.kind == AcGiWorldGeometry::Primitive::kCircle)
+                               {
+                                   const AcGeVector3d r(p.radius, p.radius, p.radius);
+                                   extend(p.points[0] - r);
+                                   extend(p.points[0] + r);
+                               }
+                               else
+                                   for (const AcGePoint3d& q : p.points)
+                                       extend(q);
+                           });
     space->close();
     return any;
 }

@@ -242,25 +242,25 @@ void DxfDrawingWriter::writeBlocks(AcDbDxfFiler& filer) const
     {
         auto* block = static_cast<const AcDbBlockTableRecord*>(id.object());
         if (!block || block->isErased()) continue;
+        // The groups that open the BLOCK and ENDBLK records.
+        auto mark = [&](const wchar_t* kind, const AcDbHandle& handle, const wchar_t* subclass)
+        {
+            filer.writeString(0, kind);
+            filer.writeString(5, handle.text().c_str());
+            filer.writeObjectId(330, id);
+            filer.writeString(100, L"AcDbEntity");
+            filer.writeString(8, L"0");
+            filer.writeString(100, subclass);
+        };
         const double origin[3] = {0, 0, 0};
-        filer.writeString(0, L"BLOCK");
-        filer.writeString(5, block->m_beginHandle.text().c_str());
-        filer.writeObjectId(330, id);
-        filer.writeString(100, L"AcDbEntity");
-        filer.writeString(8, L"0");
-        filer.writeString(100, L"AcDbBlockBegin");
+        mark(L"BLOCK", block->m_beginHandle, L"AcDbBlockBegin");
         filer.writeString(2, block->name());
         filer.writeInt16(70, 0);
         filer.writePoint3d(10, origin);
         filer.writeString(3, block->name());
         filer.writeString(1, L"");
         if (id != model) writeEntities(filer, block);
-        filer.writeString(0, L"ENDBLK");
-        filer.writeString(5, block->m_endHandle.text().c_str());
-        filer.writeObjectId(330, id);
-        filer.writeString(100, L"AcDbEntity");
-        filer.writeString(8, L"0");
-        filer.writeString(100, L"AcDbBlockEnd");
+        mark(L"ENDBLK", block->m_endHandle, L"AcDbBlockEnd");
     }
     EndSection(filer);
     Section(filer, L"ENTITIES");

@@ -410,6 +410,18 @@ const InputLine* TakeAnswer(const wchar_t* verb, std::vector<std::wstring>& word
     return front;
 }
 
+// Takes the front line when it answers with the verb, keeping its words and line number; false
+// when it does not, or when it declines with the word that says no choice.
+bool TakeChoice(const wchar_t* verb, const wchar_t* decline, std::vector<std::wstring>& words, int& line)
+{
+    std::vector<bool> quoted;
+    const InputLine* front = TakeAnswer(verb, words, quoted);
+    if (!front) return false;
+    line = front->number;
+    Input().Pop();
+    return !(words.size() == 2 && Lower(words[1]) == decline);
+}
+
 // "file "<path>" [<filter>]" or "file cancel".
 void AnswerFileDialog(CDialog& dialog)
 {
@@ -554,17 +566,13 @@ int ScriptDriver::OnNumberedMessageBox(const wchar_t*)
 int ScriptDriver::OnPopupMenu(const ui::ShownMenu& menu)
 {
     std::vector<std::wstring> words;
-    std::vector<bool> quoted;
-    const InputLine* front = TakeAnswer(L"menu", words, quoted);
-    if (!front) return -1;
-    InputLine line = *front;
-    Input().Pop();
+    int line = 0;
+    if (!TakeChoice(L"menu", L"none", words, line)) return -1;
     int index = -1;
-    if (words.size() == 2 && Lower(words[1]) == L"none") return -1;
     if (words.size() != 2 || !Number(words[1], index))
-        Input().Fail(line.number, L"\"menu\" takes an item number from 0 or none");
+        Input().Fail(line, L"\"menu\" takes an item number from 0 or none");
     else if (!menu.CanChoose(index))
-        Input().Fail(line.number, L"the menu has no item " + words[1] + L" that can be chosen");
+        Input().Fail(line, L"the menu has no item " + words[1] + L" that can be chosen");
     else
         return index;
     return -1;
@@ -573,12 +581,8 @@ int ScriptDriver::OnPopupMenu(const ui::ShownMenu& menu)
 bool ScriptDriver::OnColorDialog(COLORREF& colour)
 {
     std::vector<std::wstring> words;
-    std::vector<bool> quoted;
-    const InputLine* front = TakeAnswer(L"rgb", words, quoted);
-    if (!front) return false;
-    InputLine line = *front;
-    Input().Pop();
-    if (words.size() == 2 && Lower(words[1]) == L"cancel") return false;
+    int line = 0;
+    if (!TakeChoice(L"rgb", L"cancel", words, line)) return false;
     int rgb[3] = {};
     std::vector<std::wstring> parts;
     if (words.size() == 2)
@@ -593,7 +597,7 @@ bool ScriptDriver::OnColorDialog(COLORREF& colour)
         valid = Number(parts[i], rgb[i]) && rgb[i] <= 255;
     if (!valid)
     {
-        Input().Fail(line.number, L"\"rgb\" takes red,green,blue from 0 to 255 or cancel");
+        Input().Fail(line, L"\"rgb\" takes red,green,blue from 0 to 255 or cancel");
         return false;
     }
     colour = (COLORREF)(rgb[0] | (rgb[1] << 8) | (rgb[2] << 16));
@@ -603,17 +607,13 @@ bool ScriptDriver::OnColorDialog(COLORREF& colour)
 bool ScriptDriver::OnColorIndexDialog(int& index, bool allowMetaColor)
 {
     std::vector<std::wstring> words;
-    std::vector<bool> quoted;
-    const InputLine* front = TakeAnswer(L"color", words, quoted);
-    if (!front) return false;
-    InputLine line = *front;
-    Input().Pop();
-    if (words.size() == 2 && Lower(words[1]) == L"cancel") return false;
+    int line = 0;
+    if (!TakeChoice(L"color", L"cancel", words, line)) return false;
     int value = -1;
     if (words.size() != 2 || !Number(words[1], value) || !IsColorIndexChoosable(value, allowMetaColor))
     {
-        Input().Fail(line.number, allowMetaColor ? L"\"color\" takes an index from 0 to 256 or cancel"
-                                                 : L"\"color\" takes an index from 1 to 255 or cancel");
+        Input().Fail(line, allowMetaColor ? L"\"color\" takes an index from 0 to 256 or cancel"
+                                          : L"\"color\" takes an index from 1 to 255 or cancel");
         return false;
     }
     index = value;

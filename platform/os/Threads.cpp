@@ -89,6 +89,15 @@ template <class Change> void Signal(Change change)
     }
     os::Clock::Changed().notify_all();
 }
+
+// Signal's change of the object of type T that the handle names; FALSE for another handle.
+template <class T, class Change> BOOL SignalObject(HANDLE handle, Change change)
+{
+    T* object = As<T>(handle);
+    if (!object) return Fail(ERROR_INVALID_HANDLE);
+    Signal([&] { change(*object); });
+    return TRUE;
+}
 } // namespace
 
 HANDLE CreateEventW(void*, BOOL manualReset, BOOL initialState, const wchar_t*)
@@ -101,18 +110,12 @@ HANDLE CreateEventW(void*, BOOL manualReset, BOOL initialState, const wchar_t*)
 
 BOOL SetEvent(HANDLE handle)
 {
-    SEvent* event = As<SEvent>(handle);
-    if (!event) return Fail(ERROR_INVALID_HANDLE);
-    Signal([&] { event->set = true; });
-    return TRUE;
+    return SignalObject<SEvent>(handle, [](SEvent& event) { event.set = true; });
 }
 
 BOOL ResetEvent(HANDLE handle)
 {
-    SEvent* event = As<SEvent>(handle);
-    if (!event) return Fail(ERROR_INVALID_HANDLE);
-    Signal([&] { event->set = false; });
-    return TRUE;
+    return SignalObject<SEvent>(handle, [](SEvent& event) { event.set = false; });
 }
 
 HANDLE CreateWaitableTimerW(void*, BOOL manualReset, const wchar_t*)
@@ -142,10 +145,7 @@ BOOL SetWaitableTimer(HANDLE handle, const LARGE_INTEGER* due, LONG period, PTIM
 
 BOOL CancelWaitableTimer(HANDLE handle)
 {
-    STimer* timer = As<STimer>(handle);
-    if (!timer) return Fail(ERROR_INVALID_HANDLE);
-    Signal([&] { timer->armed = false; });
-    return TRUE;
+    return SignalObject<STimer>(handle, [](STimer& timer) { timer.armed = false; });
 }
 
 DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds)

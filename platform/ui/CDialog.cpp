@@ -34,6 +34,17 @@ void DDX_Control(CDataExchange* dx, int id, CWnd& control)
 
 namespace
 {
+// An int that a control keeps, read with one message and set with another.
+void ExchangeInt(CDataExchange* dx, int id, int& value, UINT get, UINT set)
+{
+    HWND control = dx->PrepareCtrl(id);
+    if (!control || dx->m_bFailed) return;
+    if (dx->m_bSaveAndValidate)
+        value = (int)SendMessageW(control, get, 0, 0);
+    else
+        SendMessageW(control, set, (WPARAM)value, 0);
+}
+
 CString TextOf(HWND window)
 {
     CString text;
@@ -41,6 +52,25 @@ CString TextOf(HWND window)
     GetWindowTextW(window, text.GetBuffer(n + 1), n + 1);
     text.ReleaseBuffer();
     return text;
+}
+
+// The control's number as parse reads it, spaces after it allowed; another text is refused with
+// the message and fails the exchange.
+template <class T, class Parse>
+void ReadNumber(CDataExchange* dx, HWND control, T& value, Parse parse, const wchar_t* refusal)
+{
+    CString text = TextOf(control);
+    wchar_t* end = nullptr;
+    const auto v = parse(text.GetString(), &end);
+    while (end && *end == L' ')
+        ++end;
+    if (text.IsEmpty() || (end && *end))
+    {
+        AfxMessageBox(refusal, MB_ICONEXCLAMATION);
+        dx->Fail();
+        return;
+    }
+    value = (T)v;
 }
 } // namespace
 
@@ -63,18 +93,9 @@ void DDX_Text(CDataExchange* dx, int id, int& value)
         SetWindowTextW(control, std::to_wstring(value).c_str());
         return;
     }
-    CString text = TextOf(control);
-    wchar_t* end = nullptr;
-    long v = std::wcstol(text.GetString(), &end, 10);
-    while (end && *end == L' ')
-        ++end;
-    if (text.IsEmpty() || (end && *end))
-    {
-        AfxMessageBox(L"Please enter an integer.", MB_ICONEXCLAMATION);
-        dx->Fail();
-        return;
-    }
-    value = (int)v;
+    ReadNumber(
+        dx, control, value, [](const wchar_t* text, wchar_t** end) { return std::wcstol(text, end, 10); },
+        L"Please enter an integer.");
 }
 
 void DDX_Text(CDataExchange* dx, int id, double& value)
@@ -88,28 +109,14 @@ void DDX_Text(CDataExchange* dx, int id, double& value)
         SetWindowTextW(control, text.GetString());
         return;
     }
-    CString text = TextOf(control);
-    wchar_t* end = nullptr;
-    double v = std::wcstod(text.GetString(), &end);
-    while (end && *end == L' ')
-        ++end;
-    if (text.IsEmpty() || (end && *end))
-    {
-        AfxMessageBox(L"Please enter a number.", MB_ICONEXCLAMATION);
-        dx->Fail();
-        return;
-    }
-    value = v;
+    ReadNumber(
+        dx, control, value, [](const wchar_t* text, wchar_t** end) { return std::wcstod(text, end); },
+        L"Please enter a number.");
 }
 
 void DDX_Check(CDataExchange* dx, int id, int& value)
 {
-    HWND control = dx->PrepareCtrl(id);
-    if (!control || dx->m_bFailed) return;
-    if (dx->m_bSaveAndValidate)
-        value = (int)SendMessageW(control, BM_GETCHECK, 0, 0);
-    else
-        SendMessageW(control, BM_SETCHECK, (WPARAM)value, 0);
+    ExchangeInt(dx, id, value, BM_GETCHECK, BM_SETCHECK);
 }
 
 void DDX_Radio(CDataExchange* dx, int id, int& value)
@@ -134,12 +141,7 @@ void DDX_Radio(CDataExchange* dx, int id, int& value)
 
 void DDX_CBIndex(CDataExchange* dx, int id, int& index)
 {
-    HWND control = dx->PrepareCtrl(id);
-    if (!control || dx->m_bFailed) return;
-    if (dx->m_bSaveAndValidate)
-        index = (int)SendMessageW(control, CB_GETCURSEL, 0, 0);
-    else
-        SendMessageW(control, CB_SETCURSEL, (WPARAM)index, 0);
+    ExchangeInt(dx, id, index, CB_GETCURSEL, CB_SETCURSEL);
 }
 
 void DDX_CBString(CDataExchange* dx, int id, CString& value)

@@ -1,4 +1,5 @@
 #include "ui/Controls.h"
+#include "ui/ControlStates.h"
 #include "ui/Paint.h"
 #include "ui/Pictures.h"
 
@@ -29,6 +30,17 @@ void StoreText(HWND window, const std::wstring& text)
     DefWindowProcW(window, WM_SETTEXT, 0, (LPARAM)text.c_str());
 }
 
+// What a control that keeps a state does first: the marks of its changes, the making and
+// dropping of its state, its painting. True when that handled the message.
+template <class State> bool CommonMessage(ui::ControlStates<State>& states, HWND window, UINT message)
+{
+    ui::ControlChanged(window, message);
+    if (states.Track(window, message)) return true;
+    if (message != WM_PAINT) return false;
+    ui::PaintControl(window);
+    return true;
+}
+
 // ---- Edit
 
 struct EditState
@@ -38,12 +50,11 @@ struct EditState
     int limit = 30000;
     bool modified = false;
 };
-std::map<HWND, EditState> gEdits;
+ui::ControlStates<EditState> gEdits;
 
 EditState* Edit(HWND window)
 {
-    auto it = gEdits.find(window);
-    return it == gEdits.end() ? nullptr : &it->second;
+    return gEdits.Find(window);
 }
 
 void ClampSel(HWND window, EditState& s)
@@ -132,18 +143,9 @@ void EditKey(HWND window, int vk)
 
 LRESULT CALLBACK ui::EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    ControlChanged(window, message);
+    if (CommonMessage(gEdits, window, message)) return 0;
     switch (message)
     {
-    case WM_PAINT:
-        PaintControl(window);
-        return 0;
-    case WM_CREATE:
-        gEdits[window] = EditState{};
-        return 0;
-    case WM_NCDESTROY:
-        gEdits.erase(window);
-        return 0;
     case WM_SETTEXT:
     {
         DefWindowProcW(window, message, wParam, lParam);
@@ -244,7 +246,7 @@ struct ButtonState
     // The icon shown in place of the text; not owned.
     HANDLE image = nullptr;
 };
-std::map<HWND, ButtonState> gButtons;
+ui::ControlStates<ButtonState> gButtons;
 
 UINT Kind(HWND window)
 {
@@ -288,18 +290,9 @@ void ButtonClicked(HWND window)
 
 LRESULT CALLBACK ui::ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    ControlChanged(window, message);
+    if (CommonMessage(gButtons, window, message)) return 0;
     switch (message)
     {
-    case WM_PAINT:
-        PaintControl(window);
-        return 0;
-    case WM_CREATE:
-        gButtons[window] = ButtonState{};
-        return 0;
-    case WM_NCDESTROY:
-        gButtons.erase(window);
-        return 0;
     case WM_GETDLGCODE:
         switch (Kind(window))
         {
@@ -316,26 +309,33 @@ LRESULT CALLBACK ui::ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM
         }
         return DLGC_BUTTON;
     case BM_GETCHECK:
-        return gButtons.count(window) ? gButtons[window].check : 0;
+    {
+        const ButtonState* s = gButtons.Find(window);
+        return s ? s->check : 0;
+    }
     case BM_SETCHECK:
-        if (gButtons.count(window)) gButtons[window].check = (UINT)wParam;
+        if (ButtonState* s = gButtons.Find(window)) s->check = (UINT)wParam;
         return 0;
     case BM_GETSTATE:
     {
-        if (!gButtons.count(window)) return 0;
-        const ButtonState& s = gButtons[window];
-        return s.check | (s.pushed ? BST_PUSHED : 0) | (GetFocus() == window ? BST_FOCUS : 0);
+        const ButtonState* s = gButtons.Find(window);
+        if (!s) return 0;
+        return s->check | (s->pushed ? BST_PUSHED : 0) | (GetFocus() == window ? BST_FOCUS : 0);
     }
     case BM_SETSTATE:
-        if (gButtons.count(window)) gButtons[window].pushed = wParam != 0;
+        if (ButtonState* s = gButtons.Find(window)) s->pushed = wParam != 0;
         return 0;
     case BM_GETIMAGE:
-        return wParam == IMAGE_ICON && gButtons.count(window) ? (LRESULT)gButtons[window].image : 0;
+    {
+        const ButtonState* s = wParam == IMAGE_ICON ? gButtons.Find(window) : nullptr;
+        return s ? (LRESULT)s->image : 0;
+    }
     case BM_SETIMAGE:
     {
-        if (wParam != IMAGE_ICON || !gButtons.count(window)) return 0;
-        HANDLE old = gButtons[window].image;
-        gButtons[window].image = (HANDLE)lParam;
+        ButtonState* s = wParam == IMAGE_ICON ? gButtons.Find(window) : nullptr;
+        if (!s) return 0;
+        HANDLE old = s->image;
+        s->image = (HANDLE)lParam;
         InvalidateRect(window, nullptr, TRUE);
         return (LRESULT)old;
     }
@@ -350,12 +350,13 @@ LRESULT CALLBACK ui::ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM
         if (Kind(window) == BS_GROUPBOX) return 0;
         SetFocus(window);
         SetCapture(window);
-        if (gButtons.count(window)) gButtons[window].pushed = true;
+        if (ButtonState* s = gButtons.Find(window)) s->pushed = true;
         return 0;
     case WM_LBUTTONUP:
     {
-        if (!gButtons.count(window) || !gButtons[window].pushed) return 0;
-        gButtons[window].pushed = false;
+        ButtonState* s = gButtons.Find(window);
+        if (!s || !s->pushed) return 0;
+        s->pushed = false;
         if (GetCapture() == window) ReleaseCapture();
         RECT r;
         GetClientRect(window, &r);
@@ -364,20 +365,23 @@ LRESULT CALLBACK ui::ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return 0;
     }
     case WM_KEYDOWN:
-        if (wParam == VK_SPACE && gButtons.count(window)) gButtons[window].pushed = true;
+        if (ButtonState* s = wParam == VK_SPACE ? gButtons.Find(window) : nullptr) s->pushed = true;
         return 0;
     case WM_KEYUP:
-        if (wParam == VK_SPACE && gButtons.count(window) && gButtons[window].pushed)
+    {
+        ButtonState* s = wParam == VK_SPACE ? gButtons.Find(window) : nullptr;
+        if (s && s->pushed)
         {
-            gButtons[window].pushed = false;
+            s->pushed = false;
             ButtonClicked(window);
         }
         return 0;
+    }
     case WM_SETFOCUS:
         if (Style(window) & BS_NOTIFY) NotifyParent(window, BN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
-        if (gButtons.count(window)) gButtons[window].pushed = false;
+        if (ButtonState* s = gButtons.Find(window)) s->pushed = false;
         if (Style(window) & BS_NOTIFY) NotifyParent(window, BN_KILLFOCUS);
         return 0;
     }
@@ -467,12 +471,11 @@ struct ComboState
     int limit = 0;
     int itemHeight = 16;
 };
-std::map<HWND, ComboState> gCombos;
+ui::ControlStates<ComboState> gCombos;
 
 ComboState* Combo(HWND window)
 {
-    auto it = gCombos.find(window);
-    return it == gCombos.end() ? nullptr : &it->second;
+    return gCombos.Find(window);
 }
 
 bool IsList(HWND window)
@@ -514,25 +517,16 @@ void SetCur(HWND window, int index)
 
 LRESULT CALLBACK ui::ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    ControlChanged(window, message);
-    ComboState* s = Combo(window);
-    switch (message)
+    if (CommonMessage(gCombos, window, message))
     {
-    case WM_CREATE:
-        gCombos[window] = ComboState{};
-        if (Style(window) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE))
+        if (message == WM_CREATE && (Style(window) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)))
         {
             int height = MeasureOwnerDrawnCombo(window);
             if (ComboState* made = Combo(window)) made->itemHeight = height;
         }
         return 0;
-    case WM_PAINT:
-        PaintControl(window);
-        return 0;
-    case WM_NCDESTROY:
-        gCombos.erase(window);
-        return 0;
     }
+    ComboState* s = Combo(window);
     if (!s) return DefWindowProcW(window, message, wParam, lParam);
     int count = (int)s->items.size();
     switch (message)

@@ -1,7 +1,8 @@
 #include "ui/Progress.h"
+#include "ui/ControlStates.h"
 
 #include <algorithm>
-#include <map>
+#include <utility>
 
 namespace
 {
@@ -13,7 +14,7 @@ struct ProgressState
     COLORREF bar = CLR_DEFAULT;
     COLORREF background = CLR_DEFAULT;
 };
-std::map<HWND, ProgressState> gBars;
+ui::ControlStates<ProgressState> gBars;
 
 // Moves to the position within the range; the old position.
 int MoveTo(ProgressState& s, long long pos)
@@ -26,19 +27,10 @@ int MoveTo(ProgressState& s, long long pos)
 
 LRESULT CALLBACK ui::ProgressProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_CREATE)
-    {
-        gBars[window] = ProgressState{};
-        return 0;
-    }
-    if (message == WM_NCDESTROY)
-    {
-        gBars.erase(window);
-        return 0;
-    }
-    auto it = gBars.find(window);
-    if (it == gBars.end()) return DefWindowProcW(window, message, wParam, lParam);
-    ProgressState& s = it->second;
+    if (gBars.Track(window, message)) return 0;
+    ProgressState* bar = gBars.Find(window);
+    if (!bar) return DefWindowProcW(window, message, wParam, lParam);
+    ProgressState& s = *bar;
     switch (message)
     {
     case PBM_SETRANGE:
@@ -66,19 +58,11 @@ LRESULT CALLBACK ui::ProgressProc(HWND window, UINT message, WPARAM wParam, LPAR
     case PBM_GETPOS:
         return s.pos;
     case PBM_SETBARCOLOR:
-    {
-        COLORREF old = s.bar;
-        s.bar = (COLORREF)lParam;
-        return old;
-    }
+        return std::exchange(s.bar, (COLORREF)lParam);
     case PBM_GETBARCOLOR:
         return s.bar;
     case PBM_SETBKCOLOR:
-    {
-        COLORREF old = s.background;
-        s.background = (COLORREF)lParam;
-        return old;
-    }
+        return std::exchange(s.background, (COLORREF)lParam);
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }

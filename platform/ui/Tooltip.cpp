@@ -1,7 +1,7 @@
 #include "ui/Tooltip.h"
+#include "ui/ControlStates.h"
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -28,7 +28,7 @@ struct TooltipState
     int maxWidth = -1;
     std::vector<Tool> tools;
 };
-std::map<HWND, TooltipState> gTooltips;
+ui::ControlStates<TooltipState> gTooltips;
 
 auto FindTool(TooltipState& s, const TOOLINFOW& info)
 {
@@ -45,19 +45,10 @@ bool IsCallback(LPCWSTR text)
 
 LRESULT CALLBACK ui::TooltipProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_CREATE)
-    {
-        gTooltips[window] = TooltipState{};
-        return 0;
-    }
-    if (message == WM_NCDESTROY)
-    {
-        gTooltips.erase(window);
-        return 0;
-    }
-    auto it = gTooltips.find(window);
-    if (it == gTooltips.end()) return DefWindowProcW(window, message, wParam, lParam);
-    TooltipState& s = it->second;
+    if (gTooltips.Track(window, message)) return 0;
+    TooltipState* tip = gTooltips.Find(window);
+    if (!tip) return DefWindowProcW(window, message, wParam, lParam);
+    TooltipState& s = *tip;
     switch (message)
     {
     case TTM_ACTIVATE:
@@ -153,6 +144,6 @@ LRESULT CALLBACK ui::TooltipProc(HWND window, UINT message, WPARAM wParam, LPARA
 
 bool ui::IsTooltipActive(HWND tooltip)
 {
-    auto it = gTooltips.find(tooltip);
-    return it != gTooltips.end() && it->second.active;
+    const TooltipState* s = gTooltips.Find(tooltip);
+    return s && s->active;
 }

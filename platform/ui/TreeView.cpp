@@ -1,4 +1,5 @@
 #include "ui/TreeView.h"
+#include "ui/ControlStates.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -25,14 +26,13 @@ struct TreeState
     std::vector<HTREEITEM> roots;
     HTREEITEM caret = nullptr;
 };
-std::map<HWND, TreeState> gTrees;
+ui::ControlStates<TreeState> gTrees;
 // Item handles are serial numbers, never reused.
 uintptr_t gNextItem = 0x20000;
 
 TreeState* Tree(HWND window)
 {
-    auto it = gTrees.find(window);
-    return it == gTrees.end() ? nullptr : &it->second;
+    return gTrees.Find(window);
 }
 
 Item* Find(TreeState& t, HTREEITEM item)
@@ -196,16 +196,7 @@ BOOL Select(HWND window, HTREEITEM item, UINT action)
 
 LRESULT CALLBACK ui::TreeViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_CREATE)
-    {
-        gTrees[window] = TreeState{};
-        return 0;
-    }
-    if (message == WM_NCDESTROY)
-    {
-        gTrees.erase(window);
-        return 0;
-    }
+    if (gTrees.Track(window, message)) return 0;
     TreeState* t = Tree(window);
     if (!t) return DefWindowProcW(window, message, wParam, lParam);
     switch (message)

@@ -1,8 +1,8 @@
 #include "ui/UpDown.h"
+#include "ui/ControlStates.h"
 #include "ui/System.h"
 
 #include <algorithm>
-#include <map>
 
 namespace
 {
@@ -14,7 +14,7 @@ struct UpDownState
     int high = 0;
     int pos = 0;
 };
-std::map<HWND, UpDownState> gUpDowns;
+ui::ControlStates<UpDownState> gUpDowns;
 
 void Clamp(UpDownState& s)
 {
@@ -51,21 +51,15 @@ void Align(HWND window, HWND buddy)
 
 LRESULT CALLBACK ui::UpDownProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_CREATE)
+    if (gUpDowns.Track(window, message))
     {
-        gUpDowns[window] = UpDownState{};
-        if (GetWindowLongPtrW(window, GWL_STYLE) & UDS_AUTOBUDDY)
+        if (message == WM_CREATE && (GetWindowLongPtrW(window, GWL_STYLE) & UDS_AUTOBUDDY))
             SendMessageW(window, UDM_SETBUDDY, (WPARAM)GetWindow(window, GW_HWNDPREV), 0);
         return 0;
     }
-    if (message == WM_NCDESTROY)
-    {
-        gUpDowns.erase(window);
-        return 0;
-    }
-    auto it = gUpDowns.find(window);
-    if (it == gUpDowns.end()) return DefWindowProcW(window, message, wParam, lParam);
-    UpDownState& s = it->second;
+    UpDownState* state = gUpDowns.Find(window);
+    if (!state) return DefWindowProcW(window, message, wParam, lParam);
+    UpDownState& s = *state;
     switch (message)
     {
     case UDM_SETBUDDY:
@@ -114,9 +108,9 @@ LRESULT CALLBACK ui::UpDownProc(HWND window, UINT message, WPARAM wParam, LPARAM
         change.iDelta = (int)wParam;
         if (SendNotify(window, UDN_DELTAPOS, &change.hdr)) return 0;
         // The parent's handler may have destroyed the control.
-        auto again = gUpDowns.find(window);
-        if (again == gUpDowns.end()) return 0;
-        UpDownState& t = again->second;
+        UpDownState* again = gUpDowns.Find(window);
+        if (!again) return 0;
+        UpDownState& t = *again;
         int lo = std::min(t.low, t.high), hi = std::max(t.low, t.high);
         long long next = (long long)t.pos + change.iDelta;
         if ((GetWindowLongPtrW(window, GWL_STYLE) & UDS_WRAP) && (next < lo || next > hi))

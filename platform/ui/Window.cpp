@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -384,45 +385,27 @@ LONG_PTR SetWindowLongPtrW(HWND handle, int index, LONG_PTR value)
     std::lock_guard lock(gMutex);
     Window* w = Live(handle);
     if (!w) return 0;
-    LONG_PTR old = 0;
     switch (index)
     {
     case GWLP_WNDPROC:
-        old = (LONG_PTR)w->proc;
-        w->proc = (WNDPROC)value;
-        break;
+        return (LONG_PTR)std::exchange(w->proc, (WNDPROC)value);
     case GWL_STYLE:
-        old = (LONG_PTR)w->style;
-        w->style = (DWORD)value;
-        break;
+        return (LONG_PTR)std::exchange(w->style, (DWORD)value);
     case GWL_EXSTYLE:
-        old = (LONG_PTR)w->exStyle;
-        w->exStyle = (DWORD)value;
-        break;
+        return (LONG_PTR)std::exchange(w->exStyle, (DWORD)value);
     case GWL_ID:
-        old = w->id;
-        w->id = (int)value;
-        break;
+        return std::exchange(w->id, (int)value);
     case GWLP_USERDATA:
-        old = w->userData;
-        w->userData = value;
-        break;
+        return std::exchange(w->userData, value);
     case DWLP_MSGRESULT:
-        old = w->msgResult;
-        w->msgResult = value;
-        break;
+        return std::exchange(w->msgResult, value);
     case DWLP_USER:
-        old = w->dlgUser;
-        w->dlgUser = value;
-        break;
+        return std::exchange(w->dlgUser, value);
     case kDefIdIndex:
-        old = w->defId;
-        w->defId = value;
-        break;
-    default:
-        SetLastError(ERROR_INVALID_PARAMETER);
+        return std::exchange(w->defId, value);
     }
-    return old;
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
 }
 
 LONG_PTR GetWindowLongPtrW(HWND handle, int index)
