@@ -18,13 +18,18 @@ struct SGroup
 
 const std::vector<SGroup>& Table()
 {
-    static const std::vector<SGroup> table{
-        {"settings", fuzz::SettingsRecords()},  {"geometry", fuzz::GeometryRecords()},
-        {"entity", fuzz::EntityRecords()},      {"shaping", fuzz::ShapingRecords()},
-        {"display", fuzz::DisplayParameters()},
-    };
-    for (const SGroup& group : table)
-        fuzz::Check(!group.rows.empty() && group.rows.size() <= 256, "a group's rows do not fit its byte");
+    static const std::vector<SGroup> table = []
+    {
+        std::vector<SGroup> t{
+            {"settings", fuzz::SettingsRecords()},  {"geometry", fuzz::GeometryRecords()},
+            {"entity", fuzz::EntityRecords()},      {"shaping", fuzz::ShapingRecords()},
+            {"display", fuzz::DisplayParameters()},
+        };
+        for (const SGroup& group : t)
+            fuzz::Check(!group.rows.empty() && group.rows.size() <= 256,
+                        "a group's rows do not fit its byte");
+        return t;
+    }();
     return table;
 }
 
