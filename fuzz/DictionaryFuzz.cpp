@@ -74,18 +74,13 @@ void WriteSeeds()
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    if (!fuzz::SeedFolder().empty())
-    {
-        WriteSeeds();
-        std::exit(0);
-    }
+    fuzz::WriteSeedsIfAsked(WriteSeeds);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::filesystem::path file = fuzz::Folder() / "input.uln";
-    fuzz::WriteFile(file, std::string(reinterpret_cast<const char*>(data), size));
+    const std::filesystem::path file = fuzz::InputFile("input.uln", data, size);
     ClDictionary d;
     const std::wstring before = Dump(d, true);
     const int loaded = d.Load(fuzz::Wide(file).c_str());

@@ -95,11 +95,7 @@ int PlayEach(HDC dc, HANDLETABLE* table, const ENHMETARECORD* record, int object
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    if (!fuzz::SeedFolder().empty())
-    {
-        WriteSeeds();
-        std::exit(0);
-    }
+    fuzz::WriteSeedsIfAsked(WriteSeeds);
     return 0;
 }
 

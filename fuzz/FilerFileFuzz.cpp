@@ -45,18 +45,13 @@ void WriteSeeds()
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    if (!fuzz::SeedFolder().empty())
-    {
-        WriteSeeds();
-        std::exit(0);
-    }
+    fuzz::WriteSeedsIfAsked(WriteSeeds);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::filesystem::path file = fuzz::Folder() / "input.filer";
-    fuzz::WriteFile(file, std::string(reinterpret_cast<const char*>(data), size));
+    const std::filesystem::path file = fuzz::InputFile("input.filer", data, size);
     const std::wstring path = fuzz::Wide(file);
 
     CFiler filer, original;

@@ -97,4 +97,20 @@ inline void WriteSeed(const std::string& name, const std::string& bytes)
     std::filesystem::create_directories(SeedFolder());
     WriteFile(SeedFolder() / name, bytes);
 }
+
+// In the seed mode writes the seeds and ends the process; else returns, and the harness fuzzes.
+inline void WriteSeedsIfAsked(void (*writeSeeds)())
+{
+    if (SeedFolder().empty()) return;
+    writeSeeds();
+    std::exit(0);
+}
+
+// The input as a file of the scratch folder, for readers that take a path.
+inline std::filesystem::path InputFile(const char* name, const uint8_t* data, size_t size)
+{
+    const std::filesystem::path file = Folder() / name;
+    WriteFile(file, std::string(reinterpret_cast<const char*>(data), size));
+    return file;
+}
 } // namespace fuzz

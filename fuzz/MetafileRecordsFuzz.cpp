@@ -210,11 +210,7 @@ void WriteSeeds()
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    if (!fuzz::SeedFolder().empty())
-    {
-        WriteSeeds();
-        std::exit(0);
-    }
+    fuzz::WriteSeedsIfAsked(WriteSeeds);
     // The dump writes into the scratch folder, to nowhere.
     setenv("TMP", fuzz::Folder().c_str(), 1);
     std::filesystem::create_symlink("/dev/null", fuzz::Folder() / "GdiDump.txt");

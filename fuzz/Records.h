@@ -1,14 +1,14 @@
-// The table-driven harness of stored records: each entry is a class and one of its stored
-// forms (memory filer, DWG filer, DXF text). The first input byte picks the entry, the rest is
-// the record. A failed read must leave the object as it was; a record that reads must write
-// back, read again and write the same bytes.
+// The table of stored records that fuzz_records runs: each group holds the rows of one module,
+// each row a class and one of its stored forms (memory filer, DWG filer, DXF text, settings
+// file) or a stored file of its own. The first input byte picks the group, the second the row,
+// the rest is the record. A failed read must leave the object as it was; a record that reads
+// must write back, read again and write the same bytes.
 #pragma once
 
 #include "fuzz/Fuzz.h"
 #include "testkit/LoadedFiler.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
-#include "os/MessageBox.h"
 
 #include <functional>
 #include <string>
@@ -16,14 +16,28 @@
 
 namespace fuzz
 {
+// A seed of a row: its file name and its record (without the row's selector bytes).
+struct SSeed
+{
+    std::string name;
+    std::string bytes;
+};
+
 struct SRecordCase
 {
     std::string name;
     // Reads the record and checks the promises.
     std::function<void(const std::string&)> run;
-    // The record of a sample value.
-    std::function<std::string()> sample;
+    // The records of sample values.
+    std::function<std::vector<SSeed>()> seeds;
 };
+
+// The rows of each group, in the order of the group byte.
+std::vector<SRecordCase> SettingsRecords();
+std::vector<SRecordCase> GeometryRecords();
+std::vector<SRecordCase> EntityRecords();
+std::vector<SRecordCase> ShapingRecords();
+std::vector<SRecordCase> DisplayParameters();
 
 // What a value writes, or "" with ok false when the write fails.
 template <class T> std::string FilerImage(const T& v, bool& ok)
@@ -81,8 +95,10 @@ template <class T> bool DxfRead(T& v, const std::string& text)
 
 // The promises for one form: image(v, ok) writes, read(v, bytes) reads.
 // exact: the record read back writes the same bytes (else it only has to read back).
+// use, if given, is handed each value that was read and written back.
 template <class T, class Image, class Read>
-void CheckRecord(const std::string& bytes, Image image, Read read, const std::function<T()>& make, bool exact)
+void CheckRecord(const std::string& bytes, Image image, Read read, const std::function<T()>& make, bool exact,
+                 const std::function<void(T&)>& use = nullptr)
 {
     T v = make();
     bool wrote = false;
@@ -96,9 +112,22 @@ void CheckRecord(const std::string& bytes, Image image, Read read, const std::fu
     bool ok = false;
     const std::string written = image(v, ok);
     if (!ok) return; // a value the reader takes but the writer refuses: nothing to compare
+    if (use) use(v);
     T again = make();
     Check(read(again, written), "what was read and written does not read back");
     if (exact) CheckEqual(image(again, ok), written, "what was read back writes other bytes");
+}
+
+// The entry of one form of a class.
+template <class T, class Image, class Read>
+SRecordCase RecordCase(const std::string& name, Image image, Read read, std::function<T()> make, bool exact)
+{
+    return {name, [=](const std::string& b) { CheckRecord<T>(b, image, read, make, exact); },
+            [=]
+            {
+                bool ok = false;
+                return std::vector<SSeed>{{name, image(make(), ok)}};
+            }};
 }
 
 // The entries of one class: one for each form it has. make gives the object a read starts
@@ -112,38 +141,17 @@ void AddRecordCases(
                       v.FromFiler(f);
                       c.ToFiler(f);
                   })
-        cases.push_back({name + ".filer",
-                         [make, exact](const std::string& b)
-                         { CheckRecord<T>(b, FilerImage<T>, FilerRead<T>, make, exact); },
-                         [make]
-                         {
-                             bool ok = false;
-                             return FilerImage(make(), ok);
-                         }});
+        cases.push_back(RecordCase<T>(name + ".filer", FilerImage<T>, FilerRead<T>, make, exact));
     if constexpr (requires(T & v, const T& c, AcDbDwgFiler* f) {
                       v.ReadFromDWG(f);
                       c.WriteToDWG(f);
                   })
-        cases.push_back({name + ".dwg",
-                         [make, exact](const std::string& b)
-                         { CheckRecord<T>(b, DwgImage<T>, DwgRead<T>, make, exact); },
-                         [make]
-                         {
-                             bool ok = false;
-                             return DwgImage(make(), ok);
-                         }});
+        cases.push_back(RecordCase<T>(name + ".dwg", DwgImage<T>, DwgRead<T>, make, exact));
     if constexpr (requires(T & v, const T& c, AcDbDxfFiler* f) {
                       v.ReadFromDXF(f);
                       c.WriteToDXF(f);
                   })
-        cases.push_back({name + ".dxf",
-                         [make, exact](const std::string& b)
-                         { CheckRecord<T>(b, DxfImage<T>, DxfRead<T>, make, exact); },
-                         [make]
-                         {
-                             bool ok = false;
-                             return DxfImage(make(), ok);
-                         }});
+        cases.push_back(RecordCase<T>(name + ".dxf", DxfImage<T>, DxfRead<T>, make, exact));
 }
 
 // The settings-file form of a list kept in a file: LoadFile and SaveFile of a path, the
@@ -182,25 +190,7 @@ void AddFileCase(std::vector<SRecordCase>& cases, const std::string& name, std::
                          T v = make();
                          const std::filesystem::path path = Folder() / "seed.file";
                          v.SaveFile(Wide(path).c_str());
-                         return ReadFile(path);
+                         return std::vector<SSeed>{{name + ".file", ReadFile(path)}};
                      }});
-}
-
-// Runs the entry the first byte names; in the seed mode writes one seed per entry.
-inline int RunRecordCase(const std::vector<SRecordCase>& cases, const uint8_t* data, size_t size)
-{
-    if (size == 0 || cases.empty()) return 0;
-    const SRecordCase& c = cases[data[0] % cases.size()];
-    gCase = c.name;
-    c.run(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
-    // Damaged records raise warnings that answer themselves; the log would only grow.
-    os::ClearMessageBoxLog();
-    return 0;
-}
-
-inline void WriteRecordSeeds(const std::vector<SRecordCase>& cases)
-{
-    for (size_t i = 0; i < cases.size(); ++i)
-        WriteSeed(cases[i].name, std::string(1, (char)i) + cases[i].sample());
 }
 } // namespace fuzz

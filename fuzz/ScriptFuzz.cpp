@@ -133,8 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 "a missing script changed the queue");
     input.Clear();
 
-    const std::filesystem::path file = fuzz::Folder() / "script.scr";
-    fuzz::WriteFile(file, std::string(reinterpret_cast<const char*>(data), size));
+    const std::filesystem::path file = fuzz::InputFile("script.scr", data, size);
     fuzz::Check(input.LoadFile(fuzz::Wide(file)), "a script file does not read");
     std::vector<host::InputLine> lines;
     int last = 0;

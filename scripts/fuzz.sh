@@ -11,7 +11,9 @@ scripts/bootstrap.sh
 CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTV_SANITIZE=ON -DSTV_FUZZ=ON \
     -DSTV_PCH=OFF >/dev/null
 cmake --build build-asan --target fuzz_all
-harnesses=(build-asan/bin/fuzz/*)
+# The harnesses of this build (not programs an older build left in bin/fuzz).
+mapfile -t names < <(ctest --test-dir build-asan -N -L fuzz | sed -n 's/^ *Test *#[0-9]*: //p')
+harnesses=("${names[@]/#/build-asan/bin/fuzz/}")
 
 if [ "${1:-}" = --seeds ]; then
     # The font library's caches are not leaks of ours.
@@ -27,8 +29,8 @@ if [ "${1:-}" = --seeds ]; then
         rm -rf "$scratch"
     done
     # The example script's drawing with bar positions is the entity records' drawing seed
-    # without its form byte.
-    tail -c +2 fuzz/seeds/fuzz_entity_records/positions.dxf >scripts/demo-positions.dxf
+    # without its group and row bytes.
+    tail -c +3 fuzz/seeds/fuzz_records/entity.positions.dxf >scripts/demo-positions.dxf
     du -sh fuzz/seeds
     exit 0
 fi

@@ -1,6 +1,6 @@
 // One stored record of every kind of the entity model, members set away from their defaults:
-// the seeds of the entity-record fuzz harness and the fixtures of the entity tests. The kinds
-// are numbered as the harness's first byte names them: 1 to 15 an object, a container, an
+// the entity seeds of the record fuzz harness and the fixtures of the entity tests. The kinds
+// are numbered as the harness's row byte names them: 1 to 15 an object, a container, an
 // entity, a document, a formwork, a constant and a variable bar position, a bar, a
 // representative bar and the six series (in the order of CKonstSerijaUosnovi ...
 // CPromSerijaUpoprecnomPreseku), 16 to 21 a dimension, a specifier, a table check, the two

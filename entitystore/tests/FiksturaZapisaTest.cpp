@@ -1,5 +1,5 @@
 // Every stored record kind of the entity model against committed bytes: the samples of
-// testkit/UzorciEntiteta.h write exactly the seeds of the entity-record fuzz harness (a DWG
+// testkit/UzorciEntiteta.h write exactly the entity seeds of the record fuzz harness (a DWG
 // record of each kind, the drawings as DXF text), and each seed reads back into a new object (a
 // new drawing) that writes it again.
 #include "testkit/TempFolderTest.h"
@@ -21,7 +21,7 @@ using namespace UzorciEntiteta;
 
 std::string Seme(const std::string& ime)
 {
-    std::ifstream in(std::filesystem::path(STV_SOURCE_DIR) / "fuzz/seeds/fuzz_entity_records" / ime,
+    std::ifstream in(std::filesystem::path(STV_SOURCE_DIR) / "fuzz/seeds/fuzz_records" / ("entity." + ime),
                      std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
@@ -39,9 +39,10 @@ TEST_F(FiksturaZapisaTest, EveryRecordKindWritesAndReadsTheBytesOfItsSeed)
     {
         SCOPED_TRACE(z.ime);
         const std::string seme = Seme(z.ime);
-        ASSERT_FALSE(seme.empty());
-        EXPECT_EQ(z.vrsta, (int)(unsigned char)seme[0]);
-        const std::string bajtovi = seme.substr(1);
+        // The harness's group byte, then the kind.
+        ASSERT_GE(seme.size(), 2u);
+        EXPECT_EQ(z.vrsta, (int)(unsigned char)seme[1]);
+        const std::string bajtovi = seme.substr(2);
         EXPECT_TRUE(bajtovi == z.bajtovi) << "the sample writes other bytes";
         if (z.vrsta == 0)
         {

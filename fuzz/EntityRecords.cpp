@@ -1,0 +1,84 @@
+// The rows of the entity model's records (object, entity, container with id lists, document,
+// formwork, bar positions, bars, series, references, symbols, assembly reinforcement, cross
+// sections, meshes): row 0 a DXF drawing that holds such records, else the DWG record of the
+// kind testkit/UzorciEntiteta.h numbers. A drawing that reads must write, read back and write
+// the same text; a DWG record is checked as every stored record is. Assembly reinforcement that
+// reads also lays out its bars.
+#include "fuzz/Records.h"
+#include "entitystore/MontaznaArmatura.h"
+#include "settings/ZakonPromene.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "testkit/UzorciEntiteta.h"
+#include "host/DxfDrawingReader.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace UzorciEntiteta;
+using Object = std::unique_ptr<AcDbObject>;
+
+void Drawing(const std::string& text)
+{
+    AcDbDatabase db(false);
+    std::wstring why;
+    if (DxfDrawingReader(db).read(text, &why) != Acad::eOk) return;
+    const std::string written = Tekst(db);
+    AcDbDatabase again(false);
+    fuzz::Check(DxfDrawingReader(again).read(written, &why) == Acad::eOk, "the written drawing is refused");
+    fuzz::CheckEqual(Tekst(again), written, "the drawing read back writes other text");
+}
+
+void LayOut(Object& object)
+{
+    auto* montazna = dynamic_cast<CMontaznaArmatura*>(object.get());
+    if (!montazna) return;
+    std::vector<CDuz> sipke;
+    montazna->DajSipke(sipke);
+    fuzz::Check(montazna->DajBrojSipaka() == (int)sipke.size(), "the bars and their count differ");
+    montazna->DajPribliznuDuzinuSipaka();
+    montazna->DajZakonPromeneSipke();
+    montazna->DajDuz2dLinijeSerije();
+    OCArray<CTacka> tacke;
+    montazna->DajTackiceZaCrtanje(tacke);
+}
+
+// The ids read name objects of the sample drawing.
+void DwgRecord(int kind, const std::string& bytes)
+{
+    SCrtez c;
+    auto image = [&c](const Object& object, bool& ok)
+    {
+        ok = true;
+        return Dwg(object.get(), c.db);
+    };
+    auto read = [&c](Object& object, const std::string& b) { return CitajDwg(object.get(), c.db, b); };
+    fuzz::CheckRecord<Object>(
+        bytes, image, read, [kind] { return Object(Napravi(kind)); }, true, LayOut);
+}
+
+// The samples' records of one kind. The samples are made once, in the seed mode, and kept to the
+// end: their drawings outlive every record that names them.
+std::vector<fuzz::SSeed> Seeds(int kind)
+{
+    static const CUzorci* uzorci = new CUzorci;
+    std::vector<fuzz::SSeed> seeds;
+    for (const SZapis& z : uzorci->zapisi)
+        if (z.vrsta == kind) seeds.push_back({z.ime, z.bajtovi});
+    return seeds;
+}
+} // namespace
+
+// scripts/fuzz.sh --seeds also makes positions.dxf the example script's drawing with bar positions.
+std::vector<fuzz::SRecordCase> fuzz::EntityRecords()
+{
+    fuzz::Check(RegistrujKlase(), "EntityStore does not set up");
+    std::vector<fuzz::SRecordCase> c{{"drawing.dxf", Drawing, [] { return Seeds(0); }}};
+    for (int kind = 1; kind < kBrojVrsta; ++kind)
+        c.push_back({"kind" + std::to_string(kind) + ".dwg",
+                     [kind](const std::string& bytes) { DwgRecord(kind, bytes); },
+                     [kind] { return Seeds(kind); }});
+    return c;
+}

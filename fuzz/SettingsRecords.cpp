@@ -1,0 +1,94 @@
+// The rows of the settings classes: their stored records (memory filer, DWG and DXF forms) and
+// the settings files of the dimension-style lists.
+#include "fuzz/Records.h"
+#include "settings/DvaFormataTekstaKote.h"
+#include "settings/EntityDrawSettings.h"
+#include "settings/EntityPropertyDataSet.h"
+#include "settings/FormatJedinice.h"
+#include "settings/FormatPozicijeMrezeSK.h"
+#include "settings/FormatTekstaKote.h"
+#include "settings/KonfigListaStilaKote_MontArm.h"
+#include "settings/KonfigListaStilaKote_Mreza.h"
+#include "settings/KonfigListaStilaKote_PoprecniPresek.h"
+#include "settings/KonfigListaStilaKote_SerijaUOsnovi.h"
+#include "settings/KonfigListaStilaKote_SerijaUPoduznomPreseku.h"
+#include "settings/KonfigListaStilaKote_SerijaUPoprecnomPreseku.h"
+#include "settings/KonfigListaStilaKote_SimbolPreseka.h"
+#include "settings/KonfigListaStilaKote_Sipka.h"
+#include "settings/KonfigListaStilaKote_Specifikator.h"
+#include "settings/OznaceniTekst.h"
+#include "settings/PodaciStilaKote_MontArm.h"
+#include "settings/PodaciStilaKote_Mreza.h"
+#include "settings/PodaciStilaKote_PoprecniPresek.h"
+#include "settings/PodaciStilaKote_SerijaUOsnovi.h"
+#include "settings/PodaciStilaKote_SerijaUPreseku.h"
+#include "settings/PodaciStilaKote_SimbolPreseka.h"
+#include "settings/PodaciStilaKote_Sipka.h"
+#include "settings/PodaciStilaKote_Specifikator.h"
+#include "settings/PodaciStilaOznSerije_UOsnovi.h"
+#include "settings/PodaciStilaOznSerije_UPreseku.h"
+#include "settings/SkupinePodesavanja.h"
+#include "settings/ZajednickiPodaciStilaKote.h"
+
+namespace
+{
+template <class L> void AddList(std::vector<fuzz::SRecordCase>& c, const std::string& name)
+{
+    // Lists kept nowhere, starting from the built-in style.
+    auto make = []
+    {
+        L list(EConfigListPersistence::None);
+        list.Add(-1);
+        return list;
+    };
+    fuzz::AddRecordCases<L>(c, name, make);
+    fuzz::AddFileCase<L>(c, name, make);
+}
+
+} // namespace
+
+std::vector<fuzz::SRecordCase> fuzz::SettingsRecords()
+{
+    std::vector<fuzz::SRecordCase> c;
+    fuzz::AddRecordCases<CDvaFormataTekstaKote>(c, "DvaFormataTekstaKote");
+    // The parts of the entity property set (CEntPrDataSet_...) are read only through the set,
+    // which reads into a copy and keeps it only when the whole record was read.
+    fuzz::AddRecordCases<CEntityPropertyDataSet>(c, "EntityPropertyDataSet");
+    fuzz::AddRecordCases<CEntityDrawSettings>(c, "EntityDrawSettings",
+                                              [] { return CEntityDrawSettings(false); });
+    fuzz::AddRecordCases<CFormatJedinice>(c, "FormatJedinice");
+    fuzz::AddRecordCases<CFormatPozicijeMrezeSK>(c, "FormatPozicijeMrezeSK");
+    fuzz::AddRecordCases<CStavkaStilaKote>(c, "StavkaStilaKote");
+    fuzz::AddRecordCases<CFormatTekstaKote>(c, "FormatTekstaKote");
+    fuzz::AddRecordCases<COznaceniTekst>(c, "OznaceniTekst");
+    fuzz::AddRecordCases<CPodaciStilaKote_MontArm>(c, "PodaciStilaKote_MontArm");
+    fuzz::AddRecordCases<CPodaciStilaKote_Mreza>(c, "PodaciStilaKote_Mreza");
+    fuzz::AddRecordCases<CPodaciStilaKote_PoprecniPresek>(c, "PodaciStilaKote_PoprecniPresek");
+    fuzz::AddRecordCases<CPodaciStilaKote_SerijaUOsnovi>(c, "PodaciStilaKote_SerijaUOsnovi");
+    fuzz::AddRecordCases<CPodaciStilaKote_SerijaUPoduznomPreseku>(c,
+                                                                  "PodaciStilaKote_SerijaUPoduznomPreseku");
+    fuzz::AddRecordCases<CPodaciStilaKote_SerijaUPoprecnomPreseku>(c,
+                                                                   "PodaciStilaKote_SerijaUPoprecnomPreseku");
+    fuzz::AddRecordCases<CPodaciStilaKote_SimbolPreseka>(c, "PodaciStilaKote_SimbolPreseka");
+    fuzz::AddRecordCases<CPodaciStilaKote_Sipka>(c, "PodaciStilaKote_Sipka");
+    fuzz::AddRecordCases<CPodaciStilaKote_Specifikator>(c, "PodaciStilaKote_Specifikator");
+    fuzz::AddRecordCases<CPodaciStilaOznSerije_UOsnovi>(c, "PodaciStilaOznSerije_UOsnovi");
+    fuzz::AddRecordCases<CPodaciStilaOznSerije_UPreseku>(c, "PodaciStilaOznSerije_UPreseku");
+    fuzz::AddRecordCases<CSkupinePodesavanja>(c, "SkupinePodesavanja",
+                                              []
+                                              {
+                                                  static const CSkupinePodesavanja procitane;
+                                                  return CSkupinePodesavanja(procitane);
+                                              });
+    fuzz::AddRecordCases<CZajednickiPodaciStilaKote>(c, "ZajednickiPodaciStilaKote");
+    AddList<CKonfigListaStilaKote_MontArm>(c, "KonfigListaStilaKote_MontArm");
+    AddList<CKonfigListaStilaKote_Mreza>(c, "KonfigListaStilaKote_Mreza");
+    AddList<CKonfigListaStilaKote_PoprecniPresek>(c, "KonfigListaStilaKote_PoprecniPresek");
+    AddList<CKonfigListaStilaKote_SerijaUOsnovi>(c, "KonfigListaStilaKote_SerijaUOsnovi");
+    AddList<CKonfigListaStilaKote_SerijaUPoduznomPreseku>(c, "KonfigListaStilaKote_SerijaUPoduznomPreseku");
+    AddList<CKonfigListaStilaKote_SerijaUPoprecnomPreseku>(c, "KonfigListaStilaKote_SerijaUPoprecnomPreseku");
+    AddList<CKonfigListaStilaKote_SimbolPreseka>(c, "KonfigListaStilaKote_SimbolPreseka");
+    AddList<CKonfigListaStilaKote_Sipka>(c, "KonfigListaStilaKote_Sipka");
+    AddList<CKonfigListaStilaKote_Specifikator>(c, "KonfigListaStilaKote_Specifikator");
+    return c;
+}
