@@ -76,6 +76,29 @@ protected:
         if (s) ProcitajLinijuIOblast(mgr, *s, linija, oblast, kopirajPoziciju);
         return s;
     }
+    // The dialog edits the series of ids. The one edited series of kind S: the working series radna
+    // copies it and stands on its position with its line and area, its schedule and both-sides
+    // flags go to specifikacija and obostrano, its comment to the comment combo's text, and
+    // procitaj(s, oblast) reads the dialog's own values. False without that series.
+    template <class S, class F>
+    bool UrediJednuSeriju(CArray<CId> const& ids, S& radna, bool kopirajPoziciju, int& specifikacija,
+                          int& obostrano, F&& procitaj)
+    {
+        UrediSerije(ids);
+        CBaseManager mgr;
+        CLinijaSerije linija;
+        COblastSerije oblast;
+        auto* s = OtvoriJednuSeriju<S>(mgr, linija, oblast, kopirajPoziciju);
+        if (!s) return false;
+        radna.PrekopirajBitneClanove(s);
+        PostaviNaPoziciju(s->GetParent(), linija, oblast);
+        specifikacija = s->GetSpecifikacija() ? 1 : 0;
+        obostrano = s->GetObostrano() ? 1 : 0;
+        m_strKomentar = s->GetKomentar();
+        procitaj(*s, oblast);
+        mgr.closeent(s);
+        return true;
+    }
     // The working series' defining flag on position p (open in mgr) and the schedule flag that
     // follows: a constant position is defined by it; only the edited series' own position keeps its
     // defining flag and schedule, and the series' turns come along; a new series on a variable

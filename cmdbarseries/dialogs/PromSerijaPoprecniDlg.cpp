@@ -1069,10 +1069,7 @@ void CPromSerijaPoprecniDlg::NaIzgled()
 
 void CPromSerijaPoprecniDlg::NaIzborCrta()
 {
-    CLinijaSerije izabrana;
-    if (!Grupe::CrteIzDijaloga(Linija(), ePromSerijaUPoprecnomPreseku, izabrana)) return;
-    m_pSerija->SetLinijaSerije(izabrana);
-    OsveziPrikaze();
+    if (UzmiCrte(ePromSerijaUPoprecnomPreseku)) OsveziPrikaze();
 }
 
 void CPromSerijaPoprecniDlg::NaVrstuPrikaza(int id, bool zapamti)
@@ -1492,9 +1489,7 @@ void CPromSerijaPoprecniDlg::OnOK()
 
 void CPromSerijaPoprecniDlg::OnCancel()
 {
-    m_nZahtevZaUnos = 1;
-    CZajednickeGrupePromSerije::ObrisiTipskePozicije(m_nizNovihPozicija, m_nizTransformacija);
-    EndDialog(IDCANCEL);
+    OdustaniSaTipskim(m_nizNovihPozicija, m_nizTransformacija);
 }
 
 ASerija& CPromSerijaPoprecniDlg::RadnaSerija()

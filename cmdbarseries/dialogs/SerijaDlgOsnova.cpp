@@ -1,5 +1,6 @@
 #include "cmdbarseries/dialogs/SerijaDlgOsnova.h"
 #include "cmdbarseries/dialogs/ListaPozicijaSerije.h"
+#include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "command/CommandHandlers.h"
 #include "command/dialogs/BiracOplateIPozicije.h"
@@ -401,6 +402,36 @@ bool CSerijaDlgOsnova::NaSpojnicu(int id, int value)
     if (value >= 0)
         RadnaSerija().PostaviTipPokazivaca(id == 22014 ? 1 : 2, CZajednickeGrupeSerije::TipSpojnice(value));
     return true;
+}
+
+bool CSerijaDlgOsnova::UzmiCrte(int tip)
+{
+    CLinijaSerije izabrana;
+    if (!CZajednickeGrupeSerije::CrteIzDijaloga(RadnaSerija().GetLinijaSerije(), tip, izabrana)) return false;
+    RadnaSerija().SetLinijaSerije(izabrana);
+    return true;
+}
+
+void CSerijaDlgOsnova::OdustaniSaTipskim(OCArray<CId>& pozicije, OCArray<CTransform>& polozaji)
+{
+    m_nZahtevZaUnos = 1;
+    CZajednickeGrupePromSerije::ObrisiTipskePozicije(pozicije, polozaji);
+    EndDialog(IDCANCEL);
+}
+
+void CSerijaDlgOsnova::PrikaziOfsetSvih(CEditDoubleWithRange& polje, double svi)
+{
+    if (svi == SOfsetiPromSerije::kRazliciti)
+        polje.SetEmpty(true);
+    else
+        polje.SetValue(svi, true);
+}
+
+bool CSerijaDlgOsnova::NoviOfsetSvih(CEditDoubleWithRange& polje, double svi, double& v)
+{
+    if (polje.IsEmpty()) return false;
+    v = polje.GetValue();
+    return v != svi;
 }
 
 bool CSerijaDlgOsnova::PostaviTipskuSipkuUOplatu(OCArray<CId> const& tipske, CId& pozicija,

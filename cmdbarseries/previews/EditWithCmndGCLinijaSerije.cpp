@@ -29,11 +29,11 @@ CTacka2d UKesh(CTacka p, CTransform const& T)
 }
 } // namespace
 
-pgLinija CEditWithCmndGCLinijaSerije::Olovka(unsigned long boja)
+pgLinija CEditWithCmndGCLinijaSerije::Olovka(unsigned long boja, int tip, double debljina)
 {
     pgLinija l;
-    l.m_nTip = 0;
-    l.m_dDebljina = 1.0;
+    l.m_nTip = tip;
+    l.m_dDebljina = debljina;
     l.m_bDebljinaUPikselima = 1;
     l.m_crBoja = boja;
     return l;

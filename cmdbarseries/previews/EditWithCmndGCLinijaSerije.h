@@ -37,8 +37,9 @@ public:
     void DrawEx() override;
 
     // Shared with the area preview.
-    // A solid pen of weight 1 in pixels.
-    static pgLinija Olovka(unsigned long boja);
+    // A pen of line type tip (solid 0) and weight debljina in pixels; the previews of the module
+    // draw with it.
+    static pgLinija Olovka(unsigned long boja, int tip = 0, double debljina = 1.0);
     // The segment whose bar range holds the cache point; -1 for none.
     static int SegmentNaTacki(CKeshZaCrtanjeLinijeSerije const& kesh, CTacka2d const& p);
     // The frames in cache order: those of the current segment selected (also hidden ones),

@@ -4,7 +4,7 @@
 // bar, or its menu, makes a bar segment current.
 #pragma once
 
-#include "command/EditWithCmndGCPreview.h"
+#include "cmdbarseries/previews/EditWithCmndGCPrikazOsnova.h"
 #include "classlib/CPoint.h"
 #include "classlib/CString.h"
 #include "entitystore/Id.h"
@@ -20,7 +20,7 @@ class CTransform;
 class CVarPozicijaSipke;
 struct pgLinija;
 
-class CEditWithCmndGCPrikazSipke : public CEditWithCmndGCPreview, public AOrbitNotifikator
+class CEditWithCmndGCPrikazSipke : public CEditWithCmndGCPrikazOsnova
 {
 public:
     // Menu commands of the segment menu.
@@ -33,9 +33,6 @@ public:
     // 3 in plan, 4 in longitudinal section, 5 in cross section.
     void PostaviVrstuSerije(int vrsta) { m_nVrstaSerije = vrsta; }
     int DajVrstuSerije() const { return m_nVrstaSerije; }
-    // A new kind zooms to all; the same kind changes nothing.
-    void PostaviNacinPrikaza(int vrsta);
-    int DajNacinPrikaza() const { return m_nNacinPrikaza; }
     // A circular bar keeps segment 0; the dialog is told.
     void PostaviTekuciSegment(int segment);
     int DajTekuciSegment() const { return m_nTekuciSegment; }
@@ -68,7 +65,7 @@ public:
     using CEditWithCmndGC::RequestRedraw;
     using CEditWithCmndGC::SetZoomAllGabarit;
 
-    CAcadDrawingSwitch_PrikazSipke* DajPrekidac() const { return m_pSwitch; }
+    CAcadDrawingSwitch_PrikazSipke* DajPrekidac() const;
 
     // The bar segment nearest the click on projection, within 4 pixels and other than the
     // current one; -1 for none.
@@ -79,7 +76,7 @@ public:
     AInterfaceKaDijalogu2* m_pDijalog = nullptr;
 
 protected:
-    void PreSubclassWindow() override;
+    std::unique_ptr<AAcadDrawingSwitch> NoviPrekidac() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnRButtonDown(UINT flags, CPoint point) override;
@@ -102,11 +99,7 @@ private:
     int m_nVrstaSerije = 0;
     CPoliLinija3d m_sipka;
     int m_nTekuciSegment = 0;
-    int m_nNacinPrikaza = 0;
     CId m_idOplata;
     CTacka m_centarPreseka;
-    double m_dMetaraPoJedinici = 0.01;
     CPoliLinija3d m_kontura;
-    CString m_strGore, m_strDole, m_strLevo, m_strDesno;
-    CAcadDrawingSwitch_PrikazSipke* m_pSwitch = nullptr;
 };

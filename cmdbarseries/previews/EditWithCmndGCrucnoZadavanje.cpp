@@ -1,4 +1,5 @@
 #include "cmdbarseries/previews/EditWithCmndGCrucnoZadavanje.h"
+#include "cmdbarseries/previews/EditWithCmndGCPrikazOsnova.h"
 #include "cmdbarseries/previews/AInterfaceKaDijaloguRucno.h"
 #include "cmdbarseries/previews/EditWithCmndGCLinijaSerije.h"
 #include "cmdbarseries/previews/EditWithCmndGCPrikazSipke.h"
@@ -36,14 +37,8 @@ CToler const& Tol()
 
 CEditWithCmndGCrucnoZadavanje::CEditWithCmndGCrucnoZadavanje()
 {
-    if (!acdbHostApplicationServices()->workingDatabase()) return;
-    CBaseManager mgr;
-    if (CDokument* d = CDokument::getR(mgr))
-    {
-        SetRazmera(d->GetRazmera());
-        m_dMetaraPoJedinici = d->GetKolikoJeMetaraACADUnit();
-        mgr.closeobj(d);
-    }
+    double razmera = GetRazmera();
+    if (CEditWithCmndGCPrikazOsnova::ProcitajDokument(razmera, m_dMetaraPoJedinici)) SetRazmera(razmera);
 }
 
 CEditWithCmndGCrucnoZadavanje::~CEditWithCmndGCrucnoZadavanje() = default;
