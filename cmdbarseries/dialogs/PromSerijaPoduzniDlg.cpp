@@ -844,10 +844,9 @@ void CPromSerijaPoduzniDlg::NaOfset(int strana)
     double& staro = *zapamceno[strana];
     if (polje.IsEmpty() || polje.GetValue() == staro) return;
     const double v = polje.GetValue();
-    COblastSerije oblast(m_pSerija->GetOblastSerije());
-    const int s = CZajednickeGrupePromSerije::StranaOfseta(strana, m_prikazOblasti.NultiSegmentGore());
-    CLinijaSerije linija(m_pSerija->GetLinijaSerije());
-    if (!oblast.Ofsetuj(s, v - staro, Tol()) || !oblast.NapraviLinijuSerije(linija, -1, Tol(), 0))
+    COblastSerije oblast;
+    CLinijaSerije linija;
+    if (!OfsetStrane(strana, v - staro, oblast, linija))
     {
         polje.SetValue(staro, true);
         return;
@@ -858,22 +857,17 @@ void CPromSerijaPoduzniDlg::NaOfset(int strana)
 
 void CPromSerijaPoduzniDlg::NaOfsetSvi()
 {
-    double v = 0;
-    if (!NoviOfsetSvih(m_edOfset[4], s_dOfsetSvi, v)) return;
     double* const zapamceno[4] = {&s_dOfsetL, &s_dOfsetR, &s_dOfsetU, &s_dOfsetD};
-    COblastSerije oblast;
-    CLinijaSerije linija;
-    bool pomerene[4];
-    const EOfsetSvih ishod = OfsetSvihStrana(v, zapamceno, oblast, linija, pomerene);
-    if (ishod == EOfsetSvih::kIsti)
-        s_dOfsetSvi = v;
-    else if (ishod == EOfsetSvih::kOdbijen)
+    const SOfsetSvih o = OfsetSvihStrana(m_edOfset[4], s_dOfsetSvi, zapamceno);
+    if (o.ishod == EOfsetSvih::kIsti)
+        s_dOfsetSvi = o.v;
+    else if (o.ishod == EOfsetSvih::kOdbijen)
         OsveziOfsete();
-    else
+    else if (o.ishod == EOfsetSvih::kPomeren)
     {
         for (int i = 0; i < 4; ++i)
-            if (pomerene[i]) *zapamceno[i] = v;
-        PosleOfseta(oblast, linija);
+            if (o.pomerene[i]) *zapamceno[i] = o.v;
+        PosleOfseta(o.oblast, o.linija);
     }
 }
 

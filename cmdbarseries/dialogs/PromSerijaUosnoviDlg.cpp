@@ -1118,11 +1118,9 @@ void CPromSerijaUosnoviDlg::NaOfset(int k)
     }
     const double v = polje.GetValue();
     if (v == *ofseti[k]) return;
-    COblastSerije kopija(m_pSerija->GetOblastSerije());
-    const int strana = CZajednickeGrupePromSerije::StranaOfseta(k, m_prikazOblasti.NultiSegmentGore());
-    CLinijaSerije linija(m_pSerija->GetLinijaSerije());
-    if (!kopija.Ofsetuj(strana, v - *ofseti[k], CToler::gDefltTol) ||
-        !kopija.NapraviLinijuSerije(linija, -1, CToler::gDefltTol, 0))
+    COblastSerije kopija;
+    CLinijaSerije linija;
+    if (!OfsetStrane(k, v - *ofseti[k], kopija, linija))
     {
         polje.SetValue(*ofseti[k], true);
         return;
@@ -1134,30 +1132,18 @@ void CPromSerijaUosnoviDlg::NaOfset(int k)
 
 void CPromSerijaUosnoviDlg::NaOfsetSvi()
 {
-    double v = 0;
-    if (!NoviOfsetSvih(m_edOfset[4], s_dOfsetSvi, v)) return;
     double* const ofseti[4] = {&s_dOfsetL, &s_dOfsetR, &s_dOfsetU, &s_dOfsetD};
     const bool sveNula =
         s_dOfsetL == 0 && s_dOfsetR == 0 && s_dOfsetU == 0 && s_dOfsetD == 0 && (s_dOfsetSvi == 0);
-    COblastSerije kopija;
-    CLinijaSerije linija;
-    bool pomerene[4];
-    const EOfsetSvih ishod = OfsetSvihStrana(v, ofseti, kopija, linija, pomerene);
-    if (ishod == EOfsetSvih::kIsti)
-    {
-        s_dOfsetSvi = v;
-        return;
-    }
-    if (ishod == EOfsetSvih::kOdbijen)
-    {
-        PrikaziOfsetSvih(m_edOfset[4], s_dOfsetSvi);
-        return;
-    }
+    const SOfsetSvih o = OfsetSvihStrana(m_edOfset[4], s_dOfsetSvi, ofseti);
+    if (o.ishod == EOfsetSvih::kIsti) s_dOfsetSvi = o.v;
+    if (o.ishod == EOfsetSvih::kOdbijen) PrikaziOfsetSvih(m_edOfset[4], s_dOfsetSvi);
+    if (o.ishod != EOfsetSvih::kPomeren) return;
     if (sveNula) ReferentnaKontura();
-    PostaviOblastILiniju(kopija, linija, false);
-    s_dOfsetSvi = v;
+    PostaviOblastILiniju(o.oblast, o.linija, false);
+    s_dOfsetSvi = o.v;
     for (int k = 0; k < 4; ++k)
-        if (pomerene[k]) *ofseti[k] = v;
+        if (o.pomerene[k]) *ofseti[k] = o.v;
     PosleIzmeneOblasti();
 }
 

@@ -64,10 +64,6 @@ CPoliLinija3d Segment(CPoliLinija3d const& p, int i)
 }
 } // namespace
 
-CEditWithCmndGCPrikazSipke::CEditWithCmndGCPrikazSipke() = default;
-
-CEditWithCmndGCPrikazSipke::~CEditWithCmndGCPrikazSipke() = default;
-
 std::unique_ptr<AAcadDrawingSwitch> CEditWithCmndGCPrikazSipke::NoviPrekidac()
 {
     return std::make_unique<CAcadDrawingSwitch_PrikazSipke>(this);

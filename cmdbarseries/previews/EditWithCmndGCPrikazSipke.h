@@ -27,9 +27,6 @@ public:
     static constexpr UINT kSledeciSegment = 15110;
     static constexpr UINT kPrethodniSegment = 15111;
 
-    CEditWithCmndGCPrikazSipke();
-    ~CEditWithCmndGCPrikazSipke() override;
-
     // 3 in plan, 4 in longitudinal section, 5 in cross section.
     void PostaviVrstuSerije(int vrsta) { m_nVrstaSerije = vrsta; }
     int DajVrstuSerije() const { return m_nVrstaSerije; }

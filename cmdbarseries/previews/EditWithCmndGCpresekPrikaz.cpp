@@ -77,10 +77,6 @@ int VrstaPrikazaUIndeks(int vrsta)
     }
 }
 
-CEditWithCmndGCpresekPrikaz::CEditWithCmndGCpresekPrikaz() = default;
-
-CEditWithCmndGCpresekPrikaz::~CEditWithCmndGCpresekPrikaz() = default;
-
 std::unique_ptr<AAcadDrawingSwitch> CEditWithCmndGCpresekPrikaz::NoviPrekidac()
 {
     return std::make_unique<CAcadDrawingSwitch_presekPrikaz>(this);

@@ -43,9 +43,6 @@ public:
         kSveSipke = 4,
     };
 
-    CEditWithCmndGCpresekPrikaz();
-    ~CEditWithCmndGCpresekPrikaz() override;
-
     // The outline of the series in the plane of its line; nothing is redrawn.
     void PostaviKonturu(CPoliLinija3d const& kontura) { m_kontura = kontura; }
     // The orbit on for kinds 0 and 2, off for the others, and its centre on what they show.
