@@ -3,6 +3,7 @@
 #include "coresvc/Translator.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
+#include "gfxcontext/CmndGfxContext.h"
 #include "host/HostAppServices.h"
 
 CEditWithCmndGCPrikazOsnova::CEditWithCmndGCPrikazOsnova()
@@ -32,6 +33,21 @@ bool CEditWithCmndGCPrikazOsnova::ProcitajDokument(double& razmera, double& meta
     metaraPoJedinici = d->GetKolikoJeMetaraACADUnit();
     mgr.closeobj(d);
     return true;
+}
+
+void CEditWithCmndGCPrikazOsnova::PostaviOrbitu(CCmndGfxContext* gc, CTransform const& transform)
+{
+    if (!gc) return;
+    CMapping2d3d mapping = gc->GetMapping2d3d();
+    mapping.SetTransform(transform);
+    gc->SetMapping2d3d(mapping);
+}
+
+void CEditWithCmndGCPrikazOsnova::PromenaTransformacijeOrbite(CTransform const& transform, int zoomAll)
+{
+    PostaviOrbitu(GetGC(), transform);
+    if (zoomAll) SetZoomAllGabarit(1);
+    RequestRedraw();
 }
 
 void CEditWithCmndGCPrikazOsnova::PreSubclassWindow()

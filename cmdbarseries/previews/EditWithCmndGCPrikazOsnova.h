@@ -9,6 +9,8 @@
 #include <memory>
 
 class AAcadDrawingSwitch;
+class CCmndGfxContext;
+class CTransform;
 
 class CEditWithCmndGCPrikazOsnova : public CEditWithCmndGCPreview, public AOrbitNotifikator
 {
@@ -23,6 +25,11 @@ public:
     // The scale and metres per unit of the working drawing's document; false, both unchanged,
     // without the drawing or its document.
     static bool ProcitajDokument(double& razmera, double& metaraPoJedinici);
+    // The view of gc (none: nothing) turned by the orbit's transform.
+    static void PostaviOrbitu(CCmndGfxContext* gc, CTransform const& transform);
+
+    // The view takes the orbit's transform, zoomed to all when zoomAll, and is redrawn.
+    void PromenaTransformacijeOrbite(CTransform const& transform, int zoomAll) override;
 
 protected:
     // The switch made anew at each subclassing (a dialog shown again after a pick subclasses the

@@ -92,15 +92,13 @@ CVarPozicijaSipke* CEditWithCmndGCPrikazSipke::Pozicija()
     return m_pDijalog ? m_pDijalog->DajPoziciju() : nullptr;
 }
 
-bool CEditWithCmndGCPrikazSipke::KruznaSipka()
+bool CEditWithCmndGCPrikazSipke::KruznaSipka(CVarPozicijaSipke const* p)
 {
-    CVarPozicijaSipke* p = Pozicija();
     return p && p->GetGeometrijuSipke().GetTip() == tgsKrug;
 }
 
-int CEditWithCmndGCPrikazSipke::BrojSegmenata()
+int CEditWithCmndGCPrikazSipke::BrojSegmenata(CVarPozicijaSipke const* p)
 {
-    CVarPozicijaSipke* p = Pozicija();
     return p ? p->GetGeometrijuSipke().GetPoliLinija3d().BrojSegmenata() : 0;
 }
 
@@ -480,18 +478,6 @@ void CEditWithCmndGCPrikazSipke::AzurirajOrbitu()
         else if (dynamic_cast<CPromSerijaUpoprecnomPreseku*>(serija))
             OrbitSetCentar(m_centarPreseka);
     }
-}
-
-void CEditWithCmndGCPrikazSipke::PromenaTransformacijeOrbite(CTransform const& transform, int zoomAll)
-{
-    if (CCmndGfxContext* gc = GetGC())
-    {
-        CMapping2d3d mapping = gc->GetMapping2d3d();
-        mapping.SetTransform(transform);
-        gc->SetMapping2d3d(mapping);
-    }
-    if (zoomAll) SetZoomAllGabarit(1);
-    RequestRedraw();
 }
 
 void CEditWithCmndGCPrikazSipke::OnLButtonDown(UINT flags, CPoint point)

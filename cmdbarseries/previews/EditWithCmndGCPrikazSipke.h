@@ -50,8 +50,6 @@ public:
     CPoliLinija3d const& DajSipku() const { return m_sipka; }
     CTacka const& DajCentarPreseka() const { return m_centarPreseka; }
 
-    void PromenaTransformacijeOrbite(CTransform const& transform, int zoomAll) override;
-
     void PreDraw() override;
     void Draw() override;
     void DrawEx() override;
@@ -69,6 +67,9 @@ public:
     static int SegmentNaKliku(CCmndGfxContext* gc, CPoliLinija3d const& sipka, CPoint point, int tekuci);
     // The arrow cursor and the menu "Sledeci segment" / "Prethodni segment" at the click.
     static void MeniSegmenata(CWnd& prozor, CPoint point);
+    // Whether the position's bar is a circle, and the number of its segments (0 without it).
+    static bool KruznaSipka(CVarPozicijaSipke const* p);
+    static int BrojSegmenata(CVarPozicijaSipke const* p);
 
     AInterfaceKaDijalogu2* m_pDijalog = nullptr;
 
@@ -80,8 +81,8 @@ protected:
 
 private:
     CVarPozicijaSipke* Pozicija();
-    bool KruznaSipka();
-    int BrojSegmenata();
+    bool KruznaSipka() { return KruznaSipka(Pozicija()); }
+    int BrojSegmenata() { return BrojSegmenata(Pozicija()); }
     // The bar, the drawn bar and the bar of the excluded segments, and the view transform.
     void NapraviSipku(CVarPozicijaSipke const& pozicija, CPoliLinija3d& nacrtana, CPoliLinija3d& zastavice,
                       CTransform& V);

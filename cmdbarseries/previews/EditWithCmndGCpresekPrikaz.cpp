@@ -311,18 +311,6 @@ void CEditWithCmndGCpresekPrikaz::AzurirajOrbitu()
     }
 }
 
-void CEditWithCmndGCpresekPrikaz::PromenaTransformacijeOrbite(CTransform const& transform, int zoomAll)
-{
-    if (CCmndGfxContext* gc = GetGC())
-    {
-        CMapping2d3d mapping = gc->GetMapping2d3d();
-        mapping.SetTransform(transform);
-        gc->SetMapping2d3d(mapping);
-    }
-    if (zoomAll) SetZoomAllGabarit(1);
-    RequestRedraw();
-}
-
 CTacka2d CEditWithCmndGCpresekPrikaz::TackaNaIvici(CGabarit2d const& pogled, double m, double dx, double dy)
 {
     const double x0 = pogled.GetMinTeme().GetX() + m, y0 = pogled.GetMinTeme().GetY() + m,

@@ -80,8 +80,6 @@ public:
     // Kind 3 the formwork's bars, kind 4 all, the position's in their own colours.
     static void NacrtajSipkeCrteza(CCmndGfxContext* gc, int vrsta, CId const& oplata, CId const& pozicija);
 
-    void PromenaTransformacijeOrbite(CTransform const& transform, int zoomAll) override;
-
     void PreDraw() override;
     void Draw() override;
     void DrawEx() override;

@@ -55,14 +55,12 @@ CVarPozicijaSipke* CEditWithCmndGCrucnoZadavanje::Pozicija()
 
 bool CEditWithCmndGCrucnoZadavanje::KruznaSipka()
 {
-    CVarPozicijaSipke* p = Pozicija();
-    return p && p->GetGeometrijuSipke().GetTip() == tgsKrug;
+    return CEditWithCmndGCPrikazSipke::KruznaSipka(Pozicija());
 }
 
 int CEditWithCmndGCrucnoZadavanje::BrojSegmenata()
 {
-    CVarPozicijaSipke* p = Pozicija();
-    return p ? p->GetGeometrijuSipke().GetPoliLinija3d().BrojSegmenata() : 0;
+    return CEditWithCmndGCPrikazSipke::BrojSegmenata(Pozicija());
 }
 
 void CEditWithCmndGCrucnoZadavanje::Postavi(int segment)
@@ -163,12 +161,7 @@ void CEditWithCmndGCrucnoZadavanje::Draw()
 
 void CEditWithCmndGCrucnoZadavanje::PromenaTransformacijeOrbite(CTransform const& transform, int zoomAll)
 {
-    if (CCmndGfxContext* gc = GetGC())
-    {
-        CMapping2d3d mapping = gc->GetMapping2d3d();
-        mapping.SetTransform(transform);
-        gc->SetMapping2d3d(mapping);
-    }
+    CEditWithCmndGCPrikazOsnova::PostaviOrbitu(GetGC(), transform);
     if (zoomAll) SetZoomAllGabarit(1);
     RequestRedraw();
 }
