@@ -1,4 +1,5 @@
 #include "cmdbarseries/dialogs/SerijaDlgOsnova.h"
+#include "cmdbarseries/dialogs/IkoneDijaloga.h"
 #include "cmdbarseries/dialogs/ListaPozicijaSerije.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
@@ -339,12 +340,8 @@ void CSerijaDlgOsnova::Otvori(int prevod, bool ikonaProzora)
 
 void CSerijaDlgOsnova::PostaviIkone(bool ikonaProzora)
 {
-    if (ikonaProzora) SendMessage(WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
-    m_btnOK.SetIcon(CButtonST::hIconOk);
-    m_btnCancel.SetIcon(CButtonST::hIconCancel);
-    m_btnStilovi.SetIcon(CButtonST::hIconStiloviKot);
-    m_btnOplate.SetIcon(CButtonST::hIconOplata);
-    m_btnIzgled.SetIcon(CButtonST::hIconIzgledEnt);
+    CIkoneDijaloga::Ikone(*this, ikonaProzora, m_btnOK, m_btnCancel);
+    CIkoneDijaloga::StiloviOplateIzgled(m_btnStilovi, m_btnOplate, m_btnIzgled);
     m_btnIzborCrta.SetIcon(CButtonST::hIconPodesavanje);
 }
 
