@@ -31,6 +31,13 @@ public:
     // The view takes the orbit's transform, zoomed to all when zoomAll, and is redrawn.
     void PromenaTransformacijeOrbite(CTransform const& transform, int zoomAll) override;
 
+    // The dialog's zoom and redraw requests and its orbit switches.
+    using CEditWithCmndGC::OrbitIskljuci;
+    using CEditWithCmndGC::OrbitResetToDefault3DView;
+    using CEditWithCmndGC::OrbitUkljuci;
+    using CEditWithCmndGC::RequestRedraw;
+    using CEditWithCmndGC::SetZoomAllGabarit;
+
 protected:
     // The switch made anew at each subclassing (a dialog shown again after a pick subclasses the
     // control again).

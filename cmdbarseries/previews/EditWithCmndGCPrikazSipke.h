@@ -54,12 +54,6 @@ public:
     void Draw() override;
     void DrawEx() override;
 
-    using CEditWithCmndGC::OrbitIskljuci;
-    using CEditWithCmndGC::OrbitResetToDefault3DView;
-    using CEditWithCmndGC::OrbitUkljuci;
-    using CEditWithCmndGC::RequestRedraw;
-    using CEditWithCmndGC::SetZoomAllGabarit;
-
     CAcadDrawingSwitch_PrikazSipke* DajPrekidac() const;
 
     // The bar segment nearest the click on projection, within 4 pixels and other than the

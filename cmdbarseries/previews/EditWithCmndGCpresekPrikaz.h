@@ -84,13 +84,6 @@ public:
     void Draw() override;
     void DrawEx() override;
 
-    // The dialog's zoom and redraw requests and its orbit switches.
-    using CEditWithCmndGC::OrbitIskljuci;
-    using CEditWithCmndGC::OrbitResetToDefault3DView;
-    using CEditWithCmndGC::OrbitUkljuci;
-    using CEditWithCmndGC::RequestRedraw;
-    using CEditWithCmndGC::SetZoomAllGabarit;
-
     CAcadDrawingSwitch_presekPrikaz* DajPrekidac() const;
 
     AInterfaceKaDijalogu* m_pDijalog = nullptr;
