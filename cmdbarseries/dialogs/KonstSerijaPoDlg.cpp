@@ -1222,7 +1222,7 @@ bool CKonstSerijaPoDlg::NaKombo(int id)
 BOOL CKonstSerijaPoDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam), kod = HIWORD(wParam);
-    if (kod != BN_CLICKED) return CSerijaDlgOsnova::OnCommand(wParam, lParam);
+    if (kod != BN_CLICKED) return CLinijaSerijeDlgOsnova::OnCommand(wParam, lParam);
     switch (id)
     {
     case kUgao:
@@ -1258,11 +1258,8 @@ BOOL CKonstSerijaPoDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         Omoguci(10007, s_bRucnoPodesavanje && !ViseSerija());
         RedrawSekcije(false);
         return TRUE;
-    case 1011:
-        NaRadijalno();
-        return TRUE;
     default:
-        return CSerijaDlgOsnova::OnCommand(wParam, lParam);
+        return CLinijaSerijeDlgOsnova::OnCommand(wParam, lParam);
     }
 }
 

@@ -474,7 +474,7 @@ void CPromSerijaPoprecniDlg::NaStil()
 BOOL CPromSerijaPoprecniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam), kod = HIWORD(wParam);
-    if (kod != BN_CLICKED) return CSerijaDlgOsnova::OnCommand(wParam, lParam);
+    if (kod != BN_CLICKED) return CLinijaSerijeDlgOsnova::OnCommand(wParam, lParam);
     const int zahtev = ZahtevDugmeta(id);
     if (zahtev != 0)
     {
@@ -486,9 +486,6 @@ BOOL CPromSerijaPoprecniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     switch (id)
     {
-    case 1011:
-        NaRadijalno();
-        return TRUE;
     case kSpecifikacija:
         NaSpecifikaciju();
         return TRUE;
@@ -499,7 +496,7 @@ BOOL CPromSerijaPoprecniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         NaRucnoPodesavanje();
         return TRUE;
     default:
-        return CSerijaDlgOsnova::OnCommand(wParam, lParam);
+        return CLinijaSerijeDlgOsnova::OnCommand(wParam, lParam);
     }
 }
 

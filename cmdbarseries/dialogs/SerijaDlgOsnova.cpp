@@ -689,6 +689,14 @@ void CLinijaSerijeDlgOsnova::OnEditNKillFocus(int id)
     }
 }
 
+BOOL CLinijaSerijeDlgOsnova::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(wParam) != 1011 || HIWORD(wParam) != BN_CLICKED)
+        return CSerijaDlgOsnova::OnCommand(wParam, lParam);
+    NaRadijalno();
+    return TRUE;
+}
+
 void CLinijaSerijeDlgOsnova::DoDataExchange(CDataExchange* dx)
 {
     CSerijaDlgOsnova::DoDataExchange(dx);

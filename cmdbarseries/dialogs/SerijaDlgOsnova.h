@@ -406,6 +406,8 @@ class CLinijaSerijeDlgOsnova : public CSerijaDlgOsnova
 public:
     using CSerijaDlgOsnova::CSerijaDlgOsnova;
 
+    // "Radijalno" clicked (NaRadijalno); every other command goes to CSerijaDlgOsnova.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // The group's edits; every other one goes to CSerijaDlgOsnova.
     void OnEditNKillFocus(int id) override;
 
