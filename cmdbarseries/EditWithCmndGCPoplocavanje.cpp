@@ -4,6 +4,7 @@
 #include "command/tiling/PodaciZaPoplSerSipki.h"
 #include "coresvc/RegUtility.h"
 #include "coresvc/Translator.h"
+#include "cmdbarseries/previews/EditWithCmndGCLinijaSerije.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "geometryzvx/primitives/Duz.h"
 #include "geometryzvx/primitives/Duz2d.h"
@@ -24,12 +25,7 @@ CToler const& Tol()
 
 pgLinija Olovka(int tip, double debljina, COLORREF boja)
 {
-    pgLinija l;
-    l.m_nTip = tip;
-    l.m_dDebljina = debljina;
-    l.m_bDebljinaUPikselima = 1;
-    l.m_crBoja = boja;
-    return l;
+    return CEditWithCmndGCLinijaSerije::Olovka(boja, tip, debljina);
 }
 
 void Nacrtaj(CCmndGfxContext* gc, CPoliLinija2d const& p)

@@ -3,6 +3,7 @@
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/MontaznaArmatura.h"
+#include "cmdbarseries/previews/EditWithCmndGCLinijaSerije.h"
 #include "gfxcontext/CmndGfxContext.h"
 #include "gfxcontext/CrtezEntiteta.h"
 #include "gfxcontext/CrtezKoteSipke.h"
@@ -22,12 +23,7 @@ CToler const& Tol()
 
 pgLinija Olovka(int tip, double debljina, COLORREF boja)
 {
-    pgLinija l;
-    l.m_nTip = tip;
-    l.m_dDebljina = debljina;
-    l.m_bDebljinaUPikselima = 1;
-    l.m_crBoja = boja;
-    return l;
+    return CEditWithCmndGCLinijaSerije::Olovka(boja, tip, debljina);
 }
 
 CPovrsina2d UPrikazu(CPovrsina2d p, CTransform2d const& t, double faktor)

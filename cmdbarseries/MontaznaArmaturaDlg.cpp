@@ -1,4 +1,5 @@
 #include "cmdbarseries/MontaznaArmaturaDlg.h"
+#include "cmdbarseries/dialogs/IkoneDijaloga.h"
 #include "cmdbarseries/dialogs/KomboOplataIStilova.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "command/AcadGlobalGraphObj.h"
@@ -382,14 +383,8 @@ void CMontaznaArmaturaDlg::Prikazi(int id, bool prikazi)
 
 BOOL CMontaznaArmaturaDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    gPyLang.TranslateDialog(m_hWnd, 1);
-    SendMessage(WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
-    m_btnOK.SetIcon(CButtonST::hIconOk);
-    m_btnCancel.SetIcon(CButtonST::hIconCancel);
-    m_btnStilovi.SetIcon(CButtonST::hIconStiloviKot);
-    m_btnOplate.SetIcon(CButtonST::hIconOplata);
-    m_btnIzgled.SetIcon(CButtonST::hIconIzgledEnt);
+    CIkoneDijaloga::Otvori(*this, 1, m_btnOK, m_btnCancel);
+    CIkoneDijaloga::StiloviOplateIzgled(m_btnStilovi, m_btnOplate, m_btnIzgled);
     m_btnDodaj.SetIcon(CButtonST::hIconDodaj);
     m_btnBrisi.SetIcon(CButtonST::hIconBrisi);
     Prikazi(23102, false);

@@ -1,4 +1,5 @@
 #include "cmdbarseries/PoplocLucnimSipkamaDlg.h"
+#include "cmdbarseries/dialogs/IkoneDijaloga.h"
 #include "cmdbarseries/dialogs/KomboOplataIStilova.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "command/CommandHandlers.h"
@@ -143,14 +144,8 @@ double CPoplocLucnimSipkamaDlg::Mpj() const
 
 BOOL CPoplocLucnimSipkamaDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    gPyLang.TranslateDialog(m_hWnd, 1);
-    SendMessage(WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
-    m_btnOK.SetIcon(CButtonST::hIconOk);
-    m_btnCancel.SetIcon(CButtonST::hIconCancel);
-    m_btnStilovi.SetIcon(CButtonST::hIconStiloviKot);
-    m_btnOplate.SetIcon(CButtonST::hIconOplata);
-    m_btnIzgled.SetIcon(CButtonST::hIconIzgledEnt);
+    CIkoneDijaloga::Otvori(*this, 1, m_btnOK, m_btnCancel);
+    CIkoneDijaloga::StiloviOplateIzgled(m_btnStilovi, m_btnOplate, m_btnIzgled);
 
     const double mpj = Mpj();
     m_edRazmak.SetFormat(CEditDoubleWithRange::Fixed, gfnAcuEditBrojDecimala(mpj));

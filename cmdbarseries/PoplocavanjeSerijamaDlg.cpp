@@ -1,4 +1,5 @@
 #include "cmdbarseries/PoplocavanjeSerijamaDlg.h"
+#include "cmdbarseries/dialogs/IkoneDijaloga.h"
 #include "cmdbarseries/dialogs/KomboOplataIStilova.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "command/CommandHandlers.h"
@@ -460,15 +461,9 @@ BOOL CPoplocavanjeSerijamaDlg::OnInitDialog()
     }
     m_preview.m_nIzabraniSegment = 0;
 
-    CDialog::OnInitDialog();
-    gPyLang.TranslateDialog(m_hWnd, 1);
-    SendMessage(WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
-    m_btnOK.SetIcon(CButtonST::hIconOk);
-    m_btnCancel.SetIcon(CButtonST::hIconCancel);
+    CIkoneDijaloga::Otvori(*this, 1, m_btnOK, m_btnCancel);
     m_btnSvima.SetIcon(CButtonST::hApplyToAll);
-    m_btnStilovi.SetIcon(CButtonST::hIconStiloviKot);
-    m_btnOplate.SetIcon(CButtonST::hIconOplata);
-    m_btnIzgled.SetIcon(CButtonST::hIconIzgledEnt);
+    CIkoneDijaloga::StiloviOplateIzgled(m_btnStilovi, m_btnOplate, m_btnIzgled);
     m_btnNabavna1.SetIcon(CButtonST::hIconTransportnaDuzina);
     m_btnNabavna2.SetIcon(CButtonST::hIconTransportnaDuzina);
     m_btnPovijanjeDole.GetWindowRect(&m_rcPovijanje);

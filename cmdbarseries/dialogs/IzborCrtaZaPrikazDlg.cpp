@@ -1,4 +1,5 @@
 #include "cmdbarseries/dialogs/IzborCrtaZaPrikazDlg.h"
+#include "cmdbarseries/dialogs/IkoneDijaloga.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -205,11 +206,7 @@ void CIzborCrtaZaPrikazDlg::DoDataExchange(CDataExchange* dx)
 
 BOOL CIzborCrtaZaPrikazDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    gPyLang.TranslateDialog(m_hWnd, 1);
-    SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
-    m_btnOk.SetIcon(CButtonST::hIconOk);
-    m_btnCancel.SetIcon(CButtonST::hIconCancel);
+    CIkoneDijaloga::Otvori(*this, 1, m_btnOk, m_btnCancel);
 
     CWnd* mesto = GetDlgItem(kGrid);
     CRect r;

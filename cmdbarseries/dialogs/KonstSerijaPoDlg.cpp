@@ -44,8 +44,6 @@ const CToler& Tol()
     return CToler::gDefltTol;
 }
 
-// The common offset while the sides differ.
-constexpr double kRazliciti = 1e20;
 // The display bits the appearance dialog edits for a series in section.
 constexpr int kMaskaIzgleda = 0x780;
 
@@ -810,11 +808,8 @@ void CKonstSerijaPoDlg::OsveziOfsete()
     m_edOfset[3].SetValue(s_dOfsetDole, true);
     const bool isti = (!gore || s_dOfsetDole == s_dOfsetGore) &&
                       (krug || (s_dOfsetDole == s_dOfsetLevo && s_dOfsetDole == s_dOfsetDesno));
-    s_dOfsetSvi = isti ? s_dOfsetDole : kRazliciti;
-    if (isti)
-        m_edOfset[4].SetValue(s_dOfsetSvi, true);
-    else
-        m_edOfset[4].SetEmpty(true);
+    s_dOfsetSvi = isti ? s_dOfsetDole : SOfsetiPromSerije::kRazliciti;
+    PrikaziOfsetSvih(m_edOfset[4], s_dOfsetSvi);
 }
 
 void CKonstSerijaPoDlg::OmoguciOfsete()
@@ -990,10 +985,8 @@ void CKonstSerijaPoDlg::NaOfset(int strana)
 
 void CKonstSerijaPoDlg::NaOfsetSvi()
 {
-    CEditDoubleWithRange& polje = m_edOfset[4];
-    if (polje.IsEmpty()) return;
-    const double v = polje.GetValue();
-    if (v == s_dOfsetSvi) return;
+    double v = 0;
+    if (!NoviOfsetSvih(m_edOfset[4], s_dOfsetSvi, v)) return;
     CLinijaSerije kopija(Linija());
     double* const ofseti[4] = {&s_dOfsetLevo, &s_dOfsetDesno, &s_dOfsetGore, &s_dOfsetDole};
     const bool otvorene[4] = {::IsWindowEnabled(m_edOfset[0].m_hWnd) != 0,
@@ -1002,10 +995,7 @@ void CKonstSerijaPoDlg::NaOfsetSvi()
     if (!CZajednickeGrupeSerije::OfsetujSve(kopija, v, s_dOfsetSvi, ofseti, otvorene,
                                             m_prikazLinije.DajKesh().SredinaLukaIznad(), Velicina()))
     {
-        if (s_dOfsetSvi == kRazliciti)
-            polje.SetEmpty(true);
-        else
-            polje.SetValue(s_dOfsetSvi, true);
+        PrikaziOfsetSvih(m_edOfset[4], s_dOfsetSvi);
         return;
     }
     s_dOfsetSvi = v;
@@ -1063,10 +1053,7 @@ void CKonstSerijaPoDlg::NaIzgled()
 
 void CKonstSerijaPoDlg::NaIzborCrta()
 {
-    CLinijaSerije izabrana;
-    if (!Grupe::CrteIzDijaloga(Linija(), m_eTipSerije, izabrana)) return;
-    m_pSerija->SetLinijaSerije(izabrana);
-    RedrawSekcije(false);
+    if (UzmiCrte(m_eTipSerije)) RedrawSekcije(false);
 }
 
 void CKonstSerijaPoDlg::NaVrstuPrikaza(int id)
@@ -1217,14 +1204,7 @@ void CKonstSerijaPoDlg::OnOK()
 
 void CKonstSerijaPoDlg::OnCancel()
 {
-    m_nZahtevZaUnos = 1;
-    if (m_nizNovihPozicija.GetSize() > 0)
-    {
-        ObrisiPozicije(m_nizNovihPozicija);
-        m_nizNovihPozicija.RemoveAll();
-        m_nizTransformacija.RemoveAll();
-    }
-    EndDialog(IDCANCEL);
+    OdustaniSaTipskim(m_nizNovihPozicija, m_nizTransformacija);
 }
 
 void CKonstSerijaPoDlg::PrecrtajZbog(bool stil)
@@ -1242,7 +1222,7 @@ bool CKonstSerijaPoDlg::NaKombo(int id)
 BOOL CKonstSerijaPoDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam), kod = HIWORD(wParam);
-    if (kod != BN_CLICKED) return CSerijaDlgOsnova::OnCommand(wParam, lParam);
+    if (kod != BN_CLICKED) return CLinijaSerijeDlgOsnova::OnCommand(wParam, lParam);
     switch (id)
     {
     case kUgao:
@@ -1278,11 +1258,8 @@ BOOL CKonstSerijaPoDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         Omoguci(10007, s_bRucnoPodesavanje && !ViseSerija());
         RedrawSekcije(false);
         return TRUE;
-    case 1011:
-        NaRadijalno();
-        return TRUE;
     default:
-        return CSerijaDlgOsnova::OnCommand(wParam, lParam);
+        return CLinijaSerijeDlgOsnova::OnCommand(wParam, lParam);
     }
 }
 

@@ -506,26 +506,23 @@ void CKonstSerijaUosnoviDlg::ZajednickeVrednostiViseSerija(int& sloj, bool& izab
     if (CWnd* w = GetDlgItem(1142)) w->SetWindowText(L"");
     SZajednicko<int> spec, obostrano, reprezent, pun, retko, savijanje, slojevi, spojnicaPoc, spojnicaKraj;
     SZajednicko<CString> komentar, stil;
-    CBaseManager mgr;
-    for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
-    {
-        auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(m_aIdSerija[i]));
-        if (!s) continue;
-        spec.Dodaj(s->GetSpecifikacija() ? 1 : 0);
-        obostrano.Dodaj(s->GetObostrano() ? 1 : 0);
-        reprezent.Dodaj(s->GetReprezentskaDuz());
-        pun.Dodaj(s->GetPunPrikaz());
-        retko.Dodaj(s->GetRetko());
-        komentar.Dodaj(s->GetKomentar());
-        if (m_bStilPoznat) stil.Dodaj(s->GetStilKotiranja());
-        savijanje.Dodaj(s->DajJeLiPravaGeometrijaReprezenta());
-        slojevi.Dodaj(s->DajSlojSipke());
-        int poc = 0, kraj = 0;
-        if (!s->ImaPodatkeReprezenta()) Grupe::ProcitajSpojnice(s->GetParent(), poc, kraj);
-        if (poc) spojnicaPoc.Dodaj(s->DajTipPokazivaca(1));
-        if (kraj) spojnicaKraj.Dodaj(s->DajTipPokazivaca(2));
-        mgr.closeent(s);
-    }
+    ZaSvakuSeriju<CKonstSerijaUosnovi>(
+        [&](CKonstSerijaUosnovi& s, CBaseManager&)
+        {
+            spec.Dodaj(s.GetSpecifikacija() ? 1 : 0);
+            obostrano.Dodaj(s.GetObostrano() ? 1 : 0);
+            reprezent.Dodaj(s.GetReprezentskaDuz());
+            pun.Dodaj(s.GetPunPrikaz());
+            retko.Dodaj(s.GetRetko());
+            komentar.Dodaj(s.GetKomentar());
+            if (m_bStilPoznat) stil.Dodaj(s.GetStilKotiranja());
+            savijanje.Dodaj(s.DajJeLiPravaGeometrijaReprezenta());
+            slojevi.Dodaj(s.DajSlojSipke());
+            int poc = 0, kraj = 0;
+            if (!s.ImaPodatkeReprezenta()) Grupe::ProcitajSpojnice(s.GetParent(), poc, kraj);
+            if (poc) spojnicaPoc.Dodaj(s.DajTipPokazivaca(1));
+            if (kraj) spojnicaKraj.Dodaj(s.DajTipPokazivaca(2));
+        });
     m_bSpojnicaPoc = !spojnicaPoc.prvo;
     m_bSpojnicaKraj = !spojnicaKraj.prvo;
     if (m_bSpojnicaPoc && !spojnicaPoc.razlicito) m_pSerija->PostaviTipPokazivaca(1, spojnicaPoc.vrednost);
@@ -999,10 +996,7 @@ void CKonstSerijaUosnoviDlg::NaIzgled()
 
 void CKonstSerijaUosnoviDlg::NaIzborCrta()
 {
-    CLinijaSerije izabrana;
-    if (!Grupe::CrteIzDijaloga(Linija(), eKonstSerijaUOsnovi, izabrana)) return;
-    m_pSerija->SetLinijaSerije(izabrana);
-    Crtaj();
+    if (UzmiCrte(eKonstSerijaUOsnovi)) Crtaj();
 }
 
 void CKonstSerijaUosnoviDlg::OnEnumChosen(int id, int value)
@@ -1164,20 +1158,19 @@ bool CKonstSerijaUosnoviDlg::UpisiIzmene()
              [](CKonstSerijaUosnovi& s, int v) { s.PostaviJeLiPravaGeometrijaReprezenta(v); }},
         };
         if (!stil.IsEmpty()) CDefaultStilKoteEntiteta::Objekat().Postavi(SerijaUOsnovi, stil, 0);
-        for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
-        {
-            auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentW(m_aIdSerija[i]));
-            if (!s) continue;
-            Grupe::UpisiTrostanjska(*s, polja);
-            if (!komentar.IsEmpty()) s->SetKomentar(komentar);
-            if (!stil.IsEmpty()) s->SetStilKotiranja(stil);
-            s->UpdateParametarSipke();
-            if (!s->ImaPodatkeReprezenta())
-                Grupe::UpisiSpojnice(*s, *m_pSerija, m_bSpojnicaPoc && m_nSpojnicaPoc != -1,
-                                     m_bSpojnicaKraj && m_nSpojnicaKraj != -1);
-            if (sloj != kBezSloja) s->PostaviSlojSipke(sloj);
-            mgr.closeent(s);
-        }
+        ZaSvakuSeriju<CKonstSerijaUosnovi>(
+            [&](CKonstSerijaUosnovi& s, CBaseManager&)
+            {
+                Grupe::UpisiTrostanjska(s, polja);
+                if (!komentar.IsEmpty()) s.SetKomentar(komentar);
+                if (!stil.IsEmpty()) s.SetStilKotiranja(stil);
+                s.UpdateParametarSipke();
+                if (!s.ImaPodatkeReprezenta())
+                    Grupe::UpisiSpojnice(s, *m_pSerija, m_bSpojnicaPoc && m_nSpojnicaPoc != -1,
+                                         m_bSpojnicaKraj && m_nSpojnicaKraj != -1);
+                if (sloj != kBezSloja) s.PostaviSlojSipke(sloj);
+            },
+            true);
     }
     m_managerPozicija.RedrawChanged();
     return true;

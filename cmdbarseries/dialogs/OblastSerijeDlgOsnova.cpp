@@ -89,9 +89,19 @@ void COblastSerijeDlgOsnova::NaDodajBrisi(bool dodaj)
     PosleDodajBrisi(novi);
 }
 
-COblastSerijeDlgOsnova::EOfsetSvih
-COblastSerijeDlgOsnova::OfsetSvihStrana(double v, double* const (&ofseti)[4], COblastSerije& oblast,
-                                        CLinijaSerije& linija, bool (&pomerene)[4])
+COblastSerijeDlgOsnova::SOfsetSvih
+COblastSerijeDlgOsnova::OfsetSvihStrana(CEditDoubleWithRange& polje, double svi, double* const (&ofseti)[4])
+{
+    SOfsetSvih o;
+    if (!NoviOfsetSvih(polje, svi, o.v)) return o;
+    o.ishod = OfsetSvih(o.v, ofseti, o.oblast, o.linija, o.pomerene);
+    return o;
+}
+
+COblastSerijeDlgOsnova::EOfsetSvih COblastSerijeDlgOsnova::OfsetSvih(double v, double* const (&ofseti)[4],
+                                                                     COblastSerije& oblast,
+                                                                     CLinijaSerije& linija,
+                                                                     bool (&pomerene)[4])
 {
     const bool gore = m_prikazOblasti.NultiSegmentGore();
     // The differences by side of the area.
@@ -112,6 +122,15 @@ COblastSerijeDlgOsnova::OfsetSvihStrana(double v, double* const (&ofseti)[4], CO
     for (int i = 0; i < 4; ++i)
         pomerene[i] = strane[CZajednickeGrupePromSerije::StranaOfseta(i, gore)];
     return EOfsetSvih::kPomeren;
+}
+
+bool COblastSerijeDlgOsnova::OfsetStrane(int k, double pomak, COblastSerije& oblast, CLinijaSerije& linija)
+{
+    oblast = RadnaSerija().GetOblastSerije();
+    linija = RadnaSerija().GetLinijaSerije();
+    const int strana = CZajednickeGrupePromSerije::StranaOfseta(k, m_prikazOblasti.NultiSegmentGore());
+    return oblast.Ofsetuj(strana, pomak, CToler::gDefltTol) &&
+           oblast.NapraviLinijuSerije(linija, -1, CToler::gDefltTol, 0);
 }
 
 void COblastSerijeDlgOsnova::AzurirajOrbite()

@@ -50,18 +50,30 @@ protected:
     // the line, then PosleDodajBrisi shows segment novi.
     void NaDodajBrisi(bool dodaj) override;
     virtual void PosleDodajBrisi(int novi) = 0;
-    // The common offset v typed, against the remembered offsets of the sides left, right, up and
-    // down: every side of the working series' area moved by its difference, into oblast, with its
-    // line; pomerene gets the sides that moved, in the order of ofseti. kIsti when every offset is v
+    // The common offset v typed in polje (the edit of all sides, showing svi), against the
+    // remembered offsets of the sides left, right, up and down: every side of the working series'
+    // area moved by its difference, into oblast, with its line; pomerene gets the sides that moved,
+    // in the order of ofseti. kNista when nothing new is typed, kIsti when every offset is v
     // already, kOdbijen when the area or the line refuses.
     enum class EOfsetSvih
     {
+        kNista,
         kIsti,
         kOdbijen,
         kPomeren
     };
-    EOfsetSvih OfsetSvihStrana(double v, double* const (&ofseti)[4], COblastSerije& oblast,
-                               CLinijaSerije& linija, bool (&pomerene)[4]);
+    struct SOfsetSvih
+    {
+        EOfsetSvih ishod = EOfsetSvih::kNista;
+        double v = 0;
+        COblastSerije oblast;
+        CLinijaSerije linija;
+        bool pomerene[4] = {false, false, false, false};
+    };
+    SOfsetSvih OfsetSvihStrana(CEditDoubleWithRange& polje, double svi, double* const (&ofseti)[4]);
+    // Side k (left, right, up, down) of the working series' area moved by pomak, into oblast with
+    // its line; false when the area or the line refuses.
+    bool OfsetStrane(int k, double pomak, COblastSerije& oblast, CLinijaSerije& linija);
     // The orbits of the bar previews on the screen.
     void AzurirajOrbite();
     // The one edited series, opened for reading in mgr (null when not one or not of the kind), with
@@ -75,6 +87,29 @@ protected:
         auto* s = dynamic_cast<S*>(mgr.getentR(m_aIdSerija[0]));
         if (s) ProcitajLinijuIOblast(mgr, *s, linija, oblast, kopirajPoziciju);
         return s;
+    }
+    // The dialog edits the series of ids. The one edited series of kind S: the working series radna
+    // copies it and stands on its position with its line and area, its schedule and both-sides
+    // flags go to specifikacija and obostrano, its comment to the comment combo's text, and
+    // procitaj(s, oblast) reads the dialog's own values. False without that series.
+    template <class S, class F>
+    bool UrediJednuSeriju(CArray<CId> const& ids, S& radna, bool kopirajPoziciju, int& specifikacija,
+                          int& obostrano, F&& procitaj)
+    {
+        UrediSerije(ids);
+        CBaseManager mgr;
+        CLinijaSerije linija;
+        COblastSerije oblast;
+        auto* s = OtvoriJednuSeriju<S>(mgr, linija, oblast, kopirajPoziciju);
+        if (!s) return false;
+        radna.PrekopirajBitneClanove(s);
+        PostaviNaPoziciju(s->GetParent(), linija, oblast);
+        specifikacija = s->GetSpecifikacija() ? 1 : 0;
+        obostrano = s->GetObostrano() ? 1 : 0;
+        m_strKomentar = s->GetKomentar();
+        procitaj(*s, oblast);
+        mgr.closeent(s);
+        return true;
     }
     // The working series' defining flag on position p (open in mgr) and the schedule flag that
     // follows: a constant position is defined by it; only the edited series' own position keeps its
@@ -96,6 +131,8 @@ protected:
     virtual CVarPozicijaSipke& RadnaPozicija() = 0;
 
 private:
+    EOfsetSvih OfsetSvih(double v, double* const (&ofseti)[4], COblastSerije& oblast, CLinijaSerije& linija,
+                         bool (&pomerene)[4]);
     void ProcitajLinijuIOblast(CBaseManager& mgr, APromSerija const& s, CLinijaSerije& linija,
                                COblastSerije& oblast, bool kopirajPoziciju);
 

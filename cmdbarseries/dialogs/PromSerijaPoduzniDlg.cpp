@@ -55,8 +55,6 @@ CDokument const* Dokument(CBaseManager& mgr)
     return acdbHostApplicationServices()->workingDatabase() ? CDokument::getR(mgr) : nullptr;
 }
 
-// The common offset while the sides differ.
-constexpr double kRazliciti = 1e20;
 // The display bits the appearance dialog edits for a series in section.
 constexpr int kMaskaIzgleda = 0x780;
 
@@ -290,21 +288,13 @@ void CPromSerijaPoduzniDlg::PostaviSerijeZaIzmenu(CArray<CId> const& ids)
     m_prikazOblasti.SetTipPrikaza(ePromSerijaUPoduznomPreseku);
     m_prikazGore.PostaviVrstuSerije(ePromSerijaUPoduznomPreseku);
     m_prikazDole.PostaviVrstuSerije(ePromSerijaUPoduznomPreseku);
-    UrediSerije(ids);
-    CBaseManager mgr;
-    CLinijaSerije linija;
-    COblastSerije oblast;
-    auto* s = OtvoriJednuSeriju<CPromSerijaUpoduznomPreseku>(mgr, linija, oblast, false);
-    if (!s) return;
-    m_pSerija->PrekopirajBitneClanove(s);
-    PostaviNaPoziciju(s->GetParent(), linija, oblast);
-    s_bSpecifikacija = s->GetSpecifikacija() ? 1 : 0;
-    s_bObostrano = s->GetObostrano() ? 1 : 0;
-    m_strKomentar = s->GetKomentar();
-    s_bRucnoPodesavanje = s->DajRucnoPodesavanjePrikaza() ? 1 : 0;
-    m_nKruzici = s->DajKruzicheOkoOse();
-    mgr.closeent(s);
-    ProcitajSpojnice();
+    if (UrediJednuSeriju(ids, *m_pSerija, false, s_bSpecifikacija, s_bObostrano,
+                         [this](CPromSerijaUpoduznomPreseku& s, COblastSerije const&)
+                         {
+                             s_bRucnoPodesavanje = s.DajRucnoPodesavanjePrikaza() ? 1 : 0;
+                             m_nKruzici = s.DajKruzicheOkoOse();
+                         }))
+        ProcitajSpojnice();
 }
 
 ASerija* CPromSerijaPoduzniDlg::DajSeriju()
@@ -527,9 +517,7 @@ void CPromSerijaPoduzniDlg::UpisiViseSerija(CString const& stil, CString const& 
 
 void CPromSerijaPoduzniDlg::OnCancel()
 {
-    m_nZahtevZaUnos = 1;
-    ObrisiTipskePozicije();
-    EndDialog(IDCANCEL);
+    OdustaniSaTipskim(m_aTipskePozicije, m_aTipskeTransformacije);
 }
 
 void CPromSerijaPoduzniDlg::Iskljuci(std::span<const int> kontrole)
@@ -676,11 +664,8 @@ void CPromSerijaPoduzniDlg::OsveziOfsete()
     for (int i = 0; i < 4; ++i)
         m_edOfset[i].SetValue(strane[i], true);
     const bool isti = s_dOfsetL == s_dOfsetR && s_dOfsetL == s_dOfsetU && s_dOfsetL == s_dOfsetD;
-    s_dOfsetSvi = isti ? s_dOfsetL : kRazliciti;
-    if (isti)
-        m_edOfset[4].SetValue(s_dOfsetSvi, true);
-    else
-        m_edOfset[4].SetEmpty(true);
+    s_dOfsetSvi = isti ? s_dOfsetL : SOfsetiPromSerije::kRazliciti;
+    PrikaziOfsetSvih(m_edOfset[4], s_dOfsetSvi);
 }
 
 void CPromSerijaPoduzniDlg::RasporediOfsete()
@@ -859,10 +844,9 @@ void CPromSerijaPoduzniDlg::NaOfset(int strana)
     double& staro = *zapamceno[strana];
     if (polje.IsEmpty() || polje.GetValue() == staro) return;
     const double v = polje.GetValue();
-    COblastSerije oblast(m_pSerija->GetOblastSerije());
-    const int s = CZajednickeGrupePromSerije::StranaOfseta(strana, m_prikazOblasti.NultiSegmentGore());
-    CLinijaSerije linija(m_pSerija->GetLinijaSerije());
-    if (!oblast.Ofsetuj(s, v - staro, Tol()) || !oblast.NapraviLinijuSerije(linija, -1, Tol(), 0))
+    COblastSerije oblast;
+    CLinijaSerije linija;
+    if (!OfsetStrane(strana, v - staro, oblast, linija))
     {
         polje.SetValue(staro, true);
         return;
@@ -873,23 +857,17 @@ void CPromSerijaPoduzniDlg::NaOfset(int strana)
 
 void CPromSerijaPoduzniDlg::NaOfsetSvi()
 {
-    CEditDoubleWithRange& polje = m_edOfset[4];
-    if (polje.IsEmpty() || polje.GetValue() == s_dOfsetSvi) return;
-    const double v = polje.GetValue();
     double* const zapamceno[4] = {&s_dOfsetL, &s_dOfsetR, &s_dOfsetU, &s_dOfsetD};
-    COblastSerije oblast;
-    CLinijaSerije linija;
-    bool pomerene[4];
-    const EOfsetSvih ishod = OfsetSvihStrana(v, zapamceno, oblast, linija, pomerene);
-    if (ishod == EOfsetSvih::kIsti)
-        s_dOfsetSvi = v;
-    else if (ishod == EOfsetSvih::kOdbijen)
+    const SOfsetSvih o = OfsetSvihStrana(m_edOfset[4], s_dOfsetSvi, zapamceno);
+    if (o.ishod == EOfsetSvih::kIsti)
+        s_dOfsetSvi = o.v;
+    else if (o.ishod == EOfsetSvih::kOdbijen)
         OsveziOfsete();
-    else
+    else if (o.ishod == EOfsetSvih::kPomeren)
     {
         for (int i = 0; i < 4; ++i)
-            if (pomerene[i]) *zapamceno[i] = v;
-        PosleOfseta(oblast, linija);
+            if (o.pomerene[i]) *zapamceno[i] = o.v;
+        PosleOfseta(o.oblast, o.linija);
     }
 }
 

@@ -474,7 +474,7 @@ void CPromSerijaPoprecniDlg::NaStil()
 BOOL CPromSerijaPoprecniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam), kod = HIWORD(wParam);
-    if (kod != BN_CLICKED) return CSerijaDlgOsnova::OnCommand(wParam, lParam);
+    if (kod != BN_CLICKED) return CLinijaSerijeDlgOsnova::OnCommand(wParam, lParam);
     const int zahtev = ZahtevDugmeta(id);
     if (zahtev != 0)
     {
@@ -486,9 +486,6 @@ BOOL CPromSerijaPoprecniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     switch (id)
     {
-    case 1011:
-        NaRadijalno();
-        return TRUE;
     case kSpecifikacija:
         NaSpecifikaciju();
         return TRUE;
@@ -499,7 +496,7 @@ BOOL CPromSerijaPoprecniDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         NaRucnoPodesavanje();
         return TRUE;
     default:
-        return CSerijaDlgOsnova::OnCommand(wParam, lParam);
+        return CLinijaSerijeDlgOsnova::OnCommand(wParam, lParam);
     }
 }
 
@@ -1069,10 +1066,7 @@ void CPromSerijaPoprecniDlg::NaIzgled()
 
 void CPromSerijaPoprecniDlg::NaIzborCrta()
 {
-    CLinijaSerije izabrana;
-    if (!Grupe::CrteIzDijaloga(Linija(), ePromSerijaUPoprecnomPreseku, izabrana)) return;
-    m_pSerija->SetLinijaSerije(izabrana);
-    OsveziPrikaze();
+    if (UzmiCrte(ePromSerijaUPoprecnomPreseku)) OsveziPrikaze();
 }
 
 void CPromSerijaPoprecniDlg::NaVrstuPrikaza(int id, bool zapamti)
@@ -1492,9 +1486,7 @@ void CPromSerijaPoprecniDlg::OnOK()
 
 void CPromSerijaPoprecniDlg::OnCancel()
 {
-    m_nZahtevZaUnos = 1;
-    CZajednickeGrupePromSerije::ObrisiTipskePozicije(m_nizNovihPozicija, m_nizTransformacija);
-    EndDialog(IDCANCEL);
+    OdustaniSaTipskim(m_nizNovihPozicija, m_nizTransformacija);
 }
 
 ASerija& CPromSerijaPoprecniDlg::RadnaSerija()

@@ -38,8 +38,6 @@ namespace
 {
 template <class T> using SZajednicko = CZajednickeGrupeSerije::SZajednicko<T>;
 
-// The common offset while the sides differ.
-constexpr double kRazliciti = 1e20;
 // The display bits the appearance dialog edits for a series in plan.
 constexpr int kMaskaIzgleda = 0x7F2;
 // The hook kind of a position end with a coupler.
@@ -146,25 +144,17 @@ void CPromSerijaUosnoviDlg::PostaviLinijuIOblastSerije(CLinijaSerije const& lini
 void CPromSerijaUosnoviDlg::PostaviSerijeZaIzmenu(CArray<CId> const& ids)
 {
     PostaviVrstePrikaza();
-    UrediSerije(ids);
-    CBaseManager mgr;
-    CLinijaSerije linija;
-    COblastSerije oblast;
-    auto* s = OtvoriJednuSeriju<CPromSerijaUosnovi>(mgr, linija, oblast, true);
-    if (!s) return;
-    m_idPozicijaSerije = s->GetParent();
-    m_bDefinisalaSerija = s->GetOriginalna();
-    m_pSerija->PrekopirajBitneClanove(s);
-    PostaviNaPoziciju(s->GetParent(), linija, oblast);
-    m_prosirenaOblast = oblast;
-    s_bSpecifikacija = s->GetSpecifikacija() ? 1 : 0;
-    s_bObostrano = s->GetObostrano() ? 1 : 0;
-    s_bPunPrikaz = s->GetPunPrikaz() ? 1 : 0;
-    s_bRetko = s->GetRetko() ? 1 : 0;
-    s_bSavijanjeURavni = s->DajJeLiPravaGeometrijaReprezenta() ? 1 : 0;
-    m_strKomentar = s->GetKomentar();
-    mgr.closeent(s);
-    ProcitajSpojnice();
+    if (UrediJednuSeriju(ids, *m_pSerija, true, s_bSpecifikacija, s_bObostrano,
+                         [this](CPromSerijaUosnovi& s, COblastSerije const& oblast)
+                         {
+                             m_idPozicijaSerije = s.GetParent();
+                             m_bDefinisalaSerija = s.GetOriginalna();
+                             m_prosirenaOblast = oblast;
+                             s_bPunPrikaz = s.GetPunPrikaz() ? 1 : 0;
+                             s_bRetko = s.GetRetko() ? 1 : 0;
+                             s_bSavijanjeURavni = s.DajJeLiPravaGeometrijaReprezenta() ? 1 : 0;
+                         }))
+        ProcitajSpojnice();
 }
 
 void CPromSerijaUosnoviDlg::ProcitajSpojnice()
@@ -306,9 +296,7 @@ void CPromSerijaUosnoviDlg::OnOK()
 
 void CPromSerijaUosnoviDlg::OnCancel()
 {
-    m_nZahtevZaUnos = 1;
-    CZajednickeGrupePromSerije::ObrisiTipskePozicije(m_aTipskePozicije, m_aTipskeTransformacije);
-    EndDialog(IDCANCEL);
+    OdustaniSaTipskim(m_aTipskePozicije, m_aTipskeTransformacije);
 }
 
 void CPromSerijaUosnoviDlg::DoDataExchange(CDataExchange* dx)
@@ -728,33 +716,30 @@ void CPromSerijaUosnoviDlg::ZajednickaPodesavanja()
     SZajednicko<int> pokazivac[2];
     int spojnica[2] = {0, 0};
     bool sveUSpecifikaciji = true;
-    CBaseManager mgr;
-    for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
-    {
-        auto* s = dynamic_cast<CPromSerijaUosnovi*>(mgr.getentR(m_aIdSerija[i]));
-        if (!s) continue;
-        pun.Dodaj(s->GetPunPrikaz() ? 1 : 0);
-        retko.Dodaj(s->GetRetko() ? 1 : 0);
-        specifikacija.Dodaj(s->GetSpecifikacija() ? 1 : 0);
-        obostrano.Dodaj(s->GetObostrano() ? 1 : 0);
-        reprezent.Dodaj(s->GetReprezent() ? 1 : 0);
-        savijanje.Dodaj(s->DajJeLiPravaGeometrijaReprezenta() ? 1 : 0);
-        komentar.Dodaj(s->GetKomentar());
-        brojSerija.Dodaj(s->GetBrojSerija());
-        sveUSpecifikaciji = sveUSpecifikaciji && s->GetSpecifikacija();
-        sloj.Dodaj(s->DajSlojSipke());
-        if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(s->GetParent())))
+    ZaSvakuSeriju<CPromSerijaUosnovi>(
+        [&](CPromSerijaUosnovi& s, CBaseManager& mgr)
         {
-            for (int k = 0; k < 2; ++k)
-                if (p->GetTipKuke(k + 1) == kKukaSpojnica)
-                {
-                    spojnica[k] = 1;
-                    pokazivac[k].Dodaj(s->DajTipPokazivaca(k + 1));
-                }
-            mgr.closeobj(p);
-        }
-        mgr.closeent(s);
-    }
+            pun.Dodaj(s.GetPunPrikaz() ? 1 : 0);
+            retko.Dodaj(s.GetRetko() ? 1 : 0);
+            specifikacija.Dodaj(s.GetSpecifikacija() ? 1 : 0);
+            obostrano.Dodaj(s.GetObostrano() ? 1 : 0);
+            reprezent.Dodaj(s.GetReprezent() ? 1 : 0);
+            savijanje.Dodaj(s.DajJeLiPravaGeometrijaReprezenta() ? 1 : 0);
+            komentar.Dodaj(s.GetKomentar());
+            brojSerija.Dodaj(s.GetBrojSerija());
+            sveUSpecifikaciji = sveUSpecifikaciji && s.GetSpecifikacija();
+            sloj.Dodaj(s.DajSlojSipke());
+            if (auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(s.GetParent())))
+            {
+                for (int k = 0; k < 2; ++k)
+                    if (p->GetTipKuke(k + 1) == kKukaSpojnica)
+                    {
+                        spojnica[k] = 1;
+                        pokazivac[k].Dodaj(s.DajTipPokazivaca(k + 1));
+                    }
+                mgr.closeobj(p);
+            }
+        });
     struct SPolje
     {
         CButton& polje;
@@ -1070,16 +1055,9 @@ void CPromSerijaUosnoviDlg::OsveziOfsete()
     const double ofseti[4] = {s_dOfsetL, s_dOfsetR, s_dOfsetU, s_dOfsetD};
     for (int i = 0; i < 4; ++i)
         m_edOfset[i].SetValue(ofseti[i], true);
-    if (ofseti[0] == ofseti[1] && ofseti[0] == ofseti[2] && ofseti[0] == ofseti[3])
-    {
-        s_dOfsetSvi = ofseti[0];
-        m_edOfset[4].SetValue(s_dOfsetSvi, true);
-    }
-    else
-    {
-        s_dOfsetSvi = kRazliciti;
-        m_edOfset[4].SetEmpty(true);
-    }
+    const bool isti = ofseti[0] == ofseti[1] && ofseti[0] == ofseti[2] && ofseti[0] == ofseti[3];
+    s_dOfsetSvi = isti ? ofseti[0] : SOfsetiPromSerije::kRazliciti;
+    PrikaziOfsetSvih(m_edOfset[4], s_dOfsetSvi);
 }
 
 void CPromSerijaUosnoviDlg::RasporediOfsete()
@@ -1140,11 +1118,9 @@ void CPromSerijaUosnoviDlg::NaOfset(int k)
     }
     const double v = polje.GetValue();
     if (v == *ofseti[k]) return;
-    COblastSerije kopija(m_pSerija->GetOblastSerije());
-    const int strana = CZajednickeGrupePromSerije::StranaOfseta(k, m_prikazOblasti.NultiSegmentGore());
-    CLinijaSerije linija(m_pSerija->GetLinijaSerije());
-    if (!kopija.Ofsetuj(strana, v - *ofseti[k], CToler::gDefltTol) ||
-        !kopija.NapraviLinijuSerije(linija, -1, CToler::gDefltTol, 0))
+    COblastSerije kopija;
+    CLinijaSerije linija;
+    if (!OfsetStrane(k, v - *ofseti[k], kopija, linija))
     {
         polje.SetValue(*ofseti[k], true);
         return;
@@ -1156,35 +1132,18 @@ void CPromSerijaUosnoviDlg::NaOfset(int k)
 
 void CPromSerijaUosnoviDlg::NaOfsetSvi()
 {
-    CEditDoubleWithRange& polje = m_edOfset[4];
-    if (polje.IsEmpty()) return;
-    const double v = polje.GetValue();
-    if (v == s_dOfsetSvi) return;
     double* const ofseti[4] = {&s_dOfsetL, &s_dOfsetR, &s_dOfsetU, &s_dOfsetD};
     const bool sveNula =
         s_dOfsetL == 0 && s_dOfsetR == 0 && s_dOfsetU == 0 && s_dOfsetD == 0 && (s_dOfsetSvi == 0);
-    COblastSerije kopija;
-    CLinijaSerije linija;
-    bool pomerene[4];
-    const EOfsetSvih ishod = OfsetSvihStrana(v, ofseti, kopija, linija, pomerene);
-    if (ishod == EOfsetSvih::kIsti)
-    {
-        s_dOfsetSvi = v;
-        return;
-    }
-    if (ishod == EOfsetSvih::kOdbijen)
-    {
-        if (s_dOfsetSvi == kRazliciti)
-            polje.SetEmpty(true);
-        else
-            polje.SetValue(s_dOfsetSvi, true);
-        return;
-    }
+    const SOfsetSvih o = OfsetSvihStrana(m_edOfset[4], s_dOfsetSvi, ofseti);
+    if (o.ishod == EOfsetSvih::kIsti) s_dOfsetSvi = o.v;
+    if (o.ishod == EOfsetSvih::kOdbijen) PrikaziOfsetSvih(m_edOfset[4], s_dOfsetSvi);
+    if (o.ishod != EOfsetSvih::kPomeren) return;
     if (sveNula) ReferentnaKontura();
-    PostaviOblastILiniju(kopija, linija, false);
-    s_dOfsetSvi = v;
+    PostaviOblastILiniju(o.oblast, o.linija, false);
+    s_dOfsetSvi = o.v;
     for (int k = 0; k < 4; ++k)
-        if (pomerene[k]) *ofseti[k] = v;
+        if (o.pomerene[k]) *ofseti[k] = o.v;
     PosleIzmeneOblasti();
 }
 
@@ -1647,14 +1606,11 @@ void CPromSerijaUosnoviDlg::NaIzborCrta()
         m_meni.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, p.x, p.y, this);
         return;
     }
-    CLinijaSerije izabrana;
-    if (!CZajednickeGrupeSerije::CrteIzDijaloga(m_pSerija->GetLinijaSerije(), ePromSerijaUOsnovi, izabrana))
-        return;
-    m_pSerija->SetLinijaSerije(izabrana);
+    if (!UzmiCrte(ePromSerijaUOsnovi)) return;
     if (m_segmenti.Delimicno())
     {
         CLinijaSerije druga(m_pDrugaSerija->GetLinijaSerije());
-        druga.PrebaciNizoveIndeksovZaRedakPrikaz(izabrana);
+        druga.PrebaciNizoveIndeksovZaRedakPrikaz(m_pSerija->GetLinijaSerije());
         m_pDrugaSerija->SetLinijaSerije(druga);
     }
     RedrawSipke();

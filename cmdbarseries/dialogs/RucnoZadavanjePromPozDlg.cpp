@@ -1,4 +1,5 @@
 #include "cmdbarseries/dialogs/RucnoZadavanjePromPozDlg.h"
+#include "cmdbarseries/dialogs/IkoneDijaloga.h"
 #include "cmdbarseries/dialogs/SegmentSerijeUDijalogu.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "coresvc/Format.h"
@@ -149,11 +150,7 @@ void CRucnoZadavanjePromPozDlg::DoDataExchange(CDataExchange* dx)
 
 BOOL CRucnoZadavanjePromPozDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    gPyLang.TranslateDialog(m_hWnd, 0);
-    SendMessage(WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
-    m_btnOK.SetIcon(CButtonST::hIconOk);
-    m_btnCancel.SetIcon(CButtonST::hIconCancel);
+    CIkoneDijaloga::Otvori(*this, 0, m_btnOK, m_btnCancel);
 
     const int d = Decimale();
     m_edL.SetFormat(CEditDoubleWithRange::Fixed, d);

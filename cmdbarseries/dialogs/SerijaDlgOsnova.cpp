@@ -1,5 +1,7 @@
 #include "cmdbarseries/dialogs/SerijaDlgOsnova.h"
+#include "cmdbarseries/dialogs/IkoneDijaloga.h"
 #include "cmdbarseries/dialogs/ListaPozicijaSerije.h"
+#include "cmdbarseries/dialogs/ZajednickeGrupePromSerije.h"
 #include "cmdbarseries/dialogs/ZajednickeGrupeSerije.h"
 #include "command/CommandHandlers.h"
 #include "command/dialogs/BiracOplateIPozicije.h"
@@ -338,12 +340,8 @@ void CSerijaDlgOsnova::Otvori(int prevod, bool ikonaProzora)
 
 void CSerijaDlgOsnova::PostaviIkone(bool ikonaProzora)
 {
-    if (ikonaProzora) SendMessage(WM_SETICON, ICON_SMALL, (LPARAM)CButtonST::hIconStavrix);
-    m_btnOK.SetIcon(CButtonST::hIconOk);
-    m_btnCancel.SetIcon(CButtonST::hIconCancel);
-    m_btnStilovi.SetIcon(CButtonST::hIconStiloviKot);
-    m_btnOplate.SetIcon(CButtonST::hIconOplata);
-    m_btnIzgled.SetIcon(CButtonST::hIconIzgledEnt);
+    CIkoneDijaloga::Ikone(*this, ikonaProzora, m_btnOK, m_btnCancel);
+    CIkoneDijaloga::StiloviOplateIzgled(m_btnStilovi, m_btnOplate, m_btnIzgled);
     m_btnIzborCrta.SetIcon(CButtonST::hIconPodesavanje);
 }
 
@@ -401,6 +399,36 @@ bool CSerijaDlgOsnova::NaSpojnicu(int id, int value)
     if (value >= 0)
         RadnaSerija().PostaviTipPokazivaca(id == 22014 ? 1 : 2, CZajednickeGrupeSerije::TipSpojnice(value));
     return true;
+}
+
+bool CSerijaDlgOsnova::UzmiCrte(int tip)
+{
+    CLinijaSerije izabrana;
+    if (!CZajednickeGrupeSerije::CrteIzDijaloga(RadnaSerija().GetLinijaSerije(), tip, izabrana)) return false;
+    RadnaSerija().SetLinijaSerije(izabrana);
+    return true;
+}
+
+void CSerijaDlgOsnova::OdustaniSaTipskim(OCArray<CId>& pozicije, OCArray<CTransform>& polozaji)
+{
+    m_nZahtevZaUnos = 1;
+    CZajednickeGrupePromSerije::ObrisiTipskePozicije(pozicije, polozaji);
+    EndDialog(IDCANCEL);
+}
+
+void CSerijaDlgOsnova::PrikaziOfsetSvih(CEditDoubleWithRange& polje, double svi)
+{
+    if (svi == SOfsetiPromSerije::kRazliciti)
+        polje.SetEmpty(true);
+    else
+        polje.SetValue(svi, true);
+}
+
+bool CSerijaDlgOsnova::NoviOfsetSvih(CEditDoubleWithRange& polje, double svi, double& v)
+{
+    if (polje.IsEmpty()) return false;
+    v = polje.GetValue();
+    return v != svi;
 }
 
 bool CSerijaDlgOsnova::PostaviTipskuSipkuUOplatu(OCArray<CId> const& tipske, CId& pozicija,
@@ -659,6 +687,14 @@ void CLinijaSerijeDlgOsnova::OnEditNKillFocus(int id)
         CSerijaDlgOsnova::OnEditNKillFocus(id);
         break;
     }
+}
+
+BOOL CLinijaSerijeDlgOsnova::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(wParam) != 1011 || HIWORD(wParam) != BN_CLICKED)
+        return CSerijaDlgOsnova::OnCommand(wParam, lParam);
+    NaRadijalno();
+    return TRUE;
 }
 
 void CLinijaSerijeDlgOsnova::DoDataExchange(CDataExchange* dx)

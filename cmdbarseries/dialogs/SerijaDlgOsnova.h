@@ -206,6 +206,17 @@ protected:
     // A coupler button 22014 or 22015 chose value: the working series takes the pointer kind of
     // that end when the value is an option (0 and up); false for another control.
     bool NaSpojnicu(int id, int value);
+    // The drawn bars chosen in their dialog (series kind tip) into the working series' line; false,
+    // nothing changed, when none were chosen.
+    bool UzmiCrte(int tip);
+    // Cancel: the request of a pick closed (1) and the typical positions the dialog placed erased
+    // with their placements.
+    void OdustaniSaTipskim(OCArray<CId>& pozicije, OCArray<CTransform>& polozaji);
+    // The edit of all sides shows the common offset svi, empty while the sides differ
+    // (SOfsetiPromSerije::kRazliciti).
+    static void PrikaziOfsetSvih(CEditDoubleWithRange& polje, double svi);
+    // The common offset typed in polje into v; false when polje is empty or shows svi.
+    static bool NoviOfsetSvih(CEditDoubleWithRange& polje, double svi, double& v);
     // The typical bar placed by m_fnTipskaSipka in m_idOplata (which it may choose) over the first
     // of the earlier ones (tipske): its position and placement, and prvaOplata run when the dialog
     // had no formwork before; false, nothing changed, when none was placed.
@@ -216,18 +227,26 @@ protected:
     // The control id enabled or disabled, when the dialog has it.
     void Omoguci(int id, bool omoguci);
 
-    // Whether every edited series of kind S defines its position: only those count in the schedule.
-    template <class S> bool SveDefinisu() const
+    // f(s, mgr) for each edited series of kind S, opened in mgr for reading (upis: for writing) and
+    // closed after.
+    template <class S, class F> void ZaSvakuSeriju(F&& f, bool upis = false) const
     {
         CBaseManager mgr;
         for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
-            if (auto* s = dynamic_cast<S*>(mgr.getentR(m_aIdSerija[i])))
-            {
-                const bool definise = s->GetOriginalna() != 0;
-                mgr.closeent(s);
-                if (!definise) return false;
-            }
-        return true;
+        {
+            auto* s = dynamic_cast<S*>(upis ? mgr.getentW(m_aIdSerija[i]) : mgr.getentR(m_aIdSerija[i]));
+            if (!s) continue;
+            f(*s, mgr);
+            mgr.closeent(s);
+        }
+    }
+
+    // Whether every edited series of kind S defines its position: only those count in the schedule.
+    template <class S> bool SveDefinisu() const
+    {
+        bool sve = true;
+        ZaSvakuSeriju<S>([&](S& s, CBaseManager&) { sve = sve && s.GetOriginalna() != 0; });
+        return sve;
     }
 
     // The formwork of the first opening: for one edited series its position's; for a new series the
@@ -260,19 +279,16 @@ protected:
     {
         SViseSerija v;
         CZajednickeGrupeSerije::SSpojniceSerija spojnice;
-        CBaseManager mgr;
-        for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
-        {
-            auto* s = dynamic_cast<S*>(mgr.getentR(m_aIdSerija[i]));
-            if (!s) continue;
-            v.specifikacija.Dodaj(s->GetSpecifikacija() ? 1 : 0);
-            v.obostrano.Dodaj(s->GetObostrano() ? 1 : 0);
-            v.rucno.Dodaj(s->DajRucnoPodesavanjePrikaza() ? 1 : 0);
-            v.komentar.Dodaj(s->GetKomentar());
-            ostalo(*s);
-            spojnice.Dodaj(*s);
-            mgr.closeent(s);
-        }
+        ZaSvakuSeriju<S>(
+            [&](S& s, CBaseManager&)
+            {
+                v.specifikacija.Dodaj(s.GetSpecifikacija() ? 1 : 0);
+                v.obostrano.Dodaj(s.GetObostrano() ? 1 : 0);
+                v.rucno.Dodaj(s.DajRucnoPodesavanjePrikaza() ? 1 : 0);
+                v.komentar.Dodaj(s.GetKomentar());
+                ostalo(s);
+                spojnice.Dodaj(s);
+            });
         spojnice.Primeni(RadnaSerija(), m_bSpojnicaPoc, m_bSpojnicaKraj,
                          [&](int kraj, bool slazu) { OsveziKraj(kraj, slazu); });
         m_chkSpecifikacija.SetCheck(v.specifikacija.Stanje());
@@ -293,18 +309,16 @@ protected:
             {m_chkObostrano, [](S& s, int v) { s.SetObostrano(v); }},
             {rucno, [](S& s, int v) { s.PostaviRucnoPodesavanjePrikaza(v); }},
         };
-        CBaseManager mgr;
-        for (int i = 0; i < m_aIdSerija.GetSize(); ++i)
-        {
-            auto* s = dynamic_cast<S*>(mgr.getentW(m_aIdSerija[i]));
-            if (!s) continue;
-            CZajednickeGrupeSerije::UpisiTrostanjska(*s, polja);
-            if (!komentar.IsEmpty()) s->SetKomentar(komentar);
-            if (!stil.IsEmpty()) s->SetStilKotiranja(stil);
-            ostalo(*s);
-            CZajednickeGrupeSerije::UpisiSpojnice(*s, RadnaSerija(), poc, kraj);
-            mgr.closeent(s);
-        }
+        ZaSvakuSeriju<S>(
+            [&](S& s, CBaseManager&)
+            {
+                CZajednickeGrupeSerije::UpisiTrostanjska(s, polja);
+                if (!komentar.IsEmpty()) s.SetKomentar(komentar);
+                if (!stil.IsEmpty()) s.SetStilKotiranja(stil);
+                ostalo(s);
+                CZajednickeGrupeSerije::UpisiSpojnice(s, RadnaSerija(), poc, kraj);
+            },
+            true);
     }
     // The coupler button of an end as the working series shows it (OsveziDugmeSpojnice).
     virtual void OsveziKraj(int kraj, bool saVrednoscu) { OsveziDugmeSpojnice(kraj, saVrednoscu); }
@@ -392,6 +406,8 @@ class CLinijaSerijeDlgOsnova : public CSerijaDlgOsnova
 public:
     using CSerijaDlgOsnova::CSerijaDlgOsnova;
 
+    // "Radijalno" clicked (NaRadijalno); every other command goes to CSerijaDlgOsnova.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // The group's edits; every other one goes to CSerijaDlgOsnova.
     void OnEditNKillFocus(int id) override;
 

@@ -53,15 +53,9 @@ void CUnosKotneLinKSPSample::CrtajSeriju(S4Entity* e, AcGiWorldDraw* wd)
 }
 
 CUnosPozKotneLinKSPJig::CUnosPozKotneLinKSPJig(CId const& serija, CLinijaSerije const& linija)
-    : m_kursor(0, 0, 0)
+    : TUnosPozKotneLinJig(serija)
 {
     m_sample.m_linija = linija;
-    m_sample.m_idSerije = serija;
-}
-
-AcEdJig::DragStatus CUnosPozKotneLinKSPJig::sampler()
-{
-    return UzmiTackuKotneLinije(*this, m_kursor);
 }
 
 Adesk::Boolean CUnosPozKotneLinKSPJig::update()

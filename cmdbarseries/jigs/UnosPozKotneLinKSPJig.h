@@ -39,22 +39,30 @@ protected:
     void CrtajSeriju(S4Entity* serija, AcGiWorldDraw* wd) override;
 };
 
-class CUnosPozKotneLinKSPJig : public AcEdJig
+// The cursor of a dimension-line jig: a point without base point; the same point again is no
+// change.
+AcEdJig::DragStatus UzmiTackuKotneLinije(AcEdJig& jig, CTacka& kursor);
+
+// A dimension-line jig: the cursor and the sample it drags for the series; update places the line.
+template <class Sample> class TUnosPozKotneLinJig : public AcEdJig
+{
+public:
+    explicit TUnosPozKotneLinJig(CId const& serija) { m_sample.m_idSerije = serija; }
+
+    DragStatus sampler() override { return UzmiTackuKotneLinije(*this, m_kursor); }
+    AcDbEntity* entity() const override { return const_cast<Sample*>(&m_sample); }
+
+    CTacka m_kursor{0, 0, 0};
+    Sample m_sample;
+};
+
+class CUnosPozKotneLinKSPJig : public TUnosPozKotneLinJig<CUnosKotneLinKSPSample>
 {
 public:
     CUnosPozKotneLinKSPJig(CId const& serija, CLinijaSerije const& linija);
 
-    DragStatus sampler() override;
     Adesk::Boolean update() override;
-    AcDbEntity* entity() const override { return const_cast<CUnosKotneLinKSPSample*>(&m_sample); }
-
-    CTacka m_kursor;
-    CUnosKotneLinKSPSample m_sample;
 };
-
-// The cursor of a dimension-line jig: a point without base point; the same point again is no
-// change.
-AcEdJig::DragStatus UzmiTackuKotneLinije(AcEdJig& jig, CTacka& kursor);
 // 1 when the working drawing is in ortho mode.
 int OrtoRezim();
 

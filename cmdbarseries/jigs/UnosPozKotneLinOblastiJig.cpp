@@ -12,15 +12,9 @@ void CUnosKotneLinOblastiSample::CrtajSeriju(S4Entity* e, AcGiWorldDraw* wd)
 }
 
 CUnosPozKotneLinOblastiJig::CUnosPozKotneLinOblastiJig(CId const& serija, COblastSerije const& oblast)
-    : m_kursor(0, 0, 0)
+    : TUnosPozKotneLinJig(serija)
 {
-    m_sample.m_idSerije = serija;
     m_sample.m_oblast = oblast;
-}
-
-AcEdJig::DragStatus CUnosPozKotneLinOblastiJig::sampler()
-{
-    return UzmiTackuKotneLinije(*this, m_kursor);
 }
 
 Adesk::Boolean CUnosPozKotneLinOblastiJig::update()

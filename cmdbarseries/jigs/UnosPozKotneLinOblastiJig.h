@@ -19,15 +19,10 @@ protected:
     void CrtajSeriju(S4Entity* serija, AcGiWorldDraw* wd) override;
 };
 
-class CUnosPozKotneLinOblastiJig : public AcEdJig
+class CUnosPozKotneLinOblastiJig : public TUnosPozKotneLinJig<CUnosKotneLinOblastiSample>
 {
 public:
     CUnosPozKotneLinOblastiJig(CId const& serija, COblastSerije const& oblast);
 
-    DragStatus sampler() override;
     Adesk::Boolean update() override;
-    AcDbEntity* entity() const override { return const_cast<CUnosKotneLinOblastiSample*>(&m_sample); }
-
-    CTacka m_kursor;
-    CUnosKotneLinOblastiSample m_sample;
 };

@@ -4,7 +4,6 @@
 #include "gfxcontext/CmndGfxContext.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
-#include "geometryzvx/primitives/Vektor2d.h"
 #include "settings/EntityDrawSettings.h"
 #include "ui/Mouse.h"
 
@@ -14,8 +13,6 @@
 
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
-
 CToler const& Tol()
 {
     return CToler::gDefltTol;
@@ -29,11 +26,11 @@ CTacka2d UKesh(CTacka p, CTransform const& T)
 }
 } // namespace
 
-pgLinija CEditWithCmndGCLinijaSerije::Olovka(unsigned long boja)
+pgLinija CEditWithCmndGCLinijaSerije::Olovka(unsigned long boja, int tip, double debljina)
 {
     pgLinija l;
-    l.m_nTip = 0;
-    l.m_dDebljina = 1.0;
+    l.m_nTip = tip;
+    l.m_dDebljina = debljina;
     l.m_bDebljinaUPikselima = 1;
     l.m_crBoja = boja;
     return l;
@@ -181,38 +178,9 @@ void CEditWithCmndGCLinijaSerije::NacrtajKandidata(CCmndGfxContext* gc, CLinijaS
     gc->ReleaseSafeDisplayDC(dc);
 }
 
-int CEditWithCmndGCLinijaSerije::SegmentNaTacki(CKeshZaCrtanjeLinijeSerije const& kesh, CTacka2d const& p)
+bool CEditWithCmndGCLinijaSerije::BiraSegment() const
 {
-    auto uOpsegu = [&](int i, double x)
-    {
-        return CToler::VeciJednak(x, kesh.m_nizPocetakSegmenta[i], Tol()) &&
-               CToler::ManjiJednak(x, kesh.m_nizKrajSegmenta[i], Tol());
-    };
-    const int n = std::min(kesh.m_nizPocetakSegmenta.GetSize(), kesh.m_nizKrajSegmenta.GetSize());
-    if (kesh.m_bRadijalno)
-    {
-        double ugao = 0;
-        if (!CVektor2d(kesh.m_Centar, p).GetAlfa(ugao, Tol())) return -1;
-        for (int i = 0; i < n; ++i)
-            if (uOpsegu(i, ugao) || uOpsegu(i, ugao + 2 * kPi)) return i;
-        return -1;
-    }
-    // Along the bars onto the axis line, parallel to x through the axis start.
-    const CTacka2d o = kesh.m_OsnovnaDuz.GetTeme1();
-    const double ux = std::cos(kesh.m_dUgaoSipki), uy = std::sin(kesh.m_dUgaoSipki);
-    if (std::fabs(uy) <= Tol().GetTackaToler()) return -1;
-    const double x = p.GetX() + (o.GetY() - p.GetY()) / uy * ux - o.GetX();
-    for (int i = 0; i < n; ++i)
-        if (uOpsegu(i, x)) return i;
-    return -1;
-}
-
-void CEditWithCmndGCLinijaSerije::OnLButtonDown(UINT flags, CPoint point)
-{
-    CEditWithCmndGC::OnLButtonDown(flags, point);
-    if (!m_pDijalog || m_pDijalog->ViseSerija() || (flags & (MK_SHIFT | MK_CONTROL))) return;
-    const int i = SegmentNaTacki(m_kesh, GetGC()->ToWorld(point));
-    if (i >= 0) IzaberiSegment(i);
+    return m_pDijalog && !m_pDijalog->ViseSerija();
 }
 
 void CEditWithCmndGCLinijaSerije::OnRButtonDown(UINT flags, CPoint point)
@@ -226,25 +194,4 @@ void CEditWithCmndGCLinijaSerije::OnRButtonDown(UINT flags, CPoint point)
     m_pDijalog->PostaviLinijuSerije(nova);
     m_pDijalog->ZumirajOstalePrikaze(0);
     RequestRedraw();
-}
-
-void CEditWithCmndGCLinijaSerije::OnMouseMove(UINT flags, CPoint point)
-{
-    CEditWithCmndGC::OnMouseMove(flags, point);
-    CCmndGfxContext* gc = GetGC();
-    if (gc->IsDynamicPanActive() || gc->IsDynamicZoomActive()) return;
-    const int kandidat = KandidatNaTacki(gc, m_kandidati, point);
-    if (kandidat == m_nKandidat) return;
-    m_nKandidat = kandidat;
-    Invalidate(FALSE);
-}
-
-int CEditWithCmndGCLinijaSerije::KandidatNaTacki(CCmndGfxContext* gc, OCArray<CTacka2d> const& kandidati,
-                                                 CPoint point)
-{
-    const CTacka2d p = gc->ToWorld(point);
-    const double r = gc->ToWorld((long)ASerija::m_nMarkerR, 1);
-    for (int i = 0; i < kandidati.GetSize(); ++i)
-        if (CTacka2d::OdstojanjeTacaka(p, kandidati[i]) <= r) return i;
-    return -1;
 }

@@ -4,15 +4,14 @@
 // shows which bars are drawn.
 #pragma once
 
-#include "geometryzvx/series/KeshZaCrtanjeLinijeSerije.h"
+#include "cmdbarseries/previews/EditWithCmndGCLinijaSerijeOsnova.h"
 #include "geometryzvx/series/LinijaSerije.h"
-#include "gfxcontext/EditWithCmndGC.h"
 
 class AInterfaceKaDijalogu;
 class CCmndGfxContext;
 struct pgLinija;
 
-class CEditWithCmndGCLinijaSerije : public CEditWithCmndGC
+class CEditWithCmndGCLinijaSerije : public CEditWithCmndGCLinijaSerijeOsnova
 {
 public:
     CEditWithCmndGCLinijaSerije();
@@ -23,7 +22,7 @@ public:
     int JeLiIzborCrta() const { return m_bIzborCrta; }
     // Refills the cache from the line with the dialog's offsets.
     void NapuniKesh(CLinijaSerije const& linija);
-    void IzaberiSegment(int i);
+    void IzaberiSegment(int i) override;
     // The radius of the dots in drawing units.
     void PostaviVelicinuTacke(double r);
     double DajVelicinuTacke() const { return m_dVelicinaTacke; }
@@ -37,10 +36,9 @@ public:
     void DrawEx() override;
 
     // Shared with the area preview.
-    // A solid pen of weight 1 in pixels.
-    static pgLinija Olovka(unsigned long boja);
-    // The segment whose bar range holds the cache point; -1 for none.
-    static int SegmentNaTacki(CKeshZaCrtanjeLinijeSerije const& kesh, CTacka2d const& p);
+    // A pen of line type tip (solid 0) and weight debljina in pixels; the previews of the module
+    // draw with it.
+    static pgLinija Olovka(unsigned long boja, int tip = 0, double debljina = 1.0);
     // The frames in cache order: those of the current segment selected (also hidden ones),
     // other hidden ones skipped.
     static void NacrtajOkvire(CCmndGfxContext* gc, CKeshZaCrtanjeLinijeSerije const& kesh, int tekuci,
@@ -51,20 +49,12 @@ public:
     // The XOR marker of the hovered candidate unless it is the fixed point.
     static void NacrtajKandidata(CCmndGfxContext* gc, CLinijaSerije const& linija,
                                  OCArray<CTacka2d> const& kandidati, int kandidat);
-    // The first candidate within the marker radius of the window point; -1 for none.
-    static int KandidatNaTacki(CCmndGfxContext* gc, OCArray<CTacka2d> const& kandidati, CPoint point);
-
-    CKeshZaCrtanjeLinijeSerije const& DajKesh() const { return m_kesh; }
-    OCArray<CTacka2d> const& DajKandidate() const { return m_kandidati; }
-    int DajKandidatPodKursorom() const { return m_nKandidat; }
 
     AInterfaceKaDijalogu* m_pDijalog = nullptr;
-    int m_nTekuciSegment = 0;
 
 protected:
-    void OnLButtonDown(UINT flags, CPoint point) override;
+    bool BiraSegment() const override;
     void OnRButtonDown(UINT flags, CPoint point) override;
-    void OnMouseMove(UINT flags, CPoint point) override;
 
 private:
     // Filled circles of the dot radius, at least 2 pixels, in the colour.
@@ -72,8 +62,5 @@ private:
 
     int m_bIzborCrta = 0;
     EtipSerije m_eTip = eKonstSerijaUOsnovi;
-    CKeshZaCrtanjeLinijeSerije m_kesh;
     double m_dVelicinaTacke = 1.0;
-    int m_nKandidat = -1;
-    OCArray<CTacka2d> m_kandidati;
 };

@@ -123,12 +123,9 @@ void CEditWithCmndGCOblastSerije::DrawEx()
         Linija::NacrtajKandidata(GetGC(), m_pDijalog->DajLinijuSerije(), m_kandidati, m_nKandidat);
 }
 
-void CEditWithCmndGCOblastSerije::OnLButtonDown(UINT flags, CPoint point)
+bool CEditWithCmndGCOblastSerije::BiraSegment() const
 {
-    CEditWithCmndGC::OnLButtonDown(flags, point);
-    if (!m_pDijalog || m_pDijalog->ViseSerija() || (flags & (MK_SHIFT | MK_CONTROL))) return;
-    const int i = Linija::SegmentNaTacki(m_kesh, GetGC()->ToWorld(point));
-    if (i >= 0) IzaberiSegment(i);
+    return m_pDijalog && !m_pDijalog->ViseSerija();
 }
 
 void CEditWithCmndGCOblastSerije::OnRButtonDown(UINT flags, CPoint point)
@@ -141,15 +138,4 @@ void CEditWithCmndGCOblastSerije::OnRButtonDown(UINT flags, CPoint point)
     nova.SetIndexFiksneTacke(m_nKandidat);
     m_pDijalog->PostaviLinijuSerije(nova);
     SetZoomAllGabarit(0);
-}
-
-void CEditWithCmndGCOblastSerije::OnMouseMove(UINT flags, CPoint point)
-{
-    CEditWithCmndGC::OnMouseMove(flags, point);
-    CCmndGfxContext* gc = GetGC();
-    if (gc->IsDynamicPanActive() || gc->IsDynamicZoomActive()) return;
-    const int kandidat = Linija::KandidatNaTacki(gc, m_kandidati, point);
-    if (kandidat == m_nKandidat) return;
-    m_nKandidat = kandidat;
-    Invalidate(FALSE);
 }

@@ -4,14 +4,13 @@
 // marked candidate makes it the line's fixed point.
 #pragma once
 
-#include "geometryzvx/series/KeshZaCrtanjeLinijeSerije.h"
+#include "cmdbarseries/previews/EditWithCmndGCLinijaSerijeOsnova.h"
 #include "geometryzvx/series/LinijaSerije.h"
-#include "gfxcontext/EditWithCmndGC.h"
 
 class AInterfaceKaDijalogu2;
 class COblastSerije;
 
-class CEditWithCmndGCOblastSerije : public CEditWithCmndGC
+class CEditWithCmndGCOblastSerije : public CEditWithCmndGCLinijaSerijeOsnova
 {
 public:
     CEditWithCmndGCOblastSerije();
@@ -23,7 +22,7 @@ public:
     // Whether the first segment of the line lies on the upper side of the dialog's area as
     // this preview shows it.
     bool NultiSegmentGore();
-    void IzaberiSegment(int i);
+    void IzaberiSegment(int i) override;
 
     using CEditWithCmndGC::RequestRedraw;
     using CEditWithCmndGC::SetZoomAllGabarit;
@@ -32,24 +31,15 @@ public:
     void Draw() override;
     void DrawEx() override;
 
-    CKeshZaCrtanjeLinijeSerije const& DajKesh() const { return m_kesh; }
-    OCArray<CTacka2d> const& DajKandidate() const { return m_kandidati; }
-    int DajKandidatPodKursorom() const { return m_nKandidat; }
-
     AInterfaceKaDijalogu2* m_pDijalog = nullptr;
-    int m_nTekuciSegment = 0;
 
 protected:
-    void OnLButtonDown(UINT flags, CPoint point) override;
+    bool BiraSegment() const override;
     void OnRButtonDown(UINT flags, CPoint point) override;
-    void OnMouseMove(UINT flags, CPoint point) override;
 
 private:
     // Kind 3: the representative bar of the series in plan.
     void NacrtajReprezent();
 
     EtipSerije m_eTip = eKonstSerijaUOsnovi;
-    CKeshZaCrtanjeLinijeSerije m_kesh;
-    int m_nKandidat = -1;
-    OCArray<CTacka2d> m_kandidati;
 };

@@ -64,38 +64,14 @@ CPoliLinija3d Segment(CPoliLinija3d const& p, int i)
 }
 } // namespace
 
-CEditWithCmndGCPrikazSipke::CEditWithCmndGCPrikazSipke()
-    : m_strGore(gPyLang.Do(L"@1@U")), m_strDole(gPyLang.Do(L"@1@D")), m_strLevo(gPyLang.Do(L"@1@L")),
-      m_strDesno(gPyLang.Do(L"@1@R"))
+std::unique_ptr<AAcadDrawingSwitch> CEditWithCmndGCPrikazSipke::NoviPrekidac()
 {
-    if (!acdbHostApplicationServices()->workingDatabase()) return;
-    CBaseManager mgr;
-    if (CDokument* d = CDokument::getR(mgr))
-    {
-        SetRazmera(d->GetRazmera());
-        m_dMetaraPoJedinici = d->GetKolikoJeMetaraACADUnit();
-        mgr.closeobj(d);
-    }
+    return std::make_unique<CAcadDrawingSwitch_PrikazSipke>(this);
 }
 
-CEditWithCmndGCPrikazSipke::~CEditWithCmndGCPrikazSipke()
+CAcadDrawingSwitch_PrikazSipke* CEditWithCmndGCPrikazSipke::DajPrekidac() const
 {
-    delete m_pSwitch;
-}
-
-void CEditWithCmndGCPrikazSipke::PreSubclassWindow()
-{
-    CEditWithCmndGCPreview::PreSubclassWindow();
-    // A dialog shown again after a pick subclasses the control again.
-    delete m_pSwitch;
-    m_pSwitch = new CAcadDrawingSwitch_PrikazSipke(this);
-}
-
-void CEditWithCmndGCPrikazSipke::PostaviNacinPrikaza(int vrsta)
-{
-    if (vrsta == m_nNacinPrikaza) return;
-    m_nNacinPrikaza = vrsta;
-    if (m_hWnd) SetZoomAllGabarit(1);
+    return static_cast<CAcadDrawingSwitch_PrikazSipke*>(m_pSwitch.get());
 }
 
 void CEditWithCmndGCPrikazSipke::PostaviTekuciSegment(int segment)
@@ -116,15 +92,13 @@ CVarPozicijaSipke* CEditWithCmndGCPrikazSipke::Pozicija()
     return m_pDijalog ? m_pDijalog->DajPoziciju() : nullptr;
 }
 
-bool CEditWithCmndGCPrikazSipke::KruznaSipka()
+bool CEditWithCmndGCPrikazSipke::KruznaSipka(CVarPozicijaSipke const* p)
 {
-    CVarPozicijaSipke* p = Pozicija();
     return p && p->GetGeometrijuSipke().GetTip() == tgsKrug;
 }
 
-int CEditWithCmndGCPrikazSipke::BrojSegmenata()
+int CEditWithCmndGCPrikazSipke::BrojSegmenata(CVarPozicijaSipke const* p)
 {
-    CVarPozicijaSipke* p = Pozicija();
     return p ? p->GetGeometrijuSipke().GetPoliLinija3d().BrojSegmenata() : 0;
 }
 
@@ -504,18 +478,6 @@ void CEditWithCmndGCPrikazSipke::AzurirajOrbitu()
         else if (dynamic_cast<CPromSerijaUpoprecnomPreseku*>(serija))
             OrbitSetCentar(m_centarPreseka);
     }
-}
-
-void CEditWithCmndGCPrikazSipke::PromenaTransformacijeOrbite(CTransform const& transform, int zoomAll)
-{
-    if (CCmndGfxContext* gc = GetGC())
-    {
-        CMapping2d3d mapping = gc->GetMapping2d3d();
-        mapping.SetTransform(transform);
-        gc->SetMapping2d3d(mapping);
-    }
-    if (zoomAll) SetZoomAllGabarit(1);
-    RequestRedraw();
 }
 
 void CEditWithCmndGCPrikazSipke::OnLButtonDown(UINT flags, CPoint point)

@@ -4,7 +4,7 @@
 // bar, or its menu, makes a bar segment current.
 #pragma once
 
-#include "command/EditWithCmndGCPreview.h"
+#include "cmdbarseries/previews/EditWithCmndGCPrikazOsnova.h"
 #include "classlib/CPoint.h"
 #include "classlib/CString.h"
 #include "entitystore/Id.h"
@@ -20,22 +20,16 @@ class CTransform;
 class CVarPozicijaSipke;
 struct pgLinija;
 
-class CEditWithCmndGCPrikazSipke : public CEditWithCmndGCPreview, public AOrbitNotifikator
+class CEditWithCmndGCPrikazSipke : public CEditWithCmndGCPrikazOsnova
 {
 public:
     // Menu commands of the segment menu.
     static constexpr UINT kSledeciSegment = 15110;
     static constexpr UINT kPrethodniSegment = 15111;
 
-    CEditWithCmndGCPrikazSipke();
-    ~CEditWithCmndGCPrikazSipke() override;
-
     // 3 in plan, 4 in longitudinal section, 5 in cross section.
     void PostaviVrstuSerije(int vrsta) { m_nVrstaSerije = vrsta; }
     int DajVrstuSerije() const { return m_nVrstaSerije; }
-    // A new kind zooms to all; the same kind changes nothing.
-    void PostaviNacinPrikaza(int vrsta);
-    int DajNacinPrikaza() const { return m_nNacinPrikaza; }
     // A circular bar keeps segment 0; the dialog is told.
     void PostaviTekuciSegment(int segment);
     int DajTekuciSegment() const { return m_nTekuciSegment; }
@@ -56,38 +50,33 @@ public:
     CPoliLinija3d const& DajSipku() const { return m_sipka; }
     CTacka const& DajCentarPreseka() const { return m_centarPreseka; }
 
-    void PromenaTransformacijeOrbite(CTransform const& transform, int zoomAll) override;
-
     void PreDraw() override;
     void Draw() override;
     void DrawEx() override;
 
-    using CEditWithCmndGC::OrbitIskljuci;
-    using CEditWithCmndGC::OrbitResetToDefault3DView;
-    using CEditWithCmndGC::OrbitUkljuci;
-    using CEditWithCmndGC::RequestRedraw;
-    using CEditWithCmndGC::SetZoomAllGabarit;
-
-    CAcadDrawingSwitch_PrikazSipke* DajPrekidac() const { return m_pSwitch; }
+    CAcadDrawingSwitch_PrikazSipke* DajPrekidac() const;
 
     // The bar segment nearest the click on projection, within 4 pixels and other than the
     // current one; -1 for none.
     static int SegmentNaKliku(CCmndGfxContext* gc, CPoliLinija3d const& sipka, CPoint point, int tekuci);
     // The arrow cursor and the menu "Sledeci segment" / "Prethodni segment" at the click.
     static void MeniSegmenata(CWnd& prozor, CPoint point);
+    // Whether the position's bar is a circle, and the number of its segments (0 without it).
+    static bool KruznaSipka(CVarPozicijaSipke const* p);
+    static int BrojSegmenata(CVarPozicijaSipke const* p);
 
     AInterfaceKaDijalogu2* m_pDijalog = nullptr;
 
 protected:
-    void PreSubclassWindow() override;
+    std::unique_ptr<AAcadDrawingSwitch> NoviPrekidac() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnRButtonDown(UINT flags, CPoint point) override;
 
 private:
     CVarPozicijaSipke* Pozicija();
-    bool KruznaSipka();
-    int BrojSegmenata();
+    bool KruznaSipka() { return KruznaSipka(Pozicija()); }
+    int BrojSegmenata() { return BrojSegmenata(Pozicija()); }
     // The bar, the drawn bar and the bar of the excluded segments, and the view transform.
     void NapraviSipku(CVarPozicijaSipke const& pozicija, CPoliLinija3d& nacrtana, CPoliLinija3d& zastavice,
                       CTransform& V);
@@ -102,11 +91,7 @@ private:
     int m_nVrstaSerije = 0;
     CPoliLinija3d m_sipka;
     int m_nTekuciSegment = 0;
-    int m_nNacinPrikaza = 0;
     CId m_idOplata;
     CTacka m_centarPreseka;
-    double m_dMetaraPoJedinici = 0.01;
     CPoliLinija3d m_kontura;
-    CString m_strGore, m_strDole, m_strLevo, m_strDesno;
-    CAcadDrawingSwitch_PrikazSipke* m_pSwitch = nullptr;
 };

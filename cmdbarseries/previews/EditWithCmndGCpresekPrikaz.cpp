@@ -1,6 +1,7 @@
 #include "cmdbarseries/previews/EditWithCmndGCpresekPrikaz.h"
 #include "cmdbarseries/previews/AInterfaceKaDijalogu.h"
 #include "cmdbarseries/previews/AcadDrawingSwitch_presekPrikaz.h"
+#include "cmdbarseries/previews/EditWithCmndGCLinijaSerije.h"
 #include "cmdbarseries/previews/EditWithCmndGCprikaz.h"
 #include "command/HighlightedRedrawUtility.h"
 #include "coresvc/Translator.h"
@@ -36,12 +37,7 @@ constexpr long kUvlacenje = 10;
 
 pgLinija Pero(COLORREF boja)
 {
-    pgLinija pero;
-    pero.m_nTip = 0;
-    pero.m_dDebljina = 1.0;
-    pero.m_bDebljinaUPikselima = 1;
-    pero.m_crBoja = boja;
-    return pero;
+    return CEditWithCmndGCLinijaSerije::Olovka(boja);
 }
 
 // The dimension-line option of the series' style; a name not in the list takes the first one.
@@ -81,38 +77,14 @@ int VrstaPrikazaUIndeks(int vrsta)
     }
 }
 
-CEditWithCmndGCpresekPrikaz::CEditWithCmndGCpresekPrikaz()
-    : m_strGore(gPyLang.Do(L"@1@U")), m_strDole(gPyLang.Do(L"@1@D")), m_strLevo(gPyLang.Do(L"@1@L")),
-      m_strDesno(gPyLang.Do(L"@1@R"))
+std::unique_ptr<AAcadDrawingSwitch> CEditWithCmndGCpresekPrikaz::NoviPrekidac()
 {
-    if (!acdbHostApplicationServices()->workingDatabase()) return;
-    CBaseManager mgr;
-    if (CDokument* d = CDokument::getR(mgr))
-    {
-        SetRazmera(d->GetRazmera());
-        m_dMetaraPoJedinici = d->GetKolikoJeMetaraACADUnit();
-        mgr.closeobj(d);
-    }
+    return std::make_unique<CAcadDrawingSwitch_presekPrikaz>(this);
 }
 
-CEditWithCmndGCpresekPrikaz::~CEditWithCmndGCpresekPrikaz()
+CAcadDrawingSwitch_presekPrikaz* CEditWithCmndGCpresekPrikaz::DajPrekidac() const
 {
-    delete m_pSwitch;
-}
-
-void CEditWithCmndGCpresekPrikaz::PreSubclassWindow()
-{
-    CEditWithCmndGCPreview::PreSubclassWindow();
-    // A dialog shown again after a pick subclasses the control again.
-    delete m_pSwitch;
-    m_pSwitch = new CAcadDrawingSwitch_presekPrikaz(this);
-}
-
-void CEditWithCmndGCpresekPrikaz::PostaviNacinPrikaza(int vrsta)
-{
-    if (vrsta == m_nNacinPrikaza) return;
-    m_nNacinPrikaza = vrsta;
-    if (m_hWnd) SetZoomAllGabarit(1);
+    return static_cast<CAcadDrawingSwitch_presekPrikaz*>(m_pSwitch.get());
 }
 
 AKonstSerijaPresek* CEditWithCmndGCpresekPrikaz::Serija()
@@ -337,18 +309,6 @@ void CEditWithCmndGCpresekPrikaz::AzurirajOrbitu()
             g.Prosiri(sipke[i].GetGabarit());
         OrbitSetCentar(g.GetCentar());
     }
-}
-
-void CEditWithCmndGCpresekPrikaz::PromenaTransformacijeOrbite(CTransform const& transform, int zoomAll)
-{
-    if (CCmndGfxContext* gc = GetGC())
-    {
-        CMapping2d3d mapping = gc->GetMapping2d3d();
-        mapping.SetTransform(transform);
-        gc->SetMapping2d3d(mapping);
-    }
-    if (zoomAll) SetZoomAllGabarit(1);
-    RequestRedraw();
 }
 
 CTacka2d CEditWithCmndGCpresekPrikaz::TackaNaIvici(CGabarit2d const& pogled, double m, double dx, double dy)

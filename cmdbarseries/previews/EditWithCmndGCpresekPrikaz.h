@@ -3,7 +3,7 @@
 // bars in 3D, or the bars of the drawing with the series' position in its own colours.
 #pragma once
 
-#include "command/EditWithCmndGCPreview.h"
+#include "cmdbarseries/previews/EditWithCmndGCPrikazOsnova.h"
 #include "classlib/CPoint.h"
 #include "classlib/CString.h"
 #include "coresvc/OCArray.h"
@@ -29,7 +29,7 @@ class CTacka2d;
 // 2, anything else -1.
 int VrstaPrikazaUIndeks(int vrsta);
 
-class CEditWithCmndGCpresekPrikaz : public CEditWithCmndGCPreview, public AOrbitNotifikator
+class CEditWithCmndGCpresekPrikaz : public CEditWithCmndGCPrikazOsnova
 {
 public:
     // View kinds: the position's bar, the series in its plane, the series in 3D, the bars of
@@ -43,12 +43,6 @@ public:
         kSveSipke = 4,
     };
 
-    CEditWithCmndGCpresekPrikaz();
-    ~CEditWithCmndGCpresekPrikaz() override;
-
-    // A new kind zooms to all; the same kind changes nothing.
-    void PostaviNacinPrikaza(int vrsta);
-    int DajNacinPrikaza() const { return m_nNacinPrikaza; }
     // The outline of the series in the plane of its line; nothing is redrawn.
     void PostaviKonturu(CPoliLinija3d const& kontura) { m_kontura = kontura; }
     // The orbit on for kinds 0 and 2, off for the others, and its centre on what they show.
@@ -86,27 +80,18 @@ public:
     // Kind 3 the formwork's bars, kind 4 all, the position's in their own colours.
     static void NacrtajSipkeCrteza(CCmndGfxContext* gc, int vrsta, CId const& oplata, CId const& pozicija);
 
-    void PromenaTransformacijeOrbite(CTransform const& transform, int zoomAll) override;
-
     void PreDraw() override;
     void Draw() override;
     void DrawEx() override;
 
-    // The dialog's zoom and redraw requests and its orbit switches.
-    using CEditWithCmndGC::OrbitIskljuci;
-    using CEditWithCmndGC::OrbitResetToDefault3DView;
-    using CEditWithCmndGC::OrbitUkljuci;
-    using CEditWithCmndGC::RequestRedraw;
-    using CEditWithCmndGC::SetZoomAllGabarit;
-
-    CAcadDrawingSwitch_presekPrikaz* DajPrekidac() const { return m_pSwitch; }
+    CAcadDrawingSwitch_presekPrikaz* DajPrekidac() const;
 
     AInterfaceKaDijalogu* m_pDijalog = nullptr;
     // The formwork whose bars kind 3 shows.
     CId m_idOplata;
 
 protected:
-    void PreSubclassWindow() override;
+    std::unique_ptr<AAcadDrawingSwitch> NoviPrekidac() override;
 
 private:
     AKonstSerijaPresek* Serija();
@@ -116,9 +101,5 @@ private:
     void NacrtajSeriju(AKonstSerijaPresek& serija);
     void NacrtajOznakeStrana();
 
-    int m_nNacinPrikaza = 0;
     CPoliLinija3d m_kontura;
-    double m_dMetaraPoJedinici = 0.01;
-    CString m_strGore, m_strDole, m_strLevo, m_strDesno;
-    CAcadDrawingSwitch_presekPrikaz* m_pSwitch = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "cmdbarseries/previews/EditWithCmndGCrucnoZadavanje.h"
+#include "cmdbarseries/previews/EditWithCmndGCPrikazOsnova.h"
 #include "cmdbarseries/previews/AInterfaceKaDijaloguRucno.h"
 #include "cmdbarseries/previews/EditWithCmndGCLinijaSerije.h"
 #include "cmdbarseries/previews/EditWithCmndGCPrikazSipke.h"
@@ -36,14 +37,8 @@ CToler const& Tol()
 
 CEditWithCmndGCrucnoZadavanje::CEditWithCmndGCrucnoZadavanje()
 {
-    if (!acdbHostApplicationServices()->workingDatabase()) return;
-    CBaseManager mgr;
-    if (CDokument* d = CDokument::getR(mgr))
-    {
-        SetRazmera(d->GetRazmera());
-        m_dMetaraPoJedinici = d->GetKolikoJeMetaraACADUnit();
-        mgr.closeobj(d);
-    }
+    double razmera = GetRazmera();
+    if (CEditWithCmndGCPrikazOsnova::ProcitajDokument(razmera, m_dMetaraPoJedinici)) SetRazmera(razmera);
 }
 
 CEditWithCmndGCrucnoZadavanje::~CEditWithCmndGCrucnoZadavanje() = default;
@@ -60,14 +55,12 @@ CVarPozicijaSipke* CEditWithCmndGCrucnoZadavanje::Pozicija()
 
 bool CEditWithCmndGCrucnoZadavanje::KruznaSipka()
 {
-    CVarPozicijaSipke* p = Pozicija();
-    return p && p->GetGeometrijuSipke().GetTip() == tgsKrug;
+    return CEditWithCmndGCPrikazSipke::KruznaSipka(Pozicija());
 }
 
 int CEditWithCmndGCrucnoZadavanje::BrojSegmenata()
 {
-    CVarPozicijaSipke* p = Pozicija();
-    return p ? p->GetGeometrijuSipke().GetPoliLinija3d().BrojSegmenata() : 0;
+    return CEditWithCmndGCPrikazSipke::BrojSegmenata(Pozicija());
 }
 
 void CEditWithCmndGCrucnoZadavanje::Postavi(int segment)
@@ -168,12 +161,7 @@ void CEditWithCmndGCrucnoZadavanje::Draw()
 
 void CEditWithCmndGCrucnoZadavanje::PromenaTransformacijeOrbite(CTransform const& transform, int zoomAll)
 {
-    if (CCmndGfxContext* gc = GetGC())
-    {
-        CMapping2d3d mapping = gc->GetMapping2d3d();
-        mapping.SetTransform(transform);
-        gc->SetMapping2d3d(mapping);
-    }
+    CEditWithCmndGCPrikazOsnova::PostaviOrbitu(GetGC(), transform);
     if (zoomAll) SetZoomAllGabarit(1);
     RequestRedraw();
 }
