@@ -22,6 +22,67 @@ template <int N> void TManagerBrojevaPozicija<N>::Varijanta_9(CArray<CId, CId>& 
     CBrojeviPozicija::KopijeSaNovimBrojevima(m_aStanjePozicija, N, prviBroj, entiteti, Koraci(manager));
 }
 
+template <int N> void TManagerBrojevaPozicija<N>::IzbaciSaBrojem(CArray<CId, CId>& entiteti, int n)
+{
+    CBaseManager manager;
+    CBrojeviPozicija::IzbaciSaBrojem(entiteti, n, m_idTekuceOplate, Koraci(manager));
+}
+
+template <int N>
+void TManagerBrojevaPozicija<N>::NaZauzetBroj(int n, CArray<CId, CId>& entiteti, eOdluka odluka)
+{
+    switch (odluka)
+    {
+    case eUbaciUPostojecu:
+        Varijanta_1(n, entiteti);
+        break;
+    case eIzmeniPostojecu:
+        Varijanta_2(n, entiteti);
+        break;
+    case eNovaPozicija:
+        Varijanta_9(entiteti, n);
+        break;
+    case eZameniPostojecu:
+        Varijanta_4(n, entiteti);
+        break;
+    default:
+        break;
+    }
+}
+
+template <int N>
+void TManagerBrojevaPozicija<N>::_PromenaPozicije_Kategorija1(const CArray<CId, CId>& entiteti,
+                                                              eOdluka odluka)
+{
+    const int n = GetCurPozNo();
+    CArray<CId, CId> lista;
+    lista.Copy(entiteti);
+    if (n <= 0)
+    {
+        Varijanta_6(lista);
+        switch (odluka)
+        {
+        case eUbaciUPostojecu:
+            Varijanta_7(lista);
+            break;
+        case eIzmeniPostojecu:
+            Varijanta_8(lista);
+            break;
+        case eNovaPozicija:
+            Varijanta_9(lista, 1);
+            break;
+        case eZameniPostojecu:
+            Varijanta_10(lista);
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    IzbaciSaBrojem(lista, n);
+    NaZauzetBroj(n, lista, odluka);
+}
+
 template <int N> void TManagerBrojevaPozicija<N>::_NapuniKombo()
 {
     CBrojeviPozicija::NapuniKombo(

@@ -16,7 +16,20 @@
 
 class CComboBoxEx;
 
-template <int N> class COMMAND_API TManagerBrojevaPozicija
+// What a change by the command does when the chosen number already carries a position.
+struct SOdlukaPromenePozicije
+{
+    enum eOdluka : int
+    {
+        eUbaciUPostojecu = 0,
+        eIzmeniPostojecu = 1,
+        eNovaPozicija = 2,
+        eZameniPostojecu = 3,
+        eBezNedoumice = 4,
+    };
+};
+
+template <int N> class COMMAND_API TManagerBrojevaPozicija : public SOdlukaPromenePozicije
 {
 public:
     // State word bits every manager has: a taken number, the position the dialog opened on.
@@ -96,6 +109,29 @@ protected:
     // under new numbers from prviBroj on.
     void Varijanta_6(CArray<CId, CId>& entiteti);
     void Varijanta_9(CArray<CId, CId>& entiteti, int prviBroj);
+    // Takes out of the list the entities of the current formwork's positions numbered n.
+    void IzbaciSaBrojem(CArray<CId, CId>& entiteti, int n);
+    // The cases of a manager; each takes out of the list the entities it has handled.
+    // Varijanta_1 moves them into the position numbered n, Varijanta_2 as well once that position
+    // has taken over the data of the first entity's; Varijanta_7 and Varijanta_8 do the same
+    // with the current formwork's position of each entity's number.
+    virtual void Varijanta_1(int n, CArray<CId, CId>& entiteti) = 0;
+    virtual void Varijanta_2(int n, CArray<CId, CId>& entiteti) = 0;
+    virtual void Varijanta_7(CArray<CId, CId>& entiteti) = 0;
+    virtual void Varijanta_8(CArray<CId, CId>& entiteti) = 0;
+    // The replacing cases, of the position numbered n and of those of the entities' numbers; a
+    // manager without them leaves the entities where they are.
+    virtual void Varijanta_4(int, CArray<CId, CId>&) {}
+    virtual void Varijanta_10(CArray<CId, CId>&) {}
+    // The decision taken for a taken number n: the entities go into its position, its position
+    // takes over their data, they get copies under new numbers from n on, or its position is
+    // replaced.
+    void NaZauzetBroj(int n, CArray<CId, CId>& entiteti, eOdluka odluka);
+    // A change by the command. With a number chosen in the combo, the entities not yet under it
+    // go there as the decision says; with none, the sources whose number is free get copies
+    // under it, and the entities of other formworks' positions whose number is taken go as the
+    // decision says.
+    void _PromenaPozicije_Kategorija1(const CArray<CId, CId>& entiteti, eOdluka odluka);
     // Every number free.
     void Isprazni() { std::fill(std::begin(m_aStanjePozicija), std::end(m_aStanjePozicija), 0); }
     // The state word of a position of the formwork that every manager gives it: taken, and initial

@@ -390,12 +390,6 @@ int CManagerZaPromenuPozicija::ProbajSpajanjePozicija(CBaseManager& manager, CId
     return 1;
 }
 
-void CManagerZaPromenuPozicija::IzbaciSaBrojem(CArray<CId, CId>& entiteti, int n)
-{
-    CBaseManager manager;
-    CBrojeviPozicija::IzbaciSaBrojem(entiteti, n, m_idTekuceOplate, Koraci(manager));
-}
-
 CBrojeviPozicija::SKoraci CManagerZaPromenuPozicija::Koraci(CBaseManager& manager)
 {
     return {[&manager](const CId& entitet) { return Izvor(manager, entitet); },
@@ -624,70 +618,10 @@ void CManagerZaPromenuPozicija::_PromenaPozicije_Kategorija0(const CArray<CId, C
         Varijanta_5(n, lista);
         return;
     }
-    switch (odluka)
-    {
-    case eUbaciUPostojecu:
-        Varijanta_1(n, lista);
-        break;
-    case eIzmeniPostojecu:
-        Varijanta_2(n, lista);
-        break;
-    case eNovaPozicija:
+    if (odluka == eNovaPozicija)
         Varijanta_3(n, lista);
-        break;
-    case eZameniPostojecu:
-        Varijanta_4(n, lista);
-        break;
-    default:
-        break;
-    }
-}
-
-void CManagerZaPromenuPozicija::_PromenaPozicije_Kategorija1(const CArray<CId, CId>& entiteti, eOdluka odluka)
-{
-    const int n = GetCurPozNo();
-    CArray<CId, CId> lista;
-    lista.Copy(entiteti);
-    if (n <= 0)
-    {
-        Varijanta_6(lista);
-        switch (odluka)
-        {
-        case eUbaciUPostojecu:
-            Varijanta_7(lista);
-            break;
-        case eIzmeniPostojecu:
-            Varijanta_8(lista);
-            break;
-        case eNovaPozicija:
-            Varijanta_9(lista, 1);
-            break;
-        case eZameniPostojecu:
-            Varijanta_10(lista);
-            break;
-        default:
-            break;
-        }
-        return;
-    }
-    IzbaciSaBrojem(lista, n);
-    switch (odluka)
-    {
-    case eUbaciUPostojecu:
-        Varijanta_1(n, lista);
-        break;
-    case eIzmeniPostojecu:
-        Varijanta_2(n, lista);
-        break;
-    case eNovaPozicija:
-        Varijanta_9(lista, n);
-        break;
-    case eZameniPostojecu:
-        Varijanta_4(n, lista);
-        break;
-    default:
-        break;
-    }
+    else
+        NaZauzetBroj(n, lista, odluka);
 }
 
 void CManagerZaPromenuPozicija::PromenaPozicijeIzEditDijaloga(const CArray<CId, CId>& entiteti,

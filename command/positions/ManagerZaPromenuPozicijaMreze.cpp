@@ -309,51 +309,6 @@ void CManagerZaPromenuPozicijaMreze::Varijanta_8(CArray<CId, CId>& entiteti)
                });
 }
 
-void CManagerZaPromenuPozicijaMreze::_PromenaPozicije_Kategorija1(const CArray<CId, CId>& entiteti,
-                                                                  eOdluka odluka)
-{
-    const int n = GetCurPozNo();
-    CArray<CId, CId> lista;
-    lista.Copy(entiteti);
-    if (n <= 0)
-    {
-        Varijanta_6(lista);
-        switch (odluka)
-        {
-        case CManagerZaPromenuPozicija::eUbaciUPostojecu:
-            Varijanta_7(lista);
-            break;
-        case CManagerZaPromenuPozicija::eIzmeniPostojecu:
-            Varijanta_8(lista);
-            break;
-        case CManagerZaPromenuPozicija::eNovaPozicija:
-            Varijanta_9(lista, 1);
-            break;
-        default:
-            break;
-        }
-        return;
-    }
-    {
-        CBaseManager manager;
-        CBrojeviPozicija::IzbaciSaBrojem(lista, n, m_idTekuceOplate, Koraci(manager));
-    }
-    switch (odluka)
-    {
-    case CManagerZaPromenuPozicija::eUbaciUPostojecu:
-        Varijanta_1(n, lista);
-        break;
-    case CManagerZaPromenuPozicija::eIzmeniPostojecu:
-        Varijanta_2(n, lista);
-        break;
-    case CManagerZaPromenuPozicija::eNovaPozicija:
-        Varijanta_9(lista, n);
-        break;
-    default:
-        break;
-    }
-}
-
 void CManagerZaPromenuPozicijaMreze::PromenaPozicijeIzKomande(const CArray<CId, CId>& entiteti,
                                                               eOdluka odluka)
 {

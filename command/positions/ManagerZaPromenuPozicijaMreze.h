@@ -27,7 +27,6 @@ public:
     {
         kfZauzete = 0x2,
     };
-    using eOdluka = CManagerZaPromenuPozicija::eOdluka;
 
     explicit CManagerZaPromenuPozicijaMreze(CComboBoxEx& kombo);
 
@@ -57,11 +56,10 @@ private:
     int BrojPozicije(CBaseManager& manager, const CId& pozicija) const override;
     std::map<int, CId> MapaBrojeva(CBaseManager& manager) const override;
 
-    void _PromenaPozicije_Kategorija1(const CArray<CId, CId>& entiteti, eOdluka odluka);
-    void Varijanta_1(int n, CArray<CId, CId>& entiteti);
-    void Varijanta_2(int n, CArray<CId, CId>& entiteti);
-    void Varijanta_7(CArray<CId, CId>& entiteti);
-    void Varijanta_8(CArray<CId, CId>& entiteti);
+    void Varijanta_1(int n, CArray<CId, CId>& entiteti) override;
+    void Varijanta_2(int n, CArray<CId, CId>& entiteti) override;
+    void Varijanta_7(CArray<CId, CId>& entiteti) override;
+    void Varijanta_8(CArray<CId, CId>& entiteti) override;
 
     CId Kopija(const CId& izvor, int broj);
     // Moves into the target every entity of the list from index od on whose position is izvor,
