@@ -28,22 +28,21 @@ template <int N> void TManagerBrojevaPozicija<N>::IzbaciSaBrojem(CArray<CId, CId
     CBrojeviPozicija::IzbaciSaBrojem(entiteti, n, m_idTekuceOplate, Koraci(manager));
 }
 
-template <int N>
-void TManagerBrojevaPozicija<N>::NaZauzetBroj(int n, CArray<CId, CId>& entiteti, eOdluka odluka)
+template <int N> void TManagerBrojevaPozicija<N>::PoOdluci(int n, CArray<CId, CId>& entiteti, eOdluka odluka)
 {
     switch (odluka)
     {
     case eUbaciUPostojecu:
-        Varijanta_1(n, entiteti);
+        n > 0 ? Varijanta_1(n, entiteti) : Varijanta_7(entiteti);
         break;
     case eIzmeniPostojecu:
-        Varijanta_2(n, entiteti);
+        n > 0 ? Varijanta_2(n, entiteti) : Varijanta_8(entiteti);
         break;
     case eNovaPozicija:
-        Varijanta_9(entiteti, n);
+        Varijanta_9(entiteti, n > 0 ? n : 1);
         break;
     case eZameniPostojecu:
-        Varijanta_4(n, entiteti);
+        n > 0 ? Varijanta_4(n, entiteti) : Varijanta_10(entiteti);
         break;
     default:
         break;
@@ -58,29 +57,10 @@ void TManagerBrojevaPozicija<N>::_PromenaPozicije_Kategorija1(const CArray<CId, 
     CArray<CId, CId> lista;
     lista.Copy(entiteti);
     if (n <= 0)
-    {
         Varijanta_6(lista);
-        switch (odluka)
-        {
-        case eUbaciUPostojecu:
-            Varijanta_7(lista);
-            break;
-        case eIzmeniPostojecu:
-            Varijanta_8(lista);
-            break;
-        case eNovaPozicija:
-            Varijanta_9(lista, 1);
-            break;
-        case eZameniPostojecu:
-            Varijanta_10(lista);
-            break;
-        default:
-            break;
-        }
-        return;
-    }
-    IzbaciSaBrojem(lista, n);
-    NaZauzetBroj(n, lista, odluka);
+    else
+        IzbaciSaBrojem(lista, n);
+    PoOdluci(n, lista, odluka);
 }
 
 template <int N> void TManagerBrojevaPozicija<N>::_NapuniKombo()

@@ -123,10 +123,11 @@ protected:
     // manager without them leaves the entities where they are.
     virtual void Varijanta_4(int, CArray<CId, CId>&) {}
     virtual void Varijanta_10(CArray<CId, CId>&) {}
-    // The decision taken for a taken number n: the entities go into its position, its position
-    // takes over their data, they get copies under new numbers from n on, or its position is
-    // replaced.
-    void NaZauzetBroj(int n, CArray<CId, CId>& entiteti, eOdluka odluka);
+    // The decision taken for the entities and the number n: they go into its position, its
+    // position takes over their data, they get copies under new numbers from n on, or its
+    // position is replaced; with n 0 or less the same with the current formwork's position of
+    // each entity's number, and new numbers from 1 on.
+    void PoOdluci(int n, CArray<CId, CId>& entiteti, eOdluka odluka);
     // A change by the command. With a number chosen in the combo, the entities not yet under it
     // go there as the decision says; with none, the sources whose number is free get copies
     // under it, and the entities of other formworks' positions whose number is taken go as the

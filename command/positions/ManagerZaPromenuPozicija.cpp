@@ -621,7 +621,7 @@ void CManagerZaPromenuPozicija::_PromenaPozicije_Kategorija0(const CArray<CId, C
     if (odluka == eNovaPozicija)
         Varijanta_3(n, lista);
     else
-        NaZauzetBroj(n, lista, odluka);
+        PoOdluci(n, lista, odluka);
 }
 
 void CManagerZaPromenuPozicija::PromenaPozicijeIzEditDijaloga(const CArray<CId, CId>& entiteti,

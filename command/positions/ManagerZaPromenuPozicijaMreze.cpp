@@ -55,16 +55,21 @@ SPodaciPozicije Procitaj(CBaseManager& manager, const CId& pozicija)
     return podaci;
 }
 
+// The ids of an id list, which it takes and lets go.
+template <class TNiz> std::vector<CId> IdsNiza(TNiz* niz)
+{
+    const std::unique_ptr<TNiz> lista(niz);
+    std::vector<CId> ids;
+    for (int i = 0; i < lista->BrojElemenata(); ++i)
+        ids.push_back(lista->DajId(i));
+    return ids;
+}
+
 template <class F> void ZaSvakuPoziciju(CBaseManager& manager, const CId& oplata, F&& f)
 {
     COplata* o = nullptr;
     OTVORI_R(manager, oplata, o);
-    std::vector<CId> ids;
-    {
-        std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(kNizPozicijaMreza));
-        for (int i = 0; i < pozicije->BrojElemenata(); ++i)
-            ids.push_back(pozicije->DajId(i));
-    }
+    const std::vector<CId> ids = IdsNiza(o->ObjectArrayR(kNizPozicijaMreza));
     manager.closeobj(o);
     for (const CId& id : ids)
         f(id, Procitaj(manager, id).broj);
@@ -74,12 +79,7 @@ std::vector<CId> Lista(CBaseManager& manager, const CId& pozicija, int niz)
 {
     CPozicijaMreze* p = nullptr;
     OTVORI_R(manager, pozicija, p);
-    std::vector<CId> ids;
-    {
-        std::unique_ptr<AEntityIdArray> lista(p->EntityArrayR(niz));
-        for (int i = 0; i < lista->BrojElemenata(); ++i)
-            ids.push_back(lista->DajId(i));
-    }
+    std::vector<CId> ids = IdsNiza(p->EntityArrayR(niz));
     manager.closeobj(p);
     return ids;
 }
