@@ -13,6 +13,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <utility>
 
 class CComboBoxEx;
 
@@ -69,6 +70,9 @@ public:
     const CId& IdInicijalnePozicije() const { return m_idInicijalnePozicije; }
     int GetFilter() const { return m_nFilter; }
 
+    // The position of an entity.
+    static CId IzvorEntiteta(CBaseManager& manager, const CId& entitet);
+
     void MarkAsChanged(const CId& pozicija) { m_mapPromenjeni.insert(pozicija); }
     // Redraws every position marked so far; the marks stay.
     void RedrawChanged()
@@ -81,11 +85,23 @@ public:
 protected:
     // Whether number n is listed under the filter.
     virtual bool Prikazana(int n) const = 0;
-    // The position of an entity, the number of a position, and number to position of the current
-    // formwork (of two with one number the later one).
-    virtual CId IzvorEntiteta(CBaseManager& manager, const CId& entitet) const = 0;
-    virtual int BrojPozicije(CBaseManager& manager, const CId& pozicija) const = 0;
+    // The formwork and number of a position, and number to position of the current formwork (of
+    // two with one number the later one).
+    virtual std::pair<CId, int> OplataIBroj(CBaseManager& manager, const CId& pozicija) const = 0;
     virtual std::map<int, CId> MapaBrojeva(CBaseManager& manager) const = 0;
+    // A copy of the source under the number, marked taken at once; null when the formwork has no
+    // room.
+    virtual CId Kopija(const CId& izvor, int broj) = 0;
+    // Moves the entity from its position into the target without erasing the position it leaves.
+    virtual void PremestiEntitet(CBaseManager& manager, const CId& pozicija, const CId& entitet) = 0;
+    // Marks the positions of a group moved from izvor into cilj, a copy of izvor or not.
+    virtual void OznaciPremestene(const CId& izvor, const CId& cilj, bool kopija) = 0;
+    // The target takes over the source's data and keeps its number.
+    virtual void PreuzmiPodatke(CBaseManager& manager, const CId& cilj, const CId& izvor) const = 0;
+    // Moves into the target every entity of the list from index od on whose position is izvor,
+    // taking them out of the list, and marks the two positions.
+    void PremestiGrupu(CBaseManager& manager, CArray<CId, CId>& entiteti, int od, const CId& izvor,
+                       const CId& cilj, bool kopija);
     // For each entity of the list whose position's number the current formwork has too:
     // uradi(manager, j, izvor, cilj) with its index, its position and the formwork's, which takes
     // it (and maybe more) out of the list; the other entities stay.
@@ -96,7 +112,7 @@ protected:
         for (int j = 0; j < entiteti.GetSize();)
         {
             const CId izvor = IzvorEntiteta(manager, entiteti[j]);
-            const auto cilj = mapa.find(BrojPozicije(manager, izvor));
+            const auto cilj = mapa.find(OplataIBroj(manager, izvor).second);
             if (cilj == mapa.end())
                 ++j;
             else
@@ -104,7 +120,7 @@ protected:
         }
     }
     // The copy steps of the manager, reading through the manager given.
-    virtual CBrojeviPozicija::SKoraci Koraci(CBaseManager& manager) = 0;
+    CBrojeviPozicija::SKoraci Koraci(CBaseManager& manager);
     // The entities of the list get copies of their positions under the positions' own numbers, or
     // under new numbers from prviBroj on.
     void Varijanta_6(CArray<CId, CId>& entiteti);
@@ -118,7 +134,7 @@ protected:
     virtual void Varijanta_1(int n, CArray<CId, CId>& entiteti) = 0;
     virtual void Varijanta_2(int n, CArray<CId, CId>& entiteti) = 0;
     virtual void Varijanta_7(CArray<CId, CId>& entiteti) = 0;
-    virtual void Varijanta_8(CArray<CId, CId>& entiteti) = 0;
+    void Varijanta_8(CArray<CId, CId>& entiteti);
     // The replacing cases, of the position numbered n and of those of the entities' numbers; a
     // manager without them leaves the entities where they are.
     virtual void Varijanta_4(int, CArray<CId, CId>&) {}

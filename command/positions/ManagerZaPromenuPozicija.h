@@ -98,8 +98,7 @@ public:
 private:
     void SetZauzeta(int n, int promenljiva);
     bool Prikazana(int n) const override;
-    CId IzvorEntiteta(CBaseManager& manager, const CId& entitet) const override;
-    int BrojPozicije(CBaseManager& manager, const CId& pozicija) const override;
+    std::pair<CId, int> OplataIBroj(CBaseManager& manager, const CId& pozicija) const override;
     std::map<int, CId> MapaBrojeva(CBaseManager& manager) const override;
 
     void _PromenaPozicije_Kategorija0(const CArray<CId, CId>& entiteti, eOdluka odluka);
@@ -110,7 +109,6 @@ private:
     void Varijanta_4(int n, CArray<CId, CId>& entiteti) override;
     void Varijanta_5(int n, CArray<CId, CId>& entiteti);
     void Varijanta_7(CArray<CId, CId>& entiteti) override;
-    void Varijanta_8(CArray<CId, CId>& entiteti) override;
     void Varijanta_10(CArray<CId, CId>& entiteti) override;
     // 0 when all entities share the first one's position and formwork, else 1.
     int _KategorijaUlaza(const CArray<CId, CId>& entiteti);
@@ -120,14 +118,11 @@ private:
     void VarijantaV_0(CArray<CId, CId>& entiteti);
     void VarijantaV_1(CArray<CId, CId>& entiteti);
 
-    // A copy of the source under the number, taken at once; null when the formwork is full.
-    CId Kopija(const CId& izvor, int broj);
-    // Moves into the target every entity of the list from index od on whose position is izvor,
-    // taking them out of the list; marks both positions.
-    void PremestiGrupu(CBaseManager& manager, CArray<CId, CId>& entiteti, int od, const CId& izvor,
-                       const CId& cilj);
-    // The copy steps of this manager, reading through the manager given.
-    CBrojeviPozicija::SKoraci Koraci(CBaseManager& manager) override;
+    CId Kopija(const CId& izvor, int broj) override;
+    void PremestiEntitet(CBaseManager& manager, const CId& pozicija, const CId& entitet) override;
+    // Both positions, whether the target is a copy or not.
+    void OznaciPremestene(const CId& izvor, const CId& cilj, bool kopija) override;
+    void PreuzmiPodatke(CBaseManager& manager, const CId& cilj, const CId& izvor) const override;
     // The current formwork's first position numbered n; null when none is.
     CId Nadji(CBaseManager& manager, int n) const;
 
