@@ -1,6 +1,7 @@
 // What the position-change managers of bars and meshes share: a state word per number 1..N of
-// the formwork in hand (0 free), the positions combo that a display filter fills, and the
-// positions changed on the way with their redraw.
+// the formwork in hand (0 free), the positions combo that a display filter fills, the change by
+// the command's decision through the manager's cases, and the positions changed on the way with
+// their redraw.
 #pragma once
 
 #include "classlib/CArray.h"
