@@ -165,57 +165,32 @@ bool NacrtajSeriju(CCmndGfxContext* gc, const S4Entity& e, const CDokument* doc,
     };
     auto varRoditelj = [&](CPodaciZaDCCrtanjeSerije& podaci)
     { podaci.m_pVarRoditelj = dynamic_cast<const CVarPozicijaSipke*>(e.GetParent().GetObjectId().object()); };
+    // One kind of series with its drawing record: the section marking of a longitudinal (1) or
+    // cross (2) section view, and the variable position of a variable series.
+    auto crtaj = [&](const auto& serija, auto podaci, int vrstaPreseka, bool promenljiva)
+    {
+        pripremi(podaci);
+        if (vrstaPreseka) presek(podaci, vrstaPreseka == 1);
+        if (promenljiva) varRoditelj(podaci);
+        serija.CrtajSeUdijalogu(gc, podaci);
+        return true;
+    };
     switch (e.TipEntiteta())
     {
     case 4:
-    {
-        CPodaciZaDCCrtanjeKSO podaci;
-        pripremi(podaci);
-        static_cast<const CKonstSerijaUosnovi&>(e).CrtajSeUdijalogu(gc, podaci);
-        return true;
-    }
+        return crtaj(static_cast<const CKonstSerijaUosnovi&>(e), CPodaciZaDCCrtanjeKSO(), 0, false);
     case 5:
-    {
-        CPodaciZaDCCrtanjeKSPod podaci;
-        pripremi(podaci);
-        presek(podaci, true);
-        static_cast<const CKonstSerijaUpoduznomPreseku&>(e).CrtajSeUdijalogu(gc, podaci);
-        return true;
-    }
+        return crtaj(static_cast<const CKonstSerijaUpoduznomPreseku&>(e), CPodaciZaDCCrtanjeKSPod(), 1,
+                     false);
     case 6:
-    {
-        CPodaciZaDCCrtanjeKSPop podaci;
-        pripremi(podaci);
-        presek(podaci, false);
-        static_cast<const CKonstSerijaUpoprecnomPreseku&>(e).CrtajSeUdijalogu(gc, podaci);
-        return true;
-    }
+        return crtaj(static_cast<const CKonstSerijaUpoprecnomPreseku&>(e), CPodaciZaDCCrtanjeKSPop(), 2,
+                     false);
     case 7:
-    {
-        CPodaciZaDCCrtanjePSO podaci;
-        pripremi(podaci);
-        varRoditelj(podaci);
-        static_cast<const CPromSerijaUosnovi&>(e).CrtajSeUdijalogu(gc, podaci);
-        return true;
-    }
+        return crtaj(static_cast<const CPromSerijaUosnovi&>(e), CPodaciZaDCCrtanjePSO(), 0, true);
     case 8:
-    {
-        CPodaciZaDCCrtanjePSPod podaci;
-        pripremi(podaci);
-        presek(podaci, true);
-        varRoditelj(podaci);
-        static_cast<const CPromSerijaUpoduznomPreseku&>(e).CrtajSeUdijalogu(gc, podaci);
-        return true;
-    }
+        return crtaj(static_cast<const CPromSerijaUpoduznomPreseku&>(e), CPodaciZaDCCrtanjePSPod(), 1, true);
     case 9:
-    {
-        CPodaciZaDCCrtanjePSPop podaci;
-        pripremi(podaci);
-        presek(podaci, false);
-        varRoditelj(podaci);
-        static_cast<const CPromSerijaUpoprecnomPreseku&>(e).CrtajSeUdijalogu(gc, podaci);
-        return true;
-    }
+        return crtaj(static_cast<const CPromSerijaUpoprecnomPreseku&>(e), CPodaciZaDCCrtanjePSPop(), 2, true);
     default:
         return false;
     }

@@ -2,17 +2,14 @@
 // should grow about as n, and a 30 x 20 m slab with four openings (and without them), tiled with
 // 12 mm bars at 0.15 m both ways, whose drawing is then saved and read back as DXF. The counters
 // give the series, the metres of bar and the peak memory (kB).
+#include "command/bench/PloceSaOtvorima.h"
+#include "command/bench/PostaviCrtez.h"
 #include "command/tiling/PodaciZaPoplSerSipki.h"
 #include "command/tiling/PoplOblastiSer.h"
-#include "command/bench/PostaviCrtez.h"
 #include "command/tiling/ProracunOblasti.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/Serija.h"
-#include "geometryzvx/primitives/Duz2d.h"
-#include "geometryzvx/primitives/Toler.h"
-#include "host/DbDatabase.h"
-#include "host/HostAppServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,21 +22,6 @@
 
 namespace
 {
-const double U = 100.0;
-
-CPoliLinija2d Poligon(std::vector<std::pair<double, double>> const& t)
-{
-    CPoliLinija2d p;
-    for (size_t k = 0; k < t.size(); k++)
-    {
-        const auto& a = t[k];
-        const auto& b = t[(k + 1) % t.size()];
-        p.DodajSegment(CDuz2d(CTacka2d(a.first * U, a.second * U), CTacka2d(b.first * U, b.second * U)),
-                       CToler::gDefltTol, false);
-    }
-    return p;
-}
-
 // The record of a tiling into the drawing's current formwork: both directions, the bar diameter
 // and spacing given.
 void Pripremi(CPodaciZaPoplSerSipki& p, CPovrsina2d const& oblast, double fi, double razmak)
@@ -70,39 +52,23 @@ double VrsniMemorijaKb()
 
 void Poplocavanje(benchmark::State& st)
 {
-    const int n = (int)st.range(0);
-    int err = 0;
-    CPovrsina2d oblast(Poligon({{0, 0}, {11.0 * n, 0}, {11.0 * n, 33}, {0, 33}}), err);
-    for (int i = 0; i < n; i++)
-        for (int j = 0; j < 3; j++)
-        {
-            const double x = 5.0 + 11.0 * i + 0.37 * j, y = 6.0 + 11.0 * j;
-            oblast.DodajRupu(Poligon({{x, y}, {x + 2.0, y}, {x + 2.0, y + 1.5}, {x, y + 1.5}}));
-        }
+    const CPovrsina2d oblast = PlocaSaRedovimaOtvora((int)st.range(0));
     CPodaciZaPoplSerSipki::m_strTipSidrenja = L"C25/30";
     int komadi = 0, serije = 0;
-    for (auto _ : st)
-    {
-        st.PauseTiming();
-        auto db = std::make_unique<AcDbDatabase>();
-        if (!PostaviCrtez(*db))
-        {
-            st.SkipWithError("no drawing");
-            return;
-        }
-        CPodaciZaPoplSerSipki p;
-        Pripremi(p, oblast, 0.01, 0.15);
-        bool uspeh = false;
-        CProracunOblasti proracun(uspeh, &p);
-        komadi = p.m_arrKomadi1.GetSize() + p.m_arrKomadi2.GetSize();
-        st.ResumeTiming();
-        CPoplOblastiSer popl(&p, 0);
-        st.PauseTiming();
-        serije = popl.GetArrId().GetSize();
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-        db.reset();
-        st.ResumeTiming();
-    }
+    UNovomCrtezu(st,
+                 [&](AcDbDatabase&)
+                 {
+                     CPodaciZaPoplSerSipki p;
+                     Pripremi(p, oblast, 0.01, 0.15);
+                     bool uspeh = false;
+                     CProracunOblasti proracun(uspeh, &p);
+                     komadi = p.m_arrKomadi1.GetSize() + p.m_arrKomadi2.GetSize();
+                     st.ResumeTiming();
+                     CPoplOblastiSer popl(&p, 0);
+                     st.PauseTiming();
+                     serije = popl.GetArrId().GetSize();
+                     return true;
+                 });
     st.counters["komadi"] = komadi;
     st.counters["serije"] = serije;
 }
@@ -133,55 +99,41 @@ void Izbroj(CPoplOblastiSer const& popl, int& serije, double& metara)
 // saves the tiled drawing as DXF and reads it back instead.
 void Ploca30x20(benchmark::State& st, bool otvori, bool snimanje, int nacin = -1)
 {
-    int err = 0;
-    CPovrsina2d oblast(Poligon({{0, 0}, {30, 0}, {30, 20}, {0, 20}}), err);
-    if (otvori)
-        for (auto [x, y] : {std::pair{3.0, 3.0}, {10.0, 12.0}, {18.0, 6.0}, {25.0, 14.0}})
-            oblast.DodajRupu(Poligon({{x, y}, {x + 2.0, y}, {x + 2.0, y + 1.5}, {x, y + 1.5}}));
+    const CPovrsina2d oblast = Ploca30x20SaOtvorima(otvori);
     CPodaciZaPoplSerSipki::m_strTipSidrenja = L"C25/30";
     const std::filesystem::path fajl =
         std::filesystem::temp_directory_path() / ("stv-bench-" + std::to_string(getpid()) + ".dxf");
     int serije = 0;
     double metara = 0;
-    for (auto _ : st)
-    {
-        st.PauseTiming();
-        auto db = std::make_unique<AcDbDatabase>();
-        if (!PostaviCrtez(*db))
-        {
-            st.SkipWithError("no drawing");
-            return;
-        }
-        CPodaciZaPoplSerSipki p;
-        Pripremi(p, oblast, 0.012, 0.15);
-        p.m_dZastitniSloj = 0.02;
-        p.m_bOgranicenaDuzinaSipki = nacin >= 0;
-        p.m_Armatura1.m_nNastavljanje = p.m_Armatura2.m_nNastavljanje = nacin;
-        if (nacin >= 0) p.m_Armatura1.m_bBezVarPoz = p.m_Armatura2.m_bBezVarPoz = 0;
-        bool uspeh = false;
-        CProracunOblasti proracun(uspeh, &p);
-        if (!snimanje) st.ResumeTiming();
-        {
-            CPoplOblastiSer popl(&p, 0);
-            if (!snimanje) st.PauseTiming();
-            Izbroj(popl, serije, metara);
-        }
-        if (snimanje)
-        {
-            st.ResumeTiming();
-            AcDbDatabase procitana(false);
-            if (db->dxfOut(fajl.wstring().c_str()) != Acad::eOk ||
-                procitana.dxfIn(fajl.wstring().c_str()) != Acad::eOk)
-            {
-                st.SkipWithError("DXF");
-                return;
-            }
-            st.PauseTiming();
-        }
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-        db.reset();
-        st.ResumeTiming();
-    }
+    UNovomCrtezu(st,
+                 [&](AcDbDatabase& db)
+                 {
+                     CPodaciZaPoplSerSipki p;
+                     Pripremi(p, oblast, 0.012, 0.15);
+                     p.m_dZastitniSloj = 0.02;
+                     p.m_bOgranicenaDuzinaSipki = nacin >= 0;
+                     p.m_Armatura1.m_nNastavljanje = p.m_Armatura2.m_nNastavljanje = nacin;
+                     if (nacin >= 0) p.m_Armatura1.m_bBezVarPoz = p.m_Armatura2.m_bBezVarPoz = 0;
+                     bool uspeh = false;
+                     CProracunOblasti proracun(uspeh, &p);
+                     if (!snimanje) st.ResumeTiming();
+                     {
+                         CPoplOblastiSer popl(&p, 0);
+                         if (!snimanje) st.PauseTiming();
+                         Izbroj(popl, serije, metara);
+                     }
+                     if (!snimanje) return true;
+                     st.ResumeTiming();
+                     AcDbDatabase procitana(false);
+                     if (db.dxfOut(fajl.wstring().c_str()) != Acad::eOk ||
+                         procitana.dxfIn(fajl.wstring().c_str()) != Acad::eOk)
+                     {
+                         st.SkipWithError("DXF");
+                         return false;
+                     }
+                     st.PauseTiming();
+                     return true;
+                 });
     std::error_code ec;
     std::filesystem::remove(fajl, ec);
     st.counters["serije"] = serije;

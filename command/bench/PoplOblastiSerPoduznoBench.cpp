@@ -123,31 +123,23 @@ std::vector<CId> Pozicije(CId const& oplata)
 
 void MergeAndRenumberPositions(benchmark::State& state)
 {
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        auto db = std::make_unique<AcDbDatabase>();
-        if (!PostaviCrtez(*db))
-        {
-            state.SkipWithError("no drawing");
-            break;
-        }
-        CPodaciZaPoplSerSipki p;
-        {
-            CBaseManager mgr;
-            CDokument* d = CDokument::getR(mgr);
-            p.m_idOplata = d->GetTekucaOplata();
-            mgr.closeobj(d);
-        }
-        const std::vector<CId> serije = Pozicije(p.m_idOplata);
-        CPoplOblastiSer o(&p, 0);
-        state.ResumeTiming();
-        Uvid::SpojiIste(o, serije);
-        state.PauseTiming();
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-        db.reset();
-        state.ResumeTiming();
-    }
+    UNovomCrtezu(state,
+                 [&](AcDbDatabase&)
+                 {
+                     CPodaciZaPoplSerSipki p;
+                     {
+                         CBaseManager mgr;
+                         CDokument* d = CDokument::getR(mgr);
+                         p.m_idOplata = d->GetTekucaOplata();
+                         mgr.closeobj(d);
+                     }
+                     const std::vector<CId> serije = Pozicije(p.m_idOplata);
+                     CPoplOblastiSer o(&p, 0);
+                     state.ResumeTiming();
+                     Uvid::SpojiIste(o, serije);
+                     state.PauseTiming();
+                     return true;
+                 });
 }
 BENCHMARK(MergeAndRenumberPositions)->Unit(benchmark::kMillisecond);
 } // namespace

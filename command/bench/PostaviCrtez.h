@@ -6,7 +6,10 @@
 #include "host/HostAppServices.h"
 #include "tvdll/TvDllInterface.h"
 
+#include <benchmark/benchmark.h>
+
 #include <dlfcn.h>
+#include <memory>
 
 inline bool PostaviCrtez(AcDbDatabase& db)
 {
@@ -19,4 +22,24 @@ inline bool PostaviCrtez(AcDbDatabase& db)
     if (!spreman) return false;
     acdbHostApplicationServices()->setWorkingDatabase(&db);
     return CDokument::InitDocument(&db);
+}
+
+// Each round on a new working drawing, made and let go untimed: krug(db) starts and ends with the
+// timing paused. The benchmark stops, skipped, without a drawing or when krug returns false.
+template <class F> void UNovomCrtezu(benchmark::State& st, F&& krug)
+{
+    for (auto _ : st)
+    {
+        st.PauseTiming();
+        auto db = std::make_unique<AcDbDatabase>();
+        if (!PostaviCrtez(*db))
+        {
+            st.SkipWithError("no drawing");
+            return;
+        }
+        if (!krug(*db)) return;
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        db.reset();
+        st.ResumeTiming();
+    }
 }

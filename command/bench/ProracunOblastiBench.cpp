@@ -2,10 +2,9 @@
 // openings, a 60 x 40 m slab whose 40-segment outline holds 15 openings, and slabs of three rows
 // of n openings, whose time should grow about as n. The counters give the pieces of each
 // direction.
+#include "command/bench/PloceSaOtvorima.h"
 #include "command/tiling/PodaciZaPoplSerSipki.h"
 #include "command/tiling/ProracunOblasti.h"
-#include "geometryzvx/primitives/Duz2d.h"
-#include "geometryzvx/primitives/Toler.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,27 +14,6 @@
 
 namespace
 {
-// Metres to drawing units at the record's default scale.
-const double U = 100.0;
-
-CPoliLinija2d Poligon(std::vector<std::pair<double, double>> const& t)
-{
-    CPoliLinija2d p;
-    for (size_t k = 0; k < t.size(); k++)
-    {
-        const auto& a = t[k];
-        const auto& b = t[(k + 1) % t.size()];
-        p.DodajSegment(CDuz2d(CTacka2d(a.first * U, a.second * U), CTacka2d(b.first * U, b.second * U)),
-                       CToler::gDefltTol, false);
-    }
-    return p;
-}
-
-CPoliLinija2d Otvor(double x, double y)
-{
-    return Poligon({{x, y}, {x + 2.0, y}, {x + 2.0, y + 1.5}, {x, y + 1.5}});
-}
-
 void Proracunaj(benchmark::State& st, CPovrsina2d const& oblast)
 {
     int komadi1 = 0, komadi2 = 0;
@@ -57,11 +35,7 @@ void Proracunaj(benchmark::State& st, CPovrsina2d const& oblast)
 
 void PlocaSaCetiriOtvora(benchmark::State& st)
 {
-    int err = 0;
-    CPovrsina2d oblast(Poligon({{0, 0}, {30, 0}, {30, 20}, {0, 20}}), err);
-    for (auto [x, y] : {std::pair{3.0, 3.0}, {10.0, 12.0}, {18.0, 6.0}, {25.0, 14.0}})
-        oblast.DodajRupu(Otvor(x, y));
-    Proracunaj(st, oblast);
+    Proracunaj(st, Ploca30x20SaOtvorima(true));
 }
 
 void VelikaPloca(benchmark::State& st)
@@ -88,13 +62,7 @@ void VelikaPloca(benchmark::State& st)
 // Three rows of n openings in a slab 11 n m long.
 void Skala(benchmark::State& st)
 {
-    const int n = (int)st.range(0);
-    int err = 0;
-    CPovrsina2d oblast(Poligon({{0, 0}, {11.0 * n, 0}, {11.0 * n, 33}, {0, 33}}), err);
-    for (int i = 0; i < n; i++)
-        for (int j = 0; j < 3; j++)
-            oblast.DodajRupu(Otvor(5.0 + 11.0 * i + 0.37 * j, 6.0 + 11.0 * j));
-    Proracunaj(st, oblast);
+    Proracunaj(st, PlocaSaRedovimaOtvora((int)st.range(0)));
 }
 BENCHMARK(Skala)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlocaSaCetiriOtvora)->Unit(benchmark::kMillisecond);

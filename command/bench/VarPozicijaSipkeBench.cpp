@@ -1,25 +1,12 @@
 // The bars of a variable position over a trapezoid of n bars: a U-bar whose body comes from the
 // drawing, bent and unbent. The time should grow about as n.
 #include "entitystore/VarPozicijaSipke.h"
-#include "geometryzvx/primitives/Duz.h"
-#include "geometryzvx/primitives/Toler.h"
+#include "testkit/PoliLinijaIzTacaka.h"
 
 #include <benchmark/benchmark.h>
 
 namespace
 {
-CPoliLinija3d Poli(std::initializer_list<CTacka> tacke)
-{
-    CPoliLinija3d p;
-    const CTacka* prethodna = nullptr;
-    for (const CTacka& t : tacke)
-    {
-        if (prethodna) p.DodajSegment(CDuz(*prethodna, t), TPL_KRAJ, 0, CToler::gDefltTol);
-        prethodna = &t;
-    }
-    return p;
-}
-
 void Sipke(benchmark::State& state, int savijene)
 {
     const CToler& tol = CToler::gDefltTol;

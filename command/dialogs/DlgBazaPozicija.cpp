@@ -9,6 +9,7 @@
 #include "command/dialogs/GridCellOblikPoz.h"
 #include "command/positions/OperacijeNadPozicijama.h"
 #include "command/jigs/UgaoJig.h"
+#include "command/StrogoOtvaranje.h"
 #include "coresvc/Format.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
@@ -214,17 +215,6 @@ std::vector<BYTE> Ikone()
             }
     }
     return rgb;
-}
-
-// A refused or failed open of the dialog's transaction ends the program, as everywhere.
-template <class T> T* Otvori(CBaseManager& mgr, const CId& id, bool pisanje)
-{
-    T* p = nullptr;
-    if (pisanje)
-        Strict_OpenObjectW(mgr, id, p, __FILE__, __LINE__);
-    else
-        Strict_OpenObjectR(mgr, id, p, __FILE__, __LINE__);
-    return p;
 }
 
 CTransform BezRazmere(CTransform t)
@@ -469,7 +459,7 @@ void CDlgBazaPozicija::NapuniOplate()
     std::vector<std::pair<int, CId>> poBroju;
     for (int k = 0; k < n; ++k)
     {
-        COplata* o = Otvori<COplata>(m_manager, oplate->DajId(k), false);
+        COplata* o = OtvoriStrogo<COplata>(m_manager, oplate->DajId(k), false);
         poBroju.emplace_back(o->GetRedniBroj(), oplate->DajId(k));
         m_manager.closeobj(o);
     }
@@ -479,7 +469,7 @@ void CDlgBazaPozicija::NapuniOplate()
         for (const auto& [broj, id] : poBroju)
             if (broj == i)
             {
-                COplata* o = Otvori<COplata>(m_manager, id, false);
+                COplata* o = OtvoriStrogo<COplata>(m_manager, id, false);
                 m_cmbOplata.AddString(o->GetNazivSaRbr());
                 m_manager.closeobj(o);
                 if (id == tekuca) izbor = (int)m_OplateIdArr.GetSize();
@@ -512,12 +502,12 @@ void CDlgBazaPozicija::NapraviListuPozicija()
 {
     m_PozicijeIdArr.RemoveAll();
     if (m_pregled.m_idOplate.IsNull()) return TestUzengija();
-    COplata* o = Otvori<COplata>(m_manager, m_pregled.m_idOplate, false);
+    COplata* o = OtvoriStrogo<COplata>(m_manager, m_pregled.m_idOplate, false);
     std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(0));
     std::vector<std::pair<int, CId>> lista;
     for (int k = 0; k < pozicije->BrojElemenata(); ++k)
     {
-        APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, pozicije->DajId(k), false);
+        APozicijaSipke* p = OtvoriStrogo<APozicijaSipke>(m_manager, pozicije->DajId(k), false);
         const int broj = p->GetRedniBroj();
         m_manager.closeobj(p);
         // Behind the last one whose number is not greater: equal numbers keep their order.
@@ -536,7 +526,7 @@ void CDlgBazaPozicija::TestUzengija()
     m_PraveUzengijeArr.RemoveAll();
     for (int i = 0; i < m_PozicijeIdArr.GetSize(); ++i)
     {
-        APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, m_PozicijeIdArr[i], false);
+        APozicijaSipke* p = OtvoriStrogo<APozicijaSipke>(m_manager, m_PozicijeIdArr[i], false);
         int prava = 0;
         if (p->GetUzengija())
         {
@@ -606,7 +596,7 @@ void CDlgBazaPozicija::NapuniListu(CId izbor)
     std::vector<int> staje(n), zadata(n);
     for (int i = 0; i < n; ++i)
     {
-        APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, m_PozicijeIdArr[i], false);
+        APozicijaSipke* p = OtvoriStrogo<APozicijaSipke>(m_manager, m_PozicijeIdArr[i], false);
         staje[i] = p->JeLiDuzinaSipkeUGraniciZaPrevoz(d->DajPodatkePlanaSecenja(), zadata[i],
                                                       1.0 / m_dMetaraPoJedinici)
                        ? 1
@@ -620,7 +610,7 @@ void CDlgBazaPozicija::NapuniListu(CId izbor)
     {
         const int r = i + 1;
         if (m_PozicijeIdArr[i] == izbor) nadjen = i;
-        APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, m_PozicijeIdArr[i], false);
+        APozicijaSipke* p = OtvoriStrogo<APozicijaSipke>(m_manager, m_PozicijeIdArr[i], false);
         const bool promenljiva = !p->Konstantna();
         const int uzengija = promenljiva ? 0 : p->GetUzengija();
         CString broj;
@@ -790,13 +780,13 @@ void CDlgBazaPozicija::AzurirajPanel(int reset)
     if (r == 0) return;
 
     // The first selected position and what the others share with it.
-    APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, m_PozicijeIdArr[redovi[0]], false);
+    APozicijaSipke* p = OtvoriStrogo<APozicijaSipke>(m_manager, m_PozicijeIdArr[redovi[0]], false);
     const CString celik = p->GetStrCelik(), oblArm = p->GetStrOblArm(), napomena = p->GetStrKomentar();
     const int uzengija = p->GetUzengija(), polarno = p->DajObelezavanjeSkretnihUglova();
     const int precnik = p->DajObelezavanjeRadijusaPovijanja();
     const int kuka1 = p->GetTipKuke(1), kuka2 = p->GetTipKuke(2);
     const int n = p->BrojKomadaZaSpecifikaciju(), a = p->GetDeltaKomada();
-    COplata* o = Otvori<COplata>(m_manager, p->GetParent(), false);
+    COplata* o = OtvoriStrogo<COplata>(m_manager, p->GetParent(), false);
     const int q = o->GetKolicina();
     m_manager.closeobj(o);
     const double w = m_propis.GetOblArm(celik, oblArm).GetMasa();
@@ -820,7 +810,7 @@ void CDlgBazaPozicija::AzurirajPanel(int reset)
     };
     for (int k = 1; k < r; ++k)
     {
-        APozicijaSipke* d = Otvori<APozicijaSipke>(m_manager, m_PozicijeIdArr[redovi[k]], false);
+        APozicijaSipke* d = OtvoriStrogo<APozicijaSipke>(m_manager, m_PozicijeIdArr[redovi[k]], false);
         if (d->GetStrCelik() != celik) isti[iCelik] = isti[iOblArm] = false;
         if (d->GetStrOblArm() != oblArm) isti[iOblArm] = false;
         if (d->GetUzengija() != uzengija) isti[iUzengija] = false;
@@ -920,7 +910,7 @@ void CDlgBazaPozicija::AzurirajPanel(int reset)
 
     // The position of the preview.
     const CId zaPregled = r > 1 ? m_PozicijeIdArr[redovi[0]] : m_idPozicijeZaIzbor;
-    APozicijaSipke* pp = Otvori<APozicijaSipke>(m_manager, zaPregled, false);
+    APozicijaSipke* pp = OtvoriStrogo<APozicijaSipke>(m_manager, zaPregled, false);
     m_nTipGeometrije = TipGeometrije(*pp);
     if (promenjena)
     {
@@ -982,7 +972,7 @@ void CDlgBazaPozicija::AzurirajPanel(int reset)
     bool varijabilna = false;
     if (!m_idPozicijeZaIzbor.IsNull() && !m_bVisePozicija)
     {
-        APozicijaSipke* t = Otvori<APozicijaSipke>(m_manager, m_idPozicijeZaIzbor, false);
+        APozicijaSipke* t = OtvoriStrogo<APozicijaSipke>(m_manager, m_idPozicijeZaIzbor, false);
         const auto* v = dynamic_cast<const CVarPozicijaSipke*>(t);
         const bool konstantna = v == nullptr;
         varijabilna = v && v->m_bZakoniNaPoziciji;
@@ -1075,7 +1065,7 @@ void CDlgBazaPozicija::StanjePanela()
     bool promenljivaSelekcija = promenljiv, bezZakona = false;
     for (int i = 0; i < s; ++i)
     {
-        APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, m_PozicijeIdArr[redovi[i]], false);
+        APozicijaSipke* p = OtvoriStrogo<APozicijaSipke>(m_manager, m_PozicijeIdArr[redovi[i]], false);
         if (auto* v = dynamic_cast<CVarPozicijaSipke*>(p))
         {
             promenljivaSelekcija = true;
@@ -1238,7 +1228,7 @@ void CDlgBazaPozicija::KrajLabeleEdit(int red, int kolona)
         tekst = tekst.Left(APozicijaSipke::gm_cnNajvDuzinaDodatneOznake);
         m_grid.SetItemText(red, 1, tekst);
     }
-    APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, m_PozicijeIdArr[red - 1], true);
+    APozicijaSipke* p = OtvoriStrogo<APozicijaSipke>(m_manager, m_PozicijeIdArr[red - 1], true);
     p->PostaviStrDodatnuOznaku(tekst);
     m_manager.closeobj(p);
 }
@@ -1557,7 +1547,7 @@ void CDlgBazaPozicija::UpisiGeometrijuSegmenta(CGeometrijaSipke& g, bool imaRef,
         g.Transformisi(t);
     }
     m_pregled.PostaviGeometrijuIzPogleda(g);
-    APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, TekucaPozicija(), true);
+    APozicijaSipke* p = OtvoriStrogo<APozicijaSipke>(m_manager, TekucaPozicija(), true);
     p->SetGeometrijuSipke(m_pregled.DajGeometriju());
     p->deepRedraw(m_manager);
     if (g.GetTip() == tgsPoli) UcitajPogledeZaIzvestaj(*p);
@@ -1661,7 +1651,7 @@ int CDlgBazaPozicija::IzmeniIzabrane(const std::function<int(APozicijaSipke&)>& 
     int izmenjeno = 0;
     for (int i = 0, n = IzabraniRedovi(redovi); i < n; ++i)
     {
-        APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, m_PozicijeIdArr[redovi[i]], true);
+        APozicijaSipke* p = OtvoriStrogo<APozicijaSipke>(m_manager, m_PozicijeIdArr[redovi[i]], true);
         const int r = izmena(*p);
         if (r == 1) p->deepRedraw(m_manager);
         if (r) ++izmenjeno;
@@ -1788,7 +1778,7 @@ void CDlgBazaPozicija::OnPosebnoOblikovanje()
     std::vector<CId> pozicije;
     for (int i = 0; i < n; ++i)
         pozicije.push_back(m_PozicijeIdArr[redovi[i]]);
-    APozicijaSipke* prva = Otvori<APozicijaSipke>(m_manager, pozicije[0], true);
+    APozicijaSipke* prva = OtvoriStrogo<APozicijaSipke>(m_manager, pozicije[0], true);
     const COblikovanjeArmatureItem b = m_propis.GetOblArm(*prva);
     dlg.m_propis = m_propis;
     dlg.m_strCelik = prva->GetStrCelik();
@@ -1805,7 +1795,7 @@ void CDlgBazaPozicija::OnPosebnoOblikovanje()
     Vrednosti(u, vu);
     for (int i = 1; i < n; ++i)
     {
-        APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, pozicije[i], true);
+        APozicijaSipke* p = OtvoriStrogo<APozicijaSipke>(m_manager, pozicije[i], true);
         COblikovanjeArmatureItem si;
         if (!p->GetPosebnoOblikovanje(si))
         {
@@ -1832,7 +1822,7 @@ void CDlgBazaPozicija::OnPosebnoOblikovanje()
             Vrednosti(pr, vp);
             for (int i = 0; i < n; ++i)
             {
-                APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, pozicije[i], true);
+                APozicijaSipke* p = OtvoriStrogo<APozicijaSipke>(m_manager, pozicije[i], true);
                 // A value left empty (not common to the positions) stays each position's own.
                 double v[7];
                 Vrednosti(SvojeOblikovanje(m_propis, *p), v);
@@ -1866,7 +1856,7 @@ void CDlgBazaPozicija::OnPreklapanjeUzengije()
     PripremiPreklapanjeUzengije(dlg, id);
     if (dlg.DoModal() == IDOK)
     {
-        APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, id, true);
+        APozicijaSipke* p = OtvoriStrogo<APozicijaSipke>(m_manager, id, true);
         p->SetGeometrijuSipke(dlg.m_oblici[dlg.m_nOblik == 1 ? 1 : 0]);
         p->deepRedraw(m_manager);
         m_manager.closeobj(p);
@@ -1886,7 +1876,7 @@ void CDlgBazaPozicija::OnPromenljivaPozicija()
         for (int i = 0; i < m_PozicijeIdArr.GetSize(); ++i)
             if (m_PozicijeIdArr[i] == stara) m_PozicijeIdArr[i] = nova;
         m_idPozicijeZaIzbor = nova;
-        APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, nova, false);
+        APozicijaSipke* p = OtvoriStrogo<APozicijaSipke>(m_manager, nova, false);
         const CTransform t = BezRazmere(p->GetStvoriteljskuTr());
         const CGeometrijaSipke g = p->GetGeometrijuSipke();
         m_manager.closeobj(p);
@@ -1913,7 +1903,7 @@ void CDlgBazaPozicija::OnMnoziociDuzine()
     const CMnoziociPopravkeDuzineSipke& m = *dlg.DajMnozioce();
     for (int i = 0; i < n; ++i)
     {
-        APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, pozicije[i], false);
+        APozicijaSipke* p = OtvoriStrogo<APozicijaSipke>(m_manager, pozicije[i], false);
         CMnoziociPopravkeDuzineSipke c = p->DajMnoziocePopravkeDuzineSipke();
         if (dlg.m_bZajednickoKoristeSe) c.PostaviKoristeSeMnozioci(m.DajKoristeSeMnozioci());
         if (dlg.m_bZajednickoAutomatsko) c.PostaviAutomatskoOdregjivanje(m.DajAutomatskoOdregjivanje());
@@ -1923,7 +1913,7 @@ void CDlgBazaPozicija::OnMnoziociDuzine()
         const bool promenjeno = c != p->DajMnoziocePopravkeDuzineSipke();
         m_manager.closeobj(p);
         if (!promenjeno) continue;
-        p = Otvori<APozicijaSipke>(m_manager, pozicije[i], true);
+        p = OtvoriStrogo<APozicijaSipke>(m_manager, pozicije[i], true);
         p->PostaviMnoziocePopravkeDuzineSipke(c);
         m_manager.closeobj(p);
     }
@@ -2007,7 +1997,7 @@ void CDlgBazaPozicija::OnKraj(int kraj)
     StanjePanela();
     if (!TekucaPozicija().IsNull())
     {
-        APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, TekucaPozicija(), false);
+        APozicijaSipke* p = OtvoriStrogo<APozicijaSipke>(m_manager, TekucaPozicija(), false);
         (kraj == 1 ? m_pregled.m_crtezSipke.m_eZavrsetakPocetka : m_pregled.m_crtezSipke.m_eZavrsetakKraja) =
             p->GetTipKuke(kraj);
         m_manager.closeobj(p);
@@ -2097,7 +2087,7 @@ void CDlgBazaPozicija::KoracajPogledZaIzvestaj(int napred)
         CArray<int, int> redovi;
         if (k >= 0 && k < m_pregled.DajIndekseZaIzvestaj().GetSize() && IzabraniRedovi(redovi) > 0)
         {
-            APozicijaSipke* p = Otvori<APozicijaSipke>(m_manager, m_PozicijeIdArr[redovi[0]], true);
+            APozicijaSipke* p = OtvoriStrogo<APozicijaSipke>(m_manager, m_PozicijeIdArr[redovi[0]], true);
             p->PostaviIndexTransfZaCrtezSpecif(m_pregled.DajIndekseZaIzvestaj()[k]);
             m_manager.closeobj(p);
         }

@@ -1,5 +1,6 @@
 #include "command/dialogs/DlgPromenaPozicije.h"
 #include "command/dialogs/DlgBazaPozicija.h"
+#include "command/StrogoOtvaranje.h"
 #include "coresvc/Assert.h"
 #include "coresvc/Translator.h"
 #include "coresvc/ZaPrevod.h"
@@ -30,13 +31,6 @@ ui::DialogTemplate Sablon()
     t.items.push_back({L"Button", ZA_PREVOD(L"Oplata"), -1, v | BS_GROUPBOX, 0, RECT{5, 4, 164, 34}});
     t.items.push_back({L"Button", ZA_PREVOD(L"Pozicija"), -1, v | BS_GROUPBOX, 0, RECT{177, 4, 89, 34}});
     return t;
-}
-
-template <class T> T* Otvori(CBaseManager& mgr, const CId& id)
-{
-    T* p = nullptr;
-    Strict_OpenObjectR(mgr, id, p, __FILE__, __LINE__);
-    return p;
 }
 } // namespace
 
@@ -94,7 +88,7 @@ void CDlgPromenaPozicije::PopuniOplate()
     for (int i = 0; i < oplate->BrojElemenata(); ++i)
     {
         const CId id = oplate->DajId(i);
-        COplata* o = Otvori<COplata>(mgr, id);
+        COplata* o = OtvoriStrogo<COplata>(mgr, id);
         const int b = std::unique_ptr<AObjectIdArray>(o->ObjectArrayR(0))->BrojElemenata();
         if (APozicijaSipke::kNajveciRedniBroj - b >= k)
         {
@@ -117,12 +111,12 @@ void CDlgPromenaPozicije::PopuniBrojeve()
     m_idOdredisneOplate = m_arrOplata[nSel];
     std::vector<unsigned char> zauzeti(APozicijaSipke::kNajveciRedniBroj + 1, 0);
     CBaseManager& mgr = m_pParent->m_manager;
-    COplata* o = Otvori<COplata>(mgr, m_idOdredisneOplate);
+    COplata* o = OtvoriStrogo<COplata>(mgr, m_idOdredisneOplate);
     std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(0));
     bool ima = false;
     for (int i = 0; i < lista->BrojElemenata(); ++i)
     {
-        APozicijaSipke* p = Otvori<APozicijaSipke>(mgr, lista->DajId(i));
+        APozicijaSipke* p = OtvoriStrogo<APozicijaSipke>(mgr, lista->DajId(i));
         zauzeti[p->GetRedniBroj()] = 1;
         ima = true;
         mgr.closeobj(p);

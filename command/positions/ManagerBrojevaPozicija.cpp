@@ -1,5 +1,16 @@
 #include "command/positions/ManagerBrojevaPozicija.h"
 
+#include "entitystore/Instanca.h"
+
+template <int N> CId TManagerBrojevaPozicija<N>::IzvorEntiteta(CBaseManager& manager, const CId& entitet)
+{
+    AInstanca* i = nullptr;
+    Strict_OpenEntityR(manager, entitet, i, __FILE__, __LINE__);
+    const CId id = i->GetParent();
+    manager.closeent(i);
+    return id;
+}
+
 template <int N> int TManagerBrojevaPozicija<N>::PrvaVecaSlobodna(int posle, int& out) const
 {
     return CBrojeviPozicija::PrvaVecaSlobodna(m_aStanjePozicija, N, posle, out);
@@ -8,6 +19,32 @@ template <int N> int TManagerBrojevaPozicija<N>::PrvaVecaSlobodna(int posle, int
 template <int N> int TManagerBrojevaPozicija<N>::GetCurPozNo() const
 {
     return CBrojeviPozicija::BrojNaIzboru(*m_pKombo, N, [this](int n) { return Prikazana(n); });
+}
+
+template <int N>
+void TManagerBrojevaPozicija<N>::PremestiGrupu(CBaseManager& manager, CArray<CId, CId>& entiteti, int od,
+                                               const CId& izvor, const CId& cilj, bool kopija)
+{
+    for (int j = od; j < entiteti.GetSize();)
+    {
+        if (IzvorEntiteta(manager, entiteti[j]) != izvor)
+        {
+            ++j;
+            continue;
+        }
+        PremestiEntitet(manager, cilj, entiteti[j]);
+        entiteti.RemoveAt(j);
+    }
+    OznaciPremestene(izvor, cilj, kopija);
+}
+
+template <int N> CBrojeviPozicija::SKoraci TManagerBrojevaPozicija<N>::Koraci(CBaseManager& manager)
+{
+    return {[&manager](const CId& entitet) { return IzvorEntiteta(manager, entitet); },
+            [this, &manager](const CId& pozicija) { return OplataIBroj(manager, pozicija); },
+            [this](const CId& izvor, int broj) { return Kopija(izvor, broj); },
+            [this, &manager](CArray<CId, CId>& entiteti, int od, const CId& izvor, const CId& kopija)
+            { PremestiGrupu(manager, entiteti, od, izvor, kopija, true); }};
 }
 
 template <int N> void TManagerBrojevaPozicija<N>::Varijanta_6(CArray<CId, CId>& entiteti)
@@ -20,6 +57,57 @@ template <int N> void TManagerBrojevaPozicija<N>::Varijanta_9(CArray<CId, CId>& 
 {
     CBaseManager manager;
     CBrojeviPozicija::KopijeSaNovimBrojevima(m_aStanjePozicija, N, prviBroj, entiteti, Koraci(manager));
+}
+
+template <int N> void TManagerBrojevaPozicija<N>::Varijanta_8(CArray<CId, CId>& entiteti)
+{
+    ZaIstiBroj(entiteti,
+               [&](CBaseManager& manager, int j, const CId& izvor, const CId& cilj)
+               {
+                   PreuzmiPodatke(manager, cilj, izvor);
+                   PremestiGrupu(manager, entiteti, j, izvor, cilj, false);
+               });
+}
+
+template <int N> void TManagerBrojevaPozicija<N>::IzbaciSaBrojem(CArray<CId, CId>& entiteti, int n)
+{
+    CBaseManager manager;
+    CBrojeviPozicija::IzbaciSaBrojem(entiteti, n, m_idTekuceOplate, Koraci(manager));
+}
+
+template <int N> void TManagerBrojevaPozicija<N>::PoOdluci(int n, CArray<CId, CId>& entiteti, eOdluka odluka)
+{
+    switch (odluka)
+    {
+    case eUbaciUPostojecu:
+        n > 0 ? Varijanta_1(n, entiteti) : Varijanta_7(entiteti);
+        break;
+    case eIzmeniPostojecu:
+        n > 0 ? Varijanta_2(n, entiteti) : Varijanta_8(entiteti);
+        break;
+    case eNovaPozicija:
+        Varijanta_9(entiteti, n > 0 ? n : 1);
+        break;
+    case eZameniPostojecu:
+        n > 0 ? Varijanta_4(n, entiteti) : Varijanta_10(entiteti);
+        break;
+    default:
+        break;
+    }
+}
+
+template <int N>
+void TManagerBrojevaPozicija<N>::_PromenaPozicije_Kategorija1(const CArray<CId, CId>& entiteti,
+                                                              eOdluka odluka)
+{
+    const int n = GetCurPozNo();
+    CArray<CId, CId> lista;
+    lista.Copy(entiteti);
+    if (n <= 0)
+        Varijanta_6(lista);
+    else
+        IzbaciSaBrojem(lista, n);
+    PoOdluci(n, lista, odluka);
 }
 
 template <int N> void TManagerBrojevaPozicija<N>::_NapuniKombo()

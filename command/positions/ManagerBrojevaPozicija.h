@@ -1,6 +1,7 @@
 // What the position-change managers of bars and meshes share: a state word per number 1..N of
-// the formwork in hand (0 free), the positions combo that a display filter fills, and the
-// positions changed on the way with their redraw.
+// the formwork in hand (0 free), the positions combo that a display filter fills, the change by
+// the command's decision through the manager's cases, and the positions changed on the way with
+// their redraw.
 #pragma once
 
 #include "classlib/CArray.h"
@@ -13,10 +14,24 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <utility>
 
 class CComboBoxEx;
 
-template <int N> class COMMAND_API TManagerBrojevaPozicija
+// What a change by the command does when the chosen number already carries a position.
+struct SOdlukaPromenePozicije
+{
+    enum eOdluka : int
+    {
+        eUbaciUPostojecu = 0,
+        eIzmeniPostojecu = 1,
+        eNovaPozicija = 2,
+        eZameniPostojecu = 3,
+        eBezNedoumice = 4,
+    };
+};
+
+template <int N> class COMMAND_API TManagerBrojevaPozicija : public SOdlukaPromenePozicije
 {
 public:
     // State word bits every manager has: a taken number, the position the dialog opened on.
@@ -56,6 +71,9 @@ public:
     const CId& IdInicijalnePozicije() const { return m_idInicijalnePozicije; }
     int GetFilter() const { return m_nFilter; }
 
+    // The position of an entity.
+    static CId IzvorEntiteta(CBaseManager& manager, const CId& entitet);
+
     void MarkAsChanged(const CId& pozicija) { m_mapPromenjeni.insert(pozicija); }
     // Redraws every position marked so far; the marks stay.
     void RedrawChanged()
@@ -68,11 +86,23 @@ public:
 protected:
     // Whether number n is listed under the filter.
     virtual bool Prikazana(int n) const = 0;
-    // The position of an entity, the number of a position, and number to position of the current
-    // formwork (of two with one number the later one).
-    virtual CId IzvorEntiteta(CBaseManager& manager, const CId& entitet) const = 0;
-    virtual int BrojPozicije(CBaseManager& manager, const CId& pozicija) const = 0;
+    // The formwork and number of a position, and number to position of the current formwork (of
+    // two with one number the later one).
+    virtual std::pair<CId, int> OplataIBroj(CBaseManager& manager, const CId& pozicija) const = 0;
     virtual std::map<int, CId> MapaBrojeva(CBaseManager& manager) const = 0;
+    // A copy of the source under the number, marked taken at once; null when the formwork has no
+    // room.
+    virtual CId Kopija(const CId& izvor, int broj) = 0;
+    // Moves the entity from its position into the target without erasing the position it leaves.
+    virtual void PremestiEntitet(CBaseManager& manager, const CId& pozicija, const CId& entitet) = 0;
+    // Marks the positions of a group moved from izvor into cilj, a copy of izvor or not.
+    virtual void OznaciPremestene(const CId& izvor, const CId& cilj, bool kopija) = 0;
+    // The target takes over the source's data and keeps its number.
+    virtual void PreuzmiPodatke(CBaseManager& manager, const CId& cilj, const CId& izvor) const = 0;
+    // Moves into the target every entity of the list from index od on whose position is izvor,
+    // taking them out of the list, and marks the two positions.
+    void PremestiGrupu(CBaseManager& manager, CArray<CId, CId>& entiteti, int od, const CId& izvor,
+                       const CId& cilj, bool kopija);
     // For each entity of the list whose position's number the current formwork has too:
     // uradi(manager, j, izvor, cilj) with its index, its position and the formwork's, which takes
     // it (and maybe more) out of the list; the other entities stay.
@@ -83,7 +113,7 @@ protected:
         for (int j = 0; j < entiteti.GetSize();)
         {
             const CId izvor = IzvorEntiteta(manager, entiteti[j]);
-            const auto cilj = mapa.find(BrojPozicije(manager, izvor));
+            const auto cilj = mapa.find(OplataIBroj(manager, izvor).second);
             if (cilj == mapa.end())
                 ++j;
             else
@@ -91,11 +121,35 @@ protected:
         }
     }
     // The copy steps of the manager, reading through the manager given.
-    virtual CBrojeviPozicija::SKoraci Koraci(CBaseManager& manager) = 0;
+    CBrojeviPozicija::SKoraci Koraci(CBaseManager& manager);
     // The entities of the list get copies of their positions under the positions' own numbers, or
     // under new numbers from prviBroj on.
     void Varijanta_6(CArray<CId, CId>& entiteti);
     void Varijanta_9(CArray<CId, CId>& entiteti, int prviBroj);
+    // Takes out of the list the entities of the current formwork's positions numbered n.
+    void IzbaciSaBrojem(CArray<CId, CId>& entiteti, int n);
+    // The cases of a manager; each takes out of the list the entities it has handled.
+    // Varijanta_1 moves them into the position numbered n, Varijanta_2 as well once that position
+    // has taken over the data of the first entity's; Varijanta_7 and Varijanta_8 do the same
+    // with the current formwork's position of each entity's number.
+    virtual void Varijanta_1(int n, CArray<CId, CId>& entiteti) = 0;
+    virtual void Varijanta_2(int n, CArray<CId, CId>& entiteti) = 0;
+    virtual void Varijanta_7(CArray<CId, CId>& entiteti) = 0;
+    void Varijanta_8(CArray<CId, CId>& entiteti);
+    // The replacing cases, of the position numbered n and of those of the entities' numbers; a
+    // manager without them leaves the entities where they are.
+    virtual void Varijanta_4(int, CArray<CId, CId>&) {}
+    virtual void Varijanta_10(CArray<CId, CId>&) {}
+    // The decision taken for the entities and the number n: they go into its position, its
+    // position takes over their data, they get copies under new numbers from n on, or its
+    // position is replaced; with n 0 or less the same with the current formwork's position of
+    // each entity's number, and new numbers from 1 on.
+    void PoOdluci(int n, CArray<CId, CId>& entiteti, eOdluka odluka);
+    // A change by the command. With a number chosen in the combo, the entities not yet under it
+    // go there as the decision says; with none, the sources whose number is free get copies
+    // under it, and the entities of other formworks' positions whose number is taken go as the
+    // decision says.
+    void _PromenaPozicije_Kategorija1(const CArray<CId, CId>& entiteti, eOdluka odluka);
     // Every number free.
     void Isprazni() { std::fill(std::begin(m_aStanjePozicija), std::end(m_aStanjePozicija), 0); }
     // The state word of a position of the formwork that every manager gives it: taken, and initial

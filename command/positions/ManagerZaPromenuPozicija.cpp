@@ -71,15 +71,6 @@ template <class T> T* OtvoriEntitet(CBaseManager& manager, const CId& id, bool u
     return t;
 }
 
-// The position of the entity.
-CId Izvor(CBaseManager& manager, const CId& entitet)
-{
-    auto* i = OtvoriEntitet<AInstanca>(manager, entitet, false);
-    const CId id = i->GetParent();
-    manager.closeent(i);
-    return id;
-}
-
 struct SPodaciPozicije
 {
     CId oplata;
@@ -128,14 +119,27 @@ CManagerZaPromenuPozicija::SKonverzija CManagerZaPromenuPozicija::s_konverzija =
 
 CManagerZaPromenuPozicija::CManagerZaPromenuPozicija(CComboBoxEx& kombo) : TManagerBrojevaPozicija(kombo) {}
 
-CId CManagerZaPromenuPozicija::IzvorEntiteta(CBaseManager& manager, const CId& entitet) const
+std::pair<CId, int> CManagerZaPromenuPozicija::OplataIBroj(CBaseManager& manager, const CId& pozicija) const
 {
-    return Izvor(manager, entitet);
+    const SPodaciPozicije p = Procitaj(manager, pozicija);
+    return {p.oplata, p.broj};
 }
 
-int CManagerZaPromenuPozicija::BrojPozicije(CBaseManager& manager, const CId& pozicija) const
+void CManagerZaPromenuPozicija::PremestiEntitet(CBaseManager& manager, const CId& pozicija,
+                                                const CId& entitet)
 {
-    return Procitaj(manager, pozicija).broj;
+    PromenaPozicijeEntitetaBezBrisanja(manager, pozicija, entitet);
+}
+
+void CManagerZaPromenuPozicija::OznaciPremestene(const CId& izvor, const CId& cilj, bool)
+{
+    MarkAsChanged(cilj);
+    MarkAsChanged(izvor);
+}
+
+void CManagerZaPromenuPozicija::PreuzmiPodatke(CBaseManager& manager, const CId& cilj, const CId& izvor) const
+{
+    ::PreuzmiPodatke(manager, cilj, izvor);
 }
 
 std::map<int, CId> CManagerZaPromenuPozicija::MapaBrojeva(CBaseManager& manager) const
@@ -390,25 +394,6 @@ int CManagerZaPromenuPozicija::ProbajSpajanjePozicija(CBaseManager& manager, CId
     return 1;
 }
 
-void CManagerZaPromenuPozicija::IzbaciSaBrojem(CArray<CId, CId>& entiteti, int n)
-{
-    CBaseManager manager;
-    CBrojeviPozicija::IzbaciSaBrojem(entiteti, n, m_idTekuceOplate, Koraci(manager));
-}
-
-CBrojeviPozicija::SKoraci CManagerZaPromenuPozicija::Koraci(CBaseManager& manager)
-{
-    return {[&manager](const CId& entitet) { return Izvor(manager, entitet); },
-            [&manager](const CId& pozicija)
-            {
-                const SPodaciPozicije p = Procitaj(manager, pozicija);
-                return std::pair(p.oplata, p.broj);
-            },
-            [this](const CId& izvor, int broj) { return Kopija(izvor, broj); },
-            [this, &manager](CArray<CId, CId>& entiteti, int od, const CId& izvor, const CId& kopija)
-            { PremestiGrupu(manager, entiteti, od, izvor, kopija); }};
-}
-
 CId CManagerZaPromenuPozicija::Nadji(CBaseManager& manager, int n) const
 {
     CId rezultat;
@@ -438,23 +423,6 @@ CId CManagerZaPromenuPozicija::Kopija(const CId& izvor, int broj)
     return nova;
 }
 
-void CManagerZaPromenuPozicija::PremestiGrupu(CBaseManager& manager, CArray<CId, CId>& entiteti, int od,
-                                              const CId& izvor, const CId& cilj)
-{
-    for (int j = od; j < entiteti.GetSize();)
-    {
-        if (Izvor(manager, entiteti[j]) != izvor)
-        {
-            ++j;
-            continue;
-        }
-        PromenaPozicijeEntitetaBezBrisanja(manager, cilj, entiteti[j]);
-        entiteti.RemoveAt(j);
-    }
-    MarkAsChanged(cilj);
-    MarkAsChanged(izvor);
-}
-
 void CManagerZaPromenuPozicija::Varijanta_1(int n, CArray<CId, CId>& entiteti)
 {
     CBaseManager manager;
@@ -462,7 +430,7 @@ void CManagerZaPromenuPozicija::Varijanta_1(int n, CArray<CId, CId>& entiteti)
     if (cilj.IsNull()) return;
     while (entiteti.GetSize() > 0)
     {
-        MarkAsChanged(Izvor(manager, entiteti[0]));
+        MarkAsChanged(IzvorEntiteta(manager, entiteti[0]));
         PromenaPozicijeEntitetaBezBrisanja(manager, cilj, entiteti[0]);
         MarkAsChanged(cilj);
         entiteti.RemoveAt(0);
@@ -475,7 +443,7 @@ void CManagerZaPromenuPozicija::Varijanta_2(int n, CArray<CId, CId>& entiteti)
     CBaseManager manager;
     const CId cilj = Nadji(manager, n);
     if (cilj.IsNull()) return;
-    const CId prvi = Izvor(manager, entiteti[0]);
+    const CId prvi = IzvorEntiteta(manager, entiteti[0]);
     PreuzmiPodatke(manager, cilj, prvi);
     MarkAsChanged(cilj);
     MarkAsChanged(prvi);
@@ -515,13 +483,13 @@ void CManagerZaPromenuPozicija::Varijanta_5(int n, CArray<CId, CId>& entiteti)
 {
     if (entiteti.IsEmpty()) return;
     CBaseManager manager;
-    const CId izvor = Izvor(manager, entiteti[0]);
+    const CId izvor = IzvorEntiteta(manager, entiteti[0]);
     const CId kopija = Kopija(izvor, n);
     if (kopija.IsNull()) return;
     MarkAsChanged(kopija);
     while (entiteti.GetSize() > 0)
     {
-        MarkAsChanged(Izvor(manager, entiteti[0]));
+        MarkAsChanged(IzvorEntiteta(manager, entiteti[0]));
         PromenaPozicijeEntitetaBezBrisanja(manager, kopija, entiteti[0]);
         entiteti.RemoveAt(0);
     }
@@ -539,16 +507,6 @@ void CManagerZaPromenuPozicija::Varijanta_7(CArray<CId, CId>& entiteti)
                });
 }
 
-void CManagerZaPromenuPozicija::Varijanta_8(CArray<CId, CId>& entiteti)
-{
-    ZaIstiBroj(entiteti,
-               [&](CBaseManager& manager, int j, const CId& izvor, const CId& cilj)
-               {
-                   PreuzmiPodatke(manager, cilj, izvor);
-                   PremestiGrupu(manager, entiteti, j, izvor, cilj);
-               });
-}
-
 void CManagerZaPromenuPozicija::Varijanta_10(CArray<CId, CId>& entiteti)
 {
     CArray<CId, CId> zadrzani;
@@ -556,7 +514,7 @@ void CManagerZaPromenuPozicija::Varijanta_10(CArray<CId, CId>& entiteti)
         CBaseManager manager;
         std::set<int> brojevi;
         for (const CId& entitet : entiteti)
-            brojevi.insert(Procitaj(manager, Izvor(manager, entitet)).broj);
+            brojevi.insert(Procitaj(manager, IzvorEntiteta(manager, entitet)).broj);
         // A copy made earlier in this change stays: erasing it would take the entities just
         // moved into it along.
         std::set<int> zauzetiKopijom;
@@ -591,7 +549,7 @@ void CManagerZaPromenuPozicija::Varijanta_10(CArray<CId, CId>& entiteti)
                 entiteti.RemoveAt(j);
                 continue;
             }
-            if (zauzetiKopijom.count(Procitaj(manager, Izvor(manager, entiteti[j])).broj))
+            if (zauzetiKopijom.count(Procitaj(manager, IzvorEntiteta(manager, entiteti[j])).broj))
             {
                 zadrzani.Add(entiteti[j]);
                 entiteti.RemoveAt(j);
@@ -601,10 +559,10 @@ void CManagerZaPromenuPozicija::Varijanta_10(CArray<CId, CId>& entiteti)
         }
         while (entiteti.GetSize() > 0)
         {
-            const CId izvor = Izvor(manager, entiteti[0]);
+            const CId izvor = IzvorEntiteta(manager, entiteti[0]);
             const CId kopija = Kopija(izvor, Procitaj(manager, izvor).broj);
             if (kopija.IsNull()) break;
-            PremestiGrupu(manager, entiteti, 0, izvor, kopija);
+            PremestiGrupu(manager, entiteti, 0, izvor, kopija, true);
         }
     }
     // Entities whose number a copy of this change holds get new numbers.
@@ -624,70 +582,10 @@ void CManagerZaPromenuPozicija::_PromenaPozicije_Kategorija0(const CArray<CId, C
         Varijanta_5(n, lista);
         return;
     }
-    switch (odluka)
-    {
-    case eUbaciUPostojecu:
-        Varijanta_1(n, lista);
-        break;
-    case eIzmeniPostojecu:
-        Varijanta_2(n, lista);
-        break;
-    case eNovaPozicija:
+    if (odluka == eNovaPozicija)
         Varijanta_3(n, lista);
-        break;
-    case eZameniPostojecu:
-        Varijanta_4(n, lista);
-        break;
-    default:
-        break;
-    }
-}
-
-void CManagerZaPromenuPozicija::_PromenaPozicije_Kategorija1(const CArray<CId, CId>& entiteti, eOdluka odluka)
-{
-    const int n = GetCurPozNo();
-    CArray<CId, CId> lista;
-    lista.Copy(entiteti);
-    if (n <= 0)
-    {
-        Varijanta_6(lista);
-        switch (odluka)
-        {
-        case eUbaciUPostojecu:
-            Varijanta_7(lista);
-            break;
-        case eIzmeniPostojecu:
-            Varijanta_8(lista);
-            break;
-        case eNovaPozicija:
-            Varijanta_9(lista, 1);
-            break;
-        case eZameniPostojecu:
-            Varijanta_10(lista);
-            break;
-        default:
-            break;
-        }
-        return;
-    }
-    IzbaciSaBrojem(lista, n);
-    switch (odluka)
-    {
-    case eUbaciUPostojecu:
-        Varijanta_1(n, lista);
-        break;
-    case eIzmeniPostojecu:
-        Varijanta_2(n, lista);
-        break;
-    case eNovaPozicija:
-        Varijanta_9(lista, n);
-        break;
-    case eZameniPostojecu:
-        Varijanta_4(n, lista);
-        break;
-    default:
-        break;
-    }
+    else
+        PoOdluci(n, lista, odluka);
 }
 
 void CManagerZaPromenuPozicija::PromenaPozicijeIzEditDijaloga(const CArray<CId, CId>& entiteti,
@@ -713,11 +611,11 @@ int CManagerZaPromenuPozicija::_KategorijaUlaza(const CArray<CId, CId>& entiteti
 {
     S4_ASSERT(entiteti.GetSize() > 0 && "the list of entities is not empty");
     CBaseManager manager;
-    const CId prva = Izvor(manager, entiteti[0]);
+    const CId prva = IzvorEntiteta(manager, entiteti[0]);
     const CId oplata = Procitaj(manager, prva).oplata;
     for (int j = 1; j < entiteti.GetSize(); ++j)
     {
-        const CId izvor = Izvor(manager, entiteti[j]);
+        const CId izvor = IzvorEntiteta(manager, entiteti[j]);
         if (izvor != prva || Procitaj(manager, izvor).oplata != oplata) return 1;
     }
     return 0;
@@ -740,7 +638,7 @@ int CManagerZaPromenuPozicija::_RazresiNedoumiceAkoIhIma(const CArray<CId, CId>&
             CBaseManager manager;
             std::vector<SPodaciPozicije> izvori;
             for (const CId& entitet : entiteti)
-                izvori.push_back(Procitaj(manager, Izvor(manager, entitet)));
+                izvori.push_back(Procitaj(manager, IzvorEntiteta(manager, entitet)));
             std::vector<CId> oplate(kBrojPozicija + 1);
             for (const SPodaciPozicije& p : izvori)
             {
@@ -777,7 +675,7 @@ CArray<CId, CId> IzdvojiPromenljive(CArray<CId, CId>& entiteti)
     CBaseManager manager;
     for (int j = 0; j < entiteti.GetSize();)
     {
-        if (Procitaj(manager, Izvor(manager, entiteti[j])).konstantna)
+        if (Procitaj(manager, CManagerZaPromenuPozicija::IzvorEntiteta(manager, entiteti[j])).konstantna)
         {
             ++j;
             continue;

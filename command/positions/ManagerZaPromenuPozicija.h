@@ -47,16 +47,6 @@ public:
         kfBezSerijaUPoduznom = 0x100,
         kfBezSerijaUPoprecnom = 0x200,
     };
-    // What to do when the chosen number already carries a position.
-    enum eOdluka : int
-    {
-        eUbaciUPostojecu = 0,
-        eIzmeniPostojecu = 1,
-        eNovaPozicija = 2,
-        eZameniPostojecu = 3,
-        eBezNedoumice = 4,
-    };
-
     // The combo's image list is the dialog's: image 0 a taken number, 1 a free one, 2 the
     // initial position.
     explicit CManagerZaPromenuPozicija(CComboBoxEx& kombo);
@@ -108,21 +98,18 @@ public:
 private:
     void SetZauzeta(int n, int promenljiva);
     bool Prikazana(int n) const override;
-    CId IzvorEntiteta(CBaseManager& manager, const CId& entitet) const override;
-    int BrojPozicije(CBaseManager& manager, const CId& pozicija) const override;
+    std::pair<CId, int> OplataIBroj(CBaseManager& manager, const CId& pozicija) const override;
     std::map<int, CId> MapaBrojeva(CBaseManager& manager) const override;
 
     void _PromenaPozicije_Kategorija0(const CArray<CId, CId>& entiteti, eOdluka odluka);
-    void _PromenaPozicije_Kategorija1(const CArray<CId, CId>& entiteti, eOdluka odluka);
     // The cases; each takes out of the list the entities it has handled.
-    void Varijanta_1(int n, CArray<CId, CId>& entiteti);
-    void Varijanta_2(int n, CArray<CId, CId>& entiteti);
+    void Varijanta_1(int n, CArray<CId, CId>& entiteti) override;
+    void Varijanta_2(int n, CArray<CId, CId>& entiteti) override;
     void Varijanta_3(int n, CArray<CId, CId>& entiteti);
-    void Varijanta_4(int n, CArray<CId, CId>& entiteti);
+    void Varijanta_4(int n, CArray<CId, CId>& entiteti) override;
     void Varijanta_5(int n, CArray<CId, CId>& entiteti);
-    void Varijanta_7(CArray<CId, CId>& entiteti);
-    void Varijanta_8(CArray<CId, CId>& entiteti);
-    void Varijanta_10(CArray<CId, CId>& entiteti);
+    void Varijanta_7(CArray<CId, CId>& entiteti) override;
+    void Varijanta_10(CArray<CId, CId>& entiteti) override;
     // 0 when all entities share the first one's position and formwork, else 1.
     int _KategorijaUlaza(const CArray<CId, CId>& entiteti);
     // Asks the user when the change is in doubt; 0 when the user cancels.
@@ -131,16 +118,11 @@ private:
     void VarijantaV_0(CArray<CId, CId>& entiteti);
     void VarijantaV_1(CArray<CId, CId>& entiteti);
 
-    // A copy of the source under the number, taken at once; null when the formwork is full.
-    CId Kopija(const CId& izvor, int broj);
-    // Moves into the target every entity of the list from index od on whose position is izvor,
-    // taking them out of the list; marks both positions.
-    void PremestiGrupu(CBaseManager& manager, CArray<CId, CId>& entiteti, int od, const CId& izvor,
-                       const CId& cilj);
-    // Takes out of the list the entities of the current formwork's positions numbered n.
-    void IzbaciSaBrojem(CArray<CId, CId>& entiteti, int n);
-    // The copy steps of this manager, reading through the manager given.
-    CBrojeviPozicija::SKoraci Koraci(CBaseManager& manager) override;
+    CId Kopija(const CId& izvor, int broj) override;
+    void PremestiEntitet(CBaseManager& manager, const CId& pozicija, const CId& entitet) override;
+    // Both positions, whether the target is a copy or not.
+    void OznaciPremestene(const CId& izvor, const CId& cilj, bool kopija) override;
+    void PreuzmiPodatke(CBaseManager& manager, const CId& cilj, const CId& izvor) const override;
     // The current formwork's first position numbered n; null when none is.
     CId Nadji(CBaseManager& manager, int n) const;
 

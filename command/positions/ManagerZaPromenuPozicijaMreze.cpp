@@ -31,15 +31,6 @@ constexpr double kTolerPoplocavanja = 0.05;
 #define OTVORI_R(manager, id, p) Strict_OpenObjectR(manager, id, p, __FILE__, __LINE__)
 #define OTVORI_W(manager, id, p) Strict_OpenObjectW(manager, id, p, __FILE__, __LINE__)
 
-CId Izvor(CBaseManager& manager, const CId& entitet)
-{
-    AInstanca* i = nullptr;
-    Strict_OpenEntityR(manager, entitet, i, __FILE__, __LINE__);
-    const CId id = i->GetParent();
-    manager.closeent(i);
-    return id;
-}
-
 struct SPodaciPozicije
 {
     CId oplata;
@@ -55,16 +46,21 @@ SPodaciPozicije Procitaj(CBaseManager& manager, const CId& pozicija)
     return podaci;
 }
 
+// The ids of an id list, which it takes and lets go.
+template <class TNiz> std::vector<CId> IdsNiza(TNiz* niz)
+{
+    const std::unique_ptr<TNiz> lista(niz);
+    std::vector<CId> ids;
+    for (int i = 0; i < lista->BrojElemenata(); ++i)
+        ids.push_back(lista->DajId(i));
+    return ids;
+}
+
 template <class F> void ZaSvakuPoziciju(CBaseManager& manager, const CId& oplata, F&& f)
 {
     COplata* o = nullptr;
     OTVORI_R(manager, oplata, o);
-    std::vector<CId> ids;
-    {
-        std::unique_ptr<AObjectIdArray> pozicije(o->ObjectArrayR(kNizPozicijaMreza));
-        for (int i = 0; i < pozicije->BrojElemenata(); ++i)
-            ids.push_back(pozicije->DajId(i));
-    }
+    const std::vector<CId> ids = IdsNiza(o->ObjectArrayR(kNizPozicijaMreza));
     manager.closeobj(o);
     for (const CId& id : ids)
         f(id, Procitaj(manager, id).broj);
@@ -74,12 +70,7 @@ std::vector<CId> Lista(CBaseManager& manager, const CId& pozicija, int niz)
 {
     CPozicijaMreze* p = nullptr;
     OTVORI_R(manager, pozicija, p);
-    std::vector<CId> ids;
-    {
-        std::unique_ptr<AEntityIdArray> lista(p->EntityArrayR(niz));
-        for (int i = 0; i < lista->BrojElemenata(); ++i)
-            ids.push_back(lista->DajId(i));
-    }
+    std::vector<CId> ids = IdsNiza(p->EntityArrayR(niz));
     manager.closeobj(p);
     return ids;
 }
@@ -119,14 +110,23 @@ CManagerZaPromenuPozicijaMreze::CManagerZaPromenuPozicijaMreze(CComboBoxEx& komb
 {
 }
 
-CId CManagerZaPromenuPozicijaMreze::IzvorEntiteta(CBaseManager& manager, const CId& entitet) const
+std::pair<CId, int> CManagerZaPromenuPozicijaMreze::OplataIBroj(CBaseManager& manager,
+                                                                const CId& pozicija) const
 {
-    return Izvor(manager, entitet);
+    const SPodaciPozicije p = Procitaj(manager, pozicija);
+    return {p.oplata, p.broj};
 }
 
-int CManagerZaPromenuPozicijaMreze::BrojPozicije(CBaseManager& manager, const CId& pozicija) const
+void CManagerZaPromenuPozicijaMreze::PremestiEntitet(CBaseManager& manager, const CId& pozicija,
+                                                     const CId& entitet)
 {
-    return Procitaj(manager, pozicija).broj;
+    PromenaPozicijeEntitetaBezBrisanja(manager, pozicija, entitet);
+}
+
+void CManagerZaPromenuPozicijaMreze::PreuzmiPodatke(CBaseManager& manager, const CId& cilj,
+                                                    const CId& izvor) const
+{
+    ::PreuzmiPodatke(manager, cilj, izvor);
 }
 
 std::map<int, CId> CManagerZaPromenuPozicijaMreze::MapaBrojeva(CBaseManager& manager) const
@@ -234,36 +234,12 @@ CId CManagerZaPromenuPozicijaMreze::Kopija(const CId& izvor, int broj)
     return nova;
 }
 
-void CManagerZaPromenuPozicijaMreze::PremestiGrupu(CBaseManager& manager, CArray<CId, CId>& entiteti, int od,
-                                                   const CId& izvor, const CId& cilj, bool kopija)
+void CManagerZaPromenuPozicijaMreze::OznaciPremestene(const CId& izvor, const CId& cilj, bool kopija)
 {
-    for (int j = od; j < entiteti.GetSize();)
-    {
-        if (Izvor(manager, entiteti[j]) != izvor)
-        {
-            ++j;
-            continue;
-        }
-        PromenaPozicijeEntitetaBezBrisanja(manager, cilj, entiteti[j]);
-        entiteti.RemoveAt(j);
-    }
     m_mapPromenjeni.insert(cilj);
     if (kopija) return;
     m_mapZaPoplocavanje.insert(cilj);
     m_mapZaIndekseSecenja.insert(izvor);
-}
-
-CBrojeviPozicija::SKoraci CManagerZaPromenuPozicijaMreze::Koraci(CBaseManager& manager)
-{
-    return {[&manager](const CId& entitet) { return Izvor(manager, entitet); },
-            [&manager](const CId& pozicija)
-            {
-                const SPodaciPozicije p = Procitaj(manager, pozicija);
-                return std::pair(p.oplata, p.broj);
-            },
-            [this](const CId& izvor, int broj) { return Kopija(izvor, broj); },
-            [this, &manager](CArray<CId, CId>& entiteti, int od, const CId& izvor, const CId& kopija)
-            { PremestiGrupu(manager, entiteti, od, izvor, kopija, true); }};
 }
 
 void CManagerZaPromenuPozicijaMreze::Varijanta_1(int n, CArray<CId, CId>& entiteti)
@@ -272,7 +248,7 @@ void CManagerZaPromenuPozicijaMreze::Varijanta_1(int n, CArray<CId, CId>& entite
     const CId cilj = Nadji(manager, n);
     if (cilj.IsNull()) return;
     while (entiteti.GetSize() > 0)
-        PremestiGrupu(manager, entiteti, 0, Izvor(manager, entiteti[0]), cilj, false);
+        PremestiGrupu(manager, entiteti, 0, IzvorEntiteta(manager, entiteti[0]), cilj, false);
 }
 
 void CManagerZaPromenuPozicijaMreze::Varijanta_2(int n, CArray<CId, CId>& entiteti)
@@ -281,9 +257,9 @@ void CManagerZaPromenuPozicijaMreze::Varijanta_2(int n, CArray<CId, CId>& entite
     CBaseManager manager;
     const CId cilj = Nadji(manager, n);
     if (cilj.IsNull()) return;
-    PreuzmiPodatke(manager, cilj, Izvor(manager, entiteti[0]));
+    PreuzmiPodatke(manager, cilj, IzvorEntiteta(manager, entiteti[0]));
     while (entiteti.GetSize() > 0)
-        PremestiGrupu(manager, entiteti, 0, Izvor(manager, entiteti[0]), cilj, false);
+        PremestiGrupu(manager, entiteti, 0, IzvorEntiteta(manager, entiteti[0]), cilj, false);
 }
 
 void CManagerZaPromenuPozicijaMreze::Varijanta_7(CArray<CId, CId>& entiteti)
@@ -297,61 +273,6 @@ void CManagerZaPromenuPozicijaMreze::Varijanta_7(CArray<CId, CId>& entiteti)
                    m_mapZaIndekseSecenja.insert(izvor);
                    entiteti.RemoveAt(j);
                });
-}
-
-void CManagerZaPromenuPozicijaMreze::Varijanta_8(CArray<CId, CId>& entiteti)
-{
-    ZaIstiBroj(entiteti,
-               [&](CBaseManager& manager, int j, const CId& izvor, const CId& cilj)
-               {
-                   PreuzmiPodatke(manager, cilj, izvor);
-                   PremestiGrupu(manager, entiteti, j, izvor, cilj, false);
-               });
-}
-
-void CManagerZaPromenuPozicijaMreze::_PromenaPozicije_Kategorija1(const CArray<CId, CId>& entiteti,
-                                                                  eOdluka odluka)
-{
-    const int n = GetCurPozNo();
-    CArray<CId, CId> lista;
-    lista.Copy(entiteti);
-    if (n <= 0)
-    {
-        Varijanta_6(lista);
-        switch (odluka)
-        {
-        case CManagerZaPromenuPozicija::eUbaciUPostojecu:
-            Varijanta_7(lista);
-            break;
-        case CManagerZaPromenuPozicija::eIzmeniPostojecu:
-            Varijanta_8(lista);
-            break;
-        case CManagerZaPromenuPozicija::eNovaPozicija:
-            Varijanta_9(lista, 1);
-            break;
-        default:
-            break;
-        }
-        return;
-    }
-    {
-        CBaseManager manager;
-        CBrojeviPozicija::IzbaciSaBrojem(lista, n, m_idTekuceOplate, Koraci(manager));
-    }
-    switch (odluka)
-    {
-    case CManagerZaPromenuPozicija::eUbaciUPostojecu:
-        Varijanta_1(n, lista);
-        break;
-    case CManagerZaPromenuPozicija::eIzmeniPostojecu:
-        Varijanta_2(n, lista);
-        break;
-    case CManagerZaPromenuPozicija::eNovaPozicija:
-        Varijanta_9(lista, n);
-        break;
-    default:
-        break;
-    }
 }
 
 void CManagerZaPromenuPozicijaMreze::PromenaPozicijeIzKomande(const CArray<CId, CId>& entiteti,

@@ -27,7 +27,6 @@ public:
     {
         kfZauzete = 0x2,
     };
-    using eOdluka = CManagerZaPromenuPozicija::eOdluka;
 
     explicit CManagerZaPromenuPozicijaMreze(CComboBoxEx& kombo);
 
@@ -53,26 +52,21 @@ public:
 private:
     void SetZauzeta(int n);
     bool Prikazana(int n) const override;
-    CId IzvorEntiteta(CBaseManager& manager, const CId& entitet) const override;
-    int BrojPozicije(CBaseManager& manager, const CId& pozicija) const override;
+    std::pair<CId, int> OplataIBroj(CBaseManager& manager, const CId& pozicija) const override;
     std::map<int, CId> MapaBrojeva(CBaseManager& manager) const override;
 
-    void _PromenaPozicije_Kategorija1(const CArray<CId, CId>& entiteti, eOdluka odluka);
-    void Varijanta_1(int n, CArray<CId, CId>& entiteti);
-    void Varijanta_2(int n, CArray<CId, CId>& entiteti);
-    void Varijanta_7(CArray<CId, CId>& entiteti);
-    void Varijanta_8(CArray<CId, CId>& entiteti);
+    void Varijanta_1(int n, CArray<CId, CId>& entiteti) override;
+    void Varijanta_2(int n, CArray<CId, CId>& entiteti) override;
+    void Varijanta_7(CArray<CId, CId>& entiteti) override;
 
-    CId Kopija(const CId& izvor, int broj);
-    // Moves into the target every entity of the list from index od on whose position is izvor,
-    // taking them out of the list. The former position goes to the re-index set unless it is a
-    // copy's source; the target to the changed set, and to the tiling set unless it is a copy.
-    void PremestiGrupu(CBaseManager& manager, CArray<CId, CId>& entiteti, int od, const CId& izvor,
-                       const CId& cilj, bool kopija);
+    CId Kopija(const CId& izvor, int broj) override;
+    void PremestiEntitet(CBaseManager& manager, const CId& pozicija, const CId& entitet) override;
+    // The target goes to the changed set, and to the tiling set unless it is a copy; the former
+    // position to the re-index set unless it is a copy's source. Copies never take part in the
+    // tiling.
+    void OznaciPremestene(const CId& izvor, const CId& cilj, bool kopija) override;
+    void PreuzmiPodatke(CBaseManager& manager, const CId& cilj, const CId& izvor) const override;
     CId Nadji(CBaseManager& manager, int n) const;
-    // The copy steps of this manager, reading through the manager given; copies never take
-    // part in the tiling.
-    CBrojeviPozicija::SKoraci Koraci(CBaseManager& manager) override;
 
     std::set<CId> m_mapZaPoplocavanje;
     std::set<CId> m_mapZaIndekseSecenja;

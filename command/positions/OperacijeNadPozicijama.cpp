@@ -3,6 +3,7 @@
 #include "command/dialogs/DlgPromenaPozicije.h"
 #include "command/dialogs/DlgSortPozicija.h"
 #include "command/positions/ManagerZaPromenuPozicija.h"
+#include "command/StrogoOtvaranje.h"
 #include "coresvc/Assert.h"
 #include "coresvc/Translator.h"
 #include "entitystore/Dokument.h"
@@ -22,19 +23,9 @@ namespace
 {
 constexpr int kNajvise = APozicijaSipke::kNajveciRedniBroj;
 
-template <class T> T* Otvori(CBaseManager& mgr, const CId& id, bool pisanje)
-{
-    T* p = nullptr;
-    if (pisanje)
-        Strict_OpenObjectW(mgr, id, p, __FILE__, __LINE__);
-    else
-        Strict_OpenObjectR(mgr, id, p, __FILE__, __LINE__);
-    return p;
-}
-
 int Broj(CBaseManager& mgr, const CId& id)
 {
-    APozicijaSipke* p = Otvori<APozicijaSipke>(mgr, id, false);
+    APozicijaSipke* p = OtvoriStrogo<APozicijaSipke>(mgr, id, false);
     const int b = p->GetRedniBroj();
     mgr.closeobj(p);
     return b;
@@ -42,7 +33,7 @@ int Broj(CBaseManager& mgr, const CId& id)
 
 void PostaviBroj(CBaseManager& mgr, const CId& id, int broj, bool osvezi)
 {
-    APozicijaSipke* p = Otvori<APozicijaSipke>(mgr, id, true);
+    APozicijaSipke* p = OtvoriStrogo<APozicijaSipke>(mgr, id, true);
     p->SetRedniBr(broj);
     if (osvezi) p->deepRedraw(mgr);
     mgr.closeobj(p);
@@ -50,7 +41,7 @@ void PostaviBroj(CBaseManager& mgr, const CId& id, int broj, bool osvezi)
 
 std::vector<CId> PozicijeOplate(CBaseManager& mgr, const CId& oplata)
 {
-    COplata* o = Otvori<COplata>(mgr, oplata, false);
+    COplata* o = OtvoriStrogo<COplata>(mgr, oplata, false);
     std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(0));
     std::vector<CId> ids;
     for (int k = 0; k < lista->BrojElemenata(); ++k)
@@ -69,7 +60,7 @@ std::vector<CId> Listane(const CDlgBazaPozicija& dlg)
 // hold it.
 bool Izbaci(CBaseManager& mgr, const CId& oplata, const CId& pozicija)
 {
-    COplata* o = Otvori<COplata>(mgr, oplata, true);
+    COplata* o = OtvoriStrogo<COplata>(mgr, oplata, true);
     const bool izbacena = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->UkloniId(pozicija, mgr);
     mgr.closeobj(o);
     if (izbacena) mgr.removeobj(pozicija);
@@ -92,7 +83,7 @@ std::vector<std::pair<CId, std::vector<CId>>> Skupovi(CDlgBazaPozicija& dlg, con
 
 int64_t Kljuc(CDlgBazaPozicija& dlg, const CId& id, int kriterijum, int obrnuto)
 {
-    APozicijaSipke* p = Otvori<APozicijaSipke>(dlg.m_manager, id, false);
+    APozicijaSipke* p = OtvoriStrogo<APozicijaSipke>(dlg.m_manager, id, false);
     int64_t k = 0;
     switch (kriterijum)
     {
@@ -165,7 +156,7 @@ std::vector<CId> COperacijeNadPozicijama::OplateGrupe(CBaseManager& mgr, const C
     std::unique_ptr<AObjectIdArray> lista(d->ObjectArrayR(0));
     for (int k = 0; k < lista->BrojElemenata(); ++k)
     {
-        COplata* o = Otvori<COplata>(mgr, lista->DajId(k), false);
+        COplata* o = OtvoriStrogo<COplata>(mgr, lista->DajId(k), false);
         if (sve || o->GetImeGrupe() == grupa) oplate.push_back(lista->DajId(k));
         mgr.closeobj(o);
     }
@@ -183,12 +174,12 @@ void COperacijeNadPozicijama::Dodaj(CDlgBazaPozicija& dlg)
     std::vector<unsigned char> zauzeti(kNajvise + 1, 0);
     for (const CId& id : Listane(dlg))
         zauzeti[Broj(mgr, id)] = 1;
-    COplata* o = Otvori<COplata>(mgr, dlg.m_pregled.m_idOplate, true);
+    COplata* o = OtvoriStrogo<COplata>(mgr, dlg.m_pregled.m_idOplate, true);
     std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayW(0));
     for (int i = 0; i < s; ++i)
     {
         const CId izvor = dlg.m_PozicijeIdArr[redovi[i]];
-        APozicijaSipke* p = Otvori<APozicijaSipke>(mgr, izvor, false);
+        APozicijaSipke* p = OtvoriStrogo<APozicijaSipke>(mgr, izvor, false);
         const int c = p->GetRedniBroj();
         int d = 0;
         for (int b = c + 1; b <= kNajvise && !d; ++b)
@@ -284,13 +275,13 @@ void COperacijeNadPozicijama::Promeni(CDlgBazaPozicija& dlg)
     const CId izvor = dlg.m_OplateIdArr[nSel];
     if (izvor != promena.m_idOdredisneOplate)
     {
-        COplata* src = Otvori<COplata>(mgr, izvor, true);
+        COplata* src = OtvoriStrogo<COplata>(mgr, izvor, true);
         const bool izbacena = std::unique_ptr<AObjectIdArray>(src->ObjectArrayW(0))->UkloniId(pozicija, mgr);
         mgr.closeobj(src);
         // A position the source did not give up is not put into a second formwork.
         if (izbacena)
         {
-            COplata* dest = Otvori<COplata>(mgr, promena.m_idOdredisneOplate, true);
+            COplata* dest = OtvoriStrogo<COplata>(mgr, promena.m_idOdredisneOplate, true);
             std::unique_ptr<AObjectIdArray>(dest->ObjectArrayW(0))->DodajId(pozicija, mgr);
             mgr.closeobj(dest);
         }
@@ -349,13 +340,13 @@ void COperacijeNadPozicijama::Premesti(CDlgBazaPozicija& dlg, CId odrediste, int
     {
         if (novi.count(stari[i])) PostaviBroj(mgr, izabrane[i], novi[stari[i]], true);
         if (ista) continue;
-        COplata* src = Otvori<COplata>(mgr, tekuca, true);
+        COplata* src = OtvoriStrogo<COplata>(mgr, tekuca, true);
         const bool izbacena =
             std::unique_ptr<AObjectIdArray>(src->ObjectArrayW(0))->UkloniId(izabrane[i], mgr);
         mgr.closeobj(src);
         // A position the current formwork did not give up stays where it is.
         if (!izbacena) continue;
-        COplata* dest = Otvori<COplata>(mgr, odrediste, true);
+        COplata* dest = OtvoriStrogo<COplata>(mgr, odrediste, true);
         std::unique_ptr<AObjectIdArray>(dest->ObjectArrayW(0))->DodajId(izabrane[i], mgr);
         mgr.closeobj(dest);
     }
@@ -398,11 +389,11 @@ bool COperacijeNadPozicijama::IzjednaciBrojeve(CDlgBazaPozicija& dlg, const CStr
         std::set<int> dati;
         for (const auto& [broj, id] : poBroju)
         {
-            APozicijaSipke* p = Otvori<APozicijaSipke>(mgr, id, false);
+            APozicijaSipke* p = OtvoriStrogo<APozicijaSipke>(mgr, id, false);
             int nadjen = 0;
             for (size_t k = 0; k < c && !nadjen; ++k)
             {
-                APozicijaSipke* q = Otvori<APozicijaSipke>(mgr, obradjene[k], false);
+                APozicijaSipke* q = OtvoriStrogo<APozicijaSipke>(mgr, obradjene[k], false);
                 if (!dati.count(q->GetRedniBroj()) &&
                     p->JednakaSa(q, nullptr, nullptr, CToler::gDefltTol, 1) &&
                     (bezNapomena || p->GetStrKomentar() == q->GetStrKomentar()) &&
@@ -443,7 +434,7 @@ void COperacijeNadPozicijama::Izvrsi(CDlgBazaPozicija& dlg, int vrsta, const CSt
         for (const auto& [oplata, pozicije] : skupovi)
             for (size_t i = pozicije.size(); i-- > 0;)
             {
-                APozicijaSipke* p = Otvori<APozicijaSipke>(mgr, pozicije[i], false);
+                APozicijaSipke* p = OtvoriStrogo<APozicijaSipke>(mgr, pozicije[i], false);
                 // A position with no pieces that drawn bars still use stays: erasing it would
                 // take the bars with it.
                 const bool izbaci = vrsta == 1 ? p->BrojKomadaZaSpecifikaciju() == 0 && p->PotpunoPrazna()

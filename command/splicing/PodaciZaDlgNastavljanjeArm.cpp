@@ -43,6 +43,51 @@ void Odustani(CBaseManager& mgr, OCArray<CId>& pozicije)
         mgr.removeobj(pozicije[i]);
     pozicije.RemoveAll();
 }
+
+// brojKlasa new positions of the formwork under its first free numbers, napravi(c, broj) making
+// the one of class c; pripremi() runs once the room is there. 0 with greska set, and nothing
+// kept, when the formwork has no room.
+template <class P, class F>
+int NovePozicije(CBaseManager& mgr, const CId& idOplate, int brojKlasa, OCArray<CId>& pozicije, int& greska,
+                 P&& pripremi, F&& napravi)
+{
+    auto* oplata = dynamic_cast<COplata*>(mgr.getobjW(idOplate));
+    CArray<int, int> brojevi;
+    if (!ImaMesta(oplata, brojKlasa, brojevi))
+    {
+        mgr.closeobj(oplata);
+        greska = CPodaciZaDlgNastavljanjeArm::kNemaMestaZaPozicije;
+        return 0;
+    }
+    pripremi();
+    for (int c = 0; c < brojKlasa; c++)
+    {
+        auto* nova = napravi(c, brojevi[c]);
+        const CId id = std::unique_ptr<AObjectIdArray>(oplata->ObjectArrayW(0))->DodajNovi(nova, mgr);
+        if (id.IsNull())
+        {
+            mgr.closeobj(oplata);
+            Odustani(mgr, pozicije);
+            greska = CPodaciZaDlgNastavljanjeArm::kNemaMestaZaPozicije;
+            return 0;
+        }
+        pozicije.Add(id);
+    }
+    mgr.closeobj(oplata);
+    return 1;
+}
+
+// A new entity, when there is one, takes the layer and joins the list.
+void Zabelezi(CBaseManager& mgr, const CId& id, const AcDbObjectId& sloj, OCArray<CId>& nove)
+{
+    if (id.IsNull()) return;
+    if (S4Entity* e = mgr.getentW(id))
+    {
+        e->setLayer(sloj);
+        mgr.closeent(e);
+    }
+    nove.Add(id);
+}
 } // namespace
 
 int CPodaciZaDlgNastavljanjeArm::OdrediBrojNovihPozKonstSerijaOdPromSerije(CArray<int, int>& reprezenti,
@@ -120,41 +165,25 @@ int CPodaciZaDlgNastavljanjeArm::NapraviKonstSerijeOdPromenljivih(
 
     const int n = m_potrebneKonstSerije.GetSize() + m_potrebneKonstSerije2.GetSize();
     if (mapa.GetSize() != n) return 0;
-    if (pozicije.GetSize() == 0 && reprezenti.GetSize() > 0)
-    {
-        auto* oplata = dynamic_cast<COplata*>(mgr.getobjW(idOplate));
-        CArray<int, int> brojevi;
-        if (!ImaMesta(oplata, reprezenti.GetSize(), brojevi))
-        {
-            mgr.closeobj(oplata);
-            greska = kNemaMestaZaPozicije;
-            return 0;
-        }
-        for (int c = 0; c < reprezenti.GetSize(); c++)
-        {
-            const CPodaciZaPotrebnuKonstSeriju& r = Deo(*this, reprezenti[c]);
-            auto* nova = new CPozicijaSipke;
-            nova->SetRedniBr(brojevi[c]);
-            nova->SetStrCelik(celik);
-            nova->SetStrOblArm(oblArm);
-            nova->SetUzengija(uzengija);
-            nova->SetTipKuke(1, r.m_eKuka1);
-            nova->SetTipKuke(2, r.m_eKuka2);
-            CGeometrijaSipke g = r.m_Geometrija;
-            g.Transformisi(T);
-            nova->SetGeometrijuSipke(g);
-            const CId id = std::unique_ptr<AObjectIdArray>(oplata->ObjectArrayW(0))->DodajNovi(nova, mgr);
-            if (id.IsNull())
+    if (pozicije.GetSize() == 0 && reprezenti.GetSize() > 0 &&
+        !NovePozicije(
+            mgr, idOplate, reprezenti.GetSize(), pozicije, greska, [] {},
+            [&](int c, int broj)
             {
-                mgr.closeobj(oplata);
-                Odustani(mgr, pozicije);
-                greska = kNemaMestaZaPozicije;
-                return 0;
-            }
-            pozicije.Add(id);
-        }
-        mgr.closeobj(oplata);
-    }
+                const CPodaciZaPotrebnuKonstSeriju& r = Deo(*this, reprezenti[c]);
+                auto* nova = new CPozicijaSipke;
+                nova->SetRedniBr(broj);
+                nova->SetStrCelik(celik);
+                nova->SetStrOblArm(oblArm);
+                nova->SetUzengija(uzengija);
+                nova->SetTipKuke(1, r.m_eKuka1);
+                nova->SetTipKuke(2, r.m_eKuka2);
+                CGeometrijaSipke g = r.m_Geometrija;
+                g.Transformisi(T);
+                nova->SetGeometrijuSipke(g);
+                return nova;
+            }))
+        return 0;
     if (pozicije.GetSize() != reprezenti.GetSize()) return 0;
 
     for (int k = 0; k < n; k++)
@@ -196,13 +225,7 @@ int CPodaciZaDlgNastavljanjeArm::NapraviKonstSerijeOdPromenljivih(
             id = std::unique_ptr<AEntityIdArray>(cilj->EntityArrayW(0))->DodajNovi(s, mgr);
         }
         mgr.closeobj(cilj);
-        if (id.IsNull()) continue;
-        if (S4Entity* e = mgr.getentW(id))
-        {
-            e->setLayer(sloj);
-            mgr.closeent(e);
-        }
-        nove.Add(id);
+        Zabelezi(mgr, id, sloj, nove);
     }
     return 1;
 }
@@ -307,72 +330,56 @@ int CPodaciZaDlgNastavljanjeArm::NapraviPromSerije(
     CId idOplate = poz->GetParent();
     mgr.closeobj(poz);
 
-    if (pozicije.GetSize() == 0 && reprezenti.GetSize() > 0)
+    auto postaviTekucu = [&]
     {
-        auto* oplata = dynamic_cast<COplata*>(mgr.getobjW(idOplate));
-        CArray<int, int> brojevi;
-        if (!ImaMesta(oplata, reprezenti.GetSize(), brojevi))
+        if (!tekucaOplata) return;
+        CDokument* d = CDokument::getW(mgr);
+        if (d) d->SetTekucaOplata(idOplate);
+        mgr.closeobj(d);
+    };
+    auto napravi = [&](int c, int broj)
+    {
+        const CPodaciZaPotrebnuPromSeriju& q = m_potrebnePromSerije[reprezenti[c]];
+        CPoliLinija3d bar = q.m_Geometrija.GetPoliLinija3d();
+        CTransform K;
+        bar.GetTransformacijuUkanonskiPolozaj(K, CToler::gDefltTol, nullptr);
+        CGeometrijaSipke g = q.m_Geometrija;
+        g.Transformisi(K);
+        bar.Transformisi(K);
+        auto* nova = new CVarPozicijaSipke;
+        nova->SetGeometrijuSipke(g);
+        nova->SetRedniBr(broj);
+        // The splice segment's angle in the canonical bar; the reference angle is 0.
+        double ugao = 0;
+        const int k = q.m_nSegmentNastavljanja;
+        if (k >= 0 && k + 1 < bar.BrojCvorova())
         {
-            mgr.closeobj(oplata);
-            greska = kNemaMestaZaPozicije;
-            return 0;
+            CVektor v(bar.GetCvor(k + 1) - bar.GetCvor(k));
+            v.SetZ(0);
+            if (!v.GetAlfa(ugao)) ugao = 0;
         }
-        if (tekucaOplata)
-        {
-            CDokument* d = CDokument::getW(mgr);
-            if (d) d->SetTekucaOplata(idOplate);
-            mgr.closeobj(d);
-        }
-        for (int c = 0; c < reprezenti.GetSize(); c++)
-        {
-            const CPodaciZaPotrebnuPromSeriju& q = m_potrebnePromSerije[reprezenti[c]];
-            CPoliLinija3d bar = q.m_Geometrija.GetPoliLinija3d();
-            CTransform K;
-            bar.GetTransformacijuUkanonskiPolozaj(K, CToler::gDefltTol, nullptr);
-            CGeometrijaSipke g = q.m_Geometrija;
-            g.Transformisi(K);
-            bar.Transformisi(K);
-            auto* nova = new CVarPozicijaSipke;
-            nova->SetGeometrijuSipke(g);
-            nova->SetRedniBr(brojevi[c]);
-            // The splice segment's angle in the canonical bar; the reference angle is 0.
-            double ugao = 0;
-            const int k = q.m_nSegmentNastavljanja;
-            if (k >= 0 && k + 1 < bar.BrojCvorova())
-            {
-                CVektor v(bar.GetCvor(k + 1) - bar.GetCvor(k));
-                v.SetZ(0);
-                if (!v.GetAlfa(ugao)) ugao = 0;
-            }
-            nova->SetUgao(-ugao);
-            nova->SetOblastLinijuSerije(q.m_Oblast, q.m_Linija, 1, 0);
-            nova->InitFunSeg();
-            for (int f = 0; f < q.m_arrFunkcije.GetSize() && f < q.m_arrSegmenti.GetSize(); f++)
-                nova->SetFunSeg(q.m_arrSegmenti[f], q.m_arrFunkcije[f]);
-            CArray<int, int> nulti;
-            nulti.Add(k);
-            int razlog = 0;
-            nova->SetFunSegNull(nulti, razlog);
-            nova->SetTipKuke(1, q.m_eKuka1);
-            nova->SetTipKuke(2, q.m_eKuka2);
-            nova->SetUzengija(uzengija);
-            nova->SetDeltaKomada(delta);
-            nova->SetStrCelik(celik);
-            nova->SetStrOblArm(oblArm);
-            nova->SetStrKomentar(komentar);
-            nova->SetOblikovanje(oblikovanje, posebno);
-            const CId id = std::unique_ptr<AObjectIdArray>(oplata->ObjectArrayW(0))->DodajNovi(nova, mgr);
-            if (id.IsNull())
-            {
-                mgr.closeobj(oplata);
-                Odustani(mgr, pozicije);
-                greska = kNemaMestaZaPozicije;
-                return 0;
-            }
-            pozicije.Add(id);
-        }
-        mgr.closeobj(oplata);
-    }
+        nova->SetUgao(-ugao);
+        nova->SetOblastLinijuSerije(q.m_Oblast, q.m_Linija, 1, 0);
+        nova->InitFunSeg();
+        for (int f = 0; f < q.m_arrFunkcije.GetSize() && f < q.m_arrSegmenti.GetSize(); f++)
+            nova->SetFunSeg(q.m_arrSegmenti[f], q.m_arrFunkcije[f]);
+        CArray<int, int> nulti;
+        nulti.Add(k);
+        int razlog = 0;
+        nova->SetFunSegNull(nulti, razlog);
+        nova->SetTipKuke(1, q.m_eKuka1);
+        nova->SetTipKuke(2, q.m_eKuka2);
+        nova->SetUzengija(uzengija);
+        nova->SetDeltaKomada(delta);
+        nova->SetStrCelik(celik);
+        nova->SetStrOblArm(oblArm);
+        nova->SetStrKomentar(komentar);
+        nova->SetOblikovanje(oblikovanje, posebno);
+        return nova;
+    };
+    if (pozicije.GetSize() == 0 && reprezenti.GetSize() > 0 &&
+        !NovePozicije(mgr, idOplate, reprezenti.GetSize(), pozicije, greska, postaviTekucu, napravi))
+        return 0;
     if (pozicije.GetSize() != reprezenti.GetSize()) return 0;
 
     for (int i = 0; i < n; i++)
@@ -406,13 +413,7 @@ int CPodaciZaDlgNastavljanjeArm::NapraviPromSerije(
         }
         const CId id = std::unique_ptr<AEntityIdArray>(cilj->EntityArrayW(1))->DodajNovi(s, mgr);
         mgr.closeobj(cilj);
-        if (id.IsNull()) continue;
-        if (S4Entity* e = mgr.getentW(id))
-        {
-            e->setLayer(sloj);
-            mgr.closeent(e);
-        }
-        nove.Add(id);
+        Zabelezi(mgr, id, sloj, nove);
     }
     return 1;
 }

@@ -897,22 +897,36 @@ CGeometrijaSipke Kanonska(CPoliLinija3d const& P, bool saNormalom, CVektor const
     return G;
 }
 
-// A new bar position added to the formwork, open for writing; null when it was refused.
+// The data of a new bar position, no stirrup: the bar in canonical placement, its creator
+// transform, number, hooks, grade and item.
+void PopuniPoziciju(APozicijaSipke& pozicija, int broj, CGeometrijaSipke const& G, CTransform const& T,
+                    int kuka1, int kuka2, CString const& celik, CString const& oblArm)
+{
+    pozicija.SetGeometrijuSipke(G);
+    pozicija.SetRedniBr(broj);
+    pozicija.SetUzengija(0);
+    pozicija.SetTipKuke(1, kuka1);
+    pozicija.SetTipKuke(2, kuka2);
+    pozicija.SetStrCelik(celik);
+    pozicija.SetStrOblArm(oblArm);
+    pozicija.SetStvoriteljskuTr(T);
+}
+
+// The new position added to the formwork, open for writing; null when it was refused.
+APozicijaSipke* DodajPoziciju(CBaseManager& mgr, COplata& oplata, APozicijaSipke* pozicija)
+{
+    const CId id = std::unique_ptr<AObjectIdArray>(oplata.ObjectArrayW(0))->DodajNovi(pozicija, mgr);
+    return dynamic_cast<APozicijaSipke*>(mgr.getobjW(id));
+}
+
+// A new constant bar position added to the formwork, open for writing; null when it was refused.
 APozicijaSipke* NovaPozicija(CBaseManager& mgr, COplata& oplata, int broj, CGeometrijaSipke const& G,
                              CTransform const& T, int kuka1, int kuka2, CString const& celik,
                              CString const& oblArm)
 {
     auto* pozicija = new CPozicijaSipke;
-    pozicija->SetGeometrijuSipke(G);
-    pozicija->SetRedniBr(broj);
-    pozicija->SetUzengija(0);
-    pozicija->SetTipKuke(1, kuka1);
-    pozicija->SetTipKuke(2, kuka2);
-    pozicija->SetStrCelik(celik);
-    pozicija->SetStrOblArm(oblArm);
-    pozicija->SetStvoriteljskuTr(T);
-    const CId id = std::unique_ptr<AObjectIdArray>(oplata.ObjectArrayW(0))->DodajNovi(pozicija, mgr);
-    return dynamic_cast<APozicijaSipke*>(mgr.getobjW(id));
+    PopuniPoziciju(*pozicija, broj, G, T, kuka1, kuka2, celik, oblArm);
+    return DodajPoziciju(mgr, oplata, pozicija);
 }
 
 // The constant series in plan on the line, which takes the crossing found with the bar: the
@@ -1062,14 +1076,7 @@ void CPoplOblastiSer::NapraviSeriju(CId& id, CPoliLinija3d& sipka, int& nObrnuto
         oblast.NapraviLinijuSerije(SL, -1, Tol(), 0);
         pozicija = new CVarPozicijaSipke;
     }
-    pozicija->SetGeometrijuSipke(G1);
-    pozicija->SetRedniBr(broj);
-    pozicija->SetUzengija(0);
-    pozicija->SetTipKuke(1, kuka);
-    pozicija->SetTipKuke(2, kuka);
-    pozicija->SetStrCelik(p.m_strCelik);
-    pozicija->SetStrOblArm(m_pArmatura->m_strOblArm);
-    pozicija->SetStvoriteljskuTr(T1);
+    PopuniPoziciju(*pozicija, broj, G1, T1, kuka, kuka, p.m_strCelik, m_pArmatura->m_strOblArm);
     if (auto* var = dynamic_cast<CVarPozicijaSipke*>(pozicija))
     {
         var->SetUgao(0);
@@ -1080,9 +1087,7 @@ void CPoplOblastiSer::NapraviSeriju(CId& id, CPoliLinija3d& sipka, int& nObrnuto
         int razlog = 0;
         var->SetFunSegNull(segmenti, razlog);
     }
-    const CId idPozicije =
-        std::unique_ptr<AObjectIdArray>(pOplata->ObjectArrayW(0))->DodajNovi(pozicija, mgr);
-    auto* poz = dynamic_cast<APozicijaSipke*>(mgr.getobjW(idPozicije));
+    auto* poz = DodajPoziciju(mgr, *pOplata, pozicija);
     if (!poz)
     {
         mgr.closeobj(pOplata);
@@ -1123,13 +1128,8 @@ void CPoplOblastiSer::NapraviSeriju(CId& id, CPoliLinija3d& sipka, int& nObrnuto
     novaSerija->SetObostrano(0);
     novaSerija->SetStilKotiranja(p.m_strStilKote);
 
-    id = std::unique_ptr<AEntityIdArray>(poz->EntityArrayW(1))->DodajNovi(novaSerija, mgr);
     // Added to the drawing it took the current layer.
-    if (S4Entity* e = !id.IsNull() && !p.m_idLejer.IsNull() ? mgr.getentW(id) : nullptr)
-    {
-        e->setLayer(p.m_idLejer.GetObjectId());
-        mgr.closeent(e);
-    }
+    id = DodajSeriju(mgr, *poz, novaSerija, p.m_idLejer);
     mgr.closeobj(poz);
     mgr.closeobj(pOplata);
 }
