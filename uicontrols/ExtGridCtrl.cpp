@@ -1,44 +1,8 @@
 #include "uicontrols/ExtGridCtrl.h"
 
-#include "uicontrols/ExtGridNotify.h"
-
 #include <algorithm>
 
-class CExtGridMsgHook : public extgrid::TMsgHook<CExtGridCtrl>
-{
-public:
-    using TMsgHook::TMsgHook;
-};
-
-COLORREF extgrid::Darken(COLORREF a, COLORREF b)
-{
-    auto channel = [](int x, int y) { return 255 - std::min(255, (255 - x) + (255 - y)); };
-    return RGB(channel(GetRValue(a), GetRValue(b)), channel(GetGValue(a), GetGValue(b)),
-               channel(GetBValue(a), GetBValue(b)));
-}
-
-CExtGridCtrl::CExtGridCtrl(AExtGridCtrlNotificationHandler* handler)
-    : m_pHandler(handler), m_pHook(new CExtGridMsgHook(this))
-{
-}
-
-CExtGridCtrl::~CExtGridCtrl()
-{
-    delete m_pHook;
-}
-
-int CExtGridCtrl::OnCreate(LPCREATESTRUCT cs)
-{
-    if (CGridCtrl::OnCreate(cs) == -1) return -1;
-    InstallMessageHook();
-    return 0;
-}
-
-void CExtGridCtrl::InstallMessageHook()
-{
-    if (!m_pHook->IsHooked())
-        if (CWnd* parent = GetParent()) m_pHook->HookWindow(parent);
-}
+CExtGridCtrl::CExtGridCtrl(AExtGridCtrlNotificationHandler* handler) : m_pHandler(handler) {}
 
 void CExtGridCtrl::SelectRowEx(int row, int col)
 {

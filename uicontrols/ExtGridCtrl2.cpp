@@ -1,37 +1,11 @@
 #include "uicontrols/ExtGridCtrl2.h"
 
-#include "uicontrols/ExtGridNotify.h"
-
 #include <algorithm>
-
-class CExtGrid2MsgHook : public extgrid::TMsgHook<CExtGridCtrl2>
-{
-public:
-    using TMsgHook::TMsgHook;
-};
 
 CExtGridCtrl2::CExtGridCtrl2(AExtGridCtrl2NotificationHandler* handler,
                              AExtGridCtrl2ExtraHeaderSupport* support)
-    : m_pHandler(handler), m_pSupport(support), m_pHook(new CExtGrid2MsgHook(this))
+    : m_pHandler(handler), m_pSupport(support)
 {
-}
-
-CExtGridCtrl2::~CExtGridCtrl2()
-{
-    delete m_pHook;
-}
-
-int CExtGridCtrl2::OnCreate(LPCREATESTRUCT cs)
-{
-    if (CGridCtrl::OnCreate(cs) == -1) return -1;
-    InstallMessageHook();
-    return 0;
-}
-
-void CExtGridCtrl2::InstallMessageHook()
-{
-    if (!m_pHook->IsHooked())
-        if (CWnd* parent = GetParent()) m_pHook->HookWindow(parent);
 }
 
 void CExtGridCtrl2::SelectCellEx(int row, int col)
