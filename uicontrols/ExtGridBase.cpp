@@ -17,17 +17,16 @@ protected:
         CExtGridBase& grid = *m_pGrid;
         if (message == WM_NOTIFY && hdr && grid.m_hWnd && hdr->idFrom == (UINT_PTR)grid.GetDlgCtrlID())
         {
-            LRESULT result = 0;
+            const NM_GRIDVIEW* nm = (const NM_GRIDVIEW*)hdr;
             switch (hdr->code)
             {
             case GVN_ENDLABELEDIT:
-                grid.OnGridEndEdit(hdr, &result);
-                return result;
+                return grid.OnEndEdit(nm->iRow, nm->iColumn) ? 0 : -1;
             case GVN_SELCHANGED:
-                grid.OnGridSelChanged(hdr, &result);
-                return result;
+                grid.OnCellSelected(nm->iRow, nm->iColumn);
+                return 1;
             case NM_RCLICK:
-                grid.OnGridRClick(hdr, &result);
+                grid.OnRightClick(nm->iRow, nm->iColumn);
                 return 1;
             default:
                 break;

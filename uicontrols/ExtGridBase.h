@@ -17,18 +17,20 @@ public:
     // Hooks the parent window once: for a grid that a dialog subclasses instead of creating it.
     void InstallMessageHook();
 
-    // GVN_SELCHANGED, GVN_ENDLABELEDIT and NM_RCLICK of the grid, which its parent never gets.
-    virtual void OnGridSelChanged(NMHDR* pNotifyStruct, LRESULT* pResult) = 0;
-    virtual void OnGridEndEdit(NMHDR* pNotifyStruct, LRESULT* pResult) = 0;
-    virtual void OnGridRClick(NMHDR* pNotifyStruct, LRESULT* pResult) = 0;
-
 protected:
+    // GVN_SELCHANGED, GVN_ENDLABELEDIT (false refuses the text) and NM_RCLICK of the grid, with
+    // the cell they name; the parent never gets them.
+    virtual void OnCellSelected(int row, int col) = 0;
+    virtual bool OnEndEdit(int row, int col) = 0;
+    virtual void OnRightClick(int row, int col) = 0;
+
     int OnCreate(LPCREATESTRUCT cs) override;
 
     COLORREF m_crHighlight = RGB(224, 224, 255);
     int m_nSelectedRow = -1;
 
 private:
+    friend class CExtGridMsgHook;
     CExtGridMsgHook* m_pHook;
 };
 

@@ -25,25 +25,13 @@ void CExtGridCtrl::SelectRow(int row, int col)
     m_nSelectedRow = row;
 }
 
-void CExtGridCtrl::OnGridSelChanged(NMHDR* pNotifyStruct, LRESULT* pResult)
+bool CExtGridCtrl::OnEndEdit(int row, int col)
 {
-    const NM_GRIDVIEW* nm = (const NM_GRIDVIEW*)pNotifyStruct;
-    SelectRow(nm->iRow, nm->iColumn);
-    *pResult = 1;
+    return !m_pHandler || m_pHandler->GridEndEdit(GetDlgCtrlID(), row, col, GetItemText(row, col));
 }
 
-void CExtGridCtrl::OnGridEndEdit(NMHDR* pNotifyStruct, LRESULT* pResult)
+void CExtGridCtrl::OnRightClick(int row, int)
 {
-    const NM_GRIDVIEW* nm = (const NM_GRIDVIEW*)pNotifyStruct;
-    bool accepted = !m_pHandler || m_pHandler->GridEndEdit(GetDlgCtrlID(), nm->iRow, nm->iColumn,
-                                                           GetItemText(nm->iRow, nm->iColumn));
-    *pResult = accepted ? 0 : -1;
-}
-
-void CExtGridCtrl::OnGridRClick(NMHDR* pNotifyStruct, LRESULT* pResult)
-{
-    const NM_GRIDVIEW* nm = (const NM_GRIDVIEW*)pNotifyStruct;
-    int row = std::max(nm->iRow, GetFixedRowCount());
+    row = std::max(row, GetFixedRowCount());
     if (m_pHandler && row < GetRowCount()) m_pHandler->GridRClick(GetDlgCtrlID(), row);
-    *pResult = 1;
 }

@@ -26,9 +26,10 @@ public:
     void SelectRowEx(int row, int col);
     int GetSelectedRow() const { return m_nSelectedRow; }
 
-    void OnGridSelChanged(NMHDR* pNotifyStruct, LRESULT* pResult) override;
-    void OnGridEndEdit(NMHDR* pNotifyStruct, LRESULT* pResult) override;
-    void OnGridRClick(NMHDR* pNotifyStruct, LRESULT* pResult) override;
+protected:
+    void OnCellSelected(int row, int col) override { SelectRow(row, col); }
+    bool OnEndEdit(int row, int col) override;
+    void OnRightClick(int row, int col) override;
 
 private:
     void SelectRow(int row, int col);

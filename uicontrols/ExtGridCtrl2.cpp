@@ -52,27 +52,14 @@ void CExtGridCtrl2::SelectCell(int row, int col)
     m_nSelectedCol = col;
 }
 
-void CExtGridCtrl2::OnGridSelChanged(NMHDR* pNotifyStruct, LRESULT* pResult)
+bool CExtGridCtrl2::OnEndEdit(int row, int col)
 {
-    const NM_GRIDVIEW* nm = (const NM_GRIDVIEW*)pNotifyStruct;
-    SelectCell(nm->iRow, nm->iColumn);
-    *pResult = 1;
+    return !m_pHandler || m_pHandler->GridEndEdit(GetDlgCtrlID(), CCellID(row, col), GetItemText(row, col));
 }
 
-void CExtGridCtrl2::OnGridEndEdit(NMHDR* pNotifyStruct, LRESULT* pResult)
+void CExtGridCtrl2::OnRightClick(int row, int col)
 {
-    const NM_GRIDVIEW* nm = (const NM_GRIDVIEW*)pNotifyStruct;
-    CCellID cell(nm->iRow, nm->iColumn);
-    bool accepted =
-        !m_pHandler || m_pHandler->GridEndEdit(GetDlgCtrlID(), cell, GetItemText(cell.row, cell.col));
-    *pResult = accepted ? 0 : -1;
-}
-
-void CExtGridCtrl2::OnGridRClick(NMHDR* pNotifyStruct, LRESULT* pResult)
-{
-    const NM_GRIDVIEW* nm = (const NM_GRIDVIEW*)pNotifyStruct;
-    CCellID cell(std::max(nm->iRow, GetFixedRowCount()), std::max(nm->iColumn, GetFixedColumnCount()));
+    CCellID cell(std::max(row, GetFixedRowCount()), std::max(col, GetFixedColumnCount()));
     if (m_pHandler && cell.row < GetRowCount() && cell.col < GetColumnCount())
         m_pHandler->GridRClick(GetDlgCtrlID(), cell);
-    *pResult = 1;
 }

@@ -41,9 +41,10 @@ public:
     void SelectCellEx(int row, int col);
     CCellID GetSelectedCell() const { return CCellID(m_nSelectedRow, m_nSelectedCol); }
 
-    void OnGridSelChanged(NMHDR* pNotifyStruct, LRESULT* pResult) override;
-    void OnGridEndEdit(NMHDR* pNotifyStruct, LRESULT* pResult) override;
-    void OnGridRClick(NMHDR* pNotifyStruct, LRESULT* pResult) override;
+protected:
+    void OnCellSelected(int row, int col) override { SelectCell(row, col); }
+    bool OnEndEdit(int row, int col) override;
+    void OnRightClick(int row, int col) override;
 
 private:
     void SelectCell(int row, int col);
