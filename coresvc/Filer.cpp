@@ -1,12 +1,12 @@
 #include "coresvc/Filer.h"
 #include "coresvc/Assert.h"
 #include "coresvc/CfgUtility.h"
+#include "coresvc/Crc32.h"
 #include "coresvc/CrcFiler.h"
 #include "os/CodePage.h"
 #include "os/Files.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -19,20 +19,6 @@ namespace
 {
 const LONG kLongMax = INT32_MAX;
 const char kSignature[] = "Torvanex";
-
-constexpr std::array<uint32_t, 256> MakeCrcTable()
-{
-    std::array<uint32_t, 256> table{};
-    for (uint32_t i = 0; i < 256; ++i)
-    {
-        uint32_t c = i;
-        for (int k = 0; k < 8; ++k)
-            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[i] = c;
-    }
-    return table;
-}
-constexpr std::array<uint32_t, 256> kCrcTable = MakeCrcTable();
 
 bool Pisi(FILE* f, const void* data, size_t n)
 {
@@ -379,7 +365,7 @@ ULONG CFiler::CalcCRC(const unsigned char* data, LONG length, ULONG start)
 {
     uint32_t crc = start;
     for (LONG i = 0; i < length; ++i)
-        crc = (crc >> 8) ^ kCrcTable[(crc ^ data[i]) & 0xFF];
+        crc = crc32::Step(crc, data[i]);
     return crc;
 }
 
