@@ -88,6 +88,13 @@ CTrFiler::CTrFiler(const CTrFiler& other) : AFiler(), m_tip(other.m_tip)
 CTrFiler& CTrFiler::operator=(const CTrFiler& other)
 {
     if (this == &other) return *this;
+    PreuzmiStanje(other);
+    KopirajBookmarke(other.m_bookmarks, m_bookmarks);
+    return *this;
+}
+
+void CTrFiler::PreuzmiStanje(const CTrFiler& other)
+{
     m_pozicija = other.m_pozicija;
     m_kraj = other.m_kraj;
     m_upis = other.m_upis;
@@ -95,8 +102,6 @@ CTrFiler& CTrFiler::operator=(const CTrFiler& other)
     m_otvoren = other.m_otvoren;
     m_tip = other.m_tip;
     m_param = other.m_param;
-    KopirajBookmarke(other.m_bookmarks, m_bookmarks);
-    return *this;
 }
 
 LONG CTrFiler::BrojBajtova(LONG size, LONG count)
@@ -323,13 +328,7 @@ unsigned char* CFiler::PripremiUcitavanje(LONG length)
 
 void CFiler::PreuzmiStanje(const CFiler& other)
 {
-    m_pozicija = other.m_pozicija;
-    m_kraj = other.m_kraj;
-    m_upis = other.m_upis;
-    m_citanje = other.m_citanje;
-    m_otvoren = other.m_otvoren;
-    m_tip = other.m_tip;
-    m_param = other.m_param;
+    CTrFiler::PreuzmiStanje(other);
     m_velicinaBloka = other.m_velicinaBloka;
 }
 
