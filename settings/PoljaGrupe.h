@@ -10,14 +10,6 @@
 namespace PoljaGrupe
 {
 template <class Osnova> constexpr bool Prosiruje = !std::is_same_v<Osnova, CFilerUser>;
-
-template <class G> constexpr int Verzija2005()
-{
-    if constexpr (requires { G::kVerzija2005; })
-        return G::kVerzija2005;
-    else
-        return G::Verzija;
-}
 } // namespace PoljaGrupe
 
 template <class G, class Osnova> int TGrupaPolja<G, Osnova>::ToFiler(AFiler& filer) const
@@ -33,7 +25,7 @@ template <class G, class Osnova> int TGrupaPolja<G, Osnova>::ToFiler2005(AFiler&
 {
     if constexpr (PoljaGrupe::Prosiruje<Osnova>)
         if (!Osnova::ToFiler2005(filer)) return 0;
-    constexpr int verzija = PoljaGrupe::Verzija2005<G>();
+    constexpr int verzija = OsnovaZapisa::Verzija2005<G>();
     if constexpr (verzija == kBez2005)
         return 1;
     else if constexpr (verzija == kOdbija2005)
