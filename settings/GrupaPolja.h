@@ -7,7 +7,8 @@
 // The 2005 layout writes member groups in their own 2005 layouts. A group that extends another,
 // TGrupaPolja<G, Osnova>, stores Osnova's record first, then its own with its own version.
 // The group's .cpp defines Lista, includes "settings/PoljaGrupe.h" and instantiates
-// `template class TGrupaPolja<G>;`. A group may still override any one forwarder.
+// `template class TGrupaPolja<G>;`; its header declares `extern template class TGrupaPolja<G>;`.
+// A group may still override any one forwarder.
 #pragma once
 
 #include "settings/SettingsApi.h"
