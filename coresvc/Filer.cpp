@@ -1,12 +1,12 @@
 #include "coresvc/Filer.h"
 #include "coresvc/Assert.h"
 #include "coresvc/CfgUtility.h"
+#include "coresvc/Crc32.h"
 #include "coresvc/CrcFiler.h"
 #include "os/CodePage.h"
 #include "os/Files.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -19,20 +19,6 @@ namespace
 {
 const LONG kLongMax = INT32_MAX;
 const char kSignature[] = "Torvanex";
-
-constexpr std::array<uint32_t, 256> MakeCrcTable()
-{
-    std::array<uint32_t, 256> table{};
-    for (uint32_t i = 0; i < 256; ++i)
-    {
-        uint32_t c = i;
-        for (int k = 0; k < 8; ++k)
-            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[i] = c;
-    }
-    return table;
-}
-constexpr std::array<uint32_t, 256> kCrcTable = MakeCrcTable();
 
 bool Pisi(FILE* f, const void* data, size_t n)
 {
@@ -102,6 +88,13 @@ CTrFiler::CTrFiler(const CTrFiler& other) : AFiler(), m_tip(other.m_tip)
 CTrFiler& CTrFiler::operator=(const CTrFiler& other)
 {
     if (this == &other) return *this;
+    PreuzmiStanje(other);
+    KopirajBookmarke(other.m_bookmarks, m_bookmarks);
+    return *this;
+}
+
+void CTrFiler::PreuzmiStanje(const CTrFiler& other)
+{
     m_pozicija = other.m_pozicija;
     m_kraj = other.m_kraj;
     m_upis = other.m_upis;
@@ -109,8 +102,6 @@ CTrFiler& CTrFiler::operator=(const CTrFiler& other)
     m_otvoren = other.m_otvoren;
     m_tip = other.m_tip;
     m_param = other.m_param;
-    KopirajBookmarke(other.m_bookmarks, m_bookmarks);
-    return *this;
 }
 
 LONG CTrFiler::BrojBajtova(LONG size, LONG count)
@@ -337,13 +328,7 @@ unsigned char* CFiler::PripremiUcitavanje(LONG length)
 
 void CFiler::PreuzmiStanje(const CFiler& other)
 {
-    m_pozicija = other.m_pozicija;
-    m_kraj = other.m_kraj;
-    m_upis = other.m_upis;
-    m_citanje = other.m_citanje;
-    m_otvoren = other.m_otvoren;
-    m_tip = other.m_tip;
-    m_param = other.m_param;
+    CTrFiler::PreuzmiStanje(other);
     m_velicinaBloka = other.m_velicinaBloka;
 }
 
@@ -379,7 +364,7 @@ ULONG CFiler::CalcCRC(const unsigned char* data, LONG length, ULONG start)
 {
     uint32_t crc = start;
     for (LONG i = 0; i < length; ++i)
-        crc = (crc >> 8) ^ kCrcTable[(crc ^ data[i]) & 0xFF];
+        crc = crc32::Step(crc, data[i]);
     return crc;
 }
 

@@ -106,6 +106,8 @@ public:
 protected:
     // size x count, or -1 when it is negative or does not fit a filer.
     static LONG BrojBajtova(LONG size, LONG count);
+    // Position, end mark, flags, type and parameter of another filer.
+    void PreuzmiStanje(const CTrFiler& other);
 
     LONG m_pozicija = 0;
     LONG m_kraj = 0;

@@ -48,6 +48,30 @@ bool CFilerUser::generic_is_equal(const CFilerUser& other) const
     return mine.IsBufferEqualTo(theirs) != 0;
 }
 
+bool CFilerUser::LoadFromFile(const wchar_t* path, uint32_t* crc)
+{
+    CFiler filer(CFiler::s_DefaultBlockSize, AFiler::ftDefault);
+    if (filer.loadfile(path) != AFiler::rOk) return false;
+    if (filer.open(AFiler::omRead) != AFiler::rOk) return false;
+    int read = FromFiler(filer);
+    filer.close();
+    if (!read) return false;
+    if (crc) *crc = filer.GetCRC();
+    return true;
+}
+
+bool CFilerUser::SaveToFile(const wchar_t* path, uint32_t* crc) const
+{
+    CFiler filer(CFiler::s_DefaultBlockSize, AFiler::ftDefault);
+    if (filer.open(AFiler::omWrite) != AFiler::rOk) return false;
+    int written = ToFiler(filer);
+    filer.close();
+    if (!written) return false;
+    if (filer.savefile(path, CFiler::SSaveInfo::s_lpszDefaultComment, 0) != AFiler::rOk) return false;
+    if (crc) *crc = filer.GetCRC();
+    return true;
+}
+
 CPrebacivacFileraNaFormat2005::CPrebacivacFileraNaFormat2005()
     : m_prethodno(CFilerUser::GetSaveTo2005Format())
 {

@@ -19,6 +19,12 @@ public:
     // nothing but itself.
     bool generic_is_equal(const CFilerUser& other) const;
 
+    // The value from a settings file: true when the file reads whole (what FromFiler read
+    // before a failure stays read). crc, when given, takes the CRC of the image read.
+    bool LoadFromFile(const wchar_t* path, uint32_t* crc = nullptr);
+    // The file is replaced only by a complete image; crc, when given, takes its CRC.
+    bool SaveToFile(const wchar_t* path, uint32_t* crc = nullptr) const;
+
     static int GetSaveTo2005Format();
 
     // The warning of a record version that the class does not know; returns when the user

@@ -28,6 +28,14 @@ bool Rastavi(double inches, int parts, int& feet, int& whole, int& part)
     part = (int)(rest - (double)whole * parts);
     return inches < 0 && n > 0;
 }
+
+// The sign and the feet of a mixed length; no feet when there are none.
+CString PocetakStopa(bool negative, int feet)
+{
+    CString out = negative ? L"-" : L"";
+    if (feet != 0) out.AppendFormat(L"%d'", feet);
+    return out;
+}
 } // namespace
 
 void gfnSetImperialnoZaokruzivanjeNaOsmine(int osmine)
@@ -107,13 +115,8 @@ void mixedImperialFormat12(CString& out, double inches)
                                          {1, 2}, {7, 12}, {2, 3}, {3, 4}, {5, 6}, {11, 12}};
     int feet, whole, t;
     bool negative = Rastavi(inches, 12, feet, whole, t);
-    out = negative ? L"-" : L"";
+    out = PocetakStopa(negative, feet);
     CString part;
-    if (feet != 0)
-    {
-        part.Format(L"%d'", feet);
-        out += part;
-    }
     if (t > 0)
     {
         if (feet != 0) out += L"-";
@@ -135,13 +138,8 @@ void mixedImperialFormat8(CString& out, double inches)
                                        L'\u00BD', L'\u215D', L'\u00BE', L'\u215E'};
     int feet, whole, e;
     bool negative = Rastavi(inches, 8, feet, whole, e);
-    out = negative ? L"-" : L"";
+    out = PocetakStopa(negative, feet);
     CString part;
-    if (feet != 0)
-    {
-        part.Format(L"%d'", feet);
-        out += part;
-    }
     if (whole != 0)
     {
         part.Format(L"%d", whole);

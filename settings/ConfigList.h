@@ -113,8 +113,8 @@ public:
     // Keeps the target's persistence.
     TConfigList& operator=(const TConfigList& other);
 
-    int ToFiler(AFiler& filer) const override;
-    int ToFiler2005(AFiler& filer) const override;
+    int ToFiler(AFiler& filer) const override { return Zapisi(filer, GetSaveTo2005Format() != 0); }
+    int ToFiler2005(AFiler& filer) const override { return Zapisi(filer, true); }
     // A failed read leaves the list unchanged.
     int FromFiler(AFiler& filer) override;
 
@@ -177,7 +177,7 @@ private:
     static constexpr const wchar_t* kPodklasa = L"TConfigList<TDataSet>";
 
     uint32_t CalcCRC() const;
-    int Zapisi(AFiler& filer, int (T::*zapisiSkup)(AFiler&) const) const;
+    int Zapisi(AFiler& filer, bool u2005) const;
     Acad::ErrorStatus ZapisiDwg(AcDbDwgFiler* filer) const;
     // The count, then each entry and its name, in an opened drawing stream; a read changes all or nothing.
     template <class Stream, class Filer> Acad::ErrorStatus ZapisiUnose(Stream& stream, Filer* filer) const;
@@ -230,28 +230,17 @@ template <class T> TConfigList<T>& TConfigList<T>::operator=(const TConfigList& 
     return *this;
 }
 
-template <class T> int TConfigList<T>::Zapisi(AFiler& filer, int (T::*zapisiSkup)(AFiler&) const) const
+template <class T> int TConfigList<T>::Zapisi(AFiler& filer, bool u2005) const
 {
     int32_t zaglavlje[2] = {Verzija, static_cast<int32_t>(m_DataSets.GetSize())};
     for (int32_t polje : zaglavlje)
         if (filer.write(&polje, sizeof polje, 1) != AFiler::rOk) return 0;
     for (int i = 0; i < m_DataSets.GetSize(); ++i)
     {
-        if (!(m_DataSets[i].*zapisiSkup)(filer)) return 0;
+        if (!(u2005 ? m_DataSets[i].ToFiler2005(filer) : m_DataSets[i].ToFiler(filer))) return 0;
         if (ClTranslator::ToFiler(m_Names[i], filer, 0) != AFiler::rOk) return 0;
     }
     return 1;
-}
-
-template <class T> int TConfigList<T>::ToFiler(AFiler& filer) const
-{
-    if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Zapisi(filer, &T::ToFiler);
-}
-
-template <class T> int TConfigList<T>::ToFiler2005(AFiler& filer) const
-{
-    return Zapisi(filer, &T::ToFiler2005);
 }
 
 template <class T> int TConfigList<T>::FromFiler(AFiler& filer)
@@ -506,27 +495,12 @@ void TConfigList<T>::DajPodatkeZaComboBox(const OCArray<CString>& uvek, const CS
 
 template <class T> bool TConfigList<T>::LoadFile(const wchar_t* path)
 {
-    CString fajl = path ? CString(path) : DefaultFileName(nullptr);
-    CFiler filer(CFiler::s_DefaultBlockSize, AFiler::ftDefault);
-    if (filer.loadfile(fajl) != AFiler::rOk) return false;
-    if (filer.open(AFiler::omRead) != AFiler::rOk) return false;
-    int procitano = FromFiler(filer);
-    filer.close();
-    if (!procitano) return false;
-    m_CRC = filer.GetCRC();
-    return true;
+    return LoadFromFile(path ? CString(path) : DefaultFileName(nullptr), &m_CRC);
 }
 
 template <class T> bool TConfigList<T>::SaveFile(const wchar_t* path)
 {
-    CString fajl = path ? CString(path) : DefaultFileName(nullptr);
-    CFiler filer(CFiler::s_DefaultBlockSize, AFiler::ftDefault);
-    if (filer.open(AFiler::omWrite) != AFiler::rOk) return false;
-    int zapisano = ToFiler(filer);
-    filer.close();
-    if (!zapisano) return false;
-    if (filer.savefile(fajl, CFiler::SSaveInfo::s_lpszDefaultComment, 0) != AFiler::rOk) return false;
-    m_CRC = filer.GetCRC();
+    if (!SaveToFile(path ? CString(path) : DefaultFileName(nullptr), &m_CRC)) return false;
     for (int i = 0; i < m_Names.GetSize(); ++i)
     {
         m_Origins[i] = coApplication;

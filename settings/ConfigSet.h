@@ -47,8 +47,8 @@ public:
     const T& getR() const { return m_Tekuci; }
     T& getW() { return m_Tekuci; }
 
-    int ToFiler(AFiler& filer) const override;
-    int ToFiler2005(AFiler& filer) const override;
+    int ToFiler(AFiler& filer) const override { return Zapisi(filer, GetSaveTo2005Format() != 0); }
+    int ToFiler2005(AFiler& filer) const override { return Zapisi(filer, true); }
     // A failed read leaves the collection as it was.
     int FromFiler(AFiler& filer) override;
 
@@ -77,8 +77,8 @@ private:
     int FindConfigName(const CString& naziv) const;
     // 0 when the collection cannot be written.
     uint32_t CalcCRC() const;
-    // The stored form with the layout of the sets chosen by the caller.
-    int Zapisi(AFiler& filer, int (T::*zapisiSkup)(AFiler&) const) const;
+    // The stored form, the sets in their 2005 layout or their current one.
+    int Zapisi(AFiler& filer, bool u2005) const;
 
     int m_nTekuci = -1;
     OCArray<T> m_Niz;
@@ -117,26 +117,15 @@ template <class T> TConfigSet<T>::~TConfigSet()
     if (m_bAutomatski && !m_bFajlNecitljiv && IsModified()) Save(nullptr);
 }
 
-template <class T> int TConfigSet<T>::Zapisi(AFiler& filer, int (T::*zapisiSkup)(AFiler&) const) const
+template <class T> int TConfigSet<T>::Zapisi(AFiler& filer, bool u2005) const
 {
     int32_t zaglavlje[3] = {Verzija, m_nTekuci < -1 || m_nTekuci >= m_Niz.GetSize() ? -1 : m_nTekuci,
                             m_Niz.GetSize()};
     for (int32_t polje : zaglavlje)
         if (filer.write(&polje, sizeof polje, 1) != AFiler::rOk) return 0;
     for (const T& skup : m_Niz)
-        if (!(skup.*zapisiSkup)(filer)) return 0;
+        if (!(u2005 ? skup.ToFiler2005(filer) : skup.ToFiler(filer))) return 0;
     return 1;
-}
-
-template <class T> int TConfigSet<T>::ToFiler(AFiler& filer) const
-{
-    if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Zapisi(filer, &T::ToFiler);
-}
-
-template <class T> int TConfigSet<T>::ToFiler2005(AFiler& filer) const
-{
-    return Zapisi(filer, &T::ToFiler2005);
 }
 
 template <class T> int TConfigSet<T>::FromFiler(AFiler& filer)
@@ -243,29 +232,14 @@ template <class T> CString TConfigSet<T>::GetConfigName(int indeks)
 
 template <class T> bool TConfigSet<T>::Load(const wchar_t* path)
 {
-    CString fajl = path ? CString(path) : DefaultFileName(nullptr);
-    CFiler filer(CFiler::s_DefaultBlockSize, AFiler::ftDefault);
-    if (filer.loadfile(fajl) != AFiler::rOk) return false;
-    if (filer.open(AFiler::omRead) != AFiler::rOk) return false;
-    int procitano = FromFiler(filer);
-    filer.close();
-    if (!procitano) return false;
-    m_dwCRC = filer.GetCRC();
+    if (!LoadFromFile(path ? CString(path) : DefaultFileName(nullptr), &m_dwCRC)) return false;
     SetCurrent(m_nTekuci);
     return true;
 }
 
 template <class T> bool TConfigSet<T>::Save(const wchar_t* path)
 {
-    CString fajl = path ? CString(path) : DefaultFileName(nullptr);
-    CFiler filer(CFiler::s_DefaultBlockSize, AFiler::ftDefault);
-    if (filer.open(AFiler::omWrite) != AFiler::rOk) return false;
-    int zapisano = ToFiler(filer);
-    filer.close();
-    if (!zapisano) return false;
-    if (filer.savefile(fajl, CFiler::SSaveInfo::s_lpszDefaultComment, 0) != AFiler::rOk) return false;
-    m_dwCRC = filer.GetCRC();
-    return true;
+    return SaveToFile(path ? CString(path) : DefaultFileName(nullptr), &m_dwCRC);
 }
 
 template <class T> bool TConfigSet<T>::IsModified() const

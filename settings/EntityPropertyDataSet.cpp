@@ -1,5 +1,5 @@
 #include "settings/EntityPropertyDataSet.h"
-#include "hostcadsvc/ZapisPolja.h"
+#include "settings/PoljaGrupe.h"
 #include "hostcadsvc/DwgReadStream.h"
 #include "hostcadsvc/DwgWriteStream.h"
 #include "hostcadsvc/DxfReadStream.h"
@@ -17,7 +17,8 @@ const wchar_t kPodklasa[] = L"AWizardData";
 
 using namespace ListaPolja;
 
-// Each set lists its groups once, newest first (see ListaPolja).
+// Each set lists its groups once, newest first (see ListaPolja); its forwarders come from the
+// list (GrupaPolja.h).
 
 static bool Lista(Tip<CEntPrDataSet_Sipka>, auto& s, int prvo, auto& op)
 {
@@ -31,12 +32,14 @@ static int PrvoPolje(Tip<CEntPrDataSet_Sipka>, int verzija)
 {
     return CZapisPolja::Prvo(verzija, {5, 1, 0});
 }
+template class TGrupaPolja<CEntPrDataSet_Sipka>;
 
 static bool Lista(Tip<CEntPrDataSet_SerijaBazna>, auto& s, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, s.m_BojaSipke, s.m_LinijaSerije, s.m_RibljaKost, s.m_KotnaLinija,
                               s.m_TekstKote);
 }
+template class TGrupaPolja<CEntPrDataSet_SerijaBazna>;
 
 // The part that a series in plan adds, after its own version.
 static bool Lista(Tip<CEntPrDataSet_SerijaUOsnovi>, auto& s, int prvo, auto& op)
@@ -44,27 +47,32 @@ static bool Lista(Tip<CEntPrDataSet_SerijaUOsnovi>, auto& s, int prvo, auto& op)
     return CZapisPolja::Polja(prvo, op, s.m_BojaOkvira, s.m_BojaReprezenta, s.m_VezaSipkeISerije,
                               s.m_PunPrikaz);
 }
+template class TGrupaPolja<CEntPrDataSet_SerijaUOsnovi, CEntPrDataSet_SerijaBazna>;
 
 // A series in section adds its own version only.
 static bool Lista(Tip<CEntPrDataSet_SerijaUPreseku>, auto&, int, auto&)
 {
     return true;
 }
+template class TGrupaPolja<CEntPrDataSet_SerijaUPreseku, CEntPrDataSet_SerijaBazna>;
 
 static bool Lista(Tip<CEntPrDataSet_PoprecniPresek>, auto& s, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, s.m_BojaSipke, s.m_KotnaLinija, s.m_TekstKote);
 }
+template class TGrupaPolja<CEntPrDataSet_PoprecniPresek>;
 
 static bool Lista(Tip<CEntPrDataSet_Mreza>, auto& s, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, s.m_PravacNosenja, s.m_Boja, s.m_KotnaLinija, s.m_TekstKote);
 }
+template class TGrupaPolja<CEntPrDataSet_Mreza>;
 
 static bool Lista(Tip<CEntPrDataSet_SimbolPreseka>, auto& s, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, s.m_Izvoriste, s.m_Odrediste);
 }
+template class TGrupaPolja<CEntPrDataSet_SimbolPreseka>;
 
 static bool Lista(Tip<CEntPrDataSet_MontArm>, auto& s, int prvo, auto& op)
 {
@@ -76,6 +84,7 @@ static int PrvoPolje(Tip<CEntPrDataSet_MontArm>, int verzija)
 {
     return CZapisPolja::Prvo(verzija, {6, 4, 1, 0});
 }
+template class TGrupaPolja<CEntPrDataSet_MontArm>;
 
 static bool Lista(Tip<CEntPrDataSet_Dijalog>, auto& s, int prvo, auto& op)
 {
@@ -83,11 +92,13 @@ static bool Lista(Tip<CEntPrDataSet_Dijalog>, auto& s, int prvo, auto& op)
                               s.m_SelektovanaLinija, s.m_NormalnaLinija, s.m_SekundarnaLinija,
                               s.m_TackastiSimbol);
 }
+template class TGrupaPolja<CEntPrDataSet_Dijalog>;
 
 static bool Lista(Tip<CEntPrDataSet_BamTec>, auto& s, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, s.m_RadionickiCrtez, s.m_VelicinaSimbola, s.m_Boja, s.m_Simbol);
 }
+template class TGrupaPolja<CEntPrDataSet_BamTec>;
 
 static bool Lista(Tip<CEntityPropertyDataSet>, auto& s, int prvo, auto& op)
 {
@@ -95,6 +106,7 @@ static bool Lista(Tip<CEntityPropertyDataSet>, auto& s, int prvo, auto& op)
                               s.m_Sipka, s.m_SerijaUOsnovi, s.m_SerijaUPoprecnomPreseku,
                               s.m_SerijaUPoduznomPreseku, s.m_PoprecniPresek, s.m_Mreza);
 }
+template class TGrupaPolja<CEntityPropertyDataSet>;
 
 // Single bars.
 
@@ -108,50 +120,7 @@ epgSimbolNavojaSpojnice& CEntPrDataSet_Sipka::DajSimbolNavojaSpojniceP(int tip)
     return m_SimbolNavojaSpojnice[tip >= 0 && tip <= 2 ? tip : 3];
 }
 
-int CEntPrDataSet_Sipka::ToFiler(AFiler& filer) const
-{
-    if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Upisi(*this, filer, Verzija);
-}
-
-int CEntPrDataSet_Sipka::ToFiler2005(AFiler& filer) const
-{
-    return Upisi(*this, filer, 1, true);
-}
-
-int CEntPrDataSet_Sipka::FromFiler(AFiler& filer)
-{
-    return Procitaj(*this, filer, __FILE__, __LINE__);
-}
-
 // Bar series.
-
-int CEntPrDataSet_SerijaBazna::ToFiler(AFiler& filer) const
-{
-    if (GetSaveTo2005Format()) return CEntPrDataSet_SerijaBazna::ToFiler2005(filer);
-    return Upisi<CEntPrDataSet_SerijaBazna>(*this, filer, Verzija);
-}
-
-int CEntPrDataSet_SerijaBazna::ToFiler2005(AFiler& filer) const
-{
-    return Upisi<CEntPrDataSet_SerijaBazna>(*this, filer, Verzija, true);
-}
-
-int CEntPrDataSet_SerijaBazna::FromFiler(AFiler& filer)
-{
-    return Procitaj<CEntPrDataSet_SerijaBazna>(*this, filer, __FILE__, __LINE__);
-}
-
-int CEntPrDataSet_SerijaUOsnovi::ToFiler(AFiler& filer) const
-{
-    if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return CEntPrDataSet_SerijaBazna::ToFiler(filer) && Upisi(*this, filer, Verzija) ? 1 : 0;
-}
-
-int CEntPrDataSet_SerijaUOsnovi::ToFiler2005(AFiler& filer) const
-{
-    return CEntPrDataSet_SerijaBazna::ToFiler2005(filer) && Upisi(*this, filer, 3, true) ? 1 : 0;
-}
 
 int CEntPrDataSet_SerijaUOsnovi::FromFiler(AFiler& filer)
 {
@@ -167,138 +136,7 @@ int CEntPrDataSet_SerijaUOsnovi::FromFiler(AFiler& filer)
                     });
 }
 
-int CEntPrDataSet_SerijaUPreseku::ToFiler(AFiler& filer) const
-{
-    if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return CEntPrDataSet_SerijaBazna::ToFiler(filer) && Upisi(*this, filer, Verzija) ? 1 : 0;
-}
-
-int CEntPrDataSet_SerijaUPreseku::ToFiler2005(AFiler& filer) const
-{
-    return CEntPrDataSet_SerijaBazna::ToFiler2005(filer) && Upisi(*this, filer, Verzija) ? 1 : 0;
-}
-
-int CEntPrDataSet_SerijaUPreseku::FromFiler(AFiler& filer)
-{
-    return CEntPrDataSet_SerijaBazna::FromFiler(filer) && Procitaj(*this, filer, __FILE__, __LINE__) ? 1 : 0;
-}
-
-// Cross sections, meshes, section symbols.
-
-int CEntPrDataSet_PoprecniPresek::ToFiler(AFiler& filer) const
-{
-    if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Upisi(*this, filer, Verzija);
-}
-
-int CEntPrDataSet_PoprecniPresek::ToFiler2005(AFiler& filer) const
-{
-    return Upisi(*this, filer, Verzija, true);
-}
-
-int CEntPrDataSet_PoprecniPresek::FromFiler(AFiler& filer)
-{
-    return Procitaj(*this, filer, __FILE__, __LINE__);
-}
-
-int CEntPrDataSet_Mreza::ToFiler(AFiler& filer) const
-{
-    if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Upisi(*this, filer, Verzija);
-}
-
-int CEntPrDataSet_Mreza::ToFiler2005(AFiler& filer) const
-{
-    return Upisi(*this, filer, Verzija, true);
-}
-
-int CEntPrDataSet_Mreza::FromFiler(AFiler& filer)
-{
-    return Procitaj(*this, filer, __FILE__, __LINE__);
-}
-
-int CEntPrDataSet_SimbolPreseka::ToFiler(AFiler& filer) const
-{
-    if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Upisi(*this, filer, Verzija);
-}
-
-int CEntPrDataSet_SimbolPreseka::ToFiler2005(AFiler& filer) const
-{
-    return Upisi(*this, filer, Verzija, true);
-}
-
-int CEntPrDataSet_SimbolPreseka::FromFiler(AFiler& filer)
-{
-    return Procitaj(*this, filer, __FILE__, __LINE__);
-}
-
-// Assembly reinforcement.
-
-int CEntPrDataSet_MontArm::ToFiler(AFiler& filer) const
-{
-    if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Upisi(*this, filer, Verzija);
-}
-
-int CEntPrDataSet_MontArm::ToFiler2005(AFiler& filer) const
-{
-    return Upisi(*this, filer, 1, true);
-}
-
-int CEntPrDataSet_MontArm::FromFiler(AFiler& filer)
-{
-    return Procitaj(*this, filer, __FILE__, __LINE__);
-}
-
-// Preview colours.
-
-int CEntPrDataSet_Dijalog::ToFiler(AFiler& filer) const
-{
-    if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Upisi(*this, filer, Verzija);
-}
-
-int CEntPrDataSet_Dijalog::ToFiler2005(AFiler& filer) const
-{
-    return Upisi(*this, filer, 1);
-}
-
-int CEntPrDataSet_Dijalog::FromFiler(AFiler& filer)
-{
-    return Procitaj(*this, filer, __FILE__, __LINE__);
-}
-
-// BAMTEC carpets.
-
-int CEntPrDataSet_BamTec::ToFiler(AFiler& filer) const
-{
-    if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Upisi(*this, filer, Verzija);
-}
-
-int CEntPrDataSet_BamTec::ToFiler2005(AFiler&) const
-{
-    return 0;
-}
-
-int CEntPrDataSet_BamTec::FromFiler(AFiler& filer)
-{
-    return Procitaj(*this, filer, __FILE__, __LINE__);
-}
-
 // The aggregate.
-
-int CEntityPropertyDataSet::ToFiler(AFiler& filer) const
-{
-    if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Upisi(*this, filer, Verzija);
-}
-
-int CEntityPropertyDataSet::ToFiler2005(AFiler& filer) const
-{
-    return Upisi(*this, filer, 4, true);
-}
 
 // Older files hold the name as 8-bit text in the code page of the user-interface language.
 int CEntityPropertyDataSet::FromFiler(AFiler& filer)

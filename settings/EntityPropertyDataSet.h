@@ -7,13 +7,11 @@
 #include "hostcadsvc/AcadFilerUser.h"
 
 // Single bars.
-class SETTINGS_API CEntPrDataSet_Sipka : public CFilerUser
+class SETTINGS_API CEntPrDataSet_Sipka : public TGrupaPolja<CEntPrDataSet_Sipka>
 {
 public:
     static constexpr int Verzija = 3;
-    int ToFiler(AFiler& filer) const override;
-    int ToFiler2005(AFiler& filer) const override;
-    int FromFiler(AFiler& filer) override;
+    static constexpr int kVerzija2005 = 1;
 
     // The end symbol of a kind: 0 thread, 1 coupler, 2 coupler to a smaller bar, any other
     // value 3, coupler to a larger bar.
@@ -27,15 +25,13 @@ public:
     epgSimbolNavojaSpojnice m_SimbolNavojaSpojnice[4];
     epgSimbolSloja m_SimbolSloja;
 };
+extern template class TGrupaPolja<CEntPrDataSet_Sipka>;
 
 // The part that every kind of bar series has.
-class SETTINGS_API CEntPrDataSet_SerijaBazna : public CFilerUser
+class SETTINGS_API CEntPrDataSet_SerijaBazna : public TGrupaPolja<CEntPrDataSet_SerijaBazna>
 {
 public:
     static constexpr int Verzija = 1;
-    int ToFiler(AFiler& filer) const override;
-    int ToFiler2005(AFiler& filer) const override;
-    int FromFiler(AFiler& filer) override;
 
     epgSerijaSipkaBoja m_BojaSipke;
     epgLinijaSerije m_LinijaSerije;
@@ -43,15 +39,16 @@ public:
     epgKotnaLinija m_KotnaLinija;
     epgTekstKote m_TekstKote;
 };
+extern template class TGrupaPolja<CEntPrDataSet_SerijaBazna>;
 
 // Series shown in plan. A record older than its representative or frame colour gives them
 // the colour of the series bars.
-class SETTINGS_API CEntPrDataSet_SerijaUOsnovi : public CEntPrDataSet_SerijaBazna
+class SETTINGS_API CEntPrDataSet_SerijaUOsnovi
+    : public TGrupaPolja<CEntPrDataSet_SerijaUOsnovi, CEntPrDataSet_SerijaBazna>
 {
 public:
     static constexpr int Verzija = 4;
-    int ToFiler(AFiler& filer) const override;
-    int ToFiler2005(AFiler& filer) const override;
+    static constexpr int kVerzija2005 = 3;
     int FromFiler(AFiler& filer) override;
 
     epgVezaSipkeISerije m_VezaSipkeISerije;
@@ -59,16 +56,16 @@ public:
     epgSerijaSipkaBoja m_BojaReprezenta;
     epgSerijaSipkaBoja m_BojaOkvira;
 };
+extern template class TGrupaPolja<CEntPrDataSet_SerijaUOsnovi, CEntPrDataSet_SerijaBazna>;
 
 // A series kind that adds nothing to the common part but its own version.
-class SETTINGS_API CEntPrDataSet_SerijaUPreseku : public CEntPrDataSet_SerijaBazna
+class SETTINGS_API CEntPrDataSet_SerijaUPreseku
+    : public TGrupaPolja<CEntPrDataSet_SerijaUPreseku, CEntPrDataSet_SerijaBazna>
 {
 public:
     static constexpr int Verzija = 1;
-    int ToFiler(AFiler& filer) const override;
-    int ToFiler2005(AFiler& filer) const override;
-    int FromFiler(AFiler& filer) override;
 };
+extern template class TGrupaPolja<CEntPrDataSet_SerijaUPreseku, CEntPrDataSet_SerijaBazna>;
 
 // Series in cross section.
 class SETTINGS_API CEntPrDataSet_SerijaUPoprecnomPreseku : public CEntPrDataSet_SerijaUPreseku
@@ -81,55 +78,47 @@ class SETTINGS_API CEntPrDataSet_SerijaUPoduznomPreseku : public CEntPrDataSet_S
 };
 
 // Cross sections.
-class SETTINGS_API CEntPrDataSet_PoprecniPresek : public CFilerUser
+class SETTINGS_API CEntPrDataSet_PoprecniPresek : public TGrupaPolja<CEntPrDataSet_PoprecniPresek>
 {
 public:
     static constexpr int Verzija = 1;
-    int ToFiler(AFiler& filer) const override;
-    int ToFiler2005(AFiler& filer) const override;
-    int FromFiler(AFiler& filer) override;
 
     epgPoprecniPresekSipkaBoja m_BojaSipke;
     epgPoprecniPresekKotnaLinijaBoja m_KotnaLinija;
     epgTekstKote m_TekstKote;
 };
+extern template class TGrupaPolja<CEntPrDataSet_PoprecniPresek>;
 
 // Meshes.
-class SETTINGS_API CEntPrDataSet_Mreza : public CFilerUser
+class SETTINGS_API CEntPrDataSet_Mreza : public TGrupaPolja<CEntPrDataSet_Mreza>
 {
 public:
     static constexpr int Verzija = 2;
-    int ToFiler(AFiler& filer) const override;
-    int ToFiler2005(AFiler& filer) const override;
-    int FromFiler(AFiler& filer) override;
 
     epgBojaMreze m_Boja;
     epgKotnaLinija m_KotnaLinija;
     epgTekstKote m_TekstKote;
     epgPravacNosenjaMreze m_PravacNosenja;
 };
+extern template class TGrupaPolja<CEntPrDataSet_Mreza>;
 
 // Section symbols.
-class SETTINGS_API CEntPrDataSet_SimbolPreseka : public CFilerUser
+class SETTINGS_API CEntPrDataSet_SimbolPreseka : public TGrupaPolja<CEntPrDataSet_SimbolPreseka>
 {
 public:
     static constexpr int Verzija = 1;
-    int ToFiler(AFiler& filer) const override;
-    int ToFiler2005(AFiler& filer) const override;
-    int FromFiler(AFiler& filer) override;
 
     epgSimbolPresekaIzvoriste m_Izvoriste;
     epgSimbolPresekaOdrediste m_Odrediste;
 };
+extern template class TGrupaPolja<CEntPrDataSet_SimbolPreseka>;
 
 // Assembly reinforcement.
-class SETTINGS_API CEntPrDataSet_MontArm : public CFilerUser
+class SETTINGS_API CEntPrDataSet_MontArm : public TGrupaPolja<CEntPrDataSet_MontArm>
 {
 public:
     static constexpr int Verzija = 4;
-    int ToFiler(AFiler& filer) const override;
-    int ToFiler2005(AFiler& filer) const override;
-    int FromFiler(AFiler& filer) override;
+    static constexpr int kVerzija2005 = 1;
 
     epgSerijaSipkaBoja m_BojaSipke;
     epgSerijaSipkaBoja m_BojaPoprecnogPreseka;
@@ -140,15 +129,14 @@ public:
     epgSerijaPunPrikaz m_PunPrikaz;
     epgSerijaSipkaBoja m_BojaOkvira;
 };
+extern template class TGrupaPolja<CEntPrDataSet_MontArm>;
 
 // Colours of the previews in dialogs, as Windows colour values (0x00BBGGRR).
-class SETTINGS_API CEntPrDataSet_Dijalog : public CFilerUser
+class SETTINGS_API CEntPrDataSet_Dijalog : public TGrupaPolja<CEntPrDataSet_Dijalog>
 {
 public:
     static constexpr int Verzija = 2;
-    int ToFiler(AFiler& filer) const override;
-    int ToFiler2005(AFiler& filer) const override;
-    int FromFiler(AFiler& filer) override;
+    static constexpr int kVerzija2005 = 1;
 
     int m_SelektovaniTekst = 0xFFFFFF;
     int m_NormalanTekst = 0xC8C8C8;
@@ -158,31 +146,30 @@ public:
     int m_TackastiSimbol = 0x0000FF;
     int m_PomocnaLinija = 0xC0C000;
 };
+extern template class TGrupaPolja<CEntPrDataSet_Dijalog>;
 
 // BAMTEC carpets. There is no 2005 layout: asked for it, the set writes nothing and fails.
-class SETTINGS_API CEntPrDataSet_BamTec : public CFilerUser
+class SETTINGS_API CEntPrDataSet_BamTec : public TGrupaPolja<CEntPrDataSet_BamTec>
 {
 public:
     static constexpr int Verzija = 3;
-    int ToFiler(AFiler& filer) const override;
-    int ToFiler2005(AFiler& filer) const override;
-    int FromFiler(AFiler& filer) override;
+    static constexpr int kVerzija2005 = kOdbija2005;
 
     epgBojaBamTeca m_Boja;
     epgSimvolBamTeca m_Simbol;
     epgBamTecVelicinaSimvola m_VelicinaSimbola;
     epgBamTecRadionickiCrtez m_RadionickiCrtez;
 };
+extern template class TGrupaPolja<CEntPrDataSet_BamTec>;
 
 // One named set of drawing properties for every entity kind. It is stored in settings files
 // and, through the drawing persistence, in drawings. The 2005 layout leaves out the BAMTEC set.
 // A failed read leaves the set as it was.
-class SETTINGS_API CEntityPropertyDataSet : public CFilerUser, public AAcadFilerUser
+class SETTINGS_API CEntityPropertyDataSet : public TGrupaPolja<CEntityPropertyDataSet>, public AAcadFilerUser
 {
 public:
     static constexpr int Verzija = 5;
-    int ToFiler(AFiler& filer) const override;
-    int ToFiler2005(AFiler& filer) const override;
+    static constexpr int kVerzija2005 = 4;
     int FromFiler(AFiler& filer) override;
 
     // A class version other than 1 answers 301 (eMakeMeProxy); a data block that does not
@@ -208,3 +195,4 @@ public:
 private:
     static const unsigned short kCurrentVersionNumber = 1;
 };
+extern template class TGrupaPolja<CEntityPropertyDataSet>;

@@ -1,5 +1,5 @@
 #include "settings/EntityPropertyGroups.h"
-#include "hostcadsvc/ZapisPolja.h"
+#include "settings/PoljaGrupe.h"
 #include "coresvc/Roman.h"
 #include "hostcadsvc/FilerWithAcadPersistence.h"
 
@@ -28,7 +28,8 @@ template <size_t N> int PrevediKod(int kod, const int (&tabela)[N])
 
 using namespace ListaPolja;
 
-// Each group lists its fields once, newest first (see ListaPolja).
+// Each group lists its fields once, newest first (see ListaPolja); its forwarders come from
+// the list (GrupaPolja.h).
 
 static bool Lista(Tip<epgLinijaSerije>, auto& g, int prvo, auto& op)
 {
@@ -36,12 +37,14 @@ static bool Lista(Tip<epgLinijaSerije>, auto& g, int prvo, auto& op)
                               Vrsta(g.m_nTipSimbola, kKrajeviLinijeSerije, epgLinijaSerije().m_nTipSimbola),
                               g.m_dVelicinaSimbola, g.m_dVelicinaGranicnika);
 }
+template class TGrupaPolja<epgLinijaSerije>;
 
 static bool Lista(Tip<epgRibljaKost>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_nBoja, g.m_dVelicinaSimbola, g.m_dVelicinaCrtica,
                               g.m_dVelicinaTackica);
 }
+template class TGrupaPolja<epgRibljaKost>;
 
 static bool Lista(Tip<epgVezaSipkeISerije>, auto& g, int prvo, auto& op)
 {
@@ -49,11 +52,13 @@ static bool Lista(Tip<epgVezaSipkeISerije>, auto& g, int prvo, auto& op)
                               Vrsta(g.m_nTipSimbola, kSimboliVeze, epgVezaSipkeISerije().m_nTipSimbola),
                               g.m_dVelicinaSimbola);
 }
+template class TGrupaPolja<epgVezaSipkeISerije>;
 
 static bool Lista(Tip<epgPokazivac>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_bSopstvenaBoja, g.m_nBoja, g.m_dVelicina);
 }
+template class TGrupaPolja<epgPokazivac>;
 
 static bool Lista(Tip<epgSimbolNavojaSpojnice>, auto& g, int prvo, auto& op)
 {
@@ -62,38 +67,45 @@ static bool Lista(Tip<epgSimbolNavojaSpojnice>, auto& g, int prvo, auto& op)
         Vrsta(g.m_nIndeksBrojaNavoja, kBrojeviNavoja, epgSimbolNavojaSpojnice().m_nIndeksBrojaNavoja),
         g.m_bSopstvenaBoja, g.m_nBoja, g.m_dVisina, g.m_dSirina);
 }
+template class TGrupaPolja<epgSimbolNavojaSpojnice>;
 
 static bool Lista(Tip<epgSimbolSloja>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_bSopstvenaBoja, g.m_nBoja, g.m_dVisina, g.m_dSirina);
 }
+template class TGrupaPolja<epgSimbolSloja>;
 
 static bool Lista(Tip<epgBojaSipke>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_Tacka, g.m_PokazivacSipke, g.m_nBojaReprezentaUzengije,
                               g.m_nBojaSipke, g.m_nBojaUzengije, g.m_nBojaReprezentaSipke);
 }
+template class TGrupaPolja<epgBojaSipke>;
 
 static bool Lista(Tip<epgBojaMreze>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_nBojaDijagonale, g.m_nBojaMreze, g.m_nBojaReprezenta,
                               g.m_nBojaSimbolaUPreseku);
 }
+template class TGrupaPolja<epgBojaMreze>;
 
 static bool Lista(Tip<epgJednaBoja>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_nBoja);
 }
+template class TGrupaPolja<epgJednaBoja>;
 
 static bool Lista(Tip<epgPoprecniPresekKotnaLinijaBoja>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_dZazor, g.m_nBoja);
 }
+template class TGrupaPolja<epgPoprecniPresekKotnaLinijaBoja>;
 
 static bool Lista(Tip<epgPravacNosenjaMreze>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_nTipSimbola, g.m_nBoja, g.m_nZastavica, g.m_dVelicina);
 }
+template class TGrupaPolja<epgPravacNosenjaMreze>;
 
 static bool Lista(Tip<epgSimbolPresekaZavrsetak>, auto& g, int prvo, auto& op)
 {
@@ -101,6 +113,7 @@ static bool Lista(Tip<epgSimbolPresekaZavrsetak>, auto& g, int prvo, auto& op)
         prvo, op, Vrsta(g.m_nTipSimbola, kZavrseciPreseka, epgSimbolPresekaZavrsetak().m_nTipSimbola),
         g.m_nBoja, g.m_dVisina, g.m_dSirina);
 }
+template class TGrupaPolja<epgSimbolPresekaZavrsetak>;
 
 static bool Lista(Tip<epgSimbolPresekaLinija>, auto& g, int prvo, auto& op)
 {
@@ -108,18 +121,21 @@ static bool Lista(Tip<epgSimbolPresekaLinija>, auto& g, int prvo, auto& op)
                               Vrsta(g.m_nTipLinije, kLinijePreseka, epgSimbolPresekaLinija().m_nTipLinije),
                               g.m_nBoja, g.m_dRelGustina);
 }
+template class TGrupaPolja<epgSimbolPresekaLinija>;
 
 static bool Lista(Tip<epgFont>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_dFaktorSirine, g.m_nKlasaFonta, g.m_strImeFonta, g.m_dVisina,
                               g.m_nBoja, g.m_bPodebljan, g.m_bKurziv, g.m_bPodvucen);
 }
+template class TGrupaPolja<epgFont>;
 
 static bool Lista(Tip<epgFormatPozicije>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_eDodatnaOznaka, g.m_bRimskiBrojevi, g.m_strSeparator,
                               g.m_bPrikazIndeksaSecenja);
 }
+template class TGrupaPolja<epgFormatPozicije>;
 
 static bool Lista(Tip<epgKotnaLinija>, auto& g, int prvo, auto& op)
 {
@@ -135,54 +151,50 @@ static bool Lista(Tip<epgTekstKote>, auto& g, int prvo, auto& op)
                               Vrsta(g.m_eTipSimbola, kSimboliTekstaKote, STipSimbolaTekstaKote::etsKrug),
                               g.m_nBojaSimbola, g.m_FontKote);
 }
+template class TGrupaPolja<epgTekstKote>;
 
 static bool Lista(Tip<epgSimbolPresekaIzvoriste>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_Font, g.m_Zavrsetak, g.m_Linija);
 }
+template class TGrupaPolja<epgSimbolPresekaIzvoriste>;
 
 static bool Lista(Tip<epgSimbolPresekaOdrediste>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_Font, g.m_nBojaLinije);
 }
+template class TGrupaPolja<epgSimbolPresekaOdrediste>;
 
 static bool Lista(Tip<epgSpecifikatorSipke>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_nBojaSpecifikatoraSipke, g.m_nBojaSpecifikatoraUzengije,
                               g.m_Font);
 }
+template class TGrupaPolja<epgSpecifikatorSipke>;
 
 static bool Lista(Tip<epgBojaBamTeca>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_nBoja1, g.m_nBoja2, g.m_nBoja3, g.m_nBoja4, g.m_nBoja5);
 }
+template class TGrupaPolja<epgBojaBamTeca>;
 
 static bool Lista(Tip<epgSimvolBamTeca>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_nBoja1, g.m_nBoja2, g.m_Tekst, g.m_nBoja3);
 }
+template class TGrupaPolja<epgSimvolBamTeca>;
 
 static bool Lista(Tip<epgBamTecVelicinaSimvola>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_nBoja, g.m_dVelicina1, g.m_dVelicina2);
 }
+template class TGrupaPolja<epgBamTecVelicinaSimvola>;
 
 static bool Lista(Tip<epgBamTecRadionickiCrtez>, auto& g, int prvo, auto& op)
 {
     return CZapisPolja::Polja(prvo, op, g.m_nBoja, g.m_dVelicina1, g.m_dVelicina2, g.m_Tekst);
 }
-
-// Groups whose 2005 layout is their current one write it in both cases.
-
-int epgLinijaSerije::ToFiler(AFiler& filer) const
-{
-    return ToFiler2005(filer);
-}
-
-int epgLinijaSerije::ToFiler2005(AFiler& filer) const
-{
-    return Upisi(*this, filer, Verzija);
-}
+template class TGrupaPolja<epgBamTecRadionickiCrtez>;
 
 int epgLinijaSerije::FromFiler(AFiler& filer)
 {
@@ -198,219 +210,9 @@ int epgLinijaSerije::FromFiler(AFiler& filer)
                     });
 }
 
-int epgRibljaKost::ToFiler(AFiler& filer) const
-{
-    return ToFiler2005(filer);
-}
-
-int epgRibljaKost::ToFiler2005(AFiler& filer) const
-{
-    return Upisi(*this, filer, Verzija);
-}
-
-int epgRibljaKost::FromFiler(AFiler& filer)
-{
-    return Procitaj(*this, filer, __FILE__, __LINE__);
-}
-
-int epgVezaSipkeISerije::ToFiler(AFiler& filer) const
-{
-    return ToFiler2005(filer);
-}
-
-int epgVezaSipkeISerije::ToFiler2005(AFiler& filer) const
-{
-    return Upisi(*this, filer, Verzija);
-}
-
-int epgVezaSipkeISerije::FromFiler(AFiler& filer)
-{
-    return Procitaj(*this, filer, __FILE__, __LINE__);
-}
-
-int epgPokazivac::ToFiler(AFiler& filer) const
-{
-    return ToFiler2005(filer);
-}
-
-int epgPokazivac::ToFiler2005(AFiler& filer) const
-{
-    return Upisi(*this, filer, Verzija);
-}
-
-int epgPokazivac::FromFiler(AFiler& filer)
-{
-    return Procitaj(*this, filer, __FILE__, __LINE__);
-}
-
-int epgSimbolNavojaSpojnice::ToFiler(AFiler& filer) const
-{
-    if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Upisi(*this, filer, Verzija);
-}
-
-int epgSimbolNavojaSpojnice::ToFiler2005(AFiler&) const
-{
-    return 1;
-}
-
-int epgSimbolNavojaSpojnice::FromFiler(AFiler& filer)
-{
-    return Procitaj(*this, filer, __FILE__, __LINE__);
-}
-
-int epgSimbolSloja::ToFiler(AFiler& filer) const
-{
-    if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Upisi(*this, filer, Verzija);
-}
-
-int epgSimbolSloja::ToFiler2005(AFiler&) const
-{
-    return 1;
-}
-
-int epgSimbolSloja::FromFiler(AFiler& filer)
-{
-    return Procitaj(*this, filer, __FILE__, __LINE__);
-}
-
-int epgBojaSipke::ToFiler(AFiler& filer) const
-{
-    if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Upisi(*this, filer, Verzija);
-}
-
-int epgBojaSipke::ToFiler2005(AFiler& filer) const
-{
-    return Upisi(*this, filer, 3);
-}
-
-int epgBojaSipke::FromFiler(AFiler& filer)
-{
-    return Procitaj(*this, filer, __FILE__, __LINE__);
-}
-
-int epgBojaMreze::ToFiler(AFiler& filer) const
-{
-    return ToFiler2005(filer);
-}
-
-int epgBojaMreze::ToFiler2005(AFiler& filer) const
-{
-    return Upisi(*this, filer, Verzija);
-}
-
-int epgBojaMreze::FromFiler(AFiler& filer)
-{
-    return Procitaj(*this, filer, __FILE__, __LINE__);
-}
-
-int epgJednaBoja::ToFiler(AFiler& filer) const
-{
-    return ToFiler2005(filer);
-}
-
-int epgJednaBoja::ToFiler2005(AFiler& filer) const
-{
-    return Upisi(*this, filer, Verzija);
-}
-
-int epgJednaBoja::FromFiler(AFiler& filer)
-{
-    return Procitaj(*this, filer, __FILE__, __LINE__);
-}
-
-int epgPoprecniPresekKotnaLinijaBoja::ToFiler(AFiler& filer) const
-{
-    if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Upisi(*this, filer, Verzija);
-}
-
-int epgPoprecniPresekKotnaLinijaBoja::ToFiler2005(AFiler& filer) const
-{
-    return Upisi(*this, filer, 1);
-}
-
 int epgPoprecniPresekKotnaLinijaBoja::FromFiler(AFiler& filer)
 {
     m_dZazor = epgPoprecniPresekKotnaLinijaBoja().m_dZazor;
-    return Procitaj(*this, filer, __FILE__, __LINE__);
-}
-
-int epgPravacNosenjaMreze::ToFiler(AFiler& filer) const
-{
-    return ToFiler2005(filer);
-}
-
-int epgPravacNosenjaMreze::ToFiler2005(AFiler& filer) const
-{
-    return Upisi(*this, filer, Verzija);
-}
-
-int epgPravacNosenjaMreze::FromFiler(AFiler& filer)
-{
-    return Procitaj(*this, filer, __FILE__, __LINE__);
-}
-
-int epgSimbolPresekaZavrsetak::ToFiler(AFiler& filer) const
-{
-    return ToFiler2005(filer);
-}
-
-int epgSimbolPresekaZavrsetak::ToFiler2005(AFiler& filer) const
-{
-    return Upisi(*this, filer, Verzija);
-}
-
-int epgSimbolPresekaZavrsetak::FromFiler(AFiler& filer)
-{
-    return Procitaj(*this, filer, __FILE__, __LINE__);
-}
-
-int epgSimbolPresekaLinija::ToFiler(AFiler& filer) const
-{
-    return ToFiler2005(filer);
-}
-
-int epgSimbolPresekaLinija::ToFiler2005(AFiler& filer) const
-{
-    return Upisi(*this, filer, Verzija);
-}
-
-int epgSimbolPresekaLinija::FromFiler(AFiler& filer)
-{
-    return Procitaj(*this, filer, __FILE__, __LINE__);
-}
-
-int epgFont::ToFiler(AFiler& filer) const
-{
-    return ToFiler2005(filer);
-}
-
-int epgFont::ToFiler2005(AFiler& filer) const
-{
-    return Upisi(*this, filer, Verzija);
-}
-
-int epgFont::FromFiler(AFiler& filer)
-{
-    return Procitaj(*this, filer, __FILE__, __LINE__);
-}
-
-int epgFormatPozicije::ToFiler(AFiler& filer) const
-{
-    if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Upisi(*this, filer, Verzija);
-}
-
-int epgFormatPozicije::ToFiler2005(AFiler& filer) const
-{
-    return Upisi(*this, filer, 1);
-}
-
-int epgFormatPozicije::FromFiler(AFiler& filer)
-{
     return Procitaj(*this, filer, __FILE__, __LINE__);
 }
 
@@ -488,12 +290,6 @@ int epgKotnaLinija::FromFiler(AFiler& filer)
                     });
 }
 
-int epgTekstKote::ToFiler(AFiler& filer) const
-{
-    if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Upisi(*this, filer, Verzija);
-}
-
 int epgTekstKote::ToFiler2005(AFiler& filer) const
 {
     epgTekstKote tekst(*this);
@@ -502,41 +298,9 @@ int epgTekstKote::ToFiler2005(AFiler& filer) const
     return Upisi(tekst, filer, 3, true);
 }
 
-int epgTekstKote::FromFiler(AFiler& filer)
-{
-    return Procitaj(*this, filer, __FILE__, __LINE__);
-}
-
 double epgTekstKote::VisinaKote() const
 {
     return std::max(m_FontKote.m_dVisina, m_dRelVelicinaSimbola * m_FontPozicije.m_dVisina);
-}
-
-int epgSimbolPresekaIzvoriste::ToFiler(AFiler& filer) const
-{
-    if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Upisi(*this, filer, Verzija);
-}
-
-int epgSimbolPresekaIzvoriste::ToFiler2005(AFiler& filer) const
-{
-    return Upisi(*this, filer, Verzija, true);
-}
-
-int epgSimbolPresekaIzvoriste::FromFiler(AFiler& filer)
-{
-    return Procitaj(*this, filer, __FILE__, __LINE__);
-}
-
-int epgSimbolPresekaOdrediste::ToFiler(AFiler& filer) const
-{
-    if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Upisi(*this, filer, Verzija);
-}
-
-int epgSimbolPresekaOdrediste::ToFiler2005(AFiler& filer) const
-{
-    return Upisi(*this, filer, Verzija, true);
 }
 
 int epgSimbolPresekaOdrediste::FromFiler(AFiler& filer)
@@ -555,17 +319,6 @@ int epgSimbolPresekaOdrediste::FromFiler(AFiler& filer)
                     });
 }
 
-int epgSpecifikatorSipke::ToFiler(AFiler& filer) const
-{
-    if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Upisi(*this, filer, Verzija);
-}
-
-int epgSpecifikatorSipke::ToFiler2005(AFiler& filer) const
-{
-    return Upisi(*this, filer, Verzija, true);
-}
-
 int epgSpecifikatorSipke::FromFiler(AFiler& filer)
 {
     return Procitaj(*this, filer, __FILE__, __LINE__,
@@ -578,71 +331,4 @@ int epgSpecifikatorSipke::FromFiler(AFiler& filer)
                         g.m_nBojaSpecifikatoraUzengije = 4;
                         return true;
                     });
-}
-
-// The BAMTEC groups have no 2005 layout: they write nothing and fail, and the writer of
-// whatever holds them fails in turn.
-
-int epgBojaBamTeca::ToFiler(AFiler& filer) const
-{
-    if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Upisi(*this, filer, Verzija);
-}
-
-int epgBojaBamTeca::ToFiler2005(AFiler&) const
-{
-    return 0;
-}
-
-int epgBojaBamTeca::FromFiler(AFiler& filer)
-{
-    return Procitaj(*this, filer, __FILE__, __LINE__);
-}
-
-int epgSimvolBamTeca::ToFiler(AFiler& filer) const
-{
-    if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Upisi(*this, filer, Verzija);
-}
-
-int epgSimvolBamTeca::ToFiler2005(AFiler&) const
-{
-    return 0;
-}
-
-int epgSimvolBamTeca::FromFiler(AFiler& filer)
-{
-    return Procitaj(*this, filer, __FILE__, __LINE__);
-}
-
-int epgBamTecVelicinaSimvola::ToFiler(AFiler& filer) const
-{
-    if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Upisi(*this, filer, Verzija);
-}
-
-int epgBamTecVelicinaSimvola::ToFiler2005(AFiler&) const
-{
-    return 0;
-}
-
-int epgBamTecVelicinaSimvola::FromFiler(AFiler& filer)
-{
-    return Procitaj(*this, filer, __FILE__, __LINE__);
-}
-
-int epgBamTecRadionickiCrtez::ToFiler(AFiler& filer) const
-{
-    if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    return Upisi(*this, filer, Verzija);
-}
-
-int epgBamTecRadionickiCrtez::ToFiler2005(AFiler&) const
-{
-    return 0;
-}
-
-int epgBamTecRadionickiCrtez::FromFiler(AFiler& filer)
-{
-    return Procitaj(*this, filer, __FILE__, __LINE__);
 }

@@ -203,19 +203,36 @@ static void Lista(Tip<CPodaciFunkcionalnosti>, auto& g, auto& op)
     op(L"BamTec", g.m_BamTec);
 }
 
-template <class G> static void UpisiGrupu(const G& g, CRegFiler& parent, const CString& section)
+template <class G, class Osnova>
+void TGrupaOpcija<G, Osnova>::ToRegistry(CRegFiler& parent, const CString& section) const
 {
     CRegFiler filer(section, &parent);
     CPisac pisac(filer);
-    Lista(Tip<G>(), g, pisac);
+    Lista(Tip<G>(), static_cast<const G&>(*this), pisac);
 }
 
-template <class G> static void CitajGrupu(G& g, CRegFiler& parent, const CString& section)
+template <class G, class Osnova>
+void TGrupaOpcija<G, Osnova>::FromRegistry(CRegFiler& parent, const CString& section)
 {
     CRegFiler filer(section, &parent);
     CCitac citac(filer);
-    Lista(Tip<G>(), g, citac);
+    Lista(Tip<G>(), static_cast<G&>(*this), citac);
 }
+
+template class TGrupaOpcija<CPodaciFunk_Generalno>;
+template class TGrupaOpcija<CPodaciFunk_Sipka>;
+template class TGrupaOpcija<CPodaciFunk_SveSerije>;
+template class TGrupaOpcija<CPodaciFunk_Serija>;
+template class TGrupaOpcija<CPodaciFunk_SerijaUOsnovi, CPodaciFunk_Serija>;
+template class TGrupaOpcija<CPodaciFunk_SerijaUPreseku, CPodaciFunk_Serija>;
+template class TGrupaOpcija<CPodaciFunk_PP_Ceo>;
+template class TGrupaOpcija<CPodaciFunk_PP_Vadjenje>;
+template class TGrupaOpcija<CPodaciFunk_PoprecniPresek>;
+template class TGrupaOpcija<CPodaciFunk_Mreza>;
+template class TGrupaOpcija<CPodaciFunk_MrezaUPoprecnomPreseku>;
+template class TGrupaOpcija<CPodaciFunk_Podupiraci>;
+template class TGrupaOpcija<CPodaciFunk_Izvestaj>;
+template class TGrupaOpcija<CPodaciFunkcionalnosti>;
 
 int CPodaciFunk_Generalno::GetLang() const
 {
@@ -250,148 +267,13 @@ void CPodaciFunk_Generalno::ReinitSubLang() const
 // The chosen languages go to the product's "Init" section, beside the group's own values.
 void CPodaciFunk_Generalno::ToRegistry(CRegFiler& parent, const CString& section) const
 {
-    UpisiGrupu(*this, parent, section);
+    TGrupaOpcija::ToRegistry(parent, section);
     if (IsModifiedLang() || IsModifiedSubLang())
     {
         CRegFiler init(L"Init", nullptr);
         if (IsModifiedLang()) init.writeInt(L"Language", m_nJezik);
         if (IsModifiedSubLang()) init.writeInt(L"SubLanguage", m_nPodJezik);
     }
-}
-
-void CPodaciFunk_Generalno::FromRegistry(CRegFiler& parent, const CString& section)
-{
-    CitajGrupu(*this, parent, section);
-}
-
-void CPodaciFunk_Sipka::ToRegistry(CRegFiler& parent, const CString& section) const
-{
-    UpisiGrupu(*this, parent, section);
-}
-
-void CPodaciFunk_Sipka::FromRegistry(CRegFiler& parent, const CString& section)
-{
-    CitajGrupu(*this, parent, section);
-}
-
-void CPodaciFunk_SveSerije::ToRegistry(CRegFiler& parent, const CString& section) const
-{
-    UpisiGrupu(*this, parent, section);
-}
-
-void CPodaciFunk_SveSerije::FromRegistry(CRegFiler& parent, const CString& section)
-{
-    CitajGrupu(*this, parent, section);
-}
-
-void CPodaciFunk_Serija::ToRegistry(CRegFiler& parent, const CString& section) const
-{
-    UpisiGrupu(*this, parent, section);
-}
-
-void CPodaciFunk_Serija::FromRegistry(CRegFiler& parent, const CString& section)
-{
-    CitajGrupu(*this, parent, section);
-}
-
-void CPodaciFunk_SerijaUOsnovi::ToRegistry(CRegFiler& parent, const CString& section) const
-{
-    UpisiGrupu(*this, parent, section);
-}
-
-void CPodaciFunk_SerijaUOsnovi::FromRegistry(CRegFiler& parent, const CString& section)
-{
-    CitajGrupu(*this, parent, section);
-}
-
-void CPodaciFunk_SerijaUPreseku::ToRegistry(CRegFiler& parent, const CString& section) const
-{
-    UpisiGrupu(*this, parent, section);
-}
-
-void CPodaciFunk_SerijaUPreseku::FromRegistry(CRegFiler& parent, const CString& section)
-{
-    CitajGrupu(*this, parent, section);
-}
-
-void CPodaciFunk_PP_Ceo::ToRegistry(CRegFiler& parent, const CString& section) const
-{
-    UpisiGrupu(*this, parent, section);
-}
-
-void CPodaciFunk_PP_Ceo::FromRegistry(CRegFiler& parent, const CString& section)
-{
-    CitajGrupu(*this, parent, section);
-}
-
-void CPodaciFunk_PP_Vadjenje::ToRegistry(CRegFiler& parent, const CString& section) const
-{
-    UpisiGrupu(*this, parent, section);
-}
-
-void CPodaciFunk_PP_Vadjenje::FromRegistry(CRegFiler& parent, const CString& section)
-{
-    CitajGrupu(*this, parent, section);
-}
-
-void CPodaciFunk_PoprecniPresek::ToRegistry(CRegFiler& parent, const CString& section) const
-{
-    UpisiGrupu(*this, parent, section);
-}
-
-void CPodaciFunk_PoprecniPresek::FromRegistry(CRegFiler& parent, const CString& section)
-{
-    CitajGrupu(*this, parent, section);
-}
-
-void CPodaciFunk_Mreza::ToRegistry(CRegFiler& parent, const CString& section) const
-{
-    UpisiGrupu(*this, parent, section);
-}
-
-void CPodaciFunk_Mreza::FromRegistry(CRegFiler& parent, const CString& section)
-{
-    CitajGrupu(*this, parent, section);
-}
-
-void CPodaciFunk_MrezaUPoprecnomPreseku::ToRegistry(CRegFiler& parent, const CString& section) const
-{
-    UpisiGrupu(*this, parent, section);
-}
-
-void CPodaciFunk_MrezaUPoprecnomPreseku::FromRegistry(CRegFiler& parent, const CString& section)
-{
-    CitajGrupu(*this, parent, section);
-}
-
-void CPodaciFunk_Podupiraci::ToRegistry(CRegFiler& parent, const CString& section) const
-{
-    UpisiGrupu(*this, parent, section);
-}
-
-void CPodaciFunk_Podupiraci::FromRegistry(CRegFiler& parent, const CString& section)
-{
-    CitajGrupu(*this, parent, section);
-}
-
-void CPodaciFunk_Izvestaj::ToRegistry(CRegFiler& parent, const CString& section) const
-{
-    UpisiGrupu(*this, parent, section);
-}
-
-void CPodaciFunk_Izvestaj::FromRegistry(CRegFiler& parent, const CString& section)
-{
-    CitajGrupu(*this, parent, section);
-}
-
-void CPodaciFunkcionalnosti::ToRegistry(CRegFiler& parent, const CString& section) const
-{
-    UpisiGrupu(*this, parent, section);
-}
-
-void CPodaciFunkcionalnosti::FromRegistry(CRegFiler& parent, const CString& section)
-{
-    CitajGrupu(*this, parent, section);
 }
 
 CPodaciFunk_BamTec::CPodaciFunk_BamTec()

@@ -16,11 +16,18 @@ enum EProceduraKotiranja : int
     epkDveTackeOrtogonalna = 3,
 };
 
-class SETTINGS_API CPodaciFunk_Generalno : public ARegPersistent
+// A group of options kept in a subkey of its own, from the one list of its values in the .cpp.
+template <class G, class Osnova = ARegPersistent> class SETTINGS_API TGrupaOpcija : public Osnova
 {
 public:
     void ToRegistry(CRegFiler& parent, const CString& section) const override;
     void FromRegistry(CRegFiler& parent, const CString& section) override;
+};
+
+class SETTINGS_API CPodaciFunk_Generalno : public TGrupaOpcija<CPodaciFunk_Generalno>
+{
+public:
+    void ToRegistry(CRegFiler& parent, const CString& section) const override;
 
     // The current languages of the translators, not the stored choice.
     int GetLang() const;
@@ -62,12 +69,9 @@ public:
     int m_bProvIsprCrt = 1;
 };
 
-class SETTINGS_API CPodaciFunk_Sipka : public ARegPersistent
+class SETTINGS_API CPodaciFunk_Sipka : public TGrupaOpcija<CPodaciFunk_Sipka>
 {
 public:
-    void ToRegistry(CRegFiler& parent, const CString& section) const override;
-    void FromRegistry(CRegFiler& parent, const CString& section) override;
-
     int m_bPostojecaPozicija = 1;
     EProceduraKotiranja m_eProceduraKotiranja = epkTriTacke;
     int m_bProceduraKotiranjaSpirale = 1;
@@ -78,43 +82,33 @@ public:
     double m_dDebljinaACU = 0.2;
 };
 
-class SETTINGS_API CPodaciFunk_SveSerije : public ARegPersistent
+class SETTINGS_API CPodaciFunk_SveSerije : public TGrupaOpcija<CPodaciFunk_SveSerije>
 {
 public:
-    void ToRegistry(CRegFiler& parent, const CString& section) const override;
-    void FromRegistry(CRegFiler& parent, const CString& section) override;
-
     double m_dRazmak = 0.025;
 };
 
 // Display with thickness, shared by the series groups and the specifier.
-class SETTINGS_API CPodaciFunk_Serija : public ARegPersistent
+class SETTINGS_API CPodaciFunk_Serija : public TGrupaOpcija<CPodaciFunk_Serija>
 {
 public:
-    void ToRegistry(CRegFiler& parent, const CString& section) const override;
-    void FromRegistry(CRegFiler& parent, const CString& section) override;
-
     int m_nPrikazSaDeb = 0;
     double m_dDebljinaMM = 0.0005;
     double m_dDebljinaACU = 0.2;
 };
 
-class SETTINGS_API CPodaciFunk_SerijaUOsnovi : public CPodaciFunk_Serija
+class SETTINGS_API CPodaciFunk_SerijaUOsnovi
+    : public TGrupaOpcija<CPodaciFunk_SerijaUOsnovi, CPodaciFunk_Serija>
 {
 public:
-    void ToRegistry(CRegFiler& parent, const CString& section) const override;
-    void FromRegistry(CRegFiler& parent, const CString& section) override;
-
     EProceduraKotiranja m_eProceduraKotiranja = epkTriTacke;
     int m_bGripGeomPoz = 0;
 };
 
-class SETTINGS_API CPodaciFunk_SerijaUPreseku : public CPodaciFunk_Serija
+class SETTINGS_API CPodaciFunk_SerijaUPreseku
+    : public TGrupaOpcija<CPodaciFunk_SerijaUPreseku, CPodaciFunk_Serija>
 {
 public:
-    void ToRegistry(CRegFiler& parent, const CString& section) const override;
-    void FromRegistry(CRegFiler& parent, const CString& section) override;
-
     EProceduraKotiranja m_eProceduraKotiranja = epkNema;
 };
 
@@ -122,31 +116,22 @@ class SETTINGS_API CPodaciFunk_Specifikator : public CPodaciFunk_Serija
 {
 };
 
-class SETTINGS_API CPodaciFunk_PP_Ceo : public ARegPersistent
+class SETTINGS_API CPodaciFunk_PP_Ceo : public TGrupaOpcija<CPodaciFunk_PP_Ceo>
 {
 public:
-    void ToRegistry(CRegFiler& parent, const CString& section) const override;
-    void FromRegistry(CRegFiler& parent, const CString& section) override;
-
     int m_bUzengije = 1;
 };
 
-class SETTINGS_API CPodaciFunk_PP_Vadjenje : public ARegPersistent
+class SETTINGS_API CPodaciFunk_PP_Vadjenje : public TGrupaOpcija<CPodaciFunk_PP_Vadjenje>
 {
 public:
-    void ToRegistry(CRegFiler& parent, const CString& section) const override;
-    void FromRegistry(CRegFiler& parent, const CString& section) override;
-
     double m_dTolerancija = 0.1; // fraction of the height
     int m_bSimbolPreseka = 1;
 };
 
-class SETTINGS_API CPodaciFunk_PoprecniPresek : public ARegPersistent
+class SETTINGS_API CPodaciFunk_PoprecniPresek : public TGrupaOpcija<CPodaciFunk_PoprecniPresek>
 {
 public:
-    void ToRegistry(CRegFiler& parent, const CString& section) const override;
-    void FromRegistry(CRegFiler& parent, const CString& section) override;
-
     CPodaciFunk_PP_Ceo m_CeoPresek;
     CPodaciFunk_PP_Vadjenje m_VadjenjePreseka;
     int m_nPrikazSaDeb = 0;
@@ -154,39 +139,28 @@ public:
     double m_dDebljinaACU = 0.2;
 };
 
-class SETTINGS_API CPodaciFunk_Mreza : public ARegPersistent
+class SETTINGS_API CPodaciFunk_Mreza : public TGrupaOpcija<CPodaciFunk_Mreza>
 {
 public:
-    void ToRegistry(CRegFiler& parent, const CString& section) const override;
-    void FromRegistry(CRegFiler& parent, const CString& section) override;
-
     int m_bPostojecaPozicija = 1;
 };
 
-class SETTINGS_API CPodaciFunk_MrezaUPoprecnomPreseku : public ARegPersistent
+class SETTINGS_API CPodaciFunk_MrezaUPoprecnomPreseku
+    : public TGrupaOpcija<CPodaciFunk_MrezaUPoprecnomPreseku>
 {
 public:
-    void ToRegistry(CRegFiler& parent, const CString& section) const override;
-    void FromRegistry(CRegFiler& parent, const CString& section) override;
-
     EProceduraKotiranja m_eProceduraKotiranja = epkTriTacke;
 };
 
-class SETTINGS_API CPodaciFunk_Podupiraci : public ARegPersistent
+class SETTINGS_API CPodaciFunk_Podupiraci : public TGrupaOpcija<CPodaciFunk_Podupiraci>
 {
 public:
-    void ToRegistry(CRegFiler& parent, const CString& section) const override;
-    void FromRegistry(CRegFiler& parent, const CString& section) override;
-
     int m_nSnimanje = 1; // 0 the whole table, 1 only its header
 };
 
-class SETTINGS_API CPodaciFunk_Izvestaj : public ARegPersistent
+class SETTINGS_API CPodaciFunk_Izvestaj : public TGrupaOpcija<CPodaciFunk_Izvestaj>
 {
 public:
-    void ToRegistry(CRegFiler& parent, const CString& section) const override;
-    void FromRegistry(CRegFiler& parent, const CString& section) override;
-
     int m_bOplataNaNovojStranici = 0; // not stored
     int m_bOznaciNeazurne = 0;
 };
@@ -209,12 +183,9 @@ public:
     CString m_strRadionickiCrtezi;
 };
 
-class SETTINGS_API CPodaciFunkcionalnosti : public ARegPersistent
+class SETTINGS_API CPodaciFunkcionalnosti : public TGrupaOpcija<CPodaciFunkcionalnosti>
 {
 public:
-    void ToRegistry(CRegFiler& parent, const CString& section) const override;
-    void FromRegistry(CRegFiler& parent, const CString& section) override;
-
     CPodaciFunk_Generalno m_Generalno;
     CPodaciFunk_Sipka m_Sipka;
     CPodaciFunk_SveSerije m_SveSerije;

@@ -117,23 +117,13 @@ CString CSkupinePodesavanja::ImeFajla()
 
 int CSkupinePodesavanja::LoadFile()
 {
-    CFiler filer(CFiler::s_DefaultBlockSize, AFiler::ftDefault);
-    if (filer.loadfile(ImeFajla()) != AFiler::rOk) return 0;
-    if (filer.open(AFiler::omRead) != AFiler::rOk) return 0;
-    int procitano = FromFiler(filer);
-    filer.close();
-    return procitano;
+    return LoadFromFile(ImeFajla()) ? 1 : 0;
 }
 
 int CSkupinePodesavanja::SaveFile()
 {
     if (m_bFajlNecitljiv) return 0;
-    CFiler filer(CFiler::s_DefaultBlockSize, AFiler::ftDefault);
-    if (filer.open(AFiler::omWrite) != AFiler::rOk) return 0;
-    int zapisano = ToFiler(filer);
-    filer.close();
-    if (!zapisano) return 0;
-    return filer.savefile(ImeFajla(), CFiler::SSaveInfo::s_lpszDefaultComment, 0) == AFiler::rOk ? 1 : 0;
+    return SaveToFile(ImeFajla()) ? 1 : 0;
 }
 
 template <class Pisac> bool CSkupinePodesavanja::Upisi(Pisac& pisac) const

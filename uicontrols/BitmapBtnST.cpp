@@ -66,6 +66,17 @@ void PrikaziMeniDugmeta(CWnd* button, CMenu& menu)
     menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON | TPM_RIGHTBUTTON, at.x, at.y, button);
 }
 
+BOOL MeniNaKlikDugmeta(CButtonST& button, CMenu* menu, UINT message, WPARAM wParam, LPARAM lParam,
+                       LRESULT* result)
+{
+    if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED)
+        return button.CButtonST::OnChildNotify(message, wParam, lParam, result);
+    button.CButtonST::OnChildNotify(message, wParam, lParam, result);
+    if (menu) PrikaziMeniDugmeta(&button, *menu);
+    *result = 0;
+    return TRUE;
+}
+
 void CSlikeFamilije::Ucitaj(HINSTANCE instance)
 {
     CResourceScope scope(instance);
@@ -154,13 +165,7 @@ void CBitmapBtnST::OnSysColorChange()
 
 BOOL CBitmapBtnST::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
-    if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED)
-        return CButtonST::OnChildNotify(message, wParam, lParam, result);
-    CButtonST::OnChildNotify(message, wParam, lParam, result);
-    PrikaziMeniDugmeta(this, m_meni);
-    // The parent does not hear of the click.
-    *result = 0;
-    return TRUE;
+    return MeniNaKlikDugmeta(*this, &m_meni, message, wParam, lParam, result);
 }
 
 BOOL CBitmapBtnST::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -25,6 +25,10 @@ UICONTROLS_API COLORREF NacrtajStrelicu(CDC* dc, int right, int y, BOOL disabled
 // Opens the menu of such a button: the button loses the focus and the menu opens one pixel right
 // of it, level with its top, picked with either mouse button.
 UICONTROLS_API void PrikaziMeniDugmeta(CWnd* button, CMenu& menu);
+// A click of a button with a menu: the kit's own handling, then the menu, unless it is null,
+// and the parent does not hear of the click. Any other notification goes to the kit.
+UICONTROLS_API BOOL MeniNaKlikDugmeta(CButtonST& button, CMenu* menu, UINT message, WPARAM wParam,
+                                      LPARAM lParam, LRESULT* result);
 
 // The shared pictures of one family, in the order of their resource ids; a picture that cannot
 // be loaded stays null. Built at compile time, so that the library's attach finds it ready.

@@ -17,57 +17,44 @@ public:
     virtual void ButtonReflectedOnParentNotify(int, unsigned int, LPARAM) {}
 };
 
-// The handler given, else the control's parent when it is of the handler's class, else null.
-template <class Handler> Handler* gfnReflectedHandler(Handler* given, const CWnd& control)
+// A control whose notifications go to a handler: the one given, else the control's parent when
+// it is of the handler's class, else none.
+template <class Control, class Handler> class TReflected : public Control
 {
-    if (given) return given;
-    return control.m_hWnd ? dynamic_cast<Handler*>(control.GetParent()) : nullptr;
-}
+public:
+    bool DoesNotificationHandlerExist() const { return GetNotificationHandler() != nullptr; }
+    Handler* GetNotificationHandler() const
+    {
+        if (m_pHandler) return m_pHandler;
+        return this->m_hWnd ? dynamic_cast<Handler*>(this->GetParent()) : nullptr;
+    }
+    Handler* GetSafeNotificationHandler() const { return GetNotificationHandler(); }
+
+    Handler* m_pHandler;
+
+protected:
+    explicit TReflected(Handler* handler) : m_pHandler(handler) {}
+};
 
 // The notifications of a button passed to the handler; true when the message was one of them.
 bool gfnReflectButtonNotification(CButtonReflectedNotificationHandler* handler, CWnd& button, UINT message,
                                   WPARAM wParam, LPARAM lParam, LRESULT* result);
 
-class UICONTROLS_API CButtonReflected : public CButton
+class UICONTROLS_API CButtonReflected : public TReflected<CButton, CButtonReflectedNotificationHandler>
 {
 public:
-    explicit CButtonReflected(CButtonReflectedNotificationHandler* handler = nullptr) : m_pHandler(handler) {}
-
-    bool DoesNotificationHandlerExist() const { return GetNotificationHandler() != nullptr; }
-    CButtonReflectedNotificationHandler* GetNotificationHandler() const
-    {
-        return gfnReflectedHandler(m_pHandler, *this);
-    }
-    CButtonReflectedNotificationHandler* GetSafeNotificationHandler() const
-    {
-        return GetNotificationHandler();
-    }
+    explicit CButtonReflected(CButtonReflectedNotificationHandler* handler = nullptr) : TReflected(handler) {}
 
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-
-    CButtonReflectedNotificationHandler* m_pHandler;
 };
 
 // A kit button whose clicks and colours go to the handler; the rest of the kit stays.
-class UICONTROLS_API CButtonSTReflected : public CButtonST
+class UICONTROLS_API CButtonSTReflected : public TReflected<CButtonST, CButtonReflectedNotificationHandler>
 {
 public:
-    explicit CButtonSTReflected(CButtonReflectedNotificationHandler* handler = nullptr)
-        : CButtonST(nullptr), m_pHandler(handler)
+    explicit CButtonSTReflected(CButtonReflectedNotificationHandler* handler = nullptr) : TReflected(handler)
     {
-    }
-
-    bool DoesNotificationHandlerExist() const { return GetNotificationHandler() != nullptr; }
-    CButtonReflectedNotificationHandler* GetNotificationHandler() const
-    {
-        return gfnReflectedHandler(m_pHandler, *this);
-    }
-    CButtonReflectedNotificationHandler* GetSafeNotificationHandler() const
-    {
-        return GetNotificationHandler();
     }
 
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-
-    CButtonReflectedNotificationHandler* m_pHandler;
 };

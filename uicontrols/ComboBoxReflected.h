@@ -23,25 +23,13 @@ public:
     virtual void ComboBoxReflectedOnSetfocus(int) {}
 };
 
-class UICONTROLS_API CComboBoxReflected : public CComboBox
+class UICONTROLS_API CComboBoxReflected : public TReflected<CComboBox, CComboBoxReflectedNotificationHandler>
 {
 public:
     explicit CComboBoxReflected(CComboBoxReflectedNotificationHandler* handler = nullptr)
-        : m_pHandler(handler)
+        : TReflected(handler)
     {
-    }
-
-    bool DoesNotificationHandlerExist() const { return GetNotificationHandler() != nullptr; }
-    CComboBoxReflectedNotificationHandler* GetNotificationHandler() const
-    {
-        return gfnReflectedHandler(m_pHandler, *this);
-    }
-    CComboBoxReflectedNotificationHandler* GetSafeNotificationHandler() const
-    {
-        return GetNotificationHandler();
     }
 
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-
-    CComboBoxReflectedNotificationHandler* m_pHandler;
 };

@@ -41,18 +41,3 @@ BOOL CExtComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRE
     }
     return CComboBox::OnChildNotify(message, wParam, lParam, result);
 }
-
-UINT CExtComboBox::OnGetDlgCode()
-{
-    return CComboBox::OnGetDlgCode() | DLGC_WANTALLKEYS;
-}
-
-void CExtComboBox::OnKeyDown(UINT ch, UINT repeat, UINT flags)
-{
-    if (!gfnMoveFocusOnKeyDown(*this, ch)) CComboBox::OnKeyDown(ch, repeat, flags);
-}
-
-void CExtComboBox::OnChar(UINT ch, UINT repeat, UINT flags)
-{
-    if (!gfnIsFocusKeyChar(ch)) CComboBox::OnChar(ch, repeat, flags);
-}

@@ -2,7 +2,7 @@
 // focus on Tab and Enter, cancels the dialog on Escape and widens its list to the longest entry.
 #pragma once
 
-#include "ui/CComboBox.h"
+#include "uicontrols/KeyFocusComboBox.h"
 #include "uicontrols/UiControlsApi.h"
 
 class CImageList;
@@ -15,7 +15,7 @@ public:
     virtual void OnExtComboBoxSelChanged(int id, int index) = 0;
 };
 
-class UICONTROLS_API CExtComboBox : public CComboBox
+class UICONTROLS_API CExtComboBox : public CKeyFocusComboBox
 {
     DECLARE_DYNAMIC(CExtComboBox)
 
@@ -23,9 +23,6 @@ public:
     explicit CExtComboBox(AExtComboBoxNotificationHandler* handler = nullptr) : m_pHandler(handler) {}
 
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-    UINT OnGetDlgCode() override;
-    void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
-    void OnChar(UINT ch, UINT repeat, UINT flags) override;
 
     // The images shown beside the entries (not owned); the old list.
     CImageList* SetImageList(CImageList* list)

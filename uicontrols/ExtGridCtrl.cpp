@@ -1,44 +1,8 @@
 #include "uicontrols/ExtGridCtrl.h"
 
-#include "uicontrols/ExtGridNotify.h"
-
 #include <algorithm>
 
-class CExtGridMsgHook : public extgrid::TMsgHook<CExtGridCtrl>
-{
-public:
-    using TMsgHook::TMsgHook;
-};
-
-COLORREF extgrid::Darken(COLORREF a, COLORREF b)
-{
-    auto channel = [](int x, int y) { return 255 - std::min(255, (255 - x) + (255 - y)); };
-    return RGB(channel(GetRValue(a), GetRValue(b)), channel(GetGValue(a), GetGValue(b)),
-               channel(GetBValue(a), GetBValue(b)));
-}
-
-CExtGridCtrl::CExtGridCtrl(AExtGridCtrlNotificationHandler* handler)
-    : m_pHandler(handler), m_pHook(new CExtGridMsgHook(this))
-{
-}
-
-CExtGridCtrl::~CExtGridCtrl()
-{
-    delete m_pHook;
-}
-
-int CExtGridCtrl::OnCreate(LPCREATESTRUCT cs)
-{
-    if (CGridCtrl::OnCreate(cs) == -1) return -1;
-    InstallMessageHook();
-    return 0;
-}
-
-void CExtGridCtrl::InstallMessageHook()
-{
-    if (!m_pHook->IsHooked())
-        if (CWnd* parent = GetParent()) m_pHook->HookWindow(parent);
-}
+CExtGridCtrl::CExtGridCtrl(AExtGridCtrlNotificationHandler* handler) : m_pHandler(handler) {}
 
 void CExtGridCtrl::SelectRowEx(int row, int col)
 {
@@ -61,25 +25,13 @@ void CExtGridCtrl::SelectRow(int row, int col)
     m_nSelectedRow = row;
 }
 
-void CExtGridCtrl::OnGridSelChanged(NMHDR* pNotifyStruct, LRESULT* pResult)
+bool CExtGridCtrl::OnEndEdit(int row, int col)
 {
-    const NM_GRIDVIEW* nm = (const NM_GRIDVIEW*)pNotifyStruct;
-    SelectRow(nm->iRow, nm->iColumn);
-    *pResult = 1;
+    return !m_pHandler || m_pHandler->GridEndEdit(GetDlgCtrlID(), row, col, GetItemText(row, col));
 }
 
-void CExtGridCtrl::OnGridEndEdit(NMHDR* pNotifyStruct, LRESULT* pResult)
+void CExtGridCtrl::OnRightClick(int row, int)
 {
-    const NM_GRIDVIEW* nm = (const NM_GRIDVIEW*)pNotifyStruct;
-    bool accepted = !m_pHandler || m_pHandler->GridEndEdit(GetDlgCtrlID(), nm->iRow, nm->iColumn,
-                                                           GetItemText(nm->iRow, nm->iColumn));
-    *pResult = accepted ? 0 : -1;
-}
-
-void CExtGridCtrl::OnGridRClick(NMHDR* pNotifyStruct, LRESULT* pResult)
-{
-    const NM_GRIDVIEW* nm = (const NM_GRIDVIEW*)pNotifyStruct;
-    int row = std::max(nm->iRow, GetFixedRowCount());
+    row = std::max(row, GetFixedRowCount());
     if (m_pHandler && row < GetRowCount()) m_pHandler->GridRClick(GetDlgCtrlID(), row);
-    *pResult = 1;
 }

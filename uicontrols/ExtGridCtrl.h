@@ -2,10 +2,8 @@
 // row is highlighted.
 #pragma once
 
+#include "uicontrols/ExtGridBase.h"
 #include "uicontrols/UiControlsApi.h"
-#include "uicontrols/grid/GridCtrl.h"
-
-class CExtGridMsgHook;
 
 class UICONTROLS_API AExtGridCtrlNotificationHandler
 {
@@ -18,31 +16,23 @@ public:
     virtual void GridRClick(int id, int row) = 0;
 };
 
-class UICONTROLS_API CExtGridCtrl : public CGridCtrl
+class UICONTROLS_API CExtGridCtrl : public CExtGridBase
 {
 public:
     // The handler is not owned and must outlive the grid's window; null tells nobody.
     explicit CExtGridCtrl(AExtGridCtrlNotificationHandler* handler = nullptr);
-    ~CExtGridCtrl() override;
 
-    // Hooks the parent window once: for a grid that a dialog subclasses instead of creating it.
-    void InstallMessageHook();
     // Selects the row as if the grid had reported the focus cell (row, col).
     void SelectRowEx(int row, int col);
     int GetSelectedRow() const { return m_nSelectedRow; }
 
-    void OnGridSelChanged(NMHDR* pNotifyStruct, LRESULT* pResult);
-    void OnGridEndEdit(NMHDR* pNotifyStruct, LRESULT* pResult);
-    void OnGridRClick(NMHDR* pNotifyStruct, LRESULT* pResult);
-
 protected:
-    int OnCreate(LPCREATESTRUCT cs) override;
+    void OnCellSelected(int row, int col) override { SelectRow(row, col); }
+    bool OnEndEdit(int row, int col) override;
+    void OnRightClick(int row, int col) override;
 
 private:
     void SelectRow(int row, int col);
 
     AExtGridCtrlNotificationHandler* m_pHandler;
-    CExtGridMsgHook* m_pHook;
-    COLORREF m_crHighlight = RGB(224, 224, 255);
-    int m_nSelectedRow = -1;
 };

@@ -1,37 +1,11 @@
 #include "uicontrols/ExtGridCtrl2.h"
 
-#include "uicontrols/ExtGridNotify.h"
-
 #include <algorithm>
-
-class CExtGrid2MsgHook : public extgrid::TMsgHook<CExtGridCtrl2>
-{
-public:
-    using TMsgHook::TMsgHook;
-};
 
 CExtGridCtrl2::CExtGridCtrl2(AExtGridCtrl2NotificationHandler* handler,
                              AExtGridCtrl2ExtraHeaderSupport* support)
-    : m_pHandler(handler), m_pSupport(support), m_pHook(new CExtGrid2MsgHook(this))
+    : m_pHandler(handler), m_pSupport(support)
 {
-}
-
-CExtGridCtrl2::~CExtGridCtrl2()
-{
-    delete m_pHook;
-}
-
-int CExtGridCtrl2::OnCreate(LPCREATESTRUCT cs)
-{
-    if (CGridCtrl::OnCreate(cs) == -1) return -1;
-    InstallMessageHook();
-    return 0;
-}
-
-void CExtGridCtrl2::InstallMessageHook()
-{
-    if (!m_pHook->IsHooked())
-        if (CWnd* parent = GetParent()) m_pHook->HookWindow(parent);
 }
 
 void CExtGridCtrl2::SelectCellEx(int row, int col)
@@ -78,27 +52,14 @@ void CExtGridCtrl2::SelectCell(int row, int col)
     m_nSelectedCol = col;
 }
 
-void CExtGridCtrl2::OnGridSelChanged(NMHDR* pNotifyStruct, LRESULT* pResult)
+bool CExtGridCtrl2::OnEndEdit(int row, int col)
 {
-    const NM_GRIDVIEW* nm = (const NM_GRIDVIEW*)pNotifyStruct;
-    SelectCell(nm->iRow, nm->iColumn);
-    *pResult = 1;
+    return !m_pHandler || m_pHandler->GridEndEdit(GetDlgCtrlID(), CCellID(row, col), GetItemText(row, col));
 }
 
-void CExtGridCtrl2::OnGridEndEdit(NMHDR* pNotifyStruct, LRESULT* pResult)
+void CExtGridCtrl2::OnRightClick(int row, int col)
 {
-    const NM_GRIDVIEW* nm = (const NM_GRIDVIEW*)pNotifyStruct;
-    CCellID cell(nm->iRow, nm->iColumn);
-    bool accepted =
-        !m_pHandler || m_pHandler->GridEndEdit(GetDlgCtrlID(), cell, GetItemText(cell.row, cell.col));
-    *pResult = accepted ? 0 : -1;
-}
-
-void CExtGridCtrl2::OnGridRClick(NMHDR* pNotifyStruct, LRESULT* pResult)
-{
-    const NM_GRIDVIEW* nm = (const NM_GRIDVIEW*)pNotifyStruct;
-    CCellID cell(std::max(nm->iRow, GetFixedRowCount()), std::max(nm->iColumn, GetFixedColumnCount()));
+    CCellID cell(std::max(row, GetFixedRowCount()), std::max(col, GetFixedColumnCount()));
     if (m_pHandler && cell.row < GetRowCount() && cell.col < GetColumnCount())
         m_pHandler->GridRClick(GetDlgCtrlID(), cell);
-    *pResult = 1;
 }

@@ -3,10 +3,8 @@
 // first data rows a header colour.
 #pragma once
 
+#include "uicontrols/ExtGridBase.h"
 #include "uicontrols/UiControlsApi.h"
-#include "uicontrols/grid/GridCtrl.h"
-
-class CExtGrid2MsgHook;
 
 class UICONTROLS_API AExtGridCtrl2NotificationHandler
 {
@@ -32,33 +30,26 @@ protected:
     ~AExtGridCtrl2ExtraHeaderSupport() = default;
 };
 
-class UICONTROLS_API CExtGridCtrl2 : public CGridCtrl
+class UICONTROLS_API CExtGridCtrl2 : public CExtGridBase
 {
 public:
     // Neither is owned; the support may be null (white rows).
     explicit CExtGridCtrl2(AExtGridCtrl2NotificationHandler* handler = nullptr,
                            AExtGridCtrl2ExtraHeaderSupport* support = nullptr);
-    ~CExtGridCtrl2() override;
 
-    void InstallMessageHook();
     // Selects the cell and notifies even when it is the selected one (old cell (-1, -1)).
     void SelectCellEx(int row, int col);
     CCellID GetSelectedCell() const { return CCellID(m_nSelectedRow, m_nSelectedCol); }
 
-    void OnGridSelChanged(NMHDR* pNotifyStruct, LRESULT* pResult);
-    void OnGridEndEdit(NMHDR* pNotifyStruct, LRESULT* pResult);
-    void OnGridRClick(NMHDR* pNotifyStruct, LRESULT* pResult);
-
 protected:
-    int OnCreate(LPCREATESTRUCT cs) override;
+    void OnCellSelected(int row, int col) override { SelectCell(row, col); }
+    bool OnEndEdit(int row, int col) override;
+    void OnRightClick(int row, int col) override;
 
 private:
     void SelectCell(int row, int col);
 
     AExtGridCtrl2NotificationHandler* m_pHandler;
     AExtGridCtrl2ExtraHeaderSupport* m_pSupport;
-    CExtGrid2MsgHook* m_pHook;
-    COLORREF m_crHighlight = RGB(224, 224, 255);
-    int m_nSelectedRow = -1;
     int m_nSelectedCol = -1;
 };

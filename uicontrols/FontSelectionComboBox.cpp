@@ -268,18 +268,3 @@ void CFontSelectionComboBox::OnDestroy()
     FreeRecords();
     CComboBox::OnDestroy();
 }
-
-UINT CFontSelectionComboBox::OnGetDlgCode()
-{
-    return CComboBox::OnGetDlgCode() | DLGC_WANTALLKEYS;
-}
-
-void CFontSelectionComboBox::OnKeyDown(UINT ch, UINT repeat, UINT flags)
-{
-    if (!gfnMoveFocusOnKeyDown(*this, ch)) CComboBox::OnKeyDown(ch, repeat, flags);
-}
-
-void CFontSelectionComboBox::OnChar(UINT ch, UINT repeat, UINT flags)
-{
-    if (!gfnIsFocusKeyChar(ch)) CComboBox::OnChar(ch, repeat, flags);
-}

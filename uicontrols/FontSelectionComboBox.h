@@ -3,7 +3,7 @@
 #pragma once
 
 #include "hostcadsvc/FontManager.h"
-#include "ui/CComboBox.h"
+#include "uicontrols/KeyFocusComboBox.h"
 #include "uicontrols/UiControlsApi.h"
 
 class UICONTROLS_API AFontSelectionNotificationHandler
@@ -15,7 +15,7 @@ public:
 };
 
 // Create it owner-drawn with fixed item height and with strings.
-class UICONTROLS_API CFontSelectionComboBox : public CComboBox
+class UICONTROLS_API CFontSelectionComboBox : public CKeyFocusComboBox
 {
 public:
     explicit CFontSelectionComboBox(AFontSelectionNotificationHandler* handler = nullptr);
@@ -45,9 +45,6 @@ public:
     void PreSubclassWindow() override;
     int OnCreate(LPCREATESTRUCT cs) override;
     void OnDestroy() override;
-    UINT OnGetDlgCode() override;
-    void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
-    void OnChar(UINT ch, UINT repeat, UINT flags) override;
 
     static HICON s_hIconTTF;
     static HICON s_hIconSHX;

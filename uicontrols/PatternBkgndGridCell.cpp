@@ -1,6 +1,6 @@
 #include "uicontrols/PatternBkgndGridCell.h"
 
-#include "uicontrols/ExtGridNotify.h"
+#include "uicontrols/ExtGridBase.h"
 #include "gfx/CBrush.h"
 #include "gfx/CDC.h"
 

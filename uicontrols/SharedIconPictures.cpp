@@ -173,8 +173,61 @@ void Glyph(Canvas& c, const char* rows[], Rgb colour)
             if (rows[y][x] == '#') c.Box(4 + x * 1.6, 3 + y * 1.6, 5.4 + x * 1.6, 4.4 + y * 1.6, colour);
 }
 
+// The icons that are one bar, one arrow or one triangle.
+struct SBarIcon
+{
+    UINT id;
+    End start, end;
+    bool down, mark;
+};
+const SBarIcon kBarIcons[] = {
+    {15013, Hook, Plain, false, false},    {15016, Plain, Hook, false, false},
+    {15024, Hook, Plain, true, false},     {15025, Plain, Hook, true, false},
+    {15014, Bent, Plain, false, false},    {15128, Bent, Plain, false, true},
+    {15017, Plain, Bent, false, false},    {15129, Plain, Bent, false, true},
+    {15026, Bent, Plain, true, false},     {15130, Bent, Plain, true, true},
+    {15123, Plain, Bent, true, false},     {15131, Plain, Bent, true, true},
+    {15015, Plain, Plain, false, false},   {15171, Thread, Plain, false, false},
+    {15170, Plain, Thread, false, false},  {15214, Coupler, Plain, false, false},
+    {15213, Plain, Coupler, false, false}, {15151, Circle, Plain, false, false},
+    {15152, Plain, Circle, false, false},  {15124, Counter, Plain, false, false},
+    {15132, Counter, Plain, false, true},  {15125, Plain, Counter, false, false},
+    {15133, Plain, Counter, false, true},  {15126, Counter, Plain, true, false},
+    {15134, Counter, Plain, true, true},   {15127, Plain, Counter, true, false},
+    {15135, Plain, Counter, true, true},
+};
+
+struct SArrowIcon
+{
+    UINT id;
+    int dx, dy;
+    Rgb colour;
+};
+const SArrowIcon kArrowIcons[] = {
+    {15022, 0, -1, kGreen}, {15023, 0, 1, kGreen}, {15047, -1, 0, kGreen},
+    {15046, 1, 0, kGreen},  {15208, 1, 0, kBlue},  {15207, -1, 0, kBlue},
+};
+
+struct STriangleIcon
+{
+    UINT id;
+    double ax, ay, bx, by, cx, cy;
+};
+const STriangleIcon kTriangleIcons[] = {
+    {15114, 4, 8, 11, 3, 11, 13},
+    {15115, 12, 8, 5, 3, 5, 13},
+    {15051, 8, 4, 3, 11, 13, 11},
+    {15050, 8, 12, 3, 5, 13, 5},
+};
+
 void Draw(Canvas& c, UINT id)
 {
+    for (const SBarIcon& b : kBarIcons)
+        if (b.id == id) return Bar(c, b.start, b.end, b.down, b.mark);
+    for (const SArrowIcon& a : kArrowIcons)
+        if (a.id == id) return c.Arrow(a.dx, a.dy, a.colour);
+    for (const STriangleIcon& t : kTriangleIcons)
+        if (t.id == id) return c.Triangle(t.ax, t.ay, t.bx, t.by, t.cx, t.cy, kBlack);
     switch (id)
     {
     case 15000: // check mark
@@ -196,36 +249,6 @@ void Draw(Canvas& c, UINT id)
         c.Box(2, 2, 14, 14, kBlue);
         c.Box(5, 2, 11, 6, kWhite);
         c.Box(4, 9, 12, 14, kGrey);
-        break;
-    case 15022:
-        c.Arrow(0, -1, kGreen);
-        break;
-    case 15023:
-        c.Arrow(0, 1, kGreen);
-        break;
-    case 15047:
-        c.Arrow(-1, 0, kGreen);
-        break;
-    case 15046:
-        c.Arrow(1, 0, kGreen);
-        break;
-    case 15208:
-        c.Arrow(1, 0, kBlue);
-        break;
-    case 15207:
-        c.Arrow(-1, 0, kBlue);
-        break;
-    case 15114:
-        c.Triangle(4, 8, 11, 3, 11, 13, kBlack);
-        break;
-    case 15115:
-        c.Triangle(12, 8, 5, 3, 5, 13, kBlack);
-        break;
-    case 15051:
-        c.Triangle(8, 4, 3, 11, 13, 11, kBlack);
-        break;
-    case 15050:
-        c.Triangle(8, 12, 3, 5, 13, 5, kBlack);
         break;
     case 15136:
         c.Box(3, 3, 4.5, 13, kBlack);
@@ -261,87 +284,6 @@ void Draw(Canvas& c, UINT id)
         c.Line(12, 4, 12, 7, 1.5, kBlue);
         c.Line(6, 12, 4, 12, 1.5, kBlue);
         c.Line(4, 12, 4, 9, 1.5, kBlue);
-        break;
-    case 15013:
-        Bar(c, Hook, Plain, false, false);
-        break;
-    case 15016:
-        Bar(c, Plain, Hook, false, false);
-        break;
-    case 15024:
-        Bar(c, Hook, Plain, true, false);
-        break;
-    case 15025:
-        Bar(c, Plain, Hook, true, false);
-        break;
-    case 15014:
-        Bar(c, Bent, Plain, false, false);
-        break;
-    case 15128:
-        Bar(c, Bent, Plain, false, true);
-        break;
-    case 15017:
-        Bar(c, Plain, Bent, false, false);
-        break;
-    case 15129:
-        Bar(c, Plain, Bent, false, true);
-        break;
-    case 15026:
-        Bar(c, Bent, Plain, true, false);
-        break;
-    case 15130:
-        Bar(c, Bent, Plain, true, true);
-        break;
-    case 15123:
-        Bar(c, Plain, Bent, true, false);
-        break;
-    case 15131:
-        Bar(c, Plain, Bent, true, true);
-        break;
-    case 15015:
-        Bar(c, Plain, Plain, false, false);
-        break;
-    case 15171:
-        Bar(c, Thread, Plain, false, false);
-        break;
-    case 15170:
-        Bar(c, Plain, Thread, false, false);
-        break;
-    case 15214:
-        Bar(c, Coupler, Plain, false, false);
-        break;
-    case 15213:
-        Bar(c, Plain, Coupler, false, false);
-        break;
-    case 15151:
-        Bar(c, Circle, Plain, false, false);
-        break;
-    case 15152:
-        Bar(c, Plain, Circle, false, false);
-        break;
-    case 15124:
-        Bar(c, Counter, Plain, false, false);
-        break;
-    case 15132:
-        Bar(c, Counter, Plain, false, true);
-        break;
-    case 15125:
-        Bar(c, Plain, Counter, false, false);
-        break;
-    case 15133:
-        Bar(c, Plain, Counter, false, true);
-        break;
-    case 15126:
-        Bar(c, Counter, Plain, true, false);
-        break;
-    case 15134:
-        Bar(c, Counter, Plain, true, true);
-        break;
-    case 15127:
-        Bar(c, Plain, Counter, true, false);
-        break;
-    case 15135:
-        Bar(c, Plain, Counter, true, true);
         break;
     case 15055: // swap
         c.Line(5, 4, 5, 13, 1.5, kGreen);

@@ -57,13 +57,8 @@ void CTextBtnST::OnSysColorChange()
 
 BOOL CTextBtnST::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
-    if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED)
-        return CButtonST::OnChildNotify(message, wParam, lParam, result);
-    CButtonST::OnChildNotify(message, wParam, lParam, result);
-    if (m_meni.GetSafeHmenu()) PrikaziMeniDugmeta(this, m_meni);
-    // The parent does not hear of the click.
-    *result = 0;
-    return TRUE;
+    return MeniNaKlikDugmeta(*this, m_meni.GetSafeHmenu() ? &m_meni : nullptr, message, wParam, lParam,
+                             result);
 }
 
 BOOL CTextBtnST::OnCommand(WPARAM wParam, LPARAM lParam)

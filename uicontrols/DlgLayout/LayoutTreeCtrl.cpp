@@ -1,7 +1,6 @@
 #include "uicontrols/DlgLayout/LayoutTreeCtrl.h"
 #include "uicontrols/DlgLayout/Layout.h"
 #include "uicontrols/DlgPage/ClientList.h"
-#include "uicontrols/UiControlsUtil.h"
 
 CLayoutTreeCtrl::CLayoutTreeCtrl() : m_mapLayoutToItem(10)
 {
@@ -43,28 +42,11 @@ HTREEITEM CLayoutTreeCtrl::LayoutToItem(CLayout* layout) const
     return item;
 }
 
-BOOL CLayoutTreeCtrl::PreTranslateMessage(MSG* msg)
-{
-    gfnEnterActsAsTab(msg);
-    return CTreeCtrl::PreTranslateMessage(msg);
-}
-
-void CLayoutTreeCtrl::PreSubclassWindow()
-{
-    CTreeCtrl::PreSubclassWindow();
-    gfnSetSelectorTreeStyle(*this);
-}
-
 // The focus stays where it is: a layout dialog keeps working in its controls.
-BOOL CLayoutTreeCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+void CLayoutTreeCtrl::OnSelectionChanged(HTREEITEM newItem, HTREEITEM oldItem)
 {
-    if (message != WM_NOTIFY || ((NMHDR*)lParam)->code != TVN_SELCHANGED)
-        return CTreeCtrl::OnChildNotify(message, wParam, lParam, result);
-    const NMTREEVIEW* change = (const NMTREEVIEW*)lParam;
-    CLayout* newLayout = ItemToLayout(change->itemNew.hItem);
-    CLayout* oldLayout = ItemToLayout(change->itemOld.hItem);
+    CLayout* newLayout = ItemToLayout(newItem);
+    CLayout* oldLayout = ItemToLayout(oldItem);
     for (INT_PTR i = 0; i < m_aSelectClients.GetSize(); ++i)
         m_aSelectClients[i]->LayoutSelected(newLayout, oldLayout);
-    *result = 0;
-    return TRUE;
 }

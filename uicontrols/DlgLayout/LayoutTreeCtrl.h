@@ -4,12 +4,12 @@
 
 #include "classlib/CMap.h"
 #include "coresvc/OCArray.h"
-#include "ui/CTreeCtrl.h"
+#include "uicontrols/SelectorTreeCtrl.h"
 #include "uicontrols/DlgLayout/AddLayoutNotificationClient.h"
 #include "uicontrols/DlgLayout/CurrentLayoutProvider.h"
 #include "uicontrols/DlgLayout/SelectLayoutNotificationClient.h"
 
-class UICONTROLS_API CLayoutTreeCtrl : public CTreeCtrl,
+class UICONTROLS_API CLayoutTreeCtrl : public CSelectorTreeCtrl,
                                        public AAddLayoutNotificationClient,
                                        public ACurrentLayoutProvider
 {
@@ -27,11 +27,8 @@ public:
     // Null for a layout without an item.
     HTREEITEM LayoutToItem(CLayout* layout) const;
 
-    BOOL PreTranslateMessage(MSG* msg) override;
-
 protected:
-    void PreSubclassWindow() override;
-    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    void OnSelectionChanged(HTREEITEM newItem, HTREEITEM oldItem) override;
 
 private:
     CMap<CLayout*, CLayout*, HTREEITEM, HTREEITEM> m_mapLayoutToItem;

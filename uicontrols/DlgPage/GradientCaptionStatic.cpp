@@ -28,28 +28,9 @@ void DrawGradientBands(CDC& dc, const CRect& rect, COLORREF start, COLORREF end)
 }
 } // namespace
 
-LRESULT CGradientCaptionStatic::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+void CGradientCaptionStatic::OnTextSet()
 {
-    switch (message)
-    {
-    case WM_SETTEXT:
-        m_strText = lParam ? (const wchar_t*)lParam : L"";
-        m_bDirty = true;
-        Invalidate(FALSE);
-        return TRUE;
-    case WM_GETTEXT:
-    {
-        auto* buffer = (wchar_t*)lParam;
-        if (wParam == 0 || !buffer) return 0;
-        const int count = std::min((int)wParam - 1, m_strText.GetLength());
-        std::copy_n(m_strText.GetString(), count, buffer);
-        buffer[count] = 0;
-        return count;
-    }
-    case WM_GETTEXTLENGTH:
-        return m_strText.GetLength();
-    }
-    return CStatic::DefWindowProc(message, wParam, lParam);
+    m_bDirty = true;
 }
 
 void CGradientCaptionStatic::OnPaint()

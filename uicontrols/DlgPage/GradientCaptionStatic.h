@@ -5,10 +5,10 @@
 #include "classlib/CString.h"
 #include "gfx/CBitmap.h"
 #include "gfx/Gdi.h"
-#include "ui/CStatic.h"
+#include "uicontrols/OwnTextStatic.h"
 #include "uicontrols/UiControlsApi.h"
 
-class UICONTROLS_API CGradientCaptionStatic : public CStatic
+class UICONTROLS_API CGradientCaptionStatic : public COwnTextStatic
 {
 public:
     // The system's gradient fill as one kind of caption loads it: once per process, and never
@@ -22,7 +22,7 @@ public:
     explicit CGradientCaptionStatic(SGradientFill& gradientFill) : m_rGradientFill(gradientFill) {}
 
 protected:
-    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnTextSet() override;
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
 
@@ -31,7 +31,6 @@ private:
     void DrawBackground(CDC& dc, const CRect& rect);
 
     COLORREF m_crGradientStart = RGB(64, 64, 64);
-    CString m_strText;
     bool m_bDirty = false;
     CBitmap m_bmpText;
     CBitmap m_bmpBackground;

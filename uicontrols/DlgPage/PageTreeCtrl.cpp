@@ -1,7 +1,6 @@
 #include "uicontrols/DlgPage/PageTreeCtrl.h"
 #include "uicontrols/DlgPage/ClientList.h"
 #include "uicontrols/DlgPage/Page.h"
-#include "uicontrols/UiControlsUtil.h"
 
 CPageTreeCtrl::CPageTreeCtrl() : m_mapPageToItem(10)
 {
@@ -31,30 +30,13 @@ void CPageTreeCtrl::PageAdded(CPage* page, CPage* parent)
     m_mapPageToItem[page] = InsertItem(page->GetTreeItemName(), parentItem, TVI_LAST);
 }
 
-BOOL CPageTreeCtrl::PreTranslateMessage(MSG* msg)
+void CPageTreeCtrl::OnSelectionChanged(HTREEITEM newItem, HTREEITEM oldItem)
 {
-    gfnEnterActsAsTab(msg);
-    return CTreeCtrl::PreTranslateMessage(msg);
-}
-
-void CPageTreeCtrl::PreSubclassWindow()
-{
-    CTreeCtrl::PreSubclassWindow();
-    gfnSetSelectorTreeStyle(*this);
-}
-
-BOOL CPageTreeCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
-{
-    if (message != WM_NOTIFY || ((NMHDR*)lParam)->code != TVN_SELCHANGED)
-        return CTreeCtrl::OnChildNotify(message, wParam, lParam, result);
-    const NMTREEVIEW* change = (const NMTREEVIEW*)lParam;
-    CPage* newPage = ItemToPage(change->itemNew.hItem);
-    CPage* oldPage = ItemToPage(change->itemOld.hItem);
+    CPage* newPage = ItemToPage(newItem);
+    CPage* oldPage = ItemToPage(oldItem);
     for (INT_PTR i = 0; i < m_aSelectClients.GetSize(); ++i)
         m_aSelectClients[i]->PageSelected(newPage, oldPage);
     SetFocus();
-    *result = 0;
-    return TRUE;
 }
 
 CPage* CPageTreeCtrl::ItemToPage(HTREEITEM item) const

@@ -4,12 +4,12 @@
 
 #include "classlib/CMap.h"
 #include "coresvc/OCArray.h"
-#include "ui/CTreeCtrl.h"
+#include "uicontrols/SelectorTreeCtrl.h"
 #include "uicontrols/DlgPage/AddPageNotificationClient.h"
 #include "uicontrols/DlgPage/CurrentPageProvider.h"
 #include "uicontrols/DlgPage/SelectPageNotificationClient.h"
 
-class UICONTROLS_API CPageTreeCtrl : public CTreeCtrl,
+class UICONTROLS_API CPageTreeCtrl : public CSelectorTreeCtrl,
                                      public AAddPageNotificationClient,
                                      public ACurrentPageProvider
 {
@@ -23,11 +23,8 @@ public:
     CPage* GetCurrentPage() const override;
     void PageAdded(CPage* page, CPage* parent) override;
 
-    BOOL PreTranslateMessage(MSG* msg) override;
-
 protected:
-    void PreSubclassWindow() override;
-    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    void OnSelectionChanged(HTREEITEM newItem, HTREEITEM oldItem) override;
 
 private:
     // The page of the item; null for none.
