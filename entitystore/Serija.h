@@ -113,6 +113,15 @@ protected:
     void CrtajUDijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeSerije& podaci) const;
     // The bar colour of the kind's settings.
     int BojaIzPodesavanja() const;
+    // The display switches Prikaz of a series that came with version 2 of its level: a
+    // first-version record leaves them at their defaults.
+    template <class Prikaz, class O, class Op> static void PrikazOdVerzije2(O& o, Op& op, int verzija)
+    {
+        if (verzija >= 2)
+            Prikaz::Polja(o, op);
+        else if constexpr (!std::is_const_v<O>)
+            static_cast<Prikaz&>(o) = Prikaz();
+    }
 
     ZAPIS_NIVOA(ASerija, AInstanca)
 
@@ -334,13 +343,10 @@ public:
     // record that reads back.
     template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
-        int imaOblast = verzija < 2 || o.m_oblast.GetPoli2d().BrojSegmenata() > 0;
-        if (verzija >= 2 && (!op(imaOblast) || !op.Uslov(CKonstSerijaUosnovi::Prekidac(imaOblast)))) return;
-        if constexpr (!std::is_const_v<O>)
-            if (!imaOblast) o.m_oblast = COblastSerije();
-        (!imaOblast || op(o.m_oblast)) && op(o.m_bOriginalna) && op(o.m_bOkoXose) && op(o.m_bOkoYose) &&
-            op(o.m_dUgao) && op(o.m_nBrojSerija) && op(o.m_dParamLS) && op(o.m_dParamSipke) &&
-            op(o.m_bReprezent) &&
+        (verzija < 2 ? op(o.m_oblast)
+                     : NivoKlase::PoZastavici(op, o.m_oblast, o.m_oblast.GetPoli2d().BrojSegmenata() > 0)) &&
+            op(o.m_bOriginalna) && op(o.m_bOkoXose) && op(o.m_bOkoYose) && op(o.m_dUgao) &&
+            op(o.m_nBrojSerija) && op(o.m_dParamLS) && op(o.m_dParamSipke) && op(o.m_bReprezent) &&
             op.Uslov(CKonstSerijaUosnovi::Prekidac(o.m_bOriginalna) &&
                      CKonstSerijaUosnovi::Prekidac(o.m_bOkoXose) &&
                      CKonstSerijaUosnovi::Prekidac(o.m_bOkoYose) && IspravanBrojSerija(o.m_nBrojSerija) &&
@@ -448,10 +454,7 @@ public:
     // A first-version record has none of the switches: they take their defaults.
     template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
-        if (verzija >= 2)
-            CPrikazSerijeUosnovi::Polja(o, op);
-        else if constexpr (!std::is_const_v<O>)
-            static_cast<CPrikazSerijeUosnovi&>(o) = CPrikazSerijeUosnovi();
+        PrikazOdVerzije2<CPrikazSerijeUosnovi>(o, op, verzija);
     }
 
 protected:
@@ -483,10 +486,7 @@ public:
     // A first-version record has neither field: they take their defaults.
     template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
-        if (verzija >= 2)
-            CPrikazSerijePresek::Polja(o, op);
-        else if constexpr (!std::is_const_v<O>)
-            static_cast<CPrikazSerijePresek&>(o) = CPrikazSerijePresek();
+        PrikazOdVerzije2<CPrikazSerijePresek>(o, op, verzija);
     }
 
 protected:

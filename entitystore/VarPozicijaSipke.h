@@ -133,12 +133,8 @@ public:
     {
         if (!op(o.m_bZakoniNaPoziciji) || verzija < 2) return;
         // An area only when it has its sides: an empty one has no record that reads back.
-        int imaOblast = o.ImaOblast();
-        if (!op(o.m_linija) || !op(imaOblast) || !op.Uslov(CKonstPrekidac(imaOblast))) return;
-        if constexpr (!std::is_const_v<O>)
-            if (!imaOblast) o.m_oblast = COblastSerije();
-        if (!((!imaOblast || op(o.m_oblast)) && op(o.m_dUgao) && op(o.m_bRucnoPravljena) &&
-              op(o.m_nBrojSerijaZaRucnoPravljene) &&
+        if (!op(o.m_linija) || !NivoKlase::PoZastavici(op, o.m_oblast, o.ImaOblast())) return;
+        if (!(op(o.m_dUgao) && op(o.m_bRucnoPravljena) && op(o.m_nBrojSerijaZaRucnoPravljene) &&
               op.Uslov(CKonstPrekidac(o.m_bRucnoPravljena) && o.m_nBrojSerijaZaRucnoPravljene >= 0 &&
                        o.m_nBrojSerijaZaRucnoPravljene <= kNajviseSerija)))
             return;

@@ -693,6 +693,16 @@ template <class Op, class N, class F> bool Niz(Op& op, N& niz, F polja)
     return CZapisPolja::Niz(broj, niz, polja);
 }
 
+// A member stored only when ima is 1: the flag, then the member. A flag other than 0 and 1
+// refuses the record (151); a read 0 leaves the member new.
+template <class Op, class T> bool PoZastavici(Op& op, T& clan, int ima)
+{
+    if (!op(ima) || !op.Uslov(ima == 0 || ima == 1)) return false;
+    if constexpr (!std::is_const_v<T>)
+        if (!ima) clan = T();
+    return !ima || op(clan);
+}
+
 template <class Z, class Filer> Acad::ErrorStatus Upisi(const Z& z, Filer* filer)
 {
     auto polja = [&z](auto& op) { Z::Polja(z, op, (int)Z::kVerzija); };
