@@ -650,7 +650,6 @@ namespace NivoKlase
 template <class Citac, class Filer> class TCitac
 {
 public:
-    static constexpr CZapisPolja::EMedij kMedij = Citac::kMedij;
     TCitac(Citac& citac, Filer* filer) : m_citac(citac), m_filer(filer) {}
 
     template <class T> bool operator()(T&& v) { return m_citac(std::forward<T>(v)); }
