@@ -1,7 +1,8 @@
 // A concrete class of the design standard: its name and characteristic strength.
 #pragma once
 
-#include "entitystore/ZapisS4.h"
+#include "entitystore/EntityStoreApi.h"
+#include "hostcadsvc/ZapisPolja.h"
 #include "classlib/CString.h"
 
 class CPropis;

@@ -36,8 +36,8 @@ public:
     {
         return op(o.m_strNaziv) && op(o.m_dGranicaRazvlacenja) && op(o.m_nKuka) &&
                op(o.m_strOznakaUzengije) && op(o.m_strExampleZaSipke) && op(o.m_strExampleZaUzengije) &&
-               ZapisS4::Niz(op, o.m_oaiArr,
-                            [&op](auto& item) { return COblikovanjeArmatureItem::Polja(item, op); });
+               NivoKlase::Niz(op, o.m_oaiArr,
+                              [&op](auto& item) { return COblikovanjeArmatureItem::Polja(item, op); });
     }
 
     CString m_strNaziv;

@@ -85,14 +85,14 @@ public:
                      op(o.m_strImeTekGrupe) && CPropis::Polja(o.m_propis, op) &&
                      CDokumentStilKote::Polja(o.m_stilKote, op) &&
                      CPodaciSipkiPlanaSecenja::Polja(o.m_planSecenja, op) && op(o.m_nSavijanjeMrezUPreseku) &&
-                     ZapisS4::Uslov(op, o.m_dRazmera > 0 && o.m_dKolikoJeMetaraACADUnit > 0);
+                     op.Uslov(o.m_dRazmera > 0 && o.m_dKolikoJeMetaraACADUnit > 0);
         for (auto& f : o.m_fontovi)
             dalje = dalje && op(f.m_strImeFonta) && op(f.m_dVisina) && op(f.m_nBoja) && op(f.m_bPodebljan) &&
                     op(f.m_bKurziv) && op(f.m_bPodvucen) && op(f.m_nKlasaFonta) && op(f.m_dFaktorSirine);
     }
 
 protected:
-    S4_ZAPIS(CDokument, CS4Sadrzalac)
+    ZAPIS_NIVOA(CDokument, CS4Sadrzalac)
 
 private:
     static CDokument* Otvori(CBaseManager& manager, bool upis);

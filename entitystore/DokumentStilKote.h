@@ -2,7 +2,8 @@
 // application's lists when the document is made, its entries of document origin.
 #pragma once
 
-#include "entitystore/ZapisS4.h"
+#include "entitystore/EntityStoreApi.h"
+#include "hostcadsvc/ZapisPolja.h"
 #include "coresvc/OCArray.h"
 #include "settings/ObjektiStilaKote.h"
 

@@ -21,8 +21,7 @@ public:
     // The handle: the key of maps of ids (CMap<__int64, ...>).
     __int64 AsInt64() const { return (__int64)m_id.handle().value(); }
 
-    bool operator==(const CId& other) const { return m_id == other.m_id; }
-    bool operator!=(const CId& other) const { return !(m_id == other.m_id); }
+    bool operator==(const CId& other) const = default;
     bool operator<(const CId& other) const { return m_id < other.m_id; }
 
     // "null", or the DXF name of the object's class and its handle in hexadecimal.

@@ -73,21 +73,20 @@ public:
     {
         op(o.m_strKomentar) && op(o.m_bSpecifikacija) && op(o.m_nSopstvenaBoja) && op(o.m_bPrikazZaobljen) &&
             op(o.m_nPrikazSaDebljinom) && op(o.m_idWizard) && op(o.m_dScaleFactor) && op(o.m_bObostrano) &&
-            (verzija < 2 || (op(o.m_bSopstvenaBojaRBRPoz) && op(o.m_nSopstvenaBojaRBRPoz) &&
-                             op(o.m_bSopstvenaVrstaSimbola) && op(o.m_nVrstaSimbola) &&
-                             op(o.m_bSopstvenaBojaSimbola) && op(o.m_nSopstvenaBojaSimbola) &&
-                             op(o.m_bSopstvenaBojaTekstaKote) && op(o.m_nSopstvenaBojaTekstaKote) &&
-                             ZapisS4::Uslov(op, Zastavica(o.m_bSopstvenaBojaRBRPoz) &&
-                                                    Zastavica(o.m_bSopstvenaVrstaSimbola) &&
-                                                    Zastavica(o.m_bSopstvenaBojaSimbola) &&
-                                                    Zastavica(o.m_bSopstvenaBojaTekstaKote))));
+            (verzija < 2 ||
+             (op(o.m_bSopstvenaBojaRBRPoz) && op(o.m_nSopstvenaBojaRBRPoz) &&
+              op(o.m_bSopstvenaVrstaSimbola) && op(o.m_nVrstaSimbola) && op(o.m_bSopstvenaBojaSimbola) &&
+              op(o.m_nSopstvenaBojaSimbola) && op(o.m_bSopstvenaBojaTekstaKote) &&
+              op(o.m_nSopstvenaBojaTekstaKote) &&
+              op.Uslov(Zastavica(o.m_bSopstvenaBojaRBRPoz) && Zastavica(o.m_bSopstvenaVrstaSimbola) &&
+                       Zastavica(o.m_bSopstvenaBojaSimbola) && Zastavica(o.m_bSopstvenaBojaTekstaKote))));
     }
     static bool Zastavica(int z) { return z == 0 || z == 1; }
 
 protected:
     AInstanca() = default;
 
-    S4_ZAPIS(AInstanca, S4Entity)
+    ZAPIS_NIVOA(AInstanca, S4Entity)
 
 private:
     CString m_strKomentar;

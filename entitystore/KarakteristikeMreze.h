@@ -50,11 +50,8 @@ public:
     // Same name and the same bars in both directions (exactly): the same type of mesh.
     bool IstiTip(const CKarakteristikeMreze& k) const;
 
-    bool operator==(const CKarakteristikeMreze& k) const
-    {
-        return IstiTip(k) && m_dB == k.m_dB && m_dL == k.m_dL && m_dDB == k.m_dDB && m_dDL == k.m_dDL &&
-               m_dTezina == k.m_dTezina;
-    }
+    // Every field exactly.
+    bool operator==(const CKarakteristikeMreze& k) const = default;
 
     // The bars and the weight came with version 2 of the records that hold a mesh type.
     template <class O, class Op> static bool Polja(O& o, Op& op, int verzija)

@@ -17,12 +17,7 @@ public:
     void PostaviMnozilacUzPrecnikSipke(double kd) { m_dKd = kd; }
 
     // Every field exactly.
-    int operator==(const CMnoziociPopravkeDuzineSipke& other) const
-    {
-        return m_bKoristeSe == other.m_bKoristeSe && m_bAutomatsko == other.m_bAutomatsko &&
-               m_dKr == other.m_dKr && m_dKd == other.m_dKd;
-    }
-    int operator!=(const CMnoziociPopravkeDuzineSipke& other) const { return !(*this == other); }
+    bool operator==(const CMnoziociPopravkeDuzineSipke& other) const = default;
 
     template <class O, class Op> static bool Polja(O& o, Op& op)
     {

@@ -155,15 +155,14 @@ public:
 
     template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
-        if (!(op(o.m_nVrsta) && op(o.m_strStilKotiranja) && ZapisS4::Uslov(op, IspravnaVrsta(o.m_nVrsta))))
-            return;
+        if (!(op(o.m_nVrsta) && op(o.m_strStilKotiranja) && op.Uslov(IspravnaVrsta(o.m_nVrsta)))) return;
         if (verzija < 2) return;
         op(o.m_duz) && op(o.m_normala) && op(o.m_oblast) && op(o.m_pravac) && op(o.m_presek) &&
             op(o.m_dDuzinaSipke) && op(o.m_dSirina) && op(o.m_dRazmak) && op(o.m_nBrojKomada) &&
             op(o.m_dRastur) && op(o.m_strCelik) && op(o.m_strOblArm) && op(o.m_bPunPrikaz) &&
             op(o.m_bCrtajOkvir) &&
-            ZapisS4::Uslov(op, IspravniParametri(o.m_dDuzinaSipke, o.m_dSirina, o.m_dRazmak, o.m_nBrojKomada,
-                                                 o.m_dRastur, o.m_bPunPrikaz, o.m_bCrtajOkvir));
+            op.Uslov(IspravniParametri(o.m_dDuzinaSipke, o.m_dSirina, o.m_dRazmak, o.m_nBrojKomada,
+                                       o.m_dRastur, o.m_bPunPrikaz, o.m_bCrtajOkvir));
     }
     static bool IspravnaVrsta(int vrsta) { return vrsta >= evLinija && vrsta <= evPresek; }
     static bool IspravniParametri(double duzina, double sirina, double razmak, int brojKomada, double rastur,
@@ -173,7 +172,7 @@ protected:
     // The bars in the own colour or the settings' colour of assembly reinforcement.
     Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override;
 
-    S4_ZAPIS(CMontaznaArmatura, AInstanca)
+    ZAPIS_NIVOA(CMontaznaArmatura, AInstanca)
 
 private:
     // The count that spacing e gives over width L; 0 when it is out of range.

@@ -96,7 +96,7 @@ public:
     template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
         op(o.m_oblast) && op(o.m_nStanjePoplocanosti) &&
-            ZapisS4::Niz(op, o.m_tabli, [&op](auto& t) { return CTabla::Polja(t, op); }) &&
+            NivoKlase::Niz(op, o.m_tabli, [&op](auto& t) { return CTabla::Polja(t, op); }) &&
             CReferentnaTabla::Polja(o.m_refTabla, op) &&
             CPodaciPoplocavanja::Polja(o.m_poplocavanje, op, verzija) && op(o.m_strStilKotiranja);
     }
@@ -105,7 +105,7 @@ protected:
     // The outline of the area in the own colour or the settings' mesh colour.
     Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override;
 
-    S4_ZAPIS(CMreza, AInstanca)
+    ZAPIS_NIVOA(CMreza, AInstanca)
 
 private:
     CPovrsina3d m_oblast;

@@ -78,7 +78,7 @@ protected:
     // The line in the own colour or the settings' colour of meshes in section.
     Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override;
 
-    S4_ZAPIS(CMrezaUPreseku, AInstanca)
+    ZAPIS_NIVOA(CMrezaUPreseku, AInstanca)
 
 private:
     CGeometrijaSipke m_geometrija;

@@ -29,7 +29,7 @@ protected:
     // The outline in the own colour or the settings' first carpet colour.
     Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override;
 
-    S4_ZAPIS(COblastZaPravljenjeBamTecProstiraka, AInstanca)
+    ZAPIS_NIVOA(COblastZaPravljenjeBamTecProstiraka, AInstanca)
 
 private:
     CPovrsina3d m_oblast;

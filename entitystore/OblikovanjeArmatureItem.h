@@ -3,7 +3,7 @@
 #pragma once
 
 #include "entitystore/EntityStoreApi.h"
-#include "entitystore/ZapisS4.h"
+#include "hostcadsvc/ZapisPolja.h"
 #include "classlib/CString.h"
 
 class ENTITYSTORE_API COblikovanjeArmatureItem
@@ -47,12 +47,12 @@ public:
     // Every field compared exactly.
     bool operator==(const COblikovanjeArmatureItem& other) const = default;
 
-    // The stored fields (see ZapisS4.h); a read diameter not above 0 refuses the record.
+    // The stored fields (NivoKlase, hostcadsvc/ZapisPolja.h); a read diameter not above 0 refuses the record.
     template <class O, class Op> static bool Polja(O& o, Op& op)
     {
         return op(o.m_strNaziv) && op(o.m_dPrecnik) && op(o.m_dMasa) && op(o.m_dAlfa) && op(o.m_dAlfa_u) &&
                op(o.m_dL1) && op(o.m_dL2) && op(o.m_dR1) && op(o.m_dR2) && op(o.m_dR3) &&
-               ZapisS4::Uslov(op, o.m_dPrecnik > 0);
+               op.Uslov(o.m_dPrecnik > 0);
     }
 
 private:

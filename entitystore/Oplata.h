@@ -80,11 +80,11 @@ public:
     {
         op(o.m_strNaziv) && op(o.m_nRedniBroj) && op(o.m_nKolicina) && op(o.m_strImeGrupe) &&
             op(o.m_strOpis) && op(o.m_strMarka) && op(o.m_dZapremina) &&
-            ZapisS4::Uslov(op, o.m_nRedniBroj >= 0 && o.m_nKolicina >= 1);
+            op.Uslov(o.m_nRedniBroj >= 0 && o.m_nKolicina >= 1);
     }
 
 protected:
-    S4_ZAPIS(COplata, CS4Sadrzalac)
+    ZAPIS_NIVOA(COplata, CS4Sadrzalac)
 
 private:
     int BrojUListi(int k) const;

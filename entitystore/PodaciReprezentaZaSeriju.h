@@ -25,10 +25,10 @@ public:
     {
         return op(o.m_geometrija) && op(o.m_nTipKuke[0]) && op(o.m_nTipKuke[1]) &&
                op(o.m_nTipPokazivaca[0]) && op(o.m_nTipPokazivaca[1]) &&
-               ZapisS4::Uslov(op, APozicijaSipke::IspravanTipKuke(o.m_nTipKuke[0]) &&
-                                      APozicijaSipke::IspravanTipKuke(o.m_nTipKuke[1]) &&
-                                      ASipka::IspravanPokazivac(o.m_nTipPokazivaca[0]) &&
-                                      ASipka::IspravanPokazivac(o.m_nTipPokazivaca[1]));
+               op.Uslov(APozicijaSipke::IspravanTipKuke(o.m_nTipKuke[0]) &&
+                        APozicijaSipke::IspravanTipKuke(o.m_nTipKuke[1]) &&
+                        ASipka::IspravanPokazivac(o.m_nTipPokazivaca[0]) &&
+                        ASipka::IspravanPokazivac(o.m_nTipPokazivaca[1]));
     }
 
 private:

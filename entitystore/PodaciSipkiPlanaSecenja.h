@@ -3,7 +3,8 @@
 // and the transport limit that stands for a stock length nobody gave.
 #pragma once
 
-#include "entitystore/ZapisS4.h"
+#include "entitystore/EntityStoreApi.h"
+#include "hostcadsvc/ZapisPolja.h"
 #include "coresvc/OCArray.h"
 #include "classlib/CString.h"
 
@@ -18,8 +19,7 @@ public:
 
         template <class O, class Op> static bool Polja(O& o, Op& op)
         {
-            return op(o.m_strCelik) && op(o.m_strOblArm) && op(o.m_dDuzina) &&
-                   ZapisS4::Uslov(op, o.m_dDuzina > 0);
+            return op(o.m_strCelik) && op(o.m_strOblArm) && op(o.m_dDuzina) && op.Uslov(o.m_dDuzina > 0);
         }
     };
 
@@ -32,8 +32,8 @@ public:
     template <class O, class Op> static bool Polja(O& o, Op& op)
     {
         return op(o.m_nPlanoviPoOplatama) && op(o.m_nPlanSecenjaSipki) && op(o.m_dGranicaZaPrevoz) &&
-               ZapisS4::Uslov(op, o.m_dGranicaZaPrevoz > 0) &&
-               ZapisS4::Niz(op, o.m_duzine, [&op](auto& d) { return SNabavnaDuzina::Polja(d, op); });
+               op.Uslov(o.m_dGranicaZaPrevoz > 0) &&
+               NivoKlase::Niz(op, o.m_duzine, [&op](auto& d) { return SNabavnaDuzina::Polja(d, op); });
     }
 
     // Cutting plans per formwork.

@@ -64,10 +64,10 @@ public:
     template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
         op(o.m_normala) && op(o.m_strStilKotiranja) &&
-            ZapisS4::Niz(op, o.m_preseci, [&op](auto& t) { return op(t); }) &&
+            NivoKlase::Niz(op, o.m_preseci, [&op](auto& t) { return op(t); }) &&
             (verzija < 2 ||
-             (op(o.m_nTipKotiranja) && ZapisS4::Niz(op, o.m_kote, [&op](auto& t) { return op(t); }) &&
-              ZapisS4::Uslov(op, o.m_nTipKotiranja >= tkppZvezdasto && o.m_nTipKotiranja <= tkppBezKote)));
+             (op(o.m_nTipKotiranja) && NivoKlase::Niz(op, o.m_kote, [&op](auto& t) { return op(t); }) &&
+              op.Uslov(o.m_nTipKotiranja >= tkppZvezdasto && o.m_nTipKotiranja <= tkppBezKote)));
     }
 
 protected:
@@ -75,7 +75,7 @@ protected:
     // in cross section.
     Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override;
 
-    S4_ZAPIS(CPoprecniPresek, AInstanca)
+    ZAPIS_NIVOA(CPoprecniPresek, AInstanca)
 
 private:
     OCArray<CTacka> m_preseci;

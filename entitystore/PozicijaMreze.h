@@ -81,14 +81,14 @@ public:
             op(o.m_nKolicina[0]) && op(o.m_nKolicina[1]) && op(o.m_nKolicina[2]) && op(o.m_dB) &&
             op(o.m_dL) && op(o.m_dDB) && op(o.m_dDL) && op(o.m_nDodataKolicina) && op(o.m_strKomentar) &&
             op(o.m_strDodatnaOznaka) && op(o.m_bIdeUSpecifikaciju) &&
-            ZapisS4::Uslov(op, o.m_nRedniBroj >= 1 && o.m_nRedniBroj <= kNajveciRedniBroj &&
-                                   (o.m_bImaMrezu[0] == 0 || o.m_bImaMrezu[0] == 1) &&
-                                   (o.m_bImaMrezu[1] == 0 || o.m_bImaMrezu[1] == o.m_bImaMrezu[0]) &&
-                                   o.m_nKolicina[0] >= 0 && o.m_nKolicina[1] >= 0 && o.m_nKolicina[2] >= 0);
+            op.Uslov(o.m_nRedniBroj >= 1 && o.m_nRedniBroj <= kNajveciRedniBroj &&
+                     (o.m_bImaMrezu[0] == 0 || o.m_bImaMrezu[0] == 1) &&
+                     (o.m_bImaMrezu[1] == 0 || o.m_bImaMrezu[1] == o.m_bImaMrezu[0]) &&
+                     o.m_nKolicina[0] >= 0 && o.m_nKolicina[1] >= 0 && o.m_nKolicina[2] >= 0);
     }
 
 protected:
-    S4_ZAPIS(CPozicijaMreze, CS4Sadrzalac)
+    ZAPIS_NIVOA(CPozicijaMreze, CS4Sadrzalac)
 
 private:
     void PostaviKolicinu(int i, int kolicina);

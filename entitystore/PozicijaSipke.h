@@ -132,9 +132,9 @@ public:
             (!o.m_bPosebnoOblikovanje || COblikovanjeArmatureItem::Polja(o.m_oblikovanje, op)) &&
             op(o.m_bObelezavanjeSkretnihUglova) && op(o.m_bObelezavanjeRadijusaPovijanja) &&
             CMnoziociPopravkeDuzineSipke::Polja(o.m_mnozioci, op) && op(o.m_nIndexTransfZaCrtezSpecif) &&
-            ZapisS4::Uslov(op, o.m_nRedniBroj >= 1 && o.m_nRedniBroj <= kNajveciRedniBroj &&
-                                   IspravanTipKuke(o.m_nTipKuke[0]) && IspravanTipKuke(o.m_nTipKuke[1]) &&
-                                   o.m_nIndexTransfZaCrtezSpecif >= -1);
+            op.Uslov(o.m_nRedniBroj >= 1 && o.m_nRedniBroj <= kNajveciRedniBroj &&
+                     IspravanTipKuke(o.m_nTipKuke[0]) && IspravanTipKuke(o.m_nTipKuke[1]) &&
+                     o.m_nIndexTransfZaCrtezSpecif >= -1);
     }
 
     static bool IspravanTipKuke(int tip) { return tip >= etkSlobodan && tip <= etkSpojnica; }
@@ -215,7 +215,7 @@ protected:
 
     Acad::ErrorStatus subErase(bool erasing) override;
 
-    S4_ZAPIS(APozicijaSipke, CS4Sadrzalac)
+    ZAPIS_NIVOA(APozicijaSipke, CS4Sadrzalac)
 
 private:
     int m_nRedniBroj = 1;
@@ -249,5 +249,5 @@ public:
     template <class O, class Op> static void Polja(O&, Op&, int) {}
 
 protected:
-    S4_ZAPIS(CPozicijaSipke, APozicijaSipke)
+    ZAPIS_NIVOA(CPozicijaSipke, APozicijaSipke)
 };

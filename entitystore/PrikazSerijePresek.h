@@ -27,7 +27,7 @@ public:
     template <class O, class Op> static bool Polja(O& o, Op& op)
     {
         return op(o.m_nKruzici) && op(o.m_bRucnoPodesavanje) &&
-               ZapisS4::Uslov(op, static_cast<const CPrikazSerijePresek&>(o).Ispravan());
+               op.Uslov(static_cast<const CPrikazSerijePresek&>(o).Ispravan());
     }
 
 protected:

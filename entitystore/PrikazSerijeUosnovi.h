@@ -3,7 +3,7 @@
 // whether the representative bends in its own plane (Savijanje u ravni).
 #pragma once
 
-#include "entitystore/ZapisS4.h"
+#include "hostcadsvc/ZapisPolja.h"
 
 class CPrikazSerijeUosnovi
 {
@@ -22,8 +22,8 @@ public:
     template <class O, class Op> static bool Polja(O& o, Op& op)
     {
         return op(o.m_bPunPrikaz) && op(o.m_bRetko) && op(o.m_bPravaGeometrijaReprezenta) &&
-               ZapisS4::Uslov(op, Prekidac(o.m_bPunPrikaz) && Prekidac(o.m_bRetko) &&
-                                      Prekidac(o.m_bPravaGeometrijaReprezenta));
+               op.Uslov(Prekidac(o.m_bPunPrikaz) && Prekidac(o.m_bRetko) &&
+                        Prekidac(o.m_bPravaGeometrijaReprezenta));
     }
 
 protected:

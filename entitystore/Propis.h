@@ -53,8 +53,8 @@ public:
     {
         return op(o.m_strNaziv) && op(o.m_strCelikExample) && op(o.m_strBetonExample) &&
                op(o.m_nSidrenjeIliPreklop) &&
-               ZapisS4::Niz(op, o.m_celikItemArr, [&op](auto& c) { return CCelikItem::Polja(c, op); }) &&
-               ZapisS4::Niz(op, o.m_betonArr, [&op](auto& b) { return CBeton::Polja(b, op); });
+               NivoKlase::Niz(op, o.m_celikItemArr, [&op](auto& c) { return CCelikItem::Polja(c, op); }) &&
+               NivoKlase::Niz(op, o.m_betonArr, [&op](auto& b) { return CBeton::Polja(b, op); });
     }
 
     CString m_strNaziv;

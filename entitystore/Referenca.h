@@ -43,7 +43,7 @@ protected:
     // nothing keeps living.
     virtual bool IzbaciEntitet(const CId&) { return false; }
 
-    S4_ZAPIS(AReferenca, S4Entity)
+    ZAPIS_NIVOA(AReferenca, S4Entity)
 
 private:
     CString m_strStilKotiranja;
@@ -101,10 +101,10 @@ public:
 
     template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
-        if (!(op(o.m_nKlasa) && ZapisS4::Uslov(op, IspravnaKlasa(o.m_nKlasa)) &&
-              ZapisS4::Niz(op, o.m_entiteti,
-                           [&op](auto& e)
-                           { return op(e.id) && op(e.tacka.x) && op(e.tacka.y) && op(e.tacka.z); })))
+        if (!(op(o.m_nKlasa) && op.Uslov(IspravnaKlasa(o.m_nKlasa)) &&
+              NivoKlase::Niz(op, o.m_entiteti,
+                             [&op](auto& e)
+                             { return op(e.id) && op(e.tacka.x) && op(e.tacka.y) && op(e.tacka.z); })))
             return;
         if (verzija < 2) return;
         op(o.m_polozajTeksta.x) && op(o.m_polozajTeksta.y) && op(o.m_polozajTeksta.z) &&
@@ -118,7 +118,7 @@ public:
 protected:
     bool IzbaciEntitet(const CId& id) override;
 
-    S4_ZAPIS(CKota, AReferenca)
+    ZAPIS_NIVOA(CKota, AReferenca)
 
 private:
     int m_nKlasa = Sipka;
@@ -149,14 +149,13 @@ public:
 
     template <class O, class Op> static void Polja(O& o, Op& op, int)
     {
-        op(o.m_idEntitet) && op(o.m_bSaTablicom) &&
-            ZapisS4::Uslov(op, o.m_bSaTablicom == 0 || o.m_bSaTablicom == 1);
+        op(o.m_idEntitet) && op(o.m_bSaTablicom) && op.Uslov(o.m_bSaTablicom == 0 || o.m_bSaTablicom == 1);
     }
 
 protected:
     bool IzbaciEntitet(const CId& id) override;
 
-    S4_ZAPIS(CSpecifikator, AReferenca)
+    ZAPIS_NIVOA(CSpecifikator, AReferenca)
 
 private:
     CId m_idEntitet;
@@ -177,5 +176,5 @@ public:
     template <class O, class Op> static void Polja(O&, Op&, int) {}
 
 protected:
-    S4_ZAPIS(CIspravnostTabele, AReferenca)
+    ZAPIS_NIVOA(CIspravnostTabele, AReferenca)
 };

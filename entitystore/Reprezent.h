@@ -23,14 +23,14 @@ public:
     template <class O, class Op> static void Polja(O& o, Op& op, int)
     {
         op(o.m_geometrija) && op(o.m_nTipKuke[0]) && op(o.m_nTipKuke[1]) &&
-            ZapisS4::Uslov(op, APozicijaSipke::IspravanTipKuke(o.m_nTipKuke[0]) &&
-                                   APozicijaSipke::IspravanTipKuke(o.m_nTipKuke[1]));
+            op.Uslov(APozicijaSipke::IspravanTipKuke(o.m_nTipKuke[0]) &&
+                     APozicijaSipke::IspravanTipKuke(o.m_nTipKuke[1]));
     }
 
 protected:
     int BojaIzPodesavanja() const override;
 
-    S4_ZAPIS(CReprezent, ASipka)
+    ZAPIS_NIVOA(CReprezent, ASipka)
 
 private:
     CGeometrijaSipke m_geometrija;

@@ -4,6 +4,7 @@
 #include "entitystore/EntityIterator.h"
 #include "entitystore/S4Object.h"
 #include "host/AcGiWorldDraw.h"
+#include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
 
 ACRX_DEFINE_MEMBERS(S4Entity)

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "entitystore/Id.h"
-#include "entitystore/S4Zapis.h"
-#include "entitystore/ZapisS4.h"
+#include "entitystore/EntityStoreApi.h"
+#include "hostcadsvc/ZapisPolja.h"
 #include "host/AcDbEntity.h"
 
-class ENTITYSTORE_API S4Entity : public TS4Zapis<AcDbEntity>
+class ENTITYSTORE_API S4Entity : public TZapisObjekta<AcDbEntity>
 {
 public:
     ACRX_DECLARE_MEMBERS(S4Entity)
@@ -57,7 +57,7 @@ protected:
     // Leaves the parent's entity lists.
     Acad::ErrorStatus subErase(bool erasing) override;
 
-    S4_ZAPIS(S4Entity, TS4Zapis<AcDbEntity>)
+    ZAPIS_NIVOA(S4Entity, TZapisObjekta<AcDbEntity>)
 
 private:
     CId m_idParent;

@@ -1,15 +1,15 @@
 // The base of the entity model's objects: a parent (soft id), visibility and locks, and the
-// record of each class level (see ZapisS4.h). A record that cannot be read leaves the object
-// as it was.
+// record of each class level (ZAPIS_NIVOA, hostcadsvc/ZapisPolja.h). A record that cannot be
+// read leaves the object as it was.
 #pragma once
 
 #include "entitystore/Id.h"
-#include "entitystore/S4Zapis.h"
-#include "entitystore/ZapisS4.h"
+#include "entitystore/EntityStoreApi.h"
+#include "hostcadsvc/ZapisPolja.h"
 
 class CBaseManager;
 
-class ENTITYSTORE_API S4Object : public TS4Zapis<AcDbObject>
+class ENTITYSTORE_API S4Object : public TZapisObjekta<AcDbObject>
 {
 public:
     ACRX_DECLARE_MEMBERS(S4Object)
@@ -37,7 +37,7 @@ public:
 protected:
     S4Object() = default;
 
-    S4_ZAPIS(S4Object, TS4Zapis<AcDbObject>)
+    ZAPIS_NIVOA(S4Object, TZapisObjekta<AcDbObject>)
 
 private:
     CId m_idParent;

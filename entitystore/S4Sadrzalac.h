@@ -5,7 +5,8 @@
 
 #include "entitystore/ArxSadrzalac.h"
 #include "entitystore/S4Object.h"
-#include "entitystore/ZapisS4.h"
+#include "entitystore/EntityStoreApi.h"
+#include "hostcadsvc/ZapisPolja.h"
 
 #include <vector>
 
@@ -44,7 +45,7 @@ protected:
     // The room limit of object list k.
     void PostaviKapacitet(int k, int kapacitet) { m_objekti[k].ids.PostaviKapacitet(kapacitet); }
 
-    S4_ZAPIS(CS4Sadrzalac, S4Object)
+    ZAPIS_NIVOA(CS4Sadrzalac, S4Object)
 
 private:
     struct SLista

@@ -94,10 +94,9 @@ public:
     {
         op(o.m_linija) && op(o.m_strStilKotiranja) && op(o.m_nTipPokazivaca[0]) &&
             op(o.m_nTipPokazivaca[1]) && op(o.m_bCrtajOkvir) && op(o.m_nSloj) &&
-            ZapisS4::Uslov(op, ASipka::IspravanPokazivac(o.m_nTipPokazivaca[0]) &&
-                                   ASipka::IspravanPokazivac(o.m_nTipPokazivaca[1]) &&
-                                   (o.m_bCrtajOkvir == 0 || o.m_bCrtajOkvir == 1) &&
-                                   ASipka::IspravanSloj(o.m_nSloj));
+            op.Uslov(ASipka::IspravanPokazivac(o.m_nTipPokazivaca[0]) &&
+                     ASipka::IspravanPokazivac(o.m_nTipPokazivaca[1]) &&
+                     (o.m_bCrtajOkvir == 0 || o.m_bCrtajOkvir == 1) && ASipka::IspravanSloj(o.m_nSloj));
     }
 
 protected:
@@ -114,8 +113,17 @@ protected:
     void CrtajUDijalogu(CGfxContext* gc, const CPodaciZaDCCrtanjeSerije& podaci) const;
     // The bar colour of the kind's settings.
     int BojaIzPodesavanja() const;
+    // The display switches Prikaz of a series that came with version 2 of its level: a
+    // first-version record leaves them at their defaults.
+    template <class Prikaz, class O, class Op> static void PrikazOdVerzije2(O& o, Op& op, int verzija)
+    {
+        if (verzija >= 2)
+            Prikaz::Polja(o, op);
+        else if constexpr (!std::is_const_v<O>)
+            static_cast<Prikaz&>(o) = Prikaz();
+    }
 
-    S4_ZAPIS(ASerija, AInstanca)
+    ZAPIS_NIVOA(ASerija, AInstanca)
 
 private:
     CLinijaSerije m_linija;
@@ -195,17 +203,16 @@ public:
         op(o.m_dParamPresekRep[0]) && op(o.m_dParamPresekRep[1]) && op(o.m_dParamPresekRep[2]) &&
             op(o.m_bObrnutoKanonskoZ) && op(o.m_bReprPoX) && op(o.m_nIndeksSegmentaZaRepr) &&
             op(o.m_bReprezentskaDuz) && CPrikazSerijeUosnovi::Polja(o, op) && op(o.m_bImaPodatkeReprezenta) &&
-            ZapisS4::Uslov(
-                op, IspravanParametar(o.m_dParamPresekRep[0]) && IspravanParametar(o.m_dParamPresekRep[1]) &&
-                        IspravanParametar(o.m_dParamPresekRep[2]) && Prekidac(o.m_bObrnutoKanonskoZ) &&
-                        Prekidac(o.m_bReprPoX) && o.m_nIndeksSegmentaZaRepr >= -1 &&
-                        Prekidac(o.m_bReprezentskaDuz) && Prekidac(o.m_bImaPodatkeReprezenta)) &&
+            op.Uslov(IspravanParametar(o.m_dParamPresekRep[0]) && IspravanParametar(o.m_dParamPresekRep[1]) &&
+                     IspravanParametar(o.m_dParamPresekRep[2]) && Prekidac(o.m_bObrnutoKanonskoZ) &&
+                     Prekidac(o.m_bReprPoX) && o.m_nIndeksSegmentaZaRepr >= -1 &&
+                     Prekidac(o.m_bReprezentskaDuz) && Prekidac(o.m_bImaPodatkeReprezenta)) &&
             (!o.m_bImaPodatkeReprezenta || CPodaciReprezentaZaSeriju::Polja(o.m_podaciReprezenta, op));
     }
     static bool IspravanParametar(double p) { return p >= 0 && p <= 1; }
 
 protected:
-    S4_ZAPIS(CKonstSerijaUosnovi, ASerija)
+    ZAPIS_NIVOA(CKonstSerijaUosnovi, ASerija)
 
 private:
     void PostaviParametar(int i, double p);
@@ -265,8 +272,8 @@ public:
     {
         op(o.m_dUgao) && op(o.m_bOkoYose) && op(o.m_nKruzici) && op(o.m_bCrtajKotnuLiniju) &&
             op(o.m_bRucnoPodesavanje) &&
-            ZapisS4::Uslov(op, CKonstSerijaUosnovi::Prekidac(o.m_bOkoYose) &&
-                                   CKonstSerijaUosnovi::Prekidac(o.m_bCrtajKotnuLiniju) && o.Ispravan());
+            op.Uslov(CKonstSerijaUosnovi::Prekidac(o.m_bOkoYose) &&
+                     CKonstSerijaUosnovi::Prekidac(o.m_bCrtajKotnuLiniju) && o.Ispravan());
     }
 
 protected:
@@ -279,7 +286,7 @@ protected:
     Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override;
     void CrtajKotnuLiniju(AcGiWorldDraw* wd) const;
 
-    S4_ZAPIS(AKonstSerijaPresek, ASerija)
+    ZAPIS_NIVOA(AKonstSerijaPresek, ASerija)
 
 private:
     double m_dUgao = 0;
@@ -336,19 +343,14 @@ public:
     // record that reads back.
     template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
-        int imaOblast = verzija < 2 || o.m_oblast.GetPoli2d().BrojSegmenata() > 0;
-        if (verzija >= 2 && (!op(imaOblast) || !ZapisS4::Uslov(op, CKonstSerijaUosnovi::Prekidac(imaOblast))))
-            return;
-        if constexpr (!std::is_const_v<O>)
-            if (!imaOblast) o.m_oblast = COblastSerije();
-        (!imaOblast || op(o.m_oblast)) && op(o.m_bOriginalna) && op(o.m_bOkoXose) && op(o.m_bOkoYose) &&
-            op(o.m_dUgao) && op(o.m_nBrojSerija) && op(o.m_dParamLS) && op(o.m_dParamSipke) &&
-            op(o.m_bReprezent) &&
-            ZapisS4::Uslov(op, CKonstSerijaUosnovi::Prekidac(o.m_bOriginalna) &&
-                                   CKonstSerijaUosnovi::Prekidac(o.m_bOkoXose) &&
-                                   CKonstSerijaUosnovi::Prekidac(o.m_bOkoYose) &&
-                                   IspravanBrojSerija(o.m_nBrojSerija) &&
-                                   CKonstSerijaUosnovi::Prekidac(o.m_bReprezent));
+        (verzija < 2 ? op(o.m_oblast)
+                     : NivoKlase::PoZastavici(op, o.m_oblast, o.m_oblast.GetPoli2d().BrojSegmenata() > 0)) &&
+            op(o.m_bOriginalna) && op(o.m_bOkoXose) && op(o.m_bOkoYose) && op(o.m_dUgao) &&
+            op(o.m_nBrojSerija) && op(o.m_dParamLS) && op(o.m_dParamSipke) && op(o.m_bReprezent) &&
+            op.Uslov(CKonstSerijaUosnovi::Prekidac(o.m_bOriginalna) &&
+                     CKonstSerijaUosnovi::Prekidac(o.m_bOkoXose) &&
+                     CKonstSerijaUosnovi::Prekidac(o.m_bOkoYose) && IspravanBrojSerija(o.m_nBrojSerija) &&
+                     CKonstSerijaUosnovi::Prekidac(o.m_bReprezent));
     }
 
 protected:
@@ -357,7 +359,7 @@ protected:
     // its intermediate dimensions unless a jig places it (m_bCrtajKotnuLiniju 0).
     Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override;
 
-    S4_ZAPIS(APromSerija, ASerija)
+    ZAPIS_NIVOA(APromSerija, ASerija)
 
 private:
     COblastSerije m_oblast;
@@ -395,7 +397,7 @@ public:
     template <class O, class Op> static void Polja(O&, Op&, int) {}
 
 protected:
-    S4_ZAPIS(CKonstSerijaUpoduznomPreseku, AKonstSerijaPresek)
+    ZAPIS_NIVOA(CKonstSerijaUpoduznomPreseku, AKonstSerijaPresek)
 };
 
 // The constant series in cross section: its bars are cut, one disc of the bar's radius where
@@ -424,7 +426,7 @@ public:
 protected:
     Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override;
 
-    S4_ZAPIS(CKonstSerijaUpoprecnomPreseku, AKonstSerijaPresek)
+    ZAPIS_NIVOA(CKonstSerijaUpoprecnomPreseku, AKonstSerijaPresek)
 };
 
 // The variable series in plan, with the display switches of a series in plan.
@@ -452,14 +454,11 @@ public:
     // A first-version record has none of the switches: they take their defaults.
     template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
-        if (verzija >= 2)
-            CPrikazSerijeUosnovi::Polja(o, op);
-        else if constexpr (!std::is_const_v<O>)
-            static_cast<CPrikazSerijeUosnovi&>(o) = CPrikazSerijeUosnovi();
+        PrikazOdVerzije2<CPrikazSerijeUosnovi>(o, op, verzija);
     }
 
 protected:
-    S4_ZAPIS(CPromSerijaUosnovi, APromSerija)
+    ZAPIS_NIVOA(CPromSerijaUosnovi, APromSerija)
 };
 
 // The variable series in longitudinal section, with the circles on the axis and the manual
@@ -487,14 +486,11 @@ public:
     // A first-version record has neither field: they take their defaults.
     template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
-        if (verzija >= 2)
-            CPrikazSerijePresek::Polja(o, op);
-        else if constexpr (!std::is_const_v<O>)
-            static_cast<CPrikazSerijePresek&>(o) = CPrikazSerijePresek();
+        PrikazOdVerzije2<CPrikazSerijePresek>(o, op, verzija);
     }
 
 protected:
-    S4_ZAPIS(CPromSerijaUpoduznomPreseku, APromSerija)
+    ZAPIS_NIVOA(CPromSerijaUpoduznomPreseku, APromSerija)
 };
 
 // The variable series in cross section: a section series that is the original one of its
@@ -526,12 +522,12 @@ public:
     template <class O, class Op> static void Polja(O& o, Op& op, int)
     {
         op(o.m_bOriginalna) && op(o.m_nBrojSerija) &&
-            ZapisS4::Uslov(op, CKonstSerijaUosnovi::Prekidac(o.m_bOriginalna) &&
-                                   APromSerija::IspravanBrojSerija(o.m_nBrojSerija));
+            op.Uslov(CKonstSerijaUosnovi::Prekidac(o.m_bOriginalna) &&
+                     APromSerija::IspravanBrojSerija(o.m_nBrojSerija));
     }
 
 protected:
-    S4_ZAPIS(CPromSerijaUpoprecnomPreseku, AKonstSerijaPresek)
+    ZAPIS_NIVOA(CPromSerijaUpoprecnomPreseku, AKonstSerijaPresek)
 
 private:
     int m_bOriginalna = 0;

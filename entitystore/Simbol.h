@@ -21,7 +21,7 @@ public:
 protected:
     ASimbol() = default;
 
-    S4_ZAPIS(ASimbol, S4Entity)
+    ZAPIS_NIVOA(ASimbol, S4Entity)
 };
 
 // A symbol with a dimension style name of its own.
@@ -41,7 +41,7 @@ public:
 protected:
     ASimbolSaStilomKotiranja() = default;
 
-    S4_ZAPIS(ASimbolSaStilomKotiranja, ASimbol)
+    ZAPIS_NIVOA(ASimbolSaStilomKotiranja, ASimbol)
 
 private:
     CString m_strStilKotiranja;
@@ -64,7 +64,7 @@ public:
     template <class O, class Op> static void Polja(O& o, Op& op, int) { op(o.m_idOdrediste); }
 
 protected:
-    S4_ZAPIS(CSimbolPresekaIzvoriste, ASimbol)
+    ZAPIS_NIVOA(CSimbolPresekaIzvoriste, ASimbol)
 
 private:
     CId m_idOdrediste;
@@ -92,7 +92,7 @@ public:
     }
 
 protected:
-    S4_ZAPIS(CSimbolPresekaOdrediste, ASimbolSaStilomKotiranja)
+    ZAPIS_NIVOA(CSimbolPresekaOdrediste, ASimbolSaStilomKotiranja)
 
 private:
     CId m_idIzvoriste;

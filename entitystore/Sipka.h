@@ -53,8 +53,8 @@ public:
     {
         op(o.m_transform) && op(o.m_nTipPokazivaca[0]) && op(o.m_nTipPokazivaca[1]) && op(o.m_nKolicina) &&
             op(o.m_nSloj) && op(o.m_dParametarSimvolaSloja) &&
-            ZapisS4::Uslov(op, IspravanPokazivac(o.m_nTipPokazivaca[0]) &&
-                                   IspravanPokazivac(o.m_nTipPokazivaca[1]) && o.m_nKolicina >= 0);
+            op.Uslov(IspravanPokazivac(o.m_nTipPokazivaca[0]) && IspravanPokazivac(o.m_nTipPokazivaca[1]) &&
+                     o.m_nKolicina >= 0);
     }
     static bool IspravanPokazivac(int tip) { return tip >= tpBezSimbola && tip <= tpPoslednjaSpojnica; }
 
@@ -67,7 +67,7 @@ protected:
     // The settings' colour of the bar when it has no own colour.
     virtual int BojaIzPodesavanja() const;
 
-    S4_ZAPIS(ASipka, AInstanca)
+    ZAPIS_NIVOA(ASipka, AInstanca)
 
 private:
     CTransform m_transform;
@@ -90,5 +90,5 @@ public:
     template <class O, class Op> static void Polja(O&, Op&, int) {}
 
 protected:
-    S4_ZAPIS(CSipka, ASipka)
+    ZAPIS_NIVOA(CSipka, ASipka)
 };

@@ -133,26 +133,21 @@ public:
     {
         if (!op(o.m_bZakoniNaPoziciji) || verzija < 2) return;
         // An area only when it has its sides: an empty one has no record that reads back.
-        int imaOblast = o.ImaOblast();
-        if (!op(o.m_linija) || !op(imaOblast) || !ZapisS4::Uslov(op, CKonstPrekidac(imaOblast))) return;
-        if constexpr (!std::is_const_v<O>)
-            if (!imaOblast) o.m_oblast = COblastSerije();
-        if (!((!imaOblast || op(o.m_oblast)) && op(o.m_dUgao) && op(o.m_bRucnoPravljena) &&
-              op(o.m_nBrojSerijaZaRucnoPravljene) &&
-              ZapisS4::Uslov(op, CKonstPrekidac(o.m_bRucnoPravljena) &&
-                                     o.m_nBrojSerijaZaRucnoPravljene >= 0 &&
-                                     o.m_nBrojSerijaZaRucnoPravljene <= kNajviseSerija)))
+        if (!op(o.m_linija) || !NivoKlase::PoZastavici(op, o.m_oblast, o.ImaOblast())) return;
+        if (!(op(o.m_dUgao) && op(o.m_bRucnoPravljena) && op(o.m_nBrojSerijaZaRucnoPravljene) &&
+              op.Uslov(CKonstPrekidac(o.m_bRucnoPravljena) && o.m_nBrojSerijaZaRucnoPravljene >= 0 &&
+                       o.m_nBrojSerijaZaRucnoPravljene <= kNajviseSerija)))
             return;
         // Exactly one entry per segment: a flag, then the law when there is one.
         const int broj = o.GetBrojFunSeg();
         int n = broj;
-        if (!op(n) || !ZapisS4::Uslov(op, n == broj)) return;
+        if (!op(n) || !op.Uslov(n == broj)) return;
         if constexpr (!std::is_const_v<O>) o.m_funkcije.assign(n, std::nullopt);
         for (int j = 0; j < n; ++j)
         {
             const CFunkcijaSegmenta* f = o.GetFunSeg(j);
             int ima = f ? 1 : 0;
-            if (!op(ima) || !ZapisS4::Uslov(op, CKonstPrekidac(ima))) return;
+            if (!op(ima) || !op.Uslov(CKonstPrekidac(ima))) return;
             if (!ima) continue;
             if constexpr (std::is_const_v<O>)
             {
@@ -168,7 +163,7 @@ public:
     int m_bZakoniNaPoziciji = 0;
 
 protected:
-    S4_ZAPIS(CVarPozicijaSipke, APozicijaSipke)
+    ZAPIS_NIVOA(CVarPozicijaSipke, APozicijaSipke)
 
 private:
     // One bar's station: its place along the line, its bar line from side 0 to side 2 (in the

@@ -635,3 +635,174 @@ template <class Z, class Osnova> Acad::ErrorStatus TZapis<Z, Osnova>::ReadFromDX
     if (es == Acad::eOk) static_cast<Z&>(*this) = procitan;
     return es;
 }
+
+// A class level of a database object (the entity model). The object's record in a drawing is
+// its host class's, then the record of each class level from the base down: the level's DXF
+// subclass marker Z::kPodklasa, its 16-bit version Z::kVerzija, then the fields of
+//   template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
+// Arrays are NivoKlase::Niz. An unknown version answers 301 (DWG, told to the user) or
+// eMakeMeProxy (DXF). TZapisObjekta keeps the whole record or nothing, so a level reads into the
+// object itself. A class puts ZAPIS_NIVOA(Class, Base) in its body.
+namespace NivoKlase
+{
+// The reader of a level: the kit's drawing reader, which also tells whether a count of
+// elements, each taking a byte or a group at least, fits in what is left of the record.
+template <class Citac, class Filer> class TCitac
+{
+public:
+    TCitac(Citac& citac, Filer* filer) : m_citac(citac), m_filer(filer) {}
+
+    template <class T> bool operator()(T&& v) { return m_citac(std::forward<T>(v)); }
+    bool Uslov(bool uslov, Acad::ErrorStatus status = Acad::eBadDxfSequence)
+    {
+        return m_citac.Uslov(uslov, status);
+    }
+    bool Stane(int n) const
+    {
+        if (n < 0) return false;
+        if constexpr (std::is_same_v<Filer, AcDbDwgFiler>)
+            return (size_t)n <= m_filer->bytes().size() - m_filer->position();
+        else
+            return (size_t)n <= m_filer->groupsLeft();
+    }
+
+private:
+    Citac& m_citac;
+    Filer* m_filer;
+};
+
+// The count of an array: a read count that cannot fit refuses the record (151).
+template <class Op> struct SBroj
+{
+    Op& op;
+    template <class N> bool operator()(N& n)
+    {
+        if constexpr (requires { op.Stane(n); })
+            return op(n) && op.Uslov(op.Stane(n));
+        else
+            return op(n);
+    }
+    bool Uslov(bool uslov, Acad::ErrorStatus status) { return op.Uslov(uslov, status); }
+};
+
+// An array of a level (CZapisPolja::Niz), its count checked before any element is read.
+template <class Op, class N, class F> bool Niz(Op& op, N& niz, F polja)
+{
+    SBroj<Op> broj{op};
+    return CZapisPolja::Niz(broj, niz, polja);
+}
+
+// A member stored only when ima is 1: the flag, then the member. A flag other than 0 and 1
+// refuses the record (151); a read 0 leaves the member new.
+template <class Op, class T> bool PoZastavici(Op& op, T& clan, int ima)
+{
+    if (!op(ima) || !op.Uslov(ima == 0 || ima == 1)) return false;
+    if constexpr (!std::is_const_v<T>)
+        if (!ima) clan = T();
+    return !ima || op(clan);
+}
+
+template <class Z, class Filer> Acad::ErrorStatus Upisi(const Z& z, Filer* filer)
+{
+    auto polja = [&z](auto& op) { Z::Polja(z, op, (int)Z::kVerzija); };
+    if constexpr (std::is_same_v<Filer, AcDbDwgFiler>)
+        return CZapisPolja::UDwg(filer, Z::kVerzija, polja);
+    else
+        return CZapisPolja::UDxf(filer, Z::kPodklasa, Z::kVerzija, polja);
+}
+
+// The kit reads into a copy of the pointer: the level into the object itself.
+template <class Z, class Filer> Acad::ErrorStatus Citaj(Z& z, Filer* filer)
+{
+    Z* objekat = &z;
+    auto polja = [filer](Z* o, int verzija, auto& citac)
+    {
+        TCitac<std::remove_reference_t<decltype(citac)>, Filer> nivo(citac, filer);
+        Z::Polja(*o, nivo, verzija);
+        return true;
+    };
+    if constexpr (std::is_same_v<Filer, AcDbDwgFiler>)
+        return CZapisPolja::IzDwg(filer, objekat, Z::kVerzija, polja, __FILE__, __LINE__);
+    else
+        return CZapisPolja::IzDxf(filer, Z::kPodklasa, objekat, Z::kVerzija, polja);
+}
+} // namespace NivoKlase
+
+// A database object of the host class Base whose record is Base's fields, then the record of
+// each class level (UpisiPolja/CitajPolja, ZAPIS_NIVOA). A record that cannot be read leaves the
+// object as it was: its fields are kept before the read and read back after a failure; the ids
+// of an object outside a drawing are kept as ids of the drawing read from.
+template <class Base> class TZapisObjekta : public Base
+{
+public:
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const final
+    {
+        if (Acad::ErrorStatus es = Base::dwgOutFields(filer)) return es;
+        return UpisiPolja(filer);
+    }
+    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const final
+    {
+        if (Acad::ErrorStatus es = Base::dxfOutFields(filer)) return es;
+        return UpisiPolja(filer);
+    }
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) final
+    {
+        return Ceo(filer->database(), [&] { return CitajSve(filer); });
+    }
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) final
+    {
+        return Ceo(filer->database(),
+                   [&]
+                   {
+                       Acad::ErrorStatus es = Base::dxfInFields(filer);
+                       return es ? es : CitajPolja(filer);
+                   });
+    }
+
+protected:
+    // The records of the class levels; each level writes and reads after its base.
+    virtual Acad::ErrorStatus UpisiPolja(AcDbDwgFiler*) const { return Acad::eOk; }
+    virtual Acad::ErrorStatus UpisiPolja(AcDbDxfFiler*) const { return Acad::eOk; }
+    virtual Acad::ErrorStatus CitajPolja(AcDbDwgFiler*) { return Acad::eOk; }
+    virtual Acad::ErrorStatus CitajPolja(AcDbDxfFiler*) { return Acad::eOk; }
+
+private:
+    // citaj() reads the record and answers its status.
+    template <class F> Acad::ErrorStatus Ceo(AcDbDatabase* citanIz, F citaj)
+    {
+        AcDbDatabase* db = this->database() ? this->database() : citanIz;
+        AcDbDwgFiler pre(AcDb::kDHL_CURRENT, AcDb::kUndoFiler);
+        pre.setDatabase(db);
+        this->dwgOutFields(&pre);
+        Acad::ErrorStatus es = citaj();
+        if (es != Acad::eOk)
+        {
+            AcDbDwgFiler natrag(pre.bytes(), AcDb::kDHL_CURRENT, AcDb::kUndoFiler);
+            natrag.setDatabase(db);
+            CitajSve(&natrag);
+        }
+        return es;
+    }
+    Acad::ErrorStatus CitajSve(AcDbDwgFiler* filer)
+    {
+        if (Acad::ErrorStatus es = Base::dwgInFields(filer)) return es;
+        return CitajPolja(filer);
+    }
+};
+
+// The record operations of the class level CLASS, after those of its base BASE.
+#define ZAPIS_NIVOA_MEDIJ(CLASS, BASE, FILER)                                                                \
+    Acad::ErrorStatus UpisiPolja(FILER* filer) const override                                                \
+    {                                                                                                        \
+        if (Acad::ErrorStatus es = BASE::UpisiPolja(filer)) return es;                                       \
+        return NivoKlase::Upisi<CLASS>(*this, filer);                                                        \
+    }                                                                                                        \
+    Acad::ErrorStatus CitajPolja(FILER* filer) override                                                      \
+    {                                                                                                        \
+        if (Acad::ErrorStatus es = BASE::CitajPolja(filer)) return es;                                       \
+        return NivoKlase::Citaj<CLASS>(*this, filer);                                                        \
+    }
+
+#define ZAPIS_NIVOA(CLASS, BASE)                                                                             \
+    ZAPIS_NIVOA_MEDIJ(CLASS, BASE, AcDbDwgFiler)                                                             \
+    ZAPIS_NIVOA_MEDIJ(CLASS, BASE, AcDbDxfFiler)

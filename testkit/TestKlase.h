@@ -25,7 +25,7 @@ public:
     CIdLista m_lista;
 
 protected:
-    S4_ZAPIS(CTestObjekat, S4Object)
+    ZAPIS_NIVOA(CTestObjekat, S4Object)
 };
 
 class CTestKontejner : public CS4Sadrzalac
@@ -42,7 +42,7 @@ public:
     int m_nBroj = 0;
 
 protected:
-    S4_ZAPIS(CTestKontejner, CS4Sadrzalac)
+    ZAPIS_NIVOA(CTestKontejner, CS4Sadrzalac)
 };
 
 class CTestEntitet : public S4Entity
@@ -67,7 +67,7 @@ protected:
         wd->geometry().polyline(2, tacke);
         return true;
     }
-    S4_ZAPIS(CTestEntitet, S4Entity)
+    ZAPIS_NIVOA(CTestEntitet, S4Entity)
 };
 
 // A drawing with the test classes: a container under "S4DICT" of the named-object

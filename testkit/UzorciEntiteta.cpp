@@ -117,7 +117,15 @@ CUzorci::CUzorci()
     dokument->DodajOplatu(uDokumentu, new COplata);
     uDokumentu.closeobj(dokument);
     zapisi.push_back({"document.dxf", 0, &db, Tekst(db)});
-    zapisi.push_back({"document.dwg", 4, &db, Dwg(id.GetObjectId().object(), db)});
+    // The document's record also holds a stock length, which the drawings leave out.
+    dokument = CDokument::getW(uDokumentu);
+    const CPodaciSipkiPlanaSecenja plan = dokument->DajPodatkePlanaSecenja();
+    CPodaciSipkiPlanaSecenja saDuzinom = plan;
+    saDuzinom.PostaviDuzinu(L"B500B", L"12", 14);
+    dokument->PostaviPodatkePlanaSecenja(saDuzinom);
+    zapisi.push_back({"document.dwg", 4, &db, Dwg(dokument, db)});
+    dokument->PostaviPodatkePlanaSecenja(plan);
+    uDokumentu.closeobj(dokument);
     COplata oplata;
     oplata.SetNaziv(L"Oplata");
     oplata.SetImeGrupe(L"G1");

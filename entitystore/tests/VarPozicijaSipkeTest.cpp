@@ -534,6 +534,18 @@ TEST_F(VarPozicijaCrtezTest, AnOlderSeriesRecordStillReadsItsArea)
     mgr.closeent(procitana);
 }
 
+// The area stands behind a 0/1 flag: any other flag refuses the record.
+TEST_F(VarPozicijaCrtezTest, ASeriesRecordWithAnAreaFlagOfTwoStaysAProxy)
+{
+    const CId id = Dodaj(Promenljiva(), 4);
+    auto* s = new CPromSerijaUosnovi;
+    s->SetOblastSerije(m_trapez.oblast);
+    Serija(id, s);
+    ZapisiOstajuProksi(
+        m_dir, Tekst(m_db),
+        {{"an area flag of 2", "APromSerija\n 70\n2\n 90\n1\n", "APromSerija\n 70\n2\n 90\n2\n"}});
+}
+
 TEST_F(VarPozicijaCrtezTest, ARecordWhoseLawsDoNotMatchTheSegmentsStaysAProxy)
 {
     Dodaj(Promenljiva(), 4);
