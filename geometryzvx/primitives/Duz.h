@@ -120,12 +120,14 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
+    // The ends, in their stored order; a read sets the segment anew.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CDuz& o, Op& citac, int verzija);
 
 private:
     void Copy(CDuz const& d);
     // Sets the host line from the vertices.
     void PostaviLiniju();
-    Acad::ErrorStatus UpisiDWG(AcDbDwgFiler* filer) const;
 
     CTacka m_Teme1;
     CTacka m_Teme2;

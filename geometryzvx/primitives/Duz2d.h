@@ -145,6 +145,9 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
+    // The ends, in their stored order; a read sets the segment anew.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CDuz2d& o, Op& citac, int verzija);
 
 private:
     void Copy(CDuz2d const& d);

@@ -107,6 +107,8 @@ public:
     virtual int ToFiler(AFiler& filer) const;
     virtual int ToFiler2005(AFiler& filer) const;
     virtual int FromFiler(AFiler& filer);
+    // The two corners.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
 private:
     void Copy(CGabarit2d const& g);

@@ -72,6 +72,9 @@ public:
     virtual int ToFiler(AFiler& filer) const;
     virtual int ToFiler2005(AFiler& filer) const;
     virtual int FromFiler(AFiler& filer);
+    // The centre and the radius.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CKrug2d& o, Op& citac, int verzija);
 
 private:
     void Copy(CKrug2d const& k) { m_Krug = k.m_Krug; }

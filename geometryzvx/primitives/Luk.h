@@ -123,6 +123,9 @@ public:
     virtual int ToFiler(AFiler& filer) const;
     virtual int ToFiler2005(AFiler& filer) const;
     virtual int FromFiler(AFiler& filer);
+    // The ends and the middle point; a read sets the arc anew.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CLuk& o, Op& citac, int verzija);
 
 private:
     void Copy(CLuk const& l);

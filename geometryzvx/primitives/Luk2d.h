@@ -156,6 +156,9 @@ public:
     virtual int ToFiler(AFiler& filer) const;
     virtual int ToFiler2005(AFiler& filer) const;
     virtual int FromFiler(AFiler& filer);
+    // The ends and the middle point; a read sets the arc anew.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CLuk2d& o, Op& citac, int verzija);
     // The version, the count and each arc's points; an element whose points do not make an arc
     // reads as the default arc. A count beyond what the record holds is refused (0) and leaves
     // the array as it was.

@@ -17,6 +17,7 @@ class GEOMETRYZVX_API CMatrica final
 {
 public:
     static const int Verzija = 1;
+    static const unsigned short kCurrentVersionNumber = 1;
 
     // The identity.
     CMatrica() = default;
@@ -72,9 +73,10 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
+    // The coefficients of the first three rows, row by row.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
 private:
-    static const unsigned short kCurrentVersionNumber = 1;
     static const int kBrojKoef = 12;
 
     void Copy(CMatrica const& m);

@@ -53,6 +53,8 @@ public:
     int ToFiler(AFiler& filer) const override;
     int ToFiler2005(AFiler& filer) const override;
     int FromFiler(AFiler& filer) override;
+    // The coefficients of the first two rows, row by row.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
 private:
     static const int kBrojKoef = 6;

@@ -114,6 +114,9 @@ public:
     virtual int ToFiler(AFiler& filer) const;
     virtual int ToFiler2005(AFiler& filer) const;
     virtual int FromFiler(AFiler& filer);
+    // The origin and the two axes.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CRavan& o, Op& citac, int verzija);
 
 private:
     void Copy(CRavan const& r);

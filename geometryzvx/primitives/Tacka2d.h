@@ -23,6 +23,7 @@ public:
     static const CTacka2d origin;
 
     static const int Verzija = 1;
+    static const unsigned short kCurrentVersionNumber = 1;
 
     CTacka2d() = default;
     CTacka2d(double x, double y) : m_Tacka(x, y) {}
@@ -108,9 +109,12 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
+    // The coordinates, in their stored order (the records of segments and arcs hold them too).
+    template <class O, class Op> static bool Polja(O& o, Op& op, int)
+    {
+        return op(o.m_Tacka.x) && op(o.m_Tacka.y);
+    }
 
 private:
-    static const unsigned short kCurrentVersionNumber = 1;
-
     AcGePoint2d m_Tacka;
 };

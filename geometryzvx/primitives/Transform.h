@@ -16,6 +16,7 @@ class GEOMETRYZVX_API CTransform final
 {
 public:
     static const int Verzija = 1;
+    static const unsigned short kCurrentVersionNumber = 1;
 
     // The identity.
     CTransform() = default;
@@ -95,14 +96,13 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
+    // The record of the matrix.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
 private:
-    static const unsigned short kCurrentVersionNumber = 1;
-
     void Copy(CTransform const& t);
     // M := x * M.
     void Dodaj(AcGeMatrix3d const& x);
-    Acad::ErrorStatus UpisiDWG(AcDbDwgFiler* filer) const;
 
     CMatrica m_Matrica;
 };

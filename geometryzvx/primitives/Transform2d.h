@@ -61,6 +61,8 @@ public:
     int ToFiler(AFiler& filer) const override;
     int ToFiler2005(AFiler& filer) const override;
     int FromFiler(AFiler& filer) override;
+    // The record of the matrix.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
 private:
     void Copy(CTransform2d const& t);

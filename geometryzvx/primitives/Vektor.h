@@ -22,6 +22,7 @@ public:
     static const CVektor xVektor, yVektor, zVektor;
 
     static const int Verzija = 1;
+    static const unsigned short kCurrentVersionNumber = 1;
 
     CVektor() = default;
     CVektor(double x, double y, double z) : m_Vektor(x, y, z) {}
@@ -140,9 +141,9 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
+    // The coordinates, in their stored order.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
 private:
-    static const unsigned short kCurrentVersionNumber = 1;
-
     AcGeVector3d m_Vektor;
 };

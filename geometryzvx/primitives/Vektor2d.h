@@ -21,6 +21,7 @@ public:
     static const CVektor2d xVektor, yVektor;
 
     static const int Verzija = 1;
+    static const unsigned short kCurrentVersionNumber = 1;
 
     CVektor2d() = default;
     CVektor2d(double x, double y) : m_Vektor(x, y) {}
@@ -118,9 +119,9 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
+    // The coordinates, in their stored order.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
 private:
-    static const unsigned short kCurrentVersionNumber = 1;
-
     AcGeVector2d m_Vektor;
 };
