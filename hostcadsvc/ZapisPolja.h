@@ -1,8 +1,8 @@
 // The fields of a stored record, written and read in one medium (filer, DWG or DXF) up to the
 // first that fails, and the forwarders of TZapis (Zapis.h) made from them. Fields: 32-bit
-// numbers (enums as int, bool as 0 or 1), doubles, texts, checked numbers (Provera: UOpsegu,
-// Vrsta) and member objects that store themselves; in a filer also members in their 2005 layout
-// (S2005).
+// numbers (enums as int, bool as 0 or 1), bytes (unsigned char), doubles, texts, checked numbers
+// (Provera: UOpsegu, Vrsta) and member objects that store themselves; in a filer also members in
+// their 2005 layout (S2005).
 #pragma once
 
 #include "hostcadsvc/Zapis.h"
@@ -131,6 +131,8 @@ public:
                 return ClTranslator::ToFiler(v, m_filer, 0) == AFiler::rOk;
             else if constexpr (std::is_same_v<T, bool>)
                 return (*this)((int)v);
+            else if constexpr (std::is_same_v<T, unsigned char>)
+                return m_filer.write(&v, 1, 1) == AFiler::rOk;
             else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
             {
                 static_assert(sizeof(T) == 4, "numbers are stored in 32 bits");
@@ -177,6 +179,8 @@ public:
                 v = n != 0;
                 return true;
             }
+            else if constexpr (std::is_same_v<T, unsigned char>)
+                return m_filer.read(&v, 1, 1) == AFiler::rOk;
             else if constexpr (std::is_integral_v<T>)
             {
                 static_assert(sizeof(T) == 4, "numbers are stored in 32 bits");
@@ -351,6 +355,7 @@ private:
     // What a stream writes for a value: texts as they are, enums as int.
     static const CString& Broj(const CString& v) { return v; }
     static double Broj(double v) { return v; }
+    static unsigned char Broj(unsigned char v) { return v; }
     template <class T> static auto Broj(const T& v)
     {
         static_assert(sizeof(T) == 4, "numbers are stored in 32 bits");

@@ -146,6 +146,9 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
+    // The nodes and the middle points of the arcs; a read sets the polyline anew.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CPoliLinija2d& o, Op& citac, int verzija);
     // "{C=.. S=.. L=.. (x,y)-(L:x,y)-(x,y)}".
     CString Dump() const;
     // Lists the segments on the command line under the title ("Polilinija" for null).
