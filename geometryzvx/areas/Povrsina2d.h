@@ -138,6 +138,8 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
+    // The outline and the holes.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
     // The contour in a message box titled naslov ("Povrsina" for null), the holes on the
     // command line.
     void PrintajSe(wchar_t const* naslov) const;

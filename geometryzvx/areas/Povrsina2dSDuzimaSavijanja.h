@@ -48,6 +48,8 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
+    // The area and the bending lines.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
 private:
     CPovrsina2d m_Povrsina2d;

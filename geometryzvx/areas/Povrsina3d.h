@@ -64,6 +64,9 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
+    // The plane area and its placement.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CPovrsina3d& o, Op& citac, int verzija);
 
 protected:
     void Copy(CPovrsina3d const& p);

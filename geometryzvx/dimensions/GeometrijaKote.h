@@ -83,6 +83,9 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
+    // The elements; a drawing version it does not know is told on the command line.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    static void NepoznataVerzija(int verzija);
 
     // "{2:(0,0,0)(1,2,0)}", "{0}".
     CString Dump() const;
@@ -147,6 +150,9 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
+    // The elements; a drawing version it does not know is told on the command line.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    static void NepoznataVerzija(int verzija);
 
     // "{2:\t\t{1:(0,0,0)}\n\t{2:(1,0,0)(2,0,0)} }\n", "{0}\n".
     CString Dump() const;
