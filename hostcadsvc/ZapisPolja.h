@@ -728,8 +728,7 @@ int FromFiler(Z& z, AFiler& filer, const char* file = __builtin_FILE(), int line
 template <class Z> Acad::ErrorStatus WriteToDWG2005(const Z& z, AcDbDwgFiler* filer)
 {
     CPrebacivacFileraNaFormat2005 format2005;
-    return CZapisPolja::UDwg(filer, Z::kCurrentVersionNumber,
-                             OsnovaZapisa::Pisanje(z, Z::kCurrentVersionNumber));
+    return CZapisPolja::UDwg(filer, Verzija2005<Z>(), OsnovaZapisa::Pisanje(z, Verzija2005<Z>()));
 }
 
 template <class Z> Acad::ErrorStatus WriteToDWG(const Z& z, AcDbDwgFiler* filer)

@@ -48,6 +48,9 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CFunkcijaSegmenta& o, Op& citac, int verzija);
+    static void NepoznataVerzija(int verzija);
 
     // A kind-0 function with the values dsp and dsk at the ends, the rises fna (upper edge)
     // and fnb (lower edge) and the length L. 0, unchanged, when the values or the length are
@@ -80,8 +83,6 @@ public:
     double GetL() const { return m_dL; }
 
 private:
-    friend class CFunkcijaSegmentaZapis;
-
     int m_nTip = eVrednosti;
     double m_dDsp = 100.0;
     double m_dDsk = 100.0;

@@ -72,6 +72,10 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
+    static const unsigned short kVerzija2005 = 1;
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CLinijaSerije& o, Op& citac, int verzija);
+    static void NepoznataVerzija(int verzija);
 
     ETipGeomLinije GetTipGeomLinije() const { return m_eTipGeomLinije; }
     CPoliLinija3d const& GetPoli3d() const { return m_Poli3d; }
@@ -381,7 +385,6 @@ public:
                                EtipSerije tip, CToler const& tol) const;
 
 private:
-    friend class CLinijaSerijeZapis;
     friend struct LinijaSerijeStanje;
     friend class COblastSerije;
 

@@ -62,6 +62,9 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(COblastSerije& o, Op& citac, int verzija);
+    static void NepoznataVerzija(int verzija);
 
     // Bars across an area, in its plane. Per series-line parameter: the parameter on side 0
     // where the bar starts, the one on side 2 where it ends and the bar from side 0 to side 2.
@@ -138,7 +141,6 @@ public:
                                    CToler const& tol, int podrazumevanoRetko) const;
 
 private:
-    friend class COblastSerijeZapis;
     friend struct OblastSerijeStanje;
 
     // Old side a of a four-sided contour becomes side 0.

@@ -41,6 +41,10 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
+    static const unsigned short kVerzija2005 = 2;
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CSegmentLinijeSerije& o, Op& citac, int verzija);
+    static void NepoznataVerzija(int verzija);
 
     double GetPocParam() const { return m_dPocParam; }
     void SetPocParam(double p) { m_dPocParam = p; }
@@ -94,7 +98,6 @@ public:
 
 private:
     friend class CLinijaSerije;
-    friend class CSegmentLinijeSerijeZapis;
     friend struct LinijaSerijeStanje;
 
     enum : uint32_t
