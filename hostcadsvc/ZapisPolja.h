@@ -652,20 +652,19 @@ template <class Z, class Osnova> Acad::ErrorStatus TZapis<Z, Osnova>::ReadFromDX
 // ---- Stored values that are no TZapis class ----
 // A value with bases and members of its own (the geometry: points, segments, contours, series
 // values), some kept only in a filer, declares the forwarders of the media it has and defines
-// each through these, from the same Verzija, kCurrentVersionNumber, Polja and optional Citaj as
-// TZapis takes (no DXF subclass marker; the filer's 2005 layout is its current version). As in
-// TZapis a read replaces the value only when the whole record was read. A drawing version the
-// value does not know answers 301 without the warning; Z may tell of it:
-// static void NepoznataVerzija(int verzija). A drawing's 2005 layout is version kVerzija2005,
-// else the current one.
+// each through these, from the same Verzija, kCurrentVersionNumber, kVerzija2005, Polja and
+// optional Citaj as TZapis takes (no DXF subclass marker). As in TZapis a read replaces the value
+// only when the whole record was read. A drawing version the value does not know answers 301
+// without the warning; Z may tell of it: static void NepoznataVerzija(int verzija).
 namespace ZapisVrednosti
 {
-template <class Z> constexpr int Verzija2005()
+// The version of the 2005 layout: kVerzija2005, else the current one of the medium.
+template <class Z, int tekuca> constexpr int Verzija2005()
 {
     if constexpr (requires { Z::kVerzija2005; })
         return Z::kVerzija2005;
     else
-        return Z::kCurrentVersionNumber;
+        return tekuca;
 }
 
 template <class Z> void (*Nepoznata())(int)
@@ -709,7 +708,8 @@ int NizIzFilera(N& niz, AFiler& filer, int verzija, F polja, const char* file = 
 
 template <class Z> int ToFiler2005(const Z& z, AFiler& filer)
 {
-    return CZapisPolja::UFiler(filer, Z::Verzija, OsnovaZapisa::Pisanje(z, Z::Verzija), true);
+    constexpr int verzija = Verzija2005<Z, Z::Verzija>();
+    return CZapisPolja::UFiler(filer, verzija, OsnovaZapisa::Pisanje(z, verzija), true);
 }
 
 template <class Z> int ToFiler(const Z& z, AFiler& filer)
@@ -728,7 +728,8 @@ int FromFiler(Z& z, AFiler& filer, const char* file = __builtin_FILE(), int line
 template <class Z> Acad::ErrorStatus WriteToDWG2005(const Z& z, AcDbDwgFiler* filer)
 {
     CPrebacivacFileraNaFormat2005 format2005;
-    return CZapisPolja::UDwg(filer, Verzija2005<Z>(), OsnovaZapisa::Pisanje(z, Verzija2005<Z>()));
+    constexpr int verzija = Verzija2005<Z, Z::kCurrentVersionNumber>();
+    return CZapisPolja::UDwg(filer, verzija, OsnovaZapisa::Pisanje(z, verzija));
 }
 
 template <class Z> Acad::ErrorStatus WriteToDWG(const Z& z, AcDbDwgFiler* filer)

@@ -24,6 +24,8 @@ class GEOMETRYZVX_API CPovrsina2d final
 public:
     static const int Verzija = 1;
     static const unsigned short kCurrentVersionNumber = 1;
+    // The outline and the holes.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
     CPovrsina2d();
     CPovrsina2d(CPovrsina2d const& p);
@@ -138,8 +140,6 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
-    // The outline and the holes.
-    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
     // The contour in a message box titled naslov ("Povrsina" for null), the holes on the
     // command line.
     void PrintajSe(wchar_t const* naslov) const;

@@ -17,6 +17,8 @@ class GEOMETRYZVX_API CPovrsina2dSDuzimaSavijanja final
 public:
     static const int Verzija = 1;
     static const unsigned short kCurrentVersionNumber = 1;
+    // The area and the bending lines.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
     CPovrsina2dSDuzimaSavijanja() = default;
     CPovrsina2dSDuzimaSavijanja(CPovrsina2dSDuzimaSavijanja const& p);
@@ -48,8 +50,6 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
-    // The area and the bending lines.
-    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
 private:
     CPovrsina2d m_Povrsina2d;

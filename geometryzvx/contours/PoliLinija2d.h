@@ -39,6 +39,9 @@ class GEOMETRYZVX_API CPoliLinija2d final
 public:
     static const int Verzija = 1;
     static const unsigned short kCurrentVersionNumber = 1;
+    // The nodes and the middle points of the arcs; a read sets the polyline anew.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CPoliLinija2d& o, Op& citac, int verzija);
 
     CPoliLinija2d();
     CPoliLinija2d(CPoliLinija2d const& p);
@@ -146,9 +149,6 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
-    // The nodes and the middle points of the arcs; a read sets the polyline anew.
-    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
-    template <class Op> static bool Citaj(CPoliLinija2d& o, Op& citac, int verzija);
     // "{C=.. S=.. L=.. (x,y)-(L:x,y)-(x,y)}".
     CString Dump() const;
     // Lists the segments on the command line under the title ("Polilinija" for null).

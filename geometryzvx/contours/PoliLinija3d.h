@@ -41,6 +41,9 @@ class GEOMETRYZVX_API CPoliLinija3d final
 public:
     static const int Verzija = 1;
     static const unsigned short kCurrentVersionNumber = 1;
+    // The nodes and the middle points of the arcs; a read sets the polyline anew.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CPoliLinija3d& o, Op& citac, int verzija);
 
     CPoliLinija3d();
     CPoliLinija3d(CPoliLinija3d const& p);
@@ -149,9 +152,6 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
-    // The nodes and the middle points of the arcs; a read sets the polyline anew.
-    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
-    template <class Op> static bool Citaj(CPoliLinija3d& o, Op& citac, int verzija);
     // One line: {C=nodes S=segments L=arcs (x,y,z)-(L:arc middle)-(x,y,z)}.
     CString Dump() const;
     // Every segment; marker > 0 gives segment i the selection marker marker + i, marker < 0

@@ -24,6 +24,9 @@ class GEOMETRYZVX_API CGeometrijaKotneLinije : public CFilerUser
 public:
     static const int Verzija = 1;
     static const unsigned short kCurrentVersionNumber = 1;
+    // The elements; a drawing version it does not know is told on the command line.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    static void NepoznataVerzija(int verzija);
 
     CGeometrijaKotneLinije() = default;
     explicit CGeometrijaKotneLinije(CTacka const& t);
@@ -83,9 +86,6 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
-    // The elements; a drawing version it does not know is told on the command line.
-    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
-    static void NepoznataVerzija(int verzija);
 
     // "{2:(0,0,0)(1,2,0)}", "{0}".
     CString Dump() const;
@@ -101,6 +101,9 @@ class GEOMETRYZVX_API CGeometrijaKote : public CFilerUser
 public:
     static const int Verzija = 1;
     static const unsigned short kCurrentVersionNumber = 1;
+    // The elements; a drawing version it does not know is told on the command line.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    static void NepoznataVerzija(int verzija);
 
     CGeometrijaKote() = default;
     explicit CGeometrijaKote(CTacka const& t);
@@ -150,9 +153,6 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
-    // The elements; a drawing version it does not know is told on the command line.
-    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
-    static void NepoznataVerzija(int verzija);
 
     // "{2:\t\t{1:(0,0,0)}\n\t{2:(1,0,0)(2,0,0)} }\n", "{0}\n".
     CString Dump() const;

@@ -19,6 +19,9 @@ class GEOMETRYZVX_API CDuz : public ASegment3d
 public:
     static const int Verzija = 1;
     static const unsigned short kCurrentVersionNumber = 1;
+    // The ends, in their stored order; a read sets the segment anew.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CDuz& o, Op& citac, int verzija);
 
     // From (0, 0, 0) to (1, 0, 0).
     CDuz();
@@ -120,9 +123,6 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
-    // The ends, in their stored order; a read sets the segment anew.
-    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
-    template <class Op> static bool Citaj(CDuz& o, Op& citac, int verzija);
 
 private:
     void Copy(CDuz const& d);

@@ -16,6 +16,8 @@ class GEOMETRYZVX_API CGabarit2d final
 {
 public:
     static const int Verzija = 1;
+    // The two corners.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
     CGabarit2d() { SetEmpty(); }
     CGabarit2d(CTacka2d const& a, CTacka2d const& b) { SetTemena(a, b); }
@@ -107,8 +109,6 @@ public:
     virtual int ToFiler(AFiler& filer) const;
     virtual int ToFiler2005(AFiler& filer) const;
     virtual int FromFiler(AFiler& filer);
-    // The two corners.
-    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
 private:
     void Copy(CGabarit2d const& g);

@@ -17,6 +17,9 @@ class GEOMETRYZVX_API CLuk2d : public CSegment2d
 {
 public:
     static const int Verzija = 1;
+    // The ends and the middle point; a read sets the arc anew.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CLuk2d& o, Op& citac, int verzija);
 
     // The default arc: the upper half of the unit circle, (1, 0) - (0, 1) - (-1, 0).
     CLuk2d() { Init(); }
@@ -156,9 +159,6 @@ public:
     virtual int ToFiler(AFiler& filer) const;
     virtual int ToFiler2005(AFiler& filer) const;
     virtual int FromFiler(AFiler& filer);
-    // The ends and the middle point; a read sets the arc anew.
-    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
-    template <class Op> static bool Citaj(CLuk2d& o, Op& citac, int verzija);
     // The version, the count and each arc's points; an element whose points do not make an arc
     // reads as the default arc. A count beyond what the record holds is refused (0) and leaves
     // the array as it was.

@@ -18,6 +18,8 @@ class GEOMETRYZVX_API CMatrica final
 public:
     static const int Verzija = 1;
     static const unsigned short kCurrentVersionNumber = 1;
+    // The coefficients of the first three rows, row by row.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
     // The identity.
     CMatrica() = default;
@@ -73,8 +75,6 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
-    // The coefficients of the first three rows, row by row.
-    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
 private:
     static const int kBrojKoef = 12;

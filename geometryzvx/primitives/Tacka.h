@@ -20,6 +20,11 @@ public:
 
     static const int Verzija = 1;
     static const unsigned short kCurrentVersionNumber = 1;
+    // The coordinates, in their stored order (the records of segments and arcs hold them too).
+    template <class O, class Op> static bool Polja(O& o, Op& op, int)
+    {
+        return op(o.m_Tacka.x) && op(o.m_Tacka.y) && op(o.m_Tacka.z);
+    }
 
     CTacka() = default;
     CTacka(double x, double y, double z) : m_Tacka(x, y, z) {}
@@ -86,11 +91,6 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
-    // The coordinates, in their stored order (the records of segments and arcs hold them too).
-    template <class O, class Op> static bool Polja(O& o, Op& op, int)
-    {
-        return op(o.m_Tacka.x) && op(o.m_Tacka.y) && op(o.m_Tacka.z);
-    }
 
 private:
     AcGePoint3d m_Tacka;

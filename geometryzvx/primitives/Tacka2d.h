@@ -24,6 +24,11 @@ public:
 
     static const int Verzija = 1;
     static const unsigned short kCurrentVersionNumber = 1;
+    // The coordinates, in their stored order (the records of segments and arcs hold them too).
+    template <class O, class Op> static bool Polja(O& o, Op& op, int)
+    {
+        return op(o.m_Tacka.x) && op(o.m_Tacka.y);
+    }
 
     CTacka2d() = default;
     CTacka2d(double x, double y) : m_Tacka(x, y) {}
@@ -109,11 +114,6 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
-    // The coordinates, in their stored order (the records of segments and arcs hold them too).
-    template <class O, class Op> static bool Polja(O& o, Op& op, int)
-    {
-        return op(o.m_Tacka.x) && op(o.m_Tacka.y);
-    }
 
 private:
     AcGePoint2d m_Tacka;

@@ -17,6 +17,8 @@ class GEOMETRYZVX_API CTransform final
 public:
     static const int Verzija = 1;
     static const unsigned short kCurrentVersionNumber = 1;
+    // The record of the matrix.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
     // The identity.
     CTransform() = default;
@@ -96,8 +98,6 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
-    // The record of the matrix.
-    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
 private:
     void Copy(CTransform const& t);

@@ -23,6 +23,8 @@ public:
 
     static const int Verzija = 1;
     static const unsigned short kCurrentVersionNumber = 1;
+    // The coordinates, in their stored order.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
     CVektor() = default;
     CVektor(double x, double y, double z) : m_Vektor(x, y, z) {}
@@ -141,8 +143,6 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
-    // The coordinates, in their stored order.
-    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
 private:
     AcGeVector3d m_Vektor;

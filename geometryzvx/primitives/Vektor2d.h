@@ -22,6 +22,8 @@ public:
 
     static const int Verzija = 1;
     static const unsigned short kCurrentVersionNumber = 1;
+    // The coordinates, in their stored order.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
     CVektor2d() = default;
     CVektor2d(double x, double y) : m_Vektor(x, y) {}
@@ -119,8 +121,6 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
-    // The coordinates, in their stored order.
-    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
 private:
     AcGeVector2d m_Vektor;

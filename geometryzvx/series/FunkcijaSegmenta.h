@@ -27,6 +27,9 @@ public:
     static const int Verzija = 2;
     // The version of the drawing records.
     static const unsigned short kCurrentVersionNumber = 2;
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CFunkcijaSegmenta& o, Op& citac, int verzija);
+    static void NepoznataVerzija(int verzija);
 
     CFunkcijaSegmenta() = default;
     CFunkcijaSegmenta(CFunkcijaSegmenta const&) = default;
@@ -48,9 +51,6 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
-    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
-    template <class Op> static bool Citaj(CFunkcijaSegmenta& o, Op& citac, int verzija);
-    static void NepoznataVerzija(int verzija);
 
     // A kind-0 function with the values dsp and dsk at the ends, the rises fna (upper edge)
     // and fnb (lower edge) and the length L. 0, unchanged, when the values or the length are

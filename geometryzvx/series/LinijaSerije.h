@@ -48,6 +48,10 @@ public:
     };
 
     static const unsigned short kCurrentVersionNumber = 2;
+    static const unsigned short kVerzija2005 = 1;
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CLinijaSerije& o, Op& citac, int verzija);
+    static void NepoznataVerzija(int verzija);
     // The smallest acute bar angle, 5 degrees.
     static const double gm_cdMinDozvoljeniUgao;
     // The spacing the user gave last; new segments of a division take it.
@@ -72,10 +76,6 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
-    static const unsigned short kVerzija2005 = 1;
-    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
-    template <class Op> static bool Citaj(CLinijaSerije& o, Op& citac, int verzija);
-    static void NepoznataVerzija(int verzija);
 
     ETipGeomLinije GetTipGeomLinije() const { return m_eTipGeomLinije; }
     CPoliLinija3d const& GetPoli3d() const { return m_Poli3d; }

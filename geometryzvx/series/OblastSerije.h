@@ -26,6 +26,9 @@ class GEOMETRYZVX_API COblastSerije
 {
 public:
     static const unsigned short kCurrentVersionNumber = 1;
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(COblastSerije& o, Op& citac, int verzija);
+    static void NepoznataVerzija(int verzija);
 
     // Empty contour, identity placement, both dimension-line parameters 0.
     COblastSerije();
@@ -62,9 +65,6 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
-    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
-    template <class Op> static bool Citaj(COblastSerije& o, Op& citac, int verzija);
-    static void NepoznataVerzija(int verzija);
 
     // Bars across an area, in its plane. Per series-line parameter: the parameter on side 0
     // where the bar starts, the one on side 2 where it ends and the bar from side 0 to side 2.

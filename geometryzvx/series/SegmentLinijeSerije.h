@@ -23,6 +23,10 @@ public:
     };
 
     static const unsigned short kCurrentVersionNumber = 5;
+    static const unsigned short kVerzija2005 = 2;
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CSegmentLinijeSerije& o, Op& citac, int verzija);
+    static void NepoznataVerzija(int verzija);
     // The largest piece count a segment takes.
     static const int kMaxBrojKomada = 1000000;
 
@@ -41,10 +45,6 @@ public:
     Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* filer);
     Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* filer) const;
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
-    static const unsigned short kVerzija2005 = 2;
-    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
-    template <class Op> static bool Citaj(CSegmentLinijeSerije& o, Op& citac, int verzija);
-    static void NepoznataVerzija(int verzija);
 
     double GetPocParam() const { return m_dPocParam; }
     void SetPocParam(double p) { m_dPocParam = p; }
