@@ -680,6 +680,15 @@ template <class Op>
 constexpr bool UFileru =
     std::is_same_v<Op, CZapisPolja::CFilerPisac> || std::is_same_v<Op, CZapisPolja::CFilerCitac>;
 
+// A member value kept in a filer as its bare fields (its Polja), in a drawing as its own record.
+template <class Op, class T> bool GoliUFileru(Op& op, T& v, int verzija)
+{
+    if constexpr (UFileru<Op>)
+        return std::remove_const_t<T>::Polja(v, op, verzija);
+    else
+        return op(v);
+}
+
 // A run of numbers, in order.
 template <class Op, class T, size_t N> bool Brojevi(Op& op, T (&v)[N])
 {

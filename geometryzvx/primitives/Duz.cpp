@@ -445,10 +445,8 @@ int CDuz::worldDraw(AcGiWorldDraw* draw, int marker) const
 // The filer holds the bare coordinates of the ends, a drawing the records of the two points.
 template <class O, class Op> bool CDuz::Polja(O& o, Op& op, int verzija)
 {
-    if constexpr (ZapisVrednosti::UFileru<Op>)
-        return CTacka::Polja(o.m_Teme1, op, verzija) && CTacka::Polja(o.m_Teme2, op, verzija);
-    else
-        return op(o.m_Teme1) && op(o.m_Teme2);
+    return ZapisVrednosti::GoliUFileru(op, o.m_Teme1, verzija) &&
+           ZapisVrednosti::GoliUFileru(op, o.m_Teme2, verzija);
 }
 
 template <class Op> bool CDuz::Citaj(CDuz& o, Op& citac, int verzija)

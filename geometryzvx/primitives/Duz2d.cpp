@@ -466,10 +466,8 @@ double CDuz2d::NajkraceOdstojanjeDvejuDuzi(CDuz2d const& a, CDuz2d const& b, CTo
 // The filer holds the bare coordinates of the ends, a drawing the records of the two points.
 template <class O, class Op> bool CDuz2d::Polja(O& o, Op& op, int verzija)
 {
-    if constexpr (ZapisVrednosti::UFileru<Op>)
-        return CTacka2d::Polja(o.m_Teme1, op, verzija) && CTacka2d::Polja(o.m_Teme2, op, verzija);
-    else
-        return op(o.m_Teme1) && op(o.m_Teme2);
+    return ZapisVrednosti::GoliUFileru(op, o.m_Teme1, verzija) &&
+           ZapisVrednosti::GoliUFileru(op, o.m_Teme2, verzija);
 }
 
 template <class Op> bool CDuz2d::Citaj(CDuz2d& o, Op& citac, int verzija)
@@ -497,7 +495,8 @@ int CDuz2d::FromFiler(AFiler& filer)
 
 int CDuz2d::NizDuziToFiler(OCArray<CDuz2d> const& niz, AFiler& filer)
 {
-    return ZapisVrednosti::NizUFiler(niz, filer, 1, [](CDuz2d const& e, auto& op) { return Polja(e, op, 1); });
+    return ZapisVrednosti::NizUFiler(niz, filer, 1,
+                                     [](CDuz2d const& e, auto& op) { return Polja(e, op, 1); });
 }
 
 int CDuz2d::NizDuziFromFiler(OCArray<CDuz2d>& niz, AFiler& filer)
