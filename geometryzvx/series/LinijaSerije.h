@@ -218,6 +218,9 @@ public:
     // as +z; an arc (a circle by its shortened arc) centred at the origin with its chord along
     // +x and its normal turned towards the z axis of the user coordinate system.
     void GetTransformToKesh(CTransform& t, CToler const& tol) const;
+    // The outline of the area and this line moved by T (into the cache system) and projected.
+    void KonturaILinijaUKeshu(COblastSerije const& oblast, CTransform const& T, CPoliLinija2d& kontura,
+                              CPoliLinija2d& linija, CToler const& tol) const;
 
     // Refills the cache for the series kind: frames, bars, offset outline and the ranges of the
     // segments. With redakPrikaz the bars chosen for sparse display go to their own arrays.
