@@ -141,6 +141,11 @@ public:
                                    CToler const& tol, int podrazumevanoRetko) const;
 
 private:
+    // Where the bars of the series line ls (brought into the area's plane by nazad) start on
+    // side 0 and end on side 2, per parameter.
+    void StopeSipki(CLinijaSerije const& ls, CTransform const& nazad, CArray<double, double> const& parametri,
+                    CArray<double, double>& naNultoj, CArray<double, double>& naDrugoj,
+                    CToler const& tol) const;
     friend struct OblastSerijeStanje;
 
     // Old side a of a four-sided contour becomes side 0.
