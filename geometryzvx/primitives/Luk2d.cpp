@@ -530,7 +530,8 @@ int CLuk2d::FromFiler(AFiler& filer)
 
 int CLuk2d::NizLukovaToFiler(OCArray<CLuk2d> const& niz, AFiler& filer)
 {
-    return ZapisVrednosti::NizUFiler(niz, filer, 1, [](CLuk2d const& e, auto& op) { return Polja(e, op, 1); });
+    return ZapisVrednosti::NizUFiler(niz, filer, 1,
+                                     [](CLuk2d const& e, auto& op) { return Polja(e, op, 1); });
 }
 
 // The arcs of an array are set up as they are read, without the check of a single arc.
