@@ -1,8 +1,8 @@
 // The fields of a stored record, written and read in one medium (filer, DWG or DXF) up to the
 // first that fails, and the forwarders of TZapis (Zapis.h) made from them. Fields: 32-bit
-// numbers (enums as int, bool as 0 or 1), doubles, texts, checked numbers (Provera: UOpsegu,
-// Vrsta) and member objects that store themselves; in a filer also members in their 2005 layout
-// (S2005).
+// numbers (enums as int, bool as 0 or 1), bytes (unsigned char), doubles, texts, checked numbers
+// (Provera: UOpsegu, Vrsta) and member objects that store themselves; in a filer also members in
+// their 2005 layout (S2005).
 #pragma once
 
 #include "hostcadsvc/Zapis.h"
@@ -111,13 +111,14 @@ public:
     template <class T, class F>
     static int IzFileraUMestu(AFiler& filer, T& objekat, int najnovija, F polja, const char* file, int line,
                               UINT kodnaStrana = 0);
+    // nepoznata, when given, tells of an unknown version in place of the warning.
     template <class T, class F>
     static Acad::ErrorStatus IzDwg(AcDbDwgFiler* filer, T& objekat, int najnovija, F polja, const char* file,
-                                   int line);
-    // An unknown version answers 301.
+                                   int line, void (*nepoznata)(int verzija) = nullptr);
+    // An unknown version answers 301 (told by nepoznata, when given).
     template <class T, class F>
     static Acad::ErrorStatus IzDxf(AcDbDxfFiler* filer, const wchar_t* podklasa, T& objekat, int najnovija,
-                                   F polja);
+                                   F polja, void (*nepoznata)(int verzija) = nullptr);
 
     class CFilerPisac
     {
@@ -130,6 +131,8 @@ public:
                 return ClTranslator::ToFiler(v, m_filer, 0) == AFiler::rOk;
             else if constexpr (std::is_same_v<T, bool>)
                 return (*this)((int)v);
+            else if constexpr (std::is_same_v<T, unsigned char>)
+                return m_filer.write(&v, 1, 1) == AFiler::rOk;
             else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
             {
                 static_assert(sizeof(T) == 4, "numbers are stored in 32 bits");
@@ -176,6 +179,8 @@ public:
                 v = n != 0;
                 return true;
             }
+            else if constexpr (std::is_same_v<T, unsigned char>)
+                return m_filer.read(&v, 1, 1) == AFiler::rOk;
             else if constexpr (std::is_integral_v<T>)
             {
                 static_assert(sizeof(T) == 4, "numbers are stored in 32 bits");
@@ -298,12 +303,13 @@ public:
     using CDxfCitac = CCitacCrteza<AcDbDxfFiler, CDxfReadStream>;
 
     // An array of a record: its count, then polja(element) for each element. A negative count
-    // refuses the record (eNegativeValue); the elements read are added one by one, so a damaged
+    // refuses the record (negativan); the elements read are added one by one, so a damaged
     // count claims no more memory than the record holds.
-    template <class Op, class N, class F> static bool Niz(Op& op, N& niz, F polja)
+    template <class Op, class N, class F>
+    static bool Niz(Op& op, N& niz, F polja, Acad::ErrorStatus negativan = Acad::eNegativeValue)
     {
         int n = (int)niz.GetSize();
-        if (!op(n) || !op.Uslov(n >= 0, Acad::eNegativeValue)) return false;
+        if (!op(n) || !op.Uslov(n >= 0, negativan)) return false;
         if constexpr (std::is_const_v<N>)
         {
             for (int i = 0; i < n; ++i)
@@ -349,6 +355,7 @@ private:
     // What a stream writes for a value: texts as they are, enums as int.
     static const CString& Broj(const CString& v) { return v; }
     static double Broj(double v) { return v; }
+    static unsigned char Broj(unsigned char v) { return v; }
     template <class T> static auto Broj(const T& v)
     {
         static_assert(sizeof(T) == 4, "numbers are stored in 32 bits");
@@ -405,12 +412,17 @@ int CZapisPolja::IzFilera(AFiler& filer, T& objekat, int najnovija, F polja, con
 
 template <class T, class F>
 Acad::ErrorStatus CZapisPolja::IzDwg(AcDbDwgFiler* filer, T& objekat, int najnovija, F polja,
-                                     const char* file, int line)
+                                     const char* file, int line, void (*nepoznata)(int))
 {
     unsigned short verzija = 0;
     CDwgCitac citac(filer, &verzija);
     if (citac.Status() != Acad::eOk) return citac.Status();
-    if (verzija < 1 || verzija > najnovija) return PrekidVerzije(file, line);
+    if (verzija < 1 || verzija > najnovija)
+    {
+        if (!nepoznata) return PrekidVerzije(file, line);
+        nepoznata(verzija);
+        return Acad::eMakeMeProxy;
+    }
     T procitan(objekat);
     polja(procitan, (int)verzija, citac);
     if (citac.Kraj() == Acad::eOk) objekat = procitan;
@@ -419,11 +431,12 @@ Acad::ErrorStatus CZapisPolja::IzDwg(AcDbDwgFiler* filer, T& objekat, int najnov
 
 template <class T, class F>
 Acad::ErrorStatus CZapisPolja::IzDxf(AcDbDxfFiler* filer, const wchar_t* podklasa, T& objekat, int najnovija,
-                                     F polja)
+                                     F polja, void (*nepoznata)(int))
 {
     unsigned short verzija = 0;
     CDxfCitac citac(filer, podklasa, &verzija);
     if (citac.Status() != Acad::eOk) return citac.Status();
+    if ((verzija < 1 || verzija > najnovija) && nepoznata) nepoznata(verzija);
     if (verzija < 1 || verzija > najnovija) return Acad::eMakeMeProxy;
     T procitan(objekat);
     polja(procitan, (int)verzija, citac);
@@ -806,3 +819,121 @@ private:
 #define ZAPIS_NIVOA(CLASS, BASE)                                                                             \
     ZAPIS_NIVOA_MEDIJ(CLASS, BASE, AcDbDwgFiler)                                                             \
     ZAPIS_NIVOA_MEDIJ(CLASS, BASE, AcDbDxfFiler)
+
+// ---- Stored values that are no TZapis class ----
+// A value with bases and members of its own (the geometry: points, segments, contours, series
+// values), some kept only in a filer, declares the forwarders of the media it has and defines
+// each through these, from the same Verzija, kCurrentVersionNumber, kVerzija2005, Polja and
+// optional Citaj as TZapis takes (no DXF subclass marker). As in TZapis a read replaces the value
+// only when the whole record was read. A drawing version the value does not know answers 301
+// without the warning; Z may tell of it: static void NepoznataVerzija(int verzija).
+namespace ZapisVrednosti
+{
+// The version of the 2005 layout: kVerzija2005, else the current one of the medium.
+template <class Z, int tekuca> constexpr int Verzija2005()
+{
+    if constexpr (requires { Z::kVerzija2005; })
+        return Z::kVerzija2005;
+    else
+        return tekuca;
+}
+
+template <class Z> void (*Nepoznata())(int)
+{
+    if constexpr (requires { Z::NepoznataVerzija(0); })
+        return &Z::NepoznataVerzija;
+    else
+        return [](int) {};
+}
+
+// Whether op writes or reads a filer: a value may lay out its fields otherwise in a drawing.
+template <class Op>
+constexpr bool UFileru =
+    std::is_same_v<Op, CZapisPolja::CFilerPisac> || std::is_same_v<Op, CZapisPolja::CFilerCitac>;
+
+// A member value kept in a filer as its bare fields (its Polja), in a drawing as its own record.
+template <class Op, class T> bool GoliUFileru(Op& op, T& v, int verzija)
+{
+    if constexpr (UFileru<Op>)
+        return std::remove_const_t<T>::Polja(v, op, verzija);
+    else
+        return op(v);
+}
+
+// A run of numbers, in order.
+template <class Op, class T, size_t N> bool Brojevi(Op& op, T (&v)[N])
+{
+    for (T& d : v)
+        if (!op(d)) return false;
+    return true;
+}
+
+// An array kept as one filer record: the version, the count and the fields of each element
+// (polja(element, op)); a negative count or a short record refuses it, leaving niz as it was.
+template <class N, class F> int NizUFiler(const N& niz, AFiler& filer, int verzija, F polja)
+{
+    return CZapisPolja::UFiler(
+        filer, verzija,
+        [&](auto& pisac) { return CZapisPolja::Niz(pisac, niz, [&](auto& e) { return polja(e, pisac); }); });
+}
+
+template <class N, class F>
+int NizIzFilera(N& niz, AFiler& filer, int verzija, F polja, const char* file = __builtin_FILE(),
+                int line = __builtin_LINE())
+{
+    auto citanje = [&](N& n, int, auto& citac)
+    { return CZapisPolja::Niz(citac, n, [&](auto& e) { return polja(e, citac); }); };
+    return CZapisPolja::IzFilera(filer, niz, verzija, citanje, file, line);
+}
+
+template <class Z> int ToFiler2005(const Z& z, AFiler& filer)
+{
+    constexpr int verzija = Verzija2005<Z, Z::Verzija>();
+    return CZapisPolja::UFiler(filer, verzija, OsnovaZapisa::Pisanje(z, verzija), true);
+}
+
+template <class Z> int ToFiler(const Z& z, AFiler& filer)
+{
+    if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(z, filer);
+    return CZapisPolja::UFiler(filer, Z::Verzija, OsnovaZapisa::Pisanje(z, Z::Verzija));
+}
+
+// The version warning names the value's file.
+template <class Z>
+int FromFiler(Z& z, AFiler& filer, const char* file = __builtin_FILE(), int line = __builtin_LINE())
+{
+    return CZapisPolja::IzFilera(filer, z, Z::Verzija, OsnovaZapisa::Citanje<Z>(), file, line);
+}
+
+template <class Z> Acad::ErrorStatus WriteToDWG2005(const Z& z, AcDbDwgFiler* filer)
+{
+    CPrebacivacFileraNaFormat2005 format2005;
+    constexpr int verzija = Verzija2005<Z, Z::kCurrentVersionNumber>();
+    return CZapisPolja::UDwg(filer, verzija, OsnovaZapisa::Pisanje(z, verzija));
+}
+
+template <class Z> Acad::ErrorStatus WriteToDWG(const Z& z, AcDbDwgFiler* filer)
+{
+    if (CFilerUser::GetSaveTo2005Format()) return WriteToDWG2005(z, filer);
+    return CZapisPolja::UDwg(filer, Z::kCurrentVersionNumber,
+                             OsnovaZapisa::Pisanje(z, Z::kCurrentVersionNumber));
+}
+
+template <class Z> Acad::ErrorStatus ReadFromDWG(Z& z, AcDbDwgFiler* filer)
+{
+    return CZapisPolja::IzDwg(filer, z, Z::kCurrentVersionNumber, OsnovaZapisa::Citanje<Z>(), nullptr, 0,
+                              Nepoznata<Z>());
+}
+
+template <class Z> Acad::ErrorStatus WriteToDXF(const Z& z, AcDbDxfFiler* filer)
+{
+    return CZapisPolja::UDxf(filer, nullptr, Z::kCurrentVersionNumber,
+                             OsnovaZapisa::Pisanje(z, Z::kCurrentVersionNumber));
+}
+
+template <class Z> Acad::ErrorStatus ReadFromDXF(Z& z, AcDbDxfFiler* filer)
+{
+    return CZapisPolja::IzDxf(filer, nullptr, z, Z::kCurrentVersionNumber, OsnovaZapisa::Citanje<Z>(),
+                              Nepoznata<Z>());
+}
+} // namespace ZapisVrednosti

@@ -24,6 +24,8 @@ class GEOMETRYZVX_API CPovrsina2d final
 public:
     static const int Verzija = 1;
     static const unsigned short kCurrentVersionNumber = 1;
+    // The outline and the holes.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
     CPovrsina2d();
     CPovrsina2d(CPovrsina2d const& p);

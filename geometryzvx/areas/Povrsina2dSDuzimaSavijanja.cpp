@@ -1,7 +1,7 @@
 #include "geometryzvx/areas/Povrsina2dSDuzimaSavijanja.h"
 
 #include "coresvc/FilerUser.h"
-#include "geometryzvx/primitives/ZapisSaListom.h"
+#include "hostcadsvc/ZapisPolja.h"
 
 CPovrsina2dSDuzimaSavijanja::CPovrsina2dSDuzimaSavijanja(CPovrsina2dSDuzimaSavijanja const& p)
     : m_Povrsina2d(p.m_Povrsina2d)
@@ -66,61 +66,51 @@ int CPovrsina2dSDuzimaSavijanja::Jednake(CPovrsina2dSDuzimaSavijanja const& a,
     return CPovrsina2d::Jednake(a.m_Povrsina2d, b.m_Povrsina2d, tol);
 }
 
+// The area, then the count and the bending lines; a negative count is refused.
+template <class O, class Op> bool CPovrsina2dSDuzimaSavijanja::Polja(O& o, Op& op, int)
+{
+    return op(o.m_Povrsina2d) &&
+           CZapisPolja::Niz(
+               op, o.m_NizDuzijSavijanja2d, [&](auto& duz) { return op(duz); }, Acad::eInvalidInput);
+}
+
 int CPovrsina2dSDuzimaSavijanja::ToFiler(AFiler& filer) const
 {
-    if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
-    return ZapisSaListom::UFiler(filer, Verzija, m_Povrsina2d, m_NizDuzijSavijanja2d,
-                                 [&](auto const& v) { return v.ToFiler(filer); });
+    return ZapisVrednosti::ToFiler(*this, filer);
 }
 
 // The 2005 forms hold the whole object, with the nested values in their own 2005 forms.
 int CPovrsina2dSDuzimaSavijanja::ToFiler2005(AFiler& filer) const
 {
-    return ZapisSaListom::UFiler(filer, 1, m_Povrsina2d, m_NizDuzijSavijanja2d,
-                                 [&](auto const& v) { return v.ToFiler2005(filer); });
+    return ZapisVrednosti::ToFiler2005(*this, filer);
 }
 
 int CPovrsina2dSDuzimaSavijanja::FromFiler(AFiler& filer)
 {
-    CPovrsina2dSDuzimaSavijanja p;
-    if (!ZapisSaListom::IzFilera(filer, Verzija, p.m_Povrsina2d, p.m_NizDuzijSavijanja2d, __FILE__, __LINE__))
-        return 0;
-    *this = p;
-    return 1;
+    return ZapisVrednosti::FromFiler(*this, filer);
 }
 
 Acad::ErrorStatus CPovrsina2dSDuzimaSavijanja::WriteToDWG(AcDbDwgFiler* filer) const
 {
-    if (CFilerUser::GetSaveTo2005Format()) return WriteToDWG2005(filer);
-    return ZapisSaListom::UDwg(filer, kCurrentVersionNumber, m_Povrsina2d, m_NizDuzijSavijanja2d);
+    return ZapisVrednosti::WriteToDWG(*this, filer);
 }
 
 Acad::ErrorStatus CPovrsina2dSDuzimaSavijanja::WriteToDWG2005(AcDbDwgFiler* filer) const
 {
-    // The nested values write their 2005 forms.
-    CPrebacivacFileraNaFormat2005 format2005;
-    return ZapisSaListom::UDwg(filer, kCurrentVersionNumber, m_Povrsina2d, m_NizDuzijSavijanja2d);
+    return ZapisVrednosti::WriteToDWG2005(*this, filer);
 }
 
 Acad::ErrorStatus CPovrsina2dSDuzimaSavijanja::ReadFromDWG(AcDbDwgFiler* filer)
 {
-    CPovrsina2dSDuzimaSavijanja p;
-    const Acad::ErrorStatus es =
-        ZapisSaListom::IzDwg(filer, kCurrentVersionNumber, p.m_Povrsina2d, p.m_NizDuzijSavijanja2d);
-    if (es == Acad::eOk) *this = p;
-    return es;
+    return ZapisVrednosti::ReadFromDWG(*this, filer);
 }
 
 Acad::ErrorStatus CPovrsina2dSDuzimaSavijanja::WriteToDXF(AcDbDxfFiler* filer) const
 {
-    return ZapisSaListom::UDxf(filer, kCurrentVersionNumber, m_Povrsina2d, m_NizDuzijSavijanja2d);
+    return ZapisVrednosti::WriteToDXF(*this, filer);
 }
 
 Acad::ErrorStatus CPovrsina2dSDuzimaSavijanja::ReadFromDXF(AcDbDxfFiler* filer)
 {
-    CPovrsina2dSDuzimaSavijanja p;
-    const Acad::ErrorStatus es =
-        ZapisSaListom::IzDxf(filer, kCurrentVersionNumber, p.m_Povrsina2d, p.m_NizDuzijSavijanja2d);
-    if (es == Acad::eOk) *this = p;
-    return es;
+    return ZapisVrednosti::ReadFromDXF(*this, filer);
 }

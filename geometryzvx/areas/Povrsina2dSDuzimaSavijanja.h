@@ -17,6 +17,8 @@ class GEOMETRYZVX_API CPovrsina2dSDuzimaSavijanja final
 public:
     static const int Verzija = 1;
     static const unsigned short kCurrentVersionNumber = 1;
+    // The area and the bending lines.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
     CPovrsina2dSDuzimaSavijanja() = default;
     CPovrsina2dSDuzimaSavijanja(CPovrsina2dSDuzimaSavijanja const& p);

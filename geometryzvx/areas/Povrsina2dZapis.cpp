@@ -2,65 +2,57 @@
 #include "classlib/CString.h"
 #include "coresvc/FilerUser.h"
 #include "geometryzvx/areas/Povrsina2d.h"
-#include "geometryzvx/primitives/ZapisSaListom.h"
+#include "hostcadsvc/ZapisPolja.h"
 #include "host/Arx.h"
 #include "os/MessageBox.h"
 
 #include <string>
 
+// The outline, then the count and the holes; a negative count is refused.
+template <class O, class Op> bool CPovrsina2d::Polja(O& o, Op& op, int)
+{
+    return op(o.m_Kontura) && CZapisPolja::Niz(
+                                  op, o.m_Rupe, [&](auto& rupa) { return op(rupa); }, Acad::eInvalidInput);
+}
+
 int CPovrsina2d::ToFiler(AFiler& filer) const
 {
-    if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
-    return ZapisSaListom::UFiler(filer, Verzija, m_Kontura, m_Rupe,
-                                 [&](auto const& p) { return p.ToFiler(filer); });
+    return ZapisVrednosti::ToFiler(*this, filer);
 }
 
 int CPovrsina2d::ToFiler2005(AFiler& filer) const
 {
-    return ZapisSaListom::UFiler(filer, 1, m_Kontura, m_Rupe,
-                                 [&](auto const& p) { return p.ToFiler2005(filer); });
+    return ZapisVrednosti::ToFiler2005(*this, filer);
 }
 
 int CPovrsina2d::FromFiler(AFiler& filer)
 {
-    CPovrsina2d p;
-    if (!ZapisSaListom::IzFilera(filer, Verzija, p.m_Kontura, p.m_Rupe, __FILE__, __LINE__)) return 0;
-    *this = p;
-    return 1;
+    return ZapisVrednosti::FromFiler(*this, filer);
 }
 
 Acad::ErrorStatus CPovrsina2d::WriteToDWG(AcDbDwgFiler* filer) const
 {
-    if (CFilerUser::GetSaveTo2005Format()) return WriteToDWG2005(filer);
-    return ZapisSaListom::UDwg(filer, kCurrentVersionNumber, m_Kontura, m_Rupe);
+    return ZapisVrednosti::WriteToDWG(*this, filer);
 }
 
 Acad::ErrorStatus CPovrsina2d::WriteToDWG2005(AcDbDwgFiler* filer) const
 {
-    // The nested values write their 2005 forms.
-    CPrebacivacFileraNaFormat2005 format2005;
-    return ZapisSaListom::UDwg(filer, kCurrentVersionNumber, m_Kontura, m_Rupe);
+    return ZapisVrednosti::WriteToDWG2005(*this, filer);
 }
 
 Acad::ErrorStatus CPovrsina2d::ReadFromDWG(AcDbDwgFiler* filer)
 {
-    CPovrsina2d p;
-    const Acad::ErrorStatus es = ZapisSaListom::IzDwg(filer, kCurrentVersionNumber, p.m_Kontura, p.m_Rupe);
-    if (es == Acad::eOk) *this = p;
-    return es;
+    return ZapisVrednosti::ReadFromDWG(*this, filer);
 }
 
 Acad::ErrorStatus CPovrsina2d::WriteToDXF(AcDbDxfFiler* filer) const
 {
-    return ZapisSaListom::UDxf(filer, kCurrentVersionNumber, m_Kontura, m_Rupe);
+    return ZapisVrednosti::WriteToDXF(*this, filer);
 }
 
 Acad::ErrorStatus CPovrsina2d::ReadFromDXF(AcDbDxfFiler* filer)
 {
-    CPovrsina2d p;
-    const Acad::ErrorStatus es = ZapisSaListom::IzDxf(filer, kCurrentVersionNumber, p.m_Kontura, p.m_Rupe);
-    if (es == Acad::eOk) *this = p;
-    return es;
+    return ZapisVrednosti::ReadFromDXF(*this, filer);
 }
 
 void CPovrsina2d::PrintajSe(wchar_t const* naslov) const

@@ -23,6 +23,9 @@ class GEOMETRYZVX_API CPovrsina3d final
 public:
     static const int Verzija = 1;
     static const unsigned short kCurrentVersionNumber = 1;
+    // The plane area and its placement.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CPovrsina3d& o, Op& citac, int verzija);
 
     CPovrsina3d();
     CPovrsina3d(CPovrsina2d const& p, CTransform const& t);

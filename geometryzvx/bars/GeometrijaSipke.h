@@ -51,6 +51,10 @@ class GEOMETRYZVX_API CGeometrijaSipke
 public:
     // The version written by the drawing writers.
     static const unsigned short kCurrentVersionNumber = 3;
+    static const unsigned short kVerzija2005 = 2;
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CGeometrijaSipke& g, Op& citac, int verzija);
+    static void NepoznataVerzija(int verzija);
     static const int gm_bDozvoliPodeluIVanGlavnogaSegmenta = 0;
     // The number of standard 3D views of a bar.
     static int BrojMogucihPogleda3dSipke() { return 9; }
@@ -214,7 +218,6 @@ private:
     // The polyline drawn for the bar, built into pomocna for a spiral or a circle; null for a
     // spiral that cannot be drawn.
     CPoliLinija3d const* PoliLinijaZaCrtanje(CPoliLinija3d& pomocna) const;
-    friend class CGeometrijaSipkeZapis;
 
     // Makes this a ring or a spiral; the summed lap stays.
     void Postavi(ETipGeometrijeSipke tip, CTacka const& t1, CTacka const& t2, double poluprecnik,

@@ -47,6 +47,7 @@ class GEOMETRYZVX_API CVrednostProjekcije : public CFilerUser
 {
 public:
     static const int Verzija = 1;
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
     // A variable without a letter.
     CVrednostProjekcije() = default;
@@ -85,6 +86,9 @@ class GEOMETRYZVX_API CSegmentTLE : public CFilerUser
 {
 public:
     static const int Verzija = 2;
+    static const int kVerzija2005 = 1;
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CSegmentTLE& o, Op& citac, int verzija);
 
     // Horizontal, from (0, 0) to (1, 0), straight, nothing set.
     CSegmentTLE() = default;
@@ -134,8 +138,6 @@ public:
     int FromFiler(AFiler& filer) override;
 
 private:
-    int UpisiOsnovu(AFiler& filer) const;
-
     ETipSegTLE m_eTip = tstHorizontalan;
     CDuz2d m_Duz;
     CArray<int> m_NdxX;
@@ -153,6 +155,9 @@ class GEOMETRYZVX_API CTipskiLinEnt : public CFilerUser
 {
 public:
     static const int Verzija = 4;
+    static const int kVerzija2005 = 3;
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CTipskiLinEnt& t, Op& citac, int verzija);
 
     CTipskiLinEnt();
     CTipskiLinEnt(CTipskiLinEnt const& t);
@@ -284,7 +289,6 @@ public:
 private:
     void Copy(CTipskiLinEnt const& t);
     // The fields from the stirrup flag on, shared by both layouts.
-    int UpisiOdUzengije(AFiler& filer) const;
     void ReinitMapuKoriscenihNdxSlova();
     void GetIndekseKrajnjihPozicijaSegmenta(CSegmentTLE const& s, int& x1, int& y1, int& x2, int& y2) const;
     void InitProjekcijeSegmenata();

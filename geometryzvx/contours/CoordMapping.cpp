@@ -83,40 +83,45 @@ void CCoordMapping::PostaviSistem(CTacka const& p, CVektor const& x, CVektor con
     m_URavan.InvertujTransformaciju();
 }
 
+namespace
+{
+// A point or a vector of the model into the plane: into the plane's system, then within it.
+template <class U2d, class U3d> U2d URavan(U3d v, CTransform const& uRavan, CTransform2d const& unutar)
+{
+    v.Transformisi(uRavan);
+    U2d r = v.To2d();
+    r.Transformisi(unutar);
+    return r;
+}
+
+// And back: within the plane, then into the model.
+template <class U3d, class U2d> U3d UModel(U2d v, CTransform2d const& unutar, CTransform const& uModel)
+{
+    v.Transformisi(unutar);
+    U3d r(v);
+    r.Transformisi(uModel);
+    return r;
+}
+} // namespace
+
 CTacka2d CCoordMapping::To2d(CTacka const& p) const
 {
-    CTacka q(p);
-    q.Transformisi(m_URavan);
-    CTacka2d r = q.To2d();
-    r.Transformisi(m_UnutarRavniInverzna);
-    return r;
+    return URavan<CTacka2d>(p, m_URavan, m_UnutarRavniInverzna);
 }
 
 CTacka CCoordMapping::To3d(CTacka2d const& p) const
 {
-    CTacka2d q(p);
-    q.Transformisi(m_UnutarRavni);
-    CTacka r(q);
-    r.Transformisi(m_UModel);
-    return r;
+    return UModel<CTacka>(p, m_UnutarRavni, m_UModel);
 }
 
 CVektor2d CCoordMapping::To2d(CVektor const& v) const
 {
-    CVektor w(v);
-    w.Transformisi(m_URavan);
-    CVektor2d r = w.To2d();
-    r.Transformisi(m_UnutarRavniInverzna);
-    return r;
+    return URavan<CVektor2d>(v, m_URavan, m_UnutarRavniInverzna);
 }
 
 CVektor CCoordMapping::To3d(CVektor2d const& v) const
 {
-    CVektor2d w(v);
-    w.Transformisi(m_UnutarRavni);
-    CVektor r(w);
-    r.Transformisi(m_UModel);
-    return r;
+    return UModel<CVektor>(v, m_UnutarRavni, m_UModel);
 }
 
 namespace

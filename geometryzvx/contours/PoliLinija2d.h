@@ -39,6 +39,9 @@ class GEOMETRYZVX_API CPoliLinija2d final
 public:
     static const int Verzija = 1;
     static const unsigned short kCurrentVersionNumber = 1;
+    // The nodes and the middle points of the arcs; a read sets the polyline anew.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CPoliLinija2d& o, Op& citac, int verzija);
 
     CPoliLinija2d();
     CPoliLinija2d(CPoliLinija2d const& p);

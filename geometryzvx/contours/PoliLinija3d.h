@@ -40,6 +40,10 @@ class GEOMETRYZVX_API CPoliLinija3d final
 {
 public:
     static const int Verzija = 1;
+    static const unsigned short kCurrentVersionNumber = 1;
+    // The nodes and the middle points of the arcs; a read sets the polyline anew.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CPoliLinija3d& o, Op& citac, int verzija);
 
     CPoliLinija3d();
     CPoliLinija3d(CPoliLinija3d const& p);
@@ -244,7 +248,6 @@ public:
 
 private:
     friend struct PoliLinija3dStanje;
-    static const unsigned short kCurrentVersionNumber = 1;
 
     void Copy(CPoliLinija3d const& p);
     void setDirtyGab() { m_bDirtyGab = 1; }

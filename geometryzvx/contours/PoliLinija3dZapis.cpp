@@ -5,89 +5,8 @@
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Toler.h"
-#include "geometryzvx/primitives/ZapisBrojeva.h"
 #include "host/AcGiWorldDraw.h"
-#include "host/DwgFiler.h"
-#include "host/DxfFiler.h"
-#include "hostcadsvc/DwgReadStream.h"
-#include "hostcadsvc/DwgWriteStream.h"
-#include "hostcadsvc/DxfReadStream.h"
-#include "hostcadsvc/DxfWriteStream.h"
-
-namespace
-{
-// The arrays of a record as they are read; the polyline takes them only when the whole
-// record was read.
-struct CProcitano
-{
-    OCArray<CTacka> cvorovi;
-    CArray<int> indeksi;
-    OCArray<CTacka> luci;
-};
-
-// Reads the n node records through citaj(double&) and citaj(unsigned char&), each false on
-// failure. A node count of 1, a flag other than 0 or 1, or an arc on node 0 is refused. The
-// arrays grow with what was read, so a damaged count claims no more memory than that.
-template <class Citac> bool CitajCvorove(int n, Citac citaj, CProcitano& out)
-{
-    if (n < 0 || n == 1) return false;
-    for (int k = 0; k < n; k++)
-    {
-        double x = 0, y = 0, z = 0;
-        unsigned char luk = 0;
-        if (!citaj(x) || !citaj(y) || !citaj(z) || !citaj(luk)) return false;
-        if (luk > 1 || (k == 0 && luk == 1)) return false;
-        out.cvorovi.Add(CTacka(x, y, z));
-        if (luk == 0)
-        {
-            out.indeksi.Add(-1);
-            continue;
-        }
-        if (!citaj(x) || !citaj(y) || !citaj(z)) return false;
-        out.indeksi.Add(out.luci.Add(CTacka(x, y, z)));
-    }
-    return true;
-}
-
-// Writes the node records through pisi(double) and pisi(unsigned char), each false on failure.
-template <class Pisac>
-bool PisiCvorove(OCArray<CTacka> const& cvorovi, CArray<int> const& indeksi, OCArray<CTacka> const& luci,
-                 Pisac pisi)
-{
-    auto tacka = [&](CTacka const& p) { return pisi(p.GetX()) && pisi(p.GetY()) && pisi(p.GetZ()); };
-    for (int k = 0; k < cvorovi.GetSize(); k++)
-    {
-        const bool luk = indeksi[k] != -1;
-        if (!tacka(cvorovi[k]) || !pisi((unsigned char)(luk ? 1 : 0))) return false;
-        if (luk && !tacka(luci[indeksi[k]])) return false;
-    }
-    return true;
-}
-
-// The filer record with the given version; 0 when a write failed.
-int UFiler(AFiler& filer, int verzija, OCArray<CTacka> const& cvorovi, CArray<int> const& indeksi,
-           OCArray<CTacka> const& luci)
-{
-    const int n = cvorovi.GetSize();
-    if (!CZapisBrojeva::VerzijaUFiler(filer, verzija) || filer.write(&n, sizeof(int), 1) != AFiler::rOk)
-        return 0;
-    return PisiCvorove(cvorovi, indeksi, luci,
-                       [&](auto v) { return filer.write(&v, sizeof v, 1) == AFiler::rOk; })
-               ? 1
-               : 0;
-}
-
-// The drawing record after the stream's header; stops at the first failure.
-template <class Stream>
-Acad::ErrorStatus UStream(Stream& s, OCArray<CTacka> const& cvorovi, CArray<int> const& indeksi,
-                          OCArray<CTacka> const& luci)
-{
-    if (s.Status() != Acad::eOk) return s.Status();
-    if ((s << cvorovi.GetSize()).Status() != Acad::eOk) return s.Status();
-    PisiCvorove(cvorovi, indeksi, luci, [&](auto v) { return (s << v).Status() == Acad::eOk; });
-    return s.Status();
-}
-} // namespace
+#include "hostcadsvc/ZapisPolja.h"
 
 void CPoliLinija3d::PostaviNizove(OCArray<CTacka> const& cvorovi, CArray<int> const& indeksi,
                                   OCArray<CTacka> const& luci)
@@ -101,85 +20,87 @@ void CPoliLinija3d::PostaviNizove(OCArray<CTacka> const& cvorovi, CArray<int> co
     m_saLuka.FreeExtra();
 }
 
+// The node count, then each node: its point, a byte that tells whether an arc ends there and
+// that arc's middle point.
+template <class O, class Op> bool CPoliLinija3d::Polja(O& o, Op& op, int verzija)
+{
+    const int n = o.m_Cvorovi.GetSize();
+    if (!op(n)) return false;
+    for (int k = 0; k < n; k++)
+    {
+        const bool luk = o.m_IndeksiLukova[k] != -1;
+        const unsigned char imaLuk = luk ? 1 : 0;
+        if (!CTacka::Polja(o.m_Cvorovi[k], op, verzija) || !op(imaLuk)) return false;
+        if (luk && !CTacka::Polja(o.m_saLuka[o.m_IndeksiLukova[k]], op, verzija)) return false;
+    }
+    return true;
+}
+
+// A count of one node, a flag other than 0 or 1, or an arc on node 0 is refused. The arrays grow
+// with what was read, so a damaged count claims no more memory than that.
+template <class Op> bool CPoliLinija3d::Citaj(CPoliLinija3d& o, Op& citac, int verzija)
+{
+    int n = 0;
+    if (!citac(n) || !citac.Uslov(n >= 0 && n != 1, Acad::eInvalidInput)) return false;
+    OCArray<CTacka> cvorovi, luci;
+    CArray<int> indeksi;
+    for (int k = 0; k < n; k++)
+    {
+        CTacka p;
+        unsigned char luk = 0;
+        if (!CTacka::Polja(p, citac, verzija) || !citac(luk)) return false;
+        if (!citac.Uslov(luk <= 1 && !(k == 0 && luk == 1), Acad::eInvalidInput)) return false;
+        cvorovi.Add(p);
+        if (luk == 0)
+        {
+            indeksi.Add(-1);
+            continue;
+        }
+        if (!CTacka::Polja(p, citac, verzija)) return false;
+        indeksi.Add(luci.Add(p));
+    }
+    o.PostaviNizove(cvorovi, indeksi, luci);
+    return true;
+}
+
 int CPoliLinija3d::ToFiler(AFiler& filer) const
 {
-    if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
-    return UFiler(filer, Verzija, m_Cvorovi, m_IndeksiLukova, m_saLuka);
+    return ZapisVrednosti::ToFiler(*this, filer);
 }
 
 int CPoliLinija3d::ToFiler2005(AFiler& filer) const
 {
-    return UFiler(filer, 1, m_Cvorovi, m_IndeksiLukova, m_saLuka);
+    return ZapisVrednosti::ToFiler2005(*this, filer);
 }
 
 int CPoliLinija3d::FromFiler(AFiler& filer)
 {
-    int n = 0;
-    if (!CZapisBrojeva::VerzijaIzFilera(filer, Verzija, __FILE__, __LINE__)) return 0;
-    if (filer.read(&n, sizeof(int), 1) != AFiler::rOk) return 0;
-    CProcitano p;
-    if (!CitajCvorove(
-            n, [&](auto& v) { return filer.ReadNumber(v) == AFiler::rOk; }, p))
-        return 0;
-    PostaviNizove(p.cvorovi, p.indeksi, p.luci);
-    return 1;
+    return ZapisVrednosti::FromFiler(*this, filer);
 }
 
 Acad::ErrorStatus CPoliLinija3d::WriteToDWG(AcDbDwgFiler* filer) const
 {
-    if (CFilerUser::GetSaveTo2005Format()) return WriteToDWG2005(filer);
-    CDwgWriteStream s(filer, kCurrentVersionNumber);
-    if (Acad::ErrorStatus es = UStream(s, m_Cvorovi, m_IndeksiLukova, m_saLuka); es != Acad::eOk) return es;
-    return filer->filerStatus();
+    return ZapisVrednosti::WriteToDWG(*this, filer);
 }
 
 Acad::ErrorStatus CPoliLinija3d::WriteToDWG2005(AcDbDwgFiler* filer) const
 {
-    CPrebacivacFileraNaFormat2005 format2005;
-    CDwgWriteStream s(filer, kCurrentVersionNumber);
-    if (Acad::ErrorStatus es = UStream(s, m_Cvorovi, m_IndeksiLukova, m_saLuka); es != Acad::eOk) return es;
-    return filer->filerStatus();
+    return ZapisVrednosti::WriteToDWG2005(*this, filer);
 }
 
 Acad::ErrorStatus CPoliLinija3d::ReadFromDWG(AcDbDwgFiler* filer)
 {
-    unsigned short verzija = 0;
-    CDwgReadStream s(filer, &verzija);
-    if (Acad::ErrorStatus es = CZapisBrojeva::Zaglavlje(s.Status(), verzija, kCurrentVersionNumber);
-        es != Acad::eOk)
-        return es;
-    int n = 0;
-    if ((s >> n).Status() != Acad::eOk) return s.Status();
-    CProcitano p;
-    if (!CitajCvorove(
-            n, [&](auto& v) { return (s >> v).Status() == Acad::eOk; }, p))
-        return s.Status() != Acad::eOk ? s.Status() : Acad::eInvalidInput;
-    PostaviNizove(p.cvorovi, p.indeksi, p.luci);
-    return filer->filerStatus();
+    return ZapisVrednosti::ReadFromDWG(*this, filer);
 }
 
 Acad::ErrorStatus CPoliLinija3d::WriteToDXF(AcDbDxfFiler* filer) const
 {
-    CDxfWriteStream s(filer, nullptr, kCurrentVersionNumber);
-    if (Acad::ErrorStatus es = UStream(s, m_Cvorovi, m_IndeksiLukova, m_saLuka); es != Acad::eOk) return es;
-    return filer->filerStatus();
+    return ZapisVrednosti::WriteToDXF(*this, filer);
 }
 
 Acad::ErrorStatus CPoliLinija3d::ReadFromDXF(AcDbDxfFiler* filer)
 {
-    unsigned short verzija = 0;
-    CDxfReadStream s(filer, nullptr, &verzija);
-    if (Acad::ErrorStatus es = CZapisBrojeva::Zaglavlje(s.Status(), verzija, kCurrentVersionNumber);
-        es != Acad::eOk)
-        return es;
-    long n = 0;
-    if ((s >> n).Status() != Acad::eOk) return s.Status();
-    if (n > 0x7fffffff) return Acad::eInvalidInput;
-    CProcitano p;
-    if (!CitajCvorove((int)n, [&](auto& v) { return (s >> v).Status() == Acad::eOk; }, p))
-        return s.Status() != Acad::eOk ? s.Status() : Acad::eInvalidInput;
-    PostaviNizove(p.cvorovi, p.indeksi, p.luci);
-    return filer->filerStatus();
+    return ZapisVrednosti::ReadFromDXF(*this, filer);
 }
 
 CString CPoliLinija3d::Dump() const

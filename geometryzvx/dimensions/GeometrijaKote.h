@@ -24,6 +24,9 @@ class GEOMETRYZVX_API CGeometrijaKotneLinije : public CFilerUser
 public:
     static const int Verzija = 1;
     static const unsigned short kCurrentVersionNumber = 1;
+    // The elements; a drawing version it does not know is told on the command line.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    static void NepoznataVerzija(int verzija);
 
     CGeometrijaKotneLinije() = default;
     explicit CGeometrijaKotneLinije(CTacka const& t);
@@ -98,6 +101,9 @@ class GEOMETRYZVX_API CGeometrijaKote : public CFilerUser
 public:
     static const int Verzija = 1;
     static const unsigned short kCurrentVersionNumber = 1;
+    // The elements; a drawing version it does not know is told on the command line.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    static void NepoznataVerzija(int verzija);
 
     CGeometrijaKote() = default;
     explicit CGeometrijaKote(CTacka const& t);

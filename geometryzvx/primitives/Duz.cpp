@@ -6,17 +6,11 @@
 #include "geometryzvx/primitives/Luk.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
-#include "geometryzvx/primitives/ZapisBrojeva.h"
+#include "hostcadsvc/ZapisPolja.h"
 #include "geometryzvx/primitives/Vektor.h"
 #include "geometryzvx/primitives/OstarUgao.h"
 #include "host/AcDbLine.h"
 #include "host/AcGiWorldDraw.h"
-#include "host/DwgFiler.h"
-#include "host/DxfFiler.h"
-#include "hostcadsvc/DwgReadStream.h"
-#include "hostcadsvc/DwgWriteStream.h"
-#include "hostcadsvc/DxfReadStream.h"
-#include "hostcadsvc/DxfWriteStream.h"
 
 #include <algorithm>
 #include <cmath>
@@ -448,85 +442,59 @@ int CDuz::worldDraw(AcGiWorldDraw* draw, int marker) const
     return 1;
 }
 
+// The filer holds the bare coordinates of the ends, a drawing the records of the two points.
+template <class O, class Op> bool CDuz::Polja(O& o, Op& op, int verzija)
+{
+    return ZapisVrednosti::GoliUFileru(op, o.m_Teme1, verzija) &&
+           ZapisVrednosti::GoliUFileru(op, o.m_Teme2, verzija);
+}
+
+template <class Op> bool CDuz::Citaj(CDuz& o, Op& citac, int verzija)
+{
+    if (!Polja(o, citac, verzija)) return false;
+    const CTacka a = o.m_Teme1, b = o.m_Teme2;
+    o.SetTemena(a, b);
+    return true;
+}
+
 int CDuz::ToFiler(AFiler& filer) const
 {
-    if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
-    const double v[6] = {m_Teme1.GetX(), m_Teme1.GetY(), m_Teme1.GetZ(),
-                         m_Teme2.GetX(), m_Teme2.GetY(), m_Teme2.GetZ()};
-    return CZapisBrojeva::UFiler(filer, Verzija, v, 6);
+    return ZapisVrednosti::ToFiler(*this, filer);
 }
 
 int CDuz::ToFiler2005(AFiler& filer) const
 {
-    const double v[6] = {m_Teme1.GetX(), m_Teme1.GetY(), m_Teme1.GetZ(),
-                         m_Teme2.GetX(), m_Teme2.GetY(), m_Teme2.GetZ()};
-    return CZapisBrojeva::UFiler(filer, 1, v, 6);
+    return ZapisVrednosti::ToFiler2005(*this, filer);
 }
 
 int CDuz::FromFiler(AFiler& filer)
 {
-    double v[6];
-    if (!CZapisBrojeva::IzFilera(filer, Verzija, v, 6, __FILE__, __LINE__)) return 0;
-    SetTemena(CTacka(v[0], v[1], v[2]), CTacka(v[3], v[4], v[5]));
-    return 1;
+    return ZapisVrednosti::FromFiler(*this, filer);
 }
 
 Acad::ErrorStatus CDuz::WriteToDWG(AcDbDwgFiler* filer) const
 {
-    if (CFilerUser::GetSaveTo2005Format()) return WriteToDWG2005(filer);
-    return UpisiDWG(filer);
+    return ZapisVrednosti::WriteToDWG(*this, filer);
 }
 
 Acad::ErrorStatus CDuz::WriteToDWG2005(AcDbDwgFiler* filer) const
 {
-    CPrebacivacFileraNaFormat2005 format2005;
-    return UpisiDWG(filer);
-}
-
-Acad::ErrorStatus CDuz::UpisiDWG(AcDbDwgFiler* filer) const
-{
-    CDwgWriteStream s(filer, kCurrentVersionNumber);
-    if (s.Status() != Acad::eOk) return s.Status();
-    if (Acad::ErrorStatus es = m_Teme1.WriteToDWG(filer); es != Acad::eOk) return es;
-    if (Acad::ErrorStatus es = m_Teme2.WriteToDWG(filer); es != Acad::eOk) return es;
-    return filer->filerStatus();
+    return ZapisVrednosti::WriteToDWG2005(*this, filer);
 }
 
 Acad::ErrorStatus CDuz::ReadFromDWG(AcDbDwgFiler* filer)
 {
-    unsigned short verzija = 0;
-    CDwgReadStream s(filer, &verzija);
-    if (Acad::ErrorStatus es = CZapisBrojeva::Zaglavlje(s.Status(), verzija, kCurrentVersionNumber);
-        es != Acad::eOk)
-        return es;
-    CTacka a(m_Teme1), b(m_Teme2);
-    if (Acad::ErrorStatus es = a.ReadFromDWG(filer); es != Acad::eOk) return es;
-    if (Acad::ErrorStatus es = b.ReadFromDWG(filer); es != Acad::eOk) return es;
-    SetTemena(a, b);
-    return filer->filerStatus();
+    return ZapisVrednosti::ReadFromDWG(*this, filer);
 }
 
 Acad::ErrorStatus CDuz::WriteToDXF(AcDbDxfFiler* filer) const
 {
-    CDxfWriteStream s(filer, nullptr, kCurrentVersionNumber);
-    if (s.Status() != Acad::eOk) return s.Status();
-    if (Acad::ErrorStatus es = m_Teme1.WriteToDXF(filer); es != Acad::eOk) return es;
-    if (Acad::ErrorStatus es = m_Teme2.WriteToDXF(filer); es != Acad::eOk) return es;
-    return filer->filerStatus();
+    return ZapisVrednosti::WriteToDXF(*this, filer);
 }
 
 Acad::ErrorStatus CDuz::ReadFromDXF(AcDbDxfFiler* filer)
 {
-    unsigned short verzija = 0;
-    CDxfReadStream s(filer, nullptr, &verzija);
-    if (Acad::ErrorStatus es = CZapisBrojeva::Zaglavlje(s.Status(), verzija, kCurrentVersionNumber);
-        es != Acad::eOk)
-        return es;
-    CTacka a(m_Teme1), b(m_Teme2);
-    if (Acad::ErrorStatus es = a.ReadFromDXF(filer); es != Acad::eOk) return es;
-    if (Acad::ErrorStatus es = b.ReadFromDXF(filer); es != Acad::eOk) return es;
-    SetTemena(a, b);
-    return filer->filerStatus();
+    return ZapisVrednosti::ReadFromDXF(*this, filer);
 }
 
 bool CVektor::PripadaDuzi(CDuz const& d, CToler const& tol) const

@@ -19,6 +19,9 @@ class GEOMETRYZVX_API CDuz : public ASegment3d
 public:
     static const int Verzija = 1;
     static const unsigned short kCurrentVersionNumber = 1;
+    // The ends, in their stored order; a read sets the segment anew.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CDuz& o, Op& citac, int verzija);
 
     // From (0, 0, 0) to (1, 0, 0).
     CDuz();
@@ -125,7 +128,6 @@ private:
     void Copy(CDuz const& d);
     // Sets the host line from the vertices.
     void PostaviLiniju();
-    Acad::ErrorStatus UpisiDWG(AcDbDwgFiler* filer) const;
 
     CTacka m_Teme1;
     CTacka m_Teme2;

@@ -8,14 +8,8 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform2d.h"
 #include "geometryzvx/primitives/Vektor2d.h"
-#include "geometryzvx/primitives/ZapisBrojeva.h"
+#include "hostcadsvc/ZapisPolja.h"
 #include "geometryzvx/primitives/Tacka2d.h"
-#include "hostcadsvc/DwgReadStream.h"
-#include "hostcadsvc/DwgWriteStream.h"
-#include "hostcadsvc/DxfReadStream.h"
-#include "hostcadsvc/DxfWriteStream.h"
-#include "host/DwgFiler.h"
-#include "host/DxfFiler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,28 +23,6 @@ namespace
 double Ostar(double ugao)
 {
     return ugao > std::numbers::pi / 2 ? std::numbers::pi - ugao : ugao;
-}
-
-// The class version, then both vertices as points of their own.
-template <class Stream, class Filer>
-Acad::ErrorStatus ZapisiTemena(Stream&& s, Filer* filer, CTacka2d const& a, CTacka2d const& b,
-                               Acad::ErrorStatus (CTacka2d::*zapisi)(Filer*) const)
-{
-    if (s.Status() != Acad::eOk) return s.Status();
-    Acad::ErrorStatus es = (a.*zapisi)(filer);
-    if (es == Acad::eOk) es = (b.*zapisi)(filer);
-    return es != Acad::eOk ? es : filer->filerStatus();
-}
-
-// Reads the class version and both vertices into a and b.
-template <class Stream, class Filer>
-Acad::ErrorStatus ProcitajTemena(Stream const& s, unsigned short verzija, Filer* filer, CTacka2d& a,
-                                 CTacka2d& b, Acad::ErrorStatus (CTacka2d::*procitaj)(Filer*))
-{
-    Acad::ErrorStatus es = CZapisBrojeva::Zaglavlje(s.Status(), verzija, CDuz2d::kCurrentVersionNumber);
-    if (es == Acad::eOk) es = (a.*procitaj)(filer);
-    if (es == Acad::eOk) es = (b.*procitaj)(filer);
-    return es != Acad::eOk ? es : filer->filerStatus();
 }
 } // namespace
 
@@ -491,87 +463,70 @@ double CDuz2d::NajkraceOdstojanjeDvejuDuzi(CDuz2d const& a, CDuz2d const& b, CTo
         {kvadrat(a, b.m_Teme1), kvadrat(a, b.m_Teme2), kvadrat(b, a.m_Teme1), kvadrat(b, a.m_Teme2)}));
 }
 
+// The filer holds the bare coordinates of the ends, a drawing the records of the two points.
+template <class O, class Op> bool CDuz2d::Polja(O& o, Op& op, int verzija)
+{
+    return ZapisVrednosti::GoliUFileru(op, o.m_Teme1, verzija) &&
+           ZapisVrednosti::GoliUFileru(op, o.m_Teme2, verzija);
+}
+
+template <class Op> bool CDuz2d::Citaj(CDuz2d& o, Op& citac, int verzija)
+{
+    if (!Polja(o, citac, verzija)) return false;
+    const CTacka2d a = o.m_Teme1, b = o.m_Teme2;
+    o.Set(a, b);
+    return true;
+}
+
 int CDuz2d::ToFiler(AFiler& filer) const
 {
-    if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
-    const double v[4] = {m_Teme1.GetX(), m_Teme1.GetY(), m_Teme2.GetX(), m_Teme2.GetY()};
-    return CZapisBrojeva::UFiler(filer, Verzija, v, 4);
+    return ZapisVrednosti::ToFiler(*this, filer);
 }
 
 int CDuz2d::ToFiler2005(AFiler& filer) const
 {
-    const double v[4] = {m_Teme1.GetX(), m_Teme1.GetY(), m_Teme2.GetX(), m_Teme2.GetY()};
-    return CZapisBrojeva::UFiler(filer, 1, v, 4);
+    return ZapisVrednosti::ToFiler2005(*this, filer);
 }
 
 int CDuz2d::FromFiler(AFiler& filer)
 {
-    double v[4];
-    if (!CZapisBrojeva::IzFilera(filer, Verzija, v, 4, __FILE__, __LINE__)) return 0;
-    Set(CTacka2d(v[0], v[1]), CTacka2d(v[2], v[3]));
-    return 1;
+    return ZapisVrednosti::FromFiler(*this, filer);
 }
 
 int CDuz2d::NizDuziToFiler(OCArray<CDuz2d> const& niz, AFiler& filer)
 {
-    std::vector<double> v;
-    for (int i = 0; i < niz.GetSize(); ++i)
-        for (CTacka2d const* p : {&niz[i].m_Teme1, &niz[i].m_Teme2})
-            v.insert(v.end(), {p->GetX(), p->GetY()});
-    return CZapisBrojeva::NizUFiler(filer, 1, v, 4);
+    return ZapisVrednosti::NizUFiler(niz, filer, 1,
+                                     [](CDuz2d const& e, auto& op) { return Polja(e, op, 1); });
 }
 
 int CDuz2d::NizDuziFromFiler(OCArray<CDuz2d>& niz, AFiler& filer)
 {
-    std::vector<double> v;
-    if (!CZapisBrojeva::NizIzFilera(filer, 1, 4, v, __FILE__, __LINE__)) return 0;
-    const int n = (int)v.size() / 4;
-    niz.SetSize(0);
-    niz.SetSize(n);
-    for (int i = 0; i < n; ++i)
-        niz[i].Set(CTacka2d(v[4 * i], v[4 * i + 1]), CTacka2d(v[4 * i + 2], v[4 * i + 3]));
-    return 1;
+    return ZapisVrednosti::NizIzFilera(niz, filer, 1, [](CDuz2d& e, auto& op) { return Citaj(e, op, 1); });
 }
 
 Acad::ErrorStatus CDuz2d::WriteToDWG(AcDbDwgFiler* filer) const
 {
-    if (CFilerUser::GetSaveTo2005Format()) return WriteToDWG2005(filer);
-    return ZapisiTemena(CDwgWriteStream(filer, kCurrentVersionNumber), filer, m_Teme1, m_Teme2,
-                        &CTacka2d::WriteToDWG);
+    return ZapisVrednosti::WriteToDWG(*this, filer);
 }
 
 Acad::ErrorStatus CDuz2d::WriteToDWG2005(AcDbDwgFiler* filer) const
 {
-    CPrebacivacFileraNaFormat2005 format2005;
-    return ZapisiTemena(CDwgWriteStream(filer, kCurrentVersionNumber), filer, m_Teme1, m_Teme2,
-                        &CTacka2d::WriteToDWG);
+    return ZapisVrednosti::WriteToDWG2005(*this, filer);
 }
 
 Acad::ErrorStatus CDuz2d::ReadFromDWG(AcDbDwgFiler* filer)
 {
-    unsigned short verzija = 0;
-    CDwgReadStream s(filer, &verzija);
-    // The vertices change only when the whole record was read.
-    CTacka2d a(m_Teme1), b(m_Teme2);
-    const Acad::ErrorStatus es = ProcitajTemena(s, verzija, filer, a, b, &CTacka2d::ReadFromDWG);
-    if (es == Acad::eOk) Set(a, b);
-    return es;
+    return ZapisVrednosti::ReadFromDWG(*this, filer);
 }
 
 Acad::ErrorStatus CDuz2d::WriteToDXF(AcDbDxfFiler* filer) const
 {
-    return ZapisiTemena(CDxfWriteStream(filer, nullptr, kCurrentVersionNumber), filer, m_Teme1, m_Teme2,
-                        &CTacka2d::WriteToDXF);
+    return ZapisVrednosti::WriteToDXF(*this, filer);
 }
 
 Acad::ErrorStatus CDuz2d::ReadFromDXF(AcDbDxfFiler* filer)
 {
-    unsigned short verzija = 0;
-    CDxfReadStream s(filer, nullptr, &verzija);
-    CTacka2d a(m_Teme1), b(m_Teme2);
-    const Acad::ErrorStatus es = ProcitajTemena(s, verzija, filer, a, b, &CTacka2d::ReadFromDXF);
-    if (es == Acad::eOk) Set(a, b);
-    return es;
+    return ZapisVrednosti::ReadFromDXF(*this, filer);
 }
 
 double CTacka2d::OdstojanjeOdDuzi(CDuz2d const& duz) const

@@ -20,6 +20,9 @@ class GEOMETRYZVX_API CDuz2d : public CSegment2d
 public:
     static const int Verzija = 1;
     static const unsigned short kCurrentVersionNumber = 1;
+    // The ends, in their stored order; a read sets the segment anew.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CDuz2d& o, Op& citac, int verzija);
 
     // From (0, 0) to (1, 0).
     CDuz2d() : CDuz2d(CTacka2d(0, 0), CTacka2d(1, 0)) {}

@@ -5,7 +5,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform2d.h"
 #include "geometryzvx/primitives/Vektor2d.h"
-#include "geometryzvx/primitives/ZapisBrojeva.h"
+#include "hostcadsvc/ZapisPolja.h"
 
 #include <algorithm>
 #include <cmath>
@@ -314,24 +314,22 @@ double CGabarit2d::NajkraceOdstojanjeDvajuGabarita(CGabarit2d const& a, CGabarit
     return CDuz2d::NajkraceOdstojanjeDvejuDuzi(ivicaA, ivicaB, tol);
 }
 
+template <class O, class Op> bool CGabarit2d::Polja(O& o, Op& op, int verzija)
+{
+    return CTacka2d::Polja(o.m_Min, op, verzija) && CTacka2d::Polja(o.m_Max, op, verzija);
+}
+
 int CGabarit2d::ToFiler(AFiler& filer) const
 {
-    if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
-    const double v[4] = {m_Min.GetX(), m_Min.GetY(), m_Max.GetX(), m_Max.GetY()};
-    return CZapisBrojeva::UFiler(filer, Verzija, v, 4);
+    return ZapisVrednosti::ToFiler(*this, filer);
 }
 
 int CGabarit2d::ToFiler2005(AFiler& filer) const
 {
-    const double v[4] = {m_Min.GetX(), m_Min.GetY(), m_Max.GetX(), m_Max.GetY()};
-    return CZapisBrojeva::UFiler(filer, 1, v, 4);
+    return ZapisVrednosti::ToFiler2005(*this, filer);
 }
 
 int CGabarit2d::FromFiler(AFiler& filer)
 {
-    double v[4];
-    if (!CZapisBrojeva::IzFilera(filer, Verzija, v, 4, __FILE__, __LINE__)) return 0;
-    m_Min.Set(v[0], v[1]);
-    m_Max.Set(v[2], v[3]);
-    return 1;
+    return ZapisVrednosti::FromFiler(*this, filer);
 }

@@ -16,6 +16,8 @@ class GEOMETRYZVX_API CGabarit2d final
 {
 public:
     static const int Verzija = 1;
+    // The two corners.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
     CGabarit2d() { SetEmpty(); }
     CGabarit2d(CTacka2d const& a, CTacka2d const& b) { SetTemena(a, b); }

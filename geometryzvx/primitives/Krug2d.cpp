@@ -8,7 +8,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform2d.h"
 #include "geometryzvx/primitives/Vektor2d.h"
-#include "geometryzvx/primitives/ZapisBrojeva.h"
+#include "hostcadsvc/ZapisPolja.h"
 
 #include <cmath>
 
@@ -132,23 +132,30 @@ bool CKrug2d::GetLuk(CTacka2d const& p, CTacka2d const& q, bool bDesno, CLuk2d& 
     return out.Init(p, m, q, tol);
 }
 
+template <class O, class Op> bool CKrug2d::Polja(O& o, Op& op, int)
+{
+    return op(o.m_Krug.center().x) && op(o.m_Krug.center().y) && op(o.m_Krug.radius());
+}
+
+template <class Op> bool CKrug2d::Citaj(CKrug2d& o, Op& citac, int)
+{
+    double v[3];
+    if (!ZapisVrednosti::Brojevi(citac, v)) return false;
+    o.Init(CTacka2d(v[0], v[1]), v[2]);
+    return true;
+}
+
 int CKrug2d::ToFiler(AFiler& filer) const
 {
-    if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
-    const double v[3] = {m_Krug.center().x, m_Krug.center().y, m_Krug.radius()};
-    return CZapisBrojeva::UFiler(filer, Verzija, v, 3);
+    return ZapisVrednosti::ToFiler(*this, filer);
 }
 
 int CKrug2d::ToFiler2005(AFiler& filer) const
 {
-    const double v[3] = {m_Krug.center().x, m_Krug.center().y, m_Krug.radius()};
-    return CZapisBrojeva::UFiler(filer, 1, v, 3);
+    return ZapisVrednosti::ToFiler2005(*this, filer);
 }
 
 int CKrug2d::FromFiler(AFiler& filer)
 {
-    double v[3];
-    if (!CZapisBrojeva::IzFilera(filer, Verzija, v, 3, __FILE__, __LINE__)) return 0;
-    Init(CTacka2d(v[0], v[1]), v[2]);
-    return 1;
+    return ZapisVrednosti::FromFiler(*this, filer);
 }

@@ -18,6 +18,9 @@ class GEOMETRYZVX_API CKrug2d final
 {
 public:
     static const int Verzija = 1;
+    // The centre and the radius.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CKrug2d& o, Op& citac, int verzija);
 
     // Centre (0, 0), radius 1.
     CKrug2d() = default;

@@ -6,7 +6,7 @@
 #include "geometryzvx/primitives/HostGeometrija.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
-#include "geometryzvx/primitives/ZapisBrojeva.h"
+#include "hostcadsvc/ZapisPolja.h"
 #include "host/AcDbArc.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/ge/AcGeMatrix3d.h"
@@ -606,31 +606,33 @@ bool CLuk::PresekIpreklapanjeSaLukom(CLuk const& b, CTacka& P, double& t, CToler
     return nadjena;
 }
 
+template <class O, class Op> bool CLuk::Polja(O& o, Op& op, int verzija)
+{
+    return CTacka::Polja(o.m_Teme1, op, verzija) && CTacka::Polja(o.m_Teme2, op, verzija) &&
+           CTacka::Polja(o.m_Srednja, op, verzija);
+}
+
+template <class Op> bool CLuk::Citaj(CLuk& o, Op& citac, int verzija)
+{
+    // Collinear points would break the arc; it stays as it was.
+    if (!Polja(o, citac, verzija) ||
+        !CTacka::Nekolinearne(o.m_Teme1, o.m_Srednja, o.m_Teme2, CToler::gDefltTol))
+        return false;
+    o.PostaviLuk();
+    return true;
+}
+
 int CLuk::ToFiler(AFiler& filer) const
 {
-    if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
-    const double v[9] = {m_Teme1.GetX(), m_Teme1.GetY(),   m_Teme1.GetZ(),   m_Teme2.GetX(),  m_Teme2.GetY(),
-                         m_Teme2.GetZ(), m_Srednja.GetX(), m_Srednja.GetY(), m_Srednja.GetZ()};
-    return CZapisBrojeva::UFiler(filer, Verzija, v, 9);
+    return ZapisVrednosti::ToFiler(*this, filer);
 }
 
 int CLuk::ToFiler2005(AFiler& filer) const
 {
-    const double v[9] = {m_Teme1.GetX(), m_Teme1.GetY(),   m_Teme1.GetZ(),   m_Teme2.GetX(),  m_Teme2.GetY(),
-                         m_Teme2.GetZ(), m_Srednja.GetX(), m_Srednja.GetY(), m_Srednja.GetZ()};
-    return CZapisBrojeva::UFiler(filer, 1, v, 9);
+    return ZapisVrednosti::ToFiler2005(*this, filer);
 }
 
 int CLuk::FromFiler(AFiler& filer)
 {
-    double v[9];
-    if (!CZapisBrojeva::IzFilera(filer, Verzija, v, 9, __FILE__, __LINE__)) return 0;
-    const CTacka S(v[0], v[1], v[2]), E(v[3], v[4], v[5]), M(v[6], v[7], v[8]);
-    // Collinear points would break the arc; it stays as it was.
-    if (!CTacka::Nekolinearne(S, M, E, CToler::gDefltTol)) return 0;
-    m_Teme1 = S;
-    m_Teme2 = E;
-    m_Srednja = M;
-    PostaviLuk();
-    return 1;
+    return ZapisVrednosti::FromFiler(*this, filer);
 }

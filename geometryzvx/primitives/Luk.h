@@ -16,6 +16,9 @@ class GEOMETRYZVX_API CLuk : public ASegment3d
 {
 public:
     static const int Verzija = 1;
+    // The ends and the middle point; a read sets the arc anew.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CLuk& o, Op& citac, int verzija);
 
     // The upper half of the unit circle in the XY plane, from (1, 0, 0) to (-1, 0, 0).
     CLuk();

@@ -11,7 +11,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform2d.h"
 #include "geometryzvx/primitives/Vektor2d.h"
-#include "geometryzvx/primitives/ZapisBrojeva.h"
+#include "hostcadsvc/ZapisPolja.h"
 
 #include <cmath>
 #include <numbers>
@@ -497,54 +497,54 @@ int CLuk2d::ProduziSegment(double d, int bOdPocetka, CToler const& tol)
     return 1;
 }
 
+template <class O, class Op> bool CLuk2d::Polja(O& o, Op& op, int verzija)
+{
+    return CTacka2d::Polja(o.m_Teme1, op, verzija) && CTacka2d::Polja(o.m_Teme2, op, verzija) &&
+           CTacka2d::Polja(o.m_Sredina, op, verzija);
+}
+
+template <class Op> bool CLuk2d::Citaj(CLuk2d& o, Op& citac, int verzija)
+{
+    if (!Polja(o, citac, verzija)) return false;
+    const CTacka2d p = o.m_Teme1, m = o.m_Sredina, q = o.m_Teme2;
+    // Points that make no arc would leave an arc without a circle.
+    if (!CTacka2d::Nekolinearne(p, m, q, CToler::gDefltTol)) return false;
+    o.Postavi(p, m, q);
+    return true;
+}
+
 int CLuk2d::ToFiler(AFiler& filer) const
 {
-    if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
-    const double v[6] = {m_Teme1.GetX(), m_Teme1.GetY(),   m_Teme2.GetX(),
-                         m_Teme2.GetY(), m_Sredina.GetX(), m_Sredina.GetY()};
-    return CZapisBrojeva::UFiler(filer, Verzija, v, 6);
+    return ZapisVrednosti::ToFiler(*this, filer);
 }
 
 int CLuk2d::ToFiler2005(AFiler& filer) const
 {
-    const double v[6] = {m_Teme1.GetX(), m_Teme1.GetY(),   m_Teme2.GetX(),
-                         m_Teme2.GetY(), m_Sredina.GetX(), m_Sredina.GetY()};
-    return CZapisBrojeva::UFiler(filer, 1, v, 6);
+    return ZapisVrednosti::ToFiler2005(*this, filer);
 }
 
 int CLuk2d::FromFiler(AFiler& filer)
 {
-    double v[6];
-    if (!CZapisBrojeva::IzFilera(filer, Verzija, v, 6, __FILE__, __LINE__)) return 0;
-    const CTacka2d p(v[0], v[1]), q(v[2], v[3]), m(v[4], v[5]);
-    // Points that make no arc would leave an arc without a circle.
-    if (!CTacka2d::Nekolinearne(p, m, q, CToler::gDefltTol)) return 0;
-    Postavi(p, m, q);
-    return 1;
+    return ZapisVrednosti::FromFiler(*this, filer);
 }
 
 int CLuk2d::NizLukovaToFiler(OCArray<CLuk2d> const& niz, AFiler& filer)
 {
-    std::vector<double> v;
-    for (int i = 0; i < niz.GetSize(); ++i)
-        for (CTacka2d const* p : {&niz[i].m_Teme1, &niz[i].m_Teme2, &niz[i].m_Sredina})
-            v.insert(v.end(), {p->GetX(), p->GetY()});
-    return CZapisBrojeva::NizUFiler(filer, 1, v, 6);
+    return ZapisVrednosti::NizUFiler(niz, filer, 1,
+                                     [](CLuk2d const& e, auto& op) { return Polja(e, op, 1); });
 }
 
+// The arcs of an array are set up as they are read, without the check of a single arc.
 int CLuk2d::NizLukovaFromFiler(OCArray<CLuk2d>& niz, AFiler& filer)
 {
-    std::vector<double> v;
-    if (!CZapisBrojeva::NizIzFilera(filer, 1, 6, v, __FILE__, __LINE__)) return 0;
-    const int n = (int)v.size() / 6;
-    niz.SetSize(0);
-    niz.SetSize(n);
-    for (int i = 0; i < n; ++i)
+    auto citaj = [](CLuk2d& e, auto& op)
     {
-        double const* e = &v[6 * i];
-        niz[i].Init(CTacka2d(e[0], e[1]), CTacka2d(e[4], e[5]), CTacka2d(e[2], e[3]), CToler::gDefltTol);
-    }
-    return 1;
+        if (!Polja(e, op, 1)) return false;
+        const CTacka2d p = e.m_Teme1, m = e.m_Sredina, q = e.m_Teme2;
+        e.Init(p, m, q, CToler::gDefltTol);
+        return true;
+    };
+    return ZapisVrednosti::NizIzFilera(niz, filer, 1, citaj);
 }
 
 namespace

@@ -17,6 +17,9 @@ class GEOMETRYZVX_API CLuk2d : public CSegment2d
 {
 public:
     static const int Verzija = 1;
+    // The ends and the middle point; a read sets the arc anew.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CLuk2d& o, Op& citac, int verzija);
 
     // The default arc: the upper half of the unit circle, (1, 0) - (0, 1) - (-1, 0).
     CLuk2d() { Init(); }

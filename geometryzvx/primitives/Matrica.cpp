@@ -4,7 +4,7 @@
 #include "geometryzvx/primitives/RegularnaMatrica.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor.h"
-#include "geometryzvx/primitives/ZapisBrojeva.h"
+#include "hostcadsvc/ZapisPolja.h"
 
 #include <cmath>
 
@@ -187,66 +187,49 @@ void CMatrica::PostaviKoef(double const* v)
         m_Matrix.entry[i / 4][i % 4] = v[i];
 }
 
+template <class O, class Op> bool CMatrica::Polja(O& o, Op& op, int)
+{
+    for (int i = 0; i < kBrojKoef; ++i)
+        if (!op(o.m_Matrix.entry[i / 4][i % 4])) return false;
+    return true;
+}
+
 int CMatrica::ToFiler(AFiler& filer) const
 {
-    if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
-    double v[kBrojKoef];
-    UzmiKoef(v);
-    return CZapisBrojeva::UFiler(filer, Verzija, v, kBrojKoef);
+    return ZapisVrednosti::ToFiler(*this, filer);
 }
 
 int CMatrica::ToFiler2005(AFiler& filer) const
 {
-    double v[kBrojKoef];
-    UzmiKoef(v);
-    return CZapisBrojeva::UFiler(filer, 1, v, kBrojKoef);
+    return ZapisVrednosti::ToFiler2005(*this, filer);
 }
 
 int CMatrica::FromFiler(AFiler& filer)
 {
-    double v[kBrojKoef];
-    if (!CZapisBrojeva::IzFilera(filer, Verzija, v, kBrojKoef, __FILE__, __LINE__)) return 0;
-    PostaviKoef(v);
-    return 1;
+    return ZapisVrednosti::FromFiler(*this, filer);
 }
 
 Acad::ErrorStatus CMatrica::WriteToDWG(AcDbDwgFiler* filer) const
 {
-    if (CFilerUser::GetSaveTo2005Format()) return WriteToDWG2005(filer);
-    double v[kBrojKoef];
-    UzmiKoef(v);
-    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, v, kBrojKoef);
+    return ZapisVrednosti::WriteToDWG(*this, filer);
 }
 
 Acad::ErrorStatus CMatrica::WriteToDWG2005(AcDbDwgFiler* filer) const
 {
-    CPrebacivacFileraNaFormat2005 format2005;
-    double v[kBrojKoef];
-    UzmiKoef(v);
-    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, v, kBrojKoef);
+    return ZapisVrednosti::WriteToDWG2005(*this, filer);
 }
 
 Acad::ErrorStatus CMatrica::ReadFromDWG(AcDbDwgFiler* filer)
 {
-    double v[kBrojKoef];
-    UzmiKoef(v);
-    const Acad::ErrorStatus es = CZapisBrojeva::IzDwg(filer, kCurrentVersionNumber, v, kBrojKoef);
-    PostaviKoef(v);
-    return es;
+    return ZapisVrednosti::ReadFromDWG(*this, filer);
 }
 
 Acad::ErrorStatus CMatrica::WriteToDXF(AcDbDxfFiler* filer) const
 {
-    double v[kBrojKoef];
-    UzmiKoef(v);
-    return CZapisBrojeva::UDxf(filer, kCurrentVersionNumber, v, kBrojKoef);
+    return ZapisVrednosti::WriteToDXF(*this, filer);
 }
 
 Acad::ErrorStatus CMatrica::ReadFromDXF(AcDbDxfFiler* filer)
 {
-    double v[kBrojKoef];
-    UzmiKoef(v);
-    const Acad::ErrorStatus es = CZapisBrojeva::IzDxf(filer, kCurrentVersionNumber, v, kBrojKoef);
-    PostaviKoef(v);
-    return es;
+    return ZapisVrednosti::ReadFromDXF(*this, filer);
 }

@@ -17,6 +17,9 @@ class GEOMETRYZVX_API CMatrica final
 {
 public:
     static const int Verzija = 1;
+    static const unsigned short kCurrentVersionNumber = 1;
+    // The coefficients of the first three rows, row by row.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
     // The identity.
     CMatrica() = default;
@@ -74,7 +77,6 @@ public:
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
 
 private:
-    static const unsigned short kCurrentVersionNumber = 1;
     static const int kBrojKoef = 12;
 
     void Copy(CMatrica const& m);

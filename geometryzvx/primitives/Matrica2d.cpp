@@ -3,7 +3,7 @@
 #include "geometryzvx/primitives/RegularnaMatrica.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor2d.h"
-#include "geometryzvx/primitives/ZapisBrojeva.h"
+#include "hostcadsvc/ZapisPolja.h"
 
 #include <cmath>
 
@@ -112,25 +112,24 @@ void CMatrica2d::PostaviKoef(double const* v)
         m_Matrix.entry[i / 3][i % 3] = v[i];
 }
 
+template <class O, class Op> bool CMatrica2d::Polja(O& o, Op& op, int)
+{
+    for (int i = 0; i < kBrojKoef; ++i)
+        if (!op(o.m_Matrix.entry[i / 3][i % 3])) return false;
+    return true;
+}
+
 int CMatrica2d::ToFiler(AFiler& filer) const
 {
-    if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    double v[kBrojKoef];
-    UzmiKoef(v);
-    return CZapisBrojeva::UFiler(filer, Verzija, v, kBrojKoef);
+    return ZapisVrednosti::ToFiler(*this, filer);
 }
 
 int CMatrica2d::ToFiler2005(AFiler& filer) const
 {
-    double v[kBrojKoef];
-    UzmiKoef(v);
-    return CZapisBrojeva::UFiler(filer, 1, v, kBrojKoef);
+    return ZapisVrednosti::ToFiler2005(*this, filer);
 }
 
 int CMatrica2d::FromFiler(AFiler& filer)
 {
-    double v[kBrojKoef];
-    if (!CZapisBrojeva::IzFilera(filer, Verzija, v, kBrojKoef, __FILE__, __LINE__)) return 0;
-    PostaviKoef(v);
-    return 1;
+    return ZapisVrednosti::FromFiler(*this, filer);
 }

@@ -14,6 +14,8 @@ class GEOMETRYZVX_API CMatrica2d : public CFilerUser
 {
 public:
     static const int Verzija = 1;
+    // The coefficients of the first two rows, row by row.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
     // The identity.
     CMatrica2d() = default;

@@ -9,7 +9,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/primitives/Vektor.h"
-#include "geometryzvx/primitives/ZapisBrojeva.h"
+#include "hostcadsvc/ZapisPolja.h"
 #include "geometryzvx/primitives/OstarUgao.h"
 
 #include <numbers>
@@ -90,33 +90,40 @@ bool CPrava::PripadaTacka(CTacka const& p, CToler const& tol) const
     return m_Linija.isOn(p.GetAcGePoint(), tol.GetAcGeTol());
 }
 
+template <class O, class Op> bool CPrava::Polja(O& o, Op& op, int)
+{
+    const AcGePoint3d p = o.m_Linija.pointOnLine(), q = p + o.m_Linija.direction();
+    const double v[6] = {p.x, p.y, p.z, q.x, q.y, q.z};
+    return ZapisVrednosti::Brojevi(op, v);
+}
+
+template <class Op> bool CPrava::Citaj(CPrava& o, Op& citac, int)
+{
+    double v[6];
+    if (!ZapisVrednosti::Brojevi(citac, v)) return false;
+    const CTacka a(v[0], v[1], v[2]), b(v[3], v[4], v[5]);
+    if (a == b) return false;
+    AcGeLine3d linija(a.GetAcGePoint(), b.GetAcGePoint());
+    // The record holds the point and the point one unit along the line: a line so far out that
+    // the two coincide could not be stored again.
+    if (CTacka(linija.pointOnLine()) == CTacka(linija.pointOnLine() + linija.direction())) return false;
+    o.m_Linija = linija;
+    return true;
+}
+
 int CPrava::ToFiler(AFiler& filer) const
 {
-    if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
-    const AcGePoint3d p = m_Linija.pointOnLine(), q = p + m_Linija.direction();
-    const double v[6] = {p.x, p.y, p.z, q.x, q.y, q.z};
-    return CZapisBrojeva::UFiler(filer, Verzija, v, 6);
+    return ZapisVrednosti::ToFiler(*this, filer);
 }
 
 int CPrava::ToFiler2005(AFiler& filer) const
 {
-    const AcGePoint3d p = m_Linija.pointOnLine(), q = p + m_Linija.direction();
-    const double v[6] = {p.x, p.y, p.z, q.x, q.y, q.z};
-    return CZapisBrojeva::UFiler(filer, 1, v, 6);
+    return ZapisVrednosti::ToFiler2005(*this, filer);
 }
 
 int CPrava::FromFiler(AFiler& filer)
 {
-    double v[6];
-    if (!CZapisBrojeva::IzFilera(filer, Verzija, v, 6, __FILE__, __LINE__)) return 0;
-    const CTacka a(v[0], v[1], v[2]), b(v[3], v[4], v[5]);
-    if (a == b) return 0;
-    AcGeLine3d linija(a.GetAcGePoint(), b.GetAcGePoint());
-    // The record holds the point and the point one unit along the line: a line so far out that
-    // the two coincide could not be stored again.
-    if (CTacka(linija.pointOnLine()) == CTacka(linija.pointOnLine() + linija.direction())) return 0;
-    m_Linija = linija;
-    return 1;
+    return ZapisVrednosti::FromFiler(*this, filer);
 }
 
 int CPrava::OdnosSaPravom(CPrava const& p, CTacka& presek, CToler const& tol) const

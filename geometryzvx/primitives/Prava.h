@@ -20,6 +20,9 @@ public:
     // The coordinate axes.
     static const CPrava xOsa, yOsa, zOsa;
     static const int Verzija = 1;
+    // A point of the line and the point one unit along it.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CPrava& o, Op& citac, int verzija);
 
     // The x axis.
     CPrava() = default;

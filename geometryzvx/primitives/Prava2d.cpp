@@ -6,7 +6,7 @@
 #include "geometryzvx/primitives/Krug2d.h"
 #include "geometryzvx/primitives/Luk2d.h"
 #include "geometryzvx/primitives/Transform2d.h"
-#include "geometryzvx/primitives/ZapisBrojeva.h"
+#include "hostcadsvc/ZapisPolja.h"
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor2d.h"
@@ -247,33 +247,40 @@ void CPrava2d::Transformisi(CTransform2d const& t)
     m_Linija.transformBy(t.GetAcGeMatrix2d());
 }
 
+template <class O, class Op> bool CPrava2d::Polja(O& o, Op& op, int)
+{
+    const AcGePoint2d p = o.m_Linija.pointOnLine(), q = p + o.m_Linija.direction();
+    const double v[4] = {p.x, p.y, q.x, q.y};
+    return ZapisVrednosti::Brojevi(op, v);
+}
+
+template <class Op> bool CPrava2d::Citaj(CPrava2d& o, Op& citac, int)
+{
+    double v[4];
+    if (!ZapisVrednosti::Brojevi(citac, v)) return false;
+    const CTacka2d a(v[0], v[1]), b(v[2], v[3]);
+    if (a == b) return false;
+    AcGeLine2d linija(a.GetAcGePoint(), b.GetAcGePoint());
+    // The record holds the point and the point one unit along the line: a line so far out that
+    // the two coincide could not be stored again.
+    if (CTacka2d(linija.pointOnLine()) == CTacka2d(linija.pointOnLine() + linija.direction())) return false;
+    o.m_Linija = linija;
+    return true;
+}
+
 int CPrava2d::ToFiler(AFiler& filer) const
 {
-    if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
-    const AcGePoint2d p = m_Linija.pointOnLine(), q = p + m_Linija.direction();
-    const double v[4] = {p.x, p.y, q.x, q.y};
-    return CZapisBrojeva::UFiler(filer, Verzija, v, 4);
+    return ZapisVrednosti::ToFiler(*this, filer);
 }
 
 int CPrava2d::ToFiler2005(AFiler& filer) const
 {
-    const AcGePoint2d p = m_Linija.pointOnLine(), q = p + m_Linija.direction();
-    const double v[4] = {p.x, p.y, q.x, q.y};
-    return CZapisBrojeva::UFiler(filer, 1, v, 4);
+    return ZapisVrednosti::ToFiler2005(*this, filer);
 }
 
 int CPrava2d::FromFiler(AFiler& filer)
 {
-    double v[4];
-    if (!CZapisBrojeva::IzFilera(filer, Verzija, v, 4, __FILE__, __LINE__)) return 0;
-    const CTacka2d a(v[0], v[1]), b(v[2], v[3]);
-    if (a == b) return 0;
-    AcGeLine2d linija(a.GetAcGePoint(), b.GetAcGePoint());
-    // The record holds the point and the point one unit along the line: a line so far out that
-    // the two coincide could not be stored again.
-    if (CTacka2d(linija.pointOnLine()) == CTacka2d(linija.pointOnLine() + linija.direction())) return 0;
-    m_Linija = linija;
-    return 1;
+    return ZapisVrednosti::FromFiler(*this, filer);
 }
 
 bool CPrava2d::IsEqual(CPrava2d const& p, CToler const& tol) const

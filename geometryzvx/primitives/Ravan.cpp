@@ -6,7 +6,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/primitives/Vektor.h"
-#include "geometryzvx/primitives/ZapisBrojeva.h"
+#include "hostcadsvc/ZapisPolja.h"
 #include "geometryzvx/primitives/OstarUgao.h"
 #include "os/MessageBox.h"
 
@@ -313,29 +313,36 @@ void Zapis(AcGePlane const& r, double v[9])
 }
 } // namespace
 
+template <class O, class Op> bool CRavan::Polja(O& o, Op& op, int)
+{
+    double v[9];
+    Zapis(o.m_Ravan, v);
+    return ZapisVrednosti::Brojevi(op, v);
+}
+
+template <class Op> bool CRavan::Citaj(CRavan& o, Op& citac, int)
+{
+    double v[9];
+    if (!ZapisVrednosti::Brojevi(citac, v)) return false;
+    const CVektor u(v + 3), w(v + 6);
+    if (!Razapinju(u, w, CToler::gDefltTol)) return false;
+    o.m_Ravan.set(AcGePoint3d(v[0], v[1], v[2]), u.GetAcGeVector(), w.GetAcGeVector());
+    return true;
+}
+
 int CRavan::ToFiler(AFiler& filer) const
 {
-    if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
-    double v[9];
-    Zapis(m_Ravan, v);
-    return CZapisBrojeva::UFiler(filer, Verzija, v, 9);
+    return ZapisVrednosti::ToFiler(*this, filer);
 }
 
 int CRavan::ToFiler2005(AFiler& filer) const
 {
-    double v[9];
-    Zapis(m_Ravan, v);
-    return CZapisBrojeva::UFiler(filer, 1, v, 9);
+    return ZapisVrednosti::ToFiler2005(*this, filer);
 }
 
 int CRavan::FromFiler(AFiler& filer)
 {
-    double v[9];
-    if (!CZapisBrojeva::IzFilera(filer, Verzija, v, 9, __FILE__, __LINE__)) return 0;
-    const CVektor u(v + 3), w(v + 6);
-    if (!Razapinju(u, w, CToler::gDefltTol)) return 0;
-    m_Ravan.set(AcGePoint3d(v[0], v[1], v[2]), u.GetAcGeVector(), w.GetAcGeVector());
-    return 1;
+    return ZapisVrednosti::FromFiler(*this, filer);
 }
 
 bool CVektor::PripadaRavni(CRavan const& r, CToler const& tol) const

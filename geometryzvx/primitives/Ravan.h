@@ -18,6 +18,9 @@ public:
     // The coordinate planes; their normals are +z, +x and -y.
     static const CRavan ravanxy, ravanyz, ravanxz;
     static const int Verzija = 1;
+    // The origin and the two axes.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CRavan& o, Op& citac, int verzija);
 
     // The constructors with err set it to 0, or to 1 for degenerate input (tests with the
     // default tolerance); apart from the two-line form the plane is built from the input all

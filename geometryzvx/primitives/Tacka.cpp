@@ -5,7 +5,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/primitives/Vektor.h"
-#include "geometryzvx/primitives/ZapisBrojeva.h"
+#include "hostcadsvc/ZapisPolja.h"
 
 CTacka::CTacka(CTacka2d const& p) : m_Tacka(p.GetX(), p.GetY(), 0.0) {}
 
@@ -115,45 +115,42 @@ bool CTacka::Nekomplanarne(CTacka const* const p, CToler const& tol)
 
 int CTacka::ToFiler(AFiler& filer) const
 {
-    if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
-    return CZapisBrojeva::UFiler(filer, Verzija, m_Tacka);
+    return ZapisVrednosti::ToFiler(*this, filer);
 }
 
 int CTacka::ToFiler2005(AFiler& filer) const
 {
-    return CZapisBrojeva::UFiler(filer, 1, m_Tacka);
+    return ZapisVrednosti::ToFiler2005(*this, filer);
 }
 
 int CTacka::FromFiler(AFiler& filer)
 {
-    return CZapisBrojeva::IzFilera(filer, Verzija, m_Tacka, __FILE__, __LINE__);
+    return ZapisVrednosti::FromFiler(*this, filer);
 }
 
 Acad::ErrorStatus CTacka::WriteToDWG(AcDbDwgFiler* filer) const
 {
-    if (CFilerUser::GetSaveTo2005Format()) return WriteToDWG2005(filer);
-    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, m_Tacka);
+    return ZapisVrednosti::WriteToDWG(*this, filer);
 }
 
 Acad::ErrorStatus CTacka::WriteToDWG2005(AcDbDwgFiler* filer) const
 {
-    CPrebacivacFileraNaFormat2005 format2005;
-    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, m_Tacka);
+    return ZapisVrednosti::WriteToDWG2005(*this, filer);
 }
 
 Acad::ErrorStatus CTacka::ReadFromDWG(AcDbDwgFiler* filer)
 {
-    return CZapisBrojeva::IzDwg(filer, kCurrentVersionNumber, m_Tacka);
+    return ZapisVrednosti::ReadFromDWG(*this, filer);
 }
 
 Acad::ErrorStatus CTacka::WriteToDXF(AcDbDxfFiler* filer) const
 {
-    return CZapisBrojeva::UDxf(filer, kCurrentVersionNumber, m_Tacka);
+    return ZapisVrednosti::WriteToDXF(*this, filer);
 }
 
 Acad::ErrorStatus CTacka::ReadFromDXF(AcDbDxfFiler* filer)
 {
-    return CZapisBrojeva::IzDxf(filer, kCurrentVersionNumber, m_Tacka);
+    return ZapisVrednosti::ReadFromDXF(*this, filer);
 }
 
 void CTacka::Transformisi(CTransform const& t)

@@ -19,6 +19,12 @@ public:
     static const CTacka origin;
 
     static const int Verzija = 1;
+    static const unsigned short kCurrentVersionNumber = 1;
+    // The coordinates, in their stored order (the records of segments and arcs hold them too).
+    template <class O, class Op> static bool Polja(O& o, Op& op, int)
+    {
+        return op(o.m_Tacka.x) && op(o.m_Tacka.y) && op(o.m_Tacka.z);
+    }
 
     CTacka() = default;
     CTacka(double x, double y, double z) : m_Tacka(x, y, z) {}
@@ -87,7 +93,5 @@ public:
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
 
 private:
-    static const unsigned short kCurrentVersionNumber = 1;
-
     AcGePoint3d m_Tacka;
 };

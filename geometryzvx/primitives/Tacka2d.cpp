@@ -6,7 +6,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform2d.h"
 #include "geometryzvx/primitives/Vektor2d.h"
-#include "geometryzvx/primitives/ZapisBrojeva.h"
+#include "hostcadsvc/ZapisPolja.h"
 
 #include <vector>
 
@@ -121,45 +121,42 @@ void CTacka2d::Podela2_3(CTacka2d const& a, CTacka2d const& b, CTacka2d& out)
 
 int CTacka2d::ToFiler(AFiler& filer) const
 {
-    if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
-    return CZapisBrojeva::UFiler(filer, Verzija, m_Tacka);
+    return ZapisVrednosti::ToFiler(*this, filer);
 }
 
 int CTacka2d::ToFiler2005(AFiler& filer) const
 {
-    return CZapisBrojeva::UFiler(filer, 1, m_Tacka);
+    return ZapisVrednosti::ToFiler2005(*this, filer);
 }
 
 int CTacka2d::FromFiler(AFiler& filer)
 {
-    return CZapisBrojeva::IzFilera(filer, Verzija, m_Tacka, __FILE__, __LINE__);
+    return ZapisVrednosti::FromFiler(*this, filer);
 }
 
 Acad::ErrorStatus CTacka2d::WriteToDWG(AcDbDwgFiler* filer) const
 {
-    if (CFilerUser::GetSaveTo2005Format()) return WriteToDWG2005(filer);
-    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, m_Tacka);
+    return ZapisVrednosti::WriteToDWG(*this, filer);
 }
 
 Acad::ErrorStatus CTacka2d::WriteToDWG2005(AcDbDwgFiler* filer) const
 {
-    CPrebacivacFileraNaFormat2005 format2005;
-    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, m_Tacka);
+    return ZapisVrednosti::WriteToDWG2005(*this, filer);
 }
 
 Acad::ErrorStatus CTacka2d::ReadFromDWG(AcDbDwgFiler* filer)
 {
-    return CZapisBrojeva::IzDwg(filer, kCurrentVersionNumber, m_Tacka);
+    return ZapisVrednosti::ReadFromDWG(*this, filer);
 }
 
 Acad::ErrorStatus CTacka2d::WriteToDXF(AcDbDxfFiler* filer) const
 {
-    return CZapisBrojeva::UDxf(filer, kCurrentVersionNumber, m_Tacka);
+    return ZapisVrednosti::WriteToDXF(*this, filer);
 }
 
 Acad::ErrorStatus CTacka2d::ReadFromDXF(AcDbDxfFiler* filer)
 {
-    return CZapisBrojeva::IzDxf(filer, kCurrentVersionNumber, m_Tacka);
+    return ZapisVrednosti::ReadFromDXF(*this, filer);
 }
 
 void CTacka2d::Transformisi(CTransform2d const& t)
@@ -169,20 +166,11 @@ void CTacka2d::Transformisi(CTransform2d const& t)
 
 int CTacka2d::NizTacakaToFiler(OCArray<CTacka2d> const& niz, AFiler& filer)
 {
-    std::vector<double> v;
-    for (int i = 0; i < niz.GetSize(); ++i)
-        v.insert(v.end(), {niz[i].GetX(), niz[i].GetY()});
-    return CZapisBrojeva::NizUFiler(filer, 1, v, 2);
+    return ZapisVrednosti::NizUFiler(niz, filer, 1,
+                                     [](CTacka2d const& e, auto& op) { return Polja(e, op, 1); });
 }
 
 int CTacka2d::NizTacakaFromFiler(OCArray<CTacka2d>& niz, AFiler& filer)
 {
-    std::vector<double> v;
-    if (!CZapisBrojeva::NizIzFilera(filer, 1, 2, v, __FILE__, __LINE__)) return 0;
-    const int n = (int)v.size() / 2;
-    niz.SetSize(0);
-    niz.SetSize(n);
-    for (int i = 0; i < n; ++i)
-        niz[i].Set(v[2 * i], v[2 * i + 1]);
-    return 1;
+    return ZapisVrednosti::NizIzFilera(niz, filer, 1, [](CTacka2d& e, auto& op) { return Polja(e, op, 1); });
 }

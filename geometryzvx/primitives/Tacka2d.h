@@ -23,6 +23,12 @@ public:
     static const CTacka2d origin;
 
     static const int Verzija = 1;
+    static const unsigned short kCurrentVersionNumber = 1;
+    // The coordinates, in their stored order (the records of segments and arcs hold them too).
+    template <class O, class Op> static bool Polja(O& o, Op& op, int)
+    {
+        return op(o.m_Tacka.x) && op(o.m_Tacka.y);
+    }
 
     CTacka2d() = default;
     CTacka2d(double x, double y) : m_Tacka(x, y) {}
@@ -110,7 +116,5 @@ public:
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
 
 private:
-    static const unsigned short kCurrentVersionNumber = 1;
-
     AcGePoint2d m_Tacka;
 };

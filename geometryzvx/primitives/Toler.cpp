@@ -1,5 +1,5 @@
 #include "geometryzvx/primitives/Toler.h"
-#include "geometryzvx/primitives/ZapisBrojeva.h"
+#include "hostcadsvc/ZapisPolja.h"
 
 #include <memory>
 
@@ -66,9 +66,10 @@ int CToler::ToFiler2005(AFiler& filer) const
 
 int CToler::Zapisi(AFiler& filer, int verzija, bool b2005, int dubina) const
 {
-    const double v[3] = {GetTackaToler(), GetVektorToler(), m_dMatToler};
     const unsigned char imaVisu = m_pHigherTolerance ? 1 : 0;
-    if (!CZapisBrojeva::UFiler(filer, verzija, v, 3) || filer.write(&imaVisu, 1, 1) != AFiler::rOk) return 0;
+    if (!ZapisPolja::Zapisi(filer, verzija, GetTackaToler(), GetVektorToler(), m_dMatToler) ||
+        filer.write(&imaVisu, 1, 1) != AFiler::rOk)
+        return 0;
     if (!m_pHigherTolerance) return 1;
     // A deeper chain would not read back.
     if (dubina >= kNajvecaDubina) return 0;
@@ -85,21 +86,25 @@ int CToler::FromFiler(AFiler& filer)
 
 bool CToler::Procitaj(AFiler& filer, CToler& tol, int dubina)
 {
-    if (!CZapisBrojeva::VerzijaIzFilera(filer, Verzija, __FILE__, __LINE__)) return false;
-    double v[3];
-    for (double& d : v)
-        if (!CZapisBrojeva::BrojeviIzFilera(filer, &d, 1) || d < 0.0) return false;
-    unsigned char imaVisu = 0;
-    if (filer.read(&imaVisu, 1, 1) != AFiler::rOk) return false;
-    tol.SetTackaToler(v[0]);
-    tol.SetVektorToler(v[1]);
-    tol.SetMatToler(v[2]);
-    if (!imaVisu) return true;
-    if (dubina >= kNajvecaDubina) return false;
-    auto visa = std::make_unique<CToler>();
-    if (!Procitaj(filer, *visa, dubina + 1)) return false;
-    tol.m_pHigherTolerance = visa.release();
-    return true;
+    // The three tolerances, none negative, and whether a higher one follows (one byte).
+    auto polja = [&](CToler& t, int, auto& citac)
+    {
+        double v[3];
+        for (double& d : v)
+            if (!citac(d) || d < 0.0) return false;
+        unsigned char imaVisu = 0;
+        if (filer.read(&imaVisu, 1, 1) != AFiler::rOk) return false;
+        t.SetTackaToler(v[0]);
+        t.SetVektorToler(v[1]);
+        t.SetMatToler(v[2]);
+        if (!imaVisu) return true;
+        if (dubina >= kNajvecaDubina) return false;
+        auto visa = std::make_unique<CToler>();
+        if (!Procitaj(filer, *visa, dubina + 1)) return false;
+        t.m_pHigherTolerance = visa.release();
+        return true;
+    };
+    return CZapisPolja::IzFileraUMestu(filer, tol, Verzija, polja, __FILE__, __LINE__) != 0;
 }
 
 void CToler::SetTackaToler(double d)

@@ -4,15 +4,9 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform2d.h"
 #include "geometryzvx/primitives/Vektor.h"
-#include "geometryzvx/primitives/ZapisBrojeva.h"
+#include "hostcadsvc/ZapisPolja.h"
 #include "host/Arx.h"
 #include "host/CoordSystems.h"
-#include "host/DwgFiler.h"
-#include "host/DxfFiler.h"
-#include "hostcadsvc/DwgReadStream.h"
-#include "hostcadsvc/DwgWriteStream.h"
-#include "hostcadsvc/DxfReadStream.h"
-#include "hostcadsvc/DxfWriteStream.h"
 
 #include <algorithm>
 #include <cmath>
@@ -231,69 +225,47 @@ void CTransform::Dump(int uvlaka, wchar_t const* naslov) const
     }
 }
 
+template <class O, class Op> bool CTransform::Polja(O& o, Op& op, int)
+{
+    return op(o.m_Matrica);
+}
+
 int CTransform::ToFiler(AFiler& filer) const
 {
-    if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
-    if (!CZapisBrojeva::VerzijaUFiler(filer, Verzija)) return 0;
-    return m_Matrica.ToFiler(filer);
+    return ZapisVrednosti::ToFiler(*this, filer);
 }
 
 int CTransform::ToFiler2005(AFiler& filer) const
 {
-    if (!CZapisBrojeva::VerzijaUFiler(filer, 1)) return 0;
-    return m_Matrica.ToFiler2005(filer);
+    return ZapisVrednosti::ToFiler2005(*this, filer);
 }
 
 int CTransform::FromFiler(AFiler& filer)
 {
-    if (!CZapisBrojeva::VerzijaIzFilera(filer, Verzija, __FILE__, __LINE__)) return 0;
-    return m_Matrica.FromFiler(filer);
+    return ZapisVrednosti::FromFiler(*this, filer);
 }
 
 Acad::ErrorStatus CTransform::WriteToDWG(AcDbDwgFiler* filer) const
 {
-    if (CFilerUser::GetSaveTo2005Format()) return WriteToDWG2005(filer);
-    return UpisiDWG(filer);
+    return ZapisVrednosti::WriteToDWG(*this, filer);
 }
 
 Acad::ErrorStatus CTransform::WriteToDWG2005(AcDbDwgFiler* filer) const
 {
-    CPrebacivacFileraNaFormat2005 format2005;
-    return UpisiDWG(filer);
-}
-
-Acad::ErrorStatus CTransform::UpisiDWG(AcDbDwgFiler* filer) const
-{
-    CDwgWriteStream s(filer, kCurrentVersionNumber);
-    if (s.Status() != Acad::eOk) return s.Status();
-    if (Acad::ErrorStatus es = m_Matrica.WriteToDWG(filer); es != Acad::eOk) return es;
-    return filer->filerStatus();
+    return ZapisVrednosti::WriteToDWG2005(*this, filer);
 }
 
 Acad::ErrorStatus CTransform::ReadFromDWG(AcDbDwgFiler* filer)
 {
-    unsigned short verzija = 0;
-    CDwgReadStream s(filer, &verzija);
-    if (Acad::ErrorStatus es = CZapisBrojeva::Zaglavlje(s.Status(), verzija, kCurrentVersionNumber);
-        es != Acad::eOk)
-        return es;
-    return m_Matrica.ReadFromDWG(filer);
+    return ZapisVrednosti::ReadFromDWG(*this, filer);
 }
 
 Acad::ErrorStatus CTransform::WriteToDXF(AcDbDxfFiler* filer) const
 {
-    CDxfWriteStream s(filer, nullptr, kCurrentVersionNumber);
-    if (s.Status() != Acad::eOk) return s.Status();
-    if (Acad::ErrorStatus es = m_Matrica.WriteToDXF(filer); es != Acad::eOk) return es;
-    return filer->filerStatus();
+    return ZapisVrednosti::WriteToDXF(*this, filer);
 }
 
 Acad::ErrorStatus CTransform::ReadFromDXF(AcDbDxfFiler* filer)
 {
-    unsigned short verzija = 0;
-    CDxfReadStream s(filer, nullptr, &verzija);
-    if (Acad::ErrorStatus es = CZapisBrojeva::Zaglavlje(s.Status(), verzija, kCurrentVersionNumber);
-        es != Acad::eOk)
-        return es;
-    return m_Matrica.ReadFromDXF(filer);
+    return ZapisVrednosti::ReadFromDXF(*this, filer);
 }

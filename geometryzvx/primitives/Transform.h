@@ -16,6 +16,9 @@ class GEOMETRYZVX_API CTransform final
 {
 public:
     static const int Verzija = 1;
+    static const unsigned short kCurrentVersionNumber = 1;
+    // The record of the matrix.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
     // The identity.
     CTransform() = default;
@@ -97,12 +100,9 @@ public:
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
 
 private:
-    static const unsigned short kCurrentVersionNumber = 1;
-
     void Copy(CTransform const& t);
     // M := x * M.
     void Dodaj(AcGeMatrix3d const& x);
-    Acad::ErrorStatus UpisiDWG(AcDbDwgFiler* filer) const;
 
     CMatrica m_Matrica;
 };

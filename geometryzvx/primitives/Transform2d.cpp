@@ -3,7 +3,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/primitives/Vektor2d.h"
-#include "geometryzvx/primitives/ZapisBrojeva.h"
+#include "hostcadsvc/ZapisPolja.h"
 
 #include <cmath>
 
@@ -111,21 +111,22 @@ bool CTransform2d::IsEqual(CTransform2d const& t, CToler const& tol) const
     return m_Matrica.IsEqual(t.m_Matrica, tol);
 }
 
+template <class O, class Op> bool CTransform2d::Polja(O& o, Op& op, int)
+{
+    return op(o.m_Matrica);
+}
+
 int CTransform2d::ToFiler(AFiler& filer) const
 {
-    if (GetSaveTo2005Format()) return ToFiler2005(filer);
-    if (!CZapisBrojeva::VerzijaUFiler(filer, Verzija)) return 0;
-    return m_Matrica.ToFiler(filer);
+    return ZapisVrednosti::ToFiler(*this, filer);
 }
 
 int CTransform2d::ToFiler2005(AFiler& filer) const
 {
-    if (!CZapisBrojeva::VerzijaUFiler(filer, 1)) return 0;
-    return m_Matrica.ToFiler2005(filer);
+    return ZapisVrednosti::ToFiler2005(*this, filer);
 }
 
 int CTransform2d::FromFiler(AFiler& filer)
 {
-    if (!CZapisBrojeva::VerzijaIzFilera(filer, Verzija, __FILE__, __LINE__)) return 0;
-    return m_Matrica.FromFiler(filer);
+    return ZapisVrednosti::FromFiler(*this, filer);
 }

@@ -15,6 +15,8 @@ class GEOMETRYZVX_API CTransform2d : public CFilerUser
 {
 public:
     static const int Verzija = 1;
+    // The record of the matrix.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
     // The identity.
     CTransform2d() = default;

@@ -6,7 +6,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/primitives/Vektor2d.h"
-#include "geometryzvx/primitives/ZapisBrojeva.h"
+#include "hostcadsvc/ZapisPolja.h"
 
 #include <cmath>
 #include <numbers>
@@ -247,47 +247,49 @@ void CVektor::IzbaciShumove(CToler const& tol)
     }
 }
 
+template <class O, class Op> bool CVektor::Polja(O& o, Op& op, int)
+{
+    return op(o.m_Vektor.x) && op(o.m_Vektor.y) && op(o.m_Vektor.z);
+}
+
 int CVektor::ToFiler(AFiler& filer) const
 {
-    if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
-    return CZapisBrojeva::UFiler(filer, Verzija, m_Vektor);
+    return ZapisVrednosti::ToFiler(*this, filer);
 }
 
 int CVektor::ToFiler2005(AFiler& filer) const
 {
-    return CZapisBrojeva::UFiler(filer, 1, m_Vektor);
+    return ZapisVrednosti::ToFiler2005(*this, filer);
 }
 
 int CVektor::FromFiler(AFiler& filer)
 {
-    return CZapisBrojeva::IzFilera(filer, Verzija, m_Vektor, __FILE__, __LINE__);
+    return ZapisVrednosti::FromFiler(*this, filer);
 }
 
 Acad::ErrorStatus CVektor::WriteToDWG(AcDbDwgFiler* filer) const
 {
-    if (CFilerUser::GetSaveTo2005Format()) return WriteToDWG2005(filer);
-    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, m_Vektor);
+    return ZapisVrednosti::WriteToDWG(*this, filer);
 }
 
 Acad::ErrorStatus CVektor::WriteToDWG2005(AcDbDwgFiler* filer) const
 {
-    CPrebacivacFileraNaFormat2005 format2005;
-    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, m_Vektor);
+    return ZapisVrednosti::WriteToDWG2005(*this, filer);
 }
 
 Acad::ErrorStatus CVektor::ReadFromDWG(AcDbDwgFiler* filer)
 {
-    return CZapisBrojeva::IzDwg(filer, kCurrentVersionNumber, m_Vektor);
+    return ZapisVrednosti::ReadFromDWG(*this, filer);
 }
 
 Acad::ErrorStatus CVektor::WriteToDXF(AcDbDxfFiler* filer) const
 {
-    return CZapisBrojeva::UDxf(filer, kCurrentVersionNumber, m_Vektor);
+    return ZapisVrednosti::WriteToDXF(*this, filer);
 }
 
 Acad::ErrorStatus CVektor::ReadFromDXF(AcDbDxfFiler* filer)
 {
-    return CZapisBrojeva::IzDxf(filer, kCurrentVersionNumber, m_Vektor);
+    return ZapisVrednosti::ReadFromDXF(*this, filer);
 }
 
 void CVektor::Transformisi(CTransform const& t)

@@ -22,6 +22,9 @@ public:
     static const CVektor xVektor, yVektor, zVektor;
 
     static const int Verzija = 1;
+    static const unsigned short kCurrentVersionNumber = 1;
+    // The coordinates, in their stored order.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
     CVektor() = default;
     CVektor(double x, double y, double z) : m_Vektor(x, y, z) {}
@@ -142,7 +145,5 @@ public:
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
 
 private:
-    static const unsigned short kCurrentVersionNumber = 1;
-
     AcGeVector3d m_Vektor;
 };

@@ -6,7 +6,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform2d.h"
 #include "geometryzvx/primitives/Vektor.h"
-#include "geometryzvx/primitives/ZapisBrojeva.h"
+#include "hostcadsvc/ZapisPolja.h"
 
 CVektor2d::CVektor2d(CTacka2d const& p) : m_Vektor(p.GetX(), p.GetY()) {}
 
@@ -138,47 +138,49 @@ void CVektor2d::Rotacija(double ugao)
     Set(GetX() * c - GetY() * s, GetY() * c + GetX() * s);
 }
 
+template <class O, class Op> bool CVektor2d::Polja(O& o, Op& op, int)
+{
+    return op(o.m_Vektor.x) && op(o.m_Vektor.y);
+}
+
 int CVektor2d::ToFiler(AFiler& filer) const
 {
-    if (CFilerUser::GetSaveTo2005Format()) return ToFiler2005(filer);
-    return CZapisBrojeva::UFiler(filer, Verzija, m_Vektor);
+    return ZapisVrednosti::ToFiler(*this, filer);
 }
 
 int CVektor2d::ToFiler2005(AFiler& filer) const
 {
-    return CZapisBrojeva::UFiler(filer, 1, m_Vektor);
+    return ZapisVrednosti::ToFiler2005(*this, filer);
 }
 
 int CVektor2d::FromFiler(AFiler& filer)
 {
-    return CZapisBrojeva::IzFilera(filer, Verzija, m_Vektor, __FILE__, __LINE__);
+    return ZapisVrednosti::FromFiler(*this, filer);
 }
 
 Acad::ErrorStatus CVektor2d::WriteToDWG(AcDbDwgFiler* filer) const
 {
-    if (CFilerUser::GetSaveTo2005Format()) return WriteToDWG2005(filer);
-    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, m_Vektor);
+    return ZapisVrednosti::WriteToDWG(*this, filer);
 }
 
 Acad::ErrorStatus CVektor2d::WriteToDWG2005(AcDbDwgFiler* filer) const
 {
-    CPrebacivacFileraNaFormat2005 format2005;
-    return CZapisBrojeva::UDwg(filer, kCurrentVersionNumber, m_Vektor);
+    return ZapisVrednosti::WriteToDWG2005(*this, filer);
 }
 
 Acad::ErrorStatus CVektor2d::ReadFromDWG(AcDbDwgFiler* filer)
 {
-    return CZapisBrojeva::IzDwg(filer, kCurrentVersionNumber, m_Vektor);
+    return ZapisVrednosti::ReadFromDWG(*this, filer);
 }
 
 Acad::ErrorStatus CVektor2d::WriteToDXF(AcDbDxfFiler* filer) const
 {
-    return CZapisBrojeva::UDxf(filer, kCurrentVersionNumber, m_Vektor);
+    return ZapisVrednosti::WriteToDXF(*this, filer);
 }
 
 Acad::ErrorStatus CVektor2d::ReadFromDXF(AcDbDxfFiler* filer)
 {
-    return CZapisBrojeva::IzDxf(filer, kCurrentVersionNumber, m_Vektor);
+    return ZapisVrednosti::ReadFromDXF(*this, filer);
 }
 
 void CVektor2d::Transformisi(CTransform2d const& t)

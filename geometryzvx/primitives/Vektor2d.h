@@ -21,6 +21,9 @@ public:
     static const CVektor2d xVektor, yVektor;
 
     static const int Verzija = 1;
+    static const unsigned short kCurrentVersionNumber = 1;
+    // The coordinates, in their stored order.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
 
     CVektor2d() = default;
     CVektor2d(double x, double y) : m_Vektor(x, y) {}
@@ -120,7 +123,5 @@ public:
     Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* filer);
 
 private:
-    static const unsigned short kCurrentVersionNumber = 1;
-
     AcGeVector2d m_Vektor;
 };

@@ -27,6 +27,9 @@ public:
     static const int Verzija = 2;
     // The version of the drawing records.
     static const unsigned short kCurrentVersionNumber = 2;
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CFunkcijaSegmenta& o, Op& citac, int verzija);
+    static void NepoznataVerzija(int verzija);
 
     CFunkcijaSegmenta() = default;
     CFunkcijaSegmenta(CFunkcijaSegmenta const&) = default;
@@ -80,8 +83,6 @@ public:
     double GetL() const { return m_dL; }
 
 private:
-    friend class CFunkcijaSegmentaZapis;
-
     int m_nTip = eVrednosti;
     double m_dDsp = 100.0;
     double m_dDsk = 100.0;

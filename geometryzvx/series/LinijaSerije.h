@@ -48,6 +48,10 @@ public:
     };
 
     static const unsigned short kCurrentVersionNumber = 2;
+    static const unsigned short kVerzija2005 = 1;
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CLinijaSerije& o, Op& citac, int verzija);
+    static void NepoznataVerzija(int verzija);
     // The smallest acute bar angle, 5 degrees.
     static const double gm_cdMinDozvoljeniUgao;
     // The spacing the user gave last; new segments of a division take it.
@@ -214,6 +218,9 @@ public:
     // as +z; an arc (a circle by its shortened arc) centred at the origin with its chord along
     // +x and its normal turned towards the z axis of the user coordinate system.
     void GetTransformToKesh(CTransform& t, CToler const& tol) const;
+    // The outline of the area and this line moved by T (into the cache system) and projected.
+    void KonturaILinijaUKeshu(COblastSerije const& oblast, CTransform const& T, CPoliLinija2d& kontura,
+                              CPoliLinija2d& linija, CToler const& tol) const;
 
     // Refills the cache for the series kind: frames, bars, offset outline and the ranges of the
     // segments. With redakPrikaz the bars chosen for sparse display go to their own arrays.
@@ -381,7 +388,6 @@ public:
                                EtipSerije tip, CToler const& tol) const;
 
 private:
-    friend class CLinijaSerijeZapis;
     friend struct LinijaSerijeStanje;
     friend class COblastSerije;
 

@@ -185,13 +185,8 @@ int CLinijaSerije::NadjiDuzSegmentaPodKursorom2(CTacka const& p, COblastSerije c
     CTransform T;
     T.SetJed();
     GetTransformToKesh(T, tol);
-    CPoliLinija3d kontura3d, linija3d = m_Poli3d;
-    oblast.GetKaoPoli3d(kontura3d, tol);
-    kontura3d.Transformisi(T);
-    linija3d.Transformisi(T);
     CPoliLinija2d kontura, linija;
-    kontura3d.GetProjektovanuPoli2dSaLukovima(kontura, tol);
-    linija3d.GetProjektovanuPoli2dSaLukovima(linija, tol);
+    KonturaILinijaUKeshu(oblast, T, kontura, linija, tol);
     CArray<double, double> parametri, naNultoj, naDrugoj;
     parametri.Add(q);
     OCArray<CDuz2d> sipke;

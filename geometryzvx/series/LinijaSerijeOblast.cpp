@@ -54,6 +54,18 @@ void CLinijaSerije::GetOblast(double poc, double sred, double kraj, double L, CP
     DodajLukIliDuz(obris, r[2].GetTeme1(), r[0].GetTeme1(), r[1].GetTeme1(), tol);
 }
 
+void CLinijaSerije::KonturaILinijaUKeshu(COblastSerije const& oblast, CTransform const& T,
+                                         CPoliLinija2d& kontura, CPoliLinija2d& linija,
+                                         CToler const& tol) const
+{
+    CPoliLinija3d kontura3d, linija3d(m_Poli3d);
+    oblast.GetKaoPoli3d(kontura3d, tol);
+    kontura3d.Transformisi(T);
+    linija3d.Transformisi(T);
+    kontura3d.GetProjektovanuPoli2dSaLukovima(kontura, tol);
+    linija3d.GetProjektovanuPoli2dSaLukovima(linija, tol);
+}
+
 int CLinijaSerije::PruzanjaNaOblasti(COblastSerije const& oblast, CArray<double, double> const& ls,
                                      OCArray<CDuz>& out, CToler const& tol) const
 {
@@ -63,13 +75,8 @@ int CLinijaSerije::PruzanjaNaOblasti(COblastSerije const& oblast, CArray<double,
     GetTransformToKesh(T, tol);
     CTransform nazad = T;
     if (!nazad.InvertujTransformaciju()) return 0;
-    CPoliLinija3d kontura, linija(m_Poli3d);
-    oblast.GetKaoPoli3d(kontura, tol);
-    kontura.Transformisi(T);
-    linija.Transformisi(T);
     CPoliLinija2d kontura2d, linija2d;
-    kontura.GetProjektovanuPoli2dSaLukovima(kontura2d, tol);
-    linija.GetProjektovanuPoli2dSaLukovima(linija2d, tol);
+    KonturaILinijaUKeshu(oblast, T, kontura2d, linija2d, tol);
     if (kontura2d.BrojSegmenata() < 4 || linija2d.BrojSegmenata() < 1) return 0;
 
     CArray<double, double> naNultoj, naDrugoj;

@@ -46,20 +46,31 @@ SKanonskiLuk KanonskiLuk(CLuk const& luk, CVektor const& pravacSipki, CToler con
     k.ispravan = true;
     return k;
 }
+
+// The first arc of a line whose bars run parallel across it, in its canonical position, and its
+// radius r; not ispravan for any other line. pravacSipki() gives the direction of the bars.
+template <class Pravac>
+SKanonskiLuk PrviParalelniLuk(bool paralelni, CPoliLinija3d const& poli, Pravac pravacSipki, double& r,
+                              CToler const& tol)
+{
+    CDuz duz;
+    CLuk luk;
+    if (!paralelni || poli.BrojSegmenata() < 1 || poli.GetSegment(0, duz, luk, tol) != ASegment3d::SG_LUK3D)
+        return {};
+    r = luk.GetRadius();
+    return KanonskiLuk(luk, pravacSipki(), tol);
+}
 } // namespace
 
 void CLinijaSerije::ConvertParamLS_toParamPoli(CArray<double, double> const& ls, CArray<double, double>& poli,
                                                CToler const& tol) const
 {
     poli.Copy(ls);
-    CDuz duz;
-    CLuk luk;
-    if (!ParalelniLuk() || m_Poli3d.BrojSegmenata() < 1 ||
-        m_Poli3d.GetSegment(0, duz, luk, tol) != ASegment3d::SG_LUK3D)
-        return;
-    const SKanonskiLuk k = KanonskiLuk(luk, PravacSipki(tol), tol);
+    double r = 0.0;
+    const SKanonskiLuk k = PrviParalelniLuk(
+        ParalelniLuk(), m_Poli3d, [&] { return PravacSipki(tol); }, r, tol);
     if (!k.ispravan) return;
-    const CVektor2d d = k.pravac * (2.0 * luk.GetRadius());
+    const CVektor2d d = k.pravac * (2.0 * r);
     for (int i = 0; i < ls.GetSize(); ++i)
     {
         // Along the bar through the chord's point to the arc.
@@ -74,12 +85,9 @@ void CLinijaSerije::ConvertParamPoli_toParamLS(CArray<double, double> const& pol
                                                CToler const& tol) const
 {
     ls.Copy(poli);
-    CDuz duz;
-    CLuk luk;
-    if (!ParalelniLuk() || m_Poli3d.BrojSegmenata() < 1 ||
-        m_Poli3d.GetSegment(0, duz, luk, tol) != ASegment3d::SG_LUK3D)
-        return;
-    const SKanonskiLuk k = KanonskiLuk(luk, PravacSipki(tol), tol);
+    double r = 0.0;
+    const SKanonskiLuk k = PrviParalelniLuk(
+        ParalelniLuk(), m_Poli3d, [&] { return PravacSipki(tol); }, r, tol);
     // Bars along the chord reach it nowhere.
     if (!k.ispravan || CToler::Jednaki(k.pravac.GetY(), 0.0, tol)) return;
     const CTacka2d S = k.tetiva.GetTeme1();

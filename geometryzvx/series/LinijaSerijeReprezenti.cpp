@@ -215,17 +215,8 @@ int CLinijaSerije::SetKljucneReprezente(double L, double io[3], OCArray<CDuz> co
         const bool sva3 = io[0] == io[1] && io[1] == io[2] && (gripovi[0] || gripovi[1]) &&
                           (gripovi[2] || gripovi[3]) && (gripovi[4] || gripovi[5]);
         const CDuz D = luk ? CDuz(Aluk.GetTeme1(), Aluk.GetTeme2()) : A;
-        CVektor x = D.GetVektor();
-        CVektor z = GetNormaluNaRavan();
-        x.Normalizuj(tol);
-        z.Normalizuj(tol);
-        CVektor y = z * x;
-        y.Normalizuj(tol);
-        const CVektor svet[3] = {CVektor(1, 0, 0), CVektor(0, 1, 0), CVektor(0, 0, 1)};
-        const CVektor okvir[3] = {x, y, z};
         CTransform T;
-        T.SetJed();
-        if (!T.PrevediSistemUSistem(svet, CTacka(0, 0, 0), okvir, D.GetTeme1())) return 0;
+        if (!TransformUOkvir(D.GetTeme1(), D.GetVektor(), T, tol)) return 0;
         B.Transformisi(T);
         CVektor p = pomak;
         p.Transformisi(T);

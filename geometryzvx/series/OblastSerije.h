@@ -26,6 +26,9 @@ class GEOMETRYZVX_API COblastSerije
 {
 public:
     static const unsigned short kCurrentVersionNumber = 1;
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(COblastSerije& o, Op& citac, int verzija);
+    static void NepoznataVerzija(int verzija);
 
     // Empty contour, identity placement, both dimension-line parameters 0.
     COblastSerije();
@@ -138,7 +141,11 @@ public:
                                    CToler const& tol, int podrazumevanoRetko) const;
 
 private:
-    friend class COblastSerijeZapis;
+    // Where the bars of the series line ls (brought into the area's plane by nazad) start on
+    // side 0 and end on side 2, per parameter.
+    void StopeSipki(CLinijaSerije const& ls, CTransform const& nazad, CArray<double, double> const& parametri,
+                    CArray<double, double>& naNultoj, CArray<double, double>& naDrugoj,
+                    CToler const& tol) const;
     friend struct OblastSerijeStanje;
 
     // Old side a of a four-sided contour becomes side 0.

@@ -42,13 +42,8 @@ void COblastSerije::KomadiMedjukota(CLinijaSerije const& s, OCArray<CPoliLinija3
         // Carried over to the long side that K copies.
         CTransform nazad = m_Transform;
         nazad.InvertujTransformaciju();
-        CPoliLinija3d ls = s.GetPoli3d();
-        ls.Transformisi(nazad);
-        CPoliLinija2d ls2d;
-        ls.GetProjektovanuPoli2dSaLukovima(ls2d, tol);
         CArray<double, double> naNultoj, naDrugoj;
-        OCArray<CDuz2d> sipke;
-        GetPruzanjaSipki(m_Poli2d, ls2d, parametri, naNultoj, naDrugoj, sipke, tol);
+        StopeSipki(s, nazad, parametri, naNultoj, naDrugoj, tol);
         parametri.Copy(kodDruge ? naDrugoj : naNultoj);
     }
 

@@ -67,6 +67,18 @@ struct Potezi
 
 using namespace OblastSerijeRibljaKost;
 
+void COblastSerije::StopeSipki(CLinijaSerije const& ls, CTransform const& nazad,
+                               CArray<double, double> const& parametri, CArray<double, double>& naNultoj,
+                               CArray<double, double>& naDrugoj, CToler const& tol) const
+{
+    CPoliLinija3d linija = ls.GetPoli3d();
+    linija.Transformisi(nazad);
+    CPoliLinija2d linija2d;
+    linija.GetProjektovanuPoli2dSaLukovima(linija2d, tol);
+    OCArray<CDuz2d> sipke;
+    GetPruzanjaSipki(m_Poli2d, linija2d, parametri, naNultoj, naDrugoj, sipke, tol);
+}
+
 void COblastSerije::GetGeometrijuZaRibljuKost(CLinijaSerije const& ls, int retko, int simbol, double duzina,
                                               double velicina, OCArray<CPoliLinija3d>& out, int odTacke,
                                               CToler const& tol, int podrazumevanoRetko) const
@@ -109,13 +121,8 @@ void COblastSerije::GetGeometrijuZaRibljuKost(CLinijaSerije const& ls, int retko
         return;
     }
 
-    CPoliLinija3d linija = ls.GetPoli3d();
-    linija.Transformisi(nazad);
-    CPoliLinija2d linija2d;
-    linija.GetProjektovanuPoli2dSaLukovima(linija2d, tol);
     CArray<double, double> naNultoj, naDrugoj;
-    OCArray<CDuz2d> sipke;
-    GetPruzanjaSipki(m_Poli2d, linija2d, parametri, naNultoj, naDrugoj, sipke, tol);
+    StopeSipki(ls, nazad, parametri, naNultoj, naDrugoj, tol);
 
     const bool kodDruge = CToler::ManjiJednak(m_dParamKL2, 0.0, tol);
     if (!kodDruge) K.ObrniPoligon();

@@ -23,6 +23,10 @@ public:
     };
 
     static const unsigned short kCurrentVersionNumber = 5;
+    static const unsigned short kVerzija2005 = 2;
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija);
+    template <class Op> static bool Citaj(CSegmentLinijeSerije& o, Op& citac, int verzija);
+    static void NepoznataVerzija(int verzija);
     // The largest piece count a segment takes.
     static const int kMaxBrojKomada = 1000000;
 
@@ -94,7 +98,6 @@ public:
 
 private:
     friend class CLinijaSerije;
-    friend class CSegmentLinijeSerijeZapis;
     friend struct LinijaSerijeStanje;
 
     enum : uint32_t

@@ -74,6 +74,48 @@ public:
     int m_procenat = 0;
     CClan m_clan;
 };
+// A value that is no TZapis class: version 2 adds a byte and a list, its 2005 layout is
+// version 1. A negative count of the list answers eInvalidInput; the drawing versions it does
+// not know are noted.
+struct SVrednost
+{
+    static const int Verzija = 2;
+    static const unsigned short kCurrentVersionNumber = 2;
+    static const int kVerzija2005 = 1;
+    static inline std::vector<int> nepoznate;
+    static void NepoznataVerzija(int verzija) { nepoznate.push_back(verzija); }
+
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija)
+    {
+        return op(o.x) && (verzija < 2 || (op(o.bajt) && CZapisPolja::Niz(
+                                                             op, o.niz, [&](auto& e) { return op(e); },
+                                                             Acad::eInvalidInput)));
+    }
+
+    int ToFiler(AFiler& f) const { return ZapisVrednosti::ToFiler(*this, f); }
+    int ToFiler2005(AFiler& f) const { return ZapisVrednosti::ToFiler2005(*this, f); }
+    int FromFiler(AFiler& f) { return ZapisVrednosti::FromFiler(*this, f); }
+    Acad::ErrorStatus WriteToDWG(AcDbDwgFiler* f) const { return ZapisVrednosti::WriteToDWG(*this, f); }
+    Acad::ErrorStatus WriteToDWG2005(AcDbDwgFiler* f) const
+    {
+        return ZapisVrednosti::WriteToDWG2005(*this, f);
+    }
+    Acad::ErrorStatus ReadFromDWG(AcDbDwgFiler* f) { return ZapisVrednosti::ReadFromDWG(*this, f); }
+    Acad::ErrorStatus WriteToDXF(AcDbDxfFiler* f) const { return ZapisVrednosti::WriteToDXF(*this, f); }
+    Acad::ErrorStatus ReadFromDXF(AcDbDxfFiler* f) { return ZapisVrednosti::ReadFromDXF(*this, f); }
+
+    bool operator==(const SVrednost& o) const
+    {
+        if (x != o.x || bajt != o.bajt || niz.GetSize() != o.niz.GetSize()) return false;
+        for (int i = 0; i < niz.GetSize(); ++i)
+            if (niz[i] != o.niz[i]) return false;
+        return true;
+    }
+
+    double x = 0;
+    unsigned char bajt = 0;
+    CArray<int> niz;
+};
 } // namespace
 } // namespace ZapisTests
 
@@ -300,6 +342,109 @@ TEST_F(ZapisTest, UnknownVersionsAndShortRecordsLeaveTheRecordAsItWas)
         CProba q = prazan;
         EXPECT_NE(Acad::eOk, IzDwg(q, std::vector<BYTE>(dwg.begin(), dwg.begin() + n))) << n;
         EXPECT_EQ(prazan, q) << n;
+    }
+}
+
+SVrednost Vrednost()
+{
+    SVrednost v;
+    v.x = 2.5;
+    v.bajt = 0xfe;
+    v.niz.Add(7);
+    v.niz.Add(-3);
+    return v;
+}
+
+TEST_F(ZapisTest, ValuesThatAreNoTZapisClassWriteTheirFieldsAndReadThemBack)
+{
+    const SVrednost v = Vrednost();
+    const std::string filer = CZapis().I(2).D(2.5).B(0xfe).I(2).I(7).I(-3).Bajtovi();
+    std::string b;
+    for (bool u2005 : {false, true})
+    {
+        CFiler f;
+        f.open(AFiler::omWrite);
+        ASSERT_EQ(1, u2005 ? v.ToFiler2005(f) : v.ToFiler(f));
+        f.close();
+        b.assign(f.GetEOF(), '\0');
+        f.open(AFiler::omRead);
+        f.read(b.data(), 1, f.GetEOF());
+        EXPECT_EQ(u2005 ? CZapis().I(1).D(2.5).Bajtovi() : filer, b) << u2005;
+    }
+    SVrednost p;
+    CLoadedFiler in;
+    in.Load(filer);
+    in.open(AFiler::omRead);
+    ASSERT_EQ(1, p.FromFiler(in));
+    EXPECT_EQ(v, p);
+
+    AcDbDwgFiler dwg, dwg2005, ocekivan, ocekivan2005;
+    ASSERT_EQ(Acad::eOk, v.WriteToDWG(&dwg));
+    ASSERT_EQ(Acad::eOk, v.WriteToDWG2005(&dwg2005));
+    CDwgWriteStream(&ocekivan, 2) << 2.5 << (unsigned char)0xfe << 2 << 7 << -3;
+    CDwgWriteStream(&ocekivan2005, 1) << 2.5;
+    EXPECT_EQ(ocekivan.bytes(), dwg.bytes());
+    EXPECT_EQ(ocekivan2005.bytes(), dwg2005.bytes());
+    SVrednost q;
+    AcDbDwgFiler dwgIn(dwg.bytes());
+    ASSERT_EQ(Acad::eOk, q.ReadFromDWG(&dwgIn));
+    EXPECT_EQ(v, q);
+
+    AcDbDxfFiler dxf;
+    ASSERT_EQ(Acad::eOk, v.WriteToDXF(&dxf));
+    SVrednost r;
+    AcDbDxfFiler dxfIn(dxf.groups());
+    ASSERT_EQ(Acad::eOk, r.ReadFromDXF(&dxfIn));
+    EXPECT_EQ(v, r);
+}
+
+TEST_F(ZapisTest, ValuesRefuseUnknownDrawingVersionsWithoutAWarningAndNegativeCountsAsTheyChoose)
+{
+    const SVrednost pre = Vrednost();
+    os::ClearMessageBoxLog();
+    SVrednost::nepoznate.clear();
+    for (int verzija : {0, 3})
+    {
+        SCOPED_TRACE(verzija);
+        SVrednost p = pre;
+        AcDbDwgFiler dwg;
+        CDwgWriteStream(&dwg, (unsigned short)verzija) << 1.0;
+        AcDbDwgFiler dwgIn(dwg.bytes());
+        EXPECT_EQ(Acad::eMakeMeProxy, p.ReadFromDWG(&dwgIn));
+        AcDbDxfFiler dxf;
+        CDxfWriteStream(&dxf, nullptr, (unsigned short)verzija) << 1.0;
+        AcDbDxfFiler dxfIn(dxf.groups());
+        // The DXF stream itself refuses a version 0.
+        if (verzija != 0)
+        {
+            EXPECT_EQ(Acad::eMakeMeProxy, p.ReadFromDXF(&dxfIn));
+        }
+        EXPECT_EQ(pre, p);
+    }
+    EXPECT_EQ(std::vector<int>({0, 3, 3}), SVrednost::nepoznate);
+    EXPECT_EQ(0u, os::MessageBoxLog().size());
+
+    // A negative count: the status the value chose in a drawing, 0 in a filer.
+    AcDbDwgFiler dwg;
+    CDwgWriteStream(&dwg, 2) << 1.0 << (unsigned char)1 << -1;
+    SVrednost p = pre;
+    AcDbDwgFiler dwgIn(dwg.bytes());
+    EXPECT_EQ(Acad::eInvalidInput, p.ReadFromDWG(&dwgIn));
+    CLoadedFiler in;
+    in.Load(CZapis().I(2).D(1).B(1).I(-1).Bajtovi());
+    in.open(AFiler::omRead);
+    EXPECT_EQ(0, p.FromFiler(in));
+    EXPECT_EQ(pre, p);
+
+    // Every shorter piece of a whole record is refused.
+    AcDbDwgFiler cela;
+    ASSERT_EQ(Acad::eOk, pre.WriteToDWG(&cela));
+    for (size_t n = 0; n < cela.bytes().size(); ++n)
+    {
+        SVrednost q;
+        AcDbDwgFiler kratka(std::vector<BYTE>(cela.bytes().begin(), cela.bytes().begin() + n));
+        EXPECT_NE(Acad::eOk, q.ReadFromDWG(&kratka)) << n;
+        EXPECT_EQ(SVrednost(), q) << n;
     }
 }
 } // namespace

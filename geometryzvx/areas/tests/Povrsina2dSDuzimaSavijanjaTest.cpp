@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -147,13 +149,25 @@ TEST(Povrsina2dSDuzimaSavijanja, RefusedRecords)
 
     AcDbDwgFiler dwg;
     ASSERT_EQ(Acad::eOk, p.WriteToDWG(&dwg));
-    std::vector<BYTE> verzija2 = dwg.bytes(), kratka(dwg.bytes().begin(), dwg.bytes().end() - 3);
+    std::vector<BYTE> verzija2 = dwg.bytes(), kratka(dwg.bytes().begin(), dwg.bytes().end() - 3),
+                      negativan = dwg.bytes();
     verzija2[0] = 2;
-    for (auto const* b : {&verzija2, &kratka})
+    {
+        AcDbDwgFiler povrsinaDwg;
+        ASSERT_EQ(Acad::eOk, p.DajPovrsinu2d().WriteToDWG(&povrsinaDwg));
+        std::fill_n(negativan.begin() + 2 + povrsinaDwg.bytes().size(), 4, 0xff);
+    }
+    const struct
+    {
+        std::vector<BYTE> const& b;
+        Acad::ErrorStatus es;
+    } crtezi[] = {
+        {verzija2, Acad::eMakeMeProxy}, {kratka, Acad::eEndOfFile}, {negativan, Acad::eInvalidInput}};
+    for (auto const& c : crtezi)
     {
         CPovrsina2dSDuzimaSavijanja q = SaSavijanjem({d2});
-        AcDbDwgFiler f(*b);
-        EXPECT_NE(Acad::eOk, q.ReadFromDWG(&f));
+        AcDbDwgFiler f(c.b);
+        EXPECT_EQ(c.es, q.ReadFromDWG(&f));
         EXPECT_EQ(1, q == SaSavijanjem({d2}));
     }
 }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -142,6 +144,13 @@ TEST(Povrsina2dZapis, DrawingRecords)
                       rupaVerzije2 = dwg.bytes();
     verzija2[0] = 2;
     rupaVerzije2[2 + 2 + 4 + 5 * 17 + 4] = 2;
+    // A negative count of holes answers eInvalidInput, as the areas always did.
+    std::vector<BYTE> negativan = dwg.bytes();
+    {
+        AcDbDwgFiler kontura;
+        ASSERT_EQ(Acad::eOk, p.GetKontura()->WriteToDWG(&kontura));
+        std::fill_n(negativan.begin() + 2 + kontura.bytes().size(), 4, 0xff);
+    }
     const struct
     {
         const char* ime;
@@ -151,6 +160,7 @@ TEST(Povrsina2dZapis, DrawingRecords)
         {"version 2", verzija2, Acad::eMakeMeProxy},
         {"a hole of version 2", rupaVerzije2, Acad::eMakeMeProxy},
         {"cut short", kratka, Acad::eEndOfFile},
+        {"a negative count of holes", negativan, Acad::eInvalidInput},
     };
     for (auto const& s : slucajevi)
     {

@@ -19,6 +19,8 @@
 #include "geometryzvx/primitives/Transform2d.h"
 #include "geometryzvx/primitives/Vektor.h"
 #include "geometryzvx/primitives/Vektor2d.h"
+#include "coresvc/FilerUser.h"
+#include "coresvc/OCArray.h"
 #include "testkit/FiksturaZapisa.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +50,19 @@ CMatrica2d Matrica2d()
     return CMatrica2d(m);
 }
 
+// An array record as a kind: the one layout it has, written also while the 2005 switch is on.
+template <class G, int (*Pisi)(OCArray<G> const&, AFiler&), int (*Citaj)(OCArray<G>&, AFiler&)> struct SNiz
+{
+    OCArray<G> niz;
+    int ToFiler(AFiler& filer) const { return Pisi(niz, filer); }
+    int ToFiler2005(AFiler& filer) const
+    {
+        CPrebacivacFileraNaFormat2005 format2005;
+        return Pisi(niz, filer);
+    }
+    int FromFiler(AFiler& filer) { return Citaj(niz, filer); }
+};
+
 TEST(FiksturaZapisaTest, EveryPrimitiveWritesAndReadsTheBytesOfItsFixtures)
 {
     using FiksturaZapisa::Proveri;
@@ -72,6 +87,20 @@ TEST(FiksturaZapisaTest, EveryPrimitiveWritesAndReadsTheBytesOfItsFixtures)
     Proveri(kFolder, "Ravan", CRavan(CTacka(1, 2, 3), CVektor(0, 0, 1), err));
     ASSERT_EQ(0, err);
     Proveri(kFolder, "Toler", CToler(1e-4, 2e-5, 3e-6, nullptr));
+
+    SNiz<CTacka2d, CTacka2d::NizTacakaToFiler, CTacka2d::NizTacakaFromFiler> tacke;
+    tacke.niz.Add(CTacka2d(1.5, -2));
+    tacke.niz.Add(CTacka2d(3.25, 4));
+    Proveri(kFolder, "NizTacaka2d", tacke);
+    SNiz<CDuz2d, CDuz2d::NizDuziToFiler, CDuz2d::NizDuziFromFiler> duzi;
+    duzi.niz.Add(CDuz2d(CTacka2d(1, 2), CTacka2d(5, 7)));
+    duzi.niz.Add(CDuz2d(CTacka2d(-1, 0.5), CTacka2d(2, -3)));
+    Proveri(kFolder, "NizDuzi2d", duzi);
+    SNiz<CLuk2d, CLuk2d::NizLukovaToFiler, CLuk2d::NizLukovaFromFiler> lukovi;
+    lukovi.niz.Add(CLuk2d(CTacka2d(0, 0), CTacka2d(1, 1), CTacka2d(2, 0), err));
+    lukovi.niz.Add(CLuk2d(CTacka2d(4, 0), CTacka2d(5, -1), CTacka2d(6, 0), err));
+    ASSERT_EQ(0, err);
+    Proveri(kFolder, "NizLukova2d", lukovi);
 }
 } // namespace
 } // namespace FiksturaZapisaTests
