@@ -14,6 +14,8 @@
 #include "os/Locale.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 namespace
@@ -270,6 +272,10 @@ void CAcadCmndRegistry::NapisiSkriptMenija(const OCArray<SSortInfo>& poMenijima,
         bytes += (char)(unit & 0xFF);
         bytes += (char)(unit >> 8);
     }
+    // A script that holds these lines already is left as it is.
+    std::ifstream old(os::NativePath(path), std::ios::binary);
+    if (old && std::string(std::istreambuf_iterator<char>(old), {}) == bytes) return;
+    old.close();
     os::CTempFile file;
     if (!file.Create(path)) return;
     if (fwrite(bytes.data(), 1, bytes.size(), file.Stream()) != bytes.size()) return;

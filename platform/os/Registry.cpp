@@ -67,6 +67,8 @@ struct SStore
     struct stat seen = {};
     bool seenValid = false;
     SKey root;
+    // The text of that file, when it was read whole.
+    std::string text;
     // The changes of the open batch, in the order made; not yet in the file.
     std::vector<SChange> pending;
 };
@@ -614,6 +616,7 @@ void Load(SStore& s, const std::string& file)
     Forget(s);
     s.file = file;
     s.root = SKey();
+    s.text.clear();
     s.damaged = false;
     int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) return;
@@ -657,6 +660,7 @@ void Load(SStore& s, const std::string& file)
         s.damaged = true;
         return;
     }
+    s.text = std::move(content);
     for (const SChange& c : s.pending)
         Apply(s.root, c);
 }
@@ -730,6 +734,7 @@ LONG Save(SStore& s)
         return ERROR_ACCESS_DENIED;
     }
     s.pending.clear();
+    s.text = std::move(text);
     if (gWriteHook) gWriteHook(s.file);
     // The file just written is the one read: held open, its identity kept.
     int fd = open(s.file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -782,6 +787,8 @@ void WritePending()
                          s.file.c_str(), s.pending.size());
             s.pending.clear();
         }
+        else if (fileLock.Held() && s.fd >= 0 && StoreText(s.root) == s.text)
+            s.pending.clear(); // the file holds them already
         else if (!fileLock.Held() || Save(s) != ERROR_SUCCESS)
             std::fprintf(stderr,
                          "Registry store %s cannot be written; its changes are kept for its next write.\n",
