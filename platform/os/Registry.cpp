@@ -79,6 +79,12 @@ int gBatchDepth = 0;
 os::RegistryWriteHook gWriteHook = nullptr;
 SStore gStores[2];
 const char* kStoreFiles[2] = {"HKEY_CURRENT_USER.reg", "HKEY_LOCAL_MACHINE.reg"};
+// The folder of the stores as last made, and the variables that named it; under gMutex, and
+// kept until the writes at the process's end.
+struct
+{
+    std::string names, folder;
+} gStoreFolder;
 // HKEY_CLASSES_ROOT: a store that stays empty and is never saved.
 const int kClassesRoot = 2;
 SStore gClassesRoot;
@@ -592,7 +598,23 @@ bool Parse(const std::string& content, SKey& root, std::string& why)
 
 std::string StoreFile(int store)
 {
-    return os::WideToUtf8(os::RegistryFolder()) + "/" + kStoreFiles[store];
+    // The folder follows the variables that name it; it is made again when one of them changes.
+    std::string& names = gStoreFolder.names;
+    std::string& folder = gStoreFolder.folder;
+    std::string now;
+    for (const char* name : {"STV_REGISTRY_DIR", "XDG_CONFIG_HOME", "HOME"})
+    {
+        const char* value = std::getenv(name);
+        now += value ? '=' : '-';
+        now += value ? value : "";
+        now += '\0';
+    }
+    if (folder.empty() || now != names)
+    {
+        folder = os::WideToUtf8(os::RegistryFolder());
+        names = std::move(now);
+    }
+    return folder + "/" + kStoreFiles[store];
 }
 
 bool SameStat(const struct stat& a, const struct stat& b)
