@@ -168,6 +168,9 @@ function(stv_module name)
     add_library(${name} SHARED)
     target_link_libraries(${name} PUBLIC ${objects})
     set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".so" OUTPUT_NAME ${name})
+    # A module's calls of its own functions are bound when it is linked, not looked up through
+    # every library of the program as it loads; its data stays shared.
+    target_link_options(${name} PRIVATE -Wl,-Bsymbolic-functions)
     if(STV_NO_UNDEFINED)
         target_link_options(${name} PRIVATE -Wl,--no-undefined)
     endif()

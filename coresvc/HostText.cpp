@@ -1,6 +1,7 @@
 #include "coresvc/HostText.h"
 #include "os/CodePage.h"
 
+#include <cwchar>
 #include <cwctype>
 #include <iterator>
 #include <string>
@@ -95,20 +96,31 @@ private:
     std::wstring m_niz[128];
 };
 
+// Each table is made when its code page is first asked for.
 const CLatinTabela* Tabela(unsigned codePage)
 {
-    static const CLatinTabela t1250(1250, kZamene1250), t1251(1251, kZamene1251), t1252(1252, kZamene1252),
-        t1253(1253, kZamene1253);
     switch (codePage)
     {
     case 1250:
-        return &t1250;
+    {
+        static const CLatinTabela t(1250, kZamene1250);
+        return &t;
+    }
     case 1251:
-        return &t1251;
+    {
+        static const CLatinTabela t(1251, kZamene1251);
+        return &t;
+    }
     case 1252:
-        return &t1252;
+    {
+        static const CLatinTabela t(1252, kZamene1252);
+        return &t;
+    }
     case 1253:
-        return &t1253;
+    {
+        static const CLatinTabela t(1253, kZamene1253);
+        return &t;
+    }
     default:
         return nullptr;
     }
@@ -230,6 +242,11 @@ CString Latinizator(const wchar_t* text, unsigned codePage)
 {
     const CLatinTabela* tabela = Tabela(codePage);
     if (!tabela || !text) return CString(text);
+    // The code page of the tables has one byte for each character.
+    const size_t n = std::wcslen(text);
+    std::string bytes(n, '?');
+    if (n && WideCharToMultiByte(codePage, 0, text, (int)n, bytes.data(), (int)n, nullptr, nullptr) != (int)n)
+        bytes.assign(n, '?');
     std::wstring out;
     bool grcki = false;
     for (const wchar_t* p = text; *p; ++p)
@@ -240,9 +257,7 @@ CString Latinizator(const wchar_t* text, unsigned codePage)
             continue;
         }
         if (*p == L'#' && p[1] == L'g') grcki = !grcki;
-        char byte = '?';
-        bool nedostaje;
-        UJedanBajt(*p, codePage, byte, nedostaje);
+        const char byte = bytes[p - text];
         if (grcki)
             out += *p;
         else if ((unsigned char)byte < 0x80)

@@ -14,6 +14,7 @@
 #include "os/Locale.h"
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 
 namespace
@@ -264,12 +265,22 @@ void CAcadCmndRegistry::NapisiSkriptMenija(const OCArray<SSortInfo>& poMenijima,
         text += (const wchar_t*)line;
     }
 
+    const std::u16string units = os::WideToUtf16(text);
     std::string bytes;
-    for (char16_t unit : os::WideToUtf16(text))
+    bytes.reserve(2 * units.size());
+    for (char16_t unit : units)
     {
         bytes += (char)(unit & 0xFF);
         bytes += (char)(unit >> 8);
     }
+    // A script that holds these lines already is left as it is.
+    std::ifstream old(os::NativePath(path), std::ios::binary | std::ios::ate);
+    if (old && old.tellg() == (std::streamoff)bytes.size())
+    {
+        std::string held(bytes.size(), '\0');
+        if (old.seekg(0).read(held.data(), (std::streamsize)held.size()) && held == bytes) return;
+    }
+    old.close();
     os::CTempFile file;
     if (!file.Create(path)) return;
     if (fwrite(bytes.data(), 1, bytes.size(), file.Stream()) != bytes.size()) return;

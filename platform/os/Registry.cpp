@@ -67,6 +67,8 @@ struct SStore
     struct stat seen = {};
     bool seenValid = false;
     SKey root;
+    // The text of that file, when it was read whole.
+    std::string text;
     // The changes of the open batch, in the order made; not yet in the file.
     std::vector<SChange> pending;
 };
@@ -77,6 +79,12 @@ int gBatchDepth = 0;
 os::RegistryWriteHook gWriteHook = nullptr;
 SStore gStores[2];
 const char* kStoreFiles[2] = {"HKEY_CURRENT_USER.reg", "HKEY_LOCAL_MACHINE.reg"};
+// The folder of the stores as last made, and the variables that named it; under gMutex, and
+// kept until the writes at the process's end.
+struct
+{
+    std::string names, folder;
+} gStoreFolder;
 // HKEY_CLASSES_ROOT: a store that stays empty and is never saved.
 const int kClassesRoot = 2;
 SStore gClassesRoot;
@@ -590,7 +598,23 @@ bool Parse(const std::string& content, SKey& root, std::string& why)
 
 std::string StoreFile(int store)
 {
-    return os::WideToUtf8(os::RegistryFolder()) + "/" + kStoreFiles[store];
+    // The folder follows the variables that name it; it is made again when one of them changes.
+    std::string& names = gStoreFolder.names;
+    std::string& folder = gStoreFolder.folder;
+    std::string now;
+    for (const char* name : {"STV_REGISTRY_DIR", "XDG_CONFIG_HOME", "HOME"})
+    {
+        const char* value = std::getenv(name);
+        now += value ? '=' : '-';
+        now += value ? value : "";
+        now += '\0';
+    }
+    if (folder.empty() || now != names)
+    {
+        folder = os::WideToUtf8(os::RegistryFolder());
+        names = std::move(now);
+    }
+    return folder + "/" + kStoreFiles[store];
 }
 
 bool SameStat(const struct stat& a, const struct stat& b)
@@ -614,6 +638,7 @@ void Load(SStore& s, const std::string& file)
     Forget(s);
     s.file = file;
     s.root = SKey();
+    s.text.clear();
     s.damaged = false;
     int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) return;
@@ -657,6 +682,7 @@ void Load(SStore& s, const std::string& file)
         s.damaged = true;
         return;
     }
+    s.text = std::move(content);
     for (const SChange& c : s.pending)
         Apply(s.root, c);
 }
@@ -730,6 +756,7 @@ LONG Save(SStore& s)
         return ERROR_ACCESS_DENIED;
     }
     s.pending.clear();
+    s.text = std::move(text);
     if (gWriteHook) gWriteHook(s.file);
     // The file just written is the one read: held open, its identity kept.
     int fd = open(s.file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -782,6 +809,8 @@ void WritePending()
                          s.file.c_str(), s.pending.size());
             s.pending.clear();
         }
+        else if (fileLock.Held() && s.fd >= 0 && StoreText(s.root) == s.text)
+            s.pending.clear(); // the file holds them already
         else if (!fileLock.Held() || Save(s) != ERROR_SUCCESS)
             std::fprintf(stderr,
                          "Registry store %s cannot be written; its changes are kept for its next write.\n",

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace RegistryTests
 {
@@ -477,6 +479,46 @@ TEST_F(RegistryBatchTest, ChangesAreReadBackAndWrittenOncePerStoreWhenTheOutermo
         EXPECT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, L"S\\Missing"), ERROR_FILE_NOT_FOUND);
     }
     EXPECT_TRUE(gWrites.empty());
+}
+
+// A batch whose changes leave the store as its file holds it writes nothing; a file of another
+// layout with the same values is written in the store's own.
+TEST_F(RegistryBatchTest, BatchThatLeavesTheFileAsItIsWritesNothing)
+{
+    ASSERT_EQ(SetNumber(HKEY_CURRENT_USER, L"S", L"A", 1), ERROR_SUCCESS);
+    const std::string before = FileText(kUser);
+    const std::vector<std::function<void()>> batches = {
+        [] { EXPECT_EQ(SetNumber(HKEY_CURRENT_USER, L"S", L"A", 1), ERROR_SUCCESS); },
+        []
+        {
+            EXPECT_EQ(SetNumber(HKEY_CURRENT_USER, L"S", L"A", 2), ERROR_SUCCESS);
+            EXPECT_EQ(SetNumber(HKEY_CURRENT_USER, L"S", L"A", 1), ERROR_SUCCESS);
+        },
+        []
+        {
+            EXPECT_EQ(SetNumber(HKEY_CURRENT_USER, L"S\\T", L"B", 3), ERROR_SUCCESS);
+            EXPECT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, L"S\\T"), ERROR_SUCCESS);
+        },
+    };
+    for (size_t i = 0; i < batches.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        gWrites.clear();
+        {
+            os::CRegistryBatch settings;
+            batches[i]();
+        }
+        EXPECT_TRUE(gWrites.empty());
+        EXPECT_EQ(FileText(kUser), before);
+    }
+    WriteStore(kUser, "[S]\n\"A\"=dword:00000001\n");
+    gWrites.clear();
+    {
+        os::CRegistryBatch settings;
+        batches[0]();
+    }
+    EXPECT_EQ(gWrites[kUser], 1);
+    EXPECT_EQ(FileText(kUser), before);
 }
 
 // What another process writes while a batch is open is read at once and kept at its end; where

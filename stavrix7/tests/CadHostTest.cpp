@@ -437,9 +437,10 @@ TEST_F(CadHostTest, StartUpAndACommandWriteEachRegistryStoreOnce)
             std::sort(stores.begin(), stores.end());
             EXPECT_EQ(std::adjacent_find(stores.begin(), stores.end()), stores.end()) << name;
         }
-        // The command keeps its dialog's settings; the modules keep theirs as the process ends.
+        // The command keeps its dialog's settings; the modules keep theirs as the process ends,
+        // where the store does not hold them yet: a store set up is not written again.
         EXPECT_FALSE(parts["PPSes"].empty());
-        EXPECT_FALSE(parts["UCS"].empty());
+        EXPECT_EQ(parts["UCS"].empty(), std::string(store) == "set up");
     }
 }
 
