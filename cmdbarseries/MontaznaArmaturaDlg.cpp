@@ -147,12 +147,8 @@ ui::DialogTemplate Sablon()
 std::vector<BYTE> SlikaOplate()
 {
     const int w = kSirinaSlike, h = kSirinaSlike;
-    std::vector<BYTE> rgb((size_t)w * h * 3, 192);
-    auto tacka = [&](int x, int y, COLORREF c)
-    {
-        BYTE* p = &rgb[((size_t)y * w + x) * 3];
-        p[0] = GetRValue(c), p[1] = GetGValue(c), p[2] = GetBValue(c);
-    };
+    ui::RgbPixels slika(w, h, RGB(192, 192, 192));
+    auto tacka = [&](int x, int y, COLORREF c) { slika.Dot(x, y, c); };
     for (int y = 3; y < 7; ++y)
         for (int x = 1; x < w - 1; ++x)
             tacka(x, y, RGB(120, 120, 120));
@@ -163,7 +159,7 @@ std::vector<BYTE> SlikaOplate()
         tacka(3, y, RGB(150, 90, 30));
         tacka(w - 4, y, RGB(150, 90, 30));
     }
-    return rgb;
+    return slika.Bits();
 }
 
 constexpr auto Tekst = &CKomboOplataIStilova::Tekst;

@@ -208,15 +208,12 @@ const SUslov kUslovi[kBrojSlika] = {
 std::vector<BYTE> Skica(SUslov const& u)
 {
     const int w = kSirinaSlike, h = kVisinaSlike;
-    std::vector<BYTE> rgb((size_t)w * h * 3, 255);
+    ui::RgbPixels skica(w, h, RGB(255, 255, 255));
     auto pravougaonik = [&](int x0, int y0, int x1, int y1, COLORREF c)
     {
         for (int y = std::max(0, y0); y < std::min(h, y1); ++y)
             for (int x = std::max(0, x0); x < std::min(w, x1); ++x)
-            {
-                BYTE* p = &rgb[((size_t)y * w + x) * 3];
-                p[0] = GetRValue(c), p[1] = GetGValue(c), p[2] = GetBValue(c);
-            }
+                skica.Dot(x, y, c);
     };
     const COLORREF beton = RGB(170, 170, 170), drugi = RGB(210, 210, 170), oslonac = RGB(90, 90, 90);
     const COLORREF sipke = RGB(200, 0, 0), segment = RGB(0, 80, 200);
@@ -240,7 +237,7 @@ std::vector<BYTE> Skica(SUslov const& u)
     const int yBar = u.zona == 1 ? gore + 3 : dole - 4;
     pravougaonik(10, yBar, x - 2, yBar + 2, sipke);
     pravougaonik(x - 1, gore - 6, x + 1, dole + 6, segment);
-    return rgb;
+    return skica.Bits();
 }
 
 double Stepeni(double radijani)

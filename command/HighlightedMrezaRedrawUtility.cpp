@@ -1,4 +1,5 @@
 #include "command/HighlightedMrezaRedrawUtility.h"
+#include "command/ObilazakPozicija.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/Mreza.h"
@@ -174,70 +175,55 @@ void CHighlightedMrezaRedrawUtility::HighlightedRedraw(CCmndGfxContext* gc, int 
     if (!doc) return;
     std::unique_ptr<AObjectIdArray> oplate(doc->ObjectArrayR(0));
     manager.closeobj(doc);
-    for (int prolaz = 0; prolaz < 2; ++prolaz)
-    {
-        for (int o = 0; o < oplate->BrojElemenata(); ++o)
+    ObidjiPozicijeOplata(
+        manager, *oplate, eTipPrikazaMreza == 1 ? &oplata : nullptr, 1, istaknute,
+        [&](const CId& idPozicije, bool istaknuta)
         {
-            const CId idOplate = oplate->DajId(o);
-            if (eTipPrikazaMreza == 1 && !(idOplate == oplata)) continue;
-            const auto* opl = dynamic_cast<const COplata*>(manager.getobjR(idOplate));
-            if (!opl) continue;
-            std::unique_ptr<AObjectIdArray> pozicije(opl->ObjectArrayR(1));
-            for (int p = 0; p < pozicije->BrojElemenata(); ++p)
+            const S4Object* pozicija = manager.getobjR(idPozicije);
+            if (!pozicija) return;
+            const auto* sadrzalac = dynamic_cast<const CS4Sadrzalac*>(pozicija);
+
+            std::unique_ptr<AEntityIdArray> mreze(sadrzalac->EntityArrayR(0));
+            for (int m = 0; m < mreze->BrojElemenata(); ++m)
             {
-                const CId idPozicije = pozicije->DajId(p);
-                int vrednost = 0;
-                const bool istaknuta = istaknute.Lookup(idPozicije.AsInt64(), vrednost);
-                if (istaknuta != (prolaz == 1)) continue;
-                const S4Object* pozicija = manager.getobjR(idPozicije);
-                if (!pozicija) continue;
-                const auto* sadrzalac = dynamic_cast<const CS4Sadrzalac*>(pozicija);
-
-                std::unique_ptr<AEntityIdArray> mreze(sadrzalac->EntityArrayR(0));
-                for (int m = 0; m < mreze->BrojElemenata(); ++m)
+                const auto* mreza = dynamic_cast<const CMreza*>(manager.getentR(mreze->DajId(m)));
+                if (!mreza) continue;
+                const COLORREF okvir = crtez.m_olovka.m_crBoja,
+                               dijagonala = crtez.m_olovkaDijagonale.m_crBoja;
+                PopuniCrtez(*mreza, crtez);
+                if (istaknuta)
                 {
-                    const auto* mreza = dynamic_cast<const CMreza*>(manager.getentR(mreze->DajId(m)));
-                    if (!mreza) continue;
-                    const COLORREF okvir = crtez.m_olovka.m_crBoja,
-                                   dijagonala = crtez.m_olovkaDijagonale.m_crBoja;
-                    PopuniCrtez(*mreza, crtez);
-                    if (istaknuta)
-                    {
-                        if (CToler::Razliciti(mreza->GetRefTablaR().GetUgaoNagiba(), 0, CToler::gDefltTol))
-                            crtez.m_olovka.m_crBoja = reprezent;
-                        else if (mreza->GetSopstvenaBoja() >= 0)
-                            crtez.m_olovka.m_crBoja = AcedGetRGB(mreza->GetSopstvenaBoja());
-                    }
-                    else
-                        crtez.m_olovka.m_crBoja = crtez.m_olovkaDijagonale.m_crBoja = prigusena;
-                    gc->SelectPen(crtez.m_olovka);
-                    crtez.m_eTip = 4;
-                    crtez.Crtaj(gc);
-                    crtez.m_olovka.m_crBoja = okvir;
-                    crtez.m_olovkaDijagonale.m_crBoja = dijagonala;
-                    manager.closeent(mreza);
+                    if (CToler::Razliciti(mreza->GetRefTablaR().GetUgaoNagiba(), 0, CToler::gDefltTol))
+                        crtez.m_olovka.m_crBoja = reprezent;
+                    else if (mreza->GetSopstvenaBoja() >= 0)
+                        crtez.m_olovka.m_crBoja = AcedGetRGB(mreza->GetSopstvenaBoja());
                 }
-
-                std::unique_ptr<AEntityIdArray> preseci(sadrzalac->EntityArrayR(1));
-                for (int m = 0; m < preseci->BrojElemenata(); ++m)
-                {
-                    const CId idPreseka = preseci->DajId(m);
-                    const auto* presek = dynamic_cast<const CMrezaUPreseku*>(manager.getentR(idPreseka));
-                    if (!presek) continue;
-                    CGeometrijaSipke geometrija;
-                    CCrtezSipke sipka;
-                    const COLORREF boja = istaknuta ? BojaPreseka(*presek) : prigusena;
-                    PopuniPresek(sipka, geometrija, *presek, d, boja);
-                    sipka.Crtaj(gc);
-                    int bocneTacke = presek->DajBocneTacke();
-                    if (brojBocnihTacaka >= 0 && bocne.count(idPreseka.AsInt64()))
-                        bocneTacke = brojBocnihTacaka;
-                    if (bocneTacke != 0) NacrtajBocneTacke(gc, *presek, d, bocneTacke, boja);
-                    manager.closeent(presek);
-                }
-                manager.closeobj(pozicija);
+                else
+                    crtez.m_olovka.m_crBoja = crtez.m_olovkaDijagonale.m_crBoja = prigusena;
+                gc->SelectPen(crtez.m_olovka);
+                crtez.m_eTip = 4;
+                crtez.Crtaj(gc);
+                crtez.m_olovka.m_crBoja = okvir;
+                crtez.m_olovkaDijagonale.m_crBoja = dijagonala;
+                manager.closeent(mreza);
             }
-            manager.closeobj(opl);
-        }
-    }
+
+            std::unique_ptr<AEntityIdArray> preseci(sadrzalac->EntityArrayR(1));
+            for (int m = 0; m < preseci->BrojElemenata(); ++m)
+            {
+                const CId idPreseka = preseci->DajId(m);
+                const auto* presek = dynamic_cast<const CMrezaUPreseku*>(manager.getentR(idPreseka));
+                if (!presek) continue;
+                CGeometrijaSipke geometrija;
+                CCrtezSipke sipka;
+                const COLORREF boja = istaknuta ? BojaPreseka(*presek) : prigusena;
+                PopuniPresek(sipka, geometrija, *presek, d, boja);
+                sipka.Crtaj(gc);
+                int bocneTacke = presek->DajBocneTacke();
+                if (brojBocnihTacaka >= 0 && bocne.count(idPreseka.AsInt64())) bocneTacke = brojBocnihTacaka;
+                if (bocneTacke != 0) NacrtajBocneTacke(gc, *presek, d, bocneTacke, boja);
+                manager.closeent(presek);
+            }
+            manager.closeobj(pozicija);
+        });
 }

@@ -1,4 +1,5 @@
 #include "command/HighlightedRedrawUtility.h"
+#include "command/ObilazakPozicija.h"
 #include "coresvc/Format.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
@@ -366,68 +367,54 @@ void CHighlightedRedrawUtility::HighlightedRedraw(CCmndGfxContext* gc, int eTipP
     const SDokument d = CitajDokument(manager);
     if (!d.doc) return;
     std::unique_ptr<AObjectIdArray> oplate(d.doc->ObjectArrayR(0));
-    for (int prolaz = 0; prolaz < 2; ++prolaz)
-    {
-        for (int o = 0; o < oplate->BrojElemenata(); ++o)
+    ObidjiPozicijeOplata(
+        manager, *oplate, eTipPrikaza == 0 ? &oplata : nullptr, 0, istaknute,
+        [&](const CId& idPozicije, bool istaknuta)
         {
-            const CId idOplate = oplate->DajId(o);
-            if (eTipPrikaza == 0 && !(idOplate == oplata)) continue;
-            const auto* opl = dynamic_cast<const COplata*>(manager.getobjR(idOplate));
-            if (!opl) continue;
-            std::unique_ptr<AObjectIdArray> pozicije(opl->ObjectArrayR(0));
-            for (int p = 0; p < pozicije->BrojElemenata(); ++p)
+            const auto* pozicija = dynamic_cast<const APozicijaSipke*>(manager.getobjR(idPozicije));
+            if (!pozicija) return;
+            SSavijanjePozInfo savijanje;
+            const bool preuzeto = savijanja.Lookup(idPozicije.AsInt64(), savijanje);
+
+            std::unique_ptr<AEntityIdArray> sipke(pozicija->EntityArrayR(0));
+            for (int s = 0; s < sipke->BrojElemenata(); ++s)
             {
-                const CId idPozicije = pozicije->DajId(p);
-                int vrednost = 0;
-                const bool istaknuta = istaknute.Lookup(idPozicije.AsInt64(), vrednost);
-                if (istaknuta != (prolaz == 1)) continue;
-                const auto* pozicija = dynamic_cast<const APozicijaSipke*>(manager.getobjR(idPozicije));
-                if (!pozicija) continue;
-                SSavijanjePozInfo savijanje;
-                const bool preuzeto = savijanja.Lookup(idPozicije.AsInt64(), savijanje);
-
-                std::unique_ptr<AEntityIdArray> sipke(pozicija->EntityArrayR(0));
-                for (int s = 0; s < sipke->BrojElemenata(); ++s)
+                const auto* sipka = dynamic_cast<const ASipka*>(manager.getentR(sipke->DajId(s)));
+                if (!sipka) continue;
+                CGeometrijaSipke geometrija;
+                CCrtezSipke crtez;
+                PopuniCrtezSipke(crtez, geometrija, *sipka, pozicija, d, istaknuta);
+                crtez.m_nSlojSipke = sipka->DajSlojSipke();
+                crtez.m_dParametarSimvolaSloja = sipka->DajParametarSimvolaSloja();
+                PostaviSimbolNavojaSpojnice(crtez);
+                if (preuzeto)
                 {
-                    const auto* sipka = dynamic_cast<const ASipka*>(manager.getentR(sipke->DajId(s)));
-                    if (!sipka) continue;
-                    CGeometrijaSipke geometrija;
-                    CCrtezSipke crtez;
-                    PopuniCrtezSipke(crtez, geometrija, *sipka, pozicija, d, istaknuta);
-                    crtez.m_nSlojSipke = sipka->DajSlojSipke();
-                    crtez.m_dParametarSimvolaSloja = sipka->DajParametarSimvolaSloja();
-                    PostaviSimbolNavojaSpojnice(crtez);
-                    if (preuzeto)
-                    {
-                        crtez.m_eZavrsetakPocetka = savijanje.m_nTipKukePocetak;
-                        crtez.m_eZavrsetakKraja = savijanje.m_nTipKukeKraj;
-                        const COblikovanjeArmatureItem item =
-                            d.doc->GetPropis().GetOblArm(savijanje.m_strCelik, savijanje.m_strOblArm);
-                        PostaviSavijanje(crtez, item, savijanje.m_bUzengija, pozicija->GetUzengija());
-                    }
-                    if (!istaknuta)
-                    {
-                        PostaviBoju(crtez, prigusena);
-                        crtez.m_bSimbolSlojaUSvojojBoji = 0;
-                        crtez.m_bPokazivacUSvojojBoji = 0;
-                    }
-                    crtez.Crtaj(gc);
-                    manager.closeent(sipka);
+                    crtez.m_eZavrsetakPocetka = savijanje.m_nTipKukePocetak;
+                    crtez.m_eZavrsetakKraja = savijanje.m_nTipKukeKraj;
+                    const COblikovanjeArmatureItem item =
+                        d.doc->GetPropis().GetOblArm(savijanje.m_strCelik, savijanje.m_strOblArm);
+                    PostaviSavijanje(crtez, item, savijanje.m_bUzengija, pozicija->GetUzengija());
                 }
-
-                std::unique_ptr<AEntityIdArray> serije(pozicija->EntityArrayR(1));
-                for (int s = 0; s < serije->BrojElemenata(); ++s)
+                if (!istaknuta)
                 {
-                    S4Entity* e = manager.getentR(serije->DajId(s));
-                    if (!e) continue;
-                    NacrtajSeriju(gc, *e, d.doc, istaknuta ? nullptr : &prigusena, true);
-                    manager.closeent(e);
+                    PostaviBoju(crtez, prigusena);
+                    crtez.m_bSimbolSlojaUSvojojBoji = 0;
+                    crtez.m_bPokazivacUSvojojBoji = 0;
                 }
-                manager.closeobj(pozicija);
+                crtez.Crtaj(gc);
+                manager.closeent(sipka);
             }
-            manager.closeobj(opl);
-        }
-    }
+
+            std::unique_ptr<AEntityIdArray> serije(pozicija->EntityArrayR(1));
+            for (int s = 0; s < serije->BrojElemenata(); ++s)
+            {
+                S4Entity* e = manager.getentR(serije->DajId(s));
+                if (!e) continue;
+                NacrtajSeriju(gc, *e, d.doc, istaknuta ? nullptr : &prigusena, true);
+                manager.closeent(e);
+            }
+            manager.closeobj(pozicija);
+        });
     manager.closeobj(d.doc);
 }
 

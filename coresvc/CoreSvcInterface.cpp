@@ -1,5 +1,5 @@
 // The module interface of CoreSvc, and the language start-up when the library loads.
-#include "tvdll/TvDllInterface.h"
+#include "coresvc/ModuleInterface.h"
 #include "coresvc/Format.h"
 #include "coresvc/Path.h"
 #include "coresvc/RegistryNames.h"
@@ -15,16 +15,6 @@ ClTranslator gPySubLang;
 
 namespace
 {
-class CCoreSvcInterface : public TvDllInterface
-{
-public:
-    int Setup(void*) override { return 1; }
-    void Cleanup(void*) override {}
-    void InitDocument(void*) override {}
-    ACommandRegistry* GetCommandRegistry() override { return nullptr; }
-    AClassRegistry* GetClassRegistry() override { return nullptr; }
-};
-
 int ProcitajInit(CRegUtility& reg, const wchar_t* name, int defaultValue)
 {
     int value = defaultValue;
@@ -57,7 +47,7 @@ STV_DLL_ENTRY_POINT(DllMain);
 
 TV_DLL_INTERFACE_EXPORT
 {
-    static CCoreSvcInterface theInterface;
+    static CModuleInterface theInterface;
     return &theInterface;
 }
 

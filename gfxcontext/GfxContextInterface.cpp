@@ -1,6 +1,6 @@
 // The module interface of GfxContext, its shared constants and its start-up as an extension
 // module of the class library.
-#include "tvdll/TvDllInterface.h"
+#include "coresvc/ModuleInterface.h"
 #include "gfxcontext/CursorPictures.h"
 #include "gfxcontext/GfxStatics.h"
 #include "gfxcontext/GraphicStyle.h"
@@ -23,16 +23,6 @@ HCURSOR g_hKurzoriPregleda[kBrojKurzoraPregleda] = {};
 namespace
 {
 CCriticalSection gDrawingLock;
-
-class CGfxContextInterface : public TvDllInterface
-{
-public:
-    int Setup(void*) override { return 1; }
-    void Cleanup(void*) override {}
-    void InitDocument(void*) override {}
-    ACommandRegistry* GetCommandRegistry() override { return nullptr; }
-    AClassRegistry* GetClassRegistry() override { return nullptr; }
-};
 
 AFX_EXTENSION_MODULE gGfxContextDLL = {};
 HINSTANCE ghGfxContextInstance = nullptr;
@@ -70,7 +60,7 @@ CCriticalSection& gfnGfxDrawingLock()
 
 TV_DLL_INTERFACE_EXPORT
 {
-    static CGfxContextInterface theInterface;
+    static CModuleInterface theInterface;
     return &theInterface;
 }
 

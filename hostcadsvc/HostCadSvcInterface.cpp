@@ -1,18 +1,14 @@
 // The module interface of HostCadSvc.
 #include "hostcadsvc/AcadCmndRegistry.h"
-#include "tvdll/TvDllInterface.h"
+#include "coresvc/ModuleInterface.h"
 #include "host/Arx.h"
 
 namespace
 {
-class CHostCadSvcInterface : public TvDllInterface
+class CHostCadSvcInterface : public CModuleInterface
 {
 public:
-    int Setup(void*) override { return 1; }
-    void Cleanup(void*) override {}
-    void InitDocument(void*) override {}
     ACommandRegistry* GetCommandRegistry() override { return CAcadCmndRegistry::Instance(); }
-    AClassRegistry* GetClassRegistry() override { return nullptr; }
 };
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "settings/AcadLineStyle.h"
+#include "settings/TabelaSimbola.h"
 #include "coresvc/Assert.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
@@ -72,35 +73,16 @@ AcDbLinetypeTable* OtvoriTabelu(AcDbDatabase* db)
 
 AcDbObjectId LineStyleId(ES4StilLinije stil)
 {
-    AcDbObjectId id;
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    if (!db) return id;
-    AcDbLinetypeTable* pTable = OtvoriTabelu(db);
-    const CString& ime = ImeStila(stil);
-    std::vector<double> crtice = Crtice(stil);
-    AcDbLinetypeTableRecord* zapis = nullptr;
-    if (pTable->has(ime))
-    {
-        if (pTable->getAt(ime, zapis, AcDb::kForRead) == Acad::eOk)
+    if (!db) return AcDbObjectId();
+    const std::vector<double> crtice = Crtice(stil);
+    return NadjiIliDodajZapis<AcDbLinetypeTableRecord>(
+        OtvoriTabelu(db), ImeStila(stil),
+        [&](AcDbLinetypeTableRecord* zapis)
         {
-            id = zapis->objectId();
             if (!IsteCrtice(zapis, crtice) && zapis->upgradeOpen() == Acad::eOk) PostaviCrtice(zapis, crtice);
-            zapis->close();
-        }
-    }
-    else
-    {
-        zapis = new AcDbLinetypeTableRecord;
-        zapis->setName(ime);
-        PostaviCrtice(zapis, crtice);
-        pTable->upgradeOpen();
-        if (pTable->add(id, zapis) == Acad::eOk)
-            zapis->close();
-        else
-            delete zapis;
-    }
-    pTable->close();
-    return id;
+        },
+        [&](AcDbLinetypeTableRecord* zapis) { PostaviCrtice(zapis, crtice); });
 }
 
 AcDbObjectId LineStyleId_ExistingOnly(ES4StilLinije stil)

@@ -13,7 +13,7 @@
 #include "hostcadsvc/DwgWriteStream.h"
 #include "hostcadsvc/DxfReadStream.h"
 #include "hostcadsvc/DxfWriteStream.h"
-#include "host/Arx.h"
+#include "hostcadsvc/PrekidVerzije.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
 
@@ -552,11 +552,7 @@ template <class T> Acad::ErrorStatus TConfigList<T>::ReadFromDWG(AcDbDwgFiler* f
     unsigned short verzija = 0;
     CDwgReadStream stream(filer, &verzija);
     if (stream.Status() != Acad::eOk) return stream.Status();
-    if (verzija != kCurrentVersionNumber)
-    {
-        acutPrintf(L"!%s@%d: %s\n", L"settings/ConfigList", __LINE__, L"Class Version Control Break");
-        return Acad::eMakeMeProxy;
-    }
+    if (verzija != kCurrentVersionNumber) return PrijaviPrekidVerzije(L"settings/ConfigList", __LINE__);
     return CitajUnose(stream, filer);
 }
 

@@ -5,7 +5,7 @@
 #include "hostcadsvc/DxfReadStream.h"
 #include "hostcadsvc/DxfWriteStream.h"
 #include "hostcadsvc/FilerWithAcadPersistence.h"
-#include "host/Arx.h"
+#include "hostcadsvc/PrekidVerzije.h"
 #include "host/DwgFiler.h"
 #include "host/DxfFiler.h"
 
@@ -200,11 +200,7 @@ Acad::ErrorStatus CEntityPropertyDataSet::ReadFromDWG(AcDbDwgFiler* filer)
     unsigned short verzija = 0;
     CDwgReadStream stream(filer, &verzija);
     if (stream.Status() != Acad::eOk) return stream.Status();
-    if (verzija != kCurrentVersionNumber)
-    {
-        acutPrintf(L"!%s@%d: %s\n", L"EntityPropertyDataSet", __LINE__, L"Class Version Control Break");
-        return Acad::eMakeMeProxy;
-    }
+    if (verzija != kCurrentVersionNumber) return PrijaviPrekidVerzije(L"EntityPropertyDataSet", __LINE__);
     return CitajIzCrteza(*this, filer, &CFilerWithAcadPersistence::ReadFromDWG);
 }
 

@@ -19,16 +19,8 @@ namespace
 std::vector<BYTE> Slike()
 {
     const int n = 16, s = 16, w = n * s;
-    std::vector<BYTE> rgb((size_t)w * s * 3);
-    auto tacka = [&](int slika, int x, int y, COLORREF c)
-    {
-        BYTE* p = &rgb[((size_t)y * w + slika * s + x) * 3];
-        p[0] = GetRValue(c), p[1] = GetGValue(c), p[2] = GetBValue(c);
-    };
-    for (int i = 0; i < n; ++i)
-        for (int y = 0; y < s; ++y)
-            for (int x = 0; x < s; ++x)
-                tacka(i, x, y, RGB(0xC0, 0xC0, 0xC0));
+    ui::RgbPixels slike(w, s, RGB(0xC0, 0xC0, 0xC0));
+    auto tacka = [&](int slika, int x, int y, COLORREF c) { slike.Dot(slika * s + x, y, c); };
     const COLORREF crna = RGB(0, 0, 0), plava = RGB(0, 80, 200);
     for (int k = 3; k < 13; ++k)
     {
@@ -41,7 +33,7 @@ std::vector<BYTE> Slike()
         tacka(12, 5 + k, 7 + k, crna);
     for (int k = 0; k < 4; ++k)
         tacka(12, 8 + k, 8 - k, crna);
-    return rgb;
+    return slike.Bits();
 }
 
 ui::DialogTemplate Sablon()
@@ -208,14 +200,7 @@ BOOL CIzborCrtaZaPrikazDlg::OnInitDialog()
 {
     CIkoneDijaloga::Otvori(*this, 1, m_btnOk, m_btnCancel);
 
-    CWnd* mesto = GetDlgItem(kGrid);
-    CRect r;
-    mesto->GetWindowRect(&r);
-    ScreenToClient(&r);
-    mesto->DestroyWindow();
-    const int visinaReda = std::max(m_grid.GetDefCellHeight(), 1);
-    r.bottom = r.top + r.Height() / visinaReda * visinaReda + 5;
-    m_grid.Create(r, this, kGrid, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
+    m_grid.CreateInPlaceOf(this, kGrid, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
     m_slike.Create(kBitmapaSlika, 16, 1, RGB(0xC0, 0xC0, 0xC0));
     m_grid.SetImageList(&m_slike);
     m_grid.SetColumnCount(3);

@@ -178,16 +178,8 @@ ui::DialogTemplate Sablon()
 std::vector<BYTE> Ikone()
 {
     const int n = 23, s = 16, w = n * s;
-    std::vector<BYTE> rgb((size_t)w * s * 3);
-    auto tacka = [&](int slika, int x, int y, COLORREF c)
-    {
-        BYTE* p = &rgb[((size_t)y * w + slika * s + x) * 3];
-        p[0] = GetRValue(c), p[1] = GetGValue(c), p[2] = GetBValue(c);
-    };
-    for (int i = 0; i < n; ++i)
-        for (int y = 0; y < s; ++y)
-            for (int x = 0; x < s; ++x)
-                tacka(i, x, y, RGB(255, 0, 255));
+    ui::RgbPixels ikone(w, s, RGB(255, 0, 255));
+    auto tacka = [&](int slika, int x, int y, COLORREF c) { ikone.Dot(slika * s + x, y, c); };
     const COLORREF crna = RGB(0, 0, 0), siva = RGB(160, 160, 160), plava = RGB(0, 80, 200);
     for (int i = 0; i < n; ++i)
     {
@@ -214,7 +206,7 @@ std::vector<BYTE> Ikone()
                 break;
             }
     }
-    return rgb;
+    return ikone.Bits();
 }
 
 CTransform BezRazmere(CTransform t)
@@ -332,15 +324,8 @@ BOOL CDlgBazaPozicija::OnInitDialog()
     GetDlgItem(1266)->SetWindowText(L"");
 
     // The grid in place of its placeholder, a whole number of rows high.
-    CWnd* mesto = GetDlgItem(10001);
-    CRect r;
-    mesto->GetWindowRect(&r);
-    ScreenToClient(&r);
-    mesto->DestroyWindow();
     m_grid.SetDefCellHeight(std::max(m_grid.GetDefCellHeight(), 26));
-    const int visinaReda = m_grid.GetDefCellHeight();
-    r.bottom = r.top + r.Height() / visinaReda * visinaReda + 5;
-    m_grid.Create(r, this, 10001, 0x50810000);
+    m_grid.CreateInPlaceOf(this, 10001, 0x50810000);
     m_grid.SetColumnCount(5);
     m_grid.SetFixedRowCount(1);
     m_grid.SetFixedColumnCount(1);

@@ -126,14 +126,7 @@ BOOL CDlgSortPozicija::OnInitDialog()
     m_btnCancel.SetIcon(CButtonST::hIconCancel);
     m_btnGore.SetIcon(CButtonST::hIconGore);
     m_btnDole.SetIcon(CButtonST::hIconDole);
-    CWnd* mesto = GetDlgItem(10001);
-    CRect r;
-    mesto->GetWindowRect(&r);
-    ScreenToClient(&r);
-    mesto->DestroyWindow();
-    const int visinaReda = std::max(m_grid.GetDefCellHeight(), 1);
-    r.bottom = r.top + r.Height() / visinaReda * visinaReda + 5;
-    m_grid.Create(r, this, 10001, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
+    m_grid.CreateInPlaceOf(this, 10001, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
     m_grid.SetColumnCount(2);
     m_grid.SetFixedRowCount(1);
     m_grid.SetFixedColumnCount(1);

@@ -65,6 +65,28 @@ struct SBitmapResource
     size_t bytes;
 };
 
+// The pixels of a 24-bit SBitmapResource, all of one colour at first; the images of a strip
+// stand side by side.
+class RgbPixels
+{
+public:
+    RgbPixels(int width, int height, COLORREF fill) : m_width(width), m_rgb((size_t)width * height * 3)
+    {
+        for (size_t i = 0; i < m_rgb.size(); i += 3)
+            Set(i, fill);
+    }
+    void Dot(int x, int y, COLORREF c) { Set(((size_t)y * m_width + x) * 3, c); }
+    const std::vector<BYTE>& Bits() const { return m_rgb; }
+
+private:
+    void Set(size_t i, COLORREF c)
+    {
+        m_rgb[i] = GetRValue(c), m_rgb[i + 1] = GetGValue(c), m_rgb[i + 2] = GetBValue(c);
+    }
+    int m_width;
+    std::vector<BYTE> m_rgb;
+};
+
 // Largest side of a resource bitmap.
 constexpr int kMaxBitmapSide = 4096;
 

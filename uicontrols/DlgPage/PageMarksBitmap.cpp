@@ -14,17 +14,7 @@ constexpr int kSide = 16, kMarks = 3, kWidth = kSide * kMarks;
 class Marks
 {
 public:
-    Marks() : m_rgb((size_t)kWidth * kSide * 3)
-    {
-        for (int y = 0; y < kSide; ++y)
-            for (int x = 0; x < kWidth; ++x)
-                Dot(x, y, RGB(192, 192, 192));
-    }
-    void Dot(int x, int y, COLORREF c)
-    {
-        BYTE* p = &m_rgb[((size_t)y * kWidth + x) * 3];
-        p[0] = GetRValue(c), p[1] = GetGValue(c), p[2] = GetBValue(c);
-    }
+    void Dot(int x, int y, COLORREF c) { m_pixels.Dot(x, y, c); }
     // A line two pixels thick (the pixel below each point too), in the mark's square.
     void Line(int mark, int x0, int y0, int x1, int y1, COLORREF c)
     {
@@ -42,10 +32,10 @@ public:
             for (int x = cx - r; x <= cx + r; ++x)
                 if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r) Dot(mark * kSide + x, y, c);
     }
-    const std::vector<BYTE>& Pixels() const { return m_rgb; }
+    const std::vector<BYTE>& Pixels() const { return m_pixels.Bits(); }
 
 private:
-    std::vector<BYTE> m_rgb;
+    ui::RgbPixels m_pixels{kWidth, kSide, RGB(192, 192, 192)};
 };
 } // namespace
 

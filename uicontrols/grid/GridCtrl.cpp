@@ -45,6 +45,18 @@ BOOL CGridCtrl::Create(const RECT& rect, CWnd* parent, UINT nID, DWORD dwStyle)
     return CreateEx(0, GRIDCTRL_CLASSNAME, L"", dwStyle | WS_CHILD, rect, parent, nID);
 }
 
+BOOL CGridCtrl::CreateInPlaceOf(CWnd* parent, UINT nID, DWORD dwStyle)
+{
+    CWnd* placeholder = parent->GetDlgItem(nID);
+    CRect r;
+    placeholder->GetWindowRect(&r);
+    parent->ScreenToClient(&r);
+    placeholder->DestroyWindow();
+    const int row = std::max(GetDefCellHeight(), 1);
+    r.bottom = r.top + r.Height() / row * row + 5;
+    return Create(r, parent, nID, dwStyle);
+}
+
 void CGridCtrl::PreSubclassWindow()
 {
     // A grid of a dialog template takes the dialog's font.

@@ -78,6 +78,9 @@ public:
     using CWnd::Create;
     BOOL Create(const RECT& rect, CWnd* parent, UINT nID,
                 DWORD dwStyle = WS_CHILD | WS_BORDER | WS_TABSTOP | WS_VISIBLE);
+    // Created in place of the parent's control nID, which goes; its height cut to whole rows of
+    // the default height, plus 5 pixels.
+    BOOL CreateInPlaceOf(CWnd* parent, UINT nID, DWORD dwStyle);
 
     // Size of the grid. Fixed rows and columns come first; counts below the fixed ones grow them.
     int GetRowCount() const { return (int)m_cells.size(); }
