@@ -4,16 +4,16 @@
 
 #include "entitystore/BaseManager.h"
 
-#include <source_location>
-
+// The caller's place comes from the builtins that both compilers take (clang's standard library
+// here has no std::source_location).
 template <class T>
-T* OtvoriStrogo(CBaseManager& mgr, const CId& id, bool pisanje = false,
-                std::source_location mesto = std::source_location::current())
+T* OtvoriStrogo(CBaseManager& mgr, const CId& id, bool pisanje = false, const char* fajl = __builtin_FILE(),
+                int linija = __builtin_LINE())
 {
     T* p = nullptr;
     if (pisanje)
-        Strict_OpenObjectW(mgr, id, p, mesto.file_name(), (int)mesto.line());
+        Strict_OpenObjectW(mgr, id, p, fajl, linija);
     else
-        Strict_OpenObjectR(mgr, id, p, mesto.file_name(), (int)mesto.line());
+        Strict_OpenObjectR(mgr, id, p, fajl, linija);
     return p;
 }
