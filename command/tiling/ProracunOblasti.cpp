@@ -677,7 +677,7 @@ void CProracunOblasti::NadjiGrKonture(int i, CDuz2d const& L, bool bUkupna, bool
                     xDoseg = granicaDosega();
                     continue;
                 }
-                if (DodajGrKont(kontura)) return;
+                if (DodajGrKont(kontura, duzi)) return;
             }
     };
 
@@ -771,12 +771,12 @@ bool CProracunOblasti::PreklapaRupu(CPoliLinija2d const& kontura, int h) const
     return sveNaRupi;
 }
 
-bool CProracunOblasti::DodajGrKont(CPoliLinija2d kontura)
+bool CProracunOblasti::DodajGrKont(CPoliLinija2d kontura, bool bBezRupa)
 {
     const double m = m_pPodaci->m_pArmaturaProracuna->m_dRazmak / m_pPodaci->m_dMetaraPoJedinici / 3;
     const CGabarit2d g = kontura.GetGabarit();
     if (g.GetDeltaX() < m || g.GetDeltaY() < m) return false;
-    if (SadrziRupu(kontura)) return false;
+    if (!bBezRupa && SadrziRupu(kontura)) return false;
     // Only holes whose extents meet the piece's can share interior with it.
     std::vector<int> rupe;
     m_stabloRupa->Pretrazi(CStabloGabarita::Okvir::Iz(g, Tol().GetTackaToler()), rupe);
