@@ -262,11 +262,11 @@ void CPoplOblastiSer::PodeliSerijeIPreslozhi2(const OCArray<CPodaciNapravljeneSe
             for (auto const& deloviReda : redovi)
             {
                 OCArray<CPodaciDelaPodeljeneSipke> uRedu;
-                for (CPodaciDelaPodeljeneSipke const* deo : deloviReda)
+                uRedu.SetSize((int)deloviReda.size());
+                for (size_t j = 0; j < deloviReda.size(); j++)
                 {
-                    CPodaciDelaPodeljeneSipke kopija = *deo;
-                    kopija.TransformisiGeometriju();
-                    uRedu.Add(kopija);
+                    uRedu[(int)j] = *deloviReda[j];
+                    uRedu[(int)j].TransformisiGeometriju();
                 }
                 if (uRedu.GetSize() == 0) continue;
                 const int prvi = uRedu[0].m_nDeo == 0 ? 1 : 0;
