@@ -508,20 +508,25 @@ std::vector<std::string> SviRezultati()
                 r.push_back(l);
     return r;
 }
+
+// Each stored line against the line computed in its place; at most 20 differences are shown.
 TEST(ProracunOblastiTabela, IstiKomadiKaoRanije)
 {
     std::ifstream in(std::filesystem::path(STV_SOURCE_DIR) /
                      "command/tiling/tests/data/ProracunOblastiTabela.txt");
     ASSERT_TRUE(in);
-    std::vector<std::string> zapamceno;
-    for (std::string linija; std::getline(in, linija);)
-        if (!linija.empty() && linija[0] != '#') zapamceno.push_back(linija);
     const std::vector<std::string> sada = SviRezultati();
-    ASSERT_EQ(zapamceno.size(), sada.size());
+    size_t i = 0;
     int razlicitih = 0;
-    for (size_t i = 0; i < sada.size(); i++)
-        if (!JednakiRedovi(zapamceno[i], sada[i]) && ++razlicitih <= 20)
-            ADD_FAILURE() << "line " << i << "\nstored " << zapamceno[i] << "\nnow    " << sada[i];
+    for (std::string linija; std::getline(in, linija);)
+    {
+        if (linija.empty() || linija[0] == '#') continue;
+        ASSERT_LT(i, sada.size()) << "more lines stored than computed";
+        if (!JednakiRedovi(linija, sada[i]) && ++razlicitih <= 20)
+            ADD_FAILURE() << "line " << i << "\nstored " << linija << "\nnow    " << sada[i];
+        i++;
+    }
+    EXPECT_EQ(i, sada.size());
     EXPECT_EQ(razlicitih, 0);
 }
 } // namespace
