@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -96,7 +97,13 @@ public:
         }
         m_Celije[id].clear();
         m_Svuda[id] = !Obidji(Okvir(d, 0), [&](Kljuc const& k) { m_Celije[id].push_back(k); });
-        if (m_Svuda[id]) m_Celije[id].clear();
+        if (m_Svuda[id])
+        {
+            m_Celije[id].clear();
+            m_SvudaIds.insert(id);
+        }
+        else
+            m_SvudaIds.erase(id);
         for (Kljuc const& k : m_Celije[id])
             m_Mreza[k].push_back(id);
     }
@@ -113,8 +120,11 @@ public:
                        if (it != m_Mreza.end())
                            nadjeni.insert(nadjeni.end(), it->second.begin(), it->second.end());
                    });
-        for (int id = 0; id < (int)m_Svuda.size(); id++)
-            if (m_Svuda[id] || !uMrezi) nadjeni.push_back(id);
+        if (uMrezi)
+            nadjeni.insert(nadjeni.end(), m_SvudaIds.begin(), m_SvudaIds.end());
+        else
+            for (int id = 0; id < (int)m_Svuda.size(); id++)
+                nadjeni.push_back(id);
         std::sort(nadjeni.begin(), nadjeni.end());
         nadjeni.erase(std::unique(nadjeni.begin(), nadjeni.end()), nadjeni.end());
     }
@@ -162,6 +172,8 @@ private:
     std::unordered_map<Kljuc, std::vector<int>, Hes> m_Mreza;
     std::vector<std::vector<Kljuc>> m_Celije;
     std::vector<char> m_Svuda;
+    // The segments of m_Svuda.
+    std::set<int> m_SvudaIds;
 };
 
 double MetaraPoJedinici(CBaseManager& mgr)

@@ -14,6 +14,8 @@
 #include "geometryzvx/primitives/Toler.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -52,17 +54,16 @@ void ObrisiNapravljeno(OCArray<CId> const& entiteti, OCArray<CId> const& pozicij
     }
 }
 
-// Bars in the order of their y across the group, equal ones in their order before.
-void Uredi(CPodaciSipakaIstogaPravca& g)
+// The group takes the bars in the order of their y across it, equal ones in their order given.
+void Uredi(CPodaciSipakaIstogaPravca& g, std::vector<CPodelaSipkeSerije const*> const& sipke)
 {
-    std::vector<SZaUregjivanje> kljucevi(g.m_arrSipke.GetSize());
-    for (int i = 0; i < g.m_arrSipke.GetSize(); i++)
-        kljucevi[i] = {g.m_arrSipke[i].m_Reprezent.GetTeme1().GetY(), i};
+    std::vector<SZaUregjivanje> kljucevi(sipke.size());
+    for (size_t i = 0; i < sipke.size(); i++)
+        kljucevi[i] = {sipke[i]->m_Reprezent.GetTeme1().GetY(), (int)i};
     SortirajZaUregjivanje(kljucevi);
-    OCArray<CPodelaSipkeSerije> uredjene;
-    for (auto const& k : kljucevi)
-        uredjene.Add(g.m_arrSipke[k.m_nIndeks]);
-    g.m_arrSipke.Copy(uredjene);
+    g.m_arrSipke.SetSize((int)sipke.size());
+    for (size_t i = 0; i < kljucevi.size(); i++)
+        g.m_arrSipke[(int)i] = *sipke[kljucevi[i].m_nIndeks];
 }
 
 // Each bar keeps one variant so that bars lying side by side alternate; a bar running against
@@ -143,16 +144,19 @@ void CPoplOblastiSer::PodeliSerijeIPreslozhi2(const OCArray<CPodaciNapravljeneSe
     const int mod = D.m_nNastavljanje;
     const bool naizmenicno = mod == 2 || mod == 5 || mod == 6 || mod == 7;
 
-    // Divide and group.
+    // Divide and group: the bars of each series wait in their group's frame until every series
+    // is divided, so that each group copies its bars once.
     OCArray<CPodaciSipakaIstogaPravca> grupe;
     std::vector<SVrsta> vrste;
     OCArray<CId> zaBrisanje;
     std::vector<int> podeljeni;
+    std::vector<std::pair<int, std::unique_ptr<OCArray<CPodelaSipkeSerije>>>> podele;
     for (int i = 0; i < R.GetSize(); i++)
     {
         CBaseManager mgr(nullptr, etlLevel1);
         S4Entity* e = mgr.getentR(R[i].m_id);
-        OCArray<CPodelaSipkeSerije> E;
+        auto podela = std::make_unique<OCArray<CPodelaSipkeSerije>>();
+        OCArray<CPodelaSipkeSerije>& E = *podela;
         CVektor N;
         int r = 0;
         CId P;
@@ -199,22 +203,27 @@ void CPoplOblastiSer::PodeliSerijeIPreslozhi2(const OCArray<CPodaciNapravljeneSe
             vrste.push_back(vrsta);
             gi = grupe.GetSize() - 1;
         }
-        CPodaciSipakaIstogaPravca& G = grupe[gi];
         for (int k = 0; k < E.GetSize(); k++)
         {
             E[k].m_nIndeksSerije = i;
-            E[k].PostaviSenke(G.m_trSistem);
-            G.m_arrSipke.Add(E[k]);
+            E[k].PostaviSenke(grupe[gi].m_trSistem);
         }
+        podele.emplace_back(gi, std::move(podela));
         zaBrisanje.Add(R[i].m_id);
         podeljeni.push_back(i);
     }
     if (grupe.GetSize() == 0) return;
 
     // Order, stagger, rows.
+    std::vector<std::vector<CPodelaSipkeSerije const*>> sipkeGrupa(grupe.GetSize());
+    for (auto const& [gi, podela] : podele)
+        for (int k = 0; k < podela->GetSize(); k++)
+            sipkeGrupa[gi].push_back(&(*podela)[k]);
+    for (int g = 0; g < grupe.GetSize(); g++)
+        Uredi(grupe[g], sipkeGrupa[g]);
+    podele.clear();
     for (int g = 0; g < grupe.GetSize(); g++)
     {
-        Uredi(grupe[g]);
         if (naizmenicno) Naizmenicno(grupe[g]);
         RedoviDelova(grupe[g], 0);
         RedoviDelova(grupe[g], 1);
@@ -253,11 +262,11 @@ void CPoplOblastiSer::PodeliSerijeIPreslozhi2(const OCArray<CPodaciNapravljeneSe
             for (auto const& deloviReda : redovi)
             {
                 OCArray<CPodaciDelaPodeljeneSipke> uRedu;
-                for (CPodaciDelaPodeljeneSipke const* deo : deloviReda)
+                uRedu.SetSize((int)deloviReda.size());
+                for (size_t j = 0; j < deloviReda.size(); j++)
                 {
-                    CPodaciDelaPodeljeneSipke kopija = *deo;
-                    kopija.TransformisiGeometriju();
-                    uRedu.Add(kopija);
+                    uRedu[(int)j] = *deloviReda[j];
+                    uRedu[(int)j].TransformisiGeometriju();
                 }
                 if (uRedu.GetSize() == 0) continue;
                 const int prvi = uRedu[0].m_nDeo == 0 ? 1 : 0;

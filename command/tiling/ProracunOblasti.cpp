@@ -336,6 +336,8 @@ struct Presek
     // (lower y, upper y, piece) sorted by the lower y.
     std::vector<std::tuple<double, double, int>> poY;
     std::map<double, int> granice;
+    // The pieces whose limits were taken.
+    std::vector<bool> obradjen;
 };
 
 double Dole(CSegment2d const& d)
@@ -352,6 +354,10 @@ void CProracunOblasti::NadjiYGranice()
     // other, and so are the limits taken from it, so both are found by their y.
     std::map<double, Presek> preseci;
     const double e = Tol().GetTackaToler();
+    // A cut meets only the holes near its x; the others neither divide it nor hold its pieces.
+    CPovrsina2d bezRupa(m_povrsina);
+    bezRupa.BrisiSveRupe();
+    std::vector<int> rupe;
     for (int c = -1; c < m_povrsina.BrojRupa(); c++)
     {
         CPoliLinija2d const& kontura = c < 0 ? *m_povrsina.GetKontura() : *m_povrsina.GetRupu(c);
@@ -377,7 +383,15 @@ void CProracunOblasti::NadjiYGranice()
                 Presek& novi = it->second;
                 int err = 0;
                 const CPrava2d prava(CTacka2d(x, m_dYDole), CTacka2d(x, m_dYGore), err, Tol());
-                if (!err) m_povrsina.PresekSaPravom(prava, novi.delovi, Tol());
+                if (!err)
+                {
+                    m_stabloRupa->Pretrazi({x - 2 * e, m_dYDole, x + 2 * e, m_dYGore}, rupe);
+                    CPovrsina2d blizu(bezRupa);
+                    for (int h : rupe)
+                        blizu.DodajRupu(*m_povrsina.GetRupu(h));
+                    blizu.PresekSaPravom(prava, novi.delovi, Tol());
+                }
+                novi.obradjen.assign(novi.delovi.GetSize(), false);
                 for (int k = 0; k < novi.delovi.GetSize(); k++)
                 {
                     const CGabarit2d g = novi.delovi[k].GetGabarit();
@@ -397,7 +411,9 @@ void CProracunOblasti::NadjiYGranice()
                 const int j = std::get<2>(*d);
                 if ((k < 0 || j < k) && presek.delovi[j].GetGabarit().PripadaTacka(P, Tol())) k = j;
             }
-            if (k < 0) continue;
+            // A piece gives its limits the first time it is met.
+            if (k < 0 || presek.obradjen[k]) continue;
+            presek.obradjen[k] = true;
             CPoliLinija2d const& deo = presek.delovi[k];
             for (int j = 0; j < deo.BrojSegmenata(); j++)
             {
@@ -661,7 +677,7 @@ void CProracunOblasti::NadjiGrKonture(int i, CDuz2d const& L, bool bUkupna, bool
                     xDoseg = granicaDosega();
                     continue;
                 }
-                if (DodajGrKont(kontura)) return;
+                if (DodajGrKont(kontura, duzi)) return;
             }
     };
 
@@ -755,12 +771,12 @@ bool CProracunOblasti::PreklapaRupu(CPoliLinija2d const& kontura, int h) const
     return sveNaRupi;
 }
 
-bool CProracunOblasti::DodajGrKont(CPoliLinija2d kontura)
+bool CProracunOblasti::DodajGrKont(CPoliLinija2d kontura, bool bBezRupa)
 {
     const double m = m_pPodaci->m_pArmaturaProracuna->m_dRazmak / m_pPodaci->m_dMetaraPoJedinici / 3;
     const CGabarit2d g = kontura.GetGabarit();
     if (g.GetDeltaX() < m || g.GetDeltaY() < m) return false;
-    if (SadrziRupu(kontura)) return false;
+    if (!bBezRupa && SadrziRupu(kontura)) return false;
     // Only holes whose extents meet the piece's can share interior with it.
     std::vector<int> rupe;
     m_stabloRupa->Pretrazi(CStabloGabarita::Okvir::Iz(g, Tol().GetTackaToler()), rupe);

@@ -42,7 +42,8 @@ private:
     // The union of the run of touching limits at the x of limit i; n counts them.
     CDuz2d NadjiUkupnuYGranicu(int i, int& n);
     void NadjiGrKonture(int i, CDuz2d const& granica, bool bUkupna, bool bMesovito, bool bObeUkupne);
-    bool DodajGrKont(CPoliLinija2d kontura);
+    // bBezRupa: the piece is known to hold no node of a hole.
+    bool DodajGrKont(CPoliLinija2d kontura, bool bBezRupa = false);
     bool ImaVarijabilne();
 
     // The boundary segments of m_povrsina (outline, then holes) and their box tree.

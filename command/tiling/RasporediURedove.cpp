@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
+#include <unordered_map>
 
 void SortirajZaUregjivanje(std::vector<SZaUregjivanje>& kljucevi)
 {
@@ -51,6 +53,72 @@ SPreklop Preklop(SElementReda const& a, SElementReda const& b)
 }
 } // namespace
 
+namespace
+{
+// The rows by the interval of their last element: buckets of equal width along x, each listing
+// the rows whose last interval meets it.
+class CRedoviPoMestu
+{
+public:
+    explicit CRedoviPoMestu(std::vector<SElementReda> const& e)
+    {
+        double najduzi = 0.0;
+        m_x0 = e.empty() ? 0.0 : e[0].m_dPocetak;
+        for (SElementReda const& el : e)
+        {
+            m_x0 = std::min(m_x0, el.m_dPocetak);
+            najduzi = std::max(najduzi, el.m_dKraj - el.m_dPocetak);
+        }
+        // An interval meets at most two buckets.
+        m_sirina = najduzi > 0.0 ? najduzi : 1.0;
+    }
+    void Dodaj(int red, double od, double doK) { Menjaj(red, od, doK, true); }
+    void Ukloni(int red, double od, double doK) { Menjaj(red, od, doK, false); }
+    // The rows of the buckets that [od, doK] meets, each once.
+    void Pretrazi(double od, double doK, std::vector<int>& redovi)
+    {
+        redovi.clear();
+        const long b0 = Korpa(od), b1 = Korpa(doK);
+        for (long b = b0; b <= b1; b++)
+        {
+            auto it = m_korpe.find(b);
+            if (it == m_korpe.end()) continue;
+            for (int r : it->second)
+                if (b == std::max(b0, Korpa(m_od[r]))) redovi.push_back(r);
+        }
+    }
+
+private:
+    long Korpa(double x) const { return std::lround(std::floor((x - m_x0) / m_sirina)); }
+    void Menjaj(int red, double od, double doK, bool dodaj)
+    {
+        if (red >= (int)m_od.size()) m_od.resize(red + 1);
+        if (dodaj) m_od[red] = od;
+        for (long b = Korpa(od); b <= Korpa(doK); b++)
+        {
+            std::vector<int>& korpa = m_korpe[b];
+            if (dodaj)
+                korpa.push_back(red);
+            else
+            {
+                auto it = std::find(korpa.begin(), korpa.end(), red);
+                if (it != korpa.end())
+                {
+                    *it = korpa.back();
+                    korpa.pop_back();
+                }
+            }
+        }
+    }
+
+    double m_x0 = 0.0;
+    double m_sirina = 1.0;
+    std::unordered_map<long, std::vector<int>> m_korpe;
+    // The start of each row's registered interval.
+    std::vector<double> m_od;
+};
+} // namespace
+
 std::vector<int> RasporediURedove(std::vector<SElementReda> const& e)
 {
     const CToler& tol = CToler::gDefltTol;
@@ -60,19 +128,36 @@ std::vector<int> RasporediURedove(std::vector<SElementReda> const& e)
     // the last element of a row (the nearest earlier one) can take a new element.
     std::vector<int> klasaReda, poslednji, broj;
     std::vector<char> oznacen;
-    std::vector<int> redosled;
+    std::vector<int> zatvoreni, redosled;
+    // A row can take k only when its last element holds k's middle (within twice the tolerance):
+    // both take at least half of the other's length from their overlap.
+    CRedoviPoMestu poMestu(e);
+    const double d = 2 * tol.GetTackaToler();
     for (int k = 0; k < n; k++)
     {
-        oznacen.assign(klasaReda.size(), 0);
         // A row with an element at k's y is closed; such elements stand right before k.
+        zatvoreni.clear();
         for (int j = k - 1; j >= 0 && CToler::Jednaki(e[j].m_dY, e[k].m_dY, tol); j--)
-            if (e[j].m_nKlasa == e[k].m_nKlasa) oznacen[red[j]] = 1;
+            if (e[j].m_nKlasa == e[k].m_nKlasa && !oznacen[red[j]])
+            {
+                oznacen[red[j]] = 1;
+                zatvoreni.push_back(red[j]);
+            }
         // The nearer a row's last element, the earlier it is weighed.
-        redosled.clear();
-        for (int q = 0; q < static_cast<int>(klasaReda.size()); q++)
-            if (klasaReda[q] == e[k].m_nKlasa && !oznacen[q]) redosled.push_back(q);
+        const double sredina = e[k].m_dPocetak + (e[k].m_dKraj - e[k].m_dPocetak) / 2;
+        poMestu.Pretrazi(sredina - d, sredina + d, redosled);
+        redosled.erase(std::remove_if(redosled.begin(), redosled.end(),
+                                      [&](int q)
+                                      {
+                                          const SElementReda& ej = e[poslednji[q]];
+                                          return klasaReda[q] != e[k].m_nKlasa || oznacen[q] ||
+                                                 ej.m_dPocetak > sredina + d || ej.m_dKraj < sredina - d;
+                                      }),
+                       redosled.end());
         std::sort(redosled.begin(), redosled.end(),
                   [&](int a, int b) { return poslednji[a] > poslednji[b]; });
+        for (int q : zatvoreni)
+            oznacen[q] = 0;
         const double lk = e[k].m_dKraj - e[k].m_dPocetak;
         int kandidat = -1;
         SPreklop najbolji;
@@ -96,10 +181,14 @@ std::vector<int> RasporediURedove(std::vector<SElementReda> const& e)
             klasaReda.push_back(e[k].m_nKlasa);
             poslednji.push_back(k);
             broj.push_back(0);
+            oznacen.push_back(0);
         }
+        else
+            poMestu.Ukloni(kandidat, e[poslednji[kandidat]].m_dPocetak, e[poslednji[kandidat]].m_dKraj);
         red[k] = kandidat;
         poslednji[kandidat] = k;
         broj[kandidat]++;
+        poMestu.Dodaj(kandidat, e[k].m_dPocetak, e[k].m_dKraj);
     }
 
     // Levels: a new one at every change of y.

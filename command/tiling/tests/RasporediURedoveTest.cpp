@@ -1,8 +1,14 @@
 // Row assignment of intervals side by side and the overlap of two intervals.
 #include "command/tiling/RasporediURedove.h"
+#include "geometryzvx/primitives/Toler.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -97,5 +103,59 @@ TEST(RasporediURedove, EqualKeysKeepTheirOrder)
     for (auto const& x : k)
         indeksi.push_back(x.m_nIndeks);
     EXPECT_EQ(indeksi, (std::vector<int>{1, 3, 4, 0, 2, 5}));
+}
+namespace
+{
+// Bars of pieces along x, level by level in y: pieces of stock lengths or of any length, lapped or
+// not, a bar now and then of another class or at a y within the tolerance of the one before, and
+// pieces whose overlap is half of one of them within a few tolerances.
+std::vector<SElementReda> NasumicniRedovi(std::uint32_t seme, int nivoa)
+{
+    std::mt19937 g(seme);
+    auto U = [&](double a, double b) { return a + (b - a) * (g() / 4294967296.0); };
+    const double t = CToler::gDefltTol.GetTackaToler();
+    const double pomaci[] = {0.0, t / 2, t, 2 * t, -t / 2, -2 * t};
+    std::vector<SElementReda> e;
+    double y = 0;
+    for (int i = 0; i < nivoa; i++)
+    {
+        y += g() % 6 == 0 ? t / 2 : 0.15;
+        const int klasa = g() % 5 == 0 ? 2 : 1;
+        double x = g() % 3 == 0 ? U(0, 3) : 0.0;
+        const double kraj = 20 + 20 * (g() % 3);
+        while (x < kraj)
+        {
+            const double duzine[] = {12.0, 7.42, 6.0, U(1, 12)};
+            const double d = duzine[g() % 4];
+            e.push_back({x, x + d, y, klasa});
+            const double preklop = g() % 4 == 0 ? d / 2 + pomaci[g() % 6] : (g() % 2 ? 0.73 : U(0, 1));
+            x += d - preklop;
+        }
+    }
+    return e;
+}
+} // namespace
+
+// Rows of random bars against those stored in tests/data/RasporediURedove.txt.
+TEST(RasporediURedove, RowsOfRandomBarsAsStored)
+{
+    std::ifstream in(std::filesystem::path(STV_SOURCE_DIR) /
+                     "command/tiling/tests/data/RasporediURedove.txt");
+    ASSERT_TRUE(in);
+    int slucajeva = 0;
+    for (std::string linija; std::getline(in, linija);)
+    {
+        if (linija.empty() || linija[0] == '#') continue;
+        std::istringstream l(linija);
+        std::uint32_t seme = 0;
+        int nivoa = 0;
+        l >> seme >> nivoa;
+        std::vector<int> zapamceno;
+        for (int r; l >> r;)
+            zapamceno.push_back(r);
+        EXPECT_EQ(RasporediURedove(NasumicniRedovi(seme, nivoa)), zapamceno) << seme << " " << nivoa;
+        slucajeva++;
+    }
+    EXPECT_GT(slucajeva, 0);
 }
 } // namespace RasporediURedoveTests
