@@ -132,6 +132,18 @@ void CPoliLinija2d::Copy(CPoliLinija2d const& p)
     m_pKesLukova = p.m_pKesLukova ? std::make_unique<KesLukova>(*p.m_pKesLukova) : nullptr;
 }
 
+void CPoliLinija2d::PostaniSaLukovima(CPoliLinija2d const& r)
+{
+    std::unique_ptr<KesLukova> kes;
+    {
+        std::lock_guard<std::recursive_mutex> lock(gKes);
+        kes = std::move(m_pKesLukova);
+    }
+    *this = r;
+    std::lock_guard<std::recursive_mutex> lock(gKes);
+    if (kes) m_pKesLukova = std::move(kes);
+}
+
 int CPoliLinija2d::Sgn(double a, double e)
 {
     return a > e ? 1 : a < -e ? -1 : 0;
