@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <memory>
 #include <numbers>
-#include <unordered_map>
 #include <vector>
 
 // Serialises the refresh of the caches of all 2D polylines.
@@ -48,7 +47,17 @@ struct CPoliLinija2d::KesLukova
     struct Unosi
     {
         std::vector<Unos> unosi;
-        std::unordered_map<std::array<std::uint64_t, 8>, int, Hes> poTackama;
+        // The places of the entries by their keys, in open slots (-1 for a free one), at most
+        // half of them taken.
+        std::vector<int> tabela;
+        // The place of the entry of key k, -1 when there is none.
+        int Nadji(std::array<std::uint64_t, 8> const& k) const;
+        // Appends u, whose key no entry has; its place.
+        int Dodaj(Unos const& u);
+
+    private:
+        // The first slot for key k.
+        size_t Slot(std::uint64_t const* k) const;
     };
     std::shared_ptr<Unosi> deljeni;
     // Per arc point the entry last found for it, -1 for none.
