@@ -7,6 +7,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor2d.h"
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <array>
@@ -83,6 +84,30 @@ inline bool PrilagodiLuk(CLuk2d& luk, CTacka2d const& a, CTacka2d const& b, CTol
             return false;
     }
     luk = novi;
+    return true;
+}
+
+// Extents x0, y0, x1, y1 of the segment a -> b, for an arc (arc point m, null for a line) those
+// of its circle; false when they cannot be told.
+inline bool OkvirIzTacaka(AcGePoint2d const& a, AcGePoint2d const* m, AcGePoint2d const& b, double okvir[4])
+{
+    okvir[0] = std::min(a.x, b.x);
+    okvir[1] = std::min(a.y, b.y);
+    okvir[2] = std::max(a.x, b.x);
+    okvir[3] = std::max(a.y, b.y);
+    if (!m) return true;
+    // The circle through the three points of the arc entry.
+    const double bx = b.x - a.x, by = b.y - a.y, mx = m->x - a.x, my = m->y - a.y;
+    const double den = 2 * (bx * my - by * mx);
+    if (den == 0 || !std::isfinite(den)) return false;
+    const double b2 = bx * bx + by * by, m2 = mx * mx + my * my;
+    const double cx = (my * b2 - by * m2) / den, cy = (bx * m2 - mx * b2) / den;
+    const double r = std::hypot(cx, cy) * (1 + 1e-9);
+    if (!std::isfinite(r)) return false;
+    okvir[0] = a.x + cx - r;
+    okvir[1] = a.y + cy - r;
+    okvir[2] = a.x + cx + r;
+    okvir[3] = a.y + cy + r;
     return true;
 }
 
