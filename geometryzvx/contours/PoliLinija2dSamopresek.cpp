@@ -110,6 +110,10 @@ bool CPoliLinija2d::Samopresecanje(CToler const& tol, std::vector<char> const* i
         // of each kind, the pairs between them.
         std::vector<int> prvi, drugi;
         std::vector<CStabloGabarita::Okvir> okviriPrvih, okviriDrugih;
+        prvi.reserve(s);
+        drugi.reserve(s);
+        okviriPrvih.reserve(s);
+        okviriDrugih.reserve(s);
         for (int j = 0; j < s; j++)
         {
             if ((*izvor)[j] != 1)
