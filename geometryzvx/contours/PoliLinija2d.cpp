@@ -132,6 +132,18 @@ void CPoliLinija2d::Copy(CPoliLinija2d const& p)
     m_pKesLukova = p.m_pKesLukova ? std::make_unique<KesLukova>(*p.m_pKesLukova) : nullptr;
 }
 
+void CPoliLinija2d::PostaniSaLukovima(CPoliLinija2d const& r)
+{
+    std::unique_ptr<KesLukova> kes;
+    {
+        std::lock_guard<std::recursive_mutex> lock(gKes);
+        kes = std::move(m_pKesLukova);
+    }
+    *this = r;
+    std::lock_guard<std::recursive_mutex> lock(gKes);
+    if (kes) m_pKesLukova = std::move(kes);
+}
+
 int CPoliLinija2d::Sgn(double a, double e)
 {
     return a > e ? 1 : a < -e ? -1 : 0;
@@ -170,27 +182,8 @@ void CPoliLinija2d::BrisiSve()
 
 bool CPoliLinija2d::OkvirSegmenta(int s, double okvir[4]) const
 {
-    AcGePoint2d const &a = m_Cvorovi[s], &b = m_Cvorovi[s + 1];
-    okvir[0] = std::min(a.x, b.x);
-    okvir[1] = std::min(a.y, b.y);
-    okvir[2] = std::max(a.x, b.x);
-    okvir[3] = std::max(a.y, b.y);
     const int luk = m_IndeksiLukova[s + 1];
-    if (luk == -1) return true;
-    // The circle through the three points of the arc entry.
-    AcGePoint2d const& m = m_saLuka[luk];
-    const double bx = b.x - a.x, by = b.y - a.y, mx = m.x - a.x, my = m.y - a.y;
-    const double den = 2 * (bx * my - by * mx);
-    if (den == 0 || !std::isfinite(den)) return false;
-    const double b2 = bx * bx + by * by, m2 = mx * mx + my * my;
-    const double cx = (my * b2 - by * m2) / den, cy = (bx * m2 - mx * b2) / den;
-    const double r = std::hypot(cx, cy) * (1 + 1e-9);
-    if (!std::isfinite(r)) return false;
-    okvir[0] = a.x + cx - r;
-    okvir[1] = a.y + cy - r;
-    okvir[2] = a.x + cx + r;
-    okvir[3] = a.y + cy + r;
-    return true;
+    return OkvirIzTacaka(m_Cvorovi[s], luk == -1 ? nullptr : &m_saLuka[luk], m_Cvorovi[s + 1], okvir);
 }
 
 int CPoliLinija2d::Provera(CSegment2d const& seg, CToler const& tol, std::vector<int> const* kandidati) const

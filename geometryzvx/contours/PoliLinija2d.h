@@ -411,6 +411,9 @@ private:
     // The scan behind ImaSamopresecanja. With izvor (one entry per segment) two segments of
     // the same entry other than 2 are taken as apart.
     bool Samopresecanje(CToler const& tol, std::vector<char> const* izvor = nullptr) const;
+    // This polyline becomes r (an edit built aside) and keeps the arcs it has built: they are
+    // found by their points, and those r no longer has are left unused.
+    void PostaniSaLukovima(CPoliLinija2d const& r);
     // Takes over the nodes, entries and arc points of a record that was read whole.
     void Preuzmi(OCArray<AcGePoint2d>& cvorovi, CArray<int>& indeksi, OCArray<AcGePoint2d>& luka);
 

@@ -843,7 +843,7 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
     std::vector<int> temeB(n1);
     {
         auto blizu = [](std::vector<char> const& b, int k)
-        { return b[k] || b[Kruzno(k - 1, (int)b.size())]; };
+        { return b[k] || b[k > 0 ? k - 1 : b.size() - 1]; };
         CMrezaTacaka mreza(tol.GetTackaToler());
         for (int k = 0; k < m1; k++)
             if (blizu(blizina.a, k)) mreza.Dodaj(A.GetCvor(k).GetX(), A.GetCvor(k).GetY(), k);

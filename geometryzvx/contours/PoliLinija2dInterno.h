@@ -7,13 +7,13 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor2d.h"
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <numbers>
-#include <unordered_map>
 #include <vector>
 
 // Serialises the refresh of the caches of all 2D polylines.
@@ -48,7 +48,17 @@ struct CPoliLinija2d::KesLukova
     struct Unosi
     {
         std::vector<Unos> unosi;
-        std::unordered_map<std::array<std::uint64_t, 8>, int, Hes> poTackama;
+        // The places of the entries by their keys, in open slots (-1 for a free one), at most
+        // half of them taken.
+        std::vector<int> tabela;
+        // The place of the entry of key k, -1 when there is none.
+        int Nadji(std::array<std::uint64_t, 8> const& k) const;
+        // Appends u, whose key no entry has; its place.
+        int Dodaj(Unos const& u);
+
+    private:
+        // The first slot for key k.
+        size_t Slot(std::uint64_t const* k) const;
     };
     std::shared_ptr<Unosi> deljeni;
     // Per arc point the entry last found for it, -1 for none.
@@ -74,6 +84,30 @@ inline bool PrilagodiLuk(CLuk2d& luk, CTacka2d const& a, CTacka2d const& b, CTol
             return false;
     }
     luk = novi;
+    return true;
+}
+
+// Extents x0, y0, x1, y1 of the segment a -> b, for an arc (arc point m, null for a line) those
+// of its circle; false when they cannot be told.
+inline bool OkvirIzTacaka(AcGePoint2d const& a, AcGePoint2d const* m, AcGePoint2d const& b, double okvir[4])
+{
+    okvir[0] = std::min(a.x, b.x);
+    okvir[1] = std::min(a.y, b.y);
+    okvir[2] = std::max(a.x, b.x);
+    okvir[3] = std::max(a.y, b.y);
+    if (!m) return true;
+    // The circle through the three points of the arc entry.
+    const double bx = b.x - a.x, by = b.y - a.y, mx = m->x - a.x, my = m->y - a.y;
+    const double den = 2 * (bx * my - by * mx);
+    if (den == 0 || !std::isfinite(den)) return false;
+    const double b2 = bx * bx + by * by, m2 = mx * mx + my * my;
+    const double cx = (my * b2 - by * m2) / den, cy = (bx * m2 - mx * b2) / den;
+    const double r = std::hypot(cx, cy) * (1 + 1e-9);
+    if (!std::isfinite(r)) return false;
+    okvir[0] = a.x + cx - r;
+    okvir[1] = a.y + cy - r;
+    okvir[2] = a.x + cx + r;
+    okvir[3] = a.y + cy + r;
     return true;
 }
 

@@ -18,23 +18,22 @@
 
 namespace
 {
-// Twice the signed area of the chords through the nodes and arc points, with every coordinate
-// measured from (x0, y0); no closing chord.
-double DvostrukaPovrsina(CPoliLinija2d const& p, double x0, double y0)
+// Twice the signed area of the chords through the n + 1 nodes and the arc points (luka per node:
+// the arc point of the segment ending there, or -1), with every coordinate measured from
+// (x0, y0); no closing chord.
+double DvostrukaPovrsina(AcGePoint2d const* cvorovi, int const* luka, AcGePoint2d const* saLuka, int n,
+                         double x0, double y0)
 {
     auto clan = [](double ax, double ay, double bx, double by) { return ax * by - ay * bx; };
     double s = 0;
-    const int n = p.BrojSegmenata();
-    if (n == 0) return s;
-    CTacka2d t = p.GetCvor(0), m;
-    double ax = t.GetX() - x0, ay = t.GetY() - y0;
+    if (n <= 0) return s;
+    double ax = cvorovi[0].x - x0, ay = cvorovi[0].y - y0;
     for (int i = 0; i < n; i++)
     {
-        t = p.GetCvor(i + 1);
-        const double bx = t.GetX() - x0, by = t.GetY() - y0;
-        if (p.GetTackaSaLukaOdSegmenta(i, m))
+        const double bx = cvorovi[i + 1].x - x0, by = cvorovi[i + 1].y - y0;
+        if (luka[i + 1] != -1)
         {
-            const double mx = m.GetX() - x0, my = m.GetY() - y0;
+            const double mx = saLuka[luka[i + 1]].x - x0, my = saLuka[luka[i + 1]].y - y0;
             s += clan(ax, ay, mx, my) + clan(mx, my, bx, by);
         }
         else
@@ -55,11 +54,16 @@ int Strana(double y, double yp, double t)
 
 bool CPoliLinija2d::GetSmer() const
 {
-    double s = DvostrukaPovrsina(*this, 0, 0);
+    auto dvostruka = [this](double x0, double y0)
+    {
+        return DvostrukaPovrsina(m_Cvorovi.GetData(), m_IndeksiLukova.GetData(), m_saLuka.GetData(),
+                                 BrojSegmenata(), x0, y0);
+    };
+    double s = dvostruka(0, 0);
     if (s == 0.0 || BrojCvorova() < 2)
     {
         const CTacka2d min = GetGabarit().GetMinTeme();
-        s = DvostrukaPovrsina(*this, min.GetX(), min.GetY());
+        s = dvostruka(min.GetX(), min.GetY());
     }
     if (s != 0.0) return s > 0;
     PrintajSe(nullptr);

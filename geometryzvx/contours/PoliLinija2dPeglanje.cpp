@@ -372,7 +372,7 @@ bool CPoliLinija2d::Peglanje(CToler const& tol)
         }
     }
     if (r.BrojCvorova() == n) return false;
-    *this = r;
+    PostaniSaLukovima(r);
     setDirty2();
     return true;
 }

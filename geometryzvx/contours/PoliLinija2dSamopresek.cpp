@@ -101,15 +101,53 @@ bool CPoliLinija2d::Samopresecanje(CToler const& tol, std::vector<char> const* i
         mesto.Set(CTacka2d(m_Cvorovi[i]), CTacka2d(m_Cvorovi[i + 1]));
         return mesto;
     };
-    const CStabloGabarita stablo(okviri, CStabloGabarita::Redosled::KaoDati);
     const double dSused = std::max(d, tol.GetVektorToler());
     // The answer is the same in any order of the pairs.
     std::vector<std::pair<int, int>> parovi;
-    stablo.Parovi(parovi);
+    if (izvor)
+    {
+        // The pairs asked for join a segment of entry 0 or 2 to one of entry 1 or 2: one tree
+        // of each kind, the pairs between them.
+        std::vector<int> prvi, drugi;
+        std::vector<CStabloGabarita::Okvir> okviriPrvih, okviriDrugih;
+        prvi.reserve(s);
+        drugi.reserve(s);
+        okviriPrvih.reserve(s);
+        okviriDrugih.reserve(s);
+        for (int j = 0; j < s; j++)
+        {
+            if ((*izvor)[j] != 1)
+            {
+                prvi.push_back(j);
+                okviriPrvih.push_back(okviri[j]);
+            }
+            if ((*izvor)[j] != 0)
+            {
+                drugi.push_back(j);
+                okviriDrugih.push_back(okviri[j]);
+            }
+        }
+        if (!prvi.empty() && !drugi.empty())
+        {
+            const CStabloGabarita stabloPrvih(std::move(okviriPrvih), CStabloGabarita::Redosled::KaoDati),
+                stabloDrugih(std::move(okviriDrugih), CStabloGabarita::Redosled::KaoDati);
+            stabloPrvih.ParoviSa(stabloDrugih, 0, parovi);
+        }
+        // Two segments of entry 2 come once, the smaller index first; a segment not with itself.
+        size_t n = 0;
+        for (auto const& [i, k] : parovi)
+        {
+            const int a = prvi[i], b = drugi[k];
+            if (a == b || ((*izvor)[a] == 2 && (*izvor)[b] == 2 && a > b)) continue;
+            parovi[n++] = {std::min(a, b), std::max(a, b)};
+        }
+        parovi.resize(n);
+    }
+    else
+        CStabloGabarita(okviri, CStabloGabarita::Redosled::KaoDati).Parovi(parovi);
     CDuz2d duzJ, duzK;
     for (auto const& [k, j] : parovi)
     {
-        if (izvor && (*izvor)[k] == (*izvor)[j] && (*izvor)[k] != 2) continue;
         if (k == j - 1 && indeksLuka[k] < 0 && indeksLuka[j] < 0 &&
             SamoZajednickiCvor(m_Cvorovi[k], m_Cvorovi[j], m_Cvorovi[j + 1], dSused))
             continue;

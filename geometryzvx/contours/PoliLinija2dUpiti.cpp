@@ -75,6 +75,41 @@ bool CPoliLinija2d::SegmentDuz(int n) const
     return m_IndeksiLukova[n + 1] == -1;
 }
 
+size_t CPoliLinija2d::KesLukova::Unosi::Slot(std::uint64_t const* k) const
+{
+    std::array<std::uint64_t, 8> kljuc;
+    std::copy(k, k + 8, kljuc.begin());
+    return (Hes{}(kljuc)*0x9e3779b97f4a7c15ull >> 32) & (tabela.size() - 1);
+}
+
+int CPoliLinija2d::KesLukova::Unosi::Nadji(std::array<std::uint64_t, 8> const& k) const
+{
+    if (tabela.empty()) return -1;
+    for (size_t i = Slot(k.data());; i = (i + 1) & (tabela.size() - 1))
+        if (tabela[i] < 0 || std::equal(k.begin(), k.end(), unosi[tabela[i]].kljuc)) return tabela[i];
+}
+
+int CPoliLinija2d::KesLukova::Unosi::Dodaj(Unos const& u)
+{
+    unosi.push_back(u);
+    auto upisi = [this](int m)
+    {
+        size_t i = Slot(unosi[m].kljuc);
+        while (tabela[i] >= 0)
+            i = (i + 1) & (tabela.size() - 1);
+        tabela[i] = m;
+    };
+    if (2 * unosi.size() > tabela.size())
+    {
+        tabela.assign(std::bit_ceil(std::max<size_t>(32, 4 * unosi.size())), -1);
+        for (int m = 0; m < (int)unosi.size(); m++)
+            upisi(m);
+    }
+    else
+        upisi((int)unosi.size() - 1);
+    return (int)unosi.size() - 1;
+}
+
 bool CPoliLinija2d::PripremljenLuk(int n, int luka, CLuk2d* luk, CGabarit2d* g, CToler const& tol) const
 {
     AcGePoint2d const &a = m_Cvorovi[n], &m = m_saLuka[luka], &b = m_Cvorovi[n + 1];
@@ -96,9 +131,9 @@ bool CPoliLinija2d::PripremljenLuk(int n, int luka, CLuk2d* luk, CGabarit2d* g, 
     auto isti = [&](KesLukova::Unos const& u) { return std::equal(kljuc.begin(), kljuc.end(), u.kljuc); };
     if (mesto < 0 || mesto >= (int)kes.deljeni->unosi.size() || !isti(kes.deljeni->unosi[mesto]))
     {
-        const auto nadjen = kes.deljeni->poTackama.find(kljuc);
-        if (nadjen != kes.deljeni->poTackama.end())
-            mesto = nadjen->second;
+        const int nadjen = kes.deljeni->Nadji(kljuc);
+        if (nadjen >= 0)
+            mesto = nadjen;
         else
         {
             // Entries that outnumber the arcs are left to the other copies: this polyline
@@ -111,9 +146,7 @@ bool CPoliLinija2d::PripremljenLuk(int n, int luka, CLuk2d* luk, CGabarit2d* g, 
             KesLukova::Unos u;
             std::copy(kljuc.begin(), kljuc.end(), u.kljuc);
             u.jeLuk = u.luk.Init(CTacka2d(a), CTacka2d(m), CTacka2d(b), tol);
-            mesto = (int)kes.deljeni->unosi.size();
-            kes.deljeni->unosi.push_back(u);
-            kes.deljeni->poTackama.emplace(kljuc, mesto);
+            mesto = kes.deljeni->Dodaj(u);
         }
     }
     KesLukova::Unos& u = kes.deljeni->unosi[mesto];

@@ -246,7 +246,7 @@ void CPoliLinija2d::PodeliSegmente(std::vector<std::vector<double>>& pozicije, s
         }
         r.DodajCvorIz(*this, i + 1, true);
     }
-    *this = r;
+    PostaniSaLukovima(r);
 }
 
 bool CPoliLinija2d::DodajDeloveSegmenta(CPoliLinija2d& r, int n, unsigned int brojPozicija, double const* pd,

@@ -1,6 +1,7 @@
 #include "geometryzvx/contours/PripadnostKonturi.h"
 
 #include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/contours/PoliLinija2dInterno.h"
 #include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -13,9 +14,13 @@ std::vector<CStabloGabarita::Okvir> CPripadnostKonturi::Okviri(CPoliLinija2d con
     std::vector<CStabloGabarita::Okvir> okviri(p.BrojSegmenata());
     for (int s = 0; s < p.BrojSegmenata(); s++)
     {
+        // The nodes read in place, the box built inline.
         double o[4];
-        okviri[s] = p.OkvirSegmenta(s, o) ? CStabloGabarita::Okvir{o[0], o[1], o[2], o[3]}.Prosiren(d)
-                                          : CStabloGabarita::Okvir{-inf, -inf, inf, inf};
+        const int luk = p.m_IndeksiLukova[s + 1];
+        okviri[s] =
+            OkvirIzTacaka(p.m_Cvorovi[s], luk == -1 ? nullptr : &p.m_saLuka[luk], p.m_Cvorovi[s + 1], o)
+                ? CStabloGabarita::Okvir{o[0], o[1], o[2], o[3]}.Prosiren(d)
+                : CStabloGabarita::Okvir{-inf, -inf, inf, inf};
     }
     return okviri;
 }

@@ -103,6 +103,28 @@ TEST(PoliLinija2dLukovi, IzmenaPosleRacunanjaDajeIstoKaoNovaKopija)
              return p.ZameniSegment(2, CLuk2d(p.GetCvor(2), CTacka2d(10, 5), p.GetCvor(3), err), tol);
          }},
         {"node deleted", [&](CPoliLinija2d& p) { return p.BrisiCvorZatvoreneKonture(3, tol); }},
+        // Dividing and smoothing keep the arcs built before them; an arc they give anew and an
+        // edit after them must not find an old one.
+        {"arc and line divided together, then a node moved",
+         [&](CPoliLinija2d& p)
+         {
+             std::vector<std::vector<double>> pozicije(p.BrojSegmenata());
+             pozicije[0] = {0.5};
+             pozicije[1] = {0.25};
+             std::vector<int> dodato;
+             p.PodeliSegmente(pozicije, dodato, tol);
+             return p.BrojSegmenata() == 8 && p.PomeriCvor(1, CTacka2d(3, -1), tol, false);
+         }},
+        {"arc divided, its pieces built, smoothed, then a node moved",
+         [&](CPoliLinija2d& p)
+         {
+             double pd[] = {0.5};
+             if (!p.PodeliSegment(2, 1, pd, false, tol)) return false;
+             p.GetGabarit();
+             p.ImaSamopresecanja(tol);
+             return p.Peglanje(tol) && p.BrojSegmenata() == 6 &&
+                    p.PomeriCvor(3, CTacka2d(6.5, 10.5), tol, false);
+         }},
         {"replaced by another contour",
          [](CPoliLinija2d& p)
          {
