@@ -71,19 +71,19 @@ TEST(MrezaTest, KindsStyleClassAndDxfNames)
     EXPECT_EQ(std::wstring(L"CPozicijaMreze"), pozicija->name());
 }
 
-TEST(MrezaTest, TheTypicalMeshBaseHoldsQ188)
+TEST(MrezaTest, TheTypicalMeshBaseStartsAsTheCatalogueWithQ188)
 {
-    ASSERT_EQ(1, gBazaTipskihMreza.GetSize());
-    const CKarakteristikeMreze& q188 = gBazaTipskihMreza.Get(0);
+    EXPECT_TRUE(gBazaTipskihMreza.generic_is_equal(CBazaTipskihMreza::Ugradjena()));
+    CKarakteristikeMreze q188;
+    ASSERT_TRUE(gBazaTipskihMreza.Get(L"Q188", q188));
     EXPECT_EQ(
-        (std::vector<double>{2.15, 6.00, 0.30, 0.30, 0.006, 0.15, 0.006, 0.15, 2.96}),
+        (std::vector<double>{2.15, 6.00, 0.30, 0.30, 0.006, 0.15, 0.006, 0.15, 2.959}),
         (std::vector<double>{q188.GetB(), q188.GetL(), q188.GetDB(), q188.GetDL(), q188.GetPrecnik1(),
                              q188.GetRazmak1(), q188.GetPrecnik2(), q188.GetRazmak2(), q188.GetTezina()}));
     EXPECT_TRUE(q188.IsIzotropna());
     CKarakteristikeMreze k;
-    EXPECT_TRUE(gBazaTipskihMreza.Get(L"Q188", k));
-    EXPECT_FALSE(gBazaTipskihMreza.Get(L"Q257", k));
-    EXPECT_EQ(L"Q188", k.GetNaziv());
+    EXPECT_FALSE(gBazaTipskihMreza.Get(L"Q999", k));
+    EXPECT_EQ(CKarakteristikeMreze(), k);
 }
 
 TEST(MrezaTest, MeshTypesAreIsotropicAndTheSameByTheirBars)
@@ -246,6 +246,17 @@ TEST(MrezaTest, ATransformTurnsTheReferenceSheetAndKeepsItsDirectionsUnit)
 }
 
 // A mesh type with bars of two kinds and its weight.
+const CKarakteristikeMreze& Q188()
+{
+    static const CKarakteristikeMreze q = []
+    {
+        CKarakteristikeMreze k;
+        gBazaTipskihMreza.Get(L"Q188", k);
+        return k;
+    }();
+    return q;
+}
+
 const CKarakteristikeMreze& R188()
 {
     static const CKarakteristikeMreze r = []
@@ -275,7 +286,7 @@ protected:
         auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
         auto* p = new CPozicijaMreze;
         p->SetRedniBroj(12);
-        p->SetKarakteristikeMreze1(gBazaTipskihMreza.Get(0));
+        p->SetKarakteristikeMreze1(Q188());
         const CKarakteristikeMreze q2(L"Q257", 2.2, 5.5, 0.25, 0.35);
         p->SetKarakteristikeMreze2(&q2);
         p->SetKarakteristikeMreze3(&R188());
@@ -373,7 +384,7 @@ TEST_F(MrezaZapisTest, SavingAndOpeningKeepsEveryMeshWhole)
     EXPECT_EQ(12, p->GetRedniBroj());
     EXPECT_EQ(L"Q188", p->GetNazivMreze());
     ASSERT_TRUE(p->GetKarakteristikeMreze2() && p->GetKarakteristikeMreze3());
-    EXPECT_EQ(gBazaTipskihMreza.Get(0), p->GetKarakteristikeMreze1());
+    EXPECT_EQ(Q188(), p->GetKarakteristikeMreze1());
     EXPECT_EQ(R188(), *p->GetKarakteristikeMreze3());
     EXPECT_EQ(3, p->GetKolicina2());
     EXPECT_EQ(0.35, p->GetDL());
