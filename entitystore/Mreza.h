@@ -68,8 +68,8 @@ public:
     int TipEntiteta() const override { return 10; }
     ETipInstance TipInstance() const override { return tiMreza; }
     bool KlasaStilaKotiranja(EKlasaStilaKotiranja* klasa) const override;
-    // One piece per sheet.
-    int KolicinaZaSpecifikaciju() const override { return (int)m_tabli.GetSize(); }
+    // One piece per sheet, two when the mesh is laid on both sides.
+    int KolicinaZaSpecifikaciju() const override { return (int)m_tabli.GetSize() * (GetObostrano() ? 2 : 1); }
 
     const CPovrsina3d& GetOblast() const { return m_oblast; }
     void SetOblast(const CPovrsina3d& oblast) { m_oblast = oblast; }

@@ -4,6 +4,9 @@
 // new drawing) that writes it again.
 #include "testkit/TempFolderTest.h"
 #include "testkit/UzorciEntiteta.h"
+#include "CrtezTest.h"
+#include "entitystore/Mreza.h"
+#include "entitystore/PozicijaMreze.h"
 #include "host/DxfDrawingReader.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +59,39 @@ TEST_F(FiksturaZapisaTest, EveryRecordKindWritesAndReadsTheBytesOfItsSeed)
         ASSERT_TRUE(CitajDwg(objekat.get(), *z.db, bajtovi));
         EXPECT_TRUE(Dwg(objekat.get(), *z.db) == bajtovi) << "what was read writes other bytes";
     }
+}
+// The records of version 2 of a mesh position (alone and in its drawing) still read: their
+// fields are taken, the schedule flag they stored is dropped.
+TEST_F(FiksturaZapisaTest, OlderMeshPositionsStillRead)
+{
+    auto ocekuj = [](const CPozicijaMreze& p)
+    {
+        EXPECT_EQ(2, p.GetRedniBroj());
+        EXPECT_EQ(L"Q188+Q257", p.GetNazivMreze());
+        EXPECT_EQ(2.96, p.GetKarakteristikeMreze1().GetTezina());
+        EXPECT_EQ((std::vector<double>{2.15, 0, 0, 0}),
+                  (std::vector<double>{p.GetB(), p.GetL(), p.GetDB(), p.GetDL()}));
+    };
+    CUzorci uzorci;
+    for (const SZapis& z : uzorci.zapisi)
+        if (z.ime == "mesh-position.dwg")
+        {
+            CPozicijaMreze p;
+            ASSERT_TRUE(CitajDwg(&p, *z.db, Seme("mesh-position-v2.dwg").substr(2)));
+            ocekuj(p);
+        }
+
+    AcDbDatabase db(false);
+    std::wstring zasto;
+    ASSERT_EQ(Acad::eOk, DxfDrawingReader(db).read(Seme("positions-v2.dxf").substr(2), &zasto));
+    CBaseManager mgr(&db);
+    auto* m = PrviUModelu<CMreza>(mgr);
+    ASSERT_TRUE(m);
+    auto* p = dynamic_cast<CPozicijaMreze*>(mgr.getobjR(m->GetParent()));
+    mgr.closeent(m);
+    ASSERT_TRUE(p);
+    ocekuj(*p);
+    mgr.closeobj(p);
 }
 } // namespace
 } // namespace FiksturaZapisaTests

@@ -144,18 +144,25 @@ TEST(MrezaTest, PositionSettersKeepTheirRules)
     p.SetKolicina2(-1);
     EXPECT_EQ(0, p.GetKolicina2());
 
+    p.SetKolicina1(0);
+    EXPECT_EQ(1, p.GetKolicina1()) << "the first mesh has a sheet";
+
     CPozicijaMreze kopija;
     kopija.SetRedniBroj(7);
-    kopija.SetStrKomentar(L"ostaje");
+    kopija.SetDodataKolicina(-2);
+    kopija.SetStrKomentar(L"stara");
     p.SetKarakteristikeMreze1(q);
     p.SetB(2.0);
-    p.PostaviIdeUSpecifikaciju(0);
+    p.SetStrKomentar(L"nova");
+    p.SetDodataKolicina(4);
     kopija.PrekopirajBitneClanove(&p);
     EXPECT_EQ(7, kopija.GetRedniBroj());
-    EXPECT_EQ(L"ostaje", kopija.GetStrKomentar());
+    EXPECT_EQ(-2, kopija.GetDodataKolicina());
+    EXPECT_EQ(L"nova", kopija.GetStrKomentar());
+    EXPECT_EQ(L"12345678", kopija.DajStrDodatnuOznaku());
     EXPECT_EQ(L"Q257", kopija.GetNazivMreze());
     EXPECT_EQ(2.0, kopija.GetB());
-    EXPECT_EQ(0, kopija.IdeUSpecifikaciju());
+    EXPECT_TRUE(kopija.UporediBitneClanove(&p));
 }
 
 // The side points of a mesh in section: one dot at each node of its line, none with 0.
@@ -300,7 +307,6 @@ protected:
         p->SetDodataKolicina(5);
         p->SetStrKomentar(L"ploca \"A\"");
         p->PostaviStrDodatnuOznaku(L"M");
-        p->PostaviIdeUSpecifikaciju(0);
         m_pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
         mgr.closeobj(o);
 
@@ -336,7 +342,9 @@ protected:
         m->GetPoplocavanje().SetCikCakStrana(1);
         m->SetStilKotiranja(L"Mreze");
         m->SetSopstvenaBoja(4);
+        m->SetSpecifikacija(0);
         auto* s = new CMrezaUPreseku;
+        s->SetSpecifikacija(0);
         s->SetGeometriju(CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(4, 0, 0), CTacka(4, 1, 0)})));
         s->SetUpravnuDuzinu(2.5);
         s->PostaviBocneTacke(CMrezaUPreseku::ebtUCvorovima);
@@ -382,7 +390,7 @@ TEST_F(MrezaZapisTest, SavingAndOpeningKeepsEveryMeshWhole)
     EXPECT_EQ(pozicija, std::unique_ptr<AObjectIdArray>(o->ObjectArrayR(1))->DajId(0));
     mgr.closeobj(o);
     EXPECT_EQ(12, p->GetRedniBroj());
-    EXPECT_EQ(L"Q188", p->GetNazivMreze());
+    EXPECT_EQ(L"2Q188+3Q257+4R188", p->GetNazivMreze());
     ASSERT_TRUE(p->GetKarakteristikeMreze2() && p->GetKarakteristikeMreze3());
     EXPECT_EQ(Q188(), p->GetKarakteristikeMreze1());
     EXPECT_EQ(R188(), *p->GetKarakteristikeMreze3());
@@ -482,12 +490,21 @@ TEST_F(MrezaZapisTest, TilingsRecordWhatTheyAreAsked)
 // Records holding what no drawing holds stay proxies.
 TEST_F(MrezaZapisTest, ARecordWithImpossibleValuesStaysAProxy)
 {
+    // B, L, dB, dL and the added quantity of the position.
+    static constexpr const char* kMere = "\n 40\n2.15\n 40\n6\n 40\n0.3\n 40\n0.35\n 90\n5\n";
     ZapisiOstajuProksi(
         m_dir, Tekst(m_db),
         {
-            {"mesh number 0", "CPozicijaMreze\n 70\n2\n 90\n12\n", "CPozicijaMreze\n 70\n2\n 90\n0\n"},
-            {"mesh number 501", "CPozicijaMreze\n 70\n2\n 90\n12\n", "CPozicijaMreze\n 70\n2\n 90\n501\n"},
+            {"mesh number 0", "CPozicijaMreze\n 70\n3\n 90\n12\n", "CPozicijaMreze\n 70\n3\n 90\n0\n"},
+            {"mesh number 501", "CPozicijaMreze\n 70\n3\n 90\n12\n", "CPozicijaMreze\n 70\n3\n 90\n501\n"},
             {"count below 0", "\n 90\n2\n 90\n3\n 90\n4\n", "\n 90\n2\n 90\n-3\n 90\n4\n"},
+            {"no first sheet", "\n 90\n2\n 90\n3\n 90\n4\n", "\n 90\n0\n 90\n3\n 90\n4\n"},
+            {"B below 0.1", kMere, "\n 40\n0.0999\n 40\n6\n 40\n0\n 40\n0.35\n 90\n5\n"},
+            {"L below 0.1", kMere, "\n 40\n2.15\n 40\n0.0999\n 40\n0.3\n 40\n0\n 90\n5\n"},
+            {"dB = B", kMere, "\n 40\n2.15\n 40\n6\n 40\n2.15\n 40\n0.35\n 90\n5\n"},
+            {"dL = L", kMere, "\n 40\n2.15\n 40\n6\n 40\n0.3\n 40\n6\n 90\n5\n"},
+            {"dB below 0", kMere, "\n 40\n2.15\n 40\n6\n 40\n-0.01\n 40\n0.35\n 90\n5\n"},
+            {"dL below 0", kMere, "\n 40\n2.15\n 40\n6\n 40\n0.3\n 40\n-0.01\n 90\n5\n"},
         });
 }
 } // namespace

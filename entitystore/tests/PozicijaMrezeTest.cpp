@@ -1,0 +1,186 @@
+#include "CrtezTest.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/Mreza.h"
+#include "entitystore/MrezaUPreseku.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaMreze.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace PozicijaMrezeTests
+{
+CKarakteristikeMreze Tip(const wchar_t* naziv, double d1 = 0.006)
+{
+    CKarakteristikeMreze k(naziv, 2.15, 6.00, 0.30, 0.25);
+    k.SetSipke1(d1, 0.15);
+    k.SetSipke2(0.006, 0.15);
+    return k;
+}
+
+TEST(PozicijaMrezeTest, TheNameCountsEveryMeshAboveOneSheet)
+{
+    const CKarakteristikeMreze q = Tip(L"Q188"), r = Tip(L"R131");
+    struct Slucaj
+    {
+        int n1, n2, n3;
+        bool druga, treca;
+        const wchar_t* naziv;
+    } slucajevi[] = {
+        {1, 0, 0, false, false, L"Q188"},          {2, 1, 0, true, false, L"2Q188+R131"},
+        {1, 0, 0, true, false, L"Q188+R131"},      {1, 3, 2, true, true, L"Q188+3R131+2Q188"},
+        {5, 1, 1, true, true, L"5Q188+R131+Q188"},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        CPozicijaMreze p;
+        p.SetKarakteristikeMreze1(q);
+        p.SetKarakteristikeMreze2(s.druga ? &r : nullptr);
+        p.SetKarakteristikeMreze3(s.treca ? &q : nullptr);
+        p.SetKolicina1(s.n1);
+        p.SetKolicina2(s.n2);
+        p.SetKolicina3(s.n3);
+        EXPECT_EQ(CString(s.naziv), p.GetNazivMreze());
+    }
+    CPozicijaMreze p;
+    p.SetKarakteristikeMreze1(q);
+    EXPECT_EQ((std::vector<double>{0.30, 0.25}), (std::vector<double>{p.GetDefaultDB(), p.GetDefaultDL()}));
+}
+
+TEST(PozicijaMrezeTest, SizesAndLapsStayThoseOfASheet)
+{
+    CPozicijaMreze p;
+    EXPECT_EQ((std::vector<double>{2.15, 6.00, 0.30, 0.30}),
+              (std::vector<double>{p.GetB(), p.GetL(), p.GetDB(), p.GetDL()}));
+    p.SetB(0.0999);
+    p.SetL(0.1);
+    EXPECT_EQ(2.15, p.GetB());
+    EXPECT_EQ(6.00, p.GetL()) << "not above its lap";
+    p.SetDL(0.05);
+    p.SetL(0.1);
+    EXPECT_EQ(0.1, p.GetL());
+    p.SetDL(0.1);
+    p.SetDL(-0.01);
+    EXPECT_EQ(0.05, p.GetDL());
+    p.SetDB(2.15);
+    EXPECT_EQ(0.30, p.GetDB());
+    p.SetDB(0);
+    EXPECT_EQ(0.0, p.GetDB());
+}
+
+TEST(PozicijaMrezeTest, PositionsAgreeInTheirTypesCountsSizesAndMark)
+{
+    const CKarakteristikeMreze q = Tip(L"Q188"), r = Tip(L"R131");
+    CPozicijaMreze a;
+    a.SetRedniBroj(3);
+    a.SetKarakteristikeMreze1(q);
+    a.SetKarakteristikeMreze2(&r);
+    a.SetKolicina2(2);
+    a.SetB(2.0);
+    a.PostaviStrDodatnuOznaku(L"x");
+    a.SetStrKomentar(L"a");
+    a.SetDodataKolicina(3);
+    const CKarakteristikeMreze drugiPrecnik = Tip(L"Q188", 0.008);
+    struct Slucaj
+    {
+        const char* sta;
+        std::function<void(CPozicijaMreze&)> izmena;
+        bool jednake;
+    } slucajevi[] = {
+        {"copy", [](CPozicijaMreze&) {}, true},
+        {"number, note, added quantity",
+         [](CPozicijaMreze& b)
+         {
+             b.SetRedniBroj(9);
+             b.SetStrKomentar(L"b");
+             b.SetDodataKolicina(-1);
+         },
+         true},
+        {"B within 1e-6", [](CPozicijaMreze& b) { b.SetB(2.0 + 0.9e-6); }, true},
+        {"B beyond 1e-6", [](CPozicijaMreze& b) { b.SetB(2.0 + 1.1e-6); }, false},
+        {"L", [](CPozicijaMreze& b) { b.SetL(5.0); }, false},
+        {"dB", [](CPozicijaMreze& b) { b.SetDB(0.2); }, false},
+        {"dL", [](CPozicijaMreze& b) { b.SetDL(0.2); }, false},
+        {"mark", [](CPozicijaMreze& b) { b.PostaviStrDodatnuOznaku(L"y"); }, false},
+        {"count 1", [](CPozicijaMreze& b) { b.SetKolicina1(2); }, false},
+        {"count 2", [](CPozicijaMreze& b) { b.SetKolicina2(1); }, false},
+        {"count 3", [](CPozicijaMreze& b) { b.SetKolicina3(1); }, false},
+        {"bars of type 1", [&](CPozicijaMreze& b) { b.SetKarakteristikeMreze1(drugiPrecnik); }, false},
+        {"no type 2", [](CPozicijaMreze& b) { b.SetKarakteristikeMreze2(nullptr); }, false},
+        {"a type 3", [&](CPozicijaMreze& b) { b.SetKarakteristikeMreze3(&q); }, false},
+    };
+    for (const Slucaj& s : slucajevi)
+    {
+        CPozicijaMreze b;
+        b.PrekopirajBitneClanove(&a);
+        s.izmena(b);
+        EXPECT_EQ(s.jednake, a.UporediBitneClanove(&b)) << s.sta;
+        EXPECT_EQ(s.jednake, b.UporediBitneClanove(&a)) << s.sta;
+    }
+    EXPECT_FALSE(a.UporediBitneClanove(nullptr));
+}
+
+class PozicijaMrezeCrtezTest : public CCrtezTest
+{
+protected:
+    // A position of the current formwork; its id.
+    CId NovaPozicija(int dodata)
+    {
+        CBaseManager mgr(&m_db);
+        auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
+        auto* p = new CPozicijaMreze;
+        p->SetDodataKolicina(dodata);
+        CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+        return id;
+    }
+    // A mesh of n sheets into list k of the position.
+    void DodajMrezu(const CId& pozicija, int k, int tabli, int obostrano, int specifikacija)
+    {
+        CBaseManager mgr(&m_db);
+        AInstanca* m = nullptr;
+        if (k == 0)
+        {
+            auto* mreza = new CMreza;
+            for (int i = 0; i < tabli; ++i)
+                mreza->GetArrTabli().Add(CTabla());
+            m = mreza;
+        }
+        else
+            m = new CMrezaUPreseku;
+        m->SetObostrano(obostrano);
+        m->SetSpecifikacija(specifikacija);
+        auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(pozicija));
+        std::unique_ptr<AEntityIdArray>(p->EntityArrayW(k))->DodajNovi(m, mgr);
+        mgr.closeobj(p);
+    }
+    std::vector<int> Brojevi(const CId& pozicija)
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<CPozicijaMreze*>(mgr.getobjR(pozicija));
+        std::vector<int> v{p->BrojKomadaZaSpecifikaciju(), p->IdeUSpecifikaciju(), p->PotpunoPrazna()};
+        mgr.closeobj(p);
+        return v;
+    }
+};
+
+// Pieces, in the schedule, completely empty.
+TEST_F(PozicijaMrezeCrtezTest, TheScheduleCountsTheSheetsOfTheMeshesInIt)
+{
+    const CId p = NovaPozicija(2);
+    EXPECT_EQ((std::vector<int>{2, 0, 1}), Brojevi(p));
+    DodajMrezu(p, 0, 5, 1, 1);
+    EXPECT_EQ((std::vector<int>{12, 1, 0}), Brojevi(p)) << "two-sided: twice";
+    DodajMrezu(p, 0, 4, 0, 0);
+    EXPECT_EQ((std::vector<int>{12, 1, 0}), Brojevi(p)) << "a mesh out of the schedule";
+    DodajMrezu(p, 0, 3, 0, 1);
+    EXPECT_EQ((std::vector<int>{15, 1, 0}), Brojevi(p));
+
+    const CId q = NovaPozicija(-30);
+    DodajMrezu(q, 0, 5, 1, 0);
+    EXPECT_EQ((std::vector<int>{0, 0, 0}), Brojevi(q)) << "never below 0";
+    DodajMrezu(q, 1, 0, 0, 1);
+    EXPECT_EQ((std::vector<int>{0, 1, 0}), Brojevi(q)) << "a mesh in section in the schedule";
+}
+} // namespace PozicijaMrezeTests
