@@ -9,6 +9,7 @@
 #include <vector>
 
 class APozicijaSipke;
+class CPozicijaMreze;
 class CBaseManager;
 class CToler;
 class CTransform;
@@ -58,6 +59,9 @@ public:
     // compared with their planes), −1 when none is; p itself is skipped.
     int NadjiJednakuPozicijuSipke(const APozicijaSipke* p, CTransform* transformacija, int* obrnuta,
                                   const CToler& tol) const;
+    // The index in the mesh position list of the first position equal to p by
+    // UporediBitneClanove (its number aside), −1 when none is; p itself is skipped.
+    int NadjiJednakuPozicijuMreze(const CPozicijaMreze* p) const;
     // Marks the formwork's tables (schedules) as out of date (1) or up to date (0); kept while
     // the drawing is open, not stored.
     void ZaprljaneTablice(int zaprljane) { m_bZaprljaneTablice = zaprljane ? 1 : 0; }

@@ -8,6 +8,13 @@ ACRX_DXF_DEFINE_MEMBERS(CPozicijaMreze, S4Object, 0, L"S4POZICIJAMREZE", L"Stavr
 
 CPozicijaMreze::CPozicijaMreze() : CS4Sadrzalac({}, {L"CMreza", L"CMrezaUPreseku"}) {}
 
+Acad::ErrorStatus CPozicijaMreze::subErase(bool erasing)
+{
+    Acad::ErrorStatus es = CS4Sadrzalac::subErase(erasing);
+    if (erasing && es == Acad::eOk) AArxSadrzalac::IzbaciIzRoditelja(GetParent(), objectId());
+    return es;
+}
+
 bool CPozicijaMreze::SetRedniBroj(int redniBroj)
 {
     if (redniBroj < 1 || redniBroj > kNajveciRedniBroj) return false;

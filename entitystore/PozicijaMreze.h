@@ -113,6 +113,9 @@ public:
     }
 
 protected:
+    // Erasing takes the position out of its formwork's list too.
+    Acad::ErrorStatus subErase(bool erasing) override;
+
     ZAPIS_NIVOA(CPozicijaMreze, CS4Sadrzalac)
 
 private:

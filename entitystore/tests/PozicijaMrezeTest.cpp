@@ -125,18 +125,20 @@ class PozicijaMrezeCrtezTest : public CCrtezTest
 {
 protected:
     // A position of the current formwork; its id.
-    CId NovaPozicija(int dodata)
+    CId NovaPozicija(int dodata, int redniBroj = 1, const wchar_t* oznaka = L"")
     {
         CBaseManager mgr(&m_db);
         auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
         auto* p = new CPozicijaMreze;
         p->SetDodataKolicina(dodata);
+        p->SetRedniBroj(redniBroj);
+        p->PostaviStrDodatnuOznaku(oznaka);
         CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
         mgr.closeobj(o);
         return id;
     }
-    // A mesh of n sheets into list k of the position.
-    void DodajMrezu(const CId& pozicija, int k, int tabli, int obostrano, int specifikacija)
+    // A mesh of n sheets into list k of the position; its id.
+    CId DodajMrezu(const CId& pozicija, int k, int tabli, int obostrano, int specifikacija)
     {
         CBaseManager mgr(&m_db);
         AInstanca* m = nullptr;
@@ -152,8 +154,18 @@ protected:
         m->SetObostrano(obostrano);
         m->SetSpecifikacija(specifikacija);
         auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(pozicija));
-        std::unique_ptr<AEntityIdArray>(p->EntityArrayW(k))->DodajNovi(m, mgr);
+        const CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(k))->DodajNovi(m, mgr);
         mgr.closeobj(p);
+        return id;
+    }
+    int UListi(const CId& sadrzalac, int k, bool objekti)
+    {
+        CBaseManager mgr(&m_db);
+        auto* s = dynamic_cast<CS4Sadrzalac*>(mgr.getobjR(sadrzalac));
+        const int n = objekti ? std::unique_ptr<AObjectIdArray>(s->ObjectArrayR(k))->BrojElemenata()
+                              : std::unique_ptr<AEntityIdArray>(s->EntityArrayR(k))->BrojElemenata();
+        mgr.closeobj(s);
+        return n;
     }
     std::vector<int> Brojevi(const CId& pozicija)
     {
@@ -182,5 +194,61 @@ TEST_F(PozicijaMrezeCrtezTest, TheScheduleCountsTheSheetsOfTheMeshesInIt)
     EXPECT_EQ((std::vector<int>{0, 0, 0}), Brojevi(q)) << "never below 0";
     DodajMrezu(q, 1, 0, 0, 1);
     EXPECT_EQ((std::vector<int>{0, 1, 0}), Brojevi(q)) << "a mesh in section in the schedule";
+}
+TEST_F(PozicijaMrezeCrtezTest, TheFormworkFindsTheFirstEqualPositionWhateverItsNumber)
+{
+    NovaPozicija(0, 1, L"a");
+    NovaPozicija(0, 2, L"b");
+    NovaPozicija(0, 3, L"b");
+    struct Slucaj
+    {
+        int redniBroj;
+        const wchar_t* oznaka;
+        int indeks;
+    } slucajevi[] = {{7, L"b", 1}, {1, L"a", 0}, {2, L"c", -1}};
+    CBaseManager mgr(&m_db);
+    auto* o = static_cast<COplata*>(mgr.getobjR(Oplata()));
+    for (const Slucaj& s : slucajevi)
+    {
+        CPozicijaMreze p;
+        p.SetRedniBroj(s.redniBroj);
+        p.PostaviStrDodatnuOznaku(s.oznaka);
+        EXPECT_EQ(s.indeks, o->NadjiJednakuPozicijuMreze(&p)) << s.redniBroj;
+    }
+    EXPECT_EQ(-1, o->NadjiJednakuPozicijuMreze(nullptr));
+    // A position of the list does not find itself.
+    const CId prva = std::unique_ptr<AObjectIdArray>(o->ObjectArrayR(1))->DajId(0);
+    auto* p = static_cast<CPozicijaMreze*>(mgr.getobjR(prva));
+    EXPECT_EQ(-1, o->NadjiJednakuPozicijuMreze(p));
+    mgr.closeobj(p);
+    mgr.closeobj(o);
+}
+// Erasing a mesh takes it out of its position; erasing a position erases its meshes and takes it
+// out of its formwork.
+TEST_F(PozicijaMrezeCrtezTest, ErasingCascades)
+{
+    const CId ostaje = NovaPozicija(0, 1);
+    const CId p = NovaPozicija(0, 7);
+    const CId m1 = DodajMrezu(p, 0, 1, 0, 1), m2 = DodajMrezu(p, 0, 1, 0, 1), s = DodajMrezu(p, 1, 0, 0, 1);
+    {
+        CBaseManager mgr(&m_db);
+        ASSERT_TRUE(mgr.removeent(m1));
+    }
+    EXPECT_EQ(1, UListi(p, 0, false));
+    EXPECT_EQ(2, UListi(Oplata(), 1, true));
+    {
+        CBaseManager mgr(&m_db);
+        ASSERT_TRUE(mgr.removeobj(p));
+    }
+    EXPECT_EQ(1, UListi(Oplata(), 1, true));
+    CBaseManager mgr(&m_db);
+    auto* o = static_cast<COplata*>(mgr.getobjR(Oplata()));
+    EXPECT_EQ(ostaje, std::unique_ptr<AObjectIdArray>(o->ObjectArrayR(1))->DajId(0));
+    mgr.closeobj(o);
+    for (const CId& id : {m2, s})
+    {
+        AcDbObject* o = nullptr;
+        EXPECT_NE(Acad::eOk, acdbOpenObject(o, id.GetObjectId(), AcDb::kForRead)) << "erased";
+    }
 }
 } // namespace PozicijaMrezeTests
