@@ -323,6 +323,11 @@ CUzorci::CUzorci()
     auto* uPreseku = new CMrezaUPreseku;
     uPreseku->SetGeometriju(CGeometrijaSipke(poli));
     uPreseku->PostaviBocneTacke(CMrezaUPreseku::ebtUCvorovima);
+    uPreseku->SetUpravnuDuzinu(2.5);
+    uPreseku->SetIndeksSecenja(9999);
+    uPreseku->SetUpravno(1);
+    uPreseku->SetObrnutiSmer(1);
+    uPreseku->GetArrayTabli().Add(tabla);
     auto* pm = static_cast<CPozicijaMreze*>(uDokumentu.getobjW(idPozMreze));
     CId idMreze = std::unique_ptr<AEntityIdArray>(pm->EntityArrayW(0))->DodajNovi(mreza, uDokumentu);
     CId idUPreseku = std::unique_ptr<AEntityIdArray>(pm->EntityArrayW(1))->DodajNovi(uPreseku, uDokumentu);

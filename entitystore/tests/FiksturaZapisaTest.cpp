@@ -6,6 +6,7 @@
 #include "testkit/UzorciEntiteta.h"
 #include "CrtezTest.h"
 #include "entitystore/Mreza.h"
+#include "entitystore/MrezaUPreseku.h"
 #include "entitystore/PozicijaMreze.h"
 #include "host/DxfDrawingReader.h"
 
@@ -60,8 +61,9 @@ TEST_F(FiksturaZapisaTest, EveryRecordKindWritesAndReadsTheBytesOfItsSeed)
         EXPECT_TRUE(Dwg(objekat.get(), *z.db) == bajtovi) << "what was read writes other bytes";
     }
 }
-// The records of version 2 of a mesh position (alone and in its drawing) still read: their
-// fields are taken, the schedule flag they stored is dropped.
+// The records of version 2 of a mesh position and of version 1 of a mesh in section (alone and in
+// their drawing) still read: their fields are taken, the schedule flag a position stored is
+// dropped, the fields that came later take their defaults.
 TEST_F(FiksturaZapisaTest, OlderMeshPositionsStillRead)
 {
     auto ocekuj = [](const CPozicijaMreze& p)
@@ -72,6 +74,15 @@ TEST_F(FiksturaZapisaTest, OlderMeshPositionsStillRead)
         EXPECT_EQ((std::vector<double>{2.15, 0, 0, 0}),
                   (std::vector<double>{p.GetB(), p.GetL(), p.GetDB(), p.GetDL()}));
     };
+    auto ocekujPresek = [](const CMrezaUPreseku& s)
+    {
+        EXPECT_EQ(3, s.GetGeometriju().GetPoliLinija3d().BrojCvorova());
+        EXPECT_EQ(CMrezaUPreseku::ebtUCvorovima, s.DajBocneTacke());
+        EXPECT_EQ(
+            (std::vector<double>{0, -1, 0, 0, 0}),
+            (std::vector<double>{s.GetUpravnuDuzinu(), (double)s.GetIndeksSecenja(), (double)s.GetUpravno(),
+                                 (double)s.GetObrnutiSmer(), (double)s.GetArrayTabli().GetSize()}));
+    };
     CUzorci uzorci;
     for (const SZapis& z : uzorci.zapisi)
         if (z.ime == "mesh-position.dwg")
@@ -79,6 +90,12 @@ TEST_F(FiksturaZapisaTest, OlderMeshPositionsStillRead)
             CPozicijaMreze p;
             ASSERT_TRUE(CitajDwg(&p, *z.db, Seme("mesh-position-v2.dwg").substr(2)));
             ocekuj(p);
+        }
+        else if (z.ime == "mesh-in-section.dwg")
+        {
+            CMrezaUPreseku s;
+            ASSERT_TRUE(CitajDwg(&s, *z.db, Seme("mesh-in-section-v1.dwg").substr(2)));
+            ocekujPresek(s);
         }
 
     AcDbDatabase db(false);
@@ -92,6 +109,10 @@ TEST_F(FiksturaZapisaTest, OlderMeshPositionsStillRead)
     ASSERT_TRUE(p);
     ocekuj(*p);
     mgr.closeobj(p);
+    auto* s = PrviUModelu<CMrezaUPreseku>(mgr);
+    ASSERT_TRUE(s);
+    ocekujPresek(*s);
+    mgr.closeent(s);
 }
 } // namespace
 } // namespace FiksturaZapisaTests

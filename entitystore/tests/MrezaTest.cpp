@@ -349,6 +349,9 @@ protected:
         s->SetUpravnuDuzinu(2.5);
         s->PostaviBocneTacke(CMrezaUPreseku::ebtUCvorovima);
         s->SetStilKotiranja(L"Presek");
+        s->SetIndeksSecenja(1);
+        s->SetObrnutiSmer(1);
+        s->GetArrayTabli().Add(m->GetArrTabli()[1]);
         auto* poz = static_cast<CPozicijaMreze*>(mgr.getobjW(m_pozicija));
         m_mreza = std::unique_ptr<AEntityIdArray>(poz->EntityArrayW(0))->DodajNovi(m, mgr);
         m_uPreseku = std::unique_ptr<AEntityIdArray>(poz->EntityArrayW(1))->DodajNovi(s, mgr);
@@ -425,6 +428,10 @@ TEST_F(MrezaZapisTest, SavingAndOpeningKeepsEveryMeshWhole)
 
     EXPECT_EQ(3, s->GetGeometriju().GetPoliLinija3d().BrojCvorova());
     EXPECT_EQ(2.5, s->GetUpravnuDuzinu());
+    EXPECT_EQ((std::vector<int>{1, 0, 1}),
+              (std::vector<int>{s->GetIndeksSecenja(), s->GetUpravno(), s->GetObrnutiSmer()}));
+    ASSERT_EQ(1, s->GetArrayTabli().GetSize());
+    EXPECT_EQ(CTacka2d(2, 3), s->GetArrayTabli()[0].GetTDD2());
     EXPECT_EQ(CMrezaUPreseku::ebtUCvorovima, s->DajBocneTacke());
     EXPECT_EQ(L"Presek", s->GetStilKotiranja());
     mgr.closeent(s);
@@ -492,6 +499,8 @@ TEST_F(MrezaZapisTest, ARecordWithImpossibleValuesStaysAProxy)
 {
     // B, L, dB, dL and the added quantity of the position.
     static constexpr const char* kMere = "\n 40\n2.15\n 40\n6\n 40\n0.3\n 40\n0.35\n 90\n5\n";
+    // The style, cutting index, tiling flags and sheet count of the mesh in section.
+    static constexpr const char* kPresek = "Presek\n 90\n1\n 90\n0\n 90\n1\n 90\n1\n";
     ZapisiOstajuProksi(
         m_dir, Tekst(m_db),
         {
@@ -505,6 +514,12 @@ TEST_F(MrezaZapisTest, ARecordWithImpossibleValuesStaysAProxy)
             {"dL = L", kMere, "\n 40\n2.15\n 40\n6\n 40\n0.3\n 40\n6\n 90\n5\n"},
             {"dB below 0", kMere, "\n 40\n2.15\n 40\n6\n 40\n-0.01\n 40\n0.35\n 90\n5\n"},
             {"dL below 0", kMere, "\n 40\n2.15\n 40\n6\n 40\n0.3\n 40\n-0.01\n 90\n5\n"},
+            {"cutting index 0", kPresek, "Presek\n 90\n0\n 90\n0\n 90\n1\n 90\n1\n"},
+            {"cutting index 10000", kPresek, "Presek\n 90\n10000\n 90\n0\n 90\n1\n 90\n1\n"},
+            {"cutting index -2", kPresek, "Presek\n 90\n-2\n 90\n0\n 90\n1\n 90\n1\n"},
+            {"across flag 2", kPresek, "Presek\n 90\n1\n 90\n2\n 90\n1\n 90\n1\n"},
+            {"reversal flag -1", kPresek, "Presek\n 90\n1\n 90\n0\n 90\n-1\n 90\n1\n"},
+            {"sheets below 0", kPresek, "Presek\n 90\n1\n 90\n0\n 90\n1\n 90\n-1\n"},
         });
 }
 } // namespace

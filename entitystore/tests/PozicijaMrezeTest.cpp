@@ -138,7 +138,8 @@ protected:
         return id;
     }
     // A mesh of n sheets into list k of the position; its id.
-    CId DodajMrezu(const CId& pozicija, int k, int tabli, int obostrano, int specifikacija)
+    CId DodajMrezu(const CId& pozicija, int k, int tabli, int obostrano, int specifikacija,
+                   double upravna = 0)
     {
         CBaseManager mgr(&m_db);
         AInstanca* m = nullptr;
@@ -150,7 +151,13 @@ protected:
             m = mreza;
         }
         else
-            m = new CMrezaUPreseku;
+        {
+            auto* presek = new CMrezaUPreseku;
+            for (int i = 0; i < tabli; ++i)
+                presek->GetArrayTabli().Add(CTabla());
+            presek->SetUpravnuDuzinu(upravna);
+            m = presek;
+        }
         m->SetObostrano(obostrano);
         m->SetSpecifikacija(specifikacija);
         auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(pozicija));
@@ -186,7 +193,9 @@ TEST_F(PozicijaMrezeCrtezTest, TheScheduleCountsTheSheetsOfTheMeshesInIt)
     EXPECT_EQ((std::vector<int>{12, 1, 0}), Brojevi(p)) << "two-sided: twice";
     DodajMrezu(p, 0, 4, 0, 0);
     EXPECT_EQ((std::vector<int>{12, 1, 0}), Brojevi(p)) << "a mesh out of the schedule";
-    DodajMrezu(p, 0, 3, 0, 1);
+    DodajMrezu(p, 1, 4, 0, 1);
+    EXPECT_EQ((std::vector<int>{12, 1, 0}), Brojevi(p)) << "a mesh in section without a length across";
+    DodajMrezu(p, 1, 3, 0, 1, 2.5);
     EXPECT_EQ((std::vector<int>{15, 1, 0}), Brojevi(p));
 
     const CId q = NovaPozicija(-30);
