@@ -41,10 +41,11 @@ Acad::ErrorStatus CMreza::transformBy(const AcGeMatrix3d& xform)
     CVektor orijentacija = m_refTabla.GetOrijentacija(), upravan = m_refTabla.GetUpravan();
     orijentacija.Transformisi(t);
     upravan.Transformisi(t);
-    orijentacija.Normalizuj(CToler::gDefltTol);
-    upravan.Normalizuj(CToler::gDefltTol);
+    const double b = m_refTabla.GetOrijentacija().Duzina(), l = m_refTabla.GetUpravan().Duzina();
     m_refTabla.SetOrijentacija(orijentacija);
     m_refTabla.SetUpravan(upravan);
+    m_refTabla.SetIntezitetOrijentacije(b);
+    m_refTabla.SetIntezitetUpravnog(l);
     return Acad::eOk;
 }
 

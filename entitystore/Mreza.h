@@ -37,6 +37,14 @@ public:
     int GetCikCakStrana() const { return m_nCikCakStrana; }
     void SetCikCakStrana(int strana) { m_nCikCakStrana = strana; }
 
+    // Fractions 0..6, switches and the zig-zag side (0 B, 1 L) 0 or 1.
+    bool Ispravni() const
+    {
+        auto prekidac = [](int v) { return v == 0 || v == 1; };
+        return prekidac(m_bIzotropna) && prekidac(m_bAutoPop) && m_nAutoB >= 0 && m_nAutoB <= 6 &&
+               m_nAutoL >= 0 && m_nAutoL <= 6 && prekidac(m_bCikCakPop) && prekidac(m_nCikCakStrana);
+    }
+
     // All but the laps came with version 2 of the mesh record.
     template <class O, class Op> static bool Polja(O& o, Op& op, int verzija)
     {
@@ -62,7 +70,9 @@ class ENTITYSTORE_API CMreza : public AInstanca
 public:
     ACRX_DXF_DECLARE_MEMBERS(CMreza)
     static constexpr wchar_t kPodklasa[] = L"CMreza";
-    static constexpr unsigned short kVerzija = 2;
+    // Version 3 adds the reference sheet's corner and slope side and refuses tiling data,
+    // states and slopes no mesh has.
+    static constexpr unsigned short kVerzija = 3;
 
     CMreza() = default;
     int TipEntiteta() const override { return 10; }
@@ -97,8 +107,10 @@ public:
     {
         op(o.m_oblast) && op(o.m_nStanjePoplocanosti) &&
             NivoKlase::Niz(op, o.m_tabli, [&op](auto& t) { return CTabla::Polja(t, op); }) &&
-            CReferentnaTabla::Polja(o.m_refTabla, op) &&
-            CPodaciPoplocavanja::Polja(o.m_poplocavanje, op, verzija) && op(o.m_strStilKotiranja);
+            CReferentnaTabla::Polja(o.m_refTabla, op, verzija) &&
+            CPodaciPoplocavanja::Polja(o.m_poplocavanje, op, verzija) && op(o.m_strStilKotiranja) &&
+            op.Uslov(verzija < 3 || (o.m_nStanjePoplocanosti >= 0 && o.m_nStanjePoplocanosti <= 2 &&
+                                     o.m_poplocavanje.Ispravni()));
     }
 
 protected:

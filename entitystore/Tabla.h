@@ -10,25 +10,58 @@
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Vektor.h"
 
+// The reference sheet: its corner in the plane of the mesh, its orientation (length B/u, B along
+// it) and perpendicular (length L/u), its slope angle |α| < 90° and the side the slope runs
+// along (0 B, 1 L).
 class ENTITYSTORE_API CReferentnaTabla
 {
 public:
+    static constexpr double kNajveciNagib = 1.5707963267948966;
+
+    const CTacka2d& GetRefTacka() const { return m_refTacka; }
+    void SetRefTacka(const CTacka2d& t) { m_refTacka = t; }
     const CVektor& GetOrijentacija() const { return m_orijentacija; }
     void SetOrijentacija(const CVektor& v) { m_orijentacija = v; }
     const CVektor& GetUpravan() const { return m_upravan; }
     void SetUpravan(const CVektor& v) { m_upravan = v; }
+    // The length of the orientation or of the perpendicular, its direction kept; a null vector
+    // stays null.
+    void SetIntezitetOrijentacije(double duzina) { PostaviDuzinu(m_orijentacija, duzina); }
+    void SetIntezitetUpravnog(double duzina) { PostaviDuzinu(m_upravan, duzina); }
     double GetUgaoNagiba() const { return m_dUgaoNagiba; }
-    void SetUgaoNagiba(double ugao) { m_dUgaoNagiba = ugao; }
-
-    template <class O, class Op> static bool Polja(O& o, Op& op)
+    // An angle of 90° or more either way is ignored.
+    void SetUgaoNagiba(double ugao)
     {
-        return op(o.m_orijentacija) && op(o.m_upravan) && op(o.m_dUgaoNagiba);
+        if (JeNagib(ugao)) m_dUgaoNagiba = ugao;
+    }
+    int GetPravacNagiba() const { return m_nPravacNagiba; }
+    // Other than 0 and 1 is ignored.
+    void SetPravacNagiba(int pravac)
+    {
+        if (pravac == 0 || pravac == 1) m_nPravacNagiba = pravac;
+    }
+
+    // The corner and the slope side came with version 3 of the mesh record.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija = 3)
+    {
+        return op(o.m_orijentacija) && op(o.m_upravan) && op(o.m_dUgaoNagiba) &&
+               (verzija < 3 || (op(o.m_refTacka) && op(o.m_nPravacNagiba))) &&
+               op.Uslov(JeNagib(o.m_dUgaoNagiba) && (o.m_nPravacNagiba == 0 || o.m_nPravacNagiba == 1));
     }
 
 private:
+    static bool JeNagib(double ugao) { return ugao > -kNajveciNagib && ugao < kNajveciNagib; }
+    static void PostaviDuzinu(CVektor& v, double duzina)
+    {
+        const double d = v.Duzina();
+        if (d > 0) v = v * (duzina / d);
+    }
+
+    CTacka2d m_refTacka;
     CVektor m_orijentacija = CVektor::xVektor;
     CVektor m_upravan = CVektor::yVektor;
     double m_dUgaoNagiba = 0;
+    int m_nPravacNagiba = 0;
 };
 
 class ENTITYSTORE_API CTabla

@@ -319,6 +319,9 @@ CUzorci::CUzorci()
     mreza->GetArrTabli().Add(tabla);
     mreza->GenerisiIndexeSecenja();
     mreza->SetStilKotiranja(L"Stil");
+    mreza->GetRefTablaW().SetRefTacka(CTacka2d(1, 2));
+    mreza->GetRefTablaW().SetUgaoNagiba(0.25);
+    mreza->GetRefTablaW().SetPravacNagiba(1);
     mreza->GetPoplocavanje().SetIzotropna(1);
     auto* uPreseku = new CMrezaUPreseku;
     uPreseku->SetGeometriju(CGeometrijaSipke(poli));

@@ -61,8 +61,8 @@ TEST_F(FiksturaZapisaTest, EveryRecordKindWritesAndReadsTheBytesOfItsSeed)
         EXPECT_TRUE(Dwg(objekat.get(), *z.db) == bajtovi) << "what was read writes other bytes";
     }
 }
-// The records of version 2 of a mesh position and of version 1 of a mesh in section (alone and in
-// their drawing) still read: their fields are taken, the schedule flag a position stored is
+// The records of version 2 of a mesh position and of a mesh and of version 1 of a mesh in section
+// (alone and in their drawing) still read: their fields are taken, the schedule flag a position stored is
 // dropped, the fields that came later take their defaults.
 TEST_F(FiksturaZapisaTest, OlderMeshPositionsStillRead)
 {
@@ -90,6 +90,16 @@ TEST_F(FiksturaZapisaTest, OlderMeshPositionsStillRead)
             CPozicijaMreze p;
             ASSERT_TRUE(CitajDwg(&p, *z.db, Seme("mesh-position-v2.dwg").substr(2)));
             ocekuj(p);
+        }
+        else if (z.ime == "mesh.dwg")
+        {
+            CMreza m;
+            ASSERT_TRUE(CitajDwg(&m, *z.db, Seme("mesh-v2.dwg").substr(2)));
+            EXPECT_EQ(L"Stil", m.GetStilKotiranja());
+            ASSERT_EQ(1, m.GetArrTabli().GetSize());
+            EXPECT_EQ(1, m.GetArrTabli()[0].GetDijagonala());
+            EXPECT_EQ(CTacka2d(), m.GetRefTablaR().GetRefTacka());
+            EXPECT_EQ(0, m.GetRefTablaR().GetPravacNagiba());
         }
         else if (z.ime == "mesh-in-section.dwg")
         {

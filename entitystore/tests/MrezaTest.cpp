@@ -230,6 +230,47 @@ TEST(MrezaTest, MeshesAndAreasDrawInTheirOwnColourOrTheirKinds)
 }
 
 // A turned and scaled mesh keeps unit directions of its reference sheet; its area turns with it.
+// The reference sheet's slope stays below 90° either way and its side is B or L; its directions
+// take lengths and keep them through a transform.
+TEST(MrezaTest, TheReferenceSheetKeepsItsRules)
+{
+    const double pola = std::numbers::pi / 2;
+    struct Slucaj
+    {
+        double ugao;
+        bool uzet;
+    } uglovi[] = {{pola - 1e-9, true}, {-(pola - 1e-9), true}, {pola, false}, {-pola, false}, {3, false}};
+    for (const Slucaj& s : uglovi)
+    {
+        CReferentnaTabla r;
+        r.SetUgaoNagiba(0.1);
+        r.SetUgaoNagiba(s.ugao);
+        EXPECT_EQ(s.uzet ? s.ugao : 0.1, r.GetUgaoNagiba()) << s.ugao;
+    }
+    CReferentnaTabla r;
+    for (int pravac : {1, 2, -1})
+        r.SetPravacNagiba(pravac);
+    EXPECT_EQ(1, r.GetPravacNagiba());
+    r.SetPravacNagiba(0);
+    EXPECT_EQ(0, r.GetPravacNagiba());
+
+    CMreza m;
+    m.GetRefTablaW().SetOrijentacija(CVektor(3, 0, 0));
+    m.GetRefTablaW().SetIntezitetOrijentacije(2.15);
+    m.GetRefTablaW().SetIntezitetUpravnog(6.0);
+    EXPECT_TRUE(m.GetRefTablaR().GetOrijentacija() == CVektor(2.15, 0, 0));
+    EXPECT_TRUE(m.GetRefTablaR().GetUpravan() == CVektor(0, 6, 0));
+    AcGeMatrix3d xform =
+        AcGeMatrix3d::rotation(std::numbers::pi / 2, AcGeVector3d(0, 0, 1)) * AcGeMatrix3d::scaling(2.0);
+    ASSERT_EQ(Acad::eOk, m.transformBy(xform));
+    EXPECT_TRUE(m.GetRefTablaR().GetOrijentacija() == CVektor(0, 2.15, 0));
+    EXPECT_TRUE(m.GetRefTablaR().GetUpravan() == CVektor(-6, 0, 0));
+    CReferentnaTabla nula;
+    nula.SetUpravan(CVektor(0, 0, 0));
+    nula.SetIntezitetUpravnog(6.0);
+    EXPECT_EQ(0.0, nula.GetUpravan().Duzina());
+}
+
 TEST(MrezaTest, ATransformTurnsTheReferenceSheetAndKeepsItsDirectionsUnit)
 {
     CMreza m;
@@ -331,6 +372,9 @@ protected:
         m->GenerisiIndexeSecenja();
         m->GetRefTablaW().SetOrijentacija(CVektor(0, 1, 0));
         m->GetRefTablaW().SetUpravan(CVektor(-1, 0, 0));
+        m->GetRefTablaW().SetRefTacka(CTacka2d(1, 2));
+        m->GetRefTablaW().SetUgaoNagiba(0.5);
+        m->GetRefTablaW().SetPravacNagiba(1);
         m->GetPoplocavanje().SetDB(0.3);
         m->GetPoplocavanje().SetDL(0.35);
         m->GetPoplocavanje().SetIzotropna(1);
@@ -415,7 +459,9 @@ TEST_F(MrezaZapisTest, SavingAndOpeningKeepsEveryMeshWhole)
     EXPECT_EQ(1, t.GetDijagonala());
     EXPECT_EQ(2, t.GetIndexSecenja());
     EXPECT_EQ(CVektor(-1, 0, 0), m->GetRefTablaR().GetUpravan());
-    EXPECT_EQ(0.0, m->GetRefTablaR().GetUgaoNagiba());
+    EXPECT_EQ(0.5, m->GetRefTablaR().GetUgaoNagiba());
+    EXPECT_EQ(1, m->GetRefTablaR().GetPravacNagiba());
+    EXPECT_EQ(CTacka2d(1, 2), m->GetRefTablaR().GetRefTacka());
     const CPodaciPoplocavanja& pop = m->GetPoplocavanje();
     EXPECT_EQ(0.35, pop.GetDL());
     EXPECT_EQ(0.05, pop.GetToler());
@@ -499,6 +545,10 @@ TEST_F(MrezaZapisTest, ARecordWithImpossibleValuesStaysAProxy)
 {
     // B, L, dB, dL and the added quantity of the position.
     static constexpr const char* kMere = "\n 40\n2.15\n 40\n6\n 40\n0.3\n 40\n0.35\n 90\n5\n";
+    // The slope, corner, slope side and first lap of the mesh's reference sheet and tiling.
+    static constexpr const char* kNagib = "\n 40\n0.5\n 70\n1\n 40\n1\n 40\n2\n 90\n1\n 40\n0.3\n";
+    // The fractions, zig-zag switch and side of the mesh's tiling and its style.
+    static constexpr const char* kPoplocavanje = " 90\n3\n 90\n4\n 90\n1\n 90\n1\n  1\nMreze\n";
     // The style, cutting index, tiling flags and sheet count of the mesh in section.
     static constexpr const char* kPresek = "Presek\n 90\n1\n 90\n0\n 90\n1\n 90\n1\n";
     ZapisiOstajuProksi(
@@ -514,6 +564,15 @@ TEST_F(MrezaZapisTest, ARecordWithImpossibleValuesStaysAProxy)
             {"dL = L", kMere, "\n 40\n2.15\n 40\n6\n 40\n0.3\n 40\n6\n 90\n5\n"},
             {"dB below 0", kMere, "\n 40\n2.15\n 40\n6\n 40\n-0.01\n 40\n0.35\n 90\n5\n"},
             {"dL below 0", kMere, "\n 40\n2.15\n 40\n6\n 40\n0.3\n 40\n-0.01\n 90\n5\n"},
+            {"slope 90 degrees", kNagib,
+             "\n 40\n1.5707963267948966\n 70\n1\n 40\n1\n 40\n2\n 90\n1\n 40\n0.3\n"},
+            {"slope -90 degrees", kNagib,
+             "\n 40\n-1.5707963267948966\n 70\n1\n 40\n1\n 40\n2\n 90\n1\n 40\n0.3\n"},
+            {"slope side 2", kNagib, "\n 40\n0.5\n 70\n1\n 40\n1\n 40\n2\n 90\n2\n 40\n0.3\n"},
+            {"fraction of B 7", kPoplocavanje, " 90\n7\n 90\n4\n 90\n1\n 90\n1\n  1\nMreze\n"},
+            {"fraction of L -1", kPoplocavanje, " 90\n3\n 90\n-1\n 90\n1\n 90\n1\n  1\nMreze\n"},
+            {"zig-zag 2", kPoplocavanje, " 90\n3\n 90\n4\n 90\n2\n 90\n1\n  1\nMreze\n"},
+            {"zig-zag side 2", kPoplocavanje, " 90\n3\n 90\n4\n 90\n1\n 90\n2\n  1\nMreze\n"},
             {"cutting index 0", kPresek, "Presek\n 90\n0\n 90\n0\n 90\n1\n 90\n1\n"},
             {"cutting index 10000", kPresek, "Presek\n 90\n10000\n 90\n0\n 90\n1\n 90\n1\n"},
             {"cutting index -2", kPresek, "Presek\n 90\n-2\n 90\n0\n 90\n1\n 90\n1\n"},
