@@ -1,6 +1,6 @@
 // A welded mesh in plan: the area it covers (a planar area in space), its tiling state (0 not
 // tiled), its sheets, its reference sheet, its tiling data and its dimension style name. It
-// lies in entity list 0 of its mesh position (its parent) and draws the outline of its area.
+// lies in entity list 0 of its mesh position (its parent) and draws its area and sheets.
 #pragma once
 
 #include "entitystore/Instanca.h"
@@ -94,6 +94,10 @@ public:
     const CString& GetStilKotiranja() const { return m_strStilKotiranja; }
     void SetStilKotiranja(const CString& stil) { m_strStilKotiranja = stil; }
 
+    // The selection markers of the area and of sheet k.
+    static constexpr int kMarkerOblasti = 2;
+    static constexpr int MarkerTable(int k) { return 8 * k + 8; }
+
     // Numbers the sheets' cutting indices 1, 2, ... in their order.
     void GenerisiIndexeSecenja();
     // Renews the cutting indices of the meshes of that name and sheet size in the formwork.
@@ -114,7 +118,9 @@ public:
     }
 
 protected:
-    // The outline of the area in the own colour or the settings' mesh colour.
+    // In the own colour or the settings' mesh colour: the outline and holes of the area under
+    // kMarkerOblasti; sheet k's outline under MarkerTable(k) with its diagonal (kind 0 TLD1-TLD2,
+    // 1 TDD1-TDD2, other none) in the settings' diagonal colour.
     Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override;
 
     ZAPIS_NIVOA(CMreza, AInstanca)

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -230,6 +231,63 @@ TEST(MrezaTest, MeshesAndAreasDrawInTheirOwnColourOrTheirKinds)
 }
 
 // A turned and scaled mesh keeps unit directions of its reference sheet; its area turns with it.
+// The area with its hole under marker 2, each sheet's outline under 8k + 8 in the mesh colour and
+// its diagonal by its kind in the diagonal colour, all placed as the area is.
+TEST(MrezaTest, AMeshDrawsItsAreaAndEachSheetUnderItsMarker)
+{
+    const auto& boje = gEntDrawSett.getR().m_Mreza.m_Boja;
+    CPovrsina2d povrsina = MrezaPravougaonik(6, 3);
+    CPoliLinija2d rupa;
+    Poli({CTacka(1, 1, 0), CTacka(2, 1, 0), CTacka(2, 2, 0), CTacka(1, 1, 0)})
+        .GetProjektovanuPoli2d(rupa, CToler::gDefltTol);
+    povrsina.DodajRupu(rupa);
+    CMreza m;
+    // Turned about x through z = 2.5: the plane's (x, y) lies at (x, -y, 5).
+    m.SetOblast(CPovrsina3d(povrsina, CTransform(AcGeMatrix3d::rotation(
+                                          std::numbers::pi, AcGeVector3d(1, 0, 0), AcGePoint3d(0, 0, 2.5)))));
+    for (int i = 0; i < 3; ++i)
+    {
+        CTabla t;
+        CPovrsina2dSDuzimaSavijanja p;
+        p.PostaviPovrsinu2d(MrezaPravougaonik(2, 3));
+        t.SetPovrsina(p);
+        t.SetTLD(CTacka2d(0, 0), CTacka2d(2, 3));
+        t.SetTDD(CTacka2d(0, 3), CTacka2d(2, 0));
+        t.SetDijagonala(i);
+        m.GetArrTabli().Add(t);
+    }
+    AcGiWorldDraw wd;
+    m.worldDraw(&wd);
+    std::map<Adesk::LongPtr, std::vector<std::pair<int, int>>> poMarkeru; // colour, points
+    std::vector<AcGePoint3d> dijagonale;
+    for (const auto& p : wd.geometry().primitives())
+    {
+        poMarkeru[p.selectionMarker].push_back({p.color, (int)p.points.size()});
+        if (p.color == boje.m_nBojaDijagonale && p.points.size() == 2)
+            dijagonale.insert(dijagonale.end(), p.points.begin(), p.points.end());
+    }
+    ASSERT_NE(boje.m_nBojaMreze, boje.m_nBojaDijagonale) << "the colours tell the diagonals";
+    EXPECT_EQ((std::vector<Adesk::LongPtr>{2, 8, 16, 24}),
+              (std::vector<Adesk::LongPtr>{poMarkeru.begin()->first, std::next(poMarkeru.begin())->first,
+                                           std::next(poMarkeru.begin(), 2)->first,
+                                           std::next(poMarkeru.begin(), 3)->first}));
+    EXPECT_EQ(4u, poMarkeru.size());
+    EXPECT_EQ(7u, poMarkeru[2].size()) << "the outline's 4 sides and the hole's 3";
+    EXPECT_EQ(5u, poMarkeru[8].size());
+    EXPECT_EQ(5u, poMarkeru[16].size());
+    EXPECT_EQ(4u, poMarkeru[24].size()) << "a diagonal kind 2 draws none";
+    for (const auto& [marker, crte] : poMarkeru)
+        EXPECT_EQ(marker == 2 ? 7 : 4,
+                  (int)std::count_if(crte.begin(), crte.end(),
+                                     [&](const auto& c) { return c.first == boje.m_nBojaMreze; }))
+            << "sides in the mesh colour " << marker;
+    const AcGePoint3d ocekivane[] = {AcGePoint3d(0, 0, 5), AcGePoint3d(2, -3, 5), AcGePoint3d(0, -3, 5),
+                                     AcGePoint3d(2, 0, 5)};
+    ASSERT_EQ(4u, dijagonale.size());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(dijagonale[i].isEqualTo(ocekivane[i])) << i;
+}
+
 // The reference sheet's slope stays below 90° either way and its side is B or L; its directions
 // take lengths and keep them through a transform.
 TEST(MrezaTest, TheReferenceSheetKeepsItsRules)
@@ -492,12 +550,19 @@ TEST_F(MrezaZapisTest, MeshesDrawTheirOutlineAndLine)
     m->worldDraw(&wd);
     mgr.closeent(m);
     ASSERT_FALSE(wd.geometry().primitives().empty());
+    // But for its two sheets' diagonals, which take the diagonal colour.
+    const int bojaDijagonale = gEntDrawSett.getR().m_Mreza.m_Boja.m_nBojaDijagonale;
+    int dijagonala = 0;
     for (const auto& p : wd.geometry().primitives())
     {
-        EXPECT_EQ(4, p.color);
+        if (p.color == bojaDijagonale && p.selectionMarker >= 8)
+            ++dijagonala;
+        else
+            EXPECT_EQ(4, p.color);
         for (const AcGePoint3d& t : p.points)
             EXPECT_TRUE(t.x > -1e-9 && t.x < 4 + 1e-9 && t.y > -1e-9 && t.y < 3 + 1e-9);
     }
+    EXPECT_EQ(2, dijagonala);
     auto* s = static_cast<CMrezaUPreseku*>(mgr.getentR(m_uPreseku));
     AcGiWorldDraw wdPresek;
     s->worldDraw(&wdPresek);
