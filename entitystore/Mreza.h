@@ -110,7 +110,8 @@ public:
     template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
         op(o.m_oblast) && op(o.m_nStanjePoplocanosti) &&
-            NivoKlase::Niz(op, o.m_tabli, [&op](auto& t) { return CTabla::Polja(t, op); }) &&
+            NivoKlase::Niz(op, o.m_tabli,
+                           [&op, verzija](auto& t) { return CTabla::Polja(t, op, verzija); }) &&
             CReferentnaTabla::Polja(o.m_refTabla, op, verzija) &&
             CPodaciPoplocavanja::Polja(o.m_poplocavanje, op, verzija) && op(o.m_strStilKotiranja) &&
             op.Uslov(verzija < 3 || (o.m_nStanjePoplocanosti >= 0 && o.m_nStanjePoplocanosti <= 2 &&

@@ -10,6 +10,8 @@
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Vektor.h"
 
+#include <type_traits>
+
 // The reference sheet: its corner in the plane of the mesh, its orientation (length B/u, B along
 // it) and perpendicular (length L/u), its slope angle |α| < 90° and the side the slope runs
 // along (0 B, 1 L).
@@ -104,10 +106,15 @@ public:
     int GetIndexSecenja() const { return m_nIndexSecenja; }
     void SetIndexSecenja(int index) { m_nIndexSecenja = index; }
 
-    template <class O, class Op> static bool Polja(O& o, Op& op)
+    // Records of a mesh before its version 3 stored no index as 0: read as −1.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzijaMreze = 3)
     {
-        return op(o.m_povrsina) && op(o.m_dB) && op(o.m_dL) && op(o.m_tacke[0]) && op(o.m_tacke[1]) &&
-               op(o.m_tacke[2]) && op(o.m_tacke[3]) && op(o.m_nDijagonala) && op(o.m_nIndexSecenja);
+        const bool procitana = op(o.m_povrsina) && op(o.m_dB) && op(o.m_dL) && op(o.m_tacke[0]) &&
+                               op(o.m_tacke[1]) && op(o.m_tacke[2]) && op(o.m_tacke[3]) &&
+                               op(o.m_nDijagonala) && op(o.m_nIndexSecenja);
+        if constexpr (!std::is_const_v<O>)
+            if (procitana && verzijaMreze < 3 && o.m_nIndexSecenja == 0) o.m_nIndexSecenja = -1;
+        return procitana;
     }
 
 private:
@@ -116,5 +123,6 @@ private:
     double m_dL = 0;
     CTacka2d m_tacke[4];
     int m_nDijagonala = 0;
-    int m_nIndexSecenja = 0;
+    // −1: none.
+    int m_nIndexSecenja = -1;
 };

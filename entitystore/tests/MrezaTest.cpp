@@ -1,4 +1,5 @@
 #include "CrtezTest.h"
+#include "coresvc/Filer.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "ProksiZapis.h"
 #include "entitystore/BaseManager.h"
@@ -286,6 +287,29 @@ TEST(MrezaTest, AMeshDrawsItsAreaAndEachSheetUnderItsMarker)
     ASSERT_EQ(4u, dijagonale.size());
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(dijagonale[i].isEqualTo(ocekivane[i])) << i;
+}
+
+// A new sheet has no cutting index (−1); a mesh record before version 3 stored none as 0.
+TEST(MrezaTest, ASheetWithoutCuttingIndexHoldsMinusOne)
+{
+    EXPECT_EQ(-1, CTabla().GetIndexSecenja());
+    for (int verzija : {2, 3})
+        for (int indeks : {0, 5})
+        {
+            CTabla t;
+            t.SetIndexSecenja(indeks);
+            CFiler filer;
+            filer.open(AFiler::omWrite);
+            CZapisPolja::CFilerPisac pisac(filer);
+            ASSERT_TRUE(CTabla::Polja(t, pisac));
+            filer.close();
+            filer.open(AFiler::omRead);
+            CZapisPolja::CFilerCitac citac(filer);
+            CTabla procitana;
+            ASSERT_TRUE(CTabla::Polja(procitana, citac, verzija));
+            filer.close();
+            EXPECT_EQ(verzija < 3 && indeks == 0 ? -1 : indeks, procitana.GetIndexSecenja()) << verzija;
+        }
 }
 
 // The reference sheet's slope stays below 90° either way and its side is B or L; its directions
