@@ -260,4 +260,80 @@ TEST_F(PozicijaMrezeCrtezTest, ErasingCascades)
         EXPECT_NE(Acad::eOk, acdbOpenObject(o, id.GetObjectId(), AcDb::kForRead)) << "erased";
     }
 }
+// Positions 1, 7 and 500 with all their fields and the meshes of 7 survive a save and an open;
+// a cancelled level-3 manager that adds a position, moves a mesh into it and erases position 500
+// leaves the next save as it was.
+TEST_F(PozicijaMrezeCrtezTest, PositionsSaveWholeAndACancelLeavesThemAsTheyWere)
+{
+    CKarakteristikeMreze tipovi[] = {Tip(L"Q188"), Tip(L"R131", 0.005), Tip(L"Q257", 0.007)};
+    tipovi[1].SetTezina(1.5);
+    std::vector<CId> pozicije;
+    for (int broj : {1, 7, 500})
+    {
+        CBaseManager mgr(&m_db);
+        auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
+        auto* p = new CPozicijaMreze;
+        p->SetRedniBroj(broj);
+        p->SetKarakteristikeMreze1(tipovi[0]);
+        p->SetKarakteristikeMreze2(&tipovi[1]);
+        p->SetKarakteristikeMreze3(&tipovi[2]);
+        p->SetKolicina1(broj == 500 ? 1 : 2);
+        p->SetKolicina2(3);
+        p->SetKolicina3(4);
+        p->SetB(2.0);
+        p->SetL(5.5);
+        p->SetDB(0.25);
+        p->SetDL(0.45);
+        p->SetDodataKolicina(-2);
+        p->SetStrKomentar(L"napomena");
+        p->PostaviStrDodatnuOznaku(L"ozn");
+        pozicije.push_back(std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr));
+        mgr.closeobj(o);
+    }
+    const CId mreza = DodajMrezu(pozicije[1], 0, 3, 1, 1);
+    DodajMrezu(pozicije[1], 1, 2, 0, 1, 1.5);
+
+    AcDbDatabase novi(false);
+    SnimiIOtvori(novi);
+    {
+        CBaseManager mgr(&novi);
+        auto* m = PrviUModelu<CMreza>(mgr);
+        ASSERT_TRUE(m);
+        auto* p = static_cast<CPozicijaMreze*>(mgr.getobjR(m->GetParent()));
+        mgr.closeent(m);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(7, p->GetRedniBroj());
+        EXPECT_EQ(L"2Q188+3R131+4Q257", p->GetNazivMreze());
+        EXPECT_TRUE(p->GetKarakteristikeMreze1().IstiTip(tipovi[0]));
+        EXPECT_EQ(tipovi[1], *p->GetKarakteristikeMreze2());
+        EXPECT_EQ(tipovi[2], *p->GetKarakteristikeMreze3());
+        EXPECT_EQ((std::vector<double>{2.0, 5.5, 0.25, 0.45}),
+                  (std::vector<double>{p->GetB(), p->GetL(), p->GetDB(), p->GetDL()}));
+        EXPECT_EQ(-2, p->GetDodataKolicina());
+        EXPECT_EQ(L"napomena", p->GetStrKomentar());
+        EXPECT_EQ(L"ozn", p->DajStrDodatnuOznaku());
+        EXPECT_EQ(3 * 2 + 2 - 2, p->BrojKomadaZaSpecifikaciju());
+        mgr.closeobj(p);
+    }
+
+    const std::string pre = Tekst(m_db);
+    {
+        CBaseManager mgr(&m_db, etlLevel3);
+        auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
+        auto* nova = new CPozicijaMreze;
+        nova->SetRedniBroj(8);
+        const CId idNove = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(nova, mgr);
+        mgr.closeobj(o);
+        auto* p7 = static_cast<CPozicijaMreze*>(mgr.getobjW(pozicije[1]));
+        ASSERT_TRUE(std::unique_ptr<AEntityIdArray>(p7->EntityArrayW(0))->UkloniId(mreza, mgr));
+        mgr.closeobj(p7);
+        auto* p8 = static_cast<CPozicijaMreze*>(mgr.getobjW(idNove));
+        ASSERT_TRUE(std::unique_ptr<AEntityIdArray>(p8->EntityArrayW(0))->DodajId(mreza, mgr));
+        mgr.closeobj(p8);
+        ASSERT_TRUE(mgr.removeobj(pozicije[2]));
+        ASSERT_NE(pre, Tekst(m_db));
+        mgr.commit(false);
+    }
+    EXPECT_EQ(pre, Tekst(m_db));
+}
 } // namespace PozicijaMrezeTests
