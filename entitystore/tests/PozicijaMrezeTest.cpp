@@ -121,6 +121,27 @@ TEST(PozicijaMrezeTest, PositionsAgreeInTheirTypesCountsSizesAndMark)
     EXPECT_FALSE(a.UporediBitneClanove(nullptr));
 }
 
+// One out-of-date flag per kind of tables: 0 mesh, 1 bar; other kinds change nothing.
+TEST(PozicijaMrezeTest, AFormworkMarksEachKindOfTablesOnItsOwn)
+{
+    COplata o;
+    EXPECT_EQ((std::vector<int>{0, 0}), (std::vector<int>{o.SuZaprljaneTablice(0), o.SuZaprljaneTablice(1)}));
+    for (int vrsta : {-1, 2})
+    {
+        o.ZaprljaneTablice(vrsta);
+        o.OcistiZaprljaneTablice(vrsta);
+        EXPECT_EQ(0, o.SuZaprljaneTablice(vrsta));
+    }
+    EXPECT_EQ((std::vector<int>{0, 0}), (std::vector<int>{o.SuZaprljaneTablice(0), o.SuZaprljaneTablice(1)}));
+    o.ZaprljaneTablice(COplata::evtMreze);
+    EXPECT_EQ((std::vector<int>{1, 0, 0}),
+              (std::vector<int>{o.SuZaprljaneTablice(0), o.SuZaprljaneTablice(1), o.SuZaprljaneTablice()}));
+    o.ZaprljaneTablice(COplata::evtSipke);
+    o.OcistiZaprljaneTablice(COplata::evtMreze);
+    EXPECT_EQ((std::vector<int>{0, 1, 1}),
+              (std::vector<int>{o.SuZaprljaneTablice(0), o.SuZaprljaneTablice(1), o.SuZaprljaneTablice()}));
+}
+
 class PozicijaMrezeCrtezTest : public CCrtezTest
 {
 protected:
