@@ -1,16 +1,38 @@
 #include "entitystore/BazaTipskihMreza.h"
+#include "coresvc/FileUtil.h"
+#include "coresvc/Path.h"
+#include "hostcadsvc/ZapisPolja.h"
 
 CBazaTipskihMreza gBazaTipskihMreza = CBazaTipskihMreza::Ugradjena();
 
 CBazaTipskihMreza CBazaTipskihMreza::Ugradjena()
 {
+    // Name, diameter and spacing along L, diameter and spacing along B (mm).
+    static const struct
+    {
+        const wchar_t* naziv;
+        double d1, s1, d2, s2;
+    } kKatalog[] = {
+        {L"Q131", 5, 150, 5, 150}, {L"Q188", 6, 150, 6, 150},   {L"Q257", 7, 150, 7, 150},
+        {L"Q335", 8, 150, 8, 150}, {L"Q424", 9, 150, 9, 150},   {L"Q524", 10, 150, 10, 150},
+        {L"Q636", 9, 100, 9, 100}, {L"Q785", 10, 100, 10, 100}, {L"R131", 5, 150, 4, 250},
+        {L"R188", 6, 150, 5, 250}, {L"R257", 7, 150, 5, 250},   {L"R335", 8, 150, 6, 250},
+        {L"R424", 9, 150, 6, 250}, {L"R524", 10, 150, 7, 250},
+    };
     CBazaTipskihMreza baza;
-    CKarakteristikeMreze q188(L"Q188", 2.15, 6.00, 0.30, 0.30);
-    q188.SetSipke1(0.006, 0.15);
-    q188.SetSipke2(0.006, 0.15);
-    q188.SetTezina(2.96);
-    baza.DodajNaKraj(q188);
+    for (const auto& k : kKatalog)
+    {
+        CKarakteristikeMreze mreza(k.naziv, 2.15, 6.00, 0.30, 0.30);
+        mreza.SetSipke1(k.d1 / 1000, k.s1 / 1000);
+        mreza.SetSipke2(k.d2 / 1000, k.s2 / 1000);
+        baza.DodajNaKraj(mreza);
+    }
     return baza;
+}
+
+CString CBazaTipskihMreza::ImeFajlaTrenutnoAktivneBazeTipskihMreza()
+{
+    return GetLocalPath() + L"Stavrix7.$btm";
 }
 
 int CBazaTipskihMreza::Indeks(const CString& naziv) const
@@ -31,4 +53,64 @@ bool CBazaTipskihMreza::Get(const CString& naziv, CKarakteristikeMreze& out) con
 bool CBazaTipskihMreza::Postoji(const CString& naziv) const
 {
     return Indeks(naziv) >= 0;
+}
+
+bool CBazaTipskihMreza::Zameni(int i, const CKarakteristikeMreze& mreza)
+{
+    if (i < 0 || i >= GetSize()) return false;
+    m_niz[i] = mreza;
+    return true;
+}
+
+const CKarakteristikeMreze& CBazaTipskihMreza::GetZadnjaIzabrana() const
+{
+    static const CKarakteristikeMreze kPrazna;
+    const int i = Indeks(m_strZadnji[0]);
+    if (i >= 0) return m_niz[i];
+    return GetSize() > 0 ? m_niz[0] : kPrazna;
+}
+
+bool CBazaTipskihMreza::Load(const CString& path)
+{
+    CBazaTipskihMreza procitana;
+    if (procitana.LoadFromFile(path))
+    {
+        *this = procitana;
+        return true;
+    }
+    const bool slobodno = file_util::SetAsideDamaged(path);
+    *this = Ugradjena();
+    if (!slobodno) m_strNeprepisiv = path;
+    return false;
+}
+
+bool CBazaTipskihMreza::Save(const CString& path) const
+{
+    if (!m_strNeprepisiv.IsEmpty() && m_strNeprepisiv == path) return false;
+    return SaveToFile(path);
+}
+
+template <class Op, class B> bool CBazaTipskihMreza::Polja(B& baza, Op& op)
+{
+    auto mreza = [&op](auto& m)
+    {
+        return CKarakteristikeMreze::Polja(m, op, 2) &&
+               op.Uslov(m.GetB() >= 0.1 && m.GetL() >= 0.1 && m.GetDB() >= 0 && m.GetDB() < m.GetB() &&
+                        m.GetDL() >= 0 && m.GetDL() < m.GetL() && m.GetPrecnik1() >= 0 &&
+                        m.GetRazmak1() >= 0 && m.GetPrecnik2() >= 0 && m.GetRazmak2() >= 0);
+    };
+    return op(baza.m_strZadnji[0]) && op(baza.m_strZadnji[1]) && op(baza.m_strZadnji[2]) &&
+           CZapisPolja::Niz(op, baza.m_niz, mreza);
+}
+
+int CBazaTipskihMreza::ToFiler(AFiler& filer) const
+{
+    return CZapisPolja::UFiler(filer, Verzija, [this](auto& pisac) { return Polja(*this, pisac); });
+}
+
+int CBazaTipskihMreza::FromFiler(AFiler& filer)
+{
+    return CZapisPolja::IzFilera(
+        filer, *this, Verzija, [](CBazaTipskihMreza& b, int, auto& citac) { return Polja(b, citac); },
+        __FILE__, __LINE__);
 }

@@ -1,6 +1,7 @@
 // The module interface of EntityStore: Setup registers the classes of the entity model and
 // the settings' view of the document and reads the display parameters; InitDocument makes the working
 // drawing's document.
+#include "entitystore/BazaTipskihMreza.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/DokumentZaPodesavanja.h"
 #include "entitystore/Mreza.h"
@@ -88,6 +89,7 @@ public:
         ASettingsDocumentInterface::RegisterFactory(&CDokumentZaPodesavanja::Napravi);
         S4Entity::gm_fnPosleBrisanja = &AReferenca::PosleBrisanjaEntiteta;
         CParametriPrikazaEntiteta::UcitajIzRegistra();
+        gBazaTipskihMreza.Load();
         return 1;
     }
     void Cleanup(void*) override

@@ -1,6 +1,6 @@
 // A typical welded mesh: its name, the bar diameter and spacing of its first and of its second
 // direction, the sheet width B and length L, the laps dB and dL along them (all in metres) and
-// its weight per area (kg/m²).
+// its weight per area (kg/m²; when not given, that of its bars of steel).
 #pragma once
 
 #include "entitystore/EntityStoreApi.h"
@@ -41,8 +41,11 @@ public:
         m_dPrecnik2 = precnik;
         m_dRazmak2 = razmak;
     }
-    double GetTezina() const { return m_dTezina; }
+    // The weight given, else (0 or below) that of the bars, to 3 decimals.
+    double GetTezina() const;
     void SetTezina(double tezina) { m_dTezina = tezina; }
+    // 7850 kg/m³ · π/4 · (d1²/s1 + d2²/s2), to 3 decimals; a direction without spacing weighs 0.
+    static double TezinaSipki(double precnik1, double razmak1, double precnik2, double razmak2);
 
     // Both directions have the same diameter and spacing, within the default point tolerance:
     // the sheet may also be laid turned by a right angle.

@@ -41,19 +41,54 @@ Acad::ErrorStatus CMreza::transformBy(const AcGeMatrix3d& xform)
     CVektor orijentacija = m_refTabla.GetOrijentacija(), upravan = m_refTabla.GetUpravan();
     orijentacija.Transformisi(t);
     upravan.Transformisi(t);
-    orijentacija.Normalizuj(CToler::gDefltTol);
-    upravan.Normalizuj(CToler::gDefltTol);
+    const double b = m_refTabla.GetOrijentacija().Duzina(), l = m_refTabla.GetUpravan().Duzina();
     m_refTabla.SetOrijentacija(orijentacija);
     m_refTabla.SetUpravan(upravan);
+    m_refTabla.SetIntezitetOrijentacije(b);
+    m_refTabla.SetIntezitetUpravnog(l);
     return Acad::eOk;
 }
 
 Adesk::Boolean CMreza::Nacrtaj(AcGiWorldDraw* wd)
 {
-    int boja = GetSopstvenaBoja() >= 0 ? GetSopstvenaBoja() : gEntDrawSett.getR().m_Mreza.m_Boja.m_nBojaMreze;
+    const auto& boje = gEntDrawSett.getR().m_Mreza.m_Boja;
+    const int boja = GetSopstvenaBoja() >= 0 ? GetSopstvenaBoja() : boje.m_nBojaMreze;
+    const CTransform& uProstor = m_oblast.GetTransform();
+    // Every segment under the marker in force.
+    auto crtaj = [wd](const CPoliLinija3d& poli, int marker)
+    {
+        if (poli.BrojCvorova() > 1) CGeometrijaSipke(poli).worldDraw(wd, -marker);
+    };
     wd->subEntityTraits().setColor((Adesk::UInt16)boja);
-    CPoliLinija3d kontura;
-    m_oblast.GetKaoPoli3d(-1, kontura, CToler::gDefltTol);
-    CGeometrijaSipke(kontura).worldDraw(wd, 1);
+    wd->subEntityTraits().setSelectionMarker(kMarkerOblasti);
+    for (int i = -1; i < m_oblast.GetPovrsina2d().BrojRupa(); ++i)
+    {
+        CPoliLinija3d granica;
+        m_oblast.GetKaoPoli3d(i, granica, CToler::gDefltTol);
+        crtaj(granica, kMarkerOblasti);
+    }
+    for (int k = 0; k < (int)m_tabli.GetSize(); ++k)
+    {
+        const CTabla& tabla = m_tabli[k];
+        wd->subEntityTraits().setSelectionMarker(MarkerTable(k));
+        wd->subEntityTraits().setColor((Adesk::UInt16)boja);
+        CPoliLinija3d kontura;
+        CPovrsina3d(tabla.GetGeometrija(m_refTabla), uProstor).GetKaoPoli3d(-1, kontura, CToler::gDefltTol);
+        crtaj(kontura, MarkerTable(k));
+        if (tabla.GetDijagonala() != 0 && tabla.GetDijagonala() != 1) continue;
+        const bool tld = tabla.GetDijagonala() == 0;
+        const CTacka2d krajevi[] = {tld ? tabla.GetTLD1() : tabla.GetTDD1(),
+                                    tld ? tabla.GetTLD2() : tabla.GetTDD2()};
+        AcGePoint3d duz[2];
+        for (int i = 0; i < 2; ++i)
+        {
+            CTacka t(krajevi[i].GetX(), krajevi[i].GetY(), 0);
+            t.Transformisi(uProstor);
+            duz[i] = t.GetAcGePoint();
+        }
+        wd->subEntityTraits().setColor((Adesk::UInt16)boje.m_nBojaDijagonale);
+        wd->geometry().polyline(2, duz);
+    }
+    wd->subEntityTraits().setSelectionMarker(0);
     return true;
 }

@@ -1,6 +1,6 @@
 // A welded mesh in plan: the area it covers (a planar area in space), its tiling state (0 not
 // tiled), its sheets, its reference sheet, its tiling data and its dimension style name. It
-// lies in entity list 0 of its mesh position (its parent) and draws the outline of its area.
+// lies in entity list 0 of its mesh position (its parent) and draws its area and sheets.
 #pragma once
 
 #include "entitystore/Instanca.h"
@@ -37,6 +37,14 @@ public:
     int GetCikCakStrana() const { return m_nCikCakStrana; }
     void SetCikCakStrana(int strana) { m_nCikCakStrana = strana; }
 
+    // Fractions 0..6, switches and the zig-zag side (0 B, 1 L) 0 or 1.
+    bool Ispravni() const
+    {
+        auto prekidac = [](int v) { return v == 0 || v == 1; };
+        return prekidac(m_bIzotropna) && prekidac(m_bAutoPop) && m_nAutoB >= 0 && m_nAutoB <= 6 &&
+               m_nAutoL >= 0 && m_nAutoL <= 6 && prekidac(m_bCikCakPop) && prekidac(m_nCikCakStrana);
+    }
+
     // All but the laps came with version 2 of the mesh record.
     template <class O, class Op> static bool Polja(O& o, Op& op, int verzija)
     {
@@ -62,14 +70,16 @@ class ENTITYSTORE_API CMreza : public AInstanca
 public:
     ACRX_DXF_DECLARE_MEMBERS(CMreza)
     static constexpr wchar_t kPodklasa[] = L"CMreza";
-    static constexpr unsigned short kVerzija = 2;
+    // Version 3 adds the reference sheet's corner and slope side and refuses tiling data,
+    // states and slopes no mesh has.
+    static constexpr unsigned short kVerzija = 3;
 
     CMreza() = default;
     int TipEntiteta() const override { return 10; }
     ETipInstance TipInstance() const override { return tiMreza; }
     bool KlasaStilaKotiranja(EKlasaStilaKotiranja* klasa) const override;
-    // One piece per sheet.
-    int KolicinaZaSpecifikaciju() const override { return (int)m_tabli.GetSize(); }
+    // One piece per sheet, two when the mesh is laid on both sides.
+    int KolicinaZaSpecifikaciju() const override { return (int)m_tabli.GetSize() * (GetObostrano() ? 2 : 1); }
 
     const CPovrsina3d& GetOblast() const { return m_oblast; }
     void SetOblast(const CPovrsina3d& oblast) { m_oblast = oblast; }
@@ -84,6 +94,10 @@ public:
     const CString& GetStilKotiranja() const { return m_strStilKotiranja; }
     void SetStilKotiranja(const CString& stil) { m_strStilKotiranja = stil; }
 
+    // The selection markers of the area and of sheet k.
+    static constexpr int kMarkerOblasti = 2;
+    static constexpr int MarkerTable(int k) { return 8 * k + 8; }
+
     // Numbers the sheets' cutting indices 1, 2, ... in their order.
     void GenerisiIndexeSecenja();
     // Renews the cutting indices of the meshes of that name and sheet size in the formwork.
@@ -96,13 +110,18 @@ public:
     template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
         op(o.m_oblast) && op(o.m_nStanjePoplocanosti) &&
-            NivoKlase::Niz(op, o.m_tabli, [&op](auto& t) { return CTabla::Polja(t, op); }) &&
-            CReferentnaTabla::Polja(o.m_refTabla, op) &&
-            CPodaciPoplocavanja::Polja(o.m_poplocavanje, op, verzija) && op(o.m_strStilKotiranja);
+            NivoKlase::Niz(op, o.m_tabli,
+                           [&op, verzija](auto& t) { return CTabla::Polja(t, op, verzija); }) &&
+            CReferentnaTabla::Polja(o.m_refTabla, op, verzija) &&
+            CPodaciPoplocavanja::Polja(o.m_poplocavanje, op, verzija) && op(o.m_strStilKotiranja) &&
+            op.Uslov(verzija < 3 || (o.m_nStanjePoplocanosti >= 0 && o.m_nStanjePoplocanosti <= 2 &&
+                                     o.m_poplocavanje.Ispravni()));
     }
 
 protected:
-    // The outline of the area in the own colour or the settings' mesh colour.
+    // In the own colour or the settings' mesh colour: the outline and holes of the area under
+    // kMarkerOblasti; sheet k's outline under MarkerTable(k) with its diagonal (kind 0 TLD1-TLD2,
+    // 1 TDD1-TDD2, other none) in the settings' diagonal colour.
     Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override;
 
     ZAPIS_NIVOA(CMreza, AInstanca)

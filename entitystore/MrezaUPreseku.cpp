@@ -17,6 +17,13 @@ void CMrezaUPreseku::GenerisiIndexeSecenja()
     gm_generisaniIndeksi.push_back(objectId());
 }
 
+bool CMrezaUPreseku::SetIndeksSecenja(int indeks)
+{
+    if (!JeIndeksSecenja(indeks)) return false;
+    m_nIndeksSecenja = indeks;
+    return true;
+}
+
 bool CMrezaUPreseku::KlasaStilaKotiranja(EKlasaStilaKotiranja* klasa) const
 {
     if (klasa) *klasa = EKlasaStilaKotiranja::Mreza;

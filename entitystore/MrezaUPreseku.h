@@ -1,9 +1,12 @@
 // A welded mesh in section: the line of the cut mesh (a bar geometry), its length across the
-// cut, its side points (0 none: the cut wires drawn as dots) and its dimension style name. It
-// lies in entity list 1 of its mesh position (its parent) and draws its line.
+// cut, its side points (0 none: the cut wires drawn as dots), its dimension style name, its own
+// cutting index (−1 none), the two flags of its tiling ("Upravno": B along the developed line;
+// "Obrnuti smer": the line reversed) and its sheets. It lies in entity list 1 of its mesh
+// position (its parent) and draws its line.
 #pragma once
 
 #include "entitystore/Instanca.h"
+#include "entitystore/Tabla.h"
 #include "coresvc/OCArray.h"
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -11,7 +14,6 @@
 #include <vector>
 
 class CPozicijaMreze;
-class CTabla;
 struct SUlazPoplocavanja;
 
 class ENTITYSTORE_API CMrezaUPreseku : public AInstanca
@@ -19,7 +21,9 @@ class ENTITYSTORE_API CMrezaUPreseku : public AInstanca
 public:
     ACRX_DXF_DECLARE_MEMBERS(CMrezaUPreseku)
     static constexpr wchar_t kPodklasa[] = L"CMrezaUPreseku";
-    static constexpr unsigned short kVerzija = 1;
+    // Version 2 adds the cutting index, the tiling flags and the sheets.
+    static constexpr unsigned short kVerzija = 2;
+    static constexpr int kNajveciIndeksSecenja = 9999;
 
     // Side points of a mesh in section.
     enum EBocneTacke : int
@@ -34,8 +38,8 @@ public:
     int TipEntiteta() const override { return 11; }
     ETipInstance TipInstance() const override { return tiMrezaUPreseku; }
     bool KlasaStilaKotiranja(EKlasaStilaKotiranja* klasa) const override;
-    // The schedule counts the meshes in plan; a section shows them.
-    int KolicinaZaSpecifikaciju() const override { return 0; }
+    // One piece per sheet when the mesh has a length across the cut, else none.
+    int KolicinaZaSpecifikaciju() const override { return m_dUpravnaDuzina > 0 ? (int)m_tabli.GetSize() : 0; }
 
     const CGeometrijaSipke& GetGeometriju() const { return m_geometrija; }
     void SetGeometriju(const CGeometrijaSipke& geometrija) { m_geometrija = geometrija; }
@@ -45,6 +49,15 @@ public:
     void PostaviBocneTacke(int bocneTacke) { m_nBocneTacke = bocneTacke; }
     const CString& GetStilKotiranja() const { return m_strStilKotiranja; }
     void SetStilKotiranja(const CString& stil) { m_strStilKotiranja = stil; }
+    int GetIndeksSecenja() const { return m_nIndeksSecenja; }
+    // False, the index unchanged, for other than −1 and 1..9999.
+    bool SetIndeksSecenja(int indeks);
+    int GetUpravno() const { return m_bUpravno; }
+    void SetUpravno(int upravno) { m_bUpravno = upravno ? 1 : 0; }
+    int GetObrnutiSmer() const { return m_bObrnutiSmer; }
+    void SetObrnutiSmer(int obrnut) { m_bObrnutiSmer = obrnut ? 1 : 0; }
+    const OCArray<CTabla>& GetArrayTabli() const { return m_tabli; }
+    OCArray<CTabla>& GetArrayTabli() { return m_tabli; }
 
     // Renumbers the cutting indices of the mesh's sheets; until the mesh stage builds the
     // sheets of a section it records the mesh it was asked for.
@@ -69,9 +82,14 @@ public:
 
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
 
-    template <class O, class Op> static void Polja(O& o, Op& op, int)
+    template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
-        op(o.m_geometrija) && op(o.m_dUpravnaDuzina) && op(o.m_nBocneTacke) && op(o.m_strStilKotiranja);
+        op(o.m_geometrija) && op(o.m_dUpravnaDuzina) && op(o.m_nBocneTacke) && op(o.m_strStilKotiranja) &&
+            (verzija < 2 ||
+             (op(o.m_nIndeksSecenja) && op(o.m_bUpravno) && op(o.m_bObrnutiSmer) &&
+              NivoKlase::Niz(op, o.m_tabli, [&op](auto& t) { return CTabla::Polja(t, op); }) &&
+              op.Uslov(JeIndeksSecenja(o.m_nIndeksSecenja) && (o.m_bUpravno == 0 || o.m_bUpravno == 1) &&
+                       (o.m_bObrnutiSmer == 0 || o.m_bObrnutiSmer == 1))));
     }
 
 protected:
@@ -81,8 +99,17 @@ protected:
     ZAPIS_NIVOA(CMrezaUPreseku, AInstanca)
 
 private:
+    static bool JeIndeksSecenja(int indeks)
+    {
+        return indeks == -1 || (indeks >= 1 && indeks <= kNajveciIndeksSecenja);
+    }
+
     CGeometrijaSipke m_geometrija;
     double m_dUpravnaDuzina = 0;
     int m_nBocneTacke = ebtNema;
     CString m_strStilKotiranja;
+    int m_nIndeksSecenja = -1;
+    int m_bUpravno = 0;
+    int m_bObrnutiSmer = 0;
+    OCArray<CTabla> m_tabli;
 };

@@ -1,5 +1,6 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/BaseManager.h"
+#include "entitystore/PozicijaMreze.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/S4Entity.h"
 
@@ -109,21 +110,42 @@ bool COplata::JesuLiDuzinePozicijaUGraniciZaPrevoz(CBaseManager& mgr, const CPod
     return sve;
 }
 
+namespace
+{
+// The index in object list k of the formwork of the first object of class T that jednaka
+// accepts, −1 when none is.
+template <class T, class F> int PrviUListi(const COplata& oplata, int k, F jednaka)
+{
+    std::unique_ptr<AObjectIdArray> lista(oplata.ObjectArrayR(k));
+    CBaseManager mgr(oplata.database());
+    for (int i = 0; lista && i < lista->BrojElemenata(); ++i)
+    {
+        S4Object* o = mgr.getobjR(lista->DajId(i));
+        auto* druga = dynamic_cast<const T*>(o);
+        const bool nadjena = druga && jednaka(druga);
+        mgr.closeobj(o);
+        if (nadjena) return i;
+    }
+    return -1;
+}
+} // namespace
+
 int COplata::NadjiJednakuPozicijuSipke(const APozicijaSipke* p, CTransform* transformacija, int* obrnuta,
                                        const CToler& tol) const
 {
     if (!p) return -1;
-    std::unique_ptr<AObjectIdArray> lista(ObjectArrayR(0));
-    CBaseManager mgr(database());
-    for (int i = 0; lista && i < lista->BrojElemenata(); ++i)
-    {
-        S4Object* o = mgr.getobjR(lista->DajId(i));
-        auto* druga = dynamic_cast<const APozicijaSipke*>(o);
-        const bool jednaka = druga && druga != p && p->JednakaSa(druga, transformacija, obrnuta, tol, 1);
-        mgr.closeobj(o);
-        if (jednaka) return i;
-    }
-    return -1;
+    return PrviUListi<APozicijaSipke>(*this, 0,
+                                      [&](const APozicijaSipke* druga) {
+                                          return druga != p &&
+                                                 p->JednakaSa(druga, transformacija, obrnuta, tol, 1);
+                                      });
+}
+
+int COplata::NadjiJednakuPozicijuMreze(const CPozicijaMreze* p) const
+{
+    if (!p) return -1;
+    return PrviUListi<CPozicijaMreze>(
+        *this, 1, [p](const CPozicijaMreze* druga) { return druga != p && p->UporediBitneClanove(druga); });
 }
 
 void COplata::IzbaciSuvishneIzMapeKoristjenihMontArm(const CArray<CId, const CId&>*) {}

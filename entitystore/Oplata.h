@@ -9,6 +9,7 @@
 #include <vector>
 
 class APozicijaSipke;
+class CPozicijaMreze;
 class CBaseManager;
 class CToler;
 class CTransform;
@@ -58,10 +59,32 @@ public:
     // compared with their planes), −1 when none is; p itself is skipped.
     int NadjiJednakuPozicijuSipke(const APozicijaSipke* p, CTransform* transformacija, int* obrnuta,
                                   const CToler& tol) const;
-    // Marks the formwork's tables (schedules) as out of date (1) or up to date (0); kept while
-    // the drawing is open, not stored.
-    void ZaprljaneTablice(int zaprljane) { m_bZaprljaneTablice = zaprljane ? 1 : 0; }
-    int SuZaprljaneTablice() const { return m_bZaprljaneTablice; }
+    // The index in the mesh position list of the first position equal to p by
+    // UporediBitneClanove (its number aside), −1 when none is; p itself is skipped.
+    int NadjiJednakuPozicijuMreze(const CPozicijaMreze* p) const;
+    // The kinds of the formwork's tables (schedules).
+    enum EVrstaTablica
+    {
+        evtMreze = 0,
+        evtSipke = 1,
+        evtBrojVrsta = 2,
+    };
+    // Marks the formwork's tables of a kind out of date; another kind is ignored. Kept while the
+    // drawing is open, not stored.
+    void ZaprljaneTablice(int vrsta)
+    {
+        if (vrsta >= 0 && vrsta < evtBrojVrsta) m_bZaprljaneTablice[vrsta] = 1;
+    }
+    // Whether the tables of a kind (the bars' by default) are out of date.
+    int SuZaprljaneTablice(int vrsta = evtSipke) const
+    {
+        return vrsta >= 0 && vrsta < evtBrojVrsta ? m_bZaprljaneTablice[vrsta] : 0;
+    }
+    // Marks the tables of a kind up to date.
+    void OcistiZaprljaneTablice(int vrsta)
+    {
+        if (vrsta >= 0 && vrsta < evtBrojVrsta) m_bZaprljaneTablice[vrsta] = 0;
+    }
     // Cleans the map of assembly reinforcement used by the formwork's reports of the ids no
     // longer in entity list 0 (or in `spisak` when given). The formwork keeps no such map yet.
     void IzbaciSuvishneIzMapeKoristjenihMontArm(const CArray<CId, const CId&>* spisak = nullptr);
@@ -98,5 +121,5 @@ private:
     CString m_strOpis;
     CString m_strMarka;
     double m_dZapremina = 0;
-    int m_bZaprljaneTablice = 0;
+    int m_bZaprljaneTablice[evtBrojVrsta] = {0, 0};
 };

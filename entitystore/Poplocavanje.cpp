@@ -18,7 +18,7 @@ void SUlazPoplocavanja::ZabeleziPoplocavanje(const CId& mreza, const CPozicijaMr
     ++nBrojPoziva;
     idMreze = mreza;
     nRedniBrojPozicije = pozicija.GetRedniBroj();
-    strNaziv = pozicija.GetNazivMreze();
+    strNaziv = pozicija.GetKarakteristikeMreze1().GetNaziv();
     dB = pozicija.GetB();
     dL = pozicija.GetL();
     dMetaraPoJedinici = metaraPoJedinici;

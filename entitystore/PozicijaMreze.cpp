@@ -1,9 +1,19 @@
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/PozicijaSipke.h"
 
+#include <algorithm>
+#include <cmath>
+
 ACRX_DXF_DEFINE_MEMBERS(CPozicijaMreze, S4Object, 0, L"S4POZICIJAMREZE", L"Stavrix7")
 
 CPozicijaMreze::CPozicijaMreze() : CS4Sadrzalac({}, {L"CMreza", L"CMrezaUPreseku"}) {}
+
+Acad::ErrorStatus CPozicijaMreze::subErase(bool erasing)
+{
+    Acad::ErrorStatus es = CS4Sadrzalac::subErase(erasing);
+    if (erasing && es == Acad::eOk) AArxSadrzalac::IzbaciIzRoditelja(GetParent(), objectId());
+    return es;
+}
 
 bool CPozicijaMreze::SetRedniBroj(int redniBroj)
 {
@@ -28,12 +38,44 @@ void CPozicijaMreze::SetKarakteristikeMreze3(const CKarakteristikeMreze* mreza)
 
 void CPozicijaMreze::PostaviKolicinu(int i, int kolicina)
 {
-    if (kolicina >= 0) m_nKolicina[i] = kolicina;
+    if (kolicina >= (i == 0 ? 1 : 0)) m_nKolicina[i] = kolicina;
 }
 
 void CPozicijaMreze::PostaviStrDodatnuOznaku(const CString& oznaka)
 {
     m_strDodatnaOznaka = oznaka.Left(APozicijaSipke::gm_cnNajvDuzinaDodatneOznake);
+}
+
+CString CPozicijaMreze::GetNazivMreze() const
+{
+    const CKarakteristikeMreze* mreze[] = {&m_mreze[0], GetKarakteristikeMreze2(), GetKarakteristikeMreze3()};
+    CString naziv;
+    for (int i = 0; i < 3 && mreze[i]; ++i)
+    {
+        if (i > 0) naziv += L"+";
+        if (m_nKolicina[i] > 1) naziv.AppendFormat(L"%d", m_nKolicina[i]);
+        naziv += mreze[i]->GetNaziv();
+    }
+    return naziv;
+}
+
+int CPozicijaMreze::IdeUSpecifikaciju() const
+{
+    int instanci = 0, komada = 0;
+    InstanceUSpecifikaciji(2, instanci, komada);
+    return instanci > 0 ? 1 : 0;
+}
+
+int CPozicijaMreze::BrojKomadaZaSpecifikaciju() const
+{
+    int instanci = 0, komada = 0;
+    InstanceUSpecifikaciji(2, instanci, komada);
+    return std::max(komada + m_nDodataKolicina, 0);
+}
+
+int CPozicijaMreze::PotpunoPrazna() const
+{
+    return BrojEntiteta() == 0 ? 1 : 0;
 }
 
 void CPozicijaMreze::PrekopirajBitneClanove(const CPozicijaMreze* other)
@@ -50,5 +92,26 @@ void CPozicijaMreze::PrekopirajBitneClanove(const CPozicijaMreze* other)
     m_dL = other->m_dL;
     m_dDB = other->m_dDB;
     m_dDL = other->m_dDL;
-    m_bIdeUSpecifikaciju = other->m_bIdeUSpecifikaciju;
+    m_strKomentar = other->m_strKomentar;
+    m_strDodatnaOznaka = other->m_strDodatnaOznaka;
+}
+
+bool CPozicijaMreze::UporediBitneClanove(const CPozicijaMreze* other) const
+{
+    if (!other) return false;
+    auto isti = [](const CKarakteristikeMreze* a, const CKarakteristikeMreze* b)
+    { return a && b ? a->IstiTip(*b) : a == b; };
+    auto mera = [](double a, double b) { return std::fabs(a - b) <= kTolerancijaMera; };
+    return isti(&m_mreze[0], &other->m_mreze[0]) &&
+           isti(GetKarakteristikeMreze2(), other->GetKarakteristikeMreze2()) &&
+           isti(GetKarakteristikeMreze3(), other->GetKarakteristikeMreze3()) &&
+           std::equal(m_nKolicina, m_nKolicina + 3, other->m_nKolicina) && mera(m_dB, other->m_dB) &&
+           mera(m_dL, other->m_dL) && mera(m_dDB, other->m_dDB) && mera(m_dDL, other->m_dDL) &&
+           m_strDodatnaOznaka == other->m_strDodatnaOznaka;
+}
+
+bool CPozicijaMreze::ZdraveMere() const
+{
+    return m_nKolicina[0] >= 1 && m_dB >= kNajmanjaTabla && m_dL >= kNajmanjaTabla && m_dDB >= 0 &&
+           m_dDB < m_dB && m_dDL >= 0 && m_dDL < m_dL;
 }

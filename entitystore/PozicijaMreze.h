@@ -1,8 +1,7 @@
 // A mesh position of a formwork (its object list 1): its number (1..500), one to three typical
 // meshes (the first always present, a third only with a second) with their counts, the sheet
-// width B and length L with the laps dB and dL (metres), an added quantity, a note, an
-// additional mark and whether it goes to the schedule. Entity list 0 holds its meshes in plan,
-// list 1 its meshes in section.
+// width B and length L with the laps dB and dL (metres), an added quantity, a note and an
+// additional mark. Entity list 0 holds its meshes in plan, list 1 its meshes in section.
 #pragma once
 
 #include "entitystore/KarakteristikeMreze.h"
@@ -13,8 +12,14 @@ class ENTITYSTORE_API CPozicijaMreze : public CS4Sadrzalac
 public:
     ACRX_DXF_DECLARE_MEMBERS(CPozicijaMreze)
     static constexpr wchar_t kPodklasa[] = L"CPozicijaMreze";
-    static constexpr unsigned short kVerzija = 2;
+    // Version 3 no longer stores the schedule flag of version 2 (it follows the meshes) and
+    // refuses sheet sizes and laps no sheet has.
+    static constexpr unsigned short kVerzija = 3;
     static constexpr int kNajveciRedniBroj = 500;
+    // The smallest sheet width and length a record holds (metres).
+    static constexpr double kNajmanjaTabla = 0.1;
+    // Sizes equal within this (metres) for UporediBitneClanove.
+    static constexpr double kTolerancijaMera = 1e-6;
 
     CPozicijaMreze();
 
@@ -37,13 +42,14 @@ public:
     // ignored without one.
     void SetKarakteristikeMreze2(const CKarakteristikeMreze* mreza);
     void SetKarakteristikeMreze3(const CKarakteristikeMreze* mreza);
-    // The name of the first mesh.
-    CString GetNazivMreze() const { return m_mreze[0].GetNaziv(); }
+    // The meshes' names joined by "+", each after its count when that is above 1: "Q188",
+    // "2Q188+R131".
+    CString GetNazivMreze() const;
 
     int GetKolicina1() const { return m_nKolicina[0]; }
     int GetKolicina2() const { return m_nKolicina[1]; }
     int GetKolicina3() const { return m_nKolicina[2]; }
-    // Below 0 is ignored.
+    // Below 1 (the first) or below 0 (the others) is ignored.
     void SetKolicina1(int kolicina) { PostaviKolicinu(0, kolicina); }
     void SetKolicina2(int kolicina) { PostaviKolicinu(1, kolicina); }
     void SetKolicina3(int kolicina) { PostaviKolicinu(2, kolicina); }
@@ -52,10 +58,15 @@ public:
     double GetL() const { return m_dL; }
     double GetDB() const { return m_dDB; }
     double GetDL() const { return m_dDL; }
-    void SetB(double b) { m_dB = b; }
-    void SetL(double l) { m_dL = l; }
-    void SetDB(double dB) { m_dDB = dB; }
-    void SetDL(double dL) { m_dDL = dL; }
+    // The laps of the first mesh.
+    double GetDefaultDB() const { return m_mreze[0].GetDB(); }
+    double GetDefaultDL() const { return m_mreze[0].GetDL(); }
+    // A size below kNajmanjaTabla or not above its lap, a lap below 0 or not below its size, is
+    // ignored.
+    void SetB(double b) { Postavi(m_dB, b, b >= kNajmanjaTabla && b > m_dDB); }
+    void SetL(double l) { Postavi(m_dL, l, l >= kNajmanjaTabla && l > m_dDL); }
+    void SetDB(double dB) { Postavi(m_dDB, dB, dB >= 0 && dB < m_dB); }
+    void SetDL(double dL) { Postavi(m_dDL, dL, dL >= 0 && dL < m_dL); }
 
     int GetDodataKolicina() const { return m_nDodataKolicina; }
     void SetDodataKolicina(int kolicina) { m_nDodataKolicina = kolicina; }
@@ -64,15 +75,28 @@ public:
     const CString& DajStrDodatnuOznaku() const { return m_strDodatnaOznaka; }
     // Cut to the bar positions' longest additional mark.
     void PostaviStrDodatnuOznaku(const CString& oznaka);
-    int IdeUSpecifikaciju() const { return m_bIdeUSpecifikaciju; }
-    void PostaviIdeUSpecifikaciju(int ide) { m_bIdeUSpecifikaciju = ide ? 1 : 0; }
+    // 1 when a mesh of either list is in the schedule.
+    int IdeUSpecifikaciju() const;
+    // The sheets of the meshes in the schedule (see the meshes' KolicinaZaSpecifikaciju) and the
+    // added quantity; never below 0.
+    int BrojKomadaZaSpecifikaciju() const;
+    // 1 when no mesh uses the position.
+    int PotpunoPrazna() const;
+    // While set, adding a mesh in section does not mark the formwork's mesh tables out of
+    // date; not stored.
+    void SetSkipZapTab(int skip) { m_bSkipZapTab = skip ? 1 : 0; }
+    int GetSkipZapTab() const { return m_bSkipZapTab; }
 
-    // Takes the meshes with their counts, the sheet sizes and laps and the schedule flag of the
-    // other position; callers set the number afterwards.
+    // Takes everything of the other position but its number, its added quantity and its lists;
+    // callers set the number afterwards.
     void PrekopirajBitneClanove(const CPozicijaMreze* other);
+    // The same types (IstiTip) with the same counts, B, L, dB and dL within kTolerancijaMera
+    // and the same additional mark.
+    bool UporediBitneClanove(const CPozicijaMreze* other) const;
 
     template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
+        int ideUSpecifikaciju = 1;
         op(o.m_nRedniBroj) && CKarakteristikeMreze::Polja(o.m_mreze[0], op, verzija) &&
             op(o.m_bImaMrezu[0]) &&
             (!o.m_bImaMrezu[0] || CKarakteristikeMreze::Polja(o.m_mreze[1], op, verzija)) &&
@@ -80,29 +104,40 @@ public:
             (!o.m_bImaMrezu[1] || CKarakteristikeMreze::Polja(o.m_mreze[2], op, verzija)) &&
             op(o.m_nKolicina[0]) && op(o.m_nKolicina[1]) && op(o.m_nKolicina[2]) && op(o.m_dB) &&
             op(o.m_dL) && op(o.m_dDB) && op(o.m_dDL) && op(o.m_nDodataKolicina) && op(o.m_strKomentar) &&
-            op(o.m_strDodatnaOznaka) && op(o.m_bIdeUSpecifikaciju) &&
+            op(o.m_strDodatnaOznaka) && (verzija >= 3 || op(ideUSpecifikaciju)) &&
             op.Uslov(o.m_nRedniBroj >= 1 && o.m_nRedniBroj <= kNajveciRedniBroj &&
                      (o.m_bImaMrezu[0] == 0 || o.m_bImaMrezu[0] == 1) &&
                      (o.m_bImaMrezu[1] == 0 || o.m_bImaMrezu[1] == o.m_bImaMrezu[0]) &&
-                     o.m_nKolicina[0] >= 0 && o.m_nKolicina[1] >= 0 && o.m_nKolicina[2] >= 0);
+                     o.m_nKolicina[0] >= 0 && o.m_nKolicina[1] >= 0 && o.m_nKolicina[2] >= 0) &&
+            op.Uslov(verzija < 3 || o.ZdraveMere());
     }
 
 protected:
+    // Erasing takes the position out of its formwork's list too.
+    Acad::ErrorStatus subErase(bool erasing) override;
+
     ZAPIS_NIVOA(CPozicijaMreze, CS4Sadrzalac)
 
 private:
     void PostaviKolicinu(int i, int kolicina);
+    static void Postavi(double& polje, double vrednost, bool dozvoljena)
+    {
+        if (dozvoljena) polje = vrednost;
+    }
+    // At least one first mesh, B and L of at least kNajmanjaTabla, 0 <= dB < B, 0 <= dL < L.
+    bool ZdraveMere() const;
 
     int m_nRedniBroj = 1;
     CKarakteristikeMreze m_mreze[3];
     int m_bImaMrezu[2] = {0, 0};
     int m_nKolicina[3] = {1, 0, 0};
-    double m_dB = 0;
-    double m_dL = 0;
-    double m_dDB = 0;
-    double m_dDL = 0;
+    // The sheet of the built-in catalogue.
+    double m_dB = 2.15;
+    double m_dL = 6.00;
+    double m_dDB = 0.30;
+    double m_dDL = 0.30;
     int m_nDodataKolicina = 0;
     CString m_strKomentar;
     CString m_strDodatnaOznaka;
-    int m_bIdeUSpecifikaciju = 1;
+    int m_bSkipZapTab = 0;
 };

@@ -72,30 +72,10 @@ void APozicijaSipke::PrekopirajBitneClanove(const APozicijaSipke* other)
 // hand-made variable position adds its own.
 int APozicijaSipke::BrojKomadaZaSpecifikaciju() const
 {
-    int broj = m_nDeltaKomada;
-    for (int k = 0; k < 2; ++k)
-    {
-        std::unique_ptr<AEntityIdArray> lista(EntityArrayR(k));
-        for (int i = 0; lista && i < lista->BrojElemenata(); ++i)
-        {
-            auto* instanca = dynamic_cast<const AInstanca*>(lista->DajId(i).GetObjectId().object());
-            if (instanca && !instanca->isErased() && instanca->GetSpecifikacija())
-                broj += instanca->KolicinaZaSpecifikaciju();
-        }
-    }
+    int instanci = 0, broj = m_nDeltaKomada;
+    InstanceUSpecifikaciji(2, instanci, broj);
     if (auto* var = dynamic_cast<const CVarPozicijaSipke*>(this)) broj += var->KolicinaRucnoPravljene();
     return std::max(broj, 0);
-}
-
-int APozicijaSipke::BrojEntiteta() const
-{
-    int broj = 0;
-    for (int k = 0; k < CountEntityArrays(); ++k)
-    {
-        std::unique_ptr<AEntityIdArray> lista(EntityArrayR(k));
-        broj += lista ? lista->BrojElemenata() : 0;
-    }
-    return broj;
 }
 
 int APozicijaSipke::PotpunoPrazna() const

@@ -110,8 +110,6 @@ public:
     int BrojKomadaZaSpecifikaciju() const;
     // 1 when none of its entity lists holds an id.
     int PotpunoPrazna() const;
-    // The number of entities that use the position.
-    int BrojEntiteta() const;
 
     // The candidate orientations of the position's bar in a picture, sorted: a planar bar the
     // quarter turns, each also turned over, a straight bar 0 and π/2. indeks becomes the entry

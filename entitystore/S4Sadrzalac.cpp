@@ -1,5 +1,8 @@
 #include "entitystore/S4Sadrzalac.h"
 #include "entitystore/BaseManager.h"
+#include "entitystore/Instanca.h"
+
+#include <memory>
 
 CS4Sadrzalac::CS4Sadrzalac(std::vector<const wchar_t*> objekti, std::vector<const wchar_t*> entiteti)
 {
@@ -104,4 +107,30 @@ Acad::ErrorStatus CS4Sadrzalac::subErase(bool erasing)
             }
         }
     return S4Object::subErase(erasing);
+}
+
+int CS4Sadrzalac::BrojEntiteta() const
+{
+    int broj = 0;
+    for (int k = 0; k < CountEntityArrays(); ++k)
+    {
+        std::unique_ptr<AEntityIdArray> lista(EntityArrayR(k));
+        broj += lista ? lista->BrojElemenata() : 0;
+    }
+    return broj;
+}
+
+void CS4Sadrzalac::InstanceUSpecifikaciji(int brojLista, int& instanci, int& komada) const
+{
+    for (int k = 0; k < brojLista && k < CountEntityArrays(); ++k)
+    {
+        std::unique_ptr<AEntityIdArray> lista(EntityArrayR(k));
+        for (int i = 0; lista && i < lista->BrojElemenata(); ++i)
+        {
+            auto* instanca = dynamic_cast<const AInstanca*>(lista->DajId(i).GetObjectId().object());
+            if (!instanca || instanca->isErased() || !instanca->GetSpecifikacija()) continue;
+            ++instanci;
+            komada += instanca->KolicinaZaSpecifikaciju();
+        }
+    }
 }

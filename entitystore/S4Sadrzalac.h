@@ -28,6 +28,9 @@ public:
 
     void deepRedraw(CBaseManager& manager) override;
 
+    // The number of entities of all its entity lists.
+    int BrojEntiteta() const;
+
     template <class O, class Op> static void Polja(O& o, Op& op, int)
     {
         bool dalje = true;
@@ -42,6 +45,9 @@ protected:
     CS4Sadrzalac(std::vector<const wchar_t*> objekti, std::vector<const wchar_t*> entiteti);
 
     Acad::ErrorStatus subErase(bool erasing) override;
+    // Adds the instances of entity lists 0..brojLista-1 that are in the schedule (not erased) to
+    // instanci and their pieces (KolicinaZaSpecifikaciju) to komada.
+    void InstanceUSpecifikaciji(int brojLista, int& instanci, int& komada) const;
     // The room limit of object list k.
     void PostaviKapacitet(int k, int kapacitet) { m_objekti[k].ids.PostaviKapacitet(kapacitet); }
 

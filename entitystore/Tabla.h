@@ -10,25 +10,60 @@
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Vektor.h"
 
+#include <type_traits>
+
+// The reference sheet: its corner in the plane of the mesh, its orientation (length B/u, B along
+// it) and perpendicular (length L/u), its slope angle |α| < 90° and the side the slope runs
+// along (0 B, 1 L).
 class ENTITYSTORE_API CReferentnaTabla
 {
 public:
+    static constexpr double kNajveciNagib = 1.5707963267948966;
+
+    const CTacka2d& GetRefTacka() const { return m_refTacka; }
+    void SetRefTacka(const CTacka2d& t) { m_refTacka = t; }
     const CVektor& GetOrijentacija() const { return m_orijentacija; }
     void SetOrijentacija(const CVektor& v) { m_orijentacija = v; }
     const CVektor& GetUpravan() const { return m_upravan; }
     void SetUpravan(const CVektor& v) { m_upravan = v; }
+    // The length of the orientation or of the perpendicular, its direction kept; a null vector
+    // stays null.
+    void SetIntezitetOrijentacije(double duzina) { PostaviDuzinu(m_orijentacija, duzina); }
+    void SetIntezitetUpravnog(double duzina) { PostaviDuzinu(m_upravan, duzina); }
     double GetUgaoNagiba() const { return m_dUgaoNagiba; }
-    void SetUgaoNagiba(double ugao) { m_dUgaoNagiba = ugao; }
-
-    template <class O, class Op> static bool Polja(O& o, Op& op)
+    // An angle of 90° or more either way is ignored.
+    void SetUgaoNagiba(double ugao)
     {
-        return op(o.m_orijentacija) && op(o.m_upravan) && op(o.m_dUgaoNagiba);
+        if (JeNagib(ugao)) m_dUgaoNagiba = ugao;
+    }
+    int GetPravacNagiba() const { return m_nPravacNagiba; }
+    // Other than 0 and 1 is ignored.
+    void SetPravacNagiba(int pravac)
+    {
+        if (pravac == 0 || pravac == 1) m_nPravacNagiba = pravac;
+    }
+
+    // The corner and the slope side came with version 3 of the mesh record.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija = 3)
+    {
+        return op(o.m_orijentacija) && op(o.m_upravan) && op(o.m_dUgaoNagiba) &&
+               (verzija < 3 || (op(o.m_refTacka) && op(o.m_nPravacNagiba))) &&
+               op.Uslov(JeNagib(o.m_dUgaoNagiba) && (o.m_nPravacNagiba == 0 || o.m_nPravacNagiba == 1));
     }
 
 private:
+    static bool JeNagib(double ugao) { return ugao > -kNajveciNagib && ugao < kNajveciNagib; }
+    static void PostaviDuzinu(CVektor& v, double duzina)
+    {
+        const double d = v.Duzina();
+        if (d > 0) v = v * (duzina / d);
+    }
+
+    CTacka2d m_refTacka;
     CVektor m_orijentacija = CVektor::xVektor;
     CVektor m_upravan = CVektor::yVektor;
     double m_dUgaoNagiba = 0;
+    int m_nPravacNagiba = 0;
 };
 
 class ENTITYSTORE_API CTabla
@@ -71,10 +106,15 @@ public:
     int GetIndexSecenja() const { return m_nIndexSecenja; }
     void SetIndexSecenja(int index) { m_nIndexSecenja = index; }
 
-    template <class O, class Op> static bool Polja(O& o, Op& op)
+    // Records of a mesh before its version 3 stored no index as 0: read as −1.
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzijaMreze = 3)
     {
-        return op(o.m_povrsina) && op(o.m_dB) && op(o.m_dL) && op(o.m_tacke[0]) && op(o.m_tacke[1]) &&
-               op(o.m_tacke[2]) && op(o.m_tacke[3]) && op(o.m_nDijagonala) && op(o.m_nIndexSecenja);
+        const bool procitana = op(o.m_povrsina) && op(o.m_dB) && op(o.m_dL) && op(o.m_tacke[0]) &&
+                               op(o.m_tacke[1]) && op(o.m_tacke[2]) && op(o.m_tacke[3]) &&
+                               op(o.m_nDijagonala) && op(o.m_nIndexSecenja);
+        if constexpr (!std::is_const_v<O>)
+            if (procitana && verzijaMreze < 3 && o.m_nIndexSecenja == 0) o.m_nIndexSecenja = -1;
+        return procitana;
     }
 
 private:
@@ -83,5 +123,6 @@ private:
     double m_dL = 0;
     CTacka2d m_tacke[4];
     int m_nDijagonala = 0;
-    int m_nIndexSecenja = 0;
+    // −1: none.
+    int m_nIndexSecenja = -1;
 };

@@ -1,5 +1,5 @@
 #include "testkit/UzorciEntiteta.h"
-#include "entitystore/BazaTipskihMreza.h"
+#include "entitystore/KarakteristikeMreze.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/MontaznaArmatura.h"
 #include "entitystore/Mreza.h"
@@ -291,7 +291,11 @@ CUzorci::CUzorci()
     // A mesh position with two meshes, a mesh of one sheet and a mesh in section.
     auto* pozicijaMreze = new CPozicijaMreze;
     pozicijaMreze->SetRedniBroj(2);
-    pozicijaMreze->SetKarakteristikeMreze1(gBazaTipskihMreza.Get(0));
+    CKarakteristikeMreze prva(L"Q188", 2.15, 6.00, 0.30, 0.30);
+    prva.SetSipke1(0.006, 0.15);
+    prva.SetSipke2(0.006, 0.15);
+    prva.SetTezina(2.96);
+    pozicijaMreze->SetKarakteristikeMreze1(prva);
     const CKarakteristikeMreze druga(L"Q257", 2.15, 6, 0.3, 0.3);
     pozicijaMreze->SetKarakteristikeMreze2(&druga);
     pozicijaMreze->SetB(2.15);
@@ -315,10 +319,18 @@ CUzorci::CUzorci()
     mreza->GetArrTabli().Add(tabla);
     mreza->GenerisiIndexeSecenja();
     mreza->SetStilKotiranja(L"Stil");
+    mreza->GetRefTablaW().SetRefTacka(CTacka2d(1, 2));
+    mreza->GetRefTablaW().SetUgaoNagiba(0.25);
+    mreza->GetRefTablaW().SetPravacNagiba(1);
     mreza->GetPoplocavanje().SetIzotropna(1);
     auto* uPreseku = new CMrezaUPreseku;
     uPreseku->SetGeometriju(CGeometrijaSipke(poli));
     uPreseku->PostaviBocneTacke(CMrezaUPreseku::ebtUCvorovima);
+    uPreseku->SetUpravnuDuzinu(2.5);
+    uPreseku->SetIndeksSecenja(9999);
+    uPreseku->SetUpravno(1);
+    uPreseku->SetObrnutiSmer(1);
+    uPreseku->GetArrayTabli().Add(tabla);
     auto* pm = static_cast<CPozicijaMreze*>(uDokumentu.getobjW(idPozMreze));
     CId idMreze = std::unique_ptr<AEntityIdArray>(pm->EntityArrayW(0))->DodajNovi(mreza, uDokumentu);
     CId idUPreseku = std::unique_ptr<AEntityIdArray>(pm->EntityArrayW(1))->DodajNovi(uPreseku, uDokumentu);

@@ -4,6 +4,10 @@
 // new drawing) that writes it again.
 #include "testkit/TempFolderTest.h"
 #include "testkit/UzorciEntiteta.h"
+#include "CrtezTest.h"
+#include "entitystore/Mreza.h"
+#include "entitystore/MrezaUPreseku.h"
+#include "entitystore/PozicijaMreze.h"
 #include "host/DxfDrawingReader.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +60,69 @@ TEST_F(FiksturaZapisaTest, EveryRecordKindWritesAndReadsTheBytesOfItsSeed)
         ASSERT_TRUE(CitajDwg(objekat.get(), *z.db, bajtovi));
         EXPECT_TRUE(Dwg(objekat.get(), *z.db) == bajtovi) << "what was read writes other bytes";
     }
+}
+// The records of version 2 of a mesh position and of a mesh and of version 1 of a mesh in section
+// (alone and in their drawing) still read: their fields are taken, the schedule flag a position stored is
+// dropped, the fields that came later take their defaults.
+TEST_F(FiksturaZapisaTest, OlderMeshPositionsStillRead)
+{
+    auto ocekuj = [](const CPozicijaMreze& p)
+    {
+        EXPECT_EQ(2, p.GetRedniBroj());
+        EXPECT_EQ(L"Q188+Q257", p.GetNazivMreze());
+        EXPECT_EQ(2.96, p.GetKarakteristikeMreze1().GetTezina());
+        EXPECT_EQ((std::vector<double>{2.15, 0, 0, 0}),
+                  (std::vector<double>{p.GetB(), p.GetL(), p.GetDB(), p.GetDL()}));
+    };
+    auto ocekujPresek = [](const CMrezaUPreseku& s)
+    {
+        EXPECT_EQ(3, s.GetGeometriju().GetPoliLinija3d().BrojCvorova());
+        EXPECT_EQ(CMrezaUPreseku::ebtUCvorovima, s.DajBocneTacke());
+        EXPECT_EQ(
+            (std::vector<double>{0, -1, 0, 0, 0}),
+            (std::vector<double>{s.GetUpravnuDuzinu(), (double)s.GetIndeksSecenja(), (double)s.GetUpravno(),
+                                 (double)s.GetObrnutiSmer(), (double)s.GetArrayTabli().GetSize()}));
+    };
+    CUzorci uzorci;
+    for (const SZapis& z : uzorci.zapisi)
+        if (z.ime == "mesh-position.dwg")
+        {
+            CPozicijaMreze p;
+            ASSERT_TRUE(CitajDwg(&p, *z.db, Seme("mesh-position-v2.dwg").substr(2)));
+            ocekuj(p);
+        }
+        else if (z.ime == "mesh.dwg")
+        {
+            CMreza m;
+            ASSERT_TRUE(CitajDwg(&m, *z.db, Seme("mesh-v2.dwg").substr(2)));
+            EXPECT_EQ(L"Stil", m.GetStilKotiranja());
+            ASSERT_EQ(1, m.GetArrTabli().GetSize());
+            EXPECT_EQ(1, m.GetArrTabli()[0].GetDijagonala());
+            EXPECT_EQ(CTacka2d(), m.GetRefTablaR().GetRefTacka());
+            EXPECT_EQ(0, m.GetRefTablaR().GetPravacNagiba());
+        }
+        else if (z.ime == "mesh-in-section.dwg")
+        {
+            CMrezaUPreseku s;
+            ASSERT_TRUE(CitajDwg(&s, *z.db, Seme("mesh-in-section-v1.dwg").substr(2)));
+            ocekujPresek(s);
+        }
+
+    AcDbDatabase db(false);
+    std::wstring zasto;
+    ASSERT_EQ(Acad::eOk, DxfDrawingReader(db).read(Seme("positions-v2.dxf").substr(2), &zasto));
+    CBaseManager mgr(&db);
+    auto* m = PrviUModelu<CMreza>(mgr);
+    ASSERT_TRUE(m);
+    auto* p = dynamic_cast<CPozicijaMreze*>(mgr.getobjR(m->GetParent()));
+    mgr.closeent(m);
+    ASSERT_TRUE(p);
+    ocekuj(*p);
+    mgr.closeobj(p);
+    auto* s = PrviUModelu<CMrezaUPreseku>(mgr);
+    ASSERT_TRUE(s);
+    ocekujPresek(*s);
+    mgr.closeent(s);
 }
 } // namespace
 } // namespace FiksturaZapisaTests

@@ -1,4 +1,5 @@
 #include "CrtezTest.h"
+#include "coresvc/Filer.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "ProksiZapis.h"
 #include "entitystore/BaseManager.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -71,19 +73,19 @@ TEST(MrezaTest, KindsStyleClassAndDxfNames)
     EXPECT_EQ(std::wstring(L"CPozicijaMreze"), pozicija->name());
 }
 
-TEST(MrezaTest, TheTypicalMeshBaseHoldsQ188)
+TEST(MrezaTest, TheTypicalMeshBaseStartsAsTheCatalogueWithQ188)
 {
-    ASSERT_EQ(1, gBazaTipskihMreza.GetSize());
-    const CKarakteristikeMreze& q188 = gBazaTipskihMreza.Get(0);
+    EXPECT_TRUE(gBazaTipskihMreza.generic_is_equal(CBazaTipskihMreza::Ugradjena()));
+    CKarakteristikeMreze q188;
+    ASSERT_TRUE(gBazaTipskihMreza.Get(L"Q188", q188));
     EXPECT_EQ(
-        (std::vector<double>{2.15, 6.00, 0.30, 0.30, 0.006, 0.15, 0.006, 0.15, 2.96}),
+        (std::vector<double>{2.15, 6.00, 0.30, 0.30, 0.006, 0.15, 0.006, 0.15, 2.959}),
         (std::vector<double>{q188.GetB(), q188.GetL(), q188.GetDB(), q188.GetDL(), q188.GetPrecnik1(),
                              q188.GetRazmak1(), q188.GetPrecnik2(), q188.GetRazmak2(), q188.GetTezina()}));
     EXPECT_TRUE(q188.IsIzotropna());
     CKarakteristikeMreze k;
-    EXPECT_TRUE(gBazaTipskihMreza.Get(L"Q188", k));
-    EXPECT_FALSE(gBazaTipskihMreza.Get(L"Q257", k));
-    EXPECT_EQ(L"Q188", k.GetNaziv());
+    EXPECT_FALSE(gBazaTipskihMreza.Get(L"Q999", k));
+    EXPECT_EQ(CKarakteristikeMreze(), k);
 }
 
 TEST(MrezaTest, MeshTypesAreIsotropicAndTheSameByTheirBars)
@@ -144,18 +146,25 @@ TEST(MrezaTest, PositionSettersKeepTheirRules)
     p.SetKolicina2(-1);
     EXPECT_EQ(0, p.GetKolicina2());
 
+    p.SetKolicina1(0);
+    EXPECT_EQ(1, p.GetKolicina1()) << "the first mesh has a sheet";
+
     CPozicijaMreze kopija;
     kopija.SetRedniBroj(7);
-    kopija.SetStrKomentar(L"ostaje");
+    kopija.SetDodataKolicina(-2);
+    kopija.SetStrKomentar(L"stara");
     p.SetKarakteristikeMreze1(q);
     p.SetB(2.0);
-    p.PostaviIdeUSpecifikaciju(0);
+    p.SetStrKomentar(L"nova");
+    p.SetDodataKolicina(4);
     kopija.PrekopirajBitneClanove(&p);
     EXPECT_EQ(7, kopija.GetRedniBroj());
-    EXPECT_EQ(L"ostaje", kopija.GetStrKomentar());
+    EXPECT_EQ(-2, kopija.GetDodataKolicina());
+    EXPECT_EQ(L"nova", kopija.GetStrKomentar());
+    EXPECT_EQ(L"12345678", kopija.DajStrDodatnuOznaku());
     EXPECT_EQ(L"Q257", kopija.GetNazivMreze());
     EXPECT_EQ(2.0, kopija.GetB());
-    EXPECT_EQ(0, kopija.IdeUSpecifikaciju());
+    EXPECT_TRUE(kopija.UporediBitneClanove(&p));
 }
 
 // The side points of a mesh in section: one dot at each node of its line, none with 0.
@@ -223,6 +232,127 @@ TEST(MrezaTest, MeshesAndAreasDrawInTheirOwnColourOrTheirKinds)
 }
 
 // A turned and scaled mesh keeps unit directions of its reference sheet; its area turns with it.
+// The area with its hole under marker 2, each sheet's outline under 8k + 8 in the mesh colour and
+// its diagonal by its kind in the diagonal colour, all placed as the area is.
+TEST(MrezaTest, AMeshDrawsItsAreaAndEachSheetUnderItsMarker)
+{
+    const auto& boje = gEntDrawSett.getR().m_Mreza.m_Boja;
+    CPovrsina2d povrsina = MrezaPravougaonik(6, 3);
+    CPoliLinija2d rupa;
+    Poli({CTacka(1, 1, 0), CTacka(2, 1, 0), CTacka(2, 2, 0), CTacka(1, 1, 0)})
+        .GetProjektovanuPoli2d(rupa, CToler::gDefltTol);
+    povrsina.DodajRupu(rupa);
+    CMreza m;
+    // Turned about x through z = 2.5: the plane's (x, y) lies at (x, -y, 5).
+    m.SetOblast(CPovrsina3d(povrsina, CTransform(AcGeMatrix3d::rotation(
+                                          std::numbers::pi, AcGeVector3d(1, 0, 0), AcGePoint3d(0, 0, 2.5)))));
+    for (int i = 0; i < 3; ++i)
+    {
+        CTabla t;
+        CPovrsina2dSDuzimaSavijanja p;
+        p.PostaviPovrsinu2d(MrezaPravougaonik(2, 3));
+        t.SetPovrsina(p);
+        t.SetTLD(CTacka2d(0, 0), CTacka2d(2, 3));
+        t.SetTDD(CTacka2d(0, 3), CTacka2d(2, 0));
+        t.SetDijagonala(i);
+        m.GetArrTabli().Add(t);
+    }
+    AcGiWorldDraw wd;
+    m.worldDraw(&wd);
+    std::map<Adesk::LongPtr, std::vector<std::pair<int, int>>> poMarkeru; // colour, points
+    std::vector<AcGePoint3d> dijagonale;
+    for (const auto& p : wd.geometry().primitives())
+    {
+        poMarkeru[p.selectionMarker].push_back({p.color, (int)p.points.size()});
+        if (p.color == boje.m_nBojaDijagonale && p.points.size() == 2)
+            dijagonale.insert(dijagonale.end(), p.points.begin(), p.points.end());
+    }
+    ASSERT_NE(boje.m_nBojaMreze, boje.m_nBojaDijagonale) << "the colours tell the diagonals";
+    EXPECT_EQ((std::vector<Adesk::LongPtr>{2, 8, 16, 24}),
+              (std::vector<Adesk::LongPtr>{poMarkeru.begin()->first, std::next(poMarkeru.begin())->first,
+                                           std::next(poMarkeru.begin(), 2)->first,
+                                           std::next(poMarkeru.begin(), 3)->first}));
+    EXPECT_EQ(4u, poMarkeru.size());
+    EXPECT_EQ(7u, poMarkeru[2].size()) << "the outline's 4 sides and the hole's 3";
+    EXPECT_EQ(5u, poMarkeru[8].size());
+    EXPECT_EQ(5u, poMarkeru[16].size());
+    EXPECT_EQ(4u, poMarkeru[24].size()) << "a diagonal kind 2 draws none";
+    for (const auto& [marker, crte] : poMarkeru)
+        EXPECT_EQ(marker == 2 ? 7 : 4,
+                  (int)std::count_if(crte.begin(), crte.end(),
+                                     [&](const auto& c) { return c.first == boje.m_nBojaMreze; }))
+            << "sides in the mesh colour " << marker;
+    const AcGePoint3d ocekivane[] = {AcGePoint3d(0, 0, 5), AcGePoint3d(2, -3, 5), AcGePoint3d(0, -3, 5),
+                                     AcGePoint3d(2, 0, 5)};
+    ASSERT_EQ(4u, dijagonale.size());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(dijagonale[i].isEqualTo(ocekivane[i])) << i;
+}
+
+// A new sheet has no cutting index (−1); a mesh record before version 3 stored none as 0.
+TEST(MrezaTest, ASheetWithoutCuttingIndexHoldsMinusOne)
+{
+    EXPECT_EQ(-1, CTabla().GetIndexSecenja());
+    for (int verzija : {2, 3})
+        for (int indeks : {0, 5})
+        {
+            CTabla t;
+            t.SetIndexSecenja(indeks);
+            CFiler filer;
+            filer.open(AFiler::omWrite);
+            CZapisPolja::CFilerPisac pisac(filer);
+            ASSERT_TRUE(CTabla::Polja(t, pisac));
+            filer.close();
+            filer.open(AFiler::omRead);
+            CZapisPolja::CFilerCitac citac(filer);
+            CTabla procitana;
+            ASSERT_TRUE(CTabla::Polja(procitana, citac, verzija));
+            filer.close();
+            EXPECT_EQ(verzija < 3 && indeks == 0 ? -1 : indeks, procitana.GetIndexSecenja()) << verzija;
+        }
+}
+
+// The reference sheet's slope stays below 90° either way and its side is B or L; its directions
+// take lengths and keep them through a transform.
+TEST(MrezaTest, TheReferenceSheetKeepsItsRules)
+{
+    const double pola = std::numbers::pi / 2;
+    struct Slucaj
+    {
+        double ugao;
+        bool uzet;
+    } uglovi[] = {{pola - 1e-9, true}, {-(pola - 1e-9), true}, {pola, false}, {-pola, false}, {3, false}};
+    for (const Slucaj& s : uglovi)
+    {
+        CReferentnaTabla r;
+        r.SetUgaoNagiba(0.1);
+        r.SetUgaoNagiba(s.ugao);
+        EXPECT_EQ(s.uzet ? s.ugao : 0.1, r.GetUgaoNagiba()) << s.ugao;
+    }
+    CReferentnaTabla r;
+    for (int pravac : {1, 2, -1})
+        r.SetPravacNagiba(pravac);
+    EXPECT_EQ(1, r.GetPravacNagiba());
+    r.SetPravacNagiba(0);
+    EXPECT_EQ(0, r.GetPravacNagiba());
+
+    CMreza m;
+    m.GetRefTablaW().SetOrijentacija(CVektor(3, 0, 0));
+    m.GetRefTablaW().SetIntezitetOrijentacije(2.15);
+    m.GetRefTablaW().SetIntezitetUpravnog(6.0);
+    EXPECT_TRUE(m.GetRefTablaR().GetOrijentacija() == CVektor(2.15, 0, 0));
+    EXPECT_TRUE(m.GetRefTablaR().GetUpravan() == CVektor(0, 6, 0));
+    AcGeMatrix3d xform =
+        AcGeMatrix3d::rotation(std::numbers::pi / 2, AcGeVector3d(0, 0, 1)) * AcGeMatrix3d::scaling(2.0);
+    ASSERT_EQ(Acad::eOk, m.transformBy(xform));
+    EXPECT_TRUE(m.GetRefTablaR().GetOrijentacija() == CVektor(0, 2.15, 0));
+    EXPECT_TRUE(m.GetRefTablaR().GetUpravan() == CVektor(-6, 0, 0));
+    CReferentnaTabla nula;
+    nula.SetUpravan(CVektor(0, 0, 0));
+    nula.SetIntezitetUpravnog(6.0);
+    EXPECT_EQ(0.0, nula.GetUpravan().Duzina());
+}
+
 TEST(MrezaTest, ATransformTurnsTheReferenceSheetAndKeepsItsDirectionsUnit)
 {
     CMreza m;
@@ -246,6 +376,17 @@ TEST(MrezaTest, ATransformTurnsTheReferenceSheetAndKeepsItsDirectionsUnit)
 }
 
 // A mesh type with bars of two kinds and its weight.
+const CKarakteristikeMreze& Q188()
+{
+    static const CKarakteristikeMreze q = []
+    {
+        CKarakteristikeMreze k;
+        gBazaTipskihMreza.Get(L"Q188", k);
+        return k;
+    }();
+    return q;
+}
+
 const CKarakteristikeMreze& R188()
 {
     static const CKarakteristikeMreze r = []
@@ -275,7 +416,7 @@ protected:
         auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
         auto* p = new CPozicijaMreze;
         p->SetRedniBroj(12);
-        p->SetKarakteristikeMreze1(gBazaTipskihMreza.Get(0));
+        p->SetKarakteristikeMreze1(Q188());
         const CKarakteristikeMreze q2(L"Q257", 2.2, 5.5, 0.25, 0.35);
         p->SetKarakteristikeMreze2(&q2);
         p->SetKarakteristikeMreze3(&R188());
@@ -289,7 +430,6 @@ protected:
         p->SetDodataKolicina(5);
         p->SetStrKomentar(L"ploca \"A\"");
         p->PostaviStrDodatnuOznaku(L"M");
-        p->PostaviIdeUSpecifikaciju(0);
         m_pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(p, mgr);
         mgr.closeobj(o);
 
@@ -314,6 +454,9 @@ protected:
         m->GenerisiIndexeSecenja();
         m->GetRefTablaW().SetOrijentacija(CVektor(0, 1, 0));
         m->GetRefTablaW().SetUpravan(CVektor(-1, 0, 0));
+        m->GetRefTablaW().SetRefTacka(CTacka2d(1, 2));
+        m->GetRefTablaW().SetUgaoNagiba(0.5);
+        m->GetRefTablaW().SetPravacNagiba(1);
         m->GetPoplocavanje().SetDB(0.3);
         m->GetPoplocavanje().SetDL(0.35);
         m->GetPoplocavanje().SetIzotropna(1);
@@ -325,11 +468,16 @@ protected:
         m->GetPoplocavanje().SetCikCakStrana(1);
         m->SetStilKotiranja(L"Mreze");
         m->SetSopstvenaBoja(4);
+        m->SetSpecifikacija(0);
         auto* s = new CMrezaUPreseku;
+        s->SetSpecifikacija(0);
         s->SetGeometriju(CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(4, 0, 0), CTacka(4, 1, 0)})));
         s->SetUpravnuDuzinu(2.5);
         s->PostaviBocneTacke(CMrezaUPreseku::ebtUCvorovima);
         s->SetStilKotiranja(L"Presek");
+        s->SetIndeksSecenja(1);
+        s->SetObrnutiSmer(1);
+        s->GetArrayTabli().Add(m->GetArrTabli()[1]);
         auto* poz = static_cast<CPozicijaMreze*>(mgr.getobjW(m_pozicija));
         m_mreza = std::unique_ptr<AEntityIdArray>(poz->EntityArrayW(0))->DodajNovi(m, mgr);
         m_uPreseku = std::unique_ptr<AEntityIdArray>(poz->EntityArrayW(1))->DodajNovi(s, mgr);
@@ -371,9 +519,9 @@ TEST_F(MrezaZapisTest, SavingAndOpeningKeepsEveryMeshWhole)
     EXPECT_EQ(pozicija, std::unique_ptr<AObjectIdArray>(o->ObjectArrayR(1))->DajId(0));
     mgr.closeobj(o);
     EXPECT_EQ(12, p->GetRedniBroj());
-    EXPECT_EQ(L"Q188", p->GetNazivMreze());
+    EXPECT_EQ(L"2Q188+3Q257+4R188", p->GetNazivMreze());
     ASSERT_TRUE(p->GetKarakteristikeMreze2() && p->GetKarakteristikeMreze3());
-    EXPECT_EQ(gBazaTipskihMreza.Get(0), p->GetKarakteristikeMreze1());
+    EXPECT_EQ(Q188(), p->GetKarakteristikeMreze1());
     EXPECT_EQ(R188(), *p->GetKarakteristikeMreze3());
     EXPECT_EQ(3, p->GetKolicina2());
     EXPECT_EQ(0.35, p->GetDL());
@@ -393,7 +541,9 @@ TEST_F(MrezaZapisTest, SavingAndOpeningKeepsEveryMeshWhole)
     EXPECT_EQ(1, t.GetDijagonala());
     EXPECT_EQ(2, t.GetIndexSecenja());
     EXPECT_EQ(CVektor(-1, 0, 0), m->GetRefTablaR().GetUpravan());
-    EXPECT_EQ(0.0, m->GetRefTablaR().GetUgaoNagiba());
+    EXPECT_EQ(0.5, m->GetRefTablaR().GetUgaoNagiba());
+    EXPECT_EQ(1, m->GetRefTablaR().GetPravacNagiba());
+    EXPECT_EQ(CTacka2d(1, 2), m->GetRefTablaR().GetRefTacka());
     const CPodaciPoplocavanja& pop = m->GetPoplocavanje();
     EXPECT_EQ(0.35, pop.GetDL());
     EXPECT_EQ(0.05, pop.GetToler());
@@ -406,6 +556,10 @@ TEST_F(MrezaZapisTest, SavingAndOpeningKeepsEveryMeshWhole)
 
     EXPECT_EQ(3, s->GetGeometriju().GetPoliLinija3d().BrojCvorova());
     EXPECT_EQ(2.5, s->GetUpravnuDuzinu());
+    EXPECT_EQ((std::vector<int>{1, 0, 1}),
+              (std::vector<int>{s->GetIndeksSecenja(), s->GetUpravno(), s->GetObrnutiSmer()}));
+    ASSERT_EQ(1, s->GetArrayTabli().GetSize());
+    EXPECT_EQ(CTacka2d(2, 3), s->GetArrayTabli()[0].GetTDD2());
     EXPECT_EQ(CMrezaUPreseku::ebtUCvorovima, s->DajBocneTacke());
     EXPECT_EQ(L"Presek", s->GetStilKotiranja());
     mgr.closeent(s);
@@ -420,12 +574,19 @@ TEST_F(MrezaZapisTest, MeshesDrawTheirOutlineAndLine)
     m->worldDraw(&wd);
     mgr.closeent(m);
     ASSERT_FALSE(wd.geometry().primitives().empty());
+    // But for its two sheets' diagonals, which take the diagonal colour.
+    const int bojaDijagonale = gEntDrawSett.getR().m_Mreza.m_Boja.m_nBojaDijagonale;
+    int dijagonala = 0;
     for (const auto& p : wd.geometry().primitives())
     {
-        EXPECT_EQ(4, p.color);
+        if (p.color == bojaDijagonale && p.selectionMarker >= 8)
+            ++dijagonala;
+        else
+            EXPECT_EQ(4, p.color);
         for (const AcGePoint3d& t : p.points)
             EXPECT_TRUE(t.x > -1e-9 && t.x < 4 + 1e-9 && t.y > -1e-9 && t.y < 3 + 1e-9);
     }
+    EXPECT_EQ(2, dijagonala);
     auto* s = static_cast<CMrezaUPreseku*>(mgr.getentR(m_uPreseku));
     AcGiWorldDraw wdPresek;
     s->worldDraw(&wdPresek);
@@ -471,12 +632,42 @@ TEST_F(MrezaZapisTest, TilingsRecordWhatTheyAreAsked)
 // Records holding what no drawing holds stay proxies.
 TEST_F(MrezaZapisTest, ARecordWithImpossibleValuesStaysAProxy)
 {
+    // B, L, dB, dL and the added quantity of the position.
+    static constexpr const char* kMere = "\n 40\n2.15\n 40\n6\n 40\n0.3\n 40\n0.35\n 90\n5\n";
+    // The slope, corner, slope side and first lap of the mesh's reference sheet and tiling.
+    static constexpr const char* kNagib = "\n 40\n0.5\n 70\n1\n 40\n1\n 40\n2\n 90\n1\n 40\n0.3\n";
+    // The fractions, zig-zag switch and side of the mesh's tiling and its style.
+    static constexpr const char* kPoplocavanje = " 90\n3\n 90\n4\n 90\n1\n 90\n1\n  1\nMreze\n";
+    // The style, cutting index, tiling flags and sheet count of the mesh in section.
+    static constexpr const char* kPresek = "Presek\n 90\n1\n 90\n0\n 90\n1\n 90\n1\n";
     ZapisiOstajuProksi(
         m_dir, Tekst(m_db),
         {
-            {"mesh number 0", "CPozicijaMreze\n 70\n2\n 90\n12\n", "CPozicijaMreze\n 70\n2\n 90\n0\n"},
-            {"mesh number 501", "CPozicijaMreze\n 70\n2\n 90\n12\n", "CPozicijaMreze\n 70\n2\n 90\n501\n"},
+            {"mesh number 0", "CPozicijaMreze\n 70\n3\n 90\n12\n", "CPozicijaMreze\n 70\n3\n 90\n0\n"},
+            {"mesh number 501", "CPozicijaMreze\n 70\n3\n 90\n12\n", "CPozicijaMreze\n 70\n3\n 90\n501\n"},
             {"count below 0", "\n 90\n2\n 90\n3\n 90\n4\n", "\n 90\n2\n 90\n-3\n 90\n4\n"},
+            {"no first sheet", "\n 90\n2\n 90\n3\n 90\n4\n", "\n 90\n0\n 90\n3\n 90\n4\n"},
+            {"B below 0.1", kMere, "\n 40\n0.0999\n 40\n6\n 40\n0\n 40\n0.35\n 90\n5\n"},
+            {"L below 0.1", kMere, "\n 40\n2.15\n 40\n0.0999\n 40\n0.3\n 40\n0\n 90\n5\n"},
+            {"dB = B", kMere, "\n 40\n2.15\n 40\n6\n 40\n2.15\n 40\n0.35\n 90\n5\n"},
+            {"dL = L", kMere, "\n 40\n2.15\n 40\n6\n 40\n0.3\n 40\n6\n 90\n5\n"},
+            {"dB below 0", kMere, "\n 40\n2.15\n 40\n6\n 40\n-0.01\n 40\n0.35\n 90\n5\n"},
+            {"dL below 0", kMere, "\n 40\n2.15\n 40\n6\n 40\n0.3\n 40\n-0.01\n 90\n5\n"},
+            {"slope 90 degrees", kNagib,
+             "\n 40\n1.5707963267948966\n 70\n1\n 40\n1\n 40\n2\n 90\n1\n 40\n0.3\n"},
+            {"slope -90 degrees", kNagib,
+             "\n 40\n-1.5707963267948966\n 70\n1\n 40\n1\n 40\n2\n 90\n1\n 40\n0.3\n"},
+            {"slope side 2", kNagib, "\n 40\n0.5\n 70\n1\n 40\n1\n 40\n2\n 90\n2\n 40\n0.3\n"},
+            {"fraction of B 7", kPoplocavanje, " 90\n7\n 90\n4\n 90\n1\n 90\n1\n  1\nMreze\n"},
+            {"fraction of L -1", kPoplocavanje, " 90\n3\n 90\n-1\n 90\n1\n 90\n1\n  1\nMreze\n"},
+            {"zig-zag 2", kPoplocavanje, " 90\n3\n 90\n4\n 90\n2\n 90\n1\n  1\nMreze\n"},
+            {"zig-zag side 2", kPoplocavanje, " 90\n3\n 90\n4\n 90\n1\n 90\n2\n  1\nMreze\n"},
+            {"cutting index 0", kPresek, "Presek\n 90\n0\n 90\n0\n 90\n1\n 90\n1\n"},
+            {"cutting index 10000", kPresek, "Presek\n 90\n10000\n 90\n0\n 90\n1\n 90\n1\n"},
+            {"cutting index -2", kPresek, "Presek\n 90\n-2\n 90\n0\n 90\n1\n 90\n1\n"},
+            {"across flag 2", kPresek, "Presek\n 90\n1\n 90\n2\n 90\n1\n 90\n1\n"},
+            {"reversal flag -1", kPresek, "Presek\n 90\n1\n 90\n0\n 90\n-1\n 90\n1\n"},
+            {"sheets below 0", kPresek, "Presek\n 90\n1\n 90\n0\n 90\n1\n 90\n-1\n"},
         });
 }
 } // namespace
