@@ -12,6 +12,7 @@
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "settings/EntityDrawSettings.h"
+#include "testkit/CmndPreview.h"
 #include "testkit/DokumentFixture.h"
 #include "testkit/ScratchFolder.h"
 #include "gfx/Gdi.h"
@@ -115,11 +116,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(DokumentFixture::SetUp());
-        CBaseManager mgr;
-        CDokument* d = CDokument::getW(mgr);
-        d->SetRazmera(50);
-        d->SetKolikoJeMetaraACADUnit(0.01);
-        mgr.closeobj(d);
+        PostaviRazmeru(50, 0.01);
         m_sett = gEntDrawSett.getR();
         CEntPrDataSet_Dijalog& boje = gEntDrawSett.getW().m_Dijalog;
         boje.m_SekundarnaLinija = (int)kSekundarna;
@@ -147,20 +144,7 @@ protected:
     // The output calls of one drawing pass.
     std::vector<gfx::SOutputCall> Pozivi()
     {
-        CCmndGfxContext* gc = m_prozor.GetGC();
-        CClientDC dc(&m_prozor);
-        gc->InitializePaintDC2(&dc, 1.0, 0);
-        CDC* bafer = gc->GetSafeDC();
-        gc->ReleaseSafeDC();
-        const size_t pre = gfx::OutputCalls(bafer->m_hDC).size();
-        gfx::LogOutputCalls(bafer->m_hDC, TRUE);
-        m_prozor.Draw();
-        std::vector<gfx::SOutputCall> pozivi = gfx::OutputCalls(bafer->m_hDC);
-        gfx::LogOutputCalls(bafer->m_hDC, FALSE);
-        gc->Flush();
-        gc->FlushEx();
-        pozivi.erase(pozivi.begin(), pozivi.begin() + (long)std::min(pre, pozivi.size()));
-        return pozivi;
+        return cmnd_preview::OutputCallsOfPass(*m_prozor.GetGC(), m_prozor, [this] { m_prozor.Draw(); });
     }
     // The lines and polylines drawn with a pen of the colour.
     static std::vector<gfx::SOutputCall> UBoji(std::vector<gfx::SOutputCall> const& pozivi, COLORREF boja)
