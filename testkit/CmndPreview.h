@@ -240,22 +240,28 @@ protected:
     std::unique_ptr<Preview> extra;
 };
 
-// The output calls into the buffer of one full pass in which draw runs.
-inline std::vector<gfx::SOutputCall> OutputCallsOfPass(Preview& p, std::function<void()> const& draw)
+// The output calls into the buffer of one full pass of the window's context in which draw runs.
+inline std::vector<gfx::SOutputCall> OutputCallsOfPass(CCmndGfxContext& gc, CWnd& window,
+                                                       std::function<void()> const& draw)
 {
-    CClientDC dc(&p.window);
-    p.gc->InitializePaintDC2(&dc, 1.0, 0);
-    CDC* pDC = p.gc->GetSafeDC();
-    p.gc->ReleaseSafeDC();
+    CClientDC dc(&window);
+    gc.InitializePaintDC2(&dc, 1.0, 0);
+    CDC* pDC = gc.GetSafeDC();
+    gc.ReleaseSafeDC();
     const size_t before = gfx::OutputCalls(pDC->m_hDC).size();
     gfx::LogOutputCalls(pDC->m_hDC, TRUE);
     draw();
     auto calls = gfx::OutputCalls(pDC->m_hDC);
     gfx::LogOutputCalls(pDC->m_hDC, FALSE);
-    p.gc->Flush();
-    p.gc->FlushEx();
+    gc.Flush();
+    gc.FlushEx();
     calls.erase(calls.begin(), calls.begin() + std::min(before, calls.size()));
     return calls;
+}
+
+inline std::vector<gfx::SOutputCall> OutputCallsOfPass(Preview& p, std::function<void()> const& draw)
+{
+    return OutputCallsOfPass(*p.gc, p.window, draw);
 }
 
 inline CCmndResult PointResult(CTacka const& p, int kbd)

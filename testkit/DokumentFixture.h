@@ -3,6 +3,7 @@
 #pragma once
 
 #include "testkit/CommandLineFixture.h"
+#include "entitystore/BaseManager.h"
 #include "entitystore/Dokument.h"
 #include "testkit/TestKlase.h"
 #include "host/DbDatabase.h"
@@ -24,6 +25,16 @@ protected:
     {
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);
         CommandLineFixture::TearDown();
+    }
+    // The drawing's scale and metres per drawing unit.
+    static void PostaviRazmeru(double razmera, double metaraPoJedinici)
+    {
+        CBaseManager mgr;
+        CDokument* d = CDokument::getW(mgr);
+        ASSERT_TRUE(d);
+        d->SetRazmera(razmera);
+        d->SetKolikoJeMetaraACADUnit(metaraPoJedinici);
+        mgr.closeobj(d);
     }
 
     AcDbDatabase m_db;
