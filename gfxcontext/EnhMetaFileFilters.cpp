@@ -236,7 +236,8 @@ int CEMFFilterTextAttrib::FilterFn(HDC hdc, HANDLETABLE* table, ENHMETARECORD co
         auto const* text = reinterpret_cast<EMREXTTEXTOUTW const*>(record);
         const DWORD n = text->emrtext.nChars, offDx = text->emrtext.offDx;
         int result;
-        if (n < 2 || !Holds(record, offDx, 4ull * n))
+        // Advances inside the fixed part would overwrite the record's own fields.
+        if (n < 2 || offDx < sizeof(EMREXTTEXTOUTW) || !Holds(record, offDx, 4ull * n))
             result = _PlayOneRecord(hdc, table, record, objects);
         else
         {
