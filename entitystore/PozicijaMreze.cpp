@@ -110,6 +110,19 @@ bool CPozicijaMreze::UporediBitneClanove(const CPozicijaMreze* other) const
            m_strDodatnaOznaka == other->m_strDodatnaOznaka;
 }
 
+void CPozicijaMreze::PopraviMere()
+{
+    if (m_nKolicina[0] < 1) m_nKolicina[0] = 1;
+    if (ZdraveMere()) return;
+    const CKarakteristikeMreze& tip = m_mreze[0];
+    const double b = tip.GetB(), l = tip.GetL(), dB = tip.GetDB(), dL = tip.GetDL();
+    const bool zdrav = b >= kNajmanjaTabla && l >= kNajmanjaTabla && dB >= 0 && dB < b && dL >= 0 && dL < l;
+    m_dB = zdrav ? b : kTablaKataloga[0];
+    m_dL = zdrav ? l : kTablaKataloga[1];
+    m_dDB = zdrav ? dB : kTablaKataloga[2];
+    m_dDL = zdrav ? dL : kTablaKataloga[3];
+}
+
 bool CPozicijaMreze::ZdraveMere() const
 {
     return m_nKolicina[0] >= 1 && m_dB >= kNajmanjaTabla && m_dL >= kNajmanjaTabla && m_dDB >= 0 &&

@@ -7,6 +7,8 @@
 #include "entitystore/KarakteristikeMreze.h"
 #include "entitystore/S4Sadrzalac.h"
 
+#include <type_traits>
+
 class ENTITYSTORE_API CPozicijaMreze : public CS4Sadrzalac
 {
 public:
@@ -109,7 +111,7 @@ public:
                      (o.m_bImaMrezu[0] == 0 || o.m_bImaMrezu[0] == 1) &&
                      (o.m_bImaMrezu[1] == 0 || o.m_bImaMrezu[1] == o.m_bImaMrezu[0]) &&
                      o.m_nKolicina[0] >= 0 && o.m_nKolicina[1] >= 0 && o.m_nKolicina[2] >= 0) &&
-            op.Uslov(verzija < 3 || o.ZdraveMere());
+            op.Uslov(verzija < 3 || o.ZdraveMere()) && PopraviStare(o, verzija);
     }
 
 protected:
@@ -126,16 +128,28 @@ private:
     }
     // At least one first mesh, B and L of at least kNajmanjaTabla, 0 <= dB < B, 0 <= dL < L.
     bool ZdraveMere() const;
+    // An older record did not check its sizes: what it holds unsound is repaired as it is read,
+    // so that the record written from it reads again.
+    template <class O> static bool PopraviStare(O& o, int verzija)
+    {
+        if constexpr (!std::is_const_v<O>)
+            if (verzija < 3) o.PopraviMere();
+        return true;
+    }
+    // A first count below 1 becomes 1; unsound sizes and laps become those of the first mesh
+    // type when they are sound, else those of the built-in catalogue's sheet.
+    void PopraviMere();
 
     int m_nRedniBroj = 1;
     CKarakteristikeMreze m_mreze[3];
     int m_bImaMrezu[2] = {0, 0};
     int m_nKolicina[3] = {1, 0, 0};
-    // The sheet of the built-in catalogue.
-    double m_dB = 2.15;
-    double m_dL = 6.00;
-    double m_dDB = 0.30;
-    double m_dDL = 0.30;
+    // B, L, dB and dL of the built-in catalogue's sheet.
+    static constexpr double kTablaKataloga[4] = {2.15, 6.00, 0.30, 0.30};
+    double m_dB = kTablaKataloga[0];
+    double m_dL = kTablaKataloga[1];
+    double m_dDB = kTablaKataloga[2];
+    double m_dDL = kTablaKataloga[3];
     int m_nDodataKolicina = 0;
     CString m_strKomentar;
     CString m_strDodatnaOznaka;

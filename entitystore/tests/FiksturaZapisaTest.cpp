@@ -71,7 +71,8 @@ TEST_F(FiksturaZapisaTest, OlderMeshPositionsStillRead)
         EXPECT_EQ(2, p.GetRedniBroj());
         EXPECT_EQ(L"Q188+Q257", p.GetNazivMreze());
         EXPECT_EQ(2.96, p.GetKarakteristikeMreze1().GetTezina());
-        EXPECT_EQ((std::vector<double>{2.15, 0, 0, 0}),
+        // The older record holds L = 0 and no laps: unsound, they take the catalogue's sheet.
+        EXPECT_EQ((std::vector<double>{2.15, 6.00, 0.30, 0.30}),
                   (std::vector<double>{p.GetB(), p.GetL(), p.GetDB(), p.GetDL()}));
     };
     auto ocekujPresek = [](const CMrezaUPreseku& s)
@@ -90,6 +91,10 @@ TEST_F(FiksturaZapisaTest, OlderMeshPositionsStillRead)
             CPozicijaMreze p;
             ASSERT_TRUE(CitajDwg(&p, *z.db, Seme("mesh-position-v2.dwg").substr(2)));
             ocekuj(p);
+            // Saved again in today's layout, the repaired record opens again.
+            CPozicijaMreze ponovo;
+            ASSERT_TRUE(CitajDwg(&ponovo, *z.db, Dwg(&p, *z.db)));
+            ocekuj(ponovo);
         }
         else if (z.ime == "mesh.dwg")
         {
