@@ -3,6 +3,7 @@
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/areas/Povrsina2d.h"
 #include "geometryzvx/primitives/Prava2d.h"
+#include "geometryzvx/primitives/StabloGabarita.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform2d.h"
 
@@ -58,13 +59,33 @@ void CPovrsina2d::PresekSaPoliLinijom(CPoliLinija2d const& p, OCArray<CPoliLinij
     CPoliLinija2d c(p);
     for (int b = -1; b < BrojRupa(); b++)
         c.UsitniSa(Granica(b), tol);
+    // PripadaTackaEx, asking only the holes whose extents may hold the point: the others
+    // answer that it is outside them.
+    std::vector<CStabloGabarita::Okvir> okviri;
+    for (int i = 0; i < BrojRupa(); i++)
+        okviri.push_back(CStabloGabarita::Okvir::Iz(m_Rupe[i].GetGabarit(), 2 * tol.GetTackaToler()));
+    const CStabloGabarita rupe(std::move(okviri));
+    std::vector<int> blizu;
+    auto polozajTacke = [&](CTacka2d const& q)
+    {
+        const int r = m_Kontura.TackaPripadaKonturi(q, tol);
+        if (r < 2) return r;
+        rupe.Pretrazi({q.GetX(), q.GetY(), q.GetX(), q.GetY()}, blizu);
+        for (int i : blizu)
+        {
+            const int h = m_Rupe[i].TackaPripadaKonturi(q, tol);
+            if (h == 2) return 0;
+            if (h == 1) return 1;
+        }
+        return 2;
+    };
     CPoliLinija2d cur;
     for (int k = 0; k < c.BrojSegmenata(); k++)
     {
         CSegment2d* s = nullptr;
         c.GetSegment(k, s);
         std::unique_ptr<CSegment2d> seg(s);
-        const int polozaj = PripadaTackaEx(seg->SrednjaTacka(), tol);
+        const int polozaj = polozajTacke(seg->SrednjaTacka());
         if (saIvicom ? polozaj >= 1 : polozaj == 2)
             cur.DodajSegment(*seg, tol, true);
         else if (cur.BrojCvorova() > 0)

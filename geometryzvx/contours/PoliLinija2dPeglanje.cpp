@@ -517,17 +517,26 @@ void CPoliLinija2d::UsitniSa(CPoliLinija2d const& druga, CToler const& tol)
     else
         for (int i = 0; i < BrojSegmenata(); i++)
             roditelji.Add(i);
-    const std::vector<Komad> ovi = Komadi(*this);
-    std::vector<std::vector<double>> l(ovi.size());
+    const int n = BrojSegmenata();
+    std::vector<std::vector<double>> l(n);
     // Only the pieces of the other polyline near a piece can meet it.
-    KomadiBlizu kd(druga, 2 * tol.GetTackaToler(), ovi.size() > 1);
+    KomadiBlizu kd(druga, 2 * tol.GetTackaToler(), n > 1);
     std::vector<int> blizu;
-    for (size_t i = 0; i < ovi.size(); i++)
+    for (int i = 0; i < n; i++)
     {
-        if (ovi.size() > 1 && CGabarit2d::Disjunktni(ovi[i].gabarit, gd, tol)) continue;
-        kd.Pretrazi(*ovi[i].seg, ovi[i].gabarit, blizu);
+        // A line's extents are the box of its nodes: a line apart is passed over unbuilt.
+        if (n > 1 && m_IndeksiLukova[i + 1] == -1 &&
+            CGabarit2d::Disjunktni(CGabarit2d(GetCvor(i), GetCvor(i + 1)), gd, tol))
+            continue;
+        CSegment2d* s = nullptr;
+        GetSegment(i, s);
+        const std::unique_ptr<CSegment2d> seg(s);
+        CGabarit2d g;
+        seg->GetGabarit(g);
+        if (n > 1 && CGabarit2d::Disjunktni(g, gd, tol)) continue;
+        kd.Pretrazi(*seg, g, blizu);
         for (int j : blizu)
-            PozicijePreseka(*ovi[i].seg, *kd[j].seg, l[i], nullptr, true, tol);
+            PozicijePreseka(*seg, *kd[j].seg, l[i], nullptr, true, tol);
     }
     Podeli(*this, l, tol,
            [&](int h, int m)
