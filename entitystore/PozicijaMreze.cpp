@@ -110,13 +110,23 @@ bool CPozicijaMreze::UporediBitneClanove(const CPozicijaMreze* other) const
            m_strDodatnaOznaka == other->m_strDodatnaOznaka;
 }
 
+namespace
+{
+// Sizes of at least the smallest sheet, each with a lap of at least 0 below it.
+bool ZdraveVelicine(double b, double l, double dB, double dL)
+{
+    return b >= CPozicijaMreze::kNajmanjaTabla && l >= CPozicijaMreze::kNajmanjaTabla && dB >= 0 && dB < b &&
+           dL >= 0 && dL < l;
+}
+} // namespace
+
 void CPozicijaMreze::PopraviMere()
 {
     if (m_nKolicina[0] < 1) m_nKolicina[0] = 1;
     if (ZdraveMere()) return;
     const CKarakteristikeMreze& tip = m_mreze[0];
     const double b = tip.GetB(), l = tip.GetL(), dB = tip.GetDB(), dL = tip.GetDL();
-    const bool zdrav = b >= kNajmanjaTabla && l >= kNajmanjaTabla && dB >= 0 && dB < b && dL >= 0 && dL < l;
+    const bool zdrav = ZdraveVelicine(b, l, dB, dL);
     m_dB = zdrav ? b : kTablaKataloga[0];
     m_dL = zdrav ? l : kTablaKataloga[1];
     m_dDB = zdrav ? dB : kTablaKataloga[2];
@@ -125,6 +135,5 @@ void CPozicijaMreze::PopraviMere()
 
 bool CPozicijaMreze::ZdraveMere() const
 {
-    return m_nKolicina[0] >= 1 && m_dB >= kNajmanjaTabla && m_dL >= kNajmanjaTabla && m_dDB >= 0 &&
-           m_dDB < m_dB && m_dDL >= 0 && m_dDL < m_dL;
+    return m_nKolicina[0] >= 1 && ZdraveVelicine(m_dB, m_dL, m_dDB, m_dDL);
 }
