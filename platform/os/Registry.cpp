@@ -742,11 +742,10 @@ std::string StoreText(const SKey& root)
     return out.str();
 }
 
-// Writes the store, with every change kept so far, in place of its file; the caller holds the
-// store's lock.
-LONG Save(SStore& s)
+// Writes the store, with every change kept so far, in place of its file; text is its
+// StoreText. The caller holds the store's lock.
+LONG Save(SStore& s, std::string text)
 {
-    std::string text = StoreText(s.root);
     os::CTempFile file;
     bool ok = file.Create(os::Utf8ToWide(s.file).c_str()) &&
               std::fwrite(text.data(), 1, text.size(), file.Stream()) == text.size() && file.Commit();
@@ -780,7 +779,7 @@ LONG Change(SStore& s, SChange change, bool* created = nullptr)
 {
     if (s.damaged) return ERROR_ACCESS_DENIED;
     if (LONG r = Apply(s.root, change, created); r != ERROR_SUCCESS) return r;
-    if (gBatchDepth == 0) return Save(s);
+    if (gBatchDepth == 0) return Save(s, StoreText(s.root));
     s.pending.push_back(std::move(change));
     return ERROR_SUCCESS;
 }
@@ -809,12 +808,16 @@ void WritePending()
                          s.file.c_str(), s.pending.size());
             s.pending.clear();
         }
-        else if (fileLock.Held() && s.fd >= 0 && StoreText(s.root) == s.text)
-            s.pending.clear(); // the file holds them already
-        else if (!fileLock.Held() || Save(s) != ERROR_SUCCESS)
-            std::fprintf(stderr,
-                         "Registry store %s cannot be written; its changes are kept for its next write.\n",
-                         s.file.c_str());
+        else
+        {
+            std::string text = fileLock.Held() ? StoreText(s.root) : std::string();
+            if (fileLock.Held() && s.fd >= 0 && text == s.text)
+                s.pending.clear(); // the file holds them already
+            else if (!fileLock.Held() || Save(s, std::move(text)) != ERROR_SUCCESS)
+                std::fprintf(
+                    stderr, "Registry store %s cannot be written; its changes are kept for its next write.\n",
+                    s.file.c_str());
+        }
     }
 }
 
