@@ -151,8 +151,10 @@ int CVarPozicijaSipke::PokusajSpojitiUSerije(const OCArray<CPodaciDelaPodeljeneS
         if (d[i].nastavak >= ns) d[i].nastavak = -1;
         OkreniKrajeve(delovi[i], prviRed != 0, poslednjiRed != 0, d[i]);
     }
-    // A step across the bars: above 1 mm and, with a spacing, at most twice the spacing.
-    auto korakVan = [&](double dy) { return dy <= mm || (razmak > 0 && dy > 2 * razmak + mm); };
+    // The first step across the bars, either way: above 1 mm and, with a spacing, at most twice
+    // the spacing. The others equal it.
+    auto korakVan = [&](double dy)
+    { return std::fabs(dy) <= mm || (razmak > 0 && std::fabs(dy) > 2 * razmak + mm); };
     auto jednaki = [&](int a, int b)
     {
         CTransform M;
@@ -233,10 +235,11 @@ int CVarPozicijaSipke::PokusajSpojitiUSerije(const OCArray<CPodaciDelaPodeljeneS
         z.m_nKraj2 = d[i].kraj2;
         if (j - i >= 2)
         {
-            // The line runs across the run, from its last piece to its first, through the
-            // middles; the bars leave it at a right angle along x.
+            // The line runs across the run, from its piece of the largest y to that of the
+            // smallest, through the middles; the bars leave it at a right angle along x.
             const int m = j - i;
-            const double y0 = d[i].sredina.GetY(), y1 = d[j - 1].sredina.GetY();
+            const double y0 = std::min(d[i].sredina.GetY(), d[j - 1].sredina.GetY());
+            const double y1 = std::max(d[i].sredina.GetY(), d[j - 1].sredina.GetY());
             const CTacka a(d[i].sredina.GetX(), y1, d[i].sredina.GetZ());
             const CTacka b(d[i].sredina.GetX(), y0, d[i].sredina.GetZ());
             z.m_Linija.SetDuz(CDuz(a, b), CVektor(0, 0, 1), tol);
