@@ -51,8 +51,10 @@ void SpajanjeReda(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(SpajanjeReda)
-    ->RangeMultiplier(2)
-    ->Range(125, 1000)
+    ->Arg(125)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 } // namespace
