@@ -12,6 +12,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
