@@ -16,12 +16,14 @@ const CToler& Tol()
 }
 
 // The point of the line at each polyline parameter and the bar direction there: the bar angle
-// from the tangent (the chord of an arc whose bars are parallel) in the line's plane.
+// from the tangent (the chord of an arc whose bars are parallel) in the line's plane; tangente
+// gets that tangent.
 void StaniceSipki(const CLinijaSerije& linija, const CArray<double, double>& ls, std::vector<CTacka>& tacke,
-                  std::vector<CVektor>& pravci)
+                  std::vector<CVektor>& pravci, std::vector<CVektor>* tangente = nullptr)
 {
     tacke.clear();
     pravci.clear();
+    if (tangente) tangente->clear();
     const CPoliLinija3d& poli = linija.GetPoli3d();
     if (poli.BrojSegmenata() < 1) return;
     CArray<double, double> param;
@@ -49,6 +51,7 @@ void StaniceSipki(const CLinijaSerije& linija, const CArray<double, double>& ls,
         y.Normalizuj(Tol());
         tacke.push_back(t);
         pravci.push_back(tangenta * std::cos(linija.GetUgao()) + y * std::sin(linija.GetUgao()));
+        if (tangente) tangente->push_back(tangenta);
     }
 }
 } // namespace
@@ -214,10 +217,69 @@ int CKonstSerijaUosnovi::NajblizaPresekuLS(const CArray<double, double>& ls) con
     return najbliza;
 }
 
+int CKonstSerijaUosnovi::RetroLook(const CPoliLinija3d& sipka, const CTransform& T)
+{
+    CTransform uKanonski = T;
+    if (sipka.BrojSegmenata() < 1 || !uKanonski.InvertujTransformaciju()) return 0;
+    // The bar's axis: the longer side of its canonical box.
+    CPoliLinija3d kanonska = sipka;
+    kanonska.Transformisi(uKanonski);
+    const CGabarit& g = kanonska.GetGabarit();
+    const int poX = CToler::VeciJednak(g.GetMaxTeme().GetX() - g.GetMinTeme().GetX(),
+                                       g.GetMaxTeme().GetY() - g.GetMinTeme().GetY(), Tol())
+                        ? 1
+                        : 0;
+    CVektor pravac = poX ? CVektor::xVektor : CVektor::yVektor, z = CVektor::zVektor;
+    pravac.Transformisi(T);
+    z.Transformisi(T);
+    // The direction at the representative's station, measured from the line's tangent there.
+    CArray<double, double> ls;
+    ParametriSipki(ls);
+    if (ls.IsEmpty()) return 0;
+    CArray<double, double> jedna;
+    jedna.Add(ls[NajblizaPresekuLS(ls)]);
+    std::vector<CTacka> tacke;
+    std::vector<CVektor> pravci, tangente;
+    StaniceSipki(GetLinijaSerije(), jedna, tacke, pravci, &tangente);
+    if (tangente.empty()) return 0;
+    CVektor n = GetLinijaSerije().GetNormaluNaRavan();
+    n.Normalizuj(Tol());
+    const CVektor& t = tangente[0];
+    const CVektor y = n * t;
+    CLinijaSerije linija = GetLinijaSerije();
+    if (!linija.SetUgao(
+            std::atan2(CVektor::SkalarniProizvod(pravac, y), CVektor::SkalarniProizvod(pravac, t)), -1, Tol(),
+            0))
+        return 0;
+    SetLinijaSerije(linija);
+    m_bReprPoX = poX;
+    // Turned over when the bar's z runs against the line's normal.
+    m_bObrnutoKanonskoZ = CVektor::SkalarniProizvod(z, n) < 0 ? 1 : 0;
+    return 1;
+}
+
+void CKonstSerijaUosnovi::PopraviParametreSipke(const APozicijaSipke* pozicija)
+{
+    const double L = DuzinaReprezenta(pozicija);
+    if (!GetLinijaSerije().MoguBitiParametriPresekaReprezenta(m_dParamPresekRep[0], m_dParamPresekRep[1],
+                                                              m_dParamPresekRep[2], L, Tol()))
+        m_dParamPresekRep[0] = m_dParamPresekRep[2] = m_dParamPresekRep[1];
+}
+
+void CKonstSerijaUosnovi::PromenilaSePozicija(const APozicijaSipke* pozicija)
+{
+    PopraviParametreSipke(pozicija);
+}
+
 double CKonstSerijaUosnovi::GetDuzinaReprezenta() const
 {
+    return DuzinaReprezenta(nullptr);
+}
+
+double CKonstSerijaUosnovi::DuzinaReprezenta(const APozicijaSipke* pozicija) const
+{
     CPoliLinija3d sipka;
-    if (!KanonskaSipka(nullptr, 0, 1, nullptr, sipka)) return 0.0;
+    if (!KanonskaSipka(pozicija, 0, 1, nullptr, sipka)) return 0.0;
     const CGabarit& g = sipka.GetGabarit();
     const double d = m_bReprPoX ? g.GetMaxTeme().GetX() - g.GetMinTeme().GetX()
                                 : g.GetMaxTeme().GetY() - g.GetMinTeme().GetY();
@@ -272,10 +334,7 @@ void CKonstSerijaUosnovi::DajPrikazaneSipke(std::vector<int>& indeksi) const
 
 void CKonstSerijaUosnovi::UpdateParametarSipke()
 {
-    const double L = GetDuzinaReprezenta();
-    if (!GetLinijaSerije().MoguBitiParametriPresekaReprezenta(m_dParamPresekRep[0], m_dParamPresekRep[1],
-                                                              m_dParamPresekRep[2], L, Tol()))
-        m_dParamPresekRep[0] = m_dParamPresekRep[2] = m_dParamPresekRep[1];
+    PopraviParametreSipke(nullptr);
     s_aAzurirane.push_back(CId(objectId()));
 }
 

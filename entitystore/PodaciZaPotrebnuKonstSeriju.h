@@ -9,7 +9,8 @@
 class ENTITYSTORE_API CPodaciZaPotrebnuKonstSeriju
 {
 public:
-    // The line along which the bars are spread (unused for a single bar).
+    // The line along which the bars are spread, with its LS and middle section parameters
+    // (unused for a single bar).
     CLinijaSerije m_Linija;
     // The piece in its place (the first of the run).
     CGeometrijaSipke m_Geometrija;

@@ -181,6 +181,14 @@ public:
     // recorded (the ids in s_aAzurirane).
     void UpdateParametarSipke();
     static std::vector<CId> s_aAzurirane;
+    // The same for a series and a position outside the drawing: the bars are the position's.
+    // Not recorded.
+    void PromenilaSePozicija(const APozicijaSipke* pozicija);
+    // The inverse of the placement: the line's bar angle, ReprPoX and ObrnutoKanonskoZ become
+    // those that make the representative the given bar, which T carries from its canonical
+    // placement (a bar running against the line's side has the negative angle). 0, nothing
+    // changed, without bars or when the line refuses the angle.
+    int RetroLook(const CPoliLinija3d& sipka, const CTransform& T);
 
     void DajSipke(std::vector<CPoliLinija3d>& sipke) const override;
     void DajPrikazaneSipke(std::vector<int>& indeksi) const override;
@@ -216,6 +224,9 @@ protected:
 
 private:
     void PostaviParametar(int i, double p);
+    // UpdateParametarSipke with the bars of the position (null: as in GetGeometrijuSimbolaSipke).
+    void PopraviParametreSipke(const APozicijaSipke* pozicija);
+    double DuzinaReprezenta(const APozicijaSipke* pozicija) const;
     // The bent canonical polyline, turned over when the series says so, and the placement of
     // bar k (its station, direction and crossing) that carries it into the world.
     bool KanonskaSipka(const APozicijaSipke* pozicija, int zaobli, int saKukama, CArray<int>* mapa,

@@ -53,6 +53,33 @@ int ASipka::JeUzengija() const
     return pozicija ? pozicija->GetUzengija() : 0;
 }
 
+int ASipka::DajSavijenuGeometriju(CGeometrijaSipke& out, CArray<int>* mapa) const
+{
+    out = CGeometrijaSipke();
+    if (mapa) mapa->RemoveAll();
+    const APozicijaSipke* pozicija = Pozicija();
+    if (!pozicija) return 0;
+    CPoliLinija3d savijena;
+    OCArray<int> izvori;
+    const int ok = pozicija->DajSavijenuPoliliniju(pozicija->GetGeometrijuSipke(), savijena,
+                                                   mapa ? &izvori : nullptr, true, true, nullptr);
+    out = CGeometrijaSipke(savijena);
+    if (mapa)
+        for (int i = 0; i < izvori.GetSize(); ++i)
+            mapa->Add(izvori[i]);
+    return ok;
+}
+
+int ASipka::DajVrstuPokazivacaOdOdabira(int odabir, int vrstaSpojnice, int provereno)
+{
+    // The pointer of each choice, unchecked and checked.
+    static constexpr int kPokazivaci[][2] = {{0, 0}, {1, 2}, {5, 6}, {3, 4}, {7, 8}, {tpKruzic, tpKruzic}};
+    if (odabir >= 1 && odabir <= 5) return kPokazivaci[odabir][provereno ? 1 : 0];
+    if (odabir == 6 && vrstaSpojnice >= 1 && vrstaSpojnice <= tpPoslednjaSpojnica - tpPrvaSpojnica + 1)
+        return tpPrvaSpojnica + vrstaSpojnice - 1;
+    return tpBezSimbola;
+}
+
 Acad::ErrorStatus ASipka::transformBy(const AcGeMatrix3d& xform)
 {
     m_transform.DodajTransform(CTransform(xform));
@@ -69,13 +96,7 @@ Adesk::Boolean ASipka::Nacrtaj(AcGiWorldDraw* wd)
 {
     // The bar is drawn bent: hooks at its ends and rounded corners.
     CGeometrijaSipke geometrija;
-    if (const APozicijaSipke* pozicija = Pozicija())
-    {
-        CPoliLinija3d savijena;
-        pozicija->DajSavijenuPoliliniju(pozicija->GetGeometrijuSipke(), savijena, nullptr, true, true,
-                                        nullptr);
-        geometrija = CGeometrijaSipke(savijena);
-    }
+    DajSavijenuGeometriju(geometrija, nullptr);
     geometrija.Transformisi(m_transform);
     int boja = GetSopstvenaBoja() >= 0 ? GetSopstvenaBoja() : BojaIzPodesavanja();
     wd->subEntityTraits().setColor((Adesk::UInt16)boja);

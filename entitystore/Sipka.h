@@ -43,6 +43,16 @@ public:
     virtual CGeometrijaSipke GetGeometrijuSipke() const;
     // The bar's stirrup flag (its position's).
     int JeUzengija() const;
+    // The geometry bent by the position, hooks and rounded corners included, before the
+    // transform; mapa gets the source segment of each segment (negative for hooks, end marks
+    // and rounding arcs). 0 when it is not bent as the position asks (out empty when the parent
+    // is no bar position).
+    int DajSavijenuGeometriju(CGeometrijaSipke& out, CArray<int>* mapa) const;
+    // The pointer kind of an end choice of the splicing dialog (0 hook, 1 pointer, 2 marked
+    // pointer, 3 counter-pointer, 4 marked counter-pointer, 5 dot, 6 thread, 7 coupler, 8 free);
+    // provereno takes the turned variant of a pointer, a thread the symbol of the coupler kind
+    // (1..3). Every other choice has none.
+    static int DajVrstuPokazivacaOdOdabira(int odabir, int vrstaSpojnice, int provereno);
 
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
 

@@ -118,13 +118,16 @@ public:
     // The laws of the other position when it has as many; 0 otherwise.
     int PrebaciFunkcijePromene(const CVarPozicijaSipke& other);
     // Offers a row of pieces of divided bars (in place, in bar order; T takes the frame of the
-    // row, bars along x, into place) for series: runs of equal pieces at an equal step of at most
-    // 2 razmak go to konst, the other pieces, one each, to pojedinacne. Every piece ends in
-    // exactly one record. The number of records.
+    // row, bars along x, into place) for series: runs of equal pieces at an equal step (of at most
+    // 2 razmak when razmak is above 0) go to konst, evenly varying runs to prom, the other pieces,
+    // one each, to pojedinacne. Every piece ends in exactly one record. The first row's pieces
+    // start, the last row's end, at an end of their bar (prviRed, poslednjiRed); okoX: the pieces
+    // come from a series turned about its axis. The number of records.
     static int PokusajSpojitiUSerije(const OCArray<CPodaciDelaPodeljeneSipke>& delovi, const CTransform& T,
-                                     int prviDeo, int probno, OCArray<CPodaciZaPotrebnuKonstSeriju>& konst,
+                                     int prviRed, int poslednjiRed,
+                                     OCArray<CPodaciZaPotrebnuKonstSeriju>& konst,
                                      OCArray<CPodaciZaPotrebnuPromSeriju>& prom,
-                                     OCArray<CPodaciZaPotrebnuKonstSeriju>& pojedinacne, int opcija,
+                                     OCArray<CPodaciZaPotrebnuKonstSeriju>& pojedinacne, int okoX,
                                      const CToler& tol, double razmak);
     // The pieces of the hand-made position: its line's bars times its number of series.
     int KolicinaRucnoPravljene() const;

@@ -12,6 +12,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -39,30 +40,59 @@ struct SDeo
     std::vector<double> segmenti;
     // The segment that varies along a variable run; -1 none.
     int nastavak = -1;
+    // Its end kinds and end markers in the order of x.
+    ETipKuke kuka1 = etkSlobodan, kuka2 = etkSlobodan;
+    int kraj1 = 0, kraj2 = 0;
 };
 
-void OkreniKrajeve(CPodaciDelaPodeljeneSipke const& deo, bool obrnut, ETipKuke& k1, ETipKuke& k2, int& m1,
-                   int& m2)
+// An end of the bar itself: the start of the first row or of the bar's first piece, the end of
+// the last row or of its last piece.
+void OkreniKrajeve(CPodaciDelaPodeljeneSipke const& deo, bool prviRed, bool poslednjiRed, SDeo& d)
 {
-    k1 = deo.m_eKukaPocetak;
-    k2 = deo.m_eKukaKraj;
-    m1 = deo.m_nDeo == 0 ? 1 : 0;
-    m2 = deo.m_nDeo == deo.m_nBrojDelova - 1 ? 1 : 0;
-    if (obrnut)
+    d.kuka1 = deo.m_eKukaPocetak;
+    d.kuka2 = deo.m_eKukaKraj;
+    d.kraj1 = prviRed || deo.m_nDeo == 0 ? 1 : 0;
+    d.kraj2 = poslednjiRed || deo.m_nDeo == deo.m_nBrojDelova - 1 ? 1 : 0;
+    if (d.obrnut)
     {
-        std::swap(k1, k2);
-        std::swap(m1, m2);
+        std::swap(d.kuka1, d.kuka2);
+        std::swap(d.kraj1, d.kraj2);
     }
 }
 
-// The record of a variable run [i, kraj): the quadrilateral through the splice segments of its
-// end pieces as the area, bars from side 0 to side 2, and a linear law on the splice segment.
-bool DodajPromenljiv(const OCArray<CPodaciDelaPodeljeneSipke>& delovi, const std::vector<SDeo>& d, int i,
-                     int kraj, const CToler& tol, OCArray<CPodaciZaPotrebnuPromSeriju>& prom)
+bool IsteKrajeve(const SDeo& a, const SDeo& b)
+{
+    return a.kuka1 == b.kuka1 && a.kuka2 == b.kuka2 && a.kraj1 == b.kraj1 && a.kraj2 == b.kraj2 &&
+           a.obrnut == b.obrnut;
+}
+
+// How a variable series turns its bars about their axis (OkoX): by pi about the row's z through
+// the middle of the bar's span, on the line through its first node along x. The turn is its own
+// inverse.
+CTransform OkoX(const CPoliLinija3d& poli, const CTransform& T, const CTransform& uRed)
+{
+    CPoliLinija3d uRedu = poli;
+    uRedu.Transformisi(uRed);
+    CTransform R;
+    const int n = uRedu.BrojCvorova();
+    if (n < 2) return R;
+    const CTacka p0 = uRedu.GetCvor(0), pn = uRedu.GetCvor(n - 1);
+    R = uRed;
+    R.Rotiraj(CTacka((p0.GetX() + pn.GetX()) / 2, p0.GetY(), p0.GetZ()), CVektor::zVektor, std::numbers::pi);
+    R.DodajTransform(T);
+    return R;
+}
+
+// The record of a variable run [i, kraj) whose end pieces are prva and poslednja, the first one's
+// geometry geometrija: the quadrilateral through their splice segments as the area, bars from
+// side 0 to side 2, and a linear law on the splice segment.
+bool DodajPromenljiv(const std::vector<SDeo>& d, int i, int kraj, const CPoliLinija3d& prva,
+                     const CPoliLinija3d& poslednja, const CGeometrijaSipke& geometrija, const CToler& tol,
+                     OCArray<CPodaciZaPotrebnuPromSeriju>& prom)
 {
     const int k = d[i].nastavak, p = kraj - 1;
-    const CTacka a0 = d[i].poli.GetCvor(k), b0 = d[i].poli.GetCvor(k + 1);
-    const CTacka a1 = d[p].poli.GetCvor(k), b1 = d[p].poli.GetCvor(k + 1);
+    const CTacka a0 = prva.GetCvor(k), b0 = prva.GetCvor(k + 1);
+    const CTacka a1 = poslednja.GetCvor(k), b1 = poslednja.GetCvor(k + 1);
     CPoliLinija3d kontura;
     const CTacka temena[] = {a0, a1, b1, b0, a0};
     for (int t = 0; t < 4; t++)
@@ -78,11 +108,11 @@ bool DodajPromenljiv(const OCArray<CPodaciDelaPodeljeneSipke>& delovi, const std
     CFunkcijaSegmenta f;
     const double l0 = d[i].segmenti[k], l1 = d[p].segmenti[k];
     if (!f.Init(odPrvog ? l0 : l1, odPrvog ? l1 : l0, 0, 0, L, tol)) return false;
-    z.m_Geometrija = delovi[i].m_Geometrija;
-    int m1 = 0, m2 = 0;
-    OkreniKrajeve(delovi[i], d[i].obrnut, z.m_eKuka1, z.m_eKuka2, m1, m2);
-    z.m_nKraj1 = m1;
-    z.m_nKraj2 = m2;
+    z.m_Geometrija = geometrija;
+    z.m_eKuka1 = d[i].kuka1;
+    z.m_eKuka2 = d[i].kuka2;
+    z.m_nKraj1 = d[i].kraj1;
+    z.m_nKraj2 = d[i].kraj2;
     z.m_nSegmentNastavljanja = k;
     z.m_arrFunkcije.Add(f);
     z.m_arrSegmenti.Add(k);
@@ -92,11 +122,11 @@ bool DodajPromenljiv(const OCArray<CPodaciDelaPodeljeneSipke>& delovi, const std
 } // namespace
 
 int CVarPozicijaSipke::PokusajSpojitiUSerije(const OCArray<CPodaciDelaPodeljeneSipke>& delovi,
-                                             const CTransform& T, int /*prviDeo*/, int /*probno*/,
+                                             const CTransform& T, int prviRed, int poslednjiRed,
                                              OCArray<CPodaciZaPotrebnuKonstSeriju>& konst,
                                              OCArray<CPodaciZaPotrebnuPromSeriju>& prom,
-                                             OCArray<CPodaciZaPotrebnuKonstSeriju>& pojedinacne,
-                                             int /*opcija*/, const CToler& tol, double razmak)
+                                             OCArray<CPodaciZaPotrebnuKonstSeriju>& pojedinacne, int okoX,
+                                             const CToler& tol, double razmak)
 {
     const int n = delovi.GetSize();
     if (n == 0) return 0;
@@ -120,22 +150,23 @@ int CVarPozicijaSipke::PokusajSpojitiUSerije(const OCArray<CPodaciDelaPodeljeneS
         d[i].nastavak = delovi[i].m_nSegmentZaNastavljanje;
         if (d[i].nastavak < 0 && ns == 1) d[i].nastavak = 0;
         if (d[i].nastavak >= ns) d[i].nastavak = -1;
+        OkreniKrajeve(delovi[i], prviRed != 0, poslednjiRed != 0, d[i]);
     }
+    // The first step across the bars, either way: above 1 mm and, with a spacing, at most twice
+    // the spacing. The others equal it.
+    auto korakVan = [&](double dy)
+    { return std::fabs(dy) <= mm || (razmak > 0 && std::fabs(dy) > 2 * razmak + mm); };
     auto jednaki = [&](int a, int b)
     {
         CTransform M;
-        return delovi[a].m_eKukaPocetak == delovi[b].m_eKukaPocetak &&
-               delovi[a].m_eKukaKraj == delovi[b].m_eKukaKraj && d[a].obrnut == d[b].obrnut &&
-               std::fabs(d[a].sredina.GetX() - d[b].sredina.GetX()) <= mm &&
+        return IsteKrajeve(d[a], d[b]) && std::fabs(d[a].sredina.GetX() - d[b].sredina.GetX()) <= mm &&
                CPoliLinija3d::Podudarne(d[a].poli, d[b].poli, M, tolMm);
     };
 
     // One shape: the same ends, direction and segments, all but the splice segment equal.
     auto istogOblika = [&](int a, int b)
     {
-        if (delovi[a].m_eKukaPocetak != delovi[b].m_eKukaPocetak ||
-            delovi[a].m_eKukaKraj != delovi[b].m_eKukaKraj || d[a].obrnut != d[b].obrnut ||
-            d[a].nastavak < 0 || d[a].nastavak != d[b].nastavak ||
+        if (!IsteKrajeve(d[a], d[b]) || d[a].nastavak < 0 || d[a].nastavak != d[b].nastavak ||
             d[a].segmenti.size() != d[b].segmenti.size())
             return false;
         for (size_t k = 0; k < d[a].segmenti.size(); k++)
@@ -155,7 +186,7 @@ int CVarPozicijaSipke::PokusajSpojitiUSerije(const OCArray<CPodaciDelaPodeljeneS
             const double dl = d[j].segmenti[k] - d[j - 1].segmenti[k];
             if (j == i + 1)
             {
-                if (dy <= mm || dy > 2 * razmak + mm || std::fabs(dl) <= mm) break;
+                if (korakVan(dy) || std::fabs(dl) <= mm) break;
                 korak = dy;
                 promena = dl;
             }
@@ -163,6 +194,22 @@ int CVarPozicijaSipke::PokusajSpojitiUSerije(const OCArray<CPodaciDelaPodeljeneS
                 break;
         }
         return j - i >= 3 ? j : i + 1;
+    };
+
+    // A variable run's record. The pieces of a series turned about their axis are turned back:
+    // the new series turns them again.
+    auto promenljiv = [&](int i, int kraj)
+    {
+        CGeometrijaSipke g = delovi[i].m_Geometrija;
+        CPoliLinija3d prva = d[i].poli, poslednja = d[kraj - 1].poli;
+        if (okoX)
+        {
+            const CTransform R = OkoX(prva, T, uRed);
+            g.Transformisi(R);
+            prva.Transformisi(R);
+            poslednja.Transformisi(OkoX(poslednja, T, uRed));
+        }
+        return DodajPromenljiv(d, i, kraj, prva, poslednja, g, tol, prom);
     };
 
     int zapisa = 0;
@@ -175,7 +222,7 @@ int CVarPozicijaSipke::PokusajSpojitiUSerije(const OCArray<CPodaciDelaPodeljeneS
             const double dy = d[j].sredina.GetY() - d[j - 1].sredina.GetY();
             if (j == i + 1)
             {
-                if (dy <= mm || dy > 2 * razmak + mm) break;
+                if (korakVan(dy)) break;
                 korak = dy;
             }
             else if (std::fabs(dy - korak) > mm)
@@ -183,24 +230,29 @@ int CVarPozicijaSipke::PokusajSpojitiUSerije(const OCArray<CPodaciDelaPodeljeneS
         }
         CPodaciZaPotrebnuKonstSeriju z;
         z.m_Geometrija = delovi[i].m_Geometrija;
-        OkreniKrajeve(delovi[i], d[i].obrnut, z.m_eKuka1, z.m_eKuka2, z.m_nKraj1, z.m_nKraj2);
+        z.m_eKuka1 = d[i].kuka1;
+        z.m_eKuka2 = d[i].kuka2;
+        z.m_nKraj1 = d[i].kraj1;
+        z.m_nKraj2 = d[i].kraj2;
         if (j - i >= 2)
         {
-            // The line runs across the run, from its last piece to its first, through the
-            // middles; the bars leave it at a right angle along x.
+            // The line runs across the run, from its piece of the largest y to that of the
+            // smallest, through the middles; the bars leave it at a right angle along x.
             const int m = j - i;
-            const double y0 = d[i].sredina.GetY(), y1 = d[j - 1].sredina.GetY();
+            const double y0 = std::min(d[i].sredina.GetY(), d[j - 1].sredina.GetY());
+            const double y1 = std::max(d[i].sredina.GetY(), d[j - 1].sredina.GetY());
             const CTacka a(d[i].sredina.GetX(), y1, d[i].sredina.GetZ());
             const CTacka b(d[i].sredina.GetX(), y0, d[i].sredina.GetZ());
             z.m_Linija.SetDuz(CDuz(a, b), CVektor(0, 0, 1), tol);
             z.m_Linija.SetUgao(std::numbers::pi / 2, -1, tol, 0);
             // The count, not the spacing, so that no spacing quantum changes it.
             z.m_Linija.SetBrojKomadaNaSegmentu(0, m);
+            z.m_Linija.SetParamPresekaLS(0.5);
+            z.m_Linija.SetParamPresekaSipkeSred(0.5);
             z.m_Linija.Transformisi(T);
             konst.Add(z);
         }
-        else if (const int kraj = promenljivNiz(i);
-                 kraj > i + 1 && DodajPromenljiv(delovi, d, i, kraj, tol, prom))
+        else if (const int kraj = promenljivNiz(i); kraj > i + 1 && promenljiv(i, kraj))
             j = kraj;
         else
         {

@@ -341,6 +341,101 @@ TEST_F(KonstSerijaUosnoviTest, RepresentativesAreTheBarsInTheOrderOfTheLine)
         OcekujTacku(kljucni[2].GetTeme2(), r[r.GetUpperBound()].GetTeme2());
     }
 }
+
+// RetroLook finds the placement of a given bar: another series given bar 3 of the example (with
+// the map from its canonical placement) takes the bar angle and the flags that place its own
+// bar 3 there; the bar reversed gives the negative angle.
+TEST_F(KonstSerijaUosnoviTest, RetroLookPlacesTheGivenBar)
+{
+    const CPoliLinija3d prava = Poli({CTacka(0, 0, 0), CTacka(0, 300, 0)});
+    const CPoliLinija3d kuka = Poli({CTacka(0, 0, 0), CTacka(0, 300, 0), CTacka(100, 300, 0)});
+    const struct
+    {
+        const char* ime;
+        CPoliLinija3d sipka;
+        int obrnuto;
+        bool nazad;
+        double ugao;
+    } slucajevi[] = {
+        {"a straight bar", prava, 0, false, std::numbers::pi / 2},
+        {"a straight bar turned over", prava, 1, false, std::numbers::pi / 2},
+        {"a hooked bar", kuka, 0, false, std::numbers::pi / 2},
+        {"a hooked bar turned over", kuka, 1, false, std::numbers::pi / 2},
+        {"a straight bar reversed", prava, 0, true, -std::numbers::pi / 2},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        Napravi(c.sipka, [&](CKonstSerijaUosnovi& s) { s.SetObrnutoKanonskoZ(c.obrnuto); });
+        CBaseManager mgr(&m_db);
+        auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(m_serija));
+        ASSERT_TRUE(s);
+        CPoliLinija3d treca = s->GetGeometrijuSimbolaSipke(3, nullptr, nullptr, 0, -1.0, -1.0, 1, 0);
+        CTransform T;
+        ASSERT_TRUE(s->GetTransformKanonToSimvolSipke(T, 3, nullptr));
+        mgr.closeent(s);
+        if (c.nazad)
+        {
+            treca.Obrni();
+            treca.GetTransformacijuUkanonskiPolozaj(T, Tol(), nullptr);
+            ASSERT_TRUE(T.InvertujTransformaciju());
+        }
+        // Another series, placed otherwise.
+        CKonstSerijaUosnovi druga;
+        CLinijaSerije linija = Linija();
+        ASSERT_TRUE(linija.SetUgao(0.3, -1, Tol(), 0));
+        druga.SetLinijaSerije(linija);
+        druga.SetReprPoX(0);
+        druga.SetObrnutoKanonskoZ(1 - c.obrnuto);
+        ASSERT_EQ(1, druga.RetroLook(treca, T));
+        EXPECT_NEAR(c.ugao, druga.GetLinijaSerije().GetUgao(), 1e-9);
+        EXPECT_EQ(1, druga.GetReprPoX());
+        EXPECT_TRUE(c.nazad || c.obrnuto == druga.GetObrnutoKanonskoZ());
+        auto* poz = static_cast<const APozicijaSipke*>(mgr.getobjR(m_pozicija));
+        ASSERT_TRUE(poz);
+        const CPoliLinija3d njena = druga.GetGeometrijuSimbolaSipke(3, nullptr, poz, 0, -1.0, -1.0, 1, 0);
+        mgr.closeobj(poz);
+        ASSERT_EQ(treca.BrojCvorova(), njena.BrojCvorova());
+        for (int i = 0; i < treca.BrojCvorova(); ++i)
+            OcekujTacku(treca.GetCvor(i), njena.GetCvor(i));
+    }
+}
+
+// A series outside the drawing takes the bar of the position it is given: crossings from the
+// start of the first bar through the end of the middle one back to the start of the last one
+// turn back across a bar of 300 on a line of 500, not across one of 100. Without the position
+// it sees no bar and keeps them.
+TEST(KonstSerijaUosnoviSamostalna, APositionChangeReadsTheGivenPosition)
+{
+    const struct
+    {
+        const char* ime;
+        double duzina;
+        bool saPozicijom;
+        double poc, kraj;
+    } slucajevi[] = {
+        {"a bar of 300", 300, true, 1, 1},
+        {"a bar of 100", 100, true, 0, 0},
+        {"no position", 300, false, 0, 0},
+    };
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        CPozicijaSipke pozicija;
+        pozicija.SetGeometrijuSipke(CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(0, c.duzina, 0)})));
+        CKonstSerijaUosnovi s;
+        s.SetLinijaSerije(Linija());
+        s.SetParamPresekRepPoc(0);
+        s.SetParamPresekRepSred(1);
+        s.SetParamPresekRepKraj(0);
+        const size_t azurirano = CKonstSerijaUosnovi::s_aAzurirane.size();
+        s.PromenilaSePozicija(c.saPozicijom ? &pozicija : nullptr);
+        EXPECT_EQ(c.poc, s.GetParamPresekRepPoc());
+        EXPECT_EQ(1.0, s.GetParamPresekRepSred());
+        EXPECT_EQ(c.kraj, s.GetParamPresekRepKraj());
+        EXPECT_EQ(azurirano, CKonstSerijaUosnovi::s_aAzurirane.size());
+    }
+}
 } // namespace
 
 } // namespace KonstSerijaUosnoviTests
