@@ -385,6 +385,126 @@ TEST(PodelaSipke, AlternatingPairsKeepNeighbouringLapsApart)
     EXPECT_NEAR(NajmanjeRazmaknuti(sredine(6), sredine(1)), 5.40, 0.005);
 }
 
+// The dialog's mode 8: the count given or derived from the part length (the stock passed),
+// the laps with the part length at index 1.
+TEST(PodelaSipke, EqualPartsByCountOrPartLength)
+{
+    struct Slucaj
+    {
+        const char* sta;
+        int n1, n2;
+        double duzinaDela;
+        int rezultat;
+        int delova;
+        double deo;
+        std::vector<double> preklopi;
+    };
+    const double l = Preklop12();
+    const double tri = (12 + 2 * l) / 3, cetiri = (12 + 3 * l) / 4, dva = (12 + l) / 2;
+    const std::vector<Slucaj> slucajevi = {
+        {"three parts", 1, 3, 12, 0, 3, 4.4867, {l, tri, l}},
+        {"two parts", 1, 2, 12, 0, 2, 6.365, {l, dva}},
+        {"the count given, the part length passed does not limit", 1, 2, 1, 0, 2, 6.365, {l, dva}},
+        {"one part", 1, 1, 5, -4, 1, 12, {0, 12}},
+        {"part length 5 derives three", 1, -1, 5, 0, 3, 4.4867, {l, tri, l}},
+        {"0 derives as -1", 1, 0, 5, 0, 3, 4.4867, {l, tri, l}},
+        {"part length 4 derives four", 1, -1, 4, 0, 4, 3.5475, {l, cetiri, l, l}},
+        {"a part length that holds the bar", 1, -1, 12, -4, 1, 12, {0, 12}},
+        {"a part length at the lap", 1, -1, l, -6, 0, 0, {}},
+        {"a part length under the lap", 1, -1, 0.5, -6, 0, 0, {}},
+        {"a count below -1", 1, -2, 5, -6, 0, 0, {}},
+        {"more than 10000 parts", 1, 20000, 12, -6, 0, 0, {}},
+        {"the tiling's ints: one lap per cut", 0, 2, 5, 0, 3, 4.4867, {l, l}},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.sta);
+        Ulaz u;
+        u.preklop = l;
+        u.nacin = 8;
+        u.nabavna = c.duzinaDela;
+        u.n1 = c.n1;
+        u.n2 = c.n2;
+        const Podela p = Podeli(Prava(12), u);
+        ASSERT_EQ(p.rezultat, c.rezultat);
+        OcekujNiz(p.Duzine(), std::vector<double>(c.delova, c.deo), "parts");
+        OcekujNiz(std::vector<double>(p.preklopi.GetData(), p.preklopi.GetData() + p.preklopi.GetSize()),
+                  c.preklopi, "laps");
+    }
+}
+
+// Outside input: non-finite lengths, no bar, a negative hook or count answer -6 with the lists
+// empty, whatever the mode.
+TEST(PodelaSipke, UnsoundInputIsRefused)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN(),
+                 inf = std::numeric_limits<double>::infinity();
+    struct Slucaj
+    {
+        const char* sta;
+        CGeometrijaSipke sipka;
+        Ulaz ulaz;
+    };
+    auto u = [](auto postavi)
+    {
+        Ulaz r;
+        postavi(r);
+        return r;
+    };
+    const CGeometrijaSipke prava(Prava(29.96));
+    const std::vector<Slucaj> slucajevi = {
+        {"a lap not a number", prava, u([&](Ulaz& r) { r.preklop = nan; })},
+        {"an infinite bar", prava, u([&](Ulaz& r) { r.ukupno = inf; })},
+        {"an infinite stock", prava, u([&](Ulaz& r) { r.nabavna = inf; })},
+        {"a reduction not a number", prava, u([&](Ulaz& r) { r.smanjenje = nan; })},
+        {"a hook not a number", prava, u([&](Ulaz& r) { r.kukaNastavka = nan; })},
+        {"a segment not a number", prava, u([&](Ulaz& r) { r.segmenti = {nan}; })},
+        {"a bar of no length", prava, u([](Ulaz& r) { r.ukupno = 0.0; })},
+        {"a bar of negative length, no limit", prava, u([](Ulaz& r) { r.ukupno = -1.0, r.nacin = -1; })},
+        {"a negative hook", prava, u([](Ulaz& r) { r.kuka1 = -0.1; })},
+        {"a count below -1", prava, u([](Ulaz& r) { r.n1 = 1, r.n2 = -2; })},
+        {"no geometry", CGeometrijaSipke(), u([](Ulaz& r) { r.ukupno = 5.0; })},
+        {"no geometry, no limit", CGeometrijaSipke(), u([](Ulaz& r) { r.ukupno = 5.0, r.nacin = -1; })},
+        {"a stock of no length", prava, u([](Ulaz& r) { r.nabavna = 0.0; })},
+        {"a negative stock", prava, u([](Ulaz& r) { r.nabavna = -12.0; })},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.sta);
+        const Podela p = Podeli(c.sipka, c.ulaz);
+        EXPECT_EQ(p.rezultat, -6);
+        EXPECT_EQ(p.delovi.GetSize() + p.polozaji.GetSize() + p.kuke1.GetSize() + p.kuke2.GetSize() +
+                      p.prvi.GetSize() + p.preklopi.GetSize(),
+                  0);
+    }
+}
+
+// The staggered pairs keep the neighbouring lap centres of the built-in lap's table apart, each
+// well above the lapped section 1.3ℓ.
+TEST(PodelaSipke, StaggeredPairsKeepLapCentresApartOverTheTable)
+{
+    const double l = Preklop12();
+    auto sredine = [&](int nacin)
+    {
+        Ulaz u;
+        u.preklop = l;
+        u.nacin = nacin;
+        return Podeli(Prava(29.96), u).SrediPreklopa();
+    };
+    const struct
+    {
+        int prvi, drugi;
+        double razmak;
+    } parovi[] = {{0, 1, 4.58}, {3, 4, 2.29}, {6, 1, 5.27}, {7, 0, 5.27}};
+    for (const auto& par : parovi)
+    {
+        SCOPED_TRACE(par.prvi);
+        const double m = NajmanjeRazmaknuti(sredine(par.prvi), sredine(par.drugi));
+        EXPECT_NEAR(m, par.razmak, 0.005);
+        EXPECT_GT(m, 1.3 * l);
+    }
+}
+
 TEST(PodelaSipke, HookLengthsCountInThePiecesAndCutEndsGetTheSpliceKind)
 {
     // 0.2 hooks at the bar's ends, 0.1 hooks at the cut ends: mode 8 gives three pieces of
@@ -404,6 +524,40 @@ TEST(PodelaSipke, HookLengthsCountInThePiecesAndCutEndsGetTheSpliceKind)
     EXPECT_EQ(p.kuke2[0], etkKuka);
     EXPECT_EQ(p.kuke1[2], etkKuka);
     EXPECT_EQ(p.kuke2[2], etkKukaObrnuta);
+}
+
+// The developed length of each segment of a bent bar: a rounding arc half to either neighbour,
+// and with the hooks the whole bar. A position outside a drawing counts 0.01 m per unit.
+TEST(DuzinaSegmenta, SegmentsAndHooksMakeTheScheduleLength)
+{
+    CPozicijaSipke prava;
+    prava.SetStrCelik(L"B500B");
+    prava.SetStrOblArm(L"12");
+    prava.SetGeometrijuSipke(CGeometrijaSipke(Prava(200)));
+    EXPECT_NEAR(prava.DuzinaSegmentaZaSpecifikaciju(0).Konstanta(), 2.00, 1e-9);
+    EXPECT_EQ(prava.DuzinaSegmentaZaSpecifikaciju(1).Konstanta(), 0.0);
+    EXPECT_EQ(prava.DuzinaSegmentaZaSpecifikaciju(-1).Konstanta(), 0.0);
+
+    // Legs of 0.5, 3 and 0.5 m, bent round R2 / 2 + d / 2 = 0.030 m.
+    const double r = 0.030, cetvrt = r * std::numbers::pi / 2;
+    for (auto [kuka1, kuka2] : {std::pair{etkSlobodan, etkSlobodan}, std::pair{etkKuka, etkKukaObrnuta},
+                                std::pair{etkKuka, etkSlobodan}})
+    {
+        SCOPED_TRACE(kuka1 * 10 + kuka2);
+        CPozicijaSipke u;
+        u.SetStrCelik(L"B500B");
+        u.SetStrOblArm(L"12");
+        u.SetGeometrijuSipke(CGeometrijaSipke(Kraci({50, 300, 50})));
+        u.SetTipKuke(1, kuka1);
+        u.SetTipKuke(2, kuka2);
+        EXPECT_NEAR(u.DuzinaSegmentaZaSpecifikaciju(1).Konstanta(), 3.00 - 2 * r + cetvrt, 1e-9);
+        double h1 = 0, h2 = 0;
+        u.DuzineKukaZaSpecifikaciju(h1, h2);
+        double zbir = h1 + h2;
+        for (int i = 0; i < 3; i++)
+            zbir += u.DuzinaSegmentaZaSpecifikaciju(i).Konstanta();
+        EXPECT_NEAR(zbir, u.DuzinaGeometrijeZaSpecifikaciju(0).Konstanta(), 1e-9);
+    }
 }
 
 } // namespace PozicijaSipkeNastavljanjeTests
