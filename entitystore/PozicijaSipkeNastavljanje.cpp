@@ -276,6 +276,8 @@ int APozicijaSipke::PodeliSipkuNaDeloveZaNastavljanje2(
             }
         }
     }
+    // A bar over the stock by less than the count's tolerance still takes two pieces.
+    n = std::max(n, 2.0);
     if (!(n <= kNajviseDelova)) return -6;
 
     // The splice segment as a stretch of the developed bar: the callers' developed segment
