@@ -521,6 +521,23 @@ TEST(PodelaSipke, StaggeredPairsKeepLapCentresApartOverTheTable)
     }
 }
 
+// Mode 4 on legs of 2, 20 and 2 puts both laps on the long leg, [6.00, 6.73] and [17.27, 18.00]
+// along the bar: there the pieces' runs meet.
+TEST(PodelaSipke, LapsOfABentBarLieOnItsSpliceSegment)
+{
+    Ulaz u;
+    u.preklop = Preklop12();
+    u.nacin = 4;
+    const Podela p = Podeli(Kraci({2, 20, 2}), u);
+    ASSERT_EQ(p.rezultat, 0);
+    ASSERT_EQ(p.delovi.GetSize(), 3);
+    const CPoliLinija3d prvi = p.Deo(0), drugi = p.Deo(1), treci = p.Deo(2);
+    EXPECT_TRUE(drugi.GetCvor(0).IsEqual(CTacka(2, 4.00, 0), CToler::gDefltTol));
+    EXPECT_TRUE(prvi.GetCvor(prvi.BrojCvorova() - 1).IsEqual(CTacka(2, 4.73, 0), CToler::gDefltTol));
+    EXPECT_TRUE(treci.GetCvor(0).IsEqual(CTacka(2, 15.27, 0), CToler::gDefltTol));
+    EXPECT_TRUE(drugi.GetCvor(drugi.BrojCvorova() - 1).IsEqual(CTacka(2, 16.00, 0), CToler::gDefltTol));
+}
+
 TEST(PodelaSipke, HookLengthsCountInThePiecesAndCutEndsGetTheSpliceKind)
 {
     // 0.2 hooks at the bar's ends, 0.1 hooks at the cut ends: mode 8 gives three pieces of
