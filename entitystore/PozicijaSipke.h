@@ -189,16 +189,23 @@ public:
     bool JeLiDuzinaSipkeUGraniciZaPrevoz(const CPodaciSipkiPlanaSecenja& plan, int& zadata,
                                          double jedinicaPoMetru) const;
 
-    // Divides a bar into pieces no longer than the stock length that overlap by a lap, for
-    // splicing; the rule is described in entitystore/README.md. Lengths in drawing units, along
-    // the bar with the developed end lengths (kukaPocetak, kukaKraj) included; a cut end gets
-    // tipKukeNastavka and counts kukaNastavka into its piece. duzineSegmenata, the two ints,
-    // razlomci and p1, p2 are the callers' and change nothing here. Out: the pieces in canonical
-    // position with the placements that put them back, their end kinds, the segment of the bar
-    // on which each begins, and the lap of each cut. 0 divided, -4 the bar fits (one piece, the
-    // bar whole), -5 / -10 too much bar before / after the splice segment, -6 the stock length
-    // not above the lap, -8 an inner piece shorter than two laps, -9 a lap off the splice
-    // segment; the out lists are empty on an error.
+    // The developed length in metres of segment i of the bent bar, each rounding arc counting
+    // half to either segment beside it; with DuzineKukaZaSpecifikaciju they make
+    // DuzinaGeometrijeZaSpecifikaciju(0). 0 for no such segment.
+    SZakonPromene DuzinaSegmentaZaSpecifikaciju(int i) const;
+
+    // Divides a bar into pieces no longer than the stock length that overlap by a lap (a gap for
+    // a negative lap), for splicing; the rule is described in entitystore/README.md. Lengths in
+    // drawing units, along the bar with the developed end lengths (kukaPocetak, kukaKraj)
+    // included; duzineSegmenata the developed segment lengths in metres. A cut end gets
+    // tipKukeNastavka and counts kukaNastavka into its piece. n1 = 1 gives mode 8 the part
+    // count n2 (-1 from the part length, nabavnaDuzina) and the part length in preklopi[1];
+    // razlomci the shares of the stock for cut pieces; p1, p2 change nothing. Out: the pieces in
+    // canonical position with the placements that put them back, their end kinds, the segment
+    // of the bar on which each begins, and the lap of each cut. 0 divided, -4 the bar whole (one
+    // piece), -5 / -10 too much bar before / after the splice segment, -6 unsound input or the
+    // stock length not above the lap, -8 an inner piece shorter than two laps, -9 a lap off the
+    // splice segment; the out lists are empty on an error.
     static int PodeliSipkuNaDeloveZaNastavljanje2(
         double preklop, double dozvSmanjenje, eNacinNastavljanja nacin, double nabavnaDuzina,
         int tipKukeNastavka, const CGeometrijaSipke& geometrija, double ukupnaDuzina,

@@ -1,5 +1,7 @@
 #include "testkit/PoliLinijaIzTacaka.h"
+#include "entitystore/Beton.h"
 #include "entitystore/PozicijaSipke.h"
+#include "entitystore/Propis.h"
 #include "classlib/CArray.h"
 #include "coresvc/OCArray.h"
 #include "geometryzvx/primitives/Toler.h"
@@ -9,6 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numbers>
+#include <optional>
 #include <vector>
 
 namespace PozicijaSipkeNastavljanjeTests
@@ -58,19 +63,63 @@ struct Ulaz
     double nabavna = 12.0;
     double kuka1 = 0.0, kuka2 = 0.0, kukaNastavka = 0.0;
     int tipNastavka = etkSlobodan;
+    // The dialog's mode-8 count (1 and N); the tiling's 0 and 2 otherwise.
+    int n1 = 0, n2 = 2;
+    std::vector<int> razlomci;
+    // The developed segment lengths; none, the polyline's.
+    std::vector<double> segmenti;
+    // The total length; none, the polyline and its hooks.
+    std::optional<double> ukupno;
 };
+
+Podela Podeli(const CGeometrijaSipke& g, const Ulaz& u)
+{
+    Podela p;
+    CArray<double, double> segmenti;
+    for (double d : u.segmenti)
+        segmenti.Add(d);
+    CArray<int, int> razlomci;
+    for (int r : u.razlomci)
+        razlomci.Add(r);
+    // Whatever the lists held before goes.
+    p.delovi.Add(CGeometrijaSipke());
+    p.polozaji.Add(CTransform());
+    p.kuke1.Add(-1), p.kuke2.Add(-1), p.prvi.Add(-1), p.preklopi.Add(-1);
+    p.rezultat = APozicijaSipke::PodeliSipkuNaDeloveZaNastavljanje2(
+        u.preklop, u.smanjenje, static_cast<N>(u.nacin), u.nabavna, u.tipNastavka, g,
+        u.ukupno.value_or(g.GetPoliLinija3d().Duzina() + u.kuka1 + u.kuka2), segmenti, u.n1, u.n2, razlomci,
+        u.kuka1, u.kuka2, u.kukaNastavka, etkKuka, etkKukaObrnuta, p.delovi, p.polozaji, p.kuke1, p.kuke2,
+        p.prvi, p.preklopi, 0, 0, CToler::gDefltTol);
+    return p;
+}
 
 Podela Podeli(const CPoliLinija3d& poli, const Ulaz& u)
 {
-    Podela p;
-    CGeometrijaSipke g(poli);
-    CArray<double, double> segmenti;
-    CArray<int, int> razlomci;
-    p.rezultat = APozicijaSipke::PodeliSipkuNaDeloveZaNastavljanje2(
-        u.preklop, u.smanjenje, static_cast<N>(u.nacin), u.nabavna, u.tipNastavka, g,
-        poli.Duzina() + u.kuka1 + u.kuka2, segmenti, 0, 2, razlomci, u.kuka1, u.kuka2, u.kukaNastavka,
-        etkKuka, etkKukaObrnuta, p.delovi, p.polozaji, p.kuke1, p.kuke2, p.prvi, p.preklopi, 0, 0,
-        CToler::gDefltTol);
+    return Podeli(CGeometrijaSipke(poli), u);
+}
+
+// The lap of Ø12 B500B in C25/30 by the built-in standard (0.73).
+double Preklop12()
+{
+    const CPropis& propis = CPropis::Ugradjeni();
+    double a = 0, b = 0;
+    propis.GetBeton(L"C25/30")->GetDuzineSidrenja(L"B500B", L"12", a, b, propis.GetSidrenjeIliPreklop(), 1);
+    return a;
+}
+
+// A bar in the plane of legs of the given lengths, turning left at each node.
+CPoliLinija3d Kraci(std::initializer_list<double> duzine)
+{
+    CPoliLinija3d p;
+    CTacka t(0, 0, 0);
+    double ugao = 0;
+    for (double d : duzine)
+    {
+        const CTacka sledeca(t.GetX() + d * std::cos(ugao), t.GetY() + d * std::sin(ugao), 0);
+        p.DodajSegment(CDuz(t, sledeca), TPL_KRAJ, 0, CToler::gDefltTol);
+        t = sledeca;
+        ugao += std::numbers::pi / 2;
+    }
     return p;
 }
 
@@ -129,7 +178,35 @@ TEST(PodelaSipke, DivisionTable)
         r.nabavna = nabavna;
         return r;
     };
-    const CPoliLinija3d L2996 = Prava(29.96), L235 = Prava(23.5);
+    const CPoliLinija3d L2996 = Prava(29.96), L235 = Prava(23.5), L2335 = Prava(23.35);
+    // The built-in lap, and the lap and the shares of the stock given.
+    const double l73 = Preklop12();
+    auto v = [&](int nacin, std::vector<int> razlomci = {}, double preklop = -1.0, double smanjenje = 0.0)
+    {
+        Ulaz r;
+        r.preklop = preklop == -1.0 ? l73 : preklop;
+        r.nacin = nacin;
+        r.smanjenje = smanjenje;
+        r.razlomci = std::move(razlomci);
+        return r;
+    };
+    auto saKukom = [&](int nacin)
+    {
+        Ulaz r = v(nacin);
+        r.tipNastavka = etkKuka;
+        r.kukaNastavka = 0.19;
+        return r;
+    };
+    auto nabavna = [&](double Ls)
+    {
+        Ulaz r = v(0);
+        r.nabavna = Ls;
+        return r;
+    };
+    // An L whose bend takes 0.05 of the drawn length of the long leg.
+    Ulaz razvijena = v(0);
+    razvijena.segmenti = {0.95, 19.95};
+    razvijena.ukupno = 20.9;
     // Legs of 10, 1 and 10.5: the splice segment is the last one.
     const CPoliLinija3d savijena =
         Poli({CTacka(0, 0, 0), CTacka(10, 0, 0), CTacka(10, 1, 0), CTacka(20.5, 1, 0)});
@@ -149,6 +226,22 @@ TEST(PodelaSipke, DivisionTable)
         {"middle piece under two laps", L235, u(3), -8, {}, 0, {}, {}},
         {"bar within the stock length", Prava(12), u(0), -4, {12}, 0, {}, {0}},
         {"bar just over the stock length", Prava(12.01), u(0), 0, {0.61, 12}, 0.6, {0.31}, {0, 0}},
+        {"bar over the stock by less than the count's tolerance, mode 0",
+         Prava(12.0002),
+         u(0),
+         0,
+         {0.6002, 12},
+         0.6,
+         {},
+         {}},
+        {"bar over the stock by less than the count's tolerance, mode 3",
+         Prava(12.0002),
+         u(3),
+         0,
+         {6.3001, 6.3001},
+         0.6,
+         {},
+         {}},
         {"more than 10000 pieces", Prava(20), u(0, 0, 0.601), -6, {}, 0, {}, {}},
         {"mode 6, half the stock length on the lap", Prava(20), u(6, 0, 1.2), -6, {}, 0, {}, {}},
         {"mode 6, half the stock length just over the lap",
@@ -179,6 +272,83 @@ TEST(PodelaSipke, DivisionTable)
          {}},
         {"lap of mode 0 on the first leg", savijena, u(0), -9, {}, 0, {}, {}},
         {"laps of mode 1 on the last leg", savijena, u(1), 0, {12, 10.1}, 0.6, {}, {0, 2}},
+        // The built-in lap of Ø12; modes 0, 1, 3, 4 make L + 2ℓ of pieces, 6 and 7 L + 3ℓ.
+        {"0.73, mode 0", L2996, v(0), 0, {7.42, 12, 12}, l73, {7.055, 18.325}, {}},
+        {"0.73, mode 1", L2996, v(1), 0, {12, 12, 7.42}, l73, {11.635, 22.905}, {}},
+        {"0.73, mode 3", L2996, v(3), 0, {12, 7.42, 12}, l73, {11.635, 18.325}, {}},
+        {"0.73, mode 4", L2996, v(4), 0, {9.71, 12, 9.71}, l73, {9.345, 20.615}, {}},
+        {"0.73, mode 6", L2996, v(6), 0, {6.00, 12, 12, 2.15}, l73, {5.635, 16.905, 28.175}, {}},
+        {"0.73, mode 7", L2996, v(7), 0, {2.15, 12, 12, 6.00}, l73, {1.785, 13.055, 24.325}, {}},
+        {"0.73, mode -1", L2996, v(-1), -4, {29.96}, 0, {}, {0}},
+        {"hooked cut ends", L2996, saKukom(0), 0, {7.99, 11.62, 11.81}, l73, {7.625, 18.515}, {}},
+        {"thread or coupler: butting pieces", L2996, v(0, {}, 0.0), 0, {5.96, 12, 12}, 0, {5.96, 17.96}, {}},
+        {"a negative lap is a gap", L2996, v(0, {}, -0.05), 0, {5.86, 12, 12}, -0.05, {5.885, 17.935}, {}},
+        {"a gap, two pieces", Prava(24.04), v(0, {}, -0.05), 0, {11.99, 12}, -0.05, {}, {}},
+        {"a gap too wide for the remainder", Prava(24.06), v(0, {}, -0.05), -6, {}, 0, {}, {}},
+        {"0.10 of reduction saves a piece", L2335, v(0, {}, -1.0, 0.10), 0, {12, 12}, 0.65, {11.675}, {}},
+        {"23.35 without the reduction", L2335, v(0), 0, {0.81, 12, 12}, l73, {}, {}},
+        {"a reduction beyond the lap stops at butting pieces",
+         Prava(24),
+         v(0, {}, -1.0, 1.0),
+         0,
+         {12, 12},
+         0,
+         {},
+         {}},
+        {"a reduction beyond the lap saves no piece it cannot",
+         Prava(24.2),
+         v(0, {}, -1.0, 1.0),
+         0,
+         {1.66, 12, 12},
+         l73,
+         {},
+         {}},
+        {"a reduction of no lap opens no gap",
+         Prava(24.05),
+         v(0, {}, 0.0, 0.10),
+         0,
+         {0.05, 12, 12},
+         0,
+         {},
+         {}},
+        {"developed segments", Kraci({1, 20}), razvijena, 0, {9.73, 12}, l73, {}, {0, 1}},
+        // Shares of the stock for cut pieces.
+        {"1/4; 1/3, mode 0", L2335, v(0, {4, 3}), 0, {4.00, 8.81, 12}, l73, {}, {}},
+        {"1/4; 1/3, mode 1", L2335, v(1, {4, 3}), 0, {12, 8.81, 4.00}, l73, {}, {}},
+        {"1/2", L2335, v(0, {2}), 0, {6.00, 6.81, 12}, l73, {}, {}},
+        {"1/12", L2335, v(0, {12}), 0, {1.00, 11.81, 12}, l73, {}, {}},
+        {"1 never changes a bar", L2335, v(0, {1}), 0, {0.81, 12, 12}, l73, {}, {}},
+        {"denominators outside 1..12 left out", L2335, v(0, {0, 13, 4, 3}), 0, {4.00, 8.81, 12}, l73, {}, {}},
+        {"only a denominator outside 1..12", L2335, v(0, {13}), 0, {0.81, 12, 12}, l73, {}, {}},
+        {"nothing past the second", L2335, v(0, {4, 3, 2}), 0, {4.00, 8.81, 12}, l73, {}, {}},
+        {"23.35, mode 3", L2335, v(3), -8, {}, 0, {}, {}},
+        {"23.35, mode 3 with 1/4; 1/3", L2335, v(3, {4, 3}), 0, {10.405, 4.00, 10.405}, l73, {}, {}},
+        {"23.35, mode 3 with 1/12: the middle under two laps", L2335, v(3, {12}), -8, {}, 0, {}, {}},
+        {"a cut piece long enough", L2996, v(0, {4, 3}), 0, {7.42, 12, 12}, l73, {}, {}},
+        {"a cut piece at the share", Prava(25.54), v(0, {4, 3}), 0, {3.00, 12, 12}, l73, {}, {}},
+        {"a cut piece just under it", Prava(25.53), v(0, {4, 3}), 0, {4.00, 10.99, 12}, l73, {}, {}},
+        {"mode 6 with 1/4; 1/3", L2996, v(6, {4, 3}), 0, {6.00, 12, 10.15, 4.00}, l73, {}, {}},
+        {"mode 8 takes no shares", L2996, v(8, {4, 3}), 0, {10.4733, 10.4733, 10.4733}, l73, {}, {}},
+        {"a share brings the lap onto the splice segment",
+         Kraci({2, 20, 2}),
+         v(0, {4, 3}),
+         0,
+         {4.00, 9.46, 12},
+         l73,
+         {},
+         {0, 1, 1}},
+        // Errors.
+        {"Ls under the lap", L2996, nabavna(0.70), -6, {}, 0, {}, {}},
+        {"Ls at the lap", L2996, nabavna(0.73), -6, {}, 0, {}, {}},
+        {"Ls just over the lap: inner pieces under two laps", L2996, nabavna(0.74), -8, {}, 0, {}, {}},
+        {"13 before the splice segment", Kraci({13, 20}), v(0), -5, {}, 0, {}, {}},
+        {"11.28 before the splice segment", Kraci({11.28, 20}), v(1), -5, {}, 0, {}, {}},
+        {"11.27 before the splice segment", Kraci({11.27, 20}), v(1), 0, {12, 12, 8.73}, l73, {}, {0, 1, 1}},
+        {"13 after the splice segment", Kraci({20, 13}), v(0), -10, {}, 0, {}, {}},
+        {"mode 0, first lap on the leg of 2", Kraci({2, 20, 2}), v(0), -9, {}, 0, {}, {}},
+        {"mode 4, laps on the 20", Kraci({2, 20, 2}), v(4), 0, {6.73, 12, 6.73}, l73, {}, {0, 1, 1}},
+        {"23.90, mode 3: the middle under two laps", Prava(23.9), v(3), -8, {}, 0, {}, {}},
+        {"23.90, mode 0", Prava(23.9), v(0), 0, {1.36, 12, 12}, l73, {}, {}},
     };
     for (const Slucaj& c : slucajevi)
     {
@@ -188,6 +358,9 @@ TEST(PodelaSipke, DivisionTable)
         OcekujNiz(p.Duzine(), c.delovi, "pieces");
         const int n = p.delovi.GetSize();
         ASSERT_EQ(p.polozaji.GetSize(), n);
+        ASSERT_EQ(p.kuke1.GetSize(), n);
+        ASSERT_EQ(p.kuke2.GetSize(), n);
+        ASSERT_EQ(p.prvi.GetSize(), n);
         ASSERT_EQ(p.preklopi.GetSize(), n > 0 ? n - 1 : 0);
         for (int k = 0; k + 1 < n; k++)
             EXPECT_NEAR(p.preklopi[k], c.preklop, 1e-9);
@@ -195,18 +368,24 @@ TEST(PodelaSipke, DivisionTable)
         for (size_t k = 0; k < c.prviSegmenti.size(); k++)
             EXPECT_EQ(p.prvi[(int)k], c.prviSegmenti[k]);
         if (n == 0) continue;
-        // The pieces cover the bar end to end, each within the stock length, the cut ends plain
-        // and the bar's own ends kept.
+        // The pieces cover the bar end to end, each cut one within the stock length with its hooks, the
+        // cut ends of the splice kind and the bar's own ends kept; their runs less the laps make
+        // the bar.
         EXPECT_TRUE(p.Deo(0).GetCvor(0).IsEqual(c.sipka.GetCvor(0), CToler::gDefltTol));
         EXPECT_TRUE(p.Deo(n - 1)
                         .GetCvor(p.Deo(n - 1).BrojCvorova() - 1)
                         .IsEqual(c.sipka.GetCvor(c.sipka.BrojCvorova() - 1), CToler::gDefltTol));
+        double zbir = 0;
         for (int k = 0; k < n; k++)
         {
-            EXPECT_LE(p.Duzine()[k], c.ulaz.nabavna + 1e-9);
-            EXPECT_EQ(p.kuke1[k], k == 0 ? etkKuka : etkSlobodan);
-            EXPECT_EQ(p.kuke2[k], k == n - 1 ? etkKukaObrnuta : etkSlobodan);
+            const double kuke = (k == 0 ? c.ulaz.kuka1 : c.ulaz.kukaNastavka) +
+                                (k == n - 1 ? c.ulaz.kuka2 : c.ulaz.kukaNastavka);
+            EXPECT_TRUE(c.rezultat != 0 || p.Duzine()[k] + kuke <= c.ulaz.nabavna + 1e-9) << k;
+            EXPECT_EQ(p.kuke1[k], k == 0 ? etkKuka : c.ulaz.tipNastavka);
+            EXPECT_EQ(p.kuke2[k], k == n - 1 ? etkKukaObrnuta : c.ulaz.tipNastavka);
+            zbir += p.Duzine()[k] - (k > 0 ? p.preklopi[k - 1] : 0.0);
         }
+        EXPECT_NEAR(zbir, c.sipka.Duzina(), 1e-6);
     }
 }
 
@@ -220,6 +399,143 @@ TEST(PodelaSipke, AlternatingPairsKeepNeighbouringLapsApart)
     };
     EXPECT_NEAR(NajmanjeRazmaknuti(sredine(0), sredine(1)), 4.84, 0.005);
     EXPECT_NEAR(NajmanjeRazmaknuti(sredine(6), sredine(1)), 5.40, 0.005);
+}
+
+// The dialog's mode 8: the count given or derived from the part length (the stock passed),
+// the laps with the part length at index 1.
+TEST(PodelaSipke, EqualPartsByCountOrPartLength)
+{
+    struct Slucaj
+    {
+        const char* sta;
+        int n1, n2;
+        double duzinaDela;
+        int rezultat;
+        int delova;
+        double deo;
+        std::vector<double> preklopi;
+    };
+    const double l = Preklop12();
+    const double tri = (12 + 2 * l) / 3, cetiri = (12 + 3 * l) / 4, dva = (12 + l) / 2;
+    const std::vector<Slucaj> slucajevi = {
+        {"three parts", 1, 3, 12, 0, 3, 4.4867, {l, tri, l}},
+        {"two parts", 1, 2, 12, 0, 2, 6.365, {l, dva}},
+        {"the count given, the part length passed does not limit", 1, 2, 1, 0, 2, 6.365, {l, dva}},
+        {"one part", 1, 1, 5, -4, 1, 12, {0, 12}},
+        {"part length 5 derives three", 1, -1, 5, 0, 3, 4.4867, {l, tri, l}},
+        {"0 derives as -1", 1, 0, 5, 0, 3, 4.4867, {l, tri, l}},
+        {"part length 4 derives four", 1, -1, 4, 0, 4, 3.5475, {l, cetiri, l, l}},
+        {"a part length that holds the bar", 1, -1, 12, -4, 1, 12, {0, 12}},
+        {"a part length at the lap", 1, -1, l, -6, 0, 0, {}},
+        {"a part length under the lap", 1, -1, 0.5, -6, 0, 0, {}},
+        {"a count below -1", 1, -2, 5, -6, 0, 0, {}},
+        {"more than 10000 parts", 1, 20000, 12, -6, 0, 0, {}},
+        {"the tiling's ints: one lap per cut", 0, 2, 5, 0, 3, 4.4867, {l, l}},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.sta);
+        Ulaz u;
+        u.preklop = l;
+        u.nacin = 8;
+        u.nabavna = c.duzinaDela;
+        u.n1 = c.n1;
+        u.n2 = c.n2;
+        const Podela p = Podeli(Prava(12), u);
+        ASSERT_EQ(p.rezultat, c.rezultat);
+        OcekujNiz(p.Duzine(), std::vector<double>(c.delova, c.deo), "parts");
+        OcekujNiz(std::vector<double>(p.preklopi.GetData(), p.preklopi.GetData() + p.preklopi.GetSize()),
+                  c.preklopi, "laps");
+    }
+}
+
+// Outside input: non-finite lengths, no bar, a negative hook or count answer -6 with the lists
+// empty, whatever the mode.
+TEST(PodelaSipke, UnsoundInputIsRefused)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN(),
+                 inf = std::numeric_limits<double>::infinity();
+    struct Slucaj
+    {
+        const char* sta;
+        CGeometrijaSipke sipka;
+        Ulaz ulaz;
+    };
+    auto u = [](auto postavi)
+    {
+        Ulaz r;
+        postavi(r);
+        return r;
+    };
+    const CGeometrijaSipke prava(Prava(29.96));
+    const std::vector<Slucaj> slucajevi = {
+        {"a lap not a number", prava, u([&](Ulaz& r) { r.preklop = nan; })},
+        {"an infinite bar", prava, u([&](Ulaz& r) { r.ukupno = inf; })},
+        {"an infinite stock", prava, u([&](Ulaz& r) { r.nabavna = inf; })},
+        {"a reduction not a number", prava, u([&](Ulaz& r) { r.smanjenje = nan; })},
+        {"a hook not a number", prava, u([&](Ulaz& r) { r.kukaNastavka = nan; })},
+        {"a segment not a number", prava, u([&](Ulaz& r) { r.segmenti = {nan}; })},
+        {"a bar of no length", prava, u([](Ulaz& r) { r.ukupno = 0.0; })},
+        {"a bar of negative length, no limit", prava, u([](Ulaz& r) { r.ukupno = -1.0, r.nacin = -1; })},
+        {"a negative hook", prava, u([](Ulaz& r) { r.kuka1 = -0.1; })},
+        {"a count below -1", prava, u([](Ulaz& r) { r.n1 = 1, r.n2 = -2; })},
+        {"no geometry", CGeometrijaSipke(), u([](Ulaz& r) { r.ukupno = 5.0; })},
+        {"no geometry, no limit", CGeometrijaSipke(), u([](Ulaz& r) { r.ukupno = 5.0, r.nacin = -1; })},
+        {"a stock of no length", prava, u([](Ulaz& r) { r.nabavna = 0.0; })},
+        {"a negative stock", prava, u([](Ulaz& r) { r.nabavna = -12.0; })},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.sta);
+        const Podela p = Podeli(c.sipka, c.ulaz);
+        EXPECT_EQ(p.rezultat, -6);
+        EXPECT_EQ(p.delovi.GetSize() + p.polozaji.GetSize() + p.kuke1.GetSize() + p.kuke2.GetSize() +
+                      p.prvi.GetSize() + p.preklopi.GetSize(),
+                  0);
+    }
+}
+
+// The staggered pairs keep the neighbouring lap centres of the built-in lap's table apart, each
+// well above the lapped section 1.3ℓ.
+TEST(PodelaSipke, StaggeredPairsKeepLapCentresApartOverTheTable)
+{
+    const double l = Preklop12();
+    auto sredine = [&](int nacin)
+    {
+        Ulaz u;
+        u.preklop = l;
+        u.nacin = nacin;
+        return Podeli(Prava(29.96), u).SrediPreklopa();
+    };
+    const struct
+    {
+        int prvi, drugi;
+        double razmak;
+    } parovi[] = {{0, 1, 4.58}, {3, 4, 2.29}, {6, 1, 5.27}, {7, 0, 5.27}};
+    for (const auto& par : parovi)
+    {
+        SCOPED_TRACE(par.prvi);
+        const double m = NajmanjeRazmaknuti(sredine(par.prvi), sredine(par.drugi));
+        EXPECT_NEAR(m, par.razmak, 0.005);
+        EXPECT_GT(m, 1.3 * l);
+    }
+}
+
+// Mode 4 on legs of 2, 20 and 2 puts both laps on the long leg, [6.00, 6.73] and [17.27, 18.00]
+// along the bar: there the pieces' runs meet.
+TEST(PodelaSipke, LapsOfABentBarLieOnItsSpliceSegment)
+{
+    Ulaz u;
+    u.preklop = Preklop12();
+    u.nacin = 4;
+    const Podela p = Podeli(Kraci({2, 20, 2}), u);
+    ASSERT_EQ(p.rezultat, 0);
+    ASSERT_EQ(p.delovi.GetSize(), 3);
+    const CPoliLinija3d prvi = p.Deo(0), drugi = p.Deo(1), treci = p.Deo(2);
+    EXPECT_TRUE(drugi.GetCvor(0).IsEqual(CTacka(2, 4.00, 0), CToler::gDefltTol));
+    EXPECT_TRUE(prvi.GetCvor(prvi.BrojCvorova() - 1).IsEqual(CTacka(2, 4.73, 0), CToler::gDefltTol));
+    EXPECT_TRUE(treci.GetCvor(0).IsEqual(CTacka(2, 15.27, 0), CToler::gDefltTol));
+    EXPECT_TRUE(drugi.GetCvor(drugi.BrojCvorova() - 1).IsEqual(CTacka(2, 16.00, 0), CToler::gDefltTol));
 }
 
 TEST(PodelaSipke, HookLengthsCountInThePiecesAndCutEndsGetTheSpliceKind)
@@ -241,6 +557,40 @@ TEST(PodelaSipke, HookLengthsCountInThePiecesAndCutEndsGetTheSpliceKind)
     EXPECT_EQ(p.kuke2[0], etkKuka);
     EXPECT_EQ(p.kuke1[2], etkKuka);
     EXPECT_EQ(p.kuke2[2], etkKukaObrnuta);
+}
+
+// The developed length of each segment of a bent bar: a rounding arc half to either neighbour,
+// and with the hooks the whole bar. A position outside a drawing counts 0.01 m per unit.
+TEST(DuzinaSegmenta, SegmentsAndHooksMakeTheScheduleLength)
+{
+    CPozicijaSipke prava;
+    prava.SetStrCelik(L"B500B");
+    prava.SetStrOblArm(L"12");
+    prava.SetGeometrijuSipke(CGeometrijaSipke(Prava(200)));
+    EXPECT_NEAR(prava.DuzinaSegmentaZaSpecifikaciju(0).Konstanta(), 2.00, 1e-9);
+    EXPECT_EQ(prava.DuzinaSegmentaZaSpecifikaciju(1).Konstanta(), 0.0);
+    EXPECT_EQ(prava.DuzinaSegmentaZaSpecifikaciju(-1).Konstanta(), 0.0);
+
+    // Legs of 0.5, 3 and 0.5 m, bent round R2 / 2 + d / 2 = 0.030 m.
+    const double r = 0.030, cetvrt = r * std::numbers::pi / 2;
+    for (auto [kuka1, kuka2] : {std::pair{etkSlobodan, etkSlobodan}, std::pair{etkKuka, etkKukaObrnuta},
+                                std::pair{etkKuka, etkSlobodan}})
+    {
+        SCOPED_TRACE(kuka1 * 10 + kuka2);
+        CPozicijaSipke u;
+        u.SetStrCelik(L"B500B");
+        u.SetStrOblArm(L"12");
+        u.SetGeometrijuSipke(CGeometrijaSipke(Kraci({50, 300, 50})));
+        u.SetTipKuke(1, kuka1);
+        u.SetTipKuke(2, kuka2);
+        EXPECT_NEAR(u.DuzinaSegmentaZaSpecifikaciju(1).Konstanta(), 3.00 - 2 * r + cetvrt, 1e-9);
+        double h1 = 0, h2 = 0;
+        u.DuzineKukaZaSpecifikaciju(h1, h2);
+        double zbir = h1 + h2;
+        for (int i = 0; i < 3; i++)
+            zbir += u.DuzinaSegmentaZaSpecifikaciju(i).Konstanta();
+        EXPECT_NEAR(zbir, u.DuzinaGeometrijeZaSpecifikaciju(0).Konstanta(), 1e-9);
+    }
 }
 
 } // namespace PozicijaSipkeNastavljanjeTests
