@@ -62,8 +62,8 @@ void KomandaOkvirCrteza()
         !CToler::Veci(dlg.m_dVisinaStrane, 0, tol))
         return;
     CArray<double, double> pregibiX, pregibiY;
-    IzracunajPregibe(W, H, dlg.m_dSirinaStrane * k, dlg.m_dVisinaStrane * k, levo, dlg.m_nVrstaDin == 0, pregibiX,
-                     pregibiY, k);
+    IzracunajPregibe(W, H, dlg.m_dSirinaStrane * k, dlg.m_dVisinaStrane * k, levo, dlg.m_nVrstaDin == 0,
+                     pregibiX, pregibiY, k);
     for (int i = 0; i < pregibiY.GetSize(); ++i)
     {
         const double y = pregibiY[i];

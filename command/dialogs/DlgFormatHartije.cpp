@@ -21,14 +21,14 @@ const wchar_t kSekcija[] = L"Okvir Crteza";
 
 // ISO 216 (A, B) and ISO 269 (C), rounded to whole millimetres.
 const SFormatHartije kFormati[] = {
-    {L"A0", 1.189, 0.841}, {L"A1", 0.841, 0.594}, {L"A2", 0.594, 0.42},  {L"A3", 0.42, 0.297},
-    {L"A4", 0.297, 0.21},  {L"A5", 0.21, 0.148},  {L"A6", 0.148, 0.105}, {L"A7", 0.105, 0.074},
-    {L"A8", 0.074, 0.052}, {L"A9", 0.052, 0.037}, {L"A10", 0.037, 0.026}, {L"B0", 1.414, 1.0},
-    {L"B1", 1.0, 0.707},   {L"B2", 0.707, 0.5},   {L"B3", 0.5, 0.353},   {L"B4", 0.353, 0.25},
-    {L"B5", 0.25, 0.176},  {L"B6", 0.176, 0.125}, {L"B7", 0.125, 0.088}, {L"B8", 0.088, 0.062},
-    {L"B9", 0.062, 0.044}, {L"B10", 0.044, 0.031}, {L"C0", 1.297, 0.917}, {L"C1", 0.917, 0.648},
-    {L"C2", 0.648, 0.458}, {L"C3", 0.458, 0.324}, {L"C4", 0.324, 0.229}, {L"C5", 0.229, 0.162},
-    {L"C6", 0.162, 0.114}, {L"C7", 0.114, 0.081}, {L"C8", 0.081, 0.057}, {L"C9", 0.057, 0.04},
+    {L"A0", 1.189, 0.841}, {L"A1", 0.841, 0.594},  {L"A2", 0.594, 0.42},   {L"A3", 0.42, 0.297},
+    {L"A4", 0.297, 0.21},  {L"A5", 0.21, 0.148},   {L"A6", 0.148, 0.105},  {L"A7", 0.105, 0.074},
+    {L"A8", 0.074, 0.052}, {L"A9", 0.052, 0.037},  {L"A10", 0.037, 0.026}, {L"B0", 1.414, 1.0},
+    {L"B1", 1.0, 0.707},   {L"B2", 0.707, 0.5},    {L"B3", 0.5, 0.353},    {L"B4", 0.353, 0.25},
+    {L"B5", 0.25, 0.176},  {L"B6", 0.176, 0.125},  {L"B7", 0.125, 0.088},  {L"B8", 0.088, 0.062},
+    {L"B9", 0.062, 0.044}, {L"B10", 0.044, 0.031}, {L"C0", 1.297, 0.917},  {L"C1", 0.917, 0.648},
+    {L"C2", 0.648, 0.458}, {L"C3", 0.458, 0.324},  {L"C4", 0.324, 0.229},  {L"C5", 0.229, 0.162},
+    {L"C6", 0.162, 0.114}, {L"C7", 0.114, 0.081},  {L"C8", 0.081, 0.057},  {L"C9", 0.057, 0.04},
     {L"C10", 0.04, 0.028},
 };
 const int kBrojFormata = (int)(sizeof kFormati / sizeof kFormati[0]);
@@ -44,9 +44,11 @@ ui::DialogTemplate Sablon()
     t.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
     t.rect = {0, 0, 282, 346};
     const DWORD v = WS_CHILD | WS_VISIBLE, tab = v | WS_TABSTOP;
-    auto D = [&](const wchar_t* klasa, const wchar_t* tekst, int id, DWORD stil, int x, int y, int w, int h)
-    { t.items.push_back({klasa, tekst, id, stil, 0, RECT{x, y, w, h}}); };
-    auto Edit = [&](int id, int x, int y) { D(L"Edit", L"", id, tab | WS_BORDER | ES_AUTOHSCROLL, x, y, 40, 12); };
+    auto D = [&](const wchar_t* klasa, const wchar_t* tekst, int id, DWORD stil, int x, int y, int w, int h) {
+        t.items.push_back({klasa, tekst, id, stil, 0, RECT{x, y, w, h}});
+    };
+    auto Edit = [&](int id, int x, int y)
+    { D(L"Edit", L"", id, tab | WS_BORDER | ES_AUTOHSCROLL, x, y, 40, 12); };
     const DWORD radio = tab | BS_AUTORADIOBUTTON, combo = tab | CBS_DROPDOWNLIST | WS_VSCROLL | WS_GROUP;
     D(L"Button", ZA_PREVOD(L"Uspravno"), 1091, radio | WS_GROUP, 13, 24, 100, 10);
     D(L"Button", ZA_PREVOD(L"Polozeno"), 1092, radio, 13, 49, 100, 10);
@@ -136,7 +138,8 @@ int BrojPanela(double duzina, double panel, double tolerancija)
 } // namespace
 
 void IzracunajPregibe(double W, double H, double w, double h, double leftMargin, bool filingStrip,
-                      CArray<double, double>& pregibiX, CArray<double, double>& pregibiY, double unitsPerMetre)
+                      CArray<double, double>& pregibiX, CArray<double, double>& pregibiY,
+                      double unitsPerMetre)
 {
     pregibiX.RemoveAll();
     pregibiY.RemoveAll();
@@ -161,7 +164,8 @@ void IzracunajPregibe(double W, double H, double w, double h, double leftMargin,
 
     // Across the width, without the filing strip of form A.
     double f = 0;
-    if (filingStrip && CToler::ManjiJednak(leftMargin, w / 2, tol) && CToler::ManjiJednak(leftMargin, W / 2, tol))
+    if (filingStrip && CToler::ManjiJednak(leftMargin, w / 2, tol) &&
+        CToler::ManjiJednak(leftMargin, W / 2, tol))
     {
         W -= leftMargin;
         w -= leftMargin;

@@ -23,7 +23,7 @@ struct SFormatHartije
 // kMaxPregiba folds are made across each direction.
 void IzracunajPregibe(double W, double H, double w, double h, double leftMargin, bool filingStrip,
                       CArray<double, double>& pregibiX, CArray<double, double>& pregibiY,
-                                  double unitsPerMetre);
+                      double unitsPerMetre);
 inline constexpr int kMaxPregiba = 100;
 
 class CDlgFormatHartije : public CDialog, public CEditNNotificationHandler
