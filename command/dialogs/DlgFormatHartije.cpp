@@ -55,7 +55,7 @@ ui::DialogTemplate Sablon()
     D(L"Static", L"", 1075, v | WS_GROUP, 175, 11, 93, 56);
     D(L"Button", ZA_PREVOD(L"Standardan format"), 1093, radio | WS_GROUP, 13, 88, 120, 10);
     D(L"Button", ZA_PREVOD(L"Proizvoljni format"), 1094, radio, 13, 107, 120, 10);
-    D(L"ComboBox", L"", 1000, combo, 172, 86, 94, 85);
+    D(L"ComboBox", L"", 1000, combo, 172, 86, 94, 12);
     Edit(kEditSirina, 172, 104);
     D(L"Static", L"$$X", -1, v, 215, 106, 8, 9);
     Edit(kEditVisina, 226, 104);
@@ -63,12 +63,12 @@ ui::DialogTemplate Sablon()
     D(L"Static", ZA_PREVOD(L"Format okvira"), -1, v, 13, 159, 120, 9);
     D(L"Button", ZA_PREVOD(L"Standardan format"), 1095, radio | WS_GROUP, 13, 173, 120, 10);
     D(L"Button", ZA_PREVOD(L"Proizvoljni format"), 1096, radio, 13, 192, 120, 10);
-    D(L"ComboBox", L"", 1001, combo, 171, 171, 94, 85);
+    D(L"ComboBox", L"", 1001, combo, 171, 171, 94, 12);
     Edit(kEditSirinaStrane, 171, 189);
     D(L"Static", L"$$X", -1, v, 214, 191, 8, 9);
     Edit(kEditVisinaStrane, 225, 189);
     D(L"Static", ZA_PREVOD(L"Tip"), -1, v, 13, 216, 60, 9);
-    D(L"ComboBox", L"", 1002, combo, 171, 213, 94, 40);
+    D(L"ComboBox", L"", 1002, combo, 171, 213, 94, 12);
     D(L"Static", ZA_PREVOD(L"Levo"), -1, v, 23, 276, 40, 9);
     Edit(kEditLevo, 23, 286);
     D(L"Static", ZA_PREVOD(L"Gore"), -1, v, 105, 267, 25, 9);

@@ -1,5 +1,6 @@
 #include "command/dialogs/DlgFormatHartije.h"
 #include "testkit/DokumentFixture.h"
+#include "testkit/ScratchFolder.h"
 #include "coresvc/RegUtility.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "gfxcontext/MappingWorldDevice.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -415,6 +417,99 @@ TEST_F(DlgFormatHartijeTest, AFreeSizeKeepsItsValuesAndRefusesSidesOfNoLength)
                            (LPARAM)d.m_cmbFormat.m_hWnd);
             EXPECT_DOUBLE_EQ(0.297, d.m_Velicina.GetX());
             EXPECT_EQ(L"29.70", Tekst(d, 1191));
+        });
+}
+
+// The picture: on the button face a white sheet, the dashed green folds, the black frame sides
+// whose margin is above 0 and the blue page outline; the plan off takes folds and page away,
+// and a sheet with a side of 0 is not drawn.
+TEST_F(DlgFormatHartijeTest, ThePictureShowsSheetFrameFoldsAndPage)
+{
+    CScratchFolder folder;
+    ASSERT_TRUE(CRegUtility().WriteDouble(kSekcija, L"SirinaStrane", 0.21, 3, 1));
+    ASSERT_TRUE(CRegUtility().WriteInt(kSekcija, L"PlanSav", 1, 3, 1));
+    const COLORREF pozadina = ::GetSysColor(COLOR_BTNFACE), bela = RGB(255, 255, 255);
+    const COLORREF zelena = RGB(0, 255, 0), crna = RGB(0, 0, 0), plava = RGB(0, 0, 255);
+    // The colour counts of the picture, and of the columns and rows at world x and y.
+    struct SBoje
+    {
+        // The column within the sheet's height.
+        std::map<COLORREF, int> sve, kolona, red;
+    };
+    auto Boje = [&](CDlgFormatHartije& d, double x, double y)
+    {
+        SBoje b;
+        CRect r;
+        d.m_Slika.GetClientRect(&r);
+        CGabarit2d svet(CTacka2d(0, 0), CTacka2d(0.42, 0.297));
+        CMappingWorldDevice mapa;
+        mapa.Initialize(svet, r, 0, CPoint(0, 0));
+        const CPoint tacka = mapa.ToDevice(CTacka2d(x, y)), gore = mapa.ToDevice(CTacka2d(0, 0.297)),
+                     dole = mapa.ToDevice(CTacka2d(0, 0));
+        HDC slika = ui::test::ComposeWindow(d.m_Slika.m_hWnd);
+        if (!slika) return b;
+        for (int i = 0; i < r.Height(); ++i)
+            for (int j = 0; j < r.Width(); ++j)
+            {
+                const COLORREF c = ::GetPixel(slika, j, i);
+                ++b.sve[c];
+                if (j == tacka.x && i > gore.y && i < dole.y) ++b.kolona[c];
+                if (i == tacka.y) ++b.red[c];
+            }
+        ::DeleteDC(slika);
+        return b;
+    };
+    Pokreni(
+        [&](CDlgFormatHartije& d)
+        {
+            ASSERT_TRUE(ui::test::SavePng(d.m_hWnd, (folder.Path() / "okvir.png").string()));
+            // The left frame side at 0.025, the folds at 0.13 and 0.235, the page's right side at
+            // 0.21; the bottom frame side at 0.005.
+            SBoje b = Boje(d, 0.13, 0.005);
+            EXPECT_GT(b.sve[pozadina], 0);
+            EXPECT_GT(b.sve[bela], 1000);
+            EXPECT_GT(b.kolona[zelena], 10);
+            // Dashed: the gaps show the face of the picture.
+            EXPECT_GT(b.kolona[pozadina], 5);
+            EXPECT_GT(b.kolona[zelena], 2 * b.kolona[pozadina]);
+            EXPECT_GT(b.red[crna], 100);
+            EXPECT_GT(Boje(d, 0.235, 0).kolona[zelena], 10);
+            EXPECT_GT(Boje(d, 0.025, 0).kolona[crna], 50);
+            EXPECT_GT(Boje(d, 0.21, 0).kolona[plava], 50);
+            EXPECT_EQ(0, Boje(d, 0.3, 0).kolona[zelena]);
+
+            // The margins at 0: no frame.
+            for (int id : {1157, 1158, 1159, 1160})
+                Upisi(d, id, L"0");
+            b = Boje(d, 0.13, 0.005);
+            EXPECT_EQ(0, b.sve[crna]);
+            EXPECT_GT(b.sve[zelena], 10);
+
+            // The plan off: no folds and no page.
+            ui::test::Click(d.GetDlgItem(1197)->m_hWnd);
+            b = Boje(d, 0.13, 0.005);
+            EXPECT_EQ(0, b.sve[zelena]);
+            EXPECT_EQ(0, b.sve[plava]);
+            EXPECT_GT(b.sve[bela], 1000);
+
+            // No sheet of no height: a fresh picture stays as it was made, while one with a sheet
+            // paints its face.
+            for (double visina : {0.0, 0.297})
+            {
+                CSlikaFormataHartije slika;
+                slika.m_Velicina.Set(0.42, visina);
+                ASSERT_TRUE(slika.Create(L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 120, 80), &d, 5000));
+                ui::test::Paint(slika.m_hWnd);
+                HDC dc = ui::test::ComposeWindow(slika.m_hWnd);
+                ASSERT_TRUE(dc);
+                std::map<COLORREF, int> boje;
+                for (int i = 0; i < 80; ++i)
+                    for (int j = 0; j < 120; ++j)
+                        ++boje[::GetPixel(dc, j, i)];
+                ::DeleteDC(dc);
+                EXPECT_EQ(visina > 0, boje[pozadina] > 0) << visina;
+                EXPECT_EQ(visina > 0, boje[crna] > 0) << visina;
+            }
         });
 }
 } // namespace
