@@ -246,9 +246,7 @@ void CDlgFormatHartije::UcitajIzRegistra()
     m_nOrijentacija = polozeno == 1 ? 1 : 0;
     m_dSirinaStrane = ProcitajStranicu(L"SirinaStrane", 0.42);
     m_dVisinaStrane = ProcitajStranicu(L"VisinaStrane", 0.297);
-    int din = 0;
-    reg.ReadInt(kSekcija, L"VrstaDin", din, 0, 1);
-    m_nVrstaDin = din == 1 ? 1 : 0;
+    reg.ReadInt(kSekcija, L"VrstaDin", m_nVrstaDin, 0, 1);
     int plan = 0;
     reg.ReadInt(kSekcija, L"PlanSav", plan, 0, 1);
     m_bPlanSavijanja = plan != 0;
