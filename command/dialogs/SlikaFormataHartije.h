@@ -24,5 +24,4 @@ public:
 
 protected:
     void OnPaint() override;
-    BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
 };

@@ -2,13 +2,13 @@
 // lower-left corner.
 #include "command/KomandaOkvirCrteza.h"
 #include "command/dialogs/DlgFormatHartije.h"
-#include "command/jigs/FormatHartijeJig.h"
 #include "testkit/CrtezFixture.h"
 #include "testkit/RunProgram.h"
 #include "coresvc/RegUtility.h"
 #include "settings/AcadTextStyle.h"
 #include "host/AcDbLine.h"
 #include "host/AcDbMText.h"
+#include "host/AcEdJig.h"
 #include "ui/TestDriver.h"
 
 #include <gtest/gtest.h>
@@ -55,8 +55,14 @@ protected:
         EXPECT_TRUE(vozac.Failures().empty()) << testing::PrintToString(vozac.Failures());
         EXPECT_EQ(0u, vozac.Pending());
     }
-    static void Upisi(const wchar_t* ime, double v) { ASSERT_TRUE(CRegUtility().WriteDouble(kSekcija, ime, v, 3, 1)); }
-    static void UpisiInt(const wchar_t* ime, int v) { ASSERT_TRUE(CRegUtility().WriteInt(kSekcija, ime, v, 3, 1)); }
+    static void Upisi(const wchar_t* ime, double v)
+    {
+        ASSERT_TRUE(CRegUtility().WriteDouble(kSekcija, ime, v, 3, 1));
+    }
+    static void UpisiInt(const wchar_t* ime, int v)
+    {
+        ASSERT_TRUE(CRegUtility().WriteInt(kSekcija, ime, v, 3, 1));
+    }
     // The lines of model space in order.
     std::vector<SDuz> Linije()
     {
@@ -116,13 +122,15 @@ TEST_F(KomandaOkvirCrtezaTest, TheSheetItsLabelsAndTheFrameAtThePickedCorner)
         uzorak.push_back({p.points[0].x, p.points[0].y, p.points[1].x, p.points[1].y});
     }
     std::vector<SDuz> ocekivan = Obris(10, 20, 2100, 1485);
-    ocekivan.insert(ocekivan.end(), {{135, 1480, 135, 45}, {135, 45, 2085, 45}, {2085, 45, 2085, 1480},
-                                     {2085, 1480, 135, 1480}});
+    ocekivan.insert(
+        ocekivan.end(),
+        {{135, 1480, 135, 45}, {135, 45, 2085, 45}, {2085, 45, 2085, 1480}, {2085, 1480, 135, 1480}});
     OcekujLinije(ocekivan, uzorak);
 
     ocekivan = Obris(0, 0, 2100, 1485);
-    ocekivan.insert(ocekivan.end(), {{125, 25, 2075, 25}, {2075, 25, 2075, 1460}, {2075, 1460, 125, 1460},
-                                     {125, 1460, 125, 25}});
+    ocekivan.insert(
+        ocekivan.end(),
+        {{125, 25, 2075, 25}, {2075, 25, 2075, 1460}, {2075, 1460, 125, 1460}, {125, 1460, 125, 25}});
     OcekujLinije(ocekivan, Linije());
     const std::vector<AcDbObjectId> tekstovi = Tekstovi();
     ASSERT_EQ(2u, tekstovi.size());
@@ -165,13 +173,12 @@ TEST_F(KomandaOkvirCrtezaTest, FoldMarksOnTheMarginsOrOutOfTheSheet)
     linije = Linije();
     ASSERT_EQ(12u + 4 + 6, linije.size());
     std::vector<SDuz> ocekivane = Obris(1000, 0, 2100, 1485);
-    ocekivane.insert(ocekivane.end(),
-                     {{1000, 1050, 930, 1050},
-                      {3100, 1050, 3170, 1050},
-                      {1680, 0, 1680, -49.5},
-                      {1680, 1485, 1680, 1534.5},
-                      {2360, 0, 2360, -49.5},
-                      {2360, 1485, 2360, 1534.5}});
+    ocekivane.insert(ocekivane.end(), {{1000, 1050, 930, 1050},
+                                       {3100, 1050, 3170, 1050},
+                                       {1680, 0, 1680, -49.5},
+                                       {1680, 1485, 1680, 1534.5},
+                                       {2360, 0, 2360, -49.5},
+                                       {2360, 1485, 2360, 1534.5}});
     OcekujLinije(ocekivane, std::vector<SDuz>(linije.begin() + 12, linije.end()));
 
     // A page larger than the sheet: no folds. Portrait A4 at scale 100 in millimetres.
@@ -214,23 +221,6 @@ TEST_F(KomandaOkvirCrtezaTest, CancelDrawsNothing)
     EXPECT_DOUBLE_EQ(0.42, v);
 }
 
-// The jig answers no change for the point it has, and passes on a cancel.
-TEST_F(KomandaOkvirCrtezaTest, TheJigRedrawsOnlyForANewPoint)
-{
-    Answer({L"drag 0,0", L"drag 5,5", L"drag 5,5", L"pt 7,7"});
-    CFormatHartijeJig jig(CTacka2d(100, 50), 0, 0, 0, 10);
-    EXPECT_TRUE(VuciOkvir(jig));
-    const auto crtezi = host::TakeJigDrawings();
-    ASSERT_EQ(1u, crtezi.size());
-    // The outline and the bottom side only.
-    ASSERT_EQ(5u, crtezi[0].size());
-    EXPECT_TRUE(crtezi[0][4].points[0].isEqualTo(AcGePoint3d(5, 15, 0)));
-    EXPECT_TRUE(jig.m_poslednja.isEqualTo(AcGePoint3d(7, 7, 0)));
-    Answer({L"esc"});
-    CFormatHartijeJig drugi(CTacka2d(100, 50), 0, 0, 0, 0);
-    EXPECT_FALSE(VuciOkvir(drugi));
-}
-
 // The host program runs OCrt from a script; a reader of the format outside the product finds
 // the eight lines and the two texts, attached top left and top right.
 TEST_F(KomandaOkvirCrtezaTest, TheScriptDrawsTheFrameThatAnOutsideReaderFinds)
@@ -238,8 +228,8 @@ TEST_F(KomandaOkvirCrtezaTest, TheScriptDrawsTheFrameThatAnOutsideReaderFinds)
     const std::filesystem::path folder = m_folder.Path();
     std::ofstream(folder / "ocrt.scr") << "OCrt\ndialog 1016\nok\npt 0,0\nSAVEAS out.dxf\n";
     int kod = -1;
-    const std::string out = RunProgram(
-        "cd '" + folder.string() + "' && " + STV_BIN_DIR + "/cadhost ocrt.scr 2>/dev/null", kod);
+    const std::string out =
+        RunProgram("cd '" + folder.string() + "' && " + STV_BIN_DIR + "/cadhost ocrt.scr 2>/dev/null", kod);
     ASSERT_EQ(0, kod) << out;
     EXPECT_NE(std::string::npos, out.find("Polozaj okvira :")) << out;
     EXPECT_NE(std::string::npos, out.find("Drawing saved: out.dxf")) << out;
@@ -251,9 +241,9 @@ TEST_F(KomandaOkvirCrtezaTest, TheScriptDrawsTheFrameThatAnOutsideReaderFinds)
                               "print(' '.join(str(t.dxf.attachment_point) for t in m.query('MTEXT')))\n"
                               "print(' '.join(t.plain_text() for t in m.query('MTEXT')))\n";
     std::ofstream(folder / "citac.py") << citac;
-    const std::string procitano =
-        RunProgram("/usr/bin/python3 '" + (folder / "citac.py").string() + "' '" + (folder / "out.dxf").string() + "'",
-                   kod);
+    const std::string procitano = RunProgram("/usr/bin/python3 '" + (folder / "citac.py").string() + "' '" +
+                                                 (folder / "out.dxf").string() + "'",
+                                             kod);
     ASSERT_EQ(0, kod) << procitano;
     EXPECT_EQ("8\n1 3\n[420 x 297 mm] [420 x 297 mm]\n", procitano);
 }

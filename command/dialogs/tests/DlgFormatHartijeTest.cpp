@@ -492,8 +492,8 @@ TEST_F(DlgFormatHartijeTest, ThePictureShowsSheetFrameFoldsAndPage)
             EXPECT_EQ(0, b.sve[plava]);
             EXPECT_GT(b.sve[bela], 1000);
 
-            // No sheet of no height: a fresh picture stays as it was made, while one with a sheet
-            // paints its face.
+            // No sheet of no height: a fresh picture shows only its erased face, one with a sheet
+            // its sheet and frame.
             for (double visina : {0.0, 0.297})
             {
                 CSlikaFormataHartije slika;
@@ -507,7 +507,7 @@ TEST_F(DlgFormatHartijeTest, ThePictureShowsSheetFrameFoldsAndPage)
                     for (int j = 0; j < 120; ++j)
                         ++boje[::GetPixel(dc, j, i)];
                 ::DeleteDC(dc);
-                EXPECT_EQ(visina > 0, boje[pozadina] > 0) << visina;
+                EXPECT_EQ(visina > 0, boje[bela] > 0) << visina;
                 EXPECT_EQ(visina > 0, boje[crna] > 0) << visina;
             }
         });
