@@ -1,4 +1,5 @@
 #include "command/CommandHandlers.h"
+#include "command/KomandaOkvirCrteza.h"
 #include "command/SelectionCondition.h"
 #include "command/SelectionSetIterator.h"
 #include "command/dialogs/DlgBazaPozicija.h"
@@ -18,7 +19,10 @@ void Preopl() {}
 void Vident() {}
 void Sakr() {}
 void SKalk() {}
-void OCrt() {}
+void OCrt()
+{
+    KomandaOkvirCrteza();
+}
 void GOplata() {}
 void ZVXPKOPL() {}
 void TSipka() {}

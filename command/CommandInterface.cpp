@@ -3,6 +3,7 @@
 #include "command/CommandHandlers.h"
 #include "command/dialogs/DlgBazaPozicija.h"
 #include "command/dialogs/DlgDodatakDuzinePoz.h"
+#include "command/dialogs/DlgFormatHartije.h"
 #include "command/dialogs/DlgNedoumica.h"
 #include "command/dialogs/DlgOblikovanjeSipki.h"
 #include "command/dialogs/DlgPreklapanjeUzengije.h"
@@ -185,6 +186,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
     {
         CDlgBazaPozicija::RegistrujResurse(instance);
         CDlgDodatakDuzinePoz::RegistrujResurse(instance);
+        CDlgFormatHartije::RegistrujResurse(instance);
         CDlgNedoumica::RegistrujResurse(instance);
         CDlgOblikovanjeSipki::RegistrujResurse(instance);
         CDlgPreklapanjeUzengije::RegistrujResurse(instance);

@@ -132,6 +132,8 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // Each drawing has its plot beside it.
     std::vector<std::string> expectedFiles{"demo-length-correction.png", "demo-manual-variable.png",
                                            "demo-slab.pdf"};
+    // The drawing frame: its dialog's picture, the drawing and its plot.
+    expectedFiles.insert(expectedFiles.end(), {"demo-frame-dialog.png", "demo-frame.dxf", "demo-frame.png"});
     for (const char* drawing : {"demo", "demo-arc", "demo-constructive", "demo-positions", "demo-sections",
                                 "demo-series-edited", "demo-series", "demo-slab-spliced", "demo-slab",
                                 "demo-variable-cross", "demo-variable-longitudinal", "demo-variable-plan"})
