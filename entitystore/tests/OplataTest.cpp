@@ -1,4 +1,3 @@
-#include "CrtezTest.h"
 #include "entitystore/BaseManager.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/MontaznaArmatura.h"
@@ -11,6 +10,7 @@
 #include "entitystore/Referenca.h"
 #include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
+#include "testkit/PozicijeOplataFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,48 +20,33 @@ namespace OplataTests
 {
 namespace
 {
-// Formwork A holds a bar position with a bar and a series, a mesh position with a mesh and a
-// mesh in section, and assembly reinforcement; formwork B a bar position with a bar.
-class ObrisiSvePrikazeTest : public CCrtezTest
+// To the formworks of the fixture, A gets a mesh position with a mesh and a mesh in section, and
+// assembly reinforcement.
+class ObrisiSvePrikazeTest : public PozicijeOplataFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(CCrtezTest::SetUp());
-        m_a = Oplata();
+        ASSERT_NO_FATAL_FAILURE(PozicijeOplataFixture::SetUp());
         {
             CBaseManager mgr(&m_db);
-            CDokument* d = CDokument::getW(mgr);
-            m_b = d->DodajOplatu(mgr, new COplata);
-            mgr.closeobj(d);
+            auto* o = static_cast<COplata*>(mgr.getobjW(m_oplataA));
+            m_mrezeA =
+                std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(new CPozicijaMreze, mgr);
+            mgr.closeobj(o);
         }
-        m_pozA = Objekat(m_a, 0, new CPozicijaSipke);
-        m_mrezeA = Objekat(m_a, 1, new CPozicijaMreze);
-        m_pozB = Objekat(m_b, 0, new CPozicijaSipke);
-        m_sipkaA = Entitet(m_pozA, 0, new CSipka);
-        m_serijaA = Entitet(m_pozA, 1, new CKonstSerijaUosnovi);
-        m_mrezaA = Entitet(m_mrezeA, 0, new CMreza);
-        m_mrezaUPresekuA = Entitet(m_mrezeA, 1, new CMrezaUPreseku);
-        m_montaznaA = Entitet(m_a, 0, new CMontaznaArmatura);
-        m_sipkaB = Entitet(m_pozB, 0, new CSipka);
+        ASSERT_FALSE(m_mrezeA.IsNull());
+        m_mrezaA = U(m_mrezeA, 0, new CMreza);
+        m_mrezaUPresekuA = U(m_mrezeA, 1, new CMrezaUPreseku);
+        m_montaznaA = U(m_oplataA, 0, new CMontaznaArmatura);
+        m_sipkaB = U(m_pozicijaB, 0, new CSipka);
     }
 
-    CId Objekat(const CId& vlasnik, int lista, S4Object* o)
+    CId Dodaj(AReferenca* r)
     {
         CBaseManager mgr(&m_db);
-        auto* s = dynamic_cast<CS4Sadrzalac*>(mgr.getobjW(vlasnik));
-        CId id = std::unique_ptr<AObjectIdArray>(s->ObjectArrayW(lista))->DodajNovi(o, mgr);
-        mgr.closeobj(s);
-        EXPECT_FALSE(id.IsNull());
-        return id;
-    }
-    CId Entitet(const CId& vlasnik, int lista, S4Entity* e)
-    {
-        CBaseManager mgr(&m_db);
-        auto* s = dynamic_cast<CS4Sadrzalac*>(mgr.getobjW(vlasnik));
-        CId id = std::unique_ptr<AEntityIdArray>(s->EntityArrayW(lista))->DodajNovi(e, mgr);
-        mgr.closeobj(s);
-        EXPECT_FALSE(id.IsNull());
+        CId id;
+        EXPECT_TRUE(mgr.addent(id, r));
         return id;
     }
     CId Kota(std::initializer_list<CId> entiteti)
@@ -89,51 +74,52 @@ protected:
     void ObrisiPrikazeA()
     {
         CBaseManager mgr(&m_db);
-        auto* o = dynamic_cast<COplata*>(mgr.getobjW(m_a));
+        auto* o = dynamic_cast<COplata*>(mgr.getobjW(m_oplataA));
         ASSERT_TRUE(o);
         o->ObrisiSvePrikaze();
         mgr.closeobj(o);
     }
 
-    CId m_a, m_b, m_pozA, m_mrezeA, m_pozB;
-    CId m_sipkaA, m_serijaA, m_mrezaA, m_mrezaUPresekuA, m_montaznaA, m_sipkaB;
+    CId m_mrezeA, m_mrezaA, m_mrezaUPresekuA, m_montaznaA, m_sipkaB;
 };
 
 // Every drawn instance of the formwork goes with its dimensions and specifiers; its positions,
 // the other formwork and a dimension that still labels an entity of it stay.
 TEST_F(ObrisiSvePrikazeTest, ErasesTheInstancesAndTheirLabelsButKeepsThePositions)
 {
-    const CId kotaA = Kota({m_sipkaA, m_serijaA});
+    const CId kotaA = Kota({m_sipka, m_serije[0]});
     const CId specifikatorA = Specifikator(m_mrezaA);
     const CId kotaMontazne = Kota({m_montaznaA});
-    const CId kotaAB = Kota({m_sipkaA, m_sipkaB});
+    const CId kotaAB = Kota({m_sipka, m_sipkaB});
     const CId specifikatorB = Specifikator(m_sipkaB);
 
     ObrisiPrikazeA();
 
-    for (const CId& id :
-         {m_sipkaA, m_serijaA, m_mrezaA, m_mrezaUPresekuA, m_montaznaA, kotaA, specifikatorA, kotaMontazne})
+    std::vector<CId> obrisani = {m_sipka,     m_reprezent, m_presek,     m_mrezaA,     m_mrezaUPresekuA,
+                                 m_montaznaA, kotaA,       kotaMontazne, specifikatorA};
+    obrisani.insert(obrisani.end(), m_serije.begin(), m_serije.end());
+    for (const CId& id : obrisani)
         EXPECT_FALSE(Postoji(id));
-    for (const CId& id : {m_pozA, m_mrezeA, m_a, m_b, m_pozB, m_sipkaB, kotaAB, specifikatorB})
+    for (const CId& id : {m_konst, m_prom, m_krug, m_spirala, m_prazna, m_mrezeA, m_oplataA, m_oplataB,
+                          m_pozicijaB, m_sipkaB, kotaAB, specifikatorB})
         EXPECT_TRUE(Postoji(id));
-    EXPECT_EQ(0, BrojEntiteta(m_pozA));
-    EXPECT_EQ(0, BrojEntiteta(m_mrezeA));
-    EXPECT_EQ(0, BrojEntiteta(m_a));
-    EXPECT_EQ(1, BrojEntiteta(m_pozB));
+    for (const CId& id : {m_konst, m_mrezeA, m_oplataA})
+        EXPECT_EQ(0, BrojEntiteta(id));
+    EXPECT_EQ(1, BrojEntiteta(m_pozicijaB));
     CBaseManager mgr(&m_db);
-    auto* o = dynamic_cast<COplata*>(mgr.getobjR(m_a));
+    auto* o = dynamic_cast<COplata*>(mgr.getobjR(m_oplataA));
     ASSERT_TRUE(o);
-    EXPECT_EQ(1, o->GetBrojIskoriscenihPozSipki());
+    EXPECT_EQ(5, o->GetBrojIskoriscenihPozSipki());
     EXPECT_EQ(1, o->GetBrojIskoriscenihPozMreza());
     mgr.closeobj(o);
 }
 
-// A formwork without displays, and one outside a drawing, are left as they are.
-TEST_F(ObrisiSvePrikazeTest, AFormworkWithNothingDrawnKeepsEverything)
+// A second erasing finds nothing; a formwork outside a drawing is left as it is.
+TEST_F(ObrisiSvePrikazeTest, ErasingAgainOrOutsideADrawingChangesNothing)
 {
     ObrisiPrikazeA();
     ObrisiPrikazeA();
-    EXPECT_TRUE(Postoji(m_pozA));
+    EXPECT_TRUE(Postoji(m_konst));
     EXPECT_TRUE(Postoji(m_sipkaB));
     COplata nova;
     nova.ObrisiSvePrikaze();
