@@ -17,11 +17,12 @@ void WriteSeeds()
         CBazaTipskihObjekata baza;
         baza.m_niz = CBazaTipskihObjekata::Pocetni(tip == etoMrezaUPreseku ? etoOplata : (ETipskiObjekat)tip);
         baza.Save((ETipskiObjekat)tip, fuzz::Wide(path).c_str());
-        fuzz::WriteSeed("seeds" + std::to_string(tip), std::string(1, (char)tip) + fuzz::ReadFile(path));
+        fuzz::WriteSeed(std::string("seeds-") + kNames[tip],
+                        std::string(1, (char)tip) + fuzz::ReadFile(path));
     }
-    const std::filesystem::path path = fuzz::Folder() / "empty";
+    const std::filesystem::path path = fuzz::Folder() / "empty.bto";
     CBazaTipskihObjekata().Save(etoOplata, fuzz::Wide(path).c_str());
-    fuzz::WriteSeed("empty1", std::string(1, (char)etoOplata) + fuzz::ReadFile(path));
+    fuzz::WriteSeed("empty-input.bto", std::string(1, (char)etoOplata) + fuzz::ReadFile(path));
 }
 
 bool Equal(const OCArray<CTipskiLinEnt>& a, const OCArray<CTipskiLinEnt>& b)
