@@ -10,12 +10,12 @@
 #include "entitystore/ObjectIdArray.h"
 #include "entitystore/Oplata.h"
 #include "entitystore/S4Entity.h"
-#include "host/DocManager.h"
 #include "ui/CMenu.h"
 #include "ui/DialogTemplate.h"
 #include "ui/Mouse.h"
 #include "ui/System.h"
 #include "uicontrols/LimitedIntCell.h"
+#include "uicontrols/ResourceScope.h"
 #include "uicontrols/StavrixMessageBox.h"
 
 #include <algorithm>
@@ -67,15 +67,6 @@ enum
 };
 constexpr int kNajvecaKolicina = 100000;
 
-// The module's resource handle on the host's stack while it lives.
-struct SResursiModula
-{
-    SResursiModula() { acDocManager->pushResourceHandle(AfxGetInstanceHandle()); }
-    ~SResursiModula() { acDocManager->popResourceHandle(); }
-    SResursiModula(const SResursiModula&) = delete;
-    SResursiModula& operator=(const SResursiModula&) = delete;
-};
-
 // A formwork and its ordinal, for the sorting of the document's list at OK.
 struct SSortInfo
 {
@@ -110,7 +101,7 @@ void CDlgPozicijeOplata::RegistrujResurse(HINSTANCE module)
 
 void CDlgPozicijeOplata::Pokreni(bool izDijaloga)
 {
-    SResursiModula resursi;
+    CResourceScope resursi(AfxGetInstanceHandle());
     CDlgPozicijeOplata dlg;
     dlg.m_bIzDijaloga = izDijaloga ? 1 : 0;
     if (dlg.DoModal() == IDOK && !izDijaloga) RegenEntities(false);
