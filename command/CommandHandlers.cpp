@@ -3,11 +3,18 @@
 #include "command/SelectionCondition.h"
 #include "command/SelectionSetIterator.h"
 #include "command/dialogs/DlgBazaPozicija.h"
+#include "command/dialogs/DlgPozicijeOplata.h"
 #include "command/dialogs/DlgPromenaOplateIPozicije.h"
 #include "command/dialogs/DlgPromenaOplateIPozicijeMreza.h"
 
-void gfnStartDlgPozicijeOplata() {}
-void gfnStartDlgPozicijeIzDijaloga() {}
+void gfnStartDlgPozicijeOplata()
+{
+    CDlgPozicijeOplata::Pokreni(false);
+}
+void gfnStartDlgPozicijeIzDijaloga()
+{
+    CDlgPozicijeOplata::Pokreni(true);
+}
 bool gfnStartDlgPrikazEntitetaIzDijaloga(CParametriPrikazaEntiteta&, CParametriPrikazaEntiteta::EVrstaParam)
 {
     return false;

@@ -11,6 +11,7 @@
 #include "command/dialogs/DlgPromenaOplateIPozicijeMreza.h"
 #include "command/dialogs/DlgPromenaPozicije.h"
 #include "command/dialogs/DlgSortPozicija.h"
+#include "command/dialogs/DlgPozicijeOplata.h"
 #include "command/DocReactor.h"
 #include "command/Misc.h"
 #include "command/NovaVerzija.h"
@@ -194,6 +195,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
         CDlgPromenaOplateIPozicijeMreza::RegistrujResurse(instance);
         CDlgPromenaPozicije::RegistrujResurse(instance);
         CDlgSortPozicija::RegistrujResurse(instance);
+        CDlgPozicijeOplata::RegistrujResurse(instance);
     }
     return TRUE;
 }

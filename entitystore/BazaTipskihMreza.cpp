@@ -1,5 +1,4 @@
 #include "entitystore/BazaTipskihMreza.h"
-#include "coresvc/FileUtil.h"
 #include "coresvc/Path.h"
 #include "hostcadsvc/ZapisPolja.h"
 
@@ -73,21 +72,15 @@ const CKarakteristikeMreze& CBazaTipskihMreza::GetZadnjaIzabrana() const
 bool CBazaTipskihMreza::Load(const CString& path)
 {
     CBazaTipskihMreza procitana;
-    if (procitana.LoadFromFile(path))
-    {
-        *this = procitana;
-        return true;
-    }
-    const bool slobodno = file_util::SetAsideDamaged(path);
-    *this = Ugradjena();
-    if (!slobodno) m_strNeprepisiv = path;
-    return false;
+    const bool procitan = procitana.LoadFromFile(path);
+    *this = procitan ? procitana : Ugradjena();
+    m_fajl.PosleCitanja(path, procitan);
+    return procitan;
 }
 
 bool CBazaTipskihMreza::Save(const CString& path) const
 {
-    if (!m_strNeprepisiv.IsEmpty() && m_strNeprepisiv == path) return false;
-    return SaveToFile(path);
+    return m_fajl.SmeSeSnimiti(path) && SaveToFile(path);
 }
 
 template <class Op, class B> bool CBazaTipskihMreza::Polja(B& baza, Op& op)

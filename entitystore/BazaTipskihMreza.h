@@ -3,6 +3,7 @@
 // base file "Stavrix7.$btm" of the local folder.
 #pragma once
 
+#include "entitystore/FajlBaze.h"
 #include "entitystore/KarakteristikeMreze.h"
 #include "coresvc/FilerUser.h"
 #include "coresvc/OCArray.h"
@@ -58,8 +59,7 @@ private:
 
     OCArray<CKarakteristikeMreze> m_niz;
     CString m_strZadnji[3];
-    // A damaged file that could not be set aside.
-    CString m_strNeprepisiv;
+    CFajlBaze m_fajl;
 };
 
 extern ENTITYSTORE_API CBazaTipskihMreza gBazaTipskihMreza;

@@ -1,5 +1,7 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/BaseManager.h"
+#include "entitystore/EntityIdArray.h"
+#include "entitystore/ObjectIdArray.h"
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/PozicijaSipke.h"
 #include "entitystore/S4Entity.h"
@@ -92,6 +94,36 @@ int COplata::PronadjiIdPozicijeIOplateOdEntiteta(const CId& entitet, CId& pozici
     pozicija = e->GetParent();
     oplata = p->GetParent();
     return 1;
+}
+
+void COplata::ObrisiSvePrikaze()
+{
+    if (!database()) return;
+    CBaseManager mgr(database());
+    // The ids first: an erased entity leaves its list at once.
+    std::vector<CId> entiteti;
+    auto uzmi = [&entiteti](const CS4Sadrzalac& s)
+    {
+        for (int k = 0; k < s.CountEntityArrays(); ++k)
+        {
+            std::unique_ptr<AEntityIdArray> lista(s.EntityArrayR(k));
+            for (int i = 0; lista && i < lista->BrojElemenata(); ++i)
+                entiteti.push_back(lista->DajId(i));
+        }
+    };
+    for (int k = 0; k < CountObjectArrays(); ++k)
+    {
+        std::unique_ptr<AObjectIdArray> pozicije(ObjectArrayR(k));
+        for (int i = 0; pozicije && i < pozicije->BrojElemenata(); ++i)
+        {
+            S4Object* o = mgr.getobjR(pozicije->DajId(i));
+            if (auto* p = dynamic_cast<const CS4Sadrzalac*>(o)) uzmi(*p);
+            mgr.closeobj(o);
+        }
+    }
+    uzmi(*this);
+    for (const CId& id : entiteti)
+        mgr.removeent(id);
 }
 
 bool COplata::JesuLiDuzinePozicijaUGraniciZaPrevoz(CBaseManager& mgr, const CPodaciSipkiPlanaSecenja& plan,

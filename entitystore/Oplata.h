@@ -33,8 +33,8 @@ public:
     // "ordinal + 1 - name"
     CString GetNazivSaRbr() const;
     int GetKolicina() const { return m_nKolicina; }
-    // Below 1 is taken as 1.
-    void SetKolicina(int kolicina) { m_nKolicina = kolicina < 1 ? 1 : kolicina; }
+    // Below 0 is taken as 0 (a formwork not built yet).
+    void SetKolicina(int kolicina) { m_nKolicina = kolicina < 0 ? 0 : kolicina; }
     const CString& GetImeGrupe() const { return m_strImeGrupe; }
     void SetImeGrupe(const CString& ime) { m_strImeGrupe = ime; }
     const CString& GetOpis() const { return m_strOpis; }
@@ -89,6 +89,11 @@ public:
     // longer in entity list 0 (or in `spisak` when given). The formwork keeps no such map yet.
     void IzbaciSuvishneIzMapeKoristjenihMontArm(const CArray<CId, const CId&>* spisak = nullptr);
 
+    // Erases what the formwork shows in the drawing: the entities of its bar and mesh positions
+    // (their dimensions and specifiers go with them) and its assembly reinforcement. The
+    // positions stay. The formwork is open for writing.
+    void ObrisiSvePrikaze();
+
     // Whether every bar position of the formwork fits the transport limits of the plan.
     bool JesuLiDuzinePozicijaUGraniciZaPrevoz(CBaseManager& mgr, const CPodaciSipkiPlanaSecenja& plan,
                                               double jedinicaPoMetru) const;
@@ -103,7 +108,7 @@ public:
     {
         op(o.m_strNaziv) && op(o.m_nRedniBroj) && op(o.m_nKolicina) && op(o.m_strImeGrupe) &&
             op(o.m_strOpis) && op(o.m_strMarka) && op(o.m_dZapremina) &&
-            op.Uslov(o.m_nRedniBroj >= 0 && o.m_nKolicina >= 1);
+            op.Uslov(o.m_nRedniBroj >= 0 && o.m_nKolicina >= 0);
     }
 
 protected:

@@ -283,10 +283,13 @@ TEST(DokumentTest, FormworkNameAndQuantity)
     o.SetNaziv(L"Zid");
     o.SetRedniBroj(4);
     EXPECT_EQ(L"5 - Zid", o.GetNazivSaRbr());
-    o.SetKolicina(0);
-    EXPECT_EQ(1, o.GetKolicina());
-    o.SetKolicina(3);
-    EXPECT_EQ(3, o.GetKolicina());
+    // 0: not built yet; below 0 is taken as 0.
+    const int kSlucajevi[][2] = {{3, 3}, {1, 1}, {0, 0}, {-1, 0}};
+    for (const auto& [zadata, kolicina] : kSlucajevi)
+    {
+        o.SetKolicina(zadata);
+        EXPECT_EQ(kolicina, o.GetKolicina()) << zadata;
+    }
 }
 } // namespace
 
@@ -392,6 +395,29 @@ TEST_F(DokumentZapisTest, SavingAndOpeningKeepsEveryField)
     }
 }
 
+// A formwork of quantity 0 (not built yet) is saved and read as it is.
+TEST_F(DokumentZapisTest, AQuantityOf0IsKept)
+{
+    AcDbDatabase izvor;
+    Popuni(izvor);
+    {
+        CBaseManager mgr(&izvor);
+        auto* o = dynamic_cast<COplata*>(mgr.getobjW(Oplate(mgr)[1]));
+        ASSERT_TRUE(o);
+        o->SetKolicina(0);
+        mgr.closeobj(o);
+    }
+    AcDbDatabase db(false);
+    std::string prvi, drugi;
+    SacuvajIOtvori(izvor, db, prvi, drugi);
+    EXPECT_EQ(prvi, drugi);
+    CBaseManager mgr(&db);
+    auto* o = dynamic_cast<COplata*>(mgr.getobjR(Oplate(mgr)[1]));
+    ASSERT_TRUE(o);
+    EXPECT_EQ(0, o->GetKolicina());
+    mgr.closeobj(o);
+}
+
 // A record holding a value no drawing holds stays a proxy and is saved back unchanged.
 TEST_F(DokumentZapisTest, ARecordWithImpossibleValuesStaysAProxy)
 {
@@ -404,7 +430,7 @@ TEST_F(DokumentZapisTest, ARecordWithImpossibleValuesStaysAProxy)
             {"metres per unit below 0", "\n75\n 40\n0.001\n", "\n75\n 40\n-0.001\n"},
             {"ordinal below 0", "COplata\n 70\n1\n  1\nOplata\n 90\n0\n",
              "COplata\n 70\n1\n  1\nOplata\n 90\n-1\n"},
-            {"quantity 0", "\nOplata\n 90\n0\n 90\n3\n", "\nOplata\n 90\n0\n 90\n0\n"},
+            {"quantity below 0", "\nOplata\n 90\n0\n 90\n3\n", "\nOplata\n 90\n0\n 90\n-1\n"},
             {"diameter 0", "  1\n6\n 40\n0.006\n", "  1\n6\n 40\n0\n"},
             {"count of items beyond the record", "  1\n8\n 90\n12\n", "  1\n8\n 90\n1200000\n"},
         });

@@ -143,6 +143,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         EXPECT_NE(out.find("Drawing plotted: " + std::string(drawing) + ".png\n"), std::string::npos)
             << drawing;
     }
+    // The formwork list's drawing, its plot and the picture of the dialog.
+    for (const char* file : {"demo-formworks.dxf", "demo-formworks.png", "demo-formworks-dialog.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     // The bar positions database gave the first position its additional mark.
@@ -150,6 +153,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     const std::string drawing((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
     EXPECT_NE(drawing.find("\nDemo\n"), std::string::npos);
     EXPECT_NE(out.find("Command: PozS\n"), std::string::npos) << out;
+    // The formwork list added "B" as the second formwork.
+    std::ifstream oplate(folder / "start" / "demo-formworks.dxf");
+    const std::string saOplatama((std::istreambuf_iterator<char>(oplate)), std::istreambuf_iterator<char>());
+    EXPECT_NE(saOplatama.find("COplata\n 70\n1\n  1\nB\n 90\n1\n"), std::string::npos);
     // The arc-bar tiling saved its constant series of arc bars.
     std::ifstream luk(folder / "start" / "demo-arc.dxf");
     const std::string lukovi((std::istreambuf_iterator<char>(luk)), std::istreambuf_iterator<char>());

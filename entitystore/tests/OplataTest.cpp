@@ -1,0 +1,129 @@
+#include "entitystore/BaseManager.h"
+#include "entitystore/EntityIdArray.h"
+#include "entitystore/MontaznaArmatura.h"
+#include "entitystore/Mreza.h"
+#include "entitystore/MrezaUPreseku.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaMreze.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Referenca.h"
+#include "entitystore/Serija.h"
+#include "entitystore/Sipka.h"
+#include "testkit/PozicijeOplataFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace OplataTests
+{
+namespace
+{
+// To the formworks of the fixture, A gets a mesh position with a mesh and a mesh in section, and
+// assembly reinforcement.
+class ObrisiSvePrikazeTest : public PozicijeOplataFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(PozicijeOplataFixture::SetUp());
+        {
+            CBaseManager mgr(&m_db);
+            auto* o = static_cast<COplata*>(mgr.getobjW(m_oplataA));
+            m_mrezeA =
+                std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(1))->DodajNovi(new CPozicijaMreze, mgr);
+            mgr.closeobj(o);
+        }
+        ASSERT_FALSE(m_mrezeA.IsNull());
+        m_mrezaA = U(m_mrezeA, 0, new CMreza);
+        m_mrezaUPresekuA = U(m_mrezeA, 1, new CMrezaUPreseku);
+        m_montaznaA = U(m_oplataA, 0, new CMontaznaArmatura);
+        m_sipkaB = U(m_pozicijaB, 0, new CSipka);
+    }
+
+    CId Dodaj(AReferenca* r)
+    {
+        CBaseManager mgr(&m_db);
+        CId id;
+        EXPECT_TRUE(mgr.addent(id, r));
+        return id;
+    }
+    CId Kota(std::initializer_list<CId> entiteti)
+    {
+        auto* k = new CKota;
+        for (const CId& id : entiteti)
+            k->AddEntity(id, AcGePoint3d());
+        return Dodaj(k);
+    }
+    CId Specifikator(const CId& entitet)
+    {
+        auto* s = new CSpecifikator;
+        s->SetEntity(entitet);
+        return Dodaj(s);
+    }
+    static bool Postoji(const CId& id) { return !id.GetObjectId().isErased(); }
+    int BrojEntiteta(const CId& vlasnik)
+    {
+        CBaseManager mgr(&m_db);
+        auto* s = dynamic_cast<CS4Sadrzalac*>(mgr.getobjR(vlasnik));
+        const int broj = s ? s->BrojEntiteta() : -1;
+        mgr.closeobj(s);
+        return broj;
+    }
+    void ObrisiPrikazeA()
+    {
+        CBaseManager mgr(&m_db);
+        auto* o = dynamic_cast<COplata*>(mgr.getobjW(m_oplataA));
+        ASSERT_TRUE(o);
+        o->ObrisiSvePrikaze();
+        mgr.closeobj(o);
+    }
+
+    CId m_mrezeA, m_mrezaA, m_mrezaUPresekuA, m_montaznaA, m_sipkaB;
+};
+
+// Every drawn instance of the formwork goes with its dimensions and specifiers; its positions,
+// the other formwork and a dimension that still labels an entity of it stay.
+TEST_F(ObrisiSvePrikazeTest, ErasesTheInstancesAndTheirLabelsButKeepsThePositions)
+{
+    const CId kotaA = Kota({m_sipka, m_serije[0]});
+    const CId specifikatorA = Specifikator(m_mrezaA);
+    const CId kotaMontazne = Kota({m_montaznaA});
+    const CId kotaAB = Kota({m_sipka, m_sipkaB});
+    const CId specifikatorB = Specifikator(m_sipkaB);
+
+    ObrisiPrikazeA();
+
+    std::vector<CId> obrisani = {m_sipka,     m_reprezent, m_presek,     m_mrezaA,     m_mrezaUPresekuA,
+                                 m_montaznaA, kotaA,       kotaMontazne, specifikatorA};
+    obrisani.insert(obrisani.end(), m_serije.begin(), m_serije.end());
+    for (const CId& id : obrisani)
+        EXPECT_FALSE(Postoji(id));
+    for (const CId& id : {m_konst, m_prom, m_krug, m_spirala, m_prazna, m_mrezeA, m_oplataA, m_oplataB,
+                          m_pozicijaB, m_sipkaB, kotaAB, specifikatorB})
+        EXPECT_TRUE(Postoji(id));
+    for (const CId& id : {m_konst, m_mrezeA, m_oplataA})
+        EXPECT_EQ(0, BrojEntiteta(id));
+    EXPECT_EQ(1, BrojEntiteta(m_pozicijaB));
+    CBaseManager mgr(&m_db);
+    auto* o = dynamic_cast<COplata*>(mgr.getobjR(m_oplataA));
+    ASSERT_TRUE(o);
+    EXPECT_EQ(5, o->GetBrojIskoriscenihPozSipki());
+    EXPECT_EQ(1, o->GetBrojIskoriscenihPozMreza());
+    mgr.closeobj(o);
+}
+
+// A second erasing finds nothing; a formwork outside a drawing is left as it is.
+TEST_F(ObrisiSvePrikazeTest, ErasingAgainOrOutsideADrawingChangesNothing)
+{
+    ObrisiPrikazeA();
+    ObrisiPrikazeA();
+    EXPECT_TRUE(Postoji(m_konst));
+    EXPECT_TRUE(Postoji(m_sipkaB));
+    COplata nova;
+    nova.ObrisiSvePrikaze();
+    EXPECT_EQ(0, nova.GetBrojIskoriscenihPozSipki());
+}
+} // namespace
+} // namespace OplataTests
