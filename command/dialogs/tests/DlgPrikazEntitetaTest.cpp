@@ -651,4 +651,25 @@ TEST_F(DlgPrikazEntitetaTest, TheMatchingConfigurationIsSelectedAndDeletedOnYes)
     gfnStartDlgPrikazEntitetaIzDijaloga(q, P::evpSipka);
     EXPECT_EQ((std::vector<int>{-1, 0, 1}), stanja);
 }
+// A save that cannot be stored leaves the list as it was.
+TEST_F(DlgPrikazEntitetaTest, AFailedSaveDoesNotRefillTheList)
+{
+    std::filesystem::create_directories(m_folder / "Stavrix7.$pren");
+    uit::Driver driver;
+    int stavki = -1;
+    driver.ExpectDialog(Dlg::IDD,
+                        [&](CDialog& d)
+                        {
+                            Klik(d, Dlg::kSnimi);
+                            stavki = (int)::SendMessageW(::GetDlgItem(d.m_hWnd, Dlg::kKonfiguracije),
+                                                         CB_GETCOUNT, 0, 0);
+                            d.EndDialog(IDCANCEL);
+                        });
+    OcekujNaziv(driver, L"K1");
+    P p = SkupSipke();
+    gfnStartDlgPrikazEntitetaIzDijaloga(p, P::evpSipka);
+    EXPECT_EQ(0, stavki);
+    EXPECT_EQ(0u, driver.Pending());
+    EXPECT_TRUE(std::filesystem::is_directory(m_folder / "Stavrix7.$pren"));
+}
 } // namespace DlgPrikazEntitetaTests
