@@ -5,6 +5,7 @@
 #pragma once
 
 #include "entitystore/S4Entity.h"
+#include "entitystore/SopstveniPrikaz.h"
 #include "coresvc/OCArray.h"
 #include "settings/KlasaStilaKotiranja.h"
 #include "host/ge/AcGePoint3d.h"
@@ -129,10 +130,8 @@ private:
 
 // A specifier: one entity, labelled in a table (DajSaTablicom non-zero) or without one; its
 // style class is always the specifier class. It has display values of its own, as an instance
-// has: thickness mode, rounded display, an own colour (−1 none), and the own colours of the
-// position number, the symbol and the dimension text and an own symbol kind, each used only
-// while its flag is set.
-class ENTITYSTORE_API CSpecifikator : public AReferenca
+// has (CSopstveniPrikaz).
+class ENTITYSTORE_API CSpecifikator : public AReferenca, public CSopstveniPrikaz
 {
 public:
     ACRX_DXF_DECLARE_MEMBERS(CSpecifikator)
@@ -154,44 +153,17 @@ public:
     // none or it cannot be opened.
     int GetRefEntityType() const;
 
-    int GetPrikazSaDebljinom() const { return m_nPrikazSaDebljinom; }
-    void SetPrikazSaDebljinom(int prikaz) { m_nPrikazSaDebljinom = prikaz; }
-    int GetPrikazZaobljen() const { return m_bPrikazZaobljen; }
-    void SetPrikazZaobljen(int zaobljen) { m_bPrikazZaobljen = zaobljen ? 1 : 0; }
-    int GetSopstvenaBoja() const { return m_nSopstvenaBoja; }
-    void SetSopstvenaBoja(int boja) { m_nSopstvenaBoja = boja; }
-    int DajJeLiSopstvenaBojaRBRPoz() const { return m_bSopstvenaBojaRBRPoz; }
-    void PostaviJeLiSopstvenaBojaRBRPoz(int da) { m_bSopstvenaBojaRBRPoz = da ? 1 : 0; }
-    int DajSopstvenuBojuRBRPoz() const { return m_nSopstvenaBojaRBRPoz; }
-    void PostaviSopstvenuBojuRBRPoz(int boja) { m_nSopstvenaBojaRBRPoz = boja; }
-    int DajJeLiSopstvenaVrstaSimbola() const { return m_bSopstvenaVrstaSimbola; }
-    void PostaviJeLiSopstvenaVrstaSimbola(int da) { m_bSopstvenaVrstaSimbola = da ? 1 : 0; }
-    int DajVrstuSimbola() const { return m_nVrstaSimbola; }
-    void PostaviVrstuSimbola(int vrsta) { m_nVrstaSimbola = vrsta; }
-    int DajJeLiSopstvenaBojaSimbola() const { return m_bSopstvenaBojaSimbola; }
-    void PostaviJeLiSopstvenaBojaSimbola(int da) { m_bSopstvenaBojaSimbola = da ? 1 : 0; }
-    int DajSopstvenuBojuSimbola() const { return m_nSopstvenaBojaSimbola; }
-    void PostaviSopstvenuBojuSimbola(int boja) { m_nSopstvenaBojaSimbola = boja; }
-    int DajJeLiSopstvenaBojaTekstaKote() const { return m_bSopstvenaBojaTekstaKote; }
-    void PostaviJeLiSopstvenaBojaTekstaKote(int da) { m_bSopstvenaBojaTekstaKote = da ? 1 : 0; }
-    int DajSopstvenuBojuTekstaKote() const { return m_nSopstvenaBojaTekstaKote; }
-    void PostaviSopstvenuBojuTekstaKote(int boja) { m_nSopstvenaBojaTekstaKote = boja; }
-
     // A read switch other than 0 or 1, or a thickness mode outside 0 to 3, refuses the record.
     template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
-        if (!(op(o.m_idEntitet) && op(o.m_bSaTablicom) && op.Uslov(Prekidac(o.m_bSaTablicom))) || verzija < 2)
+        if (!(op(o.m_idEntitet) && op(o.m_bSaTablicom) && op.Uslov(Zastavica(o.m_bSaTablicom))) ||
+            verzija < 2)
             return;
         op(o.m_nPrikazSaDebljinom) && op(o.m_bPrikazZaobljen) && op(o.m_nSopstvenaBoja) &&
-            op(o.m_bSopstvenaBojaRBRPoz) && op(o.m_nSopstvenaBojaRBRPoz) && op(o.m_bSopstvenaVrstaSimbola) &&
-            op(o.m_nVrstaSimbola) && op(o.m_bSopstvenaBojaSimbola) && op(o.m_nSopstvenaBojaSimbola) &&
-            op(o.m_bSopstvenaBojaTekstaKote) && op(o.m_nSopstvenaBojaTekstaKote) &&
+            PoljaOznaka(o, op) &&
             op.Uslov(o.m_nPrikazSaDebljinom >= 0 && o.m_nPrikazSaDebljinom <= 3 &&
-                     Prekidac(o.m_bPrikazZaobljen) && Prekidac(o.m_bSopstvenaBojaRBRPoz) &&
-                     Prekidac(o.m_bSopstvenaVrstaSimbola) && Prekidac(o.m_bSopstvenaBojaSimbola) &&
-                     Prekidac(o.m_bSopstvenaBojaTekstaKote));
+                     Zastavica(o.m_bPrikazZaobljen));
     }
-    static bool Prekidac(int b) { return b == 0 || b == 1; }
 
 protected:
     bool IzbaciEntitet(const CId& id) override;
@@ -201,17 +173,6 @@ protected:
 private:
     CId m_idEntitet;
     int m_bSaTablicom = 0;
-    int m_nPrikazSaDebljinom = 0;
-    int m_bPrikazZaobljen = 0;
-    int m_nSopstvenaBoja = -1;
-    int m_bSopstvenaBojaRBRPoz = 0;
-    int m_nSopstvenaBojaRBRPoz = -1;
-    int m_bSopstvenaVrstaSimbola = 0;
-    int m_nVrstaSimbola = 0;
-    int m_bSopstvenaBojaSimbola = 0;
-    int m_nSopstvenaBojaSimbola = -1;
-    int m_bSopstvenaBojaTekstaKote = 0;
-    int m_nSopstvenaBojaTekstaKote = -1;
 };
 
 // The mark of a checked table: a reference with nothing of its own.

@@ -6,8 +6,6 @@
 #include "entitystore/ParametriPrikazaEntiteta.h"
 #include "os/MessageBox.h"
 
-#include <vector>
-
 namespace
 {
 using P = CParametriPrikazaEntiteta;
@@ -41,27 +39,6 @@ void WriteSeeds()
     fuzz::WriteSeed("empty.$pren", fuzz::ReadFile(path));
 }
 
-std::vector<int> Vrednosti(const P& p)
-{
-    return {p.DajVrstuPodesavanja(),
-            p.m_nPrikazSaDebljinom,
-            p.m_bPrikazZaobljen,
-            p.m_nImaPodatke,
-            p.m_bPunPrikaz,
-            p.m_bPravaGeometrijaReprezenta,
-            p.m_bFarbajSopstvenomBojom,
-            p.m_nSopstvenaBoja,
-            p.m_bCrtajOkvir,
-            p.m_bRetko,
-            p.m_bSopstvenaBojaRBRPoz,
-            p.m_nSopstvenaBojaRBRPoz,
-            p.m_bSopstvenaVrstaSimbola,
-            p.m_nVrstaSimbola,
-            p.m_bSopstvenaBojaSimbola,
-            p.m_nSopstvenaBojaSimbola,
-            p.m_bSopstvenaBojaTekstaKote,
-            p.m_nSopstvenaBojaTekstaKote};
-}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -95,17 +72,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::Check(niz[i].Ispravna() && niz[i].DajVrstuPodesavanja() >= P::evpSipka &&
                         niz[i].DajVrstuPodesavanja() <= P::evpSve,
                     "a loaded set has a kind or a value that no file holds");
-    const std::filesystem::path again = fuzz::Folder() / "again.$pren";
-    const CString pathAgain(fuzz::Wide(again).c_str());
-    fuzz::Check(P::Snimi(niz, pathAgain) != 0, "a loaded list does not save");
+    // Saved again, the list loads a list that saves the same bytes.
+    const std::filesystem::path again = fuzz::Folder() / "again.$pren",
+                                third = fuzz::Folder() / "third.$pren";
+    fuzz::Check(P::Snimi(niz, CString(fuzz::Wide(again).c_str())) != 0, "a loaded list does not save");
     P::CNiz ponovo;
-    fuzz::Check(P::Ucitaj(ponovo, pathAgain) && ponovo.GetSize() == niz.GetSize(),
+    fuzz::Check(P::Ucitaj(ponovo, CString(fuzz::Wide(again).c_str())) && ponovo.GetSize() == niz.GetSize(),
                 "a saved list loads another");
-    for (int i = 0; i < niz.GetSize(); ++i)
-    {
-        fuzz::Check(Vrednosti(ponovo[i]) == Vrednosti(niz[i]) && ponovo[i].DajNaziv() == niz[i].DajNaziv() &&
-                        ponovo[i].m_dKoefVelKote == niz[i].m_dKoefVelKote,
-                    "a saved set loads other values");
-    }
+    fuzz::Check(P::Snimi(ponovo, CString(fuzz::Wide(third).c_str())) != 0,
+                "a list loaded again does not save");
+    fuzz::CheckEqual(fuzz::ReadFile(third), fuzz::ReadFile(again), "a saved list loads other values");
     return 0;
 }

@@ -428,23 +428,9 @@ TEST_F(KonfiguracijePrikazaTest, ADamagedFileGivesAnEmptyListAndIsSetAside)
             p.m_nPrikazSaDebljinom = debljina;
             p.m_dKoefVelKote = koef;
             bool ok = pisac((int)vrsta) && pisac(CString(L"X"));
-            const int celi[] = {p.m_nPrikazSaDebljinom,
-                                p.m_bPrikazZaobljen,
-                                p.m_nImaPodatke,
-                                p.m_bPunPrikaz,
-                                p.m_bPravaGeometrijaReprezenta,
-                                p.m_bFarbajSopstvenomBojom,
-                                p.m_nSopstvenaBoja,
-                                p.m_bCrtajOkvir,
-                                p.m_bRetko,
-                                p.m_bSopstvenaBojaRBRPoz,
-                                p.m_nSopstvenaBojaRBRPoz,
-                                p.m_bSopstvenaVrstaSimbola,
-                                p.m_nVrstaSimbola,
-                                p.m_bSopstvenaBojaSimbola,
-                                p.m_nSopstvenaBojaSimbola,
-                                p.m_bSopstvenaBojaTekstaKote,
-                                p.m_nSopstvenaBojaTekstaKote};
+            // The integers in the file's order: those of Vrednosti but the multiplier.
+            std::vector<int> celi = Vrednosti(p);
+            celi.erase(celi.begin() + 7);
             for (int v : celi)
                 ok = ok && pisac(v);
             return ok && pisac(p.m_dKoefVelKote);

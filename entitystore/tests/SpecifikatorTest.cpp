@@ -10,8 +10,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace SpecifikatorTests
@@ -19,13 +17,6 @@ namespace SpecifikatorTests
 namespace
 {
 using namespace UzorciEntiteta;
-
-std::string Seme(const std::string& ime)
-{
-    std::ifstream in(std::filesystem::path(STV_SOURCE_DIR) / "fuzz/seeds/fuzz_records" / ("entity." + ime),
-                     std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::vector<int> Prikaz(const CSpecifikator& s)
 {
@@ -54,7 +45,10 @@ TEST_F(SpecifikatorTest, TheOlderRecordReadsWithTheDefaultDisplayValues)
     CUzorci uzorci;
     const SZapis& z = ZapisSpecifikatora(uzorci);
     CSpecifikator s;
-    ASSERT_TRUE(CitajDwg(&s, *z.db, Seme("reference-1-v1.dwg").substr(2)));
+    // The seed of the older record, without the record table's two selector bytes.
+    const std::string seme =
+        ReadFile(std::string(STV_SOURCE_DIR) + "/fuzz/seeds/fuzz_records/entity.reference-1-v1.dwg");
+    ASSERT_TRUE(CitajDwg(&s, *z.db, seme.substr(2)));
     EXPECT_EQ(1, s.DajSaTablicom());
     EXPECT_FALSE(s.GetEntity().IsNull());
     EXPECT_EQ((std::vector<int>{0, 0, -1, 0, -1, 0, 0, 0, -1, 0, -1}), Prikaz(s));

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -164,6 +165,37 @@ protected:
             l.Add(id);
         return l;
     }
+
+    using Koraci = std::function<void(CDialog&)>;
+    using Dodatno = std::function<void(uit::Driver&)>;
+    // The dialog worked by the steps; dodatno queues what the steps open. pokreni starts it.
+    static bool Radi(const std::function<bool()>& pokreni, const Koraci& koraci, const Dodatno& dodatno)
+    {
+        uit::Driver driver;
+        driver.ExpectDialog(Dlg::IDD, koraci);
+        if (dodatno) dodatno(driver);
+        const bool odgovor = pokreni();
+        EXPECT_TRUE(driver.Failures().empty());
+        EXPECT_EQ(0u, driver.Pending());
+        return odgovor;
+    }
+    static bool NaSelekciji(const OCArray<CId>& ids, const Koraci& koraci, P* p = nullptr,
+                            const Dodatno& dodatno = nullptr)
+    {
+        return Radi([&] { return gfnStartDlgPrikazEntiteta(ids, p); }, koraci, dodatno);
+    }
+    static bool IzDijaloga(P& p, P::EVrstaParam vrsta, const Koraci& koraci, const Dodatno& dodatno = nullptr)
+    {
+        return Radi([&] { return gfnStartDlgPrikazEntitetaIzDijaloga(p, vrsta); }, koraci, dodatno);
+    }
+    // Saves the values of k as configuration K1 of bars.
+    static void SacuvajK1(const P& k)
+    {
+        P p = k;
+        IzDijaloga(
+            p, P::evpSipka, [](CDialog& d) { Klik(d, Dlg::kSnimi); },
+            [](uit::Driver& d) { OcekujNaziv(d, L"K1"); });
+    }
 };
 
 TEST_F(DlgPrikazEntitetaTest, FromADialogTheKindNamesTheTitleAndCancelStillSetsIt)
@@ -179,48 +211,43 @@ TEST_F(DlgPrikazEntitetaTest, FromADialogTheKindNamesTheTitleAndCancelStillSetsI
     for (const auto& c : slucajevi)
     {
         SCOPED_TRACE(c.vrsta);
-        uit::Driver driver;
         P p = SkupSipke();
         p.m_nImaPodatke = 0x780;
         CString naslov;
         std::vector<int> omoguceni;
-        driver.ExpectDialog(Dlg::IDD,
-                            [&](CDialog& d)
-                            {
-                                naslov = Naslov(d);
-                                for (int id : {1274, 1097, 1197, 1198, 1168, 1169, 23085, 23086, 1256, 1199,
-                                               1201, 1202, 1203, 1205, 1206, 17000})
-                                    omoguceni.push_back(Omogucen(d, id));
-                                Klik(d, 1199);
-                                d.EndDialog(IDCANCEL);
-                            });
-        EXPECT_FALSE(gfnStartDlgPrikazEntitetaIzDijaloga(p, c.vrsta));
+        EXPECT_FALSE(IzDijaloga(p, c.vrsta,
+                                [&](CDialog& d)
+                                {
+                                    naslov = Naslov(d);
+                                    for (int id : {1274, 1097, 1197, 1198, 1168, 1169, 23085, 23086, 1256,
+                                                   1199, 1201, 1202, 1203, 1205, 1206, 17000})
+                                        omoguceni.push_back(Omogucen(d, id));
+                                    Klik(d, 1199);
+                                    d.EndDialog(IDCANCEL);
+                                }));
         EXPECT_EQ(c.vrsta, p.DajVrstuPodesavanja());
         EXPECT_EQ(CString(c.naslov), naslov);
         // Only bits 7 to 10; a colour or symbol button only while its switch is checked.
         EXPECT_EQ((std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1}), omoguceni);
         EXPECT_EQ(0, p.m_bSopstvenaBojaRBRPoz); // cancelled: nothing written
-        EXPECT_TRUE(driver.Failures().empty());
     }
 }
 
 // OK writes a reset set with the mask of the parameters and the determined values.
 TEST_F(DlgPrikazEntitetaTest, OkFromADialogWritesAResetSetOfTheDeterminedValues)
 {
-    uit::Driver driver;
     P p = SkupSipke();
     p.m_bSopstvenaBojaSimbola = -1;
     p.m_nSopstvenaBojaRBRPoz = -1;
     CString koef;
-    driver.ExpectDialog(Dlg::IDD,
-                        [&](CDialog& d)
-                        {
-                            koef = TekstKontrole(d, Dlg::kKoef);
-                            uit::SelectItem(::GetDlgItem(d.m_hWnd, Dlg::kDebljina), 3);
-                            Klik(d, Dlg::kZaobljen);
-                            Klik(d, IDOK);
-                        });
-    ASSERT_TRUE(gfnStartDlgPrikazEntitetaIzDijaloga(p, P::evpSipka));
+    ASSERT_TRUE(IzDijaloga(p, P::evpSipka,
+                           [&](CDialog& d)
+                           {
+                               koef = TekstKontrole(d, Dlg::kKoef);
+                               uit::SelectItem(::GetDlgItem(d.m_hWnd, Dlg::kDebljina), 3);
+                               Klik(d, Dlg::kZaobljen);
+                               Klik(d, IDOK);
+                           }));
     EXPECT_EQ(L"2.500", koef);
     EXPECT_EQ(0x78D, p.m_nImaPodatke);
     EXPECT_EQ(3, p.m_nPrikazSaDebljinom);
@@ -248,27 +275,25 @@ TEST_F(DlgPrikazEntitetaTest, SeriesBendingInPlaneNeedsFullOrSparseDisplay)
     for (const auto& c : slucajevi)
     {
         SCOPED_TRACE(c.vrsta);
-        uit::Driver driver;
         P p = SkupSipke();
         p.m_nImaPodatke = P::DajImaSve();
         p.m_bPunPrikaz = 1;
         p.m_bRetko = 0;
         p.m_bPravaGeometrijaReprezenta = 1;
         std::vector<int> koraci;
-        driver.ExpectDialog(Dlg::IDD,
-                            [&](CDialog& d)
-                            {
-                                koraci.push_back(Omogucen(d, Dlg::kSavijanje));
-                                Klik(d, Dlg::kRetko); // sparse clears full
-                                koraci.push_back(Stanje(d, Dlg::kPun));
-                                koraci.push_back(Omogucen(d, Dlg::kSavijanje));
-                                Klik(d, Dlg::kRetko);
-                                koraci.push_back(Omogucen(d, Dlg::kSavijanje));
-                                Klik(d, Dlg::kPun);
-                                koraci.push_back(Omogucen(d, Dlg::kSavijanje));
-                                d.EndDialog(IDCANCEL);
-                            });
-        gfnStartDlgPrikazEntitetaIzDijaloga(p, c.vrsta);
+        IzDijaloga(p, c.vrsta,
+                   [&](CDialog& d)
+                   {
+                       koraci.push_back(Omogucen(d, Dlg::kSavijanje));
+                       Klik(d, Dlg::kRetko); // sparse clears full
+                       koraci.push_back(Stanje(d, Dlg::kPun));
+                       koraci.push_back(Omogucen(d, Dlg::kSavijanje));
+                       Klik(d, Dlg::kRetko);
+                       koraci.push_back(Omogucen(d, Dlg::kSavijanje));
+                       Klik(d, Dlg::kPun);
+                       koraci.push_back(Omogucen(d, Dlg::kSavijanje));
+                       d.EndDialog(IDCANCEL);
+                   });
         const int s = c.serija;
         EXPECT_EQ((std::vector<int>{s, 0, s, 0, s}), koraci);
     }
@@ -278,31 +303,29 @@ TEST_F(DlgPrikazEntitetaTest, SeriesBendingInPlaneNeedsFullOrSparseDisplay)
 // the multiplier empty; a click on a mixed box leaves it unchecked.
 TEST_F(DlgPrikazEntitetaTest, ValuesNotSetShowMixedAndAClickClearsThem)
 {
-    uit::Driver driver;
     P p;
     p.m_nImaPodatke = P::DajImaSve();
     std::vector<int> stanja, posle;
     CString koef;
-    driver.ExpectDialog(Dlg::IDD,
-                        [&](CDialog& d)
-                        {
-                            auto& dlg = static_cast<Dlg&>(d);
-                            for (int id : {1097, 1197, 1199, 1201, 1203, 1205, 1168, 1169, 23085, 23086})
-                                stanja.push_back(Stanje(d, id));
-                            stanja.push_back(Izabrano(d, Dlg::kDebljina));
-                            stanja.push_back(dlg.m_v.boja);
-                            stanja.push_back(dlg.m_v.vrstaSimbola);
-                            koef = TekstKontrole(d, Dlg::kKoef);
-                            for (int id : {1097, 1197})
-                            {
-                                Klik(d, id);
-                                posle.push_back(Stanje(d, id));
-                            }
-                            Klik(d, 1097);
-                            posle.push_back(Stanje(d, 1097));
-                            d.EndDialog(IDCANCEL);
-                        });
-    gfnStartDlgPrikazEntitetaIzDijaloga(p, P::evpSerijaUOsnovi);
+    IzDijaloga(p, P::evpSerijaUOsnovi,
+               [&](CDialog& d)
+               {
+                   auto& dlg = static_cast<Dlg&>(d);
+                   for (int id : {1097, 1197, 1199, 1201, 1203, 1205, 1168, 1169, 23085, 23086})
+                       stanja.push_back(Stanje(d, id));
+                   stanja.push_back(Izabrano(d, Dlg::kDebljina));
+                   stanja.push_back(dlg.m_v.boja);
+                   stanja.push_back(dlg.m_v.vrstaSimbola);
+                   koef = TekstKontrole(d, Dlg::kKoef);
+                   for (int id : {1097, 1197})
+                   {
+                       Klik(d, id);
+                       posle.push_back(Stanje(d, id));
+                   }
+                   Klik(d, 1097);
+                   posle.push_back(Stanje(d, 1097));
+                   d.EndDialog(IDCANCEL);
+               });
     EXPECT_EQ((std::vector<int>{2, 2, 2, 2, 2, 2, 1, 1, 1, 1, -1, 0, -1}), stanja);
     EXPECT_EQ(L"", koef);
     EXPECT_EQ((std::vector<int>{0, 0, 1}), posle);
@@ -310,20 +333,18 @@ TEST_F(DlgPrikazEntitetaTest, ValuesNotSetShowMixedAndAClickClearsThem)
 
 TEST_F(DlgPrikazEntitetaTest, TheMultiplierEditTakesThreeDecimalsFromAThousandthToAThousand)
 {
-    uit::Driver driver;
     P p = SkupSipke();
     double najmanje = 0, najvise = 0;
     int decimala = 0;
-    driver.ExpectDialog(Dlg::IDD,
-                        [&](CDialog& d)
-                        {
-                            auto* e = dynamic_cast<CEditDoubleWithRange*>(d.GetDlgItem(Dlg::kKoef));
-                            ASSERT_TRUE(e);
-                            e->GetRange(najmanje, najvise);
-                            decimala = e->GetDecimals();
-                            d.EndDialog(IDCANCEL);
-                        });
-    gfnStartDlgPrikazEntitetaIzDijaloga(p, P::evpSipka);
+    IzDijaloga(p, P::evpSipka,
+               [&](CDialog& d)
+               {
+                   auto* e = dynamic_cast<CEditDoubleWithRange*>(d.GetDlgItem(Dlg::kKoef));
+                   ASSERT_TRUE(e);
+                   e->GetRange(najmanje, najvise);
+                   decimala = e->GetDecimals();
+                   d.EndDialog(IDCANCEL);
+               });
     EXPECT_EQ(0.001, najmanje);
     EXPECT_EQ(1000, najvise);
     EXPECT_EQ(3, decimala);
@@ -357,33 +378,28 @@ TEST_F(DlgPrikazEntitetaTest, TwoBarsShareTheSwitchAndTakeOnlyTheChosenColour)
 {
     const CId a = Sipka(1), b = Sipka(3);
     const std::string pre = Tekst(m_db);
-    {
-        uit::Driver driver;
-        std::vector<int> stanja;
-        CString naslov;
-        driver.ExpectDialog(Dlg::IDD,
-                            [&](CDialog& d)
-                            {
-                                naslov = Naslov(d);
-                                stanja = {Stanje(d, 1197), static_cast<Dlg&>(d).m_v.boja, Omogucen(d, 1198),
-                                          Omogucen(d, 1168)};
-                                Klik(d, IDOK);
-                            });
-        EXPECT_FALSE(gfnStartDlgPrikazEntiteta(Lista({a, b}), nullptr));
-        EXPECT_EQ(CString(L"Izgled entiteta (Sipka)"), naslov);
-        EXPECT_EQ((std::vector<int>{1, 0, 1, 0}), stanja);
-        EXPECT_TRUE(pre == Tekst(m_db));
-    }
-    uit::Driver driver;
-    driver.ExpectDialog(Dlg::IDD,
-                        [&](CDialog& d)
-                        {
-                            Klik(d, 1198);
-                            Klik(d, IDOK);
-                        });
-    driver.ExpectColorIndex(5);
-    ASSERT_TRUE(gfnStartDlgPrikazEntiteta(Lista({a, b}), nullptr));
-    EXPECT_TRUE(driver.Failures().empty());
+    std::vector<int> stanja;
+    CString naslov;
+    EXPECT_FALSE(NaSelekciji(
+        Lista({a, b}),
+        [&](CDialog& d)
+        {
+            naslov = Naslov(d);
+            stanja = {Stanje(d, 1197), static_cast<Dlg&>(d).m_v.boja, Omogucen(d, 1198), Omogucen(d, 1168)};
+            Klik(d, IDOK);
+        }));
+    EXPECT_EQ(CString(L"Izgled entiteta (Sipka)"), naslov);
+    EXPECT_EQ((std::vector<int>{1, 0, 1, 0}), stanja);
+    EXPECT_TRUE(pre == Tekst(m_db));
+
+    ASSERT_TRUE(NaSelekciji(
+        Lista({a, b}),
+        [&](CDialog& d)
+        {
+            Klik(d, 1198);
+            Klik(d, IDOK);
+        },
+        nullptr, [](uit::Driver& d) { d.ExpectColorIndex(5); }));
     for (const CId& id : {a, b})
         Procitaj<CSipka>(id,
                          [](CSipka& s)
@@ -398,21 +414,19 @@ TEST_F(DlgPrikazEntitetaTest, TwoBarsShareTheSwitchAndTakeOnlyTheChosenColour)
 TEST_F(DlgPrikazEntitetaTest, BarsAndAMeshTakeTheThicknessWithoutAKind)
 {
     const CId a = Sipka(-1), b = Sipka(-1), mreza = U(m_mreze, 0, new CMreza);
-    uit::Driver driver;
-    std::vector<int> stanja;
+    std::vector<int> omoguceni;
     CString naslov;
-    driver.ExpectDialog(Dlg::IDD,
-                        [&](CDialog& d)
-                        {
-                            naslov = Naslov(d);
-                            stanja = {Omogucen(d, Dlg::kKonfiguracije), Omogucen(d, Dlg::kDebljina),
-                                      Omogucen(d, Dlg::kSnimi)};
-                            uit::SelectItem(::GetDlgItem(d.m_hWnd, Dlg::kDebljina), 2);
-                            Klik(d, IDOK);
-                        });
-    ASSERT_TRUE(gfnStartDlgPrikazEntiteta(Lista({a, mreza, b}), nullptr));
+    ASSERT_TRUE(NaSelekciji(Lista({a, mreza, b}),
+                            [&](CDialog& d)
+                            {
+                                naslov = Naslov(d);
+                                omoguceni = {Omogucen(d, Dlg::kKonfiguracije), Omogucen(d, Dlg::kDebljina),
+                                             Omogucen(d, Dlg::kSnimi)};
+                                uit::SelectItem(::GetDlgItem(d.m_hWnd, Dlg::kDebljina), 2);
+                                Klik(d, IDOK);
+                            }));
     EXPECT_EQ(CString(L"Izgled entiteta"), naslov);
-    EXPECT_EQ((std::vector<int>{0, 1, 0}), stanja);
+    EXPECT_EQ((std::vector<int>{0, 1, 0}), omoguceni);
     for (const CId& id : {a, b, mreza})
         Procitaj<AInstanca>(id, [](AInstanca& i) { EXPECT_EQ(2, i.GetPrikazSaDebljinom()); });
 }
@@ -434,16 +448,14 @@ TEST_F(DlgPrikazEntitetaTest, ADimensionPassesItsMultiplierToWhatItDimensions)
         e->erase();
         mgr.closeent(e);
     }
-    uit::Driver driver;
     CString naslov;
-    driver.ExpectDialog(Dlg::IDD,
-                        [&](CDialog& d)
-                        {
-                            naslov = Naslov(d);
-                            uit::ReplaceText(::GetDlgItem(d.m_hWnd, Dlg::kKoef), L"2");
-                            Klik(d, IDOK);
-                        });
-    ASSERT_TRUE(gfnStartDlgPrikazEntiteta(Lista({kota}), nullptr));
+    ASSERT_TRUE(NaSelekciji(Lista({kota}),
+                            [&](CDialog& d)
+                            {
+                                naslov = Naslov(d);
+                                uit::ReplaceText(::GetDlgItem(d.m_hWnd, Dlg::kKoef), L"2");
+                                Klik(d, IDOK);
+                            }));
     EXPECT_EQ(CString(L"Izgled entiteta (Sipka)"), naslov);
     for (const CId& id : {kota, a, b})
         Procitaj<S4Entity>(id, [](S4Entity& e) { EXPECT_EQ(2.0, e.GetKoefVelKote()); });
@@ -453,16 +465,14 @@ TEST_F(DlgPrikazEntitetaTest, ADimensionPassesItsMultiplierToWhatItDimensions)
 TEST_F(DlgPrikazEntitetaTest, ASeriesShowingNoBarsLosesItsBendingInPlane)
 {
     const CId s = SerijaUOsnovi(1, 0, 1);
-    uit::Driver driver;
     int savijanje = -1;
-    driver.ExpectDialog(Dlg::IDD,
-                        [&](CDialog& d)
-                        {
-                            Klik(d, Dlg::kPun);
-                            savijanje = Omogucen(d, Dlg::kSavijanje);
-                            Klik(d, IDOK);
-                        });
-    ASSERT_TRUE(gfnStartDlgPrikazEntiteta(Lista({s}), nullptr));
+    ASSERT_TRUE(NaSelekciji(Lista({s}),
+                            [&](CDialog& d)
+                            {
+                                Klik(d, Dlg::kPun);
+                                savijanje = Omogucen(d, Dlg::kSavijanje);
+                                Klik(d, IDOK);
+                            }));
     EXPECT_EQ(0, savijanje);
     Procitaj<CKonstSerijaUosnovi>(s,
                                   [](CKonstSerijaUosnovi& k)
@@ -480,17 +490,15 @@ TEST_F(DlgPrikazEntitetaTest, AMixedMultiplierLeftEmptyIsNotWritten)
     CBaseManager drugi(&m_db);
     S4Entity* otvorena = drugi.getentW(zauzeta); // refused to every other open
     ASSERT_TRUE(otvorena);
-    uit::Driver driver;
     CString koef;
     int boja = -1;
-    driver.ExpectDialog(Dlg::IDD,
-                        [&](CDialog& d)
-                        {
-                            koef = TekstKontrole(d, Dlg::kKoef);
-                            boja = Stanje(d, 1197);
-                            Klik(d, IDOK);
-                        });
-    EXPECT_TRUE(gfnStartDlgPrikazEntiteta(Lista({zauzeta, a, b}), nullptr));
+    EXPECT_TRUE(NaSelekciji(Lista({zauzeta, a, b}),
+                            [&](CDialog& d)
+                            {
+                                koef = TekstKontrole(d, Dlg::kKoef);
+                                boja = Stanje(d, 1197);
+                                Klik(d, IDOK);
+                            }));
     drugi.closeent(otvorena);
     EXPECT_EQ(L"", koef);
     EXPECT_EQ(0, boja); // the refused bar's own colour is not seen
@@ -516,17 +524,16 @@ TEST_F(DlgPrikazEntitetaTest, AParameterSetOverridesTheEntitiesAndTakesOnlyTheCh
     p.m_dKoefVelKote = 1.5;
     std::vector<int> stanja;
     CString koef;
-    uit::Driver driver;
-    driver.ExpectDialog(
-        Dlg::IDD,
+    ASSERT_TRUE(NaSelekciji(
+        Lista({a, b}),
         [&](CDialog& d)
         {
             stanja = {Izabrano(d, Dlg::kDebljina), static_cast<Dlg&>(d).m_v.boja, Stanje(d, Dlg::kZaobljen)};
             koef = TekstKontrole(d, Dlg::kKoef);
             Klik(d, Dlg::kZaobljen);
             Klik(d, IDOK);
-        });
-    ASSERT_TRUE(gfnStartDlgPrikazEntiteta(Lista({a, b}), &p));
+        },
+        &p));
     EXPECT_EQ((std::vector<int>{3, 6, 0}), stanja);
     EXPECT_EQ(L"1.500", koef);
     EXPECT_EQ(1, p.m_bPrikazZaobljen);
@@ -541,39 +548,39 @@ TEST_F(DlgPrikazEntitetaTest, AParameterSetOverridesTheEntitiesAndTakesOnlyTheCh
 // Saving asks for a name until it is fit, asks before replacing one, and stores at once.
 TEST_F(DlgPrikazEntitetaTest, SavingAConfigurationAsksForAFitNameAndBeforeReplacing)
 {
-    uit::Driver driver;
     std::vector<std::pair<CString, CString>> poruke;
     std::vector<CString> izabrane;
-    P p = SkupSipke();
-    driver.ExpectDialog(Dlg::IDD,
-                        [&](CDialog& d)
-                        {
-                            Klik(d, Dlg::kSnimi);
-                            izabrane.push_back(TekstKontrole(d, Dlg::kKonfiguracije));
-                            Klik(d, Dlg::kZaobljen); // now other than K1
-                            izabrane.push_back(TekstKontrole(d, Dlg::kKonfiguracije));
-                            Klik(d, Dlg::kSnimi); // K1 again, not replaced
-                            Klik(d, Dlg::kSnimi); // K1 again, replaced
-                            izabrane.push_back(TekstKontrole(d, Dlg::kKonfiguracije));
-                            d.EndDialog(IDCANCEL);
-                        });
-    OcekujNaziv(driver, L"");
-    OcekujPoruku(driver, poruke, kUredu);
-    OcekujNaziv(driver, L"Default");
-    OcekujPoruku(driver, poruke, kUredu);
-    OcekujNaziv(driver, L"K1");
-    OcekujNaziv(driver, L"K1");
-    OcekujPoruku(driver, poruke, kNe);
-    OcekujNaziv(driver, L"K1");
-    OcekujPoruku(driver, poruke, kDa);
     P::CNiz ranije;
     ranije.Add(SkupSipke());
     ranije[0].PostaviVrstuPodesavanja(P::evpMreza);
     ranije[0].PostaviNaziv(L"Mreza");
     ASSERT_EQ(1, P::Snimi(ranije));
-    EXPECT_FALSE(gfnStartDlgPrikazEntitetaIzDijaloga(p, P::evpSipka));
-    EXPECT_TRUE(driver.Failures().empty());
-    EXPECT_EQ(0u, driver.Pending());
+    P p = SkupSipke();
+    EXPECT_FALSE(IzDijaloga(
+        p, P::evpSipka,
+        [&](CDialog& d)
+        {
+            Klik(d, Dlg::kSnimi);
+            izabrane.push_back(TekstKontrole(d, Dlg::kKonfiguracije));
+            Klik(d, Dlg::kZaobljen); // now other than K1
+            izabrane.push_back(TekstKontrole(d, Dlg::kKonfiguracije));
+            Klik(d, Dlg::kSnimi); // K1 again, not replaced
+            Klik(d, Dlg::kSnimi); // K1 again, replaced
+            izabrane.push_back(TekstKontrole(d, Dlg::kKonfiguracije));
+            d.EndDialog(IDCANCEL);
+        },
+        [&](uit::Driver& driver)
+        {
+            OcekujNaziv(driver, L"");
+            OcekujPoruku(driver, poruke, kUredu);
+            OcekujNaziv(driver, L"Default");
+            OcekujPoruku(driver, poruke, kUredu);
+            OcekujNaziv(driver, L"K1");
+            OcekujNaziv(driver, L"K1");
+            OcekujPoruku(driver, poruke, kNe);
+            OcekujNaziv(driver, L"K1");
+            OcekujPoruku(driver, poruke, kDa);
+        }));
     const std::pair<CString, CString> naziv{L"Neodgovarajuci naziv", L"Upozorenje"},
         prepisati{L"Da li zelite da prethodna konfiguracija bude prepisana?", L"Upozorenje"};
     EXPECT_EQ((std::vector<std::pair<CString, CString>>{naziv, naziv, prepisati, prepisati}), poruke);
@@ -592,34 +599,30 @@ TEST_F(DlgPrikazEntitetaTest, SavingAConfigurationAsksForAFitNameAndBeforeReplac
 // A configuration equal to the values is selected by itself; deleting asks and stores at once.
 TEST_F(DlgPrikazEntitetaTest, TheMatchingConfigurationIsSelectedAndDeletedOnYes)
 {
-    P k = SkupSipke();
-    {
-        uit::Driver priprema;
-        priprema.ExpectDialog(Dlg::IDD, [](CDialog& d) { Klik(d, Dlg::kSnimi); });
-        OcekujNaziv(priprema, L"K1");
-        P p = k;
-        gfnStartDlgPrikazEntitetaIzDijaloga(p, P::evpSipka);
-    }
-    uit::Driver driver;
+    const P k = SkupSipke();
+    SacuvajK1(k);
     std::vector<std::pair<CString, CString>> poruke;
     std::vector<CString> izabrane;
     std::vector<int> brisanje;
-    driver.ExpectDialog(Dlg::IDD,
-                        [&](CDialog& d)
-                        {
-                            izabrane.push_back(TekstKontrole(d, Dlg::kKonfiguracije));
-                            brisanje.push_back(Omogucen(d, Dlg::kBrisi));
-                            Klik(d, Dlg::kBrisi); // No: kept
-                            izabrane.push_back(TekstKontrole(d, Dlg::kKonfiguracije));
-                            Klik(d, Dlg::kBrisi); // Yes
-                            izabrane.push_back(TekstKontrole(d, Dlg::kKonfiguracije));
-                            brisanje.push_back(Omogucen(d, Dlg::kBrisi));
-                            d.EndDialog(IDCANCEL);
-                        });
-    OcekujPoruku(driver, poruke, kNe);
-    OcekujPoruku(driver, poruke, kDa);
     P p = k;
-    gfnStartDlgPrikazEntitetaIzDijaloga(p, P::evpSipka);
+    IzDijaloga(
+        p, P::evpSipka,
+        [&](CDialog& d)
+        {
+            izabrane.push_back(TekstKontrole(d, Dlg::kKonfiguracije));
+            brisanje.push_back(Omogucen(d, Dlg::kBrisi));
+            Klik(d, Dlg::kBrisi); // No: kept
+            izabrane.push_back(TekstKontrole(d, Dlg::kKonfiguracije));
+            Klik(d, Dlg::kBrisi); // Yes
+            izabrane.push_back(TekstKontrole(d, Dlg::kKonfiguracije));
+            brisanje.push_back(Omogucen(d, Dlg::kBrisi));
+            d.EndDialog(IDCANCEL);
+        },
+        [&](uit::Driver& driver)
+        {
+            OcekujPoruku(driver, poruke, kNe);
+            OcekujPoruku(driver, poruke, kDa);
+        });
     EXPECT_EQ((std::vector<CString>{L"K1", L"K1", L""}), izabrane);
     EXPECT_EQ((std::vector<int>{1, 0}), brisanje);
     ASSERT_EQ(2u, poruke.size());
@@ -630,46 +633,36 @@ TEST_F(DlgPrikazEntitetaTest, TheMatchingConfigurationIsSelectedAndDeletedOnYes)
     EXPECT_EQ(0, sacuvane.GetSize());
 
     // Incomplete values (a colour not determined) select none and offer no save.
-    {
-        uit::Driver priprema;
-        priprema.ExpectDialog(Dlg::IDD, [](CDialog& d) { Klik(d, Dlg::kSnimi); });
-        OcekujNaziv(priprema, L"K1");
-        P q = k;
-        gfnStartDlgPrikazEntitetaIzDijaloga(q, P::evpSipka);
-    }
-    uit::Driver nepotpun;
+    SacuvajK1(k);
     std::vector<int> stanja;
-    nepotpun.ExpectDialog(Dlg::IDD,
-                          [&](CDialog& d)
-                          {
-                              stanja = {Izabrano(d, Dlg::kKonfiguracije), Omogucen(d, Dlg::kSnimi),
-                                        Omogucen(d, Dlg::kKonfiguracije)};
-                              d.EndDialog(IDCANCEL);
-                          });
     P q = k;
     q.m_nSopstvenaBojaSimbola = -1;
-    gfnStartDlgPrikazEntitetaIzDijaloga(q, P::evpSipka);
+    IzDijaloga(q, P::evpSipka,
+               [&](CDialog& d)
+               {
+                   stanja = {Izabrano(d, Dlg::kKonfiguracije), Omogucen(d, Dlg::kSnimi),
+                             Omogucen(d, Dlg::kKonfiguracije)};
+                   d.EndDialog(IDCANCEL);
+               });
     EXPECT_EQ((std::vector<int>{-1, 0, 1}), stanja);
 }
+
 // A save that cannot be stored leaves the list as it was.
 TEST_F(DlgPrikazEntitetaTest, AFailedSaveDoesNotRefillTheList)
 {
     std::filesystem::create_directories(m_folder / "Stavrix7.$pren");
-    uit::Driver driver;
     int stavki = -1;
-    driver.ExpectDialog(Dlg::IDD,
-                        [&](CDialog& d)
-                        {
-                            Klik(d, Dlg::kSnimi);
-                            stavki = (int)::SendMessageW(::GetDlgItem(d.m_hWnd, Dlg::kKonfiguracije),
-                                                         CB_GETCOUNT, 0, 0);
-                            d.EndDialog(IDCANCEL);
-                        });
-    OcekujNaziv(driver, L"K1");
     P p = SkupSipke();
-    gfnStartDlgPrikazEntitetaIzDijaloga(p, P::evpSipka);
+    IzDijaloga(
+        p, P::evpSipka,
+        [&](CDialog& d)
+        {
+            Klik(d, Dlg::kSnimi);
+            stavki = (int)::SendMessageW(::GetDlgItem(d.m_hWnd, Dlg::kKonfiguracije), CB_GETCOUNT, 0, 0);
+            d.EndDialog(IDCANCEL);
+        },
+        [](uit::Driver& d) { OcekujNaziv(d, L"K1"); });
     EXPECT_EQ(0, stavki);
-    EXPECT_EQ(0u, driver.Pending());
     EXPECT_TRUE(std::filesystem::is_directory(m_folder / "Stavrix7.$pren"));
 }
 } // namespace DlgPrikazEntitetaTests
