@@ -647,6 +647,66 @@ TEST_F(DlgPrikazEntitetaTest, TheMatchingConfigurationIsSelectedAndDeletedOnYes)
     EXPECT_EQ((std::vector<int>{-1, 0, 1}), stanja);
 }
 
+// Each kind of entity offers the groups of its mask: the controls of the others stay disabled.
+TEST_F(DlgPrikazEntitetaTest, EachEntityOffersTheGroupsOfItsMask)
+{
+    auto montazna = [this](int vrsta)
+    {
+        auto* m = new CMontaznaArmatura;
+        m->PostaviVrstu(vrsta);
+        return Dodaj(m);
+    };
+    const CId sipka = Sipka(-1), presek = U(m_mreze, 1, new CMrezaUPreseku);
+    const struct
+    {
+        const char* sta;
+        CId id;
+        const wchar_t* naslov;
+        int maska;
+    } slucajevi[] = {
+        {"bar", sipka, L"Izgled entiteta (Sipka)", 0x78D},
+        {"mesh", U(m_mreze, 0, new CMreza), L"Izgled entiteta (Mreza)", 0x78C},
+        {"mesh in section", presek, L"Izgled entiteta (Mreza u poprecnom preseku)", 0x78C},
+        {"series in plan", SerijaUOsnovi(1, 0, 0), L"Izgled entiteta (Serija u osnovi)", 0x7FF},
+        {"assembly reinforcement in an area", montazna(CMontaznaArmatura::evOblast),
+         L"Izgled entiteta (Konstruktivna armatura)", 0x7AF},
+        {"assembly reinforcement along a line", montazna(CMontaznaArmatura::evLinija),
+         L"Izgled entiteta (Konstruktivna armatura)", 0x78C},
+        {"specifier of a bar", Spec(sipka, 0), L"Izgled entiteta (Specifikator)", 0x78D},
+        {"specifier of a mesh in section", Spec(presek, 0), L"Izgled entiteta (Specifikator)", 0x78C},
+        {"dimension of nothing", Dodaj(new CKota), L"Izgled entiteta", 0x8},
+    };
+    // One control of each bit, 0 to 10.
+    const int kontrole[] = {Dlg::kDebljina,
+                            Dlg::kPun,
+                            Dlg::kSopstvenaBoja,
+                            Dlg::kKoef,
+                            Dlg::kSavijanje,
+                            Dlg::kOkvir,
+                            Dlg::kRetko,
+                            1199,
+                            1201,
+                            1203,
+                            1205};
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.sta);
+        CString naslov;
+        int maska = 0;
+        NaSelekciji(Lista({c.id}),
+                    [&](CDialog& d)
+                    {
+                        naslov = Naslov(d);
+                        for (int bit = 0; bit < 11; ++bit)
+                            maska |= Omogucen(d, kontrole[bit]) << bit;
+                        d.EndDialog(IDCANCEL);
+                    });
+        EXPECT_EQ(CString(c.naslov), naslov);
+        // Bending in plane waits for full or sparse display of a series.
+        EXPECT_EQ(c.maska, maska | (c.maska & P::eipSavijanjeURavni));
+    }
+}
+
 // A save that cannot be stored leaves the list as it was.
 TEST_F(DlgPrikazEntitetaTest, AFailedSaveDoesNotRefillTheList)
 {
