@@ -707,6 +707,48 @@ TEST_F(DlgPrikazEntitetaTest, EachEntityOffersTheGroupsOfItsMask)
     }
 }
 
+// A specifier takes the thickness unless it labels a mesh in section; assembly reinforcement in
+// an area takes full display and the frame; each takes the dimension-text colour.
+TEST_F(DlgPrikazEntitetaTest, SpecifiersAndAssemblyReinforcementTakeWhatTheyHave)
+{
+    const CId sipka = Sipka(-1), presek = U(m_mreze, 1, new CMrezaUPreseku);
+    const CId naSipki = Spec(sipka, 0), naPreseku = Spec(presek, 0);
+    auto* m = new CMontaznaArmatura;
+    m->PostaviVrstu(CMontaznaArmatura::evOblast);
+    m->PostaviPunPrikaz(0);
+    m->PostaviCrtajOkvir(1);
+    const CId montazna = Dodaj(m);
+    ASSERT_TRUE(NaSelekciji(
+        Lista({naSipki, naPreseku, montazna}),
+        [&](CDialog& d)
+        {
+            uit::SelectItem(::GetDlgItem(d.m_hWnd, Dlg::kDebljina), 3);
+            Klik(d, Dlg::kPun);
+            Klik(d, Dlg::kOkvir);
+            Klik(d, 1205);
+            Klik(d, 1206);
+            Klik(d, IDOK);
+        },
+        nullptr, [](uit::Driver& d) { d.ExpectColorIndex(3); }));
+    Procitaj<CSpecifikator>(naSipki, [](CSpecifikator& s) { EXPECT_EQ(3, s.GetPrikazSaDebljinom()); });
+    Procitaj<CSpecifikator>(naPreseku, [](CSpecifikator& s) { EXPECT_EQ(0, s.GetPrikazSaDebljinom()); });
+    Procitaj<CMontaznaArmatura>(montazna,
+                                [](CMontaznaArmatura& a)
+                                {
+                                    EXPECT_EQ(3, a.GetPrikazSaDebljinom());
+                                    EXPECT_EQ(1, a.DajPunPrikaz());
+                                    EXPECT_EQ(0, a.DajCrtajOkvir());
+                                });
+    for (const CId& id : {naSipki, naPreseku})
+        Procitaj<CSpecifikator>(id,
+                                [](CSpecifikator& s)
+                                {
+                                    EXPECT_EQ(1, s.DajJeLiSopstvenaBojaTekstaKote());
+                                    EXPECT_EQ(3, s.DajSopstvenuBojuTekstaKote());
+                                });
+    Procitaj<AInstanca>(montazna, [](AInstanca& i) { EXPECT_EQ(3, i.DajSopstvenuBojuTekstaKote()); });
+}
+
 // A save that cannot be stored leaves the list as it was.
 TEST_F(DlgPrikazEntitetaTest, AFailedSaveDoesNotRefillTheList)
 {
