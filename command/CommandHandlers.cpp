@@ -15,10 +15,6 @@ void gfnStartDlgPozicijeIzDijaloga()
 {
     CDlgPozicijeOplata::Pokreni(true);
 }
-bool gfnStartDlgPrikazEntitetaIzDijaloga(CParametriPrikazaEntiteta&, CParametriPrikazaEntiteta::EVrstaParam)
-{
-    return false;
-}
 void PRazm() {}
 void PUcs() {}
 void LPom() {}
@@ -61,26 +57,4 @@ void PPoz()
 void PozS()
 {
     gfnPozS();
-}
-
-namespace
-{
-std::vector<command::SPrikazEntiteta>& PoziviPrikaza()
-{
-    static std::vector<command::SPrikazEntiteta> pozivi;
-    return pozivi;
-}
-} // namespace
-
-bool gfnStartDlgPrikazEntiteta(const OCArray<CId>& entiteti, CParametriPrikazaEntiteta* parametri)
-{
-    PoziviPrikaza().push_back({entiteti, parametri != nullptr});
-    return false;
-}
-
-std::vector<command::SPrikazEntiteta> command::TakeEntityDisplayCalls()
-{
-    std::vector<SPrikazEntiteta> pozivi;
-    pozivi.swap(PoziviPrikaza());
-    return pozivi;
 }

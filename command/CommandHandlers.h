@@ -6,8 +6,6 @@
 #include "coresvc/OCArray.h"
 #include "entitystore/Id.h"
 
-#include <vector>
-
 #include "entitystore/ParametriPrikazaEntiteta.h"
 
 // The formwork list dialog ("Oplata").
@@ -15,8 +13,9 @@ COMMAND_API void gfnStartDlgPozicijeOplata();
 // The formwork list dialog opened from another dialog; the document's formworks and its
 // current formwork may change there. Until the dialog is built it changes nothing.
 COMMAND_API void gfnStartDlgPozicijeIzDijaloga();
-// The entity display dialog for one display-parameter set of the kind, opened from another
-// dialog; true when confirmed. Until the dialog is built it answers as cancelled.
+// The entity appearance dialog for one display-parameter set of the kind, opened from another
+// dialog: the kind of parametri is set to vrsta also on Cancel; true when confirmed, the
+// dialog's values then written into parametri (command/dialogs/DlgPrikazEntiteta.cpp).
 COMMAND_API bool gfnStartDlgPrikazEntitetaIzDijaloga(CParametriPrikazaEntiteta& parametri,
                                                      CParametriPrikazaEntiteta::EVrstaParam vrsta);
 // Formwork and display commands.
@@ -43,20 +42,8 @@ COMMAND_API void Dodseg();
 // Bar positions.
 COMMAND_API void PPoz();
 COMMAND_API void PozS();
-// The entity display dialog for the entities, from their own settings when parametri is null;
-// true when the user confirmed. Until the dialog is built it records the call and answers
-// false.
+// The entity appearance dialog for the entities, their values merged; with parametri null the
+// changed values are written into the entities, otherwise only into parametri. True when the
+// user confirmed a change (command/dialogs/PrikazEntitetaSelekcije.cpp).
 COMMAND_API bool gfnStartDlgPrikazEntiteta(const OCArray<CId>& entiteti,
                                            CParametriPrikazaEntiteta* parametri);
-
-namespace command
-{
-// A recorded call of the entity display dialog.
-struct SPrikazEntiteta
-{
-    OCArray<CId> entiteti;
-    bool saParametrima = false;
-};
-// The calls since the last time they were taken.
-COMMAND_API std::vector<SPrikazEntiteta> TakeEntityDisplayCalls();
-} // namespace command

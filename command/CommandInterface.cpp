@@ -7,6 +7,7 @@
 #include "command/dialogs/DlgNedoumica.h"
 #include "command/dialogs/DlgOblikovanjeSipki.h"
 #include "command/dialogs/DlgPreklapanjeUzengije.h"
+#include "command/dialogs/DlgPrikazEntiteta.h"
 #include "command/dialogs/DlgPromenaOplateIPozicije.h"
 #include "command/dialogs/DlgPromenaOplateIPozicijeMreza.h"
 #include "command/dialogs/DlgPromenaPozicije.h"
@@ -191,6 +192,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
         CDlgNedoumica::RegistrujResurse(instance);
         CDlgOblikovanjeSipki::RegistrujResurse(instance);
         CDlgPreklapanjeUzengije::RegistrujResurse(instance);
+        CDlgPrikazEntiteta::RegistrujResurse(instance);
         CDlgPromenaOplateIPozicije::RegistrujResurse(instance);
         CDlgPromenaOplateIPozicijeMreza::RegistrujResurse(instance);
         CDlgPromenaPozicije::RegistrujResurse(instance);

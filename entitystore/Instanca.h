@@ -4,12 +4,13 @@
 #pragma once
 
 #include "entitystore/S4Entity.h"
+#include "entitystore/SopstveniPrikaz.h"
 #include "entitystoretypes/TipInstance.h"
 #include "settings/KlasaStilaKotiranja.h"
 
 class APozicijaSipke;
 
-class ENTITYSTORE_API AInstanca : public S4Entity
+class ENTITYSTORE_API AInstanca : public S4Entity, public CSopstveniPrikaz
 {
 public:
     ACRX_DECLARE_MEMBERS(AInstanca)
@@ -30,36 +31,12 @@ public:
     // 0 takes the instance out of the schedule.
     int GetSpecifikacija() const { return m_bSpecifikacija; }
     void SetSpecifikacija(int specifikacija) { m_bSpecifikacija = specifikacija; }
-    int GetSopstvenaBoja() const { return m_nSopstvenaBoja; }
-    void SetSopstvenaBoja(int boja) { m_nSopstvenaBoja = boja; }
-    int GetPrikazZaobljen() const { return m_bPrikazZaobljen; }
-    void SetPrikazZaobljen(int zaobljen) { m_bPrikazZaobljen = zaobljen; }
-    int GetPrikazSaDebljinom() const { return m_nPrikazSaDebljinom; }
-    void SetPrikazSaDebljinom(int prikaz) { m_nPrikazSaDebljinom = prikaz; }
     CId GetWizard() const { return m_idWizard; }
     void SetWizard(const CId& wizard) { m_idWizard = wizard; }
     double GetScaleFactor() const { return m_dScaleFactor; }
     void SetScaleFactor(double faktor) { m_dScaleFactor = faktor; }
     int GetObostrano() const { return m_bObostrano; }
     void SetObostrano(int obostrano) { m_bObostrano = obostrano; }
-    // Own display values, each used only while its flag is set; colours are host colour indices.
-    int DajJeLiSopstvenaBojaRBRPoz() const { return m_bSopstvenaBojaRBRPoz; }
-    void PostaviJeLiSopstvenaBojaRBRPoz(int da) { m_bSopstvenaBojaRBRPoz = da ? 1 : 0; }
-    int DajSopstvenuBojuRBRPoz() const { return m_nSopstvenaBojaRBRPoz; }
-    void PostaviSopstvenuBojuRBRPoz(int boja) { m_nSopstvenaBojaRBRPoz = boja; }
-    int DajJeLiSopstvenaVrstaSimbola() const { return m_bSopstvenaVrstaSimbola; }
-    void PostaviJeLiSopstvenaVrstaSimbola(int da) { m_bSopstvenaVrstaSimbola = da ? 1 : 0; }
-    int DajVrstuSimbola() const { return m_nVrstaSimbola; }
-    void PostaviVrstuSimbola(int vrsta) { m_nVrstaSimbola = vrsta; }
-    int DajJeLiSopstvenaBojaSimbola() const { return m_bSopstvenaBojaSimbola; }
-    void PostaviJeLiSopstvenaBojaSimbola(int da) { m_bSopstvenaBojaSimbola = da ? 1 : 0; }
-    int DajSopstvenuBojuSimbola() const { return m_nSopstvenaBojaSimbola; }
-    void PostaviSopstvenuBojuSimbola(int boja) { m_nSopstvenaBojaSimbola = boja; }
-    int DajJeLiSopstvenaBojaTekstaKote() const { return m_bSopstvenaBojaTekstaKote; }
-    void PostaviJeLiSopstvenaBojaTekstaKote(int da) { m_bSopstvenaBojaTekstaKote = da ? 1 : 0; }
-    int DajSopstvenuBojuTekstaKote() const { return m_nSopstvenaBojaTekstaKote; }
-    void PostaviSopstvenuBojuTekstaKote(int boja) { m_nSopstvenaBojaTekstaKote = boja; }
-
     // The own display data of the other instance: its own colour and the own colours and
     // symbol kind of its labels, each with its flag.
     void PrebaciSopstvenePodatkePrikaza(const AInstanca& izvor);
@@ -73,15 +50,8 @@ public:
     {
         op(o.m_strKomentar) && op(o.m_bSpecifikacija) && op(o.m_nSopstvenaBoja) && op(o.m_bPrikazZaobljen) &&
             op(o.m_nPrikazSaDebljinom) && op(o.m_idWizard) && op(o.m_dScaleFactor) && op(o.m_bObostrano) &&
-            (verzija < 2 ||
-             (op(o.m_bSopstvenaBojaRBRPoz) && op(o.m_nSopstvenaBojaRBRPoz) &&
-              op(o.m_bSopstvenaVrstaSimbola) && op(o.m_nVrstaSimbola) && op(o.m_bSopstvenaBojaSimbola) &&
-              op(o.m_nSopstvenaBojaSimbola) && op(o.m_bSopstvenaBojaTekstaKote) &&
-              op(o.m_nSopstvenaBojaTekstaKote) &&
-              op.Uslov(Zastavica(o.m_bSopstvenaBojaRBRPoz) && Zastavica(o.m_bSopstvenaVrstaSimbola) &&
-                       Zastavica(o.m_bSopstvenaBojaSimbola) && Zastavica(o.m_bSopstvenaBojaTekstaKote))));
+            (verzija < 2 || PoljaOznaka(o, op));
     }
-    static bool Zastavica(int z) { return z == 0 || z == 1; }
 
 protected:
     AInstanca() = default;
@@ -91,18 +61,7 @@ protected:
 private:
     CString m_strKomentar;
     int m_bSpecifikacija = 1;
-    int m_nSopstvenaBoja = -1;
-    int m_bPrikazZaobljen = 0;
-    int m_nPrikazSaDebljinom = 0;
     CId m_idWizard;
     double m_dScaleFactor = 1.0;
     int m_bObostrano = 0;
-    int m_bSopstvenaBojaRBRPoz = 0;
-    int m_nSopstvenaBojaRBRPoz = -1;
-    int m_bSopstvenaVrstaSimbola = 0;
-    int m_nVrstaSimbola = 0;
-    int m_bSopstvenaBojaSimbola = 0;
-    int m_nSopstvenaBojaSimbola = -1;
-    int m_bSopstvenaBojaTekstaKote = 0;
-    int m_nSopstvenaBojaTekstaKote = -1;
 };

@@ -1,10 +1,16 @@
 #include "entitystore/ParametriPrikazaEntiteta.h"
 #include "entitystore/Instanca.h"
+#include "coresvc/DiskFiler.h"
+#include "coresvc/FileUtil.h"
+#include "coresvc/Path.h"
+#include "classlib/CStringArray.h"
 #include "coresvc/RegUtility.h"
+#include "hostcadsvc/ZapisPolja.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "host/Arx.h"
 
 #include <cmath>
+#include <type_traits>
 
 namespace
 {
@@ -57,6 +63,61 @@ constexpr SGrupa kGrupe[] = {
     {P::eipBojaSimbola, {&P::m_bSopstvenaBojaSimbola, &P::m_nSopstvenaBojaSimbola}},
     {P::eipBojaTekstaKote, {&P::m_bSopstvenaBojaTekstaKote, &P::m_nSopstvenaBojaTekstaKote}},
 };
+
+// The file of the configurations: its version, the count, then each set's kind, name, the
+// integers of kCeliBrojevi in order and the multiplier.
+constexpr int kVerzijaKonfiguracija = 1;
+
+// The damaged files that could not be set aside: never written over.
+CStringArray& Neprepisivi()
+{
+    static CStringArray putanje;
+    return putanje;
+}
+
+bool Neprepisiv(const CString& path)
+{
+    for (int i = 0; i < Neprepisivi().GetSize(); ++i)
+        if (Neprepisivi()[i] == path) return true;
+    return false;
+}
+
+template <class Op, class N> bool PoljaKonfiguracija(N& niz, Op& op)
+{
+    int broj = (int)niz.GetSize();
+    if (!op(broj) || !op.Uslov(broj >= 0 && broj <= P::kNajviseKonfiguracija)) return false;
+    auto skup = [&op](auto& p)
+    {
+        int vrsta = p.DajVrstuPodesavanja();
+        CString naziv = p.DajNaziv();
+        if (!op(vrsta) || !op.Uslov(vrsta >= 0 && vrsta <= P::evpSve) || !op(naziv)) return false;
+        for (const SCeoBroj& b : kCeliBrojevi)
+            if (!op(p.*b.polje)) return false;
+        if (!op(p.m_dKoefVelKote) || !op.Uslov(p.Ispravna())) return false;
+        if constexpr (!std::is_const_v<std::remove_reference_t<decltype(p)>>)
+        {
+            p.PostaviVrstuPodesavanja(P::EVrstaParam(vrsta));
+            p.PostaviNaziv(naziv);
+        }
+        return true;
+    };
+    if constexpr (std::is_const_v<N>)
+    {
+        for (int i = 0; i < broj; ++i)
+            if (!skup(niz[i])) return false;
+    }
+    else
+    {
+        niz.RemoveAll();
+        for (int i = 0; i < broj; ++i)
+        {
+            P p;
+            if (!skup(p)) return false;
+            niz.Add(p);
+        }
+    }
+    return true;
+}
 
 CString Sekcija(int vrsta)
 {
@@ -206,6 +267,53 @@ CParametriPrikazaEntiteta g_parametriIzgledaSerijePoduzPresek =
     CParametriPrikazaEntiteta::Podrazumevane(CParametriPrikazaEntiteta::evpSerijaUPoduznomPreseku);
 CParametriPrikazaEntiteta g_parametriIzgledaKonstruktArm =
     CParametriPrikazaEntiteta::Podrazumevane(CParametriPrikazaEntiteta::evpKonstruktivnaArmatura);
+
+CString CParametriPrikazaEntiteta::ImeFajlaKonfiguracija()
+{
+    return GetLocalPath() + L"Stavrix7.$pren";
+}
+
+bool CParametriPrikazaEntiteta::Ucitaj(CNiz& niz, const CString& path)
+{
+    niz.RemoveAll();
+    if (!file_util::Exist(path)) return false;
+    CNiz procitan;
+    bool procitano = false;
+    {
+        CDiskFiler filer(path, CFiler::SSaveInfo::s_lpszDefaultComment);
+        if (filer.open(AFiler::omRead) == AFiler::rOk)
+        {
+            procitano = CZapisPolja::IzFileraUMestu(
+                            filer, procitan, kVerzijaKonfiguracija,
+                            [](CNiz& n, int, auto& citac) { return PoljaKonfiguracija(n, citac); }, __FILE__,
+                            __LINE__) != 0;
+            filer.close();
+        }
+    }
+    if (procitano)
+    {
+        niz.Copy(procitan);
+        return true;
+    }
+    if (!file_util::SetAsideDamaged(path) && !Neprepisiv(path)) Neprepisivi().Add(path);
+    return false;
+}
+
+int CParametriPrikazaEntiteta::Snimi(const CNiz& niz, const CString& path)
+{
+    if (Neprepisiv(path) || niz.GetSize() > kNajviseKonfiguracija) return 0;
+    for (int i = 0; i < niz.GetSize(); ++i)
+        if (!niz[i].Ispravna() || niz[i].DajVrstuPodesavanja() < evpSipka ||
+            niz[i].DajVrstuPodesavanja() > evpSve)
+            return 0;
+    CDiskFiler filer(path, CFiler::SSaveInfo::s_lpszDefaultComment);
+    if (filer.open(AFiler::omWrite) != AFiler::rOk) return 0;
+    const int upisano = CZapisPolja::UFiler(filer, kVerzijaKonfiguracija,
+                                            [&niz](auto& pisac) { return PoljaKonfiguracija(niz, pisac); });
+    if (!upisano) return 0; // the filer discards the new file
+    filer.close();
+    return filer.GetCloseResult() == AFiler::rOk ? 1 : 0;
+}
 
 void CParametriPrikazaEntiteta::PrebaciSopstvenePodatkePrikaza(const AInstanca& instanca)
 {

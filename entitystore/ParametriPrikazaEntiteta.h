@@ -3,10 +3,12 @@
 // the symbol and the dimension text, own symbol kind and a dimension size multiplier. −1 means
 // not set. The mask m_nImaPodatke says which groups of values the set carries.
 // The global sets of the kinds are read from the registry at the module's set-up and written
-// back one kind at a time (SnimiUReg).
+// back one kind at a time (SnimiUReg). Named configurations of every kind are kept together in
+// one file of the local folder (Ucitaj, Snimi).
 #pragma once
 
 #include "entitystore/EntityStoreApi.h"
+#include "classlib/CArray.h"
 #include "classlib/CString.h"
 
 class AInstanca;
@@ -82,6 +84,21 @@ public:
     static void UcitajIzRegistra();
     // Writes the global set of the kind; non-zero when every value was written.
     static int SnimiUReg(int vrsta);
+
+    // The named configurations of every kind, in their order: "Stavrix7.$pren" in the local
+    // folder.
+    using CNiz = CArray<CParametriPrikazaEntiteta, const CParametriPrikazaEntiteta&>;
+    static CString ImeFajlaKonfiguracija();
+    // Fills niz from the file; true when it was read whole. A missing file gives an empty list.
+    // A file that does not read whole (a truncated or damaged one, one with a set out of range,
+    // a kind outside 0 to 10, or more than kNajviseKonfiguracija sets) gives an empty list and
+    // is set aside as "<path>.damaged", so that the next Snimi writes a fresh file; when it
+    // cannot be set aside, Snimi never writes over it.
+    static bool Ucitaj(CNiz& niz, const CString& path = ImeFajlaKonfiguracija());
+    // Replaces the file by the whole list; non-zero on success, 0 (the old file kept) when it
+    // cannot be written or a set cannot be stored.
+    static int Snimi(const CNiz& niz, const CString& path = ImeFajlaKonfiguracija());
+    static constexpr int kNajviseKonfiguracija = 10000;
 
     // The entity's own display data (its own colour) into the set, and back: an entity without
     // an own colour clears the set's own-colour flag; a set without one gives the entity none.

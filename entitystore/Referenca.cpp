@@ -271,6 +271,16 @@ CString CKota::TekstualniOpis() const
     return opis;
 }
 
+int CSpecifikator::GetRefEntityType() const
+{
+    if (m_idEntitet.IsNull()) return 0;
+    CBaseManager mgr(database());
+    const S4Entity* e = mgr.getentR(m_idEntitet);
+    const int tip = e ? e->TipEntiteta() : 0;
+    mgr.closeent(e);
+    return tip;
+}
+
 bool CSpecifikator::IzbaciEntitet(const CId& id)
 {
     if (id.IsNull() || id != m_idEntitet) return false;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "entitystore/S4Entity.h"
+#include "entitystore/SopstveniPrikaz.h"
 #include "coresvc/OCArray.h"
 #include "settings/KlasaStilaKotiranja.h"
 #include "host/ge/AcGePoint3d.h"
@@ -128,13 +129,15 @@ private:
 };
 
 // A specifier: one entity, labelled in a table (DajSaTablicom non-zero) or without one; its
-// style class is always the specifier class.
-class ENTITYSTORE_API CSpecifikator : public AReferenca
+// style class is always the specifier class. It has display values of its own, as an instance
+// has (CSopstveniPrikaz).
+class ENTITYSTORE_API CSpecifikator : public AReferenca, public CSopstveniPrikaz
 {
 public:
     ACRX_DXF_DECLARE_MEMBERS(CSpecifikator)
     static constexpr wchar_t kPodklasa[] = L"CSpecifikator";
-    static constexpr unsigned short kVerzija = 1;
+    // 2 adds the display values; an older record gives them their defaults.
+    static constexpr unsigned short kVerzija = 2;
 
     CSpecifikator() = default;
     int TipEntiteta() const override { return 14; }
@@ -146,10 +149,20 @@ public:
     int DajSaTablicom() const { return m_bSaTablicom; }
     void PostaviSaTablicom(int saTablicom) { m_bSaTablicom = saTablicom ? 1 : 0; }
     EKlasaStilaKotiranja GetKlasaStilaKotiranja() const { return Specifikator; }
+    // TipEntiteta() of the labelled entity, opened in the specifier's drawing; 0 when there is
+    // none or it cannot be opened.
+    int GetRefEntityType() const;
 
-    template <class O, class Op> static void Polja(O& o, Op& op, int)
+    // A read switch other than 0 or 1, or a thickness mode outside 0 to 3, refuses the record.
+    template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
-        op(o.m_idEntitet) && op(o.m_bSaTablicom) && op.Uslov(o.m_bSaTablicom == 0 || o.m_bSaTablicom == 1);
+        if (!(op(o.m_idEntitet) && op(o.m_bSaTablicom) && op.Uslov(Zastavica(o.m_bSaTablicom))) ||
+            verzija < 2)
+            return;
+        op(o.m_nPrikazSaDebljinom) && op(o.m_bPrikazZaobljen) && op(o.m_nSopstvenaBoja) &&
+            PoljaOznaka(o, op) &&
+            op.Uslov(o.m_nPrikazSaDebljinom >= 0 && o.m_nPrikazSaDebljinom <= 3 &&
+                     Zastavica(o.m_bPrikazZaobljen));
     }
 
 protected:

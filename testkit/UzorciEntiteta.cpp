@@ -238,6 +238,17 @@ CUzorci::CUzorci()
     auto* specifikator = new CSpecifikator;
     specifikator->SetEntity(idSipke);
     specifikator->PostaviSaTablicom(1);
+    specifikator->SetPrikazSaDebljinom(2);
+    specifikator->SetPrikazZaobljen(1);
+    specifikator->SetSopstvenaBoja(3);
+    specifikator->PostaviJeLiSopstvenaBojaRBRPoz(1);
+    specifikator->PostaviSopstvenuBojuRBRPoz(4);
+    specifikator->PostaviJeLiSopstvenaVrstaSimbola(1);
+    specifikator->PostaviVrstuSimbola(5);
+    specifikator->PostaviJeLiSopstvenaBojaSimbola(1);
+    specifikator->PostaviSopstvenuBojuSimbola(6);
+    specifikator->PostaviJeLiSopstvenaBojaTekstaKote(1);
+    specifikator->PostaviSopstvenuBojuTekstaKote(7);
     auto dodaj = [&](S4Entity* e)
     {
         CId id;

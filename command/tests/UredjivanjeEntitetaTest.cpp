@@ -58,7 +58,6 @@ protected:
         AKomandaEditInterface::Register(9, CTestEdit<9>::Napravi);
         AKomandaEditInterface::Register(11, CTestEdit<11>::Napravi);
         Pozivi().clear();
-        command::TakeEntityDisplayCalls();
     }
     void TearDown() override
     {
@@ -201,22 +200,34 @@ TEST_F(UredjivanjeEntitetaTest, IzgledWithoutReinforcementSaysSoAndEnds)
     EXPECT_EQ(1, prikazano);
     EXPECT_TRUE(driver.Failures().empty());
     EXPECT_FALSE(host::Input().Empty()); // no selection asked for
-    EXPECT_TRUE(command::TakeEntityDisplayCalls().empty());
+    EXPECT_EQ(0u, driver.Pending());
 }
 
+// The appearance dialog opens on the selection, its values merged over the dimension and what it
+// dimensions; an empty selection opens nothing.
 TEST_F(UredjivanjeEntitetaTest, IzgledOpensTheDisplayOfTheSelectionEvenAnEmptyOne)
 {
     Crtez();
     Answer({Rucke({m_mreza, m_kota}).c_str(), L"enter"});
+    ui::test::Driver driver;
+    int prikazano = 0, debljina = -1;
+    CString naslov;
+    driver.ExpectDialog(1009,
+                        [&](CDialog& d)
+                        {
+                            ++prikazano;
+                            d.GetWindowText(naslov);
+                            // The mesh and the dimensioned series in plan disagree: no kind.
+                            debljina = d.GetDlgItem(1274)->IsWindowEnabled();
+                            d.EndDialog(IDCANCEL);
+                        });
     Izgled();
     Izgled();
-    const auto pozivi = command::TakeEntityDisplayCalls();
-    ASSERT_EQ(2u, pozivi.size());
-    ASSERT_EQ(2, pozivi[0].entiteti.GetSize());
-    EXPECT_EQ(m_mreza, pozivi[0].entiteti[0]);
-    EXPECT_EQ(m_kota, pozivi[0].entiteti[1]);
-    EXPECT_EQ(0, pozivi[1].entiteti.GetSize());
-    EXPECT_FALSE(pozivi[0].saParametrima || pozivi[1].saParametrima);
+    EXPECT_EQ(1, prikazano);
+    EXPECT_EQ(CString(L"Izgled entiteta"), naslov);
+    EXPECT_EQ(1, debljina);
+    EXPECT_TRUE(driver.Failures().empty());
+    EXPECT_EQ(0u, driver.Pending());
 }
 } // namespace
 

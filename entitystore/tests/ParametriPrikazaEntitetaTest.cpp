@@ -1,12 +1,18 @@
 #include "entitystore/ParametriPrikazaEntiteta.h"
 #include "entitystore/MontaznaArmatura.h"
+#include "coresvc/DiskFiler.h"
+#include "coresvc/Path.h"
+#include "coresvc/RegUtility.h"
 #include "coresvc/RegistryNames.h"
+#include "hostcadsvc/ZapisPolja.h"
 #include "testkit/TempFolderTest.h"
 #include "host/Arx.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <utility>
@@ -342,6 +348,167 @@ TEST(ParametriPrikazaSopstveni, TheOwnColourTravelsBetweenEntityAndSet)
     EXPECT_EQ(0, p.m_bFarbajSopstvenomBojom);
     p.PrebaciUInstSopstvenePodatkePrikaza(druga);
     EXPECT_EQ(-1, druga.GetSopstvenaBoja());
+}
+
+// The configurations of every kind, kept in one file.
+class KonfiguracijePrikazaTest : public CTempFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        CTempFolderTest::SetUp();
+        CRegUtility().WriteText(L"Path", L"LocalPath", WidePath(""), 3, 1);
+    }
+    static P Konfiguracija(P::EVrstaParam vrsta, const wchar_t* naziv, int boja)
+    {
+        P p = Izmenjene();
+        p.PostaviVrstuPodesavanja(vrsta);
+        p.PostaviNaziv(naziv);
+        p.m_nSopstvenaBoja = boja;
+        return p;
+    }
+    static P::CNiz Niz(std::initializer_list<P> skupovi)
+    {
+        P::CNiz n;
+        for (const P& p : skupovi)
+            n.Add(p);
+        return n;
+    }
+    // A file of the configurations' layout: version 1, the count, then each set as polja writes it.
+    void UpisiFajl(const std::string& ime, int broj,
+                   const std::function<bool(CZapisPolja::CFilerPisac&)>& polja)
+    {
+        CDiskFiler filer(WidePath(ime), CFiler::SSaveInfo::s_lpszDefaultComment);
+        ASSERT_EQ(AFiler::rOk, filer.open(AFiler::omWrite));
+        ASSERT_TRUE(CZapisPolja::UFiler(filer, 1, [&](auto& pisac) { return pisac(broj) && polja(pisac); }));
+        filer.close();
+        ASSERT_EQ(AFiler::rOk, filer.GetCloseResult());
+    }
+};
+
+TEST_F(KonfiguracijePrikazaTest, EveryKindIsKeptInOrderInTheLocalFile)
+{
+    EXPECT_EQ(GetLocalPath() + L"Stavrix7.$pren", P::ImeFajlaKonfiguracija());
+    P::CNiz procitan;
+    procitan.Add(P());
+    EXPECT_FALSE(P::Ucitaj(procitan)); // no file yet: an empty list
+    EXPECT_EQ(0, procitan.GetSize());
+
+    P svi = Konfiguracija(P::evpSve, L"Sve", 256);
+    svi.m_dKoefVelKote = 1000;
+    const P::CNiz niz =
+        Niz({Konfiguracija(P::evpSipka, L"K1", 1), Konfiguracija(P::evpSerijaUOsnovi, L"Plan", 2),
+             Konfiguracija(P::evpSipka, L"K \u010c", 3), svi});
+    ASSERT_EQ(1, P::Snimi(niz));
+    ASSERT_TRUE(P::Ucitaj(procitan));
+    ASSERT_EQ(4, procitan.GetSize());
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(niz[i].DajVrstuPodesavanja(), procitan[i].DajVrstuPodesavanja()) << i;
+        EXPECT_EQ(niz[i].DajNaziv(), procitan[i].DajNaziv()) << i;
+        EXPECT_EQ(Vrednosti(niz[i]), Vrednosti(procitan[i])) << i;
+    }
+    // An empty list empties the file.
+    ASSERT_EQ(1, P::Snimi(P::CNiz()));
+    EXPECT_TRUE(P::Ucitaj(procitan));
+    EXPECT_EQ(0, procitan.GetSize());
+}
+
+// A file that does not read whole is set aside, reported, and the next save writes a fresh one.
+TEST_F(KonfiguracijePrikazaTest, ADamagedFileGivesAnEmptyListAndIsSetAside)
+{
+    const CString fajl = WidePath("k.$pren");
+    ASSERT_EQ(1, P::Snimi(Niz({Konfiguracija(P::evpSipka, L"K1", 1)}), fajl));
+    const std::string cela = ReadFile(Path("k.$pren"));
+    auto skup = [](P::EVrstaParam vrsta, int debljina, double koef)
+    {
+        return [=](CZapisPolja::CFilerPisac& pisac)
+        {
+            P p = Izmenjene();
+            p.m_nPrikazSaDebljinom = debljina;
+            p.m_dKoefVelKote = koef;
+            bool ok = pisac((int)vrsta) && pisac(CString(L"X"));
+            // The integers in the file's order: those of Vrednosti but the multiplier.
+            std::vector<int> celi = Vrednosti(p);
+            celi.erase(celi.begin() + 7);
+            for (int v : celi)
+                ok = ok && pisac(v);
+            return ok && pisac(p.m_dKoefVelKote);
+        };
+    };
+    struct Slucaj
+    {
+        const char* sta;
+        int broj;
+        std::function<bool(CZapisPolja::CFilerPisac&)> polja;
+        bool cita;
+    } const slucajevi[] = {
+        {"sound", 1, skup(P::evpSipka, 3, 0.001), true},
+        {"kind 10", 1, skup(P::evpSve, 0, 1000), true},
+        {"kind 11", 1, skup(P::EVrstaParam(11), 0, 1), false},
+        {"kind -1", 1, skup(P::evpNema, 0, 1), false},
+        {"thickness 4", 1, skup(P::evpSipka, 4, 1), false},
+        {"multiplier below 0.001", 1, skup(P::evpSipka, 0, 0.0009), false},
+        {"multiplier above 1000", 1, skup(P::evpSipka, 0, 1000.5), false},
+        {"negative count", -1, [](CZapisPolja::CFilerPisac&) { return true; }, false},
+        {"count over the limit", P::kNajviseKonfiguracija + 1, skup(P::evpSipka, 0, 1), false},
+        {"count beyond the sets", 2, skup(P::evpSipka, 0, 1), false},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.sta);
+        std::filesystem::remove(Path("k.$pren.damaged"));
+        UpisiFajl("k.$pren", c.broj, c.polja);
+        host::ClearCommandLineOutput();
+        P::CNiz procitan;
+        EXPECT_EQ(c.cita, P::Ucitaj(procitan, fajl));
+        EXPECT_EQ(c.cita ? 1 : 0, procitan.GetSize());
+        EXPECT_EQ(!c.cita, std::filesystem::exists(Path("k.$pren.damaged")));
+        EXPECT_EQ(c.cita, std::filesystem::exists(Path("k.$pren")));
+        EXPECT_EQ(!c.cita, host::CommandLineOutput().find(L"k.$pren.damaged") != std::wstring::npos);
+    }
+
+    // Cut short, or not a file of the layout at all.
+    for (const std::string& los : {cela.substr(0, cela.size() - 3), std::string("not a filer file")})
+    {
+        std::filesystem::remove(Path("k.$pren.damaged"));
+        WriteFile(Path("k.$pren"), los);
+        P::CNiz procitan;
+        EXPECT_FALSE(P::Ucitaj(procitan, fajl));
+        EXPECT_EQ(0, procitan.GetSize());
+        EXPECT_EQ(los, ReadFile(Path("k.$pren.damaged")));
+        ASSERT_EQ(1, P::Snimi(Niz({Konfiguracija(P::evpMreza, L"Nova", 2)}), fajl));
+        ASSERT_TRUE(P::Ucitaj(procitan, fajl));
+        EXPECT_EQ(CString(L"Nova"), procitan[0].DajNaziv());
+    }
+
+    // A damaged file that cannot be set aside (its new name would be too long) is never written over.
+    const std::string dugo = std::string(250, 'x');
+    WriteFile(Path(dugo), "damaged");
+    P::CNiz procitan;
+    EXPECT_FALSE(P::Ucitaj(procitan, WidePath(dugo)));
+    EXPECT_EQ(0, P::Snimi(Niz({Konfiguracija(P::evpSipka, L"K1", 1)}), WidePath(dugo)));
+    EXPECT_EQ("damaged", ReadFile(Path(dugo)));
+}
+
+// A save that fails answers 0 and keeps the old file.
+TEST_F(KonfiguracijePrikazaTest, AFailedSaveKeepsTheOldFile)
+{
+    const CString fajl = WidePath("k.$pren");
+    ASSERT_EQ(1, P::Snimi(Niz({Konfiguracija(P::evpSipka, L"K1", 1)}), fajl));
+    const std::string staro = ReadFile(Path("k.$pren"));
+    P losa = Konfiguracija(P::evpSipka, L"Losa", 1);
+    losa.m_nSopstvenaBoja = 300;
+    P bezVrste = Konfiguracija(P::evpNema, L"Bez vrste", 1);
+    for (const P& p : {losa, bezVrste})
+    {
+        EXPECT_EQ(0, P::Snimi(Niz({Konfiguracija(P::evpSipka, L"K2", 2), p}), fajl))
+            << p.DajNaziv().GetString();
+        EXPECT_EQ(staro, ReadFile(Path("k.$pren")));
+    }
+    std::filesystem::create_directories(Path("folder.$pren"));
+    EXPECT_EQ(0, P::Snimi(Niz({Konfiguracija(P::evpSipka, L"K1", 1)}), WidePath("folder.$pren")));
+    EXPECT_TRUE(std::filesystem::is_directory(Path("folder.$pren")));
 }
 
 } // namespace ParametriPrikazaEntitetaTests

@@ -476,7 +476,26 @@ TEST_F(ReferencaCrtezTest, ARecordWithImpossibleValuesStaysAProxy)
             {"more entities than groups", "CKota\n 70\n2\n 90\n6\n 90\n1\n",
              "CKota\n 70\n2\n 90\n6\n 90\n40\n"},
             {"entity count below 0", "CKota\n 70\n2\n 90\n6\n 90\n1\n", "CKota\n 70\n2\n 90\n6\n 90\n-1\n"},
-            {"table flag 2", "\n 90\n0\n  0\nENDSEC", "\n 90\n2\n  0\nENDSEC"},
+            {"table flag 2",
+             "\n 90\n0\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n 90\n-1\n 90\n0\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n "
+             "90\n-1\n  0\nENDSEC",
+             "\n 90\n2\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n 90\n-1\n 90\n0\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n "
+             "90\n-1\n  0\nENDSEC"},
+            {"thickness 4",
+             "\n 90\n0\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n 90\n-1\n 90\n0\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n "
+             "90\n-1\n  0\nENDSEC",
+             "\n 90\n0\n 90\n4\n 90\n0\n 90\n-1\n 90\n0\n 90\n-1\n 90\n0\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n "
+             "90\n-1\n  0\nENDSEC"},
+            {"rounded 2",
+             "\n 90\n0\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n 90\n-1\n 90\n0\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n "
+             "90\n-1\n  0\nENDSEC",
+             "\n 90\n0\n 90\n0\n 90\n2\n 90\n-1\n 90\n0\n 90\n-1\n 90\n0\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n "
+             "90\n-1\n  0\nENDSEC"},
+            {"own symbol kind switch 2",
+             "\n 90\n0\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n 90\n-1\n 90\n0\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n "
+             "90\n-1\n  0\nENDSEC",
+             "\n 90\n0\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n 90\n-1\n 90\n2\n 90\n0\n 90\n0\n 90\n-1\n 90\n0\n "
+             "90\n-1\n  0\nENDSEC"},
         });
 }
 } // namespace

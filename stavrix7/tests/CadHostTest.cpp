@@ -134,9 +134,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
                                            "demo-slab.pdf"};
     // The drawing frame: its dialog's picture, the drawing and its plot.
     expectedFiles.insert(expectedFiles.end(), {"demo-frame-dialog.png", "demo-frame.dxf", "demo-frame.png"});
-    for (const char* drawing : {"demo", "demo-arc", "demo-constructive", "demo-positions", "demo-sections",
-                                "demo-series-edited", "demo-series", "demo-slab-spliced", "demo-slab",
-                                "demo-variable-cross", "demo-variable-longitudinal", "demo-variable-plan"})
+    for (const char* drawing :
+         {"demo", "demo-appearance", "demo-arc", "demo-constructive", "demo-positions", "demo-sections",
+          "demo-series-edited", "demo-series", "demo-slab-spliced", "demo-slab", "demo-variable-cross",
+          "demo-variable-longitudinal", "demo-variable-plan"})
     {
         expectedFiles.push_back(std::string(drawing) + ".dxf");
         expectedFiles.push_back(std::string(drawing) + ".png");
@@ -148,6 +149,16 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
         expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
+    // The appearance dialog gave the bar and the representative bar their own colour 5: the value
+    // after the comment and the schedule flag of the instance record.
+    for (const char* vrsta : {"S4SIPKA", "S4REPREZENT"})
+    {
+        const auto zapisi = Entiteti(folder / "start" / "demo-appearance.dxf", vrsta);
+        ASSERT_EQ(1u, zapisi.size()) << vrsta;
+        const auto instanca = std::find(zapisi[0].begin(), zapisi[0].end(), "100 AInstanca");
+        ASSERT_LT(instanca + 4, zapisi[0].end()) << vrsta;
+        EXPECT_EQ("90 5", *(instanca + 4)) << vrsta;
+    }
     // The bar positions database gave the first position its additional mark.
     std::ifstream saved(folder / "start" / "demo-positions.dxf");
     const std::string drawing((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
