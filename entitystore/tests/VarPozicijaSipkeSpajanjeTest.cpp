@@ -10,6 +10,7 @@
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
+#include "host/HostAppServices.h"
 
 #include <gtest/gtest.h>
 

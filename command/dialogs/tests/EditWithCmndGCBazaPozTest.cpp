@@ -22,6 +22,7 @@
 #include "ui/Driver.h"
 #include "ui/Menu.h"
 #include "ui/Mouse.h"
+#include "os/MessageBox.h"
 #include "ui/Paint.h"
 #include "ui/TestDriver.h"
 #include "ui/Window.h"
