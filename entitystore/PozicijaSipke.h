@@ -160,6 +160,9 @@ public:
     // corners; mapa gets the source segment of each output segment for a polyline bar. Returns ok.
     int DajSavijenuPoliliniju(const CGeometrijaSipke& g, CPoliLinija3d& out, OCArray<int>* mapa, bool zaobli,
                               bool saKukama, int* ok) const;
+    // The same with the given end kinds in place of the position's.
+    int DajSavijenuPolilinijuSaKukama(const CGeometrijaSipke& g, CPoliLinija3d& out, bool zaobli, int kuka1,
+                                      int kuka2) const;
     // Hooks drawn without arcs, corners sharp.
     int DajPolilinijuSavijenuBezLukova(const CGeometrijaSipke& g, CPoliLinija3d& out,
                                        OCArray<int>* mapa) const;
