@@ -54,8 +54,8 @@ CVektor Jedinicni(const CVektor& v, const CVektor& zamena)
     return v.IsNull(CToler::gDefltTol) ? zamena : v.Normal(CToler::gDefltTol);
 }
 
-// The stand-in host draws a character of text this wide, in text heights.
-constexpr double kSirinaZnaka = 0.7;
+// A character of text is this wide, in text heights, as the host boxes the text it draws.
+constexpr double kSirinaZnaka = 0.9;
 
 double SirinaTeksta(const CString& tekst, double visina, double faktorSirine)
 {

@@ -260,7 +260,6 @@ CUzorci::CUzorci()
     odrediste->SetIzvoriste(idReferenci[3]);
     odrediste->SetPozicijaOdredista(CTacka(5, 8, 0));
     odrediste->SetPravacOdredista(CVektor(0, 1, 0));
-    odrediste->SetNormala(CVektor(0, 0, -1));
     odrediste->transformBy(AcGeMatrix3d::scaling(2.0, AcGePoint3d(5, 8, 0)));
     dodaj(odrediste);
     // Assembly reinforcement over an area with an opening, every member set.
