@@ -172,7 +172,7 @@ Adesk::Boolean CSimbolPresekaIzvoriste::Nacrtaj(AcGiWorldDraw* wd)
     CString tekst;
     if (odrediste)
     {
-        tekst = odrediste->TekstIzvorista();
+        tekst = odrediste->TekstIzvorista(database());
         CBaseManager citac(database(), etlLevel1);
         if (const CDokument* d = CDokument::getR(citac))
         {
@@ -281,11 +281,11 @@ bool Stil(AcDbDatabase* db, const CString& ime, CPodaciStilaKote_SimbolPreseka& 
 }
 } // namespace
 
-CString CSimbolPresekaOdrediste::TekstIzvorista() const
+CString CSimbolPresekaOdrediste::TekstIzvorista(AcDbDatabase* crtez) const
 {
     CPodaciStilaKote_SimbolPreseka stil;
     double razmera = 1;
-    if (!Stil(database(), GetStilKotiranja(), stil, razmera)) return CString();
+    if (!Stil(database() ? database() : crtez, GetStilKotiranja(), stil, razmera)) return CString();
     CTumacJezikaKote_SimbolPresekaIzvoriste tumac;
     tumac.m_sLabela = m_strLabela;
     return tumac.DajRed(stil.m_oznakaIzvorista, nullptr);

@@ -182,8 +182,8 @@ public:
     void GetGabaritOdredista(double& a, double& b) const;
     // The texts of the source's ends and of the two rows, from the style (by name, the list's
     // first when missing) for this label; the scale shown is the drawing scale divided by the
-    // scale factor.
-    CString TekstIzvorista() const;
+    // scale factor. A target outside a drawing takes the styles of the given one.
+    CString TekstIzvorista(AcDbDatabase* crtez = nullptr) const;
     void DajRedove(CString& gore, CString& dole) const;
 
     // Moves and turns the label; a uniform scale multiplies the scale factor.

@@ -198,20 +198,7 @@ protected:
     void SetUp() override
     {
         CCrtezTest::SetUp();
-        m_pozicija = NovaPozicija(1);
-    }
-
-    CId NovaPozicija(int broj)
-    {
-        CBaseManager mgr(&m_db);
-        auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
-        auto* p = new CPozicijaSipke;
-        p->SetRedniBr(broj);
-        p->SetStrCelik(L"B500B");
-        p->SetStrOblArm(L"16");
-        CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
-        mgr.closeobj(o);
-        return id;
+        m_pozicija = NovaPozicija(1, L"B500B", L"16");
     }
 
     static CPoprecniPresek* TriSipke(ETipKotiranjaPoprecnogPreseka tip)
@@ -239,16 +226,6 @@ protected:
         CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(2))->DodajNovi(s, mgr);
         mgr.closeobj(p);
         return id;
-    }
-
-    std::vector<AcGiWorldGeometry::Primitive> Nacrtaj(const CId& id)
-    {
-        CBaseManager mgr(&m_db);
-        S4Entity* e = mgr.getentR(id);
-        AcGiWorldDraw wd;
-        if (e) e->worldDraw(&wd);
-        mgr.closeent(e);
-        return wd.geometry().primitives();
     }
 
     CId m_pozicija;
@@ -315,7 +292,7 @@ TEST_F(PresekPozicijeTest, TheFiveTypesDrawTheirDimensionsOverFilledBars)
     for (const auto& c : slucajevi)
     {
         SCOPED_TRACE(c.tip);
-        const std::vector<Prim> prim = Nacrtaj(Dodaj(m_pozicija, TriSipke(c.tip)));
+        const std::vector<Prim> prim = Primitivi(Dodaj(m_pozicija, TriSipke(c.tip)));
         const std::vector<Prim> krugovi = Vrste(prim, Prim::kCircle), linije = Vrste(prim, Prim::kPolyline),
                                 tekstovi = Vrste(prim, Prim::kText);
         ASSERT_EQ(3u, krugovi.size());
@@ -353,13 +330,13 @@ TEST_F(PresekPozicijeTest, TheParallelLineFollowsTheWiderSpreadAndTheLooseLabelI
     s->SetTipKotiranja(tkppParalelno);
     s->DodajKotu(CTacka(-3, 1, 0));
     s->DodajKotu(CTacka(-3, 8, 0));
-    const std::vector<Prim> linije = Vrste(Nacrtaj(Dodaj(m_pozicija, s)), Prim::kPolyline);
+    const std::vector<Prim> linije = Vrste(Primitivi(Dodaj(m_pozicija, s)), Prim::kPolyline);
     EXPECT_TRUE(ImaLiniju(linije, CTacka(-0.8, 0, 0), CTacka(-3, 0, 0)));
     EXPECT_TRUE(ImaLiniju(linije, CTacka(-3, 0, 0), CTacka(-3, 4, 0)));
 
     auto* n = TriSipke(tkppNepovezano);
     n->SetKota(1, CTacka(3, 7, 0));
-    const std::vector<Prim> tekst = Vrste(Nacrtaj(Dodaj(m_pozicija, n)), Prim::kText);
+    const std::vector<Prim> tekst = Vrste(Primitivi(Dodaj(m_pozicija, n)), Prim::kText);
     ASSERT_EQ(1u, tekst.size());
     EXPECT_TRUE(CVektor(tekst[0].direction) == CVektor(0, 1, 0));
 }
@@ -373,13 +350,13 @@ TEST_F(PresekPozicijeTest, ScaleModesAndLabelPieces)
     s->SetScaleFactor(2);
     s->DodajKotu(CTacka(9, 9, 0));
     const CId id = Dodaj(m_pozicija, s);
-    const std::vector<Prim> prim = Nacrtaj(id);
+    const std::vector<Prim> prim = Primitivi(id);
     const std::vector<Prim> krugovi = Vrste(prim, Prim::kCircle), tekstovi = Vrste(prim, Prim::kText);
     ASSERT_EQ(3u, krugovi.size());
     EXPECT_NEAR(1.6, krugovi[0].radius, 1e-9);
     ASSERT_EQ(3u, tekstovi.size());
     auto* bez = TriSipke(tkppPojedinacno);
-    const std::vector<Prim> tekstoviBez = Vrste(Nacrtaj(Dodaj(m_pozicija, bez)), Prim::kText);
+    const std::vector<Prim> tekstoviBez = Vrste(Primitivi(Dodaj(m_pozicija, bez)), Prim::kText);
     ASSERT_EQ(3u, tekstoviBez.size());
     EXPECT_DOUBLE_EQ(tekstoviBez[0].height, tekstovi[0].height);
     EXPECT_GT(tekstovi[0].height, 0);
@@ -519,7 +496,7 @@ TEST_F(PresekPozicijeTest, SectionsCountInTheScheduleOfTheirPosition)
         mgr.closeobj(p);
     }
 
-    const CId druga = NovaPozicija(2);
+    const CId druga = NovaPozicija(2, L"B500B", L"16");
     {
         CBaseManager mgr(&m_db);
         auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(m_pozicija));

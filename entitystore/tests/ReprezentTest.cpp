@@ -29,13 +29,7 @@ protected:
     void SetUp() override
     {
         CCrtezTest::SetUp();
-        CBaseManager mgr(&m_db);
-        auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
-        auto* p = new CPozicijaSipke;
-        p->SetStrCelik(L"B500B");
-        p->SetStrOblArm(L"12");
-        m_pozicija = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
-        mgr.closeobj(o);
+        m_pozicija = NovaPozicija(1, L"B500B", L"12");
     }
 
     static CGeometrijaSipke Geometrija()
@@ -53,16 +47,6 @@ protected:
         CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(lista))->DodajNovi(r, mgr);
         mgr.closeobj(p);
         return id;
-    }
-
-    std::vector<Prim> Nacrtaj(const CId& id)
-    {
-        CBaseManager mgr(&m_db);
-        S4Entity* e = mgr.getentR(id);
-        AcGiWorldDraw wd;
-        if (e) e->worldDraw(&wd);
-        mgr.closeent(e);
-        return wd.geometry().primitives();
     }
 
     CId m_pozicija;
@@ -116,7 +100,7 @@ TEST_F(ReprezentTest, AUniformScaleBecomesItsScaleFactorAndScalesItsBends)
         if (i == 1) r->transformBy(AcGeMatrix3d::scaling(2.0));
         ids[i] = Dodaj(r);
     }
-    const std::vector<Prim> jedan = Nacrtaj(ids[0]), dva = Nacrtaj(ids[1]);
+    const std::vector<Prim> jedan = Primitivi(ids[0]), dva = Primitivi(ids[1]);
     // The hook and the rounded corner add to the two legs.
     ASSERT_GT(jedan.size(), 2u);
     ASSERT_EQ(jedan.size(), dva.size());

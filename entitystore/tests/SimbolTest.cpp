@@ -1,5 +1,6 @@
 #include "CrtezTest.h"
 #include "entitystore/Simbol.h"
+#include "geometryzvx/primitives/Toler.h"
 #include "ProksiZapis.h"
 #include "entitystore/BaseManager.h"
 #include "host/AcGiWorldDraw.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -113,16 +115,6 @@ protected:
         mgr.closeent(w);
     }
 
-    std::vector<AcGiWorldGeometry::Primitive> Nacrtaj(const CId& id)
-    {
-        CBaseManager mgr(&m_db);
-        S4Entity* e = mgr.getentR(id);
-        AcGiWorldDraw wd;
-        if (e) e->worldDraw(&wd);
-        mgr.closeent(e);
-        return wd.geometry().primitives();
-    }
-
     CId m_izvoriste, m_odrediste;
 };
 
@@ -132,9 +124,20 @@ TEST_F(SimbolParTest, EveryPropertyAndTheLinksSaveTheSameBytesAfterOpening)
 {
     AcDbDatabase db(false);
     SnimiIOtvori(db);
+    // The pair and nothing else in model space.
     CBaseManager mgr(&db);
-    auto* i = Prvi<CSimbolPresekaIzvoriste>(mgr);
-    auto* t = Prvi<CSimbolPresekaOdrediste>(mgr);
+    const CSimbolPresekaIzvoriste* i = nullptr;
+    const CSimbolPresekaOdrediste* t = nullptr;
+    int entiteta = 0;
+    for (CEntityIterator it(&db, ACDB_MODEL_SPACE); !it.is_done(); it.next(), ++entiteta)
+    {
+        const S4Entity* e = mgr.getentR(it.getId());
+        if (auto* s = dynamic_cast<const CSimbolPresekaIzvoriste*>(e))
+            i = s;
+        else
+            t = dynamic_cast<const CSimbolPresekaOdrediste*>(e);
+    }
+    EXPECT_EQ(2, entiteta);
     ASSERT_TRUE(i && t);
     EXPECT_EQ(t->objectId(), i->GetOdrediste().GetObjectId());
     EXPECT_EQ(i->objectId(), t->GetIzvoriste().GetObjectId());
@@ -191,7 +194,7 @@ TEST(SimbolRupaTest, TheGapStaysWithinTheLine)
 // end with the filled marks of the built-in ending.
 TEST_F(SimbolParTest, BothDrawTheirLabelsFromTheTargetsStyle)
 {
-    const std::vector<Prim> odr = Nacrtaj(m_odrediste);
+    const std::vector<Prim> odr = Primitivi(m_odrediste);
     std::vector<std::wstring> tekstovi;
     for (const Prim& p : odr)
         if (p.kind == Prim::kText) tekstovi.push_back(p.text);
@@ -212,7 +215,7 @@ TEST_F(SimbolParTest, BothDrawTheirLabelsFromTheTargetsStyle)
     EXPECT_GT(a, 2 * 20.0);
     EXPECT_GT(b, 0);
 
-    const std::vector<Prim> izv = Nacrtaj(m_izvoriste);
+    const std::vector<Prim> izv = Primitivi(m_izvoriste);
     std::vector<Prim> linije, ispune, oznake;
     for (const Prim& p : izv)
         (p.kind == Prim::kText ? oznake : p.kind == Prim::kPolygon ? ispune : linije).push_back(p);
@@ -316,7 +319,7 @@ TEST_F(SimbolParTest, TheSectionLineTakesTheLineTypeOfTheSettings)
     {
         SCOPED_TRACE(vrsta);
         gEntDrawSett.getW().m_SimbolPreseka.m_Izvoriste.m_Linija.m_nTipLinije = vrsta;
-        const std::vector<Prim> prim = Nacrtaj(m_izvoriste);
+        const std::vector<Prim> prim = Primitivi(m_izvoriste);
         ASSERT_GE(prim.size(), 2u);
         EXPECT_EQ(vrsta == 1 ? isprekidana : AcDbObjectId(), prim[0].linetype);
         EXPECT_EQ(vrsta == 1 ? isprekidana : AcDbObjectId(), prim[1].linetype);
@@ -324,6 +327,29 @@ TEST_F(SimbolParTest, TheSectionLineTakesTheLineTypeOfTheSettings)
             EXPECT_EQ(AcDbObjectId(), prim[i].linetype);
     }
     gEntDrawSett.getW() = sacuvana;
+}
+
+// Without a target in the drawing the source writes the label of its temporary target; turning
+// and moving the pair turns the target's direction and keeps its scale factor.
+TEST_F(SimbolParTest, TheTemporaryTargetAndATurn)
+{
+    CSimbolPresekaOdrediste privremeno;
+    privremeno.SetLabela(L"7");
+    auto* i = new CSimbolPresekaIzvoriste;
+    i->SetIzvoriste(CDuz(CTacka(0, 0, 0), CTacka(10, 0, 0)));
+    i->SetPrivremenoOdrediste(&privremeno);
+    std::vector<std::wstring> tekstovi;
+    for (const Prim& p : Primitivi(Dodaj(i)))
+        if (p.kind == Prim::kText) tekstovi.push_back(p.text);
+    EXPECT_EQ((std::vector<std::wstring>{L"7", L"7"}), tekstovi);
+
+    CBaseManager mgr(&m_db);
+    auto* t = static_cast<CSimbolPresekaOdrediste*>(mgr.getentW(m_odrediste));
+    t->transformBy(AcGeMatrix3d::rotation(M_PI / 2, AcGeVector3d(0, 0, 1)));
+    EXPECT_TRUE(t->GetPravacOdredista().IsEqual(CVektor(0, 1, 0), CToler::gDefltTol));
+    EXPECT_TRUE(t->GetPozicijaOdredista().IsEqual(CTacka(-5, 2, 0), CToler::gDefltTol));
+    EXPECT_EQ(2.0, t->GetScaleFactor());
+    mgr.closeent(t);
 }
 } // namespace
 
