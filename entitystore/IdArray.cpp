@@ -69,7 +69,7 @@ bool AEntityIdArray::DodajId(const CId& id, CBaseManager& manager)
     return Promenjena(m_pLista->Dodaj(id));
 }
 
-CId AEntityIdArray::DodajNovi(S4Entity* entitet, CBaseManager& manager)
+CId AEntityIdArray::DodajNovi(S4Entity* entitet, CBaseManager& manager, int)
 {
     CId id;
     if (entitet && entitet->database()) return CId(); // in a drawing already: not the caller's to give

@@ -80,7 +80,7 @@ double CPoprecniPresek::Precnik() const
     auto* pozicija = dynamic_cast<const APozicijaSipke*>(GetParent().GetObjectId().object());
     if (!pozicija || pozicija->isErased()) return 0;
     double metaraPoJedinici = 0.01;
-    CBaseManager manager(database() ? database() : pozicija->database(), etlLevel1);
+    CBaseManager manager(Crtez(), etlLevel1);
     const CDokument* dokument = manager.database() ? CDokument::getR(manager) : nullptr;
     if (dokument) metaraPoJedinici = dokument->GetKolikoJeMetaraACADUnit();
     COblikovanjeArmatureItem oblikovanje;
@@ -88,6 +88,14 @@ double CPoprecniPresek::Precnik() const
         oblikovanje = (dokument ? dokument->GetPropis() : CPropis::Ugradjeni()).GetOblArm(*pozicija);
     manager.closeobj(dokument);
     return metaraPoJedinici > 0 ? oblikovanje.GetPrecnik() / metaraPoJedinici : 0;
+}
+
+// A section outside a drawing (a jig's copy) draws with its position's drawing.
+AcDbDatabase* CPoprecniPresek::Crtez() const
+{
+    if (database()) return database();
+    const AcDbObject* pozicija = GetParent().GetObjectId().object();
+    return pozicija ? pozicija->database() : nullptr;
 }
 
 Acad::ErrorStatus CPoprecniPresek::copyFrom(const AcDbObject* other)
@@ -141,8 +149,8 @@ void CPoprecniPresek::DajTekstoveKote(int brojKomada, OCArray<COznaceniTekst>& p
 {
     prvi.RemoveAll();
     drugi.RemoveAll();
-    CBaseManager manager(database(), etlLevel1);
-    const CDokument* dokument = database() ? CDokument::getR(manager) : nullptr;
+    CBaseManager manager(Crtez(), etlLevel1);
+    const CDokument* dokument = manager.database() ? CDokument::getR(manager) : nullptr;
     if (!dokument) return;
     auto* lista = dynamic_cast<const CKonfigListaStilaKote_PoprecniPresek*>(
         dokument->GetStilKoteR().ConfigListR(EKlasaStilaKotiranja::PoprecniPresek));
@@ -181,8 +189,8 @@ void CPoprecniPresek::DajTekstoveKote(int brojKomada, OCArray<COznaceniTekst>& p
 void CPoprecniPresek::NacrtajOznaku(AcGiWorldDraw* wd, const CTacka& tacka, const CVektor& pravac,
                                     int brojKomada) const
 {
-    CBaseManager manager(database(), etlLevel1);
-    const CDokument* dokument = database() ? CDokument::getR(manager) : nullptr;
+    CBaseManager manager(Crtez(), etlLevel1);
+    const CDokument* dokument = manager.database() ? CDokument::getR(manager) : nullptr;
     if (!dokument) return;
     const double metara = dokument->GetKolikoJeMetaraACADUnit();
     const double k = metara > 0 ? dokument->GetRazmera() / metara : 0;

@@ -127,6 +127,7 @@ protected:
     ZAPIS_NIVOA(CPoprecniPresek, AInstanca)
 
 private:
+    AcDbDatabase* Crtez() const;
     void NacrtajOznaku(AcGiWorldDraw* wd, const CTacka& tacka, const CVektor& pravac, int brojKomada) const;
 
     OCArray<CTacka> m_preseci;

@@ -446,6 +446,13 @@ TEST_F(PresekPozicijeTest, CopiesTakeEveryStoredFieldAndTheParent)
     EXPECT_EQ(rcppSve, kopija->GetRezimCrtanja());
     CSipka sipka;
     EXPECT_EQ(Acad::eNotThatKindOfClass, kopija->copyFrom(&sipka));
+    // Outside the drawing (a jig's copy) it draws with its position's drawing.
+    AcGiWorldDraw wd;
+    kopija->worldDraw(&wd);
+    const std::vector<Prim> krugovi = Vrste(wd.geometry().primitives(), Prim::kCircle);
+    ASSERT_EQ(3u, krugovi.size());
+    EXPECT_NEAR(1.6, krugovi[0].radius, 1e-9);
+    EXPECT_EQ(1u, Vrste(wd.geometry().primitives(), Prim::kText).size());
     mgr.closeent(w);
 }
 
