@@ -4,6 +4,8 @@
 #include "entitystore/Serija.h"
 #include "gfxcontext/CrtezSimbolaPreseka.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/dimensions/Tekst.h"
+#include "geometryzvx/primitives/Vektor2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 #include "settings/EntityDrawSettings.h"
@@ -75,8 +77,8 @@ AcDbObjectId TipLinije(AcDbDatabase* db, int vrsta)
     return id;
 }
 
-void Tekst(AcGiWorldDraw* wd, const CTacka& t, const CVektor& normala, const CVektor& pravac, double visina,
-           const CString& tekst)
+void NapisiTekst(AcGiWorldDraw* wd, const CTacka& t, const CVektor& normala, const CVektor& pravac,
+                 double visina, const CString& tekst)
 {
     if (!tekst.IsEmpty())
         wd->geometry().text(t.GetAcGePoint(), normala.GetAcGeVector(), pravac.GetAcGeVector(), visina, 1.0,
@@ -246,12 +248,24 @@ Adesk::Boolean CSimbolPresekaIzvoriste::Nacrtaj(AcGiWorldDraw* wd)
         pravac = Jedinicni(pravac, CVektor::xVektor);
         const CVektor gore = CVektor::CrossProductNorm(normala, pravac);
         if (ravnanje != CNizOznacenihTekstova::eIznad) tacka = tacka - gore * visina;
+        // In the plan: a label whose readable side faces the line moves one text height to the
+        // outer side.
+        const CVektor a = kraj.m_vLinija.Normal(tol);
+        CVektor n = CVektor::CrossProductNorm(kraj.m_vNormala, a);
+        if (kraj.m_nSimbol == ezObrnutSimbol) n = n * -1;
+        const CVektor w = kraj.m_bTekstDuzStrelice ? a * -1 : n;
+        CVektor2d d(pravac.GetX(), pravac.GetY());
+        d = d.IsNull(tol) ? CVektor2d(1, 0) : d * (1 / d.Duzina());
+        const CVektor2d citljiv = Tekst::CitljiviPravac(d);
+        if (CVektor2d::SkalarniProizvod(CVektor2d(-citljiv.GetY(), citljiv.GetX()),
+                                        CVektor2d(w.GetX(), w.GetY())) < 0)
+            tacka = tacka + w * (ravnanje == CNizOznacenihTekstova::eIznad ? visina : -visina);
         // Centred on the point where the ending's label stands in its middle.
         const int polozaj = kraj.m_ePolozajLabele;
         if (kraj.m_bTekstDuzStrelice ? polozaj == 1 || polozaj == 3 : polozaj == 0 || polozaj == 2)
             tacka = tacka - pravac * (SirinaTeksta(tekst, visina, podesavanja.m_Font.m_dFaktorSirine) / 2);
         osobine.setColor((Adesk::UInt16)podesavanja.m_Font.m_nBoja);
-        Tekst(wd, tacka, normala, pravac, visina, tekst);
+        NapisiTekst(wd, tacka, normala, pravac, visina, tekst);
     }
     return true;
 }
@@ -354,7 +368,7 @@ Adesk::Boolean CSimbolPresekaOdrediste::Nacrtaj(AcGiWorldDraw* wd)
         (m_tPozicija + pravac * std::max(m.sirinaGore, m.sirinaDole)).GetAcGePoint()};
     wd->geometry().polyline(2, linija);
     osobine.setColor((Adesk::UInt16)podesavanja.m_Font.m_nBoja);
-    Tekst(wd, m_tPozicija + navise * m.zazor, normala, pravac, m.visina, gore);
-    Tekst(wd, m_tPozicija - navise * (m.zazor + m.visina), normala, pravac, m.visina, dole);
+    NapisiTekst(wd, m_tPozicija + navise * m.zazor, normala, pravac, m.visina, gore);
+    NapisiTekst(wd, m_tPozicija - navise * (m.zazor + m.visina), normala, pravac, m.visina, dole);
     return true;
 }
