@@ -93,8 +93,15 @@ AEntityIdArray* APozicijaSipke::EntityArrayW(int k)
 void APozicijaSipke::OsveziZapisTabele(S4Object* objekat)
 {
     auto* pozicija = static_cast<APozicijaSipke*>(objekat);
-    pozicija->m_nZapisTabele = pozicija->BrojKomadaZaSpecifikaciju();
+    pozicija->m_bZapisTabeleZastareo = true;
     ++pozicija->m_nBrojOsvezavanjaZapisaTabele;
+}
+
+int APozicijaSipke::GetZapisTabele() const
+{
+    if (m_bZapisTabeleZastareo) m_nZapisTabele = BrojKomadaZaSpecifikaciju();
+    m_bZapisTabeleZastareo = false;
+    return m_nZapisTabele;
 }
 
 Acad::ErrorStatus APozicijaSipke::subErase(bool erasing)

@@ -116,9 +116,9 @@ public:
     // While set, the write accessors handed out leave the schedule record as it is.
     void SetSkipZapTab(int skip) { m_bSkipZapTab = skip ? 1 : 0; }
     int GetSkipZapTab() const { return m_bSkipZapTab; }
-    // The schedule record: the pieces at its last refresh and the number of refreshes, kept in
-    // memory only.
-    int GetZapisTabele() const { return m_nZapisTabele; }
+    // The schedule record: the pieces as of its last refresh (counted when asked for, so that a
+    // refresh costs nothing) and the number of refreshes, kept in memory only.
+    int GetZapisTabele() const;
     int BrojOsvezavanjaZapisaTabele() const { return m_nBrojOsvezavanjaZapisaTabele; }
     AEntityIdArray* EntityArrayW(int k) override;
 
@@ -249,7 +249,8 @@ private:
     CMnoziociPopravkeDuzineSipke m_mnozioci;
     int m_nIndexTransfZaCrtezSpecif = -1;
     int m_bSkipZapTab = 0;
-    int m_nZapisTabele = 0;
+    mutable int m_nZapisTabele = 0;
+    mutable bool m_bZapisTabeleZastareo = false;
     int m_nBrojOsvezavanjaZapisaTabele = 0;
 };
 

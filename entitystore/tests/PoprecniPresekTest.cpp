@@ -479,21 +479,33 @@ TEST_F(PresekPozicijeTest, SectionsCountInTheScheduleOfTheirPosition)
     EXPECT_EQ(1, osvezavanja);
     EXPECT_EQ(3, zapis);
 
+    // Out of the schedule: no pieces.
     auto* van = TriSipke(tkppBezKote);
     van->SetSpecifikacija(0);
+    const CId izvan = Dodaj(m_pozicija, van);
+    stanje(m_pozicija, komada, osvezavanja, zapis, uListi);
+    EXPECT_EQ(3, komada);
+    EXPECT_EQ(2, osvezavanja);
+    EXPECT_EQ(3, zapis);
+    // Added through a list handed out under SetSkipZapTab(1): counted, the record not refreshed.
     {
         CBaseManager mgr(&m_db);
         auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(m_pozicija));
         p->SetSkipZapTab(1);
         std::unique_ptr<AEntityIdArray> lista(p->EntityArrayW(2));
         p->SetSkipZapTab(0);
-        EXPECT_FALSE(lista->DodajNovi(van, mgr).IsNull());
+        EXPECT_FALSE(lista->DodajNovi(TriSipke(tkppBezKote), mgr).IsNull());
         mgr.closeobj(p);
     }
     stanje(m_pozicija, komada, osvezavanja, zapis, uListi);
-    EXPECT_EQ(3, komada);
-    EXPECT_EQ(1, osvezavanja);
-    EXPECT_EQ(2, uListi);
+    EXPECT_EQ(6, komada);
+    EXPECT_EQ(2, osvezavanja);
+    EXPECT_EQ(3, zapis);
+    EXPECT_EQ(3, uListi);
+    {
+        CBaseManager mgr(&m_db);
+        mgr.removeent(izvan);
+    }
 
     // A refused entity is deleted and answers the null id.
     {
@@ -517,9 +529,10 @@ TEST_F(PresekPozicijeTest, SectionsCountInTheScheduleOfTheirPosition)
         mgr.closeobj(q);
     }
     stanje(m_pozicija, komada, osvezavanja, zapis, uListi);
-    EXPECT_EQ(0, komada);
-    EXPECT_EQ(2, osvezavanja);
-    EXPECT_EQ(0, zapis);
+    EXPECT_EQ(3, komada);
+    EXPECT_EQ(4, osvezavanja);
+    EXPECT_EQ(3, zapis);
+    EXPECT_EQ(1, uListi);
     stanje(druga, komada, osvezavanja, zapis, uListi);
     EXPECT_EQ(3, komada);
     EXPECT_EQ(3, zapis);
