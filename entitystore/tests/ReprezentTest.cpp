@@ -127,5 +127,24 @@ TEST_F(ReprezentTest, AUniformScaleBecomesItsScaleFactorAndScalesItsBends)
     EXPECT_EQ(2.0, r->GetScaleFactor());
     mgr.closeent(r);
 }
+
+// A representative's record with a scale factor not above 0 or a hook kind outside 0..4 stays a
+// proxy.
+TEST_F(ReprezentTest, ARecordWithAFactorNotAbove0OrAnUnknownHookStaysAProxy)
+{
+    auto* r = new CReprezent;
+    r->SetPodatkeReprezenta(Geometrija(), etkKuka, etkSpojnica);
+    r->SetKomentar(L"reprezent");
+    Dodaj(r);
+    ZapisiOstajuProksi(
+        m_dir, Tekst(m_db),
+        {
+            {"scale factor 0", "reprezent\n 90\n1\n 90\n-1\n 90\n0\n 90\n0\n330\n0\n 40\n1\n",
+             "reprezent\n 90\n1\n 90\n-1\n 90\n0\n 90\n0\n330\n0\n 40\n0\n"},
+            {"scale factor below 0", "reprezent\n 90\n1\n 90\n-1\n 90\n0\n 90\n0\n330\n0\n 40\n1\n",
+             "reprezent\n 90\n1\n 90\n-1\n 90\n0\n 90\n0\n330\n0\n 40\n-1\n"},
+            {"hook kind 5", "\n 90\n1\n 90\n4\n  0\nENDSEC\n", "\n 90\n1\n 90\n5\n  0\nENDSEC\n"},
+        });
+}
 } // namespace
 } // namespace ReprezentTests
