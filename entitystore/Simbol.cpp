@@ -162,11 +162,11 @@ Adesk::Boolean CSimbolPresekaIzvoriste::Nacrtaj(AcGiWorldDraw* wd)
     const epgSimbolPresekaIzvoriste& podesavanja = gEntDrawSett.getR().m_SimbolPreseka.m_Izvoriste;
 
     // The label and style of the target: the linked one of the drawing, else the temporary one.
-    CString labela, stil;
+    // Read in place: the target may be open for writing while this one is drawn.
     const CSimbolPresekaOdrediste* odrediste = m_pPrivremenoOdrediste;
-    CBaseManager mgr(database(), etlLevel1);
-    S4Entity* otvoren = m_idOdrediste.IsNull() ? nullptr : mgr.getentR(m_idOdrediste);
-    if (auto* o = dynamic_cast<const CSimbolPresekaOdrediste*>(otvoren)) odrediste = o;
+    if (auto* o = dynamic_cast<const CSimbolPresekaOdrediste*>(m_idOdrediste.GetObjectId().object());
+        o && !o->isErased())
+        odrediste = o;
     CCrtezSimbolPresekaZavrsetakIzvorista kraj;
     kraj.m_pPodesavanja = &podesavanja;
     kraj.m_dRazmera = 1 / k;
@@ -186,7 +186,6 @@ Adesk::Boolean CSimbolPresekaIzvoriste::Nacrtaj(AcGiWorldDraw* wd)
             citac.closeobj(d);
         }
     }
-    mgr.closeent(otvoren);
 
     AcGiSubEntityTraits& osobine = wd->subEntityTraits();
     osobine.setColor((Adesk::UInt16)podesavanja.m_Linija.m_nBoja);

@@ -245,7 +245,8 @@ TEST_F(SimbolParTest, ErasingEitherErasesItsPartner)
     }
 }
 
-// Changing the target's label or style asks the source to be drawn anew.
+// Changing the target's label or style asks the source to be drawn anew, and the source draws
+// the new label while the target is still open.
 TEST_F(SimbolParTest, ChangingTheTargetRedrawsTheSource)
 {
     CBaseManager mgr(&m_db);
@@ -255,6 +256,12 @@ TEST_F(SimbolParTest, ChangingTheTargetRedrawsTheSource)
     t->SetLabela(L"B");
     t->SetStilKotiranja(L"S");
     EXPECT_EQ(pre + 2, i->graphicsModifiedCount());
+    AcGiWorldDraw wd;
+    i->worldDraw(&wd);
+    int b = 0;
+    for (const Prim& p : wd.geometry().primitives())
+        b += p.kind == Prim::kText && p.text == L"B";
+    EXPECT_EQ(2, b);
     mgr.closeent(i);
     mgr.closeent(t);
 }
