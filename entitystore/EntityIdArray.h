@@ -15,6 +15,7 @@ public:
     // Adds the id of an entity of the drawing and makes the container its parent.
     bool DodajId(const CId& id, CBaseManager& manager);
     // Adds the new entity to model space with the container as parent and answers its id (the
-    // entity is closed). A refused entity is deleted and the answer is the null id.
-    CId DodajNovi(S4Entity* entitet, CBaseManager& manager);
+    // entity is closed). A refused entity is deleted and the answer is the null id. The flag some
+    // callers pass changes nothing.
+    CId DodajNovi(S4Entity* entitet, CBaseManager& manager, int = 1);
 };

@@ -10,7 +10,9 @@ bool AIdArray::UkloniId(const CId& id, CBaseManager&)
 
 void AIdArray::UkloniSve()
 {
-    if (m_bUpis) m_pLista->UkloniSve();
+    if (!m_bUpis || m_pLista->Broj() == 0) return;
+    m_pLista->UkloniSve();
+    Promenjena(true);
 }
 
 void AIdArray::PostaviKapacitet(int kapacitet)
@@ -64,10 +66,10 @@ bool AEntityIdArray::DodajId(const CId& id, CBaseManager& manager)
         otvoren->SetParent(m_pVlasnik->objectId());
         manager.closeent(otvoren);
     }
-    return m_pLista->Dodaj(id);
+    return Promenjena(m_pLista->Dodaj(id));
 }
 
-CId AEntityIdArray::DodajNovi(S4Entity* entitet, CBaseManager& manager)
+CId AEntityIdArray::DodajNovi(S4Entity* entitet, CBaseManager& manager, int)
 {
     CId id;
     if (entitet && entitet->database()) return CId(); // in a drawing already: not the caller's to give
@@ -79,5 +81,6 @@ CId AEntityIdArray::DodajNovi(S4Entity* entitet, CBaseManager& manager)
     entitet->SetParent(m_pVlasnik->objectId());
     m_pLista->Dodaj(id);
     manager.closeent(entitet);
+    Promenjena(true);
     return id;
 }

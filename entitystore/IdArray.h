@@ -19,11 +19,14 @@ public:
     // Takes the id out of the list (the object stays); false when it is not there.
     bool UkloniId(const CId& id, CBaseManager& manager);
     // The same where no manager is at hand (an erase).
-    bool IzbaciId(const CId& id) { return m_bUpis && m_pLista->Ukloni(id); }
+    bool IzbaciId(const CId& id) { return Promenjena(m_bUpis && m_pLista->Ukloni(id)); }
     void UkloniSve();
     // The room limit of the list.
     int Kapacitet() const { return m_pLista->Kapacitet(); }
     void PostaviKapacitet(int kapacitet);
+    // Told of the owner after each change of the list made through this accessor.
+    typedef void (*FnPosleIzmene)(S4Object* vlasnik);
+    void PostaviPosleIzmene(FnPosleIzmene fn) { m_fnPosleIzmene = fn; }
 
 protected:
     AIdArray(S4Object* vlasnik, CIdLista* lista, bool upis, const wchar_t* klasa)
@@ -33,9 +36,16 @@ protected:
     // The list can take the object: a write accessor with room, and an object of the list's
     // class.
     bool MozeDaPrimi(const AcDbObject* objekat) const;
+    // The change hook, when set; answers promenjena.
+    bool Promenjena(bool promenjena) const
+    {
+        if (promenjena && m_fnPosleIzmene) m_fnPosleIzmene(m_pVlasnik);
+        return promenjena;
+    }
 
     S4Object* m_pVlasnik;
     CIdLista* m_pLista;
     bool m_bUpis;
     CString m_strKlasa;
+    FnPosleIzmene m_fnPosleIzmene = nullptr;
 };

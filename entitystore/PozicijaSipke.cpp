@@ -68,12 +68,12 @@ void APozicijaSipke::PrekopirajBitneClanove(const APozicijaSipke* other)
     m_nIndexTransfZaCrtezSpecif = other->m_nIndexTransfZaCrtezSpecif;
 }
 
-// Bars (list 0) and series (list 1) put pieces in the schedule; cross sections do not. A
+// Bars (list 0), series (list 1) and cross sections (list 2) put pieces in the schedule. A
 // hand-made variable position adds its own.
 int APozicijaSipke::BrojKomadaZaSpecifikaciju() const
 {
     int instanci = 0, broj = m_nDeltaKomada;
-    InstanceUSpecifikaciji(2, instanci, broj);
+    InstanceUSpecifikaciji(3, instanci, broj);
     if (auto* var = dynamic_cast<const CVarPozicijaSipke*>(this)) broj += var->KolicinaRucnoPravljene();
     return std::max(broj, 0);
 }
@@ -81,6 +81,27 @@ int APozicijaSipke::BrojKomadaZaSpecifikaciju() const
 int APozicijaSipke::PotpunoPrazna() const
 {
     return BrojEntiteta() == 0;
+}
+
+AEntityIdArray* APozicijaSipke::EntityArrayW(int k)
+{
+    AEntityIdArray* lista = CS4Sadrzalac::EntityArrayW(k);
+    if (lista && !m_bSkipZapTab) lista->PostaviPosleIzmene(&APozicijaSipke::OsveziZapisTabele);
+    return lista;
+}
+
+void APozicijaSipke::OsveziZapisTabele(S4Object* objekat)
+{
+    auto* pozicija = static_cast<APozicijaSipke*>(objekat);
+    pozicija->m_bZapisTabeleZastareo = true;
+    ++pozicija->m_nBrojOsvezavanjaZapisaTabele;
+}
+
+int APozicijaSipke::GetZapisTabele() const
+{
+    if (m_bZapisTabeleZastareo) m_nZapisTabele = BrojKomadaZaSpecifikaciju();
+    m_bZapisTabeleZastareo = false;
+    return m_nZapisTabele;
 }
 
 Acad::ErrorStatus APozicijaSipke::subErase(bool erasing)

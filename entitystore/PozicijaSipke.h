@@ -3,7 +3,9 @@
 // transform it was made with, an added quantity, its own shaping, marking flags of the schedule
 // sketch, length multipliers and the chosen sketch orientation. Entity list 0 holds its bars and
 // representative bars, list 1 its series, list 2 its cross sections. Erasing a position erases
-// its entities and takes it out of its formwork's list.
+// its entities and takes it out of its formwork's list. Each change of a list made through a
+// write accessor refreshes the position's schedule record, unless the accessor was handed out
+// under SetSkipZapTab(1).
 // CPozicijaSipke is the constant position; the variable one is CVarPozicijaSipke.
 #pragma once
 
@@ -111,6 +113,15 @@ public:
     // 1 when none of its entity lists holds an id.
     int PotpunoPrazna() const;
 
+    // While set, the write accessors handed out leave the schedule record as it is.
+    void SetSkipZapTab(int skip) { m_bSkipZapTab = skip ? 1 : 0; }
+    int GetSkipZapTab() const { return m_bSkipZapTab; }
+    // The schedule record: the pieces as of its last refresh (counted when asked for, so that a
+    // refresh costs nothing) and the number of refreshes, kept in memory only.
+    int GetZapisTabele() const;
+    int BrojOsvezavanjaZapisaTabele() const { return m_nBrojOsvezavanjaZapisaTabele; }
+    AEntityIdArray* EntityArrayW(int k) override;
+
     // The candidate orientations of the position's bar in a picture, sorted: a planar bar the
     // quarter turns, each also turned over, a straight bar 0 and π/2. indeks becomes the entry
     // of the given angle and turn-over within the tolerance (added when none is; 5π stands for
@@ -149,6 +160,9 @@ public:
     // corners; mapa gets the source segment of each output segment for a polyline bar. Returns ok.
     int DajSavijenuPoliliniju(const CGeometrijaSipke& g, CPoliLinija3d& out, OCArray<int>* mapa, bool zaobli,
                               bool saKukama, int* ok) const;
+    // The same with the given end kinds in place of the position's.
+    int DajSavijenuPolilinijuSaKukama(const CGeometrijaSipke& g, CPoliLinija3d& out, bool zaobli, int kuka1,
+                                      int kuka2) const;
     // Hooks drawn without arcs, corners sharp.
     int DajPolilinijuSavijenuBezLukova(const CGeometrijaSipke& g, CPoliLinija3d& out,
                                        OCArray<int>* mapa) const;
@@ -223,6 +237,8 @@ protected:
     ZAPIS_NIVOA(APozicijaSipke, CS4Sadrzalac)
 
 private:
+    static void OsveziZapisTabele(S4Object* pozicija);
+
     int m_nRedniBroj = 1;
     CString m_strCelik;
     CString m_strOblArm;
@@ -239,6 +255,10 @@ private:
     int m_bObelezavanjeRadijusaPovijanja = 0;
     CMnoziociPopravkeDuzineSipke m_mnozioci;
     int m_nIndexTransfZaCrtezSpecif = -1;
+    int m_bSkipZapTab = 0;
+    mutable int m_nZapisTabele = 0;
+    mutable bool m_bZapisTabeleZastareo = false;
+    int m_nBrojOsvezavanjaZapisaTabele = 0;
 };
 
 class ENTITYSTORE_API CPozicijaSipke : public APozicijaSipke

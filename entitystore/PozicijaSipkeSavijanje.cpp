@@ -79,6 +79,12 @@ int APozicijaSipke::DajSavijenuPoliliniju(const CGeometrijaSipke& g, CPoliLinija
     return uspeh;
 }
 
+int APozicijaSipke::DajSavijenuPolilinijuSaKukama(const CGeometrijaSipke& g, CPoliLinija3d& out, bool zaobli,
+                                                  int kuka1, int kuka2) const
+{
+    return Savij(*this, g, out, nullptr, zaobli, kuka1, kuka2, false);
+}
+
 int APozicijaSipke::DajPolilinijuSavijenuBezLukova(const CGeometrijaSipke& g, CPoliLinija3d& out,
                                                    OCArray<int>* mapa) const
 {

@@ -256,13 +256,22 @@ CUzorci::CUzorci()
         uDokumentu.closeent(e);
         idReferenci.push_back(id);
     };
-    for (S4Entity* e : std::initializer_list<S4Entity*>{kota, specifikator, new CIspravnostTabele,
-                                                        new CSimbolPresekaIzvoriste})
+    auto* izvoriste = new CSimbolPresekaIzvoriste;
+    izvoriste->SetIzvoriste(CDuz(CTacka(0, 0, 0), CTacka(10, 0, 0)));
+    izvoriste->SetZavrsetak1(ezObrnutSimbol);
+    izvoriste->SetZavrsetak2(ezBez);
+    izvoriste->SetUpravanTekst(1);
+    izvoriste->SetParamRupe(0.2, 0.6);
+    izvoriste->SetNormala(CVektor(0, 0, -1));
+    for (S4Entity* e : std::initializer_list<S4Entity*>{kota, specifikator, new CIspravnostTabele, izvoriste})
         dodaj(e);
     auto* odrediste = new CSimbolPresekaOdrediste;
     odrediste->SetLabela(L"A");
     odrediste->SetStilKotiranja(L"Presek");
     odrediste->SetIzvoriste(idReferenci[3]);
+    odrediste->SetPozicijaOdredista(CTacka(5, 8, 0));
+    odrediste->SetPravacOdredista(CVektor(0, 1, 0));
+    odrediste->transformBy(AcGeMatrix3d::scaling(2.0, AcGePoint3d(5, 8, 0)));
     dodaj(odrediste);
     // Assembly reinforcement over an area with an opening, every member set.
     auto* montazna = new CMontaznaArmatura;

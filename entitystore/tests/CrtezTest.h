@@ -5,6 +5,12 @@
 #include "testkit/TestKlase.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/EntityIterator.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaSipke.h"
+#include "host/AcGiWorldDraw.h"
+
+#include <memory>
+#include <vector>
 #include "testkit/TempFolderTest.h"
 
 // The first entity of the class in model space of the transaction's drawing, open for reading.
@@ -55,6 +61,31 @@ protected:
     }
 
     template <class T> T* Prvi(CBaseManager& mgr) { return PrviUModelu<T>(mgr); }
+
+    // A new bar position of the grade and shaping item in the current formwork.
+    CId NovaPozicija(int redniBroj, const wchar_t* celik, const wchar_t* oblArm)
+    {
+        CBaseManager mgr(&m_db);
+        auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
+        auto* p = new CPozicijaSipke;
+        p->SetRedniBr(redniBroj);
+        p->SetStrCelik(celik);
+        p->SetStrOblArm(oblArm);
+        CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+        return id;
+    }
+
+    // What the entity draws.
+    std::vector<AcGiWorldGeometry::Primitive> Primitivi(const CId& id)
+    {
+        CBaseManager mgr(&m_db);
+        S4Entity* e = mgr.getentR(id);
+        AcGiWorldDraw wd;
+        if (e) e->worldDraw(&wd);
+        mgr.closeent(e);
+        return wd.geometry().primitives();
+    }
 
     AcDbDatabase m_db;
 };

@@ -8,6 +8,7 @@
 #include "entitystore/Mreza.h"
 #include "entitystore/MrezaUPreseku.h"
 #include "entitystore/PozicijaMreze.h"
+#include "entitystore/Simbol.h"
 #include "host/DxfDrawingReader.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,36 @@ TEST_F(FiksturaZapisaTest, OlderMeshPositionsStillRead)
     ASSERT_TRUE(s);
     ocekujPresek(*s);
     mgr.closeent(s);
+}
+
+// The section symbols of version 1 still read: the links, label and style, and today's defaults
+// for what came later (both marks, a one-part line along nothing, the target unscaled).
+TEST_F(FiksturaZapisaTest, OlderSectionSymbolsStillRead)
+{
+    CUzorci uzorci;
+    int procitano = 0;
+    for (const SZapis& z : uzorci.zapisi)
+        if (z.ime == "reference-3.dwg")
+        {
+            CSimbolPresekaIzvoriste s;
+            ASSERT_TRUE(CitajDwg(&s, *z.db, Seme("reference-3-v1.dwg").substr(2)));
+            EXPECT_EQ(ezSimbol, s.GetZavrsetak1());
+            EXPECT_EQ(ezSimbol, s.GetZavrsetak2());
+            EXPECT_FALSE(s.ImaRupu());
+            EXPECT_EQ(0, s.GetUpravanTekst());
+            ++procitano;
+        }
+        else if (z.ime == "reference-4.dwg")
+        {
+            CSimbolPresekaOdrediste s;
+            ASSERT_TRUE(CitajDwg(&s, *z.db, Seme("reference-4-v1.dwg").substr(2)));
+            EXPECT_EQ(L"A", s.GetLabela());
+            EXPECT_EQ(L"Presek", s.GetStilKotiranja());
+            EXPECT_FALSE(s.GetIzvoriste().IsNull());
+            EXPECT_EQ(1.0, s.GetScaleFactor());
+            ++procitano;
+        }
+    EXPECT_EQ(2, procitano);
 }
 } // namespace
 } // namespace FiksturaZapisaTests

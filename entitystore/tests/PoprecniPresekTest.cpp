@@ -6,6 +6,9 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/PoprecniPresek.h"
 #include "entitystore/PozicijaSipke.h"
+#include "entitystore/Sipka.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "settings/EntityDrawSettings.h"
 #include "testkit/TempFolderTest.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/Arx.h"
@@ -16,6 +19,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace PoprecniPresekTests
 {
@@ -105,29 +109,12 @@ TEST_F(PoprecniPresekTest, SavingAndOpeningKeepsTheSectionWhole)
     mgr.closeobj(p);
 }
 
-// Each point is a circle of the bar's radius (Ø12 at 0.01 m per unit: 0.6) in its own colour;
-// moving the section moves its points and keeps its normal a unit vector.
-TEST_F(PoprecniPresekTest, DrawsEachPointAsACircleOfTheBar)
+// Moving the section moves its points and dimension points and keeps its normal a unit vector.
+TEST_F(PoprecniPresekTest, MovingKeepsTheNormalAUnitVector)
 {
     CBaseManager mgr(&m_db);
     auto* s = static_cast<CPoprecniPresek*>(mgr.getentW(m_presek));
     ASSERT_TRUE(s);
-    AcGiWorldDraw wd;
-    s->worldDraw(&wd);
-    const auto& prim = wd.geometry().primitives();
-    ASSERT_EQ(6u, prim.size());
-    for (int i = 0; i < 3; ++i)
-    {
-        SCOPED_TRACE(i);
-        for (const auto& luk : {prim[2 * i], prim[2 * i + 1]})
-        {
-            ASSERT_EQ(AcGiWorldGeometry::Primitive::kCircularArc, luk.kind);
-            EXPECT_EQ(3, luk.color);
-            EXPECT_EQ(i + 1, luk.selectionMarker);
-            for (const AcGePoint3d& t : luk.points)
-                EXPECT_NEAR(0.6, t.distanceTo(s->GetPresek(i).GetAcGePoint()), 1e-9);
-        }
-    }
     s->transformBy(AcGeMatrix3d::scaling(2.0));
     EXPECT_EQ(CTacka(10, 5, 0), s->GetPresek(2));
     EXPECT_EQ(CTacka(11, 8, 0), s->GetKota(2));
@@ -183,20 +170,415 @@ TEST(PoprecniPresekSetTest, PointsAndTypeKeepTheirRules)
     EXPECT_EQ(0, p.BrojKota());
 }
 
-// A section record whose point counts cannot fit in what is left, or of an unknown dimensioning
-// type, stays a proxy.
+// A section record whose point counts cannot fit in what is left, of an unknown dimensioning
+// type or with a scale factor not above 0, stays a proxy.
 TEST_F(PoprecniPresekTest, ARecordWithAnImpossibleCountOrTypeStaysAProxy)
 {
     const std::string tekst = Tekst(m_db);
-    ZapisiOstajuProksi(m_dir, tekst,
-                       {
-                           {"point count beyond the record", "Presek A\n 90\n3\n", "Presek A\n 90\n300000\n"},
-                           {"point count below 0", "Presek A\n 90\n3\n", "Presek A\n 90\n-1\n"},
-                           {"dimensioning type 7", "\n 90\n2\n 90\n3\n 70\n1\n 40\n1.5\n",
-                            "\n 90\n7\n 90\n3\n 70\n1\n 40\n1.5\n"},
-                           {"dimension point count beyond the record", "\n 90\n2\n 90\n3\n 70\n1\n 40\n1.5\n",
-                            "\n 90\n2\n 90\n300000\n 70\n1\n 40\n1.5\n"},
-                       });
+    ZapisiOstajuProksi(
+        m_dir, tekst,
+        {
+            {"point count beyond the record", "Presek A\n 90\n3\n", "Presek A\n 90\n300000\n"},
+            {"point count below 0", "Presek A\n 90\n3\n", "Presek A\n 90\n-1\n"},
+            {"dimensioning type 7", "\n 90\n2\n 90\n3\n 70\n1\n 40\n1.5\n",
+             "\n 90\n7\n 90\n3\n 70\n1\n 40\n1.5\n"},
+            {"dimension point count beyond the record", "\n 90\n2\n 90\n3\n 70\n1\n 40\n1.5\n",
+             "\n 90\n2\n 90\n300000\n 70\n1\n 40\n1.5\n"},
+            {"scale factor 0", "presek\n 90\n1\n 90\n3\n 90\n0\n 90\n0\n330\n0\n 40\n1\n",
+             "presek\n 90\n1\n 90\n3\n 90\n0\n 90\n0\n330\n0\n 40\n0\n"},
+            {"scale factor below 0", "presek\n 90\n1\n 90\n3\n 90\n0\n 90\n0\n330\n0\n 40\n1\n",
+             "presek\n 90\n1\n 90\n3\n 90\n0\n 90\n0\n330\n0\n 40\n-2\n"},
+        });
+}
+
+// Position 1 of B500B Ø16 at 0.01 m per unit (Φ = 1.6) and its cross sections of three bars.
+class PresekPozicijeTest : public CCrtezTest
+{
+protected:
+    void SetUp() override
+    {
+        CCrtezTest::SetUp();
+        m_pozicija = NovaPozicija(1, L"B500B", L"16");
+    }
+
+    static CPoprecniPresek* TriSipke(ETipKotiranjaPoprecnogPreseka tip)
+    {
+        auto* s = new CPoprecniPresek;
+        for (const CTacka& t : {CTacka(1, 2, 0), CTacka(3, 2, 0), CTacka(5, 2.5, 0)})
+            s->DodajPresek(t);
+        s->SetTipKotiranja(tip);
+        if (tip == tkppPojedinacno)
+            for (int i = 0; i < 3; ++i)
+                s->DodajKotu(s->GetPresek(i) + CVektor(0, 3, 0));
+        else if (tip != tkppBezKote)
+        {
+            s->DodajKotu(CTacka(3, 6, 0));
+            s->DodajKotu(CTacka(8, 6, 0));
+        }
+        return s;
+    }
+
+    // Added to list 2 of the position; the answer is its id.
+    CId Dodaj(const CId& pozicija, CPoprecniPresek* s)
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(pozicija));
+        CId id = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(2))->DodajNovi(s, mgr);
+        mgr.closeobj(p);
+        return id;
+    }
+
+    CId m_pozicija;
+};
+
+using Prim = AcGiWorldGeometry::Primitive;
+
+std::vector<Prim> Vrste(const std::vector<Prim>& prim, Prim::Kind vrsta)
+{
+    std::vector<Prim> izbor;
+    for (const Prim& p : prim)
+        if (p.kind == vrsta) izbor.push_back(p);
+    return izbor;
+}
+
+bool Linija(const Prim& p, const CTacka& a, const CTacka& b)
+{
+    return p.kind == Prim::kPolyline && p.points.size() == 2 &&
+           CTacka(p.points[0]).IsEqual(a, CToler::gDefltTol) &&
+           CTacka(p.points[1]).IsEqual(b, CToler::gDefltTol);
+}
+
+bool ImaLiniju(const std::vector<Prim>& prim, const CTacka& a, const CTacka& b)
+{
+    for (const Prim& p : prim)
+        if (Linija(p, a, b)) return true;
+    return false;
+}
+
+// Each bar a filled disc of Φ/2 in the settings' colour; then the dimension of each type: the
+// lines from d0 (3, 6) and the label at d1 (8, 6), the perpendiculars to a line along x, the
+// leaders to each label point, the loose label at d0, nothing.
+TEST_F(PresekPozicijeTest, TheFiveTypesDrawTheirDimensionsOverFilledBars)
+{
+    const CTacka bar[3] = {CTacka(1, 2, 0), CTacka(3, 2, 0), CTacka(5, 2.5, 0)};
+    const CTacka d0(3, 6, 0), d1(8, 6, 0);
+    auto obod = [](const CTacka& c, const CTacka& ka)
+    { return c + (ka - c).Normal(CToler::gDefltTol) * 0.8; };
+    struct
+    {
+        ETipKotiranjaPoprecnogPreseka tip;
+        std::vector<std::pair<CTacka, CTacka>> linije;
+        std::vector<CTacka> oznake;
+    } const slucajevi[] = {
+        {tkppZvezdasto,
+         {{d0, obod(bar[0], d0)}, {d0, obod(bar[1], d0)}, {d0, obod(bar[2], d0)}, {d0, d1}},
+         {d1}},
+        {tkppParalelno,
+         {{CTacka(1, 2.8, 0), CTacka(1, 6, 0)},
+          {CTacka(3, 2.8, 0), CTacka(3, 6, 0)},
+          {CTacka(5, 3.3, 0), CTacka(5, 6, 0)},
+          {CTacka(1, 6, 0), CTacka(5, 6, 0)},
+          {d0, d1}},
+         {d1}},
+        {tkppPojedinacno,
+         {{CTacka(1, 2.8, 0), CTacka(1, 5, 0)},
+          {CTacka(3, 2.8, 0), CTacka(3, 5, 0)},
+          {CTacka(5, 3.3, 0), CTacka(5, 5.5, 0)}},
+         {CTacka(1, 5, 0), CTacka(3, 5, 0), CTacka(5, 5.5, 0)}},
+        {tkppNepovezano, {}, {d0}},
+        {tkppBezKote, {}, {}},
+    };
+    const int bojaSipke = gEntDrawSett.getR().m_PoprecniPresek.m_BojaSipke.m_nBoja;
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.tip);
+        const std::vector<Prim> prim = Primitivi(Dodaj(m_pozicija, TriSipke(c.tip)));
+        const std::vector<Prim> krugovi = Vrste(prim, Prim::kCircle), linije = Vrste(prim, Prim::kPolyline),
+                                tekstovi = Vrste(prim, Prim::kText);
+        ASSERT_EQ(3u, krugovi.size());
+        for (int i = 0; i < 3; ++i)
+        {
+            EXPECT_TRUE(CTacka(krugovi[i].points[0]) == bar[i]);
+            EXPECT_NEAR(0.8, krugovi[i].radius, 1e-9);
+            EXPECT_EQ(kAcGiFillAlways, krugovi[i].fillType);
+            EXPECT_EQ(bojaSipke, krugovi[i].color);
+            EXPECT_EQ(i + 1, krugovi[i].selectionMarker);
+            EXPECT_TRUE(CVektor(krugovi[i].normal) == CVektor(0, 0, 1));
+        }
+        EXPECT_EQ(c.linije.size(), linije.size());
+        for (const auto& [a, b] : c.linije)
+            EXPECT_TRUE(ImaLiniju(linije, a, b))
+                << a.GetX() << "," << a.GetY() << " - " << b.GetX() << "," << b.GetY();
+        // One row per label: the built-in style has no second row.
+        ASSERT_EQ(c.oznake.size(), tekstovi.size());
+        for (size_t i = 0; i < tekstovi.size(); ++i)
+        {
+            EXPECT_NEAR(c.oznake[i].GetX(), tekstovi[i].points[0].x, 1e-9);
+            EXPECT_GT(tekstovi[i].points[0].y, c.oznake[i].GetY());
+            EXPECT_EQ(std::wstring(c.tip == tkppPojedinacno ? L"1%%c16" : L"1%%c16"), tekstovi[i].text);
+        }
+    }
+}
+
+// Type 1 turns its dimension line along y when the bars spread further along y; type 3 reads
+// along d1 - d0.
+TEST_F(PresekPozicijeTest, TheParallelLineFollowsTheWiderSpreadAndTheLooseLabelItsDirection)
+{
+    auto* s = new CPoprecniPresek;
+    for (const CTacka& t : {CTacka(0, 0, 0), CTacka(0.5, 4, 0)})
+        s->DodajPresek(t);
+    s->SetTipKotiranja(tkppParalelno);
+    s->DodajKotu(CTacka(-3, 1, 0));
+    s->DodajKotu(CTacka(-3, 8, 0));
+    const std::vector<Prim> linije = Vrste(Primitivi(Dodaj(m_pozicija, s)), Prim::kPolyline);
+    EXPECT_TRUE(ImaLiniju(linije, CTacka(-0.8, 0, 0), CTacka(-3, 0, 0)));
+    EXPECT_TRUE(ImaLiniju(linije, CTacka(-3, 0, 0), CTacka(-3, 4, 0)));
+
+    auto* n = TriSipke(tkppNepovezano);
+    n->SetKota(1, CTacka(3, 7, 0));
+    const std::vector<Prim> tekst = Vrste(Primitivi(Dodaj(m_pozicija, n)), Prim::kText);
+    ASSERT_EQ(1u, tekst.size());
+    EXPECT_TRUE(CVektor(tekst[0].direction) == CVektor(0, 1, 0));
+}
+
+// The scale factor widens the bars but not the text; the label's pieces are those of the
+// built-in template for position 1 in Ø16; drawing mode 1 shows the bars only, mode 2 the labels
+// of a type-2 section up to the dragged one, and labels without a bar are never drawn.
+TEST_F(PresekPozicijeTest, ScaleModesAndLabelPieces)
+{
+    auto* s = TriSipke(tkppPojedinacno);
+    s->SetScaleFactor(2);
+    s->DodajKotu(CTacka(9, 9, 0));
+    const CId id = Dodaj(m_pozicija, s);
+    const std::vector<Prim> prim = Primitivi(id);
+    const std::vector<Prim> krugovi = Vrste(prim, Prim::kCircle), tekstovi = Vrste(prim, Prim::kText);
+    ASSERT_EQ(3u, krugovi.size());
+    EXPECT_NEAR(1.6, krugovi[0].radius, 1e-9);
+    ASSERT_EQ(3u, tekstovi.size());
+    auto* bez = TriSipke(tkppPojedinacno);
+    const std::vector<Prim> tekstoviBez = Vrste(Primitivi(Dodaj(m_pozicija, bez)), Prim::kText);
+    ASSERT_EQ(3u, tekstoviBez.size());
+    EXPECT_DOUBLE_EQ(tekstoviBez[0].height, tekstovi[0].height);
+    EXPECT_GT(tekstovi[0].height, 0);
+
+    CBaseManager mgr(&m_db);
+    auto* w = static_cast<CPoprecniPresek*>(mgr.getentW(id));
+    OCArray<COznaceniTekst> prvi, drugi;
+    w->DajTekstoveKote(1, prvi, drugi);
+    ASSERT_EQ(3, prvi.GetSize());
+    EXPECT_EQ(L"1", prvi[0].m_sTekst);
+    EXPECT_EQ(L"%%c", prvi[1].m_sTekst);
+    EXPECT_EQ(L"16", prvi[2].m_sTekst);
+    EXPECT_EQ(0, drugi.GetSize());
+
+    w->SetRezimCrtanja(rcppSamoPreseci);
+    AcGiWorldDraw samo;
+    w->worldDraw(&samo);
+    EXPECT_EQ(3u, samo.geometry().primitives().size());
+    w->SetRezimCrtanja(rcppPostojeceTacke);
+    CAcadCrtezKotePoprecnogPreseka::gm_nTrenutnoDragovaniPresek = 1;
+    AcGiWorldDraw dva;
+    w->worldDraw(&dva);
+    CAcadCrtezKotePoprecnogPreseka::gm_nTrenutnoDragovaniPresek = -1;
+    EXPECT_EQ(2u, Vrste(dva.geometry().primitives(), Prim::kText).size());
+    EXPECT_EQ(2u, Vrste(dva.geometry().primitives(), Prim::kPolyline).size());
+    mgr.closeent(w);
+}
+
+// Arbitrary sections go 2Φ along the plane's x from the last bar; in type 2 each brings its label
+// at the last label's offset, and every removal takes the label of its bar.
+TEST_F(PresekPozicijeTest, ArbitrarySectionsAndRemovalsKeepEachLabelWithItsBar)
+{
+    auto* s = TriSipke(tkppPojedinacno);
+    s->SetKota(2, CTacka(6, 6, 0));
+    const CId id = Dodaj(m_pozicija, s);
+    CBaseManager mgr(&m_db);
+    auto* w = static_cast<CPoprecniPresek*>(mgr.getentW(id));
+    w->DodajProizvoljanPresek();
+    ASSERT_EQ(4, w->BrojPreseka());
+    EXPECT_TRUE(w->GetPresek(3) == CTacka(8.2, 2.5, 0));
+    ASSERT_EQ(4, w->BrojKota());
+    EXPECT_TRUE(w->GetKota(3) == CTacka(9.2, 6, 0));
+    EXPECT_TRUE(w->BrisiPresek(0));
+    ASSERT_EQ(3, w->BrojKota());
+    EXPECT_TRUE(w->GetKota(0) == CTacka(3, 5, 0));
+    EXPECT_TRUE(w->BrisiProizvoljanPresek());
+    EXPECT_EQ(2, w->BrojPreseka());
+    EXPECT_EQ(2, w->BrojKota());
+    EXPECT_TRUE(w->BrisiPoslednjiPresek());
+    EXPECT_TRUE(w->BrisiPoslednjiPresek());
+    EXPECT_FALSE(w->BrisiPoslednjiPresek());
+    EXPECT_EQ(0, w->BrojKota());
+    // With no bar the first goes to the origin; another type adds no label.
+    w->SetTipKotiranja(tkppZvezdasto);
+    w->DodajProizvoljanPresek();
+    w->DodajProizvoljanPresek();
+    EXPECT_TRUE(w->GetPresek(0) == CTacka(0, 0, 0));
+    EXPECT_TRUE(w->GetPresek(1) == CTacka(3.2, 0, 0));
+    EXPECT_EQ(0, w->BrojKota());
+    EXPECT_FALSE(w->SetKota(0, CTacka()));
+    mgr.closeent(w);
+}
+
+// A copy takes every stored field and the parent, not the drawing mode.
+TEST_F(PresekPozicijeTest, CopiesTakeEveryStoredFieldAndTheParent)
+{
+    auto* s = TriSipke(tkppParalelno);
+    s->SetScaleFactor(2);
+    s->SetKomentar(L"k");
+    s->SetStilKotiranja(L"S");
+    s->SetNormala(CVektor(0, 1, 0));
+    const CId id = Dodaj(m_pozicija, s);
+    CBaseManager mgr(&m_db);
+    auto* w = static_cast<CPoprecniPresek*>(mgr.getentW(id));
+    w->SetRezimCrtanja(rcppPostojeceTacke);
+    std::unique_ptr<CPoprecniPresek> kopija(w->clone());
+    ASSERT_EQ(3, kopija->BrojPreseka());
+    EXPECT_TRUE(kopija->GetPresek(2) == w->GetPresek(2));
+    ASSERT_EQ(2, kopija->BrojKota());
+    EXPECT_TRUE(kopija->GetKota(1) == w->GetKota(1));
+    EXPECT_EQ(tkppParalelno, kopija->GetTipKotiranja());
+    EXPECT_TRUE(kopija->GetNormala() == CVektor(0, 1, 0));
+    EXPECT_EQ(L"S", kopija->GetStilKotiranja());
+    EXPECT_EQ(L"k", kopija->GetKomentar());
+    EXPECT_EQ(2.0, kopija->GetScaleFactor());
+    EXPECT_EQ(m_pozicija, kopija->GetParent());
+    EXPECT_EQ(rcppSve, kopija->GetRezimCrtanja());
+    CSipka sipka;
+    EXPECT_EQ(Acad::eNotThatKindOfClass, kopija->copyFrom(&sipka));
+    // Outside the drawing (a jig's copy) it draws with its position's drawing.
+    AcGiWorldDraw wd;
+    kopija->worldDraw(&wd);
+    const std::vector<Prim> krugovi = Vrste(wd.geometry().primitives(), Prim::kCircle);
+    ASSERT_EQ(3u, krugovi.size());
+    EXPECT_NEAR(1.6, krugovi[0].radius, 1e-9);
+    EXPECT_EQ(1u, Vrste(wd.geometry().primitives(), Prim::kText).size());
+    mgr.closeent(w);
+}
+
+// With Specifikacija on a section adds its bars to the position's count. Adding and removing
+// through the position's list refreshes its schedule record, except under SetSkipZapTab(1);
+// the count is right either way. Erasing a section shortens list 2 and the count; a section
+// moved to another position keeps its id.
+TEST_F(PresekPozicijeTest, SectionsCountInTheScheduleOfTheirPosition)
+{
+    auto stanje = [this](const CId& pozicija, int& komada, int& osvezavanja, int& zapis, int& uListi)
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<const APozicijaSipke*>(mgr.getobjR(pozicija));
+        komada = p->BrojKomadaZaSpecifikaciju();
+        osvezavanja = p->BrojOsvezavanjaZapisaTabele();
+        zapis = p->GetZapisTabele();
+        uListi = std::unique_ptr<AEntityIdArray>(p->EntityArrayR(2))->BrojElemenata();
+        mgr.closeobj(p);
+    };
+    int komada, osvezavanja, zapis, uListi;
+    const CId prvi = Dodaj(m_pozicija, TriSipke(tkppZvezdasto));
+    stanje(m_pozicija, komada, osvezavanja, zapis, uListi);
+    EXPECT_EQ(3, komada);
+    EXPECT_EQ(1, osvezavanja);
+    EXPECT_EQ(3, zapis);
+
+    // Out of the schedule: no pieces.
+    auto* van = TriSipke(tkppBezKote);
+    van->SetSpecifikacija(0);
+    const CId izvan = Dodaj(m_pozicija, van);
+    stanje(m_pozicija, komada, osvezavanja, zapis, uListi);
+    EXPECT_EQ(3, komada);
+    EXPECT_EQ(2, osvezavanja);
+    EXPECT_EQ(3, zapis);
+    // Added through a list handed out under SetSkipZapTab(1): counted, the record not refreshed.
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(m_pozicija));
+        p->SetSkipZapTab(1);
+        std::unique_ptr<AEntityIdArray> lista(p->EntityArrayW(2));
+        p->SetSkipZapTab(0);
+        EXPECT_FALSE(lista->DodajNovi(TriSipke(tkppBezKote), mgr).IsNull());
+        mgr.closeobj(p);
+    }
+    stanje(m_pozicija, komada, osvezavanja, zapis, uListi);
+    EXPECT_EQ(6, komada);
+    EXPECT_EQ(2, osvezavanja);
+    EXPECT_EQ(3, zapis);
+    EXPECT_EQ(3, uListi);
+    {
+        CBaseManager mgr(&m_db);
+        mgr.removeent(izvan);
+    }
+
+    // A refused entity is deleted and answers the null id.
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(m_pozicija));
+        EXPECT_TRUE(std::unique_ptr<AEntityIdArray>(p->EntityArrayW(2))->DodajNovi(new CSipka, mgr).IsNull());
+        mgr.closeobj(p);
+    }
+
+    const CId druga = NovaPozicija(2, L"B500B", L"16");
+    {
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<APozicijaSipke*>(mgr.getobjW(m_pozicija));
+        EXPECT_TRUE(std::unique_ptr<AEntityIdArray>(p->EntityArrayW(2))->UkloniId(prvi, mgr));
+        mgr.closeobj(p);
+        auto* q = static_cast<APozicijaSipke*>(mgr.getobjW(druga));
+        std::unique_ptr<AEntityIdArray> lista(q->EntityArrayW(2));
+        EXPECT_TRUE(lista->DodajId(prvi, mgr));
+        EXPECT_EQ(prvi, lista->DajId(0));
+        lista.reset();
+        mgr.closeobj(q);
+    }
+    stanje(m_pozicija, komada, osvezavanja, zapis, uListi);
+    EXPECT_EQ(3, komada);
+    EXPECT_EQ(4, osvezavanja);
+    EXPECT_EQ(3, zapis);
+    EXPECT_EQ(1, uListi);
+    stanje(druga, komada, osvezavanja, zapis, uListi);
+    EXPECT_EQ(3, komada);
+    EXPECT_EQ(3, zapis);
+    {
+        CBaseManager mgr(&m_db);
+        auto* s = static_cast<CPoprecniPresek*>(mgr.getentR(prvi));
+        EXPECT_EQ(druga, s->GetParent());
+        mgr.closeent(s);
+        mgr.removeent(prvi);
+    }
+    stanje(druga, komada, osvezavanja, zapis, uListi);
+    EXPECT_EQ(0, komada);
+    EXPECT_EQ(0, uListi);
+    EXPECT_EQ(0, zapis);
+}
+
+// SAVEAS and a fresh open of a section of each type with every field set save the same bytes
+// again.
+TEST_F(PresekPozicijeTest, EveryTypeSavesTheSameBytesAfterOpening)
+{
+    for (int tip = tkppZvezdasto; tip <= tkppBezKote; ++tip)
+    {
+        auto* s = TriSipke((ETipKotiranjaPoprecnogPreseka)tip);
+        s->SetNormala(CVektor(0, 0, -1));
+        s->SetStilKotiranja(L"Presek");
+        s->SetScaleFactor(2);
+        s->SetKomentar(L"k");
+        s->SetSopstvenaBoja(5);
+        s->SetSpecifikacija(tip % 2);
+        s->SetPrikazZaobljen(1);
+        s->SetKoefVelKote(1.5);
+        Dodaj(m_pozicija, s);
+    }
+    AcDbDatabase db(false);
+    SnimiIOtvori(db);
+    CBaseManager mgr(&db);
+    int tip = 0;
+    for (CEntityIterator it(&db, ACDB_MODEL_SPACE); !it.is_done(); it.next())
+        if (auto* s = dynamic_cast<const CPoprecniPresek*>(mgr.getentR(it.getId())))
+        {
+            EXPECT_EQ(tip++, s->GetTipKotiranja());
+            EXPECT_EQ(2.0, s->GetScaleFactor());
+            EXPECT_EQ(-1, CAcadCrtezKotePoprecnogPreseka::gm_nTrenutnoDragovaniPresek);
+            mgr.closeent(s);
+        }
+    EXPECT_EQ(5, tip);
 }
 } // namespace
 

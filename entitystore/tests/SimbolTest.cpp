@@ -1,10 +1,22 @@
 #include "CrtezTest.h"
 #include "entitystore/Simbol.h"
+#include "geometryzvx/primitives/Toler.h"
+#include "ProksiZapis.h"
+#include "entitystore/BaseManager.h"
+#include "host/AcGiWorldDraw.h"
+#include "host/DbDatabase.h"
+#include "host/DbSymbolTable.h"
+#include "settings/EntityDrawSettings.h"
+#include "host/ge/AcGeMatrix3d.h"
 #include "host/Arx.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace SimbolTests
 {
@@ -66,6 +78,285 @@ TEST_F(SimbolCrtezTest, ALinkedPairKeepsItsLinksLabelAndStyle)
     EXPECT_EQ(L"Presek 1:50", t->GetStilKotiranja());
     EXPECT_EQ(t->objectId(), i->GetOdrediste().GetObjectId());
     EXPECT_EQ(i->objectId(), t->GetIzvoriste().GetObjectId());
+}
+
+// A linked pair in a drawing of 1:50 at 0.01 m per unit, every field set: a gap, both marks,
+// upright texts, the target scaled by 2 about its position.
+class SimbolParTest : public CCrtezTest
+{
+protected:
+    void SetUp() override
+    {
+        CCrtezTest::SetUp();
+        {
+            CBaseManager mgr(&m_db);
+            CDokument* d = CDokument::getW(mgr);
+            d->SetRazmera(50);
+            mgr.closeobj(d);
+        }
+        auto* i = new CSimbolPresekaIzvoriste;
+        i->SetIzvoriste(CDuz(CTacka(0, 0, 0), CTacka(10, 0, 0)));
+        i->SetZavrsetak1(ezSimbol);
+        i->SetZavrsetak2(ezObrnutSimbol);
+        i->SetUpravanTekst(1);
+        EXPECT_TRUE(i->SetParamRupe(0.25, 0.5));
+        i->SetNormala(CVektor(0, 0, 1));
+        m_izvoriste = Dodaj(i);
+        auto* o = new CSimbolPresekaOdrediste;
+        o->SetIzvoriste(m_izvoriste);
+        o->SetLabela(L"A");
+        o->SetPozicijaOdredista(CTacka(2, 5, 0));
+        o->SetPravacOdredista(CVektor(1, 0, 0));
+        o->transformBy(AcGeMatrix3d::scaling(2.0, AcGePoint3d(2, 5, 0)));
+        m_odrediste = Dodaj(o);
+        CBaseManager mgr(&m_db);
+        auto* w = static_cast<CSimbolPresekaIzvoriste*>(mgr.getentW(m_izvoriste));
+        w->SetOdrediste(m_odrediste);
+        mgr.closeent(w);
+    }
+
+    CId m_izvoriste, m_odrediste;
+};
+
+using Prim = AcGiWorldGeometry::Primitive;
+
+TEST_F(SimbolParTest, EveryPropertyAndTheLinksSaveTheSameBytesAfterOpening)
+{
+    AcDbDatabase db(false);
+    SnimiIOtvori(db);
+    // The pair and nothing else in model space.
+    CBaseManager mgr(&db);
+    const CSimbolPresekaIzvoriste* i = nullptr;
+    const CSimbolPresekaOdrediste* t = nullptr;
+    int entiteta = 0;
+    for (CEntityIterator it(&db, ACDB_MODEL_SPACE); !it.is_done(); it.next(), ++entiteta)
+    {
+        const S4Entity* e = mgr.getentR(it.getId());
+        if (auto* s = dynamic_cast<const CSimbolPresekaIzvoriste*>(e))
+            i = s;
+        else
+            t = dynamic_cast<const CSimbolPresekaOdrediste*>(e);
+    }
+    EXPECT_EQ(2, entiteta);
+    ASSERT_TRUE(i && t);
+    EXPECT_EQ(t->objectId(), i->GetOdrediste().GetObjectId());
+    EXPECT_EQ(i->objectId(), t->GetIzvoriste().GetObjectId());
+    EXPECT_TRUE(i->GetIzvoriste().GetTeme2() == CTacka(10, 0, 0));
+    EXPECT_EQ(ezSimbol, i->GetZavrsetak1());
+    EXPECT_EQ(ezObrnutSimbol, i->GetZavrsetak2());
+    EXPECT_EQ(1, i->GetUpravanTekst());
+    EXPECT_TRUE(i->ImaRupu());
+    EXPECT_EQ(0.25, i->GetParamPocetkaRupe());
+    EXPECT_EQ(0.5, i->GetParamDuzinaRupe());
+    EXPECT_TRUE(i->GetNormala() == CVektor(0, 0, 1));
+    EXPECT_EQ(L"A", t->GetLabela());
+    EXPECT_TRUE(t->GetPozicijaOdredista() == CTacka(2, 5, 0));
+    EXPECT_TRUE(t->GetPravacOdredista() == CVektor(1, 0, 0));
+    EXPECT_TRUE(t->GetNormala() == CVektor(0, 0, 1));
+    EXPECT_EQ(2.0, t->GetScaleFactor());
+    mgr.closeent(i);
+    mgr.closeent(t);
+}
+
+// A gap lies within the line and is not empty; without arguments it goes.
+TEST(SimbolRupaTest, TheGapStaysWithinTheLine)
+{
+    struct
+    {
+        double pocetak, duzina;
+        bool prima;
+    } const slucajevi[] = {{0, 0.5, true},     {0.5, 0.5, true},   {-0.01, 0.5, false}, {0.2, 0, false},
+                           {0.2, -0.1, false}, {0.6, 0.41, false}, {0.2, 0.6, true}};
+    for (const auto& c : slucajevi)
+    {
+        SCOPED_TRACE(c.pocetak);
+        SCOPED_TRACE(c.duzina);
+        CSimbolPresekaIzvoriste s;
+        ASSERT_TRUE(s.SetParamRupe(0.1, 0.1));
+        EXPECT_EQ(c.prima, s.SetParamRupe(c.pocetak, c.duzina));
+        EXPECT_EQ(c.prima ? c.pocetak : 0.1, s.GetParamPocetkaRupe());
+        EXPECT_EQ(c.prima ? c.duzina : 0.1, s.GetParamDuzinaRupe());
+    }
+    CSimbolPresekaIzvoriste s;
+    EXPECT_FALSE(s.ImaRupu());
+    s.SetParamRupe(0.2, 0.6);
+    s.SetParamRupe();
+    EXPECT_FALSE(s.ImaRupu());
+    EXPECT_EQ(-1.0, s.GetParamPocetkaRupe());
+    s.SetZavrsetak1((EZavrsetakIzvorista)3);
+    s.SetZavrsetak2((EZavrsetakIzvorista)-1);
+    EXPECT_EQ(ezSimbol, s.GetZavrsetak1());
+    EXPECT_EQ(ezSimbol, s.GetZavrsetak2());
+}
+
+// The target writes "A-A" over "R=1:25" (1:50 scaled by 2) at its position, its line as long as
+// the wider row; the source draws its line in two parts around the gap and "A" at each marked
+// end with the filled marks of the built-in ending.
+TEST_F(SimbolParTest, BothDrawTheirLabelsFromTheTargetsStyle)
+{
+    const std::vector<Prim> odr = Primitivi(m_odrediste);
+    std::vector<std::wstring> tekstovi;
+    for (const Prim& p : odr)
+        if (p.kind == Prim::kText) tekstovi.push_back(p.text);
+    EXPECT_EQ((std::vector<std::wstring>{L"A-A", L"R=1:25"}), tekstovi);
+    double a = 0, b = 0;
+    {
+        CBaseManager mgr(&m_db);
+        auto* t = static_cast<const CSimbolPresekaOdrediste*>(mgr.getentR(m_odrediste));
+        t->GetGabaritOdredista(a, b);
+        mgr.closeent(t);
+    }
+    ASSERT_FALSE(odr.empty());
+    ASSERT_EQ(Prim::kPolyline, odr[0].kind);
+    EXPECT_NEAR(b, odr[0].points[0].distanceTo(odr[0].points[1]), 1e-9);
+    EXPECT_TRUE(CTacka(odr[0].points[0]) == CTacka(2, 5, 0));
+    // The font of 0.002 m at 1:50, 0.01 m per unit, twice: 20 units each row.
+    EXPECT_NEAR(20.0, odr[1].height, 1e-9);
+    EXPECT_GT(a, 2 * 20.0);
+    EXPECT_GT(b, 0);
+
+    const std::vector<Prim> izv = Primitivi(m_izvoriste);
+    std::vector<Prim> linije, ispune, oznake;
+    for (const Prim& p : izv)
+        (p.kind == Prim::kText ? oznake : p.kind == Prim::kPolygon ? ispune : linije).push_back(p);
+    ASSERT_GE(linije.size(), 2u);
+    EXPECT_TRUE(CTacka(linije[0].points[1]) == CTacka(2.5, 0, 0));
+    EXPECT_TRUE(CTacka(linije[1].points[0]) == CTacka(7.5, 0, 0));
+    ASSERT_EQ(2u, ispune.size());
+    EXPECT_EQ(kAcGiFillAlways, ispune[0].fillType);
+    // The second mark turned to the other side of the line.
+    EXPECT_LT(ispune[0].points[0].y * ispune[1].points[0].y, 0);
+    ASSERT_EQ(2u, oznake.size());
+    for (const Prim& p : oznake)
+        EXPECT_EQ(L"A", p.text);
+}
+
+// Erasing either symbol erases its partner.
+TEST_F(SimbolParTest, ErasingEitherErasesItsPartner)
+{
+    for (bool odrediste : {true, false})
+    {
+        SCOPED_TRACE(odrediste);
+        SetUp();
+        CBaseManager mgr(&m_db);
+        mgr.removeent(odrediste ? m_odrediste : m_izvoriste);
+        EXPECT_TRUE(m_izvoriste.GetObjectId().isErased());
+        EXPECT_TRUE(m_odrediste.GetObjectId().isErased());
+    }
+}
+
+// Changing the target's label or style asks the source to be drawn anew, and the source draws
+// the new label while the target is still open.
+TEST_F(SimbolParTest, ChangingTheTargetRedrawsTheSource)
+{
+    CBaseManager mgr(&m_db);
+    auto* i = static_cast<CSimbolPresekaIzvoriste*>(mgr.getentW(m_izvoriste));
+    auto* t = static_cast<CSimbolPresekaOdrediste*>(mgr.getentW(m_odrediste));
+    const int pre = i->graphicsModifiedCount();
+    t->SetLabela(L"B");
+    t->SetStilKotiranja(L"S");
+    EXPECT_EQ(pre + 2, i->graphicsModifiedCount());
+    AcGiWorldDraw wd;
+    i->worldDraw(&wd);
+    int b = 0;
+    for (const Prim& p : wd.geometry().primitives())
+        b += p.kind == Prim::kText && p.text == L"B";
+    EXPECT_EQ(2, b);
+    mgr.closeent(i);
+    mgr.closeent(t);
+}
+
+// A pair whose target is not in the file opens with a null link, told once; records with a mark
+// outside 0..2, a gap outside the line or a scale factor not above 0 stay proxies.
+TEST_F(SimbolParTest, AMissingPartnerAndBadRecords)
+{
+    const std::string tekst = Tekst(m_db);
+    const std::string odrediste = "\n  0\nS4SIMBOLPRESEKAODREDISTE\n";
+    const size_t pocetak = tekst.find(odrediste);
+    ASSERT_NE(std::string::npos, pocetak);
+    const size_t kraj = tekst.find("\n  0\n", pocetak + 1);
+    std::string bez = tekst;
+    bez.erase(pocetak, kraj - pocetak);
+    std::ofstream(Path("bez.dxf"), std::ios::binary) << bez;
+    {
+        AcDbDatabase db(false);
+        host::ClearCommandLineOutput();
+        ASSERT_EQ(Acad::eOk, db.dxfIn(WidePath("bez.dxf")));
+        const std::wstring izlaz = host::CommandLineOutput();
+        const size_t prvi = izlaz.find(L"no object has the handle");
+        EXPECT_NE(std::wstring::npos, prvi) << izlaz;
+        EXPECT_EQ(std::wstring::npos, izlaz.find(L"no object has the handle", prvi + 1)) << izlaz;
+        CBaseManager mgr(&db);
+        auto* i = Prvi<CSimbolPresekaIzvoriste>(mgr);
+        ASSERT_TRUE(i);
+        EXPECT_TRUE(i->GetOdrediste().IsNull());
+        mgr.closeent(i);
+    }
+    ZapisiOstajuProksi(
+        m_dir, tekst,
+        {
+            {"end mark 3", "\n 90\n1\n 90\n2\n 90\n1\n 40\n0.25\n", "\n 90\n1\n 90\n3\n 90\n1\n 40\n0.25\n"},
+            {"end mark below 0", "\n 90\n1\n 90\n2\n 90\n1\n 40\n0.25\n",
+             "\n 90\n-1\n 90\n2\n 90\n1\n 40\n0.25\n"},
+            {"upright 2", "\n 90\n2\n 90\n1\n 40\n0.25\n", "\n 90\n2\n 90\n2\n 40\n0.25\n"},
+            {"gap past the end", "\n 40\n0.25\n 40\n0.5\n", "\n 40\n0.75\n 40\n0.5\n"},
+            {"gap before the start", "\n 40\n0.25\n 40\n0.5\n", "\n 40\n-0.25\n 40\n0.5\n"},
+            {"empty gap", "\n 40\n0.25\n 40\n0.5\n", "\n 40\n0.25\n 40\n0\n"},
+            {"scale factor 0", "\n 40\n1\n 40\n2\n  0\nENDSEC\n", "\n 40\n1\n 40\n0\n  0\nENDSEC\n"},
+            {"scale factor below 0", "\n 40\n1\n 40\n2\n  0\nENDSEC\n", "\n 40\n1\n 40\n-2\n  0\nENDSEC\n"},
+        });
+}
+
+// The settings' kind of the section line picks the drawing's line type record of that kind; a
+// drawing without the record, or the continuous kind, leaves the entity's own.
+TEST_F(SimbolParTest, TheSectionLineTakesTheLineTypeOfTheSettings)
+{
+    AcDbObjectId isprekidana;
+    {
+        AcDbLinetypeTable* tabela = nullptr;
+        ASSERT_EQ(Acad::eOk, m_db.getLinetypeTable(tabela, AcDb::kForWrite));
+        auto* zapis = new AcDbLinetypeTableRecord;
+        zapis->setName(L"DASHED");
+        ASSERT_EQ(Acad::eOk, tabela->add(isprekidana, zapis));
+        zapis->close();
+        tabela->close();
+    }
+    const CEntityPropertyDataSet sacuvana = gEntDrawSett.getR();
+    for (int vrsta : {0, 1, 2})
+    {
+        SCOPED_TRACE(vrsta);
+        gEntDrawSett.getW().m_SimbolPreseka.m_Izvoriste.m_Linija.m_nTipLinije = vrsta;
+        const std::vector<Prim> prim = Primitivi(m_izvoriste);
+        ASSERT_GE(prim.size(), 2u);
+        EXPECT_EQ(vrsta == 1 ? isprekidana : AcDbObjectId(), prim[0].linetype);
+        EXPECT_EQ(vrsta == 1 ? isprekidana : AcDbObjectId(), prim[1].linetype);
+        for (size_t i = 2; i < prim.size(); ++i)
+            EXPECT_EQ(AcDbObjectId(), prim[i].linetype);
+    }
+    gEntDrawSett.getW() = sacuvana;
+}
+
+// Without a target in the drawing the source writes the label of its temporary target; turning
+// and moving the pair turns the target's direction and keeps its scale factor.
+TEST_F(SimbolParTest, TheTemporaryTargetAndATurn)
+{
+    CSimbolPresekaOdrediste privremeno;
+    privremeno.SetLabela(L"7");
+    auto* i = new CSimbolPresekaIzvoriste;
+    i->SetIzvoriste(CDuz(CTacka(0, 0, 0), CTacka(10, 0, 0)));
+    i->SetPrivremenoOdrediste(&privremeno);
+    std::vector<std::wstring> tekstovi;
+    for (const Prim& p : Primitivi(Dodaj(i)))
+        if (p.kind == Prim::kText) tekstovi.push_back(p.text);
+    EXPECT_EQ((std::vector<std::wstring>{L"7", L"7"}), tekstovi);
+
+    CBaseManager mgr(&m_db);
+    auto* t = static_cast<CSimbolPresekaOdrediste*>(mgr.getentW(m_odrediste));
+    t->transformBy(AcGeMatrix3d::rotation(M_PI / 2, AcGeVector3d(0, 0, 1)));
+    EXPECT_TRUE(t->GetPravacOdredista().IsEqual(CVektor(0, 1, 0), CToler::gDefltTol));
+    EXPECT_TRUE(t->GetPozicijaOdredista().IsEqual(CTacka(-5, 2, 0), CToler::gDefltTol));
+    EXPECT_EQ(2.0, t->GetScaleFactor());
+    mgr.closeent(t);
 }
 } // namespace
 

@@ -37,6 +37,13 @@ public:
     void setDatabaseDefaults(AcDbDatabase* database);
 
     Adesk::Boolean worldDraw(AcGiWorldDraw* wd) { return subWorldDraw(wd); }
+    // Asks that the graphics of an entity open for writing be drawn anew; the stand-in counts
+    // the requests (neither stored nor undone).
+    void recordGraphicsModified(bool setModified = true)
+    {
+        if (setModified && isWriteEnabled()) ++m_graphicsModified;
+    }
+    int graphicsModifiedCount() const { return m_graphicsModified; }
 
     // Shown highlighted on the screen: here a flag of the entity in memory, neither stored nor
     // undone; an entity opened for read may set it.
@@ -71,6 +78,7 @@ private:
     int m_colorIndex = 256;
     std::wstring m_linetype = L"ByLayer";
     mutable bool m_highlighted = false;
+    int m_graphicsModified = 0;
 };
 
 class AcDbCurve : public AcDbEntity
