@@ -225,6 +225,38 @@ TEST_F(PozicijaMrezeCrtezTest, TheScheduleCountsTheSheetsOfTheMeshesInIt)
     DodajMrezu(q, 1, 0, 0, 1);
     EXPECT_EQ((std::vector<int>{0, 1, 0}), Brojevi(q)) << "a mesh in section in the schedule";
 }
+// Handing out a writable list of meshes marks the formwork's mesh tables out of date, but not
+// while the position skips it, and never its bar tables; a readable list marks nothing.
+TEST_F(PozicijaMrezeCrtezTest, AWritableMeshListMarksTheMeshTablesUnlessSkipped)
+{
+    const CId p = NovaPozicija(0);
+    struct Slucaj
+    {
+        int lista, skip;
+        bool upis;
+        int zaprljane;
+    } slucajevi[] = {{0, 0, true, 1}, {1, 0, true, 1}, {0, 1, true, 0}, {1, 1, true, 0}, {1, 0, false, 0}};
+    for (const Slucaj& c : slucajevi)
+    {
+        CBaseManager mgr(&m_db);
+        auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
+        o->OcistiZaprljaneTablice(COplata::evtMreze);
+        o->OcistiZaprljaneTablice(COplata::evtSipke);
+        mgr.closeobj(o);
+        auto* poz = static_cast<CPozicijaMreze*>(mgr.getobjW(p));
+        poz->SetSkipZapTab(c.skip);
+        std::unique_ptr<AEntityIdArray>(c.upis ? poz->EntityArrayW(c.lista) : poz->EntityArrayR(c.lista));
+        poz->SetSkipZapTab(0);
+        mgr.closeobj(poz);
+        o = static_cast<COplata*>(mgr.getobjR(Oplata()));
+        EXPECT_EQ((std::vector<int>{c.zaprljane, 0}),
+                  (std::vector<int>{o->SuZaprljaneTablice(COplata::evtMreze),
+                                    o->SuZaprljaneTablice(COplata::evtSipke)}))
+            << c.lista << " " << c.skip << " " << c.upis;
+        mgr.closeobj(o);
+    }
+}
+
 TEST_F(PozicijaMrezeCrtezTest, TheFormworkFindsTheFirstEqualPositionWhateverItsNumber)
 {
     NovaPozicija(0, 1, L"a");
