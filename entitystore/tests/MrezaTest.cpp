@@ -42,6 +42,15 @@ CPovrsina2d MrezaPravougaonik(double a, double b)
     return CPovrsina2d(kontura, greska);
 }
 
+// A hole of three sides: (x, y), (x + a, y), (x + a, y + a).
+void DodajTrougaonuRupu(CPovrsina2d& povrsina, double x, double y, double a)
+{
+    CPoliLinija2d rupa;
+    Poli({CTacka(x, y, 0), CTacka(x + a, y, 0), CTacka(x + a, y + a, 0), CTacka(x, y, 0)})
+        .GetProjektovanuPoli2d(rupa, CToler::gDefltTol);
+    povrsina.DodajRupu(rupa);
+}
+
 TEST(MrezaTest, KindsStyleClassAndDxfNames)
 {
     struct SSlucaj
@@ -186,6 +195,12 @@ TEST(MrezaTest, SidePointsAreDotsAtTheNodesOfTheLine)
     CMrezaUPreseku::DajPodatkeZaCrtanjeBocnihTacaka(g, 5.0, CMrezaUPreseku::ebtNema, tacke, pravci, precnici);
     EXPECT_EQ(0, tacke.GetSize());
     EXPECT_EQ(0, precnici.GetSize());
+    // The other side: the same dots, pointing back along the line.
+    CMrezaUPreseku::DajPodatkeZaCrtanjeBocnihTacaka(g, 5.0, CMrezaUPreseku::ebtDrugaStrana, tacke, pravci,
+                                                    precnici);
+    ASSERT_EQ(3, pravci.GetSize());
+    EXPECT_EQ(CVektor(-1, 0, 0), pravci[0]);
+    EXPECT_EQ(CTacka(10, 5, 0), tacke[2]);
 }
 
 // Each drawn kind takes its own colour when it has one, colour 0 too, and the colour of its
@@ -384,10 +399,7 @@ TEST(MrezaTest, ASheetsExtentsAndWholenessComeFromItsOutline)
               (std::vector<CTacka2d>{t.GetTLD1(), t.GetTLD2(), t.GetTDD1(), t.GetTDD2()}));
 
     CPovrsina2d sRupom = MrezaPravougaonik(2, 3);
-    CPoliLinija2d rupa;
-    Poli({CTacka(0.5, 0.5, 0), CTacka(1, 0.5, 0), CTacka(1, 1, 0), CTacka(0.5, 0.5, 0)})
-        .GetProjektovanuPoli2d(rupa, CToler::gDefltTol);
-    sRupom.DodajRupu(rupa);
+    DodajTrougaonuRupu(sRupom, 0.5, 0.5, 0.5);
     CPoliLinija2d lOblik;
     Poli({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0), CTacka(1, 1, 0), CTacka(1, 3, 0),
           CTacka(0, 3, 0), CTacka(0, 0, 0)})
@@ -435,12 +447,7 @@ TEST(MrezaTest, TheAreasSegmentKeysNameTheirRingAndSegment)
 {
     CPovrsina2d povrsina = MrezaPravougaonik(6, 3);
     for (double x : {1.0, 4.0})
-    {
-        CPoliLinija2d rupa;
-        Poli({CTacka(x, 1, 0), CTacka(x + 1, 1, 0), CTacka(x + 1, 2, 0), CTacka(x, 1, 0)})
-            .GetProjektovanuPoli2d(rupa, CToler::gDefltTol);
-        povrsina.DodajRupu(rupa);
-    }
+        DodajTrougaonuRupu(povrsina, x, 1, 1);
     CMreza m;
     CArray<unsigned, unsigned> kljucevi;
     kljucevi.Add(7);
@@ -480,20 +487,6 @@ TEST(MrezaTest, TheEssentialDataOfAMeshLeaveItsAreaAndSheets)
                                 nova.GetSvudaGlavnaKota(), nova.IsCikCak()}));
     EXPECT_EQ(0.5, nova.GetRefTablaR().GetUgaoNagiba());
     EXPECT_EQ(0.4, nova.GetPoplocavanje().GetDB());
-}
-
-// Side points of the other side point the other way along the line.
-TEST(MrezaTest, SidePointsOfTheOtherSideTurnTheirDirection)
-{
-    CGeometrijaSipke g(Poli({CTacka(0, 0, 0), CTacka(10, 0, 0)}));
-    OCArray<CTacka> tacke;
-    OCArray<CVektor> pravci;
-    CArray<double, double> precnici;
-    CMrezaUPreseku::DajPodatkeZaCrtanjeBocnihTacaka(g, 1.0, CMrezaUPreseku::ebtDrugaStrana, tacke, pravci,
-                                                    precnici);
-    ASSERT_EQ(2, pravci.GetSize());
-    EXPECT_EQ(CVektor(-1, 0, 0), pravci[0]);
-    EXPECT_EQ(CTacka(10, 0, 0), tacke[1]);
 }
 
 // The reference sheet's slope stays below 90° either way and its side is B or L; its directions
