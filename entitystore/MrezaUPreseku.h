@@ -70,8 +70,8 @@ public:
 
     // The dots of the side points of a section line: with bocneTacke other than 0 one dot at
     // each node of the line, its direction the line's there (reversed for the other side), its
-    // diameter kPrecnikBocneTacke; nothing with 0. The factor turns paper sizes into drawing units (scale x
-    // 0.001 / metres per unit) and is kept for the kinds of side points to come.
+    // diameter kPrecnikBocneTacke; nothing with 0. The factor turns paper sizes into drawing
+    // units (scale x 0.001 / metres per unit) and is kept for the kinds of side points to come.
     static void DajPodatkeZaCrtanjeBocnihTacaka(const CGeometrijaSipke& geometrija, double faktor,
                                                 int bocneTacke, OCArray<CTacka>& tacke,
                                                 OCArray<CVektor>& pravci, CArray<double, double>& precnici,

@@ -10,9 +10,9 @@
 #include "geometryzvx/primitives/Tacka2d.h"
 #include "geometryzvx/primitives/Vektor.h"
 
-class CTransform2d;
-
 #include <type_traits>
+
+class CTransform2d;
 
 // The reference sheet: its corner in the plane of the mesh, its orientation (length B/u, B along
 // it) and perpendicular (length L/u), its slope angle |α| < 90° and the side the slope runs
