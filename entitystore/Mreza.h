@@ -10,6 +10,7 @@
 #include "coresvc/OCArray.h"
 #include "geometryzvx/areas/Povrsina3d.h"
 
+#include <type_traits>
 #include <vector>
 
 struct SUlazPoplocavanja;
@@ -60,6 +61,22 @@ public:
         auto prekidac = [](int v) { return v == 0 || v == 1; };
         return prekidac(m_bIzotropna) && prekidac(m_bAutoPop) && m_nAutoB >= 0 && m_nAutoB <= 6 &&
                m_nAutoL >= 0 && m_nAutoL <= 6 && prekidac(m_bCikCakPop) && prekidac(m_nCikCakStrana);
+    }
+
+    // Values Ispravni refuses take the defaults: fractions 6, switches and the side 0.
+    void Popravi()
+    {
+        const CPodaciPoplocavanja nove;
+        auto prekidac = [](int& v, int podrazumevani)
+        {
+            if (v != 0 && v != 1) v = podrazumevani;
+        };
+        prekidac(m_bIzotropna, nove.m_bIzotropna);
+        prekidac(m_bAutoPop, nove.m_bAutoPop);
+        prekidac(m_bCikCakPop, nove.m_bCikCakPop);
+        prekidac(m_nCikCakStrana, nove.m_nCikCakStrana);
+        if (m_nAutoB < 0 || m_nAutoB > 6) m_nAutoB = nove.m_nAutoB;
+        if (m_nAutoL < 0 || m_nAutoL > 6) m_nAutoL = nove.m_nAutoL;
     }
 
     // All but the laps came with version 2 of the mesh record.
@@ -165,7 +182,8 @@ public:
             (verzija < 4 || (op(o.m_nDijagonala) && op(o.m_bPravacNosenja) && op(o.m_bSvudaGlavnaKota) &&
                              op(o.m_bAuto) && op(o.m_bCikCak) &&
                              op.Uslov(Zastavica(o.m_bPravacNosenja) && Zastavica(o.m_bSvudaGlavnaKota) &&
-                                      Zastavica(o.m_bAuto) && Zastavica(o.m_bCikCak))));
+                                      Zastavica(o.m_bAuto) && Zastavica(o.m_bCikCak)))) &&
+            PopraviStare(o, verzija);
     }
 
 protected:
@@ -178,6 +196,20 @@ protected:
     ZAPIS_NIVOA(CMreza, AInstanca)
 
 private:
+    // A record before version 3 did not check its tiling state and data: a state outside 0..2
+    // reads as never tiled, the data as CPodaciPoplocavanja::Popravi makes them, so that the
+    // record written from it reads again.
+    template <class O> static bool PopraviStare(O& o, int verzija)
+    {
+        if constexpr (!std::is_const_v<O>)
+            if (verzija < 3)
+            {
+                if (o.m_nStanjePoplocanosti < 0 || o.m_nStanjePoplocanosti > 2) o.m_nStanjePoplocanosti = 0;
+                o.m_poplocavanje.Popravi();
+            }
+        return true;
+    }
+
     CPoplocanaOblast m_oblast;
     int m_nStanjePoplocanosti = 0;
     OCArray<CTabla> m_tabli;

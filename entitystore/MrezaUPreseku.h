@@ -11,6 +11,7 @@
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Toler.h"
 
+#include <type_traits>
 #include <vector>
 
 class CPozicijaMreze;
@@ -96,7 +97,7 @@ public:
                              [&op, verzijaTable](auto& t) { return CTabla::Polja(t, op, verzijaTable); }) &&
               op.Uslov(JeIndeksSecenja(o.m_nIndeksSecenja) && (o.m_bUpravno == 0 || o.m_bUpravno == 1) &&
                        (o.m_bObrnutiSmer == 0 || o.m_bObrnutiSmer == 1)))) &&
-            op.Uslov(verzija < 3 || (o.m_nBocneTacke >= ebtNema && o.m_nBocneTacke <= ebtDrugaStrana));
+            op.Uslov(verzija < 3 || JeBocneTacke(o.m_nBocneTacke)) && PopraviStare(o, verzija);
     }
 
 protected:
@@ -109,6 +110,15 @@ private:
     static bool JeIndeksSecenja(int indeks)
     {
         return indeks == -1 || (indeks >= 1 && indeks <= kNajveciIndeksSecenja);
+    }
+    static bool JeBocneTacke(int bocneTacke) { return bocneTacke >= ebtNema && bocneTacke <= ebtDrugaStrana; }
+    // An older record did not check its side points: other kinds read as none, so that the
+    // record written from it reads again.
+    template <class O> static bool PopraviStare(O& o, int verzija)
+    {
+        if constexpr (!std::is_const_v<O>)
+            if (verzija < 3 && !JeBocneTacke(o.m_nBocneTacke)) o.m_nBocneTacke = ebtNema;
+        return true;
     }
 
     CGeometrijaSipke m_geometrija;

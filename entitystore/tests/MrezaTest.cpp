@@ -868,6 +868,65 @@ TEST_F(MrezaZapisTest, TilingsRecordWhatTheyAreAsked)
     EXPECT_EQ(6.0, CMreza::gm_poslednjiRegen.dL);
 }
 
+// Older records did not check their side points, tiling fractions and zig-zag side: what they
+// hold out of range reads as the default, and the drawing saved from them opens again whole.
+TEST_F(MrezaZapisTest, OlderRecordsOutOfRangeReadWithDefaults)
+{
+    // The part of the text after the first `od` that begins at `iza`, replaced.
+    auto zameni = [](std::string& tekst, const std::string& iza, const std::string& od, const std::string& na)
+    {
+        const size_t i = tekst.find(od, tekst.find(iza));
+        ASSERT_NE(std::string::npos, i) << od;
+        tekst.replace(i, od.size(), na);
+    };
+    std::string tekst = Tekst(m_db);
+    // The mesh as version 2: no corner and slope side of the reference sheet, no sheet corners
+    // and whole flags, none of version 4's values; a fraction of B 9 and a zig-zag side 5.
+    const std::string mreza = "CMreza\n 70\n4\n";
+    zameni(tekst, mreza, mreza, "CMreza\n 70\n2\n");
+    for (const char* tabla : {" 90\n0\n 90\n1\n 70\n1\n 40\n3\n 40\n0\n 90\n0\n",
+                              " 90\n1\n 90\n2\n 70\n1\n 40\n3\n 40\n0\n 90\n1\n"})
+        zameni(tekst, "CMreza\n 70\n2\n", tabla, std::string(tabla).substr(0, 12));
+    zameni(tekst, "CMreza\n 70\n2\n", "\n 40\n0.5\n 70\n1\n 40\n1\n 40\n2\n 90\n1\n 40\n0.3\n",
+           "\n 40\n0.5\n 40\n0.3\n");
+    zameni(tekst, "CMreza\n 70\n2\n",
+           " 90\n3\n 90\n4\n 90\n1\n 90\n1\n  1\nMreze\n 90\n1\n 90\n1\n 90\n1\n 90\n1\n 90\n0\n",
+           " 90\n9\n 90\n4\n 90\n1\n 90\n5\n  1\nMreze\n");
+    // The mesh in section as version 2, its sheet without corner and whole flag, side points 7.
+    const std::string presek = "CMrezaUPreseku\n 70\n3\n";
+    zameni(tekst, presek, presek, "CMrezaUPreseku\n 70\n2\n");
+    zameni(tekst, "CMrezaUPreseku\n 70\n2\n", " 90\n1\n 90\n2\n 70\n1\n 40\n3\n 40\n0\n 90\n1\n",
+           " 90\n1\n 90\n2\n");
+    zameni(tekst, "CMrezaUPreseku\n 70\n2\n", " 90\n1\n  1\nPresek\n", " 90\n7\n  1\nPresek\n");
+    for (int krug : {0, 1})
+    {
+        SCOPED_TRACE(krug);
+        std::ofstream(Path("stari.dxf"), std::ios::binary) << tekst;
+        AcDbDatabase db(false);
+        host::ClearCommandLineOutput();
+        ASSERT_EQ(Acad::eOk, db.dxfIn(WidePath("stari.dxf")));
+        EXPECT_EQ(std::wstring::npos, host::CommandLineOutput().find(L"status")) << host::CommandLineOutput();
+        CBaseManager mgr(&db);
+        auto* m = PrviUModelu<CMreza>(mgr);
+        ASSERT_TRUE(m);
+        const CPodaciPoplocavanja& pop = m->GetPoplocavanje();
+        EXPECT_EQ(
+            (std::vector<int>{6, 4, 1, 0}),
+            (std::vector<int>{pop.GetAutoB(), pop.GetAutoL(), pop.GetCikCakPop(), pop.GetCikCakStrana()}));
+        ASSERT_EQ(2, m->GetBrojTabli());
+        EXPECT_EQ(2, m->GetArrTabli()[1].GetIndexSecenja());
+        EXPECT_EQ(0.5, m->GetRefTablaR().GetUgaoNagiba());
+        mgr.closeent(m);
+        auto* s = PrviUModelu<CMrezaUPreseku>(mgr);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(CMrezaUPreseku::ebtNema, s->DajBocneTacke());
+        ASSERT_EQ(1, s->GetArrayTabli().GetSize());
+        EXPECT_EQ(2, s->GetArrayTabli()[0].GetIndexSecenja());
+        mgr.closeent(s);
+        tekst = Tekst(db);
+    }
+}
+
 // Records holding what no drawing holds stay proxies.
 TEST_F(MrezaZapisTest, ARecordWithImpossibleValuesStaysAProxy)
 {
