@@ -140,8 +140,9 @@ Adesk::Boolean CMreza::Nacrtaj(AcGiWorldDraw* wd)
         if (zajednicka)
         {
             CTacka2d a, b;
-            if (k == 0) oblast.GetPovrsina2d().GetDijagonalu(m_nDijagonala == 0, a, b, CToler::gDefltTol);
-            if (k == 0 && a != b) dijagonala(a, b, nullptr);
+            if (k == 0 && (m_nDijagonala == CTabla::edTLD || m_nDijagonala == CTabla::edTDD))
+                oblast.GetPovrsina2d().GetDijagonalu(m_nDijagonala == CTabla::edTLD, a, b, CToler::gDefltTol);
+            if (a != b) dijagonala(a, b, nullptr);
             continue;
         }
         if (tabla.GetDijagonala() != CTabla::edTLD && tabla.GetDijagonala() != CTabla::edTDD) continue;

@@ -190,7 +190,8 @@ protected:
     // In the own colour or the settings' mesh colour: the outline and holes of the area under
     // kMarkerOblasti; sheet k's outline under MarkerTable(k) with its diagonal (kind 0 TLD1-TLD2,
     // 1 TDD1-TDD2, other none) in the settings' diagonal colour. Under a common diagonal only
-    // sheet 0 has one, the area's (CPovrsina2d::GetDijagonalu, the first for the mesh's kind 0).
+    // sheet 0 has one, the area's (CPovrsina2d::GetDijagonalu, the first for the mesh's kind 0, the
+    // second for 1, none for others).
     Adesk::Boolean Nacrtaj(AcGiWorldDraw* wd) override;
 
     ZAPIS_NIVOA(CMreza, AInstanca)

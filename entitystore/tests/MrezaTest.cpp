@@ -784,7 +784,8 @@ TEST_F(MrezaZapisTest, MeshesDrawTheirOutlineAndLine)
 }
 
 // A mesh whose style has a common diagonal draws one, the area's, under sheet 0; the mesh's
-// kind 1 takes the second diagonal of the area. A style the document has not is its first.
+// kind 0 takes the first diagonal of the area, 1 the second, other kinds none. A style the
+// document has not is its first.
 TEST_F(MrezaZapisTest, ACommonDiagonalStyleGivesOnlySheetZeroTheAreasDiagonal)
 {
     {
@@ -803,19 +804,22 @@ TEST_F(MrezaZapisTest, ACommonDiagonalStyleGivesOnlySheetZeroTheAreasDiagonal)
     struct Slucaj
     {
         const wchar_t* stil;
-        int zajednicka;
+        int dijagonala, zajednicka;
         std::vector<Adesk::LongPtr> markeri; // of the diagonals
-    } slucajevi[] = {{L"Mreze", 1, {8}}, {L"Nema", 0, {8, 16}}};
+    } slucajevi[] = {
+        {L"Mreze", 1, 1, {8}}, {L"Mreze", 0, 1, {8}}, {L"Mreze", 2, 1, {}}, {L"Nema", 1, 0, {8, 16}}};
     for (const Slucaj& c : slucajevi)
     {
         CBaseManager mgr(&m_db);
         auto* m = static_cast<CMreza*>(mgr.getentW(m_mreza));
         m->SetStilKotiranja(c.stil);
+        m->SetDijagonal(c.dijagonala);
         EXPECT_EQ(c.zajednicka, m->JeLiZajednickaDijagonala());
         AcGiWorldDraw wd;
         m->worldDraw(&wd);
         CTacka2d a, b;
-        m->GetOblast().GetPovrsinaPO().GetPovrsina2d().GetDijagonalu(0, a, b, CToler::gDefltTol);
+        m->GetOblast().GetPovrsinaPO().GetPovrsina2d().GetDijagonalu(c.dijagonala == 0, a, b,
+                                                                     CToler::gDefltTol);
         mgr.closeent(m);
         std::vector<Adesk::LongPtr> markeri;
         for (const auto& p : wd.geometry().primitives())
@@ -828,7 +832,7 @@ TEST_F(MrezaZapisTest, ACommonDiagonalStyleGivesOnlySheetZeroTheAreasDiagonal)
                     EXPECT_TRUE(p.points[1].isEqualTo(AcGePoint3d(b.GetX(), b.GetY(), 0)));
                 }
             }
-        EXPECT_EQ(c.markeri, markeri) << CString(c.stil).GetString();
+        EXPECT_EQ(c.markeri, markeri) << CString(c.stil).GetString() << " " << c.dijagonala;
     }
     EXPECT_EQ(0, CMreza().JeLiZajednickaDijagonala()) << "outside a drawing";
 }
