@@ -11,6 +11,7 @@
 #include "gfxcontext/CrtezSipke.h"
 #include "settings/EntityDrawSettings.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/primitives/Transform2d.h"
 #include "gfx/CBrush.h"
 #include "gfx/CDC.h"
 
@@ -95,7 +96,7 @@ void NacrtajBocneTacke(CCmndGfxContext* gc, CMrezaUPreseku const& mreza, SDokume
 
 void CHighlightedMrezaRedrawUtility::PopuniCrtez(CMreza const& mreza, CCrtezMreze& crtez)
 {
-    crtez.m_povrsinaPO = mreza.GetOblast();
+    crtez.m_povrsinaPO = mreza.GetOblast().GetPovrsinaPO();
     crtez.m_bPoplocana = mreza.GetStanjePoplocanosti() != 0;
     crtez.m_table.RemoveAll();
     const OCArray<CTabla>& table = mreza.GetArrTabli();
@@ -103,9 +104,10 @@ void CHighlightedMrezaRedrawUtility::PopuniCrtez(CMreza const& mreza, CCrtezMrez
     {
         CTabla const& tabla = table[i];
         CCrtezTableData podaci;
-        podaci.m_povrsina.PostaviPovrsinu2d(tabla.GetGeometrija(mreza.GetRefTablaR()));
-        if (tabla.ImaLiPovrsinuTable())
-            podaci.m_povrsina.PostaviNizDuzijSavijanja2d(tabla.DajNizDuzijSavijanja2d());
+        // The outline, bend lines and diagonal of the sheet's frame in the area's plane.
+        const CTransform2d uOblast = tabla.UOblast(mreza.GetRefTablaR());
+        podaci.m_povrsina = tabla.GetPovrsinaTable();
+        podaci.m_povrsina.Transformisi(uOblast);
         switch (tabla.GetDijagonala())
         {
         case 0:
@@ -122,6 +124,8 @@ void CHighlightedMrezaRedrawUtility::PopuniCrtez(CMreza const& mreza, CCrtezMrez
             podaci.m_bDijagonala = false;
             break;
         }
+        podaci.m_dijagonala1.Transformisi(uOblast);
+        podaci.m_dijagonala2.Transformisi(uOblast);
         crtez.m_table.Add(podaci);
     }
 }

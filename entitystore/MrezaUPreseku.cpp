@@ -44,6 +44,7 @@ void CMrezaUPreseku::DajPodatkeZaCrtanjeBocnihTacaka(const CGeometrijaSipke& geo
     {
         CVektor pravac;
         if (!poli.TangentaUTacki(poli.GetCvor(i), pravac, tol)) pravac = CVektor();
+        if (bocneTacke == ebtDrugaStrana) pravac = pravac * -1;
         tacke.Add(poli.GetCvor(i));
         pravci.Add(pravac);
         precnici.Add(kPrecnikBocneTacke);

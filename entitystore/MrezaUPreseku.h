@@ -11,6 +11,7 @@
 #include "geometryzvx/bars/GeometrijaSipke.h"
 #include "geometryzvx/primitives/Toler.h"
 
+#include <type_traits>
 #include <vector>
 
 class CPozicijaMreze;
@@ -21,15 +22,17 @@ class ENTITYSTORE_API CMrezaUPreseku : public AInstanca
 public:
     ACRX_DXF_DECLARE_MEMBERS(CMrezaUPreseku)
     static constexpr wchar_t kPodklasa[] = L"CMrezaUPreseku";
-    // Version 2 adds the cutting index, the tiling flags and the sheets.
-    static constexpr unsigned short kVerzija = 2;
+    // Version 2 adds the cutting index, the tiling flags and the sheets; version 3 the sheets'
+    // corners and whole flags, and refuses side points no mesh has.
+    static constexpr unsigned short kVerzija = 3;
     static constexpr int kNajveciIndeksSecenja = 9999;
 
-    // Side points of a mesh in section.
+    // Side points of a mesh in section: none, on one side of the line, on the other.
     enum EBocneTacke : int
     {
         ebtNema = 0,
         ebtUCvorovima = 1,
+        ebtDrugaStrana = 2,
     };
     // The diameter (metres) of a side point's dot.
     static constexpr double kPrecnikBocneTacke = 0.008;
@@ -44,6 +47,8 @@ public:
     const CGeometrijaSipke& GetGeometriju() const { return m_geometrija; }
     void SetGeometriju(const CGeometrijaSipke& geometrija) { m_geometrija = geometrija; }
     double GetUpravnuDuzinu() const { return m_dUpravnaDuzina; }
+    // 1 with a length across the cut.
+    int GetImaUpravnuDuzinu() const { return m_dUpravnaDuzina > 0 ? 1 : 0; }
     void SetUpravnuDuzinu(double duzina) { m_dUpravnaDuzina = duzina; }
     int DajBocneTacke() const { return m_nBocneTacke; }
     void PostaviBocneTacke(int bocneTacke) { m_nBocneTacke = bocneTacke; }
@@ -65,9 +70,9 @@ public:
     static std::vector<CId> gm_generisaniIndeksi;
 
     // The dots of the side points of a section line: with bocneTacke other than 0 one dot at
-    // each node of the line, its direction the line's there, its diameter kPrecnikBocneTacke;
-    // nothing with 0. The factor turns paper sizes into drawing units (scale x 0.001 / metres
-    // per unit) and is kept for the kinds of side points to come.
+    // each node of the line, its direction the line's there (reversed for the other side), its
+    // diameter kPrecnikBocneTacke; nothing with 0. The factor turns paper sizes into drawing
+    // units (scale x 0.001 / metres per unit) and is kept for the kinds of side points to come.
     static void DajPodatkeZaCrtanjeBocnihTacaka(const CGeometrijaSipke& geometrija, double faktor,
                                                 int bocneTacke, OCArray<CTacka>& tacke,
                                                 OCArray<CVektor>& pravci, CArray<double, double>& precnici,
@@ -84,12 +89,15 @@ public:
 
     template <class O, class Op> static void Polja(O& o, Op& op, int verzija)
     {
+        const int verzijaTable = verzija < 3 ? 2 : 3;
         op(o.m_geometrija) && op(o.m_dUpravnaDuzina) && op(o.m_nBocneTacke) && op(o.m_strStilKotiranja) &&
             (verzija < 2 ||
              (op(o.m_nIndeksSecenja) && op(o.m_bUpravno) && op(o.m_bObrnutiSmer) &&
-              NivoKlase::Niz(op, o.m_tabli, [&op](auto& t) { return CTabla::Polja(t, op); }) &&
+              NivoKlase::Niz(op, o.m_tabli,
+                             [&op, verzijaTable](auto& t) { return CTabla::Polja(t, op, verzijaTable); }) &&
               op.Uslov(JeIndeksSecenja(o.m_nIndeksSecenja) && (o.m_bUpravno == 0 || o.m_bUpravno == 1) &&
-                       (o.m_bObrnutiSmer == 0 || o.m_bObrnutiSmer == 1))));
+                       (o.m_bObrnutiSmer == 0 || o.m_bObrnutiSmer == 1)))) &&
+            op.Uslov(verzija < 3 || JeBocneTacke(o.m_nBocneTacke)) && PopraviStare(o, verzija);
     }
 
 protected:
@@ -102,6 +110,15 @@ private:
     static bool JeIndeksSecenja(int indeks)
     {
         return indeks == -1 || (indeks >= 1 && indeks <= kNajveciIndeksSecenja);
+    }
+    static bool JeBocneTacke(int bocneTacke) { return bocneTacke >= ebtNema && bocneTacke <= ebtDrugaStrana; }
+    // An older record did not check its side points: other kinds read as none, so that the
+    // record written from it reads again.
+    template <class O> static bool PopraviStare(O& o, int verzija)
+    {
+        if constexpr (!std::is_const_v<O>)
+            if (verzija < 3 && !JeBocneTacke(o.m_nBocneTacke)) o.m_nBocneTacke = ebtNema;
+        return true;
     }
 
     CGeometrijaSipke m_geometrija;

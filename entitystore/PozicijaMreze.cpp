@@ -1,4 +1,7 @@
 #include "entitystore/PozicijaMreze.h"
+#include "entitystore/BaseManager.h"
+#include "entitystore/EntityIdArray.h"
+#include "entitystore/Oplata.h"
 #include "entitystore/PozicijaSipke.h"
 
 #include <algorithm>
@@ -13,6 +16,17 @@ Acad::ErrorStatus CPozicijaMreze::subErase(bool erasing)
     Acad::ErrorStatus es = CS4Sadrzalac::subErase(erasing);
     if (erasing && es == Acad::eOk) AArxSadrzalac::IzbaciIzRoditelja(GetParent(), objectId());
     return es;
+}
+
+AEntityIdArray* CPozicijaMreze::EntityArrayW(int k)
+{
+    AEntityIdArray* lista = CS4Sadrzalac::EntityArrayW(k);
+    if (!lista || m_bSkipZapTab || !database()) return lista;
+    CBaseManager mgr(database());
+    S4Object* roditelj = mgr.getobjW(GetParent());
+    if (auto* oplata = dynamic_cast<COplata*>(roditelj)) oplata->ZaprljaneTablice(COplata::evtMreze);
+    mgr.closeobj(roditelj);
+    return lista;
 }
 
 bool CPozicijaMreze::SetRedniBroj(int redniBroj)

@@ -84,8 +84,8 @@ public:
     int BrojKomadaZaSpecifikaciju() const;
     // 1 when no mesh uses the position.
     int PotpunoPrazna() const;
-    // While set, adding a mesh in section does not mark the formwork's mesh tables out of
-    // date; not stored.
+    // Handing out a writable entity list marks the formwork's mesh tables out of date unless
+    // this is set (a mesh that counts no pieces is added); not stored.
     void SetSkipZapTab(int skip) { m_bSkipZapTab = skip ? 1 : 0; }
     int GetSkipZapTab() const { return m_bSkipZapTab; }
 
@@ -113,6 +113,8 @@ public:
                      o.m_nKolicina[0] >= 0 && o.m_nKolicina[1] >= 0 && o.m_nKolicina[2] >= 0) &&
             op.Uslov(verzija < 3 || o.ZdraveMere()) && PopraviStare(o, verzija);
     }
+
+    AEntityIdArray* EntityArrayW(int k) override;
 
 protected:
     // Erasing takes the position out of its formwork's list too.

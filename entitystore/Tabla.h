@@ -1,6 +1,6 @@
-// A sheet of a tiled mesh and the mesh's reference sheet. A sheet keeps its area with its bend
-// lines in the plane of the mesh's reference sheet, its size B x L, the marker points of its
-// plain (TLD) and diagonal (TDD) direction, its diagonal kind (0 plain, 1 diagonal) and its
+// A sheet of a tiled mesh and the mesh's reference sheet. A sheet keeps its corner in the plane
+// of the mesh's area, the outline of its piece in true size in its own frame (x along B, y along
+// L, drawing units) with its bend lines, whether it is laid whole, its diagonal kind and its
 // cutting index. The reference sheet gives the direction of the sheets' length, the direction
 // across it and the slope angle of the sheets.
 #pragma once
@@ -11,6 +11,8 @@
 #include "geometryzvx/primitives/Vektor.h"
 
 #include <type_traits>
+
+class CTransform2d;
 
 // The reference sheet: its corner in the plane of the mesh, its orientation (length B/u, B along
 // it) and perpendicular (length L/u), its slope angle |α| < 90° and the side the slope runs
@@ -69,17 +71,46 @@ private:
 class ENTITYSTORE_API CTabla
 {
 public:
-    // The sheet's area in the plane of the reference sheet.
-    const CPovrsina2d& GetGeometrija(const CReferentnaTabla&) const { return m_povrsina.DajPovrsinu2d(); }
-    void SetPovrsina(const CPovrsina2dSDuzimaSavijanja& povrsina) { m_povrsina = povrsina; }
+    // The diagonal kinds: TLD1-TLD2, TDD1-TDD2, none.
+    enum eDijagonala : int
+    {
+        edTLD = 0,
+        edTDD = 1,
+        edNema = 2,
+    };
+
+    const CTacka2d& GetRefTacka() const { return m_refTacka; }
+    void SetRefTacka(const CTacka2d& t) { m_refTacka = t; }
+    // From the sheet's frame into the area's plane: the corner, B along the orientation, L along
+    // the perpendicular, the side the slope runs along shortened by cos α.
+    CTransform2d UOblast(const CReferentnaTabla& ref) const;
+    // The piece's outline, and that of the whole sheet (B = the orientation's length, L = the
+    // perpendicular's), in the area's plane.
+    CPovrsina2d GetGeometrija(const CReferentnaTabla& ref) const;
+    CPovrsina2d GetGeometrijaCeleTable(const CReferentnaTabla& ref) const;
+
+    // The piece's outline with its bend lines, in the sheet's frame; setting it takes B, L, TLD
+    // and TDD from its extents.
+    void SetPovrsina(const CPovrsina2dSDuzimaSavijanja& povrsina);
     const CPovrsina2dSDuzimaSavijanja& GetPovrsina() const { return m_povrsina; }
-    // Whether the sheet has bend lines.
-    bool ImaLiPovrsinuTable() const { return m_povrsina.DajNizDuzijSavijanja2d().GetSize() > 0; }
+    const CPovrsina2dSDuzimaSavijanja& GetPovrsinaTable() const { return m_povrsina; }
+    // Whether the sheet has an outline or bend lines.
+    bool ImaLiPovrsinuTable() const;
     const CArray<CDuz2d, CDuz2d const&>& DajNizDuzijSavijanja2d() const
     {
         return m_povrsina.DajNizDuzijSavijanja2d();
     }
 
+    // Laid whole (set by the tiling).
+    int GetCela() const { return m_bCela; }
+    void SetCela(int cela) { m_bCela = cela ? 1 : 0; }
+    // Laid whole and unbent.
+    bool IsCelaTabla() const;
+    // The outline is the b x l rectangle without holes, and has no bend lines when bend is not 0.
+    bool IsKonturaCela(double b, double l, int savijanje) const;
+
+    // The piece's extents b x l and the corners of its two diagonals, (0,0)-(b,l) and
+    // (0,l)-(b,0) of the extents.
     double GetB() const { return m_dB; }
     double GetL() const { return m_dL; }
     void SetBL(double b, double l)
@@ -106,23 +137,29 @@ public:
     int GetIndexSecenja() const { return m_nIndexSecenja; }
     void SetIndexSecenja(int index) { m_nIndexSecenja = index; }
 
-    // Records of a mesh before its version 3 stored no index as 0: read as −1.
-    template <class O, class Op> static bool Polja(O& o, Op& op, int verzijaMreze = 3)
+    // The record's layouts: 1 stored no index as 0 (read as −1), 2 the index as it is, 3 adds
+    // the corner and the whole flag.
+    static constexpr int kVerzija = 3;
+    template <class O, class Op> static bool Polja(O& o, Op& op, int verzija = kVerzija)
     {
-        const bool procitana = op(o.m_povrsina) && op(o.m_dB) && op(o.m_dL) && op(o.m_tacke[0]) &&
-                               op(o.m_tacke[1]) && op(o.m_tacke[2]) && op(o.m_tacke[3]) &&
-                               op(o.m_nDijagonala) && op(o.m_nIndexSecenja);
+        const bool procitana =
+            op(o.m_povrsina) && op(o.m_dB) && op(o.m_dL) && op(o.m_tacke[0]) && op(o.m_tacke[1]) &&
+            op(o.m_tacke[2]) && op(o.m_tacke[3]) && op(o.m_nDijagonala) && op(o.m_nIndexSecenja) &&
+            (verzija < 3 ||
+             (op(o.m_refTacka) && op(o.m_bCela) && op.Uslov(o.m_bCela == 0 || o.m_bCela == 1)));
         if constexpr (!std::is_const_v<O>)
-            if (procitana && verzijaMreze < 3 && o.m_nIndexSecenja == 0) o.m_nIndexSecenja = -1;
+            if (procitana && verzija < 2 && o.m_nIndexSecenja == 0) o.m_nIndexSecenja = -1;
         return procitana;
     }
 
 private:
+    CTacka2d m_refTacka;
     CPovrsina2dSDuzimaSavijanja m_povrsina;
     double m_dB = 0;
     double m_dL = 0;
     CTacka2d m_tacke[4];
-    int m_nDijagonala = 0;
+    int m_bCela = 0;
+    int m_nDijagonala = edTLD;
     // −1: none.
     int m_nIndexSecenja = -1;
 };

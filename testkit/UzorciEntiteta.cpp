@@ -336,7 +336,12 @@ CUzorci::CUzorci()
     CTabla tabla;
     tabla.SetBL(2.15, 6);
     tabla.SetDijagonala(1);
+    tabla.SetRefTacka(CTacka2d(0.5, 0.25));
+    tabla.SetCela(1);
     mreza->GetArrTabli().Add(tabla);
+    mreza->SetDijagonal(1);
+    mreza->SetPravacNosenja(1);
+    mreza->SetAuto(1);
     mreza->GenerisiIndexeSecenja();
     mreza->SetStilKotiranja(L"Stil");
     mreza->GetRefTablaW().SetRefTacka(CTacka2d(1, 2));

@@ -62,9 +62,9 @@ TEST_F(FiksturaZapisaTest, EveryRecordKindWritesAndReadsTheBytesOfItsSeed)
         EXPECT_TRUE(Dwg(objekat.get(), *z.db) == bajtovi) << "what was read writes other bytes";
     }
 }
-// The records of version 2 of a mesh position and of a mesh and of version 1 of a mesh in section
-// (alone and in their drawing) still read: their fields are taken, the schedule flag a position stored is
-// dropped, the fields that came later take their defaults.
+// The records of version 2 of a mesh position, of versions 2 and 3 of a mesh and of versions 1 and
+// 2 of a mesh in section (alone and in their drawing) still read: their fields are taken, the schedule flag a
+// position stored is dropped, the fields that came later take their defaults.
 TEST_F(FiksturaZapisaTest, OlderMeshPositionsStillRead)
 {
     auto ocekuj = [](const CPozicijaMreze& p)
@@ -106,12 +106,31 @@ TEST_F(FiksturaZapisaTest, OlderMeshPositionsStillRead)
             EXPECT_EQ(1, m.GetArrTabli()[0].GetDijagonala());
             EXPECT_EQ(CTacka2d(), m.GetRefTablaR().GetRefTacka());
             EXPECT_EQ(0, m.GetRefTablaR().GetPravacNagiba());
+            // Version 3: the corner and slope side taken; the sheets' corners and whole flags, the
+            // diagonal, the switches and the tiling's results at their defaults.
+            CMreza m3;
+            ASSERT_TRUE(CitajDwg(&m3, *z.db, Seme("mesh-v3.dwg").substr(2)));
+            EXPECT_EQ(CTacka2d(1, 2), m3.GetRefTablaR().GetRefTacka());
+            EXPECT_EQ(1, m3.GetRefTablaR().GetPravacNagiba());
+            ASSERT_EQ(1, m3.GetBrojTabli());
+            EXPECT_EQ(1, m3.GetArrTabli()[0].GetIndexSecenja());
+            EXPECT_EQ(CTacka2d(), m3.GetArrTabli()[0].GetRefTacka());
+            EXPECT_EQ(
+                (std::vector<int>{0, 0, 0, 0, 0, 0}),
+                (std::vector<int>{m3.GetArrTabli()[0].GetCela(), m3.GetDijagonala(), m3.GetPravacNosenja(),
+                                  m3.GetSvudaGlavnaKota(), m3.IsAuto(), m3.IsCikCak()}));
         }
         else if (z.ime == "mesh-in-section.dwg")
         {
             CMrezaUPreseku s;
             ASSERT_TRUE(CitajDwg(&s, *z.db, Seme("mesh-in-section-v1.dwg").substr(2)));
             ocekujPresek(s);
+            CMrezaUPreseku s2;
+            ASSERT_TRUE(CitajDwg(&s2, *z.db, Seme("mesh-in-section-v2.dwg").substr(2)));
+            EXPECT_EQ(9999, s2.GetIndeksSecenja());
+            ASSERT_EQ(1, s2.GetArrayTabli().GetSize());
+            EXPECT_EQ(CTacka2d(), s2.GetArrayTabli()[0].GetRefTacka());
+            EXPECT_EQ(0, s2.GetArrayTabli()[0].GetCela());
         }
 
     AcDbDatabase db(false);

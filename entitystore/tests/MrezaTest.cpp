@@ -14,6 +14,7 @@
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "settings/EntityDrawSettings.h"
+#include "settings/KonfigListaStilaKote_Mreza.h"
 #include "testkit/TempFolderTest.h"
 #include "host/AcGiWorldDraw.h"
 #include "host/Arx.h"
@@ -39,6 +40,15 @@ CPovrsina2d MrezaPravougaonik(double a, double b)
         .GetProjektovanuPoli2d(kontura, CToler::gDefltTol);
     int greska = 0;
     return CPovrsina2d(kontura, greska);
+}
+
+// A hole of three sides: (x, y), (x + a, y), (x + a, y + a).
+void DodajTrougaonuRupu(CPovrsina2d& povrsina, double x, double y, double a)
+{
+    CPoliLinija2d rupa;
+    Poli({CTacka(x, y, 0), CTacka(x + a, y, 0), CTacka(x + a, y + a, 0), CTacka(x, y, 0)})
+        .GetProjektovanuPoli2d(rupa, CToler::gDefltTol);
+    povrsina.DodajRupu(rupa);
 }
 
 TEST(MrezaTest, KindsStyleClassAndDxfNames)
@@ -185,6 +195,12 @@ TEST(MrezaTest, SidePointsAreDotsAtTheNodesOfTheLine)
     CMrezaUPreseku::DajPodatkeZaCrtanjeBocnihTacaka(g, 5.0, CMrezaUPreseku::ebtNema, tacke, pravci, precnici);
     EXPECT_EQ(0, tacke.GetSize());
     EXPECT_EQ(0, precnici.GetSize());
+    // The other side: the same dots, pointing back along the line.
+    CMrezaUPreseku::DajPodatkeZaCrtanjeBocnihTacaka(g, 5.0, CMrezaUPreseku::ebtDrugaStrana, tacke, pravci,
+                                                    precnici);
+    ASSERT_EQ(3, pravci.GetSize());
+    EXPECT_EQ(CVektor(-1, 0, 0), pravci[0]);
+    EXPECT_EQ(CTacka(10, 5, 0), tacke[2]);
 }
 
 // Each drawn kind takes its own colour when it has one, colour 0 too, and the colour of its
@@ -289,11 +305,12 @@ TEST(MrezaTest, AMeshDrawsItsAreaAndEachSheetUnderItsMarker)
         EXPECT_TRUE(dijagonale[i].isEqualTo(ocekivane[i])) << i;
 }
 
-// A new sheet has no cutting index (−1); a mesh record before version 3 stored none as 0.
+// A new sheet has no cutting index (−1); a sheet of a mesh record before version 3 stored none
+// as 0.
 TEST(MrezaTest, ASheetWithoutCuttingIndexHoldsMinusOne)
 {
     EXPECT_EQ(-1, CTabla().GetIndexSecenja());
-    for (int verzija : {2, 3})
+    for (int verzija : {1, 2, 3})
         for (int indeks : {0, 5})
         {
             CTabla t;
@@ -301,15 +318,175 @@ TEST(MrezaTest, ASheetWithoutCuttingIndexHoldsMinusOne)
             CFiler filer;
             filer.open(AFiler::omWrite);
             CZapisPolja::CFilerPisac pisac(filer);
-            ASSERT_TRUE(CTabla::Polja(t, pisac));
+            ASSERT_TRUE(CTabla::Polja(t, pisac, verzija));
             filer.close();
             filer.open(AFiler::omRead);
             CZapisPolja::CFilerCitac citac(filer);
             CTabla procitana;
             ASSERT_TRUE(CTabla::Polja(procitana, citac, verzija));
             filer.close();
-            EXPECT_EQ(verzija < 3 && indeks == 0 ? -1 : indeks, procitana.GetIndexSecenja()) << verzija;
+            EXPECT_EQ(verzija < 2 && indeks == 0 ? -1 : indeks, procitana.GetIndexSecenja()) << verzija;
         }
+}
+
+// A sheet's frame in the area's plane: the corner, B along the orientation and L along the
+// perpendicular (their lengths give the whole sheet), the sloped side shortened by cos α.
+TEST(MrezaTest, ASheetLiesInTheAreaByItsCornerReferenceSheetAndSlope)
+{
+    const double pi = std::numbers::pi;
+    struct Slucaj
+    {
+        const char* ime;
+        CVektor orijentacija, upravan;
+        double ugao;
+        int pravac;
+        CTacka2d ugaoBL; // where the sheet frame's (B, L) corner lands, the corner at (1, 2)
+        double povrsina; // of the whole 2 x 3 sheet
+    } slucajevi[] = {
+        {"plain", CVektor(2, 0, 0), CVektor(0, 3, 0), 0, 0, CTacka2d(3, 5), 6},
+        {"turned a quarter", CVektor(0, 2, 0), CVektor(-3, 0, 0), 0, 1, CTacka2d(-2, 4), 6},
+        {"sloped along B", CVektor(2, 0, 0), CVektor(0, 3, 0), pi / 3, 0, CTacka2d(2, 5), 3},
+        {"sloped the other way along B", CVektor(2, 0, 0), CVektor(0, 3, 0), -pi / 3, 0, CTacka2d(2, 5), 3},
+        {"sloped along L", CVektor(2, 0, 0), CVektor(0, 3, 0), pi / 3, 1, CTacka2d(3, 3.5), 3},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        CReferentnaTabla ref;
+        ref.SetOrijentacija(c.orijentacija);
+        ref.SetUpravan(c.upravan);
+        ref.SetUgaoNagiba(c.ugao);
+        ref.SetPravacNagiba(c.pravac);
+        CTabla t;
+        t.SetRefTacka(CTacka2d(1, 2));
+        const CPovrsina2d cela = t.GetGeometrijaCeleTable(ref);
+        EXPECT_NEAR(c.povrsina, cela.Povrsina(CToler::gDefltTol), 1e-9);
+        CTacka2d bl(2, 3);
+        bl.Transformisi(t.UOblast(ref));
+        EXPECT_TRUE(bl.IsEqual(c.ugaoBL, CToler::gDefltTol)) << bl.GetX() << " " << bl.GetY();
+        // The piece in true size: the outline of the left half of the sheet.
+        CPovrsina2dSDuzimaSavijanja pola;
+        pola.PostaviPovrsinu2d(MrezaPravougaonik(1, 3));
+        t.SetPovrsina(pola);
+        EXPECT_NEAR(c.povrsina / 2, t.GetGeometrija(ref).Povrsina(CToler::gDefltTol), 1e-9);
+    }
+    CReferentnaTabla nula;
+    nula.SetOrijentacija(CVektor(0, 0, 0));
+    CTacka2d p(2, 0);
+    p.Transformisi(CTabla().UOblast(nula));
+    EXPECT_EQ(CTacka2d(2, 0), p) << "a null orientation lies along x";
+}
+
+// The piece's outline gives its extents b x l and the corners of its diagonals; a sheet is whole
+// when laid whole and unbent, its outline whole when it is the b x l rectangle.
+TEST(MrezaTest, ASheetsExtentsAndWholenessComeFromItsOutline)
+{
+    CTabla t;
+    t.SetBL(2.15, 6);
+    t.SetPovrsina(CPovrsina2dSDuzimaSavijanja());
+    EXPECT_EQ(2.15, t.GetB()) << "no outline keeps the size";
+    EXPECT_FALSE(t.ImaLiPovrsinuTable());
+    CPoliLinija2d kontura;
+    Poli({CTacka(0.5, 1, 0), CTacka(2, 1, 0), CTacka(2, 3, 0), CTacka(0.5, 3, 0), CTacka(0.5, 1, 0)})
+        .GetProjektovanuPoli2d(kontura, CToler::gDefltTol);
+    int greska = 0;
+    CPovrsina2dSDuzimaSavijanja komad;
+    komad.PostaviPovrsinu2d(CPovrsina2d(kontura, greska));
+    t.SetPovrsina(komad);
+    EXPECT_TRUE(t.ImaLiPovrsinuTable());
+    EXPECT_EQ((std::vector<double>{1.5, 2}), (std::vector<double>{t.GetB(), t.GetL()}));
+    EXPECT_EQ((std::vector<CTacka2d>{CTacka2d(0.5, 1), CTacka2d(2, 3), CTacka2d(0.5, 3), CTacka2d(2, 1)}),
+              (std::vector<CTacka2d>{t.GetTLD1(), t.GetTLD2(), t.GetTDD1(), t.GetTDD2()}));
+
+    CPovrsina2d sRupom = MrezaPravougaonik(2, 3);
+    DodajTrougaonuRupu(sRupom, 0.5, 0.5, 0.5);
+    CPoliLinija2d lOblik;
+    Poli({CTacka(0, 0, 0), CTacka(2, 0, 0), CTacka(2, 1, 0), CTacka(1, 1, 0), CTacka(1, 3, 0),
+          CTacka(0, 3, 0), CTacka(0, 0, 0)})
+        .GetProjektovanuPoli2d(lOblik, CToler::gDefltTol);
+    CArray<CDuz2d, CDuz2d const&> savijanje;
+    savijanje.Add(CDuz2d(CTacka2d(1, 0), CTacka2d(1, 3)));
+    const double d = 10 * CToler::gDefltTol.GetTackaToler();
+    struct Slucaj
+    {
+        const char* ime;
+        CPovrsina2d oblik;
+        bool savijena;
+        int cela;
+        double b, l;
+        bool celaTabla, konturaBezSavijanja, konturaSaSavijanjem;
+    } slucajevi[] = {
+        {"the rectangle", MrezaPravougaonik(2, 3), false, 1, 2, 3, true, true, true},
+        {"not laid whole", MrezaPravougaonik(2, 3), false, 0, 2, 3, false, true, true},
+        {"bent", MrezaPravougaonik(2, 3), true, 1, 2, 3, false, true, false},
+        {"b a little more", MrezaPravougaonik(2, 3), false, 1, 2 + d, 3, true, false, false},
+        {"l a little less", MrezaPravougaonik(2, 3), false, 1, 2, 3 - d, true, false, false},
+        {"other extents", MrezaPravougaonik(2, 3), false, 1, 3, 2, true, false, false},
+        {"with a hole", sRupom, false, 1, 2, 3, true, false, false},
+        {"an L in the extents", CPovrsina2d(lOblik, greska), false, 1, 2, 3, true, false, false},
+    };
+    for (const Slucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        CTabla tabla;
+        CPovrsina2dSDuzimaSavijanja p;
+        p.PostaviPovrsinu2d(c.oblik);
+        if (c.savijena) p.PostaviNizDuzijSavijanja2d(savijanje);
+        tabla.SetPovrsina(p);
+        tabla.SetCela(c.cela);
+        EXPECT_EQ(c.celaTabla, tabla.IsCelaTabla());
+        EXPECT_EQ(c.konturaBezSavijanja, tabla.IsKonturaCela(c.b, c.l, 0));
+        EXPECT_EQ(c.konturaSaSavijanjem, tabla.IsKonturaCela(c.b, c.l, 1));
+        EXPECT_EQ(c.savijena ? 1 : 0, tabla.GetPovrsinaTable().DajNizDuzijSavijanja2d().GetSize());
+    }
+    EXPECT_FALSE(CTabla().IsKonturaCela(0, 0, 0)) << "no outline is no whole one";
+}
+
+// The segment keys of an area: (ring << 16) | segment, the outline ring 0 and hole k ring k.
+TEST(MrezaTest, TheAreasSegmentKeysNameTheirRingAndSegment)
+{
+    CPovrsina2d povrsina = MrezaPravougaonik(6, 3);
+    for (double x : {1.0, 4.0})
+        DodajTrougaonuRupu(povrsina, x, 1, 1);
+    CMreza m;
+    CArray<unsigned, unsigned> kljucevi;
+    kljucevi.Add(7);
+    m.GetNizSeg(kljucevi);
+    EXPECT_EQ(0, kljucevi.GetSize()) << "no area, no keys";
+    m.GetOblast().SetPovrsinaPO(CPovrsina3d(povrsina, CTransform()));
+    m.GetNizSeg(kljucevi);
+    EXPECT_EQ((std::vector<unsigned>{0, 1, 2, 3, 0x10000, 0x10001, 0x10002, 0x20000, 0x20001, 0x20002}),
+              std::vector<unsigned>(kljucevi.GetData(), kljucevi.GetData() + kljucevi.GetSize()));
+}
+
+// A new mesh cut from another takes all it has but its area and sheets.
+TEST(MrezaTest, TheEssentialDataOfAMeshLeaveItsAreaAndSheets)
+{
+    CMreza izvor;
+    izvor.SetOblast(CPovrsina3d(MrezaPravougaonik(6, 3), CTransform()));
+    izvor.GetArrTabli().Add(CTabla());
+    izvor.GetArrTabli()[0].SetIndexSecenja(4);
+    izvor.SetStilKotiranja(L"Mreze");
+    izvor.SetKomentar(L"ploca");
+    izvor.SetObostrano(1);
+    izvor.SetDijagonal(1);
+    izvor.SetPravacNosenja(1);
+    izvor.SetSvudaGlavnaKota(1);
+    izvor.SetCikCak(1);
+    izvor.GetRefTablaW().SetUgaoNagiba(0.5);
+    izvor.GetPoplocavanje().SetDB(0.4);
+    CMreza nova;
+    nova.SetOblast(CPovrsina3d(MrezaPravougaonik(2, 1), CTransform()));
+    nova.IskopirajBitnePodatke(izvor);
+    EXPECT_NEAR(2.0, nova.GetOblast().GetPovrsinaPO().GetPovrsina2d().Povrsina(CToler::gDefltTol), 1e-9);
+    EXPECT_EQ(0, nova.GetBrojTabli());
+    EXPECT_EQ(L"Mreze", nova.GetStilKotiranja());
+    EXPECT_EQ(L"ploca", nova.GetKomentar());
+    EXPECT_EQ((std::vector<int>{1, 1, 1, 1, 1}),
+              (std::vector<int>{nova.GetObostrano(), nova.GetDijagonala(), nova.GetPravacNosenja(),
+                                nova.GetSvudaGlavnaKota(), nova.IsCikCak()}));
+    EXPECT_EQ(0.5, nova.GetRefTablaR().GetUgaoNagiba());
+    EXPECT_EQ(0.4, nova.GetPoplocavanje().GetDB());
 }
 
 // The reference sheet's slope stays below 90° either way and its side is B or L; its directions
@@ -366,7 +543,7 @@ TEST(MrezaTest, ATransformTurnsTheReferenceSheetAndKeepsItsDirectionsUnit)
     EXPECT_TRUE(orijentacija == CVektor(0, 1, 0));
     EXPECT_TRUE(upravan == CVektor(-1, 0, 0));
     CPoliLinija3d kontura;
-    m.GetOblast().GetKaoPoli3d(-1, kontura, CToler::gDefltTol);
+    m.GetOblast().GetPovrsinaPO().GetKaoPoli3d(-1, kontura, CToler::gDefltTol);
     ASSERT_GT(kontura.BrojCvorova(), 3);
     for (int i = 0; i < kontura.BrojCvorova(); ++i)
     {
@@ -445,6 +622,8 @@ protected:
             duzi.Add(CDuz2d(CTacka2d(1, 0), CTacka2d(1, 3)));
             povrsina.PostaviNizDuzijSavijanja2d(duzi);
             t.SetPovrsina(povrsina);
+            t.SetRefTacka(CTacka2d(3, 0));
+            t.SetCela(i);
             t.SetBL(2.15, 6.0);
             t.SetTLD(CTacka2d(0, 1), CTacka2d(2, 1));
             t.SetTDD(CTacka2d(0, 0), CTacka2d(2, 3));
@@ -467,6 +646,10 @@ protected:
         m->GetPoplocavanje().SetCikCakPop(1);
         m->GetPoplocavanje().SetCikCakStrana(1);
         m->SetStilKotiranja(L"Mreze");
+        m->SetDijagonal(1);
+        m->SetPravacNosenja(1);
+        m->SetSvudaGlavnaKota(1);
+        m->SetAuto(1);
         m->SetSopstvenaBoja(4);
         m->SetSpecifikacija(0);
         auto* s = new CMrezaUPreseku;
@@ -532,10 +715,13 @@ TEST_F(MrezaZapisTest, SavingAndOpeningKeepsEveryMeshWhole)
     mgr.closeobj(p);
 
     EXPECT_EQ(1, m->GetStanjePoplocanosti());
-    EXPECT_NEAR(12.0, m->GetOblast().GetPovrsina2d().Povrsina(CToler::gDefltTol), 1e-9);
+    EXPECT_NEAR(12.0, m->GetOblast().GetPovrsinaPO().GetPovrsina2d().Povrsina(CToler::gDefltTol), 1e-9);
     ASSERT_EQ(2, m->GetArrTabli().GetSize());
     const CTabla& t = m->GetArrTabli()[1];
-    EXPECT_NEAR(9.0, t.GetGeometrija(m->GetRefTablaR()).Povrsina(CToler::gDefltTol), 1e-9);
+    EXPECT_NEAR(9.0 * std::cos(0.5), t.GetGeometrija(m->GetRefTablaR()).Povrsina(CToler::gDefltTol), 1e-9)
+        << "the side along the slope in plan";
+    EXPECT_EQ(CTacka2d(3, 0), t.GetRefTacka());
+    EXPECT_EQ(1, t.GetCela());
     EXPECT_TRUE(t.ImaLiPovrsinuTable());
     EXPECT_EQ(CTacka2d(2, 3), t.GetTDD2());
     EXPECT_EQ(1, t.GetDijagonala());
@@ -551,6 +737,9 @@ TEST_F(MrezaZapisTest, SavingAndOpeningKeepsEveryMeshWhole)
               (std::vector<int>{pop.GetIzotropna(), pop.GetAutoPop(), pop.GetAutoB(), pop.GetAutoL(),
                                 pop.GetCikCakPop(), pop.GetCikCakStrana()}));
     EXPECT_EQ(L"Mreze", m->GetStilKotiranja());
+    EXPECT_EQ((std::vector<int>{1, 1, 1, 1, 0}),
+              (std::vector<int>{m->GetDijagonala(), m->GetPravacNosenja(), m->GetSvudaGlavnaKota(),
+                                m->IsAuto(), m->IsCikCak()}));
     EXPECT_EQ(4, m->GetSopstvenaBoja());
     mgr.closeent(m);
 
@@ -594,6 +783,60 @@ TEST_F(MrezaZapisTest, MeshesDrawTheirOutlineAndLine)
     EXPECT_FALSE(wdPresek.geometry().primitives().empty());
 }
 
+// A mesh whose style has a common diagonal draws one, the area's, under sheet 0; the mesh's
+// kind 0 takes the first diagonal of the area, 1 the second, other kinds none. A style the
+// document has not is its first.
+TEST_F(MrezaZapisTest, ACommonDiagonalStyleGivesOnlySheetZeroTheAreasDiagonal)
+{
+    {
+        CBaseManager mgr(&m_db);
+        CDokument* d = CDokument::getW(mgr);
+        auto* lista = dynamic_cast<CKonfigListaStilaKote_Mreza*>(
+            d->GetStilKoteW().ConfigListW((int)EKlasaStilaKotiranja::Mreza));
+        ASSERT_TRUE(lista && lista->Count() > 0 && lista->Add(-1));
+        const int i = lista->Count() - 1;
+        ASSERT_TRUE(lista->SetName(i, L"Mreze"));
+        lista->DataSetW(i).PostaviJeLiZajednickaDijag(1);
+        ASSERT_EQ(0, lista->DataSetR(0).DajJeLiZajednickaDijag());
+        mgr.closeobj(d);
+    }
+    const int bojaDijagonale = gEntDrawSett.getR().m_Mreza.m_Boja.m_nBojaDijagonale;
+    struct Slucaj
+    {
+        const wchar_t* stil;
+        int dijagonala, zajednicka;
+        std::vector<Adesk::LongPtr> markeri; // of the diagonals
+    } slucajevi[] = {
+        {L"Mreze", 1, 1, {8}}, {L"Mreze", 0, 1, {8}}, {L"Mreze", 2, 1, {}}, {L"Nema", 1, 0, {8, 16}}};
+    for (const Slucaj& c : slucajevi)
+    {
+        CBaseManager mgr(&m_db);
+        auto* m = static_cast<CMreza*>(mgr.getentW(m_mreza));
+        m->SetStilKotiranja(c.stil);
+        m->SetDijagonal(c.dijagonala);
+        EXPECT_EQ(c.zajednicka, m->JeLiZajednickaDijagonala());
+        AcGiWorldDraw wd;
+        m->worldDraw(&wd);
+        CTacka2d a, b;
+        m->GetOblast().GetPovrsinaPO().GetPovrsina2d().GetDijagonalu(c.dijagonala == 0, a, b,
+                                                                     CToler::gDefltTol);
+        mgr.closeent(m);
+        std::vector<Adesk::LongPtr> markeri;
+        for (const auto& p : wd.geometry().primitives())
+            if (p.color == bojaDijagonale && p.points.size() == 2)
+            {
+                markeri.push_back(p.selectionMarker);
+                if (c.zajednicka)
+                {
+                    EXPECT_TRUE(p.points[0].isEqualTo(AcGePoint3d(a.GetX(), a.GetY(), 0)));
+                    EXPECT_TRUE(p.points[1].isEqualTo(AcGePoint3d(b.GetX(), b.GetY(), 0)));
+                }
+            }
+        EXPECT_EQ(c.markeri, markeri) << CString(c.stil).GetString() << " " << c.dijagonala;
+    }
+    EXPECT_EQ(0, CMreza().JeLiZajednickaDijagonala()) << "outside a drawing";
+}
+
 // The tilings and the renewal of cutting indices take what they are given.
 TEST_F(MrezaZapisTest, TilingsRecordWhatTheyAreAsked)
 {
@@ -629,6 +872,65 @@ TEST_F(MrezaZapisTest, TilingsRecordWhatTheyAreAsked)
     EXPECT_EQ(6.0, CMreza::gm_poslednjiRegen.dL);
 }
 
+// Older records did not check their side points, tiling fractions and zig-zag side: what they
+// hold out of range reads as the default, and the drawing saved from them opens again whole.
+TEST_F(MrezaZapisTest, OlderRecordsOutOfRangeReadWithDefaults)
+{
+    // The part of the text after the first `od` that begins at `iza`, replaced.
+    auto zameni = [](std::string& tekst, const std::string& iza, const std::string& od, const std::string& na)
+    {
+        const size_t i = tekst.find(od, tekst.find(iza));
+        ASSERT_NE(std::string::npos, i) << od;
+        tekst.replace(i, od.size(), na);
+    };
+    std::string tekst = Tekst(m_db);
+    // The mesh as version 2: no corner and slope side of the reference sheet, no sheet corners
+    // and whole flags, none of version 4's values; a fraction of B 9 and a zig-zag side 5.
+    const std::string mreza = "CMreza\n 70\n4\n";
+    zameni(tekst, mreza, mreza, "CMreza\n 70\n2\n");
+    for (const char* tabla : {" 90\n0\n 90\n1\n 70\n1\n 40\n3\n 40\n0\n 90\n0\n",
+                              " 90\n1\n 90\n2\n 70\n1\n 40\n3\n 40\n0\n 90\n1\n"})
+        zameni(tekst, "CMreza\n 70\n2\n", tabla, std::string(tabla).substr(0, 12));
+    zameni(tekst, "CMreza\n 70\n2\n", "\n 40\n0.5\n 70\n1\n 40\n1\n 40\n2\n 90\n1\n 40\n0.3\n",
+           "\n 40\n0.5\n 40\n0.3\n");
+    zameni(tekst, "CMreza\n 70\n2\n",
+           " 90\n3\n 90\n4\n 90\n1\n 90\n1\n  1\nMreze\n 90\n1\n 90\n1\n 90\n1\n 90\n1\n 90\n0\n",
+           " 90\n9\n 90\n4\n 90\n1\n 90\n5\n  1\nMreze\n");
+    // The mesh in section as version 2, its sheet without corner and whole flag, side points 7.
+    const std::string presek = "CMrezaUPreseku\n 70\n3\n";
+    zameni(tekst, presek, presek, "CMrezaUPreseku\n 70\n2\n");
+    zameni(tekst, "CMrezaUPreseku\n 70\n2\n", " 90\n1\n 90\n2\n 70\n1\n 40\n3\n 40\n0\n 90\n1\n",
+           " 90\n1\n 90\n2\n");
+    zameni(tekst, "CMrezaUPreseku\n 70\n2\n", " 90\n1\n  1\nPresek\n", " 90\n7\n  1\nPresek\n");
+    for (int krug : {0, 1})
+    {
+        SCOPED_TRACE(krug);
+        std::ofstream(Path("stari.dxf"), std::ios::binary) << tekst;
+        AcDbDatabase db(false);
+        host::ClearCommandLineOutput();
+        ASSERT_EQ(Acad::eOk, db.dxfIn(WidePath("stari.dxf")));
+        EXPECT_EQ(std::wstring::npos, host::CommandLineOutput().find(L"status")) << host::CommandLineOutput();
+        CBaseManager mgr(&db);
+        auto* m = PrviUModelu<CMreza>(mgr);
+        ASSERT_TRUE(m);
+        const CPodaciPoplocavanja& pop = m->GetPoplocavanje();
+        EXPECT_EQ(
+            (std::vector<int>{6, 4, 1, 0}),
+            (std::vector<int>{pop.GetAutoB(), pop.GetAutoL(), pop.GetCikCakPop(), pop.GetCikCakStrana()}));
+        ASSERT_EQ(2, m->GetBrojTabli());
+        EXPECT_EQ(2, m->GetArrTabli()[1].GetIndexSecenja());
+        EXPECT_EQ(0.5, m->GetRefTablaR().GetUgaoNagiba());
+        mgr.closeent(m);
+        auto* s = PrviUModelu<CMrezaUPreseku>(mgr);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(CMrezaUPreseku::ebtNema, s->DajBocneTacke());
+        ASSERT_EQ(1, s->GetArrayTabli().GetSize());
+        EXPECT_EQ(2, s->GetArrayTabli()[0].GetIndexSecenja());
+        mgr.closeent(s);
+        tekst = Tekst(db);
+    }
+}
+
 // Records holding what no drawing holds stay proxies.
 TEST_F(MrezaZapisTest, ARecordWithImpossibleValuesStaysAProxy)
 {
@@ -640,6 +942,12 @@ TEST_F(MrezaZapisTest, ARecordWithImpossibleValuesStaysAProxy)
     static constexpr const char* kPoplocavanje = " 90\n3\n 90\n4\n 90\n1\n 90\n1\n  1\nMreze\n";
     // The style, cutting index, tiling flags and sheet count of the mesh in section.
     static constexpr const char* kPresek = "Presek\n 90\n1\n 90\n0\n 90\n1\n 90\n1\n";
+    // The diagonal, bearing direction, main dimension and tiling results of the mesh.
+    static constexpr const char* kSklopke = "  1\nMreze\n 90\n1\n 90\n1\n 90\n1\n 90\n1\n 90\n0\n";
+    // The corner and whole flag of the mesh's second sheet.
+    static constexpr const char* kCela = " 40\n3\n 40\n0\n 90\n1\n";
+    // The side points of the mesh in section.
+    static constexpr const char* kBocne = " 90\n1\n  1\nPresek\n";
     ZapisiOstajuProksi(
         m_dir, Tekst(m_db),
         {
@@ -668,6 +976,13 @@ TEST_F(MrezaZapisTest, ARecordWithImpossibleValuesStaysAProxy)
             {"across flag 2", kPresek, "Presek\n 90\n1\n 90\n2\n 90\n1\n 90\n1\n"},
             {"reversal flag -1", kPresek, "Presek\n 90\n1\n 90\n0\n 90\n-1\n 90\n1\n"},
             {"sheets below 0", kPresek, "Presek\n 90\n1\n 90\n0\n 90\n1\n 90\n-1\n"},
+            {"bearing direction 2", kSklopke, "  1\nMreze\n 90\n1\n 90\n2\n 90\n1\n 90\n1\n 90\n0\n"},
+            {"main dimension -1", kSklopke, "  1\nMreze\n 90\n1\n 90\n1\n 90\n-1\n 90\n1\n 90\n0\n"},
+            {"automatic size 2", kSklopke, "  1\nMreze\n 90\n1\n 90\n1\n 90\n1\n 90\n2\n 90\n0\n"},
+            {"zig-zag met 2", kSklopke, "  1\nMreze\n 90\n1\n 90\n1\n 90\n1\n 90\n1\n 90\n2\n"},
+            {"sheet whole 2", kCela, " 40\n3\n 40\n0\n 90\n2\n"},
+            {"side points 3", kBocne, " 90\n3\n  1\nPresek\n"},
+            {"side points -1", kBocne, " 90\n-1\n  1\nPresek\n"},
         });
 }
 } // namespace

@@ -7,6 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "geometryzvx/contours/PoliLinija2d.h"
+#include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Gabarit2d.h"
+#include "testkit/PoliLinijaIzTacaka.h"
+#include "testkit/UzorciEntiteta.h"
+
 #include <memory>
 
 namespace PozicijaMrezeTests
@@ -186,6 +192,76 @@ protected:
         mgr.closeobj(p);
         return id;
     }
+    // A mesh of every field, out of the schedule, into the position: an area with a hole, a
+    // sloped and turned reference sheet, all tiling data and results, two sheets with pieces,
+    // bend lines and cutting indices; and a mesh in section with the second sheet. Their ids.
+    std::pair<CId, CId> DodajPuneMreze(const CId& pozicija)
+    {
+        int greska = 0;
+        CPovrsina2d oblast(CPoliLinija2d(CGabarit2d(CTacka2d(0, 0), CTacka2d(400, 300))), greska);
+        oblast.DodajRupu(CPoliLinija2d(CGabarit2d(CTacka2d(100, 100), CTacka2d(150, 120))));
+        auto* m = new CMreza;
+        m->SetOblast(CPovrsina3d(oblast, CTransform()));
+        m->SetStanjePoplocanosti(1);
+        CReferentnaTabla ref;
+        ref.SetRefTacka(CTacka2d(400, 0));
+        ref.SetOrijentacija(CVektor(0, 200, 0));
+        ref.SetUpravan(CVektor(-550, 0, 0));
+        ref.SetUgaoNagiba(0.3);
+        ref.SetPravacNagiba(1);
+        m->SetRefTabla(ref);
+        CPodaciPoplocavanja pop;
+        pop.SetDB(0.25);
+        pop.SetDL(0.45);
+        pop.SetIzotropna(1);
+        pop.SetToler(2.5);
+        pop.SetAutoPop(1);
+        pop.SetAutoB(2);
+        pop.SetAutoL(5);
+        pop.SetCikCakPop(1);
+        pop.SetCikCakStrana(1);
+        m->SetPoplocavanje(pop);
+        m->SetDijagonal(1);
+        m->SetPravacNosenja(1);
+        m->SetSvudaGlavnaKota(1);
+        m->SetAuto(1);
+        m->SetCikCak(1);
+        m->SetStilKotiranja(L"Mreze");
+        OCArray<CTabla> table;
+        for (int i = 0; i < 2; ++i)
+        {
+            CPovrsina2dSDuzimaSavijanja komad;
+            komad.PostaviPovrsinu2d(
+                CPovrsina2d(CPoliLinija2d(CGabarit2d(CTacka2d(0, 0), CTacka2d(200 - 50 * i, 300))), greska));
+            CArray<CDuz2d, CDuz2d const&> savijanje;
+            savijanje.Add(CDuz2d(CTacka2d(0, 100 + i), CTacka2d(150, 100 + i)));
+            komad.PostaviNizDuzijSavijanja2d(savijanje);
+            CTabla t;
+            t.SetRefTacka(CTacka2d(400, 200.0 * i));
+            t.SetPovrsina(komad);
+            t.SetCela(1 - i);
+            t.SetDijagonala(i);
+            table.Add(t);
+        }
+        m->SetArrTabli(table);
+        m->GenerisiIndexeSecenja();
+        m->SetSpecifikacija(0);
+        auto* s = new CMrezaUPreseku;
+        s->SetGeometriju(CGeometrijaSipke(Poli({CTacka(0, -50, 0), CTacka(300, -50, 0), CTacka(300, 0, 0)})));
+        s->SetUpravnuDuzinu(120);
+        s->PostaviBocneTacke(CMrezaUPreseku::ebtDrugaStrana);
+        s->SetIndeksSecenja(17);
+        s->SetUpravno(1);
+        s->SetObrnutiSmer(1);
+        s->GetArrayTabli().Add(table[1]);
+        s->SetSpecifikacija(0);
+        CBaseManager mgr(&m_db);
+        auto* p = static_cast<CPozicijaMreze*>(mgr.getobjW(pozicija));
+        const CId mreza = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(0))->DodajNovi(m, mgr);
+        const CId presek = std::unique_ptr<AEntityIdArray>(p->EntityArrayW(1))->DodajNovi(s, mgr);
+        mgr.closeobj(p);
+        return {mreza, presek};
+    }
     int UListi(const CId& sadrzalac, int k, bool objekti)
     {
         CBaseManager mgr(&m_db);
@@ -225,6 +301,38 @@ TEST_F(PozicijaMrezeCrtezTest, TheScheduleCountsTheSheetsOfTheMeshesInIt)
     DodajMrezu(q, 1, 0, 0, 1);
     EXPECT_EQ((std::vector<int>{0, 1, 0}), Brojevi(q)) << "a mesh in section in the schedule";
 }
+// Handing out a writable list of meshes marks the formwork's mesh tables out of date, but not
+// while the position skips it, and never its bar tables; a readable list marks nothing.
+TEST_F(PozicijaMrezeCrtezTest, AWritableMeshListMarksTheMeshTablesUnlessSkipped)
+{
+    const CId p = NovaPozicija(0);
+    struct Slucaj
+    {
+        int lista, skip;
+        bool upis;
+        int zaprljane;
+    } slucajevi[] = {{0, 0, true, 1}, {1, 0, true, 1}, {0, 1, true, 0}, {1, 1, true, 0}, {1, 0, false, 0}};
+    for (const Slucaj& c : slucajevi)
+    {
+        CBaseManager mgr(&m_db);
+        auto* o = static_cast<COplata*>(mgr.getobjW(Oplata()));
+        o->OcistiZaprljaneTablice(COplata::evtMreze);
+        o->OcistiZaprljaneTablice(COplata::evtSipke);
+        mgr.closeobj(o);
+        auto* poz = static_cast<CPozicijaMreze*>(mgr.getobjW(p));
+        poz->SetSkipZapTab(c.skip);
+        std::unique_ptr<AEntityIdArray>(c.upis ? poz->EntityArrayW(c.lista) : poz->EntityArrayR(c.lista));
+        poz->SetSkipZapTab(0);
+        mgr.closeobj(poz);
+        o = static_cast<COplata*>(mgr.getobjR(Oplata()));
+        EXPECT_EQ((std::vector<int>{c.zaprljane, 0}),
+                  (std::vector<int>{o->SuZaprljaneTablice(COplata::evtMreze),
+                                    o->SuZaprljaneTablice(COplata::evtSipke)}))
+            << c.lista << " " << c.skip << " " << c.upis;
+        mgr.closeobj(o);
+    }
+}
+
 TEST_F(PozicijaMrezeCrtezTest, TheFormworkFindsTheFirstEqualPositionWhateverItsNumber)
 {
     NovaPozicija(0, 1, L"a");
@@ -313,9 +421,59 @@ TEST_F(PozicijaMrezeCrtezTest, PositionsSaveWholeAndACancelLeavesThemAsTheyWere)
     }
     const CId mreza = DodajMrezu(pozicije[1], 0, 3, 1, 1);
     DodajMrezu(pozicije[1], 1, 2, 0, 1, 1.5);
+    const auto [puna, punPresek] = DodajPuneMreze(pozicije[1]);
+    std::string zapisi[2];
+    {
+        CBaseManager mgr(&m_db);
+        for (int i : {0, 1})
+        {
+            const S4Entity* e = mgr.getentR(i == 0 ? puna : punPresek);
+            zapisi[i] = UzorciEntiteta::Dwg(e, m_db);
+            mgr.closeent(e);
+        }
+    }
 
     AcDbDatabase novi(false);
     SnimiIOtvori(novi);
+    // The host program opens this drawing and saves it again (its cascade through SAVEAS and a
+    // fresh open).
+    EXPECT_TRUE(ReadFile(Path("a.dxf")) == ReadFile(std::string(STV_SOURCE_DIR) + "/scripts/demo-meshes.dxf"))
+        << "scripts/demo-meshes.dxf is the drawing this test saves";
+    {
+        CBaseManager mgr(&novi);
+        CDokument* d = CDokument::getR(mgr);
+        auto* o = static_cast<COplata*>(mgr.getobjR(d->GetTekucaOplata()));
+        mgr.closeobj(d);
+        std::unique_ptr<AObjectIdArray> lista(o->ObjectArrayR(1));
+        ASSERT_EQ(3, lista->BrojElemenata());
+        for (int i = 0; i < 3; ++i)
+        {
+            auto* p = static_cast<CPozicijaMreze*>(mgr.getobjR(lista->DajId(i)));
+            ASSERT_TRUE(p);
+            SCOPED_TRACE(p->GetRedniBroj());
+            EXPECT_EQ((std::vector<int>{1, 7, 500}[i]), p->GetRedniBroj());
+            EXPECT_EQ(i == 2 ? L"Q188+3R131+4Q257" : L"2Q188+3R131+4Q257", p->GetNazivMreze());
+            EXPECT_EQ(tipovi[2], *p->GetKarakteristikeMreze3());
+            EXPECT_EQ((std::vector<double>{2.0, 5.5, 0.25, 0.45, -2}),
+                      (std::vector<double>{p->GetB(), p->GetL(), p->GetDB(), p->GetDL(),
+                                           (double)p->GetDodataKolicina()}));
+            EXPECT_EQ(L"napomena", p->GetStrKomentar());
+            EXPECT_EQ(L"ozn", p->DajStrDodatnuOznaku());
+            mgr.closeobj(p);
+        }
+        mgr.closeobj(o);
+        // The two full meshes hold every field they had: their records are those they wrote.
+        std::vector<int> nadjeni;
+        for (CEntityIterator it(&novi, ACDB_MODEL_SPACE); !it.is_done(); it.next())
+        {
+            const S4Entity* e = mgr.getentR(it.getId());
+            const std::string zapis = UzorciEntiteta::Dwg(e, novi);
+            mgr.closeent(e);
+            for (int i : {0, 1})
+                if (zapis == zapisi[i]) nadjeni.push_back(i);
+        }
+        EXPECT_EQ((std::vector<int>{0, 1}), nadjeni);
+    }
     {
         CBaseManager mgr(&novi);
         auto* m = PrviUModelu<CMreza>(mgr);

@@ -353,6 +353,37 @@ TEST_F(CadHostTest, PlotShowsEachBarOfASeriesWhereItLiesAndItsLabelsAsText)
     EXPECT_NE(text.find("7"), std::string::npos) << text;
 }
 
+// The drawing of three mesh positions with their meshes opens in the host with the product,
+// saves, opens in a fresh host and saves the same bytes: no record of it is left a proxy, and
+// the mesh records keep every byte the entity model wrote.
+TEST_F(CadHostTest, MeshPositionsAndMeshesSurviveASaveAndAFreshOpen)
+{
+    fs::create_directories(folder / "start");
+    const fs::path crtez = fs::path(STV_SOURCE_DIR) / "scripts" / "demo-meshes.dxf";
+    fs::copy_file(crtez, folder / "start" / "meshes.dxf");
+    std::ofstream(folder / "a.scr") << "SAVEAS a.dxf\n";
+    std::ofstream(folder / "b.scr") << "SAVEAS b.dxf\n";
+    std::string out = Run("--open meshes.dxf " + (folder / "a.scr").string());
+    ASSERT_EQ(0, exitCode) << out;
+    EXPECT_NE(std::string::npos, out.find("Drawing saved: a.dxf")) << out;
+    out += Run("--open a.dxf " + (folder / "b.scr").string());
+    ASSERT_EQ(0, exitCode) << out;
+    EXPECT_EQ(std::string::npos, out.find("status")) << out;
+    auto tekst = [](const fs::path& p)
+    {
+        std::ifstream in(p, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_TRUE(tekst(folder / "start" / "a.dxf") == tekst(folder / "start" / "b.dxf"));
+    for (const char* vrsta : {"S4POZICIJAMREZE", "S4MREZA", "S4MREZAUPRESEKU"})
+    {
+        SCOPED_TRACE(vrsta);
+        const auto zapisi = Entiteti(folder / "start" / "b.dxf", vrsta);
+        EXPECT_EQ(std::string(vrsta) == "S4POZICIJAMREZE" ? 3u : 2u, zapisi.size());
+        EXPECT_EQ(Entiteti(crtez, vrsta), zapisi);
+    }
+}
+
 TEST_F(CadHostTest, ChainStoppedByAFailedSetup)
 {
     fs::path plugin = folder / "plugin";
