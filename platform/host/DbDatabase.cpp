@@ -112,6 +112,20 @@ Acad::ErrorStatus AcDbDatabase::getViewportTable(AcDbViewportTable*& table, AcDb
     return openTable(kViewportTable, table, mode);
 }
 
+Acad::ErrorStatus AcDbDatabase::getDimStyleTable(AcDbDimStyleTable*& table, AcDb::OpenMode mode)
+{
+    return openTable(kDimStyleTable, table, mode);
+}
+
+AcDbObjectId AcDbDatabase::dimstyle() const
+{
+    if (const AcDbSymbolTableRecord* standard = record(kDimStyleTable, L"Standard")) return standard->objectId();
+    auto* table = static_cast<AcDbSymbolTable*>(m_tables[kDimStyleTable].object());
+    for (const AcDbObjectId& id : table ? table->m_records : std::vector<AcDbObjectId>())
+        if (!id.isErased()) return id;
+    return AcDbObjectId();
+}
+
 Acad::ErrorStatus AcDbDatabase::getNamedObjectsDictionary(AcDbDictionary*& dictionary, AcDb::OpenMode mode)
 {
     return acdbOpenObject(dictionary, m_namedObjects, mode);

@@ -1,4 +1,5 @@
 #include "host/DxfDrawingReader.h"
+#include "host/AcDbDimension.h"
 #include "host/DbProxy.h"
 #include "os/CodePage.h"
 
@@ -333,6 +334,13 @@ bool DxfDrawingReader::makeObjects(std::wstring& why)
         else
         {
             AcRxClass* cls = acrxFindClassByDxfName(r.type.c_str());
+            // The kinds of dimension share their type name; the first group 70 tells them apart.
+            for (size_t k = r.data; r.type == L"DIMENSION" && k < r.last; ++k)
+                if (m_groups[k].code == 70)
+                {
+                    cls = host::DimensionClassOfType((int)m_groups[k].integer);
+                    break;
+                }
             AcRxObject* made = cls ? cls->create() : nullptr;
             r.object = r.kind == kEntity ? (AcDbObject*)AcDbEntity::cast(made) : AcDbObject::cast(made);
             if (r.object && r.kind == kObject && AcDbEntity::cast(made)) r.object = nullptr;
