@@ -211,6 +211,24 @@ Acad::ErrorStatus AcDbDimension::transformBy(const AcGeMatrix3d& xform)
     return Acad::eOk;
 }
 
+AcGePoint3d AcDbDimension::textMiddle() const
+{
+    const AcGeVector3d d = direction();
+    const AcGePoint3d a = m_dimLine + d * d.dotProduct(m_xLine1 - m_dimLine);
+    const AcGePoint3d b = m_dimLine + d * d.dotProduct(m_xLine2 - m_dimLine);
+    return a + (b - a) / 2;
+}
+
+Acad::ErrorStatus AcDbDimension::writeCloseRefusal() const
+{
+    const AcGePoint3d middle = textMiddle();
+    const AcGeVector3d d = direction();
+    for (double v : {m_xLine1.x, m_xLine1.y, m_xLine1.z, m_xLine2.x, m_xLine2.y, m_xLine2.z, m_dimLine.x,
+                     m_dimLine.y, m_dimLine.z, middle.x, middle.y, middle.z, d.x, d.y, m_dimlfac})
+        if (!std::isfinite(v)) return Acad::eInvalidInput;
+    return ownFinite() ? Acad::eOk : Acad::eInvalidInput;
+}
+
 Adesk::Boolean AcDbDimension::subWorldDraw(AcGiWorldDraw* wd)
 {
     for (const std::unique_ptr<AcDbEntity>& entity : shownEntities())
@@ -306,10 +324,7 @@ Acad::ErrorStatus AcDbDimension::dxfOutFields(AcDbDxfFiler* filer) const
     filer->writeString(100, L"AcDbDimension");
     filer->writeString(2, m_blockName.c_str());
     WritePoint(filer, 10, m_dimLine);
-    const AcGeVector3d d = direction();
-    const AcGePoint3d a = m_dimLine + d * d.dotProduct(m_xLine1 - m_dimLine);
-    const AcGePoint3d b = m_dimLine + d * d.dotProduct(m_xLine2 - m_dimLine);
-    WritePoint(filer, 11, a + (b - a) / 2);
+    WritePoint(filer, 11, textMiddle());
     filer->writeInt16(70, (Adesk::Int16)(dxfType() | kOwnBlockFlag));
     if (!m_text.empty()) filer->writeString(1, m_text.c_str());
     if (!m_style.empty()) filer->writeString(3, m_style.c_str());
@@ -451,6 +466,11 @@ Acad::ErrorStatus AcDbRotatedDimension::dwgInFields(AcDbDwgFiler* filer)
 {
     if (Acad::ErrorStatus es = AcDbDimension::dwgInFields(filer)) return es;
     return filer->readDouble(&m_rotation);
+}
+
+bool AcDbRotatedDimension::ownFinite() const
+{
+    return std::isfinite(AcDbDxfFiler::degreesOf(m_rotation));
 }
 
 void AcDbRotatedDimension::dxfOutOwn(AcDbDxfFiler* filer) const

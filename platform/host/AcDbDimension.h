@@ -72,8 +72,12 @@ protected:
     virtual void dxfOutOwn(AcDbDxfFiler*) const {}
     virtual bool dxfInOwn(AcDbDxfFiler*) { return true; }
     virtual void turn(const AcGeMatrix3d&) {}
+    // Whether the numbers of its own groups are finite.
+    virtual bool ownFinite() const { return true; }
 
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
+    // eInvalidInput when a number it would save is not finite, told without writing its groups.
+    Acad::ErrorStatus writeCloseRefusal() const override;
     // Makes the block, or puts what the dimension shows now into it.
     void subClose() override;
 
@@ -82,6 +86,9 @@ protected:
     AcGePoint3d m_xLine1, m_xLine2, m_dimLine;
 
 private:
+    // The middle of the dimension line, where group 11 puts the text.
+    AcGePoint3d textMiddle() const;
+
     std::wstring m_text;
     std::wstring m_style; // kept by name, as files name it
     double m_dimlfac = 1.0;
@@ -136,6 +143,7 @@ protected:
     void dxfOutOwn(AcDbDxfFiler* filer) const override;
     bool dxfInOwn(AcDbDxfFiler* filer) override;
     void turn(const AcGeMatrix3d& xform) override;
+    bool ownFinite() const override;
 
 private:
     double m_rotation = 0.0;

@@ -177,6 +177,28 @@ TEST_F(DimensionTest, MovingAndTurningInThePlaneTurnTheDimensionOtherMapsAreRefu
     EXPECT_NEAR(kPi / 6, dim.rotation(), 1e-12);
 }
 
+// A dimension whose numbers no file can hold is erased at its write close, without a block.
+TEST_F(DimensionTest, ADimensionWithNumbersNoFileHoldsIsErasedAtItsClose)
+{
+    const struct
+    {
+        const char* name;
+        double rotation, x1, x2;
+    } cases[] = {{"the middle of its line", 0, 1.7e308, -1.7e308}, {"its rotation in degrees", 1e308, 0, 10}};
+    for (const auto& c : cases)
+    {
+        AcDbDatabase db;
+        const AcDbObjectId id =
+            Append(db, new AcDbRotatedDimension(c.rotation, AcGePoint3d(c.x1, 0, 0), AcGePoint3d(c.x2, 0, 0),
+                                                AcGePoint3d(0, -5, 0)));
+        EXPECT_TRUE(id.isErased()) << c.name;
+        AcDbBlockTable* blocks = nullptr;
+        db.getBlockTable(blocks, AcDb::kForRead);
+        EXPECT_FALSE(blocks->has(L"*D1")) << c.name;
+        blocks->close();
+    }
+}
+
 // The drawing's dimension style: "Standard", else the first; none without a record.
 TEST_F(DimensionTest, TheDrawingsDimensionStyleIsStandardOrTheFirstOne)
 {
