@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,31 @@ void Lanci(benchmark::State& st)
     st.counters["vertical"] = v.GetSize();
 }
 
+// The chain of the horizontal entries merged by removing each merged entry from the array, as the
+// rule reads: the cost the one-pass merge does away with.
+void SpajanjeUklanjanjem(benchmark::State& st)
+{
+    const CKotiranjeOplate k(Konture((int)st.range(0)), CTransform(), CVektor2d(1, 0), CToler::gDefltTol);
+    CArray<ZaSort, ZaSort const&> h, v, lanac;
+    CGabarit2d g;
+    // The entries before the merge: those of the nodes and the extents, each within reach of none.
+    k.Lanci(1, 1, -1, 0, CToler(1e-300, 1e-300, 1e-300, nullptr), h, v, g);
+    for (auto _ : st)
+    {
+        lanac.Copy(h);
+        for (int i = 1; i < lanac.GetSize();)
+            if (lanac[i].m_dVrednost - lanac[i - 1].m_dVrednost <= 5e-4)
+            {
+                lanac[i - 1].m_dPoprecna = std::min(lanac[i - 1].m_dPoprecna, lanac[i].m_dPoprecna);
+                lanac.RemoveAt(i);
+            }
+            else
+                ++i;
+    }
+    st.counters["entries"] = h.GetSize();
+    st.counters["kept"] = lanac.GetSize();
+}
+
 void Kotiraj(benchmark::State& st)
 {
     const CKotiranjeOplate k(Konture((int)st.range(0)), CTransform(), CVektor2d(1, 0), CToler::gDefltTol);
@@ -71,4 +97,5 @@ void Kotiraj(benchmark::State& st)
 } // namespace
 
 BENCHMARK(Lanci)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SpajanjeUklanjanjem)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Kotiraj)->Arg(5000)->Unit(benchmark::kMillisecond);
