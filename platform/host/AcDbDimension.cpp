@@ -55,6 +55,21 @@ double AngleOf(const AcGeVector3d& v)
     return std::atan2(v.y, v.x);
 }
 
+// The record of a table of the drawing with the name; null when it has none.
+template <class Table>
+AcDbObjectId RecordNamed(AcDbDatabase* db, const std::wstring& name,
+                         Acad::ErrorStatus (AcDbDatabase::*open)(Table*&, AcDb::OpenMode))
+{
+    AcDbObjectId id;
+    Table* table = nullptr;
+    if (!name.empty() && db && (db->*open)(table, AcDb::kForRead) == Acad::eOk)
+    {
+        table->getAt(name.c_str(), id);
+        table->close();
+    }
+    return id;
+}
+
 std::unique_ptr<AcDbEntity> Arrow(const AcGePoint3d& tip, const AcGeVector3d& towards)
 {
     const AcGeVector3d across(-towards.y, towards.x, 0);
@@ -102,14 +117,7 @@ Acad::ErrorStatus AcDbDimension::setDimensionText(const wchar_t* text)
 
 AcDbObjectId AcDbDimension::dimensionStyle() const
 {
-    AcDbObjectId id;
-    AcDbDimStyleTable* styles = nullptr;
-    if (!m_style.empty() && database() && database()->getDimStyleTable(styles, AcDb::kForRead) == Acad::eOk)
-    {
-        styles->getAt(m_style.c_str(), id);
-        styles->close();
-    }
-    return id;
+    return RecordNamed(database(), m_style, &AcDbDatabase::getDimStyleTable);
 }
 
 Acad::ErrorStatus AcDbDimension::setDimensionStyle(AcDbObjectId style)
@@ -136,14 +144,7 @@ Acad::ErrorStatus AcDbDimension::setDimlfac(double factor)
 
 AcDbObjectId AcDbDimension::dimBlockId() const
 {
-    AcDbObjectId id;
-    AcDbBlockTable* blocks = nullptr;
-    if (!m_blockName.empty() && database() && database()->getBlockTable(blocks, AcDb::kForRead) == Acad::eOk)
-    {
-        blocks->getAt(m_blockName.c_str(), id);
-        blocks->close();
-    }
-    return id;
+    return RecordNamed(database(), m_blockName, &AcDbDatabase::getBlockTable);
 }
 
 std::wstring AcDbDimension::formattedText() const

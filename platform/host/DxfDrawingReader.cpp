@@ -268,7 +268,15 @@ bool DxfDrawingReader::readRecords(const std::wstring& section, size_t first, si
         else if (section == L"BLOCKS" && (r.type == L"BLOCK" || r.type == L"ENDBLK"))
             r.kind = r.type == L"BLOCK" ? kBlockBegin : kBlockEnd;
         else if (section == L"BLOCKS" || section == L"ENTITIES")
+        {
+            // A block's marks among the entities would be read as marks once written into a block.
+            if (r.type == L"BLOCK" || r.type == L"ENDBLK")
+            {
+                why = at(k, L"a " + r.type + L" record outside the blocks section");
+                return false;
+            }
             r.kind = kEntity;
+        }
         else
             r.kind = kObject;
         // The handle (105 in a dimension style), then the owner.

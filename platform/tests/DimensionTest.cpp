@@ -24,13 +24,13 @@ const double kPi = std::numbers::pi;
 class DimensionTest : public CTempFolderTest
 {
 protected:
-    std::wstring W(const std::string& relative) const { return os::Utf8ToWide(Path(relative)); }
-
-    std::string Save(const AcDbDatabase& db, const std::string& name)
+    // The drawing as a file of the test's folder, and the file's text.
+    std::string SaveAs(const AcDbDatabase& db, const std::string& name)
     {
         std::wstring why;
-        EXPECT_EQ(Acad::eOk, db.dxfOut(W(name).c_str(), &why)) << os::WideToUtf8(why);
-        return ReadFile(Path(name));
+        const std::string path = Path(name);
+        EXPECT_EQ(Acad::eOk, db.dxfOut(os::Utf8ToWide(path).c_str(), &why)) << os::WideToUtf8(why);
+        return ReadFile(path);
     }
 
     static AcDbObjectId Append(AcDbDatabase& db, AcDbEntity* entity)
@@ -233,7 +233,7 @@ TEST_F(DimensionTest, DimensionsSaveAsDimensionRecordsAndReadBackUnchanged)
     const AcDbObjectId r = Append(db, rotated);
     const AcDbObjectId a = Append(db, new AcDbAlignedDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(3, 4, 0),
                                                                AcGePoint3d(0, 5, 0), L"<> m"));
-    const std::string saved = Save(db, "a.dxf");
+    const std::string saved = SaveAs(db, "a.dxf");
     EXPECT_EQ("", ValidateDxf(saved));
     EXPECT_NE(std::string::npos, saved.find("100\nAcDbDimension\n  2\n*D1\n"));
     EXPECT_NE(std::string::npos, saved.find(" 70\n32\n  3\nStandard\n100\nAcDbAlignedDimension\n"));
@@ -245,7 +245,7 @@ TEST_F(DimensionTest, DimensionsSaveAsDimensionRecordsAndReadBackUnchanged)
 
     AcDbDatabase back(false);
     std::wstring why;
-    ASSERT_EQ(Acad::eOk, back.dxfIn(W("a.dxf").c_str(), &why)) << os::WideToUtf8(why);
+    ASSERT_EQ(Acad::eOk, back.dxfIn(os::Utf8ToWide(Path("a.dxf")).c_str(), &why)) << os::WideToUtf8(why);
     AcDbObjectId id;
     ASSERT_EQ(Acad::eOk, back.getAcDbObjectId(id, false, r.handle()));
     AcDbRotatedDimension* dim = nullptr;
@@ -267,7 +267,7 @@ TEST_F(DimensionTest, DimensionsSaveAsDimensionRecordsAndReadBackUnchanged)
     EXPECT_TRUE(aligned->dimensionStyle().isNull());
     EXPECT_EQ(L"5 m", BlockContents(aligned->dimBlockId()).back());
     aligned->close();
-    EXPECT_EQ(saved, Save(back, "b.dxf"));
+    EXPECT_EQ(saved, SaveAs(back, "b.dxf"));
 }
 
 // A DIMENSION record the host cannot read stays a proxy that keeps its groups.
@@ -278,7 +278,7 @@ TEST_F(DimensionTest, DimensionRecordsTheHostCannotReadStayProxies)
         new AcDbRotatedDimension(0, AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), AcGePoint3d(0, -5, 0));
     dim->setDimlfac(2);
     const AcDbObjectId id = Append(db, dim);
-    const std::string saved = Save(db, "a.dxf");
+    const std::string saved = SaveAs(db, "a.dxf");
     const struct
     {
         const char* name;
@@ -331,7 +331,7 @@ TEST_F(DimensionTest, AnUndoneDimensionLeavesNoBlock)
     db.getBlockTable(blocks, AcDb::kForRead);
     EXPECT_FALSE(blocks->has(L"*D1"));
     blocks->close();
-    const std::string saved = Save(db, "a.dxf");
+    const std::string saved = SaveAs(db, "a.dxf");
     EXPECT_EQ(std::string::npos, saved.find("*D1"));
 }
 
@@ -344,7 +344,7 @@ TEST_F(DimensionTest, AnIndependentReaderReadsTheDimensionsValues)
                                          AcGePoint3d(-20, -30, 0), L"", db.dimstyle());
     dim->setDimlfac(0.5);
     Append(db, dim);
-    Save(db, "a.dxf");
+    SaveAs(db, "a.dxf");
     std::string audit;
     if (!AuditWithIndependentReader(Path("a.dxf"), audit))
         GTEST_SKIP() << "python3 with ezdxf is not installed";
