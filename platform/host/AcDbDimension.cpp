@@ -9,6 +9,7 @@
 #include "host/ResBuf.h"
 #include "host/ge/AcGeMatrix3d.h"
 
+#include <charconv>
 #include <cmath>
 #include <cwchar>
 #include <numbers>
@@ -149,9 +150,10 @@ AcDbObjectId AcDbDimension::dimBlockId() const
 
 std::wstring AcDbDimension::formattedText() const
 {
-    wchar_t number[64];
-    std::swprintf(number, 64, L"%.4f", measurement() * dimlfac());
-    std::wstring value = number;
+    char number[400];
+    const auto [end, ec] =
+        std::to_chars(number, number + sizeof number, measurement() * dimlfac(), std::chars_format::fixed, 4);
+    std::wstring value(number, ec == std::errc() ? end : number);
     if (value.find(L'.') != std::wstring::npos)
     {
         value.erase(value.find_last_not_of(L'0') + 1);
@@ -281,7 +283,7 @@ void AcDbDimension::subClose()
             delete raw;
             continue;
         }
-        raw->setLayer(L"0");
+        if (std::wcscmp(raw->layer(), L"0")) raw->setLayer(L"0");
         raw->setColorIndex(0);
         raw->close();
     }
