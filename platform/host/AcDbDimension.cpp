@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cwchar>
+#include <cwctype>
 #include <numbers>
 
 namespace
@@ -245,7 +246,15 @@ void AcDbDimension::subClose()
     AcDbBlockTable* blocks = nullptr;
     if (database()->getBlockTable(blocks, AcDb::kForWrite) != Acad::eOk) return;
     AcDbBlockTableRecord* block = nullptr;
-    if (!m_blockName.empty() && blocks->getAt(m_blockName.c_str(), block, AcDb::kForWrite) == Acad::eOk)
+    // Only an anonymous dimension block is emptied: a file may name any block, model space too.
+    const bool own = m_blockName.size() > 2 && m_blockName[0] == L'*' &&
+                     std::towupper(m_blockName[1]) == L'D' && blocks->has(m_blockName.c_str());
+    if (own && blocks->getAt(m_blockName.c_str(), block, AcDb::kForWrite) != Acad::eOk)
+    {
+        blocks->close(); // open elsewhere: brought up to date at a later close
+        return;
+    }
+    if (own)
     {
         AcDbBlockTableRecordIterator* it = nullptr;
         block->newIterator(it);

@@ -316,6 +316,36 @@ TEST_F(DimensionTest, DimensionRecordsTheHostCannotReadStayProxies)
     }
 }
 
+// A file's dimension that names another block, model space say, gets a block of its own when it
+// changes; the block it named keeps its entities.
+TEST_F(DimensionTest, ADimensionNamingAnotherBlockGetsItsOwnWhenItChanges)
+{
+    AcDbDatabase db;
+    const AcDbObjectId id = Append(
+        db, new AcDbRotatedDimension(0, AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), AcGePoint3d(0, -5, 0)));
+    std::string text = SaveAs(db, "a.dxf");
+    const size_t at = text.find("  2\n*D1\n", text.find("\nDIMENSION\n"));
+    ASSERT_NE(std::string::npos, at);
+    text.replace(at, 9, "  2\n*Model_Space\n");
+    AcDbDatabase read(false);
+    DxfDrawingReader reader(read);
+    std::wstring why;
+    ASSERT_EQ(Acad::eOk, reader.read(text, &why)) << os::WideToUtf8(why);
+    AcDbObjectId same;
+    ASSERT_EQ(Acad::eOk, read.getAcDbObjectId(same, false, id.handle()));
+    AcDbRotatedDimension* dim = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(dim, same, AcDb::kForWrite));
+    EXPECT_STREQ(ACDB_MODEL_SPACE, dim->dimBlockName());
+    dim->setDimlfac(2);
+    dim->close();
+    EXPECT_FALSE(same.isErased());
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(dim, same, AcDb::kForRead));
+    EXPECT_STREQ(L"*D2", dim->dimBlockName());
+    const AcDbObjectId block = dim->dimBlockId();
+    dim->close();
+    EXPECT_EQ(L"20", BlockContents(block).back());
+}
+
 // Rolled back, a new dimension takes its block with it.
 TEST_F(DimensionTest, AnUndoneDimensionLeavesNoBlock)
 {
