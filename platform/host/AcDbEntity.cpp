@@ -14,6 +14,7 @@ Acad::ErrorStatus AcDbEntity::writeCloseRefusal() const
     // What the entity saves holds its whole geometry, whatever its class.
     AcDbDxfFiler filer;
     filer.setDatabase(database());
+    filer.setCheckOnly(true);
     dxfOutFields(&filer);
     // The filer refuses every real that is not finite, so nothing written needs reading back.
     return filer.nonFinite() ? Acad::eInvalidInput : Acad::eOk;

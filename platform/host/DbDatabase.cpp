@@ -34,11 +34,7 @@ AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing)
     add(kRegAppTable, L"ACAD");
     add(kDimStyleTable, L"Standard");
     for (const wchar_t* name : {ACDB_MODEL_SPACE, ACDB_PAPER_SPACE})
-    {
-        auto* block = static_cast<AcDbBlockTableRecord*>(add(kBlockTable, name));
-        block->m_beginHandle = AcDbHandle(m_nextHandle++);
-        block->m_endHandle = AcDbHandle(m_nextHandle++);
-    }
+        add(kBlockTable, name);
     for (AcDbSymbolTable* table : tables)
         table->close();
 
@@ -112,6 +108,21 @@ Acad::ErrorStatus AcDbDatabase::getViewportTable(AcDbViewportTable*& table, AcDb
     return openTable(kViewportTable, table, mode);
 }
 
+Acad::ErrorStatus AcDbDatabase::getDimStyleTable(AcDbDimStyleTable*& table, AcDb::OpenMode mode)
+{
+    return openTable(kDimStyleTable, table, mode);
+}
+
+AcDbObjectId AcDbDatabase::dimstyle() const
+{
+    if (const AcDbSymbolTableRecord* standard = record(kDimStyleTable, L"Standard"))
+        return standard->objectId();
+    auto* table = static_cast<AcDbSymbolTable*>(m_tables[kDimStyleTable].object());
+    for (const AcDbObjectId& id : table ? table->m_records : std::vector<AcDbObjectId>())
+        if (!id.isErased()) return id;
+    return AcDbObjectId();
+}
+
 Acad::ErrorStatus AcDbDatabase::getNamedObjectsDictionary(AcDbDictionary*& dictionary, AcDb::OpenMode mode)
 {
     return acdbOpenObject(dictionary, m_namedObjects, mode);
@@ -122,6 +133,12 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obje
     if (!object) return Acad::eInvalidInput;
     if (object->database()) return Acad::eAlreadyInDb;
     addWithHandle(object, AcDbHandle(m_nextHandle));
+    // A new block takes the handles of its begin and end marks right after its own.
+    if (auto* block = dynamic_cast<AcDbBlockTableRecord*>(object))
+    {
+        block->m_beginHandle = AcDbHandle(m_nextHandle++);
+        block->m_endHandle = AcDbHandle(m_nextHandle++);
+    }
     object->m_openMode = AcDb::kForWrite;
     object->m_openCount = 1;
     id = object->objectId();

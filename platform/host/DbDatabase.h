@@ -44,6 +44,7 @@ public:
     Acad::ErrorStatus getTextStyleTable(AcDbTextStyleTable*& table, AcDb::OpenMode mode);
     Acad::ErrorStatus getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode);
     Acad::ErrorStatus getViewportTable(AcDbViewportTable*& table, AcDb::OpenMode mode);
+    Acad::ErrorStatus getDimStyleTable(AcDbDimStyleTable*& table, AcDb::OpenMode mode);
     Acad::ErrorStatus getSymbolTable(AcDbLayerTable*& table, AcDb::OpenMode mode)
     {
         return getLayerTable(table, mode);
@@ -73,6 +74,9 @@ public:
     AcDbHandle handseed() const { return AcDbHandle(m_nextHandle); }
 
     AcDbObjectId clayer() const { return m_clayer; }
+    // The dimension style of new dimensions: "Standard", else the first of the table; null when
+    // the drawing has none.
+    AcDbObjectId dimstyle() const;
     Acad::ErrorStatus setClayer(AcDbObjectId layer);
     const wchar_t* clayerName() const;
     bool isLayerLocked(const wchar_t* layer) const;

@@ -94,6 +94,8 @@ Acad::ErrorStatus AcDbObject::close()
         if (refusal)
             acutPrintf(L"\n%s %s holds a value that is not a number%s\n", isA()->dxfName(),
                        getDbHandle().text().c_str(), erase() == Acad::eOk ? L": erased." : L".");
+        else if (m_database && !m_erased)
+            subClose();
         m_openMode = AcDb::kForRead;
         m_openCount = 0;
         // A copy: a reactor may detach itself while it is told.

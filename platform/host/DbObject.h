@@ -139,6 +139,9 @@ protected:
     // Called by erase before the flag changes; an error refuses the erase. A class erases what
     // it owns here.
     virtual Acad::ErrorStatus subErase(bool /*erasing*/) { return Acad::eOk; }
+    // Called by a write close of a database-resident object that stays in its drawing, before
+    // the reactors are told; a class brings what it keeps beside itself up to date here.
+    virtual void subClose() {}
 
 private:
     friend Acad::ErrorStatus acdbOpenObject(AcDbObject*&, AcDbObjectId, AcDb::OpenMode, bool);

@@ -277,6 +277,7 @@ private:
     friend class DxfDrawingReader;
     friend class DxfDrawingWriter;
     friend class AcDbDatabase;
+    friend class AcDbDimension; // numbers the anonymous blocks by the table's size
     // Keeps a record read from a file; false for a name the table has.
     bool adopt(AcDbSymbolTableRecord* record);
     // Drops a record that an undo takes out of the drawing.

@@ -1,4 +1,5 @@
 #include "host/DxfDrawingReader.h"
+#include "host/AcDbDimension.h"
 #include "host/DbProxy.h"
 #include "os/CodePage.h"
 
@@ -267,7 +268,15 @@ bool DxfDrawingReader::readRecords(const std::wstring& section, size_t first, si
         else if (section == L"BLOCKS" && (r.type == L"BLOCK" || r.type == L"ENDBLK"))
             r.kind = r.type == L"BLOCK" ? kBlockBegin : kBlockEnd;
         else if (section == L"BLOCKS" || section == L"ENTITIES")
+        {
+            // A block's marks among the entities would be read as marks once written into a block.
+            if (r.type == L"BLOCK" || r.type == L"ENDBLK")
+            {
+                why = at(k, L"a " + r.type + L" record outside the blocks section");
+                return false;
+            }
             r.kind = kEntity;
+        }
         else
             r.kind = kObject;
         // The handle (105 in a dimension style), then the owner.
@@ -333,6 +342,13 @@ bool DxfDrawingReader::makeObjects(std::wstring& why)
         else
         {
             AcRxClass* cls = acrxFindClassByDxfName(r.type.c_str());
+            // The kinds of dimension share their type name; the first group 70 tells them apart.
+            for (size_t k = r.data; r.type == L"DIMENSION" && k < r.last; ++k)
+                if (m_groups[k].code == 70)
+                {
+                    cls = host::DimensionClassOfType((int)m_groups[k].integer);
+                    break;
+                }
             AcRxObject* made = cls ? cls->create() : nullptr;
             r.object = r.kind == kEntity ? (AcDbObject*)AcDbEntity::cast(made) : AcDbObject::cast(made);
             if (r.object && r.kind == kObject && AcDbEntity::cast(made)) r.object = nullptr;

@@ -25,7 +25,7 @@ void EndSection(AcDbDxfFiler& filer)
 bool IsStandardType(const std::wstring& name)
 {
     for (const wchar_t* standard :
-         {L"LINE", L"ARC", L"LWPOLYLINE", L"CIRCLE", L"TEXT", L"MTEXT", L"DICTIONARY"})
+         {L"LINE", L"ARC", L"LWPOLYLINE", L"CIRCLE", L"TEXT", L"MTEXT", L"DIMENSION", L"DICTIONARY"})
         if (name == standard) return true;
     return false;
 }

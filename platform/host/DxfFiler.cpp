@@ -387,6 +387,7 @@ Acad::ErrorStatus AcDbDxfFiler::dxfVersion(AcDb::AcDbDwgVersion& version,
 
 void AcDbDxfFiler::putCode(short code)
 {
+    if (m_checkOnly) return;
     if (m_file && m_out.size() >= (1 << 20)) flush();
     char buf[8];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, (int)code);
@@ -399,6 +400,7 @@ void AcDbDxfFiler::putCode(short code)
 // The shortest text that reads back as the same double.
 void AcDbDxfFiler::putReal(double v)
 {
+    if (m_checkOnly) return;
     char buf[32];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
     m_out.append(buf, end);
@@ -416,7 +418,7 @@ bool AcDbDxfFiler::writable(short code, int kind)
 
 Acad::ErrorStatus AcDbDxfFiler::writeString(short code, const wchar_t* text)
 {
-    if (!writable(code, RTSTR)) return m_status;
+    if (!writable(code, RTSTR) || m_checkOnly) return m_status;
     putCode(code);
     PutText(m_out, text ? text : L"");
     m_out += '\n';
@@ -430,6 +432,7 @@ Acad::ErrorStatus AcDbDxfFiler::writeInteger(short code, int64_t v)
         v = In(code, 280, 289) ? (int8_t)v : (int16_t)v;
     else
         v = (int32_t)v;
+    if (m_checkOnly) return Acad::eOk;
     putCode(code);
     char buf[24];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);

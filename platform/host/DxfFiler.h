@@ -123,6 +123,9 @@ public:
     // the filer (eInvalidInput), as no reader takes such a value back.
     bool nonFinite() const { return m_nonFinite; }
     Acad::ErrorStatus refuseNonFinite();
+    // Codes, kinds and reals are checked as they are written, but the text of codes, numbers and
+    // strings is not made: for a check that needs only the status and nonFinite().
+    void setCheckOnly(bool checkOnly) { m_checkOnly = checkOnly; }
 
     // Reads the next group into the buffer; its text and bytes belong to the filer and stay
     // valid until the next read. At the end of the groups the status is eEndOfFile.
@@ -190,6 +193,7 @@ private:
     AcDbDatabase* m_database = nullptr;
     std::vector<std::wstring> m_missing;
     bool m_nonFinite = false;
+    bool m_checkOnly = false;
     FILE* m_file = nullptr;
     bool m_fileFailed = false;
     mutable std::vector<SGroup> m_groups; // groups() of the text as long as it has this size

@@ -1,6 +1,7 @@
 #include "host/RxObject.h"
 #include "host/AcDbArc.h"
 #include "host/AcDbCircle.h"
+#include "host/AcDbDimension.h"
 #include "host/AcDbLine.h"
 #include "host/AcDbMText.h"
 #include "host/AcDbPolyline.h"
@@ -31,7 +32,7 @@ struct SRegistry
     std::map<std::wstring, AcRxClass*> byDxfName;
 
     AcRxClass* add(const wchar_t* name, const wchar_t* parent, AcRxPseudoConstructor ctor, const wchar_t* dxf,
-                   const wchar_t* app, int flags)
+                   const wchar_t* app, int flags, bool sharesDxf = false)
     {
         AcRxClass* up = nullptr;
         if (parent)
@@ -40,11 +41,12 @@ struct SRegistry
             if (it == byName.end()) return nullptr;
             up = it->second.get();
         }
-        if (!name || !*name || byName.count(name) || (dxf && *dxf && byDxfName.count(dxf))) return nullptr;
+        if (!name || !*name || byName.count(name) || (dxf && *dxf && byDxfName.count(dxf) && !sharesDxf))
+            return nullptr;
         auto cls = std::make_unique<AcRxClass>(name, up, ctor, dxf, app, flags);
         AcRxClass* raw = cls.get();
         byName[name] = std::move(cls);
-        if (dxf && *dxf) byDxfName[dxf] = raw;
+        if (dxf && *dxf) byDxfName.emplace(dxf, raw);
         return raw;
     }
 };
@@ -64,6 +66,8 @@ SRegistry& Registry()
         {
             const wchar_t *name, *parent, *dxf;
             AcRxPseudoConstructor make = NoObject;
+            // The kinds of one record type (DIMENSION): the reader tells them apart.
+            bool sharesDxf = false;
         };
         const SBuiltIn builtIns[] = {
             {L"AcRxObject", nullptr, L""},
@@ -76,6 +80,11 @@ SRegistry& Registry()
             {L"AcDbCircle", L"AcDbCurve", L"CIRCLE", []() -> AcRxObject* { return new AcDbCircle; }},
             {L"AcDbText", L"AcDbEntity", L"TEXT", []() -> AcRxObject* { return new AcDbText; }},
             {L"AcDbMText", L"AcDbEntity", L"MTEXT", []() -> AcRxObject* { return new AcDbMText; }},
+            {L"AcDbDimension", L"AcDbEntity", L""},
+            {L"AcDbAlignedDimension", L"AcDbDimension", L"DIMENSION",
+             []() -> AcRxObject* { return new AcDbAlignedDimension; }},
+            {L"AcDbRotatedDimension", L"AcDbDimension", L"DIMENSION",
+             []() -> AcRxObject* { return new AcDbRotatedDimension; }, true},
             {L"AcDbDictionary", L"AcDbObject", L"DICTIONARY",
              []() -> AcRxObject* { return new AcDbDictionary; }},
             {L"AcDbProxyObject", L"AcDbObject", L""},
@@ -88,7 +97,7 @@ SRegistry& Registry()
             {L"AcDbBlockTableRecord", L"AcDbSymbolTableRecord", L""},
         };
         for (const SBuiltIn& b : builtIns)
-            r.add(b.name, b.parent, b.make, b.dxf, L"", 0);
+            r.add(b.name, b.parent, b.make, b.dxf, L"", 0, b.sharesDxf);
         return r;
     }();
     return registry;

@@ -355,6 +355,8 @@ TEST_F(DxfDrawingTest, BrokenFilesAreRefusedByLineAndLeaveTheDrawing)
          "the section HEADER is not closed"},
         {"a record its class refuses", replaceFirst(" 73\n0\n", " 73\n13\n"),
          "a LTYPE record that cannot be read", "  0\nLTYPE\n"},
+        {"a block mark among the entities", replaceFirst("ENTITIES\n", "ENTITIES\n  0\nENDBLK\n  5\nFFF1\n"),
+         "a ENDBLK record outside the blocks section", "  0\nENDBLK\n  5\nFFF1\n"},
         {"a record after the end of its table",
          replaceFirst("  0\nENDTAB\n", "  0\nENDTAB\n  0\n" + first + "\n  5\nFFF0\n"),
          "a " + first + " record outside its table", "  0\n" + first + "\n  5\nFFF0\n"},
