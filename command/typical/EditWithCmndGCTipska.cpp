@@ -9,7 +9,6 @@
 #include "geometryzvx/bars/TipskiLinEnt.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
-#include "geometryzvx/primitives/Duz2d.h"
 #include "geometryzvx/primitives/Gabarit2d.h"
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor.h"
@@ -17,7 +16,6 @@
 #include "gfx/CBrush.h"
 #include "gfx/CDC.h"
 #include "gfx/CPen.h"
-#include "ui/Mouse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,33 +82,15 @@ void CEditWithCmndGCTipska::CrtanjeOpste(CCmndGfxContext* gc, unsigned long boja
 
 CEditWithCmndGCTipska::CEditWithCmndGCTipska()
 {
-    NapraviTestLinEnt();
+    CTipskiPregled::PostaviOblik(m_tipskiLinEnt, m_poliZaDijalog, CTipskiPregled::PodrazumevaniOblik());
 }
 
 CEditWithCmndGCTipska::~CEditWithCmndGCTipska() = default;
 
-void CEditWithCmndGCTipska::NapraviTestLinEnt()
-{
-    const CTacka2d cvorovi[] = {CTacka2d(10, 20), CTacka2d(10, 0),    CTacka2d(45, 0),  CTacka2d(45, 35),
-                                CTacka2d(25, 35), CTacka2d(25, 57.5), CTacka2d(0, 17.5)};
-    CPoliLinija2d poli;
-    for (int i = 0; i + 1 < 7; ++i)
-        poli.DodajDuzBezProvereSamopresec(CDuz2d(cvorovi[i], cvorovi[i + 1]), CToler::gDefltTol, false);
-    OCArray<CPoliLinija2d> niz;
-    niz.Add(poli);
-    m_tipskiLinEnt.Init(niz, 1, CToler::gDefltTol);
-    m_poliZaDijalog.RemoveAll();
-    m_tipskiLinEnt.GetPoliesZaDialog(m_poliZaDijalog, CToler::gDefltTol);
-}
-
 void CEditWithCmndGCTipska::SetTipskiLinEnt(CTipskiLinEnt const& tle)
 {
-    m_tipskiLinEnt = tle;
-    m_poliZaDijalog.RemoveAll();
-    m_tipskiLinEnt.GetPoliesZaDialog(m_poliZaDijalog, CToler::gDefltTol);
+    CTipskiPregled::PostaviOblik(m_tipskiLinEnt, m_poliZaDijalog, tle);
     m_nSelPoli = m_nSelSegment = m_nSelLabela = -1;
-    m_tipskiLinEnt.RefresujPodatkeSegmenata();
-    m_tipskiLinEnt.RefreshMarkere(0);
 }
 
 void CEditWithCmndGCTipska::RefreshujSavijeneGeom(CSavijacGeometrijeSipke const& savijac)
@@ -179,18 +159,11 @@ void CEditWithCmndGCTipska::DrawEx()
                                           m_bMarkerSamoPocetni);
 }
 
-void CEditWithCmndGCTipska::GetPosMarkeraPodMisem(CTacka2d const& p, int& mx, int& my) const
-{
-    CTipskiPregled::MarkerPodTackom(m_tipskiLinEnt, p, GetGC()->ToWorld(4, 0), mx, my);
-}
-
 void CEditWithCmndGCTipska::OnLButtonDown(UINT flags, CPoint point)
 {
     CEditWithCmndGC::OnLButtonDown(flags, point);
-    if (flags & MK_CONTROL) return;
-    CCmndGfxContext* gc = GetGC();
-    if (!CTipskiPregled::Izaberi(m_tipskiLinEnt, m_poliZaDijalog, m_gabaritiLabela, gc->ToWorld(point),
-                                 gc->ToWorld(3, 0), false, m_nSelPoli, m_nSelSegment, m_nSelLabela))
+    if (!CTipskiPregled::LeviKlik(GetGC(), flags, point, m_tipskiLinEnt, m_poliZaDijalog, m_gabaritiLabela,
+                                  false, m_nSelPoli, m_nSelSegment, m_nSelLabela))
         return;
     // Without a dialog the changed pick is only shown.
     if (m_pParentDlg) m_pParentDlg->InitPoljeZaUnos();
@@ -200,20 +173,13 @@ void CEditWithCmndGCTipska::OnLButtonDown(UINT flags, CPoint point)
 void CEditWithCmndGCTipska::OnMouseMove(UINT flags, CPoint point)
 {
     CEditWithCmndGC::OnMouseMove(flags, point);
-    CCmndGfxContext* gc = GetGC();
-    if (gc->IsDynamicPanActive() || gc->IsDynamicZoomActive()) return;
-    int mx = -2, my = -2;
-    GetPosMarkeraPodMisem(gc->ToWorld(point), mx, my);
-    if (CTipskiPregled::PomeriMarker(m_tipskiLinEnt, mx, my, m_nMarkerPodMisemX, m_nMarkerPodMisemY,
-                                     m_bMarkerSamoPocetni))
+    if (CTipskiPregled::MisPomeren(GetGC(), point, m_tipskiLinEnt, m_nMarkerPodMisemX, m_nMarkerPodMisemY,
+                                   m_bMarkerSamoPocetni))
         Invalidate(FALSE);
 }
 
 void CEditWithCmndGCTipska::OnRButtonDown(UINT flags, CPoint point)
 {
     CEditWithCmndGC::OnRButtonDown(flags, point);
-    if (flags & MK_CONTROL) return;
-    int mx = -2, my = -2;
-    GetPosMarkeraPodMisem(GetGC()->ToWorld(point), mx, my);
-    if (CTipskiPregled::PostaviMarker(m_tipskiLinEnt, mx, my, (flags & MK_SHIFT) != 0)) SetZoomAllGabarit(0);
+    if (CTipskiPregled::DesniKlik(GetGC(), flags, point, m_tipskiLinEnt)) SetZoomAllGabarit(0);
 }

@@ -91,8 +91,4 @@ protected:
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnRButtonDown(UINT flags, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
-
-private:
-    void GetPosMarkeraPodMisem(CTacka2d const& p, int& mx, int& my) const;
-    void NapraviTestLinEnt();
 };

@@ -17,6 +17,7 @@
 #include "geometryzvx/primitives/Vektor2d.h"
 #include "settings/EntityDrawSettings.h"
 #include "gfx/CDC.h"
+#include "ui/Mouse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -493,4 +494,54 @@ bool CTipskiPregled::Izaberi(CTipskiLinEnt const& tle, OCArray<CPoliLinija2d> co
     if (selLabela < 0) return false;
     selLabela = -1;
     return true;
+}
+
+CTipskiLinEnt CTipskiPregled::PodrazumevaniOblik()
+{
+    const CTacka2d cvorovi[] = {CTacka2d(10, 20), CTacka2d(10, 0),    CTacka2d(45, 0),  CTacka2d(45, 35),
+                                CTacka2d(25, 35), CTacka2d(25, 57.5), CTacka2d(0, 17.5)};
+    CPoliLinija2d poli;
+    for (int i = 0; i + 1 < 7; ++i)
+        poli.DodajDuzBezProvereSamopresec(CDuz2d(cvorovi[i], cvorovi[i + 1]), Tol(), false);
+    OCArray<CPoliLinija2d> niz;
+    niz.Add(poli);
+    CTipskiLinEnt tle;
+    tle.Init(niz, 1, Tol());
+    return tle;
+}
+
+void CTipskiPregled::PostaviOblik(CTipskiLinEnt& tle, OCArray<CPoliLinija2d>& poliZaDijalog,
+                                  CTipskiLinEnt const& novi)
+{
+    tle = novi;
+    poliZaDijalog.RemoveAll();
+    tle.GetPoliesZaDialog(poliZaDijalog, Tol());
+    tle.RefresujPodatkeSegmenata();
+    tle.RefreshMarkere(0);
+}
+
+bool CTipskiPregled::MisPomeren(CCmndGfxContext* gc, CPoint point, CTipskiLinEnt& tle, int& podMisemX,
+                                int& podMisemY, int& samoPocetni)
+{
+    if (gc->IsDynamicPanActive() || gc->IsDynamicZoomActive()) return false;
+    int mx = -2, my = -2;
+    MarkerPodTackom(tle, gc->ToWorld(point), gc->ToWorld(4, 0), mx, my);
+    return PomeriMarker(tle, mx, my, podMisemX, podMisemY, samoPocetni);
+}
+
+bool CTipskiPregled::DesniKlik(CCmndGfxContext* gc, UINT flags, CPoint point, CTipskiLinEnt& tle)
+{
+    if (flags & MK_CONTROL) return false;
+    int mx = -2, my = -2;
+    MarkerPodTackom(tle, gc->ToWorld(point), gc->ToWorld(4, 0), mx, my);
+    return PostaviMarker(tle, mx, my, (flags & MK_SHIFT) != 0);
+}
+
+bool CTipskiPregled::LeviKlik(CCmndGfxContext* gc, UINT flags, CPoint point, CTipskiLinEnt const& tle,
+                              OCArray<CPoliLinija2d> const& poli, OCArray<CGabarit2d> const& gabariti,
+                              bool oplata, int& selPoli, int& selSegment, int& selLabela)
+{
+    if (flags & MK_CONTROL) return false;
+    return Izaberi(tle, poli, gabariti, gc->ToWorld(point), gc->ToWorld(3, 0), oplata, selPoli, selSegment,
+                   selLabela);
 }

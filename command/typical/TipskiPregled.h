@@ -4,6 +4,7 @@
 #pragma once
 
 #include "geometryzvx/bars/GeometrijaSipke.h"
+#include "classlib/CPoint.h"
 
 class CCmndGfxContext;
 class CGabarit2d;
@@ -58,6 +59,23 @@ public:
     // In XOR, grey on the background: a circle for a point that is no end marker, else a square.
     static void NacrtajMarkerPodMisem(CCmndGfxContext* gc, CTipskiLinEnt const& tle, int x, int y,
                                       int samoPocetni);
+    // The default shape of both previews: six segments given to the shape with L along X.
+    static CTipskiLinEnt PodrazumevaniOblik();
+    // A copy of the shape with its dialog polylines, its segment data and markers refreshed.
+    static void PostaviOblik(CTipskiLinEnt& tle, OCArray<CPoliLinija2d>& poliZaDijalog,
+                             CTipskiLinEnt const& novi);
+
+    // The mouse handlers of both previews after the framework's. The mouse moved to the point:
+    // nothing while a dynamic pan or zoom runs; whether the window is to be painted again.
+    static bool MisPomeren(CCmndGfxContext* gc, CPoint point, CTipskiLinEnt& tle, int& podMisemX,
+                           int& podMisemY, int& samoPocetni);
+    // A right click, nothing with Ctrl; whether the preview is to zoom to the new extents.
+    static bool DesniKlik(CCmndGfxContext* gc, UINT flags, CPoint point, CTipskiLinEnt& tle);
+    // A left click, nothing with Ctrl; whether the pick changed.
+    static bool LeviKlik(CCmndGfxContext* gc, UINT flags, CPoint point, CTipskiLinEnt const& tle,
+                         OCArray<CPoliLinija2d> const& poli, OCArray<CGabarit2d> const& gabariti, bool oplata,
+                         int& selPoli, int& selSegment, int& selLabela);
+
     // A left click at the world point picks the nearest segment within tol, or a label whose box
     // enlarged by tol holds the point; whether the pick changed. In the formwork outline an edge
     // over exactly one projection picks its label, always as a change.
