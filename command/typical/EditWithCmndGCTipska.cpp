@@ -114,7 +114,7 @@ void CEditWithCmndGCTipska::RefreshujSavijeneGeom(CSavijacGeometrijeSipke const&
         const CPoliLinija3d poli(m_poliZaDijalog[i], tol);
         CGeometrijaSipke geometrija;
         geometrija.SetPoliLinija3d(poli, tol);
-        if (poli.BrojSegmenata() == 1 && poli.DaLiJeLinija(tol))
+        if (poli.DaLiJeLinija(tol))
         {
             CVektor smer(poli.GetCvor(0), poli.GetCvor(1));
             smer.Normalizuj(tol);
