@@ -43,7 +43,8 @@ public:
     static void Crtanje(CCmndGfxContext* gc, CTipskiLinEnt const& tle, OCArray<CGabarit2d>& gabaritiLabela,
                         SCrtanje const& s);
 
-    // The index of the extra line beyond the last position of an axis of n projections.
+    // The shape's marker index of the extra line beyond the last position of an axis of n
+    // projections, as the shape itself numbers it (2 x positions - 1).
     static int DaljaLinija(int brojProjekcija) { return 2 * brojProjekcija + 1; }
     // The marker under the world point, within tol on both axes; (-2, -2) when there is none.
     static void MarkerPodTackom(CTipskiLinEnt const& tle, CTacka2d const& p, double tol, int& mx, int& my);
