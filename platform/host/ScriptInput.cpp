@@ -150,9 +150,10 @@ bool PointOf(const std::wstring& word, POINT& point)
 }
 
 // The words after the first ones: a button among those allowed (none: no button word), then
-// "ctrl", each at most once and in that order.
+// "ctrl", then "shift" where allowed, each at most once and in that order.
 bool MouseOptions(const std::vector<std::wstring>& words, size_t first,
-                  const std::vector<std::wstring>& buttons, ui::test::Button& button, UINT& keys)
+                  const std::vector<std::wstring>& buttons, ui::test::Button& button, UINT& keys,
+                  bool shift = false)
 {
     size_t i = first;
     button = ui::test::Button::Left;
@@ -170,6 +171,11 @@ bool MouseOptions(const std::vector<std::wstring>& words, size_t first,
     if (i < words.size() && Lower(words[i]) == L"ctrl")
     {
         keys = MK_CONTROL;
+        ++i;
+    }
+    if (shift && i < words.size() && Lower(words[i]) == L"shift")
+    {
+        keys |= MK_SHIFT;
         ++i;
     }
     return i == words.size();
@@ -355,11 +361,11 @@ bool Answer(CDialog& dialog, const InputLine& line, const std::vector<std::wstri
             !MouseOptions(words, 2 + points,
                           drag ? std::vector<std::wstring>{L"left", L"middle"}
                                : std::vector<std::wstring>{L"left", L"right", L"middle"},
-                          button, keys))
+                          button, keys, !drag))
             return fail(
-                drag
-                    ? L"\"drag\" needs a control id, x1,y1 and x2,y2, then left or middle and ctrl if wanted"
-                    : L"\"mouse\" needs a control id and x,y, then left, right or middle and ctrl if wanted");
+                drag ? L"\"drag\" needs a control id, x1,y1 and x2,y2, then left or middle and ctrl if wanted"
+                     : L"\"mouse\" needs a control id and x,y, then left, right or middle, ctrl and shift if "
+                       L"wanted");
         if (drag)
             ui::test::Drag(window, from, to, button, keys);
         else

@@ -281,13 +281,15 @@ TEST_F(ScriptAnswersTest, MouseWheelAndWaitLinesDriveAControl)
 {
     // The clock stands until the wait line moves it, however long the lines before it take.
     os::Clock::SetFake(true);
-    Push({L"dialog 400", L"mouse 1001 5,6", L"mouse 1001 3,4 right ctrl", L"drag 1001 1,2 8,9 middle",
-          L"wheel 1001 -120 ctrl", L"wait 1000", L"ok"});
+    Push({L"dialog 400", L"mouse 1001 5,6", L"mouse 1001 3,4 right ctrl", L"mouse 1001 7,8 right shift",
+          L"mouse 1001 2,3 left ctrl shift", L"drag 1001 1,2 8,9 middle", L"wheel 1001 -120 ctrl",
+          L"wait 1000", L"ok"});
     MouseDialog dialog;
     EXPECT_EQ(IDOK, dialog.DoModal());
     EXPECT_FALSE(host::Input().Failed()) << os::WideToUtf8(host::Input().Failure());
-    EXPECT_EQ((std::vector<std::wstring>{L"ldown 1 5,6", L"lup 0 5,6", L"rdown 10 3,4", L"mdown 16 1,2",
-                                         L"move 16 8,9", L"wheel-120 8 8,9"}),
+    EXPECT_EQ((std::vector<std::wstring>{L"ldown 1 5,6", L"lup 0 5,6", L"rdown 10 3,4", L"rdown 6 7,8",
+                                         L"ldown 13 2,3", L"lup 12 2,3", L"mdown 16 1,2", L"move 16 8,9",
+                                         L"wheel-120 8 8,9"}),
               dialog.edit.log);
     EXPECT_EQ(10, dialog.edit.ticks);
     os::Clock::SetFake(false);
@@ -295,8 +297,8 @@ TEST_F(ScriptAnswersTest, MouseWheelAndWaitLinesDriveAControl)
 
 TEST_F(ScriptAnswersTest, BadMouseLinesStopTheScript)
 {
-    const std::wstring mouse =
-        L"Script line 2: \"mouse\" needs a control id and x,y, then left, right or middle and ctrl if wanted";
+    const std::wstring mouse = L"Script line 2: \"mouse\" needs a control id and x,y, then left, right or "
+                               L"middle, ctrl and shift if wanted";
     const std::wstring drag = L"Script line 2: \"drag\" needs a control id, x1,y1 and x2,y2, then left or "
                               L"middle and ctrl if wanted";
     const std::wstring wheel = L"Script line 2: \"wheel\" needs a control id and a step, then ctrl if wanted";
@@ -311,6 +313,10 @@ TEST_F(ScriptAnswersTest, BadMouseLinesStopTheScript)
         {L"mouse 1001 5,x", mouse},
         {L"mouse 1001 5,6 ctrl left", mouse},
         {L"mouse 1001 5,6 left left", mouse},
+        {L"mouse 1001 5,6 shift ctrl", mouse},
+        {L"mouse 1001 5,6 shift shift", mouse},
+        {L"drag 1001 1,2 3,4 shift", drag},
+        {L"wheel 1001 120 shift", wheel},
         {L"mouse 1009 5,6", L"Script line 2: dialog 400 \"Kontrole\" (CDialog) has no control 1009"},
         {L"drag 1001 1,2 3,4 right", drag},
         {L"drag 1001 1,2", drag},
