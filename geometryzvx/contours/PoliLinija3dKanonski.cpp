@@ -24,16 +24,6 @@ const STrojka kTrojke[6] = {
     {CVektor::yVektor, CVektor::zVektor}, {CVektor::zVektor, CVektor::yVektor},
 };
 
-// The map that takes the axes X, Y, Z at o onto the triple at the origin.
-CTransform NaTrojku(CVektor const& X, CVektor const& Y, CVektor const& Z, CTacka const& o, STrojka const& t)
-{
-    const CVektor ose[3] = {X, Y, Z};
-    const CVektor cilj[3] = {t.prva, t.druga, t.prva * t.druga};
-    CTransform T;
-    T.PrevediSistemUSistem(cilj, CTacka::origin, ose, o);
-    return T;
-}
-
 // The map that takes frame a at oa onto frame b at ob.
 CTransform OkvirNaOkvir(CVektor const* a, CTacka const& oa, CVektor const* b, CTacka const& ob)
 {
@@ -42,16 +32,15 @@ CTransform OkvirNaOkvir(CVektor const* a, CTacka const& oa, CVektor const* b, CT
     return T;
 }
 
-// The sizes of the copy's extents, each 0 below the point tolerance.
+// The sizes of the extents, each 0 below the point tolerance.
 struct SVelicine
 {
     double x, y, z;
 };
-SVelicine Velicine(CPoliLinija3d const& kopija, CToler const& tol)
+SVelicine Velicine(double dx, double dy, double dz, CToler const& tol)
 {
-    CGabarit const& g = kopija.GetGabarit();
     auto nula = [&](double d) { return d < tol.GetTackaToler() ? 0.0 : d; };
-    return {nula(g.GetDeltaX()), nula(g.GetDeltaY()), nula(g.GetDeltaZ())};
+    return {nula(dx), nula(dy), nula(dz)};
 }
 
 // Flatter first, then narrower, then longer.
@@ -79,20 +68,90 @@ CPoliLinija3d Transformisana(CPoliLinija3d const& p, CTransform const& T)
     return kopija;
 }
 
-// Takes C as the best candidate when it is better; the half-turn puts node a at x >= 0. The
-// first phase also wants z no longer than y and compares with the default tolerance.
-void Kandidat(CPoliLinija3d const& p, CTransform C, int a, bool prvaFaza, CTransform& T, SVelicine& najbolje,
-              CToler const& tol)
+// The candidates that map the frame ose at o onto the triples. C becomes the best when its
+// sizes d are better; the half-turn puts node a (at x = xa under C) at x >= 0. The first phase
+// also wants z no longer than y and compares with the default tolerance.
+struct SKandidati
 {
-    const CPoliLinija3d kopija = Transformisana(p, C);
-    const SVelicine d = Velicine(kopija, tol);
-    if (d.y > d.x || (prvaFaza && d.z > d.y)) return;
-    CToler const& poredjenje = prvaFaza ? CToler::gDefltTol : tol;
-    if (!Bolje(d, najbolje, poredjenje)) return;
-    if (a > 0 && CToler::Manji(kopija.GetCvor(a).GetX(), 0, poredjenje)) DodajPoluokret(C);
-    T = C;
-    najbolje = d;
-}
+    CPoliLinija3d const& p;
+    int a;
+    bool prvaFaza;
+    CTransform& T;
+    SVelicine& najbolje;
+    CToler const& tol;
+
+    template <class Mapa> void Uzmi(SVelicine const& d, double xa, Mapa const& mapa) const
+    {
+        if (d.y > d.x || (prvaFaza && d.z > d.y)) return;
+        CToler const& poredjenje = prvaFaza ? CToler::gDefltTol : tol;
+        if (!Bolje(d, najbolje, poredjenje)) return;
+        CTransform C = mapa();
+        if (a > 0 && CToler::Manji(xa, 0, poredjenje)) DodajPoluokret(C);
+        T = C;
+        najbolje = d;
+    }
+
+    // Each map takes the axes ose at o onto a triple at the origin (the identity for a
+    // degenerate frame). Without arcs the triples only reorder and negate the frame's
+    // coordinates, so one pass over the nodes gives the sizes under all of them exactly.
+    void Okvir(CVektor const (&ose)[3], CTacka const& o, STrojka const* trojke, int broj) const
+    {
+        CMatrica inverz;
+        const bool okvir = CTransform::InverzSistema(ose, o, inverz);
+        auto naTrojku = [&](STrojka const& t)
+        {
+            CTransform C;
+            const CVektor cilj[3] = {t.prva, t.druga, t.prva * t.druga};
+            if (okvir) C.PrevediSistemUSistem(cilj, CTacka::origin, inverz);
+            return C;
+        };
+        if (p.BrojLukova() > 0)
+        {
+            for (int k = 0; k < broj; k++)
+            {
+                const CTransform C = naTrojku(trojke[k]);
+                const CPoliLinija3d kopija = Transformisana(p, C);
+                CGabarit const& g = kopija.GetGabarit();
+                Uzmi(Velicine(g.GetDeltaX(), g.GetDeltaY(), g.GetDeltaZ(), tol),
+                     a > 0 ? kopija.GetCvor(a).GetX() : 0.0, [&] { return C; });
+            }
+            return;
+        }
+        CTransform B;
+        if (okvir) B.DodajTransform(CTransform(inverz));
+        double lo[3] = {}, hi[3] = {}, ua[3] = {};
+        for (int i = 0; i < p.BrojCvorova(); i++)
+        {
+            CTacka c = p.GetCvor(i);
+            c.Transformisi(B);
+            const double u[3] = {c.GetX(), c.GetY(), c.GetZ()};
+            for (int j = 0; j < 3; j++)
+            {
+                if (i == 0 || u[j] < lo[j]) lo[j] = u[j];
+                if (i == 0 || u[j] > hi[j]) hi[j] = u[j];
+                if (i == a) ua[j] = u[j];
+            }
+        }
+        for (int k = 0; k < broj; k++)
+        {
+            // Output axis i is frame axis osa[i], negated when znak[i] < 0.
+            int osa[3] = {0, 1, 2};
+            double znak[3] = {1, 1, 1};
+            const CVektor cilj[3] = {trojke[k].prva, trojke[k].druga, trojke[k].prva * trojke[k].druga};
+            for (int j = 0; j < 3 && okvir; j++)
+                for (int i = 0; i < 3; i++)
+                {
+                    const double v = i == 0 ? cilj[j].GetX() : i == 1 ? cilj[j].GetY() : cilj[j].GetZ();
+                    if (v == 0) continue;
+                    osa[i] = j;
+                    znak[i] = v;
+                }
+            auto delta = [&](int i) { return hi[osa[i]] - lo[osa[i]]; };
+            Uzmi(Velicine(delta(0), delta(1), delta(2), tol), znak[0] * ua[osa[0]],
+                 [&] { return naTrojku(trojke[k]); });
+        }
+    }
+};
 } // namespace
 
 void CPoliLinija3d::GetTransformacijuUkanonskiPolozaj(CTransform& T, CToler const& tol,
@@ -148,8 +207,8 @@ void CPoliLinija3d::GetTransformacijuUkanonskiPolozaj(CTransform& T, CToler cons
                 Y = -Y;
             }
         }
-        for (STrojka const& t : kTrojke)
-            Kandidat(*this, NaTrojku(X, Y, Z, m_Cvorovi[0], t), a, true, T, najbolje, tol);
+        const CVektor ose[3] = {X, Y, Z};
+        SKandidati{*this, a, true, T, najbolje, tol}.Okvir(ose, m_Cvorovi[0], kTrojke, 6);
     }
 
     // Flat along a world axis: phase 1 decides.
@@ -161,7 +220,8 @@ void CPoliLinija3d::GetTransformacijuUkanonskiPolozaj(CTransform& T, CToler cons
     if (T0)
     {
         T = *T0;
-        const SVelicine d = Velicine(Transformisana(*this, T), tol);
+        CGabarit const& gT = Transformisana(*this, T).GetGabarit();
+        const SVelicine d = Velicine(gT.GetDeltaX(), gT.GetDeltaY(), gT.GetDeltaZ(), tol);
         if (CToler::Veci(d.y, d.x, tol)) T.Rotiraj(CTacka::origin, CVektor::zVektor, -std::numbers::pi / 2);
         T.Transliraj(CTacka::origin - Transformisana(*this, T).GetCvor(0));
         const CPoliLinija3d kopija = Transformisana(*this, T);
@@ -206,9 +266,8 @@ void CPoliLinija3d::GetTransformacijuUkanonskiPolozaj(CTransform& T, CToler cons
     {
         const CVektor X = (m_Cvorovi[i + 1] - m_Cvorovi[i]).Normal(tol);
         if (!X.Ortogonalan(n, tol)) continue;
-        const CVektor Y = Z * X;
-        for (int k = 0; k < 2; k++)
-            Kandidat(*this, NaTrojku(X, Y, Z, m_Cvorovi[0], kTrojke[k]), a, false, T, najbolje, tol);
+        const CVektor ose[3] = {X, Z * X, Z};
+        SKandidati{*this, a, false, T, najbolje, tol}.Okvir(ose, m_Cvorovi[0], kTrojke, 2);
     }
 }
 
