@@ -117,14 +117,14 @@ struct SKandidati
             }
             return;
         }
-        CTransform B;
-        if (okvir) B.DodajTransform(CTransform(inverz));
+        // The frame's coordinates; a zero in them may differ in sign from the maps' own.
+        if (!okvir) inverz.SetJed();
         double lo[3] = {}, hi[3] = {}, ua[3] = {};
         for (int i = 0; i < p.BrojCvorova(); i++)
         {
-            CTacka c = p.GetCvor(i);
-            c.Transformisi(B);
-            const double u[3] = {c.GetX(), c.GetY(), c.GetZ()};
+            AcGePoint3d c = p.GetCvor(i).GetAcGePoint();
+            c.transformBy(inverz.GetAcGeMatrix3d());
+            const double u[3] = {c.x, c.y, c.z};
             for (int j = 0; j < 3; j++)
             {
                 if (i == 0 || u[j] < lo[j]) lo[j] = u[j];
@@ -184,7 +184,7 @@ void CPoliLinija3d::GetTransformacijuUkanonskiPolozaj(CTransform& T, CToler cons
             Y = (Z * X).Normal(tol);
             return true;
         };
-        if (GetSegment(e, duz, luk, tol) == ASegment3d::SG_LUK3D)
+        if (m_IndeksiLukova[f] != -1 && GetSegment(e, duz, luk, tol) == ASegment3d::SG_LUK3D)
         {
             Z = luk.Normala(tol);
             Y = (Z * X).Normal(tol);

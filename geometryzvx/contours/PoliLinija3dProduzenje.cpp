@@ -149,8 +149,10 @@ bool CPoliLinija3d::Skrati(bool izbaciSredinu, double param1, double param2, CTo
 int CPoliLinija3d::DajPodPoliLiniju3d(double duzinaOd, double duzinaDo, CPoliLinija3d& deo,
                                       CToler const& tol) const
 {
-    // Built aside: deo may be this polyline.
-    CPoliLinija3d rez;
+    // Built aside when deo is this polyline.
+    CPoliLinija3d aside;
+    if (&deo != this) deo = CPoliLinija3d();
+    CPoliLinija3d& rez = &deo == this ? aside : deo;
     const int rezultat = [&]
     {
         if (BrojSegmenata() == 0) return 1;
@@ -186,7 +188,7 @@ int CPoliLinija3d::DajPodPoliLiniju3d(double duzinaOd, double duzinaDo, CPoliLin
         }
         return 1;
     }();
-    deo = rez;
+    if (&deo == this) deo = rez;
     return rezultat;
 }
 

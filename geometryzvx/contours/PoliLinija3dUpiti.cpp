@@ -110,9 +110,15 @@ int CPoliLinija3d::Uporedive(CPoliLinija3d const& p, CToler const&) const
 
 double CPoliLinija3d::Duzina() const
 {
+    double L = 0;
+    if (BrojLukova() == 0)
+    {
+        for (int i = 0; i < BrojSegmenata(); i++)
+            L += CTacka::OdstojanjeTacaka(m_Cvorovi[i], m_Cvorovi[i + 1]);
+        return L;
+    }
     CDuz duz;
     CLuk luk;
-    double L = 0;
     for (int i = 0; i < BrojSegmenata(); i++)
         L += Segment(i, duz, luk, CToler::gDefltTol).Duzina();
     return L;
