@@ -9,6 +9,9 @@
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/primitives/Vektor.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <numbers>
 
 namespace
@@ -68,6 +71,37 @@ CPoliLinija3d Transformisana(CPoliLinija3d const& p, CTransform const& T)
     return kopija;
 }
 
+// Under the map onto triple k output axis i is frame axis osa[i], negated when znak[i] < 0.
+struct SRaspored
+{
+    int osa[3];
+    double znak[3];
+};
+SRaspored const& Raspored(int k)
+{
+    static const std::array<SRaspored, 6> tabela = []
+    {
+        std::array<SRaspored, 6> r{};
+        for (int t = 0; t < 6; t++)
+        {
+            const CVektor cilj[3] = {kTrojke[t].prva, kTrojke[t].druga, kTrojke[t].prva * kTrojke[t].druga};
+            for (int j = 0; j < 3; j++)
+                for (int i = 0; i < 3; i++)
+                {
+                    const double v = i == 0 ? cilj[j].GetX() : i == 1 ? cilj[j].GetY() : cilj[j].GetZ();
+                    if (v == 0) continue;
+                    r[t].osa[i] = j;
+                    r[t].znak[i] = v;
+                }
+        }
+        return r;
+    }();
+    return tabela[k];
+}
+
+// No candidate yet.
+constexpr SVelicine kBezKandidata = {0, 1e30, 1e30};
+
 // The candidates that map the frame ose at o onto the triples. C becomes the best when its
 // sizes d are better; the half-turn puts node a (at x = xa under C) at x >= 0. The first phase
 // also wants z no longer than y and compares with the default tolerance.
@@ -91,11 +125,66 @@ struct SKandidati
         najbolje = d;
     }
 
+    // Whether every candidate of an orthonormal frame is refused for certain: the coordinates
+    // along the axes bound those of the inverse, which then need not be taken.
+    bool SigurnoOdbijeni(CVektor const (&ose)[3], CTacka const& o, int broj) const
+    {
+        if (najbolje.z == kBezKandidata.z) return false;
+        auto skalarni = [](CVektor const& u, CVektor const& v)
+        { return u.GetX() * v.GetX() + u.GetY() * v.GetY() + u.GetZ() * v.GetZ(); };
+        for (int j = 0; j < 3; j++)
+            for (int k = j; k < 3; k++)
+                if (!(std::fabs(skalarni(ose[j], ose[k]) - (j == k ? 1.0 : 0.0)) <= 1e-14)) return false;
+        double lo[3] = {}, hi[3] = {},
+               R = std::max({std::fabs(o.GetX()), std::fabs(o.GetY()), std::fabs(o.GetZ())});
+        for (int i = 0; i < p.BrojCvorova(); i++)
+        {
+            CTacka const& c = p.GetCvor(i);
+            R = std::max({R, std::fabs(c.GetX()), std::fabs(c.GetY()), std::fabs(c.GetZ())});
+            const CVektor v = c - o;
+            for (int j = 0; j < 3; j++)
+            {
+                const double u = skalarni(ose[j], v);
+                if (i == 0 || u < lo[j]) lo[j] = u;
+                if (i == 0 || u > hi[j]) hi[j] = u;
+            }
+        }
+        // Far beyond the rounding of the inverse and of the coordinates under it.
+        const double m = 1e-10 * (1 + R);
+        if (!std::isfinite(m)) return false;
+        CToler const& poredjenje = CToler::gDefltTol;
+        // The predicates are monotone in their first argument.
+        auto neManji = [&](double lo, double b) { return !CToler::Manji(lo, b, poredjenje); };
+        auto neVeci = [&](double hi, double b) { return !CToler::Veci(hi, b, poredjenje); };
+        auto neJednaki = [&](double lo, double hi, double b)
+        { return CToler::Manji(hi, b, poredjenje) || CToler::Veci(lo, b, poredjenje); };
+        for (int k = 0; k < broj; k++)
+        {
+            int const(&osa)[3] = Raspored(k).osa;
+            double d0[3], d1[3];
+            for (int i = 0; i < 3; i++)
+            {
+                const double e = hi[osa[i]] - lo[osa[i]];
+                const SVelicine v = Velicine(std::max(e - m, 0.0), e + m, 0, tol);
+                d0[i] = v.x;
+                d1[i] = v.y;
+            }
+            const bool odbijen = d0[1] > d1[0] || d0[2] > d1[1] ||
+                                 (neManji(d0[2], najbolje.z) &&
+                                  (neJednaki(d0[2], d1[2], najbolje.z) ||
+                                   (neManji(d0[1], najbolje.y) &&
+                                    (neJednaki(d0[1], d1[1], najbolje.y) || neVeci(d1[0], najbolje.x)))));
+            if (!odbijen) return false;
+        }
+        return true;
+    }
+
     // Each map takes the axes ose at o onto a triple at the origin (the identity for a
     // degenerate frame). Without arcs the triples only reorder and negate the frame's
     // coordinates, so one pass over the nodes gives the sizes under all of them exactly.
-    void Okvir(CVektor const (&ose)[3], CTacka const& o, STrojka const* trojke, int broj) const
+    void Okvir(CVektor const (&ose)[3], CTacka const& o, int broj) const
     {
+        if (prvaFaza && p.BrojLukova() == 0 && SigurnoOdbijeni(ose, o, broj)) return;
         CMatrica inverz;
         const bool okvir = CTransform::InverzSistema(ose, o, inverz);
         auto naTrojku = [&](STrojka const& t)
@@ -109,7 +198,7 @@ struct SKandidati
         {
             for (int k = 0; k < broj; k++)
             {
-                const CTransform C = naTrojku(trojke[k]);
+                const CTransform C = naTrojku(kTrojke[k]);
                 const CPoliLinija3d kopija = Transformisana(p, C);
                 CGabarit const& g = kopija.GetGabarit();
                 Uzmi(Velicine(g.GetDeltaX(), g.GetDeltaY(), g.GetDeltaZ(), tol),
@@ -134,21 +223,12 @@ struct SKandidati
         }
         for (int k = 0; k < broj; k++)
         {
-            // Output axis i is frame axis osa[i], negated when znak[i] < 0.
-            int osa[3] = {0, 1, 2};
-            double znak[3] = {1, 1, 1};
-            const CVektor cilj[3] = {trojke[k].prva, trojke[k].druga, trojke[k].prva * trojke[k].druga};
-            for (int j = 0; j < 3 && okvir; j++)
-                for (int i = 0; i < 3; i++)
-                {
-                    const double v = i == 0 ? cilj[j].GetX() : i == 1 ? cilj[j].GetY() : cilj[j].GetZ();
-                    if (v == 0) continue;
-                    osa[i] = j;
-                    znak[i] = v;
-                }
+            static const SRaspored kJednak = {{0, 1, 2}, {1, 1, 1}};
+            int const(&osa)[3] = (okvir ? Raspored(k) : kJednak).osa;
+            double const(&znak)[3] = (okvir ? Raspored(k) : kJednak).znak;
             auto delta = [&](int i) { return hi[osa[i]] - lo[osa[i]]; };
             Uzmi(Velicine(delta(0), delta(1), delta(2), tol), znak[0] * ua[osa[0]],
-                 [&] { return naTrojku(trojke[k]); });
+                 [&] { return naTrojku(kTrojke[k]); });
         }
     }
 };
@@ -164,7 +244,7 @@ void CPoliLinija3d::GetTransformacijuUkanonskiPolozaj(CTransform& T, CToler cons
         if (m_Cvorovi[k].IsNotEqual(m_Cvorovi[0], tol)) a = k;
 
     // Phase 1: frames along each segment onto the axis triples.
-    SVelicine najbolje = {0, 1e30, 1e30};
+    SVelicine najbolje = kBezKandidata;
     CDuz duz;
     CLuk luk;
     for (int e = 0; e < S; e++)
@@ -208,7 +288,7 @@ void CPoliLinija3d::GetTransformacijuUkanonskiPolozaj(CTransform& T, CToler cons
             }
         }
         const CVektor ose[3] = {X, Y, Z};
-        SKandidati{*this, a, true, T, najbolje, tol}.Okvir(ose, m_Cvorovi[0], kTrojke, 6);
+        SKandidati{*this, a, true, T, najbolje, tol}.Okvir(ose, m_Cvorovi[0], 6);
     }
 
     // Flat along a world axis: phase 1 decides.
@@ -260,14 +340,14 @@ void CPoliLinija3d::GetTransformacijuUkanonskiPolozaj(CTransform& T, CToler cons
         }
     }
     if (n.IsNull(tol)) return;
-    najbolje = {0, 1e30, 1e30};
+    najbolje = kBezKandidata;
     const CVektor Z = n.Normal(tol);
     for (int i = 0; i < S; i++)
     {
         const CVektor X = (m_Cvorovi[i + 1] - m_Cvorovi[i]).Normal(tol);
         if (!X.Ortogonalan(n, tol)) continue;
         const CVektor ose[3] = {X, Z * X, Z};
-        SKandidati{*this, a, false, T, najbolje, tol}.Okvir(ose, m_Cvorovi[0], kTrojke, 2);
+        SKandidati{*this, a, false, T, najbolje, tol}.Okvir(ose, m_Cvorovi[0], 2);
     }
 }
 
