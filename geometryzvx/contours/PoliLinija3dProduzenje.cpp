@@ -151,9 +151,9 @@ int CPoliLinija3d::DajPodPoliLiniju3d(double duzinaOd, double duzinaDo, CPoliLin
                                       CToler const& tol) const
 {
     // Built aside when deo is this polyline.
-    CPoliLinija3d aside;
+    CPoliLinija3d zasebno;
     if (&deo != this) deo = CPoliLinija3d();
-    CPoliLinija3d& rez = &deo == this ? aside : deo;
+    CPoliLinija3d& rez = &deo == this ? zasebno : deo;
     const int rezultat = [&]
     {
         if (BrojSegmenata() == 0) return 1;
