@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <vector>
 
 namespace
@@ -192,14 +191,14 @@ int APozicijaSipke::PodeliSipkuNaDeloveZaNastavljanje2(
     };
     isprazni();
 
-    // A piece in canonical position with its placement.
-    auto dodaj = [&](CGeometrijaSipke g, int kuka1, int kuka2, int prvi)
+    // The piece last added, moved into canonical position, with its placement.
+    auto dodaj = [&](int kuka1, int kuka2, int prvi)
     {
+        CGeometrijaSipke& g = delovi[delovi.GetSize() - 1];
         CTransform T;
         g.GetTransformacijuUkanonskiPolozaj(T, tol);
         g.Transformisi(T);
         T.InvertujTransformaciju();
-        delovi.Add(g);
         polozaji.Add(T);
         kukePocetka.Add(kuka1);
         kukeKraja.Add(kuka2);
@@ -230,7 +229,8 @@ int APozicijaSipke::PodeliSipkuNaDeloveZaNastavljanje2(
     const bool zadatiDelovi = sveIste && brojZadat && n2 >= 1;
     auto cela = [&]
     {
-        dodaj(geometrija, tipKuke1, tipKuke2, 0);
+        delovi.Add(geometrija);
+        dodaj(tipKuke1, tipKuke2, 0);
         // The mode-8 caller reads the part length after the lap.
         if (sveIste && brojZadat)
         {
@@ -287,12 +287,13 @@ int APozicijaSipke::PodeliSipkuNaDeloveZaNastavljanje2(
     if (s.f < 0) return -9;
     const int brojSegmenata = poli.BrojSegmenata();
     s.pocetakSegmenta.assign(brojSegmenata + 1, 0.0);
+    CDuz duz;
+    CLuk luk;
     for (int i = 0; i < brojSegmenata; i++)
-    {
-        ASegment3d* seg = nullptr;
-        poli.GetSegment(i, seg);
-        s.pocetakSegmenta[i + 1] = s.pocetakSegmenta[i] + std::unique_ptr<ASegment3d>(seg)->Duzina();
-    }
+        s.pocetakSegmenta[i + 1] =
+            s.pocetakSegmenta[i] + (poli.GetSegment(i, duz, luk, CToler::gDefltTol) == ASegment3d::SG_LUK3D
+                                        ? luk.Duzina()
+                                        : duz.Duzina());
     std::vector<double> razvijen = s.pocetakSegmenta;
     if (duzineSegmenata.GetSize() == brojSegmenata)
     {
@@ -339,9 +340,9 @@ int APozicijaSipke::PodeliSipkuNaDeloveZaNastavljanje2(
         int prvi = 0;
         while (prvi + 1 < brojSegmenata && CToler::VeciJednak(g0, s.pocetakSegmenta[prvi + 1], tol))
             prvi++;
-        CGeometrijaSipke gd = geometrija;
-        gd.SetPoliLinija3d(deo, tol);
-        dodaj(gd, k == 0 ? tipKuke1 : tipKukeNastavka, k == N - 1 ? tipKuke2 : tipKukeNastavka, prvi);
+        delovi.Add(geometrija);
+        delovi[k].SetPoliLinija3d(deo, tol);
+        dodaj(k == 0 ? tipKuke1 : tipKukeNastavka, k == N - 1 ? tipKuke2 : tipKukeNastavka, prvi);
         if (k > 0) preklopi.Add(l - 2 * hc);
     }
     // The dialog's mode 8 reads the length of one part after the first lap.

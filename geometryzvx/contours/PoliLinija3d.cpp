@@ -467,6 +467,12 @@ void CPoliLinija3d::NadjiGabarit() const
     if (!m_bDirtyGab) return;
     if (BrojSegmenata() == 0)
         m_Gabarit.SetEmpty();
+    else if (BrojLukova() == 0)
+    {
+        m_Gabarit.SetTemena(m_Cvorovi[0], m_Cvorovi[1]);
+        for (int i = 2; i < BrojCvorova(); i++)
+            m_Gabarit.ProsiriZaTacku(m_Cvorovi[i]);
+    }
     else
     {
         m_Gabarit.SetTemena(m_Cvorovi[0], m_Cvorovi[1]);

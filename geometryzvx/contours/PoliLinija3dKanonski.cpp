@@ -9,6 +9,9 @@
 #include "geometryzvx/primitives/Transform.h"
 #include "geometryzvx/primitives/Vektor.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <numbers>
 
 namespace
@@ -24,16 +27,6 @@ const STrojka kTrojke[6] = {
     {CVektor::yVektor, CVektor::zVektor}, {CVektor::zVektor, CVektor::yVektor},
 };
 
-// The map that takes the axes X, Y, Z at o onto the triple at the origin.
-CTransform NaTrojku(CVektor const& X, CVektor const& Y, CVektor const& Z, CTacka const& o, STrojka const& t)
-{
-    const CVektor ose[3] = {X, Y, Z};
-    const CVektor cilj[3] = {t.prva, t.druga, t.prva * t.druga};
-    CTransform T;
-    T.PrevediSistemUSistem(cilj, CTacka::origin, ose, o);
-    return T;
-}
-
 // The map that takes frame a at oa onto frame b at ob.
 CTransform OkvirNaOkvir(CVektor const* a, CTacka const& oa, CVektor const* b, CTacka const& ob)
 {
@@ -42,16 +35,15 @@ CTransform OkvirNaOkvir(CVektor const* a, CTacka const& oa, CVektor const* b, CT
     return T;
 }
 
-// The sizes of the copy's extents, each 0 below the point tolerance.
+// The sizes of the extents, each 0 below the point tolerance.
 struct SVelicine
 {
     double x, y, z;
 };
-SVelicine Velicine(CPoliLinija3d const& kopija, CToler const& tol)
+SVelicine Velicine(double dx, double dy, double dz, CToler const& tol)
 {
-    CGabarit const& g = kopija.GetGabarit();
     auto nula = [&](double d) { return d < tol.GetTackaToler() ? 0.0 : d; };
-    return {nula(g.GetDeltaX()), nula(g.GetDeltaY()), nula(g.GetDeltaZ())};
+    return {nula(dx), nula(dy), nula(dz)};
 }
 
 // Flatter first, then narrower, then longer.
@@ -79,20 +71,167 @@ CPoliLinija3d Transformisana(CPoliLinija3d const& p, CTransform const& T)
     return kopija;
 }
 
-// Takes C as the best candidate when it is better; the half-turn puts node a at x >= 0. The
-// first phase also wants z no longer than y and compares with the default tolerance.
-void Kandidat(CPoliLinija3d const& p, CTransform C, int a, bool prvaFaza, CTransform& T, SVelicine& najbolje,
-              CToler const& tol)
+// Under the map onto triple k output axis i is frame axis osa[i], negated when znak[i] < 0.
+struct SRaspored
 {
-    const CPoliLinija3d kopija = Transformisana(p, C);
-    const SVelicine d = Velicine(kopija, tol);
-    if (d.y > d.x || (prvaFaza && d.z > d.y)) return;
-    CToler const& poredjenje = prvaFaza ? CToler::gDefltTol : tol;
-    if (!Bolje(d, najbolje, poredjenje)) return;
-    if (a > 0 && CToler::Manji(kopija.GetCvor(a).GetX(), 0, poredjenje)) DodajPoluokret(C);
-    T = C;
-    najbolje = d;
+    int osa[3];
+    double znak[3];
+};
+SRaspored const& Raspored(int k)
+{
+    static const std::array<SRaspored, 6> tabela = []
+    {
+        std::array<SRaspored, 6> r{};
+        for (int t = 0; t < 6; t++)
+        {
+            const CVektor cilj[3] = {kTrojke[t].prva, kTrojke[t].druga, kTrojke[t].prva * kTrojke[t].druga};
+            for (int j = 0; j < 3; j++)
+                for (int i = 0; i < 3; i++)
+                {
+                    const double v = i == 0 ? cilj[j].GetX() : i == 1 ? cilj[j].GetY() : cilj[j].GetZ();
+                    if (v == 0) continue;
+                    r[t].osa[i] = j;
+                    r[t].znak[i] = v;
+                }
+        }
+        return r;
+    }();
+    return tabela[k];
 }
+
+// No candidate yet.
+constexpr SVelicine kBezKandidata = {0, 1e30, 1e30};
+
+// The candidates that map the frame ose at o onto the triples. C becomes the best when its
+// sizes d are better; the half-turn puts node a (at x = xa under C) at x >= 0. The first phase
+// also wants z no longer than y and compares with the default tolerance.
+struct SKandidati
+{
+    CPoliLinija3d const& p;
+    int a;
+    bool prvaFaza;
+    CTransform& T;
+    SVelicine& najbolje;
+    CToler const& tol;
+
+    template <class Mapa> void Uzmi(SVelicine const& d, double xa, Mapa const& mapa) const
+    {
+        if (d.y > d.x || (prvaFaza && d.z > d.y)) return;
+        CToler const& poredjenje = prvaFaza ? CToler::gDefltTol : tol;
+        if (!Bolje(d, najbolje, poredjenje)) return;
+        CTransform C = mapa();
+        if (a > 0 && CToler::Manji(xa, 0, poredjenje)) DodajPoluokret(C);
+        T = C;
+        najbolje = d;
+    }
+
+    // Whether every candidate of an orthonormal frame is refused for certain: the coordinates
+    // along the axes bound those of the inverse, which then need not be taken.
+    bool SigurnoOdbijeni(CVektor const (&ose)[3], CTacka const& o, int broj) const
+    {
+        if (najbolje.z == kBezKandidata.z) return false;
+        auto skalarni = [](CVektor const& u, CVektor const& v)
+        { return u.GetX() * v.GetX() + u.GetY() * v.GetY() + u.GetZ() * v.GetZ(); };
+        for (int j = 0; j < 3; j++)
+            for (int k = j; k < 3; k++)
+                if (!(std::fabs(skalarni(ose[j], ose[k]) - (j == k ? 1.0 : 0.0)) <= 1e-14)) return false;
+        double lo[3] = {}, hi[3] = {},
+               R = std::max({std::fabs(o.GetX()), std::fabs(o.GetY()), std::fabs(o.GetZ())});
+        for (int i = 0; i < p.BrojCvorova(); i++)
+        {
+            CTacka const& c = p.GetCvor(i);
+            R = std::max({R, std::fabs(c.GetX()), std::fabs(c.GetY()), std::fabs(c.GetZ())});
+            const CVektor v = c - o;
+            for (int j = 0; j < 3; j++)
+            {
+                const double u = skalarni(ose[j], v);
+                if (i == 0 || u < lo[j]) lo[j] = u;
+                if (i == 0 || u > hi[j]) hi[j] = u;
+            }
+        }
+        // Far beyond the rounding of the inverse and of the coordinates under it.
+        const double m = 1e-10 * (1 + R);
+        if (!std::isfinite(m)) return false;
+        CToler const& poredjenje = CToler::gDefltTol;
+        // The predicates are monotone in their first argument.
+        auto neManji = [&](double lo, double b) { return !CToler::Manji(lo, b, poredjenje); };
+        auto neVeci = [&](double hi, double b) { return !CToler::Veci(hi, b, poredjenje); };
+        auto neJednaki = [&](double lo, double hi, double b)
+        { return CToler::Manji(hi, b, poredjenje) || CToler::Veci(lo, b, poredjenje); };
+        for (int k = 0; k < broj; k++)
+        {
+            int const(&osa)[3] = Raspored(k).osa;
+            double d0[3], d1[3];
+            for (int i = 0; i < 3; i++)
+            {
+                const double e = hi[osa[i]] - lo[osa[i]];
+                const SVelicine v = Velicine(std::max(e - m, 0.0), e + m, 0, tol);
+                d0[i] = v.x;
+                d1[i] = v.y;
+            }
+            const bool odbijen = d0[1] > d1[0] || d0[2] > d1[1] ||
+                                 (neManji(d0[2], najbolje.z) &&
+                                  (neJednaki(d0[2], d1[2], najbolje.z) ||
+                                   (neManji(d0[1], najbolje.y) &&
+                                    (neJednaki(d0[1], d1[1], najbolje.y) || neVeci(d1[0], najbolje.x)))));
+            if (!odbijen) return false;
+        }
+        return true;
+    }
+
+    // Each map takes the axes ose at o onto a triple at the origin (the identity for a
+    // degenerate frame). Without arcs the triples only reorder and negate the frame's
+    // coordinates, so one pass over the nodes gives the sizes under all of them exactly.
+    void Okvir(CVektor const (&ose)[3], CTacka const& o, int broj) const
+    {
+        if (prvaFaza && p.BrojLukova() == 0 && SigurnoOdbijeni(ose, o, broj)) return;
+        CMatrica inverz;
+        const bool okvir = CTransform::InverzSistema(ose, o, inverz);
+        auto naTrojku = [&](STrojka const& t)
+        {
+            CTransform C;
+            const CVektor cilj[3] = {t.prva, t.druga, t.prva * t.druga};
+            if (okvir) C.PrevediSistemUSistem(cilj, CTacka::origin, inverz);
+            return C;
+        };
+        if (p.BrojLukova() > 0)
+        {
+            for (int k = 0; k < broj; k++)
+            {
+                const CTransform C = naTrojku(kTrojke[k]);
+                const CPoliLinija3d kopija = Transformisana(p, C);
+                CGabarit const& g = kopija.GetGabarit();
+                Uzmi(Velicine(g.GetDeltaX(), g.GetDeltaY(), g.GetDeltaZ(), tol),
+                     a > 0 ? kopija.GetCvor(a).GetX() : 0.0, [&] { return C; });
+            }
+            return;
+        }
+        // The frame's coordinates; a zero in them may differ in sign from the maps' own.
+        if (!okvir) inverz.SetJed();
+        double lo[3] = {}, hi[3] = {}, ua[3] = {};
+        for (int i = 0; i < p.BrojCvorova(); i++)
+        {
+            AcGePoint3d c = p.GetCvor(i).GetAcGePoint();
+            c.transformBy(inverz.GetAcGeMatrix3d());
+            const double u[3] = {c.x, c.y, c.z};
+            for (int j = 0; j < 3; j++)
+            {
+                if (i == 0 || u[j] < lo[j]) lo[j] = u[j];
+                if (i == 0 || u[j] > hi[j]) hi[j] = u[j];
+                if (i == a) ua[j] = u[j];
+            }
+        }
+        for (int k = 0; k < broj; k++)
+        {
+            static const SRaspored kJednak = {{0, 1, 2}, {1, 1, 1}};
+            int const(&osa)[3] = (okvir ? Raspored(k) : kJednak).osa;
+            double const(&znak)[3] = (okvir ? Raspored(k) : kJednak).znak;
+            auto delta = [&](int i) { return hi[osa[i]] - lo[osa[i]]; };
+            Uzmi(Velicine(delta(0), delta(1), delta(2), tol), znak[0] * ua[osa[0]],
+                 [&] { return naTrojku(kTrojke[k]); });
+        }
+    }
+};
 } // namespace
 
 void CPoliLinija3d::GetTransformacijuUkanonskiPolozaj(CTransform& T, CToler const& tol,
@@ -105,7 +244,7 @@ void CPoliLinija3d::GetTransformacijuUkanonskiPolozaj(CTransform& T, CToler cons
         if (m_Cvorovi[k].IsNotEqual(m_Cvorovi[0], tol)) a = k;
 
     // Phase 1: frames along each segment onto the axis triples.
-    SVelicine najbolje = {0, 1e30, 1e30};
+    SVelicine najbolje = kBezKandidata;
     CDuz duz;
     CLuk luk;
     for (int e = 0; e < S; e++)
@@ -125,7 +264,7 @@ void CPoliLinija3d::GetTransformacijuUkanonskiPolozaj(CTransform& T, CToler cons
             Y = (Z * X).Normal(tol);
             return true;
         };
-        if (GetSegment(e, duz, luk, tol) == ASegment3d::SG_LUK3D)
+        if (m_IndeksiLukova[f] != -1 && GetSegment(e, duz, luk, tol) == ASegment3d::SG_LUK3D)
         {
             Z = luk.Normala(tol);
             Y = (Z * X).Normal(tol);
@@ -148,8 +287,8 @@ void CPoliLinija3d::GetTransformacijuUkanonskiPolozaj(CTransform& T, CToler cons
                 Y = -Y;
             }
         }
-        for (STrojka const& t : kTrojke)
-            Kandidat(*this, NaTrojku(X, Y, Z, m_Cvorovi[0], t), a, true, T, najbolje, tol);
+        const CVektor ose[3] = {X, Y, Z};
+        SKandidati{*this, a, true, T, najbolje, tol}.Okvir(ose, m_Cvorovi[0], 6);
     }
 
     // Flat along a world axis: phase 1 decides.
@@ -161,7 +300,8 @@ void CPoliLinija3d::GetTransformacijuUkanonskiPolozaj(CTransform& T, CToler cons
     if (T0)
     {
         T = *T0;
-        const SVelicine d = Velicine(Transformisana(*this, T), tol);
+        CGabarit const& gT = Transformisana(*this, T).GetGabarit();
+        const SVelicine d = Velicine(gT.GetDeltaX(), gT.GetDeltaY(), gT.GetDeltaZ(), tol);
         if (CToler::Veci(d.y, d.x, tol)) T.Rotiraj(CTacka::origin, CVektor::zVektor, -std::numbers::pi / 2);
         T.Transliraj(CTacka::origin - Transformisana(*this, T).GetCvor(0));
         const CPoliLinija3d kopija = Transformisana(*this, T);
@@ -200,15 +340,14 @@ void CPoliLinija3d::GetTransformacijuUkanonskiPolozaj(CTransform& T, CToler cons
         }
     }
     if (n.IsNull(tol)) return;
-    najbolje = {0, 1e30, 1e30};
+    najbolje = kBezKandidata;
     const CVektor Z = n.Normal(tol);
     for (int i = 0; i < S; i++)
     {
         const CVektor X = (m_Cvorovi[i + 1] - m_Cvorovi[i]).Normal(tol);
         if (!X.Ortogonalan(n, tol)) continue;
-        const CVektor Y = Z * X;
-        for (int k = 0; k < 2; k++)
-            Kandidat(*this, NaTrojku(X, Y, Z, m_Cvorovi[0], kTrojke[k]), a, false, T, najbolje, tol);
+        const CVektor ose[3] = {X, Z * X, Z};
+        SKandidati{*this, a, false, T, najbolje, tol}.Okvir(ose, m_Cvorovi[0], 2);
     }
 }
 

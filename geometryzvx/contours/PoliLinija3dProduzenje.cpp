@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -149,8 +150,10 @@ bool CPoliLinija3d::Skrati(bool izbaciSredinu, double param1, double param2, CTo
 int CPoliLinija3d::DajPodPoliLiniju3d(double duzinaOd, double duzinaDo, CPoliLinija3d& deo,
                                       CToler const& tol) const
 {
-    // Built aside: deo may be this polyline.
-    CPoliLinija3d rez;
+    // Built aside when deo is this polyline.
+    CPoliLinija3d zasebno;
+    if (&deo != this) deo = CPoliLinija3d();
+    CPoliLinija3d& rez = &deo == this ? zasebno : deo;
     const int rezultat = [&]
     {
         if (BrojSegmenata() == 0) return 1;
@@ -164,11 +167,13 @@ int CPoliLinija3d::DajPodPoliLiniju3d(double duzinaOd, double duzinaDo, CPoliLin
         GetTackuOdParam(a, L, i1, t1, tol);
         GetTackuOdParam(b, L, i2, t2, tol);
         CDuz duz;
-        CLuk luk;
+        std::optional<CLuk> luk; // made at the first arc
         for (int i = i1; i <= i2; i++)
         {
             const double g = i == i1 ? t1 : 0, h = i == i2 ? t2 : 1;
-            ASegment3d const& seg = Segment(i, duz, luk, tol);
+            if (!luk && GetTipSegmenta(i) == ASegment3d::SG_LUK3D) luk.emplace();
+            ASegment3d const& seg =
+                luk ? Segment(i, duz, *luk, tol) : (duz = CDuz(m_Cvorovi[i], m_Cvorovi[i + 1]));
             if (g == 0 && h == 1)
             {
                 rez.DodajSegment(seg, TPL_KRAJ, 0, tol);
@@ -181,12 +186,12 @@ int CPoliLinija3d::DajPodPoliLiniju3d(double duzinaOd, double duzinaDo, CPoliLin
                 continue;
             }
             int err = 1;
-            const CLuk komad(luk.Linear(g), luk.Linear((g + h) / 2), luk.Linear(h), err);
+            const CLuk komad(luk->Linear(g), luk->Linear((g + h) / 2), luk->Linear(h), err);
             if (err == 0 && !rez.DodajSegment(komad, TPL_KRAJ, 0, tol)) return 0;
         }
         return 1;
     }();
-    deo = rez;
+    if (&deo == this) deo = rez;
     return rezultat;
 }
 

@@ -11,6 +11,7 @@
 #include "geometryzvx/primitives/Vektor.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -30,13 +31,15 @@ void USistem(CTransform& T, CVektor const& X, CVektor const& Y, CVektor const& Z
     T.PrevediSistemUSistem(kSvet, CTacka::origin, ose, o);
 }
 
-// The z axis of the system T maps into, in world coordinates.
-CVektor NormalaSistema(CTransform const& T)
+// The z axis of the system T maps into, in world coordinates; inverzna, when given, gets T's
+// inverse.
+CVektor NormalaSistema(CTransform const& T, CTransform* inverzna = nullptr)
 {
-    CTransform inverzna(T);
-    inverzna.InvertujTransformaciju();
+    CTransform inv(T);
+    inv.InvertujTransformaciju();
     CVektor z = CVektor::zVektor;
-    z.Transformisi(inverzna);
+    z.Transformisi(inv);
+    if (inverzna) *inverzna = inv;
     return z;
 }
 } // namespace
@@ -110,9 +113,15 @@ int CPoliLinija3d::Uporedive(CPoliLinija3d const& p, CToler const&) const
 
 double CPoliLinija3d::Duzina() const
 {
+    double L = 0;
+    if (BrojLukova() == 0)
+    {
+        for (int i = 0; i < BrojSegmenata(); i++)
+            L += CTacka::OdstojanjeTacaka(m_Cvorovi[i], m_Cvorovi[i + 1]);
+        return L;
+    }
     CDuz duz;
     CLuk luk;
-    double L = 0;
     for (int i = 0; i < BrojSegmenata(); i++)
         L += Segment(i, duz, luk, CToler::gDefltTol).Duzina();
     return L;
@@ -197,10 +206,9 @@ int CPoliLinija3d::Ravanska(CTransform& T, CToler const& tol) const
         USistem(T, X, Y, (X * Y).Normal(tol), m_Cvorovi[0]);
     }
     // A plane parallel to XY keeps x and y.
-    if (NormalaSistema(T).Kolinearan(CVektor::zVektor, tol))
+    CTransform inverzna;
+    if (NormalaSistema(T, &inverzna).Kolinearan(CVektor::zVektor, tol))
     {
-        CTransform inverzna(T);
-        inverzna.InvertujTransformaciju();
         const double z = inverzna.GetKoef(2, 3);
         T.SetJed();
         T.SetKoef(2, 3, -z);
@@ -374,11 +382,13 @@ CTacka const CPoliLinija3d::GetTackuOdParam(double t, double duzina, int& segmen
     }
     const double cilj = t * L;
     CDuz duz;
-    CLuk luk;
+    std::optional<CLuk> luk; // made at the first arc
     double pre = 0;
     for (int i = 0; i < S; i++)
     {
-        ASegment3d const& seg = Segment(i, duz, luk, CToler::gDefltTol);
+        if (!luk && GetTipSegmenta(i) == ASegment3d::SG_LUK3D) luk.emplace();
+        ASegment3d const& seg =
+            luk ? Segment(i, duz, *luk, CToler::gDefltTol) : (duz = CDuz(m_Cvorovi[i], m_Cvorovi[i + 1]));
         const double d = seg.Duzina();
         if (pre + d >= cilj)
         {

@@ -105,12 +105,26 @@ void CTransform::DodajTransform(CTransform const& t)
 bool CTransform::PrevediSistemUSistem(CVektor const* const ose1, CTacka o1, CVektor const* const ose2,
                                       CTacka o2)
 {
-    // Both systems are checked before either is applied, so a refusal changes nothing.
-    const CMatrica s2 = MatricaSistema(ose2, o2), s1 = MatricaSistema(ose1, o1);
-    if (Degenerisana(s2) || Degenerisana(s1)) return false;
-    Dodaj(s2.GetAcGeMatrix3d().inverse());
+    CMatrica inverz2;
+    return InverzSistema(ose2, o2, inverz2) && PrevediSistemUSistem(ose1, o1, inverz2);
+}
+
+bool CTransform::PrevediSistemUSistem(CVektor const* const ose1, CTacka o1, CMatrica const& inverz2)
+{
+    // System 1 is checked before either is applied, so a refusal changes nothing.
+    const CMatrica s1 = MatricaSistema(ose1, o1);
+    if (Degenerisana(s1)) return false;
+    Dodaj(inverz2.GetAcGeMatrix3d());
     Dodaj(s1.GetAcGeMatrix3d());
     return !Degenerisana(m_Matrica);
+}
+
+bool CTransform::InverzSistema(CVektor const* const ose, CTacka const& o, CMatrica& inverz)
+{
+    const CMatrica s = MatricaSistema(ose, o);
+    if (Degenerisana(s)) return false;
+    inverz = CMatrica(s.GetAcGeMatrix3d().inverse());
+    return true;
 }
 
 bool CTransform::DodajKonverzijuBazeUBazu(CVektor const* const ose1, CTacka o1, CVektor const* const ose2,

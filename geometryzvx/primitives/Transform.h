@@ -54,6 +54,10 @@ public:
     // coordinates c in system 1. False when system 2 is degenerate (unchanged), when system 1
     // is (system 2 already taken out) or when the result is.
     bool PrevediSistemUSistem(CVektor const* const ose1, CTacka o1, CVektor const* const ose2, CTacka o2);
+    // The same with system 2 given by its inverse matrix, for many maps out of one system.
+    bool PrevediSistemUSistem(CVektor const* const ose1, CTacka o1, CMatrica const& inverz2);
+    // The inverse of the system's matrix; false for a degenerate system.
+    static bool InverzSistema(CVektor const* const ose, CTacka const& o, CMatrica& inverz);
     // Adds the change of coordinates from system 1 to system 2; false as above, system 1
     // tested first.
     bool DodajKonverzijuBazeUBazu(CVektor const* const ose1, CTacka o1, CVektor const* const ose2, CTacka o2);
