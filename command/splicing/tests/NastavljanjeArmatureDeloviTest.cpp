@@ -384,3 +384,45 @@ TEST_F(NastavljanjeArmatureDeloviTest, AHookOfASeriesTurnsBothEndsOfAStraightBar
     }
 }
 } // namespace NastavljanjeArmatureDeloviTests
+
+namespace NastavljanjeArmatureDeloviTests
+{
+// A bent first piece whose symbol turns away from the template's by more than 2 degrees has the
+// canonical z of its series turned over; one that follows the template keeps it.
+TEST_F(NastavljanjeArmatureDeloviTest, AFirstPieceTurningAwayFromTheTemplateTurnsItsSymbolOver)
+{
+    const CId sablonPoz =
+        Pozicija(Poli({CTacka(0, 0, 0), CTacka(0, 5, 0), CTacka(30, 5, 0), CTacka(30, 10, 0)}), 1);
+    const CId sablon = Serija(sablonPoz, 30, 100, 10);
+    const struct
+    {
+        CPoliLinija3d komad;
+        int obrnut;
+    } slucajevi[] = {
+        {Poli({CTacka(0, 0, 0), CTacka(0, 5, 0), CTacka(20, 5, 0)}), 0},
+        {Poli({CTacka(0, 0, 0), CTacka(0, -5, 0), CTacka(20, -5, 0)}), 0},
+        // The cut leaves the first leg the longer: in its own canonical placement the piece lies
+        // across the template's.
+        {Poli({CTacka(0, 0, 0), CTacka(0, 5, 0), CTacka(2, 5, 0)}), 1},
+        {Poli({CTacka(0, 0, 0), CTacka(0, 5, 0), CTacka(30, 5, 0), CTacka(30, 10, 0)}), 0},
+    };
+    for (const auto& s : slucajevi)
+    {
+        CBaseManager mgr;
+        auto* t = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(sablon));
+        ASSERT_EQ(0, t->GetObrnutoKanonskoZ());
+        CKonstSerijaUosnovi* serija = nullptr;
+        CPozicijaSipke* pozicija = nullptr;
+        CId poz, idSerije;
+        int pomeren = 1;
+        N::NapraviSerijuIpoziciju2(t, t->GetLinijaSerije(), 0.5, 0.5, 0.5, s.komad, pomeren, m_idOplata, 0,
+                                   etkSlobodan, etkSlobodan, L"B500B", L"12", poz, idSerije, 1.0, &serija,
+                                   &pozicija, 1, 0, -1, 0);
+        mgr.closeent(t);
+        std::unique_ptr<CKonstSerijaUosnovi> vlasnikSerije(serija);
+        std::unique_ptr<CPozicijaSipke> vlasnikPozicije(pozicija);
+        ASSERT_TRUE(serija && pozicija);
+        EXPECT_EQ(s.obrnut, serija->GetObrnutoKanonskoZ());
+    }
+}
+} // namespace NastavljanjeArmatureDeloviTests
