@@ -113,6 +113,7 @@ CKonstSerijaUosnovi* NovaSerija(const CKonstSerijaUosnovi* sablon, const CLinija
     if (sablon)
     {
         s->PrekopirajParametre(sablon);
+        s->SetPunPrikaz(sablon->GetPunPrikaz());
         s->SetSpecifikacija(sablon->GetSpecifikacija());
         s->SetObostrano(sablon->GetObostrano());
         s->SetKomentar(sablon->GetKomentar());
