@@ -68,14 +68,14 @@ protected:
         mgr.closeobj(p);
     }
     // The template: a 500 long series of bars 40 long along x, its line crossed at the middle.
-    CId Sablon(CId& poz)
+    CId Sablon(CId& poz, double ls = 0.5)
     {
         poz = Pozicija(Poli({CTacka(0, 0, 0), CTacka(40, 0, 0)}), 1);
         const CId s = Serija(poz, 40, 500, 10);
         CBaseManager mgr;
         auto* serija = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentW(s));
         CLinijaSerije l = serija->GetLinijaSerije();
-        l.SetParamPresekaLS(0.5);
+        l.SetParamPresekaLS(ls);
         serija->SetLinijaSerije(l);
         serija->PostaviTipPokazivaca(1, 5);
         serija->PostaviTipPokazivaca(2, 5);
@@ -243,21 +243,23 @@ TEST_F(NastavljanjeArmatureDeloviTest, TheSpliceEndOfASeriesPieceTakesTheHookOfT
 
 TEST_F(NastavljanjeArmatureDeloviTest, TheMiddleRepresentativeMovesOnceAmongTheCallsSharingTheFlag)
 {
-    CId sablonPoz;
-    const CId sablon = Sablon(sablonPoz);
+    // Before the crossing first, after it when that leaves the line.
     const struct
     {
-        double sirina, ls;
-    } slucajevi[] = {{100, 0.38}, {0, 0.375}};
+        double ls, sirina, pomeren;
+    } slucajevi[] = {{0.5, 100, 0.38}, {0.5, 0, 0.375}, {0.1, 100, 0.22}, {0.12, 100, 0.24}};
     for (const auto& s : slucajevi)
     {
+        SCOPED_TRACE(testing::Message() << s.ls << " " << s.sirina);
+        CId sablonPoz;
+        const CId sablon = Sablon(sablonPoz, s.ls);
         int pomeren = 0;
         CId poz, prva, druga;
         Napravi(sablon, s.sirina, pomeren, poz, prva);
         EXPECT_EQ(1, pomeren);
-        EXPECT_NEAR(s.ls, ParametarLS(prva), 1e-9);
+        EXPECT_NEAR(s.pomeren, ParametarLS(prva), 1e-9);
         Napravi(sablon, s.sirina, pomeren, poz, druga);
-        EXPECT_NEAR(0.5, ParametarLS(druga), 1e-9);
+        EXPECT_NEAR(s.ls, ParametarLS(druga), 1e-9);
     }
 }
 
