@@ -31,8 +31,9 @@ struct SIzvadjeni : AcDbDatabaseReactor
 
 std::map<const AcDbDatabase*, std::unique_ptr<SIzvadjeni>>& Crtezi()
 {
-    static std::map<const AcDbDatabase*, std::unique_ptr<SIzvadjeni>> crtezi;
-    return crtezi;
+    // Kept to the end of the process: drawings may say goodbye after the statics are gone.
+    static auto* crtezi = new std::map<const AcDbDatabase*, std::unique_ptr<SIzvadjeni>>;
+    return *crtezi;
 }
 
 void SIzvadjeni::goodbye(const AcDbDatabase* db)
