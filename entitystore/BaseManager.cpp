@@ -1,9 +1,14 @@
 #include "entitystore/BaseManager.h"
+#include "entitystore/ArxSadrzalac.h"
+#include "entitystore/BaseManagerIzvadjeni.h"
 #include "host/DbDatabase.h"
 #include "host/HostAppServices.h"
 #include "os/CodePage.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
 
 namespace
 {
@@ -12,17 +17,123 @@ std::vector<CId>& Log()
     static std::vector<CId> log;
     return log;
 }
+
+// The managers alive on a drawing and what they took out of lists; it goes with the drawing.
+struct SIzvadjeni : AcDbDatabaseReactor
+{
+    int zivih = 0;
+    bool cisti = false;
+    std::vector<CId> izvadjeni;
+    std::map<CId, std::vector<CId>> vlasnici;
+    std::set<CId> pocisceni;
+    void goodbye(const AcDbDatabase* db) override;
+};
+
+std::map<const AcDbDatabase*, std::unique_ptr<SIzvadjeni>>& Crtezi()
+{
+    // Kept to the end of the process: drawings may say goodbye after the statics are gone.
+    static auto* crtezi = new std::map<const AcDbDatabase*, std::unique_ptr<SIzvadjeni>>;
+    return *crtezi;
+}
+
+void SIzvadjeni::goodbye(const AcDbDatabase* db)
+{
+    Crtezi().erase(db);
+}
+
+SIzvadjeni* Izvadjeni(AcDbDatabase* db, bool napravi)
+{
+    if (!db) return nullptr;
+    auto it = Crtezi().find(db);
+    if (it != Crtezi().end()) return it->second.get();
+    if (!napravi) return nullptr;
+    auto* s = new SIzvadjeni;
+    Crtezi()[db].reset(s);
+    db->addReactor(s);
+    return s;
+}
+
+bool Navodi(const CId& vlasnik, const CId& id)
+{
+    auto* s = dynamic_cast<AArxSadrzalac*>(vlasnik.GetObjectId().object());
+    if (!s || vlasnik.GetObjectId().isErased()) return false;
+    for (int k = 0; k < s->CountObjectArrays(); ++k)
+        if (std::unique_ptr<AObjectIdArray> a(s->ObjectArrayR(k)); a)
+            for (int i = 0; i < a->BrojElemenata(); ++i)
+                if (a->DajId(i) == id) return true;
+    for (int k = 0; k < s->CountEntityArrays(); ++k)
+        if (std::unique_ptr<AEntityIdArray> a(s->EntityArrayR(k)); a)
+            for (int i = 0; i < a->BrojElemenata(); ++i)
+                if (a->DajId(i) == id) return true;
+    return false;
+}
+
+CId Roditelj(const AcDbObject* o)
+{
+    if (auto* obj = dynamic_cast<const S4Object*>(o)) return obj->GetParent();
+    if (auto* ent = dynamic_cast<const S4Entity*>(o)) return ent->GetParent();
+    return CId();
+}
+
+// Erases what no owner lists any more; an erase that takes more out is seen to in turn.
+void Pocisti(SIzvadjeni& s)
+{
+    if (s.cisti) return;
+    s.cisti = true;
+    while (!s.izvadjeni.empty())
+    {
+        std::vector<CId> ids;
+        ids.swap(s.izvadjeni);
+        std::map<CId, std::vector<CId>> vlasnici;
+        vlasnici.swap(s.vlasnici);
+        std::set<CId> vidjeni;
+        for (const CId& id : ids)
+        {
+            if (!vidjeni.insert(id).second) continue;
+            AcDbObject* o = id.GetObjectId().object();
+            if (!o || o->isErased() || Navodi(Roditelj(o), id)) continue;
+            const std::vector<CId>& novi = vlasnici[id];
+            if (std::any_of(novi.begin(), novi.end(), [&](const CId& v) { return Navodi(v, id); })) continue;
+            AcDbObject* otvoren = nullptr;
+            if (acdbOpenObject(otvoren, id.GetObjectId(), AcDb::kForWrite) != Acad::eOk) continue;
+            if (otvoren->erase() == Acad::eOk) s.pocisceni.insert(id);
+            otvoren->close();
+        }
+    }
+    s.vlasnici.clear();
+    s.cisti = false;
+}
 } // namespace
+
+void BaseManagerIzvadjeni::Izvadjen(const CId& id)
+{
+    if (SIzvadjeni* s = Izvadjeni(id.GetObjectId().database(), true)) s->izvadjeni.push_back(id);
+}
+
+void BaseManagerIzvadjeni::Dodat(const CId& id, const CId& vlasnik)
+{
+    SIzvadjeni* s = Izvadjeni(id.GetObjectId().database(), false);
+    if (s && s->zivih > 0) s->vlasnici[id].push_back(vlasnik);
+}
+
+bool BaseManagerIzvadjeni::Pociscen(const CId& id)
+{
+    SIzvadjeni* s = Izvadjeni(id.GetObjectId().database(), false);
+    return s && id.GetObjectId().isErased() && s->pocisceni.count(id);
+}
 
 CBaseManager::CBaseManager(AcDbDatabase* db, ETransactionLevel level)
     : m_pDb(db ? db : acdbHostApplicationServices()->workingDatabase()), m_eLevel(level)
 {
     if (m_pDb && level == etlLevel3) m_nMark = m_pDb->beginUndoMark();
+    if (SIzvadjeni* s = Izvadjeni(m_pDb, true)) s->zivih++;
 }
 
 CBaseManager::~CBaseManager()
 {
     commit(true);
+    SIzvadjeni* s = Izvadjeni(m_pDb, false);
+    if (s && --s->zivih == 0) Pocisti(*s);
 }
 
 AcDbObject* CBaseManager::Open(const CId& id, AcDb::OpenMode mode)
@@ -96,7 +207,8 @@ void CBaseManager::closeent(const S4Entity* entity)
 bool CBaseManager::removeobj(const CId& id)
 {
     S4Object* object = getobjW(id);
-    bool erased = object && object->erase() == Acad::eOk;
+    if (!object) return BaseManagerIzvadjeni::Pociscen(id);
+    bool erased = object->erase() == Acad::eOk;
     closeobj(object);
     return erased;
 }
@@ -104,7 +216,8 @@ bool CBaseManager::removeobj(const CId& id)
 bool CBaseManager::removeent(const CId& id)
 {
     S4Entity* entity = getentW(id);
-    bool erased = entity && entity->erase() == Acad::eOk;
+    if (!entity) return BaseManagerIzvadjeni::Pociscen(id);
+    bool erased = entity->erase() == Acad::eOk;
     closeent(entity);
     return erased;
 }

@@ -1,11 +1,21 @@
 #include "entitystore/BaseManager.h"
+#include "entitystore/BaseManagerIzvadjeni.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/Serija.h"
+#include "entitystore/Sipka.h"
 #include "entitystore/EntityIdArray.h"
 #include "entitystore/ObjectIdArray.h"
 #include "host/DbDatabase.h"
 
+// Positions, series and bars taken out stay readable until the managers end.
 bool AIdArray::UkloniId(const CId& id, CBaseManager&)
 {
-    return IzbaciId(id);
+    if (!IzbaciId(id)) return false;
+    const AcDbObject* o = id.GetObjectId().object();
+    if (dynamic_cast<const APozicijaSipke*>(o) || dynamic_cast<const ASipka*>(o) ||
+        dynamic_cast<const ASerija*>(o))
+        BaseManagerIzvadjeni::Izvadjen(id);
+    return true;
 }
 
 void AIdArray::UkloniSve()
@@ -31,8 +41,11 @@ bool AIdArray::MozeDaPrimi(const AcDbObject* objekat) const
 bool AObjectIdArray::DodajId(const CId& id, CBaseManager&)
 {
     AcDbObject* objekat = id.GetObjectId().object();
-    return dynamic_cast<S4Object*>(objekat) && !objekat->isErased() && MozeDaPrimi(objekat) &&
-           m_pLista->Dodaj(id);
+    if (!dynamic_cast<S4Object*>(objekat) || objekat->isErased() || !MozeDaPrimi(objekat) ||
+        !m_pLista->Dodaj(id))
+        return false;
+    BaseManagerIzvadjeni::Dodat(id, m_pVlasnik->objectId());
+    return true;
 }
 
 CId AObjectIdArray::DodajNovi(S4Object* objekat, CBaseManager&)
@@ -66,7 +79,9 @@ bool AEntityIdArray::DodajId(const CId& id, CBaseManager& manager)
         otvoren->SetParent(m_pVlasnik->objectId());
         manager.closeent(otvoren);
     }
-    return Promenjena(m_pLista->Dodaj(id));
+    if (!Promenjena(m_pLista->Dodaj(id))) return false;
+    BaseManagerIzvadjeni::Dodat(id, m_pVlasnik->objectId());
+    return true;
 }
 
 CId AEntityIdArray::DodajNovi(S4Entity* entitet, CBaseManager& manager, int)

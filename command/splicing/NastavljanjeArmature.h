@@ -4,12 +4,18 @@
 
 #include "command/CommandApi.h"
 #include "classlib/CArray.h"
+#include "classlib/CString.h"
 #include "coresvc/OCArray.h"
 #include "entitystore/Id.h"
 #include "entitystore/PozicijaSipke.h"
 
 class CComboBox;
+class CKonstSerijaUosnovi;
+class CLinijaSerije;
+class CPoliLinija3d;
+class CPozicijaSipke;
 class CToler;
+class CVektor;
 
 class COMMAND_API CNastavljanjeArmature
 {
@@ -30,6 +36,46 @@ public:
     // poruka the message says so).
     static void NastavljanjeCelePozicije(double t, CId idPozicije, double preklop, CId* const par,
                                          int poruka);
+
+    // A drawn bar of the piece (pointer 0 at an end with an end kind; at the splice end the given
+    // pointer, else 2 beside a slanted pointer, else 1), placed by the inverse of the piece's
+    // canonical transform scaled by razmera; the formwork becomes the current one. A null
+    // idPozicije makes a position of the canonical piece under the formwork's first free number
+    // and writes its id; nothing is made when the formwork has no free number.
+    static void MaterijalizujSipkuIpoziciju(CPoliLinija3d& poli, int prvi, double razmera, CId& idSipke,
+                                            const CId& idOplate, int uzengija, ETipKuke t1, ETipKuke t2,
+                                            const CString& celik, const CString& oblArm, ETipPokazivaca p1,
+                                            ETipPokazivaca p2, const CString& komentar, int kolicina,
+                                            int obostrano, int specifikacija, int saDebljinom, int zaobljen,
+                                            int sopstvenaBoja, int boja, CId& idPozicije);
+    // A constant series in plan of the piece of a series, with the template's display and
+    // schedule data, in idPozicije (a new position of the canonical piece when null: the splice
+    // end takes the hook of the cut bar). While pomeren is 0 the middle representative may move
+    // along the line by 0.6 of the piece's width (an eighth of the line without one), setting
+    // pomeren. Nothing is made when a needed position has no free number.
+    static void NapraviSerijuIpoziciju(const CKonstSerijaUosnovi* sablon, const CLinijaSerije& linija,
+                                       double poc, double sred, double kraj, CPoliLinija3d& poli, int prvi,
+                                       double sirina, int& pomeren, const CId& idOplate, int uzengija,
+                                       ETipKuke t1, ETipKuke t2, const CString& celik, const CString& oblArm,
+                                       CId& idPozicije, CId& idSerije, int tekuca);
+    // The same for the pieces of a series cut into several: the piece as it is, the end kinds as
+    // passed, the line turned when a first or last piece runs against the template, the step
+    // 0.125 x faktor. With outSerija (and outPozicija) nothing enters the drawing: the new
+    // series and position are the caller's.
+    static void NapraviSerijuIpoziciju2(const CKonstSerijaUosnovi* sablon, const CLinijaSerije& linija,
+                                        double poc, double sred, double kraj, const CPoliLinija3d& poli,
+                                        int& pomeren, const CId& idOplate, int uzengija, ETipKuke t1,
+                                        ETipKuke t2, const CString& celik, const CString& oblArm,
+                                        CId& idPozicije, CId& idSerije, double faktor,
+                                        CKonstSerijaUosnovi** outSerija, CPozicijaSipke** outPozicija,
+                                        int prvi, int poslednji, int indeksSegmenta, int lucni);
+    // Turns the hook at end 1 (kraj1) or end 2 of the bar's position to the side of smer: the
+    // kind after the change, the kind as it was when it points that way already, 0 for an end
+    // without a hook.
+    static ETipKuke PrilagodiKukuSipke(const CVektor& smer, const CId& idSipke, int kraj1);
+    // The same for a constant series in plan (smer in the frame of its bar symbols); a straight
+    // bar takes the new kind at both ends. 0 unless the hook was turned.
+    static ETipKuke PrilagodiKukuKSO(const CVektor& smer, const CId& idSerije, int kraj1);
 
     // Refills the combo box and the list with the modes that the flags allow, in mode order
     // (-1 first, 9 last), and selects the line of the mode (of 9 for -1 with bezVarPozIzbor);

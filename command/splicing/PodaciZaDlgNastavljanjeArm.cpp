@@ -12,10 +12,117 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Transform.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 int (*CPodaciZaDlgNastavljanjeArm::m_gfnPocniDlgPodaciPlanaSecenja)() = nullptr;
+
+CPodrazumevaniPodaciZaDlgNastavljanjeArm gDefaultNastavljanjeArm;
+
+CPodaciZaDlgNastavljanjeArm::CPodaciZaDlgNastavljanjeArm()
+{
+    m_razlomci.Add(4);
+    m_razlomci.Add(3);
+}
+
+int CPodaciZaDlgNastavljanjeArm::NagjiIndeksSegmentaZaRepr(const CVektor& smer, const CGeometrijaSipke& deo,
+                                                           const CTransform& T, int& obrnut,
+                                                           const CToler& tol)
+{
+    obrnut = 0;
+    CVektor x = CVektor::xVektor;
+    x.Transformisi(T);
+    if (x.Kolinearan(smer, tol))
+    {
+        obrnut = CVektor::SkalarniProizvod(x, smer) < 0 ? 1 : 0;
+        return -1;
+    }
+    const CPoliLinija3d& poli = deo.GetPoliLinija3d();
+    for (int i = 0; i < poli.BrojSegmenata(); i++)
+    {
+        CVektor v(poli.GetCvor(i), poli.GetCvor(i + 1));
+        v.Transformisi(T);
+        if (v.Kolinearan(smer, tol)) return i;
+    }
+    return -2;
+}
+
+int CPodaciZaDlgNastavljanjeArm::ImaPromeneUglaKanonskogaPolozaja(int glavna) const
+{
+    CBaseManager mgr(nullptr, etlLevel1);
+    auto* poz = dynamic_cast<APozicijaSipke*>(mgr.getobjR(m_idPozicije));
+    if (!poz)
+    {
+        mgr.closeobj(poz);
+        return 0;
+    }
+    const CPoliLinija3d poli = poz->GetGeometrijuSipke().GetPoliLinija3d();
+    mgr.closeobj(poz);
+    CTransform K;
+    poli.GetTransformacijuUkanonskiPolozaj(K, CToler::gDefltTol, nullptr);
+    K.InvertujTransformaciju();
+    CVektor x = CVektor::xVektor;
+    x.Transformisi(K);
+    const OCArray<CGeometrijaSipke>& geom = glavna ? m_geomDelova : m_geomDelova2;
+    const OCArray<CTransform>& tr = glavna ? m_trDelova : m_trDelova2;
+    for (int i = 0; i < tr.GetSize() && i < geom.GetSize(); i++)
+    {
+        int obrnut = 0;
+        if (NagjiIndeksSegmentaZaRepr(x, geom[i], tr[i], obrnut, CToler::gDefltTol) == -2) return 1;
+    }
+    return 0;
+}
+
+int CPodaciZaDlgNastavljanjeArm::JeLiGlavniSegmentLucni() const
+{
+    CBaseManager mgr(nullptr, etlLevel1);
+    auto* poz = dynamic_cast<APozicijaSipke*>(mgr.getobjR(m_idPozicije));
+    int lucni = 0;
+    if (poz && poz->GetGeometrijuSipke().GetTip() == tgsPoli)
+    {
+        const CGeometrijaSipke& g = poz->GetGeometrijuSipke();
+        const int i = g.PogodnaZaNastavljanje(1, 0);
+        lucni = i >= 0 && g.GetPoliLinija3d().GetTipSegmenta(i) == ASegment3d::SG_LUK3D ? 1 : 0;
+    }
+    mgr.closeobj(poz);
+    return lucni;
+}
+
+namespace
+{
+// The turn from segment i-1 to segment i: the cross product of their unit directions.
+CVektor Skretanje(const CPoliLinija3d& p, int i)
+{
+    CVektor a(p.GetCvor(i - 1), p.GetCvor(i)), b(p.GetCvor(i), p.GetCvor(i + 1));
+    a.Normalizuj(CToler::gDefltTol);
+    b.Normalizuj(CToler::gDefltTol);
+    return a * b;
+}
+} // namespace
+
+int CPodaciZaDlgNastavljanjeArm::JesuLiIstogaUsmerenja(const CPoliLinija3d& a0, const CPoliLinija3d& b0,
+                                                       int odPocetka, int kanonski)
+{
+    CPoliLinija3d a(a0), b(b0);
+    if (kanonski)
+        for (CPoliLinija3d* p : {&a, &b})
+        {
+            CTransform K;
+            p->GetTransformacijuUkanonskiPolozaj(K, CToler::gDefltTol, nullptr);
+            p->Transformisi(K);
+        }
+    const int na = a.BrojSegmenata(), nb = b.BrojSegmenata(), n = std::min(na, nb);
+    for (int k = 0; k + 1 < n; k++)
+    {
+        const int ia = odPocetka ? k + 1 : na - 1 - k, ib = odPocetka ? k + 1 : nb - 1 - k;
+        const CVektor ua = Skretanje(a, ia), ub = Skretanje(b, ib);
+        if (!ua.IsNull(CToler::gDefltTol) && !ub.IsNull(CToler::gDefltTol) &&
+            CVektor::SkalarniProizvod(ua, ub) < 0)
+            return 0;
+    }
+    return 1;
+}
 
 namespace
 {

@@ -5,17 +5,25 @@
 
 #include "command/CommandApi.h"
 #include "classlib/CArray.h"
+#include "classlib/CString.h"
 #include "coresvc/OCArray.h"
 #include "entitystore/Id.h"
 #include "entitystore/PodaciZaPotrebnuKonstSeriju.h"
 #include "entitystore/PodaciZaPotrebnuPromSeriju.h"
+#include "entitystore/PozicijaSipke.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
+#include "geometryzvx/primitives/Transform.h"
 
+class CPoliLinija3d;
 class CToler;
-class CTransform;
+class CVektor;
 
 class COMMAND_API CPodaciZaDlgNastavljanjeArm
 {
 public:
+    // Mode 0, one part of length 1.0, the whole position offered, fractions 1/4 and 1/3.
+    CPodaciZaDlgNastavljanjeArm();
+
     // Opens the cutting-plan data dialog and returns the button pressed (2: cancel); null
     // until a module installs it.
     static int (*m_gfnPocniDlgPodaciPlanaSecenja)();
@@ -57,9 +65,81 @@ public:
                           CArray<CTransform, const CTransform&> const& transformacije, CTransform const& T,
                           int globalniPrikaz, int tekucaOplata) const;
 
+    // 1 when some part of the variant (main when glavna) has no segment along the canonical x
+    // direction of the position's bar.
+    int ImaPromeneUglaKanonskogaPolozaja(int glavna) const;
+    // 1 when the position's bar is a polyline whose segment chosen for splicing is an arc.
+    int JeLiGlavniSegmentLucni() const;
+    // The segment of the part that represents the direction: -1 when the part's x runs along
+    // it (obrnut 1 when against it), the segment index when a segment does, -2 otherwise.
+    static int NagjiIndeksSegmentaZaRepr(const CVektor& smer, const CGeometrijaSipke& deo,
+                                         const CTransform& T, int& obrnut, const CToler& tol);
+    // 0 when the two polylines turn opposite ways at some pair of corners, compared from the
+    // start (odPocetka) or from the end, each in its canonical position when kanonski.
+    static int JesuLiIstogaUsmerenja(const CPoliLinija3d& a, const CPoliLinija3d& b, int odPocetka,
+                                     int kanonski);
+
+    CId m_idEntiteta;
+    CId m_idPozicije;
+    CTransform m_trSipke;
+    CString m_strCelik;
+    CString m_strOblArm;
+    int m_nBrojPozicije = -1;
+    int m_nBrojKomada = -1;
+    int m_bUzengija = 0;
+    int m_nRezerva = 0;
+    CGeometrijaSipke m_geomSipke;
+    double m_dDuzinaSipke = 0;
+    int m_nRezerva2 = 0;
+    int m_tipKukePocetka = 0;
+    int m_tipKukeKraja = 0;
+    int m_tipPokazivacaPocetka = 0;
+    int m_tipPokazivacaKraja = 0;
+    double m_dRezerva = 0.2;
+    double m_dDuzinaPreklopa = 0;
+    int m_nBrojDelova = 1;
+    double m_dDuzinaDela = 1.0;
+    double m_dUmanjenjePreklopa = 0;
+    int m_bCelaPozicija = 1;
+    int m_bCelaPozicijaObavezna = 0;
+    // Main variant, one entry a part: geometry in its own frame, transform into the position's
+    // frame, end kinds, the first segment of the bar in it.
+    OCArray<CGeometrijaSipke> m_geomDelova;
+    OCArray<CTransform> m_trDelova;
+    OCArray<ETipKuke> m_kukePocetka;
+    OCArray<ETipKuke> m_kukeKraja;
+    CArray<int> m_prviSegmentDelova;
+    // Second variant of the staggered modes.
+    OCArray<CGeometrijaSipke> m_geomDelova2;
+    OCArray<CTransform> m_trDelova2;
+    OCArray<ETipKuke> m_kukePocetka2;
+    OCArray<ETipKuke> m_kukeKraja2;
+    CArray<int> m_prviSegmentDelova2;
+    int m_tipPokazivacaNastavka = 0;
+    int m_tipKukeNastavka = 0;
+    int m_eNacinNastavljanja = 0;
+    int m_bAuto = 0;
+    CArray<int> m_razlomci;
+    double m_dNabavnaDuzina = 0;
     OCArray<CPodaciZaPotrebnuKonstSeriju> m_potrebneKonstSerije;
     OCArray<CPodaciZaPotrebnuPromSeriju> m_potrebnePromSerije;
     OCArray<CPodaciZaPotrebnuKonstSeriju> m_potrebneKonstSerije2;
-    int m_tipKukeNastavka = 0;
-    int m_tipPokazivacaNastavka = 0;
 };
+
+// The splicing dialog's last choices (lengths in metres), kept in memory for the process.
+class COMMAND_API CPodrazumevaniPodaciZaDlgNastavljanjeArm
+{
+public:
+    int m_nNacinPreklopa = 0;
+    CString m_strTipSidrenja;
+    double m_dDuzinaDela = 0.1;
+    int m_nN = 40;
+    int m_bPrekoN = 0;
+    double m_dDuzinaPreklopa = 0;
+    int m_bCelaPozicija = 1;
+    int m_eNacinNastavljanja = 0;
+    double m_dUmanjenjePreklopa = 0;
+    int m_nRezerva = 1;
+};
+
+COMMAND_API extern CPodrazumevaniPodaciZaDlgNastavljanjeArm gDefaultNastavljanjeArm;

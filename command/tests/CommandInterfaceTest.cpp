@@ -109,6 +109,10 @@ TEST(CommandInterfaceTest, SetupRegistersTheCommandTableInOrder)
 TEST(CommandInterfaceTest, OneDocumentReactorForAllDrawingsRemovedAtCleanup)
 {
     CScratchFolder folder;
+    // A drawing of its own: the tooltip monitors go with it, not into the tests that follow.
+    AcDbDatabase db;
+    AcDbDatabase* radni = acdbHostApplicationServices()->workingDatabase();
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
     TvDllInterface* module = TvGetDllInterface();
     const size_t before = acDocManager->reactors().size();
     for (int drawing = 0; drawing < 3; ++drawing)
@@ -119,6 +123,7 @@ TEST(CommandInterfaceTest, OneDocumentReactorForAllDrawingsRemovedAtCleanup)
     // Nothing left to remove.
     module->Cleanup(nullptr);
     EXPECT_EQ(before, acDocManager->reactors().size());
+    acdbHostApplicationServices()->setWorkingDatabase(radni);
 }
 
 TEST(CommandInterfaceTest, EachDrawingHasATooltipMonitorAsLongAsItsDatabase)
