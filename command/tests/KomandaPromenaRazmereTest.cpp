@@ -5,6 +5,7 @@
 #include "command/tests/ArmaturaFixture.h"
 #include "host/CoordSystems.h"
 #include "ui/TestDriver.h"
+#include "uicontrols/StavrixMessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -15,25 +16,6 @@ namespace KomandaPromenaRazmereTests
 {
 namespace
 {
-// The driver that also keeps the message boxes and counts the dialogs that opened.
-class Vozac : public ui::test::Driver
-{
-public:
-    int OnMessageBox(const wchar_t* text, const wchar_t* caption, UINT type) override
-    {
-        m_poruke.push_back(std::wstring(caption ? caption : L"") + L"|" + (text ? text : L"") + L"|" +
-                            std::to_wstring(type));
-        return ui::test::Driver::OnMessageBox(text, caption, type);
-    }
-    void OnDialog(CDialog& dialog) override
-    {
-        ++m_dijalozi;
-        ui::test::Driver::OnDialog(dialog);
-    }
-    std::vector<std::wstring> m_poruke;
-    int m_dijalozi = 0;
-};
-
 const wchar_t kIzbor[] = L"Selektovanje entiteta za promenu razmere";
 const wchar_t kBazna[] = L"Polozaj bazne tacke skaliranja";
 
@@ -86,8 +68,20 @@ TEST_F(KomandaPromenaRazmereTest, SelectionsUntilAnEmptyOne)
     const std::wstring a = Sipka(1), b = Sipka(2.5), c = Sipka(1);
     Answer({(L"select " + a + L" " + b).c_str(), (L"select " + a).c_str(), L"esc", (L"select " + c).c_str(),
             L"pt 0,0", L"enter"});
-    Vozac vozac;
-    vozac.ExpectMessageBox(IDOK);
+    ui::test::Driver vozac;
+    int greske = 0;
+    vozac.ExpectDialog(CStavrixMessageBoxA::IDD,
+                       [&](CDialog& d)
+                       {
+                           ++greske;
+                           auto& poruka = static_cast<CStavrixMessageBoxA&>(d);
+                           EXPECT_EQ(CString(L"Selektovani su elementi sa razlicitom razmerom. Zajednicka "
+                                             L"promena razmere ne moze biti izvrsena."),
+                                     poruka.m_strPoruka);
+                           EXPECT_EQ(CString(L"Greska"), poruka.m_strNaslov);
+                           EXPECT_EQ(16, poruka.m_nStilIkone);
+                           d.EndDialog(IDOK);
+                       });
     vozac.ExpectDialog(CDlgPromenaRazmere::IDD,
                        [](CDialog& d)
                        {
@@ -97,14 +91,7 @@ TEST_F(KomandaPromenaRazmereTest, SelectionsUntilAnEmptyOne)
     KomandaPromenaRazmere();
     EXPECT_TRUE(vozac.Failures().empty()) << testing::PrintToString(vozac.Failures());
     EXPECT_EQ(0u, vozac.Pending());
-    EXPECT_EQ(1, vozac.m_dijalozi);
-    // The test's translator without a dictionary says so in a box of its own.
-    std::vector<std::wstring> greske;
-    for (const std::wstring& p : vozac.m_poruke)
-        if (p.rfind(L"Greska|", 0) == 0) greske.push_back(p);
-    EXPECT_EQ((std::vector<std::wstring>{L"Greska|Selektovani su elementi sa razlicitom razmerom. Zajednicka "
-                                         L"promena razmere ne moze biti izvrsena.|16"}),
-              greske);
+    EXPECT_EQ(1, greske);
     const std::wstring izlaz = Output();
     EXPECT_EQ(4u, Broj(izlaz, kIzbor)) << izlaz;
     EXPECT_EQ(2u, Broj(izlaz, kBazna)) << izlaz;
