@@ -4,6 +4,7 @@
 // the true size.
 #pragma once
 
+#include "command/CommandApi.h"
 #include "geometryzvx/primitives/Tacka.h"
 #include "host/AcArray.h"
 #include "ui/CComboBox.h"
@@ -13,7 +14,7 @@
 
 #include <map>
 
-class CDlgPromenaRazmere : public CDialog
+class COMMAND_API CDlgPromenaRazmere : public CDialog
 {
 public:
     enum
