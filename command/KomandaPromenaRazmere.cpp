@@ -32,7 +32,8 @@ void KomandaPromenaRazmere()
         }
         int opcija = -1;
         CTacka tacka;
-        if (CAds::GetPoint3d(ZA_PREVOD(L"Polozaj bazne tacke skaliranja"), L"", opcija, tacka, nullptr) != RTNORM)
+        if (CAds::GetPoint3d(ZA_PREVOD(L"Polozaj bazne tacke skaliranja"), L"", opcija, tacka, nullptr) !=
+            RTNORM)
             continue;
         dlg.m_ptBazna = tacka;
         dlg.DoModal();

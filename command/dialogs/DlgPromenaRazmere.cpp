@@ -34,14 +34,16 @@ ui::DialogTemplate Sablon()
     t.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
     t.rect = {0, 0, 233, 95};
     const DWORD v = WS_CHILD | WS_VISIBLE, tab = v | WS_TABSTOP;
-    t.items.push_back({L"Static", ZA_PREVOD(L"Globalna razmera celog crteza"), -1, v | SS_LEFT, 0,
-                       RECT{16, 19, 145, 8}});
-    t.items.push_back({L"Static", L"", CDlgPromenaRazmere::kIdGlobalna, v | SS_CENTER, 0, RECT{169, 18, 53, 11}});
-    t.items.push_back({L"Static", ZA_PREVOD(L"Razmera selektovanih entiteta"), -1, v | SS_LEFT, 0,
-                       RECT{16, 49, 145, 8}});
+    t.items.push_back(
+        {L"Static", ZA_PREVOD(L"Globalna razmera celog crteza"), -1, v | SS_LEFT, 0, RECT{16, 19, 145, 8}});
+    t.items.push_back(
+        {L"Static", L"", CDlgPromenaRazmere::kIdGlobalna, v | SS_CENTER, 0, RECT{169, 18, 53, 11}});
+    t.items.push_back(
+        {L"Static", ZA_PREVOD(L"Razmera selektovanih entiteta"), -1, v | SS_LEFT, 0, RECT{16, 49, 145, 8}});
     t.items.push_back({L"Static", L"$$1 : ", -1, v | SS_LEFT, 0, RECT{169, 49, 11, 8}});
+    // Its list drops 72 units below.
     t.items.push_back({L"ComboBox", L"", CDlgPromenaRazmere::kIdRazmera, tab | CBS_DROPDOWN | WS_VSCROLL, 0,
-                       RECT{184, 47, 39, 72}});
+                       RECT{184, 47, 39, 12}});
     t.items.push_back({L"Button", L"OK", IDOK, tab | BS_DEFPUSHBUTTON, 0, RECT{56, 74, 54, 16}});
     t.items.push_back({L"Button", L"Cancel", IDCANCEL, tab | BS_PUSHBUTTON, 0, RECT{122, 74, 54, 16}});
     // Group boxes last, under the controls they frame.

@@ -96,7 +96,7 @@ TEST_F(EdInputTest, AnglesTypedOrShownFromTheBasePoint)
     const Case cases[] = {
         {{L"angle 90"}, true, 0, RTNORM, 90, nullptr},
         {{L"angle -30.5"}, false, 0, RTNORM, -30.5, nullptr},
-        {{L"pt 10,15"}, true, 0, RTNORM, 90, nullptr},   // from (10, 5)
+        {{L"pt 10,15"}, true, 0, RTNORM, 90, nullptr}, // from (10, 5)
         {{L"pt 0,5"}, true, 0, RTNORM, 180, nullptr},
         {{L"enter"}, true, 0, RTNONE, 7, nullptr},
         {{L"esc"}, true, 0, RTCAN, 7, nullptr},

@@ -211,10 +211,12 @@ TEST_F(DlgPromenaRazmereTest, DimensionsAndTheirOtherEntitiesJoinTheSelection)
         faktori.insert(id);
     for (const auto& [id, n] : dlg.m_mapKote)
         kote.insert(id);
-    EXPECT_EQ((std::set<AcDbObjectId>{b1.GetObjectId(), b2.GetObjectId(), b3.GetObjectId(), b4.GetObjectId()}),
-              faktori);
-    EXPECT_EQ((std::set<AcDbObjectId>{a.GetObjectId(), b.GetObjectId(), c.GetObjectId(), kotaKote.GetObjectId()}),
-              kote);
+    EXPECT_EQ(
+        (std::set<AcDbObjectId>{b1.GetObjectId(), b2.GetObjectId(), b3.GetObjectId(), b4.GetObjectId()}),
+        faktori);
+    EXPECT_EQ(
+        (std::set<AcDbObjectId>{a.GetObjectId(), b.GetObjectId(), c.GetObjectId(), kotaKote.GetObjectId()}),
+        kote);
     EXPECT_EQ(0, dlg.m_idsEntiteti.length());
     EXPECT_DOUBLE_EQ(1, dlg.m_dFaktor);
 }
@@ -227,12 +229,12 @@ TEST_F(DlgPromenaRazmereTest, ScalingAboutTheBasePointKeepsHostDimensionsTrue)
     const CId b1 = Sipka(1), b2 = Sipka(1);
     const CId kota = KotaEntiteta({b1});
     const AcDbObjectId linija = Linija();
-    const AcDbObjectId rotirana = Host(new AcDbRotatedDimension(0, AcGePoint3d(0, 0, 0), AcGePoint3d(40, 0, 0),
-                                                                AcGePoint3d(20, 10, 0)));
-    const AcDbObjectId poravnata = Host(new AcDbAlignedDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(30, 40, 0),
-                                                                 AcGePoint3d(0, 10, 0), L""));
-    const AcDbObjectId saTekstom = Host(new AcDbRotatedDimension(0, AcGePoint3d(0, 0, 0), AcGePoint3d(40, 0, 0),
-                                                                 AcGePoint3d(20, 10, 0), L"L = <>"));
+    const AcDbObjectId rotirana = Host(
+        new AcDbRotatedDimension(0, AcGePoint3d(0, 0, 0), AcGePoint3d(40, 0, 0), AcGePoint3d(20, 10, 0)));
+    const AcDbObjectId poravnata = Host(
+        new AcDbAlignedDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(30, 40, 0), AcGePoint3d(0, 10, 0), L""));
+    const AcDbObjectId saTekstom = Host(new AcDbRotatedDimension(
+        0, AcGePoint3d(0, 0, 0), AcGePoint3d(40, 0, 0), AcGePoint3d(20, 10, 0), L"L = <>"));
     const CTacka bazna(10, 20, 0);
     Promeni({b1.GetObjectId(), b2.GetObjectId(), linija, rotirana, poravnata, saTekstom}, L"20", bazna);
 
@@ -265,7 +267,8 @@ TEST_F(DlgPromenaRazmereTest, EntitiesOnLockedLayersAreSkippedWithTheirDimension
     Sloj(L"Tekuci", false, true);
     Sloj(L"Zakljucan", false, false);
     const AcDbObjectId naTekucem = Linija();
-    const AcDbObjectId naZakljucanom = Host(new AcDbLine(AcGePoint3d(10, 0, 0), AcGePoint3d(20, 0, 0)), L"Zakljucan");
+    const AcDbObjectId naZakljucanom =
+        Host(new AcDbLine(AcGePoint3d(10, 0, 0), AcGePoint3d(20, 0, 0)), L"Zakljucan");
     const CId slobodna = Sipka(1), zakljucana = Sipka(1);
     {
         AcDbEntity* e = nullptr;
@@ -298,9 +301,9 @@ TEST_F(DlgPromenaRazmereTest, RefusedScalesChangeNothing)
         double pocetakX; // of the line, from 10
     };
     const Slucaj slucajevi[] = {
-        {L"", 10},     {L"abc", 10},  {L"0", 10},    {L"-5", 10},   {L"50", 10},   {L"50.0001", 10},
-        {L"20abc", 10}, {L"inf", 10}, {L"nan", 10},  {L"1e999", 10}, {L"1e-320", 10}, {L"20", 25},
-        {L" 25 ", 20},  {L"100", 5},
+        {L"", 10},        {L"abc", 10},   {L"0", 10},    {L"-5", 10},  {L"50", 10},
+        {L"50.0001", 10}, {L"20abc", 10}, {L"inf", 10},  {L"nan", 10}, {L"1e999", 10},
+        {L"1e-320", 10},  {L"20", 25},    {L" 25 ", 20}, {L"100", 5},
     };
     for (const Slucaj& s : slucajevi)
     {
