@@ -105,13 +105,18 @@ protected:
                     ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd);
                 });
     }
-    CTransform TransformSipke(const CId& id)
+    // What f reads of the entity of class T.
+    template <class T, class F> static auto Procitaj(const CId& id, F f)
     {
         CBaseManager mgr;
-        const auto* s = static_cast<const CSipka*>(mgr.getentR(id));
-        const CTransform t = s->GetTransform();
-        mgr.closeent(s);
-        return t;
+        const auto* e = static_cast<const T*>(mgr.getentR(id));
+        const auto vrednost = f(*e);
+        mgr.closeent(e);
+        return vrednost;
+    }
+    static CTransform TransformSipke(const CId& id)
+    {
+        return Procitaj<CSipka>(id, [](const CSipka& s) { return s.GetTransform(); });
     }
     static AcGePoint3d PocetakLinije(const AcDbObjectId& id)
     {
@@ -121,13 +126,9 @@ protected:
         l->close();
         return p;
     }
-    AcGePoint3d TekstKote(const CId& id)
+    static AcGePoint3d TekstKote(const CId& id)
     {
-        CBaseManager mgr;
-        const auto* k = static_cast<const CKota*>(mgr.getentR(id));
-        const AcGePoint3d p = k->GetPolozajTeksta();
-        mgr.closeent(k);
-        return p;
+        return Procitaj<CKota>(id, [](const CKota& k) { return k.GetPolozajTeksta(); });
     }
     static CTransform Skala(double s, CTacka oko = CTacka())
     {
