@@ -1,5 +1,6 @@
 #include "command/CommandHandlers.h"
 #include "command/KomandaOkvirCrteza.h"
+#include "command/KomandaPromenaRazmere.h"
 #include "command/SelectionCondition.h"
 #include "command/SelectionSetIterator.h"
 #include "command/dialogs/DlgBazaPozicija.h"
@@ -15,8 +16,14 @@ void gfnStartDlgPozicijeIzDijaloga()
 {
     CDlgPozicijeOplata::Pokreni(true);
 }
-void PRazm() {}
-void PUcs() {}
+void PRazm()
+{
+    KomandaPromenaRazmere();
+}
+void PUcs()
+{
+    KomandaPromenaUcs();
+}
 void LPom() {}
 void Preopl() {}
 void Vident() {}

@@ -31,6 +31,12 @@ bool acdbUcsMatrix(AcGeMatrix3d& mat)
     return true;
 }
 
+Acad::ErrorStatus acedSetCurrentUCS(const AcGeMatrix3d& mat)
+{
+    gUcsToWorld = mat;
+    return Acad::eOk;
+}
+
 int acedTrans(const ads_point pt, const resbuf* from, const resbuf* to, int disp, ads_point result)
 {
     AcGeMatrix3d fromSystem, toSystem;

@@ -10,6 +10,8 @@ typedef double ads_point[3];
 
 // The matrix that maps UCS coordinates of the working drawing to WCS.
 bool acdbUcsMatrix(AcGeMatrix3d& mat);
+// Makes the system that maps UCS coordinates to WCS by mat the working drawing's UCS.
+Acad::ErrorStatus acedSetCurrentUCS(const AcGeMatrix3d& mat);
 // Converts pt between systems given as RTSHORT buffers (0 WCS, 1 UCS, 2 DCS); with disp
 // non-zero pt is a displacement (no translation). RTERROR for another kind of system.
 int acedTrans(const ads_point pt, const resbuf* from, const resbuf* to, int disp, ads_point result);

@@ -401,6 +401,38 @@ int acedGetKword(const wchar_t* prompt, wchar_t* result, size_t bufLen)
     return rc;
 }
 
+int acedGetAngle(const ads_point base, const wchar_t* prompt, double* result)
+{
+    const SInitGet initGet = TakeInitGet();
+    double angle = 0;
+    const int rc = host::TakeAnswer(
+        prompt,
+        [&](const std::vector<std::wstring>& words, int& rc, std::wstring& refusal)
+        {
+            if (words.size() == 1 && words[0] == L"enter")
+            {
+                rc = RTNONE;
+                return !(initGet.flags & RSG_NONULL);
+            }
+            if (words.size() != 2) return false;
+            rc = RTNORM;
+            if (words[0] == L"angle")
+            {
+                if (!host::ReadReal(words[1], angle, refusal)) return false;
+                angle *= M_PI / 180.0;
+                return true;
+            }
+            AcGePoint3d ucs, world;
+            if (words[0] != L"pt" || !base || !host::ReadPoint(words[1], ucs, world, refusal)) return false;
+            angle = std::atan2(ucs.y - base[1], ucs.x - base[0]);
+            // The direction to a point far out may overflow where the point does not.
+            if (!std::isfinite(angle)) refusal = host::kPointOutOfRange;
+            return std::isfinite(angle);
+        });
+    if (rc == RTNORM && result) *result = angle;
+    return rc;
+}
+
 int acedGetInput(wchar_t* result, size_t bufLen)
 {
     CopyOut(LastInput(), result, bufLen);

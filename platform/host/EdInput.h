@@ -32,6 +32,9 @@ int acedGetReal(const wchar_t* prompt, double* result);
 int acedGetString(int cronly, const wchar_t* prompt, wchar_t* result, size_t bufLen);
 // One keyword of the list set by acedInitGet, in its full form.
 int acedGetKword(const wchar_t* prompt, wchar_t* result, size_t bufLen);
+// An angle in radians, in the UCS plane: typed ("angle", degrees) or, with a base point (UCS),
+// the direction from it to a point given. RTNONE for Enter (unless RSG_NONULL), RTCAN.
+int acedGetAngle(const ads_point base, const wchar_t* prompt, double* result);
 // The keyword or text of the last request that answered RTKWORD.
 int acedGetInput(wchar_t* result, size_t bufLen);
 // One entity of model space picked by the user, with the pick point in the current UCS. A pick

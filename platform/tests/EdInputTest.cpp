@@ -81,6 +81,66 @@ TEST_F(EdInputTest, TypedRealsAndPickPointsThatAreNotFiniteSaySoAndAskAgain)
     EXPECT_EQ(L"\nIzaberi: \nPoint out of range.\nIzaberi: ", host::CommandLineOutput());
 }
 
+// An angle typed in degrees or shown by a point from the base (UCS, in its plane); Enter,
+// Esc, a point without a base and a point straight out of range.
+TEST_F(EdInputTest, AnglesTypedOrShownFromTheBasePoint)
+{
+    struct Case
+    {
+        std::initializer_list<const wchar_t*> lines;
+        bool base;
+        int flags, rc;
+        double degrees;
+        const wchar_t* refusal; // printed once before the answer, or null
+    };
+    const Case cases[] = {
+        {{L"angle 90"}, true, 0, RTNORM, 90, nullptr},
+        {{L"angle -30.5"}, false, 0, RTNORM, -30.5, nullptr},
+        {{L"pt 10,15"}, true, 0, RTNORM, 90, nullptr}, // from (10, 5)
+        {{L"pt 0,5"}, true, 0, RTNORM, 180, nullptr},
+        {{L"enter"}, true, 0, RTNONE, 7, nullptr},
+        {{L"esc"}, true, 0, RTCAN, 7, nullptr},
+        {{L"enter", L"angle 1"}, true, RSG_NONULL, RTNORM, 1, L"Invalid input."},
+        {{L"pt 1,1", L"angle 2"}, false, 0, RTNORM, 2, L"Invalid input."},
+        {{L"real 3", L"angle 3"}, true, 0, RTNORM, 3, L"Invalid input."},
+        {{L"angle inf", L"angle 4"}, true, 0, RTNORM, 4, L"Number out of range."},
+        {{L"pt 1e309,0", L"angle 5"}, true, 0, RTNORM, 5, L"Point out of range."},
+    };
+    for (const Case& c : cases)
+    {
+        SetUp();
+        host::ClearCommandLineOutput();
+        Answer(c.lines);
+        const ads_point base = {10, 5, 0};
+        double value = 7 * M_PI / 180;
+        if (c.flags) acedInitGet(c.flags, nullptr);
+        EXPECT_EQ(c.rc, acedGetAngle(c.base ? base : nullptr, L"\nUgao: ", &value));
+        EXPECT_NEAR(c.degrees, value * 180 / M_PI, 1e-9) << *c.lines.begin();
+        const std::wstring expected =
+            c.refusal ? std::wstring(L"\nUgao: \n") + c.refusal + L"\nUgao: " : std::wstring(L"\nUgao: ");
+        EXPECT_EQ(expected, host::CommandLineOutput());
+    }
+}
+
+// The system made current maps UCS points to the world; the identity brings the world back.
+TEST_F(EdInputTest, TheCurrentUcsSetByTheHostCall)
+{
+    const AcGeMatrix3d turned = AcGeMatrix3d::alignCoordSys(
+        AcGePoint3d(), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0), AcGeVector3d(0, 0, 1),
+        AcGePoint3d(5, 0, 0), AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0), AcGeVector3d(0, 0, 1));
+    EXPECT_EQ(Acad::eOk, acedSetCurrentUCS(turned));
+    AcGeMatrix3d read;
+    ASSERT_TRUE(acdbUcsMatrix(read));
+    const AcGePoint3d p = host::UcsToWorld(AcGePoint3d(1, 2, 3));
+    EXPECT_NEAR(3, p.x, 1e-12);
+    EXPECT_NEAR(1, p.y, 1e-12);
+    EXPECT_NEAR(3, p.z, 1e-12);
+    EXPECT_TRUE(read.isEqualTo(turned));
+    EXPECT_EQ(Acad::eOk, acedSetCurrentUCS(AcGeMatrix3d()));
+    ASSERT_TRUE(acdbUcsMatrix(read));
+    EXPECT_TRUE(read.isEqualTo(AcGeMatrix3d()));
+}
+
 TEST_F(EdInputTest, InitGetHoldsForOneRequestOnly)
 {
     Answer({L"enter", L"int 2", L"enter"});

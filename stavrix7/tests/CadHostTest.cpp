@@ -98,6 +98,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     fs::create_directories(folder / "start");
     fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-positions.dxf",
                   folder / "start" / "demo-positions.dxf");
+    // The same with a host dimension, for the scale change.
+    fs::copy_file(fs::path(STV_SOURCE_DIR) / "scripts" / "demo-scale.dxf",
+                  folder / "start" / "demo-scale.dxf");
     std::string out = Run(std::string(STV_SOURCE_DIR) + "/scripts/demo.scr");
     EXPECT_EQ(exitCode, 0);
     std::string expected = "\nLoading Stavrix7 modules:\n";
@@ -146,6 +149,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     }
     // The formwork list's drawing, its plot and the picture of the dialog.
     for (const char* file : {"demo-formworks.dxf", "demo-formworks.png", "demo-formworks-dialog.png"})
+        expectedFiles.push_back(file);
+    // The scale change: the drawing it opens, its dialog's picture, the drawing scaled and its plot.
+    for (const char* file : {"demo-scale.dxf", "demo-scale-dialog.png", "demo-scaled.dxf", "demo-scaled.png"})
         expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
@@ -223,6 +229,15 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     const auto izmenjene = Entiteti(folder / "start" / "demo-series-edited.dxf", "S4KONSTSERIJAOSNOVA");
     ASSERT_EQ(1u, izmenjene.size());
     EXPECT_EQ("0", PosleMarkera(izmenjene[0], "AInstanca", "90"));
+
+    // PRazm took the host dimension to 1 : 20 with its linear factor 0.4 (style override code 144);
+    // PUcs printed its base point.
+    const std::string skalirano = ucitaj("demo-scaled.dxf");
+    const size_t kota = skalirano.find("  0\nDIMENSION\n");
+    ASSERT_NE(kota, std::string::npos);
+    EXPECT_NE(skalirano.find(" 14\n250\n", kota), std::string::npos);
+    EXPECT_NE(skalirano.find("1070\n144\n1040\n0.4\n", kota), std::string::npos);
+    EXPECT_NE(out.find("\nbt = (10, 0, 0)\nUgao X ose:"), std::string::npos) << out;
 
     // The complete chain registered the application for demand loading, per user.
     HKEY key;
