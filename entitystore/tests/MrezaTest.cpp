@@ -13,6 +13,7 @@
 #include "entitystore/PozicijaMreze.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
 #include "geometryzvx/contours/PoliLinija3d.h"
+#include "geometryzvx/primitives/Transform2d.h"
 #include "settings/EntityDrawSettings.h"
 #include "settings/KonfigListaStilaKote_Mreza.h"
 #include "testkit/TempFolderTest.h"
