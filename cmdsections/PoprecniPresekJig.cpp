@@ -350,7 +350,8 @@ AcEdJig::DragStatus CPoprecniPresekJig::sampler()
         double ugao = 0;
         const DragStatus status = acquireAngle(ugao, m_poslednja.GetAcGePoint());
         if (status != kNormal) return status;
-        if (ugao == m_dUgao) return kNoChange;
+        // A typed angle equal to the last one still gives the label its direction.
+        if (ugao == m_dUgao && m_presek.BrojKota() >= 2) return kNoChange;
         m_dUgao = ugao;
         return kNormal;
     }
