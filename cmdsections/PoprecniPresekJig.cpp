@@ -1,6 +1,7 @@
 #include "cmdsections/PoprecniPresekJig.h"
 #include "cmdsections/PodaciPojedinacnogPreseka.h"
 #include "command/AcadGlobalGraphObj.h"
+#include "command/Misc.h"
 #include "coresvc/ZaPrevod.h"
 #include "entitystore/Dokument.h"
 #include "entitystore/EntityIdArray.h"
@@ -338,7 +339,7 @@ AcEdJig::DragStatus CPoprecniPresekJig::sampler()
         AcGePoint3d p;
         const DragStatus status = acquirePoint(p);
         if (status != kNormal) return status;
-        CTacka tacka(p);
+        CTacka tacka(CMisc::GMP(p, 1));
         if (OrtoUkljucen() && (m_nStanje == esPocetakKotneLinije || m_nStanje == esPocetakOznake))
             tacka = Orto(tacka, ucs.x, ucs.y);
         if (tacka.GetAcGePoint().isEqualTo(m_poslednja.GetAcGePoint(), AcGeContext::gTol)) return kNoChange;

@@ -3,6 +3,7 @@
 #include "cmdsections/PoprecniPresekJig.h"
 #include "cmdsections/PodaciPojedinacnogPreseka.h"
 #include "PresekFixture.h"
+#include "command/Misc.h"
 #include "geometryzvx/primitives/Toler.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,23 @@ TEST_F(PoprecniPresekJigTest, PointsPickedOneByOneWithBackAndEnd)
         for (size_t i = 0; i < tacke.size(); ++i)
             EXPECT_TRUE(Isti(s.tacke[i], tacke[i])) << i;
     }
+}
+
+TEST_F(PoprecniPresekJigTest, TheActivePointModifierMovesThePickedPoints)
+{
+    struct SPomak : CPointModifierBase
+    {
+        double dx() override { return 1; }
+        double dy() override { return 2; }
+    } pomak;
+    CMisc::pointModifier = &pomak;
+    Answer({L"pt 1,1", L"enter"});
+    CPoprecniPresekJig jig(Podaci());
+    const int rezultat = jig.PomeriPresek();
+    CMisc::pointModifier = nullptr;
+    EXPECT_EQ(0, rezultat);
+    EXPECT_TRUE(Privremeni<bool>([](const CPoprecniPresek& s)
+                                 { return s.BrojPreseka() == 1 && Isti(CTacka(2, 3, 0), s.GetPresek(0)); }));
 }
 
 TEST_F(PoprecniPresekJigTest, EscapeLeavesNothingInTheDrawing)
