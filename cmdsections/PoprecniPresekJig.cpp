@@ -70,12 +70,11 @@ CPoprecniPresekJig::CPoprecniPresekJig(const CPodaciPojedinacnogPreseka& podaci,
     if (prikaz.m_dKoefVelKote != -1.0) m_presek.SetKoefVelKote(prikaz.m_dKoefVelKote);
     prikaz.PrebaciUInstSopstvenePodatkePrikaza(m_presek);
     if (postojeci) return;
+    std::unique_ptr<CPoprecniPresek> klon(m_presek.clone());
     CId id;
-    if (m_mgr.addent(id, m_presek.clone(), ACDB_MODEL_SPACE))
-    {
-        m_mgr.closeent(static_cast<const S4Entity*>(id.GetObjectId().object()));
-        m_idPrivremenog = id;
-    }
+    if (!m_mgr.addent(id, klon.get(), ACDB_MODEL_SPACE)) return;
+    m_mgr.closeent(klon.release());
+    m_idPrivremenog = id;
 }
 
 CPoprecniPresekJig::~CPoprecniPresekJig()
