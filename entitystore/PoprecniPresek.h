@@ -57,6 +57,13 @@ public:
     int BrojPreseka() const { return (int)m_preseci.GetSize(); }
     // Point i of 0..BrojPreseka()-1.
     const CTacka& GetPresek(int i) const { return m_preseci[i]; }
+    // False outside 0..BrojPreseka()-1.
+    bool SetPresek(int i, const CTacka& tacka)
+    {
+        if (i < 0 || i >= BrojPreseka()) return false;
+        m_preseci[i] = tacka;
+        return true;
+    }
     // The point only; a caller of type Pojedinacno adds its label.
     void DodajPresek(const CTacka& tacka) { m_preseci.Add(tacka); }
     // Removes section point i, and for type Pojedinacno its label; false when there is none.

@@ -31,6 +31,7 @@ public:
     };
     enum UserInputControls
     {
+        kGovernedByOrthoMode = 1,
         kNullResponseAccepted = 2,
         kAccept3dCoordinates = 128,
     };

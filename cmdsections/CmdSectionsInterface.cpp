@@ -1,0 +1,122 @@
+// The module interface of CmdSections: its start-up as an extension module of the class
+// library, and the editing hooks and the command table its Setup registers.
+#include "cmdsections/CmdSectionsInterface.h"
+#include "cmdsections/KomandaEditPoprecnogPresekaInterface.h"
+#include "cmdsections/KomandePoprecnogPreseka.h"
+#include "cmdsections/engine/ZbirkaRasporeedaSipaka.h"
+#include "hostcadsvc/AcadCmndRegistry.h"
+#include "coresvc/ZaPrevod.h"
+#include "classlib/CDynLinkLibrary.h"
+#include "host/Arx.h"
+#include "os/DllMain.h"
+
+namespace
+{
+AFX_EXTENSION_MODULE gCmdSectionsDLL = {};
+
+struct SKomanda
+{
+    const wchar_t* naziv;
+    const wchar_t* opis;
+    const wchar_t* stavka;
+    int red;
+    const wchar_t* slika;
+    TCmndHandler rukovalac;
+};
+
+const SKomanda kKomande[] = {
+    {ZA_PREVOD(L"PPresek"), ZA_PREVOD(L"Crtanje pojedinacnih sipki u poprecnom preseku."),
+     ZA_PREVOD(L"Pojedinacno"), 1510, ZA_PREVOD(L"PojedinacniPresek"), &PPresek},
+    {ZA_PREVOD(L"LPresek"), ZA_PREVOD(L"Crtanje pojedinacnih sipki u poprecnom preseku - duz zadate linije."),
+     ZA_PREVOD(L"Duz linije"), 1520, ZA_PREVOD(L"DuzLinije"), &LPresek},
+    {ZA_PREVOD(L"VPresek"), ZA_PREVOD(L"Pravljenje poprecnih preseka na osnovu vec nacrtane armature."),
+     ZA_PREVOD(L"Vadjenje preseka"), 1530, ZA_PREVOD(L"VadjenjePreseka"), &VPresek},
+    {ZA_PREVOD(L"CPresek"),
+     ZA_PREVOD(L"Pravljenje poprecnog preseka grede na osnovu geometrije izabrane uzengije."),
+     ZA_PREVOD(L"Ceo presek"), 1540, ZA_PREVOD(L"CeoPresek"), &CPresek},
+    {ZA_PREVOD(L"SPresek"), ZA_PREVOD(L"Postavljanje simbola preseka."), ZA_PREVOD(L"Simbol preseka"), 1550,
+     ZA_PREVOD(L"SimbolPreseka"), &SPresek},
+    {ZA_PREVOD(L"EPresek"), ZA_PREVOD(L"Uredjivanje poprecnog preseka"),
+     ZA_PREVOD(L"Uredjivanje poprecnog preseka"), 1560, ZA_PREVOD(L"UredjivanjePreseka"), &EPresek},
+};
+
+void RegistrujKomande()
+{
+    for (const SKomanda& k : kKomande)
+    {
+        CAcadCmndInfo komanda;
+        komanda.m_strName = k.naziv;
+        komanda.m_strDescription = k.opis;
+        komanda.m_pfnHandler = k.rukovalac;
+        komanda.m_bTransparent = 0;
+
+        CAcadMenuInfo meni;
+        meni.m_strMenu = ZA_PREVOD(L"Poprecni presek");
+        meni.m_strItem = k.stavka;
+        meni.m_nOrder = k.red;
+        meni.m_bShowCommandName = 1;
+
+        CAcadToolbarInfo tulbar;
+        tulbar.m_strToolbar = ZA_PREVOD(L"Poprecni presek");
+        tulbar.m_strButton = k.stavka;
+        tulbar.m_strSmallImage = k.slika;
+        tulbar.m_strLargeImage = k.slika;
+        tulbar.m_nOrder = k.red;
+
+        CAcadCmndRegistry::Instance()->Add(&komanda, &meni, &tulbar);
+    }
+}
+
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
+{
+    if (reason == DLL_PROCESS_ATTACH)
+    {
+        if (!gCmdSectionsDLL.bInitialized && AfxInitExtensionModule(gCmdSectionsDLL, instance))
+            new CDynLinkLibrary(gCmdSectionsDLL);
+    }
+    else if (reason == DLL_PROCESS_DETACH && gCmdSectionsDLL.bInitialized)
+    {
+        AfxTermExtensionModule(gCmdSectionsDLL);
+        gCmdSectionsDLL.bInitialized = FALSE;
+    }
+    return TRUE;
+}
+} // namespace
+
+STV_DLL_ENTRY_POINT(DllMain);
+
+CCmdSectionsInterface::CCmdSectionsInterface() = default;
+
+int CCmdSectionsInterface::Setup(void*)
+{
+    AKomandaEditInterface::Register(8, &CKomandaEditPoprecnogPresekaInterface::Napravi);
+    AKomandaEditInterface::Register(12, &CKomandaEditSimbolaPresekaInterface::Napravi);
+    RegistrujKomande();
+    CZbirkaRasporeedaSipaka::gCritSec.Napravi();
+    return 1;
+}
+
+void CCmdSectionsInterface::Cleanup(void*)
+{
+    CZbirkaRasporeedaSipaka::gCritSec.Obrisi();
+}
+
+void CCmdSectionsInterface::InitDocument(void*) {}
+
+ACommandRegistry* CCmdSectionsInterface::GetCommandRegistry()
+{
+    return nullptr;
+}
+
+AClassRegistry* CCmdSectionsInterface::GetClassRegistry()
+{
+    return nullptr;
+}
+
+TV_DLL_INTERFACE_EXPORT
+{
+    static CCmdSectionsInterface theInterface;
+    return &theInterface;
+}
+
+ACRX_DEFINE_API_VERSION

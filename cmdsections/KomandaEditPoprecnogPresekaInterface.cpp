@@ -1,0 +1,23 @@
+#include "cmdsections/KomandaEditPoprecnogPresekaInterface.h"
+
+#include <new>
+
+bool CKomandaEditPoprecnogPresekaInterface::Edit(const OCArray<CId>&, const OCArray<SEditRefInfo>&)
+{
+    return true;
+}
+
+AKomandaEditInterface* CKomandaEditPoprecnogPresekaInterface::Napravi()
+{
+    return new (std::nothrow) CKomandaEditPoprecnogPresekaInterface;
+}
+
+bool CKomandaEditSimbolaPresekaInterface::Edit(const OCArray<CId>&, const OCArray<SEditRefInfo>&)
+{
+    return true;
+}
+
+AKomandaEditInterface* CKomandaEditSimbolaPresekaInterface::Napravi()
+{
+    return new (std::nothrow) CKomandaEditSimbolaPresekaInterface;
+}

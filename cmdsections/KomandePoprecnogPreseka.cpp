@@ -1,0 +1,9 @@
+#include "cmdsections/KomandePoprecnogPreseka.h"
+
+// Each command ends at once until its run is built.
+void PPresek() {}
+void LPresek() {}
+void VPresek() {}
+void CPresek() {}
+void SPresek() {}
+void EPresek() {}

@@ -1,0 +1,56 @@
+// A row of bars across a cross section: its level (Y in the section plane), the bars laid on
+// it, the pieces of each bar still to be laid, its primary points (where it meets the stirrups)
+// and its bar places in order along it, how far its bars were moved across it and the shift of
+// the distance correction. An oblique row keeps its two given segments and the transforms into
+// and out of its own frame, in which positions along it are measured.
+#pragma once
+
+#include "cmdsections/CmdSectionsApi.h"
+#include "cmdsections/engine/PodaciTackePravca.h"
+#include "cmdsections/engine/PrimarnaTacka.h"
+#include "classlib/CArray.h"
+#include "coresvc/OCArray.h"
+#include "entitystore/Id.h"
+#include "geometryzvx/primitives/Duz2d.h"
+#include "geometryzvx/primitives/Transform2d.h"
+
+class CMDSECTIONS_API CPravac
+{
+public:
+    CPravac() = default;
+    CPravac(const CPravac& other);
+    CPravac& operator=(const CPravac& other);
+
+    const OCArray<CPodaciTackePravca>& DajNizPodatakaTacaka() const { return m_nizPodatakaTacaka; }
+
+    // Makes the row oblique with the two segments and the transform into its frame.
+    void PostaviKosiPravac(const CDuz2d& prva, const CDuz2d& druga, const CTransform2d& uPravac);
+    bool Kos() const { return m_bKos != 0; }
+    // The position of the point along the row: its X, for an oblique row in the row's frame.
+    double DajPolozajTackeDuzPravca(const CTacka& tacka) const;
+    // Moves the point along the row to the position; Z stays.
+    void PostaviPolozajTackeDuzPravca(CTacka& tacka, double polozaj) const;
+    // 1 when every place holds a bar (also without places), else 0.
+    int PopunjeneSvePrimarneTacke() const;
+    void ZameniSkupinu(int mesto, int skupina);
+    // Swaps the bars and the groups of the two places; points and types stay with the places.
+    void ZameniMestaSipkam(int a, int b);
+    void IskushajRedosledTacaka() {}
+
+    // The diameter of a drawn bar in drawing units; 0 when the id opens as no bar of a position
+    // whose steel and shaping the document's standard knows.
+    static double GetFiSipke(const CId& sipka);
+
+    double m_dNivo = 0;
+    OCArray<CId> m_nizSipki;
+    CArray<int> m_nizPreostalihKomada;
+    OCArray<CPrimarnaTacka> m_nizPrimarnihTacaka;
+    OCArray<CPodaciTackePravca> m_nizPodatakaTacaka;
+    double m_dPomeraj = 0;
+    double m_dPomak = 0;
+    int m_bKos = 0;
+    CDuz2d m_prvaDuz;
+    CDuz2d m_drugaDuz;
+    CTransform2d m_uPravac;
+    CTransform2d m_izPravca;
+};

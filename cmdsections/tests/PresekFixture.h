@@ -1,0 +1,73 @@
+// A working drawing at 0.01 m per drawing unit whose current formwork holds position 1 of
+// B500B bars of 12 mm, with helpers that add entities to a position's lists and read them.
+#pragma once
+
+#include "testkit/CrtezFixture.h"
+#include "entitystore/EntityIdArray.h"
+#include "entitystore/ObjectIdArray.h"
+#include "entitystore/Oplata.h"
+#include "entitystore/PozicijaSipke.h"
+#include "testkit/PoliLinijaIzTacaka.h"
+
+#include <memory>
+#include <vector>
+
+class PresekFixture : public CrtezFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(CrtezFixture::SetUp());
+        {
+            CBaseManager mgr;
+            CDokument* d = CDokument::getW(mgr);
+            ASSERT_TRUE(d->SetKolikoJeMetaraACADUnit(0.01));
+            m_oplata = d->GetTekucaOplata();
+            mgr.closeobj(d);
+        }
+        m_pozicija = Pozicija(L"B500B", L"12");
+        ASSERT_FALSE(m_pozicija.IsNull());
+    }
+
+    CId Pozicija(const wchar_t* celik, const wchar_t* oblik)
+    {
+        auto* p = new CPozicijaSipke;
+        p->SetRedniBr(m_nSledeciBroj++);
+        p->SetStrCelik(celik);
+        p->SetStrOblArm(oblik);
+        p->SetGeometrijuSipke(CGeometrijaSipke(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)})));
+        CBaseManager mgr;
+        auto* o = static_cast<COplata*>(mgr.getobjW(m_oplata));
+        const CId id = std::unique_ptr<AObjectIdArray>(o->ObjectArrayW(0))->DodajNovi(p, mgr);
+        mgr.closeobj(o);
+        return id;
+    }
+
+    // Into entity list i of the position.
+    static CId U(const CId& pozicija, int i, S4Entity* e)
+    {
+        CBaseManager mgr;
+        auto* s = dynamic_cast<CS4Sadrzalac*>(mgr.getobjW(pozicija));
+        EXPECT_TRUE(s);
+        const CId id = std::unique_ptr<AEntityIdArray>(s->EntityArrayW(i))->DodajNovi(e, mgr);
+        mgr.closeobj(s);
+        return id;
+    }
+
+    static std::vector<CId> Lista(const CId& pozicija, int i)
+    {
+        CBaseManager mgr;
+        auto* s = dynamic_cast<CS4Sadrzalac*>(mgr.getobjR(pozicija));
+        std::vector<CId> ids;
+        if (!s) return ids;
+        std::unique_ptr<AEntityIdArray> lista(s->EntityArrayR(i));
+        for (int k = 0; k < lista->BrojElemenata(); ++k)
+            ids.push_back(lista->DajId(k));
+        mgr.closeobj(s);
+        return ids;
+    }
+
+    CId m_oplata;
+    CId m_pozicija;
+    int m_nSledeciBroj = 1;
+};
