@@ -96,6 +96,8 @@ CDlgPromenaRazmere::CDlgPromenaRazmere(const AcDbObjectIdArray& ids, CWnd* paren
 void CDlgPromenaRazmere::AnalizirajSelekciju()
 {
     AcDbObjectIdArray hostovi(0, 8);
+    // The first selected entity's factor is the one the others are compared with.
+    double prvi = 1.0;
     for (int i = 0; i < m_idsEntiteti.length(); ++i)
     {
         AcDbEntity* e = nullptr;
@@ -106,7 +108,11 @@ void CDlgPromenaRazmere::AnalizirajSelekciju()
         }
         if (const S4Entity* s = S4Entity::cast(e))
         {
-            if (SkaliraSeFaktorom(s->TipEntiteta())) m_mapFaktori[m_idsEntiteti[i]] = FaktorRazmere(*s);
+            if (SkaliraSeFaktorom(s->TipEntiteta()))
+            {
+                if (m_mapFaktori.empty()) prvi = FaktorRazmere(*s);
+                m_mapFaktori[m_idsEntiteti[i]] = FaktorRazmere(*s);
+            }
         }
         else
             hostovi.append(m_idsEntiteti[i]);
@@ -117,7 +123,7 @@ void CDlgPromenaRazmere::AnalizirajSelekciju()
 
     m_dFaktor = 1.0;
     if (m_mapFaktori.empty()) return;
-    m_dFaktor = m_mapFaktori.begin()->second;
+    m_dFaktor = prvi;
     for (const auto& [id, faktor] : m_mapFaktori)
         if (!CToler::Jednaki(faktor, m_dFaktor, CToler::gDefltTol))
         {
