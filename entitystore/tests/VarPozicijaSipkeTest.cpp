@@ -814,16 +814,47 @@ TEST_F(VarPozicijaCrtezTest, TheLawsOfAPositionForItsLabels)
     EXPECT_NEAR(450, zakoni[1].m_dVrednosti[0][1], 1e-6);
     EXPECT_EQ(SZakonPromene::etKonstanta, zakoni[2].m_nTip);
 
-    // The bar at the middle of the line.
+    // The bar of the station nearest the parameter, the first of two as near; the ends of the
+    // line and beyond them take its end bars. The middle segment is the trapezoid's height there.
+    struct SSlucaj
+    {
+        double trazeni, stanica, srednji;
+    } const slucajevi[] = {
+        {0.5, 0.5, 375},  {0, 0, 450},    {1, 1, 300},    {0.04, 0, 450}, {0.05, 0, 450},
+        {0.06, 0.1, 435}, {0.96, 1, 300}, {-0.2, 0, 450}, {1.3, 1, 300},
+    };
     CBaseManager mgr(&m_db);
     auto* p = Otvori<CVarPozicijaSipke>(mgr, var);
-    CPoliLinija3d srednja;
-    double parametar = -1;
-    p->GetReprezentaNaParam(0.5, 0, 0, srednja, parametar, tol);
-    EXPECT_NEAR(0.5, parametar, 1e-9);
-    ASSERT_EQ(3, srednja.BrojSegmenata());
-    EXPECT_NEAR(375, CTacka::OdstojanjeTacaka(srednja.GetCvor(1), srednja.GetCvor(2)), 1e-6);
+    for (const SSlucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.trazeni);
+        CPoliLinija3d sipka;
+        double parametar = -1;
+        p->GetReprezentaNaParam(s.trazeni, 0, 0, sipka, parametar, tol);
+        EXPECT_NEAR(s.stanica, parametar, 1e-9);
+        ASSERT_EQ(3, sipka.BrojSegmenata());
+        EXPECT_NEAR(s.srednji, CTacka::OdstojanjeTacaka(sipka.GetCvor(1), sipka.GetCvor(2)), 1e-6);
+    }
     mgr.closeobj(p);
+}
+
+// A position without its bar has no representative, and the parameter is 0 in place of the
+// caller's value; a variable series outside a position the same.
+TEST(VarPozicijaSipkeTest, WithoutItsBarThereIsNoRepresentative)
+{
+    CVarPozicijaSipke bezSipke;
+    CPoliLinija3d sipka = Poli({CTacka(0, 0, 0), CTacka(1, 0, 0)});
+    double parametar = 0.7;
+    bezSipke.GetReprezentaNaParam(0.5, 0, 0, sipka, parametar, tol);
+    EXPECT_EQ(0, sipka.BrojCvorova());
+    EXPECT_EQ(0, parametar);
+
+    CPromSerijaUosnovi bezPozicije;
+    sipka = Poli({CTacka(0, 0, 0), CTacka(1, 0, 0)});
+    parametar = 0.7;
+    bezPozicije.GetReprezentaNaParam(sipka, parametar, tol);
+    EXPECT_EQ(0, sipka.BrojCvorova());
+    EXPECT_EQ(0, parametar);
 }
 
 TEST_F(VarPozicijaCrtezTest, ASeriesInCrossSectionStandsTheBarsOnItsLineAlongTheNormal)
