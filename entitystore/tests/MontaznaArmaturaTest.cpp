@@ -224,6 +224,48 @@ TEST(MontaznaArmaturaTest, AlongALineTheBarsSpreadAcrossTheLine)
     EXPECT_TRUE(sipke[1].GetTeme1().IsEqual(CTacka(10, 160, 0), CToler::gDefltTol));
 }
 
+// Two bars along a line stand the width apart across it: along the normal times the line, or
+// along any perpendicular of the line when the normal runs along it.
+TEST(MontaznaArmaturaTest, AlongALineTheBarsStandAcrossItWhateverItsNormal)
+{
+    struct SSlucaj
+    {
+        const char* ime;
+        CVektor pravac, normala;
+        CVektor preko; // from the first bar to the second, 0 for any perpendicular
+    } const slucajevi[] = {
+        {"along x", CVektor(1, 0, 0), CVektor(0, 0, 1), CVektor(0, 1, 0)},
+        {"along y", CVektor(0, 1, 0), CVektor(0, 0, 1), CVektor(-1, 0, 0)},
+        {"along x, the normal y", CVektor(1, 0, 0), CVektor(0, 1, 0), CVektor(0, 0, -1)},
+        {"along the normal", CVektor(0, 0, 1), CVektor(0, 0, 1), CVektor()},
+        {"against the normal", CVektor(0, 0, -1), CVektor(0, 0, 1), CVektor()},
+    };
+    const CTacka pocetak(10, 20, 5);
+    for (const SSlucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        CMontaznaArmatura m;
+        m.SetDuz(CDuz(pocetak, pocetak + c.pravac * 200), c.normala);
+        m.SetDuzinaSipke(170);
+        m.SetLEN(280, 20, 2);
+        m.PostaviBrojKomada(2);
+        std::vector<CDuz> sipke;
+        m.DajSipke(sipke);
+        ASSERT_EQ(2u, sipke.size());
+        const CVektor razmak = sipke[1].GetTeme1() - sipke[0].GetTeme1();
+        EXPECT_NEAR(280, razmak.Duzina(), kTol);
+        EXPECT_NEAR(0, CVektor::SkalarniProizvod(razmak, c.pravac), kTol);
+        if (!c.preko.IsNull(CToler::gDefltTol))
+        {
+            EXPECT_TRUE((c.preko * 280).IsEqual(razmak, CToler::gDefltTol));
+        }
+        const CTacka sredina = sipke[0].GetTeme1() + razmak * 0.5;
+        EXPECT_TRUE(sredina.IsEqual(pocetak, CToler::gDefltTol));
+        for (const CDuz& sipka : sipke)
+            EXPECT_TRUE((c.pravac * 170).IsEqual(sipka.GetTeme2() - sipka.GetTeme1(), CToler::gDefltTol));
+    }
+}
+
 // The worked example: a 3.00 x 2.00 m area at 0.01 m a unit, spacing 0.25 m.
 TEST(MontaznaArmaturaTest, AnAreaOfThreeByTwoMetresGivesNineBarsOfThreeMetres)
 {

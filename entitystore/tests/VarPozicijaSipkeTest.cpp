@@ -372,6 +372,24 @@ TEST(VarPozicijaSipkeTest, WithoutAnAreaEveryLawIsItsOwnLength)
         EXPECT_EQ(SZakonPromene::etKonstanta, z.m_nTip);
         EXPECT_NEAR(duzine[j], z.Konstanta(), 1e-9);
     }
+    // One segment's law made alone on a position without laws: that segment's only, none for a
+    // segment outside the bar.
+    for (int j : {-1, 0, 1, 2})
+    {
+        SCOPED_TRACE(j);
+        auto jedan = std::make_unique<CVarPozicijaSipke>();
+        jedan->SetGeometrijuSipke(g);
+        jedan->InitFunSeg(j);
+        for (int i = 0; i < 2; ++i)
+        {
+            const CFunkcijaSegmenta* f = jedan->GetFunSeg(i);
+            ASSERT_EQ(i == j, f != nullptr) << i;
+            if (f)
+            {
+                EXPECT_NEAR(duzine[i], f->GetDsp(), 1e-9);
+            }
+        }
+    }
     // A circle's law is its radius.
     auto krug = std::make_unique<CVarPozicijaSipke>();
     CGeometrijaSipke k;
@@ -855,6 +873,21 @@ TEST(VarPozicijaSipkeTest, WithoutItsBarThereIsNoRepresentative)
     bezPozicije.GetReprezentaNaParam(sipka, parametar, tol);
     EXPECT_EQ(0, sipka.BrojCvorova());
     EXPECT_EQ(0, parametar);
+}
+
+// The middle bar of the trapezoid is that of its middle station, in the position's own placement.
+TEST(VarPozicijaSipkeTest, TheMiddleGeometryIsTheBarOfTheMiddleStation)
+{
+    const STrapez t;
+    auto p = Pozicija(kU, t);
+    p->InitFunSeg();
+    CGeometrijaSipke srednja;
+    ASSERT_EQ(1, p->DajSrednjuGeometriju(srednja));
+    const CPoliLinija3d& poli = srednja.GetPoliLinija3d();
+    const CTacka ocekivane[] = {CTacka(0, 30, 0), CTacka(0, 0, 0), CTacka(375, 0, 0), CTacka(375, 30, 0)};
+    ASSERT_EQ(4, poli.BrojCvorova());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(poli.GetCvor(i).IsEqual(ocekivane[i], tol)) << i;
 }
 
 TEST_F(VarPozicijaCrtezTest, ASeriesInCrossSectionStandsTheBarsOnItsLineAlongTheNormal)
