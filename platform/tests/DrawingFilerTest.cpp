@@ -154,6 +154,19 @@ TEST(DxfFiler, NumbersReadInEveryFormToTheEndsOfTheirRange)
     EXPECT_EQ(" 40\n0.1\n 40\n1e+20\n 40\n-2.5\n 40\n100\n 40\n0.3333333333333333\n", out.text());
 }
 
+// Binary groups read their hex digits in both cases, at the ends of each range; a character just
+// outside a range is refused.
+TEST(DxfFiler, BinaryGroupsReadEveryHexDigit)
+{
+    std::vector<AcDbDxfFiler::SGroup> groups;
+    std::string why;
+    ASSERT_TRUE(AcDbDxfFiler::fromText("310\n0009afAF90FAfa\n", groups, why)) << why;
+    ASSERT_EQ(1u, groups.size());
+    EXPECT_EQ((std::vector<BYTE>{0x00, 0x09, 0xaf, 0xaf, 0x90, 0xfa, 0xfa}), groups[0].binary);
+    for (const char* text : {"310\n0/\n", "310\n0:\n", "310\n0`\n", "310\n0g\n", "310\n0@\n", "310\n0G\n"})
+        EXPECT_FALSE(AcDbDxfFiler::fromText(text, groups, why)) << text;
+}
+
 TEST(DxfFiler, MalformedTextIsRefusedAndLeavesTheGroups)
 {
     const char* bad[] = {"70\n", "x\n1\n", "70\n1.5\n", "70\n40000\n", "310\nABC\n", "310\nZZ\n",
