@@ -154,6 +154,31 @@ TEST(DxfFiler, NumbersReadInEveryFormToTheEndsOfTheirRange)
     EXPECT_EQ(" 40\n0.1\n 40\n1e+20\n 40\n-2.5\n 40\n100\n 40\n0.3333333333333333\n", out.text());
 }
 
+// The groups of a filer, each once: those written so far, again after more are written, and
+// those a reader holds, a point as one group.
+TEST(DxfFiler, TheGroupsAreEachGroupOnce)
+{
+    AcDbDxfFiler out;
+    EXPECT_TRUE(out.groups().empty());
+    out.writeInt16(70, 1);
+    EXPECT_EQ(1u, out.groups().size());
+    const double p[3] = {1, 2, 3};
+    out.writePoint3d(10, p);
+    out.writeString(1, L"x");
+    const std::vector<AcDbDxfFiler::SGroup> written = out.groups();
+    ASSERT_EQ(3u, written.size());
+    EXPECT_EQ(70, written[0].code);
+    EXPECT_EQ(10, written[1].code);
+    EXPECT_EQ(3, written[1].real[2]);
+    EXPECT_EQ(L"x", written[2].text);
+    AcDbDxfFiler in(written);
+    const std::vector<AcDbDxfFiler::SGroup>& read = in.groups();
+    ASSERT_EQ(3u, read.size());
+    EXPECT_EQ(1, read[0].integer);
+    EXPECT_EQ(2, read[1].real[1]);
+    EXPECT_EQ(L"x", read[2].text);
+}
+
 // Binary groups read their hex digits in both cases, at the ends of each range; a character just
 // outside a range is refused.
 TEST(DxfFiler, BinaryGroupsReadEveryHexDigit)
