@@ -37,6 +37,17 @@ protected:
         EXPECT_EQ(Acad::eOk, db.dxfOut(W(name).c_str(), &why)) << os::WideToUtf8(why);
         return ReadFile(Path(name));
     }
+
+    // Model space open for writing, null when it does not open.
+    static AcDbBlockTableRecord* ModelSpace(AcDbDatabase& db)
+    {
+        AcDbBlockTable* blocks = nullptr;
+        if (db.getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) return nullptr;
+        AcDbBlockTableRecord* model = nullptr;
+        blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+        blocks->close();
+        return model;
+    }
 };
 
 TEST_F(DxfDrawingTest, SavedDrawingReadsBackWithEveryHandleAndSavesTheSameBytes)
@@ -395,11 +406,8 @@ TEST_F(DxfDrawingTest, TextsWithCaretsAndControlCharactersReadBackAsWritten)
         L"\u00f8\tx", L"\x01\u00f8", L"\u00f8\x1f", L"\u00f8 ", L"\u010d^\x02",
     };
     AcDbDatabase db;
-    AcDbBlockTable* blocks = nullptr;
-    db.getBlockTable(blocks, AcDb::kForRead);
-    AcDbBlockTableRecord* model = nullptr;
-    ASSERT_EQ(Acad::eOk, blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite));
-    blocks->close();
+    AcDbBlockTableRecord* model = ModelSpace(db);
+    ASSERT_TRUE(model);
     std::vector<AcDbObjectId> ids;
     for (const std::wstring& tekst : tekstovi)
     {
