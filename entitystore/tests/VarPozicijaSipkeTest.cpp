@@ -345,6 +345,19 @@ TEST(VarPozicijaSipkeTest, CirclesTakeTheirRadiusFromTheLawAndKeepTheirLap)
     ASSERT_EQ(1, f.Init(20, 10, 0, 0, 500, tol));
     p->SetFunSeg(0, f);
     EXPECT_EQ(0, p->ProveraPreklopaKruznih());
+    // Just below and just above 0.9 of the circumference of radius 10 (56.5487), and no lap.
+    for (auto [duzina, ok] : std::vector<std::pair<double, int>>{{56.54, 1}, {56.55, 0}, {0, 1}})
+    {
+        ASSERT_EQ(1, preklop.SetKrug(CTacka(0, 0, 0), CTacka(20, 0, 0), duzina, CVektor::zVektor));
+        p->SetGeometrijuSipke(preklop);
+        p->SetFunSeg(0, f);
+        EXPECT_EQ(ok, p->ProveraPreklopaKruznih()) << duzina;
+    }
+    // A bar other than a circle has no lap to check.
+    CGeometrijaSipke prava;
+    prava.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)}), tol);
+    p->SetGeometrijuSipke(prava);
+    EXPECT_EQ(1, p->ProveraPreklopaKruznih());
 }
 
 TEST(VarPozicijaSipkeTest, WithoutAnAreaEveryLawIsItsOwnLength)
