@@ -224,6 +224,48 @@ TEST(MontaznaArmaturaTest, AlongALineTheBarsSpreadAcrossTheLine)
     EXPECT_TRUE(sipke[1].GetTeme1().IsEqual(CTacka(10, 160, 0), CToler::gDefltTol));
 }
 
+// Two bars along a line stand the width apart across it: along the normal times the line, or
+// along any perpendicular of the line when the normal runs along it.
+TEST(MontaznaArmaturaTest, AlongALineTheBarsStandAcrossItWhateverItsNormal)
+{
+    struct SSlucaj
+    {
+        const char* ime;
+        CVektor pravac, normala;
+        CVektor preko; // from the first bar to the second, 0 for any perpendicular
+    } const slucajevi[] = {
+        {"along x", CVektor(1, 0, 0), CVektor(0, 0, 1), CVektor(0, 1, 0)},
+        {"along y", CVektor(0, 1, 0), CVektor(0, 0, 1), CVektor(-1, 0, 0)},
+        {"along x, the normal y", CVektor(1, 0, 0), CVektor(0, 1, 0), CVektor(0, 0, -1)},
+        {"along the normal", CVektor(0, 0, 1), CVektor(0, 0, 1), CVektor()},
+        {"against the normal", CVektor(0, 0, -1), CVektor(0, 0, 1), CVektor()},
+    };
+    const CTacka pocetak(10, 20, 5);
+    for (const SSlucaj& c : slucajevi)
+    {
+        SCOPED_TRACE(c.ime);
+        CMontaznaArmatura m;
+        m.SetDuz(CDuz(pocetak, pocetak + c.pravac * 200), c.normala);
+        m.SetDuzinaSipke(170);
+        m.SetLEN(280, 20, 2);
+        m.PostaviBrojKomada(2);
+        std::vector<CDuz> sipke;
+        m.DajSipke(sipke);
+        ASSERT_EQ(2u, sipke.size());
+        const CVektor razmak = sipke[1].GetTeme1() - sipke[0].GetTeme1();
+        EXPECT_NEAR(280, razmak.Duzina(), kTol);
+        EXPECT_NEAR(0, CVektor::SkalarniProizvod(razmak, c.pravac), kTol);
+        if (!c.preko.IsNull(CToler::gDefltTol))
+        {
+            EXPECT_TRUE((c.preko * 280).IsEqual(razmak, CToler::gDefltTol));
+        }
+        const CTacka sredina = sipke[0].GetTeme1() + razmak * 0.5;
+        EXPECT_TRUE(sredina.IsEqual(pocetak, CToler::gDefltTol));
+        for (const CDuz& sipka : sipke)
+            EXPECT_TRUE((c.pravac * 170).IsEqual(sipka.GetTeme2() - sipka.GetTeme1(), CToler::gDefltTol));
+    }
+}
+
 // The worked example: a 3.00 x 2.00 m area at 0.01 m a unit, spacing 0.25 m.
 TEST(MontaznaArmaturaTest, AnAreaOfThreeByTwoMetresGivesNineBarsOfThreeMetres)
 {
@@ -304,6 +346,35 @@ TEST(MontaznaArmaturaTest, ChordsOfAreasWithOpeningsSlopesAndArcs)
     EXPECT_EQ(5, k.DajBrojKomada());
     auto tetiva = [](double t) { return 2 * std::sqrt(100 * 100 - t * t); };
     OcekujDuzine({tetiva(0), tetiva(25), tetiva(50), tetiva(75)}, Duzine(k));
+
+    // No chords of an empty area, for no count or without a direction; one chord alone stands in
+    // the middle of the area.
+    const CPovrsina2d pravougaonik = Pravougaonik(300, 200), prazna;
+    const struct
+    {
+        const char* ime;
+        const CPovrsina2d& oblast;
+        CVektor2d pravac;
+        int n;
+    } prazni[] = {
+        {"an empty area", prazna, CVektor2d(1, 0), 5},
+        {"no count", pravougaonik, CVektor2d(1, 0), 0},
+        {"no direction", pravougaonik, CVektor2d(0, 0), 5},
+    };
+    for (const auto& c : prazni)
+    {
+        std::vector<CDuz2d> tetive{CDuz2d(CTacka2d(0, 0), CTacka2d(1, 0))};
+        CMontaznaArmatura::Tetive(c.oblast, c.pravac, c.n, tetive);
+        EXPECT_TRUE(tetive.empty()) << c.ime;
+    }
+    std::vector<CDuz2d> jedna;
+    CMontaznaArmatura::Tetive(pravougaonik, CVektor2d(1, 0), 1, jedna);
+    ASSERT_EQ(1u, jedna.size());
+    EXPECT_NEAR(300, jedna[0].Duzina(), kTol);
+    EXPECT_NEAR(100, jedna[0].GetTeme1().GetY(), kTol);
+    // The area of assembly reinforcement of another kind is 0.
+    m.PostaviVrstu(CMontaznaArmatura::evLinija);
+    EXPECT_EQ(0, m.DajPovrshinuOblasti());
 }
 
 // Kind 3: stations along the section line at the spacing, bars along the normal.
@@ -364,9 +435,16 @@ TEST(MontaznaArmaturaTest, CopyAndScheduleComparison)
     a.PostaviRastur(1.05);
     a.SetObostrano(1);
     a.SetStilKotiranja(L"Konstruktivna");
+    a.PostaviPunPrikaz(1);
+    a.PostaviCrtajOkvir(1);
+    a.SetDuzinaSipke(77);
     CMontaznaArmatura b;
     b.PrekopirajBitneClanove(a);
     EXPECT_EQ(CMontaznaArmatura::evOblast, b.DajVrstu());
+    EXPECT_EQ(1, b.DajPunPrikaz());
+    EXPECT_EQ(1, b.DajCrtajOkvir());
+    EXPECT_EQ(77, b.GetDuzinaSipke());
+    EXPECT_EQ(1, b.GetObostrano());
     EXPECT_EQ(L"gore", b.GetKomentar());
     EXPECT_EQ(L"Konstruktivna", b.GetStilKotiranja());
     EXPECT_EQ(L"8", b.GetStrOblArm());
@@ -380,6 +458,10 @@ TEST(MontaznaArmaturaTest, CopyAndScheduleComparison)
     b.PrekopirajBitneClanove(a);
     b.SetCelikOblArm(L"B500B", L"10");
     EXPECT_FALSE(b.JednakiParametriZaIzvestaj(a)) << "another bar type";
+    // The switches off are copied too.
+    b.PrekopirajBitneClanove(CMontaznaArmatura());
+    EXPECT_EQ(0, b.DajPunPrikaz());
+    EXPECT_EQ(0, b.DajCrtajOkvir());
 }
 
 // The dialog drawing covers the bars and, with the series line, the line across them.

@@ -313,6 +313,27 @@ TEST_F(ReferencaCrtezTest, TheLabelIsWhatTheStylesTemplatesPrintForTheFirstEntit
     EXPECT_EQ(pre, Tekst(m_db));
 }
 
+// A template that prints the comment: the label takes the labelled bar's own comment.
+TEST_F(ReferencaCrtezTest, TheLabelPrintsTheCommentOfTheLabelledBar)
+{
+    CBaseManager mgr(&m_db);
+    CDokument* d = CDokument::getW(mgr);
+    auto* lista = dynamic_cast<CKonfigListaStilaKote_Sipka*>(d->GetStilKoteW().ConfigListW(Sipka));
+    ASSERT_TRUE(lista && lista->Count() > 0);
+    ASSERT_TRUE(lista->DataSetW(0).m_kota.m_prviFormat.Postavi(ejskSipka, L"%p (%c)"));
+    ASSERT_TRUE(lista->DataSetW(0).m_kota.m_drugiFormat.Postavi(ejskSipka, L""));
+    mgr.closeobj(d);
+    auto* sipka = static_cast<CSipka*>(mgr.getentW(m_sipke[1]));
+    ASSERT_TRUE(sipka);
+    sipka->SetKomentar(L"gornja zona");
+    mgr.closeent(sipka);
+    CKota kota;
+    kota.AddEntity(m_sipke[1], AcGePoint3d(0, 1, 0));
+    const CString opis = kota.TekstualniOpis();
+    EXPECT_NE(-1, opis.Find(L"(gornja zona)"));
+    EXPECT_EQ(-1, opis.Find(L"donja"));
+}
+
 TEST_F(ReferencaCrtezTest, ASeriesDimensionPrintsTheSeriesStyleOfItsClass)
 {
     CBaseManager mgr(&m_db);

@@ -249,6 +249,10 @@ TEST(S4EntityTest, HiddenStateAndTheCurrentLayerLock)
     EXPECT_EQ(nullptr, mgr.getentW(c.prvi)); // an entity on a locked layer
     EXPECT_TRUE(S4Entity::UnlockCurrentLayer(&c.db));
     EXPECT_FALSE(S4Entity::UnlockCurrentLayer(&c.db));
+    // The layer is left unlocked and closed.
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(sloj, c.db.clayer(), AcDb::kForWrite));
+    EXPECT_FALSE(sloj->isLocked());
+    sloj->close();
     S4Entity* e = mgr.getentW(c.prvi);
     EXPECT_NE(nullptr, e);
     mgr.closeent(e);

@@ -313,6 +313,40 @@ TEST(SerijaTest, TransformMovesTheLineAndTheAreaAndKeepsAUniformScale)
     EXPECT_NEAR(50, oblast.GetGabarit().GetMaxTeme().GetX(), 1e-9);
 }
 
+// A variable series in plan draws the outline of its area, one in longitudinal section does not.
+TEST(SerijaTest, AVariableSeriesInPlanDrawsTheOutlineOfItsArea)
+{
+    // Each side of the outline drawn as a line of its own.
+    const auto obris = [](AcGiWorldDraw& wd, const COblastSerije& oblast)
+    {
+        CPoliLinija3d poli;
+        oblast.GetKaoPoli3d(poli, CToler::gDefltTol);
+        const auto tacka = [](const AcGePoint3d& p) { return CTacka(p.x, p.y, p.z); };
+        int strana = 0;
+        for (; strana < poli.BrojSegmenata(); ++strana)
+            if (std::none_of(
+                    wd.geometry().primitives().begin(), wd.geometry().primitives().end(),
+                    [&](const auto& p)
+                    {
+                        return p.points.size() == 2 &&
+                               tacka(p.points[0]).IsEqual(poli.GetCvor(strana), CToler::gDefltTol) &&
+                               tacka(p.points[1]).IsEqual(poli.GetCvor(strana + 1), CToler::gDefltTol);
+                    }))
+                break;
+        return strana == 4 && poli.BrojSegmenata() == 4;
+    };
+    CPromSerijaUosnovi uOsnovi;
+    CPromSerijaUpoduznomPreseku uPreseku;
+    const COblastSerije oblast = Oblast(10);
+    for (APromSerija* s : {(APromSerija*)&uOsnovi, (APromSerija*)&uPreseku})
+    {
+        s->SetOblastSerije(oblast);
+        AcGiWorldDraw wd;
+        s->worldDraw(&wd);
+        EXPECT_EQ(s == &uOsnovi, obris(wd, oblast));
+    }
+}
+
 // While its place is picked, the area's dimension line runs through the cursor.
 TEST(SerijaTest, TheAreaDimensionLinePreviewFollowsThePoint)
 {

@@ -345,6 +345,19 @@ TEST(VarPozicijaSipkeTest, CirclesTakeTheirRadiusFromTheLawAndKeepTheirLap)
     ASSERT_EQ(1, f.Init(20, 10, 0, 0, 500, tol));
     p->SetFunSeg(0, f);
     EXPECT_EQ(0, p->ProveraPreklopaKruznih());
+    // Just below and just above 0.9 of the circumference of radius 10 (56.5487), and no lap.
+    for (auto [duzina, ok] : std::vector<std::pair<double, int>>{{56.54, 1}, {56.55, 0}, {0, 1}})
+    {
+        ASSERT_EQ(1, preklop.SetKrug(CTacka(0, 0, 0), CTacka(20, 0, 0), duzina, CVektor::zVektor));
+        p->SetGeometrijuSipke(preklop);
+        p->SetFunSeg(0, f);
+        EXPECT_EQ(ok, p->ProveraPreklopaKruznih()) << duzina;
+    }
+    // A bar other than a circle has no lap to check.
+    CGeometrijaSipke prava;
+    prava.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(100, 0, 0)}), tol);
+    p->SetGeometrijuSipke(prava);
+    EXPECT_EQ(1, p->ProveraPreklopaKruznih());
 }
 
 TEST(VarPozicijaSipkeTest, WithoutAnAreaEveryLawIsItsOwnLength)
@@ -371,6 +384,24 @@ TEST(VarPozicijaSipkeTest, WithoutAnAreaEveryLawIsItsOwnLength)
         if (j < 0 || j >= 2) continue;
         EXPECT_EQ(SZakonPromene::etKonstanta, z.m_nTip);
         EXPECT_NEAR(duzine[j], z.Konstanta(), 1e-9);
+    }
+    // One segment's law made alone on a position without laws: that segment's only, none for a
+    // segment outside the bar.
+    for (int j : {-1, 0, 1, 2})
+    {
+        SCOPED_TRACE(j);
+        auto jedan = std::make_unique<CVarPozicijaSipke>();
+        jedan->SetGeometrijuSipke(g);
+        jedan->InitFunSeg(j);
+        for (int i = 0; i < 2; ++i)
+        {
+            const CFunkcijaSegmenta* f = jedan->GetFunSeg(i);
+            ASSERT_EQ(i == j, f != nullptr) << i;
+            if (f)
+            {
+                EXPECT_NEAR(duzine[i], f->GetDsp(), 1e-9);
+            }
+        }
     }
     // A circle's law is its radius.
     auto krug = std::make_unique<CVarPozicijaSipke>();
@@ -814,16 +845,62 @@ TEST_F(VarPozicijaCrtezTest, TheLawsOfAPositionForItsLabels)
     EXPECT_NEAR(450, zakoni[1].m_dVrednosti[0][1], 1e-6);
     EXPECT_EQ(SZakonPromene::etKonstanta, zakoni[2].m_nTip);
 
-    // The bar at the middle of the line.
+    // The bar of the station nearest the parameter, the first of two as near; the ends of the
+    // line and beyond them take its end bars. The middle segment is the trapezoid's height there.
+    struct SSlucaj
+    {
+        double trazeni, stanica, srednji;
+    } const slucajevi[] = {
+        {0.5, 0.5, 375},  {0, 0, 450},    {1, 1, 300},    {0.04, 0, 450}, {0.05, 0, 450},
+        {0.06, 0.1, 435}, {0.96, 1, 300}, {-0.2, 0, 450}, {1.3, 1, 300},
+    };
     CBaseManager mgr(&m_db);
     auto* p = Otvori<CVarPozicijaSipke>(mgr, var);
-    CPoliLinija3d srednja;
-    double parametar = -1;
-    p->GetReprezentaNaParam(0.5, 0, 0, srednja, parametar, tol);
-    EXPECT_NEAR(0.5, parametar, 1e-9);
-    ASSERT_EQ(3, srednja.BrojSegmenata());
-    EXPECT_NEAR(375, CTacka::OdstojanjeTacaka(srednja.GetCvor(1), srednja.GetCvor(2)), 1e-6);
+    for (const SSlucaj& s : slucajevi)
+    {
+        SCOPED_TRACE(s.trazeni);
+        CPoliLinija3d sipka;
+        double parametar = -1;
+        p->GetReprezentaNaParam(s.trazeni, 0, 0, sipka, parametar, tol);
+        EXPECT_NEAR(s.stanica, parametar, 1e-9);
+        ASSERT_EQ(3, sipka.BrojSegmenata());
+        EXPECT_NEAR(s.srednji, CTacka::OdstojanjeTacaka(sipka.GetCvor(1), sipka.GetCvor(2)), 1e-6);
+    }
     mgr.closeobj(p);
+}
+
+// A position without its bar has no representative, and the parameter is 0 in place of the
+// caller's value; a variable series outside a position the same.
+TEST(VarPozicijaSipkeTest, WithoutItsBarThereIsNoRepresentative)
+{
+    CVarPozicijaSipke bezSipke;
+    CPoliLinija3d sipka = Poli({CTacka(0, 0, 0), CTacka(1, 0, 0)});
+    double parametar = 0.7;
+    bezSipke.GetReprezentaNaParam(0.5, 0, 0, sipka, parametar, tol);
+    EXPECT_EQ(0, sipka.BrojCvorova());
+    EXPECT_EQ(0, parametar);
+
+    CPromSerijaUosnovi bezPozicije;
+    sipka = Poli({CTacka(0, 0, 0), CTacka(1, 0, 0)});
+    parametar = 0.7;
+    bezPozicije.GetReprezentaNaParam(sipka, parametar, tol);
+    EXPECT_EQ(0, sipka.BrojCvorova());
+    EXPECT_EQ(0, parametar);
+}
+
+// The middle bar of the trapezoid is that of its middle station, in the position's own placement.
+TEST(VarPozicijaSipkeTest, TheMiddleGeometryIsTheBarOfTheMiddleStation)
+{
+    const STrapez t;
+    auto p = Pozicija(kU, t);
+    p->InitFunSeg();
+    CGeometrijaSipke srednja;
+    ASSERT_EQ(1, p->DajSrednjuGeometriju(srednja));
+    const CPoliLinija3d& poli = srednja.GetPoliLinija3d();
+    const CTacka ocekivane[] = {CTacka(0, 30, 0), CTacka(0, 0, 0), CTacka(375, 0, 0), CTacka(375, 30, 0)};
+    ASSERT_EQ(4, poli.BrojCvorova());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(poli.GetCvor(i).IsEqual(ocekivane[i], tol)) << i;
 }
 
 TEST_F(VarPozicijaCrtezTest, ASeriesInCrossSectionStandsTheBarsOnItsLineAlongTheNormal)

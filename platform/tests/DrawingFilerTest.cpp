@@ -154,6 +154,44 @@ TEST(DxfFiler, NumbersReadInEveryFormToTheEndsOfTheirRange)
     EXPECT_EQ(" 40\n0.1\n 40\n1e+20\n 40\n-2.5\n 40\n100\n 40\n0.3333333333333333\n", out.text());
 }
 
+// The groups of a filer, each once: those written so far, again after more are written, and
+// those a reader holds, a point as one group.
+TEST(DxfFiler, TheGroupsAreEachGroupOnce)
+{
+    AcDbDxfFiler out;
+    EXPECT_TRUE(out.groups().empty());
+    out.writeInt16(70, 1);
+    EXPECT_EQ(1u, out.groups().size());
+    const double p[3] = {1, 2, 3};
+    out.writePoint3d(10, p);
+    out.writeString(1, L"x");
+    const std::vector<AcDbDxfFiler::SGroup> written = out.groups();
+    ASSERT_EQ(3u, written.size());
+    EXPECT_EQ(70, written[0].code);
+    EXPECT_EQ(10, written[1].code);
+    EXPECT_EQ(3, written[1].real[2]);
+    EXPECT_EQ(L"x", written[2].text);
+    AcDbDxfFiler in(written);
+    const std::vector<AcDbDxfFiler::SGroup>& read = in.groups();
+    ASSERT_EQ(3u, read.size());
+    EXPECT_EQ(1, read[0].integer);
+    EXPECT_EQ(2, read[1].real[1]);
+    EXPECT_EQ(L"x", read[2].text);
+}
+
+// Binary groups read their hex digits in both cases, at the ends of each range; a character just
+// outside a range is refused.
+TEST(DxfFiler, BinaryGroupsReadEveryHexDigit)
+{
+    std::vector<AcDbDxfFiler::SGroup> groups;
+    std::string why;
+    ASSERT_TRUE(AcDbDxfFiler::fromText("310\n0009afAF90FAfa\n", groups, why)) << why;
+    ASSERT_EQ(1u, groups.size());
+    EXPECT_EQ((std::vector<BYTE>{0x00, 0x09, 0xaf, 0xaf, 0x90, 0xfa, 0xfa}), groups[0].binary);
+    for (const char* text : {"310\n0/\n", "310\n0:\n", "310\n0`\n", "310\n0g\n", "310\n0@\n", "310\n0G\n"})
+        EXPECT_FALSE(AcDbDxfFiler::fromText(text, groups, why)) << text;
+}
+
 TEST(DxfFiler, MalformedTextIsRefusedAndLeavesTheGroups)
 {
     const char* bad[] = {"70\n", "x\n1\n", "70\n1.5\n", "70\n40000\n", "310\nABC\n", "310\nZZ\n",

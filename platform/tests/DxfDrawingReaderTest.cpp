@@ -194,6 +194,39 @@ TEST_F(DxfDrawingReaderTest, NewHandlesContinueAboveEveryHandleOfTheFileAndTheSe
     }
 }
 
+// The tables a drawing lacks are made empty and closed: each opens for writing and takes a record.
+TEST_F(DxfDrawingReaderTest, TheTablesADrawingLacksAreEmptyAndOpen)
+{
+    AcDbDatabase db(false);
+    std::wstring why;
+    ASSERT_EQ(Acad::eOk, Read(db, Fixture("minimal.dxf"), &why)) << os::WideToUtf8(why);
+    auto prazna = [](AcDbSymbolTable* table, AcDbSymbolTableRecord* record)
+    {
+        AcDbSymbolTable::Iterator* it = nullptr;
+        ASSERT_EQ(Acad::eOk, table->newIterator(it));
+        it->start();
+        EXPECT_TRUE(it->done());
+        delete it;
+        record->setName(L"Novi");
+        EXPECT_EQ(Acad::eOk, table->add(record));
+        record->close();
+        table->close();
+    };
+    AcDbLinetypeTable* linetypes = nullptr;
+    ASSERT_EQ(Acad::eOk, db.getLinetypeTable(linetypes, AcDb::kForWrite));
+    prazna(linetypes, new AcDbLinetypeTableRecord);
+    AcDbTextStyleTable* styles = nullptr;
+    ASSERT_EQ(Acad::eOk, db.getTextStyleTable(styles, AcDb::kForWrite));
+    prazna(styles, new AcDbTextStyleTableRecord);
+    AcDbViewportTable* viewports = nullptr;
+    ASSERT_EQ(Acad::eOk, db.getViewportTable(viewports, AcDb::kForWrite));
+    prazna(viewports, new AcDbViewportTableRecord);
+    const std::string saved = Save(db, "out.dxf");
+    AcDbDatabase back(false);
+    ASSERT_EQ(Acad::eOk, Read(back, saved, &why)) << os::WideToUtf8(why);
+    EXPECT_EQ(saved, Save(back, "again.dxf"));
+}
+
 // Sections this drawing does not use are passed over, as are their groups: a preview image as
 // other programs write it, and an unknown section of records.
 TEST_F(DxfDrawingReaderTest, SectionsItDoesNotUseArePassedOver)

@@ -37,6 +37,17 @@ protected:
         EXPECT_EQ(Acad::eOk, db.dxfOut(W(name).c_str(), &why)) << os::WideToUtf8(why);
         return ReadFile(Path(name));
     }
+
+    // Model space open for writing, null when it does not open.
+    static AcDbBlockTableRecord* ModelSpace(AcDbDatabase& db)
+    {
+        AcDbBlockTable* blocks = nullptr;
+        if (db.getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) return nullptr;
+        AcDbBlockTableRecord* model = nullptr;
+        blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+        blocks->close();
+        return model;
+    }
 };
 
 TEST_F(DxfDrawingTest, SavedDrawingReadsBackWithEveryHandleAndSavesTheSameBytes)
@@ -385,6 +396,44 @@ TEST_F(DxfDrawingTest, BrokenFilesAreRefusedByLineAndLeaveTheDrawing)
         EXPECT_EQ(Acad::eOk, acdbOpenObject(entity, id, AcDb::kForRead)) << c.name;
         if (entity) entity->close();
     }
+}
+
+// Texts with carets and control characters, plain ASCII and beside other letters, at the ends of
+// the control range and just outside it, read back as they were written.
+TEST_F(DxfDrawingTest, TextsWithCaretsAndControlCharactersReadBackAsWritten)
+{
+    const std::wstring tekstovi[] = {
+        L"",          L"^",          L"a^b",        L"\x01",    L"tab\there",
+        L"\x1f",      L" ",          L"\x7f",       L"\u00f8",  L"\u00f8^",
+        L"\u00f8\tx", L"\x01\u00f8", L"\u00f8\x1f", L"\u00f8 ", L"\u010d^\x02",
+    };
+    AcDbDatabase db;
+    AcDbBlockTableRecord* model = ModelSpace(db);
+    ASSERT_TRUE(model);
+    std::vector<AcDbObjectId> ids;
+    for (const std::wstring& tekst : tekstovi)
+    {
+        auto* text = new AcDbText(AcGePoint3d(1, 2, 0), tekst.c_str(), AcDbObjectId(), 2.5, 1.0);
+        ids.emplace_back();
+        ASSERT_EQ(Acad::eOk, model->appendAcDbEntity(ids.back(), text));
+        text->close();
+    }
+    model->close();
+    const std::string saved = Save(db, "texts.dxf");
+    AcDbDatabase read;
+    std::wstring why;
+    ASSERT_EQ(Acad::eOk, read.dxfIn(W("texts.dxf").c_str(), &why)) << os::WideToUtf8(why);
+    for (size_t i = 0; i < ids.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        AcDbObjectId id;
+        ASSERT_EQ(Acad::eOk, read.getAcDbObjectId(id, false, ids[i].handle()));
+        AcDbText* t = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(t, id, AcDb::kForRead));
+        EXPECT_EQ(tekstovi[i], t->textString());
+        t->close();
+    }
+    EXPECT_EQ(saved, Save(read, "again.dxf"));
 }
 
 // Long contents go in groups of 250 characters and come back whole; a text record that breaks
