@@ -3,7 +3,7 @@
 #include "cmdmeshes/MenadzerPozicijaMreza.h"
 #include "entitystore/PozicijaMreze.h"
 #include "testkit/CommandLineFixture.h"
-#include "classlib/CException.h"
+#include "geometryzvx/primitives/tests/Odbija.h"
 
 #include <gtest/gtest.h>
 
@@ -29,21 +29,6 @@ std::vector<std::wstring> Nazivi(const OCArray<CPodaciMreze>& lista)
 }
 
 using V = std::vector<std::wstring>;
-
-// The class library's invalid-argument error was raised.
-template <class F> bool Odbijeno(F f)
-{
-    try
-    {
-        f();
-    }
-    catch (CInvalidArgException* e)
-    {
-        e->Delete();
-        return true;
-    }
-    return false;
-}
 
 // A position with the first two types, counts 2 and 1, and its own sheet.
 CPozicijaMreze Pozicija(int redniBroj)
@@ -95,7 +80,7 @@ TEST_F(MenadzerPozicijaMrezaTest, ANewManagerHoldsFiveHundredFreeOrdinals)
         ASSERT_TRUE(r.m_dB == 0 && r.m_dL == 0 && r.m_dDB == 0 && r.m_dDL == 0);
     }
     // No row is selected; the lists are built as they are first read.
-    EXPECT_TRUE(Odbijeno([&] { m.GetSelPozicija(); }));
+    EXPECT_TRUE(Odbija([&] { m.GetSelPozicija(); }));
     m.AddEntry(kQ188);
     EXPECT_EQ(V{L"Q188"}, Nazivi(m.GetM1Data()));
 
@@ -109,9 +94,9 @@ TEST_F(MenadzerPozicijaMrezaTest, ANewManagerHoldsFiveHundredFreeOrdinals)
 
     EXPECT_FALSE(m.SelectPositionByOrdinal(501, true));
     EXPECT_FALSE(m.SelectPositionByOrdinal(0, true));
-    EXPECT_TRUE(Odbijeno([&] { m.GetSelPozicija(); }));
+    EXPECT_TRUE(Odbija([&] { m.GetSelPozicija(); }));
     m.SetSelPozicija(-1, true);
-    EXPECT_TRUE(Odbijeno([&] { m.GetSelPozicija(); }));
+    EXPECT_TRUE(Odbija([&] { m.GetSelPozicija(); }));
     EXPECT_TRUE(m.SelectPositionByOrdinal(500, false));
     EXPECT_EQ(500, m.GetSelPozicija().m_nRedniBroj);
 }
@@ -271,7 +256,7 @@ TEST_F(MenadzerPozicijaMrezaTest, SelectionsIgnoreNegativeIndicesAndAThirdMeshTa
 
     // A selection outside its list is refused when it is read.
     m.SetSelM1(5);
-    EXPECT_TRUE(Odbijeno([&] { m.GetSelM1(); }));
+    EXPECT_TRUE(Odbija([&] { m.GetSelM1(); }));
 }
 } // namespace
 } // namespace MenadzerPozicijaMrezaTests
