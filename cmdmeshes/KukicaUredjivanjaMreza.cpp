@@ -1,0 +1,44 @@
+#include "cmdmeshes/KukicaUredjivanjaMreza.h"
+
+namespace
+{
+eEntityEditingType gPoslednjiTip = 0;
+
+OCArray<CId>& Entiteti()
+{
+    static OCArray<CId> entiteti;
+    return entiteti;
+}
+} // namespace
+
+bool CKukicaUredjivanjaMreza::Edit(const OCArray<CId>& entiteti, const OCArray<SEditRefInfo>&)
+{
+    gPoslednjiTip = m_tip;
+    Entiteti() = entiteti;
+    return true;
+}
+
+AKomandaEditInterface* CKukicaUredjivanjaMreza::NapraviZaMreze()
+{
+    return new CKukicaUredjivanjaMreza(9);
+}
+
+AKomandaEditInterface* CKukicaUredjivanjaMreza::NapraviZaMrezeUPreseku()
+{
+    return new CKukicaUredjivanjaMreza(10);
+}
+
+AKomandaEditInterface* CKukicaUredjivanjaMreza::NapraviZaOblastiZaBamTec()
+{
+    return new CKukicaUredjivanjaMreza(15);
+}
+
+eEntityEditingType CKukicaUredjivanjaMreza::PoslednjiTip()
+{
+    return gPoslednjiTip;
+}
+
+const OCArray<CId>& CKukicaUredjivanjaMreza::PoslednjiEntiteti()
+{
+    return Entiteti();
+}

@@ -1,0 +1,23 @@
+// Stands for the editing hooks of meshes (type 9), meshes in section (10) and BAMTEC areas
+// (15) until they are built: it keeps its type and the entities it was given and answers true.
+#pragma once
+
+#include "command/KomandaEditInterface.h"
+
+class CKukicaUredjivanjaMreza : public AKomandaEditInterface
+{
+public:
+    explicit CKukicaUredjivanjaMreza(eEntityEditingType tip) : m_tip(tip) {}
+    bool Edit(const OCArray<CId>& entiteti, const OCArray<SEditRefInfo>& reference) override;
+
+    static AKomandaEditInterface* NapraviZaMreze();
+    static AKomandaEditInterface* NapraviZaMrezeUPreseku();
+    static AKomandaEditInterface* NapraviZaOblastiZaBamTec();
+
+    // The type and the entities of the last edit (0 and none before the first).
+    static eEntityEditingType PoslednjiTip();
+    static const OCArray<CId>& PoslednjiEntiteti();
+
+private:
+    eEntityEditingType m_tip;
+};

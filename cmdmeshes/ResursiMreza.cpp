@@ -1,0 +1,8 @@
+#include "cmdmeshes/ResursiMreza.h"
+
+HINSTANCE ghCmdMeshesInstance = nullptr;
+
+void PopResourceHandle(void*)
+{
+    acDocManager->popResourceHandle();
+}
