@@ -354,12 +354,17 @@ bool CTacka2d::Nekolinearne(CTacka2d const& a, CTacka2d const& b, CTacka2d const
 {
     const AcGeTol& t = tol.GetAcGeTol();
     const AcGeVector2d u = c.m_Tacka - a.m_Tacka, v = b.m_Tacka - a.m_Tacka, w = c.m_Tacka - b.m_Tacka;
-    // Sides clearly longer than the tolerance and directions clearly apart (twice the margins
-    // of the tests below) need no more.
+    // Sides clearly longer than the tolerance (twice its length) and directions whose angle
+    // clearly passes the angle tolerance (its tangent, with a margin for the rounding of the
+    // products) need no more.
     const double tv = t.equalVector();
     const auto duga = [tv](AcGeVector2d const& x) { return x.x * x.x + x.y * x.y > 4 * tv * tv; };
-    const auto razlicite = [tv](AcGeVector2d const& x, AcGeVector2d const& y)
-    { return std::fabs(x.x * y.y - x.y * y.x) > 4 * tv * std::fabs(x.dotProduct(y)); };
+    const double nagib = std::tan(tv) * (1 + 1e-9);
+    const auto razlicite = [nagib](AcGeVector2d const& x, AcGeVector2d const& y)
+    {
+        return std::fabs(x.x * y.y - x.y * y.x) >
+               nagib * std::fabs(x.dotProduct(y)) + 1e-14 * (x.dotProduct(x) + y.dotProduct(y));
+    };
     const bool sveDuge = tv >= 1e-12 && tv <= 0.5 && duga(u) && duga(v) && duga(w);
     if (sveDuge && razlicite(u, v) && razlicite(u, w) && razlicite(v, w)) return true;
     if (sveDuge)
