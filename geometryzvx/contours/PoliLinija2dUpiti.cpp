@@ -110,7 +110,8 @@ int CPoliLinija2d::KesLukova::Unosi::Dodaj(Unos const& u)
     return (int)unosi.size() - 1;
 }
 
-bool CPoliLinija2d::PripremljenLuk(int n, int luka, CLuk2d* luk, CGabarit2d* g, CToler const& tol) const
+bool CPoliLinija2d::PripremljenLuk(int n, int luka, CLuk2d* luk, CGabarit2d* g, CToler const& tol,
+                                   CLuk2d const* gotov) const
 {
     AcGePoint2d const &a = m_Cvorovi[n], &m = m_saLuka[luka], &b = m_Cvorovi[n + 1];
     auto b64 = [](double x) { return std::bit_cast<std::uint64_t>(x); };
@@ -145,7 +146,13 @@ bool CPoliLinija2d::PripremljenLuk(int n, int luka, CLuk2d* luk, CGabarit2d* g, 
             }
             KesLukova::Unos u;
             std::copy(kljuc.begin(), kljuc.end(), u.kljuc);
-            u.jeLuk = u.luk.Init(CTacka2d(a), CTacka2d(m), CTacka2d(b), tol);
+            if (gotov)
+            {
+                u.luk = *gotov;
+                u.jeLuk = true;
+            }
+            else
+                u.jeLuk = u.luk.Init(CTacka2d(a), CTacka2d(m), CTacka2d(b), tol);
             mesto = kes.deljeni->Dodaj(u);
         }
     }

@@ -359,7 +359,8 @@ bool CTacka2d::Nekolinearne(CTacka2d const& a, CTacka2d const& b, CTacka2d const
     // products) need no more.
     const double tv = t.equalVector();
     const auto duga = [tv](AcGeVector2d const& x) { return x.x * x.x + x.y * x.y > 4 * tv * tv; };
-    const double nagib = std::tan(tv) * (1 + 1e-9);
+    // Above the tangent of the angle tolerance (up to 0.5), with a margin.
+    const double nagib = tv * (1 + 1e-8) + 0.45 * tv * tv * tv;
     const auto razlicite = [nagib](AcGeVector2d const& x, AcGeVector2d const& y)
     {
         return std::fabs(x.x * y.y - x.y * y.x) >
