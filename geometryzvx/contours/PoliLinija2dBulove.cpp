@@ -979,8 +979,11 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
             CLuk2d luk;
             CSegment2d* seg = &duz;
             // Whether luk is the arc built from its own ends and middle under tol.
-            bool gotov = false;
-            if (p.GetSegment(k, duz, luk, CToler::gDefltTol) == CSegment2d::SG_DUZ2D)
+            bool gotov = false, sGabaritom = false;
+            // The extents of the piece's own arc, when it is kept as it is.
+            CGabarit2d gabarit;
+            const int lukP = p.m_IndeksiLukova[k + 1];
+            if (lukP == -1 || !p.PripremljenLuk(k, lukP, &luk, &gabarit, CToler::gDefltTol))
                 duz.Set(t1, t2);
             else
             {
@@ -988,8 +991,8 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
                 // the one built again from those points under the same tolerances.
                 const CTacka2d sredina = luk.SrednjaTacka();
                 gotov = jednakeTolerancije && IstiBitovi(t1, p.m_Cvorovi[k]) &&
-                        IstiBitovi(t2, p.m_Cvorovi[k + 1]) &&
-                        IstiBitovi(sredina, p.m_saLuka[p.m_IndeksiLukova[k + 1]]);
+                        IstiBitovi(t2, p.m_Cvorovi[k + 1]) && IstiBitovi(sredina, p.m_saLuka[lukP]);
+                sGabaritom = gotov;
                 CLuk2d novi;
                 if (!gotov && novi.Init(t1, sredina, t2, tol))
                 {
@@ -1011,7 +1014,8 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
             if (gotov && luka != -1 && IstiBitovi(luk.GetTeme1(), kontura.m_Cvorovi[zadnji]) &&
                 IstiBitovi(luk.GetTeme2(), kontura.m_Cvorovi[zadnji + 1]) &&
                 IstiBitovi(luk.SrednjaTacka(), kontura.m_saLuka[luka]))
-                kontura.PripremljenLuk(zadnji, luka, nullptr, nullptr, tol, &luk);
+                kontura.PripremljenLuk(zadnji, luka, nullptr, nullptr, tol, &luk,
+                                       sGabaritom ? &gabarit : nullptr);
         }
         kontura.setDirty();
         // The outline is checked as it is given: smoothed.

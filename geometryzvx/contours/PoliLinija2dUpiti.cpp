@@ -111,7 +111,7 @@ int CPoliLinija2d::KesLukova::Unosi::Dodaj(Unos const& u)
 }
 
 bool CPoliLinija2d::PripremljenLuk(int n, int luka, CLuk2d* luk, CGabarit2d* g, CToler const& tol,
-                                   CLuk2d const* gotov) const
+                                   CLuk2d const* gotov, CGabarit2d const* gotovGabarit) const
 {
     AcGePoint2d const &a = m_Cvorovi[n], &m = m_saLuka[luka], &b = m_Cvorovi[n + 1];
     auto b64 = [](double x) { return std::bit_cast<std::uint64_t>(x); };
@@ -150,6 +150,11 @@ bool CPoliLinija2d::PripremljenLuk(int n, int luka, CLuk2d* luk, CGabarit2d* g, 
             {
                 u.luk = *gotov;
                 u.jeLuk = true;
+                if (gotovGabarit)
+                {
+                    u.gabarit = *gotovGabarit;
+                    u.imaGabarit = true;
+                }
             }
             else
                 u.jeLuk = u.luk.Init(CTacka2d(a), CTacka2d(m), CTacka2d(b), tol);
