@@ -981,9 +981,10 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
             // Whether luk is the arc built from its own ends and middle under tol.
             bool gotov = false, sGabaritom = false;
             // The extents of the piece's own arc, when it is kept as it is.
-            CGabarit2d gabarit;
+            std::optional<CGabarit2d> gabarit;
             const int lukP = p.m_IndeksiLukova[k + 1];
-            if (lukP == -1 || !p.PripremljenLuk(k, lukP, &luk, &gabarit, CToler::gDefltTol))
+            if (lukP != -1) gabarit.emplace();
+            if (lukP == -1 || !p.PripremljenLuk(k, lukP, &luk, &*gabarit, CToler::gDefltTol))
                 duz.Set(t1, t2);
             else
             {
@@ -1015,7 +1016,7 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
                 IstiBitovi(luk.GetTeme2(), kontura.m_Cvorovi[zadnji + 1]) &&
                 IstiBitovi(luk.SrednjaTacka(), kontura.m_saLuka[luka]))
                 kontura.PripremljenLuk(zadnji, luka, nullptr, nullptr, tol, &luk,
-                                       sGabaritom ? &gabarit : nullptr);
+                                       sGabaritom ? &*gabarit : nullptr);
         }
         kontura.setDirty();
         // The outline is checked as it is given: smoothed.
