@@ -82,15 +82,16 @@ public:
     }
     Komad const& operator[](int j)
     {
-        Komad& k = m_Komadi[j];
-        if (!k.seg)
+        std::unique_ptr<Komad>& k = m_Komadi[j];
+        if (!k)
         {
+            k = std::make_unique<Komad>();
             CSegment2d* s = nullptr;
             m_P.GetSegment(j, s);
-            k.seg.reset(s);
-            s->GetGabarit(k.gabarit);
+            k->seg.reset(s);
+            s->GetGabarit(k->gabarit);
         }
-        return k;
+        return *k;
     }
     // In increasing order. For a line, the pieces whose boxes lie wholly to one side of its
     // infinite line are left out as well: they stay apart from it by more than d.
@@ -132,7 +133,8 @@ private:
     CPoliLinija2d const& m_P;
     double m_D;
     std::vector<CStabloGabarita::Okvir> m_Okviri;
-    std::vector<Komad> m_Komadi;
+    // Built when first asked for: most pieces of a long polyline never are.
+    std::vector<std::unique_ptr<Komad>> m_Komadi;
     std::unique_ptr<CStabloGabarita> m_Stablo;
     std::vector<int> m_Kandidati;
 };
