@@ -274,12 +274,17 @@ void CPoliLinija2d::NadjiGabarit() const
         m_Gabarit.SetTemena(GetCvor(0), GetCvor(1));
         for (int i = 0; i < BrojSegmenata(); i++)
         {
-            CGabarit2d g;
             const int luka = m_IndeksiLukova[i + 1];
-            if (luka != -1 && PripremljenLuk(i, luka, nullptr, &g, CToler::gDefltTol))
-                m_Gabarit.Prosiri(g);
-            else
-                m_Gabarit.ProsiriZaTacku(GetCvor(i + 1));
+            if (luka != -1)
+            {
+                CGabarit2d g;
+                if (PripremljenLuk(i, luka, nullptr, &g, CToler::gDefltTol))
+                {
+                    m_Gabarit.Prosiri(g);
+                    continue;
+                }
+            }
+            m_Gabarit.ProsiriZaTacku(CTacka2d(m_Cvorovi[i + 1]));
         }
     }
     m_bDirtyGab = 0;
