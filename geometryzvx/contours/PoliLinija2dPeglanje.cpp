@@ -292,10 +292,11 @@ bool CPoliLinija2d::Peglanje(CToler const& tol)
         centar = l.GetCentar();
         smer = l.GetSmer();
     };
+    // Segment k's arc, read only when it is one: set by each such segment.
+    CLuk2d l;
     for (int i = 1; i < n; i++)
     {
         const int k = i - 1;
-        CLuk2d l;
         const bool jeLuk = luk(*this, k, l);
         if (niz == nema)
         {
