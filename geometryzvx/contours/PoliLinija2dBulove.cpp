@@ -955,6 +955,9 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
         const bool obrni = samoB && !istiSmer;
         if (obrni) std::reverse(lanac.begin() + 1, lanac.end());
         CPoliLinija2d kontura;
+        // The piece being added, set up anew for each.
+        CDuz2d duz;
+        CLuk2d luk;
         for (int s : lanac)
         {
             // The piece in its own direction, running exactly between its vertex points.
@@ -975,8 +978,6 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
                     continue;
                 }
             }
-            CDuz2d duz;
-            CLuk2d luk;
             CSegment2d* seg = &duz;
             // Whether luk is the arc built from its own ends and middle under tol.
             bool gotov = false, sGabaritom = false;
@@ -994,11 +995,14 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
                 gotov = jednakeTolerancije && IstiBitovi(t1, p.m_Cvorovi[k]) &&
                         IstiBitovi(t2, p.m_Cvorovi[k + 1]) && IstiBitovi(sredina, p.m_saLuka[lukP]);
                 sGabaritom = gotov;
-                CLuk2d novi;
-                if (!gotov && novi.Init(t1, sredina, t2, tol))
+                if (!gotov)
                 {
-                    luk = novi;
-                    gotov = IstiBitovi(luk.SrednjaTacka(), sredina.GetAcGePoint());
+                    CLuk2d novi;
+                    if (novi.Init(t1, sredina, t2, tol))
+                    {
+                        luk = novi;
+                        gotov = IstiBitovi(luk.SrednjaTacka(), sredina.GetAcGePoint());
+                    }
                 }
                 seg = &luk;
             }
