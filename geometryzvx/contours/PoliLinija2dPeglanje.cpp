@@ -448,7 +448,34 @@ void CPoliLinija2d::UzajamnoUsitnjavanje(CPoliLinija2d& a, CPoliLinija2d& b, CTo
         const int nq = q.BrojCvorova();
         auto jednak = [&](int i, int k)
         { return q.m_Cvorovi[i].isEqualTo(p.m_Cvorovi[k], tol.GetAcGeTol()); };
-        if (krajevi.size() <= 32)
+        // A node of q equal to one of p lies within twice the point tolerance of it.
+        const double e = tol.GetAcGeTol().equalPoint(), okolina = 3 * e;
+        if (krajevi.size() <= 32 && e > 1e-150 && e < 1e150)
+        {
+            // One pass over q: only its nodes in the box of those ends, grown past that, are
+            // compared, each with every end still without its first node of q.
+            double x0 = p.m_Cvorovi[krajevi[0]].x, y0 = p.m_Cvorovi[krajevi[0]].y, x1 = x0, y1 = y0;
+            for (int k : krajevi)
+            {
+                AcGePoint2d const& c = p.m_Cvorovi[k];
+                x0 = std::min(x0, c.x);
+                y0 = std::min(y0, c.y);
+                x1 = std::max(x1, c.x);
+                y1 = std::max(y1, c.y);
+            }
+            x0 -= okolina;
+            y0 -= okolina;
+            x1 += okolina;
+            y1 += okolina;
+            for (int i = 0; i < nq; i++)
+            {
+                AcGePoint2d const& c = q.m_Cvorovi[i];
+                if (!(c.x >= x0 && c.x <= x1 && c.y >= y0 && c.y <= y1)) continue;
+                for (int k : krajevi)
+                    if (naQ[k] < 0 && jednak(i, k)) naQ[k] = i;
+            }
+        }
+        else if (krajevi.size() <= 32)
         {
             for (int k : krajevi)
                 for (int i = 0; i < nq && naQ[k] < 0; i++)
