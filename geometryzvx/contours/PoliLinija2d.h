@@ -475,8 +475,10 @@ private:
     struct KesLukova;
     mutable std::unique_ptr<KesLukova> m_pKesLukova;
     // Segment n, whose arc point is luka, as GetSegment builds it under tol: false for a line;
-    // the arc's extents in g when asked.
-    bool PripremljenLuk(int n, int luka, CLuk2d* luk, CGabarit2d* g, CToler const& tol) const;
+    // the arc's extents in g when asked. gotov, when given, is that arc already built from the
+    // segment's points under tol, kept instead of building it again; gotovGabarit its extents.
+    bool PripremljenLuk(int n, int luka, CLuk2d* luk, CGabarit2d* g, CToler const& tol,
+                        CLuk2d const* gotov = nullptr, CGabarit2d const* gotovGabarit = nullptr) const;
     mutable CPoliLinija2d* m_pBezLukova;
     mutable double m_dUgaoBezLukova;
 

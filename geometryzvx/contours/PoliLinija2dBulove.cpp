@@ -13,7 +13,9 @@
 #include "geometryzvx/primitives/Toler.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -438,6 +440,13 @@ int PolozajProlaznog(CPoliLinija2d const& p, int s, CvoroviKonture const& cvorov
     const bool pocetak = cvoroviQ(p.GetCvor(s)) >= 0, kraj = cvoroviQ(p.GetCvor(s + 1)) >= 0;
     if (pocetak == kraj) return 1;
     return uQ.Polozaj(p.GetCvor(pocetak ? s + 1 : s));
+}
+
+// Whether t has the bits of c, signs of zero included.
+bool IstiBitovi(CTacka2d const& t, AcGePoint2d const& c)
+{
+    return std::bit_cast<std::uint64_t>(t.GetX()) == std::bit_cast<std::uint64_t>(c.x) &&
+           std::bit_cast<std::uint64_t>(t.GetY()) == std::bit_cast<std::uint64_t>(c.y);
 }
 
 // The middle point of segment s of p; uP, an index of p, gives its arcs when set.
@@ -921,6 +930,12 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
 
     // Each chain closes; it starts at its first piece. One of B's pieces alone runs in b's
     // direction, as the assembly would start it.
+    // The arcs of A and B are built under the default tolerances.
+    CToler const& dt = CToler::gDefltTol;
+    const bool jednakeTolerancije = tol.GetTackaToler() == dt.GetTackaToler() &&
+                                    tol.GetVektorToler() == dt.GetVektorToler() &&
+                                    tol.GetAcGeTol().equalPoint() == dt.GetAcGeTol().equalPoint() &&
+                                    tol.GetAcGeTol().equalVector() == dt.GetAcGeTol().equalVector();
     std::vector<char> obidjen(m1 + n1, 0);
     std::vector<int> lanac;
     std::vector<char> izvor;
@@ -940,6 +955,9 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
         const bool obrni = samoB && !istiSmer;
         if (obrni) std::reverse(lanac.begin() + 1, lanac.end());
         CPoliLinija2d kontura;
+        // The piece being added, set up anew for each.
+        CDuz2d duz;
+        CLuk2d luk;
         for (int s : lanac)
         {
             // The piece in its own direction, running exactly between its vertex points.
@@ -960,21 +978,49 @@ bool CPoliLinija2d::UnijaPoObodu(CPoliLinija2d const& a, CPoliLinija2d const& b,
                     continue;
                 }
             }
-            CDuz2d duz;
-            CLuk2d luk;
             CSegment2d* seg = &duz;
-            if (p.GetSegment(k, duz, luk, CToler::gDefltTol) == CSegment2d::SG_DUZ2D)
+            // Whether luk is the arc built from its own ends and middle under tol.
+            bool gotov = false, sGabaritom = false;
+            // The extents of the piece's own arc, when it is kept as it is.
+            std::optional<CGabarit2d> gabarit;
+            const int lukP = p.m_IndeksiLukova[k + 1];
+            if (lukP != -1) gabarit.emplace();
+            if (lukP == -1 || !p.PripremljenLuk(k, lukP, &luk, &*gabarit, CToler::gDefltTol))
                 duz.Set(t1, t2);
             else
             {
-                CLuk2d novi;
-                if (novi.Init(t1, luk.SrednjaTacka(), t2, tol)) luk = novi;
+                // The piece's own arc, between its own nodes and through its own arc point, is
+                // the one built again from those points under the same tolerances.
+                const CTacka2d sredina = luk.SrednjaTacka();
+                gotov = jednakeTolerancije && IstiBitovi(t1, p.m_Cvorovi[k]) &&
+                        IstiBitovi(t2, p.m_Cvorovi[k + 1]) && IstiBitovi(sredina, p.m_saLuka[lukP]);
+                sGabaritom = gotov;
+                if (!gotov)
+                {
+                    CLuk2d novi;
+                    if (novi.Init(t1, sredina, t2, tol))
+                    {
+                        luk = novi;
+                        gotov = IstiBitovi(luk.SrednjaTacka(), sredina.GetAcGePoint());
+                    }
+                }
                 seg = &luk;
             }
             // Along the chain the piece runs in a's direction, or in b's in a chain of B alone.
-            if (svojSmer == obrni) seg->Obrni();
+            if (svojSmer == obrni)
+            {
+                seg->Obrni();
+                gotov = false;
+            }
             // Appended without the checks of each append: the whole outline is checked below.
             if (!kontura.DodajSegmentBezProvereSamopresec(*seg, tol, false)) return false;
+            // The outline keeps the arc it was given when its last segment has the arc's points.
+            const int zadnji = kontura.BrojSegmenata() - 1, luka = kontura.m_IndeksiLukova[zadnji + 1];
+            if (gotov && luka != -1 && IstiBitovi(luk.GetTeme1(), kontura.m_Cvorovi[zadnji]) &&
+                IstiBitovi(luk.GetTeme2(), kontura.m_Cvorovi[zadnji + 1]) &&
+                IstiBitovi(luk.SrednjaTacka(), kontura.m_saLuka[luka]))
+                kontura.PripremljenLuk(zadnji, luka, nullptr, nullptr, tol, &luk,
+                                       sGabaritom ? &*gabarit : nullptr);
         }
         kontura.setDirty();
         // The outline is checked as it is given: smoothed.

@@ -82,15 +82,16 @@ public:
     }
     Komad const& operator[](int j)
     {
-        Komad& k = m_Komadi[j];
-        if (!k.seg)
+        std::unique_ptr<Komad>& k = m_Komadi[j];
+        if (!k)
         {
+            k = std::make_unique<Komad>();
             CSegment2d* s = nullptr;
             m_P.GetSegment(j, s);
-            k.seg.reset(s);
-            s->GetGabarit(k.gabarit);
+            k->seg.reset(s);
+            s->GetGabarit(k->gabarit);
         }
-        return k;
+        return *k;
     }
     // In increasing order. For a line, the pieces whose boxes lie wholly to one side of its
     // infinite line are left out as well: they stay apart from it by more than d.
@@ -132,7 +133,8 @@ private:
     CPoliLinija2d const& m_P;
     double m_D;
     std::vector<CStabloGabarita::Okvir> m_Okviri;
-    std::vector<Komad> m_Komadi;
+    // Built when first asked for: most pieces of a long polyline never are.
+    std::vector<std::unique_ptr<Komad>> m_Komadi;
     std::unique_ptr<CStabloGabarita> m_Stablo;
     std::vector<int> m_Kandidati;
 };
@@ -290,10 +292,11 @@ bool CPoliLinija2d::Peglanje(CToler const& tol)
         centar = l.GetCentar();
         smer = l.GetSmer();
     };
+    // Segment k's arc, read only when it is one: set by each such segment.
+    CLuk2d l;
     for (int i = 1; i < n; i++)
     {
         const int k = i - 1;
-        CLuk2d l;
         const bool jeLuk = luk(*this, k, l);
         if (niz == nema)
         {
@@ -445,7 +448,34 @@ void CPoliLinija2d::UzajamnoUsitnjavanje(CPoliLinija2d& a, CPoliLinija2d& b, CTo
         const int nq = q.BrojCvorova();
         auto jednak = [&](int i, int k)
         { return q.m_Cvorovi[i].isEqualTo(p.m_Cvorovi[k], tol.GetAcGeTol()); };
-        if (krajevi.size() <= 32)
+        // A node of q equal to one of p lies within twice the point tolerance of it.
+        const double e = tol.GetAcGeTol().equalPoint(), okolina = 3 * e;
+        if (krajevi.size() <= 32 && e > 1e-150 && e < 1e150)
+        {
+            // One pass over q: only its nodes in the box of those ends, grown past that, are
+            // compared, each with every end still without its first node of q.
+            double x0 = p.m_Cvorovi[krajevi[0]].x, y0 = p.m_Cvorovi[krajevi[0]].y, x1 = x0, y1 = y0;
+            for (int k : krajevi)
+            {
+                AcGePoint2d const& c = p.m_Cvorovi[k];
+                x0 = std::min(x0, c.x);
+                y0 = std::min(y0, c.y);
+                x1 = std::max(x1, c.x);
+                y1 = std::max(y1, c.y);
+            }
+            x0 -= okolina;
+            y0 -= okolina;
+            x1 += okolina;
+            y1 += okolina;
+            for (int i = 0; i < nq; i++)
+            {
+                AcGePoint2d const& c = q.m_Cvorovi[i];
+                if (!(c.x >= x0 && c.x <= x1 && c.y >= y0 && c.y <= y1)) continue;
+                for (int k : krajevi)
+                    if (naQ[k] < 0 && jednak(i, k)) naQ[k] = i;
+            }
+        }
+        else if (krajevi.size() <= 32)
         {
             for (int k : krajevi)
                 for (int i = 0; i < nq && naQ[k] < 0; i++)

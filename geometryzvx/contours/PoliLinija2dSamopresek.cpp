@@ -83,16 +83,23 @@ bool CPoliLinija2d::Samopresecanje(CToler const& tol, std::vector<char> const* i
     CLuk2d luk;
     for (int j = 0; j < s; j++)
     {
-        CGabarit2d g;
         const int luka = m_IndeksiLukova[j + 1];
-        if (luka != -1 && PripremljenLuk(j, luka, &luk, &g, tol))
+        if (luka != -1)
         {
-            indeksLuka[j] = (int)lukovi.size();
-            lukovi.push_back(luk);
+            CGabarit2d g;
+            if (PripremljenLuk(j, luka, &luk, &g, tol))
+            {
+                indeksLuka[j] = (int)lukovi.size();
+                lukovi.push_back(luk);
+                okviri.push_back(CStabloGabarita::Okvir::Iz(g, d));
+                continue;
+            }
         }
-        else
-            CDuz2d(CTacka2d(m_Cvorovi[j]), CTacka2d(m_Cvorovi[j + 1])).GetGabarit(g);
-        okviri.push_back(CStabloGabarita::Okvir::Iz(g, d));
+        // A line's extents are the box of its nodes.
+        AcGePoint2d const &a = m_Cvorovi[j], &b = m_Cvorovi[j + 1];
+        okviri.push_back(CStabloGabarita::Okvir{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                                                std::max(a.y, b.y)}
+                             .Prosiren(d));
     }
     // Segment i; a line is set up in mesto.
     auto segment = [&](int i, CDuz2d& mesto) -> CSegment2d const&

@@ -110,7 +110,8 @@ int CPoliLinija2d::KesLukova::Unosi::Dodaj(Unos const& u)
     return (int)unosi.size() - 1;
 }
 
-bool CPoliLinija2d::PripremljenLuk(int n, int luka, CLuk2d* luk, CGabarit2d* g, CToler const& tol) const
+bool CPoliLinija2d::PripremljenLuk(int n, int luka, CLuk2d* luk, CGabarit2d* g, CToler const& tol,
+                                   CLuk2d const* gotov, CGabarit2d const* gotovGabarit) const
 {
     AcGePoint2d const &a = m_Cvorovi[n], &m = m_saLuka[luka], &b = m_Cvorovi[n + 1];
     auto b64 = [](double x) { return std::bit_cast<std::uint64_t>(x); };
@@ -145,7 +146,18 @@ bool CPoliLinija2d::PripremljenLuk(int n, int luka, CLuk2d* luk, CGabarit2d* g, 
             }
             KesLukova::Unos u;
             std::copy(kljuc.begin(), kljuc.end(), u.kljuc);
-            u.jeLuk = u.luk.Init(CTacka2d(a), CTacka2d(m), CTacka2d(b), tol);
+            if (gotov)
+            {
+                u.luk = *gotov;
+                u.jeLuk = true;
+                if (gotovGabarit)
+                {
+                    u.gabarit = *gotovGabarit;
+                    u.imaGabarit = true;
+                }
+            }
+            else
+                u.jeLuk = u.luk.Init(CTacka2d(a), CTacka2d(m), CTacka2d(b), tol);
             mesto = kes.deljeni->Dodaj(u);
         }
     }
@@ -262,12 +274,17 @@ void CPoliLinija2d::NadjiGabarit() const
         m_Gabarit.SetTemena(GetCvor(0), GetCvor(1));
         for (int i = 0; i < BrojSegmenata(); i++)
         {
-            CGabarit2d g;
             const int luka = m_IndeksiLukova[i + 1];
-            if (luka != -1 && PripremljenLuk(i, luka, nullptr, &g, CToler::gDefltTol))
-                m_Gabarit.Prosiri(g);
-            else
-                m_Gabarit.ProsiriZaTacku(GetCvor(i + 1));
+            if (luka != -1)
+            {
+                CGabarit2d g;
+                if (PripremljenLuk(i, luka, nullptr, &g, CToler::gDefltTol))
+                {
+                    m_Gabarit.Prosiri(g);
+                    continue;
+                }
+            }
+            m_Gabarit.ProsiriZaTacku(CTacka2d(m_Cvorovi[i + 1]));
         }
     }
     m_bDirtyGab = 0;

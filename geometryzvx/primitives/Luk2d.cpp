@@ -35,6 +35,24 @@ double PolarniUgao(CTacka2d const& p, CTacka2d const& c)
     const double a = std::atan2(p.GetY() - c.GetY(), p.GetX() - c.GetX());
     return a < 0 ? a + 2 * pi : a;
 }
+// Whether the arc from p through m to q, its circle just set in luk, clearly has ends, middle
+// and bulge apart by more than the point tolerance, so that the tolerant test need not place
+// them: the arc's middle lies at least as far from the chord as m does, and each end at least
+// half the chord from the middle. The margin covers the rounding of the circle and its points.
+bool JasnoNedegenerisan(CTacka2d const& p, CTacka2d const& m, CTacka2d const& q, AcGeCircArc2d const& luk,
+                        CToler const& tol)
+{
+    const double e = tol.GetAcGeTol().equalPoint();
+    const double tx = q.GetX() - p.GetX(), ty = q.GetY() - p.GetY();
+    const double tetiva = std::sqrt(tx * tx + ty * ty);
+    if (!(e > 0) || !(tetiva > 4 * e)) return false;
+    const double h = std::fabs(tx * (m.GetY() - p.GetY()) - ty * (m.GetX() - p.GetX())) / tetiva;
+    const AcGePoint2d c = luk.center();
+    const double obim = std::fabs(c.x) + std::fabs(c.y) + luk.radius() + tetiva;
+    // The circle's rounding grows as the points come near a line.
+    const double greska = 1e-12 * obim * (1 + tetiva / h);
+    return std::isfinite(obim) && h > 2 * e + greska && tetiva > 4 * e + greska && luk.radius() > 2 * e;
+}
 } // namespace
 
 CLuk2d::CLuk2d(CTacka2d const& p, CTacka2d const& m, CTacka2d const& q, int& err)
@@ -100,7 +118,7 @@ bool CLuk2d::Init(CTacka2d const& p, CTacka2d const& m, CTacka2d const& q, CTole
         return false;
     }
     Postavi(p, m, q);
-    if (m_Luk.isDegenerate(tol.GetAcGeTol()))
+    if (!JasnoNedegenerisan(p, m, q, m_Luk, tol) && m_Luk.isDegenerate(tol.GetAcGeTol()))
     {
         Init();
         return false;

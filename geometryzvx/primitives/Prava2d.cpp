@@ -11,6 +11,7 @@
 #include "geometryzvx/primitives/Toler.h"
 #include "geometryzvx/primitives/Vektor2d.h"
 
+#include <algorithm>
 #include <cmath>
 
 CPrava2d::CPrava2d(CTacka2d const& a, CTacka2d const& b, int& err, CToler const& tol)
@@ -353,15 +354,39 @@ bool CTacka2d::Nekolinearne(CTacka2d const& a, CTacka2d const& b, CTacka2d const
 {
     const AcGeTol& t = tol.GetAcGeTol();
     const AcGeVector2d u = c.m_Tacka - a.m_Tacka, v = b.m_Tacka - a.m_Tacka, w = c.m_Tacka - b.m_Tacka;
-    // Sides clearly longer than the tolerance and directions clearly apart (twice the margins
-    // of the tests below) need no more.
+    // Sides clearly longer than the tolerance (twice its length) and directions whose angle
+    // clearly passes the angle tolerance (its tangent, with a margin for the rounding of the
+    // products) need no more.
     const double tv = t.equalVector();
     const auto duga = [tv](AcGeVector2d const& x) { return x.x * x.x + x.y * x.y > 4 * tv * tv; };
-    const auto razlicite = [tv](AcGeVector2d const& x, AcGeVector2d const& y)
-    { return std::fabs(x.x * y.y - x.y * y.x) > 4 * tv * std::fabs(x.dotProduct(y)); };
-    if (tv >= 1e-12 && tv <= 0.5 && duga(u) && duga(v) && duga(w) && razlicite(u, v) && razlicite(u, w) &&
-        razlicite(v, w))
-        return true;
+    // Above the tangent of the angle tolerance (up to 0.5), with a margin.
+    const double nagib = tv * (1 + 1e-8) + 0.45 * tv * tv * tv;
+    const auto razlicite = [nagib](AcGeVector2d const& x, AcGeVector2d const& y)
+    {
+        return std::fabs(x.x * y.y - x.y * y.x) >
+               nagib * std::fabs(x.dotProduct(y)) + 1e-14 * (x.dotProduct(x) + y.dotProduct(y));
+    };
+    const bool sveDuge = tv >= 1e-12 && tv <= 0.5 && duga(u) && duga(v) && duga(w);
+    if (sveDuge && razlicite(u, v) && razlicite(u, w) && razlicite(v, w)) return true;
+    if (sveDuge)
+    {
+        // The third point's distance from the line of the two farthest apart: clearly beyond
+        // the point tolerance the points are apart whatever the directions; clearly within it,
+        // with two directions clearly parallel, they are collinear.
+        const double uu = u.dotProduct(u), vv = v.dotProduct(v), ww = w.dotProduct(w);
+        const double z = std::fabs(u.x * v.y - u.y * v.x);
+        const double najduza = std::max({uu, vv, ww});
+        const double tp = t.equalPoint();
+        const double obim =
+            std::max({std::fabs(a.m_Tacka.x), std::fabs(a.m_Tacka.y), std::fabs(b.m_Tacka.x),
+                      std::fabs(b.m_Tacka.y), std::fabs(c.m_Tacka.x), std::fabs(c.m_Tacka.y), 1.0});
+        const double d = z / std::sqrt(najduza), greska = 1e-12 * obim;
+        const auto paralelne = [tv](AcGeVector2d const& x, AcGeVector2d const& y)
+        { return std::fabs(x.x * y.y - x.y * y.x) <= 0.5 * tv * std::fabs(x.dotProduct(y)); };
+        if (tp > 0 && d > 2 * tp + greska) return true;
+        if (tp > 0 && d + greska < 0.5 * tp && (paralelne(u, v) || paralelne(u, w) || paralelne(v, w)))
+            return false;
+    }
     if (u.isZeroLength(t) || v.isZeroLength(t) || w.isZeroLength(t)) return false;
     if (!u.isParallelTo(v, t) && !u.isParallelTo(w, t) && !v.isParallelTo(w, t)) return true;
     // The line through the two points farthest apart, and the third point.

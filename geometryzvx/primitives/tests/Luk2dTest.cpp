@@ -663,3 +663,38 @@ TEST(Luk2d, KomplementIPoluprecnik)
 } // namespace
 
 } // namespace Luk2dTests
+
+namespace Luk2dTests
+{
+namespace
+{
+// Arcs about the point tolerance in chord and bulge, small and large, near and far from the
+// origin, both ways: built exactly when the three points are not collinear and their circle's
+// arc has ends, middle and bulge apart by more than the tolerance.
+TEST(Luk2d, GradiSeKadaNijeIzrodjen)
+{
+    int razlicitih = 0, izrodjenih = 0, slucajeva = 0;
+    for (double pomak : {0.0, 5e3})
+        for (double tetiva : {1e-4, 2e-4, 3.9e-4, 4.1e-4, 1e-3, 1.0, 300.0})
+            for (double f : {0.0, 0.2, 0.5, 0.99, 1.0, 1.01, 2.0, 2.5, 10.0, 1e3, 1e5})
+                for (int strana : {-1, 1})
+                {
+                    // The bulge in multiples of the tolerance, up to a half circle.
+                    const double h = std::min(f * 1e-4, tetiva / 2) * strana;
+                    const CTacka2d p(pomak, -pomak), q(pomak + tetiva, -pomak),
+                        m(pomak + tetiva / 2, -pomak + h);
+                    const AcGeCircArc2d krug =
+                        AcGeCircArc2d().set(p.GetAcGePoint(), m.GetAcGePoint(), q.GetAcGePoint());
+                    const bool ocekivano =
+                        CTacka2d::Nekolinearne(p, m, q, tol) && !krug.isDegenerate(tol.GetAcGeTol());
+                    CLuk2d l;
+                    razlicitih += l.Init(p, m, q, tol) != ocekivano;
+                    izrodjenih += !ocekivano;
+                    slucajeva++;
+                }
+    EXPECT_EQ(0, razlicitih);
+    EXPECT_GT(izrodjenih, 0);
+    EXPECT_LT(izrodjenih, slucajeva);
+}
+} // namespace
+} // namespace Luk2dTests

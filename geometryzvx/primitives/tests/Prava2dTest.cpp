@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace Prava2dTests
 {
@@ -233,4 +234,56 @@ TEST(Prava2d, TackaIVektorPremaPravoj)
 }
 } // namespace
 
+} // namespace Prava2dTests
+
+namespace Prava2dTests
+{
+namespace
+{
+// The tolerant meaning: a side within the vector tolerance, or two directions parallel within
+// the angle tolerance with the third point on the line of the two farthest apart.
+bool NekolinearnePoTolerancijama(CTacka2d const& a, CTacka2d const& b, CTacka2d const& c, CToler const& tol)
+{
+    const AcGeTol& t = tol.GetAcGeTol();
+    const AcGeVector2d u = c.GetAcGePoint() - a.GetAcGePoint(), v = b.GetAcGePoint() - a.GetAcGePoint(),
+                       w = c.GetAcGePoint() - b.GetAcGePoint();
+    if (u.isZeroLength(t) || v.isZeroLength(t) || w.isZeroLength(t)) return false;
+    if (!u.isParallelTo(v, t) && !u.isParallelTo(w, t) && !v.isParallelTo(w, t)) return true;
+    const double ab = v.length(), ac = u.length(), bc = w.length();
+    int err = 0;
+    if (ab >= ac && ab >= bc) return !CPrava2d(a, b, err, tol).PripadaTacka(c, tol);
+    if (ac >= ab && ac >= bc) return !CPrava2d(a, c, err, tol).PripadaTacka(b, tol);
+    return !CPrava2d(b, c, err, tol).PripadaTacka(a, tol);
+}
+
+// Triples about both tolerances, far from and near the origin, turned: the quick answers agree
+// with the tolerant ones.
+TEST(Prava2d, NekolinearnePremaTolerancijama)
+{
+    int razlicitih = 0, kolinearnih = 0, slucajeva = 0;
+    for (double pomak : {0.0, 1e3})
+        for (double okret : {0.0, 0.3, 2.0})
+            for (double duzina : {5e-4, 1e-2, 1.0, 50.0})
+                for (double deo : {0.5, 0.9, 1.5})
+                    for (double h :
+                         {0.0, 2e-5, 4.9e-5, 5e-5, 9.9e-5, 1e-4, 1.01e-4, 2e-4, 2.1e-4, 3e-4, 1e-3})
+                    {
+                        const CVektor2d e(std::cos(okret), std::sin(okret)), n(-e.GetY(), e.GetX());
+                        const CTacka2d a(pomak, pomak / 2), b = a + e * duzina,
+                                                            c = a + e * (deo * duzina) + n * h;
+                        for (auto const& [p, q, r] :
+                             {std::tuple{a, b, c}, std::tuple{c, a, b}, std::tuple{b, c, a}})
+                        {
+                            const bool ocekivano = NekolinearnePoTolerancijama(p, q, r, kTol);
+                            razlicitih += CTacka2d::Nekolinearne(p, q, r, kTol) != ocekivano;
+                            kolinearnih += !ocekivano;
+                            slucajeva++;
+                        }
+                    }
+    EXPECT_EQ(0, razlicitih);
+    // Both answers occur.
+    EXPECT_GT(kolinearnih, 0);
+    EXPECT_LT(kolinearnih, slucajeva);
+}
+} // namespace
 } // namespace Prava2dTests
