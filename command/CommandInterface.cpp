@@ -13,6 +13,8 @@
 #include "command/dialogs/DlgPromenaPozicije.h"
 #include "command/dialogs/DlgSortPozicija.h"
 #include "command/dialogs/DlgPozicijeOplata.h"
+#include "command/dialogs/DlgVidljivost.h"
+#include "command/dialogs/DlgIzborPrecnikov.h"
 #include "command/DocReactor.h"
 #include "command/Misc.h"
 #include "command/NovaVerzija.h"
@@ -198,6 +200,8 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
         CDlgPromenaPozicije::RegistrujResurse(instance);
         CDlgSortPozicija::RegistrujResurse(instance);
         CDlgPozicijeOplata::RegistrujResurse(instance);
+        CDlgVidljivost::RegistrujResurse(instance);
+        CDlgIzborPrecnikov::RegistrujResurse(instance);
     }
     return TRUE;
 }

@@ -147,6 +147,10 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The formwork list's drawing, its plot and the picture of the dialog.
     for (const char* file : {"demo-formworks.dxf", "demo-formworks.png", "demo-formworks-dialog.png"})
         expectedFiles.push_back(file);
+    // The visibility dialog's pictures before and after hiding, the drawing and its plot.
+    for (const char* file : {"demo-visibility-dialog.png", "demo-visibility-hidden.png",
+                             "demo-visibility.dxf", "demo-visibility.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     // The appearance dialog gave the bar and the representative bar their own colour 5: the value
