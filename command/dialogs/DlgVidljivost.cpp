@@ -579,15 +579,15 @@ void CDlgVidljivost::PopuniPozicijeUSpecifikatorima()
     CBaseManager mgr(nullptr, etlLevel1);
     for (CEntityIterator it(nullptr, ACDB_MODEL_SPACE); !it.is_done(); it.next())
     {
-        S4Object* e = mgr.getobjR(it.getId());
+        S4Entity* e = mgr.getentR(it.getId());
         auto* s = dynamic_cast<CSpecifikator*>(e);
         const CId cilj = s ? s->GetEntity() : CId();
-        if (e) mgr.closeobj(e);
+        if (e) mgr.closeent(e);
         if (cilj.IsNull()) continue;
-        S4Object* c = mgr.getobjR(cilj);
+        S4Entity* c = mgr.getentR(cilj);
         auto* instanca = dynamic_cast<AInstanca*>(c);
         const CId roditelj = instanca ? instanca->GetParent() : CId();
-        if (c) mgr.closeobj(c);
+        if (c) mgr.closeent(c);
         if (roditelj.IsNull()) continue;
         S4Object* p = mgr.getobjR(roditelj);
         if (dynamic_cast<APozicijaSipke*>(p)) m_mapPozicijeUSpecifikatorima.insert(roditelj);
