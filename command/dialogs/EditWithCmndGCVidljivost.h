@@ -28,6 +28,8 @@ public:
     CAcadDrawingSwitch_Vidljivost* Prekidac() const { return m_pPrekidac; }
 
     void Draw() override;
+    using CEditWithCmndGC::GetGC;
+    using CEditWithCmndGC::GetRazmera;
 
     int m_nRezim = kGeometrija;
     int m_bGeometrijaPozicije = 0;

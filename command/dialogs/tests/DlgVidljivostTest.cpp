@@ -3,7 +3,11 @@
 #include "command/dialogs/DlgVidljivost.h"
 #include "command/dialogs/GridCellOblikPoz.h"
 #include "command/tests/BazaPozicijaFixture.h"
+#include "command/HighlightedMrezaRedrawUtility.h"
 #include "coresvc/RegUtility.h"
+#include "gfx/Gdi.h"
+#include "gfxcontext/CmndGfxContext.h"
+#include "ui/CClientDC.h"
 #include "entitystore/PozicijaMreze.h"
 #include "entitystore/Referenca.h"
 #include "entitystore/VarPozicijaSipke.h"
@@ -566,5 +570,120 @@ TEST_F(DlgIzborPrecnikovTest, OkNeedsOneDiameter)
                 });
         EXPECT_EQ((std::vector<std::wstring>{L"Bar jedan precnik mora biti odabran.", L""}), poruke) << n;
     }
+}
+
+// The output calls of one drawing pass of the preview: name, points and pen colour.
+std::vector<std::string> Pozivi(CEditWithCmndGCVidljivost& p, const std::function<void()>& crtaj)
+{
+    CCmndGfxContext* gc = p.GetGC();
+    CClientDC dc(&p);
+    gc->InitializePaintDC2(&dc, p.GetRazmera(), 0);
+    CDC* bafer = gc->GetSafeDC();
+    gc->ReleaseSafeDC();
+    const size_t pre = gfx::OutputCalls(bafer->m_hDC).size();
+    gfx::LogOutputCalls(bafer->m_hDC, TRUE);
+    crtaj();
+    std::vector<gfx::SOutputCall> pozivi = gfx::OutputCalls(bafer->m_hDC);
+    gfx::LogOutputCalls(bafer->m_hDC, FALSE);
+    gc->Flush();
+    gc->FlushEx();
+    std::vector<std::string> opis;
+    for (size_t i = std::min(pre, pozivi.size()); i < pozivi.size(); ++i)
+    {
+        std::string s = pozivi[i].name + " " + std::to_string(pozivi[i].pen.lopnColor);
+        for (const POINT& t : pozivi[i].points)
+            s += " " + std::to_string(t.x) + "," + std::to_string(t.y);
+        opis.push_back(s);
+    }
+    return opis;
+}
+
+// Bars: a non-empty list the chosen formwork with its highlights, an empty one every formwork
+// without any; position geometry with an empty list nothing; the mesh sheet alone, never the
+// host drawing; command 1324 toggles the host drawing under bars.
+TEST_F(DlgVidljivostTest, PreviewDrawsByMode)
+{
+    const CId p = Pozicija(1);
+    Sipka(p, 1);
+    Pokreni(
+        [&](Dlg& d)
+        {
+            CEditWithCmndGCVidljivost& v = d.m_pregled;
+            CCmndGfxContext* gc = v.GetGC();
+            ASSERT_TRUE(gc);
+            const CHighlightedRedrawUtility::CSavijanja bezSavijanja;
+            const CHighlightedRedrawUtility::CIstaknute bez;
+            ASSERT_EQ(CEditWithCmndGCVidljivost::kSipke, v.m_nRezim);
+            ASSERT_EQ(1, v.m_bImaPozicijaSipki);
+            ASSERT_EQ(1, v.m_mapIstaknuteSipke.GetCount());
+            CId oplata = v.m_idOplata;
+            EXPECT_EQ(m_oplata, oplata);
+            const auto istaknuta = Pozivi(v, [&] { v.Draw(); });
+            EXPECT_FALSE(istaknuta.empty());
+            EXPECT_EQ(istaknuta, Pozivi(v,
+                                        [&] {
+                                            CHighlightedRedrawUtility::HighlightedRedraw(
+                                                gc, 0, oplata, v.m_mapIstaknuteSipke, bezSavijanja);
+                                        }));
+            v.m_bImaPozicijaSipki = 0;
+            CId nijedna;
+            const auto sve = Pozivi(
+                v, [&] { CHighlightedRedrawUtility::HighlightedRedraw(gc, 1, nijedna, bez, bezSavijanja); });
+            EXPECT_EQ(sve, Pozivi(v, [&] { v.Draw(); }));
+            EXPECT_NE(sve, istaknuta);
+
+            v.m_nRezim = CEditWithCmndGCVidljivost::kGeometrija;
+            EXPECT_TRUE(Pozivi(v, [&] { v.Draw(); }).empty());
+            v.m_bImaPozicijaSipki = 1;
+            EXPECT_FALSE(Pozivi(v, [&] { v.Draw(); }).empty());
+
+            ASSERT_TRUE(v.Prekidac());
+            EXPECT_FALSE(v.Prekidac()->GetDrawStatus());
+            v.SendMessage(WM_COMMAND, CAcadDrawingSwitchMsgHook::kKomanda);
+            EXPECT_TRUE(v.Prekidac()->GetDrawStatus());
+            v.m_nRezim = CEditWithCmndGCVidljivost::kSipke;
+            EXPECT_NE(istaknuta, Pozivi(v, [&] { v.Draw(); })) << "the host drawing under the bars";
+
+            v.m_nRezim = CEditWithCmndGCVidljivost::kMreze;
+            v.m_bGeometrijaPozicije = 1;
+            v.PostaviTablu(300, 200);
+            const auto tabla = Pozivi(v, [&] { v.Draw(); });
+            EXPECT_FALSE(tabla.empty());
+            EXPECT_EQ(tabla, Pozivi(v, [&] { v.m_CrtezMreze.Crtaj(gc); }));
+            v.SendMessage(WM_COMMAND, CAcadDrawingSwitchMsgHook::kKomanda);
+            EXPECT_FALSE(v.Prekidac()->GetDrawStatus());
+            d.EndDialog(IDCANCEL);
+        });
+}
+
+// When the host drawing makes sense behind the preview.
+TEST_F(DlgVidljivostTest, HostDrawingApplicable)
+{
+    Pokreni(
+        [&](Dlg& d)
+        {
+            CEditWithCmndGCVidljivost& v = d.m_pregled;
+            const struct
+            {
+                int rezim, sipke, mreze, geometrija;
+                bool moze;
+            } slucajevi[] = {
+                {CEditWithCmndGCVidljivost::kSipke, 1, 0, 0, true},
+                {CEditWithCmndGCVidljivost::kSipke, 0, 1, 0, false},
+                {CEditWithCmndGCVidljivost::kMreze, 0, 1, 0, true},
+                {CEditWithCmndGCVidljivost::kMreze, 0, 1, 1, false},
+                {CEditWithCmndGCVidljivost::kMreze, 1, 0, 0, false},
+                {CEditWithCmndGCVidljivost::kGeometrija, 1, 1, 0, false},
+            };
+            for (const auto& s : slucajevi)
+            {
+                v.m_nRezim = s.rezim;
+                v.m_bImaPozicijaSipki = s.sipke;
+                v.m_bImaPozicijaMreza = s.mreze;
+                v.m_bGeometrijaPozicije = s.geometrija;
+                EXPECT_EQ(s.moze, v.Prekidac()->IsDrawingApplicable()) << s.rezim << s.sipke << s.mreze;
+            }
+            d.EndDialog(IDCANCEL);
+        });
 }
 } // namespace DlgVidljivostTests
