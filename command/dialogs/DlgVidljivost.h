@@ -4,6 +4,7 @@
 // reinforcement.
 #pragma once
 
+#include "command/CommandApi.h"
 #include "command/dialogs/DlgIzborPrecnikov.h"
 #include "command/dialogs/EditWithCmndGCVidljivost.h"
 #include "entitystore/Id.h"
@@ -22,9 +23,9 @@
 #include <set>
 
 // The handler of the command Vident.
-void KomandaVidljivostEntiteta();
+COMMAND_API void KomandaVidljivostEntiteta();
 
-class CDlgVidljivost : public CDialog, public CEditNNotificationHandler
+class COMMAND_API CDlgVidljivost : public CDialog, public CEditNNotificationHandler
 {
 public:
     enum

@@ -10,7 +10,7 @@
 
 class CAcadDrawingSwitch_Vidljivost;
 
-class CEditWithCmndGCVidljivost : public CEditWithCmndGCPreview
+class COMMAND_API CEditWithCmndGCVidljivost : public CEditWithCmndGCPreview
 {
 public:
     enum
