@@ -110,6 +110,10 @@ TEST(CommandInterfaceTest, OneDocumentReactorForAllDrawingsRemovedAtCleanup)
 {
     CScratchFolder folder;
     TvDllInterface* module = TvGetDllInterface();
+    // A drawing of the test's own, whose tooltip monitors go with it.
+    auto db = std::make_unique<AcDbDatabase>();
+    AcDbDatabase* radni = acdbHostApplicationServices()->workingDatabase();
+    acdbHostApplicationServices()->setWorkingDatabase(db.get());
     const size_t before = acDocManager->reactors().size();
     for (int drawing = 0; drawing < 3; ++drawing)
         module->InitDocument(nullptr);
@@ -119,6 +123,7 @@ TEST(CommandInterfaceTest, OneDocumentReactorForAllDrawingsRemovedAtCleanup)
     // Nothing left to remove.
     module->Cleanup(nullptr);
     EXPECT_EQ(before, acDocManager->reactors().size());
+    acdbHostApplicationServices()->setWorkingDatabase(radni);
 }
 
 TEST(CommandInterfaceTest, EachDrawingHasATooltipMonitorAsLongAsItsDatabase)
