@@ -9,6 +9,8 @@
 #include "gfxcontext/CmndGfxContext.h"
 #include "ui/CClientDC.h"
 #include "entitystore/PozicijaMreze.h"
+#include "entitystore/Propis.h"
+#include "testkit/PoliLinijaIzTacaka.h"
 #include "entitystore/Referenca.h"
 #include "entitystore/VarPozicijaSipke.h"
 #include "ui/DialogTemplate.h"
@@ -229,6 +231,45 @@ TEST_F(DlgVidljivostTest, BarPositionsByNumberWithTheirKindImages)
             EXPECT_EQ(1, d.m_pregled.m_mapIstaknuteSipke.GetCount());
             int v0 = -1;
             EXPECT_TRUE(d.m_pregled.m_mapIstaknuteSipke.Lookup(p2.AsInt64(), v0));
+            d.EndDialog(IDCANCEL);
+        });
+}
+
+// The shape cell's marks: 3D, a length beyond the stock length and a given schedule position.
+TEST_F(DlgVidljivostTest, ShapeCellMarks)
+{
+    const CCelikItem& celik = CPropis::Ugradjeni().m_celikItemArr[0];
+    const CId ids[4] = {Pozicija(1), Pozicija(2), Pozicija(3, 1300), Pozicija(4)};
+    Izmeni(ids[1],
+           [](APozicijaSipke& p)
+           {
+               CGeometrijaSipke g;
+               g.SetPoliLinija3d(
+                   Poli({CTacka(0, 0, 0), CTacka(100, 0, 0), CTacka(100, 50, 0), CTacka(100, 50, 80)}),
+                   CToler::gDefltTol);
+               p.SetGeometrijuSipke(g);
+           });
+    for (const CId& id : ids)
+        Izmeni(id,
+               [&](APozicijaSipke& p)
+               {
+                   p.SetStrCelik(celik.GetNaziv());
+                   p.SetStrOblArm(celik.m_oaiArr[0].GetNaziv());
+               });
+    Izmeni(ids[3], [](APozicijaSipke& p) { p.PostaviIndexTransfZaCrtezSpecif(0); });
+    Pokreni(
+        [&](Dlg& d)
+        {
+            const int oznake[4] = {0, CGridCellOblikPoz::kOzn3d, CGridCellOblikPoz::kOznPrekoracenaDuzina,
+                                   CGridCellOblikPoz::kOznZadatPolozaj};
+            ASSERT_EQ(5, d.m_gridSipke.GetRowCount());
+            for (int r = 1; r <= 4; ++r)
+            {
+                auto* c = dynamic_cast<CGridCellOblikPoz*>(d.m_gridSipke.GetCell(r, 1));
+                ASSERT_TRUE(c);
+                EXPECT_EQ(oznake[r - 1], c->DajOznake()) << r;
+                EXPECT_EQ(1, c->m_bProstorniPrikaz);
+            }
             d.EndDialog(IDCANCEL);
         });
 }
