@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace DlgVidljivostTests
 {
@@ -38,6 +39,14 @@ public:
 };
 
 using Dlg = CDlgVidljivost;
+
+// Counts the writes of the objects it watches.
+class Brojac : public AcDbObjectReactor
+{
+public:
+    void modified(const AcDbObject* o) override { ++m_izmena[o->objectId()]; }
+    std::map<AcDbObjectId, int> m_izmena;
+};
 
 // A left click on the grid cell, with Ctrl when dodaj.
 void Klik(CGridCtrl& g, int red, int kolona, bool dodaj = false)
@@ -326,6 +335,67 @@ TEST_F(DlgVidljivostTest, RightClicksToggleTheCopiesAndOkWritesThem)
     EXPECT_EQ("000", Prekidaci(m_oplata));
     EXPECT_EQ("010", Prekidaci(druga));
     EXPECT_EQ("001", Prekidaci(p));
+}
+
+// OK without a toggle writes every formwork and position once, their values unchanged; Cancel
+// writes none.
+TEST_F(DlgVidljivostTest, OkWritesEveryObjectOnce)
+{
+    const CId druga = Oplata();
+    Izmeni<COplata>(druga, [](COplata& o) { o.SetZakljucan(1); });
+    const CId ids[5] = {m_oplata, druga, Pozicija(1), Pozicija(2, 100, L"", nullptr, false, druga),
+                        PozicijaMreze(1)};
+    Brojac brojac;
+    for (const CId& id : ids)
+        id.GetObjectId().object()->addReactor(&brojac);
+    Pokreni([](Dlg& d) { d.EndDialog(IDCANCEL); });
+    EXPECT_TRUE(brojac.m_izmena.empty());
+    Pokreni([](Dlg& d) { ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd); });
+    for (const CId& id : ids)
+        EXPECT_EQ(1, brojac.m_izmena[id.GetObjectId()]) << id.GetDesc().GetString();
+    EXPECT_EQ("110", Prekidaci(druga));
+    EXPECT_EQ("100", Prekidaci(ids[3]));
+    for (const CId& id : ids)
+        id.GetObjectId().object()->removeReactor(&brojac);
+}
+
+// The scope and the radios set the preview's mode and display kinds.
+TEST_F(DlgVidljivostTest, ScopeAndRadiosSetThePreview)
+{
+    Pokreni(
+        [&](Dlg& d)
+        {
+            CEditWithCmndGCVidljivost& v = d.m_pregled;
+            const int G = CEditWithCmndGCVidljivost::kGeometrija, S = CEditWithCmndGCVidljivost::kSipke,
+                      M = CEditWithCmndGCVidljivost::kMreze;
+            const struct
+            {
+                bool mreze;
+                int opseg, rezim, prikazSipki, prikazMreza, geometrija;
+            } slucajevi[] = {
+                {false, 0, G, 0, 0, 1}, {false, 1, S, 0, 1, 0}, {false, 2, S, 1, 2, 0},
+                {true, 0, M, 1, 0, 1},  {true, 2, M, 1, 2, 0},  {true, 1, M, 0, 1, 0},
+            };
+            for (const auto& s : slucajevi)
+            {
+                ui::test::Click(d.GetDlgItem(s.mreze ? Dlg::kMreze : Dlg::kSipke)->m_hWnd);
+                ui::test::SelectItem(d.m_cmbOpseg.m_hWnd, s.opseg);
+                EXPECT_EQ(s.rezim, v.m_nRezim) << s.mreze << s.opseg;
+                EXPECT_EQ(s.prikazSipki, v.m_nPrikazSipki) << s.mreze << s.opseg;
+                EXPECT_EQ(s.prikazMreza, v.m_nPrikazMreza) << s.mreze << s.opseg;
+                EXPECT_EQ(s.geometrija, v.m_bGeometrijaPozicije) << s.mreze << s.opseg;
+                EXPECT_EQ(s.mreze, (bool)::IsWindowVisible(d.m_gridMreze.m_hWnd));
+                EXPECT_EQ(!s.mreze, (bool)::IsWindowVisible(d.m_gridSipke.m_hWnd));
+            }
+            CString drugi;
+            d.m_cmbOpseg.GetLBText(1, drugi);
+            EXPECT_EQ(L"Mreze iz izabrane oplate", drugi);
+            ui::test::Click(d.GetDlgItem(Dlg::kSipke)->m_hWnd);
+            d.m_cmbOpseg.GetLBText(1, drugi);
+            EXPECT_EQ(L"Sipke iz izabrane oplate", drugi);
+            EXPECT_EQ(1, d.m_cmbOpseg.GetCurSel());
+            d.EndDialog(IDCANCEL);
+        });
 }
 
 // Cancel writes nothing, and the remembered values stay.
