@@ -318,44 +318,35 @@ void CDlgVidljivost::IzaberiRed(CGridCtrl& grid, int red, int poslednja)
     grid.SetSingleRowSelection(FALSE);
 }
 
+std::set<CId>& CDlgVidljivost::Oplate(int k)
+{
+    return k == kVidljiv     ? m_arrSakriveneOplate
+           : k == kZakljucan ? m_arrZakljucaneOplate
+                             : m_arrOplateSaZakljucanimKotama;
+}
+
+std::map<CId, CId>& CDlgVidljivost::Pozicije(int lista, int k)
+{
+    const bool mreze = lista == kListaMreza;
+    if (k == kVidljiv) return mreze ? m_mapSakrivenePozicijeMreza : m_mapSakrivenePozicijeSipki;
+    if (k == kZakljucan) return mreze ? m_mapZakljucanePozicijeMreza : m_mapZakljucanePozicijeSipki;
+    return mreze ? m_mapPozicijeMrezaSaZakljucanimKotama : m_mapPozicijeSipkiSaZakljucanimKotama;
+}
+
 bool CDlgVidljivost::Ukljucen(int lista, int k, const CId& id) const
 {
-    if (lista == kListaOplata)
-    {
-        const std::set<CId>& s = k == kVidljiv     ? m_arrSakriveneOplate
-                                 : k == kZakljucan ? m_arrZakljucaneOplate
-                                                   : m_arrOplateSaZakljucanimKotama;
-        return s.count(id) != 0;
-    }
-    const bool mreze = lista == kListaMreza;
-    const std::map<CId, CId>& m =
-        k == kVidljiv ? (mreze ? m_mapSakrivenePozicijeMreza : m_mapSakrivenePozicijeSipki)
-        : k == kZakljucan
-            ? (mreze ? m_mapZakljucanePozicijeMreza : m_mapZakljucanePozicijeSipki)
-            : (mreze ? m_mapPozicijeMrezaSaZakljucanimKotama : m_mapPozicijeSipkiSaZakljucanimKotama);
-    return m.count(id) != 0;
+    auto& self = const_cast<CDlgVidljivost&>(*this);
+    return lista == kListaOplata ? self.Oplate(k).count(id) != 0 : self.Pozicije(lista, k).count(id) != 0;
 }
 
 void CDlgVidljivost::PostaviPrekidac(int lista, int k, const CId& id, bool ukljucen)
 {
     if (lista == kListaOplata)
-    {
-        std::set<CId>& s = k == kVidljiv     ? m_arrSakriveneOplate
-                           : k == kZakljucan ? m_arrZakljucaneOplate
-                                             : m_arrOplateSaZakljucanimKotama;
-        ukljucen ? (void)s.insert(id) : (void)s.erase(id);
-        return;
-    }
-    const bool mreze = lista == kListaMreza;
-    std::map<CId, CId>& m =
-        k == kVidljiv ? (mreze ? m_mapSakrivenePozicijeMreza : m_mapSakrivenePozicijeSipki)
-        : k == kZakljucan
-            ? (mreze ? m_mapZakljucanePozicijeMreza : m_mapZakljucanePozicijeSipki)
-            : (mreze ? m_mapPozicijeMrezaSaZakljucanimKotama : m_mapPozicijeSipkiSaZakljucanimKotama);
-    if (ukljucen)
-        m[id] = m_pregled.m_idOplata;
+        ukljucen ? (void)Oplate(k).insert(id) : (void)Oplate(k).erase(id);
+    else if (ukljucen)
+        Pozicije(lista, k)[id] = m_pregled.m_idOplata;
     else
-        m.erase(id);
+        Pozicije(lista, k).erase(id);
 }
 
 void CDlgVidljivost::SlikaPrekidaca(int lista, int red, int k)
@@ -509,11 +500,8 @@ void CDlgVidljivost::PopuniListuPozicijaSipki(CId izbor)
         mgr.closeobj(p);
         for (int k = kVidljiv; k <= kKoteZakljucane; ++k)
         {
-            const std::map<CId, CId>& m = k == kVidljiv     ? m_mapSakrivenePozicijeSipki
-                                          : k == kZakljucan ? m_mapZakljucanePozicijeSipki
-                                                            : m_mapPozicijeSipkiSaZakljucanimKotama;
-            auto it = m.find(m_arrPozicijeSipki[i]);
-            if (it != m.end()) const_cast<CId&>(it->second) = m_pregled.m_idOplata;
+            auto it = Pozicije(kListaSipki, k).find(m_arrPozicijeSipki[i]);
+            if (it != Pozicije(kListaSipki, k).end()) it->second = m_pregled.m_idOplata;
             SlikaPrekidaca(kListaSipki, r, k);
         }
     }

@@ -133,6 +133,9 @@ private:
     void OnRadio(bool mreze);
     void OnIzborPrecnika();
     void PostaviPrekidac(int lista, int k, const CId& id, bool ukljucen);
+    // The set of switch k of the formworks, the map of switch k of the positions of the list.
+    std::set<CId>& Oplate(int k);
+    std::map<CId, CId>& Pozicije(int lista, int k);
     void SlikaPrekidaca(int lista, int red, int k);
     // The rows (from 1) whose cell in the column is selected.
     CArray<int> IzabraniRedovi(int lista, int kolona);

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -345,12 +346,21 @@ TEST_F(DlgVidljivostTest, OkWritesEveryObjectOnce)
     Izmeni<COplata>(druga, [](COplata& o) { o.SetZakljucan(1); });
     const CId ids[5] = {m_oplata, druga, Pozicija(1), Pozicija(2, 100, L"", nullptr, false, druga),
                         PozicijaMreze(1)};
+    const CId sipka = Sipka(ids[2], 1);
     Brojac brojac;
     for (const CId& id : ids)
         id.GetObjectId().object()->addReactor(&brojac);
+    auto regenerisana = [&]
+    {
+        const auto& log = CBaseManager::RedrawLog();
+        return std::find(log.begin(), log.end(), sipka) != log.end();
+    };
+    CBaseManager::ClearRedrawLog();
     Pokreni([](Dlg& d) { d.EndDialog(IDCANCEL); });
     EXPECT_TRUE(brojac.m_izmena.empty());
+    EXPECT_FALSE(regenerisana());
     Pokreni([](Dlg& d) { ui::test::Click(d.GetDlgItem(IDOK)->m_hWnd); });
+    EXPECT_TRUE(regenerisana());
     for (const CId& id : ids)
         EXPECT_EQ(1, brojac.m_izmena[id.GetObjectId()]) << id.GetDesc().GetString();
     EXPECT_EQ("110", Prekidaci(druga));
