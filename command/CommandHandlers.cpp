@@ -7,6 +7,7 @@
 #include "command/dialogs/DlgPozicijeOplata.h"
 #include "command/dialogs/DlgPromenaOplateIPozicije.h"
 #include "command/dialogs/DlgPromenaOplateIPozicijeMreza.h"
+#include "command/dialogs/DlgVidljivost.h"
 
 void gfnStartDlgPozicijeOplata()
 {
@@ -26,7 +27,10 @@ void PUcs()
 }
 void LPom() {}
 void Preopl() {}
-void Vident() {}
+void Vident()
+{
+    KomandaVidljivostEntiteta();
+}
 void Sakr() {}
 void SKalk() {}
 void OCrt()

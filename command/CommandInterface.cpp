@@ -14,6 +14,8 @@
 #include "command/dialogs/DlgPromenaRazmere.h"
 #include "command/dialogs/DlgSortPozicija.h"
 #include "command/dialogs/DlgPozicijeOplata.h"
+#include "command/dialogs/DlgVidljivost.h"
+#include "command/dialogs/DlgIzborPrecnikov.h"
 #include "command/DocReactor.h"
 #include "command/Misc.h"
 #include "command/NovaVerzija.h"
@@ -200,6 +202,8 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
         CDlgPromenaRazmere::RegistrujResurse(instance);
         CDlgSortPozicija::RegistrujResurse(instance);
         CDlgPozicijeOplata::RegistrujResurse(instance);
+        CDlgVidljivost::RegistrujResurse(instance);
+        CDlgIzborPrecnikov::RegistrujResurse(instance);
     }
     return TRUE;
 }

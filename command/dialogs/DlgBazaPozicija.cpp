@@ -609,64 +609,15 @@ void CDlgBazaPozicija::NapuniListu(CId izbor)
         m_grid.SetItemImage(r, 0, CBiracOplateIPozicije::Ikona(ikona));
         m_grid.SetItemText(r, 1, p->DajStrDodatnuOznaku());
 
-        CPoliLinija3d prikaz;
-        p->DajGeomZaPrikazUCelijiRazgovoraZa3dSipke(prikaz);
         m_grid.SetCellType(r, 2, RUNTIME_CLASS(CGridCellOblikPoz));
         m_grid.SetItemState(r, 2, m_grid.GetItemState(r, 2) | GVIS_READONLY);
-        int oznake = 0;
-        COblikovanjeArmatureItem oblikovanje;
-        if (p->JeLiSipka3d()) oznake |= CGridCellOblikPoz::kOzn3d;
-        if (p->GetPosebnoOblikovanje(oblikovanje)) oznake |= CGridCellOblikPoz::kOznPosebnoOblikovanje;
-        if (!staje[i])
-            oznake |= CGridCellOblikPoz::kOznPrekoracenaDuzina;
-        else if (zadata[i])
-            oznake |= CGridCellOblikPoz::kOznZadataDuzina;
-        if (p->DajObelezavanjeSkretnihUglova()) oznake |= CGridCellOblikPoz::kOznPolarno;
-        if (p->DajObelezavanjeRadijusaPovijanja()) oznake |= CGridCellOblikPoz::kOznPrecnik;
-        if (p->DajIndexTransfZaCrtezSpecif() >= 0) oznake |= CGridCellOblikPoz::kOznZadatPolozaj;
+        int dodatne = 0;
+        if (p->DajObelezavanjeSkretnihUglova()) dodatne |= CGridCellOblikPoz::kOznPolarno;
+        if (p->DajObelezavanjeRadijusaPovijanja()) dodatne |= CGridCellOblikPoz::kOznPrecnik;
         if (p->DajMnoziocePopravkeDuzineSipke().DajKoristeSeMnozioci())
-            oznake |= CGridCellOblikPoz::kOznPopravkaDuzine;
-        int ok = 1;
-        if (!promenljiva)
-        {
-            CPoliLinija3d savijena;
-            p->DajSavijenuKanonizovanuPolilinijuPozicije(savijena, nullptr, true, &ok);
-        }
-        else
-        {
-            OCArray<CPoliLinija3d> sipke;
-            static_cast<CVarPozicijaSipke*>(p)->GetIzracunateGeometrijeSipki(
-                sipke, 1, 0, 0, nullptr, 0.0, 0.0, CToler::gDefltTol, 0, nullptr, nullptr, true, &ok);
-        }
-        if (!ok) oznake |= CGridCellOblikPoz::kOznGreskaOblikovanja;
-
-        OCArray<CPoliLinija3d> navoji;
-        for (int kraj = 1; kraj <= 2; ++kraj)
-        {
-            const int tip = p->GetTipKuke(kraj);
-            if (tip != etkNavoj && tip != etkSpojnica) continue;
-            const CGabarit& gab = prikaz.GetGabarit();
-            const double D = std::max({gab.GetDeltaX(), gab.GetDeltaY(), 1.0});
-            const int vrsta =
-                tip == etkNavoj ? CCrtezSipke::DajVrstuPokazivacaZaCrtanjeNavojaSpojnice(tpBezSimbola) : 1;
-            CGeometrijaSipke g;
-            g.SetPoliLinija3d(prikaz, CToler::gDefltTol);
-            g.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(CToler::gDefltTol);
-            const epgSimbolNavojaSpojnice& simbol =
-                gEntDrawSett.getR().m_Sipka.DajSimbolNavojaSpojnice(vrsta);
-            const double a = simbol.m_dVisina, b = simbol.m_dSirina;
-            const double s = D / CCrtezSipke::DajDelilacGabaritaZaCrtanjeSimbola() / std::max(a, b);
-            OCArray<CPoliLinija3d> linije;
-            g.DajPoliLinijeZaCrtanjeNavojaSpojnice(kraj == 1 ? 1 : 0, vrsta, s * a, s * b,
-                                                   simbol.DajBrojNavoja(), linije, CToler::gDefltTol);
-            for (int k = 0; k < linije.GetSize(); ++k)
-                navoji.Add(linije[k]);
-        }
-        auto* celija = static_cast<CGridCellOblikPoz*>(m_grid.GetCell(r, 2));
-        celija->SetPoli(prikaz, oznake);
-        celija->PostaviPoli3dZaNavoje(navoji);
-        celija->m_bProstorniPrikaz = 1;
-        celija->SetBackClr(0xFFFFFF);
+            dodatne |= CGridCellOblikPoz::kOznPopravkaDuzine;
+        const int oznake = static_cast<CGridCellOblikPoz*>(m_grid.GetCell(r, 2))
+                               ->PostaviPoziciju(*p, staje[i] != 0, zadata[i] != 0, dodatne);
         m_mapOznake.SetAt(m_PozicijeIdArr[i].AsInt64(), oznake);
         m_grid.SetItemText(r, 3, p->GetStrCelik());
         m_grid.SetItemText(r, 4, p->GetStrOblArm());

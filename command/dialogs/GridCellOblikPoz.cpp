@@ -1,5 +1,11 @@
 #include "command/dialogs/GridCellOblikPoz.h"
 #include "command/positions/PozInfo.h"
+#include "entitystore/OblikovanjeArmatureItem.h"
+#include "entitystore/PozicijaSipke.h"
+#include "entitystore/VarPozicijaSipke.h"
+#include "geometryzvx/bars/GeometrijaSipke.h"
+#include "gfxcontext/CrtezSipke.h"
+#include "settings/EntityDrawSettings.h"
 #include "gfxcontext/GfxContext.h"
 #include "gfxcontext/GraphicDevice.h"
 #include "geometryzvx/contours/PoliLinija2d.h"
@@ -228,4 +234,60 @@ void CGridCellOblikPoz::Oznaka(CGfxContext* gc, CString const& tekst, int mesto,
     gc->SelectFont(font, L"Courier New", 0.0, 1.0);
     gc->Text(tekst, P, 8, 0.0);
     gc->SetZoomAllUpdateStatus(status);
+}
+
+int CGridCellOblikPoz::PostaviPoziciju(APozicijaSipke& p, bool staje, bool zadata, int dodatne)
+{
+    CPoliLinija3d prikaz;
+    p.DajGeomZaPrikazUCelijiRazgovoraZa3dSipke(prikaz);
+    const bool promenljiva = !p.Konstantna();
+    int oznake = dodatne;
+    COblikovanjeArmatureItem oblikovanje;
+    if (p.JeLiSipka3d()) oznake |= kOzn3d;
+    if (p.GetPosebnoOblikovanje(oblikovanje)) oznake |= kOznPosebnoOblikovanje;
+    if (!staje)
+        oznake |= kOznPrekoracenaDuzina;
+    else if (zadata)
+        oznake |= kOznZadataDuzina;
+    if (p.DajIndexTransfZaCrtezSpecif() >= 0) oznake |= kOznZadatPolozaj;
+    int ok = 1;
+    if (!promenljiva)
+    {
+        CPoliLinija3d savijena;
+        p.DajSavijenuKanonizovanuPolilinijuPozicije(savijena, nullptr, true, &ok);
+    }
+    else
+    {
+        OCArray<CPoliLinija3d> sipke;
+        static_cast<CVarPozicijaSipke&>(p).GetIzracunateGeometrijeSipki(
+            sipke, 1, 0, 0, nullptr, 0.0, 0.0, CToler::gDefltTol, 0, nullptr, nullptr, true, &ok);
+    }
+    if (!ok) oznake |= kOznGreskaOblikovanja;
+
+    OCArray<CPoliLinija3d> navoji;
+    for (int kraj = 1; kraj <= 2; ++kraj)
+    {
+        const int tip = p.GetTipKuke(kraj);
+        if (tip != etkNavoj && tip != etkSpojnica) continue;
+        const CGabarit& gab = prikaz.GetGabarit();
+        const double D = std::max({gab.GetDeltaX(), gab.GetDeltaY(), 1.0});
+        const int vrsta =
+            tip == etkNavoj ? CCrtezSipke::DajVrstuPokazivacaZaCrtanjeNavojaSpojnice(tpBezSimbola) : 1;
+        CGeometrijaSipke g;
+        g.SetPoliLinija3d(prikaz, CToler::gDefltTol);
+        g.PokusajPostavitiNormaluPoliLinijskojAkoJeNema(CToler::gDefltTol);
+        const epgSimbolNavojaSpojnice& simbol = gEntDrawSett.getR().m_Sipka.DajSimbolNavojaSpojnice(vrsta);
+        const double a = simbol.m_dVisina, b = simbol.m_dSirina;
+        const double s = D / CCrtezSipke::DajDelilacGabaritaZaCrtanjeSimbola() / std::max(a, b);
+        OCArray<CPoliLinija3d> linije;
+        g.DajPoliLinijeZaCrtanjeNavojaSpojnice(kraj == 1 ? 1 : 0, vrsta, s * a, s * b, simbol.DajBrojNavoja(),
+                                               linije, CToler::gDefltTol);
+        for (int k = 0; k < linije.GetSize(); ++k)
+            navoji.Add(linije[k]);
+    }
+    SetPoli(prikaz, oznake);
+    PostaviPoli3dZaNavoje(navoji);
+    m_bProstorniPrikaz = 1;
+    SetBackClr(0xFFFFFF);
+    return oznake;
 }

@@ -7,6 +7,7 @@
 #include "geometryzvx/contours/PoliLinija3d.h"
 #include "uicontrols/grid/GridCell.h"
 
+class APozicijaSipke;
 class CGfxContext;
 struct SPozInfo;
 
@@ -35,6 +36,10 @@ public:
     static void PozInfoToFlags(SPozInfo const& info, int& flags);
     void SetPoli(CPoliLinija3d const& shape, int flags);
     void PostaviPoli3dZaNavoje(OCArray<CPoliLinija3d> const& threads);
+    // The position's shape in an isometric view on white, its thread and coupler symbols and
+    // the marks 3D, special shaping, length over (staje false) or given (zadata), shaping error
+    // and given schedule position, with dodatne added; returns the marks.
+    int PostaviPoziciju(APozicijaSipke& p, bool staje, bool zadata, int dodatne);
     int DajOznake() const { return m_nOznake; }
 
     BOOL Draw(CDC* dc, int row, int column, CRect rect, BOOL erase = TRUE) override;

@@ -93,6 +93,10 @@ public:
     // Ends the mark (and inner ones) keeping the changes; an outer mark takes over its entries.
     Acad::ErrorStatus dropUndoMark(int mark);
     int undoMarkDepth() const { return (int)m_marks.size(); }
+    // Whether the marks journal changes (on by default); while it is off no mark keeps what
+    // changes, so a rollback leaves it.
+    bool undoRecording() const { return m_undoRecording; }
+    void disableUndoRecording(bool disable) { m_undoRecording = !disable; }
 
     // The extents of what the model space draws now; (0, 0, 0) both for an empty one.
     AcGePoint3d extmin() const;
@@ -142,7 +146,7 @@ private:
         // Objects new or snapshotted since the mark: they need no further snapshot.
         std::set<const AcDbStub*> known;
     };
-    bool journaling() const { return !m_marks.empty() && !m_replaying; }
+    bool journaling() const { return !m_marks.empty() && !m_replaying && m_undoRecording; }
     void journalWriteOpen(AcDbObject* object);
     void journalErase(AcDbObject* object);
     void journalOwner(AcDbObject* object);
@@ -184,6 +188,7 @@ private:
     // Places of objects a rollback deleted: ids of them stay safe to ask and name nothing.
     std::vector<std::unique_ptr<AcDbStub>> m_deadStubs;
     bool m_replaying = false;
+    bool m_undoRecording = true;
     bool m_productVisible = true;
     bool m_orthomode = false;
     std::vector<AcDbDatabaseReactor*> m_reactors;

@@ -120,7 +120,7 @@ namespace
 bool IsDialogAnswer(const std::wstring& word)
 {
     for (const wchar_t* w : {L"set", L"type", L"click", L"item", L"focus", L"key", L"ok", L"cancel", L"end",
-                             L"png", L"spin", L"mouse", L"drag", L"wheel", L"wait", L"cell"})
+                             L"png", L"spin", L"mouse", L"drag", L"wheel", L"wait", L"cell", L"rcell"})
         if (word == w) return true;
     return false;
 }
@@ -299,6 +299,16 @@ bool Answer(CDialog& dialog, const InputLine& line, const std::vector<std::wstri
         if (!IsClass(dialog, words, L"MFCGridCtrl")) return fail(L"control " + words[1] + L" is no grid");
         if (!ui::test::EditCell(window, row, col, words[4], VK_RETURN))
             return fail(L"grid " + words[1] + L" cannot edit the cell " + words[2] + L" " + words[3]);
+    }
+    else if (verb == L"rcell")
+    {
+        if (!control(window)) return false;
+        int row = -1, col = -1;
+        if (words.size() != 4 || !Number(words[2], row) || !Number(words[3], col))
+            return fail(L"\"rcell\" needs a control id, a row and a column");
+        if (!IsClass(dialog, words, L"MFCGridCtrl")) return fail(L"control " + words[1] + L" is no grid");
+        if (!ui::test::RClickCell(window, row, col))
+            return fail(L"grid " + words[1] + L" does not show the cell " + words[2] + L" " + words[3]);
     }
     else if (verb == L"item")
     {

@@ -153,6 +153,9 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     // The scale change: the drawing it opens, its dialog's picture, the drawing scaled and its plot.
     for (const char* file : {"demo-scale.dxf", "demo-scale-dialog.png", "demo-scaled.dxf", "demo-scaled.png"})
         expectedFiles.push_back(file);
+    // The visibility dialog's picture, the drawing and its plot.
+    for (const char* file : {"demo-visibility-dialog.png", "demo-visibility.dxf", "demo-visibility.png"})
+        expectedFiles.push_back(file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(started, expectedFiles);
     // The appearance dialog gave the bar and the representative bar their own colour 5: the value
@@ -174,6 +177,20 @@ TEST_F(CadHostTest, ExampleScriptLoadsTheWholeModuleChain)
     std::ifstream oplate(folder / "start" / "demo-formworks.dxf");
     const std::string saOplatama((std::istreambuf_iterator<char>(oplate)), std::istreambuf_iterator<char>());
     EXPECT_NE(saOplatama.find("COplata\n 70\n1\n  1\nB\n 90\n1\n"), std::string::npos);
+    // Vident hid every formwork: each formwork record holds visible 0, the first 90 after its
+    // parent.
+    std::ifstream vidljivost(folder / "start" / "demo-visibility.dxf");
+    const std::string sakrivene((std::istreambuf_iterator<char>(vidljivost)),
+                                std::istreambuf_iterator<char>());
+    int oplata = 0;
+    for (size_t i = sakrivene.find("  0\nS4OPLATA\n"); i != std::string::npos;
+         i = sakrivene.find("  0\nS4OPLATA\n", i + 1), ++oplata)
+    {
+        const size_t vidljiv = sakrivene.find("\n 90\n", sakrivene.find("\nS4Object\n", i));
+        ASSERT_NE(vidljiv, std::string::npos);
+        EXPECT_EQ("0\n", sakrivene.substr(vidljiv + 5, 2)) << oplata;
+    }
+    EXPECT_EQ(2, oplata);
     // The arc-bar tiling saved its constant series of arc bars.
     std::ifstream luk(folder / "start" / "demo-arc.dxf");
     const std::string lukovi((std::istreambuf_iterator<char>(luk)), std::istreambuf_iterator<char>());
