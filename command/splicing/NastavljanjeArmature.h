@@ -13,6 +13,7 @@ class CComboBox;
 class CKonstSerijaUosnovi;
 class CLinijaSerije;
 class CPoliLinija3d;
+class CTacka;
 class CPozicijaSipke;
 class CToler;
 class CVektor;
@@ -25,6 +26,29 @@ public:
     static void PodesiObrtanjaSimvolovSerija(CArray<CId, const CId&> const& ids, int flag, CToler const& tol);
     // Erases the series and takes each position left without instances out of its formwork.
     static void ObrisiSerije(OCArray<CId> const& ids);
+
+    // Cuts the drawn bar of a constant position at the point (in the bar's own coordinates)
+    // into two pieces overlapping by the lap, which replace it in the positions of par (null:
+    // new ones, written back). relMesto gets the point's place along the bar (negative off it),
+    // idPozicije the bar's position (null once it is removed with its last instance). 0 with
+    // greska: 0..3 the split refused, 10 no room in the formwork.
+    static int NastavljanjeSipke(const CTacka& tacka, double preklop, CId idSipke, int& greska,
+                                 double& relMesto, CId& idPozicije, CId* const par);
+    // The same for a constant series in plan, the point in drawing coordinates on bar symbol 0
+    // (with triSimbola on symbols 0 to 2). Further codes: 11 a radial line, 12 a piece without
+    // extent along the representative direction, 13 no constant position, 14 representative
+    // data of its own, 15 the representative crossings spread over a piece, 16 a piece turned
+    // against the bar.
+    static int NastavljanjeSerije(const CTacka& tacka, double preklop, CId idSerije, int& greska,
+                                  double& relMesto, CId& idPozicije, CId* const par, int triSimbola);
+    // 0 when the schedule holds a cross section or a longitudinal series of the position.
+    static int MozeLiSeNastavitiCelaPozicija(const APozicijaSipke* pozicija);
+    // Replaces the drawn bar by brojDelova equal parts, each overlapping the next by the lap.
+    // The parts keep the bar's end kinds only at its own ends, plain ends at the laps; parts of
+    // equal ends share a position, the first part's being idNovePozicije (null: a new one,
+    // written back). 0 with greska 0 when the bar cannot be divided, 10 without room.
+    static int PodelaSipkeNaDelove(CId idSipke, int brojDelova, double preklop, int& greska, CId& idPozicije,
+                                   CId& idNovePozicije);
 
     // Cuts every bar and every constant series in plan of the constant position at the fraction t
     // of the length of its bar, the two pieces overlapping by the lap preklop (drawing units)
