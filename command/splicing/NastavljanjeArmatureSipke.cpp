@@ -7,8 +7,12 @@
 #include "entitystore/Oplata.h"
 #include "entitystore/Serija.h"
 #include "entitystore/Sipka.h"
+#include "geometryzvx/primitives/Duz.h"
+#include "geometryzvx/primitives/Gabarit.h"
 #include "geometryzvx/primitives/Toler.h"
+#include "geometryzvx/series/LinijaSerije.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <utility>
@@ -303,6 +307,158 @@ int CNastavljanjeArmature::MozeLiSeNastavitiCelaPozicija(const APozicijaSipke* p
             for (int t : tipovi)
                 if (t == tip && spec) return 0;
         }
+    }
+    return 1;
+}
+
+namespace
+{
+// The x axis of the canonical placement of p, in p's frame.
+CVektor KanonskaOsa(const CPoliLinija3d& p)
+{
+    CTransform K;
+    p.GetTransformacijuUkanonskiPolozaj(K, Tol(), nullptr);
+    K.InvertujTransformaciju();
+    CVektor x(1, 0, 0);
+    x.Transformisi(K);
+    return x;
+}
+
+// The extents of p moved by K: along the representative direction and across it.
+void Opsezi(CPoliLinija3d p, const CTransform& K, int poX, double& duz, double& popreko)
+{
+    p.Transformisi(K);
+    const CGabarit& g = p.GetGabarit();
+    const double dx = g.GetMaxTeme().GetX() - g.GetMinTeme().GetX();
+    const double dy = g.GetMaxTeme().GetY() - g.GetMinTeme().GetY();
+    duz = poX ? dx : dy;
+    popreko = poX ? dy : dx;
+}
+
+int Odbij(CBaseManager& mgr, S4Object* poz, S4Entity* serija, int& greska, int kod)
+{
+    mgr.closeobj(poz);
+    mgr.closeent(serija);
+    greska = kod;
+    return 0;
+}
+} // namespace
+
+int CNastavljanjeArmature::NastavljanjeSerije(const CTacka& tacka, double preklop, CId idSerije, int& greska,
+                                              double& relMesto, CId& idPozicije, CId* const par,
+                                              int triSimbola)
+{
+    relMesto = -1;
+    CBaseManager mgr(nullptr, etlLevel1);
+    auto* serija = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(idSerije));
+    if (!serija) return Odbij(mgr, nullptr, nullptr, greska, 13);
+    if (serija->ImaPodatkeReprezenta()) return Odbij(mgr, nullptr, serija, greska, 14);
+    idPozicije = serija->GetParent();
+    S4Object* o = mgr.getobjR(idPozicije);
+    auto* poz = dynamic_cast<CPozicijaSipke*>(o);
+    if (!poz) return Odbij(mgr, o, serija, greska, 13);
+    const int n = poz->BrojEntiteta();
+
+    CTransform uSeriju = serija->GetTransformSkal();
+    uSeriju.InvertujTransformaciju();
+    std::vector<CPoliLinija3d> simboli;
+    for (int k = 0; k < (triSimbola ? 3 : 1); k++)
+    {
+        CPoliLinija3d s = serija->GetGeometrijuSimbolaSipke(k, nullptr, nullptr, 0, -1, -1, 0, 0);
+        s.Transformisi(uSeriju);
+        simboli.push_back(s);
+    }
+    CVektor normala(0, 0, 0);
+    {
+        CGeometrijaSipke g = poz->GetGeometrijuSipke();
+        CTransform K;
+        g.GetTransformacijuUkanonskiPolozaj(K, Tol());
+        g.Transformisi(K);
+        CTransform uSimbol;
+        if (g.GetPoliLinija3d().DaLiJeLinija(Tol()) &&
+            serija->GetTransformKanonToSimvolSipke(uSimbol, 0, nullptr))
+        {
+            normala = g.GetNormala();
+            normala.Transformisi(uSimbol);
+            normala.Transformisi(uSeriju);
+        }
+    }
+    CTacka p = tacka;
+    p.Transformisi(uSeriju);
+    const int t1 = poz->GetTipKuke(1), t2 = poz->GetTipKuke(2);
+    CVektor kaKuki[2];
+    for (int kraj = 0; kraj < 2; kraj++)
+    {
+        const int t = kraj == 0 ? t1 : t2;
+        if (t == etkKuka || t == etkKukaObrnuta)
+            kaKuki[kraj] = CGeometrijaSipke::GetVektorKaKuki(simboli[0], normala, kraj == 0, t == etkKuka);
+    }
+
+    const CId idOplate = poz->GetParent();
+    int u = 0, kapacitet = 0;
+    Mesto(mgr, idOplate, u, kapacitet);
+    if (u + BrojNovihPozicija(par, n) > kapacitet) return Odbij(mgr, poz, serija, greska, 10);
+
+    size_t k = 0;
+    while (k + 1 < simboli.size())
+    {
+        const double t = simboli[k].GetParam(p, -1, Tol());
+        if (CToler::VeciJednak(t, 0.0, Tol()) && CToler::ManjiJednak(t, 1.0, Tol())) break;
+        k++;
+    }
+    const CPoliLinija3d& simbol = simboli[k];
+    relMesto = simbol.GetParam(p, -1, Tol());
+    CPoliLinija3d delovi[2];
+    if (!simbol.PodeliSaPreklopom(p, preklop, delovi[0], delovi[1], greska, Tol(), 0.0))
+        return Odbij(mgr, poz, serija, greska, greska);
+    const CLinijaSerije linija = serija->GetLinijaSerije();
+    if (linija.GetRadijalno()) return Odbij(mgr, poz, serija, greska, 11);
+    const CVektor osa = KanonskaOsa(simbol);
+    for (const CPoliLinija3d& d : delovi)
+        if (!KanonskaOsa(d).Istosmeran(osa, Tol())) return Odbij(mgr, poz, serija, greska, 16);
+    CTransform K;
+    simbol.GetTransformacijuUkanonskiPolozaj(K, Tol(), nullptr);
+    const int poX = serija->GetReprPoX();
+    double duz[2] = {0, 0}, sirina[2] = {0, 0};
+    for (int j = 0; j < 2; j++)
+    {
+        Opsezi(delovi[j], K, poX, duz[j], sirina[j]);
+        if (CToler::Jednaki(duz[j], 0.0, Tol())) return Odbij(mgr, poz, serija, greska, 12);
+    }
+
+    const int uzengija = poz->GetUzengija();
+    const CString celik = poz->GetStrCelik(), oblArm = poz->GetStrOblArm();
+    const CKonstSerijaUosnovi sablon = *serija;
+    const double L = serija->GetDuzinaReprezenta();
+    const double x[3] = {serija->GetParamPresekRepPoc() * L, serija->GetParamPresekRepSred() * L,
+                         serija->GetParamPresekRepKraj() * L};
+    const double lo = std::min({x[0], x[1], x[2]}), hi = std::max({x[0], x[1], x[2]});
+    OCArray<CDuz> kljucne;
+    linija.GetKljucneReprezente(L, 0.5, 0.5, 0.5, kljucne, Tol());
+    CVektor pravac =
+        kljucne.GetSize() > 0 ? CVektor(kljucne[0].GetTeme1(), kljucne[0].GetTeme2()) : CVektor();
+    pravac.Normalizuj(Tol());
+    for (double d : duz)
+        if (CToler::VeciJednak(hi - lo, d, Tol())) return Odbij(mgr, poz, serija, greska, 15);
+    mgr.closeobj(poz);
+    mgr.closeent(serija);
+    ObrisiInstancu(mgr, idSerije, 1, idPozicije, n);
+
+    int pomeren = 0;
+    for (int j = 0; j < 2; j++)
+    {
+        const double D = duz[j], Y = (D - (hi - lo)) / 2;
+        CLinijaSerije nova = linija;
+        CTransform pomak;
+        pomak.Transliraj(pravac * (Y - lo + (j == 0 ? 0 : L - D)));
+        nova.Transformisi(pomak);
+        const double prvi = x[0] - lo + Y, sred = x[1] - lo + Y, kraj = x[2] - lo + Y;
+        const bool prav = delovi[j].BrojSegmenata() == 1 && delovi[j].DaLiJeLinija(Tol());
+        CId id;
+        NapraviSerijuIpoziciju(&sablon, nova, prvi / D, sred / D, kraj / D, delovi[j], j == 0, sirina[j],
+                               pomeren, idOplate, uzengija, (ETipKuke)t1, (ETipKuke)t2, celik, oblArm, par[j],
+                               id, 1);
+        if (prav && !id.IsNull() && (j == 0 ? t1 : t2)) PrilagodiKukuKSO(kaKuki[j], id, j == 0);
     }
     return 1;
 }

@@ -2,6 +2,7 @@
 // be spliced.
 #include "command/splicing/NastavljanjeArmature.h"
 #include "command/tests/SerijeUOsnoviFixture.h"
+#include "entitystore/PodaciReprezentaZaSeriju.h"
 #include "entitystore/PoprecniPresek.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 
@@ -335,6 +336,134 @@ TEST_F(NastavljanjeArmatureSipkeTest, AScheduledSectionOrLongitudinalSeriesKeeps
         auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(m_poz));
         EXPECT_EQ(c.moze, N::MozeLiSeNastavitiCelaPozicija(p)) << c.lista << c.specifikacija;
         mgr.closeobj(p);
+    }
+}
+
+// Position 1 with one series of 11 bars 300 long along x, 50 apart, its line across their
+// middles; the series' id.
+class NastavljanjeArmatureSerijeUTackiTest : public NastavljanjeArmatureSipkeTest
+{
+protected:
+    CId Serija11(int drugaSipka = 0)
+    {
+        Kapacitet(9999, false);
+        m_poz = Pozicija(Poli({CTacka(0, 0, 0), CTacka(300, 0, 0)}), 1);
+        if (drugaSipka) Sipka(m_poz);
+        return Serija(m_poz, 300, 500, 50);
+    }
+    CPoliLinija3d Simbol(const CId& serija, int k)
+    {
+        CBaseManager mgr;
+        auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(serija));
+        CPoliLinija3d p = s->GetGeometrijuSimbolaSipke(k, nullptr, nullptr, 0, -1, -1, 0, 0);
+        mgr.closeent(s);
+        return p;
+    }
+    CTacka Sredina(const CId& serija, int k)
+    {
+        const CPoliLinija3d p = Simbol(serija, k);
+        int seg = 0;
+        double u = 0;
+        return p.GetTackuOdParam(0.5, -1, seg, u, Tol());
+    }
+    std::vector<CId> Serije(const CId& poz)
+    {
+        CBaseManager mgr;
+        auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(poz));
+        std::vector<CId> ids;
+        std::unique_ptr<AEntityIdArray> a(p ? p->EntityArrayR(1) : nullptr);
+        for (int i = 0; a && i < a->BrojElemenata(); i++)
+            ids.push_back(a->DajId(i));
+        mgr.closeobj(p);
+        return ids;
+    }
+};
+
+TEST_F(NastavljanjeArmatureSerijeUTackiTest, ASeriesIsCutIntoTwoSeriesWithTheirLinesCentredOnThePieces)
+{
+    const CId serija = Serija11();
+    int greska = -1;
+    double t = -1;
+    CId poz, par[2];
+    ASSERT_EQ(1, N::NastavljanjeSerije(Sredina(serija, 0), 73, serija, greska, t, poz, par, 0)) << greska;
+    EXPECT_NEAR(0.5, t, 1e-9);
+    EXPECT_TRUE(poz.IsNull());
+    EXPECT_FALSE(Postoji(serija));
+    EXPECT_EQ((std::vector<CId>{par[0], par[1]}), Pozicije());
+    const double od[2] = {0, 113.5}, linija[2] = {93.25, 206.75};
+    int pomerenih = 0;
+    for (int j = 0; j < 2; j++)
+    {
+        const std::vector<CId> serije = Serije(par[j]);
+        ASSERT_EQ(1u, serije.size());
+        const CPoliLinija3d p = Simbol(serije[0], 0);
+        EXPECT_NEAR(od[j], p.GetCvor(0).GetX(), 1e-6) << j;
+        EXPECT_NEAR(od[j] + 186.5, p.GetCvor(1).GetX(), 1e-6) << j;
+        CBaseManager mgr;
+        auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentR(serije[0]));
+        const CLinijaSerije& l = s->GetLinijaSerije();
+        EXPECT_NEAR(linija[j], l.GetPoli3d().GetCvor(0).GetX(), 1e-6) << j;
+        EXPECT_NEAR(500, l.GetPoli3d().Duzina(), 1e-6) << j;
+        EXPECT_NEAR(0.5, s->GetParamPresekRepPoc(), 1e-9);
+        EXPECT_NEAR(0.5, s->GetParamPresekRepKraj(), 1e-9);
+        pomerenih += CToler::Jednaki(s->GetParamPresekRepSred(), 0.5, Tol()) ? 0 : 1;
+        mgr.closeent(s);
+    }
+    EXPECT_LE(pomerenih, 1);
+}
+
+TEST_F(NastavljanjeArmatureSerijeUTackiTest, WithTheSymbolFlagAPointOnTheThirdSymbolIsFound)
+{
+    const CId serija = Serija11();
+    const CPoliLinija3d treci = Simbol(serija, 2);
+    int greska = -1;
+    double t = -1;
+    CId poz, par[2];
+    CTacka p = Sredina(serija, 2);
+    EXPECT_EQ(0, N::NastavljanjeSerije(p, 73, serija, greska, t, poz, par, 0));
+    EXPECT_EQ(0, greska);
+    ASSERT_EQ(1, N::NastavljanjeSerije(p, 73, serija, greska, t, poz, par, 1)) << greska;
+    EXPECT_NEAR(0.5, t, 1e-9);
+}
+
+TEST_F(NastavljanjeArmatureSerijeUTackiTest, ARefusedSeriesIsLeftAsItWas)
+{
+    enum
+    {
+        reprezent,
+        rasipanje,
+        mesto
+    };
+    struct
+    {
+        int sta, greska;
+    } const slucajevi[] = {{reprezent, 14}, {rasipanje, 15}, {mesto, 10}};
+    for (const auto& c : slucajevi)
+    {
+        const CId serija = Serija11(1);
+        // Representative data of its own take the symbols away from the line.
+        const CTacka pre = Sredina(serija, 0);
+        {
+            CBaseManager mgr;
+            auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentW(serija));
+            if (c.sta == reprezent) s->SetPodatkeReprezenta(CPodaciReprezentaZaSeriju());
+            if (c.sta == rasipanje)
+            {
+                s->SetParamPresekRepPoc(0.1);
+                s->SetParamPresekRepKraj(0.8);
+            }
+            mgr.closeent(s);
+        }
+        if (c.sta == mesto) Kapacitet(1);
+        const CTacka p = c.sta == reprezent ? pre : Sredina(serija, 0);
+        const std::vector<CId> pozicije = Pozicije();
+        int greska = -1;
+        double t = 0;
+        CId poz, par[2];
+        EXPECT_EQ(0, N::NastavljanjeSerije(p, 73, serija, greska, t, poz, par, 0));
+        EXPECT_EQ(c.greska, greska);
+        EXPECT_EQ(pozicije, Pozicije());
+        EXPECT_TRUE(Postoji(serija));
     }
 }
 } // namespace NastavljanjeArmatureSipkeTests
