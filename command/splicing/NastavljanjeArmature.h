@@ -51,15 +51,12 @@ public:
                                    CId& idNovePozicije);
 
     // Cuts every bar and every constant series in plan of the constant position at the fraction t
-    // of the length of its bar, the two pieces overlapping by the lap preklop (drawing units)
-    // centred on the cut. par[0] and par[1] receive the positions of the part before the cut and
-    // of the remainder; a non-null id makes its piece join that position when the shapes match.
-    // New positions take the first free numbers and everything of the old position but its
-    // number, note and lists; the old position goes when nothing is left in it. Nothing changes
-    // when nothing can be cut, when the split fails or when the formwork has no room (with
-    // poruka the message says so).
-    static void NastavljanjeCelePozicije(double t, CId idPozicije, double preklop, CId* const par,
-                                         int poruka);
+    // of its length (NastavljanjeSipke, NastavljanjeSerije), all first pieces into the position
+    // par[0], all second ones into par[1] (null: new ones, written back). A series drawn from a
+    // representative segment is passed over. No room stops the pass over the bars (and that over
+    // the series), with poruka the message says so. 0 when everything was cut, else the code of
+    // the first refusal (-1 for a point off a bar).
+    static int NastavljanjeCelePozicije(double t, CId idPozicije, double preklop, CId* const par, int poruka);
 
     // A drawn bar of the piece (pointer 0 at an end with an end kind; at the splice end the given
     // pointer, else 2 beside a slanted pointer, else 1), placed by the inverse of the piece's
