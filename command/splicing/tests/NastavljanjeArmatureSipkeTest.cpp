@@ -5,6 +5,8 @@
 #include "entitystore/PodaciReprezentaZaSeriju.h"
 #include "entitystore/PoprecniPresek.h"
 #include "testkit/PoliLinijaIzTacaka.h"
+#include "ui/TestDriver.h"
+#include "uicontrols/StavrixMessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -465,5 +467,89 @@ TEST_F(NastavljanjeArmatureSerijeUTackiTest, ARefusedSeriesIsLeftAsItWas)
         EXPECT_EQ(pozicije, Pozicije());
         EXPECT_TRUE(Postoji(serija));
     }
+}
+
+// Position 1 with 3 bars 2000 long and a series of 11 bars 2000 long, cut at their middles.
+class NastavljanjeCelePozicijeTest : public NastavljanjeArmatureSerijeUTackiTest
+{
+protected:
+    CId Pozicija3i1()
+    {
+        Bar(3);
+        return Serija(m_poz, 2000, 500, 50);
+    }
+};
+
+TEST_F(NastavljanjeCelePozicijeTest, AllFirstPiecesGoIntoOnePositionAndAllSecondOnesIntoAnother)
+{
+    const CId serija = Pozicija3i1();
+    CId par[2];
+    EXPECT_EQ(0, N::NastavljanjeCelePozicije(0.5, m_poz, 73, par, 1));
+    EXPECT_FALSE(Postoji(m_poz));
+    EXPECT_FALSE(Postoji(serija));
+    EXPECT_EQ((std::vector<CId>{par[0], par[1]}), Pozicije());
+    for (int j = 0; j < 2; j++)
+    {
+        EXPECT_EQ(3u, Sipke(par[j]).size()) << j;
+        EXPECT_EQ(1u, Serije(par[j]).size()) << j;
+    }
+}
+
+TEST_F(NastavljanjeCelePozicijeTest, ASeriesOfARepresentativeSegmentIsLeftAndKeepsThePosition)
+{
+    const CId serija = Pozicija3i1();
+    {
+        CBaseManager mgr;
+        auto* s = dynamic_cast<CKonstSerijaUosnovi*>(mgr.getentW(serija));
+        s->PostaviIndeksSegmentaZaRepr(0);
+        mgr.closeent(s);
+    }
+    CId par[2];
+    EXPECT_EQ(0, N::NastavljanjeCelePozicije(0.5, m_poz, 73, par, 0));
+    EXPECT_TRUE(Postoji(serija));
+    EXPECT_EQ((std::vector<CId>{serija}), Serije(m_poz));
+    EXPECT_TRUE(Sipke(m_poz).empty());
+    EXPECT_EQ(3u, Sipke(par[0]).size());
+}
+
+TEST_F(NastavljanjeCelePozicijeTest, OnlyTheNewPositionsOfThePairCountAgainstTheRoom)
+{
+    Bar(3);
+    // Room for the two new positions only: every bar is cut and the old position goes.
+    Kapacitet(2);
+    const size_t pre = Pozicije().size();
+    CId par[2];
+    EXPECT_EQ(0, N::NastavljanjeCelePozicije(0.5, m_poz, 73, par, 0));
+    EXPECT_EQ(pre + 1, Pozicije().size());
+    EXPECT_EQ(3u, Sipke(par[0]).size());
+    EXPECT_EQ(3u, Sipke(par[1]).size());
+}
+
+TEST_F(NastavljanjeCelePozicijeTest, WithoutRoomTheMessageIsShownOncePerPassAndTheCodeAnswered)
+{
+    const CId serija = Pozicija3i1();
+    Kapacitet(1);
+    int prikazano = 0;
+    auto poruka = [&](CDialog& d)
+    {
+        ++prikazano;
+        auto& box = static_cast<CStavrixMessageBoxA&>(d);
+        EXPECT_EQ(CString(L"$$U tekucoj oplati nema mesta za novu poziciju."), box.m_strPoruka);
+        EXPECT_EQ(CString(L"Greska"), box.m_strNaslov);
+        EXPECT_EQ(16u, box.m_nStilIkone);
+        d.EndDialog(IDOK);
+    };
+    // Once for the bars and once for the series.
+    ui::test::Driver driver;
+    driver.ExpectDialog(CStavrixMessageBoxA::IDD, poruka);
+    driver.ExpectDialog(CStavrixMessageBoxA::IDD, poruka);
+    CId par[2];
+    EXPECT_EQ(10, N::NastavljanjeCelePozicije(0.5, m_poz, 73, par, 1));
+    EXPECT_EQ(2, prikazano);
+    EXPECT_EQ(3u, Sipke(m_poz).size());
+    EXPECT_TRUE(Postoji(serija));
+    // Silent without the flag.
+    EXPECT_EQ(10, N::NastavljanjeCelePozicije(0.5, m_poz, 73, par, 0));
+    EXPECT_EQ(2, prikazano);
 }
 } // namespace NastavljanjeArmatureSipkeTests
