@@ -4,6 +4,7 @@
 #include "command/tests/SerijeUOsnoviFixture.h"
 #include "entitystore/PodaciReprezentaZaSeriju.h"
 #include "entitystore/PoprecniPresek.h"
+#include "entitystore/S4Sadrzalac.h"
 #include "testkit/PoliLinijaIzTacaka.h"
 #include "ui/TestDriver.h"
 #include "uicontrols/StavrixMessageBox.h"
@@ -55,28 +56,25 @@ protected:
         }
         return prva;
     }
-    std::vector<CId> Pozicije()
+    // The ids of a container's list: a formwork's positions, a position's bars or series.
+    std::vector<CId> Lista(const CId& id, int k)
     {
         CBaseManager mgr;
-        auto* o = static_cast<COplata*>(mgr.getobjR(m_idOplata));
-        std::unique_ptr<AObjectIdArray> a(o->ObjectArrayR(0));
+        auto* o = dynamic_cast<CS4Sadrzalac*>(mgr.getobjR(id));
+        std::unique_ptr<AIdArray> a;
+        if (o && dynamic_cast<COplata*>(o))
+            a.reset(o->ObjectArrayR(k));
+        else if (o)
+            a.reset(o->EntityArrayR(k));
         std::vector<CId> ids;
-        for (int i = 0; i < a->BrojElemenata(); i++)
+        for (int i = 0; a && i < a->BrojElemenata(); i++)
             ids.push_back(a->DajId(i));
+        a.reset();
         mgr.closeobj(o);
         return ids;
     }
-    std::vector<CId> Sipke(const CId& poz)
-    {
-        CBaseManager mgr;
-        auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(poz));
-        std::vector<CId> ids;
-        std::unique_ptr<AEntityIdArray> a(p ? p->EntityArrayR(0) : nullptr);
-        for (int i = 0; a && i < a->BrojElemenata(); i++)
-            ids.push_back(a->DajId(i));
-        mgr.closeobj(p);
-        return ids;
-    }
+    std::vector<CId> Pozicije() { return Lista(m_idOplata, 0); }
+    std::vector<CId> Sipke(const CId& poz) { return Lista(poz, 0); }
     // A drawn bar as placed: its ends along x, its pointers and its scale.
     struct SNacrtana
     {
@@ -368,17 +366,7 @@ protected:
         double u = 0;
         return p.GetTackuOdParam(0.5, -1, seg, u, Tol());
     }
-    std::vector<CId> Serije(const CId& poz)
-    {
-        CBaseManager mgr;
-        auto* p = dynamic_cast<APozicijaSipke*>(mgr.getobjR(poz));
-        std::vector<CId> ids;
-        std::unique_ptr<AEntityIdArray> a(p ? p->EntityArrayR(1) : nullptr);
-        for (int i = 0; a && i < a->BrojElemenata(); i++)
-            ids.push_back(a->DajId(i));
-        mgr.closeobj(p);
-        return ids;
-    }
+    std::vector<CId> Serije(const CId& poz) { return Lista(poz, 1); }
 };
 
 TEST_F(NastavljanjeArmatureSerijeUTackiTest, ASeriesIsCutIntoTwoSeriesWithTheirLinesCentredOnThePieces)
