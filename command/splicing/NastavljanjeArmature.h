@@ -13,6 +13,7 @@ class CComboBox;
 class CKonstSerijaUosnovi;
 class CLinijaSerije;
 class CPoliLinija3d;
+class CTacka;
 class CPozicijaSipke;
 class CToler;
 class CVektor;
@@ -26,16 +27,36 @@ public:
     // Erases the series and takes each position left without instances out of its formwork.
     static void ObrisiSerije(OCArray<CId> const& ids);
 
+    // Cuts the drawn bar of a constant position at the point (in the bar's own coordinates)
+    // into two pieces overlapping by the lap, which replace it in the positions of par (null:
+    // new ones, written back). relMesto gets the point's place along the bar (negative off it),
+    // idPozicije the bar's position (null once it is removed with its last instance). 0 with
+    // greska: 0..3 the split refused, 10 no room in the formwork.
+    static int NastavljanjeSipke(const CTacka& tacka, double preklop, CId idSipke, int& greska,
+                                 double& relMesto, CId& idPozicije, CId* const par);
+    // The same for a constant series in plan, the point in drawing coordinates on bar symbol 0
+    // (with triSimbola on symbols 0 to 2). Further codes: 11 a radial line, 12 a piece without
+    // extent along the representative direction, 13 no constant position, 14 representative
+    // data of its own, 15 the representative crossings spread over a piece, 16 a piece turned
+    // against the bar.
+    static int NastavljanjeSerije(const CTacka& tacka, double preklop, CId idSerije, int& greska,
+                                  double& relMesto, CId& idPozicije, CId* const par, int triSimbola);
+    // 0 when the schedule holds a cross section or a longitudinal series of the position.
+    static int MozeLiSeNastavitiCelaPozicija(const APozicijaSipke* pozicija);
+    // Replaces the drawn bar by brojDelova equal parts, each overlapping the next by the lap.
+    // The parts keep the bar's end kinds only at its own ends, plain ends at the laps; parts of
+    // equal ends share a position, the first part's being idNovePozicije (null: a new one,
+    // written back). 0 with greska 0 when the bar cannot be divided, 10 without room.
+    static int PodelaSipkeNaDelove(CId idSipke, int brojDelova, double preklop, int& greska, CId& idPozicije,
+                                   CId& idNovePozicije);
+
     // Cuts every bar and every constant series in plan of the constant position at the fraction t
-    // of the length of its bar, the two pieces overlapping by the lap preklop (drawing units)
-    // centred on the cut. par[0] and par[1] receive the positions of the part before the cut and
-    // of the remainder; a non-null id makes its piece join that position when the shapes match.
-    // New positions take the first free numbers and everything of the old position but its
-    // number, note and lists; the old position goes when nothing is left in it. Nothing changes
-    // when nothing can be cut, when the split fails or when the formwork has no room (with
-    // poruka the message says so).
-    static void NastavljanjeCelePozicije(double t, CId idPozicije, double preklop, CId* const par,
-                                         int poruka);
+    // of its length (NastavljanjeSipke, NastavljanjeSerije), all first pieces into the position
+    // par[0], all second ones into par[1] (null: new ones, written back). A series drawn from a
+    // representative segment is passed over. No room stops the pass over the bars (and that over
+    // the series), with poruka the message says so. 0 when everything was cut, else the code of
+    // the first refusal (-1 for a point off a bar).
+    static int NastavljanjeCelePozicije(double t, CId idPozicije, double preklop, CId* const par, int poruka);
 
     // A drawn bar of the piece (pointer 0 at an end with an end kind; at the splice end the given
     // pointer, else 2 beside a slanted pointer, else 1), placed by the inverse of the piece's
