@@ -29,21 +29,36 @@ struct SIzvadjeni : AcDbDatabaseReactor
     void goodbye(const AcDbDatabase* db) override;
 };
 
+// Set once the drawings' records are gone with the module.
+bool gbModulZavrsen = false;
+
+// The records of the drawings alive; as the module ends, each drawing lets its reactor go, so
+// that a drawing closed later calls nothing of this module.
+struct SCrtezi
+{
+    std::map<const AcDbDatabase*, std::unique_ptr<SIzvadjeni>> mapa;
+    ~SCrtezi()
+    {
+        for (auto& [db, s] : mapa)
+            const_cast<AcDbDatabase*>(db)->removeReactor(s.get());
+        gbModulZavrsen = true;
+    }
+};
+
 std::map<const AcDbDatabase*, std::unique_ptr<SIzvadjeni>>& Crtezi()
 {
-    // Kept to the end of the process: drawings may say goodbye after the statics are gone.
-    static auto* crtezi = new std::map<const AcDbDatabase*, std::unique_ptr<SIzvadjeni>>;
-    return *crtezi;
+    static SCrtezi crtezi;
+    return crtezi.mapa;
 }
 
 void SIzvadjeni::goodbye(const AcDbDatabase* db)
 {
-    Crtezi().erase(db);
+    if (!gbModulZavrsen) Crtezi().erase(db);
 }
 
 SIzvadjeni* Izvadjeni(AcDbDatabase* db, bool napravi)
 {
-    if (!db) return nullptr;
+    if (!db || gbModulZavrsen) return nullptr;
     auto it = Crtezi().find(db);
     if (it != Crtezi().end()) return it->second.get();
     if (!napravi) return nullptr;
