@@ -65,7 +65,7 @@ ui::DialogTemplate Sablon()
     auto S = [&](int id, const wchar_t* text, RECT r) { t.items.push_back({L"Static", text, id, v, 0, r}); };
     S(kNaslov, L"", RECT{5, 5, 320, 10});
     S(kOblikNaslov, ZA_PREVOD(L"Oblik sidrenja"), RECT{5, 20, 60, 10});
-    t.items.push_back({L"Button", L"", kOblik, tab | BS_PUSHBUTTON, 0, RECT{5, 32, 50, 40}});
+    t.items.push_back({L"Button", L"", kOblik, tab | BS_PUSHBUTTON, 0, RECT{5, 32, 50, 26}});
     t.items.push_back({L"Button", L"", kObrni, tab | BS_PUSHBUTTON, 0, RECT{58, 32, 16, 16}});
     t.items.push_back(
         {L"Button", L"ls = ls1", kLs1, tab | BS_AUTORADIOBUTTON | WS_GROUP, 0, RECT{80, 20, 70, 10}});
@@ -91,8 +91,8 @@ ui::DialogTemplate Sablon()
     auto C = [&](int id, const wchar_t* text, RECT r) {
         t.items.push_back({L"Button", text, id, tab | BS_AUTOCHECKBOX, 0, r});
     };
-    C(kDrugiPar, ZA_PREVOD(L"Nastavljanje armature"), RECT{5, 58, 80, 10});
-    C(kUniformno, ZA_PREVOD(L"Uniformna podela"), RECT{80, 58, 80, 10});
+    C(kDrugiPar, ZA_PREVOD(L"Nastavljanje armature"), RECT{5, 62, 80, 10});
+    C(kUniformno, ZA_PREVOD(L"Uniformna podela"), RECT{88, 62, 70, 10});
     C(kDefault, ZA_PREVOD(L"Postavi za default"), RECT{5, 168, 90, 10});
     C(kCelaPozicija, ZA_PREVOD(L"Cela pozicija"), RECT{5, 180, 90, 10});
     t.items.push_back({L"Edit", L"", kPregled, v | WS_BORDER | ES_READONLY, 0, RECT{165, 20, 160, 150}});
