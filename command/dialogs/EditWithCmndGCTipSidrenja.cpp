@@ -25,15 +25,6 @@ const CString* Oznake()
     return oznake;
 }
 
-CString const& OznakaSegmenta(int oblik, int i)
-{
-    const CString* o = Oznake();
-    if (oblik <= 2) return o[0];
-    if (i == 0) return o[1];
-    if (oblik == 3) return o[2];
-    return i == 1 ? o[3] : o[4];
-}
-
 CTacka2d U2d(CTacka const& p)
 {
     return CTacka2d(p.GetX(), p.GetY());
@@ -56,6 +47,15 @@ void CrtajSipku(CCmndGfxContext* gc, CGeometrijaSipke const& g, int boja)
     crtez.Crtaj(gc);
 }
 } // namespace
+
+CString const& CEditWithCmndGCTipSidrenja::OznakaSegmenta(int oblik, int i)
+{
+    const CString* o = Oznake();
+    if (oblik <= 2) return o[0];
+    if (i == 0) return o[1];
+    if (oblik == 3) return o[2];
+    return i == 1 ? o[3] : o[4];
+}
 
 CEditWithCmndGCTipSidrenja::CEditWithCmndGCTipSidrenja(CGCTipSidrenjaNotifier* notifier,
                                                        CPodaciZaDlgTipSidrenja* data)

@@ -29,6 +29,8 @@ public:
     // the anchorage polyline. The result of the shape's construction.
     int IzgradiSidrenje();
     using CEditWithCmndGC::SetZoomAllGabarit;
+    // The label of segment i of the anchorage of the shape, counted from the bar end.
+    static CString const& OznakaSegmenta(int oblik, int i);
 
     CGCTipSidrenjaNotifier* m_pNotifier;
     CPodaciZaDlgTipSidrenja* m_pData;

@@ -122,6 +122,22 @@ TEST(DlgTipSidrenjaArmature, LengthsOfTheStandard)
     EXPECT_EQ(0, D::DuzinaIzPropisa(p, L"C99", L"B500B", L"12", 0, 0));
 }
 
+TEST(EditWithCmndGCTipSidrenja, LegLabels)
+{
+    struct Slucaj
+    {
+        int oblik;
+        const wchar_t* oznake[3];
+    } slucajevi[] = {{1, {L"ls", L"ls", L"ls"}},
+                     {2, {L"ls", L"ls", L"ls"}},
+                     {3, {L"d1", L"ls-d1", L"ls-d1"}},
+                     {4, {L"d1", L"ls-d1-d2", L"d2"}}};
+    for (const Slucaj& c : slucajevi)
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(CString(c.oznake[i]), CEditWithCmndGCTipSidrenja::OznakaSegmenta(c.oblik, i))
+                << c.oblik << i;
+}
+
 class DlgTipSidrenjaArmatureTest : public DokumentFixture
 {
 protected:
@@ -311,6 +327,15 @@ TEST_F(DlgTipSidrenjaArmatureTest, OkAndCancel)
     EXPECT_NEAR(1240, m_data.m_geometrija.Duzina(), 1e-6);
     EXPECT_NEAR(40, m_data.m_sidrenje.Duzina(), 1e-6);
     EXPECT_EQ(0, m_data.m_bZameniKuku);
+    // Even with no paint between the change and OK.
+    m_data.m_geometrija.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(1200, 0, 0)}), CToler::gDefltTol);
+    EXPECT_TRUE(Pokreni(
+        [&](D& d)
+        {
+            d.m_pregled.m_dLs = 60;
+            Ok(d);
+        }));
+    EXPECT_NEAR(1260, m_data.m_geometrija.Duzina(), 1e-6);
 
     // Cancel leaves the defaults; ticking "Postavi za default" then OK stores them.
     m_data.m_geometrija.SetPoliLinija3d(Poli({CTacka(0, 0, 0), CTacka(1200, 0, 0)}), CToler::gDefltTol);
@@ -326,6 +351,10 @@ TEST_F(DlgTipSidrenjaArmatureTest, OkAndCancel)
     EXPECT_TRUE(Pokreni(
         [&](D& d)
         {
+            // The values match the defaults; unticking stores nothing.
+            EXPECT_EQ(BST_CHECKED, d.IsDlgButtonChecked(1161));
+            ui::test::Click(H(d, 1161));
+            EXPECT_EQ(BST_CHECKED, d.IsDlgButtonChecked(1161));
             ui::test::ReplaceText(H(d, 1074), L"55");
             EXPECT_EQ(BST_UNCHECKED, d.IsDlgButtonChecked(1161));
             ui::test::Click(H(d, 1161));
@@ -334,6 +363,31 @@ TEST_F(DlgTipSidrenjaArmatureTest, OkAndCancel)
         }));
     EXPECT_NEAR(0.55, gDefaultSidrenjeData.m_dLs, 1e-9);
     EXPECT_EQ(0, gDefaultSidrenjeData.m_bLsOdN);
+}
+
+TEST_F(DlgTipSidrenjaArmatureTest, SwapHookOnAnArcEnd)
+{
+    // Shape 3 at the end of a bar ending in an arc swaps the hook kinds; shape 2 or a straight
+    // end does not.
+    int err = 0;
+    CPoliLinija3d luk = Poli({CTacka(0, 0, 0), CTacka(1000, 0, 0)});
+    luk.DodajSegment(CLuk(CTacka(1000, 0, 0), CTacka(1100, 100, 0), CTacka(1200, 0, 0), err), TPL_KRAJ, 0,
+                     CToler::gDefltTol);
+    ASSERT_EQ(0, err);
+    struct Slucaj
+    {
+        int oblik, naPocetku, zameni;
+    } slucajevi[] = {{3, 0, 1}, {2, 0, 0}, {3, 1, 0}};
+    gDefaultSidrenjeData.m_nIzborDuzine = 2;
+    gDefaultSidrenjeData.m_dLs = 0.5;
+    for (const Slucaj& c : slucajevi)
+    {
+        m_data.m_geometrija.SetPoliLinija3d(luk, CToler::gDefltTol);
+        m_data.m_bNaPocetku = c.naPocetku;
+        gDefaultSidrenjeData.m_nOblik = c.oblik;
+        EXPECT_TRUE(Pokreni(Ok)) << c.oblik << " " << c.naPocetku;
+        EXPECT_EQ(c.zameni, m_data.m_bZameniKuku) << c.oblik << " " << c.naPocetku;
+    }
 }
 
 TEST_F(DlgTipSidrenjaArmatureTest, ShapeWithoutLength)
